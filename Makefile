@@ -1,0 +1,45 @@
+# Set-up, build, run and test on a Debian machine. `make run` and `make test` install what is
+# missing first, so each works on a fresh machine.
+BUILD ?= build
+EDITION ?= tesmar
+JOBS ?= $(shell nproc)
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+PACKAGES := cmake ninja-build ccache g++ pkg-config \
+  qt6-base-dev libqt6sql6-sqlite qt6-charts-dev libgl-dev \
+  libcurl4-openssl-dev libjpeg62-turbo-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev \
+  xvfb xauth python3 python3-pyftpdlib python3-aiosmtpd tidy \
+  fonts-liberation fonts-dejavu-core
+
+.PHONY: setup configure build run run-dorvalen test bench clean
+
+setup:
+	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:" $$missing; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja
+
+configure: setup $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/bin/$(EDITION)
+
+run-dorvalen:
+	$(MAKE) run EDITION=dorvalen
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	$(BUILD)/bin/tm_bench
+
+clean:
+	rm -rf $(BUILD)

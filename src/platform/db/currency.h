@@ -1,0 +1,37 @@
+// Exact fixed-point money amounts, as the books and the contributions store them.
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <compare>
+#include <cstdint>
+
+namespace club::db {
+
+// An amount in ten-thousandths of the currency unit. Never held as floating point, so that
+// sums of bookings stay exact.
+struct Currency {
+    static constexpr std::int64_t Scale = 10000;
+    std::int64_t units = 0;
+
+    static constexpr Currency fromUnits(std::int64_t u) { return Currency{u}; }
+    static constexpr Currency fromWhole(std::int64_t whole) { return Currency{whole * Scale}; }
+    // Rounds to the nearest ten-thousandth, halves to the even neighbour.
+    static Currency fromDouble(double value);
+    // Reads "12", "12.5", "-0,25" (either separator); false on anything else or more than 4 decimals.
+    static bool tryParse(const QString& text, Currency& out);
+
+    double toDouble() const { return double(units) / double(Scale); }
+    // Fixed notation with the given number of decimals (0..4) and decimal separator.
+    QString toString(int decimals = 2, QChar decimalSeparator = QLatin1Char('.')) const;
+
+    friend constexpr auto operator<=>(const Currency&, const Currency&) = default;
+    friend constexpr Currency operator+(Currency a, Currency b) { return Currency{a.units + b.units}; }
+    friend constexpr Currency operator-(Currency a, Currency b) { return Currency{a.units - b.units}; }
+    constexpr Currency& operator+=(Currency b) { units += b.units; return *this; }
+    constexpr Currency& operator-=(Currency b) { units -= b.units; return *this; }
+};
+
+} // namespace club::db
+
+Q_DECLARE_METATYPE(club::db::Currency)

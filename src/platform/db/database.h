@@ -1,0 +1,162 @@
+// The data layer: one SQLite database file reached through Qt SQL, with named-parameter
+// statements, rows read by field name, checked writes, transactions and schema changes.
+#pragma once
+
+#include "currency.h"
+#include "row.h"
+#include "schema.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+class QSqlQuery;
+
+namespace club::db {
+
+enum class ErrorKind {
+    Open,          // the file cannot be opened or created
+    NotADatabase,  // the file exists but is not a database
+    Sql,           // a statement failed
+    KeyViolation,  // a unique index (the primary key) refused a row
+    Value,         // a value does not fit its field: wrong type, out of range, too long
+    Schema         // unknown table or field, or a schema change that cannot be made
+};
+
+class DbError : public std::runtime_error {
+public:
+    DbError(ErrorKind kind, const QString& message)
+        : std::runtime_error(message.toStdString()), kind_(kind), message_(message) {}
+    ErrorKind kind() const { return kind_; }
+    const QString& message() const { return message_; }
+
+private:
+    ErrorKind kind_;
+    QString message_;
+};
+
+// Field values by name, in order: {{"Jaar", 2024}, {"Groep", 1}}.
+using Values = std::vector<std::pair<QString, QVariant>>;
+
+class Database;
+
+// A statement with named parameters (":DefJaar" in the text, bound as "DefJaar"), executed once
+// and walked row by row. Values bound are converted as the schema stores them: bool as 0/1,
+// QDate as "yyyy-mm-dd", Currency as its units.
+class Query {
+public:
+    Query(Query&&) noexcept;
+    Query& operator=(Query&&) noexcept;
+    ~Query();
+
+    Query& bind(const QString& name, const QVariant& value);
+    Query& exec();           // throws DbError
+    bool next();             // advances to the next row; false after the last
+    Row row() const;         // the current row
+    std::vector<Row> all();  // executes when needed and returns every remaining row
+    QVariant scalar();       // first field of the first row, or an invalid QVariant
+    int rowsAffected() const;
+
+private:
+    friend class Database;
+    Query(Database& db, const QString& sql);
+    Database* db_ = nullptr;
+    QString sql_;
+    std::unique_ptr<QSqlQuery> q_;
+    std::shared_ptr<const Columns> cols_;
+    bool executed_ = false;
+};
+
+// A transaction as a savepoint, so that transactions nest. Leaving the scope without commit()
+// undoes every change made since it began.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& db_;
+    QString name_;
+    bool done_ = false;
+};
+
+class Database {
+public:
+    Database();
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens the file, creating an empty database when it does not exist and `create` is true.
+    // Throws DbError (Open, NotADatabase).
+    void open(const QString& path, bool create = true);
+    void close();
+    bool isOpen() const;
+    QString path() const { return path_; }
+
+    // Statements.
+    Query query(const QString& sql);
+    int exec(const QString& sql, const Values& params = {}); // returns the rows changed
+    QVariant scalar(const QString& sql, const Values& params = {});
+
+    // Checked row operations: table and field names without regard to case; every value is
+    // checked against its field (type, range, length) before anything is written.
+    void insertRow(const QString& table, const Values& values);
+    int updateRows(const QString& table, const Values& where, const Values& values);
+    int deleteRows(const QString& table, const Values& where);
+    std::optional<Row> findRow(const QString& table, const Values& where);
+    bool exists(const QString& table, const Values& where);
+    int count(const QString& table, const Values& where = {});
+    // Converts a value for a field as it is stored; throws DbError(Value) when it does not fit.
+    QVariant checkValue(const QString& table, const FieldDef& f, const QVariant& value) const;
+
+    // Schema.
+    QStringList tables() const;                       // in creation order
+    bool hasTable(const QString& name) const;          // without regard to case
+    QString tableName(const QString& name) const;      // stored spelling, "" when absent
+    TableDef describe(const QString& table) const;     // fields in order and indexes
+    QStringList indexes(const QString& table) const;   // index names as defined ("Primary", ...)
+    void createTable(const TableDef& def);
+    void dropTable(const QString& table);
+    void createIndex(const QString& table, const IndexDef& index);
+    void dropIndex(const QString& table, const QString& indexName);
+    void addColumn(const QString& table, const FieldDef& field);
+    void dropColumn(const QString& table, const QString& field);
+    // Changes the type or length of a column by rebuilding the table; rows and indexes are kept.
+    void alterColumn(const QString& table, const FieldDef& field);
+
+    // Maintenance.
+    void vacuum();
+    // Writes a consistent copy of the database to `file`, replacing it. Refuses a target that
+    // is the database file itself.
+    void backupTo(const QString& file);
+
+    // Internal, for Query and Transaction.
+    QString connectionName() const { return conn_; }
+    QString nextSavepointName();
+
+private:
+    friend class Query;
+    const TableDef& cachedDef(const QString& table) const;
+    void invalidate() const { defs_.clear(); }
+    void rebuild(const QString& table, TableDef newDef, const QHash<QString, QString>& renamedFrom);
+    void requireOpen() const;
+
+    QString conn_;
+    QString path_;
+    int savepointCounter_ = 0;
+    mutable QHash<QString, TableDef> defs_; // by lower-case table name
+};
+
+// Creation SQL of a table and of its indexes, as createTable() runs them.
+QString createTableSql(const TableDef& def);
+QString createIndexSql(const QString& table, const IndexDef& index);
+
+} // namespace club::db

@@ -1,0 +1,92 @@
+// Rows of a result, read by field name without regard to case.
+#include "row.h"
+
+#include "database.h"
+
+namespace club::db {
+
+Columns::Columns(QStringList names) : names_(std::move(names))
+{
+    for (int i = 0; i < names_.size(); ++i)
+        lower_.insert(names_[i].toLower(), i);
+}
+
+int Columns::indexOf(QStringView name) const
+{
+    return lower_.value(name.toString().toLower(), -1);
+}
+
+const QVariant& Row::value(QStringView name) const
+{
+    const int i = cols_ ? cols_->indexOf(name) : -1;
+    if (i < 0)
+        throw DbError(ErrorKind::Schema, QStringLiteral("The row has no field %1").arg(name));
+    return values_[size_t(i)];
+}
+
+bool Row::isNull(QStringView name) const
+{
+    const QVariant& v = value(name);
+    return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+}
+
+int Row::getInt(QStringView name) const
+{
+    return int(getInt64(name));
+}
+
+qint64 Row::getInt64(QStringView name) const
+{
+    const QVariant& v = value(name);
+    if (v.isNull())
+        return 0;
+    if (v.typeId() == QMetaType::Double)
+        return qint64(v.toDouble());
+    return v.toLongLong();
+}
+
+bool Row::getBool(QStringView name) const
+{
+    const QVariant& v = value(name);
+    if (v.isNull())
+        return false;
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        return s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || s.toLongLong() != 0;
+    }
+    return v.toLongLong() != 0;
+}
+
+double Row::getDouble(QStringView name) const
+{
+    const QVariant& v = value(name);
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+QString Row::getString(QStringView name) const
+{
+    const QVariant& v = value(name);
+    return v.isNull() ? QString() : v.toString();
+}
+
+Currency Row::getCurrency(QStringView name) const
+{
+    const QVariant& v = value(name);
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::Double) // written by hand as an amount; take it as such
+        return Currency::fromDouble(v.toDouble() / double(Currency::Scale));
+    return Currency::fromUnits(v.toLongLong());
+}
+
+QDate Row::getDate(QStringView name) const
+{
+    const QVariant& v = value(name);
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate();
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+} // namespace club::db

@@ -1,0 +1,226 @@
+// The data layer: opening, checked writes, empty values, transactions and schema changes.
+#include "testsupport.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace club;
+using namespace club::db;
+
+namespace {
+
+TableDef sample()
+{
+    TableDef t;
+    t.name = QStringLiteral("Spelers");
+    t.fields = {{QStringLiteral("Spelernummer"), FieldType::Short},
+                FieldDef::text(QStringLiteral("Naam"), 5),
+                {QStringLiteral("Rekening"), FieldType::Long},
+                {QStringLiteral("Afgevoerd"), FieldType::YesNo},
+                {QStringLiteral("Punten"), FieldType::Float},
+                {QStringLiteral("Bedrag"), FieldType::Currency},
+                {QStringLiteral("Datum"), FieldType::Date},
+                {QStringLiteral("Opmerking"), FieldType::Memo}};
+    t.indexes = {{QStringLiteral("Primary"), {QStringLiteral("Spelernummer")}, true, false},
+                 {QStringLiteral("NaamIndex"), {QStringLiteral("Naam")}, false, false},
+                 {QStringLiteral("DatumIndex"), {QStringLiteral("Datum"), QStringLiteral("Spelernummer")}, false, true}};
+    return t;
+}
+
+ErrorKind errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const DbError& e) {
+        return e.kind();
+    }
+    ADD_FAILURE() << "no error raised";
+    return ErrorKind::Sql;
+}
+
+struct DataLayer : ::testing::Test {
+    test::TempDb t;
+    Database& db = t.db;
+    void SetUp() override { db.createTable(sample()); }
+};
+
+} // namespace
+
+TEST(DatabaseOpen, RefusesAFileThatIsNotADatabase)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notes.sqlite"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    Database db;
+    EXPECT_EQ(errorOf([&] { db.open(path); }), ErrorKind::NotADatabase);
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_EQ(QFile(path).size(), 4096); // left as it was
+}
+
+TEST(DatabaseOpen, MissingFileWithoutCreateIsRefused)
+{
+    QTemporaryDir dir;
+    Database db;
+    EXPECT_EQ(errorOf([&] { db.open(dir.filePath(QStringLiteral("none.sqlite")), false); }), ErrorKind::Open);
+}
+
+TEST_F(DataLayer, DescribeGivesFieldsInOrderAndIndexes)
+{
+    const TableDef d = db.describe(QStringLiteral("SPELERS"));
+    EXPECT_EQ(d.name, QStringLiteral("Spelers"));
+    EXPECT_EQ(d.fieldNames(), sample().fieldNames());
+    EXPECT_EQ(d.field(QStringLiteral("naam"))->size, 5);
+    EXPECT_EQ(d.field(QStringLiteral("Bedrag"))->type, FieldType::Currency);
+    ASSERT_EQ(d.indexes.size(), 3u);
+    EXPECT_EQ(d.indexes[0].name, QStringLiteral("Primary"));
+    EXPECT_TRUE(d.indexes[0].unique);
+    EXPECT_FALSE(d.indexes[1].unique);
+    EXPECT_TRUE(d.indexes[2].descending);
+    EXPECT_EQ(d.indexes[2].fields, (QStringList{QStringLiteral("Datum"), QStringLiteral("Spelernummer")}));
+    EXPECT_EQ(db.indexes(QStringLiteral("spelers")),
+              (QStringList{QStringLiteral("Primary"), QStringLiteral("NaamIndex"), QStringLiteral("DatumIndex")}));
+}
+
+TEST_F(DataLayer, ValuesRoundTripAndEmptyReadsAsZero)
+{
+    db.insertRow(QStringLiteral("spelers"), {{QStringLiteral("SPELERNUMMER"), 7},
+                                             {QStringLiteral("naam"), QStringLiteral("Bos")},
+                                             {QStringLiteral("Rekening"), 100000},
+                                             {QStringLiteral("Afgevoerd"), true},
+                                             {QStringLiteral("Punten"), 2.5},
+                                             {QStringLiteral("Bedrag"), QVariant::fromValue(Currency::fromUnits(123456))},
+                                             {QStringLiteral("Datum"), QDate(2024, 2, 29)},
+                                             {QStringLiteral("Opmerking"), QStringLiteral("a\r\nb")}});
+    db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 8}});
+    auto r = db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("spelernummer"), 7}});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->getString(u"NAAM"), QStringLiteral("Bos"));
+    EXPECT_EQ(r->getInt(u"rekening"), 100000);
+    EXPECT_TRUE(r->getBool(u"Afgevoerd"));
+    EXPECT_DOUBLE_EQ(r->getDouble(u"Punten"), 2.5);
+    EXPECT_EQ(r->getCurrency(u"Bedrag").units, 123456);
+    EXPECT_EQ(r->getDate(u"Datum"), QDate(2024, 2, 29));
+    EXPECT_EQ(r->getString(u"Opmerking"), QStringLiteral("a\r\nb"));
+
+    auto e = db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 8}});
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->getInt(u"Rekening"), 0);
+    EXPECT_FALSE(e->getBool(u"Afgevoerd"));
+    EXPECT_EQ(e->getString(u"Naam"), QString());
+    EXPECT_EQ(e->getCurrency(u"Bedrag").units, 0);
+    EXPECT_FALSE(e->getDate(u"Datum").isValid());
+    EXPECT_EQ(errorOf([&] { (void)e->getInt(u"NoSuchField"); }), ErrorKind::Schema);
+}
+
+TEST_F(DataLayer, WritesAreCheckedAndABadRowWritesNothing)
+{
+    struct Case { const char* field; QVariant value; };
+    const Case bad[] = {
+        {"Spelernummer", 32768},                         // beyond 16 bits
+        {"Spelernummer", 1.5},                           // not whole
+        {"Naam", QStringLiteral("Bakkerij")},            // 8 > 5 characters
+        {"Afgevoerd", 2},                                // not yes/no
+        {"Punten", QStringLiteral("veel")},              // not a number
+        {"Bedrag", 1.25},                                // floating point amount
+        {"Datum", QStringLiteral("31-12-2024")},         // not the stored form
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(errorOf([&] {
+                      db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1},
+                                                               {QString::fromLatin1(c.field), c.value}});
+                  }),
+                  ErrorKind::Value);
+    }
+    EXPECT_EQ(errorOf([&] { db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Nope"), 1}}); }), ErrorKind::Schema);
+    EXPECT_EQ(db.count(QStringLiteral("Spelers")), 0);
+    db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), -32768}, {QStringLiteral("Naam"), QStringLiteral("12345")}});
+    EXPECT_EQ(db.count(QStringLiteral("Spelers")), 1);
+}
+
+TEST_F(DataLayer, PrimaryKeyRefusesADuplicateSecondaryIndexDoesNot)
+{
+    db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Naam"), QStringLiteral("Bos")}});
+    db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 2}, {QStringLiteral("Naam"), QStringLiteral("bos")}});
+    EXPECT_EQ(errorOf([&] { db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}}); }), ErrorKind::KeyViolation);
+}
+
+TEST_F(DataLayer, UpdateDeleteAndNamedParameters)
+{
+    for (int i = 1; i <= 3; ++i)
+        db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), i}, {QStringLiteral("Punten"), i * 1.0}});
+    EXPECT_EQ(db.updateRows(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 2}}, {{QStringLiteral("Naam"), QStringLiteral("Berg")}}), 1);
+    EXPECT_EQ(errorOf([&] { db.updateRows(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 2}}, {{QStringLiteral("Naam"), QStringLiteral("Bergman")}}); }), ErrorKind::Value);
+    auto q = db.query(QStringLiteral("select Naam, Punten from spelers where Punten >= :DefMin order by SpelerNummer"));
+    q.bind(QStringLiteral("DefMin"), 2.0);
+    const auto rows = q.all();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].getString(u"naam"), QStringLiteral("Berg"));
+    EXPECT_EQ(db.deleteRows(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 3}}), 1);
+    EXPECT_EQ(db.count(QStringLiteral("Spelers")), 2);
+    EXPECT_EQ(db.count(QStringLiteral("Spelers"), {{QStringLiteral("Naam"), QVariant()}}), 1); // empty name matched as NULL
+}
+
+TEST_F(DataLayer, FailedTransactionLeavesNothingAndTransactionsNest)
+{
+    try {
+        Transaction t(db);
+        db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}});
+        db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}}); // refused
+        t.commit();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::KeyViolation);
+    }
+    EXPECT_EQ(db.count(QStringLiteral("Spelers")), 0);
+
+    Transaction outer(db);
+    db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}});
+    {
+        Transaction inner(db);
+        db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 2}});
+    } // inner undone
+    outer.commit();
+    EXPECT_EQ(db.count(QStringLiteral("Spelers")), 1);
+}
+
+TEST_F(DataLayer, ColumnsAreAddedDroppedAndRetypedKeepingRowsAndIndexes)
+{
+    db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Naam"), QStringLiteral("Bos")}});
+    db.addColumn(QStringLiteral("spelers"), {QStringLiteral("Titel"), FieldType::Short});
+    db.updateRows(QStringLiteral("Spelers"), {}, {{QStringLiteral("Titel"), 3}});
+    db.alterColumn(QStringLiteral("Spelers"), FieldDef::text(QStringLiteral("naam"), 30));
+    db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 2}, {QStringLiteral("Naam"), QStringLiteral("Veldhuis-Bakker")}});
+    db.dropColumn(QStringLiteral("Spelers"), QStringLiteral("Datum"));
+
+    const TableDef d = db.describe(QStringLiteral("Spelers"));
+    EXPECT_EQ(d.field(QStringLiteral("Naam"))->size, 30);
+    EXPECT_EQ(d.fields.back().name, QStringLiteral("Titel"));
+    EXPECT_FALSE(d.field(QStringLiteral("Datum")));
+    EXPECT_EQ(db.indexes(QStringLiteral("Spelers")), (QStringList{QStringLiteral("Primary"), QStringLiteral("NaamIndex")}));
+    EXPECT_EQ(db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}})->getInt(u"Titel"), 3);
+    EXPECT_EQ(errorOf([&] { db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}}); }), ErrorKind::KeyViolation);
+    EXPECT_EQ(db.tables(), QStringList{QStringLiteral("Spelers")});
+}
+
+TEST_F(DataLayer, BackupIsAReadableCopyAndNeverTheDatabaseItself)
+{
+    db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}});
+    const QString copy = t.path(QStringLiteral("copy.sqlite"));
+    db.backupTo(copy);
+    db.backupTo(copy); // replaces an earlier copy
+    {
+        Database other;
+        other.open(copy, false);
+        EXPECT_EQ(other.count(QStringLiteral("Spelers")), 1);
+    }
+    const qint64 size = QFile(db.path()).size();
+    EXPECT_EQ(errorOf([&] { db.backupTo(t.path(QStringLiteral("./test.sqlite"))); }), ErrorKind::Open);
+    QFile::link(db.path(), t.path(QStringLiteral("link.sqlite")));
+    EXPECT_EQ(errorOf([&] { db.backupTo(t.path(QStringLiteral("link.sqlite"))); }), ErrorKind::Open);
+    EXPECT_EQ(QFile(db.path()).size(), size);
+    EXPECT_EQ(db.count(QStringLiteral("Spelers")), 1);
+    db.vacuum();
+}

@@ -1,0 +1,34 @@
+// The schema of the database, its creation and the default accounts and day books.
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <QString>
+#include <vector>
+
+namespace club::schema {
+
+// The 39 tables in creation order.
+const std::vector<db::TableDef>& Tables();
+// The definition of one table, found without regard to case; nullptr when the schema has none.
+const db::TableDef* Table(const QString& name);
+
+// Creates every table with its indexes in a database that holds none of them, in one transaction.
+void CreateSchema(db::Database& db);
+
+} // namespace club::schema
+
+namespace club {
+
+// Builds the whole schema in an empty database and fills the text and list-layout tables from
+// "Teksten.xml" and "Lijsten.xml" in `programmaMap`, all in one transaction: when anything fails
+// the database is left without any table, and the error (db::DbError or BestandFout) is raised.
+// Writes no other row: the settings records create their own rows.
+void CreateDataBase(db::Database& db, const QString& programmaMap);
+
+// Writes the default chart of 21 ledger accounts and four day books for season `jaar`, in one
+// transaction. Accounts and day books the season holds already (from a converted database) are
+// left as they are. Returns the number of rows written.
+int VulFinancieel(db::Database& db, int jaar);
+
+} // namespace club

@@ -1,0 +1,152 @@
+// Folders of the program and safe file copies.
+#include "folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <sys/stat.h>
+
+namespace club {
+
+namespace {
+
+QString& programFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+QString executableFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    // Without an application object (tests, tools) the kernel still knows the executable.
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
+}
+
+// The real path of a path whose last parts need not exist: the real path of the longest part
+// that exists, followed by the rest.
+QString realPath(const QString& path)
+{
+    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList rest;
+    while (!QFileInfo::exists(existing)) {
+        const qsizetype slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (slash <= 0) {
+            rest.prepend(existing.mid(slash + 1));
+            existing = QStringLiteral("/");
+            break;
+        }
+        rest.prepend(existing.mid(slash + 1));
+        existing.truncate(slash);
+    }
+    QString real = QFileInfo(existing).canonicalFilePath();
+    if (real.isEmpty())
+        real = existing;
+    for (const QString& part : rest)
+        real += (real.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + part;
+    return QDir::cleanPath(real);
+}
+
+} // namespace
+
+QString DocumentenMap()
+{
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return docs.isEmpty() ? ProgrammaMap() : WithSlash(docs);
+}
+
+QString ProgrammaMap()
+{
+    if (!programFolderOverride().isEmpty())
+        return programFolderOverride();
+    const QString exe = executableFolder();
+    const QString share = QDir::cleanPath(exe + QStringLiteral("/../share/tesmar"));
+    return WithSlash(QFileInfo(share).isDir() ? share : exe);
+}
+
+void SetProgrammaMap(const QString& folder)
+{
+    programFolderOverride() = WithSlash(folder);
+}
+
+QString WithSlash(const QString& path)
+{
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/')))
+        return path;
+    return path + QLatin1Char('/');
+}
+
+bool DriveBestaat(const QString& folder, bool create)
+{
+    // Relative paths would depend on the working folder of the moment; resource paths (":/")
+    // are not folders on disk.
+    if (!folder.startsWith(QLatin1Char('/')))
+        return false;
+    const QString path = QDir::cleanPath(folder);
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.isDir();
+    if (create)
+        return QDir().mkpath(path);
+    // Creatable when the nearest part that exists is a folder we may write in.
+    QString parent = path;
+    while (!QFileInfo::exists(parent)) {
+        const qsizetype slash = parent.lastIndexOf(QLatin1Char('/'));
+        parent = slash <= 0 ? QStringLiteral("/") : parent.left(slash);
+    }
+    const QFileInfo p(parent);
+    return p.isDir() && p.isWritable() && p.isExecutable();
+}
+
+bool SameFile(const QString& a, const QString& b)
+{
+    struct stat sa {}, sb {};
+    const QByteArray fa = QFile::encodeName(a), fb = QFile::encodeName(b);
+    if (::stat(fa.constData(), &sa) == 0 && ::stat(fb.constData(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return realPath(a) == realPath(b);
+}
+
+bool DoCopyFile(const QString& source, const QString& destination, QString* error)
+{
+    auto fail = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    if (SameFile(source, destination))
+        return fail(QStringLiteral("Source and destination are the same file: %1").arg(source));
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Cannot open %1 for reading: %2").arg(source, in.errorString()));
+    if (QFileInfo(destination).isDir())
+        return fail(QStringLiteral("Cannot write %1: it is a folder").arg(destination));
+    QSaveFile out(destination);
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("Cannot create %1: %2").arg(destination, out.errorString()));
+    QByteArray block(16384, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(block.data(), block.size());
+        if (n < 0) {
+            out.cancelWriting();
+            return fail(QStringLiteral("Cannot read %1: %2").arg(source, in.errorString()));
+        }
+        if (n == 0)
+            break;
+        if (out.write(block.constData(), n) != n) {
+            out.cancelWriting();
+            return fail(QStringLiteral("Cannot write %1: %2").arg(destination, out.errorString()));
+        }
+    }
+    if (!out.commit())
+        return fail(QStringLiteral("Cannot write %1: %2").arg(destination, out.errorString()));
+    return true;
+}
+
+} // namespace club

@@ -1,0 +1,38 @@
+// The program's folders and the file operations start-up, backup and settings need. Paths use "/",
+// and every folder kept in a global ends in "/" when not empty.
+#pragma once
+
+#include <QString>
+
+namespace club {
+
+// The user's documents folder, ending in "/"; the program folder when the system gives none.
+QString DocumentenMap();
+
+// The folder of the program's resources ("Teksten.xml", "Lijsten.xml", pictures, help), ending in
+// "/": <folder of the executable>/../share/tesmar/ when it exists (so in the build tree as after
+// installing), else the folder of the executable.
+QString ProgrammaMap();
+// Makes ProgrammaMap() answer this folder (a "/" is added); an empty text restores the search.
+void SetProgrammaMap(const QString& folder);
+
+// The path with a "/" appended unless it is empty or already ends in one.
+QString WithSlash(const QString& path);
+
+// Whether a folder can be used: the path is absolute and the folder exists or can be created.
+// With create, a missing folder is made with all missing parents and the answer is whether that
+// succeeded; without, nothing is changed on disk.
+bool DriveBestaat(const QString& folder, bool create = false);
+
+// Whether two paths name the same file: the same file on disk (also through symbolic or hard
+// links) when both exist, otherwise the same real path, where a part that does not exist yet is
+// taken under the real path of the part that does.
+bool SameFile(const QString& a, const QString& b);
+
+// Copies a file. Refuses when source and destination are the same file (a copy onto itself would
+// empty it). The copy goes to a temporary file in the destination's folder that then replaces the
+// destination, so a failed copy leaves the destination as it was. On failure returns false with
+// an English description in *error (when given); the caller shows its own message.
+bool DoCopyFile(const QString& source, const QString& destination, QString* error = nullptr);
+
+} // namespace club

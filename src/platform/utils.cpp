@@ -1,0 +1,26 @@
+// Small shared routines.
+#include "utils.h"
+
+namespace club {
+
+int Max(int a, int b)
+{
+    return a > b ? a : b;
+}
+
+int Min(int a, int b)
+{
+    return a < b ? a : b;
+}
+
+QString SeizoenTekst(int Jaar, int Maand)
+{
+    if (Maand <= 1)
+        return QString::number(Jaar).rightJustified(4, QLatin1Char(' '));
+    auto twoDigits = [](int year) {
+        return QString::number(((year % 100) + 100) % 100).rightJustified(2, QLatin1Char('0'));
+    };
+    return twoDigits(Jaar) + QLatin1Char('/') + twoDigits(Jaar + 1);
+}
+
+} // namespace club

@@ -1,0 +1,29 @@
+// The season caption and the larger and smaller of two numbers.
+#include "platform/utils.h"
+
+#include <gtest/gtest.h>
+
+using namespace club;
+
+TEST(Utils, MaxAndMin)
+{
+    const struct { int a, b, max, min; } cases[] = {
+        {1, 2, 2, 1}, {2, 1, 2, 1}, {5, 5, 5, 5}, {-3, -7, -3, -7}, {0, -1, 0, -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Max(c.a, c.b), c.max) << c.a << "," << c.b;
+        EXPECT_EQ(Min(c.a, c.b), c.min) << c.a << "," << c.b;
+    }
+}
+
+TEST(Utils, SeizoenTekst)
+{
+    const struct { int jaar, maand; const char* text; } cases[] = {
+        {2019, 1, "2019"}, {2020, 1, "2020"}, {2020, 0, "2020"}, {2020, -2, "2020"},
+        {999, 1, " 999"},  // right-aligned in four positions
+        {2020, 8, "20/21"}, {2019, 8, "19/20"}, {2009, 8, "09/10"}, {2099, 2, "99/00"},
+        {2000, 12, "00/01"}, {1999, 9, "99/00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SeizoenTekst(c.jaar, c.maand), QString::fromLatin1(c.text)) << c.jaar << "/" << c.maand;
+}

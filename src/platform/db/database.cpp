@@ -12,6 +12,8 @@
 #include <QSqlRecord>
 #include <cmath>
 #include <cstdio>
+
+#include "platform/format.h"
 #include <limits>
 
 namespace club::db {
@@ -67,15 +69,6 @@ QVariant toBindable(const QVariant& v)
     if (v.canConvert<Currency>() && v.typeId() == QMetaType::fromType<Currency>().id())
         return QVariant::fromValue<qlonglong>(v.value<Currency>().units);
     return v;
-}
-
-double round15(double x)
-{
-    if (x == 0.0 || !std::isfinite(x))
-        return x;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", x);
-    return std::strtod(buf, nullptr);
 }
 
 bool isIntegral(const QVariant& v)
@@ -354,7 +347,7 @@ QVariant Database::checkValue(const QString& table, const FieldDef& f, const QVa
         const double d = value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok) : value.toDouble(&ok);
         if (!ok || !std::isfinite(d) || value.typeId() == QMetaType::QDate)
             throw bad(QStringLiteral("\"%1\" is not a number").arg(value.toString()));
-        return round15(d);
+        return RoundTo15Significant(d);
     }
     case FieldType::Currency:
         if (value.typeId() == QMetaType::fromType<Currency>().id())

@@ -1,0 +1,85 @@
+// The text table: every word the user sees, per language, found by its text coordinates
+// (HoofdMenu, Menu, SubMenu, Prog), its kind (SoortTekstItem) and its number (VolgNr).
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <QString>
+
+namespace club {
+
+// The kinds of text (SoortTekstItem).
+namespace soorttekst {
+constexpr int Menu = 0;
+constexpr int Label = 1;
+constexpr int GroupBox = 2;
+constexpr int CheckBox = 3;
+constexpr int TabSheet = 4;
+constexpr int BitBtn = 5;
+constexpr int Edit = 6;
+constexpr int Form = 7;
+constexpr int MyComboBox = 8;
+constexpr int MyListView = 9;
+constexpr int Memo = 10;
+constexpr int MessageBox = 11;
+constexpr int StatusBar = 12;
+constexpr int Lijst = 13;
+constexpr int LijstItem = 14;
+constexpr int ItemInLijst = 15; // the user's own column headings: imports keep them
+constexpr int SpeedButton = 16;
+constexpr int QRLabel = 17;
+constexpr int RadioGroup = 18;
+constexpr int CheckListBox = 19;
+constexpr int RadioButton = 20;
+} // namespace soorttekst
+
+// The languages (Taal).
+constexpr int TaalNederlands = 1;
+constexpr int TaalEngels = 2;
+
+// One row of the text table as stored.
+struct TekstRegel {
+    QString Tekst;
+    QString HintTekst;
+    bool gevonden = false;
+};
+
+// The look-ups. Each reads the table afresh (nothing is cached, so a re-import is seen at once); a text
+// that does not exist is "" and raises nothing. Callers pass the current language as Taal.
+class TekstTabel {
+public:
+    explicit TekstTabel(db::Database& db) : db_(db) {}
+
+    // The stored row of any kind, unchanged: for the form pass, which needs text and hint together.
+    TekstRegel Lees(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int Soort, int VolgNr) const;
+
+    // Kind 11; every ";" becomes a line break.
+    QString LeesMessageBoxTekst(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const;
+    // Kind 12, as stored.
+    QString LeesStatusBarTekst(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const;
+    // Kind 13: the text and the hint of a list title or column heading, as stored.
+    QString LeesLijstTekst(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const;
+    QString LeesLijstHintTekst(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const;
+    // Kind 14 (item names, at (0,1,0,0)), as stored.
+    QString LeesLijstItemTekst(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const;
+    // Kind 15 (an item's heading in one list), as stored.
+    QString LeesItemInLijstTekst(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const;
+    // Kind 0; every "&" is dropped.
+    QString LeesMenuTekst(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const;
+    // Kind 7; every "&" is dropped.
+    QString LeesFormTekst(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const;
+    // Kind 1; every ";" becomes a line break.
+    QString LeesLabelTekst(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const;
+    // Kind 17 (labels of print layouts), as stored.
+    QString LeesQRLabelTekst(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const;
+
+private:
+    db::Database& db_;
+};
+
+// The after-reading rules: ";" becomes "\n" (the line break of this platform); every "&" is dropped,
+// so a doubled "&&" disappears as well.
+QString RegelOvergangen(QString tekst);
+QString ZonderAmpersand(QString tekst);
+
+} // namespace club

@@ -1,0 +1,118 @@
+// The look-ups of the text table.
+#include "app/texts/teksten.h"
+#include "tekstenhulp.h"
+
+#include <gtest/gtest.h>
+
+using namespace club;
+
+namespace {
+
+struct TextLookups : ::testing::Test {
+    test::TekstDb t;
+    TekstTabel teksten{t.db};
+
+    void SetUp() override
+    {
+        // One dialog (2,3,1,0) with texts of several kinds, in both languages.
+        for (int taal : {TaalNederlands, TaalEngels}) {
+            const bool nl = taal == TaalNederlands;
+            t.tekst(taal, 2, 3, 1, 0, soorttekst::MessageBox, 1, nl ? "Eerste regel;tweede regel" : "First line;second line");
+            t.tekst(taal, 2, 3, 1, 0, soorttekst::MessageBox, 2, nl ? "Zonder puntkomma" : "No semicolon");
+            t.tekst(taal, 2, 3, 1, 0, soorttekst::StatusBar, 1, nl ? "Bezig;even geduld" : "Busy;please wait");
+            t.tekst(taal, 2, 3, 1, 0, soorttekst::Label, 4, nl ? "Naam;en voornaam" : "Name;and first name", "hint");
+            t.tekst(taal, 2, 3, 1, 0, soorttekst::Lijst, 1, nl ? "Ledenlijst;A-Z" : "Members;A-Z", nl ? "Alle leden" : "All members");
+            t.tekst(taal, 2, 3, 1, 0, soorttekst::Form, 1, nl ? "&Leden && spelers" : "&Members && players");
+            t.tekst(taal, 2, 3, 1, 0, soorttekst::QRLabel, 2, nl ? "Datum;" : "Date;");
+            t.tekst(taal, 2, 0, 0, 0, soorttekst::Menu, 1, nl ? "&Leden" : "&Members");
+            t.tekst(taal, 0, 1, 0, 0, soorttekst::LijstItem, 7, nl ? "Naam;" : "Name;", nl ? "Volledige naam" : "Full name");
+            t.tekst(taal, 2, 3, 1, 0, soorttekst::ItemInLijst, 7, nl ? "Mijn&kop" : "My&heading");
+        }
+    }
+};
+
+TEST_F(TextLookups, EachLanguageGetsItsOwnWordsWithTheRulesOfItsKind)
+{
+    struct Geval {
+        const char* wat;
+        QString gelezenNl, gelezenEn;
+    };
+    const TekstTabel& tt = teksten;
+    auto lees = [&](const char* wat, int taal) -> QString {
+        const QString w = QLatin1String(wat);
+        if (w == "message1") return tt.LeesMessageBoxTekst(taal, 2, 3, 1, 0, 1);
+        if (w == "message2") return tt.LeesMessageBoxTekst(taal, 2, 3, 1, 0, 2);
+        if (w == "status") return tt.LeesStatusBarTekst(taal, 2, 3, 1, 0, 1);
+        if (w == "label") return tt.LeesLabelTekst(taal, 2, 3, 1, 0, 4);
+        if (w == "list") return tt.LeesLijstTekst(taal, 2, 3, 1, 0, 1);
+        if (w == "listhint") return tt.LeesLijstHintTekst(taal, 2, 3, 1, 0, 1);
+        if (w == "form") return tt.LeesFormTekst(taal, 2, 3, 1, 0, 1);
+        if (w == "qrlabel") return tt.LeesQRLabelTekst(taal, 2, 3, 1, 0, 2);
+        if (w == "menu") return tt.LeesMenuTekst(taal, 2, 0, 0, 0, 1);
+        if (w == "item") return tt.LeesLijstItemTekst(taal, 0, 1, 0, 0, 7);
+        if (w == "iteminlist") return tt.LeesItemInLijstTekst(taal, 2, 3, 1, 0, 7);
+        return QStringLiteral("?");
+    };
+    const Geval gevallen[] = {
+        // ";" becomes one line break in messages and labels only.
+        {"message1", "Eerste regel\ntweede regel", "First line\nsecond line"},
+        {"message2", "Zonder puntkomma", "No semicolon"},
+        {"label", "Naam\nen voornaam", "Name\nand first name"},
+        {"status", "Bezig;even geduld", "Busy;please wait"},
+        {"list", "Ledenlijst;A-Z", "Members;A-Z"},
+        {"qrlabel", "Datum;", "Date;"},
+        {"item", "Naam;", "Name;"},
+        // Both fields of one kind-13 row.
+        {"listhint", "Alle leden", "All members"},
+        // Every "&" goes from menu and form captions, so "&&" vanishes as well; other kinds keep it.
+        {"form", "Leden  spelers", "Members  players"},
+        {"menu", "Leden", "Members"},
+        {"iteminlist", "Mijn&kop", "My&heading"},
+    };
+    for (const Geval& g : gevallen) {
+        EXPECT_EQ(lees(g.wat, TaalNederlands), g.gelezenNl) << g.wat;
+        EXPECT_EQ(lees(g.wat, TaalEngels), g.gelezenEn) << g.wat;
+    }
+}
+
+TEST_F(TextLookups, MissingTextIsEmptyAndKindsAreApart)
+{
+    EXPECT_EQ(teksten.LeesMessageBoxTekst(TaalNederlands, 2, 3, 1, 0, 99), QString());
+    EXPECT_EQ(teksten.LeesMessageBoxTekst(3, 2, 3, 1, 0, 1), QString()); // a language without rows
+    EXPECT_EQ(teksten.LeesMessageBoxTekst(TaalNederlands, 2, 3, 1, 1, 1), QString()); // other Prog
+    // Message 1 and status text 1 of one dialog are different texts; there is no status text 2.
+    EXPECT_NE(teksten.LeesStatusBarTekst(TaalNederlands, 2, 3, 1, 0, 1), teksten.LeesMessageBoxTekst(TaalNederlands, 2, 3, 1, 0, 1));
+    EXPECT_EQ(teksten.LeesStatusBarTekst(TaalNederlands, 2, 3, 1, 0, 2), QString());
+    const TekstRegel r = teksten.Lees(TaalNederlands, 2, 3, 1, 0, soorttekst::Label, 5);
+    EXPECT_FALSE(r.gevonden);
+    EXPECT_TRUE(r.Tekst.isEmpty() && r.HintTekst.isEmpty());
+}
+
+TEST_F(TextLookups, GenericReadGivesTheStoredRowUnchanged)
+{
+    const TekstRegel r = teksten.Lees(TaalEngels, 2, 3, 1, 0, soorttekst::Label, 4);
+    EXPECT_TRUE(r.gevonden);
+    EXPECT_EQ(r.Tekst, QStringLiteral("Name;and first name"));
+    EXPECT_EQ(r.HintTekst, QStringLiteral("hint"));
+}
+
+TEST_F(TextLookups, AChangedTableIsSeenAtOnce)
+{
+    EXPECT_EQ(teksten.LeesMessageBoxTekst(TaalEngels, 2, 3, 1, 0, 2), QStringLiteral("No semicolon"));
+    t.db.updateRows(QStringLiteral("Teksten"), {{"Taal", 2}, {"Hoofdmenu", 2}, {"Menu", 3}, {"Submenu", 1}, {"Prog", 0}, {"SoortTekstItem", 11}, {"VolgNr", 2}},
+                    {{"Tekst", "Changed"}});
+    EXPECT_EQ(teksten.LeesMessageBoxTekst(TaalEngels, 2, 3, 1, 0, 2), QStringLiteral("Changed"));
+    t.db.exec(QStringLiteral("DELETE FROM Teksten WHERE Taal = 2"));
+    EXPECT_EQ(teksten.LeesMessageBoxTekst(TaalEngels, 2, 3, 1, 0, 2), QString());
+}
+
+TEST_F(TextLookups, AnEmptyStoredTextReadsEmpty)
+{
+    t.db.insertRow(QStringLiteral("Teksten"), {{"Taal", 1}, {"Hoofdmenu", 5}, {"Menu", 0}, {"Submenu", 0}, {"Prog", 0}, {"SoortTekstItem", 11}, {"VolgNr", 1}});
+    const TekstRegel r = teksten.Lees(TaalNederlands, 5, 0, 0, 0, soorttekst::MessageBox, 1);
+    EXPECT_TRUE(r.gevonden);
+    EXPECT_EQ(r.Tekst, QString());
+    EXPECT_EQ(teksten.LeesMessageBoxTekst(TaalNederlands, 5, 0, 0, 0, 1), QString());
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+// The club's own data: name, short name, federation number, playing hall, address, telephone.
+// The single row of table Clubgeg.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace club {
+
+namespace db {
+class Database;
+}
+
+class TClubgeg {
+public:
+    QString Clubnaam;       // full name (main window caption, invoices), 50 characters
+    QString ClubnaamKort;   // short name (headings of printed lists), 20 characters
+    qint32 Bondsnummer = 0; // the club's number with the federation
+    QString Lokaal;         // playing hall, 50 characters
+    QString Adres;          // street address, 50 characters
+    QString Postcode;       // postcode, 7 characters
+    QString Plaats;         // town, 50 characters
+    QString Telefoon;       // telephone number, 11 characters
+
+    // Loads the row, first creating an empty one (empty texts, federation number 0) when the
+    // table has none. Texts longer than their column are cut. Returns true.
+    bool Read(db::Database& db);
+    // Stores the record into the row (inserting it when the table is empty); texts are cut to
+    // their column's length. Returns true; a database error propagates and nothing is written.
+    bool Write(db::Database& db) const;
+
+    friend bool operator==(const TClubgeg&, const TClubgeg&) = default;
+};
+
+} // namespace club

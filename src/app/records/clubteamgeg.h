@@ -1,0 +1,49 @@
+// The club's teams in the federation competition of the current season, up to 20; table
+// ClubTeam, one row per team.
+#pragma once
+
+#include "numberedarray.h"
+#include "selectie.h"
+
+#include <QtGlobal>
+
+namespace club {
+
+namespace db {
+class Database;
+}
+
+struct TClubTeamRij {
+    int Poule = 0;                      // poule the team plays in, 1..AantalPoules
+    int LaatstIngevoerdeBordRonde = 0;  // last round whose board results are entered
+    qint32 TeamLeider = 0;              // member number of the captain
+    int SorterenBordSpelers = 0;        // sort order last chosen for the team's board results
+    int ClubTeamNummer = 0;             // the team's number among all teams of its poule
+
+    friend bool operator==(const TClubTeamRij&, const TClubTeamRij&) = default;
+};
+
+class TClubTeamGeg {
+public:
+    static constexpr int MaxTeams = 20;
+    NumberedArray<TClubTeamRij, MaxTeams> Gegevens; // by team number; only 1..AantalTeams in use
+
+    // Loads teams 1..AantalTeams of sel.HuidigJaar. False, reading nothing, when AantalTeams lies
+    // outside 1..20; otherwise true, also when some rows are missing (their entries keep what
+    // they held). Then sets sel.HuidigePoule to PouleVanTeam(sel.HuidigTeam, AantalTeams).
+    bool Read(db::Database& db, Selectie& sel, int AantalTeams);
+    // Stores team Team_nr, or teams 1..AantalTeams when Team_nr is 0, in one transaction,
+    // inserting missing rows; a new row starts with no entered board round, no captain and no
+    // team number. False, writing nothing, when a team to store lies outside 1..20.
+    bool Write(db::Database& db, const Selectie& sel, int AantalTeams, int Team_nr) const;
+
+    // Whether `team` is one of a season's AantalTeams teams; a count the record cannot hold
+    // (outside 1..20) has none.
+    static bool IsTeam(int team, int AantalTeams);
+    // The poule of `team` when it is one of the season's teams, else 0: no current poule.
+    int PouleVanTeam(int team, int AantalTeams) const;
+
+    friend bool operator==(const TClubTeamGeg&, const TClubTeamGeg&) = default;
+};
+
+} // namespace club

@@ -1,0 +1,54 @@
+// What the start-up and the other core operations of the application ask of the main window and of
+// subsystems that live outside the core. The main window implements it; tests record the calls.
+// A service whose subsystem is not built yet answers as documented below and is listed among the
+// gaps in docs/architecture.md.
+#pragma once
+
+#include <QString>
+
+namespace club {
+
+// Which menu items the settings allow (the rules of the database check and of the timer).
+struct MenuToestand {
+    bool SysteemKeizer = false;      // export for the outside pairing program, and its separator
+    bool Promoveerspelers = false;   // promote players
+    bool ImportLeden = false;        // import of member data enabled
+    bool ImportIntern = false;       // import of internal competition data enabled
+    bool ImportExtern = false;       // import of federation competition data enabled
+    bool ImportFinancieel = false;   // import of financial data enabled
+    bool Veranderenvangroep = false; // change the default competition
+};
+
+class Diensten {
+public:
+    virtual ~Diensten() = default;
+
+    // The list-layout and the text import dialogs: run the import with a progress bar; true when
+    // the import succeeded.
+    virtual bool ImporteerLijstenDialoog() = 0;
+    virtual bool ImporteerTekstenDialoog() = 0;
+
+    // Menu captions and help files of the current language, then the main window's own texts.
+    virtual void LeesMenu() = 0;
+    // The booking sub-menu from the day books of the current season.
+    virtual void VulBoekingsItems() = 0;
+    // Shows the main menus and the tool bar, hidden until the database is found fit.
+    virtual void ToonMenus() = 0;
+    // Applies the menu states that follow from the settings.
+    virtual void ZetMenuToestand(const MenuToestand& toestand) = 0;
+    // The main picture; an empty path shows none.
+    virtual void ToonVoorplaat(const QString& bestand) = 0;
+    // Sets the main window's caption.
+    virtual void Titel() = 0;
+    // Opens a help topic ("VersieBeheer.htm") of the edition's help in the current language.
+    virtual void ToonHelp(const QString& onderwerp) = 0;
+
+    // The new-season dialog (seasons subsystem): true when the user created the season after
+    // the current one. Until that subsystem exists: false.
+    virtual bool NieuwSeizoenDialoog() = 0;
+    // Recalculates every competition marked for recalculation (standings subsystem). Until that
+    // subsystem exists: does nothing.
+    virtual void SorterenIntern() = 0;
+};
+
+} // namespace club

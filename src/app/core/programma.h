@@ -1,0 +1,67 @@
+// What the whole program shares: the edition, the folders, the one database connection, the
+// current selection, the format settings and the six settings records. The main window owns one
+// instance; every dialog and core operation of every subsystem receives it by reference.
+#pragma once
+
+#include "app/records/algemeen.h"
+#include "app/records/clubgeg.h"
+#include "app/records/clubteamgeg.h"
+#include "app/records/competitiegeg.h"
+#include "app/records/jaargeg.h"
+#include "app/records/poulegeg.h"
+#include "app/records/selectie.h"
+#include "app/texts/teksten.h"
+#include "editie.h"
+#include "mappen.h"
+#include "platform/db/database.h"
+#include "platform/format.h"
+#include "platform/settingsfile.h"
+#include "platform/userinterface.h"
+
+#include <QDate>
+#include <memory>
+
+namespace club {
+
+struct Programma {
+    explicit Programma(TProgramma editie, UserInterface& gebruiker)
+        : SoortApplicatie(editie), ui(gebruiker), teksten(db) {}
+    Programma(const Programma&) = delete;
+    Programma& operator=(const Programma&) = delete;
+
+    TProgramma SoortApplicatie;
+    UserInterface& ui;
+
+    // The day of the start: the season year follows from it and the start month.
+    QDate Vandaag = QDate::currentDate();
+
+    Mappen mappen;
+    std::unique_ptr<SettingsFile> instellingen; // the settings file of the edition
+    QString DBFile;
+    db::Database db;
+    TekstTabel teksten;
+
+    Selectie sel;
+    FormatSettings Windows;              // the user's own separators and formats
+    FormatSettings Formaatinstellingen;  // the program's: "dd-mm-yyyy", "hh:mm:ss"
+
+    TAlgemeen AlgemeneGegevens;
+    TClubgeg Clubgegevens;
+    TJaargeg Jaargegevens;
+    TCompetitiegeg Competitiegegevens;
+    TPoulegeg Poulegegevens;
+    TClubTeamGeg ClubTeamGegevens;
+
+    int SchermRegels = 20;            // rows an on-screen list shows, 10..100
+    bool TeamSpelersSorteren = false; // set only while a team competition is recalculated per player
+
+    // A message of the text table in the current language (kind 11, ";" as line breaks).
+    QString Bericht(int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const
+    {
+        return teksten.LeesMessageBoxTekst(sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, VolgNr);
+    }
+    // A word or short text of the shared pool (0,0,0,1) kind 11.
+    QString Woord(int VolgNr) const { return Bericht(0, 0, 0, 1, VolgNr); }
+};
+
+} // namespace club

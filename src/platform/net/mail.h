@@ -1,0 +1,62 @@
+// E-mail through an SMTP server: a plain-text message with attachments, as MIME.
+#pragma once
+
+#include "platform/net/result.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace club::net {
+
+struct MailSettings {
+    // The SMTP server; ":port" in it wins over port.
+    QString host;
+    int port = 25;
+    // Empty user: no authentication.
+    QString user;
+    QString password;
+    // None: plain SMTP. StartTls: the server must switch to TLS before anything else is sent (no
+    // quiet fall-back to plain text). Implicit: TLS from the first byte ("smtps", usually port 465).
+    enum class Tls { None, StartTls, Implicit };
+    Tls tls = Tls::None;
+    int connectTimeoutMs = 5000;
+    // The longest wait for each reply of the server.
+    int readTimeoutMs = 5000;
+};
+
+struct MailAttachment {
+    QString path; // the local file, read when the message is sent
+    QString name; // the file name the recipient sees; empty: the local file's own name
+};
+
+struct MailMessage {
+    QString from;
+    // Addresses separated by ";" or ",", bare ("jan@club.nl") or with a name ("Jan <jan@club.nl>").
+    QString to;
+    // Blind copies: recipients that appear in no header, so no recipient sees them.
+    QString bcc;
+    QString subject;
+    QString body; // plain text, sent as UTF-8
+    std::vector<MailAttachment> attachments;
+};
+
+struct MailAddress {
+    QString name;
+    QString address;
+};
+
+// The addresses of a list as the address fields hold them: separated by ";" or ",", except inside
+// a quoted name or angle brackets; empty entries are skipped.
+std::vector<MailAddress> splitAddresses(const QString& list);
+
+// A header text as it travels: plain when printable ASCII, otherwise UTF-8 encoded words
+// ("=?UTF-8?B?...?=") on folded lines. Line breaks in the text become blanks, so a text can never
+// add a header of its own.
+QByteArray encodeHeaderText(const QString& text);
+
+// Sends the message: the To addresses in the To header and, with the blind copies, as envelope
+// recipients. Checks the addresses and attachments before connecting.
+Result sendMail(const MailSettings& settings, const MailMessage& message, const TransferProgress& progress = {});
+
+} // namespace club::net

@@ -1,22 +1,26 @@
 // What the start-up and the other core operations of the application ask of the main window and of
 // subsystems that live outside the core. The main window implements it; tests record the calls.
 // A service whose subsystem is not built yet answers as documented below and is listed among the
-// gaps in docs/architecture.md.
+// gaps in docs/architecture.md. Services added after the first version have a default body with
+// that answer, so a window that does not override them yet keeps compiling.
 #pragma once
 
 #include <QString>
 
 namespace club {
 
-// Which menu items the settings allow (the rules of the database check and of the timer).
+// Which menu items the settings allow (the rules of the database check and of the season load).
+// The window applies the whole struct at once; InitJaarGegevens and OpenDataBase hand it over.
 struct MenuToestand {
-    bool SysteemKeizer = false;      // export for the outside pairing program, and its separator
-    bool Promoveerspelers = false;   // promote players
+    bool SysteemKeizer = false;      // export for the outside pairing program, and its separator N8
+    bool Promoveerspelers = false;   // promote players (visible)
     bool ImportLeden = false;        // import of member data enabled
     bool ImportIntern = false;       // import of internal competition data enabled
     bool ImportExtern = false;       // import of federation competition data enabled
     bool ImportFinancieel = false;   // import of financial data enabled
-    bool Veranderenvangroep = false; // change the default competition
+    bool Veranderenvangroep = false; // change the default competition (enabled)
+
+    friend bool operator==(const MenuToestand&, const MenuToestand&) = default;
 };
 
 class Diensten {
@@ -24,7 +28,9 @@ public:
     virtual ~Diensten() = default;
 
     // The list-layout and the text import dialogs: run the import with a progress bar; true when
-    // the import succeeded.
+    // the import succeeded. When they run at start-up, Programma::AlgemeneGegevens holds the
+    // stored versions (the text import's previous version, see VorigeTekstVersie in opstart.h)
+    // and sel.HuidigeTaal the language to import.
     virtual bool ImporteerLijstenDialoog() = 0;
     virtual bool ImporteerTekstenDialoog() = 0;
 
@@ -38,7 +44,7 @@ public:
     virtual void ZetMenuToestand(const MenuToestand& toestand) = 0;
     // The main picture; an empty path shows none.
     virtual void ToonVoorplaat(const QString& bestand) = 0;
-    // Sets the main window's caption.
+    // Sets the main window's caption (TitelTekst in hoofdvenster.h gives the text).
     virtual void Titel() = 0;
     // Opens a help topic ("VersieBeheer.htm") of the edition's help in the current language.
     virtual void ToonHelp(const QString& onderwerp) = 0;
@@ -49,6 +55,15 @@ public:
     // Recalculates every competition marked for recalculation (standings subsystem). Until that
     // subsystem exists: does nothing.
     virtual void SorterenIntern() = 0;
+
+    // The standings subsystem's test of competition Groep's highest value (Keizer): true when
+    // the start values were recomputed and the competition must be recalculated. Until that
+    // subsystem exists: false.
+    virtual bool TestHoogsteWaarde(int Groep) { return false; }
+    // The upgrade of a database of version D below the program's (database subsystem, with its
+    // progress dialog): true when the database was upgraded and now has the program's version.
+    // Until the upgrade steps exist: false, and the database stays as it is.
+    virtual bool DatabaseUpdate(int D) { return false; }
 };
 
 } // namespace club

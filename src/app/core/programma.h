@@ -17,8 +17,10 @@
 #include "platform/format.h"
 #include "platform/settingsfile.h"
 #include "platform/userinterface.h"
+#include "updateserver.h"
 
 #include <QDate>
+#include <QSize>
 #include <memory>
 
 namespace club {
@@ -34,6 +36,7 @@ struct Programma {
 
     // The day of the start: the season year follows from it and the start month.
     QDate Vandaag = QDate::currentDate();
+    int HuidigeMaand() const { return Vandaag.month(); }
 
     Mappen mappen;
     std::unique_ptr<SettingsFile> instellingen; // the settings file of the edition
@@ -54,6 +57,12 @@ struct Programma {
 
     int SchermRegels = 20;            // rows an on-screen list shows, 10..100
     bool TeamSpelersSorteren = false; // set only while a team competition is recalculated per player
+
+    // The screen the main window is on, set by the window before the start-up: a wide screen
+    // shows the wide main picture. Empty (tests): the normal picture.
+    QSize Schermgrootte;
+    // The maker's update server from the settings file; empty: no reports, no version check.
+    UpdateServer MakerServer;
 
     // A message of the text table in the current language (kind 11, ";" as line breaks).
     QString Bericht(int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const

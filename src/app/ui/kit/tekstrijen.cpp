@@ -1,0 +1,40 @@
+// The rows of the form pass and the menu pass.
+#include "tekstrijen.h"
+
+namespace club {
+
+std::vector<ObjectTekstRegel> LeesObjectTekstRegels(db::Database& db, int Taal, int Hmnu, int Mnu, int Smnu, int Prog)
+{
+    db::Query q = db.query(QStringLiteral(
+        "SELECT SoortTekstItem, VolgNr, Tekst, HintTekst FROM Teksten "
+        "WHERE Taal = :Taal AND HoofdMenu = :Hoofdmenu AND Menu = :Menu AND SubMenu = :Submenu AND Prog = :Prog "
+        "ORDER BY SoortTekstItem, VolgNr"));
+    q.bind(QStringLiteral("Taal"), Taal)
+        .bind(QStringLiteral("Hoofdmenu"), Hmnu)
+        .bind(QStringLiteral("Menu"), Mnu)
+        .bind(QStringLiteral("Submenu"), Smnu)
+        .bind(QStringLiteral("Prog"), Prog);
+    std::vector<ObjectTekstRegel> regels;
+    while (q.next()) {
+        const db::Row r = q.row();
+        regels.push_back({r.getInt(u"SoortTekstItem"), r.getInt(u"VolgNr"), r.getString(u"Tekst"), r.getString(u"HintTekst")});
+    }
+    return regels;
+}
+
+std::vector<MenuTekstRegel> LeesMenuTekstRegels(db::Database& db, int Taal)
+{
+    db::Query q = db.query(QStringLiteral(
+        "SELECT HoofdMenu, Menu, SubMenu, Tekst FROM Teksten "
+        "WHERE Taal = :DefTaal AND HoofdMenu > 0 AND Prog = 0 AND SoortTekstItem = 0 "
+        "ORDER BY HoofdMenu, Menu, SubMenu"));
+    q.bind(QStringLiteral("DefTaal"), Taal);
+    std::vector<MenuTekstRegel> regels;
+    while (q.next()) {
+        const db::Row r = q.row();
+        regels.push_back({r.getInt(u"HoofdMenu"), r.getInt(u"Menu"), r.getInt(u"SubMenu"), r.getString(u"Tekst")});
+    }
+    return regels;
+}
+
+} // namespace club

@@ -1,0 +1,137 @@
+// What a list tells the list kit about itself: its columns, its rows, its title lines and its
+// report-label words. From this one description the kit writes the text file, the HTML file, the
+// printed pages (paper, PDF, pictures) and the CSV file, so a list never writes those itself.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace club::listkit {
+
+// Alignment of a column, numbered as the stored layouts number it (`Uitlijnen`).
+enum class Alignment { Left = 0, Centre = 1, Right = 2 };
+
+// The stored `Uitlijnen` value as an alignment; any value other than 1 and 2 is left.
+Alignment alignmentFrom(int Uitlijnen);
+
+// The unit of a column's own print width.
+enum class PrintUnit {
+    Characters, // character widths c = LetterGrootte x 0.8 pixels (fixed lists place their columns so)
+    Pixels      // pixels at 96 pixels per inch
+};
+
+// One column of a list.
+struct Column {
+    QString heading;                // column heading as shown
+    int width = 0;                  // width in characters in the text file (a width below 1 is 0)
+    Alignment align = Alignment::Left;
+    // The printed width; 0 prints the column `width` character widths wide.
+    double printWidth = 0;
+    PrintUnit printUnit = PrintUnit::Characters;
+};
+
+// What a cell text is asked for. A list may answer differently per output: the configurable lists
+// count ranks per sub-group on paper, and keep blanks in HTML.
+enum class Output { Text, Html, Print };
+
+// The rows of a list, read where they live (a query, a vector of records), so that a long list is
+// never copied. Every text is plain text: the HTML writer escapes it. A blank that must survive in
+// HTML (a leading "  -") is given as U+00A0, which the HTML writer writes as "&nbsp;".
+// cell() must answer the same for the same arguments whatever was asked before: the print preview
+// paints pages in any order and more than once.
+class RowSource {
+public:
+    virtual ~RowSource() = default;
+    virtual int rowCount() const = 0;
+    virtual QString cell(int row, int column, Output output) const = 0;
+    // The sub-group of a row, for lists printed per sub-group ("A", "B", ...); rows of one
+    // sub-group come together.
+    virtual QString subgroup(int row) const { return {}; }
+    // A row's own background on screen (an invalid colour: the alternating list colours).
+    virtual QColor rowColour(int row) const { return {}; }
+};
+
+// Rows held in memory, the same text for every output.
+class TableRows : public RowSource {
+public:
+    struct Row {
+        QStringList cells;
+        QString subgroup;
+        QColor colour;
+    };
+    std::vector<Row> rows;
+
+    TableRows() = default;
+    explicit TableRows(std::vector<Row> r) : rows(std::move(r)) {}
+    void add(QStringList cells, QString subgroup = {}, QColor colour = {})
+    {
+        rows.push_back({std::move(cells), std::move(subgroup), std::move(colour)});
+    }
+
+    int rowCount() const override { return int(rows.size()); }
+    QString cell(int row, int column, Output) const override
+    {
+        const QStringList& c = rows[size_t(row)].cells;
+        return column < c.size() ? c[column] : QString();
+    }
+    QString subgroup(int row) const override { return rows[size_t(row)].subgroup; }
+    QColor rowColour(int row) const override { return rows[size_t(row)].colour; }
+};
+
+// The words of a print layout: the list's report-label texts 1 (page), 2 (date) and 4 (sub-group),
+// as "Blad:", "Datum:", "Groep".
+struct ReportLabels {
+    QString page;
+    QString date;
+    QString subgroup;
+};
+
+// How a list is laid out on paper.
+enum class PrintKind {
+    Competition, // columns side by side without a gap, at most 30 of them
+    Person,      // 3 pixels between columns
+    Fixed        // columns placed in their own print widths, no gap
+};
+
+struct PrintOptions {
+    PrintKind kind = PrintKind::Person;
+    // Most columns printed; 0: the kind's own (30 for competition lists, no limit otherwise).
+    int maxColumns = 0;
+    // Height of the column heading band in font sizes: 1.8, some lists 2.
+    double headingFactor = 1.8;
+    // Printed per sub-group: sub-group bands instead of spacing bands (RowSource::subgroup).
+    bool perSubgroup = false;
+};
+
+// Everything the writers need of one list.
+struct ListDescription {
+    std::vector<Column> columns;
+    std::shared_ptr<const RowSource> rows;
+
+    QString title;    // the HTML document's title and first title row, the printed title
+    QString subtitle; // the second HTML title row and the printed subtitle (season, round); may be empty
+
+    // Heading lines of the text file; when empty, the title and (when not empty) the subtitle.
+    QStringList textHeading;
+    // Lines some lists put between the empty line and the column heading line (a sub-group line).
+    QStringList textBeforeColumnHeadings;
+    // Some lists put an empty line after the column heading line.
+    bool textEmptyLineAfterColumnHeadings = false;
+
+    ReportLabels labels;
+    PrintOptions print;
+
+    // The proposed base file name, without extension ("C1R3Ranglijst").
+    QString baseFileName;
+
+    int rowCount() const { return rows ? rows->rowCount() : 0; }
+    // A list without rows writes nothing: its dialog shows its message 1 instead.
+    bool hasRows() const { return rowCount() > 0; }
+    // The proposed file name with an extension (".txt", ".htm").
+    QString proposedFileName(const QString& extension) const { return baseFileName + extension; }
+};
+
+} // namespace club::listkit

@@ -1,0 +1,78 @@
+// The printed list: draws the pages that pagelayout.h decided with QPainter, onto a printer, a
+// PDF file or a picture. Serves printing, the print preview (QPrintPreviewDialog::paintRequested
+// calls print), PDF and the JPG pages.
+#pragma once
+
+#include "listdescription.h"
+#include "pagelayout.h"
+
+#include <QDate>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace club {
+class TAlgemeen;
+class TekstTabel;
+struct Programma;
+}
+
+namespace club::listkit {
+
+// What the page header shows besides the list's own title lines.
+struct PageHeader {
+    QImage logo;      // the club logo; a null picture leaves its place empty
+    QString clubName; // ClubnaamKort, or the edition's name when that is empty
+    QString date;     // the print date as text
+};
+
+// The page header of this installation: "Clublogo.bmp" from the program folder when it exists and
+// can be read (a list prints without a logo otherwise), the club's short name or the edition's
+// name, and the date in the program's date format.
+PageHeader pageHeader(const Programma& program, QDate date = QDate::currentDate());
+
+// A list's report-label texts 1, 2 and 4 (kind 17) at its text coordinates.
+ReportLabels reportLabels(const TekstTabel& texts, int Taal, int Hmnu, int Mnu, int Smnu, int Prog);
+
+// A print font: name, size in points and the style bits (1 bold, 2 italic).
+QFont printFont(const QString& name, int pointSize, int style);
+
+class ListPrinter {
+public:
+    // Lays the list out at once (makePrintLayout); the list's rows are read again while painting.
+    ListPrinter(ListDescription list, const TAlgemeen& settings, PageHeader header, int dpi = 96);
+
+    const PrintLayout& layout() const { return layout_; }
+    int pageCount() const { return layout_.pageCount(); }
+    const ListDescription& list() const { return list_; }
+
+    // Draws page `index` (from 0) with the painter in layout pixels, the origin at the top left of
+    // the usable area. Font sizes are set for the painter's device.
+    void paintPage(QPainter& painter, int index) const;
+
+    // A4, the layout's orientation, 10 mm margins.
+    void preparePrinter(QPagedPaintDevice& device) const;
+    // Prints every page (a QPrinter's page range when it has one) onto a printer or PDF writer
+    // prepared with preparePrinter. False when the device cannot be painted on.
+    bool print(QPagedPaintDevice& device) const;
+    // The pages as a PDF file. On failure false with the reason in *error.
+    bool writePdf(const QString& file, QString* error = nullptr) const;
+    // Page `index` as a picture of the whole sheet at the layout's pixels per inch (794 x 1123 at
+    // 96, turned for landscape), white around the usable area.
+    QImage pageImage(int index) const;
+
+private:
+    void paintOn(QPainter& painter, double scale, int index) const;
+
+    ListDescription list_;
+    PrintLayout layout_;
+    PageHeader header_;
+    QString listFontName_, titleFontName_;
+    int listFontSize_ = 0, titleFontSize_ = 0;
+    int listFontStyle_ = 0, titleFontStyle_ = 0;
+};
+
+} // namespace club::listkit

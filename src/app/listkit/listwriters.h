@@ -1,0 +1,45 @@
+// The file forms of a list: the fixed-width text file, the HTML 4.01 page styled from the general
+// settings, and the CSV file of the rows. Each returns the bytes to write; the caller writes them
+// to the scratch file (filenames.h) and hands that to the save-and-send dialog.
+#pragma once
+
+#include "listdescription.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+namespace club {
+class TAlgemeen;
+}
+
+namespace club::listkit {
+
+// A text cut to `width` characters and then filled with blanks to exactly `width`: right-aligned
+// text gets the blanks in front, left-aligned behind, centred on both sides (the odd blank behind).
+// Characters are counted as code points, so a character outside the basic plane is never split.
+// A width below 1 gives an empty text.
+QString fitCell(QStringView text, int width, Alignment align);
+
+// The text file as lines: the heading lines, an empty line, the column heading line, one line per
+// row, an empty line. Every column is followed by one blank.
+QStringList textLines(const ListDescription& list);
+// The same, each line ended by "\n", in UTF-8.
+QByteArray textList(const ListDescription& list);
+
+// "&", "<", ">" and '"' as character references, U+00A0 as "&nbsp;"; everything else unchanged.
+QString htmlEscape(QStringView text);
+
+// The HTML page: document type, head with the charset and the style sheet, one table with the title
+// rows, the column heading row and the rows. Every text is escaped. The bytes are UTF-8 when
+// HTMLCharsetUTF8 is set, otherwise ISO-8859-1 with every character outside it as "&#n;", so the
+// file always is what its head declares. With GeenKopInHTML only the rows are written, to be pasted
+// into another page.
+QByteArray htmlList(const ListDescription& list, const TAlgemeen& settings);
+
+// The rows as CSV: a line of the column headings, then one line per row (the printed cell texts),
+// fields separated by ";", a field quoted (with inner quotes doubled) when it holds ";", a quote, a
+// line break or a leading or trailing blank; lines ended by CR LF, UTF-8.
+QByteArray csvList(const ListDescription& list);
+
+} // namespace club::listkit

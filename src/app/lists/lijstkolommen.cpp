@@ -1,0 +1,144 @@
+// The columns of the configurable lists from their stored layouts.
+#include "lijstkolommen.h"
+
+#include <algorithm>
+
+namespace club {
+
+bool LijstIdentiteit::Bekend() const
+{
+    return (HoofdMenu == 2 && LijstNummer >= 1 && LijstNummer <= 3)
+        || (HoofdMenu == 3 && LijstNummer >= 1 && LijstNummer <= 4);
+}
+
+namespace {
+
+bool IsAfwRedenItem(int n)
+{
+    return n >= lijstitem::EersteAfwReden && n <= lijstitem::LaatsteAfwReden;
+}
+
+// The pixel width of a column of `ascii` characters in a font of `fontSize` points on a screen of
+// `dpi` pixels per inch: nine tenths of an em per character and one em of margin.
+int KolomBreedte(int ascii, int fontSize, int dpi)
+{
+    const qint64 w = RoundHalfEven(double(ascii) * 0.9 * fontSize * dpi / 96.0) + RoundHalfEven(double(dpi) * fontSize / 96.0);
+    return int(std::clamp<qint64>(w, 0, 1 << 20));
+}
+
+} // namespace
+
+LijstKolommen VulListViewColumns(Programma& p, const LijstIdentiteit& lijst, int AantalAfwRedenen,
+                                 const AantalCijfers& cijfers, int FontSize, int Dpi)
+{
+    LijstKolommen k;
+    k.Lijst = lijst;
+    k.Cijfers = cijfers;
+    if (!lijst.Bekend())
+        return k;
+
+    const TGroepgegRij& comp = HuidigeCompetitie(p);
+    const bool teamKoppen = lijst.HoofdMenu == 3 && comp.PuntenSysteem == 0 && comp.AantalBordenPerpartij >= 2;
+
+    db::Query q = p.db.query(QStringLiteral(
+        "Select VolgNr, AsciiLengte, Uitlijnen, AantalCijfersAchterKomma From ItemsInLijst "
+        "Where HoofdMenu = :Hoofdmenu and Menu = :Menu and SubMenu = :Submenu and Prog = :Prog and InLijst <> 0 "
+        "Order by VolgNrInLijst, VolgNr"));
+    q.bind(QStringLiteral("Hoofdmenu"), lijst.HoofdMenu)
+        .bind(QStringLiteral("Menu"), lijst.Menu)
+        .bind(QStringLiteral("Submenu"), lijst.SubMenu)
+        .bind(QStringLiteral("Prog"), lijst.Prog);
+    for (const db::Row& r : q.all()) {
+        const int n = r.getInt(u"VolgNr");
+        if (n > lijstitem::LaatsteAfwReden || (IsAfwRedenItem(n) && AantalAfwRedenen == 0))
+            continue;
+        QString kop = p.teksten.LeesItemInLijstTekst(p.sel.HuidigeTaal, lijst.HoofdMenu, lijst.Menu, lijst.SubMenu,
+                                                      lijst.Prog, n);
+        if (kop.isEmpty() && IsAfwRedenItem(n)) {
+            const std::optional<db::Row> reden = p.db.findRow(
+                QStringLiteral("AfwReden"), {{QStringLiteral("Jaar"), p.sel.HuidigJaar},
+                                             {QStringLiteral("Groep"), p.sel.HuidigeGroep},
+                                             {QStringLiteral("RedenNr"), n - lijstitem::AfwRedenOffset}});
+            if (!reden)
+                continue;
+            kop = reden->getString(u"Omschrijving");
+        }
+        if (teamKoppen && (n == 2 || n == 23))
+            kop = p.Woord(p.TeamSpelersSorteren ? 114 : 140);
+
+        LijstItemRec c;
+        c.VolgNr = n;
+        c.ItemTekst = kop;
+        c.AsciiLengte = r.getInt(u"AsciiLengte");
+        c.AantalCijfersAchterKomma = r.getInt(u"AantalCijfersAchterKomma");
+        c.Uitlijnen = r.getInt(u"Uitlijnen");
+        if (c.AantalCijfersAchterKomma > 0) {
+            const int d = c.AantalCijfersAchterKomma - 1;
+            c.Aantalcijfers = c.AantalcijfersPerc = c.AantalcijfersWP = c.AantalcijfersSB = d;
+        } else {
+            c.Aantalcijfers = cijfers.CijfersPunten;
+            c.AantalcijfersPerc = cijfers.CijfersPerc;
+            c.AantalcijfersWP = cijfers.CijfersWP;
+            c.AantalcijfersSB = cijfers.CijfersSB;
+        }
+        c.Breedte = KolomBreedte(c.AsciiLengte, FontSize, Dpi);
+        k.LijstBreedte += c.Breedte;
+        k.Kolommen.push_back(std::move(c));
+    }
+    return k;
+}
+
+std::vector<KolomKop> KolomKoppen(const LijstKolommen& kolommen)
+{
+    std::vector<KolomKop> koppen;
+    koppen.reserve(kolommen.Kolommen.size());
+    for (const LijstItemRec& c : kolommen.Kolommen) {
+        KolomKop k;
+        k.Tekst = c.ItemTekst;
+        k.Breedte = c.Breedte;
+        k.Uitlijning = c.Uitlijnen == 1 ? Qt::AlignHCenter : c.Uitlijnen == 2 ? Qt::AlignRight : Qt::AlignLeft;
+        k.VolgNr = c.VolgNr;
+        koppen.push_back(k);
+    }
+    return koppen;
+}
+
+int LijstViewBreedte(const LijstKolommen& kolommen, int SchermBreedte, int ScrollBarBreedte)
+{
+    return std::min(SchermBreedte - 25, kolommen.LijstBreedte + ScrollBarBreedte + 4);
+}
+
+QString KolomnamenSpelers(int ItemNr)
+{
+    switch (ItemNr) {
+    case 1: return QStringLiteral("Voornaam");
+    case 2: return QStringLiteral("Naam");
+    case 3: return QStringLiteral("Voornaam");
+    case 4: return QStringLiteral("Voorvoegsel");
+    case 5: return QStringLiteral("Voorletters");
+    case 6: return QStringLiteral("Postcode");
+    case 7: return QStringLiteral("Adres");
+    case 8: return QStringLiteral("Plaats");
+    case 9: return QStringLiteral("Telefoon");
+    case 10: return QStringLiteral("MobieleTelefoonnummer");
+    case 11: return QStringLiteral("FaxNummer");
+    case 12: return QStringLiteral("Email");
+    case 13: return QStringLiteral("DatumBondsLid");
+    case 14: return QStringLiteral("Geboortedatum");
+    case 15: return QStringLiteral("SpeeltExtern");
+    case 16: return QStringLiteral("Bondsnummer");
+    case 17: return QStringLiteral("Opgezegd");
+    case 18: return QStringLiteral("Bijzonderheden");
+    case 19: return QStringLiteral("Afgevoerd");
+    case 20: return QStringLiteral("SpeeltIntern");
+    case 21: return QStringLiteral("SoortLid");
+    case 22: return QStringLiteral("Bondsrating");
+    case 23: return QStringLiteral("Voornaam");
+    case 24: return QStringLiteral("Geslacht");
+    case 25: return QStringLiteral("Titel");
+    case 27: return QStringLiteral("s.Spelernummer");
+    default: return QStringLiteral("Naam"); // 26 (membership start) included: it is no field of the row
+    }
+}
+
+} // namespace club

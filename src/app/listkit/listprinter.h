@@ -65,8 +65,6 @@ public:
     QImage pageImage(int index) const;
 
 private:
-    void paintOn(QPainter& painter, double scale, int index) const;
-
     ListDescription list_;
     PrintLayout layout_;
     PageHeader header_;

@@ -1,0 +1,45 @@
+// The rows of a printed list as a CSV file, for spreadsheets: what the print preview offers besides
+// paper and PDF.
+#include "listwriters.h"
+
+namespace club::listkit {
+
+namespace {
+
+QString csvField(const QString& text)
+{
+    const bool quote = text.contains(QLatin1Char(';')) || text.contains(QLatin1Char('"'))
+        || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))
+        || (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()));
+    if (!quote)
+        return text;
+    QString out = text;
+    out.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + out + QLatin1Char('"');
+}
+
+void appendLine(QByteArray& out, const ListDescription& list, auto&& textOf)
+{
+    QString line;
+    for (size_t k = 0; k < list.columns.size(); ++k) {
+        if (k > 0)
+            line += QLatin1Char(';');
+        line += csvField(textOf(int(k)));
+    }
+    out += line.toUtf8();
+    out += "\r\n";
+}
+
+} // namespace
+
+QByteArray csvList(const ListDescription& list)
+{
+    QByteArray out;
+    appendLine(out, list, [&](int k) { return list.columns[size_t(k)].heading; });
+    const int n = list.rowCount();
+    for (int r = 0; r < n; ++r)
+        appendLine(out, list, [&](int k) { return list.rows->cell(r, k, Output::Print); });
+    return out;
+}
+
+} // namespace club::listkit

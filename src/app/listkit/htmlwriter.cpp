@@ -1,0 +1,183 @@
+// The HTML 4.01 page of a list, styled from the general settings. The markup follows the pages the
+// Windows program wrote, so club websites that style them keep working; unlike those pages every
+// text is escaped (a name with "&" or "<" cannot break the page or inject markup) and the bytes
+// are in the charset the head declares.
+#include "app/records/algemeen.h"
+#include "listwriters.h"
+
+namespace club::listkit {
+
+QString htmlEscape(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar ch : text) {
+        switch (ch.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        case 0x00A0: out += QLatin1String("&nbsp;"); break;
+        default: out += ch;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+constexpr int Bold = 1;
+constexpr int Italic = 2;
+
+// A setting (colour or font name) as written: trimmed and escaped.
+QString setting(const QString& value)
+{
+    return htmlEscape(value.trimmed());
+}
+
+QString cellTag(Alignment align)
+{
+    switch (align) {
+    case Alignment::Right: return QStringLiteral("<td class=\"wrap\" align=\"right\">");
+    case Alignment::Centre: return QStringLiteral("<td class=\"wrap\" align=\"center\">");
+    default: return QStringLiteral("<td class=\"wrap\">");
+    }
+}
+
+// A cell: escaped text, or "&nbsp;" for an empty one, in <i> when italic.
+void appendCell(QString& out, Alignment align, const QString& text, bool italic)
+{
+    out += cellTag(align);
+    if (italic)
+        out += QLatin1String("<i>");
+    out += text.isEmpty() ? QStringLiteral("&nbsp;") : htmlEscape(text);
+    if (italic)
+        out += QLatin1String("</i>");
+    out += QLatin1String("</td>");
+}
+
+void appendRows(QString& out, const ListDescription& list, const TAlgemeen& s)
+{
+    const bool italic = s.HTMLLijstFontStyle & Italic;
+    const int n = list.rowCount();
+    for (int r = 0; r < n; ++r) {
+        out += (r % 2 == 1 && !s.HTMLTransparant) ? QLatin1String("<tr class=\"even\">") : QLatin1String("<tr>");
+        for (size_t k = 0; k < list.columns.size(); ++k)
+            appendCell(out, list.columns[k].align, list.rows->cell(r, int(k), Output::Html), italic);
+        out += QLatin1String("</tr>\n");
+    }
+}
+
+// ISO-8859-1 bytes; a character outside it as a numeric reference to its code point.
+QByteArray latin1WithReferences(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch.unicode() < 0x100) {
+            out += char(ch.unicode());
+            continue;
+        }
+        char32_t code = ch.unicode();
+        if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(ch, text[i + 1]);
+            ++i;
+        }
+        out += "&#" + QByteArray::number(quint32(code)) + ';';
+    }
+    return out;
+}
+
+} // namespace
+
+QByteArray htmlList(const ListDescription& list, const TAlgemeen& s)
+{
+    QString out;
+    out.reserve(256 + list.rowCount() * int(list.columns.size()) * 32);
+
+    if (s.GeenKopInHTML) {
+        appendRows(out, list, s);
+    } else {
+        const QString columns = QString::number(list.columns.size());
+        const bool headerBackground = !s.HTMLHeaderKleurisLijstKleur && !s.HTMLTransparant;
+        const bool headerBold = s.HTMLHeaderFontStyle & Bold;
+        const bool headerItalic = s.HTMLHeaderFontStyle & Italic;
+        const QString headerColour = setting(s.HTMLWebsiteHeaderFontColor);
+        const QString headerBackgroundColour = setting(s.HTMLHeaderBackgrnd);
+
+        out += QLatin1String("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                             "\"http://www.w3.org/TR/html4/loose.dtd\">\n");
+        out += QLatin1String("<html><head><title>") + htmlEscape(list.title) + QLatin1String("</title>\n");
+        out += s.HTMLCharsetUTF8
+            ? QLatin1String("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n")
+            : QLatin1String("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">\n");
+        out += QLatin1String("<style type=\"text/css\">\n<!--\n.wrap {white-space:nowrap;}\n");
+        out += QLatin1String(".even {background-color:#") + setting(s.HTMLEvenBackgrnd) + QLatin1String("}\n");
+        out += QLatin1String("td {padding: 2px}\n-->\n</style>\n");
+        out += QLatin1String("</head><body style=\"font-family:") + setting(s.HTMLLijstFontName)
+            + QLatin1String("\">\n");
+
+        out += QLatin1String("<table border");
+        out += s.HTMLBorder ? QLatin1String("=\"1\" cellspacing=\"") : QLatin1String("=\"0\" cellspacing=\"");
+        out += QString::number(s.RuimteTussenCellen) + QLatin1Char('"');
+        out += QLatin1String(" style=\"font-size:") + QString::number(s.LetterGrootteHTML) + QLatin1String("pt;");
+        out += QLatin1String(" color: #") + setting(s.HTMLWebsiteLijstFontColor) + QLatin1Char(';');
+        if (s.HTMLLijstFontStyle & Bold)
+            out += QLatin1String(" font-weight:bold;");
+        if (s.HTMLTransparant)
+            out += QLatin1String(" background-color: transparent;\">\n");
+        else
+            out += QLatin1String(" background-color: #") + setting(s.HTMLBackgrnd) + QLatin1String(";\">\n");
+
+        // Title row.
+        out += QLatin1String("<tr><td class=\"wrap\" align=\"center\" colspan=\"") + columns + QLatin1Char('"');
+        out += QLatin1String(" style=\"font-size:") + QString::number(s.HTMLHeaderLetterGrootte)
+            + QLatin1String("pt; font-family:") + setting(s.HTMLHeaderFontName) + QLatin1Char(';');
+        out += QLatin1String(" color: #") + headerColour + QLatin1Char(';');
+        if (headerBold)
+            out += QLatin1String(" font-weight:bold;");
+        if (headerBackground)
+            out += QLatin1String(" background-color: #") + headerBackgroundColour + QLatin1Char(';');
+        out += headerItalic ? QLatin1String("\"><i>") : QLatin1String("\">");
+        out += htmlEscape(list.title);
+        out += headerItalic ? QLatin1String("</i></td></tr>\n") : QLatin1String("</td></tr>\n");
+
+        // Subtitle row.
+        if (!list.subtitle.isEmpty()) {
+            out += headerBold ? QLatin1String("<tr style=\"font-weight:bold;") : QLatin1String("<tr style=\"");
+            out += QLatin1String(" color: #") + headerColour + QLatin1Char(';');
+            if (headerBackground)
+                out += QLatin1String(" background-color: #") + headerBackgroundColour + QLatin1Char(';');
+            out += QLatin1String("\">");
+            out += QLatin1String("<td class=\"wrap\" align=\"center\" colspan=\"") + columns + QLatin1String("\">");
+            if (headerItalic)
+                out += QLatin1String("<i>");
+            out += htmlEscape(list.subtitle);
+            out += headerItalic ? QLatin1String("</i></td></tr>\n") : QLatin1String("</td></tr>\n");
+        }
+
+        // Column heading row.
+        if (headerBold) {
+            out += QLatin1String("<tr style=\"font-weight:bold");
+            if (headerBackground)
+                out += QLatin1String("; background-color: #") + headerBackgroundColour;
+            out += QLatin1String("\">");
+        } else {
+            out += QLatin1String("<tr ");
+            if (headerBackground)
+                out += QLatin1String(" style= \"background-color: #") + headerBackgroundColour + QLatin1Char('"');
+            out += QLatin1String(">");
+        }
+        for (const Column& col : list.columns)
+            appendCell(out, col.align, col.heading, headerItalic);
+        out += QLatin1String("</tr>\n");
+
+        appendRows(out, list, s);
+        out += QLatin1String("</table></body></html>\n");
+    }
+
+    return s.HTMLCharsetUTF8 ? out.toUtf8() : latin1WithReferences(out);
+}
+
+} // namespace club::listkit

@@ -1,0 +1,104 @@
+// The fixed-width text file of a list: every cell cut and filled to its column's width, so that the
+// columns line up in any monospaced font.
+#include "listwriters.h"
+
+namespace club::listkit {
+
+Alignment alignmentFrom(int Uitlijnen)
+{
+    switch (Uitlijnen) {
+    case 1: return Alignment::Centre;
+    case 2: return Alignment::Right;
+    default: return Alignment::Left;
+    }
+}
+
+namespace {
+
+// The number of UTF-16 units taken by the first `count` code points of the text (all of it when it
+// has fewer), and in *points how many code points those are.
+qsizetype unitsOfCodePoints(QStringView text, int count, int* points)
+{
+    qsizetype i = 0;
+    int n = 0;
+    while (i < text.size() && n < count) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            i += 2;
+        else
+            ++i;
+        ++n;
+    }
+    *points = n;
+    return i;
+}
+
+} // namespace
+
+QString fitCell(QStringView text, int width, Alignment align)
+{
+    if (width < 1)
+        return QString();
+    int points = 0;
+    const qsizetype units = unitsOfCodePoints(text, width, &points);
+    const int blanks = width - points;
+    QString out;
+    out.reserve(units + blanks);
+    int before = 0;
+    if (align == Alignment::Right)
+        before = blanks;
+    else if (align == Alignment::Centre)
+        before = blanks / 2;
+    out.append(QString(before, QLatin1Char(' ')));
+    out.append(text.left(units));
+    out.append(QString(blanks - before, QLatin1Char(' ')));
+    return out;
+}
+
+namespace {
+
+QString lineOf(const ListDescription& list, auto&& textOf)
+{
+    QString line;
+    for (size_t k = 0; k < list.columns.size(); ++k) {
+        const Column& col = list.columns[k];
+        line += fitCell(textOf(int(k)), col.width, col.align);
+        line += QLatin1Char(' ');
+    }
+    return line;
+}
+
+} // namespace
+
+QStringList textLines(const ListDescription& list)
+{
+    QStringList lines;
+    if (!list.textHeading.isEmpty()) {
+        lines += list.textHeading;
+    } else {
+        lines += list.title;
+        if (!list.subtitle.isEmpty())
+            lines += list.subtitle;
+    }
+    lines += QString();
+    lines += list.textBeforeColumnHeadings;
+    lines += lineOf(list, [&](int k) { return list.columns[size_t(k)].heading; });
+    if (list.textEmptyLineAfterColumnHeadings)
+        lines += QString();
+    const int n = list.rowCount();
+    for (int r = 0; r < n; ++r)
+        lines += lineOf(list, [&](int k) { return list.rows->cell(r, k, Output::Text); });
+    lines += QString();
+    return lines;
+}
+
+QByteArray textList(const ListDescription& list)
+{
+    QByteArray out;
+    for (const QString& line : textLines(list)) {
+        out += line.toUtf8();
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace club::listkit

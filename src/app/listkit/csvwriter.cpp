@@ -6,16 +6,17 @@ namespace club::listkit {
 
 namespace {
 
-QString csvField(const QString& text)
+QString csvField(QString text)
 {
+    // A blank kept for HTML is a blank in a spreadsheet.
+    text.replace(QChar(0x00A0), QLatin1Char(' '));
     const bool quote = text.contains(QLatin1Char(';')) || text.contains(QLatin1Char('"'))
         || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))
         || (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()));
     if (!quote)
         return text;
-    QString out = text;
-    out.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + out + QLatin1Char('"');
+    text.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 void appendLine(QByteArray& out, const ListDescription& list, auto&& textOf)

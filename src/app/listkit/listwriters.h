@@ -22,7 +22,8 @@ namespace club::listkit {
 QString fitCell(QStringView text, int width, Alignment align);
 
 // The text file as lines: the heading lines, an empty line, the column heading line, one line per
-// row, an empty line. Every column is followed by one blank.
+// row, an empty line. Every column is followed by one blank. U+00A0 (a blank the list keeps for
+// HTML) is written as a blank.
 QStringList textLines(const ListDescription& list);
 // The same, each line ended by "\n", in UTF-8.
 QByteArray textList(const ListDescription& list);
@@ -39,7 +40,7 @@ QByteArray htmlList(const ListDescription& list, const TAlgemeen& settings);
 
 // The rows as CSV: a line of the column headings, then one line per row (the printed cell texts),
 // fields separated by ";", a field quoted (with inner quotes doubled) when it holds ";", a quote, a
-// line break or a leading or trailing blank; lines ended by CR LF, UTF-8.
+// line break or a leading or trailing blank; U+00A0 as a blank; lines ended by CR LF, UTF-8.
 QByteArray csvList(const ListDescription& list);
 
 } // namespace club::listkit

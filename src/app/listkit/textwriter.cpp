@@ -61,7 +61,8 @@ QString lineOf(const ListDescription& list, auto&& textOf)
     QString line;
     for (size_t k = 0; k < list.columns.size(); ++k) {
         const Column& col = list.columns[k];
-        line += fitCell(textOf(int(k)), col.width, col.align);
+        // A blank kept for HTML is a blank here.
+        line += fitCell(QString(textOf(int(k))).replace(QChar(0x00A0), QLatin1Char(' ')), col.width, col.align);
         line += QLatin1Char(' ');
     }
     return line;

@@ -1,0 +1,289 @@
+// Drawing printed lists: page pictures, JPG pages, PDF and the page header.
+#include "listkittest.h"
+
+#include "app/core/programma.h"
+#include "testsupport.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+
+using namespace club;
+using namespace club::listkit;
+using namespace club::listkit::test;
+
+namespace {
+
+PageHeader testHeader()
+{
+    PageHeader h;
+    h.clubName = "SC Noord";
+    h.date = "31-12-2024";
+    return h;
+}
+
+// A JPEG decoded by libjpeg itself, independent of Qt's image plugins.
+struct Decoded {
+    bool ok = false;
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    QRgb pixel(int x, int y) const
+    {
+        const size_t i = (size_t(y) * size_t(width) + size_t(x)) * 3;
+        return qRgb(rgb[i], rgb[i + 1], rgb[i + 2]);
+    }
+};
+
+struct DecodeError {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+};
+
+Decoded decodeJpeg(const QByteArray& bytes)
+{
+    auto result = std::make_unique<Decoded>();
+    auto cinfo = std::make_unique<jpeg_decompress_struct>();
+    auto err = std::make_unique<DecodeError>();
+    cinfo->err = jpeg_std_error(&err->pub);
+    err->pub.error_exit = [](j_common_ptr c) { std::longjmp(reinterpret_cast<DecodeError*>(c->err)->jump, 1); };
+    if (setjmp(err->jump)) {
+        jpeg_destroy_decompress(cinfo.get());
+        return Decoded{};
+    }
+    jpeg_create_decompress(cinfo.get());
+    jpeg_mem_src(cinfo.get(), reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+    jpeg_read_header(cinfo.get(), TRUE);
+    cinfo->out_color_space = JCS_RGB;
+    jpeg_start_decompress(cinfo.get());
+    result->width = int(cinfo->output_width);
+    result->height = int(cinfo->output_height);
+    result->rgb.resize(size_t(result->width) * size_t(result->height) * 3);
+    while (cinfo->output_scanline < cinfo->output_height) {
+        JSAMPROW row = result->rgb.data() + size_t(cinfo->output_scanline) * size_t(result->width) * 3;
+        jpeg_read_scanlines(cinfo.get(), &row, 1);
+    }
+    jpeg_finish_decompress(cinfo.get());
+    jpeg_destroy_decompress(cinfo.get());
+    result->ok = true;
+    return *result;
+}
+
+bool near(QRgb a, QRgb b, int tolerance)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
+        && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+bool anyDark(const QImage& image, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
+
+const Band& firstBand(const Page& page, BandKind kind, bool shaded = false)
+{
+    for (const Band& b : page.bands)
+        if (b.kind == kind && (kind != BandKind::Row || b.shaded == shaded))
+            return b;
+    static Band none;
+    return none;
+}
+
+TEST(ListPrinter, PageImageIsTheSheetWithRowShadesAndTheLastLine)
+{
+    ListDescription list = generatedList(7, {4, 12});
+    const ListPrinter printer(list, printSettings(), testHeader());
+    ASSERT_EQ(printer.pageCount(), 1);
+    const QImage image = printer.pageImage(0);
+    EXPECT_EQ(image.size(), QSize(794, 1123));
+    const PrintLayout& L = printer.layout();
+    const int m = L.margin;
+    const Page& page = L.pages[0];
+
+    // A point of each row band left of the first column, where no text is drawn.
+    const Band& white = firstBand(page, BandKind::Row, false);
+    const Band& grey = firstBand(page, BandKind::Row, true);
+    EXPECT_EQ(image.pixel(m + 2, m + white.top + white.height / 2), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(m + 2, m + grey.top + grey.height / 2), qRgb(0xEF, 0xEF, 0xEF));
+
+    // The line under the last row spans the columns.
+    const Band& last = page.bands.back();
+    const int y = m + last.top + last.height - 1;
+    EXPECT_LT(qGray(image.pixel(m + 10, y)), 64);
+    EXPECT_LT(qGray(image.pixel(m + L.columnsRight() - 2, y)), 64);
+    EXPECT_EQ(image.pixel(m + L.columnsRight() + 20, y), qRgb(255, 255, 255));
+
+    // Cell texts are drawn in their columns; the page number sits at the right edge.
+    const PrintedColumn& second = L.columns[1];
+    EXPECT_TRUE(anyDark(image, QRect(m + second.left, m + white.top, second.width, white.height)));
+    const Band& header = page.bands.front();
+    EXPECT_TRUE(anyDark(image, QRect(m + L.usableWidth - 60, m + header.top, 60, L.heights.row)));
+}
+
+TEST(ListPrinter, CellTextsAreClippedToTheirColumns)
+{
+    ListDescription list = generatedList(1, {2, 10});
+    auto rows = std::make_shared<TableRows>();
+    rows->add({"WWWWWWWWWWWWWWWWWWWWWWWW", ""});
+    list.rows = rows;
+    list.print.kind = PrintKind::Person;
+    const ListPrinter printer(list, printSettings(), testHeader());
+    const QImage image = printer.pageImage(0);
+    const PrintLayout& L = printer.layout();
+    const Band& row = firstBand(L.pages[0], BandKind::Row);
+    const int m = L.margin;
+    const PrintedColumn& first = L.columns[0];
+    const PrintedColumn& second = L.columns[1];
+    EXPECT_TRUE(anyDark(image, QRect(m + first.left, m + row.top, first.width, row.height - 2)));
+    EXPECT_FALSE(anyDark(image, QRect(m + second.left, m + row.top, second.width, row.height - 2)));
+}
+
+TEST(ListPrinter, LogoInTheHeader)
+{
+    QImage logo(40, 40, QImage::Format_RGB32);
+    logo.fill(qRgb(255, 0, 0));
+    PageHeader header = testHeader();
+    header.logo = logo;
+    const ListPrinter printer(generatedList(2, {10}), printSettings(), header);
+    const QImage image = printer.pageImage(0);
+    const int m = printer.layout().margin;
+    EXPECT_EQ(image.pixel(m + 7 + 10, m + 10), qRgb(255, 0, 0));
+
+    const ListPrinter without(generatedList(2, {10}), printSettings(), testHeader());
+    EXPECT_NE(without.pageImage(0).pixel(m + 7 + 10, m + 10), qRgb(255, 0, 0));
+}
+
+TEST(ListPrinter, LandscapeSheetAndOutOfRangePages)
+{
+    const ListPrinter printer(generatedList(3, {100}), printSettings(), testHeader());
+    EXPECT_EQ(printer.layout().orientation, Orientation::Landscape);
+    EXPECT_EQ(printer.pageImage(0).size(), QSize(1123, 794));
+    EXPECT_TRUE(printer.pageImage(1).isNull());
+    EXPECT_TRUE(printer.pageImage(-1).isNull());
+}
+
+TEST(Jpeg, PageDecodesToThePageSize)
+{
+    TAlgemeen s = printSettings();
+    s.AantalRegels = 4;
+    const ListPrinter printer(generatedList(10, {6, 20}), s, testHeader());
+    ASSERT_EQ(printer.pageCount(), 3);
+    const QImage page = printer.pageImage(1);
+    const QByteArray jpeg = encodeJpeg(page);
+    ASSERT_FALSE(jpeg.isEmpty());
+    EXPECT_TRUE(jpeg.startsWith("\xFF\xD8"));
+    const Decoded d = decodeJpeg(jpeg);
+    ASSERT_TRUE(d.ok);
+    EXPECT_EQ(d.width, 794);
+    EXPECT_EQ(d.height, 1123);
+    // The grey of the second row survives the compression.
+    const Band& grey = firstBand(printer.layout().pages[1], BandKind::Row, true);
+    const int m = printer.layout().margin;
+    EXPECT_TRUE(near(d.pixel(m + 2, m + grey.top + grey.height / 2), qRgb(0xEF, 0xEF, 0xEF), 4));
+
+    EXPECT_TRUE(encodeJpeg(QImage()).isEmpty());
+    // A higher quality gives a larger file.
+    EXPECT_GT(encodeJpeg(page, 95).size(), jpeg.size());
+}
+
+TEST(Jpeg, SavesEveryPageUnderItsName)
+{
+    QTemporaryDir dir;
+    TAlgemeen s = printSettings();
+    s.AantalRegels = 4;
+    const ListPrinter printer(generatedList(10, {6, 20}), s, testHeader());
+    const QStringList files = jpgFileNames(dir.filePath("Stand1.jpg"), printer.pageCount());
+    ASSERT_EQ(files.size(), 3);
+    QString error;
+    ASSERT_TRUE(saveJpgPages(printer, files, &error)) << error.toStdString();
+    for (const QString& file : files) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+        const Decoded d = decodeJpeg(f.readAll());
+        EXPECT_TRUE(d.ok);
+        EXPECT_EQ(d.width, 794);
+        EXPECT_EQ(d.height, 1123);
+    }
+
+    EXPECT_FALSE(saveJpgPages(printer, files.mid(0, 2), &error));
+    EXPECT_FALSE(saveJpgPages(printer, {dir.filePath("a/1.jpg"), dir.filePath("a/2.jpg"), dir.filePath("a/3.jpg")}, &error));
+    EXPECT_TRUE(error.contains("a/1.jpg"));
+}
+
+int pdfPages(const QByteArray& pdf)
+{
+    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page/"));
+}
+
+TEST(Pdf, OnePdfPagePerPrintedPage)
+{
+    QTemporaryDir dir;
+    TAlgemeen s = printSettings();
+    s.AantalRegels = 4;
+    const ListPrinter printer(generatedList(10, {6, 100}), s, testHeader());
+    ASSERT_EQ(printer.pageCount(), 3);
+    const QString file = dir.filePath("lijst.pdf");
+    QString error;
+    ASSERT_TRUE(printer.writePdf(file, &error)) << error.toStdString();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdfPages(pdf), 3);
+    // A4 turned: 842 x 595 points.
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 842")) << pdf.left(2000).toStdString();
+
+    EXPECT_FALSE(printer.writePdf(dir.filePath("missing/lijst.pdf"), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(Pdf, PrinterPageRange)
+{
+    QTemporaryDir dir;
+    TAlgemeen s = printSettings();
+    s.AantalRegels = 4;
+    const ListPrinter printer(generatedList(10, {6, 20}), s, testHeader());
+    QPrinter qprinter(QPrinter::HighResolution);
+    qprinter.setOutputFormat(QPrinter::PdfFormat);
+    qprinter.setOutputFileName(dir.filePath("bereik.pdf"));
+    printer.preparePrinter(qprinter);
+    qprinter.setFromTo(2, 3);
+    ASSERT_TRUE(printer.print(qprinter));
+    QFile f(dir.filePath("bereik.pdf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdfPages(f.readAll()), 2);
+}
+
+TEST(PageHeaderOfProgram, LogoClubNameAndDate)
+{
+    club::test::ScriptedUi ui;
+    QTemporaryDir dir;
+    Programma program(TProgramma::Dammen, ui);
+    program.mappen.ProgrammaMap = dir.path() + "/";
+    const QDate day(2024, 12, 31);
+
+    PageHeader h = pageHeader(program, day);
+    EXPECT_TRUE(h.logo.isNull()); // no logo file: printed without one
+    EXPECT_EQ(h.clubName, "Dorvalen");
+    EXPECT_EQ(h.date, "31-12-2024");
+
+    QImage logo(8, 8, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    ASSERT_TRUE(logo.save(dir.filePath("Clublogo.bmp"), "BMP"));
+    program.Clubgegevens.ClubnaamKort = " DC Zuid ";
+    h = pageHeader(program, day);
+    EXPECT_EQ(h.logo.size(), QSize(8, 8));
+    EXPECT_EQ(h.clubName, "DC Zuid");
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+// Caption, status bar and menu states of the main window.
+#include "hoofdvenster.h"
+
+#include "platform/format.h"
+
+namespace club {
+
+namespace {
+
+QString EersteHoofdletter(QString s)
+{
+    if (!s.isEmpty())
+        s[0] = s[0].toUpper();
+    return s;
+}
+
+// The competition entry of HuidigeGroep, when it is one of the season's.
+const TGroepgegRij* HuidigeCompetitie(const Programma& p)
+{
+    const int groep = p.sel.HuidigeGroep;
+    if (groep < 1 || groep > p.Jaargegevens.AantalGroepen || !NumberedArray<TGroepgegRij, TCompetitiegeg::MaxGroepen>::inRange(groep))
+        return nullptr;
+    return &p.Competitiegegevens.Gegevens[groep];
+}
+
+int AantalCompetities(const Programma& p)
+{
+    return qBound(0, p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
+}
+
+} // namespace
+
+QString ProgrammaVersieTekst()
+{
+    FormatSettings punt;
+    punt.DecimalSeparator = QLatin1Char('.');
+    return FloatToStrF(ProgrammaTekstVersie / 1000.0, FloatFormat::Fixed, 15, 2, punt);
+}
+
+QString TitelTekst(const Programma& p)
+{
+    const QString naam = p.Clubgegevens.Clubnaam.isEmpty() ? EditieNaam(p.SoortApplicatie) : p.Clubgegevens.Clubnaam;
+    QString seizoen = QString::number(p.sel.HuidigJaar);
+    if (p.sel.BeginMaand > 1)
+        seizoen += QLatin1Char('/') + QString::number(p.sel.HuidigJaar + 1);
+    return naam + QStringLiteral("    ") + EersteHoofdletter(p.Woord(5)) + QLatin1Char(' ') + seizoen
+        + QStringLiteral("  ") + p.Woord(6) + QLatin1Char(' ') + ProgrammaVersieTekst();
+}
+
+TimerMenus BepaalTimerMenus(const Programma& p)
+{
+    TimerMenus m;
+    m.Afgebrokenpartijen2 = p.Jaargegevens.ExternAfbrekenToegestaan;
+    m.CopyRating1 = p.Jaargegevens.AantalGroepen >= 2;
+    m.KNSBBestanden = p.SoortApplicatie == TProgramma::Schaken && p.sel.HuidigeTaal != TaalEngels;
+    if (const TGroepgegRij* c = HuidigeCompetitie(p)) {
+        m.Subgroepentoekennen1 = c->AantalSubgroepen >= 1;
+        const int ps = c->PuntenSysteem;
+        if (ps >= 0 && ps <= 3) {
+            m.Startwaardetoekennen1 = ps == 1 || ps == 2;
+            m.Kenbarrierepuntentoe1 = ps == 0 || ps == 2;
+            m.Afgebrokenpartijen1 = ps != 3;
+        }
+    }
+    return m;
+}
+
+MenuToestand BepaalMenuToestand(const Programma& p)
+{
+    const int n = AantalCompetities(p);
+    bool keizer = false;
+    bool nietVerantwoordelijk = false;
+    for (int g = 1; g <= n; ++g) {
+        const TGroepgegRij& c = p.Competitiegegevens.Gegevens[g];
+        keizer = keizer || c.PuntenSysteem == 1;
+        nietVerantwoordelijk = nietVerantwoordelijk || !c.VerantwoordelijkVoorGroep;
+    }
+    const TAlgemeen& a = p.AlgemeneGegevens;
+    MenuToestand t;
+    t.SysteemKeizer = keizer;
+    t.Promoveerspelers = p.Jaargegevens.AantalGroepen > 1;
+    t.ImportLeden = !a.Ledenregistratie;
+    t.ImportIntern = !a.Internecompetitie || (p.Jaargegevens.AantalGroepen > 1 && nietVerantwoordelijk);
+    t.ImportExtern = !a.Externecompetitie;
+    t.ImportFinancieel = !a.Financieleregistratie;
+    t.Veranderenvangroep = p.Jaargegevens.AantalGroepen > 1;
+    return t;
+}
+
+QString HuidigeCompetitieNaam(const Programma& p)
+{
+    const TGroepgegRij* c = HuidigeCompetitie(p);
+    return c ? c->CompetitieNaam : QString();
+}
+
+StatusPanelen BepaalStatusPanelen(const Programma& p, const QDateTime& nu)
+{
+    return {HuidigeCompetitieNaam(p),
+            FormatDate(nu.date(), p.Formaatinstellingen) + QStringLiteral("   ") + FormatTime(nu.time(), p.Formaatinstellingen)};
+}
+
+std::array<int, 6> PanelBreedtes(int breedte, int ppi)
+{
+    auto schaal = [ppi](int pixels) { return int(RoundHalfEven(pixels * double(ppi) / 96.0)); };
+    std::array<int, 6> b{};
+    b[0] = std::max(schaal(300), int(RoundHalfEven(breedte / 3.0)));
+    b[2] = b[3] = b[4] = schaal(45);
+    b[5] = schaal(165);
+    b[1] = std::max(0, breedte - b[0] - schaal(300));
+    return b;
+}
+
+} // namespace club

@@ -1,0 +1,88 @@
+// The start-up of the program after the main window exists: the format settings, the folders,
+// the database file, and the check of the database (OpenDataBase) with the season load.
+// Each step reports its own failure to the user; a false result means the program ends.
+#pragma once
+
+#include "diensten.h"
+#include "programma.h"
+
+#include <QLocale>
+#include <QVariantMap>
+#include <optional>
+
+namespace club {
+
+// The whole start-up up to the timer: format settings, folders (creating the settings file of
+// the edition when Programma has none), the update server's settings, the database file and
+// OpenDataBase. False when the program cannot go on; the user has been told why.
+bool Opstarten(Programma& p, Diensten& d, const QLocale& locale = QLocale::system());
+
+// The user's format settings (Programma::Windows) and the program's (Formaatinstellingen:
+// "-", "dd-mm-yyyy", "hh:mm:ss", distinct separators).
+void ZetFormaatinstellingen(Programma& p, const QLocale& locale = QLocale::system());
+
+// Opens the database file of the installation, or makes it with every table, the texts, the
+// list layouts and the default accounts and day books of the calendar year. When a new database
+// is made beside an old database of the predecessor ("Algemeen.db"), the user is told that its
+// conversion is not available (message (0,0,0,0) 40). False when the file can be neither opened
+// nor made: the user is told why and, when it had to be made, the maker's server gets the report
+// "Programma kan database niet aanmaken.".
+bool OpenDatabaseBestand(Programma& p);
+
+// Makes the open database fit for the program and the program fit for the database: the general
+// settings row of a new database, the re-import of list layouts and texts when the database or
+// its texts are older than the program or the text table holds fewer rows than the program
+// ships, the general settings and club data, the season (InitJaar), the round counters, the main
+// picture, the menu states, the recalculation, the next-season reminder, the caption and the
+// version check. A database written by a newer program draws message (0,0,0,0) 28 before
+// anything is written to it. False when the program cannot go on (a failed import, a season
+// that cannot be loaded, a database error: message (0,0,0,0) 41); the stored versions are then
+// not raised, so the next start tries again.
+bool OpenDataBase(Programma& p, Diensten& d);
+
+// A version stored as text, read as older programs stored it ("7,4" is 7, "118" is 118): a
+// number with "," as decimal separator, truncated. An empty text, and a text that is no number,
+// count 0, so that a damaged version makes the start-up bring the database up to date again.
+int LeesVersieGetal(const QString& tekst, const FormatSettings& formaat);
+
+// The text version the stored texts of language Taal come from: the stored version of that
+// language when there is one, else the common TekstVersie; 0 when none is stored. The text
+// import passes it on, so that it adds the list headings that are new since that version.
+int VorigeTekstVersie(const TAlgemeen& a, int Taal, const FormatSettings& formaat);
+
+// The stored versions as OpenDataBase reads them, and whether they make the database up to date.
+struct OpgeslagenVersies {
+    int D = 0; // database
+    int T = 0; // texts
+    int N = 0; // Dutch texts, read only when Taal is 1
+    int E = 0; // English texts, read only when Taal is 2
+    int Taal = 0;
+};
+bool DatabaseActueel(const OpgeslagenVersies& v, int tekstRijen);
+
+// The general settings row of a new database: every column of table Algemeen, by name.
+QVariantMap StandaardAlgemeen(const Programma& p);
+
+// The last-entered and last-paired round counters of the season's competitions, poules and club
+// teams set to the highest round stored; only entries that differ are written. Returns the
+// number of entries written.
+int HerstelRondeTellers(Programma& p);
+
+// The first member number from 10001 to 20000 that no member row holds; nullopt when the range
+// is full.
+std::optional<int> EersteVrijeToernooiNummer(db::Database& db);
+
+// The main picture: the general settings' picture (in the program folder when it names no
+// folder), else the edition's own; on a wide screen the edition's wide picture. The chosen file
+// is stored as the setting. Empty when the file cannot be read.
+QString KiesVoorplaat(Programma& p);
+
+// Whether the next month starts a season that begins in month BeginMaand.
+bool VolgendeMaandNieuwSeizoen(int HuidigeMaand, int BeginMaand);
+
+// Recalculates every competition of the season (the menu's "recalculate all"): each is marked
+// and recalculated in turn; a competition played by teams under the Swiss system first once
+// more per player (TeamSpelersSorteren).
+void SorteerAlleCompetities(Programma& p, Diensten& d);
+
+} // namespace club

@@ -1,0 +1,251 @@
+// Loading and creating the season.
+#include "seizoen.h"
+
+#include "hoofdvenster.h"
+#include "versiecontrole.h"
+
+#include <QHash>
+
+namespace club {
+
+namespace {
+
+QString EersteHoofdletter(QString s)
+{
+    if (!s.isEmpty())
+        s[0] = s[0].toUpper();
+    return s;
+}
+
+QVariant LegeWaarde(db::FieldType type)
+{
+    switch (type) {
+    case db::FieldType::Text:
+    case db::FieldType::Memo:
+        return QStringLiteral(""); // an empty text, not a missing value
+    case db::FieldType::YesNo:
+        return false;
+    case db::FieldType::Float:
+        return 0.0;
+    case db::FieldType::Currency:
+        return QVariant::fromValue(db::Currency());
+    case db::FieldType::Date:
+        return QVariant(); // an empty date
+    default:
+        return 0;
+    }
+}
+
+bool SeizoenBestaat(db::Database& db, const QString& tabel, const QString& nummerKolom, int jaar)
+{
+    return db.exists(tabel, {{QStringLiteral("Jaar"), jaar}, {nummerKolom, 1}});
+}
+
+} // namespace
+
+void VoegVolledigeRijToe(db::Database& db, const QString& tabel, const QVariantMap& waarden)
+{
+    QHash<QString, QVariant> opNaam;
+    for (auto it = waarden.cbegin(); it != waarden.cend(); ++it)
+        opNaam.insert(it.key().toLower(), it.value());
+    db::Values rij;
+    for (const db::FieldDef& f : db.describe(tabel).fields) {
+        const auto it = opNaam.constFind(f.name.toLower());
+        rij.emplace_back(f.name, it != opNaam.cend() ? *it : LegeWaarde(f.type));
+    }
+    db.insertRow(tabel, rij);
+}
+
+QVariantMap StandaardJaargeg(int Jaar)
+{
+    return {
+        {QStringLiteral("Jaar"), Jaar},
+        {QStringLiteral("AantalGroepen"), 1},
+        {QStringLiteral("StandaardGroep"), 1},
+        {QStringLiteral("AantalTeams"), 1},
+        {QStringLiteral("AantalPoules"), 1},
+        {QStringLiteral("PuntenWinstTeams"), 2.0},
+        {QStringLiteral("PuntenRemiseTeams"), 1.0},
+        {QStringLiteral("PuntenVerliesTeams"), 0.0},
+        {QStringLiteral("PuntenWinstExternSpeler"), 1.0},
+        {QStringLiteral("PuntenRemiseExternSpeler"), 0.5},
+        {QStringLiteral("PuntenVerliesExternSpeler"), 0.0},
+        {QStringLiteral("MaxAantalHogerTeam"), 2},
+        {QStringLiteral("MinAantalEigenTeam"), 2},
+        {QStringLiteral("MinAantalExtRang"), 6},
+        {QStringLiteral("ExternSorteren1Op"), 0},
+        {QStringLiteral("ExternSorteren2Op"), 0},
+        {QStringLiteral("KontributieSenioren"), QVariant::fromValue(db::Currency())},
+        {QStringLiteral("KontributieSeniorenSpec"), QVariant::fromValue(db::Currency())},
+        {QStringLiteral("KontributieJeugd"), QVariant::fromValue(db::Currency())},
+        {QStringLiteral("KontributieJeugdSpec"), QVariant::fromValue(db::Currency())},
+        {QStringLiteral("KontributieOverigeSpelers"), QVariant::fromValue(db::Currency())},
+        {QStringLiteral("RekeningSenioren"), 0},
+        {QStringLiteral("RekeningJeugd"), 0},
+        {QStringLiteral("RekeningOverige"), 0},
+        {QStringLiteral("Valuta"), 1},
+        {QStringLiteral("ExternAfbrekenToegestaan"), false},
+        {QStringLiteral("RatingFactor"), 20},
+        {QStringLiteral("RatingTotaal"), false},
+        {QStringLiteral("RatingExtern"), false},
+        {QStringLiteral("RatingFactorExtern"), 20},
+        {QStringLiteral("SoortRatingFactorIntern"), 0},
+        {QStringLiteral("SoortRatingFactorExtern"), 0},
+        {QStringLiteral("RatingBepaling"), 1},
+        {QStringLiteral("NietBondsledenExtern"), false},
+        {QStringLiteral("KontributieSeniorenDubbel"), QVariant::fromValue(db::Currency())},
+        {QStringLiteral("KontributieJeugdDubbellid"), QVariant::fromValue(db::Currency())},
+        {QStringLiteral("RatingWinstBijOneven"), 0},
+        {QStringLiteral("RatingWinstBijExtern"), 0},
+        {QStringLiteral("IndexBetalingsAgenda"), 0},
+        {QStringLiteral("SorterenBondsPartijen"), 1},
+        {QStringLiteral("StandaardTeam"), 1},
+    };
+}
+
+QVariantMap StandaardGroepgeg(int Jaar, const QString& competitiewoord)
+{
+    QVariantMap m{
+        {QStringLiteral("Jaar"), Jaar},
+        {QStringLiteral("Groep"), 1},
+        {QStringLiteral("Competitienaam"), EersteHoofdletter(competitiewoord + QStringLiteral(" 1"))},
+        {QStringLiteral("HoogsteWaarde"), 50},
+        {QStringLiteral("HoogsteWaardeAlkmaar"), 12},
+        {QStringLiteral("PercentageTegenstanders"), 75},
+        {QStringLiteral("CharSubgroepEerste"), QStringLiteral("*")},
+    };
+    auto zet = [&m](std::initializer_list<const char*> namen, const QVariant& waarde) {
+        for (const char* naam : namen)
+            m.insert(QString::fromLatin1(naam), waarde);
+    };
+    zet({"VerantwoordelijkVoorGroep", "RangNummerInclVoorlopig", "VorigeRondenHerberekenen", "WPvoorAfzeggen",
+         "Wisselkleur"},
+        true);
+    zet({"MaxAantalAfzeggingen", "MaxAantalAfzLaatsteCyclus", "MaxAantalAfzKeizer", "MaxAantalAfzPerCyclus"}, 99);
+    zet({"PuntenWinst", "PuntenOneven", "PuntenNGBS", "PuntenVrijgesteld", "PuntenWinstExtern", "PuntenWinstBeunder",
+         "PuntenWinstKeizer"},
+        2.0);
+    zet({"PuntenRemise", "PuntenAfgezegd", "PuntenRemiseExtern", "PuntenRemiseBeunder", "PuntenRemiseKeizer",
+         "PuntenNietGespRonden", "PuntenAfzLaatsteRondeCyclus"},
+        1.0);
+    zet({"FactorWinst", "FactorWinstExtern"}, 6);
+    zet({"FactorRemise", "FactorAfgezegd", "FactorRemiseExtern", "FactorBovenStartrating"}, 3);
+    zet({"FactorAfbreken", "FactorOneven", "FactorNGBS", "FactorVrijgesteld", "RatingWaardeBarriereFactor"}, 4);
+    zet({"FactorNietGespRonden", "WaardeVerschil", "AantalBordenPerPartij", "FactorStartwrdMeetellen", "Sorteren3Op",
+         "SorterenMin3Op", "StartrondeKnockoutComp", "SchemaNr", "RemisePresentatieKeizer"},
+        1);
+    zet({"Sorteren4Op", "SorterenMin4Op"}, 7);
+    zet({"RatingWaardeMaxRating", "AantalTePromoveren"}, 2);
+    return m;
+}
+
+QVariantMap StandaardClubTeam(int Jaar)
+{
+    return {{QStringLiteral("Jaar"), Jaar},
+            {QStringLiteral("Team"), 1},
+            {QStringLiteral("Poule"), 1},
+            {QStringLiteral("LaatstIngevoerdeBordRonde"), 0},
+            {QStringLiteral("TeamLeider"), 0}};
+}
+
+QVariantMap StandaardPoulegeg(int Jaar)
+{
+    return {{QStringLiteral("Jaar"), Jaar},
+            {QStringLiteral("Poule"), 1},
+            {QStringLiteral("AantalTeamsInPoule"), 8},
+            {QStringLiteral("AantalBordenPerTeam"), 8},
+            {QStringLiteral("Klasse"), QStringLiteral("")},
+            {QStringLiteral("LaatstIngevoerdeTeamRonde"), 0},
+            {QStringLiteral("LaatstIngedeeldeTeamRonde"), 0},
+            {QStringLiteral("Kleur1eBord"), 1}};
+}
+
+bool InitJaarGegevens(Programma& p, Diensten& d)
+{
+    TJaargeg jaar;
+    Selectie sel = p.sel;
+    if (!jaar.Read(p.db, sel, p.ClubTeamGegevens))
+        return false;
+    // A fresh set of records: entries beyond this season's counts must not keep another
+    // season's values.
+    p.Jaargegevens = jaar;
+    p.sel = sel;
+    p.Competitiegegevens = TCompetitiegeg{};
+    p.Poulegegevens = TPoulegeg{};
+    p.ClubTeamGegevens = TClubTeamGeg{};
+    p.Competitiegegevens.Read(p.db, p.sel, std::min(p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen));
+    p.Poulegegevens.Read(p.db, p.sel, p.Jaargegevens.AantalPoules);
+    p.ClubTeamGegevens.Read(p.db, p.sel, p.Jaargegevens.AantalTeams);
+
+    if (p.Jaargegevens.AantalGroepen <= 1) {
+        p.Jaargegevens.StandaardGroep = 1; // in memory only
+        p.sel.HuidigeGroep = 1;
+    } else if (p.sel.HuidigeGroep < 1 || p.sel.HuidigeGroep > std::min(p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen)) {
+        // A stored standard competition that is none of the season's would leave no current one.
+        p.sel.HuidigeGroep = 1;
+    }
+    p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].LaatstIngevoerdeRonde;
+    d.ZetMenuToestand(BepaalMenuToestand(p));
+    d.SorterenIntern();
+    return true;
+}
+
+void CreateJaarGegevens(Programma& p)
+{
+    db::Transaction t(p.db);
+    p.Jaargegevens.Write(p.db, p.sel);
+    p.Competitiegegevens.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, 0);
+    p.Poulegegevens.Write(p.db, p.sel, p.Jaargegevens.AantalPoules, 0);
+    p.ClubTeamGegevens.Write(p.db, p.sel, p.Jaargegevens.AantalTeams, 0);
+    t.commit();
+}
+
+namespace {
+
+// The rows of a first season; a competition, team or poule 1 that exists already is kept.
+void MaakEersteSeizoen(Programma& p)
+{
+    const int jaar = p.sel.HuidigJaar;
+    db::Transaction t(p.db);
+    VoegVolledigeRijToe(p.db, QStringLiteral("Jaargeg"), StandaardJaargeg(jaar));
+    if (!SeizoenBestaat(p.db, QStringLiteral("Groepgeg"), QStringLiteral("Groep"), jaar))
+        VoegVolledigeRijToe(p.db, QStringLiteral("Groepgeg"), StandaardGroepgeg(jaar, p.Woord(7)));
+    if (!SeizoenBestaat(p.db, QStringLiteral("ClubTeam"), QStringLiteral("Team"), jaar))
+        VoegVolledigeRijToe(p.db, QStringLiteral("ClubTeam"), StandaardClubTeam(jaar));
+    if (!SeizoenBestaat(p.db, QStringLiteral("Poulegeg"), QStringLiteral("Poule"), jaar))
+        VoegVolledigeRijToe(p.db, QStringLiteral("Poulegeg"), StandaardPoulegeg(jaar));
+    t.commit();
+}
+
+} // namespace
+
+bool InitJaar(Programma& p, Diensten& d)
+{
+    if (!InitJaarGegevens(p, d)) {
+        --p.sel.HuidigJaar;
+        if (InitJaarGegevens(p, d)) {
+            p.ui.message(MessageKind::Warning, p.Bericht(0, 0, 0, 0, 21));
+            d.NieuwSeizoenDialoog();
+        }
+        ++p.sel.HuidigJaar;
+        if (InitJaarGegevens(p, d))
+            return true;
+        QString reden;
+        try {
+            MaakEersteSeizoen(p);
+            if (InitJaarGegevens(p, d))
+                return true;
+        } catch (const db::DbError& e) {
+            reden = e.message();
+        }
+        QString tekst = p.Bericht(0, 0, 0, 0, 22) + QLatin1Char(' ') + QString::number(p.sel.HuidigJaar);
+        SaveErrorMsg(p, tekst);
+        if (!reden.isEmpty())
+            tekst += QLatin1Char('\n') + reden;
+        p.ui.message(MessageKind::Warning, tekst);
+        return false;
+    }
+    return true;
+}
+
+} // namespace club

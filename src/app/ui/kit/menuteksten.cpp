@@ -1,6 +1,9 @@
 // The menu caption walk and the choice of the help pages.
 #include "menuteksten.h"
 
+#include "app/core/programma.h"
+#include "formteksten.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -98,6 +101,16 @@ bool KiesHelpBestand(const QString& programmaMap, TProgramma editie, int Taal, Q
     HelpBestand = programmaMap + QStringLiteral("help/") + EditieNaam(editie).toLower() + QLatin1Char('/')
         + (Taal == 1 ? QStringLiteral("nl") : QStringLiteral("en")) + QLatin1Char('/');
     return true;
+}
+
+void LeesMenu(Programma& p, const std::vector<MenuPositie>& menu, QWidget* hoofdvenster, QString& HelpBestand)
+{
+    const int taal = p.sel.HuidigeTaal;
+    if (taal != 0) {
+        KiesHelpBestand(p.mappen.ProgrammaMap, p.SoortApplicatie, taal, HelpBestand);
+        ZetMenuTeksten(LeesMenuTekstRegels(p.db, taal), menu);
+    }
+    LeesObjectTekst(p, 0, 0, 0, 0, hoofdvenster);
 }
 
 } // namespace club

@@ -54,4 +54,10 @@ int ZetMenuTeksten(std::vector<MenuTekstRegel> regels, const std::vector<MenuPos
 // `HelpBestand` keeps its value and the answer is false.
 bool KiesHelpBestand(const QString& programmaMap, TProgramma editie, int Taal, QString& HelpBestand);
 
+// The menu pass of the current language: the help folder (KiesHelpBestand), the captions of `menu`
+// (ZetMenuTeksten with the rows of LeesMenuTekstRegels) and then the main window's own texts (the form
+// pass at (0,0,0,0) on `hoofdvenster`). Without a language (HuidigeTaal 0) the help folder and the
+// captions stay as they are.
+void LeesMenu(Programma& p, const std::vector<MenuPositie>& menu, QWidget* hoofdvenster, QString& HelpBestand);
+
 } // namespace club

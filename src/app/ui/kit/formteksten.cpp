@@ -1,0 +1,324 @@
+// The form text pass.
+#include "formteksten.h"
+
+#include "app/core/programma.h"
+#include "app/texts/teksten.h"
+#include "mycontrols.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtDebug>
+
+namespace club {
+
+QStringList Stukken(const QString& tekst)
+{
+    QStringList stukken;
+    qsizetype begin = 0;
+    while (begin < tekst.size()) {
+        qsizetype eind = tekst.indexOf(QLatin1Char(';'), begin);
+        if (eind < 0)
+            eind = tekst.size();
+        stukken << tekst.mid(begin, eind - begin);
+        begin = eind + 1;
+    }
+    return stukken;
+}
+
+QString ObjectPrefix(int SoortTekstItem)
+{
+    switch (SoortTekstItem) {
+    case soorttekst::Label: return QStringLiteral("Label");
+    case soorttekst::GroupBox: return QStringLiteral("GroupBox");
+    case soorttekst::CheckBox: return QStringLiteral("CheckBox");
+    case soorttekst::TabSheet: return QStringLiteral("TabSheet");
+    case soorttekst::BitBtn: return QStringLiteral("BitBtn");
+    case soorttekst::Edit: return QStringLiteral("Edit");
+    case soorttekst::MyComboBox: return QStringLiteral("MyComboBox");
+    case soorttekst::MyListView: return QStringLiteral("MyListView");
+    case soorttekst::Memo: return QStringLiteral("Memo");
+    case soorttekst::SpeedButton: return QStringLiteral("SpeedButton");
+    case soorttekst::RadioGroup: return QStringLiteral("RadioGroup");
+    case soorttekst::CheckListBox: return QStringLiteral("CheckListBox");
+    case soorttekst::RadioButton: return QStringLiteral("RadioButton");
+    default: return QString();
+    }
+}
+
+bool IsBladControl(const QWidget* w)
+{
+    if (qobject_cast<const QScrollArea*>(w))
+        return false;
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
+        || qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w)
+        || qobject_cast<const QAbstractScrollArea*>(w) // item views, text and memo boxes, ...
+        || qobject_cast<const TRadioGroup*>(w) || qobject_cast<const QProgressBar*>(w)
+        || qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QMenuBar*>(w) || qobject_cast<const QTabBar*>(w);
+}
+
+std::vector<QWidget*> KindControls(QWidget* container)
+{
+    std::vector<QWidget*> kinderen;
+    if (!container || IsBladControl(container))
+        return kinderen;
+    if (auto* tabs = qobject_cast<QTabWidget*>(container)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            kinderen.push_back(tabs->widget(i));
+    } else if (auto* scroll = qobject_cast<QScrollArea*>(container)) {
+        if (scroll->widget())
+            kinderen.push_back(scroll->widget());
+    } else if (auto* stapel = qobject_cast<QStackedWidget*>(container)) {
+        for (int i = 0; i < stapel->count(); ++i)
+            kinderen.push_back(stapel->widget(i));
+    } else if (auto* splitter = qobject_cast<QSplitter*>(container)) {
+        for (int i = 0; i < splitter->count(); ++i)
+            kinderen.push_back(splitter->widget(i));
+    } else {
+        for (QObject* o : container->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && !w->isWindow() && !w->objectName().startsWith(QLatin1String("qt_")))
+                kinderen.push_back(w);
+        }
+    }
+    return kinderen;
+}
+
+QWidget* ZoekObject(QWidget* c, const QString& naam)
+{
+    if (!c)
+        return nullptr;
+    if (c->objectName() == naam)
+        return c;
+    for (QWidget* kind : KindControls(c))
+        if (QWidget* gevonden = ZoekObject(kind, naam))
+            return gevonden;
+    return nullptr;
+}
+
+namespace {
+
+void zetKnop(QAbstractButton* knop, const QString& tekst, const QString& hint)
+{
+    knop->setText(tekst);
+    knop->setToolTip(hint);
+}
+
+// A tool button with a picture shows only its picture, so its text is then shown as the tool tip
+// when no hint is stored. A button that stands for an action carries the texts on the action.
+void zetSpeedButton(QToolButton* knop, const QString& tekst, const QString& hint)
+{
+    QAction* actie = knop->defaultAction();
+    const bool plaatje = actie ? !actie->icon().isNull() : !knop->icon().isNull();
+    const bool alleenPlaatje = plaatje && knop->toolButtonStyle() == Qt::ToolButtonIconOnly;
+    const QString tip = hint.isEmpty() && alleenPlaatje ? ZonderAmpersand(tekst) : hint;
+    if (actie) {
+        actie->setText(tekst);
+        actie->setToolTip(tip);
+    } else {
+        knop->setText(tekst);
+    }
+    knop->setToolTip(tip);
+}
+
+QTabWidget* tabWidgetVan(QWidget* pagina)
+{
+    for (QWidget* w = pagina->parentWidget(); w; w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w))
+            return tabs->indexOf(pagina) >= 0 ? tabs : nullptr;
+    return nullptr;
+}
+
+void verkeerdeSoort(const QWidget* c, int soort)
+{
+    qWarning("Form text of kind %d does not fit control %s (%s)", soort, qPrintable(c->objectName()),
+             c->metaObject()->className());
+}
+
+} // namespace
+
+void ZetObjectTekst(QWidget* c, const ObjectTekstRegel& regel)
+{
+    if (!c)
+        return;
+    const QString& tekst = regel.Tekst;
+    const QString& hint = regel.HintTekst;
+    const int soort = regel.SoortTekstItem;
+
+    if (soort == soorttekst::Form) {
+        c->setWindowTitle(tekst);
+        return;
+    }
+    if (soort == soorttekst::RadioGroup) {
+        if (auto* groep = qobject_cast<TRadioGroup*>(c)) {
+            if (!tekst.isEmpty()) {
+                const QSignalBlocker stil(groep);
+                groep->setItems(Stukken(tekst));
+            }
+            groep->setTitle(hint);
+        } else if (auto* box = qobject_cast<QGroupBox*>(c)) {
+            box->setTitle(hint);
+        } else {
+            verkeerdeSoort(c, soort);
+        }
+        c->setToolTip(hint);
+        return;
+    }
+    if (soort == soorttekst::TabSheet) {
+        if (QTabWidget* tabs = tabWidgetVan(c)) {
+            const int i = tabs->indexOf(c);
+            tabs->setTabText(i, tekst);
+            tabs->setTabToolTip(i, hint);
+        } else {
+            verkeerdeSoort(c, soort);
+        }
+        return;
+    }
+    if (soort == soorttekst::SpeedButton) {
+        if (auto* knop = qobject_cast<QToolButton*>(c))
+            zetSpeedButton(knop, tekst, hint);
+        else if (auto* ander = qobject_cast<QAbstractButton*>(c))
+            zetKnop(ander, tekst, hint);
+        else
+            verkeerdeSoort(c, soort);
+        return;
+    }
+
+    c->setToolTip(hint);
+    switch (soort) {
+    case soorttekst::Label:
+        if (auto* label = qobject_cast<QLabel*>(c))
+            label->setText(RegelOvergangen(tekst));
+        else
+            verkeerdeSoort(c, soort);
+        break;
+    case soorttekst::GroupBox:
+        if (auto* box = qobject_cast<QGroupBox*>(c))
+            box->setTitle(tekst);
+        else
+            verkeerdeSoort(c, soort);
+        break;
+    case soorttekst::CheckBox:
+    case soorttekst::BitBtn:
+    case soorttekst::RadioButton:
+        if (auto* knop = qobject_cast<QAbstractButton*>(c))
+            knop->setText(tekst);
+        else
+            verkeerdeSoort(c, soort);
+        break;
+    case soorttekst::MyComboBox:
+        if (auto* combo = qobject_cast<QComboBox*>(c)) {
+            if (!tekst.isEmpty()) {
+                const QSignalBlocker stil(combo);
+                combo->clear();
+                combo->addItems(Stukken(tekst));
+                combo->setCurrentIndex(0);
+            }
+        } else {
+            verkeerdeSoort(c, soort);
+        }
+        break;
+    case soorttekst::MyListView:
+        if (auto* lijst = qobject_cast<QTreeWidget*>(c)) {
+            const QStringList stukken = Stukken(tekst);
+            const int n = qMin(int(stukken.size()), lijst->columnCount());
+            for (int i = 0; i < n; ++i)
+                lijst->headerItem()->setText(i, stukken[i]);
+        } else {
+            verkeerdeSoort(c, soort);
+        }
+        break;
+    case soorttekst::CheckListBox:
+        if (auto* lijst = qobject_cast<QListWidget*>(c)) {
+            const QSignalBlocker stil(lijst);
+            lijst->clear();
+            for (const QString& s : Stukken(tekst)) {
+                auto* it = new QListWidgetItem(s, lijst);
+                it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+                it->setCheckState(Qt::Unchecked);
+            }
+        } else {
+            verkeerdeSoort(c, soort);
+        }
+        break;
+    case soorttekst::Edit:
+    case soorttekst::Memo:
+        break; // the content is the user's
+    default:
+        break;
+    }
+}
+
+int LeesObjectTekst(db::Database& db, UserInterface& ui, int Taal, int Hmnu, int Mnu, int Smnu, int Prog,
+                    QWidget* Sender, const FoutRapport& SaveErrorMsg)
+{
+    if (!Sender)
+        return 0;
+    int ontbreekt = 0;
+    for (const ObjectTekstRegel& regel : LeesObjectTekstRegels(db, Taal, Hmnu, Mnu, Smnu, Prog)) {
+        QWidget* c = nullptr;
+        QString naam;
+        if (regel.SoortTekstItem == soorttekst::Form) {
+            c = Sender;
+        } else {
+            const QString prefix = ObjectPrefix(regel.SoortTekstItem);
+            if (prefix.isEmpty())
+                continue; // not a control text
+            naam = prefix + QString::number(regel.VolgNr);
+            c = ZoekObject(Sender, naam);
+        }
+        if (c) {
+            ZetObjectTekst(c, regel);
+            continue;
+        }
+        ++ontbreekt;
+        // The user is told only that a text is missing; the developer's log says which.
+        qWarning("Form %s (%d,%d,%d,%d) has no control %s", qPrintable(Sender->objectName()), Hmnu, Mnu, Smnu, Prog,
+                 qPrintable(naam));
+        const QString bericht = TekstTabel(db).LeesMessageBoxTekst(Taal, 0, 0, 0, 0, 14);
+        if (SaveErrorMsg)
+            SaveErrorMsg(bericht);
+        ui.message(MessageKind::Warning, bericht);
+    }
+    Sender->update();
+    return ontbreekt;
+}
+
+namespace {
+FoutRapport& foutRapport()
+{
+    static FoutRapport rapport;
+    return rapport;
+}
+} // namespace
+
+void ZetFoutRapport(FoutRapport rapport)
+{
+    foutRapport() = std::move(rapport);
+}
+
+int LeesObjectTekst(Programma& p, int Hmnu, int Mnu, int Smnu, int Prog, QWidget* Sender)
+{
+    return LeesObjectTekst(p.db, p.ui, p.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, Sender, foutRapport());
+}
+
+} // namespace club

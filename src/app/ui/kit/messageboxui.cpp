@@ -1,0 +1,105 @@
+// Message boxes, status text and the busy cursor.
+#include "messageboxui.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace club {
+
+MessageBoxUi::MessageBoxUi(QWidget* venster) : venster_(venster) {}
+
+MessageBoxUi::~MessageBoxUi()
+{
+    while (bezig_ > 0)
+        busy(false);
+}
+
+QMessageBox::Icon MessageBoxUi::Icoon(MessageKind kind, bool vraag)
+{
+    switch (kind) {
+    case MessageKind::Warning: return QMessageBox::Warning;
+    case MessageKind::Error: return QMessageBox::Critical;
+    case MessageKind::Information: break;
+    }
+    return vraag ? QMessageBox::Question : QMessageBox::Information;
+}
+
+QMessageBox::StandardButtons MessageBoxUi::Knoppen(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok: return QMessageBox::Ok;
+    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+Answer MessageBoxUi::Antwoord(QMessageBox::StandardButton knop, Buttons buttons)
+{
+    switch (knop) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default:
+        // Closed some other way: the answer that changes nothing.
+        switch (buttons) {
+        case Buttons::Ok: return Answer::Ok;
+        case Buttons::YesNo: return Answer::No;
+        case Buttons::OkCancel:
+        case Buttons::YesNoCancel: return Answer::Cancel;
+        }
+    }
+    return Answer::Cancel;
+}
+
+int MessageBoxUi::toon(QMessageBox::Icon icoon, const QString& text, QMessageBox::StandardButtons knoppen,
+                       QMessageBox::StandardButton standaard)
+{
+    QWidget* ouder = venster_ ? venster_.data() : QApplication::activeWindow();
+    QMessageBox box(icoon, titel_.isEmpty() ? QApplication::applicationDisplayName() : titel_, text, knoppen, ouder);
+    // Names and remarks of users are shown as typed, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(standaard);
+    // While the program is busy the box still gets the normal pointer.
+    const bool bezig = bezig_ > 0;
+    if (bezig)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int uit = box.exec();
+    if (bezig)
+        QApplication::restoreOverrideCursor();
+    return uit;
+}
+
+void MessageBoxUi::message(MessageKind kind, const QString& text)
+{
+    toon(Icoon(kind, false), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+Answer MessageBoxUi::question(MessageKind kind, const QString& text, Buttons buttons)
+{
+    const QMessageBox::StandardButton eerste =
+        buttons == Buttons::Ok || buttons == Buttons::OkCancel ? QMessageBox::Ok : QMessageBox::Yes;
+    const int knop = toon(Icoon(kind, true), text, Knoppen(buttons), eerste);
+    return Antwoord(static_cast<QMessageBox::StandardButton>(knop), buttons);
+}
+
+void MessageBoxUi::status(const QString& text)
+{
+    if (statusDoel_)
+        statusDoel_(text);
+}
+
+void MessageBoxUi::busy(bool on)
+{
+    if (on) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++bezig_;
+    } else if (bezig_ > 0) {
+        QApplication::restoreOverrideCursor();
+        --bezig_;
+    }
+}
+
+} // namespace club

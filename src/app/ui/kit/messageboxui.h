@@ -1,0 +1,48 @@
+// The program's way to reach the user: message boxes for messages and questions, the main window's
+// first status panel for status texts, the busy cursor for long actions.
+#pragma once
+
+#include "platform/userinterface.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace club {
+
+class MessageBoxUi : public UserInterface {
+public:
+    // `venster`: the window the boxes belong to (the active window when none is given or it has gone).
+    explicit MessageBoxUi(QWidget* venster = nullptr);
+    ~MessageBoxUi() override;
+
+    void message(MessageKind kind, const QString& text) override;
+    Answer question(MessageKind kind, const QString& text, Buttons buttons) override;
+    void status(const QString& text) override;
+    void busy(bool on) override;
+
+    void setVenster(QWidget* venster) { venster_ = venster; }
+    // The caption of every box; the application's display name when empty.
+    void setTitel(const QString& titel) { titel_ = titel; }
+    // Where status texts go (the main window's first status panel).
+    void setStatusDoel(std::function<void(const QString&)> doel) { statusDoel_ = std::move(doel); }
+    bool isBezig() const { return bezig_ > 0; }
+
+    // The icon and the buttons of a box.
+    static QMessageBox::Icon Icoon(MessageKind kind, bool vraag);
+    static QMessageBox::StandardButtons Knoppen(Buttons buttons);
+    static Answer Antwoord(QMessageBox::StandardButton knop, Buttons buttons);
+
+private:
+    int toon(QMessageBox::Icon icoon, const QString& text, QMessageBox::StandardButtons knoppen,
+             QMessageBox::StandardButton standaard);
+    QPointer<QWidget> venster_;
+    QString titel_;
+    std::function<void(const QString&)> statusDoel_;
+    int bezig_ = 0;
+};
+
+} // namespace club

@@ -1,0 +1,386 @@
+// The own controls.
+#include "mycontrols.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+namespace club {
+
+namespace {
+
+// How a key press reaches a control: as a character of the search, as a key the control's own
+// handling keeps (arrows, page keys, Enter, Escape, Tab, Alt combinations), or both: a control
+// character that ends the typed text and still does its usual work (Enter closes the dialog).
+struct Toets {
+    QChar teken;       // not null: handled by the search only
+    bool wis = false;  // clear the typed text, then the control's own handling
+};
+
+Toets leesToets(const QKeyEvent* e)
+{
+    Toets t;
+    const Qt::KeyboardModifiers mod = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (e->key() == Qt::Key_A && mod == Qt::ControlModifier) {
+        t.teken = QChar(1);
+        return t;
+    }
+    if (mod & (Qt::AltModifier | Qt::MetaModifier))
+        return t; // accelerators of the dialog: never part of the search
+    if (mod & Qt::ControlModifier) {
+        t.wis = true;
+        return t;
+    }
+    if (e->key() == Qt::Key_Backspace) {
+        t.teken = QChar(8);
+        return t;
+    }
+    const QString tekst = e->text();
+    if (tekst.isEmpty())
+        return t;
+    if (tekst.size() == 1 && tekst[0].unicode() >= ' ' && tekst[0].unicode() != 0x7f)
+        t.teken = tekst[0];
+    else
+        t.wis = true;
+    return t;
+}
+
+} // namespace
+
+QChar ZoekTekenVan(const QKeyEvent* e)
+{
+    return leesToets(e).teken;
+}
+
+// ---- TMyComboBox ----
+
+TMyComboBox::TMyComboBox(QWidget* parent) : QComboBox(parent) {}
+
+int TMyComboBox::DropDownWidth() const
+{
+    QList<int> breedtes;
+    const QFontMetrics fm(font());
+    for (int i = 0; i < count(); ++i)
+        breedtes << fm.horizontalAdvance(itemText(i));
+    return qMax(DropDownBreedte(breedtes, FDropDownFixedWidth), width());
+}
+
+void TMyComboBox::showPopup()
+{
+    QComboBox::showPopup();
+    QWidget* lijst = view()->window();
+    if (lijst == window())
+        return;
+    QRect g = lijst->geometry();
+    g.setWidth(DropDownWidth());
+    if (const QScreen* s = screen()) {
+        const QRect scherm = s->availableGeometry();
+        if (g.right() > scherm.right())
+            g.moveRight(scherm.right());
+        if (g.left() < scherm.left())
+            g.moveLeft(scherm.left());
+    }
+    lijst->setGeometry(g);
+}
+
+void TMyComboBox::keyPressEvent(QKeyEvent* e)
+{
+    const Toets t = leesToets(e);
+    if (isEditable() || (t.teken.isNull() && !t.wis)) {
+        QComboBox::keyPressEvent(e);
+        return;
+    }
+    if (t.wis) {
+        StartSearch();
+        QComboBox::keyPressEvent(e);
+        return;
+    }
+    const ZoekUitkomst uit = VerwerkZoekToets(stand_, t.teken, count(), currentIndex(), ZoekSoort{},
+                                              [this](int i) { return itemText(i); });
+    if (uit.selecteer >= 0) {
+        // A search selects without a change signal: dialogs read the choice when they need it.
+        const QSignalBlocker stil(this);
+        setCurrentIndex(uit.selecteer);
+    }
+    e->accept();
+}
+
+// ---- TMyListBox ----
+
+namespace {
+
+class RijKleurDelegate : public QStyledItemDelegate {
+public:
+    explicit RijKleurDelegate(TMyListBox* lijst) : QStyledItemDelegate(lijst), lijst_(lijst) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* opt, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(opt, index);
+        opt->palette.setColor(QPalette::Highlight, lijst_->ColorSelected);
+        if (!(opt->state & QStyle::State_Selected))
+            opt->backgroundBrush = lijst_->RijKleur(index.row());
+    }
+
+private:
+    TMyListBox* lijst_;
+};
+
+} // namespace
+
+TMyListBox::TMyListBox(QWidget* parent) : QListWidget(parent)
+{
+    ColorSelected = palette().color(QPalette::Highlight);
+    ColorFocused = ColorSelected;
+    setItemDelegate(new RijKleurDelegate(this));
+}
+
+QColor TMyListBox::RijKleur(int rij) const
+{
+    const QListWidgetItem* it = item(rij);
+    if (it && it->isSelected())
+        return ColorSelected;
+    if (it && it == currentItem() && hasFocus())
+        return ColorFocused;
+    return rij % 2 ? ColorOdd : ColorEven;
+}
+
+void TMyListBox::keyPressEvent(QKeyEvent* e)
+{
+    const Toets t = leesToets(e);
+    if (t.teken.isNull()) {
+        if (t.wis)
+            StartSearch();
+        QListWidget::keyPressEvent(e);
+        return;
+    }
+    const bool meervoudig = selectionMode() == MultiSelection || selectionMode() == ExtendedSelection;
+    const ZoekUitkomst uit = VerwerkZoekToets(stand_, t.teken, count(), currentRow(), ZoekSoort{false, meervoudig},
+                                              [this](int i) { return item(i)->text(); });
+    if (uit.allesSelecteren) {
+        selectAll();
+    } else if (uit.selecteer >= 0) {
+        const QSignalBlocker stil(this);
+        QListWidgetItem* vorige = currentItem();
+        QListWidgetItem* match = item(uit.selecteer);
+        if (meervoudig) {
+            if (vorige && vorige != match)
+                vorige->setSelected(false);
+            setCurrentItem(match, QItemSelectionModel::NoUpdate);
+            match->setSelected(true);
+        } else {
+            setCurrentItem(match);
+        }
+        scrollToItem(match);
+    }
+    e->accept();
+}
+
+// ---- TMyListView ----
+
+TMyListView::TMyListView(QWidget* parent) : QTreeWidget(parent)
+{
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(SelectRows);
+    setSortingEnabled(false);
+    header()->setSectionsClickable(true);
+    header()->setSortIndicatorShown(false);
+    connect(header(), &QHeaderView::sectionClicked, this, &TMyListView::MyColumnclick);
+}
+
+QString TMyListView::ZoekKolomTekst(const QTreeWidgetItem* item) const
+{
+    return item->text(SearchColumn < 2 ? 0 : SearchColumn - 1);
+}
+
+void TMyListView::MyColumnclick(int Column)
+{
+    if (Column == Column_nr_Clicked) {
+        Oplopend_gesorteerd = -Oplopend_gesorteerd;
+    } else {
+        Oplopend_gesorteerd = 1;
+        Column_nr_Clicked = Column;
+    }
+    if (topLevelItemCount() == 0)
+        return;
+
+    clearSelection();
+    QList<QTreeWidgetItem*> rijen = invisibleRootItem()->takeChildren();
+    std::vector<std::pair<QString, QTreeWidgetItem*>> sleutels;
+    sleutels.reserve(size_t(rijen.size()));
+    for (QTreeWidgetItem* r : rijen)
+        sleutels.emplace_back(SorteerSleutel(r->text(Column), formaat_), r);
+    const int richting = Oplopend_gesorteerd;
+    std::stable_sort(sleutels.begin(), sleutels.end(), [richting](const auto& a, const auto& b) {
+        return VergelijkSleutels(a.first, b.first) * richting < 0;
+    });
+    rijen.clear();
+    for (const auto& s : sleutels)
+        rijen << s.second;
+    addTopLevelItems(rijen);
+
+    header()->setSortIndicatorShown(true);
+    header()->setSortIndicator(Column, Oplopend_gesorteerd > 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+    QTreeWidgetItem* eerste = topLevelItem(0);
+    setCurrentItem(eerste);
+    eerste->setSelected(true);
+    scrollToItem(eerste);
+}
+
+void TMyListView::selecteer(QTreeWidgetItem* match, bool bovenaan)
+{
+    QTreeWidgetItem* vorige = nullptr;
+    for (int i = 0; i < topLevelItemCount() && !vorige; ++i)
+        if (topLevelItem(i)->isSelected())
+            vorige = topLevelItem(i);
+    if (match == vorige)
+        return;
+
+    setUpdatesEnabled(false);
+    if (selectionMode() == SingleSelection || !vorige)
+        clearSelection();
+    else
+        vorige->setSelected(false);
+    setCurrentItem(match, 0, QItemSelectionModel::NoUpdate);
+    match->setSelected(true);
+    // Forward the match comes in at the bottom as the last row that fits; backward it goes to the top.
+    const QRect rij = visualItemRect(match);
+    const bool zichtbaar = viewport()->rect().contains(rij);
+    if (!zichtbaar)
+        scrollToItem(match, bovenaan ? PositionAtTop : EnsureVisible);
+    setUpdatesEnabled(true);
+}
+
+void TMyListView::keyPressEvent(QKeyEvent* e)
+{
+    const Toets t = leesToets(e);
+    if (t.teken.isNull()) {
+        if (t.wis && topLevelItemCount() > 0)
+            StartSearch();
+        QTreeWidget::keyPressEvent(e);
+        return;
+    }
+    const int aantal = topLevelItemCount();
+    int geselecteerd = -1;
+    for (int i = 0; i < aantal && geselecteerd < 0; ++i)
+        if (topLevelItem(i)->isSelected())
+            geselecteerd = i;
+    const bool meervoudig = selectionMode() == MultiSelection || selectionMode() == ExtendedSelection;
+    const ZoekUitkomst uit = VerwerkZoekToets(stand_, t.teken, aantal, geselecteerd, ZoekSoort{true, meervoudig},
+                                              [this](int i) { return ZoekKolomTekst(topLevelItem(i)); });
+    if (uit.allesSelecteren) {
+        selectAll();
+    } else if (uit.selecteer >= 0) {
+        const ZoekToets soort = SoortZoekToets(t.teken);
+        selecteer(topLevelItem(uit.selecteer), soort == ZoekToets::Vorige || soort == ZoekToets::Terug);
+    }
+    e->accept();
+}
+
+// ---- TRadioGroup ----
+
+TRadioGroup::TRadioGroup(QWidget* parent)
+    : QGroupBox(parent), groep_(new QButtonGroup(this)), raster_(new QGridLayout(this))
+{
+    groep_->setExclusive(true);
+    connect(groep_, &QButtonGroup::idClicked, this, &TRadioGroup::clicked);
+}
+
+QRadioButton* TRadioGroup::button(int index) const
+{
+    return qobject_cast<QRadioButton*>(groep_->button(index));
+}
+
+int TRadioGroup::ItemIndex() const
+{
+    return groep_->checkedId();
+}
+
+void TRadioGroup::setItemIndex(int index)
+{
+    if (index >= 0 && index < count()) {
+        button(index)->setChecked(true);
+        return;
+    }
+    groep_->setExclusive(false);
+    for (QAbstractButton* b : groep_->buttons())
+        b->setChecked(false);
+    groep_->setExclusive(true);
+}
+
+void TRadioGroup::setItems(const QStringList& items)
+{
+    const int keuze = ItemIndex();
+    items_ = items;
+    bouw(keuze < count() ? keuze : count() - 1);
+}
+
+void TRadioGroup::addItem(const QString& item)
+{
+    setItems(items_ + QStringList{item});
+}
+
+void TRadioGroup::setColumns(int columns)
+{
+    columns_ = qMax(1, columns);
+    bouw(ItemIndex());
+}
+
+void TRadioGroup::bouw(int keuze)
+{
+    for (QAbstractButton* b : groep_->buttons()) {
+        groep_->removeButton(b);
+        delete b;
+    }
+    const int n = count();
+    const int perKolom = (n + columns_ - 1) / columns_;
+    for (int i = 0; i < n; ++i) {
+        auto* b = new QRadioButton(items_[i], this);
+        groep_->addButton(b, i);
+        raster_->addWidget(b, perKolom ? i % perKolom : 0, perKolom ? i / perKolom : 0);
+    }
+    setItemIndex(keuze);
+}
+
+// ---- TCheckListBox ----
+
+TCheckListBox::TCheckListBox(QWidget* parent) : QListWidget(parent) {}
+
+void TCheckListBox::addCheckItem(const QString& tekst, bool checked)
+{
+    auto* it = new QListWidgetItem(tekst, this);
+    it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+    it->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void TCheckListBox::setItems(const QStringList& items)
+{
+    clear();
+    for (const QString& s : items)
+        addCheckItem(s);
+}
+
+bool TCheckListBox::Checked(int index) const
+{
+    const QListWidgetItem* it = item(index);
+    return it && it->checkState() == Qt::Checked;
+}
+
+void TCheckListBox::setChecked(int index, bool checked)
+{
+    if (QListWidgetItem* it = item(index))
+        it->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+} // namespace club

@@ -1,0 +1,169 @@
+// The own controls of every dialog: a combo box, a list box and a list view that search as the user
+// types, a list view that sorts on a click of a column heading, and the two grouped controls Qt lacks
+// (a radio group and a check list box). The form text pass knows them by class.
+#pragma once
+
+#include "app/ui/kit/zoeken.h"
+#include "platform/format.h"
+
+#include <QColor>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QStringList>
+#include <QTreeWidget>
+
+class QButtonGroup;
+class QGridLayout;
+class QRadioButton;
+
+namespace club {
+
+// Turns a key press into the character the incremental search handles: printable characters,
+// Backspace (8) and Ctrl+A (1). A null character for every other key.
+QChar ZoekTekenVan(const QKeyEvent* e);
+
+class TMyComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TMyComboBox(QWidget* parent = nullptr);
+
+    // The next letter starts a new search.
+    void StartSearch() { stand_.SearchString.clear(); }
+    // Typing matches the items from character position Pos (from 1).
+    void SetStartPos(int Pos) { stand_.StartPos = Pos; }
+    const QString& SearchString() const { return stand_.SearchString; }
+    int StartPos() const { return stand_.StartPos; }
+
+    // A positive width fixes the width of the drop-down list; 0 computes it from the items.
+    int DropDownFixedWidth() const { return FDropDownFixedWidth; }
+    void setDropDownFixedWidth(int w) { FDropDownFixedWidth = w; }
+    // The width the drop-down list gets: the fixed width, or the widest item plus up to 8 pixels,
+    // never narrower than the combo box itself.
+    int DropDownWidth() const;
+
+    void showPopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    ZoekStand stand_;
+    int FDropDownFixedWidth = 0;
+};
+
+class TMyListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit TMyListBox(QWidget* parent = nullptr);
+
+    void StartSearch() { stand_.SearchString.clear(); }
+    void SetStartPos(int Pos) { stand_.StartPos = Pos; }
+    const QString& SearchString() const { return stand_.SearchString; }
+    int StartPos() const { return stand_.StartPos; }
+
+    // Row backgrounds: selected, current (focused) and even and odd rows.
+    QColor ColorSelected;
+    QColor ColorFocused;
+    QColor ColorEven{192, 192, 192};
+    QColor ColorOdd{180, 180, 195};
+    // The background a row gets now.
+    QColor RijKleur(int rij) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    ZoekStand stand_;
+};
+
+class TMyListView : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit TMyListView(QWidget* parent = nullptr);
+
+    void StartSearch() { stand_.SearchString.clear(); }
+    // Typing searches column Col (0 or 1: the first column; 2 and more: column Col counted from 1)
+    // from character position Pos (from 1).
+    void SetStartPos(int Col, int Pos)
+    {
+        SearchColumn = Col;
+        stand_.StartPos = Pos;
+    }
+    const QString& SearchString() const { return stand_.SearchString; }
+    int StartPos() const { return stand_.StartPos; }
+
+    int SearchColumn = 0;
+    int Column_nr_Clicked = 0;   // the column last sorted on
+    int Oplopend_gesorteerd = 1; // 1 ascending, -1 descending
+
+    // Numbers and dates in the cells are read with these settings (the program's formats).
+    void setFormaat(const FormatSettings& fs) { formaat_ = fs; }
+    const FormatSettings& formaat() const { return formaat_; }
+
+    // The column-click rule: the same column again reverses the direction, another column sorts
+    // ascending; then the rows are sorted on the column and the first row is selected. Dialogs call it
+    // to sort a freshly filled view.
+    void MyColumnclick(int Column);
+
+    // The text typing compares for a row.
+    QString ZoekKolomTekst(const QTreeWidgetItem* item) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void selecteer(QTreeWidgetItem* item, bool bovenaan);
+    ZoekStand stand_;
+    FormatSettings formaat_;
+};
+
+// A group of radio buttons with one list of items, as one control: its caption is the group's title.
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TRadioGroup(QWidget* parent = nullptr);
+
+    QStringList Items() const { return items_; }
+    // Replaces the items; the chosen item stays chosen while it still exists.
+    void setItems(const QStringList& items);
+    void addItem(const QString& item);
+    void clear() { setItems({}); }
+    int count() const { return int(items_.size()); }
+
+    // The chosen item, -1 for none.
+    int ItemIndex() const;
+    void setItemIndex(int index);
+
+    // Items laid out in this many columns, filled column by column.
+    int Columns() const { return columns_; }
+    void setColumns(int columns);
+
+    QRadioButton* button(int index) const;
+
+signals:
+    // The user chose another item.
+    void clicked(int index);
+
+private:
+    void bouw(int keuze);
+    QStringList items_;
+    int columns_ = 1;
+    QButtonGroup* groep_;
+    QGridLayout* raster_;
+};
+
+// A list of items, each with a check box.
+class TCheckListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit TCheckListBox(QWidget* parent = nullptr);
+
+    void addCheckItem(const QString& tekst, bool checked = false);
+    // Replaces the items by unchecked ones.
+    void setItems(const QStringList& items);
+    bool Checked(int index) const;
+    void setChecked(int index, bool checked);
+};
+
+} // namespace club

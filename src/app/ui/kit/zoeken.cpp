@@ -1,0 +1,191 @@
+// Incremental search and sort keys of the own controls.
+#include "zoeken.h"
+
+#include <QtMath>
+#include <cstring>
+
+namespace club {
+
+namespace {
+
+QChar hoofdletter(QChar c)
+{
+    return c >= QLatin1Char('a') && c <= QLatin1Char('z') ? QChar(c.unicode() - 'a' + 'A') : c;
+}
+
+// Blanks and control characters at both ends, as the program's trimming has always done.
+QString zonderBlanco(const QString& s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && s[b].unicode() <= ' ')
+        ++b;
+    while (e > b && s[e - 1].unicode() <= ' ')
+        --e;
+    return s.mid(b, e - b);
+}
+
+// The day of 1 January of year 1 counts as day 1.
+qint64 dagNummer(const QDate& d)
+{
+    return d.toJulianDay() - QDate(1, 1, 1).toJulianDay() + 1;
+}
+
+QString linksAangevuld(const QString& s, QChar vul, int breedte)
+{
+    return s.size() >= breedte ? s : QString(breedte - s.size(), vul) + s;
+}
+
+} // namespace
+
+ZoekToets SoortZoekToets(QChar c)
+{
+    c = hoofdletter(c);
+    if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+        return ZoekToets::Teken;
+    switch (c.unicode()) {
+    case '+':
+    case '=':
+        return ZoekToets::Volgende;
+    case '-':
+    case '_':
+        return ZoekToets::Vorige;
+    case 8:
+        return ZoekToets::Terug;
+    case 1:
+        return ZoekToets::AllesSelecteren;
+    default:
+        return ZoekToets::Anders;
+    }
+}
+
+QString ZoekTekst(ZoekStand& stand, const QString& tekst, bool listView)
+{
+    if (stand.StartPos < 1 || tekst.size() < stand.StartPos)
+        stand.StartPos = 1;
+    const QString s = tekst.mid(stand.StartPos - 1, 255);
+    return listView ? zonderBlanco(s) : s;
+}
+
+bool ZoekTekstPast(const QString& zoektekst, const QString& SearchString)
+{
+    const qsizetype n = qMin(zoektekst.size(), SearchString.size());
+    if (n < SearchString.size())
+        return false; // fewer characters than typed can never equal what was typed
+    for (qsizetype i = 0; i < n; ++i)
+        if (hoofdletter(zoektekst[i]) != SearchString[i])
+            return false;
+    return true;
+}
+
+ZoekUitkomst VerwerkZoekToets(ZoekStand& stand, QChar c, int aantal, int geselecteerd, ZoekSoort soort,
+                              const std::function<QString(int)>& tekst)
+{
+    ZoekUitkomst uit;
+    const ZoekToets toets = SoortZoekToets(c);
+    const bool ctrlA = toets == ZoekToets::AllesSelecteren && soort.Meervoudig;
+
+    if (aantal <= 0) {
+        if (!soort.ListView && !ctrlA)
+            stand.SearchString.clear();
+        return uit;
+    }
+    if (geselecteerd >= aantal)
+        geselecteerd = -1;
+
+    auto past = [&](int i) { return ZoekTekstPast(ZoekTekst(stand, tekst(i), soort.ListView), stand.SearchString); };
+    auto vooruit = [&](int van) {
+        for (int i = van; i < aantal; ++i)
+            if (past(i))
+                return i;
+        return -1;
+    };
+    auto achteruit = [&](int van) {
+        for (int i = van; i >= 0; --i)
+            if (past(i))
+                return i;
+        return -1;
+    };
+
+    switch (toets) {
+    case ZoekToets::Teken:
+        stand.SearchString += hoofdletter(c);
+        uit.selecteer = vooruit(0);
+        break;
+    case ZoekToets::Volgende:
+        if (!stand.SearchString.isEmpty()) {
+            const int van = geselecteerd < 0 ? 0 : qMin(geselecteerd + 1, aantal - 1);
+            uit.selecteer = vooruit(van);
+        }
+        break;
+    case ZoekToets::Vorige:
+        if (!stand.SearchString.isEmpty()) {
+            const int van = geselecteerd <= 0 ? 0 : geselecteerd - 1;
+            uit.selecteer = achteruit(van);
+        }
+        break;
+    case ZoekToets::Terug:
+        stand.SearchString.chop(1);
+        uit.selecteer = vooruit(0);
+        break;
+    case ZoekToets::AllesSelecteren:
+        if (soort.Meervoudig) {
+            uit.allesSelecteren = true;
+            break;
+        }
+        stand.SearchString.clear();
+        break;
+    case ZoekToets::Anders:
+        stand.SearchString.clear();
+        break;
+    }
+    return uit;
+}
+
+QString SorteerSleutel(const QString& cel, const FormatSettings& fs)
+{
+    QString t = zonderBlanco(cel);
+    if (t.isEmpty())
+        return QStringLiteral(" ");
+    double waarde = 0;
+    if (TryStrToFloat(t, fs, waarde) && !qIsNaN(waarde)) {
+        if (waarde >= 0)
+            return linksAangevuld(t, QLatin1Char('+'), 10);
+        // The bits of a negative double grow with its size; inverted they order the values upwards,
+        // and 16 hexadecimal digits keep every key the same length.
+        quint64 bits = 0;
+        std::memcpy(&bits, &waarde, sizeof bits);
+        return QLatin1Char(' ') + QStringLiteral("%1").arg(~bits, 16, 16, QLatin1Char('0')).toUpper();
+    }
+    if (t.size() == 10) {
+        QDate d;
+        if (TryStrToDate(t, fs, d))
+            return linksAangevuld(QString::number(dagNummer(d)), QLatin1Char('*'), 10);
+    }
+    return t;
+}
+
+int VergelijkSleutels(const QString& a, const QString& b)
+{
+    const qsizetype n = qMin(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const ushort x = hoofdletter(a[i]).unicode();
+        const ushort y = hoofdletter(b[i]).unicode();
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+int DropDownBreedte(const QList<int>& breedtes, int DropDownFixedWidth)
+{
+    if (DropDownFixedWidth > 0)
+        return DropDownFixedWidth;
+    int w = 0;
+    for (int b : breedtes)
+        if (b > w)
+            w = b + 8;
+    return w;
+}
+
+} // namespace club

@@ -1,0 +1,70 @@
+// The rules of the own list and combo controls that need no widget: the incremental search by typed
+// characters and the sort key of a list-view cell. The controls feed them their entries.
+#pragma once
+
+#include "platform/format.h"
+
+#include <QChar>
+#include <QString>
+#include <functional>
+
+namespace club {
+
+// What a typed character does to the search.
+enum class ZoekToets {
+    Teken,          // A to Z, 0 to 9 (after a to z became capitals): appended
+    Volgende,       // "+" or "=": the next match after the selected entry
+    Vorige,         // "-" or "_": the previous match before the selected entry
+    Terug,          // Backspace: the last character taken back
+    AllesSelecteren,// Ctrl+A (character code 1)
+    Anders          // anything else: the typed text is cleared
+};
+ZoekToets SoortZoekToets(QChar c);
+
+// The state every control keeps: the characters typed so far (capitals) and the character position
+// (from 1) in an entry where its search text starts; a position below 1 or beyond an entry's length
+// becomes 1 for good as soon as such an entry is looked at.
+struct ZoekStand {
+    QString SearchString;
+    int StartPos = 0;
+};
+
+// The controls differ only in these.
+struct ZoekSoort {
+    bool ListView = false;     // a list view strips blanks from the search text and ignores every key when empty
+    bool Meervoudig = false;   // multiple selection: Ctrl+A selects every entry
+};
+
+// What the control must do after a key.
+struct ZoekUitkomst {
+    int selecteer = -1;           // the entry to select; -1: the selection stays as it is
+    bool allesSelecteren = false; // select every entry
+};
+
+// The search text of an entry: its text from StartPos, at most 255 characters, stripped of blanks in a
+// list view. Moves StartPos to 1 when it is below 1 or beyond the text.
+QString ZoekTekst(ZoekStand& stand, const QString& tekst, bool listView);
+// Whether the search text begins with the typed characters (a to z compared as capitals).
+bool ZoekTekstPast(const QString& zoektekst, const QString& SearchString);
+
+// Handles one typed character. `aantal` entries, `geselecteerd` the selected one (-1 for none),
+// `tekst(i)` the text of entry i (column text for a list view). Every search starts at a fixed entry
+// and goes one way, stopping at the first or the last entry; without a match the selection stays.
+ZoekUitkomst VerwerkZoekToets(ZoekStand& stand, QChar c, int aantal, int geselecteerd, ZoekSoort soort,
+                              const std::function<QString(int)>& tekst);
+
+// The sort key of a list-view cell: its text stripped of blanks (one blank when empty); a number of
+// 0 or more (read with `fs`) padded on the left with "+" to 10 characters; a negative number a blank
+// and then a fixed-width code that orders negative values by value; a date of exactly 10 characters
+// (read with `fs`) its day number (1 January of year 1 is day 1) padded with "*" to 10 characters;
+// any other text itself. So negatives sort before dates, dates before numbers, numbers before texts.
+QString SorteerSleutel(const QString& cel, const FormatSettings& fs);
+// Compares two keys by character codes, a to z taken as capitals: negative, 0 or positive.
+int VergelijkSleutels(const QString& a, const QString& b);
+
+// The width of a combo box's drop-down list from the widths of its items in order: whenever an item
+// is wider than the width so far, the width becomes that item's width plus 8 pixels. A positive
+// fixed width wins.
+int DropDownBreedte(const QList<int>& breedtes, int DropDownFixedWidth = 0);
+
+} // namespace club

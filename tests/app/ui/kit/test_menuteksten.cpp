@@ -1,0 +1,184 @@
+// The caption walk over a menu bar built as the main window builds it, and the menu pass of a program.
+#include "app/core/programma.h"
+#include "app/texts/teksten.h"
+#include "app/ui/kit/menuteksten.h"
+#include "database/schema.h"
+#include "kithulp.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace club;
+
+namespace {
+
+// Main menus 1, 2 and 7 (the help menu); item captions in the design are "d<h>.<m>[.<s>]".
+struct Menu {
+    QMenuBar bar;
+    QMenu* m1;
+    QMenu* m2;
+    QMenu* m7;
+    QMenu* sub13;
+    QMenu* sub71;
+
+    Menu()
+    {
+        m1 = bar.addMenu(QStringLiteral("d1"));
+        m1->addAction(QStringLiteral("d1.1"));
+        m1->addAction(QStringLiteral("d1.2"));
+        m1->addSeparator(); // position 3
+        sub13 = m1->addMenu(QStringLiteral("d1.4"));
+        sub13->addAction(QStringLiteral("d1.4.1"));
+        m1->addAction(QStringLiteral("d1.5"));
+
+        m2 = bar.addMenu(QStringLiteral("d2"));
+        m2->addAction(QStringLiteral("d2.1"));
+        m2->addAction(QStringLiteral("d2.2"));
+
+        m7 = bar.addMenu(QStringLiteral("d7"));
+        sub71 = m7->addMenu(QStringLiteral("d7.1"));
+        for (const char* s : {"d7.1.1", "d7.1.2", "d7.1.3", "d7.1.4"})
+            sub71->addAction(QLatin1String(s));
+        m7->addAction(QStringLiteral("d7.2"));
+    }
+
+    QStringList captions() const
+    {
+        QStringList uit;
+        for (QAction* a : bar.actions()) {
+            uit << a->text();
+            for (QAction* i : a->menu()->actions()) {
+                uit << (i->isSeparator() ? QStringLiteral("-") : i->text());
+                if (i->menu())
+                    for (QAction* s : i->menu()->actions())
+                        uit << s->text();
+            }
+        }
+        return uit;
+    }
+};
+
+MenuTekstRegel r(int h, int m, int s, const char* tekst)
+{
+    return {h, m, s, QString::fromLatin1(tekst)};
+}
+
+} // namespace
+
+TEST(MenuWalk, PositionsCountSeparators)
+{
+    Menu menu;
+    const std::vector<MenuPositie> pos = MenuPosities(menu.bar, {1, 2, 7});
+    ASSERT_EQ(pos.size(), 3u);
+    EXPECT_EQ(pos[2].HoofdMenu, 7);
+    ASSERT_EQ(pos[0].items.size(), 5u);
+    EXPECT_TRUE(pos[0].items[2].actie->isSeparator());
+    EXPECT_EQ(pos[0].items[3].subitems.size(), 1u);
+    EXPECT_EQ(pos[2].items[0].subitems.size(), 4u);
+    EXPECT_EQ(MenuPosities(menu.bar, {1}).size(), 1u);
+}
+
+TEST(MenuWalk, GapsStopALevelAndUnknownPositionsArePassedOver)
+{
+    Menu menu;
+    // Entry 1: items 1, 2 and 4, no row for 3 (the separator): items 3 and later keep their captions.
+    // Entry 2: a sub-item for an item without a sub-menu and an item the menu lacks are passed over.
+    // Entry 6 does not exist. Entry 7: sub-items 1, 2 and 4 of item 1; item 2 continues.
+    const std::vector<MenuTekstRegel> regels = {
+        r(1, 0, 0, "&Bestand"), r(1, 1, 0, "&Instellingen"), r(1, 2, 0, "&Club"), r(1, 4, 0, "NIET 1.4"),
+        r(1, 4, 1, "NIET 1.4.1"), r(1, 5, 0, "NIET 1.5"),
+        r(2, 0, 0, "&Spelers"), r(2, 1, 0, "Lijst"), r(2, 1, 3, "NIET 2.1.3"), r(2, 2, 0, "Leden"), r(2, 9, 0, "NIET 2.9"),
+        r(6, 0, 0, "NIET 6"), r(6, 1, 0, "NIET 6.1"),
+        r(7, 0, 0, "&Help"), r(7, 1, 0, "Inhoud"), r(7, 1, 1, "Een"), r(7, 1, 2, "Twee"), r(7, 1, 4, "NIET 7.1.4"),
+        r(7, 2, 0, "Versie"),
+    };
+    std::vector<MenuTekstRegel> geschud(regels.rbegin(), regels.rend());
+    const int gezet = ZetMenuTeksten(geschud, MenuPosities(menu.bar, {1, 2, 7}));
+    EXPECT_EQ(menu.captions(), (QStringList{"&Bestand", "&Instellingen", "&Club", "-", "d1.4", "d1.4.1", "d1.5",
+                                            "&Spelers", "Lijst", "Leden",
+                                            "&Help", "Inhoud", "Een", "Twee", "d7.1.3", "d7.1.4", "Versie"}));
+    EXPECT_EQ(gezet, 11);
+}
+
+TEST(MenuWalk, AMissingEntryCaptionStillLetsItsItemsThrough)
+{
+    Menu menu;
+    ZetMenuTeksten({r(2, 1, 0, "Lijst"), r(2, 2, 0, "Leden")}, MenuPosities(menu.bar, {1, 2, 7}));
+    const QStringList c = menu.captions();
+    EXPECT_EQ(c[7], QStringLiteral("d2"));
+    EXPECT_EQ(c[8], QStringLiteral("Lijst"));
+    EXPECT_EQ(c[9], QStringLiteral("Leden"));
+}
+
+TEST(HelpPages, FolderByEditionAndLanguage)
+{
+    QString help = QStringLiteral("ongewijzigd");
+    EXPECT_TRUE(KiesHelpBestand(QStringLiteral("/p/"), TProgramma::Schaken, 1, help));
+    EXPECT_EQ(help, QStringLiteral("/p/help/tesmar/nl/"));
+    EXPECT_TRUE(KiesHelpBestand(QStringLiteral("/p/"), TProgramma::Dammen, 2, help));
+    EXPECT_EQ(help, QStringLiteral("/p/help/dorvalen/en/"));
+    EXPECT_FALSE(KiesHelpBestand(QStringLiteral("/p/"), TProgramma::Schaken, 3, help));
+    EXPECT_EQ(help, QStringLiteral("/p/help/dorvalen/en/"));
+}
+
+namespace {
+
+struct MenuPass : ::testing::Test {
+    test::ScriptedUi ui;
+    QTemporaryDir dir;
+    Programma p{TProgramma::Dammen, ui};
+    Menu menu;
+    QMainWindow venster;
+    QToolButton* speed1 = nullptr;
+    QString help = QStringLiteral("vorige");
+
+    void SetUp() override
+    {
+        p.db.open(dir.filePath(QStringLiteral("t.sqlite")));
+        schema::CreateSchema(p.db);
+        p.mappen.ProgrammaMap = QStringLiteral("/prog/");
+        speed1 = new QToolButton(&venster);
+        speed1->setObjectName(QStringLiteral("SpeedButton1"));
+        speed1->setToolTip(QStringLiteral("Sluit af"));
+        for (int taal : {1, 2}) {
+            const QString t = taal == 1 ? QStringLiteral("nl") : QStringLiteral("en");
+            zet(taal, 1, 0, 0, soorttekst::Menu, 0, t + "-1");
+            zet(taal, 0, 0, 0, soorttekst::SpeedButton, 1, "", t + "-sluit");
+        }
+    }
+    void zet(int taal, int h, int m, int s, int soort, int nr, const QString& tekst, const QString& hint = {})
+    {
+        p.db.insertRow(QStringLiteral("Teksten"), {{"Taal", taal}, {"Hoofdmenu", h}, {"Menu", m}, {"Submenu", s}, {"Prog", 0},
+                                                   {"SoortTekstItem", soort}, {"VolgNr", nr}, {"Tekst", tekst}, {"HintTekst", hint}});
+    }
+};
+
+} // namespace
+
+TEST_F(MenuPass, CaptionsHelpAndTheMainWindowsTextsFollowTheLanguage)
+{
+    p.sel.HuidigeTaal = 2;
+    LeesMenu(p, MenuPosities(menu.bar, {1, 2, 7}), &venster, help);
+    EXPECT_EQ(menu.m1->title(), QStringLiteral("en-1"));
+    EXPECT_EQ(help, QStringLiteral("/prog/help/dorvalen/en/"));
+    EXPECT_EQ(speed1->toolTip(), QStringLiteral("en-sluit"));
+
+    p.sel.HuidigeTaal = 1;
+    LeesMenu(p, MenuPosities(menu.bar, {1, 2, 7}), &venster, help);
+    EXPECT_EQ(menu.m1->title(), QStringLiteral("nl-1"));
+    EXPECT_EQ(help, QStringLiteral("/prog/help/dorvalen/nl/"));
+    EXPECT_EQ(speed1->toolTip(), QStringLiteral("nl-sluit"));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(MenuPass, WithoutALanguageNothingChanges)
+{
+    p.sel.HuidigeTaal = 0;
+    LeesMenu(p, MenuPosities(menu.bar, {1, 2, 7}), &venster, help);
+    EXPECT_EQ(menu.m1->title(), QStringLiteral("d1"));
+    EXPECT_EQ(help, QStringLiteral("vorige"));
+    EXPECT_EQ(speed1->toolTip(), QStringLiteral("Sluit af"));
+}

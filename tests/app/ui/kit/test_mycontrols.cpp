@@ -1,0 +1,193 @@
+// The own controls as the user meets them: typing, column clicks, the drop-down list, radio groups.
+#include "app/ui/kit/mycontrols.h"
+#include "kithulp.h"
+
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace club;
+using test::typ;
+
+namespace {
+
+void vul(TMyListView& lv, const std::vector<QStringList>& rijen)
+{
+    for (const QStringList& r : rijen)
+        lv.addTopLevelItem(new QTreeWidgetItem(r));
+}
+
+QStringList kolom(const TMyListView& lv, int c)
+{
+    QStringList uit;
+    for (int i = 0; i < lv.topLevelItemCount(); ++i)
+        uit << lv.topLevelItem(i)->text(c);
+    return uit;
+}
+
+} // namespace
+
+TEST(MyListView, ColumnClicksSortAndToggleTheDirection)
+{
+    TMyListView lv;
+    lv.setColumnCount(3);
+    vul(lv, {{"Bos", "2", "31-12-2019"}, {"aap", "10", "01-01-2020"}, {"Cees", "9", "15-06-2019"}, {"Dirk", "10a", ""}});
+    auto klik = [&](int c) { emit lv.header()->sectionClicked(c); };
+
+    klik(1); // a new column sorts ascending
+    EXPECT_EQ(kolom(lv, 1), (QStringList{"2", "9", "10", "10a"}));
+    EXPECT_EQ(lv.Oplopend_gesorteerd, 1);
+    klik(1); // the same column again: descending
+    EXPECT_EQ(kolom(lv, 1), (QStringList{"10a", "10", "9", "2"}));
+    klik(2);
+    EXPECT_EQ(kolom(lv, 2), (QStringList{"", "15-06-2019", "31-12-2019", "01-01-2020"}));
+    klik(1); // back to the first column: ascending again
+    EXPECT_EQ(kolom(lv, 1), (QStringList{"2", "9", "10", "10a"}));
+    // The first row is selected and current after a sort.
+    EXPECT_TRUE(lv.topLevelItem(0)->isSelected());
+    EXPECT_EQ(lv.currentItem(), lv.topLevelItem(0));
+    EXPECT_EQ(lv.selectedItems().size(), 1);
+}
+
+TEST(MyListView, FirstClickOnTheFirstColumnOfAFreshViewSortsDescending)
+{
+    TMyListView lv;
+    lv.setColumnCount(1);
+    vul(lv, {{"b"}, {"C"}, {"a"}});
+    lv.MyColumnclick(0);
+    EXPECT_EQ(kolom(lv, 0), (QStringList{"C", "b", "a"}));
+    EXPECT_EQ(lv.Oplopend_gesorteerd, -1);
+
+    // Without rows the direction still toggles, and nothing else happens.
+    TMyListView leeg;
+    leeg.MyColumnclick(0);
+    EXPECT_EQ(leeg.Oplopend_gesorteerd, -1);
+    leeg.MyColumnclick(2);
+    EXPECT_EQ(leeg.Oplopend_gesorteerd, 1);
+    EXPECT_EQ(leeg.Column_nr_Clicked, 2);
+}
+
+TEST(MyListView, TypingSearchesTheChosenColumn)
+{
+    TMyListView lv;
+    lv.setColumnCount(2);
+    vul(lv, {{"1", "  Jansen"}, {"2", "Bos"}, {"3", " Bakker"}, {"4", "Berg"}});
+    lv.SetStartPos(2, 1); // the second column, blanks stripped
+    typ(&lv, QStringLiteral("ba"));
+    EXPECT_EQ(lv.SearchString(), QStringLiteral("BA"));
+    ASSERT_EQ(lv.selectedItems().size(), 1);
+    EXPECT_EQ(lv.selectedItems()[0]->text(0), QStringLiteral("3"));
+    EXPECT_EQ(lv.currentItem()->text(0), QStringLiteral("3"));
+    typ(&lv, QStringLiteral("\b"));
+    EXPECT_EQ(lv.selectedItems()[0]->text(0), QStringLiteral("2"));
+    typ(&lv, QStringLiteral("++"));
+    EXPECT_EQ(lv.selectedItems()[0]->text(0), QStringLiteral("4"));
+    typ(&lv, QStringLiteral("-"));
+    EXPECT_EQ(lv.selectedItems()[0]->text(0), QStringLiteral("3"));
+
+    lv.SetStartPos(0, 1); // the first column
+    lv.StartSearch();
+    typ(&lv, QStringLiteral("2"));
+    EXPECT_EQ(lv.selectedItems()[0]->text(0), QStringLiteral("2"));
+    EXPECT_EQ(lv.selectedItems().size(), 1);
+
+    // Ctrl+A selects every row only with multiple selection; otherwise it clears the typed text.
+    test::ctrlA(&lv);
+    EXPECT_EQ(lv.selectedItems().size(), 1);
+    EXPECT_EQ(lv.SearchString(), QString());
+    lv.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    typ(&lv, QStringLiteral("1"));
+    test::ctrlA(&lv);
+    EXPECT_EQ(lv.selectedItems().size(), 4);
+    EXPECT_EQ(lv.SearchString(), QStringLiteral("1"));
+}
+
+TEST(MyListBox, TypingSelectsWithoutAChangeSignalAndRowsAlternate)
+{
+    TMyListBox lb;
+    lb.addItems({"Bakker", "Berg", "Bos"});
+    int rij = 0;
+    QObject::connect(&lb, &QListWidget::currentRowChanged, [&] { ++rij; });
+    typ(&lb, QStringLiteral("bo"));
+    EXPECT_EQ(lb.currentRow(), 2);
+    EXPECT_TRUE(lb.item(2)->isSelected());
+    EXPECT_EQ(rij, 0);
+    typ(&lb, QStringLiteral("-\b"));
+    EXPECT_EQ(lb.currentRow(), 0);
+
+    // Multiple selection: the match replaces the row that was current, others stay selected.
+    lb.setSelectionMode(QAbstractItemView::MultiSelection);
+    lb.item(1)->setSelected(true);
+    lb.StartSearch();
+    typ(&lb, QStringLiteral("bos"));
+    EXPECT_FALSE(lb.item(0)->isSelected());
+    EXPECT_TRUE(lb.item(1)->isSelected());
+    EXPECT_TRUE(lb.item(2)->isSelected());
+    test::ctrlA(&lb);
+    EXPECT_EQ(lb.selectedItems().size(), 3);
+
+    lb.clearSelection();
+    lb.setCurrentRow(-1);
+    EXPECT_EQ(lb.RijKleur(0), QColor(192, 192, 192));
+    EXPECT_EQ(lb.RijKleur(1), QColor(180, 180, 195));
+    EXPECT_EQ(lb.RijKleur(2), QColor(192, 192, 192));
+    lb.item(1)->setSelected(true);
+    EXPECT_EQ(lb.RijKleur(1), lb.ColorSelected);
+}
+
+TEST(MyComboBox, TypingSelectsAndTheListIsAsWideAsItsItems)
+{
+    TMyComboBox cb;
+    cb.addItems({"001 Jansen", "002 Bos", "003 Bakker"});
+    int wissel = 0;
+    QObject::connect(&cb, &QComboBox::currentIndexChanged, [&] { ++wissel; });
+    cb.SetStartPos(5);
+    typ(&cb, QStringLiteral("ba"));
+    EXPECT_EQ(cb.currentIndex(), 2);
+    EXPECT_EQ(wissel, 0);
+    typ(&cb, QStringLiteral(" "));
+    EXPECT_EQ(cb.SearchString(), QString());
+    EXPECT_EQ(cb.currentIndex(), 2);
+
+    // A narrow combo box drops down as wide as its widest item, plus at most 8 pixels.
+    TMyComboBox smal;
+    const QString lang = QStringLiteral("Een heel lange naam van een competitie");
+    smal.addItems({QStringLiteral("kort"), lang});
+    smal.resize(40, smal.sizeHint().height());
+    smal.show();
+    smal.showPopup();
+    QWidget* lijst = smal.view()->window();
+    const int tekst = smal.fontMetrics().horizontalAdvance(lang);
+    EXPECT_GE(lijst->width(), tekst);
+    EXPECT_LE(lijst->width(), tekst + 8);
+    smal.hidePopup();
+
+    smal.setDropDownFixedWidth(300);
+    smal.showPopup();
+    EXPECT_EQ(smal.view()->window()->width(), 300);
+    smal.hidePopup();
+}
+
+TEST(RadioGroup, ItemsAndChoice)
+{
+    TRadioGroup g;
+    g.setItems({"a", "b", "c"});
+    EXPECT_EQ(g.ItemIndex(), -1);
+    g.setItemIndex(2);
+    EXPECT_TRUE(g.button(2)->isChecked());
+    g.setItems({"x", "y", "z", "w"});
+    EXPECT_EQ(g.ItemIndex(), 2) << "the choice stays while it exists";
+    g.setItems({"x"});
+    EXPECT_EQ(g.ItemIndex(), 0);
+    g.setItemIndex(-1);
+    EXPECT_EQ(g.ItemIndex(), -1);
+    g.addItem("y");
+    EXPECT_EQ(g.Items(), (QStringList{"x", "y"}));
+
+    std::vector<int> klik;
+    QObject::connect(&g, &TRadioGroup::clicked, [&](int i) { klik.push_back(i); });
+    g.button(1)->click();
+    EXPECT_EQ(klik, std::vector<int>{1});
+    EXPECT_EQ(g.ItemIndex(), 1);
+}

@@ -1,0 +1,194 @@
+// The rules of the own controls without widgets: typing to search, sort keys, drop-down width.
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/zoeken.h"
+
+#include <QDate>
+#include <QStringList>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace club;
+
+namespace {
+
+// One key and what the control shows after it.
+struct Stap {
+    QChar teken;
+    int geselecteerd;   // the selected entry afterwards (-1: none)
+    const char* getypt; // SearchString afterwards
+};
+
+struct Verloop {
+    const char* naam;
+    QStringList items;
+    ZoekSoort soort;
+    int startPos;
+    int beginSelectie;
+    std::vector<Stap> stappen;
+};
+
+void speel(const Verloop& v)
+{
+    ZoekStand stand;
+    stand.StartPos = v.startPos;
+    int selectie = v.beginSelectie;
+    int stapNr = 0;
+    for (const Stap& s : v.stappen) {
+        const ZoekUitkomst uit = VerwerkZoekToets(stand, s.teken, int(v.items.size()), selectie, v.soort,
+                                                  [&](int i) { return v.items[i]; });
+        if (uit.selecteer >= 0)
+            selectie = uit.selecteer;
+        EXPECT_EQ(selectie, s.geselecteerd) << v.naam << ", key " << stapNr;
+        EXPECT_EQ(stand.SearchString, QString::fromLatin1(s.getypt)) << v.naam << ", key " << stapNr;
+        ++stapNr;
+    }
+}
+
+const QChar BS(8);
+
+} // namespace
+
+TEST(IncrementalSearch, KeysAsTheUserTypesThem)
+{
+    const QStringList bbb{"Bakker", "Berg", "Bos"};
+    const QStringList reeks{"Berg", "Bos", "Bakker", "Baan", "Aap"};
+    const Verloop verlopen[] = {
+        {"letters narrow the match, '-' finds nothing before, Backspace widens", bbb, {}, 0, -1,
+         {{'b', 0, "B"}, {'o', 2, "BO"}, {'-', 2, "BO"}, {BS, 0, "B"}}},
+        {"a letter without a match stays typed; Backspace takes it back", {"Aap", "Bakker", "Berg"}, {}, 0, -1,
+         {{'b', 1, "B"}, {'e', 2, "BE"}, {'x', 2, "BEX"}, {BS, 2, "BE"}, {BS, 1, "B"}}},
+        {"Backspace with nothing typed selects the first entry", bbb, {}, 0, 2, {{BS, 0, ""}}},
+        {"'+' with nothing typed changes nothing", bbb, {}, 0, 1, {{'+', 1, ""}, {'-', 1, ""}}},
+        {"'+' and '=' step forward and stop at the last match", reeks, {}, 0, -1,
+         {{'b', 0, "B"}, {'+', 1, "B"}, {'=', 2, "B"}, {'+', 3, "B"}, {'+', 3, "B"}}},
+        {"'-' and '_' step backward and stop at the first entry", reeks, {}, 0, 3,
+         {{'b', 0, "B"}, {'+', 1, "B"}, {'+', 2, "B"}, {'+', 3, "B"}, {'-', 2, "B"}, {'_', 1, "B"}, {'-', 0, "B"}, {'-', 0, "B"}}},
+        {"a blank, a comma or an accented letter clears the typed text", bbb, {}, 0, -1,
+         {{'b', 0, "B"}, {' ', 0, ""}, {'b', 0, "B"}, {'o', 2, "BO"}, {',', 2, ""}, {'b', 0, "B"}, {QChar(0xE9), 0, ""}}},
+        {"lower case is typed as capitals", {"alpha", "Beta"}, {}, 0, -1, {{'B', 1, "B"}, {BS, 0, ""}, {'a', 0, "A"}}},
+        {"digits are searched", {"10 Jan", "21 Piet", "22 Kees"}, {}, 0, -1, {{'2', 1, "2"}, {'2', 2, "22"}}},
+        {"Ctrl+A without multiple selection clears", bbb, {true, false}, 0, -1, {{'b', 0, "B"}, {QChar(1), 0, ""}}},
+        {"Ctrl+A with multiple selection keeps the typed text", bbb, {true, true}, 0, -1, {{'b', 0, "B"}, {QChar(1), 0, "B"}}},
+        {"no entries: a combo box clears the typed text", {}, {}, 0, -1, {{'b', -1, ""}}},
+    };
+    for (const Verloop& v : verlopen)
+        speel(v);
+}
+
+TEST(IncrementalSearch, StepsWithoutASelectionStartAtTheFirstEntry)
+{
+    const QStringList items{"Bos", "Berg"};
+    auto tekst = [&](int i) { return items[i]; };
+    ZoekStand stand{QStringLiteral("B"), 1};
+    EXPECT_EQ(VerwerkZoekToets(stand, QLatin1Char('+'), 2, -1, {}, tekst).selecteer, 0);
+    EXPECT_EQ(VerwerkZoekToets(stand, QLatin1Char('+'), 2, 0, {}, tekst).selecteer, 1);
+    EXPECT_EQ(VerwerkZoekToets(stand, QLatin1Char('-'), 2, -1, {}, tekst).selecteer, 0);
+}
+
+TEST(IncrementalSearch, EmptyControlsKeepOrClearTheTypedText)
+{
+    // A list view without rows ignores every key; a list box with multiple selection keeps the text on Ctrl+A.
+    ZoekStand stand{QStringLiteral("AB"), 1};
+    auto geen = [](int) { return QString(); };
+    VerwerkZoekToets(stand, QLatin1Char('c'), 0, -1, ZoekSoort{true, false}, geen);
+    EXPECT_EQ(stand.SearchString, QStringLiteral("AB"));
+    VerwerkZoekToets(stand, QChar(1), 0, -1, ZoekSoort{false, true}, geen);
+    EXPECT_EQ(stand.SearchString, QStringLiteral("AB"));
+    const ZoekUitkomst uit = VerwerkZoekToets(stand, QChar(1), 0, -1, ZoekSoort{false, false}, geen);
+    EXPECT_EQ(stand.SearchString, QString());
+    EXPECT_FALSE(uit.allesSelecteren);
+}
+
+TEST(IncrementalSearch, StartPositionSkipsANumberAndResetsOnAShortEntry)
+{
+    // In a list view the blank after the number is stripped, so position 4 matches the names.
+    const QStringList nummers{"001 Jansen", "002 Bos", "003 Bakker"};
+    speel({"list view from position 4", nummers, {true, false}, 4, -1, {{'b', 1, "B"}, {'a', 2, "BA"}}});
+    // A combo box keeps blanks: position 5 is where the names begin.
+    speel({"combo box from position 5", nummers, {}, 5, -1, {{'j', 0, "J"}, {'+', 0, "J"}}});
+
+    // An entry shorter than the start position resets it to 1 for good, also for later entries.
+    ZoekStand stand;
+    stand.StartPos = 5;
+    const QStringList kort{"12", "003 Bakker", "Bakker"};
+    const ZoekUitkomst uit = VerwerkZoekToets(stand, QLatin1Char('b'), 3, -1, {}, [&](int i) { return kort[i]; });
+    EXPECT_EQ(stand.StartPos, 1);
+    EXPECT_EQ(uit.selecteer, 2);
+
+    // The search text is at most 255 characters long.
+    ZoekStand lang;
+    EXPECT_EQ(ZoekTekst(lang, QString(300, QLatin1Char('x')), false).size(), 255);
+    EXPECT_EQ(ZoekTekst(lang, QStringLiteral("  Bos  "), true), QStringLiteral("Bos"));
+}
+
+TEST(ColumnSort, KeysOfNumbersDatesAndTexts)
+{
+    const FormatSettings fs; // "." decimals, "dd-mm-yyyy"
+    EXPECT_EQ(SorteerSleutel(QStringLiteral("2"), fs), QStringLiteral("+++++++++2"));
+    EXPECT_EQ(SorteerSleutel(QStringLiteral("  10 "), fs), QStringLiteral("++++++++10"));
+    EXPECT_EQ(SorteerSleutel(QStringLiteral("12345678901"), fs), QStringLiteral("12345678901"));
+    EXPECT_EQ(SorteerSleutel(QStringLiteral(""), fs), QStringLiteral(" "));
+    EXPECT_EQ(SorteerSleutel(QStringLiteral("   "), fs), QStringLiteral(" "));
+    EXPECT_EQ(SorteerSleutel(QStringLiteral("01-01-0001"), fs), QStringLiteral("*********1"));
+    EXPECT_EQ(SorteerSleutel(QStringLiteral("01-02-0001"), fs), QStringLiteral("********32"));
+    const qint64 dag = QDate(2019, 12, 31).toJulianDay() - QDate(1, 1, 1).toJulianDay() + 1;
+    EXPECT_EQ(SorteerSleutel(QStringLiteral("31-12-2019"), fs), QString::number(dag).rightJustified(10, QLatin1Char('*')));
+    EXPECT_EQ(SorteerSleutel(QStringLiteral("10a"), fs), QStringLiteral("10a"));
+    EXPECT_EQ(SorteerSleutel(QStringLiteral("1-1-2020"), fs), QStringLiteral("1-1-2020")) << "a date must have 10 characters";
+    EXPECT_EQ(SorteerSleutel(QStringLiteral("31-02-2020"), fs), QStringLiteral("31-02-2020")) << "no such day";
+    EXPECT_TRUE(SorteerSleutel(QStringLiteral("-3"), fs).startsWith(QLatin1Char(' ')));
+    // A decimal comma is a number only where the format says so.
+    FormatSettings komma;
+    komma.DecimalSeparator = QLatin1Char(',');
+    EXPECT_EQ(SorteerSleutel(QStringLiteral("2,5"), komma), QStringLiteral("+++++++2,5"));
+    EXPECT_EQ(SorteerSleutel(QStringLiteral("2,5"), fs), QStringLiteral("2,5"));
+}
+
+TEST(ColumnSort, NegativesBeforeDatesBeforeNumbersBeforeTexts)
+{
+    const FormatSettings fs;
+    const QStringList verwacht{"",   "-1E10", "-100", "-10",  "-2.5",  "-0.5", "15-06-2019", "31-12-2019", "01-01-2020",
+                               "0",  "2",     "9",    "10",   "9999", "10a",  "abc",        "Bos",        "zeta"};
+    QStringList cellen = verwacht;
+    std::reverse(cellen.begin(), cellen.end());
+    std::rotate(cellen.begin(), cellen.begin() + 7, cellen.end());
+    std::stable_sort(cellen.begin(), cellen.end(), [&](const QString& a, const QString& b) {
+        return VergelijkSleutels(SorteerSleutel(a, fs), SorteerSleutel(b, fs)) < 0;
+    });
+    EXPECT_EQ(cellen, verwacht);
+
+    // Letters compare without regard to case, a to z only.
+    EXPECT_EQ(VergelijkSleutels(QStringLiteral("bos"), QStringLiteral("BOS")), 0);
+    EXPECT_LT(VergelijkSleutels(QStringLiteral("Bo"), QStringLiteral("bos")), 0);
+    EXPECT_GT(VergelijkSleutels(QStringLiteral("b"), QStringLiteral("A")), 0);
+}
+
+TEST(ComboDropDown, WidthFollowsTheItemsInOrder)
+{
+    EXPECT_EQ(DropDownBreedte({100, 105}), 108);
+    EXPECT_EQ(DropDownBreedte({105, 100}), 113);
+    EXPECT_EQ(DropDownBreedte({}), 0);
+    EXPECT_EQ(DropDownBreedte({100, 105}, 60), 60);
+}
+
+TEST(FormTexts, PiecesOfAText)
+{
+    struct Geval {
+        const char* tekst;
+        QStringList stukken;
+    };
+    const Geval gevallen[] = {
+        {"", {}},
+        {"een", {"een"}},
+        {"een;twee;drie", {"een", "twee", "drie"}},
+        {"een;", {"een"}},
+        {"een;;", {"een", ""}},
+        {"een;;drie", {"een", "", "drie"}},
+        {";twee", {"", "twee"}},
+        {";", {""}},
+        {";;", {"", ""}},
+        {" a ; b ", {" a ", " b "}},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(Stukken(QString::fromLatin1(g.tekst)), g.stukken) << g.tekst;
+}

@@ -4,6 +4,7 @@
 
 #include "app/core/diensten.h"
 #include "app/core/programma.h"
+#include "platform/net/connectionstate.h"
 #include "testsupport.h"
 
 #include <QStringList>
@@ -118,6 +119,12 @@ struct Installatie {
     QStringList meldingen() const;
     // A message of the text table in Dutch.
     QString tekst(int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const;
+};
+
+// The connection state the network calls see while the object lives.
+struct Verbinding {
+    explicit Verbinding(bool online) { net::SetInternetVerbinding(online); }
+    ~Verbinding() { net::SetInternetVerbinding(std::nullopt); }
 };
 
 // The number of rows changed on the connection since it was opened.

@@ -69,51 +69,53 @@ LijstCellen::LijstCellen(Programma& p, const LijstKolommen& kolommen)
 {
 }
 
-LijstCel LijstCellen::LeesListViewItem(const db::Row& rij, int ItemGeg, bool PrintSubgroepen, bool Html)
+QString LijstCellen::LeesListViewItem(const db::Row& rij, int ItemGeg, bool PrintSubgroepen, bool Html,
+                                      int SubgroepRangCorrectie) const
 {
     if (ItemGeg < 0 || ItemGeg >= kolommen_.AantalLijstKolommen())
         return {};
-    return Cel(rij, kolommen_.Kolommen[size_t(ItemGeg)], PrintSubgroepen, Html);
+    return Cel(rij, kolommen_.Kolommen[size_t(ItemGeg)], PrintSubgroepen, Html, SubgroepRangCorrectie);
 }
 
-LijstCel LijstCellen::Cel(const db::Row& rij, const LijstItemRec& kolom, bool PrintSubgroepen, bool Html)
+QString LijstCellen::Cel(const db::Row& rij, const LijstItemRec& kolom, bool PrintSubgroepen, bool Html,
+                         int SubgroepRangCorrectie) const
 {
     const int n = kolom.VolgNr;
-    LijstCel cel;
-    if (n < 50) {
-        // The teams of a Swiss team competition: only the name columns show something.
-        const bool teamRij = kolommen_.Lijst.HoofdMenu == 3 && comp_.PuntenSysteem == 0 && comp_.AantalBordenPerpartij >= 2;
-        if (!teamRij)
-            cel.Tekst = Persoon(rij, kolom, Html, cel.Html);
-        else if ((n == 2 || n == 23) && !p_.TeamSpelersSorteren)
-            cel.Tekst = Tekst(rij, u"TeamNaam");
-        else if (n == 2 || n == 23) {
-            LijstItemRec volledig = kolom;
-            volledig.VolgNr = 23;
-            cel.Tekst = Persoon(rij, volledig, Html, cel.Html);
-        }
-    } else {
-        cel.Tekst = Competitie(rij, kolom, PrintSubgroepen, Html, cel.Html);
-    }
-    return cel;
+    if (n >= 50)
+        return Competitie(rij, kolom, PrintSubgroepen, Html, SubgroepRangCorrectie);
+    // The teams of a Swiss team competition: only the name columns show something.
+    const bool teamRij = kolommen_.Lijst.HoofdMenu == 3 && comp_.PuntenSysteem == 0 && comp_.AantalBordenPerpartij >= 2;
+    if (!teamRij)
+        return Persoon(rij, n, Html);
+    if (n != 2 && n != 23)
+        return {};
+    return p_.TeamSpelersSorteren ? Persoon(rij, 23, Html) : Tekst(rij, u"TeamNaam");
 }
 
-QString LijstCellen::Persoon(const db::Row& r, const LijstItemRec& kolom, bool Html, bool& isHtml) const
+int LijstCellen::Rang(const db::Row& r) const
+{
+    switch (kolommen_.Lijst.HoofdMenu == 3 ? kolommen_.Lijst.LijstNummer : 0) {
+    case 1: return Getal(r, u"RangNummerIntern");
+    case 2: return Getal(r, u"RatingRangNummer");
+    case 3: return Getal(r, u"StijgerRangNummer");
+    case 4: return Getal(r, u"TPRRangNummer");
+    default: return 0;
+    }
+}
+
+QString LijstCellen::Persoon(const db::Row& r, int n, bool Html) const
 {
     const FormatSettings& fs = p_.Formaatinstellingen;
-    // In HTML the words are escaped here and the blanks between them become "&nbsp;".
-    auto woord = [Html](const QString& s) { return Html ? s.toHtmlEscaped() : s; };
-    const QString blank = Html ? QStringLiteral("&nbsp;") : QStringLiteral(" ");
+    const QString blank = Html ? QString(HtmlBlank) : QStringLiteral(" ");
     auto jn = [](bool b) { return b ? QStringLiteral("J") : QStringLiteral("N"); };
     auto jLeeg = [](bool b) { return b ? QStringLiteral("J") : QString(); };
 
-    switch (kolom.VolgNr) {
+    switch (n) {
     case 1: {
-        isHtml = Html;
-        QString t = woord(Tekst(r, u"VoorNaam"));
+        QString t = Tekst(r, u"VoorNaam");
         const QString vv = Tekst(r, u"Voorvoegsel");
         if (!vv.isEmpty())
-            t += (Html ? QStringLiteral("&nbsp; ") : QStringLiteral(" ")) + woord(vv);
+            t += (Html ? HtmlBlank + QStringLiteral(" ") : QStringLiteral(" ")) + vv;
         return t;
     }
     case 2: return Tekst(r, u"Naam");
@@ -136,22 +138,20 @@ QString LijstCellen::Persoon(const db::Row& r, const LijstItemRec& kolom, bool H
     case 19: return jLeeg(JaNee(r, u"Afgevoerd"));
     case 20: return jn(JaNee(r, u"SpeeltIntern"));
     case 21: {
-        isHtml = Html;
         const int soort = Getal(r, u"SoortLid");
-        QString t = soort >= 0 && soort <= 4 ? woord(p_.Woord(94 + soort)) : QString();
+        QString t = soort >= 0 && soort <= 4 ? p_.Woord(94 + soort) : QString();
         const int soort2 = Getal(r, u"Soort2Lid");
         if (soort2 >= 0 && soort2 <= 2)
-            t += blank + woord(p_.Woord(99 + soort2));
+            t += blank + p_.Woord(99 + soort2);
         return t;
     }
     case 22: return ZonderNul(r, u"Bondsrating", fs);
     case 23: {
-        isHtml = Html;
-        QString t = woord(Tekst(r, u"VoorNaam"));
+        QString t = Tekst(r, u"VoorNaam");
         const QString vv = Tekst(r, u"Voorvoegsel");
         if (!vv.isEmpty())
-            t += blank + woord(vv);
-        return t + blank + woord(Tekst(r, u"Naam"));
+            t += blank + vv;
+        return t + blank + Tekst(r, u"Naam");
     }
     case 24: {
         const int g = Getal(r, u"Geslacht");
@@ -187,7 +187,8 @@ QString LijstCellen::Lidmaatschap(const db::Row& r) const
     return FormatDate(m.getDate(u"Begindatum"), p_.Formaatinstellingen);
 }
 
-QString LijstCellen::Competitie(const db::Row& r, const LijstItemRec& kolom, bool PrintSubgroepen, bool Html, bool& isHtml)
+QString LijstCellen::Competitie(const db::Row& r, const LijstItemRec& kolom, bool PrintSubgroepen, bool Html,
+                                int SubgroepRangCorrectie) const
 {
     const FormatSettings& fs = p_.Formaatinstellingen;
     const AantalCijfers& c = kolommen_.Cijfers;
@@ -195,13 +196,9 @@ QString LijstCellen::Competitie(const db::Row& r, const LijstItemRec& kolom, boo
     auto punten = [&](double v, int d) { return FloatToStrF(v, FloatFormat::Fixed, c.BreedtePunten, d, fs); };
     auto perc = [&](double v) { return FloatToStrF(v, FloatFormat::Fixed, c.BreedtePerc, kolom.AantalcijfersPerc, fs); };
     auto puntenVeld = [&](QStringView f) { return punten(Reeel(r, f), kolom.Aantalcijfers); };
-    // A percentage without games: a dash behind two blanks, which HTML would swallow unless written
-    // as "&nbsp;".
-    auto streep = [&]() {
-        isHtml = Html;
-        return Html ? QStringLiteral("&nbsp;&nbsp;-") : QStringLiteral("  -");
-    };
-    const QString blank = Html ? QStringLiteral("&nbsp;") : QStringLiteral(" ");
+    // A percentage without games: a dash behind two blanks, which HTML would swallow.
+    auto streep = [&]() { return Html ? QString(2, HtmlBlank) + QLatin1Char('-') : QStringLiteral("  -"); };
+    const QString blank = Html ? QString(HtmlBlank) : QStringLiteral(" ");
 
     const int n = kolom.VolgNr;
     if (n >= lijstitem::EersteAfwReden && n <= lijstitem::LaatsteAfwReden)
@@ -209,25 +206,7 @@ QString LijstCellen::Competitie(const db::Row& r, const LijstItemRec& kolom, boo
 
     switch (n) {
     case 50: {
-        int rang = 0;
-        switch (kolommen_.Lijst.LijstNummer) {
-        case 1: rang = Getal(r, u"RangNummerIntern"); break;
-        case 2: rang = Getal(r, u"RatingRangNummer"); break;
-        case 3: rang = Getal(r, u"StijgerRangNummer"); break;
-        case 4: rang = Getal(r, u"TPRRangNummer"); break;
-        default: break;
-        }
-        if (PrintSubgroepen) {
-            const QString sub = Tekst(r, u"SubGroep");
-            if (rang == 1) {
-                VorigeSubgroep = sub;
-                SubgroepRangCorrectie = 0;
-            } else if (sub != VorigeSubgroep) {
-                SubgroepRangCorrectie = rang - 1;
-                VorigeSubgroep = sub;
-            }
-            rang -= SubgroepRangCorrectie;
-        }
+        const int rang = Rang(r) - (PrintSubgroepen ? SubgroepRangCorrectie : 0);
         return QString::number(rang).rightJustified(std::max(0, kolom.AsciiLengte));
     }
     case 51: return puntenVeld(u"Totaalpunten");
@@ -293,11 +272,9 @@ QString LijstCellen::Competitie(const db::Row& r, const LijstItemRec& kolom, boo
     case 68: {
         if (g.AantalSubgroepen <= 1)
             return {};
-        isHtml = Html;
-        auto woord = [Html](const QString& s) { return Html ? s.toHtmlEscaped() : s; };
-        QString t = blank + woord(Tekst(r, u"SubGroep"));
+        QString t = blank + Tekst(r, u"SubGroep");
         if (Tekst(r, u"SubGroepsEerste") == QLatin1String("J"))
-            t += woord(g.CharSubgroepEerste);
+            t += g.CharSubgroepEerste;
         else if (!g.CharSubgroepEerste.isEmpty())
             t += blank;
         return t;
@@ -414,6 +391,39 @@ QString LijstCellen::Competitie(const db::Row& r, const LijstItemRec& kolom, boo
     case 123: return QString::number(RoundHalfEven(Reeel(r, u"VorigeWaardepunten")));
     default: return {};
     }
+}
+
+LijstRijen::LijstRijen(Programma& p, const LijstKolommen& kolommen, std::vector<db::Row> rijen)
+    : cellen_(p, kolommen), rijen_(std::move(rijen))
+{
+    // The count per sub-group starts again at every rank 1 and at every change of sub-group.
+    QString VorigeSubgroep;
+    int SubgroepRangCorrectie = 0;
+    correcties_.reserve(rijen_.size());
+    for (const db::Row& r : rijen_) {
+        const int rang = cellen_.Rang(r);
+        const QString sub = Tekst(r, u"SubGroep");
+        if (rang == 1) {
+            VorigeSubgroep = sub;
+            SubgroepRangCorrectie = 0;
+        } else if (sub != VorigeSubgroep) {
+            SubgroepRangCorrectie = rang - 1;
+            VorigeSubgroep = sub;
+        }
+        correcties_.push_back(SubgroepRangCorrectie);
+    }
+}
+
+QString LijstRijen::Subgroep(int rij) const
+{
+    return Tekst(Rij(rij), u"SubGroep");
+}
+
+QString LijstRijen::LeesListViewItem(int rij, int ItemGeg, bool PrintSubgroepen, bool Html) const
+{
+    if (rij < 0 || rij >= Aantal())
+        return {};
+    return cellen_.LeesListViewItem(rijen_[size_t(rij)], ItemGeg, PrintSubgroepen, Html, correcties_[size_t(rij)]);
 }
 
 } // namespace club

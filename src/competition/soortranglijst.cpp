@@ -1,0 +1,69 @@
+// The kind of standings list of a competition.
+#include "soortranglijst.h"
+
+namespace club {
+
+TRanglijst BepaalSoortRanglijst(const TGroepgegRij& c)
+{
+    using enum TRanglijst;
+    switch (c.PuntenSysteem) {
+    case 1: return RanglijstKeizer;
+    case 2: return RanglijstAlkmaar;
+    case 3: return RanglijstBeunder;
+    default: break;
+    }
+    const bool borden = c.AantalBordenPerpartij > 1;
+    const bool subgroepen = c.AantalSubgroepen > 1;
+
+    // Rows: the second sort criterion 0..8; columns: points, percentage, board points (with boards),
+    // sub-group (without boards), sub-group then percentage.
+    static constexpr TRanglijst tabel[9][5] = {
+        {RanglijstOpPunten_WP, RanglijstOpPerc_WP, RanglijstOpBordPunten_WP, RanglijstOpSubgroep_WP,
+         RanglijstOpSubgroepPct_WP},
+        {RanglijstOpPunten_SB, RanglijstOpPerc_SB, RanglijstOpBordpunten_SB, RanglijstOpSubgroep_SB,
+         RanglijstOpSubgroepPct_SB},
+        {RanglijstOpPunten_Rating, RanglijstOpPerc_Rating, RanglijstOpBordPunten_Rating, RanglijstOpSubgroep_Rating,
+         RanglijstOpSubgroepPct_Rating},
+        {RanglijstOpPunten_Stijging, RanglijstOpPerc_Stijging, RanglijstOpBordpunten_Stijging,
+         RanglijstOpSubgroep_Stijging, RanglijstOpSubgroepPct_Stijging},
+        {RanglijstOpPunten_Perc, RanglijstOpPerc_Punten, RanglijstOpBordPunten_Perc, RanglijstOpSubgroep_Perc,
+         RanglijstOpSubgroepPct_Punten},
+        {RanglijstOpPunten_RangNr, RanglijstOpPerc_RangNr, RanglijstOpBordpunten_RangNr, RanglijstOpSubgroep_RangNr,
+         RanglijstOpSubgroepPct_RangNr},
+        {RanglijstOpPunten_AantGesp, RanglijstOpPerc_AantGesp, RanglijstOpBordpunten_AantGesp,
+         RanglijstOpSubgroep_AantGesp, RanglijstOpSubgroepPct_AantGesp},
+        {RanglijstOpPunten_Volgnr, RanglijstOpPerc_Volgnr, RanglijstOpBordpunten_Volgnr, RanglijstOpSubgroep_Volgnr,
+         RanglijstOpSubgroepPct_Volgnr},
+        {RanglijstOpPunten_StartRating, RanglijstOpPerc_StartRating, RanglijstOpBordPunten_StartRating,
+         RanglijstOpSubgroep_StartRating, RanglijstOpSubgroepPct_Startrating},
+    };
+
+    int kolom = -1;
+    switch (c.SorterenOp) {
+    case 0: kolom = 0; break;
+    case 1: kolom = 1; break;
+    case 2: kolom = borden ? 2 : 3; break;
+    case 3: kolom = 4; break;
+    default: return RanglijstOnbekend;
+    }
+    if (c.Sorteren2Op >= 0 && c.Sorteren2Op <= 8)
+        return tabel[c.Sorteren2Op][kolom];
+    if (c.Sorteren2Op == 9) {
+        if (kolom == 0)
+            return borden ? RanglijstOpPunten_BordPunten
+                 : subgroepen ? RanglijstOpPunten_Subgroep
+                              : RanglijstOpPunten_OnderlingResultaat;
+        if (kolom == 1)
+            return borden ? RanglijstOpPerc_BordPunten : RanglijstOpPerc_Subgroep;
+    }
+    return RanglijstOnbekend;
+}
+
+TRanglijst BepaalSoortRanglijst(const TCompetitiegeg& competities, int Groep)
+{
+    if (Groep < 1 || Groep > TCompetitiegeg::MaxGroepen)
+        return TRanglijst::RanglijstOnbekend;
+    return BepaalSoortRanglijst(competities.Gegevens[Groep]);
+}
+
+} // namespace club

@@ -1,0 +1,83 @@
+// The kind of standings list of a competition. It follows from the scoring system and the first two
+// sort criteria, and it is also the number (Prog) of the standings list's layout in the list-layout
+// tables: each kind keeps a layout, a title and column headings of its own.
+#pragma once
+
+#include "app/records/competitiegeg.h"
+
+#include <cstdint>
+
+namespace club {
+
+// In this order: the ordinal is the layout's Prog.
+enum class TRanglijst : std::uint8_t {
+    RanglijstOnbekend,
+    RanglijstOpPunten_Stijging,
+    RanglijstOpPunten_WP,
+    RanglijstOpPunten_Rating,
+    RanglijstOpPerc_Punten,
+    RanglijstKeizer,
+    RanglijstBeunder,
+    RanglijstOpPunten_Perc,
+    RanglijstOpPerc_Stijging,
+    RanglijstOpPerc_WP,
+    RanglijstOpPerc_Rating,
+    RanglijstOpBordpunten_Stijging,
+    RanglijstOpBordPunten_WP,
+    RanglijstOpBordPunten_Rating,
+    RanglijstOpBordPunten_Perc,
+    RanglijstOpSubgroep_Stijging,
+    RanglijstOpSubgroep_WP,
+    RanglijstOpSubgroep_Rating,
+    RanglijstOpSubgroep_Perc,
+    RanglijstOpPunten_RangNr,
+    RanglijstOpPerc_RangNr,
+    RanglijstOpBordpunten_RangNr,
+    RanglijstOpSubgroep_RangNr,
+    RanglijstOpPunten_AantGesp,
+    RanglijstOpPerc_AantGesp,
+    RanglijstOpBordpunten_AantGesp,
+    RanglijstOpSubgroep_AantGesp,
+    RanglijstOpPunten_SB,
+    RanglijstOpPerc_SB,
+    RanglijstOpBordpunten_SB,
+    RanglijstOpSubgroep_SB,
+    RanglijstOpPunten_Volgnr,
+    RanglijstOpPerc_Volgnr,
+    RanglijstOpBordpunten_Volgnr,
+    RanglijstOpSubgroep_Volgnr,
+    RanglijstOpPunten_BordPunten,
+    RanglijstOpPerc_BordPunten,
+    RanglijstOpPunten_Subgroep,
+    RanglijstOpPerc_Subgroep,
+    RanglijstOpPunten_StartRating,
+    RanglijstOpPerc_StartRating,
+    RanglijstOpBordPunten_StartRating,
+    RanglijstOpSubgroep_StartRating,
+    RanglijstAlkmaar,
+    RanglijstOpSubgroepPct_Stijging,
+    RanglijstOpSubgroepPct_WP,
+    RanglijstOpSubgroepPct_Rating,
+    RanglijstOpSubgroepPct_Punten,
+    RanglijstOpSubgroepPct_RangNr,
+    RanglijstOpSubgroepPct_AantGesp,
+    RanglijstOpSubgroepPct_SB,
+    RanglijstOpSubgroepPct_Volgnr,
+    RanglijstOpSubgroepPct_Startrating,
+    RanglijstOpPunten_OnderlingResultaat,
+};
+
+inline constexpr int AantalSoortenRanglijst = 54;
+
+// Keizer, Alkmaar and Beunder competitions have a kind of their own. A Swiss competition's kind
+// follows from SorterenOp (0 points, 1 percentage, 2 board points with several boards per game or
+// sub-group without, 3 sub-group then percentage) and Sorteren2Op (0 resistance points,
+// 1 Sonneborn-Berger, 2 rating, 3 rise, 4 percentage or points, 5 rank number, 6 games played,
+// 7 sequence number, 8 start rating, 9 board points, sub-group or mutual result); any other
+// combination is RanglijstOnbekend.
+TRanglijst BepaalSoortRanglijst(const TGroepgegRij& competitie);
+
+// The same for competition Groep of the season; RanglijstOnbekend for a number outside 1..99.
+TRanglijst BepaalSoortRanglijst(const TCompetitiegeg& competities, int Groep);
+
+} // namespace club

@@ -1,0 +1,135 @@
+// The fixture of the list tests.
+#include "lijsthulp.h"
+
+#include "app/texts/tekstbestanden.h"
+#include "database/schema.h"
+
+#include <algorithm>
+
+namespace club::test {
+
+LijstTest::LijstTest()
+{
+    p.db.open(t.path(QStringLiteral("lijsten.sqlite")));
+    schema::CreateSchema(p.db);
+    VulLijstTabellen(p.db, QStringLiteral(TM_DATA_DIR "/Lijsten.xml"), false);
+    VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+    p.sel.HuidigJaar = Jaar;
+    p.sel.HuidigeGroep = 1;
+    p.sel.HuidigeTaal = TaalNederlands;
+    p.Vandaag = QDate(2024, 10, 1);
+    competitie(Zwitsers());
+}
+
+TGroepgegRij LijstTest::Zwitsers()
+{
+    TGroepgegRij c;
+    c.CompetitieNaam = QStringLiteral("Interne competitie");
+    c.PuntenWinst = 1;
+    c.PuntenRemise = 0.5;
+    c.PuntenOneven = 1;
+    c.PuntenAfgezegd = 0.5;
+    c.AantalBordenPerpartij = 1;
+    return c;
+}
+
+void LijstTest::competitie(const TGroepgegRij& c)
+{
+    p.Competitiegegevens.Gegevens[1] = c;
+    ASSERT_TRUE(p.Competitiegegevens.Write(p.db, p.sel, 1, 1));
+}
+
+namespace {
+// The fields of `v` with those of `meer` added; a field in both takes the value of `meer`.
+db::Values met(db::Values v, const db::Values& meer)
+{
+    for (const auto& [veld, waarde] : meer) {
+        auto it = std::find_if(v.begin(), v.end(), [&](const auto& f) { return f.first.compare(veld, Qt::CaseInsensitive) == 0; });
+        if (it != v.end())
+            it->second = waarde;
+        else
+            v.emplace_back(veld, waarde);
+    }
+    return v;
+}
+} // namespace
+
+void LijstTest::speler(int spelernr, const QString& voornaam, const QString& voorvoegsel, const QString& naam,
+                       const db::Values& meer)
+{
+    p.db.insertRow(QStringLiteral("Spelers"), met({{"Spelernummer", spelernr}, {"Voornaam", voornaam},
+                                                   {"Voorvoegsel", voorvoegsel}, {"Naam", naam}},
+                                                  meer));
+}
+
+void LijstTest::lid(int lidnr, int spelernr, const db::Values& meer)
+{
+    p.db.insertRow(QStringLiteral("Leden"), met({{"LidNummer", lidnr}, {"Spelernummer", spelernr}, {"Jaar", Jaar}}, meer));
+}
+
+void LijstTest::deelnemer(int lidnr, const db::Values& meer, int groep)
+{
+    p.db.insertRow(QStringLiteral("LedenGrp"), met({{"LidNummer", lidnr}, {"Groep", groep}, {"Jaar", Jaar}, {"Speelt", true}}, meer));
+}
+
+void LijstTest::stand(int lidnr, const db::Values& meer, int groep)
+{
+    p.db.insertRow(QStringLiteral("Afgelint"), met({{"Lidnummer", lidnr}, {"Groep", groep}, {"Jaar", Jaar}}, meer));
+}
+
+void LijstTest::afwReden(int redenNr, const QString& omschrijving, double punten)
+{
+    p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", Jaar}, {"Groep", 1}, {"RedenNr", redenNr},
+                                                {"Omschrijving", omschrijving}, {"Punten", punten}});
+}
+
+void LijstTest::lidmaatschap(int spelernr, const QString& begin, const QString& eind)
+{
+    p.db.insertRow(QStringLiteral("Lidmschp"), {{"Spelernummer", spelernr},
+                                                {"Begindatum", QDate::fromString(begin, Qt::ISODate)},
+                                                {"Einddatum", eind.isEmpty() ? QVariant() : QVariant(QDate::fromString(eind, Qt::ISODate))}});
+}
+
+void LijstTest::tekst(int h, int m, int s, int prog, int soort, int volgNr, const QString& tekst)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        p.db.deleteRows(QStringLiteral("Teksten"), {{"Taal", taal}, {"Hoofdmenu", h}, {"Menu", m}, {"Submenu", s},
+                                                    {"Prog", prog}, {"SoortTekstItem", soort}, {"VolgNr", volgNr}});
+        p.db.insertRow(QStringLiteral("Teksten"), {{"Taal", taal}, {"Hoofdmenu", h}, {"Menu", m}, {"Submenu", s}, {"Prog", prog},
+                                                   {"SoortTekstItem", soort}, {"VolgNr", volgNr}, {"Tekst", tekst}});
+    }
+}
+
+std::vector<db::Row> LijstTest::ranglijst(bool teams)
+{
+    const QString velden = QStringLiteral(
+        "Select a.*, g.Speelt, g.Subgroep, g.BeginPunten, g.RondeVanStartPunten, g.BarrierePunten, "
+        "g.StartAfzeggingen, g.StartRating, g.StartRondeOneven, g.StartWaarde, g.BeginPuntenBeunder,g.RatingWaardeBarrierePunten, ");
+    const QString sql = teams
+        ? velden + QStringLiteral("g.StandaardAfwReden, g.LidVolgnummer, c.TeamNaam "
+                                  "From AfgelInt a, Leden l, Ledengrp g, Competitieteams c "
+                                  "Where a.Jaar = :DefJaar and a.Groep = :DefGroep "
+                                  "and l.Lidnummer = a.Lidnummer and g.Lidnummer = a.Lidnummer and g.Groep = a.Groep "
+                                  "and c.Teamnummer = l.Teamnummer ")
+        : velden + QStringLiteral("g.StandaardAfwReden, g.LidVolgnummer, g.AantalExtraBarrierePunten, s.Naam, s.Voornaam, "
+                                  "s.Voorvoegsel, s.Titel, s.Geslacht, s.Bijzonderheden, s.Geboortedatum, s.Spelernummer "
+                                  "From AfgelInt a, Leden l, Ledengrp g, Spelers s "
+                                  "Where a.Jaar = :DefJaar and a.Groep = :DefGroep "
+                                  "and l.Lidnummer = a.Lidnummer and g.Lidnummer = a.Lidnummer and g.Groep = a.Groep "
+                                  "and s.Spelernummer = l.Spelernummer ");
+    db::Query q = p.db.query(sql + QStringLiteral("and a.rangnummerintern > 0 Order by a.RangnummerIntern"));
+    q.bind(QStringLiteral("DefJaar"), Jaar).bind(QStringLiteral("DefGroep"), 1);
+    return q.all();
+}
+
+std::vector<db::Row> LijstTest::ledenlijst()
+{
+    db::Query q = p.db.query(QStringLiteral("Select s.*, l.Lidnummer, l.SoortLid, l.Soort2Lid, l.SpeeltIntern, "
+                                            "l.SpeeltExtern, l.Opgezegd From Spelers s, Leden l "
+                                            "Where l.Spelernummer = s.Spelernummer and l.Jaar = :DefJaar "
+                                            "Order by s.Spelernummer"));
+    q.bind(QStringLiteral("DefJaar"), Jaar);
+    return q.all();
+}
+
+} // namespace club::test

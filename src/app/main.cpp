@@ -1,5 +1,5 @@
 // The program: one source, two editions; the edition is the only thing each build sets.
-#include "app/ui/minimal.h"
+#include "app/ui/start.h"
 
 int main(int argc, char** argv)
 {

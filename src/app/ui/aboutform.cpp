@@ -1,0 +1,103 @@
+// The about boxes.
+#include "aboutform.h"
+
+#include "voorplaat.h"
+
+#include "app/core/editie.h"
+#include "app/core/programma.h"
+#include "app/ui/kit/formteksten.h"
+#include "platform/format.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace club {
+
+namespace {
+
+QLabel* OverPlaatje(QWidget* ouder, const QString& naam, const QString& tekst, int pixels, int top, int hoogte)
+{
+    auto* l = new QLabel(tekst, ouder);
+    l->setObjectName(naam);
+    QFont f = l->font();
+    f.setPixelSize(pixels);
+    f.setBold(true);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->setWordWrap(true);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(pal);
+    l->setGeometry(8, top, 292 - 16, hoogte);
+    return l;
+}
+
+} // namespace
+
+TAboutForm::TAboutForm(Programma& p, int Prog, const QString& naam, const QString& omschrijving,
+                       const QString& plaatje, QWidget* parent)
+    : QDialog(parent), p_(p), Prog_(Prog), ontwerpVersie_(QStringLiteral("Versie:"))
+{
+    setWindowTitle(QStringLiteral("Info"));
+    // A fixed box in design pixels: the picture and the texts over it are laid out for this size.
+    setFixedSize(292, 273);
+
+    auto* plaat = new Voorplaat(this);
+    plaat->setGeometry(0, 36, 292, 237);
+    plaat->Toon(p.mappen.ProgrammaMap + plaatje);
+
+    BitBtn1 = new QPushButton(this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    BitBtn1->setToolTip(QStringLiteral("Sluit af"));
+    BitBtn1->setGeometry(4, 4, 28, 28);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+
+    Label1 = OverPlaatje(this, QStringLiteral("Label1"), naam, 32, 66, 40);
+    Label2 = OverPlaatje(this, QStringLiteral("Label2"), omschrijving, 16, 108, 44);
+    Label5 = OverPlaatje(this, QStringLiteral("Label5"), ontwerpVersie_, 13, 152, 20);
+}
+
+QString TAboutForm::VersieTekst()
+{
+    // The version is written the same way in every language: with a point, as the caption does.
+    FormatSettings fs;
+    fs.DecimalSeparator = QLatin1Char('.');
+    fs.ThousandSeparator = QLatin1Char(',');
+    const int versie = Versienummer * 100 + SubVersienummer * 10;
+    return FloatToStrF(versie / 1000.0, FloatFormat::Fixed, 15, 3, fs);
+}
+
+void TAboutForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TAboutForm::FormActivate()
+{
+    // The text pass sets the word "Versie:" again; without a text the design word is the start,
+    // so that showing the box again never adds the version twice.
+    Label5->setText(ontwerpVersie_);
+    LeesObjectTekst(p_, 7, 2, 1, Prog_, this);
+    Label5->setText(Label5->text() + QLatin1Char(' ') + VersieTekst());
+}
+
+TAboutTesmarForm::TAboutTesmarForm(Programma& p, QWidget* parent)
+    : TAboutForm(p, 0, QStringLiteral("Tesmar"),
+                 QStringLiteral("Informatiesysteem  voor een schaakclub of -vereniging"), QStringLiteral("tesmar.jpg"), parent)
+{
+    setObjectName(QStringLiteral("AboutTesmarForm"));
+}
+
+TAboutDorvalenForm::TAboutDorvalenForm(Programma& p, QWidget* parent)
+    : TAboutForm(p, 1, QStringLiteral("Dorvalen"),
+                 QStringLiteral("Informatiesysteem  voor een damclub of -vereniging"), QStringLiteral("dorvalen.jpg"), parent)
+{
+    setObjectName(QStringLiteral("AboutDorvalenForm"));
+}
+
+} // namespace club

@@ -1,0 +1,53 @@
+// The about boxes of the two editions: the edition's picture with its name, what the system is for
+// and the program's version.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace club {
+
+struct Programma;
+class Voorplaat;
+
+class TAboutForm : public QDialog {
+    Q_OBJECT
+public:
+    QLabel* Label1 = nullptr; // the edition's name
+    QLabel* Label2 = nullptr; // what the system is for
+    QLabel* Label5 = nullptr; // "Versie:" and the version
+    QPushButton* BitBtn1 = nullptr;
+
+    // The version as the box shows it: always with "." as decimal separator ("5.560").
+    static QString VersieTekst();
+
+protected:
+    TAboutForm(Programma& p, int Prog, const QString& naam, const QString& omschrijving, const QString& plaatje,
+               QWidget* parent);
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormActivate();
+
+    Programma& p_;
+    int Prog_;
+    QString ontwerpVersie_;
+};
+
+// The chess edition's box, texts at (7,2,1,0).
+class TAboutTesmarForm : public TAboutForm {
+    Q_OBJECT
+public:
+    explicit TAboutTesmarForm(Programma& p, QWidget* parent = nullptr);
+};
+
+// The draughts edition's box, texts at (7,2,1,1).
+class TAboutDorvalenForm : public TAboutForm {
+    Q_OBJECT
+public:
+    explicit TAboutDorvalenForm(Programma& p, QWidget* parent = nullptr);
+};
+
+} // namespace club

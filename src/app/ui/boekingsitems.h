@@ -1,0 +1,24 @@
+// The items of the booking menu: one per day book of a season, in the order of the day books' kind.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace club {
+
+namespace db {
+class Database;
+}
+
+struct BoekingsItem {
+    int Dagboeknummer = 0;
+    QString Caption; // the number right-aligned in two places, a blank, "&" and the description
+};
+
+// The caption of the item of day book `nummer`: " 3 &Kas", "12 &Bank".
+QString BoekingsCaption(int nummer, const QString& omschrijving);
+
+// The day books of season `jaar` ordered by their kind (Soort), then by number.
+std::vector<BoekingsItem> BoekingsItems(db::Database& db, int jaar);
+
+} // namespace club

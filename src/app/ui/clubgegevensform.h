@@ -1,0 +1,39 @@
+// The club data dialog: the club's name, short name, federation number and playing hall.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+
+class TClubgegevensForm : public QDialog {
+    Q_OBJECT
+public:
+    TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+
+    // Edit1..Edit8 and Label1..Label8 by number (index 0 unused).
+    std::array<QLineEdit*, 9> Edit{};
+    std::array<QLabel*, 9> Label{};
+    QPushButton* BitBtn1 = nullptr; // save and close
+    QPushButton* BitBtn2 = nullptr; // help
+    QPushButton* BitBtn3 = nullptr; // cancel
+
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+
+private:
+    void FormCreate();
+
+    Programma& p_;
+    Diensten& d_;
+};
+
+} // namespace club

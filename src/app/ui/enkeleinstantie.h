@@ -1,0 +1,43 @@
+// One working copy of the program per user: two copies on one database would overwrite each
+// other's work. Both editions use the same key, so a running Dorvalen also keeps Tesmar from starting.
+#pragma once
+
+#include <QLoggingCategory>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+Q_DECLARE_LOGGING_CATEGORY(lcInstantie)
+
+namespace club {
+
+class EnkeleInstantie : public QObject {
+    Q_OBJECT
+public:
+    // `sleutel` names the lock file and the local socket in the user's runtime folder.
+    explicit EnkeleInstantie(const QString& sleutel, QObject* parent = nullptr);
+    ~EnkeleInstantie() override;
+
+    // True when this process is the first copy: it then holds the lock and listens for later copies.
+    // False when another copy runs; that copy has been asked to come forward, and this one must end.
+    bool Eerste();
+
+    // The folder that holds the lock file and the socket.
+    static QString Map();
+
+signals:
+    // A later copy asked this one to show its window.
+    void Gevraagd();
+
+private:
+    bool VraagEerste();
+
+    QString sleutel_;
+    std::unique_ptr<QLockFile> slot_;
+    QLocalServer* server_ = nullptr;
+};
+
+} // namespace club

@@ -1,0 +1,592 @@
+// The main window.
+#include "hoofdform.h"
+
+#include "aboutform.h"
+#include "boekingsitems.h"
+#include "clubgegevensform.h"
+#include "menutabel.h"
+#include "toetsenbord.h"
+#include "versieform.h"
+#include "voorplaat.h"
+#include "werkbalkiconen.h"
+
+#include "app/core/afsluiten.h"
+#include "app/core/hoofdvenster.h"
+#include "app/core/opstart.h"
+#include "app/core/programma.h"
+#include "app/core/versiecontrole.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/helpvenster.h"
+#include "app/ui/kit/importdialogen.h"
+#include "app/ui/kit/menuteksten.h"
+#include "app/ui/kit/messageboxui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace club {
+
+namespace {
+
+constexpr const char* KnopEigenschap = "SpeedButton";
+
+// A status panel of a given width that gives way when the window is made narrower, so that the
+// panels never hold the window at its former width.
+class StatusPaneel : public QLabel {
+public:
+    explicit StatusPaneel(QWidget* parent) : QLabel(parent)
+    {
+        setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    }
+    void ZetBreedte(int breedte)
+    {
+        if (breedte != breedte_) {
+            breedte_ = breedte;
+            updateGeometry();
+        }
+    }
+    QSize sizeHint() const override { return {breedte_, QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+private:
+    int breedte_ = 0;
+};
+
+} // namespace
+
+THoofdform::THoofdform(TProgramma editie, DialoogRegister dialogen, QWidget* parent)
+    : QMainWindow(parent), editie_(editie), dialogen_(std::move(dialogen))
+{
+    setObjectName(QStringLiteral("Hoofdform"));
+    setWindowTitle(QString::fromLatin1(ApplicatieTitel));
+    auto ui = std::make_unique<MessageBoxUi>(this);
+    ui->setTitel(EditieNaam(editie_));
+    // A long action's status text shows in the first panel at once, not at the next repaint.
+    ui->setStatusDoel([this](const QString& tekst) {
+        if (QLabel* paneel = Paneel(0)) {
+            paneel->setText(tekst);
+            paneel->repaint();
+        }
+    });
+    ui_ = std::move(ui);
+    programma_ = std::make_unique<Programma>(editie_, *ui_);
+
+    voorplaat_ = new Voorplaat(this);
+    setCentralWidget(voorplaat_);
+    BouwMenu();
+    BouwWerkbalk();
+    BouwStatusbalk();
+
+    // Until the database has been found fit there is nothing the menus could work on.
+    for (QMenu* m : hoofdmenus_)
+        m->menuAction()->setVisible(false);
+    werkbalk_->setVisible(false);
+
+    // The window takes the whole screen, also where no window manager maximises it.
+    if (QScreen* s = screen())
+        setGeometry(s->availableGeometry());
+
+    timer1_.setObjectName(QStringLiteral("Timer1"));
+    timer1_.setInterval(300);
+    connect(&timer1_, &QTimer::timeout, this, &THoofdform::Timer1Timer);
+}
+
+THoofdform::~THoofdform()
+{
+    timer1_.stop();
+    // The dialogs kept for the whole run belong to this window and go before the shared state.
+    for (auto& [klasse, dialoog] : blijvend_)
+        delete dialoog;
+    blijvend_.clear();
+}
+
+// Menu tree -----------------------------------------------------------------------------------
+
+void THoofdform::BouwMenu()
+{
+    QMenuBar* balk = menuBar();
+    balk->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* hoofdmenu = nullptr;
+    QMenu* submenu = nullptr;
+    for (const MenuRegel& r : MenuTabel()) {
+        const QString naam = QString::fromLatin1(r.naam);
+        const QString caption = QString::fromUtf8(r.caption);
+        QAction* actie = nullptr;
+        if (r.actie == MenuActie::Hoofdmenu) {
+            hoofdmenu = balk->addMenu(caption);
+            hoofdmenu->setObjectName(naam);
+            hoofdmenus_.push_back(hoofdmenu);
+            submenu = nullptr;
+            actie = hoofdmenu->menuAction();
+        } else {
+            QMenu* ouder = r.Smnu > 0 ? submenu : hoofdmenu;
+            if (r.actie == MenuActie::Submenu || r.actie == MenuActie::Boekingen) {
+                QMenu* m = ouder->addMenu(caption);
+                m->setObjectName(naam);
+                // Consecutive separators count as positions of the text table; keep them all.
+                m->setSeparatorsCollapsible(false);
+                submenu = m;
+                actie = m->menuAction();
+                if (r.actie == MenuActie::Boekingen)
+                    boekingen_ = m;
+            } else if (r.actie == MenuActie::Scheiding) {
+                actie = ouder->addSeparator();
+            } else {
+                actie = ouder->addAction(caption);
+                connect(actie, &QAction::triggered, this, [this, &r] { Kies(r); });
+            }
+        }
+        actie->setObjectName(naam);
+        items_[naam] = actie;
+
+        bool bestaat = true;
+        switch (r.actie) {
+        case MenuActie::Dialoog:
+        case MenuActie::Lijstenindeling:
+        case MenuActie::Sorteren:
+            bestaat = dialogen_.Heeft(QString::fromLatin1(r.dialoog));
+            break;
+        default:
+            break;
+        }
+        beschikbaar_[actie] = bestaat;
+        toegestaan_[actie] = true;
+        PasBeschikbaarheidToe(actie);
+    }
+    for (QMenu* m : hoofdmenus_)
+        m->setSeparatorsCollapsible(false);
+}
+
+void THoofdform::PasBeschikbaarheidToe(QAction* actie)
+{
+    actie->setEnabled(beschikbaar_[actie] && toegestaan_[actie]);
+}
+
+void THoofdform::ZetToegestaan(const QString& naam, bool toegestaan)
+{
+    if (QAction* a = MenuItem(naam)) {
+        toegestaan_[a] = toegestaan;
+        PasBeschikbaarheidToe(a);
+    }
+}
+
+QAction* THoofdform::MenuItem(const QString& naam) const
+{
+    const auto it = items_.find(naam);
+    return it == items_.end() ? nullptr : it->second;
+}
+
+void THoofdform::Kies(const MenuRegel& r)
+{
+    switch (r.actie) {
+    case MenuActie::Dialoog:
+    case MenuActie::Lijstenindeling:
+        OpenDialoog(QString::fromLatin1(r.dialoog), r.tag);
+        break;
+    case MenuActie::Sorteren:
+        Sorteren1Click();
+        break;
+    case MenuActie::Clubgegevens:
+        Clubgegevens1Click();
+        break;
+    case MenuActie::Teksten:
+        Teksten1Click();
+        break;
+    case MenuActie::SluitAf:
+        Afsluiten1Click();
+        break;
+    case MenuActie::Inhoud:
+        Inhoud1Click();
+        break;
+    case MenuActie::Info:
+        Info1Click();
+        break;
+    case MenuActie::Versie:
+        Versie1Click();
+        break;
+    case MenuActie::Hoofdmenu:
+    case MenuActie::Submenu:
+    case MenuActie::Scheiding:
+    case MenuActie::Boekingen:
+        break;
+    }
+}
+
+// Tool bar and status bar ---------------------------------------------------------------------
+
+void THoofdform::BouwWerkbalk()
+{
+    werkbalk_ = addToolBar(QStringLiteral("Panel2"));
+    werkbalk_->setObjectName(QStringLiteral("Panel2"));
+    werkbalk_->setMovable(false);
+    werkbalk_->setFloatable(false);
+    werkbalk_->setContextMenuPolicy(Qt::PreventContextMenu);
+    const int maat = qRound(24 * logicalDpiX() / 96.0);
+    werkbalk_->setIconSize(QSize(maat, maat));
+    // Seven thin separators (Panel1, Panel3 .. Panel8) group the buttons by what they work on.
+    const std::vector<int> scheidingNa = {1, 2, 4, 8, 10, 11, 14};
+    int scheiding = 0;
+    for (const Werkbalkknop& k : Werkbalk()) {
+        auto* knop = new QToolButton(werkbalk_);
+        knop->setObjectName(QStringLiteral("SpeedButton%1").arg(k.nummer));
+        knop->setIcon(WerkbalkIcoon(k.nummer));
+        knop->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        knop->setAutoRaise(true);
+        knop->setToolTip(QString::fromUtf8(k.hint));
+        knop->setProperty(KnopEigenschap, QString::fromLatin1(k.menuitem));
+        knoppen_[size_t(k.nummer)] = knop;
+        werkbalk_->addWidget(knop);
+        QAction* item = MenuItem(QString::fromLatin1(k.menuitem));
+        Q_ASSERT(item);
+        // The button calls its item's handler and is usable exactly when the item is.
+        connect(knop, &QToolButton::clicked, item, &QAction::trigger);
+        connect(item, &QAction::changed, knop, [knop, item] { knop->setEnabled(item->isEnabled()); });
+        knop->setEnabled(item->isEnabled());
+        if (std::find(scheidingNa.begin(), scheidingNa.end(), k.nummer) != scheidingNa.end()) {
+            ++scheiding;
+            werkbalk_->addSeparator()->setObjectName(QStringLiteral("Panel%1").arg(scheiding == 1 ? 1 : scheiding + 1));
+        }
+    }
+}
+
+QToolButton* THoofdform::Knop(int nummer) const
+{
+    return nummer >= 1 && nummer <= 20 ? knoppen_[size_t(nummer)] : nullptr;
+}
+
+void THoofdform::BouwStatusbalk()
+{
+    QStatusBar* balk = statusBar();
+    balk->setObjectName(QStringLiteral("StatusBar1"));
+    balk->setSizeGripEnabled(false);
+    QFont f(QStringLiteral("Segoe UI Semibold"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setWeight(QFont::DemiBold);
+    const std::array<int, 6> begin = {50, 300, 200, 50, 50, 150};
+    for (int i = 0; i < 6; ++i) {
+        auto* paneel = new StatusPaneel(balk);
+        paneel->setObjectName(QStringLiteral("StatusPaneel%1").arg(i));
+        paneel->setFont(f);
+        paneel->setFrameShape(QFrame::Panel);
+        paneel->setFrameShadow(QFrame::Sunken);
+        paneel->ZetBreedte(begin[size_t(i)]);
+        paneel->setAlignment(i == 5 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        balk->addWidget(paneel);
+        panelen_[size_t(i)] = paneel;
+    }
+}
+
+QLabel* THoofdform::Paneel(int nummer) const
+{
+    return nummer >= 0 && nummer < 6 ? panelen_[size_t(nummer)] : nullptr;
+}
+
+void THoofdform::ZetPanelBreedtes()
+{
+    const std::array<int, 6> b = PanelBreedtes(width(), logicalDpiX());
+    for (int i = 0; i < 6; ++i)
+        static_cast<StatusPaneel*>(panelen_[size_t(i)])->ZetBreedte(std::max(0, b[size_t(i)]));
+}
+
+void THoofdform::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    ZetPanelBreedtes();
+}
+
+bool THoofdform::MenusZichtbaar() const
+{
+    return !hoofdmenus_.empty() && hoofdmenus_.front()->menuAction()->isVisible() && !werkbalk_->isHidden();
+}
+
+} // namespace club
+
+namespace club {
+
+// Start-up and the window's services -----------------------------------------------------------
+
+UserInterface& THoofdform::gebruiker()
+{
+    return *ui_;
+}
+
+bool THoofdform::Start()
+{
+    if (gestart_)
+        return true;
+    gestart_ = true;
+    if (QScreen* s = screen())
+        programma_->Schermgrootte = s->size();
+    // Every missing control named by a text is reported to the maker, as the core reports its own faults.
+    ZetFoutRapport([this](const QString& bericht) { SaveErrorMsg(*programma_, bericht); });
+    if (!Opstarten(*programma_, *this))
+        return false;
+    Timer1Timer();
+    timer1_.start();
+    return true;
+}
+
+void THoofdform::KomNaarVoren()
+{
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+bool THoofdform::ImporteerLijstenDialoog()
+{
+    TImportLijstenForm dlg(*programma_, this);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool THoofdform::ImporteerTekstenDialoog()
+{
+    Programma& p = *programma_;
+    bool gelukt = false;
+    {
+        TImportTekstenForm dlg(p, VorigeTekstVersie(p.AlgemeneGegevens, p.sel.HuidigeTaal, p.Formaatinstellingen), this);
+        gelukt = dlg.exec() == QDialog::Accepted;
+    }
+    if (gelukt) {
+        // New texts show at once; the booking items are rebuilt after every menu caption pass.
+        LeesMenu();
+        VulBoekingsItems();
+    }
+    return gelukt;
+}
+
+void THoofdform::LeesMenu()
+{
+    Programma& p = *programma_;
+    const int taal = p.sel.HuidigeTaal;
+    if (taal != 0) {
+        KiesHelpBestand(p.mappen.ProgrammaMap, editie_, taal, HelpBestand);
+        ZetMenuTeksten(LeesMenuTekstRegels(p.db, taal), MenuPosities(*menuBar(), {1, 2, 3, 4, 5, 7}));
+    }
+    LeesObjectTekst(p, 0, 0, 0, 0, this);
+}
+
+void THoofdform::VulBoekingsItems()
+{
+    for (QAction* a : boekingen_->actions()) {
+        boekingen_->removeAction(a);
+        beschikbaar_.erase(a);
+        toegestaan_.erase(a);
+        delete a;
+    }
+    const bool bestaat = dialogen_.Heeft(QStringLiteral("TBoekstuklijstForm"));
+    int positie = 0;
+    for (const BoekingsItem& item : BoekingsItems(programma_->db, programma_->sel.HuidigJaar)) {
+        auto* a = new QAction(item.Caption, boekingen_);
+        a->setObjectName(QStringLiteral("boeking%1").arg(++positie));
+        // The day book's number travels with the item: reading it back from a caption would break
+        // as soon as a translation or a description changes its form.
+        a->setData(item.Dagboeknummer);
+        connect(a, &QAction::triggered, this, [this, nummer = item.Dagboeknummer] { BoekingClick(nummer); });
+        boekingen_->addAction(a);
+        beschikbaar_[a] = bestaat;
+        toegestaan_[a] = true;
+        PasBeschikbaarheidToe(a);
+    }
+}
+
+void THoofdform::ToonMenus()
+{
+    for (QMenu* m : hoofdmenus_)
+        m->menuAction()->setVisible(true);
+    werkbalk_->setVisible(true);
+}
+
+void THoofdform::ZetMenuToestand(const MenuToestand& t)
+{
+    MenuItem(QStringLiteral("SysteemKeizer1"))->setVisible(t.SysteemKeizer);
+    MenuItem(QStringLiteral("N8"))->setVisible(t.SysteemKeizer);
+    MenuItem(QStringLiteral("Promoveerspelers1"))->setVisible(t.Promoveerspelers);
+    ZetToegestaan(QStringLiteral("Leden3"), t.ImportLeden);
+    ZetToegestaan(QStringLiteral("Intern3"), t.ImportIntern);
+    ZetToegestaan(QStringLiteral("Extern3"), t.ImportExtern);
+    ZetToegestaan(QStringLiteral("Financ3"), t.ImportFinancieel);
+    ZetToegestaan(QStringLiteral("Veranderenvangroep1"), t.Veranderenvangroep);
+}
+
+void THoofdform::ToonVoorplaat(const QString& bestand)
+{
+    voorplaat_->Toon(bestand);
+}
+
+void THoofdform::Titel()
+{
+    setWindowTitle(TitelTekst(*programma_));
+}
+
+void THoofdform::ToonHelp(const QString& onderwerp)
+{
+    HelpVenster::Toon(*programma_, this, HelpBestand, onderwerp);
+}
+
+bool THoofdform::NieuwSeizoenDialoog()
+{
+    const DialoogFabriek maak = dialogen_.Fabriek(QStringLiteral("TJaarnieuwForm"));
+    if (!maak)
+        return false;
+    std::unique_ptr<QDialog> dlg = maak(DialoogContext{*programma_, *this, this, 0});
+    return dlg && dlg->exec() == QDialog::Accepted;
+}
+
+void THoofdform::SorterenIntern()
+{
+    const DialoogFabriek maak = dialogen_.Fabriek(QStringLiteral("TSorterenForm"));
+    if (!maak)
+        return;
+    Programma& p = *programma_;
+    for (int g = 1; g <= p.Jaargegevens.AantalGroepen && decltype(p.Competitiegegevens.Gegevens)::inRange(g); ++g) {
+        if (!p.Competitiegegevens.Gegevens[g].Sorteren)
+            continue;
+        p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde;
+        std::unique_ptr<QDialog> dlg = maak(DialoogContext{p, *this, this, g});
+        if (dlg)
+            dlg->exec();
+    }
+    if (decltype(p.Competitiegegevens.Gegevens)::inRange(p.sel.HuidigeGroep))
+        p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].LaatstIngevoerdeRonde;
+}
+
+// The timer -------------------------------------------------------------------------------------
+
+void THoofdform::Timer1Timer()
+{
+    const std::optional<Slotstanden> slot = LeesSlotstanden();
+    panelen_[2]->setText(slot && slot->Scroll ? QStringLiteral("SCRL") : QString());
+    panelen_[3]->setText(slot && slot->Caps ? QStringLiteral("CAPS") : QString());
+    panelen_[4]->setText(slot && slot->Num ? QStringLiteral("NUM") : QString());
+
+    const TimerMenus m = BepaalTimerMenus(*programma_);
+    auto zet = [this](const char* naam, bool zichtbaar) { MenuItem(QString::fromLatin1(naam))->setVisible(zichtbaar); };
+    zet("Afgebrokenpartijen2", m.Afgebrokenpartijen2);
+    zet("Subgroepentoekennen1", m.Subgroepentoekennen1);
+    zet("CopyRating1", m.CopyRating1);
+    if (m.Startwaardetoekennen1)
+        zet("Startwaardetoekennen1", *m.Startwaardetoekennen1);
+    if (m.Kenbarrierepuntentoe1)
+        zet("Kenbarrierepuntentoe1", *m.Kenbarrierepuntentoe1);
+    if (m.Afgebrokenpartijen1)
+        zet("Afgebrokenpartijen1", *m.Afgebrokenpartijen1);
+    zet("KNSBRatingbestand1", m.KNSBBestanden);
+    zet("KNSBRatingbestand2", m.KNSBBestanden);
+    zet("KNSBLeden1", m.KNSBBestanden);
+
+    ZetPanelBreedtes();
+    const StatusPanelen s = BepaalStatusPanelen(*programma_, QDateTime::currentDateTime());
+    panelen_[1]->setText(s.Competitie);
+    panelen_[5]->setText(s.DatumTijd);
+}
+
+// Menu handlers ---------------------------------------------------------------------------------
+
+void THoofdform::OpenDialoog(const QString& klasse, int Tag)
+{
+    const DialoogFabriek maak = dialogen_.Fabriek(klasse);
+    if (!maak)
+        return;
+    if (dialogen_.Blijvend(klasse)) {
+        QDialog*& dlg = blijvend_[klasse];
+        if (!dlg)
+            dlg = maak(DialoogContext{*programma_, *this, this, Tag}).release();
+        if (dlg)
+            dlg->exec();
+        return;
+    }
+    std::unique_ptr<QDialog> dlg = maak(DialoogContext{*programma_, *this, this, Tag});
+    if (dlg)
+        dlg->exec();
+}
+
+void THoofdform::Clubgegevens1Click()
+{
+    TClubgegevensForm dlg(*programma_, *this, this);
+    dlg.exec();
+}
+
+void THoofdform::Teksten1Click()
+{
+    if (ImporteerLijstenDialoog())
+        ImporteerTekstenDialoog();
+    Titel();
+}
+
+void THoofdform::Afsluiten1Click()
+{
+    close();
+}
+
+void THoofdform::Inhoud1Click()
+{
+    ToonHelp(HelpInhoud);
+}
+
+void THoofdform::Info1Click()
+{
+    if (editie_ == TProgramma::Dammen) {
+        TAboutDorvalenForm dlg(*programma_, this);
+        dlg.exec();
+    } else {
+        TAboutTesmarForm dlg(*programma_, this);
+        dlg.exec();
+    }
+}
+
+void THoofdform::Versie1Click()
+{
+    bool afsluiten = false;
+    {
+        TVersieForm dlg(*programma_, *this, this);
+        afsluiten = dlg.exec() == QDialog::Accepted;
+    }
+    if (afsluiten)
+        close();
+}
+
+void THoofdform::Sorteren1Click()
+{
+    SorteerAlleCompetities(*programma_, *this);
+}
+
+void THoofdform::BoekingClick(int Dagboeknummer)
+{
+    OpenDialoog(QStringLiteral("TBoekstuklijstForm"), Dagboeknummer);
+}
+
+// Shutdown --------------------------------------------------------------------------------------
+
+void THoofdform::closeEvent(QCloseEvent* event)
+{
+    Afsluiten();
+    event->accept();
+}
+
+void THoofdform::Afsluiten()
+{
+    if (afgesloten_)
+        return;
+    afgesloten_ = true;
+    timer1_.stop();
+    HelpVenster::Sluit(this);
+    club::Afsluiten(*programma_);
+    for (auto& [klasse, dialoog] : blijvend_)
+        delete dialoog;
+    blijvend_.clear();
+}
+
+} // namespace club

@@ -1,0 +1,36 @@
+// The program's start.
+#include "start.h"
+
+#include "enkeleinstantie.h"
+#include "hoofdform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace club {
+
+int StartProgramma(TProgramma editie, int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The application name stays the program file's name: the single-instance lock records it
+    // and recognises a running copy by it.
+    QApplication::setApplicationDisplayName(EditieNaam(editie));
+    QApplication::setApplicationVersion(QString::number(ProgrammaTekstVersie / 1000.0, 'f', 2));
+
+    // Before any window and before the database is touched: a second copy only wakes the first.
+    EnkeleInstantie instantie(QString::fromLatin1(ApplicatieTitel));
+    if (!instantie.Eerste())
+        return 0;
+
+    THoofdform hoofdform(editie);
+    QObject::connect(&instantie, &EnkeleInstantie::Gevraagd, &hoofdform, &THoofdform::KomNaarVoren);
+    hoofdform.showMaximized();
+    if (!hoofdform.Start()) {
+        // The start-up told the user why; closing runs the shutdown of what was opened.
+        hoofdform.close();
+        return 1;
+    }
+    return app.exec();
+}
+
+} // namespace club

@@ -1,0 +1,13 @@
+// The program's start: one copy per user, the main window, the start-up and the message loop.
+#pragma once
+
+#include "app/core/editie.h"
+
+namespace club {
+
+// Runs the program of the given edition and returns the process exit code: 0 after a normal end
+// and when another copy was asked to come forward, 1 when the start-up failed (the user has been
+// told why).
+int StartProgramma(TProgramma editie, int argc, char** argv);
+
+} // namespace club

@@ -3,8 +3,12 @@
 //
 // A list dialog calls VulListViewColumns, adds one list-view column per entry of KolomKoppen (caption,
 // pixel width, alignment, item number as the column's tag) and sets its list view's width with
-// LijstViewBreedte. The text, HTML and print writers read the same LijstKolommen afterwards; the cells
-// come from LijstCellen (lijstcellen.h).
+// LijstViewBreedte. The cells come from LijstRijen (lijstcellen.h).
+//
+// For the list kit (listkit/listdescription.h) each entry becomes a Column {ItemTekst, AsciiLengte,
+// alignmentFrom(Uitlijnen)} and the rows a RowSource over LijstRijen: cell(row, column, output) is
+// LijstRijen::LeesListViewItem(row, column, sub-groups shown, output == Output::Html), and
+// subgroup(row) is LijstRijen::Subgroep(row).
 #pragma once
 
 #include "lijstmaten.h"

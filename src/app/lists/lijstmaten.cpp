@@ -233,7 +233,9 @@ AantalCijfers BepaalAantalCijfers(Programma& p, int AantalAfwRedenen)
         if (std::all_of(std::begin(waarden), std::end(waarden), [](double v) { return IsGeheel(v); }))
             a.CijfersPunten = 0;
         if (a.CijfersPunten == 0 && AantalAfwRedenen > 0) {
-            db::Query q = p.db.query(QStringLiteral("Select Punten From AfwReden Where Groep = :DefGroep and Jaar = :DefJaar"));
+            // Only the own reasons: the rows from 10000 up hold Keizer values of federation games.
+            db::Query q = p.db.query(QStringLiteral("Select Punten From AfwReden Where Groep = :DefGroep and Jaar = :DefJaar "
+                                                    "and RedenNr < 10000"));
             q.bind(QStringLiteral("DefGroep"), p.sel.HuidigeGroep).bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar);
             while (q.next()) {
                 if (!IsGeheel(q.row().getDouble(u"Punten"))) {

@@ -91,9 +91,10 @@ struct AantalCijfers {
 int TelAfwRedenen(Programma& p);
 
 // For the current competition: Keizer and Beunder 1 decimal, Alkmaar none; Swiss 2, or 1 when the
-// nine Swiss point values are all multiples of 0.1, or 0 when they are all whole, but 1 when an
-// absence reason of the competition (looked at only when AantalAfwRedenen is above 0) earns a
-// fractional number of points. "Whole" allows for the rounding of stored values (0.3 × 10 is 3).
+// nine Swiss point values are all multiples of 0.1, or 0 when they are all whole, but 1 when an own
+// absence reason of the competition (RedenNr below 10000, looked at only when AantalAfwRedenen is
+// above 0) earns a fractional number of points. "Whole" allows for the rounding of stored values
+// (0.3 × 10 is 3).
 AantalCijfers BepaalAantalCijfers(Programma& p, int AantalAfwRedenen);
 
 } // namespace club

@@ -246,7 +246,7 @@ TEST_F(Maten, AFractionalAbsenceReasonGivesWholePointsOneDecimal)
     c.PuntenAfgezegd = 1;
     competitie(c);
     afwReden(1, QStringLiteral("Ziek"), 1);
-    afwReden(10001, QStringLiteral("Extern bord 1"), 2); // a Keizer value, no absence reason
+    afwReden(10001, QStringLiteral("Extern bord 1"), 2.5); // a Keizer value, no absence reason
     EXPECT_EQ(TelAfwRedenen(p), 1);
     EXPECT_EQ(BepaalAantalCijfers(p, TelAfwRedenen(p)).CijfersPunten, 0);
 

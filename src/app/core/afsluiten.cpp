@@ -47,9 +47,13 @@ int UploadBestanden(const TAlgemeen& a, const QStringList& bestanden)
     s.ascii = true;
     net::FtpClient ftp(s);
     int gelukt = 0;
-    for (const QString& bestand : bestanden)
-        if (ftp.upload(bestand, a.ServerDir, QFileInfo(bestand).fileName()).ok)
+    for (const QString& bestand : bestanden) {
+        const net::Result r = ftp.upload(bestand, a.ServerDir, QFileInfo(bestand).fileName());
+        if (r.ok)
             ++gelukt;
+        else if (!r.connected)
+            break; // the server did not let us in: the other files would fare no better
+    }
     ftp.disconnect();
     return gelukt;
 }

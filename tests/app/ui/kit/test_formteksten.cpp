@@ -147,7 +147,7 @@ struct TestForm {
 
 constexpr int H = 5, M = 4, S = 3, P = 2;
 
-struct FormPass : ::testing::Test {
+struct KitFormPass : ::testing::Test {
     test::KitDb t;
     test::ScriptedUi ui;
     std::vector<QString> rapporten;
@@ -166,7 +166,7 @@ struct FormPass : ::testing::Test {
 
 } // namespace
 
-TEST_F(FormPass, EveryKindReachesItsControl)
+TEST_F(KitFormPass, EveryKindReachesItsControl)
 {
     tekst(st::Form, 0, "Test&formulier", "niet gebruikt");
     tekst(st::Label, 1, "Regel een;Regel twee", "");
@@ -254,7 +254,7 @@ TEST_F(FormPass, EveryKindReachesItsControl)
     EXPECT_EQ(f.radioButton1->toolTip(), QStringLiteral("rondhint"));
 }
 
-TEST_F(FormPass, NamesAreFoundDepthFirstAndNeverInsideLeavesOrQtParts)
+TEST_F(KitFormPass, NamesAreFoundDepthFirstAndNeverInsideLeavesOrQtParts)
 {
     tekst(st::Label, 2, "gevonden");
     tekst(st::Label, 5, "in de schuifruimte");
@@ -275,7 +275,7 @@ TEST_F(FormPass, NamesAreFoundDepthFirstAndNeverInsideLeavesOrQtParts)
     EXPECT_TRUE(KindControls(f.radio1).empty());
 }
 
-TEST_F(FormPass, MissingControlsAreReportedAndTheRestIsApplied)
+TEST_F(KitFormPass, MissingControlsAreReportedAndTheRestIsApplied)
 {
     t.tekst(TaalNederlands, 0, 0, 0, 0, st::MessageBox, 14, "Er ontbreekt een onderdeel;meld dit");
     tekst(st::Label, 9, "Label9 met hoofdletter");        // the control is "label9"
@@ -295,7 +295,7 @@ TEST_F(FormPass, MissingControlsAreReportedAndTheRestIsApplied)
     EXPECT_EQ(f.bitBtn1->text(), QStringLiteral("&Opslaan"));
 }
 
-TEST_F(FormPass, NoTextsLeaveTheDesignAsItIs)
+TEST_F(KitFormPass, NoTextsLeaveTheDesignAsItIs)
 {
     EXPECT_EQ(pas(), 0);
     EXPECT_EQ(f.form.windowTitle(), QStringLiteral("Ontwerp"));
@@ -304,7 +304,7 @@ TEST_F(FormPass, NoTextsLeaveTheDesignAsItIs)
     EXPECT_EQ(f.check1->count(), 2);
 }
 
-TEST_F(FormPass, FillingItemsRaisesNoChangeSignal)
+TEST_F(KitFormPass, FillingItemsRaisesNoChangeSignal)
 {
     int wissel = 0;
     QObject::connect(f.combo1, &QComboBox::currentIndexChanged, [&] { ++wissel; });

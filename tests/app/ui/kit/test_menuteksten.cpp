@@ -68,7 +68,7 @@ MenuTekstRegel r(int h, int m, int s, const char* tekst)
 
 } // namespace
 
-TEST(MenuWalk, PositionsCountSeparators)
+TEST(KitMenuWalk, PositionsCountSeparators)
 {
     Menu menu;
     const std::vector<MenuPositie> pos = MenuPosities(menu.bar, {1, 2, 7});
@@ -81,7 +81,7 @@ TEST(MenuWalk, PositionsCountSeparators)
     EXPECT_EQ(MenuPosities(menu.bar, {1}).size(), 1u);
 }
 
-TEST(MenuWalk, GapsStopALevelAndUnknownPositionsArePassedOver)
+TEST(KitMenuWalk, GapsStopALevelAndUnknownPositionsArePassedOver)
 {
     Menu menu;
     // Entry 1: items 1, 2 and 4, no row for 3 (the separator): items 3 and later keep their captions.
@@ -103,7 +103,7 @@ TEST(MenuWalk, GapsStopALevelAndUnknownPositionsArePassedOver)
     EXPECT_EQ(gezet, 11);
 }
 
-TEST(MenuWalk, AMissingEntryCaptionStillLetsItsItemsThrough)
+TEST(KitMenuWalk, AMissingEntryCaptionStillLetsItsItemsThrough)
 {
     Menu menu;
     ZetMenuTeksten({r(2, 1, 0, "Lijst"), r(2, 2, 0, "Leden")}, MenuPosities(menu.bar, {1, 2, 7}));
@@ -113,7 +113,7 @@ TEST(MenuWalk, AMissingEntryCaptionStillLetsItsItemsThrough)
     EXPECT_EQ(c[9], QStringLiteral("Leden"));
 }
 
-TEST(HelpPages, FolderByEditionAndLanguage)
+TEST(KitHelpPages, FolderByEditionAndLanguage)
 {
     QString help = QStringLiteral("ongewijzigd");
     EXPECT_TRUE(KiesHelpBestand(QStringLiteral("/p/"), TProgramma::Schaken, 1, help));
@@ -126,7 +126,7 @@ TEST(HelpPages, FolderByEditionAndLanguage)
 
 namespace {
 
-struct MenuPass : ::testing::Test {
+struct KitMenuPass : ::testing::Test {
     test::ScriptedUi ui;
     QTemporaryDir dir;
     Programma p{TProgramma::Dammen, ui};
@@ -158,7 +158,7 @@ struct MenuPass : ::testing::Test {
 
 } // namespace
 
-TEST_F(MenuPass, CaptionsHelpAndTheMainWindowsTextsFollowTheLanguage)
+TEST_F(KitMenuPass, CaptionsHelpAndTheMainWindowsTextsFollowTheLanguage)
 {
     p.sel.HuidigeTaal = 2;
     LeesMenu(p, MenuPosities(menu.bar, {1, 2, 7}), &venster, help);
@@ -174,7 +174,7 @@ TEST_F(MenuPass, CaptionsHelpAndTheMainWindowsTextsFollowTheLanguage)
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(MenuPass, WithoutALanguageNothingChanges)
+TEST_F(KitMenuPass, WithoutALanguageNothingChanges)
 {
     p.sel.HuidigeTaal = 0;
     LeesMenu(p, MenuPosities(menu.bar, {1, 2, 7}), &venster, help);

@@ -28,7 +28,7 @@ QStringList kolom(const TMyListView& lv, int c)
 
 } // namespace
 
-TEST(MyListView, ColumnClicksSortAndToggleTheDirection)
+TEST(KitMyListView, ColumnClicksSortAndToggleTheDirection)
 {
     TMyListView lv;
     lv.setColumnCount(3);
@@ -50,7 +50,7 @@ TEST(MyListView, ColumnClicksSortAndToggleTheDirection)
     EXPECT_EQ(lv.selectedItems().size(), 1);
 }
 
-TEST(MyListView, FirstClickOnTheFirstColumnOfAFreshViewSortsDescending)
+TEST(KitMyListView, FirstClickOnTheFirstColumnOfAFreshViewSortsDescending)
 {
     TMyListView lv;
     lv.setColumnCount(1);
@@ -68,7 +68,7 @@ TEST(MyListView, FirstClickOnTheFirstColumnOfAFreshViewSortsDescending)
     EXPECT_EQ(leeg.Column_nr_Clicked, 2);
 }
 
-TEST(MyListView, TypingSearchesTheChosenColumn)
+TEST(KitMyListView, TypingSearchesTheChosenColumn)
 {
     TMyListView lv;
     lv.setColumnCount(2);
@@ -103,7 +103,7 @@ TEST(MyListView, TypingSearchesTheChosenColumn)
     EXPECT_EQ(lv.SearchString(), QStringLiteral("1"));
 }
 
-TEST(MyListBox, TypingSelectsWithoutAChangeSignalAndRowsAlternate)
+TEST(KitMyListBox, TypingSelectsWithoutAChangeSignalAndRowsAlternate)
 {
     TMyListBox lb;
     lb.addItems({"Bakker", "Berg", "Bos"});
@@ -136,7 +136,7 @@ TEST(MyListBox, TypingSelectsWithoutAChangeSignalAndRowsAlternate)
     EXPECT_EQ(lb.RijKleur(1), lb.ColorSelected);
 }
 
-TEST(MyComboBox, TypingSelectsAndTheListIsAsWideAsItsItems)
+TEST(KitMyComboBox, TypingSelectsAndTheListIsAsWideAsItsItems)
 {
     TMyComboBox cb;
     cb.addItems({"001 Jansen", "002 Bos", "003 Bakker"});
@@ -169,7 +169,7 @@ TEST(MyComboBox, TypingSelectsAndTheListIsAsWideAsItsItems)
     smal.hidePopup();
 }
 
-TEST(RadioGroup, ItemsAndChoice)
+TEST(KitRadioGroup, ItemsAndChoice)
 {
     TRadioGroup g;
     g.setItems({"a", "b", "c"});

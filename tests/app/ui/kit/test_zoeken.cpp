@@ -48,7 +48,7 @@ const QChar BS(8);
 
 } // namespace
 
-TEST(IncrementalSearch, KeysAsTheUserTypesThem)
+TEST(KitIncrementalSearch, KeysAsTheUserTypesThem)
 {
     const QStringList bbb{"Bakker", "Berg", "Bos"};
     const QStringList reeks{"Berg", "Bos", "Bakker", "Baan", "Aap"};
@@ -75,7 +75,7 @@ TEST(IncrementalSearch, KeysAsTheUserTypesThem)
         speel(v);
 }
 
-TEST(IncrementalSearch, StepsWithoutASelectionStartAtTheFirstEntry)
+TEST(KitIncrementalSearch, StepsWithoutASelectionStartAtTheFirstEntry)
 {
     const QStringList items{"Bos", "Berg"};
     auto tekst = [&](int i) { return items[i]; };
@@ -85,7 +85,7 @@ TEST(IncrementalSearch, StepsWithoutASelectionStartAtTheFirstEntry)
     EXPECT_EQ(VerwerkZoekToets(stand, QLatin1Char('-'), 2, -1, {}, tekst).selecteer, 0);
 }
 
-TEST(IncrementalSearch, EmptyControlsKeepOrClearTheTypedText)
+TEST(KitIncrementalSearch, EmptyControlsKeepOrClearTheTypedText)
 {
     // A list view without rows ignores every key; a list box with multiple selection keeps the text on Ctrl+A.
     ZoekStand stand{QStringLiteral("AB"), 1};
@@ -99,7 +99,7 @@ TEST(IncrementalSearch, EmptyControlsKeepOrClearTheTypedText)
     EXPECT_FALSE(uit.allesSelecteren);
 }
 
-TEST(IncrementalSearch, StartPositionSkipsANumberAndResetsOnAShortEntry)
+TEST(KitIncrementalSearch, StartPositionSkipsANumberAndResetsOnAShortEntry)
 {
     // In a list view the blank after the number is stripped, so position 4 matches the names.
     const QStringList nummers{"001 Jansen", "002 Bos", "003 Bakker"};
@@ -121,7 +121,7 @@ TEST(IncrementalSearch, StartPositionSkipsANumberAndResetsOnAShortEntry)
     EXPECT_EQ(ZoekTekst(lang, QStringLiteral("  Bos  "), true), QStringLiteral("Bos"));
 }
 
-TEST(ColumnSort, KeysOfNumbersDatesAndTexts)
+TEST(KitColumnSort, KeysOfNumbersDatesAndTexts)
 {
     const FormatSettings fs; // "." decimals, "dd-mm-yyyy"
     EXPECT_EQ(SorteerSleutel(QStringLiteral("2"), fs), QStringLiteral("+++++++++2"));
@@ -144,7 +144,7 @@ TEST(ColumnSort, KeysOfNumbersDatesAndTexts)
     EXPECT_EQ(SorteerSleutel(QStringLiteral("2,5"), fs), QStringLiteral("2,5"));
 }
 
-TEST(ColumnSort, NegativesBeforeDatesBeforeNumbersBeforeTexts)
+TEST(KitColumnSort, NegativesBeforeDatesBeforeNumbersBeforeTexts)
 {
     const FormatSettings fs;
     const QStringList verwacht{"",   "-1E10", "-100", "-10",  "-2.5",  "-0.5", "15-06-2019", "31-12-2019", "01-01-2020",
@@ -163,7 +163,7 @@ TEST(ColumnSort, NegativesBeforeDatesBeforeNumbersBeforeTexts)
     EXPECT_GT(VergelijkSleutels(QStringLiteral("b"), QStringLiteral("A")), 0);
 }
 
-TEST(ComboDropDown, WidthFollowsTheItemsInOrder)
+TEST(KitComboDropDown, WidthFollowsTheItemsInOrder)
 {
     EXPECT_EQ(DropDownBreedte({100, 105}), 108);
     EXPECT_EQ(DropDownBreedte({105, 100}), 113);
@@ -171,7 +171,7 @@ TEST(ComboDropDown, WidthFollowsTheItemsInOrder)
     EXPECT_EQ(DropDownBreedte({100, 105}, 60), 60);
 }
 
-TEST(FormTexts, PiecesOfAText)
+TEST(KitFormTexts, PiecesOfAText)
 {
     struct Geval {
         const char* tekst;

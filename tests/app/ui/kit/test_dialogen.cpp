@@ -1,0 +1,284 @@
+// The import dialogs on a real database and the shipped files, the message boxes and the help window.
+#include "app/core/programma.h"
+#include "app/texts/teksten.h"
+#include "app/ui/kit/helpvenster.h"
+#include "app/ui/kit/importdialogen.h"
+#include "app/ui/kit/messageboxui.h"
+#include "database/schema.h"
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace club;
+
+namespace {
+
+// A user who also counts the busy cursor.
+struct Gebruiker : test::ScriptedUi {
+    int bezig = 0;
+    void busy(bool on) override { bezig += on ? 1 : -1; }
+};
+
+struct KitImportDialog : ::testing::Test {
+    Gebruiker ui;
+    QTemporaryDir dir;
+    QTemporaryDir leeg;
+    Programma p{TProgramma::Schaken, ui};
+
+    void SetUp() override
+    {
+        p.db.open(dir.filePath(QStringLiteral("t.sqlite")));
+        CreateDataBase(p.db, QStringLiteral(TM_DATA_DIR "/"));
+        p.mappen.ProgrammaMap = QStringLiteral(TM_DATA_DIR "/");
+        p.sel.HuidigeTaal = TaalEngels;
+    }
+    int teksten(int taal)
+    {
+        return p.db.count(QStringLiteral("Teksten"), {{"Taal", taal}});
+    }
+};
+
+} // namespace
+
+TEST_F(KitImportDialog, TextsAreImportedAndTheDialogClosesWithYes)
+{
+    // A text the import must bring back, and the other language that it must leave alone.
+    p.db.deleteRows(QStringLiteral("Teksten"), {{"Taal", TaalEngels}, {"SoortTekstItem", soorttekst::MessageBox}});
+    const int engels = teksten(TaalEngels);
+    p.db.exec(QStringLiteral("UPDATE Teksten SET Tekst = 'van de gebruiker' WHERE Taal = 1 AND SoortTekstItem = 11"));
+    const int nederlands = teksten(TaalNederlands);
+
+    TImportTekstenForm f(p, 0);
+    EXPECT_FALSE(f.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(f.close()) << "the dialog cannot be closed before the work has run";
+    EXPECT_EQ(f.exec(), QDialog::Accepted);
+
+    EXPECT_TRUE(f.Klaar());
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Importing texts"));
+    EXPECT_EQ(f.Label1()->text(), QStringLiteral("The texts are being imported..."));
+    EXPECT_GT(f.ProgressBar1()->value(), 0);
+    EXPECT_EQ(f.minimumSize(), f.maximumSize());
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.bezig, 0);
+    EXPECT_GT(teksten(TaalEngels), engels);
+    EXPECT_EQ(teksten(TaalNederlands), nederlands);
+    EXPECT_EQ(p.db.count(QStringLiteral("Teksten"), {{"Taal", TaalNederlands}, {"Tekst", "van de gebruiker"}}),
+              p.db.count(QStringLiteral("Teksten"), {{"Taal", TaalNederlands}, {"SoortTekstItem", soorttekst::MessageBox}}));
+}
+
+TEST_F(KitImportDialog, AMissingFileClosesWithNoAndTellsTheUser)
+{
+    p.mappen.ProgrammaMap = leeg.path() + QLatin1Char('/');
+    const int engels = teksten(TaalEngels);
+    TImportTekstenForm f(p, 5560);
+    EXPECT_EQ(f.exec(), QDialog::Rejected);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].first, MessageKind::Error);
+    EXPECT_TRUE(ui.messages[0].second.contains(QStringLiteral("Teksten.xml"))) << qPrintable(ui.messages[0].second);
+    EXPECT_EQ(teksten(TaalEngels), engels);
+    EXPECT_EQ(ui.bezig, 0);
+
+    TImportLijstenForm l(p);
+    EXPECT_EQ(l.exec(), QDialog::Rejected);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_TRUE(ui.messages[1].second.contains(QStringLiteral("Lijsten.xml"))) << qPrintable(ui.messages[1].second);
+}
+
+TEST_F(KitImportDialog, ListLayoutsAreImported)
+{
+    p.db.exec(QStringLiteral("DELETE FROM Lijsten"));
+    p.db.exec(QStringLiteral("DELETE FROM ItemsInLijst"));
+    TImportLijstenForm f(p);
+    EXPECT_EQ(f.exec(), QDialog::Accepted);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Importing list layouts"));
+    EXPECT_GT(p.db.count(QStringLiteral("Lijsten")), 0);
+    EXPECT_GT(p.db.count(QStringLiteral("ItemsInLijst")), 0);
+    EXPECT_EQ(f.ProgressBar1()->value(), f.ProgressBar1()->maximum());
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+namespace {
+
+// Answers the next message box by pressing `knop` (or Escape when it is NoButton) and remembers it.
+struct Beantwoorder {
+    explicit Beantwoorder(QMessageBox::StandardButton k) : knop(k) {}
+    QMessageBox::StandardButton knop;
+    QMessageBox::Icon icoon = QMessageBox::NoIcon;
+    QString tekst;
+    Qt::TextFormat formaat = Qt::AutoText;
+    QMessageBox::StandardButtons knoppen;
+    Qt::CursorShape cursor = Qt::BitmapCursor;
+
+    void straks()
+    {
+        QTimer::singleShot(0, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            icoon = box->icon();
+            tekst = box->text();
+            formaat = box->textFormat();
+            knoppen = box->standardButtons();
+            if (const QCursor* c = QApplication::overrideCursor())
+                cursor = c->shape();
+            if (knop == QMessageBox::NoButton) {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(box, &esc);
+            } else {
+                box->button(knop)->click();
+            }
+        });
+    }
+};
+
+} // namespace
+
+TEST(KitMessageBoxes, KindsButtonsAndAnswers)
+{
+    MessageBoxUi ui;
+    struct Geval {
+        MessageKind soort;
+        Buttons knoppen;
+        QMessageBox::StandardButton druk;
+        QMessageBox::Icon icoon;
+        QMessageBox::StandardButtons verwacht;
+        Answer antwoord;
+    };
+    const Geval gevallen[] = {
+        {MessageKind::Information, Buttons::YesNo, QMessageBox::No, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, Answer::No},
+        {MessageKind::Warning, Buttons::YesNo, QMessageBox::Yes, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, Answer::Yes},
+        {MessageKind::Error, Buttons::OkCancel, QMessageBox::Cancel, QMessageBox::Critical, QMessageBox::Ok | QMessageBox::Cancel, Answer::Cancel},
+        {MessageKind::Information, Buttons::YesNoCancel, QMessageBox::NoButton, QMessageBox::Question,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Answer::Cancel},
+        {MessageKind::Warning, Buttons::YesNo, QMessageBox::NoButton, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, Answer::No},
+    };
+    for (const Geval& g : gevallen) {
+        Beantwoorder b(g.druk);
+        b.straks();
+        EXPECT_EQ(ui.question(g.soort, QStringLiteral("Doorgaan?\n<b>Jan & Piet</b>"), g.knoppen), g.antwoord);
+        EXPECT_EQ(b.icoon, g.icoon);
+        EXPECT_EQ(b.knoppen, g.verwacht);
+        EXPECT_EQ(b.tekst, QStringLiteral("Doorgaan?\n<b>Jan & Piet</b>"));
+        EXPECT_EQ(b.formaat, Qt::PlainText);
+    }
+
+    Beantwoorder fout(QMessageBox::Ok);
+    fout.straks();
+    ui.message(MessageKind::Error, QStringLiteral("Mislukt"));
+    EXPECT_EQ(fout.icoon, QMessageBox::Critical);
+    EXPECT_EQ(fout.knoppen, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+TEST(KitMessageBoxes, BusyCursorAndStatusText)
+{
+    MessageBoxUi ui;
+    std::vector<QString> status;
+    ui.setStatusDoel([&](const QString& s) { status.push_back(s); });
+    ui.status(QStringLiteral("Bezig met opslaan"));
+    ui.status(QString());
+    EXPECT_EQ(status, (std::vector<QString>{"Bezig met opslaan", ""}));
+
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    ui.busy(true);
+    ui.busy(true);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+
+    // A message while busy gets the normal pointer, and the busy cursor comes back after it.
+    Beantwoorder b(QMessageBox::Ok);
+    b.straks();
+    ui.message(MessageKind::Information, QStringLiteral("Klaar"));
+    EXPECT_EQ(b.cursor, Qt::ArrowCursor);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+
+    ui.busy(false);
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    ui.busy(false);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    ui.busy(false); // one too many changes nothing
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+namespace {
+
+struct KitHelp : ::testing::Test {
+    test::ScriptedUi ui;
+    QTemporaryDir dir;
+    Programma p{TProgramma::Dammen, ui};
+    QMainWindow hoofd;
+    QString map;
+
+    void SetUp() override
+    {
+        p.db.open(dir.filePath(QStringLiteral("t.sqlite")));
+        schema::CreateSchema(p.db);
+        p.sel.HuidigeTaal = TaalNederlands;
+        tekst(soorttekst::MessageBox, 1, "Pagina %1 ontbreekt.");
+        tekst(soorttekst::SpeedButton, 3, "", "Inhoud");
+        map = dir.filePath(QStringLiteral("help/dorvalen/nl/"));
+        QDir().mkpath(map);
+        schrijf("Helpcontent.htm", "<html><head><title>Inhoud van de help</title></head><body>Inhoud</body></html>");
+        schrijf("BestAlgemeen.htm", "<html><head><title>Instellingen</title></head><body><a href=\"Helpcontent.htm\">terug</a></body></html>");
+    }
+    void tekst(int soort, int nr, const QString& tekst, const QString& hint = {})
+    {
+        p.db.insertRow(QStringLiteral("Teksten"), {{"Taal", 1}, {"Hoofdmenu", HelpHmnu}, {"Menu", HelpMnu}, {"Submenu", HelpSmnu},
+                                                   {"Prog", HelpProg}, {"SoortTekstItem", soort}, {"VolgNr", nr},
+                                                   {"Tekst", tekst}, {"HintTekst", hint}});
+    }
+    void schrijf(const char* naam, const char* inhoud)
+    {
+        QFile f(map + QLatin1String(naam));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+    }
+};
+
+} // namespace
+
+TEST_F(KitHelp, OneWindowShowsTheTopicAskedAndClosesAtShutdown)
+{
+    HelpVenster* h = HelpVenster::Toon(p, &hoofd, map, QStringLiteral("::/BestAlgemeen.htm"));
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_TRUE(h->isWindow());
+    EXPECT_TRUE(h->Pagina().endsWith(QStringLiteral("/BestAlgemeen.htm"))) << qPrintable(h->Pagina());
+    EXPECT_EQ(h->windowTitle(), QStringLiteral("Instellingen"));
+    EXPECT_TRUE(ui.messages.empty()) << "every text of the window has its control";
+
+    // Asked again: the same window, another topic, the name given without extension.
+    EXPECT_EQ(HelpVenster::Toon(p, &hoofd, map, QStringLiteral("Helpcontent")), h);
+    EXPECT_EQ(hoofd.findChildren<HelpVenster*>().size(), 1);
+    EXPECT_TRUE(h->Pagina().endsWith(QStringLiteral("/Helpcontent.htm")));
+    EXPECT_EQ(h->windowTitle(), QStringLiteral("Inhoud van de help"));
+
+    // The contents button, with its hint from the texts.
+    HelpVenster::Toon(p, &hoofd, map, QStringLiteral("BestAlgemeen.htm"));
+    auto* inhoud = h->findChild<QToolButton*>(QStringLiteral("SpeedButton3"));
+    ASSERT_NE(inhoud, nullptr);
+    EXPECT_EQ(inhoud->toolTip(), QStringLiteral("Inhoud"));
+    inhoud->click();
+    EXPECT_TRUE(h->Pagina().endsWith(QStringLiteral("/Helpcontent.htm")));
+
+    HelpVenster::Sluit(&hoofd);
+    EXPECT_FALSE(h->isVisible());
+}
+
+TEST_F(KitHelp, AMissingPageIsNamed)
+{
+    HelpVenster* h = HelpVenster::Van(p, &hoofd);
+    EXPECT_FALSE(h->ToonOnderwerp(map, QStringLiteral("BestaatNiet.htm")));
+    EXPECT_EQ(h->browser()->toPlainText(), QStringLiteral("Pagina %1 ontbreekt.").arg(map + QStringLiteral("BestaatNiet.htm")));
+    EXPECT_EQ(HelpPagina(QStringLiteral("/h"), QStringLiteral("  ::/Topic ")), QStringLiteral("/h/Topic.htm"));
+}

@@ -140,6 +140,25 @@ void zetSpeedButton(QToolButton* knop, const QString& tekst, const QString& hint
     knop->setToolTip(tip);
 }
 
+// A label shows "&" as a shortcut mark only when it has a buddy; without one a single "&" is dropped
+// and "&&" shows one "&", as the captions were written to be seen.
+QString labelTekst(const QLabel* label, const QString& tekst)
+{
+    if (label->buddy())
+        return tekst;
+    QString uit;
+    uit.reserve(tekst.size());
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        if (tekst[i] == QLatin1Char('&')) {
+            if (i + 1 < tekst.size() && tekst[i + 1] == QLatin1Char('&'))
+                uit += tekst[++i];
+            continue;
+        }
+        uit += tekst[i];
+    }
+    return uit;
+}
+
 QTabWidget* tabWidgetVan(QWidget* pagina)
 {
     for (QWidget* w = pagina->parentWidget(); w; w = w->parentWidget())
@@ -207,7 +226,7 @@ void ZetObjectTekst(QWidget* c, const ObjectTekstRegel& regel)
     switch (soort) {
     case soorttekst::Label:
         if (auto* label = qobject_cast<QLabel*>(c))
-            label->setText(RegelOvergangen(tekst));
+            label->setText(labelTekst(label, RegelOvergangen(tekst)));
         else
             verkeerdeSoort(c, soort);
         break;

@@ -48,7 +48,9 @@ QWidget* ZoekObject(QWidget* c, const QString& naam);
 // and check list boxes take the pieces as items (a combo box and a radio group only when the text is
 // not empty); list views take them as column captions as far as both reach; tab pages set their tab
 // in their tab widget; edit boxes and memos take the hint only; the form (kind 7) its title. The hint
-// becomes the tool tip, also when it is empty. "&" marks stay. Filling items raises no change signal.
+// becomes the tool tip, also when it is empty. "&" marks stay, except on a label without a buddy,
+// which would show them: there a single "&" is dropped and "&&" becomes "&". Filling items raises no
+// change signal.
 void ZetObjectTekst(QWidget* c, const ObjectTekstRegel& regel);
 
 // The report of a missing control to the maker (the core's SaveErrorMsg); may be empty.

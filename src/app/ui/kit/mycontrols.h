@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 class QButtonGroup;
+class QKeyEvent;
 class QGridLayout;
 class QRadioButton;
 

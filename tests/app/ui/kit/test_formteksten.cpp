@@ -304,6 +304,17 @@ TEST_F(KitFormPass, NoTextsLeaveTheDesignAsItIs)
     EXPECT_EQ(f.check1->count(), 2);
 }
 
+TEST_F(KitFormPass, ALabelShowsItsShortcutMarkOnlyWithABuddy)
+{
+    f.label2Buiten->setObjectName(QStringLiteral("Label3"));
+    f.label2Buiten->setBuddy(f.edit1);
+    tekst(st::Label, 1, "&Naam && adres;tweede");
+    tekst(st::Label, 3, "&Plaats && land");
+    pas();
+    EXPECT_EQ(f.label1->text(), QStringLiteral("Naam & adres\ntweede"));
+    EXPECT_EQ(f.label2Buiten->text(), QStringLiteral("&Plaats && land"));
+}
+
 TEST_F(KitFormPass, FillingItemsRaisesNoChangeSignal)
 {
     int wissel = 0;

@@ -8,6 +8,7 @@
 //   listprinter.h      page header, drawing onto printer, PDF or picture
 //   jpgpages.h         JPG pictures of the pages and their names
 //   filenames.h        proposed file names, the list folder, the scratch file
+//   rowcolours.h       row backgrounds on screen
 #pragma once
 
 #include "filenames.h"
@@ -16,3 +17,4 @@
 #include "listprinter.h"
 #include "listwriters.h"
 #include "pagelayout.h"
+#include "rowcolours.h"

@@ -2,6 +2,8 @@
 #include "listkittest.h"
 
 #include "app/core/programma.h"
+#include "app/texts/teksten.h"
+#include "tekstenhulp.h"
 #include "testsupport.h"
 
 #include <QFile>
@@ -284,6 +286,28 @@ TEST(PageHeaderOfProgram, LogoClubNameAndDate)
     h = pageHeader(program, day);
     EXPECT_EQ(h.logo.size(), QSize(8, 8));
     EXPECT_EQ(h.clubName, "DC Zuid");
+}
+
+TEST(ReportLabels, TextsOneTwoAndFourOfTheListInItsLanguage)
+{
+    club::test::TekstDb t;
+    const int QRLabel = soorttekst::QRLabel;
+    t.tekst(TaalNederlands, 3, 2, 1, 5, QRLabel, 1, "Blad:");
+    t.tekst(TaalNederlands, 3, 2, 1, 5, QRLabel, 2, "Datum:");
+    t.tekst(TaalNederlands, 3, 2, 1, 5, QRLabel, 3, "Ranglijst");
+    t.tekst(TaalNederlands, 3, 2, 1, 5, QRLabel, 4, "Groep");
+    t.tekst(TaalEngels, 3, 2, 1, 5, QRLabel, 1, "Page:");
+    t.tekst(TaalNederlands, 3, 2, 1, 5, soorttekst::Label, 1, "Label");
+    t.tekst(TaalNederlands, 3, 2, 1, 6, QRLabel, 1, "Ander blad:");
+    const TekstTabel texts(t.db);
+
+    const ReportLabels nl = reportLabels(texts, TaalNederlands, 3, 2, 1, 5);
+    EXPECT_EQ(nl.page, "Blad:");
+    EXPECT_EQ(nl.date, "Datum:");
+    EXPECT_EQ(nl.subgroup, "Groep");
+    const ReportLabels en = reportLabels(texts, TaalEngels, 3, 2, 1, 5);
+    EXPECT_EQ(en.page, "Page:");
+    EXPECT_EQ(en.date, "");
 }
 
 } // namespace

@@ -13,7 +13,7 @@ using namespace club::listkit;
 
 namespace {
 
-TEST(JpgNames, ProposedName)
+TEST(ListkitJpgNames, ProposedName)
 {
     EXPECT_EQ(proposedJpgName("C1R3Ranglijst", 1), "C1R3Ranglijst.jpg");
     EXPECT_EQ(proposedJpgName("C1R3Ranglijst", 3), "C1R3Ranglijst1.jpg");
@@ -25,7 +25,7 @@ struct JpgCase {
     QStringList files;
 };
 
-TEST(JpgNames, FilesPerPage)
+TEST(ListkitJpgNames, FilesPerPage)
 {
     const JpgCase cases[] = {
         {"/home/u/Stand.jpg", 1, {"/home/u/Stand.jpg"}},
@@ -45,7 +45,7 @@ TEST(JpgNames, FilesPerPage)
         EXPECT_EQ(jpgFileNames(c.chosen, c.pages), c.files) << c.chosen << " " << c.pages;
 }
 
-TEST(JpgNames, FilePathChangesOnlyForAnotherFolder)
+TEST(ListkitJpgNames, FilePathChangesOnlyForAnotherFolder)
 {
     QTemporaryDir dir;
     QDir(dir.path()).mkdir("elders");
@@ -57,7 +57,7 @@ TEST(JpgNames, FilePathChangesOnlyForAnotherFolder)
     EXPECT_EQ(changedFilePath(dir.filePath("Stand.jpg"), dir.filePath("elders") + "/"), filePath);
 }
 
-TEST(ProposedNames, CompetitionPouleAndBoardLists)
+TEST(ListkitProposedNames, CompetitionPouleAndBoardLists)
 {
     // The cycle only counts when the competition has cycles and is played per cycle.
     EXPECT_EQ(competitionPart(3, 1, true, 1), "C3");
@@ -72,7 +72,7 @@ TEST(ProposedNames, CompetitionPouleAndBoardLists)
     EXPECT_EQ(boardResultsFileName(4, 7), "T4R7Brd.txt");
 }
 
-TEST(ProposedNames, WordsCannotLeaveTheFolder)
+TEST(ListkitProposedNames, WordsCannotLeaveTheFolder)
 {
     EXPECT_EQ(fileNameWord("Stand 2024/2025: A*"), "Stand 2024-2025- A-");
     EXPECT_EQ(fileNameWord("..\\..\\x"), "..-..-x");
@@ -80,7 +80,7 @@ TEST(ProposedNames, WordsCannotLeaveTheFolder)
     EXPECT_EQ(roundListFileName(1, 0, false, 0, 1, "../Stand", ".txt"), "C1R1..-Stand.txt");
 }
 
-TEST(ListFolder, MissingFilePathFallsBackToDocuments)
+TEST(ListkitListFolder, MissingFilePathFallsBackToDocuments)
 {
     QTemporaryDir dir;
     Mappen folders;
@@ -103,7 +103,7 @@ QByteArray readAll(const QString& file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-TEST(ScratchFile, WrittenAsAsclijstAndRemovedAfterwards)
+TEST(ListkitScratchFile, WrittenAsAsclijstAndRemovedAfterwards)
 {
     QTemporaryDir dir;
     QString path;
@@ -122,7 +122,7 @@ TEST(ScratchFile, WrittenAsAsclijstAndRemovedAfterwards)
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST(ScratchFile, NeverTouchesAFileOfTheUser)
+TEST(ListkitScratchFile, NeverTouchesAFileOfTheUser)
 {
     QTemporaryDir dir;
     {
@@ -140,7 +140,7 @@ TEST(ScratchFile, NeverTouchesAFileOfTheUser)
     EXPECT_FALSE(QFile::exists(dir.filePath("Asclijst-1")));
 }
 
-TEST(ScratchFile, FolderThatCannotBeWritten)
+TEST(ListkitScratchFile, FolderThatCannotBeWritten)
 {
     QTemporaryDir dir;
     ScratchFile scratch(dir.filePath("bestaat-niet"));

@@ -101,7 +101,7 @@ const Band& firstBand(const Page& page, BandKind kind, bool shaded = false)
     return none;
 }
 
-TEST(ListPrinter, PageImageIsTheSheetWithRowShadesAndTheLastLine)
+TEST(ListkitListPrinter, PageImageIsTheSheetWithRowShadesAndTheLastLine)
 {
     ListDescription list = generatedList(7, {4, 12});
     const ListPrinter printer(list, printSettings(), testHeader());
@@ -132,7 +132,7 @@ TEST(ListPrinter, PageImageIsTheSheetWithRowShadesAndTheLastLine)
     EXPECT_TRUE(anyDark(image, QRect(m + L.usableWidth - 60, m + header.top, 60, L.heights.row)));
 }
 
-TEST(ListPrinter, CellTextsAreClippedToTheirColumns)
+TEST(ListkitListPrinter, CellTextsAreClippedToTheirColumns)
 {
     ListDescription list = generatedList(1, {2, 10});
     auto rows = std::make_shared<TableRows>();
@@ -150,7 +150,7 @@ TEST(ListPrinter, CellTextsAreClippedToTheirColumns)
     EXPECT_FALSE(anyDark(image, QRect(m + second.left, m + row.top, second.width, row.height - 2)));
 }
 
-TEST(ListPrinter, LogoInTheHeader)
+TEST(ListkitListPrinter, LogoInTheHeader)
 {
     QImage logo(40, 40, QImage::Format_RGB32);
     logo.fill(qRgb(255, 0, 0));
@@ -165,7 +165,7 @@ TEST(ListPrinter, LogoInTheHeader)
     EXPECT_NE(without.pageImage(0).pixel(m + 7 + 10, m + 10), qRgb(255, 0, 0));
 }
 
-TEST(ListPrinter, LandscapeSheetAndOutOfRangePages)
+TEST(ListkitListPrinter, LandscapeSheetAndOutOfRangePages)
 {
     const ListPrinter printer(generatedList(3, {100}), printSettings(), testHeader());
     EXPECT_EQ(printer.layout().orientation, Orientation::Landscape);
@@ -174,7 +174,7 @@ TEST(ListPrinter, LandscapeSheetAndOutOfRangePages)
     EXPECT_TRUE(printer.pageImage(-1).isNull());
 }
 
-TEST(Jpeg, PageDecodesToThePageSize)
+TEST(ListkitJpeg, PageDecodesToThePageSize)
 {
     TAlgemeen s = printSettings();
     s.AantalRegels = 4;
@@ -198,7 +198,7 @@ TEST(Jpeg, PageDecodesToThePageSize)
     EXPECT_GT(encodeJpeg(page, 95).size(), jpeg.size());
 }
 
-TEST(Jpeg, SavesEveryPageUnderItsName)
+TEST(ListkitJpeg, SavesEveryPageUnderItsName)
 {
     QTemporaryDir dir;
     TAlgemeen s = printSettings();
@@ -227,7 +227,7 @@ int pdfPages(const QByteArray& pdf)
     return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page/"));
 }
 
-TEST(Pdf, OnePdfPagePerPrintedPage)
+TEST(ListkitPdf, OnePdfPagePerPrintedPage)
 {
     QTemporaryDir dir;
     TAlgemeen s = printSettings();
@@ -249,7 +249,7 @@ TEST(Pdf, OnePdfPagePerPrintedPage)
     EXPECT_FALSE(error.isEmpty());
 }
 
-TEST(Pdf, PrinterPageRange)
+TEST(ListkitPdf, PrinterPageRange)
 {
     QTemporaryDir dir;
     TAlgemeen s = printSettings();
@@ -266,7 +266,7 @@ TEST(Pdf, PrinterPageRange)
     EXPECT_EQ(pdfPages(f.readAll()), 2);
 }
 
-TEST(PageHeaderOfProgram, LogoClubNameAndDate)
+TEST(ListkitPageHeaderOfProgram, LogoClubNameAndDate)
 {
     club::test::ScriptedUi ui;
     QTemporaryDir dir;
@@ -288,7 +288,7 @@ TEST(PageHeaderOfProgram, LogoClubNameAndDate)
     EXPECT_EQ(h.clubName, "DC Zuid");
 }
 
-TEST(ReportLabels, TextsOneTwoAndFourOfTheListInItsLanguage)
+TEST(ListkitReportLabels, TextsOneTwoAndFourOfTheListInItsLanguage)
 {
     club::test::TekstDb t;
     const int QRLabel = soorttekst::QRLabel;

@@ -66,7 +66,7 @@ void checkWellFormed(const PrintLayout& layout, int rows)
     EXPECT_EQ(next, rows);
 }
 
-TEST(BandHeights, FromFontSizesAndResolution)
+TEST(ListkitBandHeights, FromFontSizesAndResolution)
 {
     TAlgemeen s = printSettings(); // 10 and 14
     BandHeights h = bandHeights(s);
@@ -105,7 +105,7 @@ struct ColumnCase {
     int right;                // where the last printed column ends
 };
 
-TEST(PrintLayoutColumns, PositionsOrientationAndLeftOutColumns)
+TEST(ListkitPrintLayoutColumns, PositionsOrientationAndLeftOutColumns)
 {
     std::vector<int> narrow35(35, 3), wide10(10, 15);
     std::vector<int> all35(35), first30(30), first8(8);
@@ -146,7 +146,7 @@ TEST(PrintLayoutColumns, PositionsOrientationAndLeftOutColumns)
     }
 }
 
-TEST(PrintLayoutColumns, OwnPrintWidthsAndPageSizes)
+TEST(ListkitPrintLayoutColumns, OwnPrintWidthsAndPageSizes)
 {
     ListDescription list = generatedList(1, {5, 5});
     list.print.kind = PrintKind::Fixed;
@@ -183,7 +183,7 @@ struct RowsCase {
     std::vector<int> perPage;
 };
 
-TEST(PrintLayoutPages, RowsPerPage)
+TEST(ListkitPrintLayoutPages, RowsPerPage)
 {
     // Portrait: 1047 - 50 - 18 = 979 pixels for rows of 18 and spacing bands of 5.
     // 51 rows with 10 spacing bands take 968; 52 would take 986.
@@ -210,7 +210,7 @@ TEST(PrintLayoutPages, RowsPerPage)
     }
 }
 
-TEST(PrintLayoutPages, SpacingBandsOnlyBetweenRowsOfAPage)
+TEST(ListkitPrintLayoutPages, SpacingBandsOnlyBetweenRowsOfAPage)
 {
     TAlgemeen s = printSettings();
     s.AantalRegels = 10;
@@ -283,7 +283,7 @@ struct SubgroupCase {
     std::vector<std::string> pages;
 };
 
-TEST(PrintLayoutPages, SubgroupBands)
+TEST(ListkitPrintLayoutPages, SubgroupBands)
 {
     const SubgroupCase cases[] = {
         // 3 rows, then the band with headings counts 2: 5; 3 more: 8; 2 left, fewer than 3: new page.
@@ -306,7 +306,7 @@ TEST(PrintLayoutPages, SubgroupBands)
     }
 }
 
-TEST(PrintLayoutPages, SubgroupBandsAlsoRespectTheHeight)
+TEST(ListkitPrintLayoutPages, SubgroupBandsAlsoRespectTheHeight)
 {
     // Without a row limit, a long list per sub-group still never runs off the page.
     std::vector<QString> groups;
@@ -318,7 +318,7 @@ TEST(PrintLayoutPages, SubgroupBandsAlsoRespectTheHeight)
     checkWellFormed(layout, int(groups.size()));
 }
 
-TEST(PrintLayoutPages, ResolutionScalesWithoutChangingThePages)
+TEST(ListkitPrintLayoutPages, ResolutionScalesWithoutChangingThePages)
 {
     const ListDescription list = generatedList(130, {10, 20});
     const PrintLayout at96 = makePrintLayout(list, printSettings());
@@ -329,7 +329,7 @@ TEST(PrintLayoutPages, ResolutionScalesWithoutChangingThePages)
     EXPECT_DOUBLE_EQ(at192.charWidth, 16.0);
 }
 
-TEST(PrintLayoutPages, EmptySettingsAndEmptyList)
+TEST(ListkitPrintLayoutPages, EmptySettingsAndEmptyList)
 {
     const PrintLayout layout = makePrintLayout(generatedList(700, {10}), TAlgemeen{});
     EXPECT_GE(layout.pageCount(), 1);

@@ -13,7 +13,7 @@ struct ColourCase {
     QColor odd;
 };
 
-TEST(RowColours, OddRowsFromTheButtonFace)
+TEST(ListkitRowColours, OddRowsFromTheButtonFace)
 {
     const ColourCase cases[] = {
         {QColor(240, 240, 240), 32, QColor(228, 228, 240)}, // grey: red and green darker, blue kept
@@ -29,7 +29,7 @@ TEST(RowColours, OddRowsFromTheButtonFace)
     }
 }
 
-TEST(RowColours, RowOwnColourFirstThenByIndex)
+TEST(ListkitRowColours, RowOwnColourFirstThenByIndex)
 {
     TableRows rows;
     rows.add({"a"});

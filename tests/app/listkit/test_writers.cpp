@@ -20,7 +20,7 @@ struct FitCase {
     const char* expected;
 };
 
-TEST(FitCell, CutsThenPadsByAlignment)
+TEST(ListkitFitCell, CutsThenPadsByAlignment)
 {
     const FitCase cases[] = {
         {"abc", 6, Alignment::Centre, " abc  "}, // odd blank behind, so the width is exact
@@ -39,7 +39,7 @@ TEST(FitCell, CutsThenPadsByAlignment)
     }
 }
 
-TEST(FitCell, CountsCharactersNotUtf16Units)
+TEST(ListkitFitCell, CountsCharactersNotUtf16Units)
 {
     // "𝄞" takes two UTF-16 units; cutting between them would leave half a character.
     const QString clef = QString::fromUtf8("𝄞");
@@ -48,7 +48,7 @@ TEST(FitCell, CountsCharactersNotUtf16Units)
     EXPECT_EQ(fitCell(QString::fromUtf8("€é"), 3, Alignment::Left), QString::fromUtf8("€é "));
 }
 
-TEST(AlignmentFrom, StoredValues)
+TEST(ListkitAlignmentFrom, StoredValues)
 {
     EXPECT_EQ(alignmentFrom(0), Alignment::Left);
     EXPECT_EQ(alignmentFrom(1), Alignment::Centre);
@@ -57,12 +57,12 @@ TEST(AlignmentFrom, StoredValues)
     EXPECT_EQ(alignmentFrom(-1), Alignment::Left);
 }
 
-TEST(TextList, MatchesGoldenFile)
+TEST(ListkitTextList, MatchesGoldenFile)
 {
     EXPECT_EQ(textList(smallList()), golden("list.txt"));
 }
 
-TEST(TextList, OwnHeadingLinesAndExtraLines)
+TEST(ListkitTextList, OwnHeadingLinesAndExtraLines)
 {
     ListDescription list = smallList();
     list.textHeading = QStringList{"Ranglijst", "Competitie A", "Ronde 3"};
@@ -79,7 +79,7 @@ TEST(TextList, OwnHeadingLinesAndExtraLines)
     EXPECT_EQ(lines.back(), "");
 }
 
-TEST(TextList, EveryRowLineHasTheSameWidth)
+TEST(ListkitTextList, EveryRowLineHasTheSameWidth)
 {
     const QStringList lines = textLines(smallList());
     // Heading line and the four rows: 3+1 + 8+1 + 6+1 + 5+1 characters.
@@ -102,7 +102,7 @@ public:
     }
 };
 
-TEST(Writers, AskTheRowSourceForTheirOwnOutput)
+TEST(ListkitWriters, AskTheRowSourceForTheirOwnOutput)
 {
     ListDescription list;
     list.columns = {{"K", 1, Alignment::Left}};
@@ -112,7 +112,7 @@ TEST(Writers, AskTheRowSourceForTheirOwnOutput)
     EXPECT_EQ(csvList(list), QByteArray("K\r\nP\r\n"));
 }
 
-TEST(HtmlEscape, MarkupCharactersAndKeptBlanks)
+TEST(ListkitHtmlEscape, MarkupCharactersAndKeptBlanks)
 {
     EXPECT_EQ(htmlEscape(u"a & b < c > d \"e\" 'f'"), "a &amp; b &lt; c &gt; d &quot;e&quot; 'f'");
     EXPECT_EQ(htmlEscape(QStringLiteral("\u00A0\u00A0-")), "&nbsp;&nbsp;-");
@@ -124,7 +124,7 @@ struct HtmlGolden {
     void (*adjust)(TAlgemeen&);
 };
 
-TEST(HtmlList, MatchesGoldenFiles)
+TEST(ListkitHtmlList, MatchesGoldenFiles)
 {
     const HtmlGolden cases[] = {
         {"list_utf8.htm", [](TAlgemeen&) {}},
@@ -156,7 +156,7 @@ TEST(HtmlList, MatchesGoldenFiles)
     }
 }
 
-TEST(HtmlList, HeadingTakesTheListColour)
+TEST(ListkitHtmlList, HeadingTakesTheListColour)
 {
     TAlgemeen s = htmlSettings();
     s.HTMLHeaderKleurisLijstKleur = true;
@@ -168,7 +168,7 @@ TEST(HtmlList, HeadingTakesTheListColour)
     EXPECT_TRUE(htmlList(smallList(), s).contains("<tr ><td class=\"wrap\" align=\"right\">Nr</td>"));
 }
 
-TEST(HtmlList, NoSubtitleRowWithoutSubtitle)
+TEST(ListkitHtmlList, NoSubtitleRowWithoutSubtitle)
 {
     ListDescription list = smallList();
     list.subtitle.clear();
@@ -176,7 +176,7 @@ TEST(HtmlList, NoSubtitleRowWithoutSubtitle)
     EXPECT_EQ(html.count("colspan=\"4\""), 1);
 }
 
-TEST(HtmlList, BytesAreInTheDeclaredCharset)
+TEST(ListkitHtmlList, BytesAreInTheDeclaredCharset)
 {
     ListDescription list = smallList();
     auto rows = std::make_shared<TableRows>();
@@ -203,7 +203,7 @@ TEST(HtmlList, BytesAreInTheDeclaredCharset)
     EXPECT_FALSE(utf8.contains("&#"));
 }
 
-TEST(HtmlList, HostileTextsStayText)
+TEST(ListkitHtmlList, HostileTextsStayText)
 {
     ListDescription list = smallList();
     auto rows = std::make_shared<TableRows>();
@@ -222,7 +222,7 @@ TEST(HtmlList, HostileTextsStayText)
 // Debian's tidy, reading the page in the charset its head declares, finds nothing to report but
 // the "summary" attribute that HTML 4.01 asks of tables for screen readers: no errors, no unescaped
 // "&", no unknown elements, no bytes that are invalid in the declared charset.
-class HtmlTidy : public ::testing::Test {
+class ListkitHtmlTidy : public ::testing::Test {
 protected:
     void checkClean(const QByteArray& html)
     {
@@ -247,12 +247,12 @@ protected:
     }
 };
 
-TEST_F(HtmlTidy, Utf8Page)
+TEST_F(ListkitHtmlTidy, Utf8Page)
 {
     checkClean(htmlList(smallList(), htmlSettings()));
 }
 
-TEST_F(HtmlTidy, Latin1PageWithPlainHeadingRow)
+TEST_F(ListkitHtmlTidy, Latin1PageWithPlainHeadingRow)
 {
     TAlgemeen s = htmlSettings();
     s.HTMLCharsetUTF8 = false;
@@ -261,7 +261,7 @@ TEST_F(HtmlTidy, Latin1PageWithPlainHeadingRow)
     checkClean(htmlList(smallList(), s));
 }
 
-TEST_F(HtmlTidy, TransparentPageWithHostileTexts)
+TEST_F(ListkitHtmlTidy, TransparentPageWithHostileTexts)
 {
     ListDescription list = smallList();
     auto rows = std::make_shared<TableRows>();
@@ -274,7 +274,7 @@ TEST_F(HtmlTidy, TransparentPageWithHostileTexts)
     checkClean(htmlList(list, s));
 }
 
-TEST(CsvList, QuotesWhereNeeded)
+TEST(ListkitCsvList, QuotesWhereNeeded)
 {
     ListDescription list;
     list.columns = {{"Nr", 3, Alignment::Right}, {"Naam; voornaam", 20, Alignment::Left}, {"Opm", 10, Alignment::Left}};
@@ -290,7 +290,7 @@ TEST(CsvList, QuotesWhereNeeded)
     EXPECT_EQ(csvList(list), expected);
 }
 
-TEST(Writers, ListWithoutRows)
+TEST(ListkitWriters, ListWithoutRows)
 {
     ListDescription list = smallList();
     list.rows = std::make_shared<TableRows>();

@@ -211,9 +211,8 @@ void LijstIndeling::SlaOp(db::Database& db)
         const db::Values tekstSleutel = kolomTekstSleutel(context_.Taal, lijst_, it.ItemNr);
         if (db.exists(Teksten, tekstSleutel)) {
             db.updateRows(Teksten, tekstSleutel, {{QStringLiteral("Tekst"), it.KolomTekst}});
-        } else if (!(it.KolomTekst.isEmpty() && it.ItemNr > AfwRedenItemOffset)) {
-            // An absence reason without a heading of its own is headed by the reason's description;
-            // an empty row would hide it.
+        } else {
+            // (An empty heading of an absence reason still shows the reason's description.)
             db::Values w = tekstSleutel;
             w.emplace_back(QStringLiteral("Tekst"), it.KolomTekst);
             w.emplace_back(QStringLiteral("HintTekst"), QString());

@@ -2,11 +2,19 @@
 // list layouts), with a scripted user, for the tests of the list kit's dialogs.
 #pragma once
 
+#include "app/core/diensten.h"
 #include "app/core/programma.h"
 #include "testsupport.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>
+#include <ostream>
+
+// Texts readable in the failure messages of the tests.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace club::test {
 
@@ -21,6 +29,22 @@ struct Installatie {
     QString opslaanBericht(int nr) const { return p.Bericht(0, 2, 0, 0, nr); }
     // The messages shown so far, as text, and forgets them.
     std::vector<std::pair<MessageKind, QString>> neemBerichten();
+};
+
+// The main window's services as the dialogs use them: the help topics asked for are kept.
+struct NepDiensten : Diensten {
+    QStringList help;
+    bool ImporteerLijstenDialoog() override { return false; }
+    bool ImporteerTekstenDialoog() override { return false; }
+    void LeesMenu() override {}
+    void VulBoekingsItems() override {}
+    void ToonMenus() override {}
+    void ZetMenuToestand(const MenuToestand&) override {}
+    void ToonVoorplaat(const QString&) override {}
+    void Titel() override {}
+    void ToonHelp(const QString& onderwerp) override { help << onderwerp; }
+    bool NieuwSeizoenDialoog() override { return false; }
+    void SorterenIntern() override {}
 };
 
 // Writes a file and returns its path.

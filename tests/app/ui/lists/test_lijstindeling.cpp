@@ -378,7 +378,7 @@ TEST_F(LijstIndelingTest, AbsenceReasonsShowOnlyWhereTheCompetitionHasThem)
     EXPECT_EQ(itemNrs(lees(1, 3)), (std::vector<int>{2, 202}));
     EXPECT_EQ(itemNrs(lees(2, 0)), (std::vector<int>{2, 203}));
 
-    // Saved without it, the hidden column keeps its place and width, and gets no heading.
+    // Saved without it, the hidden column keeps its place and width.
     LijstIndeling zonder = lees(2, 0);
     zonder.ZetVinkje(1, true);
     zonder.SlaOp(db);
@@ -387,7 +387,8 @@ TEST_F(LijstIndelingTest, AbsenceReasonsShowOnlyWhereTheCompetitionHasThem)
     ASSERT_TRUE(r201);
     EXPECT_TRUE(r201->getBool(u"InLijst"));
     EXPECT_EQ(r201->getInt(u"AsciiLengte"), 5);
-    EXPECT_EQ(leesKolomTekst(rating, 203), std::nullopt);
+    EXPECT_EQ(leesKolomTekst(rating, 201), std::nullopt);
+    EXPECT_EQ(leesKolomTekst(rating, 203), QString()); // made on saving, empty
 }
 
 TEST_F(LijstIndelingTest, ListsOfAMainMenuOfferOneStandingsLayout)

@@ -1,0 +1,175 @@
+#include "emailadressenform.h"
+
+#include "app/core/diensten.h"
+#include "app/core/programma.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "rijkleuren.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace club {
+
+namespace {
+
+constexpr int Hmnu = 1, Mnu = 1, Smnu = 1, Prog = 2;
+
+WijzigSpelerDialoog& wijzigSpeler()
+{
+    static WijzigSpelerDialoog d;
+    return d;
+}
+
+} // namespace
+
+void RegistreerWijzigSpelerDialoog(WijzigSpelerDialoog dialoog)
+{
+    wijzigSpeler() = std::move(dialoog);
+}
+
+TEmailadressenForm::TEmailadressenForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+{
+    setObjectName(QStringLiteral("EmailadressenForm"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    const double schaal = logicalDpiX() / 96.0;
+    auto S = [schaal](int px) { return qRound(px * schaal); };
+
+    auto knop = [&](int nr, QStyle::StandardPixmap icoon, int x) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+        b->setIcon(style()->standardIcon(icoon));
+        b->setGeometry(S(x), S(6), S(90), S(28));
+        b->setAutoDefault(false);
+        return b;
+    };
+    BitBtn1 = knop(1, QStyle::SP_DialogOkButton, 8);
+    BitBtn2 = knop(2, QStyle::SP_DialogCancelButton, 102);
+    BitBtn3 = knop(3, QStyle::SP_FileDialogDetailedView, 196);
+    BitBtn4 = knop(4, QStyle::SP_DialogHelpButton, 290);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &TEmailadressenForm::Kies);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn3, &QPushButton::clicked, this, &TEmailadressenForm::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TEmailadressenForm::BitBtn4Click);
+    BitBtn3->setVisible(bool(wijzigSpeler()));
+
+    MyListView1 = new TMyListView(this);
+    MyListView1->setObjectName(QStringLiteral("MyListView1"));
+    MyListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::Monospace);
+    MyListView1->setFont(f);
+    ZetRijKleuren(MyListView1);
+    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] { Kies(); });
+    MaakKolommen();
+}
+
+void TEmailadressenForm::MaakKolommen()
+{
+    const double schaal = logicalDpiX() / 96.0;
+    MyListView1->clear();
+    MyListView1->setColumnCount(3);
+    MyListView1->setHeaderLabels({QStringLiteral("Voornaam"), QStringLiteral("Naam"), QStringLiteral("Email adres")});
+    const int breedtes[] = {int(100 * schaal), int(120 * schaal), int(200 * schaal)};
+    for (int i = 0; i < 3; ++i)
+        MyListView1->setColumnWidth(i, breedtes[i]);
+    const int scroll = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int lijstBreedte = scroll + breedtes[0] + breedtes[1] + breedtes[2] + 4;
+    const int regel = qMax(QFontMetrics(MyListView1->font()).height() + 4, 16);
+    const QScreen* scherm = QGuiApplication::primaryScreen();
+    const int schermHoogte = scherm ? scherm->availableGeometry().height() : 768;
+    const int lijstHoogte = qMin((schermHoogte - 130) / regel * regel + 28, p_.SchermRegels * regel + 28);
+    const int top = qRound(42 * schaal);
+    MyListView1->setGeometry(qRound(10 * schaal), top, lijstBreedte, lijstHoogte);
+    setFixedSize(lijstBreedte + qRound(25 * schaal), lijstHoogte + qRound(80 * schaal));
+    if (scherm)
+        move(scherm->availableGeometry().center().x() - width() / 2, y());
+    // Typing searches the surname.
+    MyListView1->SetStartPos(2, 1);
+    MyListView1->StartSearch();
+    kolommenTeMaken_ = false;
+}
+
+void TEmailadressenForm::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    VulListView();
+}
+
+void TEmailadressenForm::VulListView()
+{
+    MyListView1->setSelectionMode(MultiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    if (kolommenTeMaken_)
+        MaakKolommen();
+    else
+        MyListView1->clear();
+    LeesObjectTekst(p_, Hmnu, Mnu, Smnu, Prog, this);
+    personen_ = LeesEmailPersonen(p_.db);
+    for (const EmailPersoon& ps : personen_) {
+        auto* item = new QTreeWidgetItem(MyListView1, {ps.Voornaam, ps.Naam, ps.Email});
+        item->setData(0, Qt::UserRole, ps.Spelernummer);
+    }
+    if (huidigeRij_ >= 0 && huidigeRij_ < MyListView1->topLevelItemCount()) {
+        QTreeWidgetItem* it = MyListView1->topLevelItem(huidigeRij_);
+        MyListView1->setCurrentItem(it);
+        it->setSelected(true);
+        MyListView1->scrollToItem(it);
+    }
+    MyListView1->setFocus();
+}
+
+void TEmailadressenForm::Kies()
+{
+    std::vector<EmailPersoon> gekozen;
+    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
+        if (MyListView1->topLevelItem(i)->isSelected() && size_t(i) < personen_.size())
+            gekozen.push_back(personen_[size_t(i)]);
+    if (VoegAdressenToe(Adressen, Naam, gekozen))
+        accept();
+    else
+        reject();
+}
+
+void TEmailadressenForm::BitBtn3Click()
+{
+    if (MyListView1->topLevelItemCount() == 0) {
+        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 1));
+        return;
+    }
+    QTreeWidgetItem* it = MyListView1->currentItem();
+    if (!it || !it->isSelected()) {
+        const QList<QTreeWidgetItem*> sel = MyListView1->selectedItems();
+        if (!sel.isEmpty())
+            it = sel.first();
+    }
+    if (!it)
+        it = MyListView1->topLevelItem(0);
+    huidigeRij_ = MyListView1->indexOfTopLevelItem(it);
+    if (!wijzigSpeler())
+        return;
+    const std::optional<int> na = wijzigSpeler()(this, it->data(0, Qt::UserRole).toInt());
+    if (!na)
+        return;
+    VulListView();
+    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
+        if (MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt() == *na) {
+            huidigeRij_ = i;
+            MyListView1->clearSelection();
+            MyListView1->setCurrentItem(MyListView1->topLevelItem(i));
+            MyListView1->topLevelItem(i)->setSelected(true);
+            MyListView1->scrollToItem(MyListView1->topLevelItem(i));
+        }
+}
+
+void TEmailadressenForm::BitBtn4Click()
+{
+    d_.ToonHelp(QStringLiteral("EmailAdr.htm"));
+    MyListView1->setFocus();
+}
+
+} // namespace club

@@ -1,0 +1,66 @@
+// The e-mail address picker: every person with first name, surname and e-mail address, from which the
+// user selects persons whose addresses join those a field already holds.
+#pragma once
+
+#include "emailadressen.h"
+
+#include <QDialog>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QPushButton;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+class TMyListView;
+
+// The person edit dialog of the members subsystem, opened by the picker's edit button on person
+// Spelernummer: the person the dialog ended on when the user saved a change, nothing otherwise.
+// Until that subsystem registers it, the edit button is hidden.
+using WijzigSpelerDialoog = std::function<std::optional<int>(QWidget* eigenaar, int Spelernummer)>;
+void RegistreerWijzigSpelerDialoog(WijzigSpelerDialoog dialoog);
+
+class TEmailadressenForm : public QDialog {
+    Q_OBJECT
+public:
+    TEmailadressenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+
+    // In: the addresses of the field, separated by ";". Out (accepted): with the picked ones added.
+    QString Adressen;
+    // Out: the name of the last selected person; empty when none was selected.
+    QString Naam;
+    // In: several persons may be selected (true), or one.
+    bool MultiSelect = true;
+
+    TMyListView* MyListView1 = nullptr;
+    QPushButton* BitBtn1 = nullptr; // close: picks (default button)
+    QPushButton* BitBtn2 = nullptr; // cancel
+    QPushButton* BitBtn3 = nullptr; // change the person's data
+    QPushButton* BitBtn4 = nullptr; // help
+
+    // Fills the list (also done when the dialog is shown).
+    void VulListView();
+    // Picks the selected persons and ends the dialog: accepted when an address was added.
+    void Kies();
+    void BitBtn3Click();
+    void BitBtn4Click();
+
+    const std::vector<EmailPersoon>& Personen() const { return personen_; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void MaakKolommen();
+
+    Programma& p_;
+    Diensten& d_;
+    std::vector<EmailPersoon> personen_;
+    bool kolommenTeMaken_ = true;
+    int huidigeRij_ = 0; // the row shared with the person edit dialog
+};
+
+} // namespace club

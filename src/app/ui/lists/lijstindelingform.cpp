@@ -1,0 +1,750 @@
+#include "lijstindelingform.h"
+
+#include "app/core/diensten.h"
+#include "app/core/programma.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "competition/soortranglijst.h"
+#include "rijkleuren.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+
+namespace club {
+
+namespace {
+
+// Message numbers of both editors.
+constexpr int MsgKolomTekstLeeg = 1;
+constexpr int MsgBreedteLeeg = 2;
+constexpr int MsgBreedteKleiner = 3;
+constexpr int MsgDecimalen = 4;
+constexpr int MsgOpslaan = 5;
+constexpr int MsgCompetitie = 6;
+constexpr int MsgVerplicht = 7;
+constexpr int MsgLaatsteKolom = 8;
+constexpr int MsgBreedteOngeldig = 9;
+constexpr int MsgNietOpgeslagen = 10;
+constexpr int MsgNietGelezen = 11;
+
+// Design positions, in pixels at 96 pixels per inch.
+constexpr int LijstTop = 63;
+constexpr int OmlaagTop = 300;
+constexpr int VeldBreedte = 180;
+
+int AantalGroepen(const Programma& p)
+{
+    return qBound(0, p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
+}
+
+int PuntenSysteemVan(const Programma& p, int groep)
+{
+    return NumberedArray<TGroepgegRij, TCompetitiegeg::MaxGroepen>::inRange(groep)
+        ? p.Competitiegegevens.Gegevens[groep].PuntenSysteem
+        : 0;
+}
+
+} // namespace
+
+// ---- the shared editor ----
+
+LijstIndelingEditor::LijstIndelingEditor(Programma& p, Diensten& d, Opzet opzet, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), opzet_(std::move(opzet))
+{
+    setWindowTitle(QStringLiteral("Samenstellen van lijsten"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    indeling_.ZetMinstensEenKolom(opzet_.MinstensEenKolom);
+    SoortRanglijstVan = [this](int groep) { return int(BepaalSoortRanglijst(p_.Competitiegegevens, groep)); };
+
+    auto knop = [this](int nr, QStyle::StandardPixmap icoon, const QString& tekst) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+        if (icoon != QStyle::SP_CustomBase)
+            b->setIcon(style()->standardIcon(icoon));
+        b->setText(tekst);
+        b->setAutoDefault(false);
+        return b;
+    };
+    BitBtn1 = knop(1, QStyle::SP_DialogSaveButton, QStringLiteral("Opslaan"));
+    BitBtn1->setToolTip(QStringLiteral("Sla op en sluit af"));
+    BitBtn1->setDefault(true);
+    BitBtn2 = knop(2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
+    BitBtn3 = knop(3, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
+    BitBtn4 = knop(4, QStyle::SP_ArrowLeft, QString());
+    BitBtn5 = knop(5, QStyle::SP_ArrowRight, QString());
+    BitBtn6 = knop(6, QStyle::SP_ArrowUp, QStringLiteral("Omhoog"));
+    BitBtn7 = knop(7, QStyle::SP_ArrowDown, QStringLiteral("Omlaag"));
+
+    auto label = [this](int nr, const QString& tekst) {
+        auto* l = new QLabel(tekst, this);
+        l->setObjectName(QStringLiteral("Label%1").arg(nr));
+        return l;
+    };
+    CompetitieLabel = label(opzet_.CompetitieLabelNr, QStringLiteral("Competitie:"));
+    CompetitieLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ItemLijstLabel = label(opzet_.ItemLijstLabelNr, QString());
+    QLabel* kolomTekstLabel = label(opzet_.KolomTekstLabelNr, QStringLiteral("Kolomtekst:"));
+    QLabel* breedteLabel = label(opzet_.KolomTekstLabelNr + 1, QStringLiteral("Aantal karakters"));
+    QLabel* positieLabel = label(opzet_.KolomTekstLabelNr + 2, QStringLiteral("Positie"));
+    DecimalenLabel = label(opzet_.KolomTekstLabelNr + 3, QStringLiteral("Aantal cijfers achter komma:"));
+    veldLabels_ = {kolomTekstLabel, breedteLabel, positieLabel, DecimalenLabel};
+
+    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
+    MyComboBox2 = new TMyComboBox(this);
+    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
+    MyComboBox3 = new TMyComboBox(this);
+    MyComboBox3->setObjectName(QStringLiteral("MyComboBox3"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(MaxKolomTekstLengte);
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setMaxLength(6);
+    kolomTekstLabel->setBuddy(Edit1);
+    breedteLabel->setBuddy(Edit2);
+    positieLabel->setBuddy(MyComboBox2);
+    DecimalenLabel->setBuddy(MyComboBox3);
+
+    CheckListBox1 = new TCheckListBox(this);
+    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
+    CheckListBox1->installEventFilter(this);
+    ItemLijstLabel->setBuddy(CheckListBox1);
+
+    const double schaal = logicalDpiX() / 96.0;
+    auto S = [schaal](int px) { return qRound(px * schaal); };
+    // The fields beside the item list: label above field, the move buttons below them.
+    kolomTekstLabel->setGeometry(0, S(LijstTop), S(VeldBreedte), S(18));
+    Edit1->setGeometry(0, S(LijstTop + 18), S(VeldBreedte), S(24));
+    breedteLabel->setGeometry(0, S(LijstTop + 50), S(VeldBreedte), S(18));
+    Edit2->setGeometry(0, S(LijstTop + 68), S(60), S(24));
+    positieLabel->setGeometry(0, S(LijstTop + 100), S(VeldBreedte), S(18));
+    MyComboBox2->setGeometry(0, S(LijstTop + 118), S(120), S(24));
+    DecimalenLabel->setGeometry(0, S(LijstTop + 150), S(VeldBreedte), S(18));
+    MyComboBox3->setGeometry(0, S(LijstTop + 168), S(120), S(24));
+    BitBtn6->setGeometry(0, S(OmlaagTop - 40), S(110), S(30));
+    BitBtn7->setGeometry(0, S(OmlaagTop), S(110), S(30));
+    BitBtn1->setGeometry(S(8), S(6), S(100), S(30));
+    BitBtn2->setGeometry(S(114), S(6), S(90), S(30));
+    BitBtn3->setGeometry(S(210), S(6), S(100), S(30));
+
+    connect(BitBtn1, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn4Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn5Click);
+    connect(BitBtn6, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn6Click);
+    connect(BitBtn7, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn7Click);
+    connect(MyComboBox1, &QComboBox::activated, this, &LijstIndelingEditor::MyComboBox1Change);
+    connect(MyComboBox2, &QComboBox::activated, this, &LijstIndelingEditor::MyComboBox2Change);
+    connect(MyComboBox3, &QComboBox::activated, this, &LijstIndelingEditor::MyComboBox3Change);
+    connect(Edit1, &QLineEdit::textEdited, this, &LijstIndelingEditor::Edit1Change);
+    // Leaving a field towards "Sluit af" closes without checks.
+    connect(Edit1, &QLineEdit::editingFinished, this, [this] {
+        if (QApplication::focusWidget() != BitBtn3)
+            Edit1Exit();
+    });
+    connect(Edit2, &QLineEdit::editingFinished, this, [this] {
+        if (QApplication::focusWidget() != BitBtn3)
+            Edit2Exit();
+    });
+    connect(Edit2, &QLineEdit::textEdited, this, [this] { gemeld_ = {}; });
+    connect(CheckListBox1, &QListWidget::currentRowChanged, this, [this](int rij) {
+        if (vullen_ || rij == getoondeRij_)
+            return;
+        if (!SluitVelden()) {
+            const QSignalBlocker b(CheckListBox1);
+            CheckListBox1->setCurrentRow(getoondeRij_);
+            return;
+        }
+        ToonRij(rij);
+    });
+    connect(CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        if (!vullen_)
+            VinkjeGewijzigd(CheckListBox1->row(item));
+    });
+}
+
+LijstIndelingEditor::~LijstIndelingEditor() = default;
+
+QString LijstIndelingEditor::Bericht(int nr) const
+{
+    return p_.Bericht(0, opzet_.Mnu, 0, 0, nr);
+}
+
+void LijstIndelingEditor::LeesFormTeksten()
+{
+    LeesObjectTekst(p_, 0, opzet_.Mnu, 0, 0, this);
+}
+
+int LijstIndelingEditor::HuidigeRij() const
+{
+    return getoondeRij_;
+}
+
+int LijstIndelingEditor::LijstHoogte() const
+{
+    const double schaal = logicalDpiX() / 96.0;
+    const int indicator = style()->pixelMetric(QStyle::PM_IndicatorHeight);
+    const int h = qMax(QFontMetrics(CheckListBox1->font()).height(), indicator) + 4;
+    const QScreen* scherm = QGuiApplication::primaryScreen();
+    const int schermHoogte = scherm ? scherm->availableGeometry().height() : 768;
+    const int n = qMin((schermHoogte - 160) / h, qMax(p_.SchermRegels, int((OmlaagTop - LijstTop + 40) * schaal) / h));
+    return h * qMax(n, 1) + 5;
+}
+
+void LijstIndelingEditor::Plaats(int hoogte)
+{
+    const double schaal = logicalDpiX() / 96.0;
+    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const int links = S(opzet_.Links);
+    CheckListBox1->setGeometry(links, S(LijstTop), S(300), hoogte);
+    const int velden = CheckListBox1->geometry().right() + 1 + S(10);
+    const int breedte = velden - S(10) + S(200);
+    ItemLijstLabel->setGeometry(links, S(LijstTop - 20), breedte - links - S(10), S(18));
+    for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(MyComboBox2),
+                       static_cast<QWidget*>(MyComboBox3), static_cast<QWidget*>(BitBtn6), static_cast<QWidget*>(BitBtn7)})
+        w->move(velden, w->y());
+    for (QLabel* l : veldLabels_)
+        l->move(velden, l->y());
+    // The competition controls at the right of the top bar.
+    BitBtn5->setGeometry(breedte - S(40), S(6), S(30), S(30));
+    MyComboBox1->setGeometry(BitBtn5->x() - S(2) - S(40), S(9), S(40), S(24));
+    BitBtn4->setGeometry(MyComboBox1->x() - S(2) - S(30), S(6), S(30), S(30));
+    CompetitieLabel->setGeometry(BitBtn4->x() - S(3) - S(60), S(9), S(60), S(24));
+    setFixedSize(breedte, hoogte + S(115));
+}
+
+void LijstIndelingEditor::ZetCompetitie(int Groep)
+{
+    groep_ = Groep;
+}
+
+void LijstIndelingEditor::VulCheckListBox()
+{
+    p_.ui.busy(true);
+    if (opzet_.TekstenBijElkeLezing)
+        LeesFormTeksten();
+
+    // The competition selector: the number padded to six places, then the name.
+    {
+        const QSignalBlocker b(MyComboBox1);
+        MyComboBox1->clear();
+        for (int i = 1; i <= AantalGroepen(p_); ++i)
+            MyComboBox1->addItem(QStringLiteral("%1").arg(i, -6) + p_.Competitiegegevens.Gegevens[i].CompetitieNaam);
+        MyComboBox1->setCurrentIndex(groep_ - 1);
+    }
+
+    vullen_ = true;
+    CheckListBox1->clear();
+    getoondeRij_ = -1;
+    gemeld_ = {};
+    const IndelingContext ctx{p_.sel.HuidigeTaal, p_.sel.HuidigJaar, groep_, PuntenSysteemVan(p_, groep_)};
+    QString fout;
+    try {
+        indeling_.Lees(p_.db, p_.teksten, lijst_, ctx, opzet_.MaakKolomTekstRijen);
+    } catch (const db::DbError& e) {
+        fout = e.message();
+    }
+    for (const ItemRecord& it : indeling_.Items())
+        CheckListBox1->addCheckItem(it.Naam, it.Aangevinkt);
+    vullen_ = false;
+
+    if (indeling_.LijstBestaat()) {
+        ItemLijstLabel->setText(p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, 0, opzet_.Mnu, 0, 0, opzet_.ItemLijstLabelNr)
+                                + QLatin1Char(' ') + indeling_.Omschrijving());
+        const bool tonen = AantalGroepen(p_) > 1 && hoofdMenu_ == 3;
+        for (QWidget* w : {static_cast<QWidget*>(CompetitieLabel), static_cast<QWidget*>(MyComboBox1),
+                           static_cast<QWidget*>(BitBtn4), static_cast<QWidget*>(BitBtn5)})
+            w->setVisible(tonen);
+    }
+    const bool items = CheckListBox1->count() > 0;
+    for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(MyComboBox2)})
+        w->setEnabled(items);
+    if (items) {
+        {
+            const QSignalBlocker b(CheckListBox1);
+            CheckListBox1->setCurrentRow(0);
+        }
+        ToonRij(0);
+    } else {
+        Edit1->clear();
+        Edit2->clear();
+        MyComboBox3->setEnabled(false);
+        DecimalenLabel->setEnabled(false);
+        BitBtn6->setEnabled(false);
+        BitBtn7->setEnabled(false);
+    }
+    CheckListBox1->setFocus();
+    p_.ui.busy(false);
+    if (!fout.isEmpty())
+        p_.ui.message(MessageKind::Error, Bericht(MsgNietGelezen) + QLatin1Char(' ') + fout);
+}
+
+void LijstIndelingEditor::CheckListBox1Click()
+{
+    const int rij = CheckListBox1->currentRow();
+    if (rij >= 0)
+        ToonRij(rij);
+}
+
+void LijstIndelingEditor::ToonRij(int rij)
+{
+    getoondeRij_ = rij;
+    gemeld_ = {};
+    if (rij < 0 || rij >= indeling_.AantalItems())
+        return;
+    const ItemRecord& it = indeling_.Item(rij);
+    MyComboBox3->setEnabled(it.CijfersAchterKomma);
+    DecimalenLabel->setEnabled(it.CijfersAchterKomma);
+    if (it.CijfersAchterKomma)
+        MyComboBox3->setCurrentIndex(it.AantalCijfersAchterKomma < MyComboBox3->count() ? it.AantalCijfersAchterKomma : -1);
+    Edit1->setText(it.KolomTekst);
+    Edit2->setText(QString::number(it.AsciiLengte));
+    MyComboBox2->setCurrentIndex(it.Uitlijnen < MyComboBox2->count() ? it.Uitlijnen : -1);
+    const bool aangevinkt = it.Aangevinkt;
+    BitBtn6->setEnabled(aangevinkt && rij > 0);
+    BitBtn7->setEnabled(aangevinkt && rij < CheckListBox1->count() - 1);
+}
+
+void LijstIndelingEditor::VinkjeGewijzigd(int rij)
+{
+    if (rij < 0 || rij >= indeling_.AantalItems())
+        return;
+    const LijstIndeling::Uitkomst u = indeling_.ZetVinkje(rij, CheckListBox1->Checked(rij));
+    if (u == LijstIndeling::Uitkomst::Verplicht || u == LijstIndeling::Uitkomst::LaatsteKolom) {
+        {
+            const QSignalBlocker b(CheckListBox1);
+            CheckListBox1->setChecked(rij, true);
+        }
+        p_.ui.message(MessageKind::Error, Bericht(u == LijstIndeling::Uitkomst::Verplicht ? MsgVerplicht : MsgLaatsteKolom));
+    }
+    if (rij == getoondeRij_) {
+        const bool aangevinkt = indeling_.Item(rij).Aangevinkt;
+        BitBtn6->setEnabled(aangevinkt && rij > 0);
+        BitBtn7->setEnabled(aangevinkt && rij < CheckListBox1->count() - 1);
+    }
+}
+
+void LijstIndelingEditor::ToonFout(QWidget* veld, int bericht)
+{
+    // The same refusal comes once, also when leaving the field and choosing another row are one click.
+    const QString tekst = veld == Edit1 ? Edit1->text() : Edit2->text();
+    const Melding m{getoondeRij_, bericht, tekst};
+    if (!(m == gemeld_)) {
+        gemeld_ = m;
+        inControle_ = true;
+        p_.ui.message(MessageKind::Error, Bericht(bericht));
+        inControle_ = false;
+    }
+    veld->setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(veld))
+        e->selectAll();
+}
+
+void LijstIndelingEditor::Edit1Change(const QString& tekst)
+{
+    gemeld_ = {};
+    indeling_.KolomTekstWijzigt(getoondeRij_, tekst);
+}
+
+bool LijstIndelingEditor::Edit1Exit()
+{
+    if (getoondeRij_ < 0 || inControle_)
+        return !inControle_;
+    if (indeling_.KolomTekstVerlaten(getoondeRij_, Edit1->text()) == LijstIndeling::Uitkomst::KolomTekstLeeg) {
+        ToonFout(Edit1, MsgKolomTekstLeeg);
+        return false;
+    }
+    return true;
+}
+
+bool LijstIndelingEditor::Edit2Exit()
+{
+    if (getoondeRij_ < 0 || inControle_)
+        return !inControle_;
+    const int was = indeling_.Item(getoondeRij_).AsciiLengte;
+    switch (indeling_.ZetBreedte(getoondeRij_, Edit2->text())) {
+    case LijstIndeling::Uitkomst::BreedteLeeg:
+        ToonFout(Edit2, MsgBreedteLeeg);
+        return false;
+    case LijstIndeling::Uitkomst::BreedteOngeldig:
+        ToonFout(Edit2, MsgBreedteOngeldig);
+        return false;
+    case LijstIndeling::Uitkomst::BreedteKleinerDanTekst:
+        // Taken all the same; said once, when the width changes.
+        if (indeling_.Item(getoondeRij_).AsciiLengte != was) {
+            inControle_ = true;
+            p_.ui.message(MessageKind::Error, Bericht(MsgBreedteKleiner));
+            inControle_ = false;
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool LijstIndelingEditor::SluitVelden()
+{
+    if (inControle_)
+        return false;
+    return Edit1Exit() && Edit2Exit();
+}
+
+void LijstIndelingEditor::MyComboBox2Change(int index)
+{
+    indeling_.ZetUitlijnen(getoondeRij_, index);
+}
+
+void LijstIndelingEditor::MyComboBox3Change(int index)
+{
+    if (indeling_.ZetDecimalen(getoondeRij_, index, Edit2->text()) == LijstIndeling::Uitkomst::DecimalenTeBreed)
+        p_.ui.message(MessageKind::Warning, Bericht(MsgDecimalen));
+}
+
+bool LijstIndelingEditor::SlaGegevensOp()
+{
+    if (CheckListBox1->count() == 0)
+        return true;
+    p_.ui.busy(true);
+    QString fout;
+    try {
+        indeling_.SlaOp(p_.db);
+    } catch (const db::DbError& e) {
+        fout = e.message();
+    }
+    p_.ui.busy(false);
+    if (!fout.isEmpty()) {
+        p_.ui.message(MessageKind::Error, Bericht(MsgNietOpgeslagen) + QLatin1Char(' ') + fout);
+        return false;
+    }
+    return true;
+}
+
+void LijstIndelingEditor::BitBtn1Click()
+{
+    if (!SluitVelden())
+        return;
+    if (!indeling_.Gewijzigd()) {
+        done(QDialog::Rejected);
+        return;
+    }
+    if (SlaGegevensOp())
+        done(QDialog::Accepted);
+}
+
+void LijstIndelingEditor::BitBtn2Click()
+{
+    d_.ToonHelp(opzet_.HelpOnderwerp);
+}
+
+void LijstIndelingEditor::BitBtn3Click()
+{
+    done(QDialog::Rejected);
+}
+
+void LijstIndelingEditor::BitBtn4Click()
+{
+    if (groep_ > 1)
+        WisselCompetitie(groep_ - 1);
+}
+
+void LijstIndelingEditor::BitBtn5Click()
+{
+    if (groep_ < AantalGroepen(p_))
+        WisselCompetitie(groep_ + 1);
+}
+
+void LijstIndelingEditor::BitBtn6Click()
+{
+    const int rij = getoondeRij_;
+    if (!SluitVelden() || !indeling_.KanOmhoog(rij))
+        return;
+    const int nieuw = indeling_.Omhoog(rij);
+    vullen_ = true;
+    for (int r : {rij, nieuw}) {
+        CheckListBox1->item(r)->setText(indeling_.Item(r).Naam);
+        CheckListBox1->setChecked(r, indeling_.Item(r).Aangevinkt);
+    }
+    CheckListBox1->setCurrentRow(nieuw);
+    vullen_ = false;
+    ToonRij(nieuw);
+    CheckListBox1->setFocus();
+}
+
+void LijstIndelingEditor::BitBtn7Click()
+{
+    const int rij = getoondeRij_;
+    if (!SluitVelden() || !indeling_.KanOmlaag(rij))
+        return;
+    const int nieuw = indeling_.Omlaag(rij);
+    vullen_ = true;
+    for (int r : {rij, nieuw}) {
+        CheckListBox1->item(r)->setText(indeling_.Item(r).Naam);
+        CheckListBox1->setChecked(r, indeling_.Item(r).Aangevinkt);
+    }
+    CheckListBox1->setCurrentRow(nieuw);
+    vullen_ = false;
+    ToonRij(nieuw);
+    CheckListBox1->setFocus();
+}
+
+void LijstIndelingEditor::MyComboBox1Change(int index)
+{
+    bool ok = false;
+    const int n = MyComboBox1->itemText(index).left(4).trimmed().toInt(&ok);
+    if (!ok || n < 1 || n > TCompetitiegeg::MaxGroepen) {
+        p_.ui.message(opzet_.CompetitieFout, Bericht(MsgCompetitie));
+        const QSignalBlocker b(MyComboBox1);
+        MyComboBox1->setCurrentIndex(groep_ - 1);
+        return;
+    }
+    WisselCompetitie(n);
+}
+
+void LijstIndelingEditor::WisselCompetitie(int Groep)
+{
+    auto zetTerug = [this] {
+        const QSignalBlocker b(MyComboBox1);
+        MyComboBox1->setCurrentIndex(groep_ - 1);
+    };
+    if (Groep == groep_)
+        return;
+    if (!SluitVelden()) {
+        zetTerug();
+        return;
+    }
+    if (indeling_.Gewijzigd()) {
+        const Answer a = p_.ui.question(MessageKind::Information, Bericht(MsgOpslaan), Buttons::YesNoCancel);
+        if (a == Answer::Cancel || (a == Answer::Yes && !SlaGegevensOp())) {
+            zetTerug();
+            return;
+        }
+    }
+    ZetCompetitie(Groep);
+    soortRanglijst_ = SoortRanglijstVan(Groep);
+    // The standings list shows the layout of the new competition's kind; the others keep theirs.
+    if (lijst_.IsRanglijst())
+        lijst_.Prog = soortRanglijst_;
+    indeling_.ZetGewijzigd(false);
+    VulCheckListBox();
+    NaCompetitieWissel();
+}
+
+bool LijstIndelingEditor::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && (o == CheckListBox1 || qobject_cast<TMyListView*>(o))) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool keypad = k->modifiers() & Qt::KeypadModifier;
+        if (k->key() == Qt::Key_F5 || (keypad && k->key() == Qt::Key_5)) {
+            BitBtn4Click();
+            return true;
+        }
+        if (k->key() == Qt::Key_F6 || (keypad && k->key() == Qt::Key_6)) {
+            BitBtn5Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void LijstIndelingEditor::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        BitBtn3Click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+// ---- the editor of one main menu ----
+
+TLijstenindelingForm::TLijstenindelingForm(Programma& p, Diensten& d, int Tag, QWidget* parent)
+    : LijstIndelingEditor(p, d,
+                          [] {
+                              Opzet o;
+                              o.Mnu = 1;
+                              o.ItemLijstLabelNr = 7;
+                              o.KolomTekstLabelNr = 3;
+                              o.HelpOnderwerp = QStringLiteral("LijstenSamenstelling.htm");
+                              o.CompetitieFout = MessageKind::Warning;
+                              return o;
+                          }(),
+                          parent)
+{
+    setObjectName(QStringLiteral("LijstenindelingForm"));
+    hoofdMenu_ = Tag;
+    ItemLijstLabel->setText(QStringLiteral("Toe te voegen items "));
+    auto* lijstenLabel = new QLabel(QStringLiteral("Lijsten"), this);
+    lijstenLabel->setObjectName(QStringLiteral("Label2"));
+
+    MyListView1 = new TMyListView(this);
+    MyListView1->setObjectName(QStringLiteral("MyListView1"));
+    MyListView1->setColumnCount(1);
+    MyListView1->setHeaderLabels({QStringLiteral("Naam")});
+    MyListView1->header()->setStretchLastSection(false);
+    MyListView1->installEventFilter(this);
+    ZetRijKleuren(MyListView1);
+    lijstenLabel->setBuddy(MyListView1);
+
+    const double schaal = logicalDpiX() / 96.0;
+    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const int kolom = S(180);
+    MyListView1->setColumnWidth(0, kolom);
+    const int breedte = kolom + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + S(4);
+    opzet_.Links = qRound((S(10) + breedte + S(10)) / schaal);
+    const int hoogte = LijstHoogte();
+    MyListView1->setGeometry(S(10), S(LijstTop), breedte, hoogte);
+    lijstenLabel->setGeometry(S(10), S(LijstTop - 20), breedte, S(18));
+    Plaats(hoogte);
+
+    connect(MyListView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item)
+            KiesLijst(MyListView1->indexOfTopLevelItem(item));
+    });
+}
+
+void TLijstenindelingForm::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!geactiveerd_)
+        FormActivate();
+}
+
+void TLijstenindelingForm::FormActivate()
+{
+    geactiveerd_ = true;
+    groep_ = p_.sel.HuidigeGroep;
+    for (QWidget* w : {static_cast<QWidget*>(CompetitieLabel), static_cast<QWidget*>(MyComboBox1),
+                       static_cast<QWidget*>(BitBtn4), static_cast<QWidget*>(BitBtn5)})
+        w->hide();
+    indeling_.ZetGewijzigd(false);
+    soortRanglijst_ = SoortRanglijstVan(groep_);
+    p_.ui.busy(true);
+    LeesFormTeksten();
+    MyListView1->StartSearch();
+    VulListView();
+    p_.ui.busy(false);
+}
+
+void TLijstenindelingForm::VulListView()
+{
+    QString fout;
+    try {
+        lijsten_ = LeesLijstRecords(p_.db, p_.teksten, p_.sel.HuidigeTaal, hoofdMenu_, soortRanglijst_);
+    } catch (const db::DbError& e) {
+        lijsten_.clear();
+        fout = e.message();
+    }
+    {
+        const QSignalBlocker b(MyListView1);
+        MyListView1->clear();
+        for (const LijstRecord& l : lijsten_)
+            new QTreeWidgetItem(MyListView1, {l.Naam});
+    }
+    gekozen_ = -1;
+    if (!fout.isEmpty())
+        p_.ui.message(MessageKind::Error, Bericht(11) + QLatin1Char(' ') + fout);
+    if (lijsten_.empty()) {
+        VulCheckListBox();
+        return;
+    }
+    {
+        const QSignalBlocker b(MyListView1);
+        MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
+    }
+    gekozen_ = 0;
+    lijst_ = {hoofdMenu_, lijsten_[0].Menu, lijsten_[0].Submenu, lijsten_[0].Prog};
+    VulCheckListBox();
+}
+
+void TLijstenindelingForm::KiesLijst(int rij)
+{
+    if (rij < 0 || rij >= int(lijsten_.size()) || rij == gekozen_)
+        return;
+    auto zetTerug = [this] {
+        const QSignalBlocker b(MyListView1);
+        MyListView1->setCurrentItem(gekozen_ >= 0 ? MyListView1->topLevelItem(gekozen_) : nullptr);
+    };
+    if (!SluitVelden()) {
+        zetTerug();
+        return;
+    }
+    if (indeling_.Gewijzigd()) {
+        if (p_.ui.question(MessageKind::Warning, Bericht(5), Buttons::YesNo) == Answer::Yes && !SlaGegevensOp()) {
+            zetTerug();
+            return;
+        }
+        indeling_.ZetGewijzigd(false);
+    }
+    gekozen_ = rij;
+    const LijstRecord& l = lijsten_[size_t(rij)];
+    lijst_ = {hoofdMenu_, l.Menu, l.Submenu, l.Prog};
+    // The standings list follows the competition chosen in the editor.
+    if (lijst_.IsRanglijst())
+        lijst_.Prog = soortRanglijst_;
+    VulCheckListBox();
+}
+
+// ---- the column editor of one list ----
+
+TLijstindelingForm::TLijstindelingForm(Programma& p, Diensten& d, const LijstCoordinaten& lijst, QWidget* parent)
+    : LijstIndelingEditor(p, d,
+                          [] {
+                              Opzet o;
+                              o.Mnu = 4;
+                              o.ItemLijstLabelNr = 6;
+                              o.KolomTekstLabelNr = 2;
+                              o.HelpOnderwerp = QStringLiteral("LijstSamenstelling.htm");
+                              o.CompetitieFout = MessageKind::Error;
+                              o.MinstensEenKolom = true;
+                              o.MaakKolomTekstRijen = true;
+                              o.TekstenBijElkeLezing = true;
+                              return o;
+                          }(),
+                          parent)
+{
+    setObjectName(QStringLiteral("LijstindelingForm"));
+    hoofdMenu_ = lijst.HoofdMenu;
+    lijst_ = lijst;
+    ItemLijstLabel->setText(QStringLiteral("Items in lijst:"));
+    Plaats(LijstHoogte());
+}
+
+void TLijstindelingForm::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!geactiveerd_)
+        FormActivate();
+}
+
+void TLijstindelingForm::FormActivate()
+{
+    geactiveerd_ = true;
+    groep_ = p_.sel.HuidigeGroep;
+    soortRanglijst_ = SoortRanglijstVan(groep_);
+    indeling_.ZetGewijzigd(false);
+    VulCheckListBox();
+}
+
+bool WijzigLijstIndeling(Programma& p, Diensten& d, const LijstCoordinaten& lijst, QWidget* eigenaar)
+{
+    TLijstindelingForm f(p, d, lijst, eigenaar);
+    return f.exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<QDialog> MaakLijstenindelingForm(Programma& p, Diensten& d, QWidget* eigenaar, int Tag)
+{
+    return std::make_unique<TLijstenindelingForm>(p, d, Tag, eigenaar);
+}
+
+} // namespace club

@@ -1,0 +1,196 @@
+// The two list layout editors: TLijstenindelingForm edits every list of one main menu (opened from the
+// main menu), TLijstindelingForm the one list whose column header the user right-clicked. Both show
+// the items of a list in a check list (ticked: a column, in column order), the chosen item's heading,
+// width, alignment and decimals, and a competition selector for the competition lists. The rules and
+// the saving are LijstIndeling's; the dialogs show its outcomes.
+//
+// Both end with Accepted ("Yes") when the layout was changed and saved by "Sla op en sluit af", and
+// with Rejected ("No") otherwise: a list dialog rebuilds its columns only on Accepted.
+#pragma once
+
+#include "lijstindeling.h"
+#include "platform/userinterface.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+class TCheckListBox;
+class TMyComboBox;
+class TMyListView;
+
+// What the two editors share: the item list and its fields, the competition controls, saving.
+class LijstIndelingEditor : public QDialog {
+    Q_OBJECT
+public:
+    ~LijstIndelingEditor() override;
+
+    // The kind of standings list of a competition (the layout the standings list shows for it).
+    std::function<int(int Groep)> SoortRanglijstVan;
+
+    TCheckListBox* CheckListBox1 = nullptr;
+    QLineEdit* Edit1 = nullptr;        // column text
+    QLineEdit* Edit2 = nullptr;        // width
+    TMyComboBox* MyComboBox1 = nullptr; // competition
+    TMyComboBox* MyComboBox2 = nullptr; // alignment
+    TMyComboBox* MyComboBox3 = nullptr; // decimals
+    QPushButton* BitBtn1 = nullptr;    // save and close
+    QPushButton* BitBtn2 = nullptr;    // help
+    QPushButton* BitBtn3 = nullptr;    // close
+    QPushButton* BitBtn4 = nullptr;    // previous competition
+    QPushButton* BitBtn5 = nullptr;    // next competition
+    QPushButton* BitBtn6 = nullptr;    // up
+    QPushButton* BitBtn7 = nullptr;    // down
+    QLabel* CompetitieLabel = nullptr;
+    QLabel* ItemLijstLabel = nullptr;
+    QLabel* DecimalenLabel = nullptr;
+
+    const LijstIndeling& Indeling() const { return indeling_; }
+    const LijstCoordinaten& Lijst() const { return indeling_.Lijst(); }
+    int Competitie() const { return groep_; }
+    int SoortRanglijst() const { return soortRanglijst_; }
+    bool LijstGewijzigd() const { return indeling_.Gewijzigd(); }
+    // The row of the item list shown in the fields; -1 when none.
+    int HuidigeRij() const;
+
+    // Reads the items of the current list.
+    void VulCheckListBox();
+    // Shows the item of the current row in the fields and sets the move buttons.
+    void CheckListBox1Click();
+    // Saves the layout; false (after the message) when the database refused it.
+    bool SlaGegevensOp();
+
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void BitBtn6Click();
+    void BitBtn7Click();
+    void MyComboBox1Change(int index);
+    void MyComboBox2Change(int index);
+    void MyComboBox3Change(int index);
+    void Edit1Change(const QString& tekst);
+    // The checks of leaving the column text and the width field; false when a field refused its
+    // contents (the message was shown and the field has the focus again).
+    bool Edit1Exit();
+    bool Edit2Exit();
+    // Changes to competition Groep, asking to save a changed layout first.
+    void WisselCompetitie(int Groep);
+
+protected:
+    struct Opzet {
+        int Mnu = 0;                // texts and messages at (0, Mnu, 0, 0)
+        int ItemLijstLabelNr = 0;   // the label heading the item list, followed by the description
+        int CompetitieLabelNr = 1;
+        int KolomTekstLabelNr = 0;  // then width, alignment and decimals labels in turn
+        QString HelpOnderwerp;
+        MessageKind CompetitieFout = MessageKind::Warning;
+        bool MinstensEenKolom = false;
+        bool MaakKolomTekstRijen = false;
+        bool TekstenBijElkeLezing = false;
+        int Links = 10;             // where the item list stands
+    };
+    LijstIndelingEditor(Programma& p, Diensten& d, Opzet opzet, QWidget* parent);
+
+    // Places the controls for an item list of height `hoogte` (pixels).
+    void Plaats(int hoogte);
+    // The item list's height by the rule of the editors.
+    int LijstHoogte() const;
+    void LeesFormTeksten();
+    void ZetLijst(const LijstCoordinaten& lijst) { lijst_ = lijst; }
+    void ZetCompetitie(int Groep);
+    QString Bericht(int nr) const;
+    // Asks whether to save a changed layout (message 5); Cancel answers false.
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    virtual void NaCompetitieWissel() {}
+    // The fields of the current item closed as when the user leaves them.
+    bool SluitVelden();
+
+    Programma& p_;
+    Diensten& d_;
+    Opzet opzet_;
+    LijstIndeling indeling_;
+    LijstCoordinaten lijst_;
+    int groep_ = 0;
+    int soortRanglijst_ = 0;
+    int hoofdMenu_ = 0;
+
+private:
+    void VinkjeGewijzigd(int rij);
+    void ToonFout(QWidget* veld, int bericht);
+    void ToonRij(int rij);
+    // A refusal already shown: the row, the message and the field's text.
+    struct Melding {
+        int rij = -1;
+        int bericht = 0;
+        QString tekst;
+        friend bool operator==(const Melding&, const Melding&) = default;
+    };
+    Melding gemeld_;
+    std::vector<QLabel*> veldLabels_;
+    bool vullen_ = false;
+    int getoondeRij_ = -1;
+    bool inControle_ = false;
+};
+
+// The list layout editor of one main menu: Tag 2 the players menu, 3 the competitions menu.
+class TLijstenindelingForm : public LijstIndelingEditor {
+    Q_OBJECT
+public:
+    TLijstenindelingForm(Programma& p, Diensten& d, int Tag, QWidget* parent = nullptr);
+
+    TMyListView* MyListView1 = nullptr;
+    const std::vector<LijstRecord>& LijstRecords() const { return lijsten_; }
+    int GekozenLijst() const { return gekozen_; }
+
+    // Opening: the lists of the main menu, the first one chosen.
+    void FormActivate();
+    void VulListView();
+    // The list of row `rij` is chosen, asking to save a changed layout first.
+    void KiesLijst(int rij);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    std::vector<LijstRecord> lijsten_;
+    int gekozen_ = -1;
+    bool geactiveerd_ = false;
+};
+
+// The column editor of the one list `lijst` (its HoofdMenu in the form's Tag).
+class TLijstindelingForm : public LijstIndelingEditor {
+    Q_OBJECT
+public:
+    TLijstindelingForm(Programma& p, Diensten& d, const LijstCoordinaten& lijst, QWidget* parent = nullptr);
+
+    void FormActivate();
+    // The list's Prog after the dialog: the standings list follows the competition chosen.
+    int LijstProg() const { return lijst_.Prog; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool geactiveerd_ = false;
+};
+
+// The right click on a column header of one of the configurable lists: shows the column editor of
+// that list and answers whether the list must rebuild its columns.
+bool WijzigLijstIndeling(Programma& p, Diensten& d, const LijstCoordinaten& lijst, QWidget* eigenaar);
+
+// The main menu's "Wijzig lijstsamenstelling" (Tag 2 players, 3 competitions), for the dialog register.
+std::unique_ptr<QDialog> MaakLijstenindelingForm(Programma& p, Diensten& d, QWidget* eigenaar, int Tag);
+
+} // namespace club

@@ -1,0 +1,203 @@
+#include "lijstuitvoer.h"
+
+#include "app/core/programma.h"
+#include "app/listkit/filenames.h"
+#include "app/listkit/jpgpages.h"
+#include "app/listkit/listprinter.h"
+#include "app/listkit/listwriters.h"
+#include "app/ui/kit/mycontrols.h"
+#include "bestandversturen.h"
+#include "opslaanform.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QToolBar>
+
+namespace club {
+
+namespace t = opslaantekst;
+
+LijstUitvoer::LijstUitvoer(Programma& p, Diensten& d, QWidget* eigenaar, int Hmnu, int Mnu, int Smnu, int Prog)
+    : p_(p), d_(d), eigenaar_(eigenaar), hmnu_(Hmnu), mnu_(Mnu), smnu_(Smnu), prog_(Prog)
+{
+    Overdragen = [this](const QString& bron, const QString& doel) {
+        TOpslaanForm f(p_, d_, eigenaar_);
+        f.SourceFile = bron;
+        f.DestinationFile = doel;
+        f.exec();
+    };
+    KiesBestand = [this](const QString& start, const QString& filter) {
+        return QFileDialog::getSaveFileName(eigenaar_, QString(), start, filter);
+    };
+    Afdrukken = [this](const listkit::ListPrinter& lp) {
+        QPrinter printer(QPrinter::HighResolution);
+        lp.preparePrinter(printer);
+        QPrintDialog dialoog(&printer, eigenaar_);
+        if (dialoog.exec() != QDialog::Accepted)
+            return false;
+        return lp.print(printer);
+    };
+    Voorbeeld = [this](const listkit::ListPrinter& lp) { ToonVoorbeeld(lp); };
+}
+
+QString LijstUitvoer::Bericht(int nr) const
+{
+    return p_.Bericht(t::Hmnu, t::Mnu, t::Smnu, t::Prog, nr);
+}
+
+QString LijstUitvoer::Filter(int nr) const
+{
+    return Bericht(nr) + QStringLiteral(";;") + Bericht(t::FilterAlles);
+}
+
+bool LijstUitvoer::LeegGemeld(const listkit::ListDescription& lijst)
+{
+    if (lijst.hasRows())
+        return false;
+    p_.ui.message(MessageKind::Warning, p_.Bericht(hmnu_, mnu_, smnu_, prog_, 1));
+    return true;
+}
+
+void LijstUitvoer::Terug()
+{
+    if (Lijstweergave) {
+        Lijstweergave->setFocus();
+        Lijstweergave->StartSearch();
+    }
+}
+
+bool LijstUitvoer::NaarBestand(const QByteArray& inhoud, const QString& voorstel)
+{
+    bool gelukt = false;
+    {
+        listkit::ScratchFile kladbestand(listkit::listFolder(p_.mappen));
+        QString fout;
+        if (!kladbestand.write(inhoud, &fout)) {
+            p_.ui.message(MessageKind::Error, fout);
+        } else {
+            Overdragen(kladbestand.path(), voorstel);
+            gelukt = true;
+        }
+    } // the scratch file goes here, after the dialog has closed
+    Terug();
+    return gelukt;
+}
+
+bool LijstUitvoer::MaakTekstbestand(const listkit::ListDescription& lijst)
+{
+    if (LeegGemeld(lijst))
+        return false;
+    return NaarBestand(listkit::textList(lijst), lijst.proposedFileName(QStringLiteral(".txt")));
+}
+
+bool LijstUitvoer::MaakHTMLbestand(const listkit::ListDescription& lijst)
+{
+    if (LeegGemeld(lijst))
+        return false;
+    return NaarBestand(listkit::htmlList(lijst, p_.AlgemeneGegevens), lijst.proposedFileName(QStringLiteral(".htm")));
+}
+
+bool LijstUitvoer::PrintLijst(const listkit::ListDescription& lijst)
+{
+    if (LeegGemeld(lijst))
+        return false;
+    const listkit::ListPrinter printer(lijst, p_.AlgemeneGegevens, listkit::pageHeader(p_));
+    bool gelukt = true;
+    if (p_.AlgemeneGegevens.Printvoorbeeld)
+        Voorbeeld(printer);
+    else
+        gelukt = Afdrukken(printer);
+    Terug();
+    return gelukt;
+}
+
+void LijstUitvoer::ToonVoorbeeld(const listkit::ListPrinter& lp)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    lp.preparePrinter(printer);
+    QPrintPreviewDialog voorbeeld(&printer, eigenaar_);
+    voorbeeld.setObjectName(QStringLiteral("Printvoorbeeld"));
+    QObject::connect(&voorbeeld, &QPrintPreviewDialog::paintRequested, &voorbeeld,
+                     [&lp](QPrinter* pr) { lp.print(*pr); });
+    if (auto* balk = voorbeeld.findChild<QToolBar*>()) {
+        balk->addSeparator();
+        QAction* pdf = balk->addAction(Bericht(uitvoertekst::OpslaanAlsPDF));
+        pdf->setObjectName(QStringLiteral("OpslaanAlsPDF"));
+        QObject::connect(pdf, &QAction::triggered, &voorbeeld, [this, &lp] { SlaOpAlsPDF(lp); });
+        QAction* csv = balk->addAction(Bericht(uitvoertekst::OpslaanAlsCSV));
+        csv->setObjectName(QStringLiteral("OpslaanAlsCSV"));
+        QObject::connect(csv, &QAction::triggered, &voorbeeld, [this, &lp] { SlaOpAlsCSV(lp.list()); });
+    }
+    voorbeeld.exec();
+}
+
+void LijstUitvoer::OnthoudFilePath(const QString& gekozen)
+{
+    if (const std::optional<QString> map = listkit::changedFilePath(gekozen, p_.mappen.FilePath)) {
+        p_.mappen.FilePath = *map;
+        if (p_.instellingen)
+            p_.instellingen->setValue(SettingsFile::FilePath, *map);
+    }
+}
+
+bool LijstUitvoer::SlaOpAlsPDF(const listkit::ListPrinter& printer)
+{
+    const QString gekozen = KiesBestand(listkit::listFolder(p_.mappen) + printer.list().proposedFileName(QStringLiteral(".pdf")),
+                                        Filter(uitvoertekst::FilterPDF));
+    if (gekozen.isEmpty())
+        return false;
+    OnthoudFilePath(gekozen);
+    QString fout;
+    if (!printer.writePdf(gekozen, &fout)) {
+        p_.ui.message(MessageKind::Error, Bericht(t::KopierenMislukt) + QLatin1Char(' ') + gekozen);
+        return false;
+    }
+    p_.ui.message(MessageKind::Information, Bericht(t::Opgeslagen));
+    return true;
+}
+
+bool LijstUitvoer::SlaOpAlsCSV(const listkit::ListDescription& lijst)
+{
+    const QString gekozen = KiesBestand(listkit::listFolder(p_.mappen) + lijst.proposedFileName(QStringLiteral(".csv")),
+                                        Filter(uitvoertekst::FilterCSV));
+    if (gekozen.isEmpty())
+        return false;
+    OnthoudFilePath(gekozen);
+    QSaveFile f(gekozen);
+    const QByteArray inhoud = listkit::csvList(lijst);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size() || !f.commit()) {
+        p_.ui.message(MessageKind::Error, Bericht(t::KopierenMislukt) + QLatin1Char(' ') + gekozen);
+        return false;
+    }
+    p_.ui.message(MessageKind::Information, Bericht(t::Opgeslagen));
+    return true;
+}
+
+bool LijstUitvoer::SlaOpAlsJPG(const listkit::ListDescription& lijst)
+{
+    if (LeegGemeld(lijst))
+        return false;
+    const listkit::ListPrinter printer(lijst, p_.AlgemeneGegevens, listkit::pageHeader(p_));
+    const int paginas = printer.pageCount();
+    const QString gekozen = KiesBestand(listkit::listFolder(p_.mappen) + listkit::proposedJpgName(lijst.baseFileName, paginas),
+                                        Filter(t::FilterJPG));
+    if (gekozen.isEmpty()) {
+        Terug();
+        return false;
+    }
+    OnthoudFilePath(gekozen);
+    QString fout;
+    const bool gelukt = listkit::saveJpgPages(printer, listkit::jpgFileNames(gekozen, paginas), &fout);
+    if (gelukt)
+        p_.ui.message(MessageKind::Information, Bericht(t::Opgeslagen));
+    else
+        p_.ui.message(MessageKind::Error, Bericht(t::KopierenMislukt) + QLatin1Char(' ') + fout);
+    Terug();
+    return gelukt;
+}
+
+} // namespace club

@@ -1,0 +1,87 @@
+// The four ways out of every list dialog: a text file, an HTML file, the printed list (previewed when
+// the general settings ask for it) and the printed pages as JPG pictures. A list describes itself
+// once (listkit::ListDescription: columns, rows, titles, proposed name) and calls one of these:
+//
+//     LijstUitvoer uit(p, d, this, 3, 2, 2, 0);   // the list's own text coordinates
+//     uit.Lijstweergave = MyListView1;
+//     connect(BitBtn3, &QPushButton::clicked, this, [&] { uit.MaakTekstbestand(Beschrijving()); });
+//
+// Text and HTML go through a scratch file to the save-and-send dialog, which the user closes before
+// the scratch file is removed.
+#pragma once
+
+#include "app/listkit/listdescription.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+class TMyListView;
+
+namespace listkit {
+class ListPrinter;
+}
+
+// Texts of the print preview's own actions, at (0,2,0,0) besides those of the save-and-send dialog.
+namespace uitvoertekst {
+constexpr int OpslaanAlsPDF = 28;
+constexpr int OpslaanAlsCSV = 29;
+constexpr int FilterPDF = 30;
+constexpr int FilterCSV = 31;
+} // namespace uitvoertekst
+
+class LijstUitvoer {
+public:
+    // Hmnu..Prog: the list's own text coordinates; its message 1 says that the list has no rows.
+    LijstUitvoer(Programma& p, Diensten& d, QWidget* eigenaar, int Hmnu, int Mnu, int Smnu, int Prog);
+    LijstUitvoer(const LijstUitvoer&) = delete;
+    LijstUitvoer& operator=(const LijstUitvoer&) = delete;
+
+    // The list's view: it gets the focus with a fresh incremental search after each command.
+    TMyListView* Lijstweergave = nullptr;
+
+    // Each answers false when the list has no rows, the user cancelled or the output failed (the
+    // user has then been told).
+    bool MaakTekstbestand(const listkit::ListDescription& lijst);
+    bool MaakHTMLbestand(const listkit::ListDescription& lijst);
+    bool PrintLijst(const listkit::ListDescription& lijst);
+    bool SlaOpAlsJPG(const listkit::ListDescription& lijst);
+
+    // The steps that show a window, replaceable (tests, or a list that hands its file elsewhere).
+    // The hand-over of a written file; by default the save-and-send dialog, shown modally.
+    std::function<void(const QString& SourceFile, const QString& DestinationFile)> Overdragen;
+    // A file to save to (start file, filter); empty: cancelled. For the JPG pages and the preview's
+    // PDF and CSV files.
+    std::function<QString(const QString& start, const QString& filter)> KiesBestand;
+    // Printing without preview: by default the print dialog, then the pages.
+    std::function<bool(const listkit::ListPrinter& printer)> Afdrukken;
+    // The print preview: by default QPrintPreviewDialog with the actions to save PDF and CSV.
+    std::function<void(const listkit::ListPrinter& printer)> Voorbeeld;
+
+    // The preview of `printer`, modal, with its two extra actions (what Voorbeeld does by default).
+    void ToonVoorbeeld(const listkit::ListPrinter& printer);
+    // The actions of the preview: the pages as a PDF file, the rows as a CSV file, asked for with
+    // KiesBestand in FilePath. False when cancelled or failed (told).
+    bool SlaOpAlsPDF(const listkit::ListPrinter& printer);
+    bool SlaOpAlsCSV(const listkit::ListDescription& lijst);
+
+private:
+    bool LeegGemeld(const listkit::ListDescription& lijst);
+    bool NaarBestand(const QByteArray& inhoud, const QString& voorstel);
+    void Terug();
+    QString Bericht(int nr) const;
+    QString Filter(int nr) const;
+    void OnthoudFilePath(const QString& gekozen);
+
+    Programma& p_;
+    Diensten& d_;
+    QWidget* eigenaar_;
+    int hmnu_, mnu_, smnu_, prog_;
+};
+
+} // namespace club

@@ -1,0 +1,100 @@
+// The save-and-send dialog: every list and export file leaves the program here, saved as a copy on
+// disk, sent as the attachment of an e-mail or uploaded to the club's website. The dialog stays open
+// after each action; the caller removes its scratch file after the dialog has closed.
+//
+// The list kit writes an HTML file in the charset its head declares, so the file is sent, uploaded
+// and saved as it was written: no conversion to UTF-8 on saving is needed, and the mailed, uploaded
+// and saved files are the same.
+#pragma once
+
+#include "bestandversturen.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+
+class TOpslaanForm : public QDialog {
+    Q_OBJECT
+public:
+    TOpslaanForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    ~TOpslaanForm() override;
+
+    // Set by the caller before the dialog is shown: the file handed out, and the proposed file name
+    // (usually without folder), whose last three characters give the kind of file.
+    QString SourceFile;
+    QString DestinationFile;
+
+    // The file dialogs, replaceable (tests): the save dialog (start file, filter) and the open
+    // dialog of the browse buttons; an empty answer is a cancel.
+    std::function<QString(const QString& start, const QString& filter)> KiesOpslaanBestand;
+    std::function<QString(const QString& start, const QString& filter)> KiesBestand;
+    // The address picker on a field's addresses: the new addresses, or nothing when it closed with No.
+    std::function<std::optional<QString>(const QString& adressen)> KiesAdressen;
+
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr; // website
+    QWidget* TabSheet2 = nullptr; // e-mail
+    QLineEdit* Edit1 = nullptr;   // to
+    QLineEdit* Edit2 = nullptr;   // CC
+    QLineEdit* Edit3 = nullptr;   // sender
+    QLineEdit* Edit4 = nullptr;   // subject
+    QLineEdit* Edit5 = nullptr;   // the attachment's file name
+    QLineEdit* Edit6 = nullptr;   // FTP user
+    QLineEdit* Edit7 = nullptr;   // FTP password
+    QLineEdit* Edit8 = nullptr;   // the upload's file name
+    QLineEdit* Edit9 = nullptr;   // FTP host
+    QLineEdit* Edit10 = nullptr;  // server folder
+    QPlainTextEdit* Memo1 = nullptr; // the message
+    QPushButton* BitBtn1 = nullptr;  // close
+    QPushButton* BitBtn2 = nullptr;  // help
+    QPushButton* BitBtn3 = nullptr;  // save a copy
+    QPushButton* BitBtn4 = nullptr;  // pick addresses for "to"
+    QPushButton* BitBtn5 = nullptr;  // pick addresses for CC
+    QPushButton* BitBtn6 = nullptr;  // browse for the attachment's name
+    QPushButton* BitBtn7 = nullptr;  // send the e-mail
+    QPushButton* BitBtn8 = nullptr;  // browse for the upload's name
+    QPushButton* BitBtn9 = nullptr;  // upload
+
+    // Texts, fields from the general settings, the website page in front (done when shown).
+    void FormShow();
+
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void BitBtn6Click();
+    void BitBtn7Click();
+    void BitBtn8Click();
+    void BitBtn9Click();
+
+    // The actions behind the buttons, made when the dialog is shown.
+    BestandVersturen* Versturen() { return versturen_.get(); }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void KiesAdressenVoor(QLineEdit* veld);
+    void Blader(QLineEdit* veld);
+    void ZetStandaardKnop(int pagina);
+
+    Programma& p_;
+    Diensten& d_;
+    std::unique_ptr<BestandVersturen> versturen_;
+    bool getoond_ = false;
+};
+
+} // namespace club

@@ -1,0 +1,302 @@
+// The two list layout editors, offscreen, on the shipped list layouts.
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/lists/lijstindelingform.h"
+#include "listuihulp.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace club;
+using namespace club::test;
+
+namespace {
+
+struct EditorTest : ::testing::Test {
+    Installatie inst;
+    NepDiensten d;
+    void SetUp() override
+    {
+        inst.p.Jaargegevens.AantalGroepen = 2;
+        inst.p.Competitiegegevens.Gegevens[1].CompetitieNaam = QStringLiteral("Keizer");
+        inst.p.Competitiegegevens.Gegevens[1].PuntenSysteem = 1; // a standings kind of its own
+        inst.p.Competitiegegevens.Gegevens[2].CompetitieNaam = QStringLiteral("Zwitsers");
+        inst.p.sel.HuidigeGroep = 1;
+    }
+    int eindes = 0;
+    int uitslag = -1;
+    void volg(QDialog& f)
+    {
+        QObject::connect(&f, &QDialog::finished, [this](int r) {
+            ++eindes;
+            uitslag = r;
+        });
+    }
+    // The stored row of an item of a list.
+    db::Row item(const LijstCoordinaten& l, int itemNr)
+    {
+        const auto r = inst.p.db.findRow(QStringLiteral("ItemsInLijst"), {{"Hoofdmenu", l.HoofdMenu}, {"Menu", l.Menu},
+                                                                          {"Submenu", l.SubMenu}, {"Prog", l.Prog},
+                                                                          {"VolgNr", itemNr}});
+        EXPECT_TRUE(r.has_value());
+        return r.value_or(db::Row());
+    }
+    QString kop(const LijstCoordinaten& l, int itemNr)
+    {
+        return inst.p.teksten.LeesItemInLijstTekst(1, l.HoofdMenu, l.Menu, l.SubMenu, l.Prog, itemNr);
+    }
+    // The fields of a row as the user leaves them.
+    void typ(QLineEdit* e, const QString& tekst)
+    {
+        e->setText(tekst);
+        emit e->textEdited(tekst);
+    }
+    std::vector<QString> berichten()
+    {
+        std::vector<QString> v;
+        for (const auto& [k, t] : inst.neemBerichten())
+            v.push_back(t);
+        return v;
+    }
+    QString bericht(int mnu, int nr) { return inst.p.Bericht(0, mnu, 0, 0, nr); }
+};
+
+} // namespace
+
+TEST_F(EditorTest, TheMainMenuEditorOpensOnTheFirstListOfTheCompetitionsMenu)
+{
+    TLijstenindelingForm f(inst.p, d, 3);
+    f.FormActivate();
+    EXPECT_TRUE(inst.ui.messages.empty()) << (inst.ui.messages.empty() ? "" : inst.ui.messages[0].second.toStdString());
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Samenstellen van lijsten"));
+    ASSERT_EQ(f.MyListView1->topLevelItemCount(), 4);
+    // The standings list of the Keizer competition's own kind.
+    EXPECT_EQ(f.Lijst(), (LijstCoordinaten{3, 2, 1, 5}));
+    EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(0), inst.p.teksten.LeesLijstTekst(1, 3, 2, 1, 5, 1));
+    EXPECT_EQ(f.CheckListBox1->count(), f.Indeling().AantalItems());
+    EXPECT_GT(f.Indeling().AantalAangevinkt(), 0);
+    EXPECT_TRUE(f.MyComboBox1->isVisibleTo(&f));
+    EXPECT_EQ(f.MyComboBox1->count(), 2);
+    EXPECT_EQ(f.MyComboBox1->itemText(1), QStringLiteral("2     Zwitsers"));
+    EXPECT_TRUE(f.ItemLijstLabel->text().startsWith(inst.p.teksten.LeesLabelTekst(1, 0, 1, 0, 0, 7) + QLatin1Char(' ')));
+    EXPECT_EQ(f.Edit1->text(), f.Indeling().Item(0).KolomTekst);
+    EXPECT_EQ(f.Edit2->text(), QString::number(f.Indeling().Item(0).AsciiLengte));
+    EXPECT_EQ(f.MyComboBox2->count(), 3);
+    EXPECT_FALSE(f.BitBtn6->isEnabled()); // the first row cannot go up
+
+    // From the players menu the competition controls never show.
+    TLijstenindelingForm spelers(inst.p, d, 2);
+    spelers.FormActivate();
+    EXPECT_EQ(spelers.MyListView1->topLevelItemCount(), 3);
+    EXPECT_FALSE(spelers.MyComboBox1->isVisibleTo(&spelers));
+    spelers.BitBtn2Click();
+    EXPECT_EQ(d.help, QStringList{QStringLiteral("LijstenSamenstelling.htm")});
+}
+
+TEST_F(EditorTest, AWidthIsCheckedBeforeTheLayoutIsSavedAndClosed)
+{
+    TLijstenindelingForm f(inst.p, d, 2);
+    volg(f);
+    f.FormActivate();
+    const LijstCoordinaten spelerlijst = f.Lijst();
+    const int rij = 1;
+    f.CheckListBox1->setCurrentRow(rij);
+    const int itemNr = f.Indeling().Item(rij).ItemNr;
+    const int was = f.Indeling().Item(rij).AsciiLengte;
+
+    struct Geval {
+        const char* veld;
+        int bericht;
+    } gevallen[] = {{"0", 9}, {"-4", 9}, {"abc", 9}, {"", 2}, {"300", 9}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.veld);
+        typ(f.Edit2, QString::fromUtf8(g.veld));
+        f.BitBtn1Click();
+        EXPECT_EQ(berichten(), std::vector<QString>{bericht(1, g.bericht)});
+        EXPECT_EQ(eindes, 0);
+        // Nor does the refusal let another row or list be chosen.
+        f.CheckListBox1->setCurrentRow(rij + 1);
+        EXPECT_EQ(f.CheckListBox1->currentRow(), rij);
+        EXPECT_EQ(f.HuidigeRij(), rij);
+        EXPECT_TRUE(berichten().empty()); // said once
+    }
+    EXPECT_EQ(item(spelerlijst, itemNr).getInt(u"AsciiLengte"), was);
+
+    typ(f.Edit2, QStringLiteral("33"));
+    typ(f.Edit1, QStringLiteral("Kop"));
+    f.BitBtn1Click();
+    EXPECT_EQ(eindes, 1);
+    EXPECT_EQ(uitslag, QDialog::Accepted);
+    EXPECT_EQ(item(spelerlijst, itemNr).getInt(u"AsciiLengte"), 33);
+    EXPECT_EQ(kop(spelerlijst, itemNr), QStringLiteral("Kop"));
+}
+
+TEST_F(EditorTest, TicksMovesAndMandatoryItems)
+{
+    TLijstenindelingForm f(inst.p, d, 2);
+    volg(f);
+    f.FormActivate();
+    const LijstCoordinaten lijst = f.Lijst();
+    const int verplicht = [&] {
+        for (int i = 0; i < f.Indeling().AantalItems(); ++i)
+            if (f.Indeling().Item(i).Verplicht)
+                return i;
+        return -1;
+    }();
+    ASSERT_GE(verplicht, 0);
+    f.CheckListBox1->setChecked(verplicht, false);
+    EXPECT_TRUE(f.CheckListBox1->Checked(verplicht));
+    EXPECT_EQ(berichten(), std::vector<QString>{bericht(1, 7)});
+    EXPECT_FALSE(f.LijstGewijzigd());
+
+    // The second column moves to the top; the first item not in the list joins at the end of the columns.
+    const int kolommen = f.Indeling().AantalAangevinkt();
+    const int tweede = f.Indeling().Item(1).ItemNr;
+    f.CheckListBox1->setCurrentRow(1);
+    f.BitBtn6Click();
+    EXPECT_EQ(f.CheckListBox1->currentRow(), 0);
+    EXPECT_EQ(f.Indeling().Item(0).ItemNr, tweede);
+    EXPECT_FALSE(f.BitBtn6->isEnabled());
+    const int nieuw = f.Indeling().Item(kolommen).ItemNr;
+    f.CheckListBox1->setChecked(kolommen, true);
+    EXPECT_TRUE(f.LijstGewijzigd());
+
+    // "Sluit af" drops it all without a question.
+    f.BitBtn3Click();
+    EXPECT_EQ(uitslag, QDialog::Rejected);
+    EXPECT_FALSE(item(lijst, nieuw).getBool(u"InLijst"));
+    EXPECT_EQ(item(lijst, tweede).getInt(u"VolgNrInLijst"), 2);
+    EXPECT_TRUE(inst.ui.questions.empty());
+
+    // Once more, saved: the columns are numbered in the order shown.
+    TLijstenindelingForm g(inst.p, d, 2);
+    volg(g);
+    g.FormActivate();
+    g.CheckListBox1->setCurrentRow(1);
+    g.BitBtn6Click();
+    g.CheckListBox1->setChecked(kolommen, true);
+    g.BitBtn1Click();
+    EXPECT_EQ(uitslag, QDialog::Accepted);
+    EXPECT_EQ(item(lijst, tweede).getInt(u"VolgNrInLijst"), 1);
+    EXPECT_TRUE(item(lijst, nieuw).getBool(u"InLijst"));
+    EXPECT_EQ(item(lijst, nieuw).getInt(u"VolgNrInLijst"), kolommen + 1);
+}
+
+TEST_F(EditorTest, ChoosingAnotherListAsksToSaveAChangedLayout)
+{
+    TLijstenindelingForm f(inst.p, d, 2);
+    f.FormActivate();
+    const LijstCoordinaten eerste = f.Lijst();
+    const int itemNr = f.Indeling().Item(0).ItemNr;
+    typ(f.Edit1, QStringLiteral("Niet bewaard"));
+    inst.ui.answers = {Answer::No};
+    f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(1));
+    EXPECT_EQ(inst.ui.questions, std::vector<QString>{bericht(1, 5)});
+    EXPECT_EQ(f.Lijst(), (LijstCoordinaten{2, 5, 1, 0}));
+    EXPECT_FALSE(f.LijstGewijzigd());
+    EXPECT_NE(kop(eerste, itemNr), QStringLiteral("Niet bewaard"));
+
+    typ(f.Edit1, QStringLiteral("Bewaard"));
+    const int ander = f.Indeling().Item(0).ItemNr;
+    inst.ui.answers = {Answer::Yes};
+    f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(2));
+    EXPECT_EQ(kop({2, 5, 1, 0}, ander), QStringLiteral("Bewaard"));
+    EXPECT_EQ(f.Lijst(), (LijstCoordinaten{2, 6, 1, 0}));
+}
+
+TEST_F(EditorTest, ChangingTheCompetitionShowsItsStandingsLayoutAndCanBeCancelled)
+{
+    TLijstenindelingForm f(inst.p, d, 3);
+    f.FormActivate();
+    ASSERT_EQ(f.Lijst().Prog, 5);
+    typ(f.Edit1, QStringLiteral("Waarde"));
+    const int itemNr = f.Indeling().Item(0).ItemNr;
+
+    inst.ui.answers = {Answer::Cancel};
+    f.BitBtn5Click();
+    EXPECT_EQ(f.Competitie(), 1);
+    EXPECT_TRUE(f.LijstGewijzigd());
+    EXPECT_EQ(f.MyComboBox1->currentIndex(), 0);
+
+    // F6 in the item list is the next competition too; now saved first.
+    inst.ui.answers = {Answer::Yes};
+    QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.CheckListBox1, &f6);
+    EXPECT_EQ(f.Competitie(), 2);
+    EXPECT_EQ(kop({3, 2, 1, 5}, itemNr), QStringLiteral("Waarde"));
+    EXPECT_EQ(f.Lijst().Prog, f.SoortRanglijstVan(2));
+    EXPECT_NE(f.Lijst().Prog, 5);
+    EXPECT_FALSE(f.LijstGewijzigd());
+    EXPECT_EQ(inst.p.sel.HuidigeGroep, 1); // the editor's own competition only
+    EXPECT_EQ(inst.ui.questions.size(), 2u);
+
+    // Another list keeps its layout; a selector entry that is no competition number changes nothing.
+    f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(1));
+    EXPECT_EQ(f.Lijst(), (LijstCoordinaten{3, 2, 2, 0}));
+    f.MyComboBox1->addItem(QStringLiteral("xx    Geen"));
+    f.MyComboBox1Change(2);
+    EXPECT_EQ(berichten(), std::vector<QString>{bericht(1, 6)});
+    EXPECT_EQ(f.Competitie(), 2);
+    f.BitBtn4Click();
+    EXPECT_EQ(f.Competitie(), 1);
+    EXPECT_EQ(f.Lijst(), (LijstCoordinaten{3, 2, 2, 0}));
+}
+
+TEST_F(EditorTest, TheColumnEditorKeepsOneColumnAndMakesMissingHeadingsAtOnce)
+{
+    const LijstCoordinaten spelerlijst{2, 2, 1, 0};
+    TLijstindelingForm leeg(inst.p, d, spelerlijst);
+    leeg.FormActivate();
+    // A column of the list without a heading row gets an empty one on opening.
+    const int itemNr = leeg.Indeling().Item(1).ItemNr;
+    inst.p.db.deleteRows(QStringLiteral("Teksten"), {{"Taal", 1}, {"Hoofdmenu", 2}, {"Menu", 2}, {"Submenu", 1}, {"Prog", 0},
+                                                     {"SoortTekstItem", 15}, {"VolgNr", itemNr}});
+    TLijstindelingForm f(inst.p, d, spelerlijst);
+    volg(f);
+    f.FormActivate();
+    EXPECT_TRUE(inst.ui.messages.empty()) << (inst.ui.messages.empty() ? "" : inst.ui.messages[0].second.toStdString());
+    EXPECT_TRUE(inst.p.db.exists(QStringLiteral("Teksten"), {{"Taal", 1}, {"Hoofdmenu", 2}, {"Menu", 2}, {"Submenu", 1}, {"Prog", 0},
+                                                            {"SoortTekstItem", 15}, {"VolgNr", itemNr}}));
+    EXPECT_FALSE(f.MyComboBox1->isVisibleTo(&f));
+    EXPECT_TRUE(f.ItemLijstLabel->text().startsWith(inst.p.teksten.LeesLabelTekst(1, 0, 4, 0, 0, 6) + QLatin1Char(' ')));
+
+    // Every column but the mandatory one leaves; the mandatory one stays, by its own rule.
+    std::vector<QString> gezien;
+    for (int i = f.Indeling().AantalItems() - 1; i >= 0; --i)
+        if (f.CheckListBox1->Checked(i))
+            f.CheckListBox1->setChecked(i, false);
+    for (const QString& b : berichten())
+        gezien.push_back(b);
+    EXPECT_EQ(f.Indeling().AantalAangevinkt(), 1);
+    EXPECT_EQ(gezien, std::vector<QString>{bericht(4, 7)});
+
+    // In a list without a mandatory item the last column stays with message 8.
+    inst.p.db.exec(QStringLiteral("UPDATE ItemsInLijst SET Verplicht = 0 WHERE Hoofdmenu = 2 AND Menu = 5"));
+    TLijstindelingForm leden(inst.p, d, {2, 5, 1, 0});
+    leden.FormActivate();
+    for (int i = leden.Indeling().AantalItems() - 1; i >= 0; --i)
+        if (leden.CheckListBox1->Checked(i))
+            leden.CheckListBox1->setChecked(i, false);
+    EXPECT_EQ(leden.Indeling().AantalAangevinkt(), 1);
+    EXPECT_EQ(berichten(), std::vector<QString>{bericht(4, 8)});
+
+    // Nothing changed in the first editor's stored layout until it saves; Enter saves and says Yes.
+    f.BitBtn1Click();
+    EXPECT_EQ(uitslag, QDialog::Accepted);
+    EXPECT_EQ(inst.p.db.count(QStringLiteral("ItemsInLijst"), {{"Hoofdmenu", 2}, {"Menu", 2}, {"Submenu", 1}, {"Prog", 0}, {"InLijst", true}}), 1);
+    f.BitBtn2Click();
+    EXPECT_EQ(d.help, QStringList{QStringLiteral("LijstSamenstelling.htm")});
+}
+
+TEST_F(EditorTest, SaveAndCloseWithoutChangesSaysNo)
+{
+    TLijstindelingForm f(inst.p, d, {2, 2, 1, 0});
+    volg(f);
+    f.FormActivate();
+    f.BitBtn1Click();
+    EXPECT_EQ(eindes, 1);
+    EXPECT_EQ(uitslag, QDialog::Rejected);
+}

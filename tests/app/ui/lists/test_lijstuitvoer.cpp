@@ -1,0 +1,227 @@
+// The four commands of a list on a small list: what is handed over, what is left behind, the
+// preview, the JPG pages and their names.
+#include "app/listkit/listprinter.h"
+#include "app/listkit/listwriters.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/lists/bestandversturen.h"
+#include "app/ui/lists/lijstuitvoer.h"
+#include "listuihulp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QPrintPreviewDialog>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace club;
+using namespace club::test;
+namespace t = club::opslaantekst;
+
+namespace {
+
+// A message of the list's own at coordinates of its own.
+constexpr int LH = 9, LM = 9, LS = 1, LP = 0;
+
+struct UitvoerTest : ::testing::Test {
+    Installatie inst;
+    NepDiensten d;
+    QWidget venster;
+    LijstUitvoer uit{inst.p, d, &venster, LH, LM, LS, LP};
+    std::vector<std::tuple<QString, QByteArray, QString>> overgedragen; // source, its bytes, proposed name
+
+    void SetUp() override
+    {
+        TAlgemeen& a = inst.p.AlgemeneGegevens;
+        a.LetterGrootte = 10;
+        a.LetterGrootteKop = 14;
+        a.AantalRegels = 60;
+        a.AantalRegelsPerGroep = 5;
+        a.PrintLijstFontName = QStringLiteral("Arial");
+        a.PrintLijstKopFontName = QStringLiteral("Arial");
+        a.HTMLCharsetUTF8 = true;
+        inst.p.db.insertRow(QStringLiteral("Teksten"), {{"Taal", 1}, {"Hoofdmenu", LH}, {"Menu", LM}, {"Submenu", LS}, {"Prog", LP},
+                                                        {"SoortTekstItem", 11}, {"VolgNr", 1}, {"Tekst", "Er staan geen spelers in de lijst."},
+                                                        {"HintTekst", ""}});
+        uit.Overdragen = [this](const QString& bron, const QString& doel) {
+            overgedragen.emplace_back(bron, leesBestand(bron), doel);
+        };
+    }
+
+    listkit::ListDescription lijst(int rijen)
+    {
+        auto rows = std::make_shared<listkit::TableRows>();
+        for (int i = 1; i <= rijen; ++i)
+            rows->add({QString::number(i), QStringLiteral("Speler %1 & co").arg(i), QStringLiteral("%1.5").arg(i)});
+        listkit::ListDescription l;
+        l.columns = {{QStringLiteral("Nr"), 3, listkit::Alignment::Right},
+                     {QStringLiteral("Naam"), 20, listkit::Alignment::Left},
+                     {QStringLiteral("Punten"), 6, listkit::Alignment::Right}};
+        l.rows = rows;
+        l.title = QStringLiteral("Ranglijst");
+        l.subtitle = QStringLiteral("Seizoen 2025/2026");
+        l.baseFileName = QStringLiteral("C1R3Ranglijst");
+        return l;
+    }
+    QStringList lijstMap() const { return QDir(inst.p.mappen.FilePath).entryList(QDir::Files); }
+};
+
+} // namespace
+
+TEST_F(UitvoerTest, TextAndHtmlAreHandedOverThroughAScratchFileThatGoesAfterwards)
+{
+    const listkit::ListDescription l = lijst(3);
+    TMyListView weergave(&venster);
+    uit.Lijstweergave = &weergave;
+    EXPECT_TRUE(uit.MaakTekstbestand(l));
+    EXPECT_TRUE(uit.MaakHTMLbestand(l));
+    ASSERT_EQ(overgedragen.size(), 2u);
+    const auto& [tekstBron, tekst, tekstNaam] = overgedragen[0];
+    EXPECT_EQ(tekst, listkit::textList(l));
+    EXPECT_EQ(tekstNaam, QStringLiteral("C1R3Ranglijst.txt"));
+    EXPECT_TRUE(tekstBron.startsWith(inst.p.mappen.FilePath));
+    const auto& [htmlBron, html, htmlNaam] = overgedragen[1];
+    EXPECT_EQ(html, listkit::htmlList(l, inst.p.AlgemeneGegevens));
+    EXPECT_EQ(htmlNaam, QStringLiteral("C1R3Ranglijst.htm"));
+    EXPECT_TRUE(html.contains("Speler 2 &amp; co"));
+    EXPECT_TRUE(lijstMap().isEmpty());
+    EXPECT_FALSE(QFile::exists(tekstBron));
+    EXPECT_TRUE(inst.ui.messages.empty());
+}
+
+TEST_F(UitvoerTest, AUsersFileNamedLikeTheScratchFileIsLeftAlone)
+{
+    const QString eigen = schrijfBestand(inst.p.mappen.FilePath + QStringLiteral("Asclijst"), "van de gebruiker");
+    EXPECT_TRUE(uit.MaakTekstbestand(lijst(2)));
+    ASSERT_EQ(overgedragen.size(), 1u);
+    EXPECT_NE(std::get<0>(overgedragen[0]), eigen);
+    EXPECT_EQ(leesBestand(eigen), QByteArray("van de gebruiker"));
+    EXPECT_EQ(lijstMap(), QStringList{QStringLiteral("Asclijst")});
+}
+
+TEST_F(UitvoerTest, AnEmptyListWarnsWithItsOwnMessageAndWritesNothing)
+{
+    int gevraagd = 0;
+    uit.KiesBestand = [&](const QString&, const QString&) {
+        ++gevraagd;
+        return QString();
+    };
+    uit.Afdrukken = [&](const listkit::ListPrinter&) {
+        ++gevraagd;
+        return true;
+    };
+    const listkit::ListDescription l = lijst(0);
+    EXPECT_FALSE(uit.MaakTekstbestand(l));
+    EXPECT_FALSE(uit.MaakHTMLbestand(l));
+    EXPECT_FALSE(uit.PrintLijst(l));
+    EXPECT_FALSE(uit.SlaOpAlsJPG(l));
+    const auto berichten = inst.neemBerichten();
+    ASSERT_EQ(berichten.size(), 4u);
+    for (const auto& [soort, tekst] : berichten) {
+        EXPECT_EQ(soort, MessageKind::Warning);
+        EXPECT_EQ(tekst, QStringLiteral("Er staan geen spelers in de lijst."));
+    }
+    EXPECT_TRUE(overgedragen.empty());
+    EXPECT_EQ(gevraagd, 0);
+    EXPECT_TRUE(lijstMap().isEmpty());
+}
+
+TEST_F(UitvoerTest, AScratchFileThatCannotBeWrittenEndsTheCommand)
+{
+    // The list folder is a file, so nothing can be made in it, not even as root.
+    const QString geenMap = schrijfBestand(inst.pad(QStringLiteral("geenmap")), "een bestand") + QLatin1Char('/');
+    inst.p.mappen.FilePath = geenMap;
+    inst.p.mappen.DocumentenMap = geenMap;
+    EXPECT_FALSE(uit.MaakTekstbestand(lijst(2)));
+    EXPECT_TRUE(overgedragen.empty());
+    const auto berichten = inst.neemBerichten();
+    ASSERT_EQ(berichten.size(), 1u);
+    EXPECT_EQ(berichten[0].first, MessageKind::Error);
+    EXPECT_FALSE(berichten[0].second.isEmpty());
+    EXPECT_EQ(leesBestand(inst.pad(QStringLiteral("geenmap"))), QByteArray("een bestand"));
+}
+
+TEST_F(UitvoerTest, JpgPagesAreNamedByTheChoiceAndTheFolderIsRemembered)
+{
+    const QString elders = inst.pad(QStringLiteral("plaatjes/"));
+    QDir().mkpath(elders);
+    QString voorstel, filter;
+    uit.KiesBestand = [&](const QString& start, const QString& f) {
+        voorstel = start;
+        filter = f;
+        return elders + QStringLiteral("stand.jpeg");
+    };
+
+    // One page: the name as chosen, without its extension, then ".jpg".
+    const QString lijstenMap = inst.p.mappen.FilePath;
+    EXPECT_TRUE(uit.SlaOpAlsJPG(lijst(3)));
+    EXPECT_EQ(voorstel, lijstenMap + QStringLiteral("C1R3Ranglijst.jpg"));
+    EXPECT_EQ(filter, inst.opslaanBericht(t::FilterJPG) + QStringLiteral(";;") + inst.opslaanBericht(t::FilterAlles));
+    EXPECT_EQ(QDir(elders).entryList(QDir::Files), QStringList{QStringLiteral("stand.jpg")});
+    EXPECT_EQ(QImageReader(elders + QStringLiteral("stand.jpg")).format(), QByteArray("jpeg"));
+    EXPECT_EQ(inst.p.mappen.FilePath, elders);
+    EXPECT_EQ(inst.p.instellingen->value(SettingsFile::FilePath), elders);
+    auto berichten = inst.neemBerichten();
+    ASSERT_EQ(berichten.size(), 1u);
+    EXPECT_EQ(berichten[0].second, inst.opslaanBericht(t::Opgeslagen));
+
+    // Three pages (20 rows a page): the proposal and the files carry the page numbers.
+    inst.p.AlgemeneGegevens.AantalRegels = 20;
+    uit.KiesBestand = [&](const QString& start, const QString&) {
+        voorstel = start;
+        return elders + QStringLiteral("lang1.jpg");
+    };
+    EXPECT_TRUE(uit.SlaOpAlsJPG(lijst(55)));
+    EXPECT_EQ(voorstel, elders + QStringLiteral("C1R3Ranglijst1.jpg"));
+    QStringList bestanden = QDir(elders).entryList(QDir::Files);
+    bestanden.sort();
+    EXPECT_EQ(bestanden, (QStringList{"lang1.jpg", "lang2.jpg", "lang3.jpg", "stand.jpg"}));
+
+    // Cancelled: no page.
+    uit.KiesBestand = [](const QString&, const QString&) { return QString(); };
+    EXPECT_FALSE(uit.SlaOpAlsJPG(lijst(3)));
+    EXPECT_EQ(QDir(elders).entryList(QDir::Files).size(), 4);
+}
+
+TEST_F(UitvoerTest, PrintingPreviewsWhenTheSettingsSaySoAndThePreviewSavesPdfAndCsv)
+{
+    bool afgedrukt = false;
+    uit.Afdrukken = [&](const listkit::ListPrinter& lp) {
+        afgedrukt = lp.pageCount() == 1;
+        return true;
+    };
+    inst.p.AlgemeneGegevens.Printvoorbeeld = false;
+    EXPECT_TRUE(uit.PrintLijst(lijst(3)));
+    EXPECT_TRUE(afgedrukt);
+
+    // With the preview: the real dialog shows; its own actions save the pages and the rows.
+    inst.p.AlgemeneGegevens.Printvoorbeeld = true;
+    afgedrukt = false;
+    const QString pdf = inst.pad(QStringLiteral("lijst.pdf"));
+    const QString csv = inst.pad(QStringLiteral("lijst.csv"));
+    uit.KiesBestand = [&](const QString& start, const QString&) {
+        return start.endsWith(QStringLiteral(".pdf")) ? pdf : csv;
+    };
+    bool getoond = false;
+    QTimer::singleShot(0, [&] {
+        auto* v = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!v)
+            return;
+        getoond = true;
+        if (auto* a = v->findChild<QAction*>(QStringLiteral("OpslaanAlsPDF")))
+            a->trigger();
+        if (auto* a = v->findChild<QAction*>(QStringLiteral("OpslaanAlsCSV")))
+            a->trigger();
+        v->reject();
+    });
+    EXPECT_TRUE(uit.PrintLijst(lijst(3)));
+    EXPECT_TRUE(getoond);
+    EXPECT_FALSE(afgedrukt);
+    EXPECT_TRUE(leesBestand(pdf).startsWith("%PDF"));
+    EXPECT_EQ(leesBestand(csv), listkit::csvList(lijst(3)));
+    const auto berichten = inst.neemBerichten();
+    ASSERT_EQ(berichten.size(), 2u);
+    EXPECT_EQ(berichten[0].second, inst.opslaanBericht(t::Opgeslagen));
+}

@@ -1,0 +1,275 @@
+// The save-and-send dialog and the e-mail address picker, offscreen, on a new installation's texts.
+#include "app/ui/lists/emailadressenform.h"
+#include "app/ui/lists/opslaanform.h"
+#include "app/ui/kit/mycontrols.h"
+#include "listuihulp.h"
+#include "platform/net/connectionstate.h"
+#include "testservers.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace club;
+using namespace club::test;
+namespace t = club::opslaantekst;
+
+namespace {
+
+const QByteArray Lijst = "Ledenlijst\n\nJansen    Jan\n";
+
+struct OpslaanFormTest : ::testing::Test {
+    Installatie inst;
+    NepDiensten d;
+    QString bron;
+    void SetUp() override
+    {
+        TAlgemeen& a = inst.p.AlgemeneGegevens;
+        a.Gebruiker = QStringLiteral("club");
+        a.Wachtwoord = QStringLiteral("geheim");
+        a.WebsiteURL = QStringLiteral("ftp.club.nl");
+        a.ServerDir = QStringLiteral("www/lijsten");
+        a.EmailAdressen = QStringLiteral("bestuur@club.nl");
+        a.EigenEmail = QStringLiteral("secretaris@club.nl");
+        a.SMTPServer = QStringLiteral("smtp.club.nl");
+        bron = schrijfBestand(inst.p.mappen.FilePath + QStringLiteral("Asclijst"), Lijst);
+        net::SetInternetVerbinding(true);
+    }
+    void TearDown() override { net::SetInternetVerbinding(std::nullopt); }
+};
+
+} // namespace
+
+TEST_F(OpslaanFormTest, ShowingFillsTheFieldsFromTheSettingsWithTheWebsitePageInFront)
+{
+    TOpslaanForm f(inst.p, d);
+    f.SourceFile = bron;
+    f.DestinationFile = QStringLiteral("Ledenlijst.txt");
+    f.FormShow();
+    // Every text of the dialog found its control.
+    EXPECT_TRUE(inst.ui.messages.empty()) << (inst.ui.messages.empty() ? "" : inst.ui.messages[0].second.toStdString());
+    EXPECT_EQ(f.windowTitle(), inst.p.teksten.LeesFormTekst(1, 0, 2, 0, 0, 0));
+    EXPECT_EQ(f.Edit6->text(), QStringLiteral("club"));
+    EXPECT_EQ(f.Edit7->text(), QStringLiteral("geheim"));
+    EXPECT_EQ(f.Edit7->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(f.Edit8->text(), QStringLiteral("Ledenlijst.txt"));
+    EXPECT_EQ(f.Edit9->text(), QStringLiteral("ftp.club.nl"));
+    EXPECT_EQ(f.Edit10->text(), QStringLiteral("www/lijsten"));
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("bestuur@club.nl"));
+    EXPECT_EQ(f.Edit2->text(), QString());
+    EXPECT_EQ(f.Edit3->text(), QStringLiteral("secretaris@club.nl"));
+    EXPECT_EQ(f.Edit5->text(), QStringLiteral("Ledenlijst.txt"));
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet1);
+    EXPECT_EQ(f.Versturen()->SMTPServer, QStringLiteral("smtp.club.nl"));
+    // Enter presses the button of the page shown.
+    EXPECT_TRUE(f.BitBtn9->isDefault());
+    f.PageControl1->setCurrentWidget(f.TabSheet2);
+    EXPECT_TRUE(f.BitBtn7->isDefault());
+    EXPECT_FALSE(f.BitBtn9->isDefault());
+
+    f.BitBtn2Click();
+    EXPECT_EQ(d.help, QStringList{QStringLiteral("BestOpslaan.htm")});
+}
+
+TEST_F(OpslaanFormTest, TheEnglishTextsComeFromTheTextTable)
+{
+    inst.p.sel.HuidigeTaal = TaalEngels;
+    TOpslaanForm f(inst.p, d);
+    f.DestinationFile = QStringLiteral("x.txt");
+    f.FormShow();
+    EXPECT_TRUE(inst.ui.messages.empty());
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Saving and sending the file"));
+    EXPECT_EQ(f.BitBtn9->text(), QStringLiteral("Upload"));
+    EXPECT_EQ(f.PageControl1->tabText(1), QStringLiteral("&E-mail"));
+}
+
+TEST_F(OpslaanFormTest, SavingACopyUsesTheKindsFilterAndRemembersTheFolder)
+{
+    TOpslaanForm f(inst.p, d);
+    f.SourceFile = bron;
+    f.DestinationFile = QStringLiteral("C1R3Ranglijst.htm");
+    f.FormShow();
+    const QString elders = inst.pad(QStringLiteral("website/"));
+    QDir().mkpath(elders);
+    QString gevraagdStart, gevraagdFilter;
+    f.KiesOpslaanBestand = [&](const QString& start, const QString& filter) {
+        gevraagdStart = start;
+        gevraagdFilter = filter;
+        return elders + QStringLiteral("ranglijst.htm");
+    };
+    const QString lijstenMap = inst.p.mappen.FilePath;
+    f.BitBtn3Click();
+    EXPECT_EQ(gevraagdStart, lijstenMap + QStringLiteral("C1R3Ranglijst.htm"));
+    EXPECT_EQ(gevraagdFilter, OpslaanFilter(inst.p, SoortBestand::Html));
+    EXPECT_EQ(leesBestand(elders + QStringLiteral("ranglijst.htm")), Lijst);
+    EXPECT_EQ(inst.p.mappen.FilePath, elders);
+    EXPECT_EQ(inst.p.instellingen->value(SettingsFile::FilePath), elders);
+    ASSERT_EQ(inst.ui.messages.size(), 1u);
+    EXPECT_EQ(inst.ui.messages[0].second, inst.opslaanBericht(t::Opgeslagen));
+
+    // A cancelled save dialog saves and remembers nothing.
+    f.KiesOpslaanBestand = [&](const QString&, const QString&) { return QString(); };
+    f.BitBtn3Click();
+    EXPECT_EQ(inst.ui.messages.size(), 1u);
+    EXPECT_EQ(inst.p.mappen.FilePath, elders);
+}
+
+TEST_F(OpslaanFormTest, BrowsingAndPickingFillTheFieldsOnly)
+{
+    TOpslaanForm f(inst.p, d);
+    f.SourceFile = bron;
+    f.DestinationFile = QStringLiteral("Intern25.KZR");
+    f.FormShow();
+    const QString eigen = schrijfBestand(inst.pad(QStringLiteral("eigen.KZR")), "van de gebruiker");
+    QString filter;
+    f.KiesBestand = [&](const QString&, const QString& fl) {
+        filter = fl;
+        return eigen;
+    };
+    f.BitBtn8Click();
+    EXPECT_EQ(f.Edit8->text(), eigen);
+    EXPECT_EQ(filter, BladerFilter(inst.p, QStringLiteral("x.KZR")));
+    f.BitBtn6Click();
+    EXPECT_EQ(f.Edit5->text(), eigen);
+    EXPECT_EQ(leesBestand(eigen), QByteArray("van de gebruiker"));
+
+    f.KiesAdressen = [](const QString& a) -> std::optional<QString> { return a + QStringLiteral(";jan@club.nl"); };
+    f.BitBtn4Click();
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("bestuur@club.nl;jan@club.nl"));
+    f.KiesAdressen = [](const QString&) -> std::optional<QString> { return std::nullopt; };
+    f.BitBtn5Click();
+    EXPECT_EQ(f.Edit2->text(), QString());
+    // Nothing typed in the dialog goes back to the settings.
+    EXPECT_EQ(inst.p.AlgemeneGegevens.EmailAdressen, QStringLiteral("bestuur@club.nl"));
+}
+
+TEST_F(OpslaanFormTest, TheEmailButtonSendsWhatTheFieldsSay)
+{
+    if (const QString why = SmtpTestServer::unavailable(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    SmtpTestServer smtp;
+    ASSERT_TRUE(smtp.start()) << smtp.error().toStdString();
+    inst.p.AlgemeneGegevens.SMTPServer = QStringLiteral("127.0.0.1:%1").arg(smtp.port());
+
+    TOpslaanForm f(inst.p, d);
+    f.SourceFile = bron;
+    f.DestinationFile = QStringLiteral("Ledenlijst.txt");
+    f.FormShow();
+    f.Edit2->setText(QStringLiteral("archief@club.nl"));
+    f.Edit4->setText(QStringLiteral("De ledenlijst"));
+    f.Memo1->setPlainText(QStringLiteral("Zie de bijlage."));
+    f.Edit5->setText(QStringLiteral("Leden.txt"));
+    f.BitBtn7Click();
+    ASSERT_EQ(inst.ui.messages.size(), 1u);
+    EXPECT_EQ(inst.ui.messages[0].second, inst.opslaanBericht(t::Verzonden));
+    const auto m = smtp.messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].recipients, (QStringList{"bestuur@club.nl", "archief@club.nl"}));
+    const ParsedMail mail = parseMail(m[0].data);
+    EXPECT_EQ(mail.header(QStringLiteral("Subject")), QStringLiteral("De ledenlijst"));
+    ASSERT_EQ(mail.attachments.size(), 1u);
+    EXPECT_EQ(mail.attachments[0].fileName, QStringLiteral("Leden.txt"));
+    EXPECT_EQ(mail.attachments[0].data, Lijst);
+    EXPECT_FALSE(m[0].headerBlock().contains("archief@club.nl"));
+}
+
+TEST_F(OpslaanFormTest, TheUploadButtonShowsTheServersFolderAfterwards)
+{
+    if (const QString why = FtpTestServer::unavailable(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    FtpTestServer ftp(QStringLiteral("club"), QStringLiteral("geheim"));
+    ASSERT_TRUE(ftp.start()) << ftp.error().toStdString();
+    ASSERT_TRUE(ftp.makeFolder(QStringLiteral("www/lijsten")));
+    inst.p.AlgemeneGegevens.WebsiteURL = ftp.host();
+
+    TOpslaanForm f(inst.p, d);
+    f.SourceFile = bron;
+    f.DestinationFile = QStringLiteral("Ledenlijst.txt");
+    f.FormShow();
+    f.BitBtn9Click();
+    EXPECT_EQ(ftp.read(QStringLiteral("www/lijsten/Ledenlijst.txt")), std::optional<QByteArray>(Lijst));
+    EXPECT_EQ(f.Edit10->text(), QStringLiteral("/www/lijsten"));
+    ASSERT_EQ(inst.ui.messages.size(), 1u);
+    EXPECT_EQ(inst.ui.messages[0].second, inst.opslaanBericht(t::UploadBeeindigd));
+}
+
+// ---- the address picker ----
+
+struct EmailPickerTest : ::testing::Test {
+    Installatie inst;
+    NepDiensten d;
+    void persoon(int nr, const QString& voornaam, const QString& naam, const QString& email)
+    {
+        inst.p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", nr}, {"Voornaam", voornaam}, {"Naam", naam}, {"EMail", email}});
+    }
+    void SetUp() override
+    {
+        persoon(1, QStringLiteral("Piet"), QStringLiteral("Vries"), QStringLiteral("piet@club.nl"));
+        persoon(2, QStringLiteral("Jan"), QStringLiteral("Jansen"), QStringLiteral("jan@club.nl"));
+        persoon(3, QStringLiteral("Anna"), QStringLiteral("Bakker"), QString());
+    }
+};
+
+TEST_F(EmailPickerTest, TheSelectedPersonsAddressesJoinTheFieldsAndTheDialogSaysYes)
+{
+    TEmailadressenForm f(inst.p, d);
+    f.Adressen = QStringLiteral("bestuur@club.nl");
+    f.VulListView();
+    EXPECT_TRUE(inst.ui.messages.empty());
+    ASSERT_EQ(f.MyListView1->topLevelItemCount(), 3);
+    EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(1), QStringLiteral("Bakker"));
+    EXPECT_EQ(f.MyListView1->headerItem()->text(2), QStringLiteral("Email adres"));
+    EXPECT_EQ(f.MyListView1->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_FALSE(f.BitBtn3->isVisibleTo(&f)); // no person edit dialog in this build
+
+    f.MyListView1->clearSelection();
+    for (int i : {0, 1, 2})
+        f.MyListView1->topLevelItem(i)->setSelected(true);
+    f.Kies();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.Adressen, QStringLiteral("bestuur@club.nl;jan@club.nl;piet@club.nl"));
+    EXPECT_EQ(f.Naam, QStringLiteral("Piet Vries"));
+
+    TEmailadressenForm een(inst.p, d);
+    een.MultiSelect = false;
+    een.Adressen = QStringLiteral("piet@club.nl");
+    een.VulListView();
+    EXPECT_EQ(een.MyListView1->selectionMode(), QAbstractItemView::SingleSelection);
+    een.MyListView1->clearSelection();
+    een.MyListView1->topLevelItem(2)->setSelected(true);
+    een.Kies();
+    EXPECT_EQ(een.result(), QDialog::Rejected); // already present
+    EXPECT_EQ(een.Adressen, QStringLiteral("piet@club.nl"));
+}
+
+TEST_F(EmailPickerTest, TheEditButtonOpensThePersonDialogAndShowsTheChangeAtOnce)
+{
+    int gevraagd = 0;
+    RegistreerWijzigSpelerDialoog([&](QWidget*, int nr) -> std::optional<int> {
+        gevraagd = nr;
+        inst.p.db.updateRows(QStringLiteral("Spelers"), {{"Spelernummer", nr}}, {{"EMail", "nieuw@club.nl"}});
+        return nr;
+    });
+    TEmailadressenForm f(inst.p, d);
+    f.VulListView();
+    EXPECT_TRUE(f.BitBtn3->isVisibleTo(&f));
+    f.MyListView1->clearSelection();
+    f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(1));
+    f.BitBtn3Click();
+    EXPECT_EQ(gevraagd, 2);
+    EXPECT_EQ(f.MyListView1->topLevelItem(1)->text(2), QStringLiteral("nieuw@club.nl"));
+    EXPECT_EQ(f.MyListView1->currentItem(), f.MyListView1->topLevelItem(1));
+
+    inst.p.db.exec(QStringLiteral("DELETE FROM Spelers"));
+    f.VulListView();
+    gevraagd = 0;
+    f.BitBtn3Click();
+    EXPECT_EQ(gevraagd, 0);
+    ASSERT_EQ(inst.ui.messages.size(), 1u);
+    EXPECT_EQ(inst.ui.messages[0].first, MessageKind::Warning);
+    EXPECT_EQ(inst.ui.messages[0].second, inst.p.Bericht(1, 1, 1, 2, 1));
+    RegistreerWijzigSpelerDialoog({});
+}

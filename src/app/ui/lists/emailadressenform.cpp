@@ -56,12 +56,17 @@ TEmailadressenForm::TEmailadressenForm(Programma& p, Diensten& d, QWidget* paren
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn3, &QPushButton::clicked, this, &TEmailadressenForm::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TEmailadressenForm::BitBtn4Click);
-    BitBtn3->setVisible(bool(wijzigSpeler()));
+    // Without the person edit dialog its button is left out, and the help button closes up.
+    if (!wijzigSpeler()) {
+        BitBtn3->hide();
+        BitBtn4->move(BitBtn3->pos());
+    }
 
     MyListView1 = new TMyListView(this);
     MyListView1->setObjectName(QStringLiteral("MyListView1"));
     MyListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QFont f(QStringLiteral("Courier New"));
+    // Sixteen characters of a surname fit the 120 pixels of its column.
+    QFont f(QStringLiteral("Courier New"), 8);
     f.setStyleHint(QFont::Monospace);
     MyListView1->setFont(f);
     ZetRijKleuren(MyListView1);

@@ -220,7 +220,8 @@ void LijstIndelingEditor::Plaats(int hoogte)
     BitBtn5->setGeometry(breedte - S(40), S(6), S(30), S(30));
     MyComboBox1->setGeometry(BitBtn5->x() - S(2) - S(40), S(9), S(40), S(24));
     BitBtn4->setGeometry(MyComboBox1->x() - S(2) - S(30), S(6), S(30), S(30));
-    CompetitieLabel->setGeometry(BitBtn4->x() - S(3) - S(60), S(9), S(60), S(24));
+    // Right-aligned against the previous button, wide enough for the word in either language.
+    CompetitieLabel->setGeometry(BitBtn4->x() - S(3) - S(110), S(9), S(110), S(24));
     setFixedSize(breedte, hoogte + S(115));
 }
 

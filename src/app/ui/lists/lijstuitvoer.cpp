@@ -125,11 +125,17 @@ void LijstUitvoer::ToonVoorbeeld(const listkit::ListPrinter& lp)
                      [&lp](QPrinter* pr) { lp.print(*pr); });
     if (auto* balk = voorbeeld.findChild<QToolBar*>()) {
         balk->addSeparator();
-        QAction* pdf = balk->addAction(Bericht(uitvoertekst::OpslaanAlsPDF));
-        pdf->setObjectName(QStringLiteral("OpslaanAlsPDF"));
+        // A short word on the button, the whole text as its hint: the bar has little room.
+        auto actie = [&](int nr, const char* naam) {
+            const TekstRegel r = p_.teksten.Lees(p_.sel.HuidigeTaal, t::Hmnu, t::Mnu, t::Smnu, t::Prog, soorttekst::MessageBox, nr);
+            QAction* a = balk->addAction(r.Tekst);
+            a->setToolTip(r.HintTekst);
+            a->setObjectName(QString::fromLatin1(naam));
+            return a;
+        };
+        QAction* pdf = actie(uitvoertekst::OpslaanAlsPDF, "OpslaanAlsPDF");
         QObject::connect(pdf, &QAction::triggered, &voorbeeld, [this, &lp] { SlaOpAlsPDF(lp); });
-        QAction* csv = balk->addAction(Bericht(uitvoertekst::OpslaanAlsCSV));
-        csv->setObjectName(QStringLiteral("OpslaanAlsCSV"));
+        QAction* csv = actie(uitvoertekst::OpslaanAlsCSV, "OpslaanAlsCSV");
         QObject::connect(csv, &QAction::triggered, &voorbeeld, [this, &lp] { SlaOpAlsCSV(lp.list()); });
     }
     voorbeeld.exec();

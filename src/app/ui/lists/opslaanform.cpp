@@ -68,7 +68,7 @@ TOpslaanForm::TOpslaanForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
     Edit9 = regel(TabSheet1, 9, "FTP host adres:", 120);
     Edit10 = regel(TabSheet1, 10, "Directory:", 155);
     BitBtn8 = knop(TabSheet1, 8, QStyle::SP_DirOpenIcon, {410, 84, 30, 26});
-    BitBtn9 = knop(TabSheet1, 9, QStyle::SP_ArrowUp, {350, 300, 110, 32});
+    BitBtn9 = knop(TabSheet1, 9, QStyle::SP_ArrowUp, {330, 300, 110, 32});
 
     Edit1 = regel(TabSheet2, 1, "Naar:", 15);
     Edit2 = regel(TabSheet2, 2, "CC:", 50);
@@ -83,10 +83,10 @@ TOpslaanForm::TOpslaanForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
     bericht->setGeometry(S(10), S(190), S(120), S(24));
     Memo1 = new QPlainTextEdit(TabSheet2);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(S(135), S(190), S(325), S(100));
+    Memo1->setGeometry(S(135), S(190), S(305), S(100));
     Memo1->setTabChangesFocus(true);
     bericht->setBuddy(Memo1);
-    BitBtn7 = knop(TabSheet2, 7, QStyle::SP_ArrowRight, {350, 300, 110, 32});
+    BitBtn7 = knop(TabSheet2, 7, QStyle::SP_ArrowRight, {330, 300, 110, 32});
     setTabOrder(Edit6, Edit7);
     setTabOrder(Edit7, Edit8);
     setTabOrder(Edit8, Edit9);

@@ -23,7 +23,7 @@ std::string str(const QString& s)
 const QByteArray Lijst = "Ranglijst na ronde 3\n\n 1 Jansen      4.5\n 2 de Vries    4.0\n";
 const QByteArray Eigen = "Mijn eigen aantekeningen, niet overschrijven.\n";
 
-struct VersturenTest : ::testing::Test {
+struct ListuiVersturen : ::testing::Test {
     Installatie inst;
     QString bron; // the scratch file of the list
     void SetUp() override
@@ -65,7 +65,7 @@ struct VersturenTest : ::testing::Test {
 
 } // namespace
 
-TEST(SoortBestandTest, TheLastThreeCharactersAsWritten)
+TEST(ListuiSoortBestand, TheLastThreeCharactersAsWritten)
 {
     struct Geval {
         const char* naam;
@@ -80,7 +80,7 @@ TEST(SoortBestandTest, TheLastThreeCharactersAsWritten)
         EXPECT_EQ(BepaalSoortBestand(QString::fromUtf8(g.naam)), g.soort) << g.naam;
 }
 
-TEST_F(VersturenTest, FiltersComeFromTheTextTableByKind)
+TEST_F(ListuiVersturen, FiltersComeFromTheTextTableByKind)
 {
     const QString alles = inst.opslaanBericht(t::FilterAlles);
     ASSERT_FALSE(alles.isEmpty());
@@ -93,7 +93,7 @@ TEST_F(VersturenTest, FiltersComeFromTheTextTableByKind)
     EXPECT_EQ(BladerFilter(inst.p, QStringLiteral("lijst.htm")), OpslaanFilter(inst.p, SoortBestand::Html));
 }
 
-TEST_F(VersturenTest, ASavedCopyRemembersItsFolderInMemoryAndInTheSettingsFile)
+TEST_F(ListuiVersturen, ASavedCopyRemembersItsFolderInMemoryAndInTheSettingsFile)
 {
     BestandVersturen v(inst.p, bron, QStringLiteral("C1R3Ranglijst.txt"));
     const QString map = inst.pad(QStringLiteral("elders/"));
@@ -125,7 +125,7 @@ TEST_F(VersturenTest, ASavedCopyRemembersItsFolderInMemoryAndInTheSettingsFile)
     verwachtBerichten({{MessageKind::Error, t::KopierenMislukt}});
 }
 
-TEST_F(VersturenTest, AMissingExportFolderStartsTheSaveDialogInTheDocumentsFolder)
+TEST_F(ListuiVersturen, AMissingExportFolderStartsTheSaveDialogInTheDocumentsFolder)
 {
     inst.p.mappen.ExportPath = inst.pad(QStringLiteral("weg/"));
     EXPECT_EQ(OpslaanMap(inst.p, SoortBestand::Export), inst.p.mappen.DocumentenMap);
@@ -134,7 +134,7 @@ TEST_F(VersturenTest, AMissingExportFolderStartsTheSaveDialogInTheDocumentsFolde
     EXPECT_EQ(OpslaanMap(inst.p, SoortBestand::Html), inst.p.mappen.FilePath);
 }
 
-TEST_F(VersturenTest, EachActionChecksItsFieldsInTurn)
+TEST_F(ListuiVersturen, EachActionChecksItsFieldsInTurn)
 {
     BestandVersturen v(inst.p, bron, QStringLiteral("lijst.txt"));
     v.SMTPServer = QStringLiteral("127.0.0.1:1");
@@ -181,7 +181,7 @@ TEST_F(VersturenTest, EachActionChecksItsFieldsInTurn)
     EXPECT_TRUE(inst.ui.statuses.empty());
 }
 
-TEST_F(VersturenTest, WithoutAConnectionNothingIsCopiedOrSent)
+TEST_F(ListuiVersturen, WithoutAConnectionNothingIsCopiedOrSent)
 {
     net::SetInternetVerbinding(false);
     BestandVersturen v(inst.p, bron, QStringLiteral("lijst.txt"));
@@ -196,11 +196,11 @@ TEST_F(VersturenTest, WithoutAConnectionNothingIsCopiedOrSent)
     EXPECT_TRUE(inst.ui.statuses.back().isEmpty());
 }
 
-struct EmailTest : VersturenTest {
+struct ListuiEmail : ListuiVersturen {
     SmtpTestServer smtp;
     void SetUp() override
     {
-        VersturenTest::SetUp();
+        ListuiVersturen::SetUp();
         if (const QString why = SmtpTestServer::unavailable(); !why.isEmpty())
             GTEST_SKIP() << str(why);
         ASSERT_TRUE(smtp.start()) << str(smtp.error());
@@ -208,7 +208,7 @@ struct EmailTest : VersturenTest {
     QString server() const { return smtp.host() + QStringLiteral(":%1").arg(smtp.port()); }
 };
 
-TEST_F(EmailTest, TheServerReceivesTheListUnderItsNameWithHiddenCopies)
+TEST_F(ListuiEmail, TheServerReceivesTheListUnderItsNameWithHiddenCopies)
 {
     // The user browsed to a file of his own: it lends its name and stays as it is.
     const QString eigen = eigenBestand(QStringLiteral("C1R3Ranglijst.txt"));
@@ -250,7 +250,7 @@ TEST_F(EmailTest, TheServerReceivesTheListUnderItsNameWithHiddenCopies)
     EXPECT_TRUE(inst.ui.statuses.back().isEmpty());
 }
 
-TEST_F(EmailTest, AServerThatIsDownIsReportedAndTheUsersFileStays)
+TEST_F(ListuiEmail, AServerThatIsDownIsReportedAndTheUsersFileStays)
 {
     const QString eigen = eigenBestand(QStringLiteral("uitslag.txt"));
     smtp.stop();
@@ -263,7 +263,7 @@ TEST_F(EmailTest, AServerThatIsDownIsReportedAndTheUsersFileStays)
     geenAchtergeblevenKopieen(QStringLiteral("uitslag.txt"));
 }
 
-TEST_F(EmailTest, AnUnusableAddressIsAFailedSendNotAConnectionFailure)
+TEST_F(ListuiEmail, AnUnusableAddressIsAFailedSendNotAConnectionFailure)
 {
     BestandVersturen v(inst.p, bron, QStringLiteral("uitslag.txt"));
     v.SMTPServer = server();
@@ -287,11 +287,11 @@ TEST_F(EmailTest, AnUnusableAddressIsAFailedSendNotAConnectionFailure)
     geenAchtergeblevenKopieen(QStringLiteral("uitslag.txt"));
 }
 
-struct UploadTest : VersturenTest {
+struct ListuiUpload : ListuiVersturen {
     FtpTestServer ftp{QStringLiteral("club"), QStringLiteral("geheim")};
     void SetUp() override
     {
-        VersturenTest::SetUp();
+        ListuiVersturen::SetUp();
         if (const QString why = FtpTestServer::unavailable(); !why.isEmpty())
             GTEST_SKIP() << str(why);
         ASSERT_TRUE(ftp.start()) << str(ftp.error());
@@ -303,7 +303,7 @@ struct UploadTest : VersturenTest {
     }
 };
 
-TEST_F(UploadTest, TheFileArrivesInTheFolderUnderItsName)
+TEST_F(ListuiUpload, TheFileArrivesInTheFolderUnderItsName)
 {
     const QString eigen = eigenBestand(QStringLiteral("ranglijst.htm"));
     ASSERT_TRUE(ftp.write(QStringLiteral("site/lijsten/ranglijst.htm"), "oude versie, langer dan de nieuwe lijst op de server\n"));
@@ -324,7 +324,7 @@ TEST_F(UploadTest, TheFileArrivesInTheFolderUnderItsName)
     EXPECT_TRUE(s.back().isEmpty());
 }
 
-TEST_F(UploadTest, AnExportFileTravelsByteForByte)
+TEST_F(ListuiUpload, AnExportFileTravelsByteForByte)
 {
     const QByteArray exp = "<Leden>\r\n<Lid>Jansen</Lid>\r\n</Leden>\r\n\xe9\n";
     schrijfBestand(bron, exp);
@@ -334,7 +334,7 @@ TEST_F(UploadTest, AnExportFileTravelsByteForByte)
     EXPECT_EQ(ftp.read(QStringLiteral("site/lijsten/Leden25.exp")), std::optional<QByteArray>(exp));
 }
 
-TEST_F(UploadTest, AWrongPasswordIsRefusedAndLeavesEverythingAsItWas)
+TEST_F(ListuiUpload, AWrongPasswordIsRefusedAndLeavesEverythingAsItWas)
 {
     const QString eigen = eigenBestand(QStringLiteral("ranglijst.txt"));
     BestandVersturen v(inst.p, bron, QStringLiteral("ranglijst.txt"));
@@ -349,7 +349,7 @@ TEST_F(UploadTest, AWrongPasswordIsRefusedAndLeavesEverythingAsItWas)
     EXPECT_TRUE(inst.ui.statuses.back().isEmpty());
 }
 
-TEST_F(UploadTest, AMissingServerFolderIsReportedAndNothingIsStored)
+TEST_F(ListuiUpload, AMissingServerFolderIsReportedAndNothingIsStored)
 {
     BestandVersturen v(inst.p, bron, QStringLiteral("ranglijst.txt"));
     WebsiteVelden w = velden(QStringLiteral("ranglijst.txt"));

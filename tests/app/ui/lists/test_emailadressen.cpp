@@ -9,7 +9,7 @@ using namespace club::test;
 
 namespace {
 
-struct EmailAdressenTest : ::testing::Test {
+struct ListuiEmailAdressen : ::testing::Test {
     Installatie inst;
     void persoon(int nr, const QString& voornaam, const QString& voorvoegsel, const QString& naam, const QString& email,
                  bool afgevoerd = false)
@@ -26,7 +26,7 @@ EmailPersoon p(const char* voornaam, const char* naam, const char* email)
 
 } // namespace
 
-TEST_F(EmailAdressenTest, EveryPersonBySurnameThenFirstName)
+TEST_F(ListuiEmailAdressen, EveryPersonBySurnameThenFirstName)
 {
     persoon(3, QStringLiteral("Piet"), QStringLiteral("de"), QStringLiteral("Vries"), QStringLiteral("  piet@club.nl "));
     persoon(1, QStringLiteral("Jan"), {}, QStringLiteral("Jansen"), QStringLiteral("jan@club.nl"));
@@ -43,7 +43,7 @@ TEST_F(EmailAdressenTest, EveryPersonBySurnameThenFirstName)
     EXPECT_EQ(personen[3].Email, QStringLiteral("piet@club.nl"));
 }
 
-TEST(VoegAdressenToeTest, NewAddressesFollowThePresentOnes)
+TEST(ListuiVoegAdressenToe, NewAddressesFollowThePresentOnes)
 {
     struct Geval {
         const char* voor;

@@ -20,7 +20,7 @@ struct Kolom {
 // A list of the players menu of its own, so that the test decides every row.
 const LijstCoordinaten EigenLijst{2, 9, 1, 0};
 
-struct LijstIndelingTest : ::testing::Test {
+struct ListuiLijstIndeling : ::testing::Test {
     Installatie inst;
     db::Database& db = inst.p.db;
     IndelingContext ctx{TaalNederlands, 2025, 1, 0};
@@ -86,7 +86,7 @@ struct LijstIndelingTest : ::testing::Test {
 
 } // namespace
 
-TEST_F(LijstIndelingTest, ReadsTheColumnsInTheirOrderThenTheOtherItemsByName)
+TEST_F(ListuiLijstIndeling, ReadsTheColumnsInTheirOrderThenTheOtherItemsByName)
 {
     // Columns 8, 2, 12 by VolgNrInLijst; the others are 1 "Voornaam en tussenvoegsel", 9
     // "Telefoonnummer" and 22 "Bondsrating", which sort as 22, 9, 1 whatever their numbers.
@@ -120,7 +120,7 @@ TEST_F(LijstIndelingTest, ReadsTheColumnsInTheirOrderThenTheOtherItemsByName)
 }
 
 // The editors once held 100 items; a list may offer every item there is, more than that.
-TEST_F(LijstIndelingTest, HoldsEveryItemOfAListOfMoreThanAHundredAndSavesThemAll)
+TEST_F(ListuiLijstIndeling, HoldsEveryItemOfAListOfMoreThanAHundredAndSavesThemAll)
 {
     std::vector<Kolom> kolommen;
     db::Query q = db.query(QStringLiteral("SELECT ItemNr FROM LijstItems ORDER BY ItemNr"));
@@ -168,7 +168,7 @@ TEST_F(LijstIndelingTest, HoldsEveryItemOfAListOfMoreThanAHundredAndSavesThemAll
     EXPECT_EQ(weer.Item(n - 2).VolgNrInLijst + weer.Item(n - 1).VolgNrInLijst, 3);
 }
 
-TEST_F(LijstIndelingTest, WidthIsAWholeNumberFromOneUpAndNeverCrashes)
+TEST_F(ListuiLijstIndeling, WidthIsAWholeNumberFromOneUpAndNeverCrashes)
 {
     maakLijst(EigenLijst, {{2, true, 1, false, 12}, {9, false, 1, false, 12}});
     kolomTekst(EigenLijst, 2, QStringLiteral("Naam5"));
@@ -206,7 +206,7 @@ TEST_F(LijstIndelingTest, WidthIsAWholeNumberFromOneUpAndNeverCrashes)
     }
 }
 
-TEST_F(LijstIndelingTest, DecimalsWarnWhenTheWidthLeavesNoRoomButAreTaken)
+TEST_F(ListuiLijstIndeling, DecimalsWarnWhenTheWidthLeavesNoRoomButAreTaken)
 {
     maakLijst(EigenLijst, {{51, true, 1, false, 6}});
     using U = LijstIndeling::Uitkomst;
@@ -234,7 +234,7 @@ TEST_F(LijstIndelingTest, DecimalsWarnWhenTheWidthLeavesNoRoomButAreTaken)
     }
 }
 
-TEST_F(LijstIndelingTest, TicksKeepMandatoryItemsAndTheLastColumnAndMarkChanges)
+TEST_F(ListuiLijstIndeling, TicksKeepMandatoryItemsAndTheLastColumnAndMarkChanges)
 {
     maakLijst(EigenLijst, {{2, true, 1, true}, {8, true, 2}, {9, false, 1}});
     LijstIndeling li;
@@ -272,7 +272,7 @@ TEST_F(LijstIndelingTest, TicksKeepMandatoryItemsAndTheLastColumnAndMarkChanges)
     EXPECT_TRUE(kop.Gewijzigd());
 }
 
-TEST_F(LijstIndelingTest, MovesOnlyTickedItemsWithinTheList)
+TEST_F(ListuiLijstIndeling, MovesOnlyTickedItemsWithinTheList)
 {
     maakLijst(EigenLijst, {{2, true, 1}, {8, true, 2}, {9, false, 1}});
     LijstIndeling li;
@@ -290,7 +290,7 @@ TEST_F(LijstIndelingTest, MovesOnlyTickedItemsWithinTheList)
     EXPECT_EQ(li.Omlaag(7), 7);
 }
 
-TEST_F(LijstIndelingTest, SavingNumbersTheColumnsAndTheRestInTheOrderShown)
+TEST_F(ListuiLijstIndeling, SavingNumbersTheColumnsAndTheRestInTheOrderShown)
 {
     // Stored numbers with gaps and a clash; after saving they follow the order on screen.
     maakLijst(EigenLijst, {{2, true, 5, true}, {8, true, 9}, {12, true, 9}, {1, false, 7}, {9, false, 7}, {22, false, 3}});
@@ -326,7 +326,7 @@ TEST_F(LijstIndelingTest, SavingNumbersTheColumnsAndTheRestInTheOrderShown)
     EXPECT_EQ(leesKolomTekst(EigenLijst, 9, TaalEngels), std::nullopt);
 }
 
-TEST_F(LijstIndelingTest, AFailingSaveWritesNothing)
+TEST_F(ListuiLijstIndeling, AFailingSaveWritesNothing)
 {
     maakLijst(EigenLijst, {{2, true, 1}, {8, true, 2}, {9, false, 1}});
     kolomTekst(EigenLijst, 8, QStringLiteral("Plaats"));
@@ -342,7 +342,7 @@ TEST_F(LijstIndelingTest, AFailingSaveWritesNothing)
     EXPECT_EQ(leesKolomTekst(EigenLijst, 8), QStringLiteral("Plaats"));
 }
 
-TEST_F(LijstIndelingTest, TheColumnEditorMakesMissingHeadingsOfColumnsAtOnce)
+TEST_F(ListuiLijstIndeling, TheColumnEditorMakesMissingHeadingsOfColumnsAtOnce)
 {
     maakLijst(EigenLijst, {{2, true, 1}, {8, true, 2}, {9, false, 1}});
     kolomTekst(EigenLijst, 2, QStringLiteral("Naam"));
@@ -354,7 +354,7 @@ TEST_F(LijstIndelingTest, TheColumnEditorMakesMissingHeadingsOfColumnsAtOnce)
     EXPECT_EQ(leesKolomTekst(EigenLijst, 2), QStringLiteral("Naam"));
 }
 
-TEST_F(LijstIndelingTest, AbsenceReasonsShowOnlyWhereTheCompetitionHasThem)
+TEST_F(ListuiLijstIndeling, AbsenceReasonsShowOnlyWhereTheCompetitionHasThem)
 {
     const LijstCoordinaten rating{3, 2, 2, 0};
     db.deleteRows(QStringLiteral("ItemsInLijst"), {{"Hoofdmenu", 3}, {"Menu", 2}, {"Submenu", 2}, {"Prog", 0}});
@@ -391,7 +391,7 @@ TEST_F(LijstIndelingTest, AbsenceReasonsShowOnlyWhereTheCompetitionHasThem)
     EXPECT_EQ(leesKolomTekst(rating, 203), QString()); // made on saving, empty
 }
 
-TEST_F(LijstIndelingTest, ListsOfAMainMenuOfferOneStandingsLayout)
+TEST_F(ListuiLijstIndeling, ListsOfAMainMenuOfferOneStandingsLayout)
 {
     auto menu = [&](int hoofdMenu, int soort) {
         std::vector<std::pair<int, int>> v; // SubMenu, Prog

@@ -15,7 +15,7 @@ using namespace club::test;
 
 namespace {
 
-struct EditorTest : ::testing::Test {
+struct ListuiEditor : ::testing::Test {
     Installatie inst;
     NepDiensten d;
     void SetUp() override
@@ -66,7 +66,7 @@ struct EditorTest : ::testing::Test {
 
 } // namespace
 
-TEST_F(EditorTest, TheMainMenuEditorOpensOnTheFirstListOfTheCompetitionsMenu)
+TEST_F(ListuiEditor, TheMainMenuEditorOpensOnTheFirstListOfTheCompetitionsMenu)
 {
     TLijstenindelingForm f(inst.p, d, 3);
     f.FormActivate();
@@ -96,7 +96,7 @@ TEST_F(EditorTest, TheMainMenuEditorOpensOnTheFirstListOfTheCompetitionsMenu)
     EXPECT_EQ(d.help, QStringList{QStringLiteral("LijstenSamenstelling.htm")});
 }
 
-TEST_F(EditorTest, AWidthIsCheckedBeforeTheLayoutIsSavedAndClosed)
+TEST_F(ListuiEditor, AWidthIsCheckedBeforeTheLayoutIsSavedAndClosed)
 {
     TLijstenindelingForm f(inst.p, d, 2);
     volg(f);
@@ -134,7 +134,7 @@ TEST_F(EditorTest, AWidthIsCheckedBeforeTheLayoutIsSavedAndClosed)
     EXPECT_EQ(kop(spelerlijst, itemNr), QStringLiteral("Kop"));
 }
 
-TEST_F(EditorTest, TicksMovesAndMandatoryItems)
+TEST_F(ListuiEditor, TicksMovesAndMandatoryItems)
 {
     TLijstenindelingForm f(inst.p, d, 2);
     volg(f);
@@ -185,7 +185,7 @@ TEST_F(EditorTest, TicksMovesAndMandatoryItems)
     EXPECT_EQ(item(lijst, nieuw).getInt(u"VolgNrInLijst"), kolommen + 1);
 }
 
-TEST_F(EditorTest, ChoosingAnotherListAsksToSaveAChangedLayout)
+TEST_F(ListuiEditor, ChoosingAnotherListAsksToSaveAChangedLayout)
 {
     TLijstenindelingForm f(inst.p, d, 2);
     f.FormActivate();
@@ -207,7 +207,7 @@ TEST_F(EditorTest, ChoosingAnotherListAsksToSaveAChangedLayout)
     EXPECT_EQ(f.Lijst(), (LijstCoordinaten{2, 6, 1, 0}));
 }
 
-TEST_F(EditorTest, ChangingTheCompetitionShowsItsStandingsLayoutAndCanBeCancelled)
+TEST_F(ListuiEditor, ChangingTheCompetitionShowsItsStandingsLayoutAndCanBeCancelled)
 {
     TLijstenindelingForm f(inst.p, d, 3);
     f.FormActivate();
@@ -245,7 +245,7 @@ TEST_F(EditorTest, ChangingTheCompetitionShowsItsStandingsLayoutAndCanBeCancelle
     EXPECT_EQ(f.Lijst(), (LijstCoordinaten{3, 2, 2, 0}));
 }
 
-TEST_F(EditorTest, TheColumnEditorKeepsOneColumnAndMakesMissingHeadingsAtOnce)
+TEST_F(ListuiEditor, TheColumnEditorKeepsOneColumnAndMakesMissingHeadingsAtOnce)
 {
     const LijstCoordinaten spelerlijst{2, 2, 1, 0};
     TLijstindelingForm leeg(inst.p, d, spelerlijst);
@@ -291,7 +291,7 @@ TEST_F(EditorTest, TheColumnEditorKeepsOneColumnAndMakesMissingHeadingsAtOnce)
     EXPECT_EQ(d.help, QStringList{QStringLiteral("LijstSamenstelling.htm")});
 }
 
-TEST_F(EditorTest, SaveAndCloseWithoutChangesSaysNo)
+TEST_F(ListuiEditor, SaveAndCloseWithoutChangesSaysNo)
 {
     TLijstindelingForm f(inst.p, d, {2, 2, 1, 0});
     volg(f);

@@ -25,7 +25,7 @@ namespace {
 // A message of the list's own at coordinates of its own.
 constexpr int LH = 9, LM = 9, LS = 1, LP = 0;
 
-struct UitvoerTest : ::testing::Test {
+struct ListuiUitvoer : ::testing::Test {
     Installatie inst;
     NepDiensten d;
     QWidget venster;
@@ -70,7 +70,7 @@ struct UitvoerTest : ::testing::Test {
 
 } // namespace
 
-TEST_F(UitvoerTest, TextAndHtmlAreHandedOverThroughAScratchFileThatGoesAfterwards)
+TEST_F(ListuiUitvoer, TextAndHtmlAreHandedOverThroughAScratchFileThatGoesAfterwards)
 {
     const listkit::ListDescription l = lijst(3);
     TMyListView weergave(&venster);
@@ -91,7 +91,7 @@ TEST_F(UitvoerTest, TextAndHtmlAreHandedOverThroughAScratchFileThatGoesAfterward
     EXPECT_TRUE(inst.ui.messages.empty());
 }
 
-TEST_F(UitvoerTest, AUsersFileNamedLikeTheScratchFileIsLeftAlone)
+TEST_F(ListuiUitvoer, AUsersFileNamedLikeTheScratchFileIsLeftAlone)
 {
     const QString eigen = schrijfBestand(inst.p.mappen.FilePath + QStringLiteral("Asclijst"), "van de gebruiker");
     EXPECT_TRUE(uit.MaakTekstbestand(lijst(2)));
@@ -101,7 +101,7 @@ TEST_F(UitvoerTest, AUsersFileNamedLikeTheScratchFileIsLeftAlone)
     EXPECT_EQ(lijstMap(), QStringList{QStringLiteral("Asclijst")});
 }
 
-TEST_F(UitvoerTest, AnEmptyListWarnsWithItsOwnMessageAndWritesNothing)
+TEST_F(ListuiUitvoer, AnEmptyListWarnsWithItsOwnMessageAndWritesNothing)
 {
     int gevraagd = 0;
     uit.KiesBestand = [&](const QString&, const QString&) {
@@ -128,7 +128,7 @@ TEST_F(UitvoerTest, AnEmptyListWarnsWithItsOwnMessageAndWritesNothing)
     EXPECT_TRUE(lijstMap().isEmpty());
 }
 
-TEST_F(UitvoerTest, AScratchFileThatCannotBeWrittenEndsTheCommand)
+TEST_F(ListuiUitvoer, AScratchFileThatCannotBeWrittenEndsTheCommand)
 {
     // The list folder is a file, so nothing can be made in it, not even as root.
     const QString geenMap = schrijfBestand(inst.pad(QStringLiteral("geenmap")), "een bestand") + QLatin1Char('/');
@@ -143,7 +143,7 @@ TEST_F(UitvoerTest, AScratchFileThatCannotBeWrittenEndsTheCommand)
     EXPECT_EQ(leesBestand(inst.pad(QStringLiteral("geenmap"))), QByteArray("een bestand"));
 }
 
-TEST_F(UitvoerTest, JpgPagesAreNamedByTheChoiceAndTheFolderIsRemembered)
+TEST_F(ListuiUitvoer, JpgPagesAreNamedByTheChoiceAndTheFolderIsRemembered)
 {
     const QString elders = inst.pad(QStringLiteral("plaatjes/"));
     QDir().mkpath(elders);
@@ -185,7 +185,7 @@ TEST_F(UitvoerTest, JpgPagesAreNamedByTheChoiceAndTheFolderIsRemembered)
     EXPECT_EQ(QDir(elders).entryList(QDir::Files).size(), 4);
 }
 
-TEST_F(UitvoerTest, PrintingPreviewsWhenTheSettingsSaySoAndThePreviewSavesPdfAndCsv)
+TEST_F(ListuiUitvoer, PrintingPreviewsWhenTheSettingsSaySoAndThePreviewSavesPdfAndCsv)
 {
     bool afgedrukt = false;
     uit.Afdrukken = [&](const listkit::ListPrinter& lp) {

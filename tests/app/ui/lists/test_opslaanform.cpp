@@ -21,7 +21,7 @@ namespace {
 
 const QByteArray Lijst = "Ledenlijst\n\nJansen    Jan\n";
 
-struct OpslaanFormTest : ::testing::Test {
+struct ListuiOpslaanForm : ::testing::Test {
     Installatie inst;
     NepDiensten d;
     QString bron;
@@ -43,7 +43,7 @@ struct OpslaanFormTest : ::testing::Test {
 
 } // namespace
 
-TEST_F(OpslaanFormTest, ShowingFillsTheFieldsFromTheSettingsWithTheWebsitePageInFront)
+TEST_F(ListuiOpslaanForm, ShowingFillsTheFieldsFromTheSettingsWithTheWebsitePageInFront)
 {
     TOpslaanForm f(inst.p, d);
     f.SourceFile = bron;
@@ -74,7 +74,7 @@ TEST_F(OpslaanFormTest, ShowingFillsTheFieldsFromTheSettingsWithTheWebsitePageIn
     EXPECT_EQ(d.help, QStringList{QStringLiteral("BestOpslaan.htm")});
 }
 
-TEST_F(OpslaanFormTest, TheEnglishTextsComeFromTheTextTable)
+TEST_F(ListuiOpslaanForm, TheEnglishTextsComeFromTheTextTable)
 {
     inst.p.sel.HuidigeTaal = TaalEngels;
     TOpslaanForm f(inst.p, d);
@@ -86,7 +86,7 @@ TEST_F(OpslaanFormTest, TheEnglishTextsComeFromTheTextTable)
     EXPECT_EQ(f.PageControl1->tabText(1), QStringLiteral("&E-mail"));
 }
 
-TEST_F(OpslaanFormTest, SavingACopyUsesTheKindsFilterAndRemembersTheFolder)
+TEST_F(ListuiOpslaanForm, SavingACopyUsesTheKindsFilterAndRemembersTheFolder)
 {
     TOpslaanForm f(inst.p, d);
     f.SourceFile = bron;
@@ -117,7 +117,7 @@ TEST_F(OpslaanFormTest, SavingACopyUsesTheKindsFilterAndRemembersTheFolder)
     EXPECT_EQ(inst.p.mappen.FilePath, elders);
 }
 
-TEST_F(OpslaanFormTest, BrowsingAndPickingFillTheFieldsOnly)
+TEST_F(ListuiOpslaanForm, BrowsingAndPickingFillTheFieldsOnly)
 {
     TOpslaanForm f(inst.p, d);
     f.SourceFile = bron;
@@ -146,7 +146,7 @@ TEST_F(OpslaanFormTest, BrowsingAndPickingFillTheFieldsOnly)
     EXPECT_EQ(inst.p.AlgemeneGegevens.EmailAdressen, QStringLiteral("bestuur@club.nl"));
 }
 
-TEST_F(OpslaanFormTest, TheEmailButtonSendsWhatTheFieldsSay)
+TEST_F(ListuiOpslaanForm, TheEmailButtonSendsWhatTheFieldsSay)
 {
     if (const QString why = SmtpTestServer::unavailable(); !why.isEmpty())
         GTEST_SKIP() << why.toStdString();
@@ -176,7 +176,7 @@ TEST_F(OpslaanFormTest, TheEmailButtonSendsWhatTheFieldsSay)
     EXPECT_FALSE(m[0].headerBlock().contains("archief@club.nl"));
 }
 
-TEST_F(OpslaanFormTest, TheUploadButtonShowsTheServersFolderAfterwards)
+TEST_F(ListuiOpslaanForm, TheUploadButtonShowsTheServersFolderAfterwards)
 {
     if (const QString why = FtpTestServer::unavailable(); !why.isEmpty())
         GTEST_SKIP() << why.toStdString();
@@ -198,7 +198,7 @@ TEST_F(OpslaanFormTest, TheUploadButtonShowsTheServersFolderAfterwards)
 
 // ---- the address picker ----
 
-struct EmailPickerTest : ::testing::Test {
+struct ListuiEmailPicker : ::testing::Test {
     Installatie inst;
     NepDiensten d;
     void persoon(int nr, const QString& voornaam, const QString& naam, const QString& email)
@@ -213,7 +213,7 @@ struct EmailPickerTest : ::testing::Test {
     }
 };
 
-TEST_F(EmailPickerTest, TheSelectedPersonsAddressesJoinTheFieldsAndTheDialogSaysYes)
+TEST_F(ListuiEmailPicker, TheSelectedPersonsAddressesJoinTheFieldsAndTheDialogSaysYes)
 {
     TEmailadressenForm f(inst.p, d);
     f.Adressen = QStringLiteral("bestuur@club.nl");
@@ -245,7 +245,7 @@ TEST_F(EmailPickerTest, TheSelectedPersonsAddressesJoinTheFieldsAndTheDialogSays
     EXPECT_EQ(een.Adressen, QStringLiteral("piet@club.nl"));
 }
 
-TEST_F(EmailPickerTest, TheEditButtonOpensThePersonDialogAndShowsTheChangeAtOnce)
+TEST_F(ListuiEmailPicker, TheEditButtonOpensThePersonDialogAndShowsTheChangeAtOnce)
 {
     int gevraagd = 0;
     RegistreerWijzigSpelerDialoog([&](QWidget*, int nr) -> std::optional<int> {

@@ -743,6 +743,11 @@ bool WijzigLijstIndeling(Programma& p, Diensten& d, const LijstCoordinaten& lijs
     return f.exec() == QDialog::Accepted;
 }
 
+bool WijzigLijstIndeling(Programma& p, Diensten& d, const LijstIdentiteit& lijst, QWidget* eigenaar)
+{
+    return WijzigLijstIndeling(p, d, LijstCoordinaten{lijst.HoofdMenu, lijst.Menu, lijst.SubMenu, lijst.Prog}, eigenaar);
+}
+
 std::unique_ptr<QDialog> MaakLijstenindelingForm(Programma& p, Diensten& d, QWidget* eigenaar, int Tag)
 {
     return std::make_unique<TLijstenindelingForm>(p, d, Tag, eigenaar);

@@ -8,6 +8,7 @@
 // with Rejected ("No") otherwise: a list dialog rebuilds its columns only on Accepted.
 #pragma once
 
+#include "app/lists/lijstkolommen.h"
 #include "lijstindeling.h"
 #include "platform/userinterface.h"
 
@@ -189,6 +190,8 @@ private:
 // The right click on a column header of one of the configurable lists: shows the column editor of
 // that list and answers whether the list must rebuild its columns.
 bool WijzigLijstIndeling(Programma& p, Diensten& d, const LijstCoordinaten& lijst, QWidget* eigenaar);
+// The same for a list as the column builder names it (lists/lijstkolommen.h).
+bool WijzigLijstIndeling(Programma& p, Diensten& d, const LijstIdentiteit& lijst, QWidget* eigenaar);
 
 // The main menu's "Wijzig lijstsamenstelling" (Tag 2 players, 3 competitions), for the dialog register.
 std::unique_ptr<QDialog> MaakLijstenindelingForm(Programma& p, Diensten& d, QWidget* eigenaar, int Tag);

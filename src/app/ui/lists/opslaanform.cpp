@@ -189,7 +189,8 @@ void TOpslaanForm::BitBtn3Click()
         FormShow();
     const SoortBestand soort = versturen_->Soort();
     const QString map = OpslaanMap(p_, soort);
-    const QString gekozen = KiesOpslaanBestand(map + Edit5->text(), OpslaanFilter(p_, soort));
+    // The name of the e-mail page's file in the kind's folder, also when the user browsed to a file.
+    const QString gekozen = KiesOpslaanBestand(map + QFileInfo(Edit5->text()).fileName(), OpslaanFilter(p_, soort));
     if (gekozen.isEmpty())
         return;
     versturen_->SlaKopieOp(gekozen);

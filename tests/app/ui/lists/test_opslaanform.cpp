@@ -110,6 +110,15 @@ TEST_F(ListuiOpslaanForm, SavingACopyUsesTheKindsFilterAndRemembersTheFolder)
     ASSERT_EQ(inst.ui.messages.size(), 1u);
     EXPECT_EQ(inst.ui.messages[0].second, inst.opslaanBericht(t::Opgeslagen));
 
+    // A browsed attachment lends only its name to the save dialog, which starts in the list folder.
+    f.Edit5->setText(inst.pad(QStringLiteral("eigen/bijlage.htm")));
+    f.KiesOpslaanBestand = [&](const QString& start, const QString&) {
+        gevraagdStart = start;
+        return QString();
+    };
+    f.BitBtn3Click();
+    EXPECT_EQ(gevraagdStart, elders + QStringLiteral("bijlage.htm"));
+
     // A cancelled save dialog saves and remembers nothing.
     f.KiesOpslaanBestand = [&](const QString&, const QString&) { return QString(); };
     f.BitBtn3Click();

@@ -5,6 +5,7 @@
 #include "platform/net/connectionstate.h"
 #include "platform/net/ftpclient.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace club {
@@ -85,6 +86,9 @@ void Afsluiten(Programma& p)
         const QString backup = p.mappen.DBBackupPath
             + BackupBestandsnaam(p.SoortApplicatie, p.mappen.DBBackupNr, p.AlgemeneGegevens.BackupHistorisch);
         QString reden;
+        // The folder was chosen by the user; one that is missing now (a removed stick, a
+        // folder cleaned up) is made again rather than losing the backup.
+        QDir().mkpath(p.mappen.DBBackupPath);
         if (SameFile(backup, p.db.path())) {
             reden = QStringLiteral("The backup %1 would overwrite the database itself").arg(backup);
         } else {

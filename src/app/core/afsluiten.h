@@ -10,8 +10,8 @@ namespace club {
 
 // Compacts the database (a failure is ignored), writes the backup copy when a backup folder is
 // set and closes the database. The backup is a consistent copy made through the database itself,
-// named by BackupBestandsnaam; it is never written onto the database file (compared by real
-// path). While it runs, status-bar text (0,0,0,0) 1 and "..." shows with the busy cursor; a
+// named by BackupBestandsnaam, in the backup folder (made when it is missing); it is never
+// written onto the database file (compared by real path). While it runs, status-bar text (0,0,0,0) 1 and "..." shows with the busy cursor; a
 // failure shows message (0,0,0,0) 29 with the reason. A database that was never opened (a failed
 // start) is neither compacted nor copied, so a damaged file cannot replace the last good backup.
 // Before this the season is uploaded when UploadBijAfsluitenGewenst holds (see UploadSeizoen).

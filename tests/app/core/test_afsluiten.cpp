@@ -120,10 +120,22 @@ TEST(Backup, IsNeverWrittenOntoTheDatabaseItself)
     }
 }
 
-TEST(Backup, AFolderThatIsGoneIsReported)
+TEST(Backup, AMissingFolderIsMadeAgain)
 {
     Einde e;
-    e.p->mappen.DBBackupPath = e.pad(QStringLiteral("weg/"));
+    e.p->mappen.DBBackupPath = e.pad(QStringLiteral("stick/backups/"));
+    Afsluiten(*e.p);
+    EXPECT_TRUE(e.ui.messages.empty());
+    EXPECT_EQ(ClubnaamIn(e.pad(QStringLiteral("stick/backups/Tesmar.sqlite"))), QStringLiteral("SV De Toren"));
+}
+
+TEST(Backup, AFolderThatCannotBeMadeIsReported)
+{
+    Einde e;
+    QFile blokkade(e.pad(QStringLiteral("bestand")));
+    ASSERT_TRUE(blokkade.open(QIODevice::WriteOnly));
+    blokkade.close();
+    e.p->mappen.DBBackupPath = e.pad(QStringLiteral("bestand/backups/"));
     const QString kop = e.tekst(0, 0, 0, 0, 29).section(QLatin1Char('\n'), 0, 0);
     Afsluiten(*e.p);
     ASSERT_EQ(e.ui.messages.size(), 1u);

@@ -371,7 +371,9 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
 
     p.SchermRegels = a.AantalSchermRegels < 10 || a.AantalSchermRegels > 100 ? 20 : a.AantalSchermRegels;
 
-    // TClubgeg::Read makes the empty club row of a new database.
+    // The club row of a new database: empty texts and federation number 0.
+    if (p.db.count(QStringLiteral("Clubgeg")) == 0)
+        VoegVolledigeRijToe(p.db, QStringLiteral("Clubgeg"), {});
     p.Clubgegevens.Read(p.db);
     d.ToonMenus();
 

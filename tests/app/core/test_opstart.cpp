@@ -475,6 +475,13 @@ TEST(StartUp, TheWindowIsAskedInTheOrderOfTheStart)
     EXPECT_EQ(i.p->sel.HuidigJaar, 2025);
     EXPECT_EQ(i.p->sel.HuidigeGroep, 1);
     EXPECT_EQ(i.db().count(QStringLiteral("Clubgeg")), 1);
+    const QVariantMap club = Rij(i.db(), QStringLiteral("Clubgeg"));
+    EXPECT_EQ(club.size(), 8);
+    for (auto it = club.cbegin(); it != club.cend(); ++it) {
+        EXPECT_FALSE(it.value().isNull()) << it.key().toStdString();
+        EXPECT_EQ(it.value().toString(), it.key() == QLatin1String("Bondsnummer") ? QStringLiteral("0") : QString())
+            << it.key().toStdString();
+    }
     EXPECT_TRUE(i.ui.messages.empty());
 }
 

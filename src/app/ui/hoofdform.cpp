@@ -4,6 +4,7 @@
 #include "aboutform.h"
 #include "boekingsitems.h"
 #include "clubgegevensform.h"
+#include "enkeleinstantie.h"
 #include "menutabel.h"
 #include "toetsenbord.h"
 #include "versieform.h"
@@ -338,6 +339,7 @@ bool THoofdform::Start()
 
 void THoofdform::KomNaarVoren()
 {
+    qCDebug(lcInstantie) << "window brought forward";
     if (isMinimized())
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();

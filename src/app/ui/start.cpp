@@ -30,6 +30,7 @@ int StartProgramma(TProgramma editie, int argc, char** argv)
         hoofdform.close();
         return 1;
     }
+    qCDebug(lcInstantie) << "main window shown";
     return app.exec();
 }
 

@@ -1,0 +1,222 @@
+// The main window on a new installation: the menu tree and tool buttons in both languages, which
+// items work in this build, the registry that makes a subsystem's dialog available, and the end.
+#include "vensterhulp.h"
+
+#include "app/core/programma.h"
+#include "app/ui/hoofdform.h"
+#include "app/ui/menutabel.h"
+#include "platform/settingsfile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace club;
+using namespace club::test;
+
+namespace {
+
+// The items that are the application's own and work in this build.
+bool EigenItem(const MenuRegel& r)
+{
+    switch (r.actie) {
+    case MenuActie::Clubgegevens:
+    case MenuActie::Teksten:
+    case MenuActie::SluitAf:
+    case MenuActie::Inhoud:
+    case MenuActie::Info:
+    case MenuActie::Versie:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool OpentDialoogVanElders(const MenuRegel& r)
+{
+    return r.actie == MenuActie::Dialoog || r.actie == MenuActie::Lijstenindeling || r.actie == MenuActie::Sorteren;
+}
+
+// Accepts its dialog as soon as it is shown.
+struct Sluiter : QObject {
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            QTimer::singleShot(0, o, [o] { static_cast<QDialog*>(o)->accept(); });
+        return false;
+    }
+};
+
+// A dialog that closes itself as soon as it is shown, counting how often it was made and shown.
+struct Proefdialoog {
+    int gemaakt = 0;
+    int getoond = 0;
+    int tag = -1;
+    DialoogFabriek fabriek()
+    {
+        return [this](const DialoogContext& c) {
+            ++gemaakt;
+            tag = c.Tag;
+            auto d = std::make_unique<QDialog>(c.eigenaar);
+            QDialog* ruw = d.get();
+            // Closed from the event loop of exec() at every showing, so the test never waits for a user.
+            QObject::connect(ruw, &QDialog::finished, [this] { ++getoond; });
+            ruw->installEventFilter(new Sluiter(ruw));
+            return std::unique_ptr<QDialog>(std::move(d));
+        };
+    }
+};
+
+class HoofdformTaal : public ::testing::TestWithParam<int> {};
+
+} // namespace
+
+// Every caption of the menu tree comes from the text table in the language of the database, every
+// item of a subsystem that is not built yet is disabled, the application's own items work, and
+// each tool button is usable exactly when its item is and carries its hint in the language.
+TEST_P(HoofdformTaal, MenuEnKnoppenInDeTaal)
+{
+    const int taal = GetParam();
+    Installatie installatie;
+    if (taal == 2) {
+        // The language is the database's setting: a first run makes the database, then it is set.
+        StartVenster(TProgramma::Schaken)->close();
+        installatie.zetTaal(TProgramma::Schaken, 2);
+    }
+    auto venster = StartVenster(TProgramma::Schaken);
+    ASSERT_EQ(venster->programma().sel.HuidigeTaal, taal);
+    EXPECT_TRUE(venster->MenusZichtbaar());
+
+    int gecontroleerd = 0;
+    for (const MenuRegel& r : MenuTabel()) {
+        const QString naam = QString::fromLatin1(r.naam);
+        QAction* a = venster->MenuItem(naam);
+        ASSERT_NE(a, nullptr) << r.naam;
+        if (r.actie == MenuActie::Scheiding) {
+            EXPECT_TRUE(a->isSeparator()) << r.naam;
+            continue;
+        }
+        const QString verwacht = Verwacht({r.Hmnu, r.Mnu, r.Smnu, 0, 0, 0}, taal).tekst;
+        ASSERT_FALSE(verwacht.isEmpty()) << "no caption shipped for " << r.naam;
+        EXPECT_EQ(a->text(), verwacht) << r.naam;
+        if (OpentDialoogVanElders(r))
+            EXPECT_FALSE(a->isEnabled()) << r.naam << " opens a dialog that this build does not have";
+        if (EigenItem(r))
+            EXPECT_TRUE(a->isEnabled()) << r.naam;
+        ++gecontroleerd;
+    }
+    EXPECT_GT(gecontroleerd, 100);
+
+    for (const Werkbalkknop& k : Werkbalk()) {
+        QToolButton* knop = venster->Knop(k.nummer);
+        ASSERT_NE(knop, nullptr);
+        QAction* item = venster->MenuItem(QString::fromLatin1(k.menuitem));
+        EXPECT_EQ(knop->isEnabled(), item->isEnabled()) << "SpeedButton" << k.nummer;
+        EXPECT_EQ(knop->toolTip(), Verwacht({0, 0, 0, 0, 16, k.nummer}, taal).hint) << "SpeedButton" << k.nummer;
+        EXPECT_FALSE(knop->icon().isNull());
+    }
+    // Own items and their buttons: close, help, settings (not built), version.
+    EXPECT_TRUE(venster->Knop(1)->isEnabled());
+    EXPECT_TRUE(venster->Knop(11)->isEnabled());
+    EXPECT_FALSE(venster->Knop(14)->isEnabled());
+    EXPECT_TRUE(venster->Knop(19)->isEnabled());
+
+    // The timer has applied the rules of the settings: the federation files only with Dutch texts.
+    EXPECT_EQ(venster->MenuItem(QStringLiteral("KNSBLeden1"))->isVisible(), taal == 1);
+    EXPECT_EQ(venster->MenuItem(QStringLiteral("KNSBRatingbestand2"))->isVisible(), taal == 1);
+
+    // Status bar: date and time right, no keyboard state without an X11 display.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d-\\d\\d-\\d{4}   \\d\\d:\\d\\d:\\d\\d$"))
+                    .match(venster->Paneel(5)->text())
+                    .hasMatch())
+        << venster->Paneel(5)->text().toStdString();
+    for (int i = 2; i <= 4; ++i)
+        EXPECT_TRUE(venster->Paneel(i)->text().isEmpty());
+    EXPECT_FALSE(venster->Paneel(1)->text().isEmpty());
+    EXPECT_TRUE(venster->Timer1().isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Talen, HoofdformTaal, ::testing::Values(1, 2));
+
+// Before the database has been found fit the menus and the tool bar are hidden.
+TEST(Hoofdform, MenusVerborgenTotDeDatabaseGeschiktIs)
+{
+    Installatie installatie;
+    THoofdform venster(TProgramma::Schaken);
+    EXPECT_FALSE(venster.MenusZichtbaar());
+    for (const char* naam : HoofdmenuNamen)
+        EXPECT_FALSE(venster.MenuItem(QString::fromLatin1(naam))->isVisible()) << naam;
+    EXPECT_FALSE(venster.Timer1().isActive());
+}
+
+// A subsystem that registers its dialog makes the menu item and its tool button usable; choosing
+// either opens the dialog. The import dialogs are made once and shown again.
+TEST(Hoofdform, GeregistreerdeDialoogIsBruikbaar)
+{
+    Installatie installatie;
+    Proefdialoog spelers, import;
+    DialoogRegister dialogen;
+    dialogen.Registreer(QStringLiteral("TSpelerlijstForm"), spelers.fabriek());
+    dialogen.Registreer(QStringLiteral("TImportFinancieelForm"), import.fabriek(), true);
+    auto venster = StartVenster(TProgramma::Schaken, dialogen);
+
+    QAction* item = venster->MenuItem(QStringLiteral("Spelerlijst1"));
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(venster->Knop(3)->isEnabled());
+    EXPECT_FALSE(venster->MenuItem(QStringLiteral("Ledenlijst1"))->isEnabled());
+    venster->Knop(3)->click();
+    item->trigger();
+    EXPECT_EQ(spelers.gemaakt, 2);
+    EXPECT_EQ(spelers.getoond, 2);
+    EXPECT_EQ(spelers.tag, 0);
+
+    // A new installation keeps its own books, so importing financial data is refused until the
+    // settings allow it; the registered dialog alone does not make the item usable.
+    QAction* financ = venster->MenuItem(QStringLiteral("Financ3"));
+    EXPECT_FALSE(financ->isEnabled());
+    MenuToestand toestand;
+    toestand.ImportFinancieel = true;
+    venster->ZetMenuToestand(toestand);
+    EXPECT_TRUE(financ->isEnabled());
+    financ->trigger();
+    financ->trigger();
+    EXPECT_EQ(import.gemaakt, 1);
+    EXPECT_EQ(import.getoond, 2);
+}
+
+// Closing the window ends the program's work: the timer stops, the help window closes and the
+// database is backed up into the backup folder.
+TEST(Hoofdform, AfsluitenMaaktReservekopieEnSluitHelp)
+{
+    Installatie installatie;
+    const QString backup = installatie.home() + QStringLiteral("/reservekopie");
+    QDir().mkpath(backup);
+    SettingsFile(SettingsFile::defaultPath(QStringLiteral("Tesmar"))).setValue(SettingsFile::DBBackupPath, backup);
+    auto venster = StartVenster(TProgramma::Schaken);
+
+    venster->MenuItem(QStringLiteral("Inhoud1"))->trigger();
+    QWidget* help = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("THelpForm") && w->isVisible())
+            help = w;
+    ASSERT_NE(help, nullptr) << "the help window did not open";
+
+    {
+        ModaleWachter wachter;
+        venster->close();
+        EXPECT_TRUE(wachter.gezien.isEmpty()) << wachter.gezien.join(QStringLiteral(" | ")).toStdString();
+    }
+    EXPECT_FALSE(venster->Timer1().isActive());
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(QFile::exists(backup + QStringLiteral("/Tesmar.sqlite")));
+    EXPECT_FALSE(venster->programma().db.isOpen());
+}

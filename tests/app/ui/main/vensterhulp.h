@@ -1,0 +1,80 @@
+// Helpers of the main window tests: an installation in a temporary home folder, the texts the
+// window should show, and a watcher that answers the message boxes a test provokes.
+#pragma once
+
+#include "app/core/diensten.h"
+#include "app/core/editie.h"
+#include "app/ui/dialoogregister.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace club {
+class THoofdform;
+}
+
+namespace club::test {
+
+// A user's home folder of its own: settings file, documents and database folder, runtime folder.
+// The environment points at it while the object lives.
+class Installatie {
+public:
+    Installatie();
+    ~Installatie();
+    QString home() const { return dir_.path(); }
+    // The database file the edition uses in this home folder.
+    QString databaseBestand(TProgramma editie) const;
+    // Writes the language of the texts (Algemeen.Taal) into the database before the next start.
+    void zetTaal(TProgramma editie, int taal) const;
+
+private:
+    QTemporaryDir dir_;
+    std::map<QByteArray, QByteArray> vorig_;
+};
+
+// Makes the main window of `editie` and runs its start-up; the test fails when the start fails.
+std::unique_ptr<THoofdform> StartVenster(TProgramma editie, DialoogRegister dialogen = ProgrammaDialogen());
+
+// A text of the shipped text files: (HoofdMenu, Menu, SubMenu, Prog, kind, number) to its text and
+// hint in language 1 or 2.
+using TekstSleutel = std::tuple<int, int, int, int, int, int>;
+struct VerwachteTekst {
+    QString tekst;
+    QString hint;
+};
+VerwachteTekst Verwacht(const TekstSleutel& sleutel, int taal);
+
+// Closes every modal window that appears while it lives (not the import dialogs, which close
+// themselves) and keeps what each one said.
+class ModaleWachter {
+public:
+    ModaleWachter();
+    ~ModaleWachter();
+    QStringList gezien; // "<class>: <text>" of every modal window closed
+private:
+    QTimer timer_;
+};
+
+// A main window's services that only record what the dialogs ask of it.
+class OpnameVenster : public Diensten {
+public:
+    QStringList log;
+    bool ImporteerLijstenDialoog() override { return log << QStringLiteral("ImporteerLijsten"), true; }
+    bool ImporteerTekstenDialoog() override { return log << QStringLiteral("ImporteerTeksten"), true; }
+    void LeesMenu() override { log << QStringLiteral("LeesMenu"); }
+    void VulBoekingsItems() override { log << QStringLiteral("VulBoekingsItems"); }
+    void ToonMenus() override { log << QStringLiteral("ToonMenus"); }
+    void ZetMenuToestand(const MenuToestand&) override { log << QStringLiteral("ZetMenuToestand"); }
+    void ToonVoorplaat(const QString&) override { log << QStringLiteral("ToonVoorplaat"); }
+    void Titel() override { log << QStringLiteral("Titel"); }
+    void ToonHelp(const QString& onderwerp) override { log << QStringLiteral("ToonHelp ") + onderwerp; }
+    bool NieuwSeizoenDialoog() override { return log << QStringLiteral("NieuwSeizoenDialoog"), false; }
+    void SorterenIntern() override { log << QStringLiteral("SorterenIntern"); }
+};
+
+} // namespace club::test

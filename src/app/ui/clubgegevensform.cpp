@@ -1,6 +1,8 @@
 // The club data dialog.
 #include "clubgegevensform.h"
 
+#include "werkbalkiconen.h"
+
 #include "app/core/clubgegevens.h"
 #include "app/core/diensten.h"
 #include "app/core/programma.h"
@@ -55,6 +57,7 @@ TClubgegevensForm::TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent)
     };
     BitBtn1 = knop(QStringLiteral("BitBtn1"), QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"), 8);
     BitBtn2 = knop(QStringLiteral("BitBtn2"), QStyle::SP_DialogHelpButton, QStringLiteral("Help"), 46);
+    BitBtn2->setIcon(WerkbalkIcoon(11));
     BitBtn3 = knop(QStringLiteral("BitBtn3"), QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"), 84);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &TClubgegevensForm::BitBtn1Click);
@@ -62,24 +65,41 @@ TClubgegevensForm::TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent)
     connect(BitBtn3, &QPushButton::clicked, this, &TClubgegevensForm::BitBtn3Click);
 
     QWidget* vorige = BitBtn3;
-    int y = 52;
     for (const Regel& r : regels) {
         auto* l = new QLabel(QString::fromUtf8(r.label), this);
         l->setObjectName(QStringLiteral("Label%1").arg(r.nummer));
-        l->setGeometry(S(10), S(y), S(130), S(24));
         auto* e = new QLineEdit(this);
         e->setObjectName(QStringLiteral("Edit%1").arg(r.nummer));
-        e->setGeometry(l->geometry().right() + 1 + 3, S(y), S(r.breedte), S(24));
         e->setMaxLength(r.lengte);
         l->setBuddy(e);
         Label[size_t(r.nummer)] = l;
         Edit[size_t(r.nummer)] = e;
         setTabOrder(vorige, e);
         vorige = e;
+    }
+    FormCreate();
+    Schik();
+}
+
+void TClubgegevensForm::Schik()
+{
+    const double schaal = logicalDpiX() / 96.0;
+    auto S = [schaal](int pixels) { return qRound(pixels * schaal); };
+    // The labels are 130 pixels wide as designed, wider when a label's text in this language and
+    // font would not fit.
+    int labelBreedte = S(130);
+    for (const Regel& r : regels)
+        labelBreedte = std::max(labelBreedte, Label[size_t(r.nummer)]->sizeHint().width());
+    int rechts = 0;
+    int y = 52;
+    for (const Regel& r : regels) {
+        QLabel* l = Label[size_t(r.nummer)];
+        l->setGeometry(S(10), S(y), labelBreedte, S(24));
+        Edit[size_t(r.nummer)]->setGeometry(l->geometry().right() + 1 + 3, S(y), S(r.breedte), S(24));
+        rechts = std::max(rechts, Edit[size_t(r.nummer)]->geometry().right() + 1);
         y += 40;
     }
-    setFixedSize(S(430), S(385));
-    FormCreate();
+    setFixedSize(std::max(S(430), rechts + S(10)), S(385));
 }
 
 void TClubgegevensForm::FormCreate()

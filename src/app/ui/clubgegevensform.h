@@ -31,6 +31,7 @@ public:
 
 private:
     void FormCreate();
+    void Schik();
 
     Programma& p_;
     Diensten& d_;

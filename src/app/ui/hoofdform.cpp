@@ -240,7 +240,7 @@ void THoofdform::BouwWerkbalk()
     for (const Werkbalkknop& k : Werkbalk()) {
         auto* knop = new QToolButton(werkbalk_);
         knop->setObjectName(QStringLiteral("SpeedButton%1").arg(k.nummer));
-        knop->setIcon(WerkbalkIcoon(k.nummer));
+        knop->setIcon(WerkbalkIcoon(k.nummer, editie_));
         knop->setToolButtonStyle(Qt::ToolButtonIconOnly);
         knop->setAutoRaise(true);
         knop->setToolTip(QString::fromUtf8(k.hint));
@@ -376,6 +376,11 @@ void THoofdform::LeesMenu()
     if (taal != 0) {
         KiesHelpBestand(p.mappen.ProgrammaMap, editie_, taal, HelpBestand);
         ZetMenuTeksten(LeesMenuTekstRegels(p.db, taal), MenuPosities(*menuBar(), {1, 2, 3, 4, 5, 7}));
+        // A separator keeps its row in the text table (the positions count it) but shows no text:
+        // a menu draws the text of a separator that has one.
+        for (auto& [naam, actie] : items_)
+            if (actie->isSeparator())
+                actie->setText(QString());
     }
     LeesObjectTekst(p, 0, 0, 0, 0, this);
 }

@@ -2,6 +2,8 @@
 // window then closes the program so that the new version can be installed.
 #include "versieform.h"
 
+#include "werkbalkiconen.h"
+
 #include "app/core/diensten.h"
 #include "app/core/programma.h"
 #include "app/core/versiecontrole.h"
@@ -33,6 +35,7 @@ TVersieForm::TVersieForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(p
     BitBtn4 = knop(QStringLiteral("BitBtn4"), QStringLiteral("Download de nieuwe versie"), QStyle::SP_ArrowDown);
     BitBtn1 = knop(QStringLiteral("BitBtn1"), QStringLiteral("Annuleer"), QStyle::SP_DialogCancelButton);
     BitBtn2 = knop(QStringLiteral("BitBtn2"), QStringLiteral("Help"), QStyle::SP_DialogHelpButton);
+    BitBtn2->setIcon(WerkbalkIcoon(11));
     BitBtn3->setDefault(true);
 
     Label1 = new QLabel(this);

@@ -97,7 +97,7 @@ void Munt(QPainter& p, const QColor& kleur, const QString& teken)
     Tekst(p, QRectF(4, 4, 24, 24), teken, Qt::white, 16);
 }
 
-void Teken(QPainter& p, int nummer)
+void Teken(QPainter& p, int nummer, TProgramma editie)
 {
     switch (nummer) {
     case 1: { // close: a door with an arrow leaving it
@@ -156,7 +156,7 @@ void Teken(QPainter& p, int nummer)
     }
     case 6: // competition results: a score
         Blad(p, QRectF(2, 6, 28, 20));
-        Tekst(p, QRectF(2, 6, 28, 20), QStringLiteral("1-0"), Inkt, 13);
+        Tekst(p, QRectF(2, 6, 28, 20), editie == TProgramma::Dammen ? QStringLiteral("2-0") : QStringLiteral("1-0"), Inkt, 13);
         break;
     case 7: { // board results: a board with a tick
         for (int r = 0; r < 4; ++r)
@@ -290,7 +290,7 @@ void Teken(QPainter& p, int nummer)
 
 } // namespace
 
-QIcon WerkbalkIcoon(int nummer)
+QIcon WerkbalkIcoon(int nummer, TProgramma editie)
 {
     QIcon icoon;
     for (int maat : {16, 24, 32, 48, 64}) {
@@ -300,7 +300,7 @@ QIcon WerkbalkIcoon(int nummer)
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.scale(double(maat) / Raster, double(maat) / Raster);
-        Teken(p, nummer);
+        Teken(p, nummer, editie);
         p.end();
         icoon.addPixmap(pm);
     }

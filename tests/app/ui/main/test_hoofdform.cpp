@@ -103,6 +103,7 @@ TEST_P(HoofdformTaal, MenuEnKnoppenInDeTaal)
         ASSERT_NE(a, nullptr) << r.naam;
         if (r.actie == MenuActie::Scheiding) {
             EXPECT_TRUE(a->isSeparator()) << r.naam;
+            EXPECT_TRUE(a->text().isEmpty()) << r.naam << " would show its text";
             continue;
         }
         const QString verwacht = Verwacht({r.Hmnu, r.Mnu, r.Smnu, 0, 0, 0}, taal).tekst;

@@ -244,6 +244,8 @@ void THoofdform::BouwWerkbalk()
         knop->setToolButtonStyle(Qt::ToolButtonIconOnly);
         knop->setAutoRaise(true);
         knop->setToolTip(QString::fromUtf8(k.hint));
+        // Hints stay long enough to be read.
+        knop->setToolTipDuration(20000);
         knop->setProperty(KnopEigenschap, QString::fromLatin1(k.menuitem));
         knoppen_[size_t(k.nummer)] = knop;
         werkbalk_->addWidget(knop);

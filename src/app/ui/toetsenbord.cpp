@@ -21,10 +21,28 @@ Display* X11Display()
     return nullptr;
 }
 
-// Whether the indicator called `naam` is lit; false when the keyboard has no such indicator.
-bool Lampje(Display* d, const char* naam)
+// The names of the three indicators, asked of the display once: the timer reads them three times a
+// second.
+struct Namen {
+    Display* display = nullptr;
+    Atom scroll = None, caps = None, num = None;
+};
+
+const Namen& IndicatorNamen(Display* d)
 {
-    const Atom atom = XInternAtom(d, naam, True);
+    static Namen namen;
+    if (namen.display != d) {
+        namen.display = d;
+        namen.scroll = XInternAtom(d, "Scroll Lock", True);
+        namen.caps = XInternAtom(d, "Caps Lock", True);
+        namen.num = XInternAtom(d, "Num Lock", True);
+    }
+    return namen;
+}
+
+// Whether the indicator `atom` is lit; false when the keyboard has no such indicator.
+bool Lampje(Display* d, Atom atom)
+{
     if (atom == None)
         return false;
     Bool aan = False;
@@ -43,15 +61,20 @@ bool Ingedrukt(Display* d, const char keys[32], KeySym sym)
 
 std::optional<Slotstanden> LeesSlotstanden()
 {
-    Display* d = X11Display();
+    return LeesSlotstanden(X11Display());
+}
+
+std::optional<Slotstanden> LeesSlotstanden(Display* d)
+{
     if (!d)
         return std::nullopt;
     char keys[32] = {};
     XQueryKeymap(d, keys);
+    const Namen& n = IndicatorNamen(d);
     Slotstanden s;
-    s.Scroll = Lampje(d, "Scroll Lock") && !Ingedrukt(d, keys, XK_Scroll_Lock);
-    s.Caps = Lampje(d, "Caps Lock") && !Ingedrukt(d, keys, XK_Caps_Lock);
-    s.Num = Lampje(d, "Num Lock") && !Ingedrukt(d, keys, XK_Num_Lock);
+    s.Scroll = Lampje(d, n.scroll) && !Ingedrukt(d, keys, XK_Scroll_Lock);
+    s.Caps = Lampje(d, n.caps) && !Ingedrukt(d, keys, XK_Caps_Lock);
+    s.Num = Lampje(d, n.num) && !Ingedrukt(d, keys, XK_Num_Lock);
     return s;
 }
 

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+typedef struct _XDisplay Display;
+
 namespace club {
 
 struct Slotstanden {
@@ -16,5 +18,7 @@ struct Slotstanden {
 // A lock counts as on when its light is on and its key is not held down at this moment, as the
 // status bar has always shown it. No value when the display does not tell.
 std::optional<Slotstanden> LeesSlotstanden();
+// The same for a display of one's own; no value for none.
+std::optional<Slotstanden> LeesSlotstanden(Display* display);
 
 } // namespace club

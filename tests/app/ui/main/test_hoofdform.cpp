@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
@@ -220,4 +222,46 @@ TEST(Hoofdform, AfsluitenMaaktReservekopieEnSluitHelp)
     EXPECT_FALSE(help->isVisible());
     EXPECT_TRUE(QFile::exists(backup + QStringLiteral("/Tesmar.sqlite")));
     EXPECT_FALSE(venster->programma().db.isOpen());
+}
+
+// A start that cannot go on tells the user why and leaves the menus hidden and the timer off; the
+// program then ends.
+TEST(Hoofdform, MisluktStartMetMelding)
+{
+    const struct {
+        const char* geval;
+        std::function<void(const Installatie&)> verpest;
+    } gevallen[] = {
+        {"settings file cannot be written",
+         [](const Installatie& i) {
+             // A file where the configuration folder should be: not even the administrator can make it.
+             QFile f(i.home() + QStringLiteral("/geen-map"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             qputenv("XDG_CONFIG_HOME", (i.home() + QStringLiteral("/geen-map/config")).toUtf8());
+         }},
+        {"database file is no database",
+         [](const Installatie& i) {
+             const QString bestand = i.databaseBestand(TProgramma::Schaken);
+             QDir().mkpath(QFileInfo(bestand).path());
+             QFile f(bestand);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray(4096, 'x'));
+         }},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.geval);
+        Installatie installatie;
+        g.verpest(installatie);
+        THoofdform venster(TProgramma::Schaken);
+        venster.show();
+        ModaleWachter wachter;
+        EXPECT_FALSE(venster.Start());
+        ASSERT_EQ(wachter.gezien.size(), 1);
+        EXPECT_TRUE(wachter.gezien[0].startsWith(QLatin1String("QMessageBox: "))) << wachter.gezien[0].toStdString();
+        EXPECT_GT(wachter.gezien[0].size(), 20);
+        EXPECT_FALSE(venster.MenusZichtbaar());
+        EXPECT_FALSE(venster.Timer1().isActive());
+        venster.close();
+        EXPECT_EQ(wachter.gezien.size(), 1) << "closing after a failed start shows nothing more";
+    }
 }

@@ -265,3 +265,23 @@ TEST(Hoofdform, MisluktStartMetMelding)
         EXPECT_EQ(wachter.gezien.size(), 1) << "closing after a failed start shows nothing more";
     }
 }
+
+// "Teksten" reads the list layouts and then the texts in again; the menu shows the texts at once.
+TEST(Hoofdform, TekstenOpnieuwInlezen)
+{
+    Installatie installatie;
+    auto venster = StartVenster(TProgramma::Schaken);
+    Programma& p = venster->programma();
+    QAction* club = venster->MenuItem(QStringLiteral("Clubgegevens1"));
+    p.db.exec(QStringLiteral("Update Teksten Set Tekst = 'Verknoeid' Where Taal = 1 and HoofdMenu = 1 and Menu = 2 "
+                             "and SubMenu = 0 and Prog = 0 and SoortTekstItem = 0"));
+    venster->LeesMenu();
+    ASSERT_EQ(club->text(), QStringLiteral("Verknoeid"));
+
+    ModaleWachter wachter;
+    venster->MenuItem(QStringLiteral("Teksten1"))->trigger();
+    EXPECT_TRUE(wachter.gezien.isEmpty()) << wachter.gezien.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(club->text(), QStringLiteral("&Clubgegevens"));
+    EXPECT_EQ(venster->Boekingsmenu()->actions().size(), 4);
+    EXPECT_TRUE(venster->windowTitle().contains(QStringLiteral("Seizoen")));
+}

@@ -21,8 +21,8 @@ const QByteArray Verzoek = QByteArrayLiteral("toon\n");
 
 } // namespace
 
-EnkeleInstantie::EnkeleInstantie(const QString& sleutel, QObject* parent)
-    : QObject(parent), sleutel_(sleutel)
+EnkeleInstantie::EnkeleInstantie(const QString& sleutel, int wachttijd, QObject* parent)
+    : QObject(parent), sleutel_(sleutel), wachttijd_(wachttijd)
 {
 }
 
@@ -50,7 +50,7 @@ bool EnkeleInstantie::Eerste()
     if (!slot_->tryLock(0)) {
         if (slot_->error() == QLockFile::LockFailedError) {
             qCDebug(lcInstantie) << "another copy runs; asking it to come forward";
-            VraagEerste();
+            gewekt_ = VraagEerste();
             return false;
         }
         // The runtime folder cannot hold a lock: there is no way to coordinate, so this copy works
@@ -88,7 +88,7 @@ bool EnkeleInstantie::VraagEerste()
     const QString naam = Map() + QLatin1Char('/') + sleutel_;
     // The first copy takes the lock a moment before it listens; a later copy started in that
     // moment tries again for a while rather than giving up.
-    QDeadlineTimer termijn(5000);
+    QDeadlineTimer termijn(wachttijd_);
     while (!termijn.hasExpired()) {
         QLocalSocket s;
         s.connectToServer(naam);

@@ -17,13 +17,17 @@ namespace club {
 class EnkeleInstantie : public QObject {
     Q_OBJECT
 public:
-    // `sleutel` names the lock file and the local socket in the user's runtime folder.
-    explicit EnkeleInstantie(const QString& sleutel, QObject* parent = nullptr);
+    // `sleutel` names the lock file and the local socket in the user's runtime folder. A later copy
+    // tries to reach the running one for `wachttijd` milliseconds.
+    explicit EnkeleInstantie(const QString& sleutel, int wachttijd = 5000, QObject* parent = nullptr);
     ~EnkeleInstantie() override;
 
     // True when this process is the first copy: it then holds the lock and listens for later copies.
     // False when another copy runs; that copy has been asked to come forward, and this one must end.
     bool Eerste();
+    // After Eerste() answered false: whether the running copy took the request. It may not, when it
+    // hangs; the user is then told, so that a start never ends without a word.
+    bool Gewekt() const { return gewekt_; }
 
     // The folder that holds the lock file and the socket.
     static QString Map();
@@ -36,8 +40,10 @@ private:
     bool VraagEerste();
 
     QString sleutel_;
+    int wachttijd_;
     std::unique_ptr<QLockFile> slot_;
     QLocalServer* server_ = nullptr;
+    bool gewekt_ = false;
 };
 
 } // namespace club

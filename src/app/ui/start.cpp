@@ -19,8 +19,15 @@ int StartProgramma(TProgramma editie, int argc, char** argv)
 
     // Before any window and before the database is touched: a second copy only wakes the first.
     EnkeleInstantie instantie(QString::fromLatin1(ApplicatieTitel));
-    if (!instantie.Eerste())
-        return 0;
+    if (!instantie.Eerste()) {
+        if (instantie.Gewekt())
+            return 0;
+        // No text table is open yet: the program's own words, in both languages.
+        QMessageBox::warning(nullptr, EditieNaam(editie),
+                             QStringLiteral("Het programma is al gestart, maar het venster reageert niet.\n"
+                                            "The program is running already, but its window does not respond."));
+        return 1;
+    }
 
     THoofdform hoofdform(editie);
     QObject::connect(&instantie, &EnkeleInstantie::Gevraagd, &hoofdform, &THoofdform::KomNaarVoren);

@@ -2,7 +2,11 @@
 // edition) asks the running copy to come forward and ends at once without a window of its own.
 #include "vensterhulp.h"
 
+#include "app/ui/enkeleinstantie.h"
+
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
@@ -109,4 +113,39 @@ TEST(EnkeleInstantie, AchtergeblevenSlotHoudtNietTegen)
     ASSERT_TRUE(opnieuw.waitForStarted(5000));
     log.clear();
     EXPECT_TRUE(WachtOpLog(opnieuw, log, "first copy, listening", 20000)) << log.toStdString();
+}
+
+// In one process: the first guard listens, a second one reaches it and the first hears the request.
+TEST(EnkeleInstantie, VerzoekKomtAanBijDeEerste)
+{
+    Installatie installatie;
+    EnkeleInstantie eerste(QStringLiteral("Proef"));
+    ASSERT_TRUE(eerste.Eerste());
+    int verzoeken = 0;
+    QObject::connect(&eerste, &EnkeleInstantie::Gevraagd, [&verzoeken] { ++verzoeken; });
+
+    EnkeleInstantie tweede(QStringLiteral("Proef"));
+    EXPECT_FALSE(tweede.Eerste());
+    EXPECT_TRUE(tweede.Gewekt());
+    QElapsedTimer t;
+    t.start();
+    while (verzoeken == 0 && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(verzoeken, 1);
+
+    // Another key is another program: not refused.
+    EnkeleInstantie ander(QStringLiteral("Anders"));
+    EXPECT_TRUE(ander.Eerste());
+}
+
+// A running copy that holds the lock but does not answer: the later copy still ends, and knows that
+// nobody took its request (the program then tells the user).
+TEST(EnkeleInstantie, EersteDieNietAntwoordt)
+{
+    Installatie installatie;
+    QLockFile slot(EnkeleInstantie::Map() + QStringLiteral("/Proef.lock"));
+    ASSERT_TRUE(slot.tryLock(0));
+    EnkeleInstantie later(QStringLiteral("Proef"), 500);
+    EXPECT_FALSE(later.Eerste());
+    EXPECT_FALSE(later.Gewekt());
 }

@@ -1,6 +1,8 @@
 // The registry of the subsystems' dialogs.
 #include "dialoogregister.h"
 
+#include "app/ui/lists/lijstindelingform.h"
+
 #include <QDialog>
 
 namespace club {
@@ -25,8 +27,12 @@ DialoogFabriek DialoogRegister::Fabriek(const QString& klasse) const
 DialoogRegister ProgrammaDialogen()
 {
     DialoogRegister r;
-    // No subsystem beyond the application core has dialogs yet. A subsystem registers its dialogs
-    // here, for example: r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);
+    // The application's own list-layout editor; its Tag tells the main menu whose lists it shows.
+    r.Registreer(QStringLiteral("TLijstenindelingForm"), [](const DialoogContext& c) {
+        return MaakLijstenindelingForm(c.programma, c.diensten, c.eigenaar, c.Tag);
+    });
+    // Each further subsystem registers its dialogs here, for example:
+    // r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);
     return r;
 }
 

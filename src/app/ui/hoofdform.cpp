@@ -16,6 +16,7 @@
 #include "app/core/opstart.h"
 #include "app/core/programma.h"
 #include "app/core/versiecontrole.h"
+#include "app/ui/kit/qtvertaling.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/helpvenster.h"
 #include "app/ui/kit/importdialogen.h"
@@ -377,6 +378,7 @@ void THoofdform::LeesMenu()
     const int taal = p.sel.HuidigeTaal;
     if (taal != 0) {
         KiesHelpBestand(p.mappen.ProgrammaMap, editie_, taal, HelpBestand);
+        KiesQtVertaling(taal);
         ZetMenuTeksten(LeesMenuTekstRegels(p.db, taal), MenuPosities(*menuBar(), {1, 2, 3, 4, 5, 7}));
         // A separator keeps its row in the text table (the positions count it) but shows no text:
         // a menu draws the text of a separator that has one.

@@ -5,6 +5,8 @@
 // that answer, so a window that does not override them yet keeps compiling.
 #pragma once
 
+#include "platform/userinterface.h"
+
 #include <QString>
 
 namespace club {
@@ -64,6 +66,12 @@ public:
     // progress dialog): true when the database was upgraded and now has the program's version.
     // Until the upgrade steps exist: false, and the database stays as it is.
     virtual bool DatabaseUpdate(int D) { return false; }
+
+    // The season choice (TKopieerJaarForm) when a changed start month makes a next year without
+    // data today's season: Yes moves the current season's data to that year, No makes the new
+    // season from the current one (InitJaar), Cancel leaves the settings unsaved. Until the window
+    // shows the dialog: No.
+    virtual Answer KopieerJaarVraag() { return Answer::No; }
 };
 
 } // namespace club

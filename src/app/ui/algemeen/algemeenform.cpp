@@ -1,0 +1,1167 @@
+// The general settings dialog.
+#include "algemeenform.h"
+
+#include "app/core/diensten.h"
+#include "app/core/programma.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/lists/emailadressenform.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextDocument>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace club {
+
+namespace {
+
+constexpr int Hmnu = 1, Mnu = 1, Smnu = 1, Prog = 0;
+
+// The picture types the main window shows, in both letter cases: the file systems here tell them apart.
+const QString VoorplaatFilter = QStringLiteral(
+    "All files (*.BMP *.JPG *.ICO *.bmp *.jpg *.jpeg *.ico);;Bitmap files (*.BMP *.bmp);;"
+    "JPEG Image files (*.JPG *.jpg *.jpeg);;Icon files (*.ICO *.ico)");
+
+// The colour boxes, their swatches and choosers.
+struct KleurRegel {
+    int knop;
+    int edit;
+    int staal;
+};
+constexpr KleurRegel kleurRegels[] = {{5, 14, 15}, {11, 31, 32}, {8, 28, 29}, {12, 33, 34}};
+
+const KleurRegel* KleurVanKnop(int knop)
+{
+    for (const KleurRegel& r : kleurRegels)
+        if (r.knop == knop)
+            return &r;
+    return nullptr;
+}
+
+} // namespace
+
+AlgemeenKiezers AlgemeenKiezers::Standaard()
+{
+    AlgemeenKiezers k;
+    k.kleur = [](QWidget* eigenaar, const QColor& begin) -> std::optional<QColor> {
+        const QColor c = QColorDialog::getColor(begin, eigenaar);
+        return c.isValid() ? std::optional<QColor>(c) : std::nullopt;
+    };
+    k.letter = [](QWidget* eigenaar, const QFont& begin) -> std::optional<QFont> {
+        bool ok = false;
+        const QFont f = QFontDialog::getFont(&ok, begin, eigenaar);
+        return ok ? std::optional<QFont>(f) : std::nullopt;
+    };
+    k.map = [](QWidget* eigenaar, const QString& titel, const QString& begin) {
+        return QFileDialog::getExistingDirectory(eigenaar, titel, begin);
+    };
+    k.bestand = [](QWidget* eigenaar, const QString& begin, const QString& filter) {
+        return QFileDialog::getOpenFileName(eigenaar, QString(), begin, filter);
+    };
+    return k;
+}
+
+TAlgemeenForm::TAlgemeenForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+{
+    setObjectName(QStringLiteral("AlgemeenForm"));
+    setWindowTitle(QStringLiteral("Algemeen"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto* hoofd = new QVBoxLayout(this);
+    hoofd->setContentsMargins(Schaal(8), Schaal(6), Schaal(8), Schaal(8));
+    hoofd->setSpacing(Schaal(6));
+
+    // The top panel: save, help, cancel.
+    auto* paneel = new QHBoxLayout;
+    paneel->setSpacing(Schaal(4));
+    auto knop = [&](int nr, QStyle::StandardPixmap icoon, const QString& hint) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+        b->setIcon(style()->standardIcon(icoon));
+        b->setToolTip(hint);
+        b->setFixedSize(Schaal(34), Schaal(30));
+        b->setAutoDefault(false);
+        controls_[b->objectName()] = b;
+        paneel->addWidget(b);
+        return b;
+    };
+    QPushButton* opslaan = knop(1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"));
+    QPushButton* help = knop(2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
+    QPushButton* annuleer = knop(3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
+    opslaan->setDefault(true);
+    paneel->addStretch(1);
+    hoofd->addLayout(paneel);
+    connect(opslaan, &QPushButton::clicked, this, &TAlgemeenForm::BitBtn1Click);
+    connect(help, &QPushButton::clicked, this, &TAlgemeenForm::BitBtn2Click);
+    connect(annuleer, &QPushButton::clicked, this, &TAlgemeenForm::BitBtn3Click);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setUsesScrollButtons(false);
+    hoofd->addWidget(PageControl1);
+
+    MaakPaginaAlgemeen();
+    MaakPaginaScherm();
+    MaakPaginaPrinter();
+    MaakPaginaHtml();
+    MaakPaginaFacturen();
+    MaakPaginaEmail();
+    MaakPaginaWebsite();
+    MaakPaginaDatabase();
+
+    FormCreate();
+}
+
+TAlgemeenForm::~TAlgemeenForm() = default;
+
+int TAlgemeenForm::Schaal(int pixels) const
+{
+    return qRound(pixels * logicalDpiX() / 96.0);
+}
+
+QLineEdit* TAlgemeenForm::Edit(int nr) const
+{
+    const auto it = controls_.find(QStringLiteral("Edit%1").arg(nr));
+    return it == controls_.end() ? nullptr : qobject_cast<QLineEdit*>(it->second);
+}
+
+QCheckBox* TAlgemeenForm::CheckBox(int nr) const
+{
+    const auto it = controls_.find(QStringLiteral("CheckBox%1").arg(nr));
+    return it == controls_.end() ? nullptr : qobject_cast<QCheckBox*>(it->second);
+}
+
+QPushButton* TAlgemeenForm::BitBtn(int nr) const
+{
+    const auto it = controls_.find(QStringLiteral("BitBtn%1").arg(nr));
+    return it == controls_.end() ? nullptr : qobject_cast<QPushButton*>(it->second);
+}
+
+QLabel* TAlgemeenForm::Label(int nr) const
+{
+    const auto it = controls_.find(QStringLiteral("Label%1").arg(nr));
+    return it == controls_.end() ? nullptr : qobject_cast<QLabel*>(it->second);
+}
+
+QGroupBox* TAlgemeenForm::GroupBox(int nr) const
+{
+    const auto it = controls_.find(QStringLiteral("GroupBox%1").arg(nr));
+    return it == controls_.end() ? nullptr : qobject_cast<QGroupBox*>(it->second);
+}
+
+QWidget* TAlgemeenForm::TabSheet(int nr) const
+{
+    const auto it = controls_.find(QStringLiteral("TabSheet%1").arg(nr));
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+// Building the pages ----------------------------------------------------------------------------
+
+namespace {
+
+// A page's or group's grid: labels right-aligned in the first column, their boxes 3 design pixels to
+// the right, choosers beside the boxes, and a last column that takes what is left.
+class Raster {
+public:
+    Raster(QWidget* ouder, std::map<QString, QWidget*>& controls, std::function<int(int)> S)
+        : ouder_(ouder), controls_(controls), S_(std::move(S)), grid_(new QGridLayout)
+    {
+        grid_->setHorizontalSpacing(S_(3));
+        grid_->setVerticalSpacing(S_(5));
+        grid_->setContentsMargins(S_(10), S_(8), S_(10), S_(8));
+        grid_->setColumnStretch(kolommen, 1);
+    }
+    QGridLayout* grid() const { return grid_; }
+
+    template <class W> W* maak(const QString& naam)
+    {
+        auto* w = new W(ouder_);
+        w->setObjectName(naam);
+        controls_[naam] = w;
+        return w;
+    }
+
+    QLineEdit* edit(int nr, int breedte, bool alleenLezen = false)
+    {
+        auto* e = maak<QLineEdit>(QStringLiteral("Edit%1").arg(nr));
+        e->setFixedWidth(S_(breedte));
+        e->setReadOnly(alleenLezen);
+        return e;
+    }
+
+    // A row: label `labelNr` with its design caption, the box and the widgets beside it.
+    QLabel* regel(int labelNr, const char* tekst, QWidget* veld, std::initializer_list<QWidget*> naast = {})
+    {
+        auto* l = maak<QLabel>(QStringLiteral("Label%1").arg(labelNr));
+        l->setText(QString::fromUtf8(tekst));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setBuddy(veld);
+        grid_->addWidget(l, rij_, 0);
+        grid_->addWidget(veld, rij_, 1, Qt::AlignLeft);
+        int k = 2;
+        for (QWidget* w : naast)
+            grid_->addWidget(w, rij_, k++, Qt::AlignLeft);
+        ++rij_;
+        return l;
+    }
+
+    QCheckBox* vinkje(int nr, const char* tekst, int inspringen = 0)
+    {
+        auto* c = maak<QCheckBox>(QStringLiteral("CheckBox%1").arg(nr));
+        c->setText(QString::fromUtf8(tekst));
+        if (inspringen > 0) {
+            auto* h = new QHBoxLayout;
+            h->setContentsMargins(S_(inspringen), 0, 0, 0);
+            h->addWidget(c);
+            grid_->addLayout(h, rij_++, 0, 1, kolommen + 1);
+        } else {
+            grid_->addWidget(c, rij_++, 0, 1, kolommen + 1);
+        }
+        return c;
+    }
+
+    // A check box under the boxes, in their column.
+    QCheckBox* veldVinkje(int nr, const char* tekst)
+    {
+        auto* c = maak<QCheckBox>(QStringLiteral("CheckBox%1").arg(nr));
+        c->setText(QString::fromUtf8(tekst));
+        grid_->addWidget(c, rij_++, 1, 1, kolommen);
+        return c;
+    }
+
+    void widget(QWidget* w, Qt::Alignment a = {})
+    {
+        grid_->addWidget(w, rij_++, 0, 1, kolommen + 1, a);
+    }
+
+    void rek() { grid_->setRowStretch(rij_++, 1); }
+
+    static constexpr int kolommen = 4;
+
+private:
+    QWidget* ouder_;
+    std::map<QString, QWidget*>& controls_;
+    std::function<int(int)> S_;
+    QGridLayout* grid_;
+    int rij_ = 0;
+};
+
+} // namespace
+
+namespace {
+
+QWidget* NieuwePagina(QTabWidget* tabs, std::map<QString, QWidget*>& controls, int nr, const char* caption,
+                      QStyle::StandardPixmap icoon)
+{
+    auto* pagina = new QWidget;
+    pagina->setObjectName(QStringLiteral("TabSheet%1").arg(nr));
+    tabs->addTab(pagina, tabs->style()->standardIcon(icoon), QString::fromUtf8(caption));
+    controls[pagina->objectName()] = pagina;
+    return pagina;
+}
+
+QGroupBox* NieuweGroep(QWidget* ouder, std::map<QString, QWidget*>& controls, int nr, const char* titel)
+{
+    auto* g = new QGroupBox(QString::fromUtf8(titel), ouder);
+    g->setObjectName(QStringLiteral("GroupBox%1").arg(nr));
+    controls[g->objectName()] = g;
+    return g;
+}
+
+} // namespace
+
+void TAlgemeenForm::MaakPaginaAlgemeen()
+{
+    auto S = [this](int px) { return Schaal(px); };
+    QWidget* pagina = NieuwePagina(PageControl1, controls_, 1, "&Algemeen", QStyle::SP_FileDialogInfoView);
+    auto* kolommen = new QHBoxLayout(pagina);
+    kolommen->setContentsMargins(S(20), S(10), S(10), S(10));
+    kolommen->setSpacing(S(10));
+
+    auto* links = new QVBoxLayout;
+    links->setSpacing(S(10));
+    kolommen->addLayout(links);
+
+    QGroupBox* seizoen = NieuweGroep(pagina, controls_, 1, "Seizoen");
+    Raster r1(seizoen, controls_, S);
+    seizoen->setLayout(r1.grid());
+    r1.regel(1, "Eerste maand van het seizoen:", r1.edit(3, 40));
+    r1.regel(2, "Senior vanaf de leeftijd van:", r1.edit(27, 40));
+    r1.vinkje(6, "Jaargegevens vergrendeld");
+    r1.vinkje(7, "Uitwisselingsbestanden in XML");
+    // Kept for the text table's sake; the dialog never shows it.
+    MyComboBox2 = r1.maak<TMyComboBox>(QStringLiteral("MyComboBox2"));
+    MyComboBox2->hide();
+    QLabel* label28 = r1.maak<QLabel>(QStringLiteral("Label28"));
+    label28->hide();
+    r1.rek();
+    links->addWidget(seizoen);
+
+    QGroupBox* taal = NieuweGroep(pagina, controls_, 3, "Taal");
+    Raster r3(taal, controls_, S);
+    taal->setLayout(r3.grid());
+    MyComboBox1 = r3.maak<TMyComboBox>(QStringLiteral("MyComboBox1"));
+    MyComboBox1->setFixedWidth(S(180));
+    r3.widget(MyComboBox1, Qt::AlignLeft);
+    links->addWidget(taal);
+    links->addStretch(1);
+
+    QGroupBox* modules = NieuweGroep(pagina, controls_, 2, "Bijgehouden in dit programma");
+    Raster r2(modules, controls_, S);
+    modules->setLayout(r2.grid());
+    r2.vinkje(2, "Ledenregistratie");
+    r2.vinkje(3, "Interne competitie");
+    CheckListBox1 = r2.maak<TCheckListBox>(QStringLiteral("CheckListBox1"));
+    auto* inspringen = new QHBoxLayout;
+    inspringen->setContentsMargins(S(15), 0, 0, 0);
+    inspringen->addWidget(CheckListBox1);
+    inspringen->addStretch(1);
+    r2.grid()->addLayout(inspringen, 2, 0, 1, Raster::kolommen + 1);
+    // Rows 0 and 1 hold the first two check boxes, row 2 the list.
+    auto* vier = new QCheckBox(modules);
+    vier->setObjectName(QStringLiteral("CheckBox4"));
+    vier->setText(QStringLiteral("Externe competitie"));
+    controls_[vier->objectName()] = vier;
+    r2.grid()->addWidget(vier, 3, 0, 1, Raster::kolommen + 1);
+    auto* vijf = new QCheckBox(modules);
+    vijf->setObjectName(QStringLiteral("CheckBox5"));
+    vijf->setText(QStringLiteral("Financiele registratie"));
+    controls_[vijf->objectName()] = vijf;
+    r2.grid()->addWidget(vijf, 4, 0, 1, Raster::kolommen + 1);
+    r2.grid()->setRowStretch(5, 1);
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(modules);
+    rechts->addStretch(1);
+    kolommen->addLayout(rechts);
+    kolommen->setStretch(0, 1);
+    kolommen->setStretch(1, 1);
+
+    connect(CheckBox(3), &QCheckBox::clicked, this, &TAlgemeenForm::CheckBox3Click);
+    connect(MyComboBox1, &QComboBox::currentIndexChanged, this, [this] {
+        if (!vullen_)
+            MyComboBox1Change();
+    });
+}
+
+void TAlgemeenForm::MaakPaginaScherm()
+{
+    auto S = [this](int px) { return Schaal(px); };
+    QWidget* pagina = NieuwePagina(PageControl1, controls_, 2, "&Scherm", QStyle::SP_DesktopIcon);
+    auto* v = new QVBoxLayout(pagina);
+    v->setContentsMargins(S(20), S(10), S(10), S(10));
+    v->setSpacing(S(10));
+
+    QGroupBox* hoofdvenster = NieuweGroep(pagina, controls_, 4, "Hoofdvenster");
+    Raster r(hoofdvenster, controls_, S);
+    hoofdvenster->setLayout(r.grid());
+    auto* kies = r.maak<QPushButton>(QStringLiteral("BitBtn4"));
+    kies->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    kies->setFixedSize(S(30), S(26));
+    kies->setAutoDefault(false);
+    r.regel(3, "Voorplaat:", r.edit(11, 360), {kies});
+    v->addWidget(hoofdvenster);
+
+    QGroupBox* lijsten = NieuweGroep(pagina, controls_, 5, "Lijsten op het scherm");
+    Raster r2(lijsten, controls_, S);
+    lijsten->setLayout(r2.grid());
+    r2.regel(4, "Aantal regels:", r2.edit(26, 40));
+    v->addWidget(lijsten);
+    v->addStretch(1);
+
+    connect(kies, &QPushButton::clicked, this, &TAlgemeenForm::BitBtn4Click);
+}
+
+void TAlgemeenForm::MaakPaginaPrinter()
+{
+    auto S = [this](int px) { return Schaal(px); };
+    QWidget* pagina = NieuwePagina(PageControl1, controls_, 3, "&Printer", QStyle::SP_FileDialogDetailedView);
+    auto* h = new QHBoxLayout(pagina);
+    h->setContentsMargins(S(20), S(10), S(10), S(10));
+    h->setSpacing(S(10));
+
+    auto letterKnop = [&](Raster& r, int nr, const char* tekst) {
+        auto* b = r.maak<QPushButton>(QStringLiteral("BitBtn%1").arg(nr));
+        b->setText(QString::fromUtf8(tekst));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, nr] { LetterKnopClick(nr); });
+        return b;
+    };
+
+    QGroupBox* lijsten = NieuweGroep(pagina, controls_, 6, "Lijsten");
+    Raster r(lijsten, controls_, S);
+    lijsten->setLayout(r.grid());
+    r.regel(5, "Lettergrootte:", r.edit(1, 40, true), {letterKnop(r, 13, "Lettertype...")});
+    r.regel(6, "Lettergrootte kop:", r.edit(5, 40, true), {letterKnop(r, 14, "Lettertype kop...")});
+    r.regel(7, "Regels per pagina:", r.edit(2, 40));
+    r.regel(8, "Lege regel na elke:", r.edit(4, 40));
+    r.vinkje(1, "Printvoorbeeld");
+    r.vinkje(11, "Alleen partijen printen");
+    r.vinkje(17, "Alle partijen van de datum printen");
+    r.vinkje(21, "Soort indeling op printout");
+    r.rek();
+    h->addWidget(lijsten, 1);
+
+    QGroupBox* etiketten = NieuweGroep(pagina, controls_, 7, "Etiketten");
+    Raster r2(etiketten, controls_, S);
+    etiketten->setLayout(r2.grid());
+    r2.regel(9, "Aantal kolommen:", r2.edit(6, 40));
+    r2.regel(10, "Bovenmarge (mm):", r2.edit(7, 40));
+    r2.regel(11, "Linkermarge (mm):", r2.edit(8, 40));
+    r2.regel(12, "Hoogte etiket (mm):", r2.edit(9, 40));
+    r2.regel(13, "Lettergrootte:", r2.edit(10, 40));
+    r2.rek();
+    h->addWidget(etiketten, 1);
+}
+
+void TAlgemeenForm::MaakPaginaHtml()
+{
+    auto S = [this](int px) { return Schaal(px); };
+    QWidget* pagina = NieuwePagina(PageControl1, controls_, 4, "&HTML", QStyle::SP_FileIcon);
+    auto* h = new QHBoxLayout(pagina);
+    h->setContentsMargins(S(10), S(8), S(10), S(8));
+    h->setSpacing(S(10));
+
+    auto kleurKnop = [&](Raster& r, int nr) {
+        auto* b = r.maak<QPushButton>(QStringLiteral("BitBtn%1").arg(nr));
+        b->setText(QStringLiteral("Kleur..."));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, nr] { KleurKnopClick(nr); });
+        return b;
+    };
+    auto letterKnop = [&](Raster& r, int nr) {
+        auto* b = r.maak<QPushButton>(QStringLiteral("BitBtn%1").arg(nr));
+        b->setText(QStringLiteral("Lettertype..."));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, nr] { LetterKnopClick(nr); });
+        return b;
+    };
+    auto staal = [&](Raster& r, int nr) {
+        QLineEdit* e = r.edit(nr, 25, true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setAutoFillBackground(true);
+        return e;
+    };
+
+    // Left: the page's own check boxes above the website group.
+    auto* links = new QVBoxLayout;
+    links->setSpacing(S(6));
+    Raster r0(pagina, controls_, S);
+    r0.grid()->setContentsMargins(0, 0, 0, 0);
+    r0.vinkje(12, "Alleen partijen in HTML");
+    r0.vinkje(13, "Geen kop in HTML");
+    r0.vinkje(14, "Tekenset UTF-8");
+    r0.vinkje(18, "Alle partijen van de datum");
+    r0.vinkje(25, "Kruistabel met bordpunten");
+    links->addLayout(r0.grid());
+
+    QGroupBox* website = NieuweGroep(pagina, controls_, 8, "Website");
+    Raster rw(website, controls_, S);
+    website->setLayout(rw.grid());
+    rw.regel(14, "Achtergrond:", rw.edit(33, 60), {staal(rw, 34), kleurKnop(rw, 12)});
+    rw.regel(15, "Rondes per regel:", rw.edit(40, 40));
+    rw.vinkje(15, "Scoretabel op website");
+    rw.vinkje(16, "Kruistabel op website");
+    rw.vinkje(19, "Indeling op website");
+    rw.vinkje(20, "Voorlopige indeling op website");
+    rw.vinkje(23, "Inclusief reden afwezig");
+    rw.vinkje(26, "Ranglijst per ronde op website");
+    rw.rek();
+    links->addWidget(website, 1);
+    h->addLayout(links, 1);
+
+    // Right: the list group with the heading and list groups at its bottom.
+    QGroupBox* lijsten = NieuweGroep(pagina, controls_, 9, "Lijsten");
+    auto* lv = new QVBoxLayout(lijsten);
+    lv->setContentsMargins(S(6), S(4), S(6), S(6));
+    lv->setSpacing(S(4));
+    Raster rl(lijsten, controls_, S);
+    rl.grid()->setContentsMargins(S(4), 0, S(4), 0);
+    rl.regel(16, "Ruimte tussen cellen:", rl.edit(39, 40));
+    rl.vinkje(9, "Randen");
+    rl.vinkje(8, "Transparant");
+    lv->addLayout(rl.grid());
+
+    QGroupBox* kop = NieuweGroep(lijsten, controls_, 10, "Header");
+    Raster rk(kop, controls_, S);
+    rk.grid()->setVerticalSpacing(S(3));
+    rk.grid()->setContentsMargins(S(8), S(4), S(8), S(4));
+    kop->setLayout(rk.grid());
+    rk.regel(17, "Achtergrond:", rk.edit(28, 60), {staal(rk, 29), kleurKnop(rk, 8)});
+    rk.vinkje(10, "Kleur is lijstkleur");
+    rk.regel(18, "Lettergrootte:", rk.edit(30, 40, true), {letterKnop(rk, 9)});
+    lv->addWidget(kop);
+
+    QGroupBox* lijst = NieuweGroep(lijsten, controls_, 11, "Lijst");
+    Raster rj(lijst, controls_, S);
+    rj.grid()->setVerticalSpacing(S(3));
+    rj.grid()->setContentsMargins(S(8), S(4), S(8), S(4));
+    lijst->setLayout(rj.grid());
+    rj.regel(19, "Achtergrond:", rj.edit(14, 60), {staal(rj, 15), kleurKnop(rj, 5)});
+    rj.regel(20, "Even regels:", rj.edit(31, 60), {staal(rj, 32), kleurKnop(rj, 11)});
+    rj.regel(21, "Lettergrootte:", rj.edit(16, 40, true), {letterKnop(rj, 10)});
+    lv->addStretch(1);
+    lv->addWidget(lijst);
+    h->addWidget(lijsten, 1);
+
+    for (const KleurRegel& k : kleurRegels) {
+        connect(Edit(k.edit), &QLineEdit::textChanged, this, [this, k](const QString& tekst) {
+            // A swatch follows a complete code only: five typed digits leave it as it was.
+            if (tekst.size() == 6)
+                ZetStaal(k.staal, tekst);
+        });
+    }
+    connect(CheckBox(8), &QCheckBox::clicked, this, &TAlgemeenForm::CheckBox8Click);
+    connect(CheckBox(10), &QCheckBox::clicked, this, &TAlgemeenForm::CheckBox10Click);
+}
+
+void TAlgemeenForm::MaakPaginaFacturen()
+{
+    auto S = [this](int px) { return Schaal(px); };
+    QWidget* pagina = NieuwePagina(PageControl1, controls_, 5, "&Facturen", QStyle::SP_FileDialogContentsView);
+    auto* v = new QVBoxLayout(pagina);
+    v->setContentsMargins(S(20), S(10), S(10), S(10));
+
+    QGroupBox* groep = NieuweGroep(pagina, controls_, 12, "Facturen en acceptgiro's");
+    Raster r(groep, controls_, S);
+    groep->setLayout(r.grid());
+    Memo1 = r.maak<QPlainTextEdit>(QStringLiteral("Memo1"));
+    Memo1->setTabChangesFocus(true);
+    Memo1->setFixedSize(S(460), S(120));
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QLabel* l = r.regel(22, "Tekst:", Memo1);
+    l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    r.grid()->setAlignment(l, Qt::AlignRight | Qt::AlignTop);
+    r.regel(23, "Bovenmarge (mm):", r.edit(12, 40));
+    r.regel(24, "Linkermarge (mm):", r.edit(13, 40));
+    v->addWidget(groep);
+    v->addStretch(1);
+}
+
+void TAlgemeenForm::MaakPaginaEmail()
+{
+    auto S = [this](int px) { return Schaal(px); };
+    QWidget* pagina = NieuwePagina(PageControl1, controls_, 6, "&Email", QStyle::SP_MessageBoxInformation);
+    auto* v = new QVBoxLayout(pagina);
+    v->setContentsMargins(S(20), S(10), S(10), S(10));
+
+    QGroupBox* groep = NieuweGroep(pagina, controls_, 13, "E-mail");
+    Raster r(groep, controls_, S);
+    groep->setLayout(r.grid());
+    auto* kies = r.maak<QPushButton>(QStringLiteral("BitBtn6"));
+    kies->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    kies->setFixedSize(S(30), S(26));
+    kies->setAutoDefault(false);
+    r.regel(25, "SMTP-server:", r.edit(21, 250));
+    r.regel(26, "E-mailadressen:", r.edit(22, 250), {kies});
+    r.regel(27, "Eigen e-mailadres:", r.edit(23, 250));
+    v->addWidget(groep);
+    v->addStretch(1);
+
+    connect(kies, &QPushButton::clicked, this, &TAlgemeenForm::BitBtn6Click);
+}
+
+void TAlgemeenForm::MaakPaginaWebsite()
+{
+    auto S = [this](int px) { return Schaal(px); };
+    QWidget* pagina = NieuwePagina(PageControl1, controls_, 7, "&Website", QStyle::SP_DriveNetIcon);
+    auto* v = new QVBoxLayout(pagina);
+    v->setContentsMargins(S(20), S(10), S(10), S(10));
+
+    QGroupBox* groep = NieuweGroep(pagina, controls_, 14, "FTP-server van de website");
+    Raster r(groep, controls_, S);
+    groep->setLayout(r.grid());
+    r.regel(29, "Gebruiker:", r.edit(18, 250));
+    QLineEdit* wachtwoord = r.edit(19, 250);
+    // The password shows as asterisks, whatever the style's own mask character.
+    wachtwoord->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    r.regel(30, "Wachtwoord:", wachtwoord);
+    QCheckBox* toon = r.veldVinkje(24, "Toon wachtwoord");
+    r.regel(31, "FTP-server:", r.edit(20, 250));
+    r.regel(32, "Map op de server:", r.edit(24, 250));
+    v->addWidget(groep);
+    v->addStretch(1);
+
+    connect(toon, &QCheckBox::clicked, this, &TAlgemeenForm::CheckBox24Click);
+}
+
+void TAlgemeenForm::MaakPaginaDatabase()
+{
+    auto S = [this](int px) { return Schaal(px); };
+    QWidget* pagina = NieuwePagina(PageControl1, controls_, 8, "&Database", QStyle::SP_DriveHDIcon);
+    auto* v = new QVBoxLayout(pagina);
+    v->setContentsMargins(S(20), S(10), S(10), S(10));
+    v->setSpacing(S(10));
+
+    auto mapKnop = [&](Raster& r, int nr) {
+        auto* b = r.maak<QPushButton>(QStringLiteral("BitBtn%1").arg(nr));
+        b->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+        b->setFixedSize(S(30), S(26));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, nr] { MapKnopClick(nr); });
+        return b;
+    };
+
+    QGroupBox* database = NieuweGroep(pagina, controls_, 15, "Database");
+    Raster r(database, controls_, S);
+    database->setLayout(r.grid());
+    r.regel(33, "Versie:", r.edit(17, 40, true));
+    r.regel(34, "Databasemap:", r.edit(25, 360), {mapKnop(r, 7)});
+    r.regel(35, "Backupmap:", r.edit(38, 360), {mapKnop(r, 18)});
+    r.vinkje(22, "Historische backups");
+    v->addWidget(database);
+
+    QGroupBox* overige = NieuweGroep(pagina, controls_, 16, "Overige mappen");
+    Raster r2(overige, controls_, S);
+    overige->setLayout(r2.grid());
+    r2.regel(36, "Lijsten:", r2.edit(35, 360), {mapKnop(r2, 15)});
+    r2.regel(37, "Export en import:", r2.edit(36, 360), {mapKnop(r2, 16)});
+    r2.regel(38, "Websitebestanden:", r2.edit(37, 360), {mapKnop(r2, 17)});
+    v->addWidget(overige);
+    v->addStretch(1);
+}
+
+// Filling and texts ----------------------------------------------------------------------------
+
+namespace {
+
+// Labels that stand above one another in different groups share one width, so that their boxes line up.
+const std::vector<std::vector<int>> labelKolommen = {
+    {3, 4}, {17, 18, 19, 20, 21}, {33, 34, 35, 36, 37, 38},
+};
+
+} // namespace
+
+void TAlgemeenForm::FormCreate()
+{
+    invoer_ = VulAlgemeenInvoer(p_);
+    const AlgemeenInvoer& w = invoer_;
+    vullen_ = true;
+
+    MyComboBox1->clear();
+    MyComboBox1->addItems({QStringLiteral("Kies een taal"), QStringLiteral("Nederlands"), QStringLiteral("English")});
+    LeesObjectTekst(p_, Hmnu, Mnu, Smnu, Prog, this);
+
+    CheckListBox1->hide();
+    VulCompetitieLijst(w.VerantwoordelijkVoorGroep);
+
+    CheckBox(2)->setChecked(w.Ledenregistratie);
+    CheckBox(3)->setChecked(w.Internecompetitie);
+    CheckBox(4)->setChecked(w.Externecompetitie);
+    CheckBox(5)->setChecked(w.Financieleregistratie);
+
+    auto tekst = [this](int nr, const InvoerTekst& t) {
+        Edit(nr)->setText(t.tekst);
+        Edit(nr)->setModified(false);
+    };
+    auto vink = [this](int nr, bool aan) { CheckBox(nr)->setChecked(aan); };
+
+    tekst(3, w.Maand);
+    tekst(27, w.LeeftijdSeniorenVanaf);
+    vink(6, w.JaargegVergrendeld);
+    vink(7, w.ExportXML);
+    MyComboBox1->setCurrentIndex(w.Taal >= 0 && w.Taal < MyComboBox1->count() ? w.Taal : 0);
+
+    tekst(11, w.Voorplaat);
+    tekst(26, w.AantalSchermRegels);
+
+    tekst(1, w.LetterGrootte);
+    tekst(5, w.LetterGrootteKop);
+    tekst(2, w.AantalRegels);
+    tekst(4, w.AantalRegelsPerGroep);
+    vink(1, w.Printvoorbeeld);
+    vink(11, w.AlleenPartijenPrinten);
+    vink(17, w.AllePartijenVanDatumPrinten);
+    vink(21, w.SoortIndelingOpPrintout);
+    tekst(6, w.AantalKolommen);
+    tekst(7, w.AantalMMBovenmarge);
+    tekst(8, w.AantalMMLinkermarge);
+    tekst(9, w.AantalMMHoogte);
+    tekst(10, w.LetterGrootteEtiket);
+
+    vink(12, w.AlleenPartijenInHTML);
+    vink(13, w.GeenKopInHTML);
+    vink(14, w.HTMLCharsetUTF8);
+    vink(18, w.AllePartijenVanDatumInHTML);
+    vink(25, w.KruistabelMetBordpunten);
+    tekst(33, w.HTMLWebsiteBackgrnd);
+    tekst(40, w.AantalUitslagenRondenPerRegel);
+    vink(15, w.Scoretabelopwebsite);
+    vink(16, w.Kruistabelopwebsite);
+    vink(19, w.Indelingopwebsite);
+    vink(20, w.VoorlopigeIndelingopwebsite);
+    vink(23, w.InclRedenAfwezig);
+    vink(26, w.RanglijstPerRondeOpWebsite);
+    tekst(39, w.RuimteTussenCellen);
+    vink(9, w.HTMLBorder);
+    vink(8, w.HTMLTransparant);
+    tekst(28, w.HTMLHeaderBackgrnd);
+    vink(10, w.HTMLHeaderKleurisLijstKleur);
+    tekst(30, w.HTMLHeaderLetterGrootte);
+    tekst(14, w.HTMLBackgrnd);
+    tekst(31, w.HTMLEvenBackgrnd);
+    tekst(16, w.LetterGrootteHTML);
+
+    Memo1->setPlainText(w.AcceptGiroTekst.tekst);
+    Memo1->document()->setModified(false);
+    tekst(12, w.AantalMMBovenmargeAccept);
+    tekst(13, w.AantalMMLinkermargeAccept);
+
+    tekst(21, w.SMTPServer);
+    tekst(22, w.EmailAdressen);
+    tekst(23, w.EigenEmail);
+
+    tekst(18, w.Gebruiker);
+    tekst(19, w.Wachtwoord);
+    tekst(20, w.WebsiteURL);
+    tekst(24, w.ServerDir);
+    vink(24, w.ToonWachtwoord);
+    ZetWachtwoordWeergave();
+
+    Edit(17)->setText(w.DataBaseVersie);
+    tekst(25, w.DBPath);
+    tekst(38, w.DBBackupPath);
+    vink(22, w.BackupHistorisch);
+    tekst(35, w.FilePath);
+    tekst(36, w.ExportPath);
+    tekst(37, w.WebsitePath);
+
+    // Swatches and the switches that turn colours off.
+    ZetStaal(34, w.HTMLWebsiteBackgrnd.tekst);
+    ZetStaal(15, w.HTMLBackgrnd.tekst);
+    ZetStaal(32, w.HTMLEvenBackgrnd.tekst);
+    ZetStaal(29, w.HTMLHeaderBackgrnd.tekst);
+    CheckBox8Click();
+    CheckBox10Click();
+
+    PageControl1->setCurrentIndex(0);
+    vullen_ = false;
+    SchikCompetitieLijst();
+    ZetGrootte();
+}
+
+void TAlgemeenForm::LeesTeksten()
+{
+    // The text pass refills the list and the combo; the user's ticks and choice stay.
+    const std::vector<bool> vinkjes = CompetitieVinkjes();
+    const int taal = MyComboBox1->currentIndex();
+    vullen_ = true;
+    LeesObjectTekst(p_, Hmnu, Mnu, Smnu, Prog, this);
+    VulCompetitieLijst(vinkjes);
+    MyComboBox1->setCurrentIndex(taal);
+    vullen_ = false;
+    SchikCompetitieLijst();
+    ZetGrootte();
+}
+
+void TAlgemeenForm::VulCompetitieLijst(const std::vector<bool>& vinkjes)
+{
+    const QSignalBlocker stil(CheckListBox1);
+    CheckListBox1->clear();
+    for (int k = 0; k < invoer_.CompetitieRegels.size(); ++k)
+        CheckListBox1->addCheckItem(invoer_.CompetitieRegels[k], size_t(k) < vinkjes.size() && vinkjes[size_t(k)]);
+    if (CheckListBox1->count() > 0)
+        CheckListBox1->setCurrentRow(0);
+    // Four lines high, 180 wide.
+    const int regel = CheckListBox1->count() > 0 ? CheckListBox1->sizeHintForRow(0)
+                                                 : CheckListBox1->fontMetrics().height() + Schaal(4);
+    CheckListBox1->setFixedSize(Schaal(180), 4 * regel + Schaal(5) + 2 * CheckListBox1->frameWidth());
+}
+
+std::vector<bool> TAlgemeenForm::CompetitieVinkjes() const
+{
+    std::vector<bool> vinkjes;
+    for (int k = 0; k < CheckListBox1->count(); ++k)
+        vinkjes.push_back(CheckListBox1->Checked(k));
+    return vinkjes;
+}
+
+void TAlgemeenForm::SchikCompetitieLijst()
+{
+    AlgemeenInvoer nu = invoer_;
+    nu.Internecompetitie = CheckBox(3)->isChecked();
+    CheckListBox1->setVisible(CompetitieLijstZichtbaar(nu));
+}
+
+void TAlgemeenForm::ZetGrootte()
+{
+    for (const std::vector<int>& kolom : labelKolommen) {
+        int breedte = 0;
+        for (int nr : kolom) {
+            Label(nr)->setMinimumWidth(0);
+            breedte = std::max(breedte, Label(nr)->sizeHint().width());
+        }
+        for (int nr : kolom)
+            Label(nr)->setMinimumWidth(breedte);
+    }
+    // The dialog keeps one size for every page: as high as the highest page needs, with room for the
+    // competition list even while it is hidden, so that ticking the internal competition moves nothing out.
+    const bool zichtbaar = CheckListBox1->isVisibleTo(this);
+    CheckListBox1->setVisible(CheckListBox1->count() > 1);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    layout()->activate();
+    const QSize nodig = layout()->totalMinimumSize();
+    CheckListBox1->setVisible(zichtbaar);
+    setFixedSize(std::max(Schaal(800), nodig.width()), std::max(Schaal(410), nodig.height()));
+}
+
+// Swatches -------------------------------------------------------------------------------------
+
+void TAlgemeenForm::ZetStaalKleur(int staal, const QColor& kleur)
+{
+    QLineEdit* e = Edit(staal);
+    QPalette pal = e->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(g, QPalette::Base, kleur);
+    e->setPalette(pal);
+}
+
+void TAlgemeenForm::ZetStaal(int staal, const QString& rgb)
+{
+    int r = 0, g = 0, b = 0;
+    // A text that is no colour code leaves the swatch as it was; the save refuses such a code.
+    if (LeesKleurCode(rgb, r, g, b))
+        ZetStaalKleur(staal, QColor(r, g, b));
+}
+
+void TAlgemeenForm::ZetKleurSchakelaar(bool uit, std::initializer_list<int> besturingen,
+                                      std::initializer_list<std::pair<int, int>> stalen)
+{
+    for (int nr : besturingen) {
+        if (QLineEdit* e = Edit(nr))
+            e->setEnabled(!uit);
+        else if (QPushButton* b = BitBtn(nr))
+            b->setEnabled(!uit);
+    }
+    for (const auto& [box, staal] : stalen) {
+        if (uit) {
+            ZetStaalKleur(staal, palette().color(QPalette::Window));
+            continue;
+        }
+        // Switched on again, the swatch shows the colour of the box beside it (the code that will be
+        // saved); a box without a valid code shows the window colour until it gets one.
+        int r = 0, g = 0, b = 0;
+        if (LeesKleurCode(Edit(box)->text(), r, g, b))
+            ZetStaalKleur(staal, QColor(r, g, b));
+        else
+            ZetStaalKleur(staal, palette().color(QPalette::Window));
+    }
+}
+
+void TAlgemeenForm::CheckBox8Click()
+{
+    ZetKleurSchakelaar(CheckBox(8)->isChecked(), {14, 5, 31, 11}, {{14, 15}, {31, 32}});
+}
+
+void TAlgemeenForm::CheckBox10Click()
+{
+    ZetKleurSchakelaar(CheckBox(10)->isChecked(), {28, 8}, {{28, 29}});
+}
+
+// Handlers -------------------------------------------------------------------------------------
+
+AlgemeenInvoer TAlgemeenForm::LeesInvoer() const
+{
+    AlgemeenInvoer in = invoer_;
+    auto tekst = [this](int nr) { return InvoerTekst{Edit(nr)->text(), Edit(nr)->isModified()}; };
+    auto vink = [this](int nr) { return CheckBox(nr)->isChecked(); };
+
+    in.Maand = tekst(3);
+    in.LeeftijdSeniorenVanaf = tekst(27);
+    in.JaargegVergrendeld = vink(6);
+    in.ExportXML = vink(7);
+    in.Ledenregistratie = vink(2);
+    in.Internecompetitie = vink(3);
+    in.VerantwoordelijkVoorGroep = CompetitieVinkjes();
+    in.Externecompetitie = vink(4);
+    in.Financieleregistratie = vink(5);
+    in.Taal = MyComboBox1->currentIndex();
+
+    in.Voorplaat = tekst(11);
+    in.AantalSchermRegels = tekst(26);
+
+    in.LetterGrootte = tekst(1);
+    in.LetterGrootteKop = tekst(5);
+    in.AantalRegels = tekst(2);
+    in.AantalRegelsPerGroep = tekst(4);
+    in.Printvoorbeeld = vink(1);
+    in.AlleenPartijenPrinten = vink(11);
+    in.AllePartijenVanDatumPrinten = vink(17);
+    in.SoortIndelingOpPrintout = vink(21);
+    in.AantalKolommen = tekst(6);
+    in.AantalMMBovenmarge = tekst(7);
+    in.AantalMMLinkermarge = tekst(8);
+    in.AantalMMHoogte = tekst(9);
+    in.LetterGrootteEtiket = tekst(10);
+
+    in.AlleenPartijenInHTML = vink(12);
+    in.GeenKopInHTML = vink(13);
+    in.HTMLCharsetUTF8 = vink(14);
+    in.AllePartijenVanDatumInHTML = vink(18);
+    in.KruistabelMetBordpunten = vink(25);
+    in.HTMLWebsiteBackgrnd = tekst(33);
+    in.AantalUitslagenRondenPerRegel = tekst(40);
+    in.Scoretabelopwebsite = vink(15);
+    in.Kruistabelopwebsite = vink(16);
+    in.Indelingopwebsite = vink(19);
+    in.VoorlopigeIndelingopwebsite = vink(20);
+    in.InclRedenAfwezig = vink(23);
+    in.RanglijstPerRondeOpWebsite = vink(26);
+    in.RuimteTussenCellen = tekst(39);
+    in.HTMLBorder = vink(9);
+    in.HTMLTransparant = vink(8);
+    in.HTMLHeaderBackgrnd = tekst(28);
+    in.HTMLHeaderKleurisLijstKleur = vink(10);
+    in.HTMLHeaderLetterGrootte = tekst(30);
+    in.HTMLBackgrnd = tekst(14);
+    in.HTMLEvenBackgrnd = tekst(31);
+    in.LetterGrootteHTML = tekst(16);
+
+    in.AcceptGiroTekst = InvoerTekst{Memo1->toPlainText(), Memo1->document()->isModified()};
+    in.AantalMMBovenmargeAccept = tekst(12);
+    in.AantalMMLinkermargeAccept = tekst(13);
+
+    in.SMTPServer = tekst(21);
+    in.EmailAdressen = tekst(22);
+    in.EigenEmail = tekst(23);
+
+    in.Gebruiker = tekst(18);
+    in.Wachtwoord = tekst(19);
+    in.WebsiteURL = tekst(20);
+    in.ServerDir = tekst(24);
+    in.ToonWachtwoord = vink(24);
+
+    in.DBPath = tekst(25);
+    in.DBBackupPath = tekst(38);
+    in.BackupHistorisch = vink(22);
+    in.FilePath = tekst(35);
+    in.ExportPath = tekst(36);
+    in.WebsitePath = tekst(37);
+    return in;
+}
+
+void TAlgemeenForm::BitBtn1Click()
+{
+    const AlgemeenOpslag uitkomst = SlaAlgemeenOp(p_, d_, LeesInvoer());
+    if (uitkomst.Sluiten) {
+        accept();
+        return;
+    }
+    ToonWeigering(uitkomst);
+}
+
+void TAlgemeenForm::ToonWeigering(const AlgemeenOpslag& uitkomst)
+{
+    // The message has been shown; the user sees the control it is about.
+    PageControl1->setCurrentIndex(int(uitkomst.Pagina));
+    QWidget* c = ZoekObject(this, uitkomst.Besturing);
+    if (auto* e = qobject_cast<QLineEdit*>(c); e && uitkomst.Herstel) {
+        e->setText(*uitkomst.Herstel);
+        e->setModified(false);
+    }
+    if (auto* v = qobject_cast<QCheckBox*>(c); v && uitkomst.VinkUit)
+        v->setChecked(false);
+    if (c == CheckBox(3) || uitkomst.VinkUit)
+        SchikCompetitieLijst();
+    if (c) {
+        c->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(c))
+            e->selectAll();
+    }
+}
+
+void TAlgemeenForm::BitBtn2Click()
+{
+    d_.ToonHelp(QStringLiteral("BestAlgemeen.htm"));
+}
+
+void TAlgemeenForm::BitBtn3Click()
+{
+    reject();
+}
+
+void TAlgemeenForm::reject()
+{
+    HerstelTaal(p_, d_, invoer_.TaalBijOpenen);
+    QDialog::reject();
+}
+
+void TAlgemeenForm::BitBtn4Click()
+{
+    const QString nu = Edit(11)->text().trimmed();
+    const QString begin = nu.isEmpty() ? p_.mappen.ProgrammaMap : nu;
+    const QString bestand = kiezers.bestand(this, begin, VoorplaatFilter);
+    if (bestand.isEmpty())
+        return;
+    // The same file chosen again counts as a choice too.
+    Edit(11)->setText(bestand);
+    Edit(11)->setModified(true);
+}
+
+void TAlgemeenForm::BitBtn6Click()
+{
+    TEmailadressenForm adressen(p_, d_, this);
+    adressen.Adressen = Edit(22)->text();
+    if (adressen.exec() == QDialog::Accepted) {
+        Edit(22)->setText(adressen.Adressen);
+        Edit(22)->setModified(true);
+    }
+}
+
+void TAlgemeenForm::KleurKnopClick(int knop)
+{
+    const KleurRegel* k = KleurVanKnop(knop);
+    if (!k)
+        return;
+    int r = 255, g = 255, b = 255;
+    LeesKleurCode(Edit(k->edit)->text(), r, g, b);
+    const std::optional<QColor> kleur = kiezers.kleur(this, QColor(r, g, b));
+    if (!kleur)
+        return;
+    Edit(k->edit)->setText(KleurCode(kleur->red(), kleur->green(), kleur->blue()));
+    Edit(k->edit)->setModified(true);
+    ZetStaalKleur(k->staal, *kleur);
+}
+
+void TAlgemeenForm::LetterKnopClick(int knop)
+{
+    const TAlgemeen& a = p_.AlgemeneGegevens;
+    // Per button: the size box, the chosen font in the input, the stored name, style and colour.
+    int box = 0;
+    std::optional<LettertypeKeuze>* keuze = nullptr;
+    LettertypeKeuze opgeslagen;
+    bool metKleur = false;
+    switch (knop) {
+    case 9:
+        box = 30;
+        keuze = &invoer_.HTMLHeaderFont;
+        opgeslagen = {a.HTMLHeaderFontName, a.HTMLHeaderFontStyle, a.HTMLWebsiteHeaderFontColor};
+        metKleur = true;
+        break;
+    case 10:
+        box = 16;
+        keuze = &invoer_.HTMLLijstFont;
+        opgeslagen = {a.HTMLLijstFontName, a.HTMLLijstFontStyle, a.HTMLWebsiteLijstFontColor};
+        metKleur = true;
+        break;
+    case 13:
+        box = 1;
+        keuze = &invoer_.PrintLijstFont;
+        opgeslagen = {a.PrintLijstFontName, a.PrintLijstFontStyle, QString()};
+        break;
+    case 14:
+        box = 5;
+        keuze = &invoer_.PrintLijstKopFont;
+        opgeslagen = {a.PrintLijstKopFontName, a.PrintLijstKopFontStyle, QString()};
+        break;
+    default:
+        return;
+    }
+    const LettertypeKeuze nu = keuze->value_or(opgeslagen);
+
+    QFont begin(nu.naam.trimmed());
+    const GeheelGetal grootte = LeesGeheelGetal(Edit(box)->text());
+    if (grootte.geldig && grootte.waarde > 0 && grootte.waarde < 1000)
+        begin.setPointSize(int(grootte.waarde));
+    begin.setBold(nu.stijl & 1);
+    begin.setItalic(nu.stijl & 2);
+    begin.setUnderline(nu.stijl & 4);
+    begin.setStrikeOut(nu.stijl & 8);
+    const std::optional<QFont> letter = kiezers.letter(this, begin);
+    if (!letter)
+        return;
+
+    LettertypeKeuze gekozen;
+    gekozen.naam = letter->family().trimmed();
+    gekozen.stijl = (letter->bold() ? 1 : 0) | (letter->italic() ? 2 : 0) | (letter->underline() ? 4 : 0)
+                  | (letter->strikeOut() ? 8 : 0);
+    const int punten = letter->pointSize() > 0 ? letter->pointSize() : qRound(letter->pointSizeF());
+
+    if (metKleur) {
+        // Qt's font dialog has no colour: the colour dialog follows it. Cancelling that one keeps the
+        // font colour as it was.
+        int r = 0, g = 0, b = 0;
+        LeesKleurCode(nu.kleur, r, g, b);
+        const std::optional<QColor> kleur = kiezers.kleur(this, QColor(r, g, b));
+        gekozen.kleur = kleur ? KleurCode(kleur->red(), kleur->green(), kleur->blue()) : nu.kleur;
+        const int vraag = LettertypeVraag(LeesInvoer(), knop == 9 ? HTMLLettertype::Kop : HTMLLettertype::Lijst,
+                                          gekozen.kleur);
+        if (vraag != 0
+            && p_.ui.question(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, vraag), Buttons::YesNo)
+                   != Answer::Yes)
+            return;
+    }
+    *keuze = gekozen;
+    Edit(box)->setText(QString::number(punten));
+    Edit(box)->setModified(true);
+}
+
+void TAlgemeenForm::MapKnopClick(int knop)
+{
+    int box = 0;
+    switch (knop) {
+    case 7: box = 25; break;
+    case 18: box = 38; break;
+    case 15: box = 35; break;
+    case 16: box = 36; break;
+    case 17: box = 37; break;
+    default: return;
+    }
+    // Whether the folder can be used is the save's question; the browser starts where the box points.
+    const QString map = kiezers.map(this, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 22), Edit(box)->text());
+    if (map.isEmpty())
+        return;
+    QString tekst = QDir::fromNativeSeparators(map);
+    if (!tekst.endsWith(QLatin1Char('/')))
+        tekst += QLatin1Char('/');
+    Edit(box)->setText(tekst);
+    Edit(box)->setModified(true);
+}
+
+void TAlgemeenForm::CheckBox3Click()
+{
+    SchikCompetitieLijst();
+}
+
+void TAlgemeenForm::CheckBox24Click()
+{
+    ZetWachtwoordWeergave();
+}
+
+void TAlgemeenForm::ZetWachtwoordWeergave()
+{
+    Edit(19)->setEchoMode(CheckBox(24)->isChecked() ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+void TAlgemeenForm::MyComboBox1Change()
+{
+    const int taal = MyComboBox1->currentIndex();
+    if (WijzigTaal(p_, d_, taal)) {
+        LeesTeksten();
+        const QSignalBlocker stil(MyComboBox1);
+        MyComboBox1->setCurrentIndex(p_.sel.HuidigeTaal);
+        return;
+    }
+    // A language whose texts could not be imported is not current: the combo says so. "Kies een
+    // taal" stays chosen, for the save to refuse.
+    if (taal > 0 && taal != p_.sel.HuidigeTaal) {
+        const QSignalBlocker stil(MyComboBox1);
+        MyComboBox1->setCurrentIndex(p_.sel.HuidigeTaal);
+    }
+}
+
+} // namespace club

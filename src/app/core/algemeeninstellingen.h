@@ -156,10 +156,11 @@ bool CompetitieLijstZichtbaar(const AlgemeenInvoer& invoer);
 struct AlgemeenOpslag {
     bool Sluiten = false; // the dialog closes
 
-    // A refusal: its message has been shown and nothing has changed anywhere (record, competition
-    // records, folders, settings file, database). The dialog stays open on Pagina with Besturing
-    // (an objectName) focused; when Herstel is set, that text goes back into the box and the box
-    // is no longer modified; VinkUit unticks that check box.
+    // A refusal (Sluiten false): nothing has changed anywhere (record, competition records,
+    // folders, settings file, database). Bericht is the message shown, or the question answered No
+    // (24, 25); 0 after a cancelled season choice or when OpenDataBase told the user itself. The
+    // dialog stays open on Pagina with Besturing (an objectName) focused; when Herstel is set, that
+    // text goes back into the box and the box is no longer modified; VinkUit unticks that check box.
     int Bericht = 0;
     AlgemeenPagina Pagina = AlgemeenPagina::Algemeen;
     QString Besturing;

@@ -1,6 +1,7 @@
 // The registry of the subsystems' dialogs.
 #include "dialoogregister.h"
 
+#include "app/ui/algemeen/algemeenform.h"
 #include "app/ui/lists/lijstindelingform.h"
 
 #include <QDialog>
@@ -30,6 +31,10 @@ DialoogRegister ProgrammaDialogen()
     // The application's own list-layout editor; its Tag tells the main menu whose lists it shows.
     r.Registreer(QStringLiteral("TLijstenindelingForm"), [](const DialoogContext& c) {
         return MaakLijstenindelingForm(c.programma, c.diensten, c.eigenaar, c.Tag);
+    });
+    // The general settings ("&Instellingen" and tool button 14).
+    r.Registreer(QStringLiteral("TAlgemeenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TAlgemeenForm>(c.programma, c.diensten, c.eigenaar);
     });
     // Each further subsystem registers its dialogs here, for example:
     // r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);

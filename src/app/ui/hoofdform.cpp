@@ -16,6 +16,7 @@
 #include "app/core/opstart.h"
 #include "app/core/programma.h"
 #include "app/core/versiecontrole.h"
+#include "app/ui/algemeen/kopieerjaarform.h"
 #include "app/ui/kit/qtvertaling.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/helpvenster.h"
@@ -472,6 +473,13 @@ void THoofdform::SorterenIntern()
     }
     if (decltype(p.Competitiegegevens.Gegevens)::inRange(p.sel.HuidigeGroep))
         p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].LaatstIngevoerdeRonde;
+}
+
+Answer THoofdform::KopieerJaarVraag()
+{
+    TKopieerJaarForm dlg(*programma_, *this, this);
+    dlg.exec();
+    return dlg.Antwoord();
 }
 
 // The timer -------------------------------------------------------------------------------------

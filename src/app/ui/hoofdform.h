@@ -65,6 +65,7 @@ public:
     void ToonHelp(const QString& onderwerp) override;
     bool NieuwSeizoenDialoog() override;
     void SorterenIntern() override;
+    Answer KopieerJaarVraag() override;
 
     // One timer tick: keyboard locks, the menu items that follow the settings, the panels.
     void Timer1Timer();

@@ -1,6 +1,8 @@
 // The general settings dialog.
 #include "algemeenform.h"
 
+#include "helpicoon.h"
+
 #include "app/core/diensten.h"
 #include "app/core/programma.h"
 #include "app/ui/kit/formteksten.h"
@@ -101,6 +103,7 @@ TAlgemeenForm::TAlgemeenForm(Programma& p, Diensten& d, QWidget* parent) : QDial
     };
     QPushButton* opslaan = knop(1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"));
     QPushButton* help = knop(2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
+    help->setIcon(HelpIcoon());
     QPushButton* annuleer = knop(3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
     opslaan->setDefault(true);
     paneel->addStretch(1);
@@ -212,9 +215,15 @@ public:
         l->setBuddy(veld);
         grid_->addWidget(l, rij_, 0);
         grid_->addWidget(veld, rij_, 1, Qt::AlignLeft);
-        int k = 2;
-        for (QWidget* w : naast)
-            grid_->addWidget(w, rij_, k++, Qt::AlignLeft);
+        // Swatches and choosers stand right beside their box, 3 pixels apart.
+        if (naast.size() > 0) {
+            auto* h = new QHBoxLayout;
+            h->setSpacing(S_(3));
+            for (QWidget* w : naast)
+                h->addWidget(w);
+            h->addStretch(1);
+            grid_->addLayout(h, rij_, 2, 1, kolommen - 1);
+        }
         ++rij_;
         return l;
     }
@@ -389,9 +398,12 @@ void TAlgemeenForm::MaakPaginaPrinter()
 {
     auto S = [this](int px) { return Schaal(px); };
     QWidget* pagina = NieuwePagina(PageControl1, controls_, 3, "&Printer", QStyle::SP_FileDialogDetailedView);
-    auto* h = new QHBoxLayout(pagina);
-    h->setContentsMargins(S(20), S(10), S(10), S(10));
+    auto* v = new QVBoxLayout(pagina);
+    v->setContentsMargins(S(20), S(10), S(10), S(10));
+    auto* h = new QHBoxLayout;
     h->setSpacing(S(10));
+    v->addLayout(h);
+    v->addStretch(1);
 
     auto letterKnop = [&](Raster& r, int nr, const char* tekst) {
         auto* b = r.maak<QPushButton>(QStringLiteral("BitBtn%1").arg(nr));
@@ -494,6 +506,7 @@ void TAlgemeenForm::MaakPaginaHtml()
     rl.vinkje(9, "Randen");
     rl.vinkje(8, "Transparant");
     lv->addLayout(rl.grid());
+    lv->addStretch(1);
 
     QGroupBox* kop = NieuweGroep(lijsten, controls_, 10, "Header");
     Raster rk(kop, controls_, S);
@@ -513,7 +526,6 @@ void TAlgemeenForm::MaakPaginaHtml()
     rj.regel(19, "Achtergrond:", rj.edit(14, 60), {staal(rj, 15), kleurKnop(rj, 5)});
     rj.regel(20, "Even regels:", rj.edit(31, 60), {staal(rj, 32), kleurKnop(rj, 11)});
     rj.regel(21, "Lettergrootte:", rj.edit(16, 40, true), {letterKnop(rj, 10)});
-    lv->addStretch(1);
     lv->addWidget(lijst);
     h->addWidget(lijsten, 1);
 
@@ -838,15 +850,11 @@ void TAlgemeenForm::ZetStaal(int staal, const QString& rgb)
         ZetStaalKleur(staal, QColor(r, g, b));
 }
 
-void TAlgemeenForm::ZetKleurSchakelaar(bool uit, std::initializer_list<int> besturingen,
+void TAlgemeenForm::ZetKleurSchakelaar(bool uit, std::initializer_list<const char*> besturingen,
                                       std::initializer_list<std::pair<int, int>> stalen)
 {
-    for (int nr : besturingen) {
-        if (QLineEdit* e = Edit(nr))
-            e->setEnabled(!uit);
-        else if (QPushButton* b = BitBtn(nr))
-            b->setEnabled(!uit);
-    }
+    for (const char* naam : besturingen)
+        controls_.at(QString::fromLatin1(naam))->setEnabled(!uit);
     for (const auto& [box, staal] : stalen) {
         if (uit) {
             ZetStaalKleur(staal, palette().color(QPalette::Window));
@@ -864,12 +872,12 @@ void TAlgemeenForm::ZetKleurSchakelaar(bool uit, std::initializer_list<int> best
 
 void TAlgemeenForm::CheckBox8Click()
 {
-    ZetKleurSchakelaar(CheckBox(8)->isChecked(), {14, 5, 31, 11}, {{14, 15}, {31, 32}});
+    ZetKleurSchakelaar(CheckBox(8)->isChecked(), {"Edit14", "BitBtn5", "Edit31", "BitBtn11"}, {{14, 15}, {31, 32}});
 }
 
 void TAlgemeenForm::CheckBox10Click()
 {
-    ZetKleurSchakelaar(CheckBox(10)->isChecked(), {28, 8}, {{28, 29}});
+    ZetKleurSchakelaar(CheckBox(10)->isChecked(), {"Edit28", "BitBtn8"}, {{28, 29}});
 }
 
 // Handlers -------------------------------------------------------------------------------------

@@ -106,7 +106,7 @@ private:
     void ZetGrootte();
     void ZetStaal(int staal, const QString& rgb);
     void ZetStaalKleur(int staal, const QColor& kleur);
-    void ZetKleurSchakelaar(bool uit, std::initializer_list<int> besturingen,
+    void ZetKleurSchakelaar(bool uit, std::initializer_list<const char*> besturingen,
                             std::initializer_list<std::pair<int, int>> stalen);
     void ZetWachtwoordWeergave();
     void ToonWeigering(const AlgemeenOpslag& uitkomst);

@@ -1,6 +1,8 @@
 // The season choice dialog.
 #include "kopieerjaarform.h"
 
+#include "helpicoon.h"
+
 #include "app/core/diensten.h"
 #include "app/core/programma.h"
 #include "app/ui/kit/formteksten.h"
@@ -66,6 +68,7 @@ TKopieerJaarForm::TKopieerJaarForm(Programma& p, Diensten& d, QWidget* parent) :
     auto* paneel = new QHBoxLayout(Panel1);
     paneel->setContentsMargins(0, 0, 0, 0);
     BitBtn1 = knop(Panel1, 1, QStyle::SP_DialogHelpButton, QString(), QStringLiteral("Help"));
+    BitBtn1->setIcon(HelpIcoon());
     paneel->addWidget(BitBtn1);
     knoppen->addWidget(Panel1);
     v->addLayout(knoppen);

@@ -128,10 +128,10 @@ TEST_P(HoofdformTaal, MenuEnKnoppenInDeTaal)
         EXPECT_EQ(knop->toolTip(), Verwacht({0, 0, 0, 0, 16, k.nummer}, taal).hint) << "SpeedButton" << k.nummer;
         EXPECT_FALSE(knop->icon().isNull());
     }
-    // Own items and their buttons: close, help, settings (not built), version.
+    // Own items and their buttons: close, help, settings, version.
     EXPECT_TRUE(venster->Knop(1)->isEnabled());
     EXPECT_TRUE(venster->Knop(11)->isEnabled());
-    EXPECT_FALSE(venster->Knop(14)->isEnabled());
+    EXPECT_TRUE(venster->Knop(14)->isEnabled());
     EXPECT_TRUE(venster->Knop(19)->isEnabled());
 
     // The timer has applied the rules of the settings: the federation files only with Dutch texts.

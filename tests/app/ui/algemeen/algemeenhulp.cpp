@@ -1,0 +1,93 @@
+#include "algemeenhulp.h"
+
+#include "app/core/opstart.h"
+#include "app/core/seizoen.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace club::test {
+
+namespace {
+
+// A new installation is made once per test program; each test starts on its own copy.
+QString SjabloonDatabase()
+{
+    static QTemporaryDir sjabloon;
+    static QString pad;
+    if (pad.isEmpty()) {
+        ScriptedUi ui;
+        AlgemeenDiensten d;
+        Programma p(TProgramma::Schaken, ui);
+        p.instellingen = std::make_unique<SettingsFile>(sjabloon.filePath(QStringLiteral("config/Tesmar.ini")));
+        p.mappen.ProgrammaMap = QStringLiteral(TM_DATA_DIR "/");
+        p.mappen.DocumentenMap = sjabloon.filePath(QStringLiteral("docs/"));
+        QDir().mkpath(p.mappen.DocumentenMap);
+        if (!Opstarten(p, d, QLocale(QLocale::Dutch, QLocale::Netherlands)))
+            ADD_FAILURE() << "the template installation does not start";
+        pad = p.DBFile;
+    }
+    return pad;
+}
+
+} // namespace
+
+AlgemeenOmgeving::AlgemeenOmgeving(int taal)
+{
+    const QString sjabloon = SjabloonDatabase();
+    p = std::make_unique<Programma>(TProgramma::Schaken, ui);
+    p->instellingen = std::make_unique<SettingsFile>(dir.filePath(QStringLiteral("config/Tesmar.ini")));
+    p->mappen.ProgrammaMap = QStringLiteral(TM_DATA_DIR "/");
+    p->mappen.DocumentenMap = dir.filePath(QStringLiteral("docs/"));
+    QDir().mkpath(p->mappen.DocumentenMap + QStringLiteral("Tesmar"));
+    QFile::copy(sjabloon, p->mappen.DocumentenMap + QStringLiteral("Tesmar/Tesmar.sqlite"));
+    if (taal != TaalNederlands) {
+        db::Database db;
+        db.open(p->mappen.DocumentenMap + QStringLiteral("Tesmar/Tesmar.sqlite"), false);
+        db.exec(QStringLiteral("Update Algemeen Set Taal = :Taal"), {{QStringLiteral("Taal"), taal}});
+    }
+    EXPECT_TRUE(Opstarten(*p, d, QLocale(QLocale::Dutch, QLocale::Netherlands)));
+    EXPECT_EQ(p->sel.HuidigeTaal, taal);
+    ui.messages.clear();
+    ui.questions.clear();
+    d.log.clear();
+}
+
+TAlgemeen AlgemeenOmgeving::opgeslagen() const
+{
+    TAlgemeen a;
+    a.Read(p->db);
+    return a;
+}
+
+void AlgemeenOmgeving::zetAlgemeen(const std::function<void(TAlgemeen&)>& wijzig)
+{
+    wijzig(p->AlgemeneGegevens);
+    p->AlgemeneGegevens.Write(p->db);
+}
+
+void AlgemeenOmgeving::voegCompetitieToe(const QString& naam, bool verantwoordelijk)
+{
+    const int jaar = p->sel.HuidigJaar;
+    QVariantMap rij = StandaardGroepgeg(jaar, QStringLiteral("competitie"));
+    rij[QStringLiteral("Groep")] = p->Jaargegevens.AantalGroepen + 1;
+    rij[QStringLiteral("Competitienaam")] = naam;
+    rij[QStringLiteral("VerantwoordelijkVoorGroep")] = verantwoordelijk;
+    VoegVolledigeRijToe(p->db, QStringLiteral("Groepgeg"), rij);
+    p->db.exec(QStringLiteral("Update Jaargeg Set AantalGroepen = AantalGroepen + 1 Where Jaar = :Jaar"),
+               {{QStringLiteral("Jaar"), jaar}});
+    EXPECT_TRUE(InitJaarGegevens(*p, d));
+    d.log.clear();
+}
+
+QStringList AlgemeenOmgeving::neemMeldingen()
+{
+    QStringList teksten;
+    for (const auto& [soort, tekst] : ui.messages)
+        teksten << tekst;
+    ui.messages.clear();
+    return teksten;
+}
+
+} // namespace club::test

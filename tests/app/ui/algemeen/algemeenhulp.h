@@ -1,0 +1,66 @@
+// Helpers of the general settings dialog's tests: a started program over a new installation in a
+// temporary folder, with a scripted user and a main window that records what the dialog asks of it.
+#pragma once
+
+#include "app/core/diensten.h"
+#include "app/core/programma.h"
+#include "testsupport.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace club::test {
+
+// The main window's services as the dialog uses them, recorded.
+class AlgemeenDiensten : public Diensten {
+public:
+    QStringList log;
+    bool tekstenImport = true;
+    Answer kopieerJaar = Answer::No;
+
+    bool ImporteerLijstenDialoog() override { return log << QStringLiteral("ImporteerLijsten"), true; }
+    bool ImporteerTekstenDialoog() override { return log << QStringLiteral("ImporteerTeksten"), tekstenImport; }
+    void LeesMenu() override { log << QStringLiteral("LeesMenu"); }
+    void VulBoekingsItems() override { log << QStringLiteral("VulBoekingsItems"); }
+    void ToonMenus() override { log << QStringLiteral("ToonMenus"); }
+    void ZetMenuToestand(const MenuToestand&) override { log << QStringLiteral("ZetMenuToestand"); }
+    void ToonVoorplaat(const QString& bestand) override { log << QStringLiteral("ToonVoorplaat ") + bestand; }
+    void Titel() override { log << QStringLiteral("Titel"); }
+    void ToonHelp(const QString& onderwerp) override { log << QStringLiteral("ToonHelp ") + onderwerp; }
+    bool NieuwSeizoenDialoog() override { return log << QStringLiteral("NieuwSeizoenDialoog"), false; }
+    void SorterenIntern() override { log << QStringLiteral("SorterenIntern"); }
+    Answer KopieerJaarVraag() override { return log << QStringLiteral("KopieerJaarVraag"), kopieerJaar; }
+};
+
+// A program started on a new installation (database, texts, list layouts, the current season with
+// its one competition), in language `taal`.
+class AlgemeenOmgeving {
+public:
+    explicit AlgemeenOmgeving(int taal = TaalNederlands);
+
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    AlgemeenDiensten d;
+    std::unique_ptr<Programma> p;
+
+    // The general settings as the database holds them now.
+    TAlgemeen opgeslagen() const;
+    // Changes the general settings in memory and in the database, as a start on them would find them.
+    void zetAlgemeen(const std::function<void(TAlgemeen&)>& wijzig);
+    // Gives the current season a second competition named `naam` and loads the season again.
+    void voegCompetitieToe(const QString& naam, bool verantwoordelijk);
+    // Message (1,1,1,0) number nr in the current language.
+    QString bericht(int nr) const { return p->Bericht(1, 1, 1, 0, nr); }
+    // The texts of the messages shown so far, which it then forgets.
+    QStringList neemMeldingen();
+};
+
+} // namespace club::test

@@ -1,0 +1,65 @@
+// Pictures of the general settings dialog and of the season choice for the eye (not a test): several
+// pages in Dutch and English and the season choice, as PNG files in the folder given (default
+// /tmp/screens): algemeen_<page>_<nl|en>.png and kopieerjaar_<nl|en>.png.
+#include "algemeenhulp.h"
+
+#include "app/ui/algemeen/algemeenform.h"
+#include "app/ui/algemeen/kopieerjaarform.h"
+#include "app/ui/kit/mycontrols.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <cstdio>
+
+using namespace club;
+using namespace club::test;
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString map = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/screens");
+    QDir().mkpath(map);
+    auto bewaar = [&](QWidget& w, const QString& naam) {
+        w.show();
+        QApplication::processEvents();
+        const QString pad = map + QLatin1Char('/') + naam + QStringLiteral(".png");
+        std::printf("%s %s\n", w.grab().save(pad) ? "saved" : "FAILED", qPrintable(pad));
+    };
+    const char* paginas[] = {"algemeen", "scherm", "printer", "html", "facturen", "email", "website", "database"};
+
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        const QString t = taal == TaalEngels ? QStringLiteral("en") : QStringLiteral("nl");
+        AlgemeenOmgeving o(taal);
+        o.voegCompetitieToe(QStringLiteral("Snelschaken"), false);
+        o.voegCompetitieToe(QStringLiteral("Jeugdcompetitie"), true);
+        o.zetAlgemeen([](TAlgemeen& a) {
+            a.Internecompetitie = true;
+            a.Ledenregistratie = true;
+            a.HTMLTransparant = false;
+            a.HTMLHeaderKleurisLijstKleur = true;
+            a.HTMLBackgrnd = QStringLiteral("FFFFE0");
+            a.HTMLEvenBackgrnd = QStringLiteral("E0E0FF");
+            a.HTMLHeaderBackgrnd = QStringLiteral("000080");
+            a.HTMLWebsiteBackgrnd = QStringLiteral("FFFFFF");
+            a.AcceptGiroTekst = {QStringLiteral("Contributie seizoen 2025-2026"), QStringLiteral("Schaakclub De Toren")};
+            a.Gebruiker = QStringLiteral("toren");
+            a.Wachtwoord = QStringLiteral("geheim");
+            a.WebsiteURL = QStringLiteral("ftp.schaakclubdetoren.nl");
+            a.ServerDir = QStringLiteral("www/uitslagen");
+            a.SMTPServer = QStringLiteral("smtp.schaakclubdetoren.nl");
+            a.EmailAdressen = QStringLiteral("bestuur@schaakclubdetoren.nl");
+            a.EigenEmail = QStringLiteral("secretaris@schaakclubdetoren.nl");
+        });
+        TAlgemeenForm f(*o.p, o.d);
+        for (int i = 0; i < 8; ++i) {
+            f.PageControl1->setCurrentIndex(i);
+            bewaar(f, QStringLiteral("algemeen_%1_%2").arg(QString::fromLatin1(paginas[i]), t));
+        }
+        TKopieerJaarForm k(*o.p, o.d);
+        bewaar(k, QStringLiteral("kopieerjaar_") + t);
+    }
+    return 0;
+}

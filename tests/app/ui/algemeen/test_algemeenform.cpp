@@ -1,0 +1,724 @@
+// The general settings dialog over a started program: its controls and texts in both languages, the
+// opening from stored settings, the save through the core, refusals, cancel, the choosers and the
+// controls that act at once.
+#include "algemeenhulp.h"
+
+#include "app/ui/algemeen/algemeenform.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/tekstrijen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+#include <set>
+#include <tuple>
+
+namespace club::test {
+
+namespace {
+
+// Types into a control as the user does: the selection goes, the characters come one by one.
+void Typ(QWidget* w, const QString& tekst)
+{
+    w->setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->selectAll();
+    QKeyEvent weg(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(w, &weg);
+    for (QChar c : tekst) {
+        QKeyEvent toets(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &toets);
+    }
+}
+
+// Keeps the warnings Qt's message handler receives while it lives.
+class Waarschuwingen {
+public:
+    Waarschuwingen()
+    {
+        lijst() = {};
+        vorige_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& tekst) {
+            if (type == QtWarningMsg)
+                lijst() << tekst;
+        });
+    }
+    ~Waarschuwingen() { qInstallMessageHandler(vorige_); }
+    static QStringList& lijst()
+    {
+        static QStringList l;
+        return l;
+    }
+
+private:
+    QtMessageHandler vorige_;
+};
+
+// Every control of the dialog's design: name, page (index; -1 for the top panel), the group it
+// stands in (0 for none of those the design names) and whether it takes no typing.
+struct Besturing {
+    const char* naam;
+    int pagina;
+    int groep;
+    bool alleenLezen;
+};
+constexpr Besturing besturingen[] = {
+    {"BitBtn1", -1, 0, false}, {"BitBtn2", -1, 0, false}, {"BitBtn3", -1, 0, false},
+    {"Edit3", 0, 0, false}, {"Edit27", 0, 0, false}, {"CheckBox6", 0, 0, false}, {"CheckBox7", 0, 0, false},
+    {"CheckBox2", 0, 0, false}, {"CheckBox3", 0, 0, false}, {"CheckListBox1", 0, 0, false},
+    {"CheckBox4", 0, 0, false}, {"CheckBox5", 0, 0, false}, {"MyComboBox1", 0, 0, false},
+    {"Label28", 0, 0, false}, {"MyComboBox2", 0, 0, false},
+    {"Edit11", 1, 0, false}, {"BitBtn4", 1, 0, false}, {"Edit26", 1, 0, false},
+    {"Edit1", 2, 0, true}, {"BitBtn13", 2, 0, false}, {"Edit5", 2, 0, true}, {"BitBtn14", 2, 0, false},
+    {"Edit2", 2, 0, false}, {"Edit4", 2, 0, false}, {"CheckBox1", 2, 0, false}, {"CheckBox11", 2, 0, false},
+    {"CheckBox17", 2, 0, false}, {"CheckBox21", 2, 0, false}, {"Edit6", 2, 0, false}, {"Edit7", 2, 0, false},
+    {"Edit8", 2, 0, false}, {"Edit9", 2, 0, false}, {"Edit10", 2, 0, false},
+    {"CheckBox12", 3, 0, false}, {"CheckBox13", 3, 0, false}, {"CheckBox14", 3, 0, false},
+    {"CheckBox18", 3, 0, false}, {"CheckBox25", 3, 0, false},
+    {"Edit33", 3, 8, false}, {"Edit34", 3, 8, true}, {"BitBtn12", 3, 8, false}, {"Edit40", 3, 8, false},
+    {"CheckBox15", 3, 8, false}, {"CheckBox16", 3, 8, false}, {"CheckBox19", 3, 8, false},
+    {"CheckBox20", 3, 8, false}, {"CheckBox23", 3, 8, false}, {"CheckBox26", 3, 8, false},
+    {"Edit39", 3, 9, false}, {"CheckBox9", 3, 9, false}, {"CheckBox8", 3, 9, false},
+    {"Edit28", 3, 10, false}, {"Edit29", 3, 10, true}, {"BitBtn8", 3, 10, false}, {"CheckBox10", 3, 10, false},
+    {"Edit30", 3, 10, true}, {"BitBtn9", 3, 10, false},
+    {"Edit14", 3, 11, false}, {"Edit15", 3, 11, true}, {"BitBtn5", 3, 11, false}, {"Edit31", 3, 11, false},
+    {"Edit32", 3, 11, true}, {"BitBtn11", 3, 11, false}, {"Edit16", 3, 11, true}, {"BitBtn10", 3, 11, false},
+    {"Memo1", 4, 0, false}, {"Edit12", 4, 0, false}, {"Edit13", 4, 0, false},
+    {"Edit21", 5, 0, false}, {"Edit22", 5, 0, false}, {"BitBtn6", 5, 0, false}, {"Edit23", 5, 0, false},
+    {"Edit18", 6, 0, false}, {"Edit19", 6, 0, false}, {"Edit20", 6, 0, false}, {"Edit24", 6, 0, false},
+    {"CheckBox24", 6, 0, false},
+    {"Edit17", 7, 0, true}, {"Edit25", 7, 0, false}, {"BitBtn7", 7, 0, false}, {"Edit38", 7, 0, false},
+    {"BitBtn18", 7, 0, false}, {"CheckBox22", 7, 0, false},
+    {"Edit35", 7, 16, false}, {"BitBtn15", 7, 16, false}, {"Edit36", 7, 16, false}, {"BitBtn16", 7, 16, false},
+    {"Edit37", 7, 16, false}, {"BitBtn17", 7, 16, false},
+};
+
+// The kind of text a control's name asks for (kind 6 also serves the swatches), 0 for none.
+int SoortVan(const QString& naam)
+{
+    for (int soort : {1, 2, 3, 4, 5, 6, 8, 10, 19}) {
+        const QString prefix = ObjectPrefix(soort);
+        if (naam.startsWith(prefix) && naam.size() > prefix.size() && naam.at(prefix.size()).isDigit())
+            return soort;
+    }
+    return 0;
+}
+
+QColor Staal(const TAlgemeenForm& f, int nr)
+{
+    return f.Edit(nr)->palette().color(QPalette::Active, QPalette::Base);
+}
+
+class AlgemeenuiForm : public ::testing::TestWithParam<int> {};
+
+} // namespace
+
+TEST_P(AlgemeenuiForm, EveryControlOnItsPageFoundByTheTextPass)
+{
+    const int taal = GetParam();
+    AlgemeenOmgeving o(taal);
+    Waarschuwingen waarschuwingen;
+    TAlgemeenForm f(*o.p, o.d);
+
+    // The text pass found a control for every text, at the opening and again now.
+    EXPECT_TRUE(o.ui.messages.empty()) << o.neemMeldingen().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(f.MyComboBox1->currentIndex(), taal);
+    EXPECT_EQ(LeesObjectTekst(*o.p, 1, 1, 1, 0, &f), 0);
+    for (const QString& w : Waarschuwingen::lijst())
+        EXPECT_FALSE(w.contains(QStringLiteral("has no control"))) << w.toStdString();
+
+    for (const Besturing& b : besturingen) {
+        QWidget* c = ZoekObject(&f, QString::fromLatin1(b.naam));
+        ASSERT_NE(c, nullptr) << b.naam;
+        if (b.pagina >= 0) {
+            EXPECT_TRUE(f.TabSheet(b.pagina + 1)->isAncestorOf(c)) << b.naam;
+        } else {
+            EXPECT_FALSE(f.PageControl1->isAncestorOf(c)) << b.naam;
+        }
+        if (b.groep > 0) {
+            EXPECT_TRUE(f.GroupBox(b.groep)->isAncestorOf(c)) << b.naam;
+        }
+        if (auto* e = qobject_cast<QLineEdit*>(c)) {
+            EXPECT_EQ(e->isReadOnly(), b.alleenLezen) << b.naam;
+        }
+    }
+    EXPECT_FALSE(f.Label(28)->isVisibleTo(&f));
+    EXPECT_FALSE(f.MyComboBox2->isVisibleTo(&f));
+    // The heading and list groups stand at the bottom of the lists group.
+    EXPECT_TRUE(f.GroupBox(9)->isAncestorOf(f.GroupBox(10)));
+    EXPECT_TRUE(f.GroupBox(9)->isAncestorOf(f.GroupBox(11)));
+    EXPECT_TRUE(f.BitBtn(1)->isDefault());
+
+    // The pages and the language entries in this language.
+    EXPECT_EQ(f.PageControl1->count(), 8);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(f.PageControl1->tabText(i), o.p->teksten.Lees(taal, 1, 1, 1, 0, 4, i + 1).Tekst) << i;
+    EXPECT_EQ(f.windowTitle(), o.p->teksten.Lees(taal, 1, 1, 1, 0, 7, 0).Tekst);
+    ASSERT_EQ(f.MyComboBox1->count(), 3);
+    EXPECT_EQ(f.MyComboBox1->itemText(2), QStringLiteral("English"));
+
+    // The other way round: every control that carries a text name has its text in this language,
+    // so no design caption is left over in the other language.
+    std::set<QString> metTekst;
+    for (const ObjectTekstRegel& r : LeesObjectTekstRegels(o.p->db, taal, 1, 1, 1, 0))
+        metTekst.insert(ObjectPrefix(r.SoortTekstItem) + QString::number(r.VolgNr));
+    int gezien = 0;
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        const QString naam = w->objectName();
+        if (SoortVan(naam) == 0 || naam == QStringLiteral("Label28") || naam == QStringLiteral("MyComboBox2"))
+            continue;
+        EXPECT_TRUE(metTekst.count(naam)) << "no text for " << naam.toStdString();
+        ++gezien;
+    }
+    EXPECT_GT(gezien, 100);
+}
+
+TEST_P(AlgemeenuiForm, LayoutFitsEightHundredPixelsInThisLanguage)
+{
+    AlgemeenOmgeving o(GetParam());
+    o.voegCompetitieToe(QStringLiteral("Snelschaakcompetitie op vrijdagavond"), true);
+    TAlgemeenForm f(*o.p, o.d);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.width(), qRound(800 * f.logicalDpiX() / 96.0));
+    EXPECT_GE(f.height(), qRound(410 * f.logicalDpiX() / 96.0) - 1);
+
+    for (int i = 0; i < f.PageControl1->count(); ++i) {
+        f.PageControl1->setCurrentIndex(i);
+        QApplication::processEvents();
+        QWidget* pagina = f.PageControl1->widget(i);
+        const QRect binnen = pagina->rect();
+        for (QWidget* w : pagina->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(pagina) || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const QRect r(w->mapTo(pagina, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(binnen.contains(r)) << w->objectName().toStdString() << " leaves page " << i;
+            // Captions are not cut off.
+            if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w)) {
+                EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+            }
+            if (auto* l = qobject_cast<QLabel*>(w)) {
+                EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
+            }
+        }
+    }
+    // Folder boxes of both groups of the database page line up.
+    EXPECT_EQ(f.Edit(25)->mapTo(&f, QPoint()).x(), f.Edit(35)->mapTo(&f, QPoint()).x());
+}
+
+INSTANTIATE_TEST_SUITE_P(Talen, AlgemeenuiForm, ::testing::Values(TaalNederlands, TaalEngels),
+                         [](const auto& info) { return info.param == TaalEngels ? "English" : "Dutch"; });
+
+TEST(AlgemeenuiOpenen, ShowsTheStoredSettings)
+{
+    AlgemeenOmgeving o;
+    o.voegCompetitieToe(QStringLiteral("Snelschaken"), false);
+    TAlgemeen a = o.opgeslagen();
+    a.Maand = 8;
+    a.LeeftijdSeniorenVanaf = 21;
+    a.ExportXML = true;
+    a.Internecompetitie = true;
+    a.Financieleregistratie = true;
+    a.AantalSchermRegels = 33;
+    a.LetterGrootte = 11;
+    a.LetterGrootteKop = 15;
+    a.AantalKolommen = 3;
+    a.HTMLWebsiteBackgrnd = QStringLiteral("FFFF00");
+    a.HTMLBackgrnd = QStringLiteral("00FFFF");
+    a.HTMLEvenBackgrnd = QStringLiteral("102030");
+    a.HTMLHeaderBackgrnd = QStringLiteral("800000");
+    a.HTMLTransparant = true;
+    a.HTMLHeaderKleurisLijstKleur = false;
+    a.Kruistabelopwebsite = true;
+    a.AcceptGiroTekst = {QStringLiteral("Contributie seizoen"), QStringLiteral("Schaakclub De Toren")};
+    a.Wachtwoord = QStringLiteral("geheim");
+    a.ToonWachtwoord = false;
+    a.SMTPServer = QStringLiteral("smtp.detoren.nl");
+    a.Write(o.p->db);
+    o.p->AlgemeneGegevens.Read(o.p->db);
+
+    TAlgemeenForm f(*o.p, o.d);
+    EXPECT_EQ(f.Edit(3)->text(), QStringLiteral("8"));
+    EXPECT_EQ(f.Edit(27)->text(), QStringLiteral("21"));
+    EXPECT_TRUE(f.CheckBox(7)->isChecked());
+    EXPECT_FALSE(f.CheckBox(6)->isChecked());
+    EXPECT_TRUE(f.CheckBox(3)->isChecked());
+    EXPECT_TRUE(f.CheckBox(5)->isChecked());
+    EXPECT_EQ(f.Edit(26)->text(), QStringLiteral("33"));
+    EXPECT_EQ(f.Edit(1)->text(), QStringLiteral("11"));
+    EXPECT_EQ(f.Edit(5)->text(), QStringLiteral("15"));
+    EXPECT_EQ(f.Edit(6)->text(), QStringLiteral("3"));
+    EXPECT_TRUE(f.CheckBox(16)->isChecked());
+    EXPECT_EQ(f.Memo1->toPlainText(), QStringLiteral("Contributie seizoen\nSchaakclub De Toren"));
+    EXPECT_EQ(f.Edit(21)->text(), QStringLiteral("smtp.detoren.nl"));
+    EXPECT_EQ(f.Edit(17)->text(), a.DataBaseVersie);
+    EXPECT_EQ(f.Edit(25)->text(), o.p->mappen.DBPath);
+    EXPECT_EQ(f.Edit(35)->text(), o.p->mappen.FilePath);
+    EXPECT_EQ(f.MyComboBox1->currentIndex(), 1);
+    EXPECT_EQ(f.PageControl1->currentIndex(), 0);
+
+    // Nothing counts as typed yet.
+    for (int nr : {3, 27, 26, 1, 33, 14, 19, 25, 35})
+        EXPECT_FALSE(f.Edit(nr)->isModified()) << nr;
+    EXPECT_FALSE(f.Memo1->document()->isModified());
+
+    // The password as asterisks.
+    EXPECT_EQ(f.Edit(19)->text(), QStringLiteral("geheim"));
+    EXPECT_EQ(f.Edit(19)->displayText(), QStringLiteral("******"));
+
+    // Swatches: the website's colour; the list colours off (transparent), the heading colour on.
+    EXPECT_EQ(Staal(f, 34), QColor(255, 255, 0));
+    EXPECT_EQ(Staal(f, 29), QColor(128, 0, 0));
+    EXPECT_EQ(Staal(f, 15), f.palette().color(QPalette::Window));
+    for (const char* naam : {"Edit14", "BitBtn5", "Edit31", "BitBtn11"})
+        EXPECT_FALSE(ZoekObject(&f, QString::fromLatin1(naam))->isEnabled()) << naam;
+    EXPECT_TRUE(f.Edit(28)->isEnabled());
+    EXPECT_TRUE(f.BitBtn(8)->isEnabled());
+
+    // The competitions of the season, numbered from 1, ticked where the club is responsible.
+    ASSERT_EQ(f.CheckListBox1->count(), 2);
+    EXPECT_EQ(f.CheckListBox1->item(1)->text(), QStringLiteral("2. Snelschaken"));
+    EXPECT_TRUE(f.CheckListBox1->item(0)->text().startsWith(QStringLiteral("1. ")));
+    EXPECT_TRUE(f.CheckListBox1->Checked(0));
+    EXPECT_FALSE(f.CheckListBox1->Checked(1));
+    EXPECT_TRUE(f.CheckListBox1->isVisibleTo(&f));
+}
+
+TEST(AlgemeenuiOpenen, CompetitionListOnlyWithInternalCompetitionAndSeveralCompetitions)
+{
+    struct Geval {
+        bool tweeCompetities;
+        bool intern;
+        bool zichtbaar;
+    };
+    for (const Geval g : {Geval{false, true, false}, Geval{false, false, false}, Geval{true, false, false},
+                          Geval{true, true, true}}) {
+        AlgemeenOmgeving o;
+        if (g.tweeCompetities)
+            o.voegCompetitieToe(QStringLiteral("Rapid"), true);
+        o.zetAlgemeen([&](TAlgemeen& a) { a.Internecompetitie = g.intern; });
+        TAlgemeenForm f(*o.p, o.d);
+        const int hoogte = f.height();
+        EXPECT_EQ(f.CheckListBox1->isVisibleTo(&f), g.zichtbaar) << g.tweeCompetities << g.intern;
+        // Ticking the internal competition shows the list where there are several competitions.
+        f.CheckBox(3)->click();
+        EXPECT_EQ(f.CheckListBox1->isVisibleTo(&f), g.tweeCompetities && !g.intern) << g.tweeCompetities << g.intern;
+        EXPECT_EQ(f.height(), hoogte);
+    }
+}
+
+TEST(AlgemeenuiOpslaan, WritesAChangedFieldThroughTheCoreAndCloses)
+{
+    AlgemeenOmgeving o;
+    o.zetAlgemeen([](TAlgemeen& a) { a.HTMLTransparant = false; });
+    const TAlgemeen voor = o.opgeslagen();
+    TAlgemeenForm f(*o.p, o.d);
+    f.show();
+    f.kiezers.kleur = [](QWidget*, const QColor&) { return std::optional<QColor>(QColor(255, 255, 0)); };
+
+    Typ(f.Edit(27), QStringLiteral("19"));
+    f.CheckBox(13)->click();
+    f.BitBtn(5)->click();
+    Typ(f.Edit(23), QStringLiteral("secretaris@detoren.nl"));
+    f.BitBtn(1)->click();
+
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(o.ui.messages.empty()) << o.neemMeldingen().join(QStringLiteral(" | ")).toStdString();
+    const TAlgemeen na = o.opgeslagen();
+    EXPECT_EQ(na.LeeftijdSeniorenVanaf, 19);
+    EXPECT_EQ(na.GeenKopInHTML, !voor.GeenKopInHTML);
+    EXPECT_EQ(na.EigenEmail, QStringLiteral("secretaris@detoren.nl"));
+    EXPECT_EQ(na.HTMLBackgrnd, QStringLiteral("FFFF00"));
+    // Everything else as it was.
+    TAlgemeen verwacht = voor;
+    verwacht.LeeftijdSeniorenVanaf = 19;
+    verwacht.GeenKopInHTML = !voor.GeenKopInHTML;
+    verwacht.EigenEmail = na.EigenEmail;
+    verwacht.HTMLBackgrnd = na.HTMLBackgrnd;
+    EXPECT_TRUE(na == verwacht);
+    EXPECT_TRUE(o.p->AlgemeneGegevens == na);
+}
+
+TEST(AlgemeenuiOpslaan, NothingChangedWritesNothingAndCloses)
+{
+    AlgemeenOmgeving o;
+    const TAlgemeen voor = o.opgeslagen();
+    TAlgemeenForm f(*o.p, o.d);
+    f.show();
+    f.BitBtn(1)->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(o.ui.messages.empty());
+    EXPECT_TRUE(o.opgeslagen() == voor);
+}
+
+TEST(AlgemeenuiOpslaan, RefusalKeepsTheDialogOpenOnThePageOfTheControl)
+{
+    struct Geval {
+        const char* besturing;
+        const char* tekst;
+        int pagina;
+        int bericht;
+    };
+    const Geval gevallen[] = {
+        {"Edit3", "13", 0, 3},      {"Edit3", "0", 0, 3},       {"Edit26", "9", 1, 19},
+        {"Edit2", "101", 2, 8},     {"Edit6", "11", 2, 10},     {"Edit14", "FFF00", 3, 28},
+        {"Edit33", "  FFFF00", 3, 28}, {"Edit39", "101", 3, 30}, {"Edit12", "101", 4, 15},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.besturing) + " " + g.tekst);
+        AlgemeenOmgeving o;
+        o.zetAlgemeen([](TAlgemeen& a) { a.HTMLTransparant = false; });
+        const TAlgemeen voor = o.opgeslagen();
+        TAlgemeenForm f(*o.p, o.d);
+        f.show();
+        auto* e = qobject_cast<QLineEdit*>(ZoekObject(&f, QString::fromLatin1(g.besturing)));
+        ASSERT_NE(e, nullptr);
+        // A valid change on another page first: it is not saved either.
+        Typ(f.Edit(23), QStringLiteral("ander@detoren.nl"));
+        Typ(e, QString::fromLatin1(g.tekst));
+        f.PageControl1->setCurrentIndex(6);
+        f.BitBtn(1)->click();
+
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.result(), 0);
+        EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(g.bericht)});
+        EXPECT_FALSE(o.bericht(g.bericht).isEmpty());
+        EXPECT_EQ(f.PageControl1->currentIndex(), g.pagina);
+        EXPECT_EQ(f.focusWidget(), e);
+        EXPECT_TRUE(o.opgeslagen() == voor);
+    }
+}
+
+TEST(AlgemeenuiOpslaan, NoLanguageChosenIsRefusedOnTheFirstPage)
+{
+    AlgemeenOmgeving o;
+    const TAlgemeen voor = o.opgeslagen();
+    TAlgemeenForm f(*o.p, o.d);
+    f.show();
+    f.PageControl1->setCurrentIndex(3);
+    f.MyComboBox1->setCurrentIndex(0);
+    EXPECT_EQ(o.p->sel.HuidigeTaal, TaalNederlands);
+    f.BitBtn(1)->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(4)});
+    EXPECT_EQ(f.PageControl1->currentIndex(), 0);
+    EXPECT_EQ(f.focusWidget(), f.MyComboBox1);
+    EXPECT_TRUE(o.opgeslagen() == voor);
+}
+
+TEST(AlgemeenuiOpslaan, PrintFontLargerThanItsRangeIsRefusedWithTheChosenSizeShown)
+{
+    AlgemeenOmgeving o;
+    TAlgemeenForm f(*o.p, o.d);
+    f.show();
+    QFont gevraagd;
+    f.kiezers.letter = [&](QWidget*, const QFont& begin) {
+        gevraagd = begin;
+        QFont l(QStringLiteral("DejaVu Serif"));
+        l.setPointSize(24);
+        l.setBold(true);
+        return std::optional<QFont>(l);
+    };
+    f.BitBtn(13)->click();
+    EXPECT_EQ(gevraagd.pointSize(), o.p->AlgemeneGegevens.LetterGrootte);
+    EXPECT_EQ(f.Edit(1)->text(), QStringLiteral("24"));
+    EXPECT_TRUE(f.Edit(1)->isModified());
+    f.BitBtn(1)->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(6)});
+    EXPECT_EQ(f.PageControl1->currentIndex(), 2);
+    EXPECT_EQ(f.focusWidget(), f.Edit(1));
+    // The font was not taken either.
+    EXPECT_NE(o.opgeslagen().PrintLijstFontName, QStringLiteral("DejaVu Serif"));
+}
+
+TEST(AlgemeenuiOpslaan, ChosenFontIsSavedWithItsStyle)
+{
+    AlgemeenOmgeving o;
+    TAlgemeenForm f(*o.p, o.d);
+    f.show();
+    f.kiezers.letter = [](QWidget*, const QFont&) {
+        QFont l(QStringLiteral("DejaVu Serif"));
+        l.setPointSize(12);
+        l.setItalic(true);
+        l.setUnderline(true);
+        return std::optional<QFont>(l);
+    };
+    f.BitBtn(14)->click();
+    EXPECT_EQ(f.Edit(5)->text(), QStringLiteral("12"));
+    f.BitBtn(1)->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    const TAlgemeen na = o.opgeslagen();
+    EXPECT_EQ(na.PrintLijstKopFontName, QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(na.LetterGrootteKop, 12);
+    EXPECT_EQ(na.PrintLijstKopFontStyle, 2 | 4);
+}
+
+TEST(AlgemeenuiAnnuleren, LeavesEverythingAsItWasAndReturnsToTheLanguage)
+{
+    for (bool sluitknop : {false, true}) {
+        SCOPED_TRACE(sluitknop ? "close box" : "cancel");
+        AlgemeenOmgeving o;
+        const TAlgemeen voor = o.opgeslagen();
+        const TAlgemeen inGeheugen = o.p->AlgemeneGegevens;
+        const Mappen mappen = o.p->mappen;
+        TAlgemeenForm f(*o.p, o.d);
+        f.show();
+        f.kiezers.letter = [](QWidget*, const QFont&) { return std::optional<QFont>(QFont(QStringLiteral("Courier"), 9)); };
+        f.kiezers.kleur = [](QWidget*, const QColor&) { return std::optional<QColor>(QColor(1, 2, 3)); };
+        Typ(f.Edit(3), QStringLiteral("3"));
+        f.CheckBox(24)->click();
+        f.BitBtn(9)->click();
+        f.BitBtn(13)->click();
+        Typ(f.Edit(35), QStringLiteral("/tmp/elders/"));
+
+        f.MyComboBox1->setCurrentIndex(2);
+        EXPECT_EQ(o.p->sel.HuidigeTaal, TaalEngels);
+        EXPECT_TRUE(o.d.log.contains(QStringLiteral("LeesMenu")));
+        o.d.log.clear();
+
+        if (sluitknop)
+            f.close();
+        else
+            f.BitBtn(3)->click();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.result(), QDialog::Rejected);
+        EXPECT_EQ(o.p->sel.HuidigeTaal, TaalNederlands);
+        EXPECT_TRUE(o.d.log.contains(QStringLiteral("LeesMenu")));
+        EXPECT_TRUE(o.d.log.contains(QStringLiteral("Titel")));
+        // The English texts were imported on the way and their version is recorded: that is the
+        // state of the text table, no setting of the dialog, and it stays.
+        TAlgemeen na = o.opgeslagen();
+        TAlgemeen naInGeheugen = o.p->AlgemeneGegevens;
+        EXPECT_EQ(na.TekstVersieEN, o.p->AlgemeneGegevens.TekstVersieEN);
+        na.TekstVersieEN = voor.TekstVersieEN;
+        naInGeheugen.TekstVersieEN = inGeheugen.TekstVersieEN;
+        EXPECT_TRUE(na == voor);
+        EXPECT_TRUE(naInGeheugen == inGeheugen);
+        EXPECT_EQ(o.p->mappen.FilePath, mappen.FilePath);
+        EXPECT_EQ(o.p->sel.BeginMaand, voor.Maand);
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+}
+
+TEST(AlgemeenuiTaal, ChoosingALanguageReadsEveryTextAgainAtOnce)
+{
+    AlgemeenOmgeving o;
+    o.voegCompetitieToe(QStringLiteral("Rapid"), false);
+    o.zetAlgemeen([](TAlgemeen& a) { a.Internecompetitie = true; });
+    TAlgemeenForm f(*o.p, o.d);
+    f.show();
+    // The user's ticks and typing survive the change of language.
+    f.CheckListBox1->setChecked(1, true);
+    Typ(f.Edit(27), QStringLiteral("17"));
+
+    f.MyComboBox1->setCurrentIndex(2);
+    EXPECT_EQ(o.p->sel.HuidigeTaal, TaalEngels);
+    EXPECT_EQ(f.PageControl1->tabText(0), o.p->teksten.Lees(2, 1, 1, 1, 0, 4, 1).Tekst);
+    EXPECT_EQ(f.windowTitle(), o.p->teksten.Lees(2, 1, 1, 1, 0, 7, 0).Tekst);
+    EXPECT_EQ(f.CheckBox(2)->text(), o.p->teksten.Lees(2, 1, 1, 1, 0, 3, 2).Tekst);
+    EXPECT_EQ(f.MyComboBox1->currentIndex(), 2);
+    EXPECT_EQ(f.MyComboBox1->itemText(0), QStringLiteral("Choose a language"));
+    ASSERT_EQ(f.CheckListBox1->count(), 2);
+    EXPECT_EQ(f.CheckListBox1->item(1)->text(), QStringLiteral("2. Rapid"));
+    EXPECT_TRUE(f.CheckListBox1->Checked(1));
+    EXPECT_TRUE(f.CheckListBox1->isVisibleTo(&f));
+    EXPECT_EQ(f.Edit(27)->text(), QStringLiteral("17"));
+    EXPECT_TRUE(f.Edit(27)->isModified());
+    EXPECT_EQ(f.width(), qRound(800 * f.logicalDpiX() / 96.0));
+    for (const char* dienst : {"LeesMenu", "VulBoekingsItems", "Titel"})
+        EXPECT_TRUE(o.d.log.contains(QString::fromLatin1(dienst))) << dienst;
+
+    // Saved, the language stays and is stored.
+    f.BitBtn(1)->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(o.opgeslagen().Taal, TaalEngels);
+    EXPECT_EQ(o.p->sel.HuidigeTaal, TaalEngels);
+}
+
+TEST(AlgemeenuiKiezers, ColourChooserPutsTheCodeAndTheSwatch)
+{
+    struct Geval {
+        QColor kleur;
+        const char* code;
+    };
+    AlgemeenOmgeving o;
+    o.zetAlgemeen([](TAlgemeen& a) {
+        a.HTMLTransparant = false;
+        a.HTMLHeaderKleurisLijstKleur = false;
+    });
+    TAlgemeenForm f(*o.p, o.d);
+    const std::tuple<int, int, int> knoppen[] = {{5, 14, 15}, {11, 31, 32}, {8, 28, 29}, {12, 33, 34}};
+    for (const Geval g : {Geval{QColor(255, 255, 0), "FFFF00"}, Geval{QColor(0, 255, 255), "00FFFF"},
+                          Geval{QColor(0, 0, 0), "000000"}}) {
+        for (auto [knop, box, staal] : knoppen) {
+            QColor begin;
+            f.kiezers.kleur = [&](QWidget*, const QColor& b) {
+                begin = b;
+                return std::optional<QColor>(g.kleur);
+            };
+            const QString vorige = f.Edit(box)->text();
+            f.Edit(box)->setModified(false);
+            f.BitBtn(knop)->click();
+            int r = -1, gr = -1, b = -1;
+            if (LeesKleurCode(vorige, r, gr, b)) {
+                EXPECT_EQ(begin, QColor(r, gr, b)) << knop;
+            }
+            EXPECT_EQ(f.Edit(box)->text(), QString::fromLatin1(g.code)) << knop;
+            EXPECT_TRUE(f.Edit(box)->isModified()) << knop;
+            EXPECT_EQ(Staal(f, staal), g.kleur) << knop;
+        }
+    }
+    // Cancelling the colour dialog changes nothing.
+    f.kiezers.kleur = [](QWidget*, const QColor&) { return std::optional<QColor>(); };
+    f.Edit(14)->setModified(false);
+    f.BitBtn(5)->click();
+    EXPECT_EQ(f.Edit(14)->text(), QStringLiteral("000000"));
+    EXPECT_FALSE(f.Edit(14)->isModified());
+}
+
+TEST(AlgemeenuiKiezers, SwatchesFollowCompleteCodesAndTheSwitches)
+{
+    AlgemeenOmgeving o;
+    o.zetAlgemeen([](TAlgemeen& a) {
+        a.HTMLTransparant = false;
+        a.HTMLHeaderKleurisLijstKleur = false;
+        a.HTMLBackgrnd = QStringLiteral("FFFFFF");
+        a.HTMLEvenBackgrnd = QStringLiteral("C0C0C0");
+        a.HTMLHeaderBackgrnd = QStringLiteral("000080");
+    });
+    TAlgemeenForm f(*o.p, o.d);
+    f.show();
+    EXPECT_EQ(Staal(f, 15), QColor(255, 255, 255));
+
+    Typ(f.Edit(14), QStringLiteral("FF00"));
+    EXPECT_EQ(Staal(f, 15), QColor(255, 255, 255));
+    Typ(f.Edit(14), QStringLiteral("FF000"));
+    EXPECT_EQ(Staal(f, 15), QColor(255, 255, 255));
+    Typ(f.Edit(14), QStringLiteral("FF0000"));
+    EXPECT_EQ(Staal(f, 15), QColor(255, 0, 0));
+    // Six characters that are no colour leave the swatch as it was, without an error.
+    Typ(f.Edit(14), QStringLiteral("GGHHII"));
+    EXPECT_EQ(Staal(f, 15), QColor(255, 0, 0));
+    Typ(f.Edit(14), QStringLiteral("00FF00"));
+
+    // Transparent: the list colours are switched off and their swatches show the window.
+    f.CheckBox(8)->click();
+    for (const char* naam : {"Edit14", "BitBtn5", "Edit31", "BitBtn11"})
+        EXPECT_FALSE(ZoekObject(&f, QString::fromLatin1(naam))->isEnabled()) << naam;
+    EXPECT_EQ(Staal(f, 15), f.palette().color(QPalette::Window));
+    EXPECT_EQ(Staal(f, 32), f.palette().color(QPalette::Window));
+    EXPECT_TRUE(f.Edit(28)->isEnabled());
+    // Back on: the swatches show the codes in the boxes, the ones the save would take.
+    f.CheckBox(8)->click();
+    EXPECT_TRUE(f.Edit(14)->isEnabled());
+    EXPECT_TRUE(f.BitBtn(11)->isEnabled());
+    EXPECT_EQ(Staal(f, 15), QColor(0, 255, 0));
+    EXPECT_EQ(Staal(f, 32), QColor(192, 192, 192));
+
+    // The heading like the list: only the heading colour goes off.
+    f.CheckBox(10)->click();
+    EXPECT_FALSE(f.Edit(28)->isEnabled());
+    EXPECT_FALSE(f.BitBtn(8)->isEnabled());
+    EXPECT_TRUE(f.Edit(14)->isEnabled());
+    EXPECT_EQ(Staal(f, 29), f.palette().color(QPalette::Window));
+    f.CheckBox(10)->click();
+    EXPECT_EQ(Staal(f, 29), QColor(0, 0, 128));
+}
+
+TEST(AlgemeenuiKiezers, HeadingFontWithTheHeadingBackgroundAsksFirst)
+{
+    for (Answer antwoord : {Answer::No, Answer::Yes}) {
+        AlgemeenOmgeving o;
+        o.zetAlgemeen([](TAlgemeen& a) {
+            a.HTMLHeaderBackgrnd = QStringLiteral("000080");
+            a.HTMLHeaderKleurisLijstKleur = false;
+            a.HTMLHeaderLetterGrootte = 10;
+        });
+        TAlgemeenForm f(*o.p, o.d);
+        f.show();
+        f.kiezers.letter = [](QWidget*, const QFont&) { return std::optional<QFont>(QFont(QStringLiteral("DejaVu Sans"), 14)); };
+        f.kiezers.kleur = [](QWidget*, const QColor&) { return std::optional<QColor>(QColor(0, 0, 128)); };
+        o.ui.answers = {antwoord};
+        f.BitBtn(9)->click();
+        ASSERT_EQ(o.ui.questions.size(), 1u);
+        EXPECT_EQ(o.ui.questions[0], o.bericht(26));
+        const bool genomen = antwoord == Answer::Yes;
+        EXPECT_EQ(f.Edit(30)->text(), genomen ? QStringLiteral("14") : QStringLiteral("10"));
+        EXPECT_EQ(f.Edit(30)->isModified(), genomen);
+        f.BitBtn(1)->click();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        const TAlgemeen na = o.opgeslagen();
+        EXPECT_EQ(na.HTMLHeaderFontName == QStringLiteral("DejaVu Sans"), genomen);
+        EXPECT_EQ(na.HTMLWebsiteHeaderFontColor == QStringLiteral("000080"), genomen);
+    }
+}
+
+TEST(AlgemeenuiKiezers, FolderPictureAndAddressChoosers)
+{
+    AlgemeenOmgeving o;
+    TAlgemeenForm f(*o.p, o.d);
+    QString titel, begin;
+    f.kiezers.map = [&](QWidget*, const QString& t, const QString& b) {
+        titel = t;
+        begin = b;
+        return o.dir.filePath(QStringLiteral("lijsten"));
+    };
+    const std::pair<int, int> mapKnoppen[] = {{7, 25}, {18, 38}, {15, 35}, {16, 36}, {17, 37}};
+    for (auto [knop, box] : mapKnoppen) {
+        const QString was = f.Edit(box)->text();
+        f.BitBtn(knop)->click();
+        EXPECT_EQ(begin, was) << knop;
+        EXPECT_EQ(titel, o.bericht(22)) << knop;
+        EXPECT_EQ(f.Edit(box)->text(), o.dir.filePath(QStringLiteral("lijsten/"))) << knop;
+        EXPECT_TRUE(f.Edit(box)->isModified()) << knop;
+    }
+    // A cancelled browser leaves the box alone.
+    f.kiezers.map = [](QWidget*, const QString&, const QString&) { return QString(); };
+    f.Edit(36)->setText(QStringLiteral("/x/"));
+    f.BitBtn(16)->click();
+    EXPECT_EQ(f.Edit(36)->text(), QStringLiteral("/x/"));
+    EXPECT_FALSE(f.Edit(36)->isModified());
+
+    // The same picture chosen again counts as a choice.
+    const QString plaatje = o.dir.filePath(QStringLiteral("club.jpg"));
+    QString filter;
+    f.kiezers.bestand = [&](QWidget*, const QString&, const QString& fl) {
+        filter = fl;
+        return plaatje;
+    };
+    f.Edit(11)->setText(plaatje);
+    f.BitBtn(4)->click();
+    EXPECT_EQ(f.Edit(11)->text(), plaatje);
+    EXPECT_TRUE(f.Edit(11)->isModified());
+    EXPECT_TRUE(filter.contains(QStringLiteral("*.JPG")));
+    EXPECT_TRUE(filter.contains(QStringLiteral("*.jpg")));
+}
+
+TEST(AlgemeenuiKiezers, PasswordShowsAtOnceAndHelp)
+{
+    AlgemeenOmgeving o;
+    o.zetAlgemeen([](TAlgemeen& a) {
+        a.Wachtwoord = QStringLiteral("toren");
+        a.ToonWachtwoord = true;
+    });
+    TAlgemeenForm f(*o.p, o.d);
+    EXPECT_EQ(f.Edit(19)->displayText(), QStringLiteral("toren"));
+    f.CheckBox(24)->click();
+    EXPECT_EQ(f.Edit(19)->displayText(), QStringLiteral("*****"));
+    f.CheckBox(24)->click();
+    EXPECT_EQ(f.Edit(19)->displayText(), QStringLiteral("toren"));
+
+    f.BitBtn(2)->click();
+    EXPECT_EQ(o.d.log, QStringList{QStringLiteral("ToonHelp BestAlgemeen.htm")});
+}
+
+} // namespace club::test

@@ -1,0 +1,116 @@
+// The general settings dialog in the main window: its menu item and tool button work, the language
+// combo changes the window's menus and caption at once and cancel changes them back, and the window
+// asks the season choice with its dialog.
+#include "../main/vensterhulp.h"
+
+#include "app/core/hoofdvenster.h"
+#include "app/core/programma.h"
+#include "app/ui/algemeen/algemeenform.h"
+#include "app/ui/algemeen/kopieerjaarform.h"
+#include "app/ui/hoofdform.h"
+#include "app/ui/kit/mycontrols.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace club::test {
+
+namespace {
+
+// The captions of the main menu's first items, in the language of `taal` as shipped.
+QStringList VerwachteMenus(int taal)
+{
+    return {Verwacht({1, 0, 0, 0, 0, 0}, taal).tekst, Verwacht({1, 1, 0, 0, 0, 0}, taal).tekst,
+            Verwacht({2, 0, 0, 0, 0, 0}, taal).tekst};
+}
+
+QStringList Menus(const THoofdform& v)
+{
+    return {v.MenuItem(QStringLiteral("Bestand1"))->text(), v.MenuItem(QStringLiteral("Algemeen1"))->text(),
+            v.MenuItem(QStringLiteral("Leden1"))->text()};
+}
+
+} // namespace
+
+TEST(AlgemeenuiVenster, SettingsItemAndToolButtonOpenTheDialog)
+{
+    Installatie installatie;
+    auto venster = StartVenster(TProgramma::Schaken);
+    QAction* item = venster->MenuItem(QStringLiteral("Algemeen1"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(venster->Knop(14)->isEnabled());
+
+    ModaleWachter wachter;
+    item->trigger();
+    venster->Knop(14)->click();
+    ASSERT_EQ(wachter.gezien.size(), 2) << wachter.gezien.join(QStringLiteral(" | ")).toStdString();
+    for (const QString& gezien : wachter.gezien)
+        EXPECT_TRUE(gezien.startsWith(QStringLiteral("club::TAlgemeenForm"))) << gezien.toStdString();
+}
+
+TEST(AlgemeenuiVenster, LanguageComboSwitchesTheMenusAtOnceAndCancelSwitchesBack)
+{
+    Installatie installatie;
+    auto venster = StartVenster(TProgramma::Schaken);
+    Programma& p = venster->programma();
+    ASSERT_EQ(p.sel.HuidigeTaal, TaalNederlands);
+    ASSERT_EQ(Menus(*venster), VerwachteMenus(TaalNederlands));
+    const QString titelNl = venster->windowTitle();
+
+    for (bool sluitknop : {false, true}) {
+        SCOPED_TRACE(sluitknop ? "close box" : "cancel");
+        const DialoogFabriek maak = ProgrammaDialogen().Fabriek(QStringLiteral("TAlgemeenForm"));
+        ASSERT_TRUE(maak);
+        std::unique_ptr<QDialog> dlg = maak(DialoogContext{p, *venster, venster.get(), 0});
+        auto* f = qobject_cast<TAlgemeenForm*>(dlg.get());
+        ASSERT_NE(f, nullptr);
+        f->show();
+        {
+            // A text import on the way closes itself; any other window would be a fault.
+            ModaleWachter wachter;
+            f->MyComboBox1->setCurrentIndex(TaalEngels);
+            EXPECT_TRUE(wachter.gezien.isEmpty()) << wachter.gezien.join(QStringLiteral(" | ")).toStdString();
+        }
+        EXPECT_EQ(p.sel.HuidigeTaal, TaalEngels);
+        EXPECT_EQ(Menus(*venster), VerwachteMenus(TaalEngels));
+        EXPECT_EQ(venster->windowTitle(), TitelTekst(p));
+        EXPECT_NE(venster->windowTitle(), titelNl);
+        EXPECT_EQ(venster->Knop(14)->toolTip(), Verwacht({0, 0, 0, 0, 16, 14}, TaalEngels).hint);
+
+        if (sluitknop)
+            f->close();
+        else
+            f->BitBtn(3)->click();
+        EXPECT_EQ(p.sel.HuidigeTaal, TaalNederlands);
+        EXPECT_EQ(Menus(*venster), VerwachteMenus(TaalNederlands));
+        EXPECT_EQ(venster->windowTitle(), titelNl);
+        EXPECT_EQ(venster->Knop(14)->toolTip(), Verwacht({0, 0, 0, 0, 16, 14}, TaalNederlands).hint);
+    }
+}
+
+TEST(AlgemeenuiVenster, TheWindowAsksTheSeasonChoiceWithItsDialog)
+{
+    Installatie installatie;
+    auto venster = StartVenster(TProgramma::Schaken);
+    for (auto [knop, antwoord] : {std::pair{"BitBtn3", Answer::Yes}, std::pair{"BitBtn2", Answer::No}}) {
+        QString gezien;
+        QTimer::singleShot(50, [&, knop = knop] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            gezien = QString::fromLatin1(w->metaObject()->className());
+            if (auto* b = w->findChild<QPushButton*>(QString::fromLatin1(knop)))
+                b->click();
+        });
+        EXPECT_EQ(venster->KopieerJaarVraag(), antwoord) << knop;
+        EXPECT_EQ(gezien, QStringLiteral("club::TKopieerJaarForm"));
+    }
+}
+
+} // namespace club::test

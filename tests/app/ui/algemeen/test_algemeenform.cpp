@@ -7,6 +7,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/tekstrijen.h"
+#include "app/ui/lists/emailadressenform.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <set>
 #include <tuple>
@@ -361,16 +364,25 @@ TEST(AlgemeenuiOpslaan, NothingChangedWritesNothingAndCloses)
 
 TEST(AlgemeenuiOpslaan, RefusalKeepsTheDialogOpenOnThePageOfTheControl)
 {
+    // A number out of its range goes back to the stored value; a colour code and the cell spacing
+    // stay as typed, for the user to correct.
     struct Geval {
         const char* besturing;
         const char* tekst;
         int pagina;
         int bericht;
+        int TAlgemeen::*teruggezet;
     };
     const Geval gevallen[] = {
-        {"Edit3", "13", 0, 3},      {"Edit3", "0", 0, 3},       {"Edit26", "9", 1, 19},
-        {"Edit2", "101", 2, 8},     {"Edit6", "11", 2, 10},     {"Edit14", "FFF00", 3, 28},
-        {"Edit33", "  FFFF00", 3, 28}, {"Edit39", "101", 3, 30}, {"Edit12", "101", 4, 15},
+        {"Edit3", "13", 0, 3, &TAlgemeen::Maand},
+        {"Edit3", "0", 0, 3, &TAlgemeen::Maand},
+        {"Edit26", "9", 1, 19, &TAlgemeen::AantalSchermRegels},
+        {"Edit2", "101", 2, 8, &TAlgemeen::AantalRegels},
+        {"Edit6", "11", 2, 10, &TAlgemeen::AantalKolommen},
+        {"Edit14", "FFF00", 3, 28, nullptr},
+        {"Edit33", "  FFFF00", 3, 28, nullptr},
+        {"Edit39", "101", 3, 30, nullptr},
+        {"Edit12", "101", 4, 15, &TAlgemeen::AantalMMBovenmargeAccept},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(std::string(g.besturing) + " " + g.tekst);
@@ -393,8 +405,40 @@ TEST(AlgemeenuiOpslaan, RefusalKeepsTheDialogOpenOnThePageOfTheControl)
         EXPECT_FALSE(o.bericht(g.bericht).isEmpty());
         EXPECT_EQ(f.PageControl1->currentIndex(), g.pagina);
         EXPECT_EQ(f.focusWidget(), e);
+        if (g.teruggezet) {
+            EXPECT_EQ(e->text(), QString::number(voor.*g.teruggezet));
+            EXPECT_FALSE(e->isModified());
+        } else {
+            EXPECT_EQ(e->text(), QString::fromLatin1(g.tekst));
+            EXPECT_TRUE(e->isModified());
+        }
         EXPECT_TRUE(o.opgeslagen() == voor);
+
+        // Corrected, the next press saves both changes.
+        Typ(e, QString::number(voor.*(g.teruggezet ? g.teruggezet : &TAlgemeen::RuimteTussenCellen)));
+        if (g.bericht == 28)
+            Typ(e, QStringLiteral("C0C0C0"));
+        f.BitBtn(1)->click();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(o.opgeslagen().EigenEmail, QStringLiteral("ander@detoren.nl"));
     }
+}
+
+TEST(AlgemeenuiOpslaan, NoCompetitionOfTheClubIsRefusedAtTheList)
+{
+    AlgemeenOmgeving o;
+    o.voegCompetitieToe(QStringLiteral("Rapid"), false);
+    o.zetAlgemeen([](TAlgemeen& a) { a.Internecompetitie = true; });
+    TAlgemeenForm f(*o.p, o.d);
+    f.show();
+    f.PageControl1->setCurrentIndex(7);
+    f.CheckListBox1->setChecked(0, false);
+    f.BitBtn(1)->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(2)});
+    EXPECT_EQ(f.PageControl1->currentIndex(), 0);
+    EXPECT_EQ(f.focusWidget(), f.CheckListBox1);
+    EXPECT_TRUE(o.p->Competitiegegevens.Gegevens[1].VerantwoordelijkVoorGroep);
 }
 
 TEST(AlgemeenuiOpslaan, NoLanguageChosenIsRefusedOnTheFirstPage)
@@ -542,6 +586,26 @@ TEST(AlgemeenuiTaal, ChoosingALanguageReadsEveryTextAgainAtOnce)
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(o.opgeslagen().Taal, TaalEngels);
     EXPECT_EQ(o.p->sel.HuidigeTaal, TaalEngels);
+}
+
+TEST(AlgemeenuiTaal, ALanguageWhoseTextsCannotBeImportedIsNotChosen)
+{
+    AlgemeenOmgeving o;
+    o.zetAlgemeen([](TAlgemeen& a) { a.TekstVersieEN.clear(); });
+    o.d.tekstenImport = false;
+    TAlgemeenForm f(*o.p, o.d);
+    f.show();
+    const QString tab = f.PageControl1->tabText(0);
+    f.MyComboBox1->setCurrentIndex(2);
+    EXPECT_TRUE(o.d.log.contains(QStringLiteral("ImporteerTeksten")));
+    EXPECT_EQ(o.p->sel.HuidigeTaal, TaalNederlands);
+    EXPECT_EQ(f.MyComboBox1->currentIndex(), 1);
+    EXPECT_EQ(f.PageControl1->tabText(0), tab);
+    EXPECT_FALSE(o.d.log.contains(QStringLiteral("LeesMenu")));
+    // Saving then keeps Dutch.
+    f.BitBtn(1)->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(o.opgeslagen().Taal, TaalNederlands);
 }
 
 TEST(AlgemeenuiKiezers, ColourChooserPutsTheCodeAndTheSwatch)
@@ -701,6 +765,50 @@ TEST(AlgemeenuiKiezers, FolderPictureAndAddressChoosers)
     EXPECT_TRUE(f.Edit(11)->isModified());
     EXPECT_TRUE(filter.contains(QStringLiteral("*.JPG")));
     EXPECT_TRUE(filter.contains(QStringLiteral("*.jpg")));
+}
+
+TEST(AlgemeenuiKiezers, AddressPickerAddsThePickedAddresses)
+{
+    AlgemeenOmgeving o;
+    for (auto [nr, voornaam, naam, adres] : {std::tuple{1, "Jan", "Jansen", "jan@detoren.nl"},
+                                             std::tuple{2, "Piet", "de Vries", "piet@detoren.nl"}})
+        o.p->db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), nr},
+                                                      {QStringLiteral("Voornaam"), QString::fromLatin1(voornaam)},
+                                                      {QStringLiteral("Naam"), QString::fromLatin1(naam)},
+                                                      {QStringLiteral("EMail"), QString::fromLatin1(adres)}});
+    TAlgemeenForm f(*o.p, o.d);
+    f.show();
+    f.Edit(22)->setText(QStringLiteral("bestuur@detoren.nl"));
+    f.Edit(22)->setModified(false);
+    for (bool kiezen : {false, true}) {
+        QString gezien;
+        QTimer::singleShot(0, [&] {
+            auto* picker = qobject_cast<TEmailadressenForm*>(QApplication::activeModalWidget());
+            if (!picker)
+                return;
+            gezien = picker->Adressen;
+            if (!kiezen) {
+                picker->BitBtn2->click();
+                return;
+            }
+            for (int i = 0; i < picker->MyListView1->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* it = picker->MyListView1->topLevelItem(i);
+                it->setSelected(it->text(1) == QStringLiteral("de Vries"));
+            }
+            picker->Kies();
+        });
+        f.BitBtn(6)->click();
+        EXPECT_EQ(gezien, QStringLiteral("bestuur@detoren.nl"));
+        if (kiezen) {
+            EXPECT_TRUE(f.Edit(22)->text().contains(QStringLiteral("piet@detoren.nl")));
+            EXPECT_TRUE(f.Edit(22)->text().startsWith(QStringLiteral("bestuur@detoren.nl")));
+            EXPECT_FALSE(f.Edit(22)->text().contains(QStringLiteral("jan@detoren.nl")));
+            EXPECT_TRUE(f.Edit(22)->isModified());
+        } else {
+            EXPECT_EQ(f.Edit(22)->text(), QStringLiteral("bestuur@detoren.nl"));
+            EXPECT_FALSE(f.Edit(22)->isModified());
+        }
+    }
 }
 
 TEST(AlgemeenuiKiezers, PasswordShowsAtOnceAndHelp)

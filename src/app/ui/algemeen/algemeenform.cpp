@@ -215,12 +215,19 @@ public:
         l->setBuddy(veld);
         grid_->addWidget(l, rij_, 0);
         grid_->addWidget(veld, rij_, 1, Qt::AlignLeft);
-        // Swatches and choosers stand right beside their box, 3 pixels apart.
+        // Swatches and choosers stand right beside their box, 3 pixels apart, and follow it when
+        // tabbing (the order in which a call's arguments were made is not the order on screen).
         if (naast.size() > 0) {
             auto* h = new QHBoxLayout;
             h->setSpacing(S_(3));
-            for (QWidget* w : naast)
+            QWidget* vorige = veld;
+            for (QWidget* w : naast) {
                 h->addWidget(w);
+                if (w->focusPolicy() == Qt::NoFocus)
+                    continue; // a swatch
+                QWidget::setTabOrder(vorige, w);
+                vorige = w;
+            }
             h->addStretch(1);
             grid_->addLayout(h, rij_, 2, 1, kolommen - 1);
         }

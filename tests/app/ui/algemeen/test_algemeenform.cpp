@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -153,6 +154,26 @@ TEST_P(AlgemeenuiForm, EveryControlOnItsPageFoundByTheTextPass)
             EXPECT_EQ(e->isReadOnly(), b.alleenLezen) << b.naam;
         }
     }
+    // Tabbing reaches a box before the chooser beside it.
+    std::map<QWidget*, int> volgorde;
+    int positie = 0;
+    for (QWidget* w = f.nextInFocusChain(); w != &f && positie < 1000; w = w->nextInFocusChain())
+        volgorde[w] = positie++;
+    const std::vector<const char*> rijen[] = {
+        {"Edit11", "BitBtn4", "Edit26"},
+        {"Edit1", "BitBtn13", "Edit5", "BitBtn14", "Edit2"},
+        {"Edit33", "BitBtn12", "Edit40"},
+        {"Edit28", "BitBtn8", "CheckBox10", "Edit30", "BitBtn9"},
+        {"Edit14", "BitBtn5", "Edit31", "BitBtn11", "Edit16", "BitBtn10"},
+        {"Edit21", "Edit22", "BitBtn6", "Edit23"},
+        {"Edit25", "BitBtn7", "Edit38", "BitBtn18", "CheckBox22", "Edit35", "BitBtn15", "Edit36", "BitBtn16",
+         "Edit37", "BitBtn17"},
+    };
+    for (const auto& rij : rijen)
+        for (size_t i = 1; i < rij.size(); ++i)
+            EXPECT_LT(volgorde.at(ZoekObject(&f, QString::fromLatin1(rij[i - 1]))),
+                      volgorde.at(ZoekObject(&f, QString::fromLatin1(rij[i]))))
+                << rij[i - 1] << " before " << rij[i];
     EXPECT_FALSE(f.Label(28)->isVisibleTo(&f));
     EXPECT_FALSE(f.MyComboBox2->isVisibleTo(&f));
     // The heading and list groups stand at the bottom of the lists group.

@@ -462,6 +462,45 @@ TEST(AlgemeenuiOpslaan, NoCompetitionOfTheClubIsRefusedAtTheList)
     EXPECT_TRUE(o.p->Competitiegegevens.Gegevens[1].VerantwoordelijkVoorGroep);
 }
 
+TEST(AlgemeenuiOpslaan, StartMonthMovingTodaysSeasonAsksTheSeasonChoice)
+{
+    // August to March on 10 April of the next year: today falls in a season without data.
+    for (Answer antwoord : {Answer::Cancel, Answer::Yes}) {
+        SCOPED_TRACE(antwoord == Answer::Yes ? "move" : "cancel");
+        AlgemeenOmgeving o;
+        const int jaar = o.p->sel.HuidigJaar;
+        o.zetAlgemeen([](TAlgemeen& a) { a.Maand = 8; });
+        o.p->sel.BeginMaand = 8;
+        o.p->Vandaag = QDate(jaar + 1, 4, 10);
+        o.d.kopieerJaar = antwoord;
+        TAlgemeenForm f(*o.p, o.d);
+        f.show();
+        Typ(f.Edit(3), QStringLiteral("3"));
+        f.PageControl1->setCurrentIndex(5);
+        f.BitBtn(1)->click();
+        EXPECT_TRUE(o.d.log.contains(QStringLiteral("KopieerJaarVraag")));
+        EXPECT_TRUE(o.ui.messages.empty());
+        auto seizoenen = [&] {
+            return o.p->db.scalar(QStringLiteral("SELECT COUNT(*) FROM Jaargeg WHERE Jaar = :Jaar"),
+                                  {{QStringLiteral("Jaar"), jaar + 1}}).toInt();
+        };
+        if (antwoord == Answer::Cancel) {
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(f.PageControl1->currentIndex(), 0);
+            EXPECT_EQ(f.focusWidget(), f.Edit(3));
+            EXPECT_EQ(o.opgeslagen().Maand, 8);
+            EXPECT_EQ(o.p->sel.HuidigJaar, jaar);
+            EXPECT_EQ(seizoenen(), 0);
+        } else {
+            EXPECT_EQ(f.result(), QDialog::Accepted);
+            EXPECT_EQ(o.opgeslagen().Maand, 3);
+            EXPECT_EQ(o.p->sel.HuidigJaar, jaar + 1);
+            EXPECT_EQ(seizoenen(), 1);
+            EXPECT_TRUE(o.d.log.contains(QStringLiteral("Titel")));
+        }
+    }
+}
+
 TEST(AlgemeenuiOpslaan, NoLanguageChosenIsRefusedOnTheFirstPage)
 {
     AlgemeenOmgeving o;

@@ -467,27 +467,22 @@ void LijstIndelingEditor::BitBtn5Click()
 
 void LijstIndelingEditor::BitBtn6Click()
 {
-    const int rij = getoondeRij_;
-    if (!SluitVelden() || !indeling_.KanOmhoog(rij))
-        return;
-    const int nieuw = indeling_.Omhoog(rij);
-    vullen_ = true;
-    for (int r : {rij, nieuw}) {
-        CheckListBox1->item(r)->setText(indeling_.Item(r).Naam);
-        CheckListBox1->setChecked(r, indeling_.Item(r).Aangevinkt);
-    }
-    CheckListBox1->setCurrentRow(nieuw);
-    vullen_ = false;
-    ToonRij(nieuw);
-    CheckListBox1->setFocus();
+    Verplaats(-1);
 }
 
 void LijstIndelingEditor::BitBtn7Click()
 {
+    Verplaats(+1);
+}
+
+// Moves the item shown one place up (-1) or down (+1) and shows it at its new place.
+void LijstIndelingEditor::Verplaats(int richting)
+{
     const int rij = getoondeRij_;
-    if (!SluitVelden() || !indeling_.KanOmlaag(rij))
+    const bool kan = richting < 0 ? indeling_.KanOmhoog(rij) : indeling_.KanOmlaag(rij);
+    if (!SluitVelden() || !kan)
         return;
-    const int nieuw = indeling_.Omlaag(rij);
+    const int nieuw = richting < 0 ? indeling_.Omhoog(rij) : indeling_.Omlaag(rij);
     vullen_ = true;
     for (int r : {rij, nieuw}) {
         CheckListBox1->item(r)->setText(indeling_.Item(r).Naam);

@@ -77,6 +77,7 @@ public:
     void BitBtn5Click();
     void BitBtn6Click();
     void BitBtn7Click();
+    void Verplaats(int richting);
     void MyComboBox1Change(int index);
     void MyComboBox2Change(int index);
     void MyComboBox3Change(int index);

@@ -224,3 +224,31 @@ TEST_F(DataLayer, BackupIsAReadableCopyAndNeverTheDatabaseItself)
     EXPECT_EQ(db.count(QStringLiteral("Spelers")), 1);
     db.vacuum();
 }
+
+TEST_F(DataLayer, PreparedStatementsAreReusedSafely)
+{
+    for (int i = 1; i <= 3; ++i)
+        db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), i}, {QStringLiteral("Naam"), QStringLiteral("N%1").arg(i)}});
+    // The same text walked inside its own walk: each walk keeps its own place.
+    const QString sql = QStringLiteral("SELECT Spelernummer FROM Spelers ORDER BY Spelernummer");
+    auto outer = db.query(sql);
+    int pairs = 0;
+    while (outer.next()) {
+        auto inner = db.query(sql);
+        while (inner.next())
+            ++pairs;
+    }
+    EXPECT_EQ(pairs, 9);
+    // A statement prepared before a table is rebuilt still finds the table after it.
+    db.alterColumn(QStringLiteral("Spelers"), FieldDef::text(QStringLiteral("Naam"), 40));
+    db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 4}, {QStringLiteral("Naam"), QStringLiteral("N4")}});
+    EXPECT_EQ(db.count(QStringLiteral("Spelers")), 4);
+    // Many transactions in a row (savepoints are named by depth) and a VACUUM after them.
+    for (int i = 0; i < 50; ++i) {
+        Transaction t(db);
+        db.updateRows(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}}, {{QStringLiteral("Punten"), double(i)}});
+        t.commit();
+    }
+    db.vacuum();
+    EXPECT_DOUBLE_EQ(db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}})->getDouble(u"Punten"), 49.0);
+}

@@ -91,10 +91,7 @@ bool isIntegral(const QVariant& v)
 Query::Query(Database& db, const QString& sql) : db_(&db), sql_(sql)
 {
     db.requireOpen();
-    q_ = std::make_unique<QSqlQuery>(QSqlDatabase::database(db.connectionName(), false));
-    q_->setForwardOnly(true);
-    if (!q_->prepare(sql))
-        fail(q_->lastError(), sql);
+    q_ = db.prepared(sql);
 }
 
 Query::Query(Query&&) noexcept = default;
@@ -176,27 +173,36 @@ int Query::rowsAffected() const
 // ---------------------------------------------------------------------------------------------
 // Transaction
 
-Transaction::Transaction(Database& db) : db_(db), name_(db.nextSavepointName())
+Transaction::Transaction(Database& db) : db_(db), name_(db.enterSavepoint())
 {
-    db_.exec(QStringLiteral("SAVEPOINT ") + name_);
+    try {
+        db_.exec(QStringLiteral("SAVEPOINT ") + name_);
+    } catch (...) {
+        db_.leaveSavepoint();
+        throw;
+    }
 }
 
 Transaction::~Transaction()
 {
-    if (done_ || !db_.isOpen())
+    if (done_)
         return;
-    try {
-        db_.exec(QStringLiteral("ROLLBACK TO ") + name_);
-        db_.exec(QStringLiteral("RELEASE ") + name_);
-    } catch (const DbError&) {
-        // Nothing more can be undone; the caller is already leaving through an error.
+    if (db_.isOpen()) {
+        try {
+            db_.exec(QStringLiteral("ROLLBACK TO ") + name_);
+            db_.exec(QStringLiteral("RELEASE ") + name_);
+        } catch (const DbError&) {
+            // Nothing more can be undone; the caller is already leaving through an error.
+        }
     }
+    db_.leaveSavepoint();
 }
 
 void Transaction::commit()
 {
     db_.exec(QStringLiteral("RELEASE ") + name_);
     done_ = true;
+    db_.leaveSavepoint();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -256,6 +262,7 @@ void Database::open(const QString& path, bool create)
 void Database::close()
 {
     defs_.clear();
+    statements_.clear();
     if (QSqlDatabase::contains(conn_)) {
         {
             QSqlDatabase db = QSqlDatabase::database(conn_, false);
@@ -264,12 +271,40 @@ void Database::close()
         QSqlDatabase::removeDatabase(conn_);
     }
     path_.clear();
-    savepointCounter_ = 0;
+    savepointDepth_ = 0;
 }
 
-QString Database::nextSavepointName()
+std::shared_ptr<QSqlQuery> Database::prepared(const QString& sql)
 {
-    return QStringLiteral("tm_sp_%1").arg(++savepointCounter_);
+    auto make = [&] {
+        auto q = std::make_shared<QSqlQuery>(QSqlDatabase::database(conn_, false));
+        q->setForwardOnly(true);
+        if (!q->prepare(sql))
+            fail(q->lastError(), sql);
+        return q;
+    };
+    // Statements built from changing texts would make the cache grow without end.
+    if (statements_.size() > 1000)
+        statements_.clear();
+    auto it = statements_.find(sql);
+    if (it == statements_.end())
+        it = statements_.insert(sql, make());
+    // A statement still walked by another Query (a nested use of the same text) is not shared.
+    if (it->use_count() > 1)
+        return make();
+    return *it;
+}
+
+// Savepoints are named by their depth, so the few names recur and their statements stay prepared.
+QString Database::enterSavepoint()
+{
+    return QStringLiteral("tm_sp_%1").arg(++savepointDepth_);
+}
+
+void Database::leaveSavepoint()
+{
+    if (savepointDepth_ > 0)
+        --savepointDepth_;
 }
 
 Query Database::query(const QString& sql)

@@ -66,7 +66,7 @@ private:
     Query(Database& db, const QString& sql);
     Database* db_ = nullptr;
     QString sql_;
-    std::unique_ptr<QSqlQuery> q_;
+    std::shared_ptr<QSqlQuery> q_; // prepared once per statement text and kept by the database
     std::shared_ptr<const Columns> cols_;
     bool executed_ = false;
 };
@@ -140,19 +140,24 @@ public:
 
     // Internal, for Query and Transaction.
     QString connectionName() const { return conn_; }
-    QString nextSavepointName();
+    QString enterSavepoint();
+    void leaveSavepoint();
 
 private:
     friend class Query;
     const TableDef& cachedDef(const QString& table) const;
-    void invalidate() const { defs_.clear(); }
+    void invalidate() { defs_.clear(); statements_.clear(); }
     void rebuild(const QString& table, TableDef newDef, const QHash<QString, QString>& renamedFrom);
+    // A prepared statement for `sql`: the one prepared before when no live Query uses it, else a new one.
+    std::shared_ptr<QSqlQuery> prepared(const QString& sql);
     void requireOpen() const;
 
     QString conn_;
     QString path_;
-    int savepointCounter_ = 0;
+    int savepointDepth_ = 0;
     mutable QHash<QString, TableDef> defs_; // by lower-case table name
+    // Statements prepared before, by their text: preparing costs more than running a short one.
+    QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
 };
 
 // Creation SQL of a table and of its indexes, as createTable() runs them.

@@ -10,27 +10,14 @@ using namespace club::net;
 using club::test::ParsedMail;
 using club::test::ReceivedMail;
 using club::test::SmtpTestServer;
+using club::test::allBytes;
+using club::test::putFile;
 
 namespace {
 
 std::string str(const QString& s)
 {
     return s.toStdString();
-}
-
-bool putFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray allBytes(int repeat)
-{
-    QByteArray b;
-    for (int r = 0; r < repeat; ++r)
-        for (int i = 0; i < 256; ++i)
-            b += char(i);
-    return b;
 }
 
 // The header lines of a message, each folded header joined to one line.

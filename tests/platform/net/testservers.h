@@ -136,4 +136,10 @@ struct ParsedMail {
 };
 ParsedMail parseMail(const QByteArray& raw);
 
+// Local test files: the bytes of a file ("<missing>" when it cannot be read), a file written whole,
+// and every byte value 0..255 repeated `repeat` times (to see that a transfer keeps each byte).
+QByteArray fileBytes(const QString& path);
+bool putFile(const QString& path, const QByteArray& bytes);
+QByteArray allBytes(int repeat);
+
 } // namespace club::test

@@ -7,6 +7,8 @@
 #include "app/ui/algemeen/kopieerjaarform.h"
 #include "app/ui/kit/mycontrols.h"
 
+#include "schermafdruk.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
@@ -20,14 +22,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString map = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/screens");
-    QDir().mkpath(map);
-    auto bewaar = [&](QWidget& w, const QString& naam) {
-        w.show();
-        QApplication::processEvents();
-        const QString pad = map + QLatin1Char('/') + naam + QStringLiteral(".png");
-        std::printf("%s %s\n", w.grab().save(pad) ? "saved" : "FAILED", qPrintable(pad));
-    };
+    const Schermafdrukken schermen(argc, argv);
+    auto bewaar = [&](QWidget& w, const QString& naam) { schermen.Bewaar(w, naam); };
     const char* paginas[] = {"algemeen", "scherm", "printer", "html", "facturen", "email", "website", "database"};
 
     for (int taal : {TaalNederlands, TaalEngels}) {

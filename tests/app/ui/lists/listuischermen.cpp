@@ -9,6 +9,8 @@
 #include "app/ui/lists/opslaanform.h"
 #include "listuihulp.h"
 
+#include "schermafdruk.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QPrintPreviewDialog>
@@ -24,14 +26,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString map = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/screens");
-    QDir().mkpath(map);
-    auto bewaar = [&](QWidget& w, const QString& naam) {
-        w.show();
-        QApplication::processEvents();
-        const QString pad = map + QLatin1Char('/') + naam + QStringLiteral(".png");
-        std::printf("%s %s\n", w.grab().save(pad) ? "saved" : "FAILED", qPrintable(pad));
-    };
+    const Schermafdrukken schermen(argc, argv);
+    auto bewaar = [&](QWidget& w, const QString& naam) { schermen.Bewaar(w, naam); };
 
     Installatie inst;
     NepDiensten d;
@@ -124,8 +120,7 @@ int main(int argc, char** argv)
                 v->resize(900, 1000);
                 QApplication::processEvents();
                 QTimer::singleShot(300, [&, v] {
-                    const QString pad = map + QStringLiteral("/printvoorbeeld.png");
-                    std::printf("%s %s\n", v->grab().save(pad) ? "saved" : "FAILED", qPrintable(pad));
+                    schermen.Bewaar(*v, QStringLiteral("printvoorbeeld"));
                     v->reject();
                 });
             }

@@ -22,7 +22,7 @@ namespace club {
 
 namespace {
 
-using Pg = AlgemeenPagina;
+using Veld = Field<TAlgemeen>;
 
 // The dialog's messages (kind 11) and status texts (kind 12) are at (1,1,1,0).
 QString Bericht(const Programma& p, int nr)
@@ -38,16 +38,7 @@ QString Vul(QString tekst, const QString& waarde)
     return tekst.contains(QLatin1String("%1")) ? tekst.arg(waarde) : tekst;
 }
 
-constexpr int KortMin = std::numeric_limits<qint16>::min();
 constexpr int KortMax = std::numeric_limits<qint16>::max();
-
-// The length of a text column of the general settings row.
-int Kolomlengte(const char* veld)
-{
-    const db::TableDef* t = schema::Table(QStringLiteral("Algemeen"));
-    const db::FieldDef* f = t ? t->field(QString::fromLatin1(veld)) : nullptr;
-    return f ? f->size : 0;
-}
 
 // An old database of the predecessor in the folder, whatever the letter case of its name.
 bool OudeDatabaseAanwezig(const QString& map)
@@ -117,32 +108,36 @@ private:
     bool gewijzigd = false;           // the record is written
     std::vector<int> compSchrijven;   // competitions whose record is written
     bool spelersHernummeren = false;  // provisional persons get real numbers
-    bool schermRegels = false;        // AantalSchermRegels was taken
     std::optional<QString> voorplaat; // the picture setting was taken
-    std::vector<std::pair<QLatin1String, QString>> instellingen; // settings file values to write
-    QStringList aanmaken;                                        // folders the user agreed to create
-    const char* eersteMap = nullptr;                             // objectName of the first changed folder
+    struct Instelling {
+        AlgemeenMap map;
+        QLatin1String naam; // the value in the settings file
+        QString waarde;
+    };
+    std::vector<Instelling> instellingen; // settings file values to write, in the order of the checks
+    QStringList aanmaken;                 // folders the user agreed to create
 
     enum class Seizoen { Blijft, Laden, Verplaatsen, Nieuw };
     Seizoen seizoen = Seizoen::Blijft;
     int doelJaar = 0;
     bool terug = false; // today's season moved back: message 17 before the move
 
-    bool Weiger(int bericht, Pg pagina, const char* besturing, const QString& tekst = QString())
+    static AlgemeenDoel Bij(const Veld& f) { return AlgemeenDoel{&f, std::nullopt, false}; }
+    static AlgemeenDoel Bij(AlgemeenMap m) { return AlgemeenDoel{nullptr, m, false}; }
+
+    bool Weiger(int bericht, const AlgemeenDoel& doel, const QString& tekst = QString())
     {
         if (bericht > 0)
             p.ui.message(MessageKind::Warning, tekst.isEmpty() ? Bericht(p, bericht) : tekst);
         r.Bericht = bericht;
-        r.Pagina = pagina;
-        r.Besturing = QString::fromLatin1(besturing);
+        r.Doel = doel;
         return false;
     }
     // A question answered No refuses the save; nothing more is shown.
-    bool Nee(int vraag, Pg pagina, const char* besturing)
+    bool Nee(int vraag, const AlgemeenDoel& doel)
     {
         r.Bericht = vraag;
-        r.Pagina = pagina;
-        r.Besturing = QString::fromLatin1(besturing);
+        r.Doel = doel;
         return false;
     }
     bool Vraag(int bericht, const QString& tekst = QString())
@@ -151,86 +146,164 @@ private:
             == Answer::Yes;
     }
 
-    // The number rule. Out of range: refused with the field's message, the stored value goes back
-    // into the box. Valid and in range: taken. A text that is no valid number but whose leading
-    // digits lie in range is ignored, as the stored value stays.
-    bool Getal(const InvoerTekst& box, int& veld, int min, int max, int bericht, Pg pg, const char* besturing,
-               bool bereikAlleenBijGeldig = false, bool terugzetten = true)
+    void Zet(const Veld& f, const QVariant& waarde)
     {
-        if (!box.gewijzigd)
-            return true;
-        const GeheelGetal g = LeesGeheelGetal(box.tekst);
-        const bool buiten = g.waarde < min || g.waarde > max;
-        if (buiten && (g.geldig || !bereikAlleenBijGeldig)) {
-            if (terugzetten)
-                r.Herstel = QString::number(veld);
-            return Weiger(bericht, pg, besturing);
-        }
-        if (g.geldig) {
-            veld = int(g.waarde);
-            gewijzigd = true;
-        }
-        return true;
-    }
-    // A number without a range of its own still has to fit its column.
-    bool GetalZonderBereik(const InvoerTekst& box, int& veld, Pg pg, const char* besturing)
-    {
-        if (!box.gewijzigd)
-            return true;
-        const GeheelGetal g = LeesGeheelGetal(box.tekst);
-        if (g.geldig && (g.waarde < KortMin || g.waarde > KortMax)) {
-            r.Herstel = QString::number(veld);
-            QString tekst = Bericht(p, 31);
-            if (tekst.contains(QLatin1String("%2")))
-                tekst = tekst.arg(KortMin).arg(KortMax);
-            return Weiger(31, pg, besturing, tekst);
-        }
-        if (g.geldig) {
-            veld = int(g.waarde);
-            gewijzigd = true;
-        }
-        return true;
-    }
-    bool Kleur(const InvoerTekst& box, QString& veld, Pg pg, const char* besturing)
-    {
-        if (!box.gewijzigd)
-            return true;
-        if (!IsKleurCode(box.tekst))
-            return Weiger(28, pg, besturing);
-        veld = box.tekst;
+        f.assign(nieuw, waarde, f);
         gewijzigd = true;
-        return true;
-    }
-    void Vink(bool waarde, bool& veld)
-    {
-        if (veld != waarde) {
-            veld = waarde;
-            gewijzigd = true;
-        }
-    }
-    bool Tekst(const InvoerTekst& box, QString& veld, const char* kolom, Pg pg, const char* besturing)
-    {
-        if (!box.gewijzigd)
-            return true;
-        const int lengte = Kolomlengte(kolom);
-        if (lengte > 0 && box.tekst.size() > lengte)
-            return Weiger(32, pg, besturing, Vul(Bericht(p, 32), QString::number(lengte)));
-        veld = box.tekst;
-        gewijzigd = true;
-        return true;
     }
 
     bool Controleer()
     {
-        return Leden() && InterneCompetitie() && (Modules(), true) && Maand() && Algemeen() && Scherm() && Html()
-            && Printer() && Facturen() && Teksten() && Backupmap() && OverigeMappen() && Instellingenbestand()
-            && SeizoenKeuze() && MappenAanmaken();
+        return Velden() && Backupmap() && OverigeMappen() && Instellingenbestand() && SeizoenKeuze()
+            && MappenAanmaken();
     }
 
-    bool Leden()
+    // Every field in the order of the description, a chosen font right after its size.
+    bool Velden()
     {
-        if (!in.Ledenregistratie) {
-            Vink(false, nieuw.Ledenregistratie);
+        for (const Veld& f : fieldsOf<TAlgemeen>().fields) {
+            if (!Neem(f))
+                return false;
+            if (const Lettertype* l = LettertypeVan(f))
+                NeemLettertype(*l);
+        }
+        return true;
+    }
+
+    bool Neem(const Veld& f)
+    {
+        if (&f == &fieldOf<&TAlgemeen::Ledenregistratie>())
+            return Leden(f);
+        if (&f == &fieldOf<&TAlgemeen::Internecompetitie>())
+            return InterneCompetitie(f);
+        if (&f == &fieldOf<&TAlgemeen::Taal>())
+            return Taal(f);
+        if (&f == &fieldOf<&TAlgemeen::HTMLWebsiteBackgrnd>())
+            return WebsiteAchtergrond(f);
+        switch (f.kind) {
+        case FieldKind::YesNo: Vink(f, in.Vink(f)); return true;
+        case FieldKind::Number: return Getal(f);
+        case FieldKind::Colour: return Kleur(f);
+        case FieldKind::Text: return Tekst(f);
+        case FieldKind::File: return Bestand(f);
+        case FieldKind::Lines: return Regels(f);
+        case FieldKind::Choice:
+        case FieldKind::Decimal:
+        case FieldKind::Money: return true; // the dialog edits no other field of these kinds
+        }
+        return true;
+    }
+
+    void Vink(const Veld& f, bool waarde)
+    {
+        if (f.value(nieuw, f).toBool() != waarde)
+            Zet(f, waarde);
+    }
+
+    // The number rule. Out of range: refused with the field's message, the stored value goes back
+    // into the box. Valid and in range: taken. A text that is no valid number but whose leading
+    // digits lie in range is ignored, as the stored value stays. A field without a range of its
+    // own is held against what its column can store, and only when its text is valid; so is the
+    // cell spacing, which also keeps what was typed.
+    bool Getal(const Veld& f)
+    {
+        const InvoerTekst& box = in.Tekst(f);
+        if (!box.gewijzigd)
+            return true;
+        const bool celruimte = &f == &fieldOf<&TAlgemeen::RuimteTussenCellen>();
+        const Getalbereik bereik = Bereik(f);
+        qint64 waarde = 0;
+        switch (BeoordeelGetal(box.tekst, bereik, waarde, celruimte || !f.ranged)) {
+        case Getaloordeel::Buiten: {
+            if (!celruimte)
+                r.Herstel = QString::number(f.value(nieuw, f).toLongLong());
+            if (f.message > 0)
+                return Weiger(f.message, Bij(f));
+            QString tekst = Bericht(p, 31);
+            if (tekst.contains(QLatin1String("%2")))
+                tekst = tekst.arg(bereik.min).arg(bereik.max);
+            return Weiger(31, Bij(f), tekst);
+        }
+        case Getaloordeel::Genegeerd:
+            return true;
+        case Getaloordeel::Genomen:
+            Zet(f, waarde);
+            return true;
+        }
+        return true;
+    }
+
+    bool Kleur(const Veld& f)
+    {
+        const InvoerTekst& box = in.Tekst(f);
+        if (!box.gewijzigd)
+            return true;
+        if (!IsKleurCode(box.tekst))
+            return Weiger(28, Bij(f));
+        Zet(f, box.tekst);
+        return true;
+    }
+
+    bool PastInKolom(const Veld& f, const QString& tekst)
+    {
+        if (f.length > 0 && tekst.size() > f.length)
+            return Weiger(32, Bij(f), Vul(Bericht(p, 32), QString::number(f.length)));
+        return true;
+    }
+
+    bool Tekst(const Veld& f)
+    {
+        const InvoerTekst& box = in.Tekst(f);
+        if (!box.gewijzigd)
+            return true;
+        if (!PastInKolom(f, box.tekst))
+            return false;
+        Zet(f, box.tekst);
+        return true;
+    }
+
+    // A file name is taken without the blanks around it; a cut name would name another file.
+    bool Bestand(const Veld& f)
+    {
+        const InvoerTekst& box = in.Tekst(f);
+        if (!box.gewijzigd)
+            return true;
+        const QString naam = box.tekst.trimmed();
+        if (!PastInKolom(f, naam))
+            return false;
+        Zet(f, naam);
+        if (&f == &fieldOf<&TAlgemeen::Voorplaat>())
+            voorplaat = naam;
+        return true;
+    }
+
+    bool Regels(const Veld& f)
+    {
+        const InvoerTekst& box = in.Tekst(f);
+        if (box.gewijzigd) {
+            QString tekst = box.tekst;
+            tekst.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            Zet(f, tekst.split(QLatin1Char('\n')));
+        }
+        return true;
+    }
+
+    void NeemLettertype(const Lettertype& l)
+    {
+        const auto gekozen = in.Lettertypen.find(&l.grootte);
+        if (gekozen == in.Lettertypen.end())
+            return;
+        const LettertypeKeuze& k = gekozen->second;
+        Zet(l.naam, k.naam.trimmed());
+        Zet(l.stijl, k.stijl & 15);
+        if (l.kleur && IsKleurCode(k.kleur))
+            Zet(*l.kleur, k.kleur.toUpper());
+    }
+
+    bool Leden(const Veld& f)
+    {
+        if (!in.Vink(f)) {
+            Vink(f, false);
             return true;
         }
         if (oud.Ledenregistratie)
@@ -243,25 +316,25 @@ private:
                                                             "WHERE LidNummer BETWEEN 1 AND 10000")).toInt();
             r.VinkUit = true;
             if (voorlopig > 10000 - hoogste)
-                return Weiger(34, Pg::Algemeen, "CheckBox2");
+                return Weiger(34, Bij(f));
             // Replacing a provisional member number throughout the database belongs to the exchange
             // files (VervangVoorlopigeLeden), which do not exist yet: see docs/architecture.md.
-            return Weiger(33, Pg::Algemeen, "CheckBox2");
+            return Weiger(33, Bij(f));
         }
         const int personen = p.db.scalar(QStringLiteral("SELECT COUNT(*) FROM Spelers WHERE Spelernummer < 0")).toInt();
         if (personen > 0) {
             const int hoogste = p.db.scalar(QStringLiteral("SELECT COALESCE(MAX(Spelernummer), 0) FROM Spelers")).toInt();
             if (personen > KortMax - std::max(hoogste, 0)) {
                 r.VinkUit = true;
-                return Weiger(35, Pg::Algemeen, "CheckBox2");
+                return Weiger(35, Bij(f));
             }
             spelersHernummeren = true;
         }
-        Vink(true, nieuw.Ledenregistratie);
+        Vink(f, true);
         return true;
     }
 
-    bool InterneCompetitie()
+    bool InterneCompetitie(const Veld& f)
     {
         const int n = AantalCompetities(p);
         auto zet = [this](int k, bool waarde) {
@@ -270,8 +343,8 @@ private:
                 compSchrijven.push_back(k);
             }
         };
-        if (!in.Internecompetitie) {
-            Vink(false, nieuw.Internecompetitie);
+        if (!in.Vink(f)) {
+            Vink(f, false);
             for (int k = 1; k <= n; ++k)
                 zet(k, false);
             return true;
@@ -289,184 +362,51 @@ private:
             }
         }
         if (aantal == 0)
-            return Weiger(2, Pg::Algemeen, n > 1 ? "CheckListBox1" : "CheckBox3");
-        Vink(true, nieuw.Internecompetitie);
+            return Weiger(2, n > 1 ? AlgemeenDoel{nullptr, std::nullopt, true} : Bij(f));
+        Vink(f, true);
         return true;
     }
 
-    void Modules()
+    bool Taal(const Veld& f)
     {
-        Vink(in.Externecompetitie, nieuw.Externecompetitie);
-        Vink(in.Financieleregistratie, nieuw.Financieleregistratie);
-    }
-
-    bool Maand()
-    {
-        if (!Getal(in.Maand, nieuw.Maand, 1, 12, 3, Pg::Algemeen, "Edit3"))
-            return false;
-        if (!GetalZonderBereik(in.LeeftijdSeniorenVanaf, nieuw.LeeftijdSeniorenVanaf, Pg::Algemeen, "Edit27"))
-            return false;
-        if (in.Taal != oud.Taal) {
-            if (in.Taal != TaalNederlands && in.Taal != TaalEngels) {
-                // Told in the stored language: the combo may have made another one current.
-                const int taal = oud.Taal == TaalNederlands || oud.Taal == TaalEngels ? oud.Taal : p.sel.HuidigeTaal;
-                return Weiger(4, Pg::Algemeen, "MyComboBox1", p.teksten.LeesMessageBoxTekst(taal, 1, 1, 1, 0, 4));
-            }
-            nieuw.Taal = in.Taal;
-            gewijzigd = true;
+        const int taal = in.Keuze(f);
+        if (taal == oud.Taal)
+            return true;
+        if (!Bereik(f).bevat(taal)) {
+            // Told in the stored language: the combo may have made another one current.
+            const int vorige = oud.Taal == TaalNederlands || oud.Taal == TaalEngels ? oud.Taal : p.sel.HuidigeTaal;
+            return Weiger(f.message, Bij(f), p.teksten.LeesMessageBoxTekst(vorige, 1, 1, 1, 0, f.message));
         }
+        Zet(f, taal);
         return true;
     }
 
-    bool Algemeen()
+    // A colour the website's background may not share with its fonts unless the user wants it.
+    bool WebsiteAchtergrond(const Veld& f)
     {
-        Vink(in.JaargegVergrendeld, nieuw.JaargegVergrendeld);
-        Vink(in.ExportXML, nieuw.ExportXML);
-        return true;
-    }
-
-    bool Scherm()
-    {
-        if (!Getal(in.AantalSchermRegels, nieuw.AantalSchermRegels, 10, 100, 19, Pg::Scherm, "Edit26"))
-            return false;
-        // Taken: the lists show that many rows at once.
-        schermRegels = in.AantalSchermRegels.gewijzigd && LeesGeheelGetal(in.AantalSchermRegels.tekst).geldig;
-        return true;
-    }
-
-    bool Html()
-    {
-        Vink(in.AlleenPartijenInHTML, nieuw.AlleenPartijenInHTML);
-        Vink(in.GeenKopInHTML, nieuw.GeenKopInHTML);
-        Vink(in.HTMLCharsetUTF8, nieuw.HTMLCharsetUTF8);
-        Vink(in.Scoretabelopwebsite, nieuw.Scoretabelopwebsite);
-        Vink(in.Kruistabelopwebsite, nieuw.Kruistabelopwebsite);
-        Vink(in.AllePartijenVanDatumInHTML, nieuw.AllePartijenVanDatumInHTML);
-        Vink(in.Indelingopwebsite, nieuw.Indelingopwebsite);
-        Vink(in.VoorlopigeIndelingopwebsite, nieuw.VoorlopigeIndelingopwebsite);
-        Vink(in.InclRedenAfwezig, nieuw.InclRedenAfwezig);
-        Vink(in.KruistabelMetBordpunten, nieuw.KruistabelMetBordpunten);
-        Vink(in.RanglijstPerRondeOpWebsite, nieuw.RanglijstPerRondeOpWebsite);
-
-        if (in.HTMLWebsiteBackgrnd.gewijzigd) {
-            const QString& tekst = in.HTMLWebsiteBackgrnd.tekst;
-            if (!IsKleurCode(tekst))
-                return Weiger(28, Pg::HTML, "Edit33");
-            // The website's font colours as the save leaves them: a font chosen now counts.
-            const QString kop = in.HTMLHeaderFont ? in.HTMLHeaderFont->kleur : oud.HTMLWebsiteHeaderFontColor;
-            const QString lijst = in.HTMLLijstFont ? in.HTMLLijstFont->kleur : oud.HTMLWebsiteLijstFontColor;
-            if (tekst.compare(kop, Qt::CaseInsensitive) == 0 && !Vraag(24))
-                return Nee(24, Pg::HTML, "Edit33");
-            if (tekst.compare(lijst, Qt::CaseInsensitive) == 0 && !Vraag(25))
-                return Nee(25, Pg::HTML, "Edit33");
-            nieuw.HTMLWebsiteBackgrnd = tekst;
-            gewijzigd = true;
-        }
-        if (!GetalZonderBereik(in.AantalUitslagenRondenPerRegel, nieuw.AantalUitslagenRondenPerRegel, Pg::HTML, "Edit40"))
-            return false;
-        if (!Kleur(in.HTMLBackgrnd, nieuw.HTMLBackgrnd, Pg::HTML, "Edit14"))
-            return false;
-        if (!Kleur(in.HTMLEvenBackgrnd, nieuw.HTMLEvenBackgrnd, Pg::HTML, "Edit31"))
-            return false;
-        Vink(in.HTMLTransparant, nieuw.HTMLTransparant);
-        Vink(in.HTMLBorder, nieuw.HTMLBorder);
-        if (!Getal(in.RuimteTussenCellen, nieuw.RuimteTussenCellen, 0, 100, 30, Pg::HTML, "Edit39", true, false))
-            return false;
-        if (!Kleur(in.HTMLHeaderBackgrnd, nieuw.HTMLHeaderBackgrnd, Pg::HTML, "Edit28"))
-            return false;
-        Vink(in.HTMLHeaderKleurisLijstKleur, nieuw.HTMLHeaderKleurisLijstKleur);
-        if (!Getal(in.LetterGrootteHTML, nieuw.LetterGrootteHTML, 1, 100, 5, Pg::HTML, "Edit16"))
-            return false;
-        if (in.HTMLLijstFont) {
-            nieuw.HTMLLijstFontName = in.HTMLLijstFont->naam.trimmed();
-            nieuw.HTMLLijstFontStyle = in.HTMLLijstFont->stijl & 15;
-            if (IsKleurCode(in.HTMLLijstFont->kleur))
-                nieuw.HTMLWebsiteLijstFontColor = in.HTMLLijstFont->kleur.toUpper();
-            gewijzigd = true;
-        }
-        if (!Getal(in.HTMLHeaderLetterGrootte, nieuw.HTMLHeaderLetterGrootte, 1, 100, 5, Pg::HTML, "Edit30"))
-            return false;
-        if (in.HTMLHeaderFont) {
-            nieuw.HTMLHeaderFontName = in.HTMLHeaderFont->naam.trimmed();
-            nieuw.HTMLHeaderFontStyle = in.HTMLHeaderFont->stijl & 15;
-            if (IsKleurCode(in.HTMLHeaderFont->kleur))
-                nieuw.HTMLWebsiteHeaderFontColor = in.HTMLHeaderFont->kleur.toUpper();
-            gewijzigd = true;
-        }
-        return true;
-    }
-
-    bool Printer()
-    {
-        Vink(in.Printvoorbeeld, nieuw.Printvoorbeeld);
-        if (!Getal(in.LetterGrootte, nieuw.LetterGrootte, 1, 20, 6, Pg::Printer, "Edit1"))
-            return false;
-        if (in.PrintLijstFont) {
-            nieuw.PrintLijstFontName = in.PrintLijstFont->naam.trimmed();
-            nieuw.PrintLijstFontStyle = in.PrintLijstFont->stijl & 15;
-            gewijzigd = true;
-        }
-        if (!Getal(in.LetterGrootteKop, nieuw.LetterGrootteKop, 1, 50, 7, Pg::Printer, "Edit5"))
-            return false;
-        if (in.PrintLijstKopFont) {
-            nieuw.PrintLijstKopFontName = in.PrintLijstKopFont->naam.trimmed();
-            nieuw.PrintLijstKopFontStyle = in.PrintLijstKopFont->stijl & 15;
-            gewijzigd = true;
-        }
-        if (!Getal(in.AantalRegels, nieuw.AantalRegels, 1, 100, 8, Pg::Printer, "Edit2")
-            || !Getal(in.AantalRegelsPerGroep, nieuw.AantalRegelsPerGroep, 1, 100, 9, Pg::Printer, "Edit4"))
-            return false;
-        Vink(in.AlleenPartijenPrinten, nieuw.AlleenPartijenPrinten);
-        Vink(in.AllePartijenVanDatumPrinten, nieuw.AllePartijenVanDatumPrinten);
-        Vink(in.SoortIndelingOpPrintout, nieuw.SoortIndelingOpPrintout);
-        return Getal(in.AantalKolommen, nieuw.AantalKolommen, 1, 10, 10, Pg::Printer, "Edit6")
-            && Getal(in.AantalMMBovenmarge, nieuw.AantalMMBovenmarge, 0, 300, 11, Pg::Printer, "Edit7")
-            && Getal(in.AantalMMLinkermarge, nieuw.AantalMMLinkermarge, 0, 200, 12, Pg::Printer, "Edit8")
-            && Getal(in.AantalMMHoogte, nieuw.AantalMMHoogte, 0, 200, 13, Pg::Printer, "Edit9")
-            && Getal(in.LetterGrootteEtiket, nieuw.LetterGrootteEtiket, 1, 20, 14, Pg::Printer, "Edit10");
-    }
-
-    bool Facturen()
-    {
-        if (in.Voorplaat.gewijzigd) {
-            const QString naam = in.Voorplaat.tekst.trimmed();
-            const int lengte = Kolomlengte("Voorplaat");
-            // A cut path would name another file.
-            if (naam.size() > lengte)
-                return Weiger(32, Pg::Scherm, "Edit11", Vul(Bericht(p, 32), QString::number(lengte)));
-            nieuw.Voorplaat = naam;
-            voorplaat = naam;
-            gewijzigd = true;
-        }
-        if (!Getal(in.AantalMMBovenmargeAccept, nieuw.AantalMMBovenmargeAccept, 0, 100, 15, Pg::Facturen, "Edit12")
-            || !Getal(in.AantalMMLinkermargeAccept, nieuw.AantalMMLinkermargeAccept, 0, 100, 16, Pg::Facturen, "Edit13"))
-            return false;
-        if (in.AcceptGiroTekst.gewijzigd) {
-            QString tekst = in.AcceptGiroTekst.tekst;
-            tekst.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-            nieuw.AcceptGiroTekst = tekst.split(QLatin1Char('\n'));
-            gewijzigd = true;
-        }
-        return true;
-    }
-
-    bool Teksten()
-    {
-        if (!(Tekst(in.Gebruiker, nieuw.Gebruiker, "Gebruiker", Pg::Website, "Edit18")
-              && Tekst(in.Wachtwoord, nieuw.Wachtwoord, "Wachtwoord", Pg::Website, "Edit19")
-              && Tekst(in.WebsiteURL, nieuw.WebsiteURL, "WebsiteURL", Pg::Website, "Edit20")
-              && Tekst(in.ServerDir, nieuw.ServerDir, "ServerDir", Pg::Website, "Edit24")
-              && Tekst(in.SMTPServer, nieuw.SMTPServer, "SMTPServer", Pg::Email, "Edit21")
-              && Tekst(in.EmailAdressen, nieuw.EmailAdressen, "EmailAdressen", Pg::Email, "Edit22")
-              && Tekst(in.EigenEmail, nieuw.EigenEmail, "EigenEmail", Pg::Email, "Edit23")))
-            return false;
-        Vink(in.ToonWachtwoord, nieuw.ToonWachtwoord);
+        const InvoerTekst& box = in.Tekst(f);
+        if (!box.gewijzigd)
+            return true;
+        if (!IsKleurCode(box.tekst))
+            return Weiger(28, Bij(f));
+        // The website's font colours as the save leaves them: a font chosen now counts.
+        auto letterkleur = [this](const Veld& grootte, const QString& opgeslagen) {
+            const auto gekozen = in.Lettertypen.find(&grootte);
+            return gekozen != in.Lettertypen.end() ? gekozen->second.kleur : opgeslagen;
+        };
+        const QString kop = letterkleur(fieldOf<&TAlgemeen::HTMLHeaderLetterGrootte>(), oud.HTMLWebsiteHeaderFontColor);
+        const QString lijst = letterkleur(fieldOf<&TAlgemeen::LetterGrootteHTML>(), oud.HTMLWebsiteLijstFontColor);
+        if (box.tekst.compare(kop, Qt::CaseInsensitive) == 0 && !Vraag(24))
+            return Nee(24, Bij(f));
+        if (box.tekst.compare(lijst, Qt::CaseInsensitive) == 0 && !Vraag(25))
+            return Nee(25, Bij(f));
+        Zet(f, box.tekst);
         return true;
     }
 
     // A folder the settings file keeps: the global and the value change together, unless the
     // folder is missing and the user does not want it made.
-    void NeemMap(QString& globaal, const QString& tekst, QLatin1String naam, const char* besturing)
+    void NeemMap(AlgemeenMap map, QString& globaal, const QString& tekst, QLatin1String naam)
     {
         if (!tekst.isEmpty() && !QFileInfo(tekst).isDir()) {
             if (!Vraag(20, Vul(Bericht(p, 20), QDir::toNativeSeparators(tekst))))
@@ -474,54 +414,52 @@ private:
             aanmaken << tekst;
         }
         globaal = tekst;
-        instellingen.emplace_back(naam, tekst);
-        if (!eersteMap)
-            eersteMap = besturing;
+        instellingen.push_back({map, naam, tekst});
     }
 
     bool Backupmap()
     {
-        if (in.DBBackupPath.gewijzigd) {
-            const QString tekst = WithSlash(in.DBBackupPath.tekst);
-            // By real path: through a link the backup would still overwrite the database itself.
-            if (!tekst.isEmpty() && (tekst == p.mappen.DBPath || SameFile(tekst, p.mappen.DBPath))) {
-                r.Herstel = tekst;
-                return Weiger(29, Pg::Database, "Edit38");
-            }
-            if (tekst != p.mappen.DBBackupPath) {
-                if (!tekst.isEmpty() && !DriveBestaat(tekst)) {
-                    r.Herstel = p.mappen.DBBackupPath;
-                    return Weiger(23, Pg::Database, "Edit38");
-                }
-                NeemMap(mappen.DBBackupPath, tekst, SettingsFile::DBBackupPath, "Edit38");
-            }
+        const InvoerTekst& box = in.Map(AlgemeenMap::DBBackupPath);
+        if (!box.gewijzigd)
+            return true;
+        const QString tekst = WithSlash(box.tekst);
+        // By real path: through a link the backup would still overwrite the database itself.
+        if (!tekst.isEmpty() && (tekst == p.mappen.DBPath || SameFile(tekst, p.mappen.DBPath))) {
+            r.Herstel = tekst;
+            return Weiger(29, Bij(AlgemeenMap::DBBackupPath));
         }
-        Vink(in.BackupHistorisch, nieuw.BackupHistorisch);
+        if (tekst != p.mappen.DBBackupPath) {
+            if (!tekst.isEmpty() && !DriveBestaat(tekst)) {
+                r.Herstel = p.mappen.DBBackupPath;
+                return Weiger(23, Bij(AlgemeenMap::DBBackupPath));
+            }
+            NeemMap(AlgemeenMap::DBBackupPath, mappen.DBBackupPath, tekst, SettingsFile::DBBackupPath);
+        }
         return true;
     }
 
     bool OverigeMappen()
     {
         struct Map {
-            const InvoerTekst& box;
+            AlgemeenMap map;
             QString Mappen::*globaal;
             QLatin1String naam;
-            const char* besturing;
         };
-        const Map lijst[] = {{in.FilePath, &Mappen::FilePath, SettingsFile::FilePath, "Edit35"},
-                             {in.ExportPath, &Mappen::ExportPath, SettingsFile::ExportPath, "Edit36"},
-                             {in.WebsitePath, &Mappen::WebsitePath, SettingsFile::WebsitePath, "Edit37"}};
+        const Map lijst[] = {{AlgemeenMap::FilePath, &Mappen::FilePath, SettingsFile::FilePath},
+                             {AlgemeenMap::ExportPath, &Mappen::ExportPath, SettingsFile::ExportPath},
+                             {AlgemeenMap::WebsitePath, &Mappen::WebsitePath, SettingsFile::WebsitePath}};
         for (const Map& m : lijst) {
-            if (!m.box.gewijzigd)
+            const InvoerTekst& box = in.Map(m.map);
+            if (!box.gewijzigd)
                 continue;
-            const QString tekst = WithSlash(m.box.tekst);
+            const QString tekst = WithSlash(box.tekst);
             if (tekst == p.mappen.*m.globaal)
                 continue;
             if (!tekst.isEmpty() && !DriveBestaat(tekst)) {
                 r.Herstel = p.mappen.*m.globaal;
-                return Weiger(23, Pg::Database, m.besturing);
+                return Weiger(23, Bij(m.map));
             }
-            NeemMap(mappen.*m.globaal, tekst, m.naam, m.besturing);
+            NeemMap(m.map, mappen.*m.globaal, tekst, m.naam);
         }
         return true;
     }
@@ -530,7 +468,7 @@ private:
     {
         if (instellingen.empty() || !p.instellingen || p.instellingen->isWritable())
             return true;
-        return Weiger(37, Pg::Database, eersteMap,
+        return Weiger(37, Bij(instellingen.front().map),
                       Vul(Bericht(p, 37), QDir::toNativeSeparators(p.instellingen->path())));
     }
 
@@ -549,7 +487,7 @@ private:
             } else {
                 switch (d.KopieerJaarVraag()) {
                 case Answer::Yes: seizoen = Seizoen::Verplaatsen; break;
-                case Answer::Cancel: return Nee(0, Pg::Algemeen, "Edit3");
+                case Answer::Cancel: return Nee(0, Bij(fieldOf<&TAlgemeen::Maand>()));
                 default: seizoen = Seizoen::Nieuw; break;
                 }
             }
@@ -565,18 +503,12 @@ private:
     bool MappenAanmaken()
     {
         for (const QString& map : aanmaken) {
-            if (!DriveBestaat(map, true)) {
-                for (const auto& [naam, waarde] : instellingen) {
-                    if (waarde == map) {
-                        const char* besturing = naam == SettingsFile::DBBackupPath ? "Edit38"
-                            : naam == SettingsFile::FilePath                       ? "Edit35"
-                            : naam == SettingsFile::ExportPath                     ? "Edit36"
-                                                                                   : "Edit37";
-                        return Weiger(23, Pg::Database, besturing);
-                    }
-                }
-                return Weiger(23, Pg::Database, "Edit38");
-            }
+            if (DriveBestaat(map, true))
+                continue;
+            for (const Instelling& i : instellingen)
+                if (i.waarde == map)
+                    return Weiger(23, Bij(i.map));
+            return Weiger(23, Bij(AlgemeenMap::DBBackupPath));
         }
         return true;
     }
@@ -607,19 +539,20 @@ private:
             p.ui.status(QString());
             r.Herstel.reset();
             r.VinkUit = false;
-            return Weiger(38, Pg::Algemeen, "BitBtn1", Vul(Bericht(p, 38), e.message()));
+            return Weiger(38, AlgemeenDoel{}, Vul(Bericht(p, 38), e.message()));
         }
         r.Geschreven = gewijzigd || !compSchrijven.empty();
 
         p.AlgemeneGegevens = nieuw;
         p.Competitiegegevens = comps;
         p.sel.BeginMaand = nieuw.Maand;
-        if (schermRegels)
+        // Taken: the lists show that many rows at once.
+        if (nieuw.AantalSchermRegels != oud.AantalSchermRegels)
             p.SchermRegels = nieuw.AantalSchermRegels;
         p.mappen = mappen;
         if (p.instellingen)
-            for (const auto& [naam, waarde] : instellingen)
-                p.instellingen->setValue(naam, waarde);
+            for (const Instelling& i : instellingen)
+                p.instellingen->setValue(i.naam, i.waarde);
 
         switch (seizoen) {
         case Seizoen::Blijft:
@@ -675,8 +608,7 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
         if (bericht > 0)
             p.ui.message(bericht == 36 ? MessageKind::Error : MessageKind::Warning, tekst);
         r.Bericht = bericht;
-        r.Pagina = Pg::Database;
-        r.Besturing = QStringLiteral("Edit25");
+        r.Doel.Map = AlgemeenMap::DBPath;
         r.Herstel = std::move(herstel);
         return r;
     };
@@ -787,8 +719,7 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
         d.ToonVoorplaat(VoorplaatBestand(p, p.AlgemeneGegevens.Voorplaat));
         d.Titel();
         r.Bericht = bericht;
-        r.Pagina = Pg::Database;
-        r.Besturing = QStringLiteral("Edit25");
+        r.Doel.Map = AlgemeenMap::DBPath;
         return r;
     }
     if (p.instellingen)
@@ -802,103 +733,69 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
 
 } // namespace
 
+const std::vector<Lettertype>& Lettertypen()
+{
+    static const std::vector<Lettertype> l{
+        {fieldOf<&TAlgemeen::LetterGrootteHTML>(), fieldOf<&TAlgemeen::HTMLLijstFontName>(),
+         fieldOf<&TAlgemeen::HTMLLijstFontStyle>(), &fieldOf<&TAlgemeen::HTMLWebsiteLijstFontColor>()},
+        {fieldOf<&TAlgemeen::HTMLHeaderLetterGrootte>(), fieldOf<&TAlgemeen::HTMLHeaderFontName>(),
+         fieldOf<&TAlgemeen::HTMLHeaderFontStyle>(), &fieldOf<&TAlgemeen::HTMLWebsiteHeaderFontColor>()},
+        {fieldOf<&TAlgemeen::LetterGrootte>(), fieldOf<&TAlgemeen::PrintLijstFontName>(),
+         fieldOf<&TAlgemeen::PrintLijstFontStyle>(), nullptr},
+        {fieldOf<&TAlgemeen::LetterGrootteKop>(), fieldOf<&TAlgemeen::PrintLijstKopFontName>(),
+         fieldOf<&TAlgemeen::PrintLijstKopFontStyle>(), nullptr},
+    };
+    return l;
+}
+
+const Lettertype* LettertypeVan(const Field<TAlgemeen>& grootte)
+{
+    for (const Lettertype& l : Lettertypen())
+        if (&l.grootte == &grootte)
+            return &l;
+    return nullptr;
+}
+
+bool AlgemeenInvoer::Gewijzigd(const AlgemeenInvoer& bijOpenen) const
+{
+    if (VeldInvoer<TAlgemeen>::Gewijzigd(bijOpenen) || VerantwoordelijkVoorGroep != bijOpenen.VerantwoordelijkVoorGroep
+        || !Lettertypen.empty())
+        return true;
+    for (const auto& [map, box] : Mappen)
+        if (box.gewijzigd && box.tekst != bijOpenen.Map(map).tekst)
+            return true;
+    return false;
+}
+
 AlgemeenInvoer VulAlgemeenInvoer(const Programma& p)
 {
-    const TAlgemeen& a = p.AlgemeneGegevens;
     AlgemeenInvoer in;
-    auto getal = [](int v) { return InvoerTekst{QString::number(v), false}; };
-    auto tekst = [](const QString& v) { return InvoerTekst{v, false}; };
-
-    in.Maand = getal(a.Maand);
-    in.LeeftijdSeniorenVanaf = getal(a.LeeftijdSeniorenVanaf);
-    in.JaargegVergrendeld = a.JaargegVergrendeld;
-    in.ExportXML = a.ExportXML;
-    in.Ledenregistratie = a.Ledenregistratie;
-    in.Internecompetitie = a.Internecompetitie;
+    in.Vul(p.AlgemeneGegevens);
     for (int k = 1; k <= AantalCompetities(p); ++k) {
         const TGroepgegRij& c = p.Competitiegegevens.Gegevens[k];
         in.CompetitieRegels << QStringLiteral("%1. %2").arg(k).arg(c.CompetitieNaam);
         in.VerantwoordelijkVoorGroep.push_back(c.VerantwoordelijkVoorGroep);
     }
-    in.Externecompetitie = a.Externecompetitie;
-    in.Financieleregistratie = a.Financieleregistratie;
-    in.Taal = a.Taal;
-
-    in.Voorplaat = tekst(a.Voorplaat);
-    in.AantalSchermRegels = getal(a.AantalSchermRegels);
-
-    in.LetterGrootte = getal(a.LetterGrootte);
-    in.LetterGrootteKop = getal(a.LetterGrootteKop);
-    in.AantalRegels = getal(a.AantalRegels);
-    in.AantalRegelsPerGroep = getal(a.AantalRegelsPerGroep);
-    in.Printvoorbeeld = a.Printvoorbeeld;
-    in.AlleenPartijenPrinten = a.AlleenPartijenPrinten;
-    in.AllePartijenVanDatumPrinten = a.AllePartijenVanDatumPrinten;
-    in.SoortIndelingOpPrintout = a.SoortIndelingOpPrintout;
-    in.AantalKolommen = getal(a.AantalKolommen);
-    in.AantalMMBovenmarge = getal(a.AantalMMBovenmarge);
-    in.AantalMMLinkermarge = getal(a.AantalMMLinkermarge);
-    in.AantalMMHoogte = getal(a.AantalMMHoogte);
-    in.LetterGrootteEtiket = getal(a.LetterGrootteEtiket);
-
-    in.AlleenPartijenInHTML = a.AlleenPartijenInHTML;
-    in.GeenKopInHTML = a.GeenKopInHTML;
-    in.HTMLCharsetUTF8 = a.HTMLCharsetUTF8;
-    in.AllePartijenVanDatumInHTML = a.AllePartijenVanDatumInHTML;
-    in.KruistabelMetBordpunten = a.KruistabelMetBordpunten;
-    in.HTMLWebsiteBackgrnd = tekst(a.HTMLWebsiteBackgrnd);
-    in.AantalUitslagenRondenPerRegel = getal(a.AantalUitslagenRondenPerRegel);
-    in.Scoretabelopwebsite = a.Scoretabelopwebsite;
-    in.Kruistabelopwebsite = a.Kruistabelopwebsite;
-    in.Indelingopwebsite = a.Indelingopwebsite;
-    in.VoorlopigeIndelingopwebsite = a.VoorlopigeIndelingopwebsite;
-    in.InclRedenAfwezig = a.InclRedenAfwezig;
-    in.RanglijstPerRondeOpWebsite = a.RanglijstPerRondeOpWebsite;
-    in.RuimteTussenCellen = getal(a.RuimteTussenCellen);
-    in.HTMLBorder = a.HTMLBorder;
-    in.HTMLTransparant = a.HTMLTransparant;
-    in.HTMLHeaderBackgrnd = tekst(a.HTMLHeaderBackgrnd);
-    in.HTMLHeaderKleurisLijstKleur = a.HTMLHeaderKleurisLijstKleur;
-    in.HTMLHeaderLetterGrootte = getal(a.HTMLHeaderLetterGrootte);
-    in.HTMLBackgrnd = tekst(a.HTMLBackgrnd);
-    in.HTMLEvenBackgrnd = tekst(a.HTMLEvenBackgrnd);
-    in.LetterGrootteHTML = getal(a.LetterGrootteHTML);
-
-    in.AcceptGiroTekst = tekst(a.AcceptGiroTekst.join(QLatin1Char('\n')));
-    in.AantalMMBovenmargeAccept = getal(a.AantalMMBovenmargeAccept);
-    in.AantalMMLinkermargeAccept = getal(a.AantalMMLinkermargeAccept);
-
-    in.SMTPServer = tekst(a.SMTPServer);
-    in.EmailAdressen = tekst(a.EmailAdressen);
-    in.EigenEmail = tekst(a.EigenEmail);
-
-    in.Gebruiker = tekst(a.Gebruiker);
-    in.Wachtwoord = tekst(a.Wachtwoord);
-    in.WebsiteURL = tekst(a.WebsiteURL);
-    in.ServerDir = tekst(a.ServerDir);
-    in.ToonWachtwoord = a.ToonWachtwoord;
-
-    in.DataBaseVersie = a.DataBaseVersie;
-    in.DBPath = tekst(p.mappen.DBPath);
-    in.DBBackupPath = tekst(p.mappen.DBBackupPath);
-    in.BackupHistorisch = a.BackupHistorisch;
-    in.FilePath = tekst(p.mappen.FilePath);
-    in.ExportPath = tekst(p.mappen.ExportPath);
-    in.WebsitePath = tekst(p.mappen.WebsitePath);
-
+    const Mappen& m = p.mappen;
+    in.Mappen = {{AlgemeenMap::DBPath, {m.DBPath, false}},
+                 {AlgemeenMap::DBBackupPath, {m.DBBackupPath, false}},
+                 {AlgemeenMap::FilePath, {m.FilePath, false}},
+                 {AlgemeenMap::ExportPath, {m.ExportPath, false}},
+                 {AlgemeenMap::WebsitePath, {m.WebsitePath, false}}};
     in.TaalBijOpenen = p.sel.HuidigeTaal;
     return in;
 }
 
 bool CompetitieLijstZichtbaar(const AlgemeenInvoer& invoer)
 {
-    return invoer.Internecompetitie && invoer.CompetitieRegels.size() > 1;
+    return invoer.Vink(fieldOf<&TAlgemeen::Internecompetitie>()) && invoer.CompetitieRegels.size() > 1;
 }
 
 AlgemeenOpslag SlaAlgemeenOp(Programma& p, Diensten& d, const AlgemeenInvoer& invoer)
 {
-    if (invoer.DBPath.gewijzigd)
-        return WijzigDatabaseMap(p, d, invoer.DBPath.tekst);
+    const InvoerTekst& databasemap = invoer.Map(AlgemeenMap::DBPath);
+    if (databasemap.gewijzigd)
+        return WijzigDatabaseMap(p, d, databasemap.tekst);
     return Opslag(p, d, invoer).Voer();
 }
 
@@ -939,79 +836,12 @@ bool HerstelTaal(Programma& p, Diensten& d, int TaalBijOpenen)
 
 int LettertypeVraag(const AlgemeenInvoer& invoer, HTMLLettertype soort, const QString& kleur)
 {
-    auto gelijk = [&kleur](const InvoerTekst& box) { return box.tekst.compare(kleur, Qt::CaseInsensitive) == 0; };
+    auto gelijk = [&](const Field<TAlgemeen>& achtergrond) {
+        return invoer.Tekst(achtergrond).tekst.compare(kleur, Qt::CaseInsensitive) == 0;
+    };
     if (soort == HTMLLettertype::Kop)
-        return gelijk(invoer.HTMLHeaderBackgrnd) ? 26 : 0;
-    return gelijk(invoer.HTMLBackgrnd) || gelijk(invoer.HTMLEvenBackgrnd) ? 27 : 0;
-}
-
-GeheelGetal LeesGeheelGetal(QStringView tekst)
-{
-    GeheelGetal g;
-    qint64 waarde = 0;
-    if (TryParseDelphiInt(tekst, waarde)) {
-        g.waarde = waarde;
-        g.geldig = true;
-        return g;
-    }
-    // The digits before the first wrong character, without their sign.
-    qsizetype i = 0;
-    const qsizetype n = tekst.size();
-    while (i < n && tekst[i] == QLatin1Char(' '))
-        ++i;
-    if (i < n && (tekst[i] == QLatin1Char('+') || tekst[i] == QLatin1Char('-')))
-        ++i;
-    int grondtal = 10;
-    if (i < n && (tekst[i] == QLatin1Char('$') || tekst[i] == QLatin1Char('x') || tekst[i] == QLatin1Char('X'))) {
-        grondtal = 16;
-        ++i;
-    } else if (i + 1 < n && tekst[i] == QLatin1Char('0') && (tekst[i + 1] == QLatin1Char('x') || tekst[i + 1] == QLatin1Char('X'))) {
-        grondtal = 16;
-        i += 2;
-    }
-    constexpr qint64 grens = std::numeric_limits<qint64>::max();
-    for (; i < n; ++i) {
-        int cijfer = -1;
-        const char16_t c = tekst[i].unicode();
-        if (c >= '0' && c <= '9')
-            cijfer = c - '0';
-        else if (grondtal == 16 && c >= 'a' && c <= 'f')
-            cijfer = c - 'a' + 10;
-        else if (grondtal == 16 && c >= 'A' && c <= 'F')
-            cijfer = c - 'A' + 10;
-        if (cijfer < 0)
-            break;
-        // Too many digits: beyond every range, so refused wherever a range applies.
-        waarde = waarde > (grens - cijfer) / grondtal ? grens : waarde * grondtal + cijfer;
-    }
-    g.waarde = waarde;
-    return g;
-}
-
-bool IsKleurCode(const QString& tekst)
-{
-    if (tekst.size() != 6)
-        return false;
-    return std::all_of(tekst.begin(), tekst.end(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
-    });
-}
-
-bool LeesKleurCode(const QString& tekst, int& rood, int& groen, int& blauw)
-{
-    if (!IsKleurCode(tekst))
-        return false;
-    rood = tekst.mid(0, 2).toInt(nullptr, 16);
-    groen = tekst.mid(2, 2).toInt(nullptr, 16);
-    blauw = tekst.mid(4, 2).toInt(nullptr, 16);
-    return true;
-}
-
-QString KleurCode(int rood, int groen, int blauw)
-{
-    auto twee = [](int v) { return QStringLiteral("%1").arg(qBound(0, v, 255), 2, 16, QLatin1Char('0')).toUpper(); };
-    return twee(rood) + twee(groen) + twee(blauw);
+        return gelijk(fieldOf<&TAlgemeen::HTMLHeaderBackgrnd>()) ? 26 : 0;
+    return gelijk(fieldOf<&TAlgemeen::HTMLBackgrnd>()) || gelijk(fieldOf<&TAlgemeen::HTMLEvenBackgrnd>()) ? 27 : 0;
 }
 
 } // namespace club

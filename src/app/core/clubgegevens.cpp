@@ -1,9 +1,14 @@
 // Saving the club data dialog.
 #include "clubgegevens.h"
 
-#include "platform/format.h"
-
 namespace club {
+
+ClubgegevensInvoer VulClubgegevensInvoer(const Programma& p)
+{
+    ClubgegevensInvoer in;
+    in.Vul(p.Clubgegevens);
+    return in;
+}
 
 ClubgegevensOpslag SlaClubgegevensOp(Programma& p, const ClubgegevensInvoer& invoer)
 {
@@ -11,40 +16,39 @@ ClubgegevensOpslag SlaClubgegevensOp(Programma& p, const ClubgegevensInvoer& inv
     // A copy: a refused number or a failed write leaves the record as it was.
     TClubgeg nieuw = p.Clubgegevens;
     bool gewijzigd = false;
-    auto neem = [&gewijzigd](const std::optional<QString>& tekst, QString& veld) {
-        if (tekst) {
-            veld = *tekst;
-            gewijzigd = true;
-        }
-    };
-    neem(invoer.Clubnaam, nieuw.Clubnaam);
-    neem(invoer.ClubnaamKort, nieuw.ClubnaamKort);
-    if (invoer.Bondsnummer) {
+    for (const Field<TClubgeg>& f : fieldsOf<TClubgeg>().fields) {
+        const auto box = invoer.Teksten.find(&f);
+        if (box == invoer.Teksten.end() || !box->second.gewijzigd)
+            continue;
         gewijzigd = true;
-        QString cijfers = *invoer.Bondsnummer;
+        if (f.kind != FieldKind::Number) {
+            f.assign(nieuw, box->second.tekst, f);
+            continue;
+        }
+        QString cijfers = box->second.tekst;
         cijfers.remove(QLatin1Char(' '));
-        int nummer = 0;
-        if (TryStrToInt(cijfers, nummer)) {
-            if (nummer < 0) {
-                p.ui.message(MessageKind::Warning, p.Bericht(1, 2, 1, 0, 2));
-                uitkomst.Sluiten = false;
-                uitkomst.Bondsnummer = QString::number(p.Clubgegevens.Bondsnummer);
-                return uitkomst;
-            }
-            nieuw.Bondsnummer = nummer;
+        qint64 waarde = 0;
+        switch (BeoordeelGetal(cijfers, Bereik(f), waarde)) {
+        case Getaloordeel::Buiten:
+            p.ui.message(MessageKind::Warning, p.Bericht(1, 2, 1, 0, f.message));
+            uitkomst.Sluiten = false;
+            uitkomst.Veld = &f;
+            uitkomst.Herstel = QString::number(f.value(p.Clubgegevens, f).toLongLong());
+            return uitkomst;
+        case Getaloordeel::Genomen:
+            f.assign(nieuw, waarde, f);
+            break;
+        case Getaloordeel::Genegeerd:
+            break;
         }
     }
-    neem(invoer.Lokaal, nieuw.Lokaal);
-    neem(invoer.Adres, nieuw.Adres);
-    neem(invoer.Postcode, nieuw.Postcode);
-    neem(invoer.Plaats, nieuw.Plaats);
-    neem(invoer.Telefoon, nieuw.Telefoon);
     if (gewijzigd) {
         nieuw.Write(p.db);
         p.Clubgegevens = nieuw;
         uitkomst.Geschreven = true;
     }
-    uitkomst.TitelVernieuwen = invoer.Clubnaam.has_value();
+    const auto naam = invoer.Teksten.find(&fieldOf<&TClubgeg::Clubnaam>());
+    uitkomst.TitelVernieuwen = naam != invoer.Teksten.end() && naam->second.gewijzigd;
     return uitkomst;
 }
 

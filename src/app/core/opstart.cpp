@@ -95,65 +95,14 @@ bool DatabaseActueel(const OpgeslagenVersies& v, int tekstRijen)
 
 QVariantMap StandaardAlgemeen(const Programma& p)
 {
+    // The description's initial values, and what depends on the installation and the moment.
+    QVariantMap m = initialValues<TAlgemeen>();
     const int taal = p.sel.HuidigeTaal == TaalNederlands || p.sel.HuidigeTaal == TaalEngels ? p.sel.HuidigeTaal : TaalNederlands;
-    const QString wit = QStringLiteral("FFFFFF");
-    const QString leeg = QStringLiteral(""); // written as an empty text, not as a missing value
-    QVariantMap m{
-        {QStringLiteral("Maand"), p.HuidigeMaand()},
-        {QStringLiteral("LetterGrootte"), 10},
-        {QStringLiteral("LetterGrootteKop"), 18},
-        {QStringLiteral("AantalRegels"), 50},
-        {QStringLiteral("AantalRegelsPerGroep"), 10},
-        {QStringLiteral("AantalKolommen"), 2},
-        {QStringLiteral("AantalMMBovenmarge"), 5},
-        {QStringLiteral("AantalMMLinkermarge"), 5},
-        {QStringLiteral("AantalMMHoogte"), 20},
-        {QStringLiteral("LetterGrootteEtiket"), 10},
-        {QStringLiteral("Voorplaat"), EditieNaam(p.SoortApplicatie) + QStringLiteral(".jpg")},
-        {QStringLiteral("AantalMMBovenmargeAccept"), 10},
-        {QStringLiteral("AantalMMLinkermargeAccept"), 10},
-        {QStringLiteral("AcceptGiroTekst"), leeg},
-        {QStringLiteral("HTMLBackgrnd"), wit},
-        {QStringLiteral("LetterGrootteHTML"), 10},
-        {QStringLiteral("DataBaseVersie"), QString::number(VereisteDatabaseVersie)},
-        {QStringLiteral("ServerDir"), QStringLiteral("/")},
-        {QStringLiteral("Taal"), taal},
-        {QStringLiteral("TekstVersie"), leeg},
-        {QStringLiteral("AantalSchermRegels"), 20},
-        {QStringLiteral("LeeftijdSeniorenVanaf"), 16},
-        {QStringLiteral("StartSorterenOp"), 0},
-        {QStringLiteral("HTMLHeaderBackgrnd"), wit},
-        {QStringLiteral("HTMLHeaderLetterGrootte"), 14},
-        {QStringLiteral("HTMLHeaderFontName"), QStringLiteral("Verdana")},
-        {QStringLiteral("HTMLHeaderFontStyle"), 1},
-        {QStringLiteral("HTMLLijstFontName"), QStringLiteral("Verdana")},
-        {QStringLiteral("HTMLLijstFontStyle"), 0},
-        {QStringLiteral("HTMLWebsiteBackgrnd"), wit},
-        {QStringLiteral("HTMLEvenBackgrnd"), wit},
-        {QStringLiteral("TekstVersieNL"), leeg},
-        {QStringLiteral("TekstVersieEN"), leeg},
-        {QStringLiteral("HTMLWebsiteHeaderFontColor"), QStringLiteral("000000")},
-        {QStringLiteral("HTMLWebsiteLijstFontColor"), QStringLiteral("000000")},
-        {QStringLiteral("PrintLijstKopFontName"), QStringLiteral("Arial")},
-        {QStringLiteral("PrintLijstKopFontStyle"), 1},
-        {QStringLiteral("PrintLijstFontName"), QStringLiteral("Arial")},
-        {QStringLiteral("PrintLijstFontStyle"), 0},
-        {QStringLiteral("LaatstGetoondeVersie"), ProgrammaTekstVersie},
-        {QStringLiteral("RuimteTussenCellen"), 0},
-        {QStringLiteral("AantalUitslagenRondenPerRegel"), 20},
-    };
-    for (const char* naam : {"Gebruiker", "Wachtwoord", "WebsiteURL", "SMTPServer", "EmailAdressen", "EigenEmail"})
-        m.insert(QString::fromLatin1(naam), leeg);
-    for (const char* naam : {"Ledenregistratie", "Internecompetitie", "Externecompetitie", "Financieleregistratie",
-                             "Printvoorbeeld", "ExportXML", "HTMLHeaderKleurisLijstKleur", "HTMLBorder",
-                             "Scoretabelopwebsite", "Kruistabelopwebsite"})
-        m.insert(QString::fromLatin1(naam), true);
-    for (const char* naam : {"JaargegVergrendeld", "HTMLTransparant", "AlleenPartijenPrinten", "AlleenPartijenInHTML",
-                             "GeenKopInHTML", "HTMLCharsetUTF8", "AllePartijenVanDatumPrinten", "AllePartijenVanDatumInHTML",
-                             "Indelingopwebsite", "VoorlopigeIndelingopwebsite", "SoortIndelingOpPrintout",
-                             "BackupHistorisch", "InclRedenAfwezig", "ToonWachtwoord", "KruistabelMetBordpunten",
-                             "RanglijstPerRondeOpWebsite"})
-        m.insert(QString::fromLatin1(naam), false);
+    m.insert(fieldOf<&TAlgemeen::Maand>().column, p.HuidigeMaand());
+    m.insert(fieldOf<&TAlgemeen::Voorplaat>().column, EditieNaam(p.SoortApplicatie) + QStringLiteral(".jpg"));
+    m.insert(fieldOf<&TAlgemeen::DataBaseVersie>().column, QString::number(VereisteDatabaseVersie));
+    m.insert(fieldOf<&TAlgemeen::Taal>().column, taal);
+    m.insert(fieldOf<&TAlgemeen::LaatstGetoondeVersie>().column, ProgrammaTekstVersie);
     return m;
 }
 

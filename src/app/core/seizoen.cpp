@@ -58,106 +58,34 @@ void VoegVolledigeRijToe(db::Database& db, const QString& tabel, const QVariantM
 
 QVariantMap StandaardJaargeg(int Jaar)
 {
-    return {
-        {QStringLiteral("Jaar"), Jaar},
-        {QStringLiteral("AantalGroepen"), 1},
-        {QStringLiteral("StandaardGroep"), 1},
-        {QStringLiteral("AantalTeams"), 1},
-        {QStringLiteral("AantalPoules"), 1},
-        {QStringLiteral("PuntenWinstTeams"), 2.0},
-        {QStringLiteral("PuntenRemiseTeams"), 1.0},
-        {QStringLiteral("PuntenVerliesTeams"), 0.0},
-        {QStringLiteral("PuntenWinstExternSpeler"), 1.0},
-        {QStringLiteral("PuntenRemiseExternSpeler"), 0.5},
-        {QStringLiteral("PuntenVerliesExternSpeler"), 0.0},
-        {QStringLiteral("MaxAantalHogerTeam"), 2},
-        {QStringLiteral("MinAantalEigenTeam"), 2},
-        {QStringLiteral("MinAantalExtRang"), 6},
-        {QStringLiteral("ExternSorteren1Op"), 0},
-        {QStringLiteral("ExternSorteren2Op"), 0},
-        {QStringLiteral("KontributieSenioren"), QVariant::fromValue(db::Currency())},
-        {QStringLiteral("KontributieSeniorenSpec"), QVariant::fromValue(db::Currency())},
-        {QStringLiteral("KontributieJeugd"), QVariant::fromValue(db::Currency())},
-        {QStringLiteral("KontributieJeugdSpec"), QVariant::fromValue(db::Currency())},
-        {QStringLiteral("KontributieOverigeSpelers"), QVariant::fromValue(db::Currency())},
-        {QStringLiteral("RekeningSenioren"), 0},
-        {QStringLiteral("RekeningJeugd"), 0},
-        {QStringLiteral("RekeningOverige"), 0},
-        {QStringLiteral("Valuta"), 1},
-        {QStringLiteral("ExternAfbrekenToegestaan"), false},
-        {QStringLiteral("RatingFactor"), 20},
-        {QStringLiteral("RatingTotaal"), false},
-        {QStringLiteral("RatingExtern"), false},
-        {QStringLiteral("RatingFactorExtern"), 20},
-        {QStringLiteral("SoortRatingFactorIntern"), 0},
-        {QStringLiteral("SoortRatingFactorExtern"), 0},
-        {QStringLiteral("RatingBepaling"), 1},
-        {QStringLiteral("NietBondsledenExtern"), false},
-        {QStringLiteral("KontributieSeniorenDubbel"), QVariant::fromValue(db::Currency())},
-        {QStringLiteral("KontributieJeugdDubbellid"), QVariant::fromValue(db::Currency())},
-        {QStringLiteral("RatingWinstBijOneven"), 0},
-        {QStringLiteral("RatingWinstBijExtern"), 0},
-        {QStringLiteral("IndexBetalingsAgenda"), 0},
-        {QStringLiteral("SorterenBondsPartijen"), 1},
-        {QStringLiteral("StandaardTeam"), 1},
-    };
+    QVariantMap m = initialValues<TJaargeg>();
+    m.insert(QStringLiteral("Jaar"), Jaar);
+    return m;
 }
 
 QVariantMap StandaardGroepgeg(int Jaar, const QString& competitiewoord)
 {
-    QVariantMap m{
-        {QStringLiteral("Jaar"), Jaar},
-        {QStringLiteral("Groep"), 1},
-        {QStringLiteral("Competitienaam"), EersteHoofdletter(competitiewoord + QStringLiteral(" 1"))},
-        {QStringLiteral("HoogsteWaarde"), 50},
-        {QStringLiteral("HoogsteWaardeAlkmaar"), 12},
-        {QStringLiteral("PercentageTegenstanders"), 75},
-        {QStringLiteral("CharSubgroepEerste"), QStringLiteral("*")},
-    };
-    auto zet = [&m](std::initializer_list<const char*> namen, const QVariant& waarde) {
-        for (const char* naam : namen)
-            m.insert(QString::fromLatin1(naam), waarde);
-    };
-    zet({"VerantwoordelijkVoorGroep", "RangNummerInclVoorlopig", "VorigeRondenHerberekenen", "WPvoorAfzeggen",
-         "Wisselkleur"},
-        true);
-    zet({"MaxAantalAfzeggingen", "MaxAantalAfzLaatsteCyclus", "MaxAantalAfzKeizer", "MaxAantalAfzPerCyclus"}, 99);
-    zet({"PuntenWinst", "PuntenOneven", "PuntenNGBS", "PuntenVrijgesteld", "PuntenWinstExtern", "PuntenWinstBeunder",
-         "PuntenWinstKeizer"},
-        2.0);
-    zet({"PuntenRemise", "PuntenAfgezegd", "PuntenRemiseExtern", "PuntenRemiseBeunder", "PuntenRemiseKeizer",
-         "PuntenNietGespRonden", "PuntenAfzLaatsteRondeCyclus"},
-        1.0);
-    zet({"FactorWinst", "FactorWinstExtern"}, 6);
-    zet({"FactorRemise", "FactorAfgezegd", "FactorRemiseExtern", "FactorBovenStartrating"}, 3);
-    zet({"FactorAfbreken", "FactorOneven", "FactorNGBS", "FactorVrijgesteld", "RatingWaardeBarriereFactor"}, 4);
-    zet({"FactorNietGespRonden", "WaardeVerschil", "AantalBordenPerPartij", "FactorStartwrdMeetellen", "Sorteren3Op",
-         "SorterenMin3Op", "StartrondeKnockoutComp", "SchemaNr", "RemisePresentatieKeizer"},
-        1);
-    zet({"Sorteren4Op", "SorterenMin4Op"}, 7);
-    zet({"RatingWaardeMaxRating", "AantalTePromoveren"}, 2);
+    QVariantMap m = initialValues<TGroepgegRij>();
+    m.insert(QStringLiteral("Jaar"), Jaar);
+    m.insert(QStringLiteral("Groep"), 1);
+    m.insert(fieldOf<&TGroepgegRij::CompetitieNaam>().column, EersteHoofdletter(competitiewoord + QStringLiteral(" 1")));
     return m;
 }
 
 QVariantMap StandaardClubTeam(int Jaar)
 {
-    return {{QStringLiteral("Jaar"), Jaar},
-            {QStringLiteral("Team"), 1},
-            {QStringLiteral("Poule"), 1},
-            {QStringLiteral("LaatstIngevoerdeBordRonde"), 0},
-            {QStringLiteral("TeamLeider"), 0}};
+    QVariantMap m = initialValues<TClubTeamRij>();
+    m.insert(QStringLiteral("Jaar"), Jaar);
+    m.insert(QStringLiteral("Team"), 1);
+    return m;
 }
 
 QVariantMap StandaardPoulegeg(int Jaar)
 {
-    return {{QStringLiteral("Jaar"), Jaar},
-            {QStringLiteral("Poule"), 1},
-            {QStringLiteral("AantalTeamsInPoule"), 8},
-            {QStringLiteral("AantalBordenPerTeam"), 8},
-            {QStringLiteral("Klasse"), QStringLiteral("")},
-            {QStringLiteral("LaatstIngevoerdeTeamRonde"), 0},
-            {QStringLiteral("LaatstIngedeeldeTeamRonde"), 0},
-            {QStringLiteral("Kleur1eBord"), 1}};
+    QVariantMap m = initialValues<TPoulegegRij>();
+    m.insert(QStringLiteral("Jaar"), Jaar);
+    m.insert(QStringLiteral("Poule"), 1);
+    return m;
 }
 
 bool InitJaarGegevens(Programma& p, Diensten& d)

@@ -5,99 +5,114 @@
 
 namespace club {
 
-namespace {
-
-const QString Tabel = QStringLiteral("Algemeen");
-
-// Texts carry their column's length; the four font names are trimmed on reading.
-const std::vector<detail::Field<TAlgemeen>>& velden()
+// In the order the general settings dialog checks them, page by page; the fields it does not edit
+// (or edits only through its font choosers) come last. A new row takes the initial values; the
+// start month, the front picture, the language and the versions depend on the installation and
+// are given by its start-up.
+template <>
+const FieldTable<TAlgemeen>& fieldsOf<TAlgemeen>()
 {
-    static const std::vector<detail::Field<TAlgemeen>> v{
-        TM_FIELD(TAlgemeen, Maand),
-        TM_FIELD(TAlgemeen, Ledenregistratie),
-        TM_FIELD(TAlgemeen, Internecompetitie),
-        TM_FIELD(TAlgemeen, Externecompetitie),
-        TM_FIELD(TAlgemeen, Financieleregistratie),
-        TM_FIELD(TAlgemeen, Printvoorbeeld),
-        TM_FIELD(TAlgemeen, LetterGrootte),
-        TM_FIELD(TAlgemeen, LetterGrootteKop),
-        TM_FIELD(TAlgemeen, AantalRegels),
-        TM_FIELD(TAlgemeen, AantalRegelsPerGroep),
-        TM_FIELD(TAlgemeen, AantalKolommen),
-        TM_FIELD(TAlgemeen, AantalMMBovenmarge),
-        TM_FIELD(TAlgemeen, AantalMMLinkermarge),
-        TM_FIELD(TAlgemeen, AantalMMHoogte),
-        TM_FIELD(TAlgemeen, LetterGrootteEtiket),
-        TM_FIELD(TAlgemeen, Voorplaat, 100),
-        TM_FIELD(TAlgemeen, AantalMMBovenmargeAccept),
-        TM_FIELD(TAlgemeen, AantalMMLinkermargeAccept),
-        TM_FIELD(TAlgemeen, AcceptGiroTekst),
-        TM_FIELD(TAlgemeen, HTMLBackgrnd, 6),
-        TM_FIELD(TAlgemeen, LetterGrootteHTML),
-        TM_FIELD(TAlgemeen, DataBaseVersie, 4),
-        TM_FIELD(TAlgemeen, Gebruiker, 80),
-        TM_FIELD(TAlgemeen, Wachtwoord, 80),
-        TM_FIELD(TAlgemeen, WebsiteURL, 80),
-        TM_FIELD(TAlgemeen, SMTPServer, 80),
-        TM_FIELD(TAlgemeen, EmailAdressen, 250),
-        TM_FIELD(TAlgemeen, EigenEmail, 80),
-        TM_FIELD(TAlgemeen, ServerDir, 80),
-        TM_FIELD(TAlgemeen, JaargegVergrendeld),
-        TM_FIELD(TAlgemeen, Taal),
-        TM_FIELD(TAlgemeen, ExportXML),
-        TM_FIELD(TAlgemeen, TekstVersie, 6),
-        TM_FIELD(TAlgemeen, AantalSchermRegels),
-        TM_FIELD(TAlgemeen, LeeftijdSeniorenVanaf),
-        TM_FIELD(TAlgemeen, StartSorterenOp),
-        TM_FIELD(TAlgemeen, HTMLTransparant),
-        TM_FIELD(TAlgemeen, HTMLHeaderBackgrnd, 6),
-        TM_FIELD(TAlgemeen, HTMLHeaderKleurisLijstKleur),
-        TM_FIELD(TAlgemeen, HTMLBorder),
-        TM_FIELD(TAlgemeen, HTMLHeaderLetterGrootte),
-        TM_FIELD(TAlgemeen, HTMLHeaderFontName, 50, true),
-        TM_FIELD(TAlgemeen, HTMLHeaderFontStyle),
-        TM_FIELD(TAlgemeen, HTMLLijstFontName, 50, true),
-        TM_FIELD(TAlgemeen, HTMLLijstFontStyle),
-        TM_FIELD(TAlgemeen, AlleenPartijenPrinten),
-        TM_FIELD(TAlgemeen, AlleenPartijenInHTML),
-        TM_FIELD(TAlgemeen, GeenKopInHTML),
-        TM_FIELD(TAlgemeen, HTMLWebsiteBackgrnd, 6),
-        TM_FIELD(TAlgemeen, HTMLEvenBackgrnd, 6),
-        TM_FIELD(TAlgemeen, TekstVersieNL, 6),
-        TM_FIELD(TAlgemeen, TekstVersieEN, 6),
-        TM_FIELD(TAlgemeen, HTMLCharsetUTF8),
-        TM_FIELD(TAlgemeen, Scoretabelopwebsite),
-        TM_FIELD(TAlgemeen, Kruistabelopwebsite),
-        TM_FIELD(TAlgemeen, HTMLWebsiteHeaderFontColor, 6),
-        TM_FIELD(TAlgemeen, HTMLWebsiteLijstFontColor, 6),
-        TM_FIELD(TAlgemeen, PrintLijstKopFontName, 50, true),
-        TM_FIELD(TAlgemeen, PrintLijstKopFontStyle),
-        TM_FIELD(TAlgemeen, PrintLijstFontName, 50, true),
-        TM_FIELD(TAlgemeen, PrintLijstFontStyle),
-        TM_FIELD(TAlgemeen, AllePartijenVanDatumPrinten),
-        TM_FIELD(TAlgemeen, AllePartijenVanDatumInHTML),
-        TM_FIELD(TAlgemeen, LaatstGetoondeVersie),
-        TM_FIELD(TAlgemeen, Indelingopwebsite),
-        TM_FIELD(TAlgemeen, VoorlopigeIndelingopwebsite),
-        TM_FIELD(TAlgemeen, RuimteTussenCellen),
-        TM_FIELD(TAlgemeen, SoortIndelingOpPrintout),
-        TM_FIELD(TAlgemeen, AantalUitslagenRondenPerRegel),
-        TM_FIELD(TAlgemeen, BackupHistorisch),
-        TM_FIELD(TAlgemeen, InclRedenAfwezig),
-        TM_FIELD(TAlgemeen, ToonWachtwoord),
-        TM_FIELD(TAlgemeen, KruistabelMetBordpunten),
-        TM_FIELD(TAlgemeen, RanglijstPerRondeOpWebsite),
+    const QString wit = QStringLiteral("FFFFFF");
+    const QString zwart = QStringLiteral("000000");
+    const QString leeg = QStringLiteral(""); // an empty text, not a missing value
+    static const FieldTable<TAlgemeen> t{
+        QStringLiteral("Algemeen"),
+        {},
+        {
+            // The modules the club keeps here.
+            TM_FIELD(TAlgemeen, Ledenregistratie).initially(true),
+            TM_FIELD(TAlgemeen, Internecompetitie).initially(true),
+            TM_FIELD(TAlgemeen, Externecompetitie).initially(true),
+            TM_FIELD(TAlgemeen, Financieleregistratie).initially(true),
+            // Season and language.
+            TM_FIELD(TAlgemeen, Maand).within(1, 12, 3),
+            TM_FIELD(TAlgemeen, LeeftijdSeniorenVanaf).initially(16),
+            TM_FIELD(TAlgemeen, Taal).choice().within(1, 2, 4),
+            TM_FIELD(TAlgemeen, JaargegVergrendeld),
+            TM_FIELD(TAlgemeen, ExportXML).initially(true),
+            // Screen.
+            TM_FIELD(TAlgemeen, AantalSchermRegels).within(10, 100, 19).initially(20),
+            // HTML and the website.
+            TM_FIELD(TAlgemeen, AlleenPartijenInHTML),
+            TM_FIELD(TAlgemeen, GeenKopInHTML),
+            TM_FIELD(TAlgemeen, HTMLCharsetUTF8),
+            TM_FIELD(TAlgemeen, Scoretabelopwebsite).initially(true),
+            TM_FIELD(TAlgemeen, Kruistabelopwebsite).initially(true),
+            TM_FIELD(TAlgemeen, AllePartijenVanDatumInHTML),
+            TM_FIELD(TAlgemeen, Indelingopwebsite),
+            TM_FIELD(TAlgemeen, VoorlopigeIndelingopwebsite),
+            TM_FIELD(TAlgemeen, InclRedenAfwezig),
+            TM_FIELD(TAlgemeen, KruistabelMetBordpunten),
+            TM_FIELD(TAlgemeen, RanglijstPerRondeOpWebsite),
+            TM_FIELD(TAlgemeen, HTMLWebsiteBackgrnd).colour().initially(wit),
+            TM_FIELD(TAlgemeen, AantalUitslagenRondenPerRegel).initially(20),
+            TM_FIELD(TAlgemeen, HTMLBackgrnd).colour().initially(wit),
+            TM_FIELD(TAlgemeen, HTMLEvenBackgrnd).colour().initially(wit),
+            TM_FIELD(TAlgemeen, HTMLTransparant),
+            TM_FIELD(TAlgemeen, HTMLBorder).initially(true),
+            TM_FIELD(TAlgemeen, RuimteTussenCellen).within(0, 100, 30).initially(0),
+            TM_FIELD(TAlgemeen, HTMLHeaderBackgrnd).colour().initially(wit),
+            TM_FIELD(TAlgemeen, HTMLHeaderKleurisLijstKleur).initially(true),
+            TM_FIELD(TAlgemeen, LetterGrootteHTML).within(1, 100, 5).initially(10),
+            TM_FIELD(TAlgemeen, HTMLHeaderLetterGrootte).within(1, 100, 5).initially(14),
+            // Printed lists and labels.
+            TM_FIELD(TAlgemeen, Printvoorbeeld).initially(true),
+            TM_FIELD(TAlgemeen, LetterGrootte).within(1, 20, 6).initially(10),
+            TM_FIELD(TAlgemeen, LetterGrootteKop).within(1, 50, 7).initially(18),
+            TM_FIELD(TAlgemeen, AantalRegels).within(1, 100, 8).initially(50),
+            TM_FIELD(TAlgemeen, AantalRegelsPerGroep).within(1, 100, 9).initially(10),
+            TM_FIELD(TAlgemeen, AlleenPartijenPrinten),
+            TM_FIELD(TAlgemeen, AllePartijenVanDatumPrinten),
+            TM_FIELD(TAlgemeen, SoortIndelingOpPrintout),
+            TM_FIELD(TAlgemeen, AantalKolommen).within(1, 10, 10).initially(2),
+            TM_FIELD(TAlgemeen, AantalMMBovenmarge).within(0, 300, 11).initially(5),
+            TM_FIELD(TAlgemeen, AantalMMLinkermarge).within(0, 200, 12).initially(5),
+            TM_FIELD(TAlgemeen, AantalMMHoogte).within(0, 200, 13).initially(20),
+            TM_FIELD(TAlgemeen, LetterGrootteEtiket).within(1, 20, 14).initially(10),
+            // The front picture (shown on the screen page) and the invoices.
+            TM_FIELD(TAlgemeen, Voorplaat).file(100),
+            TM_FIELD(TAlgemeen, AantalMMBovenmargeAccept).within(0, 100, 15).initially(10),
+            TM_FIELD(TAlgemeen, AantalMMLinkermargeAccept).within(0, 100, 16).initially(10),
+            TM_FIELD(TAlgemeen, AcceptGiroTekst).initially(leeg),
+            // The website's FTP account and e-mail.
+            TM_FIELD(TAlgemeen, Gebruiker).text(80).initially(leeg),
+            TM_FIELD(TAlgemeen, Wachtwoord).text(80).initially(leeg),
+            TM_FIELD(TAlgemeen, WebsiteURL).text(80).initially(leeg),
+            TM_FIELD(TAlgemeen, ServerDir).text(80).initially(QStringLiteral("/")),
+            TM_FIELD(TAlgemeen, SMTPServer).text(80).initially(leeg),
+            TM_FIELD(TAlgemeen, EmailAdressen).text(250).initially(leeg),
+            TM_FIELD(TAlgemeen, EigenEmail).text(80).initially(leeg),
+            TM_FIELD(TAlgemeen, ToonWachtwoord),
+            // The database page.
+            TM_FIELD(TAlgemeen, BackupHistorisch),
+            TM_FIELD(TAlgemeen, DataBaseVersie).text(4),
+            // Not edited as such: the versions, and the fonts the font choosers set with their size.
+            TM_FIELD(TAlgemeen, TekstVersie).text(6).initially(leeg),
+            TM_FIELD(TAlgemeen, TekstVersieNL).text(6).initially(leeg),
+            TM_FIELD(TAlgemeen, TekstVersieEN).text(6).initially(leeg),
+            TM_FIELD(TAlgemeen, LaatstGetoondeVersie),
+            TM_FIELD(TAlgemeen, StartSorterenOp).initially(0),
+            TM_FIELD(TAlgemeen, HTMLHeaderFontName).text(50).trimmed().initially(QStringLiteral("Verdana")),
+            TM_FIELD(TAlgemeen, HTMLHeaderFontStyle).within(0, 15).initially(1),
+            TM_FIELD(TAlgemeen, HTMLWebsiteHeaderFontColor).colour().initially(zwart),
+            TM_FIELD(TAlgemeen, HTMLLijstFontName).text(50).trimmed().initially(QStringLiteral("Verdana")),
+            TM_FIELD(TAlgemeen, HTMLLijstFontStyle).within(0, 15).initially(0),
+            TM_FIELD(TAlgemeen, HTMLWebsiteLijstFontColor).colour().initially(zwart),
+            TM_FIELD(TAlgemeen, PrintLijstFontName).text(50).trimmed().initially(QStringLiteral("Arial")),
+            TM_FIELD(TAlgemeen, PrintLijstFontStyle).within(0, 15).initially(0),
+            TM_FIELD(TAlgemeen, PrintLijstKopFontName).text(50).trimmed().initially(QStringLiteral("Arial")),
+            TM_FIELD(TAlgemeen, PrintLijstKopFontStyle).within(0, 15).initially(1),
+        },
     };
-    return v;
+    return t;
 }
-
-} // namespace
 
 bool TAlgemeen::Read(db::Database& db)
 {
-    const std::optional<db::Row> row = db.findRow(Tabel, {});
+    const FieldTable<TAlgemeen>& t = fieldsOf<TAlgemeen>();
+    const std::optional<db::Row> row = db.findRow(t.table, {});
     if (row)
-        detail::readFields(*this, *row, velden());
+        detail::readFields(*this, *row, t.fields);
     else
         *this = TAlgemeen{}; // as the empty columns of a missing row read
     return true;
@@ -105,11 +120,12 @@ bool TAlgemeen::Read(db::Database& db)
 
 bool TAlgemeen::Write(db::Database& db) const
 {
+    const FieldTable<TAlgemeen>& t = fieldsOf<TAlgemeen>();
     db::Transaction transaction(db);
-    const db::Values values = detail::fieldValues(*this, velden());
+    const db::Values values = detail::fieldValues(*this, t.fields);
     // The table holds one row; the first write creates it.
-    if (db.updateRows(Tabel, {}, values) == 0)
-        db.insertRow(Tabel, values);
+    if (db.updateRows(t.table, {}, values) == 0)
+        db.insertRow(t.table, values);
     transaction.commit();
     return true;
 }

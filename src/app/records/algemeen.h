@@ -4,6 +4,8 @@
 // The single row of table Algemeen.
 #pragma once
 
+#include "fields.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -103,5 +105,9 @@ public:
 
     friend bool operator==(const TAlgemeen&, const TAlgemeen&) = default;
 };
+
+// The description of its fields (fields.h).
+template <>
+const FieldTable<TAlgemeen>& fieldsOf<TAlgemeen>();
 
 } // namespace club

@@ -3,53 +3,54 @@
 
 #include "recordfields.h"
 
+#include <limits>
+
 namespace club {
 
-namespace {
-
-const QString Tabel = QStringLiteral("Clubgeg");
-
-const std::vector<detail::Field<TClubgeg>>& velden()
+// In the order of the club data dialog, which checks them in this order. A new club row holds
+// empty texts and federation number 0.
+template <>
+const FieldTable<TClubgeg>& fieldsOf<TClubgeg>()
 {
-    static const std::vector<detail::Field<TClubgeg>> v{
-        TM_FIELD(TClubgeg, Clubnaam, 50),
-        TM_FIELD(TClubgeg, ClubnaamKort, 20),
-        TM_FIELD(TClubgeg, Bondsnummer),
-        TM_FIELD(TClubgeg, Lokaal, 50),
-        TM_FIELD(TClubgeg, Adres, 50),
-        TM_FIELD(TClubgeg, Postcode, 7),
-        TM_FIELD(TClubgeg, Plaats, 50),
-        TM_FIELD(TClubgeg, Telefoon, 11),
+    static const FieldTable<TClubgeg> t{
+        QStringLiteral("Clubgeg"),
+        {},
+        {
+            TM_FIELD(TClubgeg, Clubnaam).text(50),
+            TM_FIELD(TClubgeg, ClubnaamKort).text(20),
+            TM_FIELD(TClubgeg, Bondsnummer).within(0, std::numeric_limits<qint32>::max(), 2),
+            TM_FIELD(TClubgeg, Lokaal).text(50),
+            TM_FIELD(TClubgeg, Adres).text(50),
+            TM_FIELD(TClubgeg, Postcode).text(7),
+            TM_FIELD(TClubgeg, Plaats).text(50),
+            TM_FIELD(TClubgeg, Telefoon).text(11),
+        },
     };
-    return v;
+    return t;
 }
-
-} // namespace
 
 bool TClubgeg::Read(db::Database& db)
 {
-    std::optional<db::Row> row = db.findRow(Tabel, {});
+    const FieldTable<TClubgeg>& t = fieldsOf<TClubgeg>();
+    std::optional<db::Row> row = db.findRow(t.table, {});
     if (!row) {
-        // The empty row: texts empty, federation number 0.
         db::Transaction transaction(db);
-        db::Values leeg;
-        for (const auto& f : velden())
-            leeg.emplace_back(f.column, f.length > 0 ? QVariant(QString()) : QVariant(0));
-        db.insertRow(Tabel, leeg);
+        db.insertRow(t.table, detail::fieldValues(TClubgeg{}, t.fields));
         transaction.commit();
-        row = db.findRow(Tabel, {});
+        row = db.findRow(t.table, {});
     }
-    detail::readFields(*this, *row, velden());
+    detail::readFields(*this, *row, t.fields);
     return true;
 }
 
 bool TClubgeg::Write(db::Database& db) const
 {
+    const FieldTable<TClubgeg>& t = fieldsOf<TClubgeg>();
     db::Transaction transaction(db);
-    const db::Values values = detail::fieldValues(*this, velden());
+    const db::Values values = detail::fieldValues(*this, t.fields);
     // The table holds one row; the first write creates it.
-    if (db.updateRows(Tabel, {}, values) == 0)
-        db.insertRow(Tabel, values);
+    if (db.updateRows(t.table, {}, values) == 0)
+        db.insertRow(t.table, values);
     transaction.commit();
     return true;
 }

@@ -2,6 +2,8 @@
 // The single row of table Clubgeg.
 #pragma once
 
+#include "fields.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -31,5 +33,9 @@ public:
 
     friend bool operator==(const TClubgeg&, const TClubgeg&) = default;
 };
+
+// The description of its fields (fields.h).
+template <>
+const FieldTable<TClubgeg>& fieldsOf<TClubgeg>();
 
 } // namespace club

@@ -1,36 +1,34 @@
 // The club-team record.
 #include "clubteamgeg.h"
 
+#include "poulegeg.h"
 #include "recordfields.h"
 
 namespace club {
 
-namespace {
-
-const detail::EntryTable<TClubTeamRij, TClubTeamGeg::MaxTeams>& tabel()
+// A first team plays in poule 1, without a captain.
+template <>
+const FieldTable<TClubTeamRij>& fieldsOf<TClubTeamRij>()
 {
-    static const detail::EntryTable<TClubTeamRij, TClubTeamGeg::MaxTeams> t{
+    static const FieldTable<TClubTeamRij> t{
         QStringLiteral("ClubTeam"),
-        QStringLiteral("Team"),
+        {QStringLiteral("Jaar"), QStringLiteral("Team")},
         {
-            TM_FIELD(TClubTeamRij, Poule),
-            TM_FIELD(TClubTeamRij, LaatstIngevoerdeBordRonde),
-            TM_FIELD(TClubTeamRij, TeamLeider),
+            TM_FIELD(TClubTeamRij, Poule).within(0, TPoulegeg::MaxPoules).initially(1),
+            TM_FIELD(TClubTeamRij, LaatstIngevoerdeBordRonde).startsAtZero().initially(0),
+            TM_FIELD(TClubTeamRij, TeamLeider).startsAtZero().initially(0),
             TM_FIELD(TClubTeamRij, SorterenBordSpelers),
-            TM_FIELD(TClubTeamRij, ClubTeamNummer),
+            TM_FIELD(TClubTeamRij, ClubTeamNummer).startsAtZero(),
         },
-        {QStringLiteral("LaatstIngevoerdeBordRonde"), QStringLiteral("TeamLeider"), QStringLiteral("ClubTeamNummer")},
     };
     return t;
 }
-
-} // namespace
 
 bool TClubTeamGeg::Read(db::Database& db, Selectie& sel, int AantalTeams)
 {
     bool gelezen = false;
     if (AantalTeams >= 1 && AantalTeams <= MaxTeams) {
-        detail::readEntries(db, tabel(), sel.HuidigJaar, Gegevens, AantalTeams);
+        detail::readEntries(db, sel.HuidigJaar, Gegevens, AantalTeams);
         gelezen = true;
     }
     sel.HuidigePoule = PouleVanTeam(sel.HuidigTeam, AantalTeams);
@@ -39,7 +37,7 @@ bool TClubTeamGeg::Read(db::Database& db, Selectie& sel, int AantalTeams)
 
 bool TClubTeamGeg::Write(db::Database& db, const Selectie& sel, int AantalTeams, int Team_nr) const
 {
-    return detail::writeEntries(db, tabel(), sel.HuidigJaar, Gegevens, AantalTeams, Team_nr);
+    return detail::writeEntries(db, sel.HuidigJaar, Gegevens, AantalTeams, Team_nr);
 }
 
 bool TClubTeamGeg::IsTeam(int team, int AantalTeams)

@@ -2,6 +2,7 @@
 // ClubTeam, one row per team.
 #pragma once
 
+#include "fields.h"
 #include "numberedarray.h"
 #include "selectie.h"
 
@@ -45,5 +46,9 @@ public:
 
     friend bool operator==(const TClubTeamGeg&, const TClubTeamGeg&) = default;
 };
+
+// The description of its fields (fields.h).
+template <>
+const FieldTable<TClubTeamRij>& fieldsOf<TClubTeamRij>();
 
 } // namespace club

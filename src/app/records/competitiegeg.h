@@ -2,6 +2,7 @@
 // one row per season and competition.
 #pragma once
 
+#include "fields.h"
 #include "numberedarray.h"
 #include "selectie.h"
 
@@ -164,5 +165,9 @@ public:
 
     friend bool operator==(const TCompetitiegeg&, const TCompetitiegeg&) = default;
 };
+
+// The description of its fields (fields.h).
+template <>
+const FieldTable<TGroepgegRij>& fieldsOf<TGroepgegRij>();
 
 } // namespace club

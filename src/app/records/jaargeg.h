@@ -2,6 +2,7 @@
 // matches and games, the contribution amounts with their accounts, and the rating settings.
 #pragma once
 
+#include "fields.h"
 #include "selectie.h"
 
 #include "platform/db/currency.h"
@@ -86,5 +87,9 @@ public:
 
     friend bool operator==(const TJaargeg&, const TJaargeg&) = default;
 };
+
+// The description of its fields (fields.h).
+template <>
+const FieldTable<TJaargeg>& fieldsOf<TJaargeg>();
 
 } // namespace club

@@ -5,39 +5,36 @@
 
 namespace club {
 
-namespace {
-
-const detail::EntryTable<TPoulegegRij, TPoulegeg::MaxPoules>& tabel()
+// A first poule holds eight teams of eight boards, the home team black on board 1.
+template <>
+const FieldTable<TPoulegegRij>& fieldsOf<TPoulegegRij>()
 {
-    static const detail::EntryTable<TPoulegegRij, TPoulegeg::MaxPoules> t{
+    static const FieldTable<TPoulegegRij> t{
         QStringLiteral("Poulegeg"),
-        QStringLiteral("Poule"),
+        {QStringLiteral("Jaar"), QStringLiteral("Poule")},
         {
-            TM_FIELD(TPoulegegRij, AantalTeamsInPoule),
-            TM_FIELD(TPoulegegRij, AantalBordenPerTeam),
-            TM_FIELD(TPoulegegRij, Klasse, 5),
-            TM_FIELD(TPoulegegRij, LaatstIngevoerdeTeamRonde),
-            TM_FIELD(TPoulegegRij, LaatstIngedeeldeTeamRonde),
-            TM_FIELD(TPoulegegRij, Kleur1eBord),
+            TM_FIELD(TPoulegegRij, AantalTeamsInPoule).initially(8),
+            TM_FIELD(TPoulegegRij, AantalBordenPerTeam).initially(8),
+            TM_FIELD(TPoulegegRij, Klasse).text(5).initially(QStringLiteral("")),
+            TM_FIELD(TPoulegegRij, LaatstIngevoerdeTeamRonde).startsAtZero().initially(0),
+            TM_FIELD(TPoulegegRij, LaatstIngedeeldeTeamRonde).startsAtZero().initially(0),
+            TM_FIELD(TPoulegegRij, Kleur1eBord).choice().within(0, 1).initially(1),
         },
-        {QStringLiteral("LaatstIngevoerdeTeamRonde"), QStringLiteral("LaatstIngedeeldeTeamRonde")},
     };
     return t;
 }
-
-} // namespace
 
 bool TPoulegeg::Read(db::Database& db, const Selectie& sel, int AantalPoules)
 {
     if (AantalPoules < 1 || AantalPoules > MaxPoules)
         return false;
-    detail::readEntries(db, tabel(), sel.HuidigJaar, Gegevens, AantalPoules);
+    detail::readEntries(db, sel.HuidigJaar, Gegevens, AantalPoules);
     return true;
 }
 
 bool TPoulegeg::Write(db::Database& db, const Selectie& sel, int AantalPoules, int Poule_nr) const
 {
-    return detail::writeEntries(db, tabel(), sel.HuidigJaar, Gegevens, AantalPoules, Poule_nr);
+    return detail::writeEntries(db, sel.HuidigJaar, Gegevens, AantalPoules, Poule_nr);
 }
 
 } // namespace club

@@ -1,6 +1,7 @@
 // The federation poules of the current season, up to 20; table Poulegeg, one row per poule.
 #pragma once
 
+#include "fields.h"
 #include "numberedarray.h"
 #include "selectie.h"
 
@@ -39,5 +40,9 @@ public:
 
     friend bool operator==(const TPoulegeg&, const TPoulegeg&) = default;
 };
+
+// The description of its fields (fields.h).
+template <>
+const FieldTable<TPoulegegRij>& fieldsOf<TPoulegegRij>();
 
 } // namespace club

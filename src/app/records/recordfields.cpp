@@ -1,4 +1,4 @@
-// Helpers of the settings records' column lists.
+// Helpers of the settings records' reading and writing.
 #include "recordfields.h"
 
 #include <stdexcept>
@@ -15,7 +15,7 @@ QString cut(const QString& text, int length)
 
 QString joinLines(const QStringList& lines)
 {
-    QString s;
+    QString s = QStringLiteral(""); // no lines: an empty text, not a missing value
     for (const QString& line : lines) {
         s += line;
         s += QLatin1String("\r\n");

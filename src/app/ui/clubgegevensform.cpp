@@ -7,6 +7,7 @@
 #include "app/core/diensten.h"
 #include "app/core/programma.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/veldbesturing.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,24 +18,29 @@ namespace club {
 
 namespace {
 
-// One row per edit, top to bottom: its number, design label, width in design pixels and the
-// length of its field.
+// One row per edit, top to bottom: the field it edits, its number (Edit1, Label1), its design
+// label and its width in design pixels. The one place where the dialog's controls meet the
+// record's fields; what an edit may take comes from the field's description.
 struct Regel {
+    const Field<TClubgeg>& veld;
     int nummer;
     const char* label;
     int breedte;
-    int lengte;
 };
-constexpr Regel regels[] = {
-    {1, "Naam club/vereniging: ", 230, 50},
-    {7, "Verkorte clubnaam:", 120, 20},
-    {8, "Bondsnummer:", 60, 11},
-    {2, "Speellokaal: ", 230, 50},
-    {3, "Adres:", 230, 50},
-    {4, "Postcode: ", 60, 7},
-    {5, "Plaats:", 230, 50},
-    {6, "Telefoon:", 120, 11},
-};
+const std::vector<Regel>& Regels()
+{
+    static const std::vector<Regel> regels{
+        {fieldOf<&TClubgeg::Clubnaam>(), 1, "Naam club/vereniging: ", 230},
+        {fieldOf<&TClubgeg::ClubnaamKort>(), 7, "Verkorte clubnaam:", 120},
+        {fieldOf<&TClubgeg::Bondsnummer>(), 8, "Bondsnummer:", 60},
+        {fieldOf<&TClubgeg::Lokaal>(), 2, "Speellokaal: ", 230},
+        {fieldOf<&TClubgeg::Adres>(), 3, "Adres:", 230},
+        {fieldOf<&TClubgeg::Postcode>(), 4, "Postcode: ", 60},
+        {fieldOf<&TClubgeg::Plaats>(), 5, "Plaats:", 230},
+        {fieldOf<&TClubgeg::Telefoon>(), 6, "Telefoon:", 120},
+    };
+    return regels;
+}
 
 } // namespace
 
@@ -65,12 +71,12 @@ TClubgegevensForm::TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent)
     connect(BitBtn3, &QPushButton::clicked, this, &TClubgegevensForm::BitBtn3Click);
 
     QWidget* vorige = BitBtn3;
-    for (const Regel& r : regels) {
+    for (const Regel& r : Regels()) {
         auto* l = new QLabel(QString::fromUtf8(r.label), this);
         l->setObjectName(QStringLiteral("Label%1").arg(r.nummer));
         auto* e = new QLineEdit(this);
         e->setObjectName(QStringLiteral("Edit%1").arg(r.nummer));
-        e->setMaxLength(r.lengte);
+        BeperkInvoer(e, r.veld);
         l->setBuddy(e);
         Label[size_t(r.nummer)] = l;
         Edit[size_t(r.nummer)] = e;
@@ -88,11 +94,11 @@ void TClubgegevensForm::Schik()
     // The labels are 130 pixels wide as designed, wider when a label's text in this language and
     // font would not fit.
     int labelBreedte = S(130);
-    for (const Regel& r : regels)
+    for (const Regel& r : Regels())
         labelBreedte = std::max(labelBreedte, Label[size_t(r.nummer)]->sizeHint().width());
     int rechts = 0;
     int y = 52;
-    for (const Regel& r : regels) {
+    for (const Regel& r : Regels()) {
         QLabel* l = Label[size_t(r.nummer)];
         l->setGeometry(S(10), S(y), labelBreedte, S(24));
         Edit[size_t(r.nummer)]->setGeometry(l->geometry().right() + 1 + 3, S(y), S(r.breedte), S(24));
@@ -105,48 +111,38 @@ void TClubgegevensForm::Schik()
 void TClubgegevensForm::FormCreate()
 {
     LeesObjectTekst(p_, 1, 2, 1, 0, this);
-    const TClubgeg& c = p_.Clubgegevens;
-    Edit[1]->setText(c.Clubnaam);
-    Edit[7]->setText(c.ClubnaamKort);
-    Edit[8]->setText(QString::number(c.Bondsnummer));
-    Edit[2]->setText(c.Lokaal);
-    Edit[3]->setText(c.Adres);
-    Edit[4]->setText(c.Postcode);
-    Edit[5]->setText(c.Plaats);
-    Edit[6]->setText(c.Telefoon);
-    // Filling the edits is no change of the user's.
-    for (QLineEdit* e : Edit)
-        if (e)
-            e->setModified(false);
+    invoer_ = VulClubgegevensInvoer(p_);
+    for (const Regel& r : Regels())
+        ToonVeld(Edit[size_t(r.nummer)], r.veld, invoer_);
+}
+
+ClubgegevensInvoer TClubgegevensForm::LeesInvoer() const
+{
+    ClubgegevensInvoer in = invoer_;
+    for (const Regel& r : Regels())
+        LeesVeld(Edit[size_t(r.nummer)], r.veld, in);
+    return in;
 }
 
 void TClubgegevensForm::BitBtn1Click()
 {
-    auto gewijzigd = [this](int nr) -> std::optional<QString> {
-        return Edit[size_t(nr)]->isModified() ? std::optional<QString>(Edit[size_t(nr)]->text()) : std::nullopt;
-    };
-    ClubgegevensInvoer invoer;
-    invoer.Clubnaam = gewijzigd(1);
-    invoer.ClubnaamKort = gewijzigd(7);
-    invoer.Bondsnummer = gewijzigd(8);
-    invoer.Lokaal = gewijzigd(2);
-    invoer.Adres = gewijzigd(3);
-    invoer.Postcode = gewijzigd(4);
-    invoer.Plaats = gewijzigd(5);
-    invoer.Telefoon = gewijzigd(6);
-
     ClubgegevensOpslag uitkomst;
     try {
-        uitkomst = SlaClubgegevensOp(p_, invoer);
+        uitkomst = SlaClubgegevensOp(p_, LeesInvoer());
     } catch (const db::DbError& e) {
         // Nothing was stored; the user keeps the dialog and the input to try again.
         p_.ui.message(MessageKind::Error, p_.Bericht(1, 2, 1, 0, 3).replace(QLatin1String("%1"), e.message()));
         return;
     }
     if (!uitkomst.Sluiten) {
-        Edit[8]->setText(uitkomst.Bondsnummer);
-        Edit[8]->setModified(false);
-        Edit[8]->setFocus();
+        for (const Regel& r : Regels()) {
+            if (&r.veld != uitkomst.Veld)
+                continue;
+            QLineEdit* e = Edit[size_t(r.nummer)];
+            e->setText(uitkomst.Herstel);
+            e->setModified(false);
+            e->setFocus();
+        }
         return;
     }
     if (uitkomst.TitelVernieuwen)
@@ -162,6 +158,12 @@ void TClubgegevensForm::BitBtn2Click()
 void TClubgegevensForm::BitBtn3Click()
 {
     reject();
+}
+
+void TClubgegevensForm::reject()
+{
+    if (MagSluiten(p_.ui, LeesInvoer().Gewijzigd(invoer_), p_.Bericht(1, 2, 1, 0, 4)))
+        QDialog::reject();
 }
 
 } // namespace club

@@ -1,6 +1,8 @@
 // The club data dialog: the club's name, short name, federation number and playing hall.
 #pragma once
 
+#include "app/core/clubgegevens.h"
+
 #include <QDialog>
 #include <array>
 
@@ -29,12 +31,19 @@ public:
     void BitBtn2Click();
     void BitBtn3Click();
 
+    // Cancel, Escape and the close box: with changes, the user is asked whether to lose them.
+    void reject() override;
+
+    // The edits as they stand: each text with whether the user modified it.
+    ClubgegevensInvoer LeesInvoer() const;
+
 private:
     void FormCreate();
     void Schik();
 
     Programma& p_;
     Diensten& d_;
+    ClubgegevensInvoer invoer_; // as the dialog opened
 };
 
 } // namespace club

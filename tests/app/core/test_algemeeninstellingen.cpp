@@ -127,48 +127,44 @@ TEST(GeneralSettingsNumbers, EachLimitRefusesWithItsMessageAndPutsTheStoredValue
 {
     Instellingen i;
     struct Geval {
-        InvoerTekst AlgemeenInvoer::*box;
+        const Field<TAlgemeen>* veld;
         const char* tekst;
         int bericht;
-        const char* besturing;
-        AlgemeenPagina pagina;
         bool terug; // the stored value goes back into the box
     };
-    using P = AlgemeenPagina;
     const Geval gevallen[] = {
-        {&AlgemeenInvoer::Maand, "13", 3, "Edit3", P::Algemeen, true},
-        {&AlgemeenInvoer::Maand, "0", 3, "Edit3", P::Algemeen, true},
-        {&AlgemeenInvoer::AantalSchermRegels, "9", 19, "Edit26", P::Scherm, true},
-        {&AlgemeenInvoer::LetterGrootte, "24", 6, "Edit1", P::Printer, true},
-        {&AlgemeenInvoer::LetterGrootteKop, "51", 7, "Edit5", P::Printer, true},
-        {&AlgemeenInvoer::AantalRegels, "", 8, "Edit2", P::Printer, true},
-        {&AlgemeenInvoer::AantalRegelsPerGroep, "101", 9, "Edit4", P::Printer, true},
-        {&AlgemeenInvoer::AantalKolommen, "11", 10, "Edit6", P::Printer, true},
-        {&AlgemeenInvoer::AantalMMBovenmarge, "301", 11, "Edit7", P::Printer, true},
-        {&AlgemeenInvoer::AantalMMLinkermarge, "201", 12, "Edit8", P::Printer, true},
-        {&AlgemeenInvoer::AantalMMHoogte, "-1", 13, "Edit9", P::Printer, true},
-        {&AlgemeenInvoer::LetterGrootteEtiket, "$15", 14, "Edit10", P::Printer, true},
-        {&AlgemeenInvoer::AantalMMBovenmargeAccept, "101", 15, "Edit12", P::Facturen, true},
-        {&AlgemeenInvoer::AantalMMLinkermargeAccept, "101", 16, "Edit13", P::Facturen, true},
-        {&AlgemeenInvoer::LetterGrootteHTML, "0", 5, "Edit16", P::HTML, true},
-        {&AlgemeenInvoer::HTMLHeaderLetterGrootte, "101", 5, "Edit30", P::HTML, true},
-        {&AlgemeenInvoer::RuimteTussenCellen, "101", 30, "Edit39", P::HTML, false},
+        {&fieldOf<&TAlgemeen::Maand>(), "13", 3, true},
+        {&fieldOf<&TAlgemeen::Maand>(), "0", 3, true},
+        {&fieldOf<&TAlgemeen::AantalSchermRegels>(), "9", 19, true},
+        {&fieldOf<&TAlgemeen::LetterGrootte>(), "24", 6, true},
+        {&fieldOf<&TAlgemeen::LetterGrootteKop>(), "51", 7, true},
+        {&fieldOf<&TAlgemeen::AantalRegels>(), "", 8, true},
+        {&fieldOf<&TAlgemeen::AantalRegelsPerGroep>(), "101", 9, true},
+        {&fieldOf<&TAlgemeen::AantalKolommen>(), "11", 10, true},
+        {&fieldOf<&TAlgemeen::AantalMMBovenmarge>(), "301", 11, true},
+        {&fieldOf<&TAlgemeen::AantalMMLinkermarge>(), "201", 12, true},
+        {&fieldOf<&TAlgemeen::AantalMMHoogte>(), "-1", 13, true},
+        {&fieldOf<&TAlgemeen::LetterGrootteEtiket>(), "$15", 14, true},
+        {&fieldOf<&TAlgemeen::AantalMMBovenmargeAccept>(), "101", 15, true},
+        {&fieldOf<&TAlgemeen::AantalMMLinkermargeAccept>(), "101", 16, true},
+        {&fieldOf<&TAlgemeen::LetterGrootteHTML>(), "0", 5, true},
+        {&fieldOf<&TAlgemeen::HTMLHeaderLetterGrootte>(), "101", 5, true},
+        {&fieldOf<&TAlgemeen::RuimteTussenCellen>(), "101", 30, false},
         // Fields without a range of their own still have to fit their column.
-        {&AlgemeenInvoer::LeeftijdSeniorenVanaf, "40000", 31, "Edit27", P::Algemeen, true},
-        {&AlgemeenInvoer::AantalUitslagenRondenPerRegel, "-40000", 31, "Edit40", P::HTML, true},
+        {&fieldOf<&TAlgemeen::LeeftijdSeniorenVanaf>(), "40000", 31, true},
+        {&fieldOf<&TAlgemeen::AantalUitslagenRondenPerRegel>(), "-40000", 31, true},
     };
     for (const Geval& g : gevallen) {
-        SCOPED_TRACE(std::string(g.besturing) + " \"" + g.tekst + "\"");
+        SCOPED_TRACE(g.veld->column.toStdString() + " \"" + g.tekst + "\"");
         i.ui.messages.clear();
         const Stand voor(i);
         AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
-        const QString opgeslagen = (in.*g.box).tekst;
-        (in.*g.box).zet(QString::fromLatin1(g.tekst));
+        const QString opgeslagen = in.Tekst(*g.veld).tekst;
+        in.Tekst(*g.veld).zet(QString::fromLatin1(g.tekst));
         const AlgemeenOpslag r = i.sla(in);
         EXPECT_FALSE(r.Sluiten);
         EXPECT_EQ(r.Bericht, g.bericht);
-        EXPECT_EQ(r.Besturing, QString::fromLatin1(g.besturing));
-        EXPECT_EQ(r.Pagina, g.pagina);
+        EXPECT_EQ(r.Doel.Veld, g.veld);
         EXPECT_EQ(r.Herstel.has_value(), g.terug);
         if (g.terug) {
             EXPECT_EQ(*r.Herstel, opgeslagen);
@@ -186,11 +182,11 @@ TEST(GeneralSettingsNumbers, InvalidTextsInsideTheRangeAreIgnoredAndValidOnesTak
     Instellingen i;
     i.beginMaand(10);
     AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
-    in.Maand.zet(QStringLiteral("6x"));                 // in range, not a number: the month stays
-    in.AantalMMBovenmarge.zet(QString());               // empty, range from 0: ignored
-    in.RuimteTussenCellen.zet(QStringLiteral("150x"));  // its range counts only for a valid text
-    in.AantalSchermRegels.zet(QStringLiteral("100"));
-    in.AantalKolommen.zet(QStringLiteral("0x3"));
+    in.Tekst<&TAlgemeen::Maand>().zet(QStringLiteral("6x"));                 // in range, not a number: the month stays
+    in.Tekst<&TAlgemeen::AantalMMBovenmarge>().zet(QString());               // empty, range from 0: ignored
+    in.Tekst<&TAlgemeen::RuimteTussenCellen>().zet(QStringLiteral("150x"));  // its range counts only for a valid text
+    in.Tekst<&TAlgemeen::AantalSchermRegels>().zet(QStringLiteral("100"));
+    in.Tekst<&TAlgemeen::AantalKolommen>().zet(QStringLiteral("0x3"));
     const AlgemeenOpslag r = i.sla(in);
     ASSERT_TRUE(r.Sluiten);
     EXPECT_TRUE(i.ui.messages.empty());
@@ -218,33 +214,27 @@ TEST(GeneralSettingsNumbers, SavingWithoutAChangeWritesNothing)
 TEST(GeneralSettingsColours, OnlySixHexadecimalDigitsAreAColour)
 {
     Instellingen i;
-    struct Box {
-        InvoerTekst AlgemeenInvoer::*box;
-        QString TAlgemeen::*veld;
-        const char* besturing;
-    };
-    const Box boxen[] = {{&AlgemeenInvoer::HTMLBackgrnd, &TAlgemeen::HTMLBackgrnd, "Edit14"},
-                         {&AlgemeenInvoer::HTMLEvenBackgrnd, &TAlgemeen::HTMLEvenBackgrnd, "Edit31"},
-                         {&AlgemeenInvoer::HTMLHeaderBackgrnd, &TAlgemeen::HTMLHeaderBackgrnd, "Edit28"},
-                         {&AlgemeenInvoer::HTMLWebsiteBackgrnd, &TAlgemeen::HTMLWebsiteBackgrnd, "Edit33"}};
-    for (const Box& b : boxen) {
+    for (const Field<TAlgemeen>* veld : {&fieldOf<&TAlgemeen::HTMLBackgrnd>(), &fieldOf<&TAlgemeen::HTMLEvenBackgrnd>(),
+                                         &fieldOf<&TAlgemeen::HTMLHeaderBackgrnd>(),
+                                         &fieldOf<&TAlgemeen::HTMLWebsiteBackgrnd>()}) {
         for (const char* fout : {"FFF", "GGGGGG", "  FFF ", " FFFFFF ", "FFFFFF0", "", "12345Z"}) {
-            SCOPED_TRACE(std::string(b.besturing) + " \"" + fout + "\"");
+            SCOPED_TRACE(veld->column.toStdString() + " \"" + fout + "\"");
             EXPECT_FALSE(IsKleurCode(QString::fromLatin1(fout)));
             const Stand voor(i);
             AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
-            (in.*b.box).zet(QString::fromLatin1(fout));
+            in.Tekst(*veld).zet(QString::fromLatin1(fout));
             const AlgemeenOpslag r = i.sla(in);
             EXPECT_FALSE(r.Sluiten);
             EXPECT_EQ(r.Bericht, 28);
-            EXPECT_EQ(r.Besturing, QString::fromLatin1(b.besturing));
+            EXPECT_EQ(r.Doel.Veld, veld);
             EXPECT_FALSE(r.Herstel); // the box keeps what was typed
             EXPECT_TRUE(Stand(i) == voor);
         }
         AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
-        (in.*b.box).zet(QStringLiteral("ffcc00")); // stored as typed
-        ASSERT_TRUE(i.sla(in).Sluiten) << b.besturing;
-        EXPECT_EQ(i.opgeslagen().*b.veld, QStringLiteral("ffcc00"));
+        in.Tekst(*veld).zet(QStringLiteral("ffcc00")); // stored as typed
+        ASSERT_TRUE(i.sla(in).Sluiten) << veld->column.toStdString();
+        const TAlgemeen a = i.opgeslagen();
+        EXPECT_EQ(veld->value(a, *veld).toString(), QStringLiteral("ffcc00"));
     }
     EXPECT_EQ(KleurCode(255, 255, 0), QStringLiteral("FFFF00"));
     EXPECT_EQ(KleurCode(0, 255, 255), QStringLiteral("00FFFF"));
@@ -259,8 +249,8 @@ TEST(GeneralSettingsColours, AWebsiteBackgroundLikeAWebsiteFontColourAsks)
 {
     Instellingen i; // the website's font colours are 000000
     AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
-    in.HTMLWebsiteBackgrnd.zet(QStringLiteral("000000"));
-    in.AantalRegels.zet(QStringLiteral("60")); // a later step: not taken after a No
+    in.Tekst<&TAlgemeen::HTMLWebsiteBackgrnd>().zet(QStringLiteral("000000"));
+    in.Tekst<&TAlgemeen::AantalRegels>().zet(QStringLiteral("60")); // a later step: not taken after a No
     i.ui.answers = {Answer::No};
     const Stand voor(i);
     AlgemeenOpslag r = i.sla(in);
@@ -277,9 +267,9 @@ TEST(GeneralSettingsColours, AWebsiteBackgroundLikeAWebsiteFontColourAsks)
 
     // A heading font chosen in this visit counts with its new colour.
     i.ui.questions.clear();
-    in.HTMLWebsiteBackgrnd.zet(QStringLiteral("ffff00"));
-    in.HTMLHeaderFont = LettertypeKeuze{QStringLiteral("Georgia"), 1, QStringLiteral("FFFF00")};
-    in.HTMLHeaderLetterGrootte.zet(QStringLiteral("16"));
+    in.Tekst<&TAlgemeen::HTMLWebsiteBackgrnd>().zet(QStringLiteral("ffff00"));
+    in.Lettertypen[&fieldOf<&TAlgemeen::HTMLHeaderLetterGrootte>()] = LettertypeKeuze{QStringLiteral("Georgia"), 1, QStringLiteral("FFFF00")};
+    in.Tekst<&TAlgemeen::HTMLHeaderLetterGrootte>().zet(QStringLiteral("16"));
     i.ui.answers = {Answer::Yes};
     r = i.sla(in);
     ASSERT_TRUE(r.Sluiten);
@@ -297,16 +287,16 @@ TEST(GeneralSettingsFonts, AChosenFontTakesEffectOnlyWithItsAcceptedSize)
     Instellingen i;
     const TAlgemeen voor = i.p->AlgemeneGegevens;
     AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
-    in.PrintLijstFont = LettertypeKeuze{QStringLiteral("Courier New"), 2, QString()};
-    in.LetterGrootte.zet(QStringLiteral("24"));
+    in.Lettertypen[&fieldOf<&TAlgemeen::LetterGrootte>()] = LettertypeKeuze{QStringLiteral("Courier New"), 2, QString()};
+    in.Tekst<&TAlgemeen::LetterGrootte>().zet(QStringLiteral("24"));
     AlgemeenOpslag r = i.sla(in);
     EXPECT_EQ(r.Bericht, 6);
     EXPECT_EQ(i.p->AlgemeneGegevens, voor);
     EXPECT_EQ(i.opgeslagen(), voor);
 
-    in.LetterGrootte.zet(QStringLiteral("12"));
-    in.HTMLLijstFont = LettertypeKeuze{QStringLiteral(" Tahoma "), 5, QStringLiteral("336699")};
-    in.LetterGrootteHTML.zet(QStringLiteral("11"));
+    in.Tekst<&TAlgemeen::LetterGrootte>().zet(QStringLiteral("12"));
+    in.Lettertypen[&fieldOf<&TAlgemeen::LetterGrootteHTML>()] = LettertypeKeuze{QStringLiteral(" Tahoma "), 5, QStringLiteral("336699")};
+    in.Tekst<&TAlgemeen::LetterGrootteHTML>().zet(QStringLiteral("11"));
     r = i.sla(in);
     ASSERT_TRUE(r.Sluiten);
     const TAlgemeen a = i.opgeslagen();
@@ -323,7 +313,7 @@ TEST(GeneralSettingsFonts, AChosenFontTakesEffectOnlyWithItsAcceptedSize)
     AlgemeenInvoer w = VulAlgemeenInvoer(*i.p); // backgrounds FFFFFF
     EXPECT_EQ(LettertypeVraag(w, HTMLLettertype::Kop, QStringLiteral("ffffff")), 26);
     EXPECT_EQ(LettertypeVraag(w, HTMLLettertype::Kop, QStringLiteral("000000")), 0);
-    w.HTMLBackgrnd.zet(QStringLiteral("CCCCCC"));
+    w.Tekst<&TAlgemeen::HTMLBackgrnd>().zet(QStringLiteral("CCCCCC"));
     EXPECT_EQ(LettertypeVraag(w, HTMLLettertype::Lijst, QStringLiteral("FFFFFF")), 27); // the even rows
     EXPECT_EQ(LettertypeVraag(w, HTMLLettertype::Lijst, QStringLiteral("cccccc")), 27);
     EXPECT_EQ(LettertypeVraag(w, HTMLLettertype::Lijst, QStringLiteral("000000")), 0);
@@ -333,17 +323,16 @@ TEST(GeneralSettingsTexts, TextsAreTakenAsTypedAndMayNotExceedTheirColumn)
 {
     Instellingen i;
     AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
-    in.Wachtwoord.zet(QStringLiteral(" geheim "));
-    in.AcceptGiroTekst.zet(QStringLiteral("Regel 1\nRegel 2"));
-    in.EmailAdressen.zet(QString(251, QLatin1Char('a')));
+    in.Tekst<&TAlgemeen::Wachtwoord>().zet(QStringLiteral(" geheim "));
+    in.Tekst<&TAlgemeen::AcceptGiroTekst>().zet(QStringLiteral("Regel 1\nRegel 2"));
+    in.Tekst<&TAlgemeen::EmailAdressen>().zet(QString(251, QLatin1Char('a')));
     const Stand voor(i);
     AlgemeenOpslag r = i.sla(in);
     EXPECT_EQ(r.Bericht, 32);
-    EXPECT_EQ(r.Besturing, QStringLiteral("Edit22"));
-    EXPECT_EQ(r.Pagina, AlgemeenPagina::Email);
+    EXPECT_EQ(r.Doel.Veld, &fieldOf<&TAlgemeen::EmailAdressen>());
     EXPECT_TRUE(Stand(i) == voor);
 
-    in.EmailAdressen.zet(QStringLiteral("a@b.nl;c@d.nl"));
+    in.Tekst<&TAlgemeen::EmailAdressen>().zet(QStringLiteral("a@b.nl;c@d.nl"));
     r = i.sla(in);
     ASSERT_TRUE(r.Sluiten);
     const TAlgemeen a = i.opgeslagen();
@@ -359,12 +348,12 @@ TEST(GeneralSettingsPicture, TheFrontPictureFollowsTheSavedName)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
-    in.Voorplaat.zet(QStringLiteral(" eigen.jpg "));
+    in.Tekst<&TAlgemeen::Voorplaat>().zet(QStringLiteral(" eigen.jpg "));
     ASSERT_TRUE(i.sla(in).Sluiten);
     EXPECT_EQ(i.opgeslagen().Voorplaat, QStringLiteral("eigen.jpg"));
-    in.Voorplaat.zet(QString());
+    in.Tekst<&TAlgemeen::Voorplaat>().zet(QString());
     ASSERT_TRUE(i.sla(in).Sluiten);
-    in.Voorplaat.zet(QStringLiteral("ontbreekt.jpg"));
+    in.Tekst<&TAlgemeen::Voorplaat>().zet(QStringLiteral("ontbreekt.jpg"));
     ASSERT_TRUE(i.sla(in).Sluiten);
     EXPECT_EQ(i.d.voorplaten, (QStringList{i.pad(QStringLiteral("prog/eigen.jpg")), QString(), QString()}));
 }
@@ -380,16 +369,16 @@ TEST(GeneralSettingsRefusal, ACancelledSeasonChoiceLeavesRecordFoldersSettingsFi
     ASSERT_EQ(i.p->sel.HuidigJaar, 2024);
 
     AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
-    in.Maand.zet(QStringLiteral("9"));
-    in.Internecompetitie = false;
-    in.Externecompetitie = !in.Externecompetitie;
-    in.Taal = 2;
-    in.AantalSchermRegels.zet(QStringLiteral("50"));
-    in.HTMLBackgrnd.zet(QStringLiteral("CCCCCC"));
-    in.Gebruiker.zet(QStringLiteral("club"));
-    in.DBBackupPath.zet(QString()); // switching the backup off
-    in.FilePath.zet(i.pad(QStringLiteral("nieuw/lijsten")));
-    in.ExportPath.zet(i.pad(QStringLiteral("website")));
+    in.Tekst<&TAlgemeen::Maand>().zet(QStringLiteral("9"));
+    in.Vink<&TAlgemeen::Internecompetitie>() = false;
+    in.Vink<&TAlgemeen::Externecompetitie>() = !in.Vink<&TAlgemeen::Externecompetitie>();
+    in.Keuze<&TAlgemeen::Taal>() = 2;
+    in.Tekst<&TAlgemeen::AantalSchermRegels>().zet(QStringLiteral("50"));
+    in.Tekst<&TAlgemeen::HTMLBackgrnd>().zet(QStringLiteral("CCCCCC"));
+    in.Tekst<&TAlgemeen::Gebruiker>().zet(QStringLiteral("club"));
+    in.Map(AlgemeenMap::DBBackupPath).zet(QString()); // switching the backup off
+    in.Map(AlgemeenMap::FilePath).zet(i.pad(QStringLiteral("nieuw/lijsten")));
+    in.Map(AlgemeenMap::ExportPath).zet(i.pad(QStringLiteral("website")));
     i.ui.answers = {Answer::Yes}; // make the missing folder
     struct Keuze : OpnameDiensten {
         Answer KopieerJaarVraag() override { return Answer::Cancel; }
@@ -401,7 +390,7 @@ TEST(GeneralSettingsRefusal, ACancelledSeasonChoiceLeavesRecordFoldersSettingsFi
     const AlgemeenOpslag r = SlaAlgemeenOp(*i.p, d, in);
     EXPECT_FALSE(r.Sluiten);
     EXPECT_EQ(r.Bericht, 0);
-    EXPECT_EQ(r.Besturing, QStringLiteral("Edit3"));
+    EXPECT_EQ(r.Doel.Veld, &fieldOf<&TAlgemeen::Maand>());
     EXPECT_EQ(i.ui.questions.size(), 1u); // the folder question came first
     EXPECT_TRUE(Stand(i) == voor);
     EXPECT_TRUE(i.p->Competitiegegevens.Gegevens[1].VerantwoordelijkVoorGroep);
@@ -417,15 +406,14 @@ TEST(GeneralSettingsRefusal, ABackupFolderThatIsTheDatabaseFolderThroughALinkIsR
     for (const QString& map : {i.pad(QStringLiteral("koppeling/")), i.pad(QStringLiteral("db"))}) {
         SCOPED_TRACE(map.toStdString());
         AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
-        in.Maand.zet(QStringLiteral("8"));
-        in.Ledenregistratie = false;
-        in.DBBackupPath.zet(map);
+        in.Tekst<&TAlgemeen::Maand>().zet(QStringLiteral("8"));
+        in.Vink<&TAlgemeen::Ledenregistratie>() = false;
+        in.Map(AlgemeenMap::DBBackupPath).zet(map);
         const Stand voor(i);
         const AlgemeenOpslag r = i.sla(in);
         EXPECT_FALSE(r.Sluiten);
         EXPECT_EQ(r.Bericht, 29);
-        EXPECT_EQ(r.Besturing, QStringLiteral("Edit38"));
-        EXPECT_EQ(r.Pagina, AlgemeenPagina::Database);
+        EXPECT_EQ(r.Doel.Map, AlgemeenMap::DBBackupPath);
         EXPECT_EQ(i.ui.messages.back().second, i.bericht(29));
         EXPECT_TRUE(Stand(i) == voor);
     }
@@ -437,9 +425,9 @@ TEST(GeneralSettingsFolders, FoldersAreCheckedCreatedOnYesAndWrittenToTheSetting
 {
     Instellingen i;
     AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
-    in.FilePath.zet(i.pad(QStringLiteral("nieuw/lijsten")));
-    in.ExportPath.zet(i.pad(QStringLiteral("geen/export/")));
-    in.DBBackupPath.zet(QString());
+    in.Map(AlgemeenMap::FilePath).zet(i.pad(QStringLiteral("nieuw/lijsten")));
+    in.Map(AlgemeenMap::ExportPath).zet(i.pad(QStringLiteral("geen/export/")));
+    in.Map(AlgemeenMap::DBBackupPath).zet(QString());
     i.ui.answers = {Answer::Yes, Answer::No};
     ASSERT_TRUE(i.sla(in).Sluiten);
     EXPECT_EQ(i.ui.questions.size(), 2u); // not for the empty backup folder
@@ -456,11 +444,11 @@ TEST(GeneralSettingsFolders, FoldersAreCheckedCreatedOnYesAndWrittenToTheSetting
 
     // A folder that cannot be used is refused and the stored one goes back into the box.
     AlgemeenInvoer fout = VulAlgemeenInvoer(*i.p);
-    fout.WebsitePath.zet(QStringLiteral("relatief/pad"));
+    fout.Map(AlgemeenMap::WebsitePath).zet(QStringLiteral("relatief/pad"));
     const Stand voor(i);
     const AlgemeenOpslag r = i.sla(fout);
     EXPECT_EQ(r.Bericht, 23);
-    EXPECT_EQ(r.Besturing, QStringLiteral("Edit37"));
+    EXPECT_EQ(r.Doel.Map, AlgemeenMap::WebsitePath);
     EXPECT_EQ(r.Herstel, std::optional<QString>(i.pad(QStringLiteral("website/"))));
     EXPECT_TRUE(Stand(i) == voor);
 }
@@ -486,7 +474,7 @@ TEST(GeneralSettingsSeason, MovingForwardToAYearWithoutDataFollowsTheSeasonChoic
         } d;
         d.antwoord = keuze;
         AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
-        in.Maand.zet(QStringLiteral("9"));
+        in.Tekst<&TAlgemeen::Maand>().zet(QStringLiteral("9"));
         const AlgemeenOpslag r = SlaAlgemeenOp(*i.p, d, in);
         ASSERT_TRUE(r.Sluiten);
         EXPECT_TRUE(r.SeizoenGewijzigd);
@@ -516,7 +504,7 @@ TEST(GeneralSettingsSeason, MovingBackToAYearWithoutDataMovesTheSeasonAfterMessa
     const int groepen = i.db().count(QStringLiteral("Groepgeg"), {{QStringLiteral("Jaar"), 2025}});
     const TJaargeg jaargeg = i.p->Jaargegevens;
     AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
-    in.Maand.zet(QStringLiteral("11"));
+    in.Tekst<&TAlgemeen::Maand>().zet(QStringLiteral("11"));
     bool bijMelding = false;
     i.ui.bijMelding = [&](const QString&) { bijMelding = i.seizoen(2025); }; // told before the move
     const AlgemeenOpslag r = i.sla(in);
@@ -541,7 +529,7 @@ TEST(GeneralSettingsSeason, AnExistingSeasonIsLoadedAndOtherMonthsKeepTheSeason)
     CreateJaarGegevens(*i.p);
     i.p->sel.HuidigJaar = 2025;
     AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
-    in.Maand.zet(QStringLiteral("12"));
+    in.Tekst<&TAlgemeen::Maand>().zet(QStringLiteral("12"));
     AlgemeenOpslag r = i.sla(in);
     ASSERT_TRUE(r.Sluiten);
     EXPECT_TRUE(i.meldingen().isEmpty());
@@ -552,7 +540,7 @@ TEST(GeneralSettingsSeason, AnExistingSeasonIsLoadedAndOtherMonthsKeepTheSeason)
     // From 12 to 11: October still lies before the start, the season stays.
     i.d.log.clear();
     in = VulAlgemeenInvoer(*i.p);
-    in.Maand.zet(QStringLiteral("11"));
+    in.Tekst<&TAlgemeen::Maand>().zet(QStringLiteral("11"));
     r = i.sla(in);
     ASSERT_TRUE(r.Sluiten);
     EXPECT_FALSE(r.SeizoenGewijzigd);
@@ -568,7 +556,7 @@ TEST(GeneralSettingsModules, TheInternalCompetitionMarksTheClubsCompetitions)
     ASSERT_EQ(i.p->Jaargegevens.AantalGroepen, 1);
     AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
     EXPECT_FALSE(CompetitieLijstZichtbaar(in));
-    in.Internecompetitie = false;
+    in.Vink<&TAlgemeen::Internecompetitie>() = false;
     ASSERT_TRUE(i.sla(in).Sluiten);
     EXPECT_FALSE(i.opgeslagen().Internecompetitie);
     EXPECT_FALSE(i.p->Competitiegegevens.Gegevens[1].VerantwoordelijkVoorGroep);
@@ -577,7 +565,7 @@ TEST(GeneralSettingsModules, TheInternalCompetitionMarksTheClubsCompetitions)
 
     // One competition: ticking marks it, whatever the hidden list holds.
     in = VulAlgemeenInvoer(*i.p);
-    in.Internecompetitie = true;
+    in.Vink<&TAlgemeen::Internecompetitie>() = true;
     ASSERT_TRUE(i.sla(in).Sluiten);
     TCompetitiegeg c;
     c.Read(i.db(), i.p->sel, 1);
@@ -596,7 +584,7 @@ TEST(GeneralSettingsModules, TheInternalCompetitionMarksTheClubsCompetitions)
     const Stand voor(i);
     AlgemeenOpslag r = i.sla(in);
     EXPECT_EQ(r.Bericht, 2);
-    EXPECT_EQ(r.Besturing, QStringLiteral("CheckListBox1"));
+    EXPECT_TRUE(r.Doel.CompetitieLijst);
     EXPECT_TRUE(Stand(i) == voor);
 
     in.VerantwoordelijkVoorGroep = {false, true};
@@ -615,7 +603,7 @@ TEST(GeneralSettingsModules, ProvisionalMembersCannotBeMadeDefinitiveYet)
     i.db().insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), -4}, {QStringLiteral("Spelernummer"), -4},
                                                {QStringLiteral("Jaar"), 2025}});
     AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
-    in.Ledenregistratie = true;
+    in.Vink<&TAlgemeen::Ledenregistratie>() = true;
     const Stand voor(i);
     AlgemeenOpslag r = i.sla(in);
     EXPECT_FALSE(r.Sluiten);
@@ -645,7 +633,7 @@ TEST(GeneralSettingsModules, ProvisionalPersonsGetRealNumbersThatTheirMembersFol
     i.db().insertRow(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), -3},
                                                   {QStringLiteral("Begindatum"), QDate(2020, 1, 1)}});
     AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
-    in.Ledenregistratie = true;
+    in.Vink<&TAlgemeen::Ledenregistratie>() = true;
     ASSERT_TRUE(i.sla(in).Sluiten);
     EXPECT_TRUE(i.opgeslagen().Ledenregistratie);
     EXPECT_EQ(i.db().count(QStringLiteral("Spelers")), 3);
@@ -716,13 +704,13 @@ TEST(GeneralSettingsLanguage, CancelRestoresTheLanguageOfOpeningAndSaveStoresThe
     // No language chosen: refused with the message in the stored language.
     ASSERT_TRUE(WijzigTaal(*i.p, i.d, 2));
     in = VulAlgemeenInvoer(*i.p);
-    in.Taal = 0;
+    in.Keuze<&TAlgemeen::Taal>() = 0;
     AlgemeenOpslag r = i.sla(in);
     EXPECT_EQ(r.Bericht, 4);
     EXPECT_EQ(i.meldingen(), QStringList{i.bericht(4)});
     EXPECT_NE(i.bericht(4), i.p->Bericht(1, 1, 1, 0, 4)); // not the English text
 
-    in.Taal = 2;
+    in.Keuze<&TAlgemeen::Taal>() = 2;
     ASSERT_TRUE(i.sla(in).Sluiten);
     EXPECT_EQ(i.opgeslagen().Taal, 2);
     EXPECT_EQ(i.p->sel.HuidigeTaal, 2);
@@ -741,8 +729,8 @@ TEST(GeneralSettingsDatabase, AnotherFolderOpensItsDatabaseOrMakesOneAndOnlyThen
     // An empty folder: a whole new database, with the default accounts and the club's name.
     QDir(i.dir.path()).mkpath(QStringLiteral("leeg"));
     AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
-    in.DBPath.zet(i.pad(QStringLiteral("leeg")));
-    in.Maand.zet(QStringLiteral("3")); // discarded with the other edits
+    in.Map(AlgemeenMap::DBPath).zet(i.pad(QStringLiteral("leeg")));
+    in.Tekst<&TAlgemeen::Maand>().zet(QStringLiteral("3")); // discarded with the other edits
     AlgemeenOpslag r = i.sla(in);
     ASSERT_TRUE(r.Sluiten);
     EXPECT_TRUE(r.DatabaseGewisseld);
@@ -761,7 +749,7 @@ TEST(GeneralSettingsDatabase, AnotherFolderOpensItsDatabaseOrMakesOneAndOnlyThen
 
     // Back to the first folder: its database is opened as it is.
     in = VulAlgemeenInvoer(*i.p);
-    in.DBPath.zet(i.pad(QStringLiteral("db/")));
+    in.Map(AlgemeenMap::DBPath).zet(i.pad(QStringLiteral("db/")));
     ASSERT_TRUE(i.sla(in).Sluiten);
     EXPECT_EQ(i.p->DBFile, oud);
     EXPECT_EQ(i.p->Clubgegevens.Clubnaam.trimmed(), QStringLiteral("SV De Toren"));
@@ -769,7 +757,7 @@ TEST(GeneralSettingsDatabase, AnotherFolderOpensItsDatabaseOrMakesOneAndOnlyThen
 
     // The same folder typed again: nothing happens.
     i.ui.messages.clear();
-    in.DBPath.zet(i.pad(QStringLiteral("db")));
+    in.Map(AlgemeenMap::DBPath).zet(i.pad(QStringLiteral("db")));
     r = i.sla(in);
     EXPECT_TRUE(r.Sluiten);
     EXPECT_FALSE(r.DatabaseGewisseld);
@@ -805,7 +793,7 @@ TEST(GeneralSettingsDatabase, AFailedChangeLeavesTheProgramOnItsDatabase)
         i.ui.answers = {Answer::No};
         i.d.tekstenImport = false;
         AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
-        in.DBPath.zet(QString::fromLatin1(g.map) == QLatin1String("relatief") ? QStringLiteral("relatief/")
+        in.Map(AlgemeenMap::DBPath).zet(QString::fromLatin1(g.map) == QLatin1String("relatief") ? QStringLiteral("relatief/")
                                                                                : i.pad(QString::fromLatin1(g.map)));
         const AlgemeenOpslag r = i.sla(in);
         EXPECT_FALSE(r.DatabaseGewisseld);

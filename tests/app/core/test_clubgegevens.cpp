@@ -32,8 +32,11 @@ struct Club : Installatie {
 TEST(ClubData, NothingModifiedWritesNothing)
 {
     Club c;
+    const ClubgegevensInvoer in = VulClubgegevensInvoer(*c.p);
+    EXPECT_EQ(in.Teksten.size(), fieldsOf<TClubgeg>().fields.size());
+    EXPECT_EQ(in.Tekst(fieldOf<&TClubgeg::Bondsnummer>()).tekst, QStringLiteral("1234"));
     const qint64 voor = Wijzigingen(c.db());
-    const ClubgegevensOpslag u = SlaClubgegevensOp(*c.p, {});
+    const ClubgegevensOpslag u = SlaClubgegevensOp(*c.p, in);
     EXPECT_TRUE(u.Sluiten);
     EXPECT_FALSE(u.Geschreven);
     EXPECT_FALSE(u.TitelVernieuwen);
@@ -43,8 +46,8 @@ TEST(ClubData, NothingModifiedWritesNothing)
 TEST(ClubData, ModifiedEditsAreWrittenOnceAndTheNameRefreshesTheCaption)
 {
     Club c;
-    ClubgegevensInvoer telefoon;
-    telefoon.Telefoon = QStringLiteral("06-12345678");
+    ClubgegevensInvoer telefoon = VulClubgegevensInvoer(*c.p);
+    telefoon.Tekst<&TClubgeg::Telefoon>().zet(QStringLiteral("06-12345678"));
     qint64 voor = Wijzigingen(c.db());
     ClubgegevensOpslag u = SlaClubgegevensOp(*c.p, telefoon);
     EXPECT_TRUE(u.Sluiten && u.Geschreven);
@@ -52,14 +55,14 @@ TEST(ClubData, ModifiedEditsAreWrittenOnceAndTheNameRefreshesTheCaption)
     EXPECT_EQ(Wijzigingen(c.db()) - voor, 1);
     EXPECT_EQ(c.opgeslagen().Telefoon, QStringLiteral("06-12345678"));
 
-    ClubgegevensInvoer alles;
-    alles.Clubnaam = QStringLiteral("Schaakvereniging De Toren");
-    alles.ClubnaamKort = QStringLiteral("De Toren");
-    alles.Bondsnummer = QStringLiteral(" 12 345 ");
-    alles.Lokaal = QStringLiteral("Buurthuis");
-    alles.Adres = QStringLiteral("Dorpsstraat 1");
-    alles.Postcode = QStringLiteral("1234 AB");
-    alles.Plaats = QStringLiteral("Ergens");
+    ClubgegevensInvoer alles = VulClubgegevensInvoer(*c.p);
+    alles.Tekst<&TClubgeg::Clubnaam>().zet(QStringLiteral("Schaakvereniging De Toren"));
+    alles.Tekst<&TClubgeg::ClubnaamKort>().zet(QStringLiteral("De Toren"));
+    alles.Tekst<&TClubgeg::Bondsnummer>().zet(QStringLiteral(" 12 345 "));
+    alles.Tekst<&TClubgeg::Lokaal>().zet(QStringLiteral("Buurthuis"));
+    alles.Tekst<&TClubgeg::Adres>().zet(QStringLiteral("Dorpsstraat 1"));
+    alles.Tekst<&TClubgeg::Postcode>().zet(QStringLiteral("1234 AB"));
+    alles.Tekst<&TClubgeg::Plaats>().zet(QStringLiteral("Ergens"));
     u = SlaClubgegevensOp(*c.p, alles);
     EXPECT_TRUE(u.TitelVernieuwen);
     const TClubgeg o = c.opgeslagen();
@@ -70,37 +73,45 @@ TEST(ClubData, ModifiedEditsAreWrittenOnceAndTheNameRefreshesTheCaption)
     EXPECT_EQ(c.p->Clubgegevens, o);
 }
 
-TEST(ClubData, ANegativeFederationNumberIsRefusedAndNothingChanges)
+// A federation number the field cannot take (below 0, or beyond what its column holds) is refused
+// with the field's message: nothing is taken over, not even the names before it.
+TEST(ClubData, AFederationNumberOutsideItsRangeIsRefusedAndNothingChanges)
 {
-    Club c;
-    ClubgegevensInvoer invoer;
-    invoer.Clubnaam = QStringLiteral("Nieuwe naam");
-    invoer.ClubnaamKort = QStringLiteral("Nieuw");
-    invoer.Bondsnummer = QStringLiteral("-5");
-    invoer.Plaats = QStringLiteral("Elders");
-    const TClubgeg voor = c.p->Clubgegevens;
-    const qint64 wijzigingen = Wijzigingen(c.db());
-    const ClubgegevensOpslag u = SlaClubgegevensOp(*c.p, invoer);
-    EXPECT_FALSE(u.Sluiten);
-    EXPECT_FALSE(u.Geschreven);
-    EXPECT_FALSE(u.TitelVernieuwen);
-    EXPECT_EQ(u.Bondsnummer, QStringLiteral("1234"));
-    ASSERT_EQ(c.ui.messages.size(), 1u);
-    EXPECT_EQ(c.ui.messages[0].first, MessageKind::Warning);
-    EXPECT_EQ(c.ui.messages[0].second, c.tekst(1, 2, 1, 0, 2));
-    EXPECT_FALSE(c.ui.messages[0].second.isEmpty());
-    EXPECT_EQ(c.p->Clubgegevens, voor); // the names are not taken over either
-    EXPECT_EQ(Wijzigingen(c.db()), wijzigingen);
-}
-
-TEST(ClubData, AFederationNumberThatIsNoNumberKeepsTheStoredOne)
-{
-    for (const char* tekst : {"abc", "", "12a", "99999999999"}) {
+    for (const char* tekst : {"-5", "2147483648", "99999999999"}) {
         SCOPED_TRACE(tekst);
         Club c;
-        ClubgegevensInvoer invoer;
-        invoer.Bondsnummer = QString::fromLatin1(tekst);
-        invoer.Lokaal = QStringLiteral("Sporthal");
+        ClubgegevensInvoer invoer = VulClubgegevensInvoer(*c.p);
+        invoer.Tekst<&TClubgeg::Clubnaam>().zet(QStringLiteral("Nieuwe naam"));
+        invoer.Tekst<&TClubgeg::ClubnaamKort>().zet(QStringLiteral("Nieuw"));
+        invoer.Tekst<&TClubgeg::Bondsnummer>().zet(QString::fromLatin1(tekst));
+        invoer.Tekst<&TClubgeg::Plaats>().zet(QStringLiteral("Elders"));
+        const TClubgeg voor = c.p->Clubgegevens;
+        const qint64 wijzigingen = Wijzigingen(c.db());
+        const ClubgegevensOpslag u = SlaClubgegevensOp(*c.p, invoer);
+        EXPECT_FALSE(u.Sluiten);
+        EXPECT_FALSE(u.Geschreven);
+        EXPECT_FALSE(u.TitelVernieuwen);
+        EXPECT_EQ(u.Veld, &fieldOf<&TClubgeg::Bondsnummer>());
+        EXPECT_EQ(u.Herstel, QStringLiteral("1234"));
+        ASSERT_EQ(c.ui.messages.size(), 1u);
+        EXPECT_EQ(c.ui.messages[0].first, MessageKind::Warning);
+        EXPECT_EQ(c.ui.messages[0].second, c.tekst(1, 2, 1, 0, 2));
+        EXPECT_FALSE(c.ui.messages[0].second.isEmpty());
+        EXPECT_EQ(c.p->Clubgegevens, voor);
+        EXPECT_EQ(Wijzigingen(c.db()), wijzigingen);
+    }
+}
+
+// What the dialog's validator lets no one type: a text that is no whole number but whose leading
+// digits fit leaves the stored number, and the other changes are saved.
+TEST(ClubData, AFederationNumberThatIsNoNumberKeepsTheStoredOne)
+{
+    for (const char* tekst : {"abc", "", "12a"}) {
+        SCOPED_TRACE(tekst);
+        Club c;
+        ClubgegevensInvoer invoer = VulClubgegevensInvoer(*c.p);
+        invoer.Tekst<&TClubgeg::Bondsnummer>().zet(QString::fromLatin1(tekst));
+        invoer.Tekst<&TClubgeg::Lokaal>().zet(QStringLiteral("Sporthal"));
         const ClubgegevensOpslag u = SlaClubgegevensOp(*c.p, invoer);
         EXPECT_TRUE(u.Sluiten && u.Geschreven);
         EXPECT_EQ(c.opgeslagen().Bondsnummer, 1234);

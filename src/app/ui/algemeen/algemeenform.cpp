@@ -7,6 +7,7 @@
 #include "app/core/programma.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/veldbesturing.h"
 #include "app/ui/lists/emailadressenform.h"
 
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace club {
 
@@ -38,18 +40,118 @@ const QString VoorplaatFilter = QStringLiteral(
     "All files (*.BMP *.JPG *.ICO *.bmp *.jpg *.jpeg *.ico);;Bitmap files (*.BMP *.bmp);;"
     "JPEG Image files (*.JPG *.jpg *.jpeg);;Icon files (*.ICO *.ico)");
 
-// The colour boxes, their swatches and choosers.
-struct KleurRegel {
-    int knop;
-    int edit;
-    int staal;
+// Which control edits which field of the general settings, with the chooser button beside it and
+// the swatch of a colour: the one place where the dialog's control names (by which the text table
+// knows them) meet the record's fields and the folders.
+struct VeldRegel {
+    const Field<TAlgemeen>& veld;
+    const char* besturing;
+    const char* kiezer = nullptr;
+    const char* staal = nullptr;
 };
-constexpr KleurRegel kleurRegels[] = {{5, 14, 15}, {11, 31, 32}, {8, 28, 29}, {12, 33, 34}};
-
-const KleurRegel* KleurVanKnop(int knop)
+template <auto M>
+VeldRegel Regel(const char* besturing, const char* kiezer = nullptr, const char* staal = nullptr)
 {
-    for (const KleurRegel& r : kleurRegels)
-        if (r.knop == knop)
+    return VeldRegel{fieldOf<M>(), besturing, kiezer, staal};
+}
+
+const std::vector<VeldRegel>& VeldRegels()
+{
+    static const std::vector<VeldRegel> regels{
+        Regel<&TAlgemeen::Maand>("Edit3"),
+        Regel<&TAlgemeen::LeeftijdSeniorenVanaf>("Edit27"),
+        Regel<&TAlgemeen::JaargegVergrendeld>("CheckBox6"),
+        Regel<&TAlgemeen::ExportXML>("CheckBox7"),
+        Regel<&TAlgemeen::Ledenregistratie>("CheckBox2"),
+        Regel<&TAlgemeen::Internecompetitie>("CheckBox3"),
+        Regel<&TAlgemeen::Externecompetitie>("CheckBox4"),
+        Regel<&TAlgemeen::Financieleregistratie>("CheckBox5"),
+        Regel<&TAlgemeen::Taal>("MyComboBox1"),
+
+        Regel<&TAlgemeen::Voorplaat>("Edit11", "BitBtn4"),
+        Regel<&TAlgemeen::AantalSchermRegels>("Edit26"),
+
+        Regel<&TAlgemeen::LetterGrootte>("Edit1", "BitBtn13"),
+        Regel<&TAlgemeen::LetterGrootteKop>("Edit5", "BitBtn14"),
+        Regel<&TAlgemeen::AantalRegels>("Edit2"),
+        Regel<&TAlgemeen::AantalRegelsPerGroep>("Edit4"),
+        Regel<&TAlgemeen::Printvoorbeeld>("CheckBox1"),
+        Regel<&TAlgemeen::AlleenPartijenPrinten>("CheckBox11"),
+        Regel<&TAlgemeen::AllePartijenVanDatumPrinten>("CheckBox17"),
+        Regel<&TAlgemeen::SoortIndelingOpPrintout>("CheckBox21"),
+        Regel<&TAlgemeen::AantalKolommen>("Edit6"),
+        Regel<&TAlgemeen::AantalMMBovenmarge>("Edit7"),
+        Regel<&TAlgemeen::AantalMMLinkermarge>("Edit8"),
+        Regel<&TAlgemeen::AantalMMHoogte>("Edit9"),
+        Regel<&TAlgemeen::LetterGrootteEtiket>("Edit10"),
+
+        Regel<&TAlgemeen::AlleenPartijenInHTML>("CheckBox12"),
+        Regel<&TAlgemeen::GeenKopInHTML>("CheckBox13"),
+        Regel<&TAlgemeen::HTMLCharsetUTF8>("CheckBox14"),
+        Regel<&TAlgemeen::AllePartijenVanDatumInHTML>("CheckBox18"),
+        Regel<&TAlgemeen::KruistabelMetBordpunten>("CheckBox25"),
+        Regel<&TAlgemeen::HTMLWebsiteBackgrnd>("Edit33", "BitBtn12", "Edit34"),
+        Regel<&TAlgemeen::AantalUitslagenRondenPerRegel>("Edit40"),
+        Regel<&TAlgemeen::Scoretabelopwebsite>("CheckBox15"),
+        Regel<&TAlgemeen::Kruistabelopwebsite>("CheckBox16"),
+        Regel<&TAlgemeen::Indelingopwebsite>("CheckBox19"),
+        Regel<&TAlgemeen::VoorlopigeIndelingopwebsite>("CheckBox20"),
+        Regel<&TAlgemeen::InclRedenAfwezig>("CheckBox23"),
+        Regel<&TAlgemeen::RanglijstPerRondeOpWebsite>("CheckBox26"),
+        Regel<&TAlgemeen::RuimteTussenCellen>("Edit39"),
+        Regel<&TAlgemeen::HTMLBorder>("CheckBox9"),
+        Regel<&TAlgemeen::HTMLTransparant>("CheckBox8"),
+        Regel<&TAlgemeen::HTMLHeaderBackgrnd>("Edit28", "BitBtn8", "Edit29"),
+        Regel<&TAlgemeen::HTMLHeaderKleurisLijstKleur>("CheckBox10"),
+        Regel<&TAlgemeen::HTMLHeaderLetterGrootte>("Edit30", "BitBtn9"),
+        Regel<&TAlgemeen::HTMLBackgrnd>("Edit14", "BitBtn5", "Edit15"),
+        Regel<&TAlgemeen::HTMLEvenBackgrnd>("Edit31", "BitBtn11", "Edit32"),
+        Regel<&TAlgemeen::LetterGrootteHTML>("Edit16", "BitBtn10"),
+
+        Regel<&TAlgemeen::AcceptGiroTekst>("Memo1"),
+        Regel<&TAlgemeen::AantalMMBovenmargeAccept>("Edit12"),
+        Regel<&TAlgemeen::AantalMMLinkermargeAccept>("Edit13"),
+
+        Regel<&TAlgemeen::SMTPServer>("Edit21"),
+        Regel<&TAlgemeen::EmailAdressen>("Edit22", "BitBtn6"),
+        Regel<&TAlgemeen::EigenEmail>("Edit23"),
+
+        Regel<&TAlgemeen::Gebruiker>("Edit18"),
+        Regel<&TAlgemeen::Wachtwoord>("Edit19"),
+        Regel<&TAlgemeen::WebsiteURL>("Edit20"),
+        Regel<&TAlgemeen::ServerDir>("Edit24"),
+        Regel<&TAlgemeen::ToonWachtwoord>("CheckBox24"),
+
+        Regel<&TAlgemeen::DataBaseVersie>("Edit17"),
+        Regel<&TAlgemeen::BackupHistorisch>("CheckBox22"),
+    };
+    return regels;
+}
+
+struct MapRegel {
+    AlgemeenMap map;
+    const char* besturing;
+    const char* kiezer;
+};
+constexpr MapRegel mapRegels[] = {
+    {AlgemeenMap::DBPath, "Edit25", "BitBtn7"},       {AlgemeenMap::DBBackupPath, "Edit38", "BitBtn18"},
+    {AlgemeenMap::FilePath, "Edit35", "BitBtn15"},    {AlgemeenMap::ExportPath, "Edit36", "BitBtn16"},
+    {AlgemeenMap::WebsitePath, "Edit37", "BitBtn17"},
+};
+
+const VeldRegel& RegelVan(const Field<TAlgemeen>& veld)
+{
+    for (const VeldRegel& r : VeldRegels())
+        if (&r.veld == &veld)
+            return r;
+    throw std::logic_error("a field of the general settings without its control");
+}
+
+const VeldRegel* RegelVanKiezer(int knop)
+{
+    const QString naam = QStringLiteral("BitBtn%1").arg(knop);
+    for (const VeldRegel& r : VeldRegels())
+        if (r.kiezer && naam == QLatin1String(r.kiezer))
             return &r;
     return nullptr;
 }
@@ -536,12 +638,16 @@ void TAlgemeenForm::MaakPaginaHtml()
     lv->addWidget(lijst);
     h->addWidget(lijsten, 1);
 
-    for (const KleurRegel& k : kleurRegels) {
-        connect(Edit(k.edit), &QLineEdit::textChanged, this, [this, k](const QString& tekst) {
-            // A swatch follows a complete code only: five typed digits leave it as it was.
-            if (tekst.size() == 6)
-                ZetStaal(k.staal, tekst);
-        });
+    for (const VeldRegel& r : VeldRegels()) {
+        if (!r.staal)
+            continue;
+        QWidget* staal = controls_.at(QString::fromLatin1(r.staal));
+        connect(qobject_cast<QLineEdit*>(controls_.at(QString::fromLatin1(r.besturing))), &QLineEdit::textChanged, this,
+                [this, staal](const QString& tekst) {
+                    // A swatch follows a complete code only: five typed digits leave it as it was.
+                    if (tekst.size() == 6)
+                        ZetStaal(staal, tekst);
+                });
     }
     connect(CheckBox(8), &QCheckBox::clicked, this, &TAlgemeenForm::CheckBox8Click);
     connect(CheckBox(10), &QCheckBox::clicked, this, &TAlgemeenForm::CheckBox10Click);
@@ -677,92 +783,20 @@ void TAlgemeenForm::FormCreate()
     CheckListBox1->hide();
     VulCompetitieLijst(w.VerantwoordelijkVoorGroep);
 
-    CheckBox(2)->setChecked(w.Ledenregistratie);
-    CheckBox(3)->setChecked(w.Internecompetitie);
-    CheckBox(4)->setChecked(w.Externecompetitie);
-    CheckBox(5)->setChecked(w.Financieleregistratie);
-
-    auto tekst = [this](int nr, const InvoerTekst& t) {
-        Edit(nr)->setText(t.tekst);
-        Edit(nr)->setModified(false);
-    };
-    auto vink = [this](int nr, bool aan) { CheckBox(nr)->setChecked(aan); };
-
-    tekst(3, w.Maand);
-    tekst(27, w.LeeftijdSeniorenVanaf);
-    vink(6, w.JaargegVergrendeld);
-    vink(7, w.ExportXML);
-    MyComboBox1->setCurrentIndex(w.Taal >= 0 && w.Taal < MyComboBox1->count() ? w.Taal : 0);
-
-    tekst(11, w.Voorplaat);
-    tekst(26, w.AantalSchermRegels);
-
-    tekst(1, w.LetterGrootte);
-    tekst(5, w.LetterGrootteKop);
-    tekst(2, w.AantalRegels);
-    tekst(4, w.AantalRegelsPerGroep);
-    vink(1, w.Printvoorbeeld);
-    vink(11, w.AlleenPartijenPrinten);
-    vink(17, w.AllePartijenVanDatumPrinten);
-    vink(21, w.SoortIndelingOpPrintout);
-    tekst(6, w.AantalKolommen);
-    tekst(7, w.AantalMMBovenmarge);
-    tekst(8, w.AantalMMLinkermarge);
-    tekst(9, w.AantalMMHoogte);
-    tekst(10, w.LetterGrootteEtiket);
-
-    vink(12, w.AlleenPartijenInHTML);
-    vink(13, w.GeenKopInHTML);
-    vink(14, w.HTMLCharsetUTF8);
-    vink(18, w.AllePartijenVanDatumInHTML);
-    vink(25, w.KruistabelMetBordpunten);
-    tekst(33, w.HTMLWebsiteBackgrnd);
-    tekst(40, w.AantalUitslagenRondenPerRegel);
-    vink(15, w.Scoretabelopwebsite);
-    vink(16, w.Kruistabelopwebsite);
-    vink(19, w.Indelingopwebsite);
-    vink(20, w.VoorlopigeIndelingopwebsite);
-    vink(23, w.InclRedenAfwezig);
-    vink(26, w.RanglijstPerRondeOpWebsite);
-    tekst(39, w.RuimteTussenCellen);
-    vink(9, w.HTMLBorder);
-    vink(8, w.HTMLTransparant);
-    tekst(28, w.HTMLHeaderBackgrnd);
-    vink(10, w.HTMLHeaderKleurisLijstKleur);
-    tekst(30, w.HTMLHeaderLetterGrootte);
-    tekst(14, w.HTMLBackgrnd);
-    tekst(31, w.HTMLEvenBackgrnd);
-    tekst(16, w.LetterGrootteHTML);
-
-    Memo1->setPlainText(w.AcceptGiroTekst.tekst);
-    Memo1->document()->setModified(false);
-    tekst(12, w.AantalMMBovenmargeAccept);
-    tekst(13, w.AantalMMLinkermargeAccept);
-
-    tekst(21, w.SMTPServer);
-    tekst(22, w.EmailAdressen);
-    tekst(23, w.EigenEmail);
-
-    tekst(18, w.Gebruiker);
-    tekst(19, w.Wachtwoord);
-    tekst(20, w.WebsiteURL);
-    tekst(24, w.ServerDir);
-    vink(24, w.ToonWachtwoord);
+    // Every field's control from its value, with what its description asks of it.
+    for (const VeldRegel& r : VeldRegels()) {
+        QWidget* c = Besturing(r.besturing);
+        BeperkInvoer(c, r.veld, r.kiezer != nullptr);
+        ToonVeld(c, r.veld, w);
+    }
+    for (const MapRegel& r : mapRegels)
+        ToonTekst(Besturing(r.besturing), w.Map(r.map));
     ZetWachtwoordWeergave();
 
-    Edit(17)->setText(w.DataBaseVersie);
-    tekst(25, w.DBPath);
-    tekst(38, w.DBBackupPath);
-    vink(22, w.BackupHistorisch);
-    tekst(35, w.FilePath);
-    tekst(36, w.ExportPath);
-    tekst(37, w.WebsitePath);
-
     // Swatches and the switches that turn colours off.
-    ZetStaal(34, w.HTMLWebsiteBackgrnd.tekst);
-    ZetStaal(15, w.HTMLBackgrnd.tekst);
-    ZetStaal(32, w.HTMLEvenBackgrnd.tekst);
-    ZetStaal(29, w.HTMLHeaderBackgrnd.tekst);
+    for (const VeldRegel& r : VeldRegels())
+        if (r.staal)
+            ZetStaal(Besturing(r.staal), w.Tekst(r.veld).tekst);
     CheckBox8Click();
     CheckBox10Click();
 
@@ -811,7 +845,8 @@ std::vector<bool> TAlgemeenForm::CompetitieVinkjes() const
 void TAlgemeenForm::SchikCompetitieLijst()
 {
     AlgemeenInvoer nu = invoer_;
-    nu.Internecompetitie = CheckBox(3)->isChecked();
+    const Field<TAlgemeen>& intern = fieldOf<&TAlgemeen::Internecompetitie>();
+    LeesVeld(Besturing(RegelVan(intern).besturing), intern, nu);
     CheckListBox1->setVisible(CompetitieLijstZichtbaar(nu));
 }
 
@@ -840,16 +875,15 @@ void TAlgemeenForm::ZetGrootte()
 
 // Swatches -------------------------------------------------------------------------------------
 
-void TAlgemeenForm::ZetStaalKleur(int staal, const QColor& kleur)
+void TAlgemeenForm::ZetStaalKleur(QWidget* staal, const QColor& kleur)
 {
-    QLineEdit* e = Edit(staal);
-    QPalette pal = e->palette();
+    QPalette pal = staal->palette();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         pal.setColor(g, QPalette::Base, kleur);
-    e->setPalette(pal);
+    staal->setPalette(pal);
 }
 
-void TAlgemeenForm::ZetStaal(int staal, const QString& rgb)
+void TAlgemeenForm::ZetStaal(QWidget* staal, const QString& rgb)
 {
     int r = 0, g = 0, b = 0;
     // A text that is no colour code leaves the swatch as it was; the save refuses such a code.
@@ -857,21 +891,23 @@ void TAlgemeenForm::ZetStaal(int staal, const QString& rgb)
         ZetStaalKleur(staal, QColor(r, g, b));
 }
 
-void TAlgemeenForm::ZetKleurSchakelaar(bool uit, std::initializer_list<const char*> besturingen,
-                                      std::initializer_list<std::pair<int, int>> stalen)
+void TAlgemeenForm::ZetKleurSchakelaar(bool uit, std::initializer_list<const Field<TAlgemeen>*> kleuren)
 {
-    for (const char* naam : besturingen)
-        controls_.at(QString::fromLatin1(naam))->setEnabled(!uit);
-    for (const auto& [box, staal] : stalen) {
+    for (const Field<TAlgemeen>* veld : kleuren) {
+        const VeldRegel& r = RegelVan(*veld);
+        QWidget* box = Besturing(r.besturing);
+        QWidget* staal = Besturing(r.staal);
+        box->setEnabled(!uit);
+        Besturing(r.kiezer)->setEnabled(!uit);
         if (uit) {
             ZetStaalKleur(staal, palette().color(QPalette::Window));
             continue;
         }
         // Switched on again, the swatch shows the colour of the box beside it (the code that will be
         // saved); a box without a valid code shows the window colour until it gets one.
-        int r = 0, g = 0, b = 0;
-        if (LeesKleurCode(Edit(box)->text(), r, g, b))
-            ZetStaalKleur(staal, QColor(r, g, b));
+        int rood = 0, groen = 0, blauw = 0;
+        if (LeesKleurCode(LeesTekst(box).tekst, rood, groen, blauw))
+            ZetStaalKleur(staal, QColor(rood, groen, blauw));
         else
             ZetStaalKleur(staal, palette().color(QPalette::Window));
     }
@@ -879,12 +915,13 @@ void TAlgemeenForm::ZetKleurSchakelaar(bool uit, std::initializer_list<const cha
 
 void TAlgemeenForm::CheckBox8Click()
 {
-    ZetKleurSchakelaar(CheckBox(8)->isChecked(), {"Edit14", "BitBtn5", "Edit31", "BitBtn11"}, {{14, 15}, {31, 32}});
+    ZetKleurSchakelaar(CheckBox(8)->isChecked(),
+                       {&fieldOf<&TAlgemeen::HTMLBackgrnd>(), &fieldOf<&TAlgemeen::HTMLEvenBackgrnd>()});
 }
 
 void TAlgemeenForm::CheckBox10Click()
 {
-    ZetKleurSchakelaar(CheckBox(10)->isChecked(), {"Edit28", "BitBtn8"}, {{28, 29}});
+    ZetKleurSchakelaar(CheckBox(10)->isChecked(), {&fieldOf<&TAlgemeen::HTMLHeaderBackgrnd>()});
 }
 
 // Handlers -------------------------------------------------------------------------------------
@@ -892,80 +929,11 @@ void TAlgemeenForm::CheckBox10Click()
 AlgemeenInvoer TAlgemeenForm::LeesInvoer() const
 {
     AlgemeenInvoer in = invoer_;
-    auto tekst = [this](int nr) { return InvoerTekst{Edit(nr)->text(), Edit(nr)->isModified()}; };
-    auto vink = [this](int nr) { return CheckBox(nr)->isChecked(); };
-
-    in.Maand = tekst(3);
-    in.LeeftijdSeniorenVanaf = tekst(27);
-    in.JaargegVergrendeld = vink(6);
-    in.ExportXML = vink(7);
-    in.Ledenregistratie = vink(2);
-    in.Internecompetitie = vink(3);
+    for (const VeldRegel& r : VeldRegels())
+        LeesVeld(Besturing(r.besturing), r.veld, in);
+    for (const MapRegel& r : mapRegels)
+        in.Map(r.map) = LeesTekst(Besturing(r.besturing));
     in.VerantwoordelijkVoorGroep = CompetitieVinkjes();
-    in.Externecompetitie = vink(4);
-    in.Financieleregistratie = vink(5);
-    in.Taal = MyComboBox1->currentIndex();
-
-    in.Voorplaat = tekst(11);
-    in.AantalSchermRegels = tekst(26);
-
-    in.LetterGrootte = tekst(1);
-    in.LetterGrootteKop = tekst(5);
-    in.AantalRegels = tekst(2);
-    in.AantalRegelsPerGroep = tekst(4);
-    in.Printvoorbeeld = vink(1);
-    in.AlleenPartijenPrinten = vink(11);
-    in.AllePartijenVanDatumPrinten = vink(17);
-    in.SoortIndelingOpPrintout = vink(21);
-    in.AantalKolommen = tekst(6);
-    in.AantalMMBovenmarge = tekst(7);
-    in.AantalMMLinkermarge = tekst(8);
-    in.AantalMMHoogte = tekst(9);
-    in.LetterGrootteEtiket = tekst(10);
-
-    in.AlleenPartijenInHTML = vink(12);
-    in.GeenKopInHTML = vink(13);
-    in.HTMLCharsetUTF8 = vink(14);
-    in.AllePartijenVanDatumInHTML = vink(18);
-    in.KruistabelMetBordpunten = vink(25);
-    in.HTMLWebsiteBackgrnd = tekst(33);
-    in.AantalUitslagenRondenPerRegel = tekst(40);
-    in.Scoretabelopwebsite = vink(15);
-    in.Kruistabelopwebsite = vink(16);
-    in.Indelingopwebsite = vink(19);
-    in.VoorlopigeIndelingopwebsite = vink(20);
-    in.InclRedenAfwezig = vink(23);
-    in.RanglijstPerRondeOpWebsite = vink(26);
-    in.RuimteTussenCellen = tekst(39);
-    in.HTMLBorder = vink(9);
-    in.HTMLTransparant = vink(8);
-    in.HTMLHeaderBackgrnd = tekst(28);
-    in.HTMLHeaderKleurisLijstKleur = vink(10);
-    in.HTMLHeaderLetterGrootte = tekst(30);
-    in.HTMLBackgrnd = tekst(14);
-    in.HTMLEvenBackgrnd = tekst(31);
-    in.LetterGrootteHTML = tekst(16);
-
-    in.AcceptGiroTekst = InvoerTekst{Memo1->toPlainText(), Memo1->document()->isModified()};
-    in.AantalMMBovenmargeAccept = tekst(12);
-    in.AantalMMLinkermargeAccept = tekst(13);
-
-    in.SMTPServer = tekst(21);
-    in.EmailAdressen = tekst(22);
-    in.EigenEmail = tekst(23);
-
-    in.Gebruiker = tekst(18);
-    in.Wachtwoord = tekst(19);
-    in.WebsiteURL = tekst(20);
-    in.ServerDir = tekst(24);
-    in.ToonWachtwoord = vink(24);
-
-    in.DBPath = tekst(25);
-    in.DBBackupPath = tekst(38);
-    in.BackupHistorisch = vink(22);
-    in.FilePath = tekst(35);
-    in.ExportPath = tekst(36);
-    in.WebsitePath = tekst(37);
     return in;
 }
 
@@ -979,11 +947,33 @@ void TAlgemeenForm::BitBtn1Click()
     ToonWeigering(uitkomst);
 }
 
+QLineEdit* TAlgemeenForm::Box(const Field<TAlgemeen>& veld) const
+{
+    return qobject_cast<QLineEdit*>(Besturing(RegelVan(veld).besturing));
+}
+
+QWidget* TAlgemeenForm::BesturingVan(const AlgemeenDoel& doel) const
+{
+    if (doel.Veld)
+        return Besturing(RegelVan(*doel.Veld).besturing);
+    if (doel.Map)
+        for (const MapRegel& r : mapRegels)
+            if (r.map == *doel.Map)
+                return Besturing(r.besturing);
+    if (doel.CompetitieLijst)
+        return CheckListBox1;
+    return BitBtn(1); // a database error: nothing to correct
+}
+
 void TAlgemeenForm::ToonWeigering(const AlgemeenOpslag& uitkomst)
 {
-    // The message has been shown; the user sees the control it is about.
-    PageControl1->setCurrentIndex(int(uitkomst.Pagina));
-    QWidget* c = ZoekObject(this, uitkomst.Besturing);
+    // The message has been shown; the user sees the control it is about, on its page.
+    QWidget* c = BesturingVan(uitkomst.Doel);
+    int pagina = 0;
+    for (int i = 0; i < PageControl1->count(); ++i)
+        if (PageControl1->widget(i)->isAncestorOf(c))
+            pagina = i;
+    PageControl1->setCurrentIndex(pagina);
     if (auto* e = qobject_cast<QLineEdit*>(c); e && uitkomst.Herstel) {
         e->setText(*uitkomst.Herstel);
         e->setModified(false);
@@ -992,11 +982,9 @@ void TAlgemeenForm::ToonWeigering(const AlgemeenOpslag& uitkomst)
         v->setChecked(false);
     if (c == CheckBox(3) || uitkomst.VinkUit)
         SchikCompetitieLijst();
-    if (c) {
-        c->setFocus();
-        if (auto* e = qobject_cast<QLineEdit*>(c))
-            e->selectAll();
-    }
+    c->setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(c))
+        e->selectAll();
 }
 
 void TAlgemeenForm::BitBtn2Click()
@@ -1011,85 +999,69 @@ void TAlgemeenForm::BitBtn3Click()
 
 void TAlgemeenForm::reject()
 {
+    if (!MagSluiten(p_.ui, LeesInvoer().Gewijzigd(invoer_), p_.Bericht(Hmnu, Mnu, Smnu, Prog, 39)))
+        return;
     HerstelTaal(p_, d_, invoer_.TaalBijOpenen);
     QDialog::reject();
 }
 
 void TAlgemeenForm::BitBtn4Click()
 {
-    const QString nu = Edit(11)->text().trimmed();
+    QLineEdit* box = Box(fieldOf<&TAlgemeen::Voorplaat>());
+    const QString nu = box->text().trimmed();
     const QString begin = nu.isEmpty() ? p_.mappen.ProgrammaMap : nu;
     const QString bestand = kiezers.bestand(this, begin, VoorplaatFilter);
     if (bestand.isEmpty())
         return;
     // The same file chosen again counts as a choice too.
-    Edit(11)->setText(bestand);
-    Edit(11)->setModified(true);
+    box->setText(bestand);
+    box->setModified(true);
 }
 
 void TAlgemeenForm::BitBtn6Click()
 {
+    QLineEdit* box = Box(fieldOf<&TAlgemeen::EmailAdressen>());
     TEmailadressenForm adressen(p_, d_, this);
-    adressen.Adressen = Edit(22)->text();
+    adressen.Adressen = box->text();
     if (adressen.exec() == QDialog::Accepted) {
-        Edit(22)->setText(adressen.Adressen);
-        Edit(22)->setModified(true);
+        box->setText(adressen.Adressen);
+        box->setModified(true);
     }
 }
 
 void TAlgemeenForm::KleurKnopClick(int knop)
 {
-    const KleurRegel* k = KleurVanKnop(knop);
-    if (!k)
+    const VeldRegel* k = RegelVanKiezer(knop);
+    if (!k || !k->staal)
         return;
+    auto* box = qobject_cast<QLineEdit*>(Besturing(k->besturing));
     int r = 255, g = 255, b = 255;
-    LeesKleurCode(Edit(k->edit)->text(), r, g, b);
+    LeesKleurCode(box->text(), r, g, b);
     const std::optional<QColor> kleur = kiezers.kleur(this, QColor(r, g, b));
     if (!kleur)
         return;
-    Edit(k->edit)->setText(KleurCode(kleur->red(), kleur->green(), kleur->blue()));
-    Edit(k->edit)->setModified(true);
-    ZetStaalKleur(k->staal, *kleur);
+    box->setText(KleurCode(kleur->red(), kleur->green(), kleur->blue()));
+    box->setModified(true);
+    ZetStaalKleur(Besturing(k->staal), *kleur);
 }
 
 void TAlgemeenForm::LetterKnopClick(int knop)
 {
-    const TAlgemeen& a = p_.AlgemeneGegevens;
-    // Per button: the size box, the chosen font in the input, the stored name, style and colour.
-    int box = 0;
-    std::optional<LettertypeKeuze>* keuze = nullptr;
-    LettertypeKeuze opgeslagen;
-    bool metKleur = false;
-    switch (knop) {
-    case 9:
-        box = 30;
-        keuze = &invoer_.HTMLHeaderFont;
-        opgeslagen = {a.HTMLHeaderFontName, a.HTMLHeaderFontStyle, a.HTMLWebsiteHeaderFontColor};
-        metKleur = true;
-        break;
-    case 10:
-        box = 16;
-        keuze = &invoer_.HTMLLijstFont;
-        opgeslagen = {a.HTMLLijstFontName, a.HTMLLijstFontStyle, a.HTMLWebsiteLijstFontColor};
-        metKleur = true;
-        break;
-    case 13:
-        box = 1;
-        keuze = &invoer_.PrintLijstFont;
-        opgeslagen = {a.PrintLijstFontName, a.PrintLijstFontStyle, QString()};
-        break;
-    case 14:
-        box = 5;
-        keuze = &invoer_.PrintLijstKopFont;
-        opgeslagen = {a.PrintLijstKopFontName, a.PrintLijstKopFontStyle, QString()};
-        break;
-    default:
+    const VeldRegel* regel = RegelVanKiezer(knop);
+    const Lettertype* l = regel ? LettertypeVan(regel->veld) : nullptr;
+    if (!l)
         return;
-    }
-    const LettertypeKeuze nu = keuze->value_or(opgeslagen);
+    // The size box, the font chosen in this visit, the stored name, style and colour.
+    auto* box = qobject_cast<QLineEdit*>(Besturing(regel->besturing));
+    const TAlgemeen& a = p_.AlgemeneGegevens;
+    const LettertypeKeuze opgeslagen{l->naam.value(a, l->naam).toString(), l->stijl.value(a, l->stijl).toInt(),
+                                     l->kleur ? l->kleur->value(a, *l->kleur).toString() : QString()};
+    const bool metKleur = l->kleur != nullptr;
+    const auto eerder = invoer_.Lettertypen.find(&l->grootte);
+    const LettertypeKeuze nu = eerder != invoer_.Lettertypen.end() ? eerder->second : opgeslagen;
 
     QFont begin(nu.naam.trimmed());
-    const GeheelGetal grootte = LeesGeheelGetal(Edit(box)->text());
+    const GeheelGetal grootte = LeesGeheelGetal(box->text());
     if (grootte.geldig && grootte.waarde > 0 && grootte.waarde < 1000)
         begin.setPointSize(int(grootte.waarde));
     begin.setBold(nu.stijl & 1);
@@ -1100,9 +1072,9 @@ void TAlgemeenForm::LetterKnopClick(int knop)
     if (!letter)
         return;
 
-    LettertypeKeuze gekozen;
-    gekozen.naam = letter->family().trimmed();
-    gekozen.stijl = (letter->bold() ? 1 : 0) | (letter->italic() ? 2 : 0) | (letter->underline() ? 4 : 0)
+    LettertypeKeuze keuze;
+    keuze.naam = letter->family().trimmed();
+    keuze.stijl = (letter->bold() ? 1 : 0) | (letter->italic() ? 2 : 0) | (letter->underline() ? 4 : 0)
                   | (letter->strikeOut() ? 8 : 0);
     const int punten = letter->pointSize() > 0 ? letter->pointSize() : qRound(letter->pointSizeF());
 
@@ -1112,39 +1084,38 @@ void TAlgemeenForm::LetterKnopClick(int knop)
         int r = 0, g = 0, b = 0;
         LeesKleurCode(nu.kleur, r, g, b);
         const std::optional<QColor> kleur = kiezers.kleur(this, QColor(r, g, b));
-        gekozen.kleur = kleur ? KleurCode(kleur->red(), kleur->green(), kleur->blue()) : nu.kleur;
-        const int vraag = LettertypeVraag(LeesInvoer(), knop == 9 ? HTMLLettertype::Kop : HTMLLettertype::Lijst,
-                                          gekozen.kleur);
+        keuze.kleur = kleur ? KleurCode(kleur->red(), kleur->green(), kleur->blue()) : nu.kleur;
+        const bool kop = &l->grootte == &fieldOf<&TAlgemeen::HTMLHeaderLetterGrootte>();
+        const int vraag = LettertypeVraag(LeesInvoer(), kop ? HTMLLettertype::Kop : HTMLLettertype::Lijst, keuze.kleur);
         if (vraag != 0
             && p_.ui.question(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, vraag), Buttons::YesNo)
                    != Answer::Yes)
             return;
     }
-    *keuze = gekozen;
-    Edit(box)->setText(QString::number(punten));
-    Edit(box)->setModified(true);
+    invoer_.Lettertypen[&l->grootte] = keuze;
+    box->setText(QString::number(punten));
+    box->setModified(true);
 }
 
 void TAlgemeenForm::MapKnopClick(int knop)
 {
-    int box = 0;
-    switch (knop) {
-    case 7: box = 25; break;
-    case 18: box = 38; break;
-    case 15: box = 35; break;
-    case 16: box = 36; break;
-    case 17: box = 37; break;
-    default: return;
-    }
+    const QString naam = QStringLiteral("BitBtn%1").arg(knop);
+    const MapRegel* regel = nullptr;
+    for (const MapRegel& r : mapRegels)
+        if (naam == QLatin1String(r.kiezer))
+            regel = &r;
+    if (!regel)
+        return;
+    auto* box = qobject_cast<QLineEdit*>(Besturing(regel->besturing));
     // Whether the folder can be used is the save's question; the browser starts where the box points.
-    const QString map = kiezers.map(this, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 22), Edit(box)->text());
+    const QString map = kiezers.map(this, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 22), box->text());
     if (map.isEmpty())
         return;
     QString tekst = QDir::fromNativeSeparators(map);
     if (!tekst.endsWith(QLatin1Char('/')))
         tekst += QLatin1Char('/');
-    Edit(box)->setText(tekst);
-    Edit(box)->setModified(true);
+    box->setText(tekst);
+    box->setModified(true);
 }
 
 void TAlgemeenForm::CheckBox3Click()
@@ -1159,7 +1130,8 @@ void TAlgemeenForm::CheckBox24Click()
 
 void TAlgemeenForm::ZetWachtwoordWeergave()
 {
-    Edit(19)->setEchoMode(CheckBox(24)->isChecked() ? QLineEdit::Normal : QLineEdit::Password);
+    const bool toon = LeesVink(Besturing(RegelVan(fieldOf<&TAlgemeen::ToonWachtwoord>()).besturing));
+    Box(fieldOf<&TAlgemeen::Wachtwoord>())->setEchoMode(toon ? QLineEdit::Normal : QLineEdit::Password);
 }
 
 void TAlgemeenForm::MyComboBox1Change()

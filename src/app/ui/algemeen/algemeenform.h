@@ -85,7 +85,8 @@ public:
     // The language of the texts when the dialog opened; cancel returns to it.
     int TaalBijOpenen() const { return invoer_.TaalBijOpenen; }
 
-    // Cancel and the close box: a language chosen meanwhile is undone.
+    // Cancel, Escape and the close box: with changes, the user is asked whether to lose them; then a
+    // language chosen meanwhile is undone.
     void reject() override;
 
 private:
@@ -104,12 +105,14 @@ private:
     std::vector<bool> CompetitieVinkjes() const;
     void SchikCompetitieLijst();
     void ZetGrootte();
-    void ZetStaal(int staal, const QString& rgb);
-    void ZetStaalKleur(int staal, const QColor& kleur);
-    void ZetKleurSchakelaar(bool uit, std::initializer_list<const char*> besturingen,
-                            std::initializer_list<std::pair<int, int>> stalen);
+    void ZetStaal(QWidget* staal, const QString& rgb);
+    void ZetStaalKleur(QWidget* staal, const QColor& kleur);
+    void ZetKleurSchakelaar(bool uit, std::initializer_list<const Field<TAlgemeen>*> kleuren);
     void ZetWachtwoordWeergave();
     void ToonWeigering(const AlgemeenOpslag& uitkomst);
+    QWidget* BesturingVan(const AlgemeenDoel& doel) const;
+    QLineEdit* Box(const Field<TAlgemeen>& veld) const;
+    QWidget* Besturing(const char* naam) const { return controls_.at(QString::fromLatin1(naam)); }
     int Schaal(int pixels) const;
 
     Programma& p_;

@@ -21,6 +21,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -401,7 +402,7 @@ TEST(AlgemeenuiOpslaan, RefusalKeepsTheDialogOpenOnThePageOfTheControl)
         {"Edit2", "101", 2, 8, &TAlgemeen::AantalRegels},
         {"Edit6", "11", 2, 10, &TAlgemeen::AantalKolommen},
         {"Edit14", "FFF00", 3, 28, nullptr},
-        {"Edit33", "  FFFF00", 3, 28, nullptr},
+        {"Edit33", "FFFF", 3, 28, nullptr},
         {"Edit39", "101", 3, 30, nullptr},
         {"Edit12", "101", 4, 15, &TAlgemeen::AantalMMBovenmargeAccept},
     };
@@ -589,10 +590,14 @@ TEST(AlgemeenuiAnnuleren, LeavesEverythingAsItWasAndReturnsToTheLanguage)
         EXPECT_TRUE(o.d.log.contains(QStringLiteral("LeesMenu")));
         o.d.log.clear();
 
+        // The changes are lost only when the user says so (asked in the language of the moment).
+        const QString vraag = o.bericht(39);
+        o.ui.answers = {Answer::Yes};
         if (sluitknop)
             f.close();
         else
             f.BitBtn(3)->click();
+        EXPECT_EQ(o.ui.questions, std::vector<QString>{vraag});
         EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(f.result(), QDialog::Rejected);
         EXPECT_EQ(o.p->sel.HuidigeTaal, TaalNederlands);
@@ -611,6 +616,119 @@ TEST(AlgemeenuiAnnuleren, LeavesEverythingAsItWasAndReturnsToTheLanguage)
         EXPECT_EQ(o.p->sel.BeginMaand, voor.Maand);
         EXPECT_TRUE(o.ui.messages.empty());
     }
+}
+
+// Cancel, Escape and the close box each ask before changes of any kind are lost: No keeps the
+// dialog open with what was typed, Yes closes it and writes nothing. Without a change, or with a
+// box typed back to what it held, the dialog closes at once.
+TEST(AlgemeenuiSluiten, EveryWayOfClosingAsksBeforeChangesAreLost)
+{
+    using Sluit = std::function<void(TAlgemeenForm&)>;
+    const Sluit annuleer = [](TAlgemeenForm& f) { f.BitBtn(3)->click(); };
+    const Sluit escape = [](TAlgemeenForm& f) {
+        QKeyEvent toets(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&f, &toets);
+    };
+    const Sluit sluitknop = [](TAlgemeenForm& f) { f.close(); };
+    using Wijzig = std::function<void(TAlgemeenForm&)>;
+    struct Geval {
+        const char* naam;
+        Sluit sluit;
+        Wijzig wijzig;
+    };
+    const Geval gevallen[] = {
+        {"cancel after typing", annuleer, [](TAlgemeenForm& f) { Typ(f.Edit(27), QStringLiteral("18")); }},
+        {"escape after a check box", escape, [](TAlgemeenForm& f) { f.CheckBox(13)->click(); }},
+        {"close box after a folder", sluitknop, [](TAlgemeenForm& f) { Typ(f.Edit(36), QStringLiteral("/tmp/elders/")); }},
+        {"escape after the memo", escape, [](TAlgemeenForm& f) { Typ(f.Memo1, QStringLiteral("Contributie")); }},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        AlgemeenOmgeving o;
+        const TAlgemeen voor = o.opgeslagen();
+        TAlgemeenForm f(*o.p, o.d);
+        f.show();
+        g.wijzig(f);
+        const AlgemeenInvoer getypt = f.LeesInvoer();
+
+        o.ui.answers = {Answer::No};
+        g.sluit(f);
+        EXPECT_EQ(o.ui.questions, std::vector<QString>{o.bericht(39)});
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_FALSE(f.LeesInvoer().Gewijzigd(getypt)) << "nothing typed is lost";
+
+        o.ui.answers = {Answer::Yes};
+        g.sluit(f);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.result(), QDialog::Rejected);
+        EXPECT_EQ(o.ui.questions.size(), 2u);
+        EXPECT_TRUE(o.opgeslagen() == voor);
+    }
+
+    for (const Sluit& sluit : {annuleer, escape, sluitknop}) {
+        AlgemeenOmgeving o;
+        TAlgemeenForm f(*o.p, o.d);
+        f.show();
+        const QString maand = f.Edit(3)->text();
+        Typ(f.Edit(3), QStringLiteral("1"));
+        Typ(f.Edit(3), maand);
+        sluit(f);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_TRUE(o.ui.questions.empty());
+    }
+}
+
+// Every box takes only what its field can store, as the user types: digits up to the number of
+// its range (a minus sign only where the range goes below 0), six hexadecimal digits for a colour,
+// the column's length for a text. A number outside the range may be typed, for the save to say
+// which numbers the field takes.
+TEST(AlgemeenuiInvoer, BoxesTakeOnlyWhatTheirFieldCanStore)
+{
+    struct Geval {
+        const char* besturing;
+        QString getypt;
+        QString staat;
+    };
+    const Geval gevallen[] = {
+        {"Edit3", QStringLiteral("1a2"), QStringLiteral("12")},          // start month 1..12
+        {"Edit3", QStringLiteral("-3"), QStringLiteral("3")},
+        {"Edit3", QStringLiteral("123"), QStringLiteral("12")},
+        {"Edit3", QStringLiteral("99"), QStringLiteral("99")},           // refused by the save, with its message
+        {"Edit27", QStringLiteral("-40x00"), QStringLiteral("-4000")},   // no range of its own: a 16-bit column
+        {"Edit27", QStringLiteral("123456"), QStringLiteral("12345")},
+        {"Edit39", QStringLiteral(" 5 0"), QStringLiteral("50")},        // cell spacing 0..100
+        {"Edit14", QStringLiteral("12gZ34aBc"), QStringLiteral("1234aB")}, // a colour
+        {"Edit23", QString(85, QLatin1Char('m')), QString(80, QLatin1Char('m'))}, // own e-mail address, 80
+        {"Edit12", QStringLiteral("$10"), QStringLiteral("10")},         // acceptgiro margin 0..100
+    };
+    AlgemeenOmgeving o;
+    o.zetAlgemeen([](TAlgemeen& a) { a.HTMLTransparant = false; });
+    TAlgemeenForm f(*o.p, o.d);
+    f.show();
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.besturing) + " " + g.getypt.toStdString());
+        auto* e = qobject_cast<QLineEdit*>(ZoekObject(&f, QString::fromLatin1(g.besturing)));
+        ASSERT_NE(e, nullptr);
+        Typ(e, g.getypt);
+        EXPECT_EQ(e->text(), g.staat);
+    }
+
+    // What stands in the boxes is what the save gets: the month out of its range is refused with
+    // its message, and nothing else was lost on the way.
+    f.BitBtn(1)->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(3)});
+    EXPECT_EQ(f.focusWidget(), f.Edit(3));
+    Typ(f.Edit(3), QStringLiteral("7"));
+    f.BitBtn(1)->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    const TAlgemeen na = o.opgeslagen();
+    EXPECT_EQ(na.Maand, 7);
+    EXPECT_EQ(na.LeeftijdSeniorenVanaf, 12345);
+    EXPECT_EQ(na.RuimteTussenCellen, 50);
+    EXPECT_EQ(na.HTMLBackgrnd, QStringLiteral("1234aB"));
+    EXPECT_EQ(na.EigenEmail, QString(80, QLatin1Char('m')));
+    EXPECT_EQ(na.AantalMMBovenmargeAccept, 10);
 }
 
 TEST(AlgemeenuiTaal, ChoosingALanguageReadsEveryTextAgainAtOnce)

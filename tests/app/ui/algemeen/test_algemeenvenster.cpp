@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -34,6 +35,28 @@ QStringList Menus(const THoofdform& v)
     return {v.MenuItem(QStringLiteral("Bestand1"))->text(), v.MenuItem(QStringLiteral("Algemeen1"))->text(),
             v.MenuItem(QStringLiteral("Leden1"))->text()};
 }
+
+// Answers Yes to every message box a question shows while it lives, as the user who wants the
+// changes gone, and keeps their texts.
+class JaOpVragen {
+public:
+    JaOpVragen()
+    {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->button(QMessageBox::Yes))
+                return;
+            vragen << box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
+        timer_.start();
+    }
+    QStringList vragen;
+
+private:
+    QTimer timer_;
+};
 
 } // namespace
 
@@ -83,10 +106,16 @@ TEST(AlgemeenuiVenster, LanguageComboSwitchesTheMenusAtOnceAndCancelSwitchesBack
         EXPECT_NE(venster->windowTitle(), titelNl);
         EXPECT_EQ(venster->Knop(14)->toolTip(), Verwacht({0, 0, 0, 0, 16, 14}, TaalEngels).hint);
 
-        if (sluitknop)
-            f->close();
-        else
-            f->BitBtn(3)->click();
+        {
+            // The language chosen is a change the user is asked about before it is undone.
+            JaOpVragen ja;
+            if (sluitknop)
+                f->close();
+            else
+                f->BitBtn(3)->click();
+            EXPECT_EQ(ja.vragen.size(), 1) << ja.vragen.join(QStringLiteral(" | ")).toStdString();
+        }
+        EXPECT_FALSE(f->isVisible());
         EXPECT_EQ(p.sel.HuidigeTaal, TaalNederlands);
         EXPECT_EQ(Menus(*venster), VerwachteMenus(TaalNederlands));
         EXPECT_EQ(venster->windowTitle(), titelNl);

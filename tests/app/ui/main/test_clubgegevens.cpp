@@ -1,5 +1,6 @@
-// The club data dialog: what the user changed is stored, a negative federation number is refused
-// with the dialog open and the record untouched.
+// The club data dialog: what the user changed is stored; the federation number takes only digits
+// as they are typed, and a number beyond its range is refused with the dialog open and the record
+// untouched; every way of closing asks before changes are lost.
 #include "vensterhulp.h"
 
 #include "app/core/programma.h"
@@ -7,9 +8,12 @@
 #include "app/ui/hoofdform.h"
 #include "testsupport.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace club;
@@ -41,11 +45,18 @@ protected:
         return c;
     }
 
-    // Types over the whole edit as a user does, so that it counts as modified.
+    // Types over the whole edit as a user does, key by key, so that it counts as modified and
+    // the edit's validator sees every key.
     static void Typ(QLineEdit* e, const QString& tekst)
     {
+        e->setFocus();
         e->selectAll();
-        e->insert(tekst);
+        QKeyEvent weg(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(e, &weg);
+        for (QChar c : tekst) {
+            QKeyEvent toets(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(e, &toets);
+        }
     }
 
     Installatie installatie;
@@ -74,7 +85,7 @@ TEST_F(Clubgegevens, SlaatOpWatGewijzigdIs)
     TClubgegevensForm dlg(*p, diensten);
     dlg.show();
     Typ(dlg.Edit[1], QStringLiteral("Schaakvereniging Het Paard"));
-    Typ(dlg.Edit[8], QStringLiteral(" 4711 "));
+    Typ(dlg.Edit[8], QStringLiteral("4711"));
     Typ(dlg.Edit[5], QStringLiteral("Utrecht"));
     dlg.BitBtn1->click();
 
@@ -99,58 +110,109 @@ TEST_F(Clubgegevens, AlleenTelefoonLaatDeTitelStaan)
     EXPECT_EQ(diensten.log.count(QStringLiteral("Titel")), 0);
 }
 
-// A negative federation number is refused: the warning is shown, the stored number comes back in
-// its edit, the dialog stays open and nothing is stored, not even the name typed beside it.
-TEST_F(Clubgegevens, NegatiefBondsnummerGeweigerd)
+// The federation number takes digits only, as they are typed, and no more of them than its range
+// has; a number beyond the range is refused by the save: the warning is shown, the stored number
+// comes back in its edit, the dialog stays open and nothing is stored, not even the name typed
+// beside it. Corrected, the next save stores both.
+TEST_F(Clubgegevens, BondsnummerNeemtAlleenWatHetKanBewaren)
 {
-    const TClubgeg voor = Opgeslagen();
+    struct Geval {
+        QString getypt;
+        QString staat;
+        bool geweigerd;
+    };
+    const Geval gevallen[] = {
+        {QStringLiteral("12ab3"), QStringLiteral("123"), false},
+        {QStringLiteral("-5"), QStringLiteral("5"), false},
+        {QStringLiteral(" 4 711"), QStringLiteral("4711"), false},
+        {QStringLiteral("99999999999"), QStringLiteral("9999999999"), true},
+        {QStringLiteral("2147483648"), QStringLiteral("2147483648"), true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.getypt.toStdString());
+        ui.messages.clear();
+        diensten.log.clear();
+        p->Clubgegevens.Bondsnummer = 1234;
+        p->Clubgegevens.Clubnaam = QStringLiteral("Schaakclub De Toren");
+        p->Clubgegevens.Write(p->db);
+        const TClubgeg voor = Opgeslagen();
+        TClubgegevensForm dlg(*p, diensten);
+        dlg.show();
+        Typ(dlg.Edit[1], QStringLiteral("Andere naam"));
+        Typ(dlg.Edit[8], g.getypt);
+        EXPECT_EQ(dlg.Edit[8]->text(), g.staat);
+        dlg.BitBtn1->click();
+        if (!g.geweigerd) {
+            EXPECT_EQ(dlg.result(), QDialog::Accepted);
+            EXPECT_TRUE(ui.messages.empty());
+            EXPECT_EQ(Opgeslagen().Bondsnummer, g.staat.toInt());
+            continue;
+        }
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].first, MessageKind::Warning);
+        EXPECT_EQ(ui.messages[0].second, p->Bericht(1, 2, 1, 0, 2));
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(dlg.result(), 0);
+        EXPECT_EQ(dlg.Edit[8]->text(), QStringLiteral("1234"));
+        EXPECT_EQ(dlg.focusWidget(), dlg.Edit[8]);
+        EXPECT_EQ(Opgeslagen(), voor);
+        EXPECT_EQ(p->Clubgegevens, voor);
+        EXPECT_EQ(diensten.log.count(QStringLiteral("Titel")), 0);
+
+        Typ(dlg.Edit[8], QStringLiteral("99"));
+        dlg.BitBtn1->click();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(Opgeslagen().Bondsnummer, 99);
+        EXPECT_EQ(Opgeslagen().Clubnaam, QStringLiteral("Andere naam"));
+    }
+    // A text longer than its field cannot be typed either.
     TClubgegevensForm dlg(*p, diensten);
-    dlg.show();
-    Typ(dlg.Edit[1], QStringLiteral("Andere naam"));
-    Typ(dlg.Edit[8], QStringLiteral("-5"));
-    dlg.BitBtn1->click();
-
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].first, MessageKind::Warning);
-    EXPECT_EQ(ui.messages[0].second, p->Bericht(1, 2, 1, 0, 2));
-    EXPECT_TRUE(dlg.isVisible());
-    EXPECT_EQ(dlg.result(), 0);
-    EXPECT_EQ(dlg.Edit[8]->text(), QStringLiteral("1234"));
-    EXPECT_EQ(Opgeslagen(), voor);
-    EXPECT_EQ(p->Clubgegevens, voor);
-    EXPECT_EQ(diensten.log.count(QStringLiteral("Titel")), 0);
-
-    // The user corrects the number; the name typed before is now stored with it.
-    Typ(dlg.Edit[8], QStringLiteral("99"));
-    dlg.BitBtn1->click();
-    EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(Opgeslagen().Bondsnummer, 99);
-    EXPECT_EQ(Opgeslagen().Clubnaam, QStringLiteral("Andere naam"));
+    Typ(dlg.Edit[4], QStringLiteral("1234 AB CD"));
+    EXPECT_EQ(dlg.Edit[4]->text(), QStringLiteral("1234 AB"));
 }
 
-// Letters as federation number keep the stored number; the other changes are still saved.
-TEST_F(Clubgegevens, LettersLatenHetBondsnummerStaan)
+// Help shows its topic. Cancel, Escape and the close box ask before changes are lost: No keeps the
+// dialog open with what was typed, Yes closes it and stores nothing; without a change they close
+// at once.
+TEST_F(Clubgegevens, SluitenVraagtVoordatWijzigingenVerlorenGaan)
 {
-    TClubgegevensForm dlg(*p, diensten);
-    dlg.show();
-    Typ(dlg.Edit[8], QStringLiteral("abc"));
-    Typ(dlg.Edit[2], QStringLiteral("Buurthuis"));
-    dlg.BitBtn1->click();
-    EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(Opgeslagen().Bondsnummer, 1234);
-    EXPECT_EQ(Opgeslagen().Lokaal, QStringLiteral("Buurthuis"));
-}
-
-// Cancel and help.
-TEST_F(Clubgegevens, AnnulerenSlaatNietsOpEnHelpToontHetOnderwerp)
-{
+    using Sluit = std::function<void(TClubgegevensForm&)>;
+    const std::pair<const char*, Sluit> manieren[] = {
+        {"cancel", [](TClubgegevensForm& d) { d.BitBtn3->click(); }},
+        {"escape",
+         [](TClubgegevensForm& d) {
+             QKeyEvent toets(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&d, &toets);
+         }},
+        {"close box", [](TClubgegevensForm& d) { d.close(); }},
+    };
     const TClubgeg voor = Opgeslagen();
+    for (const auto& [naam, sluit] : manieren) {
+        SCOPED_TRACE(naam);
+        ui.questions.clear();
+        {
+            TClubgegevensForm dlg(*p, diensten);
+            dlg.show();
+            sluit(dlg);
+            EXPECT_FALSE(dlg.isVisible());
+            EXPECT_TRUE(ui.questions.empty());
+        }
+        TClubgegevensForm dlg(*p, diensten);
+        dlg.show();
+        Typ(dlg.Edit[1], QStringLiteral("Niet bewaren"));
+        ui.answers = {Answer::No};
+        sluit(dlg);
+        EXPECT_EQ(ui.questions, std::vector<QString>{p->Bericht(1, 2, 1, 0, 4)});
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(dlg.Edit[1]->text(), QStringLiteral("Niet bewaren"));
+        ui.answers = {Answer::Yes};
+        sluit(dlg);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+        EXPECT_EQ(Opgeslagen(), voor);
+    }
     TClubgegevensForm dlg(*p, diensten);
-    dlg.show();
-    Typ(dlg.Edit[1], QStringLiteral("Niet bewaren"));
     dlg.BitBtn2->click();
     EXPECT_EQ(diensten.log.value(0), QStringLiteral("ToonHelp BestClubgegevens.htm"));
-    dlg.BitBtn3->click();
-    EXPECT_EQ(dlg.result(), QDialog::Rejected);
-    EXPECT_EQ(Opgeslagen(), voor);
+    EXPECT_FALSE(p->Bericht(1, 2, 1, 0, 4).isEmpty());
 }

@@ -8,7 +8,6 @@
 #include "versiecontrole.h"
 
 #include "app/texts/bestandfout.h"
-#include "database/schema.h"
 #include "platform/folders.h"
 #include "platform/format.h"
 #include "seasons/kopieerjaar.h"

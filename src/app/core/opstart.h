@@ -60,7 +60,8 @@ struct OpgeslagenVersies {
 };
 bool DatabaseActueel(const OpgeslagenVersies& v, int tekstRijen);
 
-// The general settings row of a new database: every column of table Algemeen, by name.
+// The general settings row of a new database, by column name: the initial values of the record's
+// description, and the start month, front picture, language and versions of this installation.
 QVariantMap StandaardAlgemeen(const Programma& p);
 
 // The last-entered and last-paired round counters of the season's competitions, poules and club

@@ -32,8 +32,9 @@ bool InitJaar(Programma& p, Diensten& d);
 // database error propagates and nothing is written.
 void CreateJaarGegevens(Programma& p);
 
-// The default rows of a first season, by column name; columns a row does not name are written
-// as 0, false or an empty text.
+// The default rows of a first season, by column name: the initial values of the records'
+// descriptions (initialValues) with the keys; columns a row does not name are written as 0, false
+// or an empty text.
 QVariantMap StandaardJaargeg(int Jaar);
 // Competition 1, named after `competitiewoord` (text (0,0,0,1) 7) and " 1", first letter upper case.
 QVariantMap StandaardGroepgeg(int Jaar, const QString& competitiewoord);

@@ -4,6 +4,7 @@
 #include "afsluitsignalen.h"
 #include "enkeleinstantie.h"
 #include "hoofdform.h"
+#include "programmaicoon.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -17,6 +18,8 @@ int StartProgramma(TProgramma editie, int argc, char** argv)
     // and recognises a running copy by it.
     QApplication::setApplicationDisplayName(EditieNaam(editie));
     QApplication::setApplicationVersion(QString::number(ProgrammaTekstVersie / 1000.0, 'f', 2));
+    // Every window of the program, message boxes included, shows the edition's icon.
+    QApplication::setWindowIcon(ProgrammaIcoon(editie));
 
     // Before any window and before the database is touched: a second copy only wakes the first.
     EnkeleInstantie instantie(QString::fromLatin1(ApplicatieTitel));

@@ -256,29 +256,20 @@ std::optional<int> EersteVrijeToernooiNummer(db::Database& db)
 
 QString KiesVoorplaat(Programma& p)
 {
-    const QString eigen = p.SoortApplicatie == TProgramma::Dammen ? QStringLiteral("dorvalen.jpg") : QStringLiteral("tesmar.jpg");
-    const QString breed = p.SoortApplicatie == TProgramma::Dammen ? QStringLiteral("DorvalenW.jpg") : QStringLiteral("TesmarW.jpg");
-    const QString opgeslagen = p.AlgemeneGegevens.Voorplaat;
-    QString P = opgeslagen.trimmed();
-    if (!P.contains(QLatin1Char('/')))
-        P = p.mappen.ProgrammaMap + P;
     auto bewaar = [&p](const QString& bestand) {
         p.AlgemeneGegevens.Voorplaat = bestand;
         p.AlgemeneGegevens.Write(p.db);
     };
-    if (opgeslagen.trimmed().isEmpty() || !QFileInfo(P).isFile()) {
-        P = p.mappen.ProgrammaMap + eigen;
-        bewaar(P);
+    QString naam = p.AlgemeneGegevens.Voorplaat.trimmed();
+    const QString gezocht = naam.contains(QLatin1Char('/')) ? naam : p.mappen.ProgrammaMap + naam;
+    if (naam.isEmpty() || !QFileInfo(gezocht).isFile()) {
+        naam = p.mappen.ProgrammaMap + EigenVoorplaat(p.SoortApplicatie);
+        bewaar(naam);
     }
-    const QSize scherm = p.Schermgrootte;
-    if (!scherm.isEmpty() && scherm.width() > RoundHalfEven(scherm.height() * 0.95)
-        && QFileInfo(P).fileName().toLower() == eigen)
-        P = QFileInfo(P).path() + QLatin1Char('/') + breed;
-    QFile f(P);
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    bewaar(P);
-    return P;
+    const QString bestand = VoorplaatBestand(p, naam);
+    if (!bestand.isEmpty())
+        bewaar(bestand);
+    return bestand;
 }
 
 bool VolgendeMaandNieuwSeizoen(int HuidigeMaand, int BeginMaand)

@@ -2,7 +2,6 @@
 #include "hoofdform.h"
 
 #include "aboutform.h"
-#include "boekingsitems.h"
 #include "clubgegevensform.h"
 #include "enkeleinstantie.h"
 #include "menutabel.h"
@@ -12,6 +11,7 @@
 #include "werkbalkiconen.h"
 
 #include "app/core/afsluiten.h"
+#include "app/core/boekingsitems.h"
 #include "app/core/hoofdvenster.h"
 #include "app/core/opstart.h"
 #include "app/core/programma.h"
@@ -376,18 +376,14 @@ bool THoofdform::ImporteerTekstenDialoog()
 void THoofdform::LeesMenu()
 {
     Programma& p = *programma_;
-    const int taal = p.sel.HuidigeTaal;
-    if (taal != 0) {
-        KiesHelpBestand(p.mappen.ProgrammaMap, editie_, taal, HelpBestand);
-        KiesQtVertaling(taal);
-        ZetMenuTeksten(LeesMenuTekstRegels(p.db, taal), MenuPosities(*menuBar(), {1, 2, 3, 4, 5, 7}));
-        // A separator keeps its row in the text table (the positions count it) but shows no text:
-        // a menu draws the text of a separator that has one.
-        for (auto& [naam, actie] : items_)
-            if (actie->isSeparator())
-                actie->setText(QString());
-    }
-    LeesObjectTekst(p, 0, 0, 0, 0, this);
+    if (p.sel.HuidigeTaal != 0)
+        KiesQtVertaling(p.sel.HuidigeTaal);
+    club::LeesMenu(p, MenuPosities(*menuBar(), {1, 2, 3, 4, 5, 7}), this, HelpBestand);
+    // A separator keeps its row in the text table (the positions count it) but shows no text:
+    // a menu draws the text of a separator that has one.
+    for (auto& [naam, actie] : items_)
+        if (actie->isSeparator())
+            actie->setText(QString());
 }
 
 void THoofdform::VulBoekingsItems()

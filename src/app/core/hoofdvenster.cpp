@@ -2,17 +2,11 @@
 #include "hoofdvenster.h"
 
 #include "platform/format.h"
+#include "platform/utils.h"
 
 namespace club {
 
 namespace {
-
-QString EersteHoofdletter(QString s)
-{
-    if (!s.isEmpty())
-        s[0] = s[0].toUpper();
-    return s;
-}
 
 // The competition entry of HuidigeGroep, when it is one of the season's.
 const TGroepgegRij* HuidigeCompetitie(const Programma& p)

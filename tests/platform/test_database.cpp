@@ -71,7 +71,14 @@ TEST_F(DataLayer, DescribeGivesFieldsInOrderAndIndexes)
 {
     const TableDef d = db.describe(QStringLiteral("SPELERS"));
     EXPECT_EQ(d.name, QStringLiteral("Spelers"));
-    EXPECT_EQ(d.fieldNames(), sample().fieldNames());
+    const TableDef written = sample();
+    ASSERT_EQ(d.fields.size(), written.fields.size());
+    for (size_t i = 0; i < written.fields.size(); ++i) {
+        const FieldDef& f = written.fields[i];
+        EXPECT_EQ(d.fields[i].name, f.name);
+        EXPECT_EQ(d.fields[i].type, f.type) << f.name.toStdString();
+        EXPECT_EQ(d.fields[i].size, f.size) << f.name.toStdString();
+    }
     EXPECT_EQ(d.field(QStringLiteral("naam"))->size, 5);
     EXPECT_EQ(d.field(QStringLiteral("Bedrag"))->type, FieldType::Currency);
     ASSERT_EQ(d.indexes.size(), 3u);

@@ -229,7 +229,25 @@ TEST_F(DataLayer, BackupIsAReadableCopyAndNeverTheDatabaseItself)
     EXPECT_EQ(errorOf([&] { db.backupTo(t.path(QStringLiteral("link.sqlite"))); }), ErrorKind::Open);
     EXPECT_EQ(QFile(db.path()).size(), size);
     EXPECT_EQ(db.count(QStringLiteral("Spelers")), 1);
+}
+
+TEST_F(DataLayer, VacuumGivesBackTheSpaceOfDeletedRowsAndKeepsTheRest)
+{
+    const QString remark(2000, QLatin1Char('x'));
+    {
+        Transaction tr(db);
+        for (int i = 1; i <= 400; ++i)
+            db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), i}, {QStringLiteral("Opmerking"), remark}});
+        tr.commit();
+    }
+    db.exec(QStringLiteral("DELETE FROM Spelers WHERE Spelernummer > 10"));
+    const qint64 before = QFile(db.path()).size();
+    ASSERT_GT(before, 400 * 2000); // deleting alone leaves the file as large
     db.vacuum();
+    EXPECT_LT(QFile(db.path()).size(), before / 10);
+    EXPECT_EQ(db.count(QStringLiteral("Spelers")), 10);
+    EXPECT_EQ(db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 10}})->getString(u"Opmerking"), remark);
+    EXPECT_EQ(db.indexes(QStringLiteral("Spelers")), (QStringList{QStringLiteral("Primary"), QStringLiteral("NaamIndex"), QStringLiteral("DatumIndex")}));
 }
 
 TEST_F(DataLayer, PreparedStatementsAreReusedSafely)

@@ -71,7 +71,14 @@ TEST_F(DataLayer, DescribeGivesFieldsInOrderAndIndexes)
 {
     const TableDef d = db.describe(QStringLiteral("SPELERS"));
     EXPECT_EQ(d.name, QStringLiteral("Spelers"));
-    EXPECT_EQ(d.fieldNames(), sample().fieldNames());
+    const TableDef written = sample();
+    ASSERT_EQ(d.fields.size(), written.fields.size());
+    for (size_t i = 0; i < written.fields.size(); ++i) {
+        const FieldDef& f = written.fields[i];
+        EXPECT_EQ(d.fields[i].name, f.name);
+        EXPECT_EQ(d.fields[i].type, f.type) << f.name.toStdString();
+        EXPECT_EQ(d.fields[i].size, f.size) << f.name.toStdString();
+    }
     EXPECT_EQ(d.field(QStringLiteral("naam"))->size, 5);
     EXPECT_EQ(d.field(QStringLiteral("Bedrag"))->type, FieldType::Currency);
     ASSERT_EQ(d.indexes.size(), 3u);
@@ -222,7 +229,25 @@ TEST_F(DataLayer, BackupIsAReadableCopyAndNeverTheDatabaseItself)
     EXPECT_EQ(errorOf([&] { db.backupTo(t.path(QStringLiteral("link.sqlite"))); }), ErrorKind::Open);
     EXPECT_EQ(QFile(db.path()).size(), size);
     EXPECT_EQ(db.count(QStringLiteral("Spelers")), 1);
+}
+
+TEST_F(DataLayer, VacuumGivesBackTheSpaceOfDeletedRowsAndKeepsTheRest)
+{
+    const QString remark(2000, QLatin1Char('x'));
+    {
+        Transaction tr(db);
+        for (int i = 1; i <= 400; ++i)
+            db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), i}, {QStringLiteral("Opmerking"), remark}});
+        tr.commit();
+    }
+    db.exec(QStringLiteral("DELETE FROM Spelers WHERE Spelernummer > 10"));
+    const qint64 before = QFile(db.path()).size();
+    ASSERT_GT(before, 400 * 2000); // deleting alone leaves the file as large
     db.vacuum();
+    EXPECT_LT(QFile(db.path()).size(), before / 10);
+    EXPECT_EQ(db.count(QStringLiteral("Spelers")), 10);
+    EXPECT_EQ(db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 10}})->getString(u"Opmerking"), remark);
+    EXPECT_EQ(db.indexes(QStringLiteral("Spelers")), (QStringList{QStringLiteral("Primary"), QStringLiteral("NaamIndex"), QStringLiteral("DatumIndex")}));
 }
 
 TEST_F(DataLayer, PreparedStatementsAreReusedSafely)

@@ -2,6 +2,7 @@
 #include "hoofdvenster.h"
 
 #include "platform/format.h"
+#include "platform/utils.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,13 +10,6 @@
 namespace club {
 
 namespace {
-
-QString EersteHoofdletter(QString s)
-{
-    if (!s.isEmpty())
-        s[0] = s[0].toUpper();
-    return s;
-}
 
 // The competition entry of HuidigeGroep, when it is one of the season's.
 const TGroepgegRij* HuidigeCompetitie(const Programma& p)

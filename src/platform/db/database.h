@@ -138,8 +138,7 @@ public:
     // is the database file itself.
     void backupTo(const QString& file);
 
-    // Internal, for Query and Transaction.
-    QString connectionName() const { return conn_; }
+    // Internal, for Transaction.
     QString enterSavepoint();
     void leaveSavepoint();
 

@@ -157,7 +157,7 @@ DatabaseOpening OpenDatabaseBestand(Programma& p)
     const int taal = OpstartTaal(p);
     DatabaseStatus status = DatabaseStatus::Geopend;
     bool aanmaken = false;
-    QString reden;
+    std::optional<QString> reden; // set when the file can be neither opened nor made
     try {
         if (QFileInfo::exists(p.DBFile))
             status = OpenBestaandeDatabase(p.DBFile, p.db);
@@ -178,11 +178,11 @@ DatabaseOpening OpenDatabaseBestand(Programma& p)
     } catch (const BestandFout& e) {
         reden = e.message();
     }
-    if (!reden.isEmpty()) {
+    if (reden) {
         if (aanmaken)
             SaveErrorMsg(p, QStringLiteral("Programma kan database niet aanmaken."));
         const OpstartTekst tekst = aanmaken ? OpstartTekst::DatabaseNietAanmaken : OpstartTekst::DatabaseNietOpenen;
-        p.ui.message(MessageKind::Error, OpstartBericht(tekst, taal).arg(p.DBFile, reden));
+        p.ui.message(MessageKind::Error, OpstartBericht(tekst, taal).arg(p.DBFile, *reden));
         return DatabaseOpening::Mislukt;
     }
     if (!IsWritable(p.DBFile))

@@ -29,9 +29,12 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -476,6 +479,28 @@ Answer THoofdform::KopieerJaarVraag()
     TKopieerJaarForm dlg(*programma_, *this, this);
     dlg.exec();
     return dlg.Antwoord();
+}
+
+DatabaseAntwoord THoofdform::DatabaseOnbereikbaar(const DatabaseVraag& vraag)
+{
+    QMessageBox box(QMessageBox::Warning, vraag.titel, vraag.tekst, QMessageBox::NoButton, this);
+    std::map<QAbstractButton*, DatabaseKeuze> keuzes;
+    auto knop = [&](const QString& tekst, QMessageBox::ButtonRole rol, DatabaseKeuze keuze) {
+        if (!tekst.isEmpty())
+            keuzes[box.addButton(tekst, rol)] = keuze;
+    };
+    knop(vraag.opnieuw, QMessageBox::AcceptRole, DatabaseKeuze::Opnieuw);
+    knop(vraag.andereMap, QMessageBox::ActionRole, DatabaseKeuze::AndereMap);
+    knop(vraag.nieuweDatabase, QMessageBox::ActionRole, DatabaseKeuze::NieuweDatabase);
+    knop(vraag.stoppen, QMessageBox::RejectRole, DatabaseKeuze::Stoppen);
+    box.exec();
+    // Closing the box by its title bar or Escape stops, as the Stop button does.
+    const auto gekozen = keuzes.find(box.clickedButton());
+    DatabaseAntwoord antwoord;
+    antwoord.keuze = gekozen == keuzes.end() ? DatabaseKeuze::Stoppen : gekozen->second;
+    if (antwoord.keuze == DatabaseKeuze::AndereMap)
+        antwoord.map = QFileDialog::getExistingDirectory(this, vraag.kiesMapTitel, vraag.beginMap);
+    return antwoord;
 }
 
 // The timer -------------------------------------------------------------------------------------

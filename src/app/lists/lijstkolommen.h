@@ -106,8 +106,9 @@ std::vector<KolomKop> KolomKoppen(const LijstKolommen& kolommen);
 // vertical scroll bar plus 4.
 int LijstViewBreedte(const LijstKolommen& kolommen, int SchermBreedte, int ScrollBarBreedte);
 
-// The field by which a person list orders its rows when the user sorts on the column of item ItemNr;
-// the list puts it before the surname and the first name in its "Order by".
+// The field by which a person list orders its rows when the user sorts on the column of item ItemNr
+// (LijstItem::Sorteerveld of the person items, the surname for any other number); the list puts it
+// before the surname and the first name in its "Order by".
 QString KolomnamenSpelers(int ItemNr);
 
 } // namespace club

@@ -43,8 +43,6 @@ public:
     // StijgerRangNummer or TPRRangNummer; 0 for a person list).
     int Rang(const db::Row& rij) const { return LijstRang(rij, kolommen_.Lijst); }
 
-    const LijstKolommen& Kolommen() const { return kolommen_; }
-
 private:
     Programma& p_;
     const LijstKolommen& kolommen_;

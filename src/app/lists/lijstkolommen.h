@@ -21,7 +21,6 @@ namespace club {
 
 // Item numbers of the list layouts.
 namespace lijstitem {
-constexpr int Rangnummer = 50;       // the rank column of every competition list
 constexpr int AfwRedenOffset = 200;  // item 200 + n is the competition's own absence reason n
 constexpr int EersteAfwReden = 201;
 constexpr int LaatsteAfwReden = 210;

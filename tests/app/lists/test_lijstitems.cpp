@@ -75,16 +75,18 @@ TEST_F(LijstItemVelden, EveryFieldATableNamesIsOneTheListsQueryGives)
     ASSERT_EQ(stand.size(), 1u);
     const std::set<QString> persoonVelden = Velden(leden[0]);
     const std::set<QString> standVelden = Velden(stand[0]);
-    for (const LijstItem& i : PersoonItems())
-        if (!i.Veld.isEmpty())
-            EXPECT_TRUE(persoonVelden.count(i.Veld.toString().toLower())) << "item " << i.VolgNr;
-    for (const LijstItem& i : CompetitieItems())
-        if (!i.Veld.isEmpty())
-            EXPECT_TRUE(standVelden.count(i.Veld.toString().toLower())) << "item " << i.VolgNr;
+    for (const auto& [items, velden] : {std::pair{PersoonItems(), &persoonVelden}, std::pair{CompetitieItems(), &standVelden}})
+        for (const LijstItem& i : items) {
+            if (!i.Veld.isEmpty()) {
+                EXPECT_TRUE(velden->count(i.Veld.toString().toLower())) << "item " << i.VolgNr;
+            }
+        }
 
-    // A person list orders on the sort field of any item without an ambiguous or unknown name.
+    // A person list orders on the sort field of any item: a field of the joined tables, never an
+    // unknown or ambiguous name (the sort fields resolve against the tables when the select does not
+    // name them).
     for (const LijstItem& i : PersoonItems()) {
-        const QString sql = QStringLiteral("Select s.*, l.Lidnummer From Spelers s, Leden l "
+        const QString sql = QStringLiteral("Select s.Naam, s.Voornaam, l.Lidnummer From Spelers s, Leden l "
                                            "Where l.Spelernummer = s.Spelernummer Order by %1, Naam, Voornaam")
                                 .arg(i.Sorteerveld());
         EXPECT_NO_THROW(p.db.query(sql).all()) << "item " << i.VolgNr << ": " << sql.toStdString();

@@ -28,7 +28,8 @@ TEST(ScriptedUi, AnUnscriptedQuestionFailsAndAnswersTheWayThatStops)
     for (const auto& [knoppen, verwacht] : gevallen) {
         test::ScriptedUi ui;
         Answer a = Answer::Yes;
-        EXPECT_NONFATAL_FAILURE(a = ui.question(MessageKind::Information, QStringLiteral("Delete everything?"), knoppen),
+        const QString vraag = QStringLiteral("Delete everything?");
+        EXPECT_NONFATAL_FAILURE(a = ui.question(MessageKind::Information, vraag, knoppen),
                                 "Unscripted question: Delete everything?");
         EXPECT_EQ(a, verwacht) << int(knoppen);
     }

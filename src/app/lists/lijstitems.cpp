@@ -556,7 +556,7 @@ std::span<const LijstItem> CompetitieItems()
 
 const LijstItem* ZoekItem(std::span<const LijstItem> items, int VolgNr)
 {
-    const auto it = std::find_if(items.begin(), items.end(), [VolgNr](const LijstItem& i) { return i.VolgNr == VolgNr; });
+    const auto it = std::ranges::find(items, VolgNr, &LijstItem::VolgNr);
     return it == items.end() ? nullptr : &*it;
 }
 

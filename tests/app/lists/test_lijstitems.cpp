@@ -75,7 +75,9 @@ TEST_F(LijstItemVelden, EveryFieldATableNamesIsOneTheListsQueryGives)
     ASSERT_EQ(stand.size(), 1u);
     const std::set<QString> persoonVelden = Velden(leden[0]);
     const std::set<QString> standVelden = Velden(stand[0]);
-    for (const auto& [items, velden] : {std::pair{PersoonItems(), &persoonVelden}, std::pair{CompetitieItems(), &standVelden}})
+    const std::pair<std::span<const LijstItem>, const std::set<QString>*> tabellen[] = {
+        {PersoonItems(), &persoonVelden}, {CompetitieItems(), &standVelden}};
+    for (const auto& [items, velden] : tabellen)
         for (const LijstItem& i : items) {
             if (!i.Veld.isEmpty()) {
                 EXPECT_TRUE(velden->count(i.Veld.toString().toLower())) << "item " << i.VolgNr;

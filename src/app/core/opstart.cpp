@@ -2,6 +2,7 @@
 #include "opstart.h"
 
 #include "databasebestand.h"
+#include "helponderwerpen.h"
 #include "hoofdvenster.h"
 #include "seizoen.h"
 #include "versiecontrole.h"
@@ -389,7 +390,7 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
 
     if (bijgewerkt) {
         SorteerAlleCompetities(p, d);
-        d.ToonHelp(QStringLiteral("VersieBeheer.htm"));
+        d.ToonHelp(HelpBestandsnaam(HelpOnderwerp::VersieBeheer));
     } else if (d.TestHoogsteWaarde(p.sel.HuidigeGroep)) {
         SorteerAlleCompetities(p, d);
     }

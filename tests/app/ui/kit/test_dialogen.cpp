@@ -16,6 +16,8 @@
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
@@ -275,10 +277,83 @@ TEST_F(KitHelp, OneWindowShowsTheTopicAskedAndClosesAtShutdown)
     EXPECT_FALSE(h->isVisible());
 }
 
-TEST_F(KitHelp, AMissingPageIsNamed)
+TEST_F(KitHelp, AMissingPageIsNamedByItsTopicOnly)
 {
     HelpVenster* h = HelpVenster::Van(p, &hoofd);
-    EXPECT_FALSE(h->ToonOnderwerp(map, QStringLiteral("BestaatNiet.htm")));
-    EXPECT_EQ(h->browser()->toPlainText(), QStringLiteral("Pagina %1 ontbreekt.").arg(map + QStringLiteral("BestaatNiet.htm")));
+    EXPECT_FALSE(h->ToonOnderwerp(map, QStringLiteral("::/BestaatNiet")));
+    EXPECT_EQ(h->browser()->toPlainText(), QStringLiteral("Pagina BestaatNiet.htm ontbreekt."));
     EXPECT_EQ(HelpPagina(QStringLiteral("/h"), QStringLiteral("  ::/Topic ")), QStringLiteral("/h/Topic.htm"));
+}
+
+// Help is asked for from modal dialogs: there it must scroll, take clicks and close while the dialog
+// stays open, also from a dialog opened by a dialog and after that one has closed.
+TEST_F(KitHelp, UsableAndClosableWhileModalDialogsAreOpen)
+{
+    QString lang = QStringLiteral("<html><head><title>Lang</title></head><body>");
+    for (int i = 0; i < 300; ++i)
+        lang += QStringLiteral("<p>Regel %1</p>").arg(i);
+    schrijf("Lang.htm", (lang + QStringLiteral("</body></html>")).toUtf8().constData());
+    hoofd.resize(400, 300);
+    hoofd.show();
+
+    QDialog dialoog(&hoofd);
+    auto* helpKnop = new QPushButton(QStringLiteral("Help"), &dialoog);
+    QObject::connect(helpKnop, &QPushButton::clicked, [&] { HelpVenster::Toon(p, &hoofd, map, QStringLiteral("Lang.htm")); });
+    QDialog tweede(&dialoog);
+
+    HelpVenster* h = nullptr;
+    // Page Down on the long page, sent as the window system sends it (a blocked window never sees it).
+    auto scrollt = [&] {
+        h->browser()->setSource(QUrl::fromLocalFile(map + QStringLiteral("Lang.htm")));
+        QScrollBar* balk = h->browser()->verticalScrollBar();
+        balk->setValue(0);
+        QTest::keyClick(h->windowHandle(), Qt::Key_PageDown);
+        return balk->value() > 0;
+    };
+    auto klikInhoud = [&] {
+        auto* inhoud = h->findChild<QToolButton*>(QStringLiteral("SpeedButton3"));
+        QTest::mouseClick(h->windowHandle(), Qt::LeftButton, {}, inhoud->mapTo(h, inhoud->rect().center()));
+        return h->Pagina().endsWith(QStringLiteral("/Helpcontent.htm"));
+    };
+
+    bool klaar = false;
+    QTimer::singleShot(0, &dialoog, [&] {
+        ASSERT_EQ(QApplication::activeModalWidget(), &dialoog);
+        helpKnop->click();
+        h = hoofd.findChild<HelpVenster*>();
+        ASSERT_NE(h, nullptr);
+        EXPECT_TRUE(scrollt());
+        EXPECT_TRUE(klikInhoud());
+
+        // A dialog of the dialog: the help window, already open, follows it.
+        QTimer::singleShot(0, &tweede, [&] {
+            EXPECT_TRUE(scrollt());
+            EXPECT_TRUE(klikInhoud());
+            tweede.accept();
+        });
+        tweede.exec();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(scrollt()) << "the first dialog is still open";
+
+        QTest::keyClick(h->windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(h->isVisible());
+        EXPECT_TRUE(dialoog.isVisible());
+
+        // Opened again in the open dialog: the same window, usable at once.
+        helpKnop->click();
+        EXPECT_EQ(hoofd.findChildren<HelpVenster*>().size(), 1);
+        EXPECT_TRUE(h->isVisible());
+        EXPECT_TRUE(scrollt());
+        klaar = true;
+        dialoog.accept();
+    });
+    EXPECT_EQ(dialoog.exec(), QDialog::Accepted);
+    EXPECT_TRUE(klaar);
+
+    // Without a dialog the window is the main window's again, and closes with it.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h->windowHandle()->transientParent(), hoofd.windowHandle());
+    EXPECT_TRUE(scrollt());
+    HelpVenster::Sluit(&hoofd);
+    EXPECT_FALSE(h->isVisible());
 }

@@ -4,11 +4,13 @@
 #include "app/ui/kit/helpvenster.h"
 #include "app/ui/kit/importdialogen.h"
 #include "app/ui/kit/messageboxui.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "database/schema.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -22,6 +24,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <optional>
+#include <stdexcept>
 
 using namespace club;
 
@@ -210,6 +214,71 @@ TEST(KitMessageBoxes, BusyCursorAndStatusText)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     ui.busy(false); // one too many changes nothing
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The guard keeps the busy cursor for its scope however the scope ends, nested or left by an exception.
+TEST(KitMessageBoxes, BusyCursorGuard)
+{
+    MessageBoxUi ui;
+    std::vector<QString> status;
+    ui.setStatusDoel([&](const QString& s) { status.push_back(s); });
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    try {
+        const BusyCursor buiten(ui, BusyCursor::ClearsStatus);
+        ui.status(QStringLiteral("Bezig"));
+        {
+            const BusyCursor binnen(ui);
+            ASSERT_NE(QApplication::overrideCursor(), nullptr);
+            EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        }
+        EXPECT_NE(QApplication::overrideCursor(), nullptr) << "the outer guard still holds";
+        throw std::runtime_error("mislukt");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(status, (std::vector<QString>{"Bezig", ""}));
+}
+
+// The question before a dialog with changes closes, and what each answer does to the dialog.
+TEST(KitSluitvraag, EachAnswerClosesOrKeepsTheDialog)
+{
+    struct Geval {
+        bool gewijzigd;
+        std::optional<Answer> antwoord; // none: nothing may be asked
+        bool opslaanLukt;
+        SluitKeuze keuze;
+        int opgeslagen;
+        bool open;
+        int uitslag;
+    };
+    const Geval gevallen[] = {
+        {false, std::nullopt, true, SluitKeuze::ZonderOpslaan, 0, false, QDialog::Rejected},
+        {true, Answer::No, true, SluitKeuze::ZonderOpslaan, 0, false, QDialog::Rejected},
+        {true, Answer::Yes, true, SluitKeuze::Opgeslagen, 1, false, QDialog::Accepted},
+        // A save that fails has told the user why; the changes stay in the open dialog.
+        {true, Answer::Yes, false, SluitKeuze::Blijven, 1, true, -1},
+        {true, Answer::Cancel, true, SluitKeuze::Blijven, 0, true, -1},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(int(g.keuze));
+        test::ScriptedUi ui;
+        if (g.antwoord)
+            ui.answers = {*g.antwoord};
+        QDialog d;
+        int uitslag = -1;
+        QObject::connect(&d, &QDialog::finished, [&](int r) { uitslag = r; });
+        d.show();
+        int opgeslagen = 0;
+        EXPECT_EQ(SluitMetVraag(d, ui, g.gewijzigd, QStringLiteral("Opslaan?"), [&] {
+                      ++opgeslagen;
+                      return g.opslaanLukt;
+                  }),
+                  g.keuze);
+        EXPECT_EQ(ui.questions, g.antwoord ? std::vector<QString>{"Opslaan?"} : std::vector<QString>{});
+        EXPECT_EQ(opgeslagen, g.opgeslagen);
+        EXPECT_EQ(d.isVisible(), g.open);
+        EXPECT_EQ(uitslag, g.uitslag);
+    }
 }
 
 namespace {

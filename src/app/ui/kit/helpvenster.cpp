@@ -96,11 +96,15 @@ bool HelpVenster::ToonOnderwerp(const QString& HelpBestand, const QString& onder
         browser_->setPlainText(tekst);
         titel();
     }
+    // Joined to an open modal window before it shows, so that the window manager, which reads the
+    // window's owner when it is shown, also knows it as that window's.
+    if (!windowHandle())
+        create();
+    VolgModaalVenster();
     if (isMinimized())
         showNormal();
     else
         show();
-    VolgModaalVenster();
     raise();
     activateWindow();
     browser_->setFocus();

@@ -135,6 +135,7 @@ TEST(KitHelpPages, FolderByEditionAndLanguage)
 TEST(KitHelpPages, EveryTopicHasItsPagesAndEveryLinkLeadsToAPage)
 {
     const QRegularExpression link(QStringLiteral("href=\"([^\"]*)\""));
+    const QRegularExpression plaatshouder(QStringLiteral("@[A-Z]+@"));
     for (const TProgramma editie : {TProgramma::Schaken, TProgramma::Dammen})
         for (const int taal : {1, 2}) {
             QString map;
@@ -149,7 +150,7 @@ TEST(KitHelpPages, EveryTopicHasItsPagesAndEveryLinkLeadsToAPage)
                 QFile f(pagina.filePath());
                 ASSERT_TRUE(f.open(QIODevice::ReadOnly));
                 const QString html = QString::fromUtf8(f.readAll());
-                EXPECT_FALSE(html.contains(QLatin1Char('@'))) << pagina.fileName().toStdString();
+                EXPECT_FALSE(html.contains(plaatshouder)) << pagina.fileName().toStdString();
                 EXPECT_TRUE(html.contains(EditieNaam(editie))) << pagina.fileName().toStdString();
                 for (auto m = link.globalMatch(html); m.hasNext();) {
                     const QString doel = m.next().captured(1).section(QLatin1Char('#'), 0, 0);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 namespace club {
 
@@ -104,7 +105,7 @@ void Afsluiten(Programma& p)
 
     if (!p.mappen.DBBackupPath.isEmpty()) {
         p.ui.status(statusTekst);
-        p.ui.busy(true);
+        std::optional<BusyCursor> bezig(std::in_place, p.ui, BusyCursor::ClearsStatus);
         const QString backup = p.mappen.DBBackupPath
             + BackupBestandsnaam(p.SoortApplicatie, p.mappen.DBBackupNr, p.AlgemeneGegevens.BackupHistorisch);
         QString reden;
@@ -121,8 +122,7 @@ void Afsluiten(Programma& p)
                 reden = e.message();
             }
         }
-        p.ui.busy(false);
-        p.ui.status(QString());
+        bezig.reset();
         if (!reden.isEmpty())
             p.ui.message(MessageKind::Warning,
                          foutTekst.contains(QLatin1String("%1")) ? foutTekst.arg(reden) : foutTekst + QLatin1Char('\n') + reden);

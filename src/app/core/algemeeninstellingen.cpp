@@ -74,9 +74,10 @@ public:
 
     AlgemeenOpslag Voer()
     {
-        p.ui.busy(true);
-        const bool goed = Controleer() && Pas();
-        p.ui.busy(false);
+        const bool goed = [this] {
+            const BusyCursor bezig(p.ui);
+            return Controleer() && Pas();
+        }();
         if (goed)
             r.Sluiten = true;
         return r;
@@ -683,15 +684,7 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
     nieuweMappen.DBPath = map;
     const QString doel = DBFile(p.SoortApplicatie, nieuweMappen);
     const bool bestond = QFile::exists(doel);
-    p.ui.busy(true);
-    struct Klaar {
-        Programma& p;
-        ~Klaar()
-        {
-            p.ui.status(QString());
-            p.ui.busy(false);
-        }
-    } klaar{p};
+    const BusyCursor bezig(p.ui, BusyCursor::ClearsStatus);
 
     // The database is opened, or made whole, on a connection of its own: the program stays on
     // its database until the new one is known to be usable.

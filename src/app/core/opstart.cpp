@@ -3,6 +3,7 @@
 
 #include "afsluiten.h"
 #include "databasebestand.h"
+#include "helponderwerpen.h"
 #include "hoofdvenster.h"
 #include "opstartteksten.h"
 #include "seizoen.h"
@@ -396,7 +397,7 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
 
     if (bijgewerkt) {
         SorteerAlleCompetities(p, d);
-        d.ToonHelp(QStringLiteral("VersieBeheer.htm"));
+        d.ToonHelp(HelpBestandsnaam(HelpOnderwerp::VersieBeheer));
     } else if (d.TestHoogsteWaarde(p.sel.HuidigeGroep)) {
         SorteerAlleCompetities(p, d);
     }

@@ -9,7 +9,12 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace club {
 
@@ -147,6 +152,70 @@ bool DoCopyFile(const QString& source, const QString& destination, QString* erro
     if (!out.commit())
         return fail(QStringLiteral("Cannot write %1: %2").arg(destination, out.errorString()));
     return true;
+}
+
+bool CreatePrivateFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+namespace {
+
+bool syncPath(const QByteArray& path, int flags)
+{
+    const int fd = ::open(path.constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+bool SyncToDisk(const QString& path)
+{
+    return syncPath(QFile::encodeName(path), O_RDONLY);
+}
+
+bool ReplaceDurably(const QString& from, const QString& to, QString* error)
+{
+    auto fail = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(to);
+    if (!syncPath(f, O_RDONLY))
+        return fail(QStringLiteral("Cannot write %1 to disk: %2").arg(from, QString::fromLocal8Bit(std::strerror(errno))));
+    if (std::rename(f.constData(), t.constData()) != 0)
+        return fail(QStringLiteral("Cannot rename %1 to %2: %3").arg(from, to, QString::fromLocal8Bit(std::strerror(errno))));
+    // The new name itself lives in the folder. A folder that cannot be synced (some network file
+    // systems refuse) still holds the complete file.
+    syncPath(QFile::encodeName(QFileInfo(to).absolutePath()), O_RDONLY | O_DIRECTORY);
+    return true;
+}
+
+void KeepPrivate(const QString& path)
+{
+    struct stat st {};
+    const QByteArray p = QFile::encodeName(path);
+    if (::stat(p.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+        return;
+    if (st.st_mode & (S_IWGRP | S_IWOTH))
+        return;
+    const mode_t wanted = st.st_mode & ~(S_IRGRP | S_IROTH | S_IXGRP | S_IXOTH) & 07777;
+    if (wanted != (st.st_mode & 07777))
+        ::chmod(p.constData(), wanted);
+}
+
+bool IsWritable(const QString& path)
+{
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
 }
 
 } // namespace club

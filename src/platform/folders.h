@@ -35,4 +35,25 @@ bool SameFile(const QString& a, const QString& b);
 // an English description in *error (when given); the caller shows its own message.
 bool DoCopyFile(const QString& source, const QString& destination, QString* error = nullptr);
 
+// Creates an empty file that only its owner may read and write. False when the file exists
+// already or cannot be made.
+bool CreatePrivateFile(const QString& path);
+
+// Writes a file's contents through to the disk (fsync). False when that fails.
+bool SyncToDisk(const QString& path);
+
+// Renames `from` to `to`, replacing `to`: `from` is written through to the disk first and the
+// folder afterwards, so after a power cut `to` holds either its old or its new contents, whole.
+// On failure returns false with an English description in *error (when given); `from` stays.
+bool ReplaceDurably(const QString& from, const QString& to, QString* error = nullptr);
+
+// Takes the rights to read away from group and others on a file the user owns, so that files
+// holding passwords made by older versions become private too. A file that group or others may
+// write is shared on purpose and left as it is.
+void KeepPrivate(const QString& path);
+
+// Whether this process may write the file, or create files in the folder: the real rights,
+// including a file system mounted read-only.
+bool IsWritable(const QString& path);
+
 } // namespace club

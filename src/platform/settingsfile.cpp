@@ -1,6 +1,8 @@
 // The settings file through QSettings in INI format.
 #include "settingsfile.h"
 
+#include "folders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +18,17 @@ namespace {
 QString key(const QString& name)
 {
     return QStringLiteral("Database/") + name;
+}
+
+// The folder of the file, made for the user alone when it is missing.
+bool makeFolder(const QString& folder)
+{
+    if (QFileInfo(folder).isDir())
+        return true;
+    if (!QDir().mkpath(folder))
+        return false;
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return true;
 }
 
 } // namespace
@@ -42,6 +55,9 @@ QString SettingsFile::value(const QString& name) const
 
 bool SettingsFile::setValue(const QString& name, const QString& text)
 {
+    // QSettings keeps the rights of the file it replaces: a private file stays private.
+    if (makeFolder(QFileInfo(path_).absolutePath()) && !CreatePrivateFile(path_))
+        KeepPrivate(path_);
     QSettings s(path_, QSettings::IniFormat);
     s.setValue(key(name), text);
     s.sync();
@@ -51,7 +67,7 @@ bool SettingsFile::setValue(const QString& name, const QString& text)
 bool SettingsFile::isWritable() const
 {
     const QFileInfo info(path_);
-    if (!QDir().mkpath(info.absolutePath()))
+    if (!makeFolder(info.absolutePath()))
         return false;
     if (info.exists()) {
         QFile f(path_);

@@ -24,6 +24,27 @@ public:
     virtual void busy(bool on) { (void)on; }
 };
 
+// The busy cursor for the life of a scope, whichever way the scope is left (a return, an exception).
+// Guards nest: the cursor goes back when the outermost one ends. An action that reports its steps in
+// the status text clears that text as well when it ends.
+class BusyCursor {
+public:
+    enum Status { KeepsStatus, ClearsStatus };
+    explicit BusyCursor(UserInterface& ui, Status status = KeepsStatus) : ui_(ui), status_(status) { ui_.busy(true); }
+    ~BusyCursor()
+    {
+        if (status_ == ClearsStatus)
+            ui_.status(QString());
+        ui_.busy(false);
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    UserInterface& ui_;
+    Status status_;
+};
+
 // Progress of a long job: position out of maximum. Jobs call it as they go; a dialog shows a bar.
 using Progress = std::function<void(int position, int maximum)>;
 

@@ -23,4 +23,11 @@ QString SeizoenTekst(int Jaar, int Maand)
     return twoDigits(Jaar) + QLatin1Char('/') + twoDigits(Jaar + 1);
 }
 
+QString EersteHoofdletter(QString s)
+{
+    if (!s.isEmpty())
+        s[0] = s[0].toUpper();
+    return s;
+}
+
 } // namespace club

@@ -1,4 +1,5 @@
-// Small routines the whole program calls: the larger and smaller of two numbers, the season caption.
+// Small routines the whole program calls: the larger and smaller of two numbers, the season caption,
+// a word with a capital.
 #pragma once
 
 #include <QString>
@@ -12,5 +13,10 @@ int Min(int a, int b);
 // four positions when the season is a calendar year (`Maand` 1 or less: "2019"), otherwise the last
 // two digits of both calendar years ("19/20", "09/10", "99/00").
 QString SeizoenTekst(int Jaar, int Maand);
+
+// The text with its first character as a capital ("seizoen" gives "Seizoen", "école" "École"); the
+// rest is left as it is. The words of the text table are stored in lower case where a sentence uses
+// them, so a caption or a name that starts with one asks for this.
+QString EersteHoofdletter(QString s);
 
 } // namespace club

@@ -1,8 +1,12 @@
 // The data layer: opening, checked writes, empty values, transactions and schema changes.
 #include "testsupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace club;
 using namespace club::db;
@@ -38,6 +42,12 @@ ErrorKind errorOf(const std::function<void()>& f)
     return ErrorKind::Sql;
 }
 
+int mode(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
 struct DataLayer : ::testing::Test {
     test::TempDb t;
     Database& db = t.db;
@@ -60,6 +70,61 @@ TEST(DatabaseOpen, RefusesAFileThatIsNotADatabase)
     EXPECT_EQ(QFile(path).size(), 4096); // left as it was
 }
 
+TEST(DatabaseOpen, ALockHeldByAnotherConnectionIsBusyNotDamage)
+{
+    test::TempDb t;
+    t.db.createTable(sample());
+    t.db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}});
+    const QString path = t.db.path();
+
+    // Another program in the middle of writing holds the file exclusively: even reading waits.
+    t.db.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    t.db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 2}});
+    Database other;
+    other.setBusyTimeout(20);
+    try {
+        other.open(path, false);
+        ADD_FAILURE() << "opened a locked database";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::Busy) << e.message().toStdString();
+    }
+    EXPECT_FALSE(other.isOpen());
+    t.db.exec(QStringLiteral("COMMIT"));
+
+    // A writer that merely reserved the file lets others read, but not write.
+    other.open(path, false);
+    t.db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    EXPECT_EQ(other.count(QStringLiteral("Spelers")), 2);
+    EXPECT_EQ(errorOf([&] { other.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 3}}); }), ErrorKind::Busy);
+    t.db.exec(QStringLiteral("COMMIT"));
+    other.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 3}});
+    EXPECT_EQ(t.db.count(QStringLiteral("Spelers")), 3);
+}
+
+TEST_F(DataLayer, AReadOnlyDatabaseSaysSoWithoutShowingTheStatement)
+{
+    db.exec(QStringLiteral("PRAGMA query_only = 1")); // SQLite refuses writes as for a read-only file
+    try {
+        db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}});
+        ADD_FAILURE() << "a read-only database took a row";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::ReadOnly);
+        EXPECT_FALSE(e.message().contains(QStringLiteral("INSERT"), Qt::CaseInsensitive)) << e.message().toStdString();
+        EXPECT_TRUE(e.statement().startsWith(QStringLiteral("INSERT INTO \"Spelers\"")));
+    }
+}
+
+TEST(DatabaseOpen, ANewFileIsReadableByItsOwnerAlone)
+{
+    QTemporaryDir dir;
+    Database db;
+    db.open(dir.filePath(QStringLiteral("new.sqlite")));
+    db.exec(QStringLiteral("CREATE TABLE t (a INTEGER)"));
+    EXPECT_EQ(mode(db.path()), 0600);
+    db.backupTo(dir.filePath(QStringLiteral("copy.sqlite")));
+    EXPECT_EQ(mode(dir.filePath(QStringLiteral("copy.sqlite"))), 0600);
+}
+
 TEST(DatabaseOpen, MissingFileWithoutCreateIsRefused)
 {
     QTemporaryDir dir;
@@ -71,7 +136,14 @@ TEST_F(DataLayer, DescribeGivesFieldsInOrderAndIndexes)
 {
     const TableDef d = db.describe(QStringLiteral("SPELERS"));
     EXPECT_EQ(d.name, QStringLiteral("Spelers"));
-    EXPECT_EQ(d.fieldNames(), sample().fieldNames());
+    const TableDef written = sample();
+    ASSERT_EQ(d.fields.size(), written.fields.size());
+    for (size_t i = 0; i < written.fields.size(); ++i) {
+        const FieldDef& f = written.fields[i];
+        EXPECT_EQ(d.fields[i].name, f.name);
+        EXPECT_EQ(d.fields[i].type, f.type) << f.name.toStdString();
+        EXPECT_EQ(d.fields[i].size, f.size) << f.name.toStdString();
+    }
     EXPECT_EQ(d.field(QStringLiteral("naam"))->size, 5);
     EXPECT_EQ(d.field(QStringLiteral("Bedrag"))->type, FieldType::Currency);
     ASSERT_EQ(d.indexes.size(), 3u);
@@ -222,7 +294,54 @@ TEST_F(DataLayer, BackupIsAReadableCopyAndNeverTheDatabaseItself)
     EXPECT_EQ(errorOf([&] { db.backupTo(t.path(QStringLiteral("link.sqlite"))); }), ErrorKind::Open);
     EXPECT_EQ(QFile(db.path()).size(), size);
     EXPECT_EQ(db.count(QStringLiteral("Spelers")), 1);
+}
+
+TEST_F(DataLayer, VacuumGivesBackTheSpaceOfDeletedRowsAndKeepsTheRest)
+{
+    const QString remark(2000, QLatin1Char('x'));
+    {
+        Transaction tr(db);
+        for (int i = 1; i <= 400; ++i)
+            db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), i}, {QStringLiteral("Opmerking"), remark}});
+        tr.commit();
+    }
+    db.exec(QStringLiteral("DELETE FROM Spelers WHERE Spelernummer > 10"));
+    const qint64 before = QFile(db.path()).size();
+    ASSERT_GT(before, 400 * 2000); // deleting alone leaves the file as large
     db.vacuum();
+    EXPECT_LT(QFile(db.path()).size(), before / 10);
+    EXPECT_EQ(db.count(QStringLiteral("Spelers")), 10);
+    EXPECT_EQ(db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 10}})->getString(u"Opmerking"), remark);
+    EXPECT_EQ(db.indexes(QStringLiteral("Spelers")), (QStringList{QStringLiteral("Primary"), QStringLiteral("NaamIndex"), QStringLiteral("DatumIndex")}));
+}
+
+TEST_F(DataLayer, ABackupThatFailsLeavesTheOldCopyAndNoPartFile)
+{
+    db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}});
+    const QString copy = t.path(QStringLiteral("backup/copy.sqlite"));
+    QDir().mkpath(t.path(QStringLiteral("backup")));
+    const QString part = Database::backupPartFile(copy);
+    EXPECT_EQ(part, t.path(QStringLiteral("backup/.copy.sqlite.part")));
+    QFile stale(part);
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("what a killed backup left"); // VACUUM INTO would refuse a file that is not empty
+    stale.close();
+    db.backupTo(copy);
+    EXPECT_FALSE(QFile::exists(part));
+    QFile old(copy);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    const QByteArray before = old.readAll();
+    old.close();
+
+    // A copy cannot be made inside an open transaction: it fails after the part file was made.
+    {
+        Transaction open(db);
+        db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 2}});
+        EXPECT_EQ(errorOf([&] { db.backupTo(copy); }), ErrorKind::Sql);
+    }
+    EXPECT_EQ(QDir(t.path(QStringLiteral("backup"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("copy.sqlite")});
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), before);
 }
 
 TEST_F(DataLayer, PreparedStatementsAreReusedSafely)

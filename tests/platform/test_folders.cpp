@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace club;
@@ -19,6 +20,13 @@ void writeFile(const QString& path, const QByteArray& data)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
     ASSERT_EQ(f.write(data), data.size());
+}
+
+// The rights of a file as the shell shows them: 0644, 0600.
+int mode(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
 QByteArray readFile(const QString& path)
@@ -194,4 +202,38 @@ TEST_F(Folders, AFailedCopyLeavesTheDestinationAsItWas)
     EXPECT_FALSE(DoCopyFile(path(QStringLiteral("src")), path(QStringLiteral("folder")), &error));
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("folder"))).isDir());
     EXPECT_FALSE(DoCopyFile(path(QStringLiteral("src")), path(QStringLiteral("nowhere/dst.sqlite"))));
+}
+
+TEST_F(Folders, KeepPrivateClosesFilesOthersMayOnlyRead)
+{
+    // Group members or others who may write: shared on purpose.
+    const std::pair<int, int> cases[] = {{0644, 0600}, {0640, 0600}, {0600, 0600}, {0664, 0664}, {0666, 0666}};
+    const QString file = path(QStringLiteral("Tesmar.sqlite"));
+    writeFile(file, "data");
+    for (const auto& [before, after] : cases) {
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode_t(before)), 0);
+        KeepPrivate(file);
+        EXPECT_EQ(mode(file), after) << std::oct << before;
+    }
+    EXPECT_EQ(readFile(file), QByteArray("data"));
+}
+
+TEST_F(Folders, CreatePrivateFileAndReplaceDurably)
+{
+    const QString part = path(QStringLiteral(".copy.part"));
+    ASSERT_TRUE(CreatePrivateFile(part));
+    EXPECT_FALSE(CreatePrivateFile(part)); // never an existing file
+    EXPECT_EQ(mode(part), 0600);
+    writeFile(part, "new contents");
+    const QString target = path(QStringLiteral("copy"));
+    writeFile(target, "old contents");
+    ASSERT_TRUE(ReplaceDurably(part, target));
+    EXPECT_EQ(readFile(target), QByteArray("new contents"));
+    EXPECT_EQ(mode(target), 0600);
+    EXPECT_FALSE(QFileInfo::exists(part));
+
+    QString error;
+    EXPECT_FALSE(ReplaceDurably(path(QStringLiteral("missing")), target, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("missing"))) << error.toStdString();
+    EXPECT_EQ(readFile(target), QByteArray("new contents"));
 }

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace club;
 
 namespace {
@@ -22,6 +24,12 @@ QString underAFile(const QTemporaryDir& dir)
     QFile f(dir.filePath(QStringLiteral("plain")));
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     return dir.filePath(QStringLiteral("plain/tesmar/Tesmar.ini"));
+}
+
+int mode(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
 } // namespace
@@ -93,4 +101,20 @@ TEST(SettingsFile, DefaultPathIsPerEdition)
 {
     EXPECT_TRUE(SettingsFile::defaultPath(QStringLiteral("Tesmar")).endsWith(QStringLiteral("/tesmar/Tesmar.ini")));
     EXPECT_TRUE(SettingsFile::defaultPath(QStringLiteral("Dorvalen")).endsWith(QStringLiteral("/dorvalen/Dorvalen.ini")));
+}
+
+TEST(SettingsFile, HoldsPasswordsSoOnlyTheUserMayReadIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("config/tesmar/Tesmar.ini"));
+    SettingsFile settings(path);
+    ASSERT_TRUE(settings.setValue(SettingsFile::DBPath, QStringLiteral("/x/")));
+    EXPECT_EQ(mode(path), 0600);
+    EXPECT_EQ(mode(dir.filePath(QStringLiteral("config/tesmar"))), 0700);
+
+    // A file of an older version that everyone could read is closed at its next change.
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    ASSERT_TRUE(settings.setValue(SettingsFile::DBBackupNr, QStringLiteral("2")));
+    EXPECT_EQ(mode(path), 0600);
+    EXPECT_EQ(settings.value(SettingsFile::DBPath), QStringLiteral("/x/"));
 }

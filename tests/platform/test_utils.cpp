@@ -1,4 +1,4 @@
-// The season caption and the larger and smaller of two numbers.
+// The season caption, the larger and smaller of two numbers and the capital of a word.
 #include "platform/utils.h"
 
 #include <gtest/gtest.h>
@@ -26,4 +26,19 @@ TEST(Utils, SeizoenTekst)
     };
     for (const auto& c : cases)
         EXPECT_EQ(SeizoenTekst(c.jaar, c.maand), QString::fromLatin1(c.text)) << c.jaar << "/" << c.maand;
+}
+
+TEST(Utils, EersteHoofdletter)
+{
+    const struct { QString in, out; } cases[] = {
+        {"seizoen", "Seizoen"},
+        {"competitie 1", "Competitie 1"},
+        {"Ronde", "Ronde"},
+        {QString::fromUtf8("\u00e9cole"), QString::fromUtf8("\u00c9cole")},
+        {"dEN haag", "DEN haag"}, // the rest is not touched
+        {"1e ronde", "1e ronde"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EersteHoofdletter(c.in), c.out) << c.in.toStdString();
 }

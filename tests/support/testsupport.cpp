@@ -1,6 +1,8 @@
 // Shared test helpers.
 #include "testsupport.h"
 
+#include <gtest/gtest.h>
+
 namespace club::test {
 
 Answer ScriptedUi::question(MessageKind, const QString& text, Buttons buttons)
@@ -11,7 +13,27 @@ Answer ScriptedUi::question(MessageKind, const QString& text, Buttons buttons)
         answers.pop_front();
         return a;
     }
-    return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+    ADD_FAILURE() << "Unscripted question: " << text.toStdString();
+    switch (buttons) {
+    case Buttons::Ok: return Answer::Ok;
+    case Buttons::YesNo: return Answer::No;
+    case Buttons::OkCancel:
+    case Buttons::YesNoCancel: return Answer::Cancel;
+    }
+    return Answer::Cancel;
+}
+
+ScriptedUi::~ScriptedUi()
+{
+    // After a failure the test may have stopped before its questions came; the leftovers say nothing new.
+    if (!answers.empty() && !::testing::Test::HasFailure())
+        ADD_FAILURE() << answers.size() << " scripted answer(s) left unused; the questions asked were:"
+                      << [this] {
+                             std::string s;
+                             for (const QString& q : questions)
+                                 s += "\n  " + q.toStdString();
+                             return s.empty() ? std::string(" none") : s;
+                         }();
 }
 
 TempDb::TempDb()

@@ -14,11 +14,22 @@
 namespace club::test {
 
 // A user that answers questions from a script and remembers every message shown.
+//
+// The script is strict: a question asked after it ran out fails the running test (naming the
+// question) and is answered Cancel, or No when the question has no Cancel, so the code under test
+// stops instead of going on with an answer nobody chose. Answers left over when the user goes
+// (the end of the test, for a user of a fixture) fail the test too: a question the test expected
+// was never asked.
 class ScriptedUi : public UserInterface {
 public:
+    ScriptedUi() = default;
+    ScriptedUi(const ScriptedUi&) = delete;
+    ScriptedUi& operator=(const ScriptedUi&) = delete;
+    ~ScriptedUi() override;
+
     std::vector<std::pair<MessageKind, QString>> messages;
     std::vector<QString> questions;
-    std::deque<Answer> answers; // answered in order; Yes (or Ok) when the script runs out
+    std::deque<Answer> answers; // answered in order
     std::vector<QString> statuses;
 
     void message(MessageKind kind, const QString& text) override { messages.emplace_back(kind, text); }

@@ -6,7 +6,9 @@
 #include "platform/net/ftpclient.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 namespace club {
 
@@ -64,10 +66,31 @@ void UploadSeizoen(Programma& p)
     UploadBestanden(p.AlgemeneGegevens, ExporteerVoorUpload(p));
 }
 
+void RuimBackupRestantenOp(const Programma& p)
+{
+    if (p.mappen.DBBackupPath.isEmpty())
+        return;
+    const QDir map(p.mappen.DBBackupPath);
+    const QString patroon = QStringLiteral(".") + EditieNaam(p.SoortApplicatie) + QStringLiteral("*.sqlite.part");
+    for (const QString& naam : map.entryList({patroon}, QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(map.filePath(naam));
+}
+
 void Afsluiten(Programma& p)
 {
     if (!p.db.isOpen())
         return;
+    if (p.GereedBestand.isEmpty() || p.GereedBestand != p.db.path()) {
+        // A start that failed part-way: the file may be damaged, so it is neither compacted nor
+        // allowed to replace the last good backup.
+        p.db.close();
+        return;
+    }
+    // The language may have changed during the session; the next start speaks it before it
+    // reads the database.
+    if (p.instellingen && (p.sel.HuidigeTaal == TaalNederlands || p.sel.HuidigeTaal == TaalEngels)
+        && p.instellingen->value(SettingsFile::Taal) != QString::number(p.sel.HuidigeTaal))
+        p.instellingen->setValue(SettingsFile::Taal, QString::number(p.sel.HuidigeTaal));
     if (UploadBijAfsluitenGewenst(p, net::InternetVerbinding()))
         UploadSeizoen(p);
     // The texts are read while the database is still open.
@@ -82,13 +105,14 @@ void Afsluiten(Programma& p)
 
     if (!p.mappen.DBBackupPath.isEmpty()) {
         p.ui.status(statusTekst);
-        p.ui.busy(true);
+        std::optional<BusyCursor> bezig(std::in_place, p.ui, BusyCursor::ClearsStatus);
         const QString backup = p.mappen.DBBackupPath
             + BackupBestandsnaam(p.SoortApplicatie, p.mappen.DBBackupNr, p.AlgemeneGegevens.BackupHistorisch);
         QString reden;
         // The folder was chosen by the user; one that is missing now (a removed stick, a
         // folder cleaned up) is made again rather than losing the backup.
         QDir().mkpath(p.mappen.DBBackupPath);
+        RuimBackupRestantenOp(p);
         if (SameFile(backup, p.db.path())) {
             reden = QStringLiteral("The backup %1 would overwrite the database itself").arg(backup);
         } else {
@@ -98,8 +122,7 @@ void Afsluiten(Programma& p)
                 reden = e.message();
             }
         }
-        p.ui.busy(false);
-        p.ui.status(QString());
+        bezig.reset();
         if (!reden.isEmpty())
             p.ui.message(MessageKind::Warning,
                          foutTekst.contains(QLatin1String("%1")) ? foutTekst.arg(reden) : foutTekst + QLatin1Char('\n') + reden);

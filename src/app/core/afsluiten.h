@@ -11,11 +11,18 @@ namespace club {
 // Compacts the database (a failure is ignored), writes the backup copy when a backup folder is
 // set and closes the database. The backup is a consistent copy made through the database itself,
 // named by BackupBestandsnaam, in the backup folder (made when it is missing); it is never
-// written onto the database file (compared by real path). While it runs, status-bar text (0,0,0,0) 1 and "..." shows with the busy cursor; a
-// failure shows message (0,0,0,0) 29 with the reason. A database that was never opened (a failed
-// start) is neither compacted nor copied, so a damaged file cannot replace the last good backup.
-// Before this the season is uploaded when UploadBijAfsluitenGewenst holds (see UploadSeizoen).
+// written onto the database file (compared by real path). While it runs, status-bar text
+// (0,0,0,0) 1 and "..." shows with the busy cursor; a failure shows message (0,0,0,0) 29 with the
+// reason. A database that did not pass the start-up's checks completely (it is not
+// Programma::GereedBestand: a failed start) is only closed: neither compacted nor copied nor uploaded, so a damaged
+// file cannot replace the last good backup. The current language is stored in the settings file
+// for the next start's own words. Before this the season is uploaded when
+// UploadBijAfsluitenGewenst holds (see UploadSeizoen).
 void Afsluiten(Programma& p);
+
+// Removes the part files of this edition's backups (".Tesmar (3).sqlite.part") that a crash or a
+// kill during a backup left in the backup folder.
+void RuimBackupRestantenOp(const Programma& p);
 
 // The backup's file name in the backup folder: "Tesmar (3).sqlite" with the historic backup
 // setting on and a backup number, else "Tesmar.sqlite" ("Dorvalen" for draughts).

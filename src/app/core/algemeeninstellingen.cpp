@@ -48,28 +48,6 @@ bool OudeDatabaseAanwezig(const QString& map)
     });
 }
 
-// The file the main picture shows for the setting `naam`, by the rule of the start-up (a name
-// without folder lies in the program folder, the edition's picture has a wide variant for wide
-// screens); empty when there is no name or the file cannot be read.
-QString VoorplaatBestand(const Programma& p, const QString& naam)
-{
-    QString P = naam.trimmed();
-    if (P.isEmpty())
-        return QString();
-    if (!P.contains(QLatin1Char('/')))
-        P = p.mappen.ProgrammaMap + P;
-    const QString eigen = p.SoortApplicatie == TProgramma::Dammen ? QStringLiteral("dorvalen.jpg") : QStringLiteral("tesmar.jpg");
-    const QString breed = p.SoortApplicatie == TProgramma::Dammen ? QStringLiteral("DorvalenW.jpg") : QStringLiteral("TesmarW.jpg");
-    const QSize scherm = p.Schermgrootte;
-    if (!scherm.isEmpty() && scherm.width() > RoundHalfEven(scherm.height() * 0.95)
-        && QFileInfo(P).fileName().toLower() == eigen)
-        P = QFileInfo(P).path() + QLatin1Char('/') + breed;
-    QFile f(P);
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    return P;
-}
-
 int AantalCompetities(const Programma& p)
 {
     return qBound(0, p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
@@ -86,9 +64,10 @@ public:
 
     AlgemeenOpslag Voer()
     {
-        p.ui.busy(true);
-        const bool goed = Controleer() && Pas();
-        p.ui.busy(false);
+        const bool goed = [this] {
+            const BusyCursor bezig(p.ui);
+            return Controleer() && Pas();
+        }();
         if (goed)
             r.Sluiten = true;
         return r;
@@ -636,15 +615,7 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
     nieuweMappen.DBPath = map;
     const QString doel = DBFile(p.SoortApplicatie, nieuweMappen);
     const bool bestond = QFile::exists(doel);
-    p.ui.busy(true);
-    struct Klaar {
-        Programma& p;
-        ~Klaar()
-        {
-            p.ui.status(QString());
-            p.ui.busy(false);
-        }
-    } klaar{p};
+    const BusyCursor bezig(p.ui, BusyCursor::ClearsStatus);
 
     // The database is opened, or made whole, on a connection of its own: the program stays on
     // its database until the new one is known to be usable.

@@ -25,6 +25,33 @@ struct MenuToestand {
     friend bool operator==(const MenuToestand&, const MenuToestand&) = default;
 };
 
+// What the user wants when the database cannot be reached at start-up: the stored folder is not
+// there, the file there is no database of this program, or another program holds it locked.
+enum class DatabaseKeuze {
+    Opnieuw,        // look again (the stick is connected now, the other program closed)
+    AndereMap,      // use the folder in DatabaseAntwoord::map
+    NieuweDatabase, // start a new, empty database in the default folder
+    Stoppen         // end the program and change nothing
+};
+
+// The question as the core words it, in the start-up's own words (there may be no text table).
+// A button whose caption is empty is not offered.
+struct DatabaseVraag {
+    QString titel;
+    QString tekst;
+    QString opnieuw;
+    QString andereMap;
+    QString nieuweDatabase;
+    QString stoppen;
+    QString kiesMapTitel; // caption of the folder picker
+    QString beginMap;     // where the folder picker starts
+};
+
+struct DatabaseAntwoord {
+    DatabaseKeuze keuze = DatabaseKeuze::Stoppen;
+    QString map; // with AndereMap: the folder picked; empty when the picker was cancelled
+};
+
 class Diensten {
 public:
     virtual ~Diensten() = default;
@@ -72,6 +99,15 @@ public:
     // season from the current one (InitJaar), Cancel leaves the settings unsaved. Until the window
     // shows the dialog: No.
     virtual Answer KopieerJaarVraag() { return Answer::No; }
+
+    // Asks what to do when the database cannot be reached at start-up (see DatabaseVraag); with
+    // AndereMap the window lets the user pick a folder. A window that cannot ask: Stoppen, so that
+    // nothing is changed.
+    virtual DatabaseAntwoord DatabaseOnbereikbaar(const DatabaseVraag& vraag)
+    {
+        (void)vraag;
+        return {};
+    }
 };
 
 } // namespace club

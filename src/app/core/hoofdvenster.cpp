@@ -2,17 +2,14 @@
 #include "hoofdvenster.h"
 
 #include "platform/format.h"
+#include "platform/utils.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace club {
 
 namespace {
-
-QString EersteHoofdletter(QString s)
-{
-    if (!s.isEmpty())
-        s[0] = s[0].toUpper();
-    return s;
-}
 
 // The competition entry of HuidigeGroep, when it is one of the season's.
 const TGroepgegRij* HuidigeCompetitie(const Programma& p)
@@ -108,6 +105,29 @@ std::array<int, 6> PanelBreedtes(int breedte, int ppi)
     b[5] = schaal(165);
     b[1] = std::max(0, breedte - b[0] - schaal(300));
     return b;
+}
+
+QString EigenVoorplaat(TProgramma editie)
+{
+    return editie == TProgramma::Dammen ? QStringLiteral("dorvalen.jpg") : QStringLiteral("tesmar.jpg");
+}
+
+QString VoorplaatBestand(const Programma& p, const QString& naam)
+{
+    QString P = naam.trimmed();
+    if (P.isEmpty())
+        return QString();
+    if (!P.contains(QLatin1Char('/')))
+        P = p.mappen.ProgrammaMap + P;
+    const QString breed = p.SoortApplicatie == TProgramma::Dammen ? QStringLiteral("DorvalenW.jpg") : QStringLiteral("TesmarW.jpg");
+    const QSize scherm = p.Schermgrootte;
+    if (!scherm.isEmpty() && scherm.width() > RoundHalfEven(scherm.height() * 0.95)
+        && QFileInfo(P).fileName().toLower() == EigenVoorplaat(p.SoortApplicatie))
+        P = QFileInfo(P).path() + QLatin1Char('/') + breed;
+    QFile f(P);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return P;
 }
 
 } // namespace club

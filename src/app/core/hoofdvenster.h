@@ -1,6 +1,7 @@
 // What the main window shows of the program's state, as plain values the window applies: the
-// caption, the status-bar texts and widths, and the menu items that follow from the settings.
-// Nothing here touches the database, so the timer can ask three times a second.
+// caption, the status-bar texts and widths, the menu items that follow from the settings, and the
+// file of the main picture. Nothing here touches the database, so the timer can ask three times a
+// second.
 #pragma once
 
 #include "diensten.h"
@@ -53,5 +54,14 @@ std::array<int, 6> PanelBreedtes(int breedte, int ppi);
 
 // The name of the current competition, empty when HuidigeGroep is none of the season's.
 QString HuidigeCompetitieNaam(const Programma& p);
+
+// The edition's own main picture in the program folder: "tesmar.jpg" or "dorvalen.jpg".
+QString EigenVoorplaat(TProgramma editie);
+
+// The file the main picture shows for the picture setting `naam`: a name without folder lies in the
+// program folder; the edition's own picture (EigenVoorplaat, any letter case) gives way to its wide
+// variant ("TesmarW.jpg", "DorvalenW.jpg", beside it) on a screen wider than 0.95 times its height.
+// Empty when `naam` is empty or the file cannot be read. Reads no database and stores nothing.
+QString VoorplaatBestand(const Programma& p, const QString& naam);
 
 } // namespace club

@@ -3,6 +3,8 @@
 
 #include "platform/folders.h"
 
+#include <QFileInfo>
+
 namespace club {
 
 namespace {
@@ -36,8 +38,7 @@ MappenFout BepaalMappen(TProgramma editie, SettingsFile& s, Mappen& m)
     m.ProgrammaMap = WithSlash(m.ProgrammaMap);
     m.DocumentenMap = WithSlash(m.DocumentenMap);
 
-    const QString standaardDB = m.DocumentenMap + EditieNaam(editie) + QLatin1Char('/');
-    m.DBPath = Gebruik(s, SettingsFile::DBPath, s.value(SettingsFile::DBPath), standaardDB, m.ProgrammaMap);
+    const MappenFout database = BepaalDatabaseMap(editie, s, m);
     m.FilePath = Gebruik(s, SettingsFile::FilePath, s.value(SettingsFile::FilePath), m.DocumentenMap, m.ProgrammaMap);
     m.WebsitePath = Gebruik(s, SettingsFile::WebsitePath, s.value(SettingsFile::WebsitePath), m.FilePath, m.ProgrammaMap);
     m.ExportPath = Gebruik(s, SettingsFile::ExportPath, s.value(SettingsFile::ExportPath), m.FilePath, m.ProgrammaMap);
@@ -52,7 +53,24 @@ MappenFout BepaalMappen(TProgramma editie, SettingsFile& s, Mappen& m)
     m.DBBackupNr = QString::number(ok && vorig > 0 ? vorig % 9 + 1 : 1);
     if (!s.setValue(SettingsFile::DBBackupNr, m.DBBackupNr))
         return MappenFout::InstellingenNietSchrijfbaar;
-    return MappenFout::Geen;
+    return database;
+}
+
+QString StandaardDatabaseMap(TProgramma editie, const Mappen& m)
+{
+    return WithSlash(m.DocumentenMap) + EditieNaam(editie) + QLatin1Char('/');
+}
+
+MappenFout BepaalDatabaseMap(TProgramma editie, SettingsFile& s, Mappen& m)
+{
+    const QString opgeslagen = s.value(SettingsFile::DBPath);
+    if (opgeslagen.isEmpty()) {
+        m.DBPath = Gebruik(s, SettingsFile::DBPath, opgeslagen, StandaardDatabaseMap(editie, m), WithSlash(m.ProgrammaMap));
+        return MappenFout::Geen;
+    }
+    m.DBPath = WithSlash(opgeslagen);
+    // A new empty database in whatever folder is at hand would make the club's data seem gone.
+    return DriveBestaat(opgeslagen) && QFileInfo(opgeslagen).isDir() ? MappenFout::Geen : MappenFout::DatabaseMapOntbreekt;
 }
 
 } // namespace club

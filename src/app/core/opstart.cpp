@@ -1,12 +1,16 @@
 // The start-up: format settings, folders, the database file and the database check.
 #include "opstart.h"
 
+#include "afsluiten.h"
 #include "databasebestand.h"
+#include "helponderwerpen.h"
 #include "hoofdvenster.h"
+#include "opstartteksten.h"
 #include "seizoen.h"
 #include "versiecontrole.h"
 
 #include "app/texts/bestandfout.h"
+#include "platform/folders.h"
 #include "platform/format.h"
 #include "shippedtexts.h"
 
@@ -19,15 +23,6 @@
 namespace club {
 
 namespace {
-
-// Shown when there is no database to read texts from: in both languages.
-QString DatabaseFoutTekst(bool aanmaken, const QString& bestand, const QString& reden)
-{
-    const QString kop = aanmaken
-        ? QStringLiteral("Programma kan database niet aanmaken.\nThe program cannot create its database.")
-        : QStringLiteral("Programma kan database niet openen.\nThe program cannot open its database.");
-    return kop + QStringLiteral("\n\n") + bestand + QLatin1Char('\n') + reden;
-}
 
 // An old database of the predecessor, whatever the letter case of its file name.
 bool OudeDatabaseAanwezig(const QString& map)
@@ -106,31 +101,50 @@ QVariantMap StandaardAlgemeen(const Programma& p)
     return m;
 }
 
-bool OpenDatabaseBestand(Programma& p)
+DatabaseOpening OpenDatabaseBestand(Programma& p)
 {
     p.DBFile = DBFile(p.SoortApplicatie, p.mappen);
-    const bool aanmaken = !QFile::exists(p.DBFile);
-    QString reden;
+    const int taal = OpstartTaal(p);
     DatabaseStatus status = DatabaseStatus::Geopend;
+    bool aanmaken = false;
+    std::optional<QString> reden; // set when the file can be neither opened nor made
     try {
-        status = OpenOfMaakDatabase(p.SoortApplicatie, p.mappen, p.db, p.Vandaag.year());
+        if (QFileInfo::exists(p.DBFile))
+            status = OpenBestaandeDatabase(p.DBFile, p.db);
+        else
+            status = DatabaseStatus::Aangemaakt;
+        if (status == DatabaseStatus::Vreemd)
+            return DatabaseOpening::GeenDatabase;
+        if (status == DatabaseStatus::Aangemaakt) {
+            aanmaken = true;
+            MaakDatabase(p.DBFile, p.mappen.ProgrammaMap, p.db, p.Vandaag.year());
+        }
     } catch (const db::DbError& e) {
+        if (!aanmaken && e.kind() == db::ErrorKind::NotADatabase)
+            return DatabaseOpening::GeenDatabase;
+        if (!aanmaken && e.kind() == db::ErrorKind::Busy)
+            return DatabaseOpening::InGebruik;
         reden = e.message();
     } catch (const BestandFout& e) {
         reden = e.message();
     }
-    if (!reden.isEmpty()) {
+    if (reden) {
         if (aanmaken)
             SaveErrorMsg(p, QStringLiteral("Programma kan database niet aanmaken."));
-        p.ui.message(MessageKind::Error, DatabaseFoutTekst(aanmaken, p.DBFile, reden));
-        return false;
+        const OpstartTekst tekst = aanmaken ? OpstartTekst::DatabaseNietAanmaken : OpstartTekst::DatabaseNietOpenen;
+        p.ui.message(MessageKind::Error, OpstartBericht(tekst, taal).arg(p.DBFile, *reden));
+        return DatabaseOpening::Mislukt;
     }
-    if (status == DatabaseStatus::Aangemaakt && OudeDatabaseAanwezig(p.mappen.DBPath)) {
+    if (!IsWritable(p.DBFile))
+        p.ui.message(MessageKind::Warning, OpstartBericht(OpstartTekst::AlleenLezenBestand, taal).arg(p.DBFile));
+    else if (!IsWritable(p.mappen.DBPath))
+        p.ui.message(MessageKind::Warning, OpstartBericht(OpstartTekst::AlleenLezenMap, taal).arg(p.mappen.DBPath));
+    if (aanmaken && OudeDatabaseAanwezig(p.mappen.DBPath)) {
         // The language is not chosen yet in a new database: the one its settings will get.
-        const int taal = p.sel.HuidigeTaal == TaalEngels ? TaalEngels : TaalNederlands;
-        p.ui.message(MessageKind::Warning, p.teksten.LeesMessageBoxTekst(taal, 0, 0, 0, 0, 40));
+        const int nieuweTaal = p.sel.HuidigeTaal == TaalEngels ? TaalEngels : TaalNederlands;
+        p.ui.message(MessageKind::Warning, p.teksten.LeesMessageBoxTekst(nieuweTaal, 0, 0, 0, 0, 40));
     }
-    return true;
+    return DatabaseOpening::Geopend;
 }
 
 int HerstelRondeTellers(Programma& p)
@@ -205,29 +219,23 @@ std::optional<int> EersteVrijeToernooiNummer(db::Database& db)
 
 QString KiesVoorplaat(Programma& p)
 {
-    const QString eigen = p.SoortApplicatie == TProgramma::Dammen ? QStringLiteral("dorvalen.jpg") : QStringLiteral("tesmar.jpg");
-    const QString breed = p.SoortApplicatie == TProgramma::Dammen ? QStringLiteral("DorvalenW.jpg") : QStringLiteral("TesmarW.jpg");
-    const QString opgeslagen = p.AlgemeneGegevens.Voorplaat;
-    QString P = opgeslagen.trimmed();
-    if (!P.contains(QLatin1Char('/')))
-        P = p.mappen.ProgrammaMap + P;
+    // Written only when it changes: a start that writes nothing also opens a read-only database.
     auto bewaar = [&p](const QString& bestand) {
+        if (p.AlgemeneGegevens.Voorplaat == bestand)
+            return;
         p.AlgemeneGegevens.Voorplaat = bestand;
         p.AlgemeneGegevens.Write(p.db);
     };
-    if (opgeslagen.trimmed().isEmpty() || !QFileInfo(P).isFile()) {
-        P = p.mappen.ProgrammaMap + eigen;
-        bewaar(P);
+    QString naam = p.AlgemeneGegevens.Voorplaat.trimmed();
+    const QString gezocht = naam.contains(QLatin1Char('/')) ? naam : p.mappen.ProgrammaMap + naam;
+    if (naam.isEmpty() || !QFileInfo(gezocht).isFile()) {
+        naam = p.mappen.ProgrammaMap + EigenVoorplaat(p.SoortApplicatie);
+        bewaar(naam);
     }
-    const QSize scherm = p.Schermgrootte;
-    if (!scherm.isEmpty() && scherm.width() > RoundHalfEven(scherm.height() * 0.95)
-        && QFileInfo(P).fileName().toLower() == eigen)
-        P = QFileInfo(P).path() + QLatin1Char('/') + breed;
-    QFile f(P);
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    bewaar(P);
-    return P;
+    const QString bestand = VoorplaatBestand(p, naam);
+    if (!bestand.isEmpty())
+        bewaar(bestand);
+    return bestand;
 }
 
 bool VolgendeMaandNieuwSeizoen(int HuidigeMaand, int BeginMaand)
@@ -338,7 +346,7 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
 
     if (bijgewerkt) {
         SorteerAlleCompetities(p, d);
-        d.ToonHelp(QStringLiteral("VersieBeheer.htm"));
+        d.ToonHelp(HelpBestandsnaam(HelpOnderwerp::VersieBeheer));
     } else if (d.TestHoogsteWaarde(p.sel.HuidigeGroep)) {
         SorteerAlleCompetities(p, d);
     }
@@ -354,17 +362,137 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
 
 } // namespace
 
-bool OpenDataBase(Programma& p, Diensten& d)
+namespace {
+
+// The message of a database failure during the check. The text table may itself be what failed,
+// so its message 41 is only used when it can be read.
+QString DatabaseFoutMelding(Programma& p, const db::DbError& e)
 {
+    const int taal = OpstartTaal(p);
+    if (e.kind() == db::ErrorKind::ReadOnly)
+        return OpstartBericht(OpstartTekst::NietBijTeWerken, taal).arg(p.DBFile);
+    if (e.kind() == db::ErrorKind::Busy)
+        return OpstartBericht(OpstartTekst::VergrendeldBijStart, taal).arg(p.DBFile);
+    QString tekst;
     try {
-        return OpenDataBaseStappen(p, d);
-    } catch (const db::DbError& e) {
-        const int taal = p.sel.HuidigeTaal == TaalEngels ? TaalEngels : TaalNederlands;
-        QString tekst = p.teksten.LeesMessageBoxTekst(taal, 0, 0, 0, 0, 41);
-        tekst = tekst.contains(QLatin1String("%1")) ? tekst.arg(e.message()) : DatabaseFoutTekst(false, p.DBFile, e.message());
-        p.ui.message(MessageKind::Error, tekst);
+        tekst = p.teksten.LeesMessageBoxTekst(taal, 0, 0, 0, 0, 41);
+    } catch (const db::DbError&) {
+        tekst.clear();
+    }
+    if (!tekst.contains(QLatin1String("%1")))
+        tekst = OpstartBericht(OpstartTekst::DatabaseFout, taal);
+    return tekst.arg(e.message());
+}
+
+DatabaseVraag Vraag(const Programma& p, OpstartTekst reden, bool nieuweDatabase)
+{
+    const int taal = OpstartTaal(p);
+    DatabaseVraag v;
+    v.titel = EditieNaam(p.SoortApplicatie);
+    QString tekst = OpstartBericht(reden, taal);
+    switch (reden) {
+    case OpstartTekst::DatabaseMapOntbreekt:
+        tekst = tekst.arg(p.mappen.DBPath, StandaardDatabaseMap(p.SoortApplicatie, p.mappen));
+        break;
+    case OpstartTekst::GeenDatabase:
+        tekst = tekst.arg(p.DBFile, EditieNaam(p.SoortApplicatie));
+        break;
+    default:
+        tekst = tekst.arg(p.DBFile);
+        break;
+    }
+    v.tekst = tekst;
+    v.opnieuw = OpstartBericht(OpstartTekst::KnopOpnieuw, taal);
+    v.andereMap = OpstartBericht(OpstartTekst::KnopAndereMap, taal);
+    if (nieuweDatabase)
+        v.nieuweDatabase = OpstartBericht(OpstartTekst::KnopNieuweDatabase, taal);
+    v.stoppen = OpstartBericht(OpstartTekst::KnopStoppen, taal);
+    v.kiesMapTitel = OpstartBericht(OpstartTekst::KiesDatabaseMap, taal);
+    v.beginMap = QFileInfo(p.mappen.DocumentenMap).isDir() ? p.mappen.DocumentenMap : QDir::homePath();
+    return v;
+}
+
+// Carries out the user's answer to a Vraag; false when the program is to end. `map` becomes what
+// the database folder check says afterwards.
+bool VolgKeuze(Programma& p, const DatabaseAntwoord& antwoord, MappenFout& map)
+{
+    SettingsFile& s = *p.instellingen;
+    auto bewaar = [&](const QString& waarde) {
+        if (s.setValue(SettingsFile::DBPath, waarde))
+            return true;
+        p.ui.message(MessageKind::Error, OpstartBericht(OpstartTekst::InstellingenNietOpslaan, OpstartTaal(p)).arg(s.path()));
+        return false;
+    };
+    switch (antwoord.keuze) {
+    case DatabaseKeuze::Stoppen:
+        return false;
+    case DatabaseKeuze::Opnieuw:
+        break;
+    case DatabaseKeuze::AndereMap:
+        // A cancelled picker, or a folder that vanished meanwhile, asks again.
+        if (!antwoord.map.isEmpty() && DriveBestaat(antwoord.map) && QFileInfo(antwoord.map).isDir()
+            && !bewaar(WithSlash(QDir::cleanPath(antwoord.map))))
+            return false;
+        break;
+    case DatabaseKeuze::NieuweDatabase:
+        // Without a stored folder the default one is made and stored.
+        if (!bewaar(QString()))
+            return false;
+        break;
+    }
+    map = BepaalDatabaseMap(p.SoortApplicatie, s, p.mappen);
+    return true;
+}
+
+bool OpstartenStappen(Programma& p, Diensten& d)
+{
+    MappenFout map = BepaalMappen(p.SoortApplicatie, *p.instellingen, p.mappen);
+    if (map == MappenFout::InstellingenNietSchrijfbaar) {
+        p.ui.message(MessageKind::Error,
+                     OpstartBericht(OpstartTekst::InstellingenNietOpslaan, OpstartTaal(p)).arg(p.instellingen->path()));
         return false;
     }
+    p.MakerServer = LeesUpdateServer(*p.instellingen);
+    RuimBackupRestantenOp(p);
+    for (;;) {
+        if (map == MappenFout::DatabaseMapOntbreekt) {
+            if (!VolgKeuze(p, d.DatabaseOnbereikbaar(Vraag(p, OpstartTekst::DatabaseMapOntbreekt, true)), map))
+                return false;
+            continue;
+        }
+        const DatabaseOpening opening = OpenDatabaseBestand(p);
+        if (opening == DatabaseOpening::Geopend)
+            break;
+        if (opening == DatabaseOpening::Mislukt)
+            return false;
+        const OpstartTekst reden = opening == DatabaseOpening::InGebruik ? OpstartTekst::DatabaseInGebruik : OpstartTekst::GeenDatabase;
+        if (!VolgKeuze(p, d.DatabaseOnbereikbaar(Vraag(p, reden, false)), map))
+            return false;
+    }
+    p.TeamSpelersSorteren = false;
+    if (!OpenDataBase(p, d))
+        return false;
+    // The language of this start, for the words of the next start's failures.
+    p.instellingen->setValue(SettingsFile::Taal, QString::number(p.sel.HuidigeTaal));
+    return true;
+}
+
+} // namespace
+
+bool OpenDataBase(Programma& p, Diensten& d)
+{
+    const QString bestand = p.db.path();
+    if (p.GereedBestand == bestand)
+        p.GereedBestand.clear();
+    bool gereed = false;
+    try {
+        gereed = OpenDataBaseStappen(p, d);
+    } catch (const db::DbError& e) {
+        p.ui.message(MessageKind::Error, DatabaseFoutMelding(p, e));
+    }
+    if (gereed)
+        p.GereedBestand = bestand;
+    return gereed;
 }
 
 bool Opstarten(Programma& p, Diensten& d, const QLocale& locale)
@@ -372,19 +500,13 @@ bool Opstarten(Programma& p, Diensten& d, const QLocale& locale)
     ZetFormaatinstellingen(p, locale);
     if (!p.instellingen)
         p.instellingen = std::make_unique<SettingsFile>(SettingsFile::defaultPath(EditieNaam(p.SoortApplicatie)));
-    if (BepaalMappen(p.SoortApplicatie, *p.instellingen, p.mappen) != MappenFout::Geen) {
-        // Before any database exists there is no text table: the program's own words, both languages.
-        p.ui.message(MessageKind::Error,
-                     QStringLiteral("Programma kan zijn instellingen niet opslaan in %1.\n"
-                                    "The program cannot store its settings in %1.")
-                         .arg(p.instellingen->path()));
+    try {
+        return OpstartenStappen(p, d);
+    } catch (const std::exception& e) {
+        // Whatever went wrong, the user hears of it in words that need no database.
+        p.ui.message(MessageKind::Error, OpstartBericht(OpstartTekst::StartMislukt, OpstartTaal(p)).arg(QString::fromUtf8(e.what())));
         return false;
     }
-    p.MakerServer = LeesUpdateServer(*p.instellingen);
-    if (!OpenDatabaseBestand(p))
-        return false;
-    p.TeamSpelersSorteren = false;
-    return OpenDataBase(p, d);
 }
 
 } // namespace club

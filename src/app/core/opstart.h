@@ -14,20 +14,37 @@ namespace club {
 
 // The whole start-up up to the timer: format settings, folders (creating the settings file of
 // the edition when Programma has none), the update server's settings, the database file and
-// OpenDataBase. False when the program cannot go on; the user has been told why.
+// OpenDataBase. False when the program cannot go on; the user has been told why. The failures
+// that come before the text table can be trusted speak the start-up's own words (opstartteksten.h).
+// When the stored database folder is not there, or the database file cannot be used (another
+// program's file, damaged, locked), the window asks the user (Diensten::DatabaseOnbereikbaar):
+// retry, another folder (stored as the database folder once it is found there), a new database in
+// the default folder (only for a missing folder; stored then), or stop; the setting is never
+// changed without that answer. Part files of backups that a crash or a kill left behind are
+// removed. A start that succeeds stores the language in the settings file.
 bool Opstarten(Programma& p, Diensten& d, const QLocale& locale = QLocale::system());
 
 // The user's format settings (Programma::Windows) and the program's (Formaatinstellingen:
 // "-", "dd-mm-yyyy", "hh:mm:ss", distinct separators).
 void ZetFormaatinstellingen(Programma& p, const QLocale& locale = QLocale::system());
 
+// What became of the database file at start-up.
+enum class DatabaseOpening {
+    Geopend,      // open, or made and open
+    GeenDatabase, // the file is another program's, or no database at all, or damaged: left as it was
+    InGebruik,    // another program holds it locked
+    Mislukt       // it can be neither opened nor made: the user has been told why
+};
+
 // Opens the database file of the installation, or makes it with every table, the texts, the
-// list layouts and the default accounts and day books of the calendar year. When a new database
-// is made beside an old database of the predecessor ("Algemeen.db"), the user is told that its
-// conversion is not available (message (0,0,0,0) 40). False when the file can be neither opened
-// nor made: the user is told why and, when it had to be made, the maker's server gets the report
-// "Programma kan database niet aanmaken.".
-bool OpenDatabaseBestand(Programma& p);
+// list layouts and the default accounts and day books of the calendar year (see
+// OpenOfMaakDatabase). When a new database is made beside an old database of the predecessor
+// ("Algemeen.db"), the user is told that its conversion is not available (message (0,0,0,0) 40).
+// An open database whose file or folder cannot be written draws a warning: it can be looked at,
+// but nothing can be saved. When the file cannot be made the maker's server gets the report
+// "Programma kan database niet aanmaken.". GeenDatabase and InGebruik tell the user nothing: the
+// caller asks what to do.
+DatabaseOpening OpenDatabaseBestand(Programma& p);
 
 // Makes the open database fit for the program and the program fit for the database: the general
 // settings row of a new database, the re-import of list layouts and texts when the database or
@@ -36,8 +53,10 @@ bool OpenDatabaseBestand(Programma& p);
 // picture, the menu states, the recalculation, the next-season reminder, the caption and the
 // version check. A database written by a newer program draws message (0,0,0,0) 28 before
 // anything is written to it. False when the program cannot go on (a failed import, a season
-// that cannot be loaded, a database error: message (0,0,0,0) 41); the stored versions are then
-// not raised, so the next start tries again.
+// that cannot be loaded, a database error: message (0,0,0,0) 41, or the start-up's own words when
+// the text table cannot be read or the file is read-only or locked); the stored versions are then
+// not raised, so the next start tries again. Only a true answer records the file as
+// Programma::GereedBestand, which lets the shutdown compact the database and copy it.
 bool OpenDataBase(Programma& p, Diensten& d);
 
 // A version stored as text, read as older programs stored it ("7,4" is 7, "118" is 118): a

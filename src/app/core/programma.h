@@ -42,6 +42,10 @@ struct Programma {
     std::unique_ptr<SettingsFile> instellingen; // the settings file of the edition
     QString DBFile;
     db::Database db;
+    // The database file that passed every check of OpenDataBase; empty until one did. The shutdown
+    // compacts and copies only that file: a damaged one must not replace the last good backup.
+    // A failed switch to another database leaves it naming the database the program returns to.
+    QString GereedBestand;
     TekstTabel teksten;
 
     Selectie sel;

@@ -3,19 +3,13 @@
 
 #include "hoofdvenster.h"
 #include "versiecontrole.h"
+#include "platform/utils.h"
 
 #include <QHash>
 
 namespace club {
 
 namespace {
-
-QString EersteHoofdletter(QString s)
-{
-    if (!s.isEmpty())
-        s[0] = s[0].toUpper();
-    return s;
-}
 
 QVariant LegeWaarde(db::FieldType type)
 {

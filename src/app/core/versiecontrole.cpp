@@ -42,22 +42,13 @@ net::FtpSettings MakerAccount(const Programma& p)
     return s;
 }
 
-class Bezig {
-public:
-    explicit Bezig(UserInterface& ui) : ui_(ui) { ui_.busy(true); }
-    ~Bezig() { ui_.busy(false); }
-
-private:
-    UserInterface& ui_;
-};
-
 // Appends one line to a file on the maker's server. The line goes through a private temporary
 // file, so no file of the user is written or removed.
 void Rapporteer(Programma& p, const QString& regel, const QString& bestemming)
 {
     if (!p.MakerServer.Ingesteld())
         return;
-    Bezig bezig(p.ui);
+    const BusyCursor bezig(p.ui);
     if (!net::InternetVerbinding())
         return;
     QTemporaryDir map;
@@ -183,7 +174,7 @@ void CheckVersie(Programma& p)
         return;
     std::optional<int> V;
     {
-        Bezig bezig(p.ui);
+        const BusyCursor bezig(p.ui);
         if (!net::InternetVerbinding())
             return;
         net::FtpClient ftp(MakerAccount(p));
@@ -221,7 +212,7 @@ VersieControleUitkomst ControleerVersie(Programma& p)
         p.ui.status(nr == 0 ? QString() : p.teksten.LeesStatusBarTekst(p.sel.HuidigeTaal, 7, 3, 1, 0, nr));
     };
     {
-        Bezig bezig(p.ui);
+        const BusyCursor bezig(p.ui);
         if (!p.MakerServer.Ingesteld()) {
             u.Melding = 8;
             return u;

@@ -13,7 +13,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -171,13 +170,10 @@ void ListPrinter::preparePrinter(QPagedPaintDevice& device) const
     }
 }
 
-bool ListPrinter::print(QPagedPaintDevice& device) const
+bool ListPrinter::print(QPagedPaintDevice& device, int fromPage, int toPage) const
 {
-    int first = 1, last = pageCount();
-    if (auto* printer = dynamic_cast<QPrinter*>(&device); printer && printer->fromPage() > 0) {
-        first = std::max(first, printer->fromPage());
-        last = std::min(last, printer->toPage() > 0 ? printer->toPage() : last);
-    }
+    const int first = std::max(1, fromPage);
+    const int last = toPage > 0 ? std::min(toPage, pageCount()) : pageCount();
     if (first > last)
         return false;
     QPainter painter;

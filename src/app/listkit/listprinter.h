@@ -1,6 +1,7 @@
-// The printed list: draws the pages that pagelayout.h decided with QPainter, onto a printer, a
-// PDF file or a picture. Serves printing, the print preview (QPrintPreviewDialog::paintRequested
-// calls print), PDF and the JPG pages.
+// The printed list: draws the pages that pagelayout.h decided with QPainter, onto any paged device
+// (a printer, a PDF writer) or a picture. Serves printing and the print preview (whose printer the
+// dialogs of src/app/ui/lists hand to print), PDF and the JPG pages. The kit itself knows no printer:
+// it paints on QPagedPaintDevice, so it stays free of widgets.
 #pragma once
 
 #include "listdescription.h"
@@ -55,9 +56,11 @@ public:
 
     // A4, the layout's orientation, 10 mm margins.
     void preparePrinter(QPagedPaintDevice& device) const;
-    // Prints every page (a QPrinter's page range when it has one) onto a printer or PDF writer
-    // prepared with preparePrinter. False when the device cannot be painted on.
-    bool print(QPagedPaintDevice& device) const;
+    // Prints pages fromPage to toPage (counted from 1) onto a printer or PDF writer prepared with
+    // preparePrinter. 0 stands for the first or the last page, as a print dialog leaves a range the
+    // user did not choose; a range beyond the last page is cut there. False when the range holds no
+    // page or the device cannot be painted on.
+    bool print(QPagedPaintDevice& device, int fromPage = 0, int toPage = 0) const;
     // The pages as a PDF file. On failure false with the reason in *error.
     bool writePdf(const QString& file, QString* error = nullptr) const;
     // Page `index` as a picture of the whole sheet at the layout's pixels per inch (794 x 1123 at

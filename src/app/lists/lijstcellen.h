@@ -1,6 +1,6 @@
 // The cell texts of the seven configurable lists: one text per column for a row of the list's own
 // query. The screen, the text file, the HTML file, the printed page and the website pages all take
-// their cells from here, so they agree.
+// their cells from here, so they agree. What each item shows is in the item tables (lijstitems.h).
 //
 // A row is a db::Row of the list's query: the person lists join Spelers (and Leden), the competition
 // lists Afgelint, LedenGrp, Leden and Spelers (or CompetitieTeams for the teams of a team
@@ -13,6 +13,7 @@
 // percentage without games (60, 65, 66). The dashes of items 111 and 113 keep plain blanks.
 #pragma once
 
+#include "lijstitems.h"
 #include "lijstkolommen.h"
 #include "platform/db/row.h"
 
@@ -20,9 +21,6 @@
 #include <vector>
 
 namespace club {
-
-// The blank that HTML keeps.
-inline constexpr QChar HtmlBlank = QChar(0x00A0);
 
 // The cells of one list, one row at a time.
 class LijstCellen {
@@ -43,16 +41,9 @@ public:
 
     // The stored rank of the list's order (by LijstNummer: RangNummerIntern, RatingRangNummer,
     // StijgerRangNummer or TPRRangNummer; 0 for a person list).
-    int Rang(const db::Row& rij) const;
-
-    const LijstKolommen& Kolommen() const { return kolommen_; }
+    int Rang(const db::Row& rij) const { return LijstRang(rij, kolommen_.Lijst); }
 
 private:
-    QString Persoon(const db::Row& rij, int n, bool Html) const;
-    QString Competitie(const db::Row& rij, const LijstItemRec& kolom, bool PrintSubgroepen, bool Html,
-                       int SubgroepRangCorrectie) const;
-    QString Lidmaatschap(const db::Row& rij) const;
-
     Programma& p_;
     const LijstKolommen& kolommen_;
     const TGroepgegRij& comp_;

@@ -1,6 +1,8 @@
 // The columns of the configurable lists from their stored layouts.
 #include "lijstkolommen.h"
 
+#include "lijstitems.h"
+
 #include <algorithm>
 
 namespace club {
@@ -110,35 +112,8 @@ int LijstViewBreedte(const LijstKolommen& kolommen, int SchermBreedte, int Scrol
 
 QString KolomnamenSpelers(int ItemNr)
 {
-    switch (ItemNr) {
-    case 1: return QStringLiteral("Voornaam");
-    case 2: return QStringLiteral("Naam");
-    case 3: return QStringLiteral("Voornaam");
-    case 4: return QStringLiteral("Voorvoegsel");
-    case 5: return QStringLiteral("Voorletters");
-    case 6: return QStringLiteral("Postcode");
-    case 7: return QStringLiteral("Adres");
-    case 8: return QStringLiteral("Plaats");
-    case 9: return QStringLiteral("Telefoon");
-    case 10: return QStringLiteral("MobieleTelefoonnummer");
-    case 11: return QStringLiteral("FaxNummer");
-    case 12: return QStringLiteral("Email");
-    case 13: return QStringLiteral("DatumBondsLid");
-    case 14: return QStringLiteral("Geboortedatum");
-    case 15: return QStringLiteral("SpeeltExtern");
-    case 16: return QStringLiteral("Bondsnummer");
-    case 17: return QStringLiteral("Opgezegd");
-    case 18: return QStringLiteral("Bijzonderheden");
-    case 19: return QStringLiteral("Afgevoerd");
-    case 20: return QStringLiteral("SpeeltIntern");
-    case 21: return QStringLiteral("SoortLid");
-    case 22: return QStringLiteral("Bondsrating");
-    case 23: return QStringLiteral("Voornaam");
-    case 24: return QStringLiteral("Geslacht");
-    case 25: return QStringLiteral("Titel");
-    case 27: return QStringLiteral("s.Spelernummer");
-    default: return QStringLiteral("Naam"); // 26 (membership start) included: it is no field of the row
-    }
+    const LijstItem* item = ZoekItem(PersoonItems(), ItemNr);
+    return item ? item->Sorteerveld() : QStringLiteral("Naam");
 }
 
 } // namespace club

@@ -21,7 +21,6 @@ namespace club {
 
 // Item numbers of the list layouts.
 namespace lijstitem {
-constexpr int Rangnummer = 50;       // the rank column of every competition list
 constexpr int AfwRedenOffset = 200;  // item 200 + n is the competition's own absence reason n
 constexpr int EersteAfwReden = 201;
 constexpr int LaatsteAfwReden = 210;
@@ -106,8 +105,9 @@ std::vector<KolomKop> KolomKoppen(const LijstKolommen& kolommen);
 // vertical scroll bar plus 4.
 int LijstViewBreedte(const LijstKolommen& kolommen, int SchermBreedte, int ScrollBarBreedte);
 
-// The field by which a person list orders its rows when the user sorts on the column of item ItemNr;
-// the list puts it before the surname and the first name in its "Order by".
+// The field by which a person list orders its rows when the user sorts on the column of item ItemNr
+// (LijstItem::Sorteerveld of the person items, the surname for any other number); the list puts it
+// before the surname and the first name in its "Order by".
 QString KolomnamenSpelers(int ItemNr);
 
 } // namespace club

@@ -116,16 +116,6 @@ void toonFout(db::Database& db, UserInterface& ui, int taal, int prog, const QSt
     }
 }
 
-// The busy cursor for as long as the import runs, whichever way it ends.
-class Bezig {
-public:
-    explicit Bezig(UserInterface& ui) : ui_(ui) { ui_.busy(true); }
-    ~Bezig() { ui_.busy(false); }
-
-private:
-    UserInterface& ui_;
-};
-
 // One step of a progress bar, never beyond its maximum.
 class Voortgang {
 public:
@@ -271,7 +261,7 @@ void importeerLijsten(db::Database& db, const QString& bestand, const Progress& 
 template <typename Werk>
 bool voerUit(db::Database& db, UserInterface& ui, int taal, int prog, const QString& bestand, Werk werk)
 {
-    Bezig bezig(ui);
+    const BusyCursor bezig(ui);
     try {
         werk(); // leaves through an exception with its transaction undone
         return true;

@@ -4,6 +4,7 @@
 #include "voorplaat.h"
 
 #include "app/core/editie.h"
+#include "app/core/hoofdvenster.h"
 #include "app/core/programma.h"
 #include "app/ui/kit/formteksten.h"
 #include "platform/format.h"
@@ -88,14 +89,16 @@ void TAboutForm::FormActivate()
 
 TAboutTesmarForm::TAboutTesmarForm(Programma& p, QWidget* parent)
     : TAboutForm(p, 0, QStringLiteral("Tesmar"),
-                 QStringLiteral("Informatiesysteem  voor een schaakclub of -vereniging"), QStringLiteral("tesmar.jpg"), parent)
+                 QStringLiteral("Informatiesysteem  voor een schaakclub of -vereniging"), EigenVoorplaat(TProgramma::Schaken),
+                 parent)
 {
     setObjectName(QStringLiteral("AboutTesmarForm"));
 }
 
 TAboutDorvalenForm::TAboutDorvalenForm(Programma& p, QWidget* parent)
     : TAboutForm(p, 1, QStringLiteral("Dorvalen"),
-                 QStringLiteral("Informatiesysteem  voor een damclub of -vereniging"), QStringLiteral("dorvalen.jpg"), parent)
+                 QStringLiteral("Informatiesysteem  voor een damclub of -vereniging"), EigenVoorplaat(TProgramma::Dammen),
+                 parent)
 {
     setObjectName(QStringLiteral("AboutDorvalenForm"));
 }

@@ -5,6 +5,7 @@
 
 #include "app/core/clubgegevens.h"
 #include "app/core/diensten.h"
+#include "app/core/helponderwerpen.h"
 #include "app/core/programma.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/veldbesturing.h"
@@ -152,7 +153,7 @@ void TClubgegevensForm::BitBtn1Click()
 
 void TClubgegevensForm::BitBtn2Click()
 {
-    d_.ToonHelp(QStringLiteral("BestClubgegevens.htm"));
+    d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Clubgegevens));
 }
 
 void TClubgegevensForm::BitBtn3Click()

@@ -2,13 +2,18 @@
 // of a later copy to the first one.
 #include "enkeleinstantie.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <sys/stat.h>
 
 Q_LOGGING_CATEGORY(lcInstantie, "tesmar.instantie", QtWarningMsg)
 
@@ -30,9 +35,21 @@ EnkeleInstantie::~EnkeleInstantie()
 {
     if (server_)
         server_->close();
+    // The address goes before the lock: a later copy never finds an address without a lock holder.
+    if (adresGeschreven_)
+        QFile::remove(AdresBestand());
 }
 
 QString EnkeleInstantie::Map()
+{
+    QString map = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (map.isEmpty())
+        map = QDir::homePath() + QStringLiteral("/.config");
+    QDir().mkpath(map);
+    return map;
+}
+
+QString EnkeleInstantie::SocketMap()
 {
     QString map = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (map.isEmpty() || !QDir(map).exists())
@@ -40,10 +57,14 @@ QString EnkeleInstantie::Map()
     return map;
 }
 
+QString EnkeleInstantie::AdresBestand() const
+{
+    return Map() + QLatin1Char('/') + sleutel_ + QStringLiteral(".adres");
+}
+
 bool EnkeleInstantie::Eerste()
 {
-    const QString basis = Map() + QLatin1Char('/') + sleutel_;
-    slot_ = std::make_unique<QLockFile>(basis + QStringLiteral(".lock"));
+    slot_ = std::make_unique<QLockFile>(Map() + QLatin1Char('/') + sleutel_ + QStringLiteral(".lock"));
     // A lock is never stale by age: the program may run for days. A lock left by a copy that
     // died is recognised because its process no longer exists.
     slot_->setStaleLockTime(0);
@@ -53,20 +74,40 @@ bool EnkeleInstantie::Eerste()
             gewekt_ = VraagEerste();
             return false;
         }
-        // The runtime folder cannot hold a lock: there is no way to coordinate, so this copy works
-        // rather than refusing to start at all.
+        // The configuration folder cannot hold a lock: there is no way to coordinate, so this copy
+        // works rather than refusing to start at all (the settings check that follows tells the
+        // user when that folder cannot be written).
         qCWarning(lcInstantie) << "cannot lock" << slot_->fileName() << "; starting without the single-instance guard";
         return true;
     }
 
+    // The socket lies in the runtime folder of this copy's environment, which a later copy's
+    // environment may not share: the address file beside the lock tells it where to knock. The
+    // process number in its name keeps copies with other configuration folders apart.
+    const QString socket = SocketMap() + QLatin1Char('/') + sleutel_ + QLatin1Char('.')
+        + QString::number(QCoreApplication::applicationPid());
+    // The socket of a copy that died is stale (the lock proves it) and goes.
+    if (QFile vorig(AdresBestand()); vorig.open(QIODevice::ReadOnly)) {
+        const QByteArray oud = vorig.readAll().trimmed();
+        struct stat st {};
+        if (!oud.isEmpty() && ::lstat(oud.constData(), &st) == 0 && S_ISSOCK(st.st_mode))
+            QLocalServer::removeServer(QString::fromUtf8(oud));
+    }
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
-    // A socket file left by a copy that died would make listen() fail; the lock proves it is stale.
-    QLocalServer::removeServer(basis);
-    if (!server_->listen(basis)) {
-        qCWarning(lcInstantie) << "cannot listen on" << basis << server_->errorString();
+    QLocalServer::removeServer(socket);
+    if (!server_->listen(socket)) {
+        qCWarning(lcInstantie) << "cannot listen on" << socket << server_->errorString();
+        QFile::remove(AdresBestand());
         return true;
     }
+    QSaveFile adres(AdresBestand());
+    if (adres.open(QIODevice::WriteOnly)) {
+        adres.write(server_->fullServerName().toUtf8());
+        adresGeschreven_ = adres.commit();
+    }
+    if (!adresGeschreven_)
+        qCWarning(lcInstantie) << "cannot write" << AdresBestand() << "; a later copy cannot bring this one forward";
     connect(server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* s = server_->nextPendingConnection()) {
             connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
@@ -79,17 +120,22 @@ bool EnkeleInstantie::Eerste()
             });
         }
     });
-    qCDebug(lcInstantie) << "first copy, listening on" << basis;
+    qCDebug(lcInstantie) << "first copy, listening on" << socket;
     return true;
 }
 
 bool EnkeleInstantie::VraagEerste()
 {
-    const QString naam = Map() + QLatin1Char('/') + sleutel_;
-    // The first copy takes the lock a moment before it listens; a later copy started in that
-    // moment tries again for a while rather than giving up.
+    // The first copy takes the lock a moment before it listens and writes its address; a later
+    // copy started in that moment tries again for a while rather than giving up.
     QDeadlineTimer termijn(wachttijd_);
     while (!termijn.hasExpired()) {
+        QFile adres(AdresBestand());
+        const QString naam = adres.open(QIODevice::ReadOnly) ? QString::fromUtf8(adres.readAll()).trimmed() : QString();
+        if (naam.isEmpty()) {
+            QThread::msleep(100);
+            continue;
+        }
         QLocalSocket s;
         s.connectToServer(naam);
         if (s.waitForConnected(500)) {

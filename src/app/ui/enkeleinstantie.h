@@ -1,5 +1,7 @@
 // One working copy of the program per user: two copies on one database would overwrite each
 // other's work. Both editions use the same key, so a running Dorvalen also keeps Tesmar from starting.
+// The lock lies in the user's configuration folder, beside the settings files, which every start
+// uses: it holds also when copies are started with different runtime or temporary folders.
 #pragma once
 
 #include <QLoggingCategory>
@@ -17,8 +19,8 @@ namespace club {
 class EnkeleInstantie : public QObject {
     Q_OBJECT
 public:
-    // `sleutel` names the lock file and the local socket in the user's runtime folder. A later copy
-    // tries to reach the running one for `wachttijd` milliseconds.
+    // `sleutel` names the lock file, the file with the address of the running copy and the local
+    // socket. A later copy tries to reach the running one for `wachttijd` milliseconds.
     explicit EnkeleInstantie(const QString& sleutel, int wachttijd = 5000, QObject* parent = nullptr);
     ~EnkeleInstantie() override;
 
@@ -29,8 +31,10 @@ public:
     // hangs; the user is then told, so that a start never ends without a word.
     bool Gewekt() const { return gewekt_; }
 
-    // The folder that holds the lock file and the socket.
+    // The folder that holds the lock file and the address of the running copy.
     static QString Map();
+    // The folder that holds the socket of the running copy (the runtime folder when there is one).
+    static QString SocketMap();
 
 signals:
     // A later copy asked this one to show its window.
@@ -39,10 +43,13 @@ signals:
 private:
     bool VraagEerste();
 
+    QString AdresBestand() const;
+
     QString sleutel_;
     int wachttijd_;
     std::unique_ptr<QLockFile> slot_;
     QLocalServer* server_ = nullptr;
+    bool adresGeschreven_ = false;
     bool gewekt_ = false;
 };
 

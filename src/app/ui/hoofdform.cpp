@@ -2,7 +2,6 @@
 #include "hoofdform.h"
 
 #include "aboutform.h"
-#include "boekingsitems.h"
 #include "clubgegevensform.h"
 #include "enkeleinstantie.h"
 #include "menutabel.h"
@@ -12,6 +11,7 @@
 #include "werkbalkiconen.h"
 
 #include "app/core/afsluiten.h"
+#include "app/core/boekingsitems.h"
 #include "app/core/hoofdvenster.h"
 #include "app/core/opstart.h"
 #include "app/core/programma.h"
@@ -29,9 +29,12 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -376,18 +379,14 @@ bool THoofdform::ImporteerTekstenDialoog()
 void THoofdform::LeesMenu()
 {
     Programma& p = *programma_;
-    const int taal = p.sel.HuidigeTaal;
-    if (taal != 0) {
-        KiesHelpBestand(p.mappen.ProgrammaMap, editie_, taal, HelpBestand);
-        KiesQtVertaling(taal);
-        ZetMenuTeksten(LeesMenuTekstRegels(p.db, taal), MenuPosities(*menuBar(), {1, 2, 3, 4, 5, 7}));
-        // A separator keeps its row in the text table (the positions count it) but shows no text:
-        // a menu draws the text of a separator that has one.
-        for (auto& [naam, actie] : items_)
-            if (actie->isSeparator())
-                actie->setText(QString());
-    }
-    LeesObjectTekst(p, 0, 0, 0, 0, this);
+    if (p.sel.HuidigeTaal != 0)
+        KiesQtVertaling(p.sel.HuidigeTaal);
+    club::LeesMenu(p, MenuPosities(*menuBar(), {1, 2, 3, 4, 5, 7}), this, HelpBestand);
+    // A separator keeps its row in the text table (the positions count it) but shows no text:
+    // a menu draws the text of a separator that has one.
+    for (auto& [naam, actie] : items_)
+        if (actie->isSeparator())
+            actie->setText(QString());
 }
 
 void THoofdform::VulBoekingsItems()
@@ -480,6 +479,28 @@ Answer THoofdform::KopieerJaarVraag()
     TKopieerJaarForm dlg(*programma_, *this, this);
     dlg.exec();
     return dlg.Antwoord();
+}
+
+DatabaseAntwoord THoofdform::DatabaseOnbereikbaar(const DatabaseVraag& vraag)
+{
+    QMessageBox box(QMessageBox::Warning, vraag.titel, vraag.tekst, QMessageBox::NoButton, this);
+    std::map<QAbstractButton*, DatabaseKeuze> keuzes;
+    auto knop = [&](const QString& tekst, QMessageBox::ButtonRole rol, DatabaseKeuze keuze) {
+        if (!tekst.isEmpty())
+            keuzes[box.addButton(tekst, rol)] = keuze;
+    };
+    knop(vraag.opnieuw, QMessageBox::AcceptRole, DatabaseKeuze::Opnieuw);
+    knop(vraag.andereMap, QMessageBox::ActionRole, DatabaseKeuze::AndereMap);
+    knop(vraag.nieuweDatabase, QMessageBox::ActionRole, DatabaseKeuze::NieuweDatabase);
+    knop(vraag.stoppen, QMessageBox::RejectRole, DatabaseKeuze::Stoppen);
+    box.exec();
+    // Closing the box by its title bar or Escape stops, as the Stop button does.
+    const auto gekozen = keuzes.find(box.clickedButton());
+    DatabaseAntwoord antwoord;
+    antwoord.keuze = gekozen == keuzes.end() ? DatabaseKeuze::Stoppen : gekozen->second;
+    if (antwoord.keuze == DatabaseKeuze::AndereMap)
+        antwoord.map = QFileDialog::getExistingDirectory(this, vraag.kiesMapTitel, vraag.beginMap);
+    return antwoord;
 }
 
 // The timer -------------------------------------------------------------------------------------

@@ -66,6 +66,7 @@ public:
     bool NieuwSeizoenDialoog() override;
     void SorterenIntern() override;
     Answer KopieerJaarVraag() override;
+    DatabaseAntwoord DatabaseOnbereikbaar(const DatabaseVraag& vraag) override;
 
     // One timer tick: keyboard locks, the menu items that follow the settings, the panels.
     void Timer1Timer();

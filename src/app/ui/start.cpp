@@ -1,8 +1,10 @@
 // The program's start.
 #include "start.h"
 
+#include "afsluitsignalen.h"
 #include "enkeleinstantie.h"
 #include "hoofdform.h"
+#include "programmaicoon.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -16,6 +18,8 @@ int StartProgramma(TProgramma editie, int argc, char** argv)
     // and recognises a running copy by it.
     QApplication::setApplicationDisplayName(EditieNaam(editie));
     QApplication::setApplicationVersion(QString::number(ProgrammaTekstVersie / 1000.0, 'f', 2));
+    // Every window of the program, message boxes included, shows the edition's icon.
+    QApplication::setWindowIcon(ProgrammaIcoon(editie));
 
     // Before any window and before the database is touched: a second copy only wakes the first.
     EnkeleInstantie instantie(QString::fromLatin1(ApplicatieTitel));
@@ -31,6 +35,10 @@ int StartProgramma(TProgramma editie, int argc, char** argv)
 
     THoofdform hoofdform(editie);
     QObject::connect(&instantie, &EnkeleInstantie::Gevraagd, &hoofdform, &THoofdform::KomNaarVoren);
+    // Logging out or shutting down closes the window as its close box does, with the compaction and
+    // the backup of the normal end.
+    AfsluitSignalen signalen(&hoofdform);
+    QObject::connect(&signalen, &AfsluitSignalen::Gesloten, &app, &QCoreApplication::quit);
     hoofdform.showMaximized();
     if (!hoofdform.Start()) {
         // The start-up told the user why; closing runs the shutdown of what was opened.
@@ -38,6 +46,10 @@ int StartProgramma(TProgramma editie, int argc, char** argv)
         return 1;
     }
     qCDebug(lcInstantie) << "main window shown";
+    // A signal during the start-up closes the window here, once the start-up has run.
+    signalen.Gereed();
+    if (signalen.Ontvangen())
+        return 0;
     return app.exec();
 }
 

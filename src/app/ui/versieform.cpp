@@ -5,6 +5,7 @@
 #include "werkbalkiconen.h"
 
 #include "app/core/diensten.h"
+#include "app/core/helponderwerpen.h"
 #include "app/core/programma.h"
 #include "app/core/versiecontrole.h"
 #include "app/ui/kit/formteksten.h"
@@ -95,7 +96,7 @@ void TVersieForm::BitBtn1Click()
 
 void TVersieForm::BitBtn2Click()
 {
-    d_.ToonHelp(QStringLiteral("HelpVersiecontrole.htm"));
+    d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Versiecontrole));
 }
 
 } // namespace club

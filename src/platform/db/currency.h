@@ -18,12 +18,8 @@ struct Currency {
     static constexpr Currency fromWhole(std::int64_t whole) { return Currency{whole * Scale}; }
     // Rounds to the nearest ten-thousandth, halves to the even neighbour.
     static Currency fromDouble(double value);
-    // Reads "12", "12.5", "-0,25" (either separator); false on anything else or more than 4 decimals.
-    static bool tryParse(const QString& text, Currency& out);
 
     double toDouble() const { return double(units) / double(Scale); }
-    // Fixed notation with the given number of decimals (0..4) and decimal separator.
-    QString toString(int decimals = 2, QChar decimalSeparator = QLatin1Char('.')) const;
 
     friend constexpr auto operator<=>(const Currency&, const Currency&) = default;
     friend constexpr Currency operator+(Currency a, Currency b) { return Currency{a.units + b.units}; }

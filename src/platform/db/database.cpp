@@ -11,8 +11,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <cmath>
-#include <cstdio>
 
+#include "platform/folders.h"
 #include "platform/format.h"
 #include <limits>
 
@@ -38,22 +38,19 @@ QString storedIndexName(const QString& table, const QString& index)
 
 ErrorKind kindOf(const QSqlError& e)
 {
-    const QString text = e.databaseText();
-    if (text.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive))
-        return ErrorKind::KeyViolation;
-    if (text.contains(QLatin1String("no such table"), Qt::CaseInsensitive)
-        || text.contains(QLatin1String("no such column"), Qt::CaseInsensitive)
-        || text.contains(QLatin1String("has no column"), Qt::CaseInsensitive))
-        return ErrorKind::Schema;
-    if (text.contains(QLatin1String("not a database"), Qt::CaseInsensitive)
-        || text.contains(QLatin1String("malformed"), Qt::CaseInsensitive))
-        return ErrorKind::NotADatabase;
-    return ErrorKind::Sql;
+    bool ok = false;
+    const int code = e.nativeErrorCode().toInt(&ok);
+    return ok ? errorKindOf(code) : ErrorKind::Sql;
+}
+
+QString errorText(const QSqlError& e)
+{
+    return e.databaseText().isEmpty() ? e.text() : e.databaseText();
 }
 
 [[noreturn]] void fail(const QSqlError& e, const QString& sql)
 {
-    throw DbError(kindOf(e), QStringLiteral("%1 (%2)").arg(e.databaseText().isEmpty() ? e.text() : e.databaseText(), sql.simplified()));
+    throw DbError(kindOf(e), errorText(e), sql.simplified());
 }
 
 // The form in which a value is bound to a statement.
@@ -84,6 +81,35 @@ bool isIntegral(const QVariant& v)
 }
 
 } // namespace
+
+ErrorKind errorKindOf(int sqliteCode)
+{
+    // Extended codes carry the primary code in their low byte.
+    switch (sqliteCode) {
+    case 1555: // SQLITE_CONSTRAINT_PRIMARYKEY
+    case 2067: // SQLITE_CONSTRAINT_UNIQUE
+        return ErrorKind::KeyViolation;
+    default:
+        break;
+    }
+    switch (sqliteCode & 0xff) {
+    case 5:  // SQLITE_BUSY
+    case 6:  // SQLITE_LOCKED
+        return ErrorKind::Busy;
+    case 8:  // SQLITE_READONLY (also a folder that refuses the journal)
+        return ErrorKind::ReadOnly;
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        return ErrorKind::NotADatabase;
+    case 3:  // SQLITE_PERM
+    case 10: // SQLITE_IOERR
+    case 13: // SQLITE_FULL
+    case 14: // SQLITE_CANTOPEN
+        return ErrorKind::Open;
+    default:
+        return ErrorKind::Sql;
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Query
@@ -234,26 +260,37 @@ void Database::open(const QString& path, bool create)
         throw DbError(ErrorKind::Open, QStringLiteral("The database file %1 does not exist").arg(path));
     if (fi.exists() && !fi.isFile())
         throw DbError(ErrorKind::Open, QStringLiteral("%1 is not a file").arg(path));
+    // SQLite would make a new file readable by everyone; the database holds passwords. An empty
+    // file is a valid empty database to SQLite.
+    if (!fi.exists())
+        CreatePrivateFile(path);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn_);
         db.setDatabaseName(path);
-        if (!create)
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READWRITE"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout_));
         if (!db.open()) {
-            const QString err = db.lastError().text();
+            const QSqlError err = db.lastError();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(conn_);
-            throw DbError(ErrorKind::Open, QStringLiteral("Cannot open %1: %2").arg(path, err));
+            const ErrorKind kind = kindOf(err);
+            throw DbError(kind == ErrorKind::Sql ? ErrorKind::Open : kind,
+                          QStringLiteral("Cannot open %1: %2").arg(path, errorText(err)));
         }
     }
     path_ = path;
-    // Reading the schema is the first access to the file: a file that is not a database fails here.
+    // Reading the schema is the first access to the file: a file that is not a database, and one
+    // that another program holds locked, fail here.
     QSqlQuery q(QSqlDatabase::database(conn_, false));
     if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        const QString err = q.lastError().databaseText();
+        const QSqlError err = q.lastError();
         q = QSqlQuery();
         close();
-        throw DbError(ErrorKind::NotADatabase, QStringLiteral("%1 is not a database: %2").arg(path, err));
+        const ErrorKind kind = kindOf(err);
+        if (kind == ErrorKind::Busy)
+            throw DbError(kind, QStringLiteral("%1 is locked by another program: %2").arg(path, errorText(err)));
+        if (kind == ErrorKind::Open || kind == ErrorKind::ReadOnly)
+            throw DbError(kind, QStringLiteral("Cannot read %1: %2").arg(path, errorText(err)));
+        throw DbError(ErrorKind::NotADatabase, QStringLiteral("%1 is not a database: %2").arg(path, errorText(err)));
     }
     q.finish();
     q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
@@ -749,6 +786,12 @@ void Database::vacuum()
     exec(QStringLiteral("VACUUM"));
 }
 
+QString Database::backupPartFile(const QString& file)
+{
+    const QFileInfo target(file);
+    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".part");
+}
+
 void Database::backupTo(const QString& file)
 {
     requireOpen();
@@ -761,12 +804,21 @@ void Database::backupTo(const QString& file)
     const QString targetReal = target.exists() ? target.canonicalFilePath() : targetDir + QLatin1Char('/') + target.fileName();
     if (targetReal == source.canonicalFilePath())
         throw DbError(ErrorKind::Open, QStringLiteral("The backup %1 would overwrite the database itself").arg(file));
-    const QString temp = targetDir + QLatin1Char('/') + QLatin1Char('.') + target.fileName() + QStringLiteral(".part");
+    const QString temp = backupPartFile(targetReal);
     QFile::remove(temp);
-    exec(QStringLiteral("VACUUM INTO :file"), {{QStringLiteral("file"), temp}});
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(targetReal).constData()) != 0) {
+    // VACUUM INTO accepts an empty file: made first, so that the copy is private from its first byte.
+    if (!CreatePrivateFile(temp))
+        throw DbError(ErrorKind::Open, QStringLiteral("Cannot create %1").arg(temp));
+    try {
+        exec(QStringLiteral("VACUUM INTO :file"), {{QStringLiteral("file"), temp}});
+    } catch (...) {
         QFile::remove(temp);
-        throw DbError(ErrorKind::Open, QStringLiteral("Cannot write the backup %1").arg(file));
+        throw;
+    }
+    QString error;
+    if (!ReplaceDurably(temp, targetReal, &error)) {
+        QFile::remove(temp);
+        throw DbError(ErrorKind::Open, QStringLiteral("Cannot write the backup %1: %2").arg(file, error));
     }
 }
 

@@ -18,25 +18,36 @@ class QSqlQuery;
 
 namespace club::db {
 
+// The kinds follow SQLite's result codes (never the wording of its messages), so that a caller
+// can tell the user what to do: wait for another program, fix the file's rights, pick another file.
 enum class ErrorKind {
-    Open,          // the file cannot be opened or created
-    NotADatabase,  // the file exists but is not a database
+    Open,          // the file cannot be opened or created (also a disk or I/O failure)
+    NotADatabase,  // the file exists but is not a database, or is damaged
     Sql,           // a statement failed
     KeyViolation,  // a unique index (the primary key) refused a row
     Value,         // a value does not fit its field: wrong type, out of range, too long
-    Schema         // unknown table or field, or a schema change that cannot be made
+    Schema,        // unknown table or field, or a schema change that cannot be made
+    Busy,          // another connection or program holds a lock on the file
+    ReadOnly       // the file, or the folder it needs for its journal, cannot be written
 };
+
+// The kind of a failure reported with SQLite's (extended) result code.
+ErrorKind errorKindOf(int sqliteCode);
 
 class DbError : public std::runtime_error {
 public:
-    DbError(ErrorKind kind, const QString& message)
-        : std::runtime_error(message.toStdString()), kind_(kind), message_(message) {}
+    // `message` is what the user may read: SQLite's own description or ours, never the statement.
+    // `statement` is the SQL that failed, kept for the program's own diagnostics.
+    DbError(ErrorKind kind, const QString& message, const QString& statement = {})
+        : std::runtime_error(message.toStdString()), kind_(kind), message_(message), statement_(statement) {}
     ErrorKind kind() const { return kind_; }
     const QString& message() const { return message_; }
+    const QString& statement() const { return statement_; }
 
 private:
     ErrorKind kind_;
     QString message_;
+    QString statement_;
 };
 
 // Field values by name, in order: {{"Jaar", 2024}, {"Groep", 1}}.
@@ -94,9 +105,13 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens the file, creating an empty database when it does not exist and `create` is true.
-    // Throws DbError (Open, NotADatabase).
+    // Opens the file, creating an empty database when it does not exist and `create` is true; a
+    // file made here is readable and writable by its owner alone (SQLite gives its journal the same
+    // rights). Throws DbError (Open, NotADatabase, Busy).
     void open(const QString& path, bool create = true);
+    // How long a statement waits for a lock that another connection holds before it fails with
+    // Busy; used from the next open on.
+    void setBusyTimeout(int milliseconds) { busyTimeout_ = milliseconds; }
     void close();
     bool isOpen() const;
     QString path() const { return path_; }
@@ -134,12 +149,15 @@ public:
 
     // Maintenance.
     void vacuum();
-    // Writes a consistent copy of the database to `file`, replacing it. Refuses a target that
-    // is the database file itself.
+    // Writes a consistent copy of the database to `file`, replacing it. The copy is made as a
+    // hidden ".<name>.part" file beside the target, readable by its owner alone, flushed to disk
+    // and only then renamed, so a failure or a crash never leaves a half copy under the target's
+    // name; a failed copy removes its part file. Refuses a target that is the database file itself.
     void backupTo(const QString& file);
+    // The part file backupTo writes before it renames it to `file`.
+    static QString backupPartFile(const QString& file);
 
-    // Internal, for Query and Transaction.
-    QString connectionName() const { return conn_; }
+    // Internal, for Transaction.
     QString enterSavepoint();
     void leaveSavepoint();
 
@@ -154,6 +172,7 @@ private:
 
     QString conn_;
     QString path_;
+    int busyTimeout_ = 5000;
     int savepointDepth_ = 0;
     mutable QHash<QString, TableDef> defs_; // by lower-case table name
     // Statements prepared before, by their text: preparing costs more than running a short one.

@@ -21,14 +21,6 @@ const IndexDef* TableDef::index(const QString& indexName) const
     return nullptr;
 }
 
-QStringList TableDef::fieldNames() const
-{
-    QStringList names;
-    for (const auto& f : fields)
-        names << f.name;
-    return names;
-}
-
 // The declared types are chosen so that SQLite's type affinity keeps each value as written:
 // INT types are integers, VARCHAR and LONGTEXT texts, FLOAT reals; BOOLEAN, CURRENCY and DATE
 // get numeric affinity, which keeps the integers and "yyyy-mm-dd" texts this layer writes.

@@ -44,7 +44,6 @@ struct TableDef {
 
     const FieldDef* field(const QString& fieldName) const; // case-insensitive; nullptr if absent
     const IndexDef* index(const QString& indexName) const; // case-insensitive; nullptr if absent
-    QStringList fieldNames() const;
 };
 
 QString sqlType(const FieldDef& f);

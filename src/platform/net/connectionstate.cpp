@@ -1,4 +1,5 @@
 #include "platform/net/connectionstate.h"
+#include "platform/net/reachability.h"
 
 #include <QCoreApplication>
 #include <QNetworkInformation>
@@ -23,8 +24,12 @@ bool InternetVerbinding()
     QNetworkInformation* info = loaded ? QNetworkInformation::instance() : nullptr;
     if (!info || !info->supports(QNetworkInformation::Feature::Reachability))
         return true;
-    // "Local" and "Site" still reach a club server in the same network; only "Disconnected" is sure.
-    return info->reachability() != QNetworkInformation::Reachability::Disconnected;
+    return Verbonden(info->reachability());
+}
+
+bool Verbonden(QNetworkInformation::Reachability bereikbaarheid)
+{
+    return bereikbaarheid != QNetworkInformation::Reachability::Disconnected;
 }
 
 void SetInternetVerbinding(std::optional<bool> answer)

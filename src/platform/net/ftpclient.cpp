@@ -21,8 +21,16 @@ struct Target {
 // The URL of a remote folder (name empty) or of a file in it. libcurl then changes to the folder
 // in one command, as a client's change of folder would send it; a folder from the root is marked
 // by an encoded first "/".
-Target ftpUrl(const QString& hostSetting, const QString& folder, const QString& name, bool needName)
+// A line break would end the command it is part of and start another one the server carries out:
+// "jan\r\nDELE index.htm" as user name deletes a file. A NUL would cut the text short.
+bool breaksTheLine(const QString& text)
 {
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) || text.contains(QChar(0));
+}
+
+Target ftpUrl(const FtpSettings& settings, const QString& folder, const QString& name, bool needName)
+{
+    const QString& hostSetting = settings.host;
     QString host = hostSetting.trimmed();
     if (host.startsWith(QLatin1String("ftp://"), Qt::CaseInsensitive))
         host.remove(0, 6);
@@ -34,11 +42,16 @@ Target ftpUrl(const QString& hostSetting, const QString& folder, const QString& 
         if (c.isSpace() || c == QLatin1Char('/') || c == QLatin1Char('@') || c == QLatin1Char('?')
             || c == QLatin1Char('#') || c == QLatin1Char('\\'))
             return {{}, QStringLiteral("Not an FTP host name: \"%1\"").arg(hostSetting)};
+    // The reason never repeats the password.
+    if (breaksTheLine(settings.user))
+        return {{}, QStringLiteral("The FTP user name contains a line break")};
+    if (breaksTheLine(settings.password))
+        return {{}, QStringLiteral("The FTP password contains a line break")};
     if (needName && name.isEmpty())
         return {{}, QStringLiteral("No remote file name given")};
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')))
+    if (name.contains(QLatin1Char('/')) || breaksTheLine(name))
         return {{}, QStringLiteral("Not a plain remote file name: \"%1\"").arg(name)};
-    if (folder.contains(QLatin1Char('\r')) || folder.contains(QLatin1Char('\n')))
+    if (breaksTheLine(folder))
         return {{}, QStringLiteral("Not a remote folder name: \"%1\"").arg(folder)};
 
     QByteArray url = "ftp://" + host.toUtf8() + '/';
@@ -281,7 +294,7 @@ Result FtpClient::append(const QString& localFile, const QString& remoteFolder, 
 
 Result FtpClient::put(const QString& localFile, const QString& remoteFolder, const QString& remoteName, Put how)
 {
-    const Target target = ftpUrl(settings_.host, remoteFolder, remoteName, true);
+    const Target target = ftpUrl(settings_, remoteFolder, remoteName, true);
     if (!target.error.isEmpty())
         return failure(target.error);
     UploadSource source(localFile, settings_.ascii);
@@ -311,7 +324,7 @@ Result FtpClient::put(const QString& localFile, const QString& remoteFolder, con
 
 Result FtpClient::download(const QString& remoteFolder, const QString& remoteName, const QString& localFile)
 {
-    const Target target = ftpUrl(settings_.host, remoteFolder, remoteName, true);
+    const Target target = ftpUrl(settings_, remoteFolder, remoteName, true);
     if (!target.error.isEmpty())
         return failure(target.error);
     DownloadSink sink(localFile, settings_.ascii);
@@ -340,7 +353,7 @@ Result FtpClient::download(const QString& remoteFolder, const QString& remoteNam
 FolderResult FtpClient::enterFolder(const QString& remoteFolder)
 {
     FolderResult r;
-    const Target target = ftpUrl(settings_.host, remoteFolder, {}, false);
+    const Target target = ftpUrl(settings_, remoteFolder, {}, false);
     if (!target.error.isEmpty()) {
         r.error = target.error;
         return r;

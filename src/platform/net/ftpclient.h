@@ -12,7 +12,8 @@ struct FtpSettings {
     // Host name or address, with ":port" when not 21 ("ftp.club.nl", "ftp.club.nl:2121",
     // "[::1]:21"). A leading "ftp://" and closing "/" are taken off.
     QString host;
-    // Empty user: anonymous login.
+    // Empty user: anonymous login. A user or password with a line break (CR, LF) or NUL is refused
+    // before any connection: it would smuggle extra commands to the server.
     QString user;
     QString password;
     // Passive data connections (the client connects to the server); false for active ones, where

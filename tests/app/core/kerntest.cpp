@@ -2,6 +2,7 @@
 #include "kerntest.h"
 
 #include "app/core/databasebestand.h"
+#include "app/core/opstart.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,19 @@ QString MaakSjabloon()
 }
 
 } // namespace
+
+DatabaseAntwoord OpnameDiensten::DatabaseOnbereikbaar(const DatabaseVraag& vraag)
+{
+    noteer(QStringLiteral("DatabaseOnbereikbaar"));
+    databaseVragen.push_back(vraag);
+    if (databaseAntwoorden.empty()) {
+        ADD_FAILURE() << "unscripted question: " << vraag.tekst.toStdString();
+        return {};
+    }
+    const DatabaseAntwoord a = databaseAntwoorden.front();
+    databaseAntwoorden.pop_front();
+    return a;
+}
 
 void KopieerNieuweDatabase(const QString& doel)
 {
@@ -66,6 +80,39 @@ QStringList Installatie::meldingen() const
 QString Installatie::tekst(int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const
 {
     return p->teksten.LeesMessageBoxTekst(1, Hmnu, Mnu, Smnu, Prog, VolgNr);
+}
+
+Opstart::Opstart()
+{
+    volgendeRun();
+}
+
+void Opstart::volgendeRun()
+{
+    ui.messages.clear();
+    ui.questions.clear();
+    ui.statuses.clear();
+    d.log.clear();
+    d.databaseVragen.clear();
+    d.bijAanroep = nullptr;
+    p = std::make_unique<Programma>(TProgramma::Schaken, ui);
+    d.programma = p.get();
+    p->Vandaag = QDate(2025, 10, 15);
+    p->instellingen = std::make_unique<SettingsFile>(pad(QStringLiteral("config/Tesmar.ini")));
+    p->mappen.ProgrammaMap = QStringLiteral(TM_DATA_DIR "/");
+    p->mappen.DocumentenMap = pad(QStringLiteral("docs/"));
+    QDir().mkpath(p->mappen.DocumentenMap);
+}
+
+bool Opstart::start()
+{
+    return Opstarten(*p, d, QLocale(QLocale::Dutch, QLocale::Netherlands));
+}
+
+QByteArray Inhoud(const QString& pad)
+{
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 qint64 Wijzigingen(db::Database& db)

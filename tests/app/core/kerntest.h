@@ -8,6 +8,7 @@
 #include "testsupport.h"
 
 #include <QStringList>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     QStringList voorplaten;          // every picture shown
     std::vector<bool> teamSpelersBijSorteren; // TeamSpelersSorteren at each SorterenIntern
     const Programma* programma = nullptr;
+    // The scripted answers to DatabaseOnbereikbaar, in order; a question beyond them fails the test.
+    std::deque<DatabaseAntwoord> databaseAntwoorden;
+    std::vector<DatabaseVraag> databaseVragen; // every such question asked
 
     bool ImporteerLijstenDialoog() override { return noteer(QStringLiteral("ImporteerLijsten")), lijstenImport; }
     bool ImporteerTekstenDialoog() override { return noteer(QStringLiteral("ImporteerTeksten")), tekstenImport; }
@@ -67,6 +71,8 @@ public:
         noteer(QStringLiteral("DatabaseUpdate %1").arg(D));
         return databaseUpdate;
     }
+
+    DatabaseAntwoord DatabaseOnbereikbaar(const DatabaseVraag& vraag) override;
 
     int aantal(const QString& naam) const { return int(log.count(naam)); }
 
@@ -120,6 +126,28 @@ struct Installatie {
     // A message of the text table in Dutch.
     QString tekst(int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const;
 };
+
+// A whole start as the program makes it (Opstarten), in a temporary folder: the settings file
+// "config/Tesmar.ini", the documents folder "docs/" (so the default database folder is
+// "docs/Tesmar/"), the shipped texts and lists, today 15 October 2025.
+struct Opstart {
+    QTemporaryDir dir;
+    OpnameUi ui;
+    OpnameDiensten d;
+    std::unique_ptr<Programma> p;
+
+    Opstart();
+    // A new run of the program over the same folders, with its own program state and records.
+    void volgendeRun();
+    bool start();
+    QString pad(const QString& relatief) const { return dir.filePath(relatief); }
+    SettingsFile& instellingen() { return *p->instellingen; }
+    // The database file in the default database folder.
+    QString standaardBestand() const { return pad(QStringLiteral("docs/Tesmar/Tesmar.sqlite")); }
+};
+
+// The whole contents of a file; empty when it cannot be read.
+QByteArray Inhoud(const QString& pad);
 
 // The connection state the network calls see while the object lives.
 struct Verbinding {

@@ -30,8 +30,15 @@ struct Einde : Installatie {
         QDir(dir.path()).mkpath(QStringLiteral("backup"));
         p->mappen.DBBackupPath = pad(QStringLiteral("backup/"));
         p->mappen.DBBackupNr = QStringLiteral("3");
+        p->GereedBestand = p->db.path(); // as after a start that passed its checks
     }
 };
+
+void MaakLeeg(const QString& pad)
+{
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << pad.toStdString();
+}
 
 QString ClubnaamIn(const QString& bestand)
 {
@@ -166,6 +173,56 @@ TEST(Backup, ADatabaseThatWasNeverOpenedIsNotCopiedOverTheLastBackup)
     Afsluiten(*e.p);
     EXPECT_EQ(ClubnaamIn(goed.fileName()), QStringLiteral("SV De Toren"));
     EXPECT_TRUE(e.ui.messages.empty());
+}
+
+TEST(Backup, AFailedStartLeavesDatabaseAndBackupByteForByte)
+{
+    Opstart o;
+    o.instellingen().setValue(SettingsFile::DBBackupPath, o.pad(QStringLiteral("backup")));
+    ASSERT_TRUE(o.start());
+    Afsluiten(*o.p);
+    const QString backup = o.pad(QStringLiteral("backup/Tesmar.sqlite"));
+    ASSERT_TRUE(QFile::exists(backup));
+    {
+        db::Database db; // the general settings table lost, the texts still there
+        db.open(o.standaardBestand(), false);
+        db.exec(QStringLiteral("DROP TABLE Algemeen"));
+    }
+    const QByteArray database = Inhoud(o.standaardBestand());
+    const QByteArray kopie = Inhoud(backup);
+
+    o.volgendeRun();
+    EXPECT_FALSE(o.start());
+    ASSERT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_TRUE(o.ui.messages[0].second.startsWith(o.p->teksten.LeesMessageBoxTekst(1, 0, 0, 0, 0, 41).section(QLatin1Char('\n'), 0, 0)));
+    Afsluiten(*o.p);
+    EXPECT_FALSE(o.p->db.isOpen());
+    EXPECT_EQ(Inhoud(o.standaardBestand()), database);
+    EXPECT_EQ(Inhoud(backup), kopie);
+    EXPECT_TRUE(o.ui.statuses.empty());
+}
+
+TEST(Backup, PartFilesOfAKilledBackupAreRemovedAndTheCopyIsPrivate)
+{
+    Einde e;
+    const QStringList resten{QStringLiteral(".Tesmar.sqlite.part"), QStringLiteral(".Tesmar (7).sqlite.part")};
+    for (const QString& naam : resten + QStringList{QStringLiteral(".Dorvalen.sqlite.part")})
+        MaakLeeg(e.pad(QStringLiteral("backup/") + naam));
+    Afsluiten(*e.p);
+    // The other edition's part file may belong to a backup that is being made right now.
+    EXPECT_EQ(QDir(e.pad(QStringLiteral("backup"))).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral(".Dorvalen.sqlite.part"), QStringLiteral("Tesmar.sqlite")}));
+    EXPECT_EQ(QFile::permissions(e.pad(QStringLiteral("backup/Tesmar.sqlite"))),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+
+    // The next start removes them as well, before anything else.
+    Opstart o;
+    o.instellingen().setValue(SettingsFile::DBBackupPath, o.pad(QStringLiteral("backup")));
+    QDir().mkpath(o.pad(QStringLiteral("backup")));
+    for (const QString& naam : resten)
+        MaakLeeg(o.pad(QStringLiteral("backup/") + naam));
+    ASSERT_TRUE(o.start());
+    EXPECT_TRUE(QDir(o.pad(QStringLiteral("backup"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST(Compaction, FreesTheSpaceOfDeletedRows)

@@ -790,7 +790,7 @@ TEST(GeneralSettingsDatabase, AFailedChangeLeavesTheProgramOnItsDatabase)
         const TClubgeg club = i.p->Clubgegevens;
         i.ui.messages.clear();
         i.ui.questions.clear();
-        i.ui.answers = {Answer::No};
+        i.ui.answers = g.vraag ? std::deque{Answer::No} : std::deque<Answer>{};
         i.d.tekstenImport = false;
         AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
         in.Map(AlgemeenMap::DBPath).zet(QString::fromLatin1(g.map) == QLatin1String("relatief") ? QStringLiteral("relatief/")

@@ -3,6 +3,8 @@
 #include "app/core/hoofdvenster.h"
 #include "kerntest.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace club;
@@ -167,4 +169,47 @@ TEST(StatusBar, CompetitionNameDateAndTimeAndPanelWidths)
     EXPECT_EQ(PanelBreedtes(1200, 96), (std::array<int, 6>{400, 500, 45, 45, 45, 165}));
     EXPECT_EQ(PanelBreedtes(600, 96), (std::array<int, 6>{300, 0, 45, 45, 45, 165}));
     EXPECT_EQ(PanelBreedtes(1920, 144), (std::array<int, 6>{640, 830, 68, 68, 68, 248})); // 67.5 and 247.5 to even
+}
+
+// The picture of a setting as the general settings show it at once: the program folder for a bare
+// name, the edition's wide picture on a wide screen (for its own picture only), nothing for an empty
+// name or a file that is not there.
+TEST(MainPicture, FileOfASetting)
+{
+    for (const TProgramma editie : {TProgramma::Schaken, TProgramma::Dammen}) {
+        const bool dammen = editie == TProgramma::Dammen;
+        Venster v(editie);
+        const QString prog = v.pad(QStringLiteral("prog/"));
+        QDir().mkpath(prog);
+        const QString eigen = dammen ? QStringLiteral("dorvalen.jpg") : QStringLiteral("tesmar.jpg");
+        const QString breed = dammen ? QStringLiteral("DorvalenW.jpg") : QStringLiteral("TesmarW.jpg");
+        ASSERT_EQ(EigenVoorplaat(editie), eigen);
+        for (const QString& naam : {eigen, breed, QStringLiteral("club.jpg")}) {
+            QFile f(prog + naam);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        const QString elders = v.pad(QStringLiteral("elders.jpg"));
+        QFile(prog + eigen).copy(elders);
+
+        const struct {
+            QString naam;
+            QSize scherm;
+            QString bestand;
+        } gevallen[] = {
+            {QString(), QSize(1920, 1080), QString()},
+            {QStringLiteral("  "), QSize(1920, 1080), QString()},
+            {QStringLiteral(" club.jpg "), QSize(1920, 1080), prog + QStringLiteral("club.jpg")},
+            {eigen, QSize(1920, 1080), prog + breed},
+            {eigen.toUpper(), QSize(1920, 1080), prog + breed},
+            {eigen, QSize(1000, 1053), prog + eigen},
+            {eigen, QSize(), prog + eigen},
+            {elders, QSize(800, 600), elders},
+            {QStringLiteral("weg.jpg"), QSize(800, 600), QString()},
+        };
+        for (const auto& g : gevallen) {
+            SCOPED_TRACE(g.naam.toStdString());
+            v.p->Schermgrootte = g.scherm;
+            EXPECT_EQ(VoorplaatBestand(*v.p, g.naam), g.bestand);
+        }
+    }
 }

@@ -1,6 +1,7 @@
 // The database check at start-up: the general settings row of a new database, the decision to
 // bring the texts up to date, the season year, the newer-database warning, the round counters,
 // the main picture, the recalculation and the next-season reminder.
+#include "app/core/afsluiten.h"
 #include "app/core/opstart.h"
 #include "app/core/seizoen.h"
 #include "kerntest.h"
@@ -8,6 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace club;
@@ -385,15 +389,16 @@ TEST(MainPicture, TheSettingTheEditionsOwnAndTheWideOne)
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.voorplaat.toStdString());
+        i.zetAlgemeen(QStringLiteral("Voorplaat"), g.voorplaat);
         i.p->AlgemeneGegevens.Read(i.db());
-        i.p->AlgemeneGegevens.Voorplaat = g.voorplaat;
         i.p->Schermgrootte = g.scherm;
         EXPECT_EQ(KiesVoorplaat(*i.p), g.getoond);
         EXPECT_EQ(Rij(i.db(), Algemeen)[QStringLiteral("Voorplaat")].toString(), g.getoond);
     }
     // Without any picture nothing is shown; the edition's own is remembered for when it comes.
     QFile::remove(prog + QStringLiteral("tesmar.jpg"));
-    i.p->AlgemeneGegevens.Voorplaat = QStringLiteral("weg.jpg");
+    i.zetAlgemeen(QStringLiteral("Voorplaat"), QStringLiteral("weg.jpg"));
+    i.p->AlgemeneGegevens.Read(i.db());
     i.p->Schermgrootte = QSize(800, 1000);
     EXPECT_EQ(KiesVoorplaat(*i.p), QString());
     EXPECT_EQ(Rij(i.db(), Algemeen)[QStringLiteral("Voorplaat")].toString(), prog + QStringLiteral("tesmar.jpg"));
@@ -504,7 +509,7 @@ TEST(DatabaseFile, ANewDatabaseBesideAnOldOneSaysTheConversionIsNotThereYet)
     p.mappen.ProgrammaMap = QStringLiteral(TM_DATA_DIR "/");
     p.mappen.DBPath = dir.path() + QLatin1Char('/');
     MaakBestand(dir.filePath(QStringLiteral("ALGEMEEN.DB")));
-    ASSERT_TRUE(OpenDatabaseBestand(p));
+    ASSERT_EQ(OpenDatabaseBestand(p), DatabaseOpening::Geopend);
     EXPECT_TRUE(p.db.isOpen());
     EXPECT_EQ(p.DBFile, dir.filePath(QStringLiteral("Tesmar.sqlite")));
     ASSERT_EQ(ui.messages.size(), 1u);
@@ -515,30 +520,31 @@ TEST(DatabaseFile, ANewDatabaseBesideAnOldOneSaysTheConversionIsNotThereYet)
     // The next start opens the database it made and says nothing.
     p.db.close();
     ui.messages.clear();
-    ASSERT_TRUE(OpenDatabaseBestand(p));
+    ASSERT_EQ(OpenDatabaseBestand(p), DatabaseOpening::Geopend);
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST(DatabaseFile, AFileThatCannotBeMadeOrOpenedIsExplained)
+TEST(DatabaseFile, AFileThatCannotBeMadeIsExplainedAndLeavesNothing)
 {
     QTemporaryDir dir;
     OpnameUi ui;
     Programma p(TProgramma::Dammen, ui);
     p.mappen.ProgrammaMap = dir.filePath(QStringLiteral("leeg/")); // no text or list file
     p.mappen.DBPath = dir.path() + QLatin1Char('/');
-    EXPECT_FALSE(OpenDatabaseBestand(p));
+    EXPECT_EQ(OpenDatabaseBestand(p), DatabaseOpening::Mislukt);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].first, MessageKind::Error);
     EXPECT_TRUE(ui.messages[0].second.startsWith(QStringLiteral("Programma kan database niet aanmaken.")));
     EXPECT_TRUE(ui.messages[0].second.contains(dir.filePath(QStringLiteral("Dorvalen.sqlite"))));
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Dorvalen.sqlite"))));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 
-    MaakBestand(dir.filePath(QStringLiteral("Dorvalen.sqlite")), QByteArray(4096, 'z'));
+    // The language of the last start, from the settings file: there is no text table to ask.
+    p.instellingen = std::make_unique<SettingsFile>(dir.filePath(QStringLiteral("Dorvalen.ini")));
+    p.instellingen->setValue(SettingsFile::Taal, QStringLiteral("2"));
     ui.messages.clear();
-    EXPECT_FALSE(OpenDatabaseBestand(p));
+    EXPECT_EQ(OpenDatabaseBestand(p), DatabaseOpening::Mislukt);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_TRUE(ui.messages[0].second.startsWith(QStringLiteral("Programma kan database niet openen.")));
-    EXPECT_EQ(QFile(dir.filePath(QStringLiteral("Dorvalen.sqlite"))).size(), 4096);
+    EXPECT_TRUE(ui.messages[0].second.startsWith(QStringLiteral("The program cannot create its database.")));
 }
 
 TEST(StartUp, TheWholeStartFromAnEmptySettingsFile)
@@ -560,4 +566,193 @@ TEST(StartUp, TheWholeStartFromAnEmptySettingsFile)
     EXPECT_FALSE(p.MakerServer.Ingesteld());
     EXPECT_TRUE(d.log.contains(QStringLiteral("Titel")));
     EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(p.instellingen->value(SettingsFile::Taal), QStringLiteral("1")); // for the next start's own words
+}
+
+TEST(StartUp, AnEmptyDatabaseFileIsMadeAnew)
+{
+    // What a first start killed in its first moments left behind with an older version.
+    Opstart o;
+    QDir().mkpath(o.pad(QStringLiteral("docs/Tesmar")));
+    MaakBestand(o.standaardBestand(), QByteArray());
+    ASSERT_TRUE(o.start());
+    EXPECT_TRUE(o.ui.messages.empty());
+    EXPECT_TRUE(o.d.databaseVragen.empty());
+    EXPECT_EQ(o.p->db.count(QStringLiteral("Teksten")), ShippedTextRows);
+}
+
+TEST(StartUp, AFileThatIsNoDatabaseOfTheProgramIsExplainedAndLeftAlone)
+{
+    const struct {
+        const char* geval;
+        std::function<void(const QString&)> maak;
+    } gevallen[] = {
+        {"another program's database",
+         [](const QString& pad) {
+             db::Database ander;
+             ander.open(pad);
+             ander.exec(QStringLiteral("CREATE TABLE Contacts (Name TEXT)"));
+             ander.exec(QStringLiteral("INSERT INTO Contacts VALUES ('Jansen')"));
+         }},
+        {"no database at all", [](const QString& pad) { MaakBestand(pad, QByteArray(4096, 'z')); }},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.geval);
+        Opstart o;
+        QDir().mkpath(o.pad(QStringLiteral("docs/Tesmar")));
+        g.maak(o.standaardBestand());
+        const QByteArray voor = Inhoud(o.standaardBestand());
+
+        o.d.databaseAntwoorden = {{DatabaseKeuze::Stoppen, {}}};
+        EXPECT_FALSE(o.start());
+        ASSERT_EQ(o.d.databaseVragen.size(), 1u);
+        const DatabaseVraag& v = o.d.databaseVragen[0];
+        EXPECT_TRUE(v.tekst.startsWith(QStringLiteral("Het bestand ") + o.standaardBestand() + QStringLiteral(" is geen database van Tesmar")))
+            << v.tekst.toStdString();
+        EXPECT_FALSE(v.opnieuw.isEmpty());
+        EXPECT_FALSE(v.andereMap.isEmpty());
+        EXPECT_TRUE(v.nieuweDatabase.isEmpty()); // its name is taken
+        EXPECT_TRUE(o.ui.messages.empty());
+        Afsluiten(*o.p);
+        EXPECT_EQ(Inhoud(o.standaardBestand()), voor);
+
+        // Moved aside while the question waits, a retry starts a new database.
+        o.volgendeRun();
+        o.d.databaseAntwoorden = {{DatabaseKeuze::Opnieuw, {}}};
+        o.d.bijAanroep = [&](const QString& naam) {
+            if (naam == QLatin1String("DatabaseOnbereikbaar"))
+                ASSERT_TRUE(QFile::rename(o.standaardBestand(), o.pad(QStringLiteral("bewaard"))));
+        };
+        ASSERT_TRUE(o.start());
+        EXPECT_EQ(o.p->DBFile, o.standaardBestand());
+        EXPECT_EQ(Inhoud(o.pad(QStringLiteral("bewaard"))), voor);
+    }
+}
+
+TEST(StartUp, AMissingDatabaseFolderIsNamedAndTheUserDecides)
+{
+    struct Geval {
+        const char* geval;
+        std::deque<DatabaseAntwoord> antwoorden;
+        bool aangesloten;      // the stick is connected while the question waits
+        bool gestart;
+        const char* instelling; // the stored database folder afterwards
+        const char* database;   // the database file in use, relative
+    };
+    const Geval gevallen[] = {
+        {"stop", {{DatabaseKeuze::Stoppen, {}}}, false, false, "stick/Tesmar/", nullptr},
+        {"retry once connected", {{DatabaseKeuze::Opnieuw, {}}}, true, true, "stick/Tesmar/", "stick/Tesmar/Tesmar.sqlite"},
+        {"retry without connecting, then stop", {{DatabaseKeuze::Opnieuw, {}}, {DatabaseKeuze::Stoppen, {}}}, false, false,
+         "stick/Tesmar/", nullptr},
+        {"another folder, the picker cancelled first",
+         {{DatabaseKeuze::AndereMap, {}}, {DatabaseKeuze::AndereMap, QStringLiteral("elders")}}, false, true, "elders/",
+         "elders/Tesmar.sqlite"},
+        {"a new database", {{DatabaseKeuze::NieuweDatabase, {}}}, false, true, "docs/Tesmar/", "docs/Tesmar/Tesmar.sqlite"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.geval);
+        Opstart o;
+        QDir().mkpath(o.pad(QStringLiteral("elders")));
+        KopieerNieuweDatabase(o.pad(QStringLiteral("elders/Tesmar.sqlite")));
+        o.instellingen().setValue(SettingsFile::DBPath, o.pad(QStringLiteral("stick/Tesmar/")));
+        o.d.databaseAntwoorden = g.antwoorden;
+        for (auto& a : o.d.databaseAntwoorden)
+            if (!a.map.isEmpty())
+                a.map = o.pad(a.map);
+        o.d.bijAanroep = [&](const QString& naam) {
+            if (naam == QLatin1String("DatabaseOnbereikbaar") && g.aangesloten) {
+                QDir().mkpath(o.pad(QStringLiteral("stick/Tesmar")));
+                KopieerNieuweDatabase(o.pad(QStringLiteral("stick/Tesmar/Tesmar.sqlite")));
+            }
+        };
+        EXPECT_EQ(o.start(), g.gestart);
+        EXPECT_EQ(o.d.databaseVragen.size(), g.antwoorden.size());
+        ASSERT_FALSE(o.d.databaseVragen.empty());
+        const DatabaseVraag& v = o.d.databaseVragen[0];
+        EXPECT_TRUE(v.tekst.startsWith(QStringLiteral("De databasemap ") + o.pad(QStringLiteral("stick/Tesmar/"))
+                                       + QStringLiteral(" is niet beschikbaar.")))
+            << v.tekst.toStdString();
+        EXPECT_TRUE(v.tekst.contains(o.pad(QStringLiteral("docs/Tesmar/")))); // where a new one would go
+        EXPECT_FALSE(v.nieuweDatabase.isEmpty());
+        EXPECT_EQ(o.instellingen().value(SettingsFile::DBPath), o.pad(QString::fromLatin1(g.instelling)));
+        if (g.database) {
+            EXPECT_EQ(o.p->DBFile, o.pad(QString::fromLatin1(g.database)));
+            EXPECT_TRUE(o.p->db.isOpen());
+        } else {
+            EXPECT_FALSE(o.p->db.isOpen());
+            // Nothing was made in the folder's place.
+            EXPECT_FALSE(QFileInfo::exists(o.pad(QStringLiteral("docs/Tesmar"))));
+            EXPECT_EQ(QFileInfo::exists(o.pad(QStringLiteral("stick"))), g.aangesloten);
+        }
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+}
+
+TEST(StartUp, TheStartUpsOwnWordsFollowTheLanguageOfTheLastStart)
+{
+    Opstart o;
+    o.instellingen().setValue(SettingsFile::DBPath, o.pad(QStringLiteral("stick/Tesmar/")));
+    o.instellingen().setValue(SettingsFile::Taal, QStringLiteral("2"));
+    o.d.databaseAntwoorden = {{DatabaseKeuze::Stoppen, {}}};
+    EXPECT_FALSE(o.start());
+    ASSERT_EQ(o.d.databaseVragen.size(), 1u);
+    EXPECT_TRUE(o.d.databaseVragen[0].tekst.startsWith(QStringLiteral("The database folder "))) << o.d.databaseVragen[0].tekst.toStdString();
+    EXPECT_EQ(o.d.databaseVragen[0].stoppen, QStringLiteral("Quit"));
+}
+
+TEST(StartUp, ALockedDatabaseIsExplainedAndCanBeRetried)
+{
+    Opstart o;
+    QDir().mkpath(o.pad(QStringLiteral("docs/Tesmar")));
+    KopieerNieuweDatabase(o.standaardBestand());
+    db::Database ander; // another program that holds the file while it writes
+    ander.open(o.standaardBestand(), false);
+    ander.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    ander.exec(QStringLiteral("DELETE FROM Rekening WHERE 0"));
+    o.p->db.setBusyTimeout(20);
+    o.d.databaseAntwoorden = {{DatabaseKeuze::Opnieuw, {}}, {DatabaseKeuze::Opnieuw, {}}};
+    o.d.bijAanroep = [&](const QString& naam) {
+        if (naam == QLatin1String("DatabaseOnbereikbaar") && o.d.databaseVragen.size() == 1)
+            ander.exec(QStringLiteral("COMMIT")); // the other program is closed before the second retry
+    };
+    ASSERT_TRUE(o.start());
+    ASSERT_EQ(o.d.databaseVragen.size(), 2u);
+    for (const DatabaseVraag& v : o.d.databaseVragen) {
+        EXPECT_TRUE(v.tekst.startsWith(QStringLiteral("De database ") + o.standaardBestand() + QStringLiteral(" is in gebruik")))
+            << v.tekst.toStdString();
+        EXPECT_TRUE(v.nieuweDatabase.isEmpty());
+    }
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
+TEST(StartUp, ADatabaseLockedDuringItsCheckIsExplained)
+{
+    Opstart o;
+    QDir().mkpath(o.pad(QStringLiteral("docs/Tesmar")));
+    KopieerNieuweDatabase(o.standaardBestand());
+    db::Database ander; // reading is allowed, writing waits for the other program
+    ander.open(o.standaardBestand(), false);
+    ander.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    o.p->db.setBusyTimeout(20);
+    EXPECT_FALSE(o.start());
+    ASSERT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_EQ(o.ui.messages[0].first, MessageKind::Error);
+    EXPECT_EQ(o.ui.messages[0].second,
+              QStringLiteral("De database %1 is in gebruik bij een ander programma, dat hem vergrendeld houdt. Sluit dat "
+                             "programma en start het programma opnieuw.")
+                  .arg(o.standaardBestand()));
+    EXPECT_TRUE(o.p->GereedBestand.isEmpty());
+}
+
+TEST(DatabaseCheck, FailsWithItsOwnWordsWhenTheTextTableIsGoneToo)
+{
+    Installatie i;
+    i.db().exec(QStringLiteral("DROP TABLE Algemeen"));
+    i.db().exec(QStringLiteral("DROP TABLE Teksten"));
+    EXPECT_FALSE(OpenDataBase(*i.p, i.d));
+    ASSERT_EQ(i.ui.messages.size(), 1u);
+    EXPECT_EQ(i.ui.messages[0].first, MessageKind::Error);
+    EXPECT_TRUE(i.ui.messages[0].second.startsWith(QStringLiteral("De database kan niet worden gelezen of bijgewerkt.\n")))
+        << i.ui.messages[0].second.toStdString();
+    EXPECT_TRUE(i.p->GereedBestand.isEmpty());
 }

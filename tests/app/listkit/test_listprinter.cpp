@@ -6,9 +6,10 @@
 #include "tekstenhulp.h"
 #include "testsupport.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -249,21 +250,39 @@ TEST(ListkitPdf, OnePdfPagePerPrintedPage)
     EXPECT_FALSE(error.isEmpty());
 }
 
-TEST(ListkitPdf, PrinterPageRange)
+TEST(ListkitPdf, PageRange)
 {
-    QTemporaryDir dir;
     TAlgemeen s = printSettings();
     s.AantalRegels = 4;
     const ListPrinter printer(generatedList(10, {6, 20}), s, testHeader());
-    QPrinter qprinter(QPrinter::HighResolution);
-    qprinter.setOutputFormat(QPrinter::PdfFormat);
-    qprinter.setOutputFileName(dir.filePath("bereik.pdf"));
-    printer.preparePrinter(qprinter);
-    qprinter.setFromTo(2, 3);
-    ASSERT_TRUE(printer.print(qprinter));
-    QFile f(dir.filePath("bereik.pdf"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(pdfPages(f.readAll()), 2);
+    ASSERT_EQ(printer.pageCount(), 3);
+    struct RangeCase {
+        int from, to;
+        int pages; // 0: nothing printed
+    };
+    const RangeCase cases[] = {
+        {0, 0, 3}, // no range chosen: every page
+        {2, 3, 2},
+        {2, 0, 2}, // open end: to the last page
+        {3, 9, 1}, // beyond the last page: cut there
+        {4, 0, 0},
+        {3, 2, 0},
+    };
+    for (const RangeCase& c : cases) {
+        QByteArray pdf;
+        QBuffer out(&pdf);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        bool printed = false;
+        {
+            QPdfWriter writer(&out);
+            printer.preparePrinter(writer);
+            printed = printer.print(writer, c.from, c.to);
+        }
+        EXPECT_EQ(printed, c.pages > 0) << c.from << ".." << c.to;
+        if (printed) {
+            EXPECT_EQ(pdfPages(pdf), c.pages) << c.from << ".." << c.to;
+        }
+    }
 }
 
 TEST(ListkitPageHeaderOfProgram, LogoClubNameAndDate)

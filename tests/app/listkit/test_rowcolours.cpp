@@ -18,6 +18,10 @@ TEST(ListkitRowColours, OddRowsFromTheButtonFace)
     const ColourCase cases[] = {
         {QColor(240, 240, 240), 32, QColor(228, 228, 240)}, // grey: red and green darker, blue kept
         {QColor(212, 208, 200), 32, QColor(191, 187, 180)}, // any other colour: all three darker
+        // Products that end in a half go to the even neighbour (28.5 is 28; 4.5 is 4, 13.5 is 14,
+        // 22.5 is 22), on screen as in every other rounding of the program.
+        {QColor(30, 30, 30), 32, QColor(28, 28, 30)},
+        {QColor(5, 15, 25), 32, QColor(4, 14, 22)},
         {QColor(212, 208, 200), 16, QColor(191, 187, 180)},
         {QColor(212, 208, 200), 8, QColor(212, 208, 200)},  // too few colours: one colour for all rows
         {QColor(240, 240, 240), 15, QColor(240, 240, 240)},

@@ -1,18 +1,35 @@
 #include "platform/net/connectionstate.h"
+#include "platform/net/reachability.h"
 
 #include <gtest/gtest.h>
 
 using namespace club::net;
+using Reachability = QNetworkInformation::Reachability;
 
-// Later tests force the answer to reach both branches of every network action.
+// A network action is skipped only when the system is sure that nothing can be reached: a club's
+// server in the same network is still there when the internet is not.
+TEST(NetConnectionState, OnlyASureDisconnectCountsAsOffline)
+{
+    const struct {
+        Reachability staat;
+        bool verbonden;
+    } gevallen[] = {
+        {Reachability::Unknown, true},
+        {Reachability::Disconnected, false},
+        {Reachability::Local, true},
+        {Reachability::Site, true},
+        {Reachability::Online, true},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(Verbonden(g.staat), g.verbonden) << int(g.staat);
+}
+
+// Tests of network actions force the answer; it holds until cleared, and then the system answers
+// again (without an application object no backend loads: online).
 TEST(NetConnectionState, ForcedAnswerHoldsUntilCleared)
 {
     SetInternetVerbinding(false);
     EXPECT_FALSE(InternetVerbinding());
-    EXPECT_FALSE(InternetVerbinding());
-    SetInternetVerbinding(true);
-    EXPECT_TRUE(InternetVerbinding());
     SetInternetVerbinding(std::nullopt);
-    // Without an application object no backend can load, and an unknown state counts as online.
     EXPECT_TRUE(InternetVerbinding());
 }

@@ -195,6 +195,44 @@ TEST_F(FtpClientTest, WrongPasswordIsRefused)
     EXPECT_FALSE(QFileInfo::exists(work.filePath(QStringLiteral("versie.txt"))));
 }
 
+// A line break in the user name or password would end the login command and send the rest as
+// commands of its own. Each is refused before any connection, without repeating the password, and
+// nothing reaches the server.
+TEST_F(FtpClientTest, LineBreaksInTheLoginAreRefused)
+{
+    // Each of these, sent as it is, logs in and makes the folder "boos" before the client's own PASS.
+    const struct {
+        const char* user;
+        const char* password;
+        const char* reason;
+    } cases[] = {
+        {"club\r\nPASS geheim\r\nMKD boos", "geheim", "user name"},
+        {"club\nPASS geheim\nMKD boos", "geheim", "user name"},
+        {"club", "geheim\r\nMKD boos", "password"},
+        {"club", "geheim\rMKD boos", "password"},
+    };
+    const QString file = local(QStringLiteral("a.txt"), "a\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user + std::string(" / ") + c.password);
+        FtpSettings s = settings();
+        s.user = QString::fromLatin1(c.user);
+        s.password = QString::fromLatin1(c.password);
+        FtpClient ftp(s);
+        const Result up = ftp.upload(file, QString(), QStringLiteral("a.txt"));
+        const Result down = ftp.download(QString(), QStringLiteral("a.txt"), work.filePath(QStringLiteral("b.txt")));
+        const FolderResult folder = ftp.enterFolder(QString());
+        for (const Result* r : {&up, &down, static_cast<const Result*>(&folder)}) {
+            EXPECT_FALSE(r->ok);
+            EXPECT_FALSE(r->connected);
+            EXPECT_TRUE(r->error.contains(QLatin1String(c.reason)) && r->error.contains(QLatin1String("line break")))
+                << str(r->error);
+            EXPECT_FALSE(r->error.contains(QLatin1String("geheim"))) << str(r->error);
+        }
+        EXPECT_FALSE(QFileInfo::exists(server.path(QStringLiteral("boos"))));
+        EXPECT_EQ(server.read(QStringLiteral("a.txt")), std::nullopt);
+    }
+}
+
 TEST_F(FtpClientTest, EnterFolderGivesTheServersPath)
 {
     ASSERT_TRUE(server.makeFolder(QStringLiteral("www/uitslagen")));

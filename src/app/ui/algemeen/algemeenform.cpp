@@ -4,6 +4,7 @@
 #include "helpicoon.h"
 
 #include "app/core/diensten.h"
+#include "app/core/helponderwerpen.h"
 #include "app/core/programma.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
@@ -989,7 +990,7 @@ void TAlgemeenForm::ToonWeigering(const AlgemeenOpslag& uitkomst)
 
 void TAlgemeenForm::BitBtn2Click()
 {
-    d_.ToonHelp(QStringLiteral("BestAlgemeen.htm"));
+    d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Algemeen));
 }
 
 void TAlgemeenForm::BitBtn3Click()

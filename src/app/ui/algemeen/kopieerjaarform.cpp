@@ -4,6 +4,7 @@
 #include "helpicoon.h"
 
 #include "app/core/diensten.h"
+#include "app/core/helponderwerpen.h"
 #include "app/core/programma.h"
 #include "app/ui/kit/formteksten.h"
 
@@ -84,7 +85,7 @@ TKopieerJaarForm::TKopieerJaarForm(Programma& p, Diensten& d, QWidget* parent) :
 
 void TKopieerJaarForm::BitBtn1Click()
 {
-    d_.ToonHelp(QStringLiteral("BestJaarKopieren.htm"));
+    d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::JaarKopieren));
 }
 
 void TKopieerJaarForm::BitBtn2Click()

@@ -4,7 +4,7 @@
 // LeesObjectTekst with its own text coordinates when it is created or shown.
 #pragma once
 
-#include "app/ui/kit/tekstrijen.h"
+#include "app/texts/tekstrijen.h"
 #include "platform/db/database.h"
 #include "platform/userinterface.h"
 

@@ -5,12 +5,15 @@
 #include "formteksten.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace club {
 
@@ -85,19 +88,80 @@ bool HelpVenster::ToonOnderwerp(const QString& HelpBestand, const QString& onder
         browser_->setSearchPaths({QFileInfo(bestand).absolutePath()});
         browser_->setSource(QUrl::fromLocalFile(QFileInfo(bestand).absoluteFilePath()));
     } else {
-        // The page is missing from the installation: say which, rather than show an empty window.
+        // The page is missing from the installation: say which topic, rather than show an empty
+        // window. The folder is the installation's business and means nothing to the reader.
+        const QString naam = QFileInfo(bestand).fileName();
         QString tekst = p_.Bericht(HelpHmnu, HelpMnu, HelpSmnu, HelpProg, 1);
-        tekst = tekst.contains(QLatin1String("%1")) ? tekst.arg(bestand) : tekst + QLatin1Char(' ') + bestand;
+        tekst = tekst.contains(QLatin1String("%1")) ? tekst.arg(naam) : tekst + QLatin1Char(' ') + naam;
         browser_->setPlainText(tekst);
         titel();
     }
+    // Joined to an open modal window before it shows, so that the window manager, which reads the
+    // window's owner when it is shown, also knows it as that window's.
+    if (!windowHandle())
+        create();
+    VolgModaalVenster();
     if (isMinimized())
         showNormal();
     else
         show();
     raise();
     activateWindow();
+    browser_->setFocus();
     return bestaat;
+}
+
+bool HelpVenster::event(QEvent* e)
+{
+    // A modal dialog was opened, or was open when the window was shown.
+    if (e->type() == QEvent::WindowBlocked)
+        VolgModaalVenster();
+    return QWidget::event(e);
+}
+
+void HelpVenster::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void HelpVenster::VolgModaalVenster()
+{
+    QWindow* eigen = windowHandle();
+    QWindow* modaal = QGuiApplication::modalWindow();
+    // A window of the help itself (none so far) may block it as any modal window does.
+    if (!eigen || !modaal || modaal == eigen || eigen->isAncestorOf(modaal, QWindow::IncludeTransients))
+        return;
+    if (modaal == modaal_ && eigen->transientParent() == modaal)
+        return;
+    disconnect(modaalWeg_);
+    modaal_ = modaal;
+    // Queued: the modal window is still in the application's list of modal windows while it hides.
+    modaalWeg_ = connect(
+        modaal, &QWindow::visibleChanged, this,
+        [this](bool zichtbaar) {
+            if (!zichtbaar && (!modaal_ || !modaal_->isVisible()))
+                TerugNaarEigenaar();
+        },
+        Qt::QueuedConnection);
+    // A window is not blocked by a modal window that it belongs to.
+    eigen->setTransientParent(modaal);
+}
+
+void HelpVenster::TerugNaarEigenaar()
+{
+    disconnect(modaalWeg_);
+    modaal_ = nullptr;
+    QWindow* eigen = windowHandle();
+    if (!eigen)
+        return;
+    QWidget* eigenaar = parentWidget();
+    // With a modal window still open (a dialog opened from a dialog) this blocks the window again,
+    // which makes it follow that one.
+    eigen->setTransientParent(eigenaar ? eigenaar->window()->windowHandle() : nullptr);
 }
 
 QString HelpVenster::Pagina() const

@@ -1,12 +1,21 @@
 // The help window: the edition's help pages in the current language, one window owned by the main
 // window, raised when a topic is asked again and closed at shutdown.
+//
+// Help is asked for from dialogs, and most dialogs are modal: a window of the main window would be
+// blocked by them (no scrolling, no clicks, no close box) until the dialog closes. The help window
+// therefore attaches itself to whichever modal window would block it; Escape closes it.
 #pragma once
 
+#include "app/core/helponderwerpen.h"
+
+#include <QMetaObject>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class QTextBrowser;
 class QToolButton;
+class QWindow;
 
 namespace club {
 
@@ -15,7 +24,7 @@ struct Programma;
 // Its texts lie at the coordinates of the help menu's contents item.
 constexpr int HelpHmnu = 7, HelpMnu = 1, HelpSmnu = 0, HelpProg = 0;
 // The contents page of the help.
-inline const QString HelpInhoud = QStringLiteral("Helpcontent.htm");
+inline const QString HelpInhoud = HelpBestandsnaam(HelpOnderwerp::Inhoud);
 
 class HelpVenster : public QWidget {
     Q_OBJECT
@@ -24,7 +33,8 @@ public:
 
     // Shows topic `onderwerp` ("BestAlgemeen.htm", "::/BestAlgemeen.htm" or "BestAlgemeen") of the
     // pages in folder `HelpBestand` and brings the window to the front. A page that does not exist
-    // is named in the window instead; the answer is then false.
+    // is named (by its topic, not by the folder of the installation) in the window instead; the
+    // answer is then false.
     bool ToonOnderwerp(const QString& HelpBestand, const QString& onderwerp);
     // The page shown, as a local file path; empty when none.
     QString Pagina() const;
@@ -37,8 +47,16 @@ public:
     // Closes the help window of `eigenaar` when there is one (at shutdown).
     static void Sluit(QWidget* eigenaar);
 
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     void titel();
+    // Makes the window a companion of the modal window that blocks it, so it stays usable; when that
+    // window goes, the window returns to its owner (and follows the next modal window, if any).
+    void VolgModaalVenster();
+    void TerugNaarEigenaar();
     Programma& p_;
     QTextBrowser* browser_;
     QToolButton* terug_;
@@ -46,6 +64,8 @@ private:
     QToolButton* inhoud_;
     QString map_;
     QString formTitel_;
+    QPointer<QWindow> modaal_;
+    QMetaObject::Connection modaalWeg_;
 };
 
 // The file of a topic in a help folder: "::/" in front is dropped and ".htm" added when the topic has

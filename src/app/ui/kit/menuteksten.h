@@ -7,7 +7,7 @@
 #pragma once
 
 #include "app/core/editie.h"
-#include "app/ui/kit/tekstrijen.h"
+#include "app/texts/tekstrijen.h"
 
 #include <QString>
 #include <vector>

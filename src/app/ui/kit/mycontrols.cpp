@@ -55,11 +55,6 @@ Toets leesToets(const QKeyEvent* e)
 
 } // namespace
 
-QChar ZoekTekenVan(const QKeyEvent* e)
-{
-    return leesToets(e).teken;
-}
-
 // ---- TMyComboBox ----
 
 TMyComboBox::TMyComboBox(QWidget* parent) : QComboBox(parent) {}

@@ -20,10 +20,6 @@ class QRadioButton;
 
 namespace club {
 
-// Turns a key press into the character the incremental search handles: printable characters,
-// Backspace (8) and Ctrl+A (1). A null character for every other key.
-QChar ZoekTekenVan(const QKeyEvent* e);
-
 class TMyComboBox : public QComboBox {
     Q_OBJECT
 public:

@@ -38,22 +38,6 @@ QString metAlles(const Programma& p, int nr)
     return filterTekst(p, nr) + QStringLiteral(";;") + filterTekst(p, t::FilterAlles);
 }
 
-// Busy cursor and status text for the length of one action.
-class BezigMet {
-public:
-    explicit BezigMet(UserInterface& ui) : ui_(ui) { ui_.busy(true); }
-    ~BezigMet()
-    {
-        ui_.busy(false);
-        ui_.status(QString());
-    }
-    BezigMet(const BezigMet&) = delete;
-    BezigMet& operator=(const BezigMet&) = delete;
-
-private:
-    UserInterface& ui_;
-};
-
 // A private copy of the source under the wanted name, in a folder of its own that goes with it.
 class PrivateKopie {
 public:
@@ -177,7 +161,7 @@ bool BestandVersturen::VerstuurEmail(const EmailVelden& v)
             return false;
         }
 
-    BezigMet bezig(ui);
+    const BusyCursor bezig(ui, BusyCursor::ClearsStatus);
     status(t::StatusEmail);
     if (!net::InternetVerbinding()) {
         ui.message(MessageKind::Error, bericht(t::GeenInternet));
@@ -234,7 +218,7 @@ bool BestandVersturen::Upload(WebsiteVelden& v)
         return false;
     }
 
-    BezigMet bezig(ui);
+    const BusyCursor bezig(ui, BusyCursor::ClearsStatus);
     status(t::StatusUpload);
     if (!net::InternetVerbinding()) {
         ui.message(MessageKind::Error, bericht(t::GeenInternet));

@@ -1,9 +1,11 @@
 #include "emailadressenform.h"
 
 #include "app/core/diensten.h"
+#include "app/core/helponderwerpen.h"
 #include "app/core/programma.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "rijkleuren.h"
 
 #include <QGuiApplication>
@@ -18,6 +20,7 @@ namespace club {
 namespace {
 
 constexpr int Hmnu = 1, Mnu = 1, Smnu = 1, Prog = 2;
+constexpr int MsgGeenSpelers = 1, MsgOvernemen = 2;
 
 WijzigSpelerDialoog& wijzigSpeler()
 {
@@ -53,7 +56,8 @@ TEmailadressenForm::TEmailadressenForm(Programma& p, Diensten& d, QWidget* paren
     BitBtn4 = knop(4, QStyle::SP_DialogHelpButton, 290);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &TEmailadressenForm::Kies);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    // "Annuleer" says what it does; the other ways of closing ask (reject).
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { done(Rejected); });
     connect(BitBtn3, &QPushButton::clicked, this, &TEmailadressenForm::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TEmailadressenForm::BitBtn4Click);
     // Without the person edit dialog its button is left out, and the help button closes up.
@@ -71,6 +75,10 @@ TEmailadressenForm::TEmailadressenForm(Programma& p, Diensten& d, QWidget* paren
     MyListView1->setFont(f);
     ZetRijKleuren(MyListView1);
     connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] { Kies(); });
+    connect(MyListView1, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!vullen_)
+            gekozen_ = true;
+    });
     MaakKolommen();
 }
 
@@ -103,11 +111,14 @@ void TEmailadressenForm::MaakKolommen()
 void TEmailadressenForm::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    gekozen_ = false;
     VulListView();
 }
 
 void TEmailadressenForm::VulListView()
 {
+    // The row selected on filling is the program's, not a choice of the user.
+    vullen_ = true;
     MyListView1->setSelectionMode(MultiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     if (kolommenTeMaken_)
         MaakKolommen();
@@ -125,25 +136,41 @@ void TEmailadressenForm::VulListView()
         it->setSelected(true);
         MyListView1->scrollToItem(it);
     }
+    vullen_ = false;
     MyListView1->setFocus();
 }
 
-void TEmailadressenForm::Kies()
+std::vector<EmailPersoon> TEmailadressenForm::Gekozen() const
 {
     std::vector<EmailPersoon> gekozen;
     for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
         if (MyListView1->topLevelItem(i)->isSelected() && size_t(i) < personen_.size())
             gekozen.push_back(personen_[size_t(i)]);
-    if (VoegAdressenToe(Adressen, Naam, gekozen))
-        accept();
-    else
-        reject();
+    return gekozen;
+}
+
+void TEmailadressenForm::Kies()
+{
+    done(VoegAdressenToe(Adressen, Naam, Gekozen()) ? Accepted : Rejected);
+}
+
+bool TEmailadressenForm::KeuzeOpen() const
+{
+    QString adressen = Adressen;
+    QString naam;
+    return gekozen_ && VoegAdressenToe(adressen, naam, Gekozen());
+}
+
+void TEmailadressenForm::reject()
+{
+    SluitMetVraag(*this, p_.ui, KeuzeOpen(), p_.Bericht(Hmnu, Mnu, Smnu, Prog, MsgOvernemen),
+                  [this] { return VoegAdressenToe(Adressen, Naam, Gekozen()); });
 }
 
 void TEmailadressenForm::BitBtn3Click()
 {
     if (MyListView1->topLevelItemCount() == 0) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 1));
+        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, MsgGeenSpelers));
         return;
     }
     QTreeWidgetItem* it = MyListView1->currentItem();
@@ -161,6 +188,7 @@ void TEmailadressenForm::BitBtn3Click()
     if (!na)
         return;
     VulListView();
+    vullen_ = true;
     for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
         if (MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt() == *na) {
             huidigeRij_ = i;
@@ -169,11 +197,12 @@ void TEmailadressenForm::BitBtn3Click()
             MyListView1->topLevelItem(i)->setSelected(true);
             MyListView1->scrollToItem(MyListView1->topLevelItem(i));
         }
+    vullen_ = false;
 }
 
 void TEmailadressenForm::BitBtn4Click()
 {
-    d_.ToonHelp(QStringLiteral("EmailAdr.htm"));
+    d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Emailadressen));
     MyListView1->setFocus();
 }
 

@@ -1,5 +1,6 @@
 // The e-mail address picker: every person with first name, surname and e-mail address, from which the
-// user selects persons whose addresses join those a field already holds.
+// user selects persons whose addresses join those a field already holds. "Annuleer" drops a choice;
+// Escape and the close box first ask whether to take the addresses the user chose.
 #pragma once
 
 #include "emailadressen.h"
@@ -45,6 +46,10 @@ public:
     void VulListView();
     // Picks the selected persons and ends the dialog: accepted when an address was added.
     void Kies();
+    // The user chose persons whose addresses the field does not hold yet.
+    bool KeuzeOpen() const;
+    // Escape and the close box: asks to take a choice that is open.
+    void reject() override;
     void BitBtn3Click();
     void BitBtn4Click();
 
@@ -55,12 +60,15 @@ protected:
 
 private:
     void MaakKolommen();
+    std::vector<EmailPersoon> Gekozen() const;
 
     Programma& p_;
     Diensten& d_;
     std::vector<EmailPersoon> personen_;
     bool kolommenTeMaken_ = true;
     int huidigeRij_ = 0; // the row shared with the person edit dialog
+    bool vullen_ = false;
+    bool gekozen_ = false; // the user changed the selection since the list was shown
 };
 
 } // namespace club

@@ -1,9 +1,11 @@
 #include "lijstindelingform.h"
 
 #include "app/core/diensten.h"
+#include "app/core/helponderwerpen.h"
 #include "app/core/programma.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "competition/soortranglijst.h"
 #include "rijkleuren.h"
 
@@ -232,7 +234,8 @@ void LijstIndelingEditor::ZetCompetitie(int Groep)
 
 void LijstIndelingEditor::VulCheckListBox()
 {
-    p_.ui.busy(true);
+    // A refusal to read is shown with the normal pointer (the message box sees to that).
+    const BusyCursor bezig(p_.ui);
     if (opzet_.TekstenBijElkeLezing)
         LeesFormTeksten();
 
@@ -286,7 +289,6 @@ void LijstIndelingEditor::VulCheckListBox()
         BitBtn7->setEnabled(false);
     }
     CheckListBox1->setFocus();
-    p_.ui.busy(false);
     if (!fout.isEmpty())
         p_.ui.message(MessageKind::Error, Bericht(MsgNietGelezen) + QLatin1Char(' ') + fout);
 }
@@ -416,14 +418,13 @@ bool LijstIndelingEditor::SlaGegevensOp()
 {
     if (CheckListBox1->count() == 0)
         return true;
-    p_.ui.busy(true);
     QString fout;
     try {
+        const BusyCursor bezig(p_.ui);
         indeling_.SlaOp(p_.db);
     } catch (const db::DbError& e) {
         fout = e.message();
     }
-    p_.ui.busy(false);
     if (!fout.isEmpty()) {
         p_.ui.message(MessageKind::Error, Bericht(MsgNietOpgeslagen) + QLatin1Char(' ') + fout);
         return false;
@@ -450,7 +451,22 @@ void LijstIndelingEditor::BitBtn2Click()
 
 void LijstIndelingEditor::BitBtn3Click()
 {
-    done(QDialog::Rejected);
+    reject();
+}
+
+bool LijstIndelingEditor::OnopgeslagenWijzigingen() const
+{
+    if (indeling_.Gewijzigd())
+        return true;
+    return getoondeRij_ >= 0 && getoondeRij_ < indeling_.AantalItems()
+        && Edit2->text() != QString::number(indeling_.Item(getoondeRij_).AsciiLengte);
+}
+
+void LijstIndelingEditor::reject()
+{
+    // Saving takes the fields as leaving them does: a refused field keeps the dialog open.
+    SluitMetVraag(*this, p_.ui, OnopgeslagenWijzigingen(), Bericht(MsgOpslaan),
+                  [this] { return SluitVelden() && SlaGegevensOp(); });
 }
 
 void LijstIndelingEditor::BitBtn4Click()
@@ -553,15 +569,6 @@ bool LijstIndelingEditor::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
-void LijstIndelingEditor::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        BitBtn3Click();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
 // ---- the editor of one main menu ----
 
 TLijstenindelingForm::TLijstenindelingForm(Programma& p, Diensten& d, int Tag, QWidget* parent)
@@ -571,7 +578,7 @@ TLijstenindelingForm::TLijstenindelingForm(Programma& p, Diensten& d, int Tag, Q
                               o.Mnu = 1;
                               o.ItemLijstLabelNr = 7;
                               o.KolomTekstLabelNr = 3;
-                              o.HelpOnderwerp = QStringLiteral("LijstenSamenstelling.htm");
+                              o.HelpOnderwerp = HelpBestandsnaam(HelpOnderwerp::LijstenSamenstelling);
                               o.CompetitieFout = MessageKind::Warning;
                               return o;
                           }(),
@@ -625,11 +632,10 @@ void TLijstenindelingForm::FormActivate()
         w->hide();
     indeling_.ZetGewijzigd(false);
     soortRanglijst_ = SoortRanglijstVan(groep_);
-    p_.ui.busy(true);
+    const BusyCursor bezig(p_.ui);
     LeesFormTeksten();
     MyListView1->StartSearch();
     VulListView();
-    p_.ui.busy(false);
 }
 
 void TLijstenindelingForm::VulListView()
@@ -700,7 +706,7 @@ TLijstindelingForm::TLijstindelingForm(Programma& p, Diensten& d, const LijstCoo
                               o.Mnu = 4;
                               o.ItemLijstLabelNr = 6;
                               o.KolomTekstLabelNr = 2;
-                              o.HelpOnderwerp = QStringLiteral("LijstSamenstelling.htm");
+                              o.HelpOnderwerp = HelpBestandsnaam(HelpOnderwerp::LijstSamenstelling);
                               o.CompetitieFout = MessageKind::Error;
                               o.MinstensEenKolom = true;
                               o.MaakKolomTekstRijen = true;

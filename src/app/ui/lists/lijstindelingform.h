@@ -5,7 +5,9 @@
 // the saving are LijstIndeling's; the dialogs show its outcomes.
 //
 // Both end with Accepted ("Yes") when the layout was changed and saved by "Sla op en sluit af", and
-// with Rejected ("No") otherwise: a list dialog rebuilds its columns only on Accepted.
+// with Rejected ("No") otherwise: a list dialog rebuilds its columns only on Accepted. Closing them
+// any other way ("Sluit af", Escape, the close box) with a changed layout asks first whether to save
+// it; saved so, they end with Accepted too.
 #pragma once
 
 #include "app/lists/lijstkolommen.h"
@@ -60,6 +62,8 @@ public:
     int Competitie() const { return groep_; }
     int SoortRanglijst() const { return soortRanglijst_; }
     bool LijstGewijzigd() const { return indeling_.Gewijzigd(); }
+    // Changed, counting a width typed into its field but not yet taken (that happens on leaving it).
+    bool OnopgeslagenWijzigingen() const;
     // The row of the item list shown in the fields; -1 when none.
     int HuidigeRij() const;
 
@@ -89,6 +93,9 @@ public:
     // Changes to competition Groep, asking to save a changed layout first.
     void WisselCompetitie(int Groep);
 
+    // Every way of closing without saving: asks to save a changed layout first.
+    void reject() override;
+
 protected:
     struct Opzet {
         int Mnu = 0;                // texts and messages at (0, Mnu, 0, 0)
@@ -112,9 +119,7 @@ protected:
     void ZetLijst(const LijstCoordinaten& lijst) { lijst_ = lijst; }
     void ZetCompetitie(int Groep);
     QString Bericht(int nr) const;
-    // Asks whether to save a changed layout (message 5); Cancel answers false.
     bool eventFilter(QObject* o, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     virtual void NaCompetitieWissel() {}
     // The fields of the current item closed as when the user leaves them.
     bool SluitVelden();

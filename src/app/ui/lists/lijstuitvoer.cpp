@@ -21,6 +21,11 @@ namespace club {
 
 namespace t = opslaantekst;
 
+bool DrukAf(const listkit::ListPrinter& lijst, QPrinter& printer)
+{
+    return lijst.print(printer, printer.fromPage(), printer.toPage());
+}
+
 LijstUitvoer::LijstUitvoer(Programma& p, Diensten& d, QWidget* eigenaar, int Hmnu, int Mnu, int Smnu, int Prog)
     : p_(p), d_(d), eigenaar_(eigenaar), hmnu_(Hmnu), mnu_(Mnu), smnu_(Smnu), prog_(Prog)
 {
@@ -39,7 +44,7 @@ LijstUitvoer::LijstUitvoer(Programma& p, Diensten& d, QWidget* eigenaar, int Hmn
         QPrintDialog dialoog(&printer, eigenaar_);
         if (dialoog.exec() != QDialog::Accepted)
             return false;
-        return lp.print(printer);
+        return DrukAf(lp, printer);
     };
     Voorbeeld = [this](const listkit::ListPrinter& lp) { ToonVoorbeeld(lp); };
 }
@@ -122,7 +127,7 @@ void LijstUitvoer::ToonVoorbeeld(const listkit::ListPrinter& lp)
     QPrintPreviewDialog voorbeeld(&printer, eigenaar_);
     voorbeeld.setObjectName(QStringLiteral("Printvoorbeeld"));
     QObject::connect(&voorbeeld, &QPrintPreviewDialog::paintRequested, &voorbeeld,
-                     [&lp](QPrinter* pr) { lp.print(*pr); });
+                     [&lp](QPrinter* pr) { DrukAf(lp, *pr); });
     if (auto* balk = voorbeeld.findChild<QToolBar*>()) {
         balk->addSeparator();
         // A short word on the button, the whole text as its hint: the bar has little room.

@@ -15,6 +15,7 @@
 #include <QString>
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 namespace club {
@@ -34,6 +35,10 @@ constexpr int OpslaanAlsCSV = 29;
 constexpr int FilterPDF = 30;
 constexpr int FilterCSV = 31;
 } // namespace uitvoertekst
+
+// Prints the pages of `lijst` that the printer's dialog chose, every page when it chose no range; the
+// printer is prepared with preparePrinter before its dialog shows. False as ListPrinter::print.
+bool DrukAf(const listkit::ListPrinter& lijst, QPrinter& printer);
 
 class LijstUitvoer {
 public:

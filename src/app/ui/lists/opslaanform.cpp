@@ -1,6 +1,7 @@
 #include "opslaanform.h"
 
 #include "app/core/diensten.h"
+#include "app/core/helponderwerpen.h"
 #include "app/core/programma.h"
 #include "app/ui/kit/formteksten.h"
 #include "emailadressenform.h"
@@ -180,7 +181,7 @@ void TOpslaanForm::BitBtn1Click()
 
 void TOpslaanForm::BitBtn2Click()
 {
-    d_.ToonHelp(QStringLiteral("BestOpslaan.htm"));
+    d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Opslaan));
 }
 
 void TOpslaanForm::BitBtn3Click()

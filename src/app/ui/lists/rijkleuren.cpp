@@ -6,40 +6,18 @@
 
 namespace club {
 
-namespace {
-
-int Diepte()
+listkit::RowColours RijKleuren()
 {
     const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->depth() : 32;
-}
-
-} // namespace
-
-QColor KleurEvenRij()
-{
-    return QApplication::palette().color(QPalette::Button);
-}
-
-QColor OnevenRijKleurVan(const QColor& k, int kleurDiepte)
-{
-    if (kleurDiepte < 16)
-        return k;
-    if (k.red() == k.green() && k.green() == k.blue())
-        return QColor(qRound(k.red() * 0.95), qRound(k.green() * 0.95), k.blue());
-    return QColor(qRound(k.red() * 0.9), qRound(k.green() * 0.9), qRound(k.blue() * 0.9));
-}
-
-QColor KleurOnevenRij()
-{
-    return OnevenRijKleurVan(KleurEvenRij(), Diepte());
+    return listkit::rowColours(QApplication::palette().color(QPalette::Button), s ? s->depth() : 32);
 }
 
 void ZetRijKleuren(QAbstractItemView* view)
 {
+    const listkit::RowColours kleuren = RijKleuren();
     QPalette pal = view->palette();
-    pal.setColor(QPalette::Base, KleurEvenRij());
-    pal.setColor(QPalette::AlternateBase, KleurOnevenRij());
+    pal.setColor(QPalette::Base, kleuren.even);
+    pal.setColor(QPalette::AlternateBase, kleuren.odd);
     view->setPalette(pal);
     view->setAlternatingRowColors(true);
 }

@@ -6,7 +6,7 @@
 #include "app/ui/algemeen/algemeenform.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
-#include "app/ui/kit/tekstrijen.h"
+#include "app/texts/tekstrijen.h"
 #include "app/ui/lists/emailadressenform.h"
 
 #include <QApplication>

@@ -4,11 +4,13 @@
 #include "app/ui/kit/helpvenster.h"
 #include "app/ui/kit/importdialogen.h"
 #include "app/ui/kit/messageboxui.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "database/schema.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -16,10 +18,14 @@
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <optional>
+#include <stdexcept>
 
 using namespace club;
 
@@ -210,6 +216,71 @@ TEST(KitMessageBoxes, BusyCursorAndStatusText)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// The guard keeps the busy cursor for its scope however the scope ends, nested or left by an exception.
+TEST(KitMessageBoxes, BusyCursorGuard)
+{
+    MessageBoxUi ui;
+    std::vector<QString> status;
+    ui.setStatusDoel([&](const QString& s) { status.push_back(s); });
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    try {
+        const BusyCursor buiten(ui, BusyCursor::ClearsStatus);
+        ui.status(QStringLiteral("Bezig"));
+        {
+            const BusyCursor binnen(ui);
+            ASSERT_NE(QApplication::overrideCursor(), nullptr);
+            EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        }
+        EXPECT_NE(QApplication::overrideCursor(), nullptr) << "the outer guard still holds";
+        throw std::runtime_error("mislukt");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(status, (std::vector<QString>{"Bezig", ""}));
+}
+
+// The question before a dialog with changes closes, and what each answer does to the dialog.
+TEST(KitSluitvraag, EachAnswerClosesOrKeepsTheDialog)
+{
+    struct Geval {
+        bool gewijzigd;
+        std::optional<Answer> antwoord; // none: nothing may be asked
+        bool opslaanLukt;
+        SluitKeuze keuze;
+        int opgeslagen;
+        bool open;
+        int uitslag;
+    };
+    const Geval gevallen[] = {
+        {false, std::nullopt, true, SluitKeuze::ZonderOpslaan, 0, false, QDialog::Rejected},
+        {true, Answer::No, true, SluitKeuze::ZonderOpslaan, 0, false, QDialog::Rejected},
+        {true, Answer::Yes, true, SluitKeuze::Opgeslagen, 1, false, QDialog::Accepted},
+        // A save that fails has told the user why; the changes stay in the open dialog.
+        {true, Answer::Yes, false, SluitKeuze::Blijven, 1, true, -1},
+        {true, Answer::Cancel, true, SluitKeuze::Blijven, 0, true, -1},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(int(g.keuze));
+        test::ScriptedUi ui;
+        if (g.antwoord)
+            ui.answers = {*g.antwoord};
+        QDialog d;
+        int uitslag = -1;
+        QObject::connect(&d, &QDialog::finished, [&](int r) { uitslag = r; });
+        d.show();
+        int opgeslagen = 0;
+        EXPECT_EQ(SluitMetVraag(d, ui, g.gewijzigd, QStringLiteral("Opslaan?"), [&] {
+                      ++opgeslagen;
+                      return g.opslaanLukt;
+                  }),
+                  g.keuze);
+        EXPECT_EQ(ui.questions, g.antwoord ? std::vector<QString>{"Opslaan?"} : std::vector<QString>{});
+        EXPECT_EQ(opgeslagen, g.opgeslagen);
+        EXPECT_EQ(d.isVisible(), g.open);
+        EXPECT_EQ(uitslag, g.uitslag);
+    }
+}
+
 namespace {
 
 struct KitHelp : ::testing::Test {
@@ -275,10 +346,83 @@ TEST_F(KitHelp, OneWindowShowsTheTopicAskedAndClosesAtShutdown)
     EXPECT_FALSE(h->isVisible());
 }
 
-TEST_F(KitHelp, AMissingPageIsNamed)
+TEST_F(KitHelp, AMissingPageIsNamedByItsTopicOnly)
 {
     HelpVenster* h = HelpVenster::Van(p, &hoofd);
-    EXPECT_FALSE(h->ToonOnderwerp(map, QStringLiteral("BestaatNiet.htm")));
-    EXPECT_EQ(h->browser()->toPlainText(), QStringLiteral("Pagina %1 ontbreekt.").arg(map + QStringLiteral("BestaatNiet.htm")));
+    EXPECT_FALSE(h->ToonOnderwerp(map, QStringLiteral("::/BestaatNiet")));
+    EXPECT_EQ(h->browser()->toPlainText(), QStringLiteral("Pagina BestaatNiet.htm ontbreekt."));
     EXPECT_EQ(HelpPagina(QStringLiteral("/h"), QStringLiteral("  ::/Topic ")), QStringLiteral("/h/Topic.htm"));
+}
+
+// Help is asked for from modal dialogs: there it must scroll, take clicks and close while the dialog
+// stays open, also from a dialog opened by a dialog and after that one has closed.
+TEST_F(KitHelp, UsableAndClosableWhileModalDialogsAreOpen)
+{
+    QString lang = QStringLiteral("<html><head><title>Lang</title></head><body>");
+    for (int i = 0; i < 300; ++i)
+        lang += QStringLiteral("<p>Regel %1</p>").arg(i);
+    schrijf("Lang.htm", (lang + QStringLiteral("</body></html>")).toUtf8().constData());
+    hoofd.resize(400, 300);
+    hoofd.show();
+
+    QDialog dialoog(&hoofd);
+    auto* helpKnop = new QPushButton(QStringLiteral("Help"), &dialoog);
+    QObject::connect(helpKnop, &QPushButton::clicked, [&] { HelpVenster::Toon(p, &hoofd, map, QStringLiteral("Lang.htm")); });
+    QDialog tweede(&dialoog);
+
+    HelpVenster* h = nullptr;
+    // Page Down on the long page, sent as the window system sends it (a blocked window never sees it).
+    auto scrollt = [&] {
+        h->browser()->setSource(QUrl::fromLocalFile(map + QStringLiteral("Lang.htm")));
+        QScrollBar* balk = h->browser()->verticalScrollBar();
+        balk->setValue(0);
+        QTest::keyClick(h->windowHandle(), Qt::Key_PageDown);
+        return balk->value() > 0;
+    };
+    auto klikInhoud = [&] {
+        auto* inhoud = h->findChild<QToolButton*>(QStringLiteral("SpeedButton3"));
+        QTest::mouseClick(h->windowHandle(), Qt::LeftButton, {}, inhoud->mapTo(h, inhoud->rect().center()));
+        return h->Pagina().endsWith(QStringLiteral("/Helpcontent.htm"));
+    };
+
+    bool klaar = false;
+    QTimer::singleShot(0, &dialoog, [&] {
+        ASSERT_EQ(QApplication::activeModalWidget(), &dialoog);
+        helpKnop->click();
+        h = hoofd.findChild<HelpVenster*>();
+        ASSERT_NE(h, nullptr);
+        EXPECT_TRUE(scrollt());
+        EXPECT_TRUE(klikInhoud());
+
+        // A dialog of the dialog: the help window, already open, follows it.
+        QTimer::singleShot(0, &tweede, [&] {
+            EXPECT_TRUE(scrollt());
+            EXPECT_TRUE(klikInhoud());
+            tweede.accept();
+        });
+        tweede.exec();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(scrollt()) << "the first dialog is still open";
+
+        QTest::keyClick(h->windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(h->isVisible());
+        EXPECT_TRUE(dialoog.isVisible());
+
+        // Opened again in the open dialog: the same window, usable at once.
+        helpKnop->click();
+        EXPECT_EQ(hoofd.findChildren<HelpVenster*>().size(), 1);
+        EXPECT_TRUE(h->isVisible());
+        EXPECT_TRUE(scrollt());
+        klaar = true;
+        dialoog.accept();
+    });
+    EXPECT_EQ(dialoog.exec(), QDialog::Accepted);
+    EXPECT_TRUE(klaar);
+
+    // Without a dialog the window is the main window's again, and closes with it.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h->windowHandle()->transientParent(), hoofd.windowHandle());
+    EXPECT_TRUE(scrollt());
+    HelpVenster::Sluit(&hoofd);
+    EXPECT_FALSE(h->isVisible());
 }

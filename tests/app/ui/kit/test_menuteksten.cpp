@@ -1,13 +1,18 @@
 // The caption walk over a menu bar built as the main window builds it, and the menu pass of a program.
+#include "app/core/helponderwerpen.h"
 #include "app/core/programma.h"
 #include "app/texts/teksten.h"
+#include "app/ui/kit/helpvenster.h"
 #include "app/ui/kit/menuteksten.h"
 #include "database/schema.h"
 #include "kithulp.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -122,6 +127,39 @@ TEST(KitHelpPages, FolderByEditionAndLanguage)
     EXPECT_EQ(help, QStringLiteral("/p/help/dorvalen/en/"));
     EXPECT_FALSE(KiesHelpBestand(QStringLiteral("/p/"), TProgramma::Schaken, 3, help));
     EXPECT_EQ(help, QStringLiteral("/p/help/dorvalen/en/"));
+}
+
+// The help as built, in the folders the program reads: every topic the program opens has its page in
+// both languages of both editions, the edition's words are filled in, and no page links to a page
+// that is not there.
+TEST(KitHelpPages, EveryTopicHasItsPagesAndEveryLinkLeadsToAPage)
+{
+    const QRegularExpression link(QStringLiteral("href=\"([^\"]*)\""));
+    const QRegularExpression plaatshouder(QStringLiteral("@[A-Z]+@"));
+    for (const TProgramma editie : {TProgramma::Schaken, TProgramma::Dammen})
+        for (const int taal : {1, 2}) {
+            QString map;
+            ASSERT_TRUE(KiesHelpBestand(QStringLiteral(TM_DATA_DIR "/"), editie, taal, map));
+            SCOPED_TRACE(map.toStdString());
+            for (int i = 0; i <= int(LaatsteHelpOnderwerp); ++i) {
+                const QString naam = HelpBestandsnaam(HelpOnderwerp(i));
+                ASSERT_FALSE(naam.isEmpty()) << "topic " << i;
+                EXPECT_TRUE(QFileInfo(HelpPagina(map, naam)).isFile()) << naam.toStdString();
+            }
+            for (const QFileInfo& pagina : QDir(map).entryInfoList({QStringLiteral("*.htm")}, QDir::Files)) {
+                QFile f(pagina.filePath());
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                const QString html = QString::fromUtf8(f.readAll());
+                EXPECT_FALSE(html.contains(plaatshouder)) << pagina.fileName().toStdString();
+                EXPECT_TRUE(html.contains(EditieNaam(editie))) << pagina.fileName().toStdString();
+                for (auto m = link.globalMatch(html); m.hasNext();) {
+                    const QString doel = m.next().captured(1).section(QLatin1Char('#'), 0, 0);
+                    if (doel.isEmpty() || doel.contains(QLatin1Char(':')))
+                        continue; // within the page, or a web address
+                    EXPECT_TRUE(QFileInfo(map + doel).isFile()) << pagina.fileName().toStdString() << " -> " << doel.toStdString();
+                }
+            }
+        }
 }
 
 namespace {

@@ -164,12 +164,13 @@ TEST_F(ListuiEditor, TicksMovesAndMandatoryItems)
     f.CheckListBox1->setChecked(kolommen, true);
     EXPECT_TRUE(f.LijstGewijzigd());
 
-    // "Sluit af" drops it all without a question.
+    // "Sluit af", answered No, drops it all.
+    inst.ui.answers = {Answer::No};
     f.BitBtn3Click();
+    EXPECT_EQ(inst.ui.questions, std::vector<QString>{bericht(1, 5)});
     EXPECT_EQ(uitslag, QDialog::Rejected);
     EXPECT_FALSE(item(lijst, nieuw).getBool(u"InLijst"));
     EXPECT_EQ(item(lijst, tweede).getInt(u"VolgNrInLijst"), 2);
-    EXPECT_TRUE(inst.ui.questions.empty());
 
     // Once more, saved: the columns are numbered in the order shown.
     TLijstenindelingForm g(inst.p, d, 2);
@@ -299,4 +300,89 @@ TEST_F(ListuiEditor, SaveAndCloseWithoutChangesSaysNo)
     f.BitBtn1Click();
     EXPECT_EQ(eindes, 1);
     EXPECT_EQ(uitslag, QDialog::Rejected);
+}
+
+// Every way of closing other than "Sla op en sluit af" asks about a changed layout: Cancel keeps the
+// editor open with its changes, No drops them, Yes saves them and ends as saving does (the list
+// rebuilds its columns).
+TEST_F(ListuiEditor, EveryWayOfClosingAsksAboutAChangedLayout)
+{
+    const LijstCoordinaten lijst{2, 2, 1, 0};
+    struct Manier {
+        const char* naam;
+        void (*sluit)(LijstIndelingEditor&);
+    };
+    const Manier manieren[] = {
+        {"Sluit af", [](LijstIndelingEditor& f) { f.BitBtn3->click(); }},
+        {"Escape in a field",
+         [](LijstIndelingEditor& f) {
+             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QCoreApplication::sendEvent(f.Edit1, &esc);
+         }},
+        {"close box", [](LijstIndelingEditor& f) { f.close(); }},
+    };
+    int ronde = 0;
+    for (const Manier& m : manieren)
+        for (const Answer antwoord : {Answer::Cancel, Answer::No, Answer::Yes}) {
+            SCOPED_TRACE(std::string(m.naam) + " " + std::to_string(int(antwoord)));
+            TLijstindelingForm f(inst.p, d, lijst);
+            volg(f);
+            eindes = 0;
+            f.show();
+            const int itemNr = f.Indeling().Item(0).ItemNr;
+            const QString was = kop(lijst, itemNr);
+            const QString nieuw = QStringLiteral("Kop %1").arg(++ronde);
+            typ(f.Edit1, nieuw);
+            inst.ui.questions.clear();
+            inst.ui.answers = {antwoord};
+            m.sluit(f);
+            EXPECT_EQ(inst.ui.questions, std::vector<QString>{bericht(4, 5)});
+            switch (antwoord) {
+            case Answer::Cancel:
+                EXPECT_EQ(eindes, 0);
+                EXPECT_TRUE(f.isVisible());
+                EXPECT_TRUE(f.LijstGewijzigd());
+                EXPECT_EQ(kop(lijst, itemNr), was);
+                break;
+            case Answer::No:
+                EXPECT_EQ(uitslag, QDialog::Rejected);
+                EXPECT_EQ(kop(lijst, itemNr), was);
+                break;
+            default:
+                EXPECT_EQ(uitslag, QDialog::Accepted);
+                EXPECT_EQ(kop(lijst, itemNr), nieuw);
+                break;
+            }
+        }
+}
+
+TEST_F(ListuiEditor, AWidthTypedButNotLeftCountsAsAChangeAndUnchangedClosesAtOnce)
+{
+    const LijstCoordinaten lijst{2, 2, 1, 0};
+    {
+        TLijstindelingForm f(inst.p, d, lijst);
+        volg(f);
+        f.show();
+        f.BitBtn3->click();
+        EXPECT_EQ(uitslag, QDialog::Rejected);
+        EXPECT_TRUE(inst.ui.questions.empty());
+    }
+    TLijstindelingForm f(inst.p, d, lijst);
+    volg(f);
+    eindes = 0;
+    f.show();
+    const int itemNr = f.Indeling().Item(0).ItemNr;
+    // Yes to a width the field refuses: the refusal, and the editor stays open.
+    typ(f.Edit2, QStringLiteral("abc"));
+    inst.ui.answers = {Answer::Yes};
+    f.BitBtn3->click();
+    EXPECT_EQ(inst.ui.questions, std::vector<QString>{bericht(4, 5)});
+    EXPECT_EQ(berichten(), std::vector<QString>{bericht(4, 9)});
+    EXPECT_EQ(eindes, 0);
+
+    typ(f.Edit2, QStringLiteral("41"));
+    inst.ui.answers = {Answer::Yes};
+    f.BitBtn3->click();
+    EXPECT_EQ(uitslag, QDialog::Accepted);
+    EXPECT_EQ(item(lijst, itemNr).getInt(u"AsciiLengte"), 41);
 }

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -224,4 +225,27 @@ TEST_F(ListuiUitvoer, PrintingPreviewsWhenTheSettingsSaySoAndThePreviewSavesPdfA
     const auto berichten = inst.neemBerichten();
     ASSERT_EQ(berichten.size(), 2u);
     EXPECT_EQ(berichten[0].second, inst.opslaanBericht(t::Opgeslagen));
+}
+
+TEST_F(ListuiUitvoer, ThePagesChosenInThePrintersDialogArePrinted)
+{
+    inst.p.AlgemeneGegevens.AantalRegels = 20;
+    const listkit::ListPrinter lp(lijst(55), inst.p.AlgemeneGegevens, listkit::PageHeader{});
+    ASSERT_EQ(lp.pageCount(), 3);
+    auto paginas = [&](int van, int tot) {
+        const QString pdf = inst.pad(QStringLiteral("bereik%1-%2.pdf").arg(van).arg(tot));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        lp.preparePrinter(printer);
+        if (van > 0)
+            printer.setFromTo(van, tot);
+        if (!DrukAf(lp, printer))
+            return -1;
+        const QByteArray inhoud = leesBestand(pdf);
+        return int(inhoud.count("/Type /Page\n") + inhoud.count("/Type /Page ") + inhoud.count("/Type /Page/"));
+    };
+    EXPECT_EQ(paginas(0, 0), 3);
+    EXPECT_EQ(paginas(2, 3), 2);
+    EXPECT_EQ(paginas(3, 3), 1);
 }

@@ -6,7 +6,9 @@
 #include "platform/net/connectionstate.h"
 #include "testservers.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -252,6 +254,73 @@ TEST_F(ListuiEmailPicker, TheSelectedPersonsAddressesJoinTheFieldsAndTheDialogSa
     een.Kies();
     EXPECT_EQ(een.result(), QDialog::Rejected); // already present
     EXPECT_EQ(een.Adressen, QStringLiteral("piet@club.nl"));
+}
+
+// "Annuleer" drops a choice at once. Escape and the close box ask first when the user chose persons
+// whose addresses the field lacks: Cancel keeps the picker open, No drops the choice, Yes takes it.
+TEST_F(ListuiEmailPicker, ClosingWithAChoiceNotTakenAsksFirst)
+{
+    const QString vraag = inst.p.Bericht(1, 1, 1, 2, 2);
+    auto kies = [](TEmailadressenForm& f, const QString& naam) {
+        f.MyListView1->clearSelection();
+        for (int i = 0; i < f.MyListView1->topLevelItemCount(); ++i)
+            if (f.MyListView1->topLevelItem(i)->text(1) == naam)
+                f.MyListView1->topLevelItem(i)->setSelected(true);
+    };
+    struct Manier {
+        const char* naam;
+        void (*sluit)(TEmailadressenForm&);
+    };
+    const Manier manieren[] = {
+        {"Escape",
+         [](TEmailadressenForm& f) {
+             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QCoreApplication::sendEvent(f.MyListView1, &esc);
+         }},
+        {"close box", [](TEmailadressenForm& f) { f.close(); }},
+    };
+    for (const Manier& m : manieren) {
+        SCOPED_TRACE(m.naam);
+        // The row the picker selects itself, and a person without an address, are no choice to keep.
+        for (const QString& naam : {QString(), QStringLiteral("Bakker")}) {
+            TEmailadressenForm f(inst.p, d);
+            f.show();
+            if (!naam.isEmpty())
+                kies(f, naam);
+            m.sluit(f);
+            EXPECT_TRUE(inst.ui.questions.empty());
+            EXPECT_EQ(f.result(), QDialog::Rejected);
+            EXPECT_FALSE(f.isVisible());
+        }
+        for (const Answer antwoord : {Answer::Cancel, Answer::No, Answer::Yes}) {
+            SCOPED_TRACE(int(antwoord));
+            TEmailadressenForm f(inst.p, d);
+            f.Adressen = QStringLiteral("bestuur@club.nl");
+            f.show();
+            kies(f, QStringLiteral("Jansen"));
+            inst.ui.questions.clear();
+            inst.ui.answers = {antwoord};
+            m.sluit(f);
+            EXPECT_EQ(inst.ui.questions, std::vector<QString>{vraag});
+            EXPECT_EQ(f.isVisible(), antwoord == Answer::Cancel);
+            if (antwoord == Answer::Yes) {
+                EXPECT_EQ(f.result(), QDialog::Accepted);
+                EXPECT_EQ(f.Adressen, QStringLiteral("bestuur@club.nl;jan@club.nl"));
+            } else {
+                EXPECT_EQ(f.result(), QDialog::Rejected);
+                EXPECT_EQ(f.Adressen, QStringLiteral("bestuur@club.nl"));
+            }
+        }
+        inst.ui.questions.clear();
+    }
+
+    TEmailadressenForm f(inst.p, d);
+    f.show();
+    kies(f, QStringLiteral("Jansen"));
+    f.BitBtn2->click();
+    EXPECT_TRUE(inst.ui.questions.empty());
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_TRUE(f.Adressen.isEmpty());
 }
 
 TEST_F(ListuiEmailPicker, TheEditButtonOpensThePersonDialogAndShowsTheChangeAtOnce)

@@ -3,7 +3,6 @@
 #include "vensterhulp.h"
 
 #include "app/core/programma.h"
-#include "app/ui/boekingsitems.h"
 #include "app/ui/hoofdform.h"
 
 #include <QAction>
@@ -26,22 +25,6 @@ void VoegDagboekToe(db::Database& db, int nummer, int jaar, int soort, const QSt
 }
 
 } // namespace
-
-TEST(Boekingsmenu, CaptionVanEenDagboek)
-{
-    const struct {
-        int nummer;
-        const char* omschrijving;
-        const char* caption;
-    } gevallen[] = {
-        {3, "Kas", " 3 &Kas"},
-        {12, "Bank", "12 &Bank"},
-        {999, "Memoriaal", "999 &Memoriaal"},
-        {7, "", " 7 &"},
-    };
-    for (const auto& g : gevallen)
-        EXPECT_EQ(BoekingsCaption(g.nummer, QString::fromUtf8(g.omschrijving)), QString::fromUtf8(g.caption)) << g.nummer;
-}
 
 // Rebuilding the menu replaces its items: exactly one per day book of the season, ordered by kind,
 // named by position, with the number of the day book as the item's data. Day books of another

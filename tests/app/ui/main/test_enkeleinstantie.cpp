@@ -5,67 +5,37 @@
 #include "app/ui/enkeleinstantie.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLockFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
 using namespace club;
 using namespace club::test;
 
-namespace {
-
-QProcessEnvironment Omgeving(const Installatie& installatie)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    const QString h = installatie.home();
-    env.insert(QStringLiteral("HOME"), h);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), h + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), h + QStringLiteral("/.local/share"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), h + QStringLiteral("/run"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tesmar.instantie.debug=true"));
-    return env;
-}
-
-// Waits until the process has written `tekst` to its error output (where Qt's log goes).
-bool WachtOpLog(QProcess& p, QByteArray& log, const char* tekst, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        log += p.readAllStandardError();
-        if (log.contains(tekst))
-            return true;
-        if (p.state() == QProcess::NotRunning)
-            return false;
-        p.waitForReadyRead(100);
-    }
-    return false;
-}
-
-struct Stopper {
-    QProcess& p;
-    ~Stopper()
-    {
-        if (p.state() != QProcess::NotRunning) {
-            p.kill();
-            p.waitForFinished(5000);
-        }
-    }
-};
-
-} // namespace
-
+// The copies may come from environments with and without a runtime folder (a desktop session, a
+// terminal or a scheduled job without one): the guard holds in each, and the later copy still finds
+// the running one.
 TEST(EnkeleInstantie, TweedeKopieWektDeEersteEnStopt)
 {
-    for (const char* tweede : {"tesmar", "dorvalen"}) {
-        SCOPED_TRACE(tweede);
+    const struct {
+        const char* tweede;
+        bool runtimeEerste;
+        bool runtimeTweede;
+    } gevallen[] = {
+        {"tesmar", true, true},
+        {"dorvalen", false, false},
+        {"tesmar", true, false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(std::string(g.tweede) + (g.runtimeEerste ? " first with" : " first without")
+                     + (g.runtimeTweede ? ", second with runtime folder" : ", second without runtime folder"));
         Installatie installatie;
         QProcess eerste;
         Stopper stop{eerste};
-        eerste.setProcessEnvironment(Omgeving(installatie));
+        eerste.setProcessEnvironment(ProgrammaOmgeving(installatie, g.runtimeEerste));
         eerste.start(QStringLiteral(TM_BIN_DIR "/tesmar"), {});
         ASSERT_TRUE(eerste.waitForStarted(5000));
         QByteArray log;
@@ -74,10 +44,10 @@ TEST(EnkeleInstantie, TweedeKopieWektDeEersteEnStopt)
         ASSERT_TRUE(WachtOpLog(eerste, log, "main window shown", 60000)) << log.toStdString();
 
         QProcess nog;
-        nog.setProcessEnvironment(Omgeving(installatie));
+        nog.setProcessEnvironment(ProgrammaOmgeving(installatie, g.runtimeTweede));
         QElapsedTimer t;
         t.start();
-        nog.start(QStringLiteral(TM_BIN_DIR "/") + QString::fromLatin1(tweede), {});
+        nog.start(QStringLiteral(TM_BIN_DIR "/") + QString::fromLatin1(g.tweede), {});
         ASSERT_TRUE(nog.waitForFinished(15000));
         EXPECT_EQ(nog.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(nog.exitCode(), 0);
@@ -99,16 +69,17 @@ TEST(EnkeleInstantie, AchtergeblevenSlotHoudtNietTegen)
     {
         QProcess eerste;
         Stopper stop{eerste};
-        eerste.setProcessEnvironment(Omgeving(installatie));
+        eerste.setProcessEnvironment(ProgrammaOmgeving(installatie, false));
         eerste.start(QStringLiteral(TM_BIN_DIR "/tesmar"), {});
         ASSERT_TRUE(eerste.waitForStarted(5000));
         ASSERT_TRUE(WachtOpLog(eerste, log, "main window shown", 60000)) << log.toStdString();
         eerste.kill();
         eerste.waitForFinished(5000);
     }
+    ASSERT_TRUE(QFile::exists(EnkeleInstantie::Map() + QStringLiteral("/Tesmar 5.5.lock")));
     QProcess opnieuw;
     Stopper stop{opnieuw};
-    opnieuw.setProcessEnvironment(Omgeving(installatie));
+    opnieuw.setProcessEnvironment(ProgrammaOmgeving(installatie, false));
     opnieuw.start(QStringLiteral(TM_BIN_DIR "/tesmar"), {});
     ASSERT_TRUE(opnieuw.waitForStarted(5000));
     log.clear();
@@ -136,6 +107,32 @@ TEST(EnkeleInstantie, VerzoekKomtAanBijDeEerste)
     // Another key is another program: not refused.
     EnkeleInstantie ander(QStringLiteral("Anders"));
     EXPECT_TRUE(ander.Eerste());
+}
+
+// In one process, the two guards seeing different runtime folders: the address beside the lock
+// still brings the request to the first.
+TEST(EnkeleInstantie, AndereRuntimeMapVindtDeEersteToch)
+{
+    Installatie installatie;
+    EnkeleInstantie eerste(QStringLiteral("Proef"));
+    ASSERT_TRUE(eerste.Eerste());
+    int verzoeken = 0;
+    QObject::connect(&eerste, &EnkeleInstantie::Gevraagd, [&verzoeken] { ++verzoeken; });
+
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QString ander = installatie.home() + QStringLiteral("/run2");
+    QDir().mkpath(ander);
+    QFile::setPermissions(ander, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", ander.toUtf8());
+    EnkeleInstantie tweede(QStringLiteral("Proef"));
+    EXPECT_FALSE(tweede.Eerste());
+    EXPECT_TRUE(tweede.Gewekt());
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    QElapsedTimer t;
+    t.start();
+    while (verzoeken == 0 && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(verzoeken, 1);
 }
 
 // A running copy that holds the lock but does not answer: the later copy still ends, and knows that

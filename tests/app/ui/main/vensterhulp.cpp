@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <gtest/gtest.h>
@@ -75,6 +76,45 @@ void Installatie::zetTaal(TProgramma editie, int taal) const
     db::Database db;
     db.open(databaseBestand(editie), false);
     db.exec(QStringLiteral("Update Algemeen Set Taal = :Taal"), {{QStringLiteral("Taal"), taal}});
+}
+
+QProcessEnvironment ProgrammaOmgeving(const Installatie& installatie, bool runtimeMap)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString h = installatie.home();
+    env.insert(QStringLiteral("HOME"), h);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), h + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), h + QStringLiteral("/.local/share"));
+    if (runtimeMap)
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), h + QStringLiteral("/run"));
+    else
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tesmar.instantie.debug=true;tesmar.signalen.info=true"));
+    return env;
+}
+
+bool WachtOpLog(QProcess& p, QByteArray& log, const char* tekst, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        log += p.readAllStandardError();
+        if (log.contains(tekst))
+            return true;
+        if (p.state() == QProcess::NotRunning)
+            return false;
+        p.waitForReadyRead(100);
+    }
+    return false;
+}
+
+Stopper::~Stopper()
+{
+    if (p.state() != QProcess::NotRunning) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
 }
 
 std::unique_ptr<THoofdform> StartVenster(TProgramma editie, DialoogRegister dialogen)

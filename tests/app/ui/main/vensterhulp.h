@@ -6,6 +6,9 @@
 #include "app/core/editie.h"
 #include "app/ui/dialoogregister.h"
 
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -35,6 +38,21 @@ public:
 private:
     QTemporaryDir dir_;
     std::map<QByteArray, QByteArray> vorig_;
+};
+
+// The environment of a real program started in the installation, without a display, with the log of
+// the single-instance guard and of the signals on. Without `runtimeMap` the runtime folder is not
+// set, as in a session that has none.
+QProcessEnvironment ProgrammaOmgeving(const Installatie& installatie, bool runtimeMap = true);
+
+// Waits until the process has written `tekst` to its error output (where Qt's log goes), adding
+// what it wrote to `log`; false when it ends first or `ms` milliseconds pass.
+bool WachtOpLog(QProcess& p, QByteArray& log, const char* tekst, int ms);
+
+// Kills a process that still runs when the test ends.
+struct Stopper {
+    QProcess& p;
+    ~Stopper();
 };
 
 // Makes the main window of `editie` and runs its start-up; the test fails when the start fails.

@@ -1,5 +1,5 @@
-// Reading the rows the form pass and the menu pass apply, straight from table Teksten. Kept apart
-// from the widgets so that the statements stay in one small place.
+// The rows of table Teksten that the form pass and the menu pass of the dialogs apply. The widgets
+// only put them on their controls; the reading lives here, below them.
 #pragma once
 
 #include "platform/db/database.h"

@@ -1,4 +1,5 @@
 // The items of the booking menu: one per day book of a season, in the order of the day books' kind.
+// The main window only makes its menu items from them.
 #pragma once
 
 #include <QString>

@@ -1,0 +1,42 @@
+// The help topics that the program opens by itself (menu, dialogs, start-up). Each has a page in both
+// languages of both editions' help; the build's help check walks this list, so a dialog names its topic
+// here rather than in a string of its own.
+#pragma once
+
+#include <QString>
+
+namespace club {
+
+enum class HelpOnderwerp {
+    Inhoud,
+    Clubgegevens,
+    Algemeen,
+    JaarKopieren,
+    Opslaan,
+    Emailadressen,
+    LijstenSamenstelling,
+    LijstSamenstelling,
+    Versiecontrole,
+    VersieBeheer,
+};
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::VersieBeheer;
+
+// The page of a topic, as the help folder names it ("BestAlgemeen.htm").
+inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
+{
+    switch (onderwerp) {
+    case HelpOnderwerp::Inhoud: return QStringLiteral("Helpcontent.htm");
+    case HelpOnderwerp::Clubgegevens: return QStringLiteral("BestClubgegevens.htm");
+    case HelpOnderwerp::Algemeen: return QStringLiteral("BestAlgemeen.htm");
+    case HelpOnderwerp::JaarKopieren: return QStringLiteral("BestJaarKopieren.htm");
+    case HelpOnderwerp::Opslaan: return QStringLiteral("BestOpslaan.htm");
+    case HelpOnderwerp::Emailadressen: return QStringLiteral("EmailAdr.htm");
+    case HelpOnderwerp::LijstenSamenstelling: return QStringLiteral("LijstenSamenstelling.htm");
+    case HelpOnderwerp::LijstSamenstelling: return QStringLiteral("LijstSamenstelling.htm");
+    case HelpOnderwerp::Versiecontrole: return QStringLiteral("HelpVersiecontrole.htm");
+    case HelpOnderwerp::VersieBeheer: return QStringLiteral("VersieBeheer.htm");
+    }
+    return QString();
+}
+
+} // namespace club

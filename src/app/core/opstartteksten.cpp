@@ -1,0 +1,98 @@
+// The start-up's own words, in Dutch and English.
+#include "opstartteksten.h"
+
+namespace club {
+
+namespace {
+
+struct Tekst {
+    OpstartTekst soort;
+    const char* nl;
+    const char* en;
+};
+
+// UTF-8; one line per text, both languages side by side.
+constexpr Tekst Teksten[] = {
+    {OpstartTekst::InstellingenNietOpslaan,
+     "Programma kan zijn instellingen niet opslaan in %1.",
+     "The program cannot store its settings in %1."},
+    {OpstartTekst::DatabaseNietAanmaken,
+     "Programma kan database niet aanmaken.\n\n%1\n%2",
+     "The program cannot create its database.\n\n%1\n%2"},
+    {OpstartTekst::DatabaseNietOpenen,
+     "Programma kan database niet openen.\n\n%1\n%2",
+     "The program cannot open its database.\n\n%1\n%2"},
+    {OpstartTekst::DatabaseMapOntbreekt,
+     "De databasemap %1 is niet beschikbaar. Misschien is de USB-stick of de netwerkmap niet aangesloten.\n\n"
+     "Sluit de map aan en kies Opnieuw, kies de map waar de database nu staat, of begin een nieuwe, lege "
+     "database in %2.",
+     "The database folder %1 is not available. Perhaps the USB stick or the network folder is not connected.\n\n"
+     "Connect it and choose Retry, choose the folder where the database is now, or start a new, empty "
+     "database in %2."},
+    {OpstartTekst::GeenDatabase,
+     "Het bestand %1 is geen database van %2, of het is beschadigd. Het programma laat het bestand zoals "
+     "het is.\n\nVerplaats of hernoem het bestand en kies Opnieuw om een nieuwe database te beginnen, of "
+     "kies de map waar de database staat.",
+     "The file %1 is not a database of %2, or it is damaged. The program leaves the file as it is.\n\n"
+     "Move or rename the file and choose Retry to start a new database, or choose the folder where the "
+     "database is."},
+    {OpstartTekst::DatabaseInGebruik,
+     "De database %1 is in gebruik bij een ander programma, dat hem vergrendeld houdt.\n\n"
+     "Sluit dat programma en kies Opnieuw, of kies een andere map met de database.",
+     "The database %1 is in use by another program, which keeps it locked.\n\n"
+     "Close that program and choose Retry, or choose another folder that holds the database."},
+    {OpstartTekst::AlleenLezenBestand,
+     "Het databasebestand %1 is alleen-lezen. U kunt de gegevens bekijken, maar geen wijziging kan worden "
+     "opgeslagen. Geef uw gebruiker het recht om het bestand te schrijven om er weer mee te werken.",
+     "The database file %1 is read-only. You can look at the data, but no change can be saved. Give your "
+     "user the right to write the file to work with it again."},
+    {OpstartTekst::AlleenLezenMap,
+     "De databasemap %1 is alleen-lezen. U kunt de gegevens bekijken, maar geen wijziging kan worden "
+     "opgeslagen: de database maakt bij elke wijziging een werkbestand in zijn map. Geef uw gebruiker het "
+     "recht om in de map te schrijven om er weer mee te werken.",
+     "The database folder %1 is read-only. You can look at the data, but no change can be saved: the "
+     "database makes a working file in its folder for every change. Give your user the right to write in "
+     "the folder to work with it again."},
+    {OpstartTekst::NietBijTeWerken,
+     "De database %1 kan niet worden bijgewerkt, omdat het bestand of zijn map alleen-lezen is. Geef uw "
+     "gebruiker schrijfrechten en start het programma opnieuw.",
+     "The database %1 cannot be updated because the file or its folder is read-only. Give your user the "
+     "right to write and start the program again."},
+    {OpstartTekst::VergrendeldBijStart,
+     "De database %1 is in gebruik bij een ander programma, dat hem vergrendeld houdt. Sluit dat programma "
+     "en start het programma opnieuw.",
+     "The database %1 is in use by another program, which keeps it locked. Close that program and start "
+     "the program again."},
+    {OpstartTekst::DatabaseFout,
+     "De database kan niet worden gelezen of bijgewerkt.\n%1",
+     "The database can be neither read nor updated.\n%1"},
+    {OpstartTekst::StartMislukt,
+     "Het programma kan niet starten.\n%1",
+     "The program cannot start.\n%1"},
+    {OpstartTekst::KnopOpnieuw, "Opnieuw", "Retry"},
+    {OpstartTekst::KnopAndereMap, "Andere map...", "Other folder..."},
+    {OpstartTekst::KnopNieuweDatabase, "Nieuwe database", "New database"},
+    {OpstartTekst::KnopStoppen, "Stoppen", "Quit"},
+    {OpstartTekst::KiesDatabaseMap, "Kies de map met de database", "Choose the folder that holds the database"},
+};
+
+} // namespace
+
+QString OpstartBericht(OpstartTekst soort, int Taal)
+{
+    for (const Tekst& t : Teksten)
+        if (t.soort == soort)
+            return QString::fromUtf8(Taal == TaalEngels ? t.en : t.nl);
+    return QString();
+}
+
+int OpstartTaal(const Programma& p)
+{
+    if (p.sel.HuidigeTaal == TaalNederlands || p.sel.HuidigeTaal == TaalEngels)
+        return p.sel.HuidigeTaal;
+    if (p.instellingen && p.instellingen->value(SettingsFile::Taal).trimmed() == QLatin1String("2"))
+        return TaalEngels;
+    return TaalNederlands;
+}
+
+} // namespace club

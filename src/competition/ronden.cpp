@@ -1,0 +1,69 @@
+// Rounds and cycles of an internal competition.
+#include "ronden.h"
+
+#include "platform/format.h"
+
+#include <algorithm>
+
+namespace club {
+
+int CyclusLengte(const TGroepgegRij& groep)
+{
+    if (groep.AantalCycli <= 0)
+        return 0;
+    // Half to even: 9 rounds in 2 cycles give cycles of 4, 11 rounds cycles of 6.
+    return int(RoundHalfEven(double(groep.MaxAantalRonden) / groep.AantalCycli));
+}
+
+int Cyclus(const TGroepgegRij& groep, int ronde)
+{
+    const int per = CyclusLengte(groep);
+    if (per <= 0 || ronde <= 0)
+        return 1;
+    return std::min((ronde - 1) / per + 1, groep.AantalCycli);
+}
+
+int EersteRondeVanCyclus(const TGroepgegRij& groep, int cyclus)
+{
+    const int per = CyclusLengte(groep);
+    if (per <= 0 || cyclus <= 1)
+        return 1;
+    return (cyclus - 1) * per + 1;
+}
+
+int LaatsteRondeVanCyclus(const TGroepgegRij& groep, int cyclus)
+{
+    const int per = CyclusLengte(groep);
+    if (per <= 0)
+        return 1;
+    if (cyclus < groep.AantalCycli)
+        return EersteRondeVanCyclus(groep, cyclus) + per - 1;
+    return groep.MaxAantalRonden;
+}
+
+void BepaalStartenEindronde(const TGroepgegRij& groep, Selectie& selectie)
+{
+    selectie.HuidigeRonde = groep.LaatstIngevoerdeRonde;
+    selectie.HuidigeCyclus = 1;
+    selectie.StartRonde = 1;
+    selectie.EindRonde = groep.LaatstIngevoerdeRonde;
+    if (groep.AantalCycli < 2)
+        return;
+    selectie.HuidigeCyclus = Cyclus(groep, selectie.HuidigeRonde);
+    if (groep.CompetitiePerCyclus) {
+        selectie.StartRonde = EersteRondeVanCyclus(groep, selectie.HuidigeCyclus);
+        selectie.EindRonde = std::min(LaatsteRondeVanCyclus(groep, selectie.HuidigeCyclus), groep.LaatstIngevoerdeRonde);
+    }
+}
+
+int BepaalRatingWaarde(const TGroepgegRij& groep, int rating)
+{
+    // Trunc of a division: toward zero, as integer division in C++ does.
+    const int waarde = (rating / 100 - 18 - groep.RatingWaardeMaxRating) * groep.WaardeVerschil + groep.HoogsteWaardeAlkmaar;
+    const int laagste = groep.HoogsteWaardeAlkmaar - 7 * groep.WaardeVerschil;
+    const int hoogste = groep.HoogsteWaardeAlkmaar;
+    // A negative WaardeVerschil turns the range round; clamp within whichever bounds it has.
+    return std::clamp(waarde, std::min(laagste, hoogste), std::max(laagste, hoogste));
+}
+
+} // namespace club

@@ -1,0 +1,169 @@
+// The start-up as a real process: killed while it makes the database, run by a user who may not
+// write the database, and meeting a database that another process holds locked.
+#include "app/core/databasebestand.h"
+#include "kerntest.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace club;
+using namespace club::test;
+
+namespace {
+
+constexpr uid_t Niemand = 65534; // the unprivileged user "nobody"
+
+// Folders for the test program that another user can reach as well.
+struct Proef {
+    QTemporaryDir dir;
+    Proef() { ::chmod(QFile::encodeName(dir.path()).constData(), 0755); }
+    QString pad(const QString& relatief) const { return dir.filePath(relatief); }
+    QString database() const { return pad(QStringLiteral("docs/Tesmar/Tesmar.sqlite")); }
+
+    // Starts the test program; `alsNiemand` runs it as "nobody" (when the tests run as root).
+    void begin(QProcess& proces, const QString& programmaMap, bool alsNiemand = false, const QStringList& extra = {}) const
+    {
+        QDir().mkpath(pad(QStringLiteral("docs")));
+        proces.setProcessChannelMode(QProcess::MergedChannels);
+        if (alsNiemand)
+            proces.setChildProcessModifier([] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(Niemand) != 0 || ::setuid(Niemand) != 0)
+                    ::_exit(127);
+            });
+        proces.start(QStringLiteral(TM_OPSTARTPROEF),
+                     QStringList{pad(QStringLiteral("config/Tesmar.ini")), programmaMap, pad(QStringLiteral("docs"))} + extra);
+    }
+
+    // Runs the test program to its end and gives its output.
+    QString draai(const QString& programmaMap, int& code, bool alsNiemand = false, const QStringList& extra = {}) const
+    {
+        QProcess proces;
+        begin(proces, programmaMap, alsNiemand, extra);
+        EXPECT_TRUE(proces.waitForFinished(60000));
+        code = proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1;
+        return QString::fromUtf8(proces.readAll());
+    }
+};
+
+void Eigenaar(const QString& pad, uid_t uid)
+{
+    ASSERT_EQ(::chown(QFile::encodeName(pad).constData(), uid, gid_t(-1)), 0) << pad.toStdString();
+}
+
+void Rechten(const QString& pad, mode_t mode)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(pad).constData(), mode), 0) << pad.toStdString();
+}
+
+} // namespace
+
+TEST(KilledFirstStart, TheNextStartMakesTheDatabaseAsIfNothingHappened)
+{
+    Proef t;
+    // A program folder whose text file waits for a writer that never comes: the first start
+    // stops inside the making of its database, always at the same point, until it is killed.
+    const QString wachtend = t.pad(QStringLiteral("wachtend/"));
+    QDir().mkpath(wachtend);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TM_DATA_DIR "/Lijsten.xml"), wachtend + QStringLiteral("Lijsten.xml")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(wachtend + QStringLiteral("Teksten.xml")).constData(), 0600), 0);
+
+    QProcess eerste;
+    t.begin(eerste, wachtend);
+    ASSERT_TRUE(eerste.waitForStarted());
+    const QString halfGemaakt = NieuwDatabaseBestand(t.database());
+    QElapsedTimer klok;
+    klok.start();
+    while (!QFileInfo::exists(halfGemaakt) && eerste.state() == QProcess::Running && klok.elapsed() < 30000)
+        QThread::msleep(5);
+    ASSERT_TRUE(QFileInfo::exists(halfGemaakt)) << eerste.readAll().toStdString();
+    ASSERT_EQ(eerste.state(), QProcess::Running);
+    eerste.kill();
+    ASSERT_TRUE(eerste.waitForFinished());
+    EXPECT_FALSE(QFileInfo::exists(t.database())); // nothing under the database's own name
+
+    int code = 0;
+    const QString uit = t.draai(QStringLiteral(TM_DATA_DIR "/"), code);
+    EXPECT_EQ(code, 0) << uit.toStdString();
+    EXPECT_EQ(uit, QStringLiteral("gestart: ja\n"));
+    EXPECT_EQ(QDir(t.pad(QStringLiteral("docs/Tesmar"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Tesmar.sqlite")});
+    db::Database db;
+    db.open(t.database(), false);
+    EXPECT_EQ(db.tables().size(), 39);
+    EXPECT_EQ(db.count(QStringLiteral("Algemeen")), 1);
+}
+
+TEST(ReadOnlyDatabase, TheUserIsToldAtStartWhatCannotBeWritten)
+{
+    // The administrator may write anything, so the checks run the program as "nobody" then.
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* geval;
+        bool bestand; // the file is read-only, else its folder
+    } gevallen[] = {{"read-only file", true}, {"read-only folder", false}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.geval);
+        Proef t;
+        int code = 0;
+        const QString eerste = t.draai(QStringLiteral(TM_DATA_DIR "/"), code);
+        ASSERT_EQ(code, 0) << eerste.toStdString();
+        const QString map = t.pad(QStringLiteral("docs/Tesmar"));
+        if (root) {
+            // Everything the program needs besides the database belongs to "nobody".
+            for (const QString& pad : {t.pad(QStringLiteral("config")), t.pad(QStringLiteral("config/tesmar")),
+                                       t.pad(QStringLiteral("config/Tesmar.ini")), t.pad(QStringLiteral("docs"))})
+                if (QFileInfo::exists(pad))
+                    Eigenaar(pad, Niemand);
+            if (g.bestand) {
+                Eigenaar(map, Niemand);
+                Rechten(t.database(), 0644); // the administrator's file: others may only read it
+            } else {
+                Eigenaar(t.database(), Niemand); // the administrator's folder
+            }
+        } else {
+            Rechten(g.bestand ? t.database() : map, g.bestand ? 0400 : 0500);
+        }
+        const QByteArray voor = Inhoud(t.database());
+
+        const QString uit = t.draai(QStringLiteral(TM_DATA_DIR "/"), code, root);
+        if (!root)
+            Rechten(map, 0700);
+        const QString verwacht = g.bestand
+            ? QStringLiteral("melding: Het databasebestand %1 is alleen-lezen.").arg(t.database())
+            : QStringLiteral("melding: De databasemap %1/ is alleen-lezen.").arg(map);
+        // A start that needs no write goes on: the data can be looked at.
+        EXPECT_TRUE(uit.startsWith(verwacht)) << uit.toStdString();
+        EXPECT_TRUE(uit.endsWith(QStringLiteral("\ngestart: ja\n"))) << uit.toStdString();
+        EXPECT_EQ(uit.count(QLatin1Char('\n')), 2) << uit.toStdString();
+        EXPECT_EQ(code, 0);
+        for (const char* sql : {"SELECT", "INSERT", "UPDATE", "VACUUM"})
+            EXPECT_FALSE(uit.contains(QLatin1String(sql), Qt::CaseInsensitive)) << uit.toStdString();
+        EXPECT_EQ(Inhoud(t.database()), voor);
+    }
+}
+
+TEST(LockedDatabase, AnotherProcessHoldingItIsNamedNotCalledDamaged)
+{
+    Proef t;
+    int code = 0;
+    ASSERT_EQ(t.draai(QStringLiteral(TM_DATA_DIR "/"), code), QStringLiteral("gestart: ja\n"));
+    db::Database ander; // this test's process, in the middle of a write
+    ander.open(t.database(), false);
+    ander.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    ander.exec(QStringLiteral("DELETE FROM Rekening WHERE 0"));
+    const QString uit = t.draai(QStringLiteral(TM_DATA_DIR "/"), code, false, {QStringLiteral("50")});
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(uit.startsWith(QStringLiteral("vraag: De database %1 is in gebruik bij een ander programma").arg(t.database())))
+        << uit.toStdString();
+    EXPECT_TRUE(uit.endsWith(QStringLiteral("gestart: nee\n"))) << uit.toStdString();
+    ander.exec(QStringLiteral("COMMIT"));
+}

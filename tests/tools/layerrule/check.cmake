@@ -1,0 +1,42 @@
+# The layer-rule check on a small build: it lets libraries that keep to the rule pass, and names
+# every core library that reaches Qt Widgets, with the way it does.
+#   cmake -DLAYER_RULE=<LayerRule.cmake> -DWORK=<scratch folder> -DGENERATOR=<generator> -P check.cmake
+set(project ${CMAKE_CURRENT_LIST_DIR}/project)
+file(REMOVE_RECURSE ${WORK})
+
+function(configure faults out_result out_text)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -S ${project} -B ${WORK} -G ${GENERATOR}
+            -DLAYER_RULE=${LAYER_RULE} -DWITH_FAULTS=${faults}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  set(${out_result} ${result} PARENT_SCOPE)
+  set(${out_text} "${output}${errors}" PARENT_SCOPE)
+endfunction()
+
+configure(OFF result text)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "A build within the rule was refused:\n${text}")
+endif()
+if(NOT text MATCHES "core libraries: good_base good_core good_headless\n")
+  message(FATAL_ERROR "The core libraries are not the ones expected:\n${text}")
+endif()
+
+configure(ON result text)
+if(result EQUAL 0)
+  message(FATAL_ERROR "A build that breaks the rule was accepted:\n${text}")
+endif()
+string(REPLACE "${project}/" "" text "${text}")
+string(REGEX MATCHALL "\n *[a-z_]+ (links|includes) [^\n]*" found "${text}")
+list(TRANSFORM found STRIP)
+set(expected
+  "bad_alias links Qt Widgets: bad_alias -> Qt6::Widgets"
+  "bad_genex links Qt Widgets: bad_genex -> Qt6::Widgets"
+  "bad_headless links Qt Widgets: bad_headless -> bad_dialogs -> Qt6::Widgets"
+  "bad_include includes a widget header: src/bad/widgets.h: #  include <QtWidgets/QWidget>"
+  "bad_printsupport links Qt Widgets: bad_printsupport -> Qt6::PrintSupport"
+  "bad_private links Qt Widgets: bad_private -> bad_dialogs -> Qt6::Widgets")
+if(NOT found STREQUAL expected)
+  list(JOIN expected "\n" e)
+  list(JOIN found "\n" f)
+  message(FATAL_ERROR "Expected the faults\n${e}\nbut the check reported\n${f}\n\nwhole output:\n${text}")
+endif()

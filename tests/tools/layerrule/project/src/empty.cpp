@@ -1,0 +1,1 @@
+// Nothing to compile: the libraries of this build are only linked together.

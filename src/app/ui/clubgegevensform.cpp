@@ -8,6 +8,7 @@
 #include "app/core/helponderwerpen.h"
 #include "app/core/programma.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 
 #include <QLabel>
@@ -127,13 +128,19 @@ ClubgegevensInvoer TClubgegevensForm::LeesInvoer() const
 
 void TClubgegevensForm::BitBtn1Click()
 {
+    if (Opslaan())
+        accept();
+}
+
+bool TClubgegevensForm::Opslaan()
+{
     ClubgegevensOpslag uitkomst;
     try {
         uitkomst = SlaClubgegevensOp(p_, LeesInvoer());
     } catch (const db::DbError& e) {
         // Nothing was stored; the user keeps the dialog and the input to try again.
         p_.ui.message(MessageKind::Error, p_.Bericht(1, 2, 1, 0, 3).replace(QLatin1String("%1"), e.message()));
-        return;
+        return false;
     }
     if (!uitkomst.Sluiten) {
         for (const Regel& r : Regels()) {
@@ -144,11 +151,11 @@ void TClubgegevensForm::BitBtn1Click()
             e->setModified(false);
             e->setFocus();
         }
-        return;
+        return false;
     }
     if (uitkomst.TitelVernieuwen)
         d_.Titel();
-    accept();
+    return true;
 }
 
 void TClubgegevensForm::BitBtn2Click()
@@ -163,8 +170,7 @@ void TClubgegevensForm::BitBtn3Click()
 
 void TClubgegevensForm::reject()
 {
-    if (MagSluiten(p_.ui, LeesInvoer().Gewijzigd(invoer_), p_.Bericht(1, 2, 1, 0, 4)))
-        QDialog::reject();
+    SluitMetVraag(*this, p_.ui, LeesInvoer().Gewijzigd(invoer_), p_.Bericht(1, 2, 1, 0, 4), [this] { return Opslaan(); });
 }
 
 } // namespace club

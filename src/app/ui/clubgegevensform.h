@@ -31,7 +31,8 @@ public:
     void BitBtn2Click();
     void BitBtn3Click();
 
-    // Cancel, Escape and the close box: with changes, the user is asked whether to lose them.
+    // Cancel, Escape and the close box: with changes, the user is asked whether to save them (Yes
+    // saves and closes, No closes, Cancel stays).
     void reject() override;
 
     // The edits as they stand: each text with whether the user modified it.
@@ -39,6 +40,8 @@ public:
 
 private:
     void FormCreate();
+    // The save through the core; a refusal is shown at its edit. True when the dialog may close.
+    bool Opslaan();
     void Schik();
 
     Programma& p_;

@@ -8,6 +8,7 @@
 #include "app/core/programma.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "app/ui/lists/emailadressenform.h"
 
@@ -940,12 +941,16 @@ AlgemeenInvoer TAlgemeenForm::LeesInvoer() const
 
 void TAlgemeenForm::BitBtn1Click()
 {
-    const AlgemeenOpslag uitkomst = SlaAlgemeenOp(p_, d_, LeesInvoer());
-    if (uitkomst.Sluiten) {
+    if (Opslaan())
         accept();
-        return;
-    }
-    ToonWeigering(uitkomst);
+}
+
+bool TAlgemeenForm::Opslaan()
+{
+    const AlgemeenOpslag uitkomst = SlaAlgemeenOp(p_, d_, LeesInvoer());
+    if (!uitkomst.Sluiten)
+        ToonWeigering(uitkomst);
+    return uitkomst.Sluiten;
 }
 
 QLineEdit* TAlgemeenForm::Box(const Field<TAlgemeen>& veld) const
@@ -1000,10 +1005,18 @@ void TAlgemeenForm::BitBtn3Click()
 
 void TAlgemeenForm::reject()
 {
-    if (!MagSluiten(p_.ui, LeesInvoer().Gewijzigd(invoer_), p_.Bericht(Hmnu, Mnu, Smnu, Prog, 39)))
-        return;
-    HerstelTaal(p_, d_, invoer_.TaalBijOpenen);
-    QDialog::reject();
+    switch (VraagOpslaan(p_.ui, LeesInvoer().Gewijzigd(invoer_), p_.Bericht(Hmnu, Mnu, Smnu, Prog, 39),
+                         [this] { return Opslaan(); })) {
+    case SluitKeuze::Opgeslagen:
+        accept();
+        break;
+    case SluitKeuze::ZonderOpslaan:
+        HerstelTaal(p_, d_, invoer_.TaalBijOpenen);
+        QDialog::reject();
+        break;
+    case SluitKeuze::Blijven:
+        break;
+    }
 }
 
 void TAlgemeenForm::BitBtn4Click()

@@ -85,8 +85,9 @@ public:
     // The language of the texts when the dialog opened; cancel returns to it.
     int TaalBijOpenen() const { return invoer_.TaalBijOpenen; }
 
-    // Cancel, Escape and the close box: with changes, the user is asked whether to lose them; then a
-    // language chosen meanwhile is undone.
+    // Cancel, Escape and the close box: with changes, the user is asked whether to save them (Yes
+    // saves and closes, No closes, Cancel stays); closing without saving undoes a language chosen
+    // meanwhile.
     void reject() override;
 
 private:
@@ -109,6 +110,8 @@ private:
     void ZetStaalKleur(QWidget* staal, const QColor& kleur);
     void ZetKleurSchakelaar(bool uit, std::initializer_list<const Field<TAlgemeen>*> kleuren);
     void ZetWachtwoordWeergave();
+    // The save through the core; a refusal is shown at its control. True when the dialog may close.
+    bool Opslaan();
     void ToonWeigering(const AlgemeenOpslag& uitkomst);
     QWidget* BesturingVan(const AlgemeenDoel& doel) const;
     QLineEdit* Box(const Field<TAlgemeen>& veld) const;

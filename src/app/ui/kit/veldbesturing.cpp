@@ -1,8 +1,6 @@
 // The controls of a settings dialog over a record's fields.
 #include "veldbesturing.h"
 
-#include "platform/userinterface.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -118,11 +116,6 @@ int LeesKeuze(const QWidget* besturing)
 {
     auto* c = qobject_cast<const QComboBox*>(besturing);
     return c ? c->currentIndex() : 0;
-}
-
-bool MagSluiten(UserInterface& ui, bool gewijzigd, const QString& vraag)
-{
-    return !gewijzigd || ui.question(MessageKind::Warning, vraag, Buttons::YesNo) == Answer::Yes;
 }
 
 } // namespace club

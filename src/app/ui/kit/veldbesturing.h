@@ -2,7 +2,7 @@
 // control (by its objectName) edits which field; these functions fill such a control from the
 // field's input, read it back, and give it what the field's description asks of it: a validator
 // for numbers and colours, so that nothing is typed that the field cannot store, and the column's
-// length for texts. Also the question before a dialog that edits closes without saving.
+// length for texts.
 #pragma once
 
 #include "app/core/veldinvoer.h"
@@ -12,8 +12,6 @@
 class QWidget;
 
 namespace club {
-
-class UserInterface;
 
 // Whole numbers as the user types them: an optional minus sign (only where the range goes below 0)
 // and at most as many digits as the widest bound has. A number outside the range may stand in the
@@ -79,9 +77,5 @@ void LeesVeld(const QWidget* besturing, const Field<R>& f, VeldInvoer<R>& in)
     default: in.Tekst(f) = LeesTekst(besturing); break;
     }
 }
-
-// Whether a dialog that edits may close without saving: it holds no change, or the user answers
-// Yes to `vraag` (that the changes will be lost).
-bool MagSluiten(UserInterface& ui, bool gewijzigd, const QString& vraag);
 
 } // namespace club

@@ -592,7 +592,7 @@ TEST(AlgemeenuiAnnuleren, LeavesEverythingAsItWasAndReturnsToTheLanguage)
 
         // The changes are lost only when the user says so (asked in the language of the moment).
         const QString vraag = o.bericht(39);
-        o.ui.answers = {Answer::Yes};
+        o.ui.answers = {Answer::No};
         if (sluitknop)
             f.close();
         else
@@ -618,9 +618,10 @@ TEST(AlgemeenuiAnnuleren, LeavesEverythingAsItWasAndReturnsToTheLanguage)
     }
 }
 
-// Cancel, Escape and the close box each ask before changes of any kind are lost: No keeps the
-// dialog open with what was typed, Yes closes it and writes nothing. Without a change, or with a
-// box typed back to what it held, the dialog closes at once.
+// Cancel, Escape and the close box each ask before changes of any kind are lost: Cancel keeps the
+// dialog open with what was typed, No closes it and writes nothing, Yes saves and closes, or stays
+// open at a refusal. Without a change, or with a box typed back to what it held, the dialog closes
+// at once.
 TEST(AlgemeenuiSluiten, EveryWayOfClosingAsksBeforeChangesAreLost)
 {
     using Sluit = std::function<void(TAlgemeenForm&)>;
@@ -631,16 +632,25 @@ TEST(AlgemeenuiSluiten, EveryWayOfClosingAsksBeforeChangesAreLost)
     };
     const Sluit sluitknop = [](TAlgemeenForm& f) { f.close(); };
     using Wijzig = std::function<void(TAlgemeenForm&)>;
+    enum class Einde { Opgeslagen, Verworpen, Geweigerd };
     struct Geval {
         const char* naam;
         Sluit sluit;
         Wijzig wijzig;
+        Answer antwoord;
+        Einde einde;
     };
     const Geval gevallen[] = {
-        {"cancel after typing", annuleer, [](TAlgemeenForm& f) { Typ(f.Edit(27), QStringLiteral("18")); }},
-        {"escape after a check box", escape, [](TAlgemeenForm& f) { f.CheckBox(13)->click(); }},
-        {"close box after a folder", sluitknop, [](TAlgemeenForm& f) { Typ(f.Edit(36), QStringLiteral("/tmp/elders/")); }},
-        {"escape after the memo", escape, [](TAlgemeenForm& f) { Typ(f.Memo1, QStringLiteral("Contributie")); }},
+        {"cancel after typing, saved", annuleer, [](TAlgemeenForm& f) { Typ(f.Edit(27), QStringLiteral("18")); },
+         Answer::Yes, Einde::Opgeslagen},
+        {"escape after a check box, dropped", escape, [](TAlgemeenForm& f) { f.CheckBox(13)->click(); }, Answer::No,
+         Einde::Verworpen},
+        {"close box after a folder, dropped", sluitknop,
+         [](TAlgemeenForm& f) { Typ(f.Edit(36), QStringLiteral("/tmp/elders/")); }, Answer::No, Einde::Verworpen},
+        {"escape after the memo, saved", escape, [](TAlgemeenForm& f) { Typ(f.Memo1, QStringLiteral("Contributie")); },
+         Answer::Yes, Einde::Opgeslagen},
+        {"close box after a month out of range, save refused", sluitknop,
+         [](TAlgemeenForm& f) { Typ(f.Edit(3), QStringLiteral("13")); }, Answer::Yes, Einde::Geweigerd},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -651,18 +661,34 @@ TEST(AlgemeenuiSluiten, EveryWayOfClosingAsksBeforeChangesAreLost)
         g.wijzig(f);
         const AlgemeenInvoer getypt = f.LeesInvoer();
 
-        o.ui.answers = {Answer::No};
+        o.ui.answers = {Answer::Cancel};
         g.sluit(f);
         EXPECT_EQ(o.ui.questions, std::vector<QString>{o.bericht(39)});
         EXPECT_TRUE(f.isVisible());
         EXPECT_FALSE(f.LeesInvoer().Gewijzigd(getypt)) << "nothing typed is lost";
 
-        o.ui.answers = {Answer::Yes};
+        o.ui.answers = {g.antwoord};
         g.sluit(f);
-        EXPECT_FALSE(f.isVisible());
-        EXPECT_EQ(f.result(), QDialog::Rejected);
         EXPECT_EQ(o.ui.questions.size(), 2u);
-        EXPECT_TRUE(o.opgeslagen() == voor);
+        switch (g.einde) {
+        case Einde::Opgeslagen:
+            EXPECT_FALSE(f.isVisible());
+            EXPECT_EQ(f.result(), QDialog::Accepted);
+            EXPECT_FALSE(o.opgeslagen() == voor);
+            EXPECT_TRUE(o.ui.messages.empty());
+            break;
+        case Einde::Verworpen:
+            EXPECT_FALSE(f.isVisible());
+            EXPECT_EQ(f.result(), QDialog::Rejected);
+            EXPECT_TRUE(o.opgeslagen() == voor);
+            break;
+        case Einde::Geweigerd:
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(3)});
+            EXPECT_EQ(f.focusWidget(), f.Edit(3));
+            EXPECT_TRUE(o.opgeslagen() == voor);
+            break;
+        }
     }
 
     for (const Sluit& sluit : {annuleer, escape, sluitknop}) {

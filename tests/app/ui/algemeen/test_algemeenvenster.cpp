@@ -36,19 +36,19 @@ QStringList Menus(const THoofdform& v)
             v.MenuItem(QStringLiteral("Leden1"))->text()};
 }
 
-// Answers Yes to every message box a question shows while it lives, as the user who wants the
-// changes gone, and keeps their texts.
-class JaOpVragen {
+// Answers No to every message box a question shows while it lives, as the user who closes without
+// saving, and keeps their texts.
+class NeeOpVragen {
 public:
-    JaOpVragen()
+    NeeOpVragen()
     {
         timer_.setInterval(20);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->button(QMessageBox::Yes))
+            if (!box || !box->button(QMessageBox::No))
                 return;
             vragen << box->text();
-            box->button(QMessageBox::Yes)->click();
+            box->button(QMessageBox::No)->click();
         });
         timer_.start();
     }
@@ -108,12 +108,12 @@ TEST(AlgemeenuiVenster, LanguageComboSwitchesTheMenusAtOnceAndCancelSwitchesBack
 
         {
             // The language chosen is a change the user is asked about before it is undone.
-            JaOpVragen ja;
+            NeeOpVragen nee;
             if (sluitknop)
                 f->close();
             else
                 f->BitBtn(3)->click();
-            EXPECT_EQ(ja.vragen.size(), 1) << ja.vragen.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_EQ(nee.vragen.size(), 1) << nee.vragen.join(QStringLiteral(" | ")).toStdString();
         }
         EXPECT_FALSE(f->isVisible());
         EXPECT_EQ(p.sel.HuidigeTaal, TaalNederlands);

@@ -171,45 +171,57 @@ TEST_F(Clubgegevens, BondsnummerNeemtAlleenWatHetKanBewaren)
     EXPECT_EQ(dlg.Edit[4]->text(), QStringLiteral("1234 AB"));
 }
 
-// Help shows its topic. Cancel, Escape and the close box ask before changes are lost: No keeps the
-// dialog open with what was typed, Yes closes it and stores nothing; without a change they close
-// at once.
+// Help shows its topic. Cancel, Escape and the close box ask before changes are lost: Cancel keeps
+// the dialog open with what was typed, No closes it and stores nothing, Yes saves and closes;
+// without a change they close at once.
 TEST_F(Clubgegevens, SluitenVraagtVoordatWijzigingenVerlorenGaan)
 {
     using Sluit = std::function<void(TClubgegevensForm&)>;
-    const std::pair<const char*, Sluit> manieren[] = {
-        {"cancel", [](TClubgegevensForm& d) { d.BitBtn3->click(); }},
+    struct Manier {
+        const char* naam;
+        Sluit sluit;
+        Answer antwoord;
+    };
+    const Manier manieren[] = {
+        {"cancel", [](TClubgegevensForm& d) { d.BitBtn3->click(); }, Answer::No},
         {"escape",
          [](TClubgegevensForm& d) {
              QKeyEvent toets(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
              QApplication::sendEvent(&d, &toets);
-         }},
-        {"close box", [](TClubgegevensForm& d) { d.close(); }},
+         },
+         Answer::Yes},
+        {"close box", [](TClubgegevensForm& d) { d.close(); }, Answer::No},
     };
-    const TClubgeg voor = Opgeslagen();
-    for (const auto& [naam, sluit] : manieren) {
-        SCOPED_TRACE(naam);
+    for (const Manier& m : manieren) {
+        SCOPED_TRACE(m.naam);
         ui.questions.clear();
+        const TClubgeg voor = Opgeslagen();
         {
             TClubgegevensForm dlg(*p, diensten);
             dlg.show();
-            sluit(dlg);
+            m.sluit(dlg);
             EXPECT_FALSE(dlg.isVisible());
             EXPECT_TRUE(ui.questions.empty());
         }
+        const QString plaats = QStringLiteral("Plaats %1").arg(QString::fromLatin1(m.naam));
         TClubgegevensForm dlg(*p, diensten);
         dlg.show();
-        Typ(dlg.Edit[1], QStringLiteral("Niet bewaren"));
-        ui.answers = {Answer::No};
-        sluit(dlg);
+        Typ(dlg.Edit[5], plaats);
+        ui.answers = {Answer::Cancel};
+        m.sluit(dlg);
         EXPECT_EQ(ui.questions, std::vector<QString>{p->Bericht(1, 2, 1, 0, 4)});
         EXPECT_TRUE(dlg.isVisible());
-        EXPECT_EQ(dlg.Edit[1]->text(), QStringLiteral("Niet bewaren"));
-        ui.answers = {Answer::Yes};
-        sluit(dlg);
+        EXPECT_EQ(dlg.Edit[5]->text(), plaats);
+        ui.answers = {m.antwoord};
+        m.sluit(dlg);
         EXPECT_FALSE(dlg.isVisible());
-        EXPECT_EQ(dlg.result(), QDialog::Rejected);
-        EXPECT_EQ(Opgeslagen(), voor);
+        if (m.antwoord == Answer::Yes) {
+            EXPECT_EQ(dlg.result(), QDialog::Accepted);
+            EXPECT_EQ(Opgeslagen().Plaats, plaats);
+        } else {
+            EXPECT_EQ(dlg.result(), QDialog::Rejected);
+            EXPECT_EQ(Opgeslagen(), voor);
+        }
     }
     TClubgegevensForm dlg(*p, diensten);
     dlg.BitBtn2->click();

@@ -352,7 +352,7 @@ RatingUitvoer BerekenRatings(const StandInvoer& invoer)
     b.bepaalRating();
     RatingUitvoer uit;
     for (size_t i = 0; i < b.sp.size(); ++i)
-        uit.competitieRating[b.sp[i].Lidnummer] = b.a[i].r.CompetitieRating;
+        uit.ratings[b.sp[i].Lidnummer] = {b.a[i].r.CompetitieRating, b.a[i].r.Rating};
     uit.uitslagen = b.updates();
     return uit;
 }

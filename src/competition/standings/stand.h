@@ -201,7 +201,7 @@ StandUitvoer BerekenStand(const StandInvoer& invoer);
 // are shared: the rows' slot ratings and each participant's CompetitieRating.
 struct RatingUitvoer {
     std::vector<UitslagUpdate> uitslagen;
-    std::map<int, int> competitieRating; // by member number
+    std::map<int, std::pair<int, int>> ratings; // by member number: CompetitieRating and Rating
 };
 RatingUitvoer BerekenRatings(const StandInvoer& invoer);
 

@@ -3,6 +3,7 @@
 
 #include "app/ui/algemeen/algemeenform.h"
 #include "app/ui/lists/lijstindelingform.h"
+#include "competition/standings/ui/sorterenform.h"
 
 #include <QDialog>
 
@@ -35,6 +36,10 @@ DialoogRegister ProgrammaDialogen()
     // The general settings ("&Instellingen" and tool button 14).
     r.Registreer(QStringLiteral("TAlgemeenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TAlgemeenForm>(c.programma, c.diensten, c.eigenaar);
+    });
+    // The recalculation of one competition (Tag); the window sets HuidigeRonde before each.
+    r.Registreer(QStringLiteral("TSorterenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TSorterenForm>(c.programma, c.Tag, c.eigenaar);
     });
     // Each further subsystem registers its dialogs here, for example:
     // r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);

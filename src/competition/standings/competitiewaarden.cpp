@@ -9,6 +9,8 @@
 #include "platform/format.h"
 
 #include <QDate>
+#include <QRandomGenerator>
+#include <numeric>
 #include <algorithm>
 #include <cmath>
 
@@ -326,6 +328,107 @@ void VulBordpuntenInclOneven(db::Database& db, const Selectie& sel, const TCompe
         }
     }
     t.commit();
+}
+
+} // namespace club::standings
+
+namespace club::standings {
+
+bool KenVolgnummersToe(db::Database& db, const Selectie& sel, TCompetitiegeg& comp, int aantalGroepen, int groep,
+                       int volgorde, quint32 zaad)
+{
+    if (!decltype(comp.Gegevens)::inRange(groep))
+        return false;
+    TGroepgegRij& g = comp.Gegevens[groep];
+    const bool teams = IsTeamCompetitie(g);
+    db::Transaction t(db);
+    auto q = db.query(QStringLiteral(
+        "Select a.LidNummer, a.StartRating, a.Speelt, d.Rating, d.RangNummerIntern, "
+        "c.Naam, c.Voornaam, c.Geboortedatum, e.TeamNaam, "
+        "Exists (Select 1 From RndUitsl u Where u.Lidnummer = a.LidNummer and u.Groep = a.Groep) As HeeftUitslag "
+        "From LedenGrp a Join Leden b On b.LidNummer = a.LidNummer "
+        "Join Afgelint d On d.Lidnummer = a.LidNummer and d.Groep = a.Groep "
+        "Left Join Spelers c On c.Spelernummer = b.Spelernummer "
+        "Left Join CompetitieTeams e On e.Teamnummer = b.Teamnummer "
+        "Where a.Jaar = :DefJaar and a.Groep = :DefGroep Order by a.LidNummer"));
+    q.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
+    struct Deelnemer {
+        int lid;
+        bool telt;
+        db::Row rij;
+    };
+    std::vector<Deelnemer> lijst;
+    for (const db::Row& r : q.all())
+        lijst.push_back({r.getInt(u"LidNummer"), r.getBool(u"Speelt") || r.getInt(u"HeeftUitslag") != 0, r});
+
+    const NaamVergelijker namen = StandaardNaamVergelijker();
+    auto naamVolgorde = [&](const db::Row& x, const db::Row& y) {
+        if (teams)
+            return namen(x.getString(u"TeamNaam"), y.getString(u"TeamNaam"));
+        if (const int c = namen(x.getString(u"Naam"), y.getString(u"Naam")))
+            return c;
+        return namen(x.getString(u"Voornaam"), y.getString(u"Voornaam"));
+    };
+    auto voor = [&](const Deelnemer& a, const Deelnemer& b) -> bool {
+        if (a.telt != b.telt)
+            return a.telt;
+        const db::Row& x = a.rij;
+        const db::Row& y = b.rij;
+        switch (volgorde) {
+        case OpBeginrating:
+        case OpRating: {
+            const char16_t* veld = volgorde == OpBeginrating ? u"StartRating" : u"Rating";
+            if (x.getInt(veld) != y.getInt(veld))
+                return x.getInt(veld) > y.getInt(veld);
+            break;
+        }
+        case OpStand: {
+            // Unranked participants after the ranked ones.
+            const int rx = x.getInt(u"RangNummerIntern"), ry = y.getInt(u"RangNummerIntern");
+            if (rx != ry)
+                return rx > 0 && (ry == 0 || rx < ry);
+            return a.lid < b.lid;
+        }
+        case OpGeboorte: {
+            if (!teams) {
+                const QDate dx = x.getDate(u"Geboortedatum"), dy = y.getDate(u"Geboortedatum");
+                if (dx.isValid() != dy.isValid())
+                    return dx.isValid();
+                if (dx != dy)
+                    return dx < dy;
+            }
+            break;
+        }
+        case OpNaam: break;
+        default: return a.lid < b.lid;
+        }
+        if (const int c = naamVolgorde(x, y))
+            return c < 0;
+        return a.lid < b.lid;
+    };
+    std::stable_sort(lijst.begin(), lijst.end(), voor);
+
+    const int geteld = int(std::count_if(lijst.begin(), lijst.end(), [](const Deelnemer& d) { return d.telt; }));
+    std::vector<int> nummers(lijst.size());
+    std::iota(nummers.begin(), nummers.end(), 1);
+    if (volgorde == Willekeurig && geteld > 1) {
+        QRandomGenerator rnd(zaad);
+        std::shuffle(nummers.begin(), nummers.begin() + geteld, rnd);
+    }
+    for (size_t k = 0; k < lijst.size(); ++k)
+        db.updateRows(LedenGrp, sleutel(lijst[k].lid, groep), {{QStringLiteral("LidVolgnummer"), nummers[k]}});
+
+    g.VolgNummerOp = volgorde;
+    // The sequence number is a tie-break of the standings when one of the criteria names it.
+    const bool criterium = g.PuntenSysteem == Zwitsers
+                           && (g.Sorteren2Op == 7 || g.Sorteren3Op == 7 || g.Sorteren4Op == 7 || g.SorterenMin2Op == 7
+                               || g.SorterenMin3Op == 7 || g.SorterenMin4Op == 7);
+    const bool herberekenen = g.LaatstIngevoerdeRonde == 0 || criterium;
+    if (herberekenen)
+        g.Sorteren = true;
+    comp.Write(db, sel, aantalGroepen, groep);
+    t.commit();
+    return herberekenen;
 }
 
 } // namespace club::standings

@@ -62,3 +62,19 @@ void VulBordpuntenInclOneven(db::Database& db, const Selectie& sel, const TCompe
 
 } // namespace standings
 } // namespace club
+
+namespace club::standings {
+
+// Orders of the sequence numbers (VolgNummerOp).
+enum VolgnummerVolgorde : int { OpBeginrating = 0, OpRating = 1, OpStand = 2, OpNaam = 3, Willekeurig = 4, OpGeboorte = 5 };
+
+// Numbers the counted participants of a competition (playing, or with a result) 1..k in the chosen
+// order; a random order draws a uniform permutation from `zaad`. Participants that are not counted
+// follow after them, so no number is given twice. Unranked participants come last in the standings
+// order, members without a date of birth last by age. Stores the order as VolgNummerOp, and marks
+// the competition for recalculation when no round was entered yet or when the standings order on
+// the sequence number. Returns whether it marked the competition.
+bool KenVolgnummersToe(db::Database& db, const Selectie& sel, TCompetitiegeg& comp, int aantalGroepen, int groep,
+                       int volgorde, quint32 zaad);
+
+} // namespace club::standings

@@ -6,6 +6,7 @@
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace club::standings {
 namespace {
@@ -32,7 +33,13 @@ struct Waarden : ::testing::Test {
         t.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", 2026}});
         t.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", QStringLiteral("Lid%1").arg(lid)}});
         db::Values g{{"LidNummer", lid}, {"Groep", 1}, {"Jaar", 2026}, {"Speelt", true}};
-        g.insert(g.end(), ledenGrp.begin(), ledenGrp.end());
+        for (auto& [naam, waarde] : ledenGrp) {
+            auto it = std::find_if(g.begin(), g.end(), [&](const auto& v) { return v.first == naam; });
+            if (it != g.end())
+                it->second = waarde;
+            else
+                g.emplace_back(naam, waarde);
+        }
         t.db.insertRow(QStringLiteral("LedenGrp"), g);
         db::Values a{{"Lidnummer", lid}, {"Groep", 1}, {"Jaar", 2026}};
         a.insert(a.end(), afgelint.begin(), afgelint.end());
@@ -218,6 +225,55 @@ TEST_F(Waarden, Bordpunten)
     g1().BordpuntenInclOneven = false;
     VulBordpuntenInclOneven(t.db, sel, comp, 2, 1);
     EXPECT_DOUBLE_EQ(bord(1, 1, 2), 0);
+}
+
+TEST_F(Waarden, Volgnummers)
+{
+    auto naam = [&](int lid, const char* n) { t.db.updateRows(QStringLiteral("Spelers"), {{"Spelernummer", lid}}, {{"Naam", n}}); };
+    lid(1, {{"StartRating", 1700}});
+    lid(2, {{"StartRating", 1850}});
+    lid(3, {{"StartRating", 1700}});
+    lid(4, {{"StartRating", 2000}, {"Speelt", false}}); // stopped without a result: not counted
+    lid(5, {{"StartRating", 1000}, {"Speelt", false}}); // stopped with a result: counted
+    naam(1, "Bakker");
+    naam(3, "Aalders");
+    t.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", 5}, {"Groep", 1}, {"Ronde", 1}, {"Jaar", 2026}});
+    auto nummers = [&] {
+        std::vector<int> v;
+        for (int n = 1; n <= 5; ++n)
+            v.push_back(veld(n, "LidVolgnummer").toInt());
+        return v;
+    };
+
+    EXPECT_TRUE(KenVolgnummersToe(t.db, sel, comp, 2, 1, OpBeginrating, 0));
+    EXPECT_EQ(nummers(), (std::vector<int>{3, 1, 2, 5, 4}));
+    EXPECT_EQ(g1().VolgNummerOp, OpBeginrating);
+    EXPECT_TRUE(g1().Sorteren);
+
+    // A random order gives each of 1..4 once among the counted members; the seed decides which.
+    std::set<std::vector<int>> gezien;
+    for (quint32 zaad = 1; zaad <= 5; ++zaad) {
+        KenVolgnummersToe(t.db, sel, comp, 2, 1, Willekeurig, zaad);
+        std::vector<int> v = nummers();
+        EXPECT_EQ(v[3], 5);
+        v.erase(v.begin() + 3);
+        gezien.insert(v);
+        std::sort(v.begin(), v.end());
+        EXPECT_EQ(v, (std::vector<int>{1, 2, 3, 4}));
+    }
+    EXPECT_GT(gezien.size(), 1u);
+
+    // After the first round only a standings order on the sequence number asks for a recalculation.
+    g1().LaatstIngevoerdeRonde = 1;
+    g1().Sorteren = false;
+    EXPECT_FALSE(KenVolgnummersToe(t.db, sel, comp, 2, 1, OpNaam, 0));
+    EXPECT_EQ(nummers(), (std::vector<int>{2, 3, 1, 5, 4})); // Aalders, Bakker, Lid2, Lid5
+    g1().Sorteren3Op = 7;
+    EXPECT_TRUE(KenVolgnummersToe(t.db, sel, comp, 2, 1, OpNaam, 0));
+    TCompetitiegeg gelezen;
+    gelezen.Read(t.db, sel, 2);
+    EXPECT_TRUE(gelezen.Gegevens[1].Sorteren);
+    EXPECT_EQ(gelezen.Gegevens[1].VolgNummerOp, OpNaam);
 }
 
 } // namespace

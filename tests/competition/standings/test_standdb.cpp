@@ -154,5 +154,30 @@ TEST_F(StandDb, GedeeldeRatingsWerkenDeAndereCompetitieBij)
     EXPECT_EQ(g1->getInt(u"Rating"), g1->getInt(u"CompetitieRating") + (inGroep2 - 1500));
 }
 
+TEST_F(StandDb, TeamcompetitieSpelersEnTeamsApart)
+{
+    // A competition played by teams: its players (up to 20000, tournament player 20000 included)
+    // and its teams are recalculated apart; after the players the flag stays for the teams.
+    comp.Gegevens[1].AantalBordenPerpartij = 2;
+    for (int lid : {20000, 20001, 20002}) {
+        t.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", 0}, {"Jaar", 2026}});
+        deelnemer(1, lid, 0);
+    }
+    partij(1, 1, 1, 20000, 2);
+    partij(1, 1, 20001, 20002, 2);
+    opdracht.TeamSpelersSorteren = true;
+    ASSERT_EQ(SorteerGroep(t.db, sel, comp, opdracht), 1);
+    EXPECT_TRUE(comp.Gegevens[1].Sorteren);
+    EXPECT_EQ(t.db.count(QStringLiteral("Afgelint"), {{"Groep", 1}}), 5);
+    EXPECT_FALSE(t.db.exists(QStringLiteral("Afgelint"), {{"Lidnummer", 20001}}));
+
+    opdracht.TeamSpelersSorteren = false;
+    ASSERT_EQ(SorteerGroep(t.db, sel, comp, opdracht), 1);
+    EXPECT_FALSE(comp.Gegevens[1].Sorteren);
+    EXPECT_EQ(t.db.count(QStringLiteral("Afgelint"), {{"Groep", 1}}), 7); // the players' rows stay
+    EXPECT_EQ(t.db.findRow(QStringLiteral("Afgelint"), {{"Lidnummer", 20001}})->getInt(u"RangNummerIntern"), 1);
+    EXPECT_EQ(t.db.findRow(QStringLiteral("Afgelint"), {{"Lidnummer", 1}})->getInt(u"RangNummerIntern"), 1);
+}
+
 } // namespace
 } // namespace club::standings

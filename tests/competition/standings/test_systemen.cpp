@@ -234,5 +234,32 @@ TEST(Beunder, RondeNul)
     EXPECT_EQ(r.ScoreUitAantal, "0.0/0");
 }
 
+TEST(Keizer, EigenWaardeEnStartpunten)
+{
+    // The own value counts once in the total: the winner of a single game holds his value plus
+    // the loser's.
+    Competitie c = keizer(1);
+    c.in.groep.VorigeWaardePuntenMeetellen = true;
+    c.partij(1, 1, 2, 2);
+    StandUitvoer uit = c.bereken();
+    EXPECT_DOUBLE_EQ(rijVan(uit, 1).TotaalPunten, 40 + 38);
+    EXPECT_DOUBLE_EQ(rijVan(uit, 2).TotaalPunten, 38 + 40 / 6.0);
+
+    // Start points: the start value times the factor, optionally phased out over the rounds.
+    struct Geval {
+        int afbouw, rondes;
+        double startpunten;
+    };
+    for (const Geval& g : {Geval{0, 2, 2 * 34}, Geval{4, 2, 2 * 34 * 2 / 4.0}, Geval{4, 1, 2 * 34 * 3 / 4.0}, Geval{2, 3, 0}}) {
+        Competitie k = keizer(g.rondes);
+        k.in.groep.StartpuntenMeetellen = true;
+        k.in.groep.FactorStartwrdMeetellen = 2;
+        k.in.groep.AantalRondenAfbStartptn = g.afbouw;
+        const StandUitvoer u = k.bereken();
+        EXPECT_DOUBLE_EQ(rijVan(u, 4).TotaalPunten, g.startpunten) << g.afbouw << " " << g.rondes;
+        EXPECT_DOUBLE_EQ(rijVan(u, 4).Stijging, g.startpunten - rijVan(u, 4).WaardePunten);
+    }
+}
+
 } // namespace
 } // namespace club::standings::test

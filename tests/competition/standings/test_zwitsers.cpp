@@ -222,5 +222,44 @@ TEST(Zwitsers, LangeKleurreeksBlijftBewaard)
     EXPECT_EQ(rijVan(c.bereken(), 1).AantalLaatsteKleur, "9W");
 }
 
+TEST(Zwitsers, TweedeRijVanEenRondeBlijftZoalsHijIs)
+{
+    // One slot per round: the first row of the round (the internal game) is scored; a second row
+    // of that round keeps its own stored points and board points.
+    Competitie c(Zwitsers, 1);
+    c.in.groep.PuntenWinstExtern = 1;
+    c.speler(1, "Aalders");
+    c.speler(2, "Bakker");
+    const auto [w, z] = c.partij(1, 1, 2, 2);
+    const int ext = c.rij(1, 1, Extern, -10001, 2, "W");
+    c.in.uitslagen[ext].Punten = 0.75;
+    c.in.uitslagen[ext].BordPunten = 3.5;
+    const StandUitvoer uit = c.bereken();
+    EXPECT_DOUBLE_EQ(puntenVan(c.in, uit, w), 1);
+    EXPECT_EQ(updateVan(uit, ext), nullptr);
+    EXPECT_DOUBLE_EQ(rijVan(uit, 1).TotaalPunten, 1);
+    (void)z;
+}
+
+TEST(Zwitsers, CompetitiePerCyclus)
+{
+    // Ten rounds in two cycles, each cycle a competition of its own: after round 7 only rounds 6
+    // and 7 count.
+    Competitie c(Zwitsers, 7);
+    c.in.groep.AantalCycli = 2;
+    c.in.groep.CompetitiePerCyclus = true;
+    c.speler(1, "Aalders");
+    c.speler(2, "Bakker");
+    for (int r = 1; r <= 5; ++r)
+        c.partij(r, 1, 2, 2);
+    c.partij(6, 2, 1, 2);
+    c.partij(7, 2, 1, 1);
+    const StandUitvoer uit = c.bereken();
+    EXPECT_DOUBLE_EQ(rijVan(uit, 1).TotaalPunten, 0.5);
+    EXPECT_DOUBLE_EQ(rijVan(uit, 2).TotaalPunten, 1.5);
+    EXPECT_EQ(rijVan(uit, 2).AantalIntPartijen, 2);
+    EXPECT_EQ(volgorde(uit), (std::vector<int>{2, 1}));
+}
+
 } // namespace
 } // namespace club::standings::test

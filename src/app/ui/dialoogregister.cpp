@@ -3,6 +3,8 @@
 
 #include "app/ui/algemeen/algemeenform.h"
 #include "app/ui/lists/lijstindelingform.h"
+#include "competition/standings/ui/sorterenform.h"
+#include "competition/standings/ui/waardedialogen.h"
 
 #include <QDialog>
 
@@ -35,6 +37,23 @@ DialoogRegister ProgrammaDialogen()
     // The general settings ("&Instellingen" and tool button 14).
     r.Registreer(QStringLiteral("TAlgemeenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TAlgemeenForm>(c.programma, c.diensten, c.eigenaar);
+    });
+    // The recalculation of one competition (Tag); the window sets HuidigeRonde before each.
+    r.Registreer(QStringLiteral("TSorterenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TSorterenForm>(c.programma, c.Tag, c.eigenaar);
+    });
+    // The competition value dialogs of the standings calculation.
+    r.Registreer(QStringLiteral("TWaardepuntenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TWaardepuntenForm>(c.programma, c.diensten, c.eigenaar);
+    });
+    r.Registreer(QStringLiteral("TBarrierepuntenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TBarrierepuntenForm>(c.programma, c.diensten, c.eigenaar);
+    });
+    r.Registreer(QStringLiteral("TSubgroepenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TSubgroepenForm>(c.programma, c.diensten, c.eigenaar);
+    });
+    r.Registreer(QStringLiteral("TVolgnrVolgordeForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TVolgnrVolgordeForm>(c.programma, c.diensten, c.eigenaar);
     });
     // Each further subsystem registers its dialogs here, for example:
     // r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);

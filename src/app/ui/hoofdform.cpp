@@ -21,6 +21,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/helpvenster.h"
 #include "app/ui/kit/importdialogen.h"
+#include "competition/standings/ui/waardedialogen.h"
 #include "app/ui/kit/menuteksten.h"
 #include "app/ui/kit/messageboxui.h"
 
@@ -472,6 +473,15 @@ void THoofdform::SorterenIntern()
     }
     if (decltype(p.Competitiegegevens.Gegevens)::inRange(p.sel.HuidigeGroep))
         p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].LaatstIngevoerdeRonde;
+}
+
+bool THoofdform::TestHoogsteWaarde(int Groep)
+{
+    return TestHoogsteWaardeKern(*programma_, Groep, [this](int aantalSpelers) {
+        TTestHoogsteWaardeForm dlg(*programma_, *this, aantalSpelers, this);
+        dlg.exec();
+        return dlg.Antwoord();
+    });
 }
 
 Answer THoofdform::KopieerJaarVraag()

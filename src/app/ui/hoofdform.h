@@ -65,6 +65,7 @@ public:
     void ToonHelp(const QString& onderwerp) override;
     bool NieuwSeizoenDialoog() override;
     void SorterenIntern() override;
+    bool TestHoogsteWaarde(int Groep) override;
     Answer KopieerJaarVraag() override;
     DatabaseAntwoord DatabaseOnbereikbaar(const DatabaseVraag& vraag) override;
 

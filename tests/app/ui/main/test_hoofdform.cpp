@@ -111,8 +111,9 @@ TEST_P(HoofdformTaal, MenuEnKnoppenInDeTaal)
         const QString verwacht = Verwacht({r.Hmnu, r.Mnu, r.Smnu, 0, 0, 0}, taal).tekst;
         ASSERT_FALSE(verwacht.isEmpty()) << "no caption shipped for " << r.naam;
         EXPECT_EQ(a->text(), verwacht) << r.naam;
-        // An item opening another subsystem's dialog works exactly when this build has that dialog.
-        if (OpentDialoogVanElders(r))
+        // An item opening another subsystem's dialog works exactly when this build has that dialog
+        // (an item the competition's settings hide cannot be chosen at all).
+        if (OpentDialoogVanElders(r) && a->isVisible())
             EXPECT_EQ(a->isEnabled(), ProgrammaDialogen().Heeft(QString::fromLatin1(r.dialoog))) << r.naam;
         if (EigenItem(r))
             EXPECT_TRUE(a->isEnabled()) << r.naam;

@@ -1,0 +1,144 @@
+// A full recalculation of a Keizer and of a Swiss competition of 60, 200 and 500 participants with
+// 35 rounds, against the database floor: loading the same rows and writing the standings rows.
+// The goal: the calculation itself costs less than the database floor at 200 participants.
+#include "competition/standings/standdb.h"
+#include "database/schema.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <numeric>
+
+using namespace club;
+using namespace club::standings;
+
+namespace {
+
+constexpr int Rondes = 35;
+
+struct Omgeving {
+    QTemporaryDir dir;
+    db::Database db;
+    Selectie sel;
+    TCompetitiegeg comp;
+    SorteerOpdracht opdracht;
+    StandInvoer invoer;
+    StandUitvoer uitvoer;
+
+    Omgeving(int systeem, int n)
+    {
+        db.open(dir.filePath(QStringLiteral("bench.sqlite")));
+        schema::CreateSchema(db);
+        sel.HuidigJaar = 2026;
+        TGroepgegRij& g = comp.Gegevens[1];
+        g.PuntenSysteem = systeem;
+        g.MaxAantalRonden = Rondes;
+        g.LaatstIngevoerdeRonde = Rondes;
+        g.PuntenWinst = 1;
+        g.PuntenRemise = 0.5;
+        g.PuntenAfgezegd = 0.25;
+        g.Sorteren2Op = 0;
+        g.Sorteren3Op = 1;
+        g.Sorteren4Op = 9;
+        g.HoogsteWaarde = 2 * n + 10;
+        g.WaardeVerschil = 2;
+        g.FactorWinst = 6;
+        g.FactorRemise = 3;
+        g.FactorVerlies = 1;
+        g.FactorAfgezegd = 2;
+        g.FactorOneven = 3;
+        g.Sorteren = true;
+        comp.Write(db, sel, 1, 0);
+        opdracht.Groep = 1;
+        opdracht.HuidigeRonde = Rondes;
+        opdracht.AantalGroepen = 1;
+        opdracht.rating.RatingFactor = 20;
+
+        QRandomGenerator rnd(n);
+        db::Transaction t(db);
+        for (int lid = 1; lid <= n; ++lid) {
+            db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", QStringLiteral("Speler%1").arg(lid % 97)}});
+            db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", 2026}});
+            db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", 2026}, {"Speelt", true},
+                                                      {"StartRating", 1200 + int(rnd.bounded(1000))},
+                                                      {"StartWaarde", g.HoogsteWaarde - 2 * (lid - 1)}});
+        }
+        std::vector<int> leden(n);
+        std::iota(leden.begin(), leden.end(), 1);
+        auto rij = [&](int lid, int ronde, int soort, int tegen, int score, const char* kleur) {
+            db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", ronde}, {"Jaar", 2026},
+                                                      {"LidnummerTegenstander", tegen}, {"Score", score},
+                                                      {"Kleur", kleur}, {"WedstrijdType", soort}});
+        };
+        for (int ronde = 1; ronde <= Rondes; ++ronde) {
+            std::shuffle(leden.begin(), leden.end(), rnd);
+            size_t k = 0;
+            for (; k < size_t(n / 10); ++k)
+                rij(leden[k], ronde, 2, 0, 0, "");
+            if ((n - k) % 2)
+                rij(leden[k++], ronde, 3, 0, 0, "");
+            for (; k + 1 < leden.size(); k += 2) {
+                const int score = int(rnd.bounded(3));
+                rij(leden[k], ronde, 0, leden[k + 1], score, "W");
+                rij(leden[k + 1], ronde, 0, leden[k], 2 - score, "Z");
+            }
+        }
+        t.commit();
+        invoer = LaadStandInvoer(db, sel, g, opdracht);
+        uitvoer = BerekenStand(invoer);
+    }
+};
+
+Omgeving& omgeving(int systeem, int n)
+{
+    static std::map<std::pair<int, int>, std::unique_ptr<Omgeving>> omgevingen;
+    auto& o = omgevingen[{systeem, n}];
+    if (!o)
+        o = std::make_unique<Omgeving>(systeem, n);
+    return *o;
+}
+
+// The calculation alone: the engine over the loaded rows.
+void StandBerekening(benchmark::State& state)
+{
+    Omgeving& o = omgeving(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BerekenStand(o.invoer));
+}
+
+// The database floor: loading the competition's rows and writing its standings rows.
+void StandDatabase(benchmark::State& state)
+{
+    Omgeving& o = omgeving(int(state.range(0)), int(state.range(1)));
+    StandUitvoer alleenRijen = o.uitvoer;
+    alleenRijen.uitslagen.clear();
+    for (auto _ : state) {
+        const StandInvoer in = LaadStandInvoer(o.db, o.sel, o.comp.Gegevens[1], o.opdracht);
+        SchrijfStand(o.db, in, alleenRijen);
+    }
+}
+
+// Everything the dialog does: load, calculate, write.
+void StandVolledig(benchmark::State& state)
+{
+    Omgeving& o = omgeving(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state) {
+        o.comp.Gegevens[1].Sorteren = true;
+        benchmark::DoNotOptimize(SorteerGroep(o.db, o.sel, o.comp, o.opdracht));
+    }
+}
+
+void Gevallen(benchmark::internal::Benchmark* b)
+{
+    for (int systeem : {Keizer, Zwitsers})
+        for (int n : {60, 200, 500})
+            b->Args({systeem, n});
+    b->ArgNames({"system", "players"})->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+BENCHMARK(StandBerekening)->Apply(Gevallen);
+BENCHMARK(StandDatabase)->Apply(Gevallen);
+BENCHMARK(StandVolledig)->Apply(Gevallen);

@@ -1,0 +1,151 @@
+// The working state of one recalculation, shared by the scoring systems, the rating step and the
+// rank step. Internal to the engine.
+#pragma once
+
+#include "stand.h"
+
+#include <unordered_map>
+
+namespace club::standings {
+
+// One result slot of a player: in the normal case the player's result of one round; in a Swiss
+// competition that allows an internal and a federation game in one round, round r has vakken 2r-1
+// and 2r.
+struct Slot {
+    bool gevuld = false; // a stored row was loaded into this slot
+    int index = -1;      // the row's place in StandInvoer::uitslagen
+    Uitslag u;           // an empty slot has Lidnummer 0 and GeenUitslag
+};
+
+// A standings row while it is being computed, with the colour run that the table stores as text.
+struct Lopend {
+    AfgelintRij r;
+    QChar laatsteKleur; // 'W', 'Z' or null
+    int run = 0;
+    QString historie;   // the colours in order; the row keeps the last three
+};
+
+constexpr double Epsilon = 1e-9;
+
+// The value of a score (2, 1, 0) under three settings; another score is worth nothing.
+inline double waarde(int score, double winst, double remise, double verlies)
+{
+    switch (score) {
+    case 2: return winst;
+    case 1: return remise;
+    case 0: return verlies;
+    default: return 0;
+    }
+}
+
+// Adds a win, draw or loss to the counters of the colour.
+inline void telUitslag(int score, bool wit, int& winstW, int& remiseW, int& verliesW, int& winstZ, int& remiseZ, int& verliesZ)
+{
+    int* teller = nullptr;
+    switch (score) {
+    case 2: teller = wit ? &winstW : &winstZ; break;
+    case 1: teller = wit ? &remiseW : &remiseZ; break;
+    case 0: teller = wit ? &verliesW : &verliesZ; break;
+    default: break;
+    }
+    if (teller)
+        ++*teller;
+}
+
+inline void telIntern(AfgelintRij& r, int score, bool wit)
+{
+    telUitslag(score, wit, r.AantalWinstMetWit, r.AantalRemiseMetWit, r.AantalVerliesMetWit, r.AantalWinstMetZwart,
+               r.AantalRemiseMetZwart, r.AantalVerliesMetZwart);
+}
+
+inline void telExtern(AfgelintRij& r, int score, bool wit)
+{
+    telUitslag(score, wit, r.AantalExtWinstMetWit, r.AantalExtRemiseMetWit, r.AantalExtVerliesMetWit,
+               r.AantalExtWinstMetZwart, r.AantalExtRemiseMetZwart, r.AantalExtVerliesMetZwart);
+}
+
+class Berekening {
+public:
+    explicit Berekening(const StandInvoer& invoer);
+
+    const StandInvoer& in;
+    const TGroepgegRij& g;
+    int T = 0;              // the round the standings describe (HuidigeRonde)
+    int S = 1;              // the first round recalculated (StartRondeBerekening)
+    bool tweeSlots = false;
+    std::vector<Deelnemer> sp;            // participants in loading order
+    std::vector<std::vector<Slot>> vakken; // [participant][slot]
+    std::vector<Lopend> a;                // the rows being computed
+    std::vector<int> eindRating;          // each participant's rating after the rating step
+    std::vector<double> totaal;           // each participant's total after the scoring step
+    std::unordered_map<int, int> plaats;  // member number -> participant
+
+    int eersteSlot(int ronde) const { return tweeSlots ? 2 * ronde - 1 : ronde; }
+    int laatsteSlot(int ronde) const { return tweeSlots ? 2 * ronde : ronde; }
+    int rondeVanSlot(int slot) const { return tweeSlots ? (slot + 1) / 2 : slot; }
+    int aantalSlots() const { return int(vakken.empty() ? 0 : vakken[0].size()); }
+
+    // The participant whose slot j holds the row of member `lid`, or -1.
+    int tegenstander(int j, int lid) const;
+    int deelnemer(int lid) const;
+    // Points of own reason or team/board value row `nr`, when the competition has it.
+    const double* reden(int nr) const;
+
+    // The colour step of the game-based systems: the run and the colour history.
+    void kleurStap(Lopend& l, QChar kleur, bool historie, bool eigenLetters);
+    // Score out of games: "4.5/07" (chess) or "9/07" (draughts).
+    QString scoreUitAantal(const AfgelintRij& r) const;
+    // Stores the colour run as its digit and letter; longer runs are stored as 9.
+    static QString runTekst(const Lopend& l);
+
+    // The systems (each writes a.r for every participant and the vakken' points).
+    void zwitsers();
+    void bepaalWPenSB();
+    void keizer();
+    void alkmaar();
+    void beunder();
+
+    void bepaalRating();
+    void bepaalTPR();
+
+    // Ranks after round `totRonde`; sets RangNummerIntern (and the values that go with it) or
+    // only VorigRangNummer.
+    void bepaalRangnummer(int totRonde, bool alleenVorig);
+    void bepaalRangnummers();
+
+    // Writes the vakken' recomputed points and ratings for the rows of rounds up to T.
+    std::vector<UitslagUpdate> updates() const;
+
+private:
+    // Swiss
+    void berekenRondenZwitsers(int vanRonde, int totRonde, bool vervolg);
+    void zwitsersSlot(int i, int k, Lopend& l);
+    double afzegPunten(int i, int k, Lopend& l);
+    void zwitsersAfronden(int i, Lopend& l);
+    // Keizer
+    void initKeizer(bool startWaarden);
+    void berekenRondenKeizer(int eerste, int laatste, int startpuntRonde);
+    bool bepaalWaarden(int ronde);
+    void rolOver();
+    void slotPassage(int van, int tot);
+    void schrijfKeizer();
+    // Alkmaar
+    void initAlkmaar();
+    void berekenRondenAlkmaar(int eerste, int laatste);
+    void schrijfAlkmaar();
+    // Beunder
+    void initBeunder();
+    void berekenBeunder(int r);
+    // Ranks
+    struct Sleutel {
+        int speler = 0;
+        std::vector<double> criteria; // larger first
+    };
+    bool isGerangschikt(int i, int s) const;
+    bool heeftUitslag(int i, int slot) const;
+    std::vector<int> sorteer(std::vector<Sleutel> sleutels) const;
+    double onderlingResultaat(int i, int totRonde);
+    void voegZwitsersCriteriaToe(int i, Sleutel& k, int totRonde, bool minimum);
+};
+
+} // namespace club::standings

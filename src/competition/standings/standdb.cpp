@@ -1,0 +1,297 @@
+// The recalculation driver over the database.
+#include "standdb.h"
+
+#include "platform/db/database.h"
+
+#include <QVariant>
+
+namespace club::standings {
+
+namespace {
+
+// The columns of a standings row, described once for reading and writing.
+struct AfgelintVeld {
+    const char* naam;
+    int AfgelintRij::*geheel = nullptr;
+    double AfgelintRij::*reeel = nullptr;
+    QString AfgelintRij::*tekst = nullptr;
+};
+constexpr AfgelintVeld I(const char* n, int AfgelintRij::*v) { return {n, v, nullptr, nullptr}; }
+constexpr AfgelintVeld D(const char* n, double AfgelintRij::*v) { return {n, nullptr, v, nullptr}; }
+constexpr AfgelintVeld T(const char* n, QString AfgelintRij::*v) { return {n, nullptr, nullptr, v}; }
+
+using R = AfgelintRij;
+const AfgelintVeld afgelintVelden[] = {
+    I("Lidnummer", &R::Lidnummer), I("Groep", &R::Groep), I("Jaar", &R::Jaar),
+    D("TotaalPunten", &R::TotaalPunten), D("WaardePunten", &R::WaardePunten), D("Stijging", &R::Stijging),
+    D("WeerstandsPunten", &R::WeerstandsPunten), D("SonnebornBergerPunten", &R::SonnebornBergerPunten),
+    I("Rating", &R::Rating), I("RondeOneven", &R::RondeOneven), I("AantalIntPartijen", &R::AantalIntPartijen),
+    D("PuntenIntern", &R::PuntenIntern), I("AantalMetWit", &R::AantalMetWit), I("ScoreMetWit", &R::ScoreMetWit),
+    I("ScoreMetZwart", &R::ScoreMetZwart), I("AantalWinstMetWit", &R::AantalWinstMetWit),
+    I("AantalRemiseMetWit", &R::AantalRemiseMetWit), I("AantalVerliesMetWit", &R::AantalVerliesMetWit),
+    I("AantalWinstMetZwart", &R::AantalWinstMetZwart), I("AantalRemiseMetZwart", &R::AantalRemiseMetZwart),
+    I("AantalVerliesMetZwart", &R::AantalVerliesMetZwart), D("Percentage", &R::Percentage),
+    I("AantalAfzeggingen", &R::AantalAfzeggingen), I("AantalVrijstellingen", &R::AantalVrijstellingen),
+    I("AantalAfgebroken", &R::AantalAfgebroken), I("AantalOneven", &R::AantalOneven),
+    I("AantalExtPartijen", &R::AantalExtPartijen), D("PuntenExtern", &R::PuntenExtern),
+    I("AantalNietGespeeld", &R::AantalNietGespeeld), I("Toernooiprestatie", &R::Toernooiprestatie),
+    T("SubgroepsEerste", &R::SubgroepsEerste), I("RangNummerIntern", &R::RangNummerIntern),
+    I("RatingRangNummer", &R::RatingRangNummer), I("StijgerRangNummer", &R::StijgerRangNummer),
+    I("TPRRangNummer", &R::TPRRangNummer), T("AantalLaatsteKleur", &R::AantalLaatsteKleur),
+    I("AantalExtMetWit", &R::AantalExtMetWit), I("ScoreExtMetWit", &R::ScoreExtMetWit),
+    I("ScoreExtMetZwart", &R::ScoreExtMetZwart), I("AantalExtWinstMetWit", &R::AantalExtWinstMetWit),
+    I("AantalExtRemiseMetWit", &R::AantalExtRemiseMetWit), I("AantalExtVerliesMetWit", &R::AantalExtVerliesMetWit),
+    I("AantalExtWinstMetZwart", &R::AantalExtWinstMetZwart), I("AantalExtRemiseMetZwart", &R::AantalExtRemiseMetZwart),
+    I("AantalExtVerliesMetZwart", &R::AantalExtVerliesMetZwart), I("VorigRangNummer", &R::VorigRangNummer),
+    T("ScoreUitAantal", &R::ScoreUitAantal), I("AantalNietAfgezegd", &R::AantalNietAfgezegd),
+    D("Bordpunten", &R::Bordpunten), I("CompetitieRating", &R::CompetitieRating),
+    D("WSTotaalPunten", &R::WSTotaalPunten), I("RangNummerIndelen", &R::RangNummerIndelen),
+    D("VoorlopigeTotaalPunten", &R::VoorlopigeTotaalPunten), D("VoorlopigeWSTotaalPunten", &R::VoorlopigeWSTotaalPunten),
+    T("KleurHistorie", &R::KleurHistorie), I("AantalAfgezegdLaatsteCyclus", &R::AantalAfgezegdLaatsteCyclus),
+    I("AantalAfgezegdLaatsteRonden", &R::AantalAfgezegdLaatsteRonden),
+    I("ToernooiprestatieIntern", &R::ToernooiprestatieIntern), I("ToernooiprestatieExtern", &R::ToernooiprestatieExtern),
+    I("HoogsteBondsteam", &R::HoogsteBondsteam), D("OnderlingResultaat", &R::OnderlingResultaat),
+    D("VorigeWaardePunten", &R::VorigeWaardePunten),
+};
+
+QString afwRedenVeld(int n)
+{
+    return QStringLiteral("AantalAfwReden%1").arg(n);
+}
+
+AfgelintRij leesAfgelint(const db::Row& row)
+{
+    AfgelintRij r;
+    for (const AfgelintVeld& v : afgelintVelden) {
+        const QString naam = QString::fromLatin1(v.naam);
+        if (v.geheel)
+            r.*v.geheel = row.getInt(naam);
+        else if (v.reeel)
+            r.*v.reeel = row.getDouble(naam);
+        else
+            r.*v.tekst = row.getString(naam);
+    }
+    for (int n = 1; n <= 10; ++n)
+        r.AantalAfwReden[n - 1] = row.getInt(afwRedenVeld(n));
+    return r;
+}
+
+db::Values afgelintWaarden(const AfgelintRij& r)
+{
+    db::Values w;
+    w.reserve(std::size(afgelintVelden) + 10);
+    for (const AfgelintVeld& v : afgelintVelden) {
+        const QString naam = QString::fromLatin1(v.naam);
+        if (v.geheel)
+            w.emplace_back(naam, r.*v.geheel);
+        else if (v.reeel)
+            w.emplace_back(naam, r.*v.reeel);
+        else
+            w.emplace_back(naam, r.*v.tekst);
+    }
+    for (int n = 1; n <= 10; ++n)
+        w.emplace_back(afwRedenVeld(n), r.AantalAfwReden[n - 1]);
+    return w;
+}
+
+// The member-number condition of a competition played by teams (empty for the others).
+QString teamFilter(const TGroepgegRij& groep, bool teamSpelers, const QString& kolom)
+{
+    if (!IsTeamCompetitie(groep))
+        return QString();
+    // Tournament players run up to 20000 inclusive; the teams are numbered above.
+    return teamSpelers ? QStringLiteral(" and %1 <= 20000").arg(kolom) : QStringLiteral(" and %1 > 20000").arg(kolom);
+}
+
+// The start round of a competition's recalculation, for reading the other competitions' ratings.
+std::map<int, std::vector<int>> andereVerschillen(db::Database& db, int jaar, int groep, int aantalGroepen)
+{
+    std::map<int, std::vector<int>> uit;
+    auto q = db.query(QStringLiteral(
+        "Select a.Lidnummer, a.CompetitieRating, g.StartRating From Afgelint a, LedenGrp g "
+        "Where a.Jaar = :DefJaar and g.Jaar = :DefJaar and a.Groep = g.Groep and a.Lidnummer = g.LidNummer "
+        "and a.Groep <> :DefGroep and a.Groep >= 1 and a.Groep <= :Aantal Order by a.Groep"));
+    q.bind(QStringLiteral("DefJaar"), jaar).bind(QStringLiteral("DefGroep"), groep).bind(QStringLiteral("Aantal"), aantalGroepen);
+    for (const db::Row& r : q.all())
+        uit[r.getInt(u"Lidnummer")].push_back(r.getInt(u"CompetitieRating") - r.getInt(u"StartRating"));
+    return uit;
+}
+
+} // namespace
+
+bool IsTeamCompetitie(const TGroepgegRij& groep)
+{
+    return groep.AantalBordenPerpartij > 1 && groep.PuntenSysteem == Zwitsers;
+}
+
+StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepgegRij& groep, const SorteerOpdracht& o)
+{
+    StandInvoer in;
+    in.groep = groep;
+    in.Groep = o.Groep;
+    in.Jaar = sel.HuidigJaar;
+    in.HuidigeRonde = o.HuidigeRonde;
+    in.rating = o.rating;
+    in.Dammen = o.Dammen;
+    in.DecimaalTeken = o.DecimaalTeken;
+    in.WitLetter = o.WitLetter;
+    in.ZwartLetter = o.ZwartLetter;
+    in.TeamSpelersSorteren = o.TeamSpelersSorteren;
+    in.vergelijkNamen = o.vergelijkNamen ? o.vergelijkNamen : StandaardNaamVergelijker();
+
+    const int ronde = std::max(0, std::min(o.HuidigeRonde < 0 ? groep.LaatstIngevoerdeRonde : o.HuidigeRonde,
+                                           groep.LaatstIngevoerdeRonde));
+
+    auto deelnemers = db.query(
+        QStringLiteral("Select g.*, l.Spelernummer as LidSpelernummer, l.TypeLid, s.Spelernummer as PersoonNummer, "
+                       "s.Naam, s.Voornaam From LedenGrp g Join Leden l On l.LidNummer = g.LidNummer "
+                       "Left Join Spelers s On s.Spelernummer = l.Spelernummer "
+                       "Where g.Jaar = :DefJaar and g.Groep = :DefGroep")
+        + teamFilter(groep, o.TeamSpelersSorteren, QStringLiteral("g.LidNummer")) + QStringLiteral(" Order by g.LidNummer"));
+    deelnemers.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), o.Groep);
+    for (const db::Row& r : deelnemers.all()) {
+        Deelnemer d;
+        d.Lidnummer = r.getInt(u"LidNummer");
+        d.Spelernummer = r.getInt(u"LidSpelernummer");
+        d.TypeLid = r.getInt(u"TypeLid");
+        d.Speelt = r.getBool(u"Speelt");
+        d.Subgroep = r.getString(u"Subgroep");
+        d.BeginPunten = r.getDouble(u"BeginPunten");
+        d.RondeVanStartPunten = r.getInt(u"RondeVanStartPunten");
+        d.BarrierePunten = r.getDouble(u"BarrierePunten");
+        d.StartRating = r.getInt(u"StartRating");
+        d.StartRondeOneven = r.getInt(u"StartRondeOneven");
+        d.StartWaarde = r.getInt(u"StartWaarde");
+        d.BeginPuntenBeunder = r.getInt(u"BeginPuntenBeunder");
+        d.LidVolgnummer = r.getInt(u"LidVolgnummer");
+        d.RatingwaardeBarrierePunten = r.getInt(u"RatingwaardeBarrierePunten");
+        d.BeginPuntenKeizer = r.getDouble(u"BeginPuntenKeizer");
+        d.HeeftNaam = !r.isNull(u"PersoonNummer");
+        d.Naam = r.getString(u"Naam");
+        d.Voornaam = r.getString(u"Voornaam");
+        in.deelnemers.push_back(std::move(d));
+    }
+
+    // Member numbers belong to one season, so the results need no season condition.
+    auto uitslagen = db.query(QStringLiteral("Select * From RndUitsl Where Groep = :DefGroep and Ronde <= :DefRonde")
+                              + teamFilter(groep, o.TeamSpelersSorteren, QStringLiteral("Lidnummer"))
+                              + QStringLiteral(" Order by Lidnummer, Ronde, WedstrijdType"));
+    uitslagen.bind(QStringLiteral("DefGroep"), o.Groep).bind(QStringLiteral("DefRonde"), ronde + 1);
+    for (const db::Row& r : uitslagen.all()) {
+        Uitslag u;
+        u.Lidnummer = r.getInt(u"Lidnummer");
+        u.Ronde = r.getInt(u"Ronde");
+        u.LidnummerTegenstander = r.getInt(u"LidnummerTegenstander");
+        u.Score = r.getInt(u"Score");
+        u.Kleur = r.getString(u"Kleur");
+        u.Afgebroken = r.getBool(u"Afgebroken");
+        u.WedstrijdType = r.getInt(u"WedstrijdType");
+        u.GeenUitslag = r.getBool(u"GeenUitslag");
+        u.Punten = r.getDouble(u"Punten");
+        u.VoorlopigePunten = r.getDouble(u"VoorlopigePunten");
+        u.BordPunten = r.getDouble(u"BordPunten");
+        u.Rating = r.getInt(u"Rating");
+        u.RatingTegenstander = r.getInt(u"RatingTegenstander");
+        in.uitslagen.push_back(std::move(u));
+    }
+
+    auto redenen = db.query(QStringLiteral("Select RedenNr, Punten From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep"));
+    redenen.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), o.Groep);
+    for (const db::Row& r : redenen.all())
+        in.redenen[r.getInt(u"RedenNr")] = r.getDouble(u"Punten");
+
+    auto vorige = db.query(QStringLiteral("Select * From Afgelint Where Jaar = :DefJaar and Groep = :DefGroep")
+                           + teamFilter(groep, o.TeamSpelersSorteren, QStringLiteral("Lidnummer")));
+    vorige.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), o.Groep);
+    for (const db::Row& r : vorige.all())
+        in.vorigeRijen.push_back(leesAfgelint(r));
+
+    in.VorigSeizoenBestaat = db.exists(QStringLiteral("Groepgeg"), {{QStringLiteral("Jaar"), sel.HuidigJaar - 1},
+                                                                     {QStringLiteral("Groep"), o.Groep}});
+    if (o.rating.RatingTotaal && o.AantalGroepen > 1)
+        in.andereRatingVerschillen = andereVerschillen(db, sel.HuidigJaar, o.Groep, o.AantalGroepen);
+    return in;
+}
+
+void SchrijfStand(db::Database& db, const StandInvoer& in, const StandUitvoer& uit, const Progress& voortgang)
+{
+    const int totaal = int(uit.rijen.size() + uit.uitslagen.size());
+    int positie = 0;
+    db::Transaction t(db);
+    // From the first round on the competition's rows are made again (rows of members who left
+    // the competition go with them); before it only the participants' rows are replaced.
+    if (uit.HuidigeRonde > 0) {
+        db.exec(QStringLiteral("Delete From Afgelint Where Jaar = :DefJaar and Groep = :DefGroep")
+                    + teamFilter(in.groep, in.TeamSpelersSorteren, QStringLiteral("Lidnummer")),
+                {{QStringLiteral("DefJaar"), in.Jaar}, {QStringLiteral("DefGroep"), in.Groep}});
+    }
+    for (const AfgelintRij& r : uit.rijen) {
+        db.deleteRows(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), r.Lidnummer}, {QStringLiteral("Groep"), r.Groep}});
+        db.insertRow(QStringLiteral("Afgelint"), afgelintWaarden(r));
+        if (voortgang)
+            voortgang(++positie, totaal);
+    }
+    for (const UitslagUpdate& u : uit.uitslagen) {
+        const Uitslag& rij = in.uitslagen[size_t(u.index)];
+        db.updateRows(QStringLiteral("RndUitsl"),
+                      {{QStringLiteral("Lidnummer"), rij.Lidnummer},
+                       {QStringLiteral("Groep"), in.Groep},
+                       {QStringLiteral("Ronde"), rij.Ronde},
+                       {QStringLiteral("WedstrijdType"), rij.WedstrijdType}},
+                      {{QStringLiteral("Punten"), u.Punten},
+                       {QStringLiteral("VoorlopigePunten"), u.VoorlopigePunten},
+                       {QStringLiteral("BordPunten"), u.BordPunten},
+                       {QStringLiteral("Rating"), u.Rating}});
+        if (voortgang)
+            voortgang(++positie, totaal);
+    }
+    t.commit();
+}
+
+int SorteerGroep(db::Database& db, const Selectie& sel, TCompetitiegeg& competities, const SorteerOpdracht& o,
+                 const Progress& voortgang)
+{
+    if (!decltype(competities.Gegevens)::inRange(o.Groep) || !competities.Gegevens[o.Groep].Sorteren)
+        return -1;
+    TGroepgegRij& groep = competities.Gegevens[o.Groep];
+    const StandInvoer in = LaadStandInvoer(db, sel, groep, o);
+    const StandUitvoer uit = BerekenStand(in);
+
+    db::Transaction t(db);
+    SchrijfStand(db, in, uit, voortgang);
+
+    TCompetitiegeg nieuw = competities;
+    if (!o.TeamSpelersSorteren)
+        nieuw.Gegevens[o.Groep].Sorteren = false;
+    nieuw.Write(db, sel, o.AantalGroepen, o.Groep);
+
+    // A season that shares ratings: every other competition's ratings take in the new changes.
+    if (o.rating.RatingTotaal && o.AantalGroepen > 1) {
+        for (int g = 1; g <= o.AantalGroepen && decltype(competities.Gegevens)::inRange(g); ++g) {
+            if (g == o.Groep)
+                continue;
+            SorteerOpdracht ander = o;
+            ander.Groep = g;
+            ander.HuidigeRonde = nieuw.Gegevens[g].LaatstIngevoerdeRonde;
+            const StandInvoer andereInvoer = LaadStandInvoer(db, sel, nieuw.Gegevens[g], ander);
+            const RatingUitvoer ratings = BerekenRatings(andereInvoer);
+            for (const auto& [lid, waarden] : ratings.ratings)
+                db.updateRows(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), g}},
+                              {{QStringLiteral("CompetitieRating"), waarden.first}, {QStringLiteral("Rating"), waarden.second}});
+            for (const UitslagUpdate& u : ratings.uitslagen) {
+                const Uitslag& rij = andereInvoer.uitslagen[size_t(u.index)];
+                db.updateRows(QStringLiteral("RndUitsl"),
+                              {{QStringLiteral("Lidnummer"), rij.Lidnummer},
+                               {QStringLiteral("Groep"), g},
+                               {QStringLiteral("Ronde"), rij.Ronde},
+                               {QStringLiteral("WedstrijdType"), rij.WedstrijdType}},
+                              {{QStringLiteral("Rating"), u.Rating}});
+            }
+        }
+    }
+    t.commit();
+    competities = std::move(nieuw);
+    return uit.HuidigeRonde;
+}
+
+} // namespace club::standings

@@ -1,0 +1,55 @@
+// The recalculation driver: loads one competition's participants, results, reasons and earlier
+// standings once, runs the standings engine and stores the outcome in one transaction. A failure
+// or an interruption (the progress callback may throw) leaves the earlier standings whole.
+#pragma once
+
+#include "stand.h"
+
+#include "app/records/competitiegeg.h"
+#include "app/records/selectie.h"
+#include "platform/userinterface.h"
+
+namespace club {
+namespace db {
+class Database;
+}
+
+namespace standings {
+
+// What a recalculation needs besides the database and the settings records.
+struct SorteerOpdracht {
+    int Groep = 0;
+    int HuidigeRonde = 0;          // the round the standings describe; limited to the last entered
+    int AantalGroepen = 0;         // competitions of the season
+    bool TeamSpelersSorteren = false; // a team competition's players rather than its teams
+    bool Dammen = false;
+    QChar DecimaalTeken = QLatin1Char('.');
+    QChar WitLetter = QLatin1Char('W');
+    QChar ZwartLetter = QLatin1Char('Z');
+    RatingInstellingen rating;
+    NaamVergelijker vergelijkNamen; // empty: StandaardNaamVergelijker
+};
+
+// The participants of a competition played by teams are split: members up to 20000 are the
+// team players, above it the teams. Other competitions take everyone.
+bool IsTeamCompetitie(const TGroepgegRij& groep);
+
+// Everything the engine needs for competition opdracht.Groep of season sel.HuidigJaar.
+StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepgegRij& groep,
+                            const SorteerOpdracht& opdracht);
+
+// Replaces the competition's standings rows and updates the recomputed result rows, in one
+// transaction. `voortgang` is called once per row written.
+void SchrijfStand(db::Database& db, const StandInvoer& invoer, const StandUitvoer& uitvoer,
+                  const Progress& voortgang = {});
+
+// The whole recalculation of one competition whose Sorteren flag is set: the standings, the
+// flag cleared (not while a team competition's players are done: the teams follow), and, when the
+// season shares ratings, the competition ratings of the season's other competitions. All in one
+// transaction; a DbError (or an exception from `voortgang`) propagates and nothing is changed.
+// Returns the round the standings describe; -1 when the flag was not set and nothing was done.
+int SorteerGroep(db::Database& db, const Selectie& sel, TCompetitiegeg& competities, const SorteerOpdracht& opdracht,
+                 const Progress& voortgang = {});
+
+} // namespace standings
+} // namespace club

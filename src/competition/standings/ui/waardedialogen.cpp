@@ -1,0 +1,468 @@
+// The competition value dialogs.
+#include "waardedialogen.h"
+
+#include "competition/standings/competitiewaarden.h"
+#include "competition/standings/stand.h"
+#include "competition/standings/standdb.h"
+
+#include "app/core/diensten.h"
+#include "app/core/programma.h"
+#include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "platform/db/database.h"
+#include "platform/utils.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace club {
+
+namespace {
+
+QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap plaatje)
+{
+    auto* b = new QPushButton(ouder);
+    b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+    b->setIcon(ouder->style()->standardIcon(plaatje));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// The hourglass while an operation writes many rows.
+struct Zandloper {
+    Zandloper() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Zandloper() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+TCompetitieWaardeForm::TCompetitieWaardeForm(Programma& p, Diensten& d, int Smnu, const QString& helpOnderwerp,
+                                             QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), groep_(p.sel.HuidigeGroep), smnu_(Smnu), helpOnderwerp_(helpOnderwerp)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* v = new QVBoxLayout(this);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Competitie:"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* rij = new QHBoxLayout(GroupBox1);
+    BitBtn4 = Knop(GroupBox1, 4, QStyle::SP_ArrowLeft);
+    MyComboBox1 = new TMyComboBox(GroupBox1);
+    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
+    MyComboBox1->setMinimumWidth(260);
+    MyComboBox1->installEventFilter(this);
+    BitBtn5 = Knop(GroupBox1, 5, QStyle::SP_ArrowRight);
+    rij->addWidget(BitBtn4);
+    rij->addWidget(MyComboBox1, 1);
+    rij->addWidget(BitBtn5);
+    v->addWidget(GroupBox1);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    v->addWidget(Label1);
+    MyComboBox2 = new TMyComboBox(this);
+    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
+    v->addWidget(MyComboBox2);
+
+    auto* knoppen = new QHBoxLayout;
+    BitBtn1 = Knop(this, 1, QStyle::SP_DialogOkButton);
+    BitBtn3 = Knop(this, 3, QStyle::SP_DialogCloseButton);
+    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    BitBtn2->setIcon(HelpIcoon());
+    knoppen->addWidget(BitBtn1);
+    knoppen->addWidget(BitBtn3);
+    knoppen->addStretch(1);
+    knoppen->addWidget(BitBtn2);
+    v->addLayout(knoppen);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TCompetitieWaardeForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TCompetitieWaardeForm::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TCompetitieWaardeForm::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TCompetitieWaardeForm::BitBtn4Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &TCompetitieWaardeForm::BitBtn5Click);
+
+    LeesObjectTekst(p, 3, 1, Smnu, 0, this);
+    for (int i = 0; i < MyComboBox2->count(); ++i)
+        volgorden_ << MyComboBox2->itemText(i);
+
+    const int n = p.Jaargegevens.AantalGroepen;
+    for (int g = 1; g <= n && decltype(p.Competitiegegevens.Gegevens)::inRange(g); ++g)
+        MyComboBox1->addItem(QString::number(g).leftJustified(6) + p.Competitiegegevens.Gegevens[g].CompetitieNaam);
+    if (groep_ < 1 || groep_ > MyComboBox1->count())
+        groep_ = 1;
+    MyComboBox1->setCurrentIndex(groep_ - 1);
+    connect(MyComboBox1, &QComboBox::activated, this, &TCompetitieWaardeForm::MyComboBox1Change);
+    MyComboBox1->setFocus();
+}
+
+QString TCompetitieWaardeForm::Bericht(int nr) const
+{
+    return p_.Bericht(3, 1, smnu_, 0, nr);
+}
+
+void TCompetitieWaardeForm::BiedVolgordenAan(int aantal, int code)
+{
+    MyComboBox2->clear();
+    const int n = aantal < 0 ? int(volgorden_.size()) : std::min(aantal, int(volgorden_.size()));
+    for (int i = 0; i < n; ++i)
+        MyComboBox2->addItem(volgorden_[i]);
+    MyComboBox2->setCurrentIndex(code >= 0 && code < n ? code : (n > 0 ? 0 : -1));
+}
+
+void TCompetitieWaardeForm::ToonVolgorde(bool zichtbaar)
+{
+    Label1->setVisible(zichtbaar);
+    MyComboBox2->setVisible(zichtbaar);
+}
+
+void TCompetitieWaardeForm::KiesCompetitie(int groep)
+{
+    groep_ = groep;
+    MyComboBox1->setCurrentIndex(groep - 1);
+    ToonCompetitie(false);
+    MyComboBox1->setFocus();
+}
+
+void TCompetitieWaardeForm::BitBtn4Click()
+{
+    if (groep_ > 1)
+        KiesCompetitie(groep_ - 1);
+}
+
+void TCompetitieWaardeForm::BitBtn5Click()
+{
+    if (groep_ < MyComboBox1->count())
+        KiesCompetitie(groep_ + 1);
+}
+
+void TCompetitieWaardeForm::MyComboBox1Change(int index)
+{
+    bool ok = false;
+    const int groep = MyComboBox1->itemText(index).left(4).trimmed().toInt(&ok);
+    if (!ok)
+        return;
+    if (groep < 1 || groep > p_.Jaargegevens.AantalGroepen) {
+        p_.ui.message(MessageKind::Warning, Bericht(2) + QLatin1Char(' ') + QString::number(p_.Jaargegevens.AantalGroepen));
+        MyComboBox1->setCurrentIndex(groep_ - 1);
+        return;
+    }
+    KiesCompetitie(groep);
+}
+
+bool TCompetitieWaardeForm::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == MyComboBox1 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool keypad = k->modifiers() & Qt::KeypadModifier;
+        if (k->key() == Qt::Key_F5 || (keypad && k->key() == Qt::Key_5)) {
+            BitBtn4Click();
+            return true;
+        }
+        if (k->key() == Qt::Key_F6 || (keypad && k->key() == Qt::Key_6)) {
+            BitBtn5Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TCompetitieWaardeForm::BitBtn1Click()
+{
+    if (MagUitvoeren()
+        && p_.ui.question(MessageKind::Information, Bericht(1), Buttons::YesNo) == Answer::Yes) {
+        try {
+            Voer(MyComboBox2->currentIndex());
+        } catch (const db::DbError& e) {
+            p_.ui.message(MessageKind::Error, p_.Bericht(3, 1, 12, 0, 5).arg(groep_).arg(e.message()));
+        }
+    }
+    accept();
+}
+
+void TCompetitieWaardeForm::BitBtn2Click()
+{
+    d_.ToonHelp(helpOnderwerp_);
+}
+
+void TCompetitieWaardeForm::BitBtn3Click()
+{
+    reject();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TWaardepuntenForm::TWaardepuntenForm(Programma& p, Diensten& d, QWidget* parent)
+    : TCompetitieWaardeForm(p, d, 6, QStringLiteral("CompBestStartWaarden.htm"), parent)
+{
+    setObjectName(QStringLiteral("WaardepuntenForm"));
+    ToonCompetitie(true);
+}
+
+void TWaardepuntenForm::ToonCompetitie(bool eerste)
+{
+    const TGroepgegRij& g = p_.Competitiegegevens.Gegevens[groep_];
+    // Alkmaar values follow from the rating: there is no order to choose.
+    ToonVolgorde(g.PuntenSysteem != standings::Alkmaar);
+    if (eerste)
+        BiedVolgordenAan(-1, g.StartWaardeOp);
+}
+
+void TWaardepuntenForm::Voer(int code)
+{
+    {
+        Zandloper z;
+        standings::BepaalStartWaarden(p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep_,
+                                      std::max(code, 0));
+    }
+    d_.SorterenIntern();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TBarrierepuntenForm::TBarrierepuntenForm(Programma& p, Diensten& d, QWidget* parent)
+    : TCompetitieWaardeForm(p, d, 4, QStringLiteral("CompBestBarriere.htm"), parent)
+{
+    setObjectName(QStringLiteral("BarrierepuntenForm"));
+    ToonCompetitie(true);
+}
+
+void TBarrierepuntenForm::ToonCompetitie(bool)
+{
+    const TGroepgegRij& g = p_.Competitiegegevens.Gegevens[groep_];
+    ToonVolgorde(g.PuntenSysteem != standings::Alkmaar);
+    BiedVolgordenAan(-1, g.BarriereOp);
+}
+
+void TBarrierepuntenForm::Voer(int code)
+{
+    standings::BarriereUitkomst uit;
+    {
+        Zandloper z;
+        uit = standings::BepaalBarrierePunten(p_.db, p_.sel, p_.Competitiegegevens.Gegevens[groep_], groep_,
+                                              std::max(code, 0), true, p_.sel.HuidigeRonde);
+    }
+    if (uit.onbruikbareSubgroep)
+        p_.ui.message(MessageKind::Warning, p_.Bericht(0, 0, 0, 0, 15));
+    p_.Competitiegegevens.Gegevens[groep_].Sorteren = true;
+    p_.Competitiegegevens.Write(p_.db, p_.sel, p_.Jaargegevens.AantalGroepen, groep_);
+    d_.SorterenIntern();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TSubgroepenForm::TSubgroepenForm(Programma& p, Diensten& d, QWidget* parent)
+    : TCompetitieWaardeForm(p, d, 5, QStringLiteral("CompBestSubgroepen.htm"), parent)
+{
+    setObjectName(QStringLiteral("SubgroepenForm"));
+    ToonCompetitie(true);
+}
+
+void TSubgroepenForm::ToonCompetitie(bool)
+{
+    // The orders follow the competition shown, so that an order meant for another kind of
+    // competition can never be applied to this one.
+    const TGroepgegRij& g = p_.Competitiegegevens.Gegevens[groep_];
+    int aantal = 5;
+    if (g.PuntenSysteem != standings::Alkmaar)
+        aantal = 4; // by start value only under the Alkmaar system
+    if (standings::IsTeamCompetitie(g))
+        aantal = 3; // teams have no date of birth
+    BiedVolgordenAan(aantal, g.SubgroepenOp);
+}
+
+bool TSubgroepenForm::MagUitvoeren()
+{
+    if (p_.Competitiegegevens.Gegevens[groep_].AantalSubgroepen < 1) {
+        p_.ui.message(MessageKind::Information, Bericht(3));
+        return false;
+    }
+    return true;
+}
+
+void TSubgroepenForm::Voer(int code)
+{
+    TCompetitiegeg& comp = p_.Competitiegegevens;
+    const int n = p_.Jaargegevens.AantalGroepen;
+    {
+        Zandloper z;
+        db::Transaction t(p_.db);
+        comp.Gegevens[groep_].SubgroepenOp = std::max(code, 0);
+        comp.Write(p_.db, p_.sel, n, groep_);
+        standings::BepaalSubgroepen(p_.db, p_.sel, comp, n, groep_, std::max(code, 0));
+        comp.Gegevens[groep_].Sorteren = true;
+        comp.Write(p_.db, p_.sel, n, groep_);
+        t.commit();
+    }
+    d_.SorterenIntern();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TVolgnrVolgordeForm::TVolgnrVolgordeForm(Programma& p, Diensten& d, QWidget* parent)
+    : TCompetitieWaardeForm(p, d, 7, QStringLiteral("CompBestVolgnummers.htm"), parent)
+{
+    setObjectName(QStringLiteral("VolgnrVolgordeForm"));
+    ToonCompetitie(true);
+}
+
+void TVolgnrVolgordeForm::ToonCompetitie(bool)
+{
+    const TGroepgegRij& g = p_.Competitiegegevens.Gegevens[groep_];
+    BiedVolgordenAan(standings::IsTeamCompetitie(g) ? 5 : -1, g.VolgNummerOp);
+}
+
+void TVolgnrVolgordeForm::Voer(int code)
+{
+    bool herberekenen;
+    {
+        Zandloper z;
+        herberekenen = standings::KenVolgnummersToe(p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen,
+                                                   groep_, code < 0 ? standings::Willekeurig : code,
+                                                   QRandomGenerator::global()->generate());
+    }
+    if (herberekenen)
+        d_.SorterenIntern();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TTestHoogsteWaardeForm::TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aantalSpelers, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), aantal_(aantalSpelers)
+{
+    setObjectName(QStringLiteral("TestHoogsteWaardeForm"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    const TGroepgegRij& g = p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep];
+    auto* v = new QVBoxLayout(this);
+    Label1 = new QLabel(QStringLiteral("Groep "), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2 = new QLabel(QStringLiteral("Hoogste waarde : "), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    v->addWidget(Label1);
+    v->addWidget(Label2);
+    GroupBox1 = new QGroupBox(QStringLiteral("Nieuwe hoogste waarde:"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* rij = new QHBoxLayout(GroupBox1);
+    Edit1 = new QLineEdit(GroupBox1);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    rij->addWidget(Edit1);
+    v->addWidget(GroupBox1);
+    auto* knoppen = new QHBoxLayout;
+    BitBtn1 = Knop(this, 1, QStyle::SP_DialogOkButton);
+    BitBtn3 = Knop(this, 3, QStyle::SP_DialogCloseButton);
+    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    BitBtn2->setIcon(HelpIcoon());
+    BitBtn1->setDefault(true);
+    knoppen->addWidget(BitBtn1);
+    knoppen->addWidget(BitBtn3);
+    knoppen->addStretch(1);
+    knoppen->addWidget(BitBtn2);
+    v->addLayout(knoppen);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    connect(BitBtn1, &QPushButton::clicked, this, &TTestHoogsteWaardeForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TTestHoogsteWaardeForm::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TTestHoogsteWaardeForm::BitBtn3Click);
+
+    LeesObjectTekst(p, 0, 5, 0, 0, this);
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + p.Woord(5) + QLatin1Char(' ')
+                   + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand));
+    Label1->setText(Label1->text().trimmed() + QLatin1Char(' ')
+                    + (g.CompetitieNaam.isEmpty() ? QString::number(p.sel.HuidigeGroep) : g.CompetitieNaam));
+    Label2->setText(Label2->text().trimmed() + QLatin1Char(' ') + QString::number(g.HoogsteWaarde) + QStringLiteral("    ")
+                    + p.Woord(85) + QLatin1Char(' ') + QString::number(aantalSpelers));
+    Edit1->setText(QString::number(standings::VoorstelHoogsteWaarde(g, aantalSpelers)));
+    Edit1->selectAll();
+    Edit1->setFocus();
+}
+
+bool TTestHoogsteWaardeForm::BepaalWaardePunten()
+{
+    TGroepgegRij& g = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const QString tekst = Edit1->text().trimmed();
+    bool ok = false;
+    const int waarde = tekst.toInt(&ok);
+    if (!ok) {
+        if (!tekst.isEmpty())
+            p_.ui.message(MessageKind::Information, p_.Bericht(0, 5, 0, 0, 3));
+        return false;
+    }
+    // The value must leave every playing member a value above 0, or the check fails again.
+    const int minimum = std::max(aantal_, standings::MinimaleHoogsteWaarde(g, aantal_));
+    if (waarde < minimum) {
+        p_.ui.message(MessageKind::Information, p_.Bericht(0, 5, 0, 0, 1) + QLatin1Char(' ') + QString::number(minimum));
+        return false;
+    }
+    TCompetitiegeg nieuw = p_.Competitiegegevens;
+    nieuw.Gegevens[p_.sel.HuidigeGroep].HoogsteWaarde = waarde;
+    try {
+        nieuw.Write(p_.db, p_.sel, p_.Jaargegevens.AantalGroepen, p_.sel.HuidigeGroep);
+    } catch (const db::DbError& e) {
+        p_.ui.message(MessageKind::Error, p_.Bericht(3, 1, 12, 0, 5).arg(p_.sel.HuidigeGroep).arg(e.message()));
+        return false;
+    }
+    p_.Competitiegegevens = std::move(nieuw);
+    return true;
+}
+
+void TTestHoogsteWaardeForm::BitBtn1Click()
+{
+    if (BepaalWaardePunten()) {
+        antwoord_ = Answer::Yes;
+        accept();
+    } else {
+        antwoord_ = Answer::No;
+        reject();
+    }
+}
+
+void TTestHoogsteWaardeForm::BitBtn2Click()
+{
+    d_.ToonHelp(QStringLiteral("CompBestHoogsteWaarde.htm"));
+}
+
+void TTestHoogsteWaardeForm::BitBtn3Click()
+{
+    antwoord_ = Answer::Cancel;
+    reject();
+}
+
+bool TestHoogsteWaardeKern(Programma& p, int Groep, const std::function<Answer(int)>& vraag)
+{
+    if (!decltype(p.Competitiegegevens.Gegevens)::inRange(Groep))
+        return false;
+    const TGroepgegRij& g = p.Competitiegegevens.Gegevens[Groep];
+    if (g.PuntenSysteem != standings::Keizer)
+        return false;
+    try {
+        const int aantal = standings::AantalSpelendeLeden(p.db, p.sel, Groep);
+        if (g.WaardeVerschil == 0)
+            p.ui.message(MessageKind::Warning, p.Bericht(0, 0, 0, 0, 17) + QLatin1Char(' ') + QString::number(Groep));
+        if (!standings::HoogsteWaardeTeLaag(g, aantal))
+            return false;
+        const int huidige = p.sel.HuidigeGroep;
+        p.sel.HuidigeGroep = Groep;
+        const Answer antwoord = vraag(aantal);
+        p.sel.HuidigeGroep = huidige;
+        if (antwoord != Answer::Yes)
+            return false;
+        standings::BepaalStartWaarden(p.db, p.sel, p.Competitiegegevens, p.Jaargegevens.AantalGroepen, Groep,
+                                      standings::OpStartwaarde);
+        return true;
+    } catch (const db::DbError& e) {
+        p.ui.message(MessageKind::Error, p.Bericht(3, 1, 12, 0, 5).arg(Groep).arg(e.message()));
+        return false;
+    }
+}
+
+} // namespace club

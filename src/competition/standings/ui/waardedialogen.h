@@ -1,0 +1,151 @@
+// The competition value dialogs: start values, barrier points, sub-groups and sequence numbers
+// (one competition chosen in the dialog, an order, a confirmation, the operation, the
+// recalculation), and the new highest value of a Keizer competition whose highest value is too
+// low for its playing members.
+#pragma once
+
+#include "platform/userinterface.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+class TMyComboBox;
+
+// The shape the four menu dialogs share: the competition list with previous and next, the order
+// list, confirm, close and help. The dialog works on its own competition and never changes
+// HuidigeGroep.
+class TCompetitieWaardeForm : public QDialog {
+    Q_OBJECT
+public:
+    QGroupBox* GroupBox1 = nullptr;
+    TMyComboBox* MyComboBox1 = nullptr; // the competitions
+    QPushButton* BitBtn4 = nullptr;     // previous competition
+    QPushButton* BitBtn5 = nullptr;     // next competition
+    QLabel* Label1 = nullptr;
+    TMyComboBox* MyComboBox2 = nullptr; // the orders; the index is the code
+    QPushButton* BitBtn1 = nullptr;     // confirm, run and close
+    QPushButton* BitBtn3 = nullptr;     // close
+    QPushButton* BitBtn2 = nullptr;     // help
+
+    int Groep() const { return groep_; }
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void MyComboBox1Change(int index);
+
+protected:
+    TCompetitieWaardeForm(Programma& p, Diensten& d, int Smnu, const QString& helpOnderwerp, QWidget* parent);
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    // Shows competition groep_: which orders it offers and which is chosen. `eerste` on opening.
+    virtual void ToonCompetitie(bool eerste) = 0;
+    // Checks before the confirmation; false stops (after telling the user why).
+    virtual bool MagUitvoeren() { return true; }
+    // Runs the operation for groep_ with order `code` after the Yes.
+    virtual void Voer(int code) = 0;
+
+    // Offers the first `aantal` orders (all when negative) and selects `code`, or the first.
+    void BiedVolgordenAan(int aantal, int code);
+    void ToonVolgorde(bool zichtbaar);
+    QString Bericht(int nr) const;
+
+    Programma& p_;
+    Diensten& d_;
+    int groep_;
+    int smnu_;
+
+private:
+    void KiesCompetitie(int groep);
+    QString helpOnderwerp_;
+    QStringList volgorden_; // every order the text table names
+};
+
+class TWaardepuntenForm : public TCompetitieWaardeForm {
+    Q_OBJECT
+public:
+    TWaardepuntenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+
+protected:
+    void ToonCompetitie(bool eerste) override;
+    void Voer(int code) override;
+};
+
+class TBarrierepuntenForm : public TCompetitieWaardeForm {
+    Q_OBJECT
+public:
+    TBarrierepuntenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+
+protected:
+    void ToonCompetitie(bool eerste) override;
+    void Voer(int code) override;
+};
+
+class TSubgroepenForm : public TCompetitieWaardeForm {
+    Q_OBJECT
+public:
+    TSubgroepenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+
+protected:
+    void ToonCompetitie(bool eerste) override;
+    bool MagUitvoeren() override;
+    void Voer(int code) override;
+};
+
+class TVolgnrVolgordeForm : public TCompetitieWaardeForm {
+    Q_OBJECT
+public:
+    TVolgnrVolgordeForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+
+protected:
+    void ToonCompetitie(bool eerste) override;
+    void Voer(int code) override;
+};
+
+// The new highest value of competition HuidigeGroep, which has `aantalSpelers` playing members.
+class TTestHoogsteWaardeForm : public QDialog {
+    Q_OBJECT
+public:
+    TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aantalSpelers, QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* BitBtn1 = nullptr; // store the new value
+    QPushButton* BitBtn3 = nullptr; // close
+    QPushButton* BitBtn2 = nullptr; // help
+
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    // Stores the typed value when it gives every playing member a value above 0.
+    bool BepaalWaardePunten();
+    // Yes: stored; No: not stored; Cancel: closed.
+    Answer Antwoord() const { return antwoord_; }
+
+private:
+    Programma& p_;
+    Diensten& d_;
+    int aantal_;
+    Answer antwoord_ = Answer::Cancel;
+};
+
+// The highest-value check of competition Groep (Keizer only): when the highest value leaves no
+// room for every playing member, `vraag` (the dialog) is asked for a new one with HuidigeGroep set
+// to the competition; after Yes the start values are recomputed and the competition is marked for
+// recalculation. True when that happened.
+bool TestHoogsteWaardeKern(Programma& p, int Groep, const std::function<Answer(int aantalSpelers)>& vraag);
+
+} // namespace club

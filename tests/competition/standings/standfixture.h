@@ -1,0 +1,113 @@
+// Small hand-made competitions for the standings tests.
+#pragma once
+
+#include "competition/standings/stand.h"
+
+#include <gtest/gtest.h>
+
+namespace club::standings::test {
+
+struct Competitie {
+    StandInvoer in;
+
+    explicit Competitie(int systeem, int rondes = 0)
+    {
+        in.Groep = 1;
+        in.Jaar = 2026;
+        in.groep.PuntenSysteem = systeem;
+        in.groep.MaxAantalRonden = 10;
+        in.groep.PuntenWinst = 1;
+        in.groep.PuntenRemise = 0.5;
+        in.groep.PuntenVerlies = 0;
+        in.groep.LaatstIngevoerdeRonde = rondes;
+        in.HuidigeRonde = rondes;
+        in.vergelijkNamen = StandaardNaamVergelijker();
+    }
+
+    Competitie& rondes(int n)
+    {
+        in.groep.LaatstIngevoerdeRonde = n;
+        in.HuidigeRonde = n;
+        return *this;
+    }
+
+    Deelnemer& speler(int lid, const QString& naam = QString(), int rating = 0, const QString& voornaam = QString())
+    {
+        Deelnemer d;
+        d.Lidnummer = lid;
+        d.Spelernummer = lid;
+        d.StartRating = rating;
+        d.HeeftNaam = !naam.isEmpty();
+        d.Naam = naam;
+        d.Voornaam = voornaam;
+        in.deelnemers.push_back(d);
+        return in.deelnemers.back();
+    }
+
+    // One result row; returns its index.
+    int rij(int lid, int ronde, int soort, int tegen = 0, int score = 0, const char* kleur = "W")
+    {
+        Uitslag u;
+        u.Lidnummer = lid;
+        u.Ronde = ronde;
+        u.WedstrijdType = soort;
+        u.LidnummerTegenstander = tegen;
+        u.Score = score;
+        u.Kleur = QString::fromLatin1(kleur);
+        in.uitslagen.push_back(u);
+        return int(in.uitslagen.size()) - 1;
+    }
+
+    // An internal game: white's score in half points (2, 1, 0).
+    std::pair<int, int> partij(int ronde, int wit, int zwart, int scoreWit)
+    {
+        const int w = rij(wit, ronde, Partij, zwart, scoreWit, "W");
+        const int z = rij(zwart, ronde, Partij, wit, 2 - scoreWit, "Z");
+        return {w, z};
+    }
+
+    StandUitvoer bereken() const { return BerekenStand(in); }
+};
+
+inline const AfgelintRij& rijVan(const StandUitvoer& uit, int lid)
+{
+    for (const AfgelintRij& r : uit.rijen)
+        if (r.Lidnummer == lid)
+            return r;
+    ADD_FAILURE() << "no standings row for member " << lid;
+    static AfgelintRij leeg;
+    return leeg;
+}
+
+// The points a result row holds after the recalculation (its own when unchanged).
+inline double puntenVan(const StandInvoer& in, const StandUitvoer& uit, int index)
+{
+    for (const UitslagUpdate& u : uit.uitslagen)
+        if (u.index == index)
+            return u.Punten;
+    return in.uitslagen[index].Punten;
+}
+
+inline const UitslagUpdate* updateVan(const StandUitvoer& uit, int index)
+{
+    for (const UitslagUpdate& u : uit.uitslagen)
+        if (u.index == index)
+            return &u;
+    return nullptr;
+}
+
+// Members in standings order.
+inline std::vector<int> volgorde(const StandUitvoer& uit)
+{
+    std::vector<std::pair<int, int>> r;
+    for (const AfgelintRij& rij : uit.rijen)
+        if (rij.RangNummerIntern > 0)
+            r.emplace_back(rij.RangNummerIntern, rij.Lidnummer);
+    std::sort(r.begin(), r.end());
+    std::vector<int> leden;
+    for (auto [rang, lid] : r)
+        leden.push_back(lid);
+    return leden;
+}
+
+} // namespace club::standings::test

@@ -1,0 +1,183 @@
+// The recalculation driver over a real database: load once, compute, write in one transaction.
+#include "competition/standings/standdb.h"
+
+#include "database/schema.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace club::standings {
+namespace {
+
+using db::Values;
+
+struct StandDb : ::testing::Test {
+    test::TempDb t;
+    Selectie sel;
+    TCompetitiegeg comp;
+    SorteerOpdracht opdracht;
+
+    StandDb()
+    {
+        t.db.open(t.path(QStringLiteral("stand.sqlite")));
+        schema::CreateSchema(t.db);
+        sel.HuidigJaar = 2026;
+        for (int g = 1; g <= 2; ++g) {
+            TGroepgegRij& r = comp.Gegevens[g];
+            r.CompetitieNaam = QStringLiteral("Groep %1").arg(g);
+            r.MaxAantalRonden = 7;
+            r.PuntenWinst = 1;
+            r.PuntenRemise = 0.5;
+            r.Sorteren = true;
+        }
+        comp.Write(t.db, sel, 2, 0);
+        opdracht.Groep = 1;
+        opdracht.AantalGroepen = 2;
+        opdracht.rating.RatingFactor = 20;
+        const char* namen[] = {"Aalders", "Bakker", "Claassen", "Dijkstra"};
+        for (int lid = 1; lid <= 4; ++lid) {
+            t.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", namen[lid - 1]}});
+            t.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", 2026}});
+            deelnemer(1, lid, 1400 + 100 * lid);
+        }
+    }
+
+    void deelnemer(int groep, int lid, int rating)
+    {
+        t.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", groep}, {"Jaar", 2026}, {"Speelt", true},
+                                                    {"StartRating", rating}});
+    }
+
+    void partij(int groep, int ronde, int wit, int zwart, int scoreWit)
+    {
+        for (auto [lid, tegen, score, kleur] : {std::tuple{wit, zwart, scoreWit, "W"}, {zwart, wit, 2 - scoreWit, "Z"}})
+            t.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", groep}, {"Ronde", ronde}, {"Jaar", 2026},
+                                                        {"LidnummerTegenstander", tegen}, {"Score", score},
+                                                        {"Kleur", kleur}, {"WedstrijdType", 0}});
+        comp.Gegevens[groep].LaatstIngevoerdeRonde = std::max(comp.Gegevens[groep].LaatstIngevoerdeRonde, ronde);
+        comp.Gegevens[groep].Sorteren = true;
+        opdracht.HuidigeRonde = comp.Gegevens[1].LaatstIngevoerdeRonde;
+    }
+
+    // Every table the recalculation writes, as text, to compare before and after.
+    QString inhoud()
+    {
+        QString s;
+        for (const char* tabel : {"Afgelint", "RndUitsl", "Groepgeg"})
+            for (const db::Row& r : t.db.query(QStringLiteral("Select * From %1 Order by 1, 2, 3, 4").arg(tabel)).all()) {
+                for (int i = 0; i < r.count(); ++i)
+                    s += r.value(i).toString() + QLatin1Char('|');
+                s += QLatin1Char('\n');
+            }
+        return s;
+    }
+};
+
+TEST_F(StandDb, HerberekeningSchrijftStandEnWistDeVlag)
+{
+    partij(1, 1, 1, 2, 2);
+    partij(1, 1, 3, 4, 1);
+    ASSERT_EQ(SorteerGroep(t.db, sel, comp, opdracht), 1);
+
+    EXPECT_EQ(t.db.count(QStringLiteral("Afgelint"), {{"Groep", 1}}), 4);
+    const auto r1 = t.db.findRow(QStringLiteral("Afgelint"), {{"Lidnummer", 1}, {"Groep", 1}});
+    ASSERT_TRUE(r1);
+    EXPECT_EQ(r1->getInt(u"RangNummerIntern"), 1);
+    EXPECT_DOUBLE_EQ(r1->getDouble(u"TotaalPunten"), 1);
+    EXPECT_EQ(r1->getInt(u"Jaar"), 2026);
+    const auto u1 = t.db.findRow(QStringLiteral("RndUitsl"), {{"Lidnummer", 1}, {"Groep", 1}, {"Ronde", 1}});
+    EXPECT_DOUBLE_EQ(u1->getDouble(u"Punten"), 1);
+    EXPECT_EQ(u1->getInt(u"Rating"), 1513); // 20 * (1 - 0.36324) against 1600
+    EXPECT_FALSE(comp.Gegevens[1].Sorteren);
+    TCompetitiegeg gelezen;
+    gelezen.Read(t.db, sel, 2);
+    EXPECT_FALSE(gelezen.Gegevens[1].Sorteren);
+
+    // Without the flag nothing happens.
+    const QString voor = inhoud();
+    EXPECT_EQ(SorteerGroep(t.db, sel, comp, opdracht), -1);
+    EXPECT_EQ(inhoud(), voor);
+}
+
+TEST_F(StandDb, OnderbrokenHerberekeningLaatDeVorigeStandHeel)
+{
+    partij(1, 1, 1, 2, 2);
+    partij(1, 1, 3, 4, 1);
+    ASSERT_EQ(SorteerGroep(t.db, sel, comp, opdracht), 1);
+    partij(1, 2, 2, 1, 2);
+    partij(1, 2, 4, 3, 0);
+    const QString voor = inhoud();
+    const TCompetitiegeg compVoor = comp;
+
+    // A failure of the database halfway through the rows, and an interruption by the caller.
+    t.db.exec(QStringLiteral("Create Trigger weiger Before Insert On Afgelint When New.Lidnummer = 3 "
+                             "Begin Select Raise(Abort, 'weiger'); End"));
+    EXPECT_THROW(SorteerGroep(t.db, sel, comp, opdracht), db::DbError);
+    t.db.exec(QStringLiteral("Drop Trigger weiger"));
+    EXPECT_EQ(inhoud(), voor);
+    EXPECT_TRUE(comp == compVoor);
+
+    const Progress onderbreek = [](int positie, int) {
+        if (positie == 6)
+            throw std::runtime_error("interrupted");
+    };
+    EXPECT_THROW(SorteerGroep(t.db, sel, comp, opdracht, onderbreek), std::runtime_error);
+    EXPECT_EQ(inhoud(), voor);
+
+    ASSERT_EQ(SorteerGroep(t.db, sel, comp, opdracht), 2);
+    EXPECT_NE(inhoud(), voor);
+    EXPECT_DOUBLE_EQ(t.db.findRow(QStringLiteral("Afgelint"), {{"Lidnummer", 2}, {"Groep", 1}})->getDouble(u"TotaalPunten"), 1);
+}
+
+TEST_F(StandDb, GedeeldeRatingsWerkenDeAndereCompetitieBij)
+{
+    opdracht.rating.RatingTotaal = true;
+    deelnemer(2, 1, 1500);
+    deelnemer(2, 2, 1600);
+    partij(2, 1, 1, 2, 1);
+    opdracht.Groep = 2;
+    opdracht.HuidigeRonde = 1;
+    ASSERT_EQ(SorteerGroep(t.db, sel, comp, opdracht), 1);
+    const int inGroep2 = t.db.findRow(QStringLiteral("Afgelint"), {{"Lidnummer", 1}, {"Groep", 2}})->getInt(u"Rating");
+
+    // Member 1 wins in competition 1: his rating in competition 2 takes in that change too.
+    partij(1, 1, 1, 2, 2);
+    opdracht.Groep = 1;
+    opdracht.HuidigeRonde = 1;
+    ASSERT_EQ(SorteerGroep(t.db, sel, comp, opdracht), 1);
+    const auto g1 = t.db.findRow(QStringLiteral("Afgelint"), {{"Lidnummer", 1}, {"Groep", 1}});
+    const int winst = g1->getInt(u"CompetitieRating") - 1500;
+    EXPECT_GT(winst, 0);
+    const auto g2 = t.db.findRow(QStringLiteral("Afgelint"), {{"Lidnummer", 1}, {"Groep", 2}});
+    EXPECT_EQ(g2->getInt(u"Rating"), inGroep2 + winst);
+    EXPECT_EQ(g1->getInt(u"Rating"), g1->getInt(u"CompetitieRating") + (inGroep2 - 1500));
+}
+
+TEST_F(StandDb, TeamcompetitieSpelersEnTeamsApart)
+{
+    // A competition played by teams: its players (up to 20000, tournament player 20000 included)
+    // and its teams are recalculated apart; after the players the flag stays for the teams.
+    comp.Gegevens[1].AantalBordenPerpartij = 2;
+    for (int lid : {20000, 20001, 20002}) {
+        t.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", 0}, {"Jaar", 2026}});
+        deelnemer(1, lid, 0);
+    }
+    partij(1, 1, 1, 20000, 2);
+    partij(1, 1, 20001, 20002, 2);
+    opdracht.TeamSpelersSorteren = true;
+    ASSERT_EQ(SorteerGroep(t.db, sel, comp, opdracht), 1);
+    EXPECT_TRUE(comp.Gegevens[1].Sorteren);
+    EXPECT_EQ(t.db.count(QStringLiteral("Afgelint"), {{"Groep", 1}}), 5);
+    EXPECT_FALSE(t.db.exists(QStringLiteral("Afgelint"), {{"Lidnummer", 20001}}));
+
+    opdracht.TeamSpelersSorteren = false;
+    ASSERT_EQ(SorteerGroep(t.db, sel, comp, opdracht), 1);
+    EXPECT_FALSE(comp.Gegevens[1].Sorteren);
+    EXPECT_EQ(t.db.count(QStringLiteral("Afgelint"), {{"Groep", 1}}), 7); // the players' rows stay
+    EXPECT_EQ(t.db.findRow(QStringLiteral("Afgelint"), {{"Lidnummer", 20001}})->getInt(u"RangNummerIntern"), 1);
+    EXPECT_EQ(t.db.findRow(QStringLiteral("Afgelint"), {{"Lidnummer", 1}})->getInt(u"RangNummerIntern"), 1);
+}
+
+} // namespace
+} // namespace club::standings

@@ -1,0 +1,265 @@
+// The Keizer, Alkmaar and Beunder systems.
+#include "standfixture.h"
+
+namespace club::standings::test {
+namespace {
+
+Competitie keizer(int rondes)
+{
+    Competitie c(Keizer, rondes);
+    auto& g = c.in.groep;
+    g.HoogsteWaarde = 40;
+    g.WaardeVerschil = 2;
+    g.FactorWinst = 6;
+    g.FactorRemise = 3;
+    g.FactorVerlies = 1;
+    g.MaxAantalRonden = 12;
+    for (int lid = 1; lid <= 4; ++lid)
+        c.speler(lid, QStringLiteral("Speler%1").arg(lid), 1500).StartWaarde = 42 - 2 * lid;
+    return c;
+}
+
+TEST(Keizer, PartijLevertFactorMaalWaardeTegenstander)
+{
+    const std::pair<int, double> gevallen[] = {{2, 40}, {1, 20}, {0, 40.0 / 6}};
+    for (auto [score, punten] : gevallen) {
+        Competitie c = keizer(1);
+        const auto [w, z] = c.partij(1, 2, 1, score); // member 2 (worth 38) against the leader (40)
+        const StandUitvoer uit = c.bereken();
+        EXPECT_DOUBLE_EQ(puntenVan(c.in, uit, w), punten) << score;
+        EXPECT_DOUBLE_EQ(rijVan(uit, 2).TotaalPunten, punten) << score;
+        EXPECT_DOUBLE_EQ(updateVan(uit, w)->BordPunten, score / 2.0);
+        (void)z;
+    }
+}
+
+TEST(Keizer, AfwezigheidEnOneven)
+{
+    struct Geval {
+        int factorOneven;
+        double bordpunt;
+    };
+    for (const Geval& g : {Geval{4, 0.5}, Geval{5, 1}, Geval{6, 1}, Geval{2, 0}}) {
+        Competitie c = keizer(1);
+        c.in.groep.FactorOneven = g.factorOneven;
+        c.in.groep.BordpuntenInclOneven = true;
+        const int bye = c.rij(1, 1, Oneven);
+        const StandUitvoer uit = c.bereken();
+        EXPECT_DOUBLE_EQ(puntenVan(c.in, uit, bye), g.factorOneven * 40 / 6.0);
+        EXPECT_DOUBLE_EQ(rijVan(uit, 1).Bordpunten, g.bordpunt) << g.factorOneven;
+    }
+
+    // Announced absences: the first ones at the absence factor, later ones at the other.
+    Competitie c = keizer(3);
+    c.in.groep.MaxAantalAfzKeizer = 2;
+    c.in.groep.FactorAfgezegd = 2;
+    c.in.groep.FactorNaMaxAfzeggingen = 1;
+    const int afz[] = {c.rij(4, 1, Afgezegd), c.rij(4, 2, Afgezegd), c.rij(4, 3, Afgezegd)};
+    const StandUitvoer uit = c.bereken();
+    const double waarde = rijVan(uit, 4).WaardePunten;
+    EXPECT_DOUBLE_EQ(puntenVan(c.in, uit, afz[2]) * 6, waarde) << "factor 1 of the own value";
+    EXPECT_GT(puntenVan(c.in, uit, afz[0]), 0);
+    EXPECT_EQ(rijVan(uit, 4).AantalAfzeggingen, 3);
+}
+
+TEST(Keizer, NietGespeeldeRondeOpStartwaarde)
+{
+    // Member 4 has no row in round 2: factor times his start value, whatever his value now is.
+    Competitie c = keizer(2);
+    c.in.groep.FactorNietGespRonden = 2;
+    c.partij(1, 4, 1, 2);
+    c.partij(2, 1, 2, 2);
+    const StandUitvoer uit = c.bereken();
+    const AfgelintRij& r4 = rijVan(uit, 4);
+    EXPECT_DOUBLE_EQ(r4.WaardePunten, 40); // he beat the leader and leads
+    EXPECT_DOUBLE_EQ(r4.TotaalPunten, 40 + 2 * 34 / 6.0);
+    EXPECT_EQ(r4.RangNummerIntern, 1);
+    EXPECT_EQ(r4.VorigRangNummer, 1);
+}
+
+TEST(Keizer, WaardenVolgenDeStand)
+{
+    for (bool herberekenen : {false, true}) {
+        Competitie c = keizer(3);
+        c.in.groep.VorigeRondenHerberekenen = herberekenen;
+        c.in.groep.AantalHerberekeningen = 5;
+        c.partij(1, 4, 1, 2);
+        c.partij(1, 3, 2, 1);
+        c.partij(2, 4, 3, 2);
+        c.partij(2, 2, 1, 2);
+        c.partij(3, 1, 3, 1);
+        c.partij(3, 4, 2, 0);
+        const StandUitvoer uit = c.bereken();
+        std::vector<int> orde = volgorde(uit);
+        ASSERT_EQ(orde.size(), 4u);
+        for (int p = 0; p < 4; ++p)
+            EXPECT_DOUBLE_EQ(rijVan(uit, orde[p]).WaardePunten, 40 - 2 * p) << herberekenen;
+        // The totals order the standings.
+        for (int p = 1; p < 4; ++p)
+            EXPECT_GE(rijVan(uit, orde[p - 1]).TotaalPunten, rijVan(uit, orde[p]).TotaalPunten);
+    }
+}
+
+TEST(Keizer, ScoreUitAantalEnPercentage)
+{
+    for (bool dammen : {false, true}) {
+        Competitie c = keizer(12);
+        c.in.Dammen = dammen;
+        const int scores[] = {2, 2, 2, 2, 1, 0, 0}; // 4½ of 7
+        for (int r = 0; r < 7; ++r)
+            c.partij(r + 1, 1, 2 + r % 3, scores[r]);
+        const AfgelintRij& r1 = rijVan(c.bereken(), 1);
+        EXPECT_EQ(r1.ScoreUitAantal, dammen ? "9/07" : "4.5/07");
+        EXPECT_DOUBLE_EQ(r1.Percentage, 100.0 * 9 / 14);
+    }
+}
+
+TEST(Keizer, RondeNul)
+{
+    Competitie c = keizer(0);
+    c.in.deelnemers[2].BeginPuntenKeizer = 12.5;
+    const StandUitvoer uit = c.bereken();
+    const AfgelintRij& r = rijVan(uit, 3);
+    EXPECT_DOUBLE_EQ(r.TotaalPunten, 12.5);
+    EXPECT_EQ(r.Rating, 1500);
+    // Before the first round the ranking follows the values: member 1 worth 40 leads.
+    EXPECT_EQ(volgorde(uit), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_DOUBLE_EQ(rijVan(uit, 4).WaardePunten, 34);
+}
+
+Competitie alkmaar(int rondes)
+{
+    Competitie c(Alkmaar, rondes);
+    auto& g = c.in.groep;
+    g.FactorWinst = 5;
+    g.FactorRemise = 3;
+    g.FactorVerlies = 1;
+    g.FactorOneven = 3;
+    g.FactorNGBS = 5;
+    Deelnemer& a = c.speler(1, "Aalders", 1800);
+    a.StartWaarde = 26;
+    a.RatingwaardeBarrierePunten = 100;
+    c.speler(2, "Bakker", 2000).StartWaarde = 30;
+    c.speler(3, "Claassen", 1900).StartWaarde = 28;
+    return c;
+}
+
+TEST(Alkmaar, PuntenUitWaardeEnFactor)
+{
+    const std::pair<int, double> gevallen[] = {{2, 38}, {1, 30}, {0, 22}};
+    for (auto [score, punten] : gevallen) {
+        Competitie c = alkmaar(1);
+        const auto [w, z] = c.partij(1, 1, 2, score);
+        const StandUitvoer uit = c.bereken();
+        EXPECT_DOUBLE_EQ(puntenVan(c.in, uit, w), punten);
+        EXPECT_DOUBLE_EQ(rijVan(uit, 1).TotaalPunten, 100 + punten);
+        EXPECT_DOUBLE_EQ(rijVan(uit, 1).Stijging, punten);
+        (void)z;
+    }
+    // A bye at factor 3 earns the own value; a default win the opponent's value when known.
+    Competitie c = alkmaar(2);
+    const int bye = c.rij(1, 1, Oneven);
+    const int tegen = c.rij(1, 2, NGBS, 3, 2);
+    c.rij(3, 2, VergetenAfz, 1, 0);
+    const int niemand = c.rij(2, 2, NGBS, 0, 2);
+    const StandUitvoer uit = c.bereken();
+    EXPECT_DOUBLE_EQ(puntenVan(c.in, uit, bye), 26);
+    EXPECT_DOUBLE_EQ(puntenVan(c.in, uit, tegen), 28 + 8);
+    EXPECT_DOUBLE_EQ(puntenVan(c.in, uit, niemand), 30 + 8);
+}
+
+TEST(Alkmaar, GewogenPercentage)
+{
+    Competitie c = alkmaar(3);
+    c.partij(1, 1, 2, 2);
+    c.partij(2, 3, 1, 0);
+    c.partij(3, 1, 2, 1);
+    EXPECT_NEAR(rijVan(c.bereken(), 1).Percentage, 100.0 * (4 * 2 + 2 * 1) / (4 * 3), 1e-9);
+
+    // Only federation games, with a win worth less than a loss: no percentage rather than nonsense.
+    Competitie e = alkmaar(1);
+    e.in.groep.FactorWinstExtern = 1;
+    e.in.groep.FactorVerliesExtern = 3;
+    e.rij(1, 1, Extern, -10001, 2, "W");
+    EXPECT_DOUBLE_EQ(rijVan(e.bereken(), 1).Percentage, 0);
+}
+
+TEST(Alkmaar, RondeNulEnBondsteams)
+{
+    Competitie c = alkmaar(0);
+    const StandUitvoer uit = c.bereken();
+    const AfgelintRij& r = rijVan(uit, 1);
+    EXPECT_DOUBLE_EQ(r.TotaalPunten, 100);
+    EXPECT_DOUBLE_EQ(r.WaardePunten, 26);
+    EXPECT_DOUBLE_EQ(r.Stijging, 0);
+    EXPECT_DOUBLE_EQ(r.Percentage, 0);
+    EXPECT_EQ(volgorde(uit), (std::vector<int>{2, 3, 1}));
+    for (const AfgelintRij& rij : uit.rijen)
+        EXPECT_EQ(rij.HoogsteBondsteam, 1);
+}
+
+TEST(Beunder, GemiddeldenVanTegenstandersEnPartijen)
+{
+    Competitie c(Beunder, 2);
+    c.in.groep.PercentageTegenstanders = 50;
+    c.in.groep.PuntenWinstBeunder = 1;
+    c.in.groep.PuntenRemiseBeunder = 0.5;
+    c.speler(1, "Aalders").BeginPuntenBeunder = 1100;
+    c.speler(2, "Bakker").BeginPuntenBeunder = 1200;
+    c.speler(3, "Claassen").BeginPuntenBeunder = 1000;
+    c.partij(1, 1, 2, 2);
+    c.partij(2, 3, 1, 2);
+    const AfgelintRij& r = rijVan(c.bereken(), 1);
+    EXPECT_DOUBLE_EQ(r.WeerstandsPunten, 1100);
+    EXPECT_DOUBLE_EQ(r.SonnebornBergerPunten, 500);
+    EXPECT_DOUBLE_EQ(r.WaardePunten, 250);
+    EXPECT_DOUBLE_EQ(r.TotaalPunten, 800);
+    EXPECT_DOUBLE_EQ(r.Percentage, 50);
+    EXPECT_EQ(r.ScoreUitAantal, "2.0/2");
+    EXPECT_DOUBLE_EQ(r.Stijging, 800 - 1100);
+
+    for (auto [perc, totaal] : {std::pair{100, 1100.0}, {0, 500.0}}) {
+        c.in.groep.PercentageTegenstanders = perc;
+        EXPECT_DOUBLE_EQ(rijVan(c.bereken(), 1).TotaalPunten, totaal) << perc;
+    }
+}
+
+TEST(Beunder, RondeNul)
+{
+    Competitie c(Beunder, 0);
+    c.speler(1, "Aalders").BeginPuntenBeunder = 1100;
+    const AfgelintRij& r = rijVan(c.bereken(), 1);
+    EXPECT_DOUBLE_EQ(r.TotaalPunten, 0);
+    EXPECT_DOUBLE_EQ(r.Stijging, -1100);
+    EXPECT_EQ(r.ScoreUitAantal, "0.0/0");
+}
+
+TEST(Keizer, EigenWaardeEnStartpunten)
+{
+    // The own value counts once in the total: the winner of a single game holds his value plus
+    // the loser's.
+    Competitie c = keizer(1);
+    c.in.groep.VorigeWaardePuntenMeetellen = true;
+    c.partij(1, 1, 2, 2);
+    StandUitvoer uit = c.bereken();
+    EXPECT_DOUBLE_EQ(rijVan(uit, 1).TotaalPunten, 40 + 38);
+    EXPECT_DOUBLE_EQ(rijVan(uit, 2).TotaalPunten, 38 + 40 / 6.0);
+
+    // Start points: the start value times the factor, optionally phased out over the rounds.
+    struct Geval {
+        int afbouw, rondes;
+        double startpunten;
+    };
+    for (const Geval& g : {Geval{0, 2, 2 * 34}, Geval{4, 2, 2 * 34 * 2 / 4.0}, Geval{4, 1, 2 * 34 * 3 / 4.0}, Geval{2, 3, 0}}) {
+        Competitie k = keizer(g.rondes);
+        k.in.groep.StartpuntenMeetellen = true;
+        k.in.groep.FactorStartwrdMeetellen = 2;
+        k.in.groep.AantalRondenAfbStartptn = g.afbouw;
+        const StandUitvoer u = k.bereken();
+        EXPECT_DOUBLE_EQ(rijVan(u, 4).TotaalPunten, g.startpunten) << g.afbouw << " " << g.rondes;
+        EXPECT_DOUBLE_EQ(rijVan(u, 4).Stijging, g.startpunten - rijVan(u, 4).WaardePunten);
+    }
+}
+
+} // namespace
+} // namespace club::standings::test

@@ -1,0 +1,79 @@
+// The recalculation dialog over a started program: its texts, a recalculation, a failure.
+#include "algemeenhulp.h"
+
+#include "app/ui/kit/formteksten.h"
+#include "competition/standings/ui/sorterenform.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <gtest/gtest.h>
+
+namespace club::test {
+namespace {
+
+// Four members of the current season in competition 1, one round played.
+void VulCompetitie(Programma& p)
+{
+    const int jaar = p.sel.HuidigJaar;
+    for (int lid = 1; lid <= 4; ++lid) {
+        p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", QStringLiteral("Speler%1").arg(lid)}});
+        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", jaar}});
+        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true},
+                                                    {"StartRating", 1500}});
+    }
+    for (auto [wit, zwart] : {std::pair{1, 2}, {3, 4}})
+        for (auto [lid, tegen, score, kleur] : {std::tuple{wit, zwart, 2, "W"}, {zwart, wit, 0, "Z"}})
+            p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", 1}, {"Jaar", jaar},
+                                                        {"LidnummerTegenstander", tegen}, {"Score", score},
+                                                        {"Kleur", kleur}, {"WedstrijdType", 0}});
+    TGroepgegRij& g = p.Competitiegegevens.Gegevens[1];
+    g.LaatstIngevoerdeRonde = 1;
+    g.Sorteren = true;
+    p.sel.HuidigeRonde = 1;
+}
+
+TEST(SorterenForm, TekstenInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        TSorterenForm f(*o.p, 1);
+        EXPECT_EQ(f.windowTitle(), o.p->teksten.Lees(taal, 3, 1, 12, 0, 7, 0).Tekst + QStringLiteral(" 1"));
+        EXPECT_EQ(LeesObjectTekst(*o.p, 3, 1, 12, 0, &f), 0); // every text of the dialog is in the table
+        EXPECT_EQ(f.Label1->text(), o.p->teksten.Lees(taal, 3, 1, 12, 0, 1, 1).Tekst);
+        for (int nr = 1; nr <= 9; ++nr)
+            EXPECT_FALSE(o.p->teksten.LeesStatusBarTekst(taal, 3, 1, 12, 0, nr).isEmpty()) << nr;
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+}
+
+TEST(SorterenForm, HerberekentEnSluit)
+{
+    AlgemeenOmgeving o;
+    VulCompetitie(*o.p);
+    TSorterenForm f(*o.p, 1);
+    EXPECT_EQ(f.exec(), QDialog::Accepted); // the timer's tick does the work and closes the dialog
+    EXPECT_TRUE(o.ui.messages.empty());
+    EXPECT_FALSE(o.p->Competitiegegevens.Gegevens[1].Sorteren);
+    EXPECT_EQ(o.p->db.count(QStringLiteral("Afgelint"), {{"Groep", 1}}), 4);
+    EXPECT_EQ(f.ProgressBar1->value(), f.ProgressBar1->maximum());
+    EXPECT_EQ(f.Label1->text(), o.p->teksten.LeesStatusBarTekst(TaalNederlands, 3, 1, 12, 0, 9));
+}
+
+TEST(SorterenForm, FoutWordtGemeldEnDeStandBlijft)
+{
+    AlgemeenOmgeving o;
+    VulCompetitie(*o.p);
+    o.p->db.exec(QStringLiteral("Create Trigger weiger Before Insert On Afgelint Begin Select Raise(Abort, 'vol'); End"));
+    TSorterenForm f(*o.p, 1);
+    f.Timer1Timer();
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    ASSERT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_EQ(o.ui.messages[0].first, MessageKind::Error);
+    EXPECT_TRUE(o.ui.messages[0].second.startsWith(o.p->Bericht(3, 1, 12, 0, 4).section(QLatin1Char('%'), 0, 0)));
+    EXPECT_TRUE(o.ui.messages[0].second.contains(QStringLiteral("vol")));
+    EXPECT_TRUE(o.p->Competitiegegevens.Gegevens[1].Sorteren);
+    EXPECT_EQ(o.p->db.count(QStringLiteral("Afgelint"), {{"Groep", 1}}), 0);
+}
+
+} // namespace
+} // namespace club::test

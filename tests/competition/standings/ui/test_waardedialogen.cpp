@@ -1,0 +1,213 @@
+// The competition value dialogs and the highest-value dialog over a started program.
+#include "algemeenhulp.h"
+
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "competition/standings/ui/waardedialogen.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace club::test {
+namespace {
+
+// Two competitions; members 1..n play in competition 1 with a standings row.
+void Leden(Programma& p, int n)
+{
+    const int jaar = p.sel.HuidigJaar;
+    for (int lid = 1; lid <= n; ++lid) {
+        p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", QStringLiteral("Speler%1").arg(lid)}});
+        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", jaar}});
+        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true},
+                                                    {"StartRating", 1000 + lid}});
+        p.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"RangNummerIntern", lid}});
+    }
+}
+
+int StartWaarde(Programma& p, int lid)
+{
+    return p.db.findRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}})->getInt(u"StartWaarde");
+}
+
+TEST(WaardeDialogen, TekstenInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        TWaardepuntenForm w(*o.p, o.d);
+        TBarrierepuntenForm b(*o.p, o.d);
+        TSubgroepenForm s(*o.p, o.d);
+        TVolgnrVolgordeForm v(*o.p, o.d);
+        const std::pair<TCompetitieWaardeForm*, int> dialogen[] = {{&w, 6}, {&b, 4}, {&s, 5}, {&v, 7}};
+        for (auto [f, smnu] : dialogen) {
+            EXPECT_EQ(f->windowTitle(), o.p->teksten.Lees(taal, 3, 1, smnu, 0, 7, 0).Tekst);
+            EXPECT_FALSE(f->windowTitle().isEmpty());
+            EXPECT_FALSE(f->Label1->text().isEmpty());
+            EXPECT_GE(f->MyComboBox2->count(), 3);
+            EXPECT_FALSE(f->BitBtn1->toolTip().isEmpty());
+            EXPECT_EQ(LeesObjectTekst(*o.p, 3, 1, smnu, 0, f), 0) << smnu;
+        }
+        TTestHoogsteWaardeForm h(*o.p, o.d, 5);
+        EXPECT_EQ(LeesObjectTekst(*o.p, 0, 5, 0, 0, &h), 0);
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+}
+
+TEST(WaardeDialogen, StartwaardenVolgenDeCompetitie)
+{
+    AlgemeenOmgeving o;
+    o.voegCompetitieToe(QStringLiteral("Tweede"), true);
+    Leden(*o.p, 3);
+    TGroepgegRij& g1 = o.p->Competitiegegevens.Gegevens[1];
+    g1.PuntenSysteem = 2; // Alkmaar: no order to choose
+    o.p->Competitiegegevens.Gegevens[2].PuntenSysteem = 1;
+    o.p->Competitiegegevens.Gegevens[2].StartWaardeOp = 2;
+    g1.StartWaardeOp = 1;
+    TWaardepuntenForm f(*o.p, o.d);
+    f.show();
+    EXPECT_FALSE(f.MyComboBox2->isVisible());
+    EXPECT_EQ(f.MyComboBox2->currentIndex(), 1);
+    f.BitBtn5Click();
+    EXPECT_EQ(f.Groep(), 2);
+    EXPECT_TRUE(f.MyComboBox2->isVisible());
+    EXPECT_EQ(f.MyComboBox2->currentIndex(), 1); // the choice stays when the competition changes
+    EXPECT_EQ(o.p->sel.HuidigeGroep, 1);
+
+    // Back to the Keizer... the Alkmaar competition: confirm, assign, recalculate.
+    f.BitBtn4Click();
+    g1.HoogsteWaardeAlkmaar = 30;
+    g1.WaardeVerschil = 1;
+    o.ui.answers = {Answer::Yes};
+    f.BitBtn1Click();
+    EXPECT_EQ(o.ui.questions.size(), 1u);
+    EXPECT_EQ(StartWaarde(*o.p, 1), 23);
+    EXPECT_TRUE(o.d.log.contains(QStringLiteral("SorterenIntern")));
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST(WaardeDialogen, NeeVerandertNiets)
+{
+    AlgemeenOmgeving o;
+    Leden(*o.p, 3);
+    o.p->Competitiegegevens.Gegevens[1].PuntenSysteem = 1;
+    o.p->Competitiegegevens.Gegevens[1].HoogsteWaarde = 40;
+    o.p->Competitiegegevens.Gegevens[1].WaardeVerschil = 2;
+    TWaardepuntenForm f(*o.p, o.d);
+    o.ui.answers = {Answer::No};
+    f.BitBtn1Click();
+    EXPECT_EQ(StartWaarde(*o.p, 1), 0);
+    EXPECT_TRUE(o.d.log.isEmpty());
+    o.ui.answers = {Answer::Yes};
+    TWaardepuntenForm g(*o.p, o.d);
+    g.BitBtn1Click();
+    EXPECT_EQ(StartWaarde(*o.p, 3), 40); // equal start values: the highest start rating first
+    EXPECT_EQ(StartWaarde(*o.p, 1), 36);
+}
+
+TEST(WaardeDialogen, SubgroepenBiedenDeVolgordenVanDeCompetitie)
+{
+    AlgemeenOmgeving o;
+    o.voegCompetitieToe(QStringLiteral("Teams"), true);
+    o.voegCompetitieToe(QStringLiteral("Alkmaar"), true);
+    TCompetitiegeg& c = o.p->Competitiegegevens;
+    c.Gegevens[1].PuntenSysteem = 1;
+    c.Gegevens[2].AantalBordenPerpartij = 4;
+    c.Gegevens[3].PuntenSysteem = 2;
+    c.Gegevens[3].SubgroepenOp = 4;
+    TSubgroepenForm f(*o.p, o.d);
+    EXPECT_EQ(f.MyComboBox2->count(), 4);
+    f.BitBtn5Click();
+    EXPECT_EQ(f.MyComboBox2->count(), 3);
+    f.BitBtn5Click();
+    EXPECT_EQ(f.MyComboBox2->count(), 5);
+    EXPECT_EQ(f.MyComboBox2->currentIndex(), 4);
+
+    // Without sub-groups: told so, nothing asked.
+    f.BitBtn1Click();
+    ASSERT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_EQ(o.ui.messages[0].second, o.p->Bericht(3, 1, 5, 0, 3));
+    EXPECT_TRUE(o.ui.questions.empty());
+}
+
+TEST(WaardeDialogen, BarriereVolgtDeCompetitie)
+{
+    AlgemeenOmgeving o;
+    o.voegCompetitieToe(QStringLiteral("Tweede"), true);
+    o.p->Competitiegegevens.Gegevens[1].BarriereOp = 3;
+    o.p->Competitiegegevens.Gegevens[2].BarriereOp = 1;
+    TBarrierepuntenForm f(*o.p, o.d);
+    EXPECT_EQ(f.MyComboBox2->currentIndex(), 3);
+    f.BitBtn5Click();
+    EXPECT_EQ(f.MyComboBox2->currentIndex(), 1);
+}
+
+TEST(WaardeDialogen, HoogsteWaarde)
+{
+    AlgemeenOmgeving o;
+    Leden(*o.p, 21);
+    TGroepgegRij& g = o.p->Competitiegegevens.Gegevens[1];
+    g.PuntenSysteem = 1;
+    g.HoogsteWaarde = 40;
+    g.WaardeVerschil = 2;
+
+    {
+        TTestHoogsteWaardeForm f(*o.p, o.d, 20);
+        EXPECT_EQ(f.Edit1->text(), "70");
+        EXPECT_TRUE(f.Label2->text().contains(QStringLiteral("40")));
+        f.Edit1->setText(QStringLiteral("39"));
+        f.BitBtn1Click();
+        EXPECT_EQ(f.Antwoord(), Answer::No);
+        ASSERT_EQ(o.ui.messages.size(), 1u);
+        EXPECT_EQ(o.ui.messages[0].second, o.p->Bericht(0, 5, 0, 0, 1) + QStringLiteral(" 40"));
+        EXPECT_EQ(g.HoogsteWaarde, 40);
+    }
+    {
+        TTestHoogsteWaardeForm f(*o.p, o.d, 20);
+        f.Edit1->clear();
+        f.BitBtn1Click();
+        EXPECT_EQ(f.Antwoord(), Answer::No);
+        EXPECT_EQ(o.ui.messages.size(), 1u); // an empty field says nothing
+    }
+
+    // The check: 21 playing members do not fit below 40 in steps of 2.
+    int gevraagd = 0;
+    EXPECT_TRUE(TestHoogsteWaardeKern(*o.p, 1, [&](int aantal) {
+        ++gevraagd;
+        EXPECT_EQ(aantal, 21);
+        TTestHoogsteWaardeForm f(*o.p, o.d, aantal);
+        f.BitBtn1Click(); // the proposal, 70
+        return f.Antwoord();
+    }));
+    EXPECT_EQ(gevraagd, 1);
+    EXPECT_EQ(g.HoogsteWaarde, 70);
+    EXPECT_TRUE(g.Sorteren);
+    EXPECT_EQ(StartWaarde(*o.p, 21), 70); // the highest start rating
+    EXPECT_EQ(StartWaarde(*o.p, 1), 30);
+    EXPECT_FALSE(TestHoogsteWaardeKern(*o.p, 1, [&](int) { return ++gevraagd, Answer::Yes; }));
+    EXPECT_EQ(gevraagd, 1);
+}
+
+TEST(WaardeDialogen, HelpInBeideTalen)
+{
+    AlgemeenOmgeving o;
+    TWaardepuntenForm w(*o.p, o.d);
+    TBarrierepuntenForm b(*o.p, o.d);
+    TSubgroepenForm s(*o.p, o.d);
+    TVolgnrVolgordeForm v(*o.p, o.d);
+    TTestHoogsteWaardeForm h(*o.p, o.d, 5);
+    for (QPushButton* knop : {w.BitBtn2, b.BitBtn2, s.BitBtn2, v.BitBtn2, h.BitBtn2})
+        knop->click();
+    ASSERT_EQ(o.d.log.size(), 5);
+    for (const QString& regel : o.d.log) {
+        ASSERT_TRUE(regel.startsWith(QStringLiteral("ToonHelp ")));
+        const QString onderwerp = regel.mid(9);
+        for (const char* taal : {"nl", "en"})
+            EXPECT_TRUE(QFile::exists(QStringLiteral(TM_RESOURCES "/help/%1/%2").arg(QLatin1String(taal), onderwerp)))
+                << taal << " " << onderwerp.toStdString();
+    }
+}
+
+} // namespace
+} // namespace club::test

@@ -334,19 +334,22 @@ TEST(FtpClientNoServer, UnusableNamesAreRefused)
     QTemporaryDir work;
     const QString file = work.filePath(QStringLiteral("a.txt"));
     ASSERT_TRUE(putFile(file, "a\n"));
+    // Each is refused for its own reason before any connection: the port-1 host would refuse a
+    // connection too, so the reason tells a refused name from a failed connection.
     struct Case {
         QString host;
         QString folder;
         QString name;
+        const char* reason;
     };
     const Case cases[] = {
-        {QString(), QString(), QStringLiteral("a.txt")},
-        {QStringLiteral("ftp://"), QString(), QStringLiteral("a.txt")},
-        {QStringLiteral("ftp.club.nl/www"), QString(), QStringLiteral("a.txt")},
-        {QStringLiteral("jan@ftp.club.nl"), QString(), QStringLiteral("a.txt")},
-        {QStringLiteral("127.0.0.1:1"), QString(), QString()},
-        {QStringLiteral("127.0.0.1:1"), QString(), QStringLiteral("www/a.txt")},
-        {QStringLiteral("127.0.0.1:1"), QStringLiteral("www\r\nDELE x"), QStringLiteral("a.txt")},
+        {QString(), QString(), QStringLiteral("a.txt"), "No FTP host given"},
+        {QStringLiteral("ftp://"), QString(), QStringLiteral("a.txt"), "No FTP host given"},
+        {QStringLiteral("ftp.club.nl/www"), QString(), QStringLiteral("a.txt"), "Not an FTP host name"},
+        {QStringLiteral("jan@ftp.club.nl"), QString(), QStringLiteral("a.txt"), "Not an FTP host name"},
+        {QStringLiteral("127.0.0.1:1"), QString(), QString(), "No remote file name given"},
+        {QStringLiteral("127.0.0.1:1"), QString(), QStringLiteral("www/a.txt"), "Not a plain remote file name"},
+        {QStringLiteral("127.0.0.1:1"), QStringLiteral("www\r\nDELE x"), QStringLiteral("a.txt"), "Not a remote folder name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(str(c.host + QLatin1Char('|') + c.folder + QLatin1Char('|') + c.name));
@@ -356,7 +359,7 @@ TEST(FtpClientNoServer, UnusableNamesAreRefused)
         const Result r = ftp.upload(file, c.folder, c.name);
         EXPECT_FALSE(r.ok);
         EXPECT_FALSE(r.connected);
-        EXPECT_FALSE(r.error.isEmpty());
+        EXPECT_TRUE(r.error.startsWith(QLatin1String(c.reason))) << str(r.error);
     }
     FtpSettings s;
     s.host = QStringLiteral("127.0.0.1:1");

@@ -1,0 +1,676 @@
+// Storing, undoing, deleting and copying the results of a round, and the round dates.
+#include "rondeopslag.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace club {
+
+using namespace resultaten;
+
+namespace {
+
+const QString RndUitsl = QStringLiteral("RndUitsl");
+const QString Indeling = QStringLiteral("Indeling");
+const QString Rondedat = QStringLiteral("Rondedat");
+
+QString Melding(const Programma& p, int volgNr, int prog = Prog)
+{
+    return p.Bericht(Hmnu, Mnu, Smnu, prog, volgNr);
+}
+
+// A message with its first "%1" filled in, or the value appended after a blank.
+QString MetWaarde(const QString& tekst, const QString& waarde)
+{
+    return tekst.contains(QLatin1String("%1")) ? tekst.arg(waarde) : tekst + QLatin1Char(' ') + waarde;
+}
+
+db::Values Waarden(const db::Row& r)
+{
+    db::Values v;
+    for (int i = 0; i < r.count(); ++i)
+        if (!r.value(i).isNull())
+            v.emplace_back(r.name(i), r.value(i));
+    return v;
+}
+
+std::vector<db::Row> RondeRijen(db::Database& db, const QString& tabel, int jaar, int groep, int ronde)
+{
+    return db.query(QStringLiteral("Select * From %1 Where Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde")
+                        .arg(tabel))
+        .bind(QStringLiteral("DefJaar"), jaar)
+        .bind(QStringLiteral("DefGroep"), groep)
+        .bind(QStringLiteral("DefRonde"), ronde)
+        .all();
+}
+
+void VerwijderRondeRijen(db::Database& db, const QString& tabel, int jaar, int groep, int ronde)
+{
+    db.exec(QStringLiteral("Delete From %1 Where Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde").arg(tabel),
+            {{QStringLiteral("DefJaar"), jaar}, {QStringLiteral("DefGroep"), groep}, {QStringLiteral("DefRonde"), ronde}});
+}
+
+bool IsLid(db::Database& db, int lidnr)
+{
+    return db.exists(QStringLiteral("Leden"), {{QStringLiteral("Lidnummer"), lidnr}});
+}
+
+// Writes a result row, replacing the member's row of the same kind in that round.
+void SchrijfRij(db::Database& db, int jaar, int groep, int ronde, const RndUitslRij& r)
+{
+    db.deleteRows(RndUitsl, {{QStringLiteral("Lidnummer"), r.Lidnummer},
+                             {QStringLiteral("Groep"), groep},
+                             {QStringLiteral("Ronde"), ronde},
+                             {QStringLiteral("WedstrijdType"), r.WedstrijdType}});
+    db.insertRow(RndUitsl, {{QStringLiteral("Lidnummer"), r.Lidnummer},
+                            {QStringLiteral("Groep"), groep},
+                            {QStringLiteral("Ronde"), ronde},
+                            {QStringLiteral("Jaar"), jaar},
+                            {QStringLiteral("LidnummerTegenstander"), r.LidnummerTegenstander},
+                            {QStringLiteral("Score"), r.Score},
+                            {QStringLiteral("Kleur"), r.Kleur},
+                            {QStringLiteral("Afgebroken"), r.Afgebroken},
+                            {QStringLiteral("WedstrijdType"), r.WedstrijdType},
+                            {QStringLiteral("GeenUitslag"), r.GeenUitslag},
+                            {QStringLiteral("BordPunten"), r.BordPunten},
+                            {QStringLiteral("RatingTegenstander"), r.RatingTegenstander},
+                            {QStringLiteral("Nr"), r.Nr}});
+}
+
+// Writes a competition's settings inside the caller's transaction; a refusal undoes it all.
+void SchrijfCompetitie(Programma& p, int groep)
+{
+    if (!p.Competitiegegevens.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, groep))
+        throw db::DbError(db::ErrorKind::Value, QStringLiteral("competition %1").arg(groep));
+}
+
+void Recalculeer(Programma& p, int groep, Diensten* diensten)
+{
+    if (!diensten)
+        return;
+    // The recalculation works up to the current round: the last entered round of the competition.
+    const int ronde = p.sel.HuidigeRonde;
+    if (groep == p.sel.HuidigeGroep)
+        p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[groep].LaatstIngevoerdeRonde;
+    diensten->SorterenIntern();
+    p.sel.HuidigeRonde = ronde;
+}
+
+void MeldFout(Programma& p, const db::DbError& e)
+{
+    p.ui.message(MessageKind::Error, MetWaarde(Melding(p, 25), e.message()));
+}
+
+} // namespace
+
+// ---- Round dates -----------------------------------------------------------------------------------
+
+RondeGegevens LeesRondeGegevens(db::Database& db, int jaar, int groep, int ronde)
+{
+    RondeGegevens g;
+    const auto rij = db.findRow(Rondedat, {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Groep"), groep},
+                                           {QStringLiteral("Ronde"), ronde}});
+    if (rij) {
+        g.Bestaat = true;
+        g.Datum = rij->getDate(u"Datum");
+        g.Omschrijving = rij->getString(u"RondeOmschrijving");
+    }
+    return g;
+}
+
+RondeGegevens StandaardRondeGegevens(Programma& p, int groep, int ronde, int startRonde)
+{
+    RondeGegevens g;
+    const RondeGegevens vorige = LeesRondeGegevens(p.db, p.sel.HuidigJaar, groep, ronde - 1);
+    g.Datum = vorige.Datum.isValid() ? vorige.Datum.addDays(7) : p.Vandaag;
+    g.Omschrijving = (p.Woord(8) + QLatin1Char(' ') + QString::number(ronde - startRonde + 1)).left(MaxOmschrijving);
+    return g;
+}
+
+namespace {
+void SchrijfRondeRij(Programma& p, int groep, int ronde, const RondeGegevens& g)
+{
+    const db::Values sleutel{{QStringLiteral("Jaar"), p.sel.HuidigJaar}, {QStringLiteral("Groep"), groep},
+                             {QStringLiteral("Ronde"), ronde}};
+    const db::Values velden{{QStringLiteral("Datum"), g.Datum.isValid() ? QVariant(g.Datum) : QVariant()},
+                            {QStringLiteral("RondeOmschrijving"), g.Omschrijving}};
+    if (p.db.updateRows(Rondedat, sleutel, velden) == 0) {
+        db::Values rij = sleutel;
+        rij.insert(rij.end(), velden.begin(), velden.end());
+        p.db.insertRow(Rondedat, rij);
+    }
+}
+
+bool OmschrijvingPast(Programma& p, const RondeGegevens& g)
+{
+    if (g.Omschrijving.size() <= MaxOmschrijving)
+        return true;
+    p.ui.message(MessageKind::Warning, MetWaarde(Melding(p, 24), QString::number(MaxOmschrijving)));
+    return false;
+}
+} // namespace
+
+bool SchrijfRondeGegevens(Programma& p, int groep, int ronde, const RondeGegevens& g)
+{
+    if (!OmschrijvingPast(p, g))
+        return false;
+    try {
+        db::Transaction t(p.db);
+        SchrijfRondeRij(p, groep, ronde, g);
+        t.commit();
+    } catch (const db::DbError& e) {
+        MeldFout(p, e);
+        return false;
+    }
+    return true;
+}
+
+// ---- Session undo ------------------------------------------------------------------------------------
+
+void SessieHerstel::Bewaar(Programma& p, int groep, int van, int tot)
+{
+    const int jaar = p.sel.HuidigJaar;
+    if (!competities_.count(groep)) {
+        const TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
+        Competitie k{c.LaatstIngevoerdeRonde, c.LaatstIngedeeldeRonde, c.Sorteren, {}};
+        for (const db::Row& r : p.db.query(QStringLiteral("Select Lidnummer, Speelt From LedenGrp Where Jaar = :DefJaar and Groep = :DefGroep"))
+                                    .bind(QStringLiteral("DefJaar"), jaar)
+                                    .bind(QStringLiteral("DefGroep"), groep)
+                                    .all())
+            k.speelt[r.getInt(u"Lidnummer")] = r.getBool(u"Speelt");
+        competities_[groep] = std::move(k);
+    }
+    for (int ronde = std::max(1, van); ronde <= tot; ++ronde) {
+        if (rondes_.count({groep, ronde}))
+            continue;
+        rondes_[{groep, ronde}] = Ronde{RondeRijen(p.db, RndUitsl, jaar, groep, ronde),
+                                        RondeRijen(p.db, Indeling, jaar, groep, ronde),
+                                        RondeRijen(p.db, Rondedat, jaar, groep, ronde)};
+    }
+}
+
+bool SessieHerstel::Herstel(Programma& p)
+{
+    if (rondes_.empty() && competities_.empty())
+        return true;
+    const int jaar = p.sel.HuidigJaar;
+    std::map<int, TGroepgegRij> voorheen;
+    try {
+        db::Transaction t(p.db);
+        for (const auto& [sleutel, ronde] : rondes_) {
+            const auto [groep, nummer] = sleutel;
+            const std::pair<const QString&, const std::vector<db::Row>&> tabellen[] = {
+                {RndUitsl, ronde.uitslagen}, {Indeling, ronde.indeling}, {Rondedat, ronde.rondedat}};
+            for (const auto& [tabel, rijen] : tabellen) {
+                VerwijderRondeRijen(p.db, tabel, jaar, groep, nummer);
+                for (const db::Row& r : rijen)
+                    p.db.insertRow(tabel, Waarden(r));
+            }
+        }
+        for (const auto& [groep, k] : competities_) {
+            for (const auto& [lid, speelt] : k.speelt)
+                p.db.updateRows(QStringLiteral("LedenGrp"),
+                                {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Jaar"), jaar}},
+                                {{QStringLiteral("Speelt"), speelt}});
+            TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
+            voorheen[groep] = c;
+            c.LaatstIngevoerdeRonde = k.LaatstIngevoerdeRonde;
+            c.LaatstIngedeeldeRonde = k.LaatstIngedeeldeRonde;
+            // The rows are back as they were, the standings may not be: recalculate.
+            c.Sorteren = true;
+            SchrijfCompetitie(p, groep);
+        }
+        t.commit();
+    } catch (const db::DbError& e) {
+        for (const auto& [groep, c] : voorheen)
+            p.Competitiegegevens.Gegevens[groep] = c;
+        MeldFout(p, e);
+        return false;
+    }
+    rondes_.clear();
+    competities_.clear();
+    return true;
+}
+
+// ---- Storing a round ---------------------------------------------------------------------------------
+
+int HoogsteIngevoerdeRonde(db::Database& db, int jaar, int groep)
+{
+    return db.scalar(QStringLiteral("Select Max(Ronde) From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep "
+                                    "and (GeenUitslag Is Null or GeenUitslag = 0)"),
+                     {{QStringLiteral("DefJaar"), jaar}, {QStringLiteral("DefGroep"), groep}})
+        .toInt();
+}
+
+int HoogsteIngedeeldeRonde(db::Database& db, int jaar, int groep)
+{
+    return db.scalar(QStringLiteral("Select Max(Ronde) From Indeling Where Jaar = :DefJaar and Groep = :DefGroep"),
+                     {{QStringLiteral("DefJaar"), jaar}, {QStringLiteral("DefGroep"), groep}})
+        .toInt();
+}
+
+bool RondeCompleet(const RondeInvoer& invoer)
+{
+    std::set<int> geplaatst;
+    for (const UitslagRegel& r : invoer.regels) {
+        if (r.Wedstrijd == WedstrijdWachtOpZwart)
+            return false;
+        if ((r.Wedstrijd == WedstrijdIntern || r.Wedstrijd == WedstrijdExtern) && r.uitslag == Uitslag::Geen)
+            return false;
+        geplaatst.insert(r.Witspeler);
+        geplaatst.insert(r.ZwartSpeler);
+    }
+    return std::all_of(invoer.leden.begin(), invoer.leden.end(), [&](int lid) { return geplaatst.count(lid) > 0; });
+}
+
+namespace {
+
+// The members a line names, each of whom must exist before anything is written.
+std::vector<int> LedenVanRegel(const UitslagRegel& r)
+{
+    std::vector<int> leden;
+    if (!WordtOpgeslagen(r))
+        return leden;
+    if (r.Wedstrijd == WedstrijdExtern) {
+        leden.push_back(r.ExternLid());
+        return leden;
+    }
+    leden.push_back(r.Witspeler);
+    if (r.HeeftZwart() && r.Wedstrijd != WedstrijdExtern)
+        leden.push_back(r.ZwartSpeler);
+    return leden;
+}
+
+// A member stands on at most one line, or on one internal and one external line when the
+// competition allows both in a round. The first member who stands twice, 0 when none.
+int DubbelLid(const TGroepgegRij& c, const std::vector<UitslagRegel>& regels)
+{
+    std::map<int, int> intern, extern_;
+    for (const UitslagRegel& r : regels) {
+        for (int lid : LedenVanRegel(r)) {
+            auto& teller = r.Wedstrijd == WedstrijdExtern ? extern_ : intern;
+            if (++teller[lid] > 1)
+                return lid;
+            const bool beide = intern.count(lid) && extern_.count(lid);
+            if (beide && !(c.PuntenSysteem == 0 && c.InterneplusExterneUislagenPerRonde))
+                return lid;
+        }
+    }
+    return 0;
+}
+
+// No-result rows of the paired rounds between the last entered round and this one.
+void SchrijfOvergeslagenRonden(Programma& p, int groep, int van, int tot)
+{
+    const int jaar = p.sel.HuidigJaar;
+    for (int ronde = van; ronde <= tot; ++ronde) {
+        for (const db::Row& ind : RondeRijen(p.db, Indeling, jaar, groep, ronde)) {
+            const int W = ind.getInt(u"LidNummerWitSpeler");
+            const int Z = ind.getInt(u"LidNummerZwartSpeler");
+            const int T = ind.getInt(u"WedstrijdType");
+            const int nr = ind.getInt(u"Nr");
+            auto rij = [&](int lid, int tegen, const char* kleur) {
+                RndUitslRij r;
+                r.Lidnummer = lid;
+                r.LidnummerTegenstander = tegen;
+                r.WedstrijdType = T;
+                r.Kleur = QLatin1String(kleur);
+                r.GeenUitslag = true;
+                r.Nr = nr;
+                SchrijfRij(p.db, jaar, groep, ronde, r);
+            };
+            const bool wit = IsLidnummer(W) && IsLid(p.db, W);
+            const bool zwart = IsLidnummer(Z) && IsLid(p.db, Z);
+            if (T == WedstrijdExtern) {
+                // Only the club member has a row; the other side is a federation opponent.
+                if (IsLidnummer(W) ? wit : zwart)
+                    IsLidnummer(W) ? rij(W, Z, "W") : rij(Z, W, "Z");
+            } else if (Z != 0) {
+                // A game: both rows or neither.
+                if (wit && zwart) {
+                    rij(W, Z, "W");
+                    rij(Z, W, "Z");
+                }
+            } else if (wit) {
+                rij(W, 0, "W");
+            }
+        }
+    }
+}
+
+void HerschrijfIndeling(Programma& p, int groep, int ronde, const std::vector<UitslagRegel>& regels)
+{
+    const int jaar = p.sel.HuidigJaar;
+    VerwijderRondeRijen(p.db, Indeling, jaar, groep, ronde);
+    int nr = 0;
+    for (const UitslagRegel& r : regels) {
+        ++nr;
+        if (r.Wedstrijd == WedstrijdWachtOpZwart)
+            continue;
+        p.db.insertRow(Indeling, {{QStringLiteral("Jaar"), jaar},
+                                  {QStringLiteral("Groep"), groep},
+                                  {QStringLiteral("Ronde"), ronde},
+                                  {QStringLiteral("Nr"), nr},
+                                  {QStringLiteral("LidNummerWitSpeler"), r.Witspeler},
+                                  {QStringLiteral("LidNummerZwartSpeler"), r.ZwartSpeler},
+                                  {QStringLiteral("WedstrijdType"), r.Wedstrijd}});
+    }
+}
+
+} // namespace
+
+bool SlaRondeOp(Programma& p, const RondeInvoer& invoer, SessieHerstel* herstel, Diensten* diensten)
+{
+    const int groep = invoer.groep;
+    const int ronde = invoer.ronde;
+    const int jaar = p.sel.HuidigJaar;
+    if (groep < 1 || groep > TCompetitiegeg::MaxGroepen || ronde < 1)
+        return false;
+    TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
+
+    // Every check before the first write.
+    for (const UitslagRegel& r : invoer.regels)
+        for (int lid : LedenVanRegel(r))
+            if (!IsLid(p.db, lid)) {
+                p.ui.message(MessageKind::Error, MetWaarde(Melding(p, 4), QString::number(lid)));
+                return false;
+            }
+    if (const int lid = DubbelLid(c, invoer.regels)) {
+        p.ui.message(MessageKind::Warning, MetWaarde(Melding(p, 23), QString::number(lid)));
+        return false;
+    }
+    if (!OmschrijvingPast(p, invoer.gegevens))
+        return false;
+
+    const bool leeg = invoer.regels.empty();
+    const int L = c.LaatstIngevoerdeRonde;
+    const int P = c.LaatstIngedeeldeRonde;
+    const bool overgeslagen = !leeg && L < ronde - 1 && P >= ronde - 1;
+    if (herstel)
+        herstel->Bewaar(p, groep, overgeslagen ? L + 1 : ronde, ronde);
+
+    const TGroepgegRij voorheen = c;
+    try {
+        db::Transaction t(p.db);
+        if (overgeslagen)
+            SchrijfOvergeslagenRonden(p, groep, L + 1, ronde - 1);
+
+        std::set<int> leden(invoer.leden.begin(), invoer.leden.end());
+        for (const UitslagRegel& r : invoer.regels)
+            for (int lid : LedenVanRegel(r))
+                leden.insert(lid);
+        for (int lid : leden)
+            p.db.deleteRows(RndUitsl, {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep},
+                                       {QStringLiteral("Ronde"), ronde}});
+
+        if (leeg) {
+            if (L >= ronde)
+                c.LaatstIngevoerdeRonde = std::min(L, HoogsteIngevoerdeRonde(p.db, jaar, groep));
+        } else {
+            const bool knockout = c.KnockoutCompetitie && c.PuntenSysteem == 0 && RondeCompleet(invoer);
+            int nr = 0;
+            for (int i : OpslagVolgorde(invoer.regels)) {
+                for (const RndUitslRij& rij : RijenVanRegel(c, invoer.regels[size_t(i)], ++nr)) {
+                    SchrijfRij(p.db, jaar, groep, ronde, rij);
+                    const bool partij = rij.WedstrijdType != WedstrijdExtern && rij.LidnummerTegenstander != 0;
+                    if (knockout && partij && (rij.Score > 0 || !rij.GeenUitslag))
+                        p.db.updateRows(QStringLiteral("LedenGrp"),
+                                        {{QStringLiteral("Lidnummer"), rij.Lidnummer}, {QStringLiteral("Groep"), groep},
+                                         {QStringLiteral("Jaar"), jaar}},
+                                        {{QStringLiteral("Speelt"), rij.Score > 0}});
+                }
+            }
+            HerschrijfIndeling(p, groep, ronde, invoer.regels);
+            SchrijfRondeRij(p, groep, ronde, invoer.gegevens);
+            c.LaatstIngevoerdeRonde = std::max(L, ronde);
+            c.LaatstIngedeeldeRonde = std::max(P, ronde);
+        }
+        c.Sorteren = true;
+        SchrijfCompetitie(p, groep);
+        t.commit();
+    } catch (const db::DbError& e) {
+        c = voorheen;
+        MeldFout(p, e);
+        return false;
+    }
+    Recalculeer(p, groep, diensten);
+    return true;
+}
+
+// ---- Deleting rounds -----------------------------------------------------------------------------------
+
+bool VerwijderRonden(Programma& p, int groep, int vanaf, bool indelingen, bool rondegegevens, Diensten* diensten)
+{
+    if (groep < 1 || groep > std::min(p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen))
+        return false;
+    const int jaar = p.sel.HuidigJaar;
+    TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
+    const TGroepgegRij voorheen = c;
+    const db::Values par{{QStringLiteral("DefJaar"), jaar}, {QStringLiteral("DefGroep"), groep},
+                         {QStringLiteral("DefRonde"), vanaf}};
+    auto wis = [&](const QString& tabel) {
+        p.db.exec(QStringLiteral("Delete From %1 Where Jaar = :DefJaar and Groep = :DefGroep and Ronde >= :DefRonde").arg(tabel), par);
+    };
+    try {
+        db::Transaction t(p.db);
+        wis(RndUitsl);
+        if (indelingen)
+            wis(Indeling);
+        if (rondegegevens)
+            wis(Rondedat);
+        c.LaatstIngevoerdeRonde = std::min(c.LaatstIngevoerdeRonde, std::max(0, vanaf - 1));
+        if (indelingen)
+            c.LaatstIngedeeldeRonde = HoogsteIngedeeldeRonde(p.db, jaar, groep);
+        c.Sorteren = true;
+        SchrijfCompetitie(p, groep);
+        t.commit();
+    } catch (const db::DbError& e) {
+        c = voorheen;
+        MeldFout(p, e);
+        return false;
+    }
+    if (groep == p.sel.HuidigeGroep)
+        p.sel.HuidigeRonde = c.LaatstIngevoerdeRonde;
+    Recalculeer(p, groep, diensten);
+    return true;
+}
+
+// ---- Copying a round -----------------------------------------------------------------------------------
+
+namespace {
+
+bool IsPartijRij(const db::Row& r)
+{
+    const int T = r.getInt(u"WedstrijdType");
+    return T == WedstrijdIntern || ((T == WedstrijdReglWinst || T == WedstrijdReglVerlies) && r.getInt(u"LidnummerTegenstander") != 0);
+}
+
+struct Kopieerder {
+    Programma& p;
+    int bronGroep, bronRonde, doelGroep, doelRonde;
+    int volgendNr = 1;
+    int nietSpelend = 0; // the first member who does not play in the target
+
+    std::vector<db::Row> rijen(int lid, int groep, int ronde)
+    {
+        return p.db.query(QStringLiteral("Select * From RndUitsl Where Lidnummer = :Lid and Groep = :DefGroep and Ronde = :DefRonde "
+                                         "Order by WedstrijdType"))
+            .bind(QStringLiteral("Lid"), lid)
+            .bind(QStringLiteral("DefGroep"), groep)
+            .bind(QStringLiteral("DefRonde"), ronde)
+            .all();
+    }
+    template <typename F>
+    std::optional<db::Row> eerste(const std::vector<db::Row>& rijen, F past)
+    {
+        for (const db::Row& r : rijen)
+            if (past(r))
+                return r;
+        return std::nullopt;
+    }
+    bool speelt(int lid)
+    {
+        const auto r = p.db.findRow(QStringLiteral("LedenGrp"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), doelGroep},
+                                                                  {QStringLiteral("Jaar"), p.sel.HuidigJaar}});
+        const bool ja = r && r->getBool(u"Speelt");
+        if (!ja && nietSpelend == 0)
+            nietSpelend = lid;
+        return ja;
+    }
+    // Replaces the member's target rows `weg` by the source row, keeping the sequence number of the
+    // row it replaces.
+    void schrijf(const db::Row& bron, const std::vector<db::Row>& weg)
+    {
+        int nr = 0;
+        for (const db::Row& w : weg) {
+            if (nr == 0)
+                nr = w.getInt(u"Nr");
+            p.db.deleteRows(RndUitsl, {{QStringLiteral("Lidnummer"), w.getInt(u"Lidnummer")}, {QStringLiteral("Groep"), doelGroep},
+                                       {QStringLiteral("Ronde"), doelRonde}, {QStringLiteral("WedstrijdType"), w.getInt(u"WedstrijdType")}});
+        }
+        if (nr == 0)
+            nr = volgendNr++;
+        db::Values v;
+        for (const char* veld : {"Lidnummer", "LidnummerTegenstander", "Score", "Kleur", "Afgebroken", "WedstrijdType", "GeenUitslag",
+                                 "Punten", "BordPunten", "RatingTegenstander", "Rating", "VoorlopigePunten"})
+            v.emplace_back(QString::fromLatin1(veld), bron.value(QString::fromLatin1(veld)));
+        v.emplace_back(QStringLiteral("Groep"), doelGroep);
+        v.emplace_back(QStringLiteral("Ronde"), doelRonde);
+        v.emplace_back(QStringLiteral("Jaar"), p.sel.HuidigJaar);
+        v.emplace_back(QStringLiteral("Nr"), nr);
+        p.db.insertRow(RndUitsl, v);
+    }
+
+    bool partij(const UitslagRegel& r)
+    {
+        const int W = r.Witspeler, B = r.ZwartSpeler;
+        if (!IsLidnummer(W) || !IsLidnummer(B) || !speelt(W) || !speelt(B))
+            return false;
+        const auto bronW = eerste(rijen(W, bronGroep, bronRonde), IsPartijRij);
+        const auto bronB = eerste(rijen(B, bronGroep, bronRonde), IsPartijRij);
+        if (!bronW || !bronB)
+            return false; // both rows or neither
+        const auto doelW = rijen(W, doelGroep, doelRonde);
+        const auto doelB = rijen(B, doelGroep, doelRonde);
+        auto afwezig = [](const db::Row& x) { return !IsPartijRij(x) && x.getInt(u"WedstrijdType") != WedstrijdExtern; };
+        if (eerste(doelW, afwezig) || eerste(doelB, afwezig))
+            return false;
+        const auto spelW = eerste(doelW, IsPartijRij);
+        const auto spelB = eerste(doelB, IsPartijRij);
+        if (spelW || spelB) {
+            // Only the same game is overwritten.
+            if (!spelW || !spelB || spelW->getInt(u"LidnummerTegenstander") != B || spelB->getInt(u"LidnummerTegenstander") != W)
+                return false;
+            schrijf(*bronW, {*spelW});
+            schrijf(*bronB, {*spelB});
+            return true;
+        }
+        schrijf(*bronW, {});
+        schrijf(*bronB, {});
+        return true;
+    }
+
+    // An external game or an absence: the member's source row of that kind over his target rows,
+    // unless he plays a game there.
+    bool enkel(int lid, bool extern_, int soort)
+    {
+        if (!IsLidnummer(lid) || !speelt(lid))
+            return false;
+        const auto bron = eerste(rijen(lid, bronGroep, bronRonde), [&](const db::Row& x) {
+            return extern_ ? x.getInt(u"WedstrijdType") == WedstrijdExtern : x.getInt(u"WedstrijdType") == soort && !IsPartijRij(x);
+        });
+        if (!bron)
+            return false;
+        const auto doel = rijen(lid, doelGroep, doelRonde);
+        if (eerste(doel, IsPartijRij))
+            return false;
+        schrijf(*bron, doel);
+        return true;
+    }
+};
+
+} // namespace
+
+std::optional<int> KopieerRonde(Programma& p, const std::vector<UitslagRegel>& regels, const KopieerDoel& doel, Diensten* diensten)
+{
+    const int aantalGroepen = std::min(p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
+    if (doel.groep < 1 || doel.groep > aantalGroepen) {
+        p.ui.message(MessageKind::Warning, MetWaarde(Melding(p, 2, KopieerProg), QString::number(aantalGroepen)));
+        return std::nullopt;
+    }
+    TGroepgegRij& c = p.Competitiegegevens.Gegevens[doel.groep];
+    const int hoogste = c.MaxAantalRonden > 0 ? c.MaxAantalRonden : c.LaatstIngevoerdeRonde + 1;
+    if (doel.ronde < 1 || doel.ronde > hoogste) {
+        p.ui.message(MessageKind::Warning, MetWaarde(Melding(p, 3, KopieerProg), QString::number(hoogste)));
+        return std::nullopt;
+    }
+    if (doel.groep == p.sel.HuidigeGroep && doel.ronde == p.sel.HuidigeRonde) {
+        p.ui.message(MessageKind::Warning, Melding(p, 5, KopieerProg));
+        return std::nullopt;
+    }
+    // The date is read before anything is copied, so that a typing error copies nothing.
+    QDate datum;
+    const QString tekst = doel.datumTekst.trimmed();
+    if (!tekst.isEmpty()) {
+        datum = QDate::fromString(tekst, QStringLiteral("d-M-yyyy"));
+        if (!datum.isValid()) {
+            p.ui.message(MessageKind::Error, MetWaarde(Melding(p, 1, KopieerProg), QStringLiteral("(dd-mm-jjjj)")));
+            return std::nullopt;
+        }
+    }
+
+    Kopieerder k{p, p.sel.HuidigeGroep, p.sel.HuidigeRonde, doel.groep, doel.ronde};
+    k.volgendNr = p.db.scalar(QStringLiteral("Select Max(Nr) From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde"),
+                              {{QStringLiteral("DefJaar"), p.sel.HuidigJaar}, {QStringLiteral("DefGroep"), doel.groep},
+                               {QStringLiteral("DefRonde"), doel.ronde}})
+                      .toInt() + 1;
+    const TGroepgegRij voorheen = c;
+    int aantal = 0;
+    try {
+        db::Transaction t(p.db);
+        for (const UitslagRegel& r : regels) {
+            bool gekopieerd = false;
+            if (r.Wedstrijd == WedstrijdIntern)
+                gekopieerd = r.HeeftZwart() && k.partij(r);
+            else if ((r.Wedstrijd == WedstrijdReglWinst || r.Wedstrijd == WedstrijdReglVerlies) && r.HeeftZwart())
+                gekopieerd = k.partij(r);
+            else if (r.Wedstrijd == WedstrijdExtern)
+                gekopieerd = k.enkel(r.ExternLid(), true, WedstrijdExtern);
+            else if (r.Wedstrijd >= WedstrijdAfgezegd)
+                gekopieerd = k.enkel(r.Witspeler, false, r.Wedstrijd);
+            aantal += gekopieerd ? 1 : 0;
+        }
+        if (c.LaatstIngevoerdeRonde < doel.ronde)
+            c.LaatstIngevoerdeRonde = doel.ronde;
+        c.Sorteren = true;
+        SchrijfCompetitie(p, doel.groep);
+        RondeGegevens g = LeesRondeGegevens(p.db, p.sel.HuidigJaar, doel.groep, doel.ronde);
+        if (!g.Bestaat || datum.isValid()) {
+            if (datum.isValid())
+                g.Datum = datum;
+            SchrijfRondeRij(p, doel.groep, doel.ronde, g);
+        }
+        t.commit();
+    } catch (const db::DbError& e) {
+        c = voorheen;
+        MeldFout(p, e);
+        return std::nullopt;
+    }
+    if (k.nietSpelend != 0) {
+        QString naam = QString::number(k.nietSpelend);
+        const auto rij = p.db.query(QStringLiteral("Select s.VoorNaam, s.Voorvoegsel, s.Naam From Leden l, Spelers s "
+                                                   "Where l.Lidnummer = :Lid and s.Spelernummer = l.Spelernummer"))
+                             .bind(QStringLiteral("Lid"), k.nietSpelend)
+                             .all();
+        if (!rij.empty())
+            naam = QStringList{rij[0].getString(u"VoorNaam"), rij[0].getString(u"Voorvoegsel"), rij[0].getString(u"Naam")}
+                       .filter(QRegularExpression(QStringLiteral("\\S")))
+                       .join(QLatin1Char(' '));
+        p.ui.message(MessageKind::Warning, MetWaarde(Melding(p, 7, KopieerProg), naam));
+    }
+    p.ui.message(MessageKind::Information, MetWaarde(Melding(p, 4, KopieerProg), QString::number(aantal)));
+    Recalculeer(p, doel.groep, diensten);
+    return aantal;
+}
+
+} // namespace club

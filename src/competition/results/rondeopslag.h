@@ -1,0 +1,128 @@
+// Storing, undoing, deleting and copying the results of a round, and the round dates. Every
+// operation checks its input before it writes, writes in one transaction and, when the database
+// refuses, leaves the rows and the competition's settings as they were and tells the user why.
+#pragma once
+
+#include "uitslagrijen.h"
+
+#include "app/core/diensten.h"
+#include "app/core/programma.h"
+
+#include <QDate>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace club {
+
+// Text coordinates of the results entry and of the dialogs that share its messages.
+namespace resultaten {
+constexpr int Hmnu = 3, Mnu = 4, Smnu = 1, Prog = 0;
+constexpr int KopieerProg = 2;                                // the copy dialog (3,4,1,2)
+constexpr int VerwHmnu = 3, VerwMnu = 1, VerwSmnu = 8;        // deleting rounds (3,1,8,0)
+constexpr int MaxOmschrijving = 30;                           // Rondedat.RondeOmschrijving
+} // namespace resultaten
+
+// ---- Round dates -----------------------------------------------------------------------------
+
+struct RondeGegevens {
+    QDate Datum;           // invalid: no date
+    QString Omschrijving;
+    bool Bestaat = false;  // a Rondedat row exists
+};
+
+// The stored date and description of a round (Bestaat false without a row).
+RondeGegevens LeesRondeGegevens(db::Database& db, int jaar, int groep, int ronde);
+// What a new row of round `ronde` holds: the date of the round before plus seven days (today
+// without that date), and the round word (0,0,0,1) 8 with the round's number counted from
+// `startRonde` (the first round of the cycle in a competition played per cycle).
+RondeGegevens StandaardRondeGegevens(Programma& p, int groep, int ronde, int startRonde = 1);
+// Writes the date and description of a round, creating its row. False, writing nothing, with the
+// user told, when the description is longer than its column.
+bool SchrijfRondeGegevens(Programma& p, int groep, int ronde, const RondeGegevens& g);
+
+// ---- The rounds stored in one session of the results entry --------------------------------------
+
+// Keeps what the results entry is about to overwrite, so that cancelling the dialog puts back every
+// round stored since it opened: the round's result, pairing and date rows, the rounds whose
+// no-result rows storing filled in, the competition's counters and its participants' Speelt.
+class SessieHerstel {
+public:
+    // Remembers rounds van..tot of competition `groep` unless remembered before.
+    void Bewaar(Programma& p, int groep, int van, int tot);
+    bool Leeg() const { return rondes_.empty(); }
+    // Puts everything remembered back in one transaction and marks the competitions for
+    // recalculation; false (user told) when the database refused, and then nothing changed.
+    bool Herstel(Programma& p);
+
+private:
+    struct Ronde {
+        std::vector<db::Row> uitslagen, indeling, rondedat;
+    };
+    struct Competitie {
+        int LaatstIngevoerdeRonde = 0, LaatstIngedeeldeRonde = 0;
+        bool Sorteren = false;
+        std::map<int, bool> speelt; // LedenGrp.Speelt by member
+    };
+    std::map<std::pair<int, int>, Ronde> rondes_;
+    std::map<int, Competitie> competities_;
+};
+
+// ---- Storing a round -----------------------------------------------------------------------------
+
+struct RondeInvoer {
+    int groep = 0;
+    int ronde = 0;
+    std::vector<UitslagRegel> regels;
+    std::vector<int> leden;    // the members listed in the entry: their rows of the round are replaced
+    RondeGegevens gegevens;    // date and description shown for the round
+};
+
+// Whether a knock-out round is complete: every game line has a result and every listed member
+// stands on a line.
+bool RondeCompleet(const RondeInvoer& invoer);
+
+// Stores the round: checks every line first (every member of a line must exist in Leden, a member
+// stands at most once per kind of line, the description fits), then in one transaction writes the
+// no-result rows of paired rounds skipped since the last entered round, replaces the listed
+// members' rows of the round by the rows of the lines, rewrites the round's pairing from the lines,
+// stores the date and description, sets Speelt of a complete knock-out round, and raises the
+// competition's last entered (and last paired) round. An empty list removes the listed members'
+// rows and brings the last entered round back to the highest round that still has results.
+// The competition is marked for recalculation; with `diensten` the recalculation runs.
+// `herstel` (may be null) remembers the rounds first. False, with the user told, when nothing was
+// stored.
+bool SlaRondeOp(Programma& p, const RondeInvoer& invoer, SessieHerstel* herstel, Diensten* diensten);
+
+// The highest round of the competition with an entered result (GeenUitslag clear), 0 without.
+int HoogsteIngevoerdeRonde(db::Database& db, int jaar, int groep);
+// The highest paired round of the competition, 0 without.
+int HoogsteIngedeeldeRonde(db::Database& db, int jaar, int groep);
+
+// ---- Deleting rounds -------------------------------------------------------------------------------
+
+// Deletes the result rows of competition `groep` from round `vanaf` on, with `indelingen` the
+// pairings and with `rondegegevens` the round dates too, in one transaction; then the last entered
+// and last paired rounds follow the rows that remain and the competition is marked for
+// recalculation (run through `diensten` when given). False, with the user told, when it failed.
+bool VerwijderRonden(Programma& p, int groep, int vanaf, bool indelingen, bool rondegegevens, Diensten* diensten);
+
+// ---- Copying a round ---------------------------------------------------------------------------------
+
+struct KopieerDoel {
+    int groep = 0;
+    int ronde = 0;
+    QString datumTekst; // "dd-mm-yyyy"; empty: no date
+};
+
+// Copies the stored rows of the lines of round (sel.HuidigeGroep, sel.HuidigeRonde) into another
+// competition or round of the season, for the members who play there: a game only with both its
+// rows, never over another game; an external game or absence over anything but a game. Checks the
+// target and the date first and writes in one transaction; tells the user how many entries were
+// copied and names the first member who does not play in the target. Returns the number copied,
+// or nullopt when nothing was written.
+std::optional<int> KopieerRonde(Programma& p, const std::vector<UitslagRegel>& regels, const KopieerDoel& doel,
+                                Diensten* diensten);
+
+} // namespace club

@@ -1,0 +1,72 @@
+// The fixture of the round results tests: a program state over a new database with the shipped
+// texts, season 2024 with two Swiss competitions, members 1 to 8 who play in both, and helpers
+// that write pairings straight into Indeling and read result rows back.
+#pragma once
+
+#include "app/core/diensten.h"
+#include "app/core/programma.h"
+#include "competition/results/uitslagrijen.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace club::test {
+
+// The window's services as far as the results use them: recalculations are counted.
+class TelDiensten : public Diensten {
+public:
+    int herberekeningen = 0;
+    std::vector<int> rondes; // HuidigeRonde at each recalculation
+    const Selectie* sel = nullptr;
+
+    bool ImporteerLijstenDialoog() override { return true; }
+    bool ImporteerTekstenDialoog() override { return true; }
+    void LeesMenu() override {}
+    void VulBoekingsItems() override {}
+    void ToonMenus() override {}
+    void ZetMenuToestand(const MenuToestand&) override {}
+    void ToonVoorplaat(const QString&) override {}
+    void Titel() override {}
+    void ToonHelp(const QString&) override {}
+    bool NieuwSeizoenDialoog() override { return false; }
+    void SorterenIntern() override
+    {
+        ++herberekeningen;
+        if (sel)
+            rondes.push_back(sel->HuidigeRonde);
+    }
+};
+
+struct UitslagTest : ::testing::Test {
+    ScriptedUi ui;
+    TempDb t;
+    Programma p{TProgramma::Schaken, ui};
+    TelDiensten diensten;
+
+    static constexpr int Jaar = 2024;
+
+    UitslagTest();
+
+    TGroepgegRij& competitie(int groep = 1) { return p.Competitiegegevens.Gegevens[groep]; }
+    void bewaarCompetitie(int groep = 1);
+    // The competition as stored.
+    TGroepgegRij opgeslagen(int groep = 1);
+
+    void lid(int lidnr, const QString& voornaam, const QString& naam);
+    void deelnemer(int lidnr, int groep = 1, bool speelt = true);
+    void indeling(int ronde, int nr, int wit, int zwart, int soort, int groep = 1);
+
+    // The result rows of a round as "member:kind:score:colour:opponent:board points[:none][:adj]",
+    // ordered by sequence number and colour.
+    std::vector<std::string> rijen(int ronde, int groep = 1);
+    int aantal(const QString& tabel, int groep = 1);
+    // A trigger that makes the database refuse a result row of member `lid`.
+    void weigerRijVan(int lid);
+
+    // A line; `score` is the member's own on an external line, else it follows from the result.
+    static UitslagRegel Regel(int wit, int zwart, int soort, Uitslag u = Uitslag::Geen, int score = 0, double bp = 0);
+};
+
+} // namespace club::test

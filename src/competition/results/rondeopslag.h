@@ -20,6 +20,7 @@ namespace club {
 namespace resultaten {
 constexpr int Hmnu = 3, Mnu = 4, Smnu = 1, Prog = 0;
 constexpr int KopieerProg = 2;                                // the copy dialog (3,4,1,2)
+constexpr int LijstProg = 3;                                  // the results list (3,4,1,3)
 constexpr int VerwHmnu = 3, VerwMnu = 1, VerwSmnu = 8;        // deleting rounds (3,1,8,0)
 constexpr int MaxOmschrijving = 30;                           // Rondedat.RondeOmschrijving
 } // namespace resultaten

@@ -1,0 +1,404 @@
+// A round as the results entry shows it.
+#include "rondeweergave.h"
+
+#include "app/listkit/filenames.h"
+#include "competition/ronden.h"
+#include "platform/utils.h"
+#include "rondeopslag.h"
+
+#include <cmath>
+
+namespace club {
+
+namespace {
+
+const QString Par[] = {QStringLiteral("DefJaar"), QStringLiteral("DefGroep"), QStringLiteral("DefRonde")};
+
+db::Query RondeQuery(Programma& p, const QString& sql, int groep, int ronde)
+{
+    db::Query q = p.db.query(sql);
+    q.bind(Par[0], p.sel.HuidigJaar).bind(Par[1], groep).bind(Par[2], ronde);
+    return q;
+}
+
+QString Volgnr(int n) { return n >= 1 ? QString::number(n).rightJustified(5) : QString(); }
+
+} // namespace
+
+std::vector<LijstLid> LeesLeden(Programma& p, int groep, int ronde)
+{
+    const TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
+    const bool team = IsTeamCompetitie(c);
+    const bool opNummer = team || (c.PuntenSysteem == 0 && c.IndelenOp == 7);
+    const QString sql = team
+        ? QStringLiteral("Select i.Lidnummer, i.Speelt, i.RondeVanStartPunten, i.LidVolgNummer, '' As Voornaam, '' As Voorvoegsel, "
+                         "t.TeamNaam As Naam From LedenGrp i, Leden l, CompetitieTeams t "
+                         "Where l.Lidnummer = i.Lidnummer and t.Teamnummer = l.Teamnummer and i.Jaar = :DefJaar and i.Groep = :DefGroep ")
+        : QStringLiteral("Select i.Lidnummer, i.Speelt, i.RondeVanStartPunten, i.LidVolgNummer, s.Voornaam, s.Voorvoegsel, s.Naam "
+                         "From LedenGrp i, Leden l, Spelers s "
+                         "Where l.Lidnummer = i.Lidnummer and s.Spelernummer = l.Spelernummer and i.Jaar = :DefJaar and i.Groep = :DefGroep ");
+    const std::vector<int> metRij = LedenMetRij(p, groep, ronde);
+    std::vector<LijstLid> leden;
+    for (const db::Row& r : RondeQuery(p, sql + (opNummer ? QStringLiteral("Order by i.Lidnummer")
+                                                          : QStringLiteral("Order by s.Naam, s.Voornaam, i.Lidnummer")),
+                                       groep, ronde)
+                                .all()) {
+        const int lid = r.getInt(u"Lidnummer");
+        const bool heeftRij = std::find(metRij.begin(), metRij.end(), lid) != metRij.end();
+        if (!(r.getBool(u"Speelt") || heeftRij) || r.getInt(u"RondeVanStartPunten") > ronde)
+            continue;
+        QString voornaam = r.getString(u"Voornaam");
+        if (!r.getString(u"Voorvoegsel").isEmpty())
+            voornaam += QLatin1Char(' ') + r.getString(u"Voorvoegsel");
+        leden.push_back({lid, r.getInt(u"LidVolgNummer"), voornaam, r.getString(u"Naam")});
+    }
+    return leden;
+}
+
+std::vector<int> LedenMetRij(Programma& p, int groep, int ronde)
+{
+    std::vector<int> leden;
+    for (const db::Row& r : RondeQuery(p, QStringLiteral("Select Distinct Lidnummer From RndUitsl "
+                                                         "Where Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde"),
+                                       groep, ronde)
+                                .all())
+        leden.push_back(r.getInt(u"Lidnummer"));
+    return leden;
+}
+
+std::vector<UitslagRegel> LeesIndeling(Programma& p, int groep, int ronde)
+{
+    RondeWeergave w(p, groep, {}, {});
+    std::vector<UitslagRegel> regels;
+    for (const db::Row& r : RondeQuery(p, QStringLiteral("Select * From Indeling Where Jaar = :DefJaar and Groep = :DefGroep "
+                                                         "and Ronde = :DefRonde Order by WedstrijdType, Nr"),
+                                       groep, ronde)
+                                .all()) {
+        UitslagRegel l;
+        l.Witspeler = r.getInt(u"LidNummerWitSpeler");
+        l.ZwartSpeler = r.getInt(u"LidNummerZwartSpeler");
+        l.Wedstrijd = r.getInt(u"WedstrijdType");
+        const bool witLid = IsLidnummer(l.Witspeler);
+        if (!witLid && !(l.Wedstrijd == WedstrijdExtern && IsLidnummer(l.ZwartSpeler)))
+            continue;
+        if (l.Wedstrijd == WedstrijdExtern)
+            l.Reden = w.RedenTekst(WedstrijdExtern, witLid ? l.ZwartSpeler : l.Witspeler);
+        else if (!l.HeeftZwart())
+            l.Reden = w.RedenTekst(l.Wedstrijd, 0);
+        regels.push_back(l);
+    }
+    return regels;
+}
+
+std::vector<UitslagRegel> LeesUitslagen(Programma& p, int groep, int ronde)
+{
+    const TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
+    p.db.exec(QStringLiteral("Update RndUitsl Set LidnummerTegenstander = 0 Where LidnummerTegenstander Is Null "
+                             "and Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde"),
+              {{Par[0], p.sel.HuidigJaar}, {Par[1], groep}, {Par[2], ronde}});
+    RondeWeergave w(p, groep, {}, {});
+    const std::vector<db::Row> rijen =
+        RondeQuery(p, QStringLiteral("Select r.* From RndUitsl r, Leden l Where r.Jaar = :DefJaar and r.Groep = :DefGroep "
+                                     "and r.Ronde = :DefRonde and l.Lidnummer = r.Lidnummer "
+                                     "Order by r.LidnummerTegenstander <> 0, r.WedstrijdType, r.Nr, r.Kleur"),
+                   groep, ronde)
+            .all();
+    auto soortVan = [&](int lid, int tegen) {
+        for (const db::Row& r : rijen)
+            if (r.getInt(u"Lidnummer") == lid && r.getInt(u"LidnummerTegenstander") == tegen)
+                return std::pair{r.getInt(u"WedstrijdType"), r.getInt(u"Score")};
+        return std::pair{-1, 0};
+    };
+    std::vector<UitslagRegel> regels;
+    for (const db::Row& r : rijen) {
+        const int M = r.getInt(u"Lidnummer"), O = r.getInt(u"LidnummerTegenstander"), T = r.getInt(u"WedstrijdType");
+        const int S = r.getInt(u"Score");
+        const bool wit = r.getString(u"Kleur") != QLatin1String("Z");
+        const bool geen = r.getBool(u"GeenUitslag"), afgebr = r.getBool(u"Afgebroken");
+        UitslagRegel l;
+        l.Wedstrijd = T;
+        l.Score = S;
+        l.Bordpunten = r.getDouble(u"BordPunten");
+        l.RatingTegenstander = r.getInt(u"RatingTegenstander");
+        auto gespeeld = [&](int s) {
+            if (geen)
+                return Uitslag::Geen;
+            if (afgebr)
+                return s == 2 ? Uitslag::WinstAfgebroken : s == 1 ? Uitslag::RemiseAfgebroken : Uitslag::VerliesAfgebroken;
+            return s == 2 ? Uitslag::Winst : s == 1 ? Uitslag::Remise : Uitslag::Verlies;
+        };
+        const bool partij = (T == WedstrijdIntern || T == WedstrijdReglWinst || T == WedstrijdReglVerlies) && O != 0;
+        if (partij) {
+            if (!wit)
+                continue;
+            l.Witspeler = M;
+            l.ZwartSpeler = O;
+            if (T == WedstrijdIntern) {
+                l.uitslag = IsTeamCompetitie(c) && !geen && !afgebr ? Uitslag::Bordpunten : gespeeld(S);
+                if (IsTeamCompetitie(c))
+                    l.Bordpunten = std::min(l.Bordpunten, double(c.AantalBordenPerpartij));
+            } else if (T == WedstrijdReglWinst) {
+                l.uitslag = Uitslag::WinstRegl;
+            } else {
+                const auto [tegenSoort, tegenScore] = soortVan(O, M);
+                l.uitslag = tegenSoort == WedstrijdReglVerlies && tegenScore == 0 ? Uitslag::NulNulRegl : Uitslag::VerliesRegl;
+            }
+        } else if (T == WedstrijdExtern) {
+            l.Witspeler = wit ? M : O;
+            l.ZwartSpeler = wit ? O : M;
+            const Uitslag u = gespeeld(S);
+            l.uitslag = wit ? u : Gespiegeld(u);
+            l.Reden = w.RedenTekst(WedstrijdExtern, O);
+        } else {
+            l.Witspeler = M;
+            l.Reden = w.RedenTekst(T, 0);
+        }
+        l.Score = geen ? 0 : S;
+        if (T == WedstrijdExtern || !partij)
+            l.Score = S;
+        regels.push_back(l);
+    }
+    return regels;
+}
+
+// ---- Texts ---------------------------------------------------------------------------------------
+
+RondeWeergave::RondeWeergave(Programma& p, int groep, const UitslagTeksten& teksten, const NaamBreedtes& breedtes)
+    : p_(p), groep_(groep), c_(p.Competitiegegevens.Gegevens[groep]), teksten_(teksten), breedtes_(breedtes)
+{
+}
+
+const RondeWeergave::Persoon& RondeWeergave::Zoek(int lid)
+{
+    auto it = personen_.find(lid);
+    if (it != personen_.end())
+        return *it;
+    Persoon pers;
+    const bool team = IsTeamCompetitie(c_);
+    const auto rijen = p_.db.query(team ? QStringLiteral("Select '' As Voornaam, '' As Voorvoegsel, t.TeamNaam As Naam From Leden l, "
+                                                         "CompetitieTeams t Where l.Lidnummer = :Lid and t.Teamnummer = l.Teamnummer")
+                                        : QStringLiteral("Select s.Voornaam, s.Voorvoegsel, s.Naam From Leden l, Spelers s "
+                                                         "Where l.Lidnummer = :Lid and s.Spelernummer = l.Spelernummer"))
+                           .bind(QStringLiteral("Lid"), lid)
+                           .all();
+    if (!rijen.empty()) {
+        pers.gevonden = true;
+        pers.voornaam = rijen[0].getString(u"Voornaam");
+        if (!rijen[0].getString(u"Voorvoegsel").isEmpty())
+            pers.voornaam += QLatin1Char(' ') + rijen[0].getString(u"Voorvoegsel");
+        pers.naam = rijen[0].getString(u"Naam");
+    }
+    const auto grp = p_.db.findRow(QStringLiteral("LedenGrp"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep_},
+                                                                {QStringLiteral("Jaar"), p_.sel.HuidigJaar}});
+    pers.volgnr = grp ? grp->getInt(u"LidVolgNummer") : 0;
+    return *personen_.insert(lid, pers);
+}
+
+QString RondeWeergave::NaamCel(int lid)
+{
+    if (!IsLidnummer(lid))
+        return {};
+    const Persoon& pers = Zoek(lid);
+    if (!pers.gevonden)
+        return {};
+    if (IsTeamCompetitie(c_))
+        return pers.naam;
+    const int b = std::max(1, breedtes_.BreedteVoornaam);
+    return pers.voornaam.left(b).leftJustified(b + 1) + pers.naam;
+}
+
+QString RondeWeergave::VolleNaam(int lid)
+{
+    if (!IsLidnummer(lid))
+        return {};
+    const Persoon& pers = Zoek(lid);
+    return pers.voornaam.isEmpty() ? pers.naam : pers.voornaam + QLatin1Char(' ') + pers.naam;
+}
+
+QString RondeWeergave::VolgNr(int lid)
+{
+    return IsLidnummer(lid) ? Volgnr(Zoek(lid).volgnr) : QString();
+}
+
+QString RondeWeergave::BordpuntenTekst(double wit) const
+{
+    const double n = AantalBorden(c_);
+    if (p_.SoortApplicatie == TProgramma::Dammen)
+        return QStringLiteral("%1 - %2").arg(std::lround(2 * wit)).arg(std::lround(2 * (n - wit)));
+    return QStringLiteral("%1-%2").arg(QString::number(wit, 'f', 1).rightJustified(3), QString::number(n - wit, 'f', 1).rightJustified(3));
+}
+
+QString RondeWeergave::UitslagTekst(const UitslagRegel& r) const
+{
+    switch (r.uitslag) {
+    case Uitslag::Geen: return {};
+    case Uitslag::Winst: return IsTeamCompetitie(c_) && r.Wedstrijd == WedstrijdIntern ? BordpuntenTekst(r.Bordpunten) : teksten_.TekstWinst;
+    case Uitslag::Remise: return IsTeamCompetitie(c_) && r.Wedstrijd == WedstrijdIntern ? BordpuntenTekst(r.Bordpunten) : teksten_.TekstRemise;
+    case Uitslag::Verlies: return IsTeamCompetitie(c_) && r.Wedstrijd == WedstrijdIntern ? BordpuntenTekst(r.Bordpunten) : teksten_.TekstVerlies;
+    case Uitslag::WinstAfgebroken: return teksten_.TekstWinstAfgebroken;
+    case Uitslag::RemiseAfgebroken: return teksten_.TekstRemiseAfgebroken;
+    case Uitslag::VerliesAfgebroken: return teksten_.TekstVerliesAfgebroken;
+    case Uitslag::WinstRegl: return teksten_.TekstWinstReglementair;
+    case Uitslag::VerliesRegl: return teksten_.TekstVerliesReglementair;
+    case Uitslag::NulNulRegl: return teksten_.TekstNulNulReglementair;
+    case Uitslag::Bordpunten: return BordpuntenTekst(r.Bordpunten);
+    }
+    return {};
+}
+
+QString RondeWeergave::RedenTekst(int soort, int tegenstander)
+{
+    auto omschrijving = [&](int redenNr) -> std::optional<QString> {
+        const auto r = p_.db.findRow(QStringLiteral("AfwReden"), {{QStringLiteral("Jaar"), p_.sel.HuidigJaar},
+                                                                  {QStringLiteral("Groep"), groep_},
+                                                                  {QStringLiteral("RedenNr"), redenNr}});
+        if (!r)
+            return std::nullopt;
+        return r->getString(u"Omschrijving").left(25).trimmed();
+    };
+    if (soort == WedstrijdExtern) {
+        if (-tegenstander > StartOffsetTeamBordRedenen) {
+            QString t = omschrijving(-tegenstander).value_or(p_.Woord(18));
+            if (c_.PuntenSysteem == 1 && !t.isEmpty())
+                t[0] = t[0].toLower();
+            return t;
+        }
+        return p_.Woord(18);
+    }
+    if (soort >= WedstrijdAfgezegd && soort <= WedstrijdReglVerlies)
+        return p_.Woord(12 + soort - WedstrijdAfgezegd);
+    if (soort > StartOffsetAfwRedenen)
+        return omschrijving(soort - StartOffsetAfwRedenen).value_or(QString());
+    return {};
+}
+
+RegelTekst RondeWeergave::Tekst(const UitslagRegel& r, int partijNr)
+{
+    RegelTekst t;
+    t.Nr = partijNr > 0 ? QString::number(partijNr).rightJustified(3) : QString();
+    t.Scheiding = r.VorigeRonde > 0 ? QStringLiteral("+") : QStringLiteral("-");
+    const bool extern_ = r.Wedstrijd == WedstrijdExtern;
+    if (extern_ && !IsLidnummer(r.Witspeler)) {
+        t.Wit = r.Reden;
+        t.ZwartVolgnr = VolgNr(r.ZwartSpeler);
+        t.Zwart = NaamCel(r.ZwartSpeler);
+    } else {
+        t.WitVolgnr = VolgNr(r.Witspeler);
+        t.Wit = NaamCel(r.Witspeler);
+        if (r.HeeftZwart() && !extern_) {
+            t.ZwartVolgnr = VolgNr(r.ZwartSpeler);
+            t.Zwart = NaamCel(r.ZwartSpeler);
+        } else {
+            t.Zwart = r.Reden;
+        }
+    }
+    t.Uitslag = UitslagTekst(r);
+    return t;
+}
+
+// ---- The results list -----------------------------------------------------------------------------
+
+namespace {
+
+class UitslagRijen : public listkit::RowSource {
+public:
+    struct Rij {
+        QString wit, scheiding, zwart, uitslag, witHtml, zwartHtml;
+        bool kop = false;
+    };
+    std::vector<Rij> rijen;
+    int rowCount() const override { return int(rijen.size()); }
+    QString cell(int row, int column, listkit::Output output) const override
+    {
+        const Rij& r = rijen[size_t(row)];
+        const bool html = output == listkit::Output::Html;
+        switch (column) {
+        case 0: return html ? r.witHtml : r.wit;
+        case 1: return r.scheiding;
+        case 2: return html ? r.zwartHtml : r.zwart;
+        default: return r.uitslag;
+        }
+    }
+};
+
+} // namespace
+
+listkit::ListDescription UitslagenLijst(Programma& p, RondeWeergave& w, const std::vector<UitslagRegel>& regels,
+                                        const QString& omschrijving)
+{
+    const int groep = p.sel.HuidigeGroep;
+    const TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
+    auto woord = [&](int nr) { return p.Bericht(resultaten::Hmnu, resultaten::Mnu, resultaten::Smnu, resultaten::LijstProg, nr); };
+    const QString T = woord(2);
+
+    // Title: the cycle's own name or the competition's.
+    QString naam = c.CompetitieNaam;
+    bool cyclusNaam = false;
+    if (c.AantalCycli > 1 && c.CompetitiePerCyclus) {
+        const auto r = p.db.findRow(QStringLiteral("CyclusGeg"), {{QStringLiteral("Jaar"), p.sel.HuidigJaar},
+                                                                  {QStringLiteral("Groep"), groep},
+                                                                  {QStringLiteral("Cyclus"), p.sel.HuidigeCyclus}});
+        if (r && !r->getString(u"CyclusNaam").isEmpty()) {
+            naam = r->getString(u"CyclusNaam");
+            cyclusNaam = true;
+        }
+    }
+    const QString titel = naam.isEmpty() ? T + QLatin1Char(' ') + p.Woord(7) + QLatin1Char(' ') + QString::number(groep)
+                                         : T + QLatin1Char(' ') + naam;
+    const QString cyclus = c.AantalCycli > 1 && !cyclusNaam
+        ? p.Woord(113).toLower() + QLatin1Char(' ') + QString::number(p.sel.HuidigeCyclus) : QString();
+    const RondeGegevens g = LeesRondeGegevens(p.db, p.sel.HuidigJaar, groep, p.sel.HuidigeRonde);
+    const QString datum = g.Bestaat && g.Datum.isValid()
+        ? p.Woord(17) + QLatin1Char(' ') + g.Datum.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+    const QString seizoen = p.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand);
+    QStringList sub;
+    for (const QString& s : {cyclus, omschrijving.trimmed(), datum})
+        if (!s.isEmpty())
+            sub << s;
+
+    auto rijen = std::make_shared<UitslagRijen>();
+    std::vector<UitslagRijen::Rij> afwezig;
+    for (const UitslagRegel& r : regels) {
+        if (r.Wedstrijd == WedstrijdWachtOpZwart)
+            continue;
+        const RegelTekst t = w.Tekst(r, 0);
+        const bool extern_ = r.Wedstrijd == WedstrijdExtern;
+        UitslagRijen::Rij rij{t.Wit, t.Scheiding, t.Zwart, t.Uitslag, t.Wit, t.Zwart};
+        // Full names where a member is named; the column's own text otherwise.
+        if (extern_ ? IsLidnummer(r.Witspeler) : true)
+            rij.witHtml = w.VolleNaam(r.Witspeler).isEmpty() ? t.Wit : w.VolleNaam(r.Witspeler);
+        if ((r.HeeftZwart() && !extern_) || (extern_ && !IsLidnummer(r.Witspeler)))
+            rij.zwartHtml = w.VolleNaam(r.ZwartSpeler).isEmpty() ? t.Zwart : w.VolleNaam(r.ZwartSpeler);
+        const bool partij = r.Wedstrijd < WedstrijdAfgezegd || r.HeeftZwart();
+        (partij ? rijen->rijen : afwezig).push_back(rij);
+    }
+    if (!afwezig.empty()) {
+        rijen->rijen.push_back({});
+        rijen->rijen.push_back({woord(3), {}, woord(4), {}, woord(3), woord(4), true});
+        rijen->rijen.insert(rijen->rijen.end(), afwezig.begin(), afwezig.end());
+    }
+
+    // The name columns as wide as the first name and surname columns together, and two more.
+    const int W = std::max(9, w.Breedtes().BreedteVoornaam + w.Breedtes().BreedteNaam);
+    listkit::ListDescription d;
+    d.columns = {{QStringLiteral("Witspeler"), W + 3},
+                 {QString(), 2},
+                 {QStringLiteral("Zwartspeler"), W + 2},
+                 {QStringLiteral("Uitslag"), 14}};
+    const QStringList koppen = {woord(5), QString(), woord(6), woord(7)};
+    for (size_t k = 0; k < d.columns.size(); ++k)
+        d.columns[k].heading = koppen[int(k)];
+    d.rows = rijen;
+    d.title = titel;
+    d.subtitle = sub.join(QLatin1Char(' '));
+    d.textHeading = {titel + QLatin1Char(' ') + (sub + QStringList{seizoen}).join(QLatin1Char(' '))};
+    d.textEmptyLineAfterColumnHeadings = true;
+    d.print.kind = listkit::PrintKind::Person;
+    d.labels = {woord(8), woord(9), QString()};
+    d.baseFileName = listkit::competitionPart(groep, c.AantalCycli, c.CompetitiePerCyclus, p.sel.HuidigeCyclus) + QLatin1Char('R') +
+                     QString::number(listkit::roundInCycle(p.sel.HuidigeRonde, p.sel.StartRonde > 0 ? p.sel.StartRonde : 1)) +
+                     listkit::fileNameWord(T);
+    return d;
+}
+
+} // namespace club

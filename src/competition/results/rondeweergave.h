@@ -1,0 +1,87 @@
+// A round as the results entry shows it: the members of the member list, the lines read from the
+// pairing or from the stored rows, the texts of each line (names, sequence numbers, reason, result)
+// and the results list for the list kit. Reads the database, writes nothing.
+#pragma once
+
+#include "uitslagrijen.h"
+
+#include "app/core/programma.h"
+#include "app/listkit/listdescription.h"
+#include "app/lists/lijstmaten.h"
+
+#include <QHash>
+#include <vector>
+
+namespace club {
+
+struct LijstLid {
+    int Lidnummer = 0;
+    int VolgNummer = 0;  // LidVolgNummer; below 1: none
+    QString Voornaam;    // first name and prefix (empty for a team)
+    QString Naam;        // surname, or the team's name
+};
+
+// The members the entry lists for round `ronde`: those who play, or who have a row in that round,
+// and whose first round is not later; by surname, by member number in a team competition and in a
+// Swiss competition paired by start value.
+std::vector<LijstLid> LeesLeden(Programma& p, int groep, int ronde);
+
+// The lines of a round that has no results yet, from its pairing ("Order by WedstrijdType, Nr").
+std::vector<UitslagRegel> LeesIndeling(Programma& p, int groep, int ronde);
+// The lines of an entered round, from its stored rows: one per game (from white's row), external
+// game and absence. Reading sets every empty opponent of the round to 0.
+std::vector<UitslagRegel> LeesUitslagen(Programma& p, int groep, int ronde);
+
+// The members with a stored row in a round.
+std::vector<int> LedenMetRij(Programma& p, int groep, int ronde);
+
+// The texts of a line in the results list's columns.
+struct RegelTekst {
+    QString Nr, WitVolgnr, Wit, Scheiding, ZwartVolgnr, Zwart, Uitslag;
+};
+
+class RondeWeergave {
+public:
+    RondeWeergave(Programma& p, int groep, const UitslagTeksten& teksten, const NaamBreedtes& breedtes);
+
+    // The name cell of a member: first name and prefix in BreedteVoornaam + 1 characters, then the
+    // surname; a team's name. Empty for an unknown member.
+    QString NaamCel(int lid);
+    // The full name, first name, prefix and surname separated by single blanks.
+    QString VolleNaam(int lid);
+    QString VolgNr(int lid);
+    // The text the result column shows: seen from white, the board points in a team competition.
+    QString UitslagTekst(const UitslagRegel& r) const;
+    // The board-point result of item `i` of the board-point list (all boards for white first).
+    QString BordpuntenTekst(double witBordpunten) const;
+    // The reason or external opponent a line shows in place of the other player.
+    QString RedenTekst(int soort, int tegenstander);
+    // Every column of a line; `partijNr` numbers game lines (0: none).
+    RegelTekst Tekst(const UitslagRegel& r, int partijNr);
+
+    const UitslagTeksten& Teksten() const { return teksten_; }
+    const NaamBreedtes& Breedtes() const { return breedtes_; }
+
+private:
+    struct Persoon {
+        QString voornaam, naam;
+        int volgnr = 0;
+        bool gevonden = false;
+    };
+    const Persoon& Zoek(int lid);
+
+    Programma& p_;
+    int groep_;
+    TGroepgegRij c_;
+    UitslagTeksten teksten_;
+    NaamBreedtes breedtes_;
+    QHash<int, Persoon> personen_;
+};
+
+// The results list of a round for the list kit: the games, then, after a heading line, the
+// absences; title, subtitle (cycle, description, date, season) and the proposed name
+// "C<competition>[-<cycle>]R<round in cycle><word>".
+listkit::ListDescription UitslagenLijst(Programma& p, RondeWeergave& w, const std::vector<UitslagRegel>& regels,
+                                        const QString& omschrijving);
+
+} // namespace club

@@ -5,6 +5,8 @@
 #include "app/ui/lists/lijstindelingform.h"
 #include "competition/standings/ui/sorterenform.h"
 #include "competition/standings/ui/waardedialogen.h"
+#include "competition/results/ui/rondedialogen.h"
+#include "competition/results/ui/uitslagenform.h"
 
 #include <QDialog>
 
@@ -54,6 +56,16 @@ DialoogRegister ProgrammaDialogen()
     });
     r.Registreer(QStringLiteral("TVolgnrVolgordeForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TVolgnrVolgordeForm>(c.programma, c.diensten, c.eigenaar);
+    });
+    // The round results: entering results, round dates, deleting entered rounds.
+    r.Registreer(QStringLiteral("TUitslagenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TUitslagenForm>(c.programma, c.diensten, c.eigenaar);
+    });
+    r.Registreer(QStringLiteral("TWyzigRondeGegForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TWyzigRondeGegForm>(c.programma, c.diensten, c.eigenaar);
+    });
+    r.Registreer(QStringLiteral("TVerwijderRondenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TVerwijderRondenForm>(c.programma, c.diensten, c.eigenaar);
     });
     // Each further subsystem registers its dialogs here, for example:
     // r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);

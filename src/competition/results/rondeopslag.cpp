@@ -404,6 +404,9 @@ bool SlaRondeOp(Programma& p, const RondeInvoer& invoer, SessieHerstel* herstel,
                                        {QStringLiteral("Ronde"), ronde}});
 
         if (leeg) {
+            // An emptied round loses its pairing too.
+            VerwijderRondeRijen(p.db, Indeling, jaar, groep, ronde);
+            c.LaatstIngedeeldeRonde = std::min(P, HoogsteIngedeeldeRonde(p.db, jaar, groep));
             if (L >= ronde)
                 c.LaatstIngevoerdeRonde = std::min(L, HoogsteIngevoerdeRonde(p.db, jaar, groep));
         } else {

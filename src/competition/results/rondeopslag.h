@@ -90,7 +90,8 @@ bool RondeCompleet(const RondeInvoer& invoer);
 // members' rows of the round by the rows of the lines, rewrites the round's pairing from the lines,
 // stores the date and description, sets Speelt of a complete knock-out round, and raises the
 // competition's last entered (and last paired) round. An empty list removes the listed members'
-// rows and brings the last entered round back to the highest round that still has results.
+// rows and the round's pairing, and brings the last entered and last paired rounds back to the
+// highest rounds that still have results and pairings.
 // The competition is marked for recalculation; with `diensten` the recalculation runs.
 // `herstel` (may be null) remembers the rounds first. False, with the user told, when nothing was
 // stored.

@@ -1,0 +1,281 @@
+// The smaller dialogs of the round results.
+#include "rondedialogen.h"
+
+#include "app/core/diensten.h"
+#include "app/core/programma.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "competition/results/rondeopslag.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace club {
+
+namespace {
+
+TMyComboBox* Combo(QWidget* ouder, int nr)
+{
+    auto* c = new TMyComboBox(ouder);
+    c->setObjectName(QStringLiteral("MyComboBox%1").arg(nr));
+    return c;
+}
+
+QLabel* Label(QWidget* ouder, int nr, const QString& tekst)
+{
+    auto* l = new QLabel(tekst, ouder);
+    l->setObjectName(QStringLiteral("Label%1").arg(nr));
+    return l;
+}
+
+// The OK, cancel and help buttons every small dialog has (BitBtn1, BitBtn3, BitBtn2).
+QDialogButtonBox* Knoppen(QDialog* d, const QString& ok, Diensten& diensten, const QString& help)
+{
+    auto* box = new QDialogButtonBox(d);
+    auto* b1 = box->addButton(ok, QDialogButtonBox::AcceptRole);
+    b1->setObjectName(QStringLiteral("BitBtn1"));
+    auto* b3 = box->addButton(QStringLiteral("Annuleer"), QDialogButtonBox::RejectRole);
+    b3->setObjectName(QStringLiteral("BitBtn3"));
+    auto* b2 = box->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+    b2->setObjectName(QStringLiteral("BitBtn2"));
+    QObject::connect(box, &QDialogButtonBox::rejected, d, &QDialog::reject);
+    QObject::connect(b2, &QPushButton::clicked, d, [&diensten, help] { diensten.ToonHelp(help); });
+    return box;
+}
+
+void VulCompetities(Programma& p, TMyComboBox* c, int groep)
+{
+    c->clear();
+    for (int g = 1; g <= std::min(p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen); ++g)
+        c->addItem(QString::number(g).leftJustified(6) + p.Competitiegegevens.Gegevens[g].CompetitieNaam);
+    c->setCurrentIndex(groep - 1);
+}
+
+void VulRondenTot(TMyComboBox* c, int hoogste, int ronde)
+{
+    c->clear();
+    for (int r = 1; r <= std::max(1, hoogste); ++r)
+        c->addItem(QString::number(r));
+    c->setCurrentIndex(std::max(0, ronde - 1));
+}
+
+int BeginGroep(const Programma& p)
+{
+    return std::clamp(p.sel.HuidigeGroep, 1, std::max(1, std::min(p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen)));
+}
+
+} // namespace
+
+// ---- Round dates ------------------------------------------------------------------------------------
+
+TWyzigRondeGegForm::TWyzigRondeGegForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+{
+    setObjectName(QStringLiteral("WyzigRondeGegForm"));
+    setWindowTitle(QStringLiteral("Wijzig rondegegevens"));
+    auto* f = new QFormLayout;
+    MyComboBox1 = Combo(this, 1);
+    MyComboBox2 = Combo(this, 2);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(10);
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setMaxLength(resultaten::MaxOmschrijving);
+    f->addRow(Label(this, 1, QStringLiteral("Competitie:")), MyComboBox1);
+    f->addRow(Label(this, 2, QStringLiteral("Ronde:")), MyComboBox2);
+    f->addRow(Label(this, 3, QStringLiteral("Datum:")), Edit1);
+    f->addRow(Label(this, 4, QStringLiteral("Ronde omschrijving:")), Edit2);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(f);
+    auto* box = Knoppen(this, QStringLiteral("Opslaan"), d_, QStringLiteral("CompRondeGegevens.htm"));
+    v->addWidget(box);
+    connect(box, &QDialogButtonBox::accepted, this, [this] { Opslaan(); });
+    connect(MyComboBox1, qOverload<int>(&QComboBox::activated), this, [this](int i) { Kies(i + 1, ronde_); });
+    connect(MyComboBox2, qOverload<int>(&QComboBox::activated), this, [this](int i) { Kies(groep_, i + 1); });
+    LeesObjectTekst(p_, 3, 1, 9, 0, this);
+    const int g = BeginGroep(p_);
+    Kies(g, std::max(1, p_.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde));
+}
+
+void TWyzigRondeGegForm::Kies(int groep, int ronde)
+{
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
+    const int hoogste = std::max({c.LaatstIngevoerdeRonde + 1, c.LaatstIngedeeldeRonde, c.MaxAantalRonden});
+    groep_ = groep;
+    ronde_ = std::clamp(ronde, 1, hoogste);
+    VulCompetities(p_, MyComboBox1, groep_);
+    VulRondenTot(MyComboBox2, hoogste, ronde_);
+    Toon();
+}
+
+void TWyzigRondeGegForm::Toon()
+{
+    // A round without a row shows what a new row would hold; nothing is written by looking.
+    RondeGegevens g = LeesRondeGegevens(p_.db, p_.sel.HuidigJaar, groep_, ronde_);
+    if (!g.Bestaat)
+        g = StandaardRondeGegevens(p_, groep_, ronde_);
+    Edit1->setText(g.Datum.isValid() ? g.Datum.toString(QStringLiteral("dd-MM-yyyy")) : QString());
+    Edit2->setText(g.Omschrijving);
+}
+
+bool TWyzigRondeGegForm::Opslaan()
+{
+    RondeGegevens g;
+    const QString tekst = Edit1->text().trimmed();
+    if (!tekst.isEmpty()) {
+        g.Datum = QDate::fromString(tekst, QStringLiteral("d-M-yyyy"));
+        if (!g.Datum.isValid()) {
+            p_.ui.message(MessageKind::Error, p_.Bericht(3, 1, 9, 0, 1) + QStringLiteral(" (dd-mm-jjjj)"));
+            return false;
+        }
+    }
+    g.Omschrijving = Edit2->text();
+    if (!SchrijfRondeGegevens(p_, groep_, ronde_, g))
+        return false;
+    accept();
+    return true;
+}
+
+// ---- Deleting rounds ----------------------------------------------------------------------------------
+
+TVerwijderRondenForm::TVerwijderRondenForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+{
+    setObjectName(QStringLiteral("VerwijderRondenForm"));
+    setWindowTitle(QStringLiteral("Verwijder ingevoerde ronden"));
+    auto* f = new QFormLayout;
+    MyComboBox1 = Combo(this, 1);
+    MyComboBox2 = Combo(this, 2);
+    CheckBox1 = new QCheckBox(QStringLiteral("Ook de indelingen verwijderen:"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setChecked(true);
+    CheckBox2 = new QCheckBox(QStringLiteral("Ook de rondegegevens verwijderen:"), this);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    f->addRow(Label(this, 1, QStringLiteral("Competitie:")), MyComboBox1);
+    f->addRow(Label(this, 2, QStringLiteral("Vanaf ronde:")), MyComboBox2);
+    f->addRow(CheckBox1);
+    f->addRow(CheckBox2);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(f);
+    auto* box = Knoppen(this, QStringLiteral("Verwijder"), d_, QStringLiteral("CompBestRondenVerw.htm"));
+    v->addWidget(box);
+    connect(box, &QDialogButtonBox::accepted, this, [this] { Verwijder(); });
+    connect(MyComboBox1, qOverload<int>(&QComboBox::activated), this, [this](int i) { Kies(i + 1); });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { VulRonden(); });
+    LeesObjectTekst(p_, 3, 1, 8, 0, this);
+    Kies(BeginGroep(p_));
+}
+
+void TVerwijderRondenForm::Kies(int groep)
+{
+    groep_ = groep;
+    VulCompetities(p_, MyComboBox1, groep_);
+    VulRonden();
+}
+
+void TVerwijderRondenForm::VulRonden()
+{
+    // From the last round with results or a pairing; no further than the rows to be deleted reach.
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep_];
+    const int hoogste = CheckBox1->isChecked() ? std::max(c.LaatstIngevoerdeRonde, c.LaatstIngedeeldeRonde)
+                                               : std::max(0, c.LaatstIngevoerdeRonde);
+    VulRondenTot(MyComboBox2, hoogste, hoogste);
+}
+
+int TVerwijderRondenForm::Vanaf() const
+{
+    return MyComboBox2->currentIndex() + 1;
+}
+
+bool TVerwijderRondenForm::Verwijder()
+{
+    auto tekst = [this](int nr) { return p_.Bericht(3, 1, 8, 0, nr); };
+    QString vraag = tekst(1) + QLatin1Char(' ') + QString::number(Vanaf());
+    if (CheckBox1->isChecked())
+        vraag += QLatin1Char(' ') + tekst(5);
+    vraag += QLatin1Char(' ') + tekst(4);
+    if (p_.ui.question(MessageKind::Information, vraag, Buttons::YesNo) != Answer::Yes) {
+        reject();
+        return false;
+    }
+    const bool datums = CheckBox2->isChecked() &&
+                        p_.ui.question(MessageKind::Information, tekst(6) + QLatin1Char(' ') + tekst(4), Buttons::YesNo) == Answer::Yes;
+    if (!VerwijderRonden(p_, groep_, Vanaf(), CheckBox1->isChecked(), datums, &d_))
+        return false;
+    accept();
+    return true;
+}
+
+// ---- Copying a round ------------------------------------------------------------------------------------
+
+TRonde2CompetitieRondeForm::TRonde2CompetitieRondeForm(Programma& p, Diensten& d, std::vector<UitslagRegel> regels, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), regels_(std::move(regels))
+{
+    setObjectName(QStringLiteral("Ronde2CompetitieRondeForm"));
+    setWindowTitle(QStringLiteral("Rondeuitslagen naar andere competitieronde kopiëren"));
+    auto* f = new QFormLayout;
+    MyComboBox1 = Combo(this, 1);
+    MyComboBox2 = Combo(this, 2);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(10);
+    f->addRow(Label(this, 1, QStringLiteral("Competitie:")), MyComboBox1);
+    f->addRow(Label(this, 2, QStringLiteral("Ronde:")), MyComboBox2);
+    f->addRow(Label(this, 3, QStringLiteral("Datum:")), Edit1);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(f);
+    auto* box = Knoppen(this, QStringLiteral("Kopieer"), d_, QStringLiteral("CompUitslagen2Ronde.htm"));
+    v->addWidget(box);
+    connect(box, &QDialogButtonBox::accepted, this, [this] { Kopieer(); });
+    connect(MyComboBox1, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[i + 1];
+        const bool verder = c.MaxAantalRonden == 0 || c.LaatstIngevoerdeRonde < c.MaxAantalRonden;
+        Kies(i + 1, verder ? c.LaatstIngevoerdeRonde + 1 : ronde_);
+    });
+    connect(MyComboBox2, qOverload<int>(&QComboBox::activated), this, [this](int i) { Kies(groep_, i + 1); });
+    LeesObjectTekst(p_, 3, 4, 1, 2, this);
+    Kies(BeginGroep(p_), std::max(1, p_.sel.HuidigeRonde));
+}
+
+void TRonde2CompetitieRondeForm::Kies(int groep, int ronde)
+{
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
+    const int hoogste = std::max(c.LaatstIngevoerdeRonde + 1, c.MaxAantalRonden);
+    groep_ = groep;
+    ronde_ = std::clamp(ronde, 1, hoogste);
+    VulCompetities(p_, MyComboBox1, groep_);
+    VulRondenTot(MyComboBox2, hoogste, ronde_);
+    Toon();
+}
+
+void TRonde2CompetitieRondeForm::Toon()
+{
+    // Today, else the source round's date, else the target round's own date.
+    QDate d = p_.Vandaag;
+    const RondeGegevens bron = LeesRondeGegevens(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, p_.sel.HuidigeRonde);
+    if (bron.Datum.isValid())
+        d = bron.Datum;
+    const RondeGegevens doel = LeesRondeGegevens(p_.db, p_.sel.HuidigJaar, groep_, ronde_);
+    if (doel.Datum.isValid())
+        d = doel.Datum;
+    Edit1->setText(d.toString(QStringLiteral("dd-MM-yyyy")));
+}
+
+bool TRonde2CompetitieRondeForm::Kopieer()
+{
+    if (!(groep_ == p_.sel.HuidigeGroep && ronde_ == p_.sel.HuidigeRonde) &&
+        p_.ui.question(MessageKind::Warning, p_.Bericht(3, 4, 1, 2, 6), Buttons::YesNo) != Answer::Yes) {
+        reject();
+        return false;
+    }
+    if (!KopieerRonde(p_, regels_, KopieerDoel{groep_, ronde_, Edit1->text()}, &d_))
+        return false;
+    accept();
+    return true;
+}
+
+} // namespace club

@@ -1,0 +1,756 @@
+// The results entry dialog.
+#include "uitslagenform.h"
+
+#include "app/core/diensten.h"
+#include "app/lists/lijstmaten.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/lists/lijstuitvoer.h"
+#include "competition/ronden.h"
+#include "platform/utils.h"
+#include "rondedialogen.h"
+
+#include <QCalendarWidget>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace club {
+
+using namespace resultaten;
+
+namespace {
+
+QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst)
+{
+    auto* b = new QPushButton(tekst, ouder);
+    b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* Label(QWidget* ouder, int nr, const QString& tekst)
+{
+    auto* l = new QLabel(tekst, ouder);
+    l->setObjectName(QStringLiteral("Label%1").arg(nr));
+    return l;
+}
+
+// The members still to be placed are green; on a display of few colours plain grey.
+const QColor GroenOneven(200, 240, 200), GroenEven(180, 220, 180);
+
+} // namespace
+
+TUitslagenForm::TUitslagenForm(Programma& p, Diensten& d, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d)
+{
+    setObjectName(QStringLiteral("UitslagenForm"));
+    p_.TeamSpelersSorteren = false;
+    Bouw();
+    LeesObjectTekst(p_, Hmnu, Mnu, Smnu, Prog, this);
+    NaarCompetitie(p_.sel.HuidigeGroep < 1 ? 1 : p_.sel.HuidigeGroep);
+}
+
+TUitslagenForm::~TUitslagenForm() = default;
+
+QString TUitslagenForm::Bericht(int nr) const
+{
+    return p_.Bericht(Hmnu, Mnu, Smnu, Prog, nr);
+}
+
+void TUitslagenForm::Melding(MessageKind kind, int nr, const QString& voor)
+{
+    p_.ui.message(kind, voor.isEmpty() ? Bericht(nr) : voor + QLatin1Char(' ') + Bericht(nr));
+}
+
+void TUitslagenForm::Bouw()
+{
+    setWindowTitle(QStringLiteral("Uitslagen invoeren"));
+    auto* hoofd = new QVBoxLayout(this);
+
+    auto* kop = new QGridLayout;
+    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
+    MyComboBox2 = new TMyComboBox(this);
+    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(10);
+    Edit3 = new QLineEdit(this);
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Edit3->setMaxLength(MaxOmschrijving);
+    auto* kalender = Knop(this, 4, QStringLiteral("..."));
+    MonthCalendar1 = new QCalendarWidget(this);
+    MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
+    MonthCalendar1->hide();
+    kop->addWidget(Label(this, 1, QStringLiteral("Competitie:")), 0, 0);
+    kop->addWidget(Knop(this, 5, QStringLiteral("<")), 0, 1);
+    kop->addWidget(MyComboBox1, 0, 2);
+    kop->addWidget(Knop(this, 6, QStringLiteral(">")), 0, 3);
+    kop->addWidget(Label(this, 2, QStringLiteral("Ronde:")), 0, 4);
+    kop->addWidget(Knop(this, 7, QStringLiteral("<")), 0, 5);
+    kop->addWidget(MyComboBox2, 0, 6);
+    kop->addWidget(Knop(this, 8, QStringLiteral(">")), 0, 7);
+    kop->addWidget(Label(this, 3, QStringLiteral("Datum:")), 1, 0);
+    kop->addWidget(Edit1, 1, 2);
+    kop->addWidget(kalender, 1, 3);
+    kop->addWidget(Label(this, 4, QStringLiteral("Ronde omschrijving:")), 1, 4);
+    kop->addWidget(Edit3, 1, 6);
+    hoofd->addLayout(kop);
+    hoofd->addWidget(MonthCalendar1);
+
+    auto* lijsten = new QGridLayout;
+    MyListView1 = new TMyListView(this);
+    MyListView1->setObjectName(QStringLiteral("MyListView1"));
+    MyListView1->setHeaderLabels({QStringLiteral("Volgnr"), QStringLiteral("Voornaam"), QStringLiteral("Naam")});
+    MyListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    MyListView1->setRootIsDecorated(false);
+    MyListView2 = new TMyListView(this);
+    MyListView2->setObjectName(QStringLiteral("MyListView2"));
+    MyListView2->setHeaderLabels({QStringLiteral("Nr"), QStringLiteral("Volgnr"), QStringLiteral("Witspeler"), QString(),
+                                  QStringLiteral("Volgnr"), QStringLiteral("Zwartspeler"), QStringLiteral("Uitslag")});
+    MyListView2->setRootIsDecorated(false);
+    MyListView2->setAlternatingRowColors(true);
+    Label7 = Label(this, 7, QStringLiteral("Nieuwe ronde!"));
+    Label7->setAlignment(Qt::AlignCenter);
+    lijsten->addWidget(Label(this, 5, QStringLiteral("Leden:")), 0, 0);
+    lijsten->addWidget(Label(this, 6, QStringLiteral("Uitslagen:")), 0, 1);
+    lijsten->addWidget(Label7, 0, 1, Qt::AlignCenter);
+    lijsten->addWidget(MyListView1, 1, 0);
+    lijsten->addWidget(MyListView2, 1, 1);
+    lijsten->setColumnStretch(1, 2);
+    lijsten->setColumnStretch(0, 1);
+    hoofd->addLayout(lijsten, 1);
+
+    auto* panelen = new QHBoxLayout;
+    auto* uitslagen = new QGridLayout;
+    const struct {
+        int nr;
+        const char* tekst;
+        Uitslag u;
+    } resultaten[] = {{16, "1-0 (F1)", Uitslag::Winst},
+                      {17, "0-1 (F2)", Uitslag::Verlies},
+                      {18, "Rem (F3)", Uitslag::Remise},
+                      {24, "Rem V (F4)", Uitslag::RemiseAfgebroken},
+                      {22, "1-0 V", Uitslag::WinstAfgebroken},
+                      {23, "0-1 V", Uitslag::VerliesAfgebroken},
+                      {19, "1-0 R", Uitslag::WinstRegl},
+                      {20, "0-1 R", Uitslag::VerliesRegl},
+                      {27, "0-0 R", Uitslag::NulNulRegl},
+                      {21, "Geen uitslag (F9)", Uitslag::Geen}};
+    int k = 0;
+    for (const auto& r : resultaten) {
+        auto* b = Knop(this, r.nr, QLatin1String(r.tekst));
+        uitslagen->addWidget(b, k / 3, k % 3);
+        ++k;
+        const Uitslag u = r.u;
+        connect(b, &QPushButton::clicked, this, [this, u] { Resultaat(u); });
+    }
+    MyComboBox4 = new TMyComboBox(this);
+    MyComboBox4->setObjectName(QStringLiteral("MyComboBox4"));
+    uitslagen->addWidget(Label(this, 10, QStringLiteral("Bordpunten:")), 4, 0);
+    uitslagen->addWidget(MyComboBox4, 4, 1, 1, 2);
+    connect(MyComboBox4, qOverload<int>(&QComboBox::activated), this, [this](int i) { Bordpunten(i); });
+    panelen->addLayout(uitslagen);
+
+    auto* afwezig = new QGridLayout;
+    const struct {
+        int nr;
+        const char* tekst;
+        int soort;
+    } absenties[] = {{10, "&Afgezegd", WedstrijdAfgezegd}, {11, "&Regl. verlies", WedstrijdReglVerlies},
+                     {12, "&Oneven", WedstrijdOneven},     {13, "&Extern", WedstrijdExtern},
+                     {14, "&Vrij", WedstrijdVrijgesteld},  {15, "Regl. winst", WedstrijdReglWinst}};
+    k = 0;
+    for (const auto& a : absenties) {
+        auto* b = Knop(this, a.nr, QLatin1String(a.tekst));
+        afwezig->addWidget(b, k / 2, k % 2);
+        ++k;
+        const int soort = a.soort;
+        connect(b, &QPushButton::clicked, this, [this, soort] { Absentie(soort); });
+    }
+    MyComboBox3 = new TMyComboBox(this);
+    MyComboBox3->setObjectName(QStringLiteral("MyComboBox3"));
+    afwezig->addWidget(Label(this, 9, QStringLiteral("Overige redenen:")), 3, 0);
+    afwezig->addWidget(MyComboBox3, 3, 1);
+    connect(MyComboBox3, qOverload<int>(&QComboBox::activated), this, [this](int) { OverigeReden(); });
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setMaxLength(4);
+    afwezig->addWidget(Label(this, 8, QStringLiteral("Rating externe tegenstander:")), 4, 0);
+    afwezig->addWidget(Edit2, 4, 1);
+    panelen->addLayout(afwezig);
+
+    auto* regels = new QGridLayout;
+    const struct {
+        int nr;
+        const char* tekst;
+    } overige[] = {{9, "&Selecteer"}, {25, "Wissel W/Z"}, {26, "Ver&wijder"}, {28, "Maak tekstbestand"}, {29, "Maak HTML bestand"},
+                   {30, "Print lijst"}, {31, "Sla printlijst op als JPG"}, {34, "Kopieer"}, {36, "Teamspelers"},
+                   {35, "Sla op"}, {1, "Sla op en sluit af"}, {3, "Annuleer"}, {2, "Help"}};
+    k = 0;
+    for (const auto& o : overige) {
+        regels->addWidget(Knop(this, o.nr, QLatin1String(o.tekst)), k / 3, k % 3);
+        ++k;
+    }
+    panelen->addLayout(regels);
+    hoofd->addLayout(panelen);
+
+    auto knop = [this](int nr) { return findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(nr)); };
+    knop(9)->setDefault(true);
+    connect(knop(9), &QPushButton::clicked, this, [this] { Selecteer(); });
+    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] { Selecteer(); });
+    connect(knop(25), &QPushButton::clicked, this, [this] { Wissel(); });
+    connect(knop(26), &QPushButton::clicked, this, [this] { Verwijder(); });
+    connect(knop(28), &QPushButton::clicked, this, [this] { Uitvoer(0); });
+    connect(knop(29), &QPushButton::clicked, this, [this] { Uitvoer(1); });
+    connect(knop(30), &QPushButton::clicked, this, [this] { Uitvoer(2); });
+    connect(knop(31), &QPushButton::clicked, this, [this] { Uitvoer(3); });
+    connect(knop(34), &QPushButton::clicked, this, [this] { Kopieer(); });
+    // The team players' board results belong to the tournaments; until that dialog exists the
+    // command stays off.
+    knop(36)->setEnabled(false);
+    connect(knop(35), &QPushButton::clicked, this, [this] { SlaOp(); });
+    connect(knop(1), &QPushButton::clicked, this, [this] { SlaOpEnSluit(); });
+    connect(knop(3), &QPushButton::clicked, this, [this] { Annuleer(); });
+    connect(knop(2), &QPushButton::clicked, this, [this] { d_.ToonHelp(QStringLiteral("CompUitslagen.htm")); });
+    connect(knop(5), &QPushButton::clicked, this, [this] { NaarCompetitie(p_.sel.HuidigeGroep - 1); });
+    connect(knop(6), &QPushButton::clicked, this, [this] { NaarCompetitie(p_.sel.HuidigeGroep + 1); });
+    connect(knop(7), &QPushButton::clicked, this, [this] { NaarRonde(p_.sel.HuidigeRonde - 1); });
+    connect(knop(8), &QPushButton::clicked, this, [this] { NaarRonde(p_.sel.HuidigeRonde + 1); });
+    connect(kalender, &QPushButton::clicked, this, [this] {
+        const QDate d = QDate::fromString(Edit1->text(), QStringLiteral("d-M-yyyy"));
+        MonthCalendar1->setSelectedDate(d.isValid() ? d : p_.Vandaag);
+        MonthCalendar1->setVisible(!MonthCalendar1->isVisible());
+    });
+    connect(MonthCalendar1, &QCalendarWidget::activated, this, [this](QDate d) {
+        Edit1->setText(d.toString(QStringLiteral("dd-MM-yyyy")));
+        MonthCalendar1->hide();
+        DatumUitVeld();
+    });
+    connect(MyComboBox1, qOverload<int>(&QComboBox::activated), this, [this](int i) { NaarCompetitie(i + 1); });
+    connect(MyComboBox2, qOverload<int>(&QComboBox::activated), this,
+            [this](int i) { NaarRonde(std::max(1, p_.sel.StartRonde) + i); });
+    connect(Edit1, &QLineEdit::editingFinished, this, [this] { DatumUitVeld(); });
+    connect(Edit3, &QLineEdit::editingFinished, this, [this] {
+        if (Edit3->text() != gegevens_.Omschrijving) {
+            gegevens_.Omschrijving = Edit3->text();
+            model_->ZetGewijzigd(true);
+        }
+    });
+    connect(Edit2, &QLineEdit::textEdited, this, [this](const QString& t) {
+        bool ok = false;
+        const int rating = t.trimmed().isEmpty() ? 0 : t.trimmed().toInt(&ok);
+        if (!bezig_ && (ok || t.trimmed().isEmpty()))
+            model_->ZetRating(rating);
+    });
+    connect(MyListView2, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (bezig_ || !item)
+            return;
+        model_->ZetHuidig(MyListView2->indexOfTopLevelItem(item));
+        VolgLid();
+    });
+
+    const std::pair<Qt::Key, std::function<void()>> toetsen[] = {
+        {Qt::Key_F1, [this] { Resultaat(Uitslag::Winst); }},
+        {Qt::Key_F2, [this] { Resultaat(Uitslag::Verlies); }},
+        {Qt::Key_F3, [this] { Resultaat(Uitslag::Remise); }},
+        {Qt::Key_F4, [this] { Resultaat(Uitslag::RemiseAfgebroken); }},
+        {Qt::Key_F5, [this] { NaarCompetitie(p_.sel.HuidigeGroep - 1); }},
+        {Qt::Key_F6, [this] { NaarCompetitie(p_.sel.HuidigeGroep + 1); }},
+        {Qt::Key_F7, [this] { NaarRonde(p_.sel.HuidigeRonde - 1); }},
+        {Qt::Key_F8, [this] { NaarRonde(p_.sel.HuidigeRonde + 1); }},
+    };
+    for (const auto& [toets, actie] : toetsen) {
+        auto* s = new QShortcut(QKeySequence(toets), this);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(s, &QShortcut::activated, this, actie);
+    }
+    // No result and removing a line act only in the results list.
+    auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), MyListView2);
+    f9->setContext(Qt::WidgetShortcut);
+    connect(f9, &QShortcut::activated, this, [this] { Resultaat(Uitslag::Geen); });
+    auto* del = new QShortcut(QKeySequence(Qt::Key_Delete), MyListView2);
+    del->setContext(Qt::WidgetShortcut);
+    connect(del, &QShortcut::activated, this, [this] { Verwijder(); });
+    resize(1100, 700);
+}
+
+// ---- Filling ---------------------------------------------------------------------------------------
+
+void TUitslagenForm::NaarCompetitie(int groep)
+{
+    const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
+    if (groep < 1 || groep > aantal)
+        return;
+    if (model_ && groep != p_.sel.HuidigeGroep && !VraagOpslaan())
+        return;
+    p_.sel.HuidigeGroep = groep;
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
+    // The dialog opens on the first paired round without results, or else on the last entered round.
+    const int L = c.LaatstIngevoerdeRonde, P = c.LaatstIngedeeldeRonde;
+    club::BepaalStartenEindronde(c, p_.sel);
+    p_.sel.HuidigeRonde = std::max(1, L < P ? L + 1 : L);
+    p_.sel.EindRonde = std::max(L + 1, P);
+    if (c.MaxAantalRonden > 0)
+        p_.sel.EindRonde = std::min(p_.sel.EindRonde, c.MaxAantalRonden);
+    p_.sel.StartRonde = 1;
+    if (c.AantalCycli > 1) {
+        p_.sel.HuidigeCyclus = Cyclus(c, p_.sel.HuidigeRonde);
+        if (c.CompetitiePerCyclus) {
+            p_.sel.StartRonde = EersteRondeVanCyclus(c, p_.sel.HuidigeCyclus);
+            p_.sel.EindRonde = std::min(LaatsteRondeVanCyclus(c, p_.sel.HuidigeCyclus), p_.sel.EindRonde);
+        }
+    }
+    Vul();
+}
+
+void TUitslagenForm::NaarRonde(int ronde)
+{
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    int hoogste = std::max(c.LaatstIngevoerdeRonde, c.LaatstIngedeeldeRonde) + 1;
+    if (c.MaxAantalRonden > 0)
+        hoogste = std::min(hoogste, c.MaxAantalRonden);
+    if (ronde < std::max(1, p_.sel.StartRonde) || ronde > hoogste || ronde == p_.sel.HuidigeRonde)
+        return;
+    if (!VraagOpslaan())
+        return;
+    p_.sel.HuidigeRonde = ronde;
+    p_.sel.EindRonde = std::max(p_.sel.EindRonde, ronde);
+    Vul();
+}
+
+void TUitslagenForm::Vul()
+{
+    bezig_ = true;
+    const int groep = p_.sel.HuidigeGroep, ronde = p_.sel.HuidigeRonde;
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
+    const UitslagTeksten teksten = BepaalUitslagTekst(p_);
+    const QScreen* scherm = QGuiApplication::primaryScreen();
+    const NaamBreedtes breedtes = BepaalNaamlengte(p_, groep, 0, scherm ? scherm->geometry().width() : 1024);
+    weergave_ = std::make_unique<RondeWeergave>(p_, groep, teksten, breedtes);
+
+    model_ = std::make_unique<RegelModel>(c, [this](MessageKind kind, int nr, const QString& voor, Buttons knoppen) {
+        QString tekst = Bericht(nr);
+        if (!voor.isEmpty())
+            tekst = (nr == 10 ? weergave_->VolleNaam(voor.toInt()) : voor) + QLatin1Char(' ') + tekst;
+        if (knoppen == Buttons::Ok) {
+            p_.ui.message(kind, tekst);
+            return Answer::Ok;
+        }
+        return p_.ui.question(kind, tekst, knoppen);
+    });
+    const int jaar = p_.sel.HuidigJaar;
+    model_->eerderGespeeld = [this, jaar, groep, ronde](int wit, int zwart) {
+        const auto r = p_.db.query(QStringLiteral("Select Ronde, Kleur From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep "
+                                                  "and Ronde < :DefRonde and Lidnummer = :DefLid and LidnummerTegenstander = :DefTegenstander "
+                                                  "Order by Ronde desc"))
+                           .bind(QStringLiteral("DefJaar"), jaar).bind(QStringLiteral("DefGroep"), groep)
+                           .bind(QStringLiteral("DefRonde"), ronde).bind(QStringLiteral("DefLid"), wit)
+                           .bind(QStringLiteral("DefTegenstander"), zwart).all();
+        return r.empty() ? std::pair{0, QString()} : std::pair{r[0].getInt(u"Ronde"), r[0].getString(u"Kleur")};
+    };
+    if (c.AantalCycli > 0) {
+        model_->gespeeldInCyclus = [this, jaar, groep, c](int wit, int zwart) {
+            const int tot = std::max(p_.sel.HuidigeRonde, c.LaatstIngevoerdeRonde);
+            return p_.db.scalar(QStringLiteral("Select Count(*) From RndUitsl Where Jaar = :J and Groep = :G and WedstrijdType = 0 "
+                                               "and Ronde >= :Van and Ronde <= :Tot and Lidnummer = :W and LidnummerTegenstander = :Z"),
+                                {{QStringLiteral("J"), jaar}, {QStringLiteral("G"), groep},
+                                 {QStringLiteral("Van"), EersteRondeVanCyclus(c, Cyclus(c, tot))}, {QStringLiteral("Tot"), tot},
+                                 {QStringLiteral("W"), wit}, {QStringLiteral("Z"), zwart}})
+                       .toInt() > 0;
+        };
+    }
+    model_->NietLaatsteKnockoutRonde = c.KnockoutCompetitie && (c.LaatstIngevoerdeRonde > ronde || c.LaatstIngedeeldeRonde > ronde);
+
+    leden_ = LeesLeden(p_, groep, ronde);
+    std::vector<int> nummers;
+    for (const LijstLid& l : leden_)
+        nummers.push_back(l.Lidnummer);
+    const bool nieuw = c.LaatstIngevoerdeRonde < ronde;
+    model_->Laad(nieuw ? LeesIndeling(p_, groep, ronde) : LeesUitslagen(p_, groep, ronde), nummers);
+    Label7->setVisible(nieuw);
+
+    // The date and description shown; nothing is written until the round is stored.
+    gegevens_ = LeesRondeGegevens(p_.db, jaar, groep, ronde);
+    const RondeGegevens standaard = StandaardRondeGegevens(p_, groep, ronde, std::max(1, p_.sel.StartRonde));
+    if (!gegevens_.Datum.isValid())
+        gegevens_.Datum = standaard.Datum;
+    if (gegevens_.Omschrijving.isEmpty())
+        gegevens_.Omschrijving = standaard.Omschrijving;
+    Edit1->setText(gegevens_.Datum.toString(QStringLiteral("dd-MM-yyyy")));
+    Edit3->setText(gegevens_.Omschrijving);
+
+    // Caption, competitions and rounds.
+    const QString naam = c.CompetitieNaam.isEmpty() ? p_.Woord(7) + QLatin1Char(' ') + QString::number(groep) : c.CompetitieNaam;
+    setWindowTitle(p_.teksten.LeesMessageBoxTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, LijstProg, 2) + QLatin1Char(' ') + naam +
+                   QLatin1Char(' ') + p_.Woord(5) + QLatin1Char(' ') + SeizoenTekst(jaar, p_.sel.BeginMaand));
+    MyComboBox1->clear();
+    for (int g = 1; g <= std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen); ++g)
+        MyComboBox1->addItem(QString::number(g).leftJustified(6) + p_.Competitiegegevens.Gegevens[g].CompetitieNaam);
+    MyComboBox1->setCurrentIndex(groep - 1);
+    MyComboBox2->clear();
+    const int start = std::max(1, p_.sel.StartRonde);
+    for (int r = start; r <= std::max(p_.sel.EindRonde, ronde); ++r)
+        MyComboBox2->addItem(QString::number(r - start + 1));
+    MyComboBox2->setCurrentIndex(ronde - start);
+
+    // Reasons of the competition, and the board points of a team competition.
+    MyComboBox3->clear();
+    for (const db::Row& r : p_.db.query(QStringLiteral("Select RedenNr, Omschrijving From AfwReden Where Jaar = :J and Groep = :G Order by RedenNr"))
+                                .bind(QStringLiteral("J"), jaar).bind(QStringLiteral("G"), groep).all()) {
+        const int nr = r.getInt(u"RedenNr");
+        if ((nr < StartOffsetTeamBordRedenen && c.PuntenSysteem != 3) || (nr > StartOffsetTeamBordRedenen && c.PuntenSysteem == 1))
+            MyComboBox3->addItem(r.getString(u"Omschrijving"), nr);
+    }
+    MyComboBox3->setEnabled(MyComboBox3->count() > 0);
+    MyComboBox4->clear();
+    const bool team = IsTeamCompetitie(c);
+    if (team)
+        for (int i = 0; i <= 2 * c.AantalBordenPerpartij; ++i)
+            MyComboBox4->addItem(weergave_->BordpuntenTekst(c.AantalBordenPerpartij - i / 2.0));
+    MyComboBox4->setVisible(team);
+    findChild<QLabel*>(QStringLiteral("Label10"))->setVisible(team);
+    Edit2->setVisible(p_.Jaargegevens.RatingExtern);
+    findChild<QLabel*>(QStringLiteral("Label8"))->setVisible(p_.Jaargegevens.RatingExtern);
+
+    // Members.
+    MyListView1->clear();
+    for (const LijstLid& l : leden_) {
+        auto* item = new QTreeWidgetItem(MyListView1, {l.VolgNummer >= 1 ? QString::number(l.VolgNummer).rightJustified(5) : QString(),
+                                                       l.Voornaam.left(breedtes.BreedteVoornaam + 1), l.Naam});
+        item->setData(0, Qt::UserRole, l.Lidnummer);
+    }
+    MyListView1->setColumnHidden(1, team);
+    ZetKnoppen();
+    bezig_ = false;
+    ToonRegels();
+    if (MyListView1->topLevelItemCount() > 0)
+        MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
+    VolgLid();
+}
+
+void TUitslagenForm::ZetKnoppen()
+{
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const UitslagTeksten& t = weergave_->Teksten();
+    auto knop = [this](int nr) { return findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(nr)); };
+    knop(16)->setText(t.TekstWinst + QStringLiteral(" (F1)"));
+    knop(17)->setText(t.TekstVerlies + QStringLiteral(" (F2)"));
+    knop(18)->setText(t.TekstRemise + QStringLiteral(" (F3)"));
+    knop(24)->setText(t.TekstRemiseAfgebroken + QStringLiteral(" (F4)"));
+    knop(22)->setText(t.TekstWinstAfgebroken);
+    knop(23)->setText(t.TekstVerliesAfgebroken);
+    knop(19)->setText(t.TekstWinstReglementair);
+    knop(20)->setText(t.TekstVerliesReglementair);
+    knop(27)->setText(t.TekstNulNulReglementair);
+    knop(21)->setText(p_.Woord(91) + QStringLiteral(" (F9)"));
+    const bool knockout = c.KnockoutCompetitie && c.PuntenSysteem == 0;
+    for (int nr : {18, 24, 22, 23, 27})
+        knop(nr)->setEnabled(!knockout);
+    const bool team = IsTeamCompetitie(c);
+    knop(13)->setVisible(!team);
+    knop(34)->setVisible(!team);
+    knop(36)->setVisible(team);
+}
+
+void TUitslagenForm::ToonRegels()
+{
+    bezig_ = true;
+    MyListView2->clear();
+    int partij = 0;
+    for (const UitslagRegel& r : model_->Regels()) {
+        const bool spel = (r.Wedstrijd == WedstrijdIntern || r.Wedstrijd == WedstrijdReglWinst || r.Wedstrijd == WedstrijdReglVerlies ||
+                           r.Wedstrijd == WedstrijdWachtOpZwart) && !(r.Wedstrijd >= WedstrijdAfgezegd && !r.HeeftZwart());
+        RegelTekst t = weergave_->Tekst(r, spel ? ++partij : 0);
+        if (r.Wedstrijd == WedstrijdWachtOpZwart)
+            t.Scheiding = QStringLiteral("-");
+        new QTreeWidgetItem(MyListView2, {t.Nr, t.WitVolgnr, t.Wit, t.Scheiding, t.ZwartVolgnr, t.Zwart, t.Uitslag});
+    }
+    for (int k = 0; k < MyListView2->columnCount(); ++k)
+        MyListView2->resizeColumnToContents(k);
+    if (model_->Huidig() >= 0) {
+        QTreeWidgetItem* item = MyListView2->topLevelItem(model_->Huidig());
+        MyListView2->setCurrentItem(item);
+        MyListView2->scrollToItem(item);
+    }
+    const int h = model_->Huidig();
+    const UitslagRegel* r = h >= 0 ? &model_->Regels()[size_t(h)] : nullptr;
+    const bool extern_ = r && r->Wedstrijd == WedstrijdExtern;
+    Edit2->setEnabled(extern_);
+    Edit2->setText(extern_ && r->RatingTegenstander >= 1 ? QString::number(r->RatingTegenstander) : QString());
+    KleurLeden();
+    bezig_ = false;
+}
+
+void TUitslagenForm::KleurLeden()
+{
+    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = MyListView1->topLevelItem(i);
+        const bool geplaatst = model_->LidInLijst(item->data(0, Qt::UserRole).toInt(), -2);
+        for (int k = 0; k < MyListView1->columnCount(); ++k)
+            item->setBackground(k, geplaatst ? QBrush() : QBrush(i % 2 ? GroenOneven : GroenEven));
+    }
+}
+
+void TUitslagenForm::VolgLid()
+{
+    QTreeWidgetItem* huidig = MyListView1->currentItem();
+    const int vanaf = huidig ? MyListView1->indexOfTopLevelItem(huidig) : -1;
+    if (!huidig || model_->LidInLijst(huidig->data(0, Qt::UserRole).toInt(), WedstrijdIntern)) {
+        const int i = model_->VolgendLid(vanaf);
+        if (i >= 0) {
+            MyListView1->clearSelection();
+            MyListView1->setCurrentItem(MyListView1->topLevelItem(i));
+        }
+    }
+}
+
+// ---- Commands --------------------------------------------------------------------------------------
+
+void TUitslagenForm::Selecteer()
+{
+    QTreeWidgetItem* item = MyListView1->currentItem();
+    if (!item)
+        return;
+    if (model_->Selecteer(item->data(0, Qt::UserRole).toInt())) {
+        ToonRegels();
+        VolgLid();
+    }
+    MyListView1->setFocus();
+}
+
+void TUitslagenForm::Resultaat(Uitslag u)
+{
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const bool knockout = c.KnockoutCompetitie && c.PuntenSysteem == 0;
+    if (knockout && (u == Uitslag::Remise || IsAfgebroken(u) || u == Uitslag::NulNulRegl))
+        return;
+    const double n = AantalBorden(c);
+    const int score = ScoreVan(u, 0);
+    const double bp = score == 2 ? n : score == 1 ? n / 2 : 0;
+    model_->VulUitslag(u, score, bp);
+    ToonRegels();
+    MyListView2->setFocus();
+}
+
+void TUitslagenForm::Bordpunten(int item)
+{
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const int n = c.AantalBordenPerpartij;
+    model_->VulUitslag(Uitslag::Bordpunten, item < n ? 2 : item == n ? 1 : 0, n - item / 2.0);
+    ToonRegels();
+    MyListView2->setFocus();
+}
+
+void TUitslagenForm::Absentie(int soort)
+{
+    std::vector<int> gekozen;
+    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
+        if (MyListView1->topLevelItem(i)->isSelected())
+            gekozen.push_back(MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt());
+    if (gekozen.empty() && MyListView1->currentItem())
+        gekozen.push_back(MyListView1->currentItem()->data(0, Qt::UserRole).toInt());
+    QString reden = weergave_->RedenTekst(soort, 0);
+    if (soort >= StartOffsetAfwRedenen)
+        reden = MyComboBox3->currentText().left(25).trimmed();
+    if (soort > StartOffsetTeamBordRedenen)
+        reden = weergave_->RedenTekst(WedstrijdExtern, -soort);
+    if (model_->Afwezig(soort, reden, gekozen)) {
+        ToonRegels();
+        MyListView1->clearSelection();
+        VolgLid();
+    }
+    MyListView1->setFocus();
+}
+
+void TUitslagenForm::OverigeReden()
+{
+    if (MyComboBox3->currentIndex() < 0)
+        return;
+    const int nr = MyComboBox3->currentData().toInt();
+    Absentie(nr < StartOffsetTeamBordRedenen ? StartOffsetAfwRedenen + nr : nr);
+}
+
+void TUitslagenForm::Wissel()
+{
+    if (model_->Wissel())
+        ToonRegels();
+}
+
+void TUitslagenForm::Verwijder()
+{
+    if (model_->Regels().empty())
+        return;
+    model_->Verwijder();
+    if (model_->Regels().empty()) {
+        // The whole round goes only when the user says so; otherwise nothing is to be stored.
+        if (p_.ui.question(MessageKind::Warning, Bericht(18), Buttons::YesNo) == Answer::Yes) {
+            if (SlaRondeOp(p_, Invoer(), &herstel_, nullptr))
+                sorterenNodig_ = true;
+        }
+        model_->ZetGewijzigd(false);
+    }
+    ToonRegels();
+}
+
+bool TUitslagenForm::DatumUitVeld()
+{
+    const QString tekst = Edit1->text().trimmed();
+    QDate d;
+    if (!tekst.isEmpty()) {
+        d = QDate::fromString(tekst, QStringLiteral("d-M-yyyy"));
+        if (!d.isValid()) {
+            p_.ui.message(MessageKind::Error, Bericht(11) + QStringLiteral(" (dd-mm-jjjj)"));
+            return false;
+        }
+        Edit1->setText(d.toString(QStringLiteral("dd-MM-yyyy")));
+    }
+    if (d != gegevens_.Datum) {
+        gegevens_.Datum = d;
+        model_->ZetGewijzigd(true);
+    }
+    return true;
+}
+
+RondeInvoer TUitslagenForm::Invoer() const
+{
+    RondeInvoer i;
+    i.groep = p_.sel.HuidigeGroep;
+    i.ronde = p_.sel.HuidigeRonde;
+    i.regels = model_->Regels();
+    i.leden = model_->Leden();
+    i.gegevens = gegevens_;
+    i.gegevens.Omschrijving = Edit3->text();
+    return i;
+}
+
+bool TUitslagenForm::TestUitslagen()
+{
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    std::set<int> opgeslagen;
+    if (c.LaatstIngevoerdeRonde >= p_.sel.HuidigeRonde)
+        for (int lid : LedenMetRij(p_, p_.sel.HuidigeGroep, p_.sel.HuidigeRonde))
+            opgeslagen.insert(lid);
+    const RegelModel::Twijfel t = model_->EersteTwijfel(opgeslagen);
+    if (t.regel >= 0)
+        return p_.ui.question(MessageKind::Warning, Bericht(1), Buttons::YesNo) == Answer::Yes;
+    if (t.lid != 0)
+        return p_.ui.question(MessageKind::Warning, weergave_->VolleNaam(t.lid) + QLatin1Char(' ') + Bericht(2), Buttons::YesNo) == Answer::Yes;
+    return true;
+}
+
+bool TUitslagenForm::SlaOp()
+{
+    if (!DatumUitVeld() || !TestUitslagen())
+        return false;
+    if (!model_->Gewijzigd())
+        return true;
+    if (!SlaRondeOp(p_, Invoer(), &herstel_, nullptr))
+        return false;
+    sorterenNodig_ = true;
+    Vul();
+    return true;
+}
+
+void TUitslagenForm::SlaOpEnSluit()
+{
+    if (!SlaOp())
+        return;
+    if (sorterenNodig_) {
+        p_.sel.HuidigeRonde = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde;
+        d_.SorterenIntern();
+        sorterenNodig_ = false;
+    }
+    accept();
+}
+
+void TUitslagenForm::Annuleer()
+{
+    if (!herstel_.Leeg() && p_.ui.question(MessageKind::Information, Bericht(16), Buttons::YesNo) == Answer::Yes) {
+        if (herstel_.Herstel(p_))
+            sorterenNodig_ = true;
+    }
+    if (sorterenNodig_) {
+        p_.sel.HuidigeRonde = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde;
+        d_.SorterenIntern();
+        sorterenNodig_ = false;
+    }
+    QDialog::reject();
+}
+
+void TUitslagenForm::reject()
+{
+    Annuleer();
+}
+
+bool TUitslagenForm::VraagOpslaan()
+{
+    if (!model_ || !model_->Gewijzigd() || model_->Regels().empty())
+        return true;
+    switch (p_.ui.question(MessageKind::Warning, Bericht(8), Buttons::YesNoCancel)) {
+    case Answer::Yes: {
+        const int ronde = p_.sel.HuidigeRonde;
+        if (!SlaOp())
+            return false;
+        p_.sel.HuidigeRonde = ronde;
+        return true;
+    }
+    case Answer::No:
+        model_->ZetGewijzigd(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TUitslagenForm::Kopieer()
+{
+    if (model_->Regels().empty()) {
+        p_.ui.message(MessageKind::Warning, Bericht(20));
+        return;
+    }
+    if (model_->Gewijzigd() && !SlaOp())
+        return;
+    if (LedenMetRij(p_, p_.sel.HuidigeGroep, p_.sel.HuidigeRonde).empty()) {
+        p_.ui.message(MessageKind::Warning, Bericht(20));
+        return;
+    }
+    if (!TestUitslagen())
+        return;
+    TRonde2CompetitieRondeForm kopie(p_, d_, model_->Regels(), this);
+    kopie.exec();
+}
+
+void TUitslagenForm::Uitvoer(int soort)
+{
+    if (model_->Regels().empty()) {
+        p_.ui.message(MessageKind::Warning, Bericht(20));
+        return;
+    }
+    // Printed lists show what is stored: a new or changed round is stored first.
+    const bool nieuw = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde < p_.sel.HuidigeRonde;
+    if (soort >= 2 && (model_->Gewijzigd() || nieuw)) {
+        model_->ZetGewijzigd(true);
+        if (!SlaOp())
+            return;
+    }
+    LijstUitvoer uit(p_, d_, this, Hmnu, Mnu, Smnu, LijstProg);
+    uit.Lijstweergave = MyListView1;
+    const listkit::ListDescription lijst = UitslagenLijst(p_, *weergave_, model_->Regels(), Edit3->text());
+    switch (soort) {
+    case 0: uit.MaakTekstbestand(lijst); break;
+    case 1: uit.MaakHTMLbestand(lijst); break;
+    case 2: uit.PrintLijst(lijst); break;
+    default: uit.SlaOpAlsJPG(lijst); break;
+    }
+}
+
+} // namespace club

@@ -1,0 +1,92 @@
+// The results entry dialog: the members of the competition on the left, the round's games,
+// absences and external games on the right, one result line per row. A view over the line model
+// (RegelModel): every command calls one model or core operation and shows the lines again.
+// Browsing rounds writes nothing; a round, its date and its description are written when it is
+// stored, and Cancel puts back every round stored since the dialog opened.
+#pragma once
+
+#include "competition/results/regelmodel.h"
+#include "competition/results/rondeopslag.h"
+#include "competition/results/rondeweergave.h"
+
+#include <QDialog>
+#include <memory>
+
+class QCalendarWidget;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace club {
+
+class Diensten;
+class TMyComboBox;
+class TMyListView;
+
+class TUitslagenForm : public QDialog {
+    Q_OBJECT
+public:
+    TUitslagenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    ~TUitslagenForm() override;
+
+    const RegelModel& Model() const { return *model_; }
+    bool SorterenNodig() const { return sorterenNodig_; }
+
+    // The commands, as the buttons and keys call them (tests call them too).
+    void Selecteer();
+    void Resultaat(Uitslag u);
+    void Bordpunten(int item);
+    void Absentie(int soort);
+    void OverigeReden();
+    void Wissel();
+    void Verwijder();
+    bool SlaOp();
+    void SlaOpEnSluit();
+    void Annuleer();
+    void NaarRonde(int ronde);
+    void NaarCompetitie(int groep);
+    void Kopieer();
+    void Uitvoer(int soort); // 0 text, 1 HTML, 2 print, 3 JPG
+
+    // The controls by their form names (MyListView1 members, MyListView2 results ...).
+    TMyListView* MyListView1 = nullptr;
+    TMyListView* MyListView2 = nullptr;
+    TMyComboBox* MyComboBox1 = nullptr;
+    TMyComboBox* MyComboBox2 = nullptr;
+    TMyComboBox* MyComboBox3 = nullptr;
+    TMyComboBox* MyComboBox4 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLabel* Label7 = nullptr; // "Nieuwe ronde!"
+
+protected:
+    void reject() override;
+
+private:
+    void Bouw();
+    void Vul();
+    void ToonRegels();
+    void KleurLeden();
+    void ZetKnoppen();
+    bool VraagOpslaan(); // false: stay (Cancel, or a refused check)
+    bool TestUitslagen();
+    bool DatumUitVeld();
+    RondeInvoer Invoer() const;
+    void VolgLid();
+    QString Bericht(int nr) const;
+    void Melding(MessageKind kind, int nr, const QString& voor = {});
+
+    Programma& p_;
+    Diensten& d_;
+    std::unique_ptr<RegelModel> model_;
+    std::unique_ptr<RondeWeergave> weergave_;
+    std::vector<LijstLid> leden_;
+    SessieHerstel herstel_;
+    RondeGegevens gegevens_;
+    bool sorterenNodig_ = false;
+    bool bezig_ = false;
+    QCalendarWidget* MonthCalendar1 = nullptr;
+};
+
+} // namespace club

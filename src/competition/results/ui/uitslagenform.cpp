@@ -15,11 +15,11 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace club {
@@ -258,28 +258,9 @@ void TUitslagenForm::Bouw()
         VolgLid();
     });
 
-    const std::pair<Qt::Key, std::function<void()>> toetsen[] = {
-        {Qt::Key_F1, [this] { Resultaat(Uitslag::Winst); }},
-        {Qt::Key_F2, [this] { Resultaat(Uitslag::Verlies); }},
-        {Qt::Key_F3, [this] { Resultaat(Uitslag::Remise); }},
-        {Qt::Key_F4, [this] { Resultaat(Uitslag::RemiseAfgebroken); }},
-        {Qt::Key_F5, [this] { NaarCompetitie(p_.sel.HuidigeGroep - 1); }},
-        {Qt::Key_F6, [this] { NaarCompetitie(p_.sel.HuidigeGroep + 1); }},
-        {Qt::Key_F7, [this] { NaarRonde(p_.sel.HuidigeRonde - 1); }},
-        {Qt::Key_F8, [this] { NaarRonde(p_.sel.HuidigeRonde + 1); }},
-    };
-    for (const auto& [toets, actie] : toetsen) {
-        auto* s = new QShortcut(QKeySequence(toets), this);
-        s->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(s, &QShortcut::activated, this, actie);
-    }
-    // No result and removing a line act only in the results list.
-    auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), MyListView2);
-    f9->setContext(Qt::WidgetShortcut);
-    connect(f9, &QShortcut::activated, this, [this] { Resultaat(Uitslag::Geen); });
-    auto* del = new QShortcut(QKeySequence(Qt::Key_Delete), MyListView2);
-    del->setContext(Qt::WidgetShortcut);
-    connect(del, &QShortcut::activated, this, [this] { Verwijder(); });
+    // The function keys act while one of the two lists has the focus, as the keypad digits do.
+    MyListView1->installEventFilter(this);
+    MyListView2->installEventFilter(this);
     resize(1100, 700);
 }
 
@@ -689,6 +670,38 @@ void TUitslagenForm::Annuleer()
 void TUitslagenForm::reject()
 {
     Annuleer();
+}
+
+bool TUitslagenForm::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress || (o != MyListView1 && o != MyListView2))
+        return QDialog::eventFilter(o, e);
+    const auto* k = static_cast<QKeyEvent*>(e);
+    const bool keypad = k->modifiers() & Qt::KeypadModifier;
+    const bool resultaten = o == MyListView2;
+    int toets = k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F9 ? k->key() - Qt::Key_F1 + 1 : 0;
+    if (keypad && k->key() >= Qt::Key_1 && k->key() <= Qt::Key_9)
+        toets = k->key() - Qt::Key_0;
+    switch (toets) {
+    case 1: Resultaat(Uitslag::Winst); return true;
+    case 2: Resultaat(Uitslag::Verlies); return true;
+    case 3: Resultaat(Uitslag::Remise); return true;
+    case 4: Resultaat(Uitslag::RemiseAfgebroken); return true;
+    case 5: NaarCompetitie(p_.sel.HuidigeGroep - 1); return true;
+    case 6: NaarCompetitie(p_.sel.HuidigeGroep + 1); return true;
+    case 7: NaarRonde(p_.sel.HuidigeRonde - 1); return true;
+    case 8: NaarRonde(p_.sel.HuidigeRonde + 1); return true;
+    case 9:
+        if (resultaten)
+            Resultaat(Uitslag::Geen);
+        return resultaten;
+    default: break;
+    }
+    if (resultaten && k->key() == Qt::Key_Delete) {
+        Verwijder();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 bool TUitslagenForm::VraagOpslaan()

@@ -62,6 +62,7 @@ public:
 
 protected:
     void reject() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void Bouw();

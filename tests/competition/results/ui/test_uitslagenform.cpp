@@ -1,0 +1,178 @@
+// The results entry dialog offscreen, in both languages: a round entered from its stored pairing
+// with the function keys, an absence and an external game, stored, reopened, corrected and
+// cancelled; and the smaller dialogs.
+#include "../uitslaghulp.h"
+#include "competition/results/ui/rondedialogen.h"
+#include "competition/results/ui/uitslagenform.h"
+
+#include "app/ui/kit/mycontrols.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace club::test {
+namespace {
+
+struct Dialoog : UitslagTest, ::testing::WithParamInterface<int> {
+    Dialoog()
+    {
+        p.sel.HuidigeTaal = GetParam();
+        // Round 1 paired: three games, member 7 and member 8 still to be placed.
+        indeling(1, 1, 1, 2, 0);
+        indeling(1, 2, 3, 4, 0);
+        indeling(1, 3, 5, 6, 0);
+        competitie().LaatstIngedeeldeRonde = 1;
+        bewaarCompetitie();
+    }
+    static void Toets(QWidget* w, int key)
+    {
+        w->setFocus();
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    static void KiesRegel(TUitslagenForm& f, int i) { f.MyListView2->setCurrentItem(f.MyListView2->topLevelItem(i)); }
+    static void KiesLid(TUitslagenForm& f, int lid)
+    {
+        f.MyListView1->clearSelection();
+        for (int i = 0; i < f.MyListView1->topLevelItemCount(); ++i)
+            if (f.MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt() == lid) {
+                f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(i));
+                f.MyListView1->topLevelItem(i)->setSelected(true);
+            }
+    }
+    static QPushButton* Knop(QWidget& f, int nr) { return f.findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(nr)); }
+    QString Tekst(int h, int m, int s, int prog, int soort, int nr)
+    {
+        return p.db.scalar(QStringLiteral("Select Tekst From Teksten Where Taal = :T and Hoofdmenu = :H and Menu = :M and Submenu = :S "
+                                          "and Prog = :P and SoortTekstItem = :K and VolgNr = :N"),
+                           {{"T", GetParam()}, {"H", h}, {"M", m}, {"S", s}, {"P", prog}, {"K", soort}, {"N", nr}})
+            .toString();
+    }
+};
+
+TEST_P(Dialoog, RondeInvoerenOpslaanHeropenenCorrigerenEnAnnuleren)
+{
+    {
+        TUitslagenForm f(p, diensten);
+        EXPECT_EQ(Knop(f, 35)->text(), Tekst(3, 4, 1, 0, 5, 35));
+        EXPECT_FALSE(Knop(f, 35)->text().isEmpty());
+        EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label5"))->text(), Tekst(3, 4, 1, 0, 1, 5));
+        EXPECT_FALSE(f.Label7->isHidden()); // a new round from its pairing
+        ASSERT_EQ(f.MyListView2->topLevelItemCount(), 3);
+
+        KiesRegel(f, 0);
+        Toets(f.MyListView2, Qt::Key_F1);
+        Toets(f.MyListView2, Qt::Key_F2);
+        Toets(f.MyListView2, Qt::Key_F3);
+        KiesRegel(f, 2);
+        Toets(f.MyListView2, Qt::Key_F4);
+        KiesLid(f, 7);
+        Knop(f, 10)->click(); // apologies
+        KiesLid(f, 8);
+        Knop(f, 13)->click(); // external game
+        KiesRegel(f, 4);
+        Toets(f.MyListView2, Qt::Key_F1);
+        const auto& r = f.Model().Regels();
+        ASSERT_EQ(r.size(), 5u);
+        EXPECT_EQ(int(r[0].uitslag), int(Uitslag::Winst));
+        EXPECT_EQ(int(r[1].uitslag), int(Uitslag::Verlies));
+        EXPECT_EQ(int(r[2].uitslag), int(Uitslag::RemiseAfgebroken));
+        EXPECT_EQ(r[3].Wedstrijd, WedstrijdAfgezegd);
+        EXPECT_EQ(r[4].Wedstrijd, WedstrijdExtern);
+        EXPECT_EQ(f.MyListView2->topLevelItem(0)->text(6), BepaalUitslagTekst(p).TekstWinst);
+
+        Knop(f, 35)->click();
+        EXPECT_TRUE(ui.questions.empty());
+        EXPECT_EQ(rijen(1), (std::vector<std::string>{"1:0:2:W:2:1", "2:0:0:Z:1:0", "3:0:0:W:4:0", "4:0:2:Z:3:1", "5:0:1:W:6:0.5:adj",
+                                                      "6:0:1:Z:5:0.5:adj", "8:1:2:W:0:0", "7:2:0:W:0:0"}));
+        EXPECT_TRUE(f.Label7->isHidden());
+        Knop(f, 1)->click();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(diensten.herberekeningen, 1);
+    }
+    const std::vector<std::string> opgeslagen = rijen(1);
+    {
+        TUitslagenForm f(p, diensten);
+        ASSERT_EQ(f.MyListView2->topLevelItemCount(), 5);
+        EXPECT_TRUE(f.Label7->isHidden());
+        KiesRegel(f, 2); // read back in the lists' order: the external game and the absence first
+        Toets(f.MyListView2, Qt::Key_F2);
+        Knop(f, 35)->click();
+        EXPECT_NE(rijen(1), opgeslagen);
+        ui.answers = {Answer::Yes}; // put the stored round back
+        Knop(f, 3)->click();
+        ASSERT_EQ(ui.questions.size(), 1u);
+        EXPECT_EQ(ui.questions[0], p.Bericht(3, 4, 1, 0, 16));
+        EXPECT_EQ(f.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(rijen(1), opgeslagen);
+    EXPECT_EQ(competitie().LaatstIngevoerdeRonde, 1);
+    EXPECT_EQ(diensten.herberekeningen, 2);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_P(Dialoog, WisselenVanRondeVraagtEerstOmOpTeSlaan)
+{
+    indeling(2, 1, 1, 3, 0);
+    competitie().LaatstIngedeeldeRonde = 2;
+    bewaarCompetitie();
+    TUitslagenForm f(p, diensten);
+    KiesRegel(f, 0);
+    Toets(f.MyListView2, Qt::Key_F1);
+    ui.answers = {Answer::Cancel};
+    Toets(f.MyListView2, Qt::Key_F8);
+    EXPECT_EQ(p.sel.HuidigeRonde, 1);
+    EXPECT_TRUE(f.Model().Gewijzigd());
+    // Yes stores after the checks: lines without a result are asked about first.
+    ui.answers = {Answer::Yes, Answer::No};
+    Toets(f.MyListView2, Qt::Key_F8);
+    EXPECT_EQ(p.sel.HuidigeRonde, 1);
+    EXPECT_TRUE(rijen(1).empty());
+    ui.answers = {Answer::No};
+    Toets(f.MyListView2, Qt::Key_F8);
+    EXPECT_EQ(p.sel.HuidigeRonde, 2);
+    EXPECT_EQ(f.MyListView2->topLevelItemCount(), 1);
+    EXPECT_TRUE(rijen(1).empty());
+    EXPECT_EQ(ui.questions.size(), 4u);
+    ui.answers = {};
+    f.done(QDialog::Accepted);
+}
+
+TEST_P(Dialoog, KleineDialogen)
+{
+    // Round dates: looking writes nothing, storing writes the row.
+    {
+        TWyzigRondeGegForm w(p, diensten);
+        w.Kies(1, 3);
+        EXPECT_EQ(p.db.count(QStringLiteral("Rondedat")), 0);
+        w.Edit1->setText(QStringLiteral("5-11-2024"));
+        w.Edit2->setText(QStringLiteral("Slotronde"));
+        ASSERT_TRUE(w.Opslaan());
+        const RondeGegevens g = LeesRondeGegevens(p.db, Jaar, 1, 3);
+        EXPECT_EQ(g.Datum, QDate(2024, 11, 5));
+        EXPECT_EQ(g.Omschrijving, QStringLiteral("Slotronde"));
+        EXPECT_EQ(w.Edit2->maxLength(), 30);
+    }
+    // Deleting rounds with the pairings.
+    {
+        ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr, nullptr));
+        TVerwijderRondenForm v(p, diensten);
+        EXPECT_EQ(v.Vanaf(), 1);
+        EXPECT_TRUE(v.CheckBox1->isChecked());
+        ui.answers = {Answer::Yes};
+        ASSERT_TRUE(v.Verwijder());
+        EXPECT_TRUE(rijen(1).empty());
+        EXPECT_EQ(aantal(QStringLiteral("Indeling")), 0);
+        EXPECT_EQ(competitie().LaatstIngevoerdeRonde, 0);
+        EXPECT_EQ(competitie().LaatstIngedeeldeRonde, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Talen, Dialoog, ::testing::Values(TaalNederlands, TaalEngels));
+
+} // namespace
+} // namespace club::test

@@ -18,8 +18,12 @@ enum class HelpOnderwerp {
     LijstSamenstelling,
     Versiecontrole,
     VersieBeheer,
+    CompUitslagen,
+    CompRondeGegevens,
+    CompBestRondenVerw,
+    CompUitslagen2Ronde,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::VersieBeheer;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::CompUitslagen2Ronde;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -35,6 +39,10 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::LijstSamenstelling: return QStringLiteral("LijstSamenstelling.htm");
     case HelpOnderwerp::Versiecontrole: return QStringLiteral("HelpVersiecontrole.htm");
     case HelpOnderwerp::VersieBeheer: return QStringLiteral("VersieBeheer.htm");
+    case HelpOnderwerp::CompUitslagen: return QStringLiteral("CompUitslagen.htm");
+    case HelpOnderwerp::CompRondeGegevens: return QStringLiteral("CompRondeGegevens.htm");
+    case HelpOnderwerp::CompBestRondenVerw: return QStringLiteral("CompBestRondenVerw.htm");
+    case HelpOnderwerp::CompUitslagen2Ronde: return QStringLiteral("CompUitslagen2Ronde.htm");
     }
     return QString();
 }

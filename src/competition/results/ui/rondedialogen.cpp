@@ -2,6 +2,7 @@
 #include "rondedialogen.h"
 
 #include "app/core/diensten.h"
+#include "app/core/helponderwerpen.h"
 #include "app/core/programma.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
@@ -92,7 +93,7 @@ TWyzigRondeGegForm::TWyzigRondeGegForm(Programma& p, Diensten& d, QWidget* paren
     f->addRow(Label(this, 4, QStringLiteral("Ronde omschrijving:")), Edit2);
     auto* v = new QVBoxLayout(this);
     v->addLayout(f);
-    auto* box = Knoppen(this, QStringLiteral("Opslaan"), d_, QStringLiteral("CompRondeGegevens.htm"));
+    auto* box = Knoppen(this, QStringLiteral("Opslaan"), d_, HelpBestandsnaam(HelpOnderwerp::CompRondeGegevens));
     v->addWidget(box);
     connect(box, &QDialogButtonBox::accepted, this, [this] { Opslaan(); });
     connect(MyComboBox1, qOverload<int>(&QComboBox::activated), this, [this](int i) { Kies(i + 1, ronde_); });
@@ -161,7 +162,7 @@ TVerwijderRondenForm::TVerwijderRondenForm(Programma& p, Diensten& d, QWidget* p
     f->addRow(CheckBox2);
     auto* v = new QVBoxLayout(this);
     v->addLayout(f);
-    auto* box = Knoppen(this, QStringLiteral("Verwijder"), d_, QStringLiteral("CompBestRondenVerw.htm"));
+    auto* box = Knoppen(this, QStringLiteral("Verwijder"), d_, HelpBestandsnaam(HelpOnderwerp::CompBestRondenVerw));
     v->addWidget(box);
     connect(box, &QDialogButtonBox::accepted, this, [this] { Verwijder(); });
     connect(MyComboBox1, qOverload<int>(&QComboBox::activated), this, [this](int i) { Kies(i + 1); });
@@ -228,7 +229,7 @@ TRonde2CompetitieRondeForm::TRonde2CompetitieRondeForm(Programma& p, Diensten& d
     f->addRow(Label(this, 3, QStringLiteral("Datum:")), Edit1);
     auto* v = new QVBoxLayout(this);
     v->addLayout(f);
-    auto* box = Knoppen(this, QStringLiteral("Kopieer"), d_, QStringLiteral("CompUitslagen2Ronde.htm"));
+    auto* box = Knoppen(this, QStringLiteral("Kopieer"), d_, HelpBestandsnaam(HelpOnderwerp::CompUitslagen2Ronde));
     v->addWidget(box);
     connect(box, &QDialogButtonBox::accepted, this, [this] { Kopieer(); });
     connect(MyComboBox1, qOverload<int>(&QComboBox::activated), this, [this](int i) {

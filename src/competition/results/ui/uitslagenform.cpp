@@ -2,9 +2,11 @@
 #include "uitslagenform.h"
 
 #include "app/core/diensten.h"
+#include "app/core/helponderwerpen.h"
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/ronden.h"
 #include "platform/utils.h"
@@ -220,7 +222,7 @@ void TUitslagenForm::Bouw()
     connect(knop(35), &QPushButton::clicked, this, [this] { SlaOp(); });
     connect(knop(1), &QPushButton::clicked, this, [this] { SlaOpEnSluit(); });
     connect(knop(3), &QPushButton::clicked, this, [this] { Annuleer(); });
-    connect(knop(2), &QPushButton::clicked, this, [this] { d_.ToonHelp(QStringLiteral("CompUitslagen.htm")); });
+    connect(knop(2), &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompUitslagen)); });
     connect(knop(5), &QPushButton::clicked, this, [this] { NaarCompetitie(p_.sel.HuidigeGroep - 1); });
     connect(knop(6), &QPushButton::clicked, this, [this] { NaarCompetitie(p_.sel.HuidigeGroep + 1); });
     connect(knop(7), &QPushButton::clicked, this, [this] { NaarRonde(p_.sel.HuidigeRonde - 1); });
@@ -655,6 +657,15 @@ void TUitslagenForm::SlaOpEnSluit()
 
 void TUitslagenForm::Annuleer()
 {
+    // Changes on screen are asked about, as every dialog that edits asks; then the stored rounds.
+    const SluitKeuze keuze = club::VraagOpslaan(p_.ui, model_->Gewijzigd() && !model_->Regels().empty(), Bericht(8),
+                                                [this] { return SlaOp(); });
+    if (keuze == SluitKeuze::Blijven)
+        return;
+    if (keuze == SluitKeuze::Opgeslagen) {
+        SlaOpEnSluit();
+        return;
+    }
     if (!herstel_.Leeg() && p_.ui.question(MessageKind::Information, Bericht(16), Buttons::YesNo) == Answer::Yes) {
         if (herstel_.Herstel(p_))
             sorterenNodig_ = true;
@@ -706,22 +717,15 @@ bool TUitslagenForm::eventFilter(QObject* o, QEvent* e)
 
 bool TUitslagenForm::VraagOpslaan()
 {
-    if (!model_ || !model_->Gewijzigd() || model_->Regels().empty())
+    if (!model_)
         return true;
-    switch (p_.ui.question(MessageKind::Warning, Bericht(8), Buttons::YesNoCancel)) {
-    case Answer::Yes: {
-        const int ronde = p_.sel.HuidigeRonde;
-        if (!SlaOp())
-            return false;
-        p_.sel.HuidigeRonde = ronde;
-        return true;
-    }
-    case Answer::No:
+    const int ronde = p_.sel.HuidigeRonde;
+    const SluitKeuze keuze = club::VraagOpslaan(p_.ui, model_->Gewijzigd() && !model_->Regels().empty(), Bericht(8),
+                                                [this] { return SlaOp(); });
+    p_.sel.HuidigeRonde = ronde;
+    if (keuze == SluitKeuze::ZonderOpslaan)
         model_->ZetGewijzigd(false);
-        return true;
-    default:
-        return false;
-    }
+    return keuze != SluitKeuze::Blijven;
 }
 
 void TUitslagenForm::Kopieer()

@@ -138,8 +138,20 @@ TEST_P(Dialoog, WisselenVanRondeVraagtEerstOmOpTeSlaan)
     EXPECT_EQ(f.MyListView2->topLevelItemCount(), 1);
     EXPECT_TRUE(rijen(1).empty());
     EXPECT_EQ(ui.questions.size(), 4u);
-    ui.answers = {};
-    f.done(QDialog::Accepted);
+
+    // Closing with changes asks the same question: Cancel stays, No drops them and closes.
+    KiesRegel(f, 0);
+    Toets(f.MyListView2, Qt::Key_F3);
+    f.setResult(-1);
+    ui.answers = {Answer::Cancel};
+    Knop(f, 3)->click();
+    EXPECT_EQ(f.result(), -1);
+    ui.answers = {Answer::No};
+    Knop(f, 3)->click();
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_EQ(ui.questions.size(), 6u);
+    EXPECT_TRUE(rijen(2).empty());
+    EXPECT_EQ(diensten.herberekeningen, 0);
 }
 
 TEST_P(Dialoog, KleineDialogen)

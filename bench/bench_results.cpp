@@ -1,0 +1,164 @@
+// Storing a round of 60 games in a competition with 35 earlier rounds, and opening the results
+// entry on it; beside them the floor: the same 120 rows written with one prepared statement in one
+// transaction.
+#include "app/core/diensten.h"
+#include "app/texts/tekstbestanden.h"
+#include "competition/results/rondeopslag.h"
+#include "app/ui/kit/mycontrols.h"
+#include "competition/results/ui/uitslagenform.h"
+#include "database/schema.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace club;
+
+namespace {
+
+class StilleGebruiker : public UserInterface {
+public:
+    void message(MessageKind, const QString&) override {}
+    Answer question(MessageKind, const QString&, Buttons) override { return Answer::Yes; }
+};
+
+class GeenDiensten : public Diensten {
+public:
+    bool ImporteerLijstenDialoog() override { return true; }
+    bool ImporteerTekstenDialoog() override { return true; }
+    void LeesMenu() override {}
+    void VulBoekingsItems() override {}
+    void ToonMenus() override {}
+    void ZetMenuToestand(const MenuToestand&) override {}
+    void ToonVoorplaat(const QString&) override {}
+    void Titel() override {}
+    void ToonHelp(const QString&) override {}
+    bool NieuwSeizoenDialoog() override { return false; }
+    void SorterenIntern() override {}
+};
+
+constexpr int Jaar = 2024, Leden = 120, Ronden = 35;
+
+// 120 members, 35 rounds of 60 games stored, round 36 paired.
+struct Competitie {
+    QTemporaryDir dir;
+    StilleGebruiker ui;
+    GeenDiensten d;
+    Programma p{TProgramma::Schaken, ui};
+
+    Competitie()
+    {
+        p.db.open(dir.filePath(QStringLiteral("bench.sqlite")));
+        schema::CreateSchema(p.db);
+        VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+        p.sel.HuidigJaar = Jaar;
+        p.sel.HuidigeGroep = 1;
+        p.sel.HuidigeTaal = TaalNederlands;
+        p.Jaargegevens.AantalGroepen = 1;
+        TGroepgegRij& c = p.Competitiegegevens.Gegevens[1];
+        c.CompetitieNaam = QStringLiteral("Interne competitie");
+        c.PuntenWinst = 1;
+        c.MaxAantalRonden = 40;
+        db::Transaction t(p.db);
+        for (int n = 1; n <= Leden; ++n) {
+            p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", n}, {"Voornaam", QStringLiteral("Voornaam%1").arg(n)},
+                                                       {"Naam", QStringLiteral("Achternaam%1").arg(n)}});
+            p.db.insertRow(QStringLiteral("Leden"), {{"Lidnummer", n}, {"Spelernummer", n}, {"Jaar", Jaar}});
+            p.db.insertRow(QStringLiteral("LedenGrp"), {{"Lidnummer", n}, {"Groep", 1}, {"Jaar", Jaar}, {"Speelt", true}, {"LidVolgNummer", n}});
+        }
+        for (int r = 1; r <= Ronden + 1; ++r)
+            for (int g = 0; g < Leden / 2; ++g) {
+                const int w = 1 + (2 * g + r) % Leden, z = 1 + (2 * g + 1 + 3 * r) % Leden;
+                p.db.insertRow(QStringLiteral("Indeling"), {{"Jaar", Jaar}, {"Groep", 1}, {"Ronde", r}, {"Nr", g + 1},
+                                                            {"LidNummerWitSpeler", w}, {"LidNummerZwartSpeler", z}, {"WedstrijdType", 0}});
+                if (r > Ronden)
+                    continue;
+                for (const auto& [lid, tegen, kleur, score] : {std::tuple{w, z, "W", 2}, std::tuple{z, w, "Z", 0}})
+                    p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", r}, {"Jaar", Jaar},
+                                                                {"LidnummerTegenstander", tegen}, {"Score", score}, {"Kleur", kleur},
+                                                                {"WedstrijdType", 0}, {"Nr", g + 1}});
+            }
+        c.LaatstIngevoerdeRonde = Ronden;
+        c.LaatstIngedeeldeRonde = Ronden + 1;
+        p.Competitiegegevens.Write(p.db, p.sel, 1, 1);
+        t.commit();
+    }
+
+    RondeInvoer Ronde() const
+    {
+        RondeInvoer i;
+        i.groep = 1;
+        i.ronde = Ronden + 1;
+        for (int g = 0; g < Leden / 2; ++g) {
+            UitslagRegel l;
+            l.Witspeler = 1 + (2 * g + i.ronde) % Leden;
+            l.ZwartSpeler = 1 + (2 * g + 1 + 3 * i.ronde) % Leden;
+            l.uitslag = g % 3 == 0 ? Uitslag::Remise : Uitslag::Winst;
+            l.Score = g % 3 == 0 ? 1 : 2;
+            i.regels.push_back(l);
+        }
+        for (int n = 1; n <= Leden; ++n)
+            i.leden.push_back(n);
+        i.gegevens.Datum = QDate(2025, 5, 1);
+        return i;
+    }
+};
+
+void BM_RondeOpslaan(benchmark::State& state)
+{
+    Competitie c;
+    const RondeInvoer ronde = c.Ronde();
+    for (auto _ : state) {
+        if (!SlaRondeOp(c.p, ronde, nullptr, &c.d))
+            state.SkipWithError("storing failed");
+    }
+}
+BENCHMARK(BM_RondeOpslaan)->Unit(benchmark::kMillisecond);
+
+// The floor: the round's 120 result rows with one prepared statement in one transaction.
+void BM_RondeRijenRauw(benchmark::State& state)
+{
+    Competitie c;
+    const RondeInvoer ronde = c.Ronde();
+    const TGroepgegRij& comp = c.p.Competitiegegevens.Gegevens[1];
+    for (auto _ : state) {
+        db::Transaction t(c.p.db);
+        c.p.db.exec(QStringLiteral("Delete From RndUitsl Where Jaar = :J and Groep = 1 and Ronde = :R"), {{"J", Jaar}, {"R", ronde.ronde}});
+        int nr = 0;
+        for (const UitslagRegel& l : ronde.regels)
+            for (const RndUitslRij& r : RijenVanRegel(comp, l, ++nr))
+                c.p.db.exec(QStringLiteral("Insert Into RndUitsl (Lidnummer, Groep, Ronde, Jaar, LidnummerTegenstander, Score, Kleur, "
+                                           "Afgebroken, WedstrijdType, GeenUitslag, BordPunten, RatingTegenstander, Nr) Values "
+                                           "(:L, 1, :R, :J, :T, :S, :K, :A, :W, :G, :B, :RT, :N)"),
+                            {{"L", r.Lidnummer}, {"R", ronde.ronde}, {"J", Jaar}, {"T", r.LidnummerTegenstander}, {"S", r.Score},
+                             {"K", r.Kleur}, {"A", r.Afgebroken}, {"W", r.WedstrijdType}, {"G", r.GeenUitslag}, {"B", r.BordPunten},
+                             {"RT", r.RatingTegenstander}, {"N", r.Nr}});
+        t.commit();
+    }
+}
+BENCHMARK(BM_RondeRijenRauw)->Unit(benchmark::kMillisecond);
+
+void BM_UitslagenDialoogOpenen(benchmark::State& state)
+{
+    static int argc = 1;
+    static char naam[] = "tm_bench";
+    static char* argv[] = {naam, nullptr};
+    if (!QCoreApplication::instance()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QApplication app(argc, argv);
+    }
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        state.SkipWithError("no widget application");
+        return;
+    }
+    Competitie c;
+    SlaRondeOp(c.p, c.Ronde(), nullptr, nullptr);
+    for (auto _ : state) {
+        TUitslagenForm f(c.p, c.d);
+        benchmark::DoNotOptimize(f.MyListView2->topLevelItemCount());
+    }
+}
+BENCHMARK(BM_UitslagenDialoogOpenen)->Unit(benchmark::kMillisecond);
+
+} // namespace

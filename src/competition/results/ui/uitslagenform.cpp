@@ -253,6 +253,9 @@ void TUitslagenForm::Bouw()
         if (!bezig_ && (ok || t.trimmed().isEmpty()))
             model_->ZetRating(rating);
     });
+    connect(MyListView2, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        EerdereOntmoetingen(MyListView2->indexOfTopLevelItem(item));
+    });
     connect(MyListView2, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (bezig_ || !item)
             return;
@@ -358,7 +361,12 @@ void TUitslagenForm::Vul()
     for (const LijstLid& l : leden_)
         nummers.push_back(l.Lidnummer);
     const bool nieuw = c.LaatstIngevoerdeRonde < ronde;
-    model_->Laad(nieuw ? LeesIndeling(p_, groep, ronde) : LeesUitslagen(p_, groep, ronde), nummers);
+    std::vector<UitslagRegel> regels = nieuw ? LeesIndeling(p_, groep, ronde) : LeesUitslagen(p_, groep, ronde);
+    // Pairs that met in an earlier round are marked "+".
+    for (UitslagRegel& r : regels)
+        if (r.Wedstrijd != WedstrijdExtern && IsLidnummer(r.Witspeler) && r.HeeftZwart())
+            std::tie(r.VorigeRonde, r.Vorigekleur) = model_->eerderGespeeld(r.Witspeler, r.ZwartSpeler);
+    model_->Laad(std::move(regels), nummers);
     Label7->setVisible(nieuw);
 
     // The date and description shown; nothing is written until the round is stored.
@@ -560,6 +568,38 @@ void TUitslagenForm::OverigeReden()
         return;
     const int nr = MyComboBox3->currentData().toInt();
     Absentie(nr < StartOffsetTeamBordRedenen ? StartOffsetAfwRedenen + nr : nr);
+}
+
+void TUitslagenForm::EerdereOntmoetingen(int regel)
+{
+    if (regel < 0 || regel >= int(model_->Regels().size()))
+        return;
+    const UitslagRegel& r = model_->Regels()[size_t(regel)];
+    if (r.VorigeRonde <= 0 || !r.HeeftZwart())
+        return;
+    // Every earlier game of the pair, seen from this line's white player.
+    QStringList regels;
+    for (const db::Row& rij : p_.db.query(QStringLiteral("Select Ronde, Kleur, Score, GeenUitslag, Afgebroken From RndUitsl "
+                                                          "Where Jaar = :J and Groep = :G and Ronde < :R and Lidnummer = :W "
+                                                          "and LidnummerTegenstander = :Z and WedstrijdType = 0 Order by Ronde"))
+                                  .bind(QStringLiteral("J"), p_.sel.HuidigJaar).bind(QStringLiteral("G"), p_.sel.HuidigeGroep)
+                                  .bind(QStringLiteral("R"), p_.sel.HuidigeRonde).bind(QStringLiteral("W"), r.Witspeler)
+                                  .bind(QStringLiteral("Z"), r.ZwartSpeler).all()) {
+        const bool wit = rij.getString(u"Kleur") != QLatin1String("Z");
+        UitslagRegel oud;
+        oud.Witspeler = wit ? r.Witspeler : r.ZwartSpeler;
+        oud.ZwartSpeler = wit ? r.ZwartSpeler : r.Witspeler;
+        const int s = wit ? rij.getInt(u"Score") : 2 - rij.getInt(u"Score");
+        oud.Score = s;
+        oud.uitslag = rij.getBool(u"GeenUitslag") ? Uitslag::Geen
+                      : rij.getBool(u"Afgebroken") ? (s == 2 ? Uitslag::WinstAfgebroken : s == 1 ? Uitslag::RemiseAfgebroken : Uitslag::VerliesAfgebroken)
+                                                   : (s == 2 ? Uitslag::Winst : s == 1 ? Uitslag::Remise : Uitslag::Verlies);
+        regels << QStringLiteral("%1 %2: %3 %4").arg(p_.Woord(9)).arg(rij.getInt(u"Ronde"))
+                      .arg(weergave_->VolleNaam(oud.Witspeler) + QStringLiteral(" - ") + weergave_->VolleNaam(oud.ZwartSpeler),
+                           weergave_->UitslagTekst(oud));
+    }
+    if (!regels.isEmpty())
+        p_.ui.message(MessageKind::Information, Bericht(14) + QLatin1Char('\n') + regels.join(QLatin1Char('\n')));
 }
 
 void TUitslagenForm::Wissel()

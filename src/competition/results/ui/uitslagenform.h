@@ -39,6 +39,8 @@ public:
     void Absentie(int soort);
     void OverigeReden();
     void Wissel();
+    // The earlier games of the pair on line `regel` (marked "+").
+    void EerdereOntmoetingen(int regel);
     void Verwijder();
     bool SlaOp();
     void SlaOpEnSluit();

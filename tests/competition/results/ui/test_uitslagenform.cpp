@@ -76,6 +76,9 @@ TEST_P(Dialoog, RondeInvoerenOpslaanHeropenenCorrigerenEnAnnuleren)
         Knop(f, 13)->click(); // external game
         KiesRegel(f, 4);
         Toets(f.MyListView2, Qt::Key_F1);
+        // A pair that met before is marked; a double click lists the earlier games.
+        f.EerdereOntmoetingen(0);
+        EXPECT_TRUE(ui.messages.empty());
         const auto& r = f.Model().Regels();
         ASSERT_EQ(r.size(), 5u);
         EXPECT_EQ(int(r[0].uitslag), int(Uitslag::Winst));
@@ -99,6 +102,8 @@ TEST_P(Dialoog, RondeInvoerenOpslaanHeropenenCorrigerenEnAnnuleren)
         TUitslagenForm f(p, diensten);
         ASSERT_EQ(f.MyListView2->topLevelItemCount(), 5);
         EXPECT_TRUE(f.Label7->isHidden());
+        // Round 1 read back: nobody met before it.
+        EXPECT_EQ(f.MyListView2->topLevelItem(2)->text(3), QStringLiteral("-"));
         KiesRegel(f, 2); // read back in the lists' order: the external game and the absence first
         Toets(f.MyListView2, Qt::Key_F2);
         Knop(f, 35)->click();
@@ -152,6 +157,26 @@ TEST_P(Dialoog, WisselenVanRondeVraagtEerstOmOpTeSlaan)
     EXPECT_EQ(ui.questions.size(), 6u);
     EXPECT_TRUE(rijen(2).empty());
     EXPECT_EQ(diensten.herberekeningen, 0);
+}
+
+TEST_P(Dialoog, EerdereOntmoetingenBijDubbelklik)
+{
+    ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst), Regel(3, 4, 0, Uitslag::Remise)}, {1, 2, 3, 4}, {}},
+                           nullptr, nullptr));
+    indeling(2, 1, 2, 1, 0);
+    competitie().LaatstIngedeeldeRonde = 2;
+    bewaarCompetitie();
+    TUitslagenForm f(p, diensten);
+    ASSERT_EQ(p.sel.HuidigeRonde, 2);
+    ASSERT_EQ(f.MyListView2->topLevelItemCount(), 1);
+    EXPECT_EQ(f.MyListView2->topLevelItem(0)->text(3), QStringLiteral("+"));
+    f.EerdereOntmoetingen(0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].second.startsWith(p.Bericht(3, 4, 1, 0, 14)));
+    // The game as it was played: Anna had white in round 1 and won.
+    EXPECT_TRUE(ui.messages[0].second.contains(QStringLiteral("Anna Speler1 - Bram Speler2 ") + BepaalUitslagTekst(p).TekstWinst))
+        << ui.messages[0].second.toStdString();
+    f.done(QDialog::Accepted);
 }
 
 TEST_P(Dialoog, KleineDialogen)

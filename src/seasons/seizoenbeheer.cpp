@@ -24,32 +24,25 @@ int SeizoenVanDatum(const QDate& dag, int beginMaand)
     return dag.month() < beginMaand ? dag.year() - 1 : dag.year();
 }
 
-JaarKeuze KiesJaar(db::Database& db, const QString& tekst, int* jaar)
+JaarKeuze KiesJaar(db::Database& db, const std::optional<int>& jaar)
 {
-    bool ok = false;
-    const int j = tekst.left(4).trimmed().toInt(&ok);
-    if (!ok)
+    if (!jaar)
         return JaarKeuze::GeenJaar;
-    if (jaar)
-        *jaar = j;
-    if (j < EersteSeizoen || j > LaatsteSeizoen)
+    if (*jaar < EersteSeizoen || *jaar > LaatsteSeizoen)
         return JaarKeuze::BuitenBereik;
-    return SeizoenBestaat(db, j) ? JaarKeuze::Goed : JaarKeuze::Onbekend;
+    return SeizoenBestaat(db, *jaar) ? JaarKeuze::Goed : JaarKeuze::Onbekend;
 }
 
-SeizoenVerwijderen ControleerSeizoenVerwijderen(db::Database& db, const QString& tekst, int huidigJaar,
-                                                int vandaagSeizoen, int* jaar)
+SeizoenVerwijderen ControleerSeizoenVerwijderen(db::Database& db, const std::optional<int>& jaar, int huidigJaar,
+                                                int vandaagSeizoen)
 {
-    int j = 0;
-    const JaarKeuze k = KiesJaar(db, tekst, &j);
-    if (jaar)
-        *jaar = j;
+    const JaarKeuze k = KiesJaar(db, jaar);
     switch (k) {
     case JaarKeuze::GeenJaar: return SeizoenVerwijderen::GeenJaar;
     case JaarKeuze::BuitenBereik: return SeizoenVerwijderen::BuitenBereik;
     default: break;
     }
-    if (j == huidigJaar || j == vandaagSeizoen)
+    if (*jaar == huidigJaar || *jaar == vandaagSeizoen)
         return SeizoenVerwijderen::Huidig;
     if (k == JaarKeuze::Onbekend)
         return SeizoenVerwijderen::Onbekend;

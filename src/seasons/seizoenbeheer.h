@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace club {
@@ -21,12 +22,13 @@ int SeizoenVanDatum(const QDate& dag, int beginMaand);
 
 enum class JaarKeuze {
     Goed,
-    GeenJaar,      // the text does not start with a year
+    GeenJaar,      // no year chosen
     BuitenBereik,  // a year outside 1980..2100
     Onbekend,      // no season of that year
 };
-// The year at the start of a season caption ("2019/2020" is 2019), checked as a season to go to.
-JaarKeuze KiesJaar(db::Database& db, const QString& tekst, int* jaar);
+// A year checked as a season to go to. The lists carry the year beside the season's caption,
+// which may show it in two digits ("19/20"), so no year is ever read back from a caption.
+JaarKeuze KiesJaar(db::Database& db, const std::optional<int>& jaar);
 
 enum class SeizoenVerwijderen {
     Verwijderd,
@@ -36,10 +38,10 @@ enum class SeizoenVerwijderen {
     Onbekend,
 };
 
-// What deleting the season named by `tekst` would meet: refused for the current season and the
-// season of today, for a text that is no season year and for a season without a record.
-SeizoenVerwijderen ControleerSeizoenVerwijderen(db::Database& db, const QString& tekst, int huidigJaar,
-                                                int vandaagSeizoen, int* jaar);
+// What deleting season `jaar` would meet: refused for the current season and the season of
+// today, for no year or one outside 1980..2100, and for a season without a record.
+SeizoenVerwijderen ControleerSeizoenVerwijderen(db::Database& db, const std::optional<int>& jaar, int huidigJaar,
+                                                int vandaagSeizoen);
 
 // Removes every row of season `jaar` from every table that carries a season in its Jaar column,
 // the season record last; persons, competition teams and membership periods are kept (they

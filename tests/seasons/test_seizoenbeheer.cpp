@@ -34,28 +34,27 @@ TEST_F(Seizoenen, ADayFallsInTheSeasonOfItsStartMonth)
     EXPECT_EQ(SeizoenVanDatum(QDate(2021, 1, 1), 1), 2021);
 }
 
-TEST_F(Seizoenen, AYearIsReadFromTheStartOfTheCaptionAndChecked)
+TEST_F(Seizoenen, AYearIsCheckedAsASeasonToGoToOrToDelete)
 {
     Seizoen(2019);
     Seizoen(2021);
     EXPECT_EQ(club::Seizoenen(t.db), (std::vector<int>{2021, 2019}));
     struct Geval {
-        const char* tekst;
+        std::optional<int> jaar;
         JaarKeuze keuze;
         SeizoenVerwijderen verwijderen;
     };
     // Current season 2021; today falls in 2020.
-    for (const Geval g : {Geval{"2019/2020", JaarKeuze::Goed, SeizoenVerwijderen::Verwijderd},
-                          Geval{"2021", JaarKeuze::Goed, SeizoenVerwijderen::Huidig},
-                          Geval{"2020/2021", JaarKeuze::Onbekend, SeizoenVerwijderen::Huidig},
-                          Geval{"2018", JaarKeuze::Onbekend, SeizoenVerwijderen::Onbekend},
-                          Geval{"1979", JaarKeuze::BuitenBereik, SeizoenVerwijderen::BuitenBereik},
-                          Geval{"2101", JaarKeuze::BuitenBereik, SeizoenVerwijderen::BuitenBereik},
-                          Geval{"jaar", JaarKeuze::GeenJaar, SeizoenVerwijderen::GeenJaar},
-                          Geval{"", JaarKeuze::GeenJaar, SeizoenVerwijderen::GeenJaar}}) {
-        SCOPED_TRACE(g.tekst);
-        EXPECT_EQ(KiesJaar(t.db, QString::fromLatin1(g.tekst), nullptr), g.keuze);
-        EXPECT_EQ(ControleerSeizoenVerwijderen(t.db, QString::fromLatin1(g.tekst), 2021, 2020, nullptr), g.verwijderen);
+    for (const Geval& g : {Geval{2019, JaarKeuze::Goed, SeizoenVerwijderen::Verwijderd},
+                           Geval{2021, JaarKeuze::Goed, SeizoenVerwijderen::Huidig},
+                           Geval{2020, JaarKeuze::Onbekend, SeizoenVerwijderen::Huidig},
+                           Geval{2018, JaarKeuze::Onbekend, SeizoenVerwijderen::Onbekend},
+                           Geval{1979, JaarKeuze::BuitenBereik, SeizoenVerwijderen::BuitenBereik},
+                           Geval{2101, JaarKeuze::BuitenBereik, SeizoenVerwijderen::BuitenBereik},
+                           Geval{std::nullopt, JaarKeuze::GeenJaar, SeizoenVerwijderen::GeenJaar}}) {
+        SCOPED_TRACE(g.jaar.value_or(0));
+        EXPECT_EQ(KiesJaar(t.db, g.jaar), g.keuze);
+        EXPECT_EQ(ControleerSeizoenVerwijderen(t.db, g.jaar, 2021, 2020), g.verwijderen);
     }
 }
 

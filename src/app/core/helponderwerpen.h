@@ -18,8 +18,11 @@ enum class HelpOnderwerp {
     LijstSamenstelling,
     Versiecontrole,
     VersieBeheer,
+    SeizoenWisselen,
+    SeizoenVerwijderen,
+    StandaardCompetitie,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::VersieBeheer;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::StandaardCompetitie;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -35,6 +38,9 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::LijstSamenstelling: return QStringLiteral("LijstSamenstelling.htm");
     case HelpOnderwerp::Versiecontrole: return QStringLiteral("HelpVersiecontrole.htm");
     case HelpOnderwerp::VersieBeheer: return QStringLiteral("VersieBeheer.htm");
+    case HelpOnderwerp::SeizoenWisselen: return QStringLiteral("BestJaarWijz.htm");
+    case HelpOnderwerp::SeizoenVerwijderen: return QStringLiteral("BestJaargegVerw.htm");
+    case HelpOnderwerp::StandaardCompetitie: return QStringLiteral("CompBestVeranderComp.htm");
     }
     return QString();
 }

@@ -5,6 +5,7 @@
 #include "app/ui/lists/lijstindelingform.h"
 #include "competition/standings/ui/sorterenform.h"
 #include "competition/standings/ui/waardedialogen.h"
+#include "seasons/ui/seizoenkeuze.h"
 
 #include <QDialog>
 
@@ -54,6 +55,16 @@ DialoogRegister ProgrammaDialogen()
     });
     r.Registreer(QStringLiteral("TVolgnrVolgordeForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TVolgnrVolgordeForm>(c.programma, c.diensten, c.eigenaar);
+    });
+    // Seasons: switching the season, deleting one, the default competition.
+    r.Registreer(QStringLiteral("TVeranderJaarForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TVeranderJaarForm>(c.programma, c.diensten, c.eigenaar);
+    });
+    r.Registreer(QStringLiteral("TJaarVerwijderForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TJaarVerwijderForm>(c.programma, c.diensten, c.eigenaar);
+    });
+    r.Registreer(QStringLiteral("TVeranderGroepForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TVeranderGroepForm>(c.programma, c.diensten, c.eigenaar);
     });
     // Each further subsystem registers its dialogs here, for example:
     // r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);

@@ -21,8 +21,9 @@ enum class HelpOnderwerp {
     SeizoenWisselen,
     SeizoenVerwijderen,
     StandaardCompetitie,
+    NieuwSeizoen,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::StandaardCompetitie;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::NieuwSeizoen;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -41,6 +42,7 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::SeizoenWisselen: return QStringLiteral("BestJaarWijz.htm");
     case HelpOnderwerp::SeizoenVerwijderen: return QStringLiteral("BestJaargegVerw.htm");
     case HelpOnderwerp::StandaardCompetitie: return QStringLiteral("CompBestVeranderComp.htm");
+    case HelpOnderwerp::NieuwSeizoen: return QStringLiteral("BestJaargegToev.htm");
     }
     return QString();
 }

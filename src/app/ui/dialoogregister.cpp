@@ -5,6 +5,7 @@
 #include "app/ui/lists/lijstindelingform.h"
 #include "competition/standings/ui/sorterenform.h"
 #include "competition/standings/ui/waardedialogen.h"
+#include "seasons/ui/jaarnieuwform.h"
 #include "seasons/ui/seizoenkeuze.h"
 
 #include <QDialog>
@@ -56,7 +57,11 @@ DialoogRegister ProgrammaDialogen()
     r.Registreer(QStringLiteral("TVolgnrVolgordeForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TVolgnrVolgordeForm>(c.programma, c.diensten, c.eigenaar);
     });
-    // Seasons: switching the season, deleting one, the default competition.
+    // Seasons: a new season (also offered at start when the current season is missing), switching
+    // the season, deleting one, the default competition.
+    r.Registreer(QStringLiteral("TJaarnieuwForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TJaarnieuwForm>(c.programma, c.diensten, c.eigenaar);
+    });
     r.Registreer(QStringLiteral("TVeranderJaarForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TVeranderJaarForm>(c.programma, c.diensten, c.eigenaar);
     });

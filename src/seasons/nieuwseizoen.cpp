@@ -3,6 +3,7 @@
 
 #include "app/core/programma.h"
 #include "app/core/seizoen.h"
+#include "competition/standings/competitiewaarden.h"
 #include "platform/format.h"
 #include "seizoenbeheer.h"
 
@@ -300,6 +301,29 @@ struct Run {
         return n == relatie.end() ? std::nullopt : std::optional<int>(n->second);
     }
 
+    // Each competition's start values, barrier points and sub-groups from what was carried, by
+    // its own settings; the standings follow when the season is loaded (every competition is
+    // marked for it).
+    void Competitiewaarden()
+    {
+        Selectie sel = p.sel; // HuidigJaar is the new season here
+        const int aantal = std::min(p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
+        TCompetitiegeg comps;
+        comps.Read(db(), sel, aantal);
+        for (int g = 1; g <= aantal; ++g) {
+            sel.HuidigeGroep = g;
+            sel.HuidigeRonde = 0;
+            const int systeem = comps.Gegevens[g].PuntenSysteem;
+            const bool keizer = systeem == 1, alkmaar = systeem == 2, zwitsers = systeem == 0;
+            if (keizer || alkmaar)
+                standings::BepaalStartWaarden(db(), sel, comps, aantal, g, comps.Gegevens[g].StartWaardeOp);
+            if ((zwitsers || alkmaar) && comps.Gegevens[g].BarriereOp != standings::MinScore)
+                standings::BepaalBarrierePunten(db(), sel, comps.Gegevens[g], g, comps.Gegevens[g].BarriereOp, true, 0);
+            if (alkmaar && comps.Gegevens[g].AantalSubgroepen >= 1)
+                standings::BepaalSubgroepen(db(), sel, comps, aantal, g, comps.Gegevens[g].SubgroepenOp);
+        }
+    }
+
     void Agenda()
     {
         int teller = 0;
@@ -373,6 +397,7 @@ void MaakNieuwSeizoen(Programma& p, int jaar)
     run.Rekeningen();
     run.Relaties();
     run.Agenda();
+    run.Competitiewaarden();
     p.db.exec(L("UPDATE Groepgeg SET Sorteren = 1 WHERE Jaar = :nieuw"), {{L("nieuw"), jaar}});
     t.commit();
 }

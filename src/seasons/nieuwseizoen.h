@@ -24,9 +24,10 @@ int StandaardStartRating(const Programma& p);
 
 // Makes season `jaar` (checked with ControleerNieuwSeizoen first) from the loaded season, all in
 // one transaction: a database error propagates and leaves the database as it was. The current
-// season, its records and the selection are the same afterwards, whatever happened. Every
-// competition of the new season is marked for recalculation: its start values come from the
-// final standings here, and the standings calculation refines them when the season is loaded.
+// season, its records and the selection are the same afterwards, whatever happened. The start
+// values carried from the final standings are then made again by each competition's own order
+// (Keizer, Alkmaar), with the barrier points (Swiss, Alkmaar) and sub-groups (Alkmaar), and every
+// competition of the new season is marked for recalculation when it is loaded.
 void MaakNieuwSeizoen(Programma& p, int jaar);
 
 } // namespace club

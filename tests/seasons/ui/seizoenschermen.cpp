@@ -2,6 +2,7 @@
 #include "algemeenhulp.h"
 
 #include "schermafdruk.h"
+#include "seasons/ui/jaarnieuwform.h"
 #include "seasons/ui/seizoenkeuze.h"
 
 #include <QApplication>
@@ -25,6 +26,8 @@ int main(int argc, char** argv)
         schermen.Bewaar(verwijder, QStringLiteral("JaarVerwijder_") + t);
         TVeranderGroepForm groep(*o.p, o.d);
         schermen.Bewaar(groep, QStringLiteral("VeranderGroep_") + t);
+        TJaarnieuwForm nieuw(*o.p, o.d);
+        schermen.Bewaar(nieuw, QStringLiteral("Jaarnieuw_") + t);
     }
     return 0;
 }

@@ -22,8 +22,9 @@ enum class HelpOnderwerp {
     SeizoenVerwijderen,
     StandaardCompetitie,
     NieuwSeizoen,
+    Cyclusnamen,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::NieuwSeizoen;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::Cyclusnamen;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -43,6 +44,7 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::SeizoenVerwijderen: return QStringLiteral("BestJaargegVerw.htm");
     case HelpOnderwerp::StandaardCompetitie: return QStringLiteral("CompBestVeranderComp.htm");
     case HelpOnderwerp::NieuwSeizoen: return QStringLiteral("BestJaargegToev.htm");
+    case HelpOnderwerp::Cyclusnamen: return QStringLiteral("BestCyclusnaam.htm");
     }
     return QString();
 }

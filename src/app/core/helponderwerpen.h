@@ -22,8 +22,13 @@ enum class HelpOnderwerp {
     CompRondeGegevens,
     CompBestRondenVerw,
     CompUitslagen2Ronde,
+    SeizoenWisselen,
+    SeizoenVerwijderen,
+    StandaardCompetitie,
+    NieuwSeizoen,
+    Cyclusnamen,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::CompUitslagen2Ronde;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::Cyclusnamen;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -43,6 +48,11 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::CompRondeGegevens: return QStringLiteral("CompRondeGegevens.htm");
     case HelpOnderwerp::CompBestRondenVerw: return QStringLiteral("CompBestRondenVerw.htm");
     case HelpOnderwerp::CompUitslagen2Ronde: return QStringLiteral("CompUitslagen2Ronde.htm");
+    case HelpOnderwerp::SeizoenWisselen: return QStringLiteral("BestJaarWijz.htm");
+    case HelpOnderwerp::SeizoenVerwijderen: return QStringLiteral("BestJaargegVerw.htm");
+    case HelpOnderwerp::StandaardCompetitie: return QStringLiteral("CompBestVeranderComp.htm");
+    case HelpOnderwerp::NieuwSeizoen: return QStringLiteral("BestJaargegToev.htm");
+    case HelpOnderwerp::Cyclusnamen: return QStringLiteral("BestCyclusnaam.htm");
     }
     return QString();
 }

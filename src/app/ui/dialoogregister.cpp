@@ -7,6 +7,8 @@
 #include "competition/standings/ui/waardedialogen.h"
 #include "competition/results/ui/rondedialogen.h"
 #include "competition/results/ui/uitslagenform.h"
+#include "seasons/ui/jaarnieuwform.h"
+#include "seasons/ui/seizoenkeuze.h"
 
 #include <QDialog>
 
@@ -66,6 +68,19 @@ DialoogRegister ProgrammaDialogen()
     });
     r.Registreer(QStringLiteral("TVerwijderRondenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TVerwijderRondenForm>(c.programma, c.diensten, c.eigenaar);
+    // Seasons: a new season (also offered at start when the current season is missing), switching
+    // the season, deleting one, the default competition.
+    r.Registreer(QStringLiteral("TJaarnieuwForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TJaarnieuwForm>(c.programma, c.diensten, c.eigenaar);
+    });
+    r.Registreer(QStringLiteral("TVeranderJaarForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TVeranderJaarForm>(c.programma, c.diensten, c.eigenaar);
+    });
+    r.Registreer(QStringLiteral("TJaarVerwijderForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TJaarVerwijderForm>(c.programma, c.diensten, c.eigenaar);
+    });
+    r.Registreer(QStringLiteral("TVeranderGroepForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TVeranderGroepForm>(c.programma, c.diensten, c.eigenaar);
     });
     // Each further subsystem registers its dialogs here, for example:
     // r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);

@@ -112,9 +112,12 @@ TEST_P(HoofdformTaal, MenuEnKnoppenInDeTaal)
         ASSERT_FALSE(verwacht.isEmpty()) << "no caption shipped for " << r.naam;
         EXPECT_EQ(a->text(), verwacht) << r.naam;
         // An item opening another subsystem's dialog works exactly when this build has that dialog
-        // (an item the competition's settings hide cannot be chosen at all).
+        // (an item the competition's settings hide cannot be chosen at all), and the season allows
+        // it (the default competition changes only among several).
+        const bool toegestaan = naam != QLatin1String("Veranderenvangroep1")
+                             || venster->programma().Jaargegevens.AantalGroepen > 1;
         if (OpentDialoogVanElders(r) && a->isVisible())
-            EXPECT_EQ(a->isEnabled(), ProgrammaDialogen().Heeft(QString::fromLatin1(r.dialoog))) << r.naam;
+            EXPECT_EQ(a->isEnabled(), toegestaan && ProgrammaDialogen().Heeft(QString::fromLatin1(r.dialoog))) << r.naam;
         if (EigenItem(r))
             EXPECT_TRUE(a->isEnabled()) << r.naam;
         ++gecontroleerd;

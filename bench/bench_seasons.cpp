@@ -1,0 +1,160 @@
+// A new season for a club of 300 members in six competitions with 35 rounds of results, and
+// deleting that season, each beside the floor: reading the same rows with one query per table.
+// The counter "verhouding" is the operation's time over the floor's.
+#include "app/core/seizoen.h"
+#include "database/schema.h"
+#include "seasons/kopieerjaar.h"
+#include "seasons/nieuwseizoen.h"
+#include "seasons/seizoenbeheer.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace club;
+
+namespace {
+
+struct Stil : UserInterface {
+    void message(MessageKind, const QString&) override {}
+    Answer question(MessageKind, const QString&, Buttons) override { return Answer::Yes; }
+};
+
+struct Venster : Diensten {
+    bool ImporteerLijstenDialoog() override { return true; }
+    bool ImporteerTekstenDialoog() override { return true; }
+    void LeesMenu() override {}
+    void VulBoekingsItems() override {}
+    void ToonMenus() override {}
+    void ZetMenuToestand(const MenuToestand&) override {}
+    void ToonVoorplaat(const QString&) override {}
+    void Titel() override {}
+    void ToonHelp(const QString&) override {}
+    bool NieuwSeizoenDialoog() override { return false; }
+    void SorterenIntern() override {}
+};
+
+constexpr int Jaar = 2024;
+constexpr int Leden = 300;
+constexpr int Competities = 6;
+constexpr int Ronden = 35;
+
+QString L(const char* s) { return QString::fromLatin1(s); }
+
+// The club's season, made once.
+const QString& Sjabloon()
+{
+    static QTemporaryDir dir;
+    static QString pad;
+    if (!pad.isEmpty())
+        return pad;
+    pad = dir.filePath(L("club.sqlite"));
+    db::Database db;
+    db.open(pad, true);
+    schema::CreateSchema(db);
+    db::Transaction t(db);
+    db.insertRow(L("Jaargeg"), {{L("Jaar"), Jaar}, {L("AantalGroepen"), Competities}, {L("StandaardGroep"), 1}});
+    for (int g = 1; g <= Competities; ++g)
+        db.insertRow(L("Groepgeg"), {{L("Jaar"), Jaar}, {L("Groep"), g}, {L("CompetitieNaam"), QStringLiteral("Groep %1").arg(g)},
+                                     {L("MaxAantalRonden"), Ronden}, {L("HoogsteWaarde"), 600}, {L("WaardeVerschil"), 2}});
+    for (int i = 1; i <= Leden; ++i) {
+        db.insertRow(L("Spelers"), {{L("Spelernummer"), i}, {L("Naam"), QStringLiteral("Speler %1").arg(i)}});
+        db.insertRow(L("Lidmschp"), {{L("Spelernummer"), i}, {L("Begindatum"), QDate(2000, 9, 1)}});
+        db.insertRow(L("Leden"), {{L("LidNummer"), i}, {L("Spelernummer"), i}, {L("Jaar"), Jaar}, {L("TypeLid"), 0},
+                                  {L("SpeeltIntern"), true}, {L("SpeeltExtern"), i % 3 == 0}, {L("Opgezegd"), i % 25 == 0}});
+        db.insertRow(L("LedenFin"), {{L("Lidnummer"), i}, {L("Jaar"), Jaar}, {L("SoortKontributie"), 1}});
+        db.insertRow(L("Relaties"), {{L("Relatienummer"), i}, {L("Lidnummer"), i}, {L("Jaar"), Jaar}});
+        if (i % 3 == 0)
+            db.insertRow(L("LedenExt"), {{L("LidNummer"), i}, {L("Jaar"), Jaar}, {L("TeamBond"), 1}});
+        for (int g = 1; g <= Competities; ++g) {
+            db.insertRow(L("LedenGrp"), {{L("LidNummer"), i}, {L("Groep"), g}, {L("Jaar"), Jaar}, {L("Speelt"), true}, {L("LidVolgnummer"), i}});
+            db.insertRow(L("Afgelint"), {{L("Lidnummer"), i}, {L("Groep"), g}, {L("Jaar"), Jaar}, {L("RangnummerIntern"), i},
+                                         {L("Rating"), 1500 + i}, {L("TotaalPunten"), i / 10.0}, {L("AantalIntPartijen"), 20}});
+        }
+    }
+    db::Query uitslag = db.query(L("INSERT INTO RndUitsl (Lidnummer, Groep, Ronde, Jaar, LidnummerTegenstander, Score, WedstrijdType) "
+                                   "VALUES (:l, :g, :r, :j, :t, 1, 0)"));
+    for (int g = 1; g <= Competities; ++g)
+        for (int r = 1; r <= Ronden; ++r)
+            for (int i = 1; i <= Leden; ++i)
+                uitslag.bind(L("l"), i).bind(L("g"), g).bind(L("r"), r).bind(L("j"), Jaar).bind(L("t"), (i + r) % Leden + 1).exec();
+    for (int r = 1; r <= 40; ++r)
+        db.insertRow(L("Rekening"), {{L("Rekeningnummer"), 1000 + r}, {L("Jaar"), Jaar}, {L("Soort"), r % 2}, {L("Verdichting"), r == 2 ? 2 : 1}});
+    for (int b = 1; b <= 2000; ++b)
+        db.insertRow(L("Boeking"), {{L("Dagboeknummer"), 1}, {L("Jaar"), Jaar}, {L("Boekstuknummer"), b}, {L("Regelnummer"), 1},
+                                    {L("Rekeningnummer"), 1001 + b % 40}, {L("Debet"), QVariant::fromValue(db::Currency::fromWhole(b % 50))}});
+    db.insertRow(L("Dagboek"), {{L("Dagboeknummer"), 1}, {L("Jaar"), Jaar}, {L("Omschrijving"), L("Bank")}});
+    for (int a = 1; a <= 100; ++a)
+        db.insertRow(L("Betalingsagenda"), {{L("Jaar"), Jaar}, {L("Volgnummer"), a}, {L("Rekeningnummer"), 1001}, {L("Relatienummer"), a},
+                                            {L("Frequentie"), 3}, {L("OorsprongVolgnr"), a}, {L("Invoerdatum"), QDate(2024, 10, 1)}});
+    t.commit();
+    return pad;
+}
+
+// Reads every row of season `jaar` with one query per table that carries it, in milliseconds.
+double Vloer(db::Database& db, int jaar)
+{
+    QElapsedTimer klok;
+    klok.start();
+    for (const SeizoenTabel& s : SeizoenTabellen()) {
+        db::Query q = db.query(QStringLiteral("SELECT * FROM %1 WHERE %2 = :jaar").arg(s.tabel, s.kolom));
+        q.bind(L("jaar"), jaar);
+        while (q.next())
+            benchmark::DoNotOptimize(q.row());
+    }
+    return klok.nsecsElapsed() / 1e6;
+}
+
+void BM_NieuwSeizoen(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString pad = dir.filePath(L("werk.sqlite"));
+    QFile::copy(Sjabloon(), pad);
+    Stil ui;
+    Venster d;
+    Programma p(TProgramma::Schaken, ui);
+    p.db.open(pad, false);
+    p.sel.HuidigJaar = Jaar;
+    p.AlgemeneGegevens.Ledenregistratie = true;
+    InitJaarGegevens(p, d);
+    double totaal = 0;
+    double vloer = 0;
+    for (auto _ : state) {
+        QElapsedTimer klok;
+        klok.start();
+        MaakNieuwSeizoen(p, Jaar + 1);
+        totaal += klok.nsecsElapsed() / 1e6;
+        state.PauseTiming();
+        vloer += Vloer(p.db, Jaar + 1);
+        VerwijderSeizoen(p.db, Jaar + 1);
+        state.ResumeTiming();
+    }
+    state.counters[L("verhouding").toStdString()] = totaal / vloer;
+}
+BENCHMARK(BM_NieuwSeizoen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SeizoenVerwijderen(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString pad = dir.filePath(L("werk.sqlite"));
+    double totaal = 0;
+    double vloer = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(pad);
+        QFile::copy(Sjabloon(), pad);
+        db::Database db;
+        db.open(pad, false);
+        vloer += Vloer(db, Jaar);
+        state.ResumeTiming();
+        QElapsedTimer klok;
+        klok.start();
+        VerwijderSeizoen(db, Jaar);
+        totaal += klok.nsecsElapsed() / 1e6;
+    }
+    state.counters["verhouding"] = totaal / vloer;
+}
+BENCHMARK(BM_SeizoenVerwijderen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

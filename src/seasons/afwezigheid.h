@@ -1,0 +1,92 @@
+// The absence reasons of a competition and its values per club team and board: both are rows of
+// table AfwReden, the own reasons numbered 1..9999, the team/board values from 10001 on.
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace club {
+
+struct AfwReden {
+    int RedenNr = 0;
+    QString Omschrijving;
+    double Punten = 0; // points (Swiss) or a whole factor (Keizer, Alkmaar)
+    friend bool operator==(const AfwReden&, const AfwReden&) = default;
+};
+
+constexpr int MaxRedenNr = 9999;
+constexpr int OmschrijvingLengte = 25;
+// A result, pairing or announced absence for own reason r carries the kind of game r + 10.
+constexpr int RedenCodeVerschil = 10;
+
+enum class AfwRedenUitkomst {
+    Gelukt,
+    Leeg,          // no description
+    GeenGeheel,    // a factor that is not a whole number
+    Vol,           // every number 1..9999 is taken
+    InGebruik,     // results, pairings, announced absences or a player's standard reason refer to it
+    Onbekend,      // no such reason
+};
+
+// The own reasons of competition `groep` of season `jaar`, by number.
+std::vector<AfwReden> LeesAfwRedenen(db::Database& db, int jaar, int groep);
+// The lowest number 1..9999 without a reason; nullopt when none is free.
+std::optional<int> VrijRedenNr(db::Database& db, int jaar, int groep);
+// Whether anything of the competition refers to reason `nr`: a result or pairing of kind
+// nr + 10, an announced absence for it, or a player whose standard reason it is.
+bool AfwRedenInGebruik(db::Database& db, int jaar, int groep, int nr);
+
+// Adds a reason under the lowest free number (given back in `nr`). `factor`: the competition
+// counts by factors, so the value must be whole. The description is cut to its column.
+AfwRedenUitkomst VoegAfwRedenToe(db::Database& db, int jaar, int groep, const QString& omschrijving, double punten,
+                                 bool factor, int* nr = nullptr);
+AfwRedenUitkomst WijzigAfwReden(db::Database& db, int jaar, int groep, int nr, const QString& omschrijving,
+                                double punten, bool factor);
+// Refused while the reason is in use, so that a freed number, which the next reason takes, is
+// never found in an old result.
+AfwRedenUitkomst VerwijderAfwReden(db::Database& db, int jaar, int groep, int nr);
+
+// Values per club team and board of federation games (Keizer, "Team/Bord").
+constexpr int MaxTeamBordTeams = 10;
+constexpr int MaxTeamBordBorden = 10;
+constexpr int TeamBordBasis = 10000;
+inline int TeamBordRedenNr(int team, int bord) { return TeamBordBasis + MaxTeamBordBorden * (team - 1) + bord; }
+
+struct TeamBordWaarde {
+    double eersteBord = 0; // value of board 1
+    double verschil = 0;   // each next board is worth this much less
+    friend bool operator==(const TeamBordWaarde&, const TeamBordWaarde&) = default;
+};
+
+// The stored values, per team 1..10 that has a board-1 row (nullopt for the others), and the
+// highest team that has any row (0 when none).
+struct TeamBordStand {
+    std::vector<std::optional<TeamBordWaarde>> teams; // index 0 = team 1
+    int aantalTeams = 0;
+};
+TeamBordStand LeesTeamBordWaarden(db::Database& db, int jaar, int groep);
+
+// Stores the values of teams 1..waarden.size() (at most 10), team t on borden[t-1] boards (at
+// most 10; 0 or less writes none), board b worth eersteBord - (b - 1) * verschil, and removes
+// every other team/board row of the competition. `omschrijving(team, bord)` names a row (cut to
+// its column). One transaction; a database error propagates and nothing changes.
+void SlaTeamBordWaardenOp(db::Database& db, int jaar, int groep, const std::vector<TeamBordWaarde>& waarden,
+                          const std::vector<int>& borden, const std::function<QString(int team, int bord)>& omschrijving);
+
+// The boards per team to store: with as many teams chosen as the season has club teams, the
+// board count of each team's own poule (capped at 10, the room the numbering gives); otherwise 10.
+// `pouleVanTeam` and `bordenVanPoule` are indexed by team and poule (index 0 unused).
+std::vector<int> BordenPerTeam(int gekozen, int aantalTeams, const std::vector<int>& pouleVanTeam,
+                               const std::vector<int>& bordenVanPoule);
+
+// Cycle names of a competition: names 1..aantal ("" for a cycle without a row).
+QStringList LeesCyclusnamen(db::Database& db, int jaar, int groep, int aantal);
+// Writes cycles 1..namen.size() (also empty names), names cut to 60; rows of higher cycles stay.
+void SlaCyclusnamenOp(db::Database& db, int jaar, int groep, const QStringList& namen);
+
+} // namespace club

@@ -1,0 +1,177 @@
+// Adding, deleting and choosing the competitions of a season.
+#include "competitiebeheer.h"
+
+namespace club {
+
+namespace {
+
+const QString kJaar = QStringLiteral("Jaar");
+const QString kGroep = QStringLiteral("Groep");
+
+} // namespace
+
+const QStringList& CompetitieTabellen()
+{
+    static const QStringList tabellen{
+        QStringLiteral("Groepgeg"), QStringLiteral("LedenGrp"),  QStringLiteral("RndUitsl"),
+        QStringLiteral("Indeling"), QStringLiteral("Afgelint"),  QStringLiteral("AfwReden"),
+        QStringLiteral("Rondedat"), QStringLiteral("CyclusGeg"), QStringLiteral("AfwRonden"),
+        QStringLiteral("VerbodenInd"),
+    };
+    return tabellen;
+}
+
+QString StandaardCompetitieNaam(const QString& woord, int n)
+{
+    return (woord + QLatin1Char(' ') + QString::number(n)).left(60);
+}
+
+bool SpelersOvernemenAanbieden(const TGroepgegRij& nieuw, const TGroepgegRij& model)
+{
+    if (nieuw.PuntenSysteem != int(PuntenSysteem::Zwitsers))
+        return true;
+    return nieuw.AantalBordenPerpartij <= 1 && model.AantalBordenPerpartij <= 1;
+}
+
+CompetitieToevoegen VoegCompetitieToe(db::Database& db, Selectie& sel, TJaargeg& jaar, TCompetitiegeg& comps,
+                                      const NieuweCompetitie& n)
+{
+    const int aantal = jaar.AantalGroepen;
+    if (aantal >= TCompetitiegeg::MaxGroepen)
+        return CompetitieToevoegen::Vol;
+    if (n.model < 1 || n.model > aantal)
+        return CompetitieToevoegen::OngeldigModel;
+    const int nr = aantal + 1;
+
+    // The records change only once the rows are in: copies take the changes first.
+    TCompetitiegeg nieuweComps = comps;
+    TJaargeg nieuwJaar = jaar;
+    Selectie nieuweSel = sel;
+
+    TGroepgegRij rij = comps.Gegevens[n.model];
+    rij.CompetitieNaam = n.naam.isEmpty() ? StandaardCompetitieNaam(QStringLiteral("Competitie"), nr) : n.naam.left(60);
+    rij.VerantwoordelijkVoorGroep = n.verantwoordelijk;
+    rij.LaatstIngevoerdeRonde = 0;
+    rij.LaatstIngedeeldeRonde = 0;
+    rij.LaatsteRondeNaarKNSB = 0;
+    rij.Soortcompetitie = int(n.soort);
+    rij.Sorteren = true;
+    if (rij.AantalBordenPerpartij < 1)
+        rij.AantalBordenPerpartij = 1;
+    nieuweComps.Gegevens[nr] = rij;
+    nieuwJaar.AantalGroepen = nr;
+
+    db::Transaction t(db);
+    nieuweComps.Write(db, nieuweSel, nr, nr);
+    if (n.spelersOvernemen) {
+        db::Query spelers = db.query(QStringLiteral(
+            "SELECT LidNummer, Speelt, StartRating, LidVolgnummer, Subgroep FROM LedenGrp "
+            "WHERE Jaar = :jaar AND Groep = :model ORDER BY LidVolgnummer, LidNummer"));
+        spelers.bind(QStringLiteral("jaar"), sel.HuidigJaar).bind(QStringLiteral("model"), n.model);
+        for (const db::Row& s : spelers.all()) {
+            const int lid = s.getInt(QStringLiteral("LidNummer"));
+            db.insertRow(QStringLiteral("LedenGrp"),
+                         {{QStringLiteral("LidNummer"), lid},
+                          {kGroep, nr},
+                          {kJaar, sel.HuidigJaar},
+                          {QStringLiteral("Speelt"), s.getBool(QStringLiteral("Speelt"))},
+                          {QStringLiteral("StartRating"), s.getInt(QStringLiteral("StartRating"))},
+                          {QStringLiteral("LidVolgnummer"), s.getInt(QStringLiteral("LidVolgnummer"))},
+                          {QStringLiteral("Subgroep"), s.getString(QStringLiteral("Subgroep"))}});
+            const auto stand = db.findRow(QStringLiteral("Afgelint"),
+                                          {{QStringLiteral("Lidnummer"), lid}, {kGroep, n.model}, {kJaar, sel.HuidigJaar}});
+            if (!stand)
+                continue;
+            const db::Values waarden{
+                {kJaar, sel.HuidigJaar},
+                {QStringLiteral("Percentage"), stand->getDouble(QStringLiteral("Percentage"))},
+                {QStringLiteral("WaardePunten"), stand->getDouble(QStringLiteral("WaardePunten"))},
+                {QStringLiteral("RangnummerIntern"), stand->getInt(QStringLiteral("RangnummerIntern"))},
+                {QStringLiteral("RatingRangnummer"), stand->getInt(QStringLiteral("RatingRangnummer"))},
+                {QStringLiteral("RangnummerIndelen"), stand->getInt(QStringLiteral("RangnummerIntern"))}};
+            const db::Values sleutel{{QStringLiteral("Lidnummer"), lid}, {kGroep, nr}};
+            db::Values vanDitSeizoen = sleutel;
+            vanDitSeizoen.emplace_back(kJaar, sel.HuidigJaar);
+            if (db.updateRows(QStringLiteral("Afgelint"), vanDitSeizoen, waarden) == 0) {
+                db::Values rijwaarden = sleutel;
+                rijwaarden.insert(rijwaarden.end(), waarden.begin(), waarden.end());
+                db.insertRow(QStringLiteral("Afgelint"), rijwaarden);
+            }
+        }
+    }
+    nieuwJaar.Write(db, nieuweSel);
+    t.commit();
+
+    comps = std::move(nieuweComps);
+    jaar = nieuwJaar;
+    sel = nieuweSel;
+    return CompetitieToevoegen::Toegevoegd;
+}
+
+CompetitieVerwijderen VerwijderCompetitie(db::Database& db, Selectie& sel, TJaargeg& jaar, TCompetitiegeg& comps,
+                                          int comp)
+{
+    const int aantal = jaar.AantalGroepen;
+    if (comp < 1 || comp > aantal || aantal > TCompetitiegeg::MaxGroepen)
+        return CompetitieVerwijderen::OngeldigNummer;
+    if (aantal <= 1)
+        return CompetitieVerwijderen::LaatsteCompetitie;
+
+    TCompetitiegeg nieuweComps = comps;
+    for (int i = comp; i < aantal; ++i)
+        nieuweComps.Gegevens[i] = comps.Gegevens[i + 1];
+    nieuweComps.Gegevens[aantal] = TGroepgegRij{};
+    TJaargeg nieuwJaar = jaar;
+    Selectie nieuweSel = sel;
+    nieuwJaar.AantalGroepen = aantal - 1;
+    nieuwJaar.StandaardGroep = std::min(nieuwJaar.StandaardGroep, nieuwJaar.AantalGroepen);
+    nieuweSel.HuidigeGroep = std::min(nieuweSel.HuidigeGroep, nieuwJaar.AantalGroepen);
+
+    const db::Values p{{QStringLiteral("jaar"), sel.HuidigJaar}, {QStringLiteral("comp"), comp}};
+    db::Transaction t(db);
+    for (const QString& tabel : CompetitieTabellen()) {
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Jaar = :jaar AND Groep = :comp").arg(tabel), p);
+        // Through negative numbers, so that no moved row meets a row still waiting to move
+        // under a unique key.
+        db.exec(QStringLiteral("UPDATE %1 SET Groep = 1 - Groep WHERE Jaar = :jaar AND Groep > :comp").arg(tabel), p);
+        db.exec(QStringLiteral("UPDATE %1 SET Groep = -Groep WHERE Jaar = :jaar AND Groep < 0").arg(tabel),
+                {{QStringLiteral("jaar"), sel.HuidigJaar}});
+    }
+    nieuwJaar.Write(db, nieuweSel);
+    t.commit();
+
+    comps = std::move(nieuweComps);
+    jaar = nieuwJaar;
+    sel = nieuweSel;
+    return CompetitieVerwijderen::Verwijderd;
+}
+
+bool ZetStandaardGroep(db::Database& db, const Selectie& sel, TJaargeg& jaar, int groep)
+{
+    if (groep < 1 || groep > jaar.AantalGroepen)
+        return false;
+    if (groep == jaar.StandaardGroep)
+        return true;
+    TJaargeg nieuw = jaar;
+    nieuw.StandaardGroep = groep;
+    nieuw.Write(db, sel);
+    jaar = nieuw;
+    return true;
+}
+
+QStringList CompetitieRegels(const TCompetitiegeg& comps, int aantal)
+{
+    QStringList regels;
+    for (int i = 1; i <= std::min(aantal, TCompetitiegeg::MaxGroepen); ++i)
+        regels << QString::number(i).leftJustified(6, QLatin1Char(' ')) + comps.Gegevens[i].CompetitieNaam;
+    return regels;
+}
+
+int CompetitieUitRegel(const QString& regel)
+{
+    bool ok = false;
+    const int n = regel.left(4).trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace club

@@ -1,0 +1,405 @@
+// Making a new season from the current one.
+#include "nieuwseizoen.h"
+
+#include "app/core/programma.h"
+#include "app/core/seizoen.h"
+#include "competition/standings/competitiewaarden.h"
+#include "platform/format.h"
+#include "seizoenbeheer.h"
+
+#include <map>
+#include <set>
+
+namespace club {
+
+namespace {
+
+QString L(const char* s) { return QString::fromLatin1(s); }
+
+// Puts the selection back however the run ends.
+struct SelectieTerug {
+    Selectie& sel;
+    Selectie bewaard;
+    explicit SelectieTerug(Selectie& s) : sel(s), bewaard(s) {}
+    ~SelectieTerug() { sel = bewaard; }
+};
+
+// Every member number in use anywhere: a number freed in one table may still be referred to by
+// another (results, pairings, standings, relations), and a new member must inherit none of it.
+std::set<int> GebruikteLidnummers(db::Database& db)
+{
+    std::set<int> nummers;
+    for (const QString& tabel : db.tables()) {
+        for (const db::FieldDef& f : db.describe(tabel).fields) {
+            const QString n = f.name.toLower();
+            if (!n.startsWith(QLatin1String("lidnummer")) && !n.startsWith(QLatin1String("lidnr")))
+                continue;
+            db::Query q = db.query(QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(f.name, tabel));
+            while (q.next())
+                nummers.insert(q.row().getInt(f.name));
+        }
+    }
+    nummers.erase(0);
+    return nummers;
+}
+
+// The next member number: with the member register the next above the highest club number
+// (1..10000), else the lowest free one there; without it a provisional number below the lowest.
+// 0 when the register's range is full.
+int NieuwLidnummer(std::set<int>& gebruikt, bool ledenregistratie)
+{
+    constexpr int MaxLid = 10000;
+    int n = 0;
+    if (ledenregistratie) {
+        auto boven = gebruikt.upper_bound(MaxLid);
+        const int hoogste = boven == gebruikt.begin() ? 0 : *std::prev(boven);
+        if (hoogste >= 0 && hoogste < MaxLid) {
+            n = std::max(hoogste, 0) + 1;
+        } else {
+            for (int i = 1; i <= MaxLid && n == 0; ++i)
+                if (!gebruikt.count(i))
+                    n = i;
+        }
+    } else {
+        const int laagste = gebruikt.empty() ? 0 : *gebruikt.begin();
+        n = laagste < 0 ? laagste - 1 : -1;
+    }
+    if (n != 0)
+        gebruikt.insert(n);
+    return n;
+}
+
+int HoogsteRelatie(db::Database& db)
+{
+    return db.scalar(L("SELECT COALESCE(MAX(Relatienummer), 0) FROM Relaties")).toInt();
+}
+
+struct Run {
+    Programma& p;
+    int oud, nieuw;
+    std::map<int, int> nieuwLid;       // old member number -> new
+    std::map<int, int> ledenRelatie;   // new member number -> its debtor relation
+    std::map<int, int> relatie;        // old creditor or other debtor -> new relation
+
+    db::Database& db() { return p.db; }
+
+    void KopieerPerCompetitie()
+    {
+        const int aantal = p.Jaargegevens.AantalGroepen;
+        const db::Values w{{L("oud"), oud}, {L("nieuw"), nieuw}, {L("aantal"), aantal}};
+        db().exec(L("INSERT INTO AfwReden (Jaar, Groep, RedenNr, Omschrijving, Punten) "
+                    "SELECT :nieuw, Groep, RedenNr, Omschrijving, Punten FROM AfwReden "
+                    "WHERE Jaar = :oud AND Groep BETWEEN 1 AND :aantal"), w);
+        db().exec(L("INSERT INTO CyclusGeg (Jaar, Groep, Cyclus, CyclusNaam) "
+                    "SELECT :nieuw, Groep, Cyclus, CyclusNaam FROM CyclusGeg "
+                    "WHERE Jaar = :oud AND Groep BETWEEN 1 AND :aantal"), w);
+    }
+
+    // The open membership period of every member who left ends today.
+    void SluitOpgezegd()
+    {
+        db::Query q = db().query(L("SELECT DISTINCT Spelernummer FROM Leden WHERE Jaar = :oud AND Opgezegd <> 0"));
+        q.bind(L("oud"), oud);
+        for (const db::Row& r : q.all()) {
+            const int speler = r.getInt(L("Spelernummer"));
+            db::Query open = db().query(L("SELECT Begindatum FROM Lidmschp WHERE Spelernummer = :speler "
+                                          "AND (Einddatum IS NULL OR Einddatum = '') ORDER BY Begindatum LIMIT 1"));
+            open.bind(L("speler"), speler);
+            if (!open.next())
+                continue;
+            db().updateRows(L("Lidmschp"),
+                            {{L("Spelernummer"), speler}, {L("Begindatum"), open.row().getDate(L("Begindatum"))}},
+                            {{L("Einddatum"), p.Vandaag}});
+        }
+    }
+
+    void LedenDoor()
+    {
+        std::set<int> gebruikt = GebruikteLidnummers(db());
+        int relatieNr = HoogsteRelatie(db());
+        std::vector<int> volgnummer(p.Jaargegevens.AantalGroepen + 1, 0);
+        db::Query q = db().query(L("SELECT * FROM Leden WHERE Jaar = :oud AND COALESCE(TypeLid, 0) = 0 AND COALESCE(Opgezegd, 0) = 0 "
+                                   "ORDER BY LidNummer"));
+        q.bind(L("oud"), oud);
+        for (const db::Row& lid : q.all()) {
+            const int oudNr = lid.getInt(L("LidNummer"));
+            const int nr = NieuwLidnummer(gebruikt, p.AlgemeneGegevens.Ledenregistratie);
+            if (nr == 0)
+                throw db::DbError(db::ErrorKind::Value, p.Bericht(1, 3, 3, 0, 7));
+            nieuwLid[oudNr] = nr;
+            const bool intern = lid.getBool(L("SpeeltIntern"));
+            const bool extern_ = lid.getBool(L("SpeeltExtern"));
+            db().insertRow(L("Leden"), {{L("LidNummer"), nr},
+                                        {L("Spelernummer"), lid.getInt(L("Spelernummer"))},
+                                        {L("Jaar"), nieuw},
+                                        {L("SoortLid"), lid.getInt(L("SoortLid"))},
+                                        {L("SpeeltIntern"), intern},
+                                        {L("SpeeltExtern"), extern_},
+                                        {L("Opgezegd"), false},
+                                        {L("TypeLid"), lid.getInt(L("TypeLid"))}});
+            if (intern)
+                Competities(oudNr, nr, volgnummer);
+            if (extern_) {
+                const auto e = db().findRow(L("LedenExt"), {{L("LidNummer"), oudNr}});
+                db().insertRow(L("LedenExt"), {{L("LidNummer"), nr},
+                                               {L("Jaar"), nieuw},
+                                               {L("TeamBond"), e ? e->getInt(L("TeamBond")) : 0},
+                                               {L("TeamClub"), e ? e->getInt(L("TeamClub")) : 0}});
+            }
+            const auto f = db().findRow(L("LedenFin"), {{L("Lidnummer"), oudNr}});
+            db().insertRow(L("LedenFin"),
+                           {{L("Lidnummer"), nr},
+                            {L("Jaar"), nieuw},
+                            {L("SoortKontributie"), f ? f->getInt(L("SoortKontributie")) : 0},
+                            {L("Kontributie"), QVariant::fromValue(f ? f->getCurrency(L("Kontributie")) : db::Currency())}});
+            db().insertRow(L("Relaties"), {{L("Relatienummer"), ++relatieNr},
+                                           {L("SoortRelatie"), 0},
+                                           {L("SoortDebiteur"), 0},
+                                           {L("Lidnummer"), nr},
+                                           {L("Jaar"), nieuw}});
+            ledenRelatie[nr] = relatieNr;
+        }
+    }
+
+    // The member's rows in every competition he played in, his start from his final standing.
+    void Competities(int oudNr, int nr, std::vector<int>& volgnummer)
+    {
+        for (int g = 1; g < int(volgnummer.size()); ++g) {
+            const auto speler = db().findRow(L("LedenGrp"), {{L("LidNummer"), oudNr}, {L("Groep"), g}, {L("Jaar"), oud}});
+            if (!speler || !speler->getBool(L("Speelt")))
+                continue;
+            const auto stand = db().findRow(L("Afgelint"), {{L("Lidnummer"), oudNr}, {L("Groep"), g}, {L("Jaar"), oud}});
+            const TGroepgegRij& comp = p.Competitiegegevens.Gegevens[g];
+            int startRating = StandaardStartRating(p);
+            int oneven = 0;
+            int beunder = 0;
+            std::optional<int> startWaarde;
+            if (stand) {
+                const int rang = stand->getInt(L("RangnummerIntern"));
+                db().insertRow(L("Afgelint"),
+                               {{L("Lidnummer"), nr},
+                                {L("Groep"), g},
+                                {L("Jaar"), nieuw},
+                                {L("WaardePunten"), double(RoundHalfEven(stand->getDouble(L("WaardePunten"))))},
+                                {L("Percentage"), double(RoundHalfEven(stand->getDouble(L("Percentage"))))},
+                                {L("TotaalPunten"), stand->getDouble(L("TotaalPunten"))},
+                                {L("RangnummerIntern"), rang},
+                                {L("RangnummerIndelen"), rang},
+                                {L("RatingRangnummer"), stand->getInt(L("RatingRangnummer"))}});
+                startRating = g == 1 && stand->getInt(L("AantalIntPartijen")) >= 18 ? stand->getInt(L("Toernooiprestatie"))
+                                                                                    : stand->getInt(L("Rating"));
+                oneven = stand->getInt(L("AantalOneven"));
+                beunder = int(RoundHalfEven(stand->getDouble(L("TotaalPunten"))));
+                if (rang >= 1)
+                    startWaarde = comp.HoogsteWaarde - comp.WaardeVerschil * (rang - 1);
+            }
+            db::Values rij{{L("LidNummer"), nr},
+                           {L("Groep"), g},
+                           {L("Jaar"), nieuw},
+                           {L("Speelt"), true},
+                           {L("Subgroep"), speler->getString(L("Subgroep"))},
+                           {L("StartRating"), startRating},
+                           {L("AantalOnevenVorigSeizoen"), oneven},
+                           {L("BeginPuntenBeunder"), beunder},
+                           {L("LidVolgnummer"), ++volgnummer[g]}};
+            if (startWaarde)
+                rij.emplace_back(L("StartWaarde"), *startWaarde);
+            db().insertRow(L("LedenGrp"), rij);
+        }
+    }
+
+    void Dagboeken()
+    {
+        db().exec(L("INSERT INTO Dagboek (Dagboeknummer, Jaar, GrootboekRekening, Soort, Omschrijving, "
+                    "Laatstingevoerdeboekstuk, Laatstingevoerdeafschrift, IBAN) "
+                    "SELECT Dagboeknummer, :nieuw, GrootboekRekening, Soort, Omschrijving, 0, 0, IBAN "
+                    "FROM Dagboek WHERE Jaar = :oud"),
+                  {{L("oud"), oud}, {L("nieuw"), nieuw}});
+    }
+
+    // Balance accounts bring their balance forward; the year's result goes to the first equity
+    // account.
+    void Rekeningen()
+    {
+        db::Currency resultaat;
+        db::Query q = db().query(L("SELECT * FROM Rekening WHERE Jaar = :oud ORDER BY Rekeningnummer"));
+        q.bind(L("oud"), oud);
+        std::optional<qint64> eigenVermogen;
+        for (const db::Row& r : q.all()) {
+            const qint64 nr = r.getInt64(L("Rekeningnummer"));
+            db::Currency begin = r.getCurrency(L("Startbedrag"));
+            if (r.getInt(L("Soort")) == 0) {
+                const db::Values w{{L("oud"), oud}, {L("nr"), nr}};
+                const db::Currency debet = db::Currency::fromUnits(
+                    db().scalar(L("SELECT COALESCE(SUM(Debet), 0) FROM Boeking WHERE Jaar = :oud AND Rekeningnummer = :nr"), w)
+                        .toLongLong());
+                const db::Currency credit = db::Currency::fromUnits(
+                    db().scalar(L("SELECT COALESCE(SUM(Credit), 0) FROM Boeking WHERE Jaar = :oud AND Rekeningnummer = :nr"), w)
+                        .toLongLong());
+                begin = begin + credit - debet;
+                resultaat = resultaat + debet - credit;
+                if (!eigenVermogen && r.getInt(L("Verdichting")) == 2)
+                    eigenVermogen = nr;
+            }
+            db().insertRow(L("Rekening"), {{L("Rekeningnummer"), nr},
+                                           {L("Jaar"), nieuw},
+                                           {L("Soort"), r.getInt(L("Soort"))},
+                                           {L("Type"), r.getInt(L("Type"))},
+                                           {L("Omschrijving"), r.getString(L("Omschrijving"))},
+                                           {L("Startbedrag"), QVariant::fromValue(begin)},
+                                           {L("CreditStandaard"), r.getBool(L("CreditStandaard"))},
+                                           {L("Verdichting"), r.getInt(L("Verdichting"))},
+                                           {L("BTWStandaard"), r.getInt(L("BTWStandaard"))}});
+        }
+        if (eigenVermogen && resultaat != db::Currency()) {
+            const db::Values k{{L("Rekeningnummer"), *eigenVermogen}, {L("Jaar"), nieuw}};
+            const db::Currency nu = db().findRow(L("Rekening"), k)->getCurrency(L("Startbedrag"));
+            db().updateRows(L("Rekening"), k, {{L("Startbedrag"), QVariant::fromValue(nu + resultaat)}});
+        }
+    }
+
+    void Relaties()
+    {
+        int relatieNr = HoogsteRelatie(db());
+        db::Query q = db().query(L("SELECT * FROM Relaties WHERE Jaar = :oud AND "
+                                   "(SoortRelatie = 1 OR (SoortRelatie = 0 AND SoortDebiteur = 1)) ORDER BY Relatienummer"));
+        q.bind(L("oud"), oud);
+        const db::TableDef def = db().describe(L("Relaties"));
+        for (const db::Row& r : q.all()) {
+            db::Values rij;
+            for (const db::FieldDef& f : def.fields)
+                rij.emplace_back(f.name, r.value(f.name));
+            for (auto& [kolom, waarde] : rij) {
+                if (kolom.compare(L("Relatienummer"), Qt::CaseInsensitive) == 0)
+                    waarde = relatieNr + 1;
+                else if (kolom.compare(L("Jaar"), Qt::CaseInsensitive) == 0)
+                    waarde = nieuw;
+                else if (kolom.compare(L("Lidnummer"), Qt::CaseInsensitive) == 0)
+                    waarde = 0;
+            }
+            db().insertRow(L("Relaties"), rij);
+            relatie[r.getInt(L("Relatienummer"))] = ++relatieNr;
+        }
+    }
+
+    // The relation an agenda item follows into the new season; nullopt when it cannot be followed.
+    std::optional<int> NieuweRelatie(int oudeRelatie)
+    {
+        if (oudeRelatie == 0)
+            return 0;
+        const auto r = db().findRow(L("Relaties"), {{L("Relatienummer"), oudeRelatie}});
+        if (!r)
+            return std::nullopt;
+        const int lid = r->getInt(L("Lidnummer"));
+        if (lid != 0) {
+            const auto n = nieuwLid.find(lid);
+            if (n == nieuwLid.end())
+                return std::nullopt;
+            return ledenRelatie.at(n->second);
+        }
+        const auto n = relatie.find(oudeRelatie);
+        return n == relatie.end() ? std::nullopt : std::optional<int>(n->second);
+    }
+
+    // Each competition's start values, barrier points and sub-groups from what was carried, by
+    // its own settings; the standings follow when the season is loaded (every competition is
+    // marked for it).
+    void Competitiewaarden()
+    {
+        Selectie sel = p.sel; // HuidigJaar is the new season here
+        const int aantal = std::min(p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
+        TCompetitiegeg comps;
+        comps.Read(db(), sel, aantal);
+        for (int g = 1; g <= aantal; ++g) {
+            sel.HuidigeGroep = g;
+            sel.HuidigeRonde = 0;
+            const int systeem = comps.Gegevens[g].PuntenSysteem;
+            const bool keizer = systeem == 1, alkmaar = systeem == 2, zwitsers = systeem == 0;
+            if (keizer || alkmaar)
+                standings::BepaalStartWaarden(db(), sel, comps, aantal, g, comps.Gegevens[g].StartWaardeOp);
+            if ((zwitsers || alkmaar) && comps.Gegevens[g].BarriereOp != standings::MinScore)
+                standings::BepaalBarrierePunten(db(), sel, comps.Gegevens[g], g, comps.Gegevens[g].BarriereOp, true, 0);
+            if (alkmaar && comps.Gegevens[g].AantalSubgroepen >= 1)
+                standings::BepaalSubgroepen(db(), sel, comps, aantal, g, comps.Gegevens[g].SubgroepenOp);
+        }
+    }
+
+    void Agenda()
+    {
+        int teller = 0;
+        int oorsprongOud = 0, oorsprongNieuw = 0;
+        db::Query q = db().query(L("SELECT * FROM Betalingsagenda WHERE Jaar = :oud AND Frequentie >= 1 "
+                                   "ORDER BY Rekeningnummer, OorsprongVolgnr, Volgnummer"));
+        q.bind(L("oud"), oud);
+        for (const db::Row& r : q.all()) {
+            const auto rel = NieuweRelatie(r.getInt(L("Relatienummer")));
+            if (!rel)
+                continue;
+            // QDate moves 29 February to 28 February in a year without it.
+            const QDate datum = r.getDate(L("Invoerdatum")).addYears(nieuw >= oud ? 1 : -1);
+            ++teller;
+            const int volg = r.getInt(L("Volgnummer"));
+            const int oorsprong = r.getInt(L("OorsprongVolgnr"));
+            if (volg == oorsprong) {
+                oorsprongOud = oorsprong;
+                oorsprongNieuw = teller;
+            }
+            db().insertRow(L("Betalingsagenda"),
+                           {{L("Jaar"), nieuw},
+                            {L("Volgnummer"), teller},
+                            {L("Rekeningnummer"), r.getInt64(L("Rekeningnummer"))},
+                            {L("Invoerdatum"), datum},
+                            {L("Relatienummer"), *rel},
+                            {L("TegenRekening"), r.getInt64(L("TegenRekening"))},
+                            {L("TotaalBedrag"), QVariant::fromValue(r.getCurrency(L("TotaalBedrag")))},
+                            {L("Omschrijving"), r.getString(L("Omschrijving"))},
+                            {L("DebetCredit"), r.getInt(L("DebetCredit"))},
+                            {L("SoortBoeking"), r.getInt(L("SoortBoeking"))},
+                            {L("Frequentie"), r.getInt(L("Frequentie"))},
+                            {L("Dagboeknummer"), 0},
+                            {L("Boekstuknummer"), 0},
+                            {L("OorsprongVolgnr"), oorsprong == oorsprongOud && oorsprong != 0 ? oorsprongNieuw : 0}});
+        }
+    }
+};
+
+} // namespace
+
+NieuwSeizoenKeuze ControleerNieuwSeizoen(Programma& p, const std::optional<int>& jaar)
+{
+    if (!jaar)
+        return NieuwSeizoenKeuze::GeenJaar;
+    if (*jaar < EersteSeizoen || *jaar > LaatsteSeizoen)
+        return NieuwSeizoenKeuze::BuitenBereik;
+    if (*jaar == p.sel.HuidigJaar)
+        return NieuwSeizoenKeuze::Huidig;
+    if (SeizoenBestaat(p.db, *jaar))
+        return NieuwSeizoenKeuze::Bestaat;
+    return NieuwSeizoenKeuze::Goed;
+}
+
+int StandaardStartRating(const Programma& p)
+{
+    return p.SoortApplicatie == TProgramma::Dammen ? 1000 : 1600;
+}
+
+void MaakNieuwSeizoen(Programma& p, int jaar)
+{
+    SelectieTerug terug(p.sel);
+    Run run{p, p.sel.HuidigJaar, jaar, {}, {}, {}};
+    db::Transaction t(p.db);
+    p.sel.HuidigJaar = jaar;
+    CreateJaarGegevens(p);
+    run.KopieerPerCompetitie();
+    run.SluitOpgezegd();
+    run.LedenDoor();
+    run.Dagboeken();
+    run.Rekeningen();
+    run.Relaties();
+    run.Agenda();
+    run.Competitiewaarden();
+    p.db.exec(L("UPDATE Groepgeg SET Sorteren = 1 WHERE Jaar = :nieuw"), {{L("nieuw"), jaar}});
+    t.commit();
+}
+
+} // namespace club

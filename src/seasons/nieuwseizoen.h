@@ -1,0 +1,33 @@
+// Making a new season from the current one: its settings, absence reasons and cycle names, the
+// members who continue (with their competitions, federation teams, contributions and debtor
+// relations) and the books (day books, accounts with their balances brought forward, creditors
+// and other debtors, the repeating payment agenda). The new season does not become current.
+#pragma once
+
+#include <optional>
+
+namespace club {
+
+struct Programma;
+
+enum class NieuwSeizoenKeuze {
+    Goed,
+    GeenJaar,
+    BuitenBereik,  // outside 1980..2100
+    Huidig,        // the current season itself
+    Bestaat,       // another season that has data already
+};
+NieuwSeizoenKeuze ControleerNieuwSeizoen(Programma& p, const std::optional<int>& jaar);
+
+// The start rating of a competition player without standings of the season before.
+int StandaardStartRating(const Programma& p);
+
+// Makes season `jaar` (checked with ControleerNieuwSeizoen first) from the loaded season, all in
+// one transaction: a database error propagates and leaves the database as it was. The current
+// season, its records and the selection are the same afterwards, whatever happened. The start
+// values carried from the final standings are then made again by each competition's own order
+// (Keizer, Alkmaar), with the barrier points (Swiss, Alkmaar) and sub-groups (Alkmaar), and every
+// competition of the new season is marked for recalculation when it is loaded.
+void MaakNieuwSeizoen(Programma& p, int jaar);
+
+} // namespace club

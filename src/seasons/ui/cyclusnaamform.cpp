@@ -1,0 +1,110 @@
+// The cycle names dialog.
+#include "cyclusnaamform.h"
+
+#include "app/core/diensten.h"
+#include "app/core/helponderwerpen.h"
+#include "app/core/programma.h"
+#include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "platform/utils.h"
+#include "seasons/afwezigheid.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace club {
+
+TCyclusnaamForm::TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+{
+    setObjectName(QStringLiteral("CyclusnaamForm"));
+    const double schaal = logicalDpiX() / 96.0;
+    auto S = [schaal](int px) { return qRound(px * schaal); };
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(S(20), S(12), S(20), S(10));
+    MyListView1 = new TMyListView(this);
+    MyListView1->setObjectName(QStringLiteral("MyListView1"));
+    MyListView1->setColumnCount(2);
+    MyListView1->setHeaderLabels({QStringLiteral("Cyclus"), QStringLiteral("Naam")});
+    MyListView1->setRootIsDecorated(false);
+    MyListView1->setColumnWidth(0, S(50));
+    MyListView1->setColumnWidth(1, S(250));
+    MyListView1->setMinimumWidth(S(50 + 250 + 24));
+    v->addWidget(MyListView1, 1);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setText(QStringLiteral("Cyclusnaam:"));
+    v->addWidget(Label1);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(60); // the column's length
+    Label1->setBuddy(Edit1);
+    v->addWidget(Edit1);
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* paneel = new QHBoxLayout(Panel1);
+    paneel->setContentsMargins(0, S(8), 0, 0);
+    auto knop = [this](int nr, QStyle::StandardPixmap plaatje) {
+        auto* b = new QPushButton(Panel1);
+        b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+        b->setIcon(style()->standardIcon(plaatje));
+        b->setAutoDefault(false);
+        return b;
+    };
+    BitBtn2 = knop(2, QStyle::SP_DialogHelpButton);
+    BitBtn2->setIcon(HelpIcoon());
+    BitBtn1 = knop(1, QStyle::SP_DialogSaveButton);
+    BitBtn3 = knop(3, QStyle::SP_DialogCancelButton);
+    paneel->addWidget(BitBtn2);
+    paneel->addStretch(1);
+    paneel->addWidget(BitBtn1);
+    paneel->addWidget(BitBtn3);
+    v->addWidget(Panel1);
+
+    LeesObjectTekst(p, 1, 3, 1, 7, this);
+    const int groep = p.sel.HuidigeGroep;
+    const QString naam = p.Competitiegegevens.Gegevens[groep].CompetitieNaam;
+    setWindowTitle(windowTitle() + QLatin1Char(' ')
+                   + (naam.isEmpty() ? p.Woord(7) + QLatin1Char(' ') + QString::number(groep) : naam)
+                   + QLatin1Char(' ') + p.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand));
+
+    const QStringList namen =
+        LeesCyclusnamen(p.db, p.sel.HuidigJaar, groep, p.Competitiegegevens.Gegevens[groep].AantalCycli);
+    for (int c = 0; c < namen.size(); ++c)
+        new QTreeWidgetItem(MyListView1, {QString::number(c + 1), namen[c]});
+    connect(MyListView1, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { Edit1->setText(item ? item->text(1) : QString()); });
+    connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& tekst) {
+        if (QTreeWidgetItem* item = MyListView1->currentItem())
+            item->setText(1, tekst);
+    });
+    if (MyListView1->topLevelItemCount() > 0)
+        MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
+    MyListView1->StartSearch();
+    MyListView1->SetStartPos(1, 1);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TCyclusnaamForm::BitBtn1Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Cyclusnamen)); });
+}
+
+void TCyclusnaamForm::BitBtn1Click()
+{
+    QStringList namen;
+    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
+        namen << MyListView1->topLevelItem(i)->text(1);
+    try {
+        SlaCyclusnamenOp(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, namen);
+    } catch (const db::DbError& e) {
+        p_.ui.message(MessageKind::Error, p_.Bericht(1, 3, 1, 7, 1).arg(e.message()));
+        return;
+    }
+    accept();
+}
+
+} // namespace club

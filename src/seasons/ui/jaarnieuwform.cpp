@@ -1,0 +1,149 @@
+// The new-season dialog.
+#include "jaarnieuwform.h"
+
+#include "app/core/diensten.h"
+#include "app/core/helponderwerpen.h"
+#include "app/core/programma.h"
+#include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/formteksten.h"
+#include "seasons/nieuwseizoen.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace club {
+
+TJaarnieuwForm::TJaarnieuwForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+{
+    setObjectName(QStringLiteral("JaarnieuwForm"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    const double schaal = logicalDpiX() / 96.0;
+    auto S = [schaal](int px) { return qRound(px * schaal); };
+    auto knop = [this](QWidget* ouder, int nr, QStyle::StandardPixmap plaatje) {
+        auto* b = new QPushButton(ouder);
+        b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+        b->setIcon(style()->standardIcon(plaatje));
+        b->setAutoDefault(false);
+        return b;
+    };
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(S(15), S(12), S(15), S(10));
+    v->setSpacing(S(12));
+    GroupBox1 = new QGroupBox(this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* g = new QHBoxLayout(GroupBox1);
+    g->setContentsMargins(S(15), S(8), S(15), S(10));
+    g->setSpacing(0);
+    BitBtn4 = knop(GroupBox1, 4, QStyle::SP_ArrowLeft);
+    Edit1 = new QLineEdit(GroupBox1);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(9);
+    Edit1->setMinimumWidth(S(120));
+    BitBtn5 = knop(GroupBox1, 5, QStyle::SP_ArrowRight);
+    g->addStretch(1);
+    g->addWidget(BitBtn4);
+    g->addWidget(Edit1);
+    g->addWidget(BitBtn5);
+    g->addStretch(1);
+    v->addWidget(GroupBox1);
+    v->addStretch(1);
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* paneel = new QHBoxLayout(Panel1);
+    paneel->setContentsMargins(0, 0, 0, 0);
+    BitBtn2 = knop(Panel1, 2, QStyle::SP_DialogHelpButton);
+    BitBtn2->setIcon(HelpIcoon());
+    BitBtn1 = knop(Panel1, 1, QStyle::SP_FileDialogNewFolder);
+    BitBtn3 = knop(Panel1, 3, QStyle::SP_DialogCancelButton);
+    paneel->addWidget(BitBtn2);
+    paneel->addStretch(1);
+    paneel->addWidget(BitBtn1);
+    paneel->addWidget(BitBtn3);
+    v->addWidget(Panel1);
+    BitBtn1->setDefault(true);
+
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { Stap(-1); });
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { Stap(+1); });
+    connect(BitBtn1, &QPushButton::clicked, this, &TJaarnieuwForm::BitBtn1Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::NieuwSeizoen)); });
+
+    LeesObjectTekst(p, 1, 3, 3, 0, this);
+    resize(S(350), S(200));
+    setMinimumWidth(S(350));
+    ZetJaar(p.sel.HuidigJaar + 1);
+}
+
+std::optional<int> TJaarnieuwForm::Jaar() const
+{
+    bool ok = false;
+    const int j = Edit1->text().left(4).trimmed().toInt(&ok);
+    return ok ? std::optional<int>(j) : std::nullopt;
+}
+
+// The year in four digits, with the next one when the season does not start in January.
+void TJaarnieuwForm::ZetJaar(int jaar)
+{
+    Edit1->setText(p_.sel.BeginMaand > 1 ? QStringLiteral("%1/%2").arg(jaar).arg(jaar + 1) : QString::number(jaar));
+    Edit1->selectAll();
+    Edit1->setFocus();
+}
+
+void TJaarnieuwForm::Stap(int stap)
+{
+    const std::optional<int> jaar = Jaar();
+    if (!jaar) {
+        p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 3, 0, stap < 0 ? 2 : 5));
+        ZetJaar(p_.sel.HuidigJaar + 1);
+        return;
+    }
+    ZetJaar(*jaar + stap);
+}
+
+void TJaarnieuwForm::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1)
+        return BitBtn4->click();
+    if (e->key() == Qt::Key_F2)
+        return BitBtn5->click();
+    QDialog::keyPressEvent(e);
+}
+
+void TJaarnieuwForm::BitBtn1Click()
+{
+    const std::optional<int> jaar = Jaar();
+    switch (ControleerNieuwSeizoen(p_, jaar)) {
+    case NieuwSeizoenKeuze::GeenJaar:
+        p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 3, 0, 2));
+        ZetJaar(p_.sel.HuidigJaar + 1);
+        return;
+    case NieuwSeizoenKeuze::BuitenBereik:
+        p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 3, 0, 1));
+        ZetJaar(p_.sel.HuidigJaar + 1);
+        return;
+    case NieuwSeizoenKeuze::Huidig:
+    case NieuwSeizoenKeuze::Bestaat:
+        p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 3, 0, 4));
+        return;
+    case NieuwSeizoenKeuze::Goed: break;
+    }
+    if (p_.ui.question(MessageKind::Information, p_.Bericht(1, 3, 3, 0, 3), Buttons::OkCancel) != Answer::Ok)
+        return;
+    try {
+        BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
+        p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 1, 3, 3, 0, 1));
+        MaakNieuwSeizoen(p_, *jaar);
+    } catch (const db::DbError& e) {
+        p_.ui.message(MessageKind::Error, p_.Bericht(1, 3, 3, 0, 6).arg(e.message()));
+        return;
+    }
+    accept();
+}
+
+} // namespace club

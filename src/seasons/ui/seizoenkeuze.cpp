@@ -1,0 +1,247 @@
+// The small season dialogs of the main menu.
+#include "seizoenkeuze.h"
+
+#include "app/core/diensten.h"
+#include "app/core/helponderwerpen.h"
+#include "app/core/programma.h"
+#include "app/core/seizoen.h"
+#include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "platform/utils.h"
+#include "seasons/competitiebeheer.h"
+#include "seasons/seizoenbeheer.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace club {
+
+TKeuzeForm::TKeuzeForm(Programma& p, Diensten& d, QWidget* parent, Qt::Key vorige, Qt::Key volgende, int omlaag)
+    : QDialog(parent), p_(p), d_(d), vorige_(vorige), volgende_(volgende)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    const double schaal = logicalDpiX() / 96.0;
+    auto S = [schaal](int px) { return qRound(px * schaal); };
+    auto knop = [this](QWidget* ouder, int nr, QStyle::StandardPixmap plaatje) {
+        auto* b = new QPushButton(ouder);
+        b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+        b->setIcon(style()->standardIcon(plaatje));
+        b->setAutoDefault(false);
+        return b;
+    };
+
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(S(15), S(12), S(15), S(10));
+    v->setSpacing(S(12));
+    GroupBox1 = new QGroupBox(this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* g = new QHBoxLayout(GroupBox1);
+    g->setContentsMargins(S(15), S(8), S(15), S(10));
+    g->setSpacing(0);
+    BitBtn4 = knop(GroupBox1, 4, QStyle::SP_ArrowLeft);
+    MyComboBox1 = new TMyComboBox(GroupBox1);
+    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
+    MyComboBox1->setMinimumWidth(S(180));
+    MyComboBox1->setMaxVisibleItems(20);
+    BitBtn5 = knop(GroupBox1, 5, QStyle::SP_ArrowRight);
+    g->addWidget(BitBtn4);
+    g->addWidget(MyComboBox1, 1);
+    g->addWidget(BitBtn5);
+    v->addWidget(GroupBox1);
+    v->addStretch(1);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* paneel = new QHBoxLayout(Panel1);
+    paneel->setContentsMargins(0, 0, 0, 0);
+    BitBtn2 = knop(Panel1, 2, QStyle::SP_DialogHelpButton);
+    BitBtn2->setIcon(HelpIcoon());
+    BitBtn1 = knop(Panel1, 1, QStyle::SP_DialogOkButton);
+    BitBtn3 = knop(Panel1, 3, QStyle::SP_DialogCancelButton);
+    paneel->addWidget(BitBtn2);
+    paneel->addStretch(1);
+    paneel->addWidget(BitBtn1);
+    paneel->addWidget(BitBtn3);
+    v->addWidget(Panel1);
+
+    connect(BitBtn4, &QPushButton::clicked, this, [this, omlaag] { Stap(-omlaag); });
+    connect(BitBtn5, &QPushButton::clicked, this, [this, omlaag] { Stap(omlaag); });
+    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+    resize(S(350), S(200));
+    setMinimumWidth(S(350));
+}
+
+void TKeuzeForm::Stap(int richting)
+{
+    const int i = MyComboBox1->currentIndex() + richting;
+    if (i >= 0 && i < MyComboBox1->count())
+        MyComboBox1->setCurrentIndex(i);
+    MyComboBox1->setFocus();
+}
+
+void TKeuzeForm::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == vorige_) {
+        BitBtn4->click();
+        return;
+    }
+    if (e->key() == volgende_) {
+        BitBtn5->click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+namespace {
+
+// The seasons, newest first, each as its caption with its year in the item data.
+void VulSeizoenen(Programma& p, TMyComboBox* lijst)
+{
+    lijst->clear();
+    for (const int jaar : Seizoenen(p.db)) {
+        lijst->addItem(SeizoenTekst(jaar, p.sel.BeginMaand), jaar);
+        if (jaar == p.sel.HuidigJaar)
+            lijst->setCurrentIndex(lijst->count() - 1);
+    }
+    lijst->StartSearch();
+    lijst->SetStartPos(1);
+}
+
+// The year of the chosen entry; none when nothing is chosen.
+std::optional<int> GekozenJaar(const TMyComboBox* lijst)
+{
+    const QVariant v = lijst->currentData();
+    return v.isValid() ? std::optional<int>(v.toInt()) : std::nullopt;
+}
+
+} // namespace
+
+// Switching seasons: the previous year lies further down the list (F1), the next one up (F2).
+TVeranderJaarForm::TVeranderJaarForm(Programma& p, Diensten& d, QWidget* parent)
+    : TKeuzeForm(p, d, parent, Qt::Key_F1, Qt::Key_F2, -1)
+{
+    setObjectName(QStringLiteral("VeranderJaarForm"));
+    connect(BitBtn1, &QPushButton::clicked, this, &TVeranderJaarForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this,
+            [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::SeizoenWisselen)); });
+    BitBtn1->setDefault(true);
+    LeesObjectTekst(p, 1, 3, 2, 0, this);
+    VulSeizoenen(p, MyComboBox1);
+}
+
+void TVeranderJaarForm::BitBtn1Click()
+{
+    const std::optional<int> gekozen = GekozenJaar(MyComboBox1);
+    switch (KiesJaar(p_.db, gekozen)) {
+    case JaarKeuze::GeenJaar: p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 2, 0, 2)); return;
+    case JaarKeuze::BuitenBereik: p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 2, 0, 1)); return;
+    case JaarKeuze::Onbekend: p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 2, 0, 3)); return;
+    case JaarKeuze::Goed: break;
+    }
+    const int jaar = *gekozen;
+    if (jaar != p_.sel.HuidigJaar) {
+        const int oud = p_.sel.HuidigJaar;
+        BusyCursor bezig(p_.ui);
+        p_.sel.HuidigJaar = jaar;
+        if (!InitJaarGegevens(p_, d_)) {
+            p_.sel.HuidigJaar = oud;
+            InitJaarGegevens(p_, d_);
+            p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 2, 0, 3));
+            return;
+        }
+        d_.Titel();
+        d_.VulBoekingsItems();
+    }
+    accept();
+}
+
+// Deleting a season: the same list; the season worked in is never loaded away.
+TJaarVerwijderForm::TJaarVerwijderForm(Programma& p, Diensten& d, QWidget* parent)
+    : TKeuzeForm(p, d, parent, Qt::Key_F1, Qt::Key_F2, -1)
+{
+    setObjectName(QStringLiteral("JaarVerwijderForm"));
+    connect(BitBtn1, &QPushButton::clicked, this, &TJaarVerwijderForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this,
+            [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::SeizoenVerwijderen)); });
+    BitBtn3->setDefault(true);
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    LeesObjectTekst(p, 1, 3, 4, 0, this);
+    VulSeizoenen(p, MyComboBox1);
+}
+
+void TJaarVerwijderForm::BitBtn1Click()
+{
+    const std::optional<int> gekozen = GekozenJaar(MyComboBox1);
+    const int vandaag = SeizoenVanDatum(p_.Vandaag, p_.sel.BeginMaand);
+    int bericht = 0;
+    switch (ControleerSeizoenVerwijderen(p_.db, gekozen, p_.sel.HuidigJaar, vandaag)) {
+    case SeizoenVerwijderen::Huidig: bericht = 1; break;
+    case SeizoenVerwijderen::BuitenBereik: bericht = 2; break;
+    case SeizoenVerwijderen::GeenJaar: bericht = 3; break;
+    case SeizoenVerwijderen::Onbekend: bericht = 4; break;
+    case SeizoenVerwijderen::Verwijderd: break;
+    }
+    if (bericht != 0) {
+        p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 4, 0, bericht));
+        return;
+    }
+    const int jaar = *gekozen;
+    const QString vraag = p_.Bericht(1, 3, 4, 0, 5) + QLatin1Char(' ') + SeizoenTekst(jaar, p_.sel.BeginMaand);
+    if (p_.ui.question(MessageKind::Warning, vraag, Buttons::OkCancel) != Answer::Ok)
+        return;
+    try {
+        BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
+        p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 1, 3, 4, 0, 1));
+        VerwijderSeizoen(p_.db, jaar);
+    } catch (const db::DbError& e) {
+        p_.ui.message(MessageKind::Error, p_.Bericht(1, 3, 4, 0, 6).arg(e.message()));
+        return;
+    }
+    accept();
+}
+
+// The default competition: F5 previous, F6 next.
+TVeranderGroepForm::TVeranderGroepForm(Programma& p, Diensten& d, QWidget* parent)
+    : TKeuzeForm(p, d, parent, Qt::Key_F5, Qt::Key_F6, +1)
+{
+    setObjectName(QStringLiteral("VeranderGroepForm"));
+    connect(BitBtn1, &QPushButton::clicked, this, &TVeranderGroepForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this,
+            [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::StandaardCompetitie)); });
+    BitBtn1->setDefault(true);
+    LeesObjectTekst(p, 3, 1, 3, 0, this);
+    const QStringList regels = CompetitieRegels(p.Competitiegegevens, p.Jaargegevens.AantalGroepen);
+    for (int i = 0; i < regels.size(); ++i)
+        MyComboBox1->addItem(regels[i], i + 1);
+    MyComboBox1->setCurrentIndex(std::clamp(p.Jaargegevens.StandaardGroep, 1, int(regels.size())) - 1);
+    MyComboBox1->StartSearch();
+    MyComboBox1->SetStartPos(0);
+}
+
+void TVeranderGroepForm::BitBtn1Click()
+{
+    const int groep = MyComboBox1->currentData().toInt();
+    try {
+        if (!ZetStandaardGroep(p_.db, p_.sel, p_.Jaargegevens, groep)) {
+            p_.ui.message(MessageKind::Warning,
+                          p_.Bericht(3, 1, 3, 0, 1) + QLatin1Char(' ') + QString::number(p_.Jaargegevens.AantalGroepen));
+            return;
+        }
+    } catch (const db::DbError& e) {
+        p_.ui.message(MessageKind::Error, p_.Bericht(3, 1, 3, 0, 2).arg(e.message()));
+        return;
+    }
+    if (p_.sel.HuidigeGroep != groep) {
+        p_.sel.HuidigeGroep = groep;
+        p_.sel.HuidigeRonde = p_.Competitiegegevens.Gegevens[groep].LaatstIngevoerdeRonde;
+        d_.Titel();
+    }
+    accept();
+}
+
+} // namespace club

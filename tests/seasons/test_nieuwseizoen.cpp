@@ -1,0 +1,264 @@
+// A new season made from the current one: members who continue, their competitions and start
+// values, the books brought forward, the repeating payment agenda, and a failure midway that
+// leaves the database as it was.
+#include "algemeenhulp.h"
+
+#include "seasons/nieuwseizoen.h"
+#include "seasons/seizoenbeheer.h"
+#include "seizoentest.h"
+
+#include <gtest/gtest.h>
+
+namespace club::test {
+
+namespace {
+
+QString L(const char* s) { return QString::fromLatin1(s); }
+QVariant Bedrag(int euro) { return QVariant::fromValue(db::Currency::fromWhole(euro)); }
+
+struct NieuwSeizoen : ::testing::Test {
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    db::Database& db = p.db;
+    int oud = 0, nieuw = 0;
+
+    NieuwSeizoen()
+    {
+        o.zetAlgemeen([](TAlgemeen& a) { a.Ledenregistratie = true; });
+        o.voegCompetitieToe(L("Rapid"), true);
+        oud = p.sel.HuidigJaar;
+        nieuw = oud + 1;
+        TGroepgegRij& keizer = p.Competitiegegevens.Gegevens[1];
+        keizer.HoogsteWaarde = 100;
+        keizer.WaardeVerschil = 2;
+
+        Lid(5, 50, 0, false, true, true);
+        Lid(6, 60, 0, false, true, false);
+        Lid(7, 70, 0, true, true, false);    // left this season
+        Lid(10005, 80, 1, false, true, false); // a tournament player
+        Speler(5, 1, true);
+        Speler(5, 2, false);
+        Speler(6, 1, true);
+        Speler(6, 2, true);
+        Stand(5, 1, {{L("RangnummerIntern"), 1}, {L("AantalIntPartijen"), 18}, {L("Toernooiprestatie"), 1900},
+                     {L("Rating"), 1800}, {L("TotaalPunten"), 6.5}, {L("AantalOneven"), 2}, {L("WaardePunten"), 10.5},
+                     {L("Percentage"), 62.5}, {L("RatingRangnummer"), 4}});
+        Stand(6, 2, {{L("RangnummerIntern"), 3}, {L("AantalIntPartijen"), 20}, {L("Toernooiprestatie"), 1700},
+                     {L("Rating"), 1650}, {L("TotaalPunten"), 7.5}});
+        db.insertRow(L("LedenExt"), {{L("LidNummer"), 5}, {L("Jaar"), oud}, {L("TeamBond"), 2}, {L("TeamClub"), 3}});
+        db.insertRow(L("LedenFin"), {{L("Lidnummer"), 5}, {L("Jaar"), oud}, {L("SoortKontributie"), 1}, {L("Kontributie"), Bedrag(50)}});
+        db.insertRow(L("Lidmschp"), {{L("Spelernummer"), 70}, {L("Begindatum"), QDate(2001, 9, 1)}, {L("Einddatum"), QDate(2005, 6, 30)}});
+        db.insertRow(L("Lidmschp"), {{L("Spelernummer"), 70}, {L("Begindatum"), QDate(2010, 9, 1)}});
+        db.insertRow(L("Lidmschp"), {{L("Spelernummer"), 60}, {L("Begindatum"), QDate(2012, 9, 1)}});
+
+        db.insertRow(L("AfwReden"), {{L("Jaar"), oud}, {L("Groep"), 2}, {L("RedenNr"), 1}, {L("Omschrijving"), L("Ziek")}, {L("Punten"), 0.5}});
+        db.insertRow(L("CyclusGeg"), {{L("Jaar"), oud}, {L("Groep"), 1}, {L("Cyclus"), 1}, {L("CyclusNaam"), L("Herfst")}});
+
+        // The books: a day book, a bank account, the equity account and a result account, in place
+        // of those of a new installation.
+        for (const char* tabel : {"Dagboek", "Rekening", "Boeking", "Relaties", "Betalingsagenda"})
+            db.exec(L("DELETE FROM %1").arg(L(tabel)));
+        db.insertRow(L("Dagboek"), {{L("Dagboeknummer"), 1}, {L("Jaar"), oud}, {L("Omschrijving"), L("Bank")},
+                                    {L("Laatstingevoerdeboekstuk"), 12}, {L("Laatstingevoerdeafschrift"), 4}});
+        Rekening(1000, 0, 1, 100);
+        Rekening(2000, 0, 2, 500);
+        Rekening(8000, 1, 0, 0);
+        Boeking(1, 1000, 30, 0);
+        Boeking(2, 1000, 0, 10);
+        Boeking(3, 8000, 0, 99);
+        // Relations: a member debtor each for a continuing member and one who left, a creditor
+        // and another debtor.
+        Relatie(2, 0, 0, 5);
+        Relatie(9, 0, 0, 7);
+        Relatie(3, 1, 0, 0, L("Drukkerij"));
+        Relatie(4, 0, 1, 0, L("Gemeente"));
+        // The agenda: a series for the creditor (one item dated 29 February), a yearly item of a
+        // continuing member, a one-time item, and one of a member who left.
+        Agenda(1, 3, 2, 1, QDate(2024, 2, 29));
+        Agenda(5, 3, 2, 1, QDate(2024, 3, 31));
+        Agenda(2, 2, 1, 2, QDate(2024, 9, 1));
+        Agenda(3, 4, 0, 3, QDate(2024, 9, 1));
+        Agenda(4, 9, 1, 4, QDate(2024, 9, 1));
+    }
+
+    void Lid(int nr, int speler, int type, bool opgezegd, bool intern, bool extern_)
+    {
+        db.insertRow(L("Leden"), {{L("LidNummer"), nr}, {L("Spelernummer"), speler}, {L("Jaar"), oud}, {L("SoortLid"), 1},
+                                  {L("SpeeltIntern"), intern}, {L("SpeeltExtern"), extern_}, {L("Opgezegd"), opgezegd},
+                                  {L("TypeLid"), type}});
+    }
+    void Speler(int nr, int groep, bool speelt)
+    {
+        db.insertRow(L("LedenGrp"), {{L("LidNummer"), nr}, {L("Groep"), groep}, {L("Jaar"), oud}, {L("Speelt"), speelt},
+                                     {L("Subgroep"), L("A")}, {L("LidVolgnummer"), 40 + nr}});
+    }
+    void Stand(int nr, int groep, db::Values waarden)
+    {
+        waarden.insert(waarden.begin(), {{L("Lidnummer"), nr}, {L("Groep"), groep}, {L("Jaar"), oud}});
+        db.insertRow(L("Afgelint"), waarden);
+    }
+    void Rekening(int nr, int soort, int verdichting, int start)
+    {
+        db.insertRow(L("Rekening"), {{L("Rekeningnummer"), nr}, {L("Jaar"), oud}, {L("Soort"), soort},
+                                     {L("Verdichting"), verdichting}, {L("Startbedrag"), Bedrag(start)}});
+    }
+    void Boeking(int regel, int rekening, int debet, int credit)
+    {
+        db.insertRow(L("Boeking"), {{L("Dagboeknummer"), 1}, {L("Jaar"), oud}, {L("Boekstuknummer"), 1}, {L("Regelnummer"), regel},
+                                    {L("Rekeningnummer"), rekening}, {L("Debet"), Bedrag(debet)}, {L("Credit"), Bedrag(credit)}});
+    }
+    void Relatie(int nr, int soort, int debiteur, int lid, const QString& naam = {})
+    {
+        db.insertRow(L("Relaties"), {{L("Relatienummer"), nr}, {L("SoortRelatie"), soort}, {L("SoortDebiteur"), debiteur},
+                                     {L("Lidnummer"), lid}, {L("Jaar"), oud}, {L("Naam"), naam}});
+    }
+    void Agenda(int volg, int relatie, int frequentie, int oorsprong, const QDate& datum)
+    {
+        db.insertRow(L("Betalingsagenda"), {{L("Jaar"), oud}, {L("Volgnummer"), volg}, {L("Rekeningnummer"), 1000},
+                                            {L("Relatienummer"), relatie}, {L("Frequentie"), frequentie},
+                                            {L("OorsprongVolgnr"), oorsprong}, {L("Invoerdatum"), datum},
+                                            {L("Dagboeknummer"), 1}, {L("Boekstuknummer"), 7}});
+    }
+    db::Row Rij(const char* tabel, const db::Values& sleutel)
+    {
+        const auto r = db.findRow(L(tabel), sleutel);
+        EXPECT_TRUE(r) << tabel;
+        return r ? *r : db::Row();
+    }
+};
+
+} // namespace
+
+TEST_F(NieuwSeizoen, EntryIsChecked)
+{
+    EXPECT_EQ(ControleerNieuwSeizoen(p, nieuw), NieuwSeizoenKeuze::Goed);
+    EXPECT_EQ(ControleerNieuwSeizoen(p, oud), NieuwSeizoenKeuze::Huidig);
+    EXPECT_EQ(ControleerNieuwSeizoen(p, std::nullopt), NieuwSeizoenKeuze::GeenJaar);
+    EXPECT_EQ(ControleerNieuwSeizoen(p, 1979), NieuwSeizoenKeuze::BuitenBereik);
+    EXPECT_EQ(ControleerNieuwSeizoen(p, 2101), NieuwSeizoenKeuze::BuitenBereik);
+    EXPECT_EQ(ControleerNieuwSeizoen(p, 1980), NieuwSeizoenKeuze::Goed);
+    MaakNieuwSeizoen(p, nieuw);
+    EXPECT_EQ(ControleerNieuwSeizoen(p, nieuw), NieuwSeizoenKeuze::Bestaat);
+}
+
+TEST_F(NieuwSeizoen, ContinuingMembersCarryTheirCompetitionsTeamsAndContributions)
+{
+    const Selectie sel = p.sel;
+    const TCompetitiegeg comps = p.Competitiegegevens;
+    MaakNieuwSeizoen(p, nieuw);
+    EXPECT_EQ(p.sel.HuidigJaar, oud);
+    EXPECT_EQ(p.Competitiegegevens, comps);
+    EXPECT_EQ(p.sel.HuidigeGroep, sel.HuidigeGroep);
+
+    // Members 5 and 6 continue under the numbers after the highest club number; the member who
+    // left and the tournament player stay behind.
+    EXPECT_EQ(db.count(L("Leden"), {{L("Jaar"), nieuw}}), 2);
+    const db::Row a = Rij("Leden", {{L("Spelernummer"), 50}, {L("Jaar"), nieuw}});
+    const db::Row b = Rij("Leden", {{L("Spelernummer"), 60}, {L("Jaar"), nieuw}});
+    EXPECT_EQ(a.getInt(L("LidNummer")), 8);
+    EXPECT_EQ(b.getInt(L("LidNummer")), 9);
+    EXPECT_TRUE(a.getBool(L("SpeeltExtern")));
+
+    // Competition 1 (sequence numbers 1, 2): 5 from his standings (18 games: his performance),
+    // 6 without standings (the edition's start rating, no start value).
+    const db::Row a1 = Rij("LedenGrp", {{L("LidNummer"), 8}, {L("Groep"), 1}});
+    EXPECT_EQ(a1.getInt(L("Jaar")), nieuw);
+    EXPECT_EQ(a1.getInt(L("StartRating")), 1900);
+    EXPECT_EQ(a1.getInt(L("StartWaarde")), 100);
+    EXPECT_EQ(a1.getInt(L("BeginPuntenBeunder")), 6); // 6.5 to the even neighbour
+    EXPECT_EQ(a1.getInt(L("AantalOnevenVorigSeizoen")), 2);
+    EXPECT_EQ(a1.getInt(L("LidVolgnummer")), 1);
+    EXPECT_EQ(a1.getString(L("Subgroep")), L("A"));
+    const db::Row b1 = Rij("LedenGrp", {{L("LidNummer"), 9}, {L("Groep"), 1}});
+    EXPECT_EQ(b1.getInt(L("StartRating")), StandaardStartRating(p));
+    EXPECT_EQ(b1.getInt(L("StartWaarde")), 0);
+    EXPECT_EQ(b1.getInt(L("LidVolgnummer")), 2);
+    // Competition 2: 5 did not play there; 6 did, 20 games but not competition 1: his rating.
+    EXPECT_FALSE(db.exists(L("LedenGrp"), {{L("LidNummer"), 8}, {L("Groep"), 2}}));
+    const db::Row b2 = Rij("LedenGrp", {{L("LidNummer"), 9}, {L("Groep"), 2}});
+    EXPECT_EQ(b2.getInt(L("StartRating")), 1650);
+    EXPECT_EQ(b2.getInt(L("LidVolgnummer")), 1);
+    EXPECT_EQ(b2.getInt(L("BeginPuntenBeunder")), 8); // 7.5 to the even neighbour
+    const db::Row stand = Rij("Afgelint", {{L("Lidnummer"), 8}, {L("Groep"), 1}});
+    EXPECT_EQ(stand.getDouble(L("WaardePunten")), 10);
+    EXPECT_EQ(stand.getDouble(L("Percentage")), 62);
+    EXPECT_EQ(stand.getInt(L("RangnummerIndelen")), 1);
+    EXPECT_EQ(stand.getInt(L("RatingRangnummer")), 4);
+
+    EXPECT_EQ(Rij("LedenExt", {{L("LidNummer"), 8}}).getInt(L("TeamClub")), 3);
+    EXPECT_FALSE(db.exists(L("LedenExt"), {{L("LidNummer"), 9}}));
+    EXPECT_EQ(Rij("LedenFin", {{L("Lidnummer"), 8}}).getCurrency(L("Kontributie")), db::Currency::fromWhole(50));
+    EXPECT_TRUE(db.exists(L("LedenFin"), {{L("Lidnummer"), 9}, {L("Jaar"), nieuw}}));
+    EXPECT_TRUE(db.exists(L("Relaties"), {{L("Lidnummer"), 8}, {L("Jaar"), nieuw}, {L("SoortRelatie"), 0}}));
+
+    // The member who left: his open period ends today, a closed one and another member's stay.
+    EXPECT_EQ(Rij("Lidmschp", {{L("Spelernummer"), 70}, {L("Begindatum"), QDate(2010, 9, 1)}}).getDate(L("Einddatum")), p.Vandaag);
+    EXPECT_EQ(Rij("Lidmschp", {{L("Spelernummer"), 70}, {L("Begindatum"), QDate(2001, 9, 1)}}).getDate(L("Einddatum")),
+              QDate(2005, 6, 30));
+    EXPECT_FALSE(Rij("Lidmschp", {{L("Spelernummer"), 60}}).getDate(L("Einddatum")).isValid());
+
+    // Settings, absence reasons and cycle names of the season; every competition to recalculate.
+    EXPECT_TRUE(SeizoenBestaat(db, nieuw));
+    EXPECT_EQ(db.count(L("Groepgeg"), {{L("Jaar"), nieuw}, {L("Sorteren"), true}}), 2);
+    EXPECT_EQ(Rij("AfwReden", {{L("Jaar"), nieuw}, {L("Groep"), 2}, {L("RedenNr"), 1}}).getDouble(L("Punten")), 0.5);
+    EXPECT_EQ(Rij("CyclusGeg", {{L("Jaar"), nieuw}, {L("Groep"), 1}}).getString(L("CyclusNaam")), L("Herfst"));
+}
+
+TEST_F(NieuwSeizoen, BooksAreBroughtForwardAndTheAgendaFollowsItsRelations)
+{
+    MaakNieuwSeizoen(p, nieuw);
+    const db::Row dagboek = Rij("Dagboek", {{L("Dagboeknummer"), 1}, {L("Jaar"), nieuw}});
+    EXPECT_EQ(dagboek.getString(L("Omschrijving")), L("Bank"));
+    EXPECT_EQ(dagboek.getInt(L("Laatstingevoerdeboekstuk")), 0);
+    EXPECT_EQ(dagboek.getInt(L("Laatstingevoerdeafschrift")), 0);
+
+    auto start = [&](int nr) { return Rij("Rekening", {{L("Rekeningnummer"), nr}, {L("Jaar"), nieuw}}).getCurrency(L("Startbedrag")); };
+    EXPECT_EQ(start(1000), db::Currency::fromWhole(80));  // 100 credit, 30 debit, 10 credit
+    EXPECT_EQ(start(2000), db::Currency::fromWhole(520)); // the year's result of 20 added to equity
+    EXPECT_EQ(start(8000), db::Currency());               // a result account starts empty
+    EXPECT_EQ(db.count(L("Boeking"), {{L("Jaar"), nieuw}}), 0);
+
+    // The creditor and the other debtor under new numbers, after the members' relations.
+    const db::Row drukkerij = Rij("Relaties", {{L("Naam"), L("Drukkerij")}, {L("Jaar"), nieuw}});
+    EXPECT_GT(drukkerij.getInt(L("Relatienummer")), 9);
+    EXPECT_EQ(drukkerij.getInt(L("SoortRelatie")), 1);
+    EXPECT_TRUE(db.exists(L("Relaties"), {{L("Naam"), L("Gemeente")}, {L("Jaar"), nieuw}, {L("SoortDebiteur"), 1}}));
+    EXPECT_FALSE(db.exists(L("Relaties"), {{L("Lidnummer"), 7}, {L("Jaar"), nieuw}}));
+
+    // The series of the creditor (29 February becomes 28 February) with its origin renumbered, the
+    // member's item pointed at his new relation; the one-time item and the one of the member who
+    // left stay behind.
+    QStringList agenda;
+    db::Query q = db.query(L("SELECT * FROM Betalingsagenda WHERE Jaar = %1 ORDER BY Volgnummer").arg(nieuw));
+    for (const db::Row& r : q.all())
+        agenda << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                      .arg(r.getInt(L("Volgnummer")))
+                      .arg(r.getInt(L("Relatienummer")))
+                      .arg(r.getDate(L("Invoerdatum")).toString(Qt::ISODate))
+                      .arg(r.getInt(L("OorsprongVolgnr")))
+                      .arg(r.getInt(L("Dagboeknummer")))
+                      .arg(r.getInt(L("Boekstuknummer")));
+    const int creditor = drukkerij.getInt(L("Relatienummer"));
+    const int lid = Rij("Relaties", {{L("Lidnummer"), 8}, {L("Jaar"), nieuw}}).getInt(L("Relatienummer"));
+    EXPECT_EQ(agenda, QStringList({QStringLiteral("1 %1 2025-02-28 1 0 0").arg(creditor),
+                                   QStringLiteral("2 %1 2025-03-31 1 0 0").arg(creditor),
+                                   QStringLiteral("3 %1 2025-09-01 3 0 0").arg(lid)}));
+}
+
+TEST_F(NieuwSeizoen, AFailureInTheLastStepLeavesTheDatabaseAsItWas)
+{
+    db.exec(L("CREATE TRIGGER storing BEFORE INSERT ON Betalingsagenda BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    const auto voor = AlleInhoud(db);
+    const Selectie sel = p.sel;
+    const TJaargeg jaar = p.Jaargegevens;
+    EXPECT_THROW(MaakNieuwSeizoen(p, nieuw), db::DbError);
+    EXPECT_EQ(AlleInhoud(db), voor);
+    EXPECT_EQ(p.sel.HuidigJaar, sel.HuidigJaar);
+    EXPECT_EQ(p.Jaargegevens, jaar);
+    // Tried again once the cause is gone, the season is made: nothing half-made stands in the way.
+    db.exec(L("DROP TRIGGER storing"));
+    MaakNieuwSeizoen(p, nieuw);
+    EXPECT_TRUE(SeizoenBestaat(db, nieuw));
+}
+
+} // namespace club::test

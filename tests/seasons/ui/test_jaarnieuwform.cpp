@@ -1,0 +1,136 @@
+// The new-season dialog: its texts, the year field and its refusals, the question, and the
+// dialog as the start-up offers it when the current season is missing.
+#include "algemeenhulp.h"
+
+#include "app/core/seizoen.h"
+#include "app/ui/kit/formteksten.h"
+#include "seasons/seizoenbeheer.h"
+#include "seasons/ui/jaarnieuwform.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace club::test {
+
+namespace {
+
+void Toets(QWidget& w, Qt::Key toets)
+{
+    QKeyEvent e(QEvent::KeyPress, toets, Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+}
+
+QString Veld(const Programma& p, int jaar)
+{
+    return p.sel.BeginMaand > 1 ? QStringLiteral("%1/%2").arg(jaar).arg(jaar + 1) : QString::number(jaar);
+}
+
+// The main window's answer to the start-up: the registered dialog, answered by a user who makes
+// the season.
+class StartDiensten : public AlgemeenDiensten {
+public:
+    Programma* p = nullptr;
+    ScriptedUi* ui = nullptr;
+    bool NieuwSeizoenDialoog() override
+    {
+        log << QStringLiteral("NieuwSeizoenDialoog");
+        TJaarnieuwForm f(*p, *this);
+        f.show();
+        EXPECT_EQ(f.Edit1->text().left(4).toInt(), p->sel.HuidigJaar + 1);
+        ui->answers = {Answer::Ok};
+        f.BitBtn1->click();
+        return f.result() == QDialog::Accepted;
+    }
+};
+
+} // namespace
+
+TEST(SeasonsUiNieuw, TextsInBothLanguages)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        TJaarnieuwForm f(*o.p, o.d);
+        EXPECT_EQ(LeesObjectTekst(*o.p, 1, 3, 3, 0, &f), 0);
+        auto tekst = [&](int soort, int nr) { return o.p->teksten.Lees(taal, 1, 3, 3, 0, soort, nr); };
+        EXPECT_EQ(f.windowTitle(), tekst(7, 0).Tekst);
+        EXPECT_EQ(f.GroupBox1->title(), tekst(2, 1).Tekst);
+        EXPECT_EQ(f.Edit1->toolTip(), tekst(6, 1).HintTekst);
+        EXPECT_EQ(f.BitBtn1->text(), tekst(5, 1).Tekst);
+        for (int nr = 1; nr <= 7; ++nr)
+            EXPECT_FALSE(o.p->Bericht(1, 3, 3, 0, nr).isEmpty()) << nr;
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+}
+
+TEST(SeasonsUiNieuw, TheYearIsCheckedAndTheSeasonMadeOnlyAfterOk)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    const int huidig = p.sel.HuidigJaar;
+    TJaarnieuwForm f(p, o.d);
+    f.show();
+    EXPECT_EQ(f.Edit1->text(), Veld(p, huidig + 1));
+    Toets(f, Qt::Key_F2);
+    EXPECT_EQ(f.Edit1->text(), Veld(p, huidig + 2));
+    Toets(f, Qt::Key_F1);
+    Toets(f, Qt::Key_F1);
+    EXPECT_EQ(f.Edit1->text(), Veld(p, huidig));
+
+    struct Geval {
+        QString tekst;
+        int bericht;
+    };
+    for (const Geval& g : {Geval{Veld(p, huidig), 4}, Geval{QStringLiteral("abcd"), 2}, Geval{QStringLiteral("1979"), 1},
+                           Geval{QStringLiteral("2101"), 1}}) {
+        SCOPED_TRACE(g.tekst.toStdString());
+        f.Edit1->setText(g.tekst);
+        f.BitBtn1->click();
+        ASSERT_EQ(o.ui.messages.size(), 1u);
+        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 3, 0, g.bericht));
+        o.ui.messages.clear();
+        EXPECT_TRUE(f.isVisible());
+    }
+    EXPECT_EQ(f.Edit1->text(), Veld(p, huidig + 1)); // a refused number puts the next season back
+
+    o.ui.answers = {Answer::Cancel};
+    f.BitBtn1->click();
+    EXPECT_EQ(o.ui.questions, std::vector<QString>{p.Bericht(1, 3, 3, 0, 3)});
+    EXPECT_FALSE(SeizoenBestaat(p.db, huidig + 1));
+    EXPECT_TRUE(f.isVisible());
+
+    const TJaargeg geladen = p.Jaargegevens;
+    o.ui.answers = {Answer::Ok};
+    f.BitBtn1->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(SeizoenBestaat(p.db, huidig + 1));
+    EXPECT_EQ(p.sel.HuidigJaar, huidig);
+    EXPECT_EQ(p.Jaargegevens, geladen);
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
+TEST(SeasonsUiNieuw, TheStartUpOffersItWhenTheCurrentSeasonIsMissing)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    const int vorig = p.sel.HuidigJaar;
+    p.db.insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), 1}, {QStringLiteral("Spelernummer"), 1},
+                                             {QStringLiteral("Jaar"), vorig}, {QStringLiteral("TypeLid"), 0}});
+    StartDiensten d;
+    d.p = &p;
+    d.ui = &o.ui;
+    // A start one season later: the current season is missing, the one before exists.
+    p.sel.HuidigJaar = vorig + 1;
+    ASSERT_TRUE(InitJaar(p, d));
+    EXPECT_EQ(d.log.count(QStringLiteral("NieuwSeizoenDialoog")), 1);
+    ASSERT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(0, 0, 0, 0, 21));
+    EXPECT_EQ(p.sel.HuidigJaar, vorig + 1);
+    // The season was made from the one before, its member carried, not the first-season rows.
+    EXPECT_EQ(p.db.count(QStringLiteral("Leden"), {{QStringLiteral("Jaar"), vorig + 1}, {QStringLiteral("Spelernummer"), 1}}), 1);
+}
+
+} // namespace club::test

@@ -1,0 +1,216 @@
+// The season dialogs of the main menu: their texts in both languages, switching the season,
+// deleting one and choosing the default competition, each with its refusals and its cancel.
+#include "algemeenhulp.h"
+
+#include "app/core/seizoen.h"
+#include "app/ui/dialoogregister.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "platform/utils.h"
+#include "seasons/seizoenbeheer.h"
+#include "seasons/ui/seizoenkeuze.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace club::test {
+
+namespace {
+
+// Writes the loaded season's records as season `jaar`, as a new season would be made.
+void MaakSeizoen(Programma& p, int jaar)
+{
+    const int oud = p.sel.HuidigJaar;
+    p.sel.HuidigJaar = jaar;
+    CreateJaarGegevens(p);
+    p.sel.HuidigJaar = oud;
+}
+
+void Toets(QWidget& w, Qt::Key toets)
+{
+    QKeyEvent e(QEvent::KeyPress, toets, Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+}
+
+QStringList Regels(const TMyComboBox* c)
+{
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i)
+        r << c->itemText(i);
+    return r;
+}
+
+} // namespace
+
+TEST(SeasonsUi, EveryDialogFindsItsTextsInBothLanguagesAndIsRegistered)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        TVeranderJaarForm jaar(*o.p, o.d);
+        TJaarVerwijderForm verwijder(*o.p, o.d);
+        TVeranderGroepForm groep(*o.p, o.d);
+        struct Geval {
+            TKeuzeForm* f;
+            int h, m, s, prog;
+            int berichten;
+        };
+        for (const Geval g : {Geval{&jaar, 1, 3, 2, 0, 3}, Geval{&verwijder, 1, 3, 4, 0, 6}, Geval{&groep, 3, 1, 3, 0, 2}}) {
+            SCOPED_TRACE(g.f->objectName().toStdString());
+            EXPECT_EQ(LeesObjectTekst(*o.p, g.h, g.m, g.s, g.prog, g.f), 0);
+            auto tekst = [&](int soort, int nr) { return o.p->teksten.Lees(taal, g.h, g.m, g.s, g.prog, soort, nr); };
+            EXPECT_EQ(g.f->windowTitle(), tekst(7, 0).Tekst);
+            EXPECT_FALSE(g.f->windowTitle().isEmpty());
+            EXPECT_EQ(g.f->GroupBox1->title(), tekst(2, 1).Tekst);
+            EXPECT_EQ(g.f->BitBtn1->text(), tekst(5, 1).Tekst);
+            EXPECT_EQ(g.f->BitBtn4->toolTip(), tekst(5, 4).HintTekst);
+            EXPECT_FALSE(g.f->BitBtn4->toolTip().isEmpty());
+            for (int nr = 1; nr <= g.berichten; ++nr)
+                EXPECT_FALSE(o.p->Bericht(g.h, g.m, g.s, g.prog, nr).isEmpty()) << nr;
+        }
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+    const DialoogRegister r = ProgrammaDialogen();
+    for (const char* klasse : {"TVeranderJaarForm", "TJaarVerwijderForm", "TVeranderGroepForm"})
+        EXPECT_TRUE(r.Fabriek(QString::fromLatin1(klasse))) << klasse;
+}
+
+TEST(SeasonsUi, SwitchingLoadsTheChosenSeasonAndCancelKeepsTheCurrentOne)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    const int huidig = p.sel.HuidigJaar;
+    // An older season with two competitions, the second its default.
+    p.Jaargegevens.AantalGroepen = 2;
+    p.Jaargegevens.StandaardGroep = 2;
+    p.Competitiegegevens.Gegevens[2] = p.Competitiegegevens.Gegevens[1];
+    p.Competitiegegevens.Gegevens[2].CompetitieNaam = QStringLiteral("Snelschaak");
+    MaakSeizoen(p, huidig - 2);
+    p.db.updateRows(QStringLiteral("Groepgeg"), {{QStringLiteral("Jaar"), huidig - 2}, {QStringLiteral("Groep"), 2}},
+                    {{QStringLiteral("LaatstIngevoerdeRonde"), 7}});
+    ASSERT_TRUE(InitJaarGegevens(p, o.d));
+    MaakSeizoen(p, huidig - 1);
+    o.d.log.clear();
+
+    {
+        TVeranderJaarForm f(p, o.d);
+        EXPECT_EQ(Regels(f.MyComboBox1),
+                  QStringList({SeizoenTekst(huidig, p.sel.BeginMaand), SeizoenTekst(huidig - 1, p.sel.BeginMaand),
+                               SeizoenTekst(huidig - 2, p.sel.BeginMaand)}));
+        EXPECT_EQ(f.MyComboBox1->currentIndex(), 0);
+        f.show();
+        Toets(f, Qt::Key_F2); // there is no next season: the choice stays
+        EXPECT_EQ(f.MyComboBox1->currentIndex(), 0);
+        Toets(f, Qt::Key_F1);
+        Toets(f, Qt::Key_F1);
+        EXPECT_EQ(f.MyComboBox1->currentIndex(), 2);
+        f.BitBtn3->click();
+        EXPECT_EQ(f.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(p.sel.HuidigJaar, huidig);
+    EXPECT_TRUE(o.d.log.isEmpty());
+
+    TVeranderJaarForm f(p, o.d);
+    f.show();
+    f.BitBtn4->click();
+    f.BitBtn4->click();
+    f.BitBtn1->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(p.sel.HuidigJaar, huidig - 2);
+    EXPECT_EQ(p.Jaargegevens.AantalGroepen, 2);
+    EXPECT_EQ(p.sel.HuidigeGroep, 2);
+    EXPECT_EQ(p.sel.HuidigeRonde, 7);
+    EXPECT_TRUE(o.d.log.contains(QStringLiteral("Titel")));
+    EXPECT_TRUE(o.d.log.contains(QStringLiteral("VulBoekingsItems")));
+    for (const auto& m : o.ui.messages)
+        ADD_FAILURE() << m.second.toStdString();
+}
+
+TEST(SeasonsUi, ASeasonGoneSinceTheListWasMadeIsRefusedAndTheCurrentOneStays)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    const int huidig = p.sel.HuidigJaar;
+    MaakSeizoen(p, huidig - 1);
+    TVeranderJaarForm f(p, o.d);
+    f.show();
+    f.BitBtn4->click();
+    VerwijderSeizoen(p.db, huidig - 1);
+    f.BitBtn1->click();
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 2, 0, 3));
+    EXPECT_EQ(p.sel.HuidigJaar, huidig);
+}
+
+TEST(SeasonsUi, DeletingRefusesTheCurrentSeasonAndDeletesAnotherOnlyAfterOk)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    const int huidig = p.sel.HuidigJaar;
+    MaakSeizoen(p, huidig - 3);
+    const TJaargeg geladen = p.Jaargegevens;
+
+    TJaarVerwijderForm f(p, o.d);
+    f.show();
+    EXPECT_TRUE(f.BitBtn3->isDefault());
+    f.BitBtn1->click(); // the current season is chosen
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 4, 0, 1));
+
+    Toets(f, Qt::Key_F1);
+    o.ui.answers = {Answer::Cancel};
+    f.BitBtn1->click();
+    ASSERT_EQ(o.ui.questions.size(), 1u);
+    EXPECT_EQ(o.ui.questions[0], p.Bericht(1, 3, 4, 0, 5) + QLatin1Char(' ') + SeizoenTekst(huidig - 3, p.sel.BeginMaand));
+    EXPECT_TRUE(SeizoenBestaat(p.db, huidig - 3));
+    EXPECT_TRUE(f.isVisible());
+
+    o.ui.answers = {Answer::Ok};
+    f.BitBtn1->click();
+    EXPECT_FALSE(SeizoenBestaat(p.db, huidig - 3));
+    EXPECT_EQ(p.db.count(QStringLiteral("Groepgeg"), {{QStringLiteral("Jaar"), huidig - 3}}), 0);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(p.sel.HuidigJaar, huidig);
+    EXPECT_EQ(p.Jaargegevens, geladen);
+    EXPECT_TRUE(SeizoenBestaat(p.db, huidig));
+}
+
+TEST(SeasonsUi, TheDefaultCompetitionIsSavedAndCancelChangesNothing)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    o.voegCompetitieToe(QStringLiteral("Rapid"), true);
+    o.voegCompetitieToe(QStringLiteral("Blitz"), true);
+    o.d.log.clear();
+    {
+        TVeranderGroepForm f(p, o.d);
+        EXPECT_EQ(f.MyComboBox1->count(), 3);
+        EXPECT_TRUE(f.MyComboBox1->itemText(1).endsWith(QStringLiteral("Rapid")));
+        f.show();
+        Toets(f, Qt::Key_F6);
+        f.BitBtn3->click();
+    }
+    EXPECT_EQ(p.Jaargegevens.StandaardGroep, 1);
+    EXPECT_EQ(p.sel.HuidigeGroep, 1);
+
+    TVeranderGroepForm f(p, o.d);
+    f.show();
+    Toets(f, Qt::Key_F6);
+    Toets(f, Qt::Key_F6);
+    Toets(f, Qt::Key_F6); // the last competition stops it
+    Toets(f, Qt::Key_F5);
+    Toets(f, Qt::Key_F6);
+    f.BitBtn1->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(p.sel.HuidigeGroep, 3);
+    ASSERT_TRUE(InitJaarGegevens(p, o.d));
+    EXPECT_EQ(p.Jaargegevens.StandaardGroep, 3);
+    EXPECT_EQ(p.sel.HuidigeGroep, 3);
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
+} // namespace club::test

@@ -39,49 +39,26 @@ DialoogRegister ProgrammaDialogen()
         return MaakLijstenindelingForm(c.programma, c.diensten, c.eigenaar, c.Tag);
     });
     // The general settings ("&Instellingen" and tool button 14).
-    r.Registreer(QStringLiteral("TAlgemeenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
-        return std::make_unique<TAlgemeenForm>(c.programma, c.diensten, c.eigenaar);
-    });
+    r.Registreer(QStringLiteral("TAlgemeenForm"), StandaardFabriek<TAlgemeenForm>());
     // The recalculation of one competition (Tag); the window sets HuidigeRonde before each.
     r.Registreer(QStringLiteral("TSorterenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TSorterenForm>(c.programma, c.Tag, c.eigenaar);
     });
     // The competition value dialogs of the standings calculation.
-    r.Registreer(QStringLiteral("TWaardepuntenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
-        return std::make_unique<TWaardepuntenForm>(c.programma, c.diensten, c.eigenaar);
-    });
-    r.Registreer(QStringLiteral("TBarrierepuntenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
-        return std::make_unique<TBarrierepuntenForm>(c.programma, c.diensten, c.eigenaar);
-    });
-    r.Registreer(QStringLiteral("TSubgroepenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
-        return std::make_unique<TSubgroepenForm>(c.programma, c.diensten, c.eigenaar);
-    });
-    r.Registreer(QStringLiteral("TVolgnrVolgordeForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
-        return std::make_unique<TVolgnrVolgordeForm>(c.programma, c.diensten, c.eigenaar);
-    });
+    r.Registreer(QStringLiteral("TWaardepuntenForm"), StandaardFabriek<TWaardepuntenForm>());
+    r.Registreer(QStringLiteral("TBarrierepuntenForm"), StandaardFabriek<TBarrierepuntenForm>());
+    r.Registreer(QStringLiteral("TSubgroepenForm"), StandaardFabriek<TSubgroepenForm>());
+    r.Registreer(QStringLiteral("TVolgnrVolgordeForm"), StandaardFabriek<TVolgnrVolgordeForm>());
     // The round results: entering results, round dates, deleting entered rounds.
-    r.Registreer(QStringLiteral("TUitslagenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
-        return std::make_unique<TUitslagenForm>(c.programma, c.diensten, c.eigenaar);
-    });
-    r.Registreer(QStringLiteral("TWyzigRondeGegForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
-        return std::make_unique<TWyzigRondeGegForm>(c.programma, c.diensten, c.eigenaar);
-    });
-    r.Registreer(QStringLiteral("TVerwijderRondenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
-        return std::make_unique<TVerwijderRondenForm>(c.programma, c.diensten, c.eigenaar);
+    r.Registreer(QStringLiteral("TUitslagenForm"), StandaardFabriek<TUitslagenForm>());
+    r.Registreer(QStringLiteral("TWyzigRondeGegForm"), StandaardFabriek<TWyzigRondeGegForm>());
+    r.Registreer(QStringLiteral("TVerwijderRondenForm"), StandaardFabriek<TVerwijderRondenForm>());
     // Seasons: a new season (also offered at start when the current season is missing), switching
     // the season, deleting one, the default competition.
-    r.Registreer(QStringLiteral("TJaarnieuwForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
-        return std::make_unique<TJaarnieuwForm>(c.programma, c.diensten, c.eigenaar);
-    });
-    r.Registreer(QStringLiteral("TVeranderJaarForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
-        return std::make_unique<TVeranderJaarForm>(c.programma, c.diensten, c.eigenaar);
-    });
-    r.Registreer(QStringLiteral("TJaarVerwijderForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
-        return std::make_unique<TJaarVerwijderForm>(c.programma, c.diensten, c.eigenaar);
-    });
-    r.Registreer(QStringLiteral("TVeranderGroepForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
-        return std::make_unique<TVeranderGroepForm>(c.programma, c.diensten, c.eigenaar);
-    });
+    r.Registreer(QStringLiteral("TJaarnieuwForm"), StandaardFabriek<TJaarnieuwForm>());
+    r.Registreer(QStringLiteral("TVeranderJaarForm"), StandaardFabriek<TVeranderJaarForm>());
+    r.Registreer(QStringLiteral("TJaarVerwijderForm"), StandaardFabriek<TJaarVerwijderForm>());
+    r.Registreer(QStringLiteral("TVeranderGroepForm"), StandaardFabriek<TVeranderGroepForm>());
     // Each further subsystem registers its dialogs here, for example:
     // r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);
     return r;

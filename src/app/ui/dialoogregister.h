@@ -28,6 +28,16 @@ struct DialoogContext {
 // Makes the dialog; the main window shows it modally and destroys it afterwards.
 using DialoogFabriek = std::function<std::unique_ptr<QDialog>(const DialoogContext&)>;
 
+// The factory of a dialog made from the program state, the window's services and its parent alone,
+// as most dialogs are: r.Registreer(QStringLiteral("TUitslagenForm"), StandaardFabriek<TUitslagenForm>()).
+template <class Form>
+DialoogFabriek StandaardFabriek()
+{
+    return [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<Form>(c.programma, c.diensten, c.eigenaar);
+    };
+}
+
 class DialoogRegister {
 public:
     // Registers the dialog `klasse`. With `blijvend` the window makes it once and shows that same

@@ -1,0 +1,329 @@
+// The outputs of the cross table and the score table: golden text and HTML files of a small Keizer
+// and a small Swiss competition with names that need escaping, the pages checked by tidy, and the
+// print models against the list kit's page layout.
+#include "tabelfixture.h"
+
+#include "app/listkit/listwriters.h"
+#include "app/records/algemeen.h"
+#include "testsupport.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace club;
+using namespace club::standingslists;
+using namespace club::standingslists::test;
+using listkit::Orientation;
+
+namespace {
+
+TAlgemeen Instellingen()
+{
+    TAlgemeen s;
+    s.HTMLCharsetUTF8 = true;
+    s.HTMLBorder = true;
+    s.RuimteTussenCellen = 2;
+    s.LetterGrootteHTML = 10;
+    s.HTMLHeaderLetterGrootte = 14;
+    s.HTMLHeaderFontStyle = 1;
+    s.HTMLHeaderFontName = QStringLiteral("Arial");
+    s.HTMLLijstFontName = QStringLiteral("Verdana");
+    s.HTMLBackgrnd = QStringLiteral("FFFFFF");
+    s.HTMLEvenBackgrnd = QStringLiteral("EFEFEF");
+    s.HTMLHeaderBackgrnd = QStringLiteral("C0C0C0");
+    s.HTMLWebsiteLijstFontColor = QStringLiteral("000000");
+    s.HTMLWebsiteHeaderFontColor = QStringLiteral("000080");
+    s.LetterGrootte = 10;
+    s.LetterGrootteKop = 14;
+    s.AantalRegels = 60;
+    return s;
+}
+
+// Compares with tests/data/standingslists/<name>; with TM_WRITE_GOLDEN set the file is written
+// instead, to be looked at before it is committed.
+void VergelijkGolden(const QByteArray& gemaakt, const QString& naam)
+{
+    const QString pad = club::test::testData(QStringLiteral("standingslists/") + naam);
+    if (qEnvironmentVariableIsSet("TM_WRITE_GOLDEN")) {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(gemaakt);
+        return;
+    }
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pad.toStdString();
+    EXPECT_EQ(QString::fromUtf8(gemaakt).toStdString(), QString::fromUtf8(f.readAll()).toStdString()) << naam.toStdString();
+}
+
+// tidy reads the page in the charset its head declares and may only miss the tables' "summary".
+void TidyZonderFouten(const QByteArray& html)
+{
+    const QString tidy = QStandardPaths::findExecutable("tidy");
+    if (tidy.isEmpty())
+        GTEST_SKIP() << "tidy is not installed";
+    QTemporaryDir dir;
+    const QString file = dir.filePath("tabel.htm");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(html);
+    f.close();
+    QProcess p;
+    p.start(tidy, {"-q", "-e", html.contains("charset=UTF-8") ? "-utf8" : "-latin1", file});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString verslag = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_LT(p.exitCode(), 2) << verslag.toStdString();
+    for (const QString& regel : verslag.split('\n', Qt::SkipEmptyParts))
+        EXPECT_TRUE(regel.endsWith("lacks \"summary\" attribute")) << regel.toStdString();
+}
+
+// A Keizer competition of four, one decimal, names that must be escaped.
+struct Keizer {
+    KruistabelInvoer kruis;
+    TabelKop kop;
+
+    Keizer()
+    {
+        kruis.spelers = {Speler(11, "Jan & Piet", "<b>Bakker</b>", 98.5), Speler(12, "Zoë", "\"de\" Vries", 80),
+                         Speler(13, "Q.", "O'Neill", 61), Speler(14, "Kees", "Smit", 40)};
+        kruis.spelers[2].BeginPunten = 10;
+        kruis.StartRonde = 1;
+        kruis.EindRonde = 3;
+        kruis.opmaak.CijfersPunten = 1;
+        kruis.opmaak.BreedtePunten = 5;
+        auto& r = kruis.uitslagen;
+        r = {Rij(11, 1, 12, 40), Rij(12, 1, 11, 0, "Z"), Rij(13, 1, 14, 18.5), Rij(14, 1, 13, 18.5, "Z"),
+             Rij(11, 2, 13, 30, "Z"), Rij(13, 2, 11, 0, "W"), Rij(12, 2, 0, 40, "", standings::Oneven),
+             Rij(14, 2, 0, 0, "", standings::Afgezegd), Rij(11, 3, 14, 28.5, "", standings::NGBS),
+             Rij(14, 3, 11, 0, "", standings::VergetenAfz)};
+        auto geen = Rij(12, 3, 13, 0);
+        geen.GeenUitslag = true;
+        r.push_back(geen);
+        geen = Rij(13, 3, 12, 0, "Z");
+        geen.GeenUitslag = true;
+        r.push_back(geen);
+
+        kop.titel = QStringLiteral("Kruistabel Keizer & <Co> na ronde 3 seizoen 2025-2026");
+        kop.lijstNaam = QStringLiteral("Kruistabel");
+        kop.BreedteVoornaam = 10;
+        kop.BreedteNaam = 12;
+        kop.basisnaam = QStringLiteral("C1Kruistabel");
+    }
+};
+
+// A Swiss competition of three with two decimals and board points shown.
+struct Zwitsers {
+    KruistabelInvoer kruis;
+    TabelKop kop;
+
+    Zwitsers()
+    {
+        kruis.spelers = {Speler(21, "Anne-Marie", "Ångström", 1.5), Speler(22, "Bob", "Tables; DROP", 1),
+                         Speler(23, "Éva", "Nagy", 0.5)};
+        kruis.StartRonde = 1;
+        kruis.EindRonde = 2;
+        kruis.opmaak.MetBordpunten = true;
+        kruis.opmaak.CijfersPunten = 2;
+        kruis.opmaak.BreedtePunten = 5;
+        Partij(kruis.uitslagen, 1, 21, 22, 1, 1);
+        Partij(kruis.uitslagen, 2, 23, 21, 0, 1);
+        kruis.uitslagen.push_back(Rij(22, 2, 0, 1, "", standings::Oneven, 1));
+        kruis.uitslagen.push_back(Rij(23, 1, 0, 0.5, "", standings::EigenReden + 1, 0.5));
+        kop.titel = QStringLiteral("Kruistabel Zomer \"Open\" seizoen 2025-2026");
+        kop.lijstNaam = QStringLiteral("Kruistabel");
+        kop.perc = false;
+        kop.BreedteVoornaam = 10;
+        kop.BreedteNaam = 12;
+    }
+};
+
+TEST(StandingsListsCrossTableOutput, GoldenFilesAndTidy)
+{
+    const TAlgemeen s = Instellingen();
+    for (int variant = 0; variant < 2; ++variant) {
+        const bool keizer = variant == 0;
+        const KruistabelInvoer in = keizer ? Keizer().kruis : Zwitsers().kruis;
+        const TabelKop kop = keizer ? Keizer().kop : Zwitsers().kop;
+        const QString naam = keizer ? QStringLiteral("kruis_keizer") : QStringLiteral("kruis_zwitsers");
+        const Kruistabel t = BouwKruistabel(in);
+        const TabelPrintModel model = KruistabelPrintModel(t.n, s.LetterGrootte, kop, in.opmaak.BreedtePunten);
+        VergelijkGolden(listkit::textList(KruistabelLijst(t, in.spelers, kop, in.opmaak, model)), naam + ".txt");
+        const QByteArray html = KruistabelHtml(t, in.spelers, kop, in.opmaak, s, /*LaatstIngevoerdeRonde*/ 3);
+        VergelijkGolden(html, naam + ".htm");
+        EXPECT_FALSE(html.contains("<b>"));
+        EXPECT_FALSE(html.contains("transparant"));
+        TidyZonderFouten(html);
+
+        TAlgemeen latin1 = s;
+        latin1.HTMLCharsetUTF8 = false;
+        latin1.HTMLTransparant = true;
+        TidyZonderFouten(KruistabelHtml(t, in.spelers, kop, in.opmaak, latin1, 3));
+    }
+}
+
+TEST(StandingsListsCrossTableOutput, FirstGameColourOnlyWhileTheRoundRobinRuns)
+{
+    Keizer k;
+    const Kruistabel t = BouwKruistabel(k.kruis);
+    const TAlgemeen s = Instellingen();
+    // Bakker had black against O'Neill: that cell is silver while fewer rounds than rows were played.
+    EXPECT_TRUE(KruistabelHtml(t, k.kruis.spelers, k.kop, k.kruis.opmaak, s, 3).contains("Silver"));
+    EXPECT_FALSE(KruistabelHtml(t, k.kruis.spelers, k.kop, k.kruis.opmaak, s, 4).contains("Silver"));
+    TAlgemeen zonderKop = s;
+    zonderKop.GeenKopInHTML = true;
+    const QByteArray rijen = KruistabelHtml(t, k.kruis.spelers, k.kop, k.kruis.opmaak, zonderKop, 3);
+    EXPECT_TRUE(rijen.startsWith("<tr>"));
+    EXPECT_FALSE(rijen.contains("<html>"));
+}
+
+// A Keizer score table with a value column, and the same per sub-group.
+struct Score {
+    ScoretabelInvoer in;
+    ScoretabelKop kop;
+    std::vector<int> startWaarden{40, 39, 38, 37};
+
+    Score()
+    {
+        Keizer k;
+        in.spelers = k.kruis.spelers;
+        in.uitslagen = k.kruis.uitslagen;
+        in.uitslagen.push_back(Rij(12, 4, 0, 0, "", standings::EigenReden + 1, 0));
+        in.redenen = {1};
+        in.StartRonde = 1;
+        in.EindRonde = 5;
+        in.opmaak = k.kruis.opmaak;
+        for (size_t i = 0; i < in.spelers.size(); ++i) {
+            in.spelers[i].Waarde = QString::number(startWaarden[i]);
+            in.spelers[i].Subgroep = i < 2 ? QStringLiteral("A") : QStringLiteral("B");
+        }
+        kop.kop = k.kop;
+        kop.kop.titel = QStringLiteral("Scoretabel Keizer & <Co> seizoen 2025-2026");
+        kop.kop.lijstNaam = QStringLiteral("Scoretabel");
+        kop.waardeKop = QStringLiteral("Waarde");
+        kop.rondeKop = QStringLiteral("Ronde");
+        kop.subgroepWoord = QStringLiteral("Groep");
+        kop.PuntenSysteem = standings::Keizer;
+        kop.FactorNietGespRonden = 3;
+        kop.legenda = {QStringLiteral("Legenda"), QStringLiteral("wit"), QStringLiteral("zwart"),
+                       QStringLiteral("extern"), QStringLiteral("oneven"), QStringLiteral("afgezegd"),
+                       QStringLiteral("reglementair gewonnen"), QStringLiteral("vrijgesteld"),
+                       QStringLiteral("reglementair verloren"), QStringLiteral("nog geen uitslag"),
+                       QStringLiteral("andere <redenen>"), QStringLiteral("niet gespeeld")};
+    }
+};
+
+TEST(StandingsListsScoreTableOutput, GoldenFilesAndTidy)
+{
+    const TAlgemeen s = Instellingen();
+    for (bool perSubgroep : {false, true}) {
+        Score sc;
+        sc.kop.perSubgroep = perSubgroep;
+        const Scoretabel t = BouwScoretabel(sc.in);
+        const QString naam = perSubgroep ? QStringLiteral("score_subgroepen") : QStringLiteral("score_keizer");
+        const TabelPrintModel model = ScoretabelPrintModel(t.rondes, s.LetterGrootte, sc.kop.kop,
+                                                           sc.in.opmaak.BreedtePunten, standings::Keizer, true);
+        VergelijkGolden(listkit::textList(ScoretabelLijst(t, sc.in.spelers, sc.kop, sc.in.opmaak, model)),
+                        naam + ".txt");
+        const QByteArray html = ScoretabelHtml(t, sc.in.spelers, sc.kop, sc.in.opmaak, s, sc.startWaarden);
+        VergelijkGolden(html, naam + ".htm");
+        EXPECT_TRUE(html.contains("SkyBlue")) << "an own reason shows its colour and its legend entry";
+        EXPECT_TRUE(html.contains("#FFFFC0")) << "rounds without a row";
+        TidyZonderFouten(html);
+    }
+}
+
+TEST(StandingsListsPrintModel, CrossTableOrientationAndRefusals)
+{
+    TabelKop kop;
+    const struct {
+        int spelers, letter, breedtePunten;
+        Orientation orientatie;
+        PrintBezwaar bezwaar;
+    } gevallen[] = {
+        {19, 10, 4, Orientation::Portrait, PrintBezwaar::Geen},   // u 8, C 24: 19 x 24 + 240 = 696
+        {20, 10, 4, Orientation::Landscape, PrintBezwaar::Geen},  // 720 > 718
+        {33, 10, 4, Orientation::Landscape, PrintBezwaar::Geen},  // 1032
+        {34, 10, 4, Orientation::Landscape, PrintBezwaar::TeBreed}, // 1056 > 1047
+        {50, 6, 4, Orientation::Landscape, PrintBezwaar::Geen},   // u 5: 50 x 15 + 150 = 900
+        {51, 6, 4, Orientation::Landscape, PrintBezwaar::TeVeelKolommen}, // fits, but more than 50
+    };
+    for (const auto& g : gevallen) {
+        const TabelPrintModel m = KruistabelPrintModel(g.spelers, g.letter, kop, g.breedtePunten);
+        EXPECT_EQ(m.orientatie, g.orientatie) << g.spelers;
+        EXPECT_EQ(m.bezwaar, g.bezwaar) << g.spelers;
+    }
+}
+
+TEST(StandingsListsPrintModel, ScoreTableOrientation)
+{
+    TabelKop kop;
+    // u 8; Swiss rounds 2 characters (16 px), 28u + 8 = 232: 30 rounds 712 portrait, 31 landscape.
+    EXPECT_EQ(ScoretabelPrintModel(30, 10, kop, 4, standings::Zwitsers, false).orientatie, Orientation::Portrait);
+    EXPECT_EQ(ScoretabelPrintModel(31, 10, kop, 4, standings::Zwitsers, false).orientatie, Orientation::Landscape);
+    // Keizer rounds are BreedtePunten wide: 5 characters, 40 px; 13 rounds 752.
+    EXPECT_EQ(ScoretabelPrintModel(12, 10, kop, 5, standings::Keizer, true).orientatie, Orientation::Portrait);
+    EXPECT_EQ(ScoretabelPrintModel(13, 10, kop, 5, standings::Keizer, true).orientatie, Orientation::Landscape);
+    EXPECT_EQ(ScoretabelPrintModel(51, 4, kop, 4, standings::Zwitsers, false).bezwaar, PrintBezwaar::TeVeelKolommen);
+}
+
+// The printed columns the models hand to the list kit end where the models say, so the kit turns
+// the page exactly when the check expects it and never drops a column the check let through.
+TEST(StandingsListsPrintModel, KitLayoutFollowsTheModel)
+{
+    TAlgemeen s = Instellingen();
+    for (int n : {19, 20, 33}) {
+        std::vector<TabelSpeler> spelers;
+        for (int i = 0; i < n; ++i)
+            spelers.push_back(Speler(100 + i, "Voornaam", "Achternaam"));
+        KruistabelInvoer in;
+        in.spelers = spelers;
+        in.EindRonde = 1;
+        const Kruistabel t = BouwKruistabel(in);
+        TabelKop kop;
+        const TabelPrintModel m = KruistabelPrintModel(n, s.LetterGrootte, kop, in.opmaak.BreedtePunten);
+        const listkit::PrintLayout layout = listkit::makePrintLayout(KruistabelLijst(t, spelers, kop, in.opmaak, m), s);
+        EXPECT_EQ(layout.orientation, m.orientatie) << n;
+        EXPECT_EQ(layout.columnsRight(), m.breedte) << n;
+        EXPECT_EQ(int(layout.columns.size()), n + 4) << n;
+    }
+}
+
+TEST(StandingsListsPrintModel, RowsPerPageAndSubgroupBands)
+{
+    TAlgemeen s = Instellingen();
+    s.AantalRegels = 100;
+    const auto rijenPerPagina = [&](int spelers, bool perSubgroep) {
+        std::vector<TabelSpeler> rijen;
+        for (int i = 0; i < 80; ++i) {
+            rijen.push_back(Speler(100 + i, "V", "N"));
+            rijen.back().Subgroep = i < 40 ? QStringLiteral("A") : QStringLiteral("B");
+        }
+        ScoretabelInvoer in;
+        in.spelers = rijen;
+        in.EindRonde = spelers; // round columns decide the orientation here
+        ScoretabelKop kop;
+        kop.perSubgroep = perSubgroep;
+        const Scoretabel t = BouwScoretabel(in);
+        const TabelPrintModel m = ScoretabelPrintModel(t.rondes, s.LetterGrootte, kop.kop, 4, standings::Zwitsers, false);
+        return listkit::makePrintLayout(ScoretabelLijst(t, rijen, kop, in.opmaak, m), s);
+    };
+    const listkit::PrintLayout portret = rijenPerPagina(10, false);
+    const listkit::PrintLayout landschap = rijenPerPagina(40, false);
+    ASSERT_EQ(portret.orientation, Orientation::Portrait);
+    ASSERT_EQ(landschap.orientation, Orientation::Landscape);
+    EXPECT_GT(portret.pages.front().rowCount(), landschap.pages.front().rowCount());
+    s.AantalRegels = 20;
+    EXPECT_EQ(rijenPerPagina(10, false).pages.front().rowCount(), 20) << "the limit holds in portrait too";
+    EXPECT_EQ(rijenPerPagina(40, false).pages.front().rowCount(), 20);
+
+    s.AantalRegels = 100;
+    int banden = 0;
+    for (const listkit::Page& p : rijenPerPagina(10, true).pages)
+        for (const listkit::Band& b : p.bands)
+            banden += b.kind == listkit::BandKind::SubgroupHeading;
+    EXPECT_GE(banden, 2) << "each sub-group starts with its band";
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "tabeldb.h"
+
+#include "platform/db/database.h"
+
+namespace club::standingslists {
+
+TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v)
+{
+    TabelGegevens g;
+
+    // Teams are members above 20000 with their name in CompetitieTeams; players have theirs in Spelers.
+    const QString namen = v.team
+        ? QStringLiteral("Left Join CompetitieTeams t On t.Teamnummer = l.Teamnummer ")
+        : QStringLiteral("Left Join Spelers s On s.Spelernummer = l.Spelernummer ");
+    const QString naamVelden = v.team ? QStringLiteral("t.TeamNaam as Naam, '' as Voornaam, '' as Voorvoegsel ")
+                                      : QStringLiteral("s.Naam, s.Voornaam, s.Voorvoegsel ");
+    const QString volgorde = v.opNaam ? (v.team ? QStringLiteral("Order by Naam, a.RangNummerIntern")
+                                                 : QStringLiteral("Order by Naam, Voornaam, a.RangNummerIntern"))
+                             : v.perSubgroep ? QStringLiteral("Order by g.Subgroep, a.RangNummerIntern")
+                                             : QStringLiteral("Order by a.RangNummerIntern");
+    auto rijen = db.query(
+        QStringLiteral("Select a.Lidnummer, a.TotaalPunten, a.Percentage, g.Subgroep, g.Speelt, g.BeginPunten, "
+                       "g.BarrierePunten, g.StartWaarde, g.RatingwaardeBarrierePunten, ")
+        + naamVelden
+        + QStringLiteral("From Afgelint a Join LedenGrp g On g.LidNummer = a.Lidnummer and g.Groep = a.Groep "
+                         "and g.Jaar = a.Jaar Join Leden l On l.LidNummer = a.Lidnummer ")
+        + namen
+        + QStringLiteral("Where a.Jaar = :DefJaar and a.Groep = :DefGroep and a.RangNummerIntern > 0 ")
+        + (v.team ? QStringLiteral("and a.Lidnummer > 20000 ") : QString()) + volgorde);
+    rijen.bind(QStringLiteral("DefJaar"), v.Jaar).bind(QStringLiteral("DefGroep"), v.Groep);
+    for (const db::Row& r : rijen.all()) {
+        if (int(g.spelers.size()) == MaxTabelRijen) {
+            g = {};
+            g.teVeel = true;
+            return g;
+        }
+        TabelSpeler s;
+        s.Lidnummer = r.getInt(u"Lidnummer");
+        s.Naam = r.getString(u"Naam");
+        s.Voornaam = r.getString(u"Voornaam");
+        const QString voorvoegsel = r.getString(u"Voorvoegsel");
+        if (!voorvoegsel.isEmpty())
+            s.Voornaam += QLatin1Char(' ') + voorvoegsel;
+        s.Subgroep = r.getString(u"Subgroep");
+        s.Speelt = r.getBool(u"Speelt");
+        s.BeginPunten = r.getDouble(u"BeginPunten");
+        s.HeeftStand = true;
+        s.TotaalPunten = r.getDouble(u"TotaalPunten");
+        s.Percentage = r.getDouble(u"Percentage");
+        switch (v.waarde) {
+        case WaardeKolom::BarrierePunten: s.Waarde = PuntenTekst(r.getDouble(u"BarrierePunten"), v.opmaak); break;
+        case WaardeKolom::StartWaarde: s.Waarde = PuntenTekst(r.getInt(u"StartWaarde"), v.opmaak); break;
+        case WaardeKolom::RatingwaardeBarrierePunten:
+            s.Waarde = PuntenTekst(r.getInt(u"RatingwaardeBarrierePunten"), v.opmaak);
+            break;
+        case WaardeKolom::Geen: break;
+        }
+        g.startWaarden.push_back(r.getInt(u"StartWaarde"));
+        g.spelers.push_back(std::move(s));
+    }
+
+    auto gestopt = db.query(
+        QStringLiteral("Select LidNummer From LedenGrp Where Jaar = :DefJaar and Groep = :DefGroep and Speelt = 0"));
+    gestopt.bind(QStringLiteral("DefJaar"), v.Jaar).bind(QStringLiteral("DefGroep"), v.Groep);
+    for (const db::Row& r : gestopt.all())
+        g.gestopt.insert(r.getInt(u"LidNummer"));
+
+    auto redenen = db.query(QStringLiteral("Select RedenNr From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep"));
+    redenen.bind(QStringLiteral("DefJaar"), v.Jaar).bind(QStringLiteral("DefGroep"), v.Groep);
+    for (const db::Row& r : redenen.all())
+        g.redenen.insert(r.getInt(u"RedenNr"));
+
+    // Member numbers belong to one season, so the results need no season condition.
+    auto uitslagen = db.query(QStringLiteral("Select Lidnummer, Ronde, LidnummerTegenstander, Score, Kleur, Afgebroken, "
+                                             "WedstrijdType, GeenUitslag, Punten, BordPunten From RndUitsl "
+                                             "Where Groep = :DefGroep and Ronde >= :DefStart and Ronde <= :DefEind "
+                                             "Order by Lidnummer, Ronde, WedstrijdType"));
+    uitslagen.bind(QStringLiteral("DefGroep"), v.Groep)
+        .bind(QStringLiteral("DefStart"), v.StartRonde)
+        .bind(QStringLiteral("DefEind"), v.EindRonde);
+    for (const db::Row& r : uitslagen.all()) {
+        standings::Uitslag u;
+        u.Lidnummer = r.getInt(u"Lidnummer");
+        u.Ronde = r.getInt(u"Ronde");
+        u.LidnummerTegenstander = r.getInt(u"LidnummerTegenstander");
+        u.Score = r.getInt(u"Score");
+        u.Kleur = r.getString(u"Kleur");
+        u.Afgebroken = r.getBool(u"Afgebroken");
+        u.WedstrijdType = r.getInt(u"WedstrijdType");
+        u.GeenUitslag = r.getBool(u"GeenUitslag");
+        u.Punten = r.getDouble(u"Punten");
+        u.BordPunten = r.getDouble(u"BordPunten");
+        g.uitslagen.push_back(std::move(u));
+    }
+    return g;
+}
+
+} // namespace club::standingslists

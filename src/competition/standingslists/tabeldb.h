@@ -1,0 +1,43 @@
+// The rows of the cross table and the score table read from the database at once: the ranked
+// participants in table order with their names and standings, and every result row of the
+// competition, each with one query. The cells are then worked out in memory (tabelcellen.h).
+#pragma once
+
+#include "tabelcellen.h"
+
+namespace club::db {
+class Database;
+}
+
+namespace club::standingslists {
+
+// Most rows a table shows; a competition with more ranked participants is refused with a message.
+constexpr int MaxTabelRijen = 200;
+
+// The value column of the score table, by scoring system and settings.
+enum class WaardeKolom { Geen, BarrierePunten, StartWaarde, RatingwaardeBarrierePunten };
+
+struct TabelVraag {
+    int Jaar = 0;
+    int Groep = 0;
+    int StartRonde = 1;
+    int EindRonde = 0;
+    bool team = false;        // rows are the competition's teams
+    bool opNaam = false;      // name order instead of rank order
+    bool perSubgroep = false; // rank order within each sub-group, sub-groups in order
+    WaardeKolom waarde = WaardeKolom::Geen;
+    CelOpmaak opmaak;         // for the value column's text
+};
+
+struct TabelGegevens {
+    std::vector<TabelSpeler> spelers;          // ranked participants (RangNummerIntern above 0)
+    std::vector<standings::Uitslag> uitslagen; // their result rows in the round range
+    std::set<int> gestopt;                     // participants who stopped playing
+    std::set<int> redenen;                     // the competition's own absence reasons
+    std::vector<int> startWaarden;             // StartWaarde per row (for the not-played value)
+    bool teVeel = false;                       // more than MaxTabelRijen ranked rows: nothing loaded
+};
+
+TabelGegevens LaadTabel(db::Database& db, const TabelVraag& vraag);
+
+} // namespace club::standingslists

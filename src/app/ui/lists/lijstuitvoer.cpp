@@ -99,6 +99,14 @@ bool LijstUitvoer::MaakTekstbestand(const listkit::ListDescription& lijst)
     return NaarBestand(listkit::textList(lijst), lijst.proposedFileName(QStringLiteral(".txt")));
 }
 
+bool LijstUitvoer::MaakEigenBestand(const listkit::ListDescription& lijst, const QByteArray& inhoud,
+                                    const QString& extensie)
+{
+    if (LeegGemeld(lijst))
+        return false;
+    return NaarBestand(inhoud, lijst.proposedFileName(extensie));
+}
+
 bool LijstUitvoer::MaakHTMLbestand(const listkit::ListDescription& lijst)
 {
     if (LeegGemeld(lijst))

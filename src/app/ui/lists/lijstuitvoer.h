@@ -56,6 +56,9 @@ public:
     bool MaakHTMLbestand(const listkit::ListDescription& lijst);
     bool PrintLijst(const listkit::ListDescription& lijst);
     bool SlaOpAlsJPG(const listkit::ListDescription& lijst);
+    // A file the list writes itself (a page with coloured cells), with the same check for rows and
+    // the same hand-over as the text and HTML files; `extensie` as ".htm".
+    bool MaakEigenBestand(const listkit::ListDescription& lijst, const QByteArray& inhoud, const QString& extensie);
 
     // The steps that show a window, replaceable (tests, or a list that hands its file elsewhere).
     // The hand-over of a written file; by default the save-and-send dialog, shown modally.

@@ -1,0 +1,640 @@
+// The cross table and the score table dialogs.
+#include "tabelforms.h"
+
+#include "competition/ronden.h"
+#include "competition/standings/ui/sorterenform.h"
+
+#include "app/core/diensten.h"
+#include "app/core/programma.h"
+#include "app/listkit/filenames.h"
+#include "app/lists/lijstmaten.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/lists/lijstuitvoer.h"
+#include "platform/db/database.h"
+#include "platform/utils.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace club {
+
+using namespace standingslists;
+
+namespace {
+
+// Words of the shared pool (0,0,0,1).
+constexpr int WoordSeizoen = 5;
+constexpr int WoordCompetitie = 7;
+// The dialogs' own words (messages of their coordinates).
+constexpr int WoordNaRonde = 6;
+constexpr int WoordCyclus = 7;
+constexpr int WoordSubgroep = 8;
+constexpr int WoordBlad = 9;
+constexpr int WoordDatum = 10;
+constexpr int WoordPercentage = 11;
+constexpr int WoordBarriere = 12;
+constexpr int WoordStartwaarde = 13;
+constexpr int WoordLegenda = 20; // then the eleven entries of the legend
+
+QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon)
+{
+    auto* k = new QPushButton(ouder);
+    k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+    k->setIcon(ouder->style()->standardIcon(icoon));
+    return k;
+}
+
+} // namespace
+
+TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclusCombo, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), smnu_(Smnu)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
+    auto* v = new QVBoxLayout(this);
+
+    auto* balk = new QHBoxLayout;
+    balk->setObjectName(QStringLiteral("balk"));
+    BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton);
+    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    BitBtn3 = Knop(this, 3, QStyle::SP_FileIcon);
+    BitBtn4 = Knop(this, 4, QStyle::SP_FileLinkIcon);
+    BitBtn5 = Knop(this, 5, QStyle::SP_DialogSaveButton);
+    BitBtn6 = Knop(this, 6, QStyle::SP_FileDialogDetailedView);
+    for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6})
+        balk->addWidget(k);
+    balk->addStretch(1);
+
+    LabelCyclus = new QLabel(QStringLiteral("Cyclus:"), this);
+    LabelCyclus->setObjectName(cyclusCombo == QLatin1String("MyComboBox3") ? QStringLiteral("Label2")
+                                                                             : QStringLiteral("Label2"));
+    BitBtn9 = Knop(this, 9, QStyle::SP_ArrowLeft);
+    Cycli = new TMyComboBox(this);
+    Cycli->setObjectName(cyclusCombo);
+    Cycli->setMinimumWidth(50);
+    BitBtn10 = Knop(this, 10, QStyle::SP_ArrowRight);
+    Label1 = new QLabel(QStringLiteral("Competitie:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    BitBtn7 = Knop(this, 7, QStyle::SP_ArrowLeft);
+    Competities = new TMyComboBox(this);
+    Competities->setObjectName(QStringLiteral("MyComboBox1"));
+    Competities->setMinimumWidth(200);
+    BitBtn8 = Knop(this, 8, QStyle::SP_ArrowRight);
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, BitBtn9, Cycli, BitBtn10, Label1, BitBtn7,
+                                                      Competities, BitBtn8})
+        balk->addWidget(w);
+    v->addLayout(balk);
+
+    MyListView1 = new TMyListView(this);
+    MyListView1->setObjectName(QStringLiteral("MyListView1"));
+    MyListView1->setRootIsDecorated(false);
+    MyListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MyListView1->setFont(QFont(QStringLiteral("Courier New")));
+    MyListView1->setAlternatingRowColors(true);
+    MyListView1->installEventFilter(this);
+    v->addWidget(MyListView1, 1);
+
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, 3, 2, Smnu, 0);
+    uitvoer_->Lijstweergave = MyListView1;
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TTabelForm::reject);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpPagina()); });
+    connect(BitBtn3, &QPushButton::clicked, this, &TTabelForm::MaakTekstbestand);
+    connect(BitBtn4, &QPushButton::clicked, this, &TTabelForm::MaakHTMLbestand);
+    connect(BitBtn5, &QPushButton::clicked, this, &TTabelForm::PrintLijst);
+    connect(BitBtn6, &QPushButton::clicked, this, &TTabelForm::SlaOpAlsJPG);
+    connect(BitBtn7, &QPushButton::clicked, this, &TTabelForm::VorigeCompetitie);
+    connect(BitBtn8, &QPushButton::clicked, this, &TTabelForm::VolgendeCompetitie);
+    connect(BitBtn9, &QPushButton::clicked, this, &TTabelForm::VorigeCyclus);
+    connect(BitBtn10, &QPushButton::clicked, this, &TTabelForm::VolgendeCyclus);
+    connect(Competities, &QComboBox::activated, this, [this](int index) {
+        if (bezig_)
+            return;
+        bool ok = false;
+        const int groep = Competities->itemText(index).left(4).trimmed().toInt(&ok);
+        if (ok)
+            KiesCompetitie(groep);
+    });
+    connect(Cycli, &QComboBox::activated, this, [this](int index) {
+        if (bezig_)
+            return;
+        bool ok = false;
+        const int cyclus = Cycli->itemText(index).trimmed().toInt(&ok);
+        if (ok)
+            KiesCyclus(cyclus);
+    });
+}
+
+TTabelForm::~TTabelForm() = default;
+
+void TTabelForm::Start()
+{
+    LeesObjectTekst(p_, 3, 2, smnu_, 0, this);
+    basistitel_ = windowTitle();
+    BepaalStartenEindronde(Comp(), p_.sel);
+    Vul();
+}
+
+QString TTabelForm::Bericht(int nr) const
+{
+    return p_.Bericht(3, 2, smnu_, 0, nr);
+}
+
+const TGroepgegRij& TTabelForm::Comp() const
+{
+    return HuidigeCompetitie(p_);
+}
+
+bool TTabelForm::IsTeam() const
+{
+    return Comp().PuntenSysteem == standings::Zwitsers && Comp().AantalBordenPerpartij >= 2;
+}
+
+QString TTabelForm::Naam() const
+{
+    const TGroepgegRij& c = Comp();
+    if (c.AantalCycli > 1 && c.CompetitiePerCyclus) {
+        auto q = p_.db.query(QStringLiteral(
+            "Select CyclusNaam From CyclusGeg Where Jaar = :DefJaar and Groep = :DefGroep and Cyclus = :DefCyclus"));
+        q.bind(QStringLiteral("DefJaar"), p_.sel.HuidigJaar)
+            .bind(QStringLiteral("DefGroep"), p_.sel.HuidigeGroep)
+            .bind(QStringLiteral("DefCyclus"), p_.sel.HuidigeCyclus);
+        for (const db::Row& r : q.all())
+            if (!r.getString(u"CyclusNaam").trimmed().isEmpty())
+                return r.getString(u"CyclusNaam");
+    }
+    if (!c.CompetitieNaam.isEmpty())
+        return c.CompetitieNaam;
+    return p_.Woord(WoordCompetitie) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeGroep);
+}
+
+QString TTabelForm::Seizoen() const
+{
+    return p_.Woord(WoordSeizoen) + QLatin1Char(' ') + SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand);
+}
+
+TabelKop TTabelForm::Kop(const QString& titel) const
+{
+    TabelKop k;
+    k.titel = titel;
+    k.lijstNaam = p_.teksten.LeesFormTekst(p_.sel.HuidigeTaal, 3, 2, smnu_, 0, 1);
+    k.team = IsTeam();
+    k.perc = Comp().SorterenOp == 1;
+    k.BreedteVoornaam = bv_;
+    k.BreedteNaam = bn_;
+    k.BreedteSpelersnaam = bs_;
+    const TGroepgegRij& c = Comp();
+    k.basisnaam = listkit::competitionPart(p_.sel.HuidigeGroep, c.AantalCycli, c.CompetitiePerCyclus,
+                                           p_.sel.HuidigeCyclus)
+        + listkit::fileNameWord(k.lijstNaam);
+    k.labels = {Bericht(WoordBlad), Bericht(WoordDatum), Bericht(WoordSubgroep)};
+    return k;
+}
+
+bool TTabelForm::LeesRijen(bool opNaam, bool perSubgroep, WaardeKolom waarde)
+{
+    const AantalCijfers cijfers = BepaalAantalCijfers(p_, 0);
+    opmaak_.CijfersPunten = cijfers.CijfersPunten;
+    opmaak_.BreedtePunten = cijfers.BreedtePunten;
+    opmaak_.MetBordpunten = p_.AlgemeneGegevens.KruistabelMetBordpunten;
+    opmaak_.fmt = p_.Formaatinstellingen;
+    const QScreen* scherm = screen();
+    const NaamBreedtes b = BepaalNaamlengte(p_, p_.sel.HuidigeGroep, AlleSpelers, scherm ? scherm->size().width() : 1024);
+    bv_ = b.BreedteVoornaam;
+    bn_ = b.BreedteNaam;
+    bs_ = b.BreedteSpelersnaam;
+
+    TabelVraag v;
+    v.Jaar = p_.sel.HuidigJaar;
+    v.Groep = p_.sel.HuidigeGroep;
+    v.StartRonde = p_.sel.StartRonde;
+    v.EindRonde = p_.sel.EindRonde;
+    v.team = IsTeam();
+    v.opNaam = opNaam;
+    v.perSubgroep = perSubgroep;
+    v.waarde = waarde;
+    v.opmaak = opmaak_;
+    gegevens_ = LaadTabel(p_.db, v);
+    if (gegevens_.teVeel) {
+        p_.ui.message(MessageKind::Warning, Bericht(4));
+        return false;
+    }
+    return true;
+}
+
+void TTabelForm::Vul()
+{
+    bezig_ = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setWindowTitle(basistitel_ + QLatin1Char(' ') + Naam() + QLatin1Char(' ') + Seizoen());
+    VulCombos();
+    VulTabel();
+    QApplication::restoreOverrideCursor();
+    bezig_ = false;
+    if (gegevens_.teVeel) {
+        // Nothing to show: the dialog closes once it is on the screen.
+        QTimer::singleShot(100, this, &TTabelForm::reject);
+        return;
+    }
+    MyListView1->SetStartPos(2, 17);
+    MyListView1->StartSearch();
+    if (MyListView1->topLevelItemCount() > 0)
+        MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
+    MyListView1->setFocus();
+}
+
+void TTabelForm::VulCombos()
+{
+    Competities->clear();
+    const int n = p_.Jaargegevens.AantalGroepen;
+    for (int g = 1; g <= n && decltype(p_.Competitiegegevens.Gegevens)::inRange(g); ++g)
+        Competities->addItem(QString::number(g).leftJustified(6) + p_.Competitiegegevens.Gegevens[g].CompetitieNaam);
+    Competities->setCurrentIndex(p_.sel.HuidigeGroep - 1);
+
+    const TGroepgegRij& c = Comp();
+    Cycli->clear();
+    for (int cyclus = 1; cyclus <= std::max(1, c.AantalCycli); ++cyclus)
+        if (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || cyclus == 1)
+            Cycli->addItem(QString::number(cyclus));
+    Cycli->setCurrentIndex(Cycli->findText(QString::number(p_.sel.HuidigeCyclus)));
+    const bool cycli = c.AantalCycli > 1 && c.CompetitiePerCyclus;
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, BitBtn9, Cycli, BitBtn10})
+        w->setVisible(cycli);
+}
+
+void TTabelForm::Herbereken(int ronde)
+{
+    p_.sel.HuidigeRonde = ronde;
+    p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].Sorteren = true;
+    SorteerCompetitieKern(p_, p_.sel.HuidigeGroep);
+    p_.sel.HuidigeRonde = ronde;
+}
+
+void TTabelForm::Herstel()
+{
+    const int laatste = Comp().LaatstIngevoerdeRonde;
+    if (p_.sel.HuidigeRonde != laatste)
+        Herbereken(laatste);
+}
+
+void TTabelForm::KiesCompetitie(int groep)
+{
+    const int n = p_.Jaargegevens.AantalGroepen;
+    if (groep < 1 || groep > n) {
+        p_.ui.message(MessageKind::Warning, Bericht(2) + QLatin1Char(' ') + QString::number(n));
+        Competities->setCurrentIndex(p_.sel.HuidigeGroep - 1);
+        return;
+    }
+    if (groep != p_.sel.HuidigeGroep) {
+        Herstel();
+        p_.sel.HuidigeGroep = groep;
+        BepaalStartenEindronde(Comp(), p_.sel);
+        Vul();
+    }
+    MyListView1->setFocus();
+}
+
+void TTabelForm::VorigeCompetitie()
+{
+    if (p_.sel.HuidigeGroep > 1)
+        KiesCompetitie(p_.sel.HuidigeGroep - 1);
+}
+
+void TTabelForm::VolgendeCompetitie()
+{
+    if (p_.sel.HuidigeGroep < p_.Jaargegevens.AantalGroepen)
+        KiesCompetitie(p_.sel.HuidigeGroep + 1);
+}
+
+void TTabelForm::KiesCyclus(int cyclus)
+{
+    const TGroepgegRij& c = Comp();
+    // A cycle that has not begun has no rounds to show: refused as a number out of range.
+    const bool begonnen = cyclus >= 1 && cyclus <= std::max(1, c.AantalCycli)
+        && (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || cyclus == 1);
+    if (!begonnen) {
+        p_.ui.message(MessageKind::Warning, Bericht(2) + QLatin1Char(' ') + QString::number(Cycli->count()));
+        Cycli->setCurrentIndex(Cycli->findText(QString::number(p_.sel.HuidigeCyclus)));
+        return;
+    }
+    if (cyclus == p_.sel.HuidigeCyclus)
+        return;
+    p_.sel.HuidigeCyclus = cyclus;
+    p_.sel.StartRonde = EersteRondeVanCyclus(c, cyclus);
+    p_.sel.EindRonde = std::min(LaatsteRondeVanCyclus(c, cyclus), c.LaatstIngevoerdeRonde);
+    Herbereken(cyclus == c.AantalCycli ? c.LaatstIngevoerdeRonde : p_.sel.EindRonde);
+    Vul();
+}
+
+void TTabelForm::VorigeCyclus()
+{
+    if (p_.sel.HuidigeCyclus > 1)
+        KiesCyclus(p_.sel.HuidigeCyclus - 1);
+}
+
+void TTabelForm::VolgendeCyclus()
+{
+    const TGroepgegRij& c = Comp();
+    if (p_.sel.HuidigeCyclus < c.AantalCycli
+        && EersteRondeVanCyclus(c, p_.sel.HuidigeCyclus + 1) <= c.LaatstIngevoerdeRonde)
+        KiesCyclus(p_.sel.HuidigeCyclus + 1);
+}
+
+void TTabelForm::reject()
+{
+    Herstel();
+    QDialog::reject();
+}
+
+bool TTabelForm::keyFilter(QKeyEvent* k)
+{
+    const bool keypad = k->modifiers() & Qt::KeypadModifier;
+    const auto is = [&](Qt::Key f, Qt::Key cijfer) { return k->key() == f || (keypad && k->key() == cijfer); };
+    if (is(Qt::Key_F5, Qt::Key_5))
+        VorigeCompetitie();
+    else if (is(Qt::Key_F6, Qt::Key_6))
+        VolgendeCompetitie();
+    else if (is(Qt::Key_F7, Qt::Key_7))
+        VorigeCyclus();
+    else if (is(Qt::Key_F8, Qt::Key_8))
+        VolgendeCyclus();
+    else
+        return false;
+    return true;
+}
+
+bool TTabelForm::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == MyListView1 && e->type() == QEvent::KeyPress && keyFilter(static_cast<QKeyEvent*>(e)))
+        return true;
+    return QDialog::eventFilter(o, e);
+}
+
+bool TTabelForm::MaakTekstbestand()
+{
+    return uitvoer_->MaakTekstbestand(Beschrijving());
+}
+
+bool TTabelForm::MaakHTMLbestand()
+{
+    return uitvoer_->MaakEigenBestand(Beschrijving(), HtmlPagina(), QStringLiteral(".htm"));
+}
+
+bool TTabelForm::PrintLijst()
+{
+    const listkit::ListDescription lijst = Beschrijving();
+    if (!lijst.hasRows())
+        return uitvoer_->PrintLijst(lijst); // tells that the list is empty
+    const TabelPrintModel m = PrintModel();
+    if (m.bezwaar != PrintBezwaar::Geen) {
+        p_.ui.message(MessageKind::Warning, Bericht(m.bezwaar == PrintBezwaar::TeBreed ? 3 : 5));
+        return false;
+    }
+    return uitvoer_->PrintLijst(lijst);
+}
+
+bool TTabelForm::SlaOpAlsJPG()
+{
+    const listkit::ListDescription lijst = Beschrijving();
+    if (!lijst.hasRows())
+        return uitvoer_->SlaOpAlsJPG(lijst);
+    const TabelPrintModel m = PrintModel();
+    if (m.bezwaar != PrintBezwaar::Geen) {
+        p_.ui.message(MessageKind::Warning, Bericht(m.bezwaar == PrintBezwaar::TeBreed ? 3 : 5));
+        return false;
+    }
+    return uitvoer_->SlaOpAlsJPG(lijst);
+}
+
+// ---- Cross table -----------------------------------------------------------------------------------
+
+TCrossTableForm::TCrossTableForm(Programma& p, Diensten& d, QWidget* parent)
+    : TTabelForm(p, d, 10, QStringLiteral("MyComboBox3"), parent)
+{
+    setObjectName(QStringLiteral("CrossTableForm"));
+    setWindowTitle(QStringLiteral("Kruistabel"));
+    Label3 = new QLabel(QStringLiteral("Sortering op:"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    MyComboBox2 = new TMyComboBox(this);
+    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
+    MyComboBox2->addItems({QStringLiteral("Ranglijst"), QStringLiteral("Naam")});
+    if (auto* balk = findChild<QHBoxLayout*>(QStringLiteral("balk"))) {
+        const int plek = balk->indexOf(LabelCyclus);
+        balk->insertWidget(plek, MyComboBox2);
+        balk->insertWidget(plek, Label3);
+    }
+    connect(MyComboBox2, &QComboBox::activated, this, [this] {
+        if (!bezig_)
+            VulTabel();
+    });
+    Start();
+    MyComboBox2->setCurrentIndex(0);
+    resize(std::min(1200, 400 + 40 * tabel_.n), 600);
+}
+
+QString TCrossTableForm::Titel() const
+{
+    const TGroepgegRij& c = Comp();
+    QString titel = basistitel_ + QLatin1Char(' ') + Naam();
+    const int r = p_.sel.EindRonde - p_.sel.StartRonde + 1;
+    if (c.AantalCycli > 1 && c.CompetitiePerCyclus && Naam() == c.CompetitieNaam)
+        titel += QLatin1Char(' ') + Bericht(WoordCyclus) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeCyclus);
+    if (r > 0)
+        titel += QLatin1Char(' ') + Bericht(WoordNaRonde) + QLatin1Char(' ') + QString::number(r);
+    return titel + QLatin1Char(' ') + Seizoen();
+}
+
+void TCrossTableForm::VulTabel()
+{
+    MyListView1->clear();
+    tabel_ = {};
+    if (!LeesRijen(MyComboBox2 && MyComboBox2->currentIndex() > 0, false, WaardeKolom::Geen))
+        return;
+    KruistabelInvoer in;
+    in.spelers = gegevens_.spelers;
+    in.uitslagen = gegevens_.uitslagen;
+    in.gestopt = gegevens_.gestopt;
+    in.StartRonde = p_.sel.StartRonde;
+    in.EindRonde = p_.sel.EindRonde;
+    in.InclVoorlopig = Comp().RangNummerInclVoorlopig;
+    in.Dammen = p_.SoortApplicatie == TProgramma::Dammen;
+    in.opmaak = opmaak_;
+    tabel_ = BouwKruistabel(in);
+
+    const listkit::ListDescription lijst = Beschrijving();
+    QStringList koppen;
+    for (const listkit::Column& k : lijst.columns)
+        koppen << k.heading;
+    MyListView1->setColumnCount(int(koppen.size()));
+    MyListView1->setHeaderLabels(koppen);
+    const TabelKop kop = Kop(QString());
+    for (int i = 0; i < tabel_.n; ++i) {
+        auto* item = new QTreeWidgetItem(MyListView1);
+        for (int k = 0; k < int(koppen.size()); ++k) {
+            item->setText(k, lijst.rows->cell(i, k, listkit::Output::Text));
+            item->setTextAlignment(k, lijst.columns[size_t(k)].align == listkit::Alignment::Left ? Qt::AlignLeft
+                                       : lijst.columns[size_t(k)].align == listkit::Alignment::Right ? Qt::AlignRight
+                                                                                                      : Qt::AlignHCenter);
+        }
+        // The diagonal in grey, a first game with black in silver, as on paper and in HTML.
+        const int vast = kop.team ? 3 : 4;
+        item->setBackground(vast + i, QColor(0x80, 0x80, 0x80));
+        for (int j = 0; j < tabel_.n; ++j)
+            if (j != i && tabel_.kleur[size_t(i)][size_t(j)] == QLatin1Char('Z') && tabel_.EenPartijPerPaar
+                && Comp().LaatstIngevoerdeRonde < tabel_.n)
+                item->setBackground(vast + j, QColor(0xC0, 0xC0, 0xC0));
+    }
+    for (int k = 0; k < int(koppen.size()); ++k)
+        MyListView1->resizeColumnToContents(k);
+}
+
+listkit::ListDescription TCrossTableForm::Beschrijving() const
+{
+    const TabelKop kop = Kop(Titel());
+    return KruistabelLijst(tabel_, gegevens_.spelers, kop, opmaak_,
+                           KruistabelPrintModel(tabel_.n, p_.AlgemeneGegevens.LetterGrootte, kop, opmaak_.BreedtePunten));
+}
+
+QByteArray TCrossTableForm::HtmlPagina() const
+{
+    return KruistabelHtml(tabel_, gegevens_.spelers, Kop(Titel()), opmaak_, p_.AlgemeneGegevens,
+                          Comp().LaatstIngevoerdeRonde);
+}
+
+TabelPrintModel TCrossTableForm::PrintModel() const
+{
+    return KruistabelPrintModel(tabel_.n, p_.AlgemeneGegevens.LetterGrootte, Kop(QString()), opmaak_.BreedtePunten);
+}
+
+// ---- Score table -----------------------------------------------------------------------------------
+
+TScoreTableForm::TScoreTableForm(Programma& p, Diensten& d, QWidget* parent)
+    : TTabelForm(p, d, 11, QStringLiteral("MyComboBox2"), parent)
+{
+    setObjectName(QStringLiteral("ScoreTableForm"));
+    setWindowTitle(QStringLiteral("Scoretabel"));
+    Label3 = new QLabel(QStringLiteral("Ronde"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    if (auto* v = qobject_cast<QVBoxLayout*>(layout()))
+        v->insertWidget(1, Label3);
+    Start();
+    resize(std::min(1200, 500 + 50 * tabel_.rondes), 600);
+}
+
+bool TScoreTableForm::PerSubgroep() const
+{
+    const TGroepgegRij& c = Comp();
+    return c.AantalSubgroepen > 1
+        && ((c.PuntenSysteem == standings::Zwitsers && c.AantalBordenPerpartij == 1 && c.SorterenOp == 2)
+            || (c.PuntenSysteem == standings::Alkmaar && c.SorterenOpSubgroep));
+}
+
+WaardeKolom TScoreTableForm::Waarde() const
+{
+    const TGroepgegRij& c = Comp();
+    switch (c.PuntenSysteem) {
+    case standings::Zwitsers: return c.BarrierePunten != 0 ? WaardeKolom::BarrierePunten : WaardeKolom::Geen;
+    case standings::Keizer:
+        return c.StartpuntenMeetellen && c.FactorStartwrdMeetellen != 0 ? WaardeKolom::StartWaarde : WaardeKolom::Geen;
+    case standings::Alkmaar:
+        return c.RatingWaardeBarrierePunten != 0 || c.ExtraBarrierePunten != 0 || c.RatingWaardeBarriereFactor != 0
+            ? WaardeKolom::RatingwaardeBarrierePunten
+            : WaardeKolom::Geen;
+    default: return WaardeKolom::Geen;
+    }
+}
+
+ScoretabelKop TScoreTableForm::ScoreKop() const
+{
+    const TGroepgegRij& c = Comp();
+    ScoretabelKop k;
+    QString titel = basistitel_ + QLatin1Char(' ') + Naam();
+    const bool cycli = c.AantalCycli > 1 && c.CompetitiePerCyclus;
+    if (c.AantalCycli > 1 && Naam() == c.CompetitieNaam)
+        titel += QLatin1Char(' ') + Bericht(WoordCyclus) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeCyclus);
+    k.kop = Kop(titel + QLatin1Char(' ') + Seizoen());
+    if (k.kop.perc)
+        k.kop.puntenKop = Bericht(WoordPercentage);
+    const WaardeKolom w = Waarde();
+    if (w != WaardeKolom::Geen)
+        k.waardeKop = Bericht(w == WaardeKolom::StartWaarde ? WoordStartwaarde : WoordBarriere);
+    k.rondeKop = Label3->text();
+    k.StartRonde = p_.sel.StartRonde;
+    k.rondeInCyclus = cycli;
+    k.perSubgroep = PerSubgroep();
+    k.subgroepWoord = Bericht(WoordSubgroep);
+    k.PuntenSysteem = c.PuntenSysteem;
+    k.FactorNietGespRonden = c.FactorNietGespRonden;
+    for (size_t i = 0; i < k.legenda.size(); ++i)
+        k.legenda[i] = Bericht(WoordLegenda + int(i));
+    return k;
+}
+
+void TScoreTableForm::VulTabel()
+{
+    MyListView1->clear();
+    tabel_ = {};
+    if (!LeesRijen(false, PerSubgroep(), Waarde()))
+        return;
+    ScoretabelInvoer in;
+    in.spelers = gegevens_.spelers;
+    in.uitslagen = gegevens_.uitslagen;
+    in.redenen = gegevens_.redenen;
+    in.StartRonde = p_.sel.StartRonde;
+    in.EindRonde = p_.sel.EindRonde;
+    in.InclVoorlopig = Comp().RangNummerInclVoorlopig;
+    in.opmaak = opmaak_;
+    tabel_ = BouwScoretabel(in);
+    Label3->setVisible(tabel_.rondes > 0);
+
+    const listkit::ListDescription lijst = Beschrijving();
+    QStringList koppen;
+    for (const listkit::Column& k : lijst.columns)
+        koppen << k.heading;
+    MyListView1->setColumnCount(int(koppen.size()));
+    MyListView1->setHeaderLabels(koppen);
+    const bool perSubgroep = PerSubgroep();
+    for (int i = 0; i < lijst.rowCount(); ++i) {
+        // Per sub-group a heading row goes before each sub-group, a blank row before every one but the first.
+        if (perSubgroep && (i == 0 || gegevens_.spelers[size_t(i)].Subgroep != gegevens_.spelers[size_t(i - 1)].Subgroep)) {
+            if (i > 0)
+                new QTreeWidgetItem(MyListView1);
+            auto* kop = new QTreeWidgetItem(MyListView1);
+            kop->setText(1, Bericht(WoordSubgroep) + QLatin1Char(' ') + gegevens_.spelers[size_t(i)].Subgroep);
+        }
+        auto* item = new QTreeWidgetItem(MyListView1);
+        for (int k = 0; k < int(koppen.size()); ++k) {
+            item->setText(k, lijst.rows->cell(i, k, listkit::Output::Text));
+            if (lijst.columns[size_t(k)].align != listkit::Alignment::Left)
+                item->setTextAlignment(k, Qt::AlignRight);
+        }
+    }
+    for (int k = 0; k < int(koppen.size()); ++k)
+        MyListView1->resizeColumnToContents(k);
+}
+
+listkit::ListDescription TScoreTableForm::Beschrijving() const
+{
+    return ScoretabelLijst(tabel_, gegevens_.spelers, ScoreKop(), opmaak_, PrintModel());
+}
+
+QByteArray TScoreTableForm::HtmlPagina() const
+{
+    return ScoretabelHtml(tabel_, gegevens_.spelers, ScoreKop(), opmaak_, p_.AlgemeneGegevens, gegevens_.startWaarden);
+}
+
+TabelPrintModel TScoreTableForm::PrintModel() const
+{
+    return ScoretabelPrintModel(tabel_.rondes, p_.AlgemeneGegevens.LetterGrootte, Kop(QString()), opmaak_.BreedtePunten,
+                                Comp().PuntenSysteem, Waarde() != WaardeKolom::Geen);
+}
+
+} // namespace club

@@ -1,0 +1,148 @@
+// The cross table and the score table of a competition: the table on screen for the round range of
+// the current cycle, navigation by competition and cycle (a cycle is recalculated for its last round
+// and the last entered round restored on leaving), and the outputs text, HTML, print and JPG.
+#pragma once
+
+#include "competition/standingslists/tabeldb.h"
+#include "competition/standingslists/tabeluitvoer.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+class TMyComboBox;
+class TMyListView;
+class LijstUitvoer;
+
+// What the two dialogs share. Smnu is the dialog's text coordinate (3, 2, Smnu, 0).
+class TTabelForm : public QDialog {
+    Q_OBJECT
+public:
+    TMyListView* MyListView1 = nullptr;
+    TMyComboBox* Competities = nullptr; // MyComboBox1
+    TMyComboBox* Cycli = nullptr;       // the cycles that have begun
+    QLabel* Label1 = nullptr;           // "Competitie:"
+    QLabel* LabelCyclus = nullptr;
+    QPushButton* BitBtn1 = nullptr;     // close
+    QPushButton* BitBtn2 = nullptr;     // help
+    QPushButton* BitBtn3 = nullptr;     // text file
+    QPushButton* BitBtn4 = nullptr;     // HTML file
+    QPushButton* BitBtn5 = nullptr;     // print
+    QPushButton* BitBtn6 = nullptr;     // JPG pictures
+    QPushButton* BitBtn7 = nullptr;     // previous competition (F5)
+    QPushButton* BitBtn8 = nullptr;     // next competition (F6)
+    QPushButton* BitBtn9 = nullptr;     // previous cycle (F7)
+    QPushButton* BitBtn10 = nullptr;    // next cycle (F8)
+
+    ~TTabelForm() override;
+
+    // Navigation (also the keys F5 to F8 on the list).
+    void VorigeCompetitie();
+    void VolgendeCompetitie();
+    void KiesCompetitie(int groep);
+    void VorigeCyclus();
+    void VolgendeCyclus();
+    // A cycle typed or chosen: only cycles that have begun; another number gives message 2.
+    void KiesCyclus(int cyclus);
+
+    bool MaakTekstbestand();
+    bool MaakHTMLbestand();
+    bool PrintLijst();
+    bool SlaOpAlsJPG();
+
+    LijstUitvoer& Uitvoer() { return *uitvoer_; }
+    const standingslists::TabelGegevens& Gegevens() const { return gegevens_; }
+    // The list as the kit writes it (text, print, pictures).
+    virtual listkit::ListDescription Beschrijving() const = 0;
+    // Leaves the dialog: the standings go back to the competition's last entered round.
+    void reject() override;
+
+protected:
+    TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclusCombo, QWidget* parent);
+    // Builds the dialog's own controls into `balk` (before the navigation) after the shared ones.
+    void Start();
+    // Reloads the rows and refills the list.
+    void Vul();
+    virtual void VulTabel() = 0;
+    virtual QString HelpPagina() const = 0;
+    virtual QByteArray HtmlPagina() const = 0;
+    virtual standingslists::TabelPrintModel PrintModel() const = 0;
+    // Reads the rows for the current competition and range; false when there are more than 200.
+    bool LeesRijen(bool opNaam, bool perSubgroep, standingslists::WaardeKolom waarde);
+
+    QString Bericht(int nr) const;
+    const TGroepgegRij& Comp() const;
+    bool IsTeam() const;
+    // The shown name: the cycle's own name, else the competition's, else the word and number.
+    QString Naam() const;
+    QString Seizoen() const;
+    standingslists::TabelKop Kop(const QString& titel) const;
+    bool keyFilter(QKeyEvent* e);
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    Programma& p_;
+    Diensten& d_;
+    int smnu_;
+    QString basistitel_;
+    standingslists::CelOpmaak opmaak_;
+    int bv_ = 9, bn_ = 9, bs_ = 19;
+    standingslists::TabelGegevens gegevens_;
+    std::unique_ptr<LijstUitvoer> uitvoer_;
+    bool bezig_ = false;
+
+private:
+    void Herstel();
+    void Herbereken(int ronde);
+    void VulCombos();
+};
+
+class TCrossTableForm : public TTabelForm {
+    Q_OBJECT
+public:
+    TCrossTableForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    TMyComboBox* MyComboBox2 = nullptr; // rank or name order
+    QLabel* Label3 = nullptr;
+
+    const standingslists::Kruistabel& Tabel() const { return tabel_; }
+    listkit::ListDescription Beschrijving() const override;
+
+protected:
+    void VulTabel() override;
+    QString HelpPagina() const override { return QStringLiteral("CompOvzKruistabel.htm"); }
+    QByteArray HtmlPagina() const override;
+    standingslists::TabelPrintModel PrintModel() const override;
+
+private:
+    QString Titel() const;
+    standingslists::Kruistabel tabel_;
+};
+
+class TScoreTableForm : public TTabelForm {
+    Q_OBJECT
+public:
+    TScoreTableForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    QLabel* Label3 = nullptr; // the round heading
+
+    const standingslists::Scoretabel& Tabel() const { return tabel_; }
+    listkit::ListDescription Beschrijving() const override;
+    bool PerSubgroep() const;
+
+protected:
+    void VulTabel() override;
+    QString HelpPagina() const override { return QStringLiteral("CompOvzScoretabel.htm"); }
+    QByteArray HtmlPagina() const override;
+    standingslists::TabelPrintModel PrintModel() const override;
+
+private:
+    standingslists::ScoretabelKop ScoreKop() const;
+    standingslists::WaardeKolom Waarde() const;
+    standingslists::Scoretabel tabel_;
+};
+
+} // namespace club

@@ -185,7 +185,7 @@ TabelKop TTabelForm::Kop(const QString& titel) const
 {
     TabelKop k;
     k.titel = titel;
-    k.lijstNaam = p_.teksten.LeesFormTekst(p_.sel.HuidigeTaal, 3, 2, smnu_, 0, 1);
+    k.lijstNaam = p_.teksten.LeesLijstTekst(p_.sel.HuidigeTaal, 3, 2, smnu_, 0, 1);
     k.team = IsTeam();
     k.perc = Comp().SorterenOp == 1;
     k.BreedteVoornaam = bv_;

@@ -1,0 +1,169 @@
+// The cross table and score table dialogs over a started program: their texts in both languages,
+// a competition with results shown, stepped back to an earlier cycle and left again with its
+// standings as they were, and the files they hand over.
+#include "algemeenhulp.h"
+
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/lists/lijstuitvoer.h"
+#include "competition/standings/ui/sorterenform.h"
+#include "competition/standingslists/ui/tabelforms.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace club::test {
+namespace {
+
+// Five members in competition 1 of the current season, three rounds in three cycles of one round.
+void VulCompetitie(Programma& p)
+{
+    const int jaar = p.sel.HuidigJaar;
+    const char* namen[] = {"Aalders & Zn", "<Bakker>", "Claassen", "Dijkstra", "Evers"};
+    for (int lid = 1; lid <= 5; ++lid) {
+        p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", namen[lid - 1]}, {"Voornaam", "V"}});
+        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", jaar}});
+        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true},
+                                                    {"StartRating", 1500 + 10 * lid}});
+    }
+    auto partij = [&](int ronde, int wit, int zwart, int score) {
+        for (auto [lid, tegen, s, kleur] : {std::tuple{wit, zwart, score, "W"}, {zwart, wit, 2 - score, "Z"}})
+            p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", ronde}, {"Jaar", jaar},
+                                                        {"LidnummerTegenstander", tegen}, {"Score", s},
+                                                        {"Kleur", kleur}, {"WedstrijdType", 0}});
+    };
+    auto oneven = [&](int ronde, int lid) {
+        p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", ronde}, {"Jaar", jaar},
+                                                    {"WedstrijdType", 3}});
+    };
+    partij(1, 1, 2, 2);
+    partij(1, 3, 4, 1);
+    oneven(1, 5);
+    partij(2, 5, 1, 0);
+    partij(2, 2, 3, 2);
+    oneven(2, 4);
+    partij(3, 4, 1, 0);
+    partij(3, 3, 5, 2);
+    oneven(3, 2);
+    TGroepgegRij& g = p.Competitiegegevens.Gegevens[1];
+    g.MaxAantalRonden = 3;
+    g.AantalCycli = 3;
+    g.CompetitiePerCyclus = true;
+    g.PuntenWinst = 1;
+    g.PuntenRemise = 0.5;
+    g.PuntenOneven = 1;
+    g.LaatstIngevoerdeRonde = 3;
+    g.Sorteren = true;
+    p.sel.HuidigeGroep = 1;
+    p.sel.HuidigeRonde = 3;
+    ASSERT_TRUE(SorteerCompetitieKern(p, 1));
+}
+
+QString Stand(Programma& p)
+{
+    QString s;
+    for (const db::Row& r : p.db.query(QStringLiteral("Select * From Afgelint Order by Groep, Lidnummer")).all()) {
+        for (int i = 0; i < r.count(); ++i)
+            s += r.value(i).toString() + QLatin1Char('|');
+        s += QLatin1Char('\n');
+    }
+    return s;
+}
+
+template <class Form>
+void OpenStapTerugEnSluit(int taal, int Smnu)
+{
+    AlgemeenOmgeving o(taal);
+    VulCompetitie(*o.p);
+    Programma& p = *o.p;
+    const QString voor = Stand(p);
+    ASSERT_FALSE(voor.isEmpty());
+    {
+        Form f(p, o.d);
+        EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 3, 2, Smnu, 0, 7, 0).Tekst)) << f.windowTitle().toStdString() << " / " << p.teksten.Lees(taal, 3, 2, Smnu, 0, 7, 0).Tekst.toStdString();
+        EXPECT_EQ(LeesObjectTekst(p, 3, 2, Smnu, 0, &f), 0) << "every text of the dialog has its control";
+        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 5);
+        EXPECT_EQ(f.Cycli->count(), 3);
+        EXPECT_EQ(p.sel.HuidigeCyclus, 3);
+        EXPECT_EQ(p.sel.StartRonde, 3);
+        EXPECT_EQ(p.sel.EindRonde, 3);
+
+        // An earlier cycle: the standings after its last round, the table of its rounds only.
+        f.KiesCyclus(1);
+        EXPECT_EQ(p.sel.HuidigeCyclus, 1);
+        EXPECT_EQ(p.sel.StartRonde, 1);
+        EXPECT_EQ(p.sel.EindRonde, 1);
+        EXPECT_EQ(p.sel.HuidigeRonde, 1);
+        EXPECT_NE(Stand(p), voor);
+        f.reject();
+    }
+    EXPECT_EQ(p.sel.HuidigeRonde, 3);
+    EXPECT_EQ(Stand(p), voor) << "leaving restores the standings of the last entered round";
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
+TEST(TabelForms, KruistabelInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels})
+        OpenStapTerugEnSluit<TCrossTableForm>(taal, 10);
+}
+
+TEST(TabelForms, ScoretabelInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels})
+        OpenStapTerugEnSluit<TScoreTableForm>(taal, 11);
+}
+
+TEST(TabelForms, CellenOpHetSchermEnInDeBestanden)
+{
+    AlgemeenOmgeving o;
+    VulCompetitie(*o.p);
+    TCrossTableForm f(*o.p, o.d);
+    const standingslists::Kruistabel& t = f.Tabel();
+    ASSERT_EQ(t.n, 5);
+    // Every cell on screen is the cell worked out, the diagonal included.
+    int vast = 4;
+    for (int i = 0; i < t.n; ++i)
+        for (int j = 0; j < t.n; ++j)
+            EXPECT_EQ(f.MyListView1->topLevelItem(i)->text(vast + j), t.cel(i, j)) << i << "," << j;
+
+    QByteArray html, tekst;
+    QString naam;
+    f.Uitvoer().Overdragen = [&](const QString& bron, const QString& doel) {
+        QFile b(bron);
+        EXPECT_TRUE(b.open(QIODevice::ReadOnly));
+        (doel.endsWith(QLatin1String(".htm")) ? html : tekst) = b.readAll();
+        naam = doel;
+    };
+    EXPECT_TRUE(f.MaakHTMLbestand());
+    EXPECT_EQ(naam, "C1-3Kruistabel.htm");
+    EXPECT_TRUE(html.contains("&lt;Bakker&gt;"));
+    EXPECT_TRUE(html.contains("Aalders &amp; Zn"));
+    EXPECT_TRUE(f.MaakTekstbestand());
+    EXPECT_TRUE(tekst.contains("<Bakker>"));
+
+    // Name order: Aalders, <Bakker>, Claassen, Dijkstra, Evers sort the same as their ranks only by chance;
+    // the cells follow the rows whatever the order.
+    f.MyComboBox2->setCurrentIndex(1);
+    emit f.MyComboBox2->activated(1);
+    EXPECT_EQ(f.MyListView1->topLevelItemCount(), 5);
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
+TEST(TabelForms, CompetitieBuitenBereik)
+{
+    AlgemeenOmgeving o;
+    VulCompetitie(*o.p);
+    TScoreTableForm f(*o.p, o.d);
+    const QString bericht = o.p->Bericht(3, 2, 11, 0, 2);
+    f.KiesCompetitie(o.p->Jaargegevens.AantalGroepen + 1);
+    EXPECT_EQ(o.p->sel.HuidigeGroep, 1);
+    f.KiesCyclus(4); // a cycle that does not exist
+    const QStringList meldingen = o.neemMeldingen();
+    ASSERT_EQ(meldingen.size(), 2);
+    EXPECT_EQ(meldingen[0], bericht + QStringLiteral(" %1").arg(o.p->Jaargegevens.AantalGroepen));
+    EXPECT_EQ(meldingen[1], bericht + QStringLiteral(" 3"));
+}
+
+} // namespace
+} // namespace club::test

@@ -81,7 +81,7 @@ TabelPrintModel KruistabelPrintModel(int spelers, int LetterGrootte, const Tabel
     m.kolommen = std::max(0, spelers);
     m.vasteBreedte = 30 * m.u;
     m.vast[0] = 3 * m.u;
-    m.vast[3] = 5 * m.u;
+    m.vast[3] = 6 * m.u;
     m.vast[4] = 0;
     VerdeelNamen(m, m.vasteBreedte - KitLinks - m.vast[0] - m.vast[3], kop);
     Beslis(m);
@@ -235,7 +235,8 @@ listkit::ListDescription KruistabelLijst(const Kruistabel& t, const std::vector<
     using listkit::PrintUnit;
     listkit::ListDescription d;
     const int bp = std::max(3, opmaak.BreedtePunten);
-    d.columns.push_back({QStringLiteral("Nr"), 3, Alignment::Right, double(model.vast[0]), PrintUnit::Pixels});
+    // The number centred, so that it keeps a gap to the name beside it on paper.
+    d.columns.push_back({QStringLiteral("Nr"), 3, Alignment::Centre, double(model.vast[0]), PrintUnit::Pixels});
     if (!kop.team)
         d.columns.push_back(
             {QStringLiteral("Voornaam"), kop.BreedteVoornaam, Alignment::Left, double(model.vast[1]), PrintUnit::Pixels});
@@ -390,7 +391,7 @@ listkit::ListDescription ScoretabelLijst(const Scoretabel& t, const std::vector<
     listkit::ListDescription d;
     const TabelKop& k = kop.kop;
     const int bp = std::max(3, opmaak.BreedtePunten);
-    d.columns.push_back({QStringLiteral("Nr"), 3, Alignment::Right, double(model.vast[0]), PrintUnit::Pixels});
+    d.columns.push_back({QStringLiteral("Nr"), 3, Alignment::Centre, double(model.vast[0]), PrintUnit::Pixels});
     if (!k.team)
         d.columns.push_back(
             {QStringLiteral("Voornaam"), k.BreedteVoornaam, Alignment::Left, double(model.vast[1]), PrintUnit::Pixels});

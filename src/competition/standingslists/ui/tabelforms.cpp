@@ -99,6 +99,7 @@ TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclu
     MyListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     MyListView1->setFont(QFont(QStringLiteral("Courier New")));
     MyListView1->setAlternatingRowColors(true);
+    MyListView1->header()->setStretchLastSection(false);
     MyListView1->installEventFilter(this);
     v->addWidget(MyListView1, 1);
 
@@ -492,8 +493,10 @@ void TCrossTableForm::VulTabel()
                 && Comp().LaatstIngevoerdeRonde < tabel_.n)
                 item->setBackground(vast + j, QColor(0xC0, 0xC0, 0xC0));
     }
-    for (int k = 0; k < int(koppen.size()); ++k)
+    for (int k = 0; k < int(koppen.size()); ++k) {
         MyListView1->resizeColumnToContents(k);
+        MyListView1->setColumnWidth(k, MyListView1->columnWidth(k) + 8); // cells apart from each other
+    }
 }
 
 listkit::ListDescription TCrossTableForm::Beschrijving() const
@@ -617,8 +620,10 @@ void TScoreTableForm::VulTabel()
                 item->setTextAlignment(k, Qt::AlignRight);
         }
     }
-    for (int k = 0; k < int(koppen.size()); ++k)
+    for (int k = 0; k < int(koppen.size()); ++k) {
         MyListView1->resizeColumnToContents(k);
+        MyListView1->setColumnWidth(k, MyListView1->columnWidth(k) + 8); // cells apart from each other
+    }
 }
 
 listkit::ListDescription TScoreTableForm::Beschrijving() const

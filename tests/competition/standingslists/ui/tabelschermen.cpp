@@ -1,0 +1,103 @@
+// Pictures of the cross table and score table for the eye (not a test): both dialogs over a
+// competition of 30 players and their first printed pages (the cross table in landscape), written
+// as PNG files to the folder given (default /tmp/screens).
+#include "algemeenhulp.h"
+
+#include "app/listkit/listprinter.h"
+#include "competition/standings/ui/sorterenform.h"
+#include "competition/standingslists/ui/tabelforms.h"
+
+#include "schermafdruk.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+#include <cstdio>
+
+using namespace club;
+using namespace club::test;
+
+namespace {
+
+void VulCompetitie(Programma& p, int spelers, int rondes)
+{
+    const int jaar = p.sel.HuidigJaar;
+    const char* namen[] = {"Jansen", "de Vries", "Bakker", "Visser", "Smit", "Meijer", "Mulder", "Bos", "Vos", "Peters"};
+    for (int lid = 1; lid <= spelers; ++lid) {
+        p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", namen[lid % 10]},
+                                                   {"Voornaam", QStringLiteral("Speler %1").arg(lid)}});
+        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", jaar}});
+        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true},
+                                                    {"StartRating", 1400 + 20 * lid}});
+    }
+    QRandomGenerator rnd(3);
+    std::vector<int> leden(spelers);
+    std::iota(leden.begin(), leden.end(), 1);
+    for (int ronde = 1; ronde <= rondes; ++ronde) {
+        std::shuffle(leden.begin(), leden.end(), rnd);
+        for (size_t k = 0; k + 1 < leden.size(); k += 2) {
+            const int score = int(rnd.bounded(3));
+            for (auto [lid, tegen, s, kleur] :
+                 {std::tuple{leden[k], leden[k + 1], score, "W"}, {leden[k + 1], leden[k], 2 - score, "Z"}})
+                p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", ronde},
+                                                            {"Jaar", jaar}, {"LidnummerTegenstander", tegen},
+                                                            {"Score", s}, {"Kleur", kleur}, {"WedstrijdType", 0}});
+        }
+    }
+    TGroepgegRij& g = p.Competitiegegevens.Gegevens[1];
+    g.CompetitieNaam = QStringLiteral("Interne competitie");
+    g.MaxAantalRonden = 9;
+    g.PuntenWinst = 1;
+    g.PuntenRemise = 0.5;
+    g.LaatstIngevoerdeRonde = rondes;
+    g.Sorteren = true;
+    p.sel.HuidigeGroep = 1;
+    p.sel.HuidigeRonde = rondes;
+    SorteerCompetitieKern(p, 1);
+    p.AlgemeneGegevens.LetterGrootte = 8; // 30 opponents of 4 characters fit in landscape
+    p.AlgemeneGegevens.LetterGrootteKop = 14;
+    p.AlgemeneGegevens.AantalRegels = 60;
+    p.AlgemeneGegevens.PrintLijstFontName = QStringLiteral("DejaVu Sans");
+    p.AlgemeneGegevens.PrintLijstKopFontName = QStringLiteral("DejaVu Sans");
+}
+
+void BewaarPagina(const listkit::ListDescription& lijst, const Programma& p, const QString& pad)
+{
+    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, listkit::pageHeader(p));
+    const listkit::PrintLayout& l = printer.layout();
+    QImage beeld(l.paperWidth, l.paperHeight, QImage::Format_RGB32);
+    beeld.fill(Qt::white);
+    QPainter painter(&beeld);
+    painter.translate(l.margin, l.margin);
+    printer.paintPage(painter, 0);
+    painter.end();
+    std::printf("%s %s\n", beeld.save(pad) ? "saved" : "FAILED", qPrintable(pad));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const Schermafdrukken schermen(argc, argv);
+    const QString map = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/screens");
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        VulCompetitie(*o.p, 30, 7);
+        const QString achter = taal == TaalNederlands ? QStringLiteral("-nl") : QStringLiteral("-en");
+        {
+            TCrossTableForm f(*o.p, o.d);
+            f.resize(1400, 800);
+            schermen.Bewaar(f, QStringLiteral("kruistabel") + achter);
+            BewaarPagina(f.Beschrijving(), *o.p, map + QStringLiteral("/kruistabel-print") + achter + QStringLiteral(".png"));
+        }
+        {
+            TScoreTableForm f(*o.p, o.d);
+            f.resize(1000, 800);
+            schermen.Bewaar(f, QStringLiteral("scoretabel") + achter);
+            BewaarPagina(f.Beschrijving(), *o.p, map + QStringLiteral("/scoretabel-print") + achter + QStringLiteral(".png"));
+        }
+    }
+    return 0;
+}

@@ -10,6 +10,7 @@
 #include "competition/standingslists/ui/tabelforms.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -148,6 +149,24 @@ TEST(TabelForms, CellenOpHetSchermEnInDeBestanden)
     emit f.MyComboBox2->activated(1);
     EXPECT_EQ(f.MyListView1->topLevelItemCount(), 5);
     EXPECT_TRUE(o.ui.messages.empty());
+}
+
+TEST(TabelForms, HelpOpentDePaginaInBeideTalen)
+{
+    AlgemeenOmgeving o;
+    {
+        TCrossTableForm f(*o.p, o.d);
+        f.BitBtn2->click();
+    }
+    {
+        TScoreTableForm f(*o.p, o.d);
+        f.BitBtn2->click();
+    }
+    EXPECT_TRUE(o.d.log.contains("ToonHelp CompOvzKruistabel.htm"));
+    EXPECT_TRUE(o.d.log.contains("ToonHelp CompOvzScoretabel.htm"));
+    for (const char* taal : {"nl", "en"})
+        for (const char* pagina : {"CompOvzKruistabel.htm", "CompOvzScoretabel.htm"})
+            EXPECT_TRUE(QFile::exists(QStringLiteral(TM_RESOURCES "/help/%1/%2").arg(taal, pagina))) << taal << pagina;
 }
 
 TEST(TabelForms, CompetitieBuitenBereik)

@@ -76,6 +76,12 @@ public:
             r.Subgroep = l.deelname->Subgroep;
         }
         pas_.ZwartVoorHoogste = inst_.groep.KleurHoogsteSpeler == 1 || inst_.groep.KleurHoogsteSpeler == 3;
+        Herbouw();
+        // A member's colour run does not change during a run: asked once per member.
+        for (int i = 0; i < N(); ++i) {
+            maxWit_.push_back(regels_.MaxAantalKeerZelfdeKleur(i, Wit));
+            maxZwart_.push_back(regels_.MaxAantalKeerZelfdeKleur(i, Zwart));
+        }
     }
 
     Uitkomst IndelenOpRanglijst();
@@ -91,24 +97,53 @@ public:
 private:
     int N() const { return int(werk_.size()); }
     int LidNr(int i) const { return i >= 0 && i < N() ? werk_[size_t(i)].Lidnummer : 0; }
-    bool Ingedeeld(int i) const { return ind_.Ingedeeld(LidNr(i)); }
-    int Ongeplaatst() const
+    // Who stands in the pairing is counted per work-list place as lines come and go, so that the
+    // questions "is he paired" and "how many are left" cost nothing in the inner loops.
+    bool Ingedeeld(int i) const { return i >= 0 && i < N() && telling_[size_t(i)] > 0; }
+    int Ongeplaatst() const { return N() - geplaatst_; }
+    void Tel(int lid, int delta)
     {
-        int n = 0;
-        for (int i = 0; i < N(); ++i)
-            if (!Ingedeeld(i))
-                ++n;
-        return n;
+        const int i = lid > 0 ? regels_.Index(lid) : -1;
+        if (i < 0)
+            return;
+        int& t = telling_[size_t(i)];
+        const bool voor = t > 0;
+        t += delta;
+        geplaatst_ += int(t > 0) - int(voor);
+    }
+    void Herbouw()
+    {
+        telling_ = regels_.Telling(ind_);
+        geplaatst_ = int(std::count_if(telling_.begin(), telling_.end(), [](int t) { return t > 0; }));
+    }
+    void Voeg(const Regel& r)
+    {
+        ind_.regels.push_back(r);
+        Tel(r.Witspeler, 1);
+        Tel(r.ZwartSpeler, 1);
+    }
+    void Haal()
+    {
+        Tel(ind_.regels.back().Witspeler, -1);
+        Tel(ind_.regels.back().ZwartSpeler, -1);
+        ind_.regels.pop_back();
+    }
+    void ZetZwart(Regel& r, int lid)
+    {
+        Tel(r.ZwartSpeler, -1);
+        r.ZwartSpeler = lid;
+        Tel(lid, 1);
     }
     int Rijen() const { return int(ind_.regels.size()); }
     void VerwijderLaatste()
     {
         if (Rijen() > aantalVast_)
-            ind_.regels.pop_back();
+            Haal();
     }
     void Clear()
     {
         ClearIndeling(inst_, registraties_, perSubgroep_ ? subgroep_ : 0, ind_);
+        Herbouw();
         nieuweRegel_ = true;
     }
     void Wissel() // the colour tie-break turns after every pair when the competition asks for it
@@ -166,6 +201,9 @@ private:
     int subgroep_;
     std::unordered_set<std::uint64_t> verboden_;
     std::unordered_map<int, Registratie> registraties_;
+    std::vector<int> telling_;
+    int geplaatst_ = 0;
+    std::vector<bool> maxWit_, maxZwart_;
 
     Passtand pas_;
     bool indelingMogelijk_ = true;
@@ -190,7 +228,7 @@ bool Run::BepaalOneven(int& pos, bool melden)
         return true;
     for (int i = std::min(pos, N() - 1); i >= 0; --i) {
         const Lid& l = werk_[size_t(i)];
-        if (ind_.Ingedeeld(l.Lidnummer) || !l.stand || !l.deelname)
+        if (Ingedeeld(i) || !l.stand || !l.deelname)
             continue;
         if (l.stand->RondeOneven != 0 || l.stand->AantalNietGespeeld != 0 || l.deelname->MagNietOneven)
             continue;
@@ -199,7 +237,7 @@ bool Run::BepaalOneven(int& pos, bool melden)
         Regel r;
         r.Witspeler = l.Lidnummer;
         r.Wedstrijd = soort::Oneven;
-        ind_.regels.push_back(r);
+        Voeg(r);
         pos = i;
         return true;
     }
@@ -211,12 +249,12 @@ bool Run::BepaalOneven(int& pos, bool melden)
 bool Run::PlaatsSpeler(int index)
 {
     const int lid = LidNr(index);
-    if (lid == 0 || ind_.Ingedeeld(lid))
+    if (lid == 0 || Ingedeeld(index))
         return false;
     if (nieuweRegel_) {
         Regel r;
         r.Witspeler = lid;
-        ind_.regels.push_back(r);
+        Voeg(r);
         return true;
     }
     if (ind_.regels.empty())
@@ -240,7 +278,7 @@ bool Run::PlaatsSpeler(int index)
     if ((partijenWit >= 1 && partijenWit <= g.AantPartijenTotVolgendeIndeling)
         || (partijenZwart >= 1 && partijenZwart <= g.AantPartijenTotVolgendeIndeling))
         return false;
-    regel.ZwartSpeler = lid;
+    ZetZwart(regel, lid);
     regel.Wedstrijd = soort::Partij;
     return true;
 }
@@ -270,25 +308,26 @@ bool Run::ZoekTegenstander()
             k = Kleurkeuze{};
             if (!geweigerd) {
                 if (inst_.MethodeHelft() && !groepen_.empty())
-                    geweigerd = !regels_.BepaalKleurBijPuntenGroepen(spelerIndex_, t, pas_, voorkeuren_, G(), ind_, k);
+                    geweigerd = !regels_.BepaalKleurBijPuntenGroepen(spelerIndex_, t, pas_, voorkeuren_, G(), telling_, k);
                 else
                     geweigerd = !regels_.BepaalKleur(wit, zwart, pas_, k);
             }
             if (!geweigerd && pas_.MetBeperkingen) {
-                auto R = [&](int x, const QString& c) { return regels_.MaxAantalKeerZelfdeKleur(x, c); };
                 const int p = spelerIndex_;
-                if (R(p, Wit)) {
-                    if ((k.vast && k.kleur == Wit) || R(t, Wit))
+                const bool vastWit = k.vast && k.kleur.startsWith(QLatin1Char('W'));
+                const bool vastZwart = k.vast && k.kleur.startsWith(QLatin1Char('Z'));
+                if (maxWit_[size_t(p)]) {
+                    if (vastWit || maxWit_[size_t(t)])
                         geweigerd = true;
                     else
                         k = Kleurkeuze{Zwart, true};
-                } else if (R(t, Zwart)) {
-                    if ((k.vast && k.kleur == Wit) || R(p, Zwart))
+                } else if (maxZwart_[size_t(t)]) {
+                    if (vastWit || maxZwart_[size_t(p)])
                         geweigerd = true;
                     else
                         k = Kleurkeuze{Zwart, true};
-                } else if (R(t, Wit) || R(p, Zwart)) {
-                    if (k.vast && k.kleur == Zwart)
+                } else if (maxWit_[size_t(t)] || maxZwart_[size_t(p)]) {
+                    if (vastZwart)
                         geweigerd = true;
                     else
                         k = Kleurkeuze{Wit, true};
@@ -311,7 +350,7 @@ bool Run::ZoekTegenstander()
             }
             if (geweigerd) {
                 // The refused candidate leaves the line at once: it must never stay as a pair.
-                regel.ZwartSpeler = 0;
+                ZetZwart(regel, 0);
             } else {
                 gevonden = true;
             }
@@ -324,7 +363,7 @@ bool Run::ZoekTegenstander()
     if (gevonden && k.kleur == Zwart)
         ind_.regels.back().markering = Markering::Wisselen;
     if (!gevonden && !ind_.regels.empty() && !nieuweRegel_)
-        ind_.regels.back().ZwartSpeler = 0;
+        ZetZwart(ind_.regels.back(), 0);
     return gevonden;
 }
 
@@ -365,7 +404,7 @@ void Run::VerwijderOnvolledigeRegel()
 {
     if (!nieuweRegel_ && Rijen() > aantalVast_ && ind_.regels.back().ZwartSpeler == 0
         && ind_.regels.back().Wedstrijd == soort::Partij)
-        ind_.regels.pop_back();
+        Haal();
 }
 
 Uitkomst Run::IndelenOpRanglijst()
@@ -506,7 +545,7 @@ bool Run::BepaalPuntengroep(int r)
     n.StartPuntengroep = start;
     n.AantalInPuntengroep = aantal;
     n.AantalBijStartIngedeeldInPuntengroep = bijStart;
-    n.AantalIngedeeldInPuntengroep = regels_.AantalIngedeeld(ind_, start, start + aantal - 1);
+    n.AantalIngedeeldInPuntengroep = regels_.AantalIngedeeld(telling_, start, start + aantal - 1);
     if (g_ > 0 && Vorige().GecombineerdMetVolgende)
         n.AantalInGecombineerdeGroepen = Vorige().AantalInGecombineerdeGroepen + Vorige().AantalInPuntengroep;
     n.OorspronkelijkeKleurNaarWachtkamer = true;
@@ -527,7 +566,7 @@ bool Run::BepaalPuntengroep(int r)
     n.HelftPlus1 = start + int((f + aantal - geplaatst) * 0.5);
     int pBoven = 0;
     for (int stap = 0; stap <= N(); ++stap) { // the count only grows and stops at the group's size
-        const int nieuw = regels_.AantalIngedeeld(ind_, start, n.HelftPlus1 - 1 + pBoven);
+        const int nieuw = regels_.AantalIngedeeld(telling_, start, n.HelftPlus1 - 1 + pBoven);
         if (nieuw == pBoven)
             break;
         pBoven = nieuw;
@@ -633,7 +672,7 @@ bool Run::ZoekAndereWachtkamerSpeler()
 int Run::Herteld()
 {
     auto telling = [&](const PuntenGroep& g) {
-        return regels_.AantalIngedeeld(ind_, g.StartPuntengroep, g.Einde()) - g.AantalBijStartIngedeeldInPuntengroep;
+        return regels_.AantalIngedeeld(telling_, g.StartPuntengroep, g.Einde()) - g.AantalBijStartIngedeeldInPuntengroep;
     };
     int p = telling(G());
     for (int k = g_ - 1; k >= 0 && groepen_[size_t(k)].GecombineerdMetVolgende; --k)
@@ -764,7 +803,7 @@ Uitkomst Run::IndelenOpHelftPlus1()
                 VerwijderOnvolledigeRegel();
                 nieuweRegel_ = true;
             } else if (indelingMogelijk_ && G().Einde() < N() - 1 && spelerIndex_ < N()) {
-                G().AantalIngedeeldInPuntengroep = regels_.AantalIngedeeld(ind_, G().StartPuntengroep, G().Einde());
+                G().AantalIngedeeldInPuntengroep = regels_.AantalIngedeeld(telling_, G().StartPuntengroep, G().Einde());
                 if (spelerIndex_ >= G().Einde() || G().AantalIngedeeldInPuntengroep >= G().AantalInPuntengroep - 1) {
                     if (G().AantalInPuntengroep == 1 && G().SpelerNaarWachtkamer == G().StartPuntengroep) {
                         G().GecombineerdMetVolgende = true;
@@ -1039,11 +1078,11 @@ void Run::PlaatsOpIndex(int index)
     if (nieuweRegel_) {
         Regel r;
         r.Witspeler = lid;
-        ind_.regels.push_back(r);
+        Voeg(r);
         return;
     }
     Regel& r = ind_.regels.back();
-    r.ZwartSpeler = lid;
+    ZetZwart(r, lid);
     r.Wedstrijd = index < N() ? soort::Partij : soort::Oneven;
 }
 

@@ -3,6 +3,7 @@
 
 #include "competition/ronden.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace club::pairing {
@@ -15,15 +16,58 @@ const QString Zwart = QStringLiteral("Z");
 
 Regels::Regels(const Instellingen& inst, const std::vector<Lid>& werk) : inst_(inst), werk_(werk)
 {
-    index_.reserve(werk.size());
-    for (int i = int(werk.size()) - 1; i >= 0; --i)
-        index_[werk[size_t(i)].Lidnummer] = i; // the first place wins, as a walk from the top finds it
+    const int n = int(werk.size());
+    if (n == 0)
+        return;
+    int laagste = werk[0].Lidnummer, hoogste = laagste;
+    for (const Lid& l : werk) {
+        laagste = std::min(laagste, l.Lidnummer);
+        hoogste = std::max(hoogste, l.Lidnummer);
+    }
+    laagste_ = laagste;
+    index_.assign(size_t(hoogste - laagste) + 1, -1);
+    for (int i = n - 1; i >= 0; --i)
+        index_[size_t(werk[size_t(i)].Lidnummer - laagste)] = i; // the first place wins, as a walk from the top finds it
+    saldo_.resize(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const auto& s = werk[size_t(i)].stand;
+        if (!s)
+            continue;
+        saldo_[size_t(i)] = inst_.groep.KleurExternMeetellen
+            ? (s->AantalIntPartijen + s->AantalExtPartijen) - 2 * (s->AantalMetWit + s->AantalExtMetWit)
+            : s->AantalIntPartijen - 2 * s->AantalMetWit;
+    }
+    // Only the entered rounds count as meetings.
+    paren_.assign(size_t(n) * size_t(n), Ontmoeting{});
+    for (int i = 0; i < n; ++i) {
+        for (int r = 1; r <= inst_.groep.LaatstIngevoerdeRonde; ++r) {
+            const Uitslag& u = U(i, r);
+            if (u.Wedstrijd != soort::Partij || u.Tegenstander == 0)
+                continue;
+            const int j = Index(u.Tegenstander);
+            if (j < 0)
+                continue;
+            Ontmoeting& o = paren_[size_t(i) * size_t(n) + size_t(j)];
+            ++o.aantal;
+            o.laatste = short(r);
+            o.kleur = u.Kleur.isEmpty() ? 0 : char(u.Kleur[0].toLatin1());
+            o.saldo += u.Kleur == Wit ? 1 : -1;
+        }
+    }
 }
 
 int Regels::Index(int lidnummer) const
 {
-    auto it = index_.find(lidnummer);
-    return it == index_.end() ? -1 : it->second;
+    const long k = long(lidnummer) - laagste_;
+    return k < 0 || k >= long(index_.size()) ? -1 : index_[size_t(k)];
+}
+
+const Regels::Ontmoeting* Regels::Paar(int i, int j) const
+{
+    const int n = int(werk_.size());
+    if (i < 0 || j < 0 || i >= n || j >= n)
+        return nullptr;
+    return &paren_[size_t(i) * size_t(n) + size_t(j)];
 }
 
 const Uitslag& Regels::U(int index, int ronde) const
@@ -37,12 +81,7 @@ const Uitslag& Regels::U(int index, int ronde) const
 int Regels::Kleursaldo(int lidnummer) const
 {
     const int i = Index(lidnummer);
-    if (i < 0 || !werk_[size_t(i)].stand)
-        return 0;
-    const Stand& s = *werk_[size_t(i)].stand;
-    if (inst_.groep.KleurExternMeetellen)
-        return (s.AantalIntPartijen + s.AantalExtPartijen) - 2 * (s.AantalMetWit + s.AantalExtMetWit);
-    return s.AantalIntPartijen - 2 * s.AantalMetWit;
+    return i < 0 ? 0 : saldo_[size_t(i)];
 }
 
 bool Regels::GespeeldinCyclus(int witIndex, int lid2, int ronde) const
@@ -59,6 +98,8 @@ bool Regels::GespeeldinCyclus(int witIndex, int lid2, int ronde) const
 int Regels::AantalRondenSindsVorigeOntmoeting(int witIndex, int lid2) const
 {
     const int h = inst_.HuidigeRonde();
+    if (const Ontmoeting* o = Paar(witIndex, Index(lid2)))
+        return o->aantal > 0 ? h - o->laatste + 1 : 0;
     for (int r = h; r >= 1; --r) {
         const Uitslag& u = U(witIndex, r);
         if (u.Wedstrijd == soort::Partij && u.Tegenstander == lid2)
@@ -87,6 +128,14 @@ Regels::Ontmoetingen Regels::EerderGespeeld(int lid1, int lid2) const
     const int i = Index(lid1);
     if (i < 0)
         return o;
+    if (const Ontmoeting* p = Paar(i, Index(lid2))) {
+        o.aantal = p->aantal;
+        o.ronde = p->laatste;
+        o.kleursaldo = p->saldo;
+        if (p->kleur)
+            o.kleur = p->kleur == 'W' ? Wit : Zwart;
+        return o;
+    }
     for (int r = 1; r <= inst_.groep.LaatstIngevoerdeRonde; ++r) {
         const Uitslag& u = U(i, r);
         if (u.Wedstrijd == soort::Partij && u.Tegenstander == lid2 && lid2 != 0) {
@@ -185,17 +234,29 @@ bool Regels::BepaalKleur(int lidNr, int tegenSpeler, const Passtand& pas, Kleurk
     return true;
 }
 
-int Regels::AantalIngedeeld(const Indeling& indeling, int van, int tot) const
+int Regels::AantalIngedeeld(const std::vector<int>& telling, int van, int tot) const
 {
     int n = 0;
-    for (int i = std::max(van, 0); i <= tot && i < int(werk_.size()); ++i)
-        if (indeling.Ingedeeld(werk_[size_t(i)].Lidnummer))
+    for (int i = std::max(van, 0); i <= tot && i < int(telling.size()); ++i)
+        if (telling[size_t(i)] > 0)
             ++n;
     return n;
 }
 
+std::vector<int> Regels::Telling(const Indeling& indeling) const
+{
+    std::vector<int> t(werk_.size(), 0);
+    for (const Regel& r : indeling.regels)
+        for (int lid : {r.Witspeler, r.ZwartSpeler}) {
+            const int i = lid > 0 ? Index(lid) : -1;
+            if (i >= 0)
+                ++t[size_t(i)];
+        }
+    return t;
+}
+
 bool Regels::BepaalKleurBijPuntenGroepen(int p, int q, const Passtand& pas, const std::vector<KleurVoorkeur>& vk,
-                                         PuntenGroep& g, const Indeling& indeling, Kleurkeuze& k) const
+                                         PuntenGroep& g, const std::vector<int>& telling, Kleurkeuze& k) const
 {
     static const KleurVoorkeur geen;
     const KleurVoorkeur& P = p >= 0 && p < int(vk.size()) ? vk[size_t(p)] : geen;
@@ -250,7 +311,7 @@ bool Regels::BepaalKleurBijPuntenGroepen(int p, int q, const Passtand& pas, cons
             --g.KleurOnbalans;
             return afwisselen();
         }
-        g.AantalIngedeeldInPuntengroep = AantalIngedeeld(indeling, g.StartPuntengroep, g.Einde());
+        g.AantalIngedeeldInPuntengroep = AantalIngedeeld(telling, g.StartPuntengroep, g.Einde());
         if (groepsregels && (g.AantalIngedeeldInPuntengroep >= g.AantalInPuntengroep || g.AantalInPuntengroep < 4))
             return false;
         return afwisselen();

@@ -6,7 +6,6 @@
 #include "indeling.h"
 
 #include <QString>
-#include <unordered_map>
 #include <vector>
 
 namespace club::pairing {
@@ -81,18 +80,34 @@ public:
     // Colour by balance, for every method but the two that pair within score groups.
     bool BepaalKleur(int lidNr, int tegenSpeler, const Passtand& pas, Kleurkeuze& k) const;
     // Colour by the preferences of the current score group; may change the group's counters.
+    // `telling` holds, per work-list place, how often the member stands in the pairing.
     bool BepaalKleurBijPuntenGroepen(int p, int q, const Passtand& pas, const std::vector<KleurVoorkeur>& voorkeuren,
-                                     PuntenGroep& groep, const Indeling& indeling, Kleurkeuze& k) const;
+                                     PuntenGroep& groep, const std::vector<int>& telling, Kleurkeuze& k) const;
 
     // Members of work-list places from..to (inclusive) that stand in the pairing.
-    int AantalIngedeeld(const Indeling& indeling, int van, int tot) const;
+    int AantalIngedeeld(const std::vector<int>& telling, int van, int tot) const;
+    // How often each member of the work list stands in the pairing, by place.
+    std::vector<int> Telling(const Indeling& indeling) const;
 
 private:
     const Uitslag& U(int index, int ronde) const;
 
+    // The meetings of every two members of the work list, gathered once from the history, so that the
+    // engine's questions about a candidate cost a look-up instead of a walk over the rounds.
+    struct Ontmoeting {
+        short aantal = 0;
+        short laatste = 0;  // round of the last meeting
+        short saldo = 0;    // +1 per white, -1 per black of the row's member
+        char kleur = 0;     // 'W' or 'Z' in the last meeting, 0 for none
+    };
+    const Ontmoeting* Paar(int i, int j) const;
+
     const Instellingen& inst_;
     const std::vector<Lid>& werk_;
-    std::unordered_map<int, int> index_;
+    int laagste_ = 0;                // member number at index_[0]
+    std::vector<int> index_;         // place by member number - laagste_, -1 when absent
+    std::vector<int> saldo_;         // colour balance by place
+    std::vector<Ontmoeting> paren_;  // [i * N + j]
 };
 
 } // namespace club::pairing

@@ -118,3 +118,9 @@ inline void ControleerIndeling(const Invoer& in, const Indeling& ind, Uitkomst u
 }
 
 } // namespace club::pairing::test
+
+// Readable texts in the failure messages of the pairing tests.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}

@@ -134,9 +134,8 @@ TEST(Regels, ColourPreferencesOfAScoreGroup)
         PuntenGroep groep;
         groep.AantalInPuntengroep = 4;
         groep.KleurVoorkeur = true;
-        Indeling ind;
         Kleurkeuze k;
-        const bool ok = Regels(inst, leden).BepaalKleurBijPuntenGroepen(0, 1, Passtand{true, false}, vk, groep, ind, k);
+        const bool ok = Regels(inst, leden).BepaalKleurBijPuntenGroepen(0, 1, Passtand{true, false}, vk, groep, {}, k);
         EXPECT_EQ(ok, g.toegestaan) << g.p << "/" << g.q;
         if (ok)
             EXPECT_EQ(k.kleur.toStdString(), g.kleur) << g.p << "/" << g.q;
@@ -150,10 +149,11 @@ TEST(Regels, ColourPreferencesOfAScoreGroup)
     Indeling ind;
     ind.regels.push_back(Regel{1, 2});
     Kleurkeuze k;
-    EXPECT_TRUE(Regels(inst, leden).BepaalKleurBijPuntenGroepen(0, 1, Passtand{true, false}, vk, groep, ind, k));
+    Regels r(inst, leden);
+    EXPECT_TRUE(r.BepaalKleurBijPuntenGroepen(0, 1, Passtand{true, false}, vk, groep, r.Telling(ind), k));
     ind.regels.push_back(Regel{3, 4});
-    EXPECT_FALSE(Regels(inst, leden).BepaalKleurBijPuntenGroepen(2, 3, Passtand{true, false}, vk, groep, ind, k));
+    EXPECT_FALSE(r.BepaalKleurBijPuntenGroepen(2, 3, Passtand{true, false}, vk, groep, r.Telling(ind), k));
     groep.AantalInPuntengroep = 3;
     ind.regels.pop_back();
-    EXPECT_FALSE(Regels(inst, leden).BepaalKleurBijPuntenGroepen(0, 1, Passtand{true, false}, vk, groep, ind, k));
+    EXPECT_FALSE(r.BepaalKleurBijPuntenGroepen(0, 1, Passtand{true, false}, vk, groep, r.Telling(ind), k));
 }

@@ -19,6 +19,7 @@ constexpr int MeldMaxRonden = 3;      // every round of the season has been ente
 constexpr int MeldVerwijderOpen = 10; // a line waits for its black: delete all the same?
 constexpr int MeldAfzeggingen = 6;    // withdrawals of the last round cannot be added now
 constexpr int MeldSchemaOpgeslagen = 16;
+constexpr int MeldSubgroepen = 17;      // the sub-group codes do not match the number declared
 constexpr int MeldLatereRonde = 24;   // only the round after the last entered one can be paired
 constexpr int MeldWisselOpen = 7;     // at (3,4,1,0): finish the open line before exchanging colours
 
@@ -191,12 +192,22 @@ void IndelingSessie::LeesLeden()
     // The sub-group codes in the order they first appear in the member list.
     inst_.Subgroepen.clear();
     if (inst_.PerSubgroep) {
+        // Codes beyond the declared number of sub-groups, or fewer codes than declared, are reported;
+        // the pairing goes on with the codes found.
+        bool gemeld = false;
         for (const Lid& l : invoer_.leden) {
             const QString& c = l.deelname->Subgroep;
-            if (!c.isEmpty() && std::find(inst_.Subgroepen.begin(), inst_.Subgroepen.end(), c) == inst_.Subgroepen.end()
-                && int(inst_.Subgroepen.size()) < std::max(comp_.AantalSubgroepen, 1))
+            if (c.isEmpty() || std::find(inst_.Subgroepen.begin(), inst_.Subgroepen.end(), c) != inst_.Subgroepen.end())
+                continue;
+            if (int(inst_.Subgroepen.size()) < comp_.AantalSubgroepen)
                 inst_.Subgroepen.push_back(c);
+            else if (!gemeld) {
+                ui_.message(MessageKind::Warning, Tekst(MeldSubgroepen));
+                gemeld = true;
+            }
         }
+        if (int(inst_.Subgroepen.size()) != comp_.AantalSubgroepen)
+            ui_.message(MessageKind::Warning, Tekst(MeldSubgroepen));
     }
     invoer_.inst = inst_;
 }

@@ -281,3 +281,52 @@ TEST(SessieRonde, RoundAndMethodTheDialogOpensWith)
     g.IndelenOp = 7;
     EXPECT_EQ(BepaalMethode(g, 1), 7);
 }
+
+TEST_F(Sessie, CommandsRefuseWhatTheRoundDoesNotAllow)
+{
+    Spelers(4);
+    Groep().LaatstIngevoerdeRonde = 1;
+    Bewaar();
+    t.db.insertRow("RndUitsl", {{"Lidnummer", 2}, {"Groep", 1}, {"Ronde", 1}, {"Jaar", 2024}, {"WedstrijdType", 2}});
+    // A round beyond the proposed one cannot be paired.
+    auto later = Open(3);
+    EXPECT_FALSE(later->Maak(rnd));
+    EXPECT_EQ(ui.messages.back().second, "(3,3,1,0) 24");
+
+    // The withdrawals of the last entered round become absence lines, once.
+    auto s = Open();
+    EXPECT_TRUE(s->AfzeggingenVorigeRonde());
+    EXPECT_EQ(s->Lijnen().regels.back(), (Regel{2, 0, soort::Afgezegd}));
+    EXPECT_FALSE(s->AfzeggingenVorigeRonde());
+    EXPECT_EQ(s->Lijnen().regels.size(), 1u);
+    EXPECT_FALSE(s->Wissel(0)); // an absence line has no colours to exchange
+    ASSERT_TRUE(s->PlaatsHandmatig(1));
+    EXPECT_FALSE(s->AfzeggingenVorigeRonde()); // not while a line is open
+    EXPECT_EQ(ui.messages.back().second, "(3,3,1,0) 6");
+    ui.answers = {Answer::No};
+    EXPECT_FALSE(s->Verwijder(0)); // a line is open: asked first
+    EXPECT_EQ(ui.questions.size(), 1u);
+
+    // Every round entered: nothing more to pair or clear.
+    Groep().MaxAantalRonden = 1;
+    auto vol = Open();
+    EXPECT_FALSE(vol->Maak(rnd));
+    EXPECT_FALSE(vol->Opnieuw());
+    EXPECT_EQ(ui.messages.back().second, "(3,3,1,0) 3");
+}
+
+TEST_F(Sessie, SubGroupCodesThatDoNotMatchTheDeclaredNumberAreReportedOnce)
+{
+    Spelers(4);
+    t.db.updateRows("LedenGrp", {{"LidNummer", 1}}, {{"Subgroep", "A"}});
+    t.db.updateRows("LedenGrp", {{"LidNummer", 2}}, {{"Subgroep", "B"}});
+    Groep().PuntenSysteem = 0;
+    Groep().SorterenOp = 2;
+    Groep().AantalBordenPerpartij = 1;
+    Groep().AantalSubgroepen = 3;
+    Bewaar();
+    auto s = Open();
+    EXPECT_EQ(s->Inst().Subgroepen, (std::vector<QString>{"A", "B"}));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].second, "(3,3,1,0) 17");
+}

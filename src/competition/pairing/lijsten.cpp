@@ -4,6 +4,8 @@
 #include "app/listkit/listwriters.h"
 #include "regels.h"
 
+#include <optional>
+
 namespace club::pairing {
 
 namespace {
@@ -146,7 +148,7 @@ QStringList IndelingAlsTekst(const Indeling& indeling, const LijstGegevens& g)
     return uit;
 }
 
-QStringList IndelingAlsHtml(const Indeling& indeling, const LijstGegevens& g, const TAlgemeen& a)
+QStringList IndelingAlsHtml(const Indeling& indeling, const LijstGegevens& g, const TAlgemeen& a, int regelsVoorNummers)
 {
     using listkit::htmlEscape;
     QStringList uit;
@@ -210,7 +212,7 @@ QStringList IndelingAlsHtml(const Indeling& indeling, const LijstGegevens& g, co
                       .arg(htmlEscape(d));
         uit << kopRij + cel(Woord(g, 87)) + cel(g.KolomWit) + cel(g.KolomZwart, true);
     }
-    const int aantal = int(indeling.regels.size());
+    const int aantal = regelsVoorNummers >= 0 ? regelsVoorNummers : int(indeling.regels.size());
     int rij = 0, partij = 0;
     auto opening = [&](bool metNummer) {
         ++rij;
@@ -242,6 +244,110 @@ QStringList IndelingAlsHtml(const Indeling& indeling, const LijstGegevens& g, co
     }
     if (!a.GeenKopInHTML)
         uit << QStringLiteral("</table></body></html>");
+    return uit;
+}
+
+QStringList SchemaAlsTekst(const std::vector<SchemaBlok>& blokken, const LijstGegevens& g, int regelsInLijst)
+{
+    QStringList uit;
+    const int bv = g.BreedteVoornaam, bn = g.BreedteNaam, bs = g.BreedteSpelersnaam;
+    const int kolom = g.Teams ? bs + 9 : bv + bn + 7;
+    auto kop = [&](const SchemaBlok& b) {
+        bool nummer = false;
+        QString titel = g.BasisTitel + QLatin1Char(' ') + Woord(g, 8) + QLatin1Char(' ') + QString::number(b.rondeInCyclus)
+            + QLatin1Char(' ') + CompetitieDeel(g, nummer);
+        if (nummer)
+            titel += QLatin1Char(' ') + Woord(g, 113).toLower() + QLatin1Char(' ') + QString::number(g.HuidigeCyclus);
+        titel += QLatin1Char(' ') + Woord(g, 5) + QLatin1Char(' ') + g.SeizoenTekst;
+        uit << titel << QString();
+        uit << QLatin1Char(' ') + Woord(g, 87) + QLatin1Char(' ') + Vul(g.KolomWit, kolom) + g.KolomZwart;
+    };
+    auto naam = [&](int lid) -> std::optional<QString> {
+        auto it = g.Namen.find(lid);
+        if (it == g.Namen.end())
+            return std::nullopt;
+        if (g.Teams)
+            return it->second.Naam.left(bs);
+        return Vul((QLatin1Char(' ') + it->second.Voornaam).left(bv + 1), bv + 1) + it->second.Naam.left(bn);
+    };
+    for (size_t k = 0; k < blokken.size(); ++k) {
+        const SchemaBlok& b = blokken[k];
+        if (k > 0)
+            uit << QString();
+        kop(b);
+        int n = 0;
+        bool afwezigen = false;
+        for (const Regel& r : b.regels) {
+            if (r.Wedstrijd > soort::Extern && !afwezigen) {
+                uit << QString() << QStringLiteral("    ") + Vul(Woord(g, 43), kolom) + Woord(g, 44) << QString();
+                afwezigen = true;
+            }
+            const auto wit = naam(r.Witspeler);
+            if (!wit)
+                continue;
+            QString lijn = Nummer(++n, regelsInLijst, 3) + QLatin1Char(' ');
+            lijn = g.Teams ? lijn + Vul(*wit, bs + 7) : Vul(lijn + *wit, bv + bn + 7);
+            lijn += QStringLiteral("- ");
+            switch (r.Wedstrijd) {
+            case soort::Partij:
+                if (auto it = g.Namen.find(r.ZwartSpeler); it != g.Namen.end())
+                    lijn += g.Teams ? it->second.Naam
+                                    : Vul(it->second.Voornaam.left(bv + 1), bv + 1) + it->second.Naam.left(bn);
+                break;
+            case soort::Extern:
+                lijn += -r.ZwartSpeler > soort::TeamBordReden ? Reden(-r.ZwartSpeler, g) : Woord(g, 18);
+                break;
+            case soort::Afgezegd: lijn += Woord(g, 12); break;
+            case soort::Oneven: lijn += Woord(g, 13); break;
+            case soort::Vrijgesteld: lijn += Woord(g, 14); break;
+            default:
+                if (r.Wedstrijd > soort::EigenReden)
+                    lijn += Reden(r.Wedstrijd - soort::EigenReden, g);
+                break;
+            }
+            uit << lijn;
+            if (n % 58 == 0) {
+                uit << QString() << QString();
+                kop(b);
+                n = 0;
+            }
+        }
+    }
+    if (!blokken.empty())
+        uit << QString();
+    return uit;
+}
+
+QStringList SchemaAlsHtml(const std::vector<SchemaBlok>& blokken, const LijstGegevens& g, const TAlgemeen& a,
+                          int regelsInLijst)
+{
+    // Each round is written as the page of one round; the head and the closing tags once.
+    QStringList uit;
+    for (size_t k = 0; k < blokken.size(); ++k) {
+        const SchemaBlok& b = blokken[k];
+        LijstGegevens rg = g;
+        rg.IndelingsRonde = b.ronde;
+        rg.RondeOmschrijving = b.RondeOmschrijving;
+        rg.RondeDatum = b.datum;
+        rg.RondeRijBestaat = b.datum.isValid();
+        Indeling ind;
+        for (const Regel& r : b.regels)
+            if (g.Namen.count(r.Witspeler) && (!a.AlleenPartijenInHTML || r.Wedstrijd <= soort::Extern))
+                ind.regels.push_back(r);
+        // The game numbers follow the size of the pairing shown, as in the text list.
+        QStringList pagina = IndelingAlsHtml(ind, rg, a, regelsInLijst);
+        int begin = 0;
+        if (k > 0) { // drop the head: everything up to and including the table's opening line
+            while (begin < pagina.size() && !pagina[begin].startsWith(QLatin1String("<table")))
+                ++begin;
+            ++begin;
+        }
+        int eind = int(pagina.size());
+        if (k + 1 < blokken.size() && !a.GeenKopInHTML)
+            --eind; // the closing tags come once, after the last round
+        for (int i = begin; i < eind; ++i)
+            uit << pagina[i];
+    }
     return uit;
 }
 

@@ -5,7 +5,7 @@
 
 #include "app/records/algemeen.h"
 #include "indeling.h"
-#include "sessie.h"
+#include "lijstgegevens.h"
 
 #include <QDate>
 #include <QStringList>
@@ -13,31 +13,6 @@
 #include <unordered_map>
 
 namespace club::pairing {
-
-// Everything a pairing list shows besides the lines.
-struct LijstGegevens {
-    QString BasisTitel;          // the pairing's own title from the text table
-    QString RondeOmschrijving;   // the round's description as the pairing shows it
-    int IndelingsRonde = 0;
-    QDate RondeDatum;            // invalid when the round has no dated row
-    bool RondeRijBestaat = false;
-    QString CompetitieNaam;
-    int Groep = 0;
-    QString CyclusNaam;          // the current cycle's name, empty when none
-    int AantalCycli = 0;
-    bool CompetitiePerCyclus = false;
-    int HuidigeCyclus = 1;
-    QString SeizoenTekst;        // "24/25"
-    bool Teams = false;
-    int BreedteVoornaam = 16;    // BV
-    int BreedteNaam = 25;        // BN
-    int BreedteSpelersnaam = 30; // BS
-    QString KolomWit;            // captions of the pairing's white and black columns
-    QString KolomZwart;
-    std::function<QString(int)> Woord;                 // shared word n of the text table
-    std::unordered_map<int, Deelnemer> Namen;          // by member number
-    std::unordered_map<int, QString> Redenen;          // description by RedenNr
-};
 
 // The three shown texts of a line: white's name (or the reason white holds), the marker ("-" or "+")
 // and black's name or the text of the absence.
@@ -53,8 +28,17 @@ RegelTekst BepaalRegelTekst(const Regel& r, const LijstGegevens& g);
 QStringList IndelingAlsTekst(const Indeling& indeling, const LijstGegevens& g);
 
 // The pairing of one round as an HTML 4.01 page (one line per element as the file holds them). Every
-// name and text is escaped.
-QStringList IndelingAlsHtml(const Indeling& indeling, const LijstGegevens& g, const TAlgemeen& a);
+// name and text is escaped. The game numbers take their zeros from `regelsVoorNummers` lines (the
+// pairing's own when -1).
+QStringList IndelingAlsHtml(const Indeling& indeling, const LijstGegevens& g, const TAlgemeen& a,
+                            int regelsVoorNummers = -1);
+
+// The stored schedule of a Swiss round robin from the next round on, one block per round. Members
+// without a name (no member, participant or person row) are left out of the lines; `regelsInLijst` is
+// the number of lines of the pairing shown, which decides the zeros of the game numbers.
+QStringList SchemaAlsTekst(const std::vector<SchemaBlok>& blokken, const LijstGegevens& g, int regelsInLijst);
+QStringList SchemaAlsHtml(const std::vector<SchemaBlok>& blokken, const LijstGegevens& g, const TAlgemeen& a,
+                          int regelsInLijst);
 
 // The list for pairing by hand: per member up to twelve acceptable opponents from the members below
 // (near the bottom: above), each with the colour the member would get.

@@ -3,6 +3,7 @@
 #include "sessie.h"
 
 #include "competition/ronden.h"
+#include "platform/utils.h"
 #include "regels.h"
 
 #include <algorithm>
@@ -703,6 +704,89 @@ void IndelingSessie::Annuleer()
     } catch (const db::DbError& e) {
         ui_.message(MessageKind::Error, e.message());
     }
+}
+
+} // namespace club::pairing
+
+namespace club::pairing {
+
+LijstGegevens IndelingSessie::Lijstgegevens() const
+{
+    LijstGegevens g;
+    g.IndelingsRonde = inst_.IndelingsRonde;
+    g.RondeDatum = datum_;
+    g.CompetitieNaam = comp_.CompetitieNaam;
+    g.Groep = sel_.HuidigeGroep;
+    g.AantalCycli = comp_.AantalCycli;
+    g.CompetitiePerCyclus = comp_.CompetitiePerCyclus;
+    g.HuidigeCyclus = inst_.HuidigeCyclus();
+    g.SeizoenTekst = SeizoenTekst(sel_.HuidigJaar, sel_.BeginMaand);
+    g.Teams = inst_.TeamCompetitie();
+    const TekstBron tekst = tekst_;
+    g.Woord = [tekst](int n) { return tekst(0, 0, 0, 1, n); };
+    auto rij = db_.findRow(QStringLiteral("Rondedat"),
+                           {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", inst_.IndelingsRonde}});
+    g.RondeRijBestaat = rij.has_value();
+    g.RondeOmschrijving = rij && !rij->getString(u"RondeOmschrijving").isEmpty()
+        ? rij->getString(u"RondeOmschrijving")
+        : tekst_(0, 0, 0, 1, 8) + QLatin1Char(' ')
+            + QString::number(inst_.IndelingsRonde - EersteRondeVanCyclus(comp_, g.HuidigeCyclus) + 1);
+    if (auto c = db_.findRow(QStringLiteral("CyclusGeg"),
+                             {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Cyclus", g.HuidigeCyclus}}))
+        g.CyclusNaam = c->getString(u"CyclusNaam");
+    auto redenen = db_.query(QStringLiteral("SELECT RedenNr, Omschrijving FROM AfwReden WHERE Jaar = :J AND Groep = :G"));
+    redenen.bind(QStringLiteral("J"), sel_.HuidigJaar).bind(QStringLiteral("G"), sel_.HuidigeGroep);
+    for (const db::Row& r : redenen.all())
+        g.Redenen[r.getInt(u"RedenNr")] = r.getString(u"Omschrijving");
+    // Every participant with his member and person (or team) row, also those who do not play now:
+    // stored lines of later rounds may name them.
+    const bool teams = g.Teams;
+    auto namen = db_.query(
+        teams ? QStringLiteral("SELECT g.LidNummer AS Lid, g.LidVolgnummer, '' AS Voornaam, '' AS Voorvoegsel, t.TeamNaam AS Naam "
+                               "FROM LedenGrp g JOIN Leden l ON l.LidNummer = g.LidNummer "
+                               "JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer WHERE g.Jaar = :J AND g.Groep = :G")
+              : QStringLiteral("SELECT g.LidNummer AS Lid, g.LidVolgnummer, s.Voornaam, s.Voorvoegsel, s.Naam "
+                               "FROM LedenGrp g JOIN Leden l ON l.LidNummer = g.LidNummer "
+                               "JOIN Spelers s ON s.Spelernummer = l.Spelernummer WHERE g.Jaar = :J AND g.Groep = :G"));
+    namen.bind(QStringLiteral("J"), sel_.HuidigJaar).bind(QStringLiteral("G"), sel_.HuidigeGroep);
+    for (const db::Row& r : namen.all()) {
+        const int lid = r.getInt(u"Lid");
+        g.Namen[lid] = Deelnemer{lid, r.getInt(u"LidVolgnummer"), Samen(r.getString(u"Voornaam"), r.getString(u"Voorvoegsel")),
+                                 r.getString(u"Naam")};
+    }
+    return g;
+}
+
+std::vector<SchemaBlok> IndelingSessie::LeesSchemaBlokken() const
+{
+    // From the date of the next round: the round after the last entered one, or that one at the end.
+    const int volgende = comp_.MaxAantalRonden > 0 && comp_.LaatstIngevoerdeRonde >= comp_.MaxAantalRonden
+        ? comp_.LaatstIngevoerdeRonde
+        : comp_.LaatstIngevoerdeRonde + 1;
+    QDate vanaf = vandaag_;
+    if (auto r = db_.findRow(QStringLiteral("Rondedat"), {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", volgende}});
+        r && r->getDate(u"Datum").isValid())
+        vanaf = r->getDate(u"Datum");
+    auto q = db_.query(QStringLiteral(
+        "SELECT i.*, d.Datum, d.RondeOmschrijving FROM Indeling i JOIN Rondedat d ON d.Jaar = i.Jaar AND d.Groep = i.Groep "
+        "AND d.Ronde = i.Ronde WHERE i.Groep = :DefGroep AND i.Jaar = :DefJaar AND d.Datum >= :DefDatum "
+        "ORDER BY i.Ronde, i.WedstrijdType, i.Nr"));
+    q.bind(QStringLiteral("DefGroep"), sel_.HuidigeGroep).bind(QStringLiteral("DefJaar"), sel_.HuidigJaar).bind(QStringLiteral("DefDatum"), vanaf);
+    std::vector<SchemaBlok> blokken;
+    for (const db::Row& r : q.all()) {
+        const int ronde = r.getInt(u"Ronde");
+        if (blokken.empty() || blokken.back().ronde != ronde) {
+            SchemaBlok b;
+            b.ronde = ronde;
+            b.rondeInCyclus = ronde - EersteRondeVanCyclus(comp_, Cyclus(comp_, ronde)) + 1;
+            b.datum = r.getDate(u"Datum");
+            b.RondeOmschrijving = r.getString(u"RondeOmschrijving");
+            blokken.push_back(std::move(b));
+        }
+        blokken.back().regels.push_back(Regel{r.getInt(u"LidNummerWitSpeler"), r.getInt(u"LidNummerZwartSpeler"),
+                                              r.getInt(u"WedstrijdType"), 0, {}, r.getBool(u"Handmatig")});
+    }
+    return blokken;
 }
 
 } // namespace club::pairing

@@ -6,6 +6,7 @@
 
 #include "app/records/competitiegeg.h"
 #include "app/records/selectie.h"
+#include "lijstgegevens.h"
 #include "motor.h"
 #include "platform/db/database.h"
 #include "platform/userinterface.h"
@@ -33,14 +34,6 @@ public:
 private:
     UserInterface& ui_;
     TekstBron tekst_;
-};
-
-// One member of the round's member list, with what the lines and lists show of him.
-struct Deelnemer {
-    int Lidnummer = 0;
-    int LidVolgnummer = 0;
-    QString Voornaam; // first name and prefix; empty for a team
-    QString Naam;     // surname or team name
 };
 
 // The round the pairing proposes: the round after the last entered one, or the last entered one again
@@ -103,6 +96,13 @@ public:
     Opslag Opslaan();
     // "Annuleer": withdraws a new pairing of a round that had no stored lines when it was opened.
     void Annuleer();
+
+    // What the pairing lists show besides the lines: names of every participant, the competition's own
+    // reasons, the cycle, the round's description and date, the season and the shared words. The caller
+    // adds the title, the column captions and the name widths.
+    LijstGegevens Lijstgegevens() const;
+    // The stored rounds of a round-robin schedule dated on or after the next round's date.
+    std::vector<SchemaBlok> LeesSchemaBlokken() const;
 
 private:
     void LeesLeden();

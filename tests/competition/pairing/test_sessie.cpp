@@ -1,9 +1,11 @@
 // The pairing session on a real database: reading a round, registered absences, making, storing,
 // reloading, cancelling, the later rounds of a round robin, and a store that fails halfway.
+#include "competition/pairing/lijsten.h"
 #include "competition/pairing/sessie.h"
 #include "database/schema.h"
 #include "testsupport.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace club;
@@ -251,6 +253,24 @@ TEST_F(Sessie, RoundRobinStoresItsLaterRoundsOverwritingOldLines)
     // Each later round gets a date a week after the one before.
     EXPECT_EQ(t.db.scalar("SELECT Datum FROM Rondedat WHERE Jaar = 2024 AND Groep = 1 AND Ronde = 3").toString(),
               "2024-03-15");
+
+    // The schedule lists: one block per stored round from the next round's date, the bye after the games.
+    const auto blokken = s->LeesSchemaBlokken();
+    ASSERT_EQ(blokken.size(), 5u);
+    EXPECT_EQ(blokken[1].ronde, 2);
+    LijstGegevens g = s->Lijstgegevens();
+    g.BasisTitel = "Indeling";
+    const QStringList tekst = SchemaAlsTekst(blokken, g, 5);
+    EXPECT_EQ(tekst.filter(QRegularExpression("^Indeling \\(0,0,0,1\\) 8 \\d Interne")).size(), 5);
+    // Every round has one bye, after the block heading, numbered after the games.
+    const QStringList byes = tekst.filter("- (0,0,0,1) 13");
+    ASSERT_EQ(byes.size(), 5);
+    EXPECT_TRUE(byes[0].startsWith("  5  V3 ")) << byes[0].toStdString();
+    EXPECT_TRUE(tekst[tekst.indexOf(byes[0]) - 2].startsWith("    (0,0,0,1) 43 "));
+    const QString html = SchemaAlsHtml(blokken, g, TAlgemeen{}, 5).join('\n');
+    EXPECT_EQ(html.count("<html>"), 1);
+    EXPECT_EQ(html.count("</table></body></html>"), 1);
+    EXPECT_EQ(html.count("colspan=\"3\" style="), 5);
 }
 
 TEST_F(Sessie, RoundDateFollowsThePreviousRoundOrToday)

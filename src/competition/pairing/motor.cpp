@@ -13,6 +13,7 @@
 #include "regels.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <unordered_set>
 
@@ -292,6 +293,7 @@ bool Run::ZoekTegenstander()
     bool omgekeerd = false;
     bool gevonden = false;
     Kleurkeuze k;
+    const int balansGrens = !inst_.MethodeHelft() && pas_.MetBeperkingen ? gg.MaxKleurSaldo : 0;
     // Each pass moves the candidate one place in the search direction, which turns at most once.
     for (int bewaking = 0; bewaking <= 2 * N() + 2; ++bewaking) {
         if (!(tegenstander_ <= laatsteKandidaat && tegenstander_ > spelerIndex_ && !gevonden))
@@ -300,6 +302,13 @@ bool Run::ZoekTegenstander()
         tegenstander_ += (laatste || omgekeerd) ? -1 : 1;
         if (laatste && !groepen_.empty() && (t == G().SpelerNaarWachtkamer || t == G().TweedeSpelerNaarWachtkamer))
             continue;
+        // Two members at the colour limit who both need the same colour are refused by the balance rule
+        // whatever else holds; asked first, it spares the longer questions on most refused candidates.
+        if (balansGrens > 0 && !Ingedeeld(t)) {
+            const int a = regels_.KleursaldoOpPlaats(spelerIndex_), c = regels_.KleursaldoOpPlaats(t);
+            if (std::abs(a) >= balansGrens && std::abs(c) >= balansGrens && !((a > 0 && c < 0) || (a < 0 && c > 0)))
+                continue;
+        }
         if (PlaatsSpeler(t)) {
             Regel& regel = ind_.regels.back();
             const int wit = regel.Witspeler;
@@ -1140,10 +1149,6 @@ Uitkomst Run::IndelenOpStartwaarde(Resultaat& res)
             PlaatsOpIndex(b.zwart - 1);
         }
     }
-    // A bye line carries its member as white and nobody as black.
-    for (Regel& r : ind_.regels)
-        if (r.Wedstrijd == soort::Oneven)
-            r.ZwartSpeler = 0;
     nieuweRegel_ = true;
     res.schema = std::move(schema);
     return Uitkomst::Gelukt;

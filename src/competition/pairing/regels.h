@@ -60,6 +60,7 @@ public:
 
     int Index(int lidnummer) const; // place in the work list, -1 when absent
     int Kleursaldo(int lidnummer) const; // more black than white games when positive
+    int KleursaldoOpPlaats(int index) const { return index >= 0 && index < int(saldo_.size()) ? saldo_[size_t(index)] : 0; }
 
     bool GespeeldinCyclus(int witIndex, int lid2, int ronde) const;
     int AantalRondenSindsVorigeOntmoeting(int witIndex, int lid2) const;

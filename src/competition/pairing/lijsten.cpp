@@ -318,13 +318,17 @@ QStringList SchemaAlsTekst(const std::vector<SchemaBlok>& blokken, const LijstGe
     return uit;
 }
 
-QStringList SchemaAlsHtml(const std::vector<SchemaBlok>& blokken, const LijstGegevens& g, const TAlgemeen& a,
-                          int regelsInLijst)
+namespace {
+
+// Rounds of one or more competitions on one page: each round as the page of one round, the head once
+// and the closing tags once, after the last round.
+QStringList RondenAlsHtml(const std::vector<std::pair<const LijstGegevens*, const SchemaBlok*>>& rondes,
+                          const TAlgemeen& a, int regelsInLijst)
 {
-    // Each round is written as the page of one round; the head and the closing tags once.
     QStringList uit;
-    for (size_t k = 0; k < blokken.size(); ++k) {
-        const SchemaBlok& b = blokken[k];
+    for (size_t k = 0; k < rondes.size(); ++k) {
+        const LijstGegevens& g = *rondes[k].first;
+        const SchemaBlok& b = *rondes[k].second;
         LijstGegevens rg = g;
         rg.IndelingsRonde = b.ronde;
         rg.RondeOmschrijving = b.RondeOmschrijving;
@@ -335,20 +339,40 @@ QStringList SchemaAlsHtml(const std::vector<SchemaBlok>& blokken, const LijstGeg
             if (g.Namen.count(r.Witspeler) && (!a.AlleenPartijenInHTML || r.Wedstrijd <= soort::Extern))
                 ind.regels.push_back(r);
         // The game numbers follow the size of the pairing shown, as in the text list.
-        QStringList pagina = IndelingAlsHtml(ind, rg, a, regelsInLijst);
+        const QStringList pagina = IndelingAlsHtml(ind, rg, a, regelsInLijst);
         int begin = 0;
-        if (k > 0) { // drop the head: everything up to and including the table's opening line
+        if (k > 0) { // the head: everything up to and including the table's opening line
             while (begin < pagina.size() && !pagina[begin].startsWith(QLatin1String("<table")))
                 ++begin;
             ++begin;
         }
         int eind = int(pagina.size());
-        if (k + 1 < blokken.size() && !a.GeenKopInHTML)
-            --eind; // the closing tags come once, after the last round
+        if (k + 1 < rondes.size() && !a.GeenKopInHTML)
+            --eind;
         for (int i = begin; i < eind; ++i)
             uit << pagina[i];
     }
     return uit;
+}
+
+} // namespace
+
+QStringList SchemaAlsHtml(const std::vector<SchemaBlok>& blokken, const LijstGegevens& g, const TAlgemeen& a,
+                          int regelsInLijst)
+{
+    std::vector<std::pair<const LijstGegevens*, const SchemaBlok*>> rondes;
+    for (const SchemaBlok& b : blokken)
+        rondes.emplace_back(&g, &b);
+    return RondenAlsHtml(rondes, a, regelsInLijst);
+}
+
+QStringList DatumAlsHtml(const std::vector<std::pair<LijstGegevens, SchemaBlok>>& rondes, const TAlgemeen& a,
+                         int regelsInLijst)
+{
+    std::vector<std::pair<const LijstGegevens*, const SchemaBlok*>> r;
+    for (const auto& [g, b] : rondes)
+        r.emplace_back(&g, &b);
+    return RondenAlsHtml(r, a, regelsInLijst);
 }
 
 QStringList HandIndelingLijst(const Instellingen& inst, const std::vector<Lid>& leden, const LijstGegevens& g,

@@ -40,6 +40,11 @@ QStringList SchemaAlsTekst(const std::vector<SchemaBlok>& blokken, const LijstGe
 QStringList SchemaAlsHtml(const std::vector<SchemaBlok>& blokken, const LijstGegevens& g, const TAlgemeen& a,
                           int regelsInLijst);
 
+// Every competition's pairing of one date on one page, each round with its own competition's names,
+// kind of participant and reasons.
+QStringList DatumAlsHtml(const std::vector<std::pair<LijstGegevens, SchemaBlok>>& rondes, const TAlgemeen& a,
+                         int regelsInLijst);
+
 // The list for pairing by hand: per member up to twelve acceptable opponents from the members below
 // (near the bottom: above), each with the colour the member would get.
 struct HandLijstGegevens {

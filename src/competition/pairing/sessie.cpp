@@ -712,30 +712,35 @@ namespace club::pairing {
 
 LijstGegevens IndelingSessie::Lijstgegevens() const
 {
-    LijstGegevens g;
-    g.IndelingsRonde = inst_.IndelingsRonde;
+    LijstGegevens g = LijstgegevensVan(sel_.HuidigeGroep, comp_, inst_.IndelingsRonde);
     g.RondeDatum = datum_;
-    g.CompetitieNaam = comp_.CompetitieNaam;
-    g.Groep = sel_.HuidigeGroep;
-    g.AantalCycli = comp_.AantalCycli;
-    g.CompetitiePerCyclus = comp_.CompetitiePerCyclus;
-    g.HuidigeCyclus = inst_.HuidigeCyclus();
+    return g;
+}
+
+LijstGegevens IndelingSessie::LijstgegevensVan(int groep, const TGroepgegRij& comp, int ronde) const
+{
+    LijstGegevens g;
+    g.IndelingsRonde = ronde;
+    g.CompetitieNaam = comp.CompetitieNaam;
+    g.Groep = groep;
+    g.AantalCycli = comp.AantalCycli;
+    g.CompetitiePerCyclus = comp.CompetitiePerCyclus;
+    g.HuidigeCyclus = Cyclus(comp, ronde);
     g.SeizoenTekst = SeizoenTekst(sel_.HuidigJaar, sel_.BeginMaand);
-    g.Teams = inst_.TeamCompetitie();
+    g.Teams = comp.PuntenSysteem == 0 && comp.AantalBordenPerpartij > 1;
     const TekstBron tekst = tekst_;
     g.Woord = [tekst](int n) { return tekst(0, 0, 0, 1, n); };
-    auto rij = db_.findRow(QStringLiteral("Rondedat"),
-                           {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", inst_.IndelingsRonde}});
+    auto rij = db_.findRow(QStringLiteral("Rondedat"), {{"Jaar", sel_.HuidigJaar}, {"Groep", groep}, {"Ronde", ronde}});
     g.RondeRijBestaat = rij.has_value();
+    if (rij)
+        g.RondeDatum = rij->getDate(u"Datum");
     g.RondeOmschrijving = rij && !rij->getString(u"RondeOmschrijving").isEmpty()
         ? rij->getString(u"RondeOmschrijving")
-        : tekst_(0, 0, 0, 1, 8) + QLatin1Char(' ')
-            + QString::number(inst_.IndelingsRonde - EersteRondeVanCyclus(comp_, g.HuidigeCyclus) + 1);
-    if (auto c = db_.findRow(QStringLiteral("CyclusGeg"),
-                             {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Cyclus", g.HuidigeCyclus}}))
+        : tekst_(0, 0, 0, 1, 8) + QLatin1Char(' ') + QString::number(ronde - EersteRondeVanCyclus(comp, g.HuidigeCyclus) + 1);
+    if (auto c = db_.findRow(QStringLiteral("CyclusGeg"), {{"Jaar", sel_.HuidigJaar}, {"Groep", groep}, {"Cyclus", g.HuidigeCyclus}}))
         g.CyclusNaam = c->getString(u"CyclusNaam");
     auto redenen = db_.query(QStringLiteral("SELECT RedenNr, Omschrijving FROM AfwReden WHERE Jaar = :J AND Groep = :G"));
-    redenen.bind(QStringLiteral("J"), sel_.HuidigJaar).bind(QStringLiteral("G"), sel_.HuidigeGroep);
+    redenen.bind(QStringLiteral("J"), sel_.HuidigJaar).bind(QStringLiteral("G"), groep);
     for (const db::Row& r : redenen.all())
         g.Redenen[r.getInt(u"RedenNr")] = r.getString(u"Omschrijving");
     // Every participant with his member and person (or team) row, also those who do not play now:
@@ -748,7 +753,7 @@ LijstGegevens IndelingSessie::Lijstgegevens() const
               : QStringLiteral("SELECT g.LidNummer AS Lid, g.LidVolgnummer, s.Voornaam, s.Voorvoegsel, s.Naam "
                                "FROM LedenGrp g JOIN Leden l ON l.LidNummer = g.LidNummer "
                                "JOIN Spelers s ON s.Spelernummer = l.Spelernummer WHERE g.Jaar = :J AND g.Groep = :G"));
-    namen.bind(QStringLiteral("J"), sel_.HuidigJaar).bind(QStringLiteral("G"), sel_.HuidigeGroep);
+    namen.bind(QStringLiteral("J"), sel_.HuidigJaar).bind(QStringLiteral("G"), groep);
     for (const db::Row& r : namen.all()) {
         const int lid = r.getInt(u"Lid");
         g.Namen[lid] = Deelnemer{lid, r.getInt(u"LidVolgnummer"), Samen(r.getString(u"Voornaam"), r.getString(u"Voorvoegsel")),
@@ -757,16 +762,64 @@ LijstGegevens IndelingSessie::Lijstgegevens() const
     return g;
 }
 
-std::vector<SchemaBlok> IndelingSessie::LeesSchemaBlokken() const
+QDate IndelingSessie::VolgendeRondeDatum() const
 {
-    // From the date of the next round: the round after the last entered one, or that one at the end.
+    // The round after the last entered one, or that one itself at the end of the season.
     const int volgende = comp_.MaxAantalRonden > 0 && comp_.LaatstIngevoerdeRonde >= comp_.MaxAantalRonden
         ? comp_.LaatstIngevoerdeRonde
         : comp_.LaatstIngevoerdeRonde + 1;
-    QDate vanaf = vandaag_;
     if (auto r = db_.findRow(QStringLiteral("Rondedat"), {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", volgende}});
         r && r->getDate(u"Datum").isValid())
-        vanaf = r->getDate(u"Datum");
+        return r->getDate(u"Datum");
+    return vandaag_;
+}
+
+std::vector<std::pair<LijstGegevens, SchemaBlok>> IndelingSessie::LeesDatumRondes(const std::vector<int>& competities) const
+{
+    QDate datum = vandaag_;
+    if (inst_.RondeSchema()) {
+        datum = VolgendeRondeDatum();
+    } else if (auto r = db_.findRow(QStringLiteral("Rondedat"), {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", inst_.IndelingsRonde}});
+               r && r->getDate(u"Datum").isValid()) {
+        datum = r->getDate(u"Datum");
+    }
+    auto q = db_.query(QStringLiteral(
+        "SELECT i.*, d.Datum, d.RondeOmschrijving FROM Indeling i JOIN Rondedat d ON d.Jaar = i.Jaar AND d.Groep = i.Groep "
+        "AND d.Ronde = i.Ronde WHERE i.Jaar = :DefJaar AND d.Datum = :DefDatum ORDER BY i.Groep, i.Ronde, i.WedstrijdType, i.Nr"));
+    q.bind(QStringLiteral("DefJaar"), sel_.HuidigJaar).bind(QStringLiteral("DefDatum"), datum);
+    std::vector<std::pair<LijstGegevens, SchemaBlok>> rondes;
+    int vorigeGroep = -1;
+    for (const db::Row& r : q.all()) {
+        const int groep = r.getInt(u"Groep");
+        const int ronde = r.getInt(u"Ronde");
+        if (std::find(competities.begin(), competities.end(), groep) == competities.end())
+            continue;
+        if (rondes.empty() || vorigeGroep != groep || rondes.back().second.ronde != ronde) {
+            // Each competition's rows are written with its own participants and reasons.
+            TGroepgegRij comp = comp_;
+            if (groep != sel_.HuidigeGroep) {
+                TCompetitiegeg alle;
+                Selectie s = sel_;
+                alle.Read(db_, s, groep);
+                comp = alle.Gegevens[groep];
+            }
+            SchemaBlok b;
+            b.ronde = ronde;
+            b.rondeInCyclus = ronde - EersteRondeVanCyclus(comp, Cyclus(comp, ronde)) + 1;
+            b.datum = r.getDate(u"Datum");
+            b.RondeOmschrijving = r.getString(u"RondeOmschrijving");
+            rondes.emplace_back(LijstgegevensVan(groep, comp, ronde), std::move(b));
+            vorigeGroep = groep;
+        }
+        rondes.back().second.regels.push_back(Regel{r.getInt(u"LidNummerWitSpeler"), r.getInt(u"LidNummerZwartSpeler"),
+                                                    r.getInt(u"WedstrijdType"), 0, {}, r.getBool(u"Handmatig")});
+    }
+    return rondes;
+}
+
+std::vector<SchemaBlok> IndelingSessie::LeesSchemaBlokken() const
+{
+    const QDate vanaf = VolgendeRondeDatum();
     auto q = db_.query(QStringLiteral(
         "SELECT i.*, d.Datum, d.RondeOmschrijving FROM Indeling i JOIN Rondedat d ON d.Jaar = i.Jaar AND d.Groep = i.Groep "
         "AND d.Ronde = i.Ronde WHERE i.Groep = :DefGroep AND i.Jaar = :DefJaar AND d.Datum >= :DefDatum "

@@ -103,6 +103,9 @@ public:
     LijstGegevens Lijstgegevens() const;
     // The stored rounds of a round-robin schedule dated on or after the next round's date.
     std::vector<SchemaBlok> LeesSchemaBlokken() const;
+    // The stored rounds of the competitions in `competities` paired on the date of the round shown (of
+    // the next round in a round robin), each with its own competition's list data.
+    std::vector<std::pair<LijstGegevens, SchemaBlok>> LeesDatumRondes(const std::vector<int>& competities) const;
 
 private:
     void LeesLeden();
@@ -114,6 +117,8 @@ private:
     QString Tekst(int nr) const;
     QString Naam(int lidnummer) const;
     void SchrijfTellers(db::Database& db);
+    QDate VolgendeRondeDatum() const;
+    LijstGegevens LijstgegevensVan(int groep, const TGroepgegRij& comp, int ronde) const;
 
     db::Database& db_;
     Selectie sel_;

@@ -350,3 +350,28 @@ TEST_F(Sessie, SubGroupCodesThatDoNotMatchTheDeclaredNumberAreReportedOnce)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].second, "(3,3,1,0) 17");
 }
+
+TEST_F(Sessie, DatePageHoldsEveryTickedCompetitionPairedThatDayWithItsOwnNamesAndReasons)
+{
+    Spelers(2);
+    comp.Gegevens[2].CompetitieNaam = "Snel";
+    comp.Gegevens[3].CompetitieNaam = "Jeugd";
+    ASSERT_TRUE(comp.Write(t.db, sel, 3, 0));
+    t.db.insertRow("LedenGrp", {{"LidNummer", 1}, {"Groep", 2}, {"Jaar", 2024}, {"Speelt", true}});
+    t.db.insertRow("AfwReden", {{"Jaar", 2024}, {"Groep", 2}, {"RedenNr", 4}, {"Omschrijving", "Ziek"}});
+    for (int groep : {1, 2, 3}) {
+        t.db.insertRow("Rondedat", {{"Jaar", 2024}, {"Groep", groep}, {"Ronde", 1}, {"Datum", QDate(2024, 9, 6)}});
+        t.db.insertRow("Indeling", {{"Jaar", 2024}, {"Groep", groep}, {"Ronde", 1}, {"Nr", 1}, {"LidNummerWitSpeler", 1},
+                                    {"LidNummerZwartSpeler", groep == 1 ? 2 : 0}, {"WedstrijdType", groep == 1 ? 0 : 14}});
+    }
+    auto s = Open();
+    const auto rondes = s->LeesDatumRondes({1, 2});
+    ASSERT_EQ(rondes.size(), 2u);
+    EXPECT_EQ(rondes[1].first.CompetitieNaam, "Snel");
+    EXPECT_EQ(rondes[1].first.Redenen.at(4), "Ziek");
+    const QString html = DatumAlsHtml(rondes, TAlgemeen{}, 1).join('\n');
+    EXPECT_LT(html.indexOf("Interne"), html.indexOf("Snel"));
+    EXPECT_TRUE(html.contains(">Ziek</td></tr>"));
+    EXPECT_FALSE(html.contains("Jeugd"));
+    EXPECT_EQ(html.count("</html>"), 1);
+}

@@ -221,11 +221,18 @@ QStringList IndelingAlsHtml(const Indeling& indeling, const LijstGegevens& g, co
             s += cel(Nummer(++partij, aantal, 2));
         return s;
     };
+    // The page names members in full; a line's own text where no member stands.
+    auto naam = [&](int lid, const QString& anders) {
+        auto it = lid > 0 ? g.Namen.find(lid) : g.Namen.end();
+        if (it == g.Namen.end())
+            return anders.trimmed();
+        return g.Teams ? it->second.Naam : (it->second.Voornaam + QLatin1Char(' ') + it->second.Naam).trimmed();
+    };
     for (const Regel& r : indeling.regels) {
         if (r.Wedstrijd != soort::Partij && r.Wedstrijd != soort::Extern)
             continue;
         const RegelTekst t = BepaalRegelTekst(r, g);
-        uit << opening(true) + cel(t.wit.simplified()) + cel(t.zwart.simplified(), true);
+        uit << opening(true) + cel(naam(r.Witspeler, t.wit)) + cel(naam(r.ZwartSpeler, t.zwart), true);
     }
     if (!a.AlleenPartijenInHTML) {
         rij = 1;
@@ -238,7 +245,7 @@ QStringList IndelingAlsHtml(const Indeling& indeling, const LijstGegevens& g, co
                 eerste = false;
             }
             const RegelTekst t = BepaalRegelTekst(r, g);
-            uit << opening(false) + cel(t.wit.simplified(), false, QStringLiteral(" colspan=\"2\""))
+            uit << opening(false) + cel(naam(r.Witspeler, t.wit), false, QStringLiteral(" colspan=\"2\""))
                     + cel(t.zwart.trimmed(), true);
         }
     }

@@ -93,7 +93,7 @@ TEST(Lijsten, HtmlEscapesEveryTextAndFollowsTheStyleSettings)
     a.HTMLEvenBackgrnd = "eeeeee";
     const QStringList l = IndelingAlsHtml(Partijen(12, 1), g, a);
     const QString pagina = l.join('\n');
-    EXPECT_TRUE(pagina.contains("&lt;b&gt;&amp;Co"));
+    EXPECT_TRUE(pagina.contains(">V1 &lt;b&gt;&amp;Co</td>")); // the full name, escaped
     EXPECT_FALSE(pagina.contains("<b>&Co"));
     EXPECT_TRUE(pagina.contains("<tr class=\"even\"><td class=\"wrap\">01</td>")); // 13 lines: leading zero
     EXPECT_TRUE(pagina.contains("<td class=\"wrap\">12</td>"));

@@ -375,3 +375,33 @@ TEST_F(Sessie, DatePageHoldsEveryTickedCompetitionPairedThatDayWithItsOwnNamesAn
     EXPECT_FALSE(html.contains("Jeugd"));
     EXPECT_EQ(html.count("</html>"), 1);
 }
+
+TEST_F(Sessie, StoredLinesAreNumberedWithoutGapsAndReadBackAsMadeWhateverTheMethod)
+{
+    Spelers(13);
+    t.db.insertRow("VerbodenInd", {{"Jaar", 2024}, {"Groep", 1}, {"LidNr", 1}, {"LidNrTegenstander", 2}, {"Eerste", true}});
+    for (int keer = 0; keer < 12; ++keer) {
+        const int methode = keer % 7;
+        auto s = std::make_unique<IndelingSessie>(
+            t.db, sel, Groep(), ui, [](int, int, int, int, int nr) { return QString::number(nr); }, QDate(2024, 9, 6));
+        s->Open(1, methode);
+        s->Opnieuw();
+        if (keer % 3 == 0)
+            s->Afwezig(5 + keer % 4, soort::Afgezegd);
+        ZaadRandom r(std::uint64_t(keer) + 1);
+        const bool gemaakt = s->Maak(r);
+        ui.answers = {Answer::Yes};
+        ASSERT_EQ(s->Opslaan().afloop, IndelingSessie::Afloop::Opgeslagen) << keer;
+        const auto rijen = Opgeslagen(1);
+        for (size_t i = 0; i < rijen.size(); ++i)
+            EXPECT_EQ(rijen[i].substr(0, rijen[i].find(':')), std::to_string(i + 1)) << keer;
+        EXPECT_EQ(rijen.size(), s->Lijnen().regels.size()) << keer;
+        if (gemaakt)
+            for (const Regel& l : s->Lijnen().regels)
+                EXPECT_FALSE(l.Wedstrijd == soort::Partij && ((l.Witspeler == 1 && l.ZwartSpeler == 2)
+                                                              || (l.Witspeler == 2 && l.ZwartSpeler == 1)))
+                    << keer;
+        auto terug = Open(1);
+        EXPECT_EQ(terug->Lijnen().regels.size(), rijen.size()) << keer;
+    }
+}

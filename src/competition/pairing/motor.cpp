@@ -171,6 +171,9 @@ private:
 
     bool BepaalOneven(int& pos, bool melden);
     bool PlaatsSpeler(int index);
+    bool MagOntmoeten(int witIndex, int index) const;
+    bool KleurToets(int p, int t, Kleurkeuze& k, bool groepen);
+    bool EenLidZonderTegenstander();
     bool ZoekTegenstander();
     void HerstelVorigeIndeling();
     int WitIndexVorigeRegel() const;
@@ -247,6 +250,28 @@ bool Run::BepaalOneven(int& pos, bool melden)
     return false;
 }
 
+bool Run::MagOntmoeten(int witIndex, int index) const
+{
+    const int wit = LidNr(witIndex), lid = LidNr(index);
+    const TGroepgegRij& g = inst_.groep;
+    const int rondenSinds = g.RondenTotVolgendeIndeling > 0 ? regels_.AantalRondenSindsVorigeOntmoeting(index, wit) : 0;
+    int partijenWit = 0, partijenZwart = 0;
+    if (g.AantPartijenTotVolgendeIndeling > 0) {
+        partijenWit = regels_.AantalPartijenSindsVorigeOntmoeting(witIndex, lid);
+        partijenZwart = regels_.AantalPartijenSindsVorigeOntmoeting(index, wit);
+    }
+    if (g.AantalCycli > 0 && regels_.GespeeldinCyclus(index, wit, inst_.IndelingsRonde))
+        return false;
+    if (g.MaxRangVerschil > 0 && index - witIndex > g.MaxRangVerschil)
+        return false;
+    if (rondenSinds >= 1 && rondenSinds <= g.RondenTotVolgendeIndeling)
+        return false;
+    if ((partijenWit >= 1 && partijenWit <= g.AantPartijenTotVolgendeIndeling)
+        || (partijenZwart >= 1 && partijenZwart <= g.AantPartijenTotVolgendeIndeling))
+        return false;
+    return true;
+}
+
 bool Run::PlaatsSpeler(int index)
 {
     const int lid = LidNr(index);
@@ -261,27 +286,90 @@ bool Run::PlaatsSpeler(int index)
     if (ind_.regels.empty())
         return false;
     Regel& regel = ind_.regels.back();
-    const int wit = regel.Witspeler;
-    const int witIndex = regels_.Index(wit);
-    const TGroepgegRij& g = inst_.groep;
-    const int rondenSinds = g.RondenTotVolgendeIndeling > 0 ? regels_.AantalRondenSindsVorigeOntmoeting(index, wit) : 0;
-    int partijenWit = 0, partijenZwart = 0;
-    if (g.AantPartijenTotVolgendeIndeling > 0) {
-        partijenWit = regels_.AantalPartijenSindsVorigeOntmoeting(witIndex, lid);
-        partijenZwart = regels_.AantalPartijenSindsVorigeOntmoeting(index, wit);
-    }
-    if (g.AantalCycli > 0 && regels_.GespeeldinCyclus(index, wit, inst_.IndelingsRonde))
-        return false;
-    if (g.MaxRangVerschil > 0 && index - spelerIndex_ > g.MaxRangVerschil)
-        return false;
-    if (rondenSinds >= 1 && rondenSinds <= g.RondenTotVolgendeIndeling)
-        return false;
-    if ((partijenWit >= 1 && partijenWit <= g.AantPartijenTotVolgendeIndeling)
-        || (partijenZwart >= 1 && partijenZwart <= g.AantPartijenTotVolgendeIndeling))
+    if (!MagOntmoeten(regels_.Index(regel.Witspeler), index))
         return false;
     ZetZwart(regel, lid);
     regel.Wedstrijd = soort::Partij;
     return true;
+}
+
+// Forbidden pairs, colours, colour runs and earlier meetings for white p and candidate t; the colour the
+// pair gets goes into k. `groepsregels`: the score group's colour preferences decide the colour.
+bool Run::KleurToets(int p, int t, Kleurkeuze& k, bool groepen)
+{
+    const bool groepsregels = groepen && inst_.MethodeHelft() && !groepen_.empty();
+    const TGroepgegRij& gg = inst_.groep;
+    const int wit = LidNr(p);
+    const int zwart = LidNr(t);
+    bool geweigerd = verboden_.count(PaarSleutel(wit, zwart)) > 0;
+    k = Kleurkeuze{};
+    if (!geweigerd) {
+        if (groepsregels)
+            geweigerd = !regels_.BepaalKleurBijPuntenGroepen(p, t, pas_, voorkeuren_, G(), telling_, k);
+        else
+            geweigerd = !regels_.BepaalKleur(wit, zwart, pas_, k);
+    }
+    if (!geweigerd && pas_.MetBeperkingen) {
+        const bool vastWit = k.vast && k.kleur.startsWith(QLatin1Char('W'));
+        const bool vastZwart = k.vast && k.kleur.startsWith(QLatin1Char('Z'));
+        if (maxWit_[size_t(p)]) {
+            if (vastWit || maxWit_[size_t(t)])
+                geweigerd = true;
+            else
+                k = Kleurkeuze{Zwart, true};
+        } else if (maxZwart_[size_t(t)]) {
+            if (vastWit || maxZwart_[size_t(p)])
+                geweigerd = true;
+            else
+                k = Kleurkeuze{Zwart, true};
+        } else if (maxWit_[size_t(t)] || maxZwart_[size_t(p)]) {
+            if (vastZwart)
+                geweigerd = true;
+            else
+                k = Kleurkeuze{Wit, true};
+        }
+    }
+    if (!geweigerd) {
+        const Regels::Ontmoetingen o = regels_.EerderGespeeld(wit, zwart);
+        if (o.aantal > 0) {
+            if (gg.AantalCycli > 1 && o.aantal >= inst_.HuidigeCyclus() && pas_.MetBeperkingen) {
+                geweigerd = true;
+            } else if (gg.Wisselkleur) {
+                if (k.vast) {
+                    if (k.kleur == o.kleur && pas_.MetBeperkingen && o.aantal % 2 == 1)
+                        geweigerd = true;
+                } else {
+                    k.kleur = o.kleur == Wit ? Zwart : Wit;
+                }
+            }
+        }
+    }
+    return !geweigerd;
+}
+
+bool Run::EenLidZonderTegenstander()
+{
+    // Whether an unpaired member has nobody he may meet, as white or as black, under the rules of this
+    // pass: the pass cannot succeed then, and is not run to its step bound to find that out.
+    if (inst_.MethodeHelft() || perSubgroep_)
+        return false;
+    std::vector<int> vrij;
+    for (int i = 0; i < N(); ++i)
+        if (!Ingedeeld(i))
+            vrij.push_back(i);
+    for (int x : vrij) {
+        bool partner = false;
+        for (int y : vrij) {
+            Kleurkeuze k;
+            if (y != x && ((MagOntmoeten(x, y) && KleurToets(x, y, k, false)) || (MagOntmoeten(y, x) && KleurToets(y, x, k, false)))) {
+                partner = true;
+                break;
+            }
+        }
+        if (!partner)
+            return true;
+    }
+    return false;
 }
 
 bool Run::ZoekTegenstander()
@@ -311,52 +399,7 @@ bool Run::ZoekTegenstander()
         }
         if (PlaatsSpeler(t)) {
             Regel& regel = ind_.regels.back();
-            const int wit = regel.Witspeler;
-            const int zwart = regel.ZwartSpeler;
-            bool geweigerd = verboden_.count(PaarSleutel(wit, zwart)) > 0;
-            k = Kleurkeuze{};
-            if (!geweigerd) {
-                if (inst_.MethodeHelft() && !groepen_.empty())
-                    geweigerd = !regels_.BepaalKleurBijPuntenGroepen(spelerIndex_, t, pas_, voorkeuren_, G(), telling_, k);
-                else
-                    geweigerd = !regels_.BepaalKleur(wit, zwart, pas_, k);
-            }
-            if (!geweigerd && pas_.MetBeperkingen) {
-                const int p = spelerIndex_;
-                const bool vastWit = k.vast && k.kleur.startsWith(QLatin1Char('W'));
-                const bool vastZwart = k.vast && k.kleur.startsWith(QLatin1Char('Z'));
-                if (maxWit_[size_t(p)]) {
-                    if (vastWit || maxWit_[size_t(t)])
-                        geweigerd = true;
-                    else
-                        k = Kleurkeuze{Zwart, true};
-                } else if (maxZwart_[size_t(t)]) {
-                    if (vastWit || maxZwart_[size_t(p)])
-                        geweigerd = true;
-                    else
-                        k = Kleurkeuze{Zwart, true};
-                } else if (maxWit_[size_t(t)] || maxZwart_[size_t(p)]) {
-                    if (vastZwart)
-                        geweigerd = true;
-                    else
-                        k = Kleurkeuze{Wit, true};
-                }
-            }
-            if (!geweigerd) {
-                const Regels::Ontmoetingen o = regels_.EerderGespeeld(wit, zwart);
-                if (o.aantal > 0) {
-                    if (gg.AantalCycli > 1 && o.aantal >= inst_.HuidigeCyclus() && pas_.MetBeperkingen) {
-                        geweigerd = true;
-                    } else if (gg.Wisselkleur) {
-                        if (k.vast) {
-                            if (k.kleur == o.kleur && pas_.MetBeperkingen && o.aantal % 2 == 1)
-                                geweigerd = true;
-                        } else {
-                            k.kleur = o.kleur == Wit ? Zwart : Wit;
-                        }
-                    }
-                }
-            }
+            const bool geweigerd = !KleurToets(spelerIndex_, t, k, true);
             if (geweigerd) {
                 // The refused candidate leaves the line at once: it must never stay as a pair.
                 ZetZwart(regel, 0);
@@ -430,6 +473,8 @@ Uitkomst Run::IndelenOpRanglijst()
         afstand_ = 1;
         long teller = 0;
         aantalVast_ = Rijen();
+        if (pas == 1 && EenLidZonderTegenstander())
+            indelingMogelijk_ = false;
         while (N() - Ongeplaatst() < N() - 1 && spelerIndex_ < N() - 1 && indelingMogelijk_) {
             if (!PlaatsSpeler(spelerIndex_)) {
                 ++spelerIndex_;
@@ -473,6 +518,8 @@ Uitkomst Run::IndelenRandom()
     auto trek = [&] { afstand_ = std::max(random_.Trek(1, std::max(N() - spelerIndex_ - 1, 1)), 1); };
     trek();
     aantalVast_ = Rijen();
+    if (EenLidZonderTegenstander())
+        indelingMogelijk_ = false;
     while (N() - Ongeplaatst() < N() - 1 && spelerIndex_ < N() - 1 && indelingMogelijk_) {
         if (!PlaatsSpeler(spelerIndex_)) {
             ++spelerIndex_;
@@ -763,6 +810,9 @@ Uitkomst Run::IndelenOpHelftPlus1()
         if (BouwGroep(spelerIndex_))
             afstand_ = std::max(G().HelftPlus1 - spelerIndex_, 1);
         aantalVast_ = Rijen();
+        // The bye comes last here, so only an even count can be judged before the pass.
+        if (pas == 1 && Ongeplaatst() % 2 == 0 && EenLidZonderTegenstander())
+            indelingMogelijk_ = false;
         auto afstandNa = [&] {
             afstand_ = G().StartPuntengroep <= spelerIndex_ ? std::max(EersteKandidaat() - spelerIndex_, 1) : 1;
         };

@@ -356,3 +356,22 @@ TEST(MotorEigenschappen, EveryRunEndsAndNoOutputBreaksARule)
     }
     RecordProperty("largest number of steps", int(grootste));
 }
+
+TEST(Motor, AFirstPassThatCannotSucceedGoesStraightToTheSecond)
+{
+    // Member 1 needs white by his balance and may not have white again by his colour run: nobody may
+    // meet him in the first pass, so the second pass runs at once, without the colour limits.
+    for (int methode : {0, 4, 6}) {
+        Invoer in = MaakInvoer(Leden(4, 1), methode, 2);
+        in.inst.groep.MaxKleurSaldo = 1;
+        in.inst.groep.MaxAantalZelfdeKleur = 1;
+        in.leden[0].stand->AantalIntPartijen = 3;
+        in.leden[0].stand->AantalMetWit = 1;
+        in.leden[0].uitslagen[1] = Uitslag{0, soort::Partij, "W"};
+        auto u = Maak(in);
+        EXPECT_EQ(u->res.uitkomst, Uitkomst::Gelukt) << methode;
+        EXPECT_EQ(u->melder.nummers(), std::vector<int>{melding::TweedeRonde}) << methode;
+        EXPECT_EQ(Paren(u->ind), (Paar{"1-2", "3-4"})) << methode;
+        EXPECT_LE(u->res.pogingen, 4) << methode;
+    }
+}

@@ -390,7 +390,10 @@ TEST_F(Sessie, StoredLinesAreNumberedWithoutGapsAndReadBackAsMadeWhateverTheMeth
             s->Afwezig(5 + keer % 4, soort::Afgezegd);
         ZaadRandom r(std::uint64_t(keer) + 1);
         const bool gemaakt = s->Maak(r);
-        ui.answers = {Answer::Yes};
+        // Storing asks about the first unpaired member, when a failed method left one.
+        if (std::any_of(s->Deelnemers().begin(), s->Deelnemers().end(),
+                        [&](const Deelnemer& d) { return !s->Lijnen().Ingedeeld(d.Lidnummer); }))
+            ui.answers = {Answer::Yes};
         ASSERT_EQ(s->Opslaan().afloop, IndelingSessie::Afloop::Opgeslagen) << keer;
         const auto rijen = Opgeslagen(1);
         for (size_t i = 0; i < rijen.size(); ++i)

@@ -374,13 +374,11 @@ bool IndelingSessie::Maak(RandomBron& random)
     }
     ui_.busy(true);
     invoer_.inst = inst_;
-    const size_t voor = indeling_.regels.size();
     const Indeling oud = indeling_;
     Resultaat res = MaakIndeling(invoer_, indeling_, melder_, random);
     ui_.busy(false);
     if (!(indeling_.regels == oud.regels))
         gewijzigd_ = true;
-    (void)voor;
     if (res.schema) {
         schema_ = res.schema;
         if (res.IndelingsRonde != inst_.IndelingsRonde) {

@@ -690,16 +690,17 @@ void IndelingSessie::Annuleer()
 {
     if (gelezen_ || inst_.RondeSchema())
         return;
+    const TGroepgegRij voor = comp_;
     try {
         db::Transaction t(db_);
         db_.deleteRows(QStringLiteral("Indeling"),
                        {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", inst_.IndelingsRonde}});
-        const TGroepgegRij voor = comp_;
         comp_.LaatstIngedeeldeRonde = beginLaatstIngedeeld_;
         if (!(comp_ == voor))
             SchrijfTellers(db_);
         t.commit();
     } catch (const db::DbError& e) {
+        comp_ = voor;
         ui_.message(MessageKind::Error, e.message());
     }
 }

@@ -375,3 +375,24 @@ TEST(Motor, AFirstPassThatCannotSucceedGoesStraightToTheSecond)
         EXPECT_LE(u->res.pogingen, 4) << methode;
     }
 }
+
+TEST(Motor, ALeftOverMemberWhoMayNotHaveTheByeRestartsThePairingWithTheByeFirst)
+{
+    struct Geval {
+        int methode;
+        Paar zonder; // the member left over may have the bye
+        Paar met;    // he may not: the bye goes first, to the lowest who may have it
+    } gevallen[] = {
+        {2, {"1-5", "2-4", "3-"}, {"5-", "1-4", "2-3"}},
+        {1, {"1-3", "2-4", "5-"}, {"4-", "1-3", "2-5"}},
+    };
+    for (const Geval& g : gevallen) {
+        Invoer in = MaakInvoer(Leden(5), g.methode);
+        EXPECT_EQ(Paren(Maak(in)->ind), g.zonder) << g.methode;
+        const std::string over = g.zonder.back().substr(0, 1);
+        in.leden[size_t(std::stoi(over) - 1)].deelname->MagNietOneven = true;
+        auto u = Maak(in);
+        EXPECT_EQ(u->res.uitkomst, Uitkomst::Gelukt) << g.methode;
+        EXPECT_EQ(Paren(u->ind), g.met) << g.methode;
+    }
+}

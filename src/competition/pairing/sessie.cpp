@@ -22,6 +22,8 @@ constexpr int MeldAfzeggingen = 6;    // withdrawals of the last round cannot be
 constexpr int MeldSchemaOpgeslagen = 16;
 constexpr int MeldSubgroepen = 17;      // the sub-group codes do not match the number declared
 constexpr int MeldLatereRonde = 24;   // only the round after the last entered one can be paired
+constexpr int MeldGeenSchema = 18;     // a round robin can only be chosen before the first round is paired
+constexpr int MeldGeenHelft = 22;      // the score-group methods do not go with a minimum number of games
 constexpr int MeldWisselOpen = 7;     // at (3,4,1,0): finish the open line before exchanging colours
 
 QString Samen(const QString& a, const QString& b)
@@ -388,6 +390,23 @@ bool IndelingSessie::Maak(RandomBron& random)
         }
     }
     return res.uitkomst == Uitkomst::Gelukt;
+}
+
+bool IndelingSessie::KiesMethode(int methode)
+{
+    if (comp_.LaatstIngedeeldeRonde > 0 && methode == 7 && comp_.PuntenSysteem == 0) {
+        ui_.message(MessageKind::Warning, Tekst(MeldGeenSchema));
+        return false;
+    }
+    if (comp_.MinAantalVoorRanglijst > 0 && (methode == 1 || methode == 2)) {
+        ui_.message(MessageKind::Warning, Tekst(MeldGeenHelft));
+        return false;
+    }
+    if (methode == inst_.Methode)
+        return true;
+    Open(inst_.IndelingsRonde, methode);
+    Opnieuw();
+    return true;
 }
 
 bool IndelingSessie::Opnieuw()

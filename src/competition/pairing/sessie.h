@@ -68,6 +68,11 @@ public:
     QDate RondeDatum() const { return datum_; }
     const std::optional<RondeSchema>& Schema() const { return schema_; }
 
+    // The method selector: a round robin only before the first round is paired, the two score-group
+    // methods not while the competition ranks by a minimum number of games (the user is told why). Another
+    // method reads the round again in that method's order and clears the engine's lines; nothing is
+    // stored, so the caller asks first when the pairing has changed.
+    bool KiesMethode(int methode);
     // "Maak Indeling": pairs the members not yet on a line by the method. False when nothing could be
     // paired (the user has been told why).
     bool Maak(RandomBron& random);

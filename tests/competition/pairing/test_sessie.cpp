@@ -408,3 +408,23 @@ TEST_F(Sessie, StoredLinesAreNumberedWithoutGapsAndReadBackAsMadeWhateverTheMeth
         EXPECT_EQ(terug->Lijnen().regels.size(), rijen.size()) << keer;
     }
 }
+
+TEST_F(Sessie, MethodSelectorRefusesWhatTheCompetitionDoesNotAllowAndReordersOtherwise)
+{
+    Spelers(4);
+    t.db.updateRows("Afgelint", {{"Lidnummer", 4}}, {{"RatingRangNummer", 1}});
+    Groep().LaatstIngedeeldeRonde = 1;
+    Groep().MinAantalVoorRanglijst = 3;
+    Bewaar();
+    auto s = Open();
+    EXPECT_FALSE(s->KiesMethode(7));
+    EXPECT_EQ(ui.messages.back().second, "(3,3,1,0) 18");
+    EXPECT_FALSE(s->KiesMethode(2));
+    EXPECT_EQ(ui.messages.back().second, "(3,3,1,0) 22");
+    EXPECT_EQ(s->Methode(), 0);
+    // The rating list order puts member 4 first; nothing is stored by the change.
+    ASSERT_TRUE(s->KiesMethode(4));
+    EXPECT_EQ(s->Methode(), 4);
+    EXPECT_EQ(s->Deelnemers().front().Lidnummer, 4);
+    EXPECT_TRUE(Opgeslagen(1).empty());
+}

@@ -38,6 +38,21 @@ QString Woord(const LijstGegevens& g, int n)
     return g.Woord ? g.Woord(n) : QString();
 }
 
+// The shared word of each kind of line without a game; an own reason shows its description.
+struct SoortItem {
+    int soort;
+    int woord;
+};
+const SoortItem SoortWoorden[] = {{soort::Afgezegd, 12}, {soort::Oneven, 13}, {soort::Vrijgesteld, 14}};
+
+QString SoortTekst(int wedstrijd, const LijstGegevens& g)
+{
+    for (const SoortItem& i : SoortWoorden)
+        if (i.soort == wedstrijd)
+            return Woord(g, i.woord);
+    return wedstrijd > soort::EigenReden ? Reden(wedstrijd - soort::EigenReden, g) : QString();
+}
+
 // Game numbers: right-aligned in three places; a list of 10 to 99 lines writes 1 to 9 with a zero.
 QString Nummer(int n, int regels, int breedte)
 {
@@ -76,13 +91,7 @@ RegelTekst BepaalRegelTekst(const Regel& r, const LijstGegevens& g)
         else
             t.zwart = -r.ZwartSpeler > soort::TeamBordReden ? Reden(-r.ZwartSpeler, g) : Woord(g, 18);
         break;
-    case soort::Afgezegd: t.zwart = Woord(g, 12); break;
-    case soort::Oneven: t.zwart = Woord(g, 13); break;
-    case soort::Vrijgesteld: t.zwart = Woord(g, 14); break;
-    default:
-        if (r.Wedstrijd > soort::EigenReden)
-            t.zwart = Reden(r.Wedstrijd - soort::EigenReden, g);
-        break;
+    default: t.zwart = SoortTekst(r.Wedstrijd, g); break;
     }
     return t;
 }
@@ -304,13 +313,7 @@ QStringList SchemaAlsTekst(const std::vector<SchemaBlok>& blokken, const LijstGe
             case soort::Extern:
                 lijn += -r.ZwartSpeler > soort::TeamBordReden ? Reden(-r.ZwartSpeler, g) : Woord(g, 18);
                 break;
-            case soort::Afgezegd: lijn += Woord(g, 12); break;
-            case soort::Oneven: lijn += Woord(g, 13); break;
-            case soort::Vrijgesteld: lijn += Woord(g, 14); break;
-            default:
-                if (r.Wedstrijd > soort::EigenReden)
-                    lijn += Reden(r.Wedstrijd - soort::EigenReden, g);
-                break;
+            default: lijn += SoortTekst(r.Wedstrijd, g); break;
             }
             uit << lijn;
             if (n % 58 == 0) {

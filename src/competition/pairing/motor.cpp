@@ -223,6 +223,26 @@ private:
     int laatsteGroep_ = 0;
 };
 
+// The methods that pair by one routine, by number (method 7 depends on the scoring system).
+using Routine = Uitkomst (Run::*)();
+struct MethodeItem {
+    int nummer;
+    Routine routine;
+};
+const MethodeItem Methoden[] = {
+    {0, &Run::IndelenOpRanglijst},  {1, &Run::IndelenOpHelftPlus1}, {2, &Run::IndelenOpLaatste},
+    {3, &Run::IndelenRandom},       {4, &Run::IndelenOpRanglijst},  {5, &Run::IndelenOpHelftPlus1},
+    {6, &Run::IndelenOpRanglijst},
+};
+
+Routine RoutineVan(int methode)
+{
+    for (const MethodeItem& m : Methoden)
+        if (m.nummer == methode)
+            return m.routine;
+    return nullptr;
+}
+
 bool Run::BepaalOneven(int& pos, bool melden)
 {
     if (perSubgroep_)
@@ -1287,14 +1307,8 @@ Uitkomst IndelenPerSubgroep(const Invoer& invoer, Indeling& ind, Melder& melder,
         for (auto& r : rijen)
             werk.push_back(std::move(r.second));
         Run run(inst, std::move(werk), invoer, ind, melder, random, true, int(s) + 1);
-        Uitkomst u = Uitkomst::Gelukt;
-        switch (inst.Methode) {
-        case 3: u = run.IndelenRandom(); break;
-        case 0: case 4: case 6: u = run.IndelenOpRanglijst(); break;
-        case 1: case 5: u = run.IndelenOpHelftPlus1(); break;
-        case 2: u = run.IndelenOpLaatste(); break;
-        default: break;
-        }
+        const Routine routine = RoutineVan(inst.Methode);
+        const Uitkomst u = routine ? (run.*routine)() : Uitkomst::Gelukt;
         pogingen += run.pogingen;
         if (u == Uitkomst::Mislukt) {
             if (inst.Methode == 5) {
@@ -1392,21 +1406,13 @@ Resultaat MaakIndeling(const Invoer& invoer, Indeling& indeling, Melder& melder,
         return res;
     }
     Run run(inst, invoer.leden, invoer, indeling, melder, random, false, 0);
-    switch (inst.Methode) {
-    case 0: case 4: case 6: res.uitkomst = run.IndelenOpRanglijst(); break;
-    case 1: case 5: res.uitkomst = run.IndelenOpHelftPlus1(); break;
-    case 2: res.uitkomst = run.IndelenOpLaatste(); break;
-    case 3: res.uitkomst = run.IndelenRandom(); break;
-    case 7:
-        if (inst.groep.PuntenSysteem == 0)
-            res.uitkomst = run.IndelenOpStartwaarde(res);
-        else if (inst.groep.PuntenSysteem == 1)
-            res.uitkomst = run.IndelenOpRanglijst();
-        else
-            res.uitkomst = Uitkomst::Geweigerd;
-        break;
-    default: res.uitkomst = Uitkomst::Geweigerd; break;
-    }
+    // Method 7: the round robin in a Swiss competition, start-value order in a Keizer one, nothing else.
+    if (inst.Methode == 7 && inst.groep.PuntenSysteem == 0)
+        res.uitkomst = run.IndelenOpStartwaarde(res);
+    else if (const Routine routine = RoutineVan(inst.Methode == 7 && inst.groep.PuntenSysteem == 1 ? 0 : inst.Methode))
+        res.uitkomst = (run.*routine)();
+    else
+        res.uitkomst = Uitkomst::Geweigerd;
     res.pogingen = run.pogingen;
     if (res.uitkomst == Uitkomst::Mislukt)
         melder.Waarschuwing(melding::MethodeMislukt);

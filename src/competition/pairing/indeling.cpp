@@ -1,0 +1,41 @@
+// The pairing's values: which members stand in it, board numbers, the cycle of the round.
+#include "indeling.h"
+
+#include "competition/ronden.h"
+
+namespace club::pairing {
+
+bool Indeling::Ingedeeld(int lidnummer) const
+{
+    if (lidnummer == 0)
+        return false;
+    for (const Regel& r : regels)
+        if (r.Witspeler == lidnummer || r.ZwartSpeler == lidnummer)
+            return true;
+    return false;
+}
+
+std::vector<int> Indeling::Bordnummers() const
+{
+    std::vector<int> nummers;
+    nummers.reserve(regels.size());
+    int bord = 0;
+    for (const Regel& r : regels)
+        nummers.push_back(r.Wedstrijd == soort::Partij ? ++bord : 0);
+    return nummers;
+}
+
+int Instellingen::HuidigeCyclus() const
+{
+    return Cyclus(groep, IndelingsRonde);
+}
+
+bool BepaalPerSubgroep(const TGroepgegRij& groep, int methode)
+{
+    const bool splitsbaar = methode < 5 || methode == 6;
+    const bool zwitsers = groep.PuntenSysteem == 0 && groep.SorterenOp == 2 && groep.AantalBordenPerpartij == 1;
+    const bool alkmaar = groep.PuntenSysteem == 2 && groep.SorterenOpSubgroep;
+    return splitsbaar && (zwitsers || alkmaar);
+}
+
+} // namespace club::pairing

@@ -1,0 +1,493 @@
+// The pairing lists as lines: text, HTML and the list for pairing by hand.
+#include "lijsten.h"
+
+#include "app/listkit/listwriters.h"
+#include "regels.h"
+
+#include <optional>
+
+namespace club::pairing {
+
+namespace {
+
+QString Vul(QString s, int breedte)
+{
+    if (s.size() < breedte)
+        s += QString(breedte - s.size(), QLatin1Char(' '));
+    return s;
+}
+
+QString NaamTekst(int lid, const LijstGegevens& g)
+{
+    auto it = g.Namen.find(lid);
+    if (it == g.Namen.end())
+        return {};
+    if (g.Teams)
+        return it->second.Naam;
+    return Vul(it->second.Voornaam.left(g.BreedteVoornaam + 1), g.BreedteVoornaam + 1) + it->second.Naam;
+}
+
+QString Reden(int redenNr, const LijstGegevens& g)
+{
+    auto it = g.Redenen.find(redenNr);
+    return it == g.Redenen.end() ? QString() : it->second;
+}
+
+QString Woord(const LijstGegevens& g, int n)
+{
+    return g.Woord ? g.Woord(n) : QString();
+}
+
+// The shared word of each kind of line without a game; an own reason shows its description.
+struct SoortItem {
+    int soort;
+    int woord;
+};
+const SoortItem SoortWoorden[] = {{soort::Afgezegd, 12}, {soort::Oneven, 13}, {soort::Vrijgesteld, 14}};
+
+QString SoortTekst(int wedstrijd, const LijstGegevens& g)
+{
+    for (const SoortItem& i : SoortWoorden)
+        if (i.soort == wedstrijd)
+            return Woord(g, i.woord);
+    return wedstrijd > soort::EigenReden ? Reden(wedstrijd - soort::EigenReden, g) : QString();
+}
+
+// Game numbers: right-aligned in three places; a list of 10 to 99 lines writes 1 to 9 with a zero.
+QString Nummer(int n, int regels, int breedte)
+{
+    QString s = QString::number(n).rightJustified(breedte);
+    if (regels >= 10 && regels <= 99 && s.size() >= 2 && s[s.size() - 2] == QLatin1Char(' '))
+        s[s.size() - 2] = QLatin1Char('0');
+    return s;
+}
+
+// The competition part of a title: the cycle's name, or the competition's name with the cycle number.
+QString CompetitieDeel(const LijstGegevens& g, bool& cyclusNummer)
+{
+    cyclusNummer = false;
+    if (g.AantalCycli > 1 && g.CompetitiePerCyclus && !g.CyclusNaam.isEmpty())
+        return g.CyclusNaam;
+    cyclusNummer = g.AantalCycli > 1;
+    return g.CompetitieNaam;
+}
+
+} // namespace
+
+RegelTekst BepaalRegelTekst(const Regel& r, const LijstGegevens& g)
+{
+    RegelTekst t;
+    t.markering = r.markering == Markering::EerderGespeeld ? QStringLiteral("+") : QStringLiteral("-");
+    const bool witReden = r.Witspeler <= 0;
+    if (!witReden)
+        t.wit = NaamTekst(r.Witspeler, g);
+    else
+        t.wit = -r.Witspeler > soort::TeamBordReden ? Reden(-r.Witspeler, g) : Woord(g, 18);
+    switch (r.Wedstrijd) {
+    case soort::Partij: t.zwart = NaamTekst(r.ZwartSpeler, g); break;
+    case soort::Extern:
+        if (witReden)
+            t.zwart = NaamTekst(r.ZwartSpeler, g);
+        else
+            t.zwart = -r.ZwartSpeler > soort::TeamBordReden ? Reden(-r.ZwartSpeler, g) : Woord(g, 18);
+        break;
+    default: t.zwart = SoortTekst(r.Wedstrijd, g); break;
+    }
+    return t;
+}
+
+QStringList IndelingAlsTekst(const Indeling& indeling, const LijstGegevens& g)
+{
+    QStringList uit;
+    const int bv = g.BreedteVoornaam, bn = g.BreedteNaam;
+    const int kolom = g.Teams ? g.BreedteSpelersnaam + 9 : bv + bn + 7;
+    auto kop = [&] {
+        bool nummer = false;
+        QString titel = g.BasisTitel + QLatin1Char(' ') + g.RondeOmschrijving.trimmed() + QLatin1Char(' ')
+            + CompetitieDeel(g, nummer);
+        if (nummer)
+            titel += QLatin1Char(' ') + Woord(g, 113).toLower() + QLatin1Char(' ') + QString::number(g.HuidigeCyclus);
+        titel += QLatin1Char(' ') + Woord(g, 5) + QLatin1Char(' ') + g.SeizoenTekst;
+        uit << titel << QString();
+        uit << QLatin1Char(' ') + Woord(g, 87) + QLatin1Char(' ') + Vul(g.KolomWit, kolom) + g.KolomZwart;
+    };
+    auto afwezigenKop = [&] {
+        uit << QStringLiteral("    ") + Vul(Woord(g, 43), kolom) + Woord(g, 44) << QString();
+    };
+    auto regel = [&](const QString& begin, const RegelTekst& t) {
+        return Vul(Vul(begin + t.wit, bv + bn + 5) + t.markering, bv + bn + 7) + t.zwart;
+    };
+    const int aantal = int(indeling.regels.size());
+    kop();
+    int n = 0;
+    for (const Regel& r : indeling.regels) {
+        if (r.Wedstrijd != soort::Partij && r.Wedstrijd != soort::Extern)
+            continue;
+        ++n;
+        const QString lijn = regel(Nummer(n, aantal, 3) + QLatin1Char(' '), BepaalRegelTekst(r, g));
+        if (n % 58 == 0) {
+            uit << QString() << QString();
+            kop();
+            n = 0;
+        }
+        uit << lijn;
+    }
+    uit << QString();
+    if (n > 50) {
+        uit << QString();
+        n = 0;
+    }
+    bool eerste = true;
+    for (const Regel& r : indeling.regels) {
+        if (r.Wedstrijd <= soort::Extern)
+            continue;
+        if (eerste) {
+            uit << QString();
+            afwezigenKop();
+            eerste = false;
+        }
+        if (++n % 58 == 0) {
+            uit << QString();
+            afwezigenKop();
+            n = 0;
+        }
+        uit << regel(QStringLiteral("    "), BepaalRegelTekst(r, g));
+    }
+    uit << QString();
+    return uit;
+}
+
+QStringList IndelingAlsHtml(const Indeling& indeling, const LijstGegevens& g, const TAlgemeen& a, int regelsVoorNummers)
+{
+    using listkit::htmlEscape;
+    QStringList uit;
+    const bool vet = a.HTMLLijstFontStyle & 1;
+    const QString I = (a.HTMLLijstFontStyle & 2) ? QStringLiteral("<i>") : QString();
+    const bool kopVet = a.HTMLHeaderFontStyle & 1;
+    const bool kopCursief = a.HTMLHeaderFontStyle & 2;
+    const bool transparant = a.HTMLTransparant;
+    const QString kopAchtergrond = a.HTMLHeaderKleurisLijstKleur || transparant
+        ? QString()
+        : QStringLiteral(" background-color: #%1;").arg(htmlEscape(a.HTMLHeaderBackgrnd.trimmed()));
+    const QString kopKleur = QStringLiteral(" color: #%1;").arg(htmlEscape(a.HTMLWebsiteHeaderFontColor));
+
+    uit << QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                          "\"http://www.w3.org/TR/html4/loose.dtd\">");
+    uit << QStringLiteral("<html><head><title>%1</title>").arg(htmlEscape(g.BasisTitel));
+    uit << QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=%1\">")
+               .arg(a.HTMLCharsetUTF8 ? QStringLiteral("UTF-8") : QStringLiteral("ISO-8859-1"));
+    uit << QStringLiteral("<style type=\"text/css\">") << QStringLiteral("<!--") << QStringLiteral(".wrap {white-space:nowrap;}")
+        << QStringLiteral(".even {background-color:#%1}").arg(htmlEscape(a.HTMLEvenBackgrnd.trimmed()))
+        << QStringLiteral("td {padding: 2px}") << QStringLiteral("-->") << QStringLiteral("</style>");
+    uit << QStringLiteral("</head><body style=\"font-family:%1\">").arg(htmlEscape(a.HTMLLijstFontName.trimmed()));
+    uit << QStringLiteral("<table border=\"%1\" cellspacing=\"%2\" style=\"font-size:%3pt; color: #%4;%5%6\">")
+               .arg(a.HTMLBorder ? 1 : 0)
+               .arg(a.RuimteTussenCellen)
+               .arg(a.LetterGrootteHTML)
+               .arg(htmlEscape(a.HTMLWebsiteLijstFontColor))
+               .arg(vet ? QStringLiteral(" font-weight:bold;") : QString())
+               .arg(transparant ? QStringLiteral(" background-color: transparent")
+                                : QStringLiteral(" background-color: #%1;").arg(htmlEscape(a.HTMLBackgrnd.trimmed())));
+
+    const QString kopRij = kopVet ? QStringLiteral("<tr style=\"font-weight:bold\">") : QStringLiteral("<tr>");
+    auto cel = [&](const QString& tekst, bool laatste = false, const QString& extra = {}) {
+        return QStringLiteral("<td class=\"wrap\"%1>%2%3%4").arg(extra, I, htmlEscape(tekst),
+                                                                 laatste ? QStringLiteral("</td></tr>") : QStringLiteral("</td>"));
+    };
+    if (!a.GeenKopInHTML) {
+        bool nummer = false;
+        QString t = g.RondeRijBestaat ? g.BasisTitel.trimmed() + QLatin1Char(' ') + g.RondeOmschrijving
+                                      : g.BasisTitel.trimmed() + QLatin1Char(' ') + Woord(g, 8) + QLatin1Char(' ')
+                + QString::number(g.IndelingsRonde);
+        const QString c = CompetitieDeel(g, nummer);
+        t = c.isEmpty() ? t.trimmed() + QLatin1Char(' ') + Woord(g, 7) + QLatin1Char(' ') + QString::number(g.Groep)
+                        : t.trimmed() + QLatin1Char(' ') + c;
+        const QString open = QStringLiteral("<tr><td class=\"wrap\" align=\"center\" colspan=\"3\" style=\"font-size:%1pt; "
+                                            "font-family:%2;%3%4%5\">")
+                                 .arg(a.HTMLHeaderLetterGrootte)
+                                 .arg(htmlEscape(a.HTMLHeaderFontName), kopKleur,
+                                      kopVet ? QStringLiteral(" font-weight:bold;") : QString(), kopAchtergrond);
+        uit << open + (kopCursief ? QStringLiteral("<i>%1</i></td></tr>") : QStringLiteral("%1</td></tr>")).arg(htmlEscape(t));
+        QString d = g.RondeDatum.isValid() && g.RondeRijBestaat
+            ? Woord(g, 131) + QLatin1Char(' ') + g.RondeDatum.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ')
+            : QString();
+        if (nummer)
+            d += Woord(g, 113).toLower() + QLatin1Char(' ') + QString::number(g.HuidigeCyclus) + QLatin1Char(' ');
+        d += Woord(g, 5) + QLatin1Char(' ') + g.SeizoenTekst;
+        uit << (kopVet ? QStringLiteral("<tr style=\"font-weight:bold; ") : QStringLiteral("<tr style=\""))
+                + kopKleur.trimmed() + kopAchtergrond
+                + (kopCursief ? QStringLiteral("\"><td class=\"wrap\" colspan=\"3\" align=\"center\"><i>%1</i></td></tr>")
+                              : QStringLiteral("\"><td class=\"wrap\" colspan=\"3\" align=\"center\">%1</td></tr>"))
+                      .arg(htmlEscape(d));
+        uit << kopRij + cel(Woord(g, 87)) + cel(g.KolomWit) + cel(g.KolomZwart, true);
+    }
+    const int aantal = regelsVoorNummers >= 0 ? regelsVoorNummers : int(indeling.regels.size());
+    int rij = 0, partij = 0;
+    auto opening = [&](bool metNummer) {
+        ++rij;
+        QString s = rij % 2 == 1 && !transparant ? QStringLiteral("<tr class=\"even\">") : QStringLiteral("<tr>");
+        if (metNummer)
+            s += cel(Nummer(++partij, aantal, 2));
+        return s;
+    };
+    // The page names members in full; a line's own text where no member stands.
+    auto naam = [&](int lid, const QString& anders) {
+        auto it = lid > 0 ? g.Namen.find(lid) : g.Namen.end();
+        if (it == g.Namen.end())
+            return anders.trimmed();
+        return g.Teams ? it->second.Naam : (it->second.Voornaam + QLatin1Char(' ') + it->second.Naam).trimmed();
+    };
+    for (const Regel& r : indeling.regels) {
+        if (r.Wedstrijd != soort::Partij && r.Wedstrijd != soort::Extern)
+            continue;
+        const RegelTekst t = BepaalRegelTekst(r, g);
+        uit << opening(true) + cel(naam(r.Witspeler, t.wit)) + cel(naam(r.ZwartSpeler, t.zwart), true);
+    }
+    if (!a.AlleenPartijenInHTML) {
+        rij = 1;
+        bool eerste = true;
+        for (const Regel& r : indeling.regels) {
+            if (r.Wedstrijd <= soort::Extern)
+                continue;
+            if (eerste) {
+                uit << kopRij + cel(Woord(g, 43), false, QStringLiteral(" colspan=\"2\"")) + cel(Woord(g, 44), true);
+                eerste = false;
+            }
+            const RegelTekst t = BepaalRegelTekst(r, g);
+            uit << opening(false) + cel(naam(r.Witspeler, t.wit), false, QStringLiteral(" colspan=\"2\""))
+                    + cel(t.zwart.trimmed(), true);
+        }
+    }
+    if (!a.GeenKopInHTML)
+        uit << QStringLiteral("</table></body></html>");
+    return uit;
+}
+
+QStringList SchemaAlsTekst(const std::vector<SchemaBlok>& blokken, const LijstGegevens& g, int regelsInLijst)
+{
+    QStringList uit;
+    const int bv = g.BreedteVoornaam, bn = g.BreedteNaam, bs = g.BreedteSpelersnaam;
+    const int kolom = g.Teams ? bs + 9 : bv + bn + 7;
+    auto kop = [&](const SchemaBlok& b) {
+        bool nummer = false;
+        QString titel = g.BasisTitel + QLatin1Char(' ') + Woord(g, 8) + QLatin1Char(' ') + QString::number(b.rondeInCyclus)
+            + QLatin1Char(' ') + CompetitieDeel(g, nummer);
+        if (nummer)
+            titel += QLatin1Char(' ') + Woord(g, 113).toLower() + QLatin1Char(' ') + QString::number(g.HuidigeCyclus);
+        titel += QLatin1Char(' ') + Woord(g, 5) + QLatin1Char(' ') + g.SeizoenTekst;
+        uit << titel << QString();
+        uit << QLatin1Char(' ') + Woord(g, 87) + QLatin1Char(' ') + Vul(g.KolomWit, kolom) + g.KolomZwart;
+    };
+    auto naam = [&](int lid) -> std::optional<QString> {
+        auto it = g.Namen.find(lid);
+        if (it == g.Namen.end())
+            return std::nullopt;
+        if (g.Teams)
+            return it->second.Naam.left(bs);
+        return Vul((QLatin1Char(' ') + it->second.Voornaam).left(bv + 1), bv + 1) + it->second.Naam.left(bn);
+    };
+    for (size_t k = 0; k < blokken.size(); ++k) {
+        const SchemaBlok& b = blokken[k];
+        if (k > 0)
+            uit << QString();
+        kop(b);
+        int n = 0;
+        bool afwezigen = false;
+        for (const Regel& r : b.regels) {
+            if (r.Wedstrijd > soort::Extern && !afwezigen) {
+                uit << QString() << QStringLiteral("    ") + Vul(Woord(g, 43), kolom) + Woord(g, 44) << QString();
+                afwezigen = true;
+            }
+            const auto wit = naam(r.Witspeler);
+            if (!wit)
+                continue;
+            QString lijn = Nummer(++n, regelsInLijst, 3) + QLatin1Char(' ');
+            lijn = g.Teams ? lijn + Vul(*wit, bs + 7) : Vul(lijn + *wit, bv + bn + 7);
+            lijn += QStringLiteral("- ");
+            switch (r.Wedstrijd) {
+            case soort::Partij:
+                if (auto it = g.Namen.find(r.ZwartSpeler); it != g.Namen.end())
+                    lijn += g.Teams ? it->second.Naam
+                                    : Vul(it->second.Voornaam.left(bv + 1), bv + 1) + it->second.Naam.left(bn);
+                break;
+            case soort::Extern:
+                lijn += -r.ZwartSpeler > soort::TeamBordReden ? Reden(-r.ZwartSpeler, g) : Woord(g, 18);
+                break;
+            default: lijn += SoortTekst(r.Wedstrijd, g); break;
+            }
+            uit << lijn;
+            if (n % 58 == 0) {
+                uit << QString() << QString();
+                kop(b);
+                n = 0;
+            }
+        }
+    }
+    if (!blokken.empty())
+        uit << QString();
+    return uit;
+}
+
+namespace {
+
+// Rounds of one or more competitions on one page: each round as the page of one round, the head once
+// and the closing tags once, after the last round.
+QStringList RondenAlsHtml(const std::vector<std::pair<const LijstGegevens*, const SchemaBlok*>>& rondes,
+                          const TAlgemeen& a, int regelsInLijst)
+{
+    QStringList uit;
+    for (size_t k = 0; k < rondes.size(); ++k) {
+        const LijstGegevens& g = *rondes[k].first;
+        const SchemaBlok& b = *rondes[k].second;
+        LijstGegevens rg = g;
+        rg.IndelingsRonde = b.ronde;
+        rg.RondeOmschrijving = b.RondeOmschrijving;
+        rg.RondeDatum = b.datum;
+        rg.RondeRijBestaat = b.datum.isValid();
+        Indeling ind;
+        for (const Regel& r : b.regels)
+            if (g.Namen.count(r.Witspeler) && (!a.AlleenPartijenInHTML || r.Wedstrijd <= soort::Extern))
+                ind.regels.push_back(r);
+        // The game numbers follow the size of the pairing shown, as in the text list.
+        const QStringList pagina = IndelingAlsHtml(ind, rg, a, regelsInLijst);
+        int begin = 0;
+        if (k > 0) { // the head: everything up to and including the table's opening line
+            while (begin < pagina.size() && !pagina[begin].startsWith(QLatin1String("<table")))
+                ++begin;
+            ++begin;
+        }
+        int eind = int(pagina.size());
+        if (k + 1 < rondes.size() && !a.GeenKopInHTML)
+            --eind;
+        for (int i = begin; i < eind; ++i)
+            uit << pagina[i];
+    }
+    return uit;
+}
+
+} // namespace
+
+QStringList SchemaAlsHtml(const std::vector<SchemaBlok>& blokken, const LijstGegevens& g, const TAlgemeen& a,
+                          int regelsInLijst)
+{
+    std::vector<std::pair<const LijstGegevens*, const SchemaBlok*>> rondes;
+    for (const SchemaBlok& b : blokken)
+        rondes.emplace_back(&g, &b);
+    return RondenAlsHtml(rondes, a, regelsInLijst);
+}
+
+QStringList DatumAlsHtml(const std::vector<std::pair<LijstGegevens, SchemaBlok>>& rondes, const TAlgemeen& a,
+                         int regelsInLijst)
+{
+    std::vector<std::pair<const LijstGegevens*, const SchemaBlok*>> r;
+    for (const auto& [g, b] : rondes)
+        r.emplace_back(&g, &b);
+    return RondenAlsHtml(r, a, regelsInLijst);
+}
+
+QStringList HandIndelingLijst(const Instellingen& inst, const std::vector<Lid>& leden, const LijstGegevens& g,
+                              const HandLijstGegevens& h)
+{
+    QStringList uit;
+    const TGroepgegRij& gg = inst.groep;
+    // Header: the club, the competition (or cycle) line, the cycle line.
+    uit << h.Clubnaam << QString();
+    bool nummer = false;
+    const QString c = CompetitieDeel(g, nummer);
+    uit << (c.isEmpty() ? h.Label2 + QLatin1Char(' ') + h.Label4 + QLatin1Char(' ') + QString::number(g.Groep)
+                        : h.Label2 + QLatin1Char(' ') + c);
+    uit << (nummer && gg.CompetitiePerCyclus
+                ? QLatin1Char(' ') + Woord(g, 113).toLower() + QLatin1Char(' ') + QString::number(g.HuidigeCyclus)
+                : QString());
+
+    // Its own flags: the list never depends on what an earlier pairing run left behind.
+    Regels regels(inst, leden);
+    Passtand pas;
+    pas.MetBeperkingen = true;
+    pas.ZwartVoorHoogste = gg.KleurHoogsteSpeler == 1 || gg.KleurHoogsteSpeler == 3;
+    const int n = int(leden.size());
+    std::vector<bool> maxWit(static_cast<size_t>(n), false), maxZwart(static_cast<size_t>(n), false);
+    for (int i = 0; i < n; ++i) {
+        maxWit[size_t(i)] = regels.MaxAantalKeerZelfdeKleur(i, QStringLiteral("W"));
+        maxZwart[size_t(i)] = regels.MaxAantalKeerZelfdeKleur(i, QStringLiteral("Z"));
+    }
+    const int breedte = n >= 100 ? 5 : 4;
+    for (int i = 0; i < n; ++i) {
+        const Lid& lid = leden[size_t(i)];
+        QString l = (QString::number(i + 1).rightJustified(3) + QLatin1Char(' ') + lid.Voornaam.trimmed()
+                     + QLatin1Char(' ') + lid.Naam.trimmed())
+                        .left(30);
+        if (lid.stand && (lid.stand->RondeOneven > 0 || lid.stand->AantalNietGespeeld > 0))
+            l += QStringLiteral("* ");
+        l = Vul(l, 32);
+        int s = 0;
+        for (int k = 1; k <= 12; ++k) {
+            bool gevonden = false;
+            for (;;) {
+                int j = i + k + s;
+                if (j > n - 1)
+                    j = n - 1 - k - s;
+                if (j < 0)
+                    break;
+                const int C = leden[size_t(j)].Lidnummer;
+                Kleurkeuze kk;
+                bool over = (gg.AantalCycli > 0 && regels.GespeeldinCyclus(i, C, inst.IndelingsRonde));
+                const int rs = regels.AantalRondenSindsVorigeOntmoeting(i, C);
+                const int ps = regels.AantalPartijenSindsVorigeOntmoeting(i, C);
+                over = over || (rs >= 1 && rs <= gg.RondenTotVolgendeIndeling)
+                    || (ps >= 1 && ps <= gg.AantPartijenTotVolgendeIndeling);
+                if (!over)
+                    over = !regels.BepaalKleur(lid.Lidnummer, C, pas, kk);
+                if (!over) {
+                    const bool Wi = maxWit[size_t(i)], Zi = maxZwart[size_t(i)];
+                    const bool Wj = maxWit[size_t(j)], Zj = maxZwart[size_t(j)];
+                    if (Wi) {
+                        if ((kk.vast && kk.kleur == QLatin1String("W")) || Wj)
+                            over = true;
+                        else
+                            kk = Kleurkeuze{QStringLiteral("Z"), true};
+                    } else if (Zj) {
+                        if ((kk.vast && kk.kleur == QLatin1String("W")) || Zi)
+                            over = true;
+                        else
+                            kk = Kleurkeuze{QStringLiteral("Z"), true};
+                    } else if (Wj || Zi) {
+                        if (kk.vast && kk.kleur == QLatin1String("Z"))
+                            over = true;
+                        else
+                            kk = Kleurkeuze{QStringLiteral("W"), true};
+                    }
+                }
+                if (!over) {
+                    const Regels::Ontmoetingen o = regels.EerderGespeeld(lid.Lidnummer, C);
+                    if (o.aantal > 0) {
+                        if (gg.AantalCycli > 1 && o.aantal >= inst.HuidigeCyclus())
+                            over = true;
+                        else if (gg.Wisselkleur) {
+                            if (kk.vast && o.kleur == kk.kleur && o.aantal % 2 == 1)
+                                over = true;
+                            else if (!kk.vast)
+                                kk.kleur = o.kleur == QLatin1String("W") ? QStringLiteral("Z") : QStringLiteral("W");
+                        }
+                    }
+                }
+                if (over) {
+                    ++s;
+                    continue;
+                }
+                l += Vul(QString::number(j + 1).rightJustified(3).left(3) + kk.kleur, breedte);
+                gevonden = true;
+                break;
+            }
+            if (!gevonden)
+                break;
+        }
+        uit << l;
+        if (gg.KleurHoogsteSpeler == 2 || gg.KleurHoogsteSpeler == 3)
+            pas.ZwartVoorHoogste = !pas.ZwartVoorHoogste;
+    }
+    uit << QString() << QStringLiteral("    * = ") + h.Uitleg;
+    return uit;
+}
+
+} // namespace club::pairing

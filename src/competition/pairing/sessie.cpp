@@ -1,0 +1,863 @@
+// The pairing of one round over the database: reading once what the engine needs, the changes of the
+// pairing in memory, and the checked store in one transaction.
+#include "sessie.h"
+
+#include "competition/ronden.h"
+#include "platform/utils.h"
+#include "regels.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace club::pairing {
+
+namespace {
+
+// Messages of the pairing (numbers at the pairing's text coordinates).
+constexpr int MeldNietIngedeeld = 1;  // "... is not paired yet. Store all the same?"
+constexpr int MeldAlIngedeeld = 2;    // "... is paired already."
+constexpr int MeldMaxRonden = 3;      // every round of the season has been entered
+constexpr int MeldVerwijderOpen = 10; // a line waits for its black: delete all the same?
+constexpr int MeldAfzeggingen = 6;    // withdrawals of the last round cannot be added now
+constexpr int MeldSchemaOpgeslagen = 16;
+constexpr int MeldSubgroepen = 17;      // the sub-group codes do not match the number declared
+constexpr int MeldLatereRonde = 24;   // only the round after the last entered one can be paired
+constexpr int MeldGeenSchema = 18;     // a round robin can only be chosen before the first round is paired
+constexpr int MeldGeenHelft = 22;      // the score-group methods do not go with a minimum number of games
+constexpr int MeldWisselOpen = 7;     // at (3,4,1,0): finish the open line before exchanging colours
+
+QString Samen(const QString& a, const QString& b)
+{
+    return b.isEmpty() ? a : a + QLatin1Char(' ') + b;
+}
+
+} // namespace
+
+void TekstMelder::Waarschuwing(int nr, const QString& toevoeging)
+{
+    QString t = tekst_(IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingProg, nr);
+    if (!toevoeging.isEmpty())
+        t += QLatin1Char(' ') + toevoeging;
+    ui_.message(MessageKind::Warning, t);
+}
+
+bool TekstMelder::Vraag(int nr)
+{
+    return ui_.question(MessageKind::Information, tekst_(IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingProg, nr),
+                        Buttons::YesNo)
+        == Answer::Yes;
+}
+
+int BepaalIndelingsRonde(const TGroepgegRij& groep, int methode)
+{
+    const int h = groep.LaatstIngevoerdeRonde;
+    if (groep.PuntenSysteem == 0 && methode == 7)
+        return h + 1;
+    if (groep.MaxAantalRonden > 0 && groep.MaxAantalRonden <= h)
+        return h;
+    return h + 1;
+}
+
+int BepaalMethode(const TGroepgegRij& groep, int indelingsRonde)
+{
+    int m = groep.IndelenOp;
+    if (indelingsRonde == 1 && !(groep.PuntenSysteem == 0 && m == 7) && groep.Indeling1eRonde >= 0
+        && groep.Indeling1eRonde <= 2)
+        m = groep.Indeling1eRonde;
+    return m;
+}
+
+IndelingSessie::IndelingSessie(db::Database& db, const Selectie& sel, TGroepgegRij& comp, UserInterface& ui,
+                               TekstBron tekst, QDate vandaag)
+    : db_(db), sel_(sel), comp_(comp), ui_(ui), tekst_(std::move(tekst)), vandaag_(vandaag), melder_(ui_, tekst_)
+{
+    beginLaatstIngedeeld_ = comp_.LaatstIngedeeldeRonde;
+}
+
+IndelingSessie::~IndelingSessie() = default;
+
+QString IndelingSessie::Tekst(int nr) const
+{
+    return tekst_(IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingProg, nr);
+}
+
+const Deelnemer* IndelingSessie::Zoek(int lidnummer) const
+{
+    for (const Deelnemer& d : deelnemers_)
+        if (d.Lidnummer == lidnummer)
+            return &d;
+    return nullptr;
+}
+
+QString IndelingSessie::Naam(int lidnummer) const
+{
+    if (const Deelnemer* d = Zoek(lidnummer))
+        return Samen(d->Voornaam.trimmed(), d->Naam.trimmed()).trimmed();
+    return QString::number(lidnummer);
+}
+
+void IndelingSessie::Open(int ronde, int methode)
+{
+    const int voorstel = BepaalIndelingsRonde(comp_, comp_.IndelenOp);
+    startRonde_ = voorstel;
+    inst_ = Instellingen{};
+    inst_.groep = comp_;
+    inst_.IndelingsRonde = ronde > 0 ? ronde : voorstel;
+    inst_.Methode = methode >= 0 ? methode : BepaalMethode(comp_, inst_.IndelingsRonde);
+    inst_.PerSubgroep = BepaalPerSubgroep(comp_, inst_.Methode);
+    schema_.reset();
+    gewijzigd_ = false;
+    gelezen_ = false;
+    ui_.busy(true);
+    LeesLeden();
+    LeesUitslagen();
+    LeesVerboden();
+    LeesRegistraties();
+    LeesIndeling();
+    BepaalDatum();
+    ui_.busy(false);
+}
+
+void IndelingSessie::LeesLeden()
+{
+    const bool teams = inst_.TeamCompetitie();
+    const int m = inst_.Methode;
+    const int p = comp_.PuntenSysteem;
+    QString volgorde;
+    if (m == 7 && p == 1)
+        volgorde = QStringLiteral("g.StartWaarde DESC");
+    else if (m == 7 && p == 0)
+        volgorde = QStringLiteral("g.LidVolgnummer");
+    else if (m == 4 || m == 5)
+        volgorde = QStringLiteral("COALESCE(a.RatingRangNummer, 32767)");
+    else if (m == 6)
+        volgorde = QStringLiteral("COALESCE(a.TPRRangNummer, 32767)");
+    else if (comp_.LaatstIngevoerdeRonde == 0 && comp_.StartSorterenOpEindVorigSeizoen
+             && db_.exists(QStringLiteral("Groepgeg"), {{"Jaar", sel_.HuidigJaar - 1}, {"Groep", sel_.HuidigeGroep}}))
+        volgorde = QStringLiteral("COALESCE(a.RangNummerIndelen, 32767)");
+    else
+        volgorde = QStringLiteral("COALESCE(a.RangNummerIntern, 32767)");
+    // Members without a standings row (a competition not yet calculated) are listed last, so the first
+    // round of a new competition can be paired; they get no bye and count as 0 points.
+    const QString naamVelden = teams ? QStringLiteral("'' AS Voornaam, '' AS Voorvoegsel, t.TeamNaam AS Naam")
+                                     : QStringLiteral("s.Voornaam, s.Voorvoegsel, s.Naam");
+    const QString naamJoin = teams ? QStringLiteral("JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer")
+                                   : QStringLiteral("JOIN Spelers s ON s.Spelernummer = l.Spelernummer");
+    const QString sql = QStringLiteral(
+        "SELECT g.LidNummer AS Lid, g.LidVolgnummer, g.MagNietOneven, g.AantalOnevenVorigSeizoen, g.StartRating, "
+        "g.Subgroep, g.RondeVanStartPunten, %1, a.Lidnummer AS HeeftStand, a.TotaalPunten, a.AantalIntPartijen, "
+        "a.AantalMetWit, a.AantalExtPartijen, a.AantalExtMetWit, a.RondeOneven, a.AantalNietGespeeld, a.Rating, "
+        "a.WeerstandsPunten, a.SonnebornBergerPunten, a.Stijging, a.Percentage, a.RangNummerIntern "
+        "FROM LedenGrp g JOIN Leden l ON l.LidNummer = g.LidNummer %2 "
+        "LEFT JOIN Afgelint a ON a.Lidnummer = g.LidNummer AND a.Groep = g.Groep "
+        "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep AND g.Speelt = 1 "
+        "ORDER BY %3, g.LidVolgnummer, g.LidNummer")
+                            .arg(naamVelden, naamJoin, volgorde);
+    auto q = db_.query(sql);
+    q.bind(QStringLiteral("DefJaar"), sel_.HuidigJaar).bind(QStringLiteral("DefGroep"), sel_.HuidigeGroep);
+    invoer_ = Invoer{};
+    deelnemers_.clear();
+    for (const db::Row& r : q.all()) {
+        if (r.getInt(u"RondeVanStartPunten") > comp_.LaatstIngevoerdeRonde + 1)
+            continue;
+        Lid l;
+        l.Lidnummer = r.getInt(u"Lid");
+        l.Voornaam = Samen(r.getString(u"Voornaam"), r.getString(u"Voorvoegsel"));
+        l.Naam = r.getString(u"Naam");
+        Deelname d;
+        d.LidVolgnummer = r.getInt(u"LidVolgnummer");
+        d.MagNietOneven = r.getBool(u"MagNietOneven");
+        d.AantalOnevenVorigSeizoen = r.getInt(u"AantalOnevenVorigSeizoen");
+        d.StartRating = r.getInt(u"StartRating");
+        d.Subgroep = r.getString(u"Subgroep");
+        l.deelname = d;
+        if (!r.isNull(u"HeeftStand")) {
+            Stand s;
+            s.TotaalPunten = r.getDouble(u"TotaalPunten");
+            s.AantalIntPartijen = r.getInt(u"AantalIntPartijen");
+            s.AantalMetWit = r.getInt(u"AantalMetWit");
+            s.AantalExtPartijen = r.getInt(u"AantalExtPartijen");
+            s.AantalExtMetWit = r.getInt(u"AantalExtMetWit");
+            s.RondeOneven = r.getInt(u"RondeOneven");
+            s.AantalNietGespeeld = r.getInt(u"AantalNietGespeeld");
+            s.Rating = r.getInt(u"Rating");
+            s.WeerstandsPunten = r.getDouble(u"WeerstandsPunten");
+            s.SonnebornBergerPunten = r.getDouble(u"SonnebornBergerPunten");
+            s.Stijging = r.getDouble(u"Stijging");
+            s.Percentage = r.getDouble(u"Percentage");
+            s.RangNummerIntern = r.getInt(u"RangNummerIntern");
+            l.stand = s;
+        }
+        l.uitslagen.resize(size_t(std::max(inst_.IndelingsRonde, 0)) + 1);
+        deelnemers_.push_back(Deelnemer{l.Lidnummer, d.LidVolgnummer, l.Voornaam, l.Naam});
+        invoer_.leden.push_back(std::move(l));
+    }
+    // The sub-group codes in the order they first appear in the member list.
+    inst_.Subgroepen.clear();
+    if (inst_.PerSubgroep) {
+        // Codes beyond the declared number of sub-groups, or fewer codes than declared, are reported;
+        // the pairing goes on with the codes found.
+        bool gemeld = false;
+        for (const Lid& l : invoer_.leden) {
+            const QString& c = l.deelname->Subgroep;
+            if (c.isEmpty() || std::find(inst_.Subgroepen.begin(), inst_.Subgroepen.end(), c) != inst_.Subgroepen.end())
+                continue;
+            if (int(inst_.Subgroepen.size()) < comp_.AantalSubgroepen)
+                inst_.Subgroepen.push_back(c);
+            else if (!gemeld) {
+                ui_.message(MessageKind::Warning, Tekst(MeldSubgroepen));
+                gemeld = true;
+            }
+        }
+        if (int(inst_.Subgroepen.size()) != comp_.AantalSubgroepen)
+            ui_.message(MessageKind::Warning, Tekst(MeldSubgroepen));
+    }
+    invoer_.inst = inst_;
+}
+
+void IndelingSessie::LeesUitslagen()
+{
+    std::unordered_map<int, size_t> plaats;
+    for (size_t i = 0; i < invoer_.leden.size(); ++i)
+        plaats[invoer_.leden[i].Lidnummer] = i;
+    // One query for the whole competition: the rules ask the history for every candidate.
+    auto q = db_.query(QStringLiteral("SELECT Lidnummer, Ronde, LidnummerTegenstander, WedstrijdType, Kleur FROM RndUitsl "
+                                      "WHERE Groep = :DefGroep AND Jaar = :DefJaar AND Ronde <= :DefRonde "
+                                      "ORDER BY Ronde, WedstrijdType"));
+    q.bind(QStringLiteral("DefGroep"), sel_.HuidigeGroep)
+        .bind(QStringLiteral("DefJaar"), sel_.HuidigJaar)
+        .bind(QStringLiteral("DefRonde"), inst_.IndelingsRonde);
+    for (const db::Row& r : q.all()) {
+        auto it = plaats.find(r.getInt(u"Lidnummer"));
+        const int ronde = r.getInt(u"Ronde");
+        if (it == plaats.end() || ronde < 0)
+            continue;
+        auto& u = invoer_.leden[it->second].uitslagen;
+        if (ronde >= int(u.size()))
+            continue;
+        u[size_t(ronde)] = Uitslag{r.getInt(u"LidnummerTegenstander"), r.getInt(u"WedstrijdType"), r.getString(u"Kleur")};
+    }
+}
+
+void IndelingSessie::LeesVerboden()
+{
+    auto q = db_.query(QStringLiteral("SELECT LidNr, LidNrTegenstander FROM VerbodenInd "
+                                      "WHERE Jaar = :DefJaar AND Groep = :DefGroep AND Eerste = 1"));
+    q.bind(QStringLiteral("DefJaar"), sel_.HuidigJaar).bind(QStringLiteral("DefGroep"), sel_.HuidigeGroep);
+    invoer_.verboden.clear();
+    for (const db::Row& r : q.all())
+        invoer_.verboden.push_back(VerbodenPaar{r.getInt(u"LidNr"), r.getInt(u"LidNrTegenstander")});
+}
+
+void IndelingSessie::LeesRegistraties()
+{
+    invoer_.registraties.clear();
+    auto q = db_.query(QStringLiteral(
+        "SELECT g.LidNummer AS Lid, g.StandaardAfwReden, g.Subgroep, r.Reden FROM LedenGrp g "
+        "LEFT JOIN AfwRonden r ON r.Lidnummer = g.LidNummer AND r.Groep = g.Groep AND r.Ronde = :DefRonde "
+        "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep"));
+    q.bind(QStringLiteral("DefRonde"), inst_.IndelingsRonde)
+        .bind(QStringLiteral("DefJaar"), sel_.HuidigJaar)
+        .bind(QStringLiteral("DefGroep"), sel_.HuidigeGroep);
+    for (const db::Row& r : q.all()) {
+        Registratie reg;
+        reg.heeftDeelname = true;
+        reg.Subgroep = r.getString(u"Subgroep");
+        const int standaard = r.getInt(u"StandaardAfwReden");
+        reg.code = standaard >= 1 ? standaard : std::max(r.getInt(u"Reden"), 0);
+        invoer_.registraties[r.getInt(u"Lid")] = reg;
+    }
+}
+
+void IndelingSessie::LeesIndeling()
+{
+    indeling_ = Indeling{};
+    // Who may stand on a line: a participant who plays and has started by this round.
+    std::unordered_map<int, bool> speelt; // member -> plays; absent: no participant row or no member
+    auto q = db_.query(QStringLiteral("SELECT g.LidNummer AS Lid, g.Speelt, g.RondeVanStartPunten FROM LedenGrp g "
+                                      "JOIN Leden l ON l.LidNummer = g.LidNummer "
+                                      "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep"));
+    q.bind(QStringLiteral("DefJaar"), sel_.HuidigJaar).bind(QStringLiteral("DefGroep"), sel_.HuidigeGroep);
+    std::unordered_map<int, int> start;
+    for (const db::Row& r : q.all()) {
+        speelt[r.getInt(u"Lid")] = r.getBool(u"Speelt");
+        start[r.getInt(u"Lid")] = r.getInt(u"RondeVanStartPunten");
+    }
+    Regels regels(inst_, invoer_.leden);
+    auto rijen = db_.query(QStringLiteral("SELECT * FROM Indeling WHERE Groep = :DefGroep AND Jaar = :DefJaar "
+                                          "AND Ronde = :DefRonde ORDER BY WedstrijdType, Nr"));
+    rijen.bind(QStringLiteral("DefGroep"), sel_.HuidigeGroep)
+        .bind(QStringLiteral("DefJaar"), sel_.HuidigJaar)
+        .bind(QStringLiteral("DefRonde"), inst_.IndelingsRonde);
+    for (const db::Row& r : rijen.all()) {
+        Regel l;
+        l.Witspeler = r.getInt(u"LidNummerWitSpeler");
+        l.ZwartSpeler = r.getInt(u"LidNummerZwartSpeler");
+        l.Wedstrijd = r.getInt(u"WedstrijdType");
+        l.Handmatig = r.getBool(u"Handmatig");
+        const bool witIsLid = l.Witspeler != 0 && l.Witspeler > -soort::TeamBordReden;
+        if (witIsLid) {
+            auto it = speelt.find(l.Witspeler);
+            if (it == speelt.end() || !it->second || start[l.Witspeler] > inst_.IndelingsRonde)
+                continue; // a member who left the competition: gone after the next store
+            if (l.Wedstrijd == soort::Partij) {
+                auto z = speelt.find(l.ZwartSpeler);
+                if (z != speelt.end() && !z->second)
+                    continue; // black no longer plays: the white is unpaired again
+                if (z == speelt.end())
+                    l.ZwartSpeler = 0;
+                const Regels::Ontmoetingen o = regels.EerderGespeeld(l.Witspeler, l.ZwartSpeler);
+                if (l.ZwartSpeler != 0 && o.aantal > 0) {
+                    l.markering = Markering::EerderGespeeld;
+                    l.VorigeRonde = o.ronde;
+                    l.Vorigekleur = o.kleur;
+                }
+            }
+        } else {
+            if (l.Wedstrijd != soort::Extern)
+                continue;
+            auto z = speelt.find(l.ZwartSpeler);
+            if (z == speelt.end() || !z->second)
+                l.ZwartSpeler = 0;
+        }
+        indeling_.regels.push_back(l);
+        gelezen_ = true;
+    }
+    if (indeling_.regels.empty() && !inst_.RondeSchema()) {
+        // Absences registered beforehand: a standing reason first, else the reason for this round.
+        auto g = db_.query(QStringLiteral(
+            "SELECT g.LidNummer AS Lid, g.StandaardAfwReden, r.Reden FROM LedenGrp g "
+            "JOIN Leden l ON l.LidNummer = g.LidNummer "
+            "LEFT JOIN AfwRonden r ON r.Lidnummer = g.LidNummer AND r.Groep = g.Groep AND r.Ronde = :DefRonde "
+            "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep AND g.Speelt = 1 ORDER BY g.LidNummer"));
+        g.bind(QStringLiteral("DefRonde"), inst_.IndelingsRonde)
+            .bind(QStringLiteral("DefJaar"), sel_.HuidigJaar)
+            .bind(QStringLiteral("DefGroep"), sel_.HuidigeGroep);
+        for (const db::Row& r : g.all()) {
+            const int standaard = r.getInt(u"StandaardAfwReden");
+            const int code = standaard >= 1 ? standaard : r.getInt(u"Reden");
+            if (code <= 0)
+                continue;
+            indeling_.regels.push_back(Regel{r.getInt(u"Lid"), 0, code, 0, {}, true});
+            gewijzigd_ = true;
+        }
+    }
+}
+
+void IndelingSessie::BepaalDatum()
+{
+    auto rij = db_.findRow(QStringLiteral("Rondedat"),
+                           {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", inst_.IndelingsRonde}});
+    datumOpgeslagen_ = rij && rij->getDate(u"Datum").isValid();
+    if (datumOpgeslagen_) {
+        datum_ = rij->getDate(u"Datum");
+        return;
+    }
+    // A week after the previous round; today when that round has no date.
+    datum_ = vandaag_;
+    if (inst_.IndelingsRonde > 1) {
+        auto vorige = db_.findRow(QStringLiteral("Rondedat"), {{"Jaar", sel_.HuidigJaar},
+                                                               {"Groep", sel_.HuidigeGroep},
+                                                               {"Ronde", inst_.IndelingsRonde - 1}});
+        if (vorige && vorige->getDate(u"Datum").isValid())
+            datum_ = vorige->getDate(u"Datum").addDays(7);
+    }
+}
+
+bool IndelingSessie::Maak(RandomBron& random)
+{
+    if (inst_.IndelingsRonde > startRonde_) {
+        ui_.message(MessageKind::Information, Tekst(MeldLatereRonde));
+        return false;
+    }
+    if (comp_.MaxAantalRonden > 0 && comp_.LaatstIngevoerdeRonde >= comp_.MaxAantalRonden) {
+        ui_.message(MessageKind::Information, Tekst(MeldMaxRonden));
+        return false;
+    }
+    ui_.busy(true);
+    invoer_.inst = inst_;
+    const Indeling oud = indeling_;
+    Resultaat res = MaakIndeling(invoer_, indeling_, melder_, random);
+    ui_.busy(false);
+    if (!(indeling_.regels == oud.regels))
+        gewijzigd_ = true;
+    if (res.schema) {
+        schema_ = res.schema;
+        if (res.IndelingsRonde != inst_.IndelingsRonde) {
+            // The second cycle of a round robin: its first round is the one paired and stored.
+            inst_.IndelingsRonde = res.IndelingsRonde;
+            BepaalDatum();
+        }
+    }
+    return res.uitkomst == Uitkomst::Gelukt;
+}
+
+bool IndelingSessie::KiesMethode(int methode)
+{
+    if (comp_.LaatstIngedeeldeRonde > 0 && methode == 7 && comp_.PuntenSysteem == 0) {
+        ui_.message(MessageKind::Warning, Tekst(MeldGeenSchema));
+        return false;
+    }
+    if (comp_.MinAantalVoorRanglijst > 0 && (methode == 1 || methode == 2)) {
+        ui_.message(MessageKind::Warning, Tekst(MeldGeenHelft));
+        return false;
+    }
+    if (methode == inst_.Methode)
+        return true;
+    Open(inst_.IndelingsRonde, methode);
+    Opnieuw();
+    return true;
+}
+
+bool IndelingSessie::Opnieuw()
+{
+    if (comp_.MaxAantalRonden > 0 && comp_.LaatstIngevoerdeRonde >= comp_.MaxAantalRonden) {
+        ui_.message(MessageKind::Information, Tekst(MeldMaxRonden));
+        return false;
+    }
+    const Indeling oud = indeling_;
+    Invoer in = invoer_;
+    for (const Lid& l : in.leden) {
+        Registratie& r = in.registraties[l.Lidnummer];
+        r.heeftDeelname = true;
+        r.Subgroep = l.deelname ? l.deelname->Subgroep : QString();
+    }
+    if (inst_.PerSubgroep) {
+        for (size_t s = 1; s <= inst_.Subgroepen.size(); ++s)
+            ClearIndeling(inst_, in.registraties, int(s), indeling_);
+    } else {
+        ClearIndeling(inst_, in.registraties, 0, indeling_);
+    }
+    if (!(indeling_.regels == oud.regels))
+        gewijzigd_ = true;
+    return true;
+}
+
+bool IndelingSessie::Afwezig(int lidnummer, int code, bool melden)
+{
+    if (indeling_.open && !indeling_.regels.empty()) {
+        // The open line holds its white only: the reason completes it.
+        Regel& r = indeling_.regels.back();
+        if (code > soort::TeamBordReden) {
+            r.ZwartSpeler = -code; // the team/board value must survive into the stored line
+            r.Wedstrijd = soort::Extern;
+        } else {
+            r.Wedstrijd = code;
+        }
+        r.Handmatig = true;
+        indeling_.open = false;
+        gewijzigd_ = true;
+        return true;
+    }
+    if (indeling_.Ingedeeld(lidnummer)) {
+        if (melden)
+            ui_.message(MessageKind::Warning, Naam(lidnummer) + QLatin1Char(' ') + Tekst(MeldAlIngedeeld));
+        return false;
+    }
+    Regel r;
+    r.Witspeler = lidnummer;
+    if (code > soort::TeamBordReden) {
+        r.ZwartSpeler = -code;
+        r.Wedstrijd = soort::Extern;
+    } else {
+        r.Wedstrijd = code;
+    }
+    r.Handmatig = true;
+    indeling_.regels.push_back(r);
+    gewijzigd_ = true;
+    return true;
+}
+
+bool IndelingSessie::PlaatsHandmatig(int lidnummer)
+{
+    if (indeling_.Ingedeeld(lidnummer)) {
+        ui_.message(MessageKind::Warning, Naam(lidnummer) + QLatin1Char(' ') + Tekst(MeldAlIngedeeld));
+        return false;
+    }
+    gewijzigd_ = true;
+    if (!indeling_.open) {
+        Regel r;
+        r.Witspeler = lidnummer;
+        r.Handmatig = true;
+        indeling_.regels.push_back(r);
+        indeling_.open = true;
+        return true;
+    }
+    Regel& r = indeling_.regels.back();
+    r.ZwartSpeler = lidnummer;
+    r.Wedstrijd = soort::Partij;
+    r.Handmatig = true;
+    indeling_.open = false;
+    const Regels::Ontmoetingen o = Regels(inst_, invoer_.leden).EerderGespeeld(r.Witspeler, r.ZwartSpeler);
+    if (o.aantal > 0) {
+        r.markering = Markering::EerderGespeeld;
+        r.VorigeRonde = o.ronde;
+        r.Vorigekleur = o.kleur;
+    }
+    return true;
+}
+
+bool IndelingSessie::Wissel(int regel)
+{
+    if (regel < 0 || regel >= int(indeling_.regels.size()))
+        return false;
+    if (indeling_.open) {
+        ui_.message(MessageKind::Warning, tekst_(3, 4, 1, 0, MeldWisselOpen));
+        return false;
+    }
+    Regel& r = indeling_.regels[size_t(regel)];
+    if (r.Wedstrijd != soort::Partij && r.Wedstrijd != soort::Extern)
+        return false;
+    std::swap(r.Witspeler, r.ZwartSpeler);
+    gewijzigd_ = true;
+    return true;
+}
+
+bool IndelingSessie::Verwijder(int regel)
+{
+    if (comp_.MaxAantalRonden > 0 && comp_.LaatstIngevoerdeRonde >= comp_.MaxAantalRonden) {
+        ui_.message(MessageKind::Information, Tekst(MeldMaxRonden));
+        return false;
+    }
+    if (regel < 0 || regel >= int(indeling_.regels.size()))
+        return false;
+    if (indeling_.open) {
+        if (ui_.question(MessageKind::Information, Tekst(MeldVerwijderOpen), Buttons::YesNo) != Answer::Yes)
+            return false;
+        if (regel == int(indeling_.regels.size()) - 1)
+            indeling_.open = false;
+    }
+    // Nothing is deleted in the database here: the round's stored lines change when it is stored.
+    indeling_.regels.erase(indeling_.regels.begin() + regel);
+    if (indeling_.regels.empty())
+        indeling_.open = false;
+    gewijzigd_ = true;
+    return true;
+}
+
+bool IndelingSessie::AfzeggingenVorigeRonde()
+{
+    if (deelnemers_.empty())
+        return false;
+    const int h = comp_.LaatstIngevoerdeRonde;
+    if (indeling_.open || h < 1 || h >= inst_.IndelingsRonde) {
+        ui_.message(MessageKind::Information, Tekst(MeldAfzeggingen));
+        return false;
+    }
+    auto q = db_.query(QStringLiteral("SELECT Lidnummer FROM RndUitsl WHERE Jaar = :Defjaar AND Groep = :DefGroepNr "
+                                      "AND Ronde = :DefRonde AND WedstrijdType = 2 ORDER BY Nr, Lidnummer"));
+    q.bind(QStringLiteral("Defjaar"), sel_.HuidigJaar)
+        .bind(QStringLiteral("DefGroepNr"), sel_.HuidigeGroep)
+        .bind(QStringLiteral("DefRonde"), h);
+    bool toegevoegd = false;
+    for (const db::Row& r : q.all()) {
+        const int lid = r.getInt(u"Lidnummer");
+        if (indeling_.Ingedeeld(lid) || !Zoek(lid))
+            continue;
+        indeling_.regels.push_back(Regel{lid, 0, soort::Afgezegd, 0, {}, false});
+        toegevoegd = true;
+    }
+    gewijzigd_ = gewijzigd_ || toegevoegd;
+    return toegevoegd;
+}
+
+void IndelingSessie::SchrijfTellers(db::Database& db)
+{
+    db.updateRows(QStringLiteral("Groepgeg"), {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}},
+                  {{"LaatstIngedeeldeRonde", comp_.LaatstIngedeeldeRonde},
+                   {"LaatstIngevoerdeRonde", comp_.LaatstIngevoerdeRonde},
+                   {"Sorteren", comp_.Sorteren}});
+}
+
+IndelingSessie::Opslag IndelingSessie::Opslaan()
+{
+    Opslag uit;
+    // An open line is a game without black: it is no line to store.
+    if (indeling_.open && !indeling_.regels.empty()) {
+        indeling_.regels.pop_back();
+        indeling_.open = false;
+        gewijzigd_ = true;
+    }
+    const TGroepgegRij voor = comp_;
+    const int ronde = inst_.IndelingsRonde;
+    const db::Values sleutel{{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", ronde}};
+    bool geenPartijen = false;
+    if (!indeling_.regels.empty()) {
+        for (const Deelnemer& d : deelnemers_) {
+            if (indeling_.Ingedeeld(d.Lidnummer))
+                continue;
+            if (ui_.question(MessageKind::Warning, Naam(d.Lidnummer) + QLatin1Char(' ') + Tekst(MeldNietIngedeeld),
+                             Buttons::YesNo)
+                != Answer::Yes)
+                return uit;
+            break;
+        }
+        geenPartijen = std::none_of(indeling_.regels.begin(), indeling_.regels.end(), [](const Regel& r) {
+            return r.Wedstrijd == soort::Partij || r.Wedstrijd == soort::Extern;
+        });
+    }
+    try {
+        ui_.busy(true);
+        db::Transaction t(db_);
+        if (indeling_.regels.empty()) {
+            if (gewijzigd_ && !inst_.RondeSchema()) {
+                db_.deleteRows(QStringLiteral("Indeling"), sleutel);
+                // Only the last paired round lowers the counter: later rounds keep their lines.
+                if (comp_.LaatstIngedeeldeRonde == ronde)
+                    comp_.LaatstIngedeeldeRonde = std::max(comp_.LaatstIngevoerdeRonde, ronde - 1);
+            }
+        } else if (gewijzigd_) {
+            db_.deleteRows(QStringLiteral("Indeling"), sleutel);
+            int nr = 0;
+            for (const Regel& r : indeling_.regels)
+                db_.insertRow(QStringLiteral("Indeling"), {{"Jaar", sel_.HuidigJaar},
+                                                           {"Groep", sel_.HuidigeGroep},
+                                                           {"Ronde", ronde},
+                                                           {"Nr", ++nr},
+                                                           {"LidNummerWitSpeler", r.Witspeler},
+                                                           {"WedstrijdType", r.Wedstrijd},
+                                                           {"LidNummerZwartSpeler", r.ZwartSpeler},
+                                                           {"Handmatig", r.Handmatig}});
+            comp_.LaatstIngedeeldeRonde = std::max(comp_.LaatstIngedeeldeRonde, ronde);
+        }
+        auto maakDatum = [&](int r, QDate datum) {
+            const db::Values k{{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", r}};
+            auto rij = db_.findRow(QStringLiteral("Rondedat"), k);
+            if (rij && rij->getDate(u"Datum").isValid())
+                return rij->getDate(u"Datum");
+            const QString omschrijving = tekst_(0, 0, 0, 1, 8) + QLatin1Char(' ')
+                + QString::number(r - EersteRondeVanCyclus(comp_, Cyclus(comp_, r)) + 1);
+            if (rij)
+                db_.updateRows(QStringLiteral("Rondedat"), k, {{"Datum", datum}, {"RondeOmschrijving", omschrijving}});
+            else
+                db_.insertRow(QStringLiteral("Rondedat"), {{"Jaar", sel_.HuidigJaar},
+                                                           {"Groep", sel_.HuidigeGroep},
+                                                           {"Ronde", r},
+                                                           {"Datum", datum},
+                                                           {"RondeOmschrijving", omschrijving}});
+            return datum;
+        };
+        if (!indeling_.regels.empty())
+            maakDatum(ronde, datum_);
+        if (geenPartijen) {
+            // A round without games is entered at once, so the standings include it after the sort.
+            int nr = 0;
+            for (const Regel& r : indeling_.regels) {
+                const db::Values k{{"Lidnummer", r.Witspeler}, {"Groep", sel_.HuidigeGroep}, {"Ronde", ronde}};
+                db_.deleteRows(QStringLiteral("RndUitsl"), k);
+                db_.insertRow(QStringLiteral("RndUitsl"),
+                              {{"Lidnummer", r.Witspeler}, {"Groep", sel_.HuidigeGroep}, {"Ronde", ronde},
+                               {"Jaar", sel_.HuidigJaar}, {"Nr", ++nr}, {"WedstrijdType", r.Wedstrijd},
+                               {"Afgebroken", false}, {"GeenUitslag", false}, {"Score", 0},
+                               {"BordPunten", r.Wedstrijd == soort::Oneven ? double(comp_.AantalBordenPerpartij) : 0.0}});
+            }
+            comp_.LaatstIngevoerdeRonde = std::max(comp_.LaatstIngevoerdeRonde, ronde);
+            comp_.Sorteren = true;
+        }
+        if (schema_ && inst_.RondeSchema()) {
+            const LatereRonden later = BepaalLatereRonden(*schema_, ronde, comp_.MaxAantalRonden);
+            const int n = int(invoer_.leden.size());
+            for (int r : later.leegmaken)
+                db_.deleteRows(QStringLiteral("Indeling"),
+                               {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", r}});
+            QDate datum = datum_;
+            for (const SchemaRonde& sr : later.rondes) {
+                int nr = 0;
+                for (const Bord& b : sr.borden) {
+                    const int wi = b.wit - 1, zi = b.zwart - 1;
+                    Regel l;
+                    if (wi >= n || zi >= n) { // the empty seat: its partner has a bye
+                        l.Witspeler = invoer_.leden[size_t(wi >= n ? zi : wi)].Lidnummer;
+                        l.Wedstrijd = soort::Oneven;
+                    } else {
+                        l.Witspeler = invoer_.leden[size_t(wi)].Lidnummer;
+                        l.ZwartSpeler = invoer_.leden[size_t(zi)].Lidnummer;
+                    }
+                    db_.insertRow(QStringLiteral("Indeling"), {{"Jaar", sel_.HuidigJaar},
+                                                               {"Groep", sel_.HuidigeGroep},
+                                                               {"Ronde", sr.ronde},
+                                                               {"Nr", ++nr},
+                                                               {"LidNummerWitSpeler", l.Witspeler},
+                                                               {"WedstrijdType", l.Wedstrijd},
+                                                               {"LidNummerZwartSpeler", l.ZwartSpeler},
+                                                               {"Handmatig", false}});
+                }
+                datum = maakDatum(sr.ronde, datum.addDays(7));
+                comp_.LaatstIngedeeldeRonde = std::max(comp_.LaatstIngedeeldeRonde, sr.ronde);
+            }
+            uit.schemaGeschreven = !later.rondes.empty();
+        }
+        if (!(comp_ == voor))
+            SchrijfTellers(db_);
+        t.commit();
+        ui_.busy(false);
+    } catch (const db::DbError& e) {
+        ui_.busy(false);
+        comp_ = voor; // the transaction has undone every change; the counters go back with it
+        ui_.message(MessageKind::Error, e.message());
+        return uit;
+    }
+    gewijzigd_ = false;
+    if (uit.schemaGeschreven)
+        ui_.message(MessageKind::Warning, Tekst(MeldSchemaOpgeslagen));
+    uit.afloop = Afloop::Opgeslagen;
+    uit.geenPartijen = geenPartijen;
+    return uit;
+}
+
+void IndelingSessie::Annuleer()
+{
+    if (gelezen_ || inst_.RondeSchema())
+        return;
+    const TGroepgegRij voor = comp_;
+    try {
+        db::Transaction t(db_);
+        db_.deleteRows(QStringLiteral("Indeling"),
+                       {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", inst_.IndelingsRonde}});
+        comp_.LaatstIngedeeldeRonde = beginLaatstIngedeeld_;
+        if (!(comp_ == voor))
+            SchrijfTellers(db_);
+        t.commit();
+    } catch (const db::DbError& e) {
+        comp_ = voor;
+        ui_.message(MessageKind::Error, e.message());
+    }
+}
+
+} // namespace club::pairing
+
+namespace club::pairing {
+
+LijstGegevens IndelingSessie::Lijstgegevens() const
+{
+    LijstGegevens g = LijstgegevensVan(sel_.HuidigeGroep, comp_, inst_.IndelingsRonde);
+    g.RondeDatum = datum_;
+    return g;
+}
+
+LijstGegevens IndelingSessie::LijstgegevensVan(int groep, const TGroepgegRij& comp, int ronde) const
+{
+    LijstGegevens g;
+    g.IndelingsRonde = ronde;
+    g.CompetitieNaam = comp.CompetitieNaam;
+    g.Groep = groep;
+    g.AantalCycli = comp.AantalCycli;
+    g.CompetitiePerCyclus = comp.CompetitiePerCyclus;
+    g.HuidigeCyclus = Cyclus(comp, ronde);
+    g.SeizoenTekst = SeizoenTekst(sel_.HuidigJaar, sel_.BeginMaand);
+    g.Teams = comp.PuntenSysteem == 0 && comp.AantalBordenPerpartij > 1;
+    const TekstBron tekst = tekst_;
+    g.Woord = [tekst](int n) { return tekst(0, 0, 0, 1, n); };
+    auto rij = db_.findRow(QStringLiteral("Rondedat"), {{"Jaar", sel_.HuidigJaar}, {"Groep", groep}, {"Ronde", ronde}});
+    g.RondeRijBestaat = rij.has_value();
+    if (rij)
+        g.RondeDatum = rij->getDate(u"Datum");
+    g.RondeOmschrijving = rij && !rij->getString(u"RondeOmschrijving").isEmpty()
+        ? rij->getString(u"RondeOmschrijving")
+        : tekst_(0, 0, 0, 1, 8) + QLatin1Char(' ') + QString::number(ronde - EersteRondeVanCyclus(comp, g.HuidigeCyclus) + 1);
+    if (auto c = db_.findRow(QStringLiteral("CyclusGeg"), {{"Jaar", sel_.HuidigJaar}, {"Groep", groep}, {"Cyclus", g.HuidigeCyclus}}))
+        g.CyclusNaam = c->getString(u"CyclusNaam");
+    auto redenen = db_.query(QStringLiteral("SELECT RedenNr, Omschrijving FROM AfwReden WHERE Jaar = :J AND Groep = :G"));
+    redenen.bind(QStringLiteral("J"), sel_.HuidigJaar).bind(QStringLiteral("G"), groep);
+    for (const db::Row& r : redenen.all())
+        g.Redenen[r.getInt(u"RedenNr")] = r.getString(u"Omschrijving");
+    // Every participant with his member and person (or team) row, also those who do not play now:
+    // stored lines of later rounds may name them.
+    const bool teams = g.Teams;
+    auto namen = db_.query(
+        teams ? QStringLiteral("SELECT g.LidNummer AS Lid, g.LidVolgnummer, '' AS Voornaam, '' AS Voorvoegsel, t.TeamNaam AS Naam "
+                               "FROM LedenGrp g JOIN Leden l ON l.LidNummer = g.LidNummer "
+                               "JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer WHERE g.Jaar = :J AND g.Groep = :G")
+              : QStringLiteral("SELECT g.LidNummer AS Lid, g.LidVolgnummer, s.Voornaam, s.Voorvoegsel, s.Naam "
+                               "FROM LedenGrp g JOIN Leden l ON l.LidNummer = g.LidNummer "
+                               "JOIN Spelers s ON s.Spelernummer = l.Spelernummer WHERE g.Jaar = :J AND g.Groep = :G"));
+    namen.bind(QStringLiteral("J"), sel_.HuidigJaar).bind(QStringLiteral("G"), groep);
+    for (const db::Row& r : namen.all()) {
+        const int lid = r.getInt(u"Lid");
+        g.Namen[lid] = Deelnemer{lid, r.getInt(u"LidVolgnummer"), Samen(r.getString(u"Voornaam"), r.getString(u"Voorvoegsel")),
+                                 r.getString(u"Naam")};
+    }
+    return g;
+}
+
+QDate IndelingSessie::VolgendeRondeDatum() const
+{
+    // The round after the last entered one, or that one itself at the end of the season.
+    const int volgende = comp_.MaxAantalRonden > 0 && comp_.LaatstIngevoerdeRonde >= comp_.MaxAantalRonden
+        ? comp_.LaatstIngevoerdeRonde
+        : comp_.LaatstIngevoerdeRonde + 1;
+    if (auto r = db_.findRow(QStringLiteral("Rondedat"), {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", volgende}});
+        r && r->getDate(u"Datum").isValid())
+        return r->getDate(u"Datum");
+    return vandaag_;
+}
+
+std::vector<std::pair<LijstGegevens, SchemaBlok>> IndelingSessie::LeesDatumRondes(const std::vector<int>& competities) const
+{
+    QDate datum = vandaag_;
+    if (inst_.RondeSchema()) {
+        datum = VolgendeRondeDatum();
+    } else if (auto r = db_.findRow(QStringLiteral("Rondedat"), {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", inst_.IndelingsRonde}});
+               r && r->getDate(u"Datum").isValid()) {
+        datum = r->getDate(u"Datum");
+    }
+    auto q = db_.query(QStringLiteral(
+        "SELECT i.*, d.Datum, d.RondeOmschrijving FROM Indeling i JOIN Rondedat d ON d.Jaar = i.Jaar AND d.Groep = i.Groep "
+        "AND d.Ronde = i.Ronde WHERE i.Jaar = :DefJaar AND d.Datum = :DefDatum ORDER BY i.Groep, i.Ronde, i.WedstrijdType, i.Nr"));
+    q.bind(QStringLiteral("DefJaar"), sel_.HuidigJaar).bind(QStringLiteral("DefDatum"), datum);
+    std::vector<std::pair<LijstGegevens, SchemaBlok>> rondes;
+    int vorigeGroep = -1;
+    for (const db::Row& r : q.all()) {
+        const int groep = r.getInt(u"Groep");
+        const int ronde = r.getInt(u"Ronde");
+        if (std::find(competities.begin(), competities.end(), groep) == competities.end())
+            continue;
+        if (rondes.empty() || vorigeGroep != groep || rondes.back().second.ronde != ronde) {
+            // Each competition's rows are written with its own participants and reasons.
+            TGroepgegRij comp = comp_;
+            if (groep != sel_.HuidigeGroep) {
+                TCompetitiegeg alle;
+                Selectie s = sel_;
+                alle.Read(db_, s, groep);
+                comp = alle.Gegevens[groep];
+            }
+            SchemaBlok b;
+            b.ronde = ronde;
+            b.rondeInCyclus = ronde - EersteRondeVanCyclus(comp, Cyclus(comp, ronde)) + 1;
+            b.datum = r.getDate(u"Datum");
+            b.RondeOmschrijving = r.getString(u"RondeOmschrijving");
+            rondes.emplace_back(LijstgegevensVan(groep, comp, ronde), std::move(b));
+            vorigeGroep = groep;
+        }
+        rondes.back().second.regels.push_back(Regel{r.getInt(u"LidNummerWitSpeler"), r.getInt(u"LidNummerZwartSpeler"),
+                                                    r.getInt(u"WedstrijdType"), 0, {}, r.getBool(u"Handmatig")});
+    }
+    return rondes;
+}
+
+std::vector<SchemaBlok> IndelingSessie::LeesSchemaBlokken() const
+{
+    const QDate vanaf = VolgendeRondeDatum();
+    auto q = db_.query(QStringLiteral(
+        "SELECT i.*, d.Datum, d.RondeOmschrijving FROM Indeling i JOIN Rondedat d ON d.Jaar = i.Jaar AND d.Groep = i.Groep "
+        "AND d.Ronde = i.Ronde WHERE i.Groep = :DefGroep AND i.Jaar = :DefJaar AND d.Datum >= :DefDatum "
+        "ORDER BY i.Ronde, i.WedstrijdType, i.Nr"));
+    q.bind(QStringLiteral("DefGroep"), sel_.HuidigeGroep).bind(QStringLiteral("DefJaar"), sel_.HuidigJaar).bind(QStringLiteral("DefDatum"), vanaf);
+    std::vector<SchemaBlok> blokken;
+    for (const db::Row& r : q.all()) {
+        const int ronde = r.getInt(u"Ronde");
+        if (blokken.empty() || blokken.back().ronde != ronde) {
+            SchemaBlok b;
+            b.ronde = ronde;
+            b.rondeInCyclus = ronde - EersteRondeVanCyclus(comp_, Cyclus(comp_, ronde)) + 1;
+            b.datum = r.getDate(u"Datum");
+            b.RondeOmschrijving = r.getString(u"RondeOmschrijving");
+            blokken.push_back(std::move(b));
+        }
+        blokken.back().regels.push_back(Regel{r.getInt(u"LidNummerWitSpeler"), r.getInt(u"LidNummerZwartSpeler"),
+                                              r.getInt(u"WedstrijdType"), 0, {}, r.getBool(u"Handmatig")});
+    }
+    return blokken;
+}
+
+} // namespace club::pairing

@@ -1,0 +1,149 @@
+// The pairing of one round of one competition over the database: the round proposed, the members in
+// the method's order with their history, the forbidden pairs and the registered absences read once, the
+// stored pairing loaded, the changes by hand and by the engine, the check and the store. Nothing is
+// written before the pairing is stored (or a cancel is confirmed); each store is one transaction.
+#pragma once
+
+#include "app/records/competitiegeg.h"
+#include "app/records/selectie.h"
+#include "lijstgegevens.h"
+#include "motor.h"
+#include "platform/db/database.h"
+#include "platform/userinterface.h"
+
+#include <QDate>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace club::pairing {
+
+// The text coordinates of the pairing's messages and of the shared words.
+constexpr int IndelingHmnu = 3, IndelingMnu = 3, IndelingSmnu = 1, IndelingProg = 0;
+
+// Message n of the text table at (Hmnu, Mnu, Smnu, Prog) in the current language.
+using TekstBron = std::function<QString(int hmnu, int mnu, int smnu, int prog, int nr)>;
+
+// The engine's messages through the core's user interface, worded by the text table.
+class TekstMelder : public Melder {
+public:
+    TekstMelder(UserInterface& ui, TekstBron tekst) : ui_(ui), tekst_(std::move(tekst)) {}
+    void Waarschuwing(int nr, const QString& toevoeging = {}) override;
+    bool Vraag(int nr) override;
+
+private:
+    UserInterface& ui_;
+    TekstBron tekst_;
+};
+
+// The round the pairing proposes: the round after the last entered one, or the last entered one again
+// once the season's rounds are all entered; a Swiss round robin always goes on to the next round.
+int BepaalIndelingsRonde(const TGroepgegRij& groep, int methode);
+
+// The method the round opens with: the competition's own, or in round 1 the first-round choice.
+int BepaalMethode(const TGroepgegRij& groep, int indelingsRonde);
+
+class IndelingSessie {
+public:
+    // `comp` is the competition's settings as the program holds them; the session raises and lowers
+    // its round counters there as it stores.
+    IndelingSessie(db::Database& db, const Selectie& sel, TGroepgegRij& comp, UserInterface& ui, TekstBron tekst,
+                   QDate vandaag = QDate::currentDate());
+    ~IndelingSessie();
+
+    // Opens a round with a method (-1: the round's own method): reads the members, history, forbidden
+    // pairs and registrations, then the stored pairing or, when there is none, the registered absences.
+    void Open(int ronde = -1, int methode = -1);
+
+    int IndelingsRonde() const { return inst_.IndelingsRonde; }
+    int StartIndelingsRonde() const { return startRonde_; }
+    int Methode() const { return inst_.Methode; }
+    const Instellingen& Inst() const { return inst_; }
+    const std::vector<Deelnemer>& Deelnemers() const { return deelnemers_; }
+    const Deelnemer* Zoek(int lidnummer) const;
+    const Indeling& Lijnen() const { return indeling_; }
+    const std::vector<Lid>& Leden() const { return invoer_.leden; }
+    bool Gewijzigd() const { return gewijzigd_; }
+    bool Gelezen() const { return gelezen_; }
+    QDate RondeDatum() const { return datum_; }
+    const std::optional<RondeSchema>& Schema() const { return schema_; }
+
+    // The method selector: a round robin only before the first round is paired, the two score-group
+    // methods not while the competition ranks by a minimum number of games (the user is told why). Another
+    // method reads the round again in that method's order and clears the engine's lines; nothing is
+    // stored, so the caller asks first when the pairing has changed.
+    bool KiesMethode(int methode);
+    // "Maak Indeling": pairs the members not yet on a line by the method. False when nothing could be
+    // paired (the user has been told why).
+    bool Maak(RandomBron& random);
+    // "Op nieuw": the lines made by the engine go; hand-made lines and registered absences stay.
+    bool Opnieuw();
+    // An absence line for a member (code of the line kind, or a team/board reason above 10000); completes
+    // the open line instead when one waits. False when the member is on a line already.
+    bool Afwezig(int lidnummer, int code, bool melden = true);
+    // Places a member by hand: opens a line as white, or completes the open line as black.
+    bool PlaatsHandmatig(int lidnummer);
+    // Exchanges white and black of a game or external line.
+    bool Wissel(int regel);
+    // Removes a line; asks first when a line is still open.
+    bool Verwijder(int regel);
+    // Adds an absence line for every member who withdrew from the last entered round.
+    bool AfzeggingenVorigeRonde();
+
+    enum class Afloop { Opgeslagen, NietOpgeslagen };
+    struct Opslag {
+        Afloop afloop = Afloop::NietOpgeslagen;
+        bool geenPartijen = false;   // the round had no games and was stored as entered: recalculate
+        bool schemaGeschreven = false;
+    };
+    // "Sla op en sluit af": checks the pairing, stores it with its date, the later rounds of a round robin
+    // and, for a round without games, its results. Any failure leaves the database as it was.
+    Opslag Opslaan();
+    // "Annuleer": withdraws a new pairing of a round that had no stored lines when it was opened.
+    void Annuleer();
+
+    // What the pairing lists show besides the lines: names of every participant, the competition's own
+    // reasons, the cycle, the round's description and date, the season and the shared words. The caller
+    // adds the title, the column captions and the name widths.
+    LijstGegevens Lijstgegevens() const;
+    // The stored rounds of a round-robin schedule dated on or after the next round's date.
+    std::vector<SchemaBlok> LeesSchemaBlokken() const;
+    // The stored rounds of the competitions in `competities` paired on the date of the round shown (of
+    // the next round in a round robin), each with its own competition's list data.
+    std::vector<std::pair<LijstGegevens, SchemaBlok>> LeesDatumRondes(const std::vector<int>& competities) const;
+
+private:
+    void LeesLeden();
+    void LeesUitslagen();
+    void LeesVerboden();
+    void LeesRegistraties();
+    void LeesIndeling();
+    void BepaalDatum();
+    QString Tekst(int nr) const;
+    QString Naam(int lidnummer) const;
+    void SchrijfTellers(db::Database& db);
+    QDate VolgendeRondeDatum() const;
+    LijstGegevens LijstgegevensVan(int groep, const TGroepgegRij& comp, int ronde) const;
+
+    db::Database& db_;
+    Selectie sel_;
+    TGroepgegRij& comp_;
+    UserInterface& ui_;
+    TekstBron tekst_;
+    QDate vandaag_;
+    TekstMelder melder_;
+
+    Instellingen inst_;
+    Invoer invoer_;
+    std::vector<Deelnemer> deelnemers_;
+    Indeling indeling_;
+    std::optional<RondeSchema> schema_;
+    QDate datum_;
+    bool datumOpgeslagen_ = false;
+    int startRonde_ = 0;
+    int beginLaatstIngedeeld_ = 0;
+    bool gewijzigd_ = false;
+    bool gelezen_ = false;
+};
+
+} // namespace club::pairing

@@ -1,0 +1,22 @@
+// The result texts of a win, a draw and a loss as the pairing lists and cards show them, by scoring
+// system, edition and the number of boards of a team game.
+#pragma once
+
+#include "app/core/editie.h"
+#include "app/records/competitiegeg.h"
+
+#include <QString>
+#include <functional>
+
+namespace club::pairing {
+
+struct UitslagTeksten {
+    QString Winst;
+    QString Remise;
+    QString Verlies;
+};
+
+// `woord` gives shared word n of the text table (the draw as a word or as signs).
+UitslagTeksten BepaalBordPunten(const TGroepgegRij& groep, TProgramma editie, const std::function<QString(int)>& woord);
+
+} // namespace club::pairing

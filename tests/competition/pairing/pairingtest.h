@@ -1,0 +1,126 @@
+// Helpers of the pairing tests: members made in a line, a melder that records, and the invariants
+// every pairing must keep.
+#pragma once
+
+#include "competition/pairing/motor.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <unordered_set>
+
+namespace club::pairing::test {
+
+// Records every message; questions are answered from a script and an unscripted question fails.
+struct OpnameMelder : Melder {
+    std::vector<std::pair<int, QString>> waarschuwingen;
+    std::vector<bool> antwoorden;
+    std::vector<int> vragen;
+    void Waarschuwing(int nr, const QString& t) override { waarschuwingen.emplace_back(nr, t); }
+    bool Vraag(int nr) override
+    {
+        vragen.push_back(nr);
+        if (antwoorden.empty()) {
+            ADD_FAILURE() << "unscripted question " << nr;
+            return false;
+        }
+        const bool a = antwoorden.front();
+        antwoorden.erase(antwoorden.begin());
+        return a;
+    }
+    std::vector<int> nummers() const
+    {
+        std::vector<int> n;
+        for (const auto& w : waarschuwingen)
+            n.push_back(w.first);
+        return n;
+    }
+};
+
+// n members numbered 1..n with standings and participant rows, no history, `ronden` empty rounds.
+inline std::vector<Lid> Leden(int n, int ronden = 1)
+{
+    std::vector<Lid> l;
+    for (int i = 1; i <= n; ++i) {
+        Lid lid;
+        lid.Lidnummer = i;
+        lid.Naam = QStringLiteral("Lid%1").arg(i);
+        lid.stand = Stand{};
+        lid.deelname = Deelname{};
+        lid.deelname->LidVolgnummer = i;
+        lid.uitslagen.resize(size_t(ronden) + 1);
+        l.push_back(lid);
+    }
+    return l;
+}
+
+inline Invoer MaakInvoer(std::vector<Lid> leden, int methode, int ronde = 1)
+{
+    Invoer in;
+    in.inst.Methode = methode;
+    in.inst.IndelingsRonde = ronde;
+    in.inst.groep.LaatstIngevoerdeRonde = ronde - 1;
+    in.leden = std::move(leden);
+    return in;
+}
+
+// Pairs as "w-z" by member number, byes as "w-", absences as "w/k".
+inline std::vector<std::string> Paren(const Indeling& ind)
+{
+    std::vector<std::string> p;
+    for (const Regel& r : ind.regels) {
+        if (r.Wedstrijd == soort::Partij)
+            p.push_back(std::to_string(r.Witspeler) + "-" + std::to_string(r.ZwartSpeler));
+        else if (r.Wedstrijd == soort::Oneven)
+            p.push_back(std::to_string(r.Witspeler) + "-");
+        else
+            p.push_back(std::to_string(r.Witspeler) + "/" + std::to_string(r.Wedstrijd));
+    }
+    return p;
+}
+
+// The invariants of any pairing the engine gives back.
+inline void ControleerIndeling(const Invoer& in, const Indeling& ind, Uitkomst u, const std::string& wat)
+{
+    std::set<int> gezien;
+    std::unordered_set<std::uint64_t> verboden;
+    for (const VerbodenPaar& v : in.verboden) {
+        verboden.insert((std::uint64_t(std::uint32_t(v.Lid1)) << 32) | std::uint32_t(v.Lid2));
+        verboden.insert((std::uint64_t(std::uint32_t(v.Lid2)) << 32) | std::uint32_t(v.Lid1));
+    }
+    int byes = 0;
+    for (const Regel& r : ind.regels) {
+        for (int lid : {r.Witspeler, r.ZwartSpeler})
+            if (lid > 0)
+                EXPECT_TRUE(gezien.insert(lid).second) << wat << ": member " << lid << " twice";
+        if (r.Wedstrijd == soort::Partij) {
+            EXPECT_GT(r.ZwartSpeler, 0) << wat << ": a game without black";
+            EXPECT_EQ(verboden.count((std::uint64_t(std::uint32_t(r.Witspeler)) << 32) | std::uint32_t(r.ZwartSpeler)), 0u)
+                << wat << ": forbidden pair " << r.Witspeler << "-" << r.ZwartSpeler;
+        }
+        if (r.Wedstrijd == soort::Oneven && !r.Handmatig)
+            ++byes;
+    }
+    EXPECT_LE(byes, 1) << wat;
+    if (u == Uitkomst::Gelukt && !in.inst.PerSubgroep && in.inst.Methode != 7) {
+        int vrij = 0;
+        for (const Lid& l : in.leden)
+            if (!ind.Ingedeeld(l.Lidnummer))
+                ++vrij;
+        EXPECT_EQ(vrij, 0) << wat << ": members left unpaired after success";
+        if (byes == 1) {
+            int anders = 0; // members on the lines that were there before, not counted by the engine
+            for (const Regel& r : ind.regels)
+                if (r.Wedstrijd != soort::Partij && r.Wedstrijd != soort::Oneven)
+                    ++anders;
+            EXPECT_EQ((int(in.leden.size()) - anders) % 2, 1) << wat << ": a bye on an even count";
+        }
+    }
+}
+
+} // namespace club::pairing::test
+
+// Readable texts in the failure messages of the pairing tests.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}

@@ -1,0 +1,430 @@
+// The pairing session on a real database: reading a round, registered absences, making, storing,
+// reloading, cancelling, the later rounds of a round robin, and a store that fails halfway.
+#include "competition/pairing/lijsten.h"
+#include "competition/pairing/sessie.h"
+#include "database/schema.h"
+#include "testsupport.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace club;
+using namespace club::pairing;
+using namespace club::test;
+
+namespace {
+
+struct Sessie : ::testing::Test {
+    TempDb t;
+    Selectie sel;
+    TCompetitiegeg comp;
+    ScriptedUi ui;
+    ZaadRandom rnd{7};
+
+    Sessie()
+    {
+        schema::CreateSchema(t.db);
+        sel.HuidigJaar = 2024;
+        sel.HuidigeGroep = 1;
+        Groep().CompetitieNaam = QStringLiteral("Interne");
+        Groep().MaxAantalRonden = 9;
+        Bewaar();
+    }
+    TGroepgegRij& Groep() { return comp.Gegevens[1]; }
+    void Bewaar() { ASSERT_TRUE(comp.Write(t.db, sel, 1, 1)); }
+
+    // A member who plays, ranked by his number, with a standings row.
+    void Speler(int lid, int standaardReden = 0, bool speelt = true)
+    {
+        t.db.insertRow("Spelers", {{"Spelernummer", lid}, {"Voornaam", QStringLiteral("V%1").arg(lid)},
+                                   {"Naam", QStringLiteral("N%1").arg(lid)}});
+        t.db.insertRow("Leden", {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", 2024}, {"SpeeltIntern", true}});
+        t.db.insertRow("LedenGrp", {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", 2024}, {"Speelt", speelt},
+                                    {"LidVolgnummer", lid}, {"StandaardAfwReden", standaardReden}});
+        t.db.insertRow("Afgelint", {{"Lidnummer", lid}, {"Groep", 1}, {"Jaar", 2024}, {"RangNummerIntern", lid}});
+    }
+    void Spelers(int n)
+    {
+        for (int i = 1; i <= n; ++i)
+            Speler(i);
+    }
+    std::unique_ptr<IndelingSessie> Open(int ronde = -1, QDate vandaag = QDate(2024, 9, 6))
+    {
+        auto s = std::make_unique<IndelingSessie>(
+            t.db, sel, Groep(), ui,
+            [](int h, int m, int sm, int p, int nr) { return QStringLiteral("(%1,%2,%3,%4) %5").arg(h).arg(m).arg(sm).arg(p).arg(nr); },
+            vandaag);
+        s->Open(ronde);
+        return s;
+    }
+    // The stored lines of a round as "nr:w-z/kind".
+    std::vector<std::string> Opgeslagen(int ronde)
+    {
+        std::vector<std::string> v;
+        auto q = t.db.query("SELECT * FROM Indeling WHERE Jaar = 2024 AND Groep = 1 AND Ronde = :R ORDER BY Nr");
+        q.bind("R", ronde);
+        for (const db::Row& r : q.all())
+            v.push_back(std::to_string(r.getInt(u"Nr")) + ":" + std::to_string(r.getInt(u"LidNummerWitSpeler")) + "-"
+                        + std::to_string(r.getInt(u"LidNummerZwartSpeler")) + "/"
+                        + std::to_string(r.getInt(u"WedstrijdType")) + (r.getBool(u"Handmatig") ? "h" : ""));
+        return v;
+    }
+    int Teller(const char* veld)
+    {
+        return t.db.scalar(QStringLiteral("SELECT %1 FROM Groepgeg WHERE Jaar = 2024 AND Groep = 1").arg(veld)).toInt();
+    }
+};
+
+} // namespace
+
+TEST_F(Sessie, RegisteredAbsencesOpenTheRoundAndSurviveMakingStoringAndReloading)
+{
+    Spelers(6);
+    Speler(7, 2); // a standing reason: "Afgezegd" every round
+    t.db.insertRow("AfwRonden", {{"Lidnummer", 3}, {"Groep", 1}, {"Ronde", 1}, {"Jaar", 2024}, {"Reden", 35}});
+    auto s = Open();
+    EXPECT_EQ(s->IndelingsRonde(), 1);
+    ASSERT_EQ(s->Lijnen().regels.size(), 2u);
+    EXPECT_EQ(s->Lijnen().regels[0].Witspeler, 3);
+    EXPECT_EQ(s->Lijnen().regels[0].Wedstrijd, 35); // own reason 25 is stored as kind 35
+    EXPECT_TRUE(s->Lijnen().regels[1].Handmatig);
+    ASSERT_TRUE(s->Maak(rnd));
+    // "Op nieuw" keeps the registered lines and removes the engine's.
+    ASSERT_TRUE(s->Opnieuw());
+    EXPECT_EQ(s->Lijnen().regels.size(), 2u);
+    ASSERT_TRUE(s->Maak(rnd));
+    EXPECT_EQ(s->Opslaan().afloop, IndelingSessie::Afloop::Opgeslagen);
+    EXPECT_TRUE(ui.questions.empty());
+    const auto rijen = Opgeslagen(1);
+    EXPECT_EQ(rijen, (std::vector<std::string>{"1:3-0/35h", "2:7-0/2h", "3:6-0/3", "4:1-2/0", "5:4-5/0"}));
+    EXPECT_EQ(Teller("LaatstIngedeeldeRonde"), 1);
+    EXPECT_EQ(Groep().LaatstIngedeeldeRonde, 1);
+    EXPECT_EQ(t.db.scalar("SELECT Datum FROM Rondedat WHERE Jaar = 2024 AND Groep = 1 AND Ronde = 1").toString(),
+              "2024-09-06");
+
+    // Reading the round back gives the same lines, games first; storing unchanged writes nothing new.
+    auto terug = Open();
+    EXPECT_TRUE(terug->Gelezen());
+    EXPECT_EQ(terug->Lijnen().regels.size(), 5u);
+    EXPECT_EQ(terug->Lijnen().regels[0].Witspeler, 1);
+    terug->Opslaan();
+    EXPECT_EQ(Opgeslagen(1), rijen);
+}
+
+TEST_F(Sessie, StoredLinesOfMembersWhoLeftAreDroppedWhenRead)
+{
+    Spelers(4);
+    t.db.insertRow("Indeling", {{"Jaar", 2024}, {"Groep", 1}, {"Ronde", 1}, {"Nr", 1}, {"LidNummerWitSpeler", 1},
+                                {"LidNummerZwartSpeler", 2}, {"WedstrijdType", 0}});
+    t.db.insertRow("Indeling", {{"Jaar", 2024}, {"Groep", 1}, {"Ronde", 1}, {"Nr", 2}, {"LidNummerWitSpeler", 3},
+                                {"LidNummerZwartSpeler", 4}, {"WedstrijdType", 0}});
+    t.db.insertRow("Indeling", {{"Jaar", 2024}, {"Groep", 1}, {"Ronde", 1}, {"Nr", 3}, {"LidNummerWitSpeler", -10002},
+                                {"LidNummerZwartSpeler", 4}, {"WedstrijdType", 1}});
+    t.db.updateRows("LedenGrp", {{"LidNummer", 2}, {"Groep", 1}}, {{"Speelt", false}});
+    auto s = Open();
+    ASSERT_EQ(s->Lijnen().regels.size(), 2u); // 1-2 goes: black no longer plays
+    EXPECT_EQ(s->Lijnen().regels[0].Witspeler, 3);
+    EXPECT_EQ(s->Lijnen().regels[1].Witspeler, -10002); // a team/board reason as white stays
+    EXPECT_EQ(s->Lijnen().regels[1].ZwartSpeler, 4);
+}
+
+TEST_F(Sessie, AbsencesByHandKeepTheirReasonsAndTheOpenLineIsTrackedExplicitly)
+{
+    Spelers(4);
+    auto s = Open();
+    // A team/board reason is an external line with the negated reason as black.
+    ASSERT_TRUE(s->Afwezig(1, 10003));
+    EXPECT_EQ(s->Lijnen().regels.back(), (Regel{1, -10003, soort::Extern, 0, {}, true}));
+    EXPECT_FALSE(s->Afwezig(1, 2)); // paired already: refused with a message
+    EXPECT_EQ(ui.messages.size(), 1u);
+    // A line opened by hand is completed by the reason, also a team/board reason.
+    ASSERT_TRUE(s->PlaatsHandmatig(2));
+    EXPECT_TRUE(s->Lijnen().open);
+    EXPECT_FALSE(s->Wissel(0)); // not while a line is open
+    ASSERT_TRUE(s->Afwezig(3, 10004));
+    EXPECT_FALSE(s->Lijnen().open);
+    EXPECT_EQ(s->Lijnen().regels.back(), (Regel{2, -10004, soort::Extern, 0, {}, true}));
+    ASSERT_TRUE(s->PlaatsHandmatig(4));
+    ASSERT_TRUE(s->PlaatsHandmatig(3));
+    EXPECT_EQ(s->Lijnen().regels.back(), (Regel{4, 3, soort::Partij, 0, {}, true}));
+    ASSERT_TRUE(s->Wissel(2));
+    EXPECT_EQ(s->Lijnen().regels.back().Witspeler, 3);
+    EXPECT_EQ(s->Opslaan().afloop, IndelingSessie::Afloop::Opgeslagen);
+    EXPECT_EQ(Opgeslagen(1), (std::vector<std::string>{"1:1--10003/1h", "2:2--10004/1h", "3:3-4/0h"}));
+}
+
+TEST_F(Sessie, UnpairedMembersAreAskedAboutAndARoundWithoutGamesIsEnteredAtOnce)
+{
+    Spelers(3);
+    auto s = Open();
+    ASSERT_TRUE(s->Afwezig(1, soort::Afgezegd));
+    ui.answers = {Answer::No};
+    EXPECT_EQ(s->Opslaan().afloop, IndelingSessie::Afloop::NietOpgeslagen);
+    EXPECT_EQ(ui.questions.size(), 1u);
+    EXPECT_TRUE(ui.questions[0].startsWith("V2 N2 "));
+    EXPECT_TRUE(Opgeslagen(1).empty());
+
+    ASSERT_TRUE(s->Afwezig(2, soort::Vrijgesteld));
+    ASSERT_TRUE(s->Afwezig(3, soort::Oneven));
+    const auto opslag = s->Opslaan();
+    EXPECT_EQ(opslag.afloop, IndelingSessie::Afloop::Opgeslagen);
+    EXPECT_TRUE(opslag.geenPartijen);
+    EXPECT_EQ(t.db.count("RndUitsl", {{"Jaar", 2024}, {"Groep", 1}, {"Ronde", 1}}), 3);
+    EXPECT_EQ(t.db.scalar("SELECT WedstrijdType FROM RndUitsl WHERE Lidnummer = 2").toInt(), soort::Vrijgesteld);
+    EXPECT_EQ(Teller("LaatstIngevoerdeRonde"), 1);
+    EXPECT_EQ(Teller("Sorteren"), 1);
+}
+
+TEST_F(Sessie, CancelWithdrawsOnlyANewPairingAndDeletingWaitsForTheStore)
+{
+    Spelers(4);
+    auto s = Open();
+    ASSERT_TRUE(s->Maak(rnd));
+    s->Annuleer();
+    EXPECT_TRUE(Opgeslagen(1).empty());
+    EXPECT_EQ(Teller("LaatstIngedeeldeRonde"), 0);
+
+    auto nieuw = Open();
+    ASSERT_TRUE(nieuw->Maak(rnd));
+    nieuw->Opslaan();
+    const auto rijen = Opgeslagen(1);
+    ASSERT_EQ(rijen.size(), 2u);
+
+    // A stored round: deleting every line and cancelling changes nothing in the database.
+    auto weer = Open();
+    ASSERT_TRUE(weer->Verwijder(1));
+    ASSERT_TRUE(weer->Verwijder(0));
+    EXPECT_EQ(Opgeslagen(1), rijen);
+    weer->Annuleer();
+    EXPECT_EQ(Opgeslagen(1), rijen);
+    EXPECT_EQ(Teller("LaatstIngedeeldeRonde"), 1);
+
+    // Storing the emptied round removes its lines and lowers the counter of the last paired round.
+    auto leeg = Open();
+    leeg->Verwijder(0);
+    leeg->Verwijder(0);
+    EXPECT_EQ(leeg->Opslaan().afloop, IndelingSessie::Afloop::Opgeslagen);
+    EXPECT_TRUE(Opgeslagen(1).empty());
+    EXPECT_EQ(Teller("LaatstIngedeeldeRonde"), 0);
+}
+
+TEST_F(Sessie, AFailedStoreLeavesTheEarlierPairingAndCounters)
+{
+    Spelers(4);
+    auto s = Open();
+    ASSERT_TRUE(s->Maak(rnd));
+    s->Opslaan();
+    const auto rijen = Opgeslagen(1);
+
+    auto weer = Open();
+    ASSERT_TRUE(weer->Opnieuw());
+    ASSERT_TRUE(weer->Afwezig(1, soort::Afgezegd));
+    ASSERT_TRUE(weer->Afwezig(40000, soort::Afgezegd)); // does not fit its column: the insert fails
+    ui.answers = {Answer::Yes};
+    EXPECT_EQ(weer->Opslaan().afloop, IndelingSessie::Afloop::NietOpgeslagen);
+    EXPECT_EQ(Opgeslagen(1), rijen);
+    EXPECT_EQ(Teller("LaatstIngedeeldeRonde"), 1);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().first, MessageKind::Error);
+}
+
+TEST_F(Sessie, RoundRobinStoresItsLaterRoundsOverwritingOldLines)
+{
+    Spelers(9);
+    Groep().IndelenOp = 7;
+    Groep().MaxAantalRonden = 5;
+    Groep().SchemaNr = 2;
+    Bewaar();
+    // A line of an earlier, larger schedule in round 3 must not survive.
+    t.db.insertRow("Indeling", {{"Jaar", 2024}, {"Groep", 1}, {"Ronde", 3}, {"Nr", 6}, {"LidNummerWitSpeler", 1},
+                                {"LidNummerZwartSpeler", 2}, {"WedstrijdType", 0}});
+    t.db.insertRow("Rondedat", {{"Jaar", 2024}, {"Groep", 1}, {"Ronde", 1}, {"Datum", QDate(2024, 3, 1)}});
+    auto s = Open();
+    EXPECT_EQ(s->Methode(), 7);
+    ASSERT_TRUE(s->Maak(rnd));
+    const auto opslag = s->Opslaan();
+    EXPECT_TRUE(opslag.schemaGeschreven);
+    EXPECT_EQ(ui.messages.back().second, "(3,3,1,0) 16");
+    EXPECT_EQ(Opgeslagen(1), (std::vector<std::string>{"1:9-1/0", "2:2-6/0", "3:3-0/3", "4:4-8/0", "5:7-5/0"}));
+    EXPECT_EQ(Opgeslagen(2), (std::vector<std::string>{"1:1-6/0", "2:5-2/0", "3:3-8/0", "4:7-4/0", "5:9-0/3"}));
+    EXPECT_EQ(Opgeslagen(3).size(), 5u);
+    EXPECT_EQ(Opgeslagen(5).size(), 5u);
+    EXPECT_EQ(Teller("LaatstIngedeeldeRonde"), 5);
+    // Each later round gets a date a week after the one before.
+    EXPECT_EQ(t.db.scalar("SELECT Datum FROM Rondedat WHERE Jaar = 2024 AND Groep = 1 AND Ronde = 3").toString(),
+              "2024-03-15");
+
+    // The schedule lists: one block per stored round from the next round's date, the bye after the games.
+    const auto blokken = s->LeesSchemaBlokken();
+    ASSERT_EQ(blokken.size(), 5u);
+    EXPECT_EQ(blokken[1].ronde, 2);
+    LijstGegevens g = s->Lijstgegevens();
+    g.BasisTitel = "Indeling";
+    const QStringList tekst = SchemaAlsTekst(blokken, g, 5);
+    EXPECT_EQ(tekst.filter(QRegularExpression("^Indeling \\(0,0,0,1\\) 8 \\d Interne")).size(), 5);
+    // Every round has one bye, after the block heading, numbered after the games.
+    const QStringList byes = tekst.filter("- (0,0,0,1) 13");
+    ASSERT_EQ(byes.size(), 5);
+    EXPECT_TRUE(byes[0].startsWith("  5  V3 ")) << byes[0].toStdString();
+    EXPECT_TRUE(tekst[tekst.indexOf(byes[0]) - 2].startsWith("    (0,0,0,1) 43 "));
+    const QString html = SchemaAlsHtml(blokken, g, TAlgemeen{}, 5).join('\n');
+    EXPECT_EQ(html.count("<html>"), 1);
+    EXPECT_EQ(html.count("</table></body></html>"), 1);
+    EXPECT_EQ(html.count("colspan=\"3\" style="), 5);
+}
+
+TEST_F(Sessie, RoundDateFollowsThePreviousRoundOrToday)
+{
+    Spelers(2);
+    Groep().LaatstIngevoerdeRonde = 1;
+    Bewaar();
+    EXPECT_EQ(Open(-1, QDate(2024, 9, 6))->RondeDatum(), QDate(2024, 9, 6));
+    t.db.insertRow("Rondedat", {{"Jaar", 2024}, {"Groep", 1}, {"Ronde", 1}});
+    EXPECT_EQ(Open(-1, QDate(2024, 9, 6))->RondeDatum(), QDate(2024, 9, 6)); // a row without a date
+    t.db.updateRows("Rondedat", {{"Ronde", 1}}, {{"Datum", QDate(2024, 3, 1)}});
+    EXPECT_EQ(Open()->RondeDatum(), QDate(2024, 3, 8));
+}
+
+TEST(SessieRonde, RoundAndMethodTheDialogOpensWith)
+{
+    TGroepgegRij g;
+    g.MaxAantalRonden = 7;
+    g.LaatstIngevoerdeRonde = 7;
+    EXPECT_EQ(BepaalIndelingsRonde(g, 0), 7);
+    EXPECT_EQ(BepaalIndelingsRonde(g, 7), 8); // a Swiss round robin goes on
+    g.LaatstIngevoerdeRonde = 3;
+    EXPECT_EQ(BepaalIndelingsRonde(g, 0), 4);
+    g.IndelenOp = 3;
+    g.Indeling1eRonde = 1;
+    EXPECT_EQ(BepaalMethode(g, 1), 1);
+    EXPECT_EQ(BepaalMethode(g, 2), 3);
+    g.IndelenOp = 7;
+    EXPECT_EQ(BepaalMethode(g, 1), 7);
+}
+
+TEST_F(Sessie, CommandsRefuseWhatTheRoundDoesNotAllow)
+{
+    Spelers(4);
+    Groep().LaatstIngevoerdeRonde = 1;
+    Bewaar();
+    t.db.insertRow("RndUitsl", {{"Lidnummer", 2}, {"Groep", 1}, {"Ronde", 1}, {"Jaar", 2024}, {"WedstrijdType", 2}});
+    // A round beyond the proposed one cannot be paired.
+    auto later = Open(3);
+    EXPECT_FALSE(later->Maak(rnd));
+    EXPECT_EQ(ui.messages.back().second, "(3,3,1,0) 24");
+
+    // The withdrawals of the last entered round become absence lines, once.
+    auto s = Open();
+    EXPECT_TRUE(s->AfzeggingenVorigeRonde());
+    EXPECT_EQ(s->Lijnen().regels.back(), (Regel{2, 0, soort::Afgezegd}));
+    EXPECT_FALSE(s->AfzeggingenVorigeRonde());
+    EXPECT_EQ(s->Lijnen().regels.size(), 1u);
+    EXPECT_FALSE(s->Wissel(0)); // an absence line has no colours to exchange
+    ASSERT_TRUE(s->PlaatsHandmatig(1));
+    EXPECT_FALSE(s->AfzeggingenVorigeRonde()); // not while a line is open
+    EXPECT_EQ(ui.messages.back().second, "(3,3,1,0) 6");
+    ui.answers = {Answer::No};
+    EXPECT_FALSE(s->Verwijder(0)); // a line is open: asked first
+    EXPECT_EQ(ui.questions.size(), 1u);
+
+    // Every round entered: nothing more to pair or clear.
+    Groep().MaxAantalRonden = 1;
+    auto vol = Open();
+    EXPECT_FALSE(vol->Maak(rnd));
+    EXPECT_FALSE(vol->Opnieuw());
+    EXPECT_EQ(ui.messages.back().second, "(3,3,1,0) 3");
+}
+
+TEST_F(Sessie, SubGroupCodesThatDoNotMatchTheDeclaredNumberAreReportedOnce)
+{
+    Spelers(4);
+    t.db.updateRows("LedenGrp", {{"LidNummer", 1}}, {{"Subgroep", "A"}});
+    t.db.updateRows("LedenGrp", {{"LidNummer", 2}}, {{"Subgroep", "B"}});
+    Groep().PuntenSysteem = 0;
+    Groep().SorterenOp = 2;
+    Groep().AantalBordenPerpartij = 1;
+    Groep().AantalSubgroepen = 3;
+    Bewaar();
+    auto s = Open();
+    EXPECT_EQ(s->Inst().Subgroepen, (std::vector<QString>{"A", "B"}));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].second, "(3,3,1,0) 17");
+}
+
+TEST_F(Sessie, DatePageHoldsEveryTickedCompetitionPairedThatDayWithItsOwnNamesAndReasons)
+{
+    Spelers(2);
+    comp.Gegevens[2].CompetitieNaam = "Snel";
+    comp.Gegevens[3].CompetitieNaam = "Jeugd";
+    ASSERT_TRUE(comp.Write(t.db, sel, 3, 0));
+    t.db.insertRow("LedenGrp", {{"LidNummer", 1}, {"Groep", 2}, {"Jaar", 2024}, {"Speelt", true}});
+    t.db.insertRow("AfwReden", {{"Jaar", 2024}, {"Groep", 2}, {"RedenNr", 4}, {"Omschrijving", "Ziek"}});
+    for (int groep : {1, 2, 3}) {
+        t.db.insertRow("Rondedat", {{"Jaar", 2024}, {"Groep", groep}, {"Ronde", 1}, {"Datum", QDate(2024, 9, 6)}});
+        t.db.insertRow("Indeling", {{"Jaar", 2024}, {"Groep", groep}, {"Ronde", 1}, {"Nr", 1}, {"LidNummerWitSpeler", 1},
+                                    {"LidNummerZwartSpeler", groep == 1 ? 2 : 0}, {"WedstrijdType", groep == 1 ? 0 : 14}});
+    }
+    auto s = Open();
+    const auto rondes = s->LeesDatumRondes({1, 2});
+    ASSERT_EQ(rondes.size(), 2u);
+    EXPECT_EQ(rondes[1].first.CompetitieNaam, "Snel");
+    EXPECT_EQ(rondes[1].first.Redenen.at(4), "Ziek");
+    const QString html = DatumAlsHtml(rondes, TAlgemeen{}, 1).join('\n');
+    EXPECT_LT(html.indexOf("Interne"), html.indexOf("Snel"));
+    EXPECT_TRUE(html.contains(">Ziek</td></tr>"));
+    EXPECT_FALSE(html.contains("Jeugd"));
+    EXPECT_EQ(html.count("</html>"), 1);
+}
+
+TEST_F(Sessie, StoredLinesAreNumberedWithoutGapsAndReadBackAsMadeWhateverTheMethod)
+{
+    Spelers(13);
+    t.db.insertRow("VerbodenInd", {{"Jaar", 2024}, {"Groep", 1}, {"LidNr", 1}, {"LidNrTegenstander", 2}, {"Eerste", true}});
+    for (int keer = 0; keer < 12; ++keer) {
+        const int methode = keer % 7;
+        auto s = std::make_unique<IndelingSessie>(
+            t.db, sel, Groep(), ui, [](int, int, int, int, int nr) { return QString::number(nr); }, QDate(2024, 9, 6));
+        s->Open(1, methode);
+        s->Opnieuw();
+        if (keer % 3 == 0)
+            s->Afwezig(5 + keer % 4, soort::Afgezegd);
+        ZaadRandom r(std::uint64_t(keer) + 1);
+        const bool gemaakt = s->Maak(r);
+        // Storing asks about the first unpaired member, when a failed method left one.
+        if (std::any_of(s->Deelnemers().begin(), s->Deelnemers().end(),
+                        [&](const Deelnemer& d) { return !s->Lijnen().Ingedeeld(d.Lidnummer); }))
+            ui.answers = {Answer::Yes};
+        ASSERT_EQ(s->Opslaan().afloop, IndelingSessie::Afloop::Opgeslagen) << keer;
+        const auto rijen = Opgeslagen(1);
+        for (size_t i = 0; i < rijen.size(); ++i)
+            EXPECT_EQ(rijen[i].substr(0, rijen[i].find(':')), std::to_string(i + 1)) << keer;
+        EXPECT_EQ(rijen.size(), s->Lijnen().regels.size()) << keer;
+        if (gemaakt)
+            for (const Regel& l : s->Lijnen().regels)
+                EXPECT_FALSE(l.Wedstrijd == soort::Partij && ((l.Witspeler == 1 && l.ZwartSpeler == 2)
+                                                              || (l.Witspeler == 2 && l.ZwartSpeler == 1)))
+                    << keer;
+        auto terug = Open(1);
+        EXPECT_EQ(terug->Lijnen().regels.size(), rijen.size()) << keer;
+    }
+}
+
+TEST_F(Sessie, MethodSelectorRefusesWhatTheCompetitionDoesNotAllowAndReordersOtherwise)
+{
+    Spelers(4);
+    t.db.updateRows("Afgelint", {{"Lidnummer", 4}}, {{"RatingRangNummer", 1}});
+    Groep().LaatstIngedeeldeRonde = 1;
+    Groep().MinAantalVoorRanglijst = 3;
+    Bewaar();
+    auto s = Open();
+    EXPECT_FALSE(s->KiesMethode(7));
+    EXPECT_EQ(ui.messages.back().second, "(3,3,1,0) 18");
+    EXPECT_FALSE(s->KiesMethode(2));
+    EXPECT_EQ(ui.messages.back().second, "(3,3,1,0) 22");
+    EXPECT_EQ(s->Methode(), 0);
+    // The rating list order puts member 4 first; nothing is stored by the change.
+    ASSERT_TRUE(s->KiesMethode(4));
+    EXPECT_EQ(s->Methode(), 4);
+    EXPECT_EQ(s->Deelnemers().front().Lidnummer, 4);
+    EXPECT_TRUE(Opgeslagen(1).empty());
+}

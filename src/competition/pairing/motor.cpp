@@ -38,6 +38,11 @@ namespace {
 const QString Wit = QStringLiteral("W");
 const QString Zwart = QStringLiteral("Z");
 
+// The score-group pass that keeps the colour limits backtracks over the groups; when it has not found a
+// pairing after this many steps per member it will not find one, and the second pass (without the
+// limits) pairs the round. Every other search runs to its square bound.
+constexpr long StappenPerLidEerstePas = 30;
+
 std::uint64_t PaarSleutel(int a, int b)
 {
     if (a > b)
@@ -899,7 +904,8 @@ Uitkomst Run::IndelenOpHelftPlus1()
                     afstandNa();
             }
             ++pogingen;
-            if (++teller > long(N()) * N())
+            const long grens = pas == 1 ? std::min(long(N()) * N(), StappenPerLidEerstePas * N()) : long(N()) * N();
+            if (++teller > grens)
                 indelingMogelijk_ = false;
         }
         Controleer();

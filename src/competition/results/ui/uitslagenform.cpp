@@ -100,6 +100,12 @@ void TUitslagenForm::Bouw()
     kop->addWidget(Knop(this, 7, QStringLiteral("<")), 0, 5);
     kop->addWidget(MyComboBox2, 0, 6);
     kop->addWidget(Knop(this, 8, QStringLiteral(">")), 0, 7);
+    MyComboBox5 = new TMyComboBox(this);
+    MyComboBox5->setObjectName(QStringLiteral("MyComboBox5"));
+    kop->addWidget(Label(this, 11, QStringLiteral("Cyclus:")), 0, 8);
+    kop->addWidget(Knop(this, 32, QStringLiteral("<")), 0, 9);
+    kop->addWidget(MyComboBox5, 0, 10);
+    kop->addWidget(Knop(this, 33, QStringLiteral(">")), 0, 11);
     kop->addWidget(Label(this, 3, QStringLiteral("Datum:")), 1, 0);
     kop->addWidget(Edit1, 1, 2);
     kop->addWidget(kalender, 1, 3);
@@ -237,6 +243,10 @@ void TUitslagenForm::Bouw()
         MonthCalendar1->hide();
         DatumUitVeld();
     });
+    connect(knop(32), &QPushButton::clicked, this, [this] { NaarCyclus(p_.sel.HuidigeCyclus - 1); });
+    connect(knop(33), &QPushButton::clicked, this, [this] { NaarCyclus(p_.sel.HuidigeCyclus + 1); });
+    connect(MyComboBox5, qOverload<int>(&QComboBox::activated), this, [this](int i) { NaarCyclus(i + 1); });
+    knop(10)->installEventFilter(this);
     connect(MyComboBox1, qOverload<int>(&QComboBox::activated), this, [this](int i) { NaarCompetitie(i + 1); });
     connect(MyComboBox2, qOverload<int>(&QComboBox::activated), this,
             [this](int i) { NaarRonde(std::max(1, p_.sel.StartRonde) + i); });
@@ -311,6 +321,56 @@ void TUitslagenForm::NaarRonde(int ronde)
     p_.sel.HuidigeRonde = ronde;
     p_.sel.EindRonde = std::max(p_.sel.EindRonde, ronde);
     Vul();
+}
+
+void TUitslagenForm::NaarCyclus(int cyclus)
+{
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    if (c.AantalCycli <= 1 || !c.CompetitiePerCyclus || cyclus < 1 || cyclus > c.AantalCycli
+        || cyclus == p_.sel.HuidigeCyclus)
+        return;
+    // A later cycle only once its first round can be entered.
+    if (cyclus > p_.sel.HuidigeCyclus && EersteRondeVanCyclus(c, cyclus) > c.LaatstIngevoerdeRonde + 1)
+        return;
+    // Leaving the cycle leaves the round shown: the changes are stored or dropped as the user says.
+    if (!VraagOpslaan())
+        return;
+    p_.sel.HuidigeCyclus = cyclus;
+    p_.sel.StartRonde = EersteRondeVanCyclus(c, cyclus);
+    p_.sel.EindRonde = std::max(p_.sel.StartRonde, std::min(LaatsteRondeVanCyclus(c, cyclus), c.LaatstIngevoerdeRonde + 1));
+    p_.sel.HuidigeRonde = p_.sel.EindRonde;
+    Vul();
+    MyListView1->setFocus();
+}
+
+void TUitslagenForm::AfgezegdOmgekeerd()
+{
+    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = MyListView1->topLevelItem(i);
+        item->setSelected(!item->isSelected());
+    }
+    Absentie(WedstrijdAfgezegd);
+}
+
+void TUitslagenForm::ZetCycli()
+{
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const bool zichtbaar = c.AantalCycli > 1 && c.CompetitiePerCyclus;
+    auto knop = [this](int nr) { return findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(nr)); };
+    for (QWidget* w : std::initializer_list<QWidget*>{MyComboBox5, knop(32), knop(33), findChild<QLabel*>(QStringLiteral("Label11"))})
+        w->setVisible(zichtbaar);
+    MyComboBox5->clear();
+    if (!zichtbaar)
+        return;
+    // The cycles up to the one of the next round to enter.
+    int laatste = Cyclus(c, c.LaatstIngevoerdeRonde + 1);
+    laatste = std::clamp(std::max(laatste, p_.sel.HuidigeCyclus), 1, c.AantalCycli);
+    for (int k = 1; k <= laatste; ++k)
+        MyComboBox5->addItem(QString::number(k));
+    MyComboBox5->setCurrentIndex(p_.sel.HuidigeCyclus - 1);
+    knop(32)->setEnabled(p_.sel.HuidigeCyclus > 1);
+    knop(33)->setEnabled(p_.sel.HuidigeCyclus < c.AantalCycli
+                         && EersteRondeVanCyclus(c, p_.sel.HuidigeCyclus + 1) <= c.LaatstIngevoerdeRonde + 1);
 }
 
 void TUitslagenForm::Vul()
@@ -421,6 +481,7 @@ void TUitslagenForm::Vul()
     }
     MyListView1->setColumnHidden(1, team);
     ZetKnoppen();
+    ZetCycli();
     bezig_ = false;
     ToonRegels();
     if (MyListView1->topLevelItemCount() > 0)
@@ -725,9 +786,19 @@ void TUitslagenForm::reject()
 
 bool TUitslagenForm::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() != QEvent::KeyPress || (o != MyListView1 && o != MyListView2))
+    if (e->type() != QEvent::KeyPress)
         return QDialog::eventFilter(o, e);
     const auto* k = static_cast<QKeyEvent*>(e);
+    // Shift or Ctrl on "Afgezegd" reports the members not selected so far.
+    if (o->objectName() == QLatin1String("BitBtn10")) {
+        if (k->key() == Qt::Key_Shift || k->key() == Qt::Key_Control) {
+            AfgezegdOmgekeerd();
+            return true;
+        }
+        return QDialog::eventFilter(o, e);
+    }
+    if (o != MyListView1 && o != MyListView2)
+        return QDialog::eventFilter(o, e);
     const bool keypad = k->modifiers() & Qt::KeypadModifier;
     const bool resultaten = o == MyListView2;
     int toets = k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F9 ? k->key() - Qt::Key_F1 + 1 : 0;

@@ -47,6 +47,11 @@ public:
     void Annuleer();
     void NaarRonde(int ronde);
     void NaarCompetitie(int groep);
+    // Another cycle of a competition played per cycle: its rounds from the first, the round shown the
+    // last of the cycle or the next to enter.
+    void NaarCyclus(int cyclus);
+    // "Afgezegd" for every member not selected so far (Shift or Ctrl on the button).
+    void AfgezegdOmgekeerd();
     void Kopieer();
     void Uitvoer(int soort); // 0 text, 1 HTML, 2 print, 3 JPG
 
@@ -57,6 +62,7 @@ public:
     TMyComboBox* MyComboBox2 = nullptr;
     TMyComboBox* MyComboBox3 = nullptr;
     TMyComboBox* MyComboBox4 = nullptr;
+    TMyComboBox* MyComboBox5 = nullptr; // cycles
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;
     QLineEdit* Edit3 = nullptr;
@@ -72,6 +78,7 @@ private:
     void ToonRegels();
     void KleurLeden();
     void ZetKnoppen();
+    void ZetCycli();
     bool VraagOpslaan(); // false: stay (Cancel, or a refused check)
     bool TestUitslagen();
     bool DatumUitVeld();

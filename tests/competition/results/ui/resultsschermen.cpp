@@ -39,6 +39,10 @@ int main(int argc, char** argv)
     s.indeling(1, 21, 41, 0, 2);
     s.indeling(1, 22, 42, -10011, 1);
     s.competitie().LaatstIngedeeldeRonde = 1;
+    // Played in two cycles, so the cycle controls show.
+    s.competitie().AantalCycli = 2;
+    s.competitie().CompetitiePerCyclus = true;
+    s.competitie().MaxAantalRonden = 10;
     s.bewaarCompetitie();
     // The print settings of a new installation.
     s.p.AlgemeneGegevens.LetterGrootte = 10;

@@ -7,6 +7,8 @@
 
 #include "app/ui/kit/mycontrols.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -177,6 +179,66 @@ TEST_P(Dialoog, EerdereOntmoetingenBijDubbelklik)
     EXPECT_TRUE(ui.messages[0].second.contains(QStringLiteral("Anna Speler1 - Bram Speler2 ") + BepaalUitslagTekst(p).TekstWinst))
         << ui.messages[0].second.toStdString();
     f.done(QDialog::Accepted);
+}
+
+TEST_P(Dialoog, CycliPerCyclusEnAfgezegdVoorDeAnderen)
+{
+    // Two cycles of two rounds; round 2 (the last of cycle 1) entered, round 3 paired.
+    ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr, nullptr));
+    ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 2, {Regel(3, 4, 0, Uitslag::Remise)}, {3, 4}, {}}, nullptr, nullptr));
+    TGroepgegRij& c = competitie();
+    c.AantalCycli = 2;
+    c.CompetitiePerCyclus = true;
+    c.MaxAantalRonden = 4;
+    c.LaatstIngevoerdeRonde = 2;
+    indeling(3, 1, 5, 6, 0);
+    c.LaatstIngedeeldeRonde = 3;
+    bewaarCompetitie();
+    TUitslagenForm f(p, diensten);
+    ASSERT_FALSE(f.MyComboBox5->isHidden());
+    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label11"))->text(), Tekst(3, 4, 1, 0, 1, 11));
+    EXPECT_EQ(p.sel.HuidigeCyclus, 2);
+    EXPECT_EQ(p.sel.HuidigeRonde, 3);
+    EXPECT_EQ(f.MyComboBox5->count(), 2);
+    EXPECT_EQ(f.MyComboBox2->currentText(), QStringLiteral("1")); // rounds count from 1 in every cycle
+    EXPECT_FALSE(Knop(f, 33)->isEnabled());
+
+    // Leaving a cycle with changes asks first: Cancel stays, No drops them.
+    KiesRegel(f, 0);
+    Toets(f.MyListView2, Qt::Key_F1);
+    ui.answers = {Answer::Cancel};
+    Knop(f, 32)->click();
+    EXPECT_EQ(p.sel.HuidigeCyclus, 2);
+    ui.answers = {Answer::No};
+    Knop(f, 32)->click();
+    EXPECT_EQ(p.sel.HuidigeCyclus, 1);
+    EXPECT_EQ(p.sel.StartRonde, 1);
+    EXPECT_EQ(p.sel.HuidigeRonde, 2);
+    EXPECT_EQ(f.MyListView2->topLevelItemCount(), 1);
+    EXPECT_TRUE(rijen(3).empty());
+    EXPECT_EQ(ui.questions.size(), 2u);
+    f.MyComboBox5->activated(1);
+    EXPECT_EQ(p.sel.HuidigeCyclus, 2);
+    EXPECT_EQ(p.sel.HuidigeRonde, 3);
+
+    // Shift on "Afgezegd": every member not selected withdraws (5 and 6 play, 7 is selected).
+    KiesLid(f, 7);
+    for (int i = 0; i < f.MyListView1->topLevelItemCount(); ++i)
+        if (f.MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt() < 7)
+            f.MyListView1->topLevelItem(i)->setSelected(f.MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt() >= 5);
+    Knop(f, 10)->setFocus();
+    QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    QApplication::sendEvent(Knop(f, 10), &shift);
+    std::vector<int> afgezegd;
+    for (const UitslagRegel& r : f.Model().Regels())
+        if (r.Wedstrijd == WedstrijdAfgezegd)
+            afgezegd.push_back(r.Witspeler);
+    std::sort(afgezegd.begin(), afgezegd.end());
+    EXPECT_EQ(afgezegd, (std::vector<int>{1, 2, 3, 4, 8}));
+    EXPECT_TRUE(ui.messages.empty());
+    ui.answers = {Answer::No};
+    Knop(f, 3)->click();
+    EXPECT_EQ(f.result(), QDialog::Rejected);
 }
 
 TEST_P(Dialoog, KleineDialogen)

@@ -8,7 +8,9 @@
 #include "app/ui/kit/mycontrols.h"
 #include "competition/results/rondeopslag.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -70,7 +72,39 @@ int BeginGroep(const Programma& p)
     return std::clamp(p.sel.HuidigeGroep, 1, std::max(1, std::min(p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen)));
 }
 
+// The date row of a small dialog: the field, its calendar button and the calendar below, hidden.
+QWidget* DatumRij(QDialog* d, QLineEdit* veld, int knopNr, QCalendarWidget*& kalender)
+{
+    auto* rij = new QWidget(d);
+    auto* h = new QHBoxLayout(rij);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto* knop = new QPushButton(QStringLiteral("..."), rij);
+    knop->setObjectName(QStringLiteral("BitBtn%1").arg(knopNr));
+    knop->setAutoDefault(false);
+    h->addWidget(veld, 1);
+    h->addWidget(knop);
+    kalender = new QCalendarWidget(d);
+    kalender->setObjectName(QStringLiteral("MonthCalendar1"));
+    kalender->hide();
+    return rij;
+}
+
 } // namespace
+
+void KoppelKalender(QPushButton* knop, QCalendarWidget* kalender, QLineEdit* veld, QDate vandaag, std::function<void()> gekozen)
+{
+    QObject::connect(knop, &QPushButton::clicked, kalender, [kalender, veld, vandaag] {
+        const QDate d = QDate::fromString(veld->text().trimmed(), QStringLiteral("d-M-yyyy"));
+        kalender->setSelectedDate(d.isValid() ? d : vandaag);
+        kalender->setVisible(!kalender->isVisible());
+    });
+    QObject::connect(kalender, &QCalendarWidget::activated, veld, [kalender, veld, gekozen](QDate d) {
+        veld->setText(d.toString(QStringLiteral("dd-MM-yyyy")));
+        kalender->hide();
+        if (gekozen)
+            gekozen();
+    });
+}
 
 // ---- Round dates ------------------------------------------------------------------------------------
 
@@ -89,8 +123,11 @@ TWyzigRondeGegForm::TWyzigRondeGegForm(Programma& p, Diensten& d, QWidget* paren
     Edit2->setMaxLength(resultaten::MaxOmschrijving);
     f->addRow(Label(this, 1, QStringLiteral("Competitie:")), MyComboBox1);
     f->addRow(Label(this, 2, QStringLiteral("Ronde:")), MyComboBox2);
-    f->addRow(Label(this, 3, QStringLiteral("Datum:")), Edit1);
+    QCalendarWidget* kalender = nullptr;
+    f->addRow(Label(this, 3, QStringLiteral("Datum:")), DatumRij(this, Edit1, 8, kalender));
+    f->addRow(kalender);
     f->addRow(Label(this, 4, QStringLiteral("Ronde omschrijving:")), Edit2);
+    KoppelKalender(findChild<QPushButton*>(QStringLiteral("BitBtn8")), kalender, Edit1, p_.Vandaag);
     auto* v = new QVBoxLayout(this);
     v->addLayout(f);
     auto* box = Knoppen(this, QStringLiteral("Opslaan"), d_, HelpBestandsnaam(HelpOnderwerp::CompRondeGegevens));
@@ -226,7 +263,10 @@ TRonde2CompetitieRondeForm::TRonde2CompetitieRondeForm(Programma& p, Diensten& d
     Edit1->setMaxLength(10);
     f->addRow(Label(this, 1, QStringLiteral("Competitie:")), MyComboBox1);
     f->addRow(Label(this, 2, QStringLiteral("Ronde:")), MyComboBox2);
-    f->addRow(Label(this, 3, QStringLiteral("Datum:")), Edit1);
+    QCalendarWidget* kalender = nullptr;
+    f->addRow(Label(this, 3, QStringLiteral("Datum:")), DatumRij(this, Edit1, 6, kalender));
+    f->addRow(kalender);
+    KoppelKalender(findChild<QPushButton*>(QStringLiteral("BitBtn6")), kalender, Edit1, p_.Vandaag);
     auto* v = new QVBoxLayout(this);
     v->addLayout(f);
     auto* box = Knoppen(this, QStringLiteral("Kopieer"), d_, HelpBestandsnaam(HelpOnderwerp::CompUitslagen2Ronde));

@@ -4,17 +4,27 @@
 
 #include "competition/results/uitslagrijen.h"
 
+#include <QDate>
 #include <QDialog>
+#include <functional>
 #include <vector>
 
+class QCalendarWidget;
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 
 namespace club {
 
 struct Programma;
 class Diensten;
 class TMyComboBox;
+
+// A date field and its calendar: the button shows the calendar on the field's date (today when the
+// field holds no date) or hides it; choosing a day (double click or Enter) writes it into the field as
+// dd-mm-yyyy, hides the calendar and calls `gekozen`.
+void KoppelKalender(QPushButton* knop, QCalendarWidget* kalender, QLineEdit* veld, QDate vandaag,
+                    std::function<void()> gekozen = {});
 
 // "Wijzig rondegegevens": the date and description of any round of any competition. Its own
 // competition and round; writes only what the user confirms with "Opslaan".

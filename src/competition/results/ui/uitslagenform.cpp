@@ -233,16 +233,7 @@ void TUitslagenForm::Bouw()
     connect(knop(6), &QPushButton::clicked, this, [this] { NaarCompetitie(p_.sel.HuidigeGroep + 1); });
     connect(knop(7), &QPushButton::clicked, this, [this] { NaarRonde(p_.sel.HuidigeRonde - 1); });
     connect(knop(8), &QPushButton::clicked, this, [this] { NaarRonde(p_.sel.HuidigeRonde + 1); });
-    connect(kalender, &QPushButton::clicked, this, [this] {
-        const QDate d = QDate::fromString(Edit1->text(), QStringLiteral("d-M-yyyy"));
-        MonthCalendar1->setSelectedDate(d.isValid() ? d : p_.Vandaag);
-        MonthCalendar1->setVisible(!MonthCalendar1->isVisible());
-    });
-    connect(MonthCalendar1, &QCalendarWidget::activated, this, [this](QDate d) {
-        Edit1->setText(d.toString(QStringLiteral("dd-MM-yyyy")));
-        MonthCalendar1->hide();
-        DatumUitVeld();
-    });
+    KoppelKalender(kalender, MonthCalendar1, Edit1, p_.Vandaag, [this] { DatumUitVeld(); });
     connect(knop(32), &QPushButton::clicked, this, [this] { NaarCyclus(p_.sel.HuidigeCyclus - 1); });
     connect(knop(33), &QPushButton::clicked, this, [this] { NaarCyclus(p_.sel.HuidigeCyclus + 1); });
     connect(MyComboBox5, qOverload<int>(&QComboBox::activated), this, [this](int i) { NaarCyclus(i + 1); });

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -248,7 +249,17 @@ TEST_P(Dialoog, KleineDialogen)
         TWyzigRondeGegForm w(p, diensten);
         w.Kies(1, 3);
         EXPECT_EQ(p.db.count(QStringLiteral("Rondedat")), 0);
-        w.Edit1->setText(QStringLiteral("5-11-2024"));
+        // The calendar opens on the field's date, or on today when the field holds none.
+        auto* kalender = w.findChild<QCalendarWidget*>(QStringLiteral("MonthCalendar1"));
+        ASSERT_TRUE(kalender && kalender->isHidden());
+        EXPECT_FALSE(Knop(w, 8)->toolTip().isEmpty()); // the hint from the text table
+        w.Edit1->setText(QStringLiteral("not a date"));
+        Knop(w, 8)->click();
+        EXPECT_FALSE(kalender->isHidden());
+        EXPECT_EQ(kalender->selectedDate(), p.Vandaag);
+        kalender->activated(QDate(2024, 11, 5));
+        EXPECT_TRUE(kalender->isHidden());
+        EXPECT_EQ(w.Edit1->text(), QStringLiteral("05-11-2024"));
         w.Edit2->setText(QStringLiteral("Slotronde"));
         ASSERT_TRUE(w.Opslaan());
         const RondeGegevens g = LeesRondeGegevens(p.db, Jaar, 1, 3);

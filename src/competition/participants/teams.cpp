@@ -263,6 +263,8 @@ bool VerwijderTeams(Programma& p, const std::vector<int>& nummers)
                 p.db.exec(QStringLiteral("Update LedenGrp Set SpeeltInTeam = 0 Where SpeeltInTeam = :Lid"), vanLid);
                 p.db.exec(QStringLiteral("Delete From LedenGrp Where LidNummer = :Lid"), vanLid);
                 p.db.exec(QStringLiteral("Delete From Afgelint Where Lidnummer = :Lid"), vanLid);
+                p.db.exec(QStringLiteral("Delete From AfwRonden Where Lidnummer = :Lid"), vanLid);
+                p.db.exec(QStringLiteral("Delete From VerbodenInd Where LidNr = :Lid or LidNrTegenstander = :Lid"), vanLid);
                 p.db.exec(QStringLiteral("Delete From Leden Where LidNummer = :Lid"), vanLid);
             }
             p.db.deleteRows(QStringLiteral("CompetitieTeams"), {{QStringLiteral("Teamnummer"), nummer}});
@@ -282,8 +284,8 @@ listkit::ListDescription TeamLijst(Programma& p, const std::vector<TeamRij>& rij
     const auto kop = [&](int i) { return i < koppen.size() ? koppen[i] : QString(); };
     using listkit::Alignment;
     d.columns = {{kop(0), MaxTeamNaam, Alignment::Left, 40},
-                 {kop(1), 20, Alignment::Right, 12},
-                 {kop(2), 20, Alignment::Right, 12}};
+                 {kop(1), 20, Alignment::Right, 16},
+                 {kop(2), 20, Alignment::Right, 20}};
     auto r = std::make_shared<listkit::TableRows>();
     for (const TeamRij& t : rijen)
         r->add({t.TeamNaam, QString::number(t.BeginJaar).left(6), QString::number(t.AantalBorden).left(6)});

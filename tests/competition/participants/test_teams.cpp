@@ -65,6 +65,10 @@ struct TeamsTest : DeelnemerTest {
 TEST_F(TeamsTest, VerwijderenRaaktGeenRijenVanAndereTeams)
 {
     teamCompetitie();
+    // The team's standing absence and forbidden pairings go with it; another team's stay.
+    p.db.insertRow(QStringLiteral("AfwRonden"), {{"Lidnummer", 20001}, {"Groep", 2}, {"Ronde", 3}, {"Jaar", Jaar}, {"Reden", 2}});
+    p.db.insertRow(QStringLiteral("AfwRonden"), {{"Lidnummer", 20002}, {"Groep", 2}, {"Ronde", 3}, {"Jaar", Jaar}, {"Reden", 2}});
+    p.db.insertRow(QStringLiteral("VerbodenInd"), {{"Jaar", Jaar}, {"Groep", 2}, {"LidNr", 20002}, {"LidNrTegenstander", 20001}});
     const QStringList voor = andereRijen(1, 20001);
     const QStringList spelersTeam2 = rijen(QStringLiteral("LedenGrp"), QStringLiteral("LidNummer, Groep")).filter("|20002|");
     ui.answers = {Answer::Yes};
@@ -74,6 +78,9 @@ TEST_F(TeamsTest, VerwijderenRaaktGeenRijenVanAndereTeams)
     EXPECT_EQ(p.db.count(QStringLiteral("Leden"), {{"LidNummer", 20001}}), 0);
     EXPECT_EQ(p.db.count(QStringLiteral("LedenGrp"), {{"LidNummer", 20001}}), 0);
     EXPECT_EQ(p.db.count(QStringLiteral("Afgelint"), {{"Lidnummer", 20001}}), 0);
+    EXPECT_EQ(rijen(QStringLiteral("AfwRonden"), QStringLiteral("Lidnummer")).size(), 1);
+    EXPECT_TRUE(rijen(QStringLiteral("AfwRonden"), QStringLiteral("Lidnummer"))[0].startsWith("20002|"));
+    EXPECT_EQ(p.db.count(QStringLiteral("VerbodenInd")), 0);
     // Its players stay in the competition, without a team; the other team keeps its players.
     EXPECT_EQ(p.db.count(QStringLiteral("LedenGrp"), {{"Groep", 2}, {"SpeeltInTeam", 0}}), 3);
     EXPECT_EQ(rijen(QStringLiteral("LedenGrp"), QStringLiteral("LidNummer, Groep")).filter("|20002|"), spelersTeam2);

@@ -26,6 +26,12 @@ enum class HelpOnderwerp {
     SeizoenVerwijderen,
     StandaardCompetitie,
     NieuwSeizoen,
+    TeamLijst,
+    TeamToevoegen,
+    TeamWijzigen,
+    TeamSpelers,
+    TeamSpelersToevoegen,
+    Promoveren,
     Cyclusnamen,
 };
 inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::Cyclusnamen;
@@ -52,6 +58,12 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::SeizoenVerwijderen: return QStringLiteral("BestJaargegVerw.htm");
     case HelpOnderwerp::StandaardCompetitie: return QStringLiteral("CompBestVeranderComp.htm");
     case HelpOnderwerp::NieuwSeizoen: return QStringLiteral("BestJaargegToev.htm");
+    case HelpOnderwerp::TeamLijst: return QStringLiteral("TeamLijst.htm");
+    case HelpOnderwerp::TeamToevoegen: return QStringLiteral("TeamsToev.htm");
+    case HelpOnderwerp::TeamWijzigen: return QStringLiteral("TeamsWijz.htm");
+    case HelpOnderwerp::TeamSpelers: return QStringLiteral("CompBestSpelersPerTeam.htm");
+    case HelpOnderwerp::TeamSpelersToevoegen: return QStringLiteral("CompBestSpelersPerTeamToev.htm");
+    case HelpOnderwerp::Promoveren: return QStringLiteral("CompBestPromoveerSpelers.htm");
     case HelpOnderwerp::Cyclusnamen: return QStringLiteral("BestCyclusnaam.htm");
     }
     return QString();

@@ -10,6 +10,9 @@
 #include "seasons/ui/jaarnieuwform.h"
 #include "seasons/ui/seizoenkeuze.h"
 #include "competition/standingslists/ui/tabelforms.h"
+#include "competition/participants/ui/promotieform.h"
+#include "competition/participants/ui/teamsform.h"
+#include "competition/participants/ui/teamspelersform.h"
 
 #include <QDialog>
 
@@ -63,6 +66,28 @@ DialoogRegister ProgrammaDialogen()
     // The cross table and the score table.
     r.Registreer(QStringLiteral("TCrossTableForm"), StandaardFabriek<TCrossTableForm>());
     r.Registreer(QStringLiteral("TScoreTableForm"), StandaardFabriek<TScoreTableForm>());
+    // The competition teams, the players of a team (Tag: the team's member number) and promotion. The
+    // promotion offers the participant editor once that is registered.
+    r.Registreer(QStringLiteral("TCompetitieTeamsForm"), StandaardFabriek<TCompetitieTeamsForm>());
+    r.Registreer(QStringLiteral("TCompTeamtoevoegenForm"), StandaardFabriek<TCompTeamtoevoegenForm>());
+    r.Registreer(QStringLiteral("TCompTeamWijzigenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TCompTeamWijzigenForm>(c.programma, c.diensten, c.Tag, nullptr, c.eigenaar);
+    });
+    r.Registreer(QStringLiteral("TCompetitieTeamSpelersForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TCompetitieTeamSpelersForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
+    });
+    r.Registreer(QStringLiteral("TTeamSpelersToevoegenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TTeamSpelersToevoegenForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
+    });
+    r.Registreer(QStringLiteral("TPromotieForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        auto f = std::make_unique<TPromotieForm>(c.programma, c.diensten, c.eigenaar);
+        if (const DialoogFabriek editor = ProgrammaDialogen().Fabriek(QStringLiteral("TWijzigIntSpelerForm")))
+            f->ZetWijzigDeelnemer([editor, c](int Tag) {
+                DialoogContext ec{c.programma, c.diensten, c.eigenaar, Tag};
+                return editor(ec)->exec();
+            });
+        return f;
+    });
     // Each further subsystem registers its dialogs here, for example:
     // r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);
     return r;

@@ -1,0 +1,105 @@
+// The teams of the internal team competitions: the team table, the list of teams, adding a team,
+// changing one, and deleting or retiring a selection of teams. A team takes part in a season through
+// its member row (`Leden`, member numbers from 20001 on); deleting a team removes only that team's own
+// rows and unlinks its players, never another team's rows.
+#pragma once
+
+#include "app/listkit/listdescription.h"
+
+#include <QString>
+#include <vector>
+
+namespace club {
+
+struct Programma;
+
+namespace teams {
+
+// Text coordinates of the teams list (2,3,1,0), the team editor (2,3,1,2), the add dialog (2,3,1,1)
+// and the teams list's print labels (2,3,1,3).
+constexpr int Hmnu = 2, Mnu = 3, Smnu = 1;
+constexpr int LijstProg = 0, ToevoegenProg = 1, WijzigenProg = 2, PrintProg = 3;
+
+constexpr int MaxTeamNaam = 50;                 // CompetitieTeams.TeamNaam
+constexpr int MinBorden = 1, MaxBorden = 99;    // players per match
+constexpr int EersteTeamLid = 20001;            // the first member number of a team row
+
+// The messages of the teams list.
+namespace lijstbericht {
+constexpr int Leeg = 1, HeeftUitslagen = 2, InIndeling = 3, Afvoeren = 4, Terugnemen = 5, Verwijderen = 6,
+              NietVerwijderd = 7;
+}
+// The messages of the team editor.
+namespace wijzigbericht {
+constexpr int Opslaan = 1, GeenNaam = 2, BordenOngeldig = 3, BordenVast = 4, SpeeltNog = 5, NaamTeLang = 6,
+              TeamWeg = 7;
+}
+// The messages of the add dialog.
+namespace toevoegbericht {
+constexpr int GeenNaam = 1, BordenOngeldig = 2, NaamBestaat = 3, NaamTeLang = 4;
+}
+
+struct TeamRij {
+    int Teamnummer = 0;
+    QString TeamNaam;
+    int BeginJaar = 0;
+    int AantalBorden = 0;
+    bool Afgevoerd = false;
+};
+
+// The two entries of the "Soort teams" selector.
+enum class SoortTeams { DitSeizoen = 0, Alle = 1 };
+
+// The teams in name order: every team that has a member row in any season or was begun in season
+// `jaar` (DitSeizoen), or every team (Alle). Retired teams are listed too.
+std::vector<TeamRij> LeesTeams(Programma& p, SoortTeams soort);
+// One team; Teamnummer 0 when it does not exist.
+TeamRij LeesTeam(Programma& p, int Teamnummer);
+
+// The number a new team gets: one above every team number in use, also above the numbers that member
+// rows still carry, so a new team never takes over an old team's member rows.
+int NieuwTeamnummer(Programma& p);
+
+// Adds a team begun in the current season, not retired. The name must not be empty nor longer than its
+// column, the boards a whole number from 1 to 99; a name that exists already is asked about. Returns
+// the new team number, 0 when refused (the user was told) or when the user said No.
+int VoegTeamToe(Programma& p, const QString& naam, const QString& borden);
+
+// What the team editor hands over: the boxes and which of them the user changed.
+struct TeamInvoer {
+    QString TeamNaam;
+    bool NaamGewijzigd = false;
+    QString AantalBorden;
+    bool BordenGewijzigd = false;
+    bool Afgevoerd = false;
+};
+
+// Which box a refused save points at.
+enum class TeamVeld { Geen, Naam, Borden, Afgevoerd };
+
+struct TeamOpslag {
+    bool opgeslagen = false; // everything asked for was stored (boards kept after their message count)
+    TeamVeld fout = TeamVeld::Geen;
+};
+
+// Whether the editor's boxes differ from the stored team.
+bool TeamGewijzigd(const TeamRij& team, const TeamInvoer& invoer);
+// Saves the team editor's boxes: every box is checked before anything is written. A change of the
+// number of boards of a team that plays in a competition is refused with a message and the other
+// changes are stored; retiring a team that plays this season is refused. A team that no longer exists
+// is reported and nothing is saved.
+TeamOpslag SlaTeamOp(Programma& p, int Teamnummer, const TeamInvoer& invoer);
+
+// Deletes or retires the teams `nummers` (in list order). A team whose member row has results or
+// stands in a pairing stays (told); a team with results in another season is offered retirement (or
+// its undoing); the others are deleted after one question for all of them, each with its member rows
+// of every season, their standings and participant rows, in one transaction; their players stay in the
+// competition without a team. Returns whether anything was changed.
+bool VerwijderTeams(Programma& p, const std::vector<int>& nummers);
+
+// The list as the kit writes it: team name, first season, players per match.
+listkit::ListDescription TeamLijst(Programma& p, const std::vector<TeamRij>& rijen, const QString& titel,
+                                   const QStringList& koppen);
+
+} // namespace teams
+} // namespace club

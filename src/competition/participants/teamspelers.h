@@ -1,0 +1,58 @@
+// The players of a team in a team competition: ordinary participants of that competition whose
+// `SpeeltInTeam` holds the team's member number. Adding and removing players only sets and clears
+// that link; no participant row is made or deleted here.
+#pragma once
+
+#include "app/listkit/listdescription.h"
+
+#include <QString>
+#include <vector>
+
+namespace club {
+
+struct Programma;
+
+namespace teamspelers {
+
+// Text coordinates of the team players list (3,1,1,9), its add dialog (3,1,1,10) and the list's print
+// labels (3,1,1,11).
+constexpr int Hmnu = 3, Mnu = 1, Smnu = 1;
+constexpr int LijstProg = 9, ToevoegenProg = 10, PrintProg = 11;
+
+namespace lijstbericht {
+constexpr int Leeg = 1, Verwijderen = 2, HeeftUitslagen = 3, InIndeling = 4, TeamVol = 5;
+}
+namespace toevoegbericht {
+constexpr int NietsTeKiezen = 1, Toevoegen = 3;
+}
+
+struct SpelerRij {
+    int LidNummer = 0;
+    QString Voornaam; // first name, then a blank and the prefix when there is one
+    QString Naam;
+};
+
+// The players of team `team` (its member number) in the current competition, in name order.
+std::vector<SpelerRij> LeesTeamSpelers(Programma& p, int team);
+// The participants of the current competition that may be added to a team: every participant that is
+// no team, also one that plays for another team or no longer plays.
+std::vector<SpelerRij> LeesKandidaten(Programma& p);
+// The team's name through its member row; empty when either is missing.
+QString TeamNaam(Programma& p, int team);
+// Players per match of the current competition.
+int AantalBorden(Programma& p);
+
+// Puts the members `leden` into team `team` in the current competition (a player of another team moves)
+// in one transaction. False when the database refused (told); nothing changed then.
+bool VoegToe(Programma& p, int team, const std::vector<int>& leden);
+
+// Takes the members `leden` out of team `team`: a player with results or a pairing line in the current
+// competition stays (told); each of the others is asked about. True when anything was changed.
+bool Verwijder(Programma& p, int team, const std::vector<int>& leden);
+
+// The list as the kit writes it: first name with prefix, surname.
+listkit::ListDescription SpelersLijst(Programma& p, const std::vector<SpelerRij>& rijen, const QString& titel,
+                                      const QStringList& koppen);
+
+} // namespace teamspelers
+} // namespace club

@@ -1,0 +1,258 @@
+// The promotion dialog.
+#include "promotieform.h"
+
+#include "competition/standings/competitiewaarden.h"
+
+#include "app/core/diensten.h"
+#include "app/core/helponderwerpen.h"
+#include "app/core/programma.h"
+#include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/veldbesturing.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace club {
+
+using namespace promotie;
+
+namespace {
+
+QPushButton* Knop(QWidget* ouder, QWidget* vorm, int nr, QStyle::StandardPixmap icoon)
+{
+    auto* k = new QPushButton(ouder);
+    k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+    k->setIcon(vorm->style()->standardIcon(icoon));
+    k->setAutoDefault(false);
+    return k;
+}
+
+} // namespace
+
+TPromotieForm::TPromotieForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+{
+    setObjectName(QStringLiteral("PromotieForm"));
+    const int n = std::max(1, p.Jaargegevens.AantalGroepen);
+    bron_ = std::clamp(std::max(2, p.sel.HuidigeGroep), 1, n);
+    doel_ = std::max(1, bron_ - 1);
+
+    auto* v = new QVBoxLayout(this);
+    auto groep = [this, &v](int nr, const QString& titel, TMyComboBox*& combo, QPushButton*& vorige, QPushButton*& volgende,
+                            int knop) {
+        auto* g = new QGroupBox(titel, this);
+        g->setObjectName(QStringLiteral("GroupBox%1").arg(nr));
+        auto* h = new QHBoxLayout(g);
+        vorige = Knop(g, this, knop, QStyle::SP_ArrowLeft);
+        combo = new TMyComboBox(g);
+        combo->setObjectName(QStringLiteral("MyComboBox%1").arg(nr));
+        combo->setMinimumWidth(260);
+        combo->installEventFilter(this);
+        volgende = Knop(g, this, knop + 1, QStyle::SP_ArrowRight);
+        h->addWidget(vorige);
+        h->addWidget(combo, 1);
+        h->addWidget(volgende);
+        v->addWidget(g);
+        return g;
+    };
+    GroupBox1 = groep(1, QStringLiteral("Van competitie:"), MyComboBox1, BitBtn4, BitBtn5, 4);
+    GroupBox2 = groep(2, QStringLiteral("Naar competitie:"), MyComboBox2, BitBtn6, BitBtn7, 6);
+
+    auto* aantal = new QHBoxLayout;
+    Label1 = new QLabel(QStringLiteral("Promoveer de eerste"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setValidator(new GetalValidator({0, 999}, Edit1));
+    Edit1->setMaximumWidth(50);
+    Label1->setBuddy(Edit1);
+    Label2 = new QLabel(QStringLiteral("spelers van de ranglijst"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    aantal->addWidget(Label1);
+    aantal->addWidget(Edit1);
+    aantal->addWidget(Label2);
+    aantal->addStretch(1);
+    v->addLayout(aantal);
+    CheckBox1 = new QCheckBox(QStringLiteral("Ook spelers degraderen"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setChecked(true);
+    CheckBox2 = new QCheckBox(QStringLiteral("Actuele rating wordt de nieuwe startrating"), this);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox3 = new QCheckBox(QStringLiteral("Spelergegevens aanpassen"), this);
+    CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
+    CheckBox3->setEnabled(false);
+    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3})
+        v->addWidget(c);
+
+    auto* balk = new QHBoxLayout;
+    BitBtn2 = Knop(this, this, 2, QStyle::SP_DialogHelpButton);
+    BitBtn2->setIcon(HelpIcoon());
+    BitBtn1 = Knop(this, this, 1, QStyle::SP_DialogApplyButton);
+    BitBtn3 = Knop(this, this, 3, QStyle::SP_DialogCancelButton);
+    balk->addWidget(BitBtn2);
+    balk->addStretch(1);
+    balk->addWidget(BitBtn1);
+    balk->addWidget(BitBtn3);
+    v->addLayout(balk);
+
+    LeesObjectTekst(p, Hmnu, Mnu, Smnu, Prog, this);
+    Toon();
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TPromotieForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Promoveren)); });
+    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn4, &QPushButton::clicked, this, &TPromotieForm::BronVorige);
+    connect(BitBtn5, &QPushButton::clicked, this, &TPromotieForm::BronVolgende);
+    connect(BitBtn6, &QPushButton::clicked, this, &TPromotieForm::DoelVorige);
+    connect(BitBtn7, &QPushButton::clicked, this, &TPromotieForm::DoelVolgende);
+    connect(MyComboBox1, &QComboBox::activated, this, [this](int i) { KiesUit(true, MyComboBox1->itemText(i)); });
+    connect(MyComboBox2, &QComboBox::activated, this, [this](int i) { KiesUit(false, MyComboBox2->itemText(i)); });
+    connect(Edit1, &QLineEdit::textEdited, this, &TPromotieForm::Edit1Change);
+}
+
+void TPromotieForm::ZetWijzigDeelnemer(std::function<int(int Tag)> f)
+{
+    WijzigDeelnemer = std::move(f);
+    CheckBox3->setEnabled(bool(WijzigDeelnemer));
+}
+
+void TPromotieForm::Toon()
+{
+    bezig_ = true;
+    for (TMyComboBox* c : {MyComboBox1, MyComboBox2}) {
+        c->clear();
+        for (int g = 1; g <= p_.Jaargegevens.AantalGroepen && decltype(p_.Competitiegegevens.Gegevens)::inRange(g); ++g)
+            c->addItem(QString::number(g).leftJustified(6) + p_.Competitiegegevens.Gegevens[g].CompetitieNaam);
+    }
+    MyComboBox1->setCurrentIndex(bron_ - 1);
+    MyComboBox2->setCurrentIndex(doel_ - 1);
+    Edit1->setText(QString::number(p_.Competitiegegevens.Gegevens[bron_].AantalTePromoveren));
+    bezig_ = false;
+}
+
+void TPromotieForm::BronVorige()
+{
+    if (bron_ > 1) {
+        --bron_;
+        Toon();
+    }
+}
+
+void TPromotieForm::BronVolgende()
+{
+    if (bron_ < p_.Jaargegevens.AantalGroepen) {
+        ++bron_;
+        Toon();
+    }
+}
+
+void TPromotieForm::DoelVorige()
+{
+    if (doel_ > 1) {
+        --doel_;
+        Toon();
+    }
+}
+
+void TPromotieForm::DoelVolgende()
+{
+    if (doel_ < p_.Jaargegevens.AantalGroepen - 1) {
+        ++doel_;
+        Toon();
+    }
+}
+
+void TPromotieForm::KiesUit(bool bron, const QString& tekst)
+{
+    if (bezig_)
+        return;
+    bool ok = false;
+    const int g = tekst.left(4).trimmed().toInt(&ok);
+    if (!ok)
+        return;
+    const int n = p_.Jaargegevens.AantalGroepen;
+    if (g < 1 || g > n) {
+        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht::BuitenBereik) + QLatin1Char(' ')
+                                                + QString::number(n));
+    } else {
+        (bron ? bron_ : doel_) = g;
+    }
+    Toon();
+}
+
+void TPromotieForm::Edit1Change(const QString& tekst)
+{
+    bool ok = false;
+    const int n = tekst.trimmed().toInt(&ok);
+    if (!ok)
+        return;
+    if (n < 0 || n > 999) {
+        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht::AantalOngeldig));
+        return;
+    }
+    TGroepgegRij& s = p_.Competitiegegevens.Gegevens[bron_];
+    const int oud = s.AantalTePromoveren;
+    s.AantalTePromoveren = n;
+    try {
+        p_.Competitiegegevens.Write(p_.db, p_.sel, p_.Jaargegevens.AantalGroepen, bron_);
+    } catch (const db::DbError& e) {
+        s.AantalTePromoveren = oud;
+        p_.ui.message(MessageKind::Error, e.message());
+    }
+}
+
+void TPromotieForm::BitBtn1Click()
+{
+    const Opdracht o{bron_, doel_, CheckBox1->isChecked(), CheckBox2->isChecked()};
+    Plan plan;
+    const Uitkomst u = Promoveer(p_, o, &plan);
+    if (u == Uitkomst::Sluiten) {
+        reject();
+        return;
+    }
+    if (u != Uitkomst::Uitgevoerd)
+        return;
+    if (CheckBox3->isChecked() && WijzigDeelnemer) {
+        const int huidig = p_.sel.HuidigeGroep;
+        for (const auto* lijst : {&plan.promoties, &plan.degradaties})
+            for (const Verplaatsing& v : *lijst) {
+                p_.sel.HuidigeGroep = v.Naar;
+                if (WijzigDeelnemer(v.LidNummer) == 8)
+                    standings::BepaalStartWaarden(p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, v.Naar, 0);
+            }
+        p_.sel.HuidigeGroep = huidig;
+    }
+    d_.SorterenIntern();
+    accept();
+}
+
+bool TPromotieForm::eventFilter(QObject* o, QEvent* e)
+{
+    if ((o == MyComboBox1 || o == MyComboBox2) && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool keypad = k->modifiers() & Qt::KeypadModifier;
+        const auto is = [&](Qt::Key f, Qt::Key cijfer) { return k->key() == f || (keypad && k->key() == cijfer); };
+        if (is(Qt::Key_F5, Qt::Key_5))
+            BronVorige();
+        else if (is(Qt::Key_F6, Qt::Key_6))
+            BronVolgende();
+        else if (is(Qt::Key_F7, Qt::Key_7))
+            DoelVorige();
+        else if (is(Qt::Key_F8, Qt::Key_8))
+            DoelVolgende();
+        else
+            return QDialog::eventFilter(o, e);
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+} // namespace club

@@ -1,0 +1,97 @@
+// Pictures of the teams, team players and promotion dialogs for the eye (not a test): each dialog in
+// both languages and the first printed page of the two lists, written as PNG files to the folder given
+// (default /tmp/screens).
+#include "algemeenhulp.h"
+
+#include "app/listkit/listprinter.h"
+#include "competition/participants/ui/promotieform.h"
+#include "competition/participants/ui/teamsform.h"
+#include "competition/participants/ui/teamspelersform.h"
+#include "competition/standings/stand.h"
+
+#include "schermafdruk.h"
+
+#include <QPainter>
+#include <cstdio>
+
+using namespace club;
+using namespace club::test;
+
+namespace {
+
+void Vul(AlgemeenOmgeving& o)
+{
+    Programma& p = *o.p;
+    o.voegCompetitieToe(QStringLiteral("Teamcompetitie"), false);
+    const int jaar = p.sel.HuidigJaar;
+    const char* teams[] = {"De Paarden", "Dames/Heren: A", "Zwart & Wit", "l'Échiquier <Noord>", "Torens"};
+    for (int t = 1; t <= 5; ++t) {
+        p.db.insertRow("CompetitieTeams", {{"Teamnummer", t}, {"TeamNaam", teams[t - 1]}, {"AantalBorden", 4}, {"BeginJaar", jaar - (t % 3)}});
+        p.db.insertRow("Leden", {{"LidNummer", 20000 + t}, {"Jaar", jaar}, {"TypeLid", 2}, {"Teamnummer", t}});
+        p.db.insertRow("LedenGrp", {{"LidNummer", 20000 + t}, {"Groep", 2}, {"Jaar", jaar}, {"Speelt", true}});
+    }
+    const char* namen[] = {"Jansen", "de Vries", "Bakker", "Visser", "Smit", "Meijer", "Mulder", "Bos"};
+    for (int l = 1; l <= 8; ++l) {
+        p.db.insertRow("Spelers", {{"Spelernummer", l}, {"Naam", namen[l - 1]}, {"Voornaam", QStringLiteral("Speler %1").arg(l)}});
+        p.db.insertRow("Leden", {{"LidNummer", l}, {"Spelernummer", l}, {"Jaar", jaar}});
+        p.db.insertRow("LedenGrp", {{"LidNummer", l}, {"Groep", 2}, {"Jaar", jaar}, {"Speelt", true}, {"SpeeltInTeam", l <= 4 ? 20002 : 0}});
+    }
+    p.Competitiegegevens.Gegevens[2].AantalBordenPerpartij = 4;
+    p.Competitiegegevens.Gegevens[2].PuntenSysteem = standings::Zwitsers;
+    p.sel.HuidigeGroep = 2;
+    p.AlgemeneGegevens.LetterGrootte = 10;
+    p.AlgemeneGegevens.LetterGrootteKop = 14;
+    p.AlgemeneGegevens.AantalRegels = 60;
+}
+
+void BewaarPagina(const listkit::ListDescription& lijst, const Programma& p, const QString& pad)
+{
+    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, listkit::pageHeader(p));
+    const listkit::PrintLayout& l = printer.layout();
+    QImage beeld(l.paperWidth, l.paperHeight, QImage::Format_RGB32);
+    beeld.fill(Qt::white);
+    QPainter painter(&beeld);
+    painter.translate(l.margin, l.margin);
+    printer.paintPage(painter, 0);
+    painter.end();
+    std::printf("%s %s\n", beeld.save(pad) ? "saved" : "FAILED", qPrintable(pad));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const Schermafdrukken schermen(argc, argv);
+    const QString map = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/screens");
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Vul(o);
+        Programma& p = *o.p;
+        const QString achter = taal == TaalNederlands ? QStringLiteral("-nl") : QStringLiteral("-en");
+        {
+            TCompetitieTeamsForm f(p, o.d);
+            schermen.Bewaar(f, QStringLiteral("teams") + achter);
+            BewaarPagina(f.Beschrijving(), p, map + QStringLiteral("/teams-print") + achter + QStringLiteral(".png"));
+            f.ZetHuidigeRij(1);
+            TCompTeamWijzigenForm w(p, o.d, -1, &f);
+            schermen.Bewaar(w, QStringLiteral("teamwijzigen") + achter);
+            TCompTeamtoevoegenForm t(p, o.d);
+            schermen.Bewaar(t, QStringLiteral("teamtoevoegen") + achter);
+        }
+        {
+            TCompetitieTeamSpelersForm f(p, o.d, 20002);
+            schermen.Bewaar(f, QStringLiteral("teamspelers") + achter);
+            BewaarPagina(f.Beschrijving(), p, map + QStringLiteral("/teamspelers-print") + achter + QStringLiteral(".png"));
+            TTeamSpelersToevoegenForm t(p, o.d, 20002);
+            schermen.Bewaar(t, QStringLiteral("teamspelerstoevoegen") + achter);
+        }
+        {
+            TPromotieForm f(p, o.d);
+            schermen.Bewaar(f, QStringLiteral("promotie") + achter);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,224 @@
+// The teams, team players and promotion dialogs over a started program, in both languages: every text
+// has its control, a team changed and stepped through in the editor, players added to a team and the
+// competition recalculated on closing, the list handed over under a safe name, and a promotion carried
+// out from the dialog.
+#include "algemeenhulp.h"
+
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/lists/lijstuitvoer.h"
+#include "competition/participants/ui/promotieform.h"
+#include "competition/participants/ui/teamsform.h"
+#include "competition/participants/ui/teamspelersform.h"
+#include "competition/standings/stand.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace club::test {
+namespace {
+
+// Competition 1 played by teams with two boards: "Dames/Heren: A" (member row 20001) with player 1,
+// "Zwart & Wit" (20002); players 1 to 3 take part.
+void VulTeams(Programma& p)
+{
+    const int jaar = p.sel.HuidigJaar;
+    const char* teams[] = {"Dames/Heren: A", "Zwart & Wit"};
+    for (int t = 1; t <= 2; ++t) {
+        p.db.insertRow(QStringLiteral("CompetitieTeams"), {{"Teamnummer", t}, {"TeamNaam", teams[t - 1]}, {"AantalBorden", 2},
+                                                           {"BeginJaar", jaar}});
+        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 20000 + t}, {"Jaar", jaar}, {"TypeLid", 2}, {"Teamnummer", t}});
+        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", 20000 + t}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true}});
+    }
+    const char* namen[] = {"O'Neill", "Ève", "<b>&amp;"};
+    for (int l = 1; l <= 3; ++l) {
+        p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", l}, {"Naam", namen[l - 1]}, {"Voornaam", QStringLiteral("V%1").arg(l)}});
+        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", l}, {"Spelernummer", l}, {"Jaar", jaar}});
+        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", l}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true},
+                                                    {"SpeeltInTeam", l == 1 ? 20001 : 0}});
+    }
+    TGroepgegRij& g = p.Competitiegegevens.Gegevens[1];
+    g.PuntenSysteem = standings::Zwitsers;
+    g.AantalBordenPerpartij = 2;
+    p.sel.HuidigeGroep = 1;
+}
+
+QString Overgedragen(LijstUitvoer& uit, const std::function<bool()>& maak, QString* naam)
+{
+    QByteArray inhoud;
+    uit.Overdragen = [&](const QString& bron, const QString& doel) {
+        QFile b(bron);
+        EXPECT_TRUE(b.open(QIODevice::ReadOnly));
+        inhoud = b.readAll();
+        *naam = doel;
+    };
+    EXPECT_TRUE(maak());
+    return QString::fromUtf8(inhoud);
+}
+
+TEST(TeamsForms, TeamslijstEnEditorInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        VulTeams(p);
+        TCompetitieTeamsForm f(p, o.d);
+        EXPECT_EQ(LeesObjectTekst(p, 2, 3, 1, 0, &f), 0) << "every text of the list has its control";
+        EXPECT_EQ(f.windowTitle(), p.teksten.Lees(taal, 2, 3, 1, 0, 7, 0).Tekst);
+        ASSERT_EQ(f.MyListView1->topLevelItemCount(), 2);
+        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(0), "Dames/Heren: A");
+        EXPECT_EQ(f.MyComboBox1->count(), 2);
+
+        QString naam;
+        const QString tekst = Overgedragen(f.Uitvoer(), [&] { return f.MaakTekstbestand(); }, &naam);
+        EXPECT_TRUE(tekst.contains("Zwart & Wit"));
+        EXPECT_FALSE(naam.contains('/'));
+
+        {
+            TCompTeamWijzigenForm w(p, o.d, -1, &f);
+            EXPECT_EQ(LeesObjectTekst(p, 2, 3, 1, 2, &w), 0);
+            EXPECT_EQ(w.Edit1->text(), "Dames/Heren: A");
+            EXPECT_FALSE(w.BitBtn4->isEnabled());
+            // A changed name, then a step: asked, saved, and the next team shown.
+            w.Edit1->setText("Dames A");
+            w.Edit1->setModified(true);
+            o.ui.answers = {Answer::Yes};
+            w.Stap(1);
+            EXPECT_EQ(w.Edit1->text(), "Zwart & Wit");
+            EXPECT_FALSE(w.BitBtn5->isEnabled());
+            // Boards the column cannot hold are not even typed.
+            int pos = 0;
+            QString honderd = "100";
+            EXPECT_NE(w.Edit2->validator()->validate(honderd, pos), QValidator::Acceptable);
+            // Closing with a change asks; Cancel stays, No closes with the earlier save reported.
+            w.CheckBox1->setChecked(true);
+            o.ui.answers = {Answer::Cancel};
+            w.reject();
+            EXPECT_EQ(w.result(), QDialog::Rejected);
+            o.ui.answers = {Answer::No};
+            w.reject();
+            EXPECT_EQ(w.result(), QDialog::Accepted);
+        }
+        EXPECT_FALSE(teams::LeesTeam(p, 2).Afgevoerd);
+        f.VulListBox();
+        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(0), "Dames A");
+
+        {
+            TCompTeamtoevoegenForm t(p, o.d);
+            EXPECT_EQ(LeesObjectTekst(p, 2, 3, 1, 1, &t), 0);
+            t.Edit1->setText("Nieuw");
+            t.Edit2->setText("4");
+            t.BitBtn3Click();
+            EXPECT_EQ(t.Toegevoegd(), 1);
+        }
+        // A team without member rows is deleted after one question; one that plays stays untouched.
+        f.VulListBox();
+        ASSERT_EQ(f.MyListView1->topLevelItemCount(), 3);
+        f.MyListView1->clearSelection();
+        for (int i = 0; i < 3; ++i)
+            f.MyListView1->topLevelItem(i)->setSelected(true);
+        o.ui.answers = {Answer::Yes};
+        f.BitBtn5Click();
+        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 0);
+        EXPECT_TRUE(o.neemMeldingen().isEmpty());
+        EXPECT_EQ(p.db.count("LedenGrp", {{"SpeeltInTeam", 20001}}), 0);
+        EXPECT_EQ(p.db.count("LedenGrp", {}), 3) << "the players stay in the competition";
+    }
+}
+
+TEST(TeamsForms, TeamspelersToevoegenEnVerwijderenInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        VulTeams(p);
+        TCompetitieTeamSpelersForm f(p, o.d, 20001);
+        EXPECT_TRUE(f.windowTitle().contains("Dames/Heren: A"));
+        EXPECT_EQ(LeesObjectTekst(p, 3, 1, 1, 9, &f), 0);
+        ASSERT_EQ(f.MyListView1->topLevelItemCount(), 1);
+        f.ToonToevoegen = [&](int team) {
+            TTeamSpelersToevoegenForm t(p, o.d, team, &f);
+            const QString titel = t.windowTitle();
+            EXPECT_TRUE(titel.contains("Dames/Heren: A"));
+            EXPECT_EQ(LeesObjectTekst(p, 3, 1, 1, 10, &t), 0);
+            t.VulListBox();
+            EXPECT_EQ(t.windowTitle(), titel) << "the caption does not grow";
+            EXPECT_EQ(t.MyListView1->topLevelItemCount(), 3) << "no team rows";
+            t.MyListView1->clearSelection();
+            t.MyListView1->topLevelItem(0)->setSelected(true); // "<b>&amp;" sorts first
+            t.MyListView1->topLevelItem(1)->setSelected(true); // O'Neill
+            t.BitBtn3Click();
+            return t.Toegevoegd();
+        };
+        o.ui.answers = {Answer::Yes};
+        f.BitBtn3Click();
+        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 2);
+
+        // A full team asks before the add dialog; No shows none.
+        o.ui.answers = {Answer::No};
+        f.BitBtn3Click();
+
+        QString naam;
+        const QString tekst = Overgedragen(f.Uitvoer(), [&] { return f.MaakHTMLbestand(); }, &naam);
+        EXPECT_TRUE(tekst.contains("&lt;b&gt;&amp;amp;"));
+        EXPECT_FALSE(naam.contains('/'));
+        EXPECT_FALSE(naam.contains(':'));
+
+        f.MyListView1->clearSelection();
+        f.MyListView1->topLevelItem(0)->setSelected(true);
+        o.ui.answers = {Answer::Yes};
+        f.BitBtn4Click();
+        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 1);
+        o.d.log.clear();
+        f.reject();
+        EXPECT_EQ(o.d.log, QStringList{"SorterenIntern"}) << "an addition recalculates on closing";
+        EXPECT_TRUE(p.Competitiegegevens.Gegevens[1].Sorteren);
+        EXPECT_FALSE(p.TeamSpelersSorteren);
+    }
+}
+
+TEST(TeamsForms, PromotieUitDeDialoogInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        o.voegCompetitieToe(QStringLiteral("Tweede klasse"), false);
+        Programma& p = *o.p;
+        const int jaar = p.sel.HuidigJaar;
+        for (int l = 1; l <= 4; ++l) {
+            const int groep = l <= 2 ? 1 : 2;
+            p.db.insertRow("Spelers", {{"Spelernummer", l}, {"Naam", QStringLiteral("Speler%1").arg(l)}});
+            p.db.insertRow("Leden", {{"LidNummer", l}, {"Spelernummer", l}, {"Jaar", jaar}});
+            p.db.insertRow("LedenGrp", {{"LidNummer", l}, {"Groep", groep}, {"Jaar", jaar}, {"Speelt", true}, {"StartRating", 1500}});
+            p.db.insertRow("Afgelint", {{"Lidnummer", l}, {"Groep", groep}, {"Jaar", jaar}, {"RangNummerIntern", l <= 2 ? l : l - 2}});
+        }
+        p.sel.HuidigeGroep = 2;
+        TPromotieForm f(p, o.d);
+        EXPECT_EQ(LeesObjectTekst(p, 3, 1, 11, 0, &f), 0);
+        EXPECT_EQ(f.Bron(), 2);
+        EXPECT_EQ(f.Doel(), 1);
+        EXPECT_FALSE(f.CheckBox3->isEnabled()) << "no participant editor in this program yet";
+        f.Edit1->setText("1");
+        f.Edit1Change("1");
+        TCompetitiegeg opgeslagen;
+        ASSERT_TRUE(opgeslagen.Read(p.db, p.sel, 2));
+        EXPECT_EQ(opgeslagen.Gegevens[2].AantalTePromoveren, 1);
+        // The buttons never make the last competition the target.
+        f.DoelVolgende();
+        EXPECT_EQ(f.Doel(), 1);
+        o.ui.answers = {Answer::Yes, Answer::Yes};
+        o.d.log.clear();
+        f.BitBtn1Click();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(o.d.log, QStringList{"SorterenIntern"});
+        EXPECT_TRUE(p.db.findRow("LedenGrp", {{"LidNummer", 3}, {"Groep", 1}})->getBool(u"Speelt"));
+        EXPECT_TRUE(p.db.findRow("LedenGrp", {{"LidNummer", 2}, {"Groep", 2}})->getBool(u"Speelt"));
+        EXPECT_FALSE(p.db.findRow("LedenGrp", {{"LidNummer", 3}, {"Groep", 2}})->getBool(u"Speelt"));
+        EXPECT_TRUE(o.neemMeldingen().isEmpty());
+    }
+}
+
+} // namespace
+} // namespace club::test

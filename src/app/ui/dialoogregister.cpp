@@ -10,6 +10,7 @@
 #include "seasons/ui/jaarnieuwform.h"
 #include "seasons/ui/seizoenkeuze.h"
 #include "competition/standingslists/ui/tabelforms.h"
+#include "competition/pairing/ui/verbodenforms.h"
 
 #include <QDialog>
 
@@ -63,6 +64,15 @@ DialoogRegister ProgrammaDialogen()
     // The cross table and the score table.
     r.Registreer(QStringLiteral("TCrossTableForm"), StandaardFabriek<TCrossTableForm>());
     r.Registreer(QStringLiteral("TScoreTableForm"), StandaardFabriek<TScoreTableForm>());
+    // The forbidden pairings and the absences per round of one member (Tag), and the overview of
+    // forbidden pairings.
+    r.Registreer(QStringLiteral("TVerbodenIndForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TVerbodenIndForm>(c.programma, c.diensten, c.eigenaar, c.Tag);
+    });
+    r.Registreer(QStringLiteral("TAfwRondenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TAfwRondenForm>(c.programma, c.diensten, c.eigenaar, c.Tag);
+    });
+    r.Registreer(QStringLiteral("TVerbodenIndLijstForm"), StandaardFabriek<TVerbodenIndLijstForm>());
     // Each further subsystem registers its dialogs here, for example:
     // r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);
     return r;

@@ -103,7 +103,7 @@ int PlaatsPaginakop(Pagina& p, int W, const TAlgemeen& a, const Kop& kop, const 
     logo.soort = Element::Soort::Logo;
     logo.vak = QRect(4, 2, 30, 30);
     p.elementen.push_back(logo);
-    p.elementen.push_back(Tekst(QRect(0, onder, 80, regel), kop.clubnaam, AlignLinks | AlignVMidden));
+    p.elementen.push_back(Tekst(QRect(4, onder, 120, regel), kop.clubnaam, AlignLinks | AlignVMidden));
     p.elementen.push_back(Tekst(QRect(90, 0, W - 180, onder), titel, AlignMidden | AlignVMidden, Letter::Kop));
     p.elementen.push_back(Tekst(QRect(90, onder, W - 180, regel), subtitel, AlignMidden | AlignVMidden));
     const QString bladTekst = (kop.blad.isEmpty() ? QString() : kop.blad + QLatin1Char(' ')) + QString::number(blad);
@@ -649,9 +649,11 @@ Afdruk VerbodenAfdruk(const VerbodenAfdrukInvoer& in)
     uit.titel = in.titel;
     const int W = uit.breedte, H = uit.hoogte;
     const int limiet = Regellimiet(a.AantalRegels, H, kop, kolomkop, detail);
-    const int kolom = (W - 25 - u - 10 - 25) / 2;
-    const int links = 25, scheiding = links + kolom, rechts = scheiding + u + 5;
-
+    // First name and surname in columns of their own (a team's name only), "-" between the two players.
+    const int vn = in.teams ? 0 : std::max(int(in.kolomSpeler.size() * 0.9 * u), int(in.BreedteVoornaam * 0.9 * u));
+    const int nm = int((in.teams ? in.BreedteSpelersnaam : in.BreedteNaam) * 0.9 * u);
+    const int links = 25, scheiding = links + vn + nm, rechts = scheiding + u + 5;
+    const int kolom = vn + nm;
     Pagina* pagina = nullptr;
     int top = 0;
     auto nieuwePagina = [&] {
@@ -688,9 +690,11 @@ Afdruk VerbodenAfdruk(const VerbodenAfdrukInvoer& in)
         Verticaal(p, 0, top, top + detail);
         Verticaal(p, W - 1, top, top + detail);
         Horizontaal(p, 0, W, top + detail - 1);
-        p.elementen.push_back(Tekst(QRect(links, top, kolom, detail), rij.speler));
-        p.elementen.push_back(Tekst(QRect(scheiding, top, u + 5, detail), QStringLiteral("-"), AlignMidden | AlignVMidden));
-        p.elementen.push_back(Tekst(QRect(rechts, top, kolom, detail), rij.tegenspeler));
+        p.elementen.push_back(Tekst(QRect(links, top, vn, detail), rij.spelerVoornaam));
+        p.elementen.push_back(Tekst(QRect(links + vn, top, nm, detail), rij.spelerNaam));
+        p.elementen.push_back(Tekst(QRect(scheiding, top, u, detail), QStringLiteral("-"), AlignMidden | AlignVMidden));
+        p.elementen.push_back(Tekst(QRect(rechts, top, vn, detail), rij.tegenVoornaam));
+        p.elementen.push_back(Tekst(QRect(rechts + vn, top, nm, detail), rij.tegenNaam));
         VoegBandToe(p, BandSoort::Rij, top, detail, rij.groep, i);
         top += detail;
         if (p.regels >= limiet && i + 1 < int(in.rijen.size()))

@@ -168,8 +168,8 @@ Afdruk FormulierenAfdruk(const FormulierenInvoer& in);
 
 struct VerbodenRij {
     int groep = 0;
-    QString speler;
-    QString tegenspeler;
+    QString spelerVoornaam, spelerNaam; // first name with prefix (empty for a team), surname or team name
+    QString tegenVoornaam, tegenNaam;
 };
 struct VerbodenAfdrukInvoer {
     std::vector<VerbodenRij> rijen; // ordered by competition
@@ -177,6 +177,8 @@ struct VerbodenAfdrukInvoer {
     std::function<QString(int)> competitieNaam; // the name of competition n
     QString titel, subtitel;
     QString kolomSpeler, kolomTegenspeler;
+    bool teams = false;
+    int BreedteVoornaam = 16, BreedteNaam = 25, BreedteSpelersnaam = 30;
     TAlgemeen a;
     Kop kop;
 };

@@ -283,7 +283,7 @@ TEST(Afdruk, ForbiddenPairsBreakAfterThirtyAndHeadEveryCompetition)
     VerbodenAfdrukInvoer in;
     in.a = Algemeen();
     for (int i = 0; i < 40; ++i)
-        in.rijen.push_back({1, QStringLiteral("S%1").arg(i), QStringLiteral("T%1").arg(i)});
+        in.rijen.push_back({1, QStringLiteral("S%1").arg(i), QStringLiteral("N%1").arg(i), QStringLiteral("T%1").arg(i), "M"});
     Afdruk a = VerbodenAfdruk(in);
     ASSERT_EQ(a.AantalPaginas(), 2);
     EXPECT_EQ(a.paginas[0].Aantal(BandSoort::Rij), 30);

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -215,6 +216,18 @@ TEST(VerbodenForms, OverviewListsPrintsAndEditsInBothLanguages)
         EXPECT_EQ(naam, p.teksten.LeesLijstTekst(taal, 3, 2, 12, 0, 1) + ".txt");
         EXPECT_TRUE(tekst.contains("Fransen"));
 
+        // The printed pages as pictures, named after the list.
+        QTemporaryDir map;
+        QString voorstel;
+        f.Afdrukken().KiesBestand = [&](const QString& start, const QString&) {
+            voorstel = start;
+            return map.filePath("lijst.jpg");
+        };
+        EXPECT_TRUE(f.SlaOpAlsJPG());
+        EXPECT_TRUE(voorstel.endsWith(p.teksten.LeesLijstTekst(taal, 3, 2, 12, 0, 1) + ".jpg"));
+        EXPECT_TRUE(QFile::exists(map.filePath("lijst.jpg")));
+        EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(0, 2, 0, 0, 12)});
+
         // A row's member dialog in the row's own competition; the list shows what it stored.
         f.VolgendeCompetitie();
         f.VolgendeCompetitie();
@@ -236,6 +249,30 @@ TEST(VerbodenForms, OverviewListsPrintsAndEditsInBothLanguages)
         f.reject();
         EXPECT_EQ(p.sel.HuidigeGroep, 2) << "the competition closed on becomes the current one";
     }
+}
+
+TEST(VerbodenForms, TeamCompetitionOffersTeams)
+{
+    AlgemeenOmgeving o(TaalEngels);
+    VulLeden(o);
+    Programma& p = *o.p;
+    const int jaar = p.sel.HuidigJaar;
+    TGroepgegRij& g = p.Competitiegegevens.Gegevens[2];
+    g.PuntenSysteem = 0;
+    g.AantalBordenPerpartij = 4;
+    const char* teams[] = {"Torens", "Lopers", "Paarden"};
+    for (int t = 1; t <= 3; ++t) {
+        p.db.insertRow(QStringLiteral("CompetitieTeams"), {{"Teamnummer", t}, {"TeamNaam", teams[t - 1]}});
+        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 20000 + t}, {"Teamnummer", t}, {"Jaar", jaar},
+                                                 {"SpeeltIntern", true}, {"TypeLid", 2}});
+        if (t < 3)
+            p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", 20000 + t}, {"Groep", 2}, {"Jaar", jaar}, {"Speelt", true}});
+    }
+    p.sel.HuidigeGroep = 2;
+    TVerbodenIndForm f(p, o.d, nullptr, 20001);
+    EXPECT_EQ(f.Edit1->text(), "Torens");
+    ASSERT_EQ(f.Kandidaten().size(), 1u) << "the other team of the competition, no persons";
+    EXPECT_EQ(f.Kandidaten()[0].tekst, "Lopers");
 }
 
 TEST(VerbodenForms, EmptyOverviewRefusesItsOutputs)

@@ -13,6 +13,7 @@
 #include "competition/pairing/afdrukbron.h"
 #include "competition/pairing/afdrukmodellen.h"
 #include "competition/pairing/registraties.h"
+#include "competition/ronden.h"
 #include "platform/db/database.h"
 #include "platform/utils.h"
 
@@ -404,6 +405,14 @@ TVerbodenIndLijstForm::TVerbodenIndLijstForm(Programma& p, Diensten& d, QWidget*
     for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn10, BitBtn3, BitBtn4, BitBtn5})
         balk->addWidget(k);
     balk->addStretch(1);
+    Label2 = Label(this, 2, QStringLiteral("Cyclus:"));
+    BitBtn8 = Knop(this, 8, QString(), QStyle::SP_ArrowLeft);
+    MyComboBox2 = new TMyComboBox(this);
+    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
+    MyComboBox2->setMinimumWidth(50);
+    BitBtn9 = Knop(this, 9, QString(), QStyle::SP_ArrowRight);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, BitBtn8, MyComboBox2, BitBtn9})
+        balk->addWidget(w);
     balk->addWidget(Label(this, 1, QStringLiteral("Competitie:")));
     BitBtn6 = Knop(this, 6, QString(), QStyle::SP_ArrowLeft);
     MyComboBox1 = new TMyComboBox(this);
@@ -445,6 +454,9 @@ TVerbodenIndLijstForm::TVerbodenIndLijstForm(Programma& p, Diensten& d, QWidget*
     connect(BitBtn6, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VorigeCompetitie);
     connect(BitBtn7, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VolgendeCompetitie);
     connect(MyComboBox1, &QComboBox::activated, this, [this](int i) { KiesCompetitie(MyComboBox1->itemData(i).toInt()); });
+    connect(BitBtn8, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VorigeCyclus);
+    connect(BitBtn9, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VolgendeCyclus);
+    connect(MyComboBox2, &QComboBox::activated, this, [this](int i) { KiesCyclus(MyComboBox2->itemData(i).toInt()); });
     // The competition closed on becomes the current one.
     connect(this, &QDialog::finished, this, [this] {
         if (groep_ > 0)
@@ -454,6 +466,7 @@ TVerbodenIndLijstForm::TVerbodenIndLijstForm(Programma& p, Diensten& d, QWidget*
     LeesObjectTekst(p_, 3, LijstMnu, LijstSmnu, LijstProg, this);
     basistitel_ = windowTitle();
     MyListView1->SetStartPos(2, 17);
+    BepaalStartenEindronde(p_.Competitiegegevens.Gegevens[groep_], p_.sel);
     Vul();
 }
 
@@ -495,6 +508,18 @@ void TVerbodenIndLijstForm::Vul()
         MyComboBox1->addItem(QString::number(g).leftJustified(6) + p_.Competitiegegevens.Gegevens[g].CompetitieNaam, g);
     MyComboBox1->setCurrentIndex(std::max(0, MyComboBox1->findData(groep_)));
 
+    // The cycles that have begun, for one competition played per cycle.
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[std::max(1, groep_)];
+    const bool cycli = groep_ > 0 && c.AantalCycli > 1 && c.CompetitiePerCyclus;
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, BitBtn8, MyComboBox2, BitBtn9})
+        w->setVisible(cycli);
+    MyComboBox2->clear();
+    if (groep_ > 0)
+        for (int cyclus = 1; cyclus <= c.AantalCycli; ++cyclus)
+            if (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || (c.LaatstIngevoerdeRonde == 0 && cyclus == 1))
+                MyComboBox2->addItem(QString::number(cyclus), cyclus);
+    MyComboBox2->setCurrentIndex(std::max(0, MyComboBox2->findData(p_.sel.HuidigeCyclus)));
+
     rijen_ = pairing::LeesVerbodenOverzicht(p_.db, p_.sel.HuidigJaar, groep_, teams_, bv_);
     MyListView1->clear();
     for (const pairing::VerbodenPaarRij& r : rijen_) {
@@ -526,12 +551,63 @@ void TVerbodenIndLijstForm::KiesCompetitie(int groep)
         p_.ui.message(MessageKind::Warning, p_.Bericht(3, LijstMnu, LijstSmnu, LijstProg, BuitenBereik) + QLatin1Char(' ')
                                                 + QString::number(aantal));
         MyComboBox1->setCurrentIndex(std::max(0, MyComboBox1->findData(groep_)));
+
+    // The cycles that have begun, for one competition played per cycle.
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[std::max(1, groep_)];
+    const bool cycli = groep_ > 0 && c.AantalCycli > 1 && c.CompetitiePerCyclus;
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, BitBtn8, MyComboBox2, BitBtn9})
+        w->setVisible(cycli);
+    MyComboBox2->clear();
+    if (groep_ > 0)
+        for (int cyclus = 1; cyclus <= c.AantalCycli; ++cyclus)
+            if (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || (c.LaatstIngevoerdeRonde == 0 && cyclus == 1))
+                MyComboBox2->addItem(QString::number(cyclus), cyclus);
+    MyComboBox2->setCurrentIndex(std::max(0, MyComboBox2->findData(p_.sel.HuidigeCyclus)));
         return;
     }
+    if (groep != groep_ && groep > 0) {
+        p_.sel.HuidigeGroep = groep;
+        BepaalStartenEindronde(p_.Competitiegegevens.Gegevens[groep], p_.sel);
+    }
     groep_ = groep;
-    if (groep_ > 0)
-        p_.sel.HuidigeGroep = groep_;
     Vul();
+}
+
+void TVerbodenIndLijstForm::KiesCyclus(int cyclus)
+{
+    if (groep_ == 0)
+        return;
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep_];
+    const bool begonnen = cyclus >= 1 && cyclus <= c.AantalCycli
+        && (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || cyclus == 1);
+    if (!begonnen) {
+        p_.ui.message(MessageKind::Warning, p_.Bericht(3, LijstMnu, LijstSmnu, LijstProg, BuitenBereik) + QLatin1Char(' ')
+                                                + QString::number(c.AantalCycli));
+        MyComboBox2->setCurrentIndex(std::max(0, MyComboBox2->findData(p_.sel.HuidigeCyclus)));
+        return;
+    }
+    if (cyclus == p_.sel.HuidigeCyclus)
+        return;
+    p_.sel.HuidigeCyclus = cyclus;
+    p_.sel.StartRonde = EersteRondeVanCyclus(c, cyclus);
+    p_.sel.EindRonde = std::min(LaatsteRondeVanCyclus(c, cyclus), c.LaatstIngevoerdeRonde);
+    p_.sel.HuidigeRonde = cyclus == c.AantalCycli ? c.LaatstIngevoerdeRonde : p_.sel.EindRonde;
+    Vul();
+}
+
+void TVerbodenIndLijstForm::VorigeCyclus()
+{
+    if (p_.sel.HuidigeCyclus > 1)
+        KiesCyclus(p_.sel.HuidigeCyclus - 1);
+}
+
+void TVerbodenIndLijstForm::VolgendeCyclus()
+{
+    if (groep_ == 0)
+        return;
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep_];
+    if (p_.sel.HuidigeCyclus < c.AantalCycli && EersteRondeVanCyclus(c, p_.sel.HuidigeCyclus + 1) <= c.LaatstIngevoerdeRonde)
+        KiesCyclus(p_.sel.HuidigeCyclus + 1);
 }
 
 void TVerbodenIndLijstForm::VorigeCompetitie()
@@ -558,6 +634,14 @@ bool TVerbodenIndLijstForm::eventFilter(QObject* o, QEvent* e)
         }
         if (k->key() == Qt::Key_F6 || (keypad && k->key() == Qt::Key_6)) {
             VolgendeCompetitie();
+            return true;
+        }
+        if (k->key() == Qt::Key_F7 || (keypad && k->key() == Qt::Key_7)) {
+            VorigeCyclus();
+            return true;
+        }
+        if (k->key() == Qt::Key_F8 || (keypad && k->key() == Qt::Key_8)) {
+            VolgendeCyclus();
             return true;
         }
     }

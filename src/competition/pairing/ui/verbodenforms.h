@@ -119,6 +119,10 @@ public:
     QPushButton* BitBtn5 = nullptr;  // JPG pages
     QPushButton* BitBtn6 = nullptr;  // previous competition (F5)
     QPushButton* BitBtn7 = nullptr;  // next competition (F6)
+    QPushButton* BitBtn8 = nullptr;  // previous cycle (F7)
+    QPushButton* BitBtn9 = nullptr;  // next cycle (F8)
+    TMyComboBox* MyComboBox2 = nullptr; // the cycles that have begun
+    QLabel* Label2 = nullptr;        // "Cyclus:"
     QPushButton* BitBtn10 = nullptr; // edit the row's forbidden pairings
 
     int Groep() const { return groep_; }
@@ -126,6 +130,10 @@ public:
     void KiesCompetitie(int groep);
     void VorigeCompetitie();
     void VolgendeCompetitie();
+    // The cycle of a competition played per cycle: only its caption changes, the pairs are the same.
+    void KiesCyclus(int cyclus);
+    void VorigeCyclus();
+    void VolgendeCyclus();
     // Opens the forbidden pairings of the selected row's member in its competition.
     void Wijzig();
     bool MaakTekstbestand();

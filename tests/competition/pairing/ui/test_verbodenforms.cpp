@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
@@ -249,6 +250,35 @@ TEST(VerbodenForms, OverviewListsPrintsAndEditsInBothLanguages)
         f.reject();
         EXPECT_EQ(p.sel.HuidigeGroep, 2) << "the competition closed on becomes the current one";
     }
+}
+
+TEST(VerbodenForms, OverviewStepsThroughTheCyclesThatBegan)
+{
+    AlgemeenOmgeving o;
+    VulLeden(o);
+    Programma& p = *o.p;
+    TGroepgegRij& g = p.Competitiegegevens.Gegevens[1];
+    g.MaxAantalRonden = 6;
+    g.AantalCycli = 3;
+    g.CompetitiePerCyclus = true;
+    g.LaatstIngevoerdeRonde = 3;
+    p.db.insertRow(QStringLiteral("CyclusGeg"), {{"Jaar", p.sel.HuidigJaar}, {"Groep", 1}, {"Cyclus", 1}, {"CyclusNaam", "Najaar"}});
+    TVerbodenIndLijstForm f(p, o.d);
+    EXPECT_EQ(p.sel.HuidigeCyclus, 2);
+    EXPECT_EQ(f.MyComboBox2->count(), 2);
+    EXPECT_FALSE(f.MyComboBox2->isHidden());
+    QKeyEvent f7(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
+    QApplication::sendEvent(f.MyListView1, &f7);
+    EXPECT_EQ(p.sel.HuidigeCyclus, 1);
+    EXPECT_EQ(p.sel.StartRonde, 1);
+    EXPECT_EQ(p.sel.EindRonde, 2);
+    EXPECT_TRUE(f.windowTitle().contains("Najaar"));
+    f.KiesCyclus(3); // not begun
+    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(3, 2, 12, 0, 2) + " 3"});
+    f.VolgendeCyclus();
+    EXPECT_EQ(p.sel.HuidigeCyclus, 2);
+    f.KiesCompetitie(0);
+    EXPECT_TRUE(f.MyComboBox2->isHidden());
 }
 
 TEST(VerbodenForms, TeamCompetitionOffersTeams)

@@ -432,7 +432,7 @@ Afdruk IndelingAfdruk(const IndelingAfdrukInvoer& in)
             if (afwezigenkop) {
                 afwezigenKopGedaan = true;
                 // A page that starts with the absences shows their headings as its column headings.
-                const bool eersteOpPagina = p.regels == 0 && p.Aantal(BandSoort::Competitiekop) == 0;
+                const bool eersteOpPagina = p.regels == 0;
                 if (!eersteOpPagina) {
                     p.elementen.push_back(Kader(QRect(0, top, W, kolomkop)));
                     p.elementen.push_back(Tekst(QRect(k.witVn, top, k.vnBreedte + k.naamBreedte, kolomkop), label(5)));

@@ -13,6 +13,7 @@
 #include "competition/participants/ui/promotieform.h"
 #include "competition/participants/ui/teamsform.h"
 #include "competition/participants/ui/teamspelersform.h"
+#include "competition/pairing/ui/verbodenforms.h"
 
 #include <QDialog>
 
@@ -88,6 +89,15 @@ DialoogRegister ProgrammaDialogen()
             });
         return f;
     });
+    // The forbidden pairings and the absences per round of one member (Tag), and the overview of
+    // forbidden pairings.
+    r.Registreer(QStringLiteral("TVerbodenIndForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TVerbodenIndForm>(c.programma, c.diensten, c.eigenaar, c.Tag);
+    });
+    r.Registreer(QStringLiteral("TAfwRondenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TAfwRondenForm>(c.programma, c.diensten, c.eigenaar, c.Tag);
+    });
+    r.Registreer(QStringLiteral("TVerbodenIndLijstForm"), StandaardFabriek<TVerbodenIndLijstForm>());
     // Each further subsystem registers its dialogs here, for example:
     // r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);
     return r;

@@ -1,0 +1,117 @@
+#include "afdrukbron.h"
+
+#include "app/core/programma.h"
+#include "app/listkit/listprinter.h"
+#include "app/lists/lijstmaten.h"
+
+namespace club::pairing::afdruk {
+
+namespace {
+
+// The widths of a print do not depend on the screen: the widest rule.
+constexpr int PrintSchermBreedte = 1024;
+
+void ZetBreedtes(Programma& p, LijstGegevens& g, const QString& kolomWit, const QString& kolomZwart)
+{
+    const NaamBreedtes b = BepaalNaamlengte(p, g.Groep, AlleSpelers, PrintSchermBreedte);
+    g.BreedteVoornaam = b.BreedteVoornaam;
+    g.BreedteNaam = b.BreedteNaam;
+    g.BreedteSpelersnaam = b.BreedteSpelersnaam;
+    g.KolomWit = kolomWit;
+    g.KolomZwart = kolomZwart;
+}
+
+} // namespace
+
+Labels IndelingLabel(const Programma& p, int smnu)
+{
+    return [&p, smnu](int n) { return p.teksten.LeesQRLabelTekst(p.sel.HuidigeTaal, 3, 3, 1, smnu, n); };
+}
+
+Kop AfdrukKop(const Programma& p, const Labels& label)
+{
+    const listkit::PageHeader h = listkit::pageHeader(p);
+    Kop k;
+    k.clubnaam = h.clubName;
+    k.datum = h.date;
+    k.logo = h.logo;
+    if (label) {
+        k.blad = label(1);
+        k.datumWoord = label(2);
+    }
+    return k;
+}
+
+Ronde AfdrukRonde(Programma& p, const IndelingSessie& s, const QString& kolomWit, const QString& kolomZwart)
+{
+    Ronde r;
+    r.g = s.Lijstgegevens();
+    ZetBreedtes(p, r.g, kolomWit, kolomZwart);
+    r.groep = s.Inst().groep;
+    r.regels = s.Lijnen().regels;
+    return r;
+}
+
+std::vector<Ronde> DatumAfdrukRondes(Programma& p, const IndelingSessie& s, const std::vector<int>& gekozen,
+                                     const QString& kolomWit, const QString& kolomZwart)
+{
+    const int eigen = s.Lijstgegevens().Groep;
+    std::vector<int> anderen;
+    for (int g : gekozen)
+        if (g != eigen)
+            anderen.push_back(g);
+    const auto opgeslagen = s.LeesDatumRondes(anderen);
+    std::vector<Ronde> uit;
+    for (int g : gekozen) {
+        if (g == eigen) {
+            uit.push_back(AfdrukRonde(p, s, kolomWit, kolomZwart));
+            continue;
+        }
+        for (const auto& [gegevens, blok] : opgeslagen) {
+            if (gegevens.Groep != g)
+                continue;
+            Ronde r;
+            r.g = gegevens;
+            ZetBreedtes(p, r.g, kolomWit, kolomZwart);
+            if (g >= 1 && g <= TCompetitiegeg::MaxGroepen)
+                r.groep = p.Competitiegegevens.Gegevens[g];
+            r.regels = blok.regels;
+            uit.push_back(std::move(r));
+        }
+    }
+    return uit;
+}
+
+IndelingAfdrukInvoer IndelingInvoer(const Programma& p, std::vector<Ronde> rondes, QDate datum)
+{
+    IndelingAfdrukInvoer in;
+    in.rondes = std::move(rondes);
+    in.datum = datum;
+    in.label = IndelingLabel(p, IndelingLabels);
+    in.a = p.AlgemeneGegevens;
+    in.kop = AfdrukKop(p, in.label);
+    return in;
+}
+
+KaartenInvoer KaartenInvoerVan(const Programma& p, Ronde ronde)
+{
+    KaartenInvoer in;
+    in.ronde = std::move(ronde);
+    in.label = IndelingLabel(p, KaartLabels);
+    in.a = p.AlgemeneGegevens;
+    in.kop = AfdrukKop(p, {});
+    return in;
+}
+
+FormulierenInvoer FormulierenInvoerVan(const Programma& p, Ronde ronde)
+{
+    FormulierenInvoer in;
+    in.ronde = std::move(ronde);
+    in.clubnaam = p.Clubgegevens.Clubnaam;
+    in.label = IndelingLabel(p, FormulierLabels);
+    in.a = p.AlgemeneGegevens;
+    in.kop = AfdrukKop(p, in.label);
+    return in;
+}
+
+} // namespace club::pairing::afdruk

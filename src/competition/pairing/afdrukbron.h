@@ -1,0 +1,41 @@
+// The prints of a pairing filled from the program: the page header of this installation, the words of
+// each print in the chosen language, the name widths, and the rounds of a date print (the round on
+// screen from memory, the other competitions' rounds of that date as stored).
+#pragma once
+
+#include "afdrukmodellen.h"
+#include "sessie.h"
+
+#include <vector>
+
+namespace club {
+struct Programma;
+}
+
+namespace club::pairing::afdruk {
+
+// The text coordinates of the prints' report labels.
+constexpr int IndelingLabels = 1;   // (3,3,1,1): the pairing list
+constexpr int FormulierLabels = 2;  // (3,3,1,2): the match forms
+constexpr int KaartLabels = 3;      // (3,3,1,3): the cards
+
+// The page header: logo, club name (or the edition's), today's date, "Blad:" and "Datum:" of the print.
+Kop AfdrukKop(const Programma& p, const Labels& label);
+// Report-label text n at (3,3,1,smnu) in the current language.
+Labels IndelingLabel(const Programma& p, int smnu);
+
+// The round on screen as the prints take it: the session's list data with the column captions of the
+// pairing list and the name widths of the competition, and the lines as they are now.
+Ronde AfdrukRonde(Programma& p, const IndelingSessie& s, const QString& kolomWit, const QString& kolomZwart);
+
+// The rounds of a date print, in the order of `gekozen`: the session's own competition from memory,
+// every other chosen competition as stored for that date. A chosen competition without a round on that
+// date is left out.
+std::vector<Ronde> DatumAfdrukRondes(Programma& p, const IndelingSessie& s, const std::vector<int>& gekozen,
+                                     const QString& kolomWit, const QString& kolomZwart);
+
+IndelingAfdrukInvoer IndelingInvoer(const Programma& p, std::vector<Ronde> rondes, QDate datum);
+KaartenInvoer KaartenInvoerVan(const Programma& p, Ronde ronde);
+FormulierenInvoer FormulierenInvoerVan(const Programma& p, Ronde ronde);
+
+} // namespace club::pairing::afdruk

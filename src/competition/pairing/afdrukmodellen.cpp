@@ -1,0 +1,706 @@
+// The printed pairing outputs as pages of bands and elements.
+#include "afdrukmodellen.h"
+
+#include "platform/format.h"
+
+#include <algorithm>
+
+namespace club::pairing::afdruk {
+
+namespace {
+
+constexpr QRgb Grijs = 0xFFDFDFDF;   // page header and competition heading
+constexpr QRgb Getint = 0xFFEFEFEF;  // every other line of the absence block
+constexpr int AlignLinks = 0x0001, AlignRechts = 0x0002, AlignMidden = 0x0004, AlignVMidden = 0x0080,
+              AlignBoven = 0x0020;
+
+int Rond(double x)
+{
+    return int(RoundHalfEven(x));
+}
+
+int LG(const TAlgemeen& a)
+{
+    return std::max(1, a.LetterGrootte);
+}
+
+// The character width u.
+int U(const TAlgemeen& a)
+{
+    return std::max(1, Rond(LG(a) * 0.8));
+}
+
+int KopHoogte(const TAlgemeen& a)
+{
+    return Rond(std::max(32, Rond(std::max(1, a.LetterGrootteKop) * 1.8)) + LG(a) * 1.8);
+}
+
+Element Tekst(QRect vak, QString tekst, int uitlijning = AlignLinks | AlignVMidden, Letter letter = Letter::Lijst,
+              bool vet = false)
+{
+    Element e;
+    e.soort = Element::Soort::Tekst;
+    e.vak = vak;
+    e.tekst = std::move(tekst);
+    e.uitlijning = uitlijning;
+    e.letter = letter;
+    e.vet = vet;
+    return e;
+}
+
+Element Vlak(QRect vak, QRgb kleur = 0xFF000000)
+{
+    Element e;
+    e.soort = Element::Soort::Vlak;
+    e.vak = vak;
+    e.kleur = kleur;
+    return e;
+}
+
+Element Kader(QRect vak)
+{
+    Element e;
+    e.soort = Element::Soort::Kader;
+    e.vak = vak;
+    return e;
+}
+
+// Lines one pixel wide.
+void Horizontaal(Pagina& p, int x1, int x2, int y)
+{
+    p.elementen.push_back(Vlak(QRect(x1, y, std::max(1, x2 - x1), 1)));
+}
+void Verticaal(Pagina& p, int x, int y1, int y2)
+{
+    p.elementen.push_back(Vlak(QRect(x, y1, 1, std::max(1, y2 - y1))));
+}
+
+void VoegBandToe(Pagina& p, BandSoort soort, int top, int hoogte, int groep = 0, int regel = -1, int nummer = 0,
+                 QString tekst = {})
+{
+    Band b;
+    b.soort = soort;
+    b.top = top;
+    b.hoogte = hoogte;
+    b.groep = groep;
+    b.regel = regel;
+    b.nummer = nummer;
+    b.tekst = std::move(tekst);
+    p.banden.push_back(std::move(b));
+}
+
+// The page header of a list print: grey, framed, the logo with the club's name under it at the left, the
+// title centred in the heading font, the subtitle centred on its last line, page and date at the right.
+int PlaatsPaginakop(Pagina& p, int W, const TAlgemeen& a, const Kop& kop, const QString& titel,
+                    const QString& subtitel, int blad)
+{
+    const int h = KopHoogte(a);
+    const int regel = Rond(LG(a) * 1.8);
+    const int onder = h - regel;
+    p.elementen.push_back(Vlak(QRect(0, 0, W, h), Grijs));
+    p.elementen.push_back(Kader(QRect(0, 0, W, h)));
+    Element logo;
+    logo.soort = Element::Soort::Logo;
+    logo.vak = QRect(4, 2, 30, 30);
+    p.elementen.push_back(logo);
+    p.elementen.push_back(Tekst(QRect(4, onder, 120, regel), kop.clubnaam, AlignLinks | AlignVMidden));
+    p.elementen.push_back(Tekst(QRect(90, 0, W - 180, onder), titel, AlignMidden | AlignVMidden, Letter::Kop));
+    p.elementen.push_back(Tekst(QRect(90, onder, W - 180, regel), subtitel, AlignMidden | AlignVMidden));
+    const QString bladTekst = (kop.blad.isEmpty() ? QString() : kop.blad + QLatin1Char(' ')) + QString::number(blad);
+    const QString datumTekst = (kop.datumWoord.isEmpty() ? QString() : kop.datumWoord + QLatin1Char(' ')) + kop.datum;
+    p.elementen.push_back(Tekst(QRect(W - 200, 2, 196, regel), bladTekst, AlignRechts | AlignVMidden));
+    p.elementen.push_back(Tekst(QRect(W - 200, onder, 196, regel), datumTekst, AlignRechts | AlignVMidden));
+    VoegBandToe(p, BandSoort::Paginakop, 0, h);
+    return h;
+}
+
+QString Woord(const LijstGegevens& g, int n)
+{
+    return g.Woord ? g.Woord(n) : QString();
+}
+
+QString Reden(const LijstGegevens& g, int redenNr)
+{
+    const auto it = g.Redenen.find(redenNr);
+    return it == g.Redenen.end() ? QString() : it->second;
+}
+
+// A member number that stands for a member (provisional members are negative); reasons are below -10000.
+bool Geldig(int lid)
+{
+    return lid != 0 && lid > -soort::TeamBordReden;
+}
+
+const Deelnemer* Zoek(const LijstGegevens& g, int lid)
+{
+    if (!Geldig(lid))
+        return nullptr;
+    const auto it = g.Namen.find(lid);
+    return it == g.Namen.end() ? nullptr : &it->second;
+}
+
+QString Voornaam(const LijstGegevens& g, const Deelnemer* d)
+{
+    if (!d)
+        return {};
+    return g.Teams ? d->Naam.left(32) : d->Voornaam;
+}
+
+QString Achternaam(const LijstGegevens& g, const Deelnemer* d)
+{
+    return d && !g.Teams ? d->Naam : QString();
+}
+
+QString GroepNaam(const LijstGegevens& g)
+{
+    return g.CompetitieNaam.trimmed().isEmpty() ? Woord(g, 7) + QLatin1Char(' ') + QString::number(g.Groep)
+                                                : g.CompetitieNaam;
+}
+
+// The word of each kind of absence.
+struct SoortWoord {
+    int soort;
+    int woord;
+};
+constexpr SoortWoord AfwezigWoorden[] = {{soort::Afgezegd, 12}, {soort::Oneven, 13}, {soort::Vrijgesteld, 14}};
+
+// The four texts of a printed line: white's first name and surname, black's first name (or the reason of
+// an absence) and surname.
+struct Cellen {
+    QString witVoornaam, witNaam, zwartVoornaam, zwartNaam, scheiding;
+};
+
+Cellen CellenVan(const Regel& r, const LijstGegevens& g)
+{
+    Cellen c;
+    c.scheiding = r.Wedstrijd == soort::Partij && r.markering == Markering::EerderGespeeld ? QStringLiteral("+")
+                                                                                          : QStringLiteral("-");
+    const Deelnemer* wit = Zoek(g, r.Witspeler);
+    c.witVoornaam = Voornaam(g, wit);
+    c.witNaam = Achternaam(g, wit);
+    if (!wit && r.Wedstrijd == soort::Extern)
+        c.witNaam = -r.Witspeler > soort::TeamBordReden ? Reden(g, -r.Witspeler) : Woord(g, 18);
+    const Deelnemer* zwart = Zoek(g, r.ZwartSpeler);
+    switch (r.Wedstrijd) {
+    case soort::Partij:
+        c.zwartVoornaam = Voornaam(g, zwart);
+        c.zwartNaam = Achternaam(g, zwart);
+        break;
+    case soort::Extern:
+        if (-r.ZwartSpeler > soort::TeamBordReden)
+            c.zwartVoornaam = Reden(g, -r.ZwartSpeler);
+        else if (Geldig(r.ZwartSpeler))
+            c.zwartVoornaam = Voornaam(g, zwart), c.zwartNaam = Achternaam(g, zwart);
+        else
+            c.zwartVoornaam = Woord(g, 18);
+        break;
+    default:
+        for (const SoortWoord& w : AfwezigWoorden)
+            if (w.soort == r.Wedstrijd)
+                c.zwartVoornaam = Woord(g, w.woord);
+        if (r.Wedstrijd > soort::EigenReden)
+            c.zwartVoornaam = Reden(g, r.Wedstrijd - soort::EigenReden);
+        break;
+    }
+    return c;
+}
+
+bool IsPartijRegel(const Regel& r)
+{
+    return r.Wedstrijd == soort::Partij || r.Wedstrijd == soort::Extern;
+}
+
+// The columns of a pairing list for one competition's names.
+struct Kolommen {
+    int nr = 0, nrBreedte = 0;
+    int witVn = 0, vnBreedte = 0, witNaam = 0, naamBreedte = 0;
+    int scheiding = 0, scheidingBreedte = 0;
+    int zwartVn = 0, zwartNaam = 0;
+    int balk = 0, uitslag = 0, uitslagBreedte = 0;
+    int Einde() const { return zwartNaam + naamBreedte; }
+};
+
+Kolommen KolommenVan(const LijstGegevens& g, int u, int W)
+{
+    Kolommen k;
+    k.nr = 4;
+    k.nrBreedte = 3 * u;
+    k.witVn = k.nr + k.nrBreedte + 6;
+    if (g.Teams) {
+        k.vnBreedte = 27 * u;
+        k.naamBreedte = 0;
+    } else {
+        k.vnBreedte = std::max(int(g.KolomWit.size() * 0.9 * u), int(g.BreedteVoornaam * 0.9 * u));
+        k.naamBreedte = int(g.BreedteNaam * 0.9 * u);
+    }
+    k.witNaam = k.witVn + k.vnBreedte;
+    k.scheiding = k.witNaam + k.naamBreedte;
+    k.scheidingBreedte = 2 * u;
+    k.zwartVn = k.scheiding + k.scheidingBreedte + 5;
+    k.zwartNaam = k.zwartVn + k.vnBreedte;
+    k.uitslagBreedte = 8 * u;
+    k.uitslag = W - 8 * u;
+    k.balk = k.uitslag - u;
+    return k;
+}
+
+} // namespace
+
+int Pagina::Aantal(BandSoort soort) const
+{
+    return int(std::count_if(banden.begin(), banden.end(), [soort](const Band& b) { return b.soort == soort; }));
+}
+
+Lettertypen LettertypenVan(const TAlgemeen& a)
+{
+    Lettertypen l;
+    l.lijstNaam = a.PrintLijstFontName.trimmed();
+    l.kopNaam = a.PrintLijstKopFontName.trimmed();
+    l.lijstGrootte = std::max(1, a.LetterGrootte);
+    l.kopGrootte = std::max(1, a.LetterGrootteKop);
+    l.lijstStijl = a.PrintLijstFontStyle;
+    l.kopStijl = a.PrintLijstKopFontStyle;
+    l.naamGrootte = std::max(1, 2 * ((a.LetterGrootteKop + a.LetterGrootte) / 4));
+    l.kleinGrootte = 8;
+    return l;
+}
+
+int Regellimiet(int AantalRegels, int hoogte, int kop, int kolomkoppen, int detail)
+{
+    const int past = 2 * std::max(1, (hoogte - kop - kolomkoppen) / std::max(1, detail));
+    return AantalRegels > 0 ? std::min(AantalRegels, past) : past;
+}
+
+QString MethodeTekst(const TGroepgegRij& groep, int ronde, const Labels& label)
+{
+    static const char* const Eerste[] = {" 1-2, 3-4, 5-6,...", " 1-(\u00bdn+1), 2-(\u00bdn+2),...",
+                                         " 1-n, 2-(n-1), 3-(n-2),..."};
+    auto L = [&](int n) { return label ? QLatin1Char(' ') + label(n) : QString(); };
+    if (groep.TypeZwitsers >= 0) {
+        if (ronde == 1 && groep.Indeling1eRonde >= 0 && groep.Indeling1eRonde <= 2)
+            return QString::fromUtf8(Eerste[groep.Indeling1eRonde]);
+        if (ronde == 1 && groep.Indeling1eRonde >= 0)
+            return {};
+        if (groep.TypeZwitsers <= 2)
+            return L(9 + groep.TypeZwitsers);
+        return {};
+    }
+    switch (groep.IndelenOp) {
+    case 0:
+    case 1:
+    case 2: return QString::fromUtf8(Eerste[groep.IndelenOp]);
+    case 3: return L(12);
+    case 4:
+    case 5: return L(13);
+    case 6: return L(14);
+    case 7: return groep.PuntenSysteem == 0 ? L(15) : groep.PuntenSysteem == 1 ? L(16) : QString();
+    default: return {};
+    }
+}
+
+// ---- Pairing list -------------------------------------------------------------------------------------
+
+Afdruk IndelingAfdruk(const IndelingAfdrukInvoer& in)
+{
+    const TAlgemeen& a = in.a;
+    auto label = [&](int n) { return in.label ? in.label(n) : QString(); };
+    const int lg = LG(a), u = U(a);
+    const int kop = KopHoogte(a);
+    const int kolomkop = int(2.0 * lg);
+    const int detail = int(3.0 * lg);
+    const int afwezig = Rond(lg * 1.5);
+    const int tekstRegel = Rond(lg * 1.8);
+    const bool datumModus = in.rondes.size() >= 2;
+    const bool alleenPartijen = a.AlleenPartijenPrinten;
+
+    Afdruk uit;
+    uit.letters = LettertypenVan(a);
+    uit.logo = in.kop.logo;
+
+    // Landscape when the black names of any competition would run into the result column.
+    for (const Ronde& r : in.rondes) {
+        const Kolommen k = KolommenVan(r.g, u, PaginaBreedte);
+        if (k.Einde() > k.balk)
+            uit.liggend = true;
+    }
+    if (uit.liggend)
+        std::swap(uit.breedte, uit.hoogte);
+    const int W = uit.breedte, H = uit.hoogte;
+    const int limiet = Regellimiet(a.AantalRegels, H, kop, kolomkop, detail);
+
+    // Title and subtitle.
+    QString titel = label(4), subtitel;
+    const Ronde* eerste = in.rondes.empty() ? nullptr : &in.rondes.front();
+    if (datumModus) {
+        titel += QLatin1Char(' ') + Woord(eerste->g, 127) + QLatin1Char(' ') + in.datum.toString(QStringLiteral("dd-MM-yyyy"));
+        subtitel = Woord(eerste->g, 5) + QLatin1Char(' ') + eerste->g.SeizoenTekst;
+    } else if (eerste) {
+        const LijstGegevens& g = eerste->g;
+        const bool cyclusNaam = g.AantalCycli > 1 && g.CompetitiePerCyclus && !g.CyclusNaam.trimmed().isEmpty();
+        titel += QLatin1Char(' ') + (cyclusNaam ? g.CyclusNaam : GroepNaam(g)) + QLatin1Char(' ') + label(3)
+            + QLatin1Char(' ') + QString::number(g.IndelingsRonde);
+        if (g.AantalCycli > 1 && !cyclusNaam)
+            subtitel = Woord(g, 113).toLower() + QLatin1Char(' ') + QString::number(g.HuidigeCyclus) + QLatin1Char(' ');
+        subtitel += Woord(g, 5) + QLatin1Char(' ') + g.SeizoenTekst;
+    }
+    if (a.SoortIndelingOpPrintout && eerste) {
+        const Ronde& r = in.rondes.back();
+        subtitel += QStringLiteral("  ") + label(4).toLower() + QStringLiteral(":")
+            + MethodeTekst(r.groep, r.g.IndelingsRonde, in.label);
+    }
+    uit.titel = titel;
+
+    // The lines that print, per competition: games, external games, then the members without a game by kind.
+    std::vector<std::vector<int>> volgorde(in.rondes.size());
+    int teGaan = 0;
+    for (size_t c = 0; c < in.rondes.size(); ++c) {
+        const std::vector<Regel>& regels = in.rondes[c].regels;
+        std::vector<int>& v = volgorde[c];
+        for (int i = 0; i < int(regels.size()); ++i) {
+            const int w = regels[size_t(i)].Wedstrijd;
+            if (w == soort::Partij || (!alleenPartijen && (w == soort::Extern || w > soort::Extern)))
+                v.push_back(i);
+        }
+        std::stable_sort(v.begin(), v.end(), [&](int x, int y) {
+            return regels[size_t(x)].Wedstrijd < regels[size_t(y)].Wedstrijd;
+        });
+        teGaan += int(v.size());
+    }
+
+    Pagina* pagina = nullptr;
+    int top = 0;
+    bool kolomkoppenNodig = true;
+    auto nieuwePagina = [&] {
+        uit.paginas.emplace_back();
+        pagina = &uit.paginas.back();
+        top = PlaatsPaginakop(*pagina, W, a, in.kop, titel, subtitel, uit.AantalPaginas());
+        kolomkoppenNodig = true;
+    };
+    // The column headings under the page header: the game columns, or the absence columns when the page
+    // starts with a member without a game.
+    auto kolomkoppen = [&](const Kolommen& k, bool partijen) {
+        Pagina& p = *pagina;
+        Horizontaal(p, 0, W, top + kolomkop - 1);
+        Verticaal(p, 0, top, top + kolomkop);
+        Verticaal(p, W - 1, top, top + kolomkop);
+        if (partijen) {
+            p.elementen.push_back(Tekst(QRect(k.nr, top, k.nrBreedte, kolomkop), label(7), AlignRechts | AlignVMidden));
+            p.elementen.push_back(Tekst(QRect(k.witVn, top, k.vnBreedte + k.naamBreedte, kolomkop), eerste->g.KolomWit));
+            p.elementen.push_back(Tekst(QRect(k.zwartVn, top, k.vnBreedte + k.naamBreedte, kolomkop), eerste->g.KolomZwart));
+            p.elementen.push_back(Tekst(QRect(k.uitslag, top, k.uitslagBreedte, kolomkop), label(8), AlignMidden | AlignVMidden));
+        } else {
+            p.elementen.push_back(Tekst(QRect(k.witVn, top, k.vnBreedte + k.naamBreedte, kolomkop), label(5)));
+            p.elementen.push_back(Tekst(QRect(k.zwartVn, top, W - k.zwartVn, kolomkop), label(6)));
+        }
+        VoegBandToe(p, BandSoort::Kolomkoppen, top, kolomkop);
+        top += kolomkop;
+        kolomkoppenNodig = false;
+    };
+
+    int nummer = 0;
+    for (size_t c = 0; c < in.rondes.size(); ++c) {
+        const Ronde& r = in.rondes[c];
+        const std::vector<int>& v = volgorde[c];
+        if (v.empty())
+            continue;
+        const Kolommen k = KolommenVan(r.g, u, W);
+        bool afwezigenKopGedaan = false;
+        for (size_t n = 0; n < v.size(); ++n) {
+            const Regel& regel = r.regels[size_t(v[n])];
+            const bool partij = IsPartijRegel(regel);
+            const int hoogte = partij ? detail : afwezig;
+            const bool competitiekop = datumModus && n == 0;
+            const bool afwezigenkop = !partij && !afwezigenKopGedaan;
+            // What goes before the line must stand on the same page as the line.
+            int nodig = hoogte + (competitiekop ? kolomkop : 0) + (afwezigenkop ? kolomkop : 0)
+                + (kolomkoppenNodig ? kolomkop : 0);
+            if (!pagina || (top + nodig > H && pagina->regels > 0))
+                nieuwePagina();
+            if (kolomkoppenNodig)
+                kolomkoppen(k, partij);
+            Pagina& p = *pagina;
+            if (competitiekop) {
+                p.elementen.push_back(Vlak(QRect(0, top, W, kolomkop), Grijs));
+                Horizontaal(p, 0, W, top);
+                Verticaal(p, 0, top, top + kolomkop);
+                Verticaal(p, W - 1, top, top + kolomkop);
+                p.elementen.push_back(Tekst(QRect(k.witVn, top, W - k.witVn, kolomkop), GroepNaam(r.g), AlignLinks | AlignVMidden,
+                                            Letter::Lijst, true));
+                VoegBandToe(p, BandSoort::Competitiekop, top, kolomkop, r.g.Groep, -1, 0, GroepNaam(r.g));
+                top += kolomkop;
+            }
+            if (afwezigenkop) {
+                afwezigenKopGedaan = true;
+                // A page that starts with the absences shows their headings as its column headings.
+                const bool eersteOpPagina = p.regels == 0;
+                if (!eersteOpPagina) {
+                    p.elementen.push_back(Kader(QRect(0, top, W, kolomkop)));
+                    p.elementen.push_back(Tekst(QRect(k.witVn, top, k.vnBreedte + k.naamBreedte, kolomkop), label(5)));
+                    p.elementen.push_back(Tekst(QRect(k.zwartVn, top, W - k.zwartVn, kolomkop), label(6)));
+                    VoegBandToe(p, BandSoort::Afwezigenkop, top, kolomkop, r.g.Groep);
+                    top += kolomkop;
+                }
+            }
+            const Cellen cel = CellenVan(regel, r.g);
+            const int y = partij ? top + 8 : top;
+            const int th = partij ? std::min(tekstRegel, hoogte - 8) : hoogte;
+            if (partij) {
+                p.regels += 2;
+                if (regel.Wedstrijd == soort::Partij)
+                    ++nummer;
+                Horizontaal(p, 0, W, top);
+                p.elementen.push_back(Vlak(QRect(k.balk, top, 4, hoogte)));
+                if (regel.Wedstrijd == soort::Partij)
+                    p.elementen.push_back(Tekst(QRect(k.nr, y, k.nrBreedte, th), QString::number(nummer).rightJustified(3),
+                                                AlignRechts | AlignVMidden));
+            } else {
+                p.regels += 1;
+                if (p.regels % 2 == 0)
+                    p.elementen.push_back(Vlak(QRect(1, top, W - 2, hoogte), Getint));
+            }
+            Verticaal(p, 0, top, top + hoogte);
+            Verticaal(p, W - 1, top, top + hoogte);
+            p.elementen.push_back(Tekst(QRect(k.witVn, y, k.vnBreedte, th), cel.witVoornaam));
+            p.elementen.push_back(Tekst(QRect(k.witNaam, y, k.naamBreedte, th), cel.witNaam));
+            p.elementen.push_back(Tekst(QRect(k.scheiding, y, k.scheidingBreedte, th), cel.scheiding, AlignMidden | AlignVMidden));
+            const int zwartBreedte = partij ? k.vnBreedte : (k.balk - k.zwartVn);
+            p.elementen.push_back(Tekst(QRect(k.zwartVn, y, zwartBreedte, th), cel.zwartVoornaam));
+            if (partij)
+                p.elementen.push_back(Tekst(QRect(k.zwartNaam, y, k.naamBreedte, th), cel.zwartNaam));
+            VoegBandToe(p, partij ? BandSoort::Partij : BandSoort::Afwezig, top, hoogte, r.g.Groep, v[n],
+                        regel.Wedstrijd == soort::Partij ? nummer : 0);
+            top += hoogte;
+            --teGaan;
+            if (p.regels >= limiet && teGaan > 0) {
+                Horizontaal(p, 0, W, top - 1);
+                pagina = nullptr;
+            }
+        }
+    }
+    if (uit.paginas.empty()) {
+        // Nothing to print (no competition chosen): the page with its header.
+        nieuwePagina();
+    }
+    Horizontaal(*pagina, 0, W, top);
+    return uit;
+}
+
+// ---- Pairing cards ------------------------------------------------------------------------------------
+
+Afdruk KaartenAfdruk(const KaartenInvoer& in)
+{
+    auto label = [&](int n) { return in.label ? in.label(n) : QString(); };
+    const LijstGegevens& g = in.ronde.g;
+    Afdruk uit;
+    uit.letters = LettertypenVan(in.a);
+    uit.logo = in.kop.logo;
+    uit.titel = label(9);
+    const int kaartHoogte = (PaginaHoogte - 2) / KaartenPerPagina;
+    const QString datum = g.RondeDatum.isValid() ? g.RondeDatum.toString(QStringLiteral("dd-MM-yyyy")) : g.SeizoenTekst;
+    const QString kaartTitel = label(1) + QLatin1Char(' ') + g.CompetitieNaam;
+    const int regel = Rond(LG(in.a) * 1.8);
+
+    auto naam = [&](int lid) {
+        const Deelnemer* d = Zoek(g, lid);
+        if (!d)
+            return QString();
+        return d->Voornaam.isEmpty() ? d->Naam : d->Voornaam + QLatin1Char(' ') + d->Naam;
+    };
+
+    int kaart = 0;
+    const std::vector<Regel>& regels = in.ronde.regels;
+    for (int i = 0; i < int(regels.size()); ++i) {
+        const Regel& r = regels[size_t(i)];
+        if (r.Wedstrijd != soort::Partij)
+            continue;
+        if (kaart % KaartenPerPagina == 0)
+            uit.paginas.emplace_back();
+        Pagina& p = uit.paginas.back();
+        ++kaart;
+        const int t = 1 + (kaart - 1) % KaartenPerPagina * kaartHoogte;
+        auto at = [&](int x, int y, int w, int h) { return QRect(x, t + y, w, h); };
+        p.elementen.push_back(Kader(at(0, 0, PaginaBreedte, kaartHoogte)));
+        p.elementen.push_back(Tekst(at(40, 17, 529, 33), kaartTitel, AlignLinks | AlignVMidden, Letter::Kop));
+        Element logo;
+        logo.soort = Element::Soort::Logo;
+        logo.vak = at(636, 4, 45, 45);
+        p.elementen.push_back(logo);
+        p.elementen.push_back(Tekst(at(600, 53, 118, regel), in.kop.clubnaam, AlignMidden | AlignVMidden));
+        p.elementen.push_back(Tekst(at(40, 53, 300, regel), label(4) + QLatin1Char(' ') + QString::number(g.IndelingsRonde)));
+        p.elementen.push_back(Tekst(at(40, 75, 300, regel), label(5) + QLatin1Char(' ') + QString::number(kaart)));
+        p.elementen.push_back(Tekst(at(421, 75, 260, regel), label(2) + QStringLiteral("  ") + datum, AlignRechts | AlignVMidden));
+        p.elementen.push_back(Tekst(at(40, 97, 201, regel), label(6)));
+        p.elementen.push_back(Tekst(at(323, 97, 209, regel), label(7)));
+        p.elementen.push_back(Tekst(at(600, 97, 110, regel), label(3), AlignMidden | AlignVMidden));
+        p.elementen.push_back(Tekst(at(40, 120, 280, 30), naam(r.Witspeler), AlignLinks | AlignVMidden, Letter::Naam));
+        p.elementen.push_back(Tekst(at(323, 120, 280, 30), naam(r.ZwartSpeler), AlignLinks | AlignVMidden, Letter::Naam));
+        p.elementen.push_back(Vlak(at(633, 147, 48, 2)));
+        p.elementen.push_back(Tekst(at(40, 161, 280, regel), label(11)));
+        p.elementen.push_back(Tekst(at(323, 161, 280, regel), label(12)));
+        p.elementen.push_back(Vlak(at(40, 226, 200, 2)));
+        p.elementen.push_back(Vlak(at(323, 226, 200, 2)));
+        p.elementen.push_back(Tekst(at(40, 232, 660, kaartHoogte - 233), label(8), AlignLinks | AlignBoven, Letter::Klein));
+        VoegBandToe(p, BandSoort::Kaart, t, kaartHoogte, g.Groep, i, kaart);
+    }
+    return uit;
+}
+
+// ---- Team match forms ---------------------------------------------------------------------------------
+
+int BordAfstand(int borden)
+{
+    const int n = std::max(2, borden);
+    // Below the page header there is room for the form's fixed part and the board rows.
+    const int ruimte = PaginaHoogte - 270 - 80;
+    return std::min(30, ruimte / n);
+}
+
+int FormulierHoogte(int borden)
+{
+    const int n = std::max(2, borden);
+    return 270 + BordAfstand(n) * n;
+}
+
+Afdruk FormulierenAfdruk(const FormulierenInvoer& in)
+{
+    auto label = [&](int n) { return in.label ? in.label(n) : QString(); };
+    const LijstGegevens& g = in.ronde.g;
+    const TAlgemeen& a = in.a;
+    Afdruk uit;
+    uit.letters = LettertypenVan(a);
+    uit.logo = in.kop.logo;
+    const int W = PaginaBreedte;
+    const int n = std::max(2, in.ronde.groep.AantalBordenPerpartij);
+    const int stap = BordAfstand(n);
+    const int hoogte = FormulierHoogte(n);
+    const int regel = Rond(LG(a) * 1.8);
+    const QString datum = g.RondeDatum.isValid() ? g.RondeDatum.toString(QStringLiteral("dd-MM-yyyy")) : g.SeizoenTekst;
+    const QString titel = label(4) + QLatin1Char(' ') + GroepNaam(g);
+    const QString subtitel = label(3) + QLatin1Char(' ') + QString::number(g.IndelingsRonde) + QLatin1Char(' ')
+        + Woord(g, 5) + QLatin1Char(' ') + g.SeizoenTekst;
+    uit.titel = titel;
+    auto team = [&](int lid) {
+        const Deelnemer* d = Zoek(g, lid);
+        return d ? d->Naam : QString();
+    };
+
+    Pagina* pagina = nullptr;
+    int top = 0;
+    const std::vector<Regel>& regels = in.ronde.regels;
+    for (int i = 0; i < int(regels.size()); ++i) {
+        const Regel& r = regels[size_t(i)];
+        if (r.Wedstrijd != soort::Partij)
+            continue;
+        if (!pagina || top + hoogte + 1 > uit.hoogte) {
+            uit.paginas.emplace_back();
+            pagina = &uit.paginas.back();
+            top = PlaatsPaginakop(*pagina, W, a, in.kop, titel, subtitel, uit.AantalPaginas());
+        }
+        Pagina& p = *pagina;
+        const int t = top;
+        auto at = [&](int x, int y, int w, int h) { return QRect(x, t + y, w, h); };
+        p.elementen.push_back(Kader(at(0, 0, W, hoogte)));
+        p.elementen.push_back(Tekst(at(16, 5, W - 32, 30), in.clubnaam, AlignLinks | AlignVMidden, Letter::Kop));
+        p.elementen.push_back(Tekst(at(16, 40, 54, regel), label(7), AlignLinks | AlignVMidden, Letter::Lijst, true));
+        p.elementen.push_back(Tekst(at(74, 40, 60, regel), QString::number(g.IndelingsRonde), AlignLinks | AlignVMidden,
+                                    Letter::Lijst, true));
+        p.elementen.push_back(Tekst(at(140, 40, W - 280, regel), g.CompetitieNaam + QLatin1Char(' ') + datum,
+                                    AlignMidden | AlignVMidden, Letter::Lijst, true));
+        p.elementen.push_back(Tekst(at(16, 62, 270, regel), team(r.Witspeler), AlignLinks | AlignVMidden, Letter::Lijst, true));
+        p.elementen.push_back(Tekst(at(297, 62, 270, regel), team(r.ZwartSpeler), AlignLinks | AlignVMidden, Letter::Lijst, true));
+        p.elementen.push_back(Tekst(at(600, 62, 100, regel), label(9), AlignMidden | AlignVMidden, Letter::Lijst, true));
+        p.elementen.push_back(Vlak(at(0, 84, W, 2)));
+        const int lijnOnder = std::max(1, stap * 2 / 3);
+        for (int b = 1; b <= n; ++b) {
+            const int y = 100 + stap * (b - 1);
+            const QString bord = label(8) + QLatin1Char(' ') + QString::number(b) + QLatin1Char(':');
+            p.elementen.push_back(Tekst(at(16, y, 56, lijnOnder), bord, AlignLinks | AlignBoven));
+            p.elementen.push_back(Tekst(at(296, y, 58, lijnOnder), bord, AlignLinks | AlignBoven));
+            p.elementen.push_back(Vlak(at(72, y + lijnOnder, 210, 1)));
+            p.elementen.push_back(Vlak(at(355, y + lijnOnder, 210, 1)));
+            p.elementen.push_back(Vlak(at(607, y + lijnOnder, 83, 1)));
+        }
+        const int verschuiving = stap * n;
+        p.elementen.push_back(Vlak(at(0, 115 + verschuiving, 717, 2)));
+        p.elementen.push_back(Tekst(at(549, 140 + verschuiving - regel / 2, 58, regel), label(6)));
+        p.elementen.push_back(Tekst(at(16, 150 + verschuiving, 260, regel), label(5)));
+        p.elementen.push_back(Tekst(at(296, 150 + verschuiving, 260, regel), label(5)));
+        p.elementen.push_back(Vlak(at(607, 160 + verschuiving, 83, 1)));
+        p.elementen.push_back(Vlak(at(16, 250 + verschuiving, 210, 1)));
+        p.elementen.push_back(Vlak(at(296, 250 + verschuiving, 210, 1)));
+        VoegBandToe(p, BandSoort::Formulier, t, hoogte, g.Groep, i);
+        top += hoogte + 1;
+    }
+    return uit;
+}
+
+// ---- Forbidden pairings overview ----------------------------------------------------------------------
+
+Afdruk VerbodenAfdruk(const VerbodenAfdrukInvoer& in)
+{
+    const TAlgemeen& a = in.a;
+    const int lg = LG(a), u = U(a);
+    const int kop = KopHoogte(a);
+    const int kolomkop = int(2.0 * lg);
+    const int detail = int(lg * 1.8);
+    Afdruk uit;
+    uit.letters = LettertypenVan(a);
+    uit.logo = in.kop.logo;
+    uit.titel = in.titel;
+    const int W = uit.breedte, H = uit.hoogte;
+    const int limiet = Regellimiet(a.AantalRegels, H, kop, kolomkop, detail);
+    // First name and surname in columns of their own (a team's name only), "-" between the two players.
+    const int vn = in.teams ? 0 : std::max(int(in.kolomSpeler.size() * 0.9 * u), int(in.BreedteVoornaam * 0.9 * u));
+    const int nm = int((in.teams ? in.BreedteSpelersnaam : in.BreedteNaam) * 0.9 * u);
+    const int links = 25, scheiding = links + vn + nm, rechts = scheiding + u + 5;
+    const int kolom = vn + nm;
+    Pagina* pagina = nullptr;
+    int top = 0;
+    auto nieuwePagina = [&] {
+        uit.paginas.emplace_back();
+        pagina = &uit.paginas.back();
+        top = PlaatsPaginakop(*pagina, W, a, in.kop, in.titel, in.subtitel, uit.AantalPaginas());
+        Horizontaal(*pagina, 0, W, top + kolomkop - 1);
+        Verticaal(*pagina, 0, top, top + kolomkop);
+        Verticaal(*pagina, W - 1, top, top + kolomkop);
+        pagina->elementen.push_back(Tekst(QRect(links, top, kolom, kolomkop), in.kolomSpeler));
+        pagina->elementen.push_back(Tekst(QRect(rechts, top, kolom, kolomkop), in.kolomTegenspeler));
+        VoegBandToe(*pagina, BandSoort::Kolomkoppen, top, kolomkop);
+        top += kolomkop;
+    };
+    int vorigeGroep = -1;
+    for (int i = 0; i < int(in.rijen.size()); ++i) {
+        const VerbodenRij& rij = in.rijen[size_t(i)];
+        const bool nieuweGroep = in.alleCompetities && rij.groep != vorigeGroep;
+        vorigeGroep = rij.groep;
+        if (!pagina || top + detail + (nieuweGroep ? kolomkop : 0) > H)
+            nieuwePagina();
+        Pagina& p = *pagina;
+        if (nieuweGroep) {
+            const QString naam = in.competitieNaam ? in.competitieNaam(rij.groep) : QString::number(rij.groep);
+            p.elementen.push_back(Vlak(QRect(0, top, W, kolomkop), Grijs));
+            Horizontaal(p, 0, W, top + kolomkop - 1);
+            Verticaal(p, 0, top, top + kolomkop);
+            Verticaal(p, W - 1, top, top + kolomkop);
+            p.elementen.push_back(Tekst(QRect(links, top, W - links, kolomkop), naam, AlignLinks | AlignVMidden, Letter::Lijst, true));
+            VoegBandToe(p, BandSoort::Competitiekop, top, kolomkop, rij.groep, -1, 0, naam);
+            top += kolomkop;
+        }
+        p.regels += 2;
+        Verticaal(p, 0, top, top + detail);
+        Verticaal(p, W - 1, top, top + detail);
+        Horizontaal(p, 0, W, top + detail - 1);
+        p.elementen.push_back(Tekst(QRect(links, top, vn, detail), rij.spelerVoornaam));
+        p.elementen.push_back(Tekst(QRect(links + vn, top, nm, detail), rij.spelerNaam));
+        p.elementen.push_back(Tekst(QRect(scheiding, top, u, detail), QStringLiteral("-"), AlignMidden | AlignVMidden));
+        p.elementen.push_back(Tekst(QRect(rechts, top, vn, detail), rij.tegenVoornaam));
+        p.elementen.push_back(Tekst(QRect(rechts + vn, top, nm, detail), rij.tegenNaam));
+        VoegBandToe(p, BandSoort::Rij, top, detail, rij.groep, i);
+        top += detail;
+        if (p.regels >= limiet && i + 1 < int(in.rijen.size()))
+            pagina = nullptr;
+    }
+    return uit;
+}
+
+} // namespace club::pairing::afdruk

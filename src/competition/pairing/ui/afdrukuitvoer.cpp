@@ -1,0 +1,155 @@
+#include "afdrukuitvoer.h"
+
+#include "app/core/programma.h"
+#include "app/listkit/filenames.h"
+#include "app/listkit/jpgpages.h"
+#include "platform/settingsfile.h"
+#include "app/ui/lists/bestandversturen.h"
+#include "app/ui/lists/lijstuitvoer.h"
+#include "competition/pairing/afdrukbron.h"
+#include "competition/pairing/afdrukschilder.h"
+#include "competition/pairing/verboden.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QToolBar>
+
+namespace club {
+
+namespace af = pairing::afdruk;
+
+namespace {
+
+// The print's own message: there is nothing to print.
+constexpr int NietsAfTeDrukken = 1;
+
+} // namespace
+
+bool DrukAf(const af::Afdruk& afdruk, QPrinter& printer)
+{
+    return af::DrukAf(afdruk, printer, printer.fromPage(), printer.toPage());
+}
+
+AfdrukUitvoer::AfdrukUitvoer(Programma& p, QWidget* eigenaar) : p_(p), eigenaar_(eigenaar)
+{
+    KiesBestand = [this](const QString& start, const QString& filter) {
+        return QFileDialog::getSaveFileName(eigenaar_, QString(), start, filter);
+    };
+    Afdrukken = [this](const af::Afdruk& a) {
+        QPrinter printer(QPrinter::HighResolution);
+        af::BereidVoor(a, printer);
+        QPrintDialog dialoog(&printer, eigenaar_);
+        if (dialoog.exec() != QDialog::Accepted)
+            return false;
+        return DrukAf(a, printer);
+    };
+    Voorbeeld = [this](const af::Afdruk& a) {
+        QPrinter printer(QPrinter::HighResolution);
+        af::BereidVoor(a, printer);
+        QPrintPreviewDialog voorbeeld(&printer, eigenaar_);
+        voorbeeld.setObjectName(QStringLiteral("Printvoorbeeld"));
+        voorbeeld.setWindowTitle(a.titel);
+        QObject::connect(&voorbeeld, &QPrintPreviewDialog::paintRequested, &voorbeeld,
+                         [&a](QPrinter* pr) { DrukAf(a, *pr); });
+        if (auto* balk = voorbeeld.findChild<QToolBar*>()) {
+            balk->addSeparator();
+            const TekstRegel r = p_.teksten.Lees(p_.sel.HuidigeTaal, opslaantekst::Hmnu, opslaantekst::Mnu, opslaantekst::Smnu,
+                                                 opslaantekst::Prog, soorttekst::MessageBox, uitvoertekst::OpslaanAlsPDF);
+            QAction* pdf = balk->addAction(r.Tekst);
+            pdf->setToolTip(r.HintTekst);
+            pdf->setObjectName(QStringLiteral("OpslaanAlsPDF"));
+            QObject::connect(pdf, &QAction::triggered, &voorbeeld, [this, &a] { SlaOpAlsPDF(a); });
+        }
+        voorbeeld.exec();
+    };
+}
+
+QString AfdrukUitvoer::Bericht(int nr) const
+{
+    return p_.Bericht(opslaantekst::Hmnu, opslaantekst::Mnu, opslaantekst::Smnu, opslaantekst::Prog, nr);
+}
+
+bool AfdrukUitvoer::Toon(const af::Afdruk& afdruk)
+{
+    if (afdruk.AantalPaginas() == 0) {
+        p_.ui.message(MessageKind::Warning, p_.Bericht(3, 3, 1, af::IndelingLabels, NietsAfTeDrukken));
+        return false;
+    }
+    if (p_.AlgemeneGegevens.Printvoorbeeld) {
+        Voorbeeld(afdruk);
+        return true;
+    }
+    return Afdrukken(afdruk);
+}
+
+bool AfdrukUitvoer::SlaOpAlsPDF(const af::Afdruk& afdruk)
+{
+    const QString gekozen = KiesBestand(listkit::listFolder(p_.mappen) + listkit::fileNameWord(afdruk.titel) + QStringLiteral(".pdf"),
+                                        Bericht(uitvoertekst::FilterPDF) + QStringLiteral(";;") + Bericht(opslaantekst::FilterAlles));
+    if (gekozen.isEmpty())
+        return false;
+    QString fout;
+    if (!af::SchrijfPdf(afdruk, gekozen, &fout)) {
+        p_.ui.message(MessageKind::Error, Bericht(opslaantekst::KopierenMislukt) + QLatin1Char(' ') + gekozen);
+        return false;
+    }
+    p_.ui.message(MessageKind::Information, Bericht(opslaantekst::Opgeslagen));
+    return true;
+}
+
+bool AfdrukUitvoer::SlaOpAlsJPG(const af::Afdruk& afdruk, const QString& basisnaam)
+{
+    if (afdruk.AantalPaginas() == 0) {
+        p_.ui.message(MessageKind::Warning, p_.Bericht(3, 3, 1, af::IndelingLabels, NietsAfTeDrukken));
+        return false;
+    }
+    const int paginas = afdruk.AantalPaginas();
+    const QString gekozen = KiesBestand(listkit::listFolder(p_.mappen) + listkit::proposedJpgName(basisnaam, paginas),
+                                        Bericht(opslaantekst::FilterJPG) + QStringLiteral(";;") + Bericht(opslaantekst::FilterAlles));
+    if (gekozen.isEmpty())
+        return false;
+    if (const std::optional<QString> map = listkit::changedFilePath(gekozen, p_.mappen.FilePath)) {
+        p_.mappen.FilePath = *map;
+        if (p_.instellingen)
+            p_.instellingen->setValue(SettingsFile::FilePath, *map);
+    }
+    QString fout;
+    if (!af::SlaOpAlsJpg(afdruk, listkit::jpgFileNames(gekozen, paginas), &fout)) {
+        p_.ui.message(MessageKind::Error, Bericht(opslaantekst::KopierenMislukt) + QLatin1Char(' ') + fout);
+        return false;
+    }
+    p_.ui.message(MessageKind::Information, p_.Bericht(0, 2, 0, 0, 12));
+    return true;
+}
+
+bool ToonIndelingAfdruk(Programma& p, QWidget* eigenaar, std::vector<af::Ronde> rondes, QDate datum)
+{
+    AfdrukUitvoer uit(p, eigenaar);
+    return uit.Toon(af::IndelingAfdruk(af::IndelingInvoer(p, std::move(rondes), datum)));
+}
+
+bool SlaIndelingOpAlsJPG(Programma& p, QWidget* eigenaar, std::vector<af::Ronde> rondes, QDate datum,
+                         const QString& basisnaam)
+{
+    AfdrukUitvoer uit(p, eigenaar);
+    return uit.SlaOpAlsJPG(af::IndelingAfdruk(af::IndelingInvoer(p, std::move(rondes), datum)), basisnaam);
+}
+
+bool ToonIndelingKaarten(Programma& p, QWidget* eigenaar, af::Ronde ronde)
+{
+    if (pairing::IsTeamCompetitie(ronde.groep))
+        return ToonWedstrijdformulieren(p, eigenaar, std::move(ronde));
+    AfdrukUitvoer uit(p, eigenaar);
+    return uit.Toon(af::KaartenAfdruk(af::KaartenInvoerVan(p, std::move(ronde))));
+}
+
+bool ToonWedstrijdformulieren(Programma& p, QWidget* eigenaar, af::Ronde ronde)
+{
+    AfdrukUitvoer uit(p, eigenaar);
+    return uit.Toon(af::FormulierenAfdruk(af::FormulierenInvoerVan(p, std::move(ronde))));
+}
+
+} // namespace club

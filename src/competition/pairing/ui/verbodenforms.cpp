@@ -1,0 +1,761 @@
+#include "verbodenforms.h"
+
+#include "afdrukuitvoer.h"
+
+#include "app/core/diensten.h"
+#include "app/core/programma.h"
+#include "app/listkit/filenames.h"
+#include "app/lists/lijstmaten.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/sluitvraag.h"
+#include "app/ui/lists/lijstuitvoer.h"
+#include "competition/pairing/afdrukbron.h"
+#include "competition/pairing/afdrukmodellen.h"
+#include "competition/pairing/registraties.h"
+#include "competition/ronden.h"
+#include "platform/db/database.h"
+#include "platform/utils.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace club {
+
+namespace {
+
+// Words of the shared pool (0,0,0,1).
+constexpr int WoordSeizoen = 5;
+constexpr int WoordCompetitie = 7;
+constexpr int WoordRonde = 8;
+constexpr int WoordCyclus = 113;
+constexpr int WoordAlleCompetities = 128;
+
+// Text coordinates (3, Mnu, Smnu, Prog) of the three dialogs.
+constexpr int VerbodenMnu = 1, VerbodenSmnu = 1, VerbodenProg = 7;
+constexpr int AfwMnu = 1, AfwSmnu = 1, AfwProg = 6;
+constexpr int LijstMnu = 2, LijstSmnu = 12, LijstProg = 0;
+
+// Their messages.
+constexpr int VraagAlleCompetities = 1; // forbidden pairings: store in every competition?
+constexpr int VerbodenVraagOpslaan = 2;         // forbidden pairings: store the changes?
+constexpr int GeenRonden = 1;           // absences: no round after the last entered one
+constexpr int RondeZonderReden = 2;     // absences: a ticked round without a reason
+constexpr int AfwVraagOpslaan = 3;
+constexpr int StandaardReden = 11;      // absences: the four standard reasons, 11 to 14
+constexpr int LijstLeeg = 1;            // overview: the list is empty
+constexpr int BuitenBereik = 2;         // overview: give a number up to
+
+QLabel* Label(QWidget* ouder, int nr, const QString& tekst)
+{
+    auto* l = new QLabel(tekst, ouder);
+    l->setObjectName(QStringLiteral("Label%1").arg(nr));
+    return l;
+}
+
+QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst, QStyle::StandardPixmap icoon)
+{
+    auto* k = new QPushButton(tekst, ouder);
+    k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+    k->setIcon(ouder->style()->standardIcon(icoon));
+    return k;
+}
+
+QLineEdit* Vak(QWidget* ouder, int nr, bool vet)
+{
+    auto* e = new QLineEdit(ouder);
+    e->setObjectName(QStringLiteral("Edit%1").arg(nr));
+    e->setReadOnly(true);
+    if (vet) {
+        QFont f = e->font();
+        f.setBold(true);
+        e->setFont(f);
+    }
+    return e;
+}
+
+TCheckListBox* VinkLijst(QWidget* ouder, int regels)
+{
+    auto* l = new TCheckListBox(ouder);
+    l->setObjectName(QStringLiteral("CheckListBox1"));
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::TypeWriter);
+    l->setFont(f);
+    l->setMinimumHeight(std::max(80, std::min(15 * regels + 5, 305)));
+    l->setMinimumWidth(420);
+    return l;
+}
+
+// Close, help and cancel at the foot of the two member dialogs.
+QHBoxLayout* Knoppen(QDialog* d, QPushButton*& b1, QPushButton*& b2, QPushButton*& b3)
+{
+    b1 = Knop(d, 1, QStringLiteral("Sluit af"), QStyle::SP_DialogApplyButton);
+    b2 = Knop(d, 2, QStringLiteral("Help"), QStyle::SP_DialogHelpButton);
+    b3 = Knop(d, 3, QStringLiteral("Annuleer"), QStyle::SP_DialogCancelButton);
+    auto* h = new QHBoxLayout;
+    h->addStretch(1);
+    h->addWidget(b1);
+    h->addWidget(b3);
+    h->addWidget(b2);
+    return h;
+}
+
+QString Seizoen(const Programma& p)
+{
+    return p.Woord(WoordSeizoen) + QLatin1Char(' ') + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand);
+}
+
+int GeldigeGroep(const Programma& p)
+{
+    return std::clamp(p.sel.HuidigeGroep, 1, TCompetitiegeg::MaxGroepen);
+}
+
+} // namespace
+
+// ---- Forbidden pairings of a member -------------------------------------------------------------------
+
+TVerbodenIndForm::TVerbodenIndForm(Programma& p, Diensten& d, QWidget* parent, int Tag)
+    : QDialog(parent), p_(p), d_(d), lid_(Tag), groep_(GeldigeGroep(p))
+{
+    setObjectName(QStringLiteral("VerbodenIndForm"));
+    setWindowTitle(QStringLiteral("Verboden indelingen"));
+    const TGroepgegRij& comp = p_.Competitiegegevens.Gegevens[groep_];
+    kandidaten_ = pairing::LeesVerbodenKandidaten(p_.db, p_.sel.HuidigJaar, groep_, comp, lid_);
+
+    Edit1 = Vak(this, 1, true);
+    Edit2 = Vak(this, 2, false);
+    Edit2->setMaximumWidth(60);
+    CheckListBox1 = VinkLijst(this, int(kandidaten_.size()));
+    auto* f = new QFormLayout;
+    f->addRow(Label(this, 1, QStringLiteral("Naam:")), Edit1);
+    f->addRow(Label(this, 3, QStringLiteral("Competitie:")), Edit2);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(f);
+    v->addWidget(Label(this, 2, QStringLiteral("Mag niet ingedeeld worden tegen:")));
+    v->addWidget(CheckListBox1, 1);
+    v->addLayout(Knoppen(this, BitBtn1, BitBtn2, BitBtn3));
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { Opslaan(); });
+    connect(BitBtn3, &QPushButton::clicked, this, &TVerbodenIndForm::reject);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] {
+        d_.ToonHelp(QStringLiteral("VerbodenInd.htm"));
+        CheckListBox1->setFocus();
+    });
+
+    LeesObjectTekst(p_, 3, VerbodenMnu, VerbodenSmnu, VerbodenProg, this);
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + Seizoen(p_));
+    Edit2->setText(QString::number(groep_));
+    Edit1->setText(pairing::LidNaam(p_.db, lid_, pairing::IsTeamCompetitie(comp)));
+    for (const pairing::Kandidaat& k : kandidaten_) {
+        CheckListBox1->addCheckItem(k.tekst, k.aangevinkt);
+        CheckListBox1->item(CheckListBox1->count() - 1)->setData(Qt::UserRole, k.lid);
+    }
+    if (CheckListBox1->count() > 0)
+        CheckListBox1->setCurrentRow(0);
+    begin_ = Aangevinkt();
+    CheckListBox1->setFocus();
+}
+
+std::set<int> TVerbodenIndForm::Aangevinkt() const
+{
+    std::set<int> uit;
+    for (int i = 0; i < CheckListBox1->count(); ++i)
+        if (CheckListBox1->Checked(i))
+            uit.insert(CheckListBox1->item(i)->data(Qt::UserRole).toInt());
+    return uit;
+}
+
+bool TVerbodenIndForm::Gewijzigd() const
+{
+    return Aangevinkt() != begin_;
+}
+
+bool TVerbodenIndForm::Opslaan()
+{
+    std::vector<int> groepen{groep_};
+    const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
+    if (aantal >= 2
+        && p_.ui.question(MessageKind::Warning, p_.Bericht(3, VerbodenMnu, VerbodenSmnu, VerbodenProg, VraagAlleCompetities),
+                          Buttons::YesNo) == Answer::Yes) {
+        groepen.clear();
+        for (int g = 1; g <= aantal; ++g)
+            groepen.push_back(g);
+    }
+    std::vector<int> kandidaten;
+    for (const pairing::Kandidaat& k : kandidaten_)
+        kandidaten.push_back(k.lid);
+    try {
+        pairing::SlaVerbodenIndelingenOp(p_.db, p_.sel.HuidigJaar, groepen, lid_, kandidaten, Aangevinkt());
+    } catch (const db::DbError& e) {
+        p_.ui.message(MessageKind::Error, e.message());
+        return false;
+    }
+    begin_ = Aangevinkt();
+    accept();
+    return true;
+}
+
+void TVerbodenIndForm::reject()
+{
+    SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(3, VerbodenMnu, VerbodenSmnu, VerbodenProg, VerbodenVraagOpslaan),
+                  [this] { return Opslaan(); });
+}
+
+// ---- Absences per round -------------------------------------------------------------------------------
+
+TAfwRondenForm::TAfwRondenForm(Programma& p, Diensten& d, QWidget* parent, int Tag)
+    : QDialog(parent), p_(p), d_(d), lid_(Tag), groep_(GeldigeGroep(p))
+{
+    setObjectName(QStringLiteral("AfwRondenForm"));
+    setWindowTitle(QStringLiteral("Afwezigheid per ronde"));
+    const TGroepgegRij& comp = p_.Competitiegegevens.Gegevens[groep_];
+    rondes_ = pairing::LeesAfwRondenScherm(p_.db, p_.sel.HuidigJaar, groep_, comp, lid_);
+    std::vector<QString> standaard;
+    for (int i = 0; i < 4; ++i)
+        standaard.push_back(p_.Bericht(3, AfwMnu, AfwSmnu, AfwProg, StandaardReden + i));
+    redenen_ = pairing::AfwRedenKeuzes(p_.db, p_.sel.HuidigJaar, groep_, comp, standaard);
+
+    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
+    for (const pairing::AfwRedenKeuze& r : redenen_)
+        MyComboBox1->addItem(r.tekst, r.code);
+    KiesReden(pairing::soort::Afgezegd);
+    Edit1 = Vak(this, 1, true);
+    Edit2 = Vak(this, 2, false);
+    Edit2->setMaximumWidth(60);
+    CheckListBox1 = VinkLijst(this, int(rondes_.size()));
+    CheckBox1 = new QCheckBox(QStringLiteral("Alle ronden aan- of afvinken"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    auto* f = new QFormLayout;
+    f->addRow(Label(this, 2, QStringLiteral("Naam:")), Edit1);
+    f->addRow(Label(this, 3, QStringLiteral("Competitie:")), Edit2);
+    f->addRow(Label(this, 1, QStringLiteral("Afwezigheidsreden:")), MyComboBox1);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(f);
+    v->addWidget(CheckListBox1, 1);
+    v->addWidget(CheckBox1);
+    v->addLayout(Knoppen(this, BitBtn1, BitBtn2, BitBtn3));
+
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { Opslaan(); });
+    connect(BitBtn3, &QPushButton::clicked, this, &TAfwRondenForm::reject);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] {
+        d_.ToonHelp(QStringLiteral("AfwRonden.htm"));
+        CheckListBox1->setFocus();
+    });
+    // A tick takes the chosen reason, an untick drops it.
+    connect(CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) {
+        if (vullen_)
+            return;
+        const int rij = CheckListBox1->row(it);
+        vullen_ = true;
+        it->setData(Qt::UserRole + 1, it->checkState() == Qt::Checked ? MyComboBox1->currentData().toInt() : 0);
+        ZetRij(rij);
+        vullen_ = false;
+    });
+    // Another reason applies to the selected row when it is ticked.
+    connect(MyComboBox1, &QComboBox::currentIndexChanged, this, [this] {
+        if (vullen_)
+            return;
+        QListWidgetItem* it = CheckListBox1->currentItem();
+        if (!it || it->checkState() != Qt::Checked)
+            return;
+        vullen_ = true;
+        it->setData(Qt::UserRole + 1, MyComboBox1->currentData().toInt());
+        ZetRij(CheckListBox1->row(it));
+        vullen_ = false;
+    });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool aan) {
+        if (vullen_)
+            return;
+        for (const pairing::AfwRonde& r : rondes_)
+            VinkRonde(r.ronde, aan);
+        if (CheckListBox1->count() > 0)
+            CheckListBox1->setCurrentRow(0);
+    });
+
+    LeesObjectTekst(p_, 3, AfwMnu, AfwSmnu, AfwProg, this);
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + Seizoen(p_));
+    Edit1->setText(pairing::LidNaam(p_.db, lid_, pairing::IsTeamCompetitie(comp)));
+    Edit2->setText(QString::number(groep_));
+    for (const pairing::AfwRonde& r : rondes_) {
+        // A stored code that no reason carries any more shows as a tick without a reason.
+        const bool bekend = MyComboBox1->findData(r.code) >= 0;
+        CheckListBox1->addCheckItem(QString(), r.code != 0);
+        QListWidgetItem* it = CheckListBox1->item(CheckListBox1->count() - 1);
+        it->setData(Qt::UserRole, r.ronde);
+        it->setData(Qt::UserRole + 1, bekend ? r.code : 0);
+        ZetRij(CheckListBox1->count() - 1);
+    }
+    if (rondes_.empty())
+        p_.ui.message(MessageKind::Warning, p_.Bericht(3, AfwMnu, AfwSmnu, AfwProg, GeenRonden));
+    else
+        CheckListBox1->setCurrentRow(0);
+    CheckBox1->setChecked(CheckListBox1->Checked(0));
+    begin_ = Aangevinkt();
+    vullen_ = false;
+    CheckListBox1->setFocus();
+}
+
+QString TAfwRondenForm::RijTekst(int rij) const
+{
+    const QListWidgetItem* it = CheckListBox1->item(rij);
+    const pairing::AfwRonde& r = rondes_[size_t(rij)];
+    QString s = (EersteHoofdletter(p_.Woord(WoordRonde)) + QLatin1Char(' ') + QString::number(r.ronde).rightJustified(3))
+                    .leftJustified(11);
+    s += (r.datum.isValid() ? r.datum.toString(QStringLiteral("dd-MM-yyyy")) : QString()).leftJustified(12);
+    if (it->checkState() == Qt::Checked) {
+        const int i = MyComboBox1->findData(it->data(Qt::UserRole + 1).toInt());
+        if (i >= 0 && it->data(Qt::UserRole + 1).toInt() != 0)
+            s += MyComboBox1->itemText(i).left(27);
+    }
+    return s;
+}
+
+void TAfwRondenForm::ZetRij(int rij)
+{
+    if (QListWidgetItem* it = CheckListBox1->item(rij))
+        it->setText(RijTekst(rij));
+}
+
+bool TAfwRondenForm::KiesReden(int code)
+{
+    const int i = MyComboBox1->findData(code);
+    if (i < 0)
+        return false;
+    MyComboBox1->setCurrentIndex(i);
+    return true;
+}
+
+void TAfwRondenForm::VinkRonde(int ronde, bool aan)
+{
+    for (int i = 0; i < CheckListBox1->count(); ++i)
+        if (CheckListBox1->item(i)->data(Qt::UserRole).toInt() == ronde) {
+            CheckListBox1->setCurrentRow(i);
+            CheckListBox1->setChecked(i, aan);
+            // Ticking a ticked row again gives it the chosen reason, as a click does.
+            if (aan && CheckListBox1->item(i)->data(Qt::UserRole + 1).toInt() != MyComboBox1->currentData().toInt()) {
+                CheckListBox1->item(i)->setData(Qt::UserRole + 1, MyComboBox1->currentData().toInt());
+                ZetRij(i);
+            }
+        }
+}
+
+std::map<int, int> TAfwRondenForm::Aangevinkt() const
+{
+    std::map<int, int> uit;
+    for (int i = 0; i < CheckListBox1->count(); ++i)
+        if (CheckListBox1->Checked(i))
+            uit[CheckListBox1->item(i)->data(Qt::UserRole).toInt()] = CheckListBox1->item(i)->data(Qt::UserRole + 1).toInt();
+    return uit;
+}
+
+bool TAfwRondenForm::Opslaan()
+{
+    const TGroepgegRij& comp = p_.Competitiegegevens.Gegevens[groep_];
+    std::vector<int> zonderReden;
+    try {
+        zonderReden = pairing::SlaAfwRondenOp(p_.db, p_.sel.HuidigJaar, lid_, groep_, comp.LaatstIngevoerdeRonde + 1,
+                                              comp.MaxAantalRonden, Aangevinkt());
+    } catch (const db::DbError& e) {
+        p_.ui.message(MessageKind::Error, e.message());
+        return false;
+    }
+    for (int ronde : zonderReden) {
+        p_.ui.message(MessageKind::Warning, p_.Bericht(3, AfwMnu, AfwSmnu, AfwProg, RondeZonderReden) + QLatin1Char(' ')
+                                                + QString::number(ronde));
+        vullen_ = true;
+        VinkRonde(ronde, false);
+        vullen_ = false;
+    }
+    begin_ = Aangevinkt();
+    accept();
+    return true;
+}
+
+void TAfwRondenForm::reject()
+{
+    SluitMetVraag(*this, p_.ui, Aangevinkt() != begin_, p_.Bericht(3, AfwMnu, AfwSmnu, AfwProg, AfwVraagOpslaan),
+                  [this] { return Opslaan(); });
+}
+
+// ---- Overview -----------------------------------------------------------------------------------------
+
+TVerbodenIndLijstForm::TVerbodenIndLijstForm(Programma& p, Diensten& d, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), groep_(GeldigeGroep(p))
+{
+    setObjectName(QStringLiteral("VerbodenIndLijstForm"));
+    setWindowTitle(QStringLiteral("Verboden indelingen"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
+    auto* v = new QVBoxLayout(this);
+    auto* balk = new QHBoxLayout;
+    BitBtn1 = Knop(this, 1, QString(), QStyle::SP_DialogCloseButton);
+    BitBtn2 = Knop(this, 2, QString(), QStyle::SP_DialogHelpButton);
+    BitBtn10 = Knop(this, 10, QString(), QStyle::SP_FileDialogContentsView);
+    BitBtn3 = Knop(this, 3, QString(), QStyle::SP_FileIcon);
+    BitBtn4 = Knop(this, 4, QString(), QStyle::SP_DialogSaveButton);
+    BitBtn5 = Knop(this, 5, QString(), QStyle::SP_FileDialogDetailedView);
+    for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn10, BitBtn3, BitBtn4, BitBtn5})
+        balk->addWidget(k);
+    balk->addStretch(1);
+    Label2 = Label(this, 2, QStringLiteral("Cyclus:"));
+    BitBtn8 = Knop(this, 8, QString(), QStyle::SP_ArrowLeft);
+    MyComboBox2 = new TMyComboBox(this);
+    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
+    MyComboBox2->setMinimumWidth(50);
+    BitBtn9 = Knop(this, 9, QString(), QStyle::SP_ArrowRight);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, BitBtn8, MyComboBox2, BitBtn9})
+        balk->addWidget(w);
+    balk->addWidget(Label(this, 1, QStringLiteral("Competitie:")));
+    BitBtn6 = Knop(this, 6, QString(), QStyle::SP_ArrowLeft);
+    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
+    MyComboBox1->setMinimumWidth(220);
+    BitBtn7 = Knop(this, 7, QString(), QStyle::SP_ArrowRight);
+    balk->addWidget(BitBtn6);
+    balk->addWidget(MyComboBox1);
+    balk->addWidget(BitBtn7);
+    v->addLayout(balk);
+
+    MyListView1 = new TMyListView(this);
+    MyListView1->setObjectName(QStringLiteral("MyListView1"));
+    MyListView1->setRootIsDecorated(false);
+    MyListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::TypeWriter);
+    MyListView1->setFont(f);
+    MyListView1->setAlternatingRowColors(true);
+    MyListView1->setColumnCount(4);
+    MyListView1->setHeaderLabels({QStringLiteral("Competitie"), QStringLiteral("Speler"), QString(), QStringLiteral("Tegenspeler")});
+    MyListView1->header()->setStretchLastSection(true);
+    MyListView1->installEventFilter(this);
+    MyListView1->setMinimumSize(620, 360);
+    v->addWidget(MyListView1, 1);
+
+    uitvoer_ = std::make_unique<LijstUitvoer>(p_, d_, this, 3, LijstMnu, LijstSmnu, LijstProg);
+    uitvoer_->Lijstweergave = MyListView1;
+    afdrukken_ = std::make_unique<AfdrukUitvoer>(p_, this);
+    ToonLidDialoog = [](TVerbodenIndForm& f) { f.exec(); };
+
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(QStringLiteral("CompOvzVerbodenIndlijst.htm")); });
+    connect(BitBtn10, &QPushButton::clicked, this, &TVerbodenIndLijstForm::Wijzig);
+    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, &TVerbodenIndLijstForm::Wijzig);
+    connect(BitBtn3, &QPushButton::clicked, this, &TVerbodenIndLijstForm::MaakTekstbestand);
+    connect(BitBtn4, &QPushButton::clicked, this, &TVerbodenIndLijstForm::PrintLijst);
+    connect(BitBtn5, &QPushButton::clicked, this, &TVerbodenIndLijstForm::SlaOpAlsJPG);
+    connect(BitBtn6, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VorigeCompetitie);
+    connect(BitBtn7, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VolgendeCompetitie);
+    connect(MyComboBox1, &QComboBox::activated, this, [this](int i) { KiesCompetitie(MyComboBox1->itemData(i).toInt()); });
+    connect(BitBtn8, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VorigeCyclus);
+    connect(BitBtn9, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VolgendeCyclus);
+    connect(MyComboBox2, &QComboBox::activated, this, [this](int i) { KiesCyclus(MyComboBox2->itemData(i).toInt()); });
+    // The competition closed on becomes the current one.
+    connect(this, &QDialog::finished, this, [this] {
+        if (groep_ > 0)
+            p_.sel.HuidigeGroep = groep_;
+    });
+
+    LeesObjectTekst(p_, 3, LijstMnu, LijstSmnu, LijstProg, this);
+    basistitel_ = windowTitle();
+    MyListView1->SetStartPos(2, 17);
+    BepaalStartenEindronde(p_.Competitiegegevens.Gegevens[groep_], p_.sel);
+    Vul();
+}
+
+TVerbodenIndLijstForm::~TVerbodenIndLijstForm() = default;
+
+QString TVerbodenIndLijstForm::NaamDeel() const
+{
+    if (groep_ == 0)
+        return p_.Woord(WoordAlleCompetities);
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep_];
+    if (c.AantalCycli > 1 && c.CompetitiePerCyclus)
+        if (auto r = p_.db.findRow(QStringLiteral("CyclusGeg"),
+                                   {{"Jaar", p_.sel.HuidigJaar}, {"Groep", groep_}, {"Cyclus", p_.sel.HuidigeCyclus}});
+            r && !r->getString(u"CyclusNaam").trimmed().isEmpty())
+            return r->getString(u"CyclusNaam");
+    if (!c.CompetitieNaam.trimmed().isEmpty())
+        return c.CompetitieNaam;
+    return p_.Woord(WoordCompetitie) + QLatin1Char(' ') + QString::number(groep_);
+}
+
+void TVerbodenIndLijstForm::Vul()
+{
+    BusyCursor bezig(p_.ui);
+    p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 3, LijstMnu, LijstSmnu, LijstProg, 1));
+    // Persons or teams after the current competition, also when every competition is shown.
+    const TGroepgegRij& huidig = p_.Competitiegegevens.Gegevens[GeldigeGroep(p_)];
+    teams_ = pairing::IsTeamCompetitie(huidig);
+    const NaamBreedtes b = BepaalNaamlengte(p_, GeldigeGroep(p_), AlleSpelers, 1024);
+    bv_ = b.BreedteVoornaam;
+    bn_ = b.BreedteNaam;
+    bs_ = b.BreedteSpelersnaam;
+
+    setWindowTitle(basistitel_ + QLatin1Char(' ') + NaamDeel() + QLatin1Char(' ') + Seizoen(p_));
+    const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
+    MyComboBox1->clear();
+    if (aantal >= 2)
+        MyComboBox1->addItem(QStringLiteral("0").leftJustified(6) + p_.Woord(WoordAlleCompetities), 0);
+    for (int g = 1; g <= aantal; ++g)
+        MyComboBox1->addItem(QString::number(g).leftJustified(6) + p_.Competitiegegevens.Gegevens[g].CompetitieNaam, g);
+    MyComboBox1->setCurrentIndex(std::max(0, MyComboBox1->findData(groep_)));
+
+    // The cycles that have begun, for one competition played per cycle.
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[std::max(1, groep_)];
+    const bool cycli = groep_ > 0 && c.AantalCycli > 1 && c.CompetitiePerCyclus;
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, BitBtn8, MyComboBox2, BitBtn9})
+        w->setVisible(cycli);
+    MyComboBox2->clear();
+    if (groep_ > 0)
+        for (int cyclus = 1; cyclus <= c.AantalCycli; ++cyclus)
+            if (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || (c.LaatstIngevoerdeRonde == 0 && cyclus == 1))
+                MyComboBox2->addItem(QString::number(cyclus), cyclus);
+    MyComboBox2->setCurrentIndex(std::max(0, MyComboBox2->findData(p_.sel.HuidigeCyclus)));
+
+    rijen_ = pairing::LeesVerbodenOverzicht(p_.db, p_.sel.HuidigJaar, groep_, teams_, bv_);
+    MyListView1->clear();
+    for (const pairing::VerbodenPaarRij& r : rijen_) {
+        auto* it = new QTreeWidgetItem(MyListView1);
+        it->setText(0, QString::number(r.groep).rightJustified(3));
+        it->setTextAlignment(0, Qt::AlignRight);
+        it->setText(1, r.speler);
+        it->setText(2, QStringLiteral("-"));
+        it->setText(3, r.tegenspeler);
+    }
+    const int breedte = teams_ ? 9 * bs_ : std::max(9 * 8, 9 * (bv_ + bn_));
+    MyListView1->setColumnHidden(0, groep_ != 0);
+    MyListView1->setColumnWidth(0, 100);
+    MyListView1->setColumnWidth(1, breedte);
+    MyListView1->setColumnWidth(2, 20);
+    MyListView1->setColumnWidth(3, breedte);
+    p_.ui.status(QString());
+    if (MyListView1->topLevelItemCount() > 0)
+        MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
+    MyListView1->setFocus();
+    MyListView1->StartSearch();
+}
+
+void TVerbodenIndLijstForm::KiesCompetitie(int groep)
+{
+    const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
+    const int laagste = aantal >= 2 ? 0 : 1;
+    if (groep < laagste || groep > aantal) {
+        p_.ui.message(MessageKind::Warning, p_.Bericht(3, LijstMnu, LijstSmnu, LijstProg, BuitenBereik) + QLatin1Char(' ')
+                                                + QString::number(aantal));
+        MyComboBox1->setCurrentIndex(std::max(0, MyComboBox1->findData(groep_)));
+
+    // The cycles that have begun, for one competition played per cycle.
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[std::max(1, groep_)];
+    const bool cycli = groep_ > 0 && c.AantalCycli > 1 && c.CompetitiePerCyclus;
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, BitBtn8, MyComboBox2, BitBtn9})
+        w->setVisible(cycli);
+    MyComboBox2->clear();
+    if (groep_ > 0)
+        for (int cyclus = 1; cyclus <= c.AantalCycli; ++cyclus)
+            if (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || (c.LaatstIngevoerdeRonde == 0 && cyclus == 1))
+                MyComboBox2->addItem(QString::number(cyclus), cyclus);
+    MyComboBox2->setCurrentIndex(std::max(0, MyComboBox2->findData(p_.sel.HuidigeCyclus)));
+        return;
+    }
+    if (groep != groep_ && groep > 0) {
+        p_.sel.HuidigeGroep = groep;
+        BepaalStartenEindronde(p_.Competitiegegevens.Gegevens[groep], p_.sel);
+    }
+    groep_ = groep;
+    Vul();
+}
+
+void TVerbodenIndLijstForm::KiesCyclus(int cyclus)
+{
+    if (groep_ == 0)
+        return;
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep_];
+    const bool begonnen = cyclus >= 1 && cyclus <= c.AantalCycli
+        && (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || cyclus == 1);
+    if (!begonnen) {
+        p_.ui.message(MessageKind::Warning, p_.Bericht(3, LijstMnu, LijstSmnu, LijstProg, BuitenBereik) + QLatin1Char(' ')
+                                                + QString::number(c.AantalCycli));
+        MyComboBox2->setCurrentIndex(std::max(0, MyComboBox2->findData(p_.sel.HuidigeCyclus)));
+        return;
+    }
+    if (cyclus == p_.sel.HuidigeCyclus)
+        return;
+    p_.sel.HuidigeCyclus = cyclus;
+    p_.sel.StartRonde = EersteRondeVanCyclus(c, cyclus);
+    p_.sel.EindRonde = std::min(LaatsteRondeVanCyclus(c, cyclus), c.LaatstIngevoerdeRonde);
+    p_.sel.HuidigeRonde = cyclus == c.AantalCycli ? c.LaatstIngevoerdeRonde : p_.sel.EindRonde;
+    Vul();
+}
+
+void TVerbodenIndLijstForm::VorigeCyclus()
+{
+    if (p_.sel.HuidigeCyclus > 1)
+        KiesCyclus(p_.sel.HuidigeCyclus - 1);
+}
+
+void TVerbodenIndLijstForm::VolgendeCyclus()
+{
+    if (groep_ == 0)
+        return;
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep_];
+    if (p_.sel.HuidigeCyclus < c.AantalCycli && EersteRondeVanCyclus(c, p_.sel.HuidigeCyclus + 1) <= c.LaatstIngevoerdeRonde)
+        KiesCyclus(p_.sel.HuidigeCyclus + 1);
+}
+
+void TVerbodenIndLijstForm::VorigeCompetitie()
+{
+    const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
+    if (groep_ > 1 || (groep_ == 1 && aantal > 1))
+        KiesCompetitie(groep_ - 1);
+}
+
+void TVerbodenIndLijstForm::VolgendeCompetitie()
+{
+    if (groep_ < std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen))
+        KiesCompetitie(groep_ + 1);
+}
+
+bool TVerbodenIndLijstForm::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == MyListView1 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool keypad = k->modifiers() & Qt::KeypadModifier;
+        if (k->key() == Qt::Key_F5 || (keypad && k->key() == Qt::Key_5)) {
+            VorigeCompetitie();
+            return true;
+        }
+        if (k->key() == Qt::Key_F6 || (keypad && k->key() == Qt::Key_6)) {
+            VolgendeCompetitie();
+            return true;
+        }
+        if (k->key() == Qt::Key_F7 || (keypad && k->key() == Qt::Key_7)) {
+            VorigeCyclus();
+            return true;
+        }
+        if (k->key() == Qt::Key_F8 || (keypad && k->key() == Qt::Key_8)) {
+            VolgendeCyclus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+bool TVerbodenIndLijstForm::Leeg()
+{
+    if (!rijen_.empty())
+        return false;
+    p_.ui.message(MessageKind::Warning, p_.Bericht(3, LijstMnu, LijstSmnu, LijstProg, LijstLeeg));
+    return true;
+}
+
+void TVerbodenIndLijstForm::Wijzig()
+{
+    if (Leeg())
+        return;
+    QTreeWidgetItem* it = MyListView1->currentItem();
+    if (!it)
+        return;
+    const pairing::VerbodenPaarRij rij = rijen_[size_t(MyListView1->indexOfTopLevelItem(it))];
+    const int huidig = p_.sel.HuidigeGroep;
+    p_.sel.HuidigeGroep = rij.groep;
+    {
+        TVerbodenIndForm f(p_, d_, this, rij.lid);
+        ToonLidDialoog(f);
+    }
+    p_.sel.HuidigeGroep = huidig;
+    Vul();
+}
+
+QString TVerbodenIndLijstForm::Basisnaam() const
+{
+    const QString woord = listkit::fileNameWord(p_.teksten.LeesLijstTekst(p_.sel.HuidigeTaal, 3, LijstMnu, LijstSmnu, LijstProg, 1));
+    if (groep_ == 0)
+        return woord;
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep_];
+    return listkit::competitionPart(groep_, c.AantalCycli, c.CompetitiePerCyclus, p_.sel.HuidigeCyclus) + woord;
+}
+
+listkit::ListDescription TVerbodenIndLijstForm::Beschrijving() const
+{
+    listkit::ListDescription l;
+    const QString speler = MyListView1->headerItem()->text(1), tegen = MyListView1->headerItem()->text(3);
+    const int breedte = teams_ ? bs_ : bv_ + bn_ + 1;
+    auto rijen = std::make_shared<listkit::TableRows>();
+    if (groep_ == 0)
+        l.columns.push_back({MyListView1->headerItem()->text(0), 12, listkit::Alignment::Left});
+    l.columns.push_back({speler, breedte + 1});
+    l.columns.push_back({QString(), 2});
+    l.columns.push_back({tegen, breedte});
+    for (const pairing::VerbodenPaarRij& r : rijen_) {
+        QStringList c;
+        if (groep_ == 0)
+            c << QString::number(r.groep).rightJustified(3);
+        c << r.speler << QStringLiteral("-") << r.tegenspeler;
+        rijen->add(c);
+    }
+    l.rows = rijen;
+    l.title = windowTitle();
+    l.textEmptyLineAfterColumnHeadings = true;
+    l.baseFileName = Basisnaam();
+    return l;
+}
+
+pairing::afdruk::Afdruk TVerbodenIndLijstForm::Afdruk() const
+{
+    namespace af = pairing::afdruk;
+    af::VerbodenAfdrukInvoer in;
+    auto label = [this](int n) {
+        return p_.teksten.LeesQRLabelTekst(p_.sel.HuidigeTaal, 3, LijstMnu, LijstSmnu, LijstProg + 1, n);
+    };
+    for (const pairing::VerbodenPaarRij& r : rijen_)
+        in.rijen.push_back({r.groep, r.spelerVoornaam, r.spelerNaam, r.tegenVoornaam, r.tegenNaam});
+    in.alleCompetities = groep_ == 0;
+    in.competitieNaam = [this](int g) {
+        const QString n = g >= 1 && g <= TCompetitiegeg::MaxGroepen ? p_.Competitiegegevens.Gegevens[g].CompetitieNaam : QString();
+        return n.trimmed().isEmpty() ? p_.Woord(WoordCompetitie) + QLatin1Char(' ') + QString::number(g) : n;
+    };
+    in.titel = label(3) + QLatin1Char(' ') + NaamDeel();
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[std::max(1, groep_)];
+    QString cyclus;
+    if (groep_ > 0 && c.AantalCycli > 1 && NaamDeel() == c.CompetitieNaam)
+        cyclus = p_.Woord(WoordCyclus).toLower() + QLatin1Char(' ') + QString::number(p_.sel.HuidigeCyclus) + QLatin1Char(' ');
+    in.subtitel = cyclus + Seizoen(p_);
+    in.kolomSpeler = MyListView1->headerItem()->text(1);
+    in.kolomTegenspeler = MyListView1->headerItem()->text(3);
+    in.teams = teams_;
+    in.BreedteVoornaam = bv_;
+    in.BreedteNaam = bn_;
+    in.BreedteSpelersnaam = bs_;
+    in.a = p_.AlgemeneGegevens;
+    in.kop = af::AfdrukKop(p_, label);
+    return af::VerbodenAfdruk(in);
+}
+
+bool TVerbodenIndLijstForm::MaakTekstbestand()
+{
+    return uitvoer_->MaakTekstbestand(Beschrijving());
+}
+
+bool TVerbodenIndLijstForm::PrintLijst()
+{
+    if (Leeg())
+        return false;
+    return afdrukken_->Toon(Afdruk());
+}
+
+bool TVerbodenIndLijstForm::SlaOpAlsJPG()
+{
+    if (Leeg())
+        return false;
+    return afdrukken_->SlaOpAlsJPG(Afdruk(), Basisnaam());
+}
+
+} // namespace club

@@ -1,0 +1,169 @@
+// The dialogs of what is stored beforehand for the pairing of a member: the members he may never be
+// paired with (TVerbodenIndForm), the rounds he will not play with their reasons (TAfwRondenForm), and
+// the overview of every forbidden pair of the season with its outputs (TVerbodenIndLijstForm).
+#pragma once
+
+#include "competition/pairing/verboden.h"
+
+#include <QDialog>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+class TCheckListBox;
+class TMyComboBox;
+class TMyListView;
+class LijstUitvoer;
+class AfdrukUitvoer;
+
+namespace listkit {
+struct ListDescription;
+}
+namespace pairing::afdruk {
+struct Afdruk;
+}
+
+// The forbidden pairings of one member (Tag) in the current competition: every other participant with a
+// tick. "Sluit af" stores them, in every competition of the season when the user says so.
+class TVerbodenIndForm : public QDialog {
+    Q_OBJECT
+public:
+    TVerbodenIndForm(Programma& p, Diensten& d, QWidget* parent, int Tag);
+
+    QLineEdit* Edit1 = nullptr; // the member's name
+    QLineEdit* Edit2 = nullptr; // the competition
+    TCheckListBox* CheckListBox1 = nullptr;
+    QPushButton* BitBtn1 = nullptr; // store and close
+    QPushButton* BitBtn2 = nullptr; // help
+    QPushButton* BitBtn3 = nullptr; // cancel
+
+    // The candidates' member numbers in the order of the list.
+    const std::vector<pairing::Kandidaat>& Kandidaten() const { return kandidaten_; }
+    bool Gewijzigd() const;
+    // Stores (asking about the other competitions when the season has more than one) and closes.
+    bool Opslaan();
+    void reject() override;
+
+private:
+    std::set<int> Aangevinkt() const;
+    Programma& p_;
+    Diensten& d_;
+    int lid_;
+    int groep_;
+    std::vector<pairing::Kandidaat> kandidaten_;
+    std::set<int> begin_;
+};
+
+// The announced absences of one member (Tag) in the current competition: one row per round after the
+// last entered one, ticked with the reason chosen above. The reason's code is kept with its row.
+class TAfwRondenForm : public QDialog {
+    Q_OBJECT
+public:
+    TAfwRondenForm(Programma& p, Diensten& d, QWidget* parent, int Tag);
+
+    TMyComboBox* MyComboBox1 = nullptr; // the reasons, their codes in the item data
+    TCheckListBox* CheckListBox1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;      // tick or untick every round
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+
+    // Round -> code of the ticked rows (0: ticked without a reason).
+    std::map<int, int> Aangevinkt() const;
+    // Selects the reason with this code; false when none has it.
+    bool KiesReden(int code);
+    // Ticks or unticks the row of a round, with the chosen reason.
+    void VinkRonde(int ronde, bool aan);
+    bool Opslaan();
+    void reject() override;
+
+private:
+    void ZetRij(int rij);
+    QString RijTekst(int rij) const;
+    Programma& p_;
+    Diensten& d_;
+    int lid_;
+    int groep_;
+    std::vector<pairing::AfwRonde> rondes_;
+    std::vector<pairing::AfwRedenKeuze> redenen_;
+    std::map<int, int> begin_;
+    bool vullen_ = true;
+};
+
+// The forbidden pairs of one competition or of all (competition 0), with the text file, the print and
+// the JPG pages, and the member's own dialog from a row.
+class TVerbodenIndLijstForm : public QDialog {
+    Q_OBJECT
+public:
+    TVerbodenIndLijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    ~TVerbodenIndLijstForm() override;
+
+    TMyListView* MyListView1 = nullptr;
+    TMyComboBox* MyComboBox1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;  // close
+    QPushButton* BitBtn2 = nullptr;  // help
+    QPushButton* BitBtn3 = nullptr;  // text file
+    QPushButton* BitBtn4 = nullptr;  // print
+    QPushButton* BitBtn5 = nullptr;  // JPG pages
+    QPushButton* BitBtn6 = nullptr;  // previous competition (F5)
+    QPushButton* BitBtn7 = nullptr;  // next competition (F6)
+    QPushButton* BitBtn8 = nullptr;  // previous cycle (F7)
+    QPushButton* BitBtn9 = nullptr;  // next cycle (F8)
+    TMyComboBox* MyComboBox2 = nullptr; // the cycles that have begun
+    QLabel* Label2 = nullptr;        // "Cyclus:"
+    QPushButton* BitBtn10 = nullptr; // edit the row's forbidden pairings
+
+    int Groep() const { return groep_; }
+    const std::vector<pairing::VerbodenPaarRij>& Rijen() const { return rijen_; }
+    void KiesCompetitie(int groep);
+    void VorigeCompetitie();
+    void VolgendeCompetitie();
+    // The cycle of a competition played per cycle: only its caption changes, the pairs are the same.
+    void KiesCyclus(int cyclus);
+    void VorigeCyclus();
+    void VolgendeCyclus();
+    // Opens the forbidden pairings of the selected row's member in its competition.
+    void Wijzig();
+    bool MaakTekstbestand();
+    bool PrintLijst();
+    bool SlaOpAlsJPG();
+
+    listkit::ListDescription Beschrijving() const;
+    pairing::afdruk::Afdruk Afdruk() const;
+    LijstUitvoer& Uitvoer() { return *uitvoer_; }
+    AfdrukUitvoer& Afdrukken() { return *afdrukken_; }
+    // How the member's dialog is shown (modal by default); replaceable in tests.
+    std::function<void(TVerbodenIndForm&)> ToonLidDialoog;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Vul();
+    bool Leeg();
+    QString NaamDeel() const;
+    QString Basisnaam() const;
+    Programma& p_;
+    Diensten& d_;
+    int groep_ = 0;
+    bool teams_ = false;
+    int bv_ = 16, bn_ = 25, bs_ = 30;
+    QString basistitel_;
+    std::vector<pairing::VerbodenPaarRij> rijen_;
+    std::unique_ptr<LijstUitvoer> uitvoer_;
+    std::unique_ptr<AfdrukUitvoer> afdrukken_;
+};
+
+} // namespace club

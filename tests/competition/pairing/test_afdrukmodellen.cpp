@@ -1,0 +1,327 @@
+// The printed pairing outputs as pages: lines and page breaks of the pairing list (one round and a date
+// print), the cards four to a page, the match forms and their height by boards, the overview of
+// forbidden pairings, and the pages drawn.
+#include "competition/pairing/afdrukmodellen.h"
+#include "competition/pairing/afdrukschilder.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace club;
+using namespace club::pairing;
+using namespace club::pairing::afdruk;
+
+namespace {
+
+QString Woord(int n)
+{
+    return QStringLiteral("w%1").arg(n);
+}
+QString Label(int n)
+{
+    return QStringLiteral("L%1").arg(n);
+}
+
+TAlgemeen Algemeen(int regels = 60)
+{
+    TAlgemeen a;
+    a.LetterGrootte = 10;
+    a.LetterGrootteKop = 14;
+    a.AantalRegels = regels;
+    return a;
+}
+
+// A competition of `leden` members named "Vn Nn" (or teams "Team n") with `partijen` games and `afwezig`
+// members without a game, the last two kinds a bye and an own reason.
+Ronde MaakRonde(int groep, int partijen, int afwezig, bool teams = false, int eerste = 1)
+{
+    Ronde r;
+    r.g.Groep = groep;
+    r.g.CompetitieNaam = QStringLiteral("Competitie %1").arg(groep);
+    r.g.IndelingsRonde = 5;
+    r.g.SeizoenTekst = "24/25";
+    r.g.Teams = teams;
+    r.g.KolomWit = "Witspeler";
+    r.g.KolomZwart = "Zwartspeler";
+    r.g.Woord = Woord;
+    r.g.Redenen[3] = "Vakantie";
+    r.groep.PuntenSysteem = teams ? 0 : 1;
+    r.groep.AantalBordenPerpartij = teams ? 4 : 1;
+    const int leden = 2 * partijen + afwezig;
+    for (int i = eerste; i < eerste + leden; ++i)
+        r.g.Namen[i] = teams ? Deelnemer{i, i, {}, QStringLiteral("Team %1").arg(i)}
+                             : Deelnemer{i, i, QStringLiteral("V%1").arg(i), QStringLiteral("N%1").arg(i)};
+    // The absences come first in the pairing, the list prints them after the games.
+    for (int i = 0; i < afwezig; ++i)
+        r.regels.push_back(Regel{eerste + 2 * partijen + i, 0, i % 2 ? soort::EigenReden + 3 : soort::Oneven});
+    for (int i = 0; i < partijen; ++i)
+        r.regels.push_back(Regel{eerste + 2 * i, eerste + 2 * i + 1});
+    return r;
+}
+
+IndelingAfdrukInvoer Lijst(std::vector<Ronde> rondes, int regels = 60)
+{
+    IndelingAfdrukInvoer in;
+    in.rondes = std::move(rondes);
+    in.datum = QDate(2025, 3, 4);
+    in.label = Label;
+    in.a = Algemeen(regels);
+    in.kop.clubnaam = "Club";
+    return in;
+}
+
+std::vector<const Band*> Banden(const Afdruk& a, BandSoort soort)
+{
+    std::vector<const Band*> uit;
+    for (const Pagina& p : a.paginas)
+        for (const Band& b : p.banden)
+            if (b.soort == soort)
+                uit.push_back(&b);
+    return uit;
+}
+
+bool HeeftTekst(const Pagina& p, const QString& tekst)
+{
+    for (const Element& e : p.elementen)
+        if (e.soort == Element::Soort::Tekst && e.tekst == tekst)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(Afdruk, PairingListCountsTwoLinesAGameAndOneAnAbsence)
+{
+    struct Geval {
+        int partijen, afwezig, limiet;
+        bool alleenPartijen;
+        std::vector<int> regelsPerPagina;
+        int afwezigenkoppen;
+    } gevallen[] = {
+        {12, 3, 60, false, {27}, 1},      // one page, the absence block after its heading
+        {12, 3, 60, true, {24}, 0},       // games only: no absences, no heading
+        {30, 0, 60, false, {60}, 0},      // a full page and no empty page after it
+        {31, 4, 60, false, {60, 6}, 1},   // the rest on page 2, the absences after their heading
+        {30, 4, 60, false, {60, 4}, 0},   // a page of absences only: they head its columns
+        {12, 3, 20, false, {20, 7}, 1},   // a lower limit of the settings
+    };
+    for (const Geval& c : gevallen) {
+        IndelingAfdrukInvoer in = Lijst({MaakRonde(1, c.partijen, c.afwezig)}, c.limiet);
+        in.a.AlleenPartijenPrinten = c.alleenPartijen;
+        const Afdruk a = IndelingAfdruk(in);
+        std::vector<int> regels;
+        for (const Pagina& p : a.paginas)
+            regels.push_back(p.regels);
+        EXPECT_EQ(regels, c.regelsPerPagina) << c.partijen << "+" << c.afwezig << " limit " << c.limiet;
+        EXPECT_EQ(int(Banden(a, BandSoort::Afwezigenkop).size()), c.afwezigenkoppen) << c.partijen;
+        EXPECT_FALSE(a.liggend);
+        // Games first, numbered on; the members without a game after them.
+        const auto partijen = Banden(a, BandSoort::Partij);
+        ASSERT_EQ(int(partijen.size()), c.partijen);
+        EXPECT_EQ(partijen.back()->nummer, c.partijen);
+        for (const Pagina& p : a.paginas) {
+            bool afwezig = false;
+            for (const Band& b : p.banden) {
+                afwezig = afwezig || b.soort == BandSoort::Afwezig;
+                EXPECT_FALSE(afwezig && b.soort == BandSoort::Partij);
+                EXPECT_LE(b.top + b.hoogte, a.hoogte);
+            }
+        }
+    }
+}
+
+TEST(Afdruk, PairingListShowsNamesMarksAndReasons)
+{
+    Ronde r = MaakRonde(1, 2, 2);
+    r.regels[3].markering = Markering::EerderGespeeld; // the second game: the two met before
+    r.regels.push_back(Regel{-10003, 7, soort::Extern});
+    r.g.Redenen[10003] = "Bondsteam";
+    r.g.Namen[7] = Deelnemer{7, 7, "V7", "N7"};
+    r.groep.TypeZwitsers = -1;
+    r.groep.IndelenOp = 7;
+    IndelingAfdrukInvoer in = Lijst({r});
+    in.a.SoortIndelingOpPrintout = true;
+    const Afdruk a = IndelingAfdruk(in);
+    ASSERT_EQ(a.AantalPaginas(), 1);
+    const Pagina& p = a.paginas[0];
+    EXPECT_EQ(a.titel, "L4 Competitie 1 L3 5");
+    for (const char* t : {"V1", "N1", "V3", "N4", "+", "Bondsteam", "V7", "w13", "Vakantie", "L5", "L6", "L7", "L8",
+                          "Witspeler", "w5 24/25  l4: L16"})
+        EXPECT_TRUE(HeeftTekst(p, t)) << t;
+    // Two games numbered, the external game after them without a number.
+    EXPECT_TRUE(HeeftTekst(p, "  2"));
+    EXPECT_FALSE(HeeftTekst(p, "  3"));
+}
+
+TEST(Afdruk, DatePrintHeadsEveryCompetitionAndNumbersOn)
+{
+    // The first competition fills the first page exactly; the second starts the next page with its
+    // heading; a team competition shows its team names; the third follows on the same page.
+    const Afdruk a = IndelingAfdruk(Lijst({MaakRonde(1, 30, 0), MaakRonde(2, 3, 1, true, 101), MaakRonde(4, 2, 0, false, 201)}));
+    ASSERT_EQ(a.AantalPaginas(), 2);
+    EXPECT_EQ(a.titel, "L4 w127 04-03-2025");
+    const auto koppen = Banden(a, BandSoort::Competitiekop);
+    ASSERT_EQ(koppen.size(), 3u);
+    EXPECT_EQ(a.paginas[0].Aantal(BandSoort::Competitiekop), 1);
+    const Pagina& tweede = a.paginas[1];
+    ASSERT_GE(tweede.banden.size(), 3u);
+    EXPECT_EQ(tweede.banden[1].soort, BandSoort::Kolomkoppen);
+    EXPECT_EQ(tweede.banden[2].soort, BandSoort::Competitiekop);
+    EXPECT_EQ(tweede.banden[2].tekst, "Competitie 2");
+    EXPECT_TRUE(HeeftTekst(tweede, "Team 101"));
+    EXPECT_TRUE(HeeftTekst(tweede, "Competitie 4"));
+    std::vector<int> nummers;
+    for (const Band* b : Banden(a, BandSoort::Partij))
+        nummers.push_back(b->nummer);
+    EXPECT_EQ(nummers.size(), 35u);
+    EXPECT_EQ(nummers[30], 31);
+    EXPECT_EQ(nummers.back(), 35);
+    // Each competition's absence block has its own heading.
+    EXPECT_EQ(Banden(a, BandSoort::Afwezigenkop).size(), 1u);
+}
+
+TEST(Afdruk, PairingListTurnsWhenTheNamesDoNotFit)
+{
+    Ronde r = MaakRonde(1, 2, 0);
+    r.g.BreedteNaam = 40;
+    EXPECT_TRUE(IndelingAfdruk(Lijst({r})).liggend);
+    const Afdruk a = IndelingAfdruk(Lijst({r}));
+    EXPECT_EQ(a.breedte, PaginaHoogte);
+    EXPECT_FALSE(IndelingAfdruk(Lijst({MaakRonde(1, 2, 0)})).liggend);
+}
+
+TEST(Afdruk, MethodInTheSubtitle)
+{
+    struct Geval {
+        int TypeZwitsers, Indeling1eRonde, IndelenOp, PuntenSysteem, ronde;
+        const char* tekst;
+    } gevallen[] = {
+        {0, 1, 0, 0, 1, " 1-(\u00bdn+1), 2-(\u00bdn+2),..."}, {1, 0, 0, 0, 2, " L10"}, {5, 0, 0, 0, 2, ""},
+        {-1, 0, 2, 1, 3, " 1-n, 2-(n-1), 3-(n-2),..."},        {-1, 0, 5, 1, 3, " L13"}, {-1, 0, 7, 0, 3, " L15"},
+        {-1, 0, 7, 1, 3, " L16"},                                {-1, 0, 9, 1, 3, ""},
+    };
+    for (const Geval& c : gevallen) {
+        TGroepgegRij g;
+        g.TypeZwitsers = c.TypeZwitsers;
+        g.Indeling1eRonde = c.Indeling1eRonde;
+        g.IndelenOp = c.IndelenOp;
+        g.PuntenSysteem = c.PuntenSysteem;
+        EXPECT_EQ(MethodeTekst(g, c.ronde, Label), QString::fromUtf8(c.tekst)) << c.TypeZwitsers << " " << c.IndelenOp;
+    }
+}
+
+TEST(Afdruk, CardsFourToAPageForTheGamesOnly)
+{
+    KaartenInvoer in;
+    in.ronde = MaakRonde(1, 9, 2);
+    in.label = Label;
+    in.a = Algemeen();
+    const Afdruk a = KaartenAfdruk(in);
+    ASSERT_EQ(a.AantalPaginas(), 3);
+    std::vector<int> perPagina, borden;
+    for (const Pagina& p : a.paginas) {
+        perPagina.push_back(p.Aantal(BandSoort::Kaart));
+        for (const Band& b : p.banden) {
+            borden.push_back(b.nummer);
+            EXPECT_EQ(b.hoogte, 261);
+            EXPECT_LE(b.top + b.hoogte, PaginaHoogte);
+        }
+    }
+    EXPECT_EQ(perPagina, (std::vector<int>{4, 4, 1}));
+    EXPECT_EQ(borden, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_TRUE(HeeftTekst(a.paginas[0], "L5 1"));
+    EXPECT_TRUE(HeeftTekst(a.paginas[0], "V1 N1"));
+    EXPECT_TRUE(HeeftTekst(a.paginas[0], "L2  24/25")); // no round date: the season
+    in.ronde.g.RondeDatum = QDate(2025, 1, 9);
+    EXPECT_TRUE(HeeftTekst(KaartenAfdruk(in).paginas[0], "L2  09-01-2025"));
+    in.ronde.regels.resize(2); // absences only
+    EXPECT_EQ(KaartenAfdruk(in).AantalPaginas(), 0);
+}
+
+TEST(Afdruk, MatchFormsGrowWithTheBoards)
+{
+    struct Geval {
+        int borden, hoogte;
+        const char* laatsteBord;
+        int paginas;
+    } gevallen[] = {
+        {4, 390, "L8 4:", 2},   // two forms of 390 below the header
+        {10, 570, "L8 10:", 3}, // one a page
+        {14, 690, "L8 14:", 3}, // every board has its row
+        {1, 330, "L8 2:", 1},   // at least two boards; three forms a page
+    };
+    for (const Geval& c : gevallen) {
+        EXPECT_EQ(FormulierHoogte(c.borden), c.hoogte) << c.borden;
+        FormulierenInvoer in;
+        in.ronde = MaakRonde(1, 3, 1, true);
+        in.ronde.groep.AantalBordenPerpartij = c.borden;
+        in.label = Label;
+        in.a = Algemeen();
+        const Afdruk a = FormulierenAfdruk(in);
+        EXPECT_EQ(a.AantalPaginas(), c.paginas) << c.borden;
+        EXPECT_EQ(Banden(a, BandSoort::Formulier).size(), 3u) << c.borden; // the bye gets none
+        bool gevonden = false;
+        for (const Pagina& p : a.paginas) {
+            gevonden = gevonden || HeeftTekst(p, c.laatsteBord);
+            for (const Band& b : p.banden) {
+                EXPECT_LE(b.top + b.hoogte, PaginaHoogte) << c.borden;
+                if (b.soort == BandSoort::Formulier)
+                    EXPECT_EQ(b.hoogte, c.hoogte);
+            }
+        }
+        EXPECT_TRUE(gevonden) << c.laatsteBord;
+        EXPECT_TRUE(HeeftTekst(a.paginas[0], "Team 1"));
+    }
+    // Far more boards than a page holds at 30 pixels still fit one form on a page.
+    EXPECT_LE(FormulierHoogte(99) + 80, PaginaHoogte);
+}
+
+TEST(Afdruk, ForbiddenPairsBreakAfterThirtyAndHeadEveryCompetition)
+{
+    VerbodenAfdrukInvoer in;
+    in.a = Algemeen();
+    for (int i = 0; i < 40; ++i)
+        in.rijen.push_back({1, QStringLiteral("S%1").arg(i), QStringLiteral("N%1").arg(i), QStringLiteral("T%1").arg(i), "M"});
+    Afdruk a = VerbodenAfdruk(in);
+    ASSERT_EQ(a.AantalPaginas(), 2);
+    EXPECT_EQ(a.paginas[0].Aantal(BandSoort::Rij), 30);
+    EXPECT_EQ(a.paginas[1].Aantal(BandSoort::Rij), 10);
+    EXPECT_EQ(Banden(a, BandSoort::Competitiekop).size(), 0u);
+
+    // All competitions: the second competition starts right after the break and still gets its heading.
+    in.alleCompetities = true;
+    in.competitieNaam = [](int g) { return QStringLiteral("Groep %1").arg(g); };
+    for (int i = 30; i < 40; ++i)
+        in.rijen[size_t(i)].groep = 2;
+    a = VerbodenAfdruk(in);
+    ASSERT_EQ(a.AantalPaginas(), 2);
+    ASSERT_GE(a.paginas[1].banden.size(), 3u);
+    EXPECT_EQ(a.paginas[1].banden[2].soort, BandSoort::Competitiekop);
+    EXPECT_EQ(a.paginas[1].banden[2].tekst, "Groep 2");
+    EXPECT_EQ(a.paginas[0].Aantal(BandSoort::Competitiekop), 1);
+}
+
+TEST(Afdruk, PagesAreDrawnToPicturesPdfAndJpg)
+{
+    const Afdruk a = IndelingAfdruk(Lijst({MaakRonde(1, 12, 3)}));
+    const QImage beeld = PaginaAfbeelding(a, 0);
+    ASSERT_EQ(beeld.size(), QSize(794, 1123));
+    int donker = 0;
+    for (int y = 0; y < beeld.height(); y += 2)
+        for (int x = 0; x < beeld.width(); x += 2)
+            donker += qGray(beeld.pixel(x, y)) < 128;
+    EXPECT_GT(donker, 500);
+    EXPECT_TRUE(PaginaAfbeelding(a, 1).isNull());
+
+    QTemporaryDir map;
+    const QString pdf = map.filePath("lijst.pdf");
+    EXPECT_TRUE(SchrijfPdf(a, pdf));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    EXPECT_TRUE(SlaOpAlsJpg(a, {map.filePath("p1.jpg")}));
+    EXPECT_TRUE(QFileInfo::exists(map.filePath("p1.jpg")));
+    QString fout;
+    EXPECT_FALSE(SlaOpAlsJpg(a, {map.filePath("geen/map/p1.jpg")}, &fout));
+    EXPECT_TRUE(fout.endsWith("p1.jpg"));
+}

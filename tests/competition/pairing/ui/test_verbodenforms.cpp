@@ -1,0 +1,412 @@
+// The dialogs of forbidden pairings and absences over a started program, in both languages: stored,
+// reopened and found the same; the overview with its outputs; the prints of a pairing session from
+// memory.
+#include "algemeenhulp.h"
+
+#include "app/texts/teksten.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/lists/lijstuitvoer.h"
+#include "competition/pairing/afdrukbron.h"
+#include "competition/pairing/registraties.h"
+#include "competition/pairing/ui/afdrukuitvoer.h"
+#include "competition/pairing/ui/verbodenforms.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace club::test {
+namespace {
+
+using pairing::soort::Afgezegd;
+
+// Members 1..6 of the season; 1..5 take part in competition 1, 1, 2 and 6 in competition 2. Member 5 does
+// not play internally.
+void VulLeden(AlgemeenOmgeving& o)
+{
+    o.voegCompetitieToe(QStringLiteral("Snelschaak"), false);
+    Programma& p = *o.p;
+    const int jaar = p.sel.HuidigJaar;
+    const char* namen[] = {"Aalders", "Bakker", "Claassen", "Dijkstra", "Evers", "Fransen"};
+    for (int lid = 1; lid <= 6; ++lid) {
+        p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", namen[lid - 1]},
+                                                   {"Voornaam", QStringLiteral("V%1").arg(lid)},
+                                                   {"Voorvoegsel", lid == 4 ? "van" : ""}});
+        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", jaar},
+                                                 {"SpeeltIntern", lid != 5}});
+        for (int groep : {1, 2})
+            if ((groep == 1 && lid <= 5) || (groep == 2 && (lid <= 2 || lid == 6)))
+                p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", groep}, {"Jaar", jaar}, {"Speelt", true}});
+    }
+    p.sel.HuidigeGroep = 1;
+}
+
+int Paren(Programma& p, int groep)
+{
+    auto q = p.db.query(QStringLiteral("SELECT COUNT(*) AS n FROM VerbodenInd WHERE Groep = :G"));
+    q.bind(QStringLiteral("G"), groep);
+    return q.all().front().getInt(u"n");
+}
+
+int Rij(const TVerbodenIndForm& f, int lid)
+{
+    for (size_t i = 0; i < f.Kandidaten().size(); ++i)
+        if (f.Kandidaten()[i].lid == lid)
+            return int(i);
+    return -1;
+}
+
+TEST(VerbodenForms, ForbiddenPairsStoredReopenedAndRemovedInBothLanguages)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        VulLeden(o);
+        Programma& p = *o.p;
+        {
+            TVerbodenIndForm f(p, o.d, nullptr, 1);
+            EXPECT_EQ(LeesObjectTekst(p, 3, 1, 1, 7, &f), 0) << "every text has its control";
+            EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 3, 1, 1, 7, 7, 0).Tekst));
+            EXPECT_EQ(f.Edit1->text(), "V1 Aalders");
+            std::vector<int> leden;
+            for (const pairing::Kandidaat& k : f.Kandidaten())
+                leden.push_back(k.lid);
+            EXPECT_EQ(leden, (std::vector<int>{2, 3, 4})) << "not himself, not a member who does not play internally";
+            EXPECT_EQ(f.CheckListBox1->item(Rij(f, 4))->text(), "V4 van Dijkstra");
+            f.CheckListBox1->setChecked(Rij(f, 2), true);
+            f.CheckListBox1->setChecked(Rij(f, 3), true);
+            o.ui.answers = {Answer::Yes}; // in every competition
+            EXPECT_TRUE(f.Opslaan());
+            EXPECT_EQ(o.ui.questions.size(), 1u);
+        }
+        // Both pairs in competition 1, only 1-2 in competition 2 where 3 does not take part.
+        EXPECT_EQ(Paren(p, 1), 4);
+        EXPECT_EQ(Paren(p, 2), 2);
+        {
+            TVerbodenIndForm f(p, o.d, nullptr, 3);
+            ASSERT_GE(Rij(f, 1), 0);
+            EXPECT_TRUE(f.CheckListBox1->Checked(Rij(f, 1))) << "the pair shows from the other side";
+            f.CheckListBox1->setChecked(Rij(f, 1), false);
+            // Closing asks: No leaves everything as stored.
+            o.ui.answers = {Answer::No};
+            f.reject();
+            EXPECT_EQ(f.result(), QDialog::Rejected);
+        }
+        EXPECT_EQ(Paren(p, 1), 4);
+        {
+            TVerbodenIndForm f(p, o.d, nullptr, 3);
+            f.CheckListBox1->setChecked(Rij(f, 1), false);
+            o.ui.answers = {Answer::No}; // this competition only
+            EXPECT_TRUE(f.Opslaan());
+        }
+        EXPECT_EQ(Paren(p, 1), 2);
+        EXPECT_EQ(Paren(p, 2), 2);
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+}
+
+TEST(VerbodenForms, AbsencesKeepTheirCodesWhateverTheirNumber)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        VulLeden(o);
+        Programma& p = *o.p;
+        const int jaar = p.sel.HuidigJaar;
+        TGroepgegRij& g = p.Competitiegegevens.Gegevens[1];
+        g.PuntenSysteem = 0;
+        g.MaxAantalRonden = 9;
+        g.LaatstIngevoerdeRonde = 4;
+        p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", jaar}, {"Groep", 1}, {"RedenNr", 3}, {"Omschrijving", "Vakantie"}});
+        p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", jaar}, {"Groep", 1}, {"RedenNr", 95}, {"Omschrijving", "Toernooi"}});
+        p.db.insertRow(QStringLiteral("Rondedat"), {{"Jaar", jaar}, {"Groep", 1}, {"Ronde", 6}, {"Datum", QDate(2025, 2, 7)}});
+        for (auto [ronde, reden] : {std::pair{5, 2}, {7, 13}, {8, 60}}) // 60: a reason deleted since
+            p.db.insertRow(QStringLiteral("AfwRonden"), {{"Lidnummer", 2}, {"Groep", 1}, {"Ronde", ronde}, {"Jaar", jaar}, {"Reden", reden}});
+        {
+            TAfwRondenForm f(p, o.d, nullptr, 2);
+            EXPECT_EQ(LeesObjectTekst(p, 3, 1, 1, 6, &f), 0) << "every text has its control";
+            ASSERT_EQ(f.CheckListBox1->count(), 5); // rounds 5 to 9
+            EXPECT_EQ(f.Aangevinkt(), (std::map<int, int>{{5, 2}, {7, 13}, {8, 0}}));
+            EXPECT_TRUE(f.CheckListBox1->item(2)->text().contains("Vakantie"));
+            EXPECT_TRUE(f.CheckListBox1->item(1)->text().contains("07-02-2025"));
+            EXPECT_EQ(f.MyComboBox1->count(), 6) << "four standard reasons and the competition's own";
+            EXPECT_EQ(f.MyComboBox1->currentData().toInt(), Afgezegd);
+            // Another reason applies to the selected row when it is ticked.
+            ASSERT_TRUE(f.KiesReden(pairing::soort::Oneven));
+            EXPECT_EQ(f.Aangevinkt().at(5), pairing::soort::Oneven);
+            ASSERT_TRUE(f.KiesReden(Afgezegd));
+            // An own reason above 89 keeps its whole code.
+            f.CheckListBox1->setCurrentRow(4);
+            ASSERT_TRUE(f.KiesReden(105));
+            f.VinkRonde(9, true);
+            f.VinkRonde(7, false);
+            o.ui.answers = {}; // storing asks nothing; the deleted reason is reported and dropped
+            EXPECT_TRUE(f.Opslaan());
+            ASSERT_EQ(o.ui.messages.size(), 1u);
+            EXPECT_EQ(o.ui.messages[0].second, p.Bericht(3, 1, 1, 6, 2) + " 8");
+            o.ui.messages.clear();
+        }
+        {
+            TAfwRondenForm f(p, o.d, nullptr, 2);
+            EXPECT_EQ(f.Aangevinkt(), (std::map<int, int>{{5, 2}, {9, 105}}));
+            // Every round at once with the chosen reason; closing asks, Yes stores.
+            f.KiesReden(pairing::soort::Vrijgesteld);
+            f.CheckBox1->setChecked(false);
+            f.CheckBox1->setChecked(true);
+            EXPECT_EQ(f.Aangevinkt().size(), 5u);
+            for (const auto& [ronde, code] : f.Aangevinkt())
+                EXPECT_EQ(code, pairing::soort::Vrijgesteld) << ronde;
+            o.ui.answers = {Answer::Yes};
+            f.reject();
+            EXPECT_EQ(f.result(), QDialog::Accepted);
+        }
+        auto q = p.db.query(QStringLiteral("SELECT COUNT(*) AS n FROM AfwRonden WHERE Lidnummer = 2 AND Reden = 4"));
+        EXPECT_EQ(q.all().front().getInt(u"n"), 5);
+        // A Keizer competition offers the four standard reasons only.
+        g.PuntenSysteem = 1;
+        TAfwRondenForm k(p, o.d, nullptr, 3);
+        EXPECT_EQ(k.MyComboBox1->count(), 4);
+        // Without rounds left the user is told.
+        g.LaatstIngevoerdeRonde = 9;
+        TAfwRondenForm leeg(p, o.d, nullptr, 3);
+        EXPECT_EQ(leeg.CheckListBox1->count(), 0);
+        ASSERT_EQ(o.ui.messages.size(), 1u);
+        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(3, 1, 1, 6, 1));
+    }
+}
+
+TEST(VerbodenForms, OverviewListsPrintsAndEditsInBothLanguages)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        VulLeden(o);
+        Programma& p = *o.p;
+        const int jaar = p.sel.HuidigJaar;
+        pairing::SlaVerbodenIndelingenOp(p.db, jaar, {1}, 3, {1, 4}, {1, 4});
+        pairing::SlaVerbodenIndelingenOp(p.db, jaar, {2}, 6, {1}, {1});
+        TVerbodenIndLijstForm f(p, o.d);
+        EXPECT_EQ(LeesObjectTekst(p, 3, 2, 12, 0, &f), 0) << "every text has its control";
+        ASSERT_EQ(f.MyListView1->topLevelItemCount(), 2);
+        EXPECT_TRUE(f.MyListView1->topLevelItem(0)->text(1).startsWith("V3 "));
+        EXPECT_TRUE(f.MyListView1->topLevelItem(0)->text(1).endsWith("Claassen"));
+        EXPECT_TRUE(f.MyListView1->isColumnHidden(0));
+
+        f.KiesCompetitie(0);
+        ASSERT_EQ(f.Rijen().size(), 3u);
+        EXPECT_EQ(f.Rijen()[2].groep, 2);
+        EXPECT_FALSE(f.MyListView1->isColumnHidden(0));
+        EXPECT_TRUE(f.windowTitle().contains(p.Woord(128)));
+        const auto a = f.Afdruk();
+        ASSERT_EQ(a.AantalPaginas(), 1);
+        EXPECT_EQ(a.paginas[0].Aantal(pairing::afdruk::BandSoort::Competitiekop), 2);
+
+        QByteArray tekst;
+        QString naam;
+        f.Uitvoer().Overdragen = [&](const QString& bron, const QString& doel) {
+            QFile b(bron);
+            EXPECT_TRUE(b.open(QIODevice::ReadOnly));
+            tekst = b.readAll();
+            naam = doel;
+        };
+        EXPECT_TRUE(f.MaakTekstbestand());
+        EXPECT_EQ(naam, p.teksten.LeesLijstTekst(taal, 3, 2, 12, 0, 1) + ".txt");
+        EXPECT_TRUE(tekst.contains("Fransen"));
+
+        // The printed pages as pictures, named after the list.
+        QTemporaryDir map;
+        QString voorstel;
+        f.Afdrukken().KiesBestand = [&](const QString& start, const QString&) {
+            voorstel = start;
+            return map.filePath("lijst.jpg");
+        };
+        EXPECT_TRUE(f.SlaOpAlsJPG());
+        EXPECT_TRUE(voorstel.endsWith(p.teksten.LeesLijstTekst(taal, 3, 2, 12, 0, 1) + ".jpg"));
+        EXPECT_TRUE(QFile::exists(map.filePath("lijst.jpg")));
+        EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(0, 2, 0, 0, 12)});
+
+        // A row's member dialog in the row's own competition; the list shows what it stored.
+        f.VolgendeCompetitie();
+        f.VolgendeCompetitie();
+        EXPECT_EQ(f.Groep(), 2);
+        f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(0));
+        int groepInDialoog = 0;
+        f.ToonLidDialoog = [&](TVerbodenIndForm& lid) {
+            groepInDialoog = p.sel.HuidigeGroep;
+            lid.CheckListBox1->setChecked(Rij(lid, 2), true);
+            o.ui.answers = {Answer::No};
+            lid.Opslaan();
+        };
+        f.Wijzig();
+        EXPECT_EQ(groepInDialoog, 2);
+        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 2);
+        f.KiesCompetitie(7);
+        ASSERT_EQ(o.ui.messages.size(), 1u);
+        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(3, 2, 12, 0, 2) + " 2");
+        f.reject();
+        EXPECT_EQ(p.sel.HuidigeGroep, 2) << "the competition closed on becomes the current one";
+    }
+}
+
+TEST(VerbodenForms, OverviewStepsThroughTheCyclesThatBegan)
+{
+    AlgemeenOmgeving o;
+    VulLeden(o);
+    Programma& p = *o.p;
+    TGroepgegRij& g = p.Competitiegegevens.Gegevens[1];
+    g.MaxAantalRonden = 6;
+    g.AantalCycli = 3;
+    g.CompetitiePerCyclus = true;
+    g.LaatstIngevoerdeRonde = 3;
+    p.db.insertRow(QStringLiteral("CyclusGeg"), {{"Jaar", p.sel.HuidigJaar}, {"Groep", 1}, {"Cyclus", 1}, {"CyclusNaam", "Najaar"}});
+    TVerbodenIndLijstForm f(p, o.d);
+    EXPECT_EQ(p.sel.HuidigeCyclus, 2);
+    EXPECT_EQ(f.MyComboBox2->count(), 2);
+    EXPECT_FALSE(f.MyComboBox2->isHidden());
+    QKeyEvent f7(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
+    QApplication::sendEvent(f.MyListView1, &f7);
+    EXPECT_EQ(p.sel.HuidigeCyclus, 1);
+    EXPECT_EQ(p.sel.StartRonde, 1);
+    EXPECT_EQ(p.sel.EindRonde, 2);
+    EXPECT_TRUE(f.windowTitle().contains("Najaar"));
+    f.KiesCyclus(3); // not begun
+    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(3, 2, 12, 0, 2) + " 3"});
+    f.VolgendeCyclus();
+    EXPECT_EQ(p.sel.HuidigeCyclus, 2);
+    f.KiesCompetitie(0);
+    EXPECT_TRUE(f.MyComboBox2->isHidden());
+}
+
+TEST(VerbodenForms, TeamCompetitionOffersTeams)
+{
+    AlgemeenOmgeving o(TaalEngels);
+    VulLeden(o);
+    Programma& p = *o.p;
+    const int jaar = p.sel.HuidigJaar;
+    TGroepgegRij& g = p.Competitiegegevens.Gegevens[2];
+    g.PuntenSysteem = 0;
+    g.AantalBordenPerpartij = 4;
+    const char* teams[] = {"Torens", "Lopers", "Paarden"};
+    for (int t = 1; t <= 3; ++t) {
+        p.db.insertRow(QStringLiteral("CompetitieTeams"), {{"Teamnummer", t}, {"TeamNaam", teams[t - 1]}});
+        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 20000 + t}, {"Teamnummer", t}, {"Jaar", jaar},
+                                                 {"SpeeltIntern", true}, {"TypeLid", 2}});
+        if (t < 3)
+            p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", 20000 + t}, {"Groep", 2}, {"Jaar", jaar}, {"Speelt", true}});
+    }
+    p.sel.HuidigeGroep = 2;
+    TVerbodenIndForm f(p, o.d, nullptr, 20001);
+    EXPECT_EQ(f.Edit1->text(), "Torens");
+    ASSERT_EQ(f.Kandidaten().size(), 1u) << "the other team of the competition, no persons";
+    EXPECT_EQ(f.Kandidaten()[0].tekst, "Lopers");
+}
+
+TEST(VerbodenForms, EmptyOverviewRefusesItsOutputs)
+{
+    AlgemeenOmgeving o;
+    VulLeden(o);
+    TVerbodenIndLijstForm f(*o.p, o.d);
+    EXPECT_FALSE(f.PrintLijst());
+    EXPECT_FALSE(f.SlaOpAlsJPG());
+    f.Wijzig();
+    EXPECT_EQ(o.neemMeldingen(), QStringList(3, o.p->Bericht(3, 2, 12, 0, 1)));
+}
+
+// A pairing session of competition 1 with a line changed by hand and not stored, and competition 2's
+// pairing stored for the same date.
+struct SessieOmgeving {
+    AlgemeenOmgeving o;
+    std::unique_ptr<pairing::IndelingSessie> s;
+    explicit SessieOmgeving(int taal = TaalNederlands) : o(taal)
+    {
+        VulLeden(o);
+        Programma& p = *o.p;
+        const int jaar = p.sel.HuidigJaar;
+        for (int groep : {1, 2})
+            p.db.insertRow(QStringLiteral("Rondedat"), {{"Jaar", jaar}, {"Groep", groep}, {"Ronde", 1}, {"Datum", QDate(2025, 1, 10)}});
+        p.db.insertRow(QStringLiteral("Indeling"), {{"Jaar", jaar}, {"Groep", 2}, {"Ronde", 1}, {"Nr", 1}, {"LidNummerWitSpeler", 6},
+                                                    {"LidNummerZwartSpeler", 1}, {"WedstrijdType", 0}});
+        p.Competitiegegevens.Gegevens[1].PuntenSysteem = 1;
+        s = std::make_unique<pairing::IndelingSessie>(
+            p.db, p.sel, p.Competitiegegevens.Gegevens[1], p.ui,
+            [&p](int h, int m, int sm, int pr, int nr) { return p.Bericht(h, m, sm, pr, nr); }, QDate(2025, 1, 10));
+        s->Open(1, 0);
+        s->PlaatsHandmatig(3);
+        s->PlaatsHandmatig(2);
+    }
+    int Opgeslagen()
+    {
+        return o.p->db.query(QStringLiteral("SELECT COUNT(*) AS n FROM Indeling")).all().front().getInt(u"n");
+    }
+};
+
+TEST(VerbodenForms, DatePrintTakesTheRoundOnScreenAndTheOthersAsStored)
+{
+    SessieOmgeving so;
+    Programma& p = *so.o.p;
+    namespace af = pairing::afdruk;
+    const auto rondes = af::DatumAfdrukRondes(p, *so.s, {1, 2}, "Wit", "Zwart");
+    ASSERT_EQ(rondes.size(), 2u);
+    EXPECT_EQ(rondes[0].regels, so.s->Lijnen().regels) << "the shown pairing, not the stored one";
+    ASSERT_EQ(rondes[1].regels.size(), 1u);
+    EXPECT_EQ(rondes[1].g.CompetitieNaam, "Snelschaak");
+    const af::Afdruk a = af::IndelingAfdruk(af::IndelingInvoer(p, rondes, QDate(2025, 1, 10)));
+    ASSERT_EQ(a.AantalPaginas(), 1);
+    EXPECT_EQ(a.paginas[0].Aantal(af::BandSoort::Competitiekop), 2);
+    EXPECT_EQ(a.paginas[0].Aantal(af::BandSoort::Partij), 2);
+    EXPECT_TRUE(a.titel.endsWith("10-01-2025"));
+    // One competition chosen: that one, as a one-round list.
+    const auto een = af::DatumAfdrukRondes(p, *so.s, {2}, "Wit", "Zwart");
+    ASSERT_EQ(een.size(), 1u);
+    const af::Afdruk b = af::IndelingAfdruk(af::IndelingInvoer(p, een, QDate(2025, 1, 10)));
+    EXPECT_TRUE(b.titel.contains("Snelschaak"));
+    EXPECT_EQ(so.Opgeslagen(), 1) << "printing stores nothing";
+}
+
+TEST(VerbodenForms, PreviewShowsThePagesOfCardsAndMatchForms)
+{
+    SessieOmgeving so(TaalEngels);
+    Programma& p = *so.o.p;
+    p.AlgemeneGegevens.Printvoorbeeld = true;
+    int paginas = -1;
+    QString titel;
+    auto sluit = [&] {
+        QTimer::singleShot(200, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            ASSERT_NE(w, nullptr);
+            titel = w->windowTitle();
+            if (auto* pv = w->findChild<QPrintPreviewWidget*>())
+                paginas = pv->pageCount();
+            w->close();
+        });
+    };
+    const pairing::afdruk::Ronde ronde = pairing::afdruk::AfdrukRonde(p, *so.s, "White", "Black");
+    sluit();
+    EXPECT_TRUE(ToonIndelingKaarten(p, nullptr, ronde));
+    EXPECT_EQ(paginas, 1);
+    EXPECT_EQ(titel, p.teksten.LeesQRLabelTekst(TaalEngels, 3, 3, 1, 3, 9));
+    sluit();
+    EXPECT_TRUE(ToonIndelingAfdruk(p, nullptr, {ronde}, QDate(2025, 1, 10)));
+    EXPECT_EQ(paginas, 1);
+    EXPECT_TRUE(titel.startsWith(p.teksten.LeesQRLabelTekst(TaalEngels, 3, 3, 1, 1, 4)));
+    // A team competition gets match forms from the same command.
+    pairing::afdruk::Ronde team = ronde;
+    team.groep.PuntenSysteem = 0;
+    team.groep.AantalBordenPerpartij = 4;
+    sluit();
+    EXPECT_TRUE(ToonIndelingKaarten(p, nullptr, team));
+    EXPECT_TRUE(titel.startsWith(p.teksten.LeesQRLabelTekst(TaalEngels, 3, 3, 1, 2, 4)));
+    // Nothing to print: told, nothing shown.
+    pairing::afdruk::Ronde leeg = ronde;
+    leeg.regels.clear();
+    EXPECT_FALSE(ToonIndelingKaarten(p, nullptr, leeg));
+    EXPECT_EQ(so.o.neemMeldingen(), QStringList{p.Bericht(3, 3, 1, 1, 1)});
+    EXPECT_EQ(so.Opgeslagen(), 1);
+}
+
+} // namespace
+} // namespace club::test

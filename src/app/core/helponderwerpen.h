@@ -27,8 +27,10 @@ enum class HelpOnderwerp {
     StandaardCompetitie,
     NieuwSeizoen,
     Cyclusnamen,
+    CompIndeling,
+    CompIndOpDatum,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::Cyclusnamen;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::CompIndOpDatum;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -53,6 +55,8 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::StandaardCompetitie: return QStringLiteral("CompBestVeranderComp.htm");
     case HelpOnderwerp::NieuwSeizoen: return QStringLiteral("BestJaargegToev.htm");
     case HelpOnderwerp::Cyclusnamen: return QStringLiteral("BestCyclusnaam.htm");
+    case HelpOnderwerp::CompIndeling: return QStringLiteral("CompIndeling.htm");
+    case HelpOnderwerp::CompIndOpDatum: return QStringLiteral("CompIndOpDatum.htm");
     }
     return QString();
 }

@@ -10,6 +10,7 @@
 #include "seasons/ui/jaarnieuwform.h"
 #include "seasons/ui/seizoenkeuze.h"
 #include "competition/standingslists/ui/tabelforms.h"
+#include "competition/pairing/ui/indelenform.h"
 
 #include <QDialog>
 
@@ -63,6 +64,8 @@ DialoogRegister ProgrammaDialogen()
     // The cross table and the score table.
     r.Registreer(QStringLiteral("TCrossTableForm"), StandaardFabriek<TCrossTableForm>());
     r.Registreer(QStringLiteral("TScoreTableForm"), StandaardFabriek<TScoreTableForm>());
+    // The pairing of a round.
+    r.Registreer(QStringLiteral("TIndelenForm"), StandaardFabriek<TIndelenForm>());
     // Each further subsystem registers its dialogs here, for example:
     // r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);
     return r;

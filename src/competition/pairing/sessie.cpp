@@ -875,13 +875,9 @@ QDate IndelingSessie::VolgendeRondeDatum() const
 
 std::vector<std::pair<LijstGegevens, SchemaBlok>> IndelingSessie::LeesDatumRondes(const std::vector<int>& competities) const
 {
-    QDate datum = vandaag_;
-    if (inst_.RondeSchema()) {
-        datum = VolgendeRondeDatum();
-    } else if (auto r = db_.findRow(QStringLiteral("Rondedat"), {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", inst_.IndelingsRonde}});
-               r && r->getDate(u"Datum").isValid()) {
-        datum = r->getDate(u"Datum");
-    }
+    // The date of the round as shown (a new round's proposed or changed date included); a round robin
+    // lists from the next round's date.
+    const QDate datum = inst_.RondeSchema() ? VolgendeRondeDatum() : datum_.isValid() ? datum_ : vandaag_;
     auto q = db_.query(QStringLiteral(
         "SELECT i.*, d.Datum, d.RondeOmschrijving FROM Indeling i JOIN Rondedat d ON d.Jaar = i.Jaar AND d.Groep = i.Groep "
         "AND d.Ronde = i.Ronde WHERE i.Jaar = :DefJaar AND d.Datum = :DefDatum ORDER BY i.Groep, i.Ronde, i.WedstrijdType, i.Nr"));

@@ -127,8 +127,8 @@ public:
     LijstGegevens Lijstgegevens() const;
     // The stored rounds of a round-robin schedule dated on or after the next round's date.
     std::vector<SchemaBlok> LeesSchemaBlokken() const;
-    // The stored rounds of the competitions in `competities` paired on the date of the round shown (of
-    // the next round in a round robin), each with its own competition's list data.
+    // The stored rounds of the competitions in `competities` paired on the date of the round shown, as
+    // shown (of the next round in a round robin), each with its own competition's list data.
     std::vector<std::pair<LijstGegevens, SchemaBlok>> LeesDatumRondes(const std::vector<int>& competities) const;
 
 private:

@@ -313,6 +313,106 @@ TEST_P(Dialoog, OutputsAreWrittenFromThePairingOnScreenAndNothingIsStored)
     f->Annuleer();
 }
 
+TEST_P(Dialoog, TheDateIsReadLenientlyAndAWrongDateIsRefusedWithAMessage)
+{
+    auto f = Open(Keizer);
+    const struct {
+        const char* getypt;
+        const char* getoond; // empty: refused
+    } gevallen[] = {{"1-2-2020", "01-02-2020"}, {"13-09-2024", "13-09-2024"}, {"31-02-2024", ""}, {"morgen", ""}};
+    for (const auto& g : gevallen) {
+        ui.messages.clear();
+        f->Edit1->setText(QLatin1String(g.getypt));
+        emit f->Edit1->editingFinished();
+        if (*g.getoond) {
+            EXPECT_TRUE(ui.messages.empty()) << g.getypt;
+            EXPECT_EQ(f->Edit1->text(), QLatin1String(g.getoond));
+            EXPECT_EQ(f->Sessie().RondeDatum(), QDate::fromString(QLatin1String(g.getoond), QStringLiteral("dd-MM-yyyy")));
+        } else {
+            ASSERT_EQ(ui.messages.size(), 1u) << g.getypt;
+            EXPECT_TRUE(ui.messages[0].second.startsWith(p.Bericht(3, 3, 1, 0, 11)));
+            EXPECT_EQ(f->Sessie().RondeDatum(), QDate(2024, 9, 13));
+        }
+    }
+    ui.answers = {Answer::No};
+    f->Annuleer();
+    EXPECT_EQ(aantal(QStringLiteral("Rondedat")), 0);
+}
+
+TEST_P(Dialoog, RoundsStepFromTheProposedToTheLastPairedAndApologiesWithShiftMarkTheOthers)
+{
+    for (int ronde : {1, 2})
+        for (int nr = 1; nr <= 4; ++nr)
+            p.db.insertRow(QStringLiteral("Indeling"), {{"Jaar", Jaar}, {"Groep", Keizer}, {"Ronde", ronde}, {"Nr", nr},
+                                                        {"LidNummerWitSpeler", 2 * nr - 1}, {"LidNummerZwartSpeler", 2 * nr},
+                                                        {"WedstrijdType", 0}});
+    competitie(Keizer).LaatstIngedeeldeRonde = 2;
+    bewaarCompetitie(Keizer);
+    auto f = Open(Keizer);
+    EXPECT_EQ(f->Sessie().IndelingsRonde(), 1);
+    EXPECT_FALSE(f->MyComboBox4->isHidden());
+    EXPECT_EQ(f->MyComboBox4->count(), 2);
+    Toets(f->MyListView2, Qt::Key_F7); // before the proposed round: nothing
+    EXPECT_EQ(f->Sessie().IndelingsRonde(), 1);
+    Toets(f->MyListView2, Qt::Key_F8);
+    EXPECT_EQ(f->Sessie().IndelingsRonde(), 2);
+    EXPECT_EQ(f->MyComboBox4->currentData().toInt(), 2);
+    Toets(f->MyListView2, Qt::Key_F8); // beyond the last paired round: nothing
+    EXPECT_EQ(f->Sessie().IndelingsRonde(), 2);
+
+    // Emptied and refilled: everybody but 1 and 2 has sent apologies.
+    while (f->MyListView2->topLevelItemCount() > 0) {
+        KiesRegel(*f, 0);
+        Toets(f->MyListView2, Qt::Key_Delete);
+    }
+    KiesLeden(*f, {1, 2});
+    f->AfgezegdOverigen();
+    EXPECT_EQ(Regels(*f), (std::vector<std::string>{"3-0/2", "4-0/2", "5-0/2", "6-0/2", "7-0/2", "8-0/2"}));
+    EXPECT_TRUE(ui.messages.empty());
+    ui.answers = {Answer::No}; // back to round 1 without storing
+    Toets(f->MyListView3, Qt::Key_F7);
+    EXPECT_EQ(f->Sessie().IndelingsRonde(), 1);
+    EXPECT_EQ(opgeslagenLijnen(Keizer, 2).size(), 4u);
+    f->Annuleer();
+}
+
+TEST_P(Dialoog, TheHtmlOfADateHoldsTheChosenCompetitionsAndThisOneAsOnScreen)
+{
+    p.AlgemeneGegevens.AllePartijenVanDatumInHTML = true;
+    p.db.insertRow(QStringLiteral("Indeling"), {{"Jaar", Jaar}, {"Groep", Zwitsers}, {"Ronde", 1}, {"Nr", 1},
+                                                {"LidNummerWitSpeler", 7}, {"LidNummerZwartSpeler", 8}, {"WedstrijdType", 0}});
+    p.db.insertRow(QStringLiteral("Rondedat"), {{"Jaar", Jaar}, {"Groep", Zwitsers}, {"Ronde", 1}, {"Datum", QDate(2024, 9, 6)}});
+    competitie(Zwitsers).LaatstIngedeeldeRonde = 1;
+    bewaarCompetitie(Zwitsers);
+    auto f = Open(Keizer);
+    QByteArray html;
+    f->Overdragen = [&](const QString& bron, const QString&) {
+        QFile b(bron);
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+        html = b.readAll();
+    };
+    std::vector<std::vector<int>> gevraagd;
+    std::vector<int> keuze{Keizer, Zwitsers};
+    f->KiesCompetities = [&](const std::vector<int>& c) {
+        gevraagd.push_back(c);
+        return keuze;
+    };
+    f->Maak();
+    Knop(*f, 5)->click();
+    ASSERT_EQ(gevraagd.size(), 1u);
+    EXPECT_EQ(gevraagd[0], (std::vector<int>{Keizer, Zwitsers}));
+    EXPECT_TRUE(html.contains("Keizercompetitie"));
+    EXPECT_TRUE(html.contains("Zwitserse competitie"));
+    EXPECT_TRUE(html.contains("Speler1")); // the Keizer round, not stored
+    keuze = {Zwitsers};
+    Knop(*f, 5)->click();
+    EXPECT_FALSE(html.contains("Keizercompetitie"));
+    EXPECT_TRUE(html.contains("Zwitserse competitie"));
+    EXPECT_TRUE(ui.messages.empty());
+    ui.answers = {Answer::No};
+    f->Annuleer();
+}
+
 INSTANTIATE_TEST_SUITE_P(Talen, Dialoog, ::testing::Values(TaalNederlands, TaalEngels),
                          [](const auto& info) { return info.param == TaalNederlands ? "nl" : "en"; });
 

@@ -1,6 +1,7 @@
 // Pictures of the pairing dialog for the eye, not a test: a Keizer round of 40 members with a few
 // absences and a game paired by hand, in both languages. bin/pairing_screens [folder], default /tmp/screens.
 #include "competition/pairing/ui/indelenform.h"
+#include "competition/pairing/ui/indopdatumform.h"
 #include "indelinghulp.h"
 #include "schermafdruk.h"
 
@@ -45,6 +46,8 @@ int main(int argc, char** argv)
         f.resize(1280, 820);
         schermen.Bewaar(f, taal == TaalNederlands ? QStringLiteral("indeling_nl") : QStringLiteral("indeling_en"));
         f.done(QDialog::Accepted);
+        TIndOpDatumForm datum(s.p, s.diensten, {1, 2});
+        schermen.Bewaar(datum, taal == TaalNederlands ? QStringLiteral("indopdatum_nl") : QStringLiteral("indopdatum_en"));
     }
     return 0;
 }

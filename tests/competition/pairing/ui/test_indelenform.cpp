@@ -413,6 +413,36 @@ TEST_P(Dialoog, TheHtmlOfADateHoldsTheChosenCompetitionsAndThisOneAsOnScreen)
     f->Annuleer();
 }
 
+TEST_P(Dialoog, ATeamCompetitionShowsTeamsWithoutTheExternalButton)
+{
+    p.Jaargegevens.AantalGroepen = 3;
+    TGroepgegRij& c = competitie(3);
+    c.CompetitieNaam = QStringLiteral("Teamcompetitie");
+    c.AantalBordenPerpartij = 4;
+    c.MaxAantalRonden = 5;
+    bewaarCompetitie(3);
+    for (int n = 1; n <= 6; ++n) {
+        const int lid = 20000 + n;
+        p.db.insertRow(QStringLiteral("CompetitieTeams"), {{"Teamnummer", n}, {"TeamNaam", QStringLiteral("Team %1").arg(QChar('A' + n - 1))}});
+        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Jaar", Jaar}, {"TypeLid", 2}, {"Teamnummer", n}});
+        deelnemer(lid, 3);
+    }
+    auto f = Open(3);
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label1"))->text(), p.Woord(139));
+    EXPECT_TRUE(Knop(*f, 14)->isHidden());
+    EXPECT_TRUE(f->MyListView3->isColumnHidden(2));
+    ASSERT_EQ(f->MyListView3->topLevelItemCount(), 6);
+    EXPECT_EQ(f->MyListView3->topLevelItem(0)->text(3), QStringLiteral("Team A"));
+    f->Maak();
+    ASSERT_EQ(f->MyListView2->topLevelItemCount(), 3);
+    EXPECT_TRUE(f->MyListView2->topLevelItem(0)->text(2).startsWith(QStringLiteral("Team ")));
+    EXPECT_TRUE(f->MyListView2->topLevelItem(0)->text(5).startsWith(QStringLiteral("Team ")));
+    IederEenmaal(*f);
+    EXPECT_TRUE(f->SlaOpEnSluit());
+    EXPECT_EQ(opgeslagenLijnen(3, 1).size(), 3u);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Talen, Dialoog, ::testing::Values(TaalNederlands, TaalEngels),
                          [](const auto& info) { return info.param == TaalNederlands ? "nl" : "en"; });
 

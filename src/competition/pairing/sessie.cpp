@@ -415,7 +415,7 @@ bool IndelingSessie::Maak(RandomBron& random)
     return res.uitkomst == Uitkomst::Gelukt;
 }
 
-bool IndelingSessie::KiesMethode(int methode)
+bool IndelingSessie::MethodeMogelijk(int methode)
 {
     if (comp_.LaatstIngedeeldeRonde > 0 && methode == 7 && comp_.PuntenSysteem == 0) {
         ui_.message(MessageKind::Warning, Tekst(MeldGeenSchema));
@@ -425,6 +425,13 @@ bool IndelingSessie::KiesMethode(int methode)
         ui_.message(MessageKind::Warning, Tekst(MeldGeenHelft));
         return false;
     }
+    return true;
+}
+
+bool IndelingSessie::KiesMethode(int methode)
+{
+    if (!MethodeMogelijk(methode))
+        return false;
     if (methode == inst_.Methode)
         return true;
     Open(inst_.IndelingsRonde, methode);

@@ -78,6 +78,8 @@ public:
     // method reads the round again in that method's order and clears the engine's lines; nothing is
     // stored, so the caller asks first when the pairing has changed.
     bool KiesMethode(int methode);
+    // The method selector's refusals alone (the user is told why), before anything is asked or read.
+    bool MethodeMogelijk(int methode);
     // "Maak Indeling": pairs the members not yet on a line by the method. False when nothing could be
     // paired (the user has been told why).
     bool Maak(RandomBron& random);

@@ -704,7 +704,7 @@ void TIndelenForm::KiesMethode(int methode)
         return;
     auto terug = [this] { MyComboBox2->setCurrentIndex(MyComboBox2->findData(sessie_->Methode())); };
     // Another method reads the round again in its order: a changed pairing is stored or dropped first.
-    if (!VraagOpslaan()) {
+    if (!sessie_->MethodeMogelijk(methode) || !VraagOpslaan()) {
         terug();
         return;
     }

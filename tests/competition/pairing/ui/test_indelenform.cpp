@@ -253,6 +253,15 @@ TEST_P(Dialoog, ThePairsEarlierGamesAreShownOnADoubleClick)
     const QString tekst = ui.messages[0].second;
     EXPECT_TRUE(tekst.startsWith(Tekst(3, 3, 1, 0, 11, 21))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(QStringLiteral("Anna Speler1 - Bram Speler2   1-0"))) << tekst.toStdString();
+    // A round robin after a paired round is refused before anything is asked; the selector stays.
+    const int methode = f->Sessie().Methode();
+    f->MyComboBox2->setCurrentIndex(f->MyComboBox2->findData(7));
+    f->KiesMethode(7);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1].second, p.Bericht(3, 3, 1, 0, 18));
+    EXPECT_TRUE(ui.questions.empty());
+    EXPECT_EQ(f->MyComboBox2->currentData().toInt(), methode);
+    EXPECT_TRUE(f->Sessie().Gewijzigd());
     ui.answers = {Answer::No};
     f->Annuleer();
 }

@@ -511,6 +511,12 @@ void TIndelenForm::ToonRegels()
     g.BreedteVoornaam = breedteVoornaam_;
     g.BreedteNaam = breedteNaam_;
     g.BreedteSpelersnaam = breedteSpelersnaam_;
+    if (sessie_->Inst().groep.PuntenSysteem == 1) {
+        // A Keizer line names its reason in lower case, as part of a sentence.
+        for (auto& [nr, omschrijving] : g.Redenen)
+            if (!omschrijving.isEmpty())
+                omschrijving[0] = omschrijving[0].toLower();
+    }
     const listkit::RowColours kleuren = RijKleuren();
     for (size_t i = 0; i < ind.regels.size(); ++i) {
         const Regel& r = ind.regels[i];
@@ -965,7 +971,7 @@ void TIndelenForm::Uitvoer(int soort)
         a.sessie = sessie_.get();
         a.gegevens = g;
         a.basisnaam = Basisnaam(false);
-        if (soort == 2 && p_.AlgemeneGegevens.AllePartijenVanDatumPrinten)
+        if (soort != 5 && p_.AlgemeneGegevens.AllePartijenVanDatumPrinten)
             a.competities = DatumCompetities(false);
         afdrukken_(a);
         return;

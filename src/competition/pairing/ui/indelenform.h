@@ -31,7 +31,7 @@ struct IndelingAfdruk {
     Soort soort = Soort::Lijst;
     const pairing::IndelingSessie* sessie = nullptr; // the lines, members and settings in memory
     pairing::LijstGegevens gegevens;                 // names, reasons and titles as the lists show them
-    std::vector<int> competities;                    // the competitions of the date printed with it; empty: this one
+    std::vector<int> competities;                    // the competitions of the date printed (list and JPG); empty: this one
     QString basisnaam;                               // the proposed base name of the JPG pages
 };
 

@@ -186,7 +186,12 @@ TEST_P(Dialoog, ARoundPairedByHandWithAbsencesAndASwapIsStoredAndReadBackTheSame
 
 TEST_P(Dialoog, CancellingANewRoundStoresNothing)
 {
+    p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", Jaar}, {"Groep", Keizer}, {"RedenNr", 4}, {"Omschrijving", QStringLiteral("Vakantie")}});
     auto f = Open(Keizer);
+    KiesLeden(*f, {1});
+    f->OverigeReden();
+    EXPECT_EQ(f->MyComboBox3->currentText(), QStringLiteral("Vakantie"));
+    EXPECT_EQ(f->MyListView2->topLevelItem(0)->text(5), QStringLiteral("vakantie")); // in a Keizer line, lower case
     f->Maak();
     f->Edit1->setText(QStringLiteral("20-09-2024"));
     emit f->Edit1->editingFinished();

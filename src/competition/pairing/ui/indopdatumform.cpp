@@ -17,7 +17,7 @@
 namespace club {
 
 TIndOpDatumForm::TIndOpDatumForm(Programma& p, Diensten& d, std::vector<int> competities, QWidget* parent)
-    : QDialog(parent), p_(p), competities_(std::move(competities)), gekozen_(competities_)
+    : QDialog(parent), p_(p), d_(d), competities_(std::move(competities)), gekozen_(competities_)
 {
     setObjectName(QStringLiteral("IndOpDatumForm"));
     setWindowTitle(QStringLiteral("Selecteer competities"));
@@ -46,8 +46,8 @@ TIndOpDatumForm::TIndOpDatumForm(Programma& p, Diensten& d, std::vector<int> com
     knoppen->addWidget(help);
     hoofd->addLayout(knoppen);
     connect(sluit, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(help, &QPushButton::clicked, this, [this, &d] {
-        d.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompIndOpDatum));
+    connect(help, &QPushButton::clicked, this, [this] {
+        d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompIndOpDatum));
         CheckListBox1->setFocus();
     });
     LeesObjectTekst(p_, Hmnu, Mnu, Smnu, Prog, this);

@@ -28,6 +28,7 @@ public:
 
 private:
     Programma& p_;
+    Diensten& d_;
     std::vector<int> competities_;
     std::vector<int> gekozen_;
 };

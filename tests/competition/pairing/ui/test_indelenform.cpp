@@ -2,6 +2,7 @@
 // competition, a round paired by hand with absences and a colour swap, stored and read back, a new round
 // cancelled, the question before leaving a changed pairing, and the outputs from the pairing on screen.
 #include "competition/pairing/ui/indelenform.h"
+#include "competition/pairing/ui/indopdatumform.h"
 #include "indelinghulp.h"
 
 #include "app/ui/kit/mycontrols.h"
@@ -454,6 +455,24 @@ TEST_P(Dialoog, ATeamCompetitionShowsTeamsWithoutTheExternalButton)
     IederEenmaal(*f);
     EXPECT_TRUE(f->SlaOpEnSluit());
     EXPECT_EQ(opgeslagenLijnen(3, 1).size(), 3u);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_P(Dialoog, TheCompetitionsOfADateAreTheTickedOnesOnlyWhenClosedWithTheButton)
+{
+    {
+        TIndOpDatumForm f(p, diensten, {Keizer, Zwitsers});
+        EXPECT_EQ(Knop(f, 1)->text(), Tekst(3, 3, 1, 4, 5, 1));
+        ASSERT_EQ(f.CheckListBox1->count(), 2);
+        EXPECT_EQ(f.CheckListBox1->item(1)->text(), QStringLiteral("2. Zwitserse competitie"));
+        f.CheckListBox1->setChecked(0, false);
+        Knop(f, 1)->click();
+        EXPECT_EQ(f.Gekozen(), std::vector<int>{Zwitsers});
+    }
+    TIndOpDatumForm f(p, diensten, {Keizer, Zwitsers});
+    f.CheckListBox1->setChecked(0, false);
+    f.reject();
+    EXPECT_EQ(f.Gekozen(), (std::vector<int>{Keizer, Zwitsers}));
     EXPECT_TRUE(ui.messages.empty());
 }
 

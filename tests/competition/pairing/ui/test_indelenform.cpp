@@ -476,6 +476,19 @@ TEST_P(Dialoog, TheCompetitionsOfADateAreTheTickedOnesOnlyWhenClosedWithTheButto
     EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_P(Dialoog, ARoundWithoutGamesIsEnteredAtOnceAndTheStandingsRecalculated)
+{
+    auto f = Open(Keizer);
+    KiesLeden(*f, {1, 2, 3, 4, 5, 6, 7, 8});
+    Knop(*f, 15)->click();
+    ASSERT_EQ(f->MyListView2->topLevelItemCount(), 8);
+    EXPECT_TRUE(f->SlaOpEnSluit());
+    EXPECT_EQ(diensten.herberekeningen, 1);
+    EXPECT_EQ(aantal(QStringLiteral("RndUitsl")), 8);
+    EXPECT_EQ(opgeslagen(Keizer).LaatstIngevoerdeRonde, 1);
+    EXPECT_EQ(p.sel.HuidigeRonde, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Talen, Dialoog, ::testing::Values(TaalNederlands, TaalEngels),
                          [](const auto& info) { return info.param == TaalNederlands ? "nl" : "en"; });
 

@@ -33,8 +33,10 @@ enum class HelpOnderwerp {
     TeamSpelersToevoegen,
     Promoveren,
     Cyclusnamen,
+    CompIndeling,
+    CompIndOpDatum,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::Cyclusnamen;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::CompIndOpDatum;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -65,6 +67,8 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::TeamSpelersToevoegen: return QStringLiteral("CompBestSpelersPerTeamToev.htm");
     case HelpOnderwerp::Promoveren: return QStringLiteral("CompBestPromoveerSpelers.htm");
     case HelpOnderwerp::Cyclusnamen: return QStringLiteral("BestCyclusnaam.htm");
+    case HelpOnderwerp::CompIndeling: return QStringLiteral("CompIndeling.htm");
+    case HelpOnderwerp::CompIndOpDatum: return QStringLiteral("CompIndOpDatum.htm");
     }
     return QString();
 }

@@ -14,6 +14,7 @@
 #include "competition/participants/ui/teamsform.h"
 #include "competition/participants/ui/teamspelersform.h"
 #include "competition/pairing/ui/verbodenforms.h"
+#include "competition/pairing/ui/indelenform.h"
 
 #include <QDialog>
 
@@ -98,6 +99,8 @@ DialoogRegister ProgrammaDialogen()
         return std::make_unique<TAfwRondenForm>(c.programma, c.diensten, c.eigenaar, c.Tag);
     });
     r.Registreer(QStringLiteral("TVerbodenIndLijstForm"), StandaardFabriek<TVerbodenIndLijstForm>());
+    // The pairing of a round.
+    r.Registreer(QStringLiteral("TIndelenForm"), StandaardFabriek<TIndelenForm>());
     // Each further subsystem registers its dialogs here, for example:
     // r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);
     return r;

@@ -24,6 +24,8 @@ constexpr int MeldSubgroepen = 17;      // the sub-group codes do not match the 
 constexpr int MeldLatereRonde = 24;   // only the round after the last entered one can be paired
 constexpr int MeldGeenSchema = 18;     // a round robin can only be chosen before the first round is paired
 constexpr int MeldGeenHelft = 22;      // the score-group methods do not go with a minimum number of games
+constexpr int MeldVerbodenPaar = 26;   // the two are a forbidden pair: pair them all the same?
+constexpr int MeldInCyclus = 28;       // the two met in this cycle: pair them all the same?
 constexpr int MeldWisselOpen = 7;     // at (3,4,1,0): finish the open line before exchanging colours
 
 QString Samen(const QString& a, const QString& b)
@@ -349,6 +351,11 @@ void IndelingSessie::BepaalDatum()
     auto rij = db_.findRow(QStringLiteral("Rondedat"),
                            {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", inst_.IndelingsRonde}});
     datumOpgeslagen_ = rij && rij->getDate(u"Datum").isValid();
+    rondeGewijzigd_ = false;
+    omschrijving_ = rij ? rij->getString(u"RondeOmschrijving") : QString();
+    if (omschrijving_.isEmpty())
+        omschrijving_ = tekst_(0, 0, 0, 1, 8) + QLatin1Char(' ')
+            + QString::number(inst_.IndelingsRonde - EersteRondeVanCyclus(comp_, Cyclus(comp_, inst_.IndelingsRonde)) + 1);
     if (datumOpgeslagen_) {
         datum_ = rij->getDate(u"Datum");
         return;
@@ -361,6 +368,22 @@ void IndelingSessie::BepaalDatum()
                                                                {"Ronde", inst_.IndelingsRonde - 1}});
         if (vorige && vorige->getDate(u"Datum").isValid())
             datum_ = vorige->getDate(u"Datum").addDays(7);
+    }
+}
+
+void IndelingSessie::ZetDatum(QDate datum)
+{
+    if (datum.isValid() && datum != datum_) {
+        datum_ = datum;
+        rondeGewijzigd_ = true;
+    }
+}
+
+void IndelingSessie::ZetOmschrijving(const QString& omschrijving)
+{
+    if (omschrijving != omschrijving_) {
+        omschrijving_ = omschrijving;
+        rondeGewijzigd_ = true;
     }
 }
 
@@ -392,7 +415,7 @@ bool IndelingSessie::Maak(RandomBron& random)
     return res.uitkomst == Uitkomst::Gelukt;
 }
 
-bool IndelingSessie::KiesMethode(int methode)
+bool IndelingSessie::MethodeMogelijk(int methode)
 {
     if (comp_.LaatstIngedeeldeRonde > 0 && methode == 7 && comp_.PuntenSysteem == 0) {
         ui_.message(MessageKind::Warning, Tekst(MeldGeenSchema));
@@ -402,6 +425,13 @@ bool IndelingSessie::KiesMethode(int methode)
         ui_.message(MessageKind::Warning, Tekst(MeldGeenHelft));
         return false;
     }
+    return true;
+}
+
+bool IndelingSessie::KiesMethode(int methode)
+{
+    if (!MethodeMogelijk(methode))
+        return false;
     if (methode == inst_.Methode)
         return true;
     Open(inst_.IndelingsRonde, methode);
@@ -474,21 +504,35 @@ bool IndelingSessie::PlaatsHandmatig(int lidnummer)
         ui_.message(MessageKind::Warning, Naam(lidnummer) + QLatin1Char(' ') + Tekst(MeldAlIngedeeld));
         return false;
     }
-    gewijzigd_ = true;
     if (!indeling_.open) {
         Regel r;
         r.Witspeler = lidnummer;
         r.Handmatig = true;
         indeling_.regels.push_back(r);
         indeling_.open = true;
+        gewijzigd_ = true;
         return true;
     }
+    const Regels regels(inst_, invoer_.leden);
+    const int wit = indeling_.regels.back().Witspeler;
+    auto vraag = [this](int nr) {
+        return ui_.question(MessageKind::Information, Tekst(nr), Buttons::YesNo) == Answer::Yes;
+    };
+    if (comp_.AantalCycli > 0 && regels.GespeeldinCyclus(regels.Index(lidnummer), wit, inst_.IndelingsRonde)
+        && !vraag(MeldInCyclus))
+        return false;
+    const bool verboden = std::any_of(invoer_.verboden.begin(), invoer_.verboden.end(), [&](const VerbodenPaar& v) {
+        return (v.Lid1 == wit && v.Lid2 == lidnummer) || (v.Lid1 == lidnummer && v.Lid2 == wit);
+    });
+    if (verboden && !vraag(MeldVerbodenPaar))
+        return false;
     Regel& r = indeling_.regels.back();
     r.ZwartSpeler = lidnummer;
     r.Wedstrijd = soort::Partij;
     r.Handmatig = true;
     indeling_.open = false;
-    const Regels::Ontmoetingen o = Regels(inst_, invoer_.leden).EerderGespeeld(r.Witspeler, r.ZwartSpeler);
+    gewijzigd_ = true;
+    const Regels::Ontmoetingen o = regels.EerderGespeeld(r.Witspeler, r.ZwartSpeler);
     if (o.aantal > 0) {
         r.markering = Markering::EerderGespeeld;
         r.VorigeRonde = o.ronde;
@@ -559,6 +603,38 @@ bool IndelingSessie::AfzeggingenVorigeRonde()
     }
     gewijzigd_ = gewijzigd_ || toegevoegd;
     return toegevoegd;
+}
+
+std::vector<IndelingSessie::Ontmoeting> IndelingSessie::EerdereOntmoetingen(int regel) const
+{
+    std::vector<Ontmoeting> uit;
+    if (regel < 0 || regel >= int(indeling_.regels.size()))
+        return uit;
+    const Regel& l = indeling_.regels[size_t(regel)];
+    if (l.Wedstrijd != soort::Partij || l.Witspeler <= 0 || l.ZwartSpeler <= 0)
+        return uit;
+    auto q = db_.query(QStringLiteral("SELECT Ronde, Kleur, Score, BordPunten, GeenUitslag, Afgebroken FROM RndUitsl "
+                                      "WHERE Jaar = :J AND Groep = :G AND Lidnummer = :W AND LidnummerTegenstander = :Z "
+                                      "AND WedstrijdType = 0 AND Ronde >= 1 AND Ronde <= :H ORDER BY Ronde"));
+    q.bind(QStringLiteral("J"), sel_.HuidigJaar)
+        .bind(QStringLiteral("G"), sel_.HuidigeGroep)
+        .bind(QStringLiteral("W"), l.Witspeler)
+        .bind(QStringLiteral("Z"), l.ZwartSpeler)
+        .bind(QStringLiteral("H"), comp_.LaatstIngevoerdeRonde);
+    const double borden = std::max(1, comp_.AantalBordenPerpartij);
+    for (const db::Row& r : q.all()) {
+        Ontmoeting o;
+        o.ronde = r.getInt(u"Ronde");
+        const bool wit = r.getString(u"Kleur") != QLatin1String("Z");
+        o.wit = wit ? l.Witspeler : l.ZwartSpeler;
+        o.zwart = wit ? l.ZwartSpeler : l.Witspeler;
+        o.score = wit ? r.getInt(u"Score") : 2 - r.getInt(u"Score");
+        o.bordpunten = wit ? r.getDouble(u"BordPunten") : borden - r.getDouble(u"BordPunten");
+        o.geenUitslag = r.getBool(u"GeenUitslag");
+        o.afgebroken = r.getBool(u"Afgebroken");
+        uit.push_back(o);
+    }
+    return uit;
 }
 
 void IndelingSessie::SchrijfTellers(db::Database& db)
@@ -637,8 +713,17 @@ IndelingSessie::Opslag IndelingSessie::Opslaan()
                                                            {"RondeOmschrijving", omschrijving}});
             return datum;
         };
-        if (!indeling_.regels.empty())
-            maakDatum(ronde, datum_);
+        if (!indeling_.regels.empty() || rondeGewijzigd_) {
+            // The round's date and description as shown: the user may have changed both.
+            if (db_.exists(QStringLiteral("Rondedat"), sleutel))
+                db_.updateRows(QStringLiteral("Rondedat"), sleutel, {{"Datum", datum_}, {"RondeOmschrijving", omschrijving_}});
+            else
+                db_.insertRow(QStringLiteral("Rondedat"), {{"Jaar", sel_.HuidigJaar},
+                                                           {"Groep", sel_.HuidigeGroep},
+                                                           {"Ronde", ronde},
+                                                           {"Datum", datum_},
+                                                           {"RondeOmschrijving", omschrijving_}});
+        }
         if (geenPartijen) {
             // A round without games is entered at once, so the standings include it after the sort.
             int nr = 0;
@@ -698,6 +783,8 @@ IndelingSessie::Opslag IndelingSessie::Opslaan()
         return uit;
     }
     gewijzigd_ = false;
+    rondeGewijzigd_ = false;
+    datumOpgeslagen_ = true;
     if (uit.schemaGeschreven)
         ui_.message(MessageKind::Warning, Tekst(MeldSchemaOpgeslagen));
     uit.afloop = Afloop::Opgeslagen;
@@ -732,6 +819,7 @@ LijstGegevens IndelingSessie::Lijstgegevens() const
 {
     LijstGegevens g = LijstgegevensVan(sel_.HuidigeGroep, comp_, inst_.IndelingsRonde);
     g.RondeDatum = datum_;
+    g.RondeOmschrijving = omschrijving_;
     return g;
 }
 
@@ -794,13 +882,9 @@ QDate IndelingSessie::VolgendeRondeDatum() const
 
 std::vector<std::pair<LijstGegevens, SchemaBlok>> IndelingSessie::LeesDatumRondes(const std::vector<int>& competities) const
 {
-    QDate datum = vandaag_;
-    if (inst_.RondeSchema()) {
-        datum = VolgendeRondeDatum();
-    } else if (auto r = db_.findRow(QStringLiteral("Rondedat"), {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", inst_.IndelingsRonde}});
-               r && r->getDate(u"Datum").isValid()) {
-        datum = r->getDate(u"Datum");
-    }
+    // The date of the round as shown (a new round's proposed or changed date included); a round robin
+    // lists from the next round's date.
+    const QDate datum = inst_.RondeSchema() ? VolgendeRondeDatum() : datum_.isValid() ? datum_ : vandaag_;
     auto q = db_.query(QStringLiteral(
         "SELECT i.*, d.Datum, d.RondeOmschrijving FROM Indeling i JOIN Rondedat d ON d.Jaar = i.Jaar AND d.Groep = i.Groep "
         "AND d.Ronde = i.Ronde WHERE i.Jaar = :DefJaar AND d.Datum = :DefDatum ORDER BY i.Groep, i.Ronde, i.WedstrijdType, i.Nr"));

@@ -63,9 +63,14 @@ public:
     const Deelnemer* Zoek(int lidnummer) const;
     const Indeling& Lijnen() const { return indeling_; }
     const std::vector<Lid>& Leden() const { return invoer_.leden; }
-    bool Gewijzigd() const { return gewijzigd_; }
+    // The pairing, the round's date or its description differs from what is stored.
+    bool Gewijzigd() const { return gewijzigd_ || rondeGewijzigd_; }
     bool Gelezen() const { return gelezen_; }
     QDate RondeDatum() const { return datum_; }
+    QString RondeOmschrijving() const { return omschrijving_; }
+    // The round's date and description as the user sets them; they are stored with the pairing.
+    void ZetDatum(QDate datum);
+    void ZetOmschrijving(const QString& omschrijving);
     const std::optional<RondeSchema>& Schema() const { return schema_; }
 
     // The method selector: a round robin only before the first round is paired, the two score-group
@@ -73,6 +78,8 @@ public:
     // method reads the round again in that method's order and clears the engine's lines; nothing is
     // stored, so the caller asks first when the pairing has changed.
     bool KiesMethode(int methode);
+    // The method selector's refusals alone (the user is told why), before anything is asked or read.
+    bool MethodeMogelijk(int methode);
     // "Maak Indeling": pairs the members not yet on a line by the method. False when nothing could be
     // paired (the user has been told why).
     bool Maak(RandomBron& random);
@@ -81,7 +88,8 @@ public:
     // An absence line for a member (code of the line kind, or a team/board reason above 10000); completes
     // the open line instead when one waits. False when the member is on a line already.
     bool Afwezig(int lidnummer, int code, bool melden = true);
-    // Places a member by hand: opens a line as white, or completes the open line as black.
+    // Places a member by hand: opens a line as white, or completes the open line as black. Completing
+    // asks first when the two met in this cycle or are a forbidden pair; a No leaves the line open.
     bool PlaatsHandmatig(int lidnummer);
     // Exchanges white and black of a game or external line.
     bool Wissel(int regel);
@@ -89,6 +97,19 @@ public:
     bool Verwijder(int regel);
     // Adds an absence line for every member who withdrew from the last entered round.
     bool AfzeggingenVorigeRonde();
+
+    // The entered games of the two members of a game line against each other, in round order, each as
+    // it was played: who had white, white's score (2, 1, 0) and board points.
+    struct Ontmoeting {
+        int ronde = 0;
+        int wit = 0;
+        int zwart = 0;
+        int score = 0;
+        double bordpunten = 0;
+        bool geenUitslag = false;
+        bool afgebroken = false;
+    };
+    std::vector<Ontmoeting> EerdereOntmoetingen(int regel) const;
 
     enum class Afloop { Opgeslagen, NietOpgeslagen };
     struct Opslag {
@@ -108,8 +129,8 @@ public:
     LijstGegevens Lijstgegevens() const;
     // The stored rounds of a round-robin schedule dated on or after the next round's date.
     std::vector<SchemaBlok> LeesSchemaBlokken() const;
-    // The stored rounds of the competitions in `competities` paired on the date of the round shown (of
-    // the next round in a round robin), each with its own competition's list data.
+    // The stored rounds of the competitions in `competities` paired on the date of the round shown, as
+    // shown (of the next round in a round robin), each with its own competition's list data.
     std::vector<std::pair<LijstGegevens, SchemaBlok>> LeesDatumRondes(const std::vector<int>& competities) const;
 
 private:
@@ -140,6 +161,8 @@ private:
     std::optional<RondeSchema> schema_;
     QDate datum_;
     bool datumOpgeslagen_ = false;
+    QString omschrijving_;
+    bool rondeGewijzigd_ = false;
     int startRonde_ = 0;
     int beginLaatstIngedeeld_ = 0;
     bool gewijzigd_ = false;

@@ -3,9 +3,11 @@
 #include "competition/pairing/lijsten.h"
 #include "competition/pairing/sessie.h"
 #include "database/schema.h"
+#include "pairingtest.h"
 #include "testsupport.h"
 
 #include <QRegularExpression>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace club;
@@ -427,4 +429,59 @@ TEST_F(Sessie, MethodSelectorRefusesWhatTheCompetitionDoesNotAllowAndReordersOth
     EXPECT_EQ(s->Methode(), 4);
     EXPECT_EQ(s->Deelnemers().front().Lidnummer, 4);
     EXPECT_TRUE(Opgeslagen(1).empty());
+}
+
+TEST_F(Sessie, CompletingALineByHandAsksAboutAMeetingInTheCycleAndAForbiddenPair)
+{
+    Spelers(4);
+    Groep().AantalCycli = 1;
+    Groep().LaatstIngevoerdeRonde = 1;
+    Bewaar();
+    for (auto [lid, tegen, kleur] : {std::tuple{1, 2, "W"}, std::tuple{2, 1, "Z"}, std::tuple{3, 4, "W"}, std::tuple{4, 3, "Z"}})
+        t.db.insertRow("RndUitsl", {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", 1}, {"Jaar", 2024}, {"Nr", 1},
+                                    {"WedstrijdType", 0}, {"LidnummerTegenstander", tegen}, {"Kleur", QString::fromLatin1(kleur)}});
+    t.db.insertRow("VerbodenInd", {{"Jaar", 2024}, {"Groep", 1}, {"LidNr", 1}, {"LidNrTegenstander", 3}, {"Eerste", true}});
+    t.db.insertRow("VerbodenInd", {{"Jaar", 2024}, {"Groep", 1}, {"LidNr", 3}, {"LidNrTegenstander", 1}, {"Eerste", false}});
+    auto s = Open();
+    ASSERT_EQ(s->IndelingsRonde(), 2);
+    ASSERT_TRUE(s->PlaatsHandmatig(1));
+    ui.answers = {Answer::No}; // met in this cycle: the line stays open
+    EXPECT_FALSE(s->PlaatsHandmatig(2));
+    ui.answers = {Answer::No}; // a forbidden pair: still open
+    EXPECT_FALSE(s->PlaatsHandmatig(3));
+    EXPECT_TRUE(s->Lijnen().open);
+    EXPECT_EQ(s->Lijnen().regels.back().ZwartSpeler, 0);
+    ui.answers = {Answer::Yes};
+    ASSERT_TRUE(s->PlaatsHandmatig(3));
+    EXPECT_EQ(ui.questions, (std::vector<QString>{"(3,3,1,0) 28", "(3,3,1,0) 26", "(3,3,1,0) 26"}));
+    // Two who never met and may meet are paired without a question.
+    ASSERT_TRUE(s->PlaatsHandmatig(2));
+    ASSERT_TRUE(s->PlaatsHandmatig(4));
+    EXPECT_EQ(club::pairing::test::Paren(s->Lijnen()), (std::vector<std::string>{"1-3", "2-4"}));
+    EXPECT_EQ(ui.questions.size(), 3u);
+}
+
+TEST_F(Sessie, TheRoundsDateAndDescriptionAreStoredWithThePairingAndNotBefore)
+{
+    Spelers(2);
+    auto s = Open();
+    EXPECT_EQ(s->RondeDatum(), QDate(2024, 9, 6));
+    EXPECT_EQ(s->RondeOmschrijving(), "(0,0,0,1) 8 1");
+    EXPECT_FALSE(s->Gewijzigd());
+    s->ZetDatum(QDate(2024, 9, 13));
+    s->ZetOmschrijving(QStringLiteral("Bekerronde"));
+    EXPECT_TRUE(s->Gewijzigd());
+    EXPECT_EQ(s->Lijstgegevens().RondeOmschrijving, "Bekerronde");
+    EXPECT_EQ(t.db.scalar("SELECT COUNT(*) FROM Rondedat").toInt(), 0);
+    ASSERT_TRUE(s->Maak(rnd));
+    ASSERT_EQ(s->Opslaan().afloop, IndelingSessie::Afloop::Opgeslagen);
+    EXPECT_FALSE(s->Gewijzigd());
+    auto terug = Open();
+    EXPECT_EQ(terug->RondeDatum(), QDate(2024, 9, 13));
+    EXPECT_EQ(terug->RondeOmschrijving(), "Bekerronde");
+    EXPECT_FALSE(terug->Gewijzigd());
+    // A new date alone is stored too.
+    terug->ZetDatum(QDate(2024, 9, 20));
+    ASSERT_EQ(terug->Opslaan().afloop, IndelingSessie::Afloop::Opgeslagen);
+    EXPECT_EQ(t.db.scalar("SELECT Datum FROM Rondedat WHERE Jaar = 2024 AND Groep = 1 AND Ronde = 1").toString(), "2024-09-20");
 }

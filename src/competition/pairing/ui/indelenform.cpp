@@ -1,0 +1,1054 @@
+// The pairing dialog.
+#include "indelenform.h"
+
+#include "afdrukuitvoer.h"
+#include "competition/pairing/afdrukbron.h"
+
+#include "app/core/diensten.h"
+#include "app/core/helponderwerpen.h"
+#include "app/core/programma.h"
+#include "app/lists/lijstmaten.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/sluitvraag.h"
+#include "app/ui/lists/lijstuitvoer.h"
+#include "app/ui/lists/rijkleuren.h"
+#include "competition/pairing/lijsten.h"
+#include "competition/pairing/uitslagteksten.h"
+#include "competition/ronden.h"
+#include "platform/utils.h"
+#include "indopdatumform.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <set>
+
+namespace club {
+
+using namespace pairing;
+
+namespace {
+
+// Messages of the dialog at its own text coordinates.
+constexpr int MeldLeeg = 4;           // the pairing list is empty: nothing to write
+constexpr int MeldOngeldigeDatum = 11;
+constexpr int MeldUitleg = 19;        // the mark of members who had a bye or did not play
+constexpr int MeldOntmoetingen = 21;  // heading of the earlier meetings
+constexpr int MeldOpslaan = 23;       // the pairing has changed: store it first?
+constexpr int MeldGeenLeden = 27;     // the member list is empty
+constexpr int MethodeNaam = 30;       // + method number: the method's name
+// Shared words.
+constexpr int WoordRonde = 8;
+constexpr int WoordTeams = 139;
+
+// The methods a scoring system offers, by method number: the Swiss and the Keizer system every one
+// (the start value is a method of both), the others the first five.
+struct MethodeAanbod {
+    int PuntenSysteem;
+    int hoogste;
+};
+constexpr MethodeAanbod Aanbod[] = {{0, 7}, {1, 7}, {2, 4}, {3, 4}};
+
+// The kinds of absence of the four buttons, with their shared words.
+struct AfwezigKnop {
+    int knop;
+    int code;
+};
+constexpr AfwezigKnop AfwezigKnoppen[] = {
+    {14, soort::Extern}, {15, soort::Afgezegd}, {16, soort::Vrijgesteld}, {17, soort::Oneven}};
+
+// Members still to be placed are green; on a display of few colours plain grey.
+const QColor GroenOneven(200, 240, 200), GroenEven(180, 220, 180), Grijs(128, 128, 128);
+
+QLabel* Label(QWidget* ouder, int nr, const QString& tekst)
+{
+    auto* l = new QLabel(tekst, ouder);
+    l->setObjectName(QStringLiteral("Label%1").arg(nr));
+    return l;
+}
+
+// The bytes of an HTML page in the charset its head declares.
+QByteArray HtmlBytes(const QStringList& regels, const TAlgemeen& a)
+{
+    const QString tekst = regels.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (a.HTMLCharsetUTF8)
+        return tekst.toUtf8();
+    QByteArray uit;
+    uit.reserve(tekst.size());
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const QChar ch = tekst[i];
+        if (ch.unicode() < 0x100) {
+            uit += char(ch.unicode());
+            continue;
+        }
+        char32_t code = ch.unicode();
+        if (ch.isHighSurrogate() && i + 1 < tekst.size() && tekst[i + 1].isLowSurrogate())
+            code = QChar::surrogateToUcs4(ch, tekst[++i]);
+        uit += "&#" + QByteArray::number(quint32(code)) + ';';
+    }
+    return uit;
+}
+
+// A list written by the pairing's own writers, handed to the list kit as lines.
+listkit::ListDescription AlsLijst(const QStringList& regels, const QString& basisnaam)
+{
+    listkit::ListDescription d;
+    d.columns.push_back(listkit::Column{QString(), 200});
+    auto rijen = std::make_shared<listkit::TableRows>();
+    for (const QString& r : regels)
+        rijen->add({r});
+    d.rows = std::move(rijen);
+    d.baseFileName = basisnaam;
+    return d;
+}
+
+} // namespace
+
+TIndelenForm::TIndelenForm(Programma& p, Diensten& d, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), random_(std::make_unique<ZaadRandom>(std::random_device{}()))
+{
+    setObjectName(QStringLiteral("IndelenForm"));
+    beginGroep_ = p_.sel.HuidigeGroep;
+    Bouw();
+    LeesObjectTekst(p_, Hmnu, Mnu, Smnu, Prog, this);
+    KiesCompetities = [this](const std::vector<int>& competities) {
+        TIndOpDatumForm keuze(p_, d_, competities, this);
+        keuze.exec();
+        return keuze.Gekozen();
+    };
+    // The prints of the pairing on screen: the list (of this round, or of every competition ticked for
+    // the date), its JPG pages, and the cards (match forms for a team competition).
+    afdrukken_ = [this](const IndelingAfdruk& a) {
+        using namespace pairing::afdruk;
+        const pairing::IndelingSessie& s = *a.sessie;
+        const QString& wit = a.gegevens.KolomWit;
+        const QString& zwart = a.gegevens.KolomZwart;
+        if (a.soort == IndelingAfdruk::Soort::KaartenOfFormulieren)
+            return ToonIndelingKaarten(p_, this, AfdrukRonde(p_, s, wit, zwart));
+        std::vector<Ronde> rondes = a.competities.empty() ? std::vector<Ronde>{AfdrukRonde(p_, s, wit, zwart)}
+                                                          : DatumAfdrukRondes(p_, s, a.competities, wit, zwart);
+        if (a.soort == IndelingAfdruk::Soort::Jpg)
+            return SlaIndelingOpAlsJPG(p_, this, std::move(rondes), s.RondeDatum(), a.basisnaam);
+        return ToonIndelingAfdruk(p_, this, std::move(rondes), s.RondeDatum());
+    };
+    const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
+    p_.sel.HuidigeGroep = std::clamp(p_.sel.HuidigeGroep, 1, std::max(1, aantal));
+    OpenRonde(-1, -1);
+}
+
+TIndelenForm::~TIndelenForm()
+{
+    // The competition chosen in the dialog was for the dialog only.
+    if (beginGroep_ >= 1)
+        p_.sel.HuidigeGroep = beginGroep_;
+}
+
+QPushButton* TIndelenForm::Knop(int nr) const
+{
+    return findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(nr));
+}
+
+QString TIndelenForm::Bericht(int nr) const
+{
+    return p_.Bericht(Hmnu, Mnu, Smnu, Prog, nr);
+}
+
+void TIndelenForm::ZetAfdrukken(std::function<bool(const IndelingAfdruk&)> afdrukken)
+{
+    afdrukken_ = std::move(afdrukken);
+    ZetKnoppen();
+}
+
+void TIndelenForm::ZetRandom(std::unique_ptr<RandomBron> random)
+{
+    random_ = std::move(random);
+}
+
+void TIndelenForm::Bouw()
+{
+    setWindowTitle(QStringLiteral("Indeling"));
+    auto knop = [this](int nr, const QString& tekst) {
+        auto* b = new QPushButton(tekst, this);
+        b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+        b->setAutoDefault(false);
+        return b;
+    };
+    auto* hoofd = new QVBoxLayout(this);
+
+    auto* kop = new QGridLayout;
+    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
+    MyComboBox1->setMinimumContentsLength(24);
+    MyComboBox2 = new TMyComboBox(this);
+    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
+    MyComboBox2->setMinimumContentsLength(30);
+    MyComboBox4 = new TMyComboBox(this);
+    MyComboBox4->setObjectName(QStringLiteral("MyComboBox4"));
+    MyComboBox4->setMinimumContentsLength(4);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(10);
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setMaxLength(30); // Rondedat.RondeOmschrijving
+    MonthCalendar1 = new QCalendarWidget(this);
+    MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
+    MonthCalendar1->hide();
+    kop->addWidget(Label(this, 3, QStringLiteral("Competitie:")), 0, 0);
+    kop->addWidget(knop(11, QStringLiteral("<")), 0, 1);
+    kop->addWidget(MyComboBox1, 0, 2);
+    kop->addWidget(knop(12, QStringLiteral(">")), 0, 3);
+    kop->addWidget(Label(this, 4, QStringLiteral("Indelingsmethode:")), 0, 4);
+    kop->addWidget(MyComboBox2, 0, 5, 1, 3);
+    kop->addWidget(Label(this, 8, QStringLiteral("Cyclus")), 0, 8);
+    kop->addWidget(Label(this, 5, QStringLiteral("Datum:")), 1, 0);
+    kop->addWidget(Edit1, 1, 2);
+    kop->addWidget(knop(10, QStringLiteral("...")), 1, 3);
+    kop->addWidget(Label(this, 9, QStringLiteral("Omschrijving:")), 1, 4);
+    kop->addWidget(Edit2, 1, 5);
+    kop->addWidget(Label(this, 10, QStringLiteral("Ronde:")), 1, 6);
+    auto* ronde = new QHBoxLayout;
+    ronde->addWidget(knop(23, QStringLiteral("<")));
+    ronde->addWidget(MyComboBox4);
+    ronde->addWidget(knop(24, QStringLiteral(">")));
+    kop->addLayout(ronde, 1, 7);
+    auto* uitvoer = new QHBoxLayout;
+    const struct {
+        int nr;
+        const char* tekst;
+    } uitvoerKnoppen[] = {{4, "Tekstbestand"}, {5, "HTML bestand"}, {6, "Print lijst"},
+                          {7, "JPG"},          {8, "Handmatige indeling"}, {9, "Print kaarten"}};
+    for (const auto& u : uitvoerKnoppen)
+        uitvoer->addWidget(knop(u.nr, QLatin1String(u.tekst)));
+    uitvoer->addStretch();
+    kop->addLayout(uitvoer, 2, 0, 1, 9);
+    kop->setColumnStretch(5, 1);
+    hoofd->addLayout(kop);
+    hoofd->addWidget(MonthCalendar1, 0, Qt::AlignLeft);
+
+    auto* lijsten = new QGridLayout;
+    MyListView3 = new TMyListView(this);
+    MyListView3->setObjectName(QStringLiteral("MyListView3"));
+    MyListView3->setHeaderLabels({QStringLiteral("Nr"), QStringLiteral("Volgnr"), QStringLiteral("Voornaam"), QStringLiteral("Naam")});
+    MyListView3->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    MyListView3->setRootIsDecorated(false);
+    MyListView2 = new TMyListView(this);
+    MyListView2->setObjectName(QStringLiteral("MyListView2"));
+    MyListView2->setHeaderLabels({QStringLiteral("Nr"), QStringLiteral("Volgnr"), QStringLiteral("Witspeler"), QString(),
+                                  QStringLiteral("Volgnr"), QStringLiteral("Zwartspeler")});
+    MyListView2->setRootIsDecorated(false);
+    // The names of a line are padded to one first-name width: they line up in a font of fixed width.
+    MyListView2->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    for (TMyListView* v : {MyListView3, MyListView2}) {
+        v->setUniformRowHeights(true);
+        v->header()->setStretchLastSection(true);
+    }
+    lijsten->addWidget(Label(this, 1, QStringLiteral("Leden:")), 0, 0);
+    lijsten->addWidget(Label(this, 2, QStringLiteral("Indeling:")), 0, 1);
+    lijsten->addWidget(MyListView3, 1, 0);
+    lijsten->addWidget(MyListView2, 1, 1);
+    lijsten->setColumnStretch(0, 2);
+    lijsten->setColumnStretch(1, 3);
+    hoofd->addLayout(lijsten, 1);
+
+    auto* panelen = new QHBoxLayout;
+    auto* afwezig = new QGridLayout;
+    afwezig->addWidget(knop(13, QStringLiteral("&Selecteer")), 0, 0);
+    afwezig->addWidget(knop(14, QStringLiteral("&Extern")), 0, 1);
+    afwezig->addWidget(knop(15, QStringLiteral("&Afgezegd")), 0, 2);
+    afwezig->addWidget(knop(16, QStringLiteral("&Vrijgesteld")), 1, 1);
+    afwezig->addWidget(knop(17, QStringLiteral("&Oneven")), 1, 2);
+    MyComboBox3 = new TMyComboBox(this);
+    MyComboBox3->setObjectName(QStringLiteral("MyComboBox3"));
+    MyComboBox3->setMinimumContentsLength(25);
+    auto* redenen = new QHBoxLayout;
+    redenen->addWidget(Label(this, 6, QStringLiteral("Overige redenen:")));
+    redenen->addWidget(Label(this, 7, QStringLiteral("Extern:")));
+    redenen->addWidget(MyComboBox3, 1);
+    afwezig->addLayout(redenen, 2, 0, 1, 3);
+    panelen->addLayout(afwezig);
+    panelen->addSpacing(16);
+    auto* indelen = new QGridLayout;
+    indelen->addWidget(knop(18, QStringLiteral("&Maak Indeling")), 0, 0);
+    indelen->addWidget(knop(19, QStringLiteral("Op&nieuw")), 0, 1);
+    indelen->addWidget(knop(20, QStringLiteral("Ver&wijder")), 0, 2);
+    indelen->addWidget(knop(21, QStringLiteral("Afzeggingen vorige ronde")), 1, 0, 1, 2);
+    indelen->addWidget(knop(22, QStringLiteral("Wissel W/Z")), 1, 2);
+    panelen->addLayout(indelen);
+    panelen->addStretch();
+    auto* sluiten = new QVBoxLayout;
+    sluiten->addWidget(knop(1, QStringLiteral("Sla op en sluit af")));
+    sluiten->addWidget(knop(3, QStringLiteral("Annuleer")));
+    sluiten->addWidget(knop(2, QStringLiteral("Help")));
+    panelen->addLayout(sluiten);
+    hoofd->addLayout(panelen);
+
+    connect(Knop(13), &QPushButton::clicked, this, [this] { Selecteer(); });
+    connect(MyListView3, &QTreeWidget::itemDoubleClicked, this, [this] { Selecteer(); });
+    for (const AfwezigKnop& a : AfwezigKnoppen) {
+        const int code = a.code;
+        connect(Knop(a.knop), &QPushButton::clicked, this, [this, code] {
+            // Shift or Ctrl with "Afgezegd": everybody but the members chosen is withdrawn.
+            if (code == soort::Afgezegd && (QApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+                AfgezegdOverigen();
+            else
+                Afwezig(code);
+        });
+    }
+    connect(MyComboBox3, qOverload<int>(&QComboBox::activated), this, [this](int) { OverigeReden(); });
+    connect(Knop(18), &QPushButton::clicked, this, [this] { Maak(); });
+    connect(Knop(19), &QPushButton::clicked, this, [this] { Opnieuw(); });
+    connect(Knop(20), &QPushButton::clicked, this, [this] { Verwijder(); });
+    connect(Knop(21), &QPushButton::clicked, this, [this] { AfzeggingenVorigeRonde(); });
+    connect(Knop(22), &QPushButton::clicked, this, [this] { Wissel(); });
+    connect(Knop(1), &QPushButton::clicked, this, [this] { SlaOpEnSluit(); });
+    connect(Knop(3), &QPushButton::clicked, this, [this] { Annuleer(); });
+    connect(Knop(2), &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompIndeling)); });
+    connect(Knop(11), &QPushButton::clicked, this, [this] { NaarCompetitie(p_.sel.HuidigeGroep - 1); });
+    connect(Knop(12), &QPushButton::clicked, this, [this] { NaarCompetitie(p_.sel.HuidigeGroep + 1); });
+    connect(Knop(23), &QPushButton::clicked, this, [this] { NaarRonde(sessie_->IndelingsRonde() - 1); });
+    connect(Knop(24), &QPushButton::clicked, this, [this] { NaarRonde(sessie_->IndelingsRonde() + 1); });
+    for (int nr = 4; nr <= 9; ++nr)
+        connect(Knop(nr), &QPushButton::clicked, this, [this, nr] { Uitvoer(nr - 4); });
+    connect(MyComboBox1, qOverload<int>(&QComboBox::activated), this,
+            [this](int i) { NaarCompetitie(MyComboBox1->itemData(i).toInt()); });
+    connect(MyComboBox2, qOverload<int>(&QComboBox::activated), this,
+            [this](int i) { KiesMethode(MyComboBox2->itemData(i).toInt()); });
+    connect(MyComboBox4, qOverload<int>(&QComboBox::activated), this,
+            [this](int i) { NaarRonde(MyComboBox4->itemData(i).toInt()); });
+    connect(Knop(10), &QPushButton::clicked, this, [this] {
+        const QDate d = QDate::fromString(Edit1->text(), QStringLiteral("dd-MM-yyyy"));
+        MonthCalendar1->setSelectedDate(d.isValid() ? d : p_.Vandaag);
+        MonthCalendar1->setVisible(!MonthCalendar1->isVisible());
+    });
+    connect(MonthCalendar1, &QCalendarWidget::activated, this, [this](QDate d) {
+        Edit1->setText(d.toString(QStringLiteral("dd-MM-yyyy")));
+        MonthCalendar1->hide();
+        DatumUitVeld();
+    });
+    connect(Edit1, &QLineEdit::editingFinished, this, [this] { DatumUitVeld(); });
+    connect(Edit2, &QLineEdit::editingFinished, this, [this] {
+        if (!bezig_)
+            sessie_->ZetOmschrijving(Edit2->text());
+    });
+    connect(MyListView2, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { EerdereOntmoetingen(MyListView2->indexOfTopLevelItem(item)); });
+
+    MyListView3->installEventFilter(this);
+    MyListView2->installEventFilter(this);
+    resize(1180, 720);
+}
+
+// ---- Filling ---------------------------------------------------------------------------------------
+
+void TIndelenForm::OpenRonde(int ronde, int methode)
+{
+    bezig_ = true;
+    TGroepgegRij& comp = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    if (!sessie_ || ronde < 0) {
+        // A new competition: a new session, whose cancel restores this competition's own counter.
+        sessie_ = std::make_unique<IndelingSessie>(
+            p_.db, p_.sel, comp, p_.ui,
+            [this](int h, int m, int s, int prog, int nr) { return p_.Bericht(h, m, s, prog, nr); }, p_.Vandaag);
+    }
+    sessie_->Open(ronde, methode);
+    const QScreen* scherm = QGuiApplication::primaryScreen();
+    const NaamBreedtes b = BepaalNaamlengte(p_, p_.sel.HuidigeGroep, 0, scherm ? scherm->geometry().width() : 1280);
+    breedteVoornaam_ = b.BreedteVoornaam;
+    breedteNaam_ = b.BreedteNaam;
+    breedteSpelersnaam_ = b.BreedteSpelersnaam;
+    namen_ = sessie_->Lijstgegevens();
+    VulKeuzes();
+    VulLeden();
+    bezig_ = false;
+    ToonRegels();
+    if (MyListView3->topLevelItemCount() > 0) {
+        MyListView3->setCurrentItem(MyListView3->topLevelItem(0));
+        VolgendLid();
+    }
+}
+
+void TIndelenForm::VulKeuzes()
+{
+    const TGroepgegRij& c = sessie_->Inst().groep;
+    const int ronde = sessie_->IndelingsRonde();
+    const int cyclus = Cyclus(c, ronde);
+    const bool perCyclus = c.AantalCycli > 1 && c.CompetitiePerCyclus;
+    const int inCyclus = ronde - (perCyclus ? EersteRondeVanCyclus(c, cyclus) : 1) + 1;
+
+    // The caption: the dialog's title, the round within its cycle, the cycle's name or the
+    // competition, the season.
+    const QString titel = p_.teksten.LeesFormTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 0);
+    QString naam = perCyclus && !namen_.CyclusNaam.isEmpty() ? namen_.CyclusNaam : c.CompetitieNaam;
+    if (naam.isEmpty())
+        naam = p_.Woord(7) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeGroep);
+    setWindowTitle(QStringLiteral("%1 %2 %3 %4 %5 %6")
+                       .arg(titel, p_.Woord(WoordRonde))
+                       .arg(inCyclus)
+                       .arg(naam, p_.Woord(5), SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand)));
+    auto* label8 = findChild<QLabel*>(QStringLiteral("Label8"));
+    label8->setVisible(perCyclus);
+    label8->setText(p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 8) + QLatin1Char(' ')
+                    + QString::number(cyclus));
+    findChild<QLabel*>(QStringLiteral("Label2"))
+        ->setText(p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 2) + QLatin1Char(' ')
+                  + p_.Woord(9) + QLatin1Char(' ') + QString::number(inCyclus));
+    findChild<QLabel*>(QStringLiteral("Label1"))
+        ->setText(sessie_->Inst().TeamCompetitie() ? p_.Woord(WoordTeams)
+                                                   : p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 1));
+
+    MyComboBox1->clear();
+    const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
+    for (int g = 1; g <= aantal; ++g)
+        MyComboBox1->addItem(QString::number(g).leftJustified(6) + p_.Competitiegegevens.Gegevens[g].CompetitieNaam, g);
+    MyComboBox1->setCurrentIndex(MyComboBox1->findData(p_.sel.HuidigeGroep));
+
+    // The methods by number in the item data: a list position never stands for a method.
+    MyComboBox2->clear();
+    int hoogste = 4;
+    for (const MethodeAanbod& a : Aanbod)
+        if (a.PuntenSysteem == c.PuntenSysteem)
+            hoogste = a.hoogste;
+    for (int m = 0; m <= std::max(hoogste, sessie_->Methode()); ++m)
+        if (m <= hoogste || m == sessie_->Methode())
+            MyComboBox2->addItem(Bericht(MethodeNaam + m), m);
+    MyComboBox2->setCurrentIndex(MyComboBox2->findData(sessie_->Methode()));
+
+    // The rounds that can be shown: from the proposed round to the last paired one.
+    const int start = sessie_->StartIndelingsRonde();
+    int laatste = std::max(c.LaatstIngedeeldeRonde, start);
+    if (c.MaxAantalRonden > 0)
+        laatste = std::max(start, std::min(laatste, c.MaxAantalRonden));
+    MyComboBox4->clear();
+    for (int r = start; r <= laatste; ++r)
+        MyComboBox4->addItem(QString::number(r), r);
+    MyComboBox4->setCurrentIndex(MyComboBox4->findData(ronde));
+    const bool rondeKeuze = laatste > start || ronde != start;
+    for (QWidget* w : std::initializer_list<QWidget*>{MyComboBox4, Knop(23), Knop(24), findChild<QLabel*>(QStringLiteral("Label10"))})
+        w->setVisible(rondeKeuze);
+
+    // The competition's other reasons: own reasons in every system but Beunder, the team and board
+    // reasons in a Keizer competition as well; the reason number in the item data.
+    MyComboBox3->clear();
+    bool eigen = false;
+    if (c.PuntenSysteem != 3) {
+        std::vector<std::pair<int, QString>> redenen(namen_.Redenen.begin(), namen_.Redenen.end());
+        std::sort(redenen.begin(), redenen.end());
+        for (const auto& [nr, omschrijving] : redenen) {
+            if (nr < soort::TeamBordReden) {
+                MyComboBox3->addItem(omschrijving, nr);
+                eigen = true;
+            } else if (nr > soort::TeamBordReden && c.PuntenSysteem == 1) {
+                QString t = omschrijving;
+                if (!t.isEmpty())
+                    t[0] = t[0].toUpper();
+                MyComboBox3->addItem(t, nr);
+            }
+        }
+    }
+    const bool redenenZichtbaar = MyComboBox3->count() > 0;
+    MyComboBox3->setVisible(redenenZichtbaar);
+    findChild<QLabel*>(QStringLiteral("Label6"))->setVisible(redenenZichtbaar && eigen);
+    findChild<QLabel*>(QStringLiteral("Label7"))->setVisible(redenenZichtbaar && !eigen);
+
+    Edit1->setText(sessie_->RondeDatum().toString(QStringLiteral("dd-MM-yyyy")));
+    Edit2->setText(sessie_->RondeOmschrijving());
+    ZetKnoppen();
+}
+
+void TIndelenForm::ZetKnoppen()
+{
+    if (!sessie_)
+        return;
+    const bool team = sessie_->Inst().TeamCompetitie();
+    Knop(14)->setVisible(!team);
+    // The printed list, its pictures and the cards come from the print models.
+    for (int nr : {6, 7, 9})
+        Knop(nr)->setEnabled(bool(afdrukken_));
+}
+
+QString TIndelenForm::NaamTekst(int lid) const
+{
+    auto it = namen_.Namen.find(lid);
+    if (it == namen_.Namen.end())
+        return {};
+    if (namen_.Teams)
+        return it->second.Naam;
+    return it->second.Voornaam.left(breedteVoornaam_ + 1).leftJustified(breedteVoornaam_ + 1) + it->second.Naam;
+}
+
+void TIndelenForm::VulLeden()
+{
+    MyListView3->clear();
+    const bool team = sessie_->Inst().TeamCompetitie();
+    int nr = 0;
+    for (const Deelnemer& d : sessie_->Deelnemers()) {
+        auto* item = new QTreeWidgetItem(MyListView3, {QString::number(++nr).rightJustified(3),
+                                                       d.LidVolgnummer >= 1 ? QString::number(d.LidVolgnummer) : QString(),
+                                                       team ? QString() : d.Voornaam.left(breedteVoornaam_ + 1),
+                                                       d.Naam.left(team ? breedteSpelersnaam_ : breedteNaam_)});
+        item->setData(0, Qt::UserRole, d.Lidnummer);
+        item->setTextAlignment(1, Qt::AlignRight);
+    }
+    MyListView3->setColumnHidden(2, team);
+    MyListView3->SetStartPos(team ? 3 : 4, 1);
+    MyListView2->SetStartPos(3, team ? 1 : breedteVoornaam_ + 2);
+    const QFontMetrics fm(MyListView3->font());
+    const int teken = fm.horizontalAdvance(QLatin1Char('n'));
+    MyListView3->setColumnWidth(0, 4 * teken + 8);
+    MyListView3->setColumnWidth(1, 6 * teken + 8);
+    MyListView3->setColumnWidth(2, (breedteVoornaam_ + 2) * teken);
+    const int vast = QFontMetrics(MyListView2->font()).horizontalAdvance(QLatin1Char('n'));
+    MyListView2->setColumnWidth(0, 4 * vast + 8);
+    MyListView2->setColumnWidth(1, 6 * vast + 8);
+    MyListView2->setColumnWidth(2, std::max(230, (team ? breedteSpelersnaam_ : breedteVoornaam_ + breedteNaam_ + 2) * vast));
+    MyListView2->setColumnWidth(3, 3 * vast + 6);
+    MyListView2->setColumnWidth(4, 6 * vast + 8);
+}
+
+void TIndelenForm::ToonRegels()
+{
+    bezig_ = true;
+    const int huidig = HuidigeRegel();
+    MyListView2->clear();
+    const Indeling& ind = sessie_->Lijnen();
+    const std::vector<int> borden = ind.Bordnummers();
+    LijstGegevens g = namen_;
+    g.BreedteVoornaam = breedteVoornaam_;
+    g.BreedteNaam = breedteNaam_;
+    g.BreedteSpelersnaam = breedteSpelersnaam_;
+    if (sessie_->Inst().groep.PuntenSysteem == 1) {
+        // A Keizer line names its reason in lower case, as part of a sentence.
+        for (auto& [nr, omschrijving] : g.Redenen)
+            if (!omschrijving.isEmpty())
+                omschrijving[0] = omschrijving[0].toLower();
+    }
+    const listkit::RowColours kleuren = RijKleuren();
+    for (size_t i = 0; i < ind.regels.size(); ++i) {
+        const Regel& r = ind.regels[i];
+        RegelTekst t = BepaalRegelTekst(r, g);
+        const bool open = ind.open && i + 1 == ind.regels.size();
+        if (open)
+            t.zwart.clear();
+        auto volgnr = [this](int lid) {
+            auto it = namen_.Namen.find(lid);
+            return it != namen_.Namen.end() && it->second.LidVolgnummer >= 1 ? QString::number(it->second.LidVolgnummer) : QString();
+        };
+        const bool zwartLid = r.Wedstrijd == soort::Partij || (r.Wedstrijd == soort::Extern && r.Witspeler <= 0);
+        auto* item = new QTreeWidgetItem(MyListView2, {borden[i] > 0 ? QString::number(borden[i]).rightJustified(3) : QString(),
+                                                       r.Witspeler > 0 ? volgnr(r.Witspeler) : QString(), t.wit, t.markering,
+                                                       zwartLid ? volgnr(r.ZwartSpeler) : QString(), t.zwart});
+        item->setTextAlignment(1, Qt::AlignRight);
+        item->setTextAlignment(3, Qt::AlignCenter);
+        item->setTextAlignment(4, Qt::AlignRight);
+        for (int k = 0; k < MyListView2->columnCount(); ++k)
+            item->setBackground(k, i % 2 ? kleuren.odd : kleuren.even);
+    }
+    const int n = MyListView2->topLevelItemCount();
+    if (n > 0) {
+        const int keuze = ind.open ? n - 1 : std::clamp(huidig, 0, n - 1);
+        QTreeWidgetItem* item = MyListView2->topLevelItem(keuze);
+        MyListView2->setCurrentItem(item);
+        MyListView2->scrollToItem(item);
+    }
+    KleurLeden();
+    bezig_ = false;
+}
+
+void TIndelenForm::KleurLeden()
+{
+    const listkit::RowColours kleuren = RijKleuren();
+    const QScreen* scherm = QGuiApplication::primaryScreen();
+    const bool weinigKleuren = scherm && scherm->depth() < 16;
+    for (int i = 0; i < MyListView3->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = MyListView3->topLevelItem(i);
+        const bool ingedeeld = sessie_->Lijnen().Ingedeeld(item->data(0, Qt::UserRole).toInt());
+        const QColor kleur = ingedeeld ? (i % 2 ? kleuren.odd : kleuren.even)
+                             : weinigKleuren ? Grijs
+                                             : (i % 2 ? GroenOneven : GroenEven);
+        for (int k = 0; k < MyListView3->columnCount(); ++k)
+            item->setBackground(k, kleur);
+    }
+}
+
+int TIndelenForm::HuidigeRegel() const
+{
+    QTreeWidgetItem* item = MyListView2->currentItem();
+    return item ? MyListView2->indexOfTopLevelItem(item) : -1;
+}
+
+void TIndelenForm::VolgendLid()
+{
+    // The next member not yet on a line, from the row after the current one, else from the top.
+    const int n = MyListView3->topLevelItemCount();
+    if (n == 0)
+        return;
+    QTreeWidgetItem* huidig = MyListView3->currentItem();
+    const int vanaf = huidig ? MyListView3->indexOfTopLevelItem(huidig) : 0;
+    int keuze = -1;
+    for (int k = 0; k < n && keuze < 0; ++k) {
+        const int i = (vanaf + k) % n;
+        if (!sessie_->Lijnen().Ingedeeld(MyListView3->topLevelItem(i)->data(0, Qt::UserRole).toInt()))
+            keuze = i;
+    }
+    if (keuze < 0)
+        keuze = std::min(vanaf, n - 1);
+    MyListView3->clearSelection();
+    QTreeWidgetItem* item = MyListView3->topLevelItem(keuze);
+    MyListView3->setCurrentItem(item);
+    item->setSelected(true);
+    MyListView3->scrollToItem(item);
+}
+
+std::vector<int> TIndelenForm::GekozenLeden() const
+{
+    std::vector<int> leden;
+    for (int i = 0; i < MyListView3->topLevelItemCount(); ++i)
+        if (MyListView3->topLevelItem(i)->isSelected())
+            leden.push_back(MyListView3->topLevelItem(i)->data(0, Qt::UserRole).toInt());
+    if (leden.empty() && MyListView3->currentItem())
+        leden.push_back(MyListView3->currentItem()->data(0, Qt::UserRole).toInt());
+    return leden;
+}
+
+// ---- Commands --------------------------------------------------------------------------------------
+
+void TIndelenForm::Selecteer()
+{
+    QTreeWidgetItem* item = MyListView3->currentItem();
+    if (!item)
+        return;
+    MyListView3->StartSearch();
+    if (sessie_->PlaatsHandmatig(item->data(0, Qt::UserRole).toInt())) {
+        ToonRegels();
+        VolgendLid();
+    }
+    MyListView3->setFocus();
+}
+
+void TIndelenForm::Afwezig(int code)
+{
+    bool veranderd = false;
+    for (int lid : GekozenLeden())
+        veranderd = sessie_->Afwezig(lid, code) || veranderd;
+    if (veranderd) {
+        ToonRegels();
+        VolgendLid();
+    }
+    MyListView3->StartSearch();
+    MyListView3->setFocus();
+}
+
+void TIndelenForm::AfgezegdOverigen()
+{
+    const std::vector<int> gekozen = GekozenLeden();
+    for (const Deelnemer& d : sessie_->Deelnemers())
+        if (std::find(gekozen.begin(), gekozen.end(), d.Lidnummer) == gekozen.end() && !sessie_->Lijnen().Ingedeeld(d.Lidnummer))
+            sessie_->Afwezig(d.Lidnummer, soort::Afgezegd, false);
+    ToonRegels();
+    VolgendLid();
+    MyListView3->setFocus();
+}
+
+void TIndelenForm::OverigeReden()
+{
+    if (MyComboBox3->currentIndex() < 0)
+        return;
+    const int nr = MyComboBox3->currentData().toInt();
+    // An own reason is stored as 10 + its number; a team or board reason by its own number.
+    Afwezig(nr < soort::TeamBordReden ? soort::EigenReden + nr : nr);
+}
+
+void TIndelenForm::Maak()
+{
+    BusyCursor wacht(p_.ui);
+    p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 3));
+    const int ronde = sessie_->IndelingsRonde();
+    sessie_->Maak(*random_);
+    p_.ui.status(QString());
+    if (sessie_->IndelingsRonde() != ronde) {
+        // A round robin went on to the first round of its next cycle.
+        VulKeuzes();
+    }
+    ToonRegels();
+    if (MyListView2->topLevelItemCount() > 0)
+        MyListView2->setCurrentItem(MyListView2->topLevelItem(MyListView2->topLevelItemCount() - 1));
+    VolgendLid();
+    MyListView2->setFocus();
+}
+
+void TIndelenForm::Opnieuw()
+{
+    if (sessie_->Opnieuw())
+        ToonRegels();
+    VolgendLid();
+}
+
+void TIndelenForm::Verwijder()
+{
+    const int regel = HuidigeRegel();
+    if (regel < 0)
+        return;
+    if (sessie_->Verwijder(regel)) {
+        ToonRegels();
+        VolgendLid();
+        MyListView2->StartSearch();
+    }
+}
+
+void TIndelenForm::AfzeggingenVorigeRonde()
+{
+    if (sessie_->AfzeggingenVorigeRonde())
+        ToonRegels();
+}
+
+void TIndelenForm::Wissel()
+{
+    const int regel = HuidigeRegel();
+    if (regel >= 0 && sessie_->Wissel(regel))
+        ToonRegels();
+    MyListView2->setFocus();
+}
+
+void TIndelenForm::KiesMethode(int methode)
+{
+    if (methode == sessie_->Methode())
+        return;
+    auto terug = [this] { MyComboBox2->setCurrentIndex(MyComboBox2->findData(sessie_->Methode())); };
+    // Another method reads the round again in its order: a changed pairing is stored or dropped first.
+    if (!sessie_->MethodeMogelijk(methode) || !VraagOpslaan()) {
+        terug();
+        return;
+    }
+    if (!sessie_->KiesMethode(methode)) {
+        terug();
+        return;
+    }
+    bezig_ = true;
+    namen_ = sessie_->Lijstgegevens();
+    VulKeuzes();
+    VulLeden();
+    bezig_ = false;
+    ToonRegels();
+    VolgendLid();
+}
+
+void TIndelenForm::EerdereOntmoetingen(int regel)
+{
+    if (regel < 0 || regel >= int(sessie_->Lijnen().regels.size()))
+        return;
+    const Regel& r = sessie_->Lijnen().regels[size_t(regel)];
+    if (r.markering != Markering::EerderGespeeld || r.VorigeRonde <= 0)
+        return;
+    const TGroepgegRij& c = sessie_->Inst().groep;
+    const pairing::UitslagTeksten teksten = BepaalBordPunten(c, p_.SoortApplicatie, [this](int n) { return p_.Woord(n); });
+    auto naam = [this](int lid) {
+        auto it = namen_.Namen.find(lid);
+        if (it == namen_.Namen.end())
+            return QString();
+        return (it->second.Voornaam.trimmed() + QLatin1Char(' ') + it->second.Naam.trimmed()).trimmed();
+    };
+    QString tekst = Bericht(MeldOntmoetingen);
+    for (const IndelingSessie::Ontmoeting& o : sessie_->EerdereOntmoetingen(regel)) {
+        QString uitslag;
+        if (!o.geenUitslag && !o.afgebroken) {
+            if (c.AantalBordenPerpartij <= 1) {
+                uitslag = o.score == 2 ? teksten.Winst : o.score == 1 ? teksten.Remise : o.score == 0 ? teksten.Verlies : QStringLiteral("???");
+            } else {
+                const double ander = c.AantalBordenPerpartij - o.bordpunten;
+                auto punten = [this](double bp) {
+                    return p_.SoortApplicatie == TProgramma::Dammen ? QString::number(qRound(bp * 2))
+                                                                    : QString::number(bp, 'f', 1).rightJustified(3);
+                };
+                uitslag = punten(o.bordpunten) + QStringLiteral(" - ") + punten(ander);
+            }
+        }
+        tekst += QStringLiteral("\n%1: %2   %3 - %4   %5").arg(p_.Woord(WoordRonde)).arg(o.ronde).arg(naam(o.wit), naam(o.zwart), uitslag);
+    }
+    p_.ui.message(MessageKind::Information, tekst);
+}
+
+bool TIndelenForm::VraagOpslaan()
+{
+    const SluitKeuze keuze = club::VraagOpslaan(p_.ui, sessie_->Gewijzigd(), Bericht(MeldOpslaan), [this] {
+        return sessie_->Opslaan().afloop == IndelingSessie::Afloop::Opgeslagen;
+    });
+    return keuze != SluitKeuze::Blijven;
+}
+
+void TIndelenForm::NaarCompetitie(int groep)
+{
+    const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
+    if (groep < 1 || groep > aantal || groep == p_.sel.HuidigeGroep) {
+        MyComboBox1->setCurrentIndex(MyComboBox1->findData(p_.sel.HuidigeGroep));
+        return;
+    }
+    if (!VraagOpslaan()) {
+        MyComboBox1->setCurrentIndex(MyComboBox1->findData(p_.sel.HuidigeGroep));
+        return;
+    }
+    p_.sel.HuidigeGroep = groep;
+    sessie_.reset();
+    OpenRonde(-1, -1);
+    MyListView3->setFocus();
+}
+
+void TIndelenForm::NaarRonde(int ronde)
+{
+    const TGroepgegRij& c = sessie_->Inst().groep;
+    int laatste = c.LaatstIngedeeldeRonde;
+    if (c.MaxAantalRonden > 0)
+        laatste = std::min(laatste, c.MaxAantalRonden);
+    if (ronde < sessie_->StartIndelingsRonde() || ronde > std::max(laatste, sessie_->StartIndelingsRonde())
+        || ronde == sessie_->IndelingsRonde() || !VraagOpslaan()) {
+        MyComboBox4->setCurrentIndex(MyComboBox4->findData(sessie_->IndelingsRonde()));
+        return;
+    }
+    // The same competition: the session keeps the counter it started with, for a cancel.
+    OpenRonde(ronde, -1);
+    MyListView2->setFocus();
+}
+
+bool TIndelenForm::DatumUitVeld()
+{
+    if (bezig_)
+        return true;
+    const QString tekst = Edit1->text().trimmed();
+    if (tekst.isEmpty())
+        return true;
+    // A day and a month of one or two digits are read as well; the date is shown as it is stored.
+    const QDate d = QDate::fromString(tekst, QStringLiteral("d-M-yyyy"));
+    if (!d.isValid()) {
+        p_.ui.message(MessageKind::Warning, Bericht(MeldOngeldigeDatum) + QStringLiteral(" (dd-mm-jjjj)"));
+        return false;
+    }
+    Edit1->setText(d.toString(QStringLiteral("dd-MM-yyyy")));
+    sessie_->ZetDatum(d);
+    return true;
+}
+
+bool TIndelenForm::SlaOpEnSluit()
+{
+    if (!DatumUitVeld())
+        return false;
+    sessie_->ZetOmschrijving(Edit2->text());
+    const IndelingSessie::Opslag uit = sessie_->Opslaan();
+    if (uit.afloop != IndelingSessie::Afloop::Opgeslagen)
+        return false;
+    if (uit.geenPartijen) {
+        // A round without games was entered at once: the standings take it in.
+        p_.sel.HuidigeRonde = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde;
+        d_.SorterenIntern();
+    }
+    accept();
+    return true;
+}
+
+void TIndelenForm::Annuleer()
+{
+    // A changed pairing is asked about; No withdraws a new round.
+    const SluitKeuze keuze = club::VraagOpslaan(p_.ui, sessie_->Gewijzigd(), Bericht(MeldOpslaan), [this] {
+        return sessie_->Opslaan().afloop == IndelingSessie::Afloop::Opgeslagen;
+    });
+    if (keuze == SluitKeuze::Blijven)
+        return;
+    if (keuze == SluitKeuze::ZonderOpslaan)
+        sessie_->Annuleer();
+    QDialog::reject();
+}
+
+void TIndelenForm::reject()
+{
+    Annuleer();
+}
+
+bool TIndelenForm::eventFilter(QObject* o, QEvent* e)
+{
+    if (o != MyListView3 && o != MyListView2)
+        return QDialog::eventFilter(o, e);
+    if (e->type() == QEvent::KeyRelease && o == MyListView3) {
+        // A letter typed into the member list: a member found who is paired already moves on.
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) {
+            QTreeWidgetItem* item = MyListView3->currentItem();
+            if (item && sessie_->Lijnen().Ingedeeld(item->data(0, Qt::UserRole).toInt()))
+                VolgendLid();
+        }
+        return QDialog::eventFilter(o, e);
+    }
+    if (e->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(o, e);
+    const auto* k = static_cast<QKeyEvent*>(e);
+    const bool keypad = k->modifiers() & Qt::KeypadModifier;
+    int toets = k->key() >= Qt::Key_F5 && k->key() <= Qt::Key_F8 ? k->key() - Qt::Key_F1 + 1 : 0;
+    if (keypad && k->key() >= Qt::Key_5 && k->key() <= Qt::Key_6)
+        toets = k->key() - Qt::Key_0;
+    switch (toets) {
+    case 5: NaarCompetitie(p_.sel.HuidigeGroep - 1); return true;
+    case 6: NaarCompetitie(p_.sel.HuidigeGroep + 1); return true;
+    case 7: NaarRonde(sessie_->IndelingsRonde() - 1); return true;
+    case 8: NaarRonde(sessie_->IndelingsRonde() + 1); return true;
+    default: break;
+    }
+    if (o == MyListView2 && k->key() == Qt::Key_Delete) {
+        Verwijder();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+// ---- Outputs ---------------------------------------------------------------------------------------
+
+LijstGegevens TIndelenForm::Gegevens() const
+{
+    LijstGegevens g = sessie_->Lijstgegevens();
+    g.BasisTitel = p_.teksten.LeesFormTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 0);
+    g.BreedteVoornaam = breedteVoornaam_;
+    g.BreedteNaam = breedteNaam_;
+    g.BreedteSpelersnaam = breedteSpelersnaam_;
+    g.KolomWit = MyListView2->headerItem()->text(2);
+    g.KolomZwart = MyListView2->headerItem()->text(5);
+    return g;
+}
+
+QString TIndelenForm::Basisnaam(bool metCyclus) const
+{
+    const TGroepgegRij& c = sessie_->Inst().groep;
+    const int ronde = sessie_->IndelingsRonde();
+    const int cyclus = Cyclus(c, ronde);
+    const bool perCyclus = c.AantalCycli > 1 && c.CompetitiePerCyclus;
+    QString g = QString::number(p_.sel.HuidigeGroep);
+    if (metCyclus && perCyclus)
+        g += QLatin1Char('-') + QString::number(cyclus);
+    const int inCyclus = ronde - (perCyclus ? EersteRondeVanCyclus(c, cyclus) : 1) + 1;
+    return QStringLiteral("C") + g + QStringLiteral("R") + QString::number(inCyclus)
+        + p_.teksten.LeesFormTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 1);
+}
+
+std::vector<int> TIndelenForm::DatumCompetities(bool html)
+{
+    // The competitions of the same kind (a round-robin schedule or not) with a pairing on this date.
+    const bool schema = sessie_->Inst().RondeSchema();
+    std::vector<int> alle;
+    const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
+    for (int g = 1; g <= aantal; ++g)
+        alle.push_back(g);
+    std::vector<int> kandidaten;
+    for (const auto& [gegevens, blok] : sessie_->LeesDatumRondes(alle)) {
+        if (std::find(kandidaten.begin(), kandidaten.end(), gegevens.Groep) != kandidaten.end())
+            continue;
+        const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[gegevens.Groep];
+        if ((c.PuntenSysteem == 0 && c.IndelenOp == 7) != schema)
+            continue;
+        const bool partijen = std::any_of(blok.regels.begin(), blok.regels.end(),
+                                          [](const Regel& r) { return r.Wedstrijd <= soort::Extern; });
+        if (html && p_.AlgemeneGegevens.AlleenPartijenInHTML && !partijen)
+            continue;
+        kandidaten.push_back(gegevens.Groep);
+    }
+    if (std::find(kandidaten.begin(), kandidaten.end(), p_.sel.HuidigeGroep) == kandidaten.end())
+        kandidaten.insert(std::upper_bound(kandidaten.begin(), kandidaten.end(), p_.sel.HuidigeGroep), p_.sel.HuidigeGroep);
+    if (kandidaten.size() < 2)
+        return kandidaten;
+    return KiesCompetities(kandidaten);
+}
+
+void TIndelenForm::Uitvoer(int soort)
+{
+    DatumUitVeld();
+    sessie_->ZetOmschrijving(Edit2->text());
+    const Indeling& ind = sessie_->Lijnen();
+    const bool schema = sessie_->Inst().RondeSchema();
+    if (soort == 4) {
+        if (sessie_->Deelnemers().empty()) {
+            p_.ui.message(MessageKind::Warning, Bericht(MeldGeenLeden));
+            return;
+        }
+    } else if (ind.regels.empty() && !(soort == 0 && schema)) {
+        p_.ui.message(MessageKind::Warning, Bericht(MeldLeeg));
+        return;
+    }
+    LijstGegevens g = Gegevens();
+    if (soort == 2 || soort == 3 || soort == 5) {
+        if (!afdrukken_)
+            return;
+        IndelingAfdruk a;
+        a.soort = soort == 2 ? IndelingAfdruk::Soort::Lijst : soort == 3 ? IndelingAfdruk::Soort::Jpg : IndelingAfdruk::Soort::KaartenOfFormulieren;
+        a.sessie = sessie_.get();
+        a.gegevens = g;
+        a.basisnaam = Basisnaam(false);
+        if (soort != 5 && p_.AlgemeneGegevens.AllePartijenVanDatumPrinten)
+            a.competities = DatumCompetities(false);
+        afdrukken_(a);
+        return;
+    }
+    LijstUitvoer uit(p_, d_, this, Hmnu, Mnu, Smnu, Prog);
+    uit.Lijstweergave = soort == 4 ? MyListView3 : MyListView2;
+    if (Overdragen)
+        uit.Overdragen = Overdragen;
+    const int regels = int(ind.regels.size());
+    switch (soort) {
+    case 0: {
+        const QStringList tekst = schema ? SchemaAlsTekst(sessie_->LeesSchemaBlokken(), g, regels) : IndelingAlsTekst(ind, g);
+        uit.MaakEigenBestand(AlsLijst(tekst, Basisnaam(true)), (tekst.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(),
+                             QStringLiteral(".txt"));
+        break;
+    }
+    case 1: {
+        QStringList html;
+        if (p_.AlgemeneGegevens.AllePartijenVanDatumInHTML) {
+            // Every competition of the date; this one as it is on screen.
+            const std::vector<int> gekozen = DatumCompetities(true);
+            std::vector<int> andere;
+            for (int c : gekozen)
+                if (c != p_.sel.HuidigeGroep)
+                    andere.push_back(c);
+            auto rondes = sessie_->LeesDatumRondes(andere);
+            if (std::find(gekozen.begin(), gekozen.end(), p_.sel.HuidigeGroep) != gekozen.end()) {
+                SchemaBlok eigen;
+                eigen.ronde = sessie_->IndelingsRonde();
+                eigen.rondeInCyclus = g.IndelingsRonde - EersteRondeVanCyclus(sessie_->Inst().groep, g.HuidigeCyclus) + 1;
+                eigen.datum = g.RondeDatum;
+                eigen.RondeOmschrijving = g.RondeOmschrijving;
+                eigen.regels = ind.regels;
+                const auto plaats = std::find_if(rondes.begin(), rondes.end(),
+                                                 [&](const auto& r) { return r.first.Groep > p_.sel.HuidigeGroep; });
+                rondes.insert(plaats, {g, eigen});
+            }
+            html = DatumAlsHtml(rondes, p_.AlgemeneGegevens, regels);
+        } else {
+            html = schema ? SchemaAlsHtml(sessie_->LeesSchemaBlokken(), g, p_.AlgemeneGegevens, regels)
+                          : IndelingAlsHtml(ind, g, p_.AlgemeneGegevens);
+        }
+        uit.MaakEigenBestand(AlsLijst(html, Basisnaam(true)), HtmlBytes(html, p_.AlgemeneGegevens), QStringLiteral(".htm"));
+        break;
+    }
+    default: {
+        HandLijstGegevens h;
+        h.Clubnaam = p_.Clubgegevens.Clubnaam;
+        h.Label2 = findChild<QLabel*>(QStringLiteral("Label2"))->text();
+        h.Label4 = p_.Woord(7);
+        h.Uitleg = Bericht(MeldUitleg);
+        const QStringList tekst = HandIndelingLijst(sessie_->Inst(), sessie_->Leden(), g, h);
+        QString naam = Basisnaam(true);
+        naam.chop(p_.teksten.LeesFormTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 1).size());
+        uit.MaakEigenBestand(AlsLijst(tekst, naam + QStringLiteral("hnd")),
+                             (tekst.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), QStringLiteral(".txt"));
+        break;
+    }
+    }
+}
+
+} // namespace club

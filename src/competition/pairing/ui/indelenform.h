@@ -1,0 +1,125 @@
+// The pairing dialog: the members of the round on the left, the pairing on the right, the choosers of
+// competition, method and round above, the absence and pairing commands below. A view over the
+// pairing session (IndelingSessie): it shows the session's lines and members and passes the user's
+// choices on; the pairing itself lives in the session alone. Switching competition, round or method
+// asks first when the pairing has changed; Cancel withdraws a round that was new.
+#pragma once
+
+#include "competition/pairing/lijstgegevens.h"
+#include "competition/pairing/sessie.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QCalendarWidget;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+class TMyComboBox;
+class TMyListView;
+
+// What the print commands hand over: the pairing as it is on screen, never stored for the purpose.
+struct IndelingAfdruk {
+    enum class Soort { Lijst, Jpg, KaartenOfFormulieren };
+    Soort soort = Soort::Lijst;
+    const pairing::IndelingSessie* sessie = nullptr; // the lines, members and settings in memory
+    pairing::LijstGegevens gegevens;                 // names, reasons and titles as the lists show them
+    std::vector<int> competities;                    // the competitions of the date printed (list and JPG); empty: this one
+    QString basisnaam;                               // the proposed base name of the JPG pages
+};
+
+class TIndelenForm : public QDialog {
+    Q_OBJECT
+public:
+    // Text coordinates of the dialog.
+    static constexpr int Hmnu = 3, Mnu = 3, Smnu = 1, Prog = 0;
+
+    TIndelenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    ~TIndelenForm() override;
+
+    const pairing::IndelingSessie& Sessie() const { return *sessie_; }
+
+    // The print, JPG and card commands (by default the print previews of the pairing outputs); their
+    // buttons stay off while it is empty.
+    void ZetAfdrukken(std::function<bool(const IndelingAfdruk&)> afdrukken);
+    // The random source of "Maak Indeling" (tests give a seeded one).
+    void ZetRandom(std::unique_ptr<pairing::RandomBron> random);
+    // The choice of the competitions of a date (by default TIndOpDatumForm); gets the candidates and
+    // gives back those chosen.
+    std::function<std::vector<int>(const std::vector<int>& competities)> KiesCompetities;
+
+    // The hand-over of a written list file (by default the save-and-send dialog).
+    std::function<void(const QString& SourceFile, const QString& DestinationFile)> Overdragen;
+
+    // The commands, as the buttons and keys call them (tests call them too).
+    void Selecteer();
+    void Afwezig(int code);
+    void AfgezegdOverigen(); // every member not selected is marked withdrawn, without messages
+    void OverigeReden();
+    void Maak();
+    void Opnieuw();
+    void Verwijder();
+    void AfzeggingenVorigeRonde();
+    void Wissel();
+    void KiesMethode(int methode);
+    void EerdereOntmoetingen(int regel);
+    void NaarCompetitie(int groep);
+    void NaarRonde(int ronde);
+    bool SlaOpEnSluit();
+    void Annuleer();
+    // The outputs: 0 text, 1 HTML, 2 print, 3 JPG, 4 list for pairing by hand, 5 cards or match forms.
+    void Uitvoer(int soort);
+
+    TMyListView* MyListView3 = nullptr; // members
+    TMyListView* MyListView2 = nullptr; // the pairing
+    TMyComboBox* MyComboBox1 = nullptr; // competition
+    TMyComboBox* MyComboBox2 = nullptr; // method, the method number in the item data
+    TMyComboBox* MyComboBox3 = nullptr; // other reasons, the reason number in the item data
+    TMyComboBox* MyComboBox4 = nullptr; // round
+    QLineEdit* Edit1 = nullptr;         // date
+    QLineEdit* Edit2 = nullptr;         // description
+    QCalendarWidget* MonthCalendar1 = nullptr;
+
+protected:
+    void reject() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Bouw();
+    void OpenRonde(int ronde, int methode);
+    void VulKeuzes();
+    void VulLeden();
+    void ToonRegels();
+    void KleurLeden();
+    void ZetKnoppen();
+    void VolgendLid();
+    bool VraagOpslaan(); // false: stay
+    bool DatumUitVeld();
+    std::vector<int> GekozenLeden() const;
+    int HuidigeRegel() const;
+    QPushButton* Knop(int nr) const;
+    QString Bericht(int nr) const;
+    QString NaamTekst(int lid) const;
+    QString Basisnaam(bool metCyclus) const;
+    pairing::LijstGegevens Gegevens() const;
+    std::vector<int> DatumCompetities(bool html);
+
+    Programma& p_;
+    Diensten& d_;
+    int beginGroep_ = 0;
+    std::unique_ptr<pairing::IndelingSessie> sessie_;
+    std::unique_ptr<pairing::RandomBron> random_;
+    std::function<bool(const IndelingAfdruk&)> afdrukken_;
+    pairing::LijstGegevens namen_; // names and reasons of the competition shown
+    int breedteVoornaam_ = 16, breedteNaam_ = 25, breedteSpelersnaam_ = 30;
+    bool bezig_ = false;
+};
+
+} // namespace club

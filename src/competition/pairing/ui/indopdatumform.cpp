@@ -1,0 +1,68 @@
+// The choice of the competitions of a date.
+#include "indopdatumform.h"
+
+#include "app/core/diensten.h"
+#include "app/core/helponderwerpen.h"
+#include "app/core/programma.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace club {
+
+TIndOpDatumForm::TIndOpDatumForm(Programma& p, Diensten& d, std::vector<int> competities, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), competities_(std::move(competities)), gekozen_(competities_)
+{
+    setObjectName(QStringLiteral("IndOpDatumForm"));
+    setWindowTitle(QStringLiteral("Selecteer competities"));
+    auto* hoofd = new QVBoxLayout(this);
+    auto* label = new QLabel(QStringLiteral("Competitie:"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    hoofd->addWidget(label);
+    CheckListBox1 = new TCheckListBox(this);
+    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
+    CheckListBox1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    for (int c : competities_)
+        CheckListBox1->addCheckItem(QString::number(c) + QStringLiteral(". ") + p_.Competitiegegevens.Gegevens[c].CompetitieNaam.left(40), true);
+    const int regels = int(competities_.size());
+    CheckListBox1->setFixedHeight(std::max(80, std::min(15 * regels + 5, 305)) * logicalDpiY() / 96);
+    CheckListBox1->setMinimumWidth(320);
+    hoofd->addWidget(CheckListBox1);
+    auto* knoppen = new QHBoxLayout;
+    auto* sluit = new QPushButton(QStringLiteral("Sluit af"), this);
+    sluit->setObjectName(QStringLiteral("BitBtn1"));
+    auto* help = new QPushButton(QStringLiteral("Help"), this);
+    help->setObjectName(QStringLiteral("BitBtn2"));
+    help->setAutoDefault(false);
+    sluit->setDefault(true);
+    knoppen->addStretch();
+    knoppen->addWidget(sluit);
+    knoppen->addWidget(help);
+    hoofd->addLayout(knoppen);
+    connect(sluit, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(help, &QPushButton::clicked, this, [this] {
+        d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompIndOpDatum));
+        CheckListBox1->setFocus();
+    });
+    LeesObjectTekst(p_, Hmnu, Mnu, Smnu, Prog, this);
+    if (CheckListBox1->count() > 0)
+        CheckListBox1->setCurrentRow(0);
+    CheckListBox1->setFocus();
+}
+
+void TIndOpDatumForm::BitBtn1Click()
+{
+    gekozen_.clear();
+    for (int i = 0; i < int(competities_.size()); ++i)
+        if (CheckListBox1->Checked(i))
+            gekozen_.push_back(competities_[size_t(i)]);
+    accept();
+}
+
+} // namespace club

@@ -1,0 +1,496 @@
+// The pairing dialog offscreen, in both languages: every method offered in a Keizer and a Swiss
+// competition, a round paired by hand with absences and a colour swap, stored and read back, a new round
+// cancelled, the question before leaving a changed pairing, and the outputs from the pairing on screen.
+#include "competition/pairing/ui/indelenform.h"
+#include "competition/pairing/ui/indopdatumform.h"
+#include "indelinghulp.h"
+
+#include "app/ui/kit/mycontrols.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <set>
+
+namespace club::test {
+namespace {
+
+using pairing::Regel;
+namespace soort = pairing::soort;
+
+struct Dialoog : IndelingTest, ::testing::WithParamInterface<int> {
+    Dialoog() { p.sel.HuidigeTaal = GetParam(); }
+
+    std::unique_ptr<TIndelenForm> Open(int groep)
+    {
+        p.sel.HuidigeGroep = groep;
+        auto f = std::make_unique<TIndelenForm>(p, diensten);
+        f->ZetRandom(std::make_unique<pairing::ZaadRandom>(11));
+        return f;
+    }
+    static QPushButton* Knop(QWidget& f, int nr) { return f.findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(nr)); }
+    static void Toets(QWidget* w, int key)
+    {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    static void KiesLeden(TIndelenForm& f, std::set<int> leden)
+    {
+        f.MyListView3->clearSelection();
+        bool eerste = true;
+        for (int i = 0; i < f.MyListView3->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = f.MyListView3->topLevelItem(i);
+            if (leden.count(item->data(0, Qt::UserRole).toInt())) {
+                if (eerste)
+                    f.MyListView3->setCurrentItem(item);
+                eerste = false;
+                item->setSelected(true);
+            }
+        }
+    }
+    static void KiesRegel(TIndelenForm& f, int i) { f.MyListView2->setCurrentItem(f.MyListView2->topLevelItem(i)); }
+    // Every member of the round on exactly one line.
+    static void IederEenmaal(const TIndelenForm& f)
+    {
+        std::multiset<int> op;
+        for (const Regel& r : f.Sessie().Lijnen().regels) {
+            if (r.Witspeler > 0)
+                op.insert(r.Witspeler);
+            if (r.ZwartSpeler > 0)
+                op.insert(r.ZwartSpeler);
+        }
+        for (const auto& d : f.Sessie().Deelnemers())
+            EXPECT_EQ(op.count(d.Lidnummer), 1u) << "member " << d.Lidnummer;
+    }
+    static std::vector<std::string> Regels(const TIndelenForm& f)
+    {
+        std::vector<std::string> v;
+        for (const Regel& r : f.Sessie().Lijnen().regels)
+            v.push_back(std::to_string(r.Witspeler) + "-" + std::to_string(r.ZwartSpeler) + "/" + std::to_string(r.Wedstrijd));
+        return v;
+    }
+    QString Tekst(int h, int m, int s, int prog, int soort, int nr)
+    {
+        return p.db.scalar(QStringLiteral("Select Tekst From Teksten Where Taal = :T and Hoofdmenu = :H and Menu = :M and Submenu = :S "
+                                          "and Prog = :P and SoortTekstItem = :K and VolgNr = :N"),
+                           {{"T", GetParam()}, {"H", h}, {"M", m}, {"S", s}, {"P", prog}, {"K", soort}, {"N", nr}})
+            .toString();
+    }
+};
+
+TEST_P(Dialoog, EveryMethodOfferedPairsTheRoundInAKeizerAndASwissCompetition)
+{
+    for (int groep : {Keizer, Zwitsers}) {
+        auto f = Open(groep);
+        // The methods are kept by number: both systems offer all eight, named from the text table.
+        ASSERT_EQ(f->MyComboBox2->count(), 8);
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(f->MyComboBox2->itemData(i).toInt(), i);
+            EXPECT_EQ(f->MyComboBox2->itemText(i), Tekst(3, 3, 1, 0, 11, 30 + i));
+        }
+        for (int i = 0; i < f->MyComboBox2->count(); ++i) {
+            const int methode = f->MyComboBox2->itemData(i).toInt();
+            if (f->Sessie().Gewijzigd())
+                ui.answers = {Answer::No}; // the pairing of the previous method is not stored
+            f->MyComboBox2->setCurrentIndex(i);
+            f->KiesMethode(methode);
+            ASSERT_EQ(f->Sessie().Methode(), methode) << groep;
+            f->Maak();
+            EXPECT_EQ(f->MyListView2->topLevelItemCount(), 4) << groep << " method " << methode;
+            IederEenmaal(*f);
+            // Board numbers on the games, every member coloured as paired.
+            EXPECT_EQ(f->MyListView2->topLevelItem(0)->text(0).trimmed(), QStringLiteral("1"));
+            EXPECT_EQ(f->MyListView3->topLevelItem(0)->background(0).color(), f->MyListView3->topLevelItem(2)->background(0).color());
+        }
+        EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().second.toStdString();
+        ui.answers = {Answer::No};
+        f->Annuleer();
+        EXPECT_EQ(aantal(QStringLiteral("Indeling")), 0);
+    }
+}
+
+TEST_P(Dialoog, ARoundPairedByHandWithAbsencesAndASwapIsStoredAndReadBackTheSame)
+{
+    p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", Jaar}, {"Groep", Zwitsers}, {"RedenNr", 5}, {"Omschrijving", QStringLiteral("Ziek")}});
+    std::vector<std::string> lijnen;
+    std::vector<QStringList> scherm;
+    {
+        auto f = Open(Zwitsers);
+        EXPECT_EQ(Knop(*f, 18)->text(), Tekst(3, 3, 1, 0, 5, 18));
+        EXPECT_FALSE(Knop(*f, 18)->text().isEmpty());
+        EXPECT_EQ(f->MyComboBox3->count(), 1);
+        EXPECT_EQ(f->MyComboBox3->itemData(0).toInt(), 5);
+        // By hand: 1 opens a line as white, 2 completes it as black.
+        KiesLeden(*f, {1});
+        Knop(*f, 13)->click();
+        EXPECT_TRUE(f->Sessie().Lijnen().open);
+        KiesLeden(*f, {2});
+        Knop(*f, 13)->click();
+        KiesLeden(*f, {3, 4});
+        Knop(*f, 15)->click(); // apologies for both
+        KiesLeden(*f, {5});
+        f->MyComboBox3->setCurrentIndex(0);
+        f->OverigeReden();
+        KiesLeden(*f, {2});
+        Knop(*f, 16)->click(); // paired already: refused with a message, nothing added
+        ASSERT_EQ(ui.messages.size(), 1u);
+        ui.messages.clear();
+        Knop(*f, 18)->click(); // the engine pairs the three left
+        KiesRegel(*f, 0);
+        Knop(*f, 22)->click(); // swap the colours of the hand-made game
+        EXPECT_EQ(f->MyListView2->topLevelItem(3)->text(5), QStringLiteral("Ziek"));
+        f->Edit1->setText(QStringLiteral("13-9-2024"));
+        emit f->Edit1->editingFinished();
+        f->Edit2->setText(QStringLiteral("Slotavond"));
+        emit f->Edit2->editingFinished();
+        IederEenmaal(*f);
+        lijnen = Regels(*f);
+        EXPECT_EQ(std::vector<std::string>(lijnen.begin(), lijnen.begin() + 4),
+                  (std::vector<std::string>{"2-1/0", "3-0/2", "4-0/2", "5-0/15"}));
+        for (int i = 0; i < f->MyListView2->topLevelItemCount(); ++i) {
+            QStringList rij;
+            for (int k = 1; k < 6; ++k)
+                rij << f->MyListView2->topLevelItem(i)->text(k);
+            scherm.push_back(rij);
+        }
+        EXPECT_TRUE(f->SlaOpEnSluit());
+        EXPECT_EQ(f->result(), QDialog::Accepted);
+        EXPECT_TRUE(ui.questions.empty());
+        EXPECT_TRUE(ui.messages.empty());
+    }
+    EXPECT_EQ(opgeslagenLijnen(Zwitsers, 1), lijnen);
+    EXPECT_EQ(opgeslagen(Zwitsers).LaatstIngedeeldeRonde, 1);
+    EXPECT_EQ(p.db.scalar(QStringLiteral("Select Datum From Rondedat Where Groep = 2 and Ronde = 1")).toString(), "2024-09-13");
+    EXPECT_EQ(p.db.scalar(QStringLiteral("Select RondeOmschrijving From Rondedat Where Groep = 2 and Ronde = 1")).toString(), "Slotavond");
+
+    // Opened again: the same round, games first as stored, the same lines on screen.
+    auto f = Open(Zwitsers);
+    EXPECT_EQ(f->Sessie().IndelingsRonde(), 1);
+    EXPECT_TRUE(f->Sessie().Gelezen());
+    EXPECT_EQ(f->Edit1->text(), QStringLiteral("13-09-2024"));
+    EXPECT_EQ(f->Edit2->text(), QStringLiteral("Slotavond"));
+    std::multiset<QStringList> terug, eerder(scherm.begin(), scherm.end());
+    for (int i = 0; i < f->MyListView2->topLevelItemCount(); ++i) {
+        QStringList rij;
+        for (int k = 1; k < 6; ++k)
+            rij << f->MyListView2->topLevelItem(i)->text(k);
+        terug.insert(rij);
+    }
+    EXPECT_EQ(terug, eerder);
+    EXPECT_FALSE(f->Sessie().Gewijzigd());
+    f->Annuleer(); // nothing changed: nothing asked, nothing withdrawn
+    EXPECT_EQ(opgeslagenLijnen(Zwitsers, 1), lijnen);
+}
+
+TEST_P(Dialoog, CancellingANewRoundStoresNothing)
+{
+    p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", Jaar}, {"Groep", Keizer}, {"RedenNr", 4}, {"Omschrijving", QStringLiteral("Vakantie")}});
+    auto f = Open(Keizer);
+    KiesLeden(*f, {1});
+    f->OverigeReden();
+    EXPECT_EQ(f->MyComboBox3->currentText(), QStringLiteral("Vakantie"));
+    EXPECT_EQ(f->MyListView2->topLevelItem(0)->text(5), QStringLiteral("vakantie")); // in a Keizer line, lower case
+    f->Maak();
+    f->Edit1->setText(QStringLiteral("20-09-2024"));
+    emit f->Edit1->editingFinished();
+    ui.answers = {Answer::No};
+    Toets(f.get(), Qt::Key_Escape); // as the Cancel button
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_EQ(ui.questions[0], p.Bericht(3, 3, 1, 0, 23));
+    EXPECT_EQ(f->result(), QDialog::Rejected);
+    EXPECT_EQ(aantal(QStringLiteral("Indeling")), 0);
+    EXPECT_EQ(aantal(QStringLiteral("Rondedat")), 0);
+    EXPECT_EQ(opgeslagen(Keizer).LaatstIngedeeldeRonde, 0);
+}
+
+TEST_P(Dialoog, AChangedPairingIsAskedAboutBeforeLeavingTheCompetition)
+{
+    auto f = Open(Keizer);
+    f->Maak();
+    const std::vector<std::string> keizer = Regels(*f);
+    ui.answers = {Answer::Cancel}; // stay
+    Toets(f->MyListView3, Qt::Key_F6);
+    EXPECT_EQ(p.sel.HuidigeGroep, Keizer);
+    EXPECT_EQ(Regels(*f), keizer);
+    ui.answers = {Answer::Yes}; // store, then go
+    Toets(f->MyListView2, Qt::Key_F6);
+    EXPECT_EQ(p.sel.HuidigeGroep, Zwitsers);
+    EXPECT_EQ(f->MyComboBox1->currentData().toInt(), Zwitsers);
+    EXPECT_EQ(opgeslagenLijnen(Keizer, 1), keizer);
+    EXPECT_EQ(opgeslagen(Keizer).LaatstIngedeeldeRonde, 1);
+
+    // In the Swiss competition a change dropped on the way back; the Keizer round is read again.
+    KiesLeden(*f, {1});
+    Knop(*f, 15)->click();
+    ui.answers = {Answer::No};
+    Toets(f->MyListView3, Qt::Key_F5);
+    EXPECT_EQ(p.sel.HuidigeGroep, Keizer);
+    EXPECT_TRUE(f->Sessie().Gelezen());
+    EXPECT_EQ(f->MyListView2->topLevelItemCount(), 4);
+    EXPECT_EQ(opgeslagenLijnen(Zwitsers, 1), std::vector<std::string>{});
+    // Cancelling in the stored Keizer round withdraws nothing, and the window's competition comes back.
+    f->Annuleer();
+    EXPECT_EQ(opgeslagenLijnen(Keizer, 1), keizer);
+    EXPECT_EQ(opgeslagen(Keizer).LaatstIngedeeldeRonde, 1);
+    f.reset();
+    EXPECT_EQ(p.sel.HuidigeGroep, Keizer);
+    EXPECT_TRUE(ui.answers.empty());
+}
+
+TEST_P(Dialoog, ThePairsEarlierGamesAreShownOnADoubleClick)
+{
+    uitslag(Zwitsers, 1, 1, 2, "W", 2);
+    uitslag(Zwitsers, 1, 2, 1, "Z", 0);
+    competitie(Zwitsers).LaatstIngevoerdeRonde = 1;
+    competitie(Zwitsers).LaatstIngedeeldeRonde = 1;
+    bewaarCompetitie(Zwitsers);
+    auto f = Open(Zwitsers);
+    ASSERT_EQ(f->Sessie().IndelingsRonde(), 2);
+    KiesLeden(*f, {2});
+    f->Selecteer();
+    KiesLeden(*f, {1});
+    f->Selecteer();
+    EXPECT_EQ(f->MyListView2->topLevelItem(0)->text(3), QStringLiteral("+"));
+    f->EerdereOntmoetingen(0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const QString tekst = ui.messages[0].second;
+    EXPECT_TRUE(tekst.startsWith(Tekst(3, 3, 1, 0, 11, 21))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Anna Speler1 - Bram Speler2   1-0"))) << tekst.toStdString();
+    // A round robin after a paired round is refused before anything is asked; the selector stays.
+    const int methode = f->Sessie().Methode();
+    f->MyComboBox2->setCurrentIndex(f->MyComboBox2->findData(7));
+    f->KiesMethode(7);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1].second, p.Bericht(3, 3, 1, 0, 18));
+    EXPECT_TRUE(ui.questions.empty());
+    EXPECT_EQ(f->MyComboBox2->currentData().toInt(), methode);
+    EXPECT_TRUE(f->Sessie().Gewijzigd());
+    ui.answers = {Answer::No};
+    f->Annuleer();
+}
+
+TEST_P(Dialoog, OutputsAreWrittenFromThePairingOnScreenAndNothingIsStored)
+{
+    auto f = Open(Keizer);
+    std::vector<std::pair<QString, QByteArray>> bestanden;
+    f->Overdragen = [&](const QString& bron, const QString& naam) {
+        QFile b(bron);
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+        bestanden.emplace_back(naam, b.readAll());
+    };
+    Knop(*f, 4)->click(); // nothing paired yet: refused
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].second, p.Bericht(3, 3, 1, 0, 4));
+    // The print commands wait for the print models: off until a printer is given.
+    for (int nr : {6, 7, 9})
+        EXPECT_FALSE(Knop(*f, nr)->isEnabled());
+    f->Maak();
+    KiesRegel(*f, 0);
+    Knop(*f, 22)->click();
+    for (int nr : {4, 5, 8})
+        Knop(*f, nr)->click();
+    EXPECT_EQ(ui.messages.size(), 1u);
+    ASSERT_EQ(bestanden.size(), 3u);
+    const QString f1 = Tekst(3, 3, 1, 0, 7, 1);
+    EXPECT_EQ(bestanden[0].first, QStringLiteral("C1R1") + f1 + QStringLiteral(".txt"));
+    EXPECT_EQ(bestanden[1].first, QStringLiteral("C1R1") + f1 + QStringLiteral(".htm"));
+    EXPECT_EQ(bestanden[2].first, QStringLiteral("C1R1hnd.txt"));
+    // The swapped first game as on screen: its white, then its black.
+    const Regel eerste = f->Sessie().Lijnen().regels[0];
+    const QString tekst = QString::fromUtf8(bestanden[0].second);
+    const QString wit = QStringLiteral("Speler%1").arg(eerste.Witspeler), zwart = QStringLiteral("Speler%1").arg(eerste.ZwartSpeler);
+    ASSERT_TRUE(tekst.contains(wit) && tekst.contains(zwart));
+    EXPECT_LT(tekst.indexOf(wit), tekst.indexOf(zwart));
+    EXPECT_TRUE(bestanden[1].second.contains("<html"));
+    EXPECT_TRUE(bestanden[1].second.contains(wit.toLatin1()));
+
+    std::vector<IndelingAfdruk> afdrukken;
+    f->ZetAfdrukken([&](const IndelingAfdruk& a) {
+        afdrukken.push_back(a);
+        EXPECT_EQ(a.sessie->Lijnen().regels[0], eerste);
+        return true;
+    });
+    for (int nr : {6, 7, 9}) {
+        EXPECT_TRUE(Knop(*f, nr)->isEnabled());
+        Knop(*f, nr)->click();
+    }
+    ASSERT_EQ(afdrukken.size(), 3u);
+    EXPECT_EQ(int(afdrukken[0].soort), int(IndelingAfdruk::Soort::Lijst));
+    EXPECT_EQ(int(afdrukken[2].soort), int(IndelingAfdruk::Soort::KaartenOfFormulieren));
+    EXPECT_EQ(afdrukken[1].basisnaam, QStringLiteral("C1R1") + f1);
+    EXPECT_EQ(aantal(QStringLiteral("Indeling")), 0);
+    EXPECT_EQ(aantal(QStringLiteral("Rondedat")), 0);
+    EXPECT_EQ(ui.messages.size(), 1u);
+    ui.answers = {Answer::No};
+    f->Annuleer();
+}
+
+TEST_P(Dialoog, TheDateIsReadLenientlyAndAWrongDateIsRefusedWithAMessage)
+{
+    auto f = Open(Keizer);
+    const struct {
+        const char* getypt;
+        const char* getoond; // empty: refused
+    } gevallen[] = {{"1-2-2020", "01-02-2020"}, {"13-09-2024", "13-09-2024"}, {"31-02-2024", ""}, {"morgen", ""}};
+    for (const auto& g : gevallen) {
+        ui.messages.clear();
+        f->Edit1->setText(QLatin1String(g.getypt));
+        emit f->Edit1->editingFinished();
+        if (*g.getoond) {
+            EXPECT_TRUE(ui.messages.empty()) << g.getypt;
+            EXPECT_EQ(f->Edit1->text(), QLatin1String(g.getoond));
+            EXPECT_EQ(f->Sessie().RondeDatum(), QDate::fromString(QLatin1String(g.getoond), QStringLiteral("dd-MM-yyyy")));
+        } else {
+            ASSERT_EQ(ui.messages.size(), 1u) << g.getypt;
+            EXPECT_TRUE(ui.messages[0].second.startsWith(p.Bericht(3, 3, 1, 0, 11)));
+            EXPECT_EQ(f->Sessie().RondeDatum(), QDate(2024, 9, 13));
+        }
+    }
+    ui.answers = {Answer::No};
+    f->Annuleer();
+    EXPECT_EQ(aantal(QStringLiteral("Rondedat")), 0);
+}
+
+TEST_P(Dialoog, RoundsStepFromTheProposedToTheLastPairedAndApologiesWithShiftMarkTheOthers)
+{
+    for (int ronde : {1, 2})
+        for (int nr = 1; nr <= 4; ++nr)
+            p.db.insertRow(QStringLiteral("Indeling"), {{"Jaar", Jaar}, {"Groep", Keizer}, {"Ronde", ronde}, {"Nr", nr},
+                                                        {"LidNummerWitSpeler", 2 * nr - 1}, {"LidNummerZwartSpeler", 2 * nr},
+                                                        {"WedstrijdType", 0}});
+    competitie(Keizer).LaatstIngedeeldeRonde = 2;
+    bewaarCompetitie(Keizer);
+    auto f = Open(Keizer);
+    EXPECT_EQ(f->Sessie().IndelingsRonde(), 1);
+    EXPECT_FALSE(f->MyComboBox4->isHidden());
+    EXPECT_EQ(f->MyComboBox4->count(), 2);
+    Toets(f->MyListView2, Qt::Key_F7); // before the proposed round: nothing
+    EXPECT_EQ(f->Sessie().IndelingsRonde(), 1);
+    Toets(f->MyListView2, Qt::Key_F8);
+    EXPECT_EQ(f->Sessie().IndelingsRonde(), 2);
+    EXPECT_EQ(f->MyComboBox4->currentData().toInt(), 2);
+    Toets(f->MyListView2, Qt::Key_F8); // beyond the last paired round: nothing
+    EXPECT_EQ(f->Sessie().IndelingsRonde(), 2);
+
+    // Emptied and refilled: everybody but 1 and 2 has sent apologies.
+    while (f->MyListView2->topLevelItemCount() > 0) {
+        KiesRegel(*f, 0);
+        Toets(f->MyListView2, Qt::Key_Delete);
+    }
+    KiesLeden(*f, {1, 2});
+    f->AfgezegdOverigen();
+    EXPECT_EQ(Regels(*f), (std::vector<std::string>{"3-0/2", "4-0/2", "5-0/2", "6-0/2", "7-0/2", "8-0/2"}));
+    EXPECT_TRUE(ui.messages.empty());
+    ui.answers = {Answer::No}; // back to round 1 without storing
+    Toets(f->MyListView3, Qt::Key_F7);
+    EXPECT_EQ(f->Sessie().IndelingsRonde(), 1);
+    EXPECT_EQ(opgeslagenLijnen(Keizer, 2).size(), 4u);
+    f->Annuleer();
+}
+
+TEST_P(Dialoog, TheHtmlOfADateHoldsTheChosenCompetitionsAndThisOneAsOnScreen)
+{
+    p.AlgemeneGegevens.AllePartijenVanDatumInHTML = true;
+    p.db.insertRow(QStringLiteral("Indeling"), {{"Jaar", Jaar}, {"Groep", Zwitsers}, {"Ronde", 1}, {"Nr", 1},
+                                                {"LidNummerWitSpeler", 7}, {"LidNummerZwartSpeler", 8}, {"WedstrijdType", 0}});
+    p.db.insertRow(QStringLiteral("Rondedat"), {{"Jaar", Jaar}, {"Groep", Zwitsers}, {"Ronde", 1}, {"Datum", QDate(2024, 9, 6)}});
+    competitie(Zwitsers).LaatstIngedeeldeRonde = 1;
+    bewaarCompetitie(Zwitsers);
+    auto f = Open(Keizer);
+    QByteArray html;
+    f->Overdragen = [&](const QString& bron, const QString&) {
+        QFile b(bron);
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+        html = b.readAll();
+    };
+    std::vector<std::vector<int>> gevraagd;
+    std::vector<int> keuze{Keizer, Zwitsers};
+    f->KiesCompetities = [&](const std::vector<int>& c) {
+        gevraagd.push_back(c);
+        return keuze;
+    };
+    f->Maak();
+    Knop(*f, 5)->click();
+    ASSERT_EQ(gevraagd.size(), 1u);
+    EXPECT_EQ(gevraagd[0], (std::vector<int>{Keizer, Zwitsers}));
+    EXPECT_TRUE(html.contains("Keizercompetitie"));
+    EXPECT_TRUE(html.contains("Zwitserse competitie"));
+    EXPECT_TRUE(html.contains("Speler1")); // the Keizer round, not stored
+    keuze = {Zwitsers};
+    Knop(*f, 5)->click();
+    EXPECT_FALSE(html.contains("Keizercompetitie"));
+    EXPECT_TRUE(html.contains("Zwitserse competitie"));
+    EXPECT_TRUE(ui.messages.empty());
+    ui.answers = {Answer::No};
+    f->Annuleer();
+}
+
+TEST_P(Dialoog, ATeamCompetitionShowsTeamsWithoutTheExternalButton)
+{
+    p.Jaargegevens.AantalGroepen = 3;
+    TGroepgegRij& c = competitie(3);
+    c.CompetitieNaam = QStringLiteral("Teamcompetitie");
+    c.AantalBordenPerpartij = 4;
+    c.MaxAantalRonden = 5;
+    bewaarCompetitie(3);
+    for (int n = 1; n <= 6; ++n) {
+        const int lid = 20000 + n;
+        p.db.insertRow(QStringLiteral("CompetitieTeams"), {{"Teamnummer", n}, {"TeamNaam", QStringLiteral("Team %1").arg(QChar('A' + n - 1))}});
+        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Jaar", Jaar}, {"TypeLid", 2}, {"Teamnummer", n}});
+        deelnemer(lid, 3);
+    }
+    auto f = Open(3);
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label1"))->text(), p.Woord(139));
+    EXPECT_TRUE(Knop(*f, 14)->isHidden());
+    EXPECT_TRUE(f->MyListView3->isColumnHidden(2));
+    ASSERT_EQ(f->MyListView3->topLevelItemCount(), 6);
+    EXPECT_EQ(f->MyListView3->topLevelItem(0)->text(3), QStringLiteral("Team A"));
+    f->Maak();
+    ASSERT_EQ(f->MyListView2->topLevelItemCount(), 3);
+    EXPECT_TRUE(f->MyListView2->topLevelItem(0)->text(2).startsWith(QStringLiteral("Team ")));
+    EXPECT_TRUE(f->MyListView2->topLevelItem(0)->text(5).startsWith(QStringLiteral("Team ")));
+    IederEenmaal(*f);
+    EXPECT_TRUE(f->SlaOpEnSluit());
+    EXPECT_EQ(opgeslagenLijnen(3, 1).size(), 3u);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_P(Dialoog, TheCompetitionsOfADateAreTheTickedOnesOnlyWhenClosedWithTheButton)
+{
+    {
+        TIndOpDatumForm f(p, diensten, {Keizer, Zwitsers});
+        EXPECT_EQ(Knop(f, 1)->text(), Tekst(3, 3, 1, 4, 5, 1));
+        ASSERT_EQ(f.CheckListBox1->count(), 2);
+        EXPECT_EQ(f.CheckListBox1->item(1)->text(), QStringLiteral("2. Zwitserse competitie"));
+        f.CheckListBox1->setChecked(0, false);
+        Knop(f, 1)->click();
+        EXPECT_EQ(f.Gekozen(), std::vector<int>{Zwitsers});
+    }
+    TIndOpDatumForm f(p, diensten, {Keizer, Zwitsers});
+    f.CheckListBox1->setChecked(0, false);
+    f.reject();
+    EXPECT_EQ(f.Gekozen(), (std::vector<int>{Keizer, Zwitsers}));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_P(Dialoog, ARoundWithoutGamesIsEnteredAtOnceAndTheStandingsRecalculated)
+{
+    auto f = Open(Keizer);
+    KiesLeden(*f, {1, 2, 3, 4, 5, 6, 7, 8});
+    Knop(*f, 15)->click();
+    ASSERT_EQ(f->MyListView2->topLevelItemCount(), 8);
+    EXPECT_TRUE(f->SlaOpEnSluit());
+    EXPECT_EQ(diensten.herberekeningen, 1);
+    EXPECT_EQ(aantal(QStringLiteral("RndUitsl")), 8);
+    EXPECT_EQ(opgeslagen(Keizer).LaatstIngevoerdeRonde, 1);
+    EXPECT_EQ(p.sel.HuidigeRonde, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Talen, Dialoog, ::testing::Values(TaalNederlands, TaalEngels),
+                         [](const auto& info) { return info.param == TaalNederlands ? "nl" : "en"; });
+
+} // namespace
+} // namespace club::test

@@ -284,9 +284,9 @@ TEST_P(Dialoog, OutputsAreWrittenFromThePairingOnScreenAndNothingIsStored)
     Knop(*f, 4)->click(); // nothing paired yet: refused
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].second, p.Bericht(3, 3, 1, 0, 4));
-    // The print commands wait for the print models: off until a printer is given.
+    // The print commands print through the pairing's print previews from the start.
     for (int nr : {6, 7, 9})
-        EXPECT_FALSE(Knop(*f, nr)->isEnabled());
+        EXPECT_TRUE(Knop(*f, nr)->isEnabled());
     f->Maak();
     KiesRegel(*f, 0);
     Knop(*f, 22)->click();

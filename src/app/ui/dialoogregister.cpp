@@ -10,6 +10,7 @@
 #include "seasons/ui/jaarnieuwform.h"
 #include "seasons/ui/seizoenkeuze.h"
 #include "competition/standingslists/ui/tabelforms.h"
+#include "competition/standingslists/ui/ranglijstforms.h"
 
 #include <QDialog>
 
@@ -63,6 +64,11 @@ DialoogRegister ProgrammaDialogen()
     // The cross table and the score table.
     r.Registreer(QStringLiteral("TCrossTableForm"), StandaardFabriek<TCrossTableForm>());
     r.Registreer(QStringLiteral("TScoreTableForm"), StandaardFabriek<TScoreTableForm>());
+    // The standings, rating, risers and performance-rating lists.
+    r.Registreer(QStringLiteral("TRanglijstForm"), StandaardFabriek<TRanglijstForm>());
+    r.Registreer(QStringLiteral("TRatinglijstForm"), StandaardFabriek<TRatinglijstForm>());
+    r.Registreer(QStringLiteral("TStijgerlijstForm"), StandaardFabriek<TStijgerlijstForm>());
+    r.Registreer(QStringLiteral("TTPRlijstForm"), StandaardFabriek<TTPRlijstForm>());
     // Each further subsystem registers its dialogs here, for example:
     // r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);
     return r;

@@ -223,6 +223,7 @@ struct Kolom {
     int index = 0;
     int breedte = 0;
     int item = 0;
+    bool rechts = false;
 };
 
 class RanglijstBron : public listkit::RowSource {
@@ -241,6 +242,9 @@ public:
         const Kolom& k = kol_[size_t(column)];
         const bool html = output == listkit::Output::Html;
         QString t = rijen_->LeesListViewItem(row, k.index, subgroepen_, html);
+        // On paper the columns stand without a gap: a right-aligned text keeps a blank after it.
+        if (output == listkit::Output::Print && k.rechts)
+            t += QLatin1Char(' ');
         if (k.item != RangItem)
             return t;
         const int n = rowCount();
@@ -320,7 +324,7 @@ listkit::ListDescription Ranglijst::Beschrijving(listkit::Output uitvoer) const
         const LijstItemRec& item = items[i];
         if (voornaamWeg_ && item.VolgNr == VoornaamItem)
             continue;
-        Kolom k{int(i), std::max(0, item.AsciiLengte), item.VolgNr};
+        Kolom k{int(i), std::max(0, item.AsciiLengte), item.VolgNr, item.Uitlijnen == 2};
         if (voornaamWeg_ && item.VolgNr == NaamItem && !naamVerbreed) {
             k.breedte += voornaamBreedte;
             naamVerbreed = true;
@@ -329,6 +333,8 @@ listkit::ListDescription Ranglijst::Beschrijving(listkit::Output uitvoer) const
         c.heading = item.ItemTekst;
         c.width = k.breedte;
         c.align = listkit::alignmentFrom(item.Uitlijnen);
+        if (uitvoer == listkit::Output::Print && k.rechts)
+            c.heading += QLatin1Char(' ');
         if (uitvoer == listkit::Output::Text && item.VolgNr == RangItem && soort_.RangMinstensVier) {
             c.heading = c.heading.left(k.breedte).trimmed().rightJustified(4);
             c.align = listkit::Alignment::Left;

@@ -184,5 +184,84 @@ TEST(RanglijstForms, ParticipantEditorThroughTheWindow)
     EXPECT_TRUE(o.ui.messages.empty());
 }
 
+// Leaving a competition stepped back to an earlier round restores it before the next is shown; a
+// number beyond the competitions is refused.
+TEST(RanglijstForms, AnotherCompetitionRestoresTheFirst)
+{
+    AlgemeenOmgeving o;
+    o.voegCompetitieToe(QStringLiteral("Snelschaak"), false);
+    VulCompetitie(*o.p);
+    Programma& p = *o.p;
+    const QString voor = Stand(p);
+    TRanglijstForm f(p, o.d);
+    ASSERT_EQ(f.MyComboBox1->count(), 2);
+    f.KiesRonde(1);
+    EXPECT_NE(Stand(p), voor);
+    f.VolgendeCompetitie();
+    EXPECT_EQ(p.sel.HuidigeGroep, 2);
+    EXPECT_EQ(Stand(p), voor) << "competition 1 is back at its last entered round";
+    EXPECT_EQ(f.MyListView1->topLevelItemCount(), 0);
+    f.MaakTekstbestand(); // an empty list: message 1, no file
+    f.KiesCompetitie(3);
+    const QStringList meldingen = o.neemMeldingen();
+    ASSERT_EQ(meldingen.size(), 2);
+    EXPECT_EQ(meldingen[0], p.Bericht(3, 2, 1, 0, 1));
+    EXPECT_EQ(meldingen[1], p.Bericht(3, 2, 1, 0, 2) + QStringLiteral(" 2"));
+    f.VorigeCompetitie();
+    EXPECT_EQ(p.sel.HuidigeGroep, 1);
+    EXPECT_EQ(f.MyListView1->topLevelItemCount(), 5);
+    f.reject();
+}
+
+// A team competition shows its teams without the first-name column; the team button shows the
+// players placed in a team, and back.
+TEST(RanglijstForms, TeamsAndTheirPlayers)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    const int jaar = p.sel.HuidigJaar;
+    p.db.insertRow(QStringLiteral("CompetitieTeams"), {{"Teamnummer", 1}, {"TeamNaam", "Paard & Toren"}});
+    p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 20001}, {"Spelernummer", 0}, {"Jaar", jaar}, {"Teamnummer", 1}});
+    p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", 20001}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true}});
+    p.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", 20001}, {"Groep", 1}, {"Jaar", jaar}, {"RangNummerIntern", 1}});
+    for (int lid : {1, 2}) {
+        p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", lid == 1 ? "Speler" : "Reserve"}});
+        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", jaar}});
+        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true},
+                                                    {"SpeeltInTeam", lid == 1 ? 1 : 0}});
+        p.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"RangNummerIntern", lid}});
+    }
+    p.Competitiegegevens.Gegevens[1].PuntenSysteem = 0;
+    p.Competitiegegevens.Gegevens[1].AantalBordenPerpartij = 4;
+    p.TeamSpelersSorteren = true;
+
+    TRanglijstForm f(p, o.d);
+    EXPECT_FALSE(p.TeamSpelersSorteren) << "every list starts with the teams";
+    EXPECT_TRUE(f.BitBtn14->isVisibleTo(&f));
+    ASSERT_EQ(f.MyListView1->topLevelItemCount(), 1);
+    int voornaam = -1, naam = -1;
+    for (int k = 0; k < f.Lijst().Kolommen().AantalLijstKolommen(); ++k) {
+        if (f.Lijst().Kolommen().Kolommen[size_t(k)].VolgNr == 1)
+            voornaam = k;
+        if (f.Lijst().Kolommen().Kolommen[size_t(k)].VolgNr == 2)
+            naam = k;
+    }
+    ASSERT_GE(voornaam, 0);
+    ASSERT_GE(naam, 0);
+    EXPECT_TRUE(f.MyListView1->isColumnHidden(voornaam));
+    EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(naam), "Paard & Toren");
+    EXPECT_EQ(f.MyListView1->headerItem()->text(naam), p.Woord(140));
+
+    f.BitBtn14->click();
+    EXPECT_TRUE(p.TeamSpelersSorteren);
+    ASSERT_EQ(f.MyListView1->topLevelItemCount(), 1) << "only the player placed in a team";
+    EXPECT_EQ(f.MyListView1->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 1);
+    EXPECT_FALSE(f.MyListView1->isColumnHidden(voornaam));
+    EXPECT_EQ(f.MyListView1->headerItem()->text(naam), p.Woord(114));
+    f.BitBtn14->click();
+    EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(naam), "Paard & Toren");
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
 } // namespace
 } // namespace club::test

@@ -345,5 +345,29 @@ TEST_F(RanglijstTest, PrintedPages)
             EXPECT_LE(pagina.rowCount(), 10);
 }
 
+// The final check of a team competition counts the rows of what the list shows: team rows above
+// 20000, player rows up to 20000 (20000 itself is a tournament player).
+TEST_F(RanglijstTest, FinalCheckOfTeamsAndTeamPlayers)
+{
+    TGroepgegRij c = Zwitsers();
+    c.AantalBordenPerpartij = 4;
+    competitie(c);
+    p.sel.HuidigeRonde = 3;
+    struct Geval {
+        int lid;
+        bool teamSpelers;
+        bool alles;
+    };
+    for (const Geval& g : {Geval{20000, false, true}, Geval{20000, true, false}, Geval{20001, false, false},
+                           Geval{20001, true, true}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(g.lid).arg(g.teamSpelers).toStdString());
+        p.db.exec(QStringLiteral("Delete From RndUitsl"));
+        p.db.insertRow(QStringLiteral("RndUitsl"), {{"Jaar", Jaar}, {"Groep", 1}, {"Ronde", 3}, {"Lidnummer", g.lid},
+                                                    {"GeenUitslag", true}});
+        p.TeamSpelersSorteren = g.teamSpelers;
+        EXPECT_EQ(AlleUitslagenIngevoerd(p), g.alles);
+    }
+}
+
 } // namespace
 } // namespace club::test

@@ -10,6 +10,9 @@
 #include "schermafdruk.h"
 
 #include <QPainter>
+#include <QTimer>
+#include "app/ui/lists/lijstuitvoer.h"
+#include "platform/db/database.h"
 #include <QRandomGenerator>
 #include <cstdio>
 
@@ -87,6 +90,23 @@ void Toon(AlgemeenOmgeving& o, const Schermafdrukken& schermen, const QString& m
     f.reject();
 }
 
+// The print preview as the user sees it, grabbed once it is on the screen.
+template <class Form>
+void ToonVoorbeeld(AlgemeenOmgeving& o, const Schermafdrukken& schermen, const QString& naam)
+{
+    o.p->AlgemeneGegevens.Printvoorbeeld = true;
+    Form f(*o.p, o.d);
+    QTimer::singleShot(800, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            w->resize(900, 1000);
+            schermen.Bewaar(*w, naam);
+            w->close();
+        }
+    });
+    f.PrintLijst();
+    f.reject();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -104,6 +124,11 @@ int main(int argc, char** argv)
         Toon<TRatinglijstForm>(o, schermen, map, QStringLiteral("ratinglijst") + achter);
         Toon<TStijgerlijstForm>(o, schermen, map, QStringLiteral("stijgerlijst") + achter);
         Toon<TTPRlijstForm>(o, schermen, map, QStringLiteral("tprlijst") + achter);
+        ToonVoorbeeld<TRanglijstForm>(o, schermen, QStringLiteral("ranglijst-voorbeeld") + achter);
+        // Wide columns: the list prints in landscape.
+        o.p->db.exec(QStringLiteral("Update ItemsInLijst Set AsciiLengte = AsciiLengte * 3 "
+                                    "Where HoofdMenu = 3 and Menu = 2 and SubMenu = 2"));
+        ToonVoorbeeld<TRatinglijstForm>(o, schermen, QStringLiteral("ratinglijst-liggend") + achter);
     }
     return 0;
 }

@@ -369,5 +369,47 @@ TEST_F(RanglijstTest, FinalCheckOfTeamsAndTeamPlayers)
     }
 }
 
+// Each list shows and prints the rows of its own order: a player without a place in the standings
+// but with a rating rank is in the rating list, on paper too.
+TEST_F(RanglijstTest, EachListItsOwnRowsOnScreenAndOnPaper)
+{
+    deelnemerMetStand(1, QStringLiteral("Jan"), QStringLiteral("Geplaatst"), 1, 2, 2);
+    deelnemerMetStand(2, QStringLiteral("Piet"), QStringLiteral("Nieuw"), 0, 0, 0);
+    p.db.exec(QStringLiteral("Update Afgelint Set RatingRangNummer = 2 Where Lidnummer = 2"));
+    Ranglijst stand(p, RanglijstSoortVan(1));
+    stand.MaakKolommen(9, 96);
+    EXPECT_EQ(stand.Aantal(), 1);
+    Ranglijst rating(p, RanglijstSoortVan(2));
+    rating.MaakKolommen(9, 96);
+    ASSERT_EQ(rating.Aantal(), 2);
+    const listkit::PrintLayout l = listkit::makePrintLayout(rating.Beschrijving(listkit::Output::Print), p.AlgemeneGegevens);
+    ASSERT_EQ(l.pageCount(), 1);
+    EXPECT_EQ(l.pages[0].rowCount(), 2);
+}
+
+// Before the first round a competition that starts from last season's final standings shows them in
+// that order, when it existed last season; otherwise in its own.
+TEST_F(RanglijstTest, BeforeTheFirstRoundInLastSeasonsOrder)
+{
+    TGroepgegRij c = Zwitsers();
+    c.StartSorterenOpEindVorigSeizoen = true;
+    competitie(c);
+    p.sel.HuidigeRonde = 0;
+    deelnemerMetStand(1, QStringLiteral("A"), QStringLiteral("Eerste"), 1, 0, 0);
+    deelnemerMetStand(2, QStringLiteral("B"), QStringLiteral("Tweede"), 2, 0, 0);
+    p.db.exec(QStringLiteral("Update Afgelint Set RangNummerIndelen = 3 - Lidnummer"));
+    auto volgorde = [&] {
+        QList<int> leden;
+        for (const db::Row& r : LeesRanglijstRijen(p, RanglijstSoortVan(1)))
+            leden << r.getInt(u"Lidnummer");
+        return leden;
+    };
+    EXPECT_EQ(volgorde(), (QList<int>{1, 2})) << "no competition last season";
+    p.db.insertRow(QStringLiteral("Groepgeg"), {{"Jaar", Jaar - 1}, {"Groep", 1}});
+    EXPECT_EQ(volgorde(), (QList<int>{2, 1}));
+    p.sel.HuidigeRonde = 1;
+    EXPECT_EQ(volgorde(), (QList<int>{1, 2})) << "after the first round the standings' own order";
+}
+
 } // namespace
 } // namespace club::test

@@ -8,6 +8,7 @@
 #include "platform/userinterface.h"
 
 #include <QString>
+#include <optional>
 
 namespace club {
 
@@ -107,6 +108,22 @@ public:
     {
         (void)vraag;
         return {};
+    }
+
+    // Opens the dialog another subsystem registered as `klasse` ("TWijzigIntSpelerForm") modally
+    // over the dialog in front, which the opened dialog may read (a list dialog's rows), with `Tag`:
+    // its modal result, or nothing when this build has no such dialog.
+    virtual std::optional<int> ToonDialoog(const QString& klasse, int Tag)
+    {
+        (void)klasse;
+        (void)Tag;
+        return std::nullopt;
+    }
+    // Whether this build has the dialog `klasse`, so that a button that opens it can be enabled.
+    virtual bool HeeftDialoog(const QString& klasse) const
+    {
+        (void)klasse;
+        return false;
     }
 };
 

@@ -61,6 +61,17 @@ void appendRows(QString& out, const ListDescription& list, const TAlgemeen& s)
     const bool italic = s.HTMLLijstFontStyle & Italic;
     const int n = list.rowCount();
     for (int r = 0; r < n; ++r) {
+        if (!list.subgroupWord.isEmpty() && (r == 0 || list.rows->subgroup(r) != list.rows->subgroup(r - 1))) {
+            const bool headerItalic = s.HTMLHeaderFontStyle & Italic;
+            out += (s.HTMLHeaderFontStyle & Bold) ? QLatin1String("<tr style=\"font-weight:bold\">")
+                                                  : QLatin1String("<tr>");
+            out += QLatin1String("<td class=\"wrap\" colspan=\"") + QString::number(list.columns.size())
+                + QLatin1String("\">");
+            if (headerItalic)
+                out += QLatin1String("<i>");
+            out += htmlEscape(list.subgroupWord + QLatin1Char(' ') + list.rows->subgroup(r));
+            out += headerItalic ? QLatin1String("</i></td></tr>\n") : QLatin1String("</td></tr>\n");
+        }
         out += (r % 2 == 1 && !s.HTMLTransparant) ? QLatin1String("<tr class=\"even\">") : QLatin1String("<tr>");
         for (size_t k = 0; k < list.columns.size(); ++k)
             appendCell(out, list.columns[k].align, list.rows->cell(r, int(k), Output::Html), italic);
@@ -108,7 +119,8 @@ QByteArray htmlList(const ListDescription& list, const TAlgemeen& s)
 
         out += QLatin1String("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
                              "\"http://www.w3.org/TR/html4/loose.dtd\">\n");
-        out += QLatin1String("<html><head><title>") + htmlEscape(list.title) + QLatin1String("</title>\n");
+        out += QLatin1String("<html><head><title>")
+            + htmlEscape(list.documentTitle.isEmpty() ? list.title : list.documentTitle) + QLatin1String("</title>\n");
         out += s.HTMLCharsetUTF8
             ? QLatin1String("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n")
             : QLatin1String("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">\n");

@@ -120,6 +120,13 @@ struct ListDescription {
     QStringList textBeforeColumnHeadings;
     // Some lists put an empty line after the column heading line.
     bool textEmptyLineAfterColumnHeadings = false;
+    // The HTML document's title when it is not the first title row (empty: the title).
+    QString documentTitle;
+    // Word of the sub-group headings in the text and HTML files ("Groep"); empty: none. With it,
+    // each sub-group (RowSource::subgroup) begins with the word and the sub-group: in the text file
+    // the line before the first column heading line, and before every further sub-group an empty
+    // line, that line and the column headings again; in HTML a row of its own before each sub-group.
+    QString subgroupWord;
 
     ReportLabels labels;
     PrintOptions print;

@@ -82,12 +82,23 @@ QStringList textLines(const ListDescription& list)
     }
     lines += QString();
     lines += list.textBeforeColumnHeadings;
-    lines += lineOf(list, [&](int k) { return list.columns[size_t(k)].heading; });
+    const int n = list.rowCount();
+    const bool subgroups = !list.subgroupWord.isEmpty();
+    const QString headings = lineOf(list, [&](int k) { return list.columns[size_t(k)].heading; });
+    auto subgroupLine = [&](int r) { return list.subgroupWord + QLatin1Char(' ') + list.rows->subgroup(r); };
+    if (subgroups && n > 0)
+        lines += subgroupLine(0);
+    lines += headings;
     if (list.textEmptyLineAfterColumnHeadings)
         lines += QString();
-    const int n = list.rowCount();
-    for (int r = 0; r < n; ++r)
+    for (int r = 0; r < n; ++r) {
+        if (subgroups && r > 0 && list.rows->subgroup(r) != list.rows->subgroup(r - 1)) {
+            lines += QString();
+            lines += subgroupLine(r);
+            lines += headings;
+        }
         lines += lineOf(list, [&](int k) { return list.rows->cell(r, k, Output::Text); });
+    }
     lines += QString();
     return lines;
 }

@@ -15,6 +15,7 @@
 #include "competition/participants/ui/teamspelersform.h"
 #include "competition/pairing/ui/verbodenforms.h"
 #include "competition/pairing/ui/indelenform.h"
+#include "competition/standingslists/ui/ranglijstforms.h"
 
 #include <QDialog>
 
@@ -101,6 +102,11 @@ DialoogRegister ProgrammaDialogen()
     r.Registreer(QStringLiteral("TVerbodenIndLijstForm"), StandaardFabriek<TVerbodenIndLijstForm>());
     // The pairing of a round.
     r.Registreer(QStringLiteral("TIndelenForm"), StandaardFabriek<TIndelenForm>());
+    // The standings, rating, risers and performance-rating lists.
+    r.Registreer(QStringLiteral("TRanglijstForm"), StandaardFabriek<TRanglijstForm>());
+    r.Registreer(QStringLiteral("TRatinglijstForm"), StandaardFabriek<TRatinglijstForm>());
+    r.Registreer(QStringLiteral("TStijgerlijstForm"), StandaardFabriek<TStijgerlijstForm>());
+    r.Registreer(QStringLiteral("TTPRlijstForm"), StandaardFabriek<TTPRlijstForm>());
     // Each further subsystem registers its dialogs here, for example:
     // r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);
     return r;

@@ -303,3 +303,40 @@ TEST(ListkitWriters, ListWithoutRows)
 }
 
 } // namespace
+
+namespace club::listkit::test {
+namespace {
+
+// Sub-group headings: in the text file a line before the first column headings and, at each further
+// sub-group, an empty line, its line and the headings again; in HTML a row before each sub-group,
+// escaped. The HTML document may have a title of its own.
+TEST(ListkitWriters, SubgroupHeadingsAndDocumentTitle)
+{
+    ListDescription l;
+    l.columns = {{QStringLiteral("Nr"), 2, Alignment::Right}, {QStringLiteral("Naam"), 6, Alignment::Left}};
+    auto rijen = std::make_shared<TableRows>();
+    rijen->add({QStringLiteral("1"), QStringLiteral("Aa")}, QStringLiteral("A"));
+    rijen->add({QStringLiteral("2"), QStringLiteral("Bb")}, QStringLiteral("A"));
+    rijen->add({QStringLiteral("1"), QStringLiteral("Cc")}, QStringLiteral("B&"));
+    l.rows = rijen;
+    l.title = QStringLiteral("Eindstand");
+    l.documentTitle = QStringLiteral("Ranglijst <1>");
+    l.subgroupWord = QStringLiteral("Groep");
+    const QStringList regels = textLines(l);
+    const QStringList verwacht = {"Eindstand", "", "Groep A", "Nr Naam   ", " 1 Aa     ", " 2 Bb     ", "",
+                                  "Groep B&", "Nr Naam   ", " 1 Cc     ", ""};
+    EXPECT_EQ(regels, verwacht);
+
+    const QString html = QString::fromUtf8(htmlList(l, htmlSettings()));
+    EXPECT_TRUE(html.contains("<title>Ranglijst &lt;1&gt;</title>"));
+    EXPECT_EQ(html.count("colspan=\"2\">Groep A</td></tr>"), 1);
+    EXPECT_EQ(html.count("colspan=\"2\">Groep B&amp;</td></tr>"), 1);
+    EXPECT_LT(html.indexOf("Groep A"), html.indexOf(">Aa<"));
+    EXPECT_LT(html.indexOf(">Bb<"), html.indexOf("Groep B"));
+
+    l.subgroupWord.clear();
+    EXPECT_FALSE(QString::fromUtf8(htmlList(l, htmlSettings())).contains("Groep"));
+}
+
+} // namespace
+} // namespace club::listkit::test

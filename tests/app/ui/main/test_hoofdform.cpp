@@ -290,3 +290,20 @@ TEST(Hoofdform, TekstenOpnieuwInlezen)
     EXPECT_EQ(venster->Boekingsmenu()->actions().size(), 4);
     EXPECT_TRUE(venster->windowTitle().contains(QStringLiteral("Seizoen")));
 }
+
+// A dialog opens another subsystem's registered dialog through the window with a tag of its own
+// and gets its modal result; a dialog this build does not have gives nothing.
+TEST(Hoofdform, ToonDialoogVoorEenAndereDialoog)
+{
+    Installatie installatie;
+    Proefdialoog editor;
+    DialoogRegister dialogen;
+    dialogen.Registreer(QStringLiteral("TWijzigIntSpelerForm"), editor.fabriek());
+    auto venster = StartVenster(TProgramma::Schaken, dialogen);
+    EXPECT_TRUE(venster->HeeftDialoog(QStringLiteral("TWijzigIntSpelerForm")));
+    EXPECT_FALSE(venster->HeeftDialoog(QStringLiteral("TIntRondegegevensForm")));
+    EXPECT_EQ(venster->ToonDialoog(QStringLiteral("TWijzigIntSpelerForm"), -10002), std::optional<int>(QDialog::Accepted));
+    EXPECT_EQ(editor.tag, -10002);
+    EXPECT_EQ(editor.getoond, 1);
+    EXPECT_EQ(venster->ToonDialoog(QStringLiteral("TIntRondegegevensForm"), 7), std::nullopt);
+}

@@ -1,0 +1,361 @@
+#include "ranglijsten.h"
+
+#include "competition/ronden.h"
+#include "competition/soortranglijst.h"
+#include "competition/standings/stand.h"
+
+#include "app/core/programma.h"
+#include "app/listkit/filenames.h"
+#include "app/listkit/listprinter.h"
+#include "app/lists/lijstmaten.h"
+#include "platform/db/database.h"
+#include "platform/utils.h"
+
+namespace club::standingslists {
+
+namespace {
+
+// Words of the shared pool (0,0,0,1).
+constexpr int WoordSeizoen = 5;
+constexpr int WoordCompetitie = 7;
+constexpr int WoordRonde = 9;
+constexpr int WoordSubgroep = 93;
+constexpr int WoordCyclus = 113;
+constexpr int WoordEindstand = 125;
+// Report-label text 3 of the standings lists: the round word of the printed page.
+constexpr int LabelRonde = 3;
+
+constexpr int RangItem = 50;
+constexpr int VoornaamItem = 1;
+constexpr int NaamItem = 2;
+
+const RanglijstSoort soorten[] = {
+    {1, u"RangNummerIntern", -10002, u"CompOvzRanglijst.htm", true, true, true, false, true, false},
+    {2, u"RatingRangNummer", -10003, u"CompOvzRatinglijst.htm", false, false, false, false, false, true},
+    {3, u"StijgerRangNummer", -10004, u"CompOvzStijgerlijst.htm", false, false, false, true, false, true},
+    {4, u"TPRRangNummer", -10005, u"CompOvzTPRlijst.htm", false, false, false, true, false, true},
+};
+
+QString Spatie()
+{
+    return QStringLiteral(" ");
+}
+
+} // namespace
+
+std::span<const RanglijstSoort> RanglijstSoorten()
+{
+    return soorten;
+}
+
+const RanglijstSoort& RanglijstSoortVan(int LijstNummer)
+{
+    for (const RanglijstSoort& s : soorten)
+        if (s.LijstNummer == LijstNummer)
+            return s;
+    return soorten[0];
+}
+
+bool IsTeamCompetitie(const TGroepgegRij& c)
+{
+    return c.PuntenSysteem == standings::Zwitsers && c.AantalBordenPerpartij >= 2;
+}
+
+bool PerCyclus(const TGroepgegRij& c)
+{
+    return c.AantalCycli > 1 && c.CompetitiePerCyclus;
+}
+
+bool ToontSubgroepen(const RanglijstSoort& s, const TGroepgegRij& c)
+{
+    return s.Subgroepen && c.AantalSubgroepen > 1
+        && ((c.PuntenSysteem == standings::Zwitsers && c.AantalBordenPerpartij == 1 && c.SorterenOp == 2)
+            || (c.PuntenSysteem == standings::Alkmaar && c.SorterenOpSubgroep));
+}
+
+bool VoornaamVerborgen(const RanglijstSoort& s, const TGroepgegRij& c, bool TeamSpelersSorteren)
+{
+    return IsTeamCompetitie(c) && (!TeamSpelersSorteren || s.VoornaamAltijdVerborgen);
+}
+
+LijstIdentiteit RanglijstIdentiteit(const RanglijstSoort& s, const TGroepgegRij& c)
+{
+    switch (s.LijstNummer) {
+    case 2: return LijstIdentiteit::Ratinglijst();
+    case 3: return LijstIdentiteit::Stijgerlijst();
+    case 4: return LijstIdentiteit::TPRlijst();
+    default: return LijstIdentiteit::Ranglijst(int(BepaalSoortRanglijst(c)));
+    }
+}
+
+std::vector<db::Row> LeesRanglijstRijen(Programma& p, const RanglijstSoort& s)
+{
+    const TGroepgegRij& c = HuidigeCompetitie(p);
+    const bool teams = IsTeamCompetitie(c) && !p.TeamSpelersSorteren;
+    QString sql = QStringLiteral(
+        "Select a.*, g.Speelt, g.Subgroep, g.BeginPunten, g.RondeVanStartPunten, g.BarrierePunten, "
+        "g.RatingWaardeBarrierePunten, g.StartAfzeggingen, g.StartRating, g.StartRondeOneven, g.StartWaarde, "
+        "g.BeginPuntenBeunder, g.StandaardAfwReden, g.LidVolgnummer, ");
+    // Participants of this season's competition only: a member takes part in many seasons.
+    const QString deelnemer = QStringLiteral(
+        "Where a.Jaar = :DefJaar and a.Groep = :DefGroep "
+        "and l.Lidnummer = a.Lidnummer and g.Lidnummer = a.Lidnummer and g.Groep = a.Groep and g.Jaar = a.Jaar ");
+    if (teams) {
+        sql += QStringLiteral("c.TeamNaam From Afgelint a, Leden l, LedenGrp g, CompetitieTeams c ") + deelnemer
+            + QStringLiteral("and c.Teamnummer = l.Teamnummer ");
+    } else {
+        sql += QStringLiteral("g.AantalExtraBarrierePunten, s.Naam, s.Voornaam, s.Voorvoegsel, s.Titel, s.Geslacht, "
+                              "s.Bijzonderheden, s.Geboortedatum, s.Spelernummer "
+                              "From Afgelint a, Leden l, LedenGrp g, Spelers s ")
+            + deelnemer + QStringLiteral("and s.Spelernummer = l.Spelernummer ");
+        if (IsTeamCompetitie(c) && s.AlleenSpelersInTeam)
+            sql += QStringLiteral("and g.SpeeltInTeam > 0 ");
+    }
+    const QString rang = s.Rangveld.toString();
+    sql += QStringLiteral("and a.%1 > 0 ").arg(rang);
+
+    QString volgorde = rang;
+    if (s.LijstNummer == 1 && p.sel.HuidigeRonde == 0 && c.StartSorterenOpEindVorigSeizoen) {
+        auto vorig = p.db.query(QStringLiteral("Select count(*) From Groepgeg Where Jaar = :Jaar and Groep = :Groep"));
+        vorig.bind(QStringLiteral("Jaar"), p.sel.HuidigJaar - 1).bind(QStringLiteral("Groep"), p.sel.HuidigeGroep);
+        if (vorig.scalar().toInt() > 0)
+            volgorde = QStringLiteral("RangNummerIndelen");
+    }
+    sql += QStringLiteral("Order by a.%1, a.Lidnummer").arg(volgorde);
+
+    db::Query q = p.db.query(sql);
+    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), p.sel.HuidigeGroep);
+    return q.all();
+}
+
+bool AlleUitslagenIngevoerd(Programma& p)
+{
+    const TGroepgegRij& c = HuidigeCompetitie(p);
+    QString sql = QStringLiteral("Select count(*) From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep "
+                                 "and Ronde <= :DefRonde and GeenUitslag <> 0 ");
+    // Team rows are numbered above 20000; 20000 itself is a tournament player.
+    if (IsTeamCompetitie(c))
+        sql += p.TeamSpelersSorteren ? QStringLiteral("and Lidnummer <= 20000") : QStringLiteral("and Lidnummer > 20000");
+    db::Query q = p.db.query(sql);
+    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar)
+        .bind(QStringLiteral("DefGroep"), p.sel.HuidigeGroep)
+        .bind(QStringLiteral("DefRonde"), p.sel.HuidigeRonde);
+    return q.scalar().toInt() == 0;
+}
+
+RanglijstKoppen BepaalRanglijstKoppen(Programma& p, const RanglijstSoort& s)
+{
+    const TGroepgegRij& c = HuidigeCompetitie(p);
+    const Selectie& sel = p.sel;
+    const int taal = sel.HuidigeTaal;
+    RanglijstKoppen k;
+
+    if (PerCyclus(c)) {
+        auto q = p.db.query(QStringLiteral(
+            "Select CyclusNaam From CyclusGeg Where Jaar = :DefJaar and Groep = :DefGroep and Cyclus = :DefCyclus"));
+        q.bind(QStringLiteral("DefJaar"), sel.HuidigJaar)
+            .bind(QStringLiteral("DefGroep"), sel.HuidigeGroep)
+            .bind(QStringLiteral("DefCyclus"), sel.HuidigeCyclus);
+        for (const db::Row& r : q.all())
+            if (!r.getString(u"CyclusNaam").trimmed().isEmpty()) {
+                k.Naam = r.getString(u"CyclusNaam");
+                k.IsCyclusNaam = true;
+            }
+    }
+    if (!k.IsCyclusNaam)
+        k.Naam = c.CompetitieNaam;
+    const QString naam = k.Naam.isEmpty()
+        ? p.Woord(WoordCompetitie) + Spatie() + QString::number(sel.HuidigeGroep)
+        : k.Naam;
+    const QString seizoen = p.Woord(WoordSeizoen) + Spatie() + SeizoenTekst(sel.HuidigJaar, sel.BeginMaand);
+
+    const int soortRanglijst = int(BepaalSoortRanglijst(c));
+    k.Lijsttitel = s.LijstNummer == 1 ? p.teksten.LeesLijstTekst(taal, 3, 2, 1, soortRanglijst, 1)
+                                      : p.teksten.LeesLijstTekst(taal, 3, 2, s.LijstNummer, 0, 1);
+    QString titel = k.Lijsttitel;
+    if (s.LijstNummer == 1 && PerCyclus(c))
+        titel = p.teksten.LeesLijstTekst(taal, 3, 2, 1, 1, 1);
+    if (s.Eindstand) {
+        const int laatste = PerCyclus(c) ? LaatsteRondeVanCyclus(c, sel.HuidigeCyclus) : c.MaxAantalRonden;
+        if (laatste > 0 && sel.HuidigeRonde == laatste && AlleUitslagenIngevoerd(p)) {
+            k.Eindstand = true;
+            titel = p.Woord(WoordEindstand);
+        }
+    }
+    k.Titelregel = titel + Spatie() + naam;
+
+    const int ronde = sel.HuidigeRonde - sel.StartRonde + 1;
+    const QString cyclus = p.Woord(WoordCyclus).toLower() + Spatie() + QString::number(sel.HuidigeCyclus);
+    const QString rondeDeel = ronde > 0 ? p.Woord(WoordRonde) + Spatie() + QString::number(ronde) + Spatie() : QString();
+    // The text file names the cycle whenever there are cycles; HTML only for a competition per cycle.
+    const QString tekstCyclus = c.AantalCycli > 1 && !k.IsCyclusNaam ? Spatie() + cyclus : QString();
+    k.RondeTekst = tekstCyclus + Spatie() + rondeDeel + seizoen;
+    const QString htmlCyclus = PerCyclus(c) && !k.IsCyclusNaam ? cyclus + Spatie() : QString();
+    k.RondeHtml = htmlCyclus + rondeDeel + seizoen;
+    const QString printCyclus = c.AantalCycli > 1 && !k.IsCyclusNaam ? cyclus + QStringLiteral("  ") : QString();
+    k.RondePrint = printCyclus
+        + p.teksten.LeesQRLabelTekst(taal, 3, 2, 1, 1, LabelRonde) + Spatie() + QString::number(std::max(0, ronde))
+        + QStringLiteral("  ") + seizoen;
+    k.Venstertitel = naam + QStringLiteral("  ") + seizoen;
+
+    // The standings list's files are named by the standings word, whatever the kind of standings.
+    const QString woord = s.LijstNummer == 1 ? p.teksten.LeesLijstTekst(taal, 3, 2, 1, 1, 1) : k.Lijsttitel;
+    k.Basisnaam = listkit::competitionPart(sel.HuidigeGroep, c.AantalCycli, c.CompetitiePerCyclus, sel.HuidigeCyclus)
+        + QStringLiteral("R") + QString::number(std::max(0, ronde)) + listkit::fileNameWord(woord);
+    return k;
+}
+
+// ---- The list -----------------------------------------------------------------------------------
+
+namespace {
+
+// A rank right-aligned in its width gets a "0" before a single digit ("01") when the list has
+// enough rows for two-digit ranks.
+QString MetNul(QString rang, int breedte)
+{
+    if (breedte >= 2 && rang.size() >= breedte - 1 && rang[breedte - 2] == QLatin1Char(' '))
+        rang[breedte - 2] = QLatin1Char('0');
+    return rang;
+}
+
+// The described columns: a layout column by its index, and its width in characters.
+struct Kolom {
+    int index = 0;
+    int breedte = 0;
+    int item = 0;
+    bool rechts = false;
+};
+
+class RanglijstBron : public listkit::RowSource {
+public:
+    RanglijstBron(std::shared_ptr<const LijstKolommen> kolommen, std::shared_ptr<const LijstRijen> rijen,
+                  std::vector<Kolom> kol, bool subgroepen, bool rangMinstensVier)
+        : kolommen_(std::move(kolommen)), rijen_(std::move(rijen)), kol_(std::move(kol)), subgroepen_(subgroepen),
+          vier_(rangMinstensVier)
+    {
+    }
+
+    int rowCount() const override { return rijen_->Aantal(); }
+
+    QString cell(int row, int column, listkit::Output output) const override
+    {
+        const Kolom& k = kol_[size_t(column)];
+        const bool html = output == listkit::Output::Html;
+        QString t = rijen_->LeesListViewItem(row, k.index, subgroepen_, html);
+        // On paper the columns stand without a gap: a right-aligned text keeps a blank after it.
+        if (output == listkit::Output::Print && k.rechts)
+            t += QLatin1Char(' ');
+        if (k.item != RangItem)
+            return t;
+        const int n = rowCount();
+        switch (output) {
+        case listkit::Output::Text:
+            t = t.left(k.breedte);
+            if (n > 9)
+                t = MetNul(t, k.breedte);
+            return vier_ ? t.trimmed().rightJustified(4) : t;
+        case listkit::Output::Html: return (n >= 10 && n <= 99 ? MetNul(t, k.breedte) : t).trimmed();
+        default: return t;
+        }
+    }
+
+    QString subgroup(int row) const override { return subgroepen_ ? rijen_->Subgroep(row) : QString(); }
+
+private:
+    std::shared_ptr<const LijstKolommen> kolommen_; // the rows' cells refer to them
+    std::shared_ptr<const LijstRijen> rijen_;
+    std::vector<Kolom> kol_;
+    bool subgroepen_;
+    bool vier_;
+};
+
+} // namespace
+
+Ranglijst::Ranglijst(Programma& p, const RanglijstSoort& s)
+    : p_(p), soort_(s), kolommen_(std::make_shared<LijstKolommen>())
+{
+}
+
+void Ranglijst::MaakKolommen(int FontSize, int Dpi)
+{
+    const TGroepgegRij& c = HuidigeCompetitie(p_);
+    const int redenen = TelAfwRedenen(p_);
+    const AantalCijfers cijfers = BepaalAantalCijfers(p_, redenen);
+    // A new object: rows read before keep the columns they were made with.
+    kolommen_ = std::make_shared<LijstKolommen>(
+        VulListViewColumns(p_, RanglijstIdentiteit(soort_, c), redenen, cijfers, FontSize, Dpi));
+    LeesRijen();
+}
+
+void Ranglijst::LeesRijen()
+{
+    const TGroepgegRij& c = HuidigeCompetitie(p_);
+    subgroepen_ = ToontSubgroepen(soort_, c);
+    voornaamWeg_ = VoornaamVerborgen(soort_, c, p_.TeamSpelersSorteren);
+    rijen_ = std::make_shared<LijstRijen>(p_, *kolommen_, LeesRanglijstRijen(p_, soort_));
+}
+
+int Ranglijst::Lidnummer(int rij) const
+{
+    return rij >= 0 && rij < Aantal() ? rijen_->Rij(rij).getInt(u"Lidnummer") : 0;
+}
+
+QString Ranglijst::Cel(int rij, int kolom) const
+{
+    return rijen_ ? rijen_->LeesListViewItem(rij, kolom, subgroepen_, false) : QString();
+}
+
+listkit::ListDescription Ranglijst::Beschrijving(listkit::Output uitvoer) const
+{
+    const RanglijstKoppen k = BepaalRanglijstKoppen(p_, soort_);
+    const std::vector<LijstItemRec>& items = kolommen_->Kolommen;
+    int voornaamBreedte = 0;
+    if (voornaamWeg_)
+        for (const LijstItemRec& i : items)
+            if (i.VolgNr == VoornaamItem) {
+                voornaamBreedte = std::max(0, i.AsciiLengte);
+                break;
+            }
+
+    listkit::ListDescription d;
+    std::vector<Kolom> kol;
+    bool naamVerbreed = false;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const LijstItemRec& item = items[i];
+        if (voornaamWeg_ && item.VolgNr == VoornaamItem)
+            continue;
+        Kolom k{int(i), std::max(0, item.AsciiLengte), item.VolgNr, item.Uitlijnen == 2};
+        if (voornaamWeg_ && item.VolgNr == NaamItem && !naamVerbreed) {
+            k.breedte += voornaamBreedte;
+            naamVerbreed = true;
+        }
+        listkit::Column c;
+        c.heading = item.ItemTekst;
+        c.width = k.breedte;
+        c.align = listkit::alignmentFrom(item.Uitlijnen);
+        if (uitvoer == listkit::Output::Print && k.rechts)
+            c.heading += QLatin1Char(' ');
+        if (uitvoer == listkit::Output::Text && item.VolgNr == RangItem && soort_.RangMinstensVier) {
+            c.heading = c.heading.left(k.breedte).trimmed().rightJustified(4);
+            c.align = listkit::Alignment::Left;
+        }
+        d.columns.push_back(c);
+        kol.push_back(k);
+    }
+    d.rows = std::make_shared<RanglijstBron>(kolommen_, rijen_, std::move(kol), subgroepen_, soort_.RangMinstensVier);
+
+    d.title = k.Titelregel;
+    d.documentTitle = k.Lijsttitel;
+    d.subtitle = uitvoer == listkit::Output::Print ? k.RondePrint : k.RondeHtml;
+    d.textHeading = QStringList{k.Titelregel + k.RondeTekst};
+    d.textEmptyLineAfterColumnHeadings = soort_.LegeRegelNaKoppen;
+    if (subgroepen_)
+        d.subgroupWord = p_.Woord(WoordSubgroep);
+    d.labels = listkit::reportLabels(p_.teksten, p_.sel.HuidigeTaal, 3, 2, 1, 1);
+    d.print.kind = listkit::PrintKind::Competition;
+    d.print.perSubgroup = subgroepen_;
+    d.baseFileName = k.Basisnaam;
+    return d;
+}
+
+} // namespace club::standingslists

@@ -1,0 +1,542 @@
+// The standings list dialogs.
+#include "ranglijstforms.h"
+
+#include "competition/ronden.h"
+#include "competition/standings/competitiewaarden.h"
+#include "competition/standings/ui/sorterenform.h"
+
+#include "app/core/diensten.h"
+#include "app/core/programma.h"
+#include "app/lists/lijstmaten.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/lists/lijstindelingform.h"
+#include "app/ui/lists/lijstuitvoer.h"
+#include "app/ui/lists/rijkleuren.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace club {
+
+using namespace standingslists;
+
+namespace {
+
+constexpr int BerichtLeeg = 1;
+constexpr int BerichtBereik = 2;
+
+const QString WijzigSpelerForm = QStringLiteral("TWijzigIntSpelerForm");
+const QString RondegegevensForm = QStringLiteral("TIntRondegegevensForm");
+
+// What the participant editor answers.
+constexpr int HerberekenNodig = 6;
+constexpr int StartwaardenNodig = 8;
+
+QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon)
+{
+    auto* k = new QPushButton(ouder);
+    k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+    k->setIcon(ouder->style()->standardIcon(icoon));
+    return k;
+}
+
+TMyComboBox* Keuze(QWidget* ouder, int nr, int breedte)
+{
+    auto* c = new TMyComboBox(ouder);
+    c->setObjectName(QStringLiteral("MyComboBox%1").arg(nr));
+    c->setMinimumWidth(breedte);
+    return c;
+}
+
+QLabel* Tekst(QWidget* ouder, int nr)
+{
+    auto* l = new QLabel(ouder);
+    l->setObjectName(QStringLiteral("Label%1").arg(nr));
+    return l;
+}
+
+} // namespace
+
+TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNummer, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), soort_(RanglijstSoortVan(LijstNummer)),
+      lijst_(std::make_unique<Ranglijst>(p, soort_))
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinMaxButtonsHint);
+    auto* v = new QVBoxLayout(this);
+
+    // Navigation: cycle, competition, round.
+    auto* balk = new QHBoxLayout;
+    Label3 = Tekst(this, 3);
+    BitBtn12 = Knop(this, 12, QStyle::SP_ArrowLeft);
+    MyComboBox3 = Keuze(this, 3, 50);
+    BitBtn13 = Knop(this, 13, QStyle::SP_ArrowRight);
+    Label1 = Tekst(this, 1);
+    BitBtn8 = Knop(this, 8, QStyle::SP_ArrowLeft);
+    MyComboBox1 = Keuze(this, 1, 220);
+    BitBtn9 = Knop(this, 9, QStyle::SP_ArrowRight);
+    Label2 = Tekst(this, 2);
+    BitBtn10 = Knop(this, 10, QStyle::SP_ArrowLeft);
+    MyComboBox2 = Keuze(this, 2, 50);
+    BitBtn11 = Knop(this, 11, QStyle::SP_ArrowRight);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label3, BitBtn12, MyComboBox3, BitBtn13})
+        balk->addWidget(w);
+    balk->addSpacing(20);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, BitBtn8, MyComboBox1, BitBtn9})
+        balk->addWidget(w);
+    balk->addSpacing(20);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, BitBtn10, MyComboBox2, BitBtn11})
+        balk->addWidget(w);
+    balk->addStretch(1);
+    v->addLayout(balk);
+
+    MyListView1 = new TMyListView(this);
+    MyListView1->setObjectName(QStringLiteral("MyListView1"));
+    MyListView1->setRootIsDecorated(false);
+    MyListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MyListView1->setSelectionMode(soort_.LijstNummer == 2 ? QAbstractItemView::ExtendedSelection
+                                                          : QAbstractItemView::SingleSelection);
+    MyListView1->setSortingEnabled(false);
+    MyListView1->header()->setStretchLastSection(false);
+    MyListView1->header()->setSectionsMovable(false);
+    MyListView1->header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    MyListView1->setFormaat(p.Formaatinstellingen);
+    ZetRijKleuren(MyListView1);
+    MyListView1->installEventFilter(this);
+    MyListView1->viewport()->installEventFilter(this);
+    v->addWidget(MyListView1, 1);
+
+    auto* knoppen = new QHBoxLayout;
+    BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton);
+    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    BitBtn3 = Knop(this, 3, QStyle::SP_FileDialogInfoView);
+    BitBtn4 = Knop(this, 4, QStyle::SP_FileIcon);
+    BitBtn5 = Knop(this, 5, QStyle::SP_FileLinkIcon);
+    BitBtn6 = Knop(this, 6, QStyle::SP_DialogSaveButton);
+    BitBtn7 = Knop(this, 7, QStyle::SP_FileDialogDetailedView);
+    BitBtn14 = Knop(this, 14, QStyle::SP_BrowserReload);
+    for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn14})
+        knoppen->addWidget(k);
+    knoppen->addStretch(1);
+    v->addLayout(knoppen);
+    BitBtn3->setDefault(true);
+    // The participant editor belongs to the participants' subsystem; without it the button waits.
+    BitBtn3->setEnabled(d_.HeeftDialoog(WijzigSpelerForm));
+
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, 3, 2, soort_.LijstNummer, 0);
+    uitvoer_->Lijstweergave = MyListView1;
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TRanglijstBasisForm::reject);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(soort_.HelpPagina.toString()); });
+    connect(BitBtn3, &QPushButton::clicked, this, &TRanglijstBasisForm::WijzigSpeler);
+    connect(BitBtn4, &QPushButton::clicked, this, &TRanglijstBasisForm::MaakTekstbestand);
+    connect(BitBtn5, &QPushButton::clicked, this, &TRanglijstBasisForm::MaakHTMLbestand);
+    connect(BitBtn6, &QPushButton::clicked, this, &TRanglijstBasisForm::PrintLijst);
+    connect(BitBtn7, &QPushButton::clicked, this, &TRanglijstBasisForm::SlaOpAlsJPG);
+    connect(BitBtn8, &QPushButton::clicked, this, &TRanglijstBasisForm::VorigeCompetitie);
+    connect(BitBtn9, &QPushButton::clicked, this, &TRanglijstBasisForm::VolgendeCompetitie);
+    connect(BitBtn10, &QPushButton::clicked, this, &TRanglijstBasisForm::VorigeRonde);
+    connect(BitBtn11, &QPushButton::clicked, this, &TRanglijstBasisForm::VolgendeRonde);
+    connect(BitBtn12, &QPushButton::clicked, this, &TRanglijstBasisForm::VorigeCyclus);
+    connect(BitBtn13, &QPushButton::clicked, this, &TRanglijstBasisForm::VolgendeCyclus);
+    connect(BitBtn14, &QPushButton::clicked, this, &TRanglijstBasisForm::WisselTeams);
+    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] { WijzigSpeler(); });
+    connect(MyListView1->header(), &QWidget::customContextMenuRequested, this, [this] { WijzigIndeling(); });
+    for (TMyComboBox* c : {MyComboBox1, MyComboBox2, MyComboBox3}) {
+        c->installEventFilter(this);
+        connect(c, &QComboBox::activated, this, [this, c](int index) {
+            if (bezig_)
+                return;
+            bool ok = false;
+            const int n = (c == MyComboBox1 ? c->itemText(index).left(4) : c->itemText(index)).trimmed().toInt(&ok);
+            if (!ok)
+                return;
+            if (c == MyComboBox1)
+                KiesCompetitie(n);
+            else if (c == MyComboBox2)
+                KiesRonde(n);
+            else
+                KiesCyclus(n);
+        });
+    }
+
+    // Every list shows the teams of a team competition first.
+    p_.TeamSpelersSorteren = false;
+    LeesObjectTekst(p_, 3, 2, soort_.LijstNummer, 0, this);
+    basistitel_ = windowTitle();
+    BepaalStartenEindronde(HuidigeCompetitie(p_), p_.sel);
+    VulListBox();
+}
+
+TRanglijstBasisForm::~TRanglijstBasisForm() = default;
+
+QString TRanglijstBasisForm::Bericht(int nr) const
+{
+    return p_.Bericht(3, 2, soort_.LijstNummer, 0, nr);
+}
+
+void TRanglijstBasisForm::MaakColumns()
+{
+    const QScreen* scherm = screen();
+    const int dpi = scherm ? int(scherm->logicalDotsPerInch()) : 96;
+    lijst_->MaakKolommen(MyListView1->font().pointSize() > 0 ? MyListView1->font().pointSize() : 9, dpi);
+
+    MyListView1->clear();
+    const std::vector<KolomKop> koppen = KolomKoppen(lijst_->Kolommen());
+    MyListView1->setColumnCount(int(koppen.size()));
+    QStringList teksten;
+    for (const KolomKop& k : koppen)
+        teksten << k.Tekst;
+    MyListView1->setHeaderLabels(teksten);
+    const std::vector<LijstItemRec>& items = lijst_->Kolommen().Kolommen;
+    int voornaam = -1, naam = -1, volledig = -1;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].VolgNr == 1 && voornaam < 0)
+            voornaam = int(i);
+        if (items[i].VolgNr == 2 && naam < 0)
+            naam = int(i);
+        if (items[i].VolgNr == 23 && volledig < 0)
+            volledig = int(i);
+    }
+    for (size_t i = 0; i < koppen.size(); ++i) {
+        MyListView1->setColumnWidth(int(i), koppen[i].Breedte);
+        MyListView1->headerItem()->setTextAlignment(int(i), koppen[i].Uitlijning | Qt::AlignVCenter);
+        MyListView1->setColumnHidden(int(i), false);
+    }
+    // Teams: no first names; the name column takes the first-name column's room.
+    if (lijst_->VoornaamWeg() && voornaam >= 0) {
+        MyListView1->setColumnHidden(voornaam, true);
+        if (naam >= 0)
+            MyListView1->setColumnWidth(naam, koppen[size_t(naam)].Breedte + koppen[size_t(voornaam)].Breedte);
+    }
+    BitBtn14->setVisible(IsTeamCompetitie(HuidigeCompetitie(p_)));
+    const int zoek = naam >= 0 ? naam : (soort_.LijstNummer == 1 ? volledig : -1);
+    MyListView1->SetStartPos(zoek >= 1 ? zoek + 1 : 0, 1);
+
+    const int schermBreedte = scherm ? scherm->availableGeometry().width() : 1280;
+    const int lijstBreedte = LijstViewBreedte(lijst_->Kolommen(), schermBreedte,
+                                              MyListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const int minimum = PerCyclus(HuidigeCompetitie(p_)) ? 700 : 580;
+    resize(std::max({minimum, lijstBreedte + 30, sizeHint().width()}), std::max(height(), 480));
+}
+
+void TRanglijstBasisForm::VulCombos()
+{
+    const TGroepgegRij& c = HuidigeCompetitie(p_);
+    const Selectie& s = p_.sel;
+    MyComboBox1->clear();
+    for (int g = 1; g <= p_.Jaargegevens.AantalGroepen && decltype(p_.Competitiegegevens.Gegevens)::inRange(g); ++g)
+        MyComboBox1->addItem(QString::number(g).leftJustified(6) + p_.Competitiegegevens.Gegevens[g].CompetitieNaam);
+    MyComboBox1->setCurrentIndex(s.HuidigeGroep - 1);
+
+    MyComboBox2->clear();
+    int hoogste = s.EindRonde - s.StartRonde + 1;
+    if (c.MaxAantalRonden > 0)
+        hoogste = std::min(hoogste, c.MaxAantalRonden - s.StartRonde + 1);
+    for (int r = s.HuidigeCyclus == 1 ? 0 : 1; r <= hoogste; ++r)
+        MyComboBox2->addItem(QString::number(r));
+    MyComboBox2->setCurrentIndex(MyComboBox2->findText(QString::number(s.HuidigeRonde - s.StartRonde + 1)));
+
+    MyComboBox3->clear();
+    for (int cyclus = 1; cyclus <= std::max(1, c.AantalCycli); ++cyclus)
+        if (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || cyclus == 1)
+            MyComboBox3->addItem(QString::number(cyclus));
+    MyComboBox3->setCurrentIndex(MyComboBox3->findText(QString::number(s.HuidigeCyclus)));
+    for (QWidget* w : std::initializer_list<QWidget*>{Label3, BitBtn12, MyComboBox3, BitBtn13})
+        w->setVisible(PerCyclus(c));
+}
+
+void TRanglijstBasisForm::VulListBox()
+{
+    bezig_ = true;
+    const BusyCursor wacht(p_.ui);
+    p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 3, 2, soort_.LijstNummer, 0, 1));
+    LeesObjectTekst(p_, 3, 2, soort_.LijstNummer, 0, this);
+    setWindowTitle(basistitel_ + QLatin1Char(' ') + BepaalRanglijstKoppen(p_, soort_).Venstertitel);
+    VulCombos();
+    if (kolommenOpnieuw_) {
+        MaakColumns();
+        kolommenOpnieuw_ = false;
+    } else {
+        MyListView1->clear();
+        lijst_->LeesRijen();
+    }
+
+    const int kolommen = lijst_->Kolommen().AantalLijstKolommen();
+    for (int r = 0; r < lijst_->Aantal(); ++r) {
+        auto* item = new QTreeWidgetItem;
+        for (int k = 0; k < kolommen; ++k) {
+            item->setText(k, lijst_->Cel(r, k));
+            const int a = lijst_->Kolommen().Kolommen[size_t(k)].Uitlijnen;
+            item->setTextAlignment(k, (a == 2 ? Qt::AlignRight : a == 1 ? Qt::AlignHCenter : Qt::AlignLeft)
+                                          | Qt::AlignVCenter);
+        }
+        item->setData(0, Qt::UserRole, lijst_->Lidnummer(r));
+        MyListView1->addTopLevelItem(item);
+    }
+    if (lijst_->Aantal() > 0) {
+        gekozenRij_ = std::clamp(gekozenRij_, 0, lijst_->Aantal() - 1);
+        QTreeWidgetItem* item = MyListView1->topLevelItem(gekozenRij_);
+        MyListView1->setCurrentItem(item);
+        item->setSelected(true);
+        MyListView1->scrollToItem(item, QAbstractItemView::PositionAtBottom);
+    }
+    MyListView1->StartSearch();
+    MyListView1->setFocus();
+    p_.ui.status(QString());
+    bezig_ = false;
+}
+
+void TRanglijstBasisForm::OnthoudRij()
+{
+    const int i = MyListView1->indexOfTopLevelItem(MyListView1->currentItem());
+    if (i >= 0)
+        gekozenRij_ = i;
+}
+
+void TRanglijstBasisForm::Herbereken(int ronde)
+{
+    p_.sel.HuidigeRonde = ronde;
+    p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].Sorteren = true;
+    SorteerCompetitieKern(p_, p_.sel.HuidigeGroep);
+    p_.sel.HuidigeRonde = ronde;
+}
+
+void TRanglijstBasisForm::HerstelLaatsteRonde()
+{
+    const int laatste = HuidigeCompetitie(p_).LaatstIngevoerdeRonde;
+    if (p_.sel.HuidigeRonde < laatste)
+        Herbereken(laatste);
+}
+
+// ---- Navigation -----------------------------------------------------------------------------------
+
+void TRanglijstBasisForm::KiesCompetitie(int groep)
+{
+    const int n = p_.Jaargegevens.AantalGroepen;
+    if (groep < 1 || groep > n) {
+        p_.ui.message(MessageKind::Warning, Bericht(BerichtBereik) + QLatin1Char(' ') + QString::number(n));
+        MyComboBox1->setCurrentIndex(p_.sel.HuidigeGroep - 1);
+        return;
+    }
+    if (groep == p_.sel.HuidigeGroep)
+        return;
+    HerstelLaatsteRonde();
+    p_.sel.HuidigeGroep = groep;
+    BepaalStartenEindronde(HuidigeCompetitie(p_), p_.sel);
+    kolommenOpnieuw_ = true;
+    OnthoudRij();
+    VulListBox();
+}
+
+void TRanglijstBasisForm::VorigeCompetitie()
+{
+    if (p_.sel.HuidigeGroep > 1)
+        KiesCompetitie(p_.sel.HuidigeGroep - 1);
+}
+
+void TRanglijstBasisForm::VolgendeCompetitie()
+{
+    if (p_.sel.HuidigeGroep < p_.Jaargegevens.AantalGroepen)
+        KiesCompetitie(p_.sel.HuidigeGroep + 1);
+}
+
+void TRanglijstBasisForm::KiesRonde(int ronde)
+{
+    const Selectie& s = p_.sel;
+    const int nieuw = ronde + s.StartRonde - 1;
+    const int laagste = s.HuidigeCyclus == 1 ? 0 : s.StartRonde;
+    if (nieuw < laagste || nieuw > s.EindRonde || nieuw == s.HuidigeRonde)
+        return;
+    Herbereken(nieuw);
+    OnthoudRij();
+    VulListBox();
+}
+
+void TRanglijstBasisForm::VorigeRonde()
+{
+    KiesRonde(p_.sel.HuidigeRonde - p_.sel.StartRonde);
+}
+
+void TRanglijstBasisForm::VolgendeRonde()
+{
+    KiesRonde(p_.sel.HuidigeRonde - p_.sel.StartRonde + 2);
+}
+
+void TRanglijstBasisForm::KiesCyclus(int cyclus)
+{
+    const TGroepgegRij& c = HuidigeCompetitie(p_);
+    // A cycle that has not begun has no rounds to show.
+    const bool begonnen = cyclus >= 1 && cyclus <= std::max(1, c.AantalCycli)
+        && (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || cyclus == 1);
+    if (!begonnen) {
+        p_.ui.message(MessageKind::Warning,
+                      Bericht(BerichtBereik) + QLatin1Char(' ') + QString::number(MyComboBox3->count()));
+        MyComboBox3->setCurrentIndex(MyComboBox3->findText(QString::number(p_.sel.HuidigeCyclus)));
+        return;
+    }
+    if (cyclus == p_.sel.HuidigeCyclus)
+        return;
+    p_.sel.HuidigeCyclus = cyclus;
+    p_.sel.StartRonde = EersteRondeVanCyclus(c, cyclus);
+    p_.sel.EindRonde = std::min(LaatsteRondeVanCyclus(c, cyclus), c.LaatstIngevoerdeRonde);
+    Herbereken(cyclus == c.AantalCycli ? c.LaatstIngevoerdeRonde : p_.sel.EindRonde);
+    VulListBox();
+}
+
+void TRanglijstBasisForm::VorigeCyclus()
+{
+    if (p_.sel.HuidigeCyclus > 1)
+        KiesCyclus(p_.sel.HuidigeCyclus - 1);
+}
+
+void TRanglijstBasisForm::VolgendeCyclus()
+{
+    const TGroepgegRij& c = HuidigeCompetitie(p_);
+    if (p_.sel.HuidigeCyclus < c.AantalCycli && EersteRondeVanCyclus(c, p_.sel.HuidigeCyclus + 1) <= c.LaatstIngevoerdeRonde)
+        KiesCyclus(p_.sel.HuidigeCyclus + 1);
+}
+
+void TRanglijstBasisForm::WisselTeams()
+{
+    HerstelLaatsteRonde();
+    p_.TeamSpelersSorteren = !p_.TeamSpelersSorteren;
+    kolommenOpnieuw_ = true;
+    VulListBox();
+}
+
+// ---- Sub-dialogs ----------------------------------------------------------------------------------
+
+void TRanglijstBasisForm::WijzigSpeler()
+{
+    if (lijst_->Aantal() == 0) {
+        p_.ui.message(MessageKind::Warning, Bericht(BerichtLeeg));
+        return;
+    }
+    if (!MyListView1->currentItem() && !MyListView1->selectedItems().isEmpty())
+        MyListView1->setCurrentItem(MyListView1->selectedItems().last());
+    OnthoudRij();
+    const std::optional<int> antwoord = d_.ToonDialoog(WijzigSpelerForm, soort_.WijzigTag);
+    if (!antwoord)
+        return;
+    if (*antwoord == StartwaardenNodig)
+        standings::BepaalStartWaarden(p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, p_.sel.HuidigeGroep, 0);
+    if (*antwoord == HerberekenNodig || *antwoord == StartwaardenNodig)
+        Herbereken(p_.sel.HuidigeRonde);
+    VulListBox();
+}
+
+void TRanglijstBasisForm::RondeGegevens(int rij)
+{
+    if (rij < 0 || rij >= lijst_->Aantal())
+        return;
+    MyListView1->StartSearch();
+    gekozenRij_ = rij;
+    MyListView1->setCurrentItem(MyListView1->topLevelItem(rij));
+    if (d_.ToonDialoog(RondegegevensForm, lijst_->Lidnummer(rij)))
+        VulListBox();
+}
+
+void TRanglijstBasisForm::WijzigIndeling()
+{
+    if (WijzigLijstIndeling(p_, d_, RanglijstIdentiteit(soort_, HuidigeCompetitie(p_)), this)) {
+        OnthoudRij();
+        kolommenOpnieuw_ = true;
+        VulListBox();
+    }
+}
+
+// ---- Outputs --------------------------------------------------------------------------------------
+
+bool TRanglijstBasisForm::MaakTekstbestand()
+{
+    return uitvoer_->MaakTekstbestand(lijst_->Beschrijving(listkit::Output::Text));
+}
+
+bool TRanglijstBasisForm::MaakHTMLbestand()
+{
+    return uitvoer_->MaakHTMLbestand(lijst_->Beschrijving(listkit::Output::Html));
+}
+
+bool TRanglijstBasisForm::PrintLijst()
+{
+    return uitvoer_->PrintLijst(lijst_->Beschrijving(listkit::Output::Print));
+}
+
+bool TRanglijstBasisForm::SlaOpAlsJPG()
+{
+    return uitvoer_->SlaOpAlsJPG(lijst_->Beschrijving(listkit::Output::Print));
+}
+
+// ---- Leaving and keys -----------------------------------------------------------------------------
+
+void TRanglijstBasisForm::reject()
+{
+    HerstelLaatsteRonde();
+    QDialog::reject();
+}
+
+bool TRanglijstBasisForm::Toets(QKeyEvent* k)
+{
+    const bool keypad = k->modifiers() & Qt::KeypadModifier;
+    const auto is = [&](Qt::Key f, Qt::Key cijfer) { return k->key() == f || (keypad && k->key() == cijfer); };
+    if (is(Qt::Key_F5, Qt::Key_5))
+        VorigeCompetitie();
+    else if (is(Qt::Key_F6, Qt::Key_6))
+        VolgendeCompetitie();
+    else if (is(Qt::Key_F7, Qt::Key_7))
+        VorigeRonde();
+    else if (is(Qt::Key_F8, Qt::Key_8))
+        VolgendeRonde();
+    else
+        return false;
+    return true;
+}
+
+bool TRanglijstBasisForm::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && Toets(static_cast<QKeyEvent*>(e)))
+        return true;
+    if (o == MyListView1->viewport() && e->type() == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::RightButton) {
+            RondeGegevens(MyListView1->indexOfTopLevelItem(MyListView1->itemAt(m->position().toPoint())));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+// ---- The four lists -------------------------------------------------------------------------------
+
+TRanglijstForm::TRanglijstForm(Programma& p, Diensten& d, QWidget* parent) : TRanglijstBasisForm(p, d, 1, parent)
+{
+    setObjectName(QStringLiteral("RanglijstForm"));
+}
+
+TRatinglijstForm::TRatinglijstForm(Programma& p, Diensten& d, QWidget* parent) : TRanglijstBasisForm(p, d, 2, parent)
+{
+    setObjectName(QStringLiteral("RatinglijstForm"));
+}
+
+TStijgerlijstForm::TStijgerlijstForm(Programma& p, Diensten& d, QWidget* parent)
+    : TRanglijstBasisForm(p, d, 3, parent)
+{
+    setObjectName(QStringLiteral("StijgerlijstForm"));
+}
+
+TTPRlijstForm::TTPRlijstForm(Programma& p, Diensten& d, QWidget* parent) : TRanglijstBasisForm(p, d, 4, parent)
+{
+    setObjectName(QStringLiteral("TPRlijstForm"));
+}
+
+} // namespace club

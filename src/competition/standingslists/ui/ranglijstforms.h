@@ -1,0 +1,140 @@
+// The standings list and its three relatives: the standings table of a competition after a chosen
+// round, in the list's own order, with the columns the club chose for it. The user steps through
+// competitions, rounds and cycles (an earlier round is recalculated, and the last entered round
+// restored when the dialog leaves the competition or closes, however it is closed), switches
+// between the teams and the team players of a team competition, opens a participant's data or
+// rounds, changes the columns (right click on a heading) and writes the list as text, HTML, print
+// or pictures.
+#pragma once
+
+#include "competition/standingslists/ranglijsten.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QTreeWidgetItem;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+class TMyComboBox;
+class TMyListView;
+class LijstUitvoer;
+
+// The family. The row's member number is the data (Qt::UserRole) of its first column, for the
+// participant editor and the round pop-up, which read the list of the dialog in front.
+class TRanglijstBasisForm : public QDialog {
+    Q_OBJECT
+public:
+    ~TRanglijstBasisForm() override;
+
+    TMyListView* MyListView1 = nullptr;
+    TMyComboBox* MyComboBox1 = nullptr; // competition
+    TMyComboBox* MyComboBox2 = nullptr; // round, counted from the cycle's first round
+    TMyComboBox* MyComboBox3 = nullptr; // cycle
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* BitBtn1 = nullptr;  // close
+    QPushButton* BitBtn2 = nullptr;  // help
+    QPushButton* BitBtn3 = nullptr;  // participant's data
+    QPushButton* BitBtn4 = nullptr;  // text file
+    QPushButton* BitBtn5 = nullptr;  // HTML file
+    QPushButton* BitBtn6 = nullptr;  // print
+    QPushButton* BitBtn7 = nullptr;  // JPG pictures
+    QPushButton* BitBtn8 = nullptr;  // previous competition (F5)
+    QPushButton* BitBtn9 = nullptr;  // next competition (F6)
+    QPushButton* BitBtn10 = nullptr; // previous round (F7)
+    QPushButton* BitBtn11 = nullptr; // next round (F8)
+    QPushButton* BitBtn12 = nullptr; // previous cycle
+    QPushButton* BitBtn13 = nullptr; // next cycle
+    QPushButton* BitBtn14 = nullptr; // teams or team players
+
+    // Navigation; a step beyond the first or last does nothing.
+    void VorigeCompetitie();
+    void VolgendeCompetitie();
+    // Another number than 1 to the number of competitions is refused with message 2.
+    void KiesCompetitie(int groep);
+    void VorigeRonde();
+    void VolgendeRonde();
+    // A round of the box, counted from the shown cycle's first round (0: before the first round).
+    void KiesRonde(int ronde);
+    void VorigeCyclus();
+    void VolgendeCyclus();
+    // Only cycles that have begun; another number is refused with message 2.
+    void KiesCyclus(int cyclus);
+    // Teams or team players of a team competition.
+    void WisselTeams();
+
+    // The participant editor on the current row (double click, Enter, BitBtn3).
+    void WijzigSpeler();
+    // The rounds of the participant of row `rij` (right mouse button on a row).
+    void RondeGegevens(int rij);
+    // The layout editor of the list (right click on a column heading); the columns are built again.
+    void WijzigIndeling();
+
+    bool MaakTekstbestand();
+    bool MaakHTMLbestand();
+    bool PrintLijst();
+    bool SlaOpAlsJPG();
+
+    const standingslists::Ranglijst& Lijst() const { return *lijst_; }
+    LijstUitvoer& Uitvoer() { return *uitvoer_; }
+    int GekozenRij() const { return gekozenRij_; }
+
+    // Leaves the dialog (close button, Escape, close box): the last entered round is restored first.
+    void reject() override;
+
+protected:
+    TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNummer, QWidget* parent);
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void VulListBox();
+    void MaakColumns();
+    void VulCombos();
+    void Herbereken(int ronde);
+    void HerstelLaatsteRonde();
+    void OnthoudRij();
+    QString Bericht(int nr) const;
+    bool Toets(QKeyEvent* k);
+
+    Programma& p_;
+    Diensten& d_;
+    const standingslists::RanglijstSoort& soort_;
+    std::unique_ptr<standingslists::Ranglijst> lijst_;
+    std::unique_ptr<LijstUitvoer> uitvoer_;
+    QString basistitel_;
+    int gekozenRij_ = 0;
+    bool kolommenOpnieuw_ = true;
+    bool bezig_ = false;
+};
+
+class TRanglijstForm : public TRanglijstBasisForm {
+    Q_OBJECT
+public:
+    TRanglijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+};
+
+class TRatinglijstForm : public TRanglijstBasisForm {
+    Q_OBJECT
+public:
+    TRatinglijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+};
+
+class TStijgerlijstForm : public TRanglijstBasisForm {
+    Q_OBJECT
+public:
+    TStijgerlijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+};
+
+class TTPRlijstForm : public TRanglijstBasisForm {
+    Q_OBJECT
+public:
+    TTPRlijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+};
+
+} // namespace club

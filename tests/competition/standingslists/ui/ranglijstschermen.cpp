@@ -1,0 +1,134 @@
+// Pictures of the standings list and its relatives for the eye (not a test): the four dialogs over
+// a competition of 24 players in two sub-groups and the first printed page of each, written as PNG
+// files to the folder given (default /tmp/screens).
+#include "algemeenhulp.h"
+
+#include "app/listkit/listprinter.h"
+#include "competition/standings/ui/sorterenform.h"
+#include "competition/standingslists/ui/ranglijstforms.h"
+
+#include "schermafdruk.h"
+
+#include <QPainter>
+#include <QTimer>
+#include "app/ui/lists/lijstuitvoer.h"
+#include "platform/db/database.h"
+#include <QRandomGenerator>
+#include <cstdio>
+
+using namespace club;
+using namespace club::test;
+
+namespace {
+
+void VulCompetitie(Programma& p, int spelers, int rondes)
+{
+    const int jaar = p.sel.HuidigJaar;
+    const char* namen[] = {"Jansen", "de Vries & Zn", "Bakker", "Visser", "Smit", "Meijer", "Mulder", "Bos", "Vos", "Peters"};
+    for (int lid = 1; lid <= spelers; ++lid) {
+        p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", namen[lid % 10]},
+                                                   {"Voornaam", QStringLiteral("Speler %1").arg(lid)}});
+        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", jaar}});
+        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true},
+                                                    {"StartRating", 1400 + 20 * lid},
+                                                    {"Subgroep", lid <= spelers / 2 ? "A" : "B"}});
+    }
+    QRandomGenerator rnd(3);
+    std::vector<int> leden(spelers);
+    std::iota(leden.begin(), leden.end(), 1);
+    for (int ronde = 1; ronde <= rondes; ++ronde) {
+        std::shuffle(leden.begin(), leden.end(), rnd);
+        for (size_t k = 0; k + 1 < leden.size(); k += 2) {
+            const int score = int(rnd.bounded(3));
+            for (auto [lid, tegen, s, kleur] :
+                 {std::tuple{leden[k], leden[k + 1], score, "W"}, {leden[k + 1], leden[k], 2 - score, "Z"}})
+                p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", ronde},
+                                                            {"Jaar", jaar}, {"LidnummerTegenstander", tegen},
+                                                            {"Score", s}, {"Kleur", kleur}, {"WedstrijdType", 0}});
+        }
+    }
+    TGroepgegRij& g = p.Competitiegegevens.Gegevens[1];
+    g.CompetitieNaam = QStringLiteral("Interne competitie");
+    g.MaxAantalRonden = 9;
+    g.PuntenWinst = 1;
+    g.PuntenRemise = 0.5;
+    g.AantalSubgroepen = 2;
+    g.SorterenOp = 2;
+    g.LaatstIngevoerdeRonde = rondes;
+    g.Sorteren = true;
+    p.sel.HuidigeGroep = 1;
+    p.sel.HuidigeRonde = rondes;
+    SorteerCompetitieKern(p, 1);
+    p.AlgemeneGegevens.LetterGrootte = 10;
+    p.AlgemeneGegevens.LetterGrootteKop = 14;
+    p.AlgemeneGegevens.AantalRegels = 60;
+    p.AlgemeneGegevens.AantalRegelsPerGroep = 5;
+    p.AlgemeneGegevens.PrintLijstFontName = QStringLiteral("DejaVu Sans");
+    p.AlgemeneGegevens.PrintLijstKopFontName = QStringLiteral("DejaVu Sans");
+}
+
+void BewaarPagina(const listkit::ListDescription& lijst, const Programma& p, const QString& pad)
+{
+    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, listkit::pageHeader(p));
+    const listkit::PrintLayout& l = printer.layout();
+    QImage beeld(l.paperWidth, l.paperHeight, QImage::Format_RGB32);
+    beeld.fill(Qt::white);
+    QPainter painter(&beeld);
+    painter.translate(l.margin, l.margin);
+    printer.paintPage(painter, 0);
+    painter.end();
+    std::printf("%s %s\n", beeld.save(pad) ? "saved" : "FAILED", qPrintable(pad));
+}
+
+template <class Form>
+void Toon(AlgemeenOmgeving& o, const Schermafdrukken& schermen, const QString& map, const QString& naam)
+{
+    Form f(*o.p, o.d);
+    f.resize(f.width(), 560);
+    schermen.Bewaar(f, naam);
+    BewaarPagina(f.Lijst().Beschrijving(listkit::Output::Print), *o.p, map + QLatin1Char('/') + naam + QStringLiteral("-print.png"));
+    f.reject();
+}
+
+// The print preview as the user sees it, grabbed once it is on the screen.
+template <class Form>
+void ToonVoorbeeld(AlgemeenOmgeving& o, const Schermafdrukken& schermen, const QString& naam)
+{
+    o.p->AlgemeneGegevens.Printvoorbeeld = true;
+    Form f(*o.p, o.d);
+    QTimer::singleShot(800, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            w->resize(900, 1000);
+            schermen.Bewaar(*w, naam);
+            w->close();
+        }
+    });
+    f.PrintLijst();
+    f.reject();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const Schermafdrukken schermen(argc, argv);
+    const QString map = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/screens");
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        VulCompetitie(*o.p, 24, 5);
+        const QString achter = taal == TaalNederlands ? QStringLiteral("-nl") : QStringLiteral("-en");
+        Toon<TRanglijstForm>(o, schermen, map, QStringLiteral("ranglijst") + achter);
+        Toon<TRatinglijstForm>(o, schermen, map, QStringLiteral("ratinglijst") + achter);
+        Toon<TStijgerlijstForm>(o, schermen, map, QStringLiteral("stijgerlijst") + achter);
+        Toon<TTPRlijstForm>(o, schermen, map, QStringLiteral("tprlijst") + achter);
+        ToonVoorbeeld<TRanglijstForm>(o, schermen, QStringLiteral("ranglijst-voorbeeld") + achter);
+        // Wide columns: the list prints in landscape.
+        o.p->db.exec(QStringLiteral("Update ItemsInLijst Set AsciiLengte = AsciiLengte * 3 "
+                                    "Where HoofdMenu = 3 and Menu = 2 and SubMenu = 2"));
+        ToonVoorbeeld<TRatinglijstForm>(o, schermen, QStringLiteral("ratinglijst-liggend") + achter);
+    }
+    return 0;
+}

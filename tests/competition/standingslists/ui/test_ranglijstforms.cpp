@@ -1,0 +1,267 @@
+// The standings list and its relatives over a started program: their texts in both languages, a
+// competition with results shown, stepped to an earlier round and back, and closed from an earlier
+// round with its standings as they were; the files they hand over and the participant editor
+// reached through the window.
+#include "algemeenhulp.h"
+
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/lists/lijstuitvoer.h"
+#include "competition/standings/ui/sorterenform.h"
+#include "competition/standingslists/ui/ranglijstforms.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace club::test {
+namespace {
+
+// Five members in competition 1 of the current season, three of five rounds entered.
+void VulCompetitie(Programma& p)
+{
+    const int jaar = p.sel.HuidigJaar;
+    const char* namen[] = {"Aalders & Zn", "<Bakker>", "Claassen", "Dijkstra", "Evers"};
+    for (int lid = 1; lid <= 5; ++lid) {
+        p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", namen[lid - 1]}, {"Voornaam", "V"}});
+        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", jaar}});
+        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true},
+                                                    {"StartRating", 1500 + 10 * lid}});
+    }
+    auto partij = [&](int ronde, int wit, int zwart, int score) {
+        for (auto [lid, tegen, s, kleur] : {std::tuple{wit, zwart, score, "W"}, {zwart, wit, 2 - score, "Z"}})
+            p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", ronde}, {"Jaar", jaar},
+                                                        {"LidnummerTegenstander", tegen}, {"Score", s},
+                                                        {"Kleur", kleur}, {"WedstrijdType", 0}});
+    };
+    auto oneven = [&](int ronde, int lid) {
+        p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", ronde}, {"Jaar", jaar},
+                                                    {"WedstrijdType", 3}});
+    };
+    partij(1, 1, 2, 2);
+    partij(1, 3, 4, 1);
+    oneven(1, 5);
+    partij(2, 5, 1, 0);
+    partij(2, 2, 3, 2);
+    oneven(2, 4);
+    partij(3, 4, 1, 0);
+    partij(3, 3, 5, 2);
+    oneven(3, 2);
+    TGroepgegRij& g = p.Competitiegegevens.Gegevens[1];
+    g.CompetitieNaam = QStringLiteral("Interne & co");
+    g.MaxAantalRonden = 5;
+    g.PuntenWinst = 1;
+    g.PuntenRemise = 0.5;
+    g.PuntenOneven = 1;
+    g.LaatstIngevoerdeRonde = 3;
+    g.Sorteren = true;
+    p.sel.HuidigeGroep = 1;
+    p.sel.HuidigeRonde = 3;
+    ASSERT_TRUE(SorteerCompetitieKern(p, 1));
+}
+
+QString Stand(Programma& p)
+{
+    QString s;
+    for (const db::Row& r : p.db.query(QStringLiteral("Select * From Afgelint Order by Groep, Lidnummer")).all()) {
+        for (int i = 0; i < r.count(); ++i)
+            s += r.value(i).toString() + QLatin1Char('|');
+        s += QLatin1Char('\n');
+    }
+    return s;
+}
+
+template <class Form>
+void StapTerugEnSluit(int taal, int Smnu)
+{
+    SCOPED_TRACE(Smnu);
+    AlgemeenOmgeving o(taal);
+    VulCompetitie(*o.p);
+    Programma& p = *o.p;
+    const QString voor = Stand(p);
+    ASSERT_FALSE(voor.isEmpty());
+    {
+        Form f(p, o.d);
+        EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 3, 2, Smnu, 0, 7, 0).Tekst)) << f.windowTitle().toStdString();
+        EXPECT_TRUE(f.windowTitle().contains("Interne & co"));
+        EXPECT_EQ(LeesObjectTekst(p, 3, 2, Smnu, 0, &f), 0) << "every text of the dialog has its control";
+        EXPECT_EQ(f.MyListView1->topLevelItemCount(), f.Lijst().Aantal());
+        EXPECT_GT(f.Lijst().Aantal(), 0);
+        EXPECT_EQ(f.MyComboBox2->count(), 4) << "rounds 0 to 3, the last entered";
+        EXPECT_EQ(f.MyComboBox2->currentText(), "3");
+        EXPECT_FALSE(f.BitBtn3->isEnabled()) << "no participant editor in this build";
+
+        // Back to round 1 and forward to the last round: the standings are those of round 3 again.
+        f.VorigeRonde();
+        f.VorigeRonde();
+        EXPECT_EQ(p.sel.HuidigeRonde, 1);
+        EXPECT_EQ(f.MyComboBox2->currentText(), "1");
+        EXPECT_NE(Stand(p), voor);
+        f.VolgendeRonde();
+        f.KiesRonde(3);
+        EXPECT_EQ(p.sel.HuidigeRonde, 3);
+        EXPECT_EQ(Stand(p), voor);
+
+        // Round 0 is the lowest; beyond it nothing happens.
+        f.KiesRonde(0);
+        f.VorigeRonde();
+        EXPECT_EQ(p.sel.HuidigeRonde, 0);
+
+        QString naam;
+        f.Uitvoer().Overdragen = [&](const QString&, const QString& doel) { naam = doel; };
+        EXPECT_TRUE(f.MaakTekstbestand() || f.Lijst().Aantal() == 0);
+        EXPECT_TRUE(naam.startsWith("C1R0")) << naam.toStdString();
+        f.KiesRonde(2);
+        f.reject(); // closing from an earlier round
+    }
+    EXPECT_EQ(p.sel.HuidigeRonde, 3);
+    EXPECT_EQ(Stand(p), voor) << "leaving restores the standings of the last entered round";
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
+TEST(RanglijstForms, RanglijstInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels})
+        StapTerugEnSluit<TRanglijstForm>(taal, 1);
+}
+
+TEST(RanglijstForms, RatinglijstInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels})
+        StapTerugEnSluit<TRatinglijstForm>(taal, 2);
+}
+
+TEST(RanglijstForms, StijgerlijstInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels})
+        StapTerugEnSluit<TStijgerlijstForm>(taal, 3);
+}
+
+TEST(RanglijstForms, TPRlijstInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels})
+        StapTerugEnSluit<TTPRlijstForm>(taal, 4);
+}
+
+// The window that has the participant editor: it is opened with the list's tag over the list,
+// and its answer "recalculate" recalculates the round shown.
+class MetEditor : public AlgemeenDiensten {
+public:
+    QList<int> tags;
+    int antwoord = 6;
+    Programma* p = nullptr;
+    std::optional<int> ToonDialoog(const QString& klasse, int Tag) override
+    {
+        if (klasse != QLatin1String("TWijzigIntSpelerForm"))
+            return std::nullopt;
+        tags << Tag;
+        p->Competitiegegevens.Gegevens[1].PuntenWinst = 3; // the editor changed what the standings rest on
+        return antwoord;
+    }
+    bool HeeftDialoog(const QString& klasse) const override { return klasse == QLatin1String("TWijzigIntSpelerForm"); }
+};
+
+TEST(RanglijstForms, ParticipantEditorThroughTheWindow)
+{
+    AlgemeenOmgeving o;
+    VulCompetitie(*o.p);
+    MetEditor d;
+    d.p = o.p.get();
+    TRanglijstForm f(*o.p, d);
+    EXPECT_TRUE(f.BitBtn3->isEnabled());
+    const QString voor = Stand(*o.p);
+    f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(1));
+    f.BitBtn3->click();
+    EXPECT_EQ(d.tags, QList<int>{-10002});
+    EXPECT_EQ(f.GekozenRij(), 1) << "the row stays chosen";
+    EXPECT_EQ(f.MyListView1->currentItem(), f.MyListView1->topLevelItem(1));
+    EXPECT_NE(Stand(*o.p), voor) << "recalculated with three points a win";
+    // Any other answer changes nothing.
+    d.antwoord = 2;
+    const QString na = Stand(*o.p);
+    f.BitBtn3->click();
+    EXPECT_EQ(Stand(*o.p), na);
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
+// Leaving a competition stepped back to an earlier round restores it before the next is shown; a
+// number beyond the competitions is refused.
+TEST(RanglijstForms, AnotherCompetitionRestoresTheFirst)
+{
+    AlgemeenOmgeving o;
+    o.voegCompetitieToe(QStringLiteral("Snelschaak"), false);
+    VulCompetitie(*o.p);
+    Programma& p = *o.p;
+    const QString voor = Stand(p);
+    TRanglijstForm f(p, o.d);
+    ASSERT_EQ(f.MyComboBox1->count(), 2);
+    f.KiesRonde(1);
+    EXPECT_NE(Stand(p), voor);
+    f.VolgendeCompetitie();
+    EXPECT_EQ(p.sel.HuidigeGroep, 2);
+    EXPECT_EQ(Stand(p), voor) << "competition 1 is back at its last entered round";
+    EXPECT_EQ(f.MyListView1->topLevelItemCount(), 0);
+    f.MaakTekstbestand(); // an empty list: message 1, no file
+    f.KiesCompetitie(3);
+    const QStringList meldingen = o.neemMeldingen();
+    ASSERT_EQ(meldingen.size(), 2);
+    EXPECT_EQ(meldingen[0], p.Bericht(3, 2, 1, 0, 1));
+    EXPECT_EQ(meldingen[1], p.Bericht(3, 2, 1, 0, 2) + QStringLiteral(" 2"));
+    f.VorigeCompetitie();
+    EXPECT_EQ(p.sel.HuidigeGroep, 1);
+    EXPECT_EQ(f.MyListView1->topLevelItemCount(), 5);
+    f.reject();
+}
+
+// A team competition shows its teams without the first-name column; the team button shows the
+// players placed in a team, and back.
+TEST(RanglijstForms, TeamsAndTheirPlayers)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    const int jaar = p.sel.HuidigJaar;
+    p.db.insertRow(QStringLiteral("CompetitieTeams"), {{"Teamnummer", 1}, {"TeamNaam", "Paard & Toren"}});
+    p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 20001}, {"Spelernummer", 0}, {"Jaar", jaar}, {"Teamnummer", 1}});
+    p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", 20001}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true}});
+    p.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", 20001}, {"Groep", 1}, {"Jaar", jaar}, {"RangNummerIntern", 1}});
+    for (int lid : {1, 2}) {
+        p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", lid == 1 ? "Speler" : "Reserve"}});
+        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", jaar}});
+        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true},
+                                                    {"SpeeltInTeam", lid == 1 ? 1 : 0}});
+        p.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"RangNummerIntern", lid}});
+    }
+    p.Competitiegegevens.Gegevens[1].PuntenSysteem = 0;
+    p.Competitiegegevens.Gegevens[1].AantalBordenPerpartij = 4;
+    p.TeamSpelersSorteren = true;
+
+    TRanglijstForm f(p, o.d);
+    EXPECT_FALSE(p.TeamSpelersSorteren) << "every list starts with the teams";
+    EXPECT_TRUE(f.BitBtn14->isVisibleTo(&f));
+    ASSERT_EQ(f.MyListView1->topLevelItemCount(), 1);
+    int voornaam = -1, naam = -1;
+    for (int k = 0; k < f.Lijst().Kolommen().AantalLijstKolommen(); ++k) {
+        if (f.Lijst().Kolommen().Kolommen[size_t(k)].VolgNr == 1)
+            voornaam = k;
+        if (f.Lijst().Kolommen().Kolommen[size_t(k)].VolgNr == 2)
+            naam = k;
+    }
+    ASSERT_GE(voornaam, 0);
+    ASSERT_GE(naam, 0);
+    EXPECT_TRUE(f.MyListView1->isColumnHidden(voornaam));
+    EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(naam), "Paard & Toren");
+    EXPECT_EQ(f.MyListView1->headerItem()->text(naam), p.Woord(140));
+
+    f.BitBtn14->click();
+    EXPECT_TRUE(p.TeamSpelersSorteren);
+    ASSERT_EQ(f.MyListView1->topLevelItemCount(), 1) << "only the player placed in a team";
+    EXPECT_EQ(f.MyListView1->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 1);
+    EXPECT_FALSE(f.MyListView1->isColumnHidden(voornaam));
+    EXPECT_EQ(f.MyListView1->headerItem()->text(naam), p.Woord(114));
+    f.BitBtn14->click();
+    EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(naam), "Paard & Toren");
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
+} // namespace
+} // namespace club::test

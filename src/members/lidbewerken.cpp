@@ -112,14 +112,15 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
             u.dataGewijzigd = true;
         }
         const std::vector<int> teams = TeamCompetities(o);
-        const bool speelt = nieuw.SpeeltIntern && !nieuw.Opgezegd;
+        // A cancelled member leaves the competitions through the clean-up below.
+        const bool speelt = nieuw.SpeeltIntern;
         bool competitieStap = false, internOpruimen = false, externOpruimen = false, financieelOpruimen = false;
         const bool inschrijvingNodig = std::any_of(teams.begin(), teams.end(), [&](int g) {
             return Bevat(nieuw.competities, g) != Bevat(oud.competities, g);
         });
         if (speelt && (!oud.SpeeltIntern || inschrijvingNodig)) {
             zet("SpeeltIntern", true);
-            competitieStap = true;
+            competitieStap = !nieuw.Opgezegd;
         } else if (!speelt && oud.SpeeltIntern) {
             zet("SpeeltIntern", false);
             competitieStap = internOpruimen = true;
@@ -145,7 +146,7 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
             zet("Opgezegd", true);
             u.dataGewijzigd = true;
             internOpruimen = externOpruimen = financieelOpruimen = true;
-            competitieStap = true;
+            competitieStap = false;
             if (!perioden.empty() && !perioden.back().eind.isValid()) {
                 if (perioden.back().begin == o.vandaag)
                     VerwijderPeriode(o.db, w.spelernummer, o.vandaag);

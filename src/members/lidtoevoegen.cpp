@@ -6,6 +6,7 @@
 #include "vervangleden.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace club {
 
@@ -141,6 +142,70 @@ bool HaalDeelnemerWeg(LedenOmgeving& o, int lid, int groep)
     if (gewijzigd && groep >= 1 && groep <= TCompetitiegeg::MaxGroepen)
         o.competities.Gegevens[groep].Sorteren = true;
     return gewijzigd;
+}
+
+int Leeftijd(const QDate& geboren, const QDate& vandaag)
+{
+    const QDate van = geboren.isValid() ? geboren : QDate(1, 1, 1);
+    return int(std::abs(van.daysTo(vandaag)) / 365.25);
+}
+
+bool IsSenior(const LedenOmgeving& o, const QDate& geboren)
+{
+    return Leeftijd(geboren, o.vandaag) >= o.algemeen.LeeftijdSeniorenVanaf;
+}
+
+namespace {
+
+std::vector<Kandidaat> Personen(LedenOmgeving& o, const QString& sql, Leeftijdsfilter filter)
+{
+    db::Query q = o.db.query(sql);
+    if (sql.contains(QLatin1String(":j")))
+        q.bind(QStringLiteral("j"), o.sel.HuidigJaar);
+    std::vector<Kandidaat> v;
+    while (q.next()) {
+        const db::Row r = q.row();
+        if (r.getBool(u"Afgevoerd"))
+            continue;
+        Kandidaat k;
+        k.nummer = r.getInt(u"Spelernummer");
+        k.voornaam = r.getString(u"Voornaam");
+        if (!r.getString(u"Voorvoegsel").isEmpty())
+            k.voornaam += QLatin1Char(' ') + r.getString(u"Voorvoegsel");
+        k.naam = r.getString(u"Naam");
+        k.geboren = r.getDate(u"Geboortedatum");
+        if ((filter == Leeftijdsfilter::Senioren && !IsSenior(o, k.geboren))
+            || (filter == Leeftijdsfilter::Jeugd && IsSenior(o, k.geboren)))
+            continue;
+        v.push_back(k);
+    }
+    return v;
+}
+
+} // namespace
+
+std::vector<Kandidaat> KandidaatLeden(LedenOmgeving& o, Leeftijdsfilter filter)
+{
+    return Personen(o,
+                    QStringLiteral("SELECT s.* FROM Spelers s WHERE NOT EXISTS (SELECT 1 FROM Leden l WHERE "
+                                   "l.Spelernummer = s.Spelernummer AND l.Jaar = :j AND l.TypeLid = 0) "
+                                   "ORDER BY s.Naam, s.Voornaam, s.Spelernummer"),
+                    filter);
+}
+
+std::vector<Kandidaat> LidmaatschapSpelers(LedenOmgeving& o, PeriodeSpelers soort)
+{
+    if (soort == PeriodeSpelers::Alle)
+        return Personen(o, QStringLiteral("SELECT s.* FROM Spelers s ORDER BY s.Naam, s.Voornaam, s.Spelernummer"),
+                        Leeftijdsfilter::Alle);
+    const Leeftijdsfilter f = soort == PeriodeSpelers::Senioren ? Leeftijdsfilter::Senioren
+        : soort == PeriodeSpelers::Jeugd                        ? Leeftijdsfilter::Jeugd
+                                                                : Leeftijdsfilter::Alle;
+    return Personen(o,
+                    QStringLiteral("SELECT s.* FROM Spelers s WHERE EXISTS (SELECT 1 FROM Leden l WHERE "
+                                   "l.Spelernummer = s.Spelernummer AND l.Jaar = :j AND l.TypeLid = 0) "
+                                   "ORDER BY s.Naam, s.Voornaam, s.Spelernummer"),
+                    f);
 }
 
 int LedenResultaat(bool competities, bool extern_, bool anders)

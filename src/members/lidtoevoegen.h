@@ -40,6 +40,29 @@ void VoegDeelnemerToe(LedenOmgeving& o, int lid, int groep, int startRating);
 // without, it goes. Returns whether anything changed (the competition is then marked).
 bool HaalDeelnemerWeg(LedenOmgeving& o, int lid, int groep);
 
+// Age in whole years of 365.25 days; a person without a birth date counts from day zero of the
+// calendar, so he is a senior.
+int Leeftijd(const QDate& geboren, const QDate& vandaag);
+bool IsSenior(const LedenOmgeving& o, const QDate& geboren);
+
+// A person offered in a list: number, first name with prefix, surname, birth date.
+struct Kandidaat {
+    int nummer = 0;
+    QString voornaam;
+    QString naam;
+    QDate geboren;
+};
+enum class Leeftijdsfilter { Alle, Senioren, Jeugd };
+
+// The persons who may become members: not gone, without a club-member row in the season (a
+// tournament player of the season stays in), by surname.
+std::vector<Kandidaat> KandidaatLeden(LedenOmgeving& o, Leeftijdsfilter filter);
+
+// The persons of the membership periods dialog: the season's club members (all, seniors or
+// juniors) or every person, never those who are gone; by surname.
+enum class PeriodeSpelers { Actueel, Senioren, Jeugd, Alle };
+std::vector<Kandidaat> LidmaatschapSpelers(LedenOmgeving& o, PeriodeSpelers soort);
+
 struct LedenToevoegenInvoer {
     std::vector<int> personen; // the chosen persons, in list order
     int SoortLid = 0;

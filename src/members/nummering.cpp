@@ -51,6 +51,15 @@ bool LidnummerInGebruik(db::Database& db, int nr)
     return !Bezet(db, nr, nr).empty();
 }
 
+std::optional<int> EersteVrijLidnummer(db::Database& db, int van, int tot)
+{
+    const std::set<int> bezet = Bezet(db, van, tot);
+    for (int n = van; n <= tot; ++n)
+        if (!bezet.count(n))
+            return n;
+    return std::nullopt;
+}
+
 std::optional<int> NieuwLidnummer(db::Database& db, bool ledenregistratie)
 {
     if (ledenregistratie) {
@@ -60,10 +69,7 @@ std::optional<int> NieuwLidnummer(db::Database& db, bool ledenregistratie)
             for (int n = std::max(hoogste, 0) + 1; n <= HoogsteClubLidnummer; ++n)
                 if (!bezet.count(n))
                     return n;
-        for (int n = 1; n <= HoogsteClubLidnummer; ++n)
-            if (!bezet.count(n))
-                return n;
-        return std::nullopt;
+        return EersteVrijLidnummer(db, 1, HoogsteClubLidnummer);
     }
     const int laagste = db.scalar(QStringLiteral("SELECT COALESCE(MIN(LidNummer), 0) FROM Leden")).toInt();
     const std::set<int> bezet = Bezet(db, KleinsteNummer, -1);

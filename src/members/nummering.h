@@ -36,6 +36,9 @@ bool LidnummerInGebruik(db::Database& db, int nr);
 // again. nullopt when no number is left.
 std::optional<int> NieuwLidnummer(db::Database& db, bool ledenregistratie);
 
+// The lowest number from `van` to `tot` that nothing refers to; nullopt when all are taken.
+std::optional<int> EersteVrijLidnummer(db::Database& db, int van, int tot);
+
 // The number of a new person: one above the highest (1 in an empty table) with the register on,
 // one below the lowest (or -1) without it. nullopt beyond the 16-bit range.
 std::optional<int> NieuwSpelernummer(db::Database& db, bool ledenregistratie);

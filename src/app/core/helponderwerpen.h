@@ -27,8 +27,13 @@ enum class HelpOnderwerp {
     StandaardCompetitie,
     NieuwSeizoen,
     Cyclusnamen,
+    SpelerToevoegen,
+    SpelerWijzigen,
+    LedenToevoegen,
+    LedenWijzigen,
+    Lidmaatschap,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::Cyclusnamen;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::Lidmaatschap;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -53,6 +58,11 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::StandaardCompetitie: return QStringLiteral("CompBestVeranderComp.htm");
     case HelpOnderwerp::NieuwSeizoen: return QStringLiteral("BestJaargegToev.htm");
     case HelpOnderwerp::Cyclusnamen: return QStringLiteral("BestCyclusnaam.htm");
+    case HelpOnderwerp::SpelerToevoegen: return QStringLiteral("SpelerToev.htm");
+    case HelpOnderwerp::SpelerWijzigen: return QStringLiteral("SpelerWijz.htm");
+    case HelpOnderwerp::LedenToevoegen: return QStringLiteral("LedenToev.htm");
+    case HelpOnderwerp::LedenWijzigen: return QStringLiteral("Ledenwijz.htm");
+    case HelpOnderwerp::Lidmaatschap: return QStringLiteral("SpelersBestLidmschap.htm");
     }
     return QString();
 }

@@ -127,7 +127,9 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
         }
         // The federation box decides; without it the member's federation row stays only when
         // non-federation members may play federation games.
-        const bool extern_ = nieuw.SpeeltExtern && !nieuw.Opgezegd;
+        // Cancelling now ends the federation registration; a member cancelled earlier keeps what
+        // is stored, so saving him unchanged loses nothing.
+        const bool extern_ = nieuw.SpeeltExtern && !(nieuw.Opgezegd && !oud.Opgezegd);
         if (extern_ && !oud.SpeeltExtern) {
             zet("SpeeltExtern", true);
             if (!o.db.exists(QStringLiteral("LedenExt"), sleutel))

@@ -188,7 +188,7 @@ std::vector<Kandidaat> KandidaatLeden(LedenOmgeving& o, Leeftijdsfilter filter)
 {
     return Personen(o,
                     QStringLiteral("SELECT s.* FROM Spelers s WHERE NOT EXISTS (SELECT 1 FROM Leden l WHERE "
-                                   "l.Spelernummer = s.Spelernummer AND l.Jaar = :j AND l.TypeLid = 0) "
+                                   "l.Spelernummer = s.Spelernummer AND l.Jaar = :j AND COALESCE(l.TypeLid, 0) = 0) "
                                    "ORDER BY s.Naam, s.Voornaam, s.Spelernummer"),
                     filter);
 }
@@ -203,7 +203,7 @@ std::vector<Kandidaat> LidmaatschapSpelers(LedenOmgeving& o, PeriodeSpelers soor
                                                                 : Leeftijdsfilter::Alle;
     return Personen(o,
                     QStringLiteral("SELECT s.* FROM Spelers s WHERE EXISTS (SELECT 1 FROM Leden l WHERE "
-                                   "l.Spelernummer = s.Spelernummer AND l.Jaar = :j AND l.TypeLid = 0) "
+                                   "l.Spelernummer = s.Spelernummer AND l.Jaar = :j AND COALESCE(l.TypeLid, 0) = 0) "
                                    "ORDER BY s.Naam, s.Voornaam, s.Spelernummer"),
                     f);
 }

@@ -209,7 +209,7 @@ SpelerUitkomst SlaGegevensOp(LedenOmgeving& o, int nummer, const SpelerGegevens&
         if (nieuw.Afgevoerd) {
             auto lopend = [&](int type) {
                 return o.db.scalar(QStringLiteral("SELECT COUNT(*) FROM Leden WHERE Spelernummer = :s AND Jaar = :j "
-                                                  "AND TypeLid = :t AND COALESCE(Opgezegd, 0) = 0"),
+                                                  "AND COALESCE(TypeLid, 0) = :t AND COALESCE(Opgezegd, 0) = 0"),
                                    {{QStringLiteral("s"), nummer}, {QStringLiteral("j"), o.sel.HuidigJaar},
                                     {QStringLiteral("t"), type}})
                            .toInt()

@@ -357,3 +357,48 @@ TEST_F(Leden, EditingTheKindsCompetitionsAndPeriodDate)
     EXPECT_EQ(Aantal(QStringLiteral("SELECT SoortLid FROM Leden")), 4);
     EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM LedenGrp")), 0);
 }
+
+TEST_F(Leden, WhoIsOfferedAsANewMemberAndInThePeriodsDialog)
+{
+    alg.LeeftijdSeniorenVanaf = 18;
+    Persoon(1, QStringLiteral("A"));
+    Persoon(2, QStringLiteral("B"));
+    Persoon(3, QStringLiteral("C"));
+    Persoon(4, QStringLiteral("D"));
+    Persoon(5, QStringLiteral("E"));
+    t.db.exec(QStringLiteral("UPDATE Spelers SET Geboortedatum = '2010-05-01' WHERE Spelernummer IN (3, 5)"));
+    t.db.exec(QStringLiteral("UPDATE Spelers SET Afgevoerd = 1 WHERE Spelernummer = 4"));
+    // A member row whose kind was never written counts as a club member.
+    t.db.insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), 1}, {QStringLiteral("Spelernummer"), 1},
+                                             {QStringLiteral("Jaar"), LedenJaar}});
+    Lid(10001, 2, 1); // a tournament player may still become a member
+    Lid(2, 5);
+    auto nummers = [](const std::vector<Kandidaat>& v) {
+        std::vector<int> n;
+        for (const Kandidaat& k : v)
+            n.push_back(k.nummer);
+        return n;
+    };
+    EXPECT_EQ(nummers(KandidaatLeden(o, Leeftijdsfilter::Alle)), (std::vector<int>{2, 3}));
+    EXPECT_EQ(nummers(KandidaatLeden(o, Leeftijdsfilter::Senioren)), (std::vector<int>{2}));
+    EXPECT_EQ(nummers(KandidaatLeden(o, Leeftijdsfilter::Jeugd)), (std::vector<int>{3}));
+    EXPECT_EQ(nummers(LidmaatschapSpelers(o, PeriodeSpelers::Actueel)), (std::vector<int>{1, 5}));
+    EXPECT_EQ(nummers(LidmaatschapSpelers(o, PeriodeSpelers::Senioren)), (std::vector<int>{1}));
+    EXPECT_EQ(nummers(LidmaatschapSpelers(o, PeriodeSpelers::Jeugd)), (std::vector<int>{5}));
+    EXPECT_EQ(nummers(LidmaatschapSpelers(o, PeriodeSpelers::Alle)), (std::vector<int>{1, 2, 3, 5}));
+}
+
+TEST_F(Leden, SavingACancelledMemberUnchangedLosesNothing)
+{
+    Persoon(1);
+    Lid(1, 1, 0, true);
+    t.db.exec(QStringLiteral("UPDATE Leden SET SpeeltExtern = 1"));
+    t.db.insertRow(QStringLiteral("LedenExt"), {{QStringLiteral("LidNummer"), 1}, {QStringLiteral("TeamBond"), 2}});
+    const auto voor = AlleInhoud(t.db);
+    const LidWeergave w = *LeesLid(o, 1);
+    EXPECT_TRUE(w.opgeslagen.SpeeltExtern && w.opgeslagen.Opgezegd);
+    const LidOpslag u = SlaGegevensOp(o, w, w.opgeslagen);
+    EXPECT_TRUE(u.gelukt);
+    EXPECT_EQ(LedenResultaat(u.competitiesGewijzigd, u.externGewijzigd, u.dataGewijzigd), 2);
+    EXPECT_EQ(AlleInhoud(t.db), voor);
+}

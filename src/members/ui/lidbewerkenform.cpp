@@ -103,7 +103,8 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     v->addWidget(Label5);
     CheckListBox1 = new TCheckListBox(this);
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    v->addWidget(CheckListBox1, 1);
+    v->addWidget(CheckListBox1);
+    v->addStretch(1);
     auto* knoppen = new QHBoxLayout;
     BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
     BitBtn2->setIcon(HelpIcoon());
@@ -132,7 +133,8 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     const bool lijst = !teams_.empty();
     CheckListBox1->setVisible(lijst);
     Label5->setVisible(lijst);
-    CheckListBox1->setMaximumHeight(CheckListBox1->sizeHintForRow(0) * std::min<int>(10, std::max<int>(1, int(teams_.size()))) + 8);
+    CheckListBox1->setMaximumHeight(CheckListBox1->sizeHintForRow(0) * std::clamp(int(teams_.size()), 1, 10)
+                                    + 2 * CheckListBox1->frameWidth() + 6);
 
     // The boxes' rules act on the user's clicks only: loading a member sets them as stored.
     connect(CheckBox1, &QCheckBox::clicked, this, [this](bool aan) {

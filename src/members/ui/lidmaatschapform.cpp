@@ -69,6 +69,7 @@ TLidmaatschapForm::TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent)
                            QStringLiteral("Alle spelers")});
     MyComboBox1->setFixedWidth(S(130));
     auto* soort = new QHBoxLayout;
+    soort->setSpacing(S(8));
     soort->addWidget(Label(this, 1, QStringLiteral("Spelers:")));
     soort->addStretch(1);
     soort->addWidget(Label(this, 2, QStringLiteral("Soort spelers:"), MyComboBox1));

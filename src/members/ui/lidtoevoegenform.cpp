@@ -20,6 +20,7 @@
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace club {
 
@@ -106,7 +107,8 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     rechts->addWidget(Label(this, 5, QStringLiteral("Speelt in competitie:")));
     CheckListBox1 = new TCheckListBox(this);
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    rechts->addWidget(CheckListBox1, 1);
+    rechts->addWidget(CheckListBox1);
+    rechts->addStretch(1);
     auto* knoppen = new QHBoxLayout;
     BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
     BitBtn2->setIcon(HelpIcoon());
@@ -133,6 +135,9 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     for (int g : teams_)
         CheckListBox1->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p.Competitiegegevens.Gegevens[g].CompetitieNaam),
                                     g == p.sel.HuidigeGroep);
+    // As high as its items, ten at most.
+    CheckListBox1->setMaximumHeight(CheckListBox1->sizeHintForRow(0) * std::clamp(int(teams_.size()), 1, 10)
+                                    + 2 * CheckListBox1->frameWidth() + 6);
     Edit1->setText(FormatDate(p.Vandaag, p.Formaatinstellingen));
     CheckBox2->setChecked(true);
     CheckListBox1->setEnabled(true);

@@ -280,7 +280,13 @@ void TLidmaatschapForm::BitBtn1Click()
     const int speler = Speler();
     if (speler == 0)
         return;
-    const PeriodeUitkomst u = VoegPeriodeToe(p_.db, speler, p_.Vandaag);
+    PeriodeUitkomst u;
+    try {
+        u = VoegPeriodeToe(p_.db, speler, p_.Vandaag);
+    } catch (const db::DbError& e) {
+        p_.ui.message(MessageKind::Error, e.message());
+        return;
+    }
     if (u == PeriodeUitkomst::Gelukt) {
         gewijzigd_ = true;
         ToonPerioden();
@@ -298,8 +304,12 @@ void TLidmaatschapForm::BitBtn2Click()
     if (p_.ui.question(MessageKind::Warning, p_.Bericht(2, 1, 1, 0, 1), Buttons::YesNo) != Answer::Yes)
         return;
     const int rij = MyListView2->indexOfTopLevelItem(item);
-    if (VerwijderPeriode(p_.db, Speler(), item->data(0, Qt::UserRole).toDate()) == PeriodeUitkomst::Gelukt)
-        gewijzigd_ = true;
+    try {
+        if (VerwijderPeriode(p_.db, Speler(), item->data(0, Qt::UserRole).toDate()) == PeriodeUitkomst::Gelukt)
+            gewijzigd_ = true;
+    } catch (const db::DbError& e) {
+        p_.ui.message(MessageKind::Error, e.message());
+    }
     ToonPerioden();
     const int n = MyListView2->topLevelItemCount();
     if (n > 0) {
@@ -332,7 +342,14 @@ bool TLidmaatschapForm::SlaDatumsOp()
     const auto bestaand = std::find_if(perioden.begin(), perioden.end(), [&](const Periode& x) { return x.begin == oud; });
     if (bestaand != perioden.end() && *bestaand == per)
         return true;
-    const PeriodeUitkomst u = WijzigPeriode(p_.db, Speler(), oud, per);
+    PeriodeUitkomst u;
+    try {
+        u = WijzigPeriode(p_.db, Speler(), oud, per);
+    } catch (const db::DbError& e) {
+        p_.ui.message(MessageKind::Error, e.message());
+        ToonPeriode();
+        return false;
+    }
     if (u != PeriodeUitkomst::Gelukt) {
         Meld(u);
         ToonPeriode();
@@ -381,8 +398,13 @@ void TLidmaatschapForm::reject()
     const SluitKeuze k = SluitMetVraag(*this, p_.ui, open, p_.Bericht(2, 1, 1, 0, 12), [this] {
         if ((Edit1->isModified() || Edit2->isModified()) && !SlaDatumsOp())
             return false;
-        if (wijzigingen_)
-            wijzigingen_->commit();
+        try {
+            if (wijzigingen_)
+                wijzigingen_->commit();
+        } catch (const db::DbError& e) {
+            p_.ui.message(MessageKind::Error, e.message());
+            return false;
+        }
         wijzigingen_.reset();
         return true;
     });

@@ -8,6 +8,8 @@
 #include "versiecontrole.h"
 
 #include "app/texts/bestandfout.h"
+#include "members/nummering.h"
+#include "members/vervangleden.h"
 #include "platform/folders.h"
 #include "platform/format.h"
 #include "seasons/kopieerjaar.h"
@@ -86,6 +88,8 @@ private:
     bool gewijzigd = false;           // the record is written
     std::vector<int> compSchrijven;   // competitions whose record is written
     bool spelersHernummeren = false;  // provisional persons get real numbers
+    bool ledenHernummeren = false;    // provisional members get real numbers
+    bool competitiesSorteren = false; // members were renumbered: recalculate every competition
     std::optional<QString> voorplaat; // the picture setting was taken
     struct Instelling {
         AlgemeenMap map;
@@ -292,12 +296,15 @@ private:
             // and teams.
             const int hoogste = p.db.scalar(QStringLiteral("SELECT COALESCE(MAX(LidNummer), 0) FROM Leden "
                                                             "WHERE LidNummer BETWEEN 1 AND 10000")).toInt();
-            r.VinkUit = true;
-            if (voorlopig > 10000 - hoogste)
+            if (voorlopig > 10000 - hoogste) {
+                r.VinkUit = true;
                 return Weiger(34, Bij(f));
-            // Replacing a provisional member number throughout the database belongs to the exchange
-            // files (VervangVoorlopigeLeden), which do not exist yet: see docs/architecture.md.
-            return Weiger(33, Bij(f));
+            }
+            if (!Vraag(18)) {
+                r.VinkUit = true;
+                return Weiger(1, Bij(f));
+            }
+            ledenHernummeren = true;
         }
         const int personen = p.db.scalar(QStringLiteral("SELECT COUNT(*) FROM Spelers WHERE Spelernummer < 0")).toInt();
         if (personen > 0) {
@@ -500,6 +507,8 @@ private:
             db::Transaction t(p.db);
             if (spelersHernummeren)
                 HernummerSpelers();
+            if (ledenHernummeren)
+                HernummerLeden();
             for (int k : compSchrijven)
                 comps.Write(p.db, p.sel, n, k);
             if (gewijzigd)
@@ -550,6 +559,8 @@ private:
         }
         r.SeizoenGewijzigd = seizoen != Seizoen::Blijft;
 
+        if (competitiesSorteren)
+            SorteerAlleCompetities(p, d);
         if (voorplaat)
             d.ToonVoorplaat(VoorplaatBestand(p, *voorplaat));
         if (r.Geschreven)
@@ -574,7 +585,29 @@ private:
                 p.db.exec(QStringLiteral("UPDATE %1 SET Spelernummer = :nieuw WHERE Spelernummer = :oud")
                               .arg(QString::fromLatin1(tabel)),
                           w);
+            p.db.exec(QStringLiteral("UPDATE ClubTeam SET TeamLeider = :nieuw WHERE TeamLeider = :oud"), w);
         }
+    }
+
+    // Provisional members get the free numbers after the highest club member number, in the order
+    // of their numbers; every reference follows them.
+    void HernummerLeden()
+    {
+        p.ui.status(Status(p, 3));
+        std::vector<int> voorlopig;
+        db::Query q = p.db.query(QStringLiteral("SELECT LidNummer FROM Leden WHERE LidNummer < 0 ORDER BY LidNummer"));
+        while (q.next())
+            voorlopig.push_back(q.row().getInt(QStringLiteral("LidNummer")));
+        int vanaf = 1 + p.db.scalar(QStringLiteral("SELECT COALESCE(MAX(LidNummer), 0) FROM Leden "
+                                                   "WHERE LidNummer BETWEEN 1 AND 10000")).toInt();
+        for (int oudNr : voorlopig) {
+            const std::optional<int> nieuw = EersteVrijLidnummer(p.db, vanaf, HoogsteClubLidnummer);
+            if (!nieuw || !HernummerLid(p.db, oudNr, *nieuw))
+                throw db::DbError(db::ErrorKind::KeyViolation, QString::number(oudNr));
+            vanaf = *nieuw + 1;
+        }
+        p.ui.status(QString());
+        competitiesSorteren = true;
     }
 };
 

@@ -35,8 +35,13 @@ enum class HelpOnderwerp {
     Cyclusnamen,
     CompIndeling,
     CompIndOpDatum,
+    SpelerToevoegen,
+    SpelerWijzigen,
+    LedenToevoegen,
+    LedenWijzigen,
+    Lidmaatschap,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::CompIndOpDatum;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::Lidmaatschap;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -69,6 +74,11 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::Cyclusnamen: return QStringLiteral("BestCyclusnaam.htm");
     case HelpOnderwerp::CompIndeling: return QStringLiteral("CompIndeling.htm");
     case HelpOnderwerp::CompIndOpDatum: return QStringLiteral("CompIndOpDatum.htm");
+    case HelpOnderwerp::SpelerToevoegen: return QStringLiteral("SpelerToev.htm");
+    case HelpOnderwerp::SpelerWijzigen: return QStringLiteral("SpelerWijz.htm");
+    case HelpOnderwerp::LedenToevoegen: return QStringLiteral("LedenToev.htm");
+    case HelpOnderwerp::LedenWijzigen: return QStringLiteral("Ledenwijz.htm");
+    case HelpOnderwerp::Lidmaatschap: return QStringLiteral("SpelersBestLidmschap.htm");
     }
     return QString();
 }

@@ -10,6 +10,8 @@
 #include "versiecontrole.h"
 
 #include "app/texts/bestandfout.h"
+#include "members/nummering.h"
+#include "members/vervangleden.h"
 #include "platform/folders.h"
 #include "platform/format.h"
 #include "shippedtexts.h"
@@ -203,18 +205,29 @@ int HerstelRondeTellers(Programma& p)
 
 std::optional<int> EersteVrijeToernooiNummer(db::Database& db)
 {
-    db::Query q = db.query(QStringLiteral("SELECT DISTINCT LidNummer FROM Leden WHERE LidNummer BETWEEN 10001 AND 20000 "
-                                          "ORDER BY LidNummer"));
-    int kandidaat = 10001;
-    while (q.next()) {
-        const int bezet = q.row().getInt(QStringLiteral("LidNummer"));
-        if (bezet > kandidaat)
+    return EersteVrijLidnummer(db, EersteToernooiNummer, LaatsteToernooiNummer);
+}
+
+int NummerToernooispelersOm(Programma& p)
+{
+    std::vector<int> oud;
+    db::Query q = p.db.query(QStringLiteral("SELECT LidNummer FROM Leden WHERE TypeLid = 1 AND Jaar = :j "
+                                            "AND LidNummer < :eerste ORDER BY LidNummer"));
+    q.bind(QStringLiteral("j"), p.sel.HuidigJaar).bind(QStringLiteral("eerste"), EersteToernooiNummer);
+    while (q.next())
+        oud.push_back(q.row().getInt(QStringLiteral("LidNummer")));
+    int omgenummerd = 0;
+    for (int nr : oud) {
+        const std::optional<int> nieuw = EersteVrijeToernooiNummer(p.db);
+        if (!nieuw) {
+            // The range is full: the players keep their numbers, and the user knows why.
+            p.ui.message(MessageKind::Warning, p.Bericht(0, 0, 0, 0, 42).arg(nr));
             break;
-        kandidaat = bezet + 1;
+        }
+        if (HernummerLid(p.db, nr, *nieuw))
+            ++omgenummerd;
     }
-    if (kandidaat > 20000)
-        return std::nullopt;
-    return kandidaat;
+    return omgenummerd;
 }
 
 QString KiesVoorplaat(Programma& p)
@@ -338,8 +351,7 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
         return false;
 
     HerstelRondeTellers(p);
-    // The tournament players' renumbering into 10001..20000 waits for the replacement of a member
-    // number throughout the database (exchange files); see the gaps in docs/architecture.md.
+    NummerToernooispelersOm(p);
 
     d.ToonVoorplaat(KiesVoorplaat(p));
     d.ZetMenuToestand(BepaalMenuToestand(p));

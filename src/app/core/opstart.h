@@ -88,9 +88,14 @@ QVariantMap StandaardAlgemeen(const Programma& p);
 // number of entries written.
 int HerstelRondeTellers(Programma& p);
 
-// The first member number from 10001 to 20000 that no member row holds; nullopt when the range
-// is full.
+// The first member number from 10001 to 20000 that nothing refers to; nullopt when the range is
+// full.
 std::optional<int> EersteVrijeToernooiNummer(db::Database& db);
+
+// Every tournament player of the season numbered below 10001 moves to the first free number from
+// 10001 (his results, pairings and every other reference with him). When the range is full the
+// others keep their numbers and the user is told. Returns the number of players moved.
+int NummerToernooispelersOm(Programma& p);
 
 // The main picture: the general settings' picture (in the program folder when it names no
 // folder), else the edition's own; on a wide screen the edition's wide picture. The chosen file

@@ -16,6 +16,10 @@
 #include "competition/pairing/ui/verbodenforms.h"
 #include "competition/pairing/ui/indelenform.h"
 #include "competition/standingslists/ui/ranglijstforms.h"
+#include "members/ui/lidbewerkenform.h"
+#include "members/ui/lidmaatschapform.h"
+#include "members/ui/lidtoevoegenform.h"
+#include "members/ui/spelerbewerkenform.h"
 
 #include <QDialog>
 
@@ -107,6 +111,19 @@ DialoogRegister ProgrammaDialogen()
     r.Registreer(QStringLiteral("TRatinglijstForm"), StandaardFabriek<TRatinglijstForm>());
     r.Registreer(QStringLiteral("TStijgerlijstForm"), StandaardFabriek<TStijgerlijstForm>());
     r.Registreer(QStringLiteral("TTPRlijstForm"), StandaardFabriek<TTPRlijstForm>());
+    // The member register: persons (Tag: the person to edit or view) and members (Tag: the member).
+    r.Registreer(QStringLiteral("TLidmaatschapForm"), StandaardFabriek<TLidmaatschapForm>());
+    r.Registreer(QStringLiteral("TLedenToevoegenForm"), StandaardFabriek<TLedenToevoegenForm>());
+    r.Registreer(QStringLiteral("TSpelerToevoegenForm"), StandaardFabriek<TSpelerToevoegenForm>());
+    r.Registreer(QStringLiteral("TWijzigSpelerForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TWijzigSpelerForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
+    });
+    r.Registreer(QStringLiteral("TSpelergegevensForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TSpelergegevensForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
+    });
+    r.Registreer(QStringLiteral("TWijzigLidForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TWijzigLidForm>(c.programma, c.diensten, std::vector<int>{c.Tag}, 0, c.eigenaar);
+    });
     // Each further subsystem registers its dialogs here, for example:
     // r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);
     return r;

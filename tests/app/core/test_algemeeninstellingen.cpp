@@ -595,29 +595,69 @@ TEST(GeneralSettingsModules, TheInternalCompetitionMarksTheClubsCompetitions)
     EXPECT_TRUE(i.d.menus.back().ImportIntern); // competition 1 can be imported
 }
 
-TEST(GeneralSettingsModules, ProvisionalMembersCannotBeMadeDefinitiveYet)
+TEST(GeneralSettingsModules, ProvisionalMembersAreMadeDefinitiveWhenTheUserAgrees)
 {
     Instellingen i;
     i.zetAlgemeen(QStringLiteral("Ledenregistratie"), false);
     i.start();
-    i.db().insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), -4}, {QStringLiteral("Spelernummer"), -4},
-                                               {QStringLiteral("Jaar"), 2025}});
+    auto lid = [&](int nr, int speler) {
+        i.db().insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), nr}, {QStringLiteral("Spelernummer"), speler},
+                                                   {QStringLiteral("Jaar"), 2025}});
+    };
+    lid(-4, -4);
+    lid(-2, 6);
+    lid(3, 5);
+    i.db().insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), -4}, {QStringLiteral("Naam"), QStringLiteral("Voorlopig")}});
+    for (int speler : {5, 6})
+        i.db().insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), speler}});
+    i.db().insertRow(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), -4}, {QStringLiteral("Groep"), 1}, {QStringLiteral("Ronde"), 1},
+                                                  {QStringLiteral("LidnummerTegenstander"), -2}});
+    i.db().insertRow(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), -2}, {QStringLiteral("Groep"), 1}});
+    AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
+    in.Vink<&TAlgemeen::Ledenregistratie>() = true;
+
+    // No: the register stays off and nothing changes.
+    const Stand voor(i);
+    i.ui.answers = {Answer::No};
+    AlgemeenOpslag r = i.sla(in);
+    EXPECT_FALSE(r.Sluiten);
+    EXPECT_EQ(r.Bericht, 1);
+    EXPECT_TRUE(r.VinkUit);
+    EXPECT_TRUE(Stand(i) == voor);
+
+    // Yes: the numbers after the highest club member, every reference with them.
+    i.ui.answers = {Answer::Yes};
+    i.d.log.clear();
+    ASSERT_TRUE(i.sla(in).Sluiten);
+    EXPECT_TRUE(i.opgeslagen().Ledenregistratie);
+    EXPECT_EQ(i.db().count(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), -4}}), 0);
+    EXPECT_EQ(i.db().findRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), 4}})->getInt(QStringLiteral("Spelernummer")), 7);
+    EXPECT_EQ(i.db().findRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), 5}})->getInt(QStringLiteral("Spelernummer")), 6);
+    EXPECT_EQ(i.db().findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 7}})->getString(QStringLiteral("Naam")),
+              QStringLiteral("Voorlopig"));
+    const db::Row uitslag = *i.db().findRow(QStringLiteral("RndUitsl"), {});
+    EXPECT_EQ(uitslag.getInt(QStringLiteral("Lidnummer")), 4);
+    EXPECT_EQ(uitslag.getInt(QStringLiteral("LidnummerTegenstander")), 5);
+    EXPECT_TRUE(i.db().exists(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), 5}}));
+    EXPECT_GE(i.d.aantal(QStringLiteral("SorterenIntern")), 1);
+}
+
+TEST(GeneralSettingsModules, ProvisionalMembersNeedFreeClubNumbers)
+{
+    Instellingen i;
+    i.zetAlgemeen(QStringLiteral("Ledenregistratie"), false);
+    i.start();
+    // Club members are numbered up to 10000 only: with 10000 taken there is no number for them.
+    for (int nr : {-4, 10000, 10001})
+        i.db().insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), nr}, {QStringLiteral("Jaar"), 2025}});
     AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
     in.Vink<&TAlgemeen::Ledenregistratie>() = true;
     const Stand voor(i);
-    AlgemeenOpslag r = i.sla(in);
-    EXPECT_FALSE(r.Sluiten);
-    EXPECT_EQ(r.Bericht, 33);
-    EXPECT_TRUE(r.VinkUit);
-    EXPECT_TRUE(i.ui.questions.empty()); // question 18 is not asked
-    EXPECT_TRUE(Stand(i) == voor);
-
-    // Club members are numbered up to 10000 only: with 10000 taken there is no number for them.
-    i.db().insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), 10000}, {QStringLiteral("Jaar"), 2025}});
-    i.db().insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), 10001}, {QStringLiteral("Jaar"), 2025}});
-    r = i.sla(in);
+    const AlgemeenOpslag r = i.sla(in);
     EXPECT_EQ(r.Bericht, 34);
+    EXPECT_TRUE(i.ui.questions.empty()); // nothing to ask when it cannot be done
     EXPECT_FALSE(i.opgeslagen().Ledenregistratie);
+    EXPECT_TRUE(Stand(i) == voor);
 }
 
 TEST(GeneralSettingsModules, ProvisionalPersonsGetRealNumbersThatTheirMembersFollow)

@@ -364,6 +364,30 @@ TEST(TournamentNumbers, TheFirstFreeNumberFrom10001)
     EXPECT_EQ(EersteVrijeToernooiNummer(i.db()), std::nullopt);
 }
 
+TEST(TournamentNumbers, PlayersBelow10001MoveWithEveryReference)
+{
+    Installatie i;
+    i.p->sel.HuidigJaar = 2025;
+    auto lid = [&](int nr, int type, int jaar = 2025) {
+        i.db().insertRow(QStringLiteral("Leden"), {{"LidNummer", nr}, {"Jaar", jaar}, {"TypeLid", type}});
+    };
+    lid(37, 1);
+    lid(38, 1, 2024); // another season's: left alone
+    lid(5, 0);
+    lid(10001, 1);
+    i.db().insertRow(QStringLiteral("Indeling"), {{"Jaar", 2025}, {"Groep", 1}, {"Ronde", 1}, {"Nr", 1},
+                                                  {"LidNummerWitSpeler", 5}, {"LidNummerZwartSpeler", 37}});
+    i.db().insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", 37}, {"Groep", 1}, {"Jaar", 2025}});
+    // A number still referred to by old results is not handed out.
+    i.db().insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", 10002}, {"Groep", 1}, {"Ronde", 1}});
+    EXPECT_EQ(NummerToernooispelersOm(*i.p), 1);
+    EXPECT_TRUE(i.db().exists(QStringLiteral("Leden"), {{"LidNummer", 10003}}));
+    EXPECT_TRUE(i.db().exists(QStringLiteral("Leden"), {{"LidNummer", 38}}));
+    EXPECT_EQ(i.db().scalar(QStringLiteral("SELECT LidNummerZwartSpeler FROM Indeling")).toInt(), 10003);
+    EXPECT_TRUE(i.db().exists(QStringLiteral("LedenGrp"), {{"LidNummer", 10003}}));
+    EXPECT_EQ(NummerToernooispelersOm(*i.p), 0);
+}
+
 TEST(MainPicture, TheSettingTheEditionsOwnAndTheWideOne)
 {
     Installatie i;

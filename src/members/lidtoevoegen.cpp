@@ -1,0 +1,337 @@
+#include "lidtoevoegen.h"
+
+#include "competition/ronden.h"
+#include "lidmaatschap.h"
+#include "nummering.h"
+#include "vervangleden.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace club {
+
+namespace {
+
+constexpr int StartRatingSchaken = 1600, StartRatingDammen = 1000;
+
+QString Bericht(const LedenOmgeving& o, int nr)
+{
+    return o.Bericht(2, 5, 1, 1, nr);
+}
+
+bool Fout(LedenOmgeving& o, int nr, const QString& extra = QString())
+{
+    o.ui.message(MessageKind::Error, Bericht(o, nr) + extra);
+    return false;
+}
+
+} // namespace
+
+const QStringList& SoortLidWoorden()
+{
+    static const QStringList l{QStringLiteral("Seniorlid"), QStringLiteral("Jeugdlid"), QStringLiteral("Aspirantlid"),
+                               QStringLiteral("Pupil"), QStringLiteral("Overige")};
+    return l;
+}
+
+const QStringList& Soort2LidWoorden()
+{
+    static const QStringList l{QStringLiteral("Hoofdlid"), QStringLiteral("Dubbellid"), QStringLiteral("Gezinslid")};
+    return l;
+}
+
+std::vector<int> TeamCompetities(const LedenOmgeving& o)
+{
+    std::vector<int> v;
+    for (int g = 1; g <= o.AantalGroepen(); ++g) {
+        const TGroepgegRij& c = o.competities.Gegevens[g];
+        if (c.PuntenSysteem == 0 && c.AantalBordenPerpartij > 1)
+            v.push_back(g);
+    }
+    return v;
+}
+
+Kontributie KontributieVoor(const TJaargeg& jaar, int soortLid)
+{
+    struct Regel {
+        int soortLid;
+        int soort;
+        db::Currency TJaargeg::*bedrag;
+    };
+    static const Regel regels[] = {{0, 0, &TJaargeg::KontributieSenioren}, {1, 3, &TJaargeg::KontributieJeugd}};
+    for (const Regel& r : regels)
+        if (r.soortLid == soortLid)
+            return {r.soort, jaar.*r.bedrag};
+    return {6, jaar.KontributieOverigeSpelers};
+}
+
+void MaakFinancieel(LedenOmgeving& o, int lid, int soortLid)
+{
+    const Kontributie k = KontributieVoor(o.jaar, soortLid);
+    const db::Values waarden{{QStringLiteral("Jaar"), o.sel.HuidigJaar},
+                             {QStringLiteral("SoortKontributie"), k.soort},
+                             {QStringLiteral("Kontributie"), QVariant::fromValue(k.bedrag)}};
+    if (o.db.exists(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), lid}})) {
+        o.db.updateRows(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), lid}}, waarden);
+    } else {
+        db::Values w{{QStringLiteral("Lidnummer"), lid}};
+        w.insert(w.end(), waarden.begin(), waarden.end());
+        o.db.insertRow(QStringLiteral("LedenFin"), w);
+    }
+    if (!o.db.exists(QStringLiteral("Relaties"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Jaar"), o.sel.HuidigJaar}})) {
+        const std::optional<int> r = NieuwRelatienummer(o.db);
+        if (!r)
+            throw db::DbError(db::ErrorKind::Value, QStringLiteral("Relatienummer"));
+        o.db.insertRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), *r},
+                                                    {QStringLiteral("SoortRelatie"), 0},
+                                                    {QStringLiteral("SoortDebiteur"), 0},
+                                                    {QStringLiteral("Jaar"), o.sel.HuidigJaar},
+                                                    {QStringLiteral("Lidnummer"), lid}});
+    }
+}
+
+void VoegDeelnemerToe(LedenOmgeving& o, int lid, int groep, int startRating)
+{
+    TGroepgegRij& c = o.competities.Gegevens[groep];
+    const db::Values sleutel{{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), groep}};
+    c.Sorteren = true;
+    if (o.db.exists(QStringLiteral("LedenGrp"), sleutel)) {
+        o.db.updateRows(QStringLiteral("LedenGrp"), sleutel,
+                        {{QStringLiteral("Speelt"), true}, {QStringLiteral("SpeeltInTeam"), 0}});
+        return;
+    }
+    const int volgnr = o.db.scalar(QStringLiteral("SELECT COALESCE(MAX(LidVolgnummer), 0) FROM LedenGrp "
+                                                  "WHERE Jaar = :j AND Groep = :g"),
+                                   {{QStringLiteral("j"), o.sel.HuidigJaar}, {QStringLiteral("g"), groep}})
+                           .toInt();
+    // The rounds of the competition's own current cycle that were played without the member.
+    const int laatste = c.LaatstIngevoerdeRonde;
+    const int eerste = c.AantalCycli > 1 && c.CompetitiePerCyclus ? EersteRondeVanCyclus(c, Cyclus(c, laatste)) : 1;
+    const int startRonde = c.MaxAantalRonden > 0 && laatste >= c.MaxAantalRonden ? c.MaxAantalRonden : laatste + 1;
+    if (startRating == 0)
+        startRating = o.dammen ? StartRatingDammen : StartRatingSchaken;
+    o.db.insertRow(QStringLiteral("LedenGrp"),
+                   {{QStringLiteral("LidNummer"), lid},
+                    {QStringLiteral("Groep"), groep},
+                    {QStringLiteral("Jaar"), o.sel.HuidigJaar},
+                    {QStringLiteral("Speelt"), true},
+                    {QStringLiteral("SpeeltInTeam"), 0},
+                    {QStringLiteral("StartRating"), startRating},
+                    {QStringLiteral("BarrierePunten"), 0.0},
+                    {QStringLiteral("BeginPunten"), std::max(0, laatste - eerste + 1) * c.PuntenNietGespRonden},
+                    {QStringLiteral("RatingwaardeBarrierePunten"), 0},
+                    {QStringLiteral("RondeVanStartPunten"), startRonde},
+                    {QStringLiteral("LidVolgnummer"), volgnr + 1},
+                    {QStringLiteral("BeginPuntenKeizer"), 0.0},
+                    {QStringLiteral("MagNietOneven"), false}});
+}
+
+bool HaalDeelnemerWeg(LedenOmgeving& o, int lid, int groep)
+{
+    const db::Values sleutel{{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), groep}};
+    const std::optional<db::Row> rij = o.db.findRow(QStringLiteral("LedenGrp"), sleutel);
+    if (!rij)
+        return false;
+    bool gewijzigd = false;
+    if (o.db.exists(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}})) {
+        if (rij->getBool(u"Speelt"))
+            gewijzigd = o.db.updateRows(QStringLiteral("LedenGrp"), sleutel, {{QStringLiteral("Speelt"), false}}) > 0;
+    } else {
+        gewijzigd = o.db.deleteRows(QStringLiteral("LedenGrp"), sleutel) > 0;
+    }
+    if (gewijzigd && groep >= 1 && groep <= TCompetitiegeg::MaxGroepen)
+        o.competities.Gegevens[groep].Sorteren = true;
+    return gewijzigd;
+}
+
+int Leeftijd(const QDate& geboren, const QDate& vandaag)
+{
+    const QDate van = geboren.isValid() ? geboren : QDate(1, 1, 1);
+    return int(std::abs(van.daysTo(vandaag)) / 365.25);
+}
+
+bool IsSenior(const LedenOmgeving& o, const QDate& geboren)
+{
+    return Leeftijd(geboren, o.vandaag) >= o.algemeen.LeeftijdSeniorenVanaf;
+}
+
+namespace {
+
+std::vector<Kandidaat> Personen(LedenOmgeving& o, const QString& sql, Leeftijdsfilter filter)
+{
+    db::Query q = o.db.query(sql);
+    if (sql.contains(QLatin1String(":j")))
+        q.bind(QStringLiteral("j"), o.sel.HuidigJaar);
+    std::vector<Kandidaat> v;
+    while (q.next()) {
+        const db::Row r = q.row();
+        if (r.getBool(u"Afgevoerd"))
+            continue;
+        Kandidaat k;
+        k.nummer = r.getInt(u"Spelernummer");
+        k.voornaam = r.getString(u"Voornaam");
+        if (!r.getString(u"Voorvoegsel").isEmpty())
+            k.voornaam += QLatin1Char(' ') + r.getString(u"Voorvoegsel");
+        k.naam = r.getString(u"Naam");
+        k.geboren = r.getDate(u"Geboortedatum");
+        if ((filter == Leeftijdsfilter::Senioren && !IsSenior(o, k.geboren))
+            || (filter == Leeftijdsfilter::Jeugd && IsSenior(o, k.geboren)))
+            continue;
+        v.push_back(k);
+    }
+    return v;
+}
+
+} // namespace
+
+std::vector<Kandidaat> KandidaatLeden(LedenOmgeving& o, Leeftijdsfilter filter)
+{
+    return Personen(o,
+                    QStringLiteral("SELECT s.* FROM Spelers s WHERE NOT EXISTS (SELECT 1 FROM Leden l WHERE "
+                                   "l.Spelernummer = s.Spelernummer AND l.Jaar = :j AND COALESCE(l.TypeLid, 0) = 0) "
+                                   "ORDER BY s.Naam, s.Voornaam, s.Spelernummer"),
+                    filter);
+}
+
+std::vector<Kandidaat> LidmaatschapSpelers(LedenOmgeving& o, PeriodeSpelers soort)
+{
+    if (soort == PeriodeSpelers::Alle)
+        return Personen(o, QStringLiteral("SELECT s.* FROM Spelers s ORDER BY s.Naam, s.Voornaam, s.Spelernummer"),
+                        Leeftijdsfilter::Alle);
+    const Leeftijdsfilter f = soort == PeriodeSpelers::Senioren ? Leeftijdsfilter::Senioren
+        : soort == PeriodeSpelers::Jeugd                        ? Leeftijdsfilter::Jeugd
+                                                                : Leeftijdsfilter::Alle;
+    return Personen(o,
+                    QStringLiteral("SELECT s.* FROM Spelers s WHERE EXISTS (SELECT 1 FROM Leden l WHERE "
+                                   "l.Spelernummer = s.Spelernummer AND l.Jaar = :j AND COALESCE(l.TypeLid, 0) = 0) "
+                                   "ORDER BY s.Naam, s.Voornaam, s.Spelernummer"),
+                    f);
+}
+
+int LedenResultaat(bool competities, bool extern_, bool anders)
+{
+    if (competities && extern_)
+        return 8;
+    if (competities)
+        return 1;
+    if (extern_)
+        return 6;
+    return anders ? 7 : 2;
+}
+
+LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& in)
+{
+    LedenToevoegenUitkomst u;
+    const int jaar = o.sel.HuidigJaar;
+    // Everything is checked before the first row is written.
+    if (in.personen.empty())
+        return Fout(o, 1), u;
+    for (int p : in.personen)
+        if (!o.db.exists(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), p}}))
+            return Fout(o, 3, QStringLiteral(" %1").arg(p)), u;
+    QDate begin;
+    if (in.Begindatum.trimmed().isEmpty() || !TryStrToDate(in.Begindatum, o.formaat, begin, o.vandaag))
+        return Fout(o, 2, QStringLiteral(" (%1)").arg(o.formaat.ShortDateFormat)), u;
+    for (int p : in.personen) {
+        const std::vector<Periode> v = LeesPerioden(o.db, p);
+        const bool nieuwePeriode = (v.empty() || v.back().eind.isValid())
+            && std::none_of(v.begin(), v.end(), [&](const Periode& x) { return x.begin == begin; });
+        if (nieuwePeriode && ToetsPeriode(o.db, p, {begin, QDate()}) != PeriodeUitkomst::Gelukt)
+            return Fout(o, 5, QStringLiteral(" %1").arg(p)), u;
+    }
+    const std::vector<int> teams = TeamCompetities(o);
+    const std::vector<int> gekozen = [&] {
+        std::vector<int> g;
+        if (in.SpeeltIntern)
+            for (int c : in.competities)
+                if (std::find(teams.begin(), teams.end(), c) != teams.end())
+                    g.push_back(c);
+        return g;
+    }();
+
+    try {
+        db::Transaction t(o.db);
+        bool competitieStap = false;
+        for (int p : in.personen) {
+            const std::optional<int> nr = NieuwLidnummer(o.db, o.algemeen.Ledenregistratie);
+            if (!nr)
+                return Fout(o, 4), LedenToevoegenUitkomst{};
+            const std::optional<db::Row> toernooi = o.db.findRow(
+                QStringLiteral("Leden"),
+                {{QStringLiteral("Spelernummer"), p}, {QStringLiteral("Jaar"), jaar}, {QStringLiteral("TypeLid"), 1}});
+            const db::Values sleutel{{QStringLiteral("LidNummer"), *nr}};
+            if (toernooi) {
+                // A tournament player of the season: his row and everything that refers to it
+                // take the new number.
+                const int oud = toernooi->getInt(u"LidNummer");
+                o.db.updateRows(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), oud}},
+                                {{QStringLiteral("LidNummer"), *nr},
+                                 {QStringLiteral("TypeLid"), 0},
+                                 {QStringLiteral("Opgezegd"), false},
+                                 {QStringLiteral("SpeeltExtern"), false},
+                                 {QStringLiteral("Teamnummer"), 0}});
+                VervangLidnummer(o.db, oud, *nr);
+            } else {
+                o.db.insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), *nr},
+                                                         {QStringLiteral("Spelernummer"), p},
+                                                         {QStringLiteral("Jaar"), jaar},
+                                                         {QStringLiteral("SoortLid"), in.SoortLid},
+                                                         {QStringLiteral("Soort2Lid"), in.Soort2Lid},
+                                                         {QStringLiteral("SpeeltIntern"), false},
+                                                         {QStringLiteral("SpeeltExtern"), false},
+                                                         {QStringLiteral("Opgezegd"), false},
+                                                         {QStringLiteral("TypeLid"), 0},
+                                                         {QStringLiteral("Teamnummer"), 0}});
+            }
+            competitieStap = true;
+            const std::vector<Periode> v = LeesPerioden(o.db, p);
+            if ((v.empty() || v.back().eind.isValid())
+                && std::none_of(v.begin(), v.end(), [&](const Periode& x) { return x.begin == begin; }))
+                VoegPeriodeToe(o.db, p, begin);
+            o.db.updateRows(QStringLiteral("Leden"), sleutel,
+                            {{QStringLiteral("SoortLid"), in.SoortLid},
+                             {QStringLiteral("Soort2Lid"), in.Soort2Lid},
+                             {QStringLiteral("SpeeltIntern"), in.SpeeltIntern},
+                             {QStringLiteral("SpeeltExtern"), in.SpeeltExtern}});
+            if (in.SpeeltExtern) {
+                // Every new federation player gets his row; its teams are chosen later.
+                if (!o.db.exists(QStringLiteral("LedenExt"), sleutel))
+                    o.db.insertRow(QStringLiteral("LedenExt"), {{QStringLiteral("LidNummer"), *nr},
+                                                                {QStringLiteral("Jaar"), jaar},
+                                                                {QStringLiteral("TeamBond"), 0},
+                                                                {QStringLiteral("TeamClub"), 0}});
+                u.externGewijzigd = true;
+            }
+            if (o.algemeen.Financieleregistratie)
+                MaakFinancieel(o, *nr, in.SoortLid);
+            if (competitieStap && !teams.empty()) {
+                bool ingeschreven = false;
+                const std::optional<db::Row> persoon =
+                    o.db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), p}});
+                const int bondsRating = persoon ? persoon->getInt(u"BondsRating") : 0;
+                for (int g : teams) {
+                    if (std::find(gekozen.begin(), gekozen.end(), g) != gekozen.end()) {
+                        VoegDeelnemerToe(o, *nr, g, !o.dammen && bondsRating > 0 ? bondsRating : 0);
+                        ingeschreven = true;
+                        u.competitiesGewijzigd = true;
+                    } else if (HaalDeelnemerWeg(o, *nr, g)) {
+                        u.competitiesGewijzigd = true;
+                    }
+                }
+                if (!ingeschreven)
+                    o.db.updateRows(QStringLiteral("Leden"), sleutel, {{QStringLiteral("SpeeltIntern"), false}});
+            } else {
+                o.db.updateRows(QStringLiteral("Leden"), sleutel, {{QStringLiteral("SpeeltIntern"), false}});
+            }
+            u.nummers.push_back(*nr);
+        }
+        t.commit();
+    } catch (const db::DbError& e) {
+        o.ui.message(MessageKind::Error, e.message());
+        return LedenToevoegenUitkomst{};
+    }
+    u.gelukt = true;
+    return u;
+}
+
+} // namespace club

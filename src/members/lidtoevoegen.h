@@ -1,0 +1,91 @@
+// Making persons club members of the season: the member row under a new number, a membership
+// period, the team competitions, the federation and the contribution records. A person who is a
+// tournament player of the season becomes a club member under a new number, which replaces the
+// old one everywhere.
+#pragma once
+
+#include "ledenomgeving.h"
+#include "platform/db/currency.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace club {
+
+// The fixed kinds of members (not translated; the stored value is the position).
+const QStringList& SoortLidWoorden();  // Seniorlid .. Overige
+const QStringList& Soort2LidWoorden(); // Hoofdlid, Dubbellid, Gezinslid
+
+// The competitions the member dialogs enter members in: played by teams (more than one board)
+// under the Swiss system, in number order.
+std::vector<int> TeamCompetities(const LedenOmgeving& o);
+
+// The contribution of a kind of member.
+struct Kontributie {
+    int soort = 0;
+    db::Currency bedrag;
+};
+Kontributie KontributieVoor(const TJaargeg& jaar, int soortLid);
+
+// Writes the member's contribution (inserted when missing) and a member-debtor relation when the
+// member has none in the season.
+void MaakFinancieel(LedenOmgeving& o, int lid, int soortLid);
+
+// Enters member `lid` in competition `groep` of the season as a playing participant: the start
+// rating given (0: the edition's default), the points of the rounds already played, the next
+// sequence number. An entry that exists is set playing again. Marks the competition.
+void VoegDeelnemerToe(LedenOmgeving& o, int lid, int groep, int startRating);
+
+// Takes member `lid` out of competition `groep`: with results in it the entry stays, not playing;
+// without, it goes. Returns whether anything changed (the competition is then marked).
+bool HaalDeelnemerWeg(LedenOmgeving& o, int lid, int groep);
+
+// Age in whole years of 365.25 days; a person without a birth date counts from day zero of the
+// calendar, so he is a senior.
+int Leeftijd(const QDate& geboren, const QDate& vandaag);
+bool IsSenior(const LedenOmgeving& o, const QDate& geboren);
+
+// A person offered in a list: number, first name with prefix, surname, birth date.
+struct Kandidaat {
+    int nummer = 0;
+    QString voornaam;
+    QString naam;
+    QDate geboren;
+};
+enum class Leeftijdsfilter { Alle, Senioren, Jeugd };
+
+// The persons who may become members: not gone, without a club-member row in the season (a
+// tournament player of the season stays in), by surname.
+std::vector<Kandidaat> KandidaatLeden(LedenOmgeving& o, Leeftijdsfilter filter);
+
+// The persons of the membership periods dialog: the season's club members (all, seniors or
+// juniors) or every person, never those who are gone; by surname.
+enum class PeriodeSpelers { Actueel, Senioren, Jeugd, Alle };
+std::vector<Kandidaat> LidmaatschapSpelers(LedenOmgeving& o, PeriodeSpelers soort);
+
+struct LedenToevoegenInvoer {
+    std::vector<int> personen; // the chosen persons, in list order
+    int SoortLid = 0;
+    int Soort2Lid = 0;
+    QString Begindatum;        // in the program's date format
+    bool SpeeltExtern = false;
+    bool SpeeltIntern = false;
+    std::vector<int> competities; // the ticked team competitions
+};
+
+struct LedenToevoegenUitkomst {
+    bool gelukt = false;
+    std::vector<int> nummers; // the new member numbers, in the order of the persons
+    bool competitiesGewijzigd = false;
+    bool externGewijzigd = false;
+};
+
+// Checks everything first (a chosen person, a date, free numbers, periods), then writes every
+// person in one transaction; a refusal is told and writes nothing.
+LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& in);
+
+// The result the member dialogs report: 8 competitions and federation data changed, 1
+// competitions, 6 federation data, 7 other data only, 2 nothing.
+int LedenResultaat(bool competities, bool extern_, bool anders);
+
+} // namespace club

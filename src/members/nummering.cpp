@@ -1,0 +1,101 @@
+#include "nummering.h"
+
+#include <set>
+
+namespace club {
+
+const std::vector<LidnummerKolom>& LidnummerKolommen()
+{
+    static const std::vector<LidnummerKolom> kolommen{
+        {"Leden", "LidNummer", false},
+        {"LedenGrp", "LidNummer", true},
+        {"RndUitsl", "Lidnummer", false},
+        {"RndUitsl", "LidnummerTegenstander", false},
+        {"Indeling", "LidNummerWitSpeler", false},
+        {"Indeling", "LidNummerZwartSpeler", false},
+        {"AfwRonden", "Lidnummer", true},
+        {"VerbodenInd", "LidNr", true},
+        {"VerbodenInd", "LidNrTegenstander", true},
+        {"Afgelint", "Lidnummer", true},
+        {"Afgelext", "Lidnummer", true},
+        {"LedenExt", "LidNummer", true},
+        {"BrdUitsl", "LidNummer", false},
+        {"LedenFin", "Lidnummer", true},
+        {"Relaties", "Lidnummer", false},
+        {"ParPTeam", "Lidnummer", true},
+    };
+    return kolommen;
+}
+
+namespace {
+
+// Every number between `van` and `tot` that some column refers to.
+std::set<int> Bezet(db::Database& db, int van, int tot)
+{
+    QStringList delen;
+    for (const LidnummerKolom& k : LidnummerKolommen())
+        delen << QStringLiteral("SELECT %2 AS n FROM %1 WHERE %2 BETWEEN :van AND :tot")
+                     .arg(QLatin1String(k.tabel), QLatin1String(k.kolom));
+    db::Query q = db.query(delen.join(QLatin1String(" UNION ")));
+    q.bind(QStringLiteral("van"), van).bind(QStringLiteral("tot"), tot);
+    std::set<int> s;
+    while (q.next())
+        s.insert(q.row().value(0).toInt());
+    return s;
+}
+
+} // namespace
+
+bool LidnummerInGebruik(db::Database& db, int nr)
+{
+    return !Bezet(db, nr, nr).empty();
+}
+
+std::optional<int> EersteVrijLidnummer(db::Database& db, int van, int tot)
+{
+    const std::set<int> bezet = Bezet(db, van, tot);
+    for (int n = van; n <= tot; ++n)
+        if (!bezet.count(n))
+            return n;
+    return std::nullopt;
+}
+
+std::optional<int> NieuwLidnummer(db::Database& db, bool ledenregistratie)
+{
+    if (ledenregistratie) {
+        const int hoogste = db.scalar(QStringLiteral("SELECT COALESCE(MAX(LidNummer), 0) FROM Leden")).toInt();
+        const std::set<int> bezet = Bezet(db, 1, HoogsteClubLidnummer);
+        if (hoogste < HoogsteClubLidnummer)
+            for (int n = std::max(hoogste, 0) + 1; n <= HoogsteClubLidnummer; ++n)
+                if (!bezet.count(n))
+                    return n;
+        return EersteVrijLidnummer(db, 1, HoogsteClubLidnummer);
+    }
+    const int laagste = db.scalar(QStringLiteral("SELECT COALESCE(MIN(LidNummer), 0) FROM Leden")).toInt();
+    const std::set<int> bezet = Bezet(db, KleinsteNummer, -1);
+    for (int n = laagste < 0 ? laagste - 1 : -1; n >= KleinsteNummer; --n)
+        if (!bezet.count(n))
+            return n;
+    return std::nullopt;
+}
+
+std::optional<int> NieuwSpelernummer(db::Database& db, bool ledenregistratie)
+{
+    if (ledenregistratie) {
+        const int hoogste = db.scalar(QStringLiteral("SELECT COALESCE(MAX(Spelernummer), 0) FROM Spelers")).toInt();
+        const int n = std::max(hoogste, 0) + 1;
+        return n <= GrootsteNummer ? std::optional<int>(n) : std::nullopt;
+    }
+    const int laagste = db.scalar(QStringLiteral("SELECT COALESCE(MIN(Spelernummer), 0) FROM Spelers")).toInt();
+    const int n = laagste - 1 >= 0 ? -1 : laagste - 1;
+    return n >= KleinsteNummer ? std::optional<int>(n) : std::nullopt;
+}
+
+std::optional<int> NieuwRelatienummer(db::Database& db)
+{
+    const int hoogste = db.scalar(QStringLiteral("SELECT COALESCE(MAX(Relatienummer), 0) FROM Relaties")).toInt();
+    const int n = std::max(hoogste, 0) + 1;
+    return n <= GrootsteNummer ? std::optional<int>(n) : std::nullopt;
+}
+
+} // namespace club

@@ -1,0 +1,49 @@
+// Person and member numbers. With the member register on, persons and club members get positive
+// numbers; without it provisional negative numbers counting down from -1. Tournament players are
+// numbered 10001..20000, teams above 20000.
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace club {
+
+constexpr int HoogsteClubLidnummer = 10000;
+constexpr int EersteToernooiNummer = 10001;
+constexpr int LaatsteToernooiNummer = 20000;
+constexpr int KleinsteNummer = -32768; // the numbers are 16-bit columns
+constexpr int GrootsteNummer = 32767;
+
+// A column that holds a member number, and whether its table's key includes it (a renumbering
+// then keeps the row already held by the new number and drops the old one where both exist).
+struct LidnummerKolom {
+    const char* tabel;
+    const char* kolom;
+    bool samenvoegen; // true: a clash with a row of the new number keeps that row
+};
+// Every column of the database that refers to a member, Leden's own number first.
+const std::vector<LidnummerKolom>& LidnummerKolommen();
+
+// Whether any table refers to member number `nr`.
+bool LidnummerInGebruik(db::Database& db, int nr);
+
+// The number of a new club member: with the register on, one above the highest member number
+// while that lies below 10000, else the lowest number 1..10000 that nothing refers to; without
+// it, one below the lowest (or -1). A number another table still refers to is never handed out
+// again. nullopt when no number is left.
+std::optional<int> NieuwLidnummer(db::Database& db, bool ledenregistratie);
+
+// The lowest number from `van` to `tot` that nothing refers to; nullopt when all are taken.
+std::optional<int> EersteVrijLidnummer(db::Database& db, int van, int tot);
+
+// The number of a new person: one above the highest (1 in an empty table) with the register on,
+// one below the lowest (or -1) without it. nullopt beyond the 16-bit range.
+std::optional<int> NieuwSpelernummer(db::Database& db, bool ledenregistratie);
+
+// The number of a new relation: one above the highest (1 when there is none).
+std::optional<int> NieuwRelatienummer(db::Database& db);
+
+} // namespace club

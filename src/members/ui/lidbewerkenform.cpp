@@ -1,0 +1,297 @@
+#include "lidbewerkenform.h"
+
+#include "ledenui.h"
+#include "spelerbewerkenform.h"
+
+#include "app/core/diensten.h"
+#include "app/core/helponderwerpen.h"
+#include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/sluitvraag.h"
+#include "members/lidtoevoegen.h"
+
+#include <QCalendarWidget>
+#include <algorithm>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace club {
+
+namespace {
+
+QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap plaatje)
+{
+    auto* b = new QPushButton(ouder);
+    b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+    b->setIcon(ouder->style()->standardIcon(plaatje));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden, int rij, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), leden_(std::move(leden))
+{
+    rij_ = leden_.empty() ? 0 : qBound(0, rij, int(leden_.size()) - 1);
+    setObjectName(QStringLiteral("WijzigLidForm"));
+    setWindowTitle(QStringLiteral("Wijzig Lid"));
+    const double schaal = logicalDpiX() / 96.0;
+    auto S = [schaal](int px) { return qRound(px * schaal); };
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(S(16), S(12), S(16), S(10));
+    auto* vorm = new QFormLayout;
+    auto* naamLabel = new QLabel(QStringLiteral("Naam:"), this);
+    naamLabel->setObjectName(QStringLiteral("Label2"));
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont vet = Label1->font();
+    vet.setBold(true);
+    Label1->setFont(vet);
+    vorm->addRow(naamLabel, Label1);
+    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
+    MyComboBox1->addItems(SoortLidWoorden());
+    MyComboBox2 = new TMyComboBox(this);
+    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
+    MyComboBox2->addItems(Soort2LidWoorden());
+    auto* soorten = new QHBoxLayout;
+    soorten->addWidget(MyComboBox1);
+    soorten->addWidget(MyComboBox2);
+    soorten->addStretch(1);
+    auto* soortLabel = new QLabel(QStringLiteral("Soort lid:"), this);
+    soortLabel->setObjectName(QStringLiteral("Label3"));
+    vorm->addRow(soortLabel, soorten);
+    Label4 = new QLabel(QStringLiteral("Begindatum lidmaatschap:"), this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(10);
+    Edit1->setFixedWidth(S(90));
+    Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ./-]{0,10}")), Edit1));
+    BitBtn7 = Knop(this, 7, QStyle::SP_FileDialogDetailedView);
+    auto* datum = new QHBoxLayout;
+    datum->addWidget(Edit1);
+    datum->addWidget(BitBtn7);
+    datum->addStretch(1);
+    vorm->addRow(Label4, datum);
+    MonthCalendar1 = new QCalendarWidget(this);
+    MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
+    MonthCalendar1->hide();
+    vorm->addRow(MonthCalendar1);
+    CheckBox1 = new QCheckBox(QStringLiteral("Aangemeld bij de bond"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox2 = new QCheckBox(QStringLiteral("Speelt"), this);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox3 = new QCheckBox(QStringLiteral("Opgezegd"), this);
+    CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
+    vorm->addRow(CheckBox1);
+    vorm->addRow(CheckBox2);
+    vorm->addRow(CheckBox3);
+    v->addLayout(vorm);
+    Label5 = new QLabel(QStringLiteral("Speelt in competitie:"), this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    v->addWidget(Label5);
+    CheckListBox1 = new TCheckListBox(this);
+    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
+    v->addWidget(CheckListBox1);
+    v->addStretch(1);
+    auto* knoppen = new QHBoxLayout;
+    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    BitBtn2->setIcon(HelpIcoon());
+    BitBtn5 = Knop(this, 5, QStyle::SP_ArrowBack);
+    BitBtn6 = Knop(this, 6, QStyle::SP_ArrowForward);
+    BitBtn4 = Knop(this, 4, QStyle::SP_FileDialogInfoView);
+    BitBtn4->setText(QStringLiteral("S&peler"));
+    BitBtn1 = Knop(this, 1, QStyle::SP_DialogSaveButton);
+    BitBtn1->setText(QStringLiteral("&Sla op"));
+    BitBtn1->setDefault(true);
+    BitBtn3 = Knop(this, 3, QStyle::SP_DialogCancelButton);
+    BitBtn3->setText(QStringLiteral("&Annuleer"));
+    for (QPushButton* b : {BitBtn2, BitBtn5, BitBtn6, BitBtn4})
+        knoppen->addWidget(b);
+    knoppen->addStretch(1);
+    knoppen->addWidget(BitBtn1);
+    knoppen->addWidget(BitBtn3);
+    v->addLayout(knoppen);
+    setMinimumWidth(S(400));
+
+    LeesObjectTekst(p, 2, 5, 1, 2, this);
+    LedenOmgeving o = Omgeving(p);
+    teams_ = TeamCompetities(o);
+    for (int g : teams_)
+        CheckListBox1->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p.Competitiegegevens.Gegevens[g].CompetitieNaam));
+    const bool lijst = !teams_.empty();
+    CheckListBox1->setVisible(lijst);
+    Label5->setVisible(lijst);
+    CheckListBox1->setMaximumHeight(CheckListBox1->sizeHintForRow(0) * std::clamp(int(teams_.size()), 1, 10)
+                                    + 2 * CheckListBox1->frameWidth() + 6);
+
+    // The boxes' rules act on the user's clicks only: loading a member sets them as stored.
+    connect(CheckBox1, &QCheckBox::clicked, this, [this](bool aan) {
+        if (aan)
+            CheckBox3->setChecked(false);
+    });
+    connect(CheckBox2, &QCheckBox::clicked, this, [this](bool aan) {
+        if (aan)
+            CheckBox3->setChecked(false);
+        CheckListBox1->setEnabled(aan);
+        for (int k = 0; k < int(teams_.size()); ++k)
+            CheckListBox1->setChecked(k, aan && weergave_
+                                             && std::count(weergave_->opgeslagen.competities.begin(),
+                                                           weergave_->opgeslagen.competities.end(), teams_[size_t(k)]));
+    });
+    connect(CheckBox3, &QCheckBox::clicked, this, [this](bool aan) {
+        CheckListBox1->setEnabled(!aan && CheckBox2->isChecked());
+        if (aan)
+            CheckBox1->setChecked(false);
+    });
+    connect(BitBtn7, &QPushButton::clicked, this, [this] {
+        QDate d;
+        if (!TryStrToDate(Edit1->text(), p_.Formaatinstellingen, d, p_.Vandaag))
+            d = p_.Vandaag;
+        MonthCalendar1->setSelectedDate(d);
+        MonthCalendar1->setVisible(!MonthCalendar1->isVisible());
+    });
+    connect(MonthCalendar1, &QCalendarWidget::activated, this, [this](const QDate& d) {
+        Edit1->setText(FormatDate(d, p_.Formaatinstellingen));
+        MonthCalendar1->hide();
+    });
+    connect(BitBtn1, &QPushButton::clicked, this, &TWijzigLidForm::BitBtn1Click);
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { done(opgeslagenBijStap_ ? Resultaat() : 2); });
+    connect(BitBtn4, &QPushButton::clicked, this, &TWijzigLidForm::BitBtn4Click);
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { Stap(-1); });
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { Stap(1); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::LedenWijzigen)); });
+    StapVraag = [this] {
+        QMessageBox box(QMessageBox::Warning, windowTitle(), p_.Bericht(2, 5, 1, 2, 1),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::YesToAll, this);
+        const int a = box.exec();
+        return a == QMessageBox::YesToAll ? Antwoord::JaAlles : a == QMessageBox::Yes ? Antwoord::Ja : Antwoord::Nee;
+    };
+    ToonLid();
+}
+
+void TWijzigLidForm::ToonLid()
+{
+    lid_ = leden_.empty() ? 0 : leden_[size_t(rij_)];
+    LedenOmgeving o = Omgeving(p_);
+    weergave_ = LeesLid(o, lid_);
+    BitBtn5->setEnabled(rij_ > 0);
+    BitBtn6->setEnabled(rij_ + 1 < int(leden_.size()));
+    MonthCalendar1->hide();
+    const LidBewerking b = weergave_ ? weergave_->opgeslagen : LidBewerking{};
+    Label1->setText(weergave_ ? weergave_->naam : QString());
+    MyComboBox1->setCurrentIndex(qBound(0, b.SoortLid, MyComboBox1->count() - 1));
+    MyComboBox2->setCurrentIndex(qBound(0, b.Soort2Lid, MyComboBox2->count() - 1));
+    const bool begin = !weergave_ || weergave_->datumIsBegin;
+    Label4->setText(p_.Bericht(2, 5, 1, 2, begin ? 2 : 3));
+    Edit1->setText(b.datum);
+    Edit1->setEnabled(weergave_ && weergave_->periodeBegin.isValid());
+    BitBtn7->setEnabled(Edit1->isEnabled());
+    CheckBox1->setChecked(b.SpeeltExtern);
+    CheckBox2->setChecked(b.SpeeltIntern);
+    CheckBox3->setChecked(b.Opgezegd);
+    for (int k = 0; k < int(teams_.size()); ++k)
+        CheckListBox1->setChecked(k, std::count(b.competities.begin(), b.competities.end(), teams_[size_t(k)]) > 0);
+    CheckListBox1->setEnabled(b.SpeeltIntern && !b.Opgezegd);
+    for (QWidget* w : std::initializer_list<QWidget*>{MyComboBox1, MyComboBox2, CheckBox1, CheckBox2, CheckBox3, BitBtn4})
+        w->setEnabled(weergave_.has_value());
+}
+
+LidBewerking TWijzigLidForm::Bewerking() const
+{
+    LidBewerking b;
+    b.SoortLid = std::max(0, MyComboBox1->currentIndex());
+    b.Soort2Lid = std::max(0, MyComboBox2->currentIndex());
+    b.SpeeltExtern = CheckBox1->isChecked();
+    b.SpeeltIntern = CheckBox2->isChecked();
+    b.Opgezegd = CheckBox3->isChecked();
+    for (int k = 0; k < int(teams_.size()); ++k)
+        if (CheckListBox1->Checked(k))
+            b.competities.push_back(teams_[size_t(k)]);
+    b.datum = Edit1->text();
+    return b;
+}
+
+bool TWijzigLidForm::GegevensGewijzigd() const
+{
+    return weergave_ && !(Bewerking() == weergave_->opgeslagen);
+}
+
+bool TWijzigLidForm::SlaGegevensOp()
+{
+    if (!weergave_)
+        return true;
+    LedenOmgeving o = Omgeving(p_);
+    const LidOpslag u = club::SlaGegevensOp(o, *weergave_, Bewerking());
+    if (!u.gelukt) {
+        Edit1->setFocus();
+        return false;
+    }
+    competitiesGewijzigd_ = competitiesGewijzigd_ || u.competitiesGewijzigd;
+    externGewijzigd_ = externGewijzigd_ || u.externGewijzigd;
+    dataGewijzigd_ = dataGewijzigd_ || u.dataGewijzigd;
+    weergave_ = LeesLid(o, lid_);
+    return true;
+}
+
+void TWijzigLidForm::Stap(int richting)
+{
+    const int nieuw = rij_ + richting;
+    if (nieuw < 0 || nieuw >= int(leden_.size()))
+        return;
+    if (GegevensGewijzigd()) {
+        if (antwoord_ != Antwoord::JaAlles)
+            antwoord_ = StapVraag();
+        if (antwoord_ != Antwoord::Nee) {
+            if (!SlaGegevensOp())
+                return;
+            opgeslagenBijStap_ = true;
+        }
+    }
+    rij_ = nieuw;
+    ToonLid();
+}
+
+int TWijzigLidForm::Resultaat() const
+{
+    return LedenResultaat(competitiesGewijzigd_, externGewijzigd_, dataGewijzigd_);
+}
+
+void TWijzigLidForm::BitBtn1Click()
+{
+    if (SlaGegevensOp())
+        done(Resultaat());
+}
+
+void TWijzigLidForm::BitBtn4Click()
+{
+    if (!weergave_)
+        return;
+    TWijzigSpelerForm f(p_, d_, weergave_->spelernummer, this);
+    if (f.exec() == 6) {
+        dataGewijzigd_ = true;
+        LedenOmgeving o = Omgeving(p_);
+        if (const std::optional<LidWeergave> w = LeesLid(o, lid_))
+            Label1->setText(w->naam);
+    }
+}
+
+void TWijzigLidForm::reject()
+{
+    const SluitKeuze k = SluitMetVraag(*this, p_.ui, GegevensGewijzigd(), p_.Bericht(2, 5, 1, 2, 1), [this] { return SlaGegevensOp(); });
+    if (k != SluitKeuze::Blijven)
+        setResult(k == SluitKeuze::Opgeslagen || opgeslagenBijStap_ ? Resultaat() : 2);
+}
+
+} // namespace club

@@ -1,0 +1,80 @@
+// Editing a club member of the season, stepping through the member list the caller gives.
+#pragma once
+
+#include "members/lidbewerken.h"
+
+#include <QDialog>
+#include <functional>
+#include <vector>
+
+class QCalendarWidget;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+class TCheckListBox;
+class TMyComboBox;
+
+// Ends with 8 (competitions and federation data changed), 1 (competitions), 6 (federation data),
+// 7 (other data) or 2 (nothing, or cancelled without a save while stepping).
+class TWijzigLidForm : public QDialog {
+    Q_OBJECT
+public:
+    TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden, int rij, QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;               // the member's name
+    TMyComboBox* MyComboBox1 = nullptr;     // kind of member
+    TMyComboBox* MyComboBox2 = nullptr;     // second kind
+    QLabel* Label4 = nullptr;               // "begin" or "end" of the membership
+    QLineEdit* Edit1 = nullptr;             // the date
+    QPushButton* BitBtn7 = nullptr;         // calendar
+    QCalendarWidget* MonthCalendar1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;         // registered with the federation
+    QCheckBox* CheckBox2 = nullptr;         // plays
+    QCheckBox* CheckBox3 = nullptr;         // cancelled
+    QLabel* Label5 = nullptr;
+    TCheckListBox* CheckListBox1 = nullptr; // the team competitions
+    QPushButton* BitBtn1 = nullptr;         // save and close
+    QPushButton* BitBtn3 = nullptr;         // cancel
+    QPushButton* BitBtn4 = nullptr;         // the person's data
+    QPushButton* BitBtn5 = nullptr;         // previous member
+    QPushButton* BitBtn6 = nullptr;         // next member
+    QPushButton* BitBtn2 = nullptr;         // help
+
+    enum class Antwoord { Ja, Nee, JaAlles };
+    // The question before a step away from a changed member; a message box unless replaced.
+    std::function<Antwoord()> StapVraag;
+
+    int Lid() const { return lid_; }
+    int Rij() const { return rij_; }
+    LidBewerking Bewerking() const;
+    bool GegevensGewijzigd() const;
+    bool SlaGegevensOp();
+    void Stap(int richting);
+    void BitBtn1Click();
+    void BitBtn4Click();
+    void reject() override;
+    int Resultaat() const;
+
+private:
+    void ToonLid();
+    Programma& p_;
+    Diensten& d_;
+    std::vector<int> leden_;
+    std::vector<int> teams_;
+    int rij_ = 0;
+    int lid_ = 0;
+    std::optional<LidWeergave> weergave_;
+    bool competitiesGewijzigd_ = false;
+    bool externGewijzigd_ = false;
+    bool dataGewijzigd_ = false;
+    bool opgeslagenBijStap_ = false;
+    Antwoord antwoord_ = Antwoord::Nee;
+};
+
+} // namespace club

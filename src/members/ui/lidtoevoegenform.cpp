@@ -1,0 +1,259 @@
+#include "lidtoevoegenform.h"
+
+#include "ledenui.h"
+#include "spelerbewerkenform.h"
+
+#include "app/core/diensten.h"
+#include "app/core/helponderwerpen.h"
+#include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "members/spelerbewerken.h"
+#include "platform/utils.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace club {
+
+namespace {
+
+QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap plaatje)
+{
+    auto* b = new QPushButton(ouder);
+    b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+    b->setIcon(ouder->style()->standardIcon(plaatje));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* Label(QWidget* ouder, int nr, const QString& tekst)
+{
+    auto* l = new QLabel(tekst, ouder);
+    l->setObjectName(QStringLiteral("Label%1").arg(nr));
+    return l;
+}
+
+} // namespace
+
+TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+{
+    setObjectName(QStringLiteral("LedenToevoegenForm"));
+    setWindowTitle(QStringLiteral("Leden toevoegen"));
+    const double schaal = logicalDpiX() / 96.0;
+    auto S = [schaal](int px) { return qRound(px * schaal); };
+    auto* h = new QHBoxLayout(this);
+    h->setContentsMargins(S(10), S(10), S(10), S(10));
+    h->setSpacing(S(12));
+
+    auto* links = new QVBoxLayout;
+    auto* filter = new QHBoxLayout;
+    filter->addWidget(Label(this, 2, QStringLiteral("Soort spelers:")));
+    MyComboBox2 = new TMyComboBox(this);
+    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
+    MyComboBox2->addItems({QStringLiteral("Alle spelers"), QStringLiteral("SeniorSpelers"), QStringLiteral("JeugdSpelers")});
+    filter->addWidget(MyComboBox2, 1);
+    links->addLayout(filter);
+    MyListView1 = new TMyListView(this);
+    MyListView1->setObjectName(QStringLiteral("MyListView1"));
+    MyListView1->setColumnCount(2);
+    MyListView1->setHeaderLabels({QStringLiteral("Voornaam"), QStringLiteral("Naam")});
+    MyListView1->setRootIsDecorated(false);
+    MyListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    MyListView1->setColumnWidth(0, S(110));
+    MyListView1->setColumnWidth(1, S(150));
+    MyListView1->setMinimumSize(S(290), S(320));
+    links->addWidget(MyListView1, 1);
+    h->addLayout(links, 1);
+
+    auto* rechts = new QVBoxLayout;
+    Label1 = Label(this, 1, QString());
+    Label1->setMinimumWidth(S(200));
+    QFont vet = Label1->font();
+    vet.setBold(true);
+    Label1->setFont(vet);
+    rechts->addWidget(Label1);
+    auto* vorm = new QFormLayout;
+    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
+    MyComboBox1->addItems(SoortLidWoorden());
+    MyComboBox3 = new TMyComboBox(this);
+    MyComboBox3->setObjectName(QStringLiteral("MyComboBox3"));
+    MyComboBox3->addItems(Soort2LidWoorden());
+    auto* soorten = new QHBoxLayout;
+    soorten->addWidget(MyComboBox1);
+    soorten->addWidget(MyComboBox3);
+    vorm->addRow(Label(this, 3, QStringLiteral("Soort lid:")), soorten);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(10);
+    Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ./-]{0,10}")), Edit1));
+    vorm->addRow(Label(this, 4, QStringLiteral("Begindatum lidmaatschap:")), Edit1);
+    CheckBox1 = new QCheckBox(QStringLiteral("Aangemeld bij de bond:"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    vorm->addRow(CheckBox1);
+    CheckBox2 = new QCheckBox(QStringLiteral("Speelt in competities:"), this);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    vorm->addRow(CheckBox2);
+    rechts->addLayout(vorm);
+    rechts->addWidget(Label(this, 5, QStringLiteral("Speelt in competitie:")));
+    CheckListBox1 = new TCheckListBox(this);
+    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
+    rechts->addWidget(CheckListBox1);
+    rechts->addStretch(1);
+    auto* knoppen = new QHBoxLayout;
+    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    BitBtn2->setIcon(HelpIcoon());
+    BitBtn4 = Knop(this, 4, QStyle::SP_FileIcon);
+    BitBtn4->setText(QStringLiteral("&Nieuwe speler"));
+    BitBtn3 = Knop(this, 3, QStyle::SP_DialogApplyButton);
+    BitBtn3->setText(QStringLiteral("&Voeg toe"));
+    BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton);
+    BitBtn1->setText(QStringLiteral("&Sluit af"));
+    knoppen->addWidget(BitBtn2);
+    knoppen->addWidget(BitBtn4);
+    knoppen->addStretch(1);
+    knoppen->addWidget(BitBtn3);
+    knoppen->addWidget(BitBtn1);
+    rechts->addLayout(knoppen);
+    h->addLayout(rechts);
+
+    LeesObjectTekst(p, 2, 5, 1, 1, this);
+    titel_ = windowTitle();
+    setWindowTitle(titel_ + QStringLiteral("  ") + p.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand));
+
+    LedenOmgeving o = Omgeving(p);
+    teams_ = TeamCompetities(o);
+    for (int g : teams_)
+        CheckListBox1->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p.Competitiegegevens.Gegevens[g].CompetitieNaam),
+                                    g == p.sel.HuidigeGroep);
+    // As high as its items, ten at most.
+    CheckListBox1->setMaximumHeight(CheckListBox1->sizeHintForRow(0) * std::clamp(int(teams_.size()), 1, 10)
+                                    + 2 * CheckListBox1->frameWidth() + 6);
+    Edit1->setText(FormatDate(p.Vandaag, p.Formaatinstellingen));
+    CheckBox2->setChecked(true);
+    CheckListBox1->setEnabled(true);
+
+    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool aan) {
+        CheckListBox1->setEnabled(aan);
+        for (int k = 0; k < int(teams_.size()); ++k)
+            CheckListBox1->setChecked(k, aan && teams_[size_t(k)] == p_.sel.HuidigeGroep);
+    });
+    connect(MyComboBox1, &QComboBox::activated, this, [this](int soort) {
+        if (soort <= 1)
+            CheckBox2->setChecked(true);
+        else if (soort == 4)
+            CheckBox2->setChecked(false);
+    });
+    connect(MyComboBox2, &QComboBox::activated, this, [this] { VulLijst(); });
+    connect(MyListView1, &QTreeWidget::currentItemChanged, this, [this] { KiesPersoon(); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(BitBtn4, &QPushButton::clicked, this, &TLedenToevoegenForm::BitBtn4Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TLedenToevoegenForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::LedenToevoegen)); });
+    VulLijst();
+    MyListView1->setFocus();
+}
+
+void TLedenToevoegenForm::VulLijst()
+{
+    LedenOmgeving o = Omgeving(p_);
+    const QSignalBlocker stil(MyListView1);
+    MyListView1->clear();
+    for (const Kandidaat& k : KandidaatLeden(o, static_cast<Leeftijdsfilter>(std::max(0, MyComboBox2->currentIndex())))) {
+        auto* item = new QTreeWidgetItem(MyListView1, {k.voornaam, k.naam});
+        item->setData(0, Qt::UserRole, k.nummer);
+        item->setData(1, Qt::UserRole, k.geboren);
+    }
+    if (MyListView1->topLevelItemCount() > 0) {
+        MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
+        MyListView1->topLevelItem(0)->setSelected(true);
+    }
+    MyListView1->StartSearch();
+    MyListView1->SetStartPos(1, 1);
+    KiesPersoon();
+}
+
+void TLedenToevoegenForm::KiesPersoon()
+{
+    QTreeWidgetItem* item = MyListView1->currentItem();
+    if (!item) {
+        Label1->clear();
+        return;
+    }
+    const std::optional<SpelerGegevens> g = LeesSpeler(p_.db, item->data(0, Qt::UserRole).toInt());
+    Label1->setText(g ? VolledigeNaam(g->Voornaam, g->Voorvoegsel, g->Naam) : QString());
+    LedenOmgeving o = Omgeving(p_);
+    const bool jeugd = MyComboBox2->currentIndex() == 2 || !IsSenior(o, item->data(1, Qt::UserRole).toDate());
+    MyComboBox1->setCurrentIndex(jeugd ? 1 : 0);
+    CheckBox1->setChecked(false);
+}
+
+bool TLedenToevoegenForm::BitBtn3Click()
+{
+    LedenToevoegenInvoer in;
+    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
+        if (MyListView1->topLevelItem(i)->isSelected())
+            in.personen.push_back(MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt());
+    in.SoortLid = std::max(0, MyComboBox1->currentIndex());
+    in.Soort2Lid = std::max(0, MyComboBox3->currentIndex());
+    in.Begindatum = Edit1->text();
+    in.SpeeltExtern = CheckBox1->isChecked();
+    in.SpeeltIntern = CheckBox2->isChecked();
+    for (int k = 0; k < int(teams_.size()); ++k)
+        if (CheckListBox1->Checked(k))
+            in.competities.push_back(teams_[size_t(k)]);
+    LedenOmgeving o = Omgeving(p_);
+    const LedenToevoegenUitkomst u = MaakLeden(o, in);
+    if (!u.gelukt) {
+        if (!in.personen.empty())
+            Edit1->setFocus();
+        return false;
+    }
+    competitiesGewijzigd_ = competitiesGewijzigd_ || u.competitiesGewijzigd;
+    externGewijzigd_ = externGewijzigd_ || u.externGewijzigd;
+    BitBtn1Click();
+    return true;
+}
+
+void TLedenToevoegenForm::BitBtn4Click()
+{
+    TSpelerToevoegenForm f(p_, d_, this);
+    if (f.exec() != 6)
+        return;
+    nieuwePersoon_ = true;
+    const int nieuw = p_.db.scalar(p_.AlgemeneGegevens.Ledenregistratie ? QStringLiteral("SELECT MAX(Spelernummer) FROM Spelers")
+                                                                        : QStringLiteral("SELECT MIN(Spelernummer) FROM Spelers"))
+                          .toInt();
+    VulLijst();
+    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = MyListView1->topLevelItem(i);
+        if (item->data(0, Qt::UserRole).toInt() == nieuw) {
+            MyListView1->clearSelection();
+            MyListView1->setCurrentItem(item);
+            item->setSelected(true);
+            MyListView1->scrollToItem(item);
+        }
+    }
+    MyListView1->setFocus();
+}
+
+int TLedenToevoegenForm::Resultaat() const
+{
+    return LedenResultaat(competitiesGewijzigd_, externGewijzigd_, nieuwePersoon_);
+}
+
+void TLedenToevoegenForm::BitBtn1Click()
+{
+    done(Resultaat());
+}
+
+} // namespace club

@@ -1,0 +1,62 @@
+// Making persons of the register club members of the season.
+#pragma once
+
+#include "members/lidtoevoegen.h"
+
+#include <QDialog>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+class TCheckListBox;
+class TMyComboBox;
+class TMyListView;
+
+// Ends with 8 (competitions and federation data changed), 1 (competitions), 6 (federation data),
+// 7 (a new person registered) or 2 (none of these).
+class TLedenToevoegenForm : public QDialog {
+    Q_OBJECT
+public:
+    TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+
+    TMyListView* MyListView1 = nullptr;    // the persons, multi-select
+    TMyComboBox* MyComboBox2 = nullptr;    // filter: all, seniors, juniors
+    QLabel* Label1 = nullptr;              // the chosen person's name
+    TMyComboBox* MyComboBox1 = nullptr;    // kind of member
+    TMyComboBox* MyComboBox3 = nullptr;    // second kind
+    QLineEdit* Edit1 = nullptr;            // begin date of the membership
+    QCheckBox* CheckBox1 = nullptr;        // registered with the federation
+    QCheckBox* CheckBox2 = nullptr;        // plays in competitions
+    TCheckListBox* CheckListBox1 = nullptr; // the team competitions
+    QPushButton* BitBtn3 = nullptr;        // add the chosen persons
+    QPushButton* BitBtn4 = nullptr;        // register a new person
+    QPushButton* BitBtn1 = nullptr;        // close
+    QPushButton* BitBtn2 = nullptr;        // help
+
+    void VulLijst();
+    void KiesPersoon();
+    bool BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn1Click();
+    int Resultaat() const;
+    // Escape and the close box report what was done, as the close button does.
+    void reject() override { BitBtn1Click(); }
+
+private:
+    Programma& p_;
+    Diensten& d_;
+    std::vector<int> teams_;
+    QString titel_;
+    bool competitiesGewijzigd_ = false;
+    bool externGewijzigd_ = false;
+    bool nieuwePersoon_ = false;
+};
+
+} // namespace club

@@ -1,0 +1,292 @@
+#include "spelerbewerkenform.h"
+
+#include "ledenui.h"
+#include "spelervelden.h"
+
+#include "app/core/diensten.h"
+#include "app/core/helponderwerpen.h"
+#include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/sluitvraag.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <iterator>
+
+namespace club {
+
+namespace {
+
+QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap plaatje)
+{
+    auto* b = new QPushButton(ouder);
+    b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+    b->setIcon(ouder->style()->standardIcon(plaatje));
+    b->setAutoDefault(false);
+    return b;
+}
+
+void ZetFocus(SpelerVelden* v, const SpelerUitkomst& u)
+{
+    if (QWidget* w = v->Veld(u.veld, u.tekstVeld))
+        w->setFocus();
+}
+
+} // namespace
+
+// -- Adding -------------------------------------------------------------------------------------
+
+TSpelerToevoegenForm::TSpelerToevoegenForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+{
+    setObjectName(QStringLiteral("SpelerToevoegenForm"));
+    setWindowTitle(QStringLiteral("Spelers toevoegen"));
+    const double schaal = logicalDpiX() / 96.0;
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(qRound(20 * schaal), qRound(12 * schaal), qRound(20 * schaal), qRound(10 * schaal));
+    Velden = new SpelerVelden(this, false, 250);
+    v->addWidget(Velden);
+    v->addStretch(1);
+    auto* knoppen = new QHBoxLayout;
+    BitBtn3 = Knop(this, 3, QStyle::SP_DialogHelpButton);
+    BitBtn3->setIcon(HelpIcoon());
+    BitBtn1 = Knop(this, 1, QStyle::SP_FileDialogNewFolder);
+    BitBtn1->setText(QStringLiteral("&Voeg toe"));
+    BitBtn1->setDefault(true);
+    BitBtn2 = Knop(this, 2, QStyle::SP_DialogCloseButton);
+    BitBtn2->setText(QStringLiteral("&Sluit af"));
+    knoppen->addWidget(BitBtn3);
+    knoppen->addStretch(1);
+    knoppen->addWidget(BitBtn1);
+    knoppen->addWidget(BitBtn2);
+    v->addLayout(knoppen);
+    LeesObjectTekst(p, 2, 2, 1, 1, this);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { done(toegevoegd_ ? 6 : 7); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::SpelerToevoegen)); });
+    Velden->Edits.front()->setFocus();
+}
+
+bool TSpelerToevoegenForm::BitBtn1Click()
+{
+    LedenOmgeving o = Omgeving(p_);
+    SpelerUitkomst u;
+    try {
+        u = VoegSpelerToe(o, Velden->Lees());
+    } catch (const db::DbError& e) {
+        p_.ui.message(MessageKind::Error, e.message());
+        return false;
+    }
+    if (!u.gelukt) {
+        ZetFocus(Velden, u);
+        return false;
+    }
+    toegevoegd_ = true;
+    Velden->Leeg();
+    Velden->Edits.front()->setFocus();
+    return true;
+}
+
+void TSpelerToevoegenForm::reject()
+{
+    const SpelerGegevens g = Velden->Lees();
+    SpelerGegevens leeg;
+    leeg.Titel = g.Titel;
+    const QString vraag = p_.Bericht(2, 2, 1, 1, 8);
+    if (SluitMetVraag(*this, p_.ui, !(g == leeg), vraag, [this] { return BitBtn1Click(); }) != SluitKeuze::Blijven)
+        setResult(toegevoegd_ ? 6 : 7);
+}
+
+// -- Editing ------------------------------------------------------------------------------------
+
+TWijzigSpelerForm::TWijzigSpelerForm(Programma& p, Diensten& d, int speler, QWidget* parent)
+    : TWijzigSpelerForm(p, d, std::vector<int>{speler}, 0, parent)
+{
+    BitBtn4->hide();
+    BitBtn5->hide();
+}
+
+TWijzigSpelerForm::TWijzigSpelerForm(Programma& p, Diensten& d, std::vector<int> personen, int rij, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), personen_(std::move(personen))
+{
+    rij_ = personen_.empty() ? 0 : qBound(0, rij, int(personen_.size()) - 1);
+    Bouw();
+    StapVraag = [this] {
+        QMessageBox box(QMessageBox::Warning, windowTitle(), p_.Bericht(2, 2, 1, 2, 2),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::YesToAll, this);
+        const int a = box.exec();
+        return a == QMessageBox::YesToAll ? Antwoord::JaAlles : a == QMessageBox::Yes ? Antwoord::Ja : Antwoord::Nee;
+    };
+    ToonSpeler();
+}
+
+void TWijzigSpelerForm::Bouw()
+{
+    setObjectName(QStringLiteral("WijzigSpelerForm"));
+    setWindowTitle(QStringLiteral("Wijzig Speler"));
+    const double schaal = logicalDpiX() / 96.0;
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(qRound(20 * schaal), qRound(12 * schaal), qRound(20 * schaal), qRound(10 * schaal));
+    Velden = new SpelerVelden(this, true, 210);
+    v->addWidget(Velden);
+    v->addStretch(1);
+    auto* knoppen = new QHBoxLayout;
+    BitBtn3 = Knop(this, 3, QStyle::SP_DialogHelpButton);
+    BitBtn3->setIcon(HelpIcoon());
+    BitBtn4 = Knop(this, 4, QStyle::SP_ArrowBack);
+    BitBtn5 = Knop(this, 5, QStyle::SP_ArrowForward);
+    BitBtn1 = Knop(this, 1, QStyle::SP_DialogSaveButton);
+    BitBtn1->setText(QStringLiteral("&Sla op"));
+    BitBtn1->setDefault(true);
+    BitBtn2 = Knop(this, 2, QStyle::SP_DialogCancelButton);
+    BitBtn2->setText(QStringLiteral("&Annuleer"));
+    knoppen->addWidget(BitBtn3);
+    knoppen->addWidget(BitBtn4);
+    knoppen->addWidget(BitBtn5);
+    knoppen->addStretch(1);
+    knoppen->addWidget(BitBtn1);
+    knoppen->addWidget(BitBtn2);
+    v->addLayout(knoppen);
+    LeesObjectTekst(p_, 2, 2, 1, 2, this);
+    connect(BitBtn1, &QPushButton::clicked, this, &TWijzigSpelerForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { done(geschreven_ && opgeslagenBijStap_ ? 6 : 7); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::SpelerWijzigen)); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { Stap(-1); });
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { Stap(1); });
+}
+
+void TWijzigSpelerForm::ToonSpeler()
+{
+    speler_ = personen_.empty() ? 0 : personen_[size_t(rij_)];
+    getoond_ = LeesSpeler(p_.db, speler_).value_or(SpelerGegevens{});
+    Velden->Toon(getoond_);
+    BitBtn4->setEnabled(rij_ > 0);
+    BitBtn5->setEnabled(rij_ + 1 < int(personen_.size()));
+    Velden->Edits.front()->setFocus();
+}
+
+bool TWijzigSpelerForm::GegevensGewijzigd() const
+{
+    return !(Velden->Lees() == getoond_);
+}
+
+bool TWijzigSpelerForm::SlaGegevensOp()
+{
+    LedenOmgeving o = Omgeving(p_);
+    SpelerUitkomst u;
+    try {
+        u = club::SlaGegevensOp(o, speler_, getoond_, Velden->Lees());
+    } catch (const db::DbError& e) {
+        p_.ui.message(MessageKind::Error, e.message());
+        return false;
+    }
+    if (!u.gelukt) {
+        if (u.veld == SpelerVeld::Afgevoerd)
+            Velden->CheckBox1->setChecked(false);
+        ZetFocus(Velden, u);
+        return false;
+    }
+    geschreven_ = geschreven_ || u.geschreven;
+    getoond_ = LeesSpeler(p_.db, speler_).value_or(getoond_);
+    return true;
+}
+
+void TWijzigSpelerForm::Stap(int richting)
+{
+    const int nieuw = rij_ + richting;
+    if (nieuw < 0 || nieuw >= int(personen_.size()))
+        return;
+    if (GegevensGewijzigd()) {
+        if (antwoord_ != Antwoord::JaAlles)
+            antwoord_ = StapVraag();
+        if (antwoord_ != Antwoord::Nee) {
+            if (!SlaGegevensOp())
+                return;
+            opgeslagenBijStap_ = true;
+        }
+    }
+    rij_ = nieuw;
+    ToonSpeler();
+}
+
+void TWijzigSpelerForm::BitBtn1Click()
+{
+    if (SlaGegevensOp())
+        done(geschreven_ ? 6 : 7);
+}
+
+void TWijzigSpelerForm::reject()
+{
+    const SluitKeuze k = SluitMetVraag(*this, p_.ui, GegevensGewijzigd(), p_.Bericht(2, 2, 1, 2, 2), [this] { return SlaGegevensOp(); });
+    if (k != SluitKeuze::Blijven)
+        setResult(geschreven_ ? 6 : 7);
+}
+
+// -- Viewing ------------------------------------------------------------------------------------
+
+TSpelergegevensForm::TSpelergegevensForm(Programma& p, Diensten&, int speler, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("SpelergegevensForm"));
+    setWindowTitle(QStringLiteral("Spelergegevens"));
+    const double schaal = logicalDpiX() / 96.0;
+    auto S = [schaal](int px) { return qRound(px * schaal); };
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(S(20), S(12), S(20), S(10));
+    auto* rooster = new QGridLayout;
+    rooster->setHorizontalSpacing(S(10));
+    v->addLayout(rooster);
+    const std::optional<SpelerGegevens> g = LeesSpeler(p.db, speler);
+    struct Regel {
+        const char* label;
+        QString SpelerGegevens::*veld;
+    };
+    const Regel links[] = {{"Voornaam:", &SpelerGegevens::Voornaam}, {"Voorvoegsel:", &SpelerGegevens::Voorvoegsel},
+                           {"Naam:", &SpelerGegevens::Naam},         {"Voorletters:", &SpelerGegevens::Voorletters},
+                           {"Adres:", &SpelerGegevens::Adres},       {"Postcode:", &SpelerGegevens::Postcode},
+                           {"Plaats:", &SpelerGegevens::Plaats},     {"Email", &SpelerGegevens::EMail}};
+    const Regel rechts[] = {{"Bondsnr:", &SpelerGegevens::Bondsnummer},
+                            {"Bondslid sinds:", &SpelerGegevens::DatumBondslid},
+                            {"Geboortedatum:", &SpelerGegevens::Geboortedatum},
+                            {"Telefoon:", &SpelerGegevens::Telefoon},
+                            {"Fax:", &SpelerGegevens::Faxnummer},
+                            {"Bijzonderheden:", &SpelerGegevens::Bijzonderheden}};
+    int nr = 0;
+    auto zet = [&](const Regel& r, int rij, int kolom) {
+        auto* l = new QLabel(QString::fromUtf8(r.label), this);
+        l->setObjectName(QStringLiteral("Label%1").arg(++nr));
+        l->setMinimumWidth(S(80));
+        auto* w = new QLabel(g ? (*g).*r.veld : QString(), this);
+        w->setObjectName(QStringLiteral("Waarde%1").arg(nr));
+        w->setMinimumWidth(S(120));
+        w->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        Waarden.push_back(w);
+        rooster->addWidget(l, rij, kolom);
+        rooster->addWidget(w, rij, kolom + 1);
+    };
+    for (int i = 0; i < int(std::size(links)); ++i)
+        zet(links[i], i, 0);
+    for (int i = 0; i < int(std::size(rechts)); ++i)
+        zet(rechts[i], i, 2);
+    rooster->setColumnMinimumWidth(2, S(90));
+    v->addStretch(1);
+    auto* knoppen = new QHBoxLayout;
+    BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton);
+    BitBtn1->setText(QStringLiteral("&Sluit af"));
+    BitBtn1->setDefault(true);
+    knoppen->addStretch(1);
+    knoppen->addWidget(BitBtn1);
+    v->addLayout(knoppen);
+    LeesObjectTekst(p, 2, 2, 1, 3, this);
+    if (g)
+        setWindowTitle(windowTitle() + QLatin1Char(' ') + VolledigeNaam(g->Voornaam, g->Voorvoegsel, g->Naam));
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+} // namespace club

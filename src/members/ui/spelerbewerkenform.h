@@ -1,0 +1,94 @@
+// The person dialogs: adding persons one after another, editing one (stepping through a list the
+// caller gives), and viewing one.
+#pragma once
+
+#include "members/spelerbewerken.h"
+
+#include <QDialog>
+#include <functional>
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+class SpelerVelden;
+
+// Ends with 6 when at least one person was stored, else 7.
+class TSpelerToevoegenForm : public QDialog {
+    Q_OBJECT
+public:
+    TSpelerToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+
+    SpelerVelden* Velden = nullptr;
+    QPushButton* BitBtn1 = nullptr; // add
+    QPushButton* BitBtn2 = nullptr; // close
+    QPushButton* BitBtn3 = nullptr; // help
+
+    // Stores the person typed; true when stored.
+    bool BitBtn1Click();
+    bool Toegevoegd() const { return toegevoegd_; }
+    void reject() override;
+
+private:
+    Programma& p_;
+    Diensten& d_;
+    bool toegevoegd_ = false;
+};
+
+// Edits one person, or steps through `personen` (person numbers of the caller's list, starting
+// at row `rij`). Ends with 6 when person data was written, else 7.
+class TWijzigSpelerForm : public QDialog {
+    Q_OBJECT
+public:
+    TWijzigSpelerForm(Programma& p, Diensten& d, int speler, QWidget* parent = nullptr);
+    TWijzigSpelerForm(Programma& p, Diensten& d, std::vector<int> personen, int rij, QWidget* parent = nullptr);
+
+    SpelerVelden* Velden = nullptr;
+    QPushButton* BitBtn1 = nullptr; // save and close
+    QPushButton* BitBtn2 = nullptr; // cancel
+    QPushButton* BitBtn3 = nullptr; // help
+    QPushButton* BitBtn4 = nullptr; // previous person
+    QPushButton* BitBtn5 = nullptr; // next person
+
+    enum class Antwoord { Ja, Nee, JaAlles };
+    // The question before a step away from a changed person; a message box unless replaced.
+    std::function<Antwoord()> StapVraag;
+
+    int Speler() const { return speler_; }
+    int Rij() const { return rij_; }
+    bool GegevensGewijzigd() const;
+    bool SlaGegevensOp();
+    void Stap(int richting);
+    void BitBtn1Click();
+    void reject() override;
+
+private:
+    void Bouw();
+    void ToonSpeler();
+    Programma& p_;
+    Diensten& d_;
+    std::vector<int> personen_;
+    int rij_ = 0;
+    int speler_ = 0;
+    SpelerGegevens getoond_;
+    bool geschreven_ = false;
+    bool opgeslagenBijStap_ = false;
+    Antwoord antwoord_ = Antwoord::Nee;
+};
+
+// Shows one person's data.
+class TSpelergegevensForm : public QDialog {
+    Q_OBJECT
+public:
+    TSpelergegevensForm(Programma& p, Diensten& d, int speler, QWidget* parent = nullptr);
+
+    std::vector<QLabel*> Waarden; // the values, in the order of their labels
+    QPushButton* BitBtn1 = nullptr; // close
+};
+
+} // namespace club

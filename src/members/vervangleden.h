@@ -1,0 +1,29 @@
+// Moving a member number throughout the database: a tournament player who becomes a club member,
+// a provisional member made definitive, a provisional member joined with an imported one.
+#pragma once
+
+#include "platform/db/database.h"
+
+namespace club {
+
+// Moves every reference to member number `oud` (results, pairings, forbidden pairings, announced
+// absences, competition entries, standings, federation data, board results, contributions and
+// relations) to `nieuw`; Leden itself is left alone. Where a keyed row of `nieuw` exists already
+// (a competition entry, a standings row ...) that row stays and the one of `oud` goes. One
+// transaction: a failure changes nothing.
+void VervangLidnummer(db::Database& db, int oud, int nieuw);
+
+// Gives member `oud` the number `nieuw`: its member row and every reference move. Refused (false)
+// when `nieuw` is in use or `oud` has no member row.
+bool HernummerLid(db::Database& db, int oud, int nieuw);
+
+// Joins provisional member `voorlopig` with member `lid` (whose member row the caller wrote):
+// the competition entries of `voorlopig` are taken over by `lid` (its own other columns kept,
+// the Keizer start points and the bye ban reset), every other reference moves, the provisional
+// relation replaces the former one of `lid`, the member row of `voorlopig` and a provisional
+// person are deleted, a club team led by that person gets `lid`'s person as leader, and the
+// status of `lid` (cancelled, not playing) is applied to the moved rows. Returns whether a club
+// team's leader changed (the club teams of the season must then be read again). One transaction.
+bool VervangVoorlopigeLeden(db::Database& db, int jaar, int voorlopig, int lid);
+
+} // namespace club

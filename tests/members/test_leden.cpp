@@ -1,0 +1,404 @@
+// Making persons members, editing members, membership periods and persons, on a real database.
+#include "ledentest.h"
+#include "members/lidbewerken.h"
+#include "members/lidmaatschap.h"
+#include "members/lidtoevoegen.h"
+#include "members/nummering.h"
+#include "members/spelerbewerken.h"
+
+using namespace club;
+using namespace club::test;
+
+namespace {
+
+using Leden = LedenDb;
+
+const QDate Vandaag(2024, 10, 15);
+
+LedenToevoegenInvoer Invoer(std::vector<int> personen, bool competitie = true)
+{
+    LedenToevoegenInvoer in;
+    in.personen = std::move(personen);
+    in.Begindatum = QStringLiteral("1-9-2024");
+    in.SpeeltIntern = competitie;
+    if (competitie)
+        in.competities = {1};
+    return in;
+}
+
+void Periode_(db::Database& db, int speler, QDate begin, QDate eind = {})
+{
+    db.insertRow(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), speler},
+                                              {QStringLiteral("Begindatum"), begin},
+                                              {QStringLiteral("Einddatum"), eind.isValid() ? QVariant(eind) : QVariant()}});
+}
+
+} // namespace
+
+TEST_F(Leden, MakingPersonsMembersWritesEveryRecord)
+{
+    alg.Financieleregistratie = true;
+    Persoon(1, QStringLiteral("A"), 1750);
+    Persoon(2, QStringLiteral("B"));
+    Periode_(t.db, 2, QDate(2020, 1, 1)); // an open period stays as it is
+    comps.Gegevens[1].LaatstIngevoerdeRonde = 5;
+    comps.Gegevens[1].PuntenNietGespRonden = 0.5;
+    LedenToevoegenInvoer in = Invoer({1, 2});
+    in.SoortLid = 1;
+    in.SpeeltExtern = true;
+    const LedenToevoegenUitkomst u = MaakLeden(o, in);
+    ASSERT_TRUE(u.gelukt);
+    EXPECT_EQ(u.nummers, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(u.competitiesGewijzigd && u.externGewijzigd);
+    EXPECT_EQ(LedenResultaat(u.competitiesGewijzigd, u.externGewijzigd, true), 8);
+    EXPECT_EQ(LeesPerioden(t.db, 1), (std::vector<Periode>{{QDate(2024, 9, 1), QDate()}}));
+    EXPECT_EQ(LeesPerioden(t.db, 2), (std::vector<Periode>{{QDate(2020, 1, 1), QDate()}}));
+    const db::Row grp = *t.db.findRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), 1}, {QStringLiteral("Groep"), 1}});
+    EXPECT_EQ(grp.getInt(u"StartRating"), 1750);
+    EXPECT_EQ(grp.getDouble(u"BeginPunten"), 2.5);
+    EXPECT_EQ(grp.getInt(u"RondeVanStartPunten"), 6);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT LidVolgnummer FROM LedenGrp WHERE LidNummer = 2")), 2);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT StartRating FROM LedenGrp WHERE LidNummer = 2")), 1600);
+    EXPECT_TRUE(comps.Gegevens[1].Sorteren);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM LedenFin WHERE SoortKontributie = 3")), 2);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM Relaties")), 2);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM LedenExt")), 2);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM Leden WHERE SpeeltIntern = 1 AND SpeeltExtern = 1 AND SoortLid = 1")), 2);
+}
+
+TEST_F(Leden, ContributionByKindOfMember)
+{
+    const std::pair<int, int> verwacht[] = {{0, 0}, {1, 3}, {2, 6}, {3, 6}, {4, 6}};
+    for (auto [soortLid, soort] : verwacht)
+        EXPECT_EQ(KontributieVoor(jaar, soortLid).soort, soort) << soortLid;
+    EXPECT_EQ(KontributieVoor(jaar, 4).bedrag, jaar.KontributieOverigeSpelers);
+}
+
+TEST_F(Leden, ATournamentPlayerBecomesAMemberUnderANewNumberEverywhere)
+{
+    Persoon(1);
+    Persoon(2);
+    Lid(10001, 1, 1);
+    Lid(4, 2);
+    for (int ronde : {1, 2})
+        for (auto [a, b] : {std::pair{10001, 4}, std::pair{4, 10001}})
+            t.db.insertRow(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), a}, {QStringLiteral("Groep"), 1},
+                                                        {QStringLiteral("Ronde"), ronde}, {QStringLiteral("Jaar"), LedenJaar},
+                                                        {QStringLiteral("LidnummerTegenstander"), b}});
+    t.db.insertRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), 10001}, {QStringLiteral("Groep"), 1},
+                                                {QStringLiteral("Jaar"), LedenJaar}, {QStringLiteral("Speelt"), true},
+                                                {QStringLiteral("StartRating"), 1900}});
+    t.db.insertRow(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), 10001}, {QStringLiteral("Groep"), 1}});
+    t.db.insertRow(QStringLiteral("AfwRonden"), {{QStringLiteral("Lidnummer"), 10001}, {QStringLiteral("Groep"), 1}, {QStringLiteral("Ronde"), 4}});
+    const LedenToevoegenUitkomst u = MaakLeden(o, Invoer({1}));
+    ASSERT_TRUE(u.gelukt);
+    ASSERT_EQ(u.nummers, std::vector<int>{1});
+    EXPECT_FALSE(LidnummerInGebruik(t.db, 10001));
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM Leden WHERE Spelernummer = 1")), 1);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT TypeLid FROM Leden WHERE LidNummer = 1")), 0);
+    // The standings hold him once, with his entry as it was.
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM LedenGrp WHERE Groep = 1 AND LidNummer = 1")), 1);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT StartRating FROM LedenGrp WHERE LidNummer = 1")), 1900);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM Afgelint")), 1);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM RndUitsl WHERE Lidnummer = 1 OR LidnummerTegenstander = 1")), 4);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM AfwRonden WHERE Lidnummer = 1")), 1);
+}
+
+TEST_F(Leden, AddingRefusesBeforeWritingAnything)
+{
+    Persoon(1);
+    Persoon(2);
+    Periode_(t.db, 2, QDate(2024, 1, 1), QDate(2024, 12, 31)); // the new period would overlap it
+    struct Geval {
+        const char* naam;
+        LedenToevoegenInvoer in;
+        QString bericht;
+    };
+    LedenToevoegenInvoer datum = Invoer({1});
+    datum.Begindatum = QStringLiteral("31-02-2024");
+    LedenToevoegenInvoer leeg = Invoer({1});
+    leeg.Begindatum.clear();
+    const Geval gevallen[] = {
+        {"no person", Invoer({}), QStringLiteral("msg 2,5,1,1 1")},
+        {"unknown person", Invoer({1, 9}), QStringLiteral("msg 2,5,1,1 3 9")},
+        {"no date", leeg, QStringLiteral("msg 2,5,1,1 2 (dd-mm-yyyy)")},
+        {"no such day", datum, QStringLiteral("msg 2,5,1,1 2 (dd-mm-yyyy)")},
+        {"overlapping period", Invoer({1, 2}), QStringLiteral("msg 2,5,1,1 5 2")},
+    };
+    const auto voor = AlleInhoud(t.db);
+    for (const Geval& g : gevallen) {
+        ui.messages.clear();
+        EXPECT_FALSE(MaakLeden(o, g.in).gelukt) << g.naam;
+        ASSERT_EQ(ui.messages.size(), 1u) << g.naam;
+        EXPECT_EQ(ui.messages[0].second, g.bericht) << g.naam;
+        EXPECT_EQ(AlleInhoud(t.db), voor) << g.naam;
+    }
+}
+
+TEST_F(Leden, AFailureMidwayThroughAnAddLeavesTheDatabaseUnchanged)
+{
+    alg.Financieleregistratie = true;
+    Persoon(1);
+    Persoon(2);
+    t.db.exec(QStringLiteral("CREATE TRIGGER weiger BEFORE INSERT ON LedenFin WHEN NEW.Lidnummer = 2 "
+                             "BEGIN SELECT RAISE(ABORT, 'schijf vol'); END"));
+    const auto voor = AlleInhoud(t.db);
+    EXPECT_FALSE(MaakLeden(o, Invoer({1, 2})).gelukt);
+    EXPECT_EQ(AlleInhoud(t.db), voor);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].first, MessageKind::Error);
+}
+
+TEST_F(Leden, WithoutTeamCompetitionsNoMemberPlaysInternally)
+{
+    comps.Gegevens[1].AantalBordenPerpartij = 1;
+    Persoon(1);
+    const LedenToevoegenUitkomst u = MaakLeden(o, Invoer({1}));
+    ASSERT_TRUE(u.gelukt);
+    EXPECT_EQ(LedenResultaat(u.competitiesGewijzigd, u.externGewijzigd, false), 2);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT SpeeltIntern FROM Leden")), 0);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM LedenGrp")), 0);
+}
+
+TEST_F(Leden, PeriodRules)
+{
+    const int s = 1;
+    Periode_(t.db, s, QDate(2020, 1, 1), QDate(2020, 12, 31));
+    Periode_(t.db, s, QDate(2022, 1, 1), QDate(2022, 6, 30));
+    struct Geval {
+        const char* naam;
+        QDate oud;
+        Periode nieuw;
+        PeriodeUitkomst verwacht;
+    };
+    const Geval gevallen[] = {
+        {"end before begin", QDate(2022, 1, 1), {QDate(2022, 1, 1), QDate(2021, 12, 31)}, PeriodeUitkomst::EindVoorBegin},
+        {"begin into the earlier period", QDate(2022, 1, 1), {QDate(2020, 12, 1), QDate(2022, 6, 30)}, PeriodeUitkomst::Overlap},
+        {"another period's begin", QDate(2022, 1, 1), {QDate(2020, 1, 1), QDate(2022, 6, 30)}, PeriodeUitkomst::BeginBestaat},
+        {"earlier period left open", QDate(2020, 1, 1), {QDate(2020, 1, 1), QDate()}, PeriodeUitkomst::Overlap},
+        {"unknown period", QDate(2021, 1, 1), {QDate(2021, 1, 1), QDate()}, PeriodeUitkomst::Onbekend},
+        {"its own begin again", QDate(2022, 1, 1), {QDate(2022, 1, 1), QDate(2022, 8, 1)}, PeriodeUitkomst::Gelukt},
+        {"latest reopened", QDate(2022, 1, 1), {QDate(2022, 1, 1), QDate()}, PeriodeUitkomst::Gelukt},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(WijzigPeriode(t.db, s, g.oud, g.nieuw), g.verwacht) << g.naam;
+    EXPECT_EQ(VoegPeriodeToe(t.db, s, QDate(2024, 1, 1)), PeriodeUitkomst::NogOpen);
+    EXPECT_EQ(WijzigPeriode(t.db, s, QDate(2022, 1, 1), {QDate(2022, 1, 1), QDate(2023, 12, 31)}), PeriodeUitkomst::Gelukt);
+    EXPECT_EQ(VoegPeriodeToe(t.db, s, QDate(2023, 12, 31)), PeriodeUitkomst::Overlap);
+    EXPECT_EQ(VoegPeriodeToe(t.db, s, QDate(2024, 1, 1)), PeriodeUitkomst::Gelukt);
+    EXPECT_EQ(VoegPeriodeToe(t.db, s, QDate(2024, 1, 1)), PeriodeUitkomst::BeginsVandaag);
+    EXPECT_EQ(VerwijderPeriode(t.db, s, QDate(2020, 1, 1)), PeriodeUitkomst::Gelukt);
+    EXPECT_EQ(LeesPerioden(t.db, s).size(), 2u);
+}
+
+TEST_F(Leden, AddingAPerson)
+{
+    SpelerGegevens g;
+    g.Voornaam = QStringLiteral("Jan");
+    g.Voorvoegsel = QStringLiteral("de");
+    g.Naam = QStringLiteral("Vries");
+    g.Geboortedatum = QStringLiteral("1-2-2001");
+    g.BondsRating = QStringLiteral("1650");
+    SpelerUitkomst u = VoegSpelerToe(o, g);
+    ASSERT_TRUE(u.gelukt);
+    EXPECT_EQ(u.nummer, 1);
+    EXPECT_EQ(LeesSpeler(t.db, 1)->Geboortedatum, QStringLiteral("01-02-2001"));
+    EXPECT_EQ(LeesSpeler(t.db, 1)->BondsRating, QStringLiteral("1650"));
+
+    // The same name again: asked; No stores nothing, Yes a second person.
+    g.Naam = QStringLiteral("VRIES ");
+    ui.answers = {Answer::No, Answer::Yes};
+    EXPECT_FALSE(VoegSpelerToe(o, g).gelukt);
+    alg.Ledenregistratie = false;
+    u = VoegSpelerToe(o, g);
+    EXPECT_EQ(u.nummer, -1);
+    EXPECT_EQ(ui.questions.size(), 2u);
+
+    struct Geval {
+        const char* naam;
+        QString SpelerGegevens::*veld;
+        QString waarde;
+        SpelerVeld fout;
+        int bericht;
+    };
+    const Geval gevallen[] = {
+        {"no first name", &SpelerGegevens::Voornaam, QString(), SpelerVeld::Voornaam, 4},
+        {"no such birth day", &SpelerGegevens::Geboortedatum, QStringLiteral("31-02-2001"), SpelerVeld::Geboortedatum, 3},
+        {"federation date", &SpelerGegevens::DatumBondslid, QStringLiteral("2001"), SpelerVeld::DatumBondslid, 2},
+        {"rating", &SpelerGegevens::BondsRating, QStringLiteral("16a"), SpelerVeld::BondsRating, 5},
+        {"rating too high", &SpelerGegevens::BondsRating, QStringLiteral("40000"), SpelerVeld::BondsRating, 5},
+        {"postal code too long", &SpelerGegevens::Postcode, QStringLiteral("1234 ABC"), SpelerVeld::Tekst, 7},
+    };
+    const auto voor = AlleInhoud(t.db);
+    for (const Geval& c : gevallen) {
+        SpelerGegevens f = g;
+        f.Naam = QStringLiteral("Anders");
+        f.*c.veld = c.waarde;
+        ui.messages.clear();
+        const SpelerUitkomst r = VoegSpelerToe(o, f);
+        EXPECT_FALSE(r.gelukt) << c.naam;
+        EXPECT_EQ(r.veld, c.fout) << c.naam;
+        ASSERT_EQ(ui.messages.size(), 1u) << c.naam;
+        EXPECT_EQ(ui.messages[0].second, QStringLiteral("msg 2,2,1,1 %1").arg(c.bericht)) << c.naam;
+    }
+    EXPECT_EQ(AlleInhoud(t.db), voor);
+}
+
+TEST_F(Leden, SavingAPersonWritesWhatChangedAndGuardsGoneMembers)
+{
+    Persoon(1);
+    Lid(3, 1);
+    const SpelerGegevens getoond = *LeesSpeler(t.db, 1);
+    SpelerGegevens nieuw = getoond;
+    nieuw.Plaats = QStringLiteral("Zwolle");
+    nieuw.Afgevoerd = true;
+    EXPECT_FALSE(SlaGegevensOp(o, 1, getoond, nieuw).gelukt);
+    EXPECT_EQ(ui.messages.back().second, QStringLiteral("msg 2,2,1,2 1"));
+    EXPECT_TRUE(LeesSpeler(t.db, 1)->Plaats.isEmpty());
+    // Once the membership is cancelled he may go.
+    t.db.exec(QStringLiteral("UPDATE Leden SET Opgezegd = 1"));
+    SpelerUitkomst u = SlaGegevensOp(o, 1, getoond, nieuw);
+    EXPECT_TRUE(u.gelukt && u.geschreven);
+    EXPECT_EQ(*LeesSpeler(t.db, 1), nieuw);
+    // Nothing changed: nothing written; an emptied birth date empties it.
+    EXPECT_FALSE(SlaGegevensOp(o, 1, nieuw, nieuw).geschreven);
+    t.db.exec(QStringLiteral("UPDATE Spelers SET Geboortedatum = '2000-05-05'"));
+    SpelerGegevens metDatum = *LeesSpeler(t.db, 1), zonder = metDatum;
+    zonder.Geboortedatum.clear();
+    EXPECT_TRUE(SlaGegevensOp(o, 1, metDatum, zonder).geschreven);
+    EXPECT_TRUE(LeesSpeler(t.db, 1)->Geboortedatum.isEmpty());
+}
+
+TEST_F(Leden, CancellingAndRenewingAMember)
+{
+    alg.Financieleregistratie = true;
+    struct Geval {
+        const char* naam;
+        bool uitslagen, bordUitslagen, boeking;
+        QDate begin;
+    };
+    const Geval gevallen[] = {
+        {"nothing depends on him", false, false, false, Vandaag},
+        {"results, board results and a booking", true, true, true, QDate(2023, 9, 1)},
+    };
+    for (const Geval& g : gevallen) {
+        for (const QString& tabel : t.db.tables())
+            t.db.exec(QStringLiteral("DELETE FROM %1").arg(tabel));
+        Persoon(1);
+        Periode_(t.db, 1, g.begin);
+        ASSERT_TRUE(MaakLeden(o, Invoer({1})).gelukt);
+        if (g.uitslagen)
+            t.db.insertRow(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), 1}, {QStringLiteral("Groep"), 2}, {QStringLiteral("Ronde"), 1}});
+        t.db.exec(QStringLiteral("UPDATE Leden SET SpeeltExtern = 1"));
+        t.db.insertRow(QStringLiteral("LedenExt"), {{QStringLiteral("LidNummer"), 1}});
+        if (g.bordUitslagen)
+            t.db.insertRow(QStringLiteral("BrdUitsl"), {{QStringLiteral("Jaar"), LedenJaar}, {QStringLiteral("LidNummer"), 1}});
+        if (g.boeking)
+            t.db.insertRow(QStringLiteral("Boeking"), {{QStringLiteral("Jaar"), LedenJaar}, {QStringLiteral("Relatienummer"), 1}});
+
+        const LidWeergave w = *LeesLid(o, 1);
+        EXPECT_EQ(w.opgeslagen.competities, std::vector<int>{1}) << g.naam;
+        LidBewerking b = w.opgeslagen;
+        b.Opgezegd = true;
+        const LidOpslag u = SlaGegevensOp(o, w, b);
+        ASSERT_TRUE(u.gelukt) << g.naam;
+        EXPECT_EQ(LedenResultaat(u.competitiesGewijzigd, u.externGewijzigd, u.dataGewijzigd), 8) << g.naam;
+        const int blijft = g.uitslagen ? 1 : 0;
+        EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM LedenGrp WHERE Speelt = 0")), blijft) << g.naam;
+        EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM LedenGrp")), blijft) << g.naam;
+        EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM LedenExt")), g.bordUitslagen ? 1 : 0) << g.naam;
+        EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM LedenFin")), g.boeking ? 1 : 0) << g.naam;
+        EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM Relaties")), g.boeking ? 1 : 0) << g.naam;
+        // A period that began today goes; an older one ends today.
+        const std::vector<Periode> na = LeesPerioden(t.db, 1);
+        if (g.begin == Vandaag)
+            EXPECT_TRUE(na.empty()) << g.naam;
+        else
+            EXPECT_EQ(na, (std::vector<Periode>{{g.begin, Vandaag}})) << g.naam;
+    }
+    // Renewing the last one reopens the period that ended today.
+    const LidWeergave w = *LeesLid(o, 1);
+    EXPECT_FALSE(w.datumIsBegin);
+    LidBewerking b = w.opgeslagen;
+    b.Opgezegd = false;
+    b.competities = {1};
+    ASSERT_TRUE(SlaGegevensOp(o, w, b).gelukt);
+    EXPECT_EQ(LeesPerioden(t.db, 1), (std::vector<Periode>{{QDate(2023, 9, 1), QDate()}}));
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM LedenGrp WHERE Speelt = 1")), 1);
+}
+
+TEST_F(Leden, EditingTheKindsCompetitionsAndPeriodDate)
+{
+    Persoon(1);
+    Periode_(t.db, 1, QDate(2019, 1, 1), QDate(2019, 12, 31));
+    ASSERT_TRUE(MaakLeden(o, Invoer({1})).gelukt);
+    const LidWeergave w = *LeesLid(o, 1);
+    EXPECT_TRUE(w.datumIsBegin);
+    EXPECT_EQ(w.opgeslagen.datum, QStringLiteral("01-09-2024"));
+    const auto voor = AlleInhoud(t.db);
+    for (const QString datum : {QStringLiteral("31-9-2024"), QStringLiteral("1-6-2019")}) {
+        LidBewerking b = w.opgeslagen;
+        b.SoortLid = 4;
+        b.datum = datum;
+        EXPECT_FALSE(SlaGegevensOp(o, w, b).gelukt) << datum.toStdString();
+        EXPECT_EQ(AlleInhoud(t.db), voor) << datum.toStdString();
+    }
+    EXPECT_EQ(ui.messages[0].second, QStringLiteral("msg 2,5,1,2 4 (dd-mm-yyyy)"));
+    EXPECT_EQ(ui.messages[1].second, QStringLiteral("msg 2,5,1,2 5"));
+
+    LidBewerking b = w.opgeslagen;
+    b.SoortLid = 4;
+    b.datum = QStringLiteral("2-9-2024");
+    b.competities.clear();
+    const LidOpslag u = SlaGegevensOp(o, w, b);
+    ASSERT_TRUE(u.gelukt);
+    EXPECT_TRUE(u.competitiesGewijzigd && u.dataGewijzigd);
+    EXPECT_EQ(LeesPerioden(t.db, 1).back().begin, QDate(2024, 9, 2));
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT SoortLid FROM Leden")), 4);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM LedenGrp")), 0);
+}
+
+TEST_F(Leden, WhoIsOfferedAsANewMemberAndInThePeriodsDialog)
+{
+    alg.LeeftijdSeniorenVanaf = 18;
+    Persoon(1, QStringLiteral("A"));
+    Persoon(2, QStringLiteral("B"));
+    Persoon(3, QStringLiteral("C"));
+    Persoon(4, QStringLiteral("D"));
+    Persoon(5, QStringLiteral("E"));
+    t.db.exec(QStringLiteral("UPDATE Spelers SET Geboortedatum = '2010-05-01' WHERE Spelernummer IN (3, 5)"));
+    t.db.exec(QStringLiteral("UPDATE Spelers SET Afgevoerd = 1 WHERE Spelernummer = 4"));
+    // A member row whose kind was never written counts as a club member.
+    t.db.insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), 1}, {QStringLiteral("Spelernummer"), 1},
+                                             {QStringLiteral("Jaar"), LedenJaar}});
+    Lid(10001, 2, 1); // a tournament player may still become a member
+    Lid(2, 5);
+    auto nummers = [](const std::vector<Kandidaat>& v) {
+        std::vector<int> n;
+        for (const Kandidaat& k : v)
+            n.push_back(k.nummer);
+        return n;
+    };
+    EXPECT_EQ(nummers(KandidaatLeden(o, Leeftijdsfilter::Alle)), (std::vector<int>{2, 3}));
+    EXPECT_EQ(nummers(KandidaatLeden(o, Leeftijdsfilter::Senioren)), (std::vector<int>{2}));
+    EXPECT_EQ(nummers(KandidaatLeden(o, Leeftijdsfilter::Jeugd)), (std::vector<int>{3}));
+    EXPECT_EQ(nummers(LidmaatschapSpelers(o, PeriodeSpelers::Actueel)), (std::vector<int>{1, 5}));
+    EXPECT_EQ(nummers(LidmaatschapSpelers(o, PeriodeSpelers::Senioren)), (std::vector<int>{1}));
+    EXPECT_EQ(nummers(LidmaatschapSpelers(o, PeriodeSpelers::Jeugd)), (std::vector<int>{5}));
+    EXPECT_EQ(nummers(LidmaatschapSpelers(o, PeriodeSpelers::Alle)), (std::vector<int>{1, 2, 3, 5}));
+}
+
+TEST_F(Leden, SavingACancelledMemberUnchangedLosesNothing)
+{
+    Persoon(1);
+    Lid(1, 1, 0, true);
+    t.db.exec(QStringLiteral("UPDATE Leden SET SpeeltExtern = 1"));
+    t.db.insertRow(QStringLiteral("LedenExt"), {{QStringLiteral("LidNummer"), 1}, {QStringLiteral("TeamBond"), 2}});
+    const auto voor = AlleInhoud(t.db);
+    const LidWeergave w = *LeesLid(o, 1);
+    EXPECT_TRUE(w.opgeslagen.SpeeltExtern && w.opgeslagen.Opgezegd);
+    const LidOpslag u = SlaGegevensOp(o, w, w.opgeslagen);
+    EXPECT_TRUE(u.gelukt);
+    EXPECT_EQ(LedenResultaat(u.competitiesGewijzigd, u.externGewijzigd, u.dataGewijzigd), 2);
+    EXPECT_EQ(AlleInhoud(t.db), voor);
+}

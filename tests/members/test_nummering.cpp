@@ -1,0 +1,209 @@
+// Person and member numbers, and moving a member number throughout the database.
+#include "ledentest.h"
+#include "members/nummering.h"
+#include "members/vervangleden.h"
+
+using namespace club;
+using namespace club::test;
+
+namespace {
+
+using Nummering = LedenDb;
+
+// Member rows numbered `van`..`tot` in one statement.
+void Reeks(db::Database& db, int van, int tot)
+{
+    db.exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT :van UNION ALL SELECT x + 1 FROM n WHERE x < :tot) "
+                           "INSERT INTO Leden (LidNummer, Spelernummer, Jaar, TypeLid) SELECT x, x, 2024, 0 FROM n"),
+            {{QStringLiteral("van"), van}, {QStringLiteral("tot"), tot}});
+}
+
+} // namespace
+
+TEST_F(Nummering, NewMemberNumbersWithAndWithoutTheRegister)
+{
+    struct Geval {
+        const char* naam;
+        std::vector<int> aanwezig;
+        bool register_;
+        std::optional<int> verwacht;
+    };
+    const Geval gevallen[] = {
+        {"empty, register on", {}, true, 1},
+        {"empty, register off", {}, false, -1},
+        {"highest 9999", {3, 9999}, true, 10000},
+        {"a tournament player: lowest free", {1, 2, 4, 10001}, true, 3},
+        {"a team: lowest free", {1, 20001}, true, 2},
+        {"lowest 5, register off", {5, 8}, false, -1},
+        {"lowest -7, register off", {-7, -1, 3}, false, -8},
+    };
+    for (const Geval& g : gevallen) {
+        t.db.exec(QStringLiteral("DELETE FROM Leden"));
+        for (int n : g.aanwezig)
+            Lid(n, n);
+        EXPECT_EQ(NieuwLidnummer(t.db, g.register_), g.verwacht) << g.naam;
+    }
+}
+
+TEST_F(Nummering, TheWholeRangeOneToTenThousandAndAFreedNumberStillReferredTo)
+{
+    Reeks(t.db, 1, 10000);
+    EXPECT_EQ(NieuwLidnummer(t.db, true), std::nullopt);
+    // Number 77 is freed, but its results, standings and relation remain: it is not handed out.
+    t.db.exec(QStringLiteral("DELETE FROM Leden WHERE LidNummer IN (77, 78, 9000)"));
+    t.db.insertRow(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), 5}, {QStringLiteral("Groep"), 1},
+                                                {QStringLiteral("Ronde"), 1}, {QStringLiteral("WedstrijdType"), 0},
+                                                {QStringLiteral("LidnummerTegenstander"), 77}});
+    t.db.insertRow(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), 78}, {QStringLiteral("Groep"), 1}});
+    EXPECT_TRUE(LidnummerInGebruik(t.db, 77));
+    EXPECT_EQ(NieuwLidnummer(t.db, true), 9000);
+    // Below 10000 the next number is one above the highest, unless something refers to it.
+    t.db.exec(QStringLiteral("DELETE FROM Leden WHERE LidNummer > 100"));
+    t.db.insertRow(QStringLiteral("Indeling"), {{QStringLiteral("Jaar"), 2023}, {QStringLiteral("Groep"), 1},
+                                                {QStringLiteral("Ronde"), 1}, {QStringLiteral("Nr"), 1},
+                                                {QStringLiteral("LidNummerWitSpeler"), 101}});
+    EXPECT_EQ(NieuwLidnummer(t.db, true), 102);
+}
+
+TEST_F(Nummering, NewPersonNumbers)
+{
+    EXPECT_EQ(NieuwSpelernummer(t.db, true), 1);
+    EXPECT_EQ(NieuwSpelernummer(t.db, false), -1);
+    for (int n = 1; n <= 57; ++n)
+        Persoon(n);
+    EXPECT_EQ(NieuwSpelernummer(t.db, true), 58);
+    EXPECT_EQ(NieuwSpelernummer(t.db, false), -1);
+    for (int n = -1; n >= -4; --n)
+        Persoon(n);
+    EXPECT_EQ(NieuwSpelernummer(t.db, false), -5);
+    Persoon(32767);
+    Persoon(-32768);
+    EXPECT_EQ(NieuwSpelernummer(t.db, true), std::nullopt);
+    EXPECT_EQ(NieuwSpelernummer(t.db, false), std::nullopt);
+}
+
+// A row in every table that refers to member `nr`, in competition 1 of the season.
+void Verwijzingen(db::Database& db, int nr, int tegenstander)
+{
+    const QString j = QStringLiteral("Jaar"), g = QStringLiteral("Groep");
+    db.insertRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), nr}, {g, 1}, {j, LedenJaar},
+                                              {QStringLiteral("Speelt"), true}, {QStringLiteral("BeginPuntenKeizer"), 3.5},
+                                              {QStringLiteral("AantalExtraBarrierepunten"), 2}});
+    for (int ronde : {1, 2}) {
+        db.insertRow(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), nr}, {g, 1}, {QStringLiteral("Ronde"), ronde},
+                                                  {j, LedenJaar}, {QStringLiteral("WedstrijdType"), 0},
+                                                  {QStringLiteral("LidnummerTegenstander"), tegenstander}});
+        db.insertRow(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), tegenstander}, {g, 1}, {QStringLiteral("Ronde"), ronde},
+                                                  {j, LedenJaar}, {QStringLiteral("WedstrijdType"), 0},
+                                                  {QStringLiteral("LidnummerTegenstander"), nr}});
+        db.insertRow(QStringLiteral("Indeling"), {{j, LedenJaar}, {g, 1}, {QStringLiteral("Ronde"), ronde}, {QStringLiteral("Nr"), 1},
+                                                  {QStringLiteral("LidNummerWitSpeler"), nr},
+                                                  {QStringLiteral("LidNummerZwartSpeler"), tegenstander}});
+    }
+    db.insertRow(QStringLiteral("AfwRonden"), {{QStringLiteral("Lidnummer"), nr}, {g, 1}, {QStringLiteral("Ronde"), 3}, {j, LedenJaar}});
+    db.insertRow(QStringLiteral("VerbodenInd"), {{j, LedenJaar}, {g, 1}, {QStringLiteral("LidNr"), nr},
+                                                 {QStringLiteral("LidNrTegenstander"), tegenstander}});
+    db.insertRow(QStringLiteral("VerbodenInd"), {{j, LedenJaar}, {g, 1}, {QStringLiteral("LidNr"), tegenstander},
+                                                 {QStringLiteral("LidNrTegenstander"), nr}});
+    db.insertRow(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), nr}, {g, 1}, {j, LedenJaar}, {QStringLiteral("TotaalPunten"), 2.0}});
+    db.insertRow(QStringLiteral("Afgelext"), {{QStringLiteral("Lidnummer"), nr}, {j, LedenJaar}});
+    db.insertRow(QStringLiteral("LedenExt"), {{QStringLiteral("LidNummer"), nr}, {j, LedenJaar}, {QStringLiteral("TeamBond"), 2}});
+    db.insertRow(QStringLiteral("BrdUitsl"), {{j, LedenJaar}, {QStringLiteral("Team"), 1}, {QStringLiteral("Ronde"), 1},
+                                              {QStringLiteral("Bord"), 1}, {QStringLiteral("LidNummer"), nr}});
+    db.insertRow(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), nr}, {j, LedenJaar}, {QStringLiteral("SoortKontributie"), 3}});
+    db.insertRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), 40}, {QStringLiteral("Lidnummer"), nr}, {j, LedenJaar}});
+    db.insertRow(QStringLiteral("ParPTeam"), {{QStringLiteral("Lidnummer"), nr}, {QStringLiteral("Team"), 1}, {QStringLiteral("AantalPartijen"), 4}});
+}
+
+// How many rows of each referring column hold `nr`.
+std::map<QString, int> Telling(db::Database& db, int nr)
+{
+    std::map<QString, int> m;
+    for (const LidnummerKolom& k : LidnummerKolommen())
+        m[QStringLiteral("%1.%2").arg(QLatin1String(k.tabel), QLatin1String(k.kolom))] =
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :n").arg(QLatin1String(k.tabel), QLatin1String(k.kolom)),
+                      {{QStringLiteral("n"), nr}})
+                .toInt();
+    return m;
+}
+
+TEST_F(Nummering, RenumberingAMemberMovesEveryReferenceAndKeepsTheRowsWhole)
+{
+    Persoon(1);
+    Persoon(2);
+    Lid(10005, 1, 1);
+    Lid(3, 2);
+    Verwijzingen(t.db, 10005, 3);
+    const std::map<QString, int> voor = Telling(t.db, 10005);
+    EXPECT_FALSE(HernummerLid(t.db, 10005, 3)) << "a number in use";
+    ASSERT_TRUE(HernummerLid(t.db, 10005, 12));
+    for (const auto& [kolom, n] : Telling(t.db, 10005))
+        EXPECT_EQ(n, 0) << kolom.toStdString();
+    EXPECT_EQ(Telling(t.db, 12), voor);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT BeginPuntenKeizer * 10 + AantalExtraBarrierepunten FROM LedenGrp WHERE LidNummer = 12")), 37);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM RndUitsl WHERE LidnummerTegenstander = 12")), 2);
+}
+
+TEST_F(Nummering, AProvisionalMemberJoinsAMember)
+{
+    Persoon(-1);
+    Persoon(7);
+    Lid(-1, -1);
+    Lid(5, 7);
+    Verwijzingen(t.db, -1, 9);
+    t.db.insertRow(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), -1}, {QStringLiteral("Begindatum"), QDate(2024, 1, 1)}});
+    t.db.insertRow(QStringLiteral("ClubTeam"), {{QStringLiteral("Jaar"), LedenJaar}, {QStringLiteral("Team"), 1}, {QStringLiteral("TeamLeider"), -1}});
+    // Member 5 plays already in competition 1, and has a relation and standings of his own.
+    t.db.insertRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), 5}, {QStringLiteral("Groep"), 1},
+                                                {QStringLiteral("StartRating"), 1500}, {QStringLiteral("AantalExtraBarrierepunten"), 6},
+                                                {QStringLiteral("BeginPuntenKeizer"), 9.0}});
+    t.db.exec(QStringLiteral("UPDATE LedenGrp SET StartRating = 1800 WHERE LidNummer = -1"));
+    t.db.insertRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), 41}, {QStringLiteral("Lidnummer"), 5}, {QStringLiteral("Jaar"), LedenJaar}});
+    t.db.insertRow(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), 5}, {QStringLiteral("Groep"), 1}, {QStringLiteral("TotaalPunten"), 7.0}});
+
+    EXPECT_TRUE(VervangVoorlopigeLeden(t.db, LedenJaar, -1, 5));
+    for (const auto& [kolom, n] : Telling(t.db, -1))
+        EXPECT_EQ(n, 0) << kolom.toStdString();
+    const db::Row grp = *t.db.findRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), 5}, {QStringLiteral("Groep"), 1}});
+    EXPECT_EQ(grp.getInt(u"StartRating"), 1800);
+    EXPECT_EQ(grp.getInt(u"AantalExtraBarrierepunten"), 6);
+    EXPECT_EQ(grp.getDouble(u"BeginPuntenKeizer"), 0.0);
+    // One standings row, one relation (the provisional one), the provisional person gone.
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM Afgelint WHERE Lidnummer = 5")), 1);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT Relatienummer FROM Relaties WHERE Lidnummer = 5")), 40);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM Relaties")), 1);
+    EXPECT_FALSE(t.db.exists(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), -1}}));
+    EXPECT_FALSE(t.db.exists(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), -1}}));
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT TeamLeider FROM ClubTeam")), 7);
+}
+
+TEST_F(Nummering, JoiningACancelledMemberTakesHimOutWhereNothingDependsOnIt)
+{
+    struct Geval {
+        bool uitslagen;
+        int speelt;   // -1: no entry left
+    };
+    for (const Geval g : {Geval{true, 0}, Geval{false, -1}}) {
+        t.db.exec(QStringLiteral("DELETE FROM Leden"));
+        t.db.exec(QStringLiteral("DELETE FROM LedenGrp"));
+        t.db.exec(QStringLiteral("DELETE FROM RndUitsl"));
+        Lid(-2, 8);
+        Lid(6, 8, 0, true);
+        t.db.insertRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), -2}, {QStringLiteral("Groep"), 1}, {QStringLiteral("Speelt"), true}});
+        if (g.uitslagen)
+            t.db.insertRow(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), -2}, {QStringLiteral("Groep"), 1}, {QStringLiteral("Ronde"), 1}});
+        VervangVoorlopigeLeden(t.db, LedenJaar, -2, 6);
+        EXPECT_EQ(t.db.scalar(QStringLiteral("SELECT COALESCE(MAX(Speelt), -1) FROM LedenGrp WHERE LidNummer = 6")).toInt(), g.speelt);
+        EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM Leden")), 1);
+    }
+}
+
+TEST_F(Nummering, AFailingRenumberingChangesNothing)
+{
+    Lid(10002, 1, 1);
+    Verwijzingen(t.db, 10002, 3);
+    t.db.exec(QStringLiteral("CREATE TRIGGER weiger BEFORE UPDATE ON BrdUitsl BEGIN SELECT RAISE(ABORT, 'nee'); END"));
+    const auto voor = AlleInhoud(t.db);
+    EXPECT_THROW(HernummerLid(t.db, 10002, 12), db::DbError);
+    EXPECT_EQ(AlleInhoud(t.db), voor);
+}

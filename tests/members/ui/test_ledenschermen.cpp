@@ -1,0 +1,210 @@
+// The register's dialogs offscreen: their texts in both languages, adding a person and making him
+// a member, editing members and persons while stepping, and the membership periods with cancel.
+#include "algemeenhulp.h"
+
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "members/lidmaatschap.h"
+#include "members/ui/lidbewerkenform.h"
+#include "members/ui/lidmaatschapform.h"
+#include "members/ui/lidtoevoegenform.h"
+#include "members/ui/spelerbewerkenform.h"
+#include "members/ui/spelervelden.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace club::test {
+
+namespace {
+
+void Persoon(Programma& p, int nr, const QString& voornaam, const QString& naam)
+{
+    p.db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), nr},
+                                               {QStringLiteral("Voornaam"), voornaam},
+                                               {QStringLiteral("Naam"), naam}});
+}
+
+void Lid(Programma& p, int lid, int persoon)
+{
+    p.db.insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Spelernummer"), persoon},
+                                             {QStringLiteral("Jaar"), p.sel.HuidigJaar}, {QStringLiteral("TypeLid"), 0}});
+}
+
+} // namespace
+
+TEST(MembersUi, TextsInBothLanguages)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        Persoon(p, 1, QStringLiteral("Jan"), QStringLiteral("Smit"));
+        Lid(p, 1, 1);
+        auto titel = [&](int m, int s, int pr) { return p.teksten.Lees(taal, 2, m, s, pr, 7, 0).Tekst; };
+        TSpelerToevoegenForm toevoegen(p, o.d);
+        EXPECT_EQ(toevoegen.windowTitle(), titel(2, 1, 1));
+        EXPECT_EQ(LeesObjectTekst(p, 2, 2, 1, 1, &toevoegen), 0);
+        TWijzigSpelerForm wijzig(p, o.d, 1);
+        EXPECT_EQ(wijzig.windowTitle(), titel(2, 1, 2));
+        EXPECT_EQ(LeesObjectTekst(p, 2, 2, 1, 2, &wijzig), 0);
+        TSpelergegevensForm bekijk(p, o.d, 1);
+        EXPECT_EQ(bekijk.windowTitle(), titel(2, 1, 3) + QStringLiteral(" Jan Smit"));
+        EXPECT_EQ(LeesObjectTekst(p, 2, 2, 1, 3, &bekijk), 0);
+        TLedenToevoegenForm leden(p, o.d);
+        EXPECT_TRUE(leden.windowTitle().startsWith(titel(5, 1, 1) + QStringLiteral("  ")));
+        EXPECT_EQ(LeesObjectTekst(p, 2, 5, 1, 1, &leden), 0);
+        TWijzigLidForm lid(p, o.d, {1}, 0);
+        EXPECT_EQ(lid.windowTitle(), titel(5, 1, 2));
+        EXPECT_EQ(lid.Label4->text(), p.Bericht(2, 5, 1, 2, 2));
+        EXPECT_EQ(LeesObjectTekst(p, 2, 5, 1, 2, &lid), 0);
+        TLidmaatschapForm perioden(p, o.d);
+        EXPECT_EQ(perioden.windowTitle(), titel(1, 1, 0));
+        EXPECT_EQ(LeesObjectTekst(p, 2, 1, 1, 0, &perioden), 0);
+        EXPECT_EQ(perioden.MyComboBox1->itemText(3), taal == TaalEngels ? QStringLiteral("All players") : QStringLiteral("Alle spelers"));
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+}
+
+TEST(MembersUi, AddingAPersonAndMakingHimAMember)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    p.Competitiegegevens.Gegevens[1].AantalBordenPerpartij = 4; // played by teams
+    {
+        TSpelerToevoegenForm f(p, o.d);
+        f.show();
+        f.Velden->Edits[0]->setText(QStringLiteral("Anna"));
+        f.Velden->Edits[2]->setText(QStringLiteral("Bakker"));
+        f.Velden->Edits[13]->setText(QStringLiteral("3-4-2001"));
+        f.Velden->MyComboBox2->setCurrentIndex(2);
+        f.BitBtn1->click();
+        EXPECT_TRUE(f.Velden->Edits[0]->text().isEmpty());
+        EXPECT_EQ(f.Velden->MyComboBox2->currentIndex(), 2); // the title stays
+        f.BitBtn2->click();
+        EXPECT_EQ(f.result(), 6);
+    }
+    const db::Row persoon = *p.db.findRow(QStringLiteral("Spelers"), {});
+    EXPECT_EQ(persoon.getInt(u"Spelernummer"), 1);
+    EXPECT_EQ(persoon.getDate(u"Geboortedatum"), QDate(2001, 4, 3));
+
+    TLedenToevoegenForm f(p, o.d);
+    f.show();
+    ASSERT_EQ(f.MyListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(f.Label1->text(), QStringLiteral("Anna Bakker"));
+    EXPECT_EQ(f.CheckListBox1->count(), 1);
+    EXPECT_TRUE(f.CheckListBox1->Checked(0));
+    f.Edit1->setText(QStringLiteral("1-9-") + QString::number(p.sel.HuidigJaar));
+    f.BitBtn3->click();
+    EXPECT_EQ(f.result(), 1); // the competition changed
+    const db::Row lid = *p.db.findRow(QStringLiteral("Leden"), {});
+    EXPECT_EQ(lid.getInt(u"Spelernummer"), 1);
+    EXPECT_TRUE(lid.getBool(u"SpeeltIntern"));
+    EXPECT_TRUE(p.db.exists(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lid.getInt(u"LidNummer")}}));
+    EXPECT_EQ(LeesPerioden(p.db, 1).size(), 1u);
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
+TEST(MembersUi, EditingMembersWhileSteppingAndCancelling)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    for (int n : {1, 2}) {
+        Persoon(p, n, QStringLiteral("Speler"), QString::number(n));
+        Lid(p, n, n);
+        p.db.insertRow(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), n}, {QStringLiteral("Begindatum"), QDate(2020, 1, 1)}});
+    }
+    const int vragen = 1;
+    {
+        // A changed date and kind are dropped by cancel, the period's date included.
+        TWijzigLidForm f(p, o.d, {1, 2}, 0);
+        f.show();
+        EXPECT_FALSE(f.BitBtn5->isEnabled());
+        f.MyComboBox1->setCurrentIndex(3);
+        f.Edit1->setText(QStringLiteral("2-1-2020"));
+        f.BitBtn3->click();
+        EXPECT_EQ(f.result(), 2);
+    }
+    EXPECT_EQ(LeesPerioden(p.db, 1).front().begin, QDate(2020, 1, 1));
+    EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT SoortLid FROM Leden WHERE LidNummer = 1")).toInt(), 0);
+
+    TWijzigLidForm f(p, o.d, {1, 2}, 0);
+    int gevraagd = 0;
+    f.StapVraag = [&] { return ++gevraagd, TWijzigLidForm::Antwoord::JaAlles; };
+    f.show();
+    f.MyComboBox1->setCurrentIndex(2);
+    f.Edit1->setText(QStringLiteral("2-1-2020"));
+    f.BitBtn6->click();
+    EXPECT_EQ(f.Lid(), 2);
+    EXPECT_FALSE(f.BitBtn6->isEnabled());
+    f.MyComboBox2->setCurrentIndex(1);
+    f.BitBtn5->click(); // yes to all: saved without a question
+    EXPECT_EQ(gevraagd, vragen);
+    f.BitBtn3->click();
+    EXPECT_EQ(f.result(), 7); // other data, saved while stepping
+    EXPECT_EQ(LeesPerioden(p.db, 1).front().begin, QDate(2020, 1, 2));
+    EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT SoortLid FROM Leden WHERE LidNummer = 1")).toInt(), 2);
+    EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT Soort2Lid FROM Leden WHERE LidNummer = 2")).toInt(), 1);
+}
+
+TEST(MembersUi, PersonStepsThroughProvisionalNumbers)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    Persoon(p, -1, QStringLiteral("Een"), QStringLiteral("Voorlopig"));
+    Persoon(p, -2, QStringLiteral("Twee"), QStringLiteral("Voorlopig"));
+    TWijzigSpelerForm f(p, o.d, std::vector<int>{-2, -1}, 0);
+    f.StapVraag = [] { return TWijzigSpelerForm::Antwoord::Nee; };
+    f.show();
+    EXPECT_EQ(f.Velden->Edits[0]->text(), QStringLiteral("Twee"));
+    f.Velden->Edits[9]->setText(QStringLiteral("Ede"));
+    f.BitBtn5->click(); // No: dropped
+    EXPECT_EQ(f.Speler(), -1);
+    EXPECT_EQ(f.Velden->Edits[0]->text(), QStringLiteral("Een"));
+    f.Velden->Edits[9]->setText(QStringLiteral("Epe"));
+    f.BitBtn1->click();
+    EXPECT_EQ(f.result(), 6);
+    EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT Plaats FROM Spelers WHERE Spelernummer = -1")).toString(), QStringLiteral("Epe"));
+    EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT Plaats FROM Spelers WHERE Spelernummer = -2")).toString(), QString());
+    // One person given by number: no stepping.
+    TWijzigSpelerForm een(p, o.d, -2);
+    EXPECT_TRUE(een.BitBtn4->isHidden());
+}
+
+TEST(MembersUi, MembershipPeriodsAreKeptOnCloseAndUndoneOnCancel)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    Persoon(p, 1, QStringLiteral("Jan"), QStringLiteral("Smit"));
+    Lid(p, 1, 1);
+    p.db.insertRow(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Begindatum"), QDate(2020, 1, 1)},
+                                                {QStringLiteral("Einddatum"), QDate(2020, 12, 31)}});
+    {
+        TLidmaatschapForm f(p, o.d);
+        f.show();
+        ASSERT_EQ(f.MyListView2->topLevelItemCount(), 1);
+        f.BitBtn1->click(); // a period from today
+        EXPECT_EQ(f.MyListView2->topLevelItemCount(), 2);
+        f.BitBtn7->click(); // cancel
+    }
+    EXPECT_EQ(LeesPerioden(p.db, 1).size(), 1u);
+
+    TLidmaatschapForm f(p, o.d);
+    f.show();
+    // An end before the begin is refused, and the stored end stays.
+    f.Edit2->setText(QStringLiteral("31-12-2019"));
+    f.Edit2->setModified(true);
+    EXPECT_FALSE(f.SlaDatumsOp());
+    ASSERT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(2, 1, 1, 0, 10));
+    f.Edit2->setText(QString()); // reopened
+    f.Edit2->setModified(true);
+    EXPECT_TRUE(f.SlaDatumsOp());
+    f.BitBtn4->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(LeesPerioden(p.db, 1), (std::vector<Periode>{{QDate(2020, 1, 1), QDate()}}));
+}
+
+} // namespace club::test

@@ -8,8 +8,20 @@
 #include "platform/userinterface.h"
 
 #include <QString>
+#include <optional>
+#include <vector>
+
+class QWidget;
 
 namespace club {
+
+// The rows a dialog steps through (previous, next, "Yes to all"): the numbers of the calling list's
+// rows in list order and the row it opens on. The dialog leaves `rij` on the row it closed on, so
+// the list selects that row again.
+struct StapLijst {
+    std::vector<int> nummers;
+    int rij = 0;
+};
 
 // Which menu items the settings allow (the rules of the database check and of the season load).
 // The window applies the whole struct at once; InitJaarGegevens and OpenDataBase hand it over.
@@ -107,6 +119,25 @@ public:
     {
         (void)vraag;
         return {};
+    }
+
+    // Whether the dialog of class `klasse` (another subsystem's, opened from a dialog) exists in
+    // this build. Until the window knows its dialogs: false, and the button that opens it is disabled.
+    virtual bool HeeftDialoog(const QString& klasse) const
+    {
+        (void)klasse;
+        return false;
+    }
+    // Shows that dialog modally over `eigenaar` with `Tag` (and the rows it steps through, when it
+    // steps) and returns its result code; nothing when the dialog is not in this build.
+    virtual std::optional<int> ToonDialoog(const QString& klasse, QWidget* eigenaar, int Tag,
+                                           StapLijst* lijst = nullptr)
+    {
+        (void)klasse;
+        (void)eigenaar;
+        (void)Tag;
+        (void)lijst;
+        return std::nullopt;
     }
 };
 

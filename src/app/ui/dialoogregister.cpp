@@ -10,6 +10,9 @@
 #include "seasons/ui/jaarnieuwform.h"
 #include "seasons/ui/seizoenkeuze.h"
 #include "competition/standingslists/ui/tabelforms.h"
+#include "members/ui/ledenlijstform.h"
+#include "members/ui/lidgegevensform.h"
+#include "members/ui/spelerlijstform.h"
 
 #include <QDialog>
 
@@ -63,6 +66,13 @@ DialoogRegister ProgrammaDialogen()
     // The cross table and the score table.
     r.Registreer(QStringLiteral("TCrossTableForm"), StandaardFabriek<TCrossTableForm>());
     r.Registreer(QStringLiteral("TScoreTableForm"), StandaardFabriek<TScoreTableForm>());
+    // The player list and the member list; the member view (Tag: the member number) for the lists
+    // of other subsystems.
+    r.Registreer(QStringLiteral("TSpelerlijstForm"), StandaardFabriek<TSpelerlijstForm>());
+    r.Registreer(QStringLiteral("TLedenlijstForm"), StandaardFabriek<TLedenlijstForm>());
+    r.Registreer(QStringLiteral("TLidgegevensForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TLidgegevensForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
+    });
     // Each further subsystem registers its dialogs here, for example:
     // r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);
     return r;

@@ -513,6 +513,22 @@ DatabaseAntwoord THoofdform::DatabaseOnbereikbaar(const DatabaseVraag& vraag)
     return antwoord;
 }
 
+bool THoofdform::HeeftDialoog(const QString& klasse) const
+{
+    return dialogen_.Heeft(klasse);
+}
+
+std::optional<int> THoofdform::ToonDialoog(const QString& klasse, QWidget* eigenaar, int Tag, StapLijst* lijst)
+{
+    const DialoogFabriek maak = dialogen_.Fabriek(klasse);
+    if (!maak)
+        return std::nullopt;
+    std::unique_ptr<QDialog> dlg = maak(DialoogContext{*programma_, *this, eigenaar ? eigenaar : this, Tag, lijst});
+    if (!dlg)
+        return std::nullopt;
+    return dlg->exec();
+}
+
 // The timer -------------------------------------------------------------------------------------
 
 void THoofdform::Timer1Timer()

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <cstdio>
 
 using namespace club;
@@ -24,6 +26,19 @@ void Bewaar(QWidget& w, const QString& pad)
     w.show();
     QApplication::processEvents();
     std::printf("%s %s\n", w.grab().save(pad) ? "saved" : "FAILED", qPrintable(pad));
+}
+
+// The print preview as the user sees it, drawn by `teken` onto the preview's printer.
+template <class Teken>
+void BewaarVoorbeeld(const Teken& teken, const QString& pad)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    teken.preparePrinter(printer);
+    QPrintPreviewDialog voorbeeld(&printer);
+    QObject::connect(&voorbeeld, &QPrintPreviewDialog::paintRequested, &voorbeeld,
+                     [&teken](QPrinter* pr) { teken.print(*pr); });
+    voorbeeld.resize(900, 1000);
+    Bewaar(voorbeeld, pad);
 }
 
 void Bewaar(const QImage& beeld, const QString& pad)
@@ -63,6 +78,7 @@ int main(int argc, char** argv)
             printer.paintPage(painter, 0);
             painter.end();
             Bewaar(beeld, map + QStringLiteral("/ledenlijst_afdruk_%1.png").arg(t));
+            BewaarVoorbeeld(printer, map + QStringLiteral("/ledenlijst_voorbeeld_%1.png").arg(t));
         }
         {
             TLidgegevensForm f(p, o.d, 1);
@@ -80,6 +96,7 @@ int main(int argc, char** argv)
             std::vector<leden::EtiketTekst> etiketten = leden::KiesEtiketten(p, leden::EtiketSoort::Personen, rijen);
             const leden::EtiketPrinter printer(etiketten, p.AlgemeneGegevens);
             Bewaar(printer.pageImage(0), map + QStringLiteral("/etiketten.png"));
+            BewaarVoorbeeld(printer, map + QStringLiteral("/etiketten_voorbeeld.png"));
         }
     }
     return 0;

@@ -59,8 +59,11 @@ bool TLabelPrintForm::SlaOpAlsJPG()
                     bericht(t::FilterJPG) + QStringLiteral(";;") + bericht(t::FilterAlles));
     if (gekozen.isEmpty())
         return false;
-    if (const std::optional<QString> map = listkit::changedFilePath(gekozen, p_.mappen.FilePath))
+    if (const std::optional<QString> map = listkit::changedFilePath(gekozen, p_.mappen.FilePath)) {
         p_.mappen.FilePath = *map;
+        if (BewaarMap && p_.instellingen)
+            p_.instellingen->setValue(SettingsFile::FilePath, *map);
+    }
     const QStringList namen = listkit::jpgFileNames(gekozen, paginas);
     for (int i = 0; i < paginas; ++i) {
         const QByteArray jpg = listkit::encodeJpeg(printer_.pageImage(i));

@@ -31,6 +31,10 @@ public:
     // failed (told).
     bool SlaOpAlsJPG();
 
+    // Whether a newly chosen folder is also written to the settings file (the player list), or kept
+    // only while the program runs (the member list).
+    bool BewaarMap = false;
+
     // The steps that show a window, replaceable (tests).
     std::function<void(const leden::EtiketPrinter&)> Voorbeeld;
     std::function<bool(const leden::EtiketPrinter&)> Afdrukken;

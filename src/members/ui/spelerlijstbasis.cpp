@@ -323,6 +323,7 @@ std::unique_ptr<TLabelPrintForm> TPersoonLijstForm::Etiketten()
         gekozen.push_back({lijst_.Spelernummer(r), lijst_.Nummer(r)});
     auto f = std::make_unique<TLabelPrintForm>(p_, this, Etiketsoort(), gekozen);
     f->KiesBestand = uitvoer_->KiesBestand;
+    f->BewaarMap = Etiketsoort() == leden::EtiketSoort::Personen;
     if (BijEtiketten)
         BijEtiketten(*f);
     return f;

@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -107,6 +108,19 @@ TEST(Ledenlijstforms, LedenlijstOpzeggenEnSluiten)
             };
             EXPECT_TRUE(f.PrintEtiketten());
             EXPECT_EQ(etiketten, 3);
+
+            // The label sheets as pictures, one file a page, in the folder chosen.
+            QTemporaryDir elders;
+            f.BijEtiketten = nullptr;
+            f.Uitvoer().KiesBestand = [&](const QString& voorstel, const QString&) {
+                EXPECT_TRUE(voorstel.endsWith(QStringLiteral("/Labels.jpg"))) << voorstel.toStdString();
+                return elders.filePath(QStringLiteral("Etiket.jpg"));
+            };
+            EXPECT_TRUE(f.EtikettenAlsJPG());
+            QFile jpg(elders.filePath(QStringLiteral("Etiket.jpg")));
+            ASSERT_TRUE(jpg.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(jpg.read(3).startsWith("\xFF\xD8"));
+            EXPECT_EQ(p.mappen.FilePath, elders.path() + QLatin1Char('/'));
 
             // The text file handed over holds the names as they are.
             QByteArray tekst;

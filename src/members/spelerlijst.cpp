@@ -177,8 +177,14 @@ int PersoonLijst::Vul(int keuze)
 
 void PersoonLijst::Klik(int kolom)
 {
+    const Sortering was = volgorde_;
     volgorde_.Klik(kolom);
-    Vul(keuze_);
+    try {
+        Vul(keuze_);
+    } catch (...) {
+        volgorde_ = was; // the rows shown keep their order
+        throw;
+    }
 }
 
 int PersoonLijst::Spelernummer(int rij) const

@@ -155,12 +155,35 @@ TEST_F(Opzegging, HetLidZelfNaarDeModules)
     }
 }
 
-TEST_F(Opzegging, PeriodeDieVandaagBegintVerdwijnt)
+TEST_F(Opzegging, DeLopendePeriode)
 {
-    p.db.updateRows(QStringLiteral("Lidmschp"), {{"Begindatum", QDate(2021, 9, 1)}}, {{"Begindatum", vandaag}});
-    leden::ZegLidmaatschapOp(p, 1, vandaag);
-    EXPECT_EQ(tel("Lidmschp"), 1);
-    EXPECT_TRUE(p.db.exists(QStringLiteral("Lidmschp"), {{"Begindatum", QDate(2019, 9, 1)}}));
+    // The latest period: running since earlier ends today; beginning today or later never ran and
+    // goes; one that already ended stays as it is. The earlier period is never touched.
+    struct Geval {
+        QDate begin, eind;
+        bool blijft;
+        QDate nieuwEind;
+    };
+    const Geval gevallen[] = {
+        {QDate(2021, 9, 1), QDate(), true, vandaag},
+        {vandaag, QDate(), false, QDate()},
+        {vandaag.addDays(3), QDate(), false, QDate()},
+        {QDate(2021, 9, 1), QDate(2024, 6, 30), true, QDate(2024, 6, 30)},
+    };
+    for (const Geval& g : gevallen) {
+        const auto voor = AlleInhoud(p.db);
+        auto t = std::make_unique<db::Transaction>(p.db);
+        p.db.updateRows(QStringLiteral("Lidmschp"), {{"Begindatum", QDate(2021, 9, 1)}},
+                        {{"Begindatum", g.begin}, {"Einddatum", g.eind}});
+        leden::ZegLidmaatschapOp(p, 1, vandaag);
+        const std::optional<db::Row> laatste = p.db.findRow(QStringLiteral("Lidmschp"), {{"Begindatum", g.begin}});
+        EXPECT_EQ(laatste.has_value(), g.blijft) << g.begin.toString().toStdString();
+        if (laatste)
+            EXPECT_EQ(laatste->getDate(u"Einddatum"), g.nieuwEind);
+        EXPECT_TRUE(p.db.exists(QStringLiteral("Lidmschp"), {{"Begindatum", QDate(2019, 9, 1)}}));
+        t.reset();
+        EXPECT_EQ(AlleInhoud(p.db), voor);
+    }
 }
 
 TEST_F(Opzegging, FoutHalverwegeLaatAllesZoalsHetWas)

@@ -4,6 +4,7 @@
 #include "app/core/programma.h"
 #include "app/ui/kit/mycontrols.h"
 #include "lidgegevensform.h"
+#include "platform/db/database.h"
 #include "platform/utils.h"
 
 #include <QLabel>
@@ -87,7 +88,11 @@ void TLedenlijstForm::Bekijk(int rij)
 
 void TLedenlijstForm::reject()
 {
-    leden::SluitLedenlijst(p_, d_, herberekening_);
+    try {
+        leden::SluitLedenlijst(p_, d_, herberekening_);
+    } catch (const db::DbError& e) {
+        p_.ui.message(MessageKind::Error, e.message());
+    }
     if (herberekening_.extern_) {
         // The federation players' recalculation, when this build has it.
         d_.ToonDialoog(ExternSorteren, this, 0);

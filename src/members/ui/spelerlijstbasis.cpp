@@ -7,6 +7,7 @@
 #include "app/ui/lists/lijstindelingform.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "app/ui/lists/rijkleuren.h"
+#include "platform/db/database.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -197,9 +198,13 @@ void TPersoonLijstForm::Vul()
     bezig_ = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 2, lijst_.Mnu(), 1, 0, 1));
-    const int keuze = lijst_.Vul(std::max(0, MyComboBox1->currentIndex()));
-    if (keuze != MyComboBox1->currentIndex())
-        MyComboBox1->setCurrentIndex(keuze);
+    try {
+        const int keuze = lijst_.Vul(std::max(0, MyComboBox1->currentIndex()));
+        if (keuze != MyComboBox1->currentIndex())
+            MyComboBox1->setCurrentIndex(keuze);
+    } catch (const db::DbError& e) {
+        p_.ui.message(MessageKind::Error, e.message());
+    }
     ToonRijen();
     p_.ui.status(QString());
     QApplication::restoreOverrideCursor();
@@ -244,7 +249,12 @@ void TPersoonLijstForm::ToonRijen()
 void TPersoonLijstForm::KolomKlik(int kolom)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    lijst_.Klik(kolom);
+    try {
+        lijst_.Klik(kolom);
+    } catch (const db::DbError& e) {
+        // An order the stored rows cannot give: the list stays as it was read.
+        p_.ui.message(MessageKind::Error, e.message());
+    }
     GekozenRij = 0;
     ToonRijen();
     QApplication::restoreOverrideCursor();

@@ -74,13 +74,22 @@ OpzegUitkomst ZegLidmaatschapOp(Programma& p, int Lidnummer, const QDate& vandaa
         if (uitslagen)
             db.exec(QStringLiteral("Update LedenGrp Set Speelt = 0 Where LidNummer = :L and Groep between 1 and :N"),
                     lidWaarde);
-        else
+        else {
             db.exec(QStringLiteral("Delete From LedenGrp Where LidNummer = :L and Groep between 1 and :N"), lidWaarde);
+            // What else of the competitions names him goes too, so that his number, once free, carries
+            // nothing over to a later member: standings rows, announced absences, forbidden pairings.
+            const db::Values lid{{"L", Lidnummer}};
+            db.exec(QStringLiteral("Delete From Afgelint Where Lidnummer = :L"), lid);
+            db.exec(QStringLiteral("Delete From AfwRonden Where Lidnummer = :L"), lid);
+            db.exec(QStringLiteral("Delete From VerbodenInd Where LidNr = :L or LidNrTegenstander = :L"), lid);
+        }
         u.internVerwijderd = !uitslagen;
 
         // The federation competition.
         if (!db.exists(QStringLiteral("BrdUitsl"), {{"LidNummer", Lidnummer}})) {
             u.externHerberekenen = db.deleteRows(QStringLiteral("LedenExt"), {{"LidNummer", Lidnummer}}) > 0;
+            db.deleteRows(QStringLiteral("Afgelext"), {{"Lidnummer", Lidnummer}});
+            db.deleteRows(QStringLiteral("ParPTeam"), {{"Lidnummer", Lidnummer}});
             u.externVerwijderd = true;
         }
 

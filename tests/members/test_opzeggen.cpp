@@ -37,6 +37,11 @@ struct Opzegging : ::testing::Test {
         p.db.insertRow(QStringLiteral("LedenFin"), {{"Lidnummer", 1}, {"Jaar", jaar}});
         p.db.insertRow(QStringLiteral("Relaties"), {{"Relatienummer", 4}, {"Lidnummer", 1}, {"Jaar", jaar}});
         p.db.insertRow(QStringLiteral("DebCredt"), {{"Relatienummer", 4}, {"Jaar", jaar}});
+        p.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", 1}, {"Groep", 1}, {"Jaar", jaar}});
+        p.db.insertRow(QStringLiteral("AfwRonden"), {{"Lidnummer", 1}, {"Groep", 1}, {"Ronde", 5}, {"Jaar", jaar}});
+        p.db.insertRow(QStringLiteral("VerbodenInd"), {{"Jaar", jaar}, {"Groep", 1}, {"LidNr", 8}, {"LidNrTegenstander", 1}});
+        p.db.insertRow(QStringLiteral("Afgelext"), {{"Lidnummer", 1}, {"Jaar", jaar}});
+        p.db.insertRow(QStringLiteral("ParPTeam"), {{"Lidnummer", 1}, {"Team", 1}});
         p.Competitiegegevens.Gegevens[1].Sorteren = false;
     }
 
@@ -60,6 +65,8 @@ TEST_F(Opzegging, MetEnZonderUitslagenBorduitslagenEnBoekingen)
         int bericht;
         int leden, ledenGrp, speelt, ledenExt, relaties;
     };
+    // Kept competition rows keep what names the member in the competitions (standings, absences,
+    // forbidden pairings); a kept federation row keeps his federation standings and game counts.
     const Geval gevallen[] = {
         {Niets, 0, 0, 0, 0, 0, 0},
         {Uitslag, CompetitieBehouden, 1, 1, 0, 0, 0},
@@ -101,6 +108,10 @@ TEST_F(Opzegging, MetEnZonderUitslagenBorduitslagenEnBoekingen)
         EXPECT_EQ(tel("Relaties"), g.relaties);
         EXPECT_EQ(tel("LedenFin"), g.relaties);
         EXPECT_EQ(tel("DebCredt"), g.relaties);
+        for (const char* tabel : {"Afgelint", "AfwRonden", "VerbodenInd"})
+            EXPECT_EQ(tel(tabel), g.ledenGrp) << tabel;
+        for (const char* tabel : {"Afgelext", "ParPTeam"})
+            EXPECT_EQ(tel(tabel), g.ledenExt) << tabel;
         if (g.leden) {
             const db::Row lid = *p.db.findRow(QStringLiteral("Leden"), {{"LidNummer", 1}});
             EXPECT_TRUE(lid.getBool(u"Opgezegd"));

@@ -9,8 +9,19 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
+
+class QWidget;
 
 namespace club {
+
+// The rows a dialog steps through (previous, next, "Yes to all"): the numbers of the calling list's
+// rows in list order and the row it opens on. The dialog leaves `rij` on the row it closed on, so
+// the list selects that row again.
+struct StapLijst {
+    std::vector<int> nummers;
+    int rij = 0;
+};
 
 // Which menu items the settings allow (the rules of the database check and of the season load).
 // The window applies the whole struct at once; InitJaarGegevens and OpenDataBase hand it over.
@@ -110,20 +121,24 @@ public:
         return {};
     }
 
-    // Opens the dialog another subsystem registered as `klasse` ("TWijzigIntSpelerForm") modally
-    // over the dialog in front, which the opened dialog may read (a list dialog's rows), with `Tag`:
-    // its modal result, or nothing when this build has no such dialog.
-    virtual std::optional<int> ToonDialoog(const QString& klasse, int Tag)
-    {
-        (void)klasse;
-        (void)Tag;
-        return std::nullopt;
-    }
-    // Whether this build has the dialog `klasse`, so that a button that opens it can be enabled.
+    // Whether the dialog of class `klasse` (another subsystem's, opened from a dialog) exists in
+    // this build. Until the window knows its dialogs: false, and the button that opens it is disabled.
     virtual bool HeeftDialoog(const QString& klasse) const
     {
         (void)klasse;
         return false;
+    }
+    // Shows that dialog modally over `eigenaar` (none: over the dialog in front, which the opened
+    // dialog may read) with `Tag` (and the rows it steps through, when it steps) and returns its
+    // result code; nothing when the dialog is not in this build.
+    virtual std::optional<int> ToonDialoog(const QString& klasse, QWidget* eigenaar, int Tag,
+                                           StapLijst* lijst = nullptr)
+    {
+        (void)klasse;
+        (void)eigenaar;
+        (void)Tag;
+        (void)lijst;
+        return std::nullopt;
     }
 };
 

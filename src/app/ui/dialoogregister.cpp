@@ -20,6 +20,9 @@
 #include "members/ui/lidmaatschapform.h"
 #include "members/ui/lidtoevoegenform.h"
 #include "members/ui/spelerbewerkenform.h"
+#include "members/ui/ledenlijstform.h"
+#include "members/ui/lidgegevensform.h"
+#include "members/ui/spelerlijstform.h"
 
 #include <QDialog>
 
@@ -123,6 +126,12 @@ DialoogRegister ProgrammaDialogen()
     });
     r.Registreer(QStringLiteral("TWijzigLidForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TWijzigLidForm>(c.programma, c.diensten, std::vector<int>{c.Tag}, 0, c.eigenaar);
+    // The player list and the member list; the member view (Tag: the member number) for the lists
+    // of other subsystems.
+    r.Registreer(QStringLiteral("TSpelerlijstForm"), StandaardFabriek<TSpelerlijstForm>());
+    r.Registreer(QStringLiteral("TLedenlijstForm"), StandaardFabriek<TLedenlijstForm>());
+    r.Registreer(QStringLiteral("TLidgegevensForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TLidgegevensForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
     });
     // Each further subsystem registers its dialogs here, for example:
     // r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);

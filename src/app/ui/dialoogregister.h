@@ -16,6 +16,7 @@ namespace club {
 
 struct Programma;
 class Diensten;
+struct StapLijst;
 
 // What a dialog receives when the main window makes it.
 struct DialoogContext {
@@ -23,6 +24,7 @@ struct DialoogContext {
     Diensten& diensten;  // the main window's services (texts of the menu, booking menu, help ...)
     QWidget* eigenaar;   // the main window, parent of the dialog
     int Tag = 0;         // the day book of a booking item, the menu of the list-layout editor, a competition
+    StapLijst* lijst = nullptr; // the rows a dialog opened from a list steps through (diensten.h)
 };
 
 // Makes the dialog; the main window shows it modally and destroys it afterwards.

@@ -513,22 +513,23 @@ DatabaseAntwoord THoofdform::DatabaseOnbereikbaar(const DatabaseVraag& vraag)
     return antwoord;
 }
 
-std::optional<int> THoofdform::ToonDialoog(const QString& klasse, int Tag)
+bool THoofdform::HeeftDialoog(const QString& klasse) const
+{
+    return dialogen_.Heeft(klasse);
+}
+
+std::optional<int> THoofdform::ToonDialoog(const QString& klasse, QWidget* eigenaar, int Tag, StapLijst* lijst)
 {
     const DialoogFabriek maak = dialogen_.Fabriek(klasse);
     if (!maak)
         return std::nullopt;
-    // Over the dialog in front, which the opened dialog may read.
-    QWidget* eigenaar = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-    std::unique_ptr<QDialog> dlg = maak(DialoogContext{*programma_, *this, eigenaar, Tag});
+    // Without an owner: over the dialog in front, which the opened dialog may read.
+    if (!eigenaar)
+        eigenaar = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+    std::unique_ptr<QDialog> dlg = maak(DialoogContext{*programma_, *this, eigenaar, Tag, lijst});
     if (!dlg)
         return std::nullopt;
     return dlg->exec();
-}
-
-bool THoofdform::HeeftDialoog(const QString& klasse) const
-{
-    return dialogen_.Heeft(klasse);
 }
 
 // The timer -------------------------------------------------------------------------------------

@@ -425,7 +425,7 @@ void TRanglijstBasisForm::WijzigSpeler()
     if (!MyListView1->currentItem() && !MyListView1->selectedItems().isEmpty())
         MyListView1->setCurrentItem(MyListView1->selectedItems().last());
     OnthoudRij();
-    const std::optional<int> antwoord = d_.ToonDialoog(WijzigSpelerForm, soort_.WijzigTag);
+    const std::optional<int> antwoord = d_.ToonDialoog(WijzigSpelerForm, this, soort_.WijzigTag);
     if (!antwoord)
         return;
     if (*antwoord == StartwaardenNodig)
@@ -442,7 +442,7 @@ void TRanglijstBasisForm::RondeGegevens(int rij)
     MyListView1->StartSearch();
     gekozenRij_ = rij;
     MyListView1->setCurrentItem(MyListView1->topLevelItem(rij));
-    if (d_.ToonDialoog(RondegegevensForm, lijst_->Lidnummer(rij)))
+    if (d_.ToonDialoog(RondegegevensForm, this, lijst_->Lidnummer(rij)))
         VulListBox();
 }
 

@@ -302,8 +302,38 @@ TEST(Hoofdform, ToonDialoogVoorEenAndereDialoog)
     auto venster = StartVenster(TProgramma::Schaken, dialogen);
     EXPECT_TRUE(venster->HeeftDialoog(QStringLiteral("TWijzigIntSpelerForm")));
     EXPECT_FALSE(venster->HeeftDialoog(QStringLiteral("TIntRondegegevensForm")));
-    EXPECT_EQ(venster->ToonDialoog(QStringLiteral("TWijzigIntSpelerForm"), -10002), std::optional<int>(QDialog::Accepted));
+    EXPECT_EQ(venster->ToonDialoog(QStringLiteral("TWijzigIntSpelerForm"), nullptr, -10002), std::optional<int>(QDialog::Accepted));
     EXPECT_EQ(editor.tag, -10002);
     EXPECT_EQ(editor.getoond, 1);
-    EXPECT_EQ(venster->ToonDialoog(QStringLiteral("TIntRondegegevensForm"), 7), std::nullopt);
+    EXPECT_EQ(venster->ToonDialoog(QStringLiteral("TIntRondegegevensForm"), nullptr, 7), std::nullopt);
+// A dialog opens another subsystem's dialog through the window's services: by its class name, with
+// the Tag and the rows it steps through; the result comes back, and a dialog not in the build is
+// reported missing instead of shown.
+TEST(Hoofdform, DialoogOpenenVanuitEenDialoog)
+{
+    Installatie installatie;
+    DialoogRegister dialogen;
+    int tag = 0;
+    StapLijst* gekregen = nullptr;
+    dialogen.Registreer(QStringLiteral("TWijzigSpelerForm"), [&](const DialoogContext& c) {
+        tag = c.Tag;
+        gekregen = c.lijst;
+        auto d = std::make_unique<QDialog>(c.eigenaar);
+        QDialog* ruw = d.get();
+        ruw->installEventFilter(new Sluiter(ruw));
+        // The dialog stepped to the last row before it closed.
+        if (c.lijst)
+            c.lijst->rij = int(c.lijst->nummers.size()) - 1;
+        return std::unique_ptr<QDialog>(std::move(d));
+    });
+    auto venster = StartVenster(TProgramma::Schaken, dialogen);
+    Diensten& d = *venster;
+    EXPECT_TRUE(d.HeeftDialoog(QStringLiteral("TWijzigSpelerForm")));
+    EXPECT_FALSE(d.HeeftDialoog(QStringLiteral("TWijzigLidForm")));
+    StapLijst lijst{{-2, -1, 4}, 1};
+    EXPECT_EQ(d.ToonDialoog(QStringLiteral("TWijzigSpelerForm"), venster.get(), -1, &lijst), QDialog::Accepted);
+    EXPECT_EQ(tag, -1) << "a provisional person number, not a stepping mode";
+    EXPECT_EQ(gekregen, &lijst);
+    EXPECT_EQ(lijst.rij, 2);
+    EXPECT_EQ(d.ToonDialoog(QStringLiteral("TWijzigLidForm"), venster.get(), 1), std::nullopt);
 }

@@ -150,7 +150,7 @@ public:
     QList<int> tags;
     int antwoord = 6;
     Programma* p = nullptr;
-    std::optional<int> ToonDialoog(const QString& klasse, int Tag) override
+    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst*) override
     {
         if (klasse != QLatin1String("TWijzigIntSpelerForm"))
             return std::nullopt;

@@ -1,0 +1,80 @@
+// The address labels of a list.
+#include "labelsform.h"
+
+#include "app/core/programma.h"
+#include "app/listkit/filenames.h"
+#include "app/listkit/jpgpages.h"
+#include "app/ui/lists/bestandversturen.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+
+namespace club {
+
+TLabelPrintForm::TLabelPrintForm(Programma& p, QWidget* eigenaar, leden::EtiketSoort Tag,
+                                 const std::vector<leden::GekozenRij>& rijen)
+    : p_(p), eigenaar_(eigenaar), printer_(leden::KiesEtiketten(p, Tag, rijen), p.AlgemeneGegevens)
+{
+    Voorbeeld = [this](const leden::EtiketPrinter& e) {
+        QPrinter printer(QPrinter::HighResolution);
+        e.preparePrinter(printer);
+        QPrintPreviewDialog voorbeeld(&printer, eigenaar_);
+        voorbeeld.setObjectName(QStringLiteral("Printvoorbeeld"));
+        QObject::connect(&voorbeeld, &QPrintPreviewDialog::paintRequested, &voorbeeld,
+                         [&e](QPrinter* pr) { e.print(*pr, pr->fromPage(), pr->toPage()); });
+        voorbeeld.exec();
+    };
+    Afdrukken = [this](const leden::EtiketPrinter& e) {
+        QPrinter printer(QPrinter::HighResolution);
+        e.preparePrinter(printer);
+        QPrintDialog dialoog(&printer, eigenaar_);
+        if (dialoog.exec() != QDialog::Accepted)
+            return false;
+        return e.print(printer, printer.fromPage(), printer.toPage());
+    };
+    KiesBestand = [this](const QString& start, const QString& filter) {
+        return QFileDialog::getSaveFileName(eigenaar_, QString(), start, filter);
+    };
+}
+
+bool TLabelPrintForm::Toon()
+{
+    if (p_.AlgemeneGegevens.Printvoorbeeld) {
+        Voorbeeld(printer_);
+        return true;
+    }
+    return Afdrukken(printer_);
+}
+
+bool TLabelPrintForm::SlaOpAlsJPG()
+{
+    namespace t = opslaantekst;
+    auto bericht = [this](int nr) { return p_.Bericht(t::Hmnu, t::Mnu, t::Smnu, t::Prog, nr); };
+    const int paginas = printer_.pageCount();
+    const QString gekozen =
+        KiesBestand(listkit::listFolder(p_.mappen) + listkit::proposedJpgName(QStringLiteral("Labels"), paginas),
+                    bericht(t::FilterJPG) + QStringLiteral(";;") + bericht(t::FilterAlles));
+    if (gekozen.isEmpty())
+        return false;
+    if (const std::optional<QString> map = listkit::changedFilePath(gekozen, p_.mappen.FilePath)) {
+        p_.mappen.FilePath = *map;
+        if (BewaarMap && p_.instellingen)
+            p_.instellingen->setValue(SettingsFile::FilePath, *map);
+    }
+    const QStringList namen = listkit::jpgFileNames(gekozen, paginas);
+    for (int i = 0; i < paginas; ++i) {
+        const QByteArray jpg = listkit::encodeJpeg(printer_.pageImage(i));
+        QSaveFile f(namen[i]);
+        if (jpg.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(jpg) != jpg.size() || !f.commit()) {
+            p_.ui.message(MessageKind::Error, bericht(t::KopierenMislukt) + QLatin1Char(' ') + namen[i]);
+            return false;
+        }
+    }
+    p_.ui.message(MessageKind::Information, bericht(t::Opgeslagen));
+    return true;
+}
+
+} // namespace club

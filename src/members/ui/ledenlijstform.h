@@ -1,0 +1,36 @@
+// The member list: the club members of the season by kind, adding and editing members through the
+// register's dialogs, the member view, cancelling the memberships of the selected members, and the
+// outputs. Recalculations asked for while it is open run once, when it closes.
+#pragma once
+
+#include "members/opzeggen.h"
+#include "spelerlijstbasis.h"
+
+namespace club {
+
+class TLedenlijstForm : public TPersoonLijstForm {
+    Q_OBJECT
+public:
+    TLedenlijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+
+    void Toevoegen() override;
+    void Wijzigen() override;
+    void Afvoeren() override;
+    void Bekijk(int rij) override;
+    // Closing runs the recalculations the changes asked for.
+    void reject() override;
+
+    const leden::Herberekening& Herberekeningen() const { return herberekening_; }
+
+protected:
+    QString HelpPagina() const override { return QStringLiteral("LedenLijst.htm"); }
+    leden::EtiketSoort Etiketsoort() const override { return leden::EtiketSoort::Leden; }
+
+private:
+    // The modal result of a member dialog: 1 (competitions changed) or 8 (both) ask for the
+    // internal recalculation, 6 (federation data changed) or 8 for the external one.
+    void Uitslag(int resultaat);
+    leden::Herberekening herberekening_;
+};
+
+} // namespace club

@@ -1,0 +1,74 @@
+// The member view.
+#include "lidgegevensform.h"
+
+#include "app/core/programma.h"
+#include "app/ui/kit/formteksten.h"
+#include "members/lidgegevens.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace club {
+
+namespace {
+
+constexpr int AantalVelden = 17;
+constexpr int RijenPerKolom = 9;
+
+const char* const Kenmerktekst[AantalVelden] = {
+    "Naam:", "Voornaam:", "Voorletters:", "Voorvoegsel:", "Adres:", "Postcode:", "Plaats:", "Telefoon:", "Email",
+    "Opgezegd:", "Speelt intern:", "Bondslid:", "Bondsnr:", "Bondslid sinds:", "Geboortedatum:", "Fax:",
+    "Bijzonderheden:",
+};
+
+} // namespace
+
+TLidgegevensForm::TLidgegevensForm(Programma& p, Diensten& d, int Lidnummer, QWidget* parent) : QDialog(parent)
+{
+    (void)d;
+    setObjectName(QStringLiteral("LidgegevensForm"));
+    setWindowTitle(QStringLiteral("Lidgegevens"));
+    auto* v = new QVBoxLayout(this);
+    auto* rooster = new QGridLayout;
+    rooster->setHorizontalSpacing(10);
+    const int dpi = logicalDpiX();
+    for (int i = 0; i < AantalVelden; ++i) {
+        auto* k = new QLabel(QString::fromLatin1(Kenmerktekst[i]), this);
+        k->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        k->setMinimumWidth(80 * dpi / 96);
+        auto* w = new QLabel(this);
+        w->setObjectName(QStringLiteral("Label%1").arg(i + 1 + AantalVelden));
+        w->setMinimumWidth(120 * dpi / 96);
+        w->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        const int kolom = i < RijenPerKolom ? 0 : 2;
+        const int rij = i % RijenPerKolom;
+        rooster->addWidget(k, rij, kolom);
+        rooster->addWidget(w, rij, kolom + 1);
+        Kenmerken.push_back(k);
+        Waarden.push_back(w);
+    }
+    v->addLayout(rooster);
+    auto* balk = new QHBoxLayout;
+    balk->addStretch(1);
+    BitBtn1 = new QPushButton(QStringLiteral("Sluit af"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    balk->addWidget(BitBtn1);
+    v->addLayout(balk);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+
+    LeesObjectTekst(p, 2, 3, 1, 3, this);
+    const leden::Lidgegevens g = leden::LeesLidgegevens(p, Lidnummer);
+    if (!g.gevonden)
+        return;
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + g.naam);
+    for (const leden::LidgegevensRegel& r : g.regels)
+        if (auto* w = findChild<QLabel*>(r.kenmerk))
+            w->setText(r.waarde);
+}
+
+} // namespace club

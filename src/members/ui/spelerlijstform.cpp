@@ -1,0 +1,73 @@
+// The player list.
+#include "spelerlijstform.h"
+
+#include "app/core/programma.h"
+#include "app/ui/kit/mycontrols.h"
+#include "members/verwijderpersoon.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace club {
+
+namespace {
+const QString Toevoegdialoog = QStringLiteral("TSpelerToevoegenForm");
+const QString Wijzigdialoog = QStringLiteral("TWijzigSpelerForm");
+const QString Bekijkdialoog = QStringLiteral("TSpelergegevensForm");
+} // namespace
+
+TSpelerlijstForm::TSpelerlijstForm(Programma& p, Diensten& d, QWidget* parent)
+    : TPersoonLijstForm(p, d, leden::PersoonLijst::Soort::Spelers, parent)
+{
+    setObjectName(QStringLiteral("SpelerlijstForm"));
+    setWindowTitle(QStringLiteral("Spelerlijst"));
+    Label1->setText(QStringLiteral("Soort spelers:"));
+    Label2->setText(QStringLiteral("Aantal spelers:"));
+    MyComboBox1->addItems({QStringLiteral("Actuele spelers"), QStringLiteral("Seniorspelers"),
+                           QStringLiteral("Jeugdspelers"), QStringLiteral("Alle spelers")});
+    // The register's person dialogs, when this build has them.
+    BitBtn3->setEnabled(d.HeeftDialoog(Toevoegdialoog));
+    BitBtn4->setEnabled(d.HeeftDialoog(Wijzigdialoog));
+    Start();
+    MyComboBox1->setCurrentIndex(lijst_.Keuze());
+}
+
+void TSpelerlijstForm::Toevoegen()
+{
+    if (!p_.AlgemeneGegevens.Ledenregistratie && waarschuwing_) {
+        p_.ui.message(MessageKind::Warning, Bericht(leden::spelerlijstbericht::LedenregistratieUit));
+        waarschuwing_ = false;
+    }
+    if (d_.ToonDialoog(Toevoegdialoog, this, 0))
+        Vul();
+}
+
+void TSpelerlijstForm::Wijzigen()
+{
+    if (LeegGemeld() || !d_.HeeftDialoog(Wijzigdialoog))
+        return;
+    StapLijst stappen = Stappen();
+    if (d_.ToonDialoog(Wijzigdialoog, this, stappen.nummers[size_t(stappen.rij)], &stappen)) {
+        GekozenRij = stappen.rij;
+        Vul();
+    }
+}
+
+void TSpelerlijstForm::Afvoeren()
+{
+    if (LeegGemeld())
+        return;
+    std::vector<int> personen;
+    for (int r : GekozenRijen())
+        personen.push_back(lijst_.Spelernummer(r));
+    leden::VoerSpelersAf(p_, personen);
+    Vul();
+}
+
+void TSpelerlijstForm::Bekijk(int rij)
+{
+    d_.ToonDialoog(Bekijkdialoog, this, lijst_.Spelernummer(rij));
+    MyListView1->setFocus();
+}
+
+} // namespace club

@@ -1,0 +1,124 @@
+// Retiring or removing persons.
+#include "verwijderpersoon.h"
+
+#include "platform/db/database.h"
+
+namespace club::leden {
+
+namespace {
+
+QString Bericht(const Programma& p, int nr)
+{
+    return p.Bericht(2, 2, 1, 0, nr);
+}
+
+// The member numbers the person ever had, of every season and kind.
+const QString LedenVanPersoon = QStringLiteral("(Select LidNummer From Leden Where Spelernummer = :S)");
+const QString RelatiesVanPersoon =
+    QStringLiteral("(Select Relatienummer From Relaties Where Lidnummer in (Select LidNummer From Leden Where "
+                   "Spelernummer = :S) and Lidnummer <> 0)");
+
+bool Bestaat(db::Database& db, const QString& sql, int Spelernummer)
+{
+    db::Query q = db.query(sql);
+    q.bind(QStringLiteral("S"), Spelernummer);
+    return q.scalar().isValid();
+}
+
+} // namespace
+
+bool HeeftGeschiedenis(db::Database& db, int Spelernummer)
+{
+    const QString leden = LedenVanPersoon;
+    const QString relaties = RelatiesVanPersoon;
+    const QString vragen[] = {
+        QStringLiteral("Select 1 From RndUitsl Where Lidnummer in %1 or LidnummerTegenstander in %1 Limit 1").arg(leden),
+        QStringLiteral("Select 1 From BrdUitsl Where LidNummer in %1 Limit 1").arg(leden),
+        QStringLiteral("Select 1 From Indeling Where LidNummerWitSpeler in %1 or LidNummerZwartSpeler in %1 Limit 1")
+            .arg(leden),
+        QStringLiteral("Select 1 From Boeking Where Relatienummer in %1 Limit 1").arg(relaties),
+        QStringLiteral("Select 1 From Betalingsagenda Where Relatienummer in %1 Limit 1").arg(relaties),
+    };
+    for (const QString& v : vragen)
+        if (Bestaat(db, v, Spelernummer))
+            return true;
+    return false;
+}
+
+void VerwijderPersoon(db::Database& db, int Spelernummer)
+{
+    db::Transaction t(db);
+    const db::Values s{{QStringLiteral("S"), Spelernummer}};
+    const QString leden = LedenVanPersoon;
+    db.exec(QStringLiteral("Delete From DebCredt Where Relatienummer in %1").arg(RelatiesVanPersoon), s);
+    db.exec(QStringLiteral("Delete From Relaties Where Relatienummer in %1").arg(RelatiesVanPersoon), s);
+    for (const char* tabel : {"LedenGrp", "LedenExt", "LedenFin", "Afgelint", "Afgelext", "ParPTeam", "AfwRonden"})
+        db.exec(QStringLiteral("Delete From %1 Where Lidnummer in %2").arg(QLatin1String(tabel), leden), s);
+    db.exec(QStringLiteral("Delete From VerbodenInd Where LidNr in %1 or LidNrTegenstander in %1").arg(leden), s);
+    db.exec(QStringLiteral("Delete From Leden Where Spelernummer = :S"), s);
+    db.exec(QStringLiteral("Delete From Lidmschp Where Spelernummer = :S"), s);
+    db.exec(QStringLiteral("Delete From Spelers Where Spelernummer = :S"), s);
+    t.commit();
+}
+
+AfvoerUitkomst VoerSpelerAf(Programma& p, int Spelernummer, std::optional<bool>& verwijderen)
+{
+    using namespace spelerlijstbericht;
+    db::Database& db = p.db;
+    const std::optional<db::Row> persoon = db.findRow(QStringLiteral("Spelers"), {{"Spelernummer", Spelernummer}});
+    if (!persoon) {
+        p.ui.message(MessageKind::Information, Bericht(p, NietGevonden));
+        return AfvoerUitkomst::NietGevonden;
+    }
+    // An empty kind is a club member, as everywhere.
+    auto lidVanSoort = [&](int TypeLid) {
+        return db.scalar(QStringLiteral("Select 1 From Leden Where Spelernummer = :S and Jaar = :J and "
+                                        "coalesce(TypeLid, 0) = :T Limit 1"),
+                         {{"S", Spelernummer}, {"J", p.sel.HuidigJaar}, {"T", TypeLid}})
+            .isValid();
+    };
+    if (lidVanSoort(0)) {
+        p.ui.message(MessageKind::Error, Bericht(p, ClublidDitSeizoen));
+        return AfvoerUitkomst::Clublid;
+    }
+    if (lidVanSoort(1)) {
+        p.ui.message(MessageKind::Error, Bericht(p, ToernooispelerDitSeizoen));
+        return AfvoerUitkomst::Toernooispeler;
+    }
+
+    if (!HeeftGeschiedenis(db, Spelernummer)) {
+        if (!verwijderen)
+            verwijderen = p.ui.question(MessageKind::Information, Bericht(p, VerwijderVraag), Buttons::YesNo)
+                == Answer::Yes;
+        if (!*verwijderen)
+            return AfvoerUitkomst::NietVerwijderd;
+        VerwijderPersoon(db, Spelernummer);
+        return AfvoerUitkomst::Verwijderd;
+    }
+
+    const bool afgevoerd = persoon->getBool(u"Afgevoerd");
+    if (p.ui.question(MessageKind::Information, Bericht(p, afgevoerd ? HerstelVraag : VoerAfVraag), Buttons::YesNo)
+        != Answer::Yes)
+        return AfvoerUitkomst::Ongewijzigd;
+    db.updateRows(QStringLiteral("Spelers"), {{"Spelernummer", Spelernummer}}, {{"Afgevoerd", !afgevoerd}});
+    return afgevoerd ? AfvoerUitkomst::Hersteld : AfvoerUitkomst::Afgevoerd;
+}
+
+std::vector<AfvoerUitkomst> VoerSpelersAf(Programma& p, const std::vector<int>& spelernummers)
+{
+    BusyCursor bezig(p.ui);
+    std::optional<bool> verwijderen;
+    std::vector<AfvoerUitkomst> uitkomsten;
+    for (int nr : spelernummers) {
+        try {
+            uitkomsten.push_back(VoerSpelerAf(p, nr, verwijderen));
+        } catch (const db::DbError& e) {
+            // The person stays as he was; the next one is handled.
+            p.ui.message(MessageKind::Error, e.message());
+            uitkomsten.push_back(AfvoerUitkomst::Ongewijzigd);
+        }
+    }
+    return uitkomsten;
+}
+
+} // namespace club::leden

@@ -1,0 +1,116 @@
+// Retiring or removing persons: refused for members and tournament players of the season, only a
+// retirement mark for persons with a history (results, board results, bookings), and removal of the
+// others with everything of their old memberships, asked once per run.
+#include "algemeenhulp.h"
+#include "../seasons/seizoentest.h"
+
+#include "members/verwijderpersoon.h"
+
+#include <gtest/gtest.h>
+
+namespace club::test {
+namespace {
+
+using namespace leden::spelerlijstbericht;
+using leden::AfvoerUitkomst;
+
+struct Afvoeren : ::testing::Test {
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    int jaar = 0;
+
+    void SetUp() override
+    {
+        jaar = p.sel.HuidigJaar;
+        for (int nr = 1; nr <= 6; ++nr)
+            p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", nr}, {"Naam", QStringLiteral("P%1").arg(nr)}});
+        // 1: club member this season (cancelled); 2: tournament player this season.
+        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 1}, {"Spelernummer", 1}, {"Jaar", jaar}, {"Opgezegd", true}});
+        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 10001}, {"Spelernummer", 2}, {"Jaar", jaar}, {"TypeLid", 1}});
+        // 3: a member of an earlier season with federation board results only.
+        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 30}, {"Spelernummer", 3}, {"Jaar", jaar - 2}});
+        p.db.insertRow(QStringLiteral("BrdUitsl"), {{"LidNummer", 30}, {"Jaar", jaar - 2}, {"Team", 1}, {"Ronde", 1}, {"Bord", 1}});
+        // 4: an earlier member whose second row of that season has results.
+        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 40}, {"Spelernummer", 4}, {"Jaar", jaar - 1}});
+        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 10040}, {"Spelernummer", 4}, {"Jaar", jaar - 1}, {"TypeLid", 1}});
+        p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", 10040}, {"Groep", 1}, {"Ronde", 1}, {"Jaar", jaar - 1}});
+        // 5: an earlier member without results, with periods, competition and financial rows.
+        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 50}, {"Spelernummer", 5}, {"Jaar", jaar - 1}});
+        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", 50}, {"Groep", 1}, {"Jaar", jaar - 1}});
+        p.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", 50}, {"Groep", 1}, {"Jaar", jaar - 1}});
+        p.db.insertRow(QStringLiteral("Relaties"), {{"Relatienummer", 9}, {"Lidnummer", 50}, {"Jaar", jaar - 1}});
+        p.db.insertRow(QStringLiteral("DebCredt"), {{"Relatienummer", 9}, {"Jaar", jaar - 1}});
+        p.db.insertRow(QStringLiteral("Lidmschp"), {{"Spelernummer", 5}, {"Begindatum", QDate(2020, 1, 1)},
+                                                    {"Einddatum", QDate(2021, 1, 1)}});
+        // 6: entered, never a member.
+    }
+    int tel(const char* tabel) { return p.db.count(QString::fromLatin1(tabel)); }
+};
+
+TEST_F(Afvoeren, WeigeringenEnAfvoermarkering)
+{
+    // The member and the tournament player are refused without a question; the two persons with a
+    // history are asked about the mark, and removing nobody is asked about.
+    o.ui.answers = {Answer::Yes, Answer::Yes};
+    const std::vector<AfvoerUitkomst> u = leden::VoerSpelersAf(p, {1, 2, 3, 4, 77});
+    EXPECT_EQ(u, (std::vector<AfvoerUitkomst>{AfvoerUitkomst::Clublid, AfvoerUitkomst::Toernooispeler,
+                                               AfvoerUitkomst::Afgevoerd, AfvoerUitkomst::Afgevoerd,
+                                               AfvoerUitkomst::NietGevonden}));
+    ASSERT_EQ(o.ui.questions.size(), 2u);
+    EXPECT_EQ(o.ui.questions[0], p.Bericht(2, 2, 1, 0, VoerAfVraag));
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(2, 2, 1, 0, ClublidDitSeizoen));
+    EXPECT_EQ(o.ui.messages[1].second, p.Bericht(2, 2, 1, 0, ToernooispelerDitSeizoen));
+    EXPECT_EQ(o.ui.messages[2].second, p.Bericht(2, 2, 1, 0, NietGevonden));
+    EXPECT_EQ(tel("Spelers"), 6);
+    EXPECT_TRUE(p.db.findRow(QStringLiteral("Spelers"), {{"Spelernummer", 3}})->getBool(u"Afgevoerd"));
+
+    // A second run takes the mark away again.
+    o.ui.answers = {Answer::Yes};
+    EXPECT_EQ(leden::VoerSpelersAf(p, {3}), std::vector<AfvoerUitkomst>{AfvoerUitkomst::Hersteld});
+    EXPECT_EQ(o.ui.questions.back(), p.Bericht(2, 2, 1, 0, HerstelVraag));
+    EXPECT_FALSE(p.db.findRow(QStringLiteral("Spelers"), {{"Spelernummer", 3}})->getBool(u"Afgevoerd"));
+}
+
+TEST_F(Afvoeren, VerwijderenNaEenVraag)
+{
+    // No once: nobody removed, asked once.
+    o.ui.answers = {Answer::No};
+    EXPECT_EQ(leden::VoerSpelersAf(p, {5, 6}),
+              (std::vector<AfvoerUitkomst>{AfvoerUitkomst::NietVerwijderd, AfvoerUitkomst::NietVerwijderd}));
+    EXPECT_EQ(tel("Spelers"), 6);
+
+    // Yes once: both removed, with the old membership and all that hung on it.
+    o.ui.answers = {Answer::Yes};
+    EXPECT_EQ(leden::VoerSpelersAf(p, {5, 6}),
+              (std::vector<AfvoerUitkomst>{AfvoerUitkomst::Verwijderd, AfvoerUitkomst::Verwijderd}));
+    EXPECT_EQ(o.ui.questions.size(), 2u);
+    EXPECT_EQ(tel("Spelers"), 4);
+    for (const char* tabel : {"Lidmschp", "LedenGrp", "Afgelint", "Relaties", "DebCredt"})
+        EXPECT_EQ(tel(tabel), 0) << tabel;
+    EXPECT_FALSE(p.db.exists(QStringLiteral("Leden"), {{"Spelernummer", 5}}));
+    EXPECT_EQ(tel("Leden"), 5) << "the others' memberships stay";
+}
+
+TEST_F(Afvoeren, GeschiedenisHoudtDePersoon)
+{
+    EXPECT_FALSE(leden::HeeftGeschiedenis(p.db, 5));
+    EXPECT_FALSE(leden::HeeftGeschiedenis(p.db, 6));
+    EXPECT_TRUE(leden::HeeftGeschiedenis(p.db, 3)) << "federation board results";
+    EXPECT_TRUE(leden::HeeftGeschiedenis(p.db, 4)) << "results under his second row of a season";
+    p.db.insertRow(QStringLiteral("Boeking"), {{"Dagboeknummer", 1}, {"Jaar", jaar - 1}, {"Boekstuknummer", 1},
+                                               {"Regelnummer", 1}, {"Relatienummer", 9}});
+    EXPECT_TRUE(leden::HeeftGeschiedenis(p.db, 5)) << "a booking of his relation";
+}
+
+TEST_F(Afvoeren, FoutHalverwegeVerwijdertNiets)
+{
+    const auto voor = AlleInhoud(p.db);
+    p.db.exec(QStringLiteral("CREATE TRIGGER geweigerd BEFORE DELETE ON Lidmschp BEGIN SELECT RAISE(ABORT, 'nee'); END"));
+    o.ui.answers = {Answer::Yes};
+    EXPECT_EQ(leden::VoerSpelersAf(p, {5}), std::vector<AfvoerUitkomst>{AfvoerUitkomst::Ongewijzigd});
+    EXPECT_EQ(AlleInhoud(p.db), voor);
+    EXPECT_EQ(o.ui.messages.back().first, MessageKind::Error);
+}
+
+} // namespace
+} // namespace club::test

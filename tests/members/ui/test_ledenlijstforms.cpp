@@ -1,0 +1,161 @@
+// The player list, the member list and the member view offscreen over a started program, in both
+// languages: their texts, the rows, sorting on a column, retiring by the Delete key, cancelling a
+// membership with the recalculation when the list closes, labels of the selected rows and the files
+// handed over.
+#include "../ledenfixture.h"
+
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/lists/lijstuitvoer.h"
+#include "members/ui/ledenlijstform.h"
+#include "members/ui/lidgegevensform.h"
+#include "members/ui/spelerlijstform.h"
+#include "members/verwijderpersoon.h"
+
+#include "platform/utils.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace club::test {
+namespace {
+
+QString Naam(const TPersoonLijstForm& f, int rij)
+{
+    return f.MyListView1->topLevelItem(rij)->text(1);
+}
+
+TEST(Ledenlijstforms, SpelerlijstInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        VulRegister(p);
+        TSpelerlijstForm f(p, o.d);
+        EXPECT_EQ(LeesObjectTekst(p, 2, 2, 1, 0, &f), 0) << "every text has its control";
+        EXPECT_EQ(f.windowTitle(), p.teksten.Lees(taal, 2, 2, 1, 0, 7, 0).Tekst);
+        EXPECT_EQ(f.MyComboBox1->itemText(3), taal == TaalNederlands ? "Alle spelers" : "All players");
+        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 7);
+        EXPECT_EQ(f.Label3->text(), "7");
+        EXPECT_EQ(Naam(f, 0), "<Bakker>");
+        // The register's person dialogs are not in this build: their buttons are off.
+        EXPECT_FALSE(f.BitBtn3->isEnabled());
+        EXPECT_FALSE(f.BitBtn4->isEnabled());
+
+        // A click on the surname heading reverses the order.
+        f.KolomKlik(1);
+        EXPECT_EQ(Naam(f, 0), "\u00c9\u00e9n");
+        EXPECT_EQ(f.Lijst().Beschrijving(true).rows->cell(0, 1, listkit::Output::Print), "\u00c9\u00e9n");
+
+        // Among all persons, the one no longer current and without a history is removed by the Delete key.
+        f.MyComboBox1->setCurrentIndex(leden::AlleSpelersKeuze);
+        f.Vul();
+        int oud = -1;
+        for (int r = 0; r < f.MyListView1->topLevelItemCount(); ++r)
+            if (Naam(f, r) == "Lid")
+                oud = r;
+        ASSERT_GE(oud, 0);
+        f.MyListView1->clearSelection();
+        f.MyListView1->topLevelItem(oud)->setSelected(true);
+        o.ui.answers = {Answer::Yes};
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.MyListView1, &del);
+        EXPECT_EQ(o.ui.questions.back(), p.Bericht(2, 2, 1, 0, leden::spelerlijstbericht::VerwijderVraag));
+        EXPECT_FALSE(p.db.exists(QStringLiteral("Spelers"), {{"Spelernummer", 5}}));
+        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 7);
+    }
+}
+
+TEST(Ledenlijstforms, LedenlijstOpzeggenEnSluiten)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        VulRegister(p);
+        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", 1}, {"Groep", 1}, {"Jaar", LijstJaar}, {"Speelt", true}});
+        TAlgemeen& a = p.AlgemeneGegevens;
+        a.Ledenregistratie = a.Internecompetitie = a.Externecompetitie = a.Financieleregistratie = true;
+        {
+            TLedenlijstForm f(p, o.d);
+            EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 2, 5, 1, 0, 7, 0).Tekst));
+            EXPECT_TRUE(f.windowTitle().endsWith(SeizoenTekst(LijstJaar, 9)));
+            EXPECT_EQ(LeesObjectTekst(p, 2, 5, 1, 0, &f), 0);
+            EXPECT_EQ(f.MyListView1->topLevelItemCount(), 5);
+            // The provisional member on yellow.
+            EXPECT_EQ(f.MyListView1->topLevelItem(2)->background(0).color(), leden::VoorlopigeKleur(2, 32));
+
+            f.MyListView1->clearSelection();
+            f.MyListView1->topLevelItem(0)->setSelected(true);
+            o.ui.answers = {Answer::Yes};
+            f.Afvoeren();
+            EXPECT_EQ(o.ui.questions.back(), p.Bericht(2, 5, 1, 0, leden::ledenlijstbericht::OpzegVraag));
+            EXPECT_EQ(f.MyListView1->topLevelItemCount(), 4) << "everything of the member went";
+            EXPECT_TRUE(f.Herberekeningen().intern);
+
+            // Labels of two selected members: the cancelled one gets none.
+            f.MyListView1->clearSelection();
+            for (int r = 0; r < 4; ++r)
+                f.MyListView1->topLevelItem(r)->setSelected(true);
+            p.AlgemeneGegevens.Printvoorbeeld = true;
+            int etiketten = -1;
+            f.BijEtiketten = [&](TLabelPrintForm& l) {
+                l.Voorbeeld = [&](const leden::EtiketPrinter& e) { etiketten = int(e.etiketten().size()); };
+            };
+            EXPECT_TRUE(f.PrintEtiketten());
+            EXPECT_EQ(etiketten, 3);
+
+            // The label sheets as pictures, one file a page, in the folder chosen.
+            QTemporaryDir elders;
+            f.BijEtiketten = nullptr;
+            f.Uitvoer().KiesBestand = [&](const QString& voorstel, const QString&) {
+                EXPECT_TRUE(voorstel.endsWith(QStringLiteral("/Labels.jpg"))) << voorstel.toStdString();
+                return elders.filePath(QStringLiteral("Etiket.jpg"));
+            };
+            EXPECT_TRUE(f.EtikettenAlsJPG());
+            QFile jpg(elders.filePath(QStringLiteral("Etiket.jpg")));
+            ASSERT_TRUE(jpg.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(jpg.read(3).startsWith("\xFF\xD8"));
+            EXPECT_EQ(p.mappen.FilePath, elders.path() + QLatin1Char('/'));
+
+            // The text file handed over holds the names as they are.
+            QByteArray tekst;
+            f.Uitvoer().Overdragen = [&](const QString& bron, const QString&) {
+                QFile b(bron);
+                EXPECT_TRUE(b.open(QIODevice::ReadOnly));
+                tekst = b.readAll();
+            };
+            EXPECT_TRUE(f.MaakTekstbestand());
+            EXPECT_TRUE(tekst.contains("Jansen & Zn"));
+            f.reject();
+        }
+        EXPECT_TRUE(o.d.log.contains(QStringLiteral("SorterenIntern"))) << "recalculated when the list closed";
+    }
+}
+
+TEST(Ledenlijstforms, LidgegevensInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        VulRegister(p);
+        TLidgegevensForm f(p, o.d, 1);
+        EXPECT_EQ(f.windowTitle(), p.teksten.Lees(taal, 2, 3, 1, 3, 7, 0).Tekst + " Jan van Dam");
+        EXPECT_EQ(LeesObjectTekst(p, 2, 3, 1, 3, &f), 0);
+        EXPECT_EQ(f.Waarden[0]->text(), "Dam");
+        EXPECT_EQ(f.Waarden[9]->text(), p.Woord(2)) << "not cancelled";
+        EXPECT_EQ(f.Waarden[10]->text(), p.Woord(1)) << "plays internally";
+        EXPECT_EQ(f.Waarden[14]->text(), "17-05-1980");
+        EXPECT_EQ(f.Kenmerken[0]->text(), taal == TaalNederlands ? "Naam:" : "Surname:");
+
+        TLidgegevensForm leeg(p, o.d, 4242);
+        EXPECT_TRUE(leeg.Waarden[0]->text().isEmpty());
+    }
+}
+
+} // namespace
+} // namespace club::test

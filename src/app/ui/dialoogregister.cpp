@@ -24,6 +24,8 @@
 #include "members/ui/lidgegevensform.h"
 #include "members/ui/spelerlijstform.h"
 
+#include "app/core/diensten.h"
+
 #include <QDialog>
 
 namespace club {
@@ -43,6 +45,16 @@ DialoogFabriek DialoogRegister::Fabriek(const QString& klasse) const
 {
     const auto it = fabrieken_.find(klasse);
     return it == fabrieken_.end() ? DialoogFabriek{} : it->second.fabriek;
+}
+
+// A dialog that steps through its caller's rows hands back the row it closed on, so that the list
+// selects that row again.
+template <class Form>
+std::unique_ptr<QDialog> Stappend(std::unique_ptr<Form> f, StapLijst* lijst)
+{
+    Form* ruw = f.get();
+    QObject::connect(ruw, &QDialog::finished, ruw, [ruw, lijst] { lijst->rij = ruw->Rij(); });
+    return f;
 }
 
 DialoogRegister ProgrammaDialogen()
@@ -119,13 +131,18 @@ DialoogRegister ProgrammaDialogen()
     r.Registreer(QStringLiteral("TLedenToevoegenForm"), StandaardFabriek<TLedenToevoegenForm>());
     r.Registreer(QStringLiteral("TSpelerToevoegenForm"), StandaardFabriek<TSpelerToevoegenForm>());
     r.Registreer(QStringLiteral("TWijzigSpelerForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
-        return std::make_unique<TWijzigSpelerForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
+        if (!c.lijst || c.lijst->nummers.empty())
+            return std::make_unique<TWijzigSpelerForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
+        return Stappend(std::make_unique<TWijzigSpelerForm>(c.programma, c.diensten, c.lijst->nummers, c.lijst->rij, c.eigenaar), c.lijst);
     });
     r.Registreer(QStringLiteral("TSpelergegevensForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TSpelergegevensForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
     });
     r.Registreer(QStringLiteral("TWijzigLidForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
-        return std::make_unique<TWijzigLidForm>(c.programma, c.diensten, std::vector<int>{c.Tag}, 0, c.eigenaar);
+        if (!c.lijst || c.lijst->nummers.empty())
+            return std::make_unique<TWijzigLidForm>(c.programma, c.diensten, std::vector<int>{c.Tag}, 0, c.eigenaar);
+        return Stappend(std::make_unique<TWijzigLidForm>(c.programma, c.diensten, c.lijst->nummers, c.lijst->rij, c.eigenaar), c.lijst);
+    });
     // The player list and the member list; the member view (Tag: the member number) for the lists
     // of other subsystems.
     r.Registreer(QStringLiteral("TSpelerlijstForm"), StandaardFabriek<TSpelerlijstForm>());

@@ -306,6 +306,8 @@ TEST(Hoofdform, ToonDialoogVoorEenAndereDialoog)
     EXPECT_EQ(editor.tag, -10002);
     EXPECT_EQ(editor.getoond, 1);
     EXPECT_EQ(venster->ToonDialoog(QStringLiteral("TIntRondegegevensForm"), nullptr, 7), std::nullopt);
+}
+
 // A dialog opens another subsystem's dialog through the window's services: by its class name, with
 // the Tag and the rows it steps through; the result comes back, and a dialog not in the build is
 // reported missing instead of shown.

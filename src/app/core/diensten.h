@@ -100,6 +100,22 @@ public:
     // shows the dialog: No.
     virtual Answer KopieerJaarVraag() { return Answer::No; }
 
+    // Whether the dialog `klasse` of a subsystem is in this build (it is registered with the main
+    // window). A dialog shows a button that opens another subsystem's dialog only enabled when it is.
+    virtual bool HeeftDialoog(const QString& klasse) const
+    {
+        (void)klasse;
+        return false;
+    }
+    // Shows the dialog `klasse` modally with `Tag` (a member number ...) and returns its result;
+    // -1 when it is not in this build.
+    virtual int ToonDialoog(const QString& klasse, int Tag)
+    {
+        (void)klasse;
+        (void)Tag;
+        return -1;
+    }
+
     // Asks what to do when the database cannot be reached at start-up (see DatabaseVraag); with
     // AndereMap the window lets the user pick a folder. A window that cannot ask: Stoppen, so that
     // nothing is changed.

@@ -563,6 +563,20 @@ void THoofdform::OpenDialoog(const QString& klasse, int Tag)
         dlg->exec();
 }
 
+bool THoofdform::HeeftDialoog(const QString& klasse) const
+{
+    return dialogen_.Heeft(klasse);
+}
+
+int THoofdform::ToonDialoog(const QString& klasse, int Tag)
+{
+    const DialoogFabriek maak = dialogen_.Fabriek(klasse);
+    if (!maak)
+        return -1;
+    std::unique_ptr<QDialog> dlg = maak(DialoogContext{*programma_, *this, this, Tag});
+    return dlg ? dlg->exec() : -1;
+}
+
 void THoofdform::Clubgegevens1Click()
 {
     TClubgegevensForm dlg(*programma_, *this, this);

@@ -68,6 +68,8 @@ public:
     bool TestHoogsteWaarde(int Groep) override;
     Answer KopieerJaarVraag() override;
     DatabaseAntwoord DatabaseOnbereikbaar(const DatabaseVraag& vraag) override;
+    bool HeeftDialoog(const QString& klasse) const override;
+    int ToonDialoog(const QString& klasse, int Tag) override;
 
     // One timer tick: keyboard locks, the menu items that follow the settings, the panels.
     void Timer1Timer();

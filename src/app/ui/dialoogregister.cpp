@@ -10,6 +10,9 @@
 #include "seasons/ui/jaarnieuwform.h"
 #include "seasons/ui/seizoenkeuze.h"
 #include "competition/standingslists/ui/tabelforms.h"
+#include "competition/participants/ui/deelnemerform.h"
+#include "competition/participants/ui/overigeforms.h"
+#include "competition/participants/ui/spelerslijstform.h"
 
 #include <QDialog>
 
@@ -63,6 +66,17 @@ DialoogRegister ProgrammaDialogen()
     // The cross table and the score table.
     r.Registreer(QStringLiteral("TCrossTableForm"), StandaardFabriek<TCrossTableForm>());
     r.Registreer(QStringLiteral("TScoreTableForm"), StandaardFabriek<TScoreTableForm>());
+    // The participants: the players list, copying ratings, and the editor and overview that other
+    // subsystems open for one member (Tag = the member number) in the current competition.
+    r.Registreer(QStringLiteral("TIntSpelerWijzigenForm"), StandaardFabriek<TIntSpelerWijzigenForm>());
+    r.Registreer(QStringLiteral("TCopyRatingForm"), StandaardFabriek<TCopyRatingForm>());
+    r.Registreer(QStringLiteral("TToevoegenAanGroepForm"), StandaardFabriek<TToevoegenAanGroepForm>());
+    r.Registreer(QStringLiteral("TWijzigIntSpelerForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TWijzigIntSpelerForm>(c.programma, c.diensten, c.Tag, nullptr, c.eigenaar);
+    });
+    r.Registreer(QStringLiteral("TIntSpelergegevensForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TIntSpelergegevensForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
+    });
     // Each further subsystem registers its dialogs here, for example:
     // r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);
     return r;

@@ -97,9 +97,10 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     BitBtn6 = Knop(this, 6, QStringLiteral("<"));
     MyComboBox1 = new TMyComboBox(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->setMinimumWidth(60);
-    MyComboBox1->setDropDownFixedWidth(260);
     BitBtn7 = Knop(this, 7, QStringLiteral(">"));
+    for (QPushButton* k : {BitBtn6, BitBtn7})
+        k->setMaximumWidth(32);
+    MyComboBox1->setMinimumWidth(180);
     boven->addWidget(BitBtn6);
     boven->addWidget(MyComboBox1);
     boven->addWidget(BitBtn7);

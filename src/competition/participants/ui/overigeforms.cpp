@@ -202,8 +202,11 @@ void TToevoegenAanGroepForm::Vul()
         item->setData(0, Qt::UserRole, k.LidNummer);
         MyListView1->addTopLevelItem(item);
     }
-    for (int k = 0; k < 5; ++k)
+    const int breedtes[] = {120, team ? 240 : 120, 200, 120, 100};
+    for (int k = 0; k < 5; ++k) {
         MyListView1->resizeColumnToContents(k);
+        MyListView1->setColumnWidth(k, std::max(MyListView1->columnWidth(k), breedtes[k]));
+    }
     MyListView1->SetStartPos(2, 1);
     if (!kandidaten_.empty()) {
         onthouden_ = std::min<int>(onthouden_, int(kandidaten_.size()) - 1);
@@ -320,6 +323,8 @@ TCopyRatingForm::TCopyRatingForm(Programma& p, Diensten& d, QWidget* parent) : Q
         vanRij->addWidget(w);
     vanRij->addStretch(1);
     g1->addLayout(vanRij);
+    for (QPushButton* k : {BitBtn4, BitBtn5})
+        k->setMaximumWidth(32);
     RadioGroup1 = new TRadioGroup(groep1);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setItems({QStringLiteral("Startrating"), QStringLiteral("Actuele rating"), QStringLiteral("Bondsrating")});
@@ -334,6 +339,8 @@ TCopyRatingForm::TCopyRatingForm(Programma& p, Diensten& d, QWidget* parent) : Q
     MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
     MyComboBox2->setDropDownFixedWidth(260);
     BitBtn7 = Knop(groep2, 7, QStringLiteral(">"));
+    for (QPushButton* k : {BitBtn6, BitBtn7})
+        k->setMaximumWidth(32);
     g2->addWidget(BitBtn6);
     g2->addWidget(MyComboBox2);
     g2->addWidget(BitBtn7);

@@ -76,23 +76,26 @@ TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidge
     BitBtn7 = Knop(this, 7, QStringLiteral("HTML"));
     BitBtn8 = Knop(this, 8, QStringLiteral("Print"));
     BitBtn9 = Knop(this, 9, QStringLiteral("JPG"));
+    auto* knoppen = new QHBoxLayout;
     for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn14, BitBtn4, BitBtn13, BitBtn5, BitBtn15, BitBtn12, BitBtn6,
                            BitBtn7, BitBtn8, BitBtn9})
-        boven->addWidget(k);
+        knoppen->addWidget(k);
+    knoppen->addStretch(1);
     boven->addStretch(1);
     boven->addWidget(Label(this, 1, QStringLiteral("Soort competitie:")));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setReadOnly(true);
-    Edit1->setMaximumWidth(130);
+    Edit1->setMinimumWidth(130);
     boven->addWidget(Edit1);
     boven->addWidget(Label(this, 2, QStringLiteral("Competitie:")));
     BitBtn10 = Knop(this, 10, QStringLiteral("<"));
     MyComboBox1 = new TMyComboBox(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->setMinimumWidth(60);
-    MyComboBox1->setDropDownFixedWidth(260);
+    MyComboBox1->setMinimumWidth(200);
     BitBtn11 = Knop(this, 11, QStringLiteral(">"));
+    for (QPushButton* k : {BitBtn10, BitBtn11})
+        k->setMaximumWidth(32);
     boven->addWidget(BitBtn10);
     boven->addWidget(MyComboBox1);
     boven->addWidget(BitBtn11);
@@ -112,7 +115,7 @@ TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidge
     v->addWidget(MyListView1, 1);
 
     auto* onder = new QHBoxLayout;
-    onder->addStretch(1);
+    onder->addLayout(knoppen, 1);
     onder->addWidget(Label(this, 3, QStringLiteral("Aantal spelers:")));
     Label4 = new QLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));

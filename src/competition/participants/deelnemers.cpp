@@ -43,6 +43,55 @@ Deelnemer DeelnemerUitRij(const db::Row& r)
     return d;
 }
 
+namespace {
+// The fields in the order of Waarden().
+const char* const Velden[] = {"LidNummer", "Groep", "Jaar", "Speelt", "Subgroep", "BeginPunten", "RondeVanStartPunten",
+                              "BarrierePunten", "StartAfzeggingen", "StartRating", "StartRondeOneven", "StartWaarde",
+                              "BeginPuntenBeunder", "StandaardAfwReden", "LidVolgnummer", "RatingwaardeBarrierePunten",
+                              "AantalOnevenVorigSeizoen", "SpeeltInTeam", "BeginPuntenKeizer", "MagNietOneven",
+                              "AantalExtraBarrierepunten"};
+} // namespace
+
+DeelnemerKolommen::DeelnemerKolommen(const db::Row& eersteRij)
+{
+    for (const char* veld : Velden) {
+        int plaats = -1;
+        for (int i = 0; i < eersteRij.count() && plaats < 0; ++i)
+            if (eersteRij.name(i).compare(QLatin1String(veld), Qt::CaseInsensitive) == 0)
+                plaats = i;
+        plaats_.push_back(plaats);
+    }
+}
+
+Deelnemer DeelnemerKolommen::Lees(const db::Row& r) const
+{
+    int k = 0;
+    auto v = [&]() -> QVariant { const int i = plaats_[size_t(k++)]; return i < 0 ? QVariant() : r.value(i); };
+    Deelnemer d;
+    d.LidNummer = v().toInt();
+    d.Groep = v().toInt();
+    d.Jaar = v().toInt();
+    d.Speelt = v().toInt() != 0;
+    d.Subgroep = v().toString();
+    d.BeginPunten = v().toDouble();
+    d.RondeVanStartPunten = v().toInt();
+    d.BarrierePunten = v().toDouble();
+    d.StartAfzeggingen = v().toInt();
+    d.StartRating = v().toInt();
+    d.StartRondeOneven = v().toInt();
+    d.StartWaarde = v().toInt();
+    d.BeginPuntenBeunder = v().toInt();
+    d.StandaardAfwReden = v().toInt();
+    d.LidVolgnummer = v().toInt();
+    d.RatingwaardeBarrierePunten = v().toInt();
+    d.AantalOnevenVorigSeizoen = v().toInt();
+    d.SpeeltInTeam = v().toInt();
+    d.BeginPuntenKeizer = v().toDouble();
+    d.MagNietOneven = v().toInt() != 0;
+    d.AantalExtraBarrierepunten = v().toInt();
+    return d;
+}
+
 db::Values Waarden(const Deelnemer& d)
 {
     return {

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace club::participants {
 
@@ -52,6 +53,17 @@ struct Deelnemer {
 };
 
 Deelnemer DeelnemerUitRij(const db::Row& r);
+
+// The places of the participant fields in the rows of one query, found once, so that a long list
+// reads each row by position.
+class DeelnemerKolommen {
+public:
+    explicit DeelnemerKolommen(const db::Row& eersteRij);
+    Deelnemer Lees(const db::Row& r) const;
+
+private:
+    std::vector<int> plaats_;
+};
 db::Values Waarden(const Deelnemer& d);
 
 std::optional<Deelnemer> LeesDeelnemer(db::Database& db, int lid, int groep);

@@ -8,6 +8,8 @@
 #include "platform/format.h"
 #include "platform/utils.h"
 
+#include <optional>
+
 namespace club::participants {
 
 namespace {
@@ -49,10 +51,14 @@ SpelersLijst LeesSpelersLijst(Programma& p, int groep, int breedteVoornaam, int 
         lijst.kolomKoppen[KolWaarde] = Bericht(p, spelerslijst::KopEigenWaarde);
 
     const int jaar = p.sel.HuidigJaar;
-    // A playing participant plays from round 1 at the earliest.
-    p.db.exec(QStringLiteral("Update LedenGrp Set RondeVanStartPunten = 1 Where Jaar = :J and Groep = :G and Speelt <> 0 "
-                             "and Coalesce(RondeVanStartPunten, 0) < 1"),
-              {{QStringLiteral("J"), jaar}, {QStringLiteral("G"), groep}});
+    // A playing participant plays from round 1 at the earliest; a write only when one does not.
+    const db::Values sleutel{{QStringLiteral("J"), jaar}, {QStringLiteral("G"), groep}};
+    const QString teVroeg = QStringLiteral("From LedenGrp Where Jaar = :J and Groep = :G and Speelt <> 0 "
+                                           "and Coalesce(RondeVanStartPunten, 0) < 1");
+    if (p.db.scalar(QStringLiteral("Select Exists (Select 1 ") + teVroeg + QLatin1Char(')'), sleutel).toBool())
+        p.db.exec(QStringLiteral("Update LedenGrp Set RondeVanStartPunten = 1 Where Rowid in (Select Rowid ") + teVroeg
+                      + QLatin1Char(')'),
+                  sleutel);
 
     const QStringList vast = VasteRedenTeksten(p);
     // Own reasons are shown by their description even where the competition offers none to choose.
@@ -82,19 +88,37 @@ SpelersLijst LeesSpelersLijst(Programma& p, int groep, int breedteVoornaam, int 
     const bool open = c.Soortcompetitie == 1;
     const QString ja = Bericht(p, spelerslijst::Ja), nee = Bericht(p, spelerslijst::Nee);
     const QString nietOneven = Bericht(p, spelerslijst::NietOnevenJa);
+    std::optional<DeelnemerKolommen> kolommen;
+    int kolVoornaam = -1, kolVoorvoegsel = -1, kolNaam = -1, kolVolgReden = -1;
     while (q.next()) {
         const db::Row r = q.row();
-        const Deelnemer d = DeelnemerUitRij(r);
+        if (!kolommen) {
+            kolommen.emplace(r);
+            for (int i = 0; i < r.count(); ++i) {
+                const QString n = r.name(i).toLower();
+                int* k = n == QLatin1String("voornaam") ? &kolVoornaam
+                    : n == QLatin1String("voorvoegsel") ? &kolVoorvoegsel
+                    : n == QLatin1String("naam")        ? &kolNaam
+                    : n == QLatin1String("volgreden")   ? &kolVolgReden
+                                                        : nullptr;
+                if (k && *k < 0)
+                    *k = i;
+            }
+        }
+        const Deelnemer d = kolommen->Lees(r);
+        const QString rijVoornaam = r.value(kolVoornaam).toString();
+        const QString rijVoorvoegsel = r.value(kolVoorvoegsel).toString();
+        const QString rijNaam = r.value(kolNaam).toString();
         SpelersRij rij;
         rij.LidNummer = d.LidNummer;
         rij.Speelt = d.Speelt;
         QString& voornaam = rij.cellen[KolVoornaam];
-        voornaam = r.getString(u"Voornaam");
-        if (!r.getString(u"Voorvoegsel").isEmpty())
-            voornaam += QLatin1Char(' ') + r.getString(u"Voorvoegsel");
+        voornaam = rijVoornaam;
+        if (!rijVoorvoegsel.isEmpty())
+            voornaam += QLatin1Char(' ') + rijVoorvoegsel;
         if (!open)
             voornaam = voornaam.left(breedteVoornaam + 1);
-        rij.cellen[KolNaam] = lijst.team ? r.getString(u"Naam") : r.getString(u"Naam").left(breedteNaam);
+        rij.cellen[KolNaam] = lijst.team ? rijNaam : rijNaam.left(breedteNaam);
         rij.cellen[KolSpeelt] = d.Speelt ? ja : nee;
         rij.cellen[KolVanafRonde] = d.Speelt ? QString::number(std::max(d.RondeVanStartPunten, 1)) : QString();
         rij.cellen[KolStartrating] = AlsPositief(d.StartRating);
@@ -108,8 +132,9 @@ SpelersLijst LeesSpelersLijst(Programma& p, int groep, int breedteVoornaam, int 
             break;
         }
         rij.cellen[KolStAfwReden] = RedenTekst(d.StandaardAfwReden, vast, alleEigen);
-        rij.cellen[KolVolgAfwReden] = r.isNull(u"VolgReden") ? rij.cellen[KolStAfwReden]
-                                                              : RedenTekst(r.getInt(u"VolgReden"), vast, alleEigen);
+        const QVariant volgReden = r.value(kolVolgReden);
+        rij.cellen[KolVolgAfwReden] = volgReden.isNull() ? rij.cellen[KolStAfwReden]
+                                                         : RedenTekst(volgReden.toInt(), vast, alleEigen);
         rij.cellen[KolVolgnr] = AlsPositief(d.LidVolgnummer);
         rij.cellen[KolNietOneven] = d.MagNietOneven ? nietOneven : QString();
         rij.cellen[KolSubgroep] = d.Subgroep;

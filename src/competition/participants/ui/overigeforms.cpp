@@ -176,6 +176,16 @@ TToevoegenAanGroepForm::TToevoegenAanGroepForm(Programma& p, Diensten& d, QWidge
         Vul();
     });
     connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] { VoegToe(); });
+    // The right mouse button shows the member's data (the members register's dialog).
+    MyListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MyListView1, &QWidget::customContextMenuRequested, this, [this] {
+        QTreeWidgetItem* item = MyListView1->currentItem();
+        if (!item || !d_.HeeftDialoog(QStringLiteral("TLidgegevensForm")))
+            return;
+        MyListView1->StartSearch();
+        onthouden_ = MyListView1->indexOfTopLevelItem(item);
+        d_.ToonDialoog(QStringLiteral("TLidgegevensForm"), item->data(0, Qt::UserRole).toInt());
+    });
     Vul();
 }
 

@@ -63,6 +63,11 @@ TEST_P(Dialogen, EenLidToevoegenWijzigenDoorlopenEnVerwijderen)
     TIntSpelerWijzigenForm lijst(p, diensten);
     EXPECT_EQ(Leden(lijst.MyListView1), (std::vector<int>{1, 3}));
     EXPECT_FALSE(lijst.windowTitle().isEmpty());
+    {
+        TIntSpelergegevensForm overzicht(p, diensten, 1);
+        TToevoegenAanGroepForm toevoegen(p, diensten);
+    }
+    EXPECT_TRUE(ui.messages.empty()); // every text found its control
 
     // Adding: the add dialog offers member 2 only; the editor proposes his values and stores them.
     Straks<TToevoegenAanGroepForm>([](TToevoegenAanGroepForm& t) {
@@ -123,6 +128,25 @@ TEST_P(Dialogen, EenLidToevoegenWijzigenDoorlopenEnVerwijderen)
     // Leaving recalculates the competition whose participants changed.
     lijst.reject();
     EXPECT_EQ(diensten.herberekeningen, 1);
+}
+
+TEST_P(Dialogen, DeLegeLaatsteCompetitieMagWeg)
+{
+    lid(4, QStringLiteral("Dirk"), QStringLiteral("Dam"));
+    deelnemer(4, 2);
+    p.db.insertRow(QStringLiteral("AfwRonden"), {{"Jaar", Jaar}, {"Lidnummer", 4}, {"Groep", 2}, {"Ronde", 3}, {"Reden", 2}});
+    p.sel.HuidigeGroep = 2;
+    p.Jaargegevens.StandaardGroep = 2;
+    TIntSpelerWijzigenForm lijst(p, diensten);
+    ui.answers = {Answer::Yes, Answer::Yes}; // remove the player, then the emptied competition
+    lijst.Verwijder();
+    EXPECT_EQ(p.Jaargegevens.AantalGroepen, 1);
+    EXPECT_EQ(p.Jaargegevens.StandaardGroep, 1);
+    EXPECT_EQ(p.sel.HuidigeGroep, 1);
+    EXPECT_EQ(Leden(lijst.MyListView1), (std::vector<int>{1, 3}));
+    // Nothing of the deleted competition stays behind for a later one of the same number.
+    EXPECT_EQ(aantal(QStringLiteral("AfwRonden"), 2), 0);
+    EXPECT_EQ(aantal(QStringLiteral("Groepgeg"), 2), 0);
 }
 
 TEST_P(Dialogen, HetEditorVeldWeigertEenFoutGetalEnBlijftOpen)

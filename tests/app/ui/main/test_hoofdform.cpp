@@ -187,6 +187,16 @@ TEST(Hoofdform, GeregistreerdeDialoogIsBruikbaar)
     EXPECT_EQ(spelers.getoond, 2);
     EXPECT_EQ(spelers.tag, 0);
 
+    // Another dialog opens a registered dialog through the window's services, with its Tag; one
+    // that this build lacks is reported as such.
+    Diensten& diensten = *venster;
+    EXPECT_TRUE(diensten.HeeftDialoog(QStringLiteral("TSpelerlijstForm")));
+    EXPECT_GE(diensten.ToonDialoog(QStringLiteral("TSpelerlijstForm"), 17), 0);
+    EXPECT_EQ(spelers.tag, 17);
+    EXPECT_FALSE(diensten.HeeftDialoog(QStringLiteral("TBestaatNietForm")));
+    EXPECT_EQ(diensten.ToonDialoog(QStringLiteral("TBestaatNietForm"), 1), -1);
+    spelers.gemaakt = spelers.getoond = 0;
+
     // A new installation keeps its own books, so importing financial data is refused until the
     // settings allow it; the registered dialog alone does not make the item usable.
     QAction* financ = venster->MenuItem(QStringLiteral("Financ3"));

@@ -424,7 +424,13 @@ bool TWijzigIntSpelerForm::GegevensGewijzigd() const
 
 bool TWijzigIntSpelerForm::SlaGegevensOp()
 {
-    const OpslagUitkomst u = SlaDeelnemerOp(p_, lid_, p_.sel.HuidigeGroep, invoer_);
+    OpslagUitkomst u;
+    try {
+        u = SlaDeelnemerOp(p_, lid_, p_.sel.HuidigeGroep, invoer_);
+    } catch (const db::DbError& e) {
+        // The save wrote nothing: the row stays as it was.
+        p_.ui.message(MessageKind::Error, e.message());
+    }
     if (!u.opgeslagen) {
         ToonVakken();
         return false;

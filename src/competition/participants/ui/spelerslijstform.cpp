@@ -200,7 +200,13 @@ void TIntSpelerWijzigenForm::Vul()
     bv_ = b.BreedteVoornaam;
     bn_ = b.BreedteNaam;
     bs_ = b.BreedteSpelersnaam;
-    lijst_ = LeesSpelersLijst(p_, groep, bv_, bn_);
+    try {
+        lijst_ = LeesSpelersLijst(p_, groep, bv_, bn_);
+    } catch (const db::DbError& e) {
+        p_.ui.message(MessageKind::Error, e.message());
+        lijst_ = SpelersLijst{};
+        lijst_.groep = groep;
+    }
 
     const QString titel = Bericht(spelerslijst::Titel);
     setWindowTitle(titel + QLatin1Char(' ') + p_.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand));

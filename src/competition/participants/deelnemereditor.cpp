@@ -217,9 +217,10 @@ Weergave ToonDeelnemer(Programma& p, int lidnr, int groep)
         w.invoer = Voorstel(p, *lid, groep);
         return w;
     }
+    // The bye mark is shown for a member who does not play too, so a save keeps it.
+    w.invoer.MagNietOneven = d->MagNietOneven;
     if (d->Speelt) {
         VulUitRij(p, groep, *d, w.invoer);
-        w.invoer.MagNietOneven = d->MagNietOneven;
         const int code = d->StandaardAfwReden;
         if (code >= GeenReden && code <= Vrijgesteld)
             w.invoer.Reden = code;

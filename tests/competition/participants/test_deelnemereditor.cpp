@@ -118,6 +118,12 @@ TEST_F(EditorTest, StoppingKeepsTheRowOnlyForAMemberWithResults)
     const auto met = LeesDeelnemer(p.db, 1, 1);
     ASSERT_TRUE(met);
     EXPECT_FALSE(met->Speelt);
+    // Shown again and saved as it is, a member who does not play keeps his settings.
+    p.db.updateRows(QStringLiteral("LedenGrp"), {{"LidNummer", 1}, {"Groep", 1}}, {{"MagNietOneven", true}});
+    EditorInvoer weer = bestaand(1);
+    EXPECT_FALSE(weer.Speelt);
+    EXPECT_TRUE(SlaDeelnemerOp(p, 1, 1, weer).opgeslagen);
+    EXPECT_TRUE(LeesDeelnemer(p.db, 1, 1)->MagNietOneven);
     EXPECT_FALSE(LeesDeelnemer(p.db, 2, 1));
     EXPECT_FALSE(p.db.exists(QStringLiteral("Afgelint"), {{"Lidnummer", 2}, {"Groep", 1}}));
     EXPECT_TRUE(p.db.exists(QStringLiteral("Afgelint"), {{"Lidnummer", 1}, {"Groep", 1}}));

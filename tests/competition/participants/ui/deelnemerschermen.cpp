@@ -1,5 +1,5 @@
 // Draws the participants dialogs into pictures for the eye: the editor under each scoring system,
-// the players list and a page of its print, in Dutch.
+// the players list and a page of its print; in Dutch, or in English with a second argument "2".
 #include "../deelnemerhulp.h"
 
 #include "app/listkit/listprinter.h"
@@ -30,6 +30,8 @@ int main(int argc, char** argv)
     Scherm s;
     Programma& p = s.p;
     p.sel.BeginMaand = 8;
+    if (argc > 2)
+        p.sel.HuidigeTaal = QString::fromLocal8Bit(argv[2]).toInt();
     const char* namen[][2] = {{"Anna", "Aalders"}, {"Bram", "Bos"}, {"Élodie", "d'Ancona"}, {"Jan", "<b>&amp;"},
                               {"Kees", "Zuiderduin"}, {"Lotte", "van der Meer"}};
     for (int n = 1; n <= 6; ++n) {
@@ -74,6 +76,6 @@ int main(int argc, char** argv)
     painter.translate(l.margin, l.margin);
     printer.paintPage(painter, 0);
     painter.end();
-    std::printf("%s\n", beeld.save(QStringLiteral("/tmp/screens/spelerslijst-print.png")) ? "saved print" : "FAILED print");
+    std::printf("%s\n", beeld.save((argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/screens")) + QStringLiteral("/spelerslijst-print.png")) ? "saved print" : "FAILED print");
     return 0;
 }

@@ -25,6 +25,9 @@
 #include "members/ui/spelerlijstform.h"
 
 #include "app/core/diensten.h"
+#include "competition/participants/ui/deelnemerform.h"
+#include "competition/participants/ui/overigeforms.h"
+#include "competition/participants/ui/spelerslijstform.h"
 
 #include <QDialog>
 
@@ -149,6 +152,22 @@ DialoogRegister ProgrammaDialogen()
     r.Registreer(QStringLiteral("TLedenlijstForm"), StandaardFabriek<TLedenlijstForm>());
     r.Registreer(QStringLiteral("TLidgegevensForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TLidgegevensForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
+    // The participants: the players list, copying ratings, and the editor and overview that other
+    // subsystems open for one member (Tag = the member number) in the current competition.
+    r.Registreer(QStringLiteral("TIntSpelerWijzigenForm"), StandaardFabriek<TIntSpelerWijzigenForm>());
+    r.Registreer(QStringLiteral("TCopyRatingForm"), StandaardFabriek<TCopyRatingForm>());
+    r.Registreer(QStringLiteral("TToevoegenAanGroepForm"), StandaardFabriek<TToevoegenAanGroepForm>());
+    r.Registreer(QStringLiteral("TWijzigIntSpelerForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        if (c.lijst && !c.lijst->nummers.empty()) {
+            auto* navigatie = new StapLijstNavigatie(*c.lijst);
+            auto f = std::make_unique<TWijzigIntSpelerForm>(c.programma, c.diensten, c.Tag, navigatie, c.eigenaar);
+            QObject::connect(f.get(), &QObject::destroyed, [navigatie] { delete navigatie; });
+            return f;
+        }
+        return std::make_unique<TWijzigIntSpelerForm>(c.programma, c.diensten, c.Tag, nullptr, c.eigenaar);
+    });
+    r.Registreer(QStringLiteral("TIntSpelergegevensForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TIntSpelergegevensForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
     });
     // Each further subsystem registers its dialogs here, for example:
     // r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);

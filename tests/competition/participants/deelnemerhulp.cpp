@@ -1,4 +1,4 @@
-// The fixture of the participant tests.
+// The fixture of the participants tests.
 #include "deelnemerhulp.h"
 
 #include "app/texts/tekstbestanden.h"
@@ -14,14 +14,15 @@ DeelnemerTest::DeelnemerTest()
     p.sel.HuidigJaar = Jaar;
     p.sel.HuidigeGroep = 1;
     p.sel.HuidigeTaal = TaalNederlands;
+    p.Formaatinstellingen.DecimalSeparator = QLatin1Char(',');
     p.Jaargegevens.AantalGroepen = 2;
+    p.Jaargegevens.StandaardGroep = 1;
     for (int groep : {1, 2}) {
         TGroepgegRij& c = competitie(groep);
-        c.CompetitieNaam = QStringLiteral("Groep %1").arg(groep);
+        c.CompetitieNaam = QStringLiteral("Competitie %1").arg(groep);
         c.PuntenWinst = 1;
         c.PuntenRemise = 0.5;
         c.MaxAantalRonden = 9;
-        c.AantalBordenPerpartij = 1;
         bewaarCompetitie(groep);
     }
 }
@@ -31,69 +32,42 @@ void DeelnemerTest::bewaarCompetitie(int groep)
     ASSERT_TRUE(p.Competitiegegevens.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, groep));
 }
 
-void DeelnemerTest::lid(int lidnr, const QString& voornaam, const QString& naam, int jaar, const QString& voorvoegsel)
+void DeelnemerTest::lid(int lidnr, const QString& voornaam, const QString& naam, int bondsRating, int typeLid)
 {
     p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lidnr}, {"Voornaam", voornaam}, {"Naam", naam},
-                                               {"Voorvoegsel", voorvoegsel}});
-    p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lidnr}, {"Spelernummer", lidnr}, {"Jaar", jaar}, {"Teamnummer", 0}});
+                                               {"BondsRating", bondsRating}});
+    p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lidnr}, {"Spelernummer", lidnr}, {"Jaar", Jaar},
+                                             {"TypeLid", typeLid}, {"SpeeltIntern", true}});
 }
 
-void DeelnemerTest::team(int nummer, const QString& naam, int lidnr, int jaar, int borden)
+void DeelnemerTest::team(int lidnr, int teamnr, const QString& naam, int borden)
 {
-    if (!p.db.exists(QStringLiteral("CompetitieTeams"), {{"Teamnummer", nummer}}))
-        p.db.insertRow(QStringLiteral("CompetitieTeams"), {{"Teamnummer", nummer}, {"TeamNaam", naam}, {"AantalBorden", borden},
-                                                           {"Afgevoerd", false}, {"BeginJaar", jaar}});
-    if (lidnr)
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lidnr}, {"Spelernummer", 0}, {"Jaar", jaar}, {"TypeLid", 2},
-                                                 {"Teamnummer", nummer}, {"SpeeltIntern", true}});
+    p.db.insertRow(QStringLiteral("CompetitieTeams"), {{"Teamnummer", teamnr}, {"TeamNaam", naam}, {"AantalBorden", borden},
+                                                       {"BeginJaar", Jaar}});
+    p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lidnr}, {"Teamnummer", teamnr}, {"Jaar", Jaar}, {"TypeLid", 2},
+                                             {"SpeeltIntern", true}});
 }
 
-void DeelnemerTest::deelnemer(int lidnr, int groep, bool speelt, int speeltInTeam, int startRating)
+void DeelnemerTest::deelnemer(int lidnr, int groep, bool speelt)
 {
     p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lidnr}, {"Groep", groep}, {"Jaar", Jaar}, {"Speelt", speelt},
-                                                {"SpeeltInTeam", speeltInTeam}, {"StartRating", startRating},
-                                                {"LidVolgnummer", lidnr % 100}});
+                                                {"RondeVanStartPunten", 1}});
 }
 
-void DeelnemerTest::stand(int lidnr, int groep, int rang, int rating, int afzeggingen, int oneven)
+void DeelnemerTest::uitslag(int lidnr, int ronde, int groep, int soort)
 {
-    p.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", lidnr}, {"Groep", groep}, {"Jaar", Jaar}, {"RangNummerIntern", rang},
-                                                {"Rating", rating}, {"AantalAfzeggingen", afzeggingen}, {"RondeOneven", oneven}});
+    p.db.insertRow(QStringLiteral("RndUitsl"), {{"Jaar", Jaar}, {"Groep", groep}, {"Ronde", ronde}, {"Lidnummer", lidnr},
+                                                {"WedstrijdType", soort}});
 }
 
-void DeelnemerTest::uitslag(int lidnr, int groep, int ronde, int tegen)
+void DeelnemerTest::afgelint(int lidnr, int groep)
 {
-    p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lidnr}, {"Groep", groep}, {"Ronde", ronde}, {"Jaar", Jaar},
-                                                {"LidnummerTegenstander", tegen}, {"WedstrijdType", 0}, {"Score", 1}});
+    p.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", lidnr}, {"Groep", groep}, {"Jaar", Jaar}});
 }
 
-void DeelnemerTest::indeling(int groep, int ronde, int wit, int zwart)
+int DeelnemerTest::aantal(const QString& tabel, int groep)
 {
-    const int nr = p.db.count(QStringLiteral("Indeling"), {{"Groep", groep}, {"Ronde", ronde}}) + 1;
-    p.db.insertRow(QStringLiteral("Indeling"), {{"Jaar", Jaar}, {"Groep", groep}, {"Ronde", ronde}, {"Nr", nr},
-                                                {"LidNummerWitSpeler", wit}, {"LidNummerZwartSpeler", zwart},
-                                                {"WedstrijdType", 0}});
-}
-
-QStringList DeelnemerTest::rijen(const QString& tabel, const QString& volgorde)
-{
-    QStringList uit;
-    for (const db::Row& r : p.db.query(QStringLiteral("Select * From %1 Order by %2").arg(tabel, volgorde)).all()) {
-        QString s;
-        for (int i = 0; i < r.count(); ++i)
-            s += r.value(i).toString() + QLatin1Char('|');
-        uit << s;
-    }
-    return uit;
-}
-
-QStringList DeelnemerTest::neemMeldingen()
-{
-    QStringList uit;
-    for (const auto& [soort, tekst] : ui.messages)
-        uit << tekst;
-    ui.messages.clear();
-    return uit;
+    return p.db.count(tabel, {{QStringLiteral("Groep"), groep}});
 }
 
 } // namespace club::test

@@ -1,6 +1,6 @@
-// The fixture of the participant tests: a program state over a new database with the shipped texts,
-// season 2024 with two competitions, and helpers that write members, teams, participant rows,
-// standings rows and results straight into the tables.
+// The fixture of the participants tests: a program state over a new database with the shipped
+// texts, season 2024 with two competitions and a few members, and helpers that write members,
+// participant rows and results straight into the tables.
 #pragma once
 
 #include "app/core/diensten.h"
@@ -8,37 +8,49 @@
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
-#include <QStringList>
 
 namespace club::test {
+
+// The window's services as far as the participants use them: recalculations are counted.
+class DeelnemerDiensten : public Diensten {
+public:
+    int herberekeningen = 0;
+    std::vector<QString> hulp;
+
+    bool ImporteerLijstenDialoog() override { return true; }
+    bool ImporteerTekstenDialoog() override { return true; }
+    void LeesMenu() override {}
+    void VulBoekingsItems() override {}
+    void ToonMenus() override {}
+    void ZetMenuToestand(const MenuToestand&) override {}
+    void ToonVoorplaat(const QString&) override {}
+    void Titel() override {}
+    void ToonHelp(const QString& onderwerp) override { hulp.push_back(onderwerp); }
+    bool NieuwSeizoenDialoog() override { return false; }
+    void SorterenIntern() override { ++herberekeningen; }
+};
 
 struct DeelnemerTest : ::testing::Test {
     ScriptedUi ui;
     TempDb t;
     Programma p{TProgramma::Schaken, ui};
+    DeelnemerDiensten diensten;
 
     static constexpr int Jaar = 2024;
 
     DeelnemerTest();
 
-    TGroepgegRij& competitie(int groep) { return p.Competitiegegevens.Gegevens[groep]; }
-    void bewaarCompetitie(int groep);
+    TGroepgegRij& competitie(int groep = 1) { return p.Competitiegegevens.Gegevens[groep]; }
+    void bewaarCompetitie(int groep = 1);
 
-    // A person with his member row of season `jaar`.
-    void lid(int lidnr, const QString& voornaam, const QString& naam, int jaar = Jaar, const QString& voorvoegsel = {});
-    // A team with its member row `lidnr` of season `jaar` (none when lidnr is 0).
-    void team(int nummer, const QString& naam, int lidnr, int jaar = Jaar, int borden = 4);
-    void deelnemer(int lidnr, int groep, bool speelt = true, int speeltInTeam = 0, int startRating = 0);
-    // A standings row: rank, current rating, cancellations, round of the last bye.
-    void stand(int lidnr, int groep, int rang, int rating = 0, int afzeggingen = 0, int oneven = 0);
-    void uitslag(int lidnr, int groep, int ronde, int tegen = 0);
-    void indeling(int groep, int ronde, int wit, int zwart);
-
-    // Every row of a table as text, in key order, for before/after comparisons.
-    QStringList rijen(const QString& tabel, const QString& volgorde);
-    // The texts of the messages shown so far, which it then forgets.
-    QStringList neemMeldingen();
-    QString bericht(int Hmnu, int Mnu, int Smnu, int Prog, int nr) const { return p.Bericht(Hmnu, Mnu, Smnu, Prog, nr); }
+    // A person with a member row of the season; `typeLid` 1 makes a tournament player.
+    void lid(int lidnr, const QString& voornaam, const QString& naam, int bondsRating = 0, int typeLid = 0);
+    // A team with its member row.
+    void team(int lidnr, int teamnr, const QString& naam, int borden);
+    void deelnemer(int lidnr, int groep = 1, bool speelt = true);
+    void uitslag(int lidnr, int ronde, int groep = 1, int soort = 0);
+    void afgelint(int lidnr, int groep = 1);
+    int aantal(const QString& tabel, int groep = 1);
 };
 
 } // namespace club::test

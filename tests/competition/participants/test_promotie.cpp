@@ -1,7 +1,7 @@
 // Promotion and relegation between a Swiss and an Alkmaar competition: the start values the moved
 // players get, and every refused step (a check, a No, a database refusal) leaving both competitions
 // as they were.
-#include "deelnemerhulp.h"
+#include "teamshulp.h"
 
 #include "competition/participants/promotie.h"
 #include "competition/standings/stand.h"
@@ -58,7 +58,7 @@ TEST(Promotie, StartWaardenUitDeGespeeldeRonden)
 
 // Competition 1: Alkmaar, 4 rounds entered, members 5 to 8; competition 2: Swiss, 5 rounds entered,
 // members 1 to 4. Member 1 once played in competition 1.
-struct PromotieTest : DeelnemerTest {
+struct PromotieTest : TeamTest {
     PromotieTest()
     {
         TGroepgegRij& T = competitie(1);

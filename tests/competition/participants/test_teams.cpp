@@ -1,7 +1,7 @@
 // The teams of the team competitions on a real database: deleting a team removes its own rows and
 // nothing of another team, teams with results are kept or retired, the editor's checks, new team
 // numbers, and the team list as text and HTML.
-#include "deelnemerhulp.h"
+#include "teamshulp.h"
 
 #include "competition/participants/teams.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 using namespace teams;
 
-struct TeamsTest : DeelnemerTest {
+struct TeamsTest : TeamTest {
     QString lijst(int nr) const { return bericht(Hmnu, Mnu, Smnu, LijstProg, nr); }
     QString wijzig(int nr) const { return bericht(Hmnu, Mnu, Smnu, WijzigenProg, nr); }
 

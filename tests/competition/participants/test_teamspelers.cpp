@@ -1,6 +1,6 @@
 // The players of a team: adding moves a player from another team, removing is refused for a player
 // with results or a pairing line in this competition and asked for each of the others.
-#include "deelnemerhulp.h"
+#include "teamshulp.h"
 
 #include "competition/participants/teamspelers.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 using namespace teamspelers;
 
-struct TeamSpelersTest : DeelnemerTest {
+struct TeamSpelersTest : TeamTest {
     TeamSpelersTest()
     {
         competitie(2).AantalBordenPerpartij = 2;

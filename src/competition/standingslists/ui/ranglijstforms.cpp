@@ -425,9 +425,15 @@ void TRanglijstBasisForm::WijzigSpeler()
     if (!MyListView1->currentItem() && !MyListView1->selectedItems().isEmpty())
         MyListView1->setCurrentItem(MyListView1->selectedItems().last());
     OnthoudRij();
-    const std::optional<int> antwoord = d_.ToonDialoog(WijzigSpelerForm, this, soort_.WijzigTag);
+    // The editor steps through the list's rows and hands back the row it closed on.
+    StapLijst stappen;
+    for (int rij = 0; rij < lijst_->Aantal(); ++rij)
+        stappen.nummers.push_back(lijst_->Lidnummer(rij));
+    stappen.rij = std::clamp(gekozenRij_, 0, lijst_->Aantal() - 1);
+    const std::optional<int> antwoord = d_.ToonDialoog(WijzigSpelerForm, this, stappen.nummers[size_t(stappen.rij)], &stappen);
     if (!antwoord)
         return;
+    gekozenRij_ = stappen.rij;
     if (*antwoord == StartwaardenNodig)
         standings::BepaalStartWaarden(p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, p_.sel.HuidigeGroep, 0);
     if (*antwoord == HerberekenNodig || *antwoord == StartwaardenNodig)

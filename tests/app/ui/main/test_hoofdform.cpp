@@ -187,6 +187,8 @@ TEST(Hoofdform, GeregistreerdeDialoogIsBruikbaar)
     EXPECT_EQ(spelers.getoond, 2);
     EXPECT_EQ(spelers.tag, 0);
 
+    spelers.gemaakt = spelers.getoond = 0;
+
     // A new installation keeps its own books, so importing financial data is refused until the
     // settings allow it; the registered dialog alone does not make the item usable.
     QAction* financ = venster->MenuItem(QStringLiteral("Financ3"));

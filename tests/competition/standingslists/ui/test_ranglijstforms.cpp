@@ -150,11 +150,13 @@ public:
     QList<int> tags;
     int antwoord = 6;
     Programma* p = nullptr;
-    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst*) override
+    std::size_t rijen = 0;
+    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst* lijst) override
     {
         if (klasse != QLatin1String("TWijzigIntSpelerForm"))
             return std::nullopt;
         tags << Tag;
+        rijen = lijst ? lijst->nummers.size() : 0;
         p->Competitiegegevens.Gegevens[1].PuntenWinst = 3; // the editor changed what the standings rest on
         return antwoord;
     }
@@ -172,7 +174,9 @@ TEST(RanglijstForms, ParticipantEditorThroughTheWindow)
     const QString voor = Stand(*o.p);
     f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(1));
     f.BitBtn3->click();
-    EXPECT_EQ(d.tags, QList<int>{-10002});
+    // The editor opens on the chosen row's member and steps through the list's rows.
+    EXPECT_EQ(d.tags, QList<int>{f.MyListView1->topLevelItem(1)->data(0, Qt::UserRole).toInt()});
+    EXPECT_EQ(d.rijen, std::size_t(f.MyListView1->topLevelItemCount()));
     EXPECT_EQ(f.GekozenRij(), 1) << "the row stays chosen";
     EXPECT_EQ(f.MyListView1->currentItem(), f.MyListView1->topLevelItem(1));
     EXPECT_NE(Stand(*o.p), voor) << "recalculated with three points a win";

@@ -1,0 +1,126 @@
+// The competition players list of 200 participants in a competition with 35 rounds of results:
+// reading its rows (with the standing and next-round absence reasons) and writing it as HTML,
+// against the floor of reading the same participant rows with one query.
+#include "app/listkit/listwriters.h"
+#include "app/texts/tekstbestanden.h"
+#include "competition/participants/spelerslijst.h"
+#include "database/schema.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <numeric>
+
+using namespace club;
+
+namespace {
+
+class StilleGebruiker : public UserInterface {
+public:
+    void message(MessageKind, const QString&) override {}
+    Answer question(MessageKind, const QString&, Buttons) override { return Answer::Yes; }
+};
+
+constexpr int Jaar = 2026, Deelnemers = 200, Rondes = 35;
+
+struct Spelerslijst {
+    QTemporaryDir dir;
+    StilleGebruiker ui;
+    Programma p{TProgramma::Schaken, ui};
+
+    Spelerslijst()
+    {
+        p.db.open(dir.filePath(QStringLiteral("spelers.sqlite")));
+        schema::CreateSchema(p.db);
+        VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+        p.sel.HuidigJaar = Jaar;
+        p.sel.HuidigeGroep = 1;
+        p.sel.HuidigeTaal = 1;
+        p.Jaargegevens.AantalGroepen = 1;
+        TGroepgegRij& c = p.Competitiegegevens.Gegevens[1];
+        c.CompetitieNaam = QStringLiteral("Interne competitie");
+        c.PuntenRemise = 0.5;
+        c.MaxAantalRonden = 40;
+        c.LaatstIngevoerdeRonde = Rondes;
+        p.Competitiegegevens.Write(p.db, p.sel, 1, 1);
+        QRandomGenerator rnd(11);
+        db::Transaction t(p.db);
+        for (int r = 1; r <= 3; ++r)
+            p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", Jaar}, {"Groep", 1}, {"RedenNr", r},
+                                                        {"Omschrijving", QStringLiteral("Reden %1").arg(r)}});
+        for (int lid = 1; lid <= Deelnemers; ++lid) {
+            p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Voornaam", QStringLiteral("Voornaam%1").arg(lid)},
+                                                       {"Naam", QStringLiteral("Achternaam%1").arg(lid)}});
+            p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", Jaar}, {"SpeeltIntern", true}});
+            p.db.insertRow(QStringLiteral("LedenGrp"),
+                           {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", Jaar}, {"Speelt", true}, {"RondeVanStartPunten", 1},
+                            {"StartRating", 1200 + int(rnd.bounded(1000))}, {"BarrierePunten", rnd.bounded(4) * 0.5},
+                            {"StandaardAfwReden", lid % 7 == 0 ? 12 : 0}, {"LidVolgnummer", lid}});
+            if (lid % 5 == 0)
+                p.db.insertRow(QStringLiteral("AfwRonden"), {{"Jaar", Jaar}, {"Lidnummer", lid}, {"Groep", 1},
+                                                             {"Ronde", Rondes + 1}, {"Reden", 2}});
+        }
+        std::vector<int> leden(Deelnemers);
+        std::iota(leden.begin(), leden.end(), 1);
+        for (int ronde = 1; ronde <= Rondes; ++ronde) {
+            std::shuffle(leden.begin(), leden.end(), rnd);
+            for (size_t k = 0; k + 1 < leden.size(); k += 2)
+                for (auto [lid, tegen, kleur] : {std::tuple{leden[k], leden[k + 1], "W"}, {leden[k + 1], leden[k], "Z"}})
+                    p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", ronde}, {"Jaar", Jaar},
+                                                                {"LidnummerTegenstander", tegen}, {"Score", 1}, {"Kleur", kleur},
+                                                                {"WedstrijdType", 0}});
+        }
+        t.commit();
+    }
+};
+
+Spelerslijst& Gedeeld()
+{
+    static Spelerslijst s;
+    return s;
+}
+
+void BM_SpelerslijstVullen(benchmark::State& state)
+{
+    Spelerslijst& s = Gedeeld();
+    for (auto _ : state) {
+        participants::SpelersLijst l = participants::LeesSpelersLijst(s.p, 1, 12, 14);
+        benchmark::DoNotOptimize(l.rijen.data());
+    }
+    state.counters["rows"] = Deelnemers;
+}
+BENCHMARK(BM_SpelerslijstVullen)->Unit(benchmark::kMillisecond);
+
+void BM_SpelerslijstVullenEnHTML(benchmark::State& state)
+{
+    Spelerslijst& s = Gedeeld();
+    for (auto _ : state) {
+        const participants::SpelersLijst l = participants::LeesSpelersLijst(s.p, 1, 12, 14);
+        const QByteArray html = listkit::htmlList(participants::SpelersLijstBeschrijving(s.p, l, 12, 14, 24), s.p.AlgemeneGegevens);
+        benchmark::DoNotOptimize(html.data());
+    }
+}
+BENCHMARK(BM_SpelerslijstVullenEnHTML)->Unit(benchmark::kMillisecond);
+
+// The floor: the same participant rows with their names, in one query.
+void BM_SpelerslijstEenQuery(benchmark::State& state)
+{
+    Spelerslijst& s = Gedeeld();
+    for (auto _ : state) {
+        auto q = s.p.db.query(QStringLiteral("Select l.LidNummer, g.*, s.Voornaam, s.Voorvoegsel, s.Naam From Leden l "
+                                             "Join Spelers s On s.Spelernummer = l.Spelernummer "
+                                             "Join LedenGrp g On g.LidNummer = l.LidNummer and g.Groep = :G "
+                                             "Where l.Jaar = :J Order by s.Naam"));
+        q.bind(QStringLiteral("G"), 1).bind(QStringLiteral("J"), Jaar);
+        int n = 0;
+        while (q.next()) {
+            const db::Row r = q.row();
+            benchmark::DoNotOptimize(r.getInt(u"StartRating"));
+            ++n;
+        }
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_SpelerslijstEenQuery)->Unit(benchmark::kMillisecond);
+
+} // namespace

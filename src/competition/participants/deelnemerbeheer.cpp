@@ -1,0 +1,130 @@
+// Taking participants out, the members who may join, copying ratings.
+#include "deelnemerbeheer.h"
+
+namespace club::participants {
+
+namespace {
+const QString L = QStringLiteral("LidNummer");
+const QString G = QStringLiteral("Groep");
+} // namespace
+
+VerwijderUitkomst VerwijderDeelnemers(db::Database& db, TCompetitiegeg& comps, int jaar, int groep,
+                                      const std::vector<int>& leden)
+{
+    VerwijderUitkomst uit;
+    db::Transaction t(db);
+    for (int lid : leden) {
+        if (!db.exists(QStringLiteral("Leden"), {{L, lid}}) || !db.exists(QStringLiteral("LedenGrp"), {{L, lid}, {G, groep}})) {
+            ++uit.overgeslagen;
+            continue;
+        }
+        if (HeeftUitslagen(db, lid, groep)) {
+            db.updateRows(QStringLiteral("LedenGrp"), {{L, lid}, {G, groep}}, {{QStringLiteral("Speelt"), false}});
+            ++uit.nietSpelend;
+        } else {
+            db.deleteRows(QStringLiteral("LedenGrp"), {{L, lid}, {G, groep}});
+            db.deleteRows(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), lid}, {G, groep}});
+            ++uit.verwijderd;
+        }
+        if (lid >= EersteTeamNummer) {
+            // The team's players stay in the competition; they only no longer play for this team.
+            db.exec(QStringLiteral("Update LedenGrp Set SpeeltInTeam = 0 Where Jaar = :J and Groep = :G and SpeeltInTeam = :T"),
+                    {{QStringLiteral("J"), jaar}, {QStringLiteral("G"), groep}, {QStringLiteral("T"), lid}});
+        }
+    }
+    t.commit();
+    if (uit.verwijderd + uit.nietSpelend > 0)
+        comps.Gegevens[groep].Sorteren = true;
+    return uit;
+}
+
+std::vector<Kandidaat> LeesKandidaten(db::Database& db, const TGroepgegRij& c, int jaar, int groep, int soortLid)
+{
+    std::vector<Kandidaat> uit;
+    const bool team = IsTeamCompetitie(c);
+    const bool open = c.Soortcompetitie == 1;
+    QString sql;
+    if (team) {
+        sql = QStringLiteral(
+            "Select l.LidNummer, t.TeamNaam From CompetitieTeams t Join Leden l On l.Teamnummer = t.Teamnummer "
+            "Where l.Jaar = :J and l.LidNummer >= :Team and l.TypeLid = 2 and t.AantalBorden = :Borden "
+            "and Coalesce(l.Opgezegd, 0) = 0 and Coalesce(l.SpeeltIntern, 0) <> 0 "
+            "and not Exists (Select 1 From LedenGrp g Where g.LidNummer = l.LidNummer and g.Groep = :G) "
+            "Order by t.TeamNaam Collate NoCase, l.LidNummer");
+    } else {
+        sql = QStringLiteral(
+            "Select l.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam, s.Adres, s.Plaats, s.Telefoon, s.MobieleTelefoonnummer "
+            "From Spelers s Join Leden l On l.Spelernummer = s.Spelernummer "
+            "Where l.Jaar = :J and l.LidNummer < :Grens and Coalesce(l.TypeLid, 0) in (0, :Toernooi) "
+            "and Coalesce(l.Opgezegd, 0) = 0 and Coalesce(l.SpeeltIntern, 0) <> 0 and (:Alle <> 0 or Coalesce(l.SoortLid, 0) = :Soort) "
+            "and not Exists (Select 1 From LedenGrp g Where g.LidNummer = l.LidNummer and g.Groep = :G) "
+            "Order by s.Naam Collate NoCase, s.Voornaam Collate NoCase, l.LidNummer");
+    }
+    auto q = db.query(sql);
+    q.bind(QStringLiteral("J"), jaar).bind(QStringLiteral("G"), groep);
+    if (team) {
+        q.bind(QStringLiteral("Team"), EersteTeamNummer).bind(QStringLiteral("Borden"), c.AantalBordenPerpartij);
+    } else {
+        q.bind(QStringLiteral("Grens"), open ? EersteTeamNummer : EersteToernooiNummer)
+            .bind(QStringLiteral("Toernooi"), open ? int(Toernooispeler) : int(Clublid))
+            .bind(QStringLiteral("Alle"), open || soortLid <= 0 ? 1 : 0)
+            .bind(QStringLiteral("Soort"), soortLid - 1);
+    }
+    for (const db::Row& r : q.all()) {
+        Kandidaat k;
+        k.LidNummer = r.getInt(u"LidNummer");
+        if (team) {
+            k.Naam = r.getString(u"TeamNaam");
+        } else {
+            k.Voornaam = r.getString(u"Voornaam");
+            if (!r.getString(u"Voorvoegsel").isEmpty())
+                k.Voornaam += QLatin1Char(' ') + r.getString(u"Voorvoegsel");
+            k.Naam = r.getString(u"Naam");
+            k.Adres = r.getString(u"Adres");
+            k.Plaats = r.getString(u"Plaats");
+            k.Telefoon = r.getString(u"Telefoon").isEmpty() ? r.getString(u"MobieleTelefoonnummer") : r.getString(u"Telefoon");
+        }
+        uit.push_back(k);
+    }
+    return uit;
+}
+
+int KopieerRatings(db::Database& db, TCompetitiegeg& comps, int jaar, RatingBron bron, int van, int naar)
+{
+    QString sql;
+    switch (bron) {
+    case RatingBron::Startrating:
+        sql = QStringLiteral("Select LidNummer, StartRating as Rating From LedenGrp Where Jaar = :J and Groep = :Van");
+        break;
+    case RatingBron::Actueel:
+        sql = QStringLiteral("Select Lidnummer as LidNummer, Rating From Afgelint Where Jaar = :J and Groep = :Van");
+        break;
+    case RatingBron::Bondsrating:
+        sql = QStringLiteral("Select g.LidNummer, s.BondsRating as Rating From LedenGrp g "
+                             "Join Leden l On l.LidNummer = g.LidNummer Join Spelers s On s.Spelernummer = l.Spelernummer "
+                             "Where g.Jaar = :J and g.Groep = :Naar");
+        break;
+    }
+    auto q = db.query(sql);
+    q.bind(QStringLiteral("J"), jaar);
+    if (bron == RatingBron::Bondsrating)
+        q.bind(QStringLiteral("Naar"), naar);
+    else
+        q.bind(QStringLiteral("Van"), van);
+    const std::vector<db::Row> rijen = q.all();
+    int geschreven = 0;
+    db::Transaction t(db);
+    for (const db::Row& r : rijen) {
+        const int rating = r.getInt(u"Rating");
+        if (rating < LaagsteRating || rating > HoogsteRating)
+            continue;
+        geschreven += db.updateRows(QStringLiteral("LedenGrp"), {{L, r.getInt(u"LidNummer")}, {G, naar}},
+                                    {{QStringLiteral("StartRating"), rating}});
+    }
+    t.commit();
+    if (geschreven > 0)
+        comps.Gegevens[naar].Sorteren = true;
+    return geschreven;
+}
+
+} // namespace club::participants

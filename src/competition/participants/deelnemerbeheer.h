@@ -1,0 +1,57 @@
+// Taking participants out of a competition, finding the members who may join one, and copying
+// ratings into the start ratings of a competition. Each write runs in one transaction.
+#pragma once
+
+#include "deelnemers.h"
+
+#include "app/records/jaargeg.h"
+#include "app/records/selectie.h"
+
+#include <vector>
+
+namespace club::participants {
+
+struct VerwijderUitkomst {
+    int verwijderd = 0;     // rows deleted (members without results)
+    int nietSpelend = 0;    // rows kept, marked as not playing (members with results)
+    int overgeslagen = 0;   // members or rows that no longer exist
+};
+
+// Takes `leden` out of competition `groep`: a member with result rows stays as a non-player, any
+// other loses his row and his standings row. A team's players stay in the competition and only
+// lose their place in that team; no other team's rows are touched. Marks the competition for
+// recalculation when anything changed. A database error propagates and nothing is changed.
+VerwijderUitkomst VerwijderDeelnemers(db::Database& db, TCompetitiegeg& comps, int jaar, int groep,
+                                      const std::vector<int>& leden);
+
+// A member (or team) who may join a competition.
+struct Kandidaat {
+    int LidNummer = 0;
+    QString Voornaam; // first name and prefix; empty for a team
+    QString Naam;     // surname, or the team's name
+    QString Adres, Plaats, Telefoon;
+};
+
+// The members of the season who may join competition `c` and have no row there yet, by name: in a
+// club competition club members, in an open tournament also tournament players; in a team
+// competition the teams made for its number of boards. Members who gave up their membership or do
+// not play internally are left out. `soortLid` 0 takes every kind of member, k > 0 those of SoortLid
+// k - 1 (not in an open tournament or a team competition).
+std::vector<Kandidaat> LeesKandidaten(db::Database& db, const TGroepgegRij& c, int jaar, int groep, int soortLid = 0);
+
+// Where a copied rating comes from.
+enum class RatingBron : int {
+    Startrating = 0, // the start rating in the source competition
+    Actueel = 1,     // the current rating of the source competition's standings
+    Bondsrating = 2  // the player's federation rating
+};
+// Ratings from 300 to 3000 are copied; others leave the start rating as it was.
+constexpr int LaagsteRating = 300;
+constexpr int HoogsteRating = 3000;
+
+// Copies the chosen rating of every member into his start rating in competition `naar` (members
+// without a row there are passed over) and marks `naar` for recalculation when a rating was
+// copied. Returns the number of start ratings written.
+int KopieerRatings(db::Database& db, TCompetitiegeg& comps, int jaar, RatingBron bron, int van, int naar);
+
+} // namespace club::participants

@@ -1,0 +1,123 @@
+// The participant editor's work without its window: what it shows for a member in a competition
+// (his row, or the proposals for a new participant) and the save of what the user typed. The save
+// checks every box before it writes anything and writes the row, and the announced absences that a
+// standing reason implies, in one transaction.
+#pragma once
+
+#include "deelnemers.h"
+
+#include "app/core/programma.h"
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace club::participants {
+
+// Text coordinates of the participant editor (its messages and its field names).
+namespace editor {
+constexpr int Hmnu = 3, Mnu = 1, Smnu = 1, Prog = 1;
+// Messages.
+constexpr int Opgezegd = 1;         // a member who gave up his membership cannot play
+constexpr int GeenGeheelGetal = 3;  // "%1": the field
+constexpr int StartrondeOneven = 4; // "%1": the last entered round
+constexpr int OnbekendLid = 5;
+constexpr int BuitenBereik = 6;     // "%1": the number of competitions
+constexpr int VanafRondeNaUitslag = 7; // "%1": the round with a result
+constexpr int Opslaanvraag = 8;
+constexpr int SubgroepNodig = 9;
+constexpr int GeenMaxRonden = 10;
+constexpr int AlleRondenIngevoerd = 11;
+constexpr int NietToegelaten = 12;
+constexpr int GeenGetal = 13;       // "%1": the field
+constexpr int MinstensEen = 14;     // "%1": the field
+// The field names used in messages: VeldNaamBasis + the field.
+constexpr int VeldNaamBasis = 20;
+} // namespace editor
+
+// The boxes of the editor that a save reads.
+enum class Veld : int {
+    Nummer = 0,
+    Subgroep,
+    Barriere,
+    Startwaarde,
+    EigenWaarde,
+    Startrating,
+    StartrondeOneven,
+    Startafzeggingen,
+    VanafRonde,
+    PuntenNietGespeeld,
+    Startpunten,
+    ExtraBarriere,
+    Aantal
+};
+
+// A box: its text and whether the user (or a proposal of the editor) changed it.
+struct Vak {
+    QString tekst;
+    bool gewijzigd = false;
+};
+
+// What the editor holds for one member in one competition.
+struct EditorInvoer {
+    bool Speelt = false;
+    bool MagNietOneven = false;
+    Vak vakken[int(Veld::Aantal)];
+    int Reden = -1; // code of the chosen standing reason; -1: none chosen
+
+    Vak& operator[](Veld v) { return vakken[int(v)]; }
+    const Vak& operator[](Veld v) const { return vakken[int(v)]; }
+    // Fills a box as the editor does: the changed mark goes.
+    void Vul(Veld v, const QString& tekst) { vakken[int(v)] = {tekst, false}; }
+    // Fills a box with a proposal that the next save stores.
+    void Stel(Veld v, const QString& tekst) { vakken[int(v)] = {tekst, true}; }
+    // Empties every box from the sub-group down to the extra barrier points (the number stays).
+    void LeegWaarden();
+};
+
+// The competition's own absence reasons that the standing reason may take (Swiss and Alkmaar):
+// code 10 + RedenNr and the description, in the stored order.
+std::vector<std::pair<int, QString>> EigenRedenen(db::Database& db, const TGroepgegRij& c, int jaar, int groep);
+
+// The text of an absence code: the fixed texts by code (index 0 for none), the competition's own
+// reasons by their description; empty for an unknown code.
+QString RedenTekst(int code, const QStringList& vasteTeksten, const std::vector<std::pair<int, QString>>& eigen);
+
+struct Weergave {
+    bool lidBekend = false; // the member exists in Leden
+    Lid lid;
+    QString naam;
+    bool heeftRij = false;  // the member has a row in the competition
+    bool toegelaten = true; // the competition admits the member
+    EditorInvoer invoer;
+};
+
+// What the editor shows for member `lid` in competition `groep` of the current season: his row, or
+// the proposals for a new participant.
+Weergave ToonDeelnemer(Programma& p, int lid, int groep);
+
+// The proposals for a member who has no row in the competition (the plays box ticked).
+EditorInvoer Voorstel(Programma& p, const Lid& lid, int groep);
+
+// The boxes filled from the stored row after the plays box was ticked again: in an Alkmaar
+// competition the sub-group follows from the start rating; the bye box and the reason stay.
+void VulUitRij(Programma& p, int groep, const Deelnemer& d, EditorInvoer& invoer);
+
+// Alkmaar: the proposals a typed start rating or first round gives (barrier points, sub-group,
+// points for the rounds not played). False when the start rating or first round is no whole number.
+bool AlkmaarHerbereken(Programma& p, int groep, const Deelnemer* opgeslagen, EditorInvoer& invoer, bool ratingGetypt);
+
+struct OpslagUitkomst {
+    bool opgeslagen = false;            // the save ran to its end
+    bool gegevensGewijzigd = false;     // the competition must be recalculated
+    bool startwaardenGewijzigd = false; // the start values must be recomputed first
+    bool rijVerwijderd = false;         // a member without results stopped: his row is gone
+};
+
+// Stores the editor's boxes as the member's row in competition `groep`. Every box is checked first;
+// a refusal names the field and why (through p.ui) and writes nothing. A member who stops playing
+// keeps his row, marked as not playing, when he has results, and loses it otherwise; a member who
+// does not play and has no row gets none. A change marks the competition for recalculation.
+OpslagUitkomst SlaDeelnemerOp(Programma& p, int lid, int groep, EditorInvoer& invoer);
+
+} // namespace club::participants

@@ -1,0 +1,117 @@
+// The participants of the internal competitions: one LedenGrp row per member and competition, with
+// whether he plays and his own starting settings there. The rules that say who may take part, who
+// plays and what a new participant starts with live here, so every dialog answers them alike.
+#pragma once
+
+#include "app/core/editie.h"
+#include "app/records/competitiegeg.h"
+#include "platform/db/database.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace club::participants {
+
+// Member numbers: club members up to 10000, tournament players from 10001, teams from 20001.
+constexpr int EersteToernooiNummer = 10001;
+constexpr int EersteTeamNummer = 20001;
+
+// The kinds of member (Leden.TypeLid).
+enum TypeLid : int { Clublid = 0, Toernooispeler = 1, Team = 2 };
+
+// The standing absence reasons (StandaardAfwReden): the fixed ones, then 10 + RedenNr for the
+// competition's own reasons.
+enum AfwCode : int { GeenReden = 0, Extern = 1, Afgezegd = 2, Oneven = 3, Vrijgesteld = 4, EigenRedenBasis = 10 };
+constexpr int LaatsteEigenReden = 9999;
+
+// One LedenGrp row. A missing value reads as 0, false or "".
+struct Deelnemer {
+    int LidNummer = 0;
+    int Groep = 0;
+    int Jaar = 0;
+    bool Speelt = false;
+    QString Subgroep;
+    double BeginPunten = 0;
+    int RondeVanStartPunten = 0;
+    double BarrierePunten = 0;
+    int StartAfzeggingen = 0;
+    int StartRating = 0;
+    int StartRondeOneven = 0;
+    int StartWaarde = 0;
+    int BeginPuntenBeunder = 0;
+    int StandaardAfwReden = 0;
+    int LidVolgnummer = 0;
+    int RatingwaardeBarrierePunten = 0;
+    int AantalOnevenVorigSeizoen = 0;
+    int SpeeltInTeam = 0;
+    double BeginPuntenKeizer = 0;
+    bool MagNietOneven = false;
+    int AantalExtraBarrierepunten = 0;
+
+    friend bool operator==(const Deelnemer&, const Deelnemer&) = default;
+};
+
+Deelnemer DeelnemerUitRij(const db::Row& r);
+
+// The places of the participant fields in the rows of one query, found once, so that a long list
+// reads each row by position.
+class DeelnemerKolommen {
+public:
+    explicit DeelnemerKolommen(const db::Row& eersteRij);
+    Deelnemer Lees(const db::Row& r) const;
+
+private:
+    std::vector<int> plaats_;
+};
+db::Values Waarden(const Deelnemer& d);
+
+std::optional<Deelnemer> LeesDeelnemer(db::Database& db, int lid, int groep);
+// Inserts the row, or replaces the stored one of the same member and competition.
+void SchrijfDeelnemer(db::Database& db, const Deelnemer& d);
+
+// The member row of a season (Leden).
+struct Lid {
+    int LidNummer = 0;
+    int Jaar = 0;
+    int Spelernummer = 0;
+    int Teamnummer = 0;
+    int TypeLid = 0;
+    int SoortLid = 0;
+    bool SpeeltIntern = false;
+    bool Opgezegd = false;
+};
+std::optional<Lid> LeesLid(db::Database& db, int lid);
+
+// The name a participant is shown with: first name, prefix and surname of the person, or the
+// team's name. Empty when the member is unknown.
+QString VolleNaam(db::Database& db, const Lid& lid);
+
+// A team competition: Swiss, played on two boards or more. Its participants are teams.
+bool IsTeamCompetitie(const TGroepgegRij& c);
+// Who may take part: a club competition admits club members only, an open tournament also
+// tournament players and teams.
+bool MagDeelnemen(const TGroepgegRij& c, int typeLid);
+// The member plays in the competition: his row exists and is marked as playing.
+bool SpeeltIn(db::Database& db, int lid, int groep);
+// The member has a result row of any kind in the competition.
+bool HeeftUitslagen(db::Database& db, int lid, int groep);
+
+// The start rating a member without a known rating gets: 1600 in chess, 1000 in draughts.
+int StandaardRating(TProgramma editie);
+// The first round of a member who joins now: the round after the last entered, but never after
+// the competition's last round.
+int EersteRondeVoorNieuweDeelnemer(const TGroepgegRij& c);
+
+// Alkmaar: the barrier points that follow from a rating value.
+int AlkmaarBarrierePunten(const TGroepgegRij& c, int ratingWaarde);
+// Alkmaar: the sub-group letter a rating value gives, "A" for the highest value down to "H" seven
+// steps lower; another value keeps `huidig`.
+QString AlkmaarSubgroep(const TGroepgegRij& c, int ratingWaarde, const QString& huidig);
+// Alkmaar: the points for the rounds before first round `vanafRonde` at rating value v.
+int AlkmaarPuntenNietGespeeld(const TGroepgegRij& c, int ratingWaarde, int vanafRonde);
+
+// The competition's point settings have a fraction: points are shown with one decimal.
+int CijfersPunten(const TGroepgegRij& c);
+
+} // namespace club::participants

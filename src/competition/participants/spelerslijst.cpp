@@ -1,0 +1,195 @@
+// The competition players list and its outputs.
+#include "spelerslijst.h"
+
+#include "deelnemereditor.h"
+
+#include "app/listkit/filenames.h"
+#include "competition/standings/stand.h"
+#include "platform/format.h"
+#include "platform/utils.h"
+
+#include <optional>
+
+namespace club::participants {
+
+namespace {
+
+QString Bericht(const Programma& p, int nr)
+{
+    return p.Bericht(spelerslijst::Hmnu, spelerslijst::Mnu, spelerslijst::Smnu, spelerslijst::Prog, nr);
+}
+
+QString AlsPositief(int x)
+{
+    return x >= 1 ? QString::number(x) : QString();
+}
+
+} // namespace
+
+QStringList VasteRedenTeksten(const Programma& p)
+{
+    QStringList uit;
+    for (int code = GeenReden; code <= Vrijgesteld; ++code)
+        uit << Bericht(p, spelerslijst::RedenBasis + code);
+    return uit;
+}
+
+SpelersLijst LeesSpelersLijst(Programma& p, int groep, int breedteVoornaam, int breedteNaam)
+{
+    const TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
+    SpelersLijst lijst;
+    lijst.groep = groep;
+    lijst.team = IsTeamCompetitie(c);
+    lijst.subgroepen = c.AantalSubgroepen > 1;
+    for (int k = 0; k < AantalKolommen; ++k)
+        lijst.kolomKoppen[k] = Bericht(p, spelerslijst::KolomBasis + k);
+    if (lijst.team)
+        lijst.kolomKoppen[KolNaam] = Bericht(p, spelerslijst::KopTeam);
+    if (c.PuntenSysteem == standings::Keizer)
+        lijst.kolomKoppen[KolWaarde] = Bericht(p, spelerslijst::KopStartwaarde);
+    else if (c.PuntenSysteem == standings::Beunder)
+        lijst.kolomKoppen[KolWaarde] = Bericht(p, spelerslijst::KopEigenWaarde);
+
+    const int jaar = p.sel.HuidigJaar;
+    // A playing participant plays from round 1 at the earliest; a write only when one does not.
+    const db::Values sleutel{{QStringLiteral("J"), jaar}, {QStringLiteral("G"), groep}};
+    const QString teVroeg = QStringLiteral("From LedenGrp Where Jaar = :J and Groep = :G and Speelt <> 0 "
+                                           "and Coalesce(RondeVanStartPunten, 0) < 1");
+    if (p.db.scalar(QStringLiteral("Select Exists (Select 1 ") + teVroeg + QLatin1Char(')'), sleutel).toBool())
+        p.db.exec(QStringLiteral("Update LedenGrp Set RondeVanStartPunten = 1 Where Rowid in (Select Rowid ") + teVroeg
+                      + QLatin1Char(')'),
+                  sleutel);
+
+    const QStringList vast = VasteRedenTeksten(p);
+    // Own reasons are shown by their description even where the competition offers none to choose.
+    std::vector<std::pair<int, QString>> alleEigen;
+    for (const db::Row& r : p.db.query(QStringLiteral("Select RedenNr, Omschrijving From AfwReden Where Jaar = :J and Groep = :G"))
+                                .bind(QStringLiteral("J"), jaar)
+                                .bind(QStringLiteral("G"), groep)
+                                .all())
+        alleEigen.emplace_back(EigenRedenBasis + r.getInt(u"RedenNr"), r.getString(u"Omschrijving"));
+
+    const QString naamDeel = lijst.team
+        ? QStringLiteral("'' as Voornaam, '' as Voorvoegsel, t.TeamNaam as Naam From Leden l "
+                         "Join CompetitieTeams t On t.Teamnummer = l.Teamnummer ")
+        : QStringLiteral("s.Voornaam, s.Voorvoegsel, s.Naam From Leden l Join Spelers s On s.Spelernummer = l.Spelernummer ");
+    const QString sql = QStringLiteral("Select l.LidNummer, g.*, a.Reden as VolgReden, ") + naamDeel
+        + QStringLiteral("Join LedenGrp g On g.LidNummer = l.LidNummer and g.Groep = :G "
+                         "Left Join AfwRonden a On a.Lidnummer = l.LidNummer and a.Groep = :G and a.Ronde = :Volgende "
+                         "Where l.Jaar = :J and Coalesce(l.SpeeltIntern, 0) <> 0 and Coalesce(l.Opgezegd, 0) = 0 ")
+        + (lijst.team ? QStringLiteral("and l.LidNummer >= :Team Order by t.TeamNaam Collate NoCase, l.LidNummer")
+                      : QStringLiteral("Order by s.Naam Collate NoCase, s.Voornaam Collate NoCase, l.LidNummer"));
+    auto q = p.db.query(sql);
+    q.bind(QStringLiteral("G"), groep).bind(QStringLiteral("J"), jaar).bind(QStringLiteral("Volgende"), c.LaatstIngevoerdeRonde + 1);
+    if (lijst.team)
+        q.bind(QStringLiteral("Team"), EersteTeamNummer);
+
+    const int cijfers = c.PuntenSysteem == standings::Zwitsers ? CijfersPunten(c) : 0;
+    const bool open = c.Soortcompetitie == 1;
+    const QString ja = Bericht(p, spelerslijst::Ja), nee = Bericht(p, spelerslijst::Nee);
+    const QString nietOneven = Bericht(p, spelerslijst::NietOnevenJa);
+    std::optional<DeelnemerKolommen> kolommen;
+    int kolVoornaam = -1, kolVoorvoegsel = -1, kolNaam = -1, kolVolgReden = -1;
+    while (q.next()) {
+        const db::Row r = q.row();
+        if (!kolommen) {
+            kolommen.emplace(r);
+            for (int i = 0; i < r.count(); ++i) {
+                const QString n = r.name(i).toLower();
+                int* k = n == QLatin1String("voornaam") ? &kolVoornaam
+                    : n == QLatin1String("voorvoegsel") ? &kolVoorvoegsel
+                    : n == QLatin1String("naam")        ? &kolNaam
+                    : n == QLatin1String("volgreden")   ? &kolVolgReden
+                                                        : nullptr;
+                if (k && *k < 0)
+                    *k = i;
+            }
+        }
+        const Deelnemer d = kolommen->Lees(r);
+        const QString rijVoornaam = r.value(kolVoornaam).toString();
+        const QString rijVoorvoegsel = r.value(kolVoorvoegsel).toString();
+        const QString rijNaam = r.value(kolNaam).toString();
+        SpelersRij rij;
+        rij.LidNummer = d.LidNummer;
+        rij.Speelt = d.Speelt;
+        QString& voornaam = rij.cellen[KolVoornaam];
+        voornaam = rijVoornaam;
+        if (!rijVoorvoegsel.isEmpty())
+            voornaam += QLatin1Char(' ') + rijVoorvoegsel;
+        if (!open)
+            voornaam = voornaam.left(breedteVoornaam + 1);
+        rij.cellen[KolNaam] = lijst.team ? rijNaam : rijNaam.left(breedteNaam);
+        rij.cellen[KolSpeelt] = d.Speelt ? ja : nee;
+        rij.cellen[KolVanafRonde] = d.Speelt ? QString::number(std::max(d.RondeVanStartPunten, 1)) : QString();
+        rij.cellen[KolStartrating] = AlsPositief(d.StartRating);
+        switch (lijst.team ? int(standings::Zwitsers) : c.PuntenSysteem) {
+        case standings::Keizer: rij.cellen[KolWaarde] = AlsPositief(d.StartWaarde); break;
+        case standings::Beunder: rij.cellen[KolWaarde] = AlsPositief(d.BeginPuntenBeunder); break;
+        case standings::Alkmaar: rij.cellen[KolWaarde] = AlsPositief(d.RatingwaardeBarrierePunten); break;
+        default:
+            if (d.BarrierePunten != 0)
+                rij.cellen[KolWaarde] = FloatToStrF(d.BarrierePunten, FloatFormat::Fixed, 5, cijfers, p.Formaatinstellingen);
+            break;
+        }
+        rij.cellen[KolStAfwReden] = RedenTekst(d.StandaardAfwReden, vast, alleEigen);
+        const QVariant volgReden = r.value(kolVolgReden);
+        rij.cellen[KolVolgAfwReden] = volgReden.isNull() ? rij.cellen[KolStAfwReden]
+                                                         : RedenTekst(volgReden.toInt(), vast, alleEigen);
+        rij.cellen[KolVolgnr] = AlsPositief(d.LidVolgnummer);
+        rij.cellen[KolNietOneven] = d.MagNietOneven ? nietOneven : QString();
+        rij.cellen[KolSubgroep] = d.Subgroep;
+        lijst.rijen.push_back(std::move(rij));
+    }
+    return lijst;
+}
+
+listkit::ListDescription SpelersLijstBeschrijving(const Programma& p, const SpelersLijst& lijst, int breedteVoornaam,
+                                                  int breedteNaam, int breedteSpelersnaam)
+{
+    using listkit::Alignment;
+    const TGroepgegRij& c = p.Competitiegegevens.Gegevens[lijst.groep];
+    std::vector<int> kolommen;
+    for (int k = lijst.team ? int(KolNaam) : int(KolVoornaam); k < AantalKolommen; ++k)
+        if (k != KolSubgroep || lijst.subgroepen)
+            kolommen.push_back(k);
+
+    listkit::ListDescription l;
+    for (int k : kolommen) {
+        listkit::Column kol;
+        kol.heading = lijst.kolomKoppen[k];
+        switch (k) {
+        case KolVoornaam: kol.width = std::max<int>(kol.heading.size(), breedteVoornaam) + 1; break;
+        case KolNaam: kol.width = (lijst.team ? breedteSpelersnaam : breedteNaam) + 1; break;
+        case KolSpeelt: kol.width = 6; break;
+        case KolStAfwReden: kol.width = 18; break;
+        case KolVolgAfwReden: kol.width = 15; break;
+        case KolVolgnr:
+        case KolSubgroep: kol.width = 7; break;
+        default: kol.width = 11; break;
+        }
+        kol.width = std::max<int>(kol.width, kol.heading.size() + 1);
+        kol.align = k == KolVoornaam || k == KolNaam || k == KolStAfwReden || k == KolVolgAfwReden ? Alignment::Left
+                                                                                                   : Alignment::Right;
+        l.columns.push_back(kol);
+    }
+    auto rijen = std::make_shared<listkit::TableRows>();
+    for (const SpelersRij& r : lijst.rijen) {
+        QStringList cellen;
+        for (int k : kolommen)
+            cellen << r.cellen[k];
+        rijen->add(cellen);
+    }
+    l.rows = rijen;
+    const QString titel = Bericht(p, spelerslijst::Titel);
+    const QString competitie = c.CompetitieNaam.isEmpty()
+        ? p.Woord(7) + QLatin1Char(' ') + QString::number(lijst.groep)
+        : c.CompetitieNaam;
+    l.title = titel + QLatin1Char(' ') + competitie;
+    l.subtitle = p.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand);
+    l.labels = {Bericht(p, spelerslijst::Blad), Bericht(p, spelerslijst::Datum), QString()};
+    l.print.kind = listkit::PrintKind::Person;
+    l.baseFileName = QStringLiteral("C") + QString::number(lijst.groep) + listkit::fileNameWord(titel);
+    return l;
+}
+
+} // namespace club::participants

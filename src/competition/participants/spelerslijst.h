@@ -1,0 +1,80 @@
+// The competition players list: one row per participant of a competition who plays internally
+// this season, read with one query, and the same rows as the list kit writes them (text, HTML,
+// print, pictures, CSV). Screen and outputs show the same rows.
+#pragma once
+
+#include "deelnemers.h"
+
+#include "app/core/programma.h"
+#include "app/listkit/listdescription.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace club::participants {
+
+// Text coordinates of the players list (3,1,1,0).
+namespace spelerslijst {
+constexpr int Hmnu = 3, Mnu = 1, Smnu = 1, Prog = 0;
+constexpr int LegeLijst = 1;
+constexpr int BuitenBereik = 2;      // "%1": the number of competitions
+constexpr int GeenRegistratie = 3;
+constexpr int Clubcompetitie = 4;
+constexpr int OpenToernooi = 5;
+constexpr int VerwijderVraag = 6;
+constexpr int CompetitieVerwijderen = 7;
+constexpr int KopStartwaarde = 8;    // column 5 in a Keizer competition
+constexpr int KopEigenWaarde = 9;    // column 5 in a Beunder competition
+constexpr int KopTeam = 10;          // column 1 in a team competition
+constexpr int NaLaatsteRonde = 11;
+constexpr int Titel = 12;            // the list's title
+constexpr int Blad = 13, Datum = 14; // the print's page and date labels
+constexpr int NietOnevenJa = 15;     // the mark of a member who may get no bye
+constexpr int Ja = 16, Nee = 17;     // plays or not
+constexpr int KolomBasis = 20;       // the captions of columns 0..10
+constexpr int RedenBasis = 40;       // the fixed absence reasons 0..4 ("<Geen>" .. "Vrijgesteld")
+} // namespace spelerslijst
+
+enum Kolom : int {
+    KolVoornaam = 0,
+    KolNaam,
+    KolSpeelt,
+    KolVanafRonde,
+    KolStartrating,
+    KolWaarde,
+    KolStAfwReden,
+    KolVolgAfwReden,
+    KolVolgnr,
+    KolNietOneven,
+    KolSubgroep,
+    AantalKolommen
+};
+
+struct SpelersRij {
+    int LidNummer = 0;
+    bool Speelt = false;
+    QString cellen[AantalKolommen];
+};
+
+struct SpelersLijst {
+    int groep = 0;
+    bool team = false;       // the rows are teams
+    bool subgroepen = false; // the sub-group column is shown
+    QString kolomKoppen[AantalKolommen];
+    std::vector<SpelersRij> rijen;
+};
+
+// The fixed absence reasons, "<Geen>" (0) to "Vrijgesteld" (4), in the current language.
+QStringList VasteRedenTeksten(const Programma& p);
+
+// Reads the list of competition `groep` of the current season. First names are cut to
+// `breedteVoornaam` + 1 characters in a club competition, surnames to `breedteNaam`. A playing
+// participant whose first round is below 1 gets round 1, stored.
+SpelersLijst LeesSpelersLijst(Programma& p, int groep, int breedteVoornaam, int breedteNaam);
+
+// The list as the kit writes it: title with the competition and season, the proposed name
+// "C<competition><title>", and the columns the list shows.
+listkit::ListDescription SpelersLijstBeschrijving(const Programma& p, const SpelersLijst& lijst, int breedteVoornaam,
+                                                  int breedteNaam, int breedteSpelersnaam);
+
+} // namespace club::participants

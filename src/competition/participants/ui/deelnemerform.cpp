@@ -1,0 +1,563 @@
+// The participant editor.
+#include "deelnemerform.h"
+
+#include "app/core/diensten.h"
+#include "app/core/programma.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/sluitvraag.h"
+#include "platform/format.h"
+#include "competition/participants/spelerslijst.h"
+#include "competition/standings/competitiewaarden.h"
+#include "competition/standings/stand.h"
+#include "seasons/competitiebeheer.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace club {
+
+using namespace participants;
+
+// The dialogs of the pairing that the editor opens for the member.
+namespace {
+const QString AfwRondenDialoog = QStringLiteral("TAfwRondenForm");
+const QString VerbodenDialoog = QStringLiteral("TVerbodenIndForm");
+const QString HelpPagina = QStringLiteral("CompBestSpelersWijz.htm");
+
+QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst)
+{
+    auto* k = new QPushButton(tekst, ouder);
+    k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+    k->setAutoDefault(false);
+    return k;
+}
+
+QLabel* Label(QWidget* ouder, int nr, const QString& tekst)
+{
+    auto* l = new QLabel(tekst, ouder);
+    l->setObjectName(QStringLiteral("Label%1").arg(nr));
+    return l;
+}
+
+QLineEdit* Edit(QWidget* ouder, int nr)
+{
+    auto* e = new QLineEdit(ouder);
+    e->setObjectName(QStringLiteral("Edit%1").arg(nr));
+    return e;
+}
+} // namespace
+
+int LijstweergaveNavigatie::Aantal() const
+{
+    return lijst_->topLevelItemCount();
+}
+
+int LijstweergaveNavigatie::Lidnummer(int rij) const
+{
+    const QTreeWidgetItem* item = lijst_->topLevelItem(rij);
+    return item ? item->data(0, Qt::UserRole).toInt() : 0;
+}
+
+int LijstweergaveNavigatie::Huidig() const
+{
+    const QTreeWidgetItem* item = lijst_->currentItem();
+    return item ? lijst_->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) : -1;
+}
+
+void LijstweergaveNavigatie::Kies(int rij)
+{
+    QTreeWidgetItem* item = lijst_->topLevelItem(rij);
+    if (!item)
+        return;
+    lijst_->clearSelection();
+    lijst_->setCurrentItem(item);
+    item->setSelected(true);
+    lijst_->scrollToItem(item);
+}
+
+TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, LijstNavigatie* lijst, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), lijst_(lijst), lid_(lid), groepBijOpenen_(p.sel.HuidigeGroep)
+{
+    setObjectName(QStringLiteral("WijzigIntSpelerForm"));
+    setWindowTitle(QStringLiteral("Wijzig gegevens interne leden"));
+    auto* v = new QVBoxLayout(this);
+
+    auto* boven = new QHBoxLayout;
+    boven->addStretch(1);
+    boven->addWidget(Label(this, 18, QStringLiteral("Competitie:")));
+    BitBtn6 = Knop(this, 6, QStringLiteral("<"));
+    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
+    BitBtn7 = Knop(this, 7, QStringLiteral(">"));
+    for (QPushButton* k : {BitBtn6, BitBtn7})
+        k->setMaximumWidth(32);
+    MyComboBox1->setMinimumWidth(180);
+    boven->addWidget(BitBtn6);
+    boven->addWidget(MyComboBox1);
+    boven->addWidget(BitBtn7);
+    v->addLayout(boven);
+
+    vorm_ = new QFormLayout;
+    Edit1 = Edit(this, 1);
+    Edit1->setReadOnly(true);
+    Edit2 = Edit(this, 2);
+    Edit2->setReadOnly(true);
+    CheckBox1 = new QCheckBox(QStringLiteral("Speelt in deze competitie:"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setLayoutDirection(Qt::RightToLeft);
+    Edit12 = Edit(this, 12);
+    Edit3 = Edit(this, 3);
+    Edit4 = Edit(this, 4);
+    Edit10 = Edit(this, 10);
+    Edit11 = Edit(this, 11);
+    Edit5 = Edit(this, 5);
+    Edit6 = Edit(this, 6);
+    Edit7 = Edit(this, 7);
+    Edit8 = Edit(this, 8);
+    Edit9 = Edit(this, 9);
+    Edit13 = Edit(this, 13);
+    Edit14 = Edit(this, 14);
+    BitBtn10 = Knop(this, 10, QStringLiteral("-"));
+    BitBtn11 = Knop(this, 11, QStringLiteral("+"));
+    CheckBox2 = new QCheckBox(QStringLiteral("Speler mag niet oneven zijn:"), this);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2->setLayoutDirection(Qt::RightToLeft);
+    MyComboBox2 = new TMyComboBox(this);
+    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
+    BitBtn8 = Knop(this, 8, QStringLiteral("..."));
+    BitBtn9 = Knop(this, 9, QStringLiteral("..."));
+
+    vorm_->addRow(Label(this, 1, QStringLiteral("Naam:")), Edit1);
+    vorm_->addRow(Label(this, 2, QStringLiteral("Competitie:")), Edit2);
+    vorm_->addRow(CheckBox1);
+    vorm_->addRow(Label(this, 12, QStringLiteral("Nummer:")), Edit12);
+    vorm_->addRow(Label(this, 3, QStringLiteral("Subgroep:")), Edit3);
+    vorm_->addRow(Label(this, 4, QStringLiteral("Barrierepunten:")), Edit4);
+    vorm_->addRow(Label(this, 10, QStringLiteral("Startwaarde:")), Edit10);
+    vorm_->addRow(Label(this, 11, QStringLiteral("Eigen waarde:")), Edit11);
+    vorm_->addRow(Label(this, 5, QStringLiteral("Startrating:")), Edit5);
+    vorm_->addRow(Label(this, 6, QStringLiteral("Startronde oneven:")), Edit6);
+    vorm_->addRow(Label(this, 7, QStringLiteral("Aantal startafzeggingen:")), Edit7);
+    vorm_->addRow(Label(this, 8, QStringLiteral("Speelt vanaf ronde:")), Edit8);
+    vorm_->addRow(Label(this, 9, QStringLiteral("Punten nietgesp. ronden:")), Edit9);
+    vorm_->addRow(Label(this, 13, QStringLiteral("Startpunten:")), Edit13);
+    auto* extra = new QWidget(this);
+    auto* extraRij = new QHBoxLayout(extra);
+    extraRij->setContentsMargins(0, 0, 0, 0);
+    extraRij->addWidget(Edit14, 1);
+    extraRij->addWidget(BitBtn10);
+    extraRij->addWidget(BitBtn11);
+    vorm_->addRow(Label(this, 14, QStringLiteral("Aantal extra barrierepunten:")), extra);
+    vorm_->addRow(CheckBox2);
+    vorm_->addRow(Label(this, 15, QStringLiteral("Standaard afwezigheidsreden:")), MyComboBox2);
+    vorm_->addRow(Label(this, 16, QStringLiteral("Afwezigheidsreden per ronde:")), BitBtn8);
+    vorm_->addRow(Label(this, 17, QStringLiteral("Verboden indelingen:")), BitBtn9);
+    v->addLayout(vorm_);
+
+    auto* onder = new QHBoxLayout;
+    BitBtn4 = Knop(this, 4, QStringLiteral("Vorige speler"));
+    BitBtn5 = Knop(this, 5, QStringLiteral("Volgende speler"));
+    BitBtn1 = Knop(this, 1, QStringLiteral("Sla op en sluit af"));
+    BitBtn1->setDefault(true);
+    BitBtn2 = Knop(this, 2, QStringLiteral("Help"));
+    BitBtn3 = Knop(this, 3, QStringLiteral("Annuleer"));
+    onder->addWidget(BitBtn4);
+    onder->addWidget(BitBtn5);
+    onder->addStretch(1);
+    onder->addWidget(BitBtn1);
+    onder->addWidget(BitBtn2);
+    onder->addWidget(BitBtn3);
+    v->addLayout(onder);
+
+    // Number boxes refuse what their fields cannot store as it is typed.
+    auto* geheel = new QIntValidator(-32768, 32767, this);
+    for (QLineEdit* e : {Edit12, Edit10, Edit11, Edit5, Edit6, Edit7, Edit8, Edit14})
+        e->setValidator(geheel);
+    const QString komma = QRegularExpression::escape(QString(p.Formaatinstellingen.DecimalSeparator));
+    auto* decimaal = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,6}(%1\\d{0,4})?").arg(komma)), this);
+    for (QLineEdit* e : {Edit4, Edit9, Edit13})
+        e->setValidator(decimaal);
+    Edit3->setMaxLength(1);
+
+    for (int i = 0; i < int(Veld::Aantal); ++i) {
+        const Veld veld = Veld(i);
+        connect(Vak(veld), &QLineEdit::textEdited, this, [this, veld](const QString& t) { VakGetypt(veld, t); });
+    }
+    connect(CheckBox1, &QCheckBox::clicked, this, &TWijzigIntSpelerForm::SpeeltGeklikt);
+    connect(CheckBox2, &QCheckBox::clicked, this, [this](bool aan) { invoer_.MagNietOneven = aan; });
+    connect(MyComboBox2, &QComboBox::activated, this, [this](int index) {
+        invoer_.Reden = MyComboBox2->itemData(index).toInt();
+        p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].Sorteren = true;
+        dataGewijzigd_ = true;
+    });
+    connect(MyComboBox1, &QComboBox::activated, this, [this](int index) {
+        if (vullen_)
+            return;
+        const int groep = CompetitieUitRegel(MyComboBox1->itemText(index));
+        if (groep < 1 || groep > p_.Jaargegevens.AantalGroepen) {
+            p_.ui.message(MessageKind::Warning, Bericht(editor::BuitenBereik).arg(p_.Jaargegevens.AantalGroepen));
+            return;
+        }
+        KiesCompetitie(groep);
+    });
+    connect(BitBtn1, &QPushButton::clicked, this, &TWijzigIntSpelerForm::SlaOpEnSluitAf);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpPagina); });
+    connect(BitBtn3, &QPushButton::clicked, this, &TWijzigIntSpelerForm::reject);
+    connect(BitBtn4, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VorigeSpeler);
+    connect(BitBtn5, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VolgendeSpeler);
+    connect(BitBtn6, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VorigeCompetitie);
+    connect(BitBtn7, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VolgendeCompetitie);
+    connect(BitBtn8, &QPushButton::clicked, this, &TWijzigIntSpelerForm::AfwezigPerRonde);
+    connect(BitBtn9, &QPushButton::clicked, this, [this] { d_.ToonDialoog(VerbodenDialoog, this, lid_); });
+    connect(BitBtn10, &QPushButton::clicked, this, [this] { ExtraBarriere(-1); });
+    connect(BitBtn11, &QPushButton::clicked, this, [this] { ExtraBarriere(1); });
+
+    // The other subsystems' dialogs are offered only where this build has them.
+    BitBtn8->setEnabled(d_.HeeftDialoog(AfwRondenDialoog));
+    BitBtn9->setEnabled(d_.HeeftDialoog(VerbodenDialoog));
+
+    LeesObjectTekst(p_, editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, this);
+    if (lijst_) {
+        rij_ = lijst_->Huidig();
+        if (rij_ >= 0)
+            lid_ = lijst_->Lidnummer(rij_);
+    }
+    Toon();
+}
+
+QString TWijzigIntSpelerForm::Bericht(int nr) const
+{
+    return p_.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, nr);
+}
+
+QLineEdit* TWijzigIntSpelerForm::Vak(Veld v) const
+{
+    switch (v) {
+    case Veld::Nummer: return Edit12;
+    case Veld::Subgroep: return Edit3;
+    case Veld::Barriere: return Edit4;
+    case Veld::Startwaarde: return Edit10;
+    case Veld::EigenWaarde: return Edit11;
+    case Veld::Startrating: return Edit5;
+    case Veld::StartrondeOneven: return Edit6;
+    case Veld::Startafzeggingen: return Edit7;
+    case Veld::VanafRonde: return Edit8;
+    case Veld::PuntenNietGespeeld: return Edit9;
+    case Veld::Startpunten: return Edit13;
+    case Veld::ExtraBarriere:
+    case Veld::Aantal: break;
+    }
+    return Edit14;
+}
+
+void TWijzigIntSpelerForm::Toon()
+{
+    vullen_ = true;
+    const int groep = p_.sel.HuidigeGroep;
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
+    const bool navigatie = lijst_ && rij_ >= 0;
+    BitBtn4->setVisible(navigatie && groep == groepBijOpenen_);
+    BitBtn5->setVisible(navigatie && groep == groepBijOpenen_);
+    if (navigatie) {
+        BitBtn4->setEnabled(rij_ > 0);
+        BitBtn5->setEnabled(rij_ < lijst_->Aantal() - 1);
+    }
+    BitBtn6->setEnabled(groep > 1);
+    BitBtn7->setEnabled(groep < p_.Jaargegevens.AantalGroepen);
+
+    MyComboBox1->clear();
+    MyComboBox1->addItems(CompetitieRegels(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen));
+    MyComboBox1->setCurrentIndex(groep - 1);
+    MyComboBox1->StartSearch();
+
+    MyComboBox2->clear();
+    const QStringList vast = VasteRedenTeksten(p_);
+    for (int code = GeenReden; code <= Vrijgesteld; ++code)
+        MyComboBox2->addItem(vast.value(code), code);
+    for (const auto& [code, tekst] : EigenRedenen(p_.db, c, p_.sel.HuidigJaar, groep))
+        MyComboBox2->addItem(tekst, code);
+
+    weergave_ = ToonDeelnemer(p_, lid_, groep);
+    invoer_ = weergave_.invoer;
+    opgeslagen_ = LeesDeelnemer(p_.db, lid_, groep);
+    Edit1->setText(weergave_.naam);
+    Edit2->setText(QString::number(groep));
+    Zichtbaarheid();
+    ToonVakken();
+    getoondSpeelt_ = invoer_.Speelt;
+    getoondeReden_ = invoer_.Reden;
+    vullen_ = false;
+    if (Edit3->isEnabled() && c.AantalSubgroepen != 0) {
+        Edit3->setFocus();
+        Edit3->selectAll();
+    } else {
+        Edit12->setFocus();
+    }
+}
+
+void TWijzigIntSpelerForm::Zichtbaarheid()
+{
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const int s = c.PuntenSysteem;
+    const bool zwitsers = s != standings::Keizer && s != standings::Alkmaar && s != standings::Beunder;
+    vorm_->setRowVisible(Edit4, zwitsers || s == standings::Alkmaar);
+    vorm_->setRowVisible(Edit10, s == standings::Keizer);
+    vorm_->setRowVisible(Edit11, s == standings::Beunder);
+    vorm_->setRowVisible(Edit9, zwitsers);
+    vorm_->setRowVisible(Edit13, s == standings::Keizer);
+    vorm_->setRowVisible(Edit14->parentWidget(), s == standings::Alkmaar);
+    Edit3->setEnabled(c.AantalSubgroepen != 0);
+    adjustSize();
+}
+
+void TWijzigIntSpelerForm::ToonVakken()
+{
+    const bool oud = vullen_;
+    vullen_ = true;
+    CheckBox1->setChecked(invoer_.Speelt);
+    CheckBox2->setChecked(invoer_.MagNietOneven);
+    for (int i = 0; i < int(Veld::Aantal); ++i)
+        Vak(Veld(i))->setText(invoer_.vakken[i].tekst);
+    MyComboBox2->setCurrentIndex(invoer_.Reden < 0 ? -1 : MyComboBox2->findData(invoer_.Reden));
+    vullen_ = oud;
+}
+
+void TWijzigIntSpelerForm::VakGetypt(Veld v, const QString& tekst)
+{
+    invoer_[v] = {v == Veld::Subgroep ? tekst.toUpper() : tekst, true};
+    if (v == Veld::Subgroep && tekst != invoer_[v].tekst)
+        Edit3->setText(invoer_[v].tekst);
+    if ((v == Veld::Startrating || v == Veld::VanafRonde)
+        && p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].PuntenSysteem == standings::Alkmaar) {
+        if (!AlkmaarHerbereken(p_, p_.sel.HuidigeGroep, opgeslagen_ ? &*opgeslagen_ : nullptr, invoer_, v == Veld::Startrating))
+            return;
+        for (Veld ander : {Veld::Barriere, Veld::Subgroep, Veld::PuntenNietGespeeld})
+            Vak(ander)->setText(invoer_[ander].tekst);
+    }
+}
+
+void TWijzigIntSpelerForm::SpeeltGeklikt()
+{
+    if (!CheckBox1->isChecked()) {
+        invoer_.Speelt = false;
+        invoer_.LeegWaarden();
+        ToonVakken();
+        return;
+    }
+    if (!weergave_.lidBekend) {
+        invoer_.LeegWaarden();
+        ToonVakken();
+        return;
+    }
+    if (!weergave_.toegelaten) {
+        p_.ui.message(MessageKind::Warning, Bericht(editor::NietToegelaten));
+        CheckBox1->setChecked(false);
+        return;
+    }
+    if (opgeslagen_) {
+        const bool oneven = invoer_.MagNietOneven;
+        const int reden = invoer_.Reden;
+        VulUitRij(p_, p_.sel.HuidigeGroep, *opgeslagen_, invoer_);
+        invoer_.MagNietOneven = oneven;
+        invoer_.Reden = reden;
+    } else {
+        const bool oneven = invoer_.MagNietOneven;
+        const int reden = invoer_.Reden;
+        invoer_ = Voorstel(p_, weergave_.lid, p_.sel.HuidigeGroep);
+        invoer_.MagNietOneven = oneven;
+        invoer_.Reden = reden;
+    }
+    invoer_.Speelt = true;
+    ToonVakken();
+}
+
+void TWijzigIntSpelerForm::ExtraBarriere(int stap)
+{
+    int x = 0;
+    if (!TryStrToInt(Edit14->text().trimmed(), x)) {
+        p_.ui.message(MessageKind::Warning,
+                      Bericht(editor::GeenGeheelGetal).arg(Bericht(editor::VeldNaamBasis + int(Veld::ExtraBarriere))));
+        return;
+    }
+    if (stap > 0 || x > 0)
+        x += stap;
+    invoer_.Stel(Veld::ExtraBarriere, QString::number(x));
+    Edit14->setText(invoer_[Veld::ExtraBarriere].tekst);
+}
+
+void TWijzigIntSpelerForm::AfwezigPerRonde()
+{
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    if (c.MaxAantalRonden < 1) {
+        p_.ui.message(MessageKind::Warning, Bericht(editor::GeenMaxRonden));
+        return;
+    }
+    if (c.LaatstIngevoerdeRonde >= c.MaxAantalRonden) {
+        p_.ui.message(MessageKind::Warning, Bericht(editor::AlleRondenIngevoerd));
+        return;
+    }
+    if (d_.ToonDialoog(AfwRondenDialoog, this, lid_).value_or(-1) >= 0) {
+        dataGewijzigd_ = true;
+        opgeslagenBijStap_ = true;
+    }
+}
+
+bool TWijzigIntSpelerForm::GegevensGewijzigd() const
+{
+    if (!weergave_.lidBekend || !weergave_.toegelaten)
+        return false;
+    for (const participants::Vak& v : invoer_.vakken)
+        if (v.gewijzigd)
+            return true;
+    return invoer_.Reden != getoondeReden_ || invoer_.Speelt != getoondSpeelt_
+        || (opgeslagen_ && invoer_.MagNietOneven != opgeslagen_->MagNietOneven);
+}
+
+bool TWijzigIntSpelerForm::SlaGegevensOp()
+{
+    OpslagUitkomst u;
+    try {
+        u = SlaDeelnemerOp(p_, lid_, p_.sel.HuidigeGroep, invoer_);
+    } catch (const db::DbError& e) {
+        // The save wrote nothing: the row stays as it was.
+        p_.ui.message(MessageKind::Error, e.message());
+    }
+    if (!u.opgeslagen) {
+        ToonVakken();
+        return false;
+    }
+    dataGewijzigd_ = dataGewijzigd_ || u.gegevensGewijzigd;
+    startGewijzigd_ = startGewijzigd_ || u.startwaardenGewijzigd;
+    opgeslagen_ = LeesDeelnemer(p_.db, lid_, p_.sel.HuidigeGroep);
+    getoondSpeelt_ = invoer_.Speelt;
+    getoondeReden_ = invoer_.Reden;
+    return true;
+}
+
+void TWijzigIntSpelerForm::SlaOpEnSluitAf()
+{
+    if (!weergave_.lidBekend) {
+        // Nothing can be stored for a member who is not there: the caller hears that nothing changed.
+        p_.ui.message(MessageKind::Error, Bericht(editor::OnbekendLid));
+        Sluit(opgeslagenBijStap_ ? (startGewijzigd_ ? StartwaardenGewijzigd : dataGewijzigd_ ? DataGewijzigd : Geannuleerd)
+                                 : Geannuleerd);
+        return;
+    }
+    if (weergave_.lid.Opgezegd && invoer_.Speelt) {
+        p_.ui.message(MessageKind::Warning, Bericht(editor::Opgezegd));
+        return;
+    }
+    if (weergave_.toegelaten && !SlaGegevensOp())
+        return;
+    Sluit(startGewijzigd_ ? StartwaardenGewijzigd : dataGewijzigd_ ? DataGewijzigd : Opgeslagen);
+}
+
+void TWijzigIntSpelerForm::reject()
+{
+    const SluitKeuze k = VraagOpslaan(p_.ui, GegevensGewijzigd(), Bericht(15), [this] {
+        if (weergave_.lid.Opgezegd && invoer_.Speelt) {
+            p_.ui.message(MessageKind::Warning, Bericht(editor::Opgezegd));
+            return false;
+        }
+        return SlaGegevensOp();
+    });
+    if (k == SluitKeuze::Blijven)
+        return;
+    const bool iets = k == SluitKeuze::Opgeslagen || opgeslagenBijStap_;
+    Sluit(!iets ? Geannuleerd : startGewijzigd_ ? StartwaardenGewijzigd : dataGewijzigd_ ? DataGewijzigd : Opgeslagen);
+}
+
+void TWijzigIntSpelerForm::Sluit(int resultaat)
+{
+    const int groep = p_.sel.HuidigeGroep;
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
+    if (c.PuntenSysteem == standings::Alkmaar && (dataGewijzigd_ || opgeslagenBijStap_))
+        standings::BepaalBarrierePunten(p_.db, p_.sel, c, groep, c.BarriereOp, true, c.LaatstIngevoerdeRonde);
+    p_.sel.HuidigeGroep = groepBijOpenen_;
+    done(resultaat);
+}
+
+bool TWijzigIntSpelerForm::Stap()
+{
+    if (GegevensGewijzigd()) {
+        const Answer a = p_.ui.question(MessageKind::Warning, Bericht(editor::Opslaanvraag), Buttons::YesNoCancel);
+        if (a == Answer::Cancel)
+            return false;
+        if (a == Answer::Yes) {
+            if (weergave_.lid.Opgezegd && invoer_.Speelt) {
+                p_.ui.message(MessageKind::Warning, Bericht(editor::Opgezegd));
+                return false;
+            }
+            if (!SlaGegevensOp())
+                return false;
+            opgeslagenBijStap_ = true;
+        }
+    }
+    return true;
+}
+
+void TWijzigIntSpelerForm::VorigeSpeler()
+{
+    if (!lijst_ || rij_ <= 0 || !Stap())
+        return;
+    lijst_->Kies(--rij_);
+    lid_ = lijst_->Lidnummer(rij_);
+    Toon();
+}
+
+void TWijzigIntSpelerForm::VolgendeSpeler()
+{
+    if (!lijst_ || rij_ < 0 || rij_ >= lijst_->Aantal() - 1 || !Stap())
+        return;
+    lijst_->Kies(++rij_);
+    lid_ = lijst_->Lidnummer(rij_);
+    Toon();
+}
+
+void TWijzigIntSpelerForm::VorigeCompetitie()
+{
+    if (p_.sel.HuidigeGroep > 1)
+        KiesCompetitie(p_.sel.HuidigeGroep - 1);
+}
+
+void TWijzigIntSpelerForm::VolgendeCompetitie()
+{
+    if (p_.sel.HuidigeGroep < p_.Jaargegevens.AantalGroepen)
+        KiesCompetitie(p_.sel.HuidigeGroep + 1);
+}
+
+void TWijzigIntSpelerForm::KiesCompetitie(int groep)
+{
+    if (groep == p_.sel.HuidigeGroep || groep < 1 || groep > p_.Jaargegevens.AantalGroepen)
+        return;
+    if (!Stap()) {
+        MyComboBox1->setCurrentIndex(p_.sel.HuidigeGroep - 1);
+        return;
+    }
+    p_.sel.HuidigeGroep = groep;
+    Toon();
+}
+
+void TWijzigIntSpelerForm::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5) {
+        VorigeCompetitie();
+        return;
+    }
+    if (e->key() == Qt::Key_F6) {
+        VolgendeCompetitie();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+} // namespace club

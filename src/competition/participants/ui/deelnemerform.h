@@ -1,0 +1,128 @@
+// The participant editor: one member's row in one competition. It steps to the previous and next
+// member of the list it was opened from (handed over as a LijstNavigatie) and to other
+// competitions, saving first when the user wants. Its result tells the caller what to recompute:
+// 8 start values changed, 6 data changed, 7 saved without need to recalculate, 2 nothing saved.
+#pragma once
+
+#include "app/core/diensten.h"
+#include "competition/participants/deelnemereditor.h"
+
+#include <QDialog>
+#include <optional>
+
+class QCheckBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace club {
+
+class Diensten;
+class TMyComboBox;
+class TMyListView;
+
+// The list a dialog steps through: its rows and the member number of each.
+class LijstNavigatie {
+public:
+    virtual ~LijstNavigatie() = default;
+    virtual int Aantal() const = 0;
+    virtual int Lidnummer(int rij) const = 0;
+    virtual int Huidig() const = 0;
+    // Selects row `rij` in the caller's list and scrolls it into view.
+    virtual void Kies(int rij) = 0;
+};
+
+// The rows of a list view whose items hold the member number as their data (Qt::UserRole).
+class LijstweergaveNavigatie : public LijstNavigatie {
+public:
+    explicit LijstweergaveNavigatie(TMyListView* lijst) : lijst_(lijst) {}
+    int Aantal() const override;
+    int Lidnummer(int rij) const override;
+    int Huidig() const override;
+    void Kies(int rij) override;
+
+private:
+    TMyListView* lijst_;
+};
+
+// The rows another subsystem's list hands over (previous, next), with the row the editor closed on
+// handed back.
+class StapLijstNavigatie : public LijstNavigatie {
+public:
+    explicit StapLijstNavigatie(StapLijst& lijst) : lijst_(lijst) {}
+    int Aantal() const override { return int(lijst_.nummers.size()); }
+    int Lidnummer(int rij) const override { return rij >= 0 && rij < Aantal() ? lijst_.nummers[size_t(rij)] : 0; }
+    int Huidig() const override { return lijst_.rij; }
+    void Kies(int rij) override { lijst_.rij = rij; }
+
+private:
+    StapLijst& lijst_;
+};
+
+// The dialog's results.
+enum EditorResultaat : int { Geannuleerd = 2, DataGewijzigd = 6, Opgeslagen = 7, StartwaardenGewijzigd = 8 };
+
+class TWijzigIntSpelerForm : public QDialog {
+    Q_OBJECT
+public:
+    // Shows member `lid` in competition HuidigeGroep; with `lijst` the member is the list's current
+    // row and the dialog steps through its rows.
+    TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, LijstNavigatie* lijst = nullptr, QWidget* parent = nullptr);
+
+    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10, *Edit11, *Edit12, *Edit13,
+        *Edit14;
+    QCheckBox *CheckBox1, *CheckBox2;
+    TMyComboBox *MyComboBox1, *MyComboBox2;
+    QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6, *BitBtn7, *BitBtn8, *BitBtn9, *BitBtn10,
+        *BitBtn11;
+
+    int Lid() const { return lid_; }
+    const participants::EditorInvoer& Invoer() const { return invoer_; }
+    // Something differs from what was shown.
+    bool GegevensGewijzigd() const;
+    bool SlaGegevensOp();
+
+    void SlaOpEnSluitAf();     // BitBtn1
+    void VorigeSpeler();       // BitBtn4
+    void VolgendeSpeler();     // BitBtn5
+    void VorigeCompetitie();   // BitBtn6, F5
+    void VolgendeCompetitie(); // BitBtn7, F6
+    void KiesCompetitie(int groep);
+    void reject() override;    // Annuleer, Escape and the close box
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void Toon();
+    void ToonVakken();
+    void Zichtbaarheid();
+    void VakGetypt(participants::Veld v, const QString& tekst);
+    void SpeeltGeklikt();
+    void ExtraBarriere(int stap);
+    void AfwezigPerRonde();
+    bool Stap();
+    void Sluit(int resultaat);
+    QLineEdit* Vak(participants::Veld v) const;
+    QString Bericht(int nr) const;
+
+    Programma& p_;
+    Diensten& d_;
+    LijstNavigatie* lijst_;
+    int lid_;
+    int groepBijOpenen_;
+    int rij_ = -1;
+    participants::Weergave weergave_;
+    participants::EditorInvoer invoer_;
+    std::optional<participants::Deelnemer> opgeslagen_;
+    bool getoondSpeelt_ = false;
+    int getoondeReden_ = -1;
+    bool dataGewijzigd_ = false;
+    bool startGewijzigd_ = false;
+    bool opgeslagenBijStap_ = false;
+    bool vullen_ = false;
+    QFormLayout* vorm_ = nullptr;
+};
+
+} // namespace club

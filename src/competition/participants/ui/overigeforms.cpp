@@ -1,0 +1,463 @@
+// A participant's overview, adding members to a competition and copying ratings.
+#include "overigeforms.h"
+
+#include "deelnemerform.h"
+
+#include "app/core/diensten.h"
+#include "app/core/programma.h"
+#include "app/listkit/filenames.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/lists/lijstuitvoer.h"
+#include "app/ui/lists/rijkleuren.h"
+#include "competition/participants/spelerslijst.h"
+#include "competition/standings/competitiewaarden.h"
+#include "competition/standings/stand.h"
+#include "platform/utils.h"
+#include "seasons/competitiebeheer.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace club {
+
+using namespace participants;
+
+namespace {
+
+QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst)
+{
+    auto* k = new QPushButton(tekst, ouder);
+    k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+    k->setAutoDefault(false);
+    return k;
+}
+
+QLabel* Label(QWidget* ouder, int nr, const QString& tekst)
+{
+    auto* l = new QLabel(tekst, ouder);
+    l->setObjectName(QStringLiteral("Label%1").arg(nr));
+    return l;
+}
+
+constexpr int OverzichtProg = 4;
+constexpr int ToevoegenProg = 2;
+constexpr int CopyHmnu = 3, CopyMnu = 1, CopySmnu = 10, CopyProg = 0;
+
+} // namespace
+
+// ---- The overview ----------------------------------------------------------------------------
+
+TIntSpelergegevensForm::TIntSpelergegevensForm(Programma& p, Diensten& d, int lid, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("IntSpelergegevensForm"));
+    auto* v = new QVBoxLayout(this);
+    auto* raster = new QGridLayout;
+    raster->setHorizontalSpacing(12);
+    const int helft = (AantalOverzichtVelden + 1) / 2;
+    for (int veld = 0; veld < AantalOverzichtVelden; ++veld) {
+        QLabel* kop = Label(this, veld + 1, QString());
+        auto* waarde = new QLabel(this);
+        waarde->setObjectName(QStringLiteral("Waarde%1").arg(veld + 1));
+        waarde->setMinimumWidth(50);
+        waarde->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        const int kolom = veld < helft ? 0 : 3;
+        raster->addWidget(kop, veld % helft, kolom);
+        raster->addWidget(waarde, veld % helft, kolom + 1);
+        koppen_.push_back(kop);
+        waarden_.push_back(waarde);
+    }
+    raster->setColumnMinimumWidth(2, 25);
+    v->addLayout(raster);
+    auto* onder = new QHBoxLayout;
+    onder->addStretch(1);
+    QPushButton* sluit = Knop(this, 1, QStringLiteral("Sluit af"));
+    sluit->setDefault(true);
+    onder->addWidget(sluit);
+    v->addLayout(onder);
+    connect(sluit, &QPushButton::clicked, this, &QDialog::accept);
+    (void)d;
+
+    LeesObjectTekst(p, 3, 1, 1, OverzichtProg, this);
+    o_ = LeesOverzicht(p, lid, p.sel.HuidigeGroep);
+    if (!o_.zwitsers) {
+        // The other systems show value points and the start value, and no Sonneborn-Berger points.
+        koppen_[OvBarriereOfWaarde]->setText(p.Bericht(3, 1, 1, OverzichtProg, 1));
+        koppen_[OvWeerstandOfStartwaarde]->setText(p.Bericht(3, 1, 1, OverzichtProg, 2));
+        koppen_[OvSonnebornBerger]->hide();
+        waarden_[OvSonnebornBerger]->hide();
+    }
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + o_.naam);
+    waarden_[OvCompetitie]->setText(o_.waarden[OvCompetitie]);
+    if (o_.gevuld)
+        for (int veld = 0; veld < AantalOverzichtVelden; ++veld)
+            waarden_[size_t(veld)]->setText(o_.waarden[veld]);
+}
+
+// ---- Adding members --------------------------------------------------------------------------
+
+TToevoegenAanGroepForm::TToevoegenAanGroepForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+{
+    setObjectName(QStringLiteral("ToevoegenAanGroepForm"));
+    auto* v = new QVBoxLayout(this);
+    auto* boven = new QHBoxLayout;
+    BitBtn1 = Knop(this, 1, QStringLiteral("Sluit af"));
+    BitBtn2 = Knop(this, 2, QStringLiteral("Help"));
+    BitBtn3 = Knop(this, 3, QStringLiteral("Voeg toe"));
+    BitBtn4 = Knop(this, 4, QStringLiteral("Nieuw lid"));
+    BitBtn5 = Knop(this, 5, QStringLiteral("Tekst"));
+    BitBtn3->setDefault(true);
+    for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5})
+        boven->addWidget(k);
+    boven->addStretch(1);
+    QLabel* soortKop = Label(this, 1, QStringLiteral("Soort leden:"));
+    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
+    MyComboBox1->addItems({QStringLiteral("Alle leden"), QStringLiteral("Seniorleden"), QStringLiteral("Jeugdleden"),
+                           QStringLiteral("Overige leden")});
+    boven->addWidget(soortKop);
+    boven->addWidget(MyComboBox1);
+    boven->addWidget(Label(this, 2, QStringLiteral("Competitie:")));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setReadOnly(true);
+    Edit1->setMaximumWidth(40);
+    boven->addWidget(Edit1);
+    v->addLayout(boven);
+
+    MyListView1 = new TMyListView(this);
+    MyListView1->setObjectName(QStringLiteral("MyListView1"));
+    MyListView1->setRootIsDecorated(false);
+    MyListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    MyListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MyListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MyListView1->setColumnCount(5);
+    MyListView1->setHeaderLabels({QStringLiteral("Voornaam"), QStringLiteral("Naam"), QStringLiteral("Adres"),
+                                  QStringLiteral("Plaats"), QStringLiteral("Telefoon")});
+    MyListView1->setMinimumSize(640, 360);
+    ZetRijKleuren(MyListView1);
+    v->addWidget(MyListView1, 1);
+
+    // Lists without rows say so with the players list's own message.
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, spelerslijst::Hmnu, spelerslijst::Mnu, spelerslijst::Smnu,
+                                              spelerslijst::Prog);
+    uitvoer_->Lijstweergave = MyListView1;
+
+    LeesObjectTekst(p_, 3, 1, 1, ToevoegenProg, this);
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    if (IsTeamCompetitie(c))
+        MyListView1->headerItem()->setText(1, p_.Bericht(spelerslijst::Hmnu, spelerslijst::Mnu, spelerslijst::Smnu,
+                                                         spelerslijst::Prog, spelerslijst::KopTeam));
+    const bool kiesSoort = !IsTeamCompetitie(c) && c.Soortcompetitie == 0;
+    soortKop->setVisible(kiesSoort);
+    MyComboBox1->setVisible(kiesSoort);
+    MyComboBox1->setCurrentIndex(0);
+    Edit1->setText(QString::number(p_.sel.HuidigeGroep));
+    // A new member, tournament player or team is made by the members or the tournaments dialogs.
+    const QString nieuw = c.Soortcompetitie == 0 ? QStringLiteral("TLedenToevoegenForm")
+        : IsTeamCompetitie(c)                    ? QStringLiteral("TToernooiTeamsToevoegenForm")
+                                                 : QStringLiteral("TToernooiSpelersToevoegenForm");
+    BitBtn4->setEnabled(d_.HeeftDialoog(nieuw));
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TToevoegenAanGroepForm::Sluit);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(QStringLiteral("CompBestSpelersToev.htm")); });
+    connect(BitBtn3, &QPushButton::clicked, this, &TToevoegenAanGroepForm::VoegToe);
+    connect(BitBtn4, &QPushButton::clicked, this, &TToevoegenAanGroepForm::NieuwLid);
+    connect(BitBtn5, &QPushButton::clicked, this, &TToevoegenAanGroepForm::MaakTekstbestand);
+    connect(MyComboBox1, &QComboBox::activated, this, [this] {
+        onthouden_ = 0;
+        Vul();
+    });
+    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] { VoegToe(); });
+    // The right mouse button shows the member's data (the members register's dialog).
+    MyListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MyListView1, &QWidget::customContextMenuRequested, this, [this] {
+        QTreeWidgetItem* item = MyListView1->currentItem();
+        if (!item || !d_.HeeftDialoog(QStringLiteral("TLidgegevensForm")))
+            return;
+        MyListView1->StartSearch();
+        onthouden_ = MyListView1->indexOfTopLevelItem(item);
+        d_.ToonDialoog(QStringLiteral("TLidgegevensForm"), this, item->data(0, Qt::UserRole).toInt());
+    });
+    Vul();
+}
+
+TToevoegenAanGroepForm::~TToevoegenAanGroepForm() = default;
+
+QString TToevoegenAanGroepForm::Titel() const
+{
+    return p_.Bericht(3, 1, 1, ToevoegenProg, 3);
+}
+
+void TToevoegenAanGroepForm::Vul()
+{
+    BusyCursor bezig(p_.ui);
+    vragen_ = true;
+    const int groep = p_.sel.HuidigeGroep;
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
+    kandidaten_ = LeesKandidaten(p_.db, c, p_.sel.HuidigJaar, groep, std::max(0, MyComboBox1->currentIndex()));
+    MyListView1->clear();
+    const bool team = IsTeamCompetitie(c);
+    for (int k : {0, 2, 3, 4})
+        MyListView1->setColumnHidden(k, team);
+    for (const Kandidaat& k : kandidaten_) {
+        auto* item = new QTreeWidgetItem(QStringList{k.Voornaam, team ? k.Naam : k.Naam.left(16), k.Adres, k.Plaats, k.Telefoon});
+        item->setData(0, Qt::UserRole, k.LidNummer);
+        MyListView1->addTopLevelItem(item);
+    }
+    const int breedtes[] = {120, team ? 240 : 120, 200, 120, 100};
+    for (int k = 0; k < 5; ++k) {
+        MyListView1->resizeColumnToContents(k);
+        MyListView1->setColumnWidth(k, std::max(MyListView1->columnWidth(k), breedtes[k]));
+    }
+    MyListView1->SetStartPos(2, 1);
+    if (!kandidaten_.empty()) {
+        onthouden_ = std::min<int>(onthouden_, int(kandidaten_.size()) - 1);
+        QTreeWidgetItem* item = MyListView1->topLevelItem(onthouden_);
+        MyListView1->setCurrentItem(item);
+        MyListView1->scrollToItem(item);
+    }
+    MyListView1->setFocus();
+}
+
+void TToevoegenAanGroepForm::VoegToe()
+{
+    if (MyListView1->topLevelItemCount() > 0 && vragen_
+        && p_.ui.question(MessageKind::Information, p_.Bericht(3, 1, 1, ToevoegenProg, 1), Buttons::YesNo) == Answer::Yes) {
+        vragen_ = false;
+        std::vector<int> leden;
+        for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
+            if (MyListView1->topLevelItem(i)->isSelected())
+                leden.push_back(MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt());
+        for (int lid : leden) {
+            TWijzigIntSpelerForm editor(p_, d_, lid, nullptr, this);
+            const int uitkomst = editor.exec();
+            if (uitkomst == StartwaardenGewijzigd)
+                startwaarden_ = true;
+            if (uitkomst == StartwaardenGewijzigd || uitkomst == DataGewijzigd)
+                toegevoegd_ = true;
+        }
+    }
+    Sluit();
+}
+
+void TToevoegenAanGroepForm::NieuwLid()
+{
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    if (!p_.AlgemeneGegevens.Ledenregistratie)
+        p_.ui.message(MessageKind::Warning, p_.Bericht(3, 1, 1, ToevoegenProg, 2));
+    const QString nieuw = c.Soortcompetitie == 0 ? QStringLiteral("TLedenToevoegenForm")
+        : IsTeamCompetitie(c)                    ? QStringLiteral("TToernooiTeamsToevoegenForm")
+                                                 : QStringLiteral("TToernooiSpelersToevoegenForm");
+    const int uitkomst = d_.ToonDialoog(nieuw, this, 0).value_or(-1);
+    if (uitkomst >= 0 && uitkomst != 2) {
+        toegevoegd_ = true;
+        Vul();
+    }
+}
+
+void TToevoegenAanGroepForm::Sluit()
+{
+    if (startwaarden_) {
+        try {
+            standings::BepaalStartWaarden(p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen,
+                                          p_.sel.HuidigeGroep, standings::OpStartwaarde);
+        } catch (const db::DbError& e) {
+            p_.ui.message(MessageKind::Error, e.message());
+        }
+        startwaarden_ = false;
+    }
+    done(toegevoegd_ ? 1 : 2);
+}
+
+listkit::ListDescription TToevoegenAanGroepForm::Beschrijving() const
+{
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const bool team = IsTeamCompetitie(c);
+    listkit::ListDescription l;
+    auto rijen = std::make_shared<listkit::TableRows>();
+    int bv = 8, bn = 8;
+    for (const Kandidaat& k : kandidaten_) {
+        bv = std::max<int>(bv, k.Voornaam.size());
+        bn = std::max<int>(bn, k.Naam.size());
+    }
+    const QTreeWidgetItem* kop = MyListView1->headerItem();
+    const int eerste = team ? 1 : 0;
+    const int laatste = team ? 1 : 4;
+    const int breedtes[] = {bv + 2, bn + 2, 25, 20, 12};
+    for (int k = eerste; k <= laatste; ++k)
+        l.columns.push_back({kop->text(k), breedtes[k], listkit::Alignment::Left});
+    for (const Kandidaat& k : kandidaten_) {
+        const QStringList alle{k.Voornaam, k.Naam, k.Adres, k.Plaats, k.Telefoon};
+        rijen->add(alle.mid(eerste, laatste - eerste + 1));
+    }
+    l.rows = rijen;
+    const QString naam = c.CompetitieNaam.isEmpty()
+        ? p_.Woord(7) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeGroep)
+        : c.CompetitieNaam;
+    l.title = Titel() + QLatin1Char(' ') + naam;
+    l.subtitle = p_.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand);
+    l.baseFileName = QStringLiteral("C") + QString::number(p_.sel.HuidigeGroep) + listkit::fileNameWord(windowTitle());
+    return l;
+}
+
+bool TToevoegenAanGroepForm::MaakTekstbestand()
+{
+    return uitvoer_->MaakTekstbestand(Beschrijving());
+}
+
+// ---- Copying ratings -------------------------------------------------------------------------
+
+TCopyRatingForm::TCopyRatingForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+{
+    setObjectName(QStringLiteral("CopyRatingForm"));
+    auto* v = new QVBoxLayout(this);
+    auto* groep1 = new QGroupBox(QStringLiteral("Van:"), this);
+    groep1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* g1 = new QVBoxLayout(groep1);
+    auto* vanRij = new QHBoxLayout;
+    QLabel* vanKop = Label(groep1, 1, QStringLiteral("Van competitie:"));
+    BitBtn4 = Knop(groep1, 4, QStringLiteral("<"));
+    MyComboBox1 = new TMyComboBox(groep1);
+    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
+    MyComboBox1->setDropDownFixedWidth(260);
+    BitBtn5 = Knop(groep1, 5, QStringLiteral(">"));
+    for (QWidget* w : std::initializer_list<QWidget*>{vanKop, BitBtn4, MyComboBox1, BitBtn5})
+        vanRij->addWidget(w);
+    vanRij->addStretch(1);
+    g1->addLayout(vanRij);
+    for (QPushButton* k : {BitBtn4, BitBtn5})
+        k->setMaximumWidth(32);
+    RadioGroup1 = new TRadioGroup(groep1);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setItems({QStringLiteral("Startrating"), QStringLiteral("Actuele rating"), QStringLiteral("Bondsrating")});
+    g1->addWidget(RadioGroup1);
+    v->addWidget(groep1);
+
+    auto* groep2 = new QGroupBox(QStringLiteral("Naar startrating van competitie:"), this);
+    groep2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* g2 = new QHBoxLayout(groep2);
+    BitBtn6 = Knop(groep2, 6, QStringLiteral("<"));
+    MyComboBox2 = new TMyComboBox(groep2);
+    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
+    MyComboBox2->setDropDownFixedWidth(260);
+    BitBtn7 = Knop(groep2, 7, QStringLiteral(">"));
+    for (QPushButton* k : {BitBtn6, BitBtn7})
+        k->setMaximumWidth(32);
+    g2->addWidget(BitBtn6);
+    g2->addWidget(MyComboBox2);
+    g2->addWidget(BitBtn7);
+    g2->addStretch(1);
+    v->addWidget(groep2);
+
+    auto* onder = new QHBoxLayout;
+    BitBtn2 = Knop(this, 2, QStringLiteral("Help"));
+    BitBtn1 = Knop(this, 1, QStringLiteral("Kopieer"));
+    BitBtn3 = Knop(this, 3, QStringLiteral("Annuleer"));
+    BitBtn1->setDefault(true);
+    onder->addWidget(BitBtn2);
+    onder->addStretch(1);
+    onder->addWidget(BitBtn1);
+    onder->addWidget(BitBtn3);
+    v->addLayout(onder);
+
+    LeesObjectTekst(p_, CopyHmnu, CopyMnu, CopySmnu, CopyProg, this);
+    const QStringList regels = CompetitieRegels(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen);
+    MyComboBox1->addItems(regels);
+    MyComboBox2->addItems(regels);
+    const int groep = p_.sel.HuidigeGroep;
+    ZetVan(groep);
+    ZetNaar(groep < p_.Jaargegevens.AantalGroepen ? groep + 1 : std::max(1, groep - 1));
+    RadioGroup1->setItemIndex(int(RatingBron::Actueel));
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TCopyRatingForm::Kopieer);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(QStringLiteral("CompBestCopyRating.htm")); });
+    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { ZetVan(van_ - 1); });
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { ZetVan(van_ + 1); });
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { ZetNaar(naar_ - 1); });
+    connect(BitBtn7, &QPushButton::clicked, this, [this] { ZetNaar(naar_ + 1); });
+    connect(RadioGroup1, &TRadioGroup::clicked, this, [this] { Bron(); });
+    auto gekozen = [this](TMyComboBox* c, bool van) {
+        return [this, c, van](int index) {
+            const int g = CompetitieUitRegel(c->itemText(index));
+            if (g == 0)
+                return;
+            if (g < 1 || g > p_.Jaargegevens.AantalGroepen) {
+                p_.ui.message(MessageKind::Warning,
+                              p_.Bericht(CopyHmnu, CopyMnu, CopySmnu, CopyProg, 2).arg(p_.Jaargegevens.AantalGroepen));
+                return;
+            }
+            van ? ZetVan(g) : ZetNaar(g);
+        };
+    };
+    connect(MyComboBox1, &QComboBox::activated, this, gekozen(MyComboBox1, true));
+    connect(MyComboBox2, &QComboBox::activated, this, gekozen(MyComboBox2, false));
+    Bron();
+}
+
+void TCopyRatingForm::Bron()
+{
+    const bool metBron = RadioGroup1->ItemIndex() != int(RatingBron::Bondsrating);
+    for (QWidget* w : std::initializer_list<QWidget*>{MyComboBox1, BitBtn4, BitBtn5})
+        w->setVisible(metBron);
+    if (QWidget* kop = findChild<QWidget*>(QStringLiteral("Label1")))
+        kop->setVisible(metBron);
+}
+
+void TCopyRatingForm::ZetVan(int groep)
+{
+    if (groep < 1 || groep > p_.Jaargegevens.AantalGroepen)
+        return;
+    van_ = groep;
+    MyComboBox1->setCurrentIndex(groep - 1);
+}
+
+void TCopyRatingForm::ZetNaar(int groep)
+{
+    if (groep < 1 || groep > p_.Jaargegevens.AantalGroepen)
+        return;
+    naar_ = groep;
+    MyComboBox2->setCurrentIndex(groep - 1);
+}
+
+void TCopyRatingForm::Kopieer()
+{
+    if (p_.ui.question(MessageKind::Information, p_.Bericht(CopyHmnu, CopyMnu, CopySmnu, CopyProg, 1), Buttons::YesNo)
+        != Answer::Yes) {
+        reject();
+        return;
+    }
+    try {
+        BusyCursor bezig(p_.ui);
+        const int n = KopieerRatings(p_.db, p_.Competitiegegevens, p_.sel.HuidigJaar, RatingBron(RadioGroup1->ItemIndex()),
+                                     van_, naar_);
+        p_.ui.message(MessageKind::Information,
+                      p_.Bericht(CopyHmnu, CopyMnu, CopySmnu, CopyProg, 3).arg(n));
+    } catch (const db::DbError& e) {
+        p_.ui.message(MessageKind::Error, e.message());
+        return;
+    }
+    d_.SorterenIntern();
+    accept();
+}
+
+void TCopyRatingForm::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_F5: ZetVan(van_ - 1); return;
+    case Qt::Key_F6: ZetVan(van_ + 1); return;
+    case Qt::Key_F7: ZetNaar(naar_ - 1); return;
+    case Qt::Key_F8: ZetNaar(naar_ + 1); return;
+    default: QDialog::keyPressEvent(e);
+    }
+}
+
+} // namespace club

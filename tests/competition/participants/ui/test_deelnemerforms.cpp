@@ -1,0 +1,198 @@
+// The participants dialogs offscreen, in both languages: a member added to a competition through the
+// add dialog and the editor, then changed, stepped through and removed from the players list.
+#include "../deelnemerhulp.h"
+
+#include "app/ui/kit/mycontrols.h"
+#include "competition/participants/ui/deelnemerform.h"
+#include "competition/participants/ui/overigeforms.h"
+#include "competition/participants/ui/spelerslijstform.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+namespace club::test {
+namespace {
+
+using namespace participants;
+
+struct Dialogen : DeelnemerTest, ::testing::WithParamInterface<int> {
+    Dialogen()
+    {
+        p.sel.HuidigeTaal = GetParam();
+        lid(1, QStringLiteral("Anna"), QStringLiteral("Aalders"), 1850);
+        lid(2, QStringLiteral("Bram"), QStringLiteral("Bos"), 1700);
+        lid(3, QStringLiteral("Cees"), QStringLiteral("Claes"), 1600);
+        deelnemer(1);
+        deelnemer(3);
+    }
+    // Runs `stap` on the modal dialog that the next call opens.
+    template <class Form>
+    static void Straks(std::function<void(Form&)> stap)
+    {
+        QTimer::singleShot(0, [stap] {
+            auto* f = qobject_cast<Form*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            stap(*f);
+        });
+    }
+    static QPushButton* Knop(QWidget& f, int nr) { return f.findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(nr)); }
+    static void Kies(TMyListView* l, int lid)
+    {
+        l->clearSelection();
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            if (l->topLevelItem(i)->data(0, Qt::UserRole).toInt() == lid) {
+                l->setCurrentItem(l->topLevelItem(i));
+                l->topLevelItem(i)->setSelected(true);
+            }
+    }
+    static std::vector<int> Leden(TMyListView* l)
+    {
+        std::vector<int> uit;
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            uit.push_back(l->topLevelItem(i)->data(0, Qt::UserRole).toInt());
+        return uit;
+    }
+};
+
+TEST_P(Dialogen, EenLidToevoegenWijzigenDoorlopenEnVerwijderen)
+{
+    TIntSpelerWijzigenForm lijst(p, diensten);
+    EXPECT_EQ(Leden(lijst.MyListView1), (std::vector<int>{1, 3}));
+    EXPECT_FALSE(lijst.windowTitle().isEmpty());
+    {
+        TIntSpelergegevensForm overzicht(p, diensten, 1);
+        TToevoegenAanGroepForm toevoegen(p, diensten);
+    }
+    EXPECT_TRUE(ui.messages.empty()); // every text found its control
+
+    // Adding: the add dialog offers member 2 only; the editor proposes his values and stores them.
+    Straks<TToevoegenAanGroepForm>([](TToevoegenAanGroepForm& t) {
+        EXPECT_EQ(Leden(t.MyListView1), (std::vector<int>{2}));
+        Kies(t.MyListView1, 2);
+        Straks<TWijzigIntSpelerForm>([](TWijzigIntSpelerForm& e) {
+            EXPECT_EQ(e.Lid(), 2);
+            EXPECT_EQ(e.Edit1->text(), QStringLiteral("Bram Bos"));
+            EXPECT_EQ(e.Edit5->text(), QStringLiteral("1700"));
+            EXPECT_TRUE(e.CheckBox1->isChecked());
+            EXPECT_FALSE(e.BitBtn4->isVisible()); // opened for one member: no stepping
+            e.Edit7->setText(QStringLiteral("2"));
+            emit e.Edit7->textEdited(e.Edit7->text());
+            e.BitBtn1->click();
+        });
+        t.BitBtn3->click();
+    });
+    ui.answers.push_back(Answer::Yes); // add the selected members?
+    lijst.Toevoegen();
+    EXPECT_EQ(Leden(lijst.MyListView1), (std::vector<int>{1, 2, 3}));
+    const auto bram = LeesDeelnemer(p.db, 2, 1);
+    ASSERT_TRUE(bram);
+    EXPECT_EQ(bram->StartRating, 1700);
+    EXPECT_EQ(bram->StartAfzeggingen, 2);
+    EXPECT_EQ(bram->LidVolgnummer, 3);
+
+    // Changing and stepping: a change to Anna is stored when the user steps on and says Yes.
+    Kies(lijst.MyListView1, 1);
+    Straks<TWijzigIntSpelerForm>([this](TWijzigIntSpelerForm& e) {
+        EXPECT_EQ(e.Lid(), 1);
+        EXPECT_TRUE(e.BitBtn4->isVisible());
+        EXPECT_FALSE(e.BitBtn4->isEnabled()); // the first row
+        e.Edit5->setText(QStringLiteral("1900"));
+        emit e.Edit5->textEdited(e.Edit5->text());
+        ui.answers.push_back(Answer::Yes); // store before stepping?
+        e.BitBtn5->click();
+        EXPECT_EQ(e.Lid(), 2);
+        e.BitBtn5->click(); // nothing changed: no question
+        EXPECT_EQ(e.Lid(), 3);
+        EXPECT_FALSE(e.BitBtn5->isEnabled()); // the last row
+        e.BitBtn3->click();
+    });
+    lijst.Wijzig();
+    EXPECT_EQ(LeesDeelnemer(p.db, 1, 1)->StartRating, 1900);
+    EXPECT_EQ(lijst.MyListView1->currentItem()->data(0, Qt::UserRole).toInt(), 3); // the list followed
+    EXPECT_TRUE(competitie().Sorteren);
+
+    // Removing: Bram has a result and stays as not playing, Cees has none and goes.
+    uitslag(2, 1);
+    Kies(lijst.MyListView1, 2);
+    lijst.MyListView1->topLevelItem(2)->setSelected(true);
+    ui.answers.push_back(Answer::Yes); // remove the selected players?
+    lijst.Verwijder();
+    EXPECT_EQ(Leden(lijst.MyListView1), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(LeesDeelnemer(p.db, 2, 1)->Speelt);
+    EXPECT_FALSE(LeesDeelnemer(p.db, 3, 1));
+
+    // Leaving recalculates the competition whose participants changed.
+    lijst.reject();
+    EXPECT_EQ(diensten.herberekeningen, 1);
+}
+
+TEST_P(Dialogen, DeLegeLaatsteCompetitieMagWeg)
+{
+    lid(4, QStringLiteral("Dirk"), QStringLiteral("Dam"));
+    deelnemer(4, 2);
+    p.db.insertRow(QStringLiteral("AfwRonden"), {{"Jaar", Jaar}, {"Lidnummer", 4}, {"Groep", 2}, {"Ronde", 3}, {"Reden", 2}});
+    p.sel.HuidigeGroep = 2;
+    p.Jaargegevens.StandaardGroep = 2;
+    TIntSpelerWijzigenForm lijst(p, diensten);
+    ui.answers = {Answer::Yes, Answer::Yes}; // remove the player, then the emptied competition
+    lijst.Verwijder();
+    EXPECT_EQ(p.Jaargegevens.AantalGroepen, 1);
+    EXPECT_EQ(p.Jaargegevens.StandaardGroep, 1);
+    EXPECT_EQ(p.sel.HuidigeGroep, 1);
+    EXPECT_EQ(Leden(lijst.MyListView1), (std::vector<int>{1, 3}));
+    // Nothing of the deleted competition stays behind for a later one of the same number.
+    EXPECT_EQ(aantal(QStringLiteral("AfwRonden"), 2), 0);
+    EXPECT_EQ(aantal(QStringLiteral("Groepgeg"), 2), 0);
+}
+
+TEST_P(Dialogen, HetEditorVeldWeigertEenFoutGetalEnBlijftOpen)
+{
+    TWijzigIntSpelerForm e(p, diensten, 1);
+    e.Edit8->setText(QStringLiteral("0"));
+    emit e.Edit8->textEdited(e.Edit8->text());
+    e.BitBtn1->click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].second.contains(p.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog,
+                                                         editor::VeldNaamBasis + int(Veld::VanafRonde))));
+    EXPECT_EQ(e.result(), 0); // still open
+    // Closing asks before the change goes; No throws it away and nothing was saved.
+    ui.answers.push_back(Answer::No);
+    e.reject();
+    EXPECT_EQ(e.result(), Geannuleerd);
+    EXPECT_EQ(LeesDeelnemer(p.db, 1, 1)->RondeVanStartPunten, 1);
+}
+
+TEST_P(Dialogen, EenOnbekendLidMeldtDatErNietsIsOpgeslagen)
+{
+    TWijzigIntSpelerForm e(p, diensten, 77);
+    e.BitBtn1->click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].first, MessageKind::Error);
+    EXPECT_EQ(e.result(), Geannuleerd);
+}
+
+TEST_P(Dialogen, KopieerRatingKopieertNaarDeGekozenCompetitie)
+{
+    deelnemer(1, 2);
+    deelnemer(3, 2);
+    TCopyRatingForm f(p, diensten);
+    EXPECT_EQ(f.Van(), 1);
+    EXPECT_EQ(f.Naar(), 2);
+    f.RadioGroup1->setItemIndex(int(RatingBron::Bondsrating));
+    ui.answers.push_back(Answer::Yes);
+    f.BitBtn1->click();
+    EXPECT_EQ(LeesDeelnemer(p.db, 1, 2)->StartRating, 1850);
+    EXPECT_EQ(LeesDeelnemer(p.db, 3, 2)->StartRating, 1600);
+    EXPECT_EQ(diensten.herberekeningen, 1);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].second.contains(QLatin1String("2")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Talen, Dialogen, ::testing::Values(1, 2));
+
+} // namespace
+} // namespace club::test

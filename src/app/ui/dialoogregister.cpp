@@ -152,6 +152,7 @@ DialoogRegister ProgrammaDialogen()
     r.Registreer(QStringLiteral("TLedenlijstForm"), StandaardFabriek<TLedenlijstForm>());
     r.Registreer(QStringLiteral("TLidgegevensForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TLidgegevensForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
+    });
     // The participants: the players list, copying ratings, and the editor and overview that other
     // subsystems open for one member (Tag = the member number) in the current competition.
     r.Registreer(QStringLiteral("TIntSpelerWijzigenForm"), StandaardFabriek<TIntSpelerWijzigenForm>());

@@ -469,7 +469,7 @@ bool TIntSpelerWijzigenForm::eventFilter(QObject* o, QEvent* e)
 {
     if (o == MyListView1 && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        switch (k->key()).value_or(-1) {
+        switch (k->key()) {
         case Qt::Key_F5: KiesCompetitie(p_.sel.HuidigeGroep - 1); return true;
         case Qt::Key_F6: KiesCompetitie(p_.sel.HuidigeGroep + 1); return true;
         case Qt::Key_Delete: Verwijder(); return true;

@@ -27,8 +27,9 @@ enum class HelpOnderwerp {
     StandaardCompetitie,
     NieuwSeizoen,
     Cyclusnamen,
+    Jaargegevens,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::Cyclusnamen;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::Jaargegevens;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -53,6 +54,7 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::StandaardCompetitie: return QStringLiteral("CompBestVeranderComp.htm");
     case HelpOnderwerp::NieuwSeizoen: return QStringLiteral("BestJaargegToev.htm");
     case HelpOnderwerp::Cyclusnamen: return QStringLiteral("BestCyclusnaam.htm");
+    case HelpOnderwerp::Jaargegevens: return QStringLiteral("BestJaargegWijz.htm");
     }
     return QString();
 }

@@ -3,6 +3,9 @@
 
 #include "schermafdruk.h"
 #include "seasons/ui/jaarnieuwform.h"
+#include "seasons/ui/jaargegdlg.h"
+
+#include <QTabWidget>
 #include "seasons/ui/seizoenkeuze.h"
 
 #include <QApplication>
@@ -28,6 +31,24 @@ int main(int argc, char** argv)
         schermen.Bewaar(groep, QStringLiteral("VeranderGroep_") + t);
         TJaarnieuwForm nieuw(*o.p, o.d);
         schermen.Bewaar(nieuw, QStringLiteral("Jaarnieuw_") + t);
+        // The season settings, every page and sub-page, on a small and a large screen.
+        for (const QSize maat : {QSize(1024, 768), QSize(1920, 1080)}) {
+            TPagesJaarGegDlg jg(*o.p, o.d);
+            jg.resize(jg.size().boundedTo(maat - QSize(10, 30)));
+            const QString m = QStringLiteral("_%1_").arg(maat.width()) + t;
+            for (int i = 0; i < jg.PageControl1->count(); ++i) {
+                jg.PageControl1->setCurrentIndex(i);
+                if (i == 0) {
+                    for (int s = 0; s < 3; ++s) {
+                        jg.PageControl2->setCurrentIndex(s);
+                        schermen.Bewaar(jg, QStringLiteral("Jaargeg_p0s%1").arg(s) + m);
+                    }
+                } else {
+                    schermen.Bewaar(jg, QStringLiteral("Jaargeg_p%1").arg(i) + m);
+                }
+            }
+            jg.hide();
+        }
     }
     return 0;
 }

@@ -344,10 +344,10 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
     connect(PageControl1, &QTabWidget::currentChanged, this, &TPagesJaarGegDlg::pagina);
 
     // The size: the whole dialog fits on the screen; the pages scroll where it is too small.
-    QSize maat(1000, 760);
+    QSize maat(1300, 940);
     if (const QScreen* s = screen()) {
         const QRect r = s->availableGeometry();
-        maat = maat.boundedTo(QSize(r.width() - 10, r.height() - 30));
+        maat = maat.boundedTo(QSize(r.width() - 10, r.height() - 40));
     }
     resize(maat);
     FormShow();
@@ -400,6 +400,10 @@ QWidget* TPagesJaarGegDlg::bouwKolommen(const std::vector<std::vector<Rij>>& kol
                 label = new QLabel(r.tekst, doel);
                 label->setObjectName(QStringLiteral("Label%1").arg(r.label));
                 label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                // Long captions break over two lines rather than widen the page.
+                label->setWordWrap(true);
+                label->setMinimumWidth(std::min(label->fontMetrics().horizontalAdvance(r.tekst) + 4, 150));
+                label->setMaximumWidth(210);
                 labels_[r.label] = label;
             }
             QWidget* veld = nullptr;
@@ -407,7 +411,7 @@ QWidget* TPagesJaarGegDlg::bouwKolommen(const std::vector<std::vector<Rij>>& kol
             case 'E': {
                 auto* e = new QLineEdit(doel);
                 e->setObjectName(QStringLiteral("Edit%1").arg(r.nr));
-                e->setMaximumWidth(r.nr == 57 ? 260 : 60);
+                e->setMaximumWidth(r.nr == 57 ? 200 : 60);
                 edits_[r.nr] = e;
                 veld = e;
                 break;
@@ -416,6 +420,7 @@ QWidget* TPagesJaarGegDlg::bouwKolommen(const std::vector<std::vector<Rij>>& kol
                 auto* c = new TMyComboBox(doel);
                 c->setObjectName(QStringLiteral("MyComboBox%1").arg(r.nr));
                 c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+                c->setMaximumWidth(190);
                 combos_[r.nr] = c;
                 veld = c;
                 break;
@@ -509,13 +514,17 @@ void TPagesJaarGegDlg::bouwCompetities(QWidget* pagina)
     kop->addWidget(c39);
     kop->addWidget(klein(8, QStringLiteral("+")));
     kop->addWidget(klein(9, QStringLiteral("-")));
-    for (int nr : {4, 5}) {
-        auto* g = new TRadioGroup(GroupBox1);
-        g->setObjectName(QStringLiteral("RadioGroup%1").arg(nr));
-        radios_[nr] = g;
-        kop->addWidget(g, 1);
-    }
+    kop->addStretch(1);
     v->addWidget(GroupBox1);
+    auto* types = new QHBoxLayout();
+    for (int nr : {4, 5}) {
+        auto* g = new TRadioGroup(pagina);
+        g->setObjectName(QStringLiteral("RadioGroup%1").arg(nr));
+        g->setColumns(3);
+        radios_[nr] = g;
+        types->addWidget(g, 1);
+    }
+    v->addLayout(types);
 
     auto* GroupBox4 = new QGroupBox(QStringLiteral("Gegevens competitie 1"), pagina);
     GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
@@ -541,10 +550,10 @@ void TPagesJaarGegDlg::bouwCompetities(QWidget* pagina)
     for (int i = 1; i <= 4; ++i)
         c60->addItem(QString::number(i), i);
     if (auto* r = qobject_cast<QGridLayout*>(MyComboBox(32)->parentWidget()->layout()->itemAt(0)->layout())) {
-        auto* paar = new QHBoxLayout();
-        paar->addWidget(lNr);
-        paar->addWidget(c60);
-        r->addLayout(paar, 2, 2, Qt::AlignLeft);
+        // Below the pairing method, in the rows of the column.
+        r->addWidget(lNr, 20, 0, Qt::AlignRight);
+        r->addWidget(c60, 20, 1, Qt::AlignLeft);
+        lNr->setBuddy(c60);
     }
     auto* c12 = new QCheckBox(QStringLiteral("Incl. ext:"), Edit(75)->parentWidget());
     c12->setObjectName(QStringLiteral("CheckBox12"));
@@ -572,7 +581,7 @@ void TPagesJaarGegDlg::bouwCompetities(QWidget* pagina)
     Edit(67)->setReadOnly(true);
     Edit(144)->setMaxLength(1);
     Edit(57)->setMaxLength(60);
-    Edit(57)->setMinimumWidth(220);
+    Edit(57)->setMinimumWidth(180);
 }
 
 void TPagesJaarGegDlg::bouwBonds(QWidget* pagina)
@@ -606,7 +615,7 @@ void TPagesJaarGegDlg::bouwBonds(QWidget* pagina)
         label(n.teamLabel, 0);
         auto* c = new TMyComboBox(Panel2);
         c->setObjectName(QStringLiteral("MyComboBox%1").arg(n.teamLijst));
-        c->setFixedWidth(44);
+        c->setFixedWidth(62);
         combos_[n.teamLijst] = c;
         raster->addWidget(c, 1, k);
         label(n.pouleLabel, 3);
@@ -614,14 +623,14 @@ void TPagesJaarGegDlg::bouwBonds(QWidget* pagina)
         for (int e : {n.teams, n.borden, n.klasse}) {
             auto* ed = new QLineEdit(Panel2);
             ed->setObjectName(QStringLiteral("Edit%1").arg(e));
-            ed->setFixedWidth(44);
+            ed->setFixedWidth(62);
             edits_[e] = ed;
             raster->addWidget(ed, rij++, k);
         }
         Edit(n.klasse)->setMaxLength(5);
         auto* kl = new TMyComboBox(Panel2);
         kl->setObjectName(QStringLiteral("MyComboBox%1").arg(n.kleur));
-        kl->setFixedWidth(44);
+        kl->setFixedWidth(62);
         combos_[n.kleur] = kl;
         raster->addWidget(kl, rij, k);
     }
@@ -853,6 +862,8 @@ void TPagesJaarGegDlg::FormShow()
             l->setVisible(remise);
     }
     CheckBox(5)->setVisible(j.AantalGroepen > 1);
+    if (QLabel* l = LabelVan(CheckBox(5)))
+        l->setVisible(j.AantalGroepen > 1);
     PageControl2->setTabVisible(3, dammen);
 
     // The competitions of the season, by number.

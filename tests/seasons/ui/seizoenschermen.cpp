@@ -34,7 +34,7 @@ int main(int argc, char** argv)
         // The season settings, every page and sub-page, on a small and a large screen.
         for (const QSize maat : {QSize(1024, 768), QSize(1920, 1080)}) {
             TPagesJaarGegDlg jg(*o.p, o.d);
-            jg.resize(jg.size().boundedTo(maat - QSize(10, 30)));
+            jg.resize(QSize(1300, 940).boundedTo(maat - QSize(10, 40)));
             const QString m = QStringLiteral("_%1_").arg(maat.width()) + t;
             for (int i = 0; i < jg.PageControl1->count(); ++i) {
                 jg.PageControl1->setCurrentIndex(i);

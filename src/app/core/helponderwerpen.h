@@ -28,8 +28,14 @@ enum class HelpOnderwerp {
     NieuwSeizoen,
     Cyclusnamen,
     Jaargegevens,
+    CompToevoegen,
+    CompVerwijderen,
+    AfwReden,
+    AfwRedenToev,
+    AfwRedenWijz,
+    WaardenPerTeamBord,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::Jaargegevens;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::WaardenPerTeamBord;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -55,6 +61,12 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::NieuwSeizoen: return QStringLiteral("BestJaargegToev.htm");
     case HelpOnderwerp::Cyclusnamen: return QStringLiteral("BestCyclusnaam.htm");
     case HelpOnderwerp::Jaargegevens: return QStringLiteral("BestJaargegWijz.htm");
+    case HelpOnderwerp::CompToevoegen: return QStringLiteral("CompToevoegen.htm");
+    case HelpOnderwerp::CompVerwijderen: return QStringLiteral("CompVerwijderen.htm");
+    case HelpOnderwerp::AfwReden: return QStringLiteral("AfwReden.htm");
+    case HelpOnderwerp::AfwRedenToev: return QStringLiteral("AfwRedenToev.htm");
+    case HelpOnderwerp::AfwRedenWijz: return QStringLiteral("AfwRedenWijz.htm");
+    case HelpOnderwerp::WaardenPerTeamBord: return QStringLiteral("BestWaardenPerTeamBord.htm");
     }
     return QString();
 }

@@ -16,6 +16,8 @@
 #include "seasons/competitieopslag.h"
 #include "seasons/jaargegopties.h"
 #include "seasons/jaargegpaginas.h"
+#include "seasons/ui/competitiedialogen.h"
+#include "seasons/ui/cyclusnaamform.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -342,6 +344,42 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         toonTeamsPoules(std::clamp(teams, 0, MaxTeamsPoules), int(q.waarde));
     });
     connect(PageControl1, &QTabWidget::currentChanged, this, &TPagesJaarGegDlg::pagina);
+
+    // The sub-dialogs. A competition added or deleted changes what the dialog shows; a changed
+    // absence reason or team/board value changes the standings of the competition.
+    auto competities = [this](auto maak) {
+        if (!SlaGroepgegevensOp(true))
+            return;
+        auto dlg = maak();
+        if (dlg->exec() == QDialog::Accepted)
+            FormShow();
+    };
+    connect(BitBtn(8), &QPushButton::clicked, this,
+            [this, competities] { competities([this] { return std::make_unique<TCompetitieToevoegenForm>(p_, d_, this); }); });
+    connect(BitBtn(9), &QPushButton::clicked, this,
+            [this, competities] { competities([this] { return std::make_unique<TCompetitieVerwijderenForm>(p_, d_, this); }); });
+    for (int nr : {6, 10, 11})
+        connect(BitBtn(nr), &QPushButton::clicked, this, [this] {
+            TAfwRedenLijstForm f(p_, d_, this);
+            if (f.exec() == QDialog::Accepted)
+                markeerSorteren();
+        });
+    connect(BitBtn(7), &QPushButton::clicked, this, [this] {
+        TExtKeizerForm f(p_, d_, this);
+        if (f.exec() == QDialog::Accepted)
+            markeerSorteren();
+    });
+    connect(BitBtn(12), &QPushButton::clicked, this, [this] {
+        // The names of as many cycles as the page shows now.
+        TGroepgegRij& g = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+        const int bewaard = g.AantalCycli;
+        const GeheelGetal c = LeesGeheelGetal(Edit(3)->text().trimmed());
+        if (c.geldig && c.waarde >= 0 && c.waarde <= 32767)
+            g.AantalCycli = int(c.waarde);
+        TCyclusnaamForm f(p_, d_, this);
+        f.exec();
+        p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].AantalCycli = bewaard;
+    });
 
     // The size: the whole dialog fits on the screen; the pages scroll where it is too small.
     QSize maat(1300, 940);
@@ -1301,6 +1339,20 @@ void TPagesJaarGegDlg::reject()
         const int groep = p_.sel.HuidigeGroep;
         InitJaarGegevens(p_, d_);
         p_.sel.HuidigeGroep = groep;
+    }
+}
+
+void TPagesJaarGegDlg::markeerSorteren()
+{
+    const int g = p_.sel.HuidigeGroep;
+    TCompetitiegeg comps = p_.Competitiegegevens;
+    comps.Gegevens[g].Sorteren = true;
+    try {
+        comps.Write(p_.db, p_.sel, p_.Jaargegevens.AantalGroepen, g);
+        p_.Competitiegegevens.Gegevens[g].Sorteren = true;
+    } catch (const db::DbError& e) {
+        p_.ui.message(MessageKind::Error,
+                      p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::NietOpgeslagen).arg(e.message()));
     }
 }
 

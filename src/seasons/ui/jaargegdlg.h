@@ -103,6 +103,8 @@ private:
     void indelenGewijzigd();
     void typeZwitsers(int keuze);
     void pagina(int nieuw);
+    // Marks the competition shown for recalculation, in memory and stored.
+    void markeerSorteren();
 
     Programma& p_;
     Diensten& d_;

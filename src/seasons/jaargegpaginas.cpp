@@ -538,6 +538,26 @@ bool SlaRatinggegevensOp(Programma& p, const RatingPagina& r)
 
 // ---- "&Competities" ----
 
+void NeemOnevenVorigSeizoenOver(db::Database& db, int jaar, int groep)
+{
+    db::Transaction tr(db);
+    const db::Values w{{L("DefJaar"), jaar}, {L("DefGroep"), groep}};
+    db.exec(L("UPDATE LedenGrp SET AantalOnevenVorigSeizoen = 0 WHERE Jaar = :DefJaar AND Groep = :DefGroep"), w);
+    db.exec(L("UPDATE LedenGrp SET AantalOnevenVorigSeizoen = ("
+              "SELECT MAX(a.AantalOneven) FROM Leden nu JOIN Leden toen ON toen.Spelernummer = nu.Spelernummer "
+              "JOIN Afgelint a ON a.Lidnummer = toen.Lidnummer AND a.Jaar = toen.Jaar "
+              "WHERE nu.Lidnummer = LedenGrp.Lidnummer AND nu.Jaar = :DefJaar "
+              "AND toen.Jaar = :Vorig AND a.Groep = :DefGroep) "
+              "WHERE Jaar = :DefJaar2 AND Groep = :DefGroep2 AND EXISTS ("
+              "SELECT 1 FROM Leden nu JOIN Leden toen ON toen.Spelernummer = nu.Spelernummer "
+              "JOIN Afgelint a ON a.Lidnummer = toen.Lidnummer AND a.Jaar = toen.Jaar "
+              "WHERE nu.Lidnummer = LedenGrp.Lidnummer AND nu.Jaar = :DefJaar3 "
+              "AND toen.Jaar = :Vorig2 AND a.Groep = :DefGroep3)"),
+            {{L("DefJaar"), jaar}, {L("Vorig"), jaar - 1}, {L("DefGroep"), groep}, {L("DefJaar2"), jaar},
+             {L("DefGroep2"), groep}, {L("DefJaar3"), jaar}, {L("Vorig2"), jaar - 1}, {L("DefGroep3"), groep}});
+    tr.commit();
+}
+
 bool SlaGroepgegevensOp(Programma& p, Diensten& d, int groep, const CompetitieBeoordeling& w)
 {
     if (w.weigering != 0)

@@ -128,6 +128,11 @@ bool SlaRatinggegevensOp(Programma& p, const RatingPagina& r);
 
 // ---- "&Competities" ----
 
+// The byes of last season: every player of competition `groep` of season `jaar` gets the byes
+// he had in the same competition the season before (found through his person), others 0. One
+// transaction; a database error propagates and nothing changes.
+void NeemOnevenVorigSeizoenOver(db::Database& db, int jaar, int groep);
+
 // Stores competition `groep` as judged by BeoordeelCompetitie (which must have accepted it), then
 // asks whether to make the sub-groups (30), barrier points (31) and start values (54) again when a
 // change calls for them and does what the user agrees to, tests the Keizer highest value, and has

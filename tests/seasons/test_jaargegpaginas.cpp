@@ -203,3 +203,31 @@ TEST(JaargegOpties, ListsFollowTheScoringSystemAndCarryTheirCodes)
 }
 
 } // namespace club::test
+
+namespace club::test {
+
+TEST(JaargegPaginas, LastSeasonsByesReachTheSamePersonsPlayersOnly)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    const int jaar = p.sel.HuidigJaar;
+    const db::Values w{{QStringLiteral("j"), jaar}, {QStringLiteral("v"), jaar - 1}};
+    // Person 7 was member 3 last season and is member 5 now; person 8 is new (member 6).
+    p.db.exec(QStringLiteral("INSERT INTO Leden (Lidnummer, Jaar, Spelernummer) VALUES (3, :v, 7), (5, :j, 7), (6, :j2, 8)"),
+              {{QStringLiteral("v"), jaar - 1}, {QStringLiteral("j"), jaar}, {QStringLiteral("j2"), jaar}});
+    p.db.exec(QStringLiteral("INSERT INTO Afgelint (Lidnummer, Groep, Jaar, AantalOneven) VALUES (3, 1, :v, 2)"),
+              {{QStringLiteral("v"), jaar - 1}});
+    p.db.exec(QStringLiteral("INSERT INTO LedenGrp (Lidnummer, Groep, Jaar, AantalOnevenVorigSeizoen) VALUES "
+                             "(5, 1, :j, 0), (6, 1, :j2, 4)"),
+              {{QStringLiteral("j"), jaar}, {QStringLiteral("j2"), jaar}});
+    (void)w;
+    NeemOnevenVorigSeizoenOver(p.db, jaar, 1);
+    const auto oneven = [&p](int lid) {
+        return p.db.query(QStringLiteral("SELECT AantalOnevenVorigSeizoen FROM LedenGrp WHERE Lidnummer = :l"))
+            .bind(QStringLiteral("l"), lid).scalar().toInt();
+    };
+    EXPECT_EQ(oneven(5), 2);
+    EXPECT_EQ(oneven(6), 0);
+}
+
+} // namespace club::test

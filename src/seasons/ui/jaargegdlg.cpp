@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
@@ -244,7 +245,7 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         if (RegelsActief)
             pasOptiesAan();
     });
-    for (int nr : {30, 26, 28})
+    for (int nr : {30})
         connect(MyComboBox(nr), &QComboBox::activated, this, [this] {
             if (RegelsActief)
                 pasOptiesAan();
@@ -344,6 +345,68 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         toonTeamsPoules(std::clamp(teams, 0, MaxTeamsPoules), int(q.waarde));
     });
     connect(PageControl1, &QTabWidget::currentChanged, this, &TPagesJaarGegDlg::pagina);
+    // F5 and F6 move to the previous and the next competition, as the buttons say.
+    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this, [this] {
+        if (PageControl1->currentIndex() == 0 && p_.sel.HuidigeGroep > 1)
+            KiesCompetitie(p_.sel.HuidigeGroep - 1);
+    });
+    connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, [this] {
+        if (PageControl1->currentIndex() == 0 && p_.sel.HuidigeGroep < p_.Jaargegevens.AantalGroepen)
+            KiesCompetitie(p_.sel.HuidigeGroep + 1);
+    });
+    connect(MyComboBox(26), &QComboBox::activated, this, [this] { eersteSortering(false); });
+    connect(MyComboBox(28), &QComboBox::activated, this, [this] { eersteSortering(true); });
+    connect(Edit(69), &QLineEdit::editingFinished, this, [this] {
+        if (RegelsActief && LeesGeheelGetal(Edit(69)->text().trimmed()).waarde == 1
+            && LeesGeheelGetal(Edit(69)->text().trimmed()).geldig)
+            waarschuw(38);
+    });
+    connect(Edit(73), &QLineEdit::textEdited, this, [this] {
+        const GeheelGetal g = LeesGeheelGetal(Edit(73)->text().trimmed());
+        if (RegelsActief && g.geldig && (g.waarde < 0 || g.waarde > 100)) {
+            waarschuw(39);
+            Edit(73)->setText(QString::number(p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].PercentageTegenstanders));
+        }
+    });
+    connect(Edit(55), &QLineEdit::editingFinished, this, [this] {
+        // Sub-groups switched on while players have none yet.
+        const GeheelGetal n = LeesGeheelGetal(Edit(55)->text().trimmed());
+        if (!RegelsActief || !n.geldig || n.waarde < 2
+            || p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].AantalSubgroepen > 1)
+            return;
+        const int zonder = p_.db.query(QStringLiteral(
+                                           "SELECT COUNT(*) FROM Leden l JOIN LedenGrp g ON l.Lidnummer = g.Lidnummer "
+                                           "WHERE l.Jaar = :DefJaar AND g.Groep = :DefGroep AND l.SpeeltIntern AND NOT "
+                                           "l.Opgezegd AND g.Speelt AND TRIM(COALESCE(g.Subgroep, '')) = ''"))
+                               .bind(QStringLiteral("DefJaar"), p_.sel.HuidigJaar)
+                               .bind(QStringLiteral("DefGroep"), p_.sel.HuidigeGroep)
+                               .scalar()
+                               .toInt();
+        if (zonder > 0)
+            waarschuw(53);
+    });
+    connect(CheckBox(9), &QCheckBox::clicked, this, [this](bool aan) {
+        if (aan && RegelsActief)
+            p_.ui.message(MessageKind::Information, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 55));
+    });
+    connect(CheckBox(17), &QCheckBox::clicked, this, [this](bool aan) {
+        if (!aan || !RegelsActief)
+            return;
+        try {
+            NeemOnevenVorigSeizoenOver(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep);
+        } catch (const db::DbError& e) {
+            p_.ui.message(MessageKind::Error,
+                          p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::NietOpgeslagen).arg(e.message()));
+        }
+    });
+    connect(MyComboBox(39), &QComboBox::activated, this, [this] {
+        // A competition with tournament players or teams stays an open tournament.
+        if (!RegelsActief || code(MyComboBox(39)) != int(SoortCompetitie::Clubcompetitie) || !heeftGasten())
+            return;
+        MyComboBox(39)->setCurrentIndex(MyComboBox(39)->findData(int(SoortCompetitie::OpenToernooi)));
+        MyComboBox(39)->setEnabled(false);
+        waarschuw(65);
+    });
 
     // The sub-dialogs. A competition added or deleted changes what the dialog shows; a changed
     // absence reason or team/board value changes the standings of the competition.
@@ -981,14 +1044,7 @@ void TPagesJaarGegDlg::FormShow()
                                     : std::min(g.Indeling1eRonde, RadioGroup(5)->count() - 1));
     // A competition with tournament players or teams is an open tournament.
     MyComboBox(39)->setEnabled(true);
-    const int gasten = p_.db.query(QStringLiteral("SELECT COUNT(*) FROM LedenGrp g JOIN Leden l ON l.Lidnummer = "
-                                                  "g.Lidnummer WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep "
-                                                  "AND l.TypeLid >= 1"))
-                           .bind(QStringLiteral("DefJaar"), p_.sel.HuidigJaar)
-                           .bind(QStringLiteral("DefGroep"), groep)
-                           .scalar()
-                           .toInt();
-    if (gasten > 0) {
+    if (heeftGasten()) {
         MyComboBox(39)->setEnabled(false);
         if (code(MyComboBox(39)) != int(SoortCompetitie::OpenToernooi)) {
             MyComboBox(39)->setCurrentIndex(MyComboBox(39)->findData(int(SoortCompetitie::OpenToernooi)));
@@ -1339,6 +1395,51 @@ void TPagesJaarGegDlg::reject()
         const int groep = p_.sel.HuidigeGroep;
         InitJaarGegevens(p_, d_);
         p_.sel.HuidigeGroep = groep;
+    }
+}
+
+bool TPagesJaarGegDlg::heeftGasten() const
+{
+    return p_.db.query(QStringLiteral("SELECT COUNT(*) FROM LedenGrp g JOIN Leden l ON l.Lidnummer = g.Lidnummer "
+                                      "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep AND l.TypeLid >= 1"))
+               .bind(QStringLiteral("DefJaar"), p_.sel.HuidigJaar)
+               .bind(QStringLiteral("DefGroep"), p_.sel.HuidigeGroep)
+               .scalar()
+               .toInt()
+        > 0;
+}
+
+void TPagesJaarGegDlg::waarschuw(int bericht)
+{
+    p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht));
+}
+
+void TPagesJaarGegDlg::eersteSortering(bool tweedeGroep)
+{
+    if (!RegelsActief)
+        return;
+    const int f = code(MyComboBox(tweedeGroep ? 28 : 26));
+    if (!tweedeGroep) {
+        const GeheelGetal m = LeesGeheelGetal(Edit(75)->text().trimmed());
+        const GeheelGetal b = LeesGeheelGetal(Edit(94)->text().trimmed());
+        if (m.geldig && m.waarde > 0 && b.geldig && b.waarde == 1
+            && code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers) && f == 2) {
+            waarschuw(47);
+            Edit(75)->setText(QStringLiteral("0"));
+            Edit(75)->setModified(true);
+            minimumVerlaten();
+        }
+        const int methode = code(MyComboBox(32));
+        if ((f == 1 || f == 3) && (methode == IndelenPerHelft || methode == IndelenBovenTegenOnder)) {
+            waarschuw(29);
+            MyComboBox(26)->setCurrentIndex(MyComboBox(26)->findData(0));
+        }
+    }
+    pasOptiesAan();
+    // Another first criterion than the points is none of the Swiss types.
+    if (code(MyComboBox(tweedeGroep ? 28 : 26)) != 0) {
+        RadioGroup(4)->setItemIndex(-1);
+        RadioGroup(5)->setItemIndex(-1);
     }
 }
 

@@ -105,6 +105,9 @@ private:
     void pagina(int nieuw);
     // Marks the competition shown for recalculation, in memory and stored.
     void markeerSorteren();
+    void eersteSortering(bool tweedeGroep);
+    bool heeftGasten() const;
+    void waarschuw(int bericht);
 
     Programma& p_;
     Diensten& d_;

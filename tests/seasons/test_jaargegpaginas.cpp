@@ -211,7 +211,6 @@ TEST(JaargegPaginas, LastSeasonsByesReachTheSamePersonsPlayersOnly)
     AlgemeenOmgeving o;
     Programma& p = *o.p;
     const int jaar = p.sel.HuidigJaar;
-    const db::Values w{{QStringLiteral("j"), jaar}, {QStringLiteral("v"), jaar - 1}};
     // Person 7 was member 3 last season and is member 5 now; person 8 is new (member 6).
     p.db.exec(QStringLiteral("INSERT INTO Leden (Lidnummer, Jaar, Spelernummer) VALUES (3, :v, 7), (5, :j, 7), (6, :j2, 8)"),
               {{QStringLiteral("v"), jaar - 1}, {QStringLiteral("j"), jaar}, {QStringLiteral("j2"), jaar}});
@@ -220,7 +219,6 @@ TEST(JaargegPaginas, LastSeasonsByesReachTheSamePersonsPlayersOnly)
     p.db.exec(QStringLiteral("INSERT INTO LedenGrp (Lidnummer, Groep, Jaar, AantalOnevenVorigSeizoen) VALUES "
                              "(5, 1, :j, 0), (6, 1, :j2, 4)"),
               {{QStringLiteral("j"), jaar}, {QStringLiteral("j2"), jaar}});
-    (void)w;
     NeemOnevenVorigSeizoenOver(p.db, jaar, 1);
     const auto oneven = [&p](int lid) {
         return p.db.query(QStringLiteral("SELECT AantalOnevenVorigSeizoen FROM LedenGrp WHERE Lidnummer = :l"))
@@ -228,6 +226,55 @@ TEST(JaargegPaginas, LastSeasonsByesReachTheSamePersonsPlayersOnly)
     };
     EXPECT_EQ(oneven(5), 2);
     EXPECT_EQ(oneven(6), 0);
+}
+
+} // namespace club::test
+
+namespace club::test {
+
+// The follow-up of a saved competition: the questions a change calls for, and the work done only
+// after "Yes"; the recalculation runs at the end whatever was asked.
+TEST(JaargegPaginas, ACompetitionSaveAsksForTheWorkItsChangeCallsFor)
+{
+    struct Geval {
+        const char* naam;
+        std::function<void(TGroepgegRij&)> wijzig;
+        std::vector<int> vragen;
+    };
+    const std::vector<Geval> gevallen{
+        {"name only", [](TGroepgegRij& g) { g.CompetitieNaam = QStringLiteral("Zomer"); }, {}},
+        {"sub-groups", [](TGroepgegRij& g) { g.AantalSubgroepen = 2; }, {jaargegbericht::Subgroepen}},
+        {"barrier kind", [](TGroepgegRij& g) { g.BarriereOp = 2; }, {jaargegbericht::Barrierepunten}},
+        {"Keizer", [](TGroepgegRij& g) { g.PuntenSysteem = 1; }, {jaargegbericht::Startwaarden}},
+        {"Alkmaar, with barrier points of its own",
+         [](TGroepgegRij& g) {
+             g.PuntenSysteem = 2;
+             g.ExtraBarrierePunten = 3;
+         },
+         {jaargegbericht::Barrierepunten, jaargegbericht::Startwaarden}},
+    };
+    for (const Geval& g : gevallen) {
+        for (Answer antwoord : {Answer::Yes, Answer::No}) {
+            SCOPED_TRACE(std::string(g.naam) + (antwoord == Answer::Yes ? " yes" : " no"));
+            AlgemeenOmgeving o;
+            Programma& p = *o.p;
+            TGroepgegRij nieuw = p.Competitiegegevens.Gegevens[1];
+            g.wijzig(nieuw);
+            const CompetitieBeoordeling w = BeoordeelCompetitie(p.Competitiegegevens.Gegevens[1], nieuw, false);
+            ASSERT_EQ(w.weigering, 0);
+            o.ui.answers.assign(g.vragen.size(), antwoord);
+            ASSERT_TRUE(SlaGroepgegevensOp(p, o.d, 1, w));
+            std::vector<QString> verwacht;
+            for (int nr : g.vragen)
+                verwacht.push_back(p.Bericht(1, 3, 1, 0, nr));
+            EXPECT_EQ(o.ui.questions, verwacht);
+            TCompetitiegeg c;
+            c.Read(p.db, p.sel, 1);
+            EXPECT_EQ(c.Gegevens[1].CompetitieNaam, nieuw.CompetitieNaam.trimmed());
+            EXPECT_EQ(c.Gegevens[1].PuntenSysteem, nieuw.PuntenSysteem);
+            EXPECT_TRUE(o.d.log.contains(QStringLiteral("SorterenIntern")));
+        }
+    }
 }
 
 } // namespace club::test

@@ -3,6 +3,7 @@
 
 #include "schermafdruk.h"
 #include "seasons/ui/jaarnieuwform.h"
+#include "seasons/ui/competitiedialogen.h"
 #include "seasons/ui/jaargegdlg.h"
 
 #include <QTabWidget>
@@ -31,6 +32,17 @@ int main(int argc, char** argv)
         schermen.Bewaar(groep, QStringLiteral("VeranderGroep_") + t);
         TJaarnieuwForm nieuw(*o.p, o.d);
         schermen.Bewaar(nieuw, QStringLiteral("Jaarnieuw_") + t);
+        TCompetitieToevoegenForm toevoegen(*o.p, o.d);
+        schermen.Bewaar(toevoegen, QStringLiteral("CompetitieToevoegen_") + t);
+        TCompetitieVerwijderenForm verwijderen(*o.p, o.d);
+        schermen.Bewaar(verwijderen, QStringLiteral("CompetitieVerwijderen_") + t);
+        TAfwRedenLijstForm redenen(*o.p, o.d);
+        schermen.Bewaar(redenen, QStringLiteral("AfwRedenLijst_") + t);
+        TAfwRedenForm reden(*o.p, o.d, 0);
+        schermen.Bewaar(reden, QStringLiteral("AfwRedenToevoegen_") + t);
+        TExtKeizerForm extKeizer(*o.p, o.d);
+        extKeizer.ToonTeams(4);
+        schermen.Bewaar(extKeizer, QStringLiteral("ExtKeizer_") + t);
         // The season settings, every page and sub-page, on a small and a large screen.
         for (const QSize maat : {QSize(1024, 768), QSize(1920, 1080)}) {
             TPagesJaarGegDlg jg(*o.p, o.d);

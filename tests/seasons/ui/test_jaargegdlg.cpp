@@ -127,4 +127,26 @@ TEST(SeasonsUiJaargeg, ARefusedPageKeepsTheDialogOpen)
     EXPECT_EQ(OpgeslagenCompetitie(p, 1).MaxAantalRonden, 0);
 }
 
+TEST(SeasonsUiJaargeg, LeavingAPageSavesItsEditsAfterTheQuestion)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    TPagesJaarGegDlg f(p, o.d);
+    f.show();
+    Typ(f.Edit(57), QStringLiteral("Najaar"));
+    o.ui.answers.push_back(Answer::Yes);
+    f.PageControl1->setCurrentIndex(1);
+    ASSERT_EQ(o.ui.questions.size(), 1u);
+    EXPECT_EQ(o.ui.questions[0], p.Bericht(1, 3, 1, 0, 16));
+    EXPECT_EQ(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Najaar"));
+
+    // "No" shows the stored settings again.
+    Typ(f.Edit(19), QStringLiteral("3"));
+    o.ui.answers.push_back(Answer::No);
+    f.PageControl1->setCurrentIndex(2);
+    EXPECT_EQ(o.ui.questions.size(), 2u);
+    EXPECT_EQ(f.Edit(19)->text(), QStringLiteral("2") + p.Formaatinstellingen.DecimalSeparator + QStringLiteral("0"));
+    EXPECT_EQ(p.Jaargegevens.PuntenWinstTeams, 2.0);
+}
+
 } // namespace club::test

@@ -227,7 +227,8 @@ TAfwRedenLijstForm::TAfwRedenLijstForm(Programma& p, Diensten& d, QWidget* paren
     MyListView1->setHeaderLabels({QStringLiteral("Reden"), TeltFactoren(p) ? QStringLiteral("Factor")
                                                                               : QStringLiteral("Punten")});
     MyListView1->setRootIsDecorated(false);
-    MyListView1->setColumnWidth(0, 220);
+    MyListView1->setColumnWidth(0, 200);
+    MyListView1->header()->setStretchLastSection(true);
     MyListView1->setMinimumSize(320, 240);
     v->addWidget(MyListView1, 1);
     auto* voeg = Knop(this, 3, QStringLiteral("Voeg reden toe"));

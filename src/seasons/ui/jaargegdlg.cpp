@@ -245,10 +245,31 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         if (RegelsActief)
             pasOptiesAan();
     });
-    for (int nr : {30})
-        connect(MyComboBox(nr), &QComboBox::activated, this, [this] {
-            if (RegelsActief)
-                pasOptiesAan();
+    connect(MyComboBox(30), &QComboBox::activated, this, [this] {
+        if (!RegelsActief)
+            return;
+        pasOptiesAan();
+        // A round robin already paired cannot stay when the system is chosen again.
+        const G& g = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+        if (g.LaatstIngedeeldeRonde > 0 && code(MyComboBox(32)) == 7 && g.PuntenSysteem == int(PuntenSysteem::Zwitsers)
+            && code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers) && g.IndelenOp != 7) {
+            waarschuw(45);
+            MyComboBox(32)->setCurrentIndex(0);
+            toonSysteem();
+        }
+    });
+    // A choice that leaves a Swiss type's preset makes it no longer that type.
+    for (int nr : {27, 29, 32})
+        connect(MyComboBox(nr), &QComboBox::activated, this, [this, nr] {
+            if (!RegelsActief)
+                return;
+            const int type = RadioGroup(4)->ItemIndex();
+            const int c = code(MyComboBox(nr));
+            const int verwacht = nr == 32 ? 1 : (type == 1 ? 2 : 0);
+            if ((type == 0 || type == 1) && c != verwacht && !(nr == 27 && type == 1 && c == 2)) {
+                RadioGroup(4)->setItemIndex(-1);
+                RadioGroup(5)->setItemIndex(-1);
+            }
         });
     connect(MyComboBox(32), &QComboBox::activated, this, &TPagesJaarGegDlg::indelenGewijzigd);
     connect(CheckBox(10), &QCheckBox::clicked, this, &TPagesJaarGegDlg::knockoutGeklikt);

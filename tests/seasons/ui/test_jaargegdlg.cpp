@@ -149,4 +149,36 @@ TEST(SeasonsUiJaargeg, LeavingAPageSavesItsEditsAfterTheQuestion)
     EXPECT_EQ(p.Jaargegevens.PuntenWinstTeams, 2.0);
 }
 
+TEST(SeasonsUiJaargeg, SwissTypePresetsAndWhatClearsThem)
+{
+    AlgemeenOmgeving o;
+    TPagesJaarGegDlg f(*o.p, o.d);
+    f.show();
+    auto code = [&f](int nr) { return f.MyComboBox(nr)->currentData().toInt(); };
+    auto kies = [&f](int nr, int c) {
+        f.MyComboBox(nr)->setCurrentIndex(f.MyComboBox(nr)->findData(c));
+        emit f.MyComboBox(nr)->activated(f.MyComboBox(nr)->currentIndex());
+    };
+    // "Swiss on resistance points" is the standard Swiss system with its preset.
+    f.RadioGroup(4)->setItemIndex(2);
+    emit f.RadioGroup(4)->clicked(2);
+    EXPECT_EQ(f.RadioGroup(4)->ItemIndex(), 0);
+    EXPECT_EQ(code(27), 0);
+    EXPECT_EQ(code(32), 1);
+    EXPECT_EQ(f.Edit(69)->text(), QStringLiteral("2"));
+    kies(32, 1); // the preset's own pairing keeps the type
+    EXPECT_EQ(f.RadioGroup(4)->ItemIndex(), 0);
+    // Swiss on rating sorts second on the rating, and keeps its type there.
+    f.RadioGroup(4)->setItemIndex(1);
+    emit f.RadioGroup(4)->clicked(1);
+    EXPECT_EQ(code(27), 2);
+    EXPECT_EQ(code(29), 2);
+    kies(27, 2);
+    EXPECT_EQ(f.RadioGroup(4)->ItemIndex(), 1);
+    kies(29, 1);
+    EXPECT_EQ(f.RadioGroup(4)->ItemIndex(), -1);
+    EXPECT_EQ(f.RadioGroup(5)->ItemIndex(), -1);
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
 } // namespace club::test

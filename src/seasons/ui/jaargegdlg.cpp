@@ -366,6 +366,14 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         toonTeamsPoules(std::clamp(teams, 0, MaxTeamsPoules), int(q.waarde));
     });
     connect(PageControl1, &QTabWidget::currentChanged, this, &TPagesJaarGegDlg::pagina);
+    // A count left empty is 0.
+    for (int nr : {2, 3, 55, 68, 69, 96, 97})
+        connect(Edit(nr), &QLineEdit::editingFinished, this, [this, nr] {
+            if (RegelsActief && Edit(nr)->text().trimmed().isEmpty()) {
+                Edit(nr)->setText(QStringLiteral("0"));
+                Edit(nr)->setModified(true);
+            }
+        });
     // F5 and F6 move to the previous and the next competition, as the buttons say.
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this, [this] {
         if (PageControl1->currentIndex() == 0 && p_.sel.HuidigeGroep > 1)
@@ -1076,6 +1084,10 @@ void TPagesJaarGegDlg::FormShow()
     for (QWidget* w : {static_cast<QWidget*>(Edit(84)), static_cast<QWidget*>(Edit(1)),
                        static_cast<QWidget*>(MyComboBox(38))})
         w->setEnabled(g.StartpuntenMeetellen);
+    // Swiss on rating sorts second on the rating; with the resistance points there it is the
+    // standard Swiss system.
+    if (g.PuntenSysteem == int(PuntenSysteem::Zwitsers) && g.TypeZwitsers == 1 && g.Sorteren2Op == 0)
+        RadioGroup(4)->setItemIndex(0);
     const bool teamBord = g.ExtKeizer == 1;
     Label(132)->setVisible(teamBord);
     BitBtn(7)->setVisible(teamBord);

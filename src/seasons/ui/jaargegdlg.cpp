@@ -1169,7 +1169,7 @@ void TPagesJaarGegDlg::FormShow()
     RegelsActief = true;
 }
 
-bool TPagesJaarGegDlg::leesCompetitie(TGroepgegRij& uit) const
+bool TPagesJaarGegDlg::leesCompetitie(TGroepgegRij& uit, bool melden) const
 {
     const G& oud = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
     uit = oud;
@@ -1185,13 +1185,14 @@ bool TPagesJaarGegDlg::leesCompetitie(TGroepgegRij& uit) const
         if (!w.geldig)
             continue; // a text that is no whole number leaves the stored value
         if (w.waarde < -32768 || w.waarde > 32767) {
-            p_.ui.message(MessageKind::Warning,
-                          p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::OngeldigGetal).arg(e->text().trimmed()));
+            if (melden)
+                p_.ui.message(MessageKind::Warning,
+                              p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::OngeldigGetal).arg(e->text().trimmed()));
             return false;
         }
         uit.*GeheleVelden().at(nr) = int(w.waarde);
     }
-    auto reeel = [this](const std::map<int, double G::*>& velden, G& r) {
+    auto reeel = [this, melden](const std::map<int, double G::*>& velden, G& r) {
         for (const auto& [nr, veld] : velden) {
             QLineEdit* e = Edit(nr);
             if (!e->isModified())
@@ -1199,8 +1200,9 @@ bool TPagesJaarGegDlg::leesCompetitie(TGroepgegRij& uit) const
             const QString t = e->text().trimmed();
             double v = 0;
             if (!t.isEmpty() && !TryStrToFloat(t, p_.Formaatinstellingen, v)) {
-                p_.ui.message(MessageKind::Warning,
-                              p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::OngeldigGetal).arg(t));
+                if (melden)
+                    p_.ui.message(MessageKind::Warning,
+                                  p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::OngeldigGetal).arg(t));
                 return false;
             }
             r.*veld = v;
@@ -1391,8 +1393,8 @@ bool TPagesJaarGegDlg::Gewijzigd() const
     if (Vergrendeld(p_))
         return false;
     TGroepgegRij nieuw;
-    if (!leesCompetitie(nieuw))
-        return true;
+    if (!leesCompetitie(nieuw, false))
+        return true; // a number that cannot be read is an unsaved change too
     const CompetitieBeoordeling w = BeoordeelCompetitie(p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep], nieuw,
                                                         p_.SoortApplicatie == TProgramma::Dammen);
     const CompetitieVlaggen& v = w.vlaggen;

@@ -89,7 +89,7 @@ private:
 
     // The competition page as typed, over the stored settings; false after a number that cannot
     // be read (the user was told).
-    bool leesCompetitie(TGroepgegRij& uit) const;
+    bool leesCompetitie(TGroepgegRij& uit, bool melden = true) const;
     BondsPagina leesBonds() const;
     FinancieelPagina leesFinancieel() const;
     RatingPagina leesRating() const;

@@ -181,4 +181,21 @@ TEST(SeasonsUiJaargeg, SwissTypePresetsAndWhatClearsThem)
     EXPECT_TRUE(o.ui.messages.empty());
 }
 
+TEST(SeasonsUiJaargeg, TheDraughtsEditionOffersBeunderAndRefusesNegativePoints)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    p.SoortApplicatie = TProgramma::Dammen;
+    TPagesJaarGegDlg f(p, o.d);
+    f.show();
+    EXPECT_EQ(f.MyComboBox(30)->count(), 4);
+    EXPECT_TRUE(f.PageControl2->isTabVisible(3));
+    EXPECT_FALSE(f.MyComboBox(45)->isVisible()) << "no draw notation in draughts";
+    Typ(f.Edit(12), QStringLiteral("-1"));
+    f.BitBtn1Click();
+    ASSERT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 1, 0, 22));
+    EXPECT_EQ(OpgeslagenCompetitie(p, 1).PuntenVergetenAfzeggen, 0.0);
+}
+
 } // namespace club::test

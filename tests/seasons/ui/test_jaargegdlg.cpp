@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -196,6 +197,28 @@ TEST(SeasonsUiJaargeg, TheDraughtsEditionOffersBeunderAndRefusesNegativePoints)
     ASSERT_EQ(o.ui.messages.size(), 1u);
     EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 1, 0, 22));
     EXPECT_EQ(OpgeslagenCompetitie(p, 1).PuntenVergetenAfzeggen, 0.0);
+}
+
+TEST(SeasonsUiJaargeg, AnotherCompetitionAfterTheShownOneIsSaved)
+{
+    AlgemeenOmgeving o;
+    o.voegCompetitieToe(QStringLiteral("Snelschaak"), true);
+    Programma& p = *o.p;
+    p.sel.HuidigeGroep = 1;
+    TPagesJaarGegDlg f(p, o.d);
+    f.show();
+    Typ(f.Edit(57), QStringLiteral("Hoofdgroep"));
+    o.ui.answers.push_back(Answer::Yes);
+    f.BitBtn(5)->click(); // next competition
+    EXPECT_EQ(p.sel.HuidigeGroep, 2);
+    EXPECT_EQ(f.Edit(57)->text(), QStringLiteral("Snelschaak"));
+    EXPECT_EQ(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Hoofdgroep"));
+    EXPECT_FALSE(f.BitBtn(5)->isEnabled());
+
+    // The board points switch is stored at once, and the competition marked.
+    f.CheckBox(22)->click();
+    EXPECT_TRUE(OpgeslagenCompetitie(p, 2).BordpuntenInclOneven);
+    EXPECT_TRUE(OpgeslagenCompetitie(p, 2).Sorteren);
 }
 
 } // namespace club::test

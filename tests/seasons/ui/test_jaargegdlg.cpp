@@ -101,6 +101,12 @@ TEST(SeasonsUiJaargeg, CancelKeepsNothing)
     {
         TPagesJaarGegDlg f(p, o.d);
         f.show();
+        f.reject(); // nothing changed: nothing asked
+        EXPECT_TRUE(o.ui.questions.empty());
+    }
+    {
+        TPagesJaarGegDlg f(p, o.d);
+        f.show();
         Typ(f.Edit(57), QStringLiteral("Weg"));
         Typ(f.Edit(19), QStringLiteral("5"));
         o.ui.answers.push_back(Answer::No); // the question whether to save the changes

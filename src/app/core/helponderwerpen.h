@@ -40,8 +40,15 @@ enum class HelpOnderwerp {
     LedenToevoegen,
     LedenWijzigen,
     Lidmaatschap,
+    Jaargegevens,
+    CompToevoegen,
+    CompVerwijderen,
+    AfwReden,
+    AfwRedenToev,
+    AfwRedenWijz,
+    WaardenPerTeamBord,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::Lidmaatschap;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::WaardenPerTeamBord;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -79,6 +86,13 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::LedenToevoegen: return QStringLiteral("LedenToev.htm");
     case HelpOnderwerp::LedenWijzigen: return QStringLiteral("Ledenwijz.htm");
     case HelpOnderwerp::Lidmaatschap: return QStringLiteral("SpelersBestLidmschap.htm");
+    case HelpOnderwerp::Jaargegevens: return QStringLiteral("BestJaargegWijz.htm");
+    case HelpOnderwerp::CompToevoegen: return QStringLiteral("CompToevoegen.htm");
+    case HelpOnderwerp::CompVerwijderen: return QStringLiteral("CompVerwijderen.htm");
+    case HelpOnderwerp::AfwReden: return QStringLiteral("AfwReden.htm");
+    case HelpOnderwerp::AfwRedenToev: return QStringLiteral("AfwRedenToev.htm");
+    case HelpOnderwerp::AfwRedenWijz: return QStringLiteral("AfwRedenWijz.htm");
+    case HelpOnderwerp::WaardenPerTeamBord: return QStringLiteral("BestWaardenPerTeamBord.htm");
     }
     return QString();
 }

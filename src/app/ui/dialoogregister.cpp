@@ -8,6 +8,8 @@
 #include "competition/results/ui/rondedialogen.h"
 #include "competition/results/ui/uitslagenform.h"
 #include "seasons/ui/jaarnieuwform.h"
+#include "seasons/ui/jaargegdlg.h"
+#include "seasons/ui/cyclusnaamform.h"
 #include "seasons/ui/seizoenkeuze.h"
 #include "competition/standingslists/ui/tabelforms.h"
 #include "competition/participants/ui/promotieform.h"
@@ -88,6 +90,9 @@ DialoogRegister ProgrammaDialogen()
     r.Registreer(QStringLiteral("TVeranderJaarForm"), StandaardFabriek<TVeranderJaarForm>());
     r.Registreer(QStringLiteral("TJaarVerwijderForm"), StandaardFabriek<TJaarVerwijderForm>());
     r.Registreer(QStringLiteral("TVeranderGroepForm"), StandaardFabriek<TVeranderGroepForm>());
+    // The season settings and the cycle names of the competition shown there.
+    r.Registreer(QStringLiteral("TPagesJaarGegDlg"), StandaardFabriek<TPagesJaarGegDlg>());
+    r.Registreer(QStringLiteral("TCyclusnaamForm"), StandaardFabriek<TCyclusnaamForm>());
     // The cross table and the score table.
     r.Registreer(QStringLiteral("TCrossTableForm"), StandaardFabriek<TCrossTableForm>());
     r.Registreer(QStringLiteral("TScoreTableForm"), StandaardFabriek<TScoreTableForm>());

@@ -3,6 +3,10 @@
 
 #include "schermafdruk.h"
 #include "seasons/ui/jaarnieuwform.h"
+#include "seasons/ui/competitiedialogen.h"
+#include "seasons/ui/jaargegdlg.h"
+
+#include <QTabWidget>
 #include "seasons/ui/seizoenkeuze.h"
 
 #include <QApplication>
@@ -28,6 +32,35 @@ int main(int argc, char** argv)
         schermen.Bewaar(groep, QStringLiteral("VeranderGroep_") + t);
         TJaarnieuwForm nieuw(*o.p, o.d);
         schermen.Bewaar(nieuw, QStringLiteral("Jaarnieuw_") + t);
+        TCompetitieToevoegenForm toevoegen(*o.p, o.d);
+        schermen.Bewaar(toevoegen, QStringLiteral("CompetitieToevoegen_") + t);
+        TCompetitieVerwijderenForm verwijderen(*o.p, o.d);
+        schermen.Bewaar(verwijderen, QStringLiteral("CompetitieVerwijderen_") + t);
+        TAfwRedenLijstForm redenen(*o.p, o.d);
+        schermen.Bewaar(redenen, QStringLiteral("AfwRedenLijst_") + t);
+        TAfwRedenForm reden(*o.p, o.d, 0);
+        schermen.Bewaar(reden, QStringLiteral("AfwRedenToevoegen_") + t);
+        TExtKeizerForm extKeizer(*o.p, o.d);
+        extKeizer.ToonTeams(4);
+        schermen.Bewaar(extKeizer, QStringLiteral("ExtKeizer_") + t);
+        // The season settings, every page and sub-page, on a small and a large screen.
+        for (const QSize maat : {QSize(1024, 768), QSize(1920, 1080)}) {
+            TPagesJaarGegDlg jg(*o.p, o.d);
+            jg.resize(QSize(1300, 940).boundedTo(maat - QSize(10, 40)));
+            const QString m = QStringLiteral("_%1_").arg(maat.width()) + t;
+            for (int i = 0; i < jg.PageControl1->count(); ++i) {
+                jg.PageControl1->setCurrentIndex(i);
+                if (i == 0) {
+                    for (int s = 0; s < 3; ++s) {
+                        jg.PageControl2->setCurrentIndex(s);
+                        schermen.Bewaar(jg, QStringLiteral("Jaargeg_p0s%1").arg(s) + m);
+                    }
+                } else {
+                    schermen.Bewaar(jg, QStringLiteral("Jaargeg_p%1").arg(i) + m);
+                }
+            }
+            jg.hide();
+        }
     }
     return 0;
 }

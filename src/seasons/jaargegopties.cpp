@@ -1,0 +1,86 @@
+// The option lists of the season settings.
+#include "jaargegopties.h"
+
+#include "competitiebeheer.h"
+
+namespace club {
+
+using namespace optiebericht;
+
+std::vector<Optie> OptiesVan(int bericht, int aantal)
+{
+    std::vector<Optie> o;
+    for (int c = 0; c < aantal; ++c)
+        o.push_back({c, bericht, c});
+    return o;
+}
+
+std::vector<Optie> PuntensysteemOpties(bool dammen)
+{
+    return OptiesVan(Puntensysteem, dammen ? 4 : 3);
+}
+
+std::vector<Optie> SubgroepenOpOpties(int puntenSysteem, int borden)
+{
+    std::vector<Optie> o = OptiesVan(SubgroepenOp, 5);
+    if (puntenSysteem != int(PuntenSysteem::Alkmaar))
+        o.pop_back();
+    if (puntenSysteem == int(PuntenSysteem::Zwitsers) && borden > 1)
+        o.pop_back();
+    return o;
+}
+
+std::vector<Optie> IndelenOpOpties(int puntenSysteem)
+{
+    std::vector<Optie> o = OptiesVan(IndelenOp, 7);
+    if (puntenSysteem == int(PuntenSysteem::Zwitsers))
+        o.push_back({7, IndelenOp, 7});
+    else if (puntenSysteem == int(PuntenSysteem::Keizer))
+        o.push_back({7, IndelenStartwaarde, 0});
+    return o;
+}
+
+std::vector<Optie> EersteSorteringOpties(int puntenSysteem, int borden)
+{
+    std::vector<Optie> o = OptiesVan(EersteSortering, 2);
+    if (puntenSysteem == int(PuntenSysteem::Zwitsers)) {
+        if (borden > 1) {
+            o.push_back({2, Bordpunten, 0});
+        } else {
+            o.push_back({2, EersteSortering, 2});
+            o.push_back({3, EersteSortering, 3});
+        }
+    }
+    return o;
+}
+
+std::vector<Optie> VolgendeSorteringOpties(int eerste, int borden, int subgroepen, bool tweedeGroep)
+{
+    std::vector<Optie> o = OptiesVan(VolgendeSortering, 9);
+    // The other main measure: points after a percentage, the percentage after points.
+    o[4] = {4, EersteSortering, eerste == 1 || eerste == 3 ? 0 : 1};
+    const bool eenBord = borden <= 1;
+    if (tweedeGroep) {
+        if (eerste == 2 || (eenBord && subgroepen <= 1))
+            return o;
+    } else if (eerste >= 2 || (eenBord && subgroepen <= 1)) {
+        if (eerste == 0)
+            o.push_back({9, TiendeOnderling, 0});
+        return o;
+    }
+    if (!eenBord)
+        o.push_back({9, TiendeBordpunten, 0});
+    else if (subgroepen > 1)
+        o.push_back({9, TiendeSubgroep, 0});
+    return o;
+}
+
+int OptiePositie(const std::vector<Optie>& opties, int code)
+{
+    for (size_t i = 0; i < opties.size(); ++i)
+        if (opties[i].code == code)
+            return int(i);
+    return -1;
+}
+
+} // namespace club

@@ -1,0 +1,142 @@
+// The season-wide pages of the season settings: the federation competition (teams, poules,
+// points, limits and sort orders), the contributions with their accounts and currency, and the
+// rating settings; and the follow-up of a saved competition. Each page is a plain value as the
+// dialog holds it, so that every refusal, question and write is testable without a window.
+// Every save checks the whole page before it writes anything and writes in one transaction: a
+// refusal or a database error leaves the database and the loaded records as they were.
+#pragma once
+
+#include "app/core/veldinvoer.h"
+#include "competitieopslag.h"
+
+#include <QString>
+#include <array>
+
+namespace club {
+
+struct Programma;
+class Diensten;
+
+// Messages of the season settings (1,3,1,0) the saves show.
+namespace jaargegbericht {
+constexpr int TeVeelTeams = 3;       // followed by a blank and 20
+constexpr int TeVeelPoules = 4;      // followed by a blank and the number of teams
+constexpr int GeenTeams = 5;
+constexpr int TeamsVerlagen = 8;     // followed by a blank, the new number of teams and "?"
+constexpr int ContributieSenioren = 9;
+constexpr int ContributieSeniorenSpec = 10;
+constexpr int ContributieJeugd = 11;
+constexpr int ContributieJeugdSpec = 12;
+constexpr int ContributieOverige = 13;
+constexpr int OngeldigePoule = 14;   // followed by a blank and the number of poules
+constexpr int Opslaan = 16;
+constexpr int Subgroepen = 30;
+constexpr int Barrierepunten = 31;
+constexpr int GeblokkeerdOpslaan = 41;
+constexpr int PouleHeeftSchema = 51;
+constexpr int PouleHeeftBorduitslagen = 52;
+constexpr int Startwaarden = 54;
+constexpr int OngeldigGetal = 70;    // "%1": the text typed
+constexpr int NietOpgeslagen = 71;   // "%1": the database's reason
+} // namespace jaargegbericht
+
+constexpr int MaxTeamsPoules = 20;
+
+// ---- "&Bondscompetitie" ----
+
+struct BondsPoule {
+    InvoerTekst teams, borden, klasse;
+    int kleur = 1; // colour of the home team on board 1: 0 white, 1 black
+};
+
+struct BondsPagina {
+    InvoerTekst aantalTeams, aantalPoules;
+    bool afbreken = false, nietBondsleden = false;
+    InvoerTekst winstTeams, remiseTeams, verliesTeams;
+    InvoerTekst winstSpeler, remiseSpeler, verliesSpeler;
+    InvoerTekst maxHogerTeam, minEigenTeam, minExtRang;
+    int sorteren1 = 0, sorteren2 = 0, partijenSorteren = 0;
+    std::array<int, MaxTeamsPoules> teamPoule{}; // team t at [t - 1]: the poule chosen for it
+    std::array<BondsPoule, MaxTeamsPoules> poules; // poule p at [p - 1]
+};
+
+// The page as the loaded records give it, nothing edited. A team whose poule lies outside the
+// season's poules shows the first poule.
+BondsPagina LaadBondsPagina(const Programma& p);
+// Whether the user changed anything on the page.
+bool BondsPaginaGewijzigd(const Programma& p, const BondsPagina& b);
+
+struct BondsOpslag {
+    bool gelukt = false;          // false: refused (the user was told why) or nothing could be written
+    bool sorteerTeams = false;    // the federation teams' standings must be made again
+    bool sorteerSpelers = false;  // the federation players' ranking must be made again
+    bool afbrekenGewijzigd = false;
+};
+
+// Stores the page. Refused, with its message, before anything is written: a number of teams
+// outside 0..20 (3), of poules outside 0..teams (4, or 5 without teams), a team put in a poule the
+// season does not have (14), the teams of a poule changed after its schedule was made (51), its
+// boards changed after one of its teams has board results (52), a number that cannot be read (70).
+// Fewer teams while federation players are registered for a dropped team asks (8) whether they
+// move to the last team. A changed colour of board 1 reverses the colours of the board results of
+// the poule's teams.
+BondsOpslag SlaBondscompetitiegegevensOp(Programma& p, const BondsPagina& b);
+
+// ---- "&Financieel" ----
+
+// The contribution kinds (LedenFin.SoortKontributie), each with its own amount of the season.
+enum SoortKontributie : int {
+    Senioren = 0, SeniorenDubbellid = 1, SeniorenSpeciaal = 2, Jeugd = 3, JeugdDubbellid = 4, JeugdSpeciaal = 5,
+    Overige = 6
+};
+constexpr int AantalKontributies = 7;
+
+struct FinancieelPagina {
+    std::array<InvoerTekst, AantalKontributies> bedragen; // by SoortKontributie
+    // The revenue accounts of seniors, youth and others: an account number, 0 for none, and
+    // GeenKeuze when the list has no selection (the stored account stays).
+    static constexpr qint32 GeenKeuze = -1;
+    std::array<qint32, 3> rekeningen{GeenKeuze, GeenKeuze, GeenKeuze};
+    int valuta = 0;
+};
+
+FinancieelPagina LaadFinancieelPagina(const Programma& p);
+bool FinancieelPaginaGewijzigd(const Programma& p, const FinancieelPagina& f);
+// The account number at the start of an account list's line (its first 10 characters), or
+// GeenKeuze when they hold none.
+qint32 RekeningUitRegel(const QString& regel);
+// The line of an account in the lists: the number padded to 11 places and the description.
+QString RekeningRegel(qint32 nummer, const QString& omschrijving);
+
+// Stores the page. Every amount is read first (70 refuses the page); each changed amount asks
+// (9 to 13) whether the season's members of its kind pay the new amount.
+bool SlaFinancielegegevensOp(Programma& p, const FinancieelPagina& f);
+
+// ---- "&Rating" ----
+
+struct RatingPagina {
+    int soortIntern = 0, soortExtern = 0, bepaling = 0;
+    InvoerTekst winstOneven, winstExtern, factor, factorExtern;
+    bool totaal = false, extern_ = false;
+};
+
+RatingPagina LaadRatingPagina(const Programma& p);
+bool RatingPaginaGewijzigd(const Programma& p, const RatingPagina& r);
+// Stores the page; any change marks every competition of the season for recalculation. A number
+// that cannot be read refuses the page (70).
+bool SlaRatinggegevensOp(Programma& p, const RatingPagina& r);
+
+// ---- "&Competities" ----
+
+// The byes of last season: every player of competition `groep` of season `jaar` gets the byes
+// he had in the same competition the season before (found through his person), others 0. One
+// transaction; a database error propagates and nothing changes.
+void NeemOnevenVorigSeizoenOver(db::Database& db, int jaar, int groep);
+
+// Stores competition `groep` as judged by BeoordeelCompetitie (which must have accepted it), then
+// asks whether to make the sub-groups (30), barrier points (31) and start values (54) again when a
+// change calls for them and does what the user agrees to, tests the Keizer highest value, and has
+// every competition marked for it recalculated. A database error is reported (71) and gives false.
+bool SlaGroepgegevensOp(Programma& p, Diensten& d, int groep, const CompetitieBeoordeling& w);
+
+} // namespace club

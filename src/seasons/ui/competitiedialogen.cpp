@@ -1,0 +1,517 @@
+// The small dialogs of the season settings.
+#include "competitiedialogen.h"
+
+#include "app/core/diensten.h"
+#include "app/core/helponderwerpen.h"
+#include "app/core/programma.h"
+#include "app/core/seizoen.h"
+#include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "platform/format.h"
+#include "platform/utils.h"
+#include "seasons/afwezigheid.h"
+#include "seasons/competitiebeheer.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace club {
+
+namespace {
+
+QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst, QStyle::StandardPixmap plaatje = QStyle::SP_CustomBase)
+{
+    auto* b = new QPushButton(tekst, ouder);
+    b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+    b->setAutoDefault(false);
+    if (plaatje != QStyle::SP_CustomBase)
+        b->setIcon(ouder->style()->standardIcon(plaatje));
+    return b;
+}
+
+QLabel* Label(QWidget* ouder, int nr, const QString& tekst)
+{
+    auto* l = new QLabel(tekst, ouder);
+    l->setObjectName(QStringLiteral("Label%1").arg(nr));
+    return l;
+}
+
+// The season after the caption: " seizoen 2026/2027".
+QString SeizoenAchter(const Programma& p)
+{
+    return QLatin1Char(' ') + p.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand);
+}
+
+// A competition chooser with previous and next buttons, on the season's competitions.
+TMyComboBox* CompetitieKeuze(Programma& p, QWidget* ouder, QVBoxLayout* v, int labelNr, const QString& label)
+{
+    v->addWidget(Label(ouder, labelNr, label));
+    auto* rij = new QHBoxLayout();
+    auto* vorige = Knop(ouder, 4, QStringLiteral("<"));
+    auto* c = new TMyComboBox(ouder);
+    c->setObjectName(QStringLiteral("MyComboBox%1").arg(labelNr == 2 ? 2 : 1));
+    for (const QString& r : CompetitieRegels(p.Competitiegegevens, p.Jaargegevens.AantalGroepen))
+        c->addItem(r, CompetitieUitRegel(r));
+    c->setCurrentIndex(std::max(0, c->findData(p.sel.HuidigeGroep)));
+    auto* volgende = Knop(ouder, 5, QStringLiteral(">"));
+    vorige->setFixedWidth(30);
+    volgende->setFixedWidth(30);
+    rij->addWidget(vorige);
+    rij->addWidget(c, 1);
+    rij->addWidget(volgende);
+    v->addLayout(rij);
+    QObject::connect(vorige, &QPushButton::clicked, c, [c] { c->setCurrentIndex(std::max(0, c->currentIndex() - 1)); });
+    QObject::connect(volgende, &QPushButton::clicked, c,
+                     [c] { c->setCurrentIndex(std::min(c->count() - 1, c->currentIndex() + 1)); });
+    return c;
+}
+
+QHBoxLayout* Knoppenbalk(QWidget* ouder, std::initializer_list<QPushButton*> rechts, QPushButton* help)
+{
+    auto* balk = new QHBoxLayout();
+    balk->addWidget(help);
+    balk->addStretch(1);
+    for (QPushButton* b : rechts)
+        balk->addWidget(b);
+    return balk;
+}
+
+bool Vergrendeld(Programma& p)
+{
+    if (!p.AlgemeneGegevens.JaargegVergrendeld)
+        return false;
+    p.ui.message(MessageKind::Warning, p.Bericht(1, 3, 1, 0, 41));
+    return true;
+}
+
+} // namespace
+
+// ---- adding a competition ----
+
+TCompetitieToevoegenForm::TCompetitieToevoegenForm(Programma& p, Diensten& d, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d)
+{
+    setObjectName(QStringLiteral("CompetitieToevoegenForm"));
+    setWindowTitle(QStringLiteral("Toevoegen van een competitie"));
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(Label(this, 1, QStringLiteral("Type competitie:")));
+    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
+    v->addWidget(MyComboBox1);
+    MyComboBox2 = CompetitieKeuze(p, this, v, 2, QStringLiteral("Overnemen van competitie:"));
+    BitBtn3 = Knop(this, 3, QStringLiteral("Voeg competitie toe"), QStyle::SP_FileDialogNewFolder);
+    auto* sluit = Knop(this, 1, QStringLiteral("Sluit af"), QStyle::SP_DialogCloseButton);
+    auto* help = Knop(this, 2, QString());
+    help->setIcon(HelpIcoon());
+    v->addLayout(Knoppenbalk(this, {BitBtn3, sluit}, help));
+    LeesObjectTekst(p, 1, 3, 1, 5, this);
+    const QStringList soorten = Stukken(p.teksten.Lees(p.sel.HuidigeTaal, 1, 3, 1, 0, 11, 115).Tekst);
+    for (int i = 0; i < soorten.size(); ++i)
+        MyComboBox1->addItem(soorten[i], i);
+    MyComboBox1->setCurrentIndex(0);
+    setWindowTitle(windowTitle() + SeizoenAchter(p));
+    connect(BitBtn3, &QPushButton::clicked, this, &TCompetitieToevoegenForm::BitBtn3Click);
+    connect(sluit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompToevoegen)); });
+}
+
+void TCompetitieToevoegenForm::BitBtn3Click()
+{
+    if (Vergrendeld(p_)) {
+        reject();
+        return;
+    }
+    NieuweCompetitie n;
+    n.model = MyComboBox2->currentData().toInt();
+    n.soort = SoortCompetitie(std::max(0, MyComboBox1->currentData().toInt()));
+    n.naam = StandaardCompetitieNaam(p_.Woord(7), p_.Jaargegevens.AantalGroepen + 1);
+    if (p_.AlgemeneGegevens.Internecompetitie)
+        n.verantwoordelijk = p_.ui.question(MessageKind::Warning,
+                                            p_.Bericht(1, 3, 1, 0, 2) + QLatin1Char(' ')
+                                                + QString::number(p_.Jaargegevens.AantalGroepen + 1)
+                                                + QLatin1Char('?'),
+                                            Buttons::YesNo)
+            == Answer::Yes;
+    TGroepgegRij nieuw = p_.Competitiegegevens.Gegevens[std::clamp(n.model, 1, TCompetitiegeg::MaxGroepen)];
+    nieuw.Soortcompetitie = int(n.soort);
+    if (SpelersOvernemenAanbieden(nieuw, p_.Competitiegegevens.Gegevens[std::clamp(n.model, 1, TCompetitiegeg::MaxGroepen)]))
+        n.spelersOvernemen = p_.ui.question(MessageKind::Information, p_.Bericht(1, 3, 1, 5, 2), Buttons::YesNo)
+            == Answer::Yes;
+    try {
+        switch (VoegCompetitieToe(p_.db, p_.sel, p_.Jaargegevens, p_.Competitiegegevens, n)) {
+        case CompetitieToevoegen::Toegevoegd: accept(); return;
+        case CompetitieToevoegen::Vol: p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 1, 5, 3)); return;
+        case CompetitieToevoegen::OngeldigModel:
+            p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 1, 5, 1) + QLatin1Char(' ')
+                                                   + QString::number(p_.Jaargegevens.AantalGroepen));
+            return;
+        }
+    } catch (const db::DbError& e) {
+        p_.ui.message(MessageKind::Error, p_.Bericht(1, 3, 1, 0, 71).arg(e.message()));
+    }
+}
+
+// ---- deleting a competition ----
+
+TCompetitieVerwijderenForm::TCompetitieVerwijderenForm(Programma& p, Diensten& d, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d)
+{
+    setObjectName(QStringLiteral("CompetitieVerwijderenForm"));
+    setWindowTitle(QStringLiteral("Verwijderen van een competitie"));
+    auto* v = new QVBoxLayout(this);
+    MyComboBox1 = CompetitieKeuze(p, this, v, 1, QStringLiteral("Competitie:"));
+    BitBtn3 = Knop(this, 3, QStringLiteral("Verwijder competitie"), QStyle::SP_TrashIcon);
+    auto* sluit = Knop(this, 1, QStringLiteral("Sluit af"), QStyle::SP_DialogCloseButton);
+    auto* help = Knop(this, 2, QString());
+    help->setIcon(HelpIcoon());
+    v->addLayout(Knoppenbalk(this, {BitBtn3, sluit}, help));
+    LeesObjectTekst(p, 1, 3, 1, 6, this);
+    setWindowTitle(windowTitle() + SeizoenAchter(p));
+    connect(BitBtn3, &QPushButton::clicked, this, &TCompetitieVerwijderenForm::BitBtn3Click);
+    connect(sluit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompVerwijderen)); });
+}
+
+void TCompetitieVerwijderenForm::BitBtn3Click()
+{
+    if (Vergrendeld(p_)) {
+        reject();
+        return;
+    }
+    if (p_.Jaargegevens.AantalGroepen <= 1) {
+        p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 1, 6, 3));
+        return;
+    }
+    if (p_.ui.question(MessageKind::Warning,
+                       p_.Bericht(1, 3, 1, 6, 1) + QLatin1Char(' ') + MyComboBox1->currentText().simplified()
+                           + QStringLiteral(" ?"),
+                       Buttons::YesNo)
+        != Answer::Yes)
+        return;
+    try {
+        BusyCursor bezig(p_.ui);
+        if (VerwijderCompetitie(p_.db, p_.sel, p_.Jaargegevens, p_.Competitiegegevens,
+                                MyComboBox1->currentData().toInt())
+            == CompetitieVerwijderen::Verwijderd)
+            accept();
+    } catch (const db::DbError& e) {
+        p_.ui.message(MessageKind::Error, p_.Bericht(1, 3, 1, 0, 71).arg(e.message()));
+    }
+}
+
+// ---- absence reasons ----
+
+namespace {
+bool TeltFactoren(const Programma& p)
+{
+    const int s = p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].PuntenSysteem;
+    return s == int(PuntenSysteem::Keizer) || s == int(PuntenSysteem::Alkmaar);
+}
+} // namespace
+
+TAfwRedenLijstForm::TAfwRedenLijstForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+{
+    setObjectName(QStringLiteral("AfwRedenLijstForm"));
+    setWindowTitle(QStringLiteral("Andere afwezigheidsredenen"));
+    auto* v = new QVBoxLayout(this);
+    MyListView1 = new TMyListView(this);
+    MyListView1->setObjectName(QStringLiteral("MyListView1"));
+    MyListView1->setColumnCount(2);
+    MyListView1->setHeaderLabels({QStringLiteral("Reden"), TeltFactoren(p) ? QStringLiteral("Factor")
+                                                                              : QStringLiteral("Punten")});
+    MyListView1->setRootIsDecorated(false);
+    MyListView1->setColumnWidth(0, 200);
+    MyListView1->header()->setStretchLastSection(true);
+    MyListView1->setMinimumSize(320, 240);
+    v->addWidget(MyListView1, 1);
+    auto* voeg = Knop(this, 3, QStringLiteral("Voeg reden toe"));
+    auto* wijzig = Knop(this, 4, QStringLiteral("Wijzig reden"));
+    auto* verwijder = Knop(this, 5, QStringLiteral("Verwijder reden"));
+    auto* rij = new QHBoxLayout();
+    rij->addWidget(voeg);
+    rij->addWidget(wijzig);
+    rij->addWidget(verwijder);
+    v->addLayout(rij);
+    auto* sluit = Knop(this, 1, QStringLiteral("Sluit af"), QStyle::SP_DialogCloseButton);
+    auto* help = Knop(this, 2, QString());
+    help->setIcon(HelpIcoon());
+    v->addLayout(Knoppenbalk(this, {sluit}, help));
+    LeesObjectTekst(p, 1, 3, 1, 1, this);
+    setWindowTitle(windowTitle() + SeizoenAchter(p));
+    // The second column holds points under Swiss, a factor under Keizer and Alkmaar.
+    MyListView1->setHeaderLabels({p.Bericht(1, 3, 1, 1, 4), p.Bericht(1, 3, 1, 1, TeltFactoren(p) ? 6 : 5)});
+    connect(voeg, &QPushButton::clicked, this, &TAfwRedenLijstForm::Toevoegen);
+    connect(wijzig, &QPushButton::clicked, this, &TAfwRedenLijstForm::Wijzigen);
+    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, &TAfwRedenLijstForm::Wijzigen);
+    connect(verwijder, &QPushButton::clicked, this, &TAfwRedenLijstForm::Verwijderen);
+    connect(sluit, &QPushButton::clicked, this, &TAfwRedenLijstForm::reject);
+    connect(help, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::AfwReden)); });
+    Vul();
+}
+
+void TAfwRedenLijstForm::Vul()
+{
+    const int rij = std::max(0, MyListView1->indexOfTopLevelItem(MyListView1->currentItem()));
+    MyListView1->clear();
+    for (const AfwReden& r : LeesAfwRedenen(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep)) {
+        auto* item = new QTreeWidgetItem(MyListView1, {r.Omschrijving, FloatToStr(r.Punten, p_.Formaatinstellingen)});
+        item->setData(0, Qt::UserRole, r.RedenNr);
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (const int n = MyListView1->topLevelItemCount())
+        MyListView1->setCurrentItem(MyListView1->topLevelItem(std::min(rij, n - 1)));
+}
+
+int TAfwRedenLijstForm::gekozen() const
+{
+    const QTreeWidgetItem* item = MyListView1->currentItem();
+    return item ? item->data(0, Qt::UserRole).toInt() : 0;
+}
+
+void TAfwRedenLijstForm::Toevoegen()
+{
+    TAfwRedenForm f(p_, d_, 0, this);
+    f.exec();
+    Vul();
+}
+
+void TAfwRedenLijstForm::Wijzigen()
+{
+    const int nr = gekozen();
+    if (nr == 0) {
+        p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, 1, 1));
+        return;
+    }
+    TAfwRedenForm f(p_, d_, nr, this);
+    if (f.exec() == QDialog::Accepted) {
+        gewijzigd_ = true;
+        Vul();
+    }
+}
+
+void TAfwRedenLijstForm::Verwijderen()
+{
+    const int nr = gekozen();
+    if (nr == 0) {
+        p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, 1, 1));
+        return;
+    }
+    if (AfwRedenInGebruik(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, nr)) {
+        p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, 1, 2));
+        return;
+    }
+    if (p_.ui.question(MessageKind::Warning, p_.Bericht(1, 3, 1, 1, 3), Buttons::YesNo) != Answer::Yes)
+        return;
+    try {
+        VerwijderAfwReden(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, nr);
+    } catch (const db::DbError& e) {
+        p_.ui.message(MessageKind::Error, p_.Bericht(1, 3, 1, 0, 71).arg(e.message()));
+    }
+    Vul();
+}
+
+void TAfwRedenLijstForm::reject()
+{
+    // A changed reason changes the standings: the caller has the competition recalculated.
+    if (gewijzigd_)
+        accept();
+    else
+        QDialog::reject();
+}
+
+TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), nr_(nr)
+{
+    const int prog = nr == 0 ? 2 : 3;
+    setObjectName(nr == 0 ? QStringLiteral("AfwRedenToevoegenForm") : QStringLiteral("AfwRedenWijzigenForm"));
+    setWindowTitle(nr == 0 ? QStringLiteral("Afwezigheidsreden toevoegen") : QStringLiteral("Afwezigheidsreden wijzigen"));
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(Label(this, 1, QStringLiteral("Omschrijving:")));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(OmschrijvingLengte);
+    v->addWidget(Edit1);
+    const bool factor = TeltFactoren(p);
+    QLabel* punten = Label(this, 2, QStringLiteral("Aantal punten:"));
+    QLabel* factorLabel = Label(this, 3, QStringLiteral("Factor:"));
+    v->addWidget(punten);
+    v->addWidget(factorLabel);
+    punten->setVisible(!factor);
+    factorLabel->setVisible(factor);
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setMaximumWidth(80);
+    v->addWidget(Edit2);
+    BitBtn3 = Knop(this, nr == 0 ? 3 : 1, nr == 0 ? QStringLiteral("Voeg reden toe") : QStringLiteral("Sla op"),
+                   QStyle::SP_DialogSaveButton);
+    auto* sluit = Knop(this, nr == 0 ? 1 : 3, nr == 0 ? QStringLiteral("Sluit af") : QStringLiteral("Annuleer"),
+                       QStyle::SP_DialogCancelButton);
+    auto* help = Knop(this, 2, QString());
+    help->setIcon(HelpIcoon());
+    v->addLayout(Knoppenbalk(this, {BitBtn3, sluit}, help));
+    LeesObjectTekst(p, 1, 3, 1, prog, this);
+    setWindowTitle(windowTitle() + SeizoenAchter(p));
+    if (nr != 0) {
+        for (const AfwReden& r : LeesAfwRedenen(p.db, p.sel.HuidigJaar, p.sel.HuidigeGroep))
+            if (r.RedenNr == nr) {
+                Edit1->setText(r.Omschrijving);
+                Edit2->setText(FloatToStr(r.Punten, p.Formaatinstellingen));
+            }
+    }
+    connect(BitBtn3, &QPushButton::clicked, this, [this] {
+        if (Opslaan() && nr_ != 0)
+            accept();
+    });
+    connect(sluit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [this] {
+        d_.ToonHelp(HelpBestandsnaam(nr_ == 0 ? HelpOnderwerp::AfwRedenToev : HelpOnderwerp::AfwRedenWijz));
+    });
+    Edit1->setFocus();
+}
+
+bool TAfwRedenForm::Opslaan()
+{
+    const int prog = nr_ == 0 ? 2 : 3;
+    double punten = 0;
+    if (Edit1->text().trimmed().isEmpty() || Edit2->text().trimmed().isEmpty()) {
+        p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, prog, 1));
+        return false;
+    }
+    if (!TryStrToFloat(Edit2->text().trimmed(), p_.Formaatinstellingen, punten)) {
+        p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, 0, 70).arg(Edit2->text().trimmed()));
+        return false;
+    }
+    const bool factor = TeltFactoren(p_);
+    AfwRedenUitkomst u = AfwRedenUitkomst::Gelukt;
+    try {
+        u = nr_ == 0 ? VoegAfwRedenToe(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, Edit1->text(), punten, factor)
+                     : WijzigAfwReden(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, nr_, Edit1->text(), punten, factor);
+    } catch (const db::DbError& e) {
+        p_.ui.message(MessageKind::Error, p_.Bericht(1, 3, 1, 0, 71).arg(e.message()));
+        return false;
+    }
+    switch (u) {
+    case AfwRedenUitkomst::Gelukt:
+        if (nr_ == 0) {
+            Edit1->clear();
+            Edit2->clear();
+            Edit1->setFocus();
+        }
+        return true;
+    case AfwRedenUitkomst::GeenGeheel: p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, prog, 2)); break;
+    case AfwRedenUitkomst::Vol: p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, 2, 3)); break;
+    default: p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, prog, 1)); break;
+    }
+    return false;
+}
+
+// ---- values per team and board ----
+
+TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+{
+    setObjectName(QStringLiteral("ExtKeizerForm"));
+    setWindowTitle(QStringLiteral("Waarden per team en bord"));
+    auto* v = new QVBoxLayout(this);
+    auto* boven = new QHBoxLayout();
+    boven->addWidget(Label(this, 1, QStringLiteral("Aantal teams:")));
+    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
+    for (int t = 1; t <= MaxTeamBordTeams; ++t)
+        MyComboBox1->addItem(QString::number(t), t);
+    boven->addWidget(MyComboBox1);
+    boven->addStretch(1);
+    v->addLayout(boven);
+    auto* raster = new QGridLayout();
+    raster->addWidget(Label(this, 2, QStringLiteral("Team:")), 0, 0, Qt::AlignRight);
+    raster->addWidget(Label(this, 3, QStringLiteral("Waarde 1e bord:")), 1, 0, Qt::AlignRight);
+    raster->addWidget(Label(this, 4, QStringLiteral("Waardeverschil:")), 2, 0, Qt::AlignRight);
+    for (int t = 1; t <= MaxTeamBordTeams; ++t) {
+        QLabel* l = Label(this, 4 + t, QString::number(t));
+        l->setAlignment(Qt::AlignCenter);
+        teams.push_back(l);
+        raster->addWidget(l, 0, t);
+        for (int rij : {1, 2}) {
+            auto* e = new QLineEdit(this);
+            e->setObjectName(QStringLiteral("Edit%1").arg(rij == 1 ? t : 10 + t));
+            e->setFixedWidth(50);
+            (rij == 1 ? waarden : verschillen).push_back(e);
+            raster->addWidget(e, rij, t);
+        }
+    }
+    v->addLayout(raster);
+    BitBtn1 = Knop(this, 1, QStringLiteral("Sla op"), QStyle::SP_DialogSaveButton);
+    auto* sluit = Knop(this, 3, QStringLiteral("Annuleer"), QStyle::SP_DialogCancelButton);
+    auto* help = Knop(this, 2, QString());
+    help->setIcon(HelpIcoon());
+    v->addLayout(Knoppenbalk(this, {BitBtn1, sluit}, help));
+    LeesObjectTekst(p, 1, 3, 1, 4, this);
+    setWindowTitle(windowTitle() + SeizoenAchter(p));
+
+    const TeamBordStand stand = LeesTeamBordWaarden(p.db, p.sel.HuidigJaar, p.sel.HuidigeGroep);
+    for (int t = 1; t <= MaxTeamBordTeams; ++t) {
+        if (const auto& w = stand.teams[t - 1]) {
+            waarden[t - 1]->setText(FloatToStr(w->eersteBord, p.Formaatinstellingen));
+            verschillen[t - 1]->setText(FloatToStr(w->verschil, p.Formaatinstellingen));
+        }
+    }
+    const int aantal = stand.aantalTeams > 0 ? stand.aantalTeams
+                                             : std::clamp(p.Jaargegevens.AantalTeams, 1, MaxTeamBordTeams);
+    MyComboBox1->setCurrentIndex(aantal - 1);
+    ToonTeams(aantal);
+    connect(MyComboBox1, &QComboBox::activated, this, [this](int i) { ToonTeams(i + 1); });
+    connect(BitBtn1, &QPushButton::clicked, this, &TExtKeizerForm::BitBtn1Click);
+    connect(sluit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this,
+            [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::WaardenPerTeamBord)); });
+}
+
+void TExtKeizerForm::ToonTeams(int aantal)
+{
+    for (int t = 1; t <= MaxTeamBordTeams; ++t) {
+        teams[t - 1]->setVisible(t <= aantal);
+        waarden[t - 1]->setVisible(t <= aantal);
+        verschillen[t - 1]->setVisible(t <= aantal);
+    }
+}
+
+void TExtKeizerForm::BitBtn1Click()
+{
+    const int aantal = MyComboBox1->currentIndex() + 1;
+    std::vector<TeamBordWaarde> w;
+    for (int t = 1; t <= aantal; ++t) {
+        double v = 0, d = 0;
+        if (!TryStrToFloat(waarden[t - 1]->text().trimmed(), p_.Formaatinstellingen, v)
+            || !TryStrToFloat(verschillen[t - 1]->text().trimmed(), p_.Formaatinstellingen, d)) {
+            p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 1, 4, 1));
+            (waarden[t - 1]->text().trimmed().isEmpty() ? waarden : verschillen)[t - 1]->setFocus();
+            return;
+        }
+        w.push_back({v, d});
+    }
+    std::vector<int> pouleVanTeam(TClubTeamGeg::MaxTeams + 1), bordenVanPoule(TPoulegeg::MaxPoules + 1);
+    for (int t = 1; t <= TClubTeamGeg::MaxTeams; ++t)
+        pouleVanTeam[t] = p_.ClubTeamGegevens.Gegevens[t].Poule;
+    for (int q = 1; q <= TPoulegeg::MaxPoules; ++q)
+        bordenVanPoule[q] = p_.Poulegegevens.Gegevens[q].AantalBordenPerTeam;
+    const std::vector<int> borden = BordenPerTeam(aantal, p_.Jaargegevens.AantalTeams, pouleVanTeam, bordenVanPoule);
+    const QString team = p_.Bericht(1, 3, 1, 4, 2), bord = p_.Bericht(1, 3, 1, 4, 3);
+    try {
+        SlaTeamBordWaardenOp(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, w, borden, [&](int t, int b) {
+            return team + QLatin1Char(' ') + QString::number(t) + QLatin1Char(' ') + bord + QLatin1Char(' ')
+                + QString::number(b);
+        });
+    } catch (const db::DbError& e) {
+        p_.ui.message(MessageKind::Error, p_.Bericht(1, 3, 1, 0, 71).arg(e.message()));
+        return;
+    }
+    accept();
+}
+
+} // namespace club

@@ -1,0 +1,102 @@
+// The small dialogs of the season settings: adding and deleting a competition, the competition's
+// own absence reasons (list, add, change) and its values per club team and board. Each ends
+// Accepted when it changed what the season settings show, Rejected otherwise.
+#pragma once
+
+#include <QDialog>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+class TMyComboBox;
+class TMyListView;
+
+// "Toevoegen van een competitie": a new competition at the end, a copy of a model.
+class TCompetitieToevoegenForm : public QDialog {
+    Q_OBJECT
+public:
+    TCompetitieToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    TMyComboBox* MyComboBox1 = nullptr; // kind of the new competition
+    TMyComboBox* MyComboBox2 = nullptr; // the model
+    QPushButton* BitBtn3 = nullptr;     // add
+    void BitBtn3Click();
+
+private:
+    Programma& p_;
+    Diensten& d_;
+};
+
+// "Verwijderen van een competitie": every table follows, later competitions move down one.
+class TCompetitieVerwijderenForm : public QDialog {
+    Q_OBJECT
+public:
+    TCompetitieVerwijderenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    TMyComboBox* MyComboBox1 = nullptr;
+    QPushButton* BitBtn3 = nullptr; // delete
+    void BitBtn3Click();
+
+private:
+    Programma& p_;
+    Diensten& d_;
+};
+
+// The competition's own absence reasons. Accepted when a reason was changed (the competition
+// must then be recalculated).
+class TAfwRedenLijstForm : public QDialog {
+    Q_OBJECT
+public:
+    TAfwRedenLijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    TMyListView* MyListView1 = nullptr;
+    void Vul();
+    void Toevoegen();
+    void Wijzigen();
+    void Verwijderen();
+    void reject() override;
+
+private:
+    int gekozen() const; // the RedenNr of the chosen line, 0 for none
+    Programma& p_;
+    Diensten& d_;
+    bool gewijzigd_ = false;
+};
+
+// Adds (nr 0) or changes one absence reason.
+class TAfwRedenForm : public QDialog {
+    Q_OBJECT
+public:
+    TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent = nullptr);
+    QLineEdit* Edit1 = nullptr; // description
+    QLineEdit* Edit2 = nullptr; // points or factor
+    QPushButton* BitBtn3 = nullptr; // add or save
+    bool Opslaan();
+
+private:
+    Programma& p_;
+    Diensten& d_;
+    int nr_;
+};
+
+// "Waarden per team en bord": the value of board 1 and the step down per board, per club team.
+class TExtKeizerForm : public QDialog {
+    Q_OBJECT
+public:
+    TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    TMyComboBox* MyComboBox1 = nullptr; // number of teams
+    std::vector<QLineEdit*> waarden, verschillen; // team t at [t - 1]
+    std::vector<QLabel*> teams;
+    QPushButton* BitBtn1 = nullptr; // save and close
+    void ToonTeams(int aantal);
+    void BitBtn1Click();
+
+private:
+    Programma& p_;
+    Diensten& d_;
+};
+
+} // namespace club

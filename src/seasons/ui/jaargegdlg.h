@@ -1,0 +1,126 @@
+// The season settings: the settings of every competition of the season ("&Competities", with a
+// sub-page per scoring system), the club's teams and poules in the federation competition, the
+// contributions with their accounts and currency, and the rating settings. Each page is saved
+// when it is left (after the question) and all four by "Sla op en sluit af".
+#pragma once
+
+#include "app/records/competitiegeg.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <map>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+class QGridLayout;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+class TMyComboBox;
+class TRadioGroup;
+class TCheckListBox;
+struct Optie;
+struct BondsPagina;
+struct FinancieelPagina;
+struct RatingPagina;
+
+class TPagesJaarGegDlg : public QDialog {
+    Q_OBJECT
+public:
+    TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    // One row of a page as its tables describe it.
+    struct Rij;
+
+    // The controls by the names the texts address them by.
+    QLineEdit* Edit(int nr) const { return edits_.at(nr); }
+    TMyComboBox* MyComboBox(int nr) const { return combos_.at(nr); }
+    QCheckBox* CheckBox(int nr) const { return checks_.at(nr); }
+    QPushButton* BitBtn(int nr) const { return knoppen_.at(nr); }
+    QLabel* Label(int nr) const { return labels_.at(nr); }
+    TRadioGroup* RadioGroup(int nr) const { return radios_.at(nr); }
+    TCheckListBox* CheckListBox1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+
+    // Fills every page from the loaded records, for the competition HuidigeGroep.
+    void FormShow();
+
+    // The saves of the four pages; with Vragen a changed page is saved only after the question,
+    // and "No" shows the stored settings again. False: refused, the dialog stays as it is.
+    bool SlaGroepgegevensOp(bool Vragen);
+    bool SlaBondscompetitiegegevensOp(bool Vragen);
+    bool SlaFinancielegegevensOp(bool Vragen);
+    bool SlaRatinggegevensOp(bool Vragen);
+
+    // "Sla op en sluit af": the rating, financial, federation and competition pages in turn; the
+    // dialog closes when all four are stored.
+    void BitBtn1Click();
+    // Another competition of the season, after the competition page was saved (with the question).
+    void KiesCompetitie(int groep);
+    // Whether anything on any page differs from the stored settings.
+    bool Gewijzigd() const;
+
+    void reject() override;
+
+private:
+    void bouwCompetities(QWidget* pagina);
+    void bouwBonds(QWidget* pagina);
+    void bouwFinancieel(QWidget* pagina);
+    void bouwRating(QWidget* pagina);
+    QWidget* bouwKolommen(const std::vector<std::vector<Rij>>& kolommen, QWidget* ouder);
+
+    void vulOpties(TMyComboBox* c, const std::vector<Optie>& opties, int code);
+    int code(const TMyComboBox* c) const;
+    QLabel* LabelVan(const QWidget* veld) const;
+    QStringList OptieTeksten(int bericht) const;
+    // The lists whose entries follow the scoring system, boards, sub-groups and first criteria
+    // now shown, keeping each choice that is still offered; and what the system shows.
+    void pasOptiesAan();
+    void toonSysteem();
+    void toonCycli();
+    void toonTeamsPoules(int teams, int poules);
+
+    // The competition page as typed, over the stored settings; false after a number that cannot
+    // be read (the user was told).
+    bool leesCompetitie(TGroepgegRij& uit, bool melden = true) const;
+    BondsPagina leesBonds() const;
+    FinancieelPagina leesFinancieel() const;
+    RatingPagina leesRating() const;
+
+    // The rules of the page while the user works in it.
+    void rondenPerCyclus();
+    void cycliVerlaten();
+    void bordenVerlaten();
+    void minimumVerlaten();
+    void knockoutGeklikt();
+    void indelenGewijzigd();
+    void typeZwitsers(int keuze);
+    void pagina(int nieuw);
+    // Marks the competition shown for recalculation, in memory and stored.
+    void markeerSorteren();
+    void eersteSortering(bool tweedeGroep);
+    bool heeftGasten() const;
+    void waarschuw(int bericht);
+
+    Programma& p_;
+    Diensten& d_;
+    bool RegelsActief = false;
+    int paginaNu_ = 0;
+    std::map<int, QLineEdit*> edits_;
+    std::map<int, TMyComboBox*> combos_;
+    std::map<int, QCheckBox*> checks_;
+    std::map<int, QPushButton*> knoppen_;
+    std::map<int, QLabel*> labels_;
+    std::map<int, TRadioGroup*> radios_;
+    std::map<int, QWidget*> groepen_;
+    std::vector<QWidget*> teamKolommen_, pouleKolommen_;
+};
+
+} // namespace club

@@ -1,0 +1,280 @@
+// The season-wide pages of the season settings as plain page states: refusals, questions and what
+// is written; a refusal writes nothing. And the option lists per scoring system.
+#include "algemeenhulp.h"
+
+#include "seasons/jaargegopties.h"
+#include "seasons/jaargegpaginas.h"
+
+#include <gtest/gtest.h>
+
+namespace club::test {
+
+namespace {
+
+void Zet(InvoerTekst& t, const char* s) { t.zet(QString::fromLatin1(s)); }
+
+TJaargeg OpgeslagenJaar(Programma& p)
+{
+    TJaargeg j;
+    TClubTeamGeg teams;
+    Selectie sel = p.sel;
+    j.Read(p.db, sel, teams);
+    return j;
+}
+
+// Two teams in two poules; poule 2 has a schedule, team 1 board results.
+void TweeTeams(Programma& p)
+{
+    BondsPagina b = LaadBondsPagina(p);
+    Zet(b.aantalTeams, "2");
+    Zet(b.aantalPoules, "2");
+    b.teamPoule[1] = 2;
+    ASSERT_TRUE(SlaBondscompetitiegegevensOp(p, b).gelukt);
+    p.Poulegegevens.Gegevens[2].LaatstIngedeeldeTeamRonde = 1;
+    p.ClubTeamGegevens.Gegevens[1].LaatstIngevoerdeBordRonde = 3;
+}
+
+} // namespace
+
+TEST(JaargegPaginas, FederationPageStatesGiveTheirRefusal)
+{
+    struct Geval {
+        const char* naam;
+        std::function<void(BondsPagina&)> wijzig;
+        int bericht; // 0: stored
+        QString achter;
+    };
+    const std::vector<Geval> gevallen{
+        {"21 teams", [](BondsPagina& b) { Zet(b.aantalTeams, "21"); }, jaargegbericht::TeVeelTeams, " 20"},
+        {"more poules than teams", [](BondsPagina& b) { Zet(b.aantalPoules, "3"); }, jaargegbericht::TeVeelPoules, " 2"},
+        {"poules without teams", [](BondsPagina& b) { Zet(b.aantalTeams, "0"); }, jaargegbericht::GeenTeams, ""},
+        {"a team in poule 3 of 2", [](BondsPagina& b) { b.teamPoule[0] = 3; }, jaargegbericht::OngeldigePoule, " 2"},
+        {"teams of a scheduled poule", [](BondsPagina& b) { Zet(b.poules[1].teams, "10"); },
+         jaargegbericht::PouleHeeftSchema, ""},
+        {"boards of a poule with board results", [](BondsPagina& b) { Zet(b.poules[0].borden, "6"); },
+         jaargegbericht::PouleHeeftBorduitslagen, ""},
+        {"points that are no number", [](BondsPagina& b) { Zet(b.winstTeams, "2x"); }, jaargegbericht::OngeldigGetal,
+         ""},
+        {"class and colour of a poule", [](BondsPagina& b) {
+             Zet(b.poules[0].klasse, "1e klasse");
+             b.poules[0].kleur = 0;
+         }, 0, ""},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        AlgemeenOmgeving o;
+        Programma& p = *o.p;
+        TweeTeams(p);
+        // Board results of team 1, whose colours follow its poule's colour of board 1.
+        p.db.exec(QStringLiteral("INSERT INTO BrdUitsl (Jaar, Team, Ronde, Bord, LidNummer, Kleur) VALUES "
+                                 "(:j, 1, 1, 1, 5, 'W'), (:j2, 1, 1, 2, 6, '')"),
+                  {{QStringLiteral("j"), p.sel.HuidigJaar}, {QStringLiteral("j2"), p.sel.HuidigJaar}});
+        const TJaargeg voor = OpgeslagenJaar(p);
+        BondsPagina b = LaadBondsPagina(p);
+        g.wijzig(b);
+        const BondsOpslag uit = SlaBondscompetitiegegevensOp(p, b);
+        EXPECT_EQ(uit.gelukt, g.bericht == 0);
+        if (g.bericht != 0) {
+            ASSERT_EQ(o.ui.messages.size(), 1u);
+            EXPECT_TRUE(o.ui.messages[0].second.startsWith(p.Bericht(1, 3, 1, 0, g.bericht).section('%', 0, 0)));
+            EXPECT_TRUE(o.ui.messages[0].second.endsWith(g.achter));
+            EXPECT_EQ(OpgeslagenJaar(p), voor);
+        } else {
+            TPoulegeg poules;
+            poules.Read(p.db, p.sel, 2);
+            EXPECT_EQ(poules.Gegevens[1].Klasse, QStringLiteral("1e kl"));
+            EXPECT_EQ(poules.Gegevens[1].Kleur1eBord, 0);
+            QStringList kleuren;
+            db::Query q = p.db.query(QStringLiteral("SELECT Kleur FROM BrdUitsl ORDER BY Bord"));
+            while (q.next())
+                kleuren << q.row().getString(QStringLiteral("Kleur"));
+            EXPECT_EQ(kleuren, QStringList({"Z", "W"}));
+        }
+    }
+}
+
+TEST(JaargegPaginas, FewerTeamsAskWhetherTheirPlayersMove)
+{
+    for (Answer antwoord : {Answer::Yes, Answer::No}) {
+        AlgemeenOmgeving o;
+        Programma& p = *o.p;
+        TweeTeams(p);
+        const int jaar = p.sel.HuidigJaar;
+        p.db.exec(QStringLiteral("INSERT INTO LedenExt (Lidnummer, Jaar, TeamBond, TeamClub) VALUES "
+                                 "(5, :j, 2, 2), (6, :v, 2, 2)"),
+                  {{QStringLiteral("j"), jaar}, {QStringLiteral("v"), jaar - 1}});
+        BondsPagina b = LaadBondsPagina(p);
+        Zet(b.aantalTeams, "1");
+        Zet(b.aantalPoules, "1");
+        o.ui.answers.push_back(antwoord);
+        ASSERT_TRUE(SlaBondscompetitiegegevensOp(p, b).gelukt);
+        ASSERT_EQ(o.ui.questions.size(), 1u);
+        EXPECT_TRUE(o.ui.questions[0].endsWith(QStringLiteral(" 1?")));
+        EXPECT_EQ(OpgeslagenJaar(p).AantalTeams, 1);
+        const auto team = [&p](int lid) {
+            return p.db.query(QStringLiteral("SELECT TeamBond FROM LedenExt WHERE Lidnummer = :l"))
+                .bind(QStringLiteral("l"), lid).scalar().toInt();
+        };
+        EXPECT_EQ(team(5), antwoord == Answer::Yes ? 1 : 2);
+        EXPECT_EQ(team(6), 2) << "another season's player stays";
+    }
+}
+
+TEST(JaargegPaginas, ANewContributionReachesTheMembersOfItsKindOnly)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    const int jaar = p.sel.HuidigJaar;
+    p.db.exec(QStringLiteral("INSERT INTO LedenFin (Lidnummer, Jaar, SoortKontributie, Kontributie) VALUES "
+                             "(1, :j, 0, 0), (2, :j2, 3, 0)"),
+              {{QStringLiteral("j"), jaar}, {QStringLiteral("j2"), jaar}});
+    FinancieelPagina f = LaadFinancieelPagina(p);
+    f.bedragen[Senioren].zet(QStringLiteral("40"));
+    f.bedragen[Overige].zet(QString()); // empty: 0, as stored
+    f.valuta = 2;
+    o.ui.answers.push_back(Answer::Yes);
+    ASSERT_TRUE(SlaFinancielegegevensOp(p, f));
+    ASSERT_EQ(o.ui.questions.size(), 1u);
+    EXPECT_EQ(o.ui.questions[0], p.Bericht(1, 3, 1, 0, jaargegbericht::ContributieSenioren));
+    const TJaargeg j = OpgeslagenJaar(p);
+    EXPECT_EQ(j.KontributieSenioren, db::Currency::fromWhole(40));
+    EXPECT_EQ(j.Valuta, 2);
+    const auto bedrag = [&p](int lid) {
+        return p.db.query(QStringLiteral("SELECT Kontributie FROM LedenFin WHERE Lidnummer = :l"))
+            .bind(QStringLiteral("l"), lid).all().front().getCurrency(QStringLiteral("Kontributie"));
+    };
+    EXPECT_EQ(bedrag(1), db::Currency::fromWhole(40));
+    EXPECT_EQ(bedrag(2), db::Currency());
+
+    // An amount that is no number refuses the page before anything is written.
+    f = LaadFinancieelPagina(p);
+    f.bedragen[Jeugd].zet(QStringLiteral("tien"));
+    f.valuta = 0;
+    EXPECT_FALSE(SlaFinancielegegevensOp(p, f));
+    EXPECT_EQ(OpgeslagenJaar(p).Valuta, 2);
+}
+
+TEST(JaargegPaginas, ARatingChangeMarksEveryCompetition)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    o.voegCompetitieToe(QStringLiteral("Snelschaak"), true);
+    RatingPagina r = LaadRatingPagina(p);
+    EXPECT_TRUE(SlaRatinggegevensOp(p, r)); // nothing changed: nothing marked
+    EXPECT_FALSE(p.Competitiegegevens.Gegevens[1].Sorteren);
+    r.winstOneven.zet(QStringLiteral("12"));
+    ASSERT_TRUE(SlaRatinggegevensOp(p, r));
+    TCompetitiegeg c;
+    c.Read(p.db, p.sel, 2);
+    EXPECT_TRUE(c.Gegevens[1].Sorteren);
+    EXPECT_TRUE(c.Gegevens[2].Sorteren);
+    EXPECT_EQ(OpgeslagenJaar(p).RatingWinstBijOneven, 12);
+}
+
+TEST(JaargegOpties, ListsFollowTheScoringSystemAndCarryTheirCodes)
+{
+    auto codes = [](const std::vector<Optie>& o) {
+        std::vector<int> c;
+        for (const Optie& x : o)
+            c.push_back(x.code);
+        return c;
+    };
+    using V = std::vector<int>;
+    EXPECT_EQ(codes(PuntensysteemOpties(false)), V({0, 1, 2}));
+    EXPECT_EQ(codes(PuntensysteemOpties(true)), V({0, 1, 2, 3}));
+    EXPECT_EQ(codes(SubgroepenOpOpties(0, 2)), V({0, 1, 2}));
+    EXPECT_EQ(codes(SubgroepenOpOpties(2, 2)), V({0, 1, 2, 3, 4}));
+    EXPECT_EQ(codes(IndelenOpOpties(2)), V({0, 1, 2, 3, 4, 5, 6}));
+    // Code 7 is a round robin under Swiss and pairing by start value under Keizer.
+    EXPECT_EQ(IndelenOpOpties(0).back(), (Optie{7, optiebericht::IndelenOp, 7}));
+    EXPECT_EQ(IndelenOpOpties(1).back(), (Optie{7, optiebericht::IndelenStartwaarde, 0}));
+    EXPECT_EQ(codes(EersteSorteringOpties(0, 1)), V({0, 1, 2, 3}));
+    EXPECT_EQ(EersteSorteringOpties(0, 2).back(), (Optie{2, optiebericht::Bordpunten, 0}));
+    EXPECT_EQ(codes(EersteSorteringOpties(1, 1)), V({0, 1}));
+    // The tenth criterion: board points, the sub-group, the mutual result, or none.
+    EXPECT_EQ(VolgendeSorteringOpties(0, 2, 0, false).back().bericht, optiebericht::TiendeBordpunten);
+    EXPECT_EQ(VolgendeSorteringOpties(0, 1, 3, false).back().bericht, optiebericht::TiendeSubgroep);
+    EXPECT_EQ(VolgendeSorteringOpties(0, 1, 0, false).back().bericht, optiebericht::TiendeOnderling);
+    EXPECT_EQ(VolgendeSorteringOpties(1, 1, 0, false).size(), 9u);
+    EXPECT_EQ(VolgendeSorteringOpties(0, 1, 0, true).size(), 9u);
+    // The other main measure follows the first criterion.
+    EXPECT_EQ(VolgendeSorteringOpties(1, 1, 0, false)[4].stuk, 0);
+    EXPECT_EQ(VolgendeSorteringOpties(0, 1, 0, false)[4].stuk, 1);
+}
+
+} // namespace club::test
+
+namespace club::test {
+
+TEST(JaargegPaginas, LastSeasonsByesReachTheSamePersonsPlayersOnly)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    const int jaar = p.sel.HuidigJaar;
+    // Person 7 was member 3 last season and is member 5 now; person 8 is new (member 6).
+    p.db.exec(QStringLiteral("INSERT INTO Leden (Lidnummer, Jaar, Spelernummer) VALUES (3, :v, 7), (5, :j, 7), (6, :j2, 8)"),
+              {{QStringLiteral("v"), jaar - 1}, {QStringLiteral("j"), jaar}, {QStringLiteral("j2"), jaar}});
+    p.db.exec(QStringLiteral("INSERT INTO Afgelint (Lidnummer, Groep, Jaar, AantalOneven) VALUES (3, 1, :v, 2)"),
+              {{QStringLiteral("v"), jaar - 1}});
+    p.db.exec(QStringLiteral("INSERT INTO LedenGrp (Lidnummer, Groep, Jaar, AantalOnevenVorigSeizoen) VALUES "
+                             "(5, 1, :j, 0), (6, 1, :j2, 4)"),
+              {{QStringLiteral("j"), jaar}, {QStringLiteral("j2"), jaar}});
+    NeemOnevenVorigSeizoenOver(p.db, jaar, 1);
+    const auto oneven = [&p](int lid) {
+        return p.db.query(QStringLiteral("SELECT AantalOnevenVorigSeizoen FROM LedenGrp WHERE Lidnummer = :l"))
+            .bind(QStringLiteral("l"), lid).scalar().toInt();
+    };
+    EXPECT_EQ(oneven(5), 2);
+    EXPECT_EQ(oneven(6), 0);
+}
+
+} // namespace club::test
+
+namespace club::test {
+
+// The follow-up of a saved competition: the questions a change calls for, and the work done only
+// after "Yes"; the recalculation runs at the end whatever was asked.
+TEST(JaargegPaginas, ACompetitionSaveAsksForTheWorkItsChangeCallsFor)
+{
+    struct Geval {
+        const char* naam;
+        std::function<void(TGroepgegRij&)> wijzig;
+        std::vector<int> vragen;
+    };
+    const std::vector<Geval> gevallen{
+        {"name only", [](TGroepgegRij& g) { g.CompetitieNaam = QStringLiteral("Zomer"); }, {}},
+        {"sub-groups", [](TGroepgegRij& g) { g.AantalSubgroepen = 2; }, {jaargegbericht::Subgroepen}},
+        {"barrier kind", [](TGroepgegRij& g) { g.BarriereOp = 2; }, {jaargegbericht::Barrierepunten}},
+        {"Keizer", [](TGroepgegRij& g) { g.PuntenSysteem = 1; }, {jaargegbericht::Startwaarden}},
+        {"Alkmaar, with barrier points of its own",
+         [](TGroepgegRij& g) {
+             g.PuntenSysteem = 2;
+             g.ExtraBarrierePunten = 3;
+         },
+         {jaargegbericht::Barrierepunten, jaargegbericht::Startwaarden}},
+    };
+    for (const Geval& g : gevallen) {
+        for (Answer antwoord : {Answer::Yes, Answer::No}) {
+            SCOPED_TRACE(std::string(g.naam) + (antwoord == Answer::Yes ? " yes" : " no"));
+            AlgemeenOmgeving o;
+            Programma& p = *o.p;
+            TGroepgegRij nieuw = p.Competitiegegevens.Gegevens[1];
+            g.wijzig(nieuw);
+            const CompetitieBeoordeling w = BeoordeelCompetitie(p.Competitiegegevens.Gegevens[1], nieuw, false);
+            ASSERT_EQ(w.weigering, 0);
+            o.ui.answers.assign(g.vragen.size(), antwoord);
+            ASSERT_TRUE(SlaGroepgegevensOp(p, o.d, 1, w));
+            std::vector<QString> verwacht;
+            for (int nr : g.vragen)
+                verwacht.push_back(p.Bericht(1, 3, 1, 0, nr));
+            EXPECT_EQ(o.ui.questions, verwacht);
+            TCompetitiegeg c;
+            c.Read(p.db, p.sel, 1);
+            EXPECT_EQ(c.Gegevens[1].CompetitieNaam, nieuw.CompetitieNaam.trimmed());
+            EXPECT_EQ(c.Gegevens[1].PuntenSysteem, nieuw.PuntenSysteem);
+            EXPECT_TRUE(o.d.log.contains(QStringLiteral("SorterenIntern")));
+        }
+    }
+}
+
+} // namespace club::test

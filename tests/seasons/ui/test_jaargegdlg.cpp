@@ -1,0 +1,230 @@
+// The season settings dialog on a new installation: its texts in both languages, every page
+// reachable, a changed value saved and read back, cancel keeps nothing.
+#include "algemeenhulp.h"
+
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "seasons/ui/jaargegdlg.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace club::test {
+
+namespace {
+
+// Text typed by the user: the box counts as edited.
+void Typ(QLineEdit* e, const QString& tekst)
+{
+    e->setText(tekst);
+    e->setModified(true);
+}
+
+TGroepgegRij OpgeslagenCompetitie(Programma& p, int groep)
+{
+    TCompetitiegeg c;
+    c.Read(p.db, p.sel, p.Jaargegevens.AantalGroepen);
+    return c.Gegevens[groep];
+}
+
+} // namespace
+
+TEST(SeasonsUiJaargeg, EveryPageInBothLanguagesWithTheirTexts)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        TPagesJaarGegDlg f(*o.p, o.d);
+        EXPECT_EQ(LeesObjectTekst(*o.p, 1, 3, 1, 0, &f), 0) << "a text without its control";
+        EXPECT_EQ(f.windowTitle(), o.p->teksten.Lees(taal, 1, 3, 1, 0, 7, 0).Tekst);
+        f.show();
+        for (int i = 0; i < f.PageControl1->count(); ++i) {
+            f.PageControl1->setCurrentIndex(i);
+            EXPECT_EQ(f.PageControl1->currentIndex(), i);
+        }
+        // The lists carry the codes; the chess edition offers no Beunder system.
+        EXPECT_EQ(f.MyComboBox(30)->count(), 3);
+        EXPECT_EQ(f.MyComboBox(30)->itemText(1), o.p->teksten.Lees(taal, 1, 3, 1, 0, 11, 101).Tekst.section(QLatin1Char(';'), 1, 1));
+        EXPECT_EQ(f.MyComboBox(32)->itemData(7).toInt(), 7);
+        EXPECT_EQ(f.Edit(57)->text(), o.p->Competitiegegevens.Gegevens[1].CompetitieNaam);
+        EXPECT_TRUE(o.ui.questions.empty());
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+}
+
+TEST(SeasonsUiJaargeg, ChangesAreSavedAndReadBack)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    {
+        TPagesJaarGegDlg f(p, o.d);
+        f.show();
+        Typ(f.Edit(57), QStringLiteral("Interne competitie"));
+        Typ(f.Edit(7), QStringLiteral("3"));
+        Typ(f.Edit(18), QStringLiteral("2"));
+        Typ(f.Edit(77), QStringLiteral("12") + p.Formaatinstellingen.DecimalSeparator + QStringLiteral("50"));
+        Typ(f.Edit(103), QStringLiteral("7"));
+        o.ui.answers.push_back(Answer::No); // the members keep the contribution they pay
+        f.BitBtn1Click();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    const TGroepgegRij g = OpgeslagenCompetitie(p, 1);
+    EXPECT_EQ(g.CompetitieNaam, QStringLiteral("Interne competitie"));
+    EXPECT_EQ(g.PuntenWinst, 3.0);
+    EXPECT_TRUE(g.Sorteren);
+    TJaargeg j;
+    TClubTeamGeg teams;
+    Selectie sel = p.sel;
+    ASSERT_TRUE(j.Read(p.db, sel, teams));
+    EXPECT_EQ(j.AantalTeams, 2);
+    EXPECT_EQ(j.KontributieSenioren, db::Currency::fromDouble(12.5));
+    EXPECT_EQ(j.RatingWinstBijOneven, 7);
+    ASSERT_TRUE(teams.Read(p.db, sel, 2));
+    EXPECT_EQ(teams.Gegevens[2].Poule, 1); // the poule its list showed
+    EXPECT_TRUE(o.d.log.contains(QStringLiteral("SorterenIntern")));
+
+    // Shown again as stored.
+    TPagesJaarGegDlg f(p, o.d);
+    EXPECT_EQ(f.Edit(57)->text(), QStringLiteral("Interne competitie"));
+    EXPECT_EQ(f.Edit(18)->text(), QStringLiteral("2"));
+    EXPECT_EQ(f.Edit(77)->text(), QStringLiteral("12") + p.Formaatinstellingen.DecimalSeparator + QStringLiteral("50"));
+}
+
+TEST(SeasonsUiJaargeg, CancelKeepsNothing)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    const TGroepgegRij voor = OpgeslagenCompetitie(p, 1);
+    const TJaargeg jaarVoor = p.Jaargegevens;
+    {
+        TPagesJaarGegDlg f(p, o.d);
+        f.show();
+        f.reject(); // nothing changed: nothing asked
+        EXPECT_TRUE(o.ui.questions.empty());
+    }
+    {
+        TPagesJaarGegDlg f(p, o.d);
+        f.show();
+        Typ(f.Edit(57), QStringLiteral("Weg"));
+        Typ(f.Edit(19), QStringLiteral("5"));
+        o.ui.answers.push_back(Answer::No); // the question whether to save the changes
+        f.reject();
+        EXPECT_EQ(f.result(), QDialog::Rejected);
+    }
+    ASSERT_EQ(o.ui.questions.size(), 1u);
+    EXPECT_EQ(OpgeslagenCompetitie(p, 1), voor);
+    EXPECT_EQ(p.Competitiegegevens.Gegevens[1], voor);
+    EXPECT_EQ(p.Jaargegevens, jaarVoor);
+}
+
+TEST(SeasonsUiJaargeg, ARefusedPageKeepsTheDialogOpen)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    TPagesJaarGegDlg f(p, o.d);
+    f.show();
+    Typ(f.Edit(2), QStringLiteral("3"));
+    Typ(f.Edit(3), QStringLiteral("4"));
+    f.BitBtn1Click();
+    ASSERT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 1, 0, 46));
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_EQ(OpgeslagenCompetitie(p, 1).MaxAantalRonden, 0);
+}
+
+TEST(SeasonsUiJaargeg, LeavingAPageSavesItsEditsAfterTheQuestion)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    TPagesJaarGegDlg f(p, o.d);
+    f.show();
+    Typ(f.Edit(57), QStringLiteral("Najaar"));
+    o.ui.answers.push_back(Answer::Yes);
+    f.PageControl1->setCurrentIndex(1);
+    ASSERT_EQ(o.ui.questions.size(), 1u);
+    EXPECT_EQ(o.ui.questions[0], p.Bericht(1, 3, 1, 0, 16));
+    EXPECT_EQ(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Najaar"));
+
+    // "No" shows the stored settings again.
+    Typ(f.Edit(19), QStringLiteral("3"));
+    o.ui.answers.push_back(Answer::No);
+    f.PageControl1->setCurrentIndex(2);
+    EXPECT_EQ(o.ui.questions.size(), 2u);
+    EXPECT_EQ(f.Edit(19)->text(), QStringLiteral("2") + p.Formaatinstellingen.DecimalSeparator + QStringLiteral("0"));
+    EXPECT_EQ(p.Jaargegevens.PuntenWinstTeams, 2.0);
+}
+
+TEST(SeasonsUiJaargeg, SwissTypePresetsAndWhatClearsThem)
+{
+    AlgemeenOmgeving o;
+    TPagesJaarGegDlg f(*o.p, o.d);
+    f.show();
+    auto code = [&f](int nr) { return f.MyComboBox(nr)->currentData().toInt(); };
+    auto kies = [&f](int nr, int c) {
+        f.MyComboBox(nr)->setCurrentIndex(f.MyComboBox(nr)->findData(c));
+        emit f.MyComboBox(nr)->activated(f.MyComboBox(nr)->currentIndex());
+    };
+    // "Swiss on resistance points" is the standard Swiss system with its preset.
+    f.RadioGroup(4)->setItemIndex(2);
+    emit f.RadioGroup(4)->clicked(2);
+    EXPECT_EQ(f.RadioGroup(4)->ItemIndex(), 0);
+    EXPECT_EQ(code(27), 0);
+    EXPECT_EQ(code(32), 1);
+    EXPECT_EQ(f.Edit(69)->text(), QStringLiteral("2"));
+    kies(32, 1); // the preset's own pairing keeps the type
+    EXPECT_EQ(f.RadioGroup(4)->ItemIndex(), 0);
+    // Swiss on rating sorts second on the rating, and keeps its type there.
+    f.RadioGroup(4)->setItemIndex(1);
+    emit f.RadioGroup(4)->clicked(1);
+    EXPECT_EQ(code(27), 2);
+    EXPECT_EQ(code(29), 2);
+    kies(27, 2);
+    EXPECT_EQ(f.RadioGroup(4)->ItemIndex(), 1);
+    kies(29, 1);
+    EXPECT_EQ(f.RadioGroup(4)->ItemIndex(), -1);
+    EXPECT_EQ(f.RadioGroup(5)->ItemIndex(), -1);
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
+TEST(SeasonsUiJaargeg, TheDraughtsEditionOffersBeunderAndRefusesNegativePoints)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    p.SoortApplicatie = TProgramma::Dammen;
+    TPagesJaarGegDlg f(p, o.d);
+    f.show();
+    EXPECT_EQ(f.MyComboBox(30)->count(), 4);
+    EXPECT_TRUE(f.PageControl2->isTabVisible(3));
+    EXPECT_FALSE(f.MyComboBox(45)->isVisible()) << "no draw notation in draughts";
+    Typ(f.Edit(12), QStringLiteral("-1"));
+    f.BitBtn1Click();
+    ASSERT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 1, 0, 22));
+    EXPECT_EQ(OpgeslagenCompetitie(p, 1).PuntenVergetenAfzeggen, 0.0);
+}
+
+TEST(SeasonsUiJaargeg, AnotherCompetitionAfterTheShownOneIsSaved)
+{
+    AlgemeenOmgeving o;
+    o.voegCompetitieToe(QStringLiteral("Snelschaak"), true);
+    Programma& p = *o.p;
+    p.sel.HuidigeGroep = 1;
+    TPagesJaarGegDlg f(p, o.d);
+    f.show();
+    Typ(f.Edit(57), QStringLiteral("Hoofdgroep"));
+    o.ui.answers.push_back(Answer::Yes);
+    f.BitBtn(5)->click(); // next competition
+    EXPECT_EQ(p.sel.HuidigeGroep, 2);
+    EXPECT_EQ(f.Edit(57)->text(), QStringLiteral("Snelschaak"));
+    EXPECT_EQ(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Hoofdgroep"));
+    EXPECT_FALSE(f.BitBtn(5)->isEnabled());
+
+    // The board points switch is stored at once, and the competition marked.
+    f.CheckBox(22)->click();
+    EXPECT_TRUE(OpgeslagenCompetitie(p, 2).BordpuntenInclOneven);
+    EXPECT_TRUE(OpgeslagenCompetitie(p, 2).Sorteren);
+}
+
+} // namespace club::test

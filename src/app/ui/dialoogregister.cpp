@@ -13,6 +13,7 @@
 #include "competition/participants/ui/promotieform.h"
 #include "competition/participants/ui/teamsform.h"
 #include "competition/participants/ui/teamspelersform.h"
+#include "competition/roundlists/ui/rondelijstforms.h"
 
 #include <QDialog>
 
@@ -87,6 +88,14 @@ DialoogRegister ProgrammaDialogen()
                 return editor(ec)->exec();
             });
         return f;
+    });
+    // The round and absence lists, and the pop-up of one member's rounds (Tag: the member number).
+    r.Registreer(QStringLiteral("TUitslagenLijstForm"), StandaardFabriek<TUitslagenLijstForm>());
+    r.Registreer(QStringLiteral("TAfweziglijstForm"), StandaardFabriek<TAfweziglijstForm>());
+    r.Registreer(QStringLiteral("TAfgebrokenForm"), StandaardFabriek<TAfgebrokenForm>());
+    r.Registreer(QStringLiteral("TGeenUitslagForm"), StandaardFabriek<TGeenUitslagForm>());
+    r.Registreer(QStringLiteral("TIntRondegegevensForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TIntRondegegevensForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
     });
     // Each further subsystem registers its dialogs here, for example:
     // r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);

@@ -1,0 +1,135 @@
+// The round and absence lists without their windows: the round results of one round with the marks
+// of earlier meetings, the absences of one kind over a round range, the adjourned games and the
+// games without result, and the lines of a player's round pop-up. Each reads its rows once and
+// describes itself to the list kit, which writes the text file, HTML page, print, CSV and pictures.
+#pragma once
+
+#include "rondelijnen.h"
+
+#include "app/listkit/listdescription.h"
+#include "competition/results/uitslagrijen.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace club {
+struct Programma;
+class RondeWeergave;
+}
+
+namespace club::roundlists {
+
+// Text coordinates (3, 2, Smnu, 0) of the dialogs.
+constexpr int Hmnu = 3, Mnu = 2;
+constexpr int SmnuUitslagen = 5, SmnuAfwezig = 6, SmnuAfgebroken = 7, SmnuGeenUitslag = 8;
+// The player's round pop-up (3, 1, 1, 8).
+constexpr int PopupHmnu = 3, PopupMnu = 1, PopupSmnu = 1, PopupProg = 8;
+
+// ---- Round results -------------------------------------------------------------------------------
+
+// A row of a member in an earlier round: what the earlier-meetings test looks at.
+struct EerdereRij {
+    int Ronde = 0;
+    int WedstrijdType = 0;
+    int LidnummerTegenstander = 0;
+    QString Kleur;
+};
+
+// The latest round before `ronde` in which `wit` played a game of the competition (kind 0) against
+// `zwart`, with wit's colour then; 0 when they never met. Games by default do not count.
+int VorigeOntmoeting(const std::vector<EerdereRij>& rijenWit, int zwart, int ronde, QString* kleur = nullptr);
+
+// The lines of a round (games from white's row, external games, absences), each game marked with
+// its latest earlier meeting. Reading stores 0 in every empty opponent of the round.
+std::vector<UitslagRegel> LeesRondeUitslagen(Programma& p, int groep, int ronde);
+
+// The earlier meetings of a game line, one text per meeting ("Ronde: 2   A - B   1-0"), rounds
+// before `ronde` only, games of the competition only.
+QStringList EerdereOntmoetingen(Programma& p, RondeWeergave& w, const UitslagRegel& regel, int groep, int ronde);
+
+// ---- Absences ------------------------------------------------------------------------------------
+
+// The kinds of absence the list offers, in the order of its buttons.
+enum class Afwezigheid { Afgezegd = 2, Oneven = 3, Vrijgesteld = 4, ReglWinst = 5, ReglVerlies = 6, Extern = 1, Overig = 7 };
+
+struct AfwezigRij {
+    int Ronde = 0;       // 0: byes carried over from the previous season
+    int Lidnummer = 0;
+    QString Voornaam;    // with the prefix; empty for a team
+    QString Naam;
+    QString Reden;
+};
+
+struct AfwezigVraag {
+    int Jaar = 0;
+    int Groep = 0;
+    int StartRonde = 1;
+    int EindRonde = 0;
+    Afwezigheid soort = Afwezigheid::Afgezegd;
+    bool inclVorigSeizoen = false; // only heeded for byes when the competition counts them
+};
+
+// The absences of one kind in the round range, by round and then name; the byes carried over
+// first (one row per participant that has any).
+std::vector<AfwezigRij> LeesAfwezigen(Programma& p, const AfwezigVraag& v);
+
+// Whether the competition offers its own reasons as a kind: it has one, and is not scored by Beunder.
+bool HeeftEigenRedenen(Programma& p, int groep);
+
+struct LijstKop {
+    QString titel;       // base caption and the name of the list
+    QString subtitel;    // cycle and season
+    QStringList koppen;  // the column headings
+    int StartRonde = 1;
+    bool team = false;
+    int BreedteVoornaam = 9, BreedteNaam = 9, BreedteSpelersnaam = 19;
+    QString basisnaam;   // proposed file name without extension
+    listkit::ReportLabels labels;
+};
+
+// Round (counted from the range's first round; blank for a carried-over bye), first name, name, reason.
+listkit::ListDescription AfwezigenLijst(const std::vector<AfwezigRij>& rijen, const LijstKop& kop);
+
+// ---- Adjourned games and games without result ------------------------------------------------------
+
+struct PartijRij {
+    int Groep = 0;
+    int Ronde = 0;       // as stored
+    QString Competitie;  // the competition's name (the view of all competitions)
+    QString Wit, Zwart;  // names, or the external opponent's text
+    QString Uitslag;     // the provisional result from white's side; the "no result" word
+};
+
+enum class PartijSoort { Afgebroken, GeenUitslag };
+
+// The games (white's row, or the external game's one row) of competition `groep` in its round
+// range, or of every competition of the season when `groep` is 0, each named and with its result
+// worked out under its own competition's rules.
+std::vector<PartijRij> LeesPartijen(Programma& p, PartijSoort soort, int groep, int StartRonde, int EindRonde);
+
+// Round, (competition), white, black, result. In the view of all competitions the rounds are the
+// stored ones, else counted from the range's first round.
+listkit::ListDescription PartijenLijst(const std::vector<PartijRij>& rijen, const LijstKop& kop, bool alle);
+
+// ---- The player's round pop-up -------------------------------------------------------------------
+
+struct PopupWoorden {
+    QString startpunten, cyclus, barrierepunten, startwaarde, vorigeWaarde, totaal; // words 35, 21, 24, 36, 148, 25
+};
+
+struct PopupRegel {
+    QStringList cellen; // Ronde, Datum, Volgnr, Tegenstander, Kleur, Score, Punten, BordPntn, WP, SB, Rating, Rating ext.
+    bool extra = false; // start, cycle, barrier, value and total lines (shown bold)
+};
+
+struct PopupRondes {
+    int EersteRonde = 1; // the knock-out stage's first round, else StartRonde
+    int StartRonde = 1;
+    int HuidigeRonde = 0;
+};
+
+// Every line of the pop-up of member `lid`: start points, the round lines (with cycle headings), the
+// paired round not entered yet, barrier and value lines, and the total of the lines' numbers.
+std::vector<PopupRegel> PopupRegels(const RondeLijnen& s, int lid, const PopupRondes& r, const PopupWoorden& w);
+
+} // namespace club::roundlists

@@ -191,8 +191,9 @@ std::optional<RondeRegel> RondeLijnen::Regel(int slot, int lid, bool startwaarde
                         voor.replace(QLatin1Char(' '), blank);
                         voor += blank;
                     } else {
-                        const int b = std::max(1, in_.BreedteVoornaam) + 1;
-                        voor = voor.left(b).leftJustified(b);
+                        // Cut to the column, with at least one blank before the surname.
+                        const int b = std::max(1, in_.BreedteVoornaam);
+                        voor = voor.left(b).leftJustified(b + 1);
                     }
                     l.Tegenstander = voor + d->second.Naam;
                 }

@@ -207,10 +207,10 @@ listkit::ListDescription AfwezigenLijst(const std::vector<AfwezigRij>& rijen, co
                                 r.Reden});
     listkit::ListDescription d;
     const QStringList k = kop.koppen.size() >= 4 ? kop.koppen : QStringList{"Ronde", "Voornaam", "Naam", "Reden"};
-    d.columns = {{k[0], 6, listkit::Alignment::Right},
-                 {k[1], kop.team ? 0 : kop.BreedteVoornaam + 1},
-                 {k[2], (kop.team ? kop.BreedteSpelersnaam : kop.BreedteNaam) + 1},
-                 {k[3], 25}};
+    // The name columns at least as wide as their headings.
+    const int voornaam = kop.team ? 0 : std::max<int>(kop.BreedteVoornaam, int(k[1].size()));
+    const int naam = std::max<int>(kop.team ? kop.BreedteSpelersnaam : kop.BreedteNaam, int(k[2].size()));
+    d.columns = {{k[0], 6, listkit::Alignment::Right}, {k[1], voornaam}, {k[2], naam}, {k[3], 25}};
     d.rows = bron;
     d.title = kop.titel;
     d.subtitle = kop.subtitel;

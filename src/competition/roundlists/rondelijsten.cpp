@@ -208,9 +208,10 @@ listkit::ListDescription AfwezigenLijst(const std::vector<AfwezigRij>& rijen, co
     listkit::ListDescription d;
     const QStringList k = kop.koppen.size() >= 4 ? kop.koppen : QStringList{"Ronde", "Voornaam", "Naam", "Reden"};
     // The name columns at least as wide as their headings.
-    const int voornaam = kop.team ? 0 : std::max<int>(kop.BreedteVoornaam, int(k[1].size()));
-    const int naam = std::max<int>(kop.team ? kop.BreedteSpelersnaam : kop.BreedteNaam, int(k[2].size()));
-    d.columns = {{k[0], 6, listkit::Alignment::Right}, {k[1], voornaam}, {k[2], naam}, {k[3], 25}};
+    // The name columns at least as wide as their headings, and a blank apart.
+    const int voornaam = kop.team ? 0 : std::max<int>(kop.BreedteVoornaam, int(k[1].size())) + 1;
+    const int naam = std::max<int>(kop.team ? kop.BreedteSpelersnaam : kop.BreedteNaam, int(k[2].size())) + 1;
+    d.columns = {{k[0], 6}, {k[1], voornaam}, {k[2], naam}, {k[3], 25}};
     d.rows = bron;
     d.title = kop.titel;
     d.subtitle = kop.subtitel;
@@ -282,7 +283,7 @@ listkit::ListDescription PartijenLijst(const std::vector<PartijRij>& rijen, cons
         breedte = std::max<int>({breedte, int(r.Wit.size()), int(r.Zwart.size())});
     breedte = std::min(breedte, 2 * kop.BreedteSpelersnaam);
     for (const PartijRij& r : rijen) {
-        QStringList c{QString::number(alle ? r.Ronde : r.Ronde - kop.StartRonde + 1)};
+        QStringList c{QString::number(alle ? r.Ronde : r.Ronde - kop.StartRonde + 1).rightJustified(3)};
         if (alle)
             c << r.Competitie;
         c << r.Wit << r.Zwart << r.Uitslag;
@@ -290,7 +291,7 @@ listkit::ListDescription PartijenLijst(const std::vector<PartijRij>& rijen, cons
     }
     const QStringList k = kop.koppen.size() >= 5 ? kop.koppen : QStringList{"Ronde", "Competitie", "Witspeler", "Zwartspeler", "Uitslag"};
     listkit::ListDescription d;
-    d.columns.push_back({k[0], 6, listkit::Alignment::Right});
+    d.columns.push_back({k[0], 6});
     if (alle)
         d.columns.push_back({k[1], 20});
     d.columns.push_back({k[2], breedte + 1});

@@ -180,10 +180,10 @@ TEST_F(Lijsten, AfwezigenPerSoort)
     EXPECT_EQ(QString::fromUtf8(listkit::textList(d)).toStdString(),
               "Afwezig Competitie 1 seizoen 24/25\n"
               "\n"
-              " Ronde Voornaam Naam     Reden                     \n"
+              "Ronde  Voornaam  Naam      Reden                     \n"
               "\n"
-              "       Dirk     Speler4  Oneven                    \n"
-              "     1 Frits    Speler6  Oneven                    \n"
+              "       Dirk      Speler4   Oneven                    \n"
+              "  1    Frits     Speler6   Oneven                    \n"
               "\n");
 }
 

@@ -679,6 +679,7 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
     MyListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     MyListView1->setFont(QFont(QStringLiteral("Courier New")));
     MyListView1->setAlternatingRowColors(true);
+    MyListView1->header()->setStretchLastSection(false);
     v->addWidget(MyListView1, 1);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
     LeesObjectTekst(p, PopupHmnu, PopupMnu, PopupSmnu, PopupProg, this);

@@ -47,6 +47,8 @@ int main(int argc, char** argv)
         VulRondeCompetitie(*o.p);
         o.p->Competitiegegevens.Gegevens[1].AantalCycli = 1;
         o.p->Competitiegegevens.Gegevens[1].CompetitiePerCyclus = false;
+        o.p->Competitiegegevens.Gegevens[1].Sorteren = true;
+        SorteerCompetitieKern(*o.p, 1);
         o.p->AlgemeneGegevens.PrintLijstFontName = QStringLiteral("DejaVu Sans");
         o.p->AlgemeneGegevens.PrintLijstKopFontName = QStringLiteral("DejaVu Sans");
         const QString achter = taal == TaalNederlands ? QStringLiteral("-nl") : QStringLiteral("-en");

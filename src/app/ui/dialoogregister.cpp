@@ -94,6 +94,7 @@ DialoogRegister ProgrammaDialogen()
     r.Registreer(QStringLiteral("TAfweziglijstForm"), StandaardFabriek<TAfweziglijstForm>());
     r.Registreer(QStringLiteral("TAfgebrokenForm"), StandaardFabriek<TAfgebrokenForm>());
     r.Registreer(QStringLiteral("TGeenUitslagForm"), StandaardFabriek<TGeenUitslagForm>());
+    r.Registreer(QStringLiteral("TRondegegevensForm"), StandaardFabriek<TRondegegevensForm>());
     r.Registreer(QStringLiteral("TIntRondegegevensForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TIntRondegegevensForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
     });

@@ -392,4 +392,134 @@ std::vector<PopupRegel> PopupRegels(const RondeLijnen& s, int lid, const PopupRo
     return regels;
 }
 
+// ---- The round overview per member --------------------------------------------------------------
+
+std::vector<OverzichtLid> LeesOverzichtLeden(Programma& p, int groep, bool team)
+{
+    std::vector<OverzichtLid> leden;
+    if (!p.Competitiegegevens.Gegevens.inRange(groep) || groep < 1)
+        return leden;
+    db::Query q = p.db.query(QStringLiteral("Select i.Lidnummer, i.Speelt, i.LidVolgNummer, ") + NaamVelden(team)
+                             + QStringLiteral(", (Select Count(*) From RndUitsl r Where r.Lidnummer = i.Lidnummer and r.Groep = i.Groep "
+                                              "and r.Jaar = i.Jaar) As Rijen From LedenGrp i")
+                             + NaamJoin(team, QStringLiteral("i.Lidnummer"))
+                             + QStringLiteral("Where i.Jaar = :DefJaar and i.Groep = :DefGroep")
+                             + (team ? QStringLiteral(" and i.Lidnummer > 20000") : QString())
+                             + QStringLiteral(" Order by Naam, Voornaam, i.Lidnummer"));
+    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
+    for (const db::Row& r : q.all()) {
+        if (!r.getBool(u"Speelt") && r.getInt(u"Rijen") == 0)
+            continue;
+        leden.push_back({r.getInt(u"Lidnummer"), r.getInt(u"LidVolgNummer"), team ? QString() : Naam(r), r.getString(u"Naam")});
+    }
+    return leden;
+}
+
+OverzichtBlok OverzichtRegels(const RondeLijnen& s, int lid, int StartRonde, int EindRonde, const QString& cyclusWoord)
+{
+    const TGroepgegRij& c = s.Invoer().c;
+    OverzichtBlok b;
+    auto regel = [&](int slot) {
+        const std::optional<RondeRegel> l = s.Regel(slot, lid);
+        if (!l)
+            return;
+        const int ronde = s.RondeVanSlot(slot);
+        if (c.AantalCycli > 1 && !c.CompetitiePerCyclus && EersteRondeVanCyclus(c, Cyclus(c, ronde)) == ronde
+            && slot == s.EersteSlot(ronde)) {
+            PopupRegel kop;
+            kop.extra = true;
+            kop.cellen = QStringList{QString(), QString(), cyclusWoord + QLatin1Char(' ') + QString::number(Cyclus(c, ronde)),
+                                     QString(), QString(), QString(), QString(), QString(), QString(), QString()};
+            b.regels.push_back(kop);
+        }
+        PopupRegel r;
+        r.cellen = QStringList{QString::number(ronde - StartRonde + 1).rightJustified(5), l->RondeDatum, l->Tegenstander, l->Kleur,
+                               l->Score.trimmed(), l->Punten, l->WP, l->SB, l->Rating, l->RatingTgst};
+        b.regels.push_back(r);
+        b.punten += l->Pntn;
+        b.wp += l->WPWaarde;
+        b.sb += l->SBWaarde;
+    };
+    for (int slot = s.EersteSlot(std::max(1, StartRonde)); slot <= s.LaatsteSlot(EindRonde); ++slot)
+        regel(slot);
+    if (c.LaatstIngevoerdeRonde < c.LaatstIngedeeldeRonde && c.LaatstIngedeeldeRonde <= EindRonde + 1
+        && c.LaatstIngevoerdeRonde + 1 > EindRonde)
+        regel(s.LaatsteSlot(c.LaatstIngevoerdeRonde + 1));
+    return b;
+}
+
+listkit::ListDescription OverzichtLijst(const RondeLijnen& s, const std::vector<OverzichtLid>& leden, const OverzichtKop& kop)
+{
+    const RondeLijnInvoer& in = s.Invoer();
+    const bool zwitsers = in.c.PuntenSysteem == 0;
+    const bool extern_ = in.RatingTgstTonen;
+    auto vast = [&](double v, int cijfers) { return FloatToStrF(v, FloatFormat::Fixed, 6, cijfers, in.fmt); };
+    // The cells of a full row, then those of the columns shown.
+    auto rij = [&](const QStringList& c) {
+        QStringList r{c[0], c[2], c[3], c[4], c[5]};
+        if (zwitsers)
+            r << c[6] << c[7];
+        r << c[8];
+        if (extern_)
+            r << c[9];
+        return r;
+    };
+    auto leeg = [] { return QStringList{QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString()}; };
+    auto bron = std::make_shared<Rijen>();
+    for (const OverzichtLid& lid : leden) {
+        const auto st = in.stand.find(lid.Lidnummer);
+        QStringList naam = leeg();
+        naam[2] = kop.woorden.naam + QLatin1Char(' ') + (lid.Voornaam.isEmpty() ? lid.Naam : lid.Voornaam + QLatin1Char(' ') + lid.Naam);
+        bron->cellen.push_back(rij(naam));
+        const OverzichtBlok b = OverzichtRegels(s, lid.Lidnummer, kop.StartRonde, kop.EindRonde, kop.woorden.cyclus);
+        for (const PopupRegel& r : b.regels)
+            bron->cellen.push_back(rij(r.cellen));
+        const auto d = in.deelnemers.find(lid.Lidnummer);
+        auto extra = [&](const QString& label, double waarde) {
+            QStringList e = leeg();
+            e[2] = label;
+            e[5] = vast(waarde, in.CijfersPunten);
+            bron->cellen.push_back(rij(e));
+        };
+        if (d != in.deelnemers.end()) {
+            if (zwitsers && d->second.BeginPunten != 0)
+                extra(kop.woorden.startpunten, d->second.BeginPunten);
+            if (zwitsers && d->second.BarrierePunten != 0)
+                extra(kop.woorden.barrierepunten, d->second.BarrierePunten);
+            if (in.c.PuntenSysteem == 2 && d->second.RatingWaardeBarrierePunten != 0)
+                extra(kop.woorden.barrierepunten, d->second.RatingWaardeBarrierePunten);
+            if (in.c.PuntenSysteem == 1 && in.c.StartpuntenMeetellen && st != in.stand.end())
+                extra(kop.woorden.startwaarde, st->second.TotaalPunten - b.punten);
+        }
+        QStringList totaal = leeg();
+        totaal[2] = kop.woorden.totaal;
+        totaal[5] = vast(st == in.stand.end() ? b.punten : st->second.TotaalPunten, in.CijfersPunten);
+        if (zwitsers) {
+            totaal[6] = vast(b.wp, in.CijfersWP);
+            totaal[7] = vast(b.sb, in.CijfersSB);
+        }
+        bron->cellen.push_back(rij(totaal));
+        bron->cellen.push_back(rij(leeg()));
+    }
+    listkit::ListDescription l;
+    l.columns = {{QStringLiteral("Ronde"), 7}, {QStringLiteral("Tegenstander"), 30}, {QStringLiteral("Kleur"), 8, listkit::Alignment::Right},
+                 {QStringLiteral("Score"), 12, listkit::Alignment::Right}, {QStringLiteral("Punten"), 8, listkit::Alignment::Right}};
+    if (zwitsers) {
+        l.columns.push_back({QStringLiteral("WP"), 8, listkit::Alignment::Right});
+        l.columns.push_back({QStringLiteral("SB"), 8, listkit::Alignment::Right});
+    }
+    l.columns.push_back({QStringLiteral("Rating"), 8, listkit::Alignment::Right});
+    if (extern_)
+        l.columns.push_back({QStringLiteral("Rating ext."), 13, listkit::Alignment::Right});
+    l.rows = bron;
+    l.title = kop.lijstNaam;
+    l.subtitle = kop.titel;
+    l.textHeading = {kop.titel};
+    l.textEmptyLineAfterColumnHeadings = true;
+    l.print.kind = listkit::PrintKind::Person;
+    l.labels = kop.labels;
+    l.baseFileName = kop.basisnaam;
+    return l;
+}
+
 } // namespace club::roundlists

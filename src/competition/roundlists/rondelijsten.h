@@ -132,4 +132,44 @@ struct PopupRondes {
 // paired round not entered yet, barrier and value lines, and the total of the lines' numbers.
 std::vector<PopupRegel> PopupRegels(const RondeLijnen& s, int lid, const PopupRondes& r, const PopupWoorden& w);
 
+// ---- The round overview per member --------------------------------------------------------------
+
+// A member of the overview's member list.
+struct OverzichtLid {
+    int Lidnummer = 0;
+    int VolgNr = 0;
+    QString Voornaam; // with the prefix; empty for a team
+    QString Naam;
+};
+
+// The members the overview lists: those who play or have a round row in the competition, by name.
+std::vector<OverzichtLid> LeesOverzichtLeden(Programma& p, int groep, bool team);
+
+struct OverzichtWoorden {
+    QString naam, cyclus, barrierepunten, startpunten, startwaarde, totaal; // words 40, 21, 24, 35, 36, 25
+};
+
+struct OverzichtKop {
+    QString titel;      // the list's name: cycle or competition, and season
+    QString lijstNaam;  // the document's title
+    int StartRonde = 1;
+    int EindRonde = 0;
+    QString basisnaam;
+    listkit::ReportLabels labels;
+    OverzichtWoorden woorden;
+};
+
+// The round lines of one member from StartRonde to EindRonde and the round paired after the last
+// entered one, with cycle headings where cycles are not listed apart; the sums of their numbers.
+struct OverzichtBlok {
+    std::vector<PopupRegel> regels; // cells: Ronde, Datum, Tegenstander, Kleur, Score, Punten, WP, SB, Rating, Rating ext.
+    double punten = 0, wp = 0, sb = 0;
+};
+OverzichtBlok OverzichtRegels(const RondeLijnen& s, int lid, int StartRonde, int EindRonde, const QString& cyclusWoord);
+
+// The overview of the given members (the text file: all of them; the page and print: the chosen
+// one): per member a name line, its round lines, the start, barrier and total lines, an empty line.
+// Round, opponent, colour, score, points, WP and SB (Swiss), rating, external rating (when shown).
+listkit::ListDescription OverzichtLijst(const RondeLijnen& s, const std::vector<OverzichtLid>& leden, const OverzichtKop& kop);
+
 } // namespace club::roundlists

@@ -223,6 +223,55 @@ TEST_F(Lijsten, AfgebrokenPartijenPerCompetitieEigenRegels)
     EXPECT_EQ(geen[0].Uitslag.toStdString(), "Geen uitslag");
 }
 
+TEST_F(Lijsten, RondeoverzichtAlsTekstEnHtml)
+{
+    partij(1, 1, 3, 2, 1);
+    partij(2, 2, 1, 1, 1);
+    rij(3, 1, 3);
+    p.db.exec(QStringLiteral("Update RndUitsl Set Punten = Score / 2.0 Where WedstrijdType = 0"));
+    p.db.exec(QStringLiteral("Update RndUitsl Set Punten = 1 Where WedstrijdType = 3"));
+    for (auto [lid, totaal] : {std::pair{1, 2.5}, {2, 0.5}, {3, 0.0}})
+        p.db.insertRow(QStringLiteral("Afgelint"), {{"Jaar", Jaar}, {"Groep", 1}, {"Lidnummer", lid}, {"TotaalPunten", totaal},
+                                                    {"WSTotaalPunten", totaal}});
+    competitie().LaatstIngevoerdeRonde = 3;
+    bewaarCompetitie();
+    p.sel.HuidigeRonde = 3;
+    p.Formaatinstellingen.DecimalSeparator = QLatin1Char(',');
+    RondeLijnInvoer in = LaadRondeLijnen(p, 1);
+    in.BreedteVoornaam = 9;
+    const RondeLijnen s(in);
+    OverzichtKop kop;
+    kop.titel = QStringLiteral("Competitie 1 seizoen 24/25");
+    kop.lijstNaam = QStringLiteral("Rondeoverzicht");
+    kop.EindRonde = 3;
+    kop.woorden = {"Speler:", "Cyclus", "Barrierepunten", "Startpunten", "Startwaarde", "Totaal"};
+    const std::vector<OverzichtLid> leden = LeesOverzichtLeden(p, 1, false);
+    ASSERT_EQ(leden.size(), 8u);
+    const OverzichtLid& eerste = leden[0];
+    ASSERT_EQ(eerste.Lidnummer, 3) << "by name: '<' sorts before the letters";
+    const listkit::ListDescription d = OverzichtLijst(s, {leden[0], leden[1]}, kop);
+    EXPECT_EQ(QString::fromUtf8(listkit::textList(d)).toStdString(),
+              "Competitie 1 seizoen 24/25\n"
+              "\n"
+              "Ronde   Tegenstander                      Kleur        Score   Punten       WP       SB   Rating \n"
+              "\n"
+              "        Speler: <b>Jan & \"Piet\" van </                                                           \n"
+              "    1   Anna      Speler1                 Zwart          0,0      0,0      2,5     0,00          \n"
+              "        Totaal                                                    0,0      2,5     0,00          \n"
+              "                                                                                                 \n"
+              "        Speler: Anna Speler1                                                                     \n"
+              "    1   <b>Jan &  </td><script>x</scri      Wit          1,0      1,0      0,0     0,00          \n"
+              "    2   Bram      Speler2                 Zwart          0,5      0,5      0,5     0,25          \n"
+              "    3     Oneven                                                  1,0      2,5     1,25          \n"
+              "        Totaal                                                    2,5      3,0     1,50          \n"
+              "                                                                                                 \n"
+              "\n");
+    const QByteArray html = listkit::htmlList(d, Html());
+    EXPECT_FALSE(html.contains("<script>"));
+    EXPECT_TRUE(html.contains("&lt;b&gt;Jan &amp; &quot;Piet&quot; van &lt;/td&gt;&lt;script&gt;x&lt;/script&gt;"));
+    TidyZonderFouten(html);
+}
+
 // The printed pages of a list: a list that fills its pages exactly has no page after them, no
 // spacing bands when AantalRegelsPerGroep is 0, and wide columns turn the page.
 TEST(RondeLijstenPrint, PaginasEnLiggend)

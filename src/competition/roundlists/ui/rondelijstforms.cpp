@@ -8,6 +8,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/ronden.h"
+#include "competition/standings/ui/sorterenform.h"
 #include "platform/utils.h"
 
 #include <QApplication>
@@ -271,6 +272,7 @@ void TRondeLijstForm::KiesCompetitie(int groep)
         return;
     }
     if (groep != p_.sel.HuidigeGroep) {
+        Verlaat();
         p_.sel.HuidigeGroep = groep;
         BepaalStartenEindronde(Comp(), p_.sel);
         Vul();
@@ -308,6 +310,7 @@ void TRondeLijstForm::KiesCyclus(int cyclus)
     p_.sel.StartRonde = EersteRondeVanCyclus(c, cyclus);
     p_.sel.EindRonde = std::min(LaatsteRondeVanCyclus(c, cyclus), c.LaatstIngevoerdeRonde);
     p_.sel.HuidigeRonde = cyclus == c.AantalCycli ? c.LaatstIngevoerdeRonde : p_.sel.EindRonde;
+    CyclusGekozen();
     Vul();
 }
 
@@ -326,6 +329,7 @@ void TRondeLijstForm::VolgendeCyclus()
 
 void TRondeLijstForm::reject()
 {
+    Verlaat();
     QDialog::reject();
 }
 
@@ -343,7 +347,7 @@ bool TRondeLijstForm::ExtraToets(QKeyEvent* k)
 
 bool TRondeLijstForm::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == MyListView1 && e->type() == QEvent::KeyPress) {
+    if (qobject_cast<TMyListView*>(o) && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool keypad = k->modifiers() & Qt::KeypadModifier;
         if (k->key() == Qt::Key_F5 || (keypad && k->key() == Qt::Key_5)) {
@@ -360,7 +364,7 @@ bool TRondeLijstForm::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
-bool TRondeLijstForm::MaakTekstbestand() { return uitvoer_->MaakTekstbestand(Beschrijving()); }
+bool TRondeLijstForm::MaakTekstbestand() { return uitvoer_->MaakTekstbestand(TekstBeschrijving()); }
 bool TRondeLijstForm::MaakHTMLbestand() { return uitvoer_->MaakHTMLbestand(Beschrijving()); }
 bool TRondeLijstForm::PrintLijst() { return uitvoer_->PrintLijst(Beschrijving()); }
 bool TRondeLijstForm::SlaOpAlsJPG() { return uitvoer_->SlaOpAlsJPG(Beschrijving()); }
@@ -653,6 +657,203 @@ TGeenUitslagForm::TGeenUitslagForm(Programma& p, Diensten& d, QWidget* parent)
     Start();
     Vul();
     resize(820, 520);
+}
+
+// ---- The round overview per member --------------------------------------------------------------
+
+namespace {
+
+void LijstStijl(TMyListView* l)
+{
+    l->setRootIsDecorated(false);
+    l->setSelectionBehavior(QAbstractItemView::SelectRows);
+    l->setFont(QFont(QStringLiteral("Courier New")));
+    l->setAlternatingRowColors(true);
+    l->header()->setStretchLastSection(false);
+}
+
+QLabel* VetLabel(QWidget* ouder, const QString& naam, const QString& tekst)
+{
+    auto* l = new QLabel(tekst, ouder);
+    l->setObjectName(naam);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+TRondegegevensForm::TRondegegevensForm(Programma& p, Diensten& d, QWidget* parent)
+    : TRondeLijstForm(p, d, 9, true, parent)
+{
+    setObjectName(QStringLiteral("RondegegevensForm"));
+    setWindowTitle(QStringLiteral("Rondeoverzicht"));
+    LabelCompetitie->setObjectName(QStringLiteral("Label3"));
+    Cycli->setObjectName(QStringLiteral("MyComboBox2"));
+    MyListView1->setObjectName(QStringLiteral("MyListView2"));
+    Leden = new TMyListView(this);
+    Leden->setObjectName(QStringLiteral("MyListView1"));
+    LijstStijl(Leden);
+    Leden->installEventFilter(this);
+    Label2 = VetLabel(this, QStringLiteral("Label2"), QStringLiteral("Leden:"));
+    Label1 = VetLabel(this, QStringLiteral("Label1"), QStringLiteral("Rondegegevens:"));
+    if (auto* midden = findChild<QHBoxLayout*>(QStringLiteral("midden"))) {
+        midden->removeWidget(MyListView1);
+        auto* links = new QVBoxLayout;
+        links->addWidget(Label2);
+        links->addWidget(Leden, 1);
+        auto* rechts = new QVBoxLayout;
+        rechts->addWidget(Label1);
+        rechts->addWidget(MyListView1, 1);
+        midden->addLayout(links, 2);
+        midden->addLayout(rechts, 5);
+    }
+    connect(Leden, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (!bezig_ && item)
+            KiesLid(Leden->indexOfTopLevelItem(item));
+    });
+    Start();
+    Vul();
+    resize(1100, 560);
+}
+
+void TRondegegevensForm::VulLijst()
+{
+    const TGroepgegRij& c = Comp();
+    const bool team = IsTeam() && !p_.TeamSpelersSorteren;
+    RondeLijnInvoer in = LaadRondeLijnen(p_, p_.sel.HuidigeGroep);
+    in.BreedteVoornaam = breedtes_.BreedteVoornaam;
+    bool extern_ = false;
+    if (p_.Jaargegevens.RatingExtern)
+        for (const standings::Uitslag& u : in.rijen)
+            extern_ = extern_ || u.WedstrijdType <= 2;
+    in.RatingTgstTonen = extern_;
+    lijnen_ = std::make_unique<RondeLijnen>(std::move(in));
+    leden_ = LeesOverzichtLeden(p_, p_.sel.HuidigeGroep, team);
+
+    Leden->clear();
+    Leden->setColumnCount(3);
+    Leden->setHeaderLabels({QStringLiteral("Volgnr"), QStringLiteral("Voornaam"), QStringLiteral("Naam")});
+    for (const OverzichtLid& l : leden_) {
+        auto* item = new QTreeWidgetItem(Leden, QStringList{l.VolgNr >= 1 ? QString::number(l.VolgNr).rightJustified(5) : QString(),
+                                                            l.Voornaam.left(16), l.Naam});
+        item->setTextAlignment(0, Qt::AlignRight);
+    }
+    for (int k = 0; k < 3; ++k) {
+        Leden->resizeColumnToContents(k);
+        Leden->setColumnWidth(k, Leden->columnWidth(k) + 8);
+    }
+    Leden->setColumnHidden(1, team);
+    Leden->SetStartPos(3, 1);
+    Leden->StartSearch();
+
+    MyListView1->setColumnCount(10);
+    MyListView1->setHeaderLabels({QStringLiteral("Ronde"), QStringLiteral("Datum"), QStringLiteral("Tegenstander"), QStringLiteral("Kleur"),
+                                  QStringLiteral("Score"), QStringLiteral("Punten"), QStringLiteral("WP"), QStringLiteral("SB"),
+                                  QStringLiteral("Rating"), QStringLiteral("Rating ext.")});
+    MyListView1->setColumnHidden(6, c.PuntenSysteem != 0);
+    MyListView1->setColumnHidden(7, c.PuntenSysteem != 0);
+    MyListView1->setColumnHidden(9, !extern_);
+    MyListView1->SetStartPos(3, 17);
+    if (!leden_.empty()) {
+        gekozen_ = std::clamp(gekozen_, 0, int(leden_.size()) - 1);
+        Leden->setCurrentItem(Leden->topLevelItem(gekozen_));
+        KiesLid(gekozen_);
+    }
+}
+
+void TRondegegevensForm::KiesLid(int rij)
+{
+    MyListView1->clear();
+    if (rij < 0 || rij >= int(leden_.size()) || !lijnen_)
+        return;
+    gekozen_ = rij;
+    if (Leden->currentItem() != Leden->topLevelItem(rij)) {
+        const bool was = bezig_;
+        bezig_ = true;
+        Leden->setCurrentItem(Leden->topLevelItem(rij));
+        bezig_ = was;
+    }
+    const OverzichtBlok b = OverzichtRegels(*lijnen_, leden_[size_t(rij)].Lidnummer, std::max(1, p_.sel.StartRonde), p_.sel.EindRonde,
+                                            p_.Woord(21));
+    for (const PopupRegel& r : b.regels) {
+        auto* item = new QTreeWidgetItem(MyListView1, r.cellen);
+        for (int k : {0, 5, 6, 7, 8, 9})
+            item->setTextAlignment(k, Qt::AlignRight);
+        if (r.extra) {
+            QFont f = item->font(2);
+            f.setBold(true);
+            item->setFont(2, f);
+        }
+    }
+    for (int k = 0; k < 10; ++k) {
+        MyListView1->resizeColumnToContents(k);
+        MyListView1->setColumnWidth(k, MyListView1->columnWidth(k) + 8);
+    }
+    if (MyListView1->topLevelItemCount() > 0) {
+        QTreeWidgetItem* laatste = MyListView1->topLevelItem(MyListView1->topLevelItemCount() - 1);
+        MyListView1->setCurrentItem(laatste);
+        MyListView1->scrollToItem(laatste);
+    }
+}
+
+int TRondegegevensForm::GekozenLid() const
+{
+    return gekozen_ >= 0 && gekozen_ < int(leden_.size()) ? leden_[size_t(gekozen_)].Lidnummer : 0;
+}
+
+OverzichtKop TRondegegevensForm::OverzichtKop() const
+{
+    roundlists::OverzichtKop k;
+    k.titel = Naam() + QLatin1Char(' ') + Seizoen();
+    k.lijstNaam = basistitel_;
+    k.StartRonde = std::max(1, p_.sel.StartRonde);
+    k.EindRonde = p_.sel.EindRonde;
+    k.labels = {Bericht(10), Bericht(11), QString()};
+    k.woorden = {p_.Woord(40), p_.Woord(21), p_.Woord(24), p_.Woord(35), p_.Woord(36), p_.Woord(25)};
+    return k;
+}
+
+listkit::ListDescription TRondegegevensForm::Beschrijving() const
+{
+    if (!lijnen_ || gekozen_ < 0 || gekozen_ >= int(leden_.size()))
+        return {};
+    const OverzichtLid& lid = leden_[size_t(gekozen_)];
+    roundlists::OverzichtKop k = OverzichtKop();
+    // The member's page is named after the member: three letters of the first name, five of the name.
+    k.basisnaam = listkit::fileNameWord(lid.Voornaam.isEmpty() ? lid.Naam.left(8) : lid.Voornaam.left(3) + lid.Naam.left(5));
+    return OverzichtLijst(*lijnen_, {lid}, k);
+}
+
+listkit::ListDescription TRondegegevensForm::TekstBeschrijving() const
+{
+    if (!lijnen_)
+        return {};
+    roundlists::OverzichtKop k = OverzichtKop();
+    const TGroepgegRij& c = Comp();
+    k.basisnaam = listkit::competitionPart(p_.sel.HuidigeGroep, c.AantalCycli, c.CompetitiePerCyclus, p_.sel.HuidigeCyclus)
+        + listkit::fileNameWord(p_.teksten.LeesLijstTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, smnu_, 0, 1));
+    return OverzichtLijst(*lijnen_, leden_, k);
+}
+
+void TRondegegevensForm::Herbereken(int ronde)
+{
+    p_.sel.HuidigeRonde = ronde;
+    p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].Sorteren = true;
+    SorteerCompetitieKern(p_, p_.sel.HuidigeGroep);
+    p_.sel.HuidigeRonde = ronde;
+}
+
+void TRondegegevensForm::Verlaat()
+{
+    if (HeeftCompetitie() && p_.sel.HuidigeRonde != Comp().LaatstIngevoerdeRonde)
+        Herbereken(Comp().LaatstIngevoerdeRonde);
+}
+
+void TRondegegevensForm::CyclusGekozen()
+{
+    Herbereken(p_.sel.HuidigeRonde);
 }
 
 // ---- The player's round pop-up -------------------------------------------------------------------

@@ -59,6 +59,8 @@ public:
     LijstUitvoer& Uitvoer() { return *uitvoer_; }
 
     virtual listkit::ListDescription Beschrijving() const = 0;
+    // The text file's list; most lists write the list they show.
+    virtual listkit::ListDescription TekstBeschrijving() const { return Beschrijving(); }
     // Leaves the dialog; every way of closing comes here.
     void reject() override;
 
@@ -70,6 +72,10 @@ protected:
     virtual QString HelpPagina() const = 0;
     // Keys of the list beyond F5 and F6 (the cycle keys F7 and F8 unless a list takes them).
     virtual bool ExtraToets(QKeyEvent* k);
+    // Before the competition is left (another one chosen, or the dialog closed).
+    virtual void Verlaat() {}
+    // A cycle was chosen; the selection holds its rounds, the list is filled next.
+    virtual void CyclusGekozen() {}
     bool eventFilter(QObject* o, QEvent* e) override;
 
     QString Bericht(int nr) const;
@@ -183,6 +189,38 @@ public:
 
 protected:
     QString HelpPagina() const override { return QStringLiteral("CompOvzGeenUitslag.htm"); }
+};
+
+// The round overview: the members on the left, the round lines of the chosen one on the right
+// (3, 2, 9, 0). An earlier cycle is shown with the standings after its last round; leaving the
+// competition or the dialog, however it is closed, puts the standings back to the last entered round.
+class TRondegegevensForm : public TRondeLijstForm {
+    Q_OBJECT
+public:
+    TRondegegevensForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    TMyListView* Leden = nullptr; // the members ("MyListView1"); the base's list shows the round lines
+    QLabel* Label1 = nullptr, *Label2 = nullptr;
+
+    void KiesLid(int rij);
+    int GekozenLid() const;
+    const std::vector<roundlists::OverzichtLid>& LedenLijst() const { return leden_; }
+    // The chosen member's overview (HTML page, print, pictures).
+    listkit::ListDescription Beschrijving() const override;
+    // Every member's overview.
+    listkit::ListDescription TekstBeschrijving() const override;
+
+protected:
+    void VulLijst() override;
+    QString HelpPagina() const override { return QStringLiteral("CompOvzRondegeglijst.htm"); }
+    void Verlaat() override;
+    void CyclusGekozen() override;
+
+private:
+    void Herbereken(int ronde);
+    roundlists::OverzichtKop OverzichtKop() const;
+    std::vector<roundlists::OverzichtLid> leden_;
+    std::unique_ptr<roundlists::RondeLijnen> lijnen_;
+    int gekozen_ = 0;
 };
 
 // One member's rounds of the current competition up to the current round, with the extra lines and

@@ -73,6 +73,12 @@ int main(int argc, char** argv)
             schermen.Bewaar(f, QStringLiteral("geenuitslag") + achter);
         }
         {
+            TRondegegevensForm f(*o.p, o.d);
+            f.KiesLid(1);
+            schermen.Bewaar(f, QStringLiteral("rondeoverzicht") + achter);
+            BewaarPagina(f.Beschrijving(), *o.p, map + QStringLiteral("/rondeoverzicht-print") + achter + QStringLiteral(".png"));
+        }
+        {
             o.p->sel.StartRonde = 1;
             o.p->sel.HuidigeRonde = 3;
             TIntRondegegevensForm f(*o.p, o.d, 1);

@@ -200,6 +200,51 @@ TEST(RondeLijstForms, RondegegevensVanEenSpeler)
     }
 }
 
+// The round overview: an earlier cycle is shown with the standings after its last round; closing
+// by the close box puts the standings of the last entered round back.
+TEST(RondeLijstForms, RondeoverzichtInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        VulRondeCompetitie(*o.p);
+        Programma& p = *o.p;
+        const QString voor = Stand(p);
+        {
+            TRondegegevensForm f(p, o.d);
+            f.show();
+            EXPECT_EQ(LeesObjectTekst(p, 3, 2, 9, 0, &f), 0) << "every text of the dialog has its control";
+            ASSERT_EQ(f.Leden->topLevelItemCount(), 6);
+            EXPECT_EQ(f.Leden->topLevelItem(1)->text(2), "Aalders & Zn") << "by name";
+            f.KiesLid(0);
+            EXPECT_EQ(f.GekozenLid(), 2);
+            ASSERT_EQ(f.MyListView1->topLevelItemCount(), 1) << "cycle 3: round 3 only";
+            EXPECT_TRUE(f.MyListView1->topLevelItem(0)->text(4).startsWith(QLatin1String("1,0 "))) << "won with black, adjourned";
+            f.VorigeCyclus();
+            EXPECT_EQ(p.sel.HuidigeRonde, 2);
+            EXPECT_NE(Stand(p), voor) << "the standings after round 2";
+            EXPECT_EQ(f.GekozenLid(), 2) << "the chosen member stays chosen";
+            EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(0).trimmed(), "1") << "rounds counted within the cycle";
+            QByteArray tekst;
+            QString naam;
+            f.Uitvoer().Overdragen = [&](const QString& bron, const QString& doel) {
+                QFile b(bron);
+                EXPECT_TRUE(b.open(QIODevice::ReadOnly));
+                tekst = b.readAll();
+                naam = doel;
+            };
+            EXPECT_TRUE(f.MaakTekstbestand());
+            EXPECT_TRUE(naam.startsWith(QLatin1String("C1-2"))) << naam.toStdString();
+            EXPECT_EQ(tekst.count("Fransen"), 1) << "one block per member";
+            EXPECT_TRUE(f.MaakHTMLbestand());
+            EXPECT_EQ(naam, "V-Bakk.htm") << "the chosen member's page";
+            EXPECT_TRUE(f.close());
+        }
+        EXPECT_EQ(p.sel.HuidigeRonde, 3);
+        EXPECT_EQ(Stand(p), voor) << "closing restores the standings of the last entered round";
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+}
+
 // A right click on a row of the cross table asks for the rounds of that row's member.
 TEST(RondeLijstForms, KruistabelOpentRondegegevensVanDeRij)
 {

@@ -467,6 +467,8 @@ listkit::ListDescription OverzichtLijst(const RondeLijnen& s, const std::vector<
     auto leeg = [] { return QStringList{QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString()}; };
     auto bron = std::make_shared<Rijen>();
     for (const OverzichtLid& lid : leden) {
+        if (&lid != &leden.front())
+            bron->cellen.push_back(rij(leeg())); // an empty line between two members
         const auto st = in.stand.find(lid.Lidnummer);
         QStringList naam = leeg();
         naam[2] = kop.woorden.naam + QLatin1Char(' ') + (lid.Voornaam.isEmpty() ? lid.Naam : lid.Voornaam + QLatin1Char(' ') + lid.Naam);
@@ -499,11 +501,11 @@ listkit::ListDescription OverzichtLijst(const RondeLijnen& s, const std::vector<
             totaal[7] = vast(b.sb, in.CijfersSB);
         }
         bron->cellen.push_back(rij(totaal));
-        bron->cellen.push_back(rij(leeg()));
     }
     listkit::ListDescription l;
-    l.columns = {{QStringLiteral("Ronde"), 7}, {QStringLiteral("Tegenstander"), 30}, {QStringLiteral("Kleur"), 8, listkit::Alignment::Right},
-                 {QStringLiteral("Score"), 12, listkit::Alignment::Right}, {QStringLiteral("Punten"), 8, listkit::Alignment::Right}};
+    // Without the external ratings the columns fit a portrait page.
+    l.columns = {{QStringLiteral("Ronde"), 6}, {QStringLiteral("Tegenstander"), 28}, {QStringLiteral("Kleur"), 8, listkit::Alignment::Right},
+                 {QStringLiteral("Score"), 11, listkit::Alignment::Right}, {QStringLiteral("Punten"), 8, listkit::Alignment::Right}};
     if (zwitsers) {
         l.columns.push_back({QStringLiteral("WP"), 8, listkit::Alignment::Right});
         l.columns.push_back({QStringLiteral("SB"), 8, listkit::Alignment::Right});

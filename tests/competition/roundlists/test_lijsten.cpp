@@ -253,18 +253,17 @@ TEST_F(Lijsten, RondeoverzichtAlsTekstEnHtml)
     EXPECT_EQ(QString::fromUtf8(listkit::textList(d)).toStdString(),
               "Competitie 1 seizoen 24/25\n"
               "\n"
-              "Ronde   Tegenstander                      Kleur        Score   Punten       WP       SB   Rating \n"
+              "Ronde  Tegenstander                    Kleur       Score   Punten       WP       SB   Rating \n"
               "\n"
-              "        Speler: <b>Jan & \"Piet\" van </                                                           \n"
-              "    1   Anna      Speler1                 Zwart          0,0      0,0      2,5     0,00          \n"
-              "        Totaal                                                    0,0      2,5     0,00          \n"
-              "                                                                                                 \n"
-              "        Speler: Anna Speler1                                                                     \n"
-              "    1   <b>Jan &  </td><script>x</scri      Wit          1,0      1,0      0,0     0,00          \n"
-              "    2   Bram      Speler2                 Zwart          0,5      0,5      0,5     0,25          \n"
-              "    3     Oneven                                                  1,0      2,5     1,25          \n"
-              "        Totaal                                                    2,5      3,0     1,50          \n"
-              "                                                                                                 \n"
+              "       Speler: <b>Jan & \"Piet\" van                                                           \n"
+              "    1  Anna      Speler1               Zwart         0,0      0,0      2,5     0,00          \n"
+              "       Totaal                                                 0,0      2,5     0,00          \n"
+              "                                                                                             \n"
+              "       Speler: Anna Speler1                                                                  \n"
+              "    1  <b>Jan &  </td><script>x</sc      Wit         1,0      1,0      0,0     0,00          \n"
+              "    2  Bram      Speler2               Zwart         0,5      0,5      0,5     0,25          \n"
+              "    3    Oneven                                               1,0      2,5     1,25          \n"
+              "       Totaal                                                 2,5      3,0     1,50          \n"
               "\n");
     const QByteArray html = listkit::htmlList(d, Html());
     EXPECT_FALSE(html.contains("<script>"));

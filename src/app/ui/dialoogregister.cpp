@@ -95,6 +95,16 @@ DialoogRegister ProgrammaDialogen()
     r.Registreer(QStringLiteral("TAfgebrokenForm"), StandaardFabriek<TAfgebrokenForm>());
     r.Registreer(QStringLiteral("TGeenUitslagForm"), StandaardFabriek<TGeenUitslagForm>());
     r.Registreer(QStringLiteral("TRondegegevensForm"), StandaardFabriek<TRondegegevensForm>());
+    // The announced absences open the participant editor once that is registered.
+    r.Registreer(QStringLiteral("TAfzeggingenLijstForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        auto f = std::make_unique<TAfzeggingenLijstForm>(c.programma, c.diensten, c.eigenaar);
+        if (const DialoogFabriek editor = ProgrammaDialogen().Fabriek(QStringLiteral("TWijzigIntSpelerForm")))
+            f->ZetWijzigDeelnemer([editor, c, form = f.get()](int Tag) {
+                DialoogContext ec{c.programma, c.diensten, form, Tag};
+                return editor(ec)->exec();
+            });
+        return f;
+    });
     r.Registreer(QStringLiteral("TIntRondegegevensForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TIntRondegegevensForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
     });

@@ -524,4 +524,100 @@ listkit::ListDescription OverzichtLijst(const RondeLijnen& s, const std::vector<
     return l;
 }
 
+// ---- Announced absences in the coming rounds ---------------------------------------------------
+
+Afzeggingen LeesAfzeggingen(Programma& p, int groep)
+{
+    Afzeggingen a;
+    if (!p.Competitiegegevens.Gegevens.inRange(groep) || groep < 1)
+        return a;
+    const TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
+    const bool team = IsTeamCompetitie(c);
+    a.EersteRonde = c.LaatstIngevoerdeRonde + 1;
+    a.LaatsteRonde = c.MaxAantalRonden;
+    a.perRonde = c.MaxAantalRonden > 1 && c.LaatstIngevoerdeRonde < c.MaxAantalRonden;
+    auto kort = [&](int reden) { return reden == 0 ? QString() : reden >= 1 && reden <= 4 ? p.Woord(142 + reden) : QStringLiteral("?"); };
+    auto lang = [&](int reden) {
+        const int woord[] = {0, 18, 12, 13, 14};
+        return reden >= 1 && reden <= 4 ? p.Woord(woord[reden]) : QStringLiteral("?");
+    };
+    // The announced rounds of the competition from the first coming round, per member.
+    std::map<int, std::map<int, int>> rondes;
+    {
+        db::Query q = p.db.query(QStringLiteral("Select Lidnummer, Ronde, Reden From AfwRonden Where Jaar = :DefJaar and Groep = :DefGroep "
+                                                "and Ronde >= :DefRonde"));
+        q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep).bind(QStringLiteral("DefRonde"), a.EersteRonde);
+        for (const db::Row& r : q.all())
+            rondes[r.getInt(u"Lidnummer")][r.getInt(u"Ronde")] = r.getInt(u"Reden");
+    }
+    db::Query q = p.db.query(QStringLiteral("Select i.Lidnummer, Coalesce(i.StandaardAfwReden, 0) As Standaard, ") + NaamVelden(team)
+                             + QStringLiteral(" From LedenGrp i") + NaamJoin(team, QStringLiteral("i.Lidnummer"))
+                             + QStringLiteral("Where i.Jaar = :DefJaar and i.Groep = :DefGroep and i.Speelt <> 0")
+                             + (team ? QStringLiteral(" and i.Lidnummer > 20000") : QString())
+                             + QStringLiteral(" Order by Naam, Voornaam, i.Lidnummer"));
+    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
+    for (const db::Row& r : q.all()) {
+        const int lid = r.getInt(u"Lidnummer"), standaard = r.getInt(u"Standaard");
+        AfzeggingRij basis;
+        basis.Lidnummer = lid;
+        basis.Voornaam = team ? QString() : Naam(r);
+        basis.Naam = r.getString(u"Naam");
+        const auto aangekondigd = rondes.find(lid);
+        if (aangekondigd != rondes.end() && !(team && standaard > 0)) {
+            AfzeggingRij rij = basis;
+            if (a.perRonde)
+                for (int ronde = a.EersteRonde; ronde <= a.LaatsteRonde; ++ronde) {
+                    const auto it = aangekondigd->second.find(ronde);
+                    rij.cellen << (it == aangekondigd->second.end() ? QString() : kort(it->second));
+                }
+            else if (a.LaatsteRonde >= 1) {
+                const auto it = aangekondigd->second.find(a.EersteRonde);
+                rij.cellen << (it == aangekondigd->second.end() || a.EersteRonde > a.LaatsteRonde ? QString() : kort(it->second));
+            } else
+                rij.cellen << QString();
+            a.rijen.push_back(rij);
+        }
+        if (standaard > 0) {
+            AfzeggingRij rij = basis;
+            rij.standaard = true;
+            if (a.perRonde)
+                for (int ronde = a.EersteRonde; ronde <= a.LaatsteRonde; ++ronde)
+                    rij.cellen << kort(standaard);
+            else if (a.LaatsteRonde >= 1)
+                rij.cellen << (a.EersteRonde <= a.LaatsteRonde ? kort(standaard) : QString());
+            else
+                rij.cellen << lang(standaard);
+            a.rijen.push_back(rij);
+        }
+    }
+    return a;
+}
+
+listkit::ListDescription AfzeggingenLijst(const Afzeggingen& a, const LijstKop& kop, const QString& naamKop, const QString& redenKop)
+{
+    auto bron = std::make_shared<Rijen>();
+    const int breedte = kop.team ? kop.BreedteSpelersnaam : kop.BreedteVoornaam + kop.BreedteNaam + 1;
+    for (const AfzeggingRij& r : a.rijen) {
+        const QString naam = kop.team ? r.Naam
+                                      : r.Voornaam.left(kop.BreedteVoornaam).leftJustified(kop.BreedteVoornaam + 1) + r.Naam;
+        bron->cellen.push_back(QStringList{naam} + r.cellen);
+    }
+    listkit::ListDescription d;
+    d.columns.push_back({naamKop, std::max<int>(breedte, int(naamKop.size())) + 1});
+    if (a.perRonde)
+        for (int ronde = a.EersteRonde; ronde <= a.LaatsteRonde; ++ronde)
+            d.columns.push_back({QString::number(ronde), 4, listkit::Alignment::Centre, 3});
+    else
+        d.columns.push_back({redenKop, 20});
+    d.rows = bron;
+    d.title = kop.titel;
+    d.subtitle = kop.subtitel;
+    d.textHeading = {kop.subtitel.isEmpty() ? kop.titel : kop.titel + QLatin1Char(' ') + kop.subtitel};
+    d.print.kind = listkit::PrintKind::Fixed;
+    d.print.maxColumns = 1 + 50; // the name and at most 50 rounds on paper
+    d.labels = kop.labels;
+    d.baseFileName = kop.basisnaam;
+    return d;
+}
+
 } // namespace club::roundlists

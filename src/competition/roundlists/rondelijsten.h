@@ -21,7 +21,8 @@ namespace club::roundlists {
 
 // Text coordinates (3, 2, Smnu, 0) of the dialogs.
 constexpr int Hmnu = 3, Mnu = 2;
-constexpr int SmnuUitslagen = 5, SmnuAfwezig = 6, SmnuAfgebroken = 7, SmnuGeenUitslag = 8;
+constexpr int SmnuUitslagen = 5, SmnuAfwezig = 6, SmnuAfgebroken = 7, SmnuGeenUitslag = 8, SmnuOverzicht = 9,
+              SmnuAfzeggingen = 13;
 // The player's round pop-up (3, 1, 1, 8).
 constexpr int PopupHmnu = 3, PopupMnu = 1, PopupSmnu = 1, PopupProg = 8;
 
@@ -171,5 +172,31 @@ OverzichtBlok OverzichtRegels(const RondeLijnen& s, int lid, int StartRonde, int
 // one): per member a name line, its round lines, the start, barrier and total lines, an empty line.
 // Round, opponent, colour, score, points, WP and SB (Swiss), rating, external rating (when shown).
 listkit::ListDescription OverzichtLijst(const RondeLijnen& s, const std::vector<OverzichtLid>& leden, const OverzichtKop& kop);
+
+// ---- Announced absences in the coming rounds ---------------------------------------------------
+
+struct AfzeggingRij {
+    int Lidnummer = 0;
+    bool standaard = false; // the participant's standing reason ("B"), else announced rounds ("A")
+    QString Voornaam;       // with the prefix; empty for a team
+    QString Naam;
+    QStringList cellen;     // one per coming round; or the one reason cell
+};
+
+struct Afzeggingen {
+    int EersteRonde = 1;        // the first coming round
+    int LaatsteRonde = 0;       // MaxAantalRonden
+    bool perRonde = false;      // a column per coming round (more than one planned round, some to come)
+    std::vector<AfzeggingRij> rijen;
+};
+
+// The playing participants with announced absences from the round after the last entered one, and
+// those with a standing reason (in a team competition a team with a standing reason has no row of
+// announced rounds), by name. `woord` gives the words of the shared pool (short texts 143 to 146,
+// long texts 18, 12, 13, 14).
+Afzeggingen LeesAfzeggingen(Programma& p, int groep);
+
+// Name, then a column per coming round ("Ronde" above), or the one reason column.
+listkit::ListDescription AfzeggingenLijst(const Afzeggingen& a, const LijstKop& kop, const QString& naamKop, const QString& redenKop);
 
 } // namespace club::roundlists

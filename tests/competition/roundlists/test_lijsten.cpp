@@ -271,6 +271,60 @@ TEST_F(Lijsten, RondeoverzichtAlsTekstEnHtml)
     TidyZonderFouten(html);
 }
 
+TEST_F(Lijsten, AfzeggingenInDeKomendeRondes)
+{
+    TGroepgegRij& c = competitie();
+    c.LaatstIngevoerdeRonde = 6;
+    c.MaxAantalRonden = 10;
+    bewaarCompetitie();
+    auto afw = [&](int lid, int ronde, int reden) {
+        p.db.insertRow(QStringLiteral("AfwRonden"), {{"Jaar", Jaar}, {"Groep", 1}, {"Lidnummer", lid}, {"Ronde", ronde}, {"Reden", reden}});
+    };
+    afw(1, 8, 2);
+    afw(1, 10, 1);
+    afw(1, 5, 2); // an entered round: not coming
+    afw(2, 9, 7); // an unknown reason
+    p.db.updateRows(QStringLiteral("LedenGrp"), {{"Lidnummer", 2}, {"Groep", 1}}, {{"StandaardAfwReden", 2}});
+    p.db.updateRows(QStringLiteral("LedenGrp"), {{"Lidnummer", 4}, {"Groep", 1}}, {{"StandaardAfwReden", 3}, {"Speelt", false}});
+    auto tekst = [](const Afzeggingen& a) {
+        std::string s;
+        for (const AfzeggingRij& r : a.rijen)
+            s += r.Naam.toStdString() + (r.standaard ? "B" : "A") + ":" + r.cellen.join(QLatin1Char('|')).toStdString() + " ";
+        return s;
+    };
+    Afzeggingen a = LeesAfzeggingen(p, 1);
+    EXPECT_TRUE(a.perRonde);
+    EXPECT_EQ(a.EersteRonde, 7);
+    // Rounds 7 to 10; member 2 twice (announced and standing), member 4 does not play.
+    EXPECT_EQ(tekst(a), "Speler1A:|Afg||Ext Speler2A:||?| Speler2B:Afg|Afg|Afg|Afg ");
+
+    c.LaatstIngevoerdeRonde = 10; // every planned round played
+    bewaarCompetitie();
+    a = LeesAfzeggingen(p, 1);
+    EXPECT_FALSE(a.perRonde);
+    EXPECT_EQ(tekst(a), "Speler2B: ");
+
+    c.MaxAantalRonden = 0; // no planned rounds: the standing reason in full
+    c.LaatstIngevoerdeRonde = 0;
+    bewaarCompetitie();
+    a = LeesAfzeggingen(p, 1);
+    EXPECT_EQ(tekst(a), "Speler1A: Speler2A: Speler2B:Afgezegd ");
+
+    // Sixty coming rounds: every one on screen and in the text file, fifty on paper, in landscape.
+    c.MaxAantalRonden = 60;
+    bewaarCompetitie();
+    a = LeesAfzeggingen(p, 1);
+    LijstKop kop;
+    const listkit::ListDescription d = AfzeggingenLijst(a, kop, QStringLiteral("Naam"), QStringLiteral("Reden"));
+    EXPECT_EQ(d.columns.size(), 61u);
+    TAlgemeen s;
+    s.LetterGrootte = 7;
+    s.LetterGrootteKop = 12;
+    const listkit::PrintLayout l = listkit::makePrintLayout(d, s);
+    EXPECT_EQ(l.columns.size(), 51u) << "the name and fifty rounds";
+    EXPECT_EQ(l.orientation, listkit::Orientation::Landscape);
+}
+
 // The printed pages of a list: a list that fills its pages exactly has no page after them, no
 // spacing bands when AantalRegelsPerGroep is 0, and wide columns turn the page.
 TEST(RondeLijstenPrint, PaginasEnLiggend)

@@ -8,6 +8,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/ronden.h"
+#include "competition/standings/competitiewaarden.h"
 #include "competition/standings/ui/sorterenform.h"
 #include "platform/utils.h"
 
@@ -854,6 +855,92 @@ void TRondegegevensForm::Verlaat()
 void TRondegegevensForm::CyclusGekozen()
 {
     Herbereken(p_.sel.HuidigeRonde);
+}
+
+// ---- Announced absences in the coming rounds ---------------------------------------------------
+
+TAfzeggingenLijstForm::TAfzeggingenLijstForm(Programma& p, Diensten& d, QWidget* parent)
+    : TRondeLijstForm(p, d, SmnuAfzeggingen, false, parent)
+{
+    setObjectName(QStringLiteral("AfzeggingenLijstForm"));
+    setWindowTitle(QStringLiteral("Toekomstige afzeggingen"));
+    // This list shows no cycles; its button 8 is the participant editor.
+    VorigeCyc->setObjectName(QStringLiteral("VorigeCyclus"));
+    VolgendeCyc->setObjectName(QStringLiteral("VolgendeCyclus"));
+    LabelCompetitie->setObjectName(QStringLiteral("Label1"));
+    BitBtn8 = Knop(this, QStringLiteral("BitBtn8"), QStyle::SP_FileDialogContentsView);
+    BitBtn8->setEnabled(false);
+    balk_->insertWidget(balk_->indexOf(Jpg) + 1, BitBtn8);
+    Label2 = new QLabel(QStringLiteral("Ronde:"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    if (auto* v = qobject_cast<QVBoxLayout*>(layout()))
+        v->insertWidget(1, Label2);
+    connect(BitBtn8, &QPushButton::clicked, this, [this] {
+        WijzigRij(MyListView1->currentItem() ? MyListView1->indexOfTopLevelItem(MyListView1->currentItem()) : -1);
+    });
+    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        if (wijzig_)
+            WijzigRij(MyListView1->indexOfTopLevelItem(item));
+    });
+    Start();
+    Vul();
+    resize(820, 520);
+}
+
+void TAfzeggingenLijstForm::ZetWijzigDeelnemer(std::function<int(int Tag)> f)
+{
+    wijzig_ = std::move(f);
+    BitBtn8->setEnabled(bool(wijzig_));
+}
+
+void TAfzeggingenLijstForm::VulLijst()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, VorigeCyc, Cycli, VolgendeCyc})
+        w->setVisible(false);
+    setWindowTitle(basistitel_ + QStringLiteral("  ") + (Comp().CompetitieNaam.isEmpty()
+                       ? p_.Woord(7) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeGroep) : Comp().CompetitieNaam)
+                   + QLatin1Char(' ') + Seizoen());
+    gegevens_ = LeesAfzeggingen(p_, p_.sel.HuidigeGroep);
+    Label2->setVisible(gegevens_.perRonde);
+    ToonRijen(Beschrijving());
+    for (int k = 1; k < MyListView1->columnCount(); ++k)
+        if (gegevens_.perRonde)
+            MyListView1->setColumnWidth(k, std::max(30, MyListView1->columnWidth(k)));
+    MyListView1->SetStartPos(1, 17);
+}
+
+listkit::ListDescription TAfzeggingenLijstForm::Beschrijving() const
+{
+    if (!HeeftCompetitie())
+        return {};
+    LijstKop k = Kop(0);
+    k.titel = basistitel_ + QLatin1Char(' ') + (Comp().CompetitieNaam.isEmpty()
+                  ? p_.Woord(7) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeGroep) : Comp().CompetitieNaam);
+    k.subtitel = Seizoen();
+    return AfzeggingenLijst(gegevens_, k, IsTeam() ? p_.Woord(140) : p_.Woord(141), p_.Woord(142));
+}
+
+void TAfzeggingenLijstForm::WijzigRij(int rij)
+{
+    if (gegevens_.rijen.empty()) {
+        p_.ui.message(MessageKind::Warning, Bericht(1));
+        return;
+    }
+    if (!wijzig_ || rij < 0 || rij >= int(gegevens_.rijen.size()))
+        return;
+    const int groep = p_.sel.HuidigeGroep;
+    const int uitkomst = wijzig_(gegevens_.rijen[size_t(rij)].Lidnummer);
+    // The editor may have switched competitions for itself: this list stays on its own.
+    p_.sel.HuidigeGroep = groep;
+    if (uitkomst == 8)
+        standings::BepaalStartWaarden(p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep, 0);
+    if (uitkomst == 6 || uitkomst == 8) {
+        p_.Competitiegegevens.Gegevens[groep].Sorteren = true;
+        p_.sel.HuidigeRonde = Comp().LaatstIngevoerdeRonde;
+        SorteerCompetitieKern(p_, groep);
+    }
+    if (uitkomst == 6 || uitkomst == 7 || uitkomst == 8)
+        Vul();
 }
 
 // ---- The player's round pop-up -------------------------------------------------------------------

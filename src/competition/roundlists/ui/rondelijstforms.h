@@ -8,6 +8,7 @@
 #include "app/lists/lijstmaten.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -221,6 +222,33 @@ private:
     std::vector<roundlists::OverzichtLid> leden_;
     std::unique_ptr<roundlists::RondeLijnen> lijnen_;
     int gekozen_ = 0;
+};
+
+// The absences announced for the coming rounds, and the standing reasons (3, 2, 13, 0). A row opens
+// the participant editor, when there is one, to change them.
+class TAfzeggingenLijstForm : public TRondeLijstForm {
+    Q_OBJECT
+public:
+    TAfzeggingenLijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    QPushButton* BitBtn8 = nullptr; // the participant editor
+    QLabel* Label2 = nullptr;       // "Ronde:" above the round columns
+
+    // The participant editor (Tag: member number; answers its modal result). Without it the
+    // button is disabled.
+    void ZetWijzigDeelnemer(std::function<int(int Tag)> f);
+    // Opens the editor for row `rij`; the list follows what was saved.
+    void WijzigRij(int rij);
+    const roundlists::Afzeggingen& Gegevens() const { return gegevens_; }
+    listkit::ListDescription Beschrijving() const override;
+
+protected:
+    void VulLijst() override;
+    QString HelpPagina() const override { return QStringLiteral("CompOvzAfzeggingenlijst.htm"); }
+    bool ExtraToets(QKeyEvent*) override { return false; }
+
+private:
+    roundlists::Afzeggingen gegevens_;
+    std::function<int(int)> wijzig_;
 };
 
 // One member's rounds of the current competition up to the current round, with the extra lines and

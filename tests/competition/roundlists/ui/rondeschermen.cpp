@@ -79,6 +79,14 @@ int main(int argc, char** argv)
             BewaarPagina(f.Beschrijving(), *o.p, map + QStringLiteral("/rondeoverzicht-print") + achter + QStringLiteral(".png"));
         }
         {
+            o.p->db.insertRow(QStringLiteral("AfwRonden"), {{"Jaar", o.p->sel.HuidigJaar}, {"Groep", 1}, {"Lidnummer", 3}, {"Ronde", 5}, {"Reden", 2}});
+            o.p->db.exec(QStringLiteral("Update LedenGrp Set StandaardAfwReden = 1 Where Lidnummer = 6"));
+            o.p->Competitiegegevens.Gegevens[1].MaxAantalRonden = 9;
+            TAfzeggingenLijstForm f(*o.p, o.d);
+            schermen.Bewaar(f, QStringLiteral("afzeggingen") + achter);
+            BewaarPagina(f.Beschrijving(), *o.p, map + QStringLiteral("/afzeggingen-print") + achter + QStringLiteral(".png"));
+        }
+        {
             o.p->sel.StartRonde = 1;
             o.p->sel.HuidigeRonde = 3;
             TIntRondegegevensForm f(*o.p, o.d, 1);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -241,6 +242,48 @@ TEST(RondeLijstForms, RondeoverzichtInBeideTalen)
         }
         EXPECT_EQ(p.sel.HuidigeRonde, 3);
         EXPECT_EQ(Stand(p), voor) << "closing restores the standings of the last entered round";
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+}
+
+// The announced withdrawals in both languages, and the participant editor opened from a row: the
+// list follows what the editor saved.
+TEST(RondeLijstForms, ToekomstigeAfzeggingen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        VulRondeCompetitie(*o.p);
+        Programma& p = *o.p;
+        p.Competitiegegevens.Gegevens[1].MaxAantalRonden = 6;
+        p.Competitiegegevens.Gegevens[1].AantalCycli = 1;
+        p.Competitiegegevens.Gegevens[1].CompetitiePerCyclus = false;
+        p.db.insertRow(QStringLiteral("AfwRonden"), {{"Jaar", p.sel.HuidigJaar}, {"Groep", 1}, {"Lidnummer", 3}, {"Ronde", 5}, {"Reden", 2}});
+        const QString voor = Stand(p);
+        TAfzeggingenLijstForm f(p, o.d);
+        f.show();
+        EXPECT_EQ(LeesObjectTekst(p, 3, 2, 13, 0, &f), 0) << "every text of the dialog has its control";
+        EXPECT_FALSE(f.BitBtn8->isEnabled()) << "no participant editor yet";
+        ASSERT_EQ(f.MyListView1->topLevelItemCount(), 1);
+        EXPECT_EQ(f.MyListView1->columnCount(), 1 + 3) << "rounds 4 to 6";
+        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(2), p.Woord(144));
+
+        std::vector<int> geopend;
+        int antwoord = 2;
+        f.ZetWijzigDeelnemer([&](int lid) {
+            geopend.push_back(lid);
+            if (antwoord == 7)
+                p.db.insertRow(QStringLiteral("AfwRonden"), {{"Jaar", p.sel.HuidigJaar}, {"Groep", 1}, {"Lidnummer", 3}, {"Ronde", 6}, {"Reden", 3}});
+            return antwoord;
+        });
+        EXPECT_TRUE(f.BitBtn8->isEnabled());
+        f.WijzigRij(0);
+        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(3), QString()) << "cancelled: the list stays";
+        antwoord = 7;
+        f.WijzigRij(0);
+        ASSERT_EQ(geopend, (std::vector<int>{3, 3}));
+        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(3), p.Woord(145)) << "saved: the list is filled again";
+        EXPECT_TRUE(f.close());
+        EXPECT_EQ(Stand(p), voor);
         EXPECT_TRUE(o.ui.messages.empty());
     }
 }

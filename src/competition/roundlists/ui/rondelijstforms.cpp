@@ -216,7 +216,7 @@ void TRondeLijstForm::Vul()
     setWindowTitle(HeeftCompetitie() ? basistitel_ + QLatin1Char(' ') + Naam() + QLatin1Char(' ') + Seizoen() : basistitel_);
     VulCombos();
     MyListView1->clear();
-    if (HeeftCompetitie())
+    if (HeeftCompetitie() || ZonderCompetitie())
         VulLijst();
     QApplication::restoreOverrideCursor();
     bezig_ = false;
@@ -613,7 +613,8 @@ TPartijenLijstForm::TPartijenLijstForm(Programma& p, Diensten& d, PartijSoort so
 
 void TPartijenLijstForm::ToonAlle(bool alle)
 {
-    alle_ = alle && p_.Jaargegevens.AantalGroepen >= 2;
+    // Every competition when asked and there is more than one, and always without a current one.
+    alle_ = (alle && p_.Jaargegevens.AantalGroepen >= 2) || (!HeeftCompetitie() && p_.Jaargegevens.AantalGroepen >= 1);
     AlleKnop->setChecked(alle_);
     Vul();
 }
@@ -621,15 +622,23 @@ void TPartijenLijstForm::ToonAlle(bool alle)
 void TPartijenLijstForm::VulLijst()
 {
     AlleKnop->setText(p_.Woord(128));
-    AlleKnop->setVisible(p_.Jaargegevens.AantalGroepen >= 2);
+    AlleKnop->setVisible(p_.Jaargegevens.AantalGroepen >= 2 && HeeftCompetitie());
     rijen_ = LeesPartijen(p_, soort_, alle_ ? 0 : p_.sel.HuidigeGroep, std::max(1, p_.sel.StartRonde), p_.sel.EindRonde);
     ToonRijen(Beschrijving());
     MyListView1->SetStartPos(alle_ ? 3 : 2, 1);
 }
 
+void TPartijenLijstForm::Begin()
+{
+    Start();
+    alle_ = !HeeftCompetitie() && p_.Jaargegevens.AantalGroepen >= 1;
+    AlleKnop->setChecked(alle_);
+    Vul();
+}
+
 listkit::ListDescription TPartijenLijstForm::Beschrijving() const
 {
-    if (!HeeftCompetitie())
+    if (!HeeftCompetitie() && !alle_)
         return {};
     LijstKop k = Kop(5);
     if (alle_) {
@@ -645,8 +654,7 @@ TAfgebrokenForm::TAfgebrokenForm(Programma& p, Diensten& d, QWidget* parent)
 {
     setObjectName(QStringLiteral("AfgebrokenForm"));
     setWindowTitle(QStringLiteral("Afgebroken partijen"));
-    Start();
-    Vul();
+    Begin();
     resize(820, 520);
 }
 
@@ -655,8 +663,7 @@ TGeenUitslagForm::TGeenUitslagForm(Programma& p, Diensten& d, QWidget* parent)
 {
     setObjectName(QStringLiteral("GeenUitslagForm"));
     setWindowTitle(QStringLiteral("Partijen zonder uitslag"));
-    Start();
-    Vul();
+    Begin();
     resize(820, 520);
 }
 

@@ -77,6 +77,8 @@ protected:
     virtual void Verlaat() {}
     // A cycle was chosen; the selection holds its rounds, the list is filled next.
     virtual void CyclusGekozen() {}
+    // The list has rows also without a current competition (the view of all competitions).
+    virtual bool ZonderCompetitie() const { return false; }
     bool eventFilter(QObject* o, QEvent* e) override;
 
     QString Bericht(int nr) const;
@@ -167,6 +169,9 @@ public:
 protected:
     TPartijenLijstForm(Programma& p, Diensten& d, roundlists::PartijSoort soort, QWidget* parent);
     void VulLijst() override;
+    bool ZonderCompetitie() const override { return alle_; }
+    // Without a current competition the list shows every competition.
+    void Begin();
 
 private:
     roundlists::PartijSoort soort_;

@@ -169,6 +169,11 @@ TEST(RondeLijstForms, GeenCompetitieGeeftEenLegeLijst)
     EXPECT_EQ(u.MyListView1->topLevelItemCount(), 0);
     TIntRondegegevensForm r(*o.p, o.d, 1);
     EXPECT_TRUE(r.Regels().empty());
+    // The adjourned games without a current competition: those of every competition.
+    TAfgebrokenForm a(*o.p, o.d);
+    EXPECT_TRUE(a.Alle());
+    EXPECT_EQ(a.MyListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(o.p->sel.HuidigeGroep, 0);
 }
 
 TEST(RondeLijstForms, RondegegevensVanEenSpeler)

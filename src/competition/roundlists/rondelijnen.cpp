@@ -337,6 +337,8 @@ RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep)
         d.BeginPuntenBeunder = r.getDouble(u"BeginPuntenBeunder");
         d.BarrierePunten = r.getDouble(u"BarrierePunten");
         d.RatingWaardeBarrierePunten = r.getDouble(u"RatingWaardeBarrierePunten");
+        d.StartRating = r.getInt(u"StartRating");
+        d.StartAfzeggingen = r.getInt(u"StartAfzeggingen");
         d.HeeftNaam = !r.isNull(u"Gevonden");
         d.Voornaam = r.getString(u"Voornaam");
         if (!r.getString(u"Voorvoegsel").isEmpty())
@@ -362,10 +364,32 @@ RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep)
         u.RatingTegenstander = r.getInt(u"RatingTegenstander");
         in.rijen.push_back(u);
     }
-    for (const db::Row& r : lees(QStringLiteral("Select * From Afgelint Where Jaar = :DefJaar and Groep = :DefGroep")))
-        in.stand[r.getInt(u"Lidnummer")] = {r.getDouble(u"TotaalPunten"), r.getDouble(u"WSTotaalPunten"),
-                                            r.getDouble(u"BordPunten"), r.getDouble(u"WaardePunten"),
-                                            r.getDouble(u"VorigeWaardePunten")};
+    for (const db::Row& r : lees(QStringLiteral("Select * From Afgelint Where Jaar = :DefJaar and Groep = :DefGroep"))) {
+        StandWaarden& w = in.stand[r.getInt(u"Lidnummer")];
+        w.TotaalPunten = r.getDouble(u"TotaalPunten");
+        w.WSTotaalPunten = r.getDouble(u"WSTotaalPunten");
+        w.BordPunten = r.getDouble(u"BordPunten");
+        w.WaardePunten = r.getDouble(u"WaardePunten");
+        w.VorigeWaardePunten = r.getDouble(u"VorigeWaardePunten");
+        w.AantalIntPartijen = r.getInt(u"AantalIntPartijen");
+        w.AantalMetWit = r.getInt(u"AantalMetWit");
+        w.ScoreMetWit = r.getInt(u"ScoreMetWit");
+        w.ScoreMetZwart = r.getInt(u"ScoreMetZwart");
+        w.AantalWinstMetWit = r.getInt(u"AantalWinstMetWit");
+        w.AantalWinstMetZwart = r.getInt(u"AantalWinstMetZwart");
+        w.AantalRemiseMetWit = r.getInt(u"AantalRemiseMetWit");
+        w.AantalRemiseMetZwart = r.getInt(u"AantalRemiseMetZwart");
+        w.AantalVerliesMetWit = r.getInt(u"AantalVerliesMetWit");
+        w.AantalVerliesMetZwart = r.getInt(u"AantalVerliesMetZwart");
+        w.AantalAfzeggingen = r.getInt(u"AantalAfzeggingen");
+        w.AantalVrijstellingen = r.getInt(u"AantalVrijstellingen");
+        w.AantalAfgebroken = r.getInt(u"AantalAfgebroken");
+        w.AantalNietGespeeld = r.getInt(u"AantalNietGespeeld");
+        w.AantalNietAfgezegd = r.getInt(u"AantalNietAfgezegd");
+        w.AantalExtPartijen = r.getInt(u"AantalExtPartijen");
+        w.Rating = r.getInt(u"Rating");
+        w.RondeOneven = r.getInt(u"RondeOneven");
+    }
     for (const db::Row& r : lees(QStringLiteral("Select * From RondeDat Where Jaar = :DefJaar and Groep = :DefGroep")))
         if (!r.isNull(u"Datum"))
             in.datums[r.getInt(u"Ronde")] = r.getDate(u"Datum");

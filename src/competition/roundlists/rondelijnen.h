@@ -29,6 +29,12 @@ struct StandWaarden {
     double BordPunten = 0;
     double WaardePunten = 0;
     double VorigeWaardePunten = 0;
+    // The counts of the member's statistics.
+    int AantalIntPartijen = 0, AantalMetWit = 0, ScoreMetWit = 0, ScoreMetZwart = 0;
+    int AantalWinstMetWit = 0, AantalWinstMetZwart = 0, AantalRemiseMetWit = 0, AantalRemiseMetZwart = 0;
+    int AantalVerliesMetWit = 0, AantalVerliesMetZwart = 0;
+    int AantalAfzeggingen = 0, AantalVrijstellingen = 0, AantalAfgebroken = 0, AantalNietGespeeld = 0;
+    int AantalNietAfgezegd = 0, AantalExtPartijen = 0, Rating = 0, RondeOneven = 0;
 };
 
 // A participant of the competition (its LedenGrp row) and its name.
@@ -41,6 +47,8 @@ struct Deelnemer {
     double BeginPuntenBeunder = 0;
     double BarrierePunten = 0;
     double RatingWaardeBarrierePunten = 0;
+    int StartRating = 0;
+    int StartAfzeggingen = 0;
     bool HeeftNaam = false;        // its person or team was found
     QString Voornaam;              // first name and prefix after a blank; empty for a team
     QString Naam;                  // surname, or the team's name

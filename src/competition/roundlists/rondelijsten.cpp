@@ -448,6 +448,47 @@ OverzichtBlok OverzichtRegels(const RondeLijnen& s, int lid, int StartRonde, int
     return b;
 }
 
+std::vector<std::pair<QString, QString>> Statistieken(const RondeLijnen& s, int lid, const std::function<QString(int)>& woord)
+{
+    std::vector<std::pair<QString, QString>> uit;
+    const RondeLijnInvoer& in = s.Invoer();
+    const auto st = in.stand.find(lid);
+    if (st == in.stand.end() || !woord)
+        return uit;
+    const StandWaarden& a = st->second;
+    const auto dIt = in.deelnemers.find(lid);
+    const Deelnemer d = dIt == in.deelnemers.end() ? Deelnemer{} : dIt->second;
+    const TGroepgegRij& c = in.c;
+    auto getal = [&](int w, qint64 v) { uit.emplace_back(woord(w), QString::number(v)); };
+    getal(26, a.AantalIntPartijen);
+    getal(105, a.AantalWinstMetWit + a.AantalWinstMetZwart);
+    getal(106, a.AantalRemiseMetWit + a.AantalRemiseMetZwart);
+    getal(107, a.AantalVerliesMetWit + a.AantalVerliesMetZwart);
+    getal(27, a.AantalMetWit);
+    getal(41, a.AantalMetWit > 0 ? RoundHalfEven(a.ScoreMetWit * 50.0 / a.AantalMetWit) : 0);
+    const int zwart = a.AantalIntPartijen - a.AantalMetWit + (c.KleurExternMeetellen ? a.AantalExtPartijen : 0);
+    getal(42, zwart > 0 ? RoundHalfEven(a.ScoreMetZwart * 50.0 / zwart) : 0);
+    getal(28, a.AantalAfzeggingen);
+    getal(29, a.AantalVrijstellingen);
+    if (c.PuntenSysteem != 3)
+        getal(30, a.AantalAfgebroken);
+    getal(31, a.AantalNietGespeeld);
+    getal(104, a.AantalNietAfgezegd);
+    getal(32, a.AantalExtPartijen);
+    getal(33, a.Rating);
+    getal(34, d.StartRating);
+    uit.emplace_back(woord(35), FloatToStrF(d.BeginPunten, FloatFormat::Fixed, 6, in.CijfersPunten, in.fmt));
+    if (c.PuntenSysteem == 2 && c.RatingWaardeBarrierePunten > 0)
+        getal(24, qint64(d.RatingWaardeBarrierePunten));
+    if (c.PuntenSysteem == 1 || c.PuntenSysteem == 2)
+        getal(36, qint64(d.StartWaarde));
+    if (c.PuntenSysteem == 0 && d.BarrierePunten != 0)
+        uit.emplace_back(woord(24), FloatToStrF(d.BarrierePunten, FloatFormat::Fixed, 6, in.CijfersPunten, in.fmt));
+    getal(37, d.StartAfzeggingen);
+    uit.emplace_back(woord(38), a.RondeOneven >= 1 ? QString::number(a.RondeOneven) : QString());
+    return uit;
+}
+
 listkit::ListDescription OverzichtLijst(const RondeLijnen& s, const std::vector<OverzichtLid>& leden, const OverzichtKop& kop)
 {
     const RondeLijnInvoer& in = s.Invoer();
@@ -501,6 +542,20 @@ listkit::ListDescription OverzichtLijst(const RondeLijnen& s, const std::vector<
             totaal[7] = vast(b.sb, in.CijfersSB);
         }
         bron->cellen.push_back(rij(totaal));
+        // The statistics under the total: the label in the opponent column, the value after it.
+        const auto stats = Statistieken(s, lid.Lidnummer, kop.woorden.woord);
+        if (!stats.empty()) {
+            bron->cellen.push_back(rij(leeg()));
+            QStringList kopregel = leeg();
+            kopregel[2] = kop.woorden.woord(in.team ? 138 : 88);
+            bron->cellen.push_back(rij(kopregel));
+        }
+        for (const auto& [label, waarde] : stats) {
+            QStringList r = leeg();
+            r[2] = label;
+            r[3] = waarde;
+            bron->cellen.push_back(rij(r));
+        }
     }
     listkit::ListDescription l;
     // Without the external ratings the columns fit a portrait page.

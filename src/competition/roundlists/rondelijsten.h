@@ -10,6 +10,8 @@
 #include "competition/results/uitslagrijen.h"
 
 #include <QStringList>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace club {
@@ -148,7 +150,12 @@ std::vector<OverzichtLid> LeesOverzichtLeden(Programma& p, int groep, bool team)
 
 struct OverzichtWoorden {
     QString naam, cyclus, barrierepunten, startpunten, startwaarde, totaal; // words 40, 21, 24, 35, 36, 25
+    std::function<QString(int)> woord; // the statistics' labels (shared pool); empty: no statistics
 };
+
+// The statistics of a member with a standings row: label and value, in their order. The
+// percentage with black is 0 when the member had no game with black.
+std::vector<std::pair<QString, QString>> Statistieken(const RondeLijnen& s, int lid, const std::function<QString(int)>& woord);
 
 struct OverzichtKop {
     QString titel;      // the list's name: cycle or competition, and season

@@ -819,7 +819,8 @@ OverzichtKop TRondegegevensForm::OverzichtKop() const
     k.StartRonde = std::max(1, p_.sel.StartRonde);
     k.EindRonde = p_.sel.EindRonde;
     k.labels = {Bericht(10), Bericht(11), QString()};
-    k.woorden = {p_.Woord(40), p_.Woord(21), p_.Woord(24), p_.Woord(35), p_.Woord(36), p_.Woord(25)};
+    k.woorden = {p_.Woord(40), p_.Woord(21), p_.Woord(24), p_.Woord(35), p_.Woord(36), p_.Woord(25),
+                 [this](int n) { return p_.Woord(n); }};
     return k;
 }
 

@@ -85,6 +85,11 @@ std::vector<EerdereRij> EerdereRijen(Programma& p, int groep, int lid, int ronde
 std::vector<UitslagRegel> LeesRondeUitslagen(Programma& p, int groep, int ronde)
 {
     std::vector<UitslagRegel> regels = LeesUitslagen(p, groep, ronde);
+    // A team competition lists its teams' rows only, not those of the teams' players.
+    if (IsTeamCompetitie(p.Competitiegegevens.Gegevens[groep]))
+        std::erase_if(regels, [](const UitslagRegel& r) {
+            return (r.Wedstrijd == WedstrijdExtern ? r.ExternLid() : r.Witspeler) <= 20000;
+        });
     // The lines with an opponent first: games, external games, default results; then the absences.
     std::stable_partition(regels.begin(), regels.end(), [](const UitslagRegel& r) {
         return r.ZwartSpeler != 0 || r.Wedstrijd == WedstrijdExtern;

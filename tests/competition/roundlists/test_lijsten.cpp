@@ -125,6 +125,28 @@ TEST_F(Lijsten, RondeUitslagenMetEerdereOntmoetingen)
     TidyZonderFouten(html);
 }
 
+TEST_F(Lijsten, TeamCompetitieToontAlleenDeTeams)
+{
+    competitie(2).AantalBordenPerpartij = 4;
+    competitie(2).LaatstIngevoerdeRonde = 1;
+    bewaarCompetitie(2);
+    for (int team : {20001, 20002}) {
+        p.db.insertRow(QStringLiteral("CompetitieTeams"), {{"Teamnummer", team - 20000}, {"TeamNaam", QStringLiteral("Team %1").arg(team)}});
+        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", team}, {"Teamnummer", team - 20000}, {"Jaar", Jaar}});
+        deelnemer(team, 2);
+    }
+    partij(1, 20001, 20002, 2, 1, 0, 2);
+    partij(1, 1, 2, 2, 2, 0, 2); // the teams' players
+    p.db.exec(QStringLiteral("Update RndUitsl Set BordPunten = 2.5 Where Lidnummer = 20001"));
+    const std::vector<UitslagRegel> regels = LeesRondeUitslagen(p, 2, 1);
+    ASSERT_EQ(regels.size(), 1u);
+    EXPECT_EQ(regels[0].Witspeler, 20001);
+    p.sel.HuidigeGroep = 2;
+    RondeWeergave w(p, 2, BepaalUitslagTekst(p), NaamBreedtes{0, 0, 9, 9, 19});
+    EXPECT_EQ(w.NaamCel(20002).toStdString(), "Team 20002");
+    EXPECT_EQ(w.UitslagTekst(regels[0]).toStdString(), "2.5-1.5") << "board points of four boards";
+}
+
 TEST_F(Lijsten, AfwezigenPerSoort)
 {
     TGroepgegRij& c = competitie();

@@ -39,9 +39,12 @@ QString NaamVelden(bool team)
 class Rijen : public listkit::RowSource {
 public:
     std::vector<QStringList> cellen;
+    int schrijfKolom = -1; // a column left empty on paper, to write the result in
     int rowCount() const override { return int(cellen.size()); }
-    QString cell(int row, int column, listkit::Output) const override
+    QString cell(int row, int column, listkit::Output output) const override
     {
+        if (output == listkit::Output::Print && column == schrijfKolom)
+            return {};
         const QStringList& c = cellen[size_t(row)];
         return column < c.size() ? c[column] : QString();
     }
@@ -294,6 +297,8 @@ listkit::ListDescription PartijenLijst(const std::vector<PartijRij>& rijen, cons
         c << r.Wit << r.Zwart << r.Uitslag;
         bron->cellen.push_back(c);
     }
+    // On paper the result column stays empty for the result to be written in.
+    bron->schrijfKolom = alle ? 4 : 3;
     const QStringList k = kop.koppen.size() >= 5 ? kop.koppen : QStringList{"Ronde", "Competitie", "Witspeler", "Zwartspeler", "Uitslag"};
     listkit::ListDescription d;
     d.columns.push_back({k[0], 6});

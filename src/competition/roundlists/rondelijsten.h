@@ -110,8 +110,9 @@ enum class PartijSoort { Afgebroken, GeenUitslag };
 // worked out under its own competition's rules.
 std::vector<PartijRij> LeesPartijen(Programma& p, PartijSoort soort, int groep, int StartRonde, int EindRonde);
 
-// Round, (competition), white, black, result. In the view of all competitions the rounds are the
-// stored ones, else counted from the range's first round.
+// Round, (competition), white, black, result; on paper the result column is left empty to write
+// the result in. In the view of all competitions the rounds are the stored ones, else counted from
+// the range's first round.
 listkit::ListDescription PartijenLijst(const std::vector<PartijRij>& rijen, const LijstKop& kop, bool alle);
 
 // ---- The player's round pop-up -------------------------------------------------------------------

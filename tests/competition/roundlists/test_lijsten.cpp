@@ -240,6 +240,11 @@ TEST_F(Lijsten, AfgebrokenPartijenPerCompetitieEigenRegels)
     }();
     EXPECT_EQ(alle[2].Uitslag, keizer.TekstRemiseAfgebroken);
 
+    const listkit::ListDescription d = PartijenLijst(alle, LijstKop{}, true);
+    EXPECT_EQ(d.rows->cell(0, 4, listkit::Output::Text).toStdString(), "1-0 afgebr.");
+    EXPECT_TRUE(d.rows->cell(0, 4, listkit::Output::Print).isEmpty()) << "written in on paper";
+    EXPECT_EQ(d.rows->cell(0, 2, listkit::Output::Print).toStdString(), "Anna Speler1");
+
     const std::vector<PartijRij> geen = LeesPartijen(p, PartijSoort::GeenUitslag, 1, 1, 9);
     ASSERT_EQ(geen.size(), 1u);
     EXPECT_EQ(geen[0].Uitslag.toStdString(), "Geen uitslag");

@@ -30,6 +30,7 @@
 #include "competition/participants/ui/deelnemerform.h"
 #include "competition/participants/ui/overigeforms.h"
 #include "competition/participants/ui/spelerslijstform.h"
+#include "competition/roundlists/ui/rondelijstforms.h"
 
 #include <QDialog>
 
@@ -175,6 +176,38 @@ DialoogRegister ProgrammaDialogen()
     r.Registreer(QStringLiteral("TIntSpelergegevensForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TIntSpelergegevensForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
     });
+    // The round and absence lists, and the pop-up of one member's rounds (Tag: the member number).
+    r.Registreer(QStringLiteral("TUitslagenLijstForm"), StandaardFabriek<TUitslagenLijstForm>());
+    r.Registreer(QStringLiteral("TAfweziglijstForm"), StandaardFabriek<TAfweziglijstForm>());
+    r.Registreer(QStringLiteral("TAfgebrokenForm"), StandaardFabriek<TAfgebrokenForm>());
+    r.Registreer(QStringLiteral("TGeenUitslagForm"), StandaardFabriek<TGeenUitslagForm>());
+    r.Registreer(QStringLiteral("TRondegegevensForm"), StandaardFabriek<TRondegegevensForm>());
+    // The announced absences open the participant editor once that is registered.
+    r.Registreer(QStringLiteral("TAfzeggingenLijstForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        auto f = std::make_unique<TAfzeggingenLijstForm>(c.programma, c.diensten, c.eigenaar);
+        if (const DialoogFabriek editor = ProgrammaDialogen().Fabriek(QStringLiteral("TWijzigIntSpelerForm")))
+            f->ZetWijzigDeelnemer([editor, c, form = f.get()](int Tag) {
+                DialoogContext ec{c.programma, c.diensten, form, Tag};
+                return editor(ec)->exec();
+            });
+        return f;
+    });
+    r.Registreer(QStringLiteral("TIntRondegegevensForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TIntRondegegevensForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
+    });
+    // The cross table and the score table show that pop-up on a right click on a participant.
+    const auto metRondegegevens = [](auto fabriek) -> DialoogFabriek {
+        return [fabriek](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+            std::unique_ptr<QDialog> d = fabriek(c);
+            if (auto* tabel = dynamic_cast<TTabelForm*>(d.get()))
+                tabel->ToonRondegegevens = [c, tabel](int lid) {
+                    TIntRondegegevensForm(c.programma, c.diensten, lid, tabel).exec();
+                };
+            return d;
+        };
+    };
+    r.Registreer(QStringLiteral("TCrossTableForm"), metRondegegevens(StandaardFabriek<TCrossTableForm>()));
+    r.Registreer(QStringLiteral("TScoreTableForm"), metRondegegevens(StandaardFabriek<TScoreTableForm>()));
     // Each further subsystem registers its dialogs here, for example:
     // r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);
     return r;

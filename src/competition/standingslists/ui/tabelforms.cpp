@@ -106,6 +106,17 @@ TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclu
     uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, 3, 2, Smnu, 0);
     uitvoer_->Lijstweergave = MyListView1;
 
+    // A right click on a participant's row shows its rounds.
+    MyListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MyListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint& plek) {
+        QTreeWidgetItem* item = MyListView1->itemAt(plek);
+        if (!item || !ToonRondegegevens || !item->data(0, Qt::UserRole).isValid())
+            return;
+        MyListView1->setCurrentItem(item);
+        ToonRondegegevens(item->data(0, Qt::UserRole).toInt());
+        MyListView1->StartSearch();
+    });
+
     connect(BitBtn1, &QPushButton::clicked, this, &TTabelForm::reject);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpPagina()); });
     connect(BitBtn3, &QPushButton::clicked, this, &TTabelForm::MaakTekstbestand);
@@ -479,6 +490,7 @@ void TCrossTableForm::VulTabel()
     const TabelKop kop = Kop(QString());
     for (int i = 0; i < tabel_.n; ++i) {
         auto* item = new QTreeWidgetItem(MyListView1);
+        item->setData(0, Qt::UserRole, gegevens_.spelers[size_t(i)].Lidnummer);
         for (int k = 0; k < int(koppen.size()); ++k) {
             item->setText(k, lijst.rows->cell(i, k, listkit::Output::Text));
             item->setTextAlignment(k, lijst.columns[size_t(k)].align == listkit::Alignment::Left ? Qt::AlignLeft
@@ -614,6 +626,7 @@ void TScoreTableForm::VulTabel()
             kop->setText(1, Bericht(WoordSubgroep) + QLatin1Char(' ') + gegevens_.spelers[size_t(i)].Subgroep);
         }
         auto* item = new QTreeWidgetItem(MyListView1);
+        item->setData(0, Qt::UserRole, gegevens_.spelers[size_t(i)].Lidnummer);
         for (int k = 0; k < int(koppen.size()); ++k) {
             item->setText(k, lijst.rows->cell(i, k, listkit::Output::Text));
             if (lijst.columns[size_t(k)].align != listkit::Alignment::Left)

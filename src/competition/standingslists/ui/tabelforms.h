@@ -7,6 +7,7 @@
 #include "competition/standingslists/tabeluitvoer.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -58,6 +59,9 @@ public:
 
     LijstUitvoer& Uitvoer() { return *uitvoer_; }
     const standingslists::TabelGegevens& Gegevens() const { return gegevens_; }
+    // Shows the rounds of a participant (its member number), on a right click on its row; empty:
+    // the right click does nothing.
+    std::function<void(int)> ToonRondegegevens;
     // The list as the kit writes it (text, print, pictures).
     virtual listkit::ListDescription Beschrijving() const = 0;
     // Leaves the dialog: the standings go back to the competition's last entered round.

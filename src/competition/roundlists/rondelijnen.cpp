@@ -1,0 +1,408 @@
+// The round lines of one member.
+#include "rondelijnen.h"
+
+#include "app/core/programma.h"
+#include "app/lists/lijstmaten.h"
+#include "competition/results/uitslagrijen.h"
+#include "platform/db/database.h"
+
+#include <algorithm>
+
+namespace club::roundlists {
+
+namespace {
+
+bool IsPartijSoort(int t) { return t == WedstrijdIntern || t == WedstrijdReglWinst || t == WedstrijdReglVerlies; }
+
+} // namespace
+
+RondeLijnen::RondeLijnen(RondeLijnInvoer invoer) : in_(std::move(invoer))
+{
+    const TGroepgegRij& c = in_.c;
+    twee_ = c.InterneplusExterneUislagenPerRonde && c.PuntenSysteem == 0;
+    const int rondes = c.MaxAantalRonden >= c.LaatstIngevoerdeRonde ? c.MaxAantalRonden : in_.HuidigeRonde;
+    // Room for the round paired after the current one as well.
+    const int grens = std::max(rondes, in_.HuidigeRonde + 1);
+    slots_ = twee_ ? 2 * grens + 3 : grens + 2;
+    for (size_t i = 0; i < in_.leden.size(); ++i)
+        positie_.emplace(in_.leden[i], int(i));
+    plaats_.assign(in_.leden.size(), std::vector<const standings::Uitslag*>(size_t(slots_), nullptr));
+
+    // Each member's rows by round (then kind), up to the round after the current one: the first row
+    // of a round takes its first slot, the second its second slot in the two-slot layout; further
+    // rows of the round have no slot and give no line.
+    std::vector<const standings::Uitslag*> rijen;
+    for (const standings::Uitslag& r : in_.rijen)
+        if (positie_.count(r.Lidnummer) && r.Ronde >= 1 && r.Ronde <= in_.HuidigeRonde + 1)
+            rijen.push_back(&r);
+    std::stable_sort(rijen.begin(), rijen.end(), [](const auto* a, const auto* b) {
+        return std::tie(a->Lidnummer, a->Ronde, a->WedstrijdType) < std::tie(b->Lidnummer, b->Ronde, b->WedstrijdType);
+    });
+    for (size_t i = 0; i < rijen.size(); ++i) {
+        const standings::Uitslag* r = rijen[i];
+        const bool eerste = i == 0 || rijen[i - 1]->Lidnummer != r->Lidnummer || rijen[i - 1]->Ronde != r->Ronde;
+        const bool tweede = !eerste && (i < 2 || rijen[i - 2]->Lidnummer != r->Lidnummer || rijen[i - 2]->Ronde != r->Ronde);
+        int slot = 0;
+        if (eerste)
+            slot = EersteSlot(r->Ronde);
+        else if (twee_ && tweede)
+            slot = 2 * r->Ronde;
+        if (slot >= 1 && slot < slots_)
+            plaats_[size_t(positie_[r->Lidnummer])][size_t(slot)] = r;
+    }
+}
+
+int RondeLijnen::RondeVanSlot(int slot) const
+{
+    return twee_ ? (slot + 1) / 2 : slot;
+}
+
+const standings::Uitslag* RondeLijnen::SlotRij(int lid, int slot) const
+{
+    const auto it = positie_.find(lid);
+    if (it == positie_.end() || slot < 1 || slot >= slots_)
+        return nullptr;
+    return plaats_[size_t(it->second)][size_t(slot)];
+}
+
+bool RondeLijnen::BordpuntenTonen() const
+{
+    return in_.c.AantalBordenPerpartij > 1 && in_.c.SorterenOp == 2 && in_.c.PuntenSysteem == 0;
+}
+
+QString RondeLijnen::Vast(double v, int cijfers, int precisie) const
+{
+    return FloatToStrF(v, FloatFormat::Fixed, precisie, cijfers, in_.fmt);
+}
+
+QString RondeLijnen::VolleNaam(int lid) const
+{
+    const auto it = in_.deelnemers.find(lid);
+    if (it == in_.deelnemers.end() || !it->second.HeeftNaam)
+        return {};
+    return it->second.Voornaam.isEmpty() ? it->second.Naam : it->second.Voornaam + QLatin1Char(' ') + it->second.Naam;
+}
+
+// The member's own value of a Swiss line (the value of a game without a real opponent).
+double RondeLijnen::EigenWaarde(int lid, int slot, bool& onbetaaldAfgezegd) const
+{
+    const TGroepgegRij& c = in_.c;
+    const auto st = in_.stand.find(lid);
+    const StandWaarden eigen = st == in_.stand.end() ? StandWaarden{} : st->second;
+    const double f = in_.Dammen ? 2 : 1;
+    if (BordpuntenTonen())
+        return eigen.BordPunten * f;
+    switch (c.WPBijNietgespeeld) {
+    case 0:
+        if (c.SoortWP == 0)
+            return eigen.WSTotaalPunten - c.BarrierePunten;
+        if (c.SoortWP == 1)
+            return eigen.TotaalPunten - c.BarrierePunten;
+        return 0;
+    case 1: {
+        // The virtual opponent: the member's points so far and a draw for every round to come.
+        if (slot < 1)
+            return 0;
+        double acc = 0;
+        for (int s = 1; s <= slot && s < slots_; ++s) {
+            const standings::Uitslag* r = SlotRij(lid, s);
+            if (!r)
+                continue;
+            switch (r->WedstrijdType) {
+            case WedstrijdIntern: acc += r->Punten; break;
+            case WedstrijdAfgezegd:
+                acc += r->Punten;
+                if (r->Punten == 0 && s == slot)
+                    onbetaaldAfgezegd = true;
+                break;
+            case WedstrijdOneven: acc += c.PuntenOneven; break;
+            case WedstrijdVrijgesteld: acc += c.PuntenVrijgesteld; break;
+            case WedstrijdReglWinst: acc += c.PuntenVergetenAfzeggen; break;
+            case WedstrijdReglVerlies: acc += c.PuntenNGBS; break;
+            default:
+                if (r->WedstrijdType > StartOffsetAfwRedenen) {
+                    const auto red = in_.redenen.find(r->WedstrijdType - StartOffsetAfwRedenen);
+                    if (red != in_.redenen.end())
+                        acc += red->second.Punten;
+                }
+            }
+        }
+        return acc + (in_.HuidigeRonde - RondeVanSlot(slot)) * c.PuntenRemise;
+    }
+    case 2: return eigen.TotaalPunten - c.BarrierePunten;
+    default: return 0;
+    }
+}
+
+std::optional<RondeRegel> RondeLijnen::Regel(int slot, int lid, bool startwaarde, bool html) const
+{
+    const TGroepgegRij& c = in_.c;
+    if (!positie_.count(lid) || slot < 1 || slot >= slots_)
+        return std::nullopt;
+    RondeRegel l;
+    l.Slot = slot;
+    l.Ronde = RondeVanSlot(slot);
+    auto woord = [&](int n) { return in_.woord ? in_.woord(n) : QString(); };
+    const auto dat = in_.datums.find(l.Ronde);
+    if (dat != in_.datums.end() && dat->second.isValid())
+        l.RondeDatum = FormatDate(dat->second, in_.fmt);
+    // A member without standings row (not yet recalculated) gets its lines with empty texts.
+    const auto st = in_.stand.find(lid);
+    if (st == in_.stand.end())
+        return l;
+
+    const standings::Uitslag* rij = SlotRij(lid, slot);
+    if (!rij || startwaarde) {
+        // A round before the member joined: the start value, in the systems that give one.
+        const auto d = in_.deelnemers.find(lid);
+        if (d == in_.deelnemers.end() || slot >= d->second.RondeVanStartpunten)
+            return std::nullopt;
+        switch (c.PuntenSysteem) {
+        case 1: l.Pntn = d->second.StartWaarde * c.FactorNietGespRonden / 6.0; break;
+        case 2: l.Pntn = double(qint64(st->second.WaardePunten) + (c.FactorNietGespRonden - 3) * 4); break;
+        case 3: l.Pntn = d->second.BeginPuntenBeunder; break;
+        default: return std::nullopt;
+        }
+        l.Startwaarde = true;
+        l.Punten = Vast(l.Pntn, in_.CijfersPunten);
+        return l;
+    }
+    l.Wedstrijd = rij->WedstrijdType;
+    if (l.Ronde > c.LaatstIngevoerdeRonde) {
+        l.NietIngevoerd = true;
+        return l;
+    }
+    l.LidTegenstander = rij->LidnummerTegenstander;
+    const int T = l.Wedstrijd;
+    const bool metTegenstander = IsPartijSoort(T) && l.LidTegenstander != 0;
+
+    // Opponent, or the kind of absence.
+    if (metTegenstander) {
+        const auto d = in_.deelnemers.find(l.LidTegenstander);
+        if (d != in_.deelnemers.end()) {
+            l.VolgNr = std::max(0, d->second.VolgNr);
+            if (d->second.HeeftNaam) {
+                if (in_.team) {
+                    l.Tegenstander = d->second.Naam;
+                } else {
+                    const QChar blank = html ? QChar(0x00A0) : QLatin1Char(' ');
+                    QString voor = d->second.Voornaam;
+                    if (html) {
+                        voor.replace(QLatin1Char(' '), blank);
+                        voor += blank;
+                    } else {
+                        // Cut to the column, with at least one blank before the surname.
+                        const int b = std::max(1, in_.BreedteVoornaam);
+                        voor = voor.left(b).leftJustified(b + 1);
+                    }
+                    l.Tegenstander = voor + d->second.Naam;
+                }
+            }
+        }
+    } else {
+        QString soort;
+        auto reden = [&](int nr) -> std::optional<QString> {
+            const auto r = in_.redenen.find(nr);
+            return r == in_.redenen.end() ? std::nullopt : std::optional<QString>(r->second.Omschrijving);
+        };
+        switch (T) {
+        case WedstrijdAfgezegd: soort = woord(12); break;
+        case WedstrijdOneven: soort = woord(13); break;
+        case WedstrijdVrijgesteld: soort = woord(14); break;
+        case WedstrijdReglWinst: soort = woord(15); break;
+        case WedstrijdReglVerlies: soort = woord(16); break;
+        case WedstrijdExtern:
+            soort = -l.LidTegenstander > StartOffsetTeamBordRedenen ? reden(-l.LidTegenstander).value_or(woord(18)) : woord(18);
+            break;
+        default:
+            if (T > StartOffsetAfwRedenen)
+                soort = reden(T - StartOffsetAfwRedenen).value_or(QString());
+        }
+        l.Tegenstander = QStringLiteral("  ") + soort;
+    }
+
+    // Colour and score.
+    const double f = in_.Dammen ? 2 : 1;
+    if (T == WedstrijdIntern || T == WedstrijdExtern || T == WedstrijdReglWinst || T == WedstrijdReglVerlies) {
+        l.Kleur = rij->Kleur == QLatin1String("W") ? woord(82) : rij->Kleur == QLatin1String("Z") ? woord(83) : QString();
+        if (!rij->GeenUitslag) {
+            l.Score = Vast(rij->Score / 2.0, 1, 3);
+            if (T == WedstrijdIntern && BordpuntenTonen())
+                l.Score = Vast(rij->BordPunten * f, 1, 3);
+        }
+    }
+    // Points: a provisional result counts only when the standings count it.
+    l.Pntn = rij->Afgebroken ? (c.RangNummerInclVoorlopig ? rij->VoorlopigePunten : 0) : rij->Punten;
+    l.Punten = Vast(l.Pntn, in_.CijfersPunten);
+    l.BordPuntenWaarde = rij->BordPunten * f;
+    l.BordPtn = Vast(l.BordPuntenWaarde, in_.Dammen ? in_.CijfersPunten : in_.CijfersPunten + 1);
+    if (!l.Score.isEmpty()) {
+        if (rij->Afgebroken)
+            l.Score = l.Score + QLatin1Char(' ') + woord(90);
+        else if (T == WedstrijdReglWinst || T == WedstrijdReglVerlies)
+            l.Score = l.Score.trimmed() + QLatin1Char(' ') + woord(89);
+        else
+            l.Score = l.Score.trimmed() + QStringLiteral("  ");
+    }
+    if ((c.PuntenSysteem < 1 || c.PuntenSysteem > 3) && rij->GeenUitslag)
+        l.Punten.clear();
+
+    if (c.PuntenSysteem == 0) {
+        bool onbetaald = false;
+        const double V = EigenWaarde(lid, slot, onbetaald);
+        const int Sc = rij->Score;
+        const bool telt = !(rij->Afgebroken && !c.RangNummerInclVoorlopig);
+        double wp = 0, sb = 0;
+        if (metTegenstander) {
+            double O = 0;
+            const auto ot = in_.stand.find(l.LidTegenstander);
+            if (ot != in_.stand.end()) {
+                if (BordpuntenTonen())
+                    O = ot->second.BordPunten * f;
+                else if (T == WedstrijdIntern)
+                    O = (c.SoortWP == 0 ? ot->second.WSTotaalPunten : ot->second.TotaalPunten) - c.BarrierePunten;
+                else
+                    O = V;
+            }
+            wp = rij->GeenUitslag && !c.WPbijGeenUitslag ? 0 : O;
+            sb = rij->GeenUitslag ? 0 : (T == WedstrijdReglVerlies ? 0 : Sc * O / 2);
+            if (!telt)
+                wp = sb = 0;
+        } else if (T == WedstrijdReglWinst) {
+            wp = sb = V;
+        } else if (T == WedstrijdExtern) {
+            wp = rij->GeenUitslag && !c.WPbijGeenUitslag ? 0 : V;
+            sb = rij->GeenUitslag ? 0 : Sc * V / 2;
+        } else if (T == WedstrijdOneven || T == WedstrijdVrijgesteld) {
+            wp = V;
+            sb = V / 2;
+        } else if (T == WedstrijdReglVerlies) {
+            wp = V;
+        } else if (T > StartOffsetAfwRedenen) {
+            wp = V;
+            sb = rij->Punten > c.PuntenWinst || rij->Punten <= 0 || c.PuntenWinst == 0 ? 0 : rij->Punten * V / c.PuntenWinst;
+        } else if (T == WedstrijdAfgezegd && c.WPvoorAfzeggen) {
+            wp = onbetaald ? V + c.PuntenWinst : V;
+            sb = onbetaald ? 0 : V / 2;
+        } else {
+            wp = rij->GeenUitslag && c.WPbijGeenUitslag ? V : 0;
+        }
+        l.WPWaarde = wp;
+        l.SBWaarde = sb;
+        l.WP = Vast(wp, in_.CijfersWP, 6);
+        l.SB = Vast(sb, in_.CijfersSB, 6);
+    }
+    if (rij->Rating > 0)
+        l.Rating = QString::number(rij->Rating);
+    if (in_.RatingTgstTonen && T == WedstrijdExtern && rij->RatingTegenstander > 0)
+        l.RatingTgst = QString::number(rij->RatingTegenstander);
+    return l;
+}
+
+// ---- Reading -------------------------------------------------------------------------------------
+
+RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep)
+{
+    RondeLijnInvoer in;
+    if (!p.Competitiegegevens.Gegevens.inRange(groep) || groep < 1)
+        return in;
+    in.c = p.Competitiegegevens.Gegevens[groep];
+    in.HuidigeRonde = p.sel.HuidigeRonde;
+    in.Dammen = p.SoortApplicatie == TProgramma::Dammen;
+    in.team = IsTeamCompetitie(in.c) && !p.TeamSpelersSorteren;
+    in.fmt = p.Formaatinstellingen;
+    in.woord = [&p](int n) { return p.Woord(n); };
+    auto lees = [&](const QString& sql) {
+        db::Query q = p.db.query(sql);
+        q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
+        return q.all();
+    };
+    for (const db::Row& r : lees(in.team
+             ? QStringLiteral("Select g.*, '' As Voornaam, '' As Voorvoegsel, t.TeamNaam As Naam, t.Teamnummer As Gevonden "
+                              "From LedenGrp g Left Join Leden l On l.Lidnummer = g.Lidnummer "
+                              "Left Join CompetitieTeams t On t.Teamnummer = l.Teamnummer "
+                              "Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.Lidnummer")
+             : QStringLiteral("Select g.*, s.Voornaam, s.Voorvoegsel, s.Naam, s.Spelernummer As Gevonden "
+                              "From LedenGrp g Left Join Leden l On l.Lidnummer = g.Lidnummer "
+                              "Left Join Spelers s On s.Spelernummer = l.Spelernummer "
+                              "Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.Lidnummer"))) {
+        const int lid = r.getInt(u"Lidnummer");
+        in.leden.push_back(lid);
+        Deelnemer d;
+        d.VolgNr = r.getInt(u"LidVolgNummer");
+        d.RondeVanStartpunten = r.getInt(u"RondeVanStartPunten");
+        d.StartWaarde = r.getDouble(u"StartWaarde");
+        d.BeginPunten = r.getDouble(u"BeginPunten");
+        d.BeginpuntenKeizer = r.getDouble(u"BeginpuntenKeizer");
+        d.BeginPuntenBeunder = r.getDouble(u"BeginPuntenBeunder");
+        d.BarrierePunten = r.getDouble(u"BarrierePunten");
+        d.RatingWaardeBarrierePunten = r.getDouble(u"RatingWaardeBarrierePunten");
+        d.StartRating = r.getInt(u"StartRating");
+        d.StartAfzeggingen = r.getInt(u"StartAfzeggingen");
+        d.HeeftNaam = !r.isNull(u"Gevonden");
+        d.Voornaam = r.getString(u"Voornaam");
+        if (!r.getString(u"Voorvoegsel").isEmpty())
+            d.Voornaam += QLatin1Char(' ') + r.getString(u"Voorvoegsel");
+        d.Naam = r.getString(u"Naam");
+        in.deelnemers[lid] = d;
+    }
+    for (const db::Row& r : lees(QStringLiteral("Select * From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep "
+                                                "Order by Lidnummer, Ronde, WedstrijdType"))) {
+        standings::Uitslag u;
+        u.Lidnummer = r.getInt(u"Lidnummer");
+        u.Ronde = r.getInt(u"Ronde");
+        u.LidnummerTegenstander = r.getInt(u"LidnummerTegenstander");
+        u.Score = r.getInt(u"Score");
+        u.Kleur = r.getString(u"Kleur");
+        u.Afgebroken = r.getBool(u"Afgebroken");
+        u.WedstrijdType = r.getInt(u"WedstrijdType");
+        u.GeenUitslag = r.getBool(u"GeenUitslag");
+        u.Punten = r.getDouble(u"Punten");
+        u.VoorlopigePunten = r.getDouble(u"VoorlopigePunten");
+        u.BordPunten = r.getDouble(u"BordPunten");
+        u.Rating = r.getInt(u"Rating");
+        u.RatingTegenstander = r.getInt(u"RatingTegenstander");
+        in.rijen.push_back(u);
+    }
+    for (const db::Row& r : lees(QStringLiteral("Select * From Afgelint Where Jaar = :DefJaar and Groep = :DefGroep"))) {
+        StandWaarden& w = in.stand[r.getInt(u"Lidnummer")];
+        w.TotaalPunten = r.getDouble(u"TotaalPunten");
+        w.WSTotaalPunten = r.getDouble(u"WSTotaalPunten");
+        w.BordPunten = r.getDouble(u"BordPunten");
+        w.WaardePunten = r.getDouble(u"WaardePunten");
+        w.VorigeWaardePunten = r.getDouble(u"VorigeWaardePunten");
+        w.AantalIntPartijen = r.getInt(u"AantalIntPartijen");
+        w.AantalMetWit = r.getInt(u"AantalMetWit");
+        w.ScoreMetWit = r.getInt(u"ScoreMetWit");
+        w.ScoreMetZwart = r.getInt(u"ScoreMetZwart");
+        w.AantalWinstMetWit = r.getInt(u"AantalWinstMetWit");
+        w.AantalWinstMetZwart = r.getInt(u"AantalWinstMetZwart");
+        w.AantalRemiseMetWit = r.getInt(u"AantalRemiseMetWit");
+        w.AantalRemiseMetZwart = r.getInt(u"AantalRemiseMetZwart");
+        w.AantalVerliesMetWit = r.getInt(u"AantalVerliesMetWit");
+        w.AantalVerliesMetZwart = r.getInt(u"AantalVerliesMetZwart");
+        w.AantalAfzeggingen = r.getInt(u"AantalAfzeggingen");
+        w.AantalVrijstellingen = r.getInt(u"AantalVrijstellingen");
+        w.AantalAfgebroken = r.getInt(u"AantalAfgebroken");
+        w.AantalNietGespeeld = r.getInt(u"AantalNietGespeeld");
+        w.AantalNietAfgezegd = r.getInt(u"AantalNietAfgezegd");
+        w.AantalExtPartijen = r.getInt(u"AantalExtPartijen");
+        w.Rating = r.getInt(u"Rating");
+        w.RondeOneven = r.getInt(u"RondeOneven");
+    }
+    for (const db::Row& r : lees(QStringLiteral("Select * From RondeDat Where Jaar = :DefJaar and Groep = :DefGroep")))
+        if (!r.isNull(u"Datum"))
+            in.datums[r.getInt(u"Ronde")] = r.getDate(u"Datum");
+    for (const db::Row& r : lees(QStringLiteral("Select * From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep")))
+        in.redenen[r.getInt(u"RedenNr")] = {r.getString(u"Omschrijving").trimmed(), r.getDouble(u"Punten")};
+    const int oud = p.sel.HuidigeGroep;
+    p.sel.HuidigeGroep = groep;
+    const AantalCijfers cijfers = BepaalAantalCijfers(p, TelAfwRedenen(p));
+    p.sel.HuidigeGroep = oud;
+    in.CijfersPunten = cijfers.CijfersPunten;
+    in.CijfersWP = cijfers.CijfersWP;
+    in.CijfersSB = cijfers.CijfersSB;
+    return in;
+}
+
+} // namespace club::roundlists

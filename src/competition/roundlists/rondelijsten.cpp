@@ -1,0 +1,688 @@
+// The round and absence lists without their windows.
+#include "rondelijsten.h"
+
+#include "app/core/programma.h"
+#include "app/lists/lijstmaten.h"
+#include "competition/results/rondeweergave.h"
+#include "competition/ronden.h"
+#include "platform/db/database.h"
+
+#include <algorithm>
+#include <map>
+
+namespace club::roundlists {
+
+namespace {
+
+QString Naam(const db::Row& r)
+{
+    QString v = r.getString(u"Voornaam");
+    if (!r.getString(u"Voorvoegsel").isEmpty())
+        v += QLatin1Char(' ') + r.getString(u"Voorvoegsel");
+    return v;
+}
+
+// The names of the members of a query: a left join on Leden and Spelers or CompetitieTeams.
+QString NaamJoin(bool team, const QString& lid)
+{
+    return team ? QStringLiteral(" Left Join Leden l On l.Lidnummer = %1 Left Join CompetitieTeams t On t.Teamnummer = l.Teamnummer ").arg(lid)
+                : QStringLiteral(" Left Join Leden l On l.Lidnummer = %1 Left Join Spelers s On s.Spelernummer = l.Spelernummer ").arg(lid);
+}
+
+QString NaamVelden(bool team)
+{
+    return team ? QStringLiteral("'' As Voornaam, '' As Voorvoegsel, t.TeamNaam As Naam")
+                : QStringLiteral("s.Voornaam, s.Voorvoegsel, s.Naam");
+}
+
+// Rows of a list held as texts per output: the plain text and what the HTML page shows.
+class Rijen : public listkit::RowSource {
+public:
+    std::vector<QStringList> cellen;
+    int schrijfKolom = -1; // a column left empty on paper, to write the result in
+    int rowCount() const override { return int(cellen.size()); }
+    QString cell(int row, int column, listkit::Output output) const override
+    {
+        if (output == listkit::Output::Print && column == schrijfKolom)
+            return {};
+        const QStringList& c = cellen[size_t(row)];
+        return column < c.size() ? c[column] : QString();
+    }
+};
+
+} // namespace
+
+// ---- Round results -------------------------------------------------------------------------------
+
+int VorigeOntmoeting(const std::vector<EerdereRij>& rijenWit, int zwart, int ronde, QString* kleur)
+{
+    const EerdereRij* beste = nullptr;
+    for (const EerdereRij& r : rijenWit)
+        if (r.Ronde < ronde && r.Ronde >= 1 && r.WedstrijdType == WedstrijdIntern && r.LidnummerTegenstander == zwart
+            && (!beste || r.Ronde > beste->Ronde))
+            beste = &r;
+    if (!beste)
+        return 0;
+    if (kleur)
+        *kleur = beste->Kleur;
+    return beste->Ronde;
+}
+
+namespace {
+
+std::vector<EerdereRij> EerdereRijen(Programma& p, int groep, int lid, int ronde)
+{
+    std::vector<EerdereRij> rijen;
+    db::Query q = p.db.query(QStringLiteral("Select Ronde, WedstrijdType, LidnummerTegenstander, Kleur From RndUitsl "
+                                            "Where Jaar = :DefJaar and Groep = :DefGroep and Lidnummer = :DefLid and Ronde < :DefRonde "
+                                            "Order by Ronde"));
+    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep)
+        .bind(QStringLiteral("DefLid"), lid).bind(QStringLiteral("DefRonde"), ronde);
+    for (const db::Row& r : q.all())
+        rijen.push_back({r.getInt(u"Ronde"), r.getInt(u"WedstrijdType"), r.getInt(u"LidnummerTegenstander"), r.getString(u"Kleur")});
+    return rijen;
+}
+
+} // namespace
+
+std::vector<UitslagRegel> LeesRondeUitslagen(Programma& p, int groep, int ronde)
+{
+    std::vector<UitslagRegel> regels = LeesUitslagen(p, groep, ronde);
+    // A team competition lists its teams' rows only, not those of the teams' players.
+    if (IsTeamCompetitie(p.Competitiegegevens.Gegevens[groep]))
+        std::erase_if(regels, [](const UitslagRegel& r) {
+            return (r.Wedstrijd == WedstrijdExtern ? r.ExternLid() : r.Witspeler) <= 20000;
+        });
+    // The lines with an opponent first: games, external games, default results; then the absences.
+    std::stable_partition(regels.begin(), regels.end(), [](const UitslagRegel& r) {
+        return r.ZwartSpeler != 0 || r.Wedstrijd == WedstrijdExtern;
+    });
+    for (UitslagRegel& r : regels)
+        if (r.Wedstrijd != WedstrijdExtern && r.HeeftZwart() && IsLidnummer(r.Witspeler))
+            r.VorigeRonde = VorigeOntmoeting(EerdereRijen(p, groep, r.Witspeler, ronde), r.ZwartSpeler, ronde, &r.Vorigekleur);
+    return regels;
+}
+
+QStringList EerdereOntmoetingen(Programma& p, RondeWeergave& w, const UitslagRegel& regel, int groep, int ronde)
+{
+    QStringList lijnen;
+    if (regel.VorigeRonde <= 0)
+        return lijnen;
+    db::Query q = p.db.query(QStringLiteral("Select * From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep and Lidnummer = :DefLid "
+                                            "and LidnummerTegenstander = :DefTegen and WedstrijdType = 0 and Ronde < :DefRonde Order by Ronde"));
+    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep)
+        .bind(QStringLiteral("DefLid"), regel.Witspeler).bind(QStringLiteral("DefTegen"), regel.ZwartSpeler)
+        .bind(QStringLiteral("DefRonde"), ronde);
+    for (const db::Row& r : q.all()) {
+        const bool wit = r.getString(u"Kleur") != QLatin1String("Z");
+        UitslagRegel u;
+        u.Wedstrijd = WedstrijdIntern;
+        u.Witspeler = wit ? regel.Witspeler : regel.ZwartSpeler;
+        u.ZwartSpeler = wit ? regel.ZwartSpeler : regel.Witspeler;
+        const int s = wit ? r.getInt(u"Score") : 2 - r.getInt(u"Score");
+        const double b = r.getDouble(u"BordPunten");
+        u.Bordpunten = wit ? b : AantalBorden(p.Competitiegegevens.Gegevens[groep]) - b;
+        if (r.getBool(u"GeenUitslag"))
+            u.uitslag = Uitslag::Geen;
+        else if (r.getBool(u"Afgebroken"))
+            u.uitslag = s == 2 ? Uitslag::WinstAfgebroken : s == 1 ? Uitslag::RemiseAfgebroken : Uitslag::VerliesAfgebroken;
+        else
+            u.uitslag = s == 2 ? Uitslag::Winst : s == 1 ? Uitslag::Remise : Uitslag::Verlies;
+        lijnen << p.Woord(8) + QStringLiteral(": ") + QString::number(r.getInt(u"Ronde")) + QStringLiteral("   ")
+                      + w.VolleNaam(u.Witspeler) + QStringLiteral(" - ") + w.VolleNaam(u.ZwartSpeler) + QStringLiteral("   ")
+                      + w.UitslagTekst(u);
+    }
+    return lijnen;
+}
+
+// ---- Absences ------------------------------------------------------------------------------------
+
+bool HeeftEigenRedenen(Programma& p, int groep)
+{
+    if (!p.Competitiegegevens.Gegevens.inRange(groep) || groep < 1 || p.Competitiegegevens.Gegevens[groep].PuntenSysteem == 3)
+        return false;
+    db::Query q = p.db.query(QStringLiteral("Select Count(*) As n From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep and RedenNr < 10000"));
+    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
+    const auto rijen = q.all();
+    return !rijen.empty() && rijen[0].getInt(u"n") > 0;
+}
+
+std::vector<AfwezigRij> LeesAfwezigen(Programma& p, const AfwezigVraag& v)
+{
+    std::vector<AfwezigRij> rijen;
+    if (!p.Competitiegegevens.Gegevens.inRange(v.Groep) || v.Groep < 1)
+        return rijen;
+    const TGroepgegRij& c = p.Competitiegegevens.Gegevens[v.Groep];
+    const bool team = IsTeamCompetitie(c);
+    const int soort = int(v.soort);
+    std::map<int, QString> redenen;
+    {
+        db::Query q = p.db.query(QStringLiteral("Select RedenNr, Omschrijving From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep"));
+        q.bind(QStringLiteral("DefJaar"), v.Jaar).bind(QStringLiteral("DefGroep"), v.Groep);
+        for (const db::Row& r : q.all())
+            redenen[r.getInt(u"RedenNr")] = r.getString(u"Omschrijving").trimmed();
+    }
+    auto reden = [&](int type, int tegen) -> QString {
+        switch (v.soort) {
+        case Afwezigheid::Extern:
+            if (c.ExtKeizer == 1 && -tegen > StartOffsetTeamBordRedenen) {
+                const auto it = redenen.find(-tegen);
+                return it == redenen.end() ? p.Woord(18) : it->second;
+            }
+            return p.Woord(18);
+        case Afwezigheid::Overig: {
+            const auto it = redenen.find(type - StartOffsetAfwRedenen);
+            return it == redenen.end() ? p.Woord(86) : it->second;
+        }
+        default: return p.Woord(12 + soort - 2);
+        }
+    };
+    auto voeg = [&](db::Query q, bool vorig) {
+        q.bind(QStringLiteral("DefJaar"), v.Jaar).bind(QStringLiteral("DefGroep"), v.Groep);
+        if (!vorig)
+            q.bind(QStringLiteral("DefStartRonde"), v.StartRonde).bind(QStringLiteral("DefEindRonde"), v.EindRonde);
+        for (const db::Row& r : q.all()) {
+            AfwezigRij a;
+            a.Ronde = vorig ? 0 : r.getInt(u"Ronde");
+            a.Lidnummer = r.getInt(u"Lidnummer");
+            a.Voornaam = team ? QString() : Naam(r);
+            a.Naam = r.getString(u"Naam");
+            a.Reden = vorig ? p.Woord(13) : reden(r.getInt(u"WedstrijdType"), r.getInt(u"LidnummerTegenstander"));
+            rijen.push_back(a);
+        }
+    };
+    const QString teamFilter = team ? QStringLiteral(" and r.Lidnummer > 20000 ") : QString();
+    if (v.soort == Afwezigheid::Oneven && v.inclVorigSeizoen && c.OnevenVorigSeizoenMeetellen)
+        voeg(p.db.query(QStringLiteral("Select r.Lidnummer, ") + NaamVelden(team) + QStringLiteral(" From LedenGrp r") + NaamJoin(team, QStringLiteral("r.Lidnummer"))
+                        + QStringLiteral("Where r.Jaar = :DefJaar and r.Groep = :DefGroep and r.AantalOnevenVorigSeizoen > 0") + teamFilter
+                        + QStringLiteral(" Order by Naam, Voornaam, r.Lidnummer")),
+             true);
+    const QString kind = v.soort == Afwezigheid::Overig ? QStringLiteral("r.WedstrijdType > 10") : QStringLiteral("r.WedstrijdType = %1").arg(soort);
+    voeg(p.db.query(QStringLiteral("Select r.Ronde, r.Lidnummer, r.WedstrijdType, r.LidnummerTegenstander, ") + NaamVelden(team)
+                    + QStringLiteral(" From RndUitsl r") + NaamJoin(team, QStringLiteral("r.Lidnummer")) + QStringLiteral("Where ") + kind
+                    + QStringLiteral(" and r.Jaar = :DefJaar and r.Groep = :DefGroep and r.Ronde >= :DefStartRonde and r.Ronde <= :DefEindRonde")
+                    + teamFilter + QStringLiteral(" Order by r.Ronde, Naam, Voornaam, r.Lidnummer")),
+         false);
+    return rijen;
+}
+
+listkit::ListDescription AfwezigenLijst(const std::vector<AfwezigRij>& rijen, const LijstKop& kop)
+{
+    auto bron = std::make_shared<Rijen>();
+    for (const AfwezigRij& r : rijen)
+        bron->cellen.push_back({r.Ronde == 0 ? QStringLiteral("   ") : QString::number(r.Ronde - kop.StartRonde + 1).rightJustified(3),
+                                r.Voornaam.left(kop.BreedteVoornaam), r.Naam.left(kop.team ? kop.BreedteSpelersnaam : kop.BreedteNaam),
+                                r.Reden});
+    listkit::ListDescription d;
+    const QStringList k = kop.koppen.size() >= 4 ? kop.koppen : QStringList{"Ronde", "Voornaam", "Naam", "Reden"};
+    // The name columns at least as wide as their headings.
+    // The name columns at least as wide as their headings, and a blank apart.
+    const int voornaam = kop.team ? 0 : std::max<int>(kop.BreedteVoornaam, int(k[1].size())) + 1;
+    const int naam = std::max<int>(kop.team ? kop.BreedteSpelersnaam : kop.BreedteNaam, int(k[2].size())) + 1;
+    d.columns = {{k[0], 6}, {k[1], voornaam}, {k[2], naam}, {k[3], 25}};
+    d.rows = bron;
+    d.title = kop.titel;
+    d.subtitle = kop.subtitel;
+    d.textHeading = {kop.subtitel.isEmpty() ? kop.titel : kop.titel + QLatin1Char(' ') + kop.subtitel};
+    d.textEmptyLineAfterColumnHeadings = true;
+    d.print.kind = listkit::PrintKind::Person;
+    d.print.headingFactor = 2;
+    d.labels = kop.labels;
+    d.baseFileName = kop.basisnaam;
+    return d;
+}
+
+// ---- Adjourned games and games without result ------------------------------------------------------
+
+std::vector<PartijRij> LeesPartijen(Programma& p, PartijSoort soort, int groep, int StartRonde, int EindRonde)
+{
+    std::vector<PartijRij> rijen;
+    const int n = p.Jaargegevens.AantalGroepen;
+    const int eerste = groep == 0 ? 1 : groep, laatste = groep == 0 ? n : groep;
+    const int oud = p.sel.HuidigeGroep;
+    for (int g = eerste; g <= laatste; ++g) {
+        if (!p.Competitiegegevens.Gegevens.inRange(g) || g < 1)
+            continue;
+        const TGroepgegRij& c = p.Competitiegegevens.Gegevens[g];
+        // The result texts and names follow each competition's own rules.
+        p.sel.HuidigeGroep = g;
+        const UitslagTeksten teksten = BepaalUitslagTekst(p);
+        RondeWeergave w(p, g, teksten, {});
+        const QString filter = soort == PartijSoort::Afgebroken ? QStringLiteral("Afgebroken <> 0 and Coalesce(GeenUitslag, 0) = 0")
+                                                                : QStringLiteral("GeenUitslag <> 0");
+        db::Query q = p.db.query(QStringLiteral("Select * From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep and ") + filter
+                                 + QStringLiteral(" and ((Kleur = 'W' and WedstrijdType in (0, 5, 6)) or WedstrijdType = 1)")
+                                 + (IsTeamCompetitie(c) ? QStringLiteral(" and Lidnummer > 20000") : QString())
+                                 + (groep == 0 ? QString() : QStringLiteral(" and Ronde >= :DefStart and Ronde <= :DefEind"))
+                                 + QStringLiteral(" Order by Ronde, Nr, Lidnummer"));
+        q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), g);
+        if (groep != 0)
+            q.bind(QStringLiteral("DefStart"), StartRonde).bind(QStringLiteral("DefEind"), EindRonde);
+        for (const db::Row& r : q.all()) {
+            const int lid = r.getInt(u"Lidnummer"), tegen = r.getInt(u"LidnummerTegenstander"), T = r.getInt(u"WedstrijdType");
+            const bool wit = r.getString(u"Kleur") != QLatin1String("Z");
+            PartijRij pr;
+            pr.Groep = g;
+            pr.Ronde = r.getInt(u"Ronde");
+            pr.Competitie = c.CompetitieNaam.isEmpty() ? p.Woord(7) + QLatin1Char(' ') + QString::number(g) : c.CompetitieNaam;
+            const QString eigen = w.VolleNaam(lid);
+            const QString ander = T == WedstrijdExtern ? w.RedenTekst(WedstrijdExtern, tegen) : w.VolleNaam(tegen);
+            pr.Wit = wit ? eigen : ander;
+            pr.Zwart = wit ? ander : eigen;
+            if (soort == PartijSoort::GeenUitslag) {
+                pr.Uitslag = p.Woord(20);
+            } else {
+                const int s = wit ? r.getInt(u"Score") : 2 - r.getInt(u"Score");
+                pr.Uitslag = s == 2 ? teksten.TekstWinstAfgebroken : s == 1 ? teksten.TekstRemiseAfgebroken
+                           : s == 0 ? teksten.TekstVerliesAfgebroken : QStringLiteral("???");
+            }
+            rijen.push_back(pr);
+        }
+    }
+    p.sel.HuidigeGroep = oud;
+    return rijen;
+}
+
+listkit::ListDescription PartijenLijst(const std::vector<PartijRij>& rijen, const LijstKop& kop, bool alle)
+{
+    auto bron = std::make_shared<Rijen>();
+    int breedte = 9;
+    for (const PartijRij& r : rijen)
+        breedte = std::max<int>({breedte, int(r.Wit.size()), int(r.Zwart.size())});
+    breedte = std::min(breedte, 2 * kop.BreedteSpelersnaam);
+    for (const PartijRij& r : rijen) {
+        QStringList c{QString::number(alle ? r.Ronde : r.Ronde - kop.StartRonde + 1).rightJustified(3)};
+        if (alle)
+            c << r.Competitie;
+        c << r.Wit << r.Zwart << r.Uitslag;
+        bron->cellen.push_back(c);
+    }
+    // On paper the result column stays empty for the result to be written in.
+    bron->schrijfKolom = alle ? 4 : 3;
+    const QStringList k = kop.koppen.size() >= 5 ? kop.koppen : QStringList{"Ronde", "Competitie", "Witspeler", "Zwartspeler", "Uitslag"};
+    listkit::ListDescription d;
+    d.columns.push_back({k[0], 6});
+    if (alle)
+        d.columns.push_back({k[1], 20});
+    d.columns.push_back({k[2], breedte + 1});
+    d.columns.push_back({k[3], breedte + 1});
+    d.columns.push_back({k[4], 14});
+    d.rows = bron;
+    d.title = kop.titel;
+    d.subtitle = kop.subtitel;
+    d.textHeading = {kop.subtitel.isEmpty() ? kop.titel : kop.titel + QLatin1Char(' ') + kop.subtitel};
+    d.textEmptyLineAfterColumnHeadings = true;
+    d.print.kind = listkit::PrintKind::Person;
+    d.labels = kop.labels;
+    d.baseFileName = kop.basisnaam;
+    return d;
+}
+
+// ---- The player's round pop-up -------------------------------------------------------------------
+
+std::vector<PopupRegel> PopupRegels(const RondeLijnen& s, int lid, const PopupRondes& r, const PopupWoorden& w)
+{
+    const RondeLijnInvoer& in = s.Invoer();
+    const TGroepgegRij& c = in.c;
+    std::vector<PopupRegel> regels;
+    auto vast = [&](double v, int cijfers) { return FloatToStrF(v, FloatFormat::Fixed, 5, cijfers, in.fmt); };
+    auto extra = [&](const QString& label, const QString& punten) {
+        PopupRegel e;
+        e.extra = true;
+        e.cellen = QStringList{QString(), QString(), QString(), label, QString(), QString(), punten, QString(), QString(), QString(), QString(), QString()};
+        regels.push_back(e);
+    };
+    const auto dIt = in.deelnemers.find(lid);
+    const Deelnemer* d = dIt == in.deelnemers.end() ? nullptr : &dIt->second;
+
+    double start = 0;
+    if (d) {
+        if (c.PuntenSysteem == 0 && d->RondeVanStartpunten <= r.HuidigeRonde + 1 && d->RondeVanStartpunten > r.EersteRonde)
+            start = d->BeginPunten;
+        else if (c.PuntenSysteem == 1)
+            start = d->BeginpuntenKeizer;
+    }
+    double totaal = start, wp = 0, sb = 0;
+    if (start != 0)
+        extra(w.startpunten, vast(start, in.CijfersPunten));
+
+    auto regel = [&](int slot, bool tellen) {
+        const std::optional<RondeRegel> l = s.Regel(slot, lid);
+        if (!l)
+            return;
+        const int ronde = s.RondeVanSlot(slot);
+        if (c.AantalCycli > 1 && !c.CompetitiePerCyclus && EersteRondeVanCyclus(c, Cyclus(c, ronde)) == ronde)
+            extra(w.cyclus + QLatin1Char(' ') + QString::number(Cyclus(c, ronde)), QString());
+        PopupRegel p;
+        p.cellen = QStringList{QString::number(ronde - r.StartRonde + 1).rightJustified(5), l->RondeDatum,
+                               l->VolgNr >= 1 ? QString::number(l->VolgNr).rightJustified(5) : QString(),
+                               l->Tegenstander, l->Kleur, l->Score, l->Punten, l->BordPtn, l->WP, l->SB, l->Rating, l->RatingTgst};
+        regels.push_back(p);
+        if (tellen) {
+            totaal += l->Pntn;
+            wp += l->WPWaarde;
+            sb += l->SBWaarde;
+        }
+    };
+    for (int slot = s.EersteSlot(std::max(1, r.EersteRonde)); slot <= s.LaatsteSlot(r.HuidigeRonde); ++slot)
+        regel(slot, true);
+    // The round paired after the last entered one: shown, not counted.
+    if (c.LaatstIngedeeldeRonde > c.LaatstIngevoerdeRonde && c.LaatstIngedeeldeRonde <= r.HuidigeRonde
+        && c.LaatstIngevoerdeRonde + 1 > r.HuidigeRonde)
+        regel(s.EersteSlot(c.LaatstIngevoerdeRonde + 1), false);
+
+    if (d && ((c.PuntenSysteem == 0 && c.BarrierePunten != 0)
+              || (c.PuntenSysteem == 2 && (c.RatingWaardeBarrierePunten != 0 || c.ExtraBarrierePunten != 0)))) {
+        const double b = c.PuntenSysteem == 0 ? d->BarrierePunten : d->RatingWaardeBarrierePunten;
+        extra(w.barrierepunten, vast(b, in.CijfersPunten));
+        totaal += b;
+    }
+    if (d && c.PuntenSysteem == 1) {
+        if (c.StartpuntenMeetellen) {
+            const int n = r.HuidigeRonde - r.EersteRonde + 1;
+            const double basis = d->StartWaarde * c.FactorStartwrdMeetellen;
+            const double v = c.AantalRondenAfbStartptn < 1 ? basis
+                : n < c.AantalRondenAfbStartptn ? basis * (c.AantalRondenAfbStartptn - n) / c.AantalRondenAfbStartptn : 0.0;
+            extra(w.startwaarde, vast(v, in.CijfersPunten));
+            totaal += v;
+        } else if (c.VorigeWaardePuntenMeetellen) {
+            const auto st = in.stand.find(lid);
+            const double v = st == in.stand.end() ? 0 : st->second.VorigeWaardePunten;
+            extra(w.vorigeWaarde, vast(v, in.CijfersPunten));
+            totaal += v;
+        }
+    }
+    const auto st = in.stand.find(lid);
+    const double bp = (st == in.stand.end() ? 0 : st->second.BordPunten) * (in.Dammen ? 2 : 1);
+    extra(w.totaal, vast(totaal, in.CijfersPunten));
+    PopupRegel& t = regels.back();
+    t.cellen[7] = vast(bp, in.Dammen ? in.CijfersPunten : in.CijfersPunten + 1);
+    t.cellen[8] = FloatToStrF(wp, FloatFormat::Fixed, 6, in.CijfersWP, in.fmt);
+    t.cellen[9] = FloatToStrF(sb, FloatFormat::Fixed, 6, in.CijfersSB, in.fmt);
+    return regels;
+}
+
+// ---- The round overview per member --------------------------------------------------------------
+
+std::vector<OverzichtLid> LeesOverzichtLeden(Programma& p, int groep, bool team)
+{
+    std::vector<OverzichtLid> leden;
+    if (!p.Competitiegegevens.Gegevens.inRange(groep) || groep < 1)
+        return leden;
+    db::Query q = p.db.query(QStringLiteral("Select i.Lidnummer, i.Speelt, i.LidVolgNummer, ") + NaamVelden(team)
+                             + QStringLiteral(", (Select Count(*) From RndUitsl r Where r.Lidnummer = i.Lidnummer and r.Groep = i.Groep "
+                                              "and r.Jaar = i.Jaar) As Rijen From LedenGrp i")
+                             + NaamJoin(team, QStringLiteral("i.Lidnummer"))
+                             + QStringLiteral("Where i.Jaar = :DefJaar and i.Groep = :DefGroep")
+                             + (team ? QStringLiteral(" and i.Lidnummer > 20000") : QString())
+                             + QStringLiteral(" Order by Naam, Voornaam, i.Lidnummer"));
+    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
+    for (const db::Row& r : q.all()) {
+        if (!r.getBool(u"Speelt") && r.getInt(u"Rijen") == 0)
+            continue;
+        leden.push_back({r.getInt(u"Lidnummer"), r.getInt(u"LidVolgNummer"), team ? QString() : Naam(r), r.getString(u"Naam")});
+    }
+    return leden;
+}
+
+OverzichtBlok OverzichtRegels(const RondeLijnen& s, int lid, int StartRonde, int EindRonde, const QString& cyclusWoord)
+{
+    const TGroepgegRij& c = s.Invoer().c;
+    OverzichtBlok b;
+    auto regel = [&](int slot) {
+        const std::optional<RondeRegel> l = s.Regel(slot, lid);
+        if (!l)
+            return;
+        const int ronde = s.RondeVanSlot(slot);
+        if (c.AantalCycli > 1 && !c.CompetitiePerCyclus && EersteRondeVanCyclus(c, Cyclus(c, ronde)) == ronde
+            && slot == s.EersteSlot(ronde)) {
+            PopupRegel kop;
+            kop.extra = true;
+            kop.cellen = QStringList{QString(), QString(), cyclusWoord + QLatin1Char(' ') + QString::number(Cyclus(c, ronde)),
+                                     QString(), QString(), QString(), QString(), QString(), QString(), QString()};
+            b.regels.push_back(kop);
+        }
+        PopupRegel r;
+        r.cellen = QStringList{QString::number(ronde - StartRonde + 1).rightJustified(5), l->RondeDatum, l->Tegenstander, l->Kleur,
+                               l->Score.trimmed(), l->Punten, l->WP, l->SB, l->Rating, l->RatingTgst};
+        b.regels.push_back(r);
+        b.punten += l->Pntn;
+        b.wp += l->WPWaarde;
+        b.sb += l->SBWaarde;
+    };
+    for (int slot = s.EersteSlot(std::max(1, StartRonde)); slot <= s.LaatsteSlot(EindRonde); ++slot)
+        regel(slot);
+    if (c.LaatstIngevoerdeRonde < c.LaatstIngedeeldeRonde && c.LaatstIngedeeldeRonde <= EindRonde + 1
+        && c.LaatstIngevoerdeRonde + 1 > EindRonde)
+        regel(s.LaatsteSlot(c.LaatstIngevoerdeRonde + 1));
+    return b;
+}
+
+std::vector<std::pair<QString, QString>> Statistieken(const RondeLijnen& s, int lid, const std::function<QString(int)>& woord)
+{
+    std::vector<std::pair<QString, QString>> uit;
+    const RondeLijnInvoer& in = s.Invoer();
+    const auto st = in.stand.find(lid);
+    if (st == in.stand.end() || !woord)
+        return uit;
+    const StandWaarden& a = st->second;
+    const auto dIt = in.deelnemers.find(lid);
+    const Deelnemer d = dIt == in.deelnemers.end() ? Deelnemer{} : dIt->second;
+    const TGroepgegRij& c = in.c;
+    auto getal = [&](int w, qint64 v) { uit.emplace_back(woord(w), QString::number(v)); };
+    getal(26, a.AantalIntPartijen);
+    getal(105, a.AantalWinstMetWit + a.AantalWinstMetZwart);
+    getal(106, a.AantalRemiseMetWit + a.AantalRemiseMetZwart);
+    getal(107, a.AantalVerliesMetWit + a.AantalVerliesMetZwart);
+    getal(27, a.AantalMetWit);
+    getal(41, a.AantalMetWit > 0 ? RoundHalfEven(a.ScoreMetWit * 50.0 / a.AantalMetWit) : 0);
+    const int zwart = a.AantalIntPartijen - a.AantalMetWit + (c.KleurExternMeetellen ? a.AantalExtPartijen : 0);
+    getal(42, zwart > 0 ? RoundHalfEven(a.ScoreMetZwart * 50.0 / zwart) : 0);
+    getal(28, a.AantalAfzeggingen);
+    getal(29, a.AantalVrijstellingen);
+    if (c.PuntenSysteem != 3)
+        getal(30, a.AantalAfgebroken);
+    getal(31, a.AantalNietGespeeld);
+    getal(104, a.AantalNietAfgezegd);
+    getal(32, a.AantalExtPartijen);
+    getal(33, a.Rating);
+    getal(34, d.StartRating);
+    uit.emplace_back(woord(35), FloatToStrF(d.BeginPunten, FloatFormat::Fixed, 6, in.CijfersPunten, in.fmt));
+    if (c.PuntenSysteem == 2 && c.RatingWaardeBarrierePunten > 0)
+        getal(24, qint64(d.RatingWaardeBarrierePunten));
+    if (c.PuntenSysteem == 1 || c.PuntenSysteem == 2)
+        getal(36, qint64(d.StartWaarde));
+    if (c.PuntenSysteem == 0 && d.BarrierePunten != 0)
+        uit.emplace_back(woord(24), FloatToStrF(d.BarrierePunten, FloatFormat::Fixed, 6, in.CijfersPunten, in.fmt));
+    getal(37, d.StartAfzeggingen);
+    uit.emplace_back(woord(38), a.RondeOneven >= 1 ? QString::number(a.RondeOneven) : QString());
+    return uit;
+}
+
+listkit::ListDescription OverzichtLijst(const RondeLijnen& s, const std::vector<OverzichtLid>& leden, const OverzichtKop& kop)
+{
+    const RondeLijnInvoer& in = s.Invoer();
+    const bool zwitsers = in.c.PuntenSysteem == 0;
+    const bool extern_ = in.RatingTgstTonen;
+    auto vast = [&](double v, int cijfers) { return FloatToStrF(v, FloatFormat::Fixed, 6, cijfers, in.fmt); };
+    // The cells of a full row, then those of the columns shown.
+    auto rij = [&](const QStringList& c) {
+        QStringList r{c[0], c[2], c[3], c[4], c[5]};
+        if (zwitsers)
+            r << c[6] << c[7];
+        r << c[8];
+        if (extern_)
+            r << c[9];
+        return r;
+    };
+    auto leeg = [] { return QStringList{QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString()}; };
+    auto bron = std::make_shared<Rijen>();
+    for (const OverzichtLid& lid : leden) {
+        if (&lid != &leden.front())
+            bron->cellen.push_back(rij(leeg())); // an empty line between two members
+        const auto st = in.stand.find(lid.Lidnummer);
+        QStringList naam = leeg();
+        naam[2] = kop.woorden.naam + QLatin1Char(' ') + (lid.Voornaam.isEmpty() ? lid.Naam : lid.Voornaam + QLatin1Char(' ') + lid.Naam);
+        bron->cellen.push_back(rij(naam));
+        const OverzichtBlok b = OverzichtRegels(s, lid.Lidnummer, kop.StartRonde, kop.EindRonde, kop.woorden.cyclus);
+        for (const PopupRegel& r : b.regels)
+            bron->cellen.push_back(rij(r.cellen));
+        const auto d = in.deelnemers.find(lid.Lidnummer);
+        auto extra = [&](const QString& label, double waarde) {
+            QStringList e = leeg();
+            e[2] = label;
+            e[5] = vast(waarde, in.CijfersPunten);
+            bron->cellen.push_back(rij(e));
+        };
+        if (d != in.deelnemers.end()) {
+            if (zwitsers && d->second.BeginPunten != 0)
+                extra(kop.woorden.startpunten, d->second.BeginPunten);
+            if (zwitsers && d->second.BarrierePunten != 0)
+                extra(kop.woorden.barrierepunten, d->second.BarrierePunten);
+            if (in.c.PuntenSysteem == 2 && d->second.RatingWaardeBarrierePunten != 0)
+                extra(kop.woorden.barrierepunten, d->second.RatingWaardeBarrierePunten);
+            if (in.c.PuntenSysteem == 1 && in.c.StartpuntenMeetellen && st != in.stand.end())
+                extra(kop.woorden.startwaarde, st->second.TotaalPunten - b.punten);
+        }
+        QStringList totaal = leeg();
+        totaal[2] = kop.woorden.totaal;
+        totaal[5] = vast(st == in.stand.end() ? b.punten : st->second.TotaalPunten, in.CijfersPunten);
+        if (zwitsers) {
+            totaal[6] = vast(b.wp, in.CijfersWP);
+            totaal[7] = vast(b.sb, in.CijfersSB);
+        }
+        bron->cellen.push_back(rij(totaal));
+        // The statistics under the total: the label in the opponent column, the value after it.
+        const auto stats = Statistieken(s, lid.Lidnummer, kop.woorden.woord);
+        if (!stats.empty()) {
+            bron->cellen.push_back(rij(leeg()));
+            QStringList kopregel = leeg();
+            kopregel[2] = kop.woorden.woord(in.team ? 138 : 88);
+            bron->cellen.push_back(rij(kopregel));
+        }
+        for (const auto& [label, waarde] : stats) {
+            QStringList r = leeg();
+            r[2] = label;
+            r[3] = waarde;
+            bron->cellen.push_back(rij(r));
+        }
+    }
+    listkit::ListDescription l;
+    // Without the external ratings the columns fit a portrait page.
+    l.columns = {{QStringLiteral("Ronde"), 6}, {QStringLiteral("Tegenstander"), 28}, {QStringLiteral("Kleur"), 8, listkit::Alignment::Right},
+                 {QStringLiteral("Score"), 11, listkit::Alignment::Right}, {QStringLiteral("Punten"), 8, listkit::Alignment::Right}};
+    if (zwitsers) {
+        l.columns.push_back({QStringLiteral("WP"), 8, listkit::Alignment::Right});
+        l.columns.push_back({QStringLiteral("SB"), 8, listkit::Alignment::Right});
+    }
+    l.columns.push_back({QStringLiteral("Rating"), 8, listkit::Alignment::Right});
+    if (extern_)
+        l.columns.push_back({QStringLiteral("Rating ext."), 13, listkit::Alignment::Right});
+    l.rows = bron;
+    l.title = kop.lijstNaam;
+    l.subtitle = kop.titel;
+    l.textHeading = {kop.titel};
+    l.textEmptyLineAfterColumnHeadings = true;
+    l.print.kind = listkit::PrintKind::Person;
+    l.labels = kop.labels;
+    l.baseFileName = kop.basisnaam;
+    return l;
+}
+
+// ---- Announced absences in the coming rounds ---------------------------------------------------
+
+Afzeggingen LeesAfzeggingen(Programma& p, int groep)
+{
+    Afzeggingen a;
+    if (!p.Competitiegegevens.Gegevens.inRange(groep) || groep < 1)
+        return a;
+    const TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
+    const bool team = IsTeamCompetitie(c);
+    a.EersteRonde = c.LaatstIngevoerdeRonde + 1;
+    a.LaatsteRonde = c.MaxAantalRonden;
+    a.perRonde = c.MaxAantalRonden > 1 && c.LaatstIngevoerdeRonde < c.MaxAantalRonden;
+    auto kort = [&](int reden) { return reden == 0 ? QString() : reden >= 1 && reden <= 4 ? p.Woord(142 + reden) : QStringLiteral("?"); };
+    auto lang = [&](int reden) {
+        const int woord[] = {0, 18, 12, 13, 14};
+        return reden >= 1 && reden <= 4 ? p.Woord(woord[reden]) : QStringLiteral("?");
+    };
+    // The announced rounds of the competition from the first coming round, per member.
+    std::map<int, std::map<int, int>> rondes;
+    {
+        db::Query q = p.db.query(QStringLiteral("Select Lidnummer, Ronde, Reden From AfwRonden Where Jaar = :DefJaar and Groep = :DefGroep "
+                                                "and Ronde >= :DefRonde"));
+        q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep).bind(QStringLiteral("DefRonde"), a.EersteRonde);
+        for (const db::Row& r : q.all())
+            rondes[r.getInt(u"Lidnummer")][r.getInt(u"Ronde")] = r.getInt(u"Reden");
+    }
+    db::Query q = p.db.query(QStringLiteral("Select i.Lidnummer, Coalesce(i.StandaardAfwReden, 0) As Standaard, ") + NaamVelden(team)
+                             + QStringLiteral(" From LedenGrp i") + NaamJoin(team, QStringLiteral("i.Lidnummer"))
+                             + QStringLiteral("Where i.Jaar = :DefJaar and i.Groep = :DefGroep and i.Speelt <> 0")
+                             + (team ? QStringLiteral(" and i.Lidnummer > 20000") : QString())
+                             + QStringLiteral(" Order by Naam, Voornaam, i.Lidnummer"));
+    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
+    for (const db::Row& r : q.all()) {
+        const int lid = r.getInt(u"Lidnummer"), standaard = r.getInt(u"Standaard");
+        AfzeggingRij basis;
+        basis.Lidnummer = lid;
+        basis.Voornaam = team ? QString() : Naam(r);
+        basis.Naam = r.getString(u"Naam");
+        const auto aangekondigd = rondes.find(lid);
+        if (aangekondigd != rondes.end() && !(team && standaard > 0)) {
+            AfzeggingRij rij = basis;
+            if (a.perRonde)
+                for (int ronde = a.EersteRonde; ronde <= a.LaatsteRonde; ++ronde) {
+                    const auto it = aangekondigd->second.find(ronde);
+                    rij.cellen << (it == aangekondigd->second.end() ? QString() : kort(it->second));
+                }
+            else if (a.LaatsteRonde >= 1) {
+                const auto it = aangekondigd->second.find(a.EersteRonde);
+                rij.cellen << (it == aangekondigd->second.end() || a.EersteRonde > a.LaatsteRonde ? QString() : kort(it->second));
+            } else
+                rij.cellen << QString();
+            a.rijen.push_back(rij);
+        }
+        if (standaard > 0) {
+            AfzeggingRij rij = basis;
+            rij.standaard = true;
+            if (a.perRonde)
+                for (int ronde = a.EersteRonde; ronde <= a.LaatsteRonde; ++ronde)
+                    rij.cellen << kort(standaard);
+            else if (a.LaatsteRonde >= 1)
+                rij.cellen << (a.EersteRonde <= a.LaatsteRonde ? kort(standaard) : QString());
+            else
+                rij.cellen << lang(standaard);
+            a.rijen.push_back(rij);
+        }
+    }
+    return a;
+}
+
+listkit::ListDescription AfzeggingenLijst(const Afzeggingen& a, const LijstKop& kop, const QString& naamKop, const QString& redenKop)
+{
+    auto bron = std::make_shared<Rijen>();
+    const int breedte = kop.team ? kop.BreedteSpelersnaam : kop.BreedteVoornaam + kop.BreedteNaam + 1;
+    for (const AfzeggingRij& r : a.rijen) {
+        const QString naam = kop.team ? r.Naam
+                                      : r.Voornaam.left(kop.BreedteVoornaam).leftJustified(kop.BreedteVoornaam + 1) + r.Naam;
+        bron->cellen.push_back(QStringList{naam} + r.cellen);
+    }
+    listkit::ListDescription d;
+    d.columns.push_back({naamKop, std::max<int>(breedte, int(naamKop.size())) + 1});
+    if (a.perRonde)
+        for (int ronde = a.EersteRonde; ronde <= a.LaatsteRonde; ++ronde)
+            d.columns.push_back({QString::number(ronde), 4, listkit::Alignment::Centre, 3});
+    else
+        d.columns.push_back({redenKop, 20});
+    d.rows = bron;
+    d.title = kop.titel;
+    d.subtitle = kop.subtitel;
+    d.textHeading = {kop.subtitel.isEmpty() ? kop.titel : kop.titel + QLatin1Char(' ') + kop.subtitel};
+    d.print.kind = listkit::PrintKind::Fixed;
+    d.print.maxColumns = 1 + 50; // the name and at most 50 rounds on paper
+    d.labels = kop.labels;
+    d.baseFileName = kop.basisnaam;
+    return d;
+}
+
+} // namespace club::roundlists

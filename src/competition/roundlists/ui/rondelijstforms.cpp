@@ -1,0 +1,1038 @@
+// The round and absence list dialogs.
+#include "rondelijstforms.h"
+
+#include "app/core/diensten.h"
+#include "app/core/programma.h"
+#include "app/listkit/filenames.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/lists/lijstuitvoer.h"
+#include "competition/ronden.h"
+#include "competition/standings/competitiewaarden.h"
+#include "competition/standings/ui/sorterenform.h"
+#include "platform/utils.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace club {
+
+using namespace roundlists;
+
+namespace {
+
+QPushButton* Knop(QWidget* ouder, const QString& naam, QStyle::StandardPixmap icoon)
+{
+    auto* k = new QPushButton(ouder);
+    k->setObjectName(naam);
+    k->setIcon(ouder->style()->standardIcon(icoon));
+    return k;
+}
+
+const TGroepgegRij& GeenCompetitie()
+{
+    static const TGroepgegRij leeg{};
+    return leeg;
+}
+
+} // namespace
+
+TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHtml, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), smnu_(Smnu)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    auto* v = new QVBoxLayout(this);
+    balk_ = new QHBoxLayout;
+    BitBtn1 = Knop(this, QStringLiteral("BitBtn1"), QStyle::SP_DialogCloseButton);
+    BitBtn2 = Knop(this, QStringLiteral("BitBtn2"), QStyle::SP_DialogHelpButton);
+    Tekst = Knop(this, QStringLiteral("BitBtn3"), QStyle::SP_FileIcon);
+    int nr = 4;
+    if (metHtml)
+        Html = Knop(this, QStringLiteral("BitBtn%1").arg(nr++), QStyle::SP_FileLinkIcon);
+    Print = Knop(this, QStringLiteral("BitBtn%1").arg(nr++), QStyle::SP_DialogSaveButton);
+    Jpg = Knop(this, QStringLiteral("BitBtn%1").arg(nr++), QStyle::SP_FileDialogDetailedView);
+    for (QPushButton* k : {BitBtn1, BitBtn2, Tekst, Html, Print, Jpg})
+        if (k)
+            balk_->addWidget(k);
+    balk_->addStretch(1);
+    VorigeComp = Knop(this, QStringLiteral("BitBtn%1").arg(nr++), QStyle::SP_ArrowLeft);
+    VolgendeComp = Knop(this, QStringLiteral("BitBtn%1").arg(nr++), QStyle::SP_ArrowRight);
+    VorigeCyc = Knop(this, QStringLiteral("BitBtn%1").arg(nr++), QStyle::SP_ArrowLeft);
+    VolgendeCyc = Knop(this, QStringLiteral("BitBtn%1").arg(nr++), QStyle::SP_ArrowRight);
+    LabelCompetitie = new QLabel(QStringLiteral("Competitie:"), this);
+    LabelCompetitie->setObjectName(QStringLiteral("Label2"));
+    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
+    MyComboBox1->setMinimumWidth(180);
+    LabelCyclus = new QLabel(QStringLiteral("Cyclus:"), this);
+    LabelCyclus->setObjectName(QStringLiteral("Label4"));
+    Cycli = new TMyComboBox(this);
+    Cycli->setObjectName(QStringLiteral("MyComboBox3"));
+    Cycli->setMinimumWidth(50);
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, VorigeCyc, Cycli, VolgendeCyc, LabelCompetitie, VorigeComp,
+                                                      MyComboBox1, VolgendeComp})
+        balk_->addWidget(w);
+    v->addLayout(balk_);
+
+    auto* midden = new QHBoxLayout;
+    midden->setObjectName(QStringLiteral("midden"));
+    MyListView1 = new TMyListView(this);
+    MyListView1->setObjectName(QStringLiteral("MyListView1"));
+    MyListView1->setRootIsDecorated(false);
+    MyListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MyListView1->setFont(QFont(QStringLiteral("Courier New")));
+    MyListView1->setAlternatingRowColors(true);
+    MyListView1->header()->setStretchLastSection(false);
+    MyListView1->installEventFilter(this);
+    midden->addWidget(MyListView1, 1);
+    v->addLayout(midden, 1);
+
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, Hmnu, Mnu, Smnu, 0);
+    uitvoer_->Lijstweergave = MyListView1;
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TRondeLijstForm::reject);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpPagina()); });
+    connect(Tekst, &QPushButton::clicked, this, &TRondeLijstForm::MaakTekstbestand);
+    if (Html)
+        connect(Html, &QPushButton::clicked, this, &TRondeLijstForm::MaakHTMLbestand);
+    connect(Print, &QPushButton::clicked, this, &TRondeLijstForm::PrintLijst);
+    connect(Jpg, &QPushButton::clicked, this, &TRondeLijstForm::SlaOpAlsJPG);
+    connect(VorigeComp, &QPushButton::clicked, this, &TRondeLijstForm::VorigeCompetitie);
+    connect(VolgendeComp, &QPushButton::clicked, this, &TRondeLijstForm::VolgendeCompetitie);
+    connect(VorigeCyc, &QPushButton::clicked, this, &TRondeLijstForm::VorigeCyclus);
+    connect(VolgendeCyc, &QPushButton::clicked, this, &TRondeLijstForm::VolgendeCyclus);
+    connect(MyComboBox1, &QComboBox::activated, this, [this](int index) {
+        bool ok = false;
+        const int groep = MyComboBox1->itemText(index).left(4).trimmed().toInt(&ok);
+        if (!bezig_ && ok)
+            KiesCompetitie(groep);
+    });
+    connect(Cycli, &QComboBox::activated, this, [this](int index) {
+        bool ok = false;
+        const int cyclus = Cycli->itemText(index).trimmed().toInt(&ok);
+        if (!bezig_ && ok)
+            KiesCyclus(cyclus);
+    });
+}
+
+TRondeLijstForm::~TRondeLijstForm() = default;
+
+void TRondeLijstForm::Start()
+{
+    LeesObjectTekst(p_, Hmnu, Mnu, smnu_, 0, this);
+    basistitel_ = windowTitle();
+    if (HeeftCompetitie())
+        BepaalStartenEindronde(Comp(), p_.sel);
+}
+
+QString TRondeLijstForm::Bericht(int nr) const
+{
+    return p_.Bericht(Hmnu, Mnu, smnu_, 0, nr);
+}
+
+bool TRondeLijstForm::HeeftCompetitie() const
+{
+    const int g = p_.sel.HuidigeGroep;
+    return g >= 1 && g <= p_.Jaargegevens.AantalGroepen && p_.Competitiegegevens.Gegevens.inRange(g);
+}
+
+const TGroepgegRij& TRondeLijstForm::Comp() const
+{
+    return HeeftCompetitie() ? p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep] : GeenCompetitie();
+}
+
+bool TRondeLijstForm::IsTeam() const
+{
+    return HeeftCompetitie() && IsTeamCompetitie(Comp());
+}
+
+QString TRondeLijstForm::Naam(bool* cyclusGenoemd) const
+{
+    const TGroepgegRij& c = Comp();
+    if (cyclusGenoemd)
+        *cyclusGenoemd = false;
+    if (c.AantalCycli > 1 && c.CompetitiePerCyclus) {
+        const auto r = p_.db.findRow(QStringLiteral("CyclusGeg"), {{QStringLiteral("Jaar"), p_.sel.HuidigJaar},
+                                                                   {QStringLiteral("Groep"), p_.sel.HuidigeGroep},
+                                                                   {QStringLiteral("Cyclus"), p_.sel.HuidigeCyclus}});
+        if (r && !r->getString(u"CyclusNaam").trimmed().isEmpty()) {
+            if (cyclusGenoemd)
+                *cyclusGenoemd = true;
+            return r->getString(u"CyclusNaam");
+        }
+    }
+    if (!c.CompetitieNaam.isEmpty())
+        return c.CompetitieNaam;
+    return p_.Woord(7) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeGroep);
+}
+
+QString TRondeLijstForm::Seizoen() const
+{
+    return p_.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand);
+}
+
+LijstKop TRondeLijstForm::Kop(int kolommen) const
+{
+    LijstKop k;
+    bool genoemd = false;
+    k.titel = basistitel_ + QLatin1Char(' ') + Naam(&genoemd);
+    const TGroepgegRij& c = Comp();
+    QStringList sub;
+    if (c.AantalCycli > 1 && !genoemd)
+        sub << p_.Woord(113).toLower() + QLatin1Char(' ') + QString::number(p_.sel.HuidigeCyclus);
+    sub << Seizoen();
+    k.subtitel = sub.join(QLatin1Char(' '));
+    for (int i = 0; i < kolommen; ++i)
+        k.koppen << Bericht(20 + i);
+    k.StartRonde = p_.sel.StartRonde > 0 ? p_.sel.StartRonde : 1;
+    k.team = IsTeam();
+    k.BreedteVoornaam = breedtes_.BreedteVoornaam;
+    k.BreedteNaam = breedtes_.BreedteNaam;
+    k.BreedteSpelersnaam = breedtes_.BreedteSpelersnaam;
+    k.basisnaam = listkit::competitionPart(p_.sel.HuidigeGroep, c.AantalCycli, c.CompetitiePerCyclus, p_.sel.HuidigeCyclus)
+        + listkit::fileNameWord(p_.teksten.LeesLijstTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, smnu_, 0, 1));
+    k.labels = {Bericht(10), Bericht(11), QString()};
+    return k;
+}
+
+void TRondeLijstForm::Vul()
+{
+    bezig_ = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QScreen* scherm = screen();
+    if (HeeftCompetitie())
+        breedtes_ = BepaalNaamlengte(p_, p_.sel.HuidigeGroep, AlleSpelers, scherm ? scherm->size().width() : 1024);
+    setWindowTitle(HeeftCompetitie() ? basistitel_ + QLatin1Char(' ') + Naam() + QLatin1Char(' ') + Seizoen() : basistitel_);
+    VulCombos();
+    MyListView1->clear();
+    if (HeeftCompetitie() || ZonderCompetitie())
+        VulLijst();
+    QApplication::restoreOverrideCursor();
+    bezig_ = false;
+    MyListView1->StartSearch();
+    if (MyListView1->topLevelItemCount() > 0)
+        MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
+    MyListView1->setFocus();
+}
+
+void TRondeLijstForm::VulCombos()
+{
+    MyComboBox1->clear();
+    for (int g = 1; g <= p_.Jaargegevens.AantalGroepen && p_.Competitiegegevens.Gegevens.inRange(g); ++g)
+        MyComboBox1->addItem(QString::number(g).leftJustified(6) + p_.Competitiegegevens.Gegevens[g].CompetitieNaam);
+    MyComboBox1->setCurrentIndex(p_.sel.HuidigeGroep - 1);
+    const TGroepgegRij& c = Comp();
+    Cycli->clear();
+    for (int cyclus = 1; cyclus <= std::max(1, c.AantalCycli); ++cyclus)
+        if (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || cyclus == 1)
+            Cycli->addItem(QString::number(cyclus));
+    Cycli->setCurrentIndex(std::max(0, Cycli->findText(QString::number(p_.sel.HuidigeCyclus))));
+    const bool cycli = c.AantalCycli > 1 && c.CompetitiePerCyclus;
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, VorigeCyc, Cycli, VolgendeCyc})
+        w->setVisible(cycli);
+}
+
+void TRondeLijstForm::ToonRijen(const listkit::ListDescription& d)
+{
+    QStringList koppen;
+    for (const listkit::Column& k : d.columns)
+        koppen << k.heading;
+    MyListView1->setColumnCount(int(koppen.size()));
+    MyListView1->setHeaderLabels(koppen);
+    for (int i = 0; i < d.rowCount(); ++i) {
+        auto* item = new QTreeWidgetItem(MyListView1);
+        for (int k = 0; k < int(koppen.size()); ++k) {
+            item->setText(k, d.rows->cell(i, k, listkit::Output::Text));
+            if (d.columns[size_t(k)].align == listkit::Alignment::Right)
+                item->setTextAlignment(k, Qt::AlignRight);
+        }
+    }
+    for (int k = 0; k < int(koppen.size()); ++k) {
+        MyListView1->resizeColumnToContents(k);
+        MyListView1->setColumnWidth(k, d.columns[size_t(k)].width == 0 ? 0 : MyListView1->columnWidth(k) + 8);
+    }
+}
+
+void TRondeLijstForm::KiesCompetitie(int groep)
+{
+    const int n = p_.Jaargegevens.AantalGroepen;
+    if (groep < 1 || groep > n) {
+        p_.ui.message(MessageKind::Warning, Bericht(2) + QLatin1Char(' ') + QString::number(n));
+        MyComboBox1->setCurrentIndex(p_.sel.HuidigeGroep - 1);
+        return;
+    }
+    if (groep != p_.sel.HuidigeGroep) {
+        Verlaat();
+        p_.sel.HuidigeGroep = groep;
+        BepaalStartenEindronde(Comp(), p_.sel);
+        Vul();
+    }
+    MyListView1->setFocus();
+}
+
+void TRondeLijstForm::VorigeCompetitie()
+{
+    if (p_.sel.HuidigeGroep > 1)
+        KiesCompetitie(p_.sel.HuidigeGroep - 1);
+}
+
+void TRondeLijstForm::VolgendeCompetitie()
+{
+    if (p_.sel.HuidigeGroep < p_.Jaargegevens.AantalGroepen)
+        KiesCompetitie(p_.sel.HuidigeGroep + 1);
+}
+
+void TRondeLijstForm::KiesCyclus(int cyclus)
+{
+    const TGroepgegRij& c = Comp();
+    if (!HeeftCompetitie())
+        return;
+    const bool begonnen = cyclus >= 1 && cyclus <= std::max(1, c.AantalCycli)
+        && (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || cyclus == 1);
+    if (!begonnen) {
+        p_.ui.message(MessageKind::Warning, Bericht(2) + QLatin1Char(' ') + QString::number(std::max(1, c.AantalCycli)));
+        Cycli->setCurrentIndex(std::max(0, Cycli->findText(QString::number(p_.sel.HuidigeCyclus))));
+        return;
+    }
+    if (cyclus == p_.sel.HuidigeCyclus)
+        return;
+    p_.sel.HuidigeCyclus = cyclus;
+    p_.sel.StartRonde = EersteRondeVanCyclus(c, cyclus);
+    p_.sel.EindRonde = std::min(LaatsteRondeVanCyclus(c, cyclus), c.LaatstIngevoerdeRonde);
+    p_.sel.HuidigeRonde = cyclus == c.AantalCycli ? c.LaatstIngevoerdeRonde : p_.sel.EindRonde;
+    CyclusGekozen();
+    Vul();
+}
+
+void TRondeLijstForm::VorigeCyclus()
+{
+    if (p_.sel.HuidigeCyclus > 1)
+        KiesCyclus(p_.sel.HuidigeCyclus - 1);
+}
+
+void TRondeLijstForm::VolgendeCyclus()
+{
+    const TGroepgegRij& c = Comp();
+    if (p_.sel.HuidigeCyclus < c.AantalCycli && EersteRondeVanCyclus(c, p_.sel.HuidigeCyclus + 1) <= c.LaatstIngevoerdeRonde)
+        KiesCyclus(p_.sel.HuidigeCyclus + 1);
+}
+
+void TRondeLijstForm::reject()
+{
+    Verlaat();
+    QDialog::reject();
+}
+
+bool TRondeLijstForm::ExtraToets(QKeyEvent* k)
+{
+    const bool keypad = k->modifiers() & Qt::KeypadModifier;
+    if (k->key() == Qt::Key_F7 || (keypad && k->key() == Qt::Key_7))
+        VorigeCyclus();
+    else if (k->key() == Qt::Key_F8 || (keypad && k->key() == Qt::Key_8))
+        VolgendeCyclus();
+    else
+        return false;
+    return true;
+}
+
+bool TRondeLijstForm::eventFilter(QObject* o, QEvent* e)
+{
+    if (qobject_cast<TMyListView*>(o) && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool keypad = k->modifiers() & Qt::KeypadModifier;
+        if (k->key() == Qt::Key_F5 || (keypad && k->key() == Qt::Key_5)) {
+            VorigeCompetitie();
+            return true;
+        }
+        if (k->key() == Qt::Key_F6 || (keypad && k->key() == Qt::Key_6)) {
+            VolgendeCompetitie();
+            return true;
+        }
+        if (ExtraToets(k))
+            return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+bool TRondeLijstForm::MaakTekstbestand() { return uitvoer_->MaakTekstbestand(TekstBeschrijving()); }
+bool TRondeLijstForm::MaakHTMLbestand() { return uitvoer_->MaakHTMLbestand(Beschrijving()); }
+bool TRondeLijstForm::PrintLijst() { return uitvoer_->PrintLijst(Beschrijving()); }
+bool TRondeLijstForm::SlaOpAlsJPG() { return uitvoer_->SlaOpAlsJPG(Beschrijving()); }
+
+// ---- Round results -------------------------------------------------------------------------------
+
+TUitslagenLijstForm::TUitslagenLijstForm(Programma& p, Diensten& d, QWidget* parent)
+    : TRondeLijstForm(p, d, SmnuUitslagen, true, parent)
+{
+    setObjectName(QStringLiteral("UitslagenLijstForm"));
+    setWindowTitle(QStringLiteral("Uitslagen"));
+    Label1 = new QLabel(QStringLiteral("Datum:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setReadOnly(true);
+    Edit1->setFocusPolicy(Qt::NoFocus);
+    Edit1->setMaximumWidth(100);
+    Label3 = new QLabel(QStringLiteral("Ronde:"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    // Rounds on 9 and 10, cycles on 11 and 12.
+    VorigeCyc->setObjectName(QStringLiteral("BitBtn11"));
+    VolgendeCyc->setObjectName(QStringLiteral("BitBtn12"));
+    VorigeRnd = Knop(this, QStringLiteral("BitBtn9"), QStyle::SP_ArrowLeft);
+    MyComboBox2 = new TMyComboBox(this);
+    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
+    MyComboBox2->setMinimumWidth(50);
+    VolgendeRnd = Knop(this, QStringLiteral("BitBtn10"), QStyle::SP_ArrowRight);
+    const int plek = balk_->indexOf(LabelCyclus);
+    for (QWidget* w : std::initializer_list<QWidget*>{VolgendeRnd, MyComboBox2, VorigeRnd, Label3, Edit1, Label1})
+        balk_->insertWidget(plek, w);
+    connect(VorigeRnd, &QPushButton::clicked, this, &TUitslagenLijstForm::VorigeRonde);
+    connect(VolgendeRnd, &QPushButton::clicked, this, &TUitslagenLijstForm::VolgendeRonde);
+    connect(MyComboBox2, &QComboBox::activated, this, [this](int index) {
+        bool ok = false;
+        const int k = MyComboBox2->itemText(index).trimmed().toInt(&ok);
+        if (!bezig_ && ok)
+            KiesRonde(k);
+    });
+    connect(MyListView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        ToonEerdereOntmoetingen(MyListView1->indexOfTopLevelItem(item));
+    });
+    Start();
+    // Every showing starts on the competition's last entered round.
+    if (HeeftCompetitie())
+        p_.sel.HuidigeRonde = std::max(1, Comp().LaatstIngevoerdeRonde);
+    Vul();
+    resize(900, 560);
+}
+
+void TUitslagenLijstForm::VulLijst()
+{
+    const TGroepgegRij& c = Comp();
+    const int start = std::max(1, p_.sel.StartRonde);
+    MyComboBox2->clear();
+    const int aantal = c.LaatstIngevoerdeRonde < 1 ? 1 : std::max(1, p_.sel.EindRonde - start + 1);
+    for (int k = 1; k <= aantal; ++k)
+        MyComboBox2->addItem(QString::number(k));
+    MyComboBox2->setCurrentIndex(std::clamp(p_.sel.HuidigeRonde - start, 0, aantal - 1));
+    setWindowTitle(basistitel_ + QLatin1Char(' ') + Naam() + QLatin1Char(' ') + p_.Woord(8) + QLatin1Char(' ')
+                   + QString::number(p_.sel.HuidigeRonde - start + 1) + QLatin1Char(' ') + Seizoen());
+
+    weergave_ = std::make_unique<RondeWeergave>(p_, p_.sel.HuidigeGroep, BepaalUitslagTekst(p_), breedtes_);
+    regels_ = LeesRondeUitslagen(p_, p_.sel.HuidigeGroep, p_.sel.HuidigeRonde);
+    const auto datum = p_.db.findRow(QStringLiteral("RondeDat"), {{QStringLiteral("Jaar"), p_.sel.HuidigJaar},
+                                                                 {QStringLiteral("Groep"), p_.sel.HuidigeGroep},
+                                                                 {QStringLiteral("Ronde"), p_.sel.HuidigeRonde}});
+    Edit1->setText(datum && !datum->isNull(u"Datum") ? FormatDate(datum->getDate(u"Datum"), p_.Formaatinstellingen) : QString());
+
+    MyListView1->setColumnCount(6);
+    MyListView1->setHeaderLabels({QStringLiteral("Volgnr"), QStringLiteral("Witspeler"), QString(), QStringLiteral("Volgnr"),
+                                  QStringLiteral("Zwartspeler"), QStringLiteral("Uitslag")});
+    for (const UitslagRegel& r : regels_) {
+        const RegelTekst t = weergave_->Tekst(r, 0);
+        auto* item = new QTreeWidgetItem(MyListView1, QStringList{t.WitVolgnr, t.Wit, t.Scheiding, t.ZwartVolgnr.trimmed(), t.Zwart, t.Uitslag});
+        item->setTextAlignment(0, Qt::AlignRight);
+        item->setTextAlignment(3, Qt::AlignRight);
+    }
+    for (int k = 0; k < 6; ++k) {
+        MyListView1->resizeColumnToContents(k);
+        MyListView1->setColumnWidth(k, MyListView1->columnWidth(k) + 8);
+    }
+    MyListView1->SetStartPos(2, 17);
+}
+
+listkit::ListDescription TUitslagenLijstForm::Beschrijving() const
+{
+    if (!weergave_)
+        return {};
+    const QString omschrijving = p_.Woord(8) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeRonde - std::max(1, p_.sel.StartRonde) + 1);
+    return UitslagenLijst(p_, *weergave_, regels_, omschrijving);
+}
+
+QStringList TUitslagenLijstForm::ToonEerdereOntmoetingen(int rij)
+{
+    if (rij < 0 || rij >= int(regels_.size()) || regels_[size_t(rij)].VorigeRonde <= 0 || !weergave_)
+        return {};
+    const QStringList lijnen = EerdereOntmoetingen(p_, *weergave_, regels_[size_t(rij)], p_.sel.HuidigeGroep, p_.sel.HuidigeRonde);
+    p_.ui.message(MessageKind::Information, Bericht(3) + QLatin1Char('\n') + lijnen.join(QLatin1Char('\n')));
+    return lijnen;
+}
+
+void TUitslagenLijstForm::KiesRonde(int k)
+{
+    const int start = std::max(1, p_.sel.StartRonde);
+    const int aantal = p_.sel.EindRonde - start + 1;
+    if (k < 1 || k > aantal) {
+        if (aantal >= 1)
+            p_.ui.message(MessageKind::Warning, Bericht(4) + QLatin1Char(' ') + QString::number(aantal));
+        return;
+    }
+    if (start + k - 1 != p_.sel.HuidigeRonde) {
+        p_.sel.HuidigeRonde = start + k - 1;
+        Vul();
+    }
+}
+
+void TUitslagenLijstForm::VorigeRonde()
+{
+    if (p_.sel.HuidigeRonde > std::max(1, p_.sel.StartRonde)) {
+        --p_.sel.HuidigeRonde;
+        Vul();
+    }
+}
+
+void TUitslagenLijstForm::VolgendeRonde()
+{
+    if (p_.sel.HuidigeRonde < p_.sel.EindRonde) {
+        ++p_.sel.HuidigeRonde;
+        Vul();
+    }
+}
+
+bool TUitslagenLijstForm::ExtraToets(QKeyEvent* k)
+{
+    const bool keypad = k->modifiers() & Qt::KeypadModifier;
+    if (k->key() == Qt::Key_F7 || (keypad && k->key() == Qt::Key_7))
+        VorigeRonde();
+    else if (k->key() == Qt::Key_F8 || (keypad && k->key() == Qt::Key_8))
+        VolgendeRonde();
+    else if (k->key() == Qt::Key_F9 || (keypad && k->key() == Qt::Key_9))
+        VorigeCyclus();
+    else if (k->key() == Qt::Key_F10 || (keypad && k->key() == Qt::Key_Asterisk))
+        VolgendeCyclus();
+    else
+        return false;
+    return true;
+}
+
+// ---- Absences ------------------------------------------------------------------------------------
+
+TAfweziglijstForm::TAfweziglijstForm(Programma& p, Diensten& d, QWidget* parent)
+    : TRondeLijstForm(p, d, SmnuAfwezig, false, parent)
+{
+    setObjectName(QStringLiteral("AfweziglijstForm"));
+    setWindowTitle(QStringLiteral("Afwezig"));
+    GroupBox1 = new QGroupBox(QStringLiteral("Reden:"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* g = new QVBoxLayout(GroupBox1);
+    const Afwezigheid soorten[] = {Afwezigheid::Afgezegd, Afwezigheid::Oneven, Afwezigheid::Vrijgesteld, Afwezigheid::ReglWinst,
+                                   Afwezigheid::ReglVerlies, Afwezigheid::Extern, Afwezigheid::Overig};
+    const char* namen[] = {"Afgezegd", "Oneven", "Vrijgesteld", "Regl. winst", "Regl. verlies", "Extern", "Overige"};
+    for (int i = 0; i < 7; ++i) {
+        auto* r = new QRadioButton(QString::fromLatin1(namen[i]), GroupBox1);
+        r->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
+        g->addWidget(r);
+        Soorten.push_back(r);
+        const Afwezigheid s = soorten[i];
+        connect(r, &QRadioButton::clicked, this, [this, s] { KiesSoort(s); });
+        if (i == 1) {
+            CheckBox1 = new QCheckBox(QStringLiteral("Incl. vorig seizoen"), GroupBox1);
+            CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+            g->addWidget(CheckBox1);
+            connect(CheckBox1, &QCheckBox::clicked, this, [this] {
+                if (soort_ == Afwezigheid::Oneven)
+                    Vul();
+            });
+        }
+    }
+    g->addStretch(1);
+    if (auto* midden = findChild<QHBoxLayout*>(QStringLiteral("midden")))
+        midden->insertWidget(0, GroupBox1);
+    Soorten[0]->setChecked(true);
+    Start();
+    Vul();
+    resize(820, 520);
+}
+
+void TAfweziglijstForm::KiesSoort(Afwezigheid soort)
+{
+    soort_ = soort;
+    const Afwezigheid soorten[] = {Afwezigheid::Afgezegd, Afwezigheid::Oneven, Afwezigheid::Vrijgesteld, Afwezigheid::ReglWinst,
+                                   Afwezigheid::ReglVerlies, Afwezigheid::Extern, Afwezigheid::Overig};
+    for (int i = 0; i < 7; ++i)
+        if (soorten[i] == soort)
+            Soorten[size_t(i)]->setChecked(true);
+    Vul();
+}
+
+void TAfweziglijstForm::VulLijst()
+{
+    const TGroepgegRij& c = Comp();
+    CheckBox1->setEnabled(c.OnevenVorigSeizoenMeetellen);
+    const bool eigen = HeeftEigenRedenen(p_, p_.sel.HuidigeGroep);
+    Soorten[6]->setVisible(eigen);
+    if (!eigen && soort_ == Afwezigheid::Overig) {
+        soort_ = Afwezigheid::Afgezegd;
+        Soorten[0]->setChecked(true);
+    }
+    AfwezigVraag v;
+    v.Jaar = p_.sel.HuidigJaar;
+    v.Groep = p_.sel.HuidigeGroep;
+    v.StartRonde = std::max(1, p_.sel.StartRonde);
+    v.EindRonde = p_.sel.EindRonde;
+    v.soort = soort_;
+    // A mark left on the disabled box does not count.
+    v.inclVorigSeizoen = CheckBox1->isEnabled() && CheckBox1->isChecked();
+    rijen_ = LeesAfwezigen(p_, v);
+    ToonRijen(Beschrijving());
+    MyListView1->SetStartPos(3, 1);
+}
+
+listkit::ListDescription TAfweziglijstForm::Beschrijving() const
+{
+    if (!HeeftCompetitie())
+        return {};
+    return AfwezigenLijst(rijen_, Kop(4));
+}
+
+// ---- Adjourned games and games without result ------------------------------------------------------
+
+TPartijenLijstForm::TPartijenLijstForm(Programma& p, Diensten& d, PartijSoort soort, QWidget* parent)
+    : TRondeLijstForm(p, d, soort == PartijSoort::Afgebroken ? SmnuAfgebroken : SmnuGeenUitslag, soort == PartijSoort::GeenUitslag, parent),
+      soort_(soort)
+{
+    AlleKnop = new QPushButton(this);
+    AlleKnop->setObjectName(QStringLiteral("CheckAlle"));
+    AlleKnop->setCheckable(true);
+    balk_->insertWidget(balk_->indexOf(LabelCyclus), AlleKnop);
+    connect(AlleKnop, &QPushButton::toggled, this, [this](bool aan) {
+        if (!bezig_)
+            ToonAlle(aan);
+    });
+}
+
+void TPartijenLijstForm::ToonAlle(bool alle)
+{
+    // Every competition when asked and there is more than one, and always without a current one.
+    alle_ = (alle && p_.Jaargegevens.AantalGroepen >= 2) || (!HeeftCompetitie() && p_.Jaargegevens.AantalGroepen >= 1);
+    AlleKnop->setChecked(alle_);
+    Vul();
+}
+
+void TPartijenLijstForm::VulLijst()
+{
+    AlleKnop->setText(p_.Woord(128));
+    AlleKnop->setVisible(p_.Jaargegevens.AantalGroepen >= 2 && HeeftCompetitie());
+    rijen_ = LeesPartijen(p_, soort_, alle_ ? 0 : p_.sel.HuidigeGroep, std::max(1, p_.sel.StartRonde), p_.sel.EindRonde);
+    ToonRijen(Beschrijving());
+    MyListView1->SetStartPos(alle_ ? 3 : 2, 1);
+}
+
+void TPartijenLijstForm::Begin()
+{
+    Start();
+    alle_ = !HeeftCompetitie() && p_.Jaargegevens.AantalGroepen >= 1;
+    AlleKnop->setChecked(alle_);
+    Vul();
+}
+
+listkit::ListDescription TPartijenLijstForm::Beschrijving() const
+{
+    if (!HeeftCompetitie() && !alle_)
+        return {};
+    LijstKop k = Kop(5);
+    if (alle_) {
+        k.titel = basistitel_ + QLatin1Char(' ') + p_.Woord(128);
+        k.subtitel = Seizoen();
+        k.basisnaam = listkit::fileNameWord(p_.teksten.LeesLijstTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, smnu_, 0, 1));
+    }
+    return PartijenLijst(rijen_, k, alle_);
+}
+
+TAfgebrokenForm::TAfgebrokenForm(Programma& p, Diensten& d, QWidget* parent)
+    : TPartijenLijstForm(p, d, PartijSoort::Afgebroken, parent)
+{
+    setObjectName(QStringLiteral("AfgebrokenForm"));
+    setWindowTitle(QStringLiteral("Afgebroken partijen"));
+    Begin();
+    resize(820, 520);
+}
+
+TGeenUitslagForm::TGeenUitslagForm(Programma& p, Diensten& d, QWidget* parent)
+    : TPartijenLijstForm(p, d, PartijSoort::GeenUitslag, parent)
+{
+    setObjectName(QStringLiteral("GeenUitslagForm"));
+    setWindowTitle(QStringLiteral("Partijen zonder uitslag"));
+    Begin();
+    resize(820, 520);
+}
+
+// ---- The round overview per member --------------------------------------------------------------
+
+namespace {
+
+void LijstStijl(TMyListView* l)
+{
+    l->setRootIsDecorated(false);
+    l->setSelectionBehavior(QAbstractItemView::SelectRows);
+    l->setFont(QFont(QStringLiteral("Courier New")));
+    l->setAlternatingRowColors(true);
+    l->header()->setStretchLastSection(false);
+}
+
+QLabel* VetLabel(QWidget* ouder, const QString& naam, const QString& tekst)
+{
+    auto* l = new QLabel(tekst, ouder);
+    l->setObjectName(naam);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+TRondegegevensForm::TRondegegevensForm(Programma& p, Diensten& d, QWidget* parent)
+    : TRondeLijstForm(p, d, 9, true, parent)
+{
+    setObjectName(QStringLiteral("RondegegevensForm"));
+    setWindowTitle(QStringLiteral("Rondeoverzicht"));
+    LabelCompetitie->setObjectName(QStringLiteral("Label3"));
+    Cycli->setObjectName(QStringLiteral("MyComboBox2"));
+    MyListView1->setObjectName(QStringLiteral("MyListView2"));
+    Leden = new TMyListView(this);
+    Leden->setObjectName(QStringLiteral("MyListView1"));
+    LijstStijl(Leden);
+    Leden->installEventFilter(this);
+    Label2 = VetLabel(this, QStringLiteral("Label2"), QStringLiteral("Leden:"));
+    Label1 = VetLabel(this, QStringLiteral("Label1"), QStringLiteral("Rondegegevens:"));
+    if (auto* midden = findChild<QHBoxLayout*>(QStringLiteral("midden"))) {
+        midden->removeWidget(MyListView1);
+        auto* links = new QVBoxLayout;
+        links->addWidget(Label2);
+        links->addWidget(Leden, 1);
+        auto* rechts = new QVBoxLayout;
+        rechts->addWidget(Label1);
+        rechts->addWidget(MyListView1, 1);
+        midden->addLayout(links, 2);
+        midden->addLayout(rechts, 5);
+    }
+    connect(Leden, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (!bezig_ && item)
+            KiesLid(Leden->indexOfTopLevelItem(item));
+    });
+    Start();
+    Vul();
+    resize(1100, 560);
+}
+
+void TRondegegevensForm::VulLijst()
+{
+    const TGroepgegRij& c = Comp();
+    const bool team = IsTeam() && !p_.TeamSpelersSorteren;
+    RondeLijnInvoer in = LaadRondeLijnen(p_, p_.sel.HuidigeGroep);
+    in.BreedteVoornaam = breedtes_.BreedteVoornaam;
+    bool extern_ = false;
+    if (p_.Jaargegevens.RatingExtern)
+        for (const standings::Uitslag& u : in.rijen)
+            extern_ = extern_ || u.WedstrijdType <= 2;
+    in.RatingTgstTonen = extern_;
+    lijnen_ = std::make_unique<RondeLijnen>(std::move(in));
+    leden_ = LeesOverzichtLeden(p_, p_.sel.HuidigeGroep, team);
+
+    Leden->clear();
+    Leden->setColumnCount(3);
+    Leden->setHeaderLabels({QStringLiteral("Volgnr"), QStringLiteral("Voornaam"), QStringLiteral("Naam")});
+    for (const OverzichtLid& l : leden_) {
+        auto* item = new QTreeWidgetItem(Leden, QStringList{l.VolgNr >= 1 ? QString::number(l.VolgNr).rightJustified(5) : QString(),
+                                                            l.Voornaam.left(16), l.Naam});
+        item->setTextAlignment(0, Qt::AlignRight);
+    }
+    for (int k = 0; k < 3; ++k) {
+        Leden->resizeColumnToContents(k);
+        Leden->setColumnWidth(k, Leden->columnWidth(k) + 8);
+    }
+    Leden->setColumnHidden(1, team);
+    Leden->SetStartPos(3, 1);
+    Leden->StartSearch();
+
+    MyListView1->setColumnCount(10);
+    MyListView1->setHeaderLabels({QStringLiteral("Ronde"), QStringLiteral("Datum"), QStringLiteral("Tegenstander"), QStringLiteral("Kleur"),
+                                  QStringLiteral("Score"), QStringLiteral("Punten"), QStringLiteral("WP"), QStringLiteral("SB"),
+                                  QStringLiteral("Rating"), QStringLiteral("Rating ext.")});
+    MyListView1->setColumnHidden(6, c.PuntenSysteem != 0);
+    MyListView1->setColumnHidden(7, c.PuntenSysteem != 0);
+    MyListView1->setColumnHidden(9, !extern_);
+    MyListView1->SetStartPos(3, 17);
+    if (!leden_.empty()) {
+        gekozen_ = std::clamp(gekozen_, 0, int(leden_.size()) - 1);
+        Leden->setCurrentItem(Leden->topLevelItem(gekozen_));
+        KiesLid(gekozen_);
+    }
+}
+
+void TRondegegevensForm::KiesLid(int rij)
+{
+    MyListView1->clear();
+    if (rij < 0 || rij >= int(leden_.size()) || !lijnen_)
+        return;
+    gekozen_ = rij;
+    if (Leden->currentItem() != Leden->topLevelItem(rij)) {
+        const bool was = bezig_;
+        bezig_ = true;
+        Leden->setCurrentItem(Leden->topLevelItem(rij));
+        bezig_ = was;
+    }
+    const OverzichtBlok b = OverzichtRegels(*lijnen_, leden_[size_t(rij)].Lidnummer, std::max(1, p_.sel.StartRonde), p_.sel.EindRonde,
+                                            p_.Woord(21));
+    for (const PopupRegel& r : b.regels) {
+        auto* item = new QTreeWidgetItem(MyListView1, r.cellen);
+        for (int k : {0, 5, 6, 7, 8, 9})
+            item->setTextAlignment(k, Qt::AlignRight);
+        if (r.extra) {
+            QFont f = item->font(2);
+            f.setBold(true);
+            item->setFont(2, f);
+        }
+    }
+    for (int k = 0; k < 10; ++k) {
+        MyListView1->resizeColumnToContents(k);
+        MyListView1->setColumnWidth(k, MyListView1->columnWidth(k) + 8);
+    }
+    if (MyListView1->topLevelItemCount() > 0) {
+        QTreeWidgetItem* laatste = MyListView1->topLevelItem(MyListView1->topLevelItemCount() - 1);
+        MyListView1->setCurrentItem(laatste);
+        MyListView1->scrollToItem(laatste);
+    }
+}
+
+int TRondegegevensForm::GekozenLid() const
+{
+    return gekozen_ >= 0 && gekozen_ < int(leden_.size()) ? leden_[size_t(gekozen_)].Lidnummer : 0;
+}
+
+OverzichtKop TRondegegevensForm::OverzichtKop() const
+{
+    roundlists::OverzichtKop k;
+    k.titel = Naam() + QLatin1Char(' ') + Seizoen();
+    k.lijstNaam = basistitel_;
+    k.StartRonde = std::max(1, p_.sel.StartRonde);
+    k.EindRonde = p_.sel.EindRonde;
+    k.labels = {Bericht(10), Bericht(11), QString()};
+    k.woorden = {p_.Woord(40), p_.Woord(21), p_.Woord(24), p_.Woord(35), p_.Woord(36), p_.Woord(25),
+                 [this](int n) { return p_.Woord(n); }};
+    return k;
+}
+
+listkit::ListDescription TRondegegevensForm::Beschrijving() const
+{
+    if (!lijnen_ || gekozen_ < 0 || gekozen_ >= int(leden_.size()))
+        return {};
+    const OverzichtLid& lid = leden_[size_t(gekozen_)];
+    roundlists::OverzichtKop k = OverzichtKop();
+    // The member's page is named after the member: three letters of the first name, five of the name.
+    k.basisnaam = listkit::fileNameWord(lid.Voornaam.isEmpty() ? lid.Naam.left(8) : lid.Voornaam.left(3) + lid.Naam.left(5));
+    return OverzichtLijst(*lijnen_, {lid}, k);
+}
+
+listkit::ListDescription TRondegegevensForm::TekstBeschrijving() const
+{
+    if (!lijnen_)
+        return {};
+    roundlists::OverzichtKop k = OverzichtKop();
+    const TGroepgegRij& c = Comp();
+    k.basisnaam = listkit::competitionPart(p_.sel.HuidigeGroep, c.AantalCycli, c.CompetitiePerCyclus, p_.sel.HuidigeCyclus)
+        + listkit::fileNameWord(p_.teksten.LeesLijstTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, smnu_, 0, 1));
+    return OverzichtLijst(*lijnen_, leden_, k);
+}
+
+void TRondegegevensForm::Herbereken(int ronde)
+{
+    p_.sel.HuidigeRonde = ronde;
+    p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].Sorteren = true;
+    SorteerCompetitieKern(p_, p_.sel.HuidigeGroep);
+    p_.sel.HuidigeRonde = ronde;
+}
+
+void TRondegegevensForm::Verlaat()
+{
+    if (HeeftCompetitie() && p_.sel.HuidigeRonde != Comp().LaatstIngevoerdeRonde)
+        Herbereken(Comp().LaatstIngevoerdeRonde);
+}
+
+void TRondegegevensForm::CyclusGekozen()
+{
+    Herbereken(p_.sel.HuidigeRonde);
+}
+
+// ---- Announced absences in the coming rounds ---------------------------------------------------
+
+TAfzeggingenLijstForm::TAfzeggingenLijstForm(Programma& p, Diensten& d, QWidget* parent)
+    : TRondeLijstForm(p, d, SmnuAfzeggingen, false, parent)
+{
+    setObjectName(QStringLiteral("AfzeggingenLijstForm"));
+    setWindowTitle(QStringLiteral("Toekomstige afzeggingen"));
+    // This list shows no cycles; its button 8 is the participant editor.
+    VorigeCyc->setObjectName(QStringLiteral("VorigeCyclus"));
+    VolgendeCyc->setObjectName(QStringLiteral("VolgendeCyclus"));
+    LabelCompetitie->setObjectName(QStringLiteral("Label1"));
+    BitBtn8 = Knop(this, QStringLiteral("BitBtn8"), QStyle::SP_FileDialogContentsView);
+    BitBtn8->setEnabled(false);
+    balk_->insertWidget(balk_->indexOf(Jpg) + 1, BitBtn8);
+    Label2 = new QLabel(QStringLiteral("Ronde:"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    if (auto* v = qobject_cast<QVBoxLayout*>(layout()))
+        v->insertWidget(1, Label2);
+    connect(BitBtn8, &QPushButton::clicked, this, [this] {
+        WijzigRij(MyListView1->currentItem() ? MyListView1->indexOfTopLevelItem(MyListView1->currentItem()) : -1);
+    });
+    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        if (wijzig_)
+            WijzigRij(MyListView1->indexOfTopLevelItem(item));
+    });
+    Start();
+    Vul();
+    resize(820, 520);
+}
+
+void TAfzeggingenLijstForm::ZetWijzigDeelnemer(std::function<int(int Tag)> f)
+{
+    wijzig_ = std::move(f);
+    BitBtn8->setEnabled(bool(wijzig_));
+}
+
+void TAfzeggingenLijstForm::VulLijst()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, VorigeCyc, Cycli, VolgendeCyc})
+        w->setVisible(false);
+    setWindowTitle(basistitel_ + QStringLiteral("  ") + (Comp().CompetitieNaam.isEmpty()
+                       ? p_.Woord(7) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeGroep) : Comp().CompetitieNaam)
+                   + QLatin1Char(' ') + Seizoen());
+    gegevens_ = LeesAfzeggingen(p_, p_.sel.HuidigeGroep);
+    Label2->setVisible(gegevens_.perRonde);
+    ToonRijen(Beschrijving());
+    for (int k = 1; k < MyListView1->columnCount(); ++k)
+        if (gegevens_.perRonde)
+            MyListView1->setColumnWidth(k, std::max(30, MyListView1->columnWidth(k)));
+    MyListView1->SetStartPos(1, 17);
+}
+
+listkit::ListDescription TAfzeggingenLijstForm::Beschrijving() const
+{
+    if (!HeeftCompetitie())
+        return {};
+    LijstKop k = Kop(0);
+    k.titel = basistitel_ + QLatin1Char(' ') + (Comp().CompetitieNaam.isEmpty()
+                  ? p_.Woord(7) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeGroep) : Comp().CompetitieNaam);
+    k.subtitel = Seizoen();
+    return AfzeggingenLijst(gegevens_, k, IsTeam() ? p_.Woord(140) : p_.Woord(141), p_.Woord(142));
+}
+
+void TAfzeggingenLijstForm::WijzigRij(int rij)
+{
+    if (gegevens_.rijen.empty()) {
+        p_.ui.message(MessageKind::Warning, Bericht(1));
+        return;
+    }
+    if (!wijzig_ || rij < 0 || rij >= int(gegevens_.rijen.size()))
+        return;
+    const int groep = p_.sel.HuidigeGroep;
+    const int uitkomst = wijzig_(gegevens_.rijen[size_t(rij)].Lidnummer);
+    // The editor may have switched competitions for itself: this list stays on its own.
+    p_.sel.HuidigeGroep = groep;
+    if (uitkomst == 8)
+        standings::BepaalStartWaarden(p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep, 0);
+    if (uitkomst == 6 || uitkomst == 8) {
+        p_.Competitiegegevens.Gegevens[groep].Sorteren = true;
+        p_.sel.HuidigeRonde = Comp().LaatstIngevoerdeRonde;
+        SorteerCompetitieKern(p_, groep);
+    }
+    if (uitkomst == 6 || uitkomst == 7 || uitkomst == 8)
+        Vul();
+}
+
+// ---- The player's round pop-up -------------------------------------------------------------------
+
+TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, QWidget* parent) : QDialog(parent), p_(p)
+{
+    setObjectName(QStringLiteral("IntRondegegevensForm"));
+    setWindowTitle(QStringLiteral("Rondegegevens"));
+    auto* v = new QVBoxLayout(this);
+    BitBtn1 = Knop(this, QStringLiteral("BitBtn1"), QStyle::SP_DialogCloseButton);
+    auto* balk = new QHBoxLayout;
+    balk->addWidget(BitBtn1);
+    balk->addStretch(1);
+    v->addLayout(balk);
+    Label1 = new QLabel(QStringLiteral("Rondegegevens:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont vet = Label1->font();
+    vet.setBold(true);
+    Label1->setFont(vet);
+    v->addWidget(Label1);
+    MyListView1 = new TMyListView(this);
+    MyListView1->setObjectName(QStringLiteral("MyListView1"));
+    MyListView1->setRootIsDecorated(false);
+    MyListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MyListView1->setFont(QFont(QStringLiteral("Courier New")));
+    MyListView1->setAlternatingRowColors(true);
+    MyListView1->header()->setStretchLastSection(false);
+    v->addWidget(MyListView1, 1);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+    LeesObjectTekst(p, PopupHmnu, PopupMnu, PopupSmnu, PopupProg, this);
+
+    const int groep = p.sel.HuidigeGroep;
+    const bool heeft = groep >= 1 && groep <= p.Jaargegevens.AantalGroepen && p.Competitiegegevens.Gegevens.inRange(groep);
+    const TGroepgegRij c = heeft ? p.Competitiegegevens.Gegevens[groep] : TGroepgegRij{};
+    const bool team = heeft && IsTeamCompetitie(c) && !p.TeamSpelersSorteren;
+    const QStringList koppen{QStringLiteral("Ronde"), QStringLiteral("Datum"), QStringLiteral("Volgnr"), QStringLiteral("Tegenstander"),
+                             QStringLiteral("Kleur"), QStringLiteral("Score"), QStringLiteral("Punten"), QStringLiteral("BordPntn"),
+                             QStringLiteral("WP"), QStringLiteral("SB"), QStringLiteral("Rating"), QStringLiteral("Rating ext.")};
+    MyListView1->setColumnCount(int(koppen.size()));
+    MyListView1->setHeaderLabels(koppen);
+    if (heeft && p.db.findRow(QStringLiteral("Leden"), {{QStringLiteral("Lidnummer"), Tag}})) {
+        const QScreen* scherm = screen();
+        const NaamBreedtes b = BepaalNaamlengte(p, groep, AlleSpelers, scherm ? scherm->size().width() : 1024);
+        RondeLijnInvoer in = LaadRondeLijnen(p, groep);
+        in.BreedteVoornaam = b.BreedteVoornaam;
+        bool extern_ = false;
+        if (p.Jaargegevens.RatingExtern)
+            for (const standings::Uitslag& u : in.rijen)
+                extern_ = extern_ || u.WedstrijdType <= 2;
+        in.RatingTgstTonen = extern_;
+        const RondeLijnen s(std::move(in));
+        PopupRondes r;
+        r.StartRonde = std::max(1, p.sel.StartRonde);
+        r.EersteRonde = c.PuntenSysteem == 0 && c.KnockoutCompetitie ? c.StartrondeKnockoutComp : r.StartRonde;
+        r.HuidigeRonde = p.sel.HuidigeRonde;
+        const PopupWoorden w{p.Woord(35), p.Woord(21), p.Woord(24), p.Woord(36), p.Woord(148), p.Woord(25)};
+        regels_ = PopupRegels(s, Tag, r, w);
+        const QString naam = s.VolleNaam(Tag);
+        if (!naam.isEmpty())
+            Label1->setText(Label1->text() + QLatin1Char(' ') + naam);
+        for (const PopupRegel& l : regels_) {
+            auto* item = new QTreeWidgetItem(MyListView1, l.cellen);
+            for (int k : {0, 2, 6, 7, 8, 9, 10, 11})
+                item->setTextAlignment(k, Qt::AlignRight);
+            if (l.extra)
+                for (int k = 0; k < item->columnCount(); ++k) {
+                    QFont f = item->font(k);
+                    f.setBold(true);
+                    item->setFont(k, f);
+                }
+        }
+        for (int k = 0; k < int(koppen.size()); ++k)
+            MyListView1->resizeColumnToContents(k);
+        MyListView1->setColumnHidden(7, !team);
+        MyListView1->setColumnHidden(8, c.PuntenSysteem != 0);
+        MyListView1->setColumnHidden(9, c.PuntenSysteem != 0);
+        MyListView1->setColumnHidden(11, !extern_);
+        if (MyListView1->topLevelItemCount() > 0) {
+            QTreeWidgetItem* laatste = MyListView1->topLevelItem(MyListView1->topLevelItemCount() - 1);
+            MyListView1->setCurrentItem(laatste);
+            MyListView1->scrollToItem(laatste);
+        }
+    }
+    resize(900, std::min(700, 120 + 22 * (int(regels_.size()) + 2)));
+}
+
+} // namespace club

@@ -1,0 +1,275 @@
+// The round and absence list dialogs: the round results, the absences, the adjourned games and the
+// games without result, sharing one frame (competition, cycle and round selectors, the list and its
+// outputs through the list kit), and the player's round pop-up of the standings lists.
+#pragma once
+
+#include "competition/roundlists/rondelijsten.h"
+#include "competition/results/rondeweergave.h"
+#include "app/lists/lijstmaten.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+class TMyComboBox;
+class TMyListView;
+class LijstUitvoer;
+
+// The frame every list shares. Smnu is the dialog's text coordinate (3, 2, Smnu, 0).
+class TRondeLijstForm : public QDialog {
+    Q_OBJECT
+public:
+    ~TRondeLijstForm() override;
+
+    TMyListView* MyListView1 = nullptr;
+    TMyComboBox* MyComboBox1 = nullptr; // competitions
+    TMyComboBox* Cycli = nullptr;       // cycles that have begun
+    QLabel* LabelCompetitie = nullptr;
+    QLabel* LabelCyclus = nullptr;
+    QPushButton* BitBtn1 = nullptr; // close
+    QPushButton* BitBtn2 = nullptr; // help
+    QPushButton* Tekst = nullptr;
+    QPushButton* Html = nullptr;    // only lists with an HTML page
+    QPushButton* Print = nullptr;
+    QPushButton* Jpg = nullptr;
+    QPushButton* VorigeComp = nullptr, *VolgendeComp = nullptr, *VorigeCyc = nullptr, *VolgendeCyc = nullptr;
+
+    void VorigeCompetitie();
+    void VolgendeCompetitie();
+    void KiesCompetitie(int groep);
+    void VorigeCyclus();
+    void VolgendeCyclus();
+    void KiesCyclus(int cyclus);
+
+    bool MaakTekstbestand();
+    bool MaakHTMLbestand();
+    bool PrintLijst();
+    bool SlaOpAlsJPG();
+    LijstUitvoer& Uitvoer() { return *uitvoer_; }
+
+    virtual listkit::ListDescription Beschrijving() const = 0;
+    // The text file's list; most lists write the list they show.
+    virtual listkit::ListDescription TekstBeschrijving() const { return Beschrijving(); }
+    // Leaves the dialog; every way of closing comes here.
+    void reject() override;
+
+protected:
+    TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHtml, QWidget* parent);
+    void Start();
+    void Vul();
+    virtual void VulLijst() = 0;
+    virtual QString HelpPagina() const = 0;
+    // Keys of the list beyond F5 and F6 (the cycle keys F7 and F8 unless a list takes them).
+    virtual bool ExtraToets(QKeyEvent* k);
+    // Before the competition is left (another one chosen, or the dialog closed).
+    virtual void Verlaat() {}
+    // A cycle was chosen; the selection holds its rounds, the list is filled next.
+    virtual void CyclusGekozen() {}
+    // The list has rows also without a current competition (the view of all competitions).
+    virtual bool ZonderCompetitie() const { return false; }
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    QString Bericht(int nr) const;
+    bool HeeftCompetitie() const;
+    const TGroepgegRij& Comp() const;
+    bool IsTeam() const;
+    // The shown name: the cycle's own name, else the competition's, else the word and number.
+    QString Naam(bool* cyclusGenoemd = nullptr) const;
+    QString Seizoen() const;
+    roundlists::LijstKop Kop(int kolommen) const;
+    // Puts the rows of `d` in the list view.
+    void ToonRijen(const listkit::ListDescription& d);
+
+    Programma& p_;
+    Diensten& d_;
+    int smnu_;
+    QString basistitel_;
+    NaamBreedtes breedtes_;
+    bool bezig_ = false;
+    QHBoxLayout* balk_ = nullptr;
+    std::unique_ptr<LijstUitvoer> uitvoer_;
+
+private:
+    void VulCombos();
+};
+
+// The pairings and results of one round (3, 2, 5, 0).
+class TUitslagenLijstForm : public TRondeLijstForm {
+    Q_OBJECT
+public:
+    TUitslagenLijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    TMyComboBox* MyComboBox2 = nullptr; // rounds
+    QPushButton* VorigeRnd = nullptr, *VolgendeRnd = nullptr;
+    QLineEdit* Edit1 = nullptr;          // the round's date
+    QLabel* Label1 = nullptr, *Label3 = nullptr;
+
+    void VorigeRonde();
+    void VolgendeRonde();
+    void KiesRonde(int k);
+    // The earlier meetings of line `rij`; shown when the line is marked "+". The texts shown.
+    QStringList ToonEerdereOntmoetingen(int rij);
+    const std::vector<UitslagRegel>& Regels() const { return regels_; }
+    listkit::ListDescription Beschrijving() const override;
+
+protected:
+    void VulLijst() override;
+    QString HelpPagina() const override { return QStringLiteral("CompOvzUitslagenlijst.htm"); }
+    bool ExtraToets(QKeyEvent* k) override;
+
+private:
+    std::vector<UitslagRegel> regels_;
+    std::unique_ptr<RondeWeergave> weergave_;
+};
+
+// The absences of one kind over the shown rounds (3, 2, 6, 0).
+class TAfweziglijstForm : public TRondeLijstForm {
+    Q_OBJECT
+public:
+    TAfweziglijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    QGroupBox* GroupBox1 = nullptr;
+    std::vector<QRadioButton*> Soorten; // RadioButton1..7
+    QCheckBox* CheckBox1 = nullptr;     // byes of the previous season
+
+    void KiesSoort(roundlists::Afwezigheid soort);
+    const std::vector<roundlists::AfwezigRij>& Rijen() const { return rijen_; }
+    listkit::ListDescription Beschrijving() const override;
+
+protected:
+    void VulLijst() override;
+    QString HelpPagina() const override { return QStringLiteral("CompOvzAfweziglijst.htm"); }
+
+private:
+    roundlists::Afwezigheid soort_ = roundlists::Afwezigheid::Afgezegd;
+    std::vector<roundlists::AfwezigRij> rijen_;
+};
+
+// The adjourned games (3, 2, 7, 0) or the games without result (3, 2, 8, 0), of the shown
+// competition or of all of them (competition 0).
+class TPartijenLijstForm : public TRondeLijstForm {
+    Q_OBJECT
+public:
+    const std::vector<roundlists::PartijRij>& Rijen() const { return rijen_; }
+    bool Alle() const { return alle_; }
+    void ToonAlle(bool alle);
+    listkit::ListDescription Beschrijving() const override;
+    QPushButton* AlleKnop = nullptr;
+
+protected:
+    TPartijenLijstForm(Programma& p, Diensten& d, roundlists::PartijSoort soort, QWidget* parent);
+    void VulLijst() override;
+    bool ZonderCompetitie() const override { return alle_; }
+    // Without a current competition the list shows every competition.
+    void Begin();
+
+private:
+    roundlists::PartijSoort soort_;
+    bool alle_ = false;
+    std::vector<roundlists::PartijRij> rijen_;
+};
+
+class TAfgebrokenForm : public TPartijenLijstForm {
+    Q_OBJECT
+public:
+    TAfgebrokenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+
+protected:
+    QString HelpPagina() const override { return QStringLiteral("CompOvzAfgebroken.htm"); }
+};
+
+class TGeenUitslagForm : public TPartijenLijstForm {
+    Q_OBJECT
+public:
+    TGeenUitslagForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+
+protected:
+    QString HelpPagina() const override { return QStringLiteral("CompOvzGeenUitslag.htm"); }
+};
+
+// The round overview: the members on the left, the round lines of the chosen one on the right
+// (3, 2, 9, 0). An earlier cycle is shown with the standings after its last round; leaving the
+// competition or the dialog, however it is closed, puts the standings back to the last entered round.
+class TRondegegevensForm : public TRondeLijstForm {
+    Q_OBJECT
+public:
+    TRondegegevensForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    TMyListView* Leden = nullptr; // the members ("MyListView1"); the base's list shows the round lines
+    QLabel* Label1 = nullptr, *Label2 = nullptr;
+
+    void KiesLid(int rij);
+    int GekozenLid() const;
+    const std::vector<roundlists::OverzichtLid>& LedenLijst() const { return leden_; }
+    // The chosen member's overview (HTML page, print, pictures).
+    listkit::ListDescription Beschrijving() const override;
+    // Every member's overview.
+    listkit::ListDescription TekstBeschrijving() const override;
+
+protected:
+    void VulLijst() override;
+    QString HelpPagina() const override { return QStringLiteral("CompOvzRondegeglijst.htm"); }
+    void Verlaat() override;
+    void CyclusGekozen() override;
+
+private:
+    void Herbereken(int ronde);
+    roundlists::OverzichtKop OverzichtKop() const;
+    std::vector<roundlists::OverzichtLid> leden_;
+    std::unique_ptr<roundlists::RondeLijnen> lijnen_;
+    int gekozen_ = 0;
+};
+
+// The absences announced for the coming rounds, and the standing reasons (3, 2, 13, 0). A row opens
+// the participant editor, when there is one, to change them.
+class TAfzeggingenLijstForm : public TRondeLijstForm {
+    Q_OBJECT
+public:
+    TAfzeggingenLijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    QPushButton* BitBtn8 = nullptr; // the participant editor
+    QLabel* Label2 = nullptr;       // "Ronde:" above the round columns
+
+    // The participant editor (Tag: member number; answers its modal result). Without it the
+    // button is disabled.
+    void ZetWijzigDeelnemer(std::function<int(int Tag)> f);
+    // Opens the editor for row `rij`; the list follows what was saved.
+    void WijzigRij(int rij);
+    const roundlists::Afzeggingen& Gegevens() const { return gegevens_; }
+    listkit::ListDescription Beschrijving() const override;
+
+protected:
+    void VulLijst() override;
+    QString HelpPagina() const override { return QStringLiteral("CompOvzAfzeggingenlijst.htm"); }
+    bool ExtraToets(QKeyEvent*) override { return false; }
+
+private:
+    roundlists::Afzeggingen gegevens_;
+    std::function<int(int)> wijzig_;
+};
+
+// One member's rounds of the current competition up to the current round, with the extra lines and
+// the total (3, 1, 1, 8). Tag: the member number. Reads only.
+class TIntRondegegevensForm : public QDialog {
+    Q_OBJECT
+public:
+    TIntRondegegevensForm(Programma& p, Diensten& d, int Tag, QWidget* parent = nullptr);
+    QPushButton* BitBtn1 = nullptr;
+    QLabel* Label1 = nullptr;
+    TMyListView* MyListView1 = nullptr;
+    const std::vector<roundlists::PopupRegel>& Regels() const { return regels_; }
+
+private:
+    Programma& p_;
+    std::vector<roundlists::PopupRegel> regels_;
+};
+
+} // namespace club

@@ -1,0 +1,315 @@
+// The round and absence list dialogs over a started program, in both languages: every text has its
+// control, each list opened on a competition with results and absences, stepped through its cycles
+// and rounds and closed by the window's close box, leaving the standings as they were.
+#include "rondehulp.h"
+
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/lists/lijstuitvoer.h"
+#include "competition/roundlists/ui/rondelijstforms.h"
+#include "competition/standingslists/ui/tabelforms.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace club::test {
+namespace {
+
+QString Stand(Programma& p)
+{
+    QString s;
+    for (const db::Row& r : p.db.query(QStringLiteral("Select * From Afgelint Order by Groep, Lidnummer")).all()) {
+        for (int i = 0; i < r.count(); ++i)
+            s += r.value(i).toString() + QLatin1Char('|');
+        s += QLatin1Char('\n');
+    }
+    return s;
+}
+
+// Opens the list, checks its texts, walks back a cycle and forward again, and closes it by the
+// close box. `rijen` is the number of rows shown on the last cycle (round 3).
+template <class Form>
+void OpenStapEnSluit(int taal, int Smnu, int rijen)
+{
+    AlgemeenOmgeving o(taal);
+    VulRondeCompetitie(*o.p);
+    Programma& p = *o.p;
+    const QString voor = Stand(p);
+    ASSERT_FALSE(voor.isEmpty());
+    {
+        Form f(p, o.d);
+        f.show();
+        EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 3, 2, Smnu, 0, 7, 0).Tekst)) << f.windowTitle().toStdString();
+        EXPECT_EQ(LeesObjectTekst(p, 3, 2, Smnu, 0, &f), 0) << "every text of the dialog has its control";
+        EXPECT_EQ(p.sel.HuidigeCyclus, 3);
+        EXPECT_EQ(f.MyListView1->topLevelItemCount(), rijen);
+        EXPECT_EQ(f.Cycli->count(), 3);
+        f.VorigeCyclus();
+        EXPECT_EQ(p.sel.HuidigeCyclus, 2);
+        EXPECT_EQ(p.sel.StartRonde, 2);
+        f.VolgendeCyclus();
+        EXPECT_EQ(p.sel.HuidigeCyclus, 3);
+        EXPECT_EQ(f.MyListView1->topLevelItemCount(), rijen);
+        EXPECT_TRUE(f.close()) << "the close box closes the list";
+        EXPECT_FALSE(f.isVisible());
+    }
+    EXPECT_EQ(Stand(p), voor) << "the lists leave the standings as they were";
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
+TEST(RondeLijstForms, UitslagenInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels})
+        OpenStapEnSluit<TUitslagenLijstForm>(taal, 5, 4);
+}
+
+TEST(RondeLijstForms, AfwezigInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels})
+        OpenStapEnSluit<TAfweziglijstForm>(taal, 6, 1);
+}
+
+TEST(RondeLijstForms, AfgebrokenEnGeenUitslagInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        OpenStapEnSluit<TAfgebrokenForm>(taal, 7, 1);
+        OpenStapEnSluit<TGeenUitslagForm>(taal, 8, 0);
+    }
+}
+
+TEST(RondeLijstForms, UitslagenNavigatieEnBestanden)
+{
+    AlgemeenOmgeving o;
+    VulRondeCompetitie(*o.p);
+    Programma& p = *o.p;
+    // One competition without cycles: rounds 1 to 3 in one list.
+    p.Competitiegegevens.Gegevens[1].AantalCycli = 1;
+    p.Competitiegegevens.Gegevens[1].CompetitiePerCyclus = false;
+    TUitslagenLijstForm f(p, o.d);
+    EXPECT_EQ(p.sel.HuidigeRonde, 3);
+    EXPECT_EQ(f.MyComboBox2->count(), 3);
+    EXPECT_FALSE(f.Cycli->isVisibleTo(&f));
+    // Round 3: 1 and 2 met in round 1, so their game is marked and its meetings can be shown.
+    ASSERT_FALSE(f.Regels().empty());
+    EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(2), "+");
+    const QStringList eerder = f.ToonEerdereOntmoetingen(0);
+    ASSERT_EQ(eerder.size(), 1);
+    ASSERT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_TRUE(o.ui.messages[0].second.endsWith(eerder[0]));
+    EXPECT_TRUE(eerder[0].contains(QLatin1String("V Aalders & Zn - V <Bakker>"))) << eerder[0].toStdString();
+    EXPECT_TRUE(f.ToonEerdereOntmoetingen(1).isEmpty()) << "a line without mark shows nothing";
+
+    f.VorigeRonde();
+    EXPECT_EQ(p.sel.HuidigeRonde, 2);
+    EXPECT_EQ(f.Edit1->text(), QString());
+    f.KiesRonde(1);
+    EXPECT_EQ(p.sel.HuidigeRonde, 1);
+    f.VorigeRonde();
+    EXPECT_EQ(p.sel.HuidigeRonde, 1) << "not before the first round";
+    f.KiesRonde(9);
+    EXPECT_EQ(p.sel.HuidigeRonde, 1);
+    ASSERT_EQ(o.ui.messages.size(), 2u) << "a round out of range is refused with a message";
+
+    QByteArray tekst, html;
+    QString naam;
+    f.Uitvoer().Overdragen = [&](const QString& bron, const QString& doel) {
+        QFile b(bron);
+        EXPECT_TRUE(b.open(QIODevice::ReadOnly));
+        (doel.endsWith(QLatin1String(".htm")) ? html : tekst) = b.readAll();
+        naam = doel;
+    };
+    EXPECT_TRUE(f.MaakTekstbestand());
+    EXPECT_EQ(naam, "C1R1Uitslagen.txt");
+    EXPECT_TRUE(tekst.contains("Aalders & Zn"));
+    EXPECT_TRUE(f.MaakHTMLbestand());
+    EXPECT_TRUE(html.contains("Aalders &amp; Zn"));
+    EXPECT_FALSE(html.contains("<Bakker>"));
+}
+
+TEST(RondeLijstForms, AfwezigSoortenEnVorigSeizoen)
+{
+    AlgemeenOmgeving o;
+    VulRondeCompetitie(*o.p);
+    Programma& p = *o.p;
+    p.Competitiegegevens.Gegevens[1].AantalCycli = 1;
+    p.Competitiegegevens.Gegevens[1].CompetitiePerCyclus = false;
+    p.db.exec(QStringLiteral("Update LedenGrp Set AantalOnevenVorigSeizoen = 1 Where Lidnummer = 2"));
+    TAfweziglijstForm f(p, o.d);
+    EXPECT_EQ(f.Rijen().size(), 3u) << "withdrawals of rounds 1 to 3";
+    f.KiesSoort(roundlists::Afwezigheid::Oneven);
+    EXPECT_EQ(f.Rijen().size(), 3u);
+    // The competition does not count last season's byes: a mark on the disabled box changes nothing.
+    EXPECT_FALSE(f.CheckBox1->isEnabled());
+    f.CheckBox1->setChecked(true);
+    f.KiesSoort(roundlists::Afwezigheid::Oneven);
+    EXPECT_EQ(f.Rijen().size(), 3u);
+    EXPECT_FALSE(f.Soorten[6]->isVisibleTo(&f)) << "no own reasons";
+    p.Competitiegegevens.Gegevens[1].OnevenVorigSeizoenMeetellen = true;
+    f.KiesSoort(roundlists::Afwezigheid::Oneven);
+    ASSERT_EQ(f.Rijen().size(), 4u);
+    EXPECT_EQ(f.Rijen()[0].Ronde, 0);
+    EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(0).trimmed(), QString());
+}
+
+TEST(RondeLijstForms, GeenCompetitieGeeftEenLegeLijst)
+{
+    AlgemeenOmgeving o;
+    VulRondeCompetitie(*o.p);
+    o.p->sel.HuidigeGroep = 0;
+    TAfweziglijstForm f(*o.p, o.d);
+    EXPECT_EQ(f.MyListView1->topLevelItemCount(), 0);
+    EXPECT_FALSE(f.MaakTekstbestand());
+    EXPECT_EQ(o.ui.messages.size(), 1u) << "an empty list says so";
+    TUitslagenLijstForm u(*o.p, o.d);
+    EXPECT_EQ(u.MyListView1->topLevelItemCount(), 0);
+    TIntRondegegevensForm r(*o.p, o.d, 1);
+    EXPECT_TRUE(r.Regels().empty());
+    // The adjourned games without a current competition: those of every competition.
+    TAfgebrokenForm a(*o.p, o.d);
+    EXPECT_TRUE(a.Alle());
+    EXPECT_EQ(a.MyListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(o.p->sel.HuidigeGroep, 0);
+}
+
+TEST(RondeLijstForms, RondegegevensVanEenSpeler)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        VulRondeCompetitie(*o.p);
+        Programma& p = *o.p;
+        // The standings of the whole competition (one cycle).
+        TGroepgegRij& c = p.Competitiegegevens.Gegevens[1];
+        c.AantalCycli = 1;
+        c.CompetitiePerCyclus = false;
+        c.Sorteren = true;
+        ASSERT_TRUE(SorteerCompetitieKern(p, 1));
+        p.sel.StartRonde = 1;
+        p.sel.HuidigeRonde = 3;
+        TIntRondegegevensForm f(p, o.d, 1);
+        EXPECT_TRUE(f.Label1->text().endsWith(QLatin1String("V Aalders & Zn"))) << f.Label1->text().toStdString();
+        EXPECT_EQ(LeesObjectTekst(p, 3, 1, 1, 8, &f), 0);
+        // Three rounds and the total (cycles played per cycle have no cycle headings).
+        ASSERT_EQ(f.Regels().size(), 4u);
+        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 4);
+        EXPECT_EQ(f.Regels()[0].cellen[3].trimmed().toStdString(), "V <Bakker>");
+        const roundlists::PopupRegel& totaal = f.Regels().back();
+        EXPECT_TRUE(totaal.extra);
+        // 1 (round 1) + 1 (round 2, black won) + 0 (adjourned, provisional results do not count).
+        EXPECT_EQ(totaal.cellen[6].trimmed(), QStringLiteral("2") + p.Formaatinstellingen.DecimalSeparator + QLatin1Char('0'));
+        EXPECT_EQ(f.MyListView1->currentItem(), f.MyListView1->topLevelItem(3)) << "opens on its last line";
+        EXPECT_TRUE(f.close());
+    }
+}
+
+// The round overview: an earlier cycle is shown with the standings after its last round; closing
+// by the close box puts the standings of the last entered round back.
+TEST(RondeLijstForms, RondeoverzichtInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        VulRondeCompetitie(*o.p);
+        Programma& p = *o.p;
+        const QString voor = Stand(p);
+        {
+            TRondegegevensForm f(p, o.d);
+            f.show();
+            EXPECT_EQ(LeesObjectTekst(p, 3, 2, 9, 0, &f), 0) << "every text of the dialog has its control";
+            ASSERT_EQ(f.Leden->topLevelItemCount(), 6);
+            EXPECT_EQ(f.Leden->topLevelItem(1)->text(2), "Aalders & Zn") << "by name";
+            f.KiesLid(0);
+            EXPECT_EQ(f.GekozenLid(), 2);
+            ASSERT_EQ(f.MyListView1->topLevelItemCount(), 1) << "cycle 3: round 3 only";
+            EXPECT_TRUE(f.MyListView1->topLevelItem(0)->text(4).startsWith(QLatin1String("1,0 "))) << "won with black, adjourned";
+            f.VorigeCyclus();
+            EXPECT_EQ(p.sel.HuidigeRonde, 2);
+            EXPECT_NE(Stand(p), voor) << "the standings after round 2";
+            EXPECT_EQ(f.GekozenLid(), 2) << "the chosen member stays chosen";
+            EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(0).trimmed(), "1") << "rounds counted within the cycle";
+            QByteArray tekst;
+            QString naam;
+            f.Uitvoer().Overdragen = [&](const QString& bron, const QString& doel) {
+                QFile b(bron);
+                EXPECT_TRUE(b.open(QIODevice::ReadOnly));
+                tekst = b.readAll();
+                naam = doel;
+            };
+            EXPECT_TRUE(f.MaakTekstbestand());
+            EXPECT_TRUE(naam.startsWith(QLatin1String("C1-2"))) << naam.toStdString();
+            EXPECT_EQ(tekst.count("Fransen"), 1) << "one block per member";
+            EXPECT_TRUE(f.MaakHTMLbestand());
+            EXPECT_EQ(naam, "V-Bakk.htm") << "the chosen member's page";
+            EXPECT_TRUE(f.close());
+        }
+        EXPECT_EQ(p.sel.HuidigeRonde, 3);
+        EXPECT_EQ(Stand(p), voor) << "closing restores the standings of the last entered round";
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+}
+
+// The announced withdrawals in both languages, and the participant editor opened from a row: the
+// list follows what the editor saved.
+TEST(RondeLijstForms, ToekomstigeAfzeggingen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        VulRondeCompetitie(*o.p);
+        Programma& p = *o.p;
+        p.Competitiegegevens.Gegevens[1].MaxAantalRonden = 6;
+        p.Competitiegegevens.Gegevens[1].AantalCycli = 1;
+        p.Competitiegegevens.Gegevens[1].CompetitiePerCyclus = false;
+        p.db.insertRow(QStringLiteral("AfwRonden"), {{"Jaar", p.sel.HuidigJaar}, {"Groep", 1}, {"Lidnummer", 3}, {"Ronde", 5}, {"Reden", 2}});
+        const QString voor = Stand(p);
+        TAfzeggingenLijstForm f(p, o.d);
+        f.show();
+        EXPECT_EQ(LeesObjectTekst(p, 3, 2, 13, 0, &f), 0) << "every text of the dialog has its control";
+        EXPECT_FALSE(f.BitBtn8->isEnabled()) << "no participant editor yet";
+        ASSERT_EQ(f.MyListView1->topLevelItemCount(), 1);
+        EXPECT_EQ(f.MyListView1->columnCount(), 1 + 3) << "rounds 4 to 6";
+        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(2), p.Woord(144));
+
+        std::vector<int> geopend;
+        int antwoord = 2;
+        f.ZetWijzigDeelnemer([&](int lid) {
+            geopend.push_back(lid);
+            if (antwoord == 7)
+                p.db.insertRow(QStringLiteral("AfwRonden"), {{"Jaar", p.sel.HuidigJaar}, {"Groep", 1}, {"Lidnummer", 3}, {"Ronde", 6}, {"Reden", 3}});
+            return antwoord;
+        });
+        EXPECT_TRUE(f.BitBtn8->isEnabled());
+        f.WijzigRij(0);
+        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(3), QString()) << "cancelled: the list stays";
+        antwoord = 7;
+        f.WijzigRij(0);
+        ASSERT_EQ(geopend, (std::vector<int>{3, 3}));
+        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(3), p.Woord(145)) << "saved: the list is filled again";
+        EXPECT_TRUE(f.close());
+        EXPECT_EQ(Stand(p), voor);
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+}
+
+// A right click on a row of the cross table asks for the rounds of that row's member.
+TEST(RondeLijstForms, KruistabelOpentRondegegevensVanDeRij)
+{
+    AlgemeenOmgeving o;
+    VulRondeCompetitie(*o.p);
+    TCrossTableForm f(*o.p, o.d);
+    f.show();
+    std::vector<int> gevraagd;
+    f.ToonRondegegevens = [&](int lid) { gevraagd.push_back(lid); };
+    ASSERT_GE(f.MyListView1->topLevelItemCount(), 2);
+    QTreeWidgetItem* tweede = f.MyListView1->topLevelItem(1);
+    const QPoint plek = f.MyListView1->visualItemRect(tweede).center();
+    emit f.MyListView1->customContextMenuRequested(plek);
+    ASSERT_EQ(gevraagd.size(), 1u);
+    EXPECT_EQ(gevraagd[0], f.Gegevens().spelers[1].Lidnummer);
+    f.reject();
+}
+
+} // namespace
+} // namespace club::test

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QLabel;
+class QTreeWidgetItem;
 class QPushButton;
 
 namespace club {
@@ -85,6 +86,8 @@ protected:
     standingslists::TabelKop Kop(const QString& titel) const;
     bool keyFilter(QKeyEvent* e);
     bool eventFilter(QObject* o, QEvent* e) override;
+    // The round data of the row's member (a right click), when the build has that pop-up.
+    void RondeGegevens(QTreeWidgetItem* item);
 
     Programma& p_;
     Diensten& d_;

@@ -201,8 +201,8 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
                 if (speelt && Bevat(nieuw.competities, g)) {
                     const std::optional<db::Row> r = o.db.findRow(
                         QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), g}});
-                    if (!r || !r->getBool(u"Speelt"))
-                        VoegDeelnemerToe(o, lid, g, rating);
+                    if ((!r || !r->getBool(u"Speelt")) && VoegDeelnemerToe(o, lid, g, rating))
+                        u.inschrijvingen.push_back({lid, g});
                 } else {
                     HaalDeelnemerWeg(o, lid, g);
                 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ledenomgeving.h"
+#include "lidtoevoegen.h"
 
 #include <QDate>
 #include <optional>
@@ -41,6 +42,7 @@ struct LidOpslag {
     bool competitiesGewijzigd = false;
     bool externGewijzigd = false;
     bool dataGewijzigd = false;
+    std::vector<Inschrijving> inschrijvingen; // for the participant editor, in order
 };
 
 // Saves `nieuw` over the member shown in `w`. A date that does not read or that would make the

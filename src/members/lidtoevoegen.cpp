@@ -90,15 +90,17 @@ void MaakFinancieel(LedenOmgeving& o, int lid, int soortLid)
     }
 }
 
-void VoegDeelnemerToe(LedenOmgeving& o, int lid, int groep, int startRating)
+bool VoegDeelnemerToe(LedenOmgeving& o, int lid, int groep, int startRating)
 {
     TGroepgegRij& c = o.competities.Gegevens[groep];
     const db::Values sleutel{{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), groep}};
     c.Sorteren = true;
-    if (o.db.exists(QStringLiteral("LedenGrp"), sleutel)) {
+    if (const std::optional<db::Row> rij = o.db.findRow(QStringLiteral("LedenGrp"), sleutel)) {
+        if (rij->getBool(u"Speelt"))
+            return false;
         o.db.updateRows(QStringLiteral("LedenGrp"), sleutel,
                         {{QStringLiteral("Speelt"), true}, {QStringLiteral("SpeeltInTeam"), 0}});
-        return;
+        return true;
     }
     const int volgnr = o.db.scalar(QStringLiteral("SELECT COALESCE(MAX(LidVolgnummer), 0) FROM LedenGrp "
                                                   "WHERE Jaar = :j AND Groep = :g"),
@@ -124,6 +126,27 @@ void VoegDeelnemerToe(LedenOmgeving& o, int lid, int groep, int startRating)
                     {QStringLiteral("LidVolgnummer"), volgnr + 1},
                     {QStringLiteral("BeginPuntenKeizer"), 0.0},
                     {QStringLiteral("MagNietOneven"), false}});
+    return true;
+}
+
+bool NaDeelnemerEditor(LedenOmgeving& o, const Inschrijving& i, int resultaat)
+{
+    constexpr int Geannuleerd = 2, StartwaardenGewijzigd = 8;
+    if (i.groep >= 1 && i.groep <= TCompetitiegeg::MaxGroepen)
+        o.competities.Gegevens[i.groep].Sorteren = true;
+    if (resultaat == Geannuleerd)
+        o.db.updateRows(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), i.lid}, {QStringLiteral("Groep"), i.groep}},
+                        {{QStringLiteral("Speelt"), false}});
+    return resultaat == StartwaardenGewijzigd;
+}
+
+void ZetSpeeltInternNaInschrijving(LedenOmgeving& o, int lid)
+{
+    for (int g : TeamCompetities(o))
+        if (o.db.exists(QStringLiteral("LedenGrp"),
+                        {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), g}, {QStringLiteral("Speelt"), true}}))
+            return;
+    o.db.updateRows(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lid}}, {{QStringLiteral("SpeeltIntern"), false}});
 }
 
 bool HaalDeelnemerWeg(LedenOmgeving& o, int lid, int groep)
@@ -311,7 +334,8 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
                 const int bondsRating = persoon ? persoon->getInt(u"BondsRating") : 0;
                 for (int g : teams) {
                     if (std::find(gekozen.begin(), gekozen.end(), g) != gekozen.end()) {
-                        VoegDeelnemerToe(o, *nr, g, !o.dammen && bondsRating > 0 ? bondsRating : 0);
+                        if (VoegDeelnemerToe(o, *nr, g, !o.dammen && bondsRating > 0 ? bondsRating : 0))
+                            u.inschrijvingen.push_back({*nr, g});
                         ingeschreven = true;
                         u.competitiesGewijzigd = true;
                     } else if (HaalDeelnemerWeg(o, *nr, g)) {

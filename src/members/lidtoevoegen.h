@@ -31,10 +31,27 @@ Kontributie KontributieVoor(const TJaargeg& jaar, int soortLid);
 // member has none in the season.
 void MaakFinancieel(LedenOmgeving& o, int lid, int soortLid);
 
+// A competition entry that was made or set playing again; the participant editor shows it next.
+struct Inschrijving {
+    int lid = 0;
+    int groep = 0;
+    friend bool operator==(const Inschrijving&, const Inschrijving&) = default;
+};
+
 // Enters member `lid` in competition `groep` of the season as a playing participant: the start
 // rating given (0: the edition's default), the points of the rounds already played, the next
-// sequence number. An entry that exists is set playing again. Marks the competition.
-void VoegDeelnemerToe(LedenOmgeving& o, int lid, int groep, int startRating);
+// sequence number. An entry that exists is set playing again. Marks the competition. False when
+// the member was already playing there (nothing for the participant editor to show).
+bool VoegDeelnemerToe(LedenOmgeving& o, int lid, int groep, int startRating);
+
+// What the participant editor ended with on an entry: cancelled (2) leaves the member in the
+// competition, not playing. Marks the competition. True when the editor changed start values (8),
+// so that the competition's start values are made again when the member dialog closes.
+bool NaDeelnemerEditor(LedenOmgeving& o, const Inschrijving& i, int resultaat);
+
+// A new member who plays in none of the team competitions after the participant editors does not
+// play internally.
+void ZetSpeeltInternNaInschrijving(LedenOmgeving& o, int lid);
 
 // Takes member `lid` out of competition `groep`: with results in it the entry stays, not playing;
 // without, it goes. Returns whether anything changed (the competition is then marked).
@@ -78,6 +95,7 @@ struct LedenToevoegenUitkomst {
     std::vector<int> nummers; // the new member numbers, in the order of the persons
     bool competitiesGewijzigd = false;
     bool externGewijzigd = false;
+    std::vector<Inschrijving> inschrijvingen; // for the participant editor, in order
 };
 
 // Checks everything first (a chosen person, a date, free numbers, periods), then writes every

@@ -7,6 +7,7 @@
 #include "competitiebeheer.h"
 #include "platform/format.h"
 
+#include <map>
 #include <optional>
 
 namespace club {
@@ -558,7 +559,8 @@ void NeemOnevenVorigSeizoenOver(db::Database& db, int jaar, int groep)
     tr.commit();
 }
 
-bool SlaGroepgegevensOp(Programma& p, Diensten& d, int groep, const CompetitieBeoordeling& w)
+bool SlaGroepgegevensOp(Programma& p, Diensten& d, int groep, const CompetitieBeoordeling& w,
+                        std::optional<int> barriereKeuze)
 {
     if (w.weigering != 0)
         return false;
@@ -576,6 +578,15 @@ bool SlaGroepgegevensOp(Programma& p, Diensten& d, int groep, const CompetitieBe
         v.G = vraag(jaargegbericht::Subgroepen);
     if (v.B)
         v.B = vraag(jaargegbericht::Barrierepunten);
+    const int barriereOp = p.Competitiegegevens.Gegevens[groep].BarriereOp;
+    if (v.B && barriereKeuze && *barriereKeuze < barriereOp) {
+        // The list shows no kind (or a lower one than stored): the stored kind is confirmed first.
+        static const std::map<int, int> bevestiging{{standings::PerPuntengroep, jaargegbericht::BarrierePerPuntengroep},
+                                                    {standings::PerSpeler, jaargegbericht::BarrierePerSpeler},
+                                                    {standings::PerSubgroep, jaargegbericht::BarrierePerSubgroep}};
+        const auto b = bevestiging.find(barriereOp);
+        v.B = b != bevestiging.end() && vraag(b->second);
+    }
     if (v.V)
         v.V = vraag(jaargegbericht::Startwaarden);
     try {

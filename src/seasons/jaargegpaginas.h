@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace club {
 
@@ -32,6 +33,9 @@ constexpr int OngeldigePoule = 14;   // followed by a blank and the number of po
 constexpr int Opslaan = 16;
 constexpr int Subgroepen = 30;
 constexpr int Barrierepunten = 31;
+constexpr int BarrierePerPuntengroep = 32; // no barrier kind chosen: make them per points group all the same?
+constexpr int BarrierePerSpeler = 33;      // ... per player?
+constexpr int BarrierePerSubgroep = 34;    // ... per sub-group?
 constexpr int GeblokkeerdOpslaan = 41;
 constexpr int PouleHeeftSchema = 51;
 constexpr int PouleHeeftBorduitslagen = 52;
@@ -137,6 +141,10 @@ void NeemOnevenVorigSeizoenOver(db::Database& db, int jaar, int groep);
 // asks whether to make the sub-groups (30), barrier points (31) and start values (54) again when a
 // change calls for them and does what the user agrees to, tests the Keizer highest value, and has
 // every competition marked for it recalculated. A database error is reported (71) and gives false.
-bool SlaGroepgegevensOp(Programma& p, Diensten& d, int groep, const CompetitieBeoordeling& w);
+// `barriereKeuze` is the kind the barrier list shows (-1: none; nothing given: the stored kind).
+// When it lies below the stored kind, the barrier work agreed to is dropped, unless the user
+// confirms it for a stored kind per points group (32), per player (33) or per sub-group (34).
+bool SlaGroepgegevensOp(Programma& p, Diensten& d, int groep, const CompetitieBeoordeling& w,
+                        std::optional<int> barriereKeuze = std::nullopt);
 
 } // namespace club

@@ -66,6 +66,30 @@ TEST_F(Leden, MakingPersonsMembersWritesEveryRecord)
     EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM Leden WHERE SpeeltIntern = 1 AND SpeeltExtern = 1 AND SoortLid = 1")), 2);
 }
 
+// Each entry made is handed to the participant editor; its cancel leaves the member in the
+// competition, not playing, and one who then plays nowhere does not play internally.
+TEST_F(Leden, EntriesGoToTheParticipantEditorAndFollowItsResult)
+{
+    Persoon(1);
+    Persoon(2);
+    const LedenToevoegenUitkomst u = MaakLeden(o, Invoer({1, 2}));
+    ASSERT_TRUE(u.gelukt);
+    EXPECT_EQ(u.inschrijvingen, (std::vector<Inschrijving>{{1, 1}, {2, 1}}));
+    EXPECT_FALSE(VoegDeelnemerToe(o, 1, 1, 0)); // playing already: nothing to show
+    comps.Gegevens[1].Sorteren = false;
+
+    EXPECT_FALSE(NaDeelnemerEditor(o, {1, 1}, 2));
+    EXPECT_TRUE(NaDeelnemerEditor(o, {2, 1}, 8));
+    EXPECT_TRUE(comps.Gegevens[1].Sorteren);
+    for (int lid : {1, 2})
+        ZetSpeeltInternNaInschrijving(o, lid);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT Speelt FROM LedenGrp WHERE LidNummer = 1")), 0);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT Speelt FROM LedenGrp WHERE LidNummer = 2")), 1);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT SpeeltIntern FROM Leden WHERE LidNummer = 1")), 0);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT SpeeltIntern FROM Leden WHERE LidNummer = 2")), 1);
+    EXPECT_TRUE(VoegDeelnemerToe(o, 1, 1, 0)); // set playing again: the editor shows it
+}
+
 TEST_F(Leden, ContributionByKindOfMember)
 {
     const std::pair<int, int> verwacht[] = {{0, 0}, {1, 3}, {2, 6}, {3, 6}, {4, 6}};

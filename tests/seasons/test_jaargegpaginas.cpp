@@ -277,4 +277,48 @@ TEST(JaargegPaginas, ACompetitionSaveAsksForTheWorkItsChangeCallsFor)
     }
 }
 
+// Barrier points agreed to while the barrier list shows no kind: the stored kind per points group,
+// per player or per sub-group is confirmed first; any other stored kind drops the work.
+TEST(JaargegPaginas, BarrierWorkWithoutAChosenKindIsConfirmedFirst)
+{
+    struct Geval {
+        int opgeslagen;            // the stored kind
+        std::optional<int> keuze;  // what the list shows
+        std::vector<Answer> antwoorden;
+        std::vector<int> vragen;
+        bool gemaakt;              // the barrier points were made again
+    };
+    const Geval gevallen[] = {
+        {1, 1, {Answer::Yes}, {jaargegbericht::Barrierepunten}, true},
+        {1, -1, {Answer::Yes, Answer::Yes}, {jaargegbericht::Barrierepunten, jaargegbericht::BarrierePerSubgroep}, true},
+        {1, -1, {Answer::Yes, Answer::No}, {jaargegbericht::Barrierepunten, jaargegbericht::BarrierePerSubgroep}, false},
+        {2, -1, {Answer::Yes, Answer::No}, {jaargegbericht::Barrierepunten, jaargegbericht::BarrierePerSpeler}, false},
+        {3, -1, {Answer::Yes, Answer::No}, {jaargegbericht::Barrierepunten, jaargegbericht::BarrierePerPuntengroep}, false},
+        {0, -1, {Answer::Yes}, {jaargegbericht::Barrierepunten}, false},
+        {1, -1, {Answer::No}, {jaargegbericht::Barrierepunten}, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << "kind " << g.opgeslagen << ", list " << g.keuze.value_or(-9));
+        AlgemeenOmgeving o;
+        Programma& p = *o.p;
+        TGroepgegRij& oud = p.Competitiegegevens.Gegevens[1];
+        oud.BarriereOp = g.opgeslagen;
+        oud.AantalSubgroepen = 1;
+        p.db.insertRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), 1}, {QStringLiteral("Groep"), 1},
+                                                    {QStringLiteral("Jaar"), p.sel.HuidigJaar}, {QStringLiteral("Speelt"), true},
+                                                    {QStringLiteral("Subgroep"), QStringLiteral("A")}});
+        TGroepgegRij nieuw = oud;
+        nieuw.BarrierePunten = 4;
+        const CompetitieBeoordeling w = BeoordeelCompetitie(oud, nieuw, false);
+        ASSERT_TRUE(w.vlaggen.B);
+        o.ui.answers.assign(g.antwoorden.begin(), g.antwoorden.end());
+        ASSERT_TRUE(SlaGroepgegevensOp(p, o.d, 1, w, g.keuze));
+        std::vector<QString> verwacht;
+        for (int nr : g.vragen)
+            verwacht.push_back(p.Bericht(1, 3, 1, 0, nr));
+        EXPECT_EQ(o.ui.questions, verwacht);
+        EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT BarrierePunten FROM LedenGrp")).toDouble(), g.gemaakt ? 4.0 : 0.0);
+    }
+}
+
 } // namespace club::test

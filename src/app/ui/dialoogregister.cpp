@@ -195,19 +195,6 @@ DialoogRegister ProgrammaDialogen()
     r.Registreer(QStringLiteral("TIntRondegegevensForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TIntRondegegevensForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
     });
-    // The cross table and the score table show that pop-up on a right click on a participant.
-    const auto metRondegegevens = [](auto fabriek) -> DialoogFabriek {
-        return [fabriek](const DialoogContext& c) -> std::unique_ptr<QDialog> {
-            std::unique_ptr<QDialog> d = fabriek(c);
-            if (auto* tabel = dynamic_cast<TTabelForm*>(d.get()))
-                tabel->ToonRondegegevens = [c, tabel](int lid) {
-                    TIntRondegegevensForm(c.programma, c.diensten, lid, tabel).exec();
-                };
-            return d;
-        };
-    };
-    r.Registreer(QStringLiteral("TCrossTableForm"), metRondegegevens(StandaardFabriek<TCrossTableForm>()));
-    r.Registreer(QStringLiteral("TScoreTableForm"), metRondegegevens(StandaardFabriek<TScoreTableForm>()));
     // Each further subsystem registers its dialogs here, for example:
     // r.Registreer(QStringLiteral("TIndelenForm"), MaakIndelenForm);
     return r;

@@ -30,10 +30,10 @@ constexpr int VoornaamItem = 1;
 constexpr int NaamItem = 2;
 
 const RanglijstSoort soorten[] = {
-    {1, u"RangNummerIntern", -10002, u"CompOvzRanglijst.htm", true, true, true, false, true, false},
-    {2, u"RatingRangNummer", -10003, u"CompOvzRatinglijst.htm", false, false, false, false, false, true},
-    {3, u"StijgerRangNummer", -10004, u"CompOvzStijgerlijst.htm", false, false, false, true, false, true},
-    {4, u"TPRRangNummer", -10005, u"CompOvzTPRlijst.htm", false, false, false, true, false, true},
+    {1, u"RangNummerIntern", u"CompOvzRanglijst.htm", true, true, true, false, true, false},
+    {2, u"RatingRangNummer", u"CompOvzRatinglijst.htm", false, false, false, false, false, true},
+    {3, u"StijgerRangNummer", u"CompOvzStijgerlijst.htm", false, false, false, true, false, true},
+    {4, u"TPRRangNummer", u"CompOvzTPRlijst.htm", false, false, false, true, false, true},
 };
 
 QString Spatie()

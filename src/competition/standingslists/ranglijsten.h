@@ -25,7 +25,6 @@ struct RanglijstSoort {
     int LijstNummer;               // 1 standings, 2 rating, 3 risers, 4 performance rating: the
                                    // text coordinates (3, 2, LijstNummer, 0) and the layout's SubMenu
     QStringView Rangveld;          // the stored rank that orders the list; rows without one are left out
-    int WijzigTag;                 // Tag of the participant editor opened from the list
     QStringView HelpPagina;
     bool Subgroepen;               // ranks per sub-group, with sub-group headings, when the competition has them
     bool Eindstand;                // the final-standings title once every result of the last round is in

@@ -1,5 +1,6 @@
 #include "lidbewerkenform.h"
 
+#include "deelnemereditors.h"
 #include "ledenui.h"
 #include "spelerbewerkenform.h"
 
@@ -167,7 +168,10 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
         MonthCalendar1->hide();
     });
     connect(BitBtn1, &QPushButton::clicked, this, &TWijzigLidForm::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { done(opgeslagenBijStap_ ? Resultaat() : 2); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] {
+        MaakStartWaardenOpnieuw(p_, startwaarden_);
+        done(opgeslagenBijStap_ ? Resultaat() : 2);
+    });
     connect(BitBtn4, &QPushButton::clicked, this, &TWijzigLidForm::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, [this] { Stap(-1); });
     connect(BitBtn6, &QPushButton::clicked, this, [this] { Stap(1); });
@@ -241,6 +245,7 @@ bool TWijzigLidForm::SlaGegevensOp()
     competitiesGewijzigd_ = competitiesGewijzigd_ || u.competitiesGewijzigd;
     externGewijzigd_ = externGewijzigd_ || u.externGewijzigd;
     dataGewijzigd_ = dataGewijzigd_ || u.dataGewijzigd;
+    ToonDeelnemerEditors(p_, d_, this, u.inschrijvingen, startwaarden_);
     weergave_ = LeesLid(o, lid_);
     return true;
 }
@@ -270,8 +275,10 @@ int TWijzigLidForm::Resultaat() const
 
 void TWijzigLidForm::BitBtn1Click()
 {
-    if (SlaGegevensOp())
+    if (SlaGegevensOp()) {
+        MaakStartWaardenOpnieuw(p_, startwaarden_);
         done(Resultaat());
+    }
 }
 
 void TWijzigLidForm::BitBtn4Click()
@@ -290,8 +297,10 @@ void TWijzigLidForm::BitBtn4Click()
 void TWijzigLidForm::reject()
 {
     const SluitKeuze k = SluitMetVraag(*this, p_.ui, GegevensGewijzigd(), p_.Bericht(2, 5, 1, 2, 1), [this] { return SlaGegevensOp(); });
-    if (k != SluitKeuze::Blijven)
-        setResult(k == SluitKeuze::Opgeslagen || opgeslagenBijStap_ ? Resultaat() : 2);
+    if (k == SluitKeuze::Blijven)
+        return;
+    MaakStartWaardenOpnieuw(p_, startwaarden_);
+    setResult(k == SluitKeuze::Opgeslagen || opgeslagenBijStap_ ? Resultaat() : 2);
 }
 
 } // namespace club

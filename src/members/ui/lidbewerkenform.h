@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <set>
 #include <vector>
 
 class QCalendarWidget;
@@ -75,6 +76,7 @@ private:
     bool dataGewijzigd_ = false;
     bool opgeslagenBijStap_ = false;
     Antwoord antwoord_ = Antwoord::Nee;
+    std::set<int> startwaarden_; // competitions whose start values are made again at closing
 };
 
 } // namespace club

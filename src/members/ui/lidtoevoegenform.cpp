@@ -1,5 +1,6 @@
 #include "lidtoevoegenform.h"
 
+#include "deelnemereditors.h"
 #include "ledenui.h"
 #include "spelerbewerkenform.h"
 
@@ -220,6 +221,15 @@ bool TLedenToevoegenForm::BitBtn3Click()
     }
     competitiesGewijzigd_ = competitiesGewijzigd_ || u.competitiesGewijzigd;
     externGewijzigd_ = externGewijzigd_ || u.externGewijzigd;
+    ToonDeelnemerEditors(p_, d_, this, u.inschrijvingen, startwaarden_);
+    // A member whose every entry was cancelled in the editor does not play internally.
+    for (int lid : u.nummers) {
+        try {
+            ZetSpeeltInternNaInschrijving(o, lid);
+        } catch (const db::DbError& e) {
+            p_.ui.message(MessageKind::Error, e.message());
+        }
+    }
     BitBtn1Click();
     return true;
 }
@@ -253,6 +263,7 @@ int TLedenToevoegenForm::Resultaat() const
 
 void TLedenToevoegenForm::BitBtn1Click()
 {
+    MaakStartWaardenOpnieuw(p_, startwaarden_);
     done(Resultaat());
 }
 

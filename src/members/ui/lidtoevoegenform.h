@@ -4,6 +4,7 @@
 #include "members/lidtoevoegen.h"
 
 #include <QDialog>
+#include <set>
 #include <vector>
 
 class QCheckBox;
@@ -57,6 +58,7 @@ private:
     bool competitiesGewijzigd_ = false;
     bool externGewijzigd_ = false;
     bool nieuwePersoon_ = false;
+    std::set<int> startwaarden_; // competitions whose start values are made again at closing
 };
 
 } // namespace club

@@ -1317,7 +1317,7 @@ bool TPagesJaarGegDlg::SlaGroepgegevensOp(bool Vragen)
         p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, w.weigering));
         return false;
     }
-    if (!club::SlaGroepgegevensOp(p_, d_, groep, w))
+    if (!club::SlaGroepgegevensOp(p_, d_, groep, w, code(MyComboBox(34))))
         return false;
     for (auto& [nr, e] : edits_)
         e->setModified(false);

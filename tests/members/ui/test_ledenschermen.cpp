@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -205,6 +206,85 @@ TEST(MembersUi, MembershipPeriodsAreKeptOnCloseAndUndoneOnCancel)
     f.BitBtn4->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(LeesPerioden(p.db, 1), (std::vector<Periode>{{QDate(2020, 1, 1), QDate()}}));
+}
+
+// A window whose participant editor answers as scripted and records what it was opened on.
+class EditorDiensten : public AlgemeenDiensten {
+public:
+    Programma* p = nullptr;
+    std::vector<int> antwoorden;                  // one per opening, in order
+    std::vector<std::array<int, 2>> geopend;      // the member and the current competition
+    bool HeeftDialoog(const QString& klasse) const override { return klasse == QStringLiteral("TWijzigIntSpelerForm"); }
+    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst*) override
+    {
+        if (!HeeftDialoog(klasse) || geopend.size() >= antwoorden.size())
+            return std::nullopt;
+        geopend.push_back({Tag, p->sel.HuidigeGroep});
+        return antwoorden[geopend.size() - 1];
+    }
+};
+
+TEST(MembersUi, NewEntriesOpenTheParticipantEditorInTheirCompetition)
+{
+    struct Geval {
+        std::vector<int> antwoorden; // of the editor in competitions 1 and 2
+        bool speelt1, speelt2, speeltIntern;
+    };
+    const Geval gevallen[] = {{{2, 7}, false, true, true}, {{2, 2}, false, false, false}, {{8, 6}, true, true, true}};
+    for (const Geval& g : gevallen) {
+        AlgemeenOmgeving o;
+        Programma& p = *o.p;
+        o.voegCompetitieToe(QStringLiteral("Teams B"), false);
+        for (int c : {1, 2})
+            p.Competitiegegevens.Gegevens[c].AantalBordenPerpartij = 4;
+        Persoon(p, 1, QStringLiteral("Anna"), QStringLiteral("Bakker"));
+        EditorDiensten d;
+        d.p = &p;
+        d.antwoorden = g.antwoorden;
+        TLedenToevoegenForm f(p, d);
+        f.show();
+        ASSERT_EQ(f.CheckListBox1->count(), 2);
+        f.CheckListBox1->setChecked(1, true);
+        f.BitBtn3->click();
+        EXPECT_EQ(f.result(), 1);
+        const int lid = p.db.scalar(QStringLiteral("SELECT LidNummer FROM Leden")).toInt();
+        EXPECT_EQ(d.geopend, (std::vector<std::array<int, 2>>{{lid, 1}, {lid, 2}}));
+        EXPECT_EQ(p.sel.HuidigeGroep, 1);
+        auto speelt = [&](int c) {
+            return p.db.scalar(QStringLiteral("SELECT Speelt FROM LedenGrp WHERE LidNummer = %1 AND Groep = %2").arg(lid).arg(c)).toBool();
+        };
+        EXPECT_EQ(speelt(1), g.speelt1);
+        EXPECT_EQ(speelt(2), g.speelt2);
+        EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT SpeeltIntern FROM Leden")).toBool(), g.speeltIntern);
+        EXPECT_TRUE(p.Competitiegegevens.Gegevens[1].Sorteren && p.Competitiegegevens.Gegevens[2].Sorteren);
+    }
+}
+
+TEST(MembersUi, EditingAMemberOpensTheEditorOnlyOnNewEntries)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    o.voegCompetitieToe(QStringLiteral("Teams B"), false);
+    for (int c : {1, 2})
+        p.Competitiegegevens.Gegevens[c].AantalBordenPerpartij = 4;
+    Persoon(p, 1, QStringLiteral("Jan"), QStringLiteral("Smit"));
+    Lid(p, 1, 1);
+    p.db.exec(QStringLiteral("UPDATE Leden SET SpeeltIntern = 1"));
+    p.db.insertRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), 1}, {QStringLiteral("Groep"), 1},
+                                                {QStringLiteral("Jaar"), p.sel.HuidigJaar}, {QStringLiteral("Speelt"), true}});
+    EditorDiensten d;
+    d.p = &p;
+    d.antwoorden = {2};
+    TWijzigLidForm f(p, d, {1}, 0);
+    f.show();
+    f.CheckListBox1->setChecked(1, true);
+    f.BitBtn1->click();
+    EXPECT_EQ(f.result(), 1);
+    // The entry that was playing already is not shown; the cancelled one stays, not playing.
+    EXPECT_EQ(d.geopend, (std::vector<std::array<int, 2>>{{1, 2}}));
+    EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT COUNT(*) FROM LedenGrp WHERE LidNummer = 1 AND Speelt = 1")).toInt(), 1);
+    EXPECT_TRUE(p.db.exists(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), 1}, {QStringLiteral("Groep"), 2}}));
+    EXPECT_TRUE(p.db.scalar(QStringLiteral("SELECT SpeeltIntern FROM Leden")).toBool());
 }
 
 } // namespace club::test

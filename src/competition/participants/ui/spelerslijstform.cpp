@@ -111,6 +111,7 @@ TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidge
     MyListView1->header()->setStretchLastSection(false);
     MyListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     MyListView1->installEventFilter(this);
+    MyComboBox1->installEventFilter(this);
     ZetRijKleuren(MyListView1);
     v->addWidget(MyListView1, 1);
 
@@ -467,15 +468,29 @@ void TIntSpelerWijzigenForm::reject()
 
 bool TIntSpelerWijzigenForm::eventFilter(QObject* o, QEvent* e)
 {
+    if ((o == MyListView1 || o == MyComboBox1) && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool keypad = k->modifiers() & Qt::KeypadModifier;
+        // F5 and F6, or 5 and 6 on the numeric keypad, step to the previous and next competition.
+        if (k->key() == Qt::Key_F5 || (keypad && k->key() == Qt::Key_5)) {
+            KiesCompetitie(p_.sel.HuidigeGroep - 1);
+            return true;
+        }
+        if (k->key() == Qt::Key_F6 || (keypad && k->key() == Qt::Key_6)) {
+            KiesCompetitie(p_.sel.HuidigeGroep + 1);
+            return true;
+        }
+    }
     if (o == MyListView1 && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        switch (k->key()) {
-        case Qt::Key_F5: KiesCompetitie(p_.sel.HuidigeGroep - 1); return true;
-        case Qt::Key_F6: KiesCompetitie(p_.sel.HuidigeGroep + 1); return true;
-        case Qt::Key_Delete: Verwijder(); return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: Wijzig(); return true;
-        default: break;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool keypad = k->modifiers() & Qt::KeypadModifier;
+        if (k->key() == Qt::Key_Delete || (keypad && (k->key() == Qt::Key_Period || k->key() == Qt::Key_Comma))) {
+            Verwijder();
+            return true;
+        }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            Wijzig();
+            return true;
         }
     }
     return QDialog::eventFilter(o, e);

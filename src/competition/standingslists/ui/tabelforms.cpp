@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -30,6 +31,9 @@ namespace club {
 using namespace standingslists;
 
 namespace {
+
+// The round data of one member, another subsystem's pop-up.
+const QString RondegegevensForm = QStringLiteral("TIntRondegegevensForm");
 
 // Words of the shared pool (0,0,0,1).
 constexpr int WoordSeizoen = 5;
@@ -101,21 +105,11 @@ TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclu
     MyListView1->setAlternatingRowColors(true);
     MyListView1->header()->setStretchLastSection(false);
     MyListView1->installEventFilter(this);
+    MyListView1->viewport()->installEventFilter(this);
     v->addWidget(MyListView1, 1);
 
     uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, 3, 2, Smnu, 0);
     uitvoer_->Lijstweergave = MyListView1;
-
-    // A right click on a participant's row shows its rounds.
-    MyListView1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(MyListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint& plek) {
-        QTreeWidgetItem* item = MyListView1->itemAt(plek);
-        if (!item || !ToonRondegegevens || !item->data(0, Qt::UserRole).isValid())
-            return;
-        MyListView1->setCurrentItem(item);
-        ToonRondegegevens(item->data(0, Qt::UserRole).toInt());
-        MyListView1->StartSearch();
-    });
 
     connect(BitBtn1, &QPushButton::clicked, this, &TTabelForm::reject);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpPagina()); });
@@ -383,10 +377,27 @@ bool TTabelForm::keyFilter(QKeyEvent* k)
     return true;
 }
 
+void TTabelForm::RondeGegevens(QTreeWidgetItem* item)
+{
+    // Heading and blank rows carry no member.
+    const int lid = item ? item->data(0, Qt::UserRole).toInt() : 0;
+    if (lid == 0 || !d_.HeeftDialoog(RondegegevensForm))
+        return;
+    MyListView1->setCurrentItem(item);
+    d_.ToonDialoog(RondegegevensForm, this, lid);
+}
+
 bool TTabelForm::eventFilter(QObject* o, QEvent* e)
 {
     if (o == MyListView1 && e->type() == QEvent::KeyPress && keyFilter(static_cast<QKeyEvent*>(e)))
         return true;
+    if (o == MyListView1->viewport() && e->type() == QEvent::MouseButtonPress) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::RightButton) {
+            RondeGegevens(MyListView1->itemAt(m->position().toPoint()));
+            return true;
+        }
+    }
     return QDialog::eventFilter(o, e);
 }
 
@@ -490,7 +501,7 @@ void TCrossTableForm::VulTabel()
     const TabelKop kop = Kop(QString());
     for (int i = 0; i < tabel_.n; ++i) {
         auto* item = new QTreeWidgetItem(MyListView1);
-        item->setData(0, Qt::UserRole, gegevens_.spelers[size_t(i)].Lidnummer);
+        item->setData(0, Qt::UserRole, in.spelers[size_t(i)].Lidnummer);
         for (int k = 0; k < int(koppen.size()); ++k) {
             item->setText(k, lijst.rows->cell(i, k, listkit::Output::Text));
             item->setTextAlignment(k, lijst.columns[size_t(k)].align == listkit::Alignment::Left ? Qt::AlignLeft

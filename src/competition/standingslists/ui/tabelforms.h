@@ -11,6 +11,7 @@
 #include <memory>
 
 class QLabel;
+class QTreeWidgetItem;
 class QPushButton;
 
 namespace club {
@@ -59,9 +60,6 @@ public:
 
     LijstUitvoer& Uitvoer() { return *uitvoer_; }
     const standingslists::TabelGegevens& Gegevens() const { return gegevens_; }
-    // Shows the rounds of a participant (its member number), on a right click on its row; empty:
-    // the right click does nothing.
-    std::function<void(int)> ToonRondegegevens;
     // The list as the kit writes it (text, print, pictures).
     virtual listkit::ListDescription Beschrijving() const = 0;
     // Leaves the dialog: the standings go back to the competition's last entered round.
@@ -89,6 +87,8 @@ protected:
     standingslists::TabelKop Kop(const QString& titel) const;
     bool keyFilter(QKeyEvent* e);
     bool eventFilter(QObject* o, QEvent* e) override;
+    // The round data of the row's member (a right click), when the build has that pop-up.
+    void RondeGegevens(QTreeWidgetItem* item);
 
     Programma& p_;
     Diensten& d_;

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -190,6 +191,40 @@ TEST_P(Dialogen, KopieerRatingKopieertNaarDeGekozenCompetitie)
     EXPECT_EQ(diensten.herberekeningen, 1);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.messages[0].second.contains(QLatin1String("2")));
+}
+
+TEST_P(Dialogen, ToetsenVanDeLijstEnDeCompetitiekeuze)
+{
+    lid(4, QStringLiteral("Dirk"), QStringLiteral("Dam"));
+    deelnemer(4, 2);
+    TIntSpelerWijzigenForm lijst(p, diensten);
+    auto druk = [](QWidget* w, int toets, Qt::KeyboardModifiers mod) {
+        QKeyEvent e(QEvent::KeyPress, toets, mod);
+        QApplication::sendEvent(w, &e);
+    };
+    // The keypad's 5 and 6 step like F5 and F6, in the list and in the competition box; a 6 of the
+    // main keyboard does not.
+    const struct {
+        QWidget* waar;
+        int toets;
+        Qt::KeyboardModifiers mod;
+        int groep;
+    } stappen[] = {
+        {lijst.MyListView1, Qt::Key_6, Qt::KeypadModifier, 2}, {lijst.MyListView1, Qt::Key_5, Qt::KeypadModifier, 1},
+        {lijst.MyComboBox1, Qt::Key_6, Qt::KeypadModifier, 2}, {lijst.MyComboBox1, Qt::Key_5, Qt::KeypadModifier, 1},
+        {lijst.MyComboBox1, Qt::Key_F6, Qt::NoModifier, 2},    {lijst.MyListView1, Qt::Key_F5, Qt::NoModifier, 1},
+        {lijst.MyListView1, Qt::Key_6, Qt::NoModifier, 1},
+    };
+    for (const auto& s : stappen) {
+        druk(s.waar, s.toets, s.mod);
+        EXPECT_EQ(p.sel.HuidigeGroep, s.groep) << s.toets;
+    }
+    // The keypad's decimal key removes the selected players, as Delete does.
+    Kies(lijst.MyListView1, 3);
+    ui.answers.push_back(Answer::Yes); // remove the selected players?
+    druk(lijst.MyListView1, Qt::Key_Comma, Qt::KeypadModifier);
+    EXPECT_EQ(Leden(lijst.MyListView1), (std::vector<int>{1}));
+    EXPECT_TRUE(ui.answers.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Talen, Dialogen, ::testing::Values(1, 2));

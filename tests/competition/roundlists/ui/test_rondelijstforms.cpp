@@ -293,23 +293,5 @@ TEST(RondeLijstForms, ToekomstigeAfzeggingen)
     }
 }
 
-// A right click on a row of the cross table asks for the rounds of that row's member.
-TEST(RondeLijstForms, KruistabelOpentRondegegevensVanDeRij)
-{
-    AlgemeenOmgeving o;
-    VulRondeCompetitie(*o.p);
-    TCrossTableForm f(*o.p, o.d);
-    f.show();
-    std::vector<int> gevraagd;
-    f.ToonRondegegevens = [&](int lid) { gevraagd.push_back(lid); };
-    ASSERT_GE(f.MyListView1->topLevelItemCount(), 2);
-    QTreeWidgetItem* tweede = f.MyListView1->topLevelItem(1);
-    const QPoint plek = f.MyListView1->visualItemRect(tweede).center();
-    emit f.MyListView1->customContextMenuRequested(plek);
-    ASSERT_EQ(gevraagd.size(), 1u);
-    EXPECT_EQ(gevraagd[0], f.Gegevens().spelers[1].Lidnummer);
-    f.reject();
-}
-
 } // namespace
 } // namespace club::test

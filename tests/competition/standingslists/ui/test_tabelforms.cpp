@@ -9,7 +9,9 @@
 #include "competition/standings/ui/sorterenform.h"
 #include "competition/standingslists/ui/tabelforms.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -182,6 +184,56 @@ TEST(TabelForms, CompetitieBuitenBereik)
     ASSERT_EQ(meldingen.size(), 2);
     EXPECT_EQ(meldingen[0], bericht + QStringLiteral(" %1").arg(o.p->Jaargegevens.AantalGroepen));
     EXPECT_EQ(meldingen[1], bericht + QStringLiteral(" 3"));
+}
+
+// A window that may have the round data pop-up and records the members it was opened on.
+class MetRondegegevens : public AlgemeenDiensten {
+public:
+    bool heeft = true;
+    QList<int> tags;
+    bool HeeftDialoog(const QString& klasse) const override
+    {
+        return heeft && klasse == QLatin1String("TIntRondegegevensForm");
+    }
+    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst*) override
+    {
+        if (!HeeftDialoog(klasse))
+            return std::nullopt;
+        tags << Tag;
+        return 1;
+    }
+};
+
+template <class Form>
+void RechtsklikOpentRondegegevens()
+{
+    AlgemeenOmgeving o;
+    VulCompetitie(*o.p);
+    for (bool heeft : {true, false}) {
+        MetRondegegevens d;
+        d.heeft = heeft;
+        Form f(*o.p, d);
+        f.show();
+        QList<int> verwacht;
+        for (int rij : {3, 0}) {
+            QTreeWidgetItem* item = f.MyListView1->topLevelItem(rij);
+            const QPoint plek = f.MyListView1->visualItemRect(item).center();
+            QMouseEvent klik(QEvent::MouseButtonPress, plek, f.MyListView1->viewport()->mapToGlobal(plek), Qt::RightButton,
+                             Qt::RightButton, Qt::NoModifier);
+            QApplication::sendEvent(f.MyListView1->viewport(), &klik);
+            verwacht << f.Gegevens().spelers[size_t(rij)].Lidnummer;
+            if (heeft)
+                EXPECT_EQ(f.MyListView1->currentItem(), item);
+        }
+        EXPECT_EQ(d.tags, heeft ? verwacht : QList<int>{});
+        f.reject();
+    }
+}
+
+TEST(TabelForms, RechtsklikOpentDeRondegegevensVanHetLid)
+{
+    RechtsklikOpentRondegegevens<TCrossTableForm>();
+    RechtsklikOpentRondegegevens<TScoreTableForm>();
 }
 
 } // namespace

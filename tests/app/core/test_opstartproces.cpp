@@ -54,6 +54,20 @@ struct Proef {
     }
 };
 
+// Whether another user can reach a path: every folder on the way lets others pass.
+bool BereikbaarVoorAnderen(const QString& pad)
+{
+    for (QFileInfo f(QFileInfo(pad).absoluteFilePath()); !f.isRoot(); f = QFileInfo(f.absolutePath())) {
+        struct stat st {};
+        const QString map = f.absolutePath();
+        if (::stat(QFile::encodeName(map).constData(), &st) != 0 || !(st.st_mode & S_IXOTH))
+            return false;
+        if (map == QLatin1String("/"))
+            break;
+    }
+    return true;
+}
+
 void Eigenaar(const QString& pad, uid_t uid)
 {
     ASSERT_EQ(::chown(QFile::encodeName(pad).constData(), uid, gid_t(-1)), 0) << pad.toStdString();
@@ -104,8 +118,11 @@ TEST(KilledFirstStart, TheNextStartMakesTheDatabaseAsIfNothingHappened)
 
 TEST(ReadOnlyDatabase, TheUserIsToldAtStartWhatCannotBeWritten)
 {
-    // The administrator may write anything, so the checks run the program as "nobody" then.
+    // The administrator may write anything, so the checks run the program as "nobody" then; that
+    // needs a build folder others can reach (a private temporary folder is not).
     const bool root = ::geteuid() == 0;
+    if (root && !(BereikbaarVoorAnderen(QStringLiteral(TM_OPSTARTPROEF)) && BereikbaarVoorAnderen(QStringLiteral(TM_DATA_DIR "/"))))
+        GTEST_SKIP() << "the build folder is not reachable for the user nobody";
     const struct {
         const char* geval;
         bool bestand; // the file is read-only, else its folder

@@ -7,7 +7,6 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/roundlists/ui/rondelijstforms.h"
-#include "competition/standingslists/ui/tabelforms.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -569,15 +569,18 @@ listkit::ListDescription OverzichtLijst(const RondeLijnen& s, const std::vector<
     }
     listkit::ListDescription l;
     // Without the external ratings the columns fit a portrait page.
-    l.columns = {{QStringLiteral("Ronde"), 6}, {QStringLiteral("Tegenstander"), 28}, {QStringLiteral("Kleur"), 8, listkit::Alignment::Right},
-                 {QStringLiteral("Score"), 11, listkit::Alignment::Right}, {QStringLiteral("Punten"), 8, listkit::Alignment::Right}};
+    const QStringList k = kop.koppen.size() >= 10 ? kop.koppen
+                                                  : QStringList{"Ronde", "Datum", "Tegenstander", "Kleur", "Score", "Punten", "WP", "SB",
+                                                                "Rating", "Rating ext."};
+    l.columns = {{k[0], 6}, {k[2], 28}, {k[3], 8, listkit::Alignment::Right}, {k[4], 11, listkit::Alignment::Right},
+                 {k[5], 8, listkit::Alignment::Right}};
     if (zwitsers) {
-        l.columns.push_back({QStringLiteral("WP"), 8, listkit::Alignment::Right});
-        l.columns.push_back({QStringLiteral("SB"), 8, listkit::Alignment::Right});
+        l.columns.push_back({k[6], 8, listkit::Alignment::Right});
+        l.columns.push_back({k[7], 8, listkit::Alignment::Right});
     }
-    l.columns.push_back({QStringLiteral("Rating"), 8, listkit::Alignment::Right});
+    l.columns.push_back({k[8], 8, listkit::Alignment::Right});
     if (extern_)
-        l.columns.push_back({QStringLiteral("Rating ext."), 13, listkit::Alignment::Right});
+        l.columns.push_back({k[9], 13, listkit::Alignment::Right});
     l.rows = bron;
     l.title = kop.lijstNaam;
     l.subtitle = kop.titel;

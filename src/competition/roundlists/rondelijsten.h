@@ -166,6 +166,8 @@ struct OverzichtKop {
     QString basisnaam;
     listkit::ReportLabels labels;
     OverzichtWoorden woorden;
+    // The column headings: Ronde, Datum, Tegenstander, Kleur, Score, Punten, WP, SB, Rating, Rating ext.
+    QStringList koppen;
 };
 
 // The round lines of one member from StartRonde to EindRonde and the round paired after the last

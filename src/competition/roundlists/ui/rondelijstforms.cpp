@@ -32,6 +32,15 @@ using namespace roundlists;
 
 namespace {
 
+// The column captions of a list view (kind 9 of the text table), in the chosen language.
+QStringList Kolomkoppen(const Programma& p, int smnu, int lijst, int aantal)
+{
+    QStringList k = Stukken(p.teksten.Lees(p.sel.HuidigeTaal, 3, 2, smnu, 0, soorttekst::MyListView, lijst).Tekst);
+    while (k.size() < aantal)
+        k << QString();
+    return k.mid(0, aantal);
+}
+
 QPushButton* Knop(QWidget* ouder, const QString& naam, QStyle::StandardPixmap icoon)
 {
     auto* k = new QPushButton(ouder);
@@ -436,8 +445,7 @@ void TUitslagenLijstForm::VulLijst()
     Edit1->setText(datum && !datum->isNull(u"Datum") ? FormatDate(datum->getDate(u"Datum"), p_.Formaatinstellingen) : QString());
 
     MyListView1->setColumnCount(6);
-    MyListView1->setHeaderLabels({QStringLiteral("Volgnr"), QStringLiteral("Witspeler"), QString(), QStringLiteral("Volgnr"),
-                                  QStringLiteral("Zwartspeler"), QStringLiteral("Uitslag")});
+    MyListView1->setHeaderLabels(Kolomkoppen(p_, SmnuUitslagen, 1, 6));
     for (const UitslagRegel& r : regels_) {
         const RegelTekst t = weergave_->Tekst(r, 0);
         auto* item = new QTreeWidgetItem(MyListView1, QStringList{t.WitVolgnr, t.Wit, t.Scheiding, t.ZwartVolgnr.trimmed(), t.Zwart, t.Uitslag});
@@ -742,7 +750,7 @@ void TRondegegevensForm::VulLijst()
 
     Leden->clear();
     Leden->setColumnCount(3);
-    Leden->setHeaderLabels({QStringLiteral("Volgnr"), QStringLiteral("Voornaam"), QStringLiteral("Naam")});
+    Leden->setHeaderLabels(Kolomkoppen(p_, SmnuOverzicht, 2, 3));
     for (const OverzichtLid& l : leden_) {
         auto* item = new QTreeWidgetItem(Leden, QStringList{l.VolgNr >= 1 ? QString::number(l.VolgNr).rightJustified(5) : QString(),
                                                             l.Voornaam.left(16), l.Naam});
@@ -757,9 +765,7 @@ void TRondegegevensForm::VulLijst()
     Leden->StartSearch();
 
     MyListView1->setColumnCount(10);
-    MyListView1->setHeaderLabels({QStringLiteral("Ronde"), QStringLiteral("Datum"), QStringLiteral("Tegenstander"), QStringLiteral("Kleur"),
-                                  QStringLiteral("Score"), QStringLiteral("Punten"), QStringLiteral("WP"), QStringLiteral("SB"),
-                                  QStringLiteral("Rating"), QStringLiteral("Rating ext.")});
+    MyListView1->setHeaderLabels(Kolomkoppen(p_, SmnuOverzicht, 1, 10));
     MyListView1->setColumnHidden(6, c.PuntenSysteem != 0);
     MyListView1->setColumnHidden(7, c.PuntenSysteem != 0);
     MyListView1->setColumnHidden(9, !extern_);
@@ -821,6 +827,7 @@ OverzichtKop TRondegegevensForm::OverzichtKop() const
     k.labels = {Bericht(10), Bericht(11), QString()};
     k.woorden = {p_.Woord(40), p_.Woord(21), p_.Woord(24), p_.Woord(35), p_.Woord(36), p_.Woord(25),
                  [this](int n) { return p_.Woord(n); }};
+    k.koppen = Kolomkoppen(p_, SmnuOverzicht, 1, 10);
     return k;
 }
 

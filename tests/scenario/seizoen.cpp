@@ -1,6 +1,8 @@
 // The club season, step by step.
 #include "seizoen.h"
 
+#include <tuple>
+
 namespace club::test {
 
 void Seizoen::Installeer()
@@ -44,17 +46,19 @@ void Seizoen::Instellingen()
         n.naam = naam;
         ASSERT_EQ(VoegCompetitieToe(p.db, p.sel, p.Jaargegevens, p.Competitiegegevens, n), CompetitieToevoegen::Toegevoegd);
     }
+    // Played as one cycle: nobody meets the same opponent twice.
     bewaar(Zwitsers, [](TGroepgegRij& c) {
         c.PuntenSysteem = int(PuntenSysteem::Zwitsers);
-        c.AantalCycli = 0;
+        c.AantalCycli = 1;
         c.TypeZwitsers = 1;
         c.IndelenOp = 1;
     });
+    // Eight teams meet once in each of two cycles, by the Berger tables.
     bewaar(Teams, [](TGroepgegRij& c) {
         c.PuntenSysteem = int(PuntenSysteem::Zwitsers);
-        c.AantalCycli = 0;
+        c.AantalCycli = 2;
         c.AantalBordenPerpartij = 4;
-        c.IndelenOp = 1;
+        c.IndelenOp = 7;
     });
     ASSERT_EQ(p.Jaargegevens.AantalGroepen, 3);
     int nr = 0;
@@ -119,7 +123,7 @@ void Seizoen::Personen()
     }
 }
 
-// Twenty members in the Keizer competition, sixteen members and the two tournament players in the
+// Twenty members in the Keizer competition, twenty-four members and the two tournament players in the
 // Swiss, the teams in the team competition; forbidden pairs and announced absences.
 void Seizoen::Deelnemers()
 {
@@ -135,7 +139,7 @@ void Seizoen::Deelnemers()
         }
     };
     ASSERT_NO_FATAL_FAILURE(schrijfIn(Keizer, {leden.begin(), leden.begin() + 20}));
-    ASSERT_NO_FATAL_FAILURE(schrijfIn(Zwitsers, {leden.begin() + 14, leden.begin() + 30}));
+    ASSERT_NO_FATAL_FAILURE(schrijfIn(Zwitsers, {leden.begin() + 10, leden.begin() + 34}));
     ASSERT_NO_FATAL_FAILURE(schrijfIn(Zwitsers, toernooi));
     ASSERT_NO_FATAL_FAILURE(schrijfIn(Teams, teamLeden));
     pairing::SlaVerbodenIndelingenOp(p.db, Jaar, {Keizer}, leden[0], {leden[1]}, {leden[1]});
@@ -202,7 +206,12 @@ void Seizoen::Ronde(int g, int r)
                               [this](int h, int m, int sm, int pr, int nr) { return p.Bericht(h, m, sm, pr, nr); }, p.Vandaag);
     s.Open();
     ASSERT_EQ(s.IndelingsRonde(), r) << g;
-    ASSERT_TRUE(s.Maak(paren_)) << "competition " << g << " round " << r;
+    // A round-robin schedule wrote its later rounds when its first round was stored; its next cycle is
+    // asked for.
+    if (g == Teams && r == EersteRondeVanCyclus(Comp(g), 2))
+        ui.answers.push_back(Answer::Yes);
+    if (!s.Gelezen())
+        ASSERT_TRUE(s.Maak(paren_)) << "competition " << g << " round " << r;
     ASSERT_EQ(s.Opslaan().afloop, pairing::IndelingSessie::Afloop::Opgeslagen) << g << " " << r;
 }
 
@@ -372,6 +381,18 @@ void Seizoen::Controleer(int g, int r)
               0)
         << "competition " << g << " round " << r;
     const TGroepgegRij& c = Comp(g);
+    // No pair meets twice within a cycle.
+    std::map<std::tuple<int, int, int>, int> ontmoetingen;
+    for (const db::Row& rij : p.db.query(QStringLiteral("Select Lidnummer, LidnummerTegenstander, Ronde From RndUitsl Where Jaar = :J "
+                                                        "and Groep = :G and WedstrijdType = 0 and Kleur = 'W'"))
+                                  .bind(QStringLiteral("J"), Jaar)
+                                  .bind(QStringLiteral("G"), g)
+                                  .all()) {
+        const int a = rij.getInt(u"Lidnummer"), b = rij.getInt(u"LidnummerTegenstander");
+        const std::tuple<int, int, int> paar{std::min(a, b), std::max(a, b), Cyclus(c, rij.getInt(u"Ronde"))};
+        EXPECT_EQ(++ontmoetingen[paar], 1)
+            << "competition " << g << " round " << rij.getInt(u"Ronde") << ": " << a << " and " << b << " met before in the cycle";
+    }
     const int eerste = c.CompetitiePerCyclus ? EersteRondeVanCyclus(c, Cyclus(c, r)) : 1;
     for (const db::Row& rij :
          p.db.query(QStringLiteral("Select a.Lidnummer, a.TotaalPunten, %1 BeginPunten, "
@@ -486,7 +507,7 @@ void Seizoen::Speel()
     ASSERT_NO_FATAL_FAILURE(Afsluiten());
     for (const auto& [soort, tekst] : ui.messages)
         EXPECT_NE(soort, MessageKind::Error) << tekst.toStdString();
-    EXPECT_EQ(ui.questions.size(), 1u) << "the season asks nothing but the renumbering";
+    EXPECT_EQ(ui.questions.size(), 2u) << "the season asks nothing but the renumbering and the second cycle";
 }
 
 } // namespace club::test

@@ -1,6 +1,8 @@
 // A club season end to end over a new installation, run twice: the same files both times.
 #include "seizoen.h"
 
+#include <QStandardPaths>
+
 using namespace club;
 using namespace club::test;
 
@@ -26,9 +28,11 @@ TEST(Scenario, EenClubseizoenVanBeginTotEind)
     Seizoen eerste(een.path());
     ASSERT_NO_FATAL_FAILURE(eerste.Speel());
     ASSERT_EQ(eerste.html.size(), size_t(3 * 3 * Ronden));
+    const QString tidyProgramma = QStandardPaths::findExecutable(QStringLiteral("tidy"));
+    ASSERT_FALSE(tidyProgramma.isEmpty()) << "tidy checks the HTML pages (make setup installs it)";
     for (const QString& pad : eerste.html) {
         QProcess tidy;
-        tidy.start(QStringLiteral("tidy"), {QStringLiteral("-q"), QStringLiteral("-e"), pad});
+        tidy.start(tidyProgramma, {QStringLiteral("-q"), QStringLiteral("-e"), pad});
         ASSERT_TRUE(tidy.waitForFinished(30000));
         // Valid HTML: at most the accessibility warning about a table's "summary".
         const QString verslag = QString::fromUtf8(tidy.readAllStandardError());

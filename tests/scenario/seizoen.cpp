@@ -393,6 +393,14 @@ void Seizoen::Controleer(int g, int r)
         EXPECT_EQ(++ontmoetingen[paar], 1)
             << "competition " << g << " round " << rij.getInt(u"Ronde") << ": " << a << " and " << b << " met before in the cycle";
     }
+    // Forbidden pairs never meet.
+    EXPECT_EQ(p.db.scalar(QStringLiteral("Select count(*) From RndUitsl u Join VerbodenInd v On v.Jaar = u.Jaar and v.Groep = u.Groep "
+                                         "and v.LidNr = u.Lidnummer and v.LidNrTegenstander = u.LidnummerTegenstander "
+                                         "Where u.Jaar = :J and u.Groep = :G"),
+                          {{QStringLiteral("J"), Jaar}, {QStringLiteral("G"), g}})
+                  .toInt(),
+              0)
+        << "competition " << g << " round " << r;
     const int eerste = c.CompetitiePerCyclus ? EersteRondeVanCyclus(c, Cyclus(c, r)) : 1;
     for (const db::Row& rij :
          p.db.query(QStringLiteral("Select a.Lidnummer, a.TotaalPunten, %1 BeginPunten, "
@@ -501,6 +509,20 @@ void Seizoen::Speel()
             .toInt();
     };
     EXPECT_GT(aantal(QStringLiteral("WedstrijdType = 0 and Score = 1")), 0);
+    // The announced absences stand in their rounds; the one of round 4 became an external game.
+    const struct {
+        int lid, groep, ronde, soort;
+    } aangekondigd[] = {{leden[2], Keizer, 2, WedstrijdAfgezegd},    {leden[2], Keizer, 9, StartOffsetAfwRedenen + 1},
+                        {leden[3], Keizer, 4, WedstrijdVrijgesteld}, {leden[17], Zwitsers, 3, WedstrijdAfgezegd},
+                        {leden[17], Zwitsers, 4, WedstrijdExtern},   {leden[17], Zwitsers, 8, StartOffsetAfwRedenen + 1}};
+    for (const auto& a : aangekondigd)
+        EXPECT_EQ(p.db.scalar(QStringLiteral("Select WedstrijdType From RndUitsl Where Jaar = :J and Groep = :G and Ronde = :R "
+                                             "and Lidnummer = :L"),
+                              {{QStringLiteral("J"), Jaar}, {QStringLiteral("G"), a.groep}, {QStringLiteral("R"), a.ronde},
+                               {QStringLiteral("L"), a.lid}})
+                      .toInt(),
+                  a.soort)
+            << "member " << a.lid << " round " << a.ronde;
     for (int soort : std::initializer_list<int>{WedstrijdExtern, WedstrijdAfgezegd, WedstrijdOneven, WedstrijdVrijgesteld,
                                                 WedstrijdReglWinst, StartOffsetAfwRedenen + 1})
         EXPECT_GT(aantal(QStringLiteral("WedstrijdType = %1").arg(soort)), 0) << soort;

@@ -1,0 +1,136 @@
+// A club's season from a new installation to its deletion, through the core operations alone: the
+// season settings, persons and members, participants, fourteen rounds of pairing, results and
+// standings in three competitions with every list written after each round, then a new season, a
+// switch back, a move to another year and the deletion. Seeded: two runs write the same files.
+#pragma once
+
+#include "app/core/algemeeninstellingen.h"
+#include "app/core/diensten.h"
+#include "app/core/opstart.h"
+#include "app/core/programma.h"
+#include "app/core/seizoen.h"
+#include "app/listkit/listwriters.h"
+#include "app/lists/lijstmaten.h"
+#include "competition/participants/deelnemerbeheer.h"
+#include "competition/participants/teams.h"
+#include "competition/pairing/registraties.h"
+#include "competition/pairing/sessie.h"
+#include "competition/results/regelmodel.h"
+#include "competition/results/rondeopslag.h"
+#include "competition/results/rondeweergave.h"
+#include "competition/ronden.h"
+#include "competition/standings/standdb.h"
+#include "competition/standingslists/ranglijsten.h"
+#include "competition/standingslists/tabeldb.h"
+#include "competition/standingslists/tabeluitvoer.h"
+#include "members/ledenomgeving.h"
+#include "members/lidbewerken.h"
+#include "members/lidtoevoegen.h"
+#include "members/spelerbewerken.h"
+#include "platform/format.h"
+#include "platform/settingsfile.h"
+#include "seasons/afwezigheid.h"
+#include "seasons/competitiebeheer.h"
+#include "seasons/competitieopslag.h"
+#include "seasons/nieuwseizoen.h"
+#include "seasons/seizoenbeheer.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <set>
+
+namespace club::test {
+
+constexpr int Jaar = 2024;
+constexpr int Ronden = 14;
+constexpr int Keizer = 1, Zwitsers = 2, Teams = 3;
+
+class SeizoenDiensten : public Diensten {
+public:
+    std::function<void()> sorteren;
+    bool ImporteerLijstenDialoog() override { return true; }
+    bool ImporteerTekstenDialoog() override { return true; }
+    void LeesMenu() override {}
+    void VulBoekingsItems() override {}
+    void ToonMenus() override {}
+    void ZetMenuToestand(const MenuToestand&) override {}
+    void ToonVoorplaat(const QString&) override {}
+    void Titel() override {}
+    void ToonHelp(const QString&) override {}
+    bool NieuwSeizoenDialoog() override { return false; }
+    void SorterenIntern() override
+    {
+        if (sorteren)
+            sorteren();
+    }
+    Answer KopieerJaarVraag() override { return Answer::Yes; }
+};
+
+// One club season in folder `map`; the lists go to map/lijsten.
+class Seizoen {
+public:
+    explicit Seizoen(const QString& map) : map_(map), rnd_(20240902), paren_(11)
+    {
+        p.Vandaag = QDate(Jaar, 9, 2);
+        p.instellingen = std::make_unique<SettingsFile>(map + QStringLiteral("/config/Tesmar.ini"));
+        p.mappen.ProgrammaMap = QStringLiteral(TM_DATA_DIR "/");
+        p.mappen.DocumentenMap = map + QStringLiteral("/docs/");
+        QDir().mkpath(p.mappen.DocumentenMap);
+        QDir().mkpath(map + QStringLiteral("/lijsten"));
+        d.sorteren = [this] { Herbereken(p.sel.HuidigeGroep); };
+    }
+
+    test::ScriptedUi ui;
+    SeizoenDiensten d;
+    Programma p{TProgramma::Schaken, ui};
+    std::vector<int> leden;     // the club members, by person
+    std::vector<int> toernooi;  // the two tournament players
+    std::vector<int> teamLeden; // the teams' member numbers
+    std::vector<QString> html;  // every HTML page written
+
+    // The whole season: Begin, the fourteen rounds, Afsluiten.
+    void Speel();
+    // The new installation with its settings, persons, members and participants.
+    void Begin();
+    // Round r of every competition: paired, entered, recalculated, listed and checked.
+    void SpeelRonde(int r);
+    // The new season, the switch back, the move to another year and the deletion.
+    void Afsluiten();
+    // Recalculates competition g, as the main window does after a change.
+    void Herbereken(int g);
+
+private:
+    QString map_;
+    std::mt19937 rnd_;
+    pairing::ZaadRandom paren_;
+
+    int Trek(int n) { return int(rnd_() % unsigned(n)); }
+    TGroepgegRij& Comp(int g) { return p.Competitiegegevens.Gegevens[g]; }
+    LedenOmgeving Omgeving()
+    {
+        return LedenOmgeving{p.db, p.sel, p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, false, ui,
+                             [this](int h, int m, int s, int pr, int nr) { return p.Bericht(h, m, s, pr, nr); },
+                             p.Formaatinstellingen, p.Vandaag};
+    }
+
+    void Installeer();
+    void Instellingen();
+    void Personen();
+    void Deelnemers();
+    void RegisterAan();
+    std::map<QString, int> LidnummersOpNaam();
+    void Ronde(int g, int r);
+    void Uitslagen(int g, int r);
+    void Lijsten(int g, int r);
+    void Controleer(int g, int r);
+    void Schrijf(const QString& naam, const QByteArray& inhoud);
+};
+
+} // namespace club::test

@@ -1,0 +1,53 @@
+// A club season end to end over a new installation, run twice: the same files both times.
+#include "seizoen.h"
+
+#include <QStandardPaths>
+
+using namespace club;
+using namespace club::test;
+
+namespace {
+
+// Every file below `map`, by its path relative to it.
+std::map<QString, QByteArray> Bestanden(const QString& map)
+{
+    std::map<QString, QByteArray> b;
+    QDirIterator it(map, QDir::Files);
+    while (it.hasNext()) {
+        const QString pad = it.next();
+        QFile f(pad);
+        f.open(QIODevice::ReadOnly);
+        b[QDir(map).relativeFilePath(pad)] = f.readAll();
+    }
+    return b;
+}
+
+TEST(Scenario, EenClubseizoenVanBeginTotEind)
+{
+    QTemporaryDir een, twee;
+    Seizoen eerste(een.path());
+    ASSERT_NO_FATAL_FAILURE(eerste.Speel());
+    ASSERT_EQ(eerste.html.size(), size_t(3 * 3 * Ronden));
+    const QString tidyProgramma = QStandardPaths::findExecutable(QStringLiteral("tidy"));
+    ASSERT_FALSE(tidyProgramma.isEmpty()) << "tidy checks the HTML pages (make setup installs it)";
+    for (const QString& pad : eerste.html) {
+        QProcess tidy;
+        tidy.start(tidyProgramma, {QStringLiteral("-q"), QStringLiteral("-e"), pad});
+        ASSERT_TRUE(tidy.waitForFinished(30000));
+        // Valid HTML: at most the accessibility warning about a table's "summary".
+        const QString verslag = QString::fromUtf8(tidy.readAllStandardError());
+        EXPECT_LT(tidy.exitCode(), 2) << pad.toStdString() << "\n" << verslag.toStdString();
+        for (const QString& regel : verslag.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            EXPECT_TRUE(regel.endsWith(QLatin1String("lacks \"summary\" attribute"))) << pad.toStdString() << ": " << regel.toStdString();
+    }
+
+    Seizoen tweede(twee.path());
+    ASSERT_NO_FATAL_FAILURE(tweede.Speel());
+    const auto a = Bestanden(een.path() + QStringLiteral("/lijsten"));
+    const auto b = Bestanden(twee.path() + QStringLiteral("/lijsten"));
+    ASSERT_EQ(a.size(), b.size());
+    for (const auto& [naam, inhoud] : a)
+        EXPECT_EQ(inhoud, b.at(naam)) << naam.toStdString();
+}
+
+} // namespace

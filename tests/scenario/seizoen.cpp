@@ -1,6 +1,9 @@
 // The club season, step by step.
 #include "seizoen.h"
 
+#include "platform/utils.h"
+
+#include <algorithm>
 #include <tuple>
 
 namespace club::test {
@@ -210,8 +213,9 @@ void Seizoen::Ronde(int g, int r)
     // asked for.
     if (g == Teams && r == EersteRondeVanCyclus(Comp(g), 2))
         ui.answers.push_back(Answer::Yes);
-    if (!s.Gelezen())
+    if (!s.Gelezen()) {
         ASSERT_TRUE(s.Maak(paren_)) << "competition " << g << " round " << r;
+    }
     ASSERT_EQ(s.Opslaan().afloop, pairing::IndelingSessie::Afloop::Opgeslagen) << g << " " << r;
 }
 
@@ -280,7 +284,8 @@ void Seizoen::Schrijf(const QString& naam, const QByteArray& inhoud)
         html.push_back(pad);
 }
 
-// The standings list, the cross table and the score table of the round, as text and as HTML.
+// The standings list, the cross table, the score table, the round results and the absences of the
+// round, as text and as HTML.
 void Seizoen::Lijsten(int g, int r)
 {
     p.sel.HuidigeGroep = g;
@@ -362,6 +367,118 @@ void Seizoen::Lijsten(int g, int r)
     for (const TabelSpeler& s : t.spelers)
         inTabel.insert(s.Lidnummer);
     EXPECT_EQ(inTabel, deelnemers) << "competition " << g << " round " << r;
+
+    ASSERT_NO_FATAL_FAILURE(Rondelijsten(g, r, basis));
+}
+
+// The round results list and the absences list of round r, as text and as HTML: every game of the
+// round on one line with both members, every absence of the round under its stored kind.
+void Seizoen::Rondelijsten(int g, int r, const QString& basis)
+{
+    using namespace roundlists;
+    const bool team = club::IsTeamCompetitie(Comp(g));
+    const int start = std::max(1, p.sel.StartRonde);
+    const NaamBreedtes breedtes = BepaalNaamlengte(p, g, AlleSpelers, 1024);
+    const QString filter = team ? QStringLiteral(" and Lidnummer > 20000") : QString();
+
+    RondeWeergave w(p, g, BepaalUitslagTekst(p), breedtes);
+    const std::vector<UitslagRegel> regels = LeesRondeUitslagen(p, g, r);
+    const listkit::ListDescription uitslagen = UitslagenLijst(p, w, regels, p.Woord(8) + QStringLiteral(" %1").arg(r - start + 1));
+    Schrijf(basis + QStringLiteral("-uitslagen.txt"), listkit::textList(uitslagen));
+    Schrijf(basis + QStringLiteral("-uitslagen.html"), listkit::htmlList(uitslagen, p.AlgemeneGegevens));
+
+    // The full names, found apart from the list's own look-up.
+    std::map<int, QString> namen;
+    for (const db::Row& rij : p.db.query(team ? QStringLiteral("Select l.LidNummer, '' Voornaam, '' Voorvoegsel, t.TeamNaam Naam From Leden l "
+                                                               "Join CompetitieTeams t On t.Teamnummer = l.Teamnummer Where l.Jaar = :J")
+                                              : QStringLiteral("Select l.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam From Leden l "
+                                                               "Join Spelers s On s.Spelernummer = l.Spelernummer Where l.Jaar = :J"))
+                                  .bind(QStringLiteral("J"), Jaar)
+                                  .all()) {
+        QStringList delen;
+        for (const char16_t* veld : {u"Voornaam", u"Voorvoegsel", u"Naam"})
+            if (!rij.getString(veld).isEmpty())
+                delen << rij.getString(veld);
+        namen[rij.getInt(u"LidNummer")] = delen.join(QLatin1Char(' '));
+    }
+    std::multiset<std::pair<QString, QString>> opLijst;
+    for (int i = 0; i < uitslagen.rowCount(); ++i)
+        opLijst.insert({uitslagen.rows->cell(i, 0, listkit::Output::Html), uitslagen.rows->cell(i, 2, listkit::Output::Html)});
+    int partijen = 0;
+    for (const db::Row& rij : p.db.query(QStringLiteral("Select Lidnummer, LidnummerTegenstander From RndUitsl Where Jaar = :J and Groep = :G "
+                                                        "and Ronde = :R and WedstrijdType = 0 and Kleur = 'W'") + filter)
+                                  .bind(QStringLiteral("J"), Jaar)
+                                  .bind(QStringLiteral("G"), g)
+                                  .bind(QStringLiteral("R"), r)
+                                  .all()) {
+        ++partijen;
+        const int wit = rij.getInt(u"Lidnummer"), zwart = rij.getInt(u"LidnummerTegenstander");
+        EXPECT_EQ(std::count_if(regels.begin(), regels.end(),
+                                [&](const UitslagRegel& u) { return u.Wedstrijd == WedstrijdIntern && u.Witspeler == wit && u.ZwartSpeler == zwart; }),
+                  1)
+            << "competition " << g << " round " << r << ": " << wit << " - " << zwart;
+        EXPECT_EQ(opLijst.count({namen[wit], namen[zwart]}), 1u)
+            << "competition " << g << " round " << r << ": " << namen[wit].toStdString() << " - " << namen[zwart].toStdString();
+    }
+    EXPECT_GT(partijen, 0) << "competition " << g << " round " << r;
+
+    // The absences list of the round: each kind the list offers, one after the other.
+    auto tekst = [this](int nr) { return p.Bericht(Hmnu, Mnu, SmnuAfwezig, 0, nr); };
+    LijstKop kop;
+    kop.titel = p.teksten.LeesLijstTekst(p.sel.HuidigeTaal, Hmnu, Mnu, SmnuAfwezig, 0, 1) + QLatin1Char(' ') + Comp(g).CompetitieNaam;
+    kop.subtitel = p.Woord(8) + QStringLiteral(" %1 ").arg(r - start + 1) + p.Woord(5) + QLatin1Char(' ')
+        + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand);
+    kop.koppen = {tekst(20), tekst(21), tekst(22), tekst(23)};
+    kop.StartRonde = start;
+    kop.team = team;
+    kop.BreedteVoornaam = breedtes.BreedteVoornaam;
+    kop.BreedteNaam = breedtes.BreedteNaam;
+    kop.BreedteSpelersnaam = breedtes.BreedteSpelersnaam;
+    kop.labels = {tekst(10), tekst(11), QString()};
+    std::vector<AfwezigRij> afwezig;
+    std::multiset<std::pair<int, int>> gelezen; // member, kind
+    for (Afwezigheid soort : {Afwezigheid::Extern, Afwezigheid::Afgezegd, Afwezigheid::Oneven, Afwezigheid::Vrijgesteld,
+                              Afwezigheid::ReglWinst, Afwezigheid::ReglVerlies, Afwezigheid::Overig}) {
+        if (soort == Afwezigheid::Overig && !HeeftEigenRedenen(p, g))
+            continue;
+        AfwezigVraag v;
+        v.Jaar = Jaar;
+        v.Groep = g;
+        v.StartRonde = v.EindRonde = r;
+        v.soort = soort;
+        for (const AfwezigRij& a : LeesAfwezigen(p, v)) {
+            EXPECT_EQ(a.Ronde, r);
+            gelezen.insert({a.Lidnummer, int(soort)});
+            afwezig.push_back(a);
+        }
+    }
+    const listkit::ListDescription afwezigen = AfwezigenLijst(afwezig, kop);
+    Schrijf(basis + QStringLiteral("-afwezig.txt"), listkit::textList(afwezigen));
+    Schrijf(basis + QStringLiteral("-afwezig.html"), listkit::htmlList(afwezigen, p.AlgemeneGegevens));
+
+    // Every stored row but a game, under its kind; an own reason with its description.
+    std::map<int, QString> eigen;
+    for (const db::Row& rij : p.db.query(QStringLiteral("Select RedenNr, Omschrijving From AfwReden Where Jaar = :J and Groep = :G"))
+                                  .bind(QStringLiteral("J"), Jaar)
+                                  .bind(QStringLiteral("G"), g)
+                                  .all())
+        eigen[rij.getInt(u"RedenNr")] = rij.getString(u"Omschrijving");
+    std::multiset<std::pair<int, int>> opgeslagen;
+    for (const db::Row& rij : p.db.query(QStringLiteral("Select Lidnummer, WedstrijdType From RndUitsl Where Jaar = :J and Groep = :G "
+                                                        "and Ronde = :R and WedstrijdType <> 0") + filter)
+                                  .bind(QStringLiteral("J"), Jaar)
+                                  .bind(QStringLiteral("G"), g)
+                                  .bind(QStringLiteral("R"), r)
+                                  .all()) {
+        const int soort = rij.getInt(u"WedstrijdType"), lid = rij.getInt(u"Lidnummer");
+        opgeslagen.insert({lid, soort > StartOffsetAfwRedenen ? int(Afwezigheid::Overig) : soort});
+        if (soort > StartOffsetAfwRedenen) {
+            EXPECT_TRUE(std::any_of(afwezig.begin(), afwezig.end(), [&](const AfwezigRij& a) {
+                return a.Lidnummer == lid && a.Reden == eigen[soort - StartOffsetAfwRedenen];
+            })) << "competition " << g << " round " << r << " member " << lid;
+        }
+    }
+    EXPECT_EQ(gelezen, opgeslagen) << "competition " << g << " round " << r;
 }
 
 // The stored rows of the season so far: nobody twice in a round, points the sum of the rounds.

@@ -18,6 +18,7 @@
 #include "competition/results/regelmodel.h"
 #include "competition/results/rondeopslag.h"
 #include "competition/results/rondeweergave.h"
+#include "competition/roundlists/rondelijsten.h"
 #include "competition/ronden.h"
 #include "competition/standings/standdb.h"
 #include "competition/standingslists/ranglijsten.h"
@@ -129,6 +130,7 @@ private:
     void Ronde(int g, int r);
     void Uitslagen(int g, int r);
     void Lijsten(int g, int r);
+    void Rondelijsten(int g, int r, const QString& basis);
     void Controleer(int g, int r);
     void Schrijf(const QString& naam, const QByteArray& inhoud);
 };

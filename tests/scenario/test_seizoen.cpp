@@ -27,7 +27,7 @@ TEST(Scenario, EenClubseizoenVanBeginTotEind)
     QTemporaryDir een, twee;
     Seizoen eerste(een.path());
     ASSERT_NO_FATAL_FAILURE(eerste.Speel());
-    ASSERT_EQ(eerste.html.size(), size_t(3 * 3 * Ronden));
+    ASSERT_EQ(eerste.html.size(), size_t(5 * 3 * Ronden));
     const QString tidyProgramma = QStandardPaths::findExecutable(QStringLiteral("tidy"));
     ASSERT_FALSE(tidyProgramma.isEmpty()) << "tidy checks the HTML pages (make setup installs it)";
     for (const QString& pad : eerste.html) {

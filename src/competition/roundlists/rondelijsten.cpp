@@ -93,9 +93,13 @@ std::vector<UitslagRegel> LeesRondeUitslagen(Programma& p, int groep, int ronde)
         std::erase_if(regels, [](const UitslagRegel& r) {
             return (r.Wedstrijd == WedstrijdExtern ? r.ExternLid() : r.Witspeler) <= 20000;
         });
-    // The lines with an opponent first: games, external games, default results; then the absences.
+    // The rows with an opponent first: games, external games with an opponent code, default results;
+    // then those without: external games without an opponent, the absences. Each part keeps its
+    // order by kind and number.
     std::stable_partition(regels.begin(), regels.end(), [](const UitslagRegel& r) {
-        return r.ZwartSpeler != 0 || r.Wedstrijd == WedstrijdExtern;
+        if (r.Wedstrijd == WedstrijdExtern)
+            return (IsLidnummer(r.Witspeler) ? r.ZwartSpeler : r.Witspeler) != 0;
+        return r.ZwartSpeler != 0;
     });
     for (UitslagRegel& r : regels)
         if (r.Wedstrijd != WedstrijdExtern && r.HeeftZwart() && IsLidnummer(r.Witspeler))

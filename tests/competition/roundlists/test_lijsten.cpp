@@ -71,13 +71,16 @@ TEST_F(Lijsten, RondeUitslagenMetEerdereOntmoetingen)
     partij(2, 1, 2, 1, 1);
     partij(5, 2, 1, 0, 1);
     partij(4, 3, 4, 2, 1, 5);
-    // Round 7: the games, an external game with the club player black, a default win, a bye, an
-    // own reason, and a row whose opponent was never filled in.
+    // Round 7: the games, an external game with the club player black, a default win, an external
+    // game without opponent, a bye, and a row whose opponent was never filled in.
+    lid(9, QStringLiteral("Ilse"), QStringLiteral("Speler9"));
+    deelnemer(9);
     partij(7, 1, 2, 2, 1);
     partij(7, 3, 4, 1, 2);
     rij(7, 5, 1, -10011, 2, "Z", 3);
     partij(7, 6, 7, 2, 4, 5);
     rij(7, 8, 3, 0, 0, "", 5);
+    rij(7, 9, 1, 0, 2, "W", 6);
     p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", Jaar}, {"Groep", 1}, {"RedenNr", 10011}, {"Omschrijving", "Team 1 bord 1"}});
     p.db.exec(QStringLiteral("Update RndUitsl Set LidnummerTegenstander = Null Where Ronde = 7 and Lidnummer = 8"));
     competitie().LaatstIngevoerdeRonde = 7;
@@ -86,14 +89,15 @@ TEST_F(Lijsten, RondeUitslagenMetEerdereOntmoetingen)
     p.sel.StartRonde = 1;
 
     const std::vector<UitslagRegel> regels = LeesRondeUitslagen(p, 1, 7);
-    ASSERT_EQ(regels.size(), 5u);
+    ASSERT_EQ(regels.size(), 6u);
     EXPECT_EQ(regels[0].Witspeler, 1);
     EXPECT_EQ(regels[0].VorigeRonde, 5) << "the latest earlier meeting";
     EXPECT_EQ(regels[0].Vorigekleur, "Z");
     EXPECT_EQ(regels[1].VorigeRonde, 0) << "a meeting by default is no earlier game";
     EXPECT_EQ(regels[2].Wedstrijd, WedstrijdExtern);
     EXPECT_EQ(regels[3].Wedstrijd, WedstrijdReglWinst);
-    EXPECT_EQ(regels[4].Witspeler, 8);
+    EXPECT_EQ(regels[4].Witspeler, 9) << "an external game without opponent after the games";
+    EXPECT_EQ(regels[5].Witspeler, 8);
     EXPECT_TRUE(p.db.query(QStringLiteral("Select * From RndUitsl Where LidnummerTegenstander Is Null")).all().empty())
         << "empty opponents are stored as 0";
 
@@ -115,6 +119,7 @@ TEST_F(Lijsten, RondeUitslagenMetEerdereOntmoetingen)
               "<b>Jan &  </td><scrip -  Dirk      Speler4    rem            \n"
               "Team 1 bord 1         -  Eva       Speler5    0-1            \n"
               "Frits     Speler6     -  Gijs      Speler7    1-0 regl.      \n"
+              "Ilse      Speler9     -  Extern               1-0            \n"
               "                                                             \n"
               "Afwezig                  Reden                               \n"
               "Hanna     Speler8     -  Oneven                              \n"

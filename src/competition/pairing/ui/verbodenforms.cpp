@@ -8,6 +8,7 @@
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/pairing/afdrukbron.h"
@@ -516,7 +517,7 @@ void TVerbodenIndLijstForm::Vul()
     MyComboBox2->clear();
     if (groep_ > 0)
         for (int cyclus = 1; cyclus <= c.AantalCycli; ++cyclus)
-            if (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || (c.LaatstIngevoerdeRonde == 0 && cyclus == 1))
+            if (CyclusBegonnen(c, cyclus))
                 MyComboBox2->addItem(QString::number(cyclus), cyclus);
     MyComboBox2->setCurrentIndex(std::max(0, MyComboBox2->findData(p_.sel.HuidigeCyclus)));
 
@@ -560,7 +561,7 @@ void TVerbodenIndLijstForm::KiesCompetitie(int groep)
     MyComboBox2->clear();
     if (groep_ > 0)
         for (int cyclus = 1; cyclus <= c.AantalCycli; ++cyclus)
-            if (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || (c.LaatstIngevoerdeRonde == 0 && cyclus == 1))
+            if (CyclusBegonnen(c, cyclus))
                 MyComboBox2->addItem(QString::number(cyclus), cyclus);
     MyComboBox2->setCurrentIndex(std::max(0, MyComboBox2->findData(p_.sel.HuidigeCyclus)));
         return;
@@ -578,9 +579,7 @@ void TVerbodenIndLijstForm::KiesCyclus(int cyclus)
     if (groep_ == 0)
         return;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep_];
-    const bool begonnen = cyclus >= 1 && cyclus <= c.AantalCycli
-        && (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || cyclus == 1);
-    if (!begonnen) {
+    if (cyclus > c.AantalCycli || !CyclusBegonnen(c, cyclus)) {
         p_.ui.message(MessageKind::Warning, p_.Bericht(3, LijstMnu, LijstSmnu, LijstProg, BuitenBereik) + QLatin1Char(' ')
                                                 + QString::number(c.AantalCycli));
         MyComboBox2->setCurrentIndex(std::max(0, MyComboBox2->findData(p_.sel.HuidigeCyclus)));
@@ -588,10 +587,7 @@ void TVerbodenIndLijstForm::KiesCyclus(int cyclus)
     }
     if (cyclus == p_.sel.HuidigeCyclus)
         return;
-    p_.sel.HuidigeCyclus = cyclus;
-    p_.sel.StartRonde = EersteRondeVanCyclus(c, cyclus);
-    p_.sel.EindRonde = std::min(LaatsteRondeVanCyclus(c, cyclus), c.LaatstIngevoerdeRonde);
-    p_.sel.HuidigeRonde = cyclus == c.AantalCycli ? c.LaatstIngevoerdeRonde : p_.sel.EindRonde;
+    p_.sel.HuidigeRonde = ZetCyclus(c, p_.sel, cyclus);
     Vul();
 }
 
@@ -606,7 +602,7 @@ void TVerbodenIndLijstForm::VolgendeCyclus()
     if (groep_ == 0)
         return;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep_];
-    if (p_.sel.HuidigeCyclus < c.AantalCycli && EersteRondeVanCyclus(c, p_.sel.HuidigeCyclus + 1) <= c.LaatstIngevoerdeRonde)
+    if (p_.sel.HuidigeCyclus < c.AantalCycli && CyclusBegonnen(c, p_.sel.HuidigeCyclus + 1))
         KiesCyclus(p_.sel.HuidigeCyclus + 1);
 }
 
@@ -626,23 +622,12 @@ void TVerbodenIndLijstForm::VolgendeCompetitie()
 bool TVerbodenIndLijstForm::eventFilter(QObject* o, QEvent* e)
 {
     if (o == MyListView1 && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        const bool keypad = k->modifiers() & Qt::KeypadModifier;
-        if (k->key() == Qt::Key_F5 || (keypad && k->key() == Qt::Key_5)) {
-            VorigeCompetitie();
-            return true;
-        }
-        if (k->key() == Qt::Key_F6 || (keypad && k->key() == Qt::Key_6)) {
-            VolgendeCompetitie();
-            return true;
-        }
-        if (k->key() == Qt::Key_F7 || (keypad && k->key() == Qt::Key_7)) {
-            VorigeCyclus();
-            return true;
-        }
-        if (k->key() == Qt::Key_F8 || (keypad && k->key() == Qt::Key_8)) {
-            VolgendeCyclus();
-            return true;
+        switch (NavigatieStap(static_cast<QKeyEvent*>(e))) {
+        case Stap::VorigeCompetitie: VorigeCompetitie(); return true;
+        case Stap::VolgendeCompetitie: VolgendeCompetitie(); return true;
+        case Stap::Terug: VorigeCyclus(); return true;
+        case Stap::Verder: VolgendeCyclus(); return true;
+        case Stap::Geen: break;
         }
     }
     return QDialog::eventFilter(o, e);

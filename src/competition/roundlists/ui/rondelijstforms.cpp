@@ -6,9 +6,11 @@
 #include "app/listkit/filenames.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/ronden.h"
 #include "competition/standings/competitiewaarden.h"
+#include "competition/standings/ui/competitiekeuze.h"
 #include "competition/standings/ui/sorterenform.h"
 #include "platform/utils.h"
 
@@ -113,16 +115,12 @@ TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHt
     connect(VorigeCyc, &QPushButton::clicked, this, &TRondeLijstForm::VorigeCyclus);
     connect(VolgendeCyc, &QPushButton::clicked, this, &TRondeLijstForm::VolgendeCyclus);
     connect(MyComboBox1, &QComboBox::activated, this, [this](int index) {
-        bool ok = false;
-        const int groep = MyComboBox1->itemText(index).left(4).trimmed().toInt(&ok);
-        if (!bezig_ && ok)
-            KiesCompetitie(groep);
+        if (const auto groep = GekozenNummer(MyComboBox1, index, 4); groep && !bezig_)
+            KiesCompetitie(*groep);
     });
     connect(Cycli, &QComboBox::activated, this, [this](int index) {
-        bool ok = false;
-        const int cyclus = Cycli->itemText(index).trimmed().toInt(&ok);
-        if (!bezig_ && ok)
-            KiesCyclus(cyclus);
+        if (const auto cyclus = GekozenNummer(Cycli, index); cyclus && !bezig_)
+            KiesCyclus(*cyclus);
     });
 }
 
@@ -228,15 +226,9 @@ void TRondeLijstForm::Vul()
 
 void TRondeLijstForm::VulCombos()
 {
-    MyComboBox1->clear();
-    for (int g = 1; g <= p_.Jaargegevens.AantalGroepen && p_.Competitiegegevens.Gegevens.inRange(g); ++g)
-        MyComboBox1->addItem(QString::number(g).leftJustified(6) + p_.Competitiegegevens.Gegevens[g].CompetitieNaam);
-    MyComboBox1->setCurrentIndex(p_.sel.HuidigeGroep - 1);
+    VulCompetitieKeuze(MyComboBox1, p_);
     const TGroepgegRij& c = Comp();
-    Cycli->clear();
-    for (int cyclus = 1; cyclus <= std::max(1, c.AantalCycli); ++cyclus)
-        if (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || cyclus == 1)
-            Cycli->addItem(QString::number(cyclus));
+    VulCyclusKeuze(Cycli, c);
     Cycli->setCurrentIndex(std::max(0, Cycli->findText(QString::number(p_.sel.HuidigeCyclus))));
     const bool cycli = c.AantalCycli > 1 && c.CompetitiePerCyclus;
     for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, VorigeCyc, Cycli, VolgendeCyc})
@@ -266,12 +258,8 @@ void TRondeLijstForm::ToonRijen(const listkit::ListDescription& d)
 
 void TRondeLijstForm::KiesCompetitie(int groep)
 {
-    const int n = p_.Jaargegevens.AantalGroepen;
-    if (groep < 1 || groep > n) {
-        p_.ui.message(MessageKind::Warning, Bericht(2) + QLatin1Char(' ') + QString::number(n));
-        MyComboBox1->setCurrentIndex(p_.sel.HuidigeGroep - 1);
+    if (!GeldigeCompetitie(p_, groep, MyComboBox1, Bericht(2)))
         return;
-    }
     if (groep != p_.sel.HuidigeGroep) {
         Verlaat();
         p_.sel.HuidigeGroep = groep;
@@ -298,19 +286,14 @@ void TRondeLijstForm::KiesCyclus(int cyclus)
     const TGroepgegRij& c = Comp();
     if (!HeeftCompetitie())
         return;
-    const bool begonnen = cyclus >= 1 && cyclus <= std::max(1, c.AantalCycli)
-        && (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || cyclus == 1);
-    if (!begonnen) {
+    if (!CyclusBegonnen(c, cyclus)) {
         p_.ui.message(MessageKind::Warning, Bericht(2) + QLatin1Char(' ') + QString::number(std::max(1, c.AantalCycli)));
         Cycli->setCurrentIndex(std::max(0, Cycli->findText(QString::number(p_.sel.HuidigeCyclus))));
         return;
     }
     if (cyclus == p_.sel.HuidigeCyclus)
         return;
-    p_.sel.HuidigeCyclus = cyclus;
-    p_.sel.StartRonde = EersteRondeVanCyclus(c, cyclus);
-    p_.sel.EindRonde = std::min(LaatsteRondeVanCyclus(c, cyclus), c.LaatstIngevoerdeRonde);
-    p_.sel.HuidigeRonde = cyclus == c.AantalCycli ? c.LaatstIngevoerdeRonde : p_.sel.EindRonde;
+    p_.sel.HuidigeRonde = ZetCyclus(c, p_.sel, cyclus);
     CyclusGekozen();
     Vul();
 }
@@ -324,7 +307,7 @@ void TRondeLijstForm::VorigeCyclus()
 void TRondeLijstForm::VolgendeCyclus()
 {
     const TGroepgegRij& c = Comp();
-    if (p_.sel.HuidigeCyclus < c.AantalCycli && EersteRondeVanCyclus(c, p_.sel.HuidigeCyclus + 1) <= c.LaatstIngevoerdeRonde)
+    if (p_.sel.HuidigeCyclus < c.AantalCycli && CyclusBegonnen(c, p_.sel.HuidigeCyclus + 1))
         KiesCyclus(p_.sel.HuidigeCyclus + 1);
 }
 
@@ -336,26 +319,23 @@ void TRondeLijstForm::reject()
 
 bool TRondeLijstForm::ExtraToets(QKeyEvent* k)
 {
-    const bool keypad = k->modifiers() & Qt::KeypadModifier;
-    if (k->key() == Qt::Key_F7 || (keypad && k->key() == Qt::Key_7))
-        VorigeCyclus();
-    else if (k->key() == Qt::Key_F8 || (keypad && k->key() == Qt::Key_8))
-        VolgendeCyclus();
-    else
-        return false;
-    return true;
+    switch (NavigatieStap(k)) {
+    case Stap::Terug: VorigeCyclus(); return true;
+    case Stap::Verder: VolgendeCyclus(); return true;
+    default: return false;
+    }
 }
 
 bool TRondeLijstForm::eventFilter(QObject* o, QEvent* e)
 {
     if (qobject_cast<TMyListView*>(o) && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const bool keypad = k->modifiers() & Qt::KeypadModifier;
-        if (k->key() == Qt::Key_F5 || (keypad && k->key() == Qt::Key_5)) {
+        const Stap stap = NavigatieStap(k);
+        if (stap == Stap::VorigeCompetitie) {
             VorigeCompetitie();
             return true;
         }
-        if (k->key() == Qt::Key_F6 || (keypad && k->key() == Qt::Key_6)) {
+        if (stap == Stap::VolgendeCompetitie) {
             VolgendeCompetitie();
             return true;
         }
@@ -846,23 +826,15 @@ listkit::ListDescription TRondegegevensForm::TekstBeschrijving() const
     return OverzichtLijst(*lijnen_, leden_, k);
 }
 
-void TRondegegevensForm::Herbereken(int ronde)
-{
-    p_.sel.HuidigeRonde = ronde;
-    p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].Sorteren = true;
-    SorteerCompetitieKern(p_, p_.sel.HuidigeGroep);
-    p_.sel.HuidigeRonde = ronde;
-}
-
 void TRondegegevensForm::Verlaat()
 {
     if (HeeftCompetitie() && p_.sel.HuidigeRonde != Comp().LaatstIngevoerdeRonde)
-        Herbereken(Comp().LaatstIngevoerdeRonde);
+        HerberekenTotRonde(p_, Comp().LaatstIngevoerdeRonde);
 }
 
 void TRondegegevensForm::CyclusGekozen()
 {
-    Herbereken(p_.sel.HuidigeRonde);
+    HerberekenTotRonde(p_, p_.sel.HuidigeRonde);
 }
 
 // ---- Announced absences in the coming rounds ---------------------------------------------------

@@ -1,6 +1,7 @@
 #include "lidtoevoegenform.h"
 
 #include "deelnemereditors.h"
+#include "bewerkhulp.h"
 #include "ledenui.h"
 #include "spelerbewerkenform.h"
 
@@ -25,25 +26,8 @@
 
 namespace club {
 
-namespace {
-
-QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap plaatje)
-{
-    auto* b = new QPushButton(ouder);
-    b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    b->setIcon(ouder->style()->standardIcon(plaatje));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* Label(QWidget* ouder, int nr, const QString& tekst)
-{
-    auto* l = new QLabel(tekst, ouder);
-    l->setObjectName(QStringLiteral("Label%1").arg(nr));
-    return l;
-}
-
-} // namespace
+using ledenui::Knop;
+using ledenui::Label;
 
 TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
 {

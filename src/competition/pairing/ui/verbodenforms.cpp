@@ -509,17 +509,7 @@ void TVerbodenIndLijstForm::Vul()
         MyComboBox1->addItem(QString::number(g).leftJustified(6) + p_.Competitiegegevens.Gegevens[g].CompetitieNaam, g);
     MyComboBox1->setCurrentIndex(std::max(0, MyComboBox1->findData(groep_)));
 
-    // The cycles that have begun, for one competition played per cycle.
-    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[std::max(1, groep_)];
-    const bool cycli = groep_ > 0 && c.AantalCycli > 1 && c.CompetitiePerCyclus;
-    for (QWidget* w : std::initializer_list<QWidget*>{Label2, BitBtn8, MyComboBox2, BitBtn9})
-        w->setVisible(cycli);
-    MyComboBox2->clear();
-    if (groep_ > 0)
-        for (int cyclus = 1; cyclus <= c.AantalCycli; ++cyclus)
-            if (CyclusBegonnen(c, cyclus))
-                MyComboBox2->addItem(QString::number(cyclus), cyclus);
-    MyComboBox2->setCurrentIndex(std::max(0, MyComboBox2->findData(p_.sel.HuidigeCyclus)));
+    VulCycli();
 
     rijen_ = pairing::LeesVerbodenOverzicht(p_.db, p_.sel.HuidigJaar, groep_, teams_, bv_);
     MyListView1->clear();
@@ -544,15 +534,8 @@ void TVerbodenIndLijstForm::Vul()
     MyListView1->StartSearch();
 }
 
-void TVerbodenIndLijstForm::KiesCompetitie(int groep)
+void TVerbodenIndLijstForm::VulCycli()
 {
-    const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
-    const int laagste = aantal >= 2 ? 0 : 1;
-    if (groep < laagste || groep > aantal) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(3, LijstMnu, LijstSmnu, LijstProg, BuitenBereik) + QLatin1Char(' ')
-                                                + QString::number(aantal));
-        MyComboBox1->setCurrentIndex(std::max(0, MyComboBox1->findData(groep_)));
-
     // The cycles that have begun, for one competition played per cycle.
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[std::max(1, groep_)];
     const bool cycli = groep_ > 0 && c.AantalCycli > 1 && c.CompetitiePerCyclus;
@@ -564,6 +547,17 @@ void TVerbodenIndLijstForm::KiesCompetitie(int groep)
             if (CyclusBegonnen(c, cyclus))
                 MyComboBox2->addItem(QString::number(cyclus), cyclus);
     MyComboBox2->setCurrentIndex(std::max(0, MyComboBox2->findData(p_.sel.HuidigeCyclus)));
+}
+
+void TVerbodenIndLijstForm::KiesCompetitie(int groep)
+{
+    const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
+    const int laagste = aantal >= 2 ? 0 : 1;
+    if (groep < laagste || groep > aantal) {
+        p_.ui.message(MessageKind::Warning, p_.Bericht(3, LijstMnu, LijstSmnu, LijstProg, BuitenBereik) + QLatin1Char(' ')
+                                                + QString::number(aantal));
+        MyComboBox1->setCurrentIndex(std::max(0, MyComboBox1->findData(groep_)));
+        VulCycli();
         return;
     }
     if (groep != groep_ && groep > 0) {

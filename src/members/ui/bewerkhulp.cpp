@@ -1,29 +1,9 @@
 // What the register's edit dialogs share.
 #include "bewerkhulp.h"
 
-#include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace club::ledenui {
-
-QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap plaatje)
-{
-    auto* b = new QPushButton(ouder);
-    b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    b->setIcon(ouder->style()->standardIcon(plaatje));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* Label(QWidget* ouder, int nr, const QString& tekst, QWidget* buddy)
-{
-    auto* l = new QLabel(tekst, ouder);
-    l->setObjectName(QStringLiteral("Label%1").arg(nr));
-    if (buddy)
-        l->setBuddy(buddy);
-    return l;
-}
 
 StapAntwoord VraagBijStap(QWidget* ouder, const QString& vraag)
 {

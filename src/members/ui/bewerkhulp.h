@@ -1,20 +1,13 @@
-// What the register's edit dialogs share: buttons and labels named as the form texts know them
-// (BitBtnN, LabelN; the buttons never take Enter for themselves), and the walk through a list of
-// persons or members that asks before it steps away from changed data.
+// What the register's edit dialogs share: the walk through a list of persons or members that asks
+// before it steps away from changed data.
 #pragma once
 
-#include <QStyle>
 #include <functional>
 
-class QLabel;
-class QPushButton;
 class QString;
 class QWidget;
 
 namespace club::ledenui {
-
-QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap plaatje);
-QLabel* Label(QWidget* ouder, int nr, const QString& tekst, QWidget* buddy = nullptr);
 
 enum class StapAntwoord { Ja, Nee, JaAlles };
 

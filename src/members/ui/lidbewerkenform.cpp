@@ -8,6 +8,7 @@
 #include "app/core/diensten.h"
 #include "app/core/helponderwerpen.h"
 #include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
@@ -27,7 +28,7 @@
 
 namespace club {
 
-using ledenui::Knop;
+using benoemd::Knop;
 
 TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden, int rij, QWidget* parent)
     : QDialog(parent), p_(p), d_(d), leden_(std::move(leden))

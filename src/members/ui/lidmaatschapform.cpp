@@ -1,12 +1,12 @@
 #include "lidmaatschapform.h"
 
-#include "bewerkhulp.h"
 #include "ledenui.h"
 #include "spelerbewerkenform.h"
 
 #include "app/core/diensten.h"
 #include "app/core/helponderwerpen.h"
 #include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
@@ -26,8 +26,8 @@
 
 namespace club {
 
-using ledenui::Knop;
-using ledenui::Label;
+using benoemd::Knop;
+using benoemd::Label;
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "lidtoevoegenform.h"
 
 #include "deelnemereditors.h"
-#include "bewerkhulp.h"
 #include "ledenui.h"
 #include "spelerbewerkenform.h"
 
 #include "app/core/diensten.h"
 #include "app/core/helponderwerpen.h"
 #include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "members/spelerbewerken.h"
@@ -26,8 +26,8 @@
 
 namespace club {
 
-using ledenui::Knop;
-using ledenui::Label;
+using benoemd::Knop;
+using benoemd::Label;
 
 TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
 {

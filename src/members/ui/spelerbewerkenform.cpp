@@ -7,6 +7,7 @@
 #include "app/core/diensten.h"
 #include "app/core/helponderwerpen.h"
 #include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
@@ -23,7 +24,7 @@
 
 namespace club {
 
-using ledenui::Knop;
+using benoemd::Knop;
 
 namespace {
 

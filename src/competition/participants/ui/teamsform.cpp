@@ -5,6 +5,7 @@
 #include "app/core/helponderwerpen.h"
 #include "app/core/programma.h"
 #include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
@@ -26,32 +27,13 @@
 
 namespace club {
 
+using benoemd::Knop;
+using benoemd::Label;
+using benoemd::Edit;
+
 using namespace teams;
 
 namespace {
-
-QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon)
-{
-    auto* k = new QPushButton(ouder);
-    k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    k->setIcon(ouder->style()->standardIcon(icoon));
-    k->setAutoDefault(false);
-    return k;
-}
-
-QLabel* Etiket(QWidget* ouder, int nr, const QString& tekst)
-{
-    auto* l = new QLabel(tekst, ouder);
-    l->setObjectName(QStringLiteral("Label%1").arg(nr));
-    return l;
-}
-
-QLineEdit* Vak(QWidget* ouder, int nr)
-{
-    auto* e = new QLineEdit(ouder);
-    e->setObjectName(QStringLiteral("Edit%1").arg(nr));
-    return e;
-}
 
 QString Seizoen(Programma& p)
 {
@@ -70,7 +52,7 @@ TCompetitieTeamsForm::TCompetitieTeamsForm(Programma& p, Diensten& d, QWidget* p
     auto* v = new QVBoxLayout(this);
     auto* kop = new QHBoxLayout;
     kop->addStretch(1);
-    Label1 = Etiket(this, 1, QStringLiteral("Soort teams:"));
+    Label1 = Label(this, 1, QStringLiteral("Soort teams:"));
     MyComboBox1 = new TMyComboBox(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     MyComboBox1->setMinimumWidth(S(180));
@@ -286,12 +268,12 @@ TCompTeamWijzigenForm::TCompTeamWijzigenForm(Programma& p, Diensten& d, int Tag,
     auto S = [schaal](int px) { return qRound(px * schaal); };
     auto* v = new QVBoxLayout(this);
     auto* rooster = new QGridLayout;
-    Label1 = Etiket(this, 1, QStringLiteral("Teamnaam:"));
-    Label2 = Etiket(this, 2, QStringLiteral("Aantal borden:"));
-    Edit1 = Vak(this, 1);
+    Label1 = Label(this, 1, QStringLiteral("Teamnaam:"));
+    Label2 = Label(this, 2, QStringLiteral("Aantal borden:"));
+    Edit1 = Edit(this, 1);
     Edit1->setMaxLength(MaxTeamNaam);
     Edit1->setMinimumWidth(S(300));
-    Edit2 = Vak(this, 2);
+    Edit2 = Edit(this, 2);
     Edit2->setValidator(new GetalValidator({MinBorden, MaxBorden}, Edit2));
     Edit2->setMaximumWidth(S(60));
     Label1->setBuddy(Edit1);
@@ -428,12 +410,12 @@ TCompTeamtoevoegenForm::TCompTeamtoevoegenForm(Programma& p, Diensten& d, QWidge
     auto S = [schaal](int px) { return qRound(px * schaal); };
     auto* v = new QVBoxLayout(this);
     auto* rooster = new QGridLayout;
-    Label1 = Etiket(this, 1, QStringLiteral("Teamnaam:"));
-    Label2 = Etiket(this, 2, QStringLiteral("Aantal borden:"));
-    Edit1 = Vak(this, 1);
+    Label1 = Label(this, 1, QStringLiteral("Teamnaam:"));
+    Label2 = Label(this, 2, QStringLiteral("Aantal borden:"));
+    Edit1 = Edit(this, 1);
     Edit1->setMaxLength(MaxTeamNaam);
     Edit1->setMinimumWidth(S(300));
-    Edit2 = Vak(this, 2);
+    Edit2 = Edit(this, 2);
     Edit2->setValidator(new GetalValidator({MinBorden, MaxBorden}, Edit2));
     Edit2->setMaximumWidth(S(60));
     Label1->setBuddy(Edit1);

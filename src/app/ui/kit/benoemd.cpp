@@ -1,0 +1,43 @@
+// Named controls of the edit dialogs.
+#include "benoemd.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace club::benoemd {
+
+QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon)
+{
+    auto* k = new QPushButton(ouder);
+    k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+    k->setIcon(ouder->style()->standardIcon(icoon));
+    k->setAutoDefault(false);
+    return k;
+}
+
+QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst)
+{
+    auto* k = new QPushButton(tekst, ouder);
+    k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+    k->setAutoDefault(false);
+    return k;
+}
+
+QLabel* Label(QWidget* ouder, int nr, const QString& tekst, QWidget* buddy)
+{
+    auto* l = new QLabel(tekst, ouder);
+    l->setObjectName(QStringLiteral("Label%1").arg(nr));
+    if (buddy)
+        l->setBuddy(buddy);
+    return l;
+}
+
+QLineEdit* Edit(QWidget* ouder, int nr)
+{
+    auto* e = new QLineEdit(ouder);
+    e->setObjectName(QStringLiteral("Edit%1").arg(nr));
+    return e;
+}
+
+} // namespace club::benoemd

@@ -113,7 +113,7 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
 
     LeesObjectTekst(p, 2, 5, 1, 1, this);
     titel_ = windowTitle();
-    setWindowTitle(titel_ + QStringLiteral("  ") + p.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand));
+    setWindowTitle(titel_ + QStringLiteral("  ") + p.Seizoen());
 
     LedenOmgeving o = Omgeving(p);
     teams_ = TeamCompetities(o);

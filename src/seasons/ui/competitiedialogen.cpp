@@ -46,7 +46,7 @@ QLabel* Label(QWidget* ouder, int nr, const QString& tekst)
 // The season after the caption: " seizoen 2026/2027".
 QString SeizoenAchter(const Programma& p)
 {
-    return QLatin1Char(' ') + p.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand);
+    return QLatin1Char(' ') + p.Seizoen();
 }
 
 // A competition chooser with previous and next buttons, on the season's competitions.

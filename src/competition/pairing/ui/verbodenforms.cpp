@@ -35,7 +35,6 @@ namespace club {
 namespace {
 
 // Words of the shared pool (0,0,0,1).
-constexpr int WoordSeizoen = 5;
 constexpr int WoordCompetitie = 7;
 constexpr int WoordRonde = 8;
 constexpr int WoordCyclus = 113;
@@ -112,7 +111,7 @@ QHBoxLayout* Knoppen(QDialog* d, QPushButton*& b1, QPushButton*& b2, QPushButton
 
 QString Seizoen(const Programma& p)
 {
-    return p.Woord(WoordSeizoen) + QLatin1Char(' ') + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand);
+    return p.Seizoen();
 }
 
 int GeldigeGroep(const Programma& p)

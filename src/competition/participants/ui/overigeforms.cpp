@@ -292,7 +292,7 @@ listkit::ListDescription TToevoegenAanGroepForm::Beschrijving() const
         ? p_.Woord(7) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeGroep)
         : c.CompetitieNaam;
     l.title = Titel() + QLatin1Char(' ') + naam;
-    l.subtitle = p_.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand);
+    l.subtitle = p_.Seizoen();
     l.baseFileName = QStringLiteral("C") + QString::number(p_.sel.HuidigeGroep) + listkit::fileNameWord(windowTitle());
     return l;
 }

@@ -200,7 +200,7 @@ void TIntSpelerWijzigenForm::Vul()
     }
 
     const QString titel = Bericht(spelerslijst::Titel);
-    setWindowTitle(titel + QLatin1Char(' ') + p_.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand));
+    setWindowTitle(titel + QLatin1Char(' ') + p_.Seizoen());
     Edit1->setText(Bericht(c.Soortcompetitie == 1 ? spelerslijst::OpenToernooi : spelerslijst::Clubcompetitie));
     MyComboBox1->clear();
     MyComboBox1->addItems(CompetitieRegels(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen));

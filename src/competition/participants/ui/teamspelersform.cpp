@@ -86,7 +86,7 @@ int Rij(const TMyListView* l)
 
 QString Seizoen(Programma& p)
 {
-    return p.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand);
+    return p.Seizoen();
 }
 
 } // namespace

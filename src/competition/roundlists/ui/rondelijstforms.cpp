@@ -177,7 +177,7 @@ QString TRondeLijstForm::Naam(bool* cyclusGenoemd) const
 
 QString TRondeLijstForm::Seizoen() const
 {
-    return p_.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand);
+    return p_.Seizoen();
 }
 
 LijstKop TRondeLijstForm::Kop(int kolommen) const

@@ -375,8 +375,7 @@ TTestHoogsteWaardeForm::TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aa
     connect(BitBtn3, &QPushButton::clicked, this, &TTestHoogsteWaardeForm::BitBtn3Click);
 
     LeesObjectTekst(p, 0, 5, 0, 0, this);
-    setWindowTitle(windowTitle() + QLatin1Char(' ') + p.Woord(5) + QLatin1Char(' ')
-                   + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand));
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + p.Seizoen());
     Label1->setText(Label1->text().trimmed() + QLatin1Char(' ')
                     + (g.CompetitieNaam.isEmpty() ? QString::number(p.sel.HuidigeGroep) : g.CompetitieNaam));
     Label2->setText(Label2->text().trimmed() + QLatin1Char(' ') + QString::number(g.HoogsteWaarde) + QStringLiteral("    ")

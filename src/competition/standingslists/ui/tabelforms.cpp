@@ -38,7 +38,6 @@ namespace {
 const QString RondegegevensForm = QStringLiteral("TIntRondegegevensForm");
 
 // Words of the shared pool (0,0,0,1).
-constexpr int WoordSeizoen = 5;
 constexpr int WoordCompetitie = 7;
 // The dialogs' own words (messages of their coordinates).
 constexpr int WoordNaRonde = 6;
@@ -178,7 +177,7 @@ QString TTabelForm::Naam() const
 
 QString TTabelForm::Seizoen() const
 {
-    return p_.Woord(WoordSeizoen) + QLatin1Char(' ') + SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand);
+    return p_.Seizoen();
 }
 
 TabelKop TTabelForm::Kop(const QString& titel) const

@@ -157,22 +157,7 @@ bool TRondeLijstForm::IsTeam() const
 
 QString TRondeLijstForm::Naam(bool* cyclusGenoemd) const
 {
-    const TGroepgegRij& c = Comp();
-    if (cyclusGenoemd)
-        *cyclusGenoemd = false;
-    if (c.AantalCycli > 1 && c.CompetitiePerCyclus) {
-        const auto r = p_.db.findRow(QStringLiteral("CyclusGeg"), {{QStringLiteral("Jaar"), p_.sel.HuidigJaar},
-                                                                   {QStringLiteral("Groep"), p_.sel.HuidigeGroep},
-                                                                   {QStringLiteral("Cyclus"), p_.sel.HuidigeCyclus}});
-        if (r && !r->getString(u"CyclusNaam").trimmed().isEmpty()) {
-            if (cyclusGenoemd)
-                *cyclusGenoemd = true;
-            return r->getString(u"CyclusNaam");
-        }
-    }
-    if (!c.CompetitieNaam.isEmpty())
-        return c.CompetitieNaam;
-    return p_.Woord(7) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeGroep);
+    return LijstNaam(p_, Comp(), cyclusGenoemd);
 }
 
 QString TRondeLijstForm::Seizoen() const

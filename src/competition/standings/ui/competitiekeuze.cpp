@@ -44,4 +44,23 @@ bool GeldigeCompetitie(Programma& p, int groep, QComboBox* keuze, const QString&
     return false;
 }
 
+QString LijstNaam(Programma& p, const TGroepgegRij& groep, bool* cyclusGenoemd)
+{
+    if (cyclusGenoemd)
+        *cyclusGenoemd = false;
+    if (groep.AantalCycli > 1 && groep.CompetitiePerCyclus) {
+        const auto r = p.db.findRow(QStringLiteral("CyclusGeg"), {{QStringLiteral("Jaar"), p.sel.HuidigJaar},
+                                                                  {QStringLiteral("Groep"), p.sel.HuidigeGroep},
+                                                                  {QStringLiteral("Cyclus"), p.sel.HuidigeCyclus}});
+        if (r && !r->getString(u"CyclusNaam").trimmed().isEmpty()) {
+            if (cyclusGenoemd)
+                *cyclusGenoemd = true;
+            return r->getString(u"CyclusNaam");
+        }
+    }
+    if (!groep.CompetitieNaam.isEmpty())
+        return groep.CompetitieNaam;
+    return p.Woord(7) + QLatin1Char(' ') + QString::number(p.sel.HuidigeGroep);
+}
+
 } // namespace club

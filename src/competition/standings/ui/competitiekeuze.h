@@ -22,5 +22,9 @@ std::optional<int> GekozenNummer(const QComboBox* keuze, int index, int tekens =
 // A competition number of the season; another one is refused with `bereik` and the number of
 // competitions, and the box shows the current competition again.
 bool GeldigeCompetitie(Programma& p, int groep, QComboBox* keuze, const QString& bereik);
+// The name a list shows for competition `groep` (the current one) in the current cycle: the cycle's
+// own name when the competition is played per cycle, else the competition's, else the word and
+// number. `cyclusGenoemd` tells whether it is the cycle's name.
+QString LijstNaam(Programma& p, const TGroepgegRij& groep, bool* cyclusGenoemd = nullptr);
 
 } // namespace club

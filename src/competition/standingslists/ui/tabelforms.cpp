@@ -37,8 +37,6 @@ namespace {
 // The round data of one member, another subsystem's pop-up.
 const QString RondegegevensForm = QStringLiteral("TIntRondegegevensForm");
 
-// Words of the shared pool (0,0,0,1).
-constexpr int WoordCompetitie = 7;
 // The dialogs' own words (messages of their coordinates).
 constexpr int WoordNaRonde = 6;
 constexpr int WoordCyclus = 7;
@@ -159,20 +157,7 @@ bool TTabelForm::IsTeam() const
 
 QString TTabelForm::Naam() const
 {
-    const TGroepgegRij& c = Comp();
-    if (c.AantalCycli > 1 && c.CompetitiePerCyclus) {
-        auto q = p_.db.query(QStringLiteral(
-            "Select CyclusNaam From CyclusGeg Where Jaar = :DefJaar and Groep = :DefGroep and Cyclus = :DefCyclus"));
-        q.bind(QStringLiteral("DefJaar"), p_.sel.HuidigJaar)
-            .bind(QStringLiteral("DefGroep"), p_.sel.HuidigeGroep)
-            .bind(QStringLiteral("DefCyclus"), p_.sel.HuidigeCyclus);
-        for (const db::Row& r : q.all())
-            if (!r.getString(u"CyclusNaam").trimmed().isEmpty())
-                return r.getString(u"CyclusNaam");
-    }
-    if (!c.CompetitieNaam.isEmpty())
-        return c.CompetitieNaam;
-    return p_.Woord(WoordCompetitie) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeGroep);
+    return LijstNaam(p_, Comp());
 }
 
 QString TTabelForm::Seizoen() const

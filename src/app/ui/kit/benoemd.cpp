@@ -1,6 +1,9 @@
 // Named controls of the edit dialogs.
 #include "benoemd.h"
 
+#include "mycontrols.h"
+
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +41,18 @@ QLineEdit* Edit(QWidget* ouder, int nr)
     auto* e = new QLineEdit(ouder);
     e->setObjectName(QStringLiteral("Edit%1").arg(nr));
     return e;
+}
+
+TMyListView* VasteLijst(QWidget* ouder)
+{
+    auto* l = new TMyListView(ouder);
+    l->setObjectName(QStringLiteral("MyListView1"));
+    l->setRootIsDecorated(false);
+    l->setSelectionBehavior(QAbstractItemView::SelectRows);
+    l->setFont(QFont(QStringLiteral("Courier New")));
+    l->setAlternatingRowColors(true);
+    l->header()->setStretchLastSection(false);
+    return l;
 }
 
 } // namespace club::benoemd

@@ -4,6 +4,7 @@
 #include "app/core/diensten.h"
 #include "app/core/programma.h"
 #include "app/listkit/filenames.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/navigatietoetsen.h"
@@ -89,13 +90,7 @@ TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHt
 
     auto* midden = new QHBoxLayout;
     midden->setObjectName(QStringLiteral("midden"));
-    MyListView1 = new TMyListView(this);
-    MyListView1->setObjectName(QStringLiteral("MyListView1"));
-    MyListView1->setRootIsDecorated(false);
-    MyListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MyListView1->setFont(QFont(QStringLiteral("Courier New")));
-    MyListView1->setAlternatingRowColors(true);
-    MyListView1->header()->setStretchLastSection(false);
+    MyListView1 = benoemd::VasteLijst(this);
     MyListView1->installEventFilter(this);
     midden->addWidget(MyListView1, 1);
     v->addLayout(midden, 1);
@@ -926,13 +921,7 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
     vet.setBold(true);
     Label1->setFont(vet);
     v->addWidget(Label1);
-    MyListView1 = new TMyListView(this);
-    MyListView1->setObjectName(QStringLiteral("MyListView1"));
-    MyListView1->setRootIsDecorated(false);
-    MyListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MyListView1->setFont(QFont(QStringLiteral("Courier New")));
-    MyListView1->setAlternatingRowColors(true);
-    MyListView1->header()->setStretchLastSection(false);
+    MyListView1 = benoemd::VasteLijst(this);
     v->addWidget(MyListView1, 1);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
     LeesObjectTekst(p, PopupHmnu, PopupMnu, PopupSmnu, PopupProg, this);

@@ -9,6 +9,7 @@
 #include "app/core/programma.h"
 #include "app/listkit/filenames.h"
 #include "app/lists/lijstmaten.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/navigatietoetsen.h"
@@ -96,13 +97,7 @@ TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclu
         balk->addWidget(w);
     v->addLayout(balk);
 
-    MyListView1 = new TMyListView(this);
-    MyListView1->setObjectName(QStringLiteral("MyListView1"));
-    MyListView1->setRootIsDecorated(false);
-    MyListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MyListView1->setFont(QFont(QStringLiteral("Courier New")));
-    MyListView1->setAlternatingRowColors(true);
-    MyListView1->header()->setStretchLastSection(false);
+    MyListView1 = benoemd::VasteLijst(this);
     MyListView1->installEventFilter(this);
     MyListView1->viewport()->installEventFilter(this);
     v->addWidget(MyListView1, 1);

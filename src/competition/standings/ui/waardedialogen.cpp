@@ -8,6 +8,7 @@
 #include "app/core/diensten.h"
 #include "app/core/programma.h"
 #include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "platform/db/database.h"
@@ -26,16 +27,9 @@
 
 namespace club {
 
-namespace {
+using benoemd::Knop;
 
-QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap plaatje)
-{
-    auto* b = new QPushButton(ouder);
-    b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    b->setIcon(ouder->style()->standardIcon(plaatje));
-    b->setAutoDefault(false);
-    return b;
-}
+namespace {
 
 // The hourglass while an operation writes many rows.
 struct Zandloper {

@@ -9,6 +9,7 @@
 #include "app/core/programma.h"
 #include "app/listkit/listwriters.h"
 #include "app/lists/lijstmaten.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
@@ -37,6 +38,8 @@
 #include <set>
 
 namespace club {
+
+using benoemd::Label;
 
 using namespace pairing;
 
@@ -72,13 +75,6 @@ constexpr AfwezigKnop AfwezigKnoppen[] = {
 
 // Members still to be placed are green; on a display of few colours plain grey.
 const QColor GroenOneven(200, 240, 200), GroenEven(180, 220, 180), Grijs(128, 128, 128);
-
-QLabel* Label(QWidget* ouder, int nr, const QString& tekst)
-{
-    auto* l = new QLabel(tekst, ouder);
-    l->setObjectName(QStringLiteral("Label%1").arg(nr));
-    return l;
-}
 
 // The bytes of an HTML page in the charset its head declares.
 QByteArray HtmlBytes(const QStringList& regels, const TAlgemeen& a)

@@ -6,6 +6,7 @@
 #include "app/core/programma.h"
 #include "app/listkit/filenames.h"
 #include "app/lists/lijstmaten.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/navigatietoetsen.h"
@@ -32,6 +33,8 @@
 
 namespace club {
 
+using benoemd::Label;
+
 namespace {
 
 // Words of the shared pool (0,0,0,1).
@@ -54,13 +57,6 @@ constexpr int AfwVraagOpslaan = 3;
 constexpr int StandaardReden = 11;      // absences: the four standard reasons, 11 to 14
 constexpr int LijstLeeg = 1;            // overview: the list is empty
 constexpr int BuitenBereik = 2;         // overview: give a number up to
-
-QLabel* Label(QWidget* ouder, int nr, const QString& tekst)
-{
-    auto* l = new QLabel(tekst, ouder);
-    l->setObjectName(QStringLiteral("Label%1").arg(nr));
-    return l;
-}
 
 QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst, QStyle::StandardPixmap icoon)
 {

@@ -56,6 +56,20 @@ void BepaalStartenEindronde(const TGroepgegRij& groep, Selectie& selectie)
     }
 }
 
+bool CyclusBegonnen(const TGroepgegRij& groep, int cyclus)
+{
+    return cyclus >= 1 && cyclus <= std::max(1, groep.AantalCycli)
+        && (EersteRondeVanCyclus(groep, cyclus) <= groep.LaatstIngevoerdeRonde || cyclus == 1);
+}
+
+int ZetCyclus(const TGroepgegRij& groep, Selectie& selectie, int cyclus)
+{
+    selectie.HuidigeCyclus = cyclus;
+    selectie.StartRonde = EersteRondeVanCyclus(groep, cyclus);
+    selectie.EindRonde = std::min(LaatsteRondeVanCyclus(groep, cyclus), groep.LaatstIngevoerdeRonde);
+    return cyclus == groep.AantalCycli ? groep.LaatstIngevoerdeRonde : selectie.EindRonde;
+}
+
 int BepaalRatingWaarde(const TGroepgegRij& groep, int rating)
 {
     // Trunc of a division: toward zero, as integer division in C++ does.

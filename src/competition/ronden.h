@@ -25,6 +25,13 @@ int LaatsteRondeVanCyclus(const TGroepgegRij& groep, int cyclus);
 // show the current cycle up to the last entered round.
 void BepaalStartenEindronde(const TGroepgegRij& groep, Selectie& selectie);
 
+// A cycle the lists may show: the first, or a later one whose first round has been entered.
+bool CyclusBegonnen(const TGroepgegRij& groep, int cyclus);
+// Makes `cyclus` the current cycle: the lists show its rounds up to the last entered round. Answers
+// the round the standings should then describe: the last entered round in the last cycle, else the
+// end of the range.
+int ZetCyclus(const TGroepgegRij& groep, Selectie& selectie, int cyclus);
+
 // The rating value of a rating in an Alkmaar competition: one step of WaardeVerschil per hundred
 // rating points, counted down from HoogsteWaardeAlkmaar at rating step RatingWaardeMaxRating + 18,
 // limited to the eight steps from HoogsteWaardeAlkmaar - 7 * WaardeVerschil to HoogsteWaardeAlkmaar.

@@ -17,6 +17,7 @@
 #include "platform/format.h"
 #include "platform/settingsfile.h"
 #include "platform/userinterface.h"
+#include "platform/utils.h"
 #include "updateserver.h"
 
 #include <QDate>
@@ -75,6 +76,8 @@ struct Programma {
     }
     // A word or short text of the shared pool (0,0,0,1) kind 11.
     QString Woord(int VolgNr) const { return Bericht(0, 0, 0, 1, VolgNr); }
+    // The word for season and the current season ("Seizoen 2024-2025"), as titles and headings show it.
+    QString Seizoen() const { return Woord(5) + QLatin1Char(' ') + SeizoenTekst(sel.HuidigJaar, sel.BeginMaand); }
 };
 
 } // namespace club

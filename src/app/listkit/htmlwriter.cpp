@@ -189,7 +189,12 @@ QByteArray htmlList(const ListDescription& list, const TAlgemeen& s)
         out += QLatin1String("</table></body></html>\n");
     }
 
-    return s.HTMLCharsetUTF8 ? out.toUtf8() : latin1WithReferences(out);
+    return htmlBytes(out, s);
+}
+
+QByteArray htmlBytes(const QString& page, const TAlgemeen& s)
+{
+    return s.HTMLCharsetUTF8 ? page.toUtf8() : latin1WithReferences(page);
 }
 
 } // namespace club::listkit

@@ -38,6 +38,10 @@ QString htmlEscape(QStringView text);
 // into another page.
 QByteArray htmlList(const ListDescription& list, const TAlgemeen& settings);
 
+// A whole page's text as the bytes its head declares: UTF-8 when HTMLCharsetUTF8 is set, otherwise
+// ISO-8859-1 with every character outside it as "&#n;". For the pages a list writes itself.
+QByteArray htmlBytes(const QString& page, const TAlgemeen& settings);
+
 // The rows as CSV: a line of the column headings, then one line per row (the printed cell texts),
 // fields separated by ";", a field quoted (with inner quotes doubled) when it holds ";", a quote, a
 // line break or a leading or trailing blank; U+00A0 as a blank; lines ended by CR LF, UTF-8.

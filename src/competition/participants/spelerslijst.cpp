@@ -185,7 +185,7 @@ listkit::ListDescription SpelersLijstBeschrijving(const Programma& p, const Spel
         ? p.Woord(7) + QLatin1Char(' ') + QString::number(lijst.groep)
         : c.CompetitieNaam;
     l.title = titel + QLatin1Char(' ') + competitie;
-    l.subtitle = p.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand);
+    l.subtitle = p.Seizoen();
     l.labels = {Bericht(p, spelerslijst::Blad), Bericht(p, spelerslijst::Datum), QString()};
     l.print.kind = listkit::PrintKind::Person;
     l.baseFileName = QStringLiteral("C") + QString::number(lijst.groep) + listkit::fileNameWord(titel);

@@ -350,7 +350,7 @@ listkit::ListDescription UitslagenLijst(Programma& p, RondeWeergave& w, const st
     const RondeGegevens g = LeesRondeGegevens(p.db, p.sel.HuidigJaar, groep, p.sel.HuidigeRonde);
     const QString datum = g.Bestaat && g.Datum.isValid()
         ? p.Woord(17) + QLatin1Char(' ') + g.Datum.toString(QStringLiteral("dd-MM-yyyy")) : QString();
-    const QString seizoen = p.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand);
+    const QString seizoen = p.Seizoen();
     QStringList sub;
     for (const QString& s : {cyclus, omschrijving.trimmed(), datum})
         if (!s.isEmpty())

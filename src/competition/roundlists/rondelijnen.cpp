@@ -4,6 +4,7 @@
 #include "app/core/programma.h"
 #include "app/lists/lijstmaten.h"
 #include "competition/results/uitslagrijen.h"
+#include "competition/standings/standdb.h"
 #include "platform/db/database.h"
 
 #include <algorithm>
@@ -347,23 +348,8 @@ RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep)
         in.deelnemers[lid] = d;
     }
     for (const db::Row& r : lees(QStringLiteral("Select * From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep "
-                                                "Order by Lidnummer, Ronde, WedstrijdType"))) {
-        standings::Uitslag u;
-        u.Lidnummer = r.getInt(u"Lidnummer");
-        u.Ronde = r.getInt(u"Ronde");
-        u.LidnummerTegenstander = r.getInt(u"LidnummerTegenstander");
-        u.Score = r.getInt(u"Score");
-        u.Kleur = r.getString(u"Kleur");
-        u.Afgebroken = r.getBool(u"Afgebroken");
-        u.WedstrijdType = r.getInt(u"WedstrijdType");
-        u.GeenUitslag = r.getBool(u"GeenUitslag");
-        u.Punten = r.getDouble(u"Punten");
-        u.VoorlopigePunten = r.getDouble(u"VoorlopigePunten");
-        u.BordPunten = r.getDouble(u"BordPunten");
-        u.Rating = r.getInt(u"Rating");
-        u.RatingTegenstander = r.getInt(u"RatingTegenstander");
-        in.rijen.push_back(u);
-    }
+                                                "Order by Lidnummer, Ronde, WedstrijdType")))
+        in.rijen.push_back(standings::LeesUitslag(r));
     for (const db::Row& r : lees(QStringLiteral("Select * From Afgelint Where Jaar = :DefJaar and Groep = :DefGroep"))) {
         StandWaarden& w = in.stand[r.getInt(u"Lidnummer")];
         w.TotaalPunten = r.getDouble(u"TotaalPunten");

@@ -119,6 +119,25 @@ std::map<int, std::vector<int>> andereVerschillen(db::Database& db, int jaar, in
 
 } // namespace
 
+Uitslag LeesUitslag(const db::Row& r)
+{
+    Uitslag u;
+    u.Lidnummer = r.getInt(u"Lidnummer");
+    u.Ronde = r.getInt(u"Ronde");
+    u.LidnummerTegenstander = r.getInt(u"LidnummerTegenstander");
+    u.Score = r.getInt(u"Score");
+    u.Kleur = r.getString(u"Kleur");
+    u.Afgebroken = r.getBool(u"Afgebroken");
+    u.WedstrijdType = r.getInt(u"WedstrijdType");
+    u.GeenUitslag = r.getBool(u"GeenUitslag");
+    u.Punten = r.getDouble(u"Punten");
+    u.VoorlopigePunten = r.getDouble(u"VoorlopigePunten");
+    u.BordPunten = r.getDouble(u"BordPunten");
+    u.Rating = r.getInt(u"Rating");
+    u.RatingTegenstander = r.getInt(u"RatingTegenstander");
+    return u;
+}
+
 bool IsTeamCompetitie(const TGroepgegRij& groep)
 {
     return groep.AantalBordenPerpartij > 1 && groep.PuntenSysteem == Zwitsers;
@@ -177,23 +196,8 @@ StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepg
                               + teamFilter(groep, o.TeamSpelersSorteren, QStringLiteral("Lidnummer"))
                               + QStringLiteral(" Order by Lidnummer, Ronde, WedstrijdType"));
     uitslagen.bind(QStringLiteral("DefGroep"), o.Groep).bind(QStringLiteral("DefRonde"), ronde + 1);
-    for (const db::Row& r : uitslagen.all()) {
-        Uitslag u;
-        u.Lidnummer = r.getInt(u"Lidnummer");
-        u.Ronde = r.getInt(u"Ronde");
-        u.LidnummerTegenstander = r.getInt(u"LidnummerTegenstander");
-        u.Score = r.getInt(u"Score");
-        u.Kleur = r.getString(u"Kleur");
-        u.Afgebroken = r.getBool(u"Afgebroken");
-        u.WedstrijdType = r.getInt(u"WedstrijdType");
-        u.GeenUitslag = r.getBool(u"GeenUitslag");
-        u.Punten = r.getDouble(u"Punten");
-        u.VoorlopigePunten = r.getDouble(u"VoorlopigePunten");
-        u.BordPunten = r.getDouble(u"BordPunten");
-        u.Rating = r.getInt(u"Rating");
-        u.RatingTegenstander = r.getInt(u"RatingTegenstander");
-        in.uitslagen.push_back(std::move(u));
-    }
+    for (const db::Row& r : uitslagen.all())
+        in.uitslagen.push_back(LeesUitslag(r));
 
     auto redenen = db.query(QStringLiteral("Select RedenNr, Punten From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep"));
     redenen.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), o.Groep);

@@ -12,6 +12,7 @@
 namespace club {
 namespace db {
 class Database;
+class Row;
 }
 
 namespace standings {
@@ -33,6 +34,9 @@ struct SorteerOpdracht {
 // The participants of a competition played by teams are split: members up to 20000 are the
 // team players, above it the teams. Other competitions take everyone.
 bool IsTeamCompetitie(const TGroepgegRij& groep);
+
+// One RndUitsl row (every column of the table).
+Uitslag LeesUitslag(const db::Row& r);
 
 // Everything the engine needs for competition opdracht.Groep of season sel.HuidigJaar.
 StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepgegRij& groep,

@@ -1,5 +1,6 @@
 #include "tabeldb.h"
 
+#include "competition/standings/standdb.h"
 #include "platform/db/database.h"
 
 namespace club::standingslists {
@@ -71,27 +72,14 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v)
         g.redenen.insert(r.getInt(u"RedenNr"));
 
     // Member numbers belong to one season, so the results need no season condition.
-    auto uitslagen = db.query(QStringLiteral("Select Lidnummer, Ronde, LidnummerTegenstander, Score, Kleur, Afgebroken, "
-                                             "WedstrijdType, GeenUitslag, Punten, BordPunten From RndUitsl "
+    auto uitslagen = db.query(QStringLiteral("Select * From RndUitsl "
                                              "Where Groep = :DefGroep and Ronde >= :DefStart and Ronde <= :DefEind "
                                              "Order by Lidnummer, Ronde, WedstrijdType"));
     uitslagen.bind(QStringLiteral("DefGroep"), v.Groep)
         .bind(QStringLiteral("DefStart"), v.StartRonde)
         .bind(QStringLiteral("DefEind"), v.EindRonde);
-    for (const db::Row& r : uitslagen.all()) {
-        standings::Uitslag u;
-        u.Lidnummer = r.getInt(u"Lidnummer");
-        u.Ronde = r.getInt(u"Ronde");
-        u.LidnummerTegenstander = r.getInt(u"LidnummerTegenstander");
-        u.Score = r.getInt(u"Score");
-        u.Kleur = r.getString(u"Kleur");
-        u.Afgebroken = r.getBool(u"Afgebroken");
-        u.WedstrijdType = r.getInt(u"WedstrijdType");
-        u.GeenUitslag = r.getBool(u"GeenUitslag");
-        u.Punten = r.getDouble(u"Punten");
-        u.BordPunten = r.getDouble(u"BordPunten");
-        g.uitslagen.push_back(std::move(u));
-    }
+    for (const db::Row& r : uitslagen.all())
+        g.uitslagen.push_back(standings::LeesUitslag(r));
     return g;
 }
 

@@ -119,26 +119,6 @@ QString Instelling(const QString& waarde)
     return htmlEscape(waarde.trimmed());
 }
 
-QByteArray Codeer(const QString& tekst, const TAlgemeen& s)
-{
-    if (s.HTMLCharsetUTF8)
-        return tekst.toUtf8();
-    QByteArray uit;
-    uit.reserve(tekst.size());
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        const QChar ch = tekst[i];
-        if (ch.unicode() < 0x100) {
-            uit += char(ch.unicode());
-            continue;
-        }
-        char32_t code = ch.unicode();
-        if (ch.isHighSurrogate() && i + 1 < tekst.size() && tekst[i + 1].isLowSurrogate())
-            code = QChar::surrogateToUcs4(ch, tekst[++i]);
-        uit += "&#" + QByteArray::number(quint32(code)) + ';';
-    }
-    return uit;
-}
-
 QString TabelStart(const TAlgemeen& s, bool metKleur)
 {
     QString uit = QStringLiteral("<table border");
@@ -331,7 +311,7 @@ QByteArray KruistabelHtml(const Kruistabel& t, const std::vector<TabelSpeler>& s
     }
     if (!s.GeenKopInHTML)
         uit += QLatin1String("</table></body></html>\n");
-    return Codeer(uit, s);
+    return listkit::htmlBytes(uit, s);
 }
 
 // ---- Score table -----------------------------------------------------------------------------------
@@ -538,7 +518,7 @@ QByteArray ScoretabelHtml(const Scoretabel& t, const std::vector<TabelSpeler>& s
             uit += QLatin1String("<tr>") + vakje("#FFFFC0", l[11], 3) + QLatin1String("</tr>\n");
         uit += QLatin1String("</table></body></html>\n");
     }
-    return Codeer(uit, s);
+    return listkit::htmlBytes(uit, s);
 }
 
 } // namespace club::standingslists

@@ -16,7 +16,6 @@ namespace {
 const QString Toevoegdialoog = QStringLiteral("TLedenToevoegenForm");
 const QString Wijzigdialoog = QStringLiteral("TWijzigLidForm");
 const QString ExternSorteren = QStringLiteral("TExtSpelersSorterenForm");
-constexpr int WoordSeizoen = 5;
 } // namespace
 
 TLedenlijstForm::TLedenlijstForm(Programma& p, Diensten& d, QWidget* parent)
@@ -31,8 +30,7 @@ TLedenlijstForm::TLedenlijstForm(Programma& p, Diensten& d, QWidget* parent)
     BitBtn3->setEnabled(d.HeeftDialoog(Toevoegdialoog));
     BitBtn4->setEnabled(d.HeeftDialoog(Wijzigdialoog));
     Start();
-    setWindowTitle(windowTitle() + QStringLiteral("  ") + p.Woord(WoordSeizoen) + QLatin1Char(' ')
-                   + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand));
+    setWindowTitle(windowTitle() + QStringLiteral("  ") + p.Seizoen());
 }
 
 void TLedenlijstForm::Uitslag(int resultaat)

@@ -1,12 +1,14 @@
 #include "lidbewerkenform.h"
 
 #include "deelnemereditors.h"
+#include "bewerkhulp.h"
 #include "ledenui.h"
 #include "spelerbewerkenform.h"
 
 #include "app/core/diensten.h"
 #include "app/core/helponderwerpen.h"
 #include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
@@ -19,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStyle>
@@ -27,18 +28,7 @@
 
 namespace club {
 
-namespace {
-
-QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap plaatje)
-{
-    auto* b = new QPushButton(ouder);
-    b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    b->setIcon(ouder->style()->standardIcon(plaatje));
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
+using benoemd::Knop;
 
 TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden, int rij, QWidget* parent)
     : QDialog(parent), p_(p), d_(d), leden_(std::move(leden))
@@ -170,18 +160,13 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     connect(BitBtn1, &QPushButton::clicked, this, &TWijzigLidForm::BitBtn1Click);
     connect(BitBtn3, &QPushButton::clicked, this, [this] {
         MaakStartWaardenOpnieuw(p_, startwaarden_);
-        done(opgeslagenBijStap_ ? Resultaat() : 2);
+        done(stap_.opgeslagen ? Resultaat() : 2);
     });
     connect(BitBtn4, &QPushButton::clicked, this, &TWijzigLidForm::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, [this] { Stap(-1); });
     connect(BitBtn6, &QPushButton::clicked, this, [this] { Stap(1); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::LedenWijzigen)); });
-    StapVraag = [this] {
-        QMessageBox box(QMessageBox::Warning, windowTitle(), p_.Bericht(2, 5, 1, 2, 1),
-                        QMessageBox::Yes | QMessageBox::No | QMessageBox::YesToAll, this);
-        const int a = box.exec();
-        return a == QMessageBox::YesToAll ? Antwoord::JaAlles : a == QMessageBox::Yes ? Antwoord::Ja : Antwoord::Nee;
-    };
+    StapVraag = [this] { return ledenui::VraagBijStap(this, p_.Bericht(2, 5, 1, 2, 1)); };
     ToonLid();
 }
 
@@ -255,15 +240,8 @@ void TWijzigLidForm::Stap(int richting)
     const int nieuw = rij_ + richting;
     if (nieuw < 0 || nieuw >= int(leden_.size()))
         return;
-    if (GegevensGewijzigd()) {
-        if (antwoord_ != Antwoord::JaAlles)
-            antwoord_ = StapVraag();
-        if (antwoord_ != Antwoord::Nee) {
-            if (!SlaGegevensOp())
-                return;
-            opgeslagenBijStap_ = true;
-        }
-    }
+    if (!ledenui::MagStappen(stap_, GegevensGewijzigd(), StapVraag, [this] { return SlaGegevensOp(); }))
+        return;
     rij_ = nieuw;
     ToonLid();
 }
@@ -300,7 +278,7 @@ void TWijzigLidForm::reject()
     if (k == SluitKeuze::Blijven)
         return;
     MaakStartWaardenOpnieuw(p_, startwaarden_);
-    setResult(k == SluitKeuze::Opgeslagen || opgeslagenBijStap_ ? Resultaat() : 2);
+    setResult(k == SluitKeuze::Opgeslagen || stap_.opgeslagen ? Resultaat() : 2);
 }
 
 } // namespace club

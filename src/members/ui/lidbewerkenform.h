@@ -1,6 +1,8 @@
 // Editing a club member of the season, stepping through the member list the caller gives.
 #pragma once
 
+#include "bewerkhulp.h"
+
 #include "members/lidbewerken.h"
 
 #include <QDialog>
@@ -47,7 +49,7 @@ public:
     QPushButton* BitBtn6 = nullptr;         // next member
     QPushButton* BitBtn2 = nullptr;         // help
 
-    enum class Antwoord { Ja, Nee, JaAlles };
+    using Antwoord = ledenui::StapAntwoord;
     // The question before a step away from a changed member; a message box unless replaced.
     std::function<Antwoord()> StapVraag;
 
@@ -74,8 +76,7 @@ private:
     bool competitiesGewijzigd_ = false;
     bool externGewijzigd_ = false;
     bool dataGewijzigd_ = false;
-    bool opgeslagenBijStap_ = false;
-    Antwoord antwoord_ = Antwoord::Nee;
+    ledenui::StapStand stap_;
     std::set<int> startwaarden_; // competitions whose start values are made again at closing
 };
 

@@ -6,6 +6,7 @@
 #include "app/core/diensten.h"
 #include "app/core/helponderwerpen.h"
 #include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
@@ -25,29 +26,14 @@
 
 namespace club {
 
+using benoemd::Knop;
+using benoemd::Label;
+
 namespace {
 
 // The rows chosen last, kept from one opening to the next.
 int LidmaatschapSpelerRij = 0;
 int LidmaatschapPeriodeRij = 0;
-
-QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap plaatje)
-{
-    auto* b = new QPushButton(ouder);
-    b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    b->setIcon(ouder->style()->standardIcon(plaatje));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* Label(QWidget* ouder, int nr, const QString& tekst, QWidget* buddy = nullptr)
-{
-    auto* l = new QLabel(tekst, ouder);
-    l->setObjectName(QStringLiteral("Label%1").arg(nr));
-    if (buddy)
-        l->setBuddy(buddy);
-    return l;
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "app/core/diensten.h"
 #include "app/core/helponderwerpen.h"
 #include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "members/spelerbewerken.h"
@@ -25,25 +26,8 @@
 
 namespace club {
 
-namespace {
-
-QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap plaatje)
-{
-    auto* b = new QPushButton(ouder);
-    b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    b->setIcon(ouder->style()->standardIcon(plaatje));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* Label(QWidget* ouder, int nr, const QString& tekst)
-{
-    auto* l = new QLabel(tekst, ouder);
-    l->setObjectName(QStringLiteral("Label%1").arg(nr));
-    return l;
-}
-
-} // namespace
+using benoemd::Knop;
+using benoemd::Label;
 
 TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
 {
@@ -129,7 +113,7 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
 
     LeesObjectTekst(p, 2, 5, 1, 1, this);
     titel_ = windowTitle();
-    setWindowTitle(titel_ + QStringLiteral("  ") + p.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand));
+    setWindowTitle(titel_ + QStringLiteral("  ") + p.Seizoen());
 
     LedenOmgeving o = Omgeving(p);
     teams_ = TeamCompetities(o);

@@ -1,11 +1,13 @@
 #include "spelerbewerkenform.h"
 
+#include "bewerkhulp.h"
 #include "ledenui.h"
 #include "spelervelden.h"
 
 #include "app/core/diensten.h"
 #include "app/core/helponderwerpen.h"
 #include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
@@ -15,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -23,16 +24,9 @@
 
 namespace club {
 
-namespace {
+using benoemd::Knop;
 
-QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap plaatje)
-{
-    auto* b = new QPushButton(ouder);
-    b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    b->setIcon(ouder->style()->standardIcon(plaatje));
-    b->setAutoDefault(false);
-    return b;
-}
+namespace {
 
 void ZetFocus(SpelerVelden* v, const SpelerUitkomst& u)
 {
@@ -118,12 +112,7 @@ TWijzigSpelerForm::TWijzigSpelerForm(Programma& p, Diensten& d, std::vector<int>
 {
     rij_ = personen_.empty() ? 0 : qBound(0, rij, int(personen_.size()) - 1);
     Bouw();
-    StapVraag = [this] {
-        QMessageBox box(QMessageBox::Warning, windowTitle(), p_.Bericht(2, 2, 1, 2, 2),
-                        QMessageBox::Yes | QMessageBox::No | QMessageBox::YesToAll, this);
-        const int a = box.exec();
-        return a == QMessageBox::YesToAll ? Antwoord::JaAlles : a == QMessageBox::Yes ? Antwoord::Ja : Antwoord::Nee;
-    };
+    StapVraag = [this] { return ledenui::VraagBijStap(this, p_.Bericht(2, 2, 1, 2, 2)); };
     ToonSpeler();
 }
 
@@ -156,7 +145,7 @@ void TWijzigSpelerForm::Bouw()
     v->addLayout(knoppen);
     LeesObjectTekst(p_, 2, 2, 1, 2, this);
     connect(BitBtn1, &QPushButton::clicked, this, &TWijzigSpelerForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { done(geschreven_ && opgeslagenBijStap_ ? 6 : 7); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { done(geschreven_ && stap_.opgeslagen ? 6 : 7); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::SpelerWijzigen)); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { Stap(-1); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { Stap(1); });
@@ -203,15 +192,8 @@ void TWijzigSpelerForm::Stap(int richting)
     const int nieuw = rij_ + richting;
     if (nieuw < 0 || nieuw >= int(personen_.size()))
         return;
-    if (GegevensGewijzigd()) {
-        if (antwoord_ != Antwoord::JaAlles)
-            antwoord_ = StapVraag();
-        if (antwoord_ != Antwoord::Nee) {
-            if (!SlaGegevensOp())
-                return;
-            opgeslagenBijStap_ = true;
-        }
-    }
+    if (!ledenui::MagStappen(stap_, GegevensGewijzigd(), StapVraag, [this] { return SlaGegevensOp(); }))
+        return;
     rij_ = nieuw;
     ToonSpeler();
 }

@@ -2,6 +2,8 @@
 // caller gives), and viewing one.
 #pragma once
 
+#include "bewerkhulp.h"
+
 #include "members/spelerbewerken.h"
 
 #include <QDialog>
@@ -55,7 +57,7 @@ public:
     QPushButton* BitBtn4 = nullptr; // previous person
     QPushButton* BitBtn5 = nullptr; // next person
 
-    enum class Antwoord { Ja, Nee, JaAlles };
+    using Antwoord = ledenui::StapAntwoord;
     // The question before a step away from a changed person; a message box unless replaced.
     std::function<Antwoord()> StapVraag;
 
@@ -77,8 +79,7 @@ private:
     int speler_ = 0;
     SpelerGegevens getoond_;
     bool geschreven_ = false;
-    bool opgeslagenBijStap_ = false;
-    Antwoord antwoord_ = Antwoord::Nee;
+    ledenui::StapStand stap_;
 };
 
 // Shows one person's data.

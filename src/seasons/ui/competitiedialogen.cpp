@@ -6,6 +6,7 @@
 #include "app/core/programma.h"
 #include "app/core/seizoen.h"
 #include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "platform/format.h"
@@ -24,6 +25,8 @@
 
 namespace club {
 
+using benoemd::Label;
+
 namespace {
 
 QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst, QStyle::StandardPixmap plaatje = QStyle::SP_CustomBase)
@@ -36,17 +39,10 @@ QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst, QStyle::Standard
     return b;
 }
 
-QLabel* Label(QWidget* ouder, int nr, const QString& tekst)
-{
-    auto* l = new QLabel(tekst, ouder);
-    l->setObjectName(QStringLiteral("Label%1").arg(nr));
-    return l;
-}
-
 // The season after the caption: " seizoen 2026/2027".
 QString SeizoenAchter(const Programma& p)
 {
-    return QLatin1Char(' ') + p.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand);
+    return QLatin1Char(' ') + p.Seizoen();
 }
 
 // A competition chooser with previous and next buttons, on the season's competitions.

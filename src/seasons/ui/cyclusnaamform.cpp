@@ -71,7 +71,7 @@ TCyclusnaamForm::TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent) : Q
     const QString naam = p.Competitiegegevens.Gegevens[groep].CompetitieNaam;
     setWindowTitle(windowTitle() + QLatin1Char(' ')
                    + (naam.isEmpty() ? p.Woord(7) + QLatin1Char(' ') + QString::number(groep) : naam)
-                   + QLatin1Char(' ') + p.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand));
+                   + QLatin1Char(' ') + p.Seizoen());
 
     const QStringList namen =
         LeesCyclusnamen(p.db, p.sel.HuidigJaar, groep, p.Competitiegegevens.Gegevens[groep].AantalCycli);

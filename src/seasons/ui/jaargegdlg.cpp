@@ -1306,13 +1306,8 @@ bool TPagesJaarGegDlg::SlaGroepgegevensOp(bool Vragen)
         return false;
     const bool dammen = p_.SoortApplicatie == TProgramma::Dammen;
     const CompetitieBeoordeling w = BeoordeelCompetitie(p_.Competitiegegevens.Gegevens[groep], nieuw, dammen);
-    if (Vragen && w.weigering == 0 && w.vragen
-        && p_.ui.question(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::Opslaan),
-                          Buttons::YesNo)
-            != Answer::Yes) {
-        FormShow();
+    if (w.weigering == 0 && w.vragen && NietOpslaan(Vragen))
         return true;
-    }
     if (w.weigering != 0) {
         p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, w.weigering));
         return false;
@@ -1324,6 +1319,17 @@ bool TPagesJaarGegDlg::SlaGroepgegevensOp(bool Vragen)
     return true;
 }
 
+bool TPagesJaarGegDlg::NietOpslaan(bool Vragen)
+{
+    if (!Vragen
+        || p_.ui.question(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::Opslaan),
+                          Buttons::YesNo)
+            == Answer::Yes)
+        return false;
+    FormShow();
+    return true;
+}
+
 bool TPagesJaarGegDlg::SlaBondscompetitiegegevensOp(bool Vragen)
 {
     if (Vergrendeld(p_))
@@ -1331,13 +1337,8 @@ bool TPagesJaarGegDlg::SlaBondscompetitiegegevensOp(bool Vragen)
     const BondsPagina b = leesBonds();
     if (!BondsPaginaGewijzigd(p_, b))
         return true;
-    if (Vragen
-        && p_.ui.question(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::Opslaan),
-                          Buttons::YesNo)
-            != Answer::Yes) {
-        FormShow();
+    if (NietOpslaan(Vragen))
         return true;
-    }
     const BondsOpslag uit = club::SlaBondscompetitiegegevensOp(p_, b);
     // The federation teams and players are ranked again by the federation competition, which
     // follows the season record when it ranks them next.
@@ -1353,13 +1354,8 @@ bool TPagesJaarGegDlg::SlaFinancielegegevensOp(bool Vragen)
     const FinancieelPagina f = leesFinancieel();
     if (!FinancieelPaginaGewijzigd(p_, f))
         return true;
-    if (Vragen
-        && p_.ui.question(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::Opslaan),
-                          Buttons::YesNo)
-            != Answer::Yes) {
-        FormShow();
+    if (NietOpslaan(Vragen))
         return true;
-    }
     if (!club::SlaFinancielegegevensOp(p_, f))
         return false;
     for (int e : {77, 78, 79, 80, 81, 101, 102})
@@ -1374,13 +1370,8 @@ bool TPagesJaarGegDlg::SlaRatinggegevensOp(bool Vragen)
     const RatingPagina r = leesRating();
     if (!RatingPaginaGewijzigd(p_, r))
         return true;
-    if (Vragen
-        && p_.ui.question(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::Opslaan),
-                          Buttons::YesNo)
-            != Answer::Yes) {
-        FormShow();
+    if (NietOpslaan(Vragen))
         return true;
-    }
     if (!club::SlaRatinggegevensOp(p_, r))
         return false;
     for (int e : {76, 95, 103, 104})

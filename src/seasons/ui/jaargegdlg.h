@@ -90,6 +90,8 @@ private:
     // The competition page as typed, over the stored settings; false after a number that cannot
     // be read (the user was told).
     bool leesCompetitie(TGroepgegRij& uit, bool melden = true) const;
+    // The question before a page is saved (with Vragen): true after "No", the stored settings shown again.
+    bool NietOpslaan(bool Vragen);
     BondsPagina leesBonds() const;
     FinancieelPagina leesFinancieel() const;
     RatingPagina leesRating() const;

@@ -7,7 +7,9 @@
 #include "app/core/diensten.h"
 #include "app/core/helponderwerpen.h"
 #include "app/core/programma.h"
+#include "app/listkit/listwriters.h"
 #include "app/lists/lijstmaten.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
@@ -36,6 +38,8 @@
 #include <set>
 
 namespace club {
+
+using benoemd::Label;
 
 using namespace pairing;
 
@@ -72,33 +76,10 @@ constexpr AfwezigKnop AfwezigKnoppen[] = {
 // Members still to be placed are green; on a display of few colours plain grey.
 const QColor GroenOneven(200, 240, 200), GroenEven(180, 220, 180), Grijs(128, 128, 128);
 
-QLabel* Label(QWidget* ouder, int nr, const QString& tekst)
-{
-    auto* l = new QLabel(tekst, ouder);
-    l->setObjectName(QStringLiteral("Label%1").arg(nr));
-    return l;
-}
-
 // The bytes of an HTML page in the charset its head declares.
 QByteArray HtmlBytes(const QStringList& regels, const TAlgemeen& a)
 {
-    const QString tekst = regels.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    if (a.HTMLCharsetUTF8)
-        return tekst.toUtf8();
-    QByteArray uit;
-    uit.reserve(tekst.size());
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        const QChar ch = tekst[i];
-        if (ch.unicode() < 0x100) {
-            uit += char(ch.unicode());
-            continue;
-        }
-        char32_t code = ch.unicode();
-        if (ch.isHighSurrogate() && i + 1 < tekst.size() && tekst[i + 1].isLowSurrogate())
-            code = QChar::surrogateToUcs4(ch, tekst[++i]);
-        uit += "&#" + QByteArray::number(quint32(code)) + ';';
-    }
-    return uit;
+    return listkit::htmlBytes(regels.join(QLatin1Char('\n')) + QLatin1Char('\n'), a);
 }
 
 // A list written by the pairing's own writers, handed to the list kit as lines.

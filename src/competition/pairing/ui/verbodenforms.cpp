@@ -6,8 +6,10 @@
 #include "app/core/programma.h"
 #include "app/listkit/filenames.h"
 #include "app/lists/lijstmaten.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/pairing/afdrukbron.h"
@@ -31,10 +33,11 @@
 
 namespace club {
 
+using benoemd::Label;
+
 namespace {
 
 // Words of the shared pool (0,0,0,1).
-constexpr int WoordSeizoen = 5;
 constexpr int WoordCompetitie = 7;
 constexpr int WoordRonde = 8;
 constexpr int WoordCyclus = 113;
@@ -54,13 +57,6 @@ constexpr int AfwVraagOpslaan = 3;
 constexpr int StandaardReden = 11;      // absences: the four standard reasons, 11 to 14
 constexpr int LijstLeeg = 1;            // overview: the list is empty
 constexpr int BuitenBereik = 2;         // overview: give a number up to
-
-QLabel* Label(QWidget* ouder, int nr, const QString& tekst)
-{
-    auto* l = new QLabel(tekst, ouder);
-    l->setObjectName(QStringLiteral("Label%1").arg(nr));
-    return l;
-}
 
 QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst, QStyle::StandardPixmap icoon)
 {
@@ -111,7 +107,7 @@ QHBoxLayout* Knoppen(QDialog* d, QPushButton*& b1, QPushButton*& b2, QPushButton
 
 QString Seizoen(const Programma& p)
 {
-    return p.Woord(WoordSeizoen) + QLatin1Char(' ') + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand);
+    return p.Seizoen();
 }
 
 int GeldigeGroep(const Programma& p)
@@ -508,17 +504,7 @@ void TVerbodenIndLijstForm::Vul()
         MyComboBox1->addItem(QString::number(g).leftJustified(6) + p_.Competitiegegevens.Gegevens[g].CompetitieNaam, g);
     MyComboBox1->setCurrentIndex(std::max(0, MyComboBox1->findData(groep_)));
 
-    // The cycles that have begun, for one competition played per cycle.
-    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[std::max(1, groep_)];
-    const bool cycli = groep_ > 0 && c.AantalCycli > 1 && c.CompetitiePerCyclus;
-    for (QWidget* w : std::initializer_list<QWidget*>{Label2, BitBtn8, MyComboBox2, BitBtn9})
-        w->setVisible(cycli);
-    MyComboBox2->clear();
-    if (groep_ > 0)
-        for (int cyclus = 1; cyclus <= c.AantalCycli; ++cyclus)
-            if (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || (c.LaatstIngevoerdeRonde == 0 && cyclus == 1))
-                MyComboBox2->addItem(QString::number(cyclus), cyclus);
-    MyComboBox2->setCurrentIndex(std::max(0, MyComboBox2->findData(p_.sel.HuidigeCyclus)));
+    VulCycli();
 
     rijen_ = pairing::LeesVerbodenOverzicht(p_.db, p_.sel.HuidigJaar, groep_, teams_, bv_);
     MyListView1->clear();
@@ -543,15 +529,8 @@ void TVerbodenIndLijstForm::Vul()
     MyListView1->StartSearch();
 }
 
-void TVerbodenIndLijstForm::KiesCompetitie(int groep)
+void TVerbodenIndLijstForm::VulCycli()
 {
-    const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
-    const int laagste = aantal >= 2 ? 0 : 1;
-    if (groep < laagste || groep > aantal) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(3, LijstMnu, LijstSmnu, LijstProg, BuitenBereik) + QLatin1Char(' ')
-                                                + QString::number(aantal));
-        MyComboBox1->setCurrentIndex(std::max(0, MyComboBox1->findData(groep_)));
-
     // The cycles that have begun, for one competition played per cycle.
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[std::max(1, groep_)];
     const bool cycli = groep_ > 0 && c.AantalCycli > 1 && c.CompetitiePerCyclus;
@@ -560,9 +539,20 @@ void TVerbodenIndLijstForm::KiesCompetitie(int groep)
     MyComboBox2->clear();
     if (groep_ > 0)
         for (int cyclus = 1; cyclus <= c.AantalCycli; ++cyclus)
-            if (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || (c.LaatstIngevoerdeRonde == 0 && cyclus == 1))
+            if (CyclusBegonnen(c, cyclus))
                 MyComboBox2->addItem(QString::number(cyclus), cyclus);
     MyComboBox2->setCurrentIndex(std::max(0, MyComboBox2->findData(p_.sel.HuidigeCyclus)));
+}
+
+void TVerbodenIndLijstForm::KiesCompetitie(int groep)
+{
+    const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
+    const int laagste = aantal >= 2 ? 0 : 1;
+    if (groep < laagste || groep > aantal) {
+        p_.ui.message(MessageKind::Warning, p_.Bericht(3, LijstMnu, LijstSmnu, LijstProg, BuitenBereik) + QLatin1Char(' ')
+                                                + QString::number(aantal));
+        MyComboBox1->setCurrentIndex(std::max(0, MyComboBox1->findData(groep_)));
+        VulCycli();
         return;
     }
     if (groep != groep_ && groep > 0) {
@@ -578,9 +568,7 @@ void TVerbodenIndLijstForm::KiesCyclus(int cyclus)
     if (groep_ == 0)
         return;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep_];
-    const bool begonnen = cyclus >= 1 && cyclus <= c.AantalCycli
-        && (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || cyclus == 1);
-    if (!begonnen) {
+    if (cyclus > c.AantalCycli || !CyclusBegonnen(c, cyclus)) {
         p_.ui.message(MessageKind::Warning, p_.Bericht(3, LijstMnu, LijstSmnu, LijstProg, BuitenBereik) + QLatin1Char(' ')
                                                 + QString::number(c.AantalCycli));
         MyComboBox2->setCurrentIndex(std::max(0, MyComboBox2->findData(p_.sel.HuidigeCyclus)));
@@ -588,10 +576,7 @@ void TVerbodenIndLijstForm::KiesCyclus(int cyclus)
     }
     if (cyclus == p_.sel.HuidigeCyclus)
         return;
-    p_.sel.HuidigeCyclus = cyclus;
-    p_.sel.StartRonde = EersteRondeVanCyclus(c, cyclus);
-    p_.sel.EindRonde = std::min(LaatsteRondeVanCyclus(c, cyclus), c.LaatstIngevoerdeRonde);
-    p_.sel.HuidigeRonde = cyclus == c.AantalCycli ? c.LaatstIngevoerdeRonde : p_.sel.EindRonde;
+    p_.sel.HuidigeRonde = ZetCyclus(c, p_.sel, cyclus);
     Vul();
 }
 
@@ -606,7 +591,7 @@ void TVerbodenIndLijstForm::VolgendeCyclus()
     if (groep_ == 0)
         return;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep_];
-    if (p_.sel.HuidigeCyclus < c.AantalCycli && EersteRondeVanCyclus(c, p_.sel.HuidigeCyclus + 1) <= c.LaatstIngevoerdeRonde)
+    if (p_.sel.HuidigeCyclus < c.AantalCycli && CyclusBegonnen(c, p_.sel.HuidigeCyclus + 1))
         KiesCyclus(p_.sel.HuidigeCyclus + 1);
 }
 
@@ -626,23 +611,12 @@ void TVerbodenIndLijstForm::VolgendeCompetitie()
 bool TVerbodenIndLijstForm::eventFilter(QObject* o, QEvent* e)
 {
     if (o == MyListView1 && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        const bool keypad = k->modifiers() & Qt::KeypadModifier;
-        if (k->key() == Qt::Key_F5 || (keypad && k->key() == Qt::Key_5)) {
-            VorigeCompetitie();
-            return true;
-        }
-        if (k->key() == Qt::Key_F6 || (keypad && k->key() == Qt::Key_6)) {
-            VolgendeCompetitie();
-            return true;
-        }
-        if (k->key() == Qt::Key_F7 || (keypad && k->key() == Qt::Key_7)) {
-            VorigeCyclus();
-            return true;
-        }
-        if (k->key() == Qt::Key_F8 || (keypad && k->key() == Qt::Key_8)) {
-            VolgendeCyclus();
-            return true;
+        switch (NavigatieStap(static_cast<QKeyEvent*>(e))) {
+        case Stap::VorigeCompetitie: VorigeCompetitie(); return true;
+        case Stap::VolgendeCompetitie: VolgendeCompetitie(); return true;
+        case Stap::Terug: VorigeCyclus(); return true;
+        case Stap::Verder: VolgendeCyclus(); return true;
+        case Stap::Geen: break;
         }
     }
     return QDialog::eventFilter(o, e);

@@ -152,6 +152,7 @@ protected:
 
 private:
     void Vul();
+    void VulCycli();
     bool Leeg();
     QString NaamDeel() const;
     QString Basisnaam() const;

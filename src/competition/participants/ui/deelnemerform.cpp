@@ -3,6 +3,7 @@
 
 #include "app/core/diensten.h"
 #include "app/core/programma.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
@@ -25,6 +26,10 @@
 
 namespace club {
 
+using benoemd::Knop;
+using benoemd::Label;
+using benoemd::Edit;
+
 using namespace participants;
 
 // The dialogs of the pairing that the editor opens for the member.
@@ -33,27 +38,6 @@ const QString AfwRondenDialoog = QStringLiteral("TAfwRondenForm");
 const QString VerbodenDialoog = QStringLiteral("TVerbodenIndForm");
 const QString HelpPagina = QStringLiteral("CompBestSpelersWijz.htm");
 
-QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst)
-{
-    auto* k = new QPushButton(tekst, ouder);
-    k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    k->setAutoDefault(false);
-    return k;
-}
-
-QLabel* Label(QWidget* ouder, int nr, const QString& tekst)
-{
-    auto* l = new QLabel(tekst, ouder);
-    l->setObjectName(QStringLiteral("Label%1").arg(nr));
-    return l;
-}
-
-QLineEdit* Edit(QWidget* ouder, int nr)
-{
-    auto* e = new QLineEdit(ouder);
-    e->setObjectName(QStringLiteral("Edit%1").arg(nr));
-    return e;
-}
 } // namespace
 
 int LijstweergaveNavigatie::Aantal() const

@@ -6,6 +6,7 @@
 #include "app/core/diensten.h"
 #include "app/core/programma.h"
 #include "app/listkit/filenames.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
@@ -28,24 +29,12 @@
 
 namespace club {
 
+using benoemd::Knop;
+using benoemd::Label;
+
 using namespace participants;
 
 namespace {
-
-QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst)
-{
-    auto* k = new QPushButton(tekst, ouder);
-    k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    k->setAutoDefault(false);
-    return k;
-}
-
-QLabel* Label(QWidget* ouder, int nr, const QString& tekst)
-{
-    auto* l = new QLabel(tekst, ouder);
-    l->setObjectName(QStringLiteral("Label%1").arg(nr));
-    return l;
-}
 
 constexpr int OverzichtProg = 4;
 constexpr int ToevoegenProg = 2;
@@ -303,7 +292,7 @@ listkit::ListDescription TToevoegenAanGroepForm::Beschrijving() const
         ? p_.Woord(7) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeGroep)
         : c.CompetitieNaam;
     l.title = Titel() + QLatin1Char(' ') + naam;
-    l.subtitle = p_.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand);
+    l.subtitle = p_.Seizoen();
     l.baseFileName = QStringLiteral("C") + QString::number(p_.sel.HuidigeGroep) + listkit::fileNameWord(windowTitle());
     return l;
 }

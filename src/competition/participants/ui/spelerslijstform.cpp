@@ -7,6 +7,7 @@
 #include "app/core/diensten.h"
 #include "app/core/programma.h"
 #include "app/lists/lijstmaten.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
@@ -30,6 +31,9 @@
 
 namespace club {
 
+using benoemd::Knop;
+using benoemd::Label;
+
 using namespace participants;
 
 namespace {
@@ -39,20 +43,6 @@ const QString LedenToevoegenDialoog = QStringLiteral("TLedenToevoegenForm");
 const QString ToernooiSpelersDialoog = QStringLiteral("TToernooiSpelersToevoegenForm");
 const QString ToernooiTeamsDialoog = QStringLiteral("TToernooiTeamsToevoegenForm");
 
-QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst)
-{
-    auto* k = new QPushButton(tekst, ouder);
-    k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    k->setAutoDefault(false);
-    return k;
-}
-
-QLabel* Label(QWidget* ouder, int nr, const QString& tekst)
-{
-    auto* l = new QLabel(tekst, ouder);
-    l->setObjectName(QStringLiteral("Label%1").arg(nr));
-    return l;
-}
 } // namespace
 
 TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidget* parent)
@@ -210,7 +200,7 @@ void TIntSpelerWijzigenForm::Vul()
     }
 
     const QString titel = Bericht(spelerslijst::Titel);
-    setWindowTitle(titel + QLatin1Char(' ') + p_.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand));
+    setWindowTitle(titel + QLatin1Char(' ') + p_.Seizoen());
     Edit1->setText(Bericht(c.Soortcompetitie == 1 ? spelerslijst::OpenToernooi : spelerslijst::Clubcompetitie));
     MyComboBox1->clear();
     MyComboBox1->addItems(CompetitieRegels(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen));

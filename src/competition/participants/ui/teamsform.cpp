@@ -5,6 +5,7 @@
 #include "app/core/helponderwerpen.h"
 #include "app/core/programma.h"
 #include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
@@ -26,36 +27,45 @@
 
 namespace club {
 
+using benoemd::Knop;
+using benoemd::Label;
+using benoemd::Edit;
+
 using namespace teams;
 
 namespace {
 
-QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon)
-{
-    auto* k = new QPushButton(ouder);
-    k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    k->setIcon(ouder->style()->standardIcon(icoon));
-    k->setAutoDefault(false);
-    return k;
-}
-
-QLabel* Etiket(QWidget* ouder, int nr, const QString& tekst)
-{
-    auto* l = new QLabel(tekst, ouder);
-    l->setObjectName(QStringLiteral("Label%1").arg(nr));
-    return l;
-}
-
-QLineEdit* Vak(QWidget* ouder, int nr)
-{
-    auto* e = new QLineEdit(ouder);
-    e->setObjectName(QStringLiteral("Edit%1").arg(nr));
-    return e;
-}
-
 QString Seizoen(Programma& p)
 {
     return EersteHoofdletter(p.Woord(5)) + QLatin1Char(' ') + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand);
+}
+
+// The team's name and number of boards, the two rows of the team dialogs' grid.
+struct TeamVelden {
+    QLabel* naamLabel;
+    QLabel* bordenLabel;
+    QLineEdit* naam;
+    QLineEdit* borden;
+};
+
+TeamVelden BouwTeamVelden(QWidget* ouder, QGridLayout* rooster, double schaal)
+{
+    TeamVelden v;
+    v.naamLabel = Label(ouder, 1, QStringLiteral("Teamnaam:"));
+    v.bordenLabel = Label(ouder, 2, QStringLiteral("Aantal borden:"));
+    v.naam = Edit(ouder, 1);
+    v.naam->setMaxLength(MaxTeamNaam);
+    v.naam->setMinimumWidth(qRound(300 * schaal));
+    v.borden = Edit(ouder, 2);
+    v.borden->setValidator(new GetalValidator({MinBorden, MaxBorden}, v.borden));
+    v.borden->setMaximumWidth(qRound(60 * schaal));
+    v.naamLabel->setBuddy(v.naam);
+    v.bordenLabel->setBuddy(v.borden);
+    rooster->addWidget(v.naamLabel, 0, 0);
+    rooster->addWidget(v.naam, 0, 1);
+    rooster->addWidget(v.bordenLabel, 1, 0);
+    rooster->addWidget(v.borden, 1, 1, Qt::AlignLeft);
+    return v;
 }
 
 } // namespace
@@ -70,7 +80,7 @@ TCompetitieTeamsForm::TCompetitieTeamsForm(Programma& p, Diensten& d, QWidget* p
     auto* v = new QVBoxLayout(this);
     auto* kop = new QHBoxLayout;
     kop->addStretch(1);
-    Label1 = Etiket(this, 1, QStringLiteral("Soort teams:"));
+    Label1 = Label(this, 1, QStringLiteral("Soort teams:"));
     MyComboBox1 = new TMyComboBox(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     MyComboBox1->setMinimumWidth(S(180));
@@ -282,27 +292,16 @@ TCompTeamWijzigenForm::TCompTeamWijzigenForm(Programma& p, Diensten& d, int Tag,
     : QDialog(parent), p_(p), d_(d), lijst_(Tag == -1 ? lijst : nullptr)
 {
     setObjectName(QStringLiteral("CompTeamWijzigenForm"));
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
     auto* v = new QVBoxLayout(this);
     auto* rooster = new QGridLayout;
-    Label1 = Etiket(this, 1, QStringLiteral("Teamnaam:"));
-    Label2 = Etiket(this, 2, QStringLiteral("Aantal borden:"));
-    Edit1 = Vak(this, 1);
-    Edit1->setMaxLength(MaxTeamNaam);
-    Edit1->setMinimumWidth(S(300));
-    Edit2 = Vak(this, 2);
-    Edit2->setValidator(new GetalValidator({MinBorden, MaxBorden}, Edit2));
-    Edit2->setMaximumWidth(S(60));
-    Label1->setBuddy(Edit1);
-    Label2->setBuddy(Edit2);
+    const TeamVelden velden = BouwTeamVelden(this, rooster, logicalDpiX() / 96.0);
+    Label1 = velden.naamLabel;
+    Label2 = velden.bordenLabel;
+    Edit1 = velden.naam;
+    Edit2 = velden.borden;
     CheckBox1 = new QCheckBox(QStringLiteral("Afgevoerd:"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setLayoutDirection(Qt::RightToLeft);
-    rooster->addWidget(Label1, 0, 0);
-    rooster->addWidget(Edit1, 0, 1);
-    rooster->addWidget(Label2, 1, 0);
-    rooster->addWidget(Edit2, 1, 1, Qt::AlignLeft);
     rooster->addWidget(CheckBox1, 2, 0, 1, 2, Qt::AlignLeft);
     v->addLayout(rooster);
     auto* balk = new QHBoxLayout;
@@ -424,24 +423,13 @@ void TCompTeamWijzigenForm::reject()
 TCompTeamtoevoegenForm::TCompTeamtoevoegenForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
 {
     setObjectName(QStringLiteral("CompTeamtoevoegenForm"));
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
     auto* v = new QVBoxLayout(this);
     auto* rooster = new QGridLayout;
-    Label1 = Etiket(this, 1, QStringLiteral("Teamnaam:"));
-    Label2 = Etiket(this, 2, QStringLiteral("Aantal borden:"));
-    Edit1 = Vak(this, 1);
-    Edit1->setMaxLength(MaxTeamNaam);
-    Edit1->setMinimumWidth(S(300));
-    Edit2 = Vak(this, 2);
-    Edit2->setValidator(new GetalValidator({MinBorden, MaxBorden}, Edit2));
-    Edit2->setMaximumWidth(S(60));
-    Label1->setBuddy(Edit1);
-    Label2->setBuddy(Edit2);
-    rooster->addWidget(Label1, 0, 0);
-    rooster->addWidget(Edit1, 0, 1);
-    rooster->addWidget(Label2, 1, 0);
-    rooster->addWidget(Edit2, 1, 1, Qt::AlignLeft);
+    const TeamVelden velden = BouwTeamVelden(this, rooster, logicalDpiX() / 96.0);
+    Label1 = velden.naamLabel;
+    Label2 = velden.bordenLabel;
+    Edit1 = velden.naam;
+    Edit2 = velden.borden;
     v->addLayout(rooster);
     auto* balk = new QHBoxLayout;
     BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);

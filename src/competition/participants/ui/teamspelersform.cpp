@@ -5,6 +5,7 @@
 #include "app/core/helponderwerpen.h"
 #include "app/core/programma.h"
 #include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
@@ -19,18 +20,11 @@
 
 namespace club {
 
+using benoemd::Knop;
+
 using namespace teamspelers;
 
 namespace {
-
-QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon)
-{
-    auto* k = new QPushButton(ouder);
-    k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    k->setIcon(ouder->style()->standardIcon(icoon));
-    k->setAutoDefault(false);
-    return k;
-}
 
 TMyListView* NamenLijst(QWidget* ouder, double schaal)
 {
@@ -92,7 +86,7 @@ int Rij(const TMyListView* l)
 
 QString Seizoen(Programma& p)
 {
-    return p.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand);
+    return p.Seizoen();
 }
 
 } // namespace

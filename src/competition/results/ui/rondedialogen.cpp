@@ -4,6 +4,7 @@
 #include "app/core/diensten.h"
 #include "app/core/helponderwerpen.h"
 #include "app/core/programma.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "competition/results/rondeopslag.h"
@@ -20,6 +21,8 @@
 
 namespace club {
 
+using benoemd::Label;
+
 namespace {
 
 TMyComboBox* Combo(QWidget* ouder, int nr)
@@ -27,13 +30,6 @@ TMyComboBox* Combo(QWidget* ouder, int nr)
     auto* c = new TMyComboBox(ouder);
     c->setObjectName(QStringLiteral("MyComboBox%1").arg(nr));
     return c;
-}
-
-QLabel* Label(QWidget* ouder, int nr, const QString& tekst)
-{
-    auto* l = new QLabel(tekst, ouder);
-    l->setObjectName(QStringLiteral("Label%1").arg(nr));
-    return l;
 }
 
 // The OK, cancel and help buttons every small dialog has (BitBtn1, BitBtn3, BitBtn2).

@@ -4,6 +4,7 @@
 #include "app/core/diensten.h"
 #include "app/core/helponderwerpen.h"
 #include "app/lists/lijstmaten.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
@@ -26,24 +27,12 @@
 
 namespace club {
 
+using benoemd::Knop;
+using benoemd::Label;
+
 using namespace resultaten;
 
 namespace {
-
-QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst)
-{
-    auto* b = new QPushButton(tekst, ouder);
-    b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* Label(QWidget* ouder, int nr, const QString& tekst)
-{
-    auto* l = new QLabel(tekst, ouder);
-    l->setObjectName(QStringLiteral("Label%1").arg(nr));
-    return l;
-}
 
 // The members still to be placed are green; on a display of few colours plain grey.
 const QColor GroenOneven(200, 240, 200), GroenEven(180, 220, 180);

@@ -4,11 +4,14 @@
 #include "app/core/diensten.h"
 #include "app/core/programma.h"
 #include "app/listkit/filenames.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/ronden.h"
 #include "competition/standings/competitiewaarden.h"
+#include "competition/standings/ui/competitiekeuze.h"
 #include "competition/standings/ui/sorterenform.h"
 #include "platform/utils.h"
 
@@ -96,13 +99,7 @@ TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHt
 
     auto* midden = new QHBoxLayout;
     midden->setObjectName(QStringLiteral("midden"));
-    MyListView1 = new TMyListView(this);
-    MyListView1->setObjectName(QStringLiteral("MyListView1"));
-    MyListView1->setRootIsDecorated(false);
-    MyListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MyListView1->setFont(QFont(QStringLiteral("Courier New")));
-    MyListView1->setAlternatingRowColors(true);
-    MyListView1->header()->setStretchLastSection(false);
+    MyListView1 = benoemd::VasteLijst(this);
     MyListView1->installEventFilter(this);
     midden->addWidget(MyListView1, 1);
     v->addLayout(midden, 1);
@@ -122,16 +119,12 @@ TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHt
     connect(VorigeCyc, &QPushButton::clicked, this, &TRondeLijstForm::VorigeCyclus);
     connect(VolgendeCyc, &QPushButton::clicked, this, &TRondeLijstForm::VolgendeCyclus);
     connect(MyComboBox1, &QComboBox::activated, this, [this](int index) {
-        bool ok = false;
-        const int groep = MyComboBox1->itemText(index).left(4).trimmed().toInt(&ok);
-        if (!bezig_ && ok)
-            KiesCompetitie(groep);
+        if (const auto groep = GekozenNummer(MyComboBox1, index, 4); groep && !bezig_)
+            KiesCompetitie(*groep);
     });
     connect(Cycli, &QComboBox::activated, this, [this](int index) {
-        bool ok = false;
-        const int cyclus = Cycli->itemText(index).trimmed().toInt(&ok);
-        if (!bezig_ && ok)
-            KiesCyclus(cyclus);
+        if (const auto cyclus = GekozenNummer(Cycli, index); cyclus && !bezig_)
+            KiesCyclus(*cyclus);
     });
 }
 
@@ -168,27 +161,12 @@ bool TRondeLijstForm::IsTeam() const
 
 QString TRondeLijstForm::Naam(bool* cyclusGenoemd) const
 {
-    const TGroepgegRij& c = Comp();
-    if (cyclusGenoemd)
-        *cyclusGenoemd = false;
-    if (c.AantalCycli > 1 && c.CompetitiePerCyclus) {
-        const auto r = p_.db.findRow(QStringLiteral("CyclusGeg"), {{QStringLiteral("Jaar"), p_.sel.HuidigJaar},
-                                                                   {QStringLiteral("Groep"), p_.sel.HuidigeGroep},
-                                                                   {QStringLiteral("Cyclus"), p_.sel.HuidigeCyclus}});
-        if (r && !r->getString(u"CyclusNaam").trimmed().isEmpty()) {
-            if (cyclusGenoemd)
-                *cyclusGenoemd = true;
-            return r->getString(u"CyclusNaam");
-        }
-    }
-    if (!c.CompetitieNaam.isEmpty())
-        return c.CompetitieNaam;
-    return p_.Woord(7) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeGroep);
+    return LijstNaam(p_, Comp(), cyclusGenoemd);
 }
 
 QString TRondeLijstForm::Seizoen() const
 {
-    return p_.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand);
+    return p_.Seizoen();
 }
 
 LijstKop TRondeLijstForm::Kop(int kolommen) const
@@ -237,15 +215,9 @@ void TRondeLijstForm::Vul()
 
 void TRondeLijstForm::VulCombos()
 {
-    MyComboBox1->clear();
-    for (int g = 1; g <= p_.Jaargegevens.AantalGroepen && p_.Competitiegegevens.Gegevens.inRange(g); ++g)
-        MyComboBox1->addItem(QString::number(g).leftJustified(6) + p_.Competitiegegevens.Gegevens[g].CompetitieNaam);
-    MyComboBox1->setCurrentIndex(p_.sel.HuidigeGroep - 1);
+    VulCompetitieKeuze(MyComboBox1, p_);
     const TGroepgegRij& c = Comp();
-    Cycli->clear();
-    for (int cyclus = 1; cyclus <= std::max(1, c.AantalCycli); ++cyclus)
-        if (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || cyclus == 1)
-            Cycli->addItem(QString::number(cyclus));
+    VulCyclusKeuze(Cycli, c);
     Cycli->setCurrentIndex(std::max(0, Cycli->findText(QString::number(p_.sel.HuidigeCyclus))));
     const bool cycli = c.AantalCycli > 1 && c.CompetitiePerCyclus;
     for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, VorigeCyc, Cycli, VolgendeCyc})
@@ -275,12 +247,8 @@ void TRondeLijstForm::ToonRijen(const listkit::ListDescription& d)
 
 void TRondeLijstForm::KiesCompetitie(int groep)
 {
-    const int n = p_.Jaargegevens.AantalGroepen;
-    if (groep < 1 || groep > n) {
-        p_.ui.message(MessageKind::Warning, Bericht(2) + QLatin1Char(' ') + QString::number(n));
-        MyComboBox1->setCurrentIndex(p_.sel.HuidigeGroep - 1);
+    if (!GeldigeCompetitie(p_, groep, MyComboBox1, Bericht(2)))
         return;
-    }
     if (groep != p_.sel.HuidigeGroep) {
         Verlaat();
         p_.sel.HuidigeGroep = groep;
@@ -307,19 +275,14 @@ void TRondeLijstForm::KiesCyclus(int cyclus)
     const TGroepgegRij& c = Comp();
     if (!HeeftCompetitie())
         return;
-    const bool begonnen = cyclus >= 1 && cyclus <= std::max(1, c.AantalCycli)
-        && (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || cyclus == 1);
-    if (!begonnen) {
+    if (!CyclusBegonnen(c, cyclus)) {
         p_.ui.message(MessageKind::Warning, Bericht(2) + QLatin1Char(' ') + QString::number(std::max(1, c.AantalCycli)));
         Cycli->setCurrentIndex(std::max(0, Cycli->findText(QString::number(p_.sel.HuidigeCyclus))));
         return;
     }
     if (cyclus == p_.sel.HuidigeCyclus)
         return;
-    p_.sel.HuidigeCyclus = cyclus;
-    p_.sel.StartRonde = EersteRondeVanCyclus(c, cyclus);
-    p_.sel.EindRonde = std::min(LaatsteRondeVanCyclus(c, cyclus), c.LaatstIngevoerdeRonde);
-    p_.sel.HuidigeRonde = cyclus == c.AantalCycli ? c.LaatstIngevoerdeRonde : p_.sel.EindRonde;
+    p_.sel.HuidigeRonde = ZetCyclus(c, p_.sel, cyclus);
     CyclusGekozen();
     Vul();
 }
@@ -333,7 +296,7 @@ void TRondeLijstForm::VorigeCyclus()
 void TRondeLijstForm::VolgendeCyclus()
 {
     const TGroepgegRij& c = Comp();
-    if (p_.sel.HuidigeCyclus < c.AantalCycli && EersteRondeVanCyclus(c, p_.sel.HuidigeCyclus + 1) <= c.LaatstIngevoerdeRonde)
+    if (p_.sel.HuidigeCyclus < c.AantalCycli && CyclusBegonnen(c, p_.sel.HuidigeCyclus + 1))
         KiesCyclus(p_.sel.HuidigeCyclus + 1);
 }
 
@@ -345,26 +308,23 @@ void TRondeLijstForm::reject()
 
 bool TRondeLijstForm::ExtraToets(QKeyEvent* k)
 {
-    const bool keypad = k->modifiers() & Qt::KeypadModifier;
-    if (k->key() == Qt::Key_F7 || (keypad && k->key() == Qt::Key_7))
-        VorigeCyclus();
-    else if (k->key() == Qt::Key_F8 || (keypad && k->key() == Qt::Key_8))
-        VolgendeCyclus();
-    else
-        return false;
-    return true;
+    switch (NavigatieStap(k)) {
+    case Stap::Terug: VorigeCyclus(); return true;
+    case Stap::Verder: VolgendeCyclus(); return true;
+    default: return false;
+    }
 }
 
 bool TRondeLijstForm::eventFilter(QObject* o, QEvent* e)
 {
     if (qobject_cast<TMyListView*>(o) && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const bool keypad = k->modifiers() & Qt::KeypadModifier;
-        if (k->key() == Qt::Key_F5 || (keypad && k->key() == Qt::Key_5)) {
+        const Stap stap = NavigatieStap(k);
+        if (stap == Stap::VorigeCompetitie) {
             VorigeCompetitie();
             return true;
         }
-        if (k->key() == Qt::Key_F6 || (keypad && k->key() == Qt::Key_6)) {
+        if (stap == Stap::VolgendeCompetitie) {
             VolgendeCompetitie();
             return true;
         }
@@ -853,23 +813,15 @@ listkit::ListDescription TRondegegevensForm::TekstBeschrijving() const
     return OverzichtLijst(*lijnen_, leden_, k);
 }
 
-void TRondegegevensForm::Herbereken(int ronde)
-{
-    p_.sel.HuidigeRonde = ronde;
-    p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].Sorteren = true;
-    SorteerCompetitieKern(p_, p_.sel.HuidigeGroep);
-    p_.sel.HuidigeRonde = ronde;
-}
-
 void TRondegegevensForm::Verlaat()
 {
     if (HeeftCompetitie() && p_.sel.HuidigeRonde != Comp().LaatstIngevoerdeRonde)
-        Herbereken(Comp().LaatstIngevoerdeRonde);
+        HerberekenTotRonde(p_, Comp().LaatstIngevoerdeRonde);
 }
 
 void TRondegegevensForm::CyclusGekozen()
 {
-    Herbereken(p_.sel.HuidigeRonde);
+    HerberekenTotRonde(p_, p_.sel.HuidigeRonde);
 }
 
 // ---- Announced absences in the coming rounds ---------------------------------------------------
@@ -976,13 +928,7 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
     vet.setBold(true);
     Label1->setFont(vet);
     v->addWidget(Label1);
-    MyListView1 = new TMyListView(this);
-    MyListView1->setObjectName(QStringLiteral("MyListView1"));
-    MyListView1->setRootIsDecorated(false);
-    MyListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MyListView1->setFont(QFont(QStringLiteral("Courier New")));
-    MyListView1->setAlternatingRowColors(true);
-    MyListView1->header()->setStretchLastSection(false);
+    MyListView1 = benoemd::VasteLijst(this);
     v->addWidget(MyListView1, 1);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
     LeesObjectTekst(p, PopupHmnu, PopupMnu, PopupSmnu, PopupProg, this);

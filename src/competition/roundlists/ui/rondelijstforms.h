@@ -222,7 +222,6 @@ protected:
     void CyclusGekozen() override;
 
 private:
-    void Herbereken(int ronde);
     roundlists::OverzichtKop OverzichtKop() const;
     std::vector<roundlists::OverzichtLid> leden_;
     std::unique_ptr<roundlists::RondeLijnen> lijnen_;

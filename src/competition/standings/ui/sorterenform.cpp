@@ -65,6 +65,14 @@ bool SorteerCompetitieKern(Programma& p, int Groep, const std::function<void(int
     return false;
 }
 
+void HerberekenTotRonde(Programma& p, int ronde)
+{
+    p.sel.HuidigeRonde = ronde;
+    p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].Sorteren = true;
+    SorteerCompetitieKern(p, p.sel.HuidigeGroep);
+    p.sel.HuidigeRonde = ronde;
+}
+
 TSorterenForm::TSorterenForm(Programma& p, int Groep, QWidget* parent) : QDialog(parent), p_(p), groep_(Groep)
 {
     setObjectName(QStringLiteral("SorterenForm"));

@@ -40,4 +40,8 @@ private:
 // UserInterface. Sets p.sel.HuidigeRonde to the round the standings describe.
 bool SorteerCompetitieKern(Programma& p, int Groep, const std::function<void(int, int)>& voortgang = {});
 
+// The standings of the current competition recalculated to describe round `ronde`, which stays the
+// current round (the lists that look back at an earlier round or cycle).
+void HerberekenTotRonde(Programma& p, int ronde);
+
 } // namespace club

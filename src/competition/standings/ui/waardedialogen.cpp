@@ -8,6 +8,7 @@
 #include "app/core/diensten.h"
 #include "app/core/programma.h"
 #include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "platform/db/database.h"
@@ -26,16 +27,9 @@
 
 namespace club {
 
-namespace {
+using benoemd::Knop;
 
-QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap plaatje)
-{
-    auto* b = new QPushButton(ouder);
-    b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    b->setIcon(ouder->style()->standardIcon(plaatje));
-    b->setAutoDefault(false);
-    return b;
-}
+namespace {
 
 // The hourglass while an operation writes many rows.
 struct Zandloper {
@@ -375,8 +369,7 @@ TTestHoogsteWaardeForm::TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aa
     connect(BitBtn3, &QPushButton::clicked, this, &TTestHoogsteWaardeForm::BitBtn3Click);
 
     LeesObjectTekst(p, 0, 5, 0, 0, this);
-    setWindowTitle(windowTitle() + QLatin1Char(' ') + p.Woord(5) + QLatin1Char(' ')
-                   + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand));
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + p.Seizoen());
     Label1->setText(Label1->text().trimmed() + QLatin1Char(' ')
                     + (g.CompetitieNaam.isEmpty() ? QString::number(p.sel.HuidigeGroep) : g.CompetitieNaam));
     Label2->setText(Label2->text().trimmed() + QLatin1Char(' ') + QString::number(g.HoogsteWaarde) + QStringLiteral("    ")

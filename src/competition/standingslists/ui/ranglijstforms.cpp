@@ -3,6 +3,7 @@
 
 #include "competition/ronden.h"
 #include "competition/standings/competitiewaarden.h"
+#include "competition/standings/ui/competitiekeuze.h"
 #include "competition/standings/ui/sorterenform.h"
 
 #include "app/core/diensten.h"
@@ -10,6 +11,7 @@
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/lists/lijstindelingform.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "app/ui/lists/rijkleuren.h"
@@ -154,18 +156,15 @@ TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNum
     for (TMyComboBox* c : {MyComboBox1, MyComboBox2, MyComboBox3}) {
         c->installEventFilter(this);
         connect(c, &QComboBox::activated, this, [this, c](int index) {
-            if (bezig_)
-                return;
-            bool ok = false;
-            const int n = (c == MyComboBox1 ? c->itemText(index).left(4) : c->itemText(index)).trimmed().toInt(&ok);
-            if (!ok)
+            const auto n = GekozenNummer(c, index, c == MyComboBox1 ? 4 : -1);
+            if (bezig_ || !n)
                 return;
             if (c == MyComboBox1)
-                KiesCompetitie(n);
+                KiesCompetitie(*n);
             else if (c == MyComboBox2)
-                KiesRonde(n);
+                KiesRonde(*n);
             else
-                KiesCyclus(n);
+                KiesCyclus(*n);
         });
     }
 
@@ -233,10 +232,7 @@ void TRanglijstBasisForm::VulCombos()
 {
     const TGroepgegRij& c = HuidigeCompetitie(p_);
     const Selectie& s = p_.sel;
-    MyComboBox1->clear();
-    for (int g = 1; g <= p_.Jaargegevens.AantalGroepen && decltype(p_.Competitiegegevens.Gegevens)::inRange(g); ++g)
-        MyComboBox1->addItem(QString::number(g).leftJustified(6) + p_.Competitiegegevens.Gegevens[g].CompetitieNaam);
-    MyComboBox1->setCurrentIndex(s.HuidigeGroep - 1);
+    VulCompetitieKeuze(MyComboBox1, p_);
 
     MyComboBox2->clear();
     int hoogste = s.EindRonde - s.StartRonde + 1;
@@ -246,10 +242,7 @@ void TRanglijstBasisForm::VulCombos()
         MyComboBox2->addItem(QString::number(r));
     MyComboBox2->setCurrentIndex(MyComboBox2->findText(QString::number(s.HuidigeRonde - s.StartRonde + 1)));
 
-    MyComboBox3->clear();
-    for (int cyclus = 1; cyclus <= std::max(1, c.AantalCycli); ++cyclus)
-        if (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || cyclus == 1)
-            MyComboBox3->addItem(QString::number(cyclus));
+    VulCyclusKeuze(MyComboBox3, c);
     MyComboBox3->setCurrentIndex(MyComboBox3->findText(QString::number(s.HuidigeCyclus)));
     for (QWidget* w : std::initializer_list<QWidget*>{Label3, BitBtn12, MyComboBox3, BitBtn13})
         w->setVisible(PerCyclus(c));
@@ -303,32 +296,18 @@ void TRanglijstBasisForm::OnthoudRij()
         gekozenRij_ = i;
 }
 
-void TRanglijstBasisForm::Herbereken(int ronde)
-{
-    p_.sel.HuidigeRonde = ronde;
-    p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].Sorteren = true;
-    SorteerCompetitieKern(p_, p_.sel.HuidigeGroep);
-    p_.sel.HuidigeRonde = ronde;
-}
-
 void TRanglijstBasisForm::HerstelLaatsteRonde()
 {
     const int laatste = HuidigeCompetitie(p_).LaatstIngevoerdeRonde;
     if (p_.sel.HuidigeRonde < laatste)
-        Herbereken(laatste);
+        HerberekenTotRonde(p_, laatste);
 }
 
 // ---- Navigation -----------------------------------------------------------------------------------
 
 void TRanglijstBasisForm::KiesCompetitie(int groep)
 {
-    const int n = p_.Jaargegevens.AantalGroepen;
-    if (groep < 1 || groep > n) {
-        p_.ui.message(MessageKind::Warning, Bericht(BerichtBereik) + QLatin1Char(' ') + QString::number(n));
-        MyComboBox1->setCurrentIndex(p_.sel.HuidigeGroep - 1);
-        return;
-    }
-    if (groep == p_.sel.HuidigeGroep)
+    if (!GeldigeCompetitie(p_, groep, MyComboBox1, Bericht(BerichtBereik)) || groep == p_.sel.HuidigeGroep)
         return;
     HerstelLaatsteRonde();
     p_.sel.HuidigeGroep = groep;
@@ -357,7 +336,7 @@ void TRanglijstBasisForm::KiesRonde(int ronde)
     const int laagste = s.HuidigeCyclus == 1 ? 0 : s.StartRonde;
     if (nieuw < laagste || nieuw > s.EindRonde || nieuw == s.HuidigeRonde)
         return;
-    Herbereken(nieuw);
+    HerberekenTotRonde(p_, nieuw);
     OnthoudRij();
     VulListBox();
 }
@@ -376,9 +355,7 @@ void TRanglijstBasisForm::KiesCyclus(int cyclus)
 {
     const TGroepgegRij& c = HuidigeCompetitie(p_);
     // A cycle that has not begun has no rounds to show.
-    const bool begonnen = cyclus >= 1 && cyclus <= std::max(1, c.AantalCycli)
-        && (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || cyclus == 1);
-    if (!begonnen) {
+    if (!CyclusBegonnen(c, cyclus)) {
         p_.ui.message(MessageKind::Warning,
                       Bericht(BerichtBereik) + QLatin1Char(' ') + QString::number(MyComboBox3->count()));
         MyComboBox3->setCurrentIndex(MyComboBox3->findText(QString::number(p_.sel.HuidigeCyclus)));
@@ -386,10 +363,7 @@ void TRanglijstBasisForm::KiesCyclus(int cyclus)
     }
     if (cyclus == p_.sel.HuidigeCyclus)
         return;
-    p_.sel.HuidigeCyclus = cyclus;
-    p_.sel.StartRonde = EersteRondeVanCyclus(c, cyclus);
-    p_.sel.EindRonde = std::min(LaatsteRondeVanCyclus(c, cyclus), c.LaatstIngevoerdeRonde);
-    Herbereken(cyclus == c.AantalCycli ? c.LaatstIngevoerdeRonde : p_.sel.EindRonde);
+    HerberekenTotRonde(p_, ZetCyclus(c, p_.sel, cyclus));
     VulListBox();
 }
 
@@ -402,7 +376,7 @@ void TRanglijstBasisForm::VorigeCyclus()
 void TRanglijstBasisForm::VolgendeCyclus()
 {
     const TGroepgegRij& c = HuidigeCompetitie(p_);
-    if (p_.sel.HuidigeCyclus < c.AantalCycli && EersteRondeVanCyclus(c, p_.sel.HuidigeCyclus + 1) <= c.LaatstIngevoerdeRonde)
+    if (p_.sel.HuidigeCyclus < c.AantalCycli && CyclusBegonnen(c, p_.sel.HuidigeCyclus + 1))
         KiesCyclus(p_.sel.HuidigeCyclus + 1);
 }
 
@@ -437,7 +411,7 @@ void TRanglijstBasisForm::WijzigSpeler()
     if (*antwoord == StartwaardenNodig)
         standings::BepaalStartWaarden(p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, p_.sel.HuidigeGroep, 0);
     if (*antwoord == HerberekenNodig || *antwoord == StartwaardenNodig)
-        Herbereken(p_.sel.HuidigeRonde);
+        HerberekenTotRonde(p_, p_.sel.HuidigeRonde);
     VulListBox();
 }
 
@@ -493,19 +467,14 @@ void TRanglijstBasisForm::reject()
 
 bool TRanglijstBasisForm::Toets(QKeyEvent* k)
 {
-    const bool keypad = k->modifiers() & Qt::KeypadModifier;
-    const auto is = [&](Qt::Key f, Qt::Key cijfer) { return k->key() == f || (keypad && k->key() == cijfer); };
-    if (is(Qt::Key_F5, Qt::Key_5))
-        VorigeCompetitie();
-    else if (is(Qt::Key_F6, Qt::Key_6))
-        VolgendeCompetitie();
-    else if (is(Qt::Key_F7, Qt::Key_7))
-        VorigeRonde();
-    else if (is(Qt::Key_F8, Qt::Key_8))
-        VolgendeRonde();
-    else
-        return false;
-    return true;
+    switch (NavigatieStap(k)) {
+    case Stap::VorigeCompetitie: VorigeCompetitie(); return true;
+    case Stap::VolgendeCompetitie: VolgendeCompetitie(); return true;
+    case Stap::Terug: VorigeRonde(); return true;
+    case Stap::Verder: VolgendeRonde(); return true;
+    case Stap::Geen: break;
+    }
+    return false;
 }
 
 bool TRanglijstBasisForm::eventFilter(QObject* o, QEvent* e)

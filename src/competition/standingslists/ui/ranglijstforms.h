@@ -96,7 +96,6 @@ private:
     void VulListBox();
     void MaakColumns();
     void VulCombos();
-    void Herbereken(int ronde);
     void HerstelLaatsteRonde();
     void OnthoudRij();
     QString Bericht(int nr) const;

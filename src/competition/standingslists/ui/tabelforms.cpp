@@ -2,14 +2,17 @@
 #include "tabelforms.h"
 
 #include "competition/ronden.h"
+#include "competition/standings/ui/competitiekeuze.h"
 #include "competition/standings/ui/sorterenform.h"
 
 #include "app/core/diensten.h"
 #include "app/core/programma.h"
 #include "app/listkit/filenames.h"
 #include "app/lists/lijstmaten.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "platform/db/database.h"
 #include "platform/utils.h"
@@ -35,9 +38,6 @@ namespace {
 // The round data of one member, another subsystem's pop-up.
 const QString RondegegevensForm = QStringLiteral("TIntRondegegevensForm");
 
-// Words of the shared pool (0,0,0,1).
-constexpr int WoordSeizoen = 5;
-constexpr int WoordCompetitie = 7;
 // The dialogs' own words (messages of their coordinates).
 constexpr int WoordNaRonde = 6;
 constexpr int WoordCyclus = 7;
@@ -97,13 +97,7 @@ TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclu
         balk->addWidget(w);
     v->addLayout(balk);
 
-    MyListView1 = new TMyListView(this);
-    MyListView1->setObjectName(QStringLiteral("MyListView1"));
-    MyListView1->setRootIsDecorated(false);
-    MyListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MyListView1->setFont(QFont(QStringLiteral("Courier New")));
-    MyListView1->setAlternatingRowColors(true);
-    MyListView1->header()->setStretchLastSection(false);
+    MyListView1 = benoemd::VasteLijst(this);
     MyListView1->installEventFilter(this);
     MyListView1->viewport()->installEventFilter(this);
     v->addWidget(MyListView1, 1);
@@ -122,20 +116,12 @@ TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclu
     connect(BitBtn9, &QPushButton::clicked, this, &TTabelForm::VorigeCyclus);
     connect(BitBtn10, &QPushButton::clicked, this, &TTabelForm::VolgendeCyclus);
     connect(Competities, &QComboBox::activated, this, [this](int index) {
-        if (bezig_)
-            return;
-        bool ok = false;
-        const int groep = Competities->itemText(index).left(4).trimmed().toInt(&ok);
-        if (ok)
-            KiesCompetitie(groep);
+        if (const auto groep = GekozenNummer(Competities, index, 4); groep && !bezig_)
+            KiesCompetitie(*groep);
     });
     connect(Cycli, &QComboBox::activated, this, [this](int index) {
-        if (bezig_)
-            return;
-        bool ok = false;
-        const int cyclus = Cycli->itemText(index).trimmed().toInt(&ok);
-        if (ok)
-            KiesCyclus(cyclus);
+        if (const auto cyclus = GekozenNummer(Cycli, index); cyclus && !bezig_)
+            KiesCyclus(*cyclus);
     });
 }
 
@@ -166,25 +152,12 @@ bool TTabelForm::IsTeam() const
 
 QString TTabelForm::Naam() const
 {
-    const TGroepgegRij& c = Comp();
-    if (c.AantalCycli > 1 && c.CompetitiePerCyclus) {
-        auto q = p_.db.query(QStringLiteral(
-            "Select CyclusNaam From CyclusGeg Where Jaar = :DefJaar and Groep = :DefGroep and Cyclus = :DefCyclus"));
-        q.bind(QStringLiteral("DefJaar"), p_.sel.HuidigJaar)
-            .bind(QStringLiteral("DefGroep"), p_.sel.HuidigeGroep)
-            .bind(QStringLiteral("DefCyclus"), p_.sel.HuidigeCyclus);
-        for (const db::Row& r : q.all())
-            if (!r.getString(u"CyclusNaam").trimmed().isEmpty())
-                return r.getString(u"CyclusNaam");
-    }
-    if (!c.CompetitieNaam.isEmpty())
-        return c.CompetitieNaam;
-    return p_.Woord(WoordCompetitie) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeGroep);
+    return LijstNaam(p_, Comp());
 }
 
 QString TTabelForm::Seizoen() const
 {
-    return p_.Woord(WoordSeizoen) + QLatin1Char(' ') + SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand);
+    return p_.Seizoen();
 }
 
 TabelKop TTabelForm::Kop(const QString& titel) const
@@ -259,46 +232,26 @@ void TTabelForm::Vul()
 
 void TTabelForm::VulCombos()
 {
-    Competities->clear();
-    const int n = p_.Jaargegevens.AantalGroepen;
-    for (int g = 1; g <= n && decltype(p_.Competitiegegevens.Gegevens)::inRange(g); ++g)
-        Competities->addItem(QString::number(g).leftJustified(6) + p_.Competitiegegevens.Gegevens[g].CompetitieNaam);
-    Competities->setCurrentIndex(p_.sel.HuidigeGroep - 1);
-
+    VulCompetitieKeuze(Competities, p_);
     const TGroepgegRij& c = Comp();
-    Cycli->clear();
-    for (int cyclus = 1; cyclus <= std::max(1, c.AantalCycli); ++cyclus)
-        if (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || cyclus == 1)
-            Cycli->addItem(QString::number(cyclus));
+    VulCyclusKeuze(Cycli, c);
     Cycli->setCurrentIndex(Cycli->findText(QString::number(p_.sel.HuidigeCyclus)));
     const bool cycli = c.AantalCycli > 1 && c.CompetitiePerCyclus;
     for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, BitBtn9, Cycli, BitBtn10})
         w->setVisible(cycli);
 }
 
-void TTabelForm::Herbereken(int ronde)
-{
-    p_.sel.HuidigeRonde = ronde;
-    p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].Sorteren = true;
-    SorteerCompetitieKern(p_, p_.sel.HuidigeGroep);
-    p_.sel.HuidigeRonde = ronde;
-}
-
 void TTabelForm::Herstel()
 {
     const int laatste = Comp().LaatstIngevoerdeRonde;
     if (p_.sel.HuidigeRonde != laatste)
-        Herbereken(laatste);
+        HerberekenTotRonde(p_, laatste);
 }
 
 void TTabelForm::KiesCompetitie(int groep)
 {
-    const int n = p_.Jaargegevens.AantalGroepen;
-    if (groep < 1 || groep > n) {
-        p_.ui.message(MessageKind::Warning, Bericht(2) + QLatin1Char(' ') + QString::number(n));
-        Competities->setCurrentIndex(p_.sel.HuidigeGroep - 1);
+    if (!GeldigeCompetitie(p_, groep, Competities, Bericht(2)))
         return;
-    }
     if (groep != p_.sel.HuidigeGroep) {
         Herstel();
         p_.sel.HuidigeGroep = groep;
@@ -324,19 +277,14 @@ void TTabelForm::KiesCyclus(int cyclus)
 {
     const TGroepgegRij& c = Comp();
     // A cycle that has not begun has no rounds to show: refused as a number out of range.
-    const bool begonnen = cyclus >= 1 && cyclus <= std::max(1, c.AantalCycli)
-        && (EersteRondeVanCyclus(c, cyclus) <= c.LaatstIngevoerdeRonde || cyclus == 1);
-    if (!begonnen) {
+    if (!CyclusBegonnen(c, cyclus)) {
         p_.ui.message(MessageKind::Warning, Bericht(2) + QLatin1Char(' ') + QString::number(Cycli->count()));
         Cycli->setCurrentIndex(Cycli->findText(QString::number(p_.sel.HuidigeCyclus)));
         return;
     }
     if (cyclus == p_.sel.HuidigeCyclus)
         return;
-    p_.sel.HuidigeCyclus = cyclus;
-    p_.sel.StartRonde = EersteRondeVanCyclus(c, cyclus);
-    p_.sel.EindRonde = std::min(LaatsteRondeVanCyclus(c, cyclus), c.LaatstIngevoerdeRonde);
-    Herbereken(cyclus == c.AantalCycli ? c.LaatstIngevoerdeRonde : p_.sel.EindRonde);
+    HerberekenTotRonde(p_, ZetCyclus(c, p_.sel, cyclus));
     Vul();
 }
 
@@ -349,8 +297,7 @@ void TTabelForm::VorigeCyclus()
 void TTabelForm::VolgendeCyclus()
 {
     const TGroepgegRij& c = Comp();
-    if (p_.sel.HuidigeCyclus < c.AantalCycli
-        && EersteRondeVanCyclus(c, p_.sel.HuidigeCyclus + 1) <= c.LaatstIngevoerdeRonde)
+    if (p_.sel.HuidigeCyclus < c.AantalCycli && CyclusBegonnen(c, p_.sel.HuidigeCyclus + 1))
         KiesCyclus(p_.sel.HuidigeCyclus + 1);
 }
 
@@ -362,19 +309,14 @@ void TTabelForm::reject()
 
 bool TTabelForm::keyFilter(QKeyEvent* k)
 {
-    const bool keypad = k->modifiers() & Qt::KeypadModifier;
-    const auto is = [&](Qt::Key f, Qt::Key cijfer) { return k->key() == f || (keypad && k->key() == cijfer); };
-    if (is(Qt::Key_F5, Qt::Key_5))
-        VorigeCompetitie();
-    else if (is(Qt::Key_F6, Qt::Key_6))
-        VolgendeCompetitie();
-    else if (is(Qt::Key_F7, Qt::Key_7))
-        VorigeCyclus();
-    else if (is(Qt::Key_F8, Qt::Key_8))
-        VolgendeCyclus();
-    else
-        return false;
-    return true;
+    switch (NavigatieStap(k)) {
+    case Stap::VorigeCompetitie: VorigeCompetitie(); return true;
+    case Stap::VolgendeCompetitie: VolgendeCompetitie(); return true;
+    case Stap::Terug: VorigeCyclus(); return true;
+    case Stap::Verder: VolgendeCyclus(); return true;
+    case Stap::Geen: break;
+    }
+    return false;
 }
 
 void TTabelForm::RondeGegevens(QTreeWidgetItem* item)

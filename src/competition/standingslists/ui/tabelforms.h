@@ -102,7 +102,6 @@ protected:
 
 private:
     void Herstel();
-    void Herbereken(int ronde);
     void VulCombos();
 };
 

@@ -1,0 +1,58 @@
+// Named controls of the edit dialogs.
+#include "benoemd.h"
+
+#include "mycontrols.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace club::benoemd {
+
+QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon)
+{
+    auto* k = new QPushButton(ouder);
+    k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+    k->setIcon(ouder->style()->standardIcon(icoon));
+    k->setAutoDefault(false);
+    return k;
+}
+
+QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst)
+{
+    auto* k = new QPushButton(tekst, ouder);
+    k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+    k->setAutoDefault(false);
+    return k;
+}
+
+QLabel* Label(QWidget* ouder, int nr, const QString& tekst, QWidget* buddy)
+{
+    auto* l = new QLabel(tekst, ouder);
+    l->setObjectName(QStringLiteral("Label%1").arg(nr));
+    if (buddy)
+        l->setBuddy(buddy);
+    return l;
+}
+
+QLineEdit* Edit(QWidget* ouder, int nr)
+{
+    auto* e = new QLineEdit(ouder);
+    e->setObjectName(QStringLiteral("Edit%1").arg(nr));
+    return e;
+}
+
+TMyListView* VasteLijst(QWidget* ouder)
+{
+    auto* l = new TMyListView(ouder);
+    l->setObjectName(QStringLiteral("MyListView1"));
+    l->setRootIsDecorated(false);
+    l->setSelectionBehavior(QAbstractItemView::SelectRows);
+    l->setFont(QFont(QStringLiteral("Courier New")));
+    l->setAlternatingRowColors(true);
+    l->header()->setStretchLastSection(false);
+    return l;
+}
+
+} // namespace club::benoemd

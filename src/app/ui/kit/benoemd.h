@@ -1,0 +1,27 @@
+// Controls named as the form texts know them (BitBtnN, LabelN, EditN, MyListView1). The buttons of
+// the edit dialogs never take Enter for themselves.
+#pragma once
+
+#include <QStyle>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QString;
+class QWidget;
+
+namespace club {
+class TMyListView;
+}
+
+namespace club::benoemd {
+
+QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon);
+QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst);
+QLabel* Label(QWidget* ouder, int nr, const QString& tekst, QWidget* buddy = nullptr);
+QLineEdit* Edit(QWidget* ouder, int nr);
+// The list of a list dialog: whole rows, alternating colours, the fixed-width letter, no stretched
+// last column.
+TMyListView* VasteLijst(QWidget* ouder);
+
+} // namespace club::benoemd

@@ -216,11 +216,11 @@ listkit::ListDescription KruistabelLijst(const Kruistabel& t, const std::vector<
     listkit::ListDescription d;
     const int bp = std::max(3, opmaak.BreedtePunten);
     // The number centred, so that it keeps a gap to the name beside it on paper.
-    d.columns.push_back({QStringLiteral("Nr"), 3, Alignment::Centre, double(model.vast[0]), PrintUnit::Pixels});
+    d.columns.push_back({kop.nrKop, 3, Alignment::Centre, double(model.vast[0]), PrintUnit::Pixels});
     if (!kop.team)
         d.columns.push_back(
-            {QStringLiteral("Voornaam"), kop.BreedteVoornaam, Alignment::Left, double(model.vast[1]), PrintUnit::Pixels});
-    d.columns.push_back({QStringLiteral("Naam"), kop.team ? kop.BreedteSpelersnaam : kop.BreedteNaam, Alignment::Left,
+            {kop.voornaamKop, kop.BreedteVoornaam, Alignment::Left, double(model.vast[1]), PrintUnit::Pixels});
+    d.columns.push_back({kop.naamKop, kop.team ? kop.BreedteSpelersnaam : kop.BreedteNaam, Alignment::Left,
                          double(model.vast[2]), PrintUnit::Pixels});
     d.columns.push_back({kop.perc ? QStringLiteral("Perc.") : kop.puntenKop, std::max(6, bp + 1), Alignment::Right,
                          double(model.vast[3]), PrintUnit::Pixels});
@@ -261,10 +261,10 @@ QByteArray KruistabelHtml(const Kruistabel& t, const std::vector<TabelSpeler>& s
     if (!s.GeenKopInHTML) {
         uit += Kop(s, kop.lijstNaam, kop.titel, t.n + (kop.team ? 4 : 5));
         uit += KopRij(s);
-        uit += Cel(Wrap, QStringLiteral("Nr"), kopSchuin);
+        uit += Cel(Wrap, kop.nrKop, kopSchuin);
         if (!kop.team)
-            uit += Cel(Wrap, QStringLiteral("Voornaam"), kopSchuin);
-        uit += Cel(Wrap, QStringLiteral("Naam"), kopSchuin);
+            uit += Cel(Wrap, kop.voornaamKop, kopSchuin);
+        uit += Cel(Wrap, kop.naamKop, kopSchuin);
         uit += Cel(WrapRechts, kop.perc ? QStringLiteral("Perc.") : kop.puntenKop, kopSchuin);
         for (int k = 1; k <= t.n; ++k) {
             // Narrow numbers keep the column as wide as the two-digit ones.
@@ -371,11 +371,11 @@ listkit::ListDescription ScoretabelLijst(const Scoretabel& t, const std::vector<
     listkit::ListDescription d;
     const TabelKop& k = kop.kop;
     const int bp = std::max(3, opmaak.BreedtePunten);
-    d.columns.push_back({QStringLiteral("Nr"), 3, Alignment::Centre, double(model.vast[0]), PrintUnit::Pixels});
+    d.columns.push_back({k.nrKop, 3, Alignment::Centre, double(model.vast[0]), PrintUnit::Pixels});
     if (!k.team)
         d.columns.push_back(
-            {QStringLiteral("Voornaam"), k.BreedteVoornaam, Alignment::Left, double(model.vast[1]), PrintUnit::Pixels});
-    d.columns.push_back({QStringLiteral("Naam"), k.team ? k.BreedteSpelersnaam : k.BreedteNaam, Alignment::Left,
+            {k.voornaamKop, k.BreedteVoornaam, Alignment::Left, double(model.vast[1]), PrintUnit::Pixels});
+    d.columns.push_back({k.naamKop, k.team ? k.BreedteSpelersnaam : k.BreedteNaam, Alignment::Left,
                          double(model.vast[2]), PrintUnit::Pixels});
     d.columns.push_back({k.puntenKop, std::max(6, bp + 1), Alignment::Right, double(model.vast[3]), PrintUnit::Pixels});
     const bool waarde = !kop.waardeKop.isEmpty();
@@ -425,10 +425,10 @@ QByteArray ScoretabelHtml(const Scoretabel& t, const std::vector<TabelSpeler>& s
     QString uit;
     const auto kolomKoppen = [&] {
         QString rij = KopRij(s);
-        rij += Cel(Wrap, QStringLiteral("Nr"), kopSchuin);
+        rij += Cel(Wrap, k.nrKop, kopSchuin);
         if (!k.team)
-            rij += Cel(Wrap, QStringLiteral("Voornaam"), kopSchuin);
-        rij += Cel(Wrap, QStringLiteral("Naam"), kopSchuin);
+            rij += Cel(Wrap, k.voornaamKop, kopSchuin);
+        rij += Cel(Wrap, k.naamKop, kopSchuin);
         rij += Cel(WrapRechts, k.puntenKop, kopSchuin);
         if (waarde)
             rij += Cel(WrapRechts, kop.waardeKop, kopSchuin);

@@ -26,6 +26,8 @@ struct TabelKop {
     bool team = false; // rows are teams: no first-name column
     bool perc = false; // the points column shows the percentage
     QString puntenKop = QStringLiteral("Punten"); // caption of the points column
+    // Captions of the number, first-name and name columns, in the chosen language.
+    QString nrKop = QStringLiteral("Nr"), voornaamKop = QStringLiteral("Voornaam"), naamKop = QStringLiteral("Naam");
     int BreedteVoornaam = 9;
     int BreedteNaam = 9;
     int BreedteSpelersnaam = 19;

@@ -45,6 +45,7 @@ constexpr int WoordSubgroep = 8;
 constexpr int WoordBlad = 9;
 constexpr int WoordDatum = 10;
 constexpr int WoordPercentage = 11;
+constexpr int WoordKolomNr = 14, WoordKolomVoornaam = 15, WoordKolomNaam = 16, WoordKolomPunten = 17;
 constexpr int WoordBarriere = 12;
 constexpr int WoordStartwaarde = 13;
 constexpr int WoordLegenda = 20; // then the eleven entries of the legend
@@ -167,6 +168,15 @@ TabelKop TTabelForm::Kop(const QString& titel) const
     k.lijstNaam = p_.teksten.LeesLijstTekst(p_.sel.HuidigeTaal, 3, 2, smnu_, 0, 1);
     k.team = IsTeam();
     k.perc = Comp().SorterenOp == 1;
+    // The column captions in the chosen language (the built-in Dutch ones when the table lacks them).
+    const auto woord = [this](int nr, QString& doel) {
+        if (const QString t = Bericht(nr); !t.isEmpty())
+            doel = t;
+    };
+    woord(WoordKolomNr, k.nrKop);
+    woord(WoordKolomVoornaam, k.voornaamKop);
+    woord(WoordKolomNaam, k.naamKop);
+    woord(WoordKolomPunten, k.puntenKop);
     k.BreedteVoornaam = bv_;
     k.BreedteNaam = bn_;
     k.BreedteSpelersnaam = bs_;

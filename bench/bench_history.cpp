@@ -117,6 +117,10 @@ struct Geschiedenis {
         }
         for (int jaar = EersteJaar; jaar <= LaatsteJaar; ++jaar)
             Seizoen(p, jaar, gen);
+        const int verwacht = ((LaatsteJaar - EersteJaar + 1) * Ronden - 1) * Competities * Deelnemers;
+        if (p.db.count(QStringLiteral("RndUitsl")) != verwacht
+            || p.db.count(QStringLiteral("Afgelint")) != (LaatsteJaar - EersteJaar + 1) * Competities * Deelnemers)
+            throw std::runtime_error("the history is not what it should be");
         p.db.close();
     }
 
@@ -357,30 +361,43 @@ void RondeIndelen(benchmark::State& state)
 }
 BENCHMARK(RondeIndelen)->Unit(benchmark::kMillisecond);
 
+// Storing round 35 of a competition (1: Swiss, 2: Keizer) and recalculating it; the first run
+// stores the round, every later one stores it over itself, as a correction does.
 void RondeOpslaanEnHerberekenen(benchmark::State& state)
 {
-    Werkkopie k(QStringLiteral("opslaan.sqlite"));
-    const double vloer = Vloer(k.p.db, CompetitieRijen);
+    const int groep = int(state.range(0));
+    Werkkopie k(QStringLiteral("opslaan%1.sqlite").arg(groep));
+    const double vloer = Vloer(k.p.db, QStringLiteral("SELECT * FROM RndUitsl WHERE Jaar = 2025 AND Groep = %1").arg(groep));
     std::mt19937 gen(35);
+    const std::vector<int>& deelnemers = geschiedenis().deelnemers[groep];
     RondeInvoer invoer;
-    invoer.groep = 1;
+    invoer.groep = groep;
     invoer.ronde = Ronden;
-    invoer.regels = Partijen(geschiedenis().deelnemers[1], gen);
-    invoer.leden = geschiedenis().deelnemers[1];
-    invoer.gegevens = StandaardRondeGegevens(k.p, 1, Ronden);
-    Stopwatch w;
+    invoer.regels = Partijen(deelnemers, gen);
+    invoer.leden = deelnemers;
+    invoer.gegevens = StandaardRondeGegevens(k.p, groep, Ronden);
+    k.p.sel.HuidigeGroep = groep;
+    Stopwatch w, opslaan, herberekenen;
     for (auto _ : state) {
         w.start();
+        opslaan.start();
         if (!SlaRondeOp(k.p, invoer, nullptr, nullptr))
             state.SkipWithError("storing failed");
+        opslaan.stop();
+        herberekenen.start();
         k.p.sel.HuidigeRonde = Ronden;
-        if (!SorteerCompetitieKern(k.p, 1))
+        if (!SorteerCompetitieKern(k.p, groep))
             state.SkipWithError("the recalculation failed");
+        herberekenen.stop();
         w.stop();
     }
+    if (k.p.db.count(QStringLiteral("Afgelint"), {{"Jaar", 2025}, {"Groep", groep}}) != Deelnemers)
+        state.SkipWithError("the standings do not hold every participant");
+    state.counters["store_ms"] = opslaan.totaal / double(std::max(1L, opslaan.n));
+    state.counters["recalc_ms"] = herberekenen.totaal / double(std::max(1L, herberekenen.n));
     w.meld(state, vloer);
 }
-BENCHMARK(RondeOpslaanEnHerberekenen)->Unit(benchmark::kMillisecond);
+BENCHMARK(RondeOpslaanEnHerberekenen)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void RanglijstRijenLezen(benchmark::State& state)
 {

@@ -1,9 +1,9 @@
 // A club's whole history: 8 seasons, 300 persons, 150 members, 4 competitions a season of 50
 // participants with 35 rounds each (the current season one round short). Measured on it: the
 // start-up, opening the pairing of the next round, pairing it, storing a round with its
-// recalculation, reading the standings list rows and writing every list of a round as HTML. Each
-// time is also given as a ratio ("x_floor") to the database floor: the same rows read with one
-// query.
+// recalculation, reading the standings list rows, opening the standings list and writing every
+// list of a round as HTML. Each time is also given as a ratio ("x_floor") to the database floor:
+// the same rows read with one query.
 #include "app/core/databasebestand.h"
 #include "app/core/opstart.h"
 #include "app/core/seizoen.h"
@@ -416,6 +416,26 @@ void RanglijstRijenLezen(benchmark::State& state)
     w.meld(state, vloer);
 }
 BENCHMARK(RanglijstRijenLezen)->Unit(benchmark::kMillisecond);
+
+// Opening the standings list as its dialog does: the columns of the stored layout and the rows.
+void RanglijstOpenen(benchmark::State& state)
+{
+    Werkkopie k(QStringLiteral("ranglijstopenen.sqlite"));
+    const double vloer = Vloer(k.p.db, StandRijen);
+    Stopwatch w;
+    int rijen = 0;
+    for (auto _ : state) {
+        w.start();
+        standingslists::Ranglijst l(k.p, standingslists::RanglijstSoortVan(1));
+        l.MaakKolommen(9, 96);
+        rijen = l.Aantal();
+        w.stop();
+    }
+    if (rijen != Deelnemers)
+        state.SkipWithError("the standings do not hold every participant");
+    w.meld(state, vloer);
+}
+BENCHMARK(RanglijstOpenen)->Unit(benchmark::kMillisecond);
 
 // The standings list, the cross table and the score table of the last entered round as HTML pages,
 // each read from the database as its dialog reads it.

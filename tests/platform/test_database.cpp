@@ -187,6 +187,20 @@ TEST_F(DataLayer, ValuesRoundTripAndEmptyReadsAsZero)
     EXPECT_EQ(errorOf([&] { (void)e->getInt(u"NoSuchField"); }), ErrorKind::Schema);
 }
 
+// Fields by name in any case; of two columns with one name (a join) the last counts; a name the
+// row lacks, also one that only starts like a column's, is refused.
+TEST_F(DataLayer, FieldsAreFoundByNameInAnyCase)
+{
+    db::Row r = db.query(QStringLiteral("SELECT 1 AS Naam, 2 AS LidNummer, 3 AS naam, 4 AS \"Één\"")).all().at(0);
+    EXPECT_EQ(r.getInt(u"lidnummer"), 2);
+    EXPECT_EQ(r.getInt(u"LIDNUMMER"), 2);
+    EXPECT_EQ(r.getInt(u"NAAM"), 3);
+    EXPECT_EQ(r.getInt(u"Naam"), 3);
+    EXPECT_EQ(r.getInt(u"één"), 4);
+    EXPECT_FALSE(r.has(u"Lid"));
+    EXPECT_EQ(errorOf([&] { (void)r.getInt(u"Lidnummers"); }), ErrorKind::Schema);
+}
+
 TEST_F(DataLayer, WritesAreCheckedAndABadRowWritesNothing)
 {
     struct Case { const char* field; QVariant value; };

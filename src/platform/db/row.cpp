@@ -5,15 +5,43 @@
 
 namespace club::db {
 
+namespace {
+
+// A hash of the name that ignores case, worked out without building a lower-case copy: every
+// field read by name passes here, so a look-up allocates nothing.
+size_t hashZonderHoofdletters(QStringView name)
+{
+    size_t h = 1469598103934665603ull;
+    for (QChar c : name) {
+        char16_t u = c.unicode();
+        if (u >= u'A' && u <= u'Z')
+            u += u'a' - u'A';
+        else if (u >= 0x80)
+            u = c.toCaseFolded().unicode();
+        h ^= u;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+} // namespace
+
 Columns::Columns(QStringList names) : names_(std::move(names))
 {
     for (int i = 0; i < names_.size(); ++i)
-        lower_.insert(names_[i].toLower(), i);
+        index_.emplace(hashZonderHoofdletters(names_[i]), i);
 }
 
 int Columns::indexOf(QStringView name) const
 {
-    return lower_.value(name.toString().toLower(), -1);
+    // Two columns of the same name (a join): the last one counts.
+    int gevonden = -1;
+    const auto [van, tot] = index_.equal_range(hashZonderHoofdletters(name));
+    for (auto it = van; it != tot; ++it)
+        if (it->second > gevonden
+            && (name == names_[it->second] || name.compare(names_[it->second], Qt::CaseInsensitive) == 0))
+            gevonden = it->second;
+    return gevonden;
 }
 
 const QVariant& Row::value(QStringView name) const

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace club::db {
@@ -21,7 +22,7 @@ public:
 
 private:
     QStringList names_;
-    QHash<QString, int> lower_;
+    std::unordered_multimap<size_t, int> index_; // by a hash of the name that ignores case
 };
 
 // A row of a result. Empty (NULL) values read as 0, false, "" or an invalid date, as every

@@ -1,0 +1,483 @@
+// A club's whole history: 8 seasons, 300 persons, 150 members, 4 competitions a season of 50
+// participants with 35 rounds each (the current season one round short). Measured on it: the
+// start-up, opening the pairing of the next round, pairing it, storing a round with its
+// recalculation, reading the standings list rows, opening the standings list and writing every
+// list of a round as HTML. Each time is also given as a ratio ("x_floor") to the database floor:
+// the same rows read with one query.
+#include "app/core/databasebestand.h"
+#include "app/core/opstart.h"
+#include "app/core/seizoen.h"
+#include "app/listkit/listwriters.h"
+#include "competition/pairing/sessie.h"
+#include "competition/results/rondeopslag.h"
+#include "competition/standings/ui/sorterenform.h"
+#include "competition/standingslists/ranglijsten.h"
+#include "competition/standingslists/tabeldb.h"
+#include "competition/standingslists/tabeluitvoer.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <numeric>
+#include <random>
+#include <stdexcept>
+
+using namespace club;
+
+namespace {
+
+struct Stil : UserInterface {
+    void message(MessageKind, const QString&) override {}
+    Answer question(MessageKind, const QString&, Buttons) override { return Answer::Yes; }
+};
+
+struct Venster : Diensten {
+    bool ImporteerLijstenDialoog() override { return true; }
+    bool ImporteerTekstenDialoog() override { return true; }
+    void LeesMenu() override {}
+    void VulBoekingsItems() override {}
+    void ToonMenus() override {}
+    void ZetMenuToestand(const MenuToestand&) override {}
+    void ToonVoorplaat(const QString&) override {}
+    void Titel() override {}
+    void ToonHelp(const QString&) override {}
+    bool NieuwSeizoenDialoog() override { return false; }
+    void SorterenIntern() override {}
+};
+
+constexpr int EersteJaar = 2018, LaatsteJaar = 2025;
+constexpr int Personen = 300, Leden = 150, Competities = 4, Deelnemers = 50, Ronden = 35;
+const QDate Vandaag(2025, 10, 15);
+
+// The pairing and results of one round: a seeded shuffle of the participants, paired in turn.
+std::vector<UitslagRegel> Partijen(std::vector<int> deelnemers, std::mt19937& gen)
+{
+    std::shuffle(deelnemers.begin(), deelnemers.end(), gen);
+    std::vector<UitslagRegel> regels;
+    for (size_t i = 0; i + 1 < deelnemers.size(); i += 2) {
+        UitslagRegel r;
+        r.Witspeler = deelnemers[i];
+        r.ZwartSpeler = deelnemers[i + 1];
+        r.Wedstrijd = WedstrijdIntern;
+        const int s = int(gen() % 3);
+        r.uitslag = s == 2 ? Uitslag::Winst : s == 1 ? Uitslag::Remise : Uitslag::Verlies;
+        r.Score = s;
+        regels.push_back(r);
+    }
+    return regels;
+}
+
+// The participants of competition g in a season: 50 of its 150 members, the four groups overlapping.
+std::vector<int> DeelnemersVan(const std::vector<int>& leden, int g)
+{
+    std::vector<int> d;
+    for (int i = 0; i < Deelnemers; ++i)
+        d.push_back(leden[size_t((g - 1) * 33 + i) % leden.size()]);
+    return d;
+}
+
+// The history, made once per process into a temporary database through the program's own schema,
+// texts, default rows, result rows and recalculation.
+struct Geschiedenis {
+    QTemporaryDir dir;
+    QString bron;
+    std::map<int, std::vector<int>> deelnemers; // of the current season, by competition
+
+    Geschiedenis()
+    {
+        Mappen m;
+        m.DBPath = dir.path() + QStringLiteral("/db/");
+        QDir().mkpath(m.DBPath);
+        m.ProgrammaMap = QStringLiteral(TM_DATA_DIR "/");
+        {
+            db::Database db;
+            OpenOfMaakDatabase(TProgramma::Schaken, m, db, Vandaag.year());
+            bron = db.path();
+        }
+        Stil ui;
+        Programma p(TProgramma::Schaken, ui);
+        p.Vandaag = Vandaag;
+        p.sel.HuidigeTaal = 1;
+        p.db.open(bron, false);
+        std::mt19937 gen(20261212u);
+        {
+            db::Transaction t(p.db);
+            VoegVolledigeRijToe(p.db, QStringLiteral("Algemeen"), StandaardAlgemeen(p));
+            // The texts are those the program ships, as after its first start.
+            p.db.exec(QStringLiteral("UPDATE Algemeen SET Maand = 9, TekstVersie = :V, TekstVersieNL = :V"),
+                    {{"V", QString::number(ProgrammaTekstVersie)}});
+            p.db.insertRow(QStringLiteral("Clubgeg"), {{"Clubnaam", QStringLiteral("SV De Toren")}});
+            for (int n = 1; n <= Personen; ++n)
+                p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", n}, {"Voornaam", QStringLiteral("Voornaam%1").arg(n)},
+                                                           {"Naam", QStringLiteral("Achternaam%1").arg(n)}});
+            t.commit();
+        }
+        for (int jaar = EersteJaar; jaar <= LaatsteJaar; ++jaar)
+            Seizoen(p, jaar, gen);
+        const int verwacht = ((LaatsteJaar - EersteJaar + 1) * Ronden - 1) * Competities * Deelnemers;
+        if (p.db.count(QStringLiteral("RndUitsl")) != verwacht
+            || p.db.count(QStringLiteral("Afgelint")) != (LaatsteJaar - EersteJaar + 1) * Competities * Deelnemers)
+            throw std::runtime_error("the history is not what it should be");
+        p.db.close();
+    }
+
+    void Seizoen(Programma& p, int jaar, std::mt19937& gen)
+    {
+        const bool huidig = jaar == LaatsteJaar;
+        db::Transaction t(p.db);
+        QVariantMap j = StandaardJaargeg(jaar);
+        j[QStringLiteral("AantalGroepen")] = Competities;
+        VoegVolledigeRijToe(p.db, QStringLiteral("Jaargeg"), j);
+        // Each season 150 of the 300 persons are members, twenty new ones a season; a member has a
+        // number of his own in each season, as a new season gives him.
+        std::vector<int> leden;
+        for (int i = 0; i < Leden; ++i) {
+            const int lid = (jaar - EersteJaar) * 200 + i + 1;
+            leden.push_back(lid);
+            p.db.insertRow(QStringLiteral("Leden"), {{"Lidnummer", lid}, {"Spelernummer", 1 + ((jaar - EersteJaar) * 20 + i) % Personen},
+                                                     {"Jaar", jaar}});
+        }
+        std::shuffle(leden.begin(), leden.end(), gen);
+        for (int g = 1; g <= Competities; ++g) {
+            QVariantMap c = StandaardGroepgeg(jaar, QStringLiteral("competitie"));
+            c[QStringLiteral("Groep")] = g;
+            c[QStringLiteral("CompetitieNaam")] = QStringLiteral("Competitie %1").arg(g);
+            c[QStringLiteral("PuntenSysteem")] = g == 2 ? 1 : 0; // the second is a Keizer competition
+            c[QStringLiteral("MaxAantalRonden")] = Ronden;
+            c[QStringLiteral("LaatstIngevoerdeRonde")] = huidig ? Ronden - 1 : Ronden;
+            c[QStringLiteral("LaatstIngedeeldeRonde")] = huidig ? Ronden - 1 : Ronden;
+            c[QStringLiteral("Sorteren")] = true;
+            VoegVolledigeRijToe(p.db, QStringLiteral("Groepgeg"), c);
+        }
+        p.sel.HuidigJaar = jaar;
+        p.Competitiegegevens.Read(p.db, p.sel, Competities);
+        for (int g = 1; g <= Competities; ++g) {
+            const std::vector<int> d = DeelnemersVan(leden, g);
+            if (huidig)
+                deelnemers[g] = d;
+            int volgnr = 0;
+            for (int lid : d)
+                p.db.insertRow(QStringLiteral("LedenGrp"), {{"Lidnummer", lid}, {"Groep", g}, {"Jaar", jaar}, {"Speelt", true},
+                                                            {"LidVolgNummer", ++volgnr}});
+            const TGroepgegRij& comp = p.Competitiegegevens.Gegevens[g];
+            const int rondes = huidig ? Ronden - 1 : Ronden;
+            for (int r = 1; r <= rondes; ++r) {
+                p.db.insertRow(QStringLiteral("Rondedat"), {{"Jaar", jaar}, {"Groep", g}, {"Ronde", r},
+                                                            {"Datum", QDate(jaar, 9, 1).addDays(7 * r)}});
+                int nr = 0;
+                for (const UitslagRegel& l : Partijen(d, gen)) {
+                    ++nr;
+                    p.db.insertRow(QStringLiteral("Indeling"), {{"Jaar", jaar}, {"Groep", g}, {"Ronde", r}, {"Nr", nr},
+                                                                {"LidNummerWitSpeler", l.Witspeler},
+                                                                {"LidNummerZwartSpeler", l.ZwartSpeler}, {"WedstrijdType", 0}});
+                    for (const RndUitslRij& u : RijenVanRegel(comp, l, nr))
+                        p.db.insertRow(QStringLiteral("RndUitsl"),
+                                       {{"Lidnummer", u.Lidnummer}, {"Groep", g}, {"Ronde", r}, {"Jaar", jaar},
+                                        {"LidnummerTegenstander", u.LidnummerTegenstander}, {"Score", u.Score},
+                                        {"Kleur", u.Kleur}, {"Afgebroken", u.Afgebroken}, {"WedstrijdType", u.WedstrijdType},
+                                        {"GeenUitslag", u.GeenUitslag}, {"BordPunten", u.BordPunten},
+                                        {"RatingTegenstander", u.RatingTegenstander}, {"Nr", u.Nr}});
+                }
+            }
+        }
+        p.Jaargegevens.AantalGroepen = Competities;
+        for (int g = 1; g <= Competities; ++g) {
+            p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde;
+            if (!SorteerCompetitieKern(p, g))
+                throw std::runtime_error("the history could not be recalculated");
+        }
+        t.commit();
+    }
+};
+
+Geschiedenis& geschiedenis()
+{
+    static Geschiedenis g;
+    return g;
+}
+
+// The median time of `doe` over a few runs, in milliseconds.
+template <class F>
+double Mediaan(F doe)
+{
+    std::vector<double> t;
+    for (int i = 0; i < 15; ++i) {
+        QElapsedTimer k;
+        k.start();
+        doe();
+        t.push_back(double(k.nsecsElapsed()) / 1e6);
+    }
+    std::nth_element(t.begin(), t.begin() + 7, t.end());
+    return t[7];
+}
+
+// The floor: every column of the rows of one query, walked once.
+double Vloer(db::Database& db, const QString& sql)
+{
+    return Mediaan([&] {
+        db::Query q = db.query(sql);
+        q.exec();
+        qsizetype n = 0;
+        while (q.next())
+            n += q.row().count();
+        benchmark::DoNotOptimize(n);
+    });
+}
+
+const QString SeizoenRijen = QStringLiteral("SELECT * FROM RndUitsl WHERE Jaar = 2025");
+const QString CompetitieRijen = QStringLiteral("SELECT * FROM RndUitsl WHERE Jaar = 2025 AND Groep = 1");
+const QString StandRijen = QStringLiteral("SELECT * FROM Afgelint WHERE Jaar = 2025 AND Groep = 1");
+
+// Times each measured stretch itself, so that the ratio to the floor leaves the paused set-up out.
+struct Stopwatch {
+    double totaal = 0;
+    long n = 0;
+    std::chrono::steady_clock::time_point begin;
+    void start() { begin = std::chrono::steady_clock::now(); }
+    void stop()
+    {
+        totaal += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        ++n;
+    }
+    void meld(benchmark::State& state, double vloer) const
+    {
+        state.counters["floor_ms"] = vloer;
+        state.counters["x_floor"] = n ? totaal / double(n) / vloer : 0;
+    }
+};
+
+// A working copy of the history, started as the program starts, on competition 1 of the current season.
+struct Werkkopie {
+    QString pad;
+    Stil ui;
+    Venster venster;
+    Programma p{TProgramma::Schaken, ui};
+    bool gestart = false;
+
+    explicit Werkkopie(const QString& naam)
+    {
+        Geschiedenis& g = geschiedenis();
+        pad = g.dir.filePath(naam);
+        QFile::remove(pad);
+        QFile::copy(g.bron, pad);
+        p.Vandaag = Vandaag;
+        p.mappen.ProgrammaMap = QStringLiteral(TM_DATA_DIR "/");
+        p.mappen.DBPath = g.dir.path() + QLatin1Char('/');
+        p.db.open(pad, false);
+        gestart = OpenDataBase(p, venster);
+        p.sel.HuidigeGroep = 1;
+        p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[1].LaatstIngevoerdeRonde;
+        p.sel.StartRonde = 1;
+        p.sel.EindRonde = p.sel.HuidigeRonde;
+    }
+    ~Werkkopie()
+    {
+        p.db.close();
+        QFile::remove(pad);
+    }
+    pairing::IndelingSessie Sessie()
+    {
+        return pairing::IndelingSessie(
+            p.db, p.sel, p.Competitiegegevens.Gegevens[1], p.ui,
+            [this](int h, int m, int s, int prog, int nr) { return p.Bericht(h, m, s, prog, nr); }, p.Vandaag);
+    }
+};
+
+void StartOp(benchmark::State& state)
+{
+    Geschiedenis& g = geschiedenis();
+    const QString werk = g.dir.filePath(QStringLiteral("start.sqlite"));
+    double vloer = 0;
+    {
+        db::Database db;
+        db.open(g.bron, false);
+        vloer = Vloer(db, SeizoenRijen);
+    }
+    Stopwatch w;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(werk);
+        QFile::copy(g.bron, werk);
+        {
+            Stil ui;
+            Venster venster;
+            Programma p(TProgramma::Schaken, ui);
+            p.Vandaag = Vandaag;
+            p.mappen.ProgrammaMap = QStringLiteral(TM_DATA_DIR "/");
+            p.mappen.DBPath = g.dir.path() + QLatin1Char('/');
+            state.ResumeTiming();
+            w.start();
+            p.db.open(werk, false);
+            if (!OpenDataBase(p, venster))
+                state.SkipWithError("the start-up failed");
+            benchmark::DoNotOptimize(p.Competitiegegevens.Gegevens[4].LaatstIngevoerdeRonde);
+            w.stop();
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    w.meld(state, vloer);
+}
+BENCHMARK(StartOp)->Unit(benchmark::kMillisecond);
+
+void IndelingOpenen(benchmark::State& state)
+{
+    Werkkopie k(QStringLiteral("indeling.sqlite"));
+    const double vloer = Vloer(k.p.db, CompetitieRijen);
+    Stopwatch w;
+    for (auto _ : state) {
+        w.start();
+        pairing::IndelingSessie s = k.Sessie();
+        s.Open();
+        benchmark::DoNotOptimize(s.Leden().size());
+        w.stop();
+    }
+    w.meld(state, vloer);
+}
+BENCHMARK(IndelingOpenen)->Unit(benchmark::kMillisecond);
+
+void RondeIndelen(benchmark::State& state)
+{
+    Werkkopie k(QStringLiteral("indelen.sqlite"));
+    const double vloer = Vloer(k.p.db, CompetitieRijen);
+    Stopwatch w;
+    for (auto _ : state) {
+        state.PauseTiming();
+        pairing::IndelingSessie s = k.Sessie();
+        s.Open();
+        pairing::ZaadRandom rnd(7);
+        state.ResumeTiming();
+        w.start();
+        if (!s.Maak(rnd))
+            state.SkipWithError("the round could not be paired");
+        w.stop();
+        if (s.Lijnen().regels.size() != Deelnemers / 2)
+            state.SkipWithError("not everyone was paired");
+    }
+    w.meld(state, vloer);
+}
+BENCHMARK(RondeIndelen)->Unit(benchmark::kMillisecond);
+
+// Storing round 35 of a competition (1: Swiss, 2: Keizer) and recalculating it; the first run
+// stores the round, every later one stores it over itself, as a correction does.
+void RondeOpslaanEnHerberekenen(benchmark::State& state)
+{
+    const int groep = int(state.range(0));
+    Werkkopie k(QStringLiteral("opslaan%1.sqlite").arg(groep));
+    const double vloer = Vloer(k.p.db, QStringLiteral("SELECT * FROM RndUitsl WHERE Jaar = 2025 AND Groep = %1").arg(groep));
+    std::mt19937 gen(35);
+    const std::vector<int>& deelnemers = geschiedenis().deelnemers[groep];
+    RondeInvoer invoer;
+    invoer.groep = groep;
+    invoer.ronde = Ronden;
+    invoer.regels = Partijen(deelnemers, gen);
+    invoer.leden = deelnemers;
+    invoer.gegevens = StandaardRondeGegevens(k.p, groep, Ronden);
+    k.p.sel.HuidigeGroep = groep;
+    Stopwatch w, opslaan, herberekenen;
+    for (auto _ : state) {
+        w.start();
+        opslaan.start();
+        if (!SlaRondeOp(k.p, invoer, nullptr, nullptr))
+            state.SkipWithError("storing failed");
+        opslaan.stop();
+        herberekenen.start();
+        k.p.sel.HuidigeRonde = Ronden;
+        if (!SorteerCompetitieKern(k.p, groep))
+            state.SkipWithError("the recalculation failed");
+        herberekenen.stop();
+        w.stop();
+    }
+    if (k.p.db.count(QStringLiteral("Afgelint"), {{"Jaar", 2025}, {"Groep", groep}}) != Deelnemers)
+        state.SkipWithError("the standings do not hold every participant");
+    state.counters["store_ms"] = opslaan.totaal / double(std::max(1L, opslaan.n));
+    state.counters["recalc_ms"] = herberekenen.totaal / double(std::max(1L, herberekenen.n));
+    w.meld(state, vloer);
+}
+BENCHMARK(RondeOpslaanEnHerberekenen)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void RanglijstRijenLezen(benchmark::State& state)
+{
+    Werkkopie k(QStringLiteral("ranglijst.sqlite"));
+    const double vloer = Vloer(k.p.db, StandRijen);
+    const standingslists::RanglijstSoort& soort = standingslists::RanglijstSoortVan(1);
+    Stopwatch w;
+    size_t rijen = 0;
+    for (auto _ : state) {
+        w.start();
+        rijen = standingslists::LeesRanglijstRijen(k.p, soort).size();
+        w.stop();
+    }
+    if (rijen != Deelnemers)
+        state.SkipWithError("the standings do not hold every participant");
+    w.meld(state, vloer);
+}
+BENCHMARK(RanglijstRijenLezen)->Unit(benchmark::kMillisecond);
+
+// Opening the standings list as its dialog does: the columns of the stored layout and the rows.
+void RanglijstOpenen(benchmark::State& state)
+{
+    Werkkopie k(QStringLiteral("ranglijstopenen.sqlite"));
+    const double vloer = Vloer(k.p.db, StandRijen);
+    Stopwatch w;
+    int rijen = 0;
+    for (auto _ : state) {
+        w.start();
+        standingslists::Ranglijst l(k.p, standingslists::RanglijstSoortVan(1));
+        l.MaakKolommen(9, 96);
+        rijen = l.Aantal();
+        w.stop();
+    }
+    if (rijen != Deelnemers)
+        state.SkipWithError("the standings do not hold every participant");
+    w.meld(state, vloer);
+}
+BENCHMARK(RanglijstOpenen)->Unit(benchmark::kMillisecond);
+
+// The standings list, the cross table and the score table of the last entered round as HTML pages,
+// each read from the database as its dialog reads it.
+void RondeLijstenHtml(benchmark::State& state)
+{
+    using namespace standingslists;
+    Werkkopie k(QStringLiteral("lijsten.sqlite"));
+    const double vloer = Vloer(k.p.db, CompetitieRijen);
+    Programma& p = k.p;
+    Stopwatch w;
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        w.start();
+        Ranglijst l(p, RanglijstSoortVan(1));
+        l.MaakKolommen(9, 96);
+        bytes = listkit::htmlList(l.Beschrijving(listkit::Output::Html), p.AlgemeneGegevens).size();
+
+        TabelVraag vraag;
+        vraag.Jaar = p.sel.HuidigJaar;
+        vraag.Groep = 1;
+        vraag.StartRonde = 1;
+        vraag.EindRonde = p.sel.HuidigeRonde;
+        const TabelGegevens t = LaadTabel(p.db, vraag);
+        KruistabelInvoer kruis;
+        kruis.spelers = t.spelers;
+        kruis.uitslagen = t.uitslagen;
+        kruis.EindRonde = vraag.EindRonde;
+        kruis.opmaak.CijfersPunten = 1;
+        bytes += KruistabelHtml(BouwKruistabel(kruis), kruis.spelers, TabelKop{}, kruis.opmaak, p.AlgemeneGegevens,
+                                vraag.EindRonde).size();
+        ScoretabelInvoer score;
+        score.spelers = t.spelers;
+        score.uitslagen = t.uitslagen;
+        score.EindRonde = vraag.EindRonde;
+        score.opmaak.CijfersPunten = 1;
+        bytes += ScoretabelHtml(BouwScoretabel(score), score.spelers, ScoretabelKop{}, score.opmaak, p.AlgemeneGegevens, {})
+                     .size();
+        w.stop();
+    }
+    state.counters["html_bytes"] = double(bytes);
+    w.meld(state, vloer);
+}
+BENCHMARK(RondeLijstenHtml)->Unit(benchmark::kMillisecond);
+
+} // namespace

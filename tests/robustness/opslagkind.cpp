@@ -1,0 +1,103 @@
+// The child of the kill test: starts as the program starts on the database it is given, then stores
+// rounds of competition 1 and recalculates, round after round, until it is killed. Every twelve
+// rounds it deletes them all and starts again, so deleting is interrupted too. It writes "gestart"
+// on its standard output once the start-up is done; any failure ends it with a message and a
+// non-zero exit code.
+#include "app/core/opstart.h"
+#include "competition/results/rondeopslag.h"
+#include "competition/standings/ui/sorterenform.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+using namespace club;
+
+namespace {
+
+struct Verslag : UserInterface {
+    void message(MessageKind, const QString& tekst) override { std::fprintf(stderr, "%s\n", qPrintable(tekst)); }
+    Answer question(MessageKind, const QString& tekst, Buttons) override
+    {
+        std::fprintf(stderr, "unexpected question: %s\n", qPrintable(tekst));
+        std::exit(5);
+    }
+};
+
+struct Venster : Diensten {
+    bool ImporteerLijstenDialoog() override { return false; }
+    bool ImporteerTekstenDialoog() override { return false; }
+    void LeesMenu() override {}
+    void VulBoekingsItems() override {}
+    void ToonMenus() override {}
+    void ZetMenuToestand(const MenuToestand&) override {}
+    void ToonVoorplaat(const QString&) override {}
+    void Titel() override {}
+    void ToonHelp(const QString&) override {}
+    bool NieuwSeizoenDialoog() override { return false; }
+    void SorterenIntern() override {}
+};
+
+constexpr int RondenPerReeks = 12;
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <database> <data folder> <seed>\n", argv[0]);
+        return 1;
+    }
+    Verslag ui;
+    Venster venster;
+    Programma p(TProgramma::Schaken, ui);
+    p.Vandaag = QDate(2025, 10, 15);
+    p.mappen.ProgrammaMap = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
+    try {
+        p.db.open(QString::fromLocal8Bit(argv[1]), false);
+        if (!OpenDataBase(p, venster))
+            return 2;
+    } catch (const db::DbError& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 2;
+    }
+    std::printf("gestart\n");
+    std::fflush(stdout);
+
+    std::vector<int> leden;
+    for (const db::Row& r : p.db.query(QStringLiteral("SELECT Lidnummer FROM LedenGrp WHERE Jaar = :J AND Groep = 1 "
+                                                      "ORDER BY Lidnummer")).bind(QStringLiteral("J"), p.sel.HuidigJaar).all())
+        leden.push_back(r.value(QStringLiteral("Lidnummer")).toInt());
+    std::mt19937 gen(unsigned(std::strtoul(argv[3], nullptr, 10)));
+    p.sel.HuidigeGroep = 1;
+    for (;;) {
+        const TGroepgegRij& comp = p.Competitiegegevens.Gegevens[1];
+        if (comp.LaatstIngevoerdeRonde >= RondenPerReeks) {
+            if (!VerwijderRonden(p, 1, 1, true, true, nullptr))
+                return 3;
+        } else {
+            RondeInvoer invoer;
+            invoer.groep = 1;
+            invoer.ronde = comp.LaatstIngevoerdeRonde + 1;
+            std::shuffle(leden.begin(), leden.end(), gen);
+            for (size_t i = 0; i + 1 < leden.size(); i += 2) {
+                UitslagRegel r;
+                r.Witspeler = leden[i];
+                r.ZwartSpeler = leden[i + 1];
+                r.Wedstrijd = WedstrijdIntern;
+                r.Score = int(gen() % 3);
+                r.uitslag = r.Score == 2 ? Uitslag::Winst : r.Score == 1 ? Uitslag::Remise : Uitslag::Verlies;
+                invoer.regels.push_back(r);
+            }
+            invoer.leden = leden;
+            invoer.gegevens = StandaardRondeGegevens(p, 1, invoer.ronde);
+            if (!SlaRondeOp(p, invoer, nullptr, nullptr))
+                return 3;
+        }
+        p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[1].LaatstIngevoerdeRonde;
+        if (!SorteerCompetitieKern(p, 1))
+            return 4;
+    }
+}

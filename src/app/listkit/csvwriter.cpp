@@ -33,8 +33,9 @@ void appendLine(QByteArray& out, const ListDescription& list, auto&& textOf)
 
 } // namespace
 
-QByteArray csvList(const ListDescription& list)
+QByteArray csvList(const ListDescription& all)
 {
+    const ListDescription list = rowsFor(all, Output::Print);
     QByteArray out;
     appendLine(out, list, [&](int k) { return list.columns[size_t(k)].heading; });
     const int n = list.rowCount();

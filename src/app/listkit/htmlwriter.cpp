@@ -5,6 +5,8 @@
 #include "app/records/algemeen.h"
 #include "listwriters.h"
 
+#include <algorithm>
+
 namespace club::listkit {
 
 QString htmlEscape(QStringView text)
@@ -35,19 +37,23 @@ QString setting(const QString& value)
     return htmlEscape(value.trimmed());
 }
 
-QString cellTag(Alignment align)
+QString cellTag(Alignment align, int colspan)
 {
+    QString tag;
     switch (align) {
-    case Alignment::Right: return QStringLiteral("<td class=\"wrap\" align=\"right\">");
-    case Alignment::Centre: return QStringLiteral("<td class=\"wrap\" align=\"center\">");
-    default: return QStringLiteral("<td class=\"wrap\">");
+    case Alignment::Right: tag = QStringLiteral("<td class=\"wrap\" align=\"right\""); break;
+    case Alignment::Centre: tag = QStringLiteral("<td class=\"wrap\" align=\"center\""); break;
+    default: tag = QStringLiteral("<td class=\"wrap\""); break;
     }
+    if (colspan > 1)
+        tag += QLatin1String(" colspan=\"") + QString::number(colspan) + QLatin1Char('"');
+    return tag + QLatin1Char('>');
 }
 
 // A cell: escaped text, or "&nbsp;" for an empty one, in <i> when italic.
-void appendCell(QString& out, Alignment align, const QString& text, bool italic)
+void appendCell(QString& out, Alignment align, const QString& text, bool italic, int colspan = 1)
 {
-    out += cellTag(align);
+    out += cellTag(align, colspan);
     if (italic)
         out += QLatin1String("<i>");
     out += text.isEmpty() ? QStringLiteral("&nbsp;") : htmlEscape(text);
@@ -56,25 +62,60 @@ void appendCell(QString& out, Alignment align, const QString& text, bool italic)
     out += QLatin1String("</td>");
 }
 
-void appendRows(QString& out, const ListDescription& list, const TAlgemeen& s)
+// The number of columns the page writes.
+int htmlColumns(const ListDescription& list)
 {
+    int n = 0;
+    for (const Column& col : list.columns)
+        n += col.inHtml() ? 1 : 0;
+    return n;
+}
+
+// The cells of row `r` in the columns the page writes; a cell that spans columns joins those of
+// them that are written.
+void appendRowCells(QString& out, const ListDescription& list, int r, bool italic)
+{
+    const int n = int(list.columns.size());
+    for (int k = 0; k < n;) {
+        const int span = std::clamp(list.rows->htmlSpan(r, k), 1, n - k);
+        const Column& col = list.columns[size_t(k)];
+        if (col.inHtml()) {
+            int colspan = 0;
+            for (int j = k; j < k + span; ++j)
+                colspan += list.columns[size_t(j)].inHtml() ? 1 : 0;
+            appendCell(out, col.alignInHtml(), list.rows->cell(r, k, Output::Html), italic, colspan);
+        }
+        k += span;
+    }
+}
+
+void appendRows(QString& out, const ListDescription& all, const TAlgemeen& s)
+{
+    const ListDescription list = rowsFor(all, Output::Html);
     const bool italic = s.HTMLLijstFontStyle & Italic;
+    const bool headerItalic = s.HTMLHeaderFontStyle & Italic;
+    const QLatin1String boldRow = (s.HTMLHeaderFontStyle & Bold) ? QLatin1String("<tr style=\"font-weight:bold\">")
+                                                                  : QLatin1String("<tr>");
     const int n = list.rowCount();
+    int written = 0; // rows written so far, for the alternating shading
     for (int r = 0; r < n; ++r) {
         if (!list.subgroupWord.isEmpty() && (r == 0 || list.rows->subgroup(r) != list.rows->subgroup(r - 1))) {
-            const bool headerItalic = s.HTMLHeaderFontStyle & Italic;
-            out += (s.HTMLHeaderFontStyle & Bold) ? QLatin1String("<tr style=\"font-weight:bold\">")
-                                                  : QLatin1String("<tr>");
-            out += QLatin1String("<td class=\"wrap\" colspan=\"") + QString::number(list.columns.size())
+            out += boldRow;
+            out += QLatin1String("<td class=\"wrap\" colspan=\"") + QString::number(htmlColumns(list))
                 + QLatin1String("\">");
             if (headerItalic)
                 out += QLatin1String("<i>");
             out += htmlEscape(list.subgroupWord + QLatin1Char(' ') + list.rows->subgroup(r));
             out += headerItalic ? QLatin1String("</i></td></tr>\n") : QLatin1String("</td></tr>\n");
         }
-        out += (r % 2 == 1 && !s.HTMLTransparant) ? QLatin1String("<tr class=\"even\">") : QLatin1String("<tr>");
-        for (size_t k = 0; k < list.columns.size(); ++k)
-            appendCell(out, list.columns[k].align, list.rows->cell(r, int(k), Output::Html), italic);
+        if (list.rows->htmlHeading(r)) {
+            out += boldRow;
+            appendRowCells(out, list, r, headerItalic);
+        } else {
+            out += (written % 2 == 1 && !s.HTMLTransparant) ? QLatin1String("<tr class=\"even\">") : QLatin1String("<tr>");
+            appendRowCells(out, list, r, italic);
+            ++written;
+        }
         out += QLatin1String("</tr>\n");
     }
 }
@@ -110,7 +151,7 @@ QByteArray htmlList(const ListDescription& list, const TAlgemeen& s)
     if (s.GeenKopInHTML) {
         appendRows(out, list, s);
     } else {
-        const QString columns = QString::number(list.columns.size());
+        const QString columns = QString::number(htmlColumns(list));
         const bool headerBackground = !s.HTMLHeaderKleurisLijstKleur && !s.HTMLTransparant;
         const bool headerBold = s.HTMLHeaderFontStyle & Bold;
         const bool headerItalic = s.HTMLHeaderFontStyle & Italic;
@@ -182,7 +223,8 @@ QByteArray htmlList(const ListDescription& list, const TAlgemeen& s)
             out += QLatin1String(">");
         }
         for (const Column& col : list.columns)
-            appendCell(out, col.align, col.heading, headerItalic);
+            if (col.inHtml())
+                appendCell(out, col.alignInHtml(), col.heading, headerItalic);
         out += QLatin1String("</tr>\n");
 
         appendRows(out, list, s);

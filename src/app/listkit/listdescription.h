@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace club::listkit {
@@ -31,6 +32,14 @@ struct Column {
     // The printed width; 0 prints the column `width` character widths wide.
     double printWidth = 0;
     PrintUnit printUnit = PrintUnit::Characters;
+    // Whether the HTML page writes the column (a mark the page leaves out). A column of width
+    // below 1 is hidden everywhere and never written.
+    bool html = true;
+    // The alignment of the column's heading and cells in HTML when it differs from `align`.
+    std::optional<Alignment> htmlAlign;
+
+    bool inHtml() const { return html && width >= 1; }
+    Alignment alignInHtml() const { return htmlAlign.value_or(align); }
 };
 
 // What a cell text is asked for. A list may answer differently per output: the configurable lists
@@ -52,6 +61,15 @@ public:
     virtual QString subgroup(int row) const { return {}; }
     // A row's own background on screen (an invalid colour: the alternating list colours).
     virtual QColor rowColour(int row) const { return {}; }
+    // Whether an output writes the row at all (the absentees left off paper when only the games
+    // are printed). A row left out takes no place, no shading and no row number of that output.
+    virtual bool inOutput(int row, Output output) const { return true; }
+    // In HTML: a row that heads the rows after it, written in the column headings' weight and left
+    // out of the alternating shading.
+    virtual bool htmlHeading(int row) const { return false; }
+    // In HTML: how many columns the cell of `column` covers, itself included, counted over every
+    // column of the list; the page joins those of them it writes into one cell.
+    virtual int htmlSpan(int row, int column) const { return 1; }
 };
 
 // Rows held in memory, the same text for every output.
@@ -140,5 +158,9 @@ struct ListDescription {
     // The proposed file name with an extension (".txt", ".htm").
     QString proposedFileName(const QString& extension) const { return baseFileName + extension; }
 };
+
+// The list with only the rows that `output` writes (RowSource::inOutput), numbered from 0; the
+// list itself when that output writes every row.
+ListDescription rowsFor(const ListDescription& list, Output output);
 
 } // namespace club::listkit

@@ -77,7 +77,7 @@ ReportLabels reportLabels(const TekstTabel& texts, int Taal, int Hmnu, int Mnu, 
 }
 
 ListPrinter::ListPrinter(ListDescription list, const TAlgemeen& settings, PageHeader header, int dpi)
-    : list_(std::move(list)), header_(std::move(header))
+    : list_(rowsFor(list, Output::Print)), header_(std::move(header))
 {
     layout_ = makePrintLayout(list_, settings, dpi);
     listFontName_ = settings.PrintLijstFontName;

@@ -43,7 +43,8 @@ QFont printFont(const QString& name, int pointSize, int style);
 
 class ListPrinter {
 public:
-    // Lays the list out at once (makePrintLayout); the list's rows are read again while painting.
+    // Lays the list's printed rows (rowsFor) out at once (makePrintLayout); they are read again
+    // while painting.
     ListPrinter(ListDescription list, const TAlgemeen& settings, PageHeader header, int dpi = 96);
 
     const PrintLayout& layout() const { return layout_; }

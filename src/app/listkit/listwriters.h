@@ -32,7 +32,8 @@ QByteArray textList(const ListDescription& list);
 QString htmlEscape(QStringView text);
 
 // The HTML page: document type, head with the charset and the style sheet, one table with the title
-// rows, the column heading row and the rows. Every text is escaped. The bytes are UTF-8 when
+// rows, the column heading row and the rows, in the columns the page writes (Column::inHtml), with
+// the spans and heading rows the rows ask for. Every text is escaped. The bytes are UTF-8 when
 // HTMLCharsetUTF8 is set, otherwise ISO-8859-1 with every character outside it as "&#n;", so the
 // file always is what its head declares. With GeenKopInHTML only the rows are written, to be pasted
 // into another page.
@@ -42,7 +43,7 @@ QByteArray htmlList(const ListDescription& list, const TAlgemeen& settings);
 // ISO-8859-1 with every character outside it as "&#n;". For the pages a list writes itself.
 QByteArray htmlBytes(const QString& page, const TAlgemeen& settings);
 
-// The rows as CSV: a line of the column headings, then one line per row (the printed cell texts),
+// The printed rows as CSV: a line of the column headings, then one line per row (the printed cell texts),
 // fields separated by ";", a field quoted (with inner quotes doubled) when it holds ";", a quote, a
 // line break or a leading or trailing blank; U+00A0 as a blank; lines ended by CR LF, UTF-8.
 QByteArray csvList(const ListDescription& list);

@@ -70,8 +70,9 @@ QString lineOf(const ListDescription& list, auto&& textOf)
 
 } // namespace
 
-QStringList textLines(const ListDescription& list)
+QStringList textLines(const ListDescription& all)
 {
+    const ListDescription list = rowsFor(all, Output::Text);
     QStringList lines;
     if (!list.textHeading.isEmpty()) {
         lines += list.textHeading;

@@ -302,11 +302,16 @@ namespace {
 
 class UitslagRijen : public listkit::RowSource {
 public:
+    enum class Soort { Partij, Leeg, Kop, Afwezig };
     struct Rij {
         QString wit, scheiding, zwart, uitslag, witHtml, zwartHtml;
-        bool kop = false;
+        Soort soort = Soort::Partij;
+        int wedstrijd = WedstrijdIntern;
     };
     std::vector<Rij> rijen;
+    bool alleenPartijenPrinten = false; // paper: the games and external games only
+    bool alleenPartijenInHTML = false;  // the page: the games, and of the absentees the byes
+
     int rowCount() const override { return int(rijen.size()); }
     QString cell(int row, int column, listkit::Output output) const override
     {
@@ -318,6 +323,28 @@ public:
         case 2: return html ? r.zwartHtml : r.zwart;
         default: return r.uitslag;
         }
+    }
+    bool inOutput(int row, listkit::Output output) const override
+    {
+        const Rij& r = rijen[size_t(row)];
+        switch (output) {
+        case listkit::Output::Html:
+            // The page heads its absentees with a row of its own, without an empty row before it.
+            if (r.soort == Soort::Leeg)
+                return false;
+            return !alleenPartijenInHTML || r.soort == Soort::Partij || (r.soort == Soort::Afwezig && r.wedstrijd == WedstrijdOneven);
+        case listkit::Output::Print:
+            // Games by default go with the absentees.
+            return !alleenPartijenPrinten || (r.soort == Soort::Partij && r.wedstrijd < WedstrijdAfgezegd);
+        default: return true;
+        }
+    }
+    bool htmlHeading(int row) const override { return rijen[size_t(row)].soort == Soort::Kop; }
+    // The reason of an absentee without result takes the result's place too.
+    int htmlSpan(int row, int column) const override
+    {
+        const Rij& r = rijen[size_t(row)];
+        return column == 2 && r.soort != Soort::Partij && r.uitslag.isEmpty() ? 2 : 1;
     }
 };
 
@@ -363,20 +390,24 @@ listkit::ListDescription UitslagenLijst(Programma& p, RondeWeergave& w, const st
             continue;
         const RegelTekst t = w.Tekst(r, 0);
         const bool extern_ = r.Wedstrijd == WedstrijdExtern;
-        UitslagRijen::Rij rij{t.Wit, t.Scheiding, t.Zwart, t.Uitslag, t.Wit, t.Zwart};
+        UitslagRijen::Rij rij{t.Wit, t.Scheiding, t.Zwart, t.Uitslag, t.Wit, t.Zwart, UitslagRijen::Soort::Partij, r.Wedstrijd};
         // Full names where a member is named; the column's own text otherwise.
         if (extern_ ? IsLidnummer(r.Witspeler) : true)
             rij.witHtml = w.VolleNaam(r.Witspeler).isEmpty() ? t.Wit : w.VolleNaam(r.Witspeler);
         if ((r.HeeftZwart() && !extern_) || (extern_ && !IsLidnummer(r.Witspeler)))
             rij.zwartHtml = w.VolleNaam(r.ZwartSpeler).isEmpty() ? t.Zwart : w.VolleNaam(r.ZwartSpeler);
         const bool partij = r.Wedstrijd < WedstrijdAfgezegd || r.HeeftZwart();
+        if (!partij)
+            rij.soort = UitslagRijen::Soort::Afwezig;
         (partij ? rijen->rijen : afwezig).push_back(rij);
     }
     if (!afwezig.empty()) {
-        rijen->rijen.push_back({});
-        rijen->rijen.push_back({woord(3), {}, woord(4), {}, woord(3), woord(4), true});
+        rijen->rijen.push_back({{}, {}, {}, {}, {}, {}, UitslagRijen::Soort::Leeg});
+        rijen->rijen.push_back({woord(3), {}, woord(4), {}, woord(3), woord(4), UitslagRijen::Soort::Kop});
         rijen->rijen.insert(rijen->rijen.end(), afwezig.begin(), afwezig.end());
     }
+    rijen->alleenPartijenPrinten = p.AlgemeneGegevens.AlleenPartijenPrinten;
+    rijen->alleenPartijenInHTML = p.AlgemeneGegevens.AlleenPartijenInHTML;
 
     // The name columns as wide as the first name and surname columns together, and two more.
     const int W = std::max(9, w.Breedtes().BreedteVoornaam + w.Breedtes().BreedteNaam);
@@ -388,6 +419,9 @@ listkit::ListDescription UitslagenLijst(Programma& p, RondeWeergave& w, const st
     const QStringList koppen = {woord(5), QString(), woord(6), woord(7)};
     for (size_t k = 0; k < d.columns.size(); ++k)
         d.columns[k].heading = koppen[int(k)];
+    // The page has no mark of earlier meetings, and centres the results.
+    d.columns[1].html = false;
+    d.columns[3].htmlAlign = listkit::Alignment::Centre;
     d.rows = rijen;
     d.title = titel;
     d.subtitle = sub.join(QLatin1Char(' '));

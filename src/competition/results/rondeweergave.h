@@ -80,7 +80,10 @@ private:
 
 // The results list of a round for the list kit: the games, then, after a heading line, the
 // absences; title, subtitle (cycle, description, date, season) and the proposed name
-// "C<competition>[-<cycle>]R<round in cycle><word>".
+// "C<competition>[-<cycle>]R<round in cycle><word>". The HTML page writes the games and full names
+// without the mark, each absentee's reason over the result column, and with AlleenPartijenInHTML of
+// the absentees only the byes; on paper AlleenPartijenPrinten leaves the absentees and the games by
+// default out.
 listkit::ListDescription UitslagenLijst(Programma& p, RondeWeergave& w, const std::vector<UitslagRegel>& regels,
                                         const QString& omschrijving);
 

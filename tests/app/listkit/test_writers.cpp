@@ -340,3 +340,56 @@ TEST(ListkitWriters, SubgroupHeadingsAndDocumentTitle)
 
 } // namespace
 } // namespace club::listkit::test
+
+namespace club::listkit::test {
+namespace {
+
+// Rows that the outputs treat apart: row 1 is left off paper and out of the page, row 2 heads the
+// rows after it on the page, and a cell of row 3 covers the column after it.
+class SplitRows : public TableRows {
+public:
+    bool inOutput(int row, Output output) const override { return row != 1 || output == Output::Text; }
+    bool htmlHeading(int row) const override { return row == 2; }
+    int htmlSpan(int row, int column) const override { return row >= 2 && column == 2 ? 3 : 1; }
+};
+
+// The page leaves out a column the list hides from it and a column of width 0, joins a cell over the
+// columns it covers that the page writes, writes a heading row without shading, and shades the rows
+// it writes alternately however many rows it leaves out. Paper and the CSV file leave out the rows
+// the list keeps off paper; the text file keeps them.
+TEST(ListkitWriters, ColumnsRowsAndSpansOfOneOutput)
+{
+    ListDescription l;
+    l.columns = {{QStringLiteral("Naam"), 4}, {QStringLiteral("Mark"), 1}, {QStringLiteral("Reden"), 5},
+                 {QStringLiteral("Leeg"), 0}, {QStringLiteral("Uitslag"), 3}};
+    l.columns[1].html = false;
+    l.columns[4].htmlAlign = Alignment::Centre;
+    auto rijen = std::make_shared<SplitRows>();
+    for (const char* naam : {"Aa", "Bb", "Kop", "Cc", "Dd"})
+        rijen->add({QString::fromLatin1(naam), QStringLiteral("-"), QStringLiteral("r"), QStringLiteral("x"), QStringLiteral("1-0")});
+    l.rows = rijen;
+    l.title = QStringLiteral("T");
+
+    const QString html = QString::fromUtf8(htmlList(l, htmlSettings()));
+    const QString rijenHtml = html.mid(html.indexOf(QLatin1String("<tr><td class=\"wrap\">Aa")));
+    EXPECT_EQ(rijenHtml.toStdString(),
+              "<tr><td class=\"wrap\">Aa</td><td class=\"wrap\">r</td><td class=\"wrap\" align=\"center\">1-0</td></tr>\n"
+              "<tr style=\"font-weight:bold\"><td class=\"wrap\">Kop</td><td class=\"wrap\" colspan=\"2\">r</td></tr>\n"
+              "<tr class=\"even\"><td class=\"wrap\">Cc</td><td class=\"wrap\" colspan=\"2\">r</td></tr>\n"
+              "<tr><td class=\"wrap\">Dd</td><td class=\"wrap\" colspan=\"2\">r</td></tr>\n"
+              "</table></body></html>\n");
+    EXPECT_TRUE(html.contains("colspan=\"3\""));
+    EXPECT_TRUE(html.contains("<td class=\"wrap\" align=\"center\">Uitslag</td></tr>"));
+    EXPECT_FALSE(html.contains("Mark"));
+    EXPECT_FALSE(html.contains("Leeg"));
+
+    EXPECT_EQ(textLines(l).size(), 2 + 1 + 5 + 1) << "every row in the text file";
+    EXPECT_FALSE(csvList(l).contains("Bb"));
+    EXPECT_EQ(rowsFor(l, Output::Print).rowCount(), 4);
+    const ListPrinter printer(l, printSettings(), {});
+    EXPECT_EQ(printer.list().rowCount(), 4);
+    EXPECT_EQ(printer.list().rows->cell(1, 0, Output::Print).toStdString(), "Kop");
+}
+
+} // namespace
+} // namespace club::listkit::test

@@ -3,6 +3,7 @@
 // own rules, the lists' text and HTML files, and their printed pages.
 #include "competition/roundlists/rondelijsten.h"
 
+#include "app/listkit/listprinter.h"
 #include "app/listkit/listwriters.h"
 #include "app/listkit/pagelayout.h"
 #include "competition/results/rondeweergave.h"
@@ -48,6 +49,22 @@ struct Lijsten : UitslagTest {
         return s;
     }
 };
+
+// Compares with tests/data/roundlists/<name>; with TM_WRITE_GOLDEN set the file is written instead,
+// to be looked at before it is committed.
+void VergelijkGolden(const QByteArray& gemaakt, const QString& naam)
+{
+    const QString pad = testData(QStringLiteral("roundlists/") + naam);
+    if (qEnvironmentVariableIsSet("TM_WRITE_GOLDEN")) {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(gemaakt);
+        return;
+    }
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pad.toStdString();
+    EXPECT_EQ(QString::fromUtf8(gemaakt).toStdString(), QString::fromUtf8(f.readAll()).toStdString()) << naam.toStdString();
+}
 
 void TidyZonderFouten(const QByteArray& html)
 {
@@ -127,7 +144,50 @@ TEST_F(Lijsten, RondeUitslagenMetEerdereOntmoetingen)
     const QByteArray html = listkit::htmlList(d, Html());
     EXPECT_FALSE(html.contains("<script>"));
     EXPECT_TRUE(html.contains("&lt;b&gt;Jan &amp; &quot;Piet&quot; van &lt;/td&gt;&lt;script&gt;x&lt;/script&gt;"));
+    VergelijkGolden(html, QStringLiteral("uitslagen.htm"));
     TidyZonderFouten(html);
+}
+
+// Only the games in HTML keeps of the absentees the byes, without their heading, shaded on from the
+// games; only the games on paper leaves the absentees and the games by default off.
+TEST_F(Lijsten, UitslagenAlleenPartijenInHtmlEnOpPapier)
+{
+    partij(3, 1, 2, 2, 1);
+    partij(3, 6, 7, 2, 2, 5);
+    rij(3, 4, 1, 0, 2, "W", 3);
+    rij(3, 5, 2);
+    rij(3, 8, 3);
+    competitie().LaatstIngevoerdeRonde = 3;
+    bewaarCompetitie();
+    p.sel.HuidigeRonde = 3;
+    p.sel.StartRonde = 1;
+    RondeWeergave w(p, 1, BepaalUitslagTekst(p), NaamBreedtes{0, 0, 9, 9, 19});
+    const std::vector<UitslagRegel> regels = LeesRondeUitslagen(p, 1, 3);
+    auto namen = [](const listkit::ListDescription& d) {
+        QStringList n;
+        for (int r = 0; r < d.rowCount(); ++r)
+            n << d.rows->cell(r, 0, listkit::Output::Html);
+        return n.join(QLatin1Char('|')).toStdString();
+    };
+    struct Geval {
+        bool html, papier;
+        const char* opPagina;
+        const char* opPapier;
+    };
+    for (const Geval& g : {Geval{false, false, "Anna Speler1|Frits Speler6|Dirk Speler4|Afwezig|Eva Speler5|Hanna Speler8",
+                                "Anna Speler1|Frits Speler6|Dirk Speler4||Afwezig|Eva Speler5|Hanna Speler8"},
+                           Geval{true, true, "Anna Speler1|Frits Speler6|Dirk Speler4|Hanna Speler8", "Anna Speler1|Dirk Speler4"}}) {
+        p.AlgemeneGegevens.AlleenPartijenInHTML = g.html;
+        p.AlgemeneGegevens.AlleenPartijenPrinten = g.papier;
+        const listkit::ListDescription d = UitslagenLijst(p, w, regels, QStringLiteral("Ronde 3"));
+        EXPECT_EQ(namen(listkit::rowsFor(d, listkit::Output::Html)), g.opPagina);
+        EXPECT_EQ(namen(listkit::ListPrinter(d, p.AlgemeneGegevens, {}).list()), g.opPapier);
+        const QByteArray html = listkit::htmlList(d, Html());
+        EXPECT_EQ(html.contains("<tr class=\"even\"><td class=\"wrap\">Hanna Speler8</td><td class=\"wrap\" colspan=\"2\">Oneven</td></tr>"),
+                  g.html)
+            << "the fourth row written";
+        EXPECT_EQ(html.contains(">Afwezig<"), !g.html);
+    }
 }
 
 TEST_F(Lijsten, TeamCompetitieToontAlleenDeTeams)
@@ -212,6 +272,12 @@ TEST_F(Lijsten, AfwezigenPerSoort)
               "       Dirk      Speler4   Oneven                    \n"
               "  1    Frits     Speler6   Oneven                    \n"
               "\n");
+
+    // Teams have no first names: the page leaves that column out as the text file and paper do.
+    kop.team = true;
+    const QByteArray html = listkit::htmlList(AfwezigenLijst({}, kop), Html());
+    EXPECT_FALSE(html.contains("Voornaam"));
+    EXPECT_TRUE(html.contains("colspan=\"3\""));
 }
 
 TEST_F(Lijsten, AfgebrokenPartijenPerCompetitieEigenRegels)

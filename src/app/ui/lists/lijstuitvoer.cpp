@@ -116,7 +116,8 @@ bool LijstUitvoer::MaakHTMLbestand(const listkit::ListDescription& lijst)
 
 bool LijstUitvoer::PrintLijst(const listkit::ListDescription& lijst)
 {
-    if (LeegGemeld(lijst))
+    // A list whose rows are all left off paper has nothing to print either.
+    if (LeegGemeld(listkit::rowsFor(lijst, listkit::Output::Print)))
         return false;
     const listkit::ListPrinter printer(lijst, p_.AlgemeneGegevens, listkit::pageHeader(p_));
     bool gelukt = true;
@@ -198,7 +199,7 @@ bool LijstUitvoer::SlaOpAlsCSV(const listkit::ListDescription& lijst)
 
 bool LijstUitvoer::SlaOpAlsJPG(const listkit::ListDescription& lijst)
 {
-    if (LeegGemeld(lijst))
+    if (LeegGemeld(listkit::rowsFor(lijst, listkit::Output::Print)))
         return false;
     const listkit::ListPrinter printer(lijst, p_.AlgemeneGegevens, listkit::pageHeader(p_));
     const int paginas = printer.pageCount();

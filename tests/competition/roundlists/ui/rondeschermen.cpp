@@ -56,6 +56,9 @@ int main(int argc, char** argv)
             TUitslagenLijstForm f(*o.p, o.d);
             schermen.Bewaar(f, QStringLiteral("uitslagenlijst") + achter);
             BewaarPagina(f.Beschrijving(), *o.p, map + QStringLiteral("/uitslagenlijst-print") + achter + QStringLiteral(".png"));
+            o.p->AlgemeneGegevens.AlleenPartijenPrinten = true;
+            BewaarPagina(f.Beschrijving(), *o.p, map + QStringLiteral("/uitslagenlijst-print-partijen") + achter + QStringLiteral(".png"));
+            o.p->AlgemeneGegevens.AlleenPartijenPrinten = false;
         }
         {
             TAfweziglijstForm f(*o.p, o.d);

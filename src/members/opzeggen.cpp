@@ -10,10 +10,6 @@ namespace {
 
 using namespace ledenlijstbericht;
 
-QString Datum(const QDate& d)
-{
-    return d.toString(QStringLiteral("yyyy-MM-dd"));
-}
 
 } // namespace
 

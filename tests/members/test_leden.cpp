@@ -360,7 +360,7 @@ TEST_F(Leden, EditingTheKindsCompetitionsAndPeriodDate)
     EXPECT_TRUE(w.datumIsBegin);
     EXPECT_EQ(w.opgeslagen.datum, QStringLiteral("01-09-2024"));
     const auto voor = AlleInhoud(t.db);
-    for (const QString datum : {QStringLiteral("31-9-2024"), QStringLiteral("1-6-2019")}) {
+    for (const QString& datum : {QStringLiteral("31-9-2024"), QStringLiteral("1-6-2019")}) {
         LidBewerking b = w.opgeslagen;
         b.SoortLid = 4;
         b.datum = datum;

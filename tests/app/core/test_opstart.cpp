@@ -644,8 +644,9 @@ TEST(StartUp, AFileThatIsNoDatabaseOfTheProgramIsExplainedAndLeftAlone)
         o.volgendeRun();
         o.d.databaseAntwoorden = {{DatabaseKeuze::Opnieuw, {}}};
         o.d.bijAanroep = [&](const QString& naam) {
-            if (naam == QLatin1String("DatabaseOnbereikbaar"))
+            if (naam == QLatin1String("DatabaseOnbereikbaar")) {
                 ASSERT_TRUE(QFile::rename(o.standaardBestand(), o.pad(QStringLiteral("bewaard"))));
+            }
         };
         ASSERT_TRUE(o.start());
         EXPECT_EQ(o.p->DBFile, o.standaardBestand());

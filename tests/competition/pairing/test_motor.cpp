@@ -28,12 +28,6 @@ std::unique_ptr<Uitvoer> Maak(const Invoer& in, Indeling start = {}, std::vector
     return u;
 }
 
-void Punten(std::vector<Lid>& l, std::initializer_list<double> p)
-{
-    size_t i = 0;
-    for (double x : p)
-        l[i++].stand->TotaalPunten = x;
-}
 
 } // namespace
 

@@ -116,10 +116,12 @@ TEST_P(HoofdformTaal, MenuEnKnoppenInDeTaal)
         // it (the default competition changes only among several).
         const bool toegestaan = naam != QLatin1String("Veranderenvangroep1")
                              || venster->programma().Jaargegevens.AantalGroepen > 1;
-        if (OpentDialoogVanElders(r) && a->isVisible())
+        if (OpentDialoogVanElders(r) && a->isVisible()) {
             EXPECT_EQ(a->isEnabled(), toegestaan && ProgrammaDialogen().Heeft(QString::fromLatin1(r.dialoog))) << r.naam;
-        if (EigenItem(r))
+        }
+        if (EigenItem(r)) {
             EXPECT_TRUE(a->isEnabled()) << r.naam;
+        }
         ++gecontroleerd;
     }
     EXPECT_GT(gecontroleerd, 100);

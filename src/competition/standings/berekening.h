@@ -25,6 +25,18 @@ struct Lopend {
     QString historie;   // the colours in order; the row keeps the last three
 };
 
+// A fresh row of a recalculation: the member, competition and season, and the ranks from before.
+inline Lopend NieuwLopend(const AfgelintRij& oud)
+{
+    Lopend l;
+    l.r.Lidnummer = oud.Lidnummer;
+    l.r.Groep = oud.Groep;
+    l.r.Jaar = oud.Jaar;
+    l.r.VorigRangNummer = oud.VorigRangNummer;
+    l.r.RangNummerIndelen = oud.RangNummerIndelen;
+    return l;
+}
+
 constexpr double Epsilon = 1e-9;
 
 // The value of a score (2, 1, 0) under three settings; another score is worth nothing.
@@ -62,6 +74,39 @@ inline void telExtern(AfgelintRij& r, int score, bool wit)
 {
     telUitslag(score, wit, r.AantalExtWinstMetWit, r.AantalExtRemiseMetWit, r.AantalExtVerliesMetWit,
                r.AantalExtWinstMetZwart, r.AantalExtRemiseMetZwart, r.AantalExtVerliesMetZwart);
+}
+
+// An internal game played: counted, with its colour and the score by colour.
+inline void telInternePartij(AfgelintRij& r, int score, bool wit)
+{
+    ++r.AantalIntPartijen;
+    if (wit) {
+        ++r.AantalMetWit;
+        r.ScoreMetWit += score;
+    } else {
+        r.ScoreMetZwart += score;
+    }
+}
+
+// An external game played: counted, with its colour and the score by colour.
+inline void telExternePartij(AfgelintRij& r, int score, bool wit)
+{
+    ++r.AantalExtPartijen;
+    if (wit) {
+        ++r.AantalExtMetWit;
+        r.ScoreExtMetWit += score;
+    } else {
+        r.ScoreExtMetZwart += score;
+    }
+}
+
+// Whether the member had white in an external game; a row without a colour is taken as white and
+// gets that colour.
+inline bool ExternMetWit(Uitslag& u)
+{
+    if (u.Kleur.isEmpty())
+        u.Kleur = QStringLiteral("W");
+    return u.Kleur == QLatin1String("W");
 }
 
 class Berekening {

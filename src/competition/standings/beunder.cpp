@@ -8,13 +8,8 @@ void Berekening::initBeunder()
 {
     for (int i = 0; i < int(sp.size()); ++i) {
         const AfgelintRij& oud = a[i].r;
-        Lopend l;
+        Lopend l = NieuwLopend(oud);
         AfgelintRij& r = l.r;
-        r.Lidnummer = oud.Lidnummer;
-        r.Groep = oud.Groep;
-        r.Jaar = oud.Jaar;
-        r.VorigRangNummer = oud.VorigRangNummer;
-        r.RangNummerIndelen = oud.RangNummerIndelen;
         r.Rating = sp[i].StartRating;
         a[i] = std::move(l);
     }
@@ -70,27 +65,13 @@ void Berekening::berekenBeunder(int laatste)
             case Partij:
                 p = waarde(u.Score, g.PuntenWinstBeunder, g.PuntenRemiseBeunder, g.PuntenVerliesBeunder);
                 telIntern(r, u.Score, wit);
-                ++r.AantalIntPartijen;
-                if (wit) {
-                    ++r.AantalMetWit;
-                    r.ScoreMetWit += u.Score;
-                } else {
-                    r.ScoreMetZwart += u.Score;
-                }
+                telInternePartij(r, u.Score, wit);
                 kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), false, false);
                 break;
             case Extern: {
-                if (u.Kleur.isEmpty())
-                    u.Kleur = QStringLiteral("W");
-                const bool extWit = u.Kleur == QLatin1String("W");
+                const bool extWit = ExternMetWit(u);
                 telExtern(r, u.Score, extWit);
-                ++r.AantalExtPartijen;
-                if (extWit) {
-                    ++r.AantalExtMetWit;
-                    r.ScoreExtMetWit += u.Score;
-                } else {
-                    r.ScoreExtMetZwart += u.Score;
-                }
+                telExternePartij(r, u.Score, extWit);
                 break;
             }
             case Afgezegd: ++r.AantalAfzeggingen; break;

@@ -37,16 +37,11 @@ void Berekening::initKeizer(bool startWaarden)
 {
     for (int i = 0; i < int(sp.size()); ++i) {
         const AfgelintRij& oud = a[i].r;
-        Lopend l;
+        Lopend l = NieuwLopend(oud);
         AfgelintRij& r = l.r;
-        r.Lidnummer = oud.Lidnummer;
-        r.Groep = oud.Groep;
-        r.Jaar = oud.Jaar;
-        r.VorigRangNummer = oud.VorigRangNummer;
         r.WaardePunten = oud.WaardePunten;
         r.VorigeWaardePunten = oud.VorigeWaardePunten;
         r.Rating = oud.Rating;
-        r.RangNummerIndelen = oud.RangNummerIndelen;
         r.OnderlingResultaat = oud.OnderlingResultaat;
         r.TotaalPunten = sp[i].BeginPuntenKeizer;
         if (startWaarden) {
@@ -105,20 +100,12 @@ void Berekening::berekenRondenKeizer(int eerste, int laatste, int startpuntRonde
                         r.Bordpunten += u.Score / 2.0;
                         u.BordPunten = u.Score / 2.0;
                     }
-                    ++r.AantalIntPartijen;
-                    if (wit) {
-                        ++r.AantalMetWit;
-                        r.ScoreMetWit += u.Score;
-                    } else {
-                        r.ScoreMetZwart += u.Score;
-                    }
+                    telInternePartij(r, u.Score, wit);
                     kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), true, true);
                     break;
                 }
                 case Extern: {
-                    if (u.Kleur.isEmpty())
-                        u.Kleur = QStringLiteral("W");
-                    const bool wit = u.Kleur == QLatin1String("W");
+                    const bool wit = ExternMetWit(u);
                     double waarde = eigen;
                     if (g.ExtKeizer == 1 && u.LidnummerTegenstander < -10000)
                         if (const double* p = reden(-u.LidnummerTegenstander))
@@ -132,13 +119,7 @@ void Berekening::berekenRondenKeizer(int eerste, int laatste, int startpuntRonde
                         P = factorOpScore(u.Score, g.FactorWinstExtern, g.FactorRemiseExtern, g.FactorVerliesExtern) * waarde;
                         telExtern(r, u.Score, wit);
                     }
-                    ++r.AantalExtPartijen;
-                    if (wit) {
-                        ++r.AantalExtMetWit;
-                        r.ScoreExtMetWit += u.Score;
-                    } else {
-                        r.ScoreExtMetZwart += u.Score;
-                    }
+                    telExternePartij(r, u.Score, wit);
                     if (g.KleurExternMeetellen)
                         kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), true, true);
                     break;
@@ -354,13 +335,8 @@ void Berekening::initAlkmaar()
 {
     for (int i = 0; i < int(sp.size()); ++i) {
         const AfgelintRij& oud = a[i].r;
-        Lopend l;
+        Lopend l = NieuwLopend(oud);
         AfgelintRij& r = l.r;
-        r.Lidnummer = oud.Lidnummer;
-        r.Groep = oud.Groep;
-        r.Jaar = oud.Jaar;
-        r.VorigRangNummer = oud.VorigRangNummer;
-        r.RangNummerIndelen = oud.RangNummerIndelen;
         r.TotaalPunten = sp[i].RatingwaardeBarrierePunten;
         r.WSTotaalPunten = r.TotaalPunten;
         r.WaardePunten = sp[i].StartWaarde;
@@ -419,20 +395,12 @@ void Berekening::berekenRondenAlkmaar(int eerste, int laatste)
                         telIntern(r, u.Score, wit);
                         r.Bordpunten += u.Score / 2.0;
                     }
-                    ++r.AantalIntPartijen;
-                    if (wit) {
-                        ++r.AantalMetWit;
-                        r.ScoreMetWit += u.Score;
-                    } else {
-                        r.ScoreMetZwart += u.Score;
-                    }
+                    telInternePartij(r, u.Score, wit);
                     kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), true, true);
                     break;
                 }
                 case Extern: {
-                    if (u.Kleur.isEmpty())
-                        u.Kleur = QStringLiteral("W");
-                    const bool wit = u.Kleur == QLatin1String("W");
+                    const bool wit = ExternMetWit(u);
                     if (u.Afgebroken) {
                         V = punten(eigen, factorOpScore(u.Score, g.FactorWinst, g.FactorRemise, g.FactorVerlies));
                         if (incl)
@@ -443,13 +411,7 @@ void Berekening::berekenRondenAlkmaar(int eerste, int laatste)
                                                         g.FactorVerliesExtern));
                         telExtern(r, u.Score, wit);
                     }
-                    ++r.AantalExtPartijen;
-                    if (wit) {
-                        ++r.AantalExtMetWit;
-                        r.ScoreExtMetWit += u.Score;
-                    } else {
-                        r.ScoreExtMetZwart += u.Score;
-                    }
+                    telExternePartij(r, u.Score, wit);
                     if (g.KleurExternMeetellen)
                         kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), true, true);
                     break;

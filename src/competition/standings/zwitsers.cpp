@@ -97,21 +97,13 @@ void Berekening::zwitsersSlot(int i, int k, Lopend& l)
             r.Bordpunten += g.AantalBordenPerpartij > 1 ? u.BordPunten : u.Score / 2.0;
         }
         if (!u.GeenUitslag) {
-            ++r.AantalIntPartijen;
-            if (wit) {
-                ++r.AantalMetWit;
-                r.ScoreMetWit += u.Score;
-            } else {
-                r.ScoreMetZwart += u.Score;
-            }
+            telInternePartij(r, u.Score, wit);
             kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), true, false);
         }
         break;
     }
     case Extern: {
-        if (u.Kleur.isEmpty())
-            u.Kleur = QStringLiteral("W");
-        const bool wit = u.Kleur == QLatin1String("W");
+        const bool wit = ExternMetWit(u);
         const double ew = waarde(u.Score, g.PuntenWinstExtern, g.PuntenRemiseExtern, g.PuntenVerliesExtern);
         if (u.Afgebroken) {
             // A provisional federation result counts once, as provisional points, and only when
@@ -131,13 +123,7 @@ void Berekening::zwitsersSlot(int i, int k, Lopend& l)
             telExtern(r, u.Score, wit);
         }
         r.PuntenExtern += E;
-        ++r.AantalExtPartijen;
-        if (wit) {
-            ++r.AantalExtMetWit;
-            r.ScoreExtMetWit += u.Score;
-        } else {
-            r.ScoreExtMetZwart += u.Score;
-        }
+        telExternePartij(r, u.Score, wit);
         if (g.KleurExternMeetellen)
             kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), true, false);
         break;

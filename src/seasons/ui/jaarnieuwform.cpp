@@ -1,6 +1,7 @@
 // The new-season dialog.
 #include "jaarnieuwform.h"
 
+#include "app/ui/kit/benoemd.h"
 #include "app/core/diensten.h"
 #include "app/core/helponderwerpen.h"
 #include "app/core/programma.h"
@@ -25,13 +26,6 @@ TJaarnieuwForm::TJaarnieuwForm(Programma& p, Diensten& d, QWidget* parent) : QDi
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const double schaal = logicalDpiX() / 96.0;
     auto S = [schaal](int px) { return qRound(px * schaal); };
-    auto knop = [this](QWidget* ouder, int nr, QStyle::StandardPixmap plaatje) {
-        auto* b = new QPushButton(ouder);
-        b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-        b->setIcon(style()->standardIcon(plaatje));
-        b->setAutoDefault(false);
-        return b;
-    };
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(S(15), S(12), S(15), S(10));
     v->setSpacing(S(12));
@@ -40,12 +34,12 @@ TJaarnieuwForm::TJaarnieuwForm(Programma& p, Diensten& d, QWidget* parent) : QDi
     auto* g = new QHBoxLayout(GroupBox1);
     g->setContentsMargins(S(15), S(8), S(15), S(10));
     g->setSpacing(0);
-    BitBtn4 = knop(GroupBox1, 4, QStyle::SP_ArrowLeft);
+    BitBtn4 = benoemd::Knop(GroupBox1, 4, QStyle::SP_ArrowLeft);
     Edit1 = new QLineEdit(GroupBox1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaxLength(9);
     Edit1->setMinimumWidth(S(120));
-    BitBtn5 = knop(GroupBox1, 5, QStyle::SP_ArrowRight);
+    BitBtn5 = benoemd::Knop(GroupBox1, 5, QStyle::SP_ArrowRight);
     g->addStretch(1);
     g->addWidget(BitBtn4);
     g->addWidget(Edit1);
@@ -57,10 +51,10 @@ TJaarnieuwForm::TJaarnieuwForm(Programma& p, Diensten& d, QWidget* parent) : QDi
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto* paneel = new QHBoxLayout(Panel1);
     paneel->setContentsMargins(0, 0, 0, 0);
-    BitBtn2 = knop(Panel1, 2, QStyle::SP_DialogHelpButton);
+    BitBtn2 = benoemd::Knop(Panel1, 2, QStyle::SP_DialogHelpButton);
     BitBtn2->setIcon(HelpIcoon());
-    BitBtn1 = knop(Panel1, 1, QStyle::SP_FileDialogNewFolder);
-    BitBtn3 = knop(Panel1, 3, QStyle::SP_DialogCancelButton);
+    BitBtn1 = benoemd::Knop(Panel1, 1, QStyle::SP_FileDialogNewFolder);
+    BitBtn3 = benoemd::Knop(Panel1, 3, QStyle::SP_DialogCancelButton);
     paneel->addWidget(BitBtn2);
     paneel->addStretch(1);
     paneel->addWidget(BitBtn1);

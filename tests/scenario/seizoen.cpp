@@ -542,7 +542,7 @@ void Seizoen::Afsluiten()
 {
     const int volgend = Jaar + 1;
     ASSERT_EQ(ControleerNieuwSeizoen(p, volgend), NieuwSeizoenKeuze::Goed);
-    MaakNieuwSeizoen(p, volgend);
+    MaakNieuwSeizoen(p, d, volgend);
     ASSERT_EQ(p.sel.HuidigJaar, Jaar);
     EXPECT_EQ(p.db.count(QStringLiteral("Leden"), {{QStringLiteral("Jaar"), volgend}, {QStringLiteral("TypeLid"), 0}}), 34);
     // Club members who still play are carried into every competition; tournament players and teams are not.

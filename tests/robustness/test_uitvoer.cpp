@@ -4,6 +4,7 @@
 // cross table, a pairing with its own text, HTML, hand list and print, address labels, an e-mail)
 // is written, and each output is read back as its reader would: no control character survives,
 // no markup from the data does either, and the visible part of each name is still there.
+#include "app/listkit/filenames.h"
 #include "app/listkit/listprinter.h"
 #include "app/listkit/listwriters.h"
 #include "app/lists/lijstmaten.h"
@@ -30,13 +31,14 @@
 namespace club::test {
 namespace {
 
-// The names: the list tests' markup, and every kind of control character between the letters.
-const QString Voornaam = QStringLiteral("<b>Jan & \"Piet\"") + QChar(0) + QChar(7) + QStringLiteral("van");
-const QString Naam = QChar(0x1B) + QStringLiteral("[31m</td><script>x</script>") + QChar(0x7F) + QChar(0x85)
-    + QStringLiteral("Bak") + QChar(0x2028) + QStringLiteral("ker") + QChar(0x2029) + QChar(0x9B) + QStringLiteral("2J");
+// The names: the list tests' markup, and every kind of control character between the letters (as
+// long as the database's columns take: 16 and 25 characters).
+const QString Voornaam = QStringLiteral("<b>Jan") + QChar(0) + QChar(7) + QStringLiteral("&\"Piet\"");
+const QString Naam = QChar(0x1B) + QStringLiteral("<script>") + QChar(0x7F) + QChar(0x85) + QStringLiteral("x</script>")
+    + QChar(0x2028) + QChar(0x2029) + QChar(0x9B);
 // What a reader sees of them.
-const QString ZichtbareVoornaam = QStringLiteral("<b>Jan & \"Piet\"van");
-const QString ZichtbareNaam = QStringLiteral("[31m</td><script>x</script>Bakker2J");
+const QString ZichtbareVoornaam = QStringLiteral("<b>Jan&\"Piet\"");
+const QString ZichtbareNaam = QStringLiteral("<script>x</script>");
 
 std::string str(const QString& s)
 {
@@ -174,7 +176,10 @@ void ControleerLijst(const listkit::ListDescription& d, const QStringList& delen
         SCOPED_TRACE(utf8 ? "UTF-8" : "ISO-8859-1");
         Controleer("HTML", HtmlTekens(listkit::htmlList(d, Algemeen(utf8))), escaped, true);
     }
-    Controleer("CSV", QString::fromUtf8(listkit::csvList(d)), delen);
+    QStringList inCsv; // a quote in a field is doubled
+    for (const QString& deel : delen)
+        inCsv << QString(deel).replace(QLatin1Char('"'), QLatin1String("\"\""));
+    Controleer("CSV", QString::fromUtf8(listkit::csvList(d)), inCsv);
     const listkit::ListPrinter printer(d, Algemeen(true), listkit::PageHeader{QImage(), Naam, QStringLiteral("1-10-2024")});
     Controleer("print", Afgedrukt(printer.pageCount(), [&](QPainter& p, int i) { printer.paintPage(p, i); }), delen);
 }
@@ -233,7 +238,7 @@ TEST(Stuurtekens, TheRuleDropsControlsAndKeepsTabsAndLineBreaks)
 }
 
 // A round's results over the database, through the list kit's writers; the padded text file still
-// lines up.
+// lines up (each cell is cleaned before it is padded to its column).
 TEST_F(Uitvoer, TheRoundResultsList)
 {
     partij(1, 1, 2, 2, 1);
@@ -252,7 +257,7 @@ TEST_F(Uitvoer, TheRoundResultsList)
     const QStringList regelsTekst = QString::fromUtf8(listkit::textList(d)).split(QLatin1Char('\n'));
     QStringList rijen;
     for (const QString& r : regelsTekst)
-        if (r.contains(QLatin1String("Speler1")) || r.contains(QLatin1String("Bakker")))
+        if (r.contains(QLatin1String("Speler2")) || r.contains(QLatin1String("Speler4")))
             rijen << r;
     ASSERT_EQ(rijen.size(), 2) << str(regelsTekst.join(u'|'));
     EXPECT_EQ(rijen[0].size(), rijen[1].size()) << str(rijen.join(u'|'));
@@ -372,7 +377,7 @@ TEST(UitvoerIndeling, ThePairingsOwnWriters)
 // Address labels, printed and as pictures (both paint the same pages).
 TEST(UitvoerEtiketten, AddressLabels)
 {
-    const EtiketPrinter printer({EtiketTekst{Voornaam + QLatin1Char(' ') + Naam, QStringLiteral("Dorpsstraat 1") + QChar(0x2028),
+    const leden::EtiketPrinter printer({leden::EtiketTekst{Voornaam + QLatin1Char(' ') + Naam, QStringLiteral("Dorpsstraat 1") + QChar(0x2028),
                                              QStringLiteral("1234 AB  ") + QChar(7) + QStringLiteral("DORP")}},
                                 Algemeen(true));
     Controleer("labels", Afgedrukt(printer.pageCount(), [&](QPainter& p, int i) { printer.paintPage(p, i); }),

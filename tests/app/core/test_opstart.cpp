@@ -605,6 +605,23 @@ TEST(StartUp, AnEmptyDatabaseFileIsMadeAnew)
     EXPECT_EQ(o.p->db.count(QStringLiteral("Teksten")), ShippedTextRows);
 }
 
+// A database made before the website's TLS setting existed starts, gets the column, empty, and
+// keeps its settings.
+TEST(StartUp, ADatabaseFromBeforeALaterColumnGetsItAtStart)
+{
+    Opstart o;
+    ASSERT_TRUE(o.start());
+    o.p->AlgemeneGegevens.Gebruiker = QStringLiteral("club");
+    ASSERT_TRUE(o.p->AlgemeneGegevens.Write(o.p->db));
+    o.p->db.dropColumn(QStringLiteral("Algemeen"), QStringLiteral("FTPTLSVerplicht"));
+    o.volgendeRun();
+    ASSERT_TRUE(o.start());
+    EXPECT_TRUE(o.ui.messages.empty());
+    EXPECT_TRUE(o.p->db.describe(QStringLiteral("Algemeen")).field(QStringLiteral("FTPTLSVerplicht")));
+    EXPECT_EQ(o.p->AlgemeneGegevens.Gebruiker, QStringLiteral("club"));
+    EXPECT_FALSE(o.p->AlgemeneGegevens.FTPTLSVerplicht);
+}
+
 TEST(StartUp, AFileThatIsNoDatabaseOfTheProgramIsExplainedAndLeftAlone)
 {
     const struct {

@@ -88,9 +88,10 @@ TEST(GeneralSettingsRow, ANewDatabaseGetsEveryValueOfTheDefaultRow)
         {"VoorlopigeIndelingopwebsite", 0}, {"RuimteTussenCellen", 0}, {"SoortIndelingOpPrintout", 0},
         {"AantalUitslagenRondenPerRegel", 20}, {"BackupHistorisch", 0}, {"InclRedenAfwezig", 0},
         {"ToonWachtwoord", 0}, {"KruistabelMetBordpunten", 0}, {"RanglijstPerRondeOpWebsite", 0},
+        {"FTPTLSVerplicht", 0},
     };
-    ASSERT_EQ(rij.size(), 74);
-    EXPECT_EQ(verwacht.size(), 74);
+    ASSERT_EQ(rij.size(), 75);
+    EXPECT_EQ(verwacht.size(), 75);
     for (auto it = verwacht.cbegin(); it != verwacht.cend(); ++it) {
         ASSERT_TRUE(rij.contains(it.key())) << it.key().toStdString();
         const QVariant& v = rij[it.key()];

@@ -104,10 +104,10 @@ public:
     bool SlaKopieOp(const QString& doel);
     // Sends the e-mail; true when the server took it.
     bool VerstuurEmail(const EmailVelden& velden);
-    // Uploads the file in active mode, as text for text and HTML files; Directory then shows the
-    // server's path of the folder. Over TLS whenever the server offers it; with FTPTLSVerplicht in
-    // the general settings only over TLS (message 18 when the server does not offer it: nothing was
-    // sent). True when the file arrived.
+    // Uploads the file in active mode (passive over TLS, see net::FtpSettings::passive), as text for
+    // text and HTML files; Directory then shows the server's path of the folder. Over TLS whenever
+    // the server offers it; with FTPTLSVerplicht in the general settings only over TLS (message 18
+    // when the server does not offer it: nothing was sent). True when the file arrived.
     bool Upload(WebsiteVelden& velden);
 
 private:

@@ -1,8 +1,8 @@
 // Making a new season from the current one.
 #include "nieuwseizoen.h"
 
-#include "app/core/programma.h"
-#include "app/core/seizoen.h"
+#include "app/state/programma.h"
+#include "seasons/seizoen.h"
 #include "competition/standings/competitiewaarden.h"
 #include "platform/format.h"
 #include "seizoenbeheer.h"

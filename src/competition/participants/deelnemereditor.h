@@ -6,7 +6,7 @@
 
 #include "deelnemers.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 
 #include <QString>
 #include <utility>

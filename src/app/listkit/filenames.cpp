@@ -1,6 +1,7 @@
 // File names of lists: the proposed names, the list folder and the scratch file.
 #include "filenames.h"
 
+#include "platform/controlchars.h"
 #include "platform/folders.h"
 
 #include <QFile>
@@ -13,7 +14,7 @@ QString fileNameWord(const QString& word)
     QString out;
     out.reserve(word.size());
     for (QChar ch : word) {
-        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
+        if (ch.unicode() < 0x20 || isDroppedControl(ch.unicode()))
             continue;
         if (QStringView(u"/\\:*?\"<>|").contains(ch))
             out += QLatin1Char('-');

@@ -821,6 +821,7 @@ bool WijzigTaal(Programma& p, Diensten& d, int taal)
         a.Write(p.db);
         p.AlgemeneGegevens = a;
     }
+    ZetGetalnotatie(p);
     d.LeesMenu();
     d.VulBoekingsItems();
     d.Titel();
@@ -832,6 +833,7 @@ bool HerstelTaal(Programma& p, Diensten& d, int TaalBijOpenen)
     if (p.sel.HuidigeTaal == TaalBijOpenen)
         return false;
     p.sel.HuidigeTaal = TaalBijOpenen;
+    ZetGetalnotatie(p);
     d.LeesMenu();
     d.VulBoekingsItems();
     d.Titel();

@@ -11,6 +11,7 @@
 #include "versiecontrole.h"
 
 #include "app/texts/bestandfout.h"
+#include "database/schema.h"
 #include "members/nummering.h"
 #include "members/vervangleden.h"
 #include "platform/folders.h"
@@ -55,6 +56,16 @@ void ZetFormaatinstellingen(Programma& p, const QLocale& locale)
 {
     p.Windows = LocaleFormatSettings(locale);
     p.Formaatinstellingen = ProgramFormatSettings(p.Windows);
+}
+
+void ZetGetalnotatie(Programma& p)
+{
+    const int taal = p.sel.HuidigeTaal;
+    FormatSettings getallen = ProgramFormatSettings(p.Windows);
+    if (taal == TaalNederlands || taal == TaalEngels)
+        getallen = WithSeparatorsOf(getallen, taal == TaalEngels ? QLocale::English : QLocale::Dutch);
+    p.Formaatinstellingen.DecimalSeparator = getallen.DecimalSeparator;
+    p.Formaatinstellingen.ThousandSeparator = getallen.ThousandSeparator;
 }
 
 int LeesVersieGetal(const QString& tekst, const FormatSettings& formaat)
@@ -316,11 +327,13 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
         p.ui.message(MessageKind::Warning, p.Bericht(0, 0, 0, 0, 28));
 
     if (DatabaseActueel(v, p.db.count(QStringLiteral("Teksten")))) {
+        VoegLatereKolommenToe(p.db);
         a.Read(p.db);
     } else {
         p.sel.HuidigeTaal = a.Taal;
         if (v.D < VereisteDatabaseVersie)
             bijgewerkt = d.DatabaseUpdate(v.D);
+        VoegLatereKolommenToe(p.db);
         if (!d.ImporteerLijstenDialoog())
             return false;
         if (!d.ImporteerTekstenDialoog())
@@ -337,6 +350,7 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
     }
 
     p.sel.HuidigeTaal = a.Taal;
+    ZetGetalnotatie(p);
     d.LeesMenu();
     d.VulBoekingsItems();
 

@@ -3,8 +3,8 @@
 // pictures show the same page.
 #include "listprinter.h"
 
-#include "app/core/programma.h"
 #include "app/records/algemeen.h"
+#include "app/records/editie.h"
 #include "app/texts/teksten.h"
 #include "platform/controlchars.h"
 #include "platform/format.h"
@@ -53,19 +53,6 @@ QFont printFont(const QString& name, int pointSize, int style)
     f.setBold(style & 1);
     f.setItalic(style & 2);
     return f;
-}
-
-PageHeader pageHeader(const Programma& program, QDate date)
-{
-    PageHeader header;
-    const QString logo = program.mappen.ProgrammaMap + QStringLiteral("Clublogo.bmp");
-    if (!program.mappen.ProgrammaMap.isEmpty() && QFileInfo::exists(logo))
-        header.logo = QImage(logo);
-    header.clubName = program.Clubgegevens.ClubnaamKort.trimmed();
-    if (header.clubName.isEmpty())
-        header.clubName = EditieNaam(program.SoortApplicatie);
-    header.date = FormatDate(date, program.Formaatinstellingen);
-    return header;
 }
 
 ReportLabels reportLabels(const TekstTabel& texts, int Taal, int Hmnu, int Mnu, int Smnu, int Prog)

@@ -4,7 +4,7 @@
 // document of the list kit's print engine, which paints them onto a printer, a PDF writer or a picture.
 #pragma once
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/listkit/printengine.h"
 
 #include <QImage>

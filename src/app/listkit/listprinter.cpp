@@ -2,12 +2,10 @@
 // layout pixels.
 #include "listprinter.h"
 
-#include "app/core/programma.h"
 #include "app/records/algemeen.h"
 #include "app/texts/teksten.h"
 #include "platform/format.h"
 
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -74,19 +72,6 @@ struct Elements {
 };
 
 } // namespace
-
-PageHeader pageHeader(const Programma& program, QDate date)
-{
-    PageHeader header;
-    const QString logo = program.mappen.ProgrammaMap + QStringLiteral("Clublogo.bmp");
-    if (!program.mappen.ProgrammaMap.isEmpty() && QFileInfo::exists(logo))
-        header.logo = QImage(logo);
-    header.clubName = program.Clubgegevens.ClubnaamKort.trimmed();
-    if (header.clubName.isEmpty())
-        header.clubName = EditieNaam(program.SoortApplicatie);
-    header.date = FormatDate(date, program.Formaatinstellingen);
-    return header;
-}
 
 ReportLabels reportLabels(const TekstTabel& texts, int Taal, int Hmnu, int Mnu, int Smnu, int Prog)
 {

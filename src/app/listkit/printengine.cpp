@@ -4,7 +4,7 @@
 #include "printengine.h"
 
 #include "app/records/algemeen.h"
-#include "app/core/editie.h"
+#include "app/records/editie.h"
 #include "platform/controlchars.h"
 #include "platform/format.h"
 

@@ -63,7 +63,7 @@ QByteArray htmlBytes(const QString& page, const TAlgemeen& s)
     return s.HTMLCharsetUTF8 ? clean.toUtf8() : latin1WithReferences(clean);
 }
 
-HtmlPage::HtmlPage(const TAlgemeen& settings) : s_(settings) {}
+HtmlPage::HtmlPage(const TAlgemeen& settings, HtmlMarkup markup) : s_(settings), markup_(markup) {}
 
 bool HtmlPage::rowsOnly() const
 {
@@ -115,7 +115,8 @@ void HtmlPage::beginTable(bool listColours)
             out_ += QLatin1String(" font-weight:bold;");
     }
     if (s_.HTMLTransparant)
-        out_ += QLatin1String(" background-color: transparent;\">\n");
+        out_ += markup_ == HtmlMarkup::Pairing ? QLatin1String(" background-color: transparent\">\n")
+                                               : QLatin1String(" background-color: transparent;\">\n");
     else
         out_ += QLatin1String(" background-color: #") + setting(s_.HTMLBackgrnd) + QLatin1String(";\">\n");
 }
@@ -144,12 +145,17 @@ void HtmlPage::subtitleRow(const QString& text, int columns)
     if (rowsOnly())
         return;
     const bool italic = headingItalic();
-    out_ += (s_.HTMLHeaderFontStyle & Bold) ? QLatin1String("<tr style=\"font-weight:bold;") : QLatin1String("<tr style=\"");
-    out_ += QLatin1String(" color: #") + setting(s_.HTMLWebsiteHeaderFontColor) + QLatin1Char(';');
+    const bool pairing = markup_ == HtmlMarkup::Pairing;
+    if (s_.HTMLHeaderFontStyle & Bold)
+        out_ += QLatin1String("<tr style=\"font-weight:bold; ");
+    else
+        out_ += pairing ? QLatin1String("<tr style=\"") : QLatin1String("<tr style=\" ");
+    out_ += QLatin1String("color: #") + setting(s_.HTMLWebsiteHeaderFontColor) + QLatin1Char(';');
     if (!s_.HTMLHeaderKleurisLijstKleur && !s_.HTMLTransparant)
         out_ += QLatin1String(" background-color: #") + setting(s_.HTMLHeaderBackgrnd) + QLatin1Char(';');
     out_ += QLatin1String("\">");
-    out_ += QLatin1String("<td class=\"wrap\" align=\"center\" colspan=\"") + QString::number(columns) + QLatin1String("\">");
+    out_ += pairing ? QLatin1String("<td class=\"wrap\" colspan=\"") + QString::number(columns) + QLatin1String("\" align=\"center\">")
+                    : QLatin1String("<td class=\"wrap\" align=\"center\" colspan=\"") + QString::number(columns) + QLatin1String("\">");
     if (italic)
         out_ += QLatin1String("<i>");
     out_ += htmlEscape(text);
@@ -195,6 +201,10 @@ void HtmlPage::row(HtmlRow start, const std::vector<HtmlCell>& cells, bool itali
             if (headingBackground)
                 out_ += QLatin1String("; background-color: #") + setting(s_.HTMLHeaderBackgrnd);
             out_ += QLatin1String("\">");
+        } else if (markup_ != HtmlMarkup::List) {
+            out_ += headingBackground ? QLatin1String("<tr style=\"background-color: #") + setting(s_.HTMLHeaderBackgrnd)
+                    + QLatin1String("\">")
+                                      : QStringLiteral("<tr>");
         } else {
             out_ += QLatin1String("<tr ");
             if (headingBackground)

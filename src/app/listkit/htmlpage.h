@@ -53,18 +53,29 @@ struct HtmlCell {
     bool upright = false; // never in italics, whatever the row's font style (a swatch, a blank cell)
 };
 
+// The markup of a kind of page. The pages differed in small ways before they had one writer, and club
+// websites may style or parse them as they are, so each kind keeps its own:
+// - List: a list description's page; its column headings start "<tr  style= "background-color: #…">"
+//   (or "<tr >") when the heading font is not bold.
+// - Tables: the cross and score tables; their heading rows start "<tr style="background-color: #…">"
+//   (or "<tr>").
+// - Pairing: the pairing lists; as the tables, and besides the subtitle row's style starts without a
+//   space ("<tr style="color: #…") and its cell puts the span before the alignment, and a transparent
+//   table's style ends "background-color: transparent" without a semicolon.
+enum class HtmlMarkup { List, Tables, Pairing };
+
 // How a row starts.
 enum class HtmlRow {
     Plain,          // "<tr>"
     Shaded,         // "<tr class="even">", a plain row on a transparent page
-    ColumnHeadings, // bold and on the heading background as the heading font and colours say
+    ColumnHeadings, // bold and on the heading background as the heading font and colours say (HtmlMarkup)
     Heading,        // "<tr style="font-weight:bold">" when the heading font is bold, else "<tr>"
     Bold            // "<tr style="font-weight:bold">" always
 };
 
 class HtmlPage {
 public:
-    explicit HtmlPage(const TAlgemeen& settings);
+    explicit HtmlPage(const TAlgemeen& settings, HtmlMarkup markup = HtmlMarkup::List);
 
     // The page is only its rows (GeenKopInHTML).
     bool rowsOnly() const;
@@ -108,6 +119,7 @@ private:
     void cell(const HtmlCell& c, bool italic);
 
     const TAlgemeen& s_;
+    HtmlMarkup markup_;
     QString out_;
 };
 

@@ -165,7 +165,7 @@ namespace {
 
 // The rounds of a pairing page: each with its title rows and column headings, its games numbered
 // and its members without a game. The game numbers take their zeros from `regelsVoorNummers` lines
-// (the round's own when -1).
+// (the round's own when -1). The heading rows are in the list's font style, as the rows under them.
 void RondeAlsHtml(listkit::HtmlPage& pagina, const Indeling& indeling, const LijstGegevens& g, const TAlgemeen& a,
                   int regelsVoorNummers)
 {
@@ -192,7 +192,7 @@ void RondeAlsHtml(listkit::HtmlPage& pagina, const Indeling& indeling, const Lij
             d += Woord(g, 113).toLower() + QLatin1Char(' ') + QString::number(g.HuidigeCyclus) + QLatin1Char(' ');
         d += Woord(g, 5) + QLatin1Char(' ') + g.SeizoenTekst;
         pagina.subtitleRow(d, 3);
-        pagina.headingRow({cel(Woord(g, 87)), cel(g.KolomWit), cel(g.KolomZwart)});
+        pagina.row(listkit::HtmlRow::Heading, {cel(Woord(g, 87)), cel(g.KolomWit), cel(g.KolomZwart)}, pagina.listItalic());
     }
     const int aantal = regelsVoorNummers >= 0 ? regelsVoorNummers : int(indeling.regels.size());
     // The page names members in full; a line's own text where no member stands.
@@ -218,7 +218,7 @@ void RondeAlsHtml(listkit::HtmlPage& pagina, const Indeling& indeling, const Lij
         if (r.Wedstrijd <= soort::Extern)
             continue;
         if (eerste) {
-            pagina.headingRow({cel(Woord(g, 43), 2), cel(Woord(g, 44))});
+            pagina.row(listkit::HtmlRow::Heading, {cel(Woord(g, 43), 2), cel(Woord(g, 44))}, pagina.listItalic());
             eerste = false;
         }
         const RegelTekst t = BepaalRegelTekst(r, g);
@@ -239,7 +239,7 @@ QStringList PaginaRegels(const listkit::HtmlPage& pagina)
 
 QStringList IndelingAlsHtml(const Indeling& indeling, const LijstGegevens& g, const TAlgemeen& a, int regelsVoorNummers)
 {
-    listkit::HtmlPage pagina(a);
+    listkit::HtmlPage pagina(a, listkit::HtmlMarkup::Pairing);
     pagina.begin(g.BasisTitel);
     pagina.beginTable();
     RondeAlsHtml(pagina, indeling, g, a, regelsVoorNummers);
@@ -319,7 +319,7 @@ namespace {
 QStringList RondenAlsHtml(const std::vector<std::pair<const LijstGegevens*, const SchemaBlok*>>& rondes,
                           const TAlgemeen& a, int regelsInLijst)
 {
-    listkit::HtmlPage pagina(a);
+    listkit::HtmlPage pagina(a, listkit::HtmlMarkup::Pairing);
     if (!rondes.empty()) {
         pagina.begin(rondes.front().first->BasisTitel);
         pagina.beginTable();

@@ -215,7 +215,7 @@ QByteArray KruistabelHtml(const Kruistabel& t, const std::vector<TabelSpeler>& s
     const int w = int(RoundHalfEven(1.5 * s.LetterGrootteHTML));
     const bool kleurTonen = LaatstIngevoerdeRonde < t.n;
 
-    listkit::HtmlPage pagina(s);
+    listkit::HtmlPage pagina(s, listkit::HtmlMarkup::Tables);
     pagina.begin(kop.lijstNaam);
     pagina.beginTable();
     pagina.titleRow(kop.titel, t.n + (kop.team ? 4 : 5));
@@ -436,7 +436,7 @@ QByteArray ScoretabelHtml(const Scoretabel& t, const std::vector<TabelSpeler>& s
     for (int r = 0; r < t.rondes; ++r)
         kolomKoppen.push_back(Cel(RondeKop(kop, r), Alignment::Centre));
 
-    listkit::HtmlPage pagina(s);
+    listkit::HtmlPage pagina(s, listkit::HtmlMarkup::Tables);
     pagina.begin(k.lijstNaam);
     pagina.beginTable();
     pagina.titleRow(k.titel, kolommen);

@@ -11,9 +11,10 @@ using namespace club::listkit::test;
 namespace {
 
 // The text a single row writes.
-QString rowOf(const TAlgemeen& s, HtmlRow start, const std::vector<HtmlCell>& cells, bool italic = false)
+QString rowOf(const TAlgemeen& s, HtmlRow start, const std::vector<HtmlCell>& cells, bool italic = false,
+              HtmlMarkup markup = HtmlMarkup::List)
 {
-    HtmlPage page(s);
+    HtmlPage page(s, markup);
     page.row(start, cells, italic);
     return page.text();
 }
@@ -63,6 +64,7 @@ TEST(ListkitHtmlPage, RowsStartAsTheirKindAndTheSettingsSay)
         const TAlgemeen* s;
         HtmlRow start;
         const char* expected;
+        HtmlMarkup markup = HtmlMarkup::List;
     } cases[] = {
         {&bold, HtmlRow::Plain, "<tr>"},
         {&bold, HtmlRow::Shaded, "<tr class=\"even\">"},
@@ -71,13 +73,35 @@ TEST(ListkitHtmlPage, RowsStartAsTheirKindAndTheSettingsSay)
         {&transparent, HtmlRow::ColumnHeadings, "<tr style=\"font-weight:bold\">"},
         {&plain, HtmlRow::ColumnHeadings, "<tr  style= \"background-color: #C0C0C0\">"},
         {&listColour, HtmlRow::ColumnHeadings, "<tr >"},
+        // The tables' and the pairing lists' heading rows keep their own markup.
+        {&bold, HtmlRow::ColumnHeadings, "<tr style=\"font-weight:bold; background-color: #C0C0C0\">", HtmlMarkup::Tables},
+        {&plain, HtmlRow::ColumnHeadings, "<tr style=\"background-color: #C0C0C0\">", HtmlMarkup::Tables},
+        {&listColour, HtmlRow::ColumnHeadings, "<tr>", HtmlMarkup::Pairing},
         {&bold, HtmlRow::Heading, "<tr style=\"font-weight:bold\">"},
         {&plain, HtmlRow::Heading, "<tr>"},
         {&plain, HtmlRow::Bold, "<tr style=\"font-weight:bold\">"},
     };
     for (const Case& c : cases)
-        EXPECT_TRUE(rowOf(*c.s, c.start, {}).startsWith(QString::fromUtf8(c.expected) + QStringLiteral("</tr>")))
-            << c.expected << " got " << rowOf(*c.s, c.start, {}).toStdString();
+        EXPECT_TRUE(rowOf(*c.s, c.start, {}, false, c.markup).startsWith(QString::fromUtf8(c.expected) + QStringLiteral("</tr>")))
+            << c.expected << " got " << rowOf(*c.s, c.start, {}, false, c.markup).toStdString();
+}
+
+TEST(ListkitHtmlPage, ThePairingListsKeepTheirSubtitleRowAndTransparentTable)
+{
+    TAlgemeen s = htmlSettings();
+    s.HTMLHeaderFontStyle = 0;
+    s.HTMLTransparant = true;
+    for (HtmlMarkup markup : {HtmlMarkup::List, HtmlMarkup::Pairing}) {
+        HtmlPage page(s, markup);
+        page.beginTable();
+        page.subtitleRow(QStringLiteral("Ronde 3"), 3);
+        const bool pairing = markup == HtmlMarkup::Pairing;
+        EXPECT_EQ(page.text().contains("background-color: transparent;\">"), !pairing);
+        EXPECT_EQ(page.text().contains("background-color: transparent\">"), pairing);
+        EXPECT_TRUE(page.text().endsWith(pairing ? "<tr style=\"color: #000080;\"><td class=\"wrap\" colspan=\"3\" align=\"center\">Ronde 3</td></tr>\n"
+                                                 : "<tr style=\" color: #000080;\"><td class=\"wrap\" align=\"center\" colspan=\"3\">Ronde 3</td></tr>\n"))
+            << page.text().toStdString();
+    }
 }
 
 // A page of two tables as the score table writes its legend below its rows.

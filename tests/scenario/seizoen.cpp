@@ -1,5 +1,6 @@
 // The club season, step by step.
 #include "seizoen.h"
+#include "app/records/competitiecodes.h"
 
 #include "platform/utils.h"
 

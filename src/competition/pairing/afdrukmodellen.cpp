@@ -1,5 +1,6 @@
 // The printed pairing outputs as pages of bands and elements.
 #include "afdrukmodellen.h"
+#include "app/records/competitiecodes.h"
 
 #include "platform/format.h"
 
@@ -293,7 +294,7 @@ QString MethodeTekst(const TGroepgegRij& groep, int ronde, const Labels& label)
     case 4:
     case 5: return L(13);
     case 6: return L(14);
-    case 7: return groep.PuntenSysteem == 0 ? L(15) : groep.PuntenSysteem == 1 ? L(16) : QString();
+    case 7: return groep.PuntenSysteem == PuntenSysteem::Zwitsers ? L(15) : groep.PuntenSysteem == PuntenSysteem::Keizer ? L(16) : QString();
     default: return {};
     }
 }

@@ -1,5 +1,6 @@
 // The pairing's values: which members stand in it, board numbers, the cycle of the round.
 #include "indeling.h"
+#include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
 
@@ -33,8 +34,8 @@ int Instellingen::HuidigeCyclus() const
 bool BepaalPerSubgroep(const TGroepgegRij& groep, int methode)
 {
     const bool splitsbaar = methode < 5 || methode == 6;
-    const bool zwitsers = groep.PuntenSysteem == 0 && groep.SorterenOp == 2 && groep.AantalBordenPerpartij == 1;
-    const bool alkmaar = groep.PuntenSysteem == 2 && groep.SorterenOpSubgroep;
+    const bool zwitsers = groep.PuntenSysteem == PuntenSysteem::Zwitsers && groep.SorterenOp == 2 && groep.AantalBordenPerpartij == 1;
+    const bool alkmaar = groep.PuntenSysteem == PuntenSysteem::Alkmaar && groep.SorterenOpSubgroep;
     return splitsbaar && (zwitsers || alkmaar);
 }
 

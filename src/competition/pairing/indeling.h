@@ -3,6 +3,7 @@
 // Nothing here knows the database or a window; the session fills these values and stores the result.
 #pragma once
 
+#include "app/records/competitiecodes.h"
 #include "app/records/competitiegeg.h"
 
 #include <QString>
@@ -126,8 +127,8 @@ struct Instellingen {
     bool MethodeHelft() const { return Methode == 1 || Methode == 2; }
     bool MethodeHelftPlus1() const { return Methode == 1; }
     bool MethodeLaatste() const { return Methode == 2; }
-    bool TeamCompetitie() const { return groep.PuntenSysteem == 0 && groep.AantalBordenPerpartij > 1; }
-    bool RondeSchema() const { return groep.PuntenSysteem == 0 && Methode == 7; }
+    bool TeamCompetitie() const { return groep.PuntenSysteem == PuntenSysteem::Zwitsers && groep.AantalBordenPerpartij > 1; }
+    bool RondeSchema() const { return groep.PuntenSysteem == PuntenSysteem::Zwitsers && Methode == 7; }
 };
 
 // Whether the round is paired per sub-group: Swiss sorted on sub-groups with one board, or Alkmaar

@@ -7,6 +7,7 @@
 // rule refuses is taken out of the line again, and a line without its black is removed when a search
 // fails, so no refused pair can survive into the result.
 #include "motor.h"
+#include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
 #include "platform/format.h"
@@ -1297,11 +1298,11 @@ Uitkomst IndelenPerSubgroep(const Invoer& invoer, Indeling& ind, Melder& melder,
             k.volgorde = int(i);
             if (inst.MethodeHelft()) {
                 k.delen.push_back(-l.stand->TotaalPunten);
-                if (inst.groep.PuntenSysteem == 0) {
+                if (inst.groep.PuntenSysteem == PuntenSysteem::Zwitsers) {
                     for (int c : {inst.groep.Sorteren2Op, inst.groep.Sorteren3Op, inst.groep.Sorteren4Op})
                         if (c >= 0 && c <= 8)
                             k.delen.push_back(Criterium(c, l));
-                } else if (inst.groep.PuntenSysteem == 2) {
+                } else if (inst.groep.PuntenSysteem == PuntenSysteem::Alkmaar) {
                     k.delen.push_back(-l.stand->Rating);
                 }
             }
@@ -1413,9 +1414,9 @@ Resultaat MaakIndeling(const Invoer& invoer, Indeling& indeling, Melder& melder,
     }
     Run run(inst, invoer.leden, invoer, indeling, melder, random, false, 0);
     // Method 7: the round robin in a Swiss competition, start-value order in a Keizer one, nothing else.
-    if (inst.Methode == 7 && inst.groep.PuntenSysteem == 0)
+    if (inst.Methode == 7 && inst.groep.PuntenSysteem == PuntenSysteem::Zwitsers)
         res.uitkomst = run.IndelenOpStartwaarde(res);
-    else if (const Routine routine = RoutineVan(inst.Methode == 7 && inst.groep.PuntenSysteem == 1 ? 0 : inst.Methode))
+    else if (const Routine routine = RoutineVan(inst.Methode == 7 && inst.groep.PuntenSysteem == PuntenSysteem::Keizer ? 0 : inst.Methode))
         res.uitkomst = (run.*routine)();
     else
         res.uitkomst = Uitkomst::Geweigerd;

@@ -1,6 +1,7 @@
 // The pairing of one round over the database: reading once what the engine needs, the changes of the
 // pairing in memory, and the checked store in one transaction.
 #include "sessie.h"
+#include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
 #include "platform/utils.h"
@@ -53,7 +54,7 @@ bool TekstMelder::Vraag(int nr)
 int BepaalIndelingsRonde(const TGroepgegRij& groep, int methode)
 {
     const int h = groep.LaatstIngevoerdeRonde;
-    if (groep.PuntenSysteem == 0 && methode == 7)
+    if (groep.PuntenSysteem == PuntenSysteem::Zwitsers && methode == 7)
         return h + 1;
     if (groep.MaxAantalRonden > 0 && groep.MaxAantalRonden <= h)
         return h;
@@ -63,7 +64,7 @@ int BepaalIndelingsRonde(const TGroepgegRij& groep, int methode)
 int BepaalMethode(const TGroepgegRij& groep, int indelingsRonde)
 {
     int m = groep.IndelenOp;
-    if (indelingsRonde == 1 && !(groep.PuntenSysteem == 0 && m == 7) && groep.Indeling1eRonde >= 0
+    if (indelingsRonde == 1 && !(groep.PuntenSysteem == PuntenSysteem::Zwitsers && m == 7) && groep.Indeling1eRonde >= 0
         && groep.Indeling1eRonde <= 2)
         m = groep.Indeling1eRonde;
     return m;
@@ -126,9 +127,9 @@ void IndelingSessie::LeesLeden()
     const int m = inst_.Methode;
     const int p = comp_.PuntenSysteem;
     QString volgorde;
-    if (m == 7 && p == 1)
+    if (m == 7 && p == PuntenSysteem::Keizer)
         volgorde = QStringLiteral("g.StartWaarde DESC");
-    else if (m == 7 && p == 0)
+    else if (m == 7 && p == PuntenSysteem::Zwitsers)
         volgorde = QStringLiteral("g.LidVolgnummer");
     else if (m == 4 || m == 5)
         volgorde = QStringLiteral("COALESCE(a.RatingRangNummer, 32767)");
@@ -417,7 +418,7 @@ bool IndelingSessie::Maak(RandomBron& random)
 
 bool IndelingSessie::MethodeMogelijk(int methode)
 {
-    if (comp_.LaatstIngedeeldeRonde > 0 && methode == 7 && comp_.PuntenSysteem == 0) {
+    if (comp_.LaatstIngedeeldeRonde > 0 && methode == 7 && comp_.PuntenSysteem == PuntenSysteem::Zwitsers) {
         ui_.message(MessageKind::Warning, Tekst(MeldGeenSchema));
         return false;
     }
@@ -833,7 +834,7 @@ LijstGegevens IndelingSessie::LijstgegevensVan(int groep, const TGroepgegRij& co
     g.CompetitiePerCyclus = comp.CompetitiePerCyclus;
     g.HuidigeCyclus = Cyclus(comp, ronde);
     g.SeizoenTekst = SeizoenTekst(sel_.HuidigJaar, sel_.BeginMaand);
-    g.Teams = comp.PuntenSysteem == 0 && comp.AantalBordenPerpartij > 1;
+    g.Teams = comp.PuntenSysteem == PuntenSysteem::Zwitsers && comp.AantalBordenPerpartij > 1;
     const TekstBron tekst = tekst_;
     g.Woord = [tekst](int n) { return tekst(0, 0, 0, 1, n); };
     auto rij = db_.findRow(QStringLiteral("Rondedat"), {{"Jaar", sel_.HuidigJaar}, {"Groep", groep}, {"Ronde", ronde}});

@@ -1,4 +1,5 @@
 #include "verboden.h"
+#include "app/records/competitiecodes.h"
 
 #include "indeling.h"
 
@@ -23,7 +24,7 @@ QString Persoon(const db::Row& r, int naamLengte)
 
 bool IsTeamCompetitie(const TGroepgegRij& comp)
 {
-    return comp.PuntenSysteem == 0 && comp.AantalBordenPerpartij >= 2;
+    return comp.PuntenSysteem == PuntenSysteem::Zwitsers && comp.AantalBordenPerpartij >= 2;
 }
 
 QString LidNaam(db::Database& db, int lid, bool teams)
@@ -166,7 +167,7 @@ std::vector<AfwRedenKeuze> AfwRedenKeuzes(db::Database& db, int jaar, int groep,
     const int codes[] = {soort::Extern, soort::Afgezegd, soort::Oneven, soort::Vrijgesteld};
     for (size_t i = 0; i < standaard.size() && i < 4; ++i)
         uit.push_back({codes[i], standaard[i]});
-    if (comp.PuntenSysteem == 0 || comp.PuntenSysteem == 2) {
+    if (comp.PuntenSysteem == PuntenSysteem::Zwitsers || comp.PuntenSysteem == PuntenSysteem::Alkmaar) {
         auto q = db.query(QStringLiteral("SELECT RedenNr, Omschrijving FROM AfwReden WHERE Jaar = :J AND Groep = :G "
                                          "AND RedenNr < 10000 ORDER BY RedenNr"));
         q.bind(QStringLiteral("J"), jaar).bind(QStringLiteral("G"), groep);

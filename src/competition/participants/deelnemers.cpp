@@ -1,5 +1,6 @@
 // The participant rows and the rules about who takes part.
 #include "deelnemers.h"
+#include "app/records/competitiecodes.h"
 
 #include "competition/standings/stand.h"
 
@@ -175,7 +176,7 @@ QString VolleNaam(db::Database& db, const Lid& lid)
 
 bool IsTeamCompetitie(const TGroepgegRij& c)
 {
-    return c.PuntenSysteem == standings::Zwitsers && c.AantalBordenPerpartij >= 2;
+    return c.PuntenSysteem == PuntenSysteem::Zwitsers && c.AantalBordenPerpartij >= 2;
 }
 
 bool MagDeelnemen(const TGroepgegRij& c, int typeLid)

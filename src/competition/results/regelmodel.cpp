@@ -1,5 +1,6 @@
 // The result lines of the results entry.
 #include "regelmodel.h"
+#include "app/records/competitiecodes.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ bool RegelModel::Weiger(int volgNr, MessageKind kind)
 
 bool RegelModel::LidInLijst(int lid, int soort) const
 {
-    const bool beide = c_.PuntenSysteem == 0 && c_.InterneplusExterneUislagenPerRonde;
+    const bool beide = c_.PuntenSysteem == PuntenSysteem::Zwitsers && c_.InterneplusExterneUislagenPerRonde;
     int intern = soort != WedstrijdExtern ? 1 : 0;
     int extern_ = soort == WedstrijdExtern ? 1 : 0;
     for (const UitslagRegel& r : regels_) {
@@ -167,7 +168,7 @@ bool RegelModel::Afwezig(int soort, const QString& reden, const std::vector<int>
 {
     if (IsTeamCompetitie(c_) && soort != WedstrijdOneven)
         return Weiger(21, MessageKind::Information);
-    const bool beide = c_.PuntenSysteem == 0 && c_.InterneplusExterneUislagenPerRonde;
+    const bool beide = c_.PuntenSysteem == PuntenSysteem::Zwitsers && c_.InterneplusExterneUislagenPerRonde;
     const int lijnSoort = soort > StartOffsetTeamBordRedenen ? WedstrijdExtern : soort;
 
     if (!nieuweRegel_) {

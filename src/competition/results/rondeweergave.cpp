@@ -1,5 +1,6 @@
 // A round as the results entry shows it.
 #include "rondeweergave.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/listkit/filenames.h"
 #include "competition/ronden.h"
@@ -29,7 +30,7 @@ std::vector<LijstLid> LeesLeden(Programma& p, int groep, int ronde)
 {
     const TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
     const bool team = IsTeamCompetitie(c);
-    const bool opNummer = team || (c.PuntenSysteem == 0 && c.IndelenOp == 7);
+    const bool opNummer = team || (c.PuntenSysteem == PuntenSysteem::Zwitsers && c.IndelenOp == 7);
     const QString sql = team
         ? QStringLiteral("Select i.Lidnummer, i.Speelt, i.RondeVanStartPunten, i.LidVolgNummer, '' As Voornaam, '' As Voorvoegsel, "
                          "t.TeamNaam As Naam From LedenGrp i, Leden l, CompetitieTeams t "
@@ -259,7 +260,7 @@ QString RondeWeergave::RedenTekst(int soort, int tegenstander)
     if (soort == WedstrijdExtern) {
         if (-tegenstander > StartOffsetTeamBordRedenen) {
             QString t = omschrijving(-tegenstander).value_or(p_.Woord(18));
-            if (c_.PuntenSysteem == 1 && !t.isEmpty())
+            if (c_.PuntenSysteem == PuntenSysteem::Keizer && !t.isEmpty())
                 t[0] = t[0].toLower();
             return t;
         }

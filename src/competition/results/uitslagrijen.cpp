@@ -1,5 +1,6 @@
 // The result rows of each kind of result and the board-point rule.
 #include "uitslagrijen.h"
+#include "app/records/competitiecodes.h"
 
 #include <algorithm>
 
@@ -7,7 +8,7 @@ namespace club {
 
 bool IsTeamCompetitie(const TGroepgegRij& c)
 {
-    return c.PuntenSysteem == 0 && c.AantalBordenPerpartij >= 2;
+    return c.PuntenSysteem == PuntenSysteem::Zwitsers && c.AantalBordenPerpartij >= 2;
 }
 
 int AantalBorden(const TGroepgegRij& c)
@@ -94,14 +95,14 @@ double BordpuntenZonderPartij(const TGroepgegRij& c, int soort, double opRegel)
 {
     if (!c.BordpuntenInclOneven || !IsVrijeRonde(soort))
         return 0;
-    switch (c.PuntenSysteem) {
-    case 0:
+    switch (PuntenSysteem(c.PuntenSysteem)) {
+    case PuntenSysteem::Zwitsers:
         if (IsTeamCompetitie(c))
             return soort == WedstrijdReglWinst ? double(c.AantalBordenPerpartij)
                                                : std::clamp(opRegel, 0.0, double(c.AantalBordenPerpartij));
         return ZwitsersDrempel(c, soort);
-    case 1:
-    case 2:
+    case PuntenSysteem::Keizer:
+    case PuntenSysteem::Alkmaar:
         return FactorDrempel(c, soort);
     default:
         return 0;
@@ -112,7 +113,7 @@ double BordpuntenStartwaarde(const TGroepgegRij& c, int soort)
 {
     if (!c.BordpuntenInclOneven || !IsVrijeRonde(soort))
         return 0;
-    if (c.PuntenSysteem == 0)
+    if (c.PuntenSysteem == PuntenSysteem::Zwitsers)
         return ZwitsersDrempel(c, soort) * AantalBorden(c);
     return BordpuntenZonderPartij(c, soort);
 }
@@ -170,7 +171,7 @@ std::vector<RndUitslRij> RijenVanRegel(const TGroepgegRij& c, const UitslagRegel
                     const double n = c.AantalBordenPerpartij;
                     wit.BordPunten = std::clamp(r.Bordpunten, 0.0, n);
                     zwart.BordPunten = n - wit.BordPunten;
-                } else if (c.PuntenSysteem != 3) {
+                } else if (c.PuntenSysteem != PuntenSysteem::Beunder) {
                     wit.BordPunten = s / 2.0;
                     zwart.BordPunten = 1 - wit.BordPunten;
                 }

@@ -1,5 +1,6 @@
 // The round lines of one member.
 #include "rondelijnen.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/core/programma.h"
 #include "app/lists/lijstmaten.h"
@@ -20,7 +21,7 @@ bool IsPartijSoort(int t) { return t == WedstrijdIntern || t == WedstrijdReglWin
 RondeLijnen::RondeLijnen(RondeLijnInvoer invoer) : in_(std::move(invoer))
 {
     const TGroepgegRij& c = in_.c;
-    twee_ = c.InterneplusExterneUislagenPerRonde && c.PuntenSysteem == 0;
+    twee_ = c.InterneplusExterneUislagenPerRonde && c.PuntenSysteem == PuntenSysteem::Zwitsers;
     const int rondes = c.MaxAantalRonden >= c.LaatstIngevoerdeRonde ? c.MaxAantalRonden : in_.HuidigeRonde;
     // Room for the round paired after the current one as well.
     const int grens = std::max(rondes, in_.HuidigeRonde + 1);
@@ -68,7 +69,7 @@ const standings::Uitslag* RondeLijnen::SlotRij(int lid, int slot) const
 
 bool RondeLijnen::BordpuntenTonen() const
 {
-    return in_.c.AantalBordenPerpartij > 1 && in_.c.SorterenOp == 2 && in_.c.PuntenSysteem == 0;
+    return in_.c.AantalBordenPerpartij > 1 && in_.c.SorterenOp == 2 && in_.c.PuntenSysteem == PuntenSysteem::Zwitsers;
 }
 
 QString RondeLijnen::Vast(double v, int cijfers, int precisie) const
@@ -158,10 +159,10 @@ std::optional<RondeRegel> RondeLijnen::Regel(int slot, int lid, bool startwaarde
         const auto d = in_.deelnemers.find(lid);
         if (d == in_.deelnemers.end() || slot >= d->second.RondeVanStartpunten)
             return std::nullopt;
-        switch (c.PuntenSysteem) {
-        case 1: l.Pntn = d->second.StartWaarde * c.FactorNietGespRonden / 6.0; break;
-        case 2: l.Pntn = double(qint64(st->second.WaardePunten) + (c.FactorNietGespRonden - 3) * 4); break;
-        case 3: l.Pntn = d->second.BeginPuntenBeunder; break;
+        switch (PuntenSysteem(c.PuntenSysteem)) {
+        case PuntenSysteem::Keizer: l.Pntn = d->second.StartWaarde * c.FactorNietGespRonden / 6.0; break;
+        case PuntenSysteem::Alkmaar: l.Pntn = double(qint64(st->second.WaardePunten) + (c.FactorNietGespRonden - 3) * 4); break;
+        case PuntenSysteem::Beunder: l.Pntn = d->second.BeginPuntenBeunder; break;
         default: return std::nullopt;
         }
         l.Startwaarde = true;
@@ -245,10 +246,11 @@ std::optional<RondeRegel> RondeLijnen::Regel(int slot, int lid, bool startwaarde
         else
             l.Score = l.Score.trimmed() + QStringLiteral("  ");
     }
-    if ((c.PuntenSysteem < 1 || c.PuntenSysteem > 3) && rij->GeenUitslag)
+    if (c.PuntenSysteem != PuntenSysteem::Keizer && c.PuntenSysteem != PuntenSysteem::Alkmaar
+        && c.PuntenSysteem != PuntenSysteem::Beunder && rij->GeenUitslag)
         l.Punten.clear();
 
-    if (c.PuntenSysteem == 0) {
+    if (c.PuntenSysteem == PuntenSysteem::Zwitsers) {
         bool onbetaald = false;
         const double V = EigenWaarde(lid, slot, onbetaald);
         const int Sc = rij->Score;

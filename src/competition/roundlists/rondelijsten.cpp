@@ -1,5 +1,6 @@
 // The round and absence lists without their windows.
 #include "rondelijsten.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/core/programma.h"
 #include "app/lists/lijstmaten.h"
@@ -143,7 +144,7 @@ QStringList EerdereOntmoetingen(Programma& p, RondeWeergave& w, const UitslagReg
 
 bool HeeftEigenRedenen(Programma& p, int groep)
 {
-    if (!p.Competitiegegevens.Gegevens.inRange(groep) || groep < 1 || p.Competitiegegevens.Gegevens[groep].PuntenSysteem == 3)
+    if (!p.Competitiegegevens.Gegevens.inRange(groep) || groep < 1 || p.Competitiegegevens.Gegevens[groep].PuntenSysteem == PuntenSysteem::Beunder)
         return false;
     db::Query q = p.db.query(QStringLiteral("Select Count(*) As n From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep and RedenNr < 10000"));
     q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
@@ -341,9 +342,9 @@ std::vector<PopupRegel> PopupRegels(const RondeLijnen& s, int lid, const PopupRo
 
     double start = 0;
     if (d) {
-        if (c.PuntenSysteem == 0 && d->RondeVanStartpunten <= r.HuidigeRonde + 1 && d->RondeVanStartpunten > r.EersteRonde)
+        if (c.PuntenSysteem == PuntenSysteem::Zwitsers && d->RondeVanStartpunten <= r.HuidigeRonde + 1 && d->RondeVanStartpunten > r.EersteRonde)
             start = d->BeginPunten;
-        else if (c.PuntenSysteem == 1)
+        else if (c.PuntenSysteem == PuntenSysteem::Keizer)
             start = d->BeginpuntenKeizer;
     }
     double totaal = start, wp = 0, sb = 0;
@@ -375,13 +376,13 @@ std::vector<PopupRegel> PopupRegels(const RondeLijnen& s, int lid, const PopupRo
         && c.LaatstIngevoerdeRonde + 1 > r.HuidigeRonde)
         regel(s.EersteSlot(c.LaatstIngevoerdeRonde + 1), false);
 
-    if (d && ((c.PuntenSysteem == 0 && c.BarrierePunten != 0)
-              || (c.PuntenSysteem == 2 && (c.RatingWaardeBarrierePunten != 0 || c.ExtraBarrierePunten != 0)))) {
-        const double b = c.PuntenSysteem == 0 ? d->BarrierePunten : d->RatingWaardeBarrierePunten;
+    if (d && ((c.PuntenSysteem == PuntenSysteem::Zwitsers && c.BarrierePunten != 0)
+              || (c.PuntenSysteem == PuntenSysteem::Alkmaar && (c.RatingWaardeBarrierePunten != 0 || c.ExtraBarrierePunten != 0)))) {
+        const double b = c.PuntenSysteem == PuntenSysteem::Zwitsers ? d->BarrierePunten : d->RatingWaardeBarrierePunten;
         extra(w.barrierepunten, vast(b, in.CijfersPunten));
         totaal += b;
     }
-    if (d && c.PuntenSysteem == 1) {
+    if (d && c.PuntenSysteem == PuntenSysteem::Keizer) {
         if (c.StartpuntenMeetellen) {
             const int n = r.HuidigeRonde - r.EersteRonde + 1;
             const double basis = d->StartWaarde * c.FactorStartwrdMeetellen;
@@ -484,7 +485,7 @@ std::vector<std::pair<QString, QString>> Statistieken(const RondeLijnen& s, int 
     getal(42, zwart > 0 ? RoundHalfEven(a.ScoreMetZwart * 50.0 / zwart) : 0);
     getal(28, a.AantalAfzeggingen);
     getal(29, a.AantalVrijstellingen);
-    if (c.PuntenSysteem != 3)
+    if (c.PuntenSysteem != PuntenSysteem::Beunder)
         getal(30, a.AantalAfgebroken);
     getal(31, a.AantalNietGespeeld);
     getal(104, a.AantalNietAfgezegd);
@@ -492,11 +493,11 @@ std::vector<std::pair<QString, QString>> Statistieken(const RondeLijnen& s, int 
     getal(33, a.Rating);
     getal(34, d.StartRating);
     uit.emplace_back(woord(35), FloatToStrF(d.BeginPunten, FloatFormat::Fixed, 6, in.CijfersPunten, in.fmt));
-    if (c.PuntenSysteem == 2 && c.RatingWaardeBarrierePunten > 0)
+    if (c.PuntenSysteem == PuntenSysteem::Alkmaar && c.RatingWaardeBarrierePunten > 0)
         getal(24, qint64(d.RatingWaardeBarrierePunten));
-    if (c.PuntenSysteem == 1 || c.PuntenSysteem == 2)
+    if (c.PuntenSysteem == PuntenSysteem::Keizer || c.PuntenSysteem == PuntenSysteem::Alkmaar)
         getal(36, qint64(d.StartWaarde));
-    if (c.PuntenSysteem == 0 && d.BarrierePunten != 0)
+    if (c.PuntenSysteem == PuntenSysteem::Zwitsers && d.BarrierePunten != 0)
         uit.emplace_back(woord(24), FloatToStrF(d.BarrierePunten, FloatFormat::Fixed, 6, in.CijfersPunten, in.fmt));
     getal(37, d.StartAfzeggingen);
     uit.emplace_back(woord(38), a.RondeOneven >= 1 ? QString::number(a.RondeOneven) : QString());
@@ -506,7 +507,7 @@ std::vector<std::pair<QString, QString>> Statistieken(const RondeLijnen& s, int 
 listkit::ListDescription OverzichtLijst(const RondeLijnen& s, const std::vector<OverzichtLid>& leden, const OverzichtKop& kop)
 {
     const RondeLijnInvoer& in = s.Invoer();
-    const bool zwitsers = in.c.PuntenSysteem == 0;
+    const bool zwitsers = in.c.PuntenSysteem == PuntenSysteem::Zwitsers;
     const bool extern_ = in.RatingTgstTonen;
     auto vast = [&](double v, int cijfers) { return FloatToStrF(v, FloatFormat::Fixed, 6, cijfers, in.fmt); };
     // The cells of a full row, then those of the columns shown.
@@ -543,9 +544,9 @@ listkit::ListDescription OverzichtLijst(const RondeLijnen& s, const std::vector<
                 extra(kop.woorden.startpunten, d->second.BeginPunten);
             if (zwitsers && d->second.BarrierePunten != 0)
                 extra(kop.woorden.barrierepunten, d->second.BarrierePunten);
-            if (in.c.PuntenSysteem == 2 && d->second.RatingWaardeBarrierePunten != 0)
+            if (in.c.PuntenSysteem == PuntenSysteem::Alkmaar && d->second.RatingWaardeBarrierePunten != 0)
                 extra(kop.woorden.barrierepunten, d->second.RatingWaardeBarrierePunten);
-            if (in.c.PuntenSysteem == 1 && in.c.StartpuntenMeetellen && st != in.stand.end())
+            if (in.c.PuntenSysteem == PuntenSysteem::Keizer && in.c.StartpuntenMeetellen && st != in.stand.end())
                 extra(kop.woorden.startwaarde, st->second.TotaalPunten - b.punten);
         }
         QStringList totaal = leeg();

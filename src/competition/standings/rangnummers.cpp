@@ -4,6 +4,7 @@
 // surname and the first name alphabetically by the name collation (case-insensitive, accents and
 // Dutch conventions respected, a name before any longer name it begins); a player without a
 // person row after those with one; then the larger member number first. Ranks are never shared.
+#include "app/records/competitiecodes.h"
 #include "berekening.h"
 
 #include "platform/format.h"
@@ -177,7 +178,7 @@ void Berekening::bepaalRangnummer(int totRonde, bool alleenVorig)
 {
     const int s = (totRonde == 1 && T == 0) ? 0 : totRonde;
     const bool seeding = s == 0 && g.StartSorterenOpEindVorigSeizoen && in.VorigSeizoenBestaat;
-    const int systeem = g.PuntenSysteem;
+    const PuntenSysteem systeem = PuntenSysteem(g.PuntenSysteem);
 
     std::vector<Sleutel> sleutels;
     for (int i = 0; i < int(sp.size()); ++i) {
@@ -191,7 +192,7 @@ void Berekening::bepaalRangnummer(int totRonde, bool alleenVorig)
             // Seeded players by their seeding rank; newcomers (no seeding rank) after them.
             c.push_back(r.RangNummerIndelen > 0 ? 0 : -1);
             c.push_back(rangCriterium(r.RangNummerIndelen));
-        } else if (systeem == Zwitsers) {
+        } else if (systeem == PuntenSysteem::Zwitsers) {
             if (g.MinAantalVoorRanglijst > 0) {
                 const bool subEerst = (g.SorterenOp == 2 || g.SorterenOp == 3) && (g.SorterenMinOp == 2 || g.SorterenMinOp == 3)
                                       && g.AantalBordenPerpartij <= 1;
@@ -204,7 +205,7 @@ void Berekening::bepaalRangnummer(int totRonde, bool alleenVorig)
             } else {
                 voegZwitsersCriteriaToe(i, k, totRonde, false);
             }
-        } else if (systeem == Keizer) {
+        } else if (systeem == PuntenSysteem::Keizer) {
             if (s > 0) {
                 c.push_back(r.TotaalPunten);
                 c.push_back(d.StartWaarde);
@@ -212,7 +213,7 @@ void Berekening::bepaalRangnummer(int totRonde, bool alleenVorig)
                 c.push_back(r.WaardePunten);
             }
             c.push_back(r.Rating);
-        } else if (systeem == Alkmaar) {
+        } else if (systeem == PuntenSysteem::Alkmaar) {
             if (s > 0) {
                 if (g.SorterenOpSubgroep)
                     c.push_back(subgroepCriterium(d.Subgroep));
@@ -223,7 +224,7 @@ void Berekening::bepaalRangnummer(int totRonde, bool alleenVorig)
             }
             c.push_back(r.Toernooiprestatie);
             c.push_back(double(RoundHalfEven(r.Percentage)));
-        } else if (systeem == Beunder) {
+        } else if (systeem == PuntenSysteem::Beunder) {
             if (s > 0) {
                 c.push_back(r.TotaalPunten);
                 c.push_back(d.BeginPuntenBeunder);
@@ -271,11 +272,11 @@ void Berekening::bepaalRangnummer(int totRonde, bool alleenVorig)
         }
         r.RangNummerIntern = rang;
         r.HoogsteBondsteam = 0;
-        if (systeem == Alkmaar && !(g.MaxAantAfzVoorTeam > 0 && r.AantalAfzeggingen > g.MaxAantAfzVoorTeam)) {
+        if (systeem == PuntenSysteem::Alkmaar && !(g.MaxAantAfzVoorTeam > 0 && r.AantalAfzeggingen > g.MaxAantAfzVoorTeam)) {
             const int nr = ++bondsteamTeller;
             r.HoogsteBondsteam = nr <= 5 ? 1 : nr <= 10 ? 2 : nr <= 16 ? 3 : nr <= 22 ? 4 : 0;
         }
-        if (systeem == Keizer)
+        if (systeem == PuntenSysteem::Keizer)
             r.WaardePunten = g.HoogsteWaarde - double(g.WaardeVerschil) * (rang - 1);
         if (g.AantalSubgroepen > 1) {
             const QString& sub = sp[i].Subgroep;

@@ -1,5 +1,6 @@
 // The standings engine: loading the vakken, the rating step, the performance ratings and the order
 // of the steps.
+#include "app/records/competitiecodes.h"
 #include "berekening.h"
 
 #include "competition/ronden.h"
@@ -48,12 +49,12 @@ Berekening::Berekening(const StandInvoer& invoer)
         T = std::max(0, g.LaatstIngevoerdeRonde);
 
     if (g.AantalCycli < 2)
-        S = (g.PuntenSysteem == Zwitsers && g.KnockoutCompetitie) ? g.StartrondeKnockoutComp : 1;
+        S = (g.PuntenSysteem == PuntenSysteem::Zwitsers && g.KnockoutCompetitie) ? g.StartrondeKnockoutComp : 1;
     else
         S = g.CompetitiePerCyclus ? EersteRondeVanCyclus(g, Cyclus(g, T)) : 1;
     S = std::max(S, 1);
 
-    tweeSlots = g.InterneplusExterneUislagenPerRonde && g.PuntenSysteem == Zwitsers;
+    tweeSlots = g.InterneplusExterneUislagenPerRonde && g.PuntenSysteem == PuntenSysteem::Zwitsers;
     sp = invoer.deelnemers;
     const int n = int(sp.size());
     for (int i = 0; i < n; ++i)
@@ -324,16 +325,16 @@ std::vector<UitslagUpdate> Berekening::updates() const
 StandUitvoer BerekenStand(const StandInvoer& invoer)
 {
     Berekening b(invoer);
-    switch (invoer.groep.PuntenSysteem) {
-    case Zwitsers: b.zwitsers(); break;
-    case Keizer: b.keizer(); break;
-    case Alkmaar: b.alkmaar(); break;
-    case Beunder: b.beunder(); break;
+    switch (PuntenSysteem(invoer.groep.PuntenSysteem)) {
+    case PuntenSysteem::Zwitsers: b.zwitsers(); break;
+    case PuntenSysteem::Keizer: b.keizer(); break;
+    case PuntenSysteem::Alkmaar: b.alkmaar(); break;
+    case PuntenSysteem::Beunder: b.beunder(); break;
     default: break;
     }
     b.bepaalRating();
     b.bepaalTPR();
-    if (invoer.groep.PuntenSysteem == Zwitsers)
+    if (invoer.groep.PuntenSysteem == PuntenSysteem::Zwitsers)
         b.bepaalWPenSB();
     b.bepaalRangnummers();
 

@@ -5,6 +5,7 @@
 // recalculation never leaves half-written standings.
 #pragma once
 
+#include "app/records/competitiecodes.h"
 #include "app/records/competitiegeg.h"
 
 #include <QString>
@@ -26,8 +27,6 @@ enum Soort : int {
     GeenPunten = 7,    // counts nowhere
     EigenReden = 10,   // 10 + reason number
 };
-
-enum PuntenSysteemCode : int { Zwitsers = 0, Keizer = 1, Alkmaar = 2, Beunder = 3 };
 
 // One participant of the competition: its LedenGrp row with the person's names.
 struct Deelnemer {

@@ -1,5 +1,6 @@
 // The recalculation driver over the database.
 #include "standdb.h"
+#include "app/records/competitiecodes.h"
 
 #include "platform/db/database.h"
 
@@ -140,7 +141,7 @@ Uitslag LeesUitslag(const db::Row& r)
 
 bool IsTeamCompetitie(const TGroepgegRij& groep)
 {
-    return groep.AantalBordenPerpartij > 1 && groep.PuntenSysteem == Zwitsers;
+    return groep.AantalBordenPerpartij > 1 && groep.PuntenSysteem == PuntenSysteem::Zwitsers;
 }
 
 StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepgegRij& groep, const SorteerOpdracht& o)

@@ -1,4 +1,5 @@
 #include "ranglijsten.h"
+#include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
 #include "competition/soortranglijst.h"
@@ -58,7 +59,7 @@ const RanglijstSoort& RanglijstSoortVan(int LijstNummer)
 
 bool IsTeamCompetitie(const TGroepgegRij& c)
 {
-    return c.PuntenSysteem == standings::Zwitsers && c.AantalBordenPerpartij >= 2;
+    return c.PuntenSysteem == PuntenSysteem::Zwitsers && c.AantalBordenPerpartij >= 2;
 }
 
 bool PerCyclus(const TGroepgegRij& c)
@@ -69,8 +70,8 @@ bool PerCyclus(const TGroepgegRij& c)
 bool ToontSubgroepen(const RanglijstSoort& s, const TGroepgegRij& c)
 {
     return s.Subgroepen && c.AantalSubgroepen > 1
-        && ((c.PuntenSysteem == standings::Zwitsers && c.AantalBordenPerpartij == 1 && c.SorterenOp == 2)
-            || (c.PuntenSysteem == standings::Alkmaar && c.SorterenOpSubgroep));
+        && ((c.PuntenSysteem == PuntenSysteem::Zwitsers && c.AantalBordenPerpartij == 1 && c.SorterenOp == 2)
+            || (c.PuntenSysteem == PuntenSysteem::Alkmaar && c.SorterenOpSubgroep));
 }
 
 bool VoornaamVerborgen(const RanglijstSoort& s, const TGroepgegRij& c, bool TeamSpelersSorteren)

@@ -7,14 +7,16 @@
 
 namespace club::standings::test {
 
+using enum PuntenSysteem;
+
 struct Competitie {
     StandInvoer in;
 
-    explicit Competitie(int systeem, int rondes = 0)
+    explicit Competitie(PuntenSysteem systeem, int rondes = 0)
     {
         in.Groep = 1;
         in.Jaar = 2026;
-        in.groep.PuntenSysteem = systeem;
+        in.groep.PuntenSysteem = int(systeem);
         in.groep.MaxAantalRonden = 10;
         in.groep.PuntenWinst = 1;
         in.groep.PuntenRemise = 0.5;

@@ -1,4 +1,5 @@
 // The cells of the cross table and the score table, worked out from rows in memory.
+#include "app/records/competitiecodes.h"
 #include "tabelfixture.h"
 
 #include <gtest/gtest.h>
@@ -198,9 +199,9 @@ TEST(StandingsListsScoreTable, NumbersPerSubgroupAndNotPlayedValue)
     EXPECT_EQ(TabelNummers(spelers, true), (std::vector<int>{1, 2, 1, 2, 3}));
     EXPECT_EQ(TabelNummers(spelers, false), (std::vector<int>{1, 2, 3, 4, 5}));
 
-    EXPECT_EQ(NietGespeeldWaarde(standings::Keizer, 40, 3), 20);
-    EXPECT_EQ(NietGespeeldWaarde(standings::Alkmaar, 30, 1), 22);
-    EXPECT_FALSE(NietGespeeldWaarde(standings::Zwitsers, 30, 1));
+    EXPECT_EQ(NietGespeeldWaarde(int(PuntenSysteem::Keizer), 40, 3), 20);
+    EXPECT_EQ(NietGespeeldWaarde(int(PuntenSysteem::Alkmaar), 30, 1), 22);
+    EXPECT_FALSE(NietGespeeldWaarde(int(PuntenSysteem::Zwitsers), 30, 1));
 }
 
 } // namespace

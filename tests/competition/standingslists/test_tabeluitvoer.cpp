@@ -1,6 +1,7 @@
 // The outputs of the cross table and the score table: golden text and HTML files of a small Keizer
 // and a small Swiss competition with names that need escaping, the pages checked by tidy, and the
 // print models against the list kit's page layout.
+#include "app/records/competitiecodes.h"
 #include "tabelfixture.h"
 
 #include "app/listkit/listwriters.h"
@@ -204,7 +205,7 @@ struct Score {
         kop.waardeKop = QStringLiteral("Waarde");
         kop.rondeKop = QStringLiteral("Ronde");
         kop.subgroepWoord = QStringLiteral("Groep");
-        kop.PuntenSysteem = standings::Keizer;
+        kop.PuntenSysteem = int(PuntenSysteem::Keizer);
         kop.FactorNietGespRonden = 3;
         kop.legenda = {QStringLiteral("Legenda"), QStringLiteral("wit"), QStringLiteral("zwart"),
                        QStringLiteral("extern"), QStringLiteral("oneven"), QStringLiteral("afgezegd"),
@@ -223,7 +224,7 @@ TEST(StandingsListsScoreTableOutput, GoldenFilesAndTidy)
         const Scoretabel t = BouwScoretabel(sc.in);
         const QString naam = perSubgroep ? QStringLiteral("score_subgroepen") : QStringLiteral("score_keizer");
         const TabelPrintModel model = ScoretabelPrintModel(t.rondes, s.LetterGrootte, sc.kop.kop,
-                                                           sc.in.opmaak.BreedtePunten, standings::Keizer, true);
+                                                           sc.in.opmaak.BreedtePunten, int(PuntenSysteem::Keizer), true);
         VergelijkGolden(listkit::textList(ScoretabelLijst(t, sc.in.spelers, sc.kop, sc.in.opmaak, model)),
                         naam + ".txt");
         const QByteArray html = ScoretabelHtml(t, sc.in.spelers, sc.kop, sc.in.opmaak, s, sc.startWaarden);
@@ -260,12 +261,12 @@ TEST(StandingsListsPrintModel, ScoreTableOrientation)
 {
     TabelKop kop;
     // u 8; Swiss rounds 2 characters (16 px), 28u + 8 = 232: 30 rounds 712 portrait, 31 landscape.
-    EXPECT_EQ(ScoretabelPrintModel(30, 10, kop, 4, standings::Zwitsers, false).orientatie, Orientation::Portrait);
-    EXPECT_EQ(ScoretabelPrintModel(31, 10, kop, 4, standings::Zwitsers, false).orientatie, Orientation::Landscape);
+    EXPECT_EQ(ScoretabelPrintModel(30, 10, kop, 4, int(PuntenSysteem::Zwitsers), false).orientatie, Orientation::Portrait);
+    EXPECT_EQ(ScoretabelPrintModel(31, 10, kop, 4, int(PuntenSysteem::Zwitsers), false).orientatie, Orientation::Landscape);
     // Keizer rounds are BreedtePunten wide: 5 characters, 40 px; 13 rounds 752.
-    EXPECT_EQ(ScoretabelPrintModel(12, 10, kop, 5, standings::Keizer, true).orientatie, Orientation::Portrait);
-    EXPECT_EQ(ScoretabelPrintModel(13, 10, kop, 5, standings::Keizer, true).orientatie, Orientation::Landscape);
-    EXPECT_EQ(ScoretabelPrintModel(51, 4, kop, 4, standings::Zwitsers, false).bezwaar, PrintBezwaar::TeVeelKolommen);
+    EXPECT_EQ(ScoretabelPrintModel(12, 10, kop, 5, int(PuntenSysteem::Keizer), true).orientatie, Orientation::Portrait);
+    EXPECT_EQ(ScoretabelPrintModel(13, 10, kop, 5, int(PuntenSysteem::Keizer), true).orientatie, Orientation::Landscape);
+    EXPECT_EQ(ScoretabelPrintModel(51, 4, kop, 4, int(PuntenSysteem::Zwitsers), false).bezwaar, PrintBezwaar::TeVeelKolommen);
 }
 
 // The printed columns the models hand to the list kit end where the models say, so the kit turns
@@ -306,7 +307,7 @@ TEST(StandingsListsPrintModel, RowsPerPageAndSubgroupBands)
         ScoretabelKop kop;
         kop.perSubgroep = perSubgroep;
         const Scoretabel t = BouwScoretabel(in);
-        const TabelPrintModel m = ScoretabelPrintModel(t.rondes, s.LetterGrootte, kop.kop, 4, standings::Zwitsers, false);
+        const TabelPrintModel m = ScoretabelPrintModel(t.rondes, s.LetterGrootte, kop.kop, 4, int(PuntenSysteem::Zwitsers), false);
         return listkit::makePrintLayout(ScoretabelLijst(t, rijen, kop, in.opmaak, m), s);
     };
     const listkit::PrintLayout portret = rijenPerPagina(10, false);

@@ -1,5 +1,6 @@
 // The pairing dialog.
 #include "indelenform.h"
+#include "app/records/competitiecodes.h"
 
 #include "afdrukuitvoer.h"
 #include "competition/pairing/afdrukbron.h"
@@ -424,14 +425,14 @@ void TIndelenForm::VulKeuzes()
     // reasons in a Keizer competition as well; the reason number in the item data.
     MyComboBox3->clear();
     bool eigen = false;
-    if (c.PuntenSysteem != 3) {
+    if (c.PuntenSysteem != PuntenSysteem::Beunder) {
         std::vector<std::pair<int, QString>> redenen(namen_.Redenen.begin(), namen_.Redenen.end());
         std::sort(redenen.begin(), redenen.end());
         for (const auto& [nr, omschrijving] : redenen) {
             if (nr < soort::TeamBordReden) {
                 MyComboBox3->addItem(omschrijving, nr);
                 eigen = true;
-            } else if (nr > soort::TeamBordReden && c.PuntenSysteem == 1) {
+            } else if (nr > soort::TeamBordReden && c.PuntenSysteem == PuntenSysteem::Keizer) {
                 QString t = omschrijving;
                 if (!t.isEmpty())
                     t[0] = t[0].toUpper();
@@ -510,7 +511,7 @@ void TIndelenForm::ToonRegels()
     g.BreedteVoornaam = breedteVoornaam_;
     g.BreedteNaam = breedteNaam_;
     g.BreedteSpelersnaam = breedteSpelersnaam_;
-    if (sessie_->Inst().groep.PuntenSysteem == 1) {
+    if (sessie_->Inst().groep.PuntenSysteem == PuntenSysteem::Keizer) {
         // A Keizer line names its reason in lower case, as part of a sentence.
         for (auto& [nr, omschrijving] : g.Redenen)
             if (!omschrijving.isEmpty())
@@ -931,7 +932,7 @@ std::vector<int> TIndelenForm::DatumCompetities(bool html)
         if (std::find(kandidaten.begin(), kandidaten.end(), gegevens.Groep) != kandidaten.end())
             continue;
         const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[gegevens.Groep];
-        if ((c.PuntenSysteem == 0 && c.IndelenOp == 7) != schema)
+        if ((c.PuntenSysteem == PuntenSysteem::Zwitsers && c.IndelenOp == 7) != schema)
             continue;
         const bool partijen = std::any_of(blok.regels.begin(), blok.regels.end(),
                                           [](const Regel& r) { return r.Wedstrijd <= soort::Extern; });

@@ -1,5 +1,6 @@
 // The results entry dialog.
 #include "uitslagenform.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/core/diensten.h"
 #include "app/core/helponderwerpen.h"
@@ -438,7 +439,7 @@ void TUitslagenForm::Vul()
     for (const db::Row& r : p_.db.query(QStringLiteral("Select RedenNr, Omschrijving From AfwReden Where Jaar = :J and Groep = :G Order by RedenNr"))
                                 .bind(QStringLiteral("J"), jaar).bind(QStringLiteral("G"), groep).all()) {
         const int nr = r.getInt(u"RedenNr");
-        if ((nr < StartOffsetTeamBordRedenen && c.PuntenSysteem != 3) || (nr > StartOffsetTeamBordRedenen && c.PuntenSysteem == 1))
+        if ((nr < StartOffsetTeamBordRedenen && c.PuntenSysteem != PuntenSysteem::Beunder) || (nr > StartOffsetTeamBordRedenen && c.PuntenSysteem == PuntenSysteem::Keizer))
             MyComboBox3->addItem(r.getString(u"Omschrijving"), nr);
     }
     MyComboBox3->setEnabled(MyComboBox3->count() > 0);
@@ -484,7 +485,7 @@ void TUitslagenForm::ZetKnoppen()
     knop(20)->setText(t.TekstVerliesReglementair);
     knop(27)->setText(t.TekstNulNulReglementair);
     knop(21)->setText(p_.Woord(91) + QStringLiteral(" (F9)"));
-    const bool knockout = c.KnockoutCompetitie && c.PuntenSysteem == 0;
+    const bool knockout = c.KnockoutCompetitie && c.PuntenSysteem == PuntenSysteem::Zwitsers;
     for (int nr : {18, 24, 22, 23, 27})
         knop(nr)->setEnabled(!knockout);
     const bool team = IsTeamCompetitie(c);
@@ -562,7 +563,7 @@ void TUitslagenForm::Selecteer()
 void TUitslagenForm::Resultaat(Uitslag u)
 {
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
-    const bool knockout = c.KnockoutCompetitie && c.PuntenSysteem == 0;
+    const bool knockout = c.KnockoutCompetitie && c.PuntenSysteem == PuntenSysteem::Zwitsers;
     if (knockout && (u == Uitslag::Remise || IsAfgebroken(u) || u == Uitslag::NulNulRegl))
         return;
     const double n = AantalBorden(c);

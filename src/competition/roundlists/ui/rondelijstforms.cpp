@@ -1,5 +1,6 @@
 // The round and absence list dialogs.
 #include "rondelijstforms.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/core/diensten.h"
 #include "app/core/programma.h"
@@ -726,8 +727,8 @@ void TRondegegevensForm::VulLijst()
 
     MyListView1->setColumnCount(10);
     MyListView1->setHeaderLabels(Kolomkoppen(p_, SmnuOverzicht, 1, 10));
-    MyListView1->setColumnHidden(6, c.PuntenSysteem != 0);
-    MyListView1->setColumnHidden(7, c.PuntenSysteem != 0);
+    MyListView1->setColumnHidden(6, c.PuntenSysteem != PuntenSysteem::Zwitsers);
+    MyListView1->setColumnHidden(7, c.PuntenSysteem != PuntenSysteem::Zwitsers);
     MyListView1->setColumnHidden(9, !extern_);
     MyListView1->SetStartPos(3, 17);
     if (!leden_.empty()) {
@@ -955,7 +956,7 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
         const RondeLijnen s(std::move(in));
         PopupRondes r;
         r.StartRonde = std::max(1, p.sel.StartRonde);
-        r.EersteRonde = c.PuntenSysteem == 0 && c.KnockoutCompetitie ? c.StartrondeKnockoutComp : r.StartRonde;
+        r.EersteRonde = c.PuntenSysteem == PuntenSysteem::Zwitsers && c.KnockoutCompetitie ? c.StartrondeKnockoutComp : r.StartRonde;
         r.HuidigeRonde = p.sel.HuidigeRonde;
         const PopupWoorden w{p.Woord(35), p.Woord(21), p.Woord(24), p.Woord(36), p.Woord(148), p.Woord(25)};
         regels_ = PopupRegels(s, Tag, r, w);
@@ -976,8 +977,8 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
         for (int k = 0; k < int(koppen.size()); ++k)
             MyListView1->resizeColumnToContents(k);
         MyListView1->setColumnHidden(7, !team);
-        MyListView1->setColumnHidden(8, c.PuntenSysteem != 0);
-        MyListView1->setColumnHidden(9, c.PuntenSysteem != 0);
+        MyListView1->setColumnHidden(8, c.PuntenSysteem != PuntenSysteem::Zwitsers);
+        MyListView1->setColumnHidden(9, c.PuntenSysteem != PuntenSysteem::Zwitsers);
         MyListView1->setColumnHidden(11, !extern_);
         if (MyListView1->topLevelItemCount() > 0) {
             QTreeWidgetItem* laatste = MyListView1->topLevelItem(MyListView1->topLevelItemCount() - 1);

@@ -1,5 +1,6 @@
 // The cross table and the score table dialogs.
 #include "tabelforms.h"
+#include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
 #include "competition/standings/ui/competitiekeuze.h"
@@ -148,7 +149,7 @@ const TGroepgegRij& TTabelForm::Comp() const
 
 bool TTabelForm::IsTeam() const
 {
-    return Comp().PuntenSysteem == standings::Zwitsers && Comp().AantalBordenPerpartij >= 2;
+    return Comp().PuntenSysteem == PuntenSysteem::Zwitsers && Comp().AantalBordenPerpartij >= 2;
 }
 
 QString TTabelForm::Naam() const
@@ -511,18 +512,18 @@ bool TScoreTableForm::PerSubgroep() const
 {
     const TGroepgegRij& c = Comp();
     return c.AantalSubgroepen > 1
-        && ((c.PuntenSysteem == standings::Zwitsers && c.AantalBordenPerpartij == 1 && c.SorterenOp == 2)
-            || (c.PuntenSysteem == standings::Alkmaar && c.SorterenOpSubgroep));
+        && ((c.PuntenSysteem == PuntenSysteem::Zwitsers && c.AantalBordenPerpartij == 1 && c.SorterenOp == 2)
+            || (c.PuntenSysteem == PuntenSysteem::Alkmaar && c.SorterenOpSubgroep));
 }
 
 WaardeKolom TScoreTableForm::Waarde() const
 {
     const TGroepgegRij& c = Comp();
-    switch (c.PuntenSysteem) {
-    case standings::Zwitsers: return c.BarrierePunten != 0 ? WaardeKolom::BarrierePunten : WaardeKolom::Geen;
-    case standings::Keizer:
+    switch (PuntenSysteem(c.PuntenSysteem)) {
+    case PuntenSysteem::Zwitsers: return c.BarrierePunten != 0 ? WaardeKolom::BarrierePunten : WaardeKolom::Geen;
+    case PuntenSysteem::Keizer:
         return c.StartpuntenMeetellen && c.FactorStartwrdMeetellen != 0 ? WaardeKolom::StartWaarde : WaardeKolom::Geen;
-    case standings::Alkmaar:
+    case PuntenSysteem::Alkmaar:
         return c.RatingWaardeBarrierePunten != 0 || c.ExtraBarrierePunten != 0 || c.RatingWaardeBarriereFactor != 0
             ? WaardeKolom::RatingwaardeBarrierePunten
             : WaardeKolom::Geen;

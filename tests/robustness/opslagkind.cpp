@@ -4,6 +4,7 @@
 // on its standard output once the start-up is done; any failure ends it with a message and a
 // non-zero exit code.
 #include "app/core/opstart.h"
+#include "app/records/competitiecodes.h"
 #include "competition/results/rondeopslag.h"
 #include "competition/standings/ui/sorterenform.h"
 
@@ -86,7 +87,7 @@ int main(int argc, char** argv)
                 UitslagRegel r;
                 r.Witspeler = leden[i];
                 r.ZwartSpeler = leden[i + 1];
-                r.Wedstrijd = WedstrijdIntern;
+                r.Wedstrijd = int(WedstrijdType::Partij);
                 r.Score = int(gen() % 3);
                 r.uitslag = r.Score == 2 ? Uitslag::Winst : r.Score == 1 ? Uitslag::Remise : Uitslag::Verlies;
                 invoer.regels.push_back(r);

@@ -25,8 +25,39 @@ enum class PuntenSysteem : int {
 // Whether a stored number is one of the scoring systems.
 constexpr bool IsBekendPuntenSysteem(int code) { return code >= int(PuntenSysteem::Zwitsers) && code <= int(PuntenSysteem::Beunder); }
 
+// ---- The kind of a pairing line and of a result row --------------------------------------------
+
+// The game kind (WedstrijdType of Indeling and RndUitsl; the same coding holds StandaardAfwReden of
+// LedenGrp and Reden of AfwRonden). An own absence reason is stored as a code of its own, see
+// EigenRedenCode; a team/board reason never is (see TegenstanderVanReden).
+enum class WedstrijdType : int {
+    Partij = 0,               // a game of the competition
+    Extern = 1,               // a federation game
+    Afgezegd = 2,             // apologies
+    Oneven = 3,               // the bye
+    Vrijgesteld = 4,          // exempted from the round
+    ReglementairGewonnen = 5, // won by default (result rows only)
+    ReglementairVerloren = 6, // lost by default, the player forgot to cancel (result rows only)
+    OverigeReden = 7,         // other reasons (result rows only): earns nothing and counts nowhere
+};
+
+// StandaardAfwReden and AfwRonden.Reden: 0 or less is no reason.
+constexpr int GeenAfwReden = 0;
+
+// ---- Absence reasons (AfwReden.RedenNr) -----------------------------------------------------------
+
+// A competition's own reasons are numbered 1..LaatsteEigenReden and stored in a line or result row
+// as the game kind EigenRedenCode(RedenNr).
+constexpr int EigenRedenBasis = 10;
+constexpr int LaatsteEigenReden = 9999;
+constexpr int EigenRedenCode(int redenNr) { return EigenRedenBasis + redenNr; }
+// Whether a game kind is an own reason (codes 11 and up), and which.
+constexpr bool IsEigenRedenCode(int code) { return code > EigenRedenBasis; }
+constexpr int RedenNrVanCode(int code) { return code - EigenRedenBasis; }
+
 // ---- A stored code and its name -------------------------------------------------------------------
 
 constexpr bool operator==(int code, PuntenSysteem s) { return code == static_cast<int>(s); }
+constexpr bool operator==(int code, WedstrijdType t) { return code == static_cast<int>(t); }
 
 } // namespace club

@@ -163,7 +163,7 @@ struct SoortWoord {
     int soort;
     int woord;
 };
-constexpr SoortWoord AfwezigWoorden[] = {{soort::Afgezegd, 12}, {soort::Oneven, 13}, {soort::Vrijgesteld, 14}};
+constexpr SoortWoord AfwezigWoorden[] = {{int(WedstrijdType::Afgezegd), 12}, {int(WedstrijdType::Oneven), 13}, {int(WedstrijdType::Vrijgesteld), 14}};
 
 // The four texts of a printed line: white's first name and surname, black's first name (or the reason of
 // an absence) and surname.
@@ -174,20 +174,20 @@ struct Cellen {
 Cellen CellenVan(const Regel& r, const LijstGegevens& g)
 {
     Cellen c;
-    c.scheiding = r.Wedstrijd == soort::Partij && r.markering == Markering::EerderGespeeld ? QStringLiteral("+")
+    c.scheiding = r.Wedstrijd == WedstrijdType::Partij && r.markering == Markering::EerderGespeeld ? QStringLiteral("+")
                                                                                           : QStringLiteral("-");
     const Deelnemer* wit = Zoek(g, r.Witspeler);
     c.witVoornaam = Voornaam(g, wit);
     c.witNaam = Achternaam(g, wit);
-    if (!wit && r.Wedstrijd == soort::Extern)
+    if (!wit && r.Wedstrijd == WedstrijdType::Extern)
         c.witNaam = -r.Witspeler > soort::TeamBordReden ? Reden(g, -r.Witspeler) : Woord(g, 18);
     const Deelnemer* zwart = Zoek(g, r.ZwartSpeler);
-    switch (r.Wedstrijd) {
-    case soort::Partij:
+    switch (WedstrijdType(r.Wedstrijd)) {
+    case WedstrijdType::Partij:
         c.zwartVoornaam = Voornaam(g, zwart);
         c.zwartNaam = Achternaam(g, zwart);
         break;
-    case soort::Extern:
+    case WedstrijdType::Extern:
         if (-r.ZwartSpeler > soort::TeamBordReden)
             c.zwartVoornaam = Reden(g, -r.ZwartSpeler);
         else if (Geldig(r.ZwartSpeler))
@@ -199,8 +199,8 @@ Cellen CellenVan(const Regel& r, const LijstGegevens& g)
         for (const SoortWoord& w : AfwezigWoorden)
             if (w.soort == r.Wedstrijd)
                 c.zwartVoornaam = Woord(g, w.woord);
-        if (r.Wedstrijd > soort::EigenReden)
-            c.zwartVoornaam = Reden(g, r.Wedstrijd - soort::EigenReden);
+        if (IsEigenRedenCode(r.Wedstrijd))
+            c.zwartVoornaam = Reden(g, RedenNrVanCode(r.Wedstrijd));
         break;
     }
     return c;
@@ -208,7 +208,7 @@ Cellen CellenVan(const Regel& r, const LijstGegevens& g)
 
 bool IsPartijRegel(const Regel& r)
 {
-    return r.Wedstrijd == soort::Partij || r.Wedstrijd == soort::Extern;
+    return r.Wedstrijd == WedstrijdType::Partij || r.Wedstrijd == WedstrijdType::Extern;
 }
 
 // The columns of a pairing list for one competition's names.
@@ -359,7 +359,7 @@ Afdruk IndelingAfdruk(const IndelingAfdrukInvoer& in)
         std::vector<int>& v = volgorde[c];
         for (int i = 0; i < int(regels.size()); ++i) {
             const int w = regels[size_t(i)].Wedstrijd;
-            if (w == soort::Partij || (!alleenPartijen && (w == soort::Extern || w > soort::Extern)))
+            if (w == WedstrijdType::Partij || (!alleenPartijen && (w == WedstrijdType::Extern || w > int(WedstrijdType::Extern))))
                 v.push_back(i);
         }
         std::stable_sort(v.begin(), v.end(), [&](int x, int y) {
@@ -447,11 +447,11 @@ Afdruk IndelingAfdruk(const IndelingAfdrukInvoer& in)
             const int th = partij ? std::min(tekstRegel, hoogte - 8) : hoogte;
             if (partij) {
                 p.regels += 2;
-                if (regel.Wedstrijd == soort::Partij)
+                if (regel.Wedstrijd == WedstrijdType::Partij)
                     ++nummer;
                 Horizontaal(p, 0, W, top);
                 p.elementen.push_back(Vlak(QRect(k.balk, top, 4, hoogte)));
-                if (regel.Wedstrijd == soort::Partij)
+                if (regel.Wedstrijd == WedstrijdType::Partij)
                     p.elementen.push_back(Tekst(QRect(k.nr, y, k.nrBreedte, th), QString::number(nummer).rightJustified(3),
                                                 AlignRechts | AlignVMidden));
             } else {
@@ -469,7 +469,7 @@ Afdruk IndelingAfdruk(const IndelingAfdrukInvoer& in)
             if (partij)
                 p.elementen.push_back(Tekst(QRect(k.zwartNaam, y, k.naamBreedte, th), cel.zwartNaam));
             VoegBandToe(p, partij ? BandSoort::Partij : BandSoort::Afwezig, top, hoogte, r.g.Groep, v[n],
-                        regel.Wedstrijd == soort::Partij ? nummer : 0);
+                        regel.Wedstrijd == WedstrijdType::Partij ? nummer : 0);
             top += hoogte;
             --teGaan;
             if (p.regels >= limiet && teGaan > 0) {
@@ -512,7 +512,7 @@ Afdruk KaartenAfdruk(const KaartenInvoer& in)
     const std::vector<Regel>& regels = in.ronde.regels;
     for (int i = 0; i < int(regels.size()); ++i) {
         const Regel& r = regels[size_t(i)];
-        if (r.Wedstrijd != soort::Partij)
+        if (r.Wedstrijd != WedstrijdType::Partij)
             continue;
         if (kaart % KaartenPerPagina == 0)
             uit.paginas.emplace_back();
@@ -590,7 +590,7 @@ Afdruk FormulierenAfdruk(const FormulierenInvoer& in)
     const std::vector<Regel>& regels = in.ronde.regels;
     for (int i = 0; i < int(regels.size()); ++i) {
         const Regel& r = regels[size_t(i)];
-        if (r.Wedstrijd != soort::Partij)
+        if (r.Wedstrijd != WedstrijdType::Partij)
             continue;
         if (!pagina || top + hoogte + 1 > uit.hoogte) {
             uit.paginas.emplace_back();

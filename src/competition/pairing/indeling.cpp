@@ -22,7 +22,7 @@ std::vector<int> Indeling::Bordnummers() const
     nummers.reserve(regels.size());
     int bord = 0;
     for (const Regel& r : regels)
-        nummers.push_back(r.Wedstrijd == soort::Partij ? ++bord : 0);
+        nummers.push_back(r.Wedstrijd == WedstrijdType::Partij ? ++bord : 0);
     return nummers;
 }
 

@@ -13,18 +13,9 @@
 
 namespace club::pairing {
 
-// The kind of a line and of a result row (WedstrijdType). Own absence reasons are 10 + RedenNr;
-// a team/board reason (RedenNr above 10000) is stored as an external line with the negated reason
+// A team/board reason (RedenNr above 10000) is stored as an external line with the negated reason
 // number in the other member field.
 namespace soort {
-constexpr int Partij = 0;
-constexpr int Extern = 1;
-constexpr int Afgezegd = 2;
-constexpr int Oneven = 3;
-constexpr int Vrijgesteld = 4;
-constexpr int ReglementairGewonnen = 5;
-constexpr int ReglementairVerloren = 6;
-constexpr int EigenReden = 10;           // + RedenNr
 constexpr int TeamBordReden = 10000;     // reason numbers above this are team/board reasons
 } // namespace soort
 

@@ -266,7 +266,7 @@ bool Run::BepaalOneven(int& pos, bool melden)
             continue;
         Regel r;
         r.Witspeler = l.Lidnummer;
-        r.Wedstrijd = soort::Oneven;
+        r.Wedstrijd = int(WedstrijdType::Oneven);
         Voeg(r);
         pos = i;
         return true;
@@ -315,7 +315,7 @@ bool Run::PlaatsSpeler(int index)
     if (!MagOntmoeten(regels_.Index(regel.Witspeler), index))
         return false;
     ZetZwart(regel, lid);
-    regel.Wedstrijd = soort::Partij;
+    regel.Wedstrijd = int(WedstrijdType::Partij);
     return true;
 }
 
@@ -481,7 +481,7 @@ void Run::HerstelVorigeIndeling()
 void Run::VerwijderOnvolledigeRegel()
 {
     if (!nieuweRegel_ && Rijen() > aantalVast_ && ind_.regels.back().ZwartSpeler == 0
-        && ind_.regels.back().Wedstrijd == soort::Partij)
+        && ind_.regels.back().Wedstrijd == WedstrijdType::Partij)
         Haal();
 }
 
@@ -1169,7 +1169,7 @@ void Run::PlaatsOpIndex(int index)
     }
     Regel& r = ind_.regels.back();
     ZetZwart(r, lid);
-    r.Wedstrijd = index < N() ? soort::Partij : soort::Oneven;
+    r.Wedstrijd = index < N() ? int(WedstrijdType::Partij) : int(WedstrijdType::Oneven);
 }
 
 Uitkomst Run::IndelenOpStartwaarde(Resultaat& res)
@@ -1346,7 +1346,7 @@ void ClearIndeling(const Instellingen& inst, const std::unordered_map<int, Regis
         Regel& r = regels[size_t(i)];
         const int cw = r.Witspeler > 0 ? CodeVan(registraties, r.Witspeler) : 0;
         const int cz = r.ZwartSpeler > 0 ? CodeVan(registraties, r.ZwartSpeler) : 0;
-        if (r.Wedstrijd != soort::Partij && !r.Handmatig && (cw > 0 || cz > 0)) {
+        if (r.Wedstrijd != WedstrijdType::Partij && !r.Handmatig && (cw > 0 || cz > 0)) {
             const int wit = r.Witspeler;
             bool omgezet = false;
             if (cz > 0) {
@@ -1372,7 +1372,7 @@ void ClearIndeling(const Instellingen& inst, const std::unordered_map<int, Regis
                 auto it = registraties.find(lid);
                 return it != registraties.end() && it->second.heeftDeelname && it->second.Subgroep == code;
             };
-            houden = r.Handmatig || r.Wedstrijd != soort::Partij || !(inSubgroep(r.Witspeler) || inSubgroep(r.ZwartSpeler));
+            houden = r.Handmatig || r.Wedstrijd != WedstrijdType::Partij || !(inSubgroep(r.Witspeler) || inSubgroep(r.ZwartSpeler));
         }
         if (!houden)
             regels.erase(regels.begin() + i);
@@ -1387,7 +1387,7 @@ void Slotronde(const Instellingen& inst, const std::vector<Lid>& leden, Indeling
         if (r.markering == Markering::Wisselen)
             WisselKleuren(r);
     for (Regel& r : indeling.regels) {
-        if (r.Wedstrijd != soort::Partij || r.ZwartSpeler == 0)
+        if (r.Wedstrijd != WedstrijdType::Partij || r.ZwartSpeler == 0)
             continue;
         const Regels::Ontmoetingen o = regels.EerderGespeeld(r.Witspeler, r.ZwartSpeler);
         if (o.aantal > 0) {
@@ -1404,7 +1404,7 @@ Resultaat MaakIndeling(const Invoer& invoer, Indeling& indeling, Melder& melder,
     res.IndelingsRonde = invoer.inst.IndelingsRonde;
     // A line left open by hand is not a place for the engine's first member.
     if (indeling.open && !indeling.regels.empty() && indeling.regels.back().ZwartSpeler == 0
-        && indeling.regels.back().Wedstrijd == soort::Partij)
+        && indeling.regels.back().Wedstrijd == WedstrijdType::Partij)
         indeling.regels.pop_back();
     indeling.open = false;
     const Instellingen& inst = invoer.inst;

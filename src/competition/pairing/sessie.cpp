@@ -303,7 +303,7 @@ void IndelingSessie::LeesIndeling()
             auto it = speelt.find(l.Witspeler);
             if (it == speelt.end() || !it->second || start[l.Witspeler] > inst_.IndelingsRonde)
                 continue; // a member who left the competition: gone after the next store
-            if (l.Wedstrijd == soort::Partij) {
+            if (l.Wedstrijd == WedstrijdType::Partij) {
                 auto z = speelt.find(l.ZwartSpeler);
                 if (z != speelt.end() && !z->second)
                     continue; // black no longer plays: the white is unpaired again
@@ -317,7 +317,7 @@ void IndelingSessie::LeesIndeling()
                 }
             }
         } else {
-            if (l.Wedstrijd != soort::Extern)
+            if (l.Wedstrijd != WedstrijdType::Extern)
                 continue;
             auto z = speelt.find(l.ZwartSpeler);
             if (z == speelt.end() || !z->second)
@@ -471,7 +471,7 @@ bool IndelingSessie::Afwezig(int lidnummer, int code, bool melden)
         Regel& r = indeling_.regels.back();
         if (code > soort::TeamBordReden) {
             r.ZwartSpeler = -code; // the team/board value must survive into the stored line
-            r.Wedstrijd = soort::Extern;
+            r.Wedstrijd = int(WedstrijdType::Extern);
         } else {
             r.Wedstrijd = code;
         }
@@ -489,7 +489,7 @@ bool IndelingSessie::Afwezig(int lidnummer, int code, bool melden)
     r.Witspeler = lidnummer;
     if (code > soort::TeamBordReden) {
         r.ZwartSpeler = -code;
-        r.Wedstrijd = soort::Extern;
+        r.Wedstrijd = int(WedstrijdType::Extern);
     } else {
         r.Wedstrijd = code;
     }
@@ -529,7 +529,7 @@ bool IndelingSessie::PlaatsHandmatig(int lidnummer)
         return false;
     Regel& r = indeling_.regels.back();
     r.ZwartSpeler = lidnummer;
-    r.Wedstrijd = soort::Partij;
+    r.Wedstrijd = int(WedstrijdType::Partij);
     r.Handmatig = true;
     indeling_.open = false;
     gewijzigd_ = true;
@@ -551,7 +551,7 @@ bool IndelingSessie::Wissel(int regel)
         return false;
     }
     Regel& r = indeling_.regels[size_t(regel)];
-    if (r.Wedstrijd != soort::Partij && r.Wedstrijd != soort::Extern)
+    if (r.Wedstrijd != WedstrijdType::Partij && r.Wedstrijd != WedstrijdType::Extern)
         return false;
     std::swap(r.Witspeler, r.ZwartSpeler);
     gewijzigd_ = true;
@@ -590,16 +590,17 @@ bool IndelingSessie::AfzeggingenVorigeRonde()
         return false;
     }
     auto q = db_.query(QStringLiteral("SELECT Lidnummer FROM RndUitsl WHERE Jaar = :Defjaar AND Groep = :DefGroepNr "
-                                      "AND Ronde = :DefRonde AND WedstrijdType = 2 ORDER BY Nr, Lidnummer"));
+                                      "AND Ronde = :DefRonde AND WedstrijdType = :Afgezegd ORDER BY Nr, Lidnummer"));
     q.bind(QStringLiteral("Defjaar"), sel_.HuidigJaar)
         .bind(QStringLiteral("DefGroepNr"), sel_.HuidigeGroep)
-        .bind(QStringLiteral("DefRonde"), h);
+        .bind(QStringLiteral("DefRonde"), h)
+        .bind(QStringLiteral("Afgezegd"), int(WedstrijdType::Afgezegd));
     bool toegevoegd = false;
     for (const db::Row& r : q.all()) {
         const int lid = r.getInt(u"Lidnummer");
         if (indeling_.Ingedeeld(lid) || !Zoek(lid))
             continue;
-        indeling_.regels.push_back(Regel{lid, 0, soort::Afgezegd, 0, {}, false});
+        indeling_.regels.push_back(Regel{lid, 0, int(WedstrijdType::Afgezegd), 0, {}, false});
         toegevoegd = true;
     }
     gewijzigd_ = gewijzigd_ || toegevoegd;
@@ -612,12 +613,13 @@ std::vector<IndelingSessie::Ontmoeting> IndelingSessie::EerdereOntmoetingen(int 
     if (regel < 0 || regel >= int(indeling_.regels.size()))
         return uit;
     const Regel& l = indeling_.regels[size_t(regel)];
-    if (l.Wedstrijd != soort::Partij || l.Witspeler <= 0 || l.ZwartSpeler <= 0)
+    if (l.Wedstrijd != WedstrijdType::Partij || l.Witspeler <= 0 || l.ZwartSpeler <= 0)
         return uit;
     auto q = db_.query(QStringLiteral("SELECT Ronde, Kleur, Score, BordPunten, GeenUitslag, Afgebroken FROM RndUitsl "
                                       "WHERE Jaar = :J AND Groep = :G AND Lidnummer = :W AND LidnummerTegenstander = :Z "
-                                      "AND WedstrijdType = 0 AND Ronde >= 1 AND Ronde <= :H ORDER BY Ronde"));
+                                      "AND WedstrijdType = :Partij AND Ronde >= 1 AND Ronde <= :H ORDER BY Ronde"));
     q.bind(QStringLiteral("J"), sel_.HuidigJaar)
+        .bind(QStringLiteral("Partij"), int(WedstrijdType::Partij))
         .bind(QStringLiteral("G"), sel_.HuidigeGroep)
         .bind(QStringLiteral("W"), l.Witspeler)
         .bind(QStringLiteral("Z"), l.ZwartSpeler)
@@ -670,7 +672,7 @@ IndelingSessie::Opslag IndelingSessie::Opslaan()
             break;
         }
         geenPartijen = std::none_of(indeling_.regels.begin(), indeling_.regels.end(), [](const Regel& r) {
-            return r.Wedstrijd == soort::Partij || r.Wedstrijd == soort::Extern;
+            return r.Wedstrijd == WedstrijdType::Partij || r.Wedstrijd == WedstrijdType::Extern;
         });
     }
     try {
@@ -735,7 +737,7 @@ IndelingSessie::Opslag IndelingSessie::Opslaan()
                               {{"Lidnummer", r.Witspeler}, {"Groep", sel_.HuidigeGroep}, {"Ronde", ronde},
                                {"Jaar", sel_.HuidigJaar}, {"Nr", ++nr}, {"WedstrijdType", r.Wedstrijd},
                                {"Afgebroken", false}, {"GeenUitslag", false}, {"Score", 0},
-                               {"BordPunten", r.Wedstrijd == soort::Oneven ? double(comp_.AantalBordenPerpartij) : 0.0}});
+                               {"BordPunten", r.Wedstrijd == WedstrijdType::Oneven ? double(comp_.AantalBordenPerpartij) : 0.0}});
             }
             comp_.LaatstIngevoerdeRonde = std::max(comp_.LaatstIngevoerdeRonde, ronde);
             comp_.Sorteren = true;
@@ -754,7 +756,7 @@ IndelingSessie::Opslag IndelingSessie::Opslaan()
                     Regel l;
                     if (wi >= n || zi >= n) { // the empty seat: its partner has a bye
                         l.Witspeler = invoer_.leden[size_t(wi >= n ? zi : wi)].Lidnummer;
-                        l.Wedstrijd = soort::Oneven;
+                        l.Wedstrijd = int(WedstrijdType::Oneven);
                     } else {
                         l.Witspeler = invoer_.leden[size_t(wi)].Lidnummer;
                         l.ZwartSpeler = invoer_.leden[size_t(zi)].Lidnummer;

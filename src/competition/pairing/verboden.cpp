@@ -164,7 +164,7 @@ std::vector<AfwRedenKeuze> AfwRedenKeuzes(db::Database& db, int jaar, int groep,
                                           const std::vector<QString>& standaard)
 {
     std::vector<AfwRedenKeuze> uit;
-    const int codes[] = {soort::Extern, soort::Afgezegd, soort::Oneven, soort::Vrijgesteld};
+    const int codes[] = {int(WedstrijdType::Extern), int(WedstrijdType::Afgezegd), int(WedstrijdType::Oneven), int(WedstrijdType::Vrijgesteld)};
     for (size_t i = 0; i < standaard.size() && i < 4; ++i)
         uit.push_back({codes[i], standaard[i]});
     if (comp.PuntenSysteem == PuntenSysteem::Zwitsers || comp.PuntenSysteem == PuntenSysteem::Alkmaar) {
@@ -172,7 +172,7 @@ std::vector<AfwRedenKeuze> AfwRedenKeuzes(db::Database& db, int jaar, int groep,
                                          "AND RedenNr < 10000 ORDER BY RedenNr"));
         q.bind(QStringLiteral("J"), jaar).bind(QStringLiteral("G"), groep);
         for (const db::Row& r : q.all())
-            uit.push_back({soort::EigenReden + r.getInt(u"RedenNr"), r.getString(u"Omschrijving").trimmed()});
+            uit.push_back({EigenRedenCode(r.getInt(u"RedenNr")), r.getString(u"Omschrijving").trimmed()});
     }
     return uit;
 }

@@ -92,7 +92,7 @@ std::vector<std::pair<int, QString>> EigenRedenen(db::Database& db, const TGroep
                                      "and RedenNr >= 1 and RedenNr <= :Laatste Order by RedenNr"));
     q.bind(QStringLiteral("DefJaar"), jaar).bind(QStringLiteral("DefGroep"), groep).bind(QStringLiteral("Laatste"), LaatsteEigenReden);
     for (const db::Row& r : q.all())
-        uit.emplace_back(EigenRedenBasis + r.getInt(u"RedenNr"), r.getString(u"Omschrijving"));
+        uit.emplace_back(EigenRedenCode(r.getInt(u"RedenNr")), r.getString(u"Omschrijving"));
     return uit;
 }
 
@@ -100,7 +100,7 @@ QString RedenTekst(int code, const QStringList& vasteTeksten, const std::vector<
 {
     if (code < 1)
         return {};
-    if (code <= EigenRedenBasis)
+    if (!IsEigenRedenCode(code))
         return code < vasteTeksten.size() ? vasteTeksten[code] : QString();
     for (const auto& [c, tekst] : eigen)
         if (c == code)
@@ -223,7 +223,7 @@ Weergave ToonDeelnemer(Programma& p, int lidnr, int groep)
     if (d->Speelt) {
         VulUitRij(p, groep, *d, w.invoer);
         const int code = d->StandaardAfwReden;
-        if (code >= GeenReden && code <= Vrijgesteld)
+        if (code >= GeenAfwReden && code <= int(WedstrijdType::Vrijgesteld))
             w.invoer.Reden = code;
         else
             for (const auto& [c, tekst] : EigenRedenen(p.db, Comp(p, groep), p.sel.HuidigJaar, groep))
@@ -399,7 +399,7 @@ OpslagUitkomst SlaDeelnemerOp(Programma& p, int lidnr, int groep, EditorInvoer& 
                                          {QStringLiteral("Groep"), groep},
                                          {QStringLiteral("Ronde"), ronde}};
                 p.db.deleteRows(QStringLiteral("AfwRonden"), sleutel);
-                if (in.Reden != GeenReden) {
+                if (in.Reden != GeenAfwReden) {
                     db::Values rij = sleutel;
                     rij.emplace_back(QStringLiteral("Jaar"), p.sel.HuidigJaar);
                     rij.emplace_back(QStringLiteral("Reden"), in.Reden);

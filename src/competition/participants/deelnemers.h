@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/core/editie.h"
+#include "app/records/competitiecodes.h"
 #include "app/records/competitiegeg.h"
 #include "platform/db/database.h"
 
@@ -20,10 +21,8 @@ constexpr int EersteTeamNummer = 20001;
 // The kinds of member (Leden.TypeLid).
 enum TypeLid : int { Clublid = 0, Toernooispeler = 1, Team = 2 };
 
-// The standing absence reasons (StandaardAfwReden): the fixed ones, then 10 + RedenNr for the
-// competition's own reasons.
-enum AfwCode : int { GeenReden = 0, Extern = 1, Afgezegd = 2, Oneven = 3, Vrijgesteld = 4, EigenRedenBasis = 10 };
-constexpr int LaatsteEigenReden = 9999;
+// The standing absence reason (StandaardAfwReden) is a game kind: none (GeenAfwReden), one of the
+// fixed absences up to WedstrijdType::Vrijgesteld, or the code of one of the competition's own reasons.
 
 // One LedenGrp row. A missing value reads as 0, false or "".
 struct Deelnemer {

@@ -30,7 +30,7 @@ QString AlsPositief(int x)
 QStringList VasteRedenTeksten(const Programma& p)
 {
     QStringList uit;
-    for (int code = GeenReden; code <= Vrijgesteld; ++code)
+    for (int code = GeenAfwReden; code <= int(WedstrijdType::Vrijgesteld); ++code)
         uit << Bericht(p, spelerslijst::RedenBasis + code);
     return uit;
 }
@@ -68,7 +68,7 @@ SpelersLijst LeesSpelersLijst(Programma& p, int groep, int breedteVoornaam, int 
                                 .bind(QStringLiteral("J"), jaar)
                                 .bind(QStringLiteral("G"), groep)
                                 .all())
-        alleEigen.emplace_back(EigenRedenBasis + r.getInt(u"RedenNr"), r.getString(u"Omschrijving"));
+        alleEigen.emplace_back(EigenRedenCode(r.getInt(u"RedenNr")), r.getString(u"Omschrijving"));
 
     const QString naamDeel = lijst.team
         ? QStringLiteral("'' as Voornaam, '' as Voorvoegsel, t.TeamNaam as Naam From Leden l "

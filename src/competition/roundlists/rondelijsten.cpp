@@ -59,7 +59,7 @@ int VorigeOntmoeting(const std::vector<EerdereRij>& rijenWit, int zwart, int ron
 {
     const EerdereRij* beste = nullptr;
     for (const EerdereRij& r : rijenWit)
-        if (r.Ronde < ronde && r.Ronde >= 1 && r.WedstrijdType == WedstrijdIntern && r.LidnummerTegenstander == zwart
+        if (r.Ronde < ronde && r.Ronde >= 1 && r.WedstrijdType == WedstrijdType::Partij && r.LidnummerTegenstander == zwart
             && (!beste || r.Ronde > beste->Ronde))
             beste = &r;
     if (!beste)
@@ -92,18 +92,18 @@ std::vector<UitslagRegel> LeesRondeUitslagen(Programma& p, int groep, int ronde)
     // A team competition lists its teams' rows only, not those of the teams' players.
     if (IsTeamCompetitie(p.Competitiegegevens.Gegevens[groep]))
         std::erase_if(regels, [](const UitslagRegel& r) {
-            return (r.Wedstrijd == WedstrijdExtern ? r.ExternLid() : r.Witspeler) <= 20000;
+            return (r.Wedstrijd == WedstrijdType::Extern ? r.ExternLid() : r.Witspeler) <= 20000;
         });
     // The rows with an opponent first: games, external games with an opponent code, default results;
     // then those without: external games without an opponent, the absences. Each part keeps its
     // order by kind and number.
     std::stable_partition(regels.begin(), regels.end(), [](const UitslagRegel& r) {
-        if (r.Wedstrijd == WedstrijdExtern)
+        if (r.Wedstrijd == WedstrijdType::Extern)
             return (IsLidnummer(r.Witspeler) ? r.ZwartSpeler : r.Witspeler) != 0;
         return r.ZwartSpeler != 0;
     });
     for (UitslagRegel& r : regels)
-        if (r.Wedstrijd != WedstrijdExtern && r.HeeftZwart() && IsLidnummer(r.Witspeler))
+        if (r.Wedstrijd != WedstrijdType::Extern && r.HeeftZwart() && IsLidnummer(r.Witspeler))
             r.VorigeRonde = VorigeOntmoeting(EerdereRijen(p, groep, r.Witspeler, ronde), r.ZwartSpeler, ronde, &r.Vorigekleur);
     return regels;
 }
@@ -114,14 +114,15 @@ QStringList EerdereOntmoetingen(Programma& p, RondeWeergave& w, const UitslagReg
     if (regel.VorigeRonde <= 0)
         return lijnen;
     db::Query q = p.db.query(QStringLiteral("Select * From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep and Lidnummer = :DefLid "
-                                            "and LidnummerTegenstander = :DefTegen and WedstrijdType = 0 and Ronde < :DefRonde Order by Ronde"));
+                                            "and LidnummerTegenstander = :DefTegen and WedstrijdType = :Partij and Ronde < :DefRonde Order by Ronde"));
     q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep)
+        .bind(QStringLiteral("Partij"), int(WedstrijdType::Partij))
         .bind(QStringLiteral("DefLid"), regel.Witspeler).bind(QStringLiteral("DefTegen"), regel.ZwartSpeler)
         .bind(QStringLiteral("DefRonde"), ronde);
     for (const db::Row& r : q.all()) {
         const bool wit = r.getString(u"Kleur") != QLatin1String("Z");
         UitslagRegel u;
-        u.Wedstrijd = WedstrijdIntern;
+        u.Wedstrijd = int(WedstrijdType::Partij);
         u.Witspeler = wit ? regel.Witspeler : regel.ZwartSpeler;
         u.ZwartSpeler = wit ? regel.ZwartSpeler : regel.Witspeler;
         const int s = wit ? r.getInt(u"Score") : 2 - r.getInt(u"Score");
@@ -175,11 +176,11 @@ std::vector<AfwezigRij> LeesAfwezigen(Programma& p, const AfwezigVraag& v)
                 return it == redenen.end() ? p.Woord(18) : it->second;
             }
             return p.Woord(18);
-        case Afwezigheid::Overig: {
-            const auto it = redenen.find(type - StartOffsetAfwRedenen);
+        case Afwezigheid::EigenRedenen: {
+            const auto it = redenen.find(RedenNrVanCode(type));
             return it == redenen.end() ? p.Woord(86) : it->second;
         }
-        default: return p.Woord(12 + soort - 2);
+        default: return p.Woord(12 + soort - int(WedstrijdType::Afgezegd));
         }
     };
     auto voeg = [&](db::Query q, bool vorig) {
@@ -202,7 +203,7 @@ std::vector<AfwezigRij> LeesAfwezigen(Programma& p, const AfwezigVraag& v)
                         + QStringLiteral("Where r.Jaar = :DefJaar and r.Groep = :DefGroep and r.AantalOnevenVorigSeizoen > 0") + teamFilter
                         + QStringLiteral(" Order by Naam, Voornaam, r.Lidnummer")),
              true);
-    const QString kind = v.soort == Afwezigheid::Overig ? QStringLiteral("r.WedstrijdType > 10") : QStringLiteral("r.WedstrijdType = %1").arg(soort);
+    const QString kind = v.soort == Afwezigheid::EigenRedenen ? QStringLiteral("r.WedstrijdType > %1").arg(EigenRedenBasis) : QStringLiteral("r.WedstrijdType = %1").arg(soort);
     voeg(p.db.query(QStringLiteral("Select r.Ronde, r.Lidnummer, r.WedstrijdType, r.LidnummerTegenstander, ") + NaamVelden(team)
                     + QStringLiteral(" From RndUitsl r") + NaamJoin(team, QStringLiteral("r.Lidnummer")) + QStringLiteral("Where ") + kind
                     + QStringLiteral(" and r.Jaar = :DefJaar and r.Groep = :DefGroep and r.Ronde >= :DefStartRonde and r.Ronde <= :DefEindRonde")
@@ -256,7 +257,11 @@ std::vector<PartijRij> LeesPartijen(Programma& p, PartijSoort soort, int groep, 
         const QString filter = soort == PartijSoort::Afgebroken ? QStringLiteral("Afgebroken <> 0 and Coalesce(GeenUitslag, 0) = 0")
                                                                 : QStringLiteral("GeenUitslag <> 0");
         db::Query q = p.db.query(QStringLiteral("Select * From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep and ") + filter
-                                 + QStringLiteral(" and ((Kleur = 'W' and WedstrijdType in (0, 5, 6)) or WedstrijdType = 1)")
+                                 + QStringLiteral(" and ((Kleur = 'W' and WedstrijdType in (%1, %2, %3)) or WedstrijdType = %4)")
+                                       .arg(int(WedstrijdType::Partij))
+                                       .arg(int(WedstrijdType::ReglementairGewonnen))
+                                       .arg(int(WedstrijdType::ReglementairVerloren))
+                                       .arg(int(WedstrijdType::Extern))
                                  + (IsTeamCompetitie(c) ? QStringLiteral(" and Lidnummer > 20000") : QString())
                                  + (groep == 0 ? QString() : QStringLiteral(" and Ronde >= :DefStart and Ronde <= :DefEind"))
                                  + QStringLiteral(" Order by Ronde, Nr, Lidnummer"));
@@ -271,7 +276,7 @@ std::vector<PartijRij> LeesPartijen(Programma& p, PartijSoort soort, int groep, 
             pr.Ronde = r.getInt(u"Ronde");
             pr.Competitie = c.CompetitieNaam.isEmpty() ? p.Woord(7) + QLatin1Char(' ') + QString::number(g) : c.CompetitieNaam;
             const QString eigen = w.VolleNaam(lid);
-            const QString ander = T == WedstrijdExtern ? w.RedenTekst(WedstrijdExtern, tegen) : w.VolleNaam(tegen);
+            const QString ander = T == WedstrijdType::Extern ? w.RedenTekst(int(WedstrijdType::Extern), tegen) : w.VolleNaam(tegen);
             pr.Wit = wit ? eigen : ander;
             pr.Zwart = wit ? ander : eigen;
             if (soort == PartijSoort::GeenUitslag) {

@@ -308,14 +308,14 @@ void VulBordpuntenInclOneven(db::Database& db, const Selectie& sel, const TCompe
             const int soort = r.getInt(u"WedstrijdType");
             double b = 0;
             if (g.PuntenSysteem != PuntenSysteem::Beunder) {
-                if (soort == Partij) {
+                if (soort == WedstrijdType::Partij) {
                     b = r.getInt(u"Score") / 2.0;
-                } else if ((soort == Oneven || soort == Vrijgesteld || soort == NGBS) && g.BordpuntenInclOneven) {
+                } else if ((soort == WedstrijdType::Oneven || soort == WedstrijdType::Vrijgesteld || soort == WedstrijdType::ReglementairGewonnen) && g.BordpuntenInclOneven) {
                     if (g.PuntenSysteem == PuntenSysteem::Zwitsers) {
-                        const double x = soort == Oneven ? g.PuntenOneven : soort == Vrijgesteld ? g.PuntenVrijgesteld : g.PuntenNGBS;
+                        const double x = soort == WedstrijdType::Oneven ? g.PuntenOneven : soort == WedstrijdType::Vrijgesteld ? g.PuntenVrijgesteld : g.PuntenNGBS;
                         b = x >= 0.75 * g.PuntenWinst ? 1 : x > 0.25 * g.PuntenWinst ? 0.5 : 0;
                     } else {
-                        const int f = soort == Oneven ? g.FactorOneven : soort == Vrijgesteld ? g.FactorVrijgesteld : g.FactorNGBS;
+                        const int f = soort == WedstrijdType::Oneven ? g.FactorOneven : soort == WedstrijdType::Vrijgesteld ? g.FactorVrijgesteld : g.FactorNGBS;
                         b = f >= 5 ? 1 : f >= 3 ? 0.5 : 0;
                     }
                 }

@@ -214,7 +214,7 @@ void Berekening::bepaalRating()
                 const bool telt = !u.Afgebroken || g.RangNummerInclVoorlopig;
                 // A player without a start rating has no competition rating: his games move no
                 // rating on either side, since his expected score would be meaningless.
-                if (u.WedstrijdType == Partij && u.Kleur == QLatin1String("W") && telt) {
+                if (u.WedstrijdType == WedstrijdType::Partij && u.Kleur == QLatin1String("W") && telt) {
                     const int k = tegenstander(j, u.LidnummerTegenstander);
                     if (k < 0 || start[i] < 1 || start[k] < 1)
                         continue;
@@ -227,7 +227,7 @@ void Berekening::bepaalRating()
                     s.u.Rating = comp[i];
                     comp[k] -= int(RoundHalfEven(kz * d));
                     vakken[k][j].u.Rating = comp[k];
-                } else if (ri.RatingExtern && u.WedstrijdType == Extern && telt) {
+                } else if (ri.RatingExtern && u.WedstrijdType == WedstrijdType::Extern && telt) {
                     if (start[i] < 1)
                         continue;
                     int verandering;
@@ -240,7 +240,7 @@ void Berekening::bepaalRating()
                     }
                     comp[i] += verandering;
                     s.u.Rating = comp[i];
-                } else if (ri.RatingWinstBijOneven != 0 && u.WedstrijdType == Oneven) {
+                } else if (ri.RatingWinstBijOneven != 0 && u.WedstrijdType == WedstrijdType::Oneven) {
                     if (start[i] < 1)
                         continue;
                     comp[i] += ri.RatingWinstBijOneven;
@@ -286,11 +286,11 @@ void Berekening::bepaalTPR()
                     continue;
                 const int k = deelnemer(u.LidnummerTegenstander);
                 if (k < 0) {
-                    if (u.WedstrijdType == Extern && in.rating.RatingExtern && u.RatingTegenstander > 0 && !u.Afgebroken) {
+                    if (u.WedstrijdType == WedstrijdType::Extern && in.rating.RatingExtern && u.RatingTegenstander > 0 && !u.Afgebroken) {
                         const double d = u.Score / 2.0 - BerekenVerwachtescore(R - u.RatingTegenstander);
                         som += d, somE += d, ++aantal, ++aantalE;
                     }
-                } else if (u.WedstrijdType == Partij && sp[k].Speelt && eindRating[k] >= 1
+                } else if (u.WedstrijdType == WedstrijdType::Partij && sp[k].Speelt && eindRating[k] >= 1
                            && (!u.Afgebroken || g.RangNummerInclVoorlopig)) {
                     const double d = u.Score / 2.0 - BerekenVerwachtescore(R - eindRating[k]);
                     som += d, somI += d, ++aantal, ++aantalI;

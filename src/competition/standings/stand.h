@@ -15,19 +15,6 @@
 
 namespace club::standings {
 
-// Kinds of result (WedstrijdType of a result row); 10 + N is the competition's own reason N.
-enum Soort : int {
-    Partij = 0,        // internal game
-    Extern = 1,        // federation game
-    Afgezegd = 2,      // announced absence
-    Oneven = 3,        // bye
-    Vrijgesteld = 4,   // exempted from the round
-    NGBS = 5,          // won by default
-    VergetenAfz = 6,   // lost by default (forgot to cancel)
-    GeenPunten = 7,    // counts nowhere
-    EigenReden = 10,   // 10 + reason number
-};
-
 // One participant of the competition: its LedenGrp row with the person's names.
 struct Deelnemer {
     int Lidnummer = 0;

@@ -230,7 +230,7 @@ TEST_F(EditorTest, AStandingReasonStandsForEveryRoundStillToBePlayed)
     EXPECT_EQ(ToonDeelnemer(p, 1, 1).invoer.Reden, 15);
 
     in = bestaand(1);
-    in.Reden = GeenReden;
+    in.Reden = GeenAfwReden;
     ASSERT_TRUE(SlaDeelnemerOp(p, 1, 1, in).opgeslagen);
     EXPECT_TRUE(rondes().empty());
 

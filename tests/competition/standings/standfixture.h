@@ -8,6 +8,7 @@
 namespace club::standings::test {
 
 using enum PuntenSysteem;
+using enum WedstrijdType;
 
 struct Competitie {
     StandInvoer in;
@@ -58,6 +59,10 @@ struct Competitie {
         u.Kleur = QString::fromLatin1(kleur);
         in.uitslagen.push_back(u);
         return int(in.uitslagen.size()) - 1;
+    }
+    int rij(int lid, int ronde, WedstrijdType soort, int tegen = 0, int score = 0, const char* kleur = "W")
+    {
+        return rij(lid, ronde, int(soort), tegen, score, kleur);
     }
 
     // An internal game: white's score in half points (2, 1, 0).

@@ -159,9 +159,9 @@ TEST(Alkmaar, PuntenUitWaardeEnFactor)
     // A bye at factor 3 earns the own value; a default win the opponent's value when known.
     Competitie c = alkmaar(2);
     const int bye = c.rij(1, 1, Oneven);
-    const int tegen = c.rij(1, 2, NGBS, 3, 2);
-    c.rij(3, 2, VergetenAfz, 1, 0);
-    const int niemand = c.rij(2, 2, NGBS, 0, 2);
+    const int tegen = c.rij(1, 2, ReglementairGewonnen, 3, 2);
+    c.rij(3, 2, ReglementairVerloren, 1, 0);
+    const int niemand = c.rij(2, 2, ReglementairGewonnen, 0, 2);
     const StandUitvoer uit = c.bereken();
     EXPECT_DOUBLE_EQ(puntenVan(c.in, uit, bye), 26);
     EXPECT_DOUBLE_EQ(puntenVan(c.in, uit, tegen), 28 + 8);

@@ -143,10 +143,10 @@ TEST(Zwitsers, PuntenPerSoortEnPercentage)
     c.speler(2, "Bakker");
     const int bye = c.rij(1, 1, Oneven);
     const int vrij = c.rij(1, 2, Vrijgesteld);
-    const int ngbs = c.rij(1, 3, NGBS, 2, 2);
-    const int vergeten = c.rij(1, 4, VergetenAfz, 2, 0);
-    const int reden = c.rij(1, 5, EigenReden + 2);
-    const int niets = c.rij(1, 6, GeenPunten);
+    const int ngbs = c.rij(1, 3, ReglementairGewonnen, 2, 2);
+    const int vergeten = c.rij(1, 4, ReglementairVerloren, 2, 0);
+    const int reden = c.rij(1, 5, EigenRedenCode(2));
+    const int niets = c.rij(1, 6, OverigeReden);
     const StandUitvoer uit = c.bereken();
     const double verwacht[] = {0.5, 1, 1, -1, 0.25, 0};
     const int rijen[] = {bye, vrij, ngbs, vergeten, reden, niets};

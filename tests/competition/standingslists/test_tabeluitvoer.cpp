@@ -96,9 +96,9 @@ struct Keizer {
         kruis.opmaak.BreedtePunten = 5;
         auto& r = kruis.uitslagen;
         r = {Rij(11, 1, 12, 40), Rij(12, 1, 11, 0, "Z"), Rij(13, 1, 14, 18.5), Rij(14, 1, 13, 18.5, "Z"),
-             Rij(11, 2, 13, 30, "Z"), Rij(13, 2, 11, 0, "W"), Rij(12, 2, 0, 40, "", standings::Oneven),
-             Rij(14, 2, 0, 0, "", standings::Afgezegd), Rij(11, 3, 14, 28.5, "", standings::NGBS),
-             Rij(14, 3, 11, 0, "", standings::VergetenAfz)};
+             Rij(11, 2, 13, 30, "Z"), Rij(13, 2, 11, 0, "W"), Rij(12, 2, 0, 40, "", int(WedstrijdType::Oneven)),
+             Rij(14, 2, 0, 0, "", int(WedstrijdType::Afgezegd)), Rij(11, 3, 14, 28.5, "", int(WedstrijdType::ReglementairGewonnen)),
+             Rij(14, 3, 11, 0, "", int(WedstrijdType::ReglementairVerloren))};
         auto geen = Rij(12, 3, 13, 0);
         geen.GeenUitslag = true;
         r.push_back(geen);
@@ -130,8 +130,8 @@ struct Zwitsers {
         kruis.opmaak.BreedtePunten = 5;
         Partij(kruis.uitslagen, 1, 21, 22, 1, 1);
         Partij(kruis.uitslagen, 2, 23, 21, 0, 1);
-        kruis.uitslagen.push_back(Rij(22, 2, 0, 1, "", standings::Oneven, 1));
-        kruis.uitslagen.push_back(Rij(23, 1, 0, 0.5, "", standings::EigenReden + 1, 0.5));
+        kruis.uitslagen.push_back(Rij(22, 2, 0, 1, "", int(WedstrijdType::Oneven), 1));
+        kruis.uitslagen.push_back(Rij(23, 1, 0, 0.5, "", EigenRedenCode(1), 0.5));
         kop.titel = QStringLiteral("Kruistabel Zomer \"Open\" seizoen 2025-2026");
         kop.lijstNaam = QStringLiteral("Kruistabel");
         kop.perc = false;
@@ -190,7 +190,7 @@ struct Score {
         Keizer k;
         in.spelers = k.kruis.spelers;
         in.uitslagen = k.kruis.uitslagen;
-        in.uitslagen.push_back(Rij(12, 4, 0, 0, "", standings::EigenReden + 1, 0));
+        in.uitslagen.push_back(Rij(12, 4, 0, 0, "", EigenRedenCode(1), 0));
         in.redenen = {1};
         in.StartRonde = 1;
         in.EindRonde = 5;

@@ -72,7 +72,7 @@ struct AfwezigKnop {
     int code;
 };
 constexpr AfwezigKnop AfwezigKnoppen[] = {
-    {14, soort::Extern}, {15, soort::Afgezegd}, {16, soort::Vrijgesteld}, {17, soort::Oneven}};
+    {14, int(WedstrijdType::Extern)}, {15, int(WedstrijdType::Afgezegd)}, {16, int(WedstrijdType::Vrijgesteld)}, {17, int(WedstrijdType::Oneven)}};
 
 // Members still to be placed are green; on a display of few colours plain grey.
 const QColor GroenOneven(200, 240, 200), GroenEven(180, 220, 180), Grijs(128, 128, 128);
@@ -283,7 +283,7 @@ void TIndelenForm::Bouw()
         const int code = a.code;
         connect(Knop(a.knop), &QPushButton::clicked, this, [this, code] {
             // Shift or Ctrl with "Afgezegd": everybody but the members chosen is withdrawn.
-            if (code == soort::Afgezegd && (QApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+            if (code == WedstrijdType::Afgezegd && (QApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
                 AfgezegdOverigen();
             else
                 Afwezig(code);
@@ -528,7 +528,7 @@ void TIndelenForm::ToonRegels()
             auto it = namen_.Namen.find(lid);
             return it != namen_.Namen.end() && it->second.LidVolgnummer >= 1 ? QString::number(it->second.LidVolgnummer) : QString();
         };
-        const bool zwartLid = r.Wedstrijd == soort::Partij || (r.Wedstrijd == soort::Extern && r.Witspeler <= 0);
+        const bool zwartLid = r.Wedstrijd == WedstrijdType::Partij || (r.Wedstrijd == WedstrijdType::Extern && r.Witspeler <= 0);
         auto* item = new QTreeWidgetItem(MyListView2, {borden[i] > 0 ? QString::number(borden[i]).rightJustified(3) : QString(),
                                                        r.Witspeler > 0 ? volgnr(r.Witspeler) : QString(), t.wit, t.markering,
                                                        zwartLid ? volgnr(r.ZwartSpeler) : QString(), t.zwart});
@@ -638,7 +638,7 @@ void TIndelenForm::AfgezegdOverigen()
     const std::vector<int> gekozen = GekozenLeden();
     for (const Deelnemer& d : sessie_->Deelnemers())
         if (std::find(gekozen.begin(), gekozen.end(), d.Lidnummer) == gekozen.end() && !sessie_->Lijnen().Ingedeeld(d.Lidnummer))
-            sessie_->Afwezig(d.Lidnummer, soort::Afgezegd, false);
+            sessie_->Afwezig(d.Lidnummer, int(WedstrijdType::Afgezegd), false);
     ToonRegels();
     VolgendLid();
     MyListView3->setFocus();
@@ -650,7 +650,7 @@ void TIndelenForm::OverigeReden()
         return;
     const int nr = MyComboBox3->currentData().toInt();
     // An own reason is stored as 10 + its number; a team or board reason by its own number.
-    Afwezig(nr < soort::TeamBordReden ? soort::EigenReden + nr : nr);
+    Afwezig(nr < soort::TeamBordReden ? EigenRedenCode(nr) : nr);
 }
 
 void TIndelenForm::Maak()
@@ -935,7 +935,7 @@ std::vector<int> TIndelenForm::DatumCompetities(bool html)
         if ((c.PuntenSysteem == PuntenSysteem::Zwitsers && c.IndelenOp == 7) != schema)
             continue;
         const bool partijen = std::any_of(blok.regels.begin(), blok.regels.end(),
-                                          [](const Regel& r) { return r.Wedstrijd <= soort::Extern; });
+                                          [](const Regel& r) { return r.Wedstrijd <= int(WedstrijdType::Extern); });
         if (html && p_.AlgemeneGegevens.AlleenPartijenInHTML && !partijen)
             continue;
         kandidaten.push_back(gegevens.Groep);

@@ -1,4 +1,5 @@
 #include "verbodenforms.h"
+#include "app/records/competitiecodes.h"
 
 #include "afdrukuitvoer.h"
 
@@ -223,7 +224,7 @@ TAfwRondenForm::TAfwRondenForm(Programma& p, Diensten& d, QWidget* parent, int T
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     for (const pairing::AfwRedenKeuze& r : redenen_)
         MyComboBox1->addItem(r.tekst, r.code);
-    KiesReden(pairing::soort::Afgezegd);
+    KiesReden(int(WedstrijdType::Afgezegd));
     Edit1 = Vak(this, 1, true);
     Edit2 = Vak(this, 2, false);
     Edit2->setMaximumWidth(60);

@@ -266,7 +266,7 @@ void TWijzigIntSpelerForm::Toon()
 
     MyComboBox2->clear();
     const QStringList vast = VasteRedenTeksten(p_);
-    for (int code = GeenReden; code <= Vrijgesteld; ++code)
+    for (int code = GeenAfwReden; code <= int(WedstrijdType::Vrijgesteld); ++code)
         MyComboBox2->addItem(vast.value(code), code);
     for (const auto& [code, tekst] : EigenRedenen(p_.db, c, p_.sel.HuidigJaar, groep))
         MyComboBox2->addItem(tekst, code);

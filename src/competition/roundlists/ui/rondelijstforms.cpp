@@ -495,7 +495,7 @@ TAfweziglijstForm::TAfweziglijstForm(Programma& p, Diensten& d, QWidget* parent)
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* g = new QVBoxLayout(GroupBox1);
     const Afwezigheid soorten[] = {Afwezigheid::Afgezegd, Afwezigheid::Oneven, Afwezigheid::Vrijgesteld, Afwezigheid::ReglWinst,
-                                   Afwezigheid::ReglVerlies, Afwezigheid::Extern, Afwezigheid::Overig};
+                                   Afwezigheid::ReglVerlies, Afwezigheid::Extern, Afwezigheid::EigenRedenen};
     const char* namen[] = {"Afgezegd", "Oneven", "Vrijgesteld", "Regl. winst", "Regl. verlies", "Extern", "Overige"};
     for (int i = 0; i < 7; ++i) {
         auto* r = new QRadioButton(QString::fromLatin1(namen[i]), GroupBox1);
@@ -527,7 +527,7 @@ void TAfweziglijstForm::KiesSoort(Afwezigheid soort)
 {
     soort_ = soort;
     const Afwezigheid soorten[] = {Afwezigheid::Afgezegd, Afwezigheid::Oneven, Afwezigheid::Vrijgesteld, Afwezigheid::ReglWinst,
-                                   Afwezigheid::ReglVerlies, Afwezigheid::Extern, Afwezigheid::Overig};
+                                   Afwezigheid::ReglVerlies, Afwezigheid::Extern, Afwezigheid::EigenRedenen};
     for (int i = 0; i < 7; ++i)
         if (soorten[i] == soort)
             Soorten[size_t(i)]->setChecked(true);
@@ -540,7 +540,7 @@ void TAfweziglijstForm::VulLijst()
     CheckBox1->setEnabled(c.OnevenVorigSeizoenMeetellen);
     const bool eigen = HeeftEigenRedenen(p_, p_.sel.HuidigeGroep);
     Soorten[6]->setVisible(eigen);
-    if (!eigen && soort_ == Afwezigheid::Overig) {
+    if (!eigen && soort_ == Afwezigheid::EigenRedenen) {
         soort_ = Afwezigheid::Afgezegd;
         Soorten[0]->setChecked(true);
     }
@@ -704,7 +704,7 @@ void TRondegegevensForm::VulLijst()
     bool extern_ = false;
     if (p_.Jaargegevens.RatingExtern)
         for (const standings::Uitslag& u : in.rijen)
-            extern_ = extern_ || u.WedstrijdType <= 2;
+            extern_ = extern_ || u.WedstrijdType <= int(WedstrijdType::Afgezegd);
     in.RatingTgstTonen = extern_;
     lijnen_ = std::make_unique<RondeLijnen>(std::move(in));
     leden_ = LeesOverzichtLeden(p_, p_.sel.HuidigeGroep, team);
@@ -951,7 +951,7 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
         bool extern_ = false;
         if (p.Jaargegevens.RatingExtern)
             for (const standings::Uitslag& u : in.rijen)
-                extern_ = extern_ || u.WedstrijdType <= 2;
+                extern_ = extern_ || u.WedstrijdType <= int(WedstrijdType::Afgezegd);
         in.RatingTgstTonen = extern_;
         const RondeLijnen s(std::move(in));
         PopupRondes r;

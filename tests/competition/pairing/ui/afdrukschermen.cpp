@@ -2,6 +2,7 @@
 // forms, the overview of forbidden pairings), a print preview and the three dialogs into pictures, to
 // be looked at: afdrukschermen [folder].
 #include "algemeenhulp.h"
+#include "app/records/competitiecodes.h"
 #include "schermafdruk.h"
 
 #include "app/texts/teksten.h"
@@ -55,8 +56,8 @@ af::Ronde MaakRonde(Programma& p, int groep, int leden, bool teams)
         r.regels.push_back(regel);
     }
     for (int i = spelend + 1; i <= leden; ++i)
-        r.regels.push_back(pairing::Regel{groep * 100 + i, 0, i == leden ? pairing::soort::Oneven
-                                                          : i % 2 ? pairing::soort::Afgezegd : pairing::soort::EigenReden + 2});
+        r.regels.push_back(pairing::Regel{groep * 100 + i, 0, i == leden ? int(WedstrijdType::Oneven)
+                                                          : i % 2 ? int(WedstrijdType::Afgezegd) : EigenRedenCode(2)});
     return r;
 }
 

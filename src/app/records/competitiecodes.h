@@ -22,6 +22,20 @@ enum class PuntenSysteem : int {
     Beunder = 3, // draughts only
 };
 
+// The pairing method (IndelenOp, and the method chosen in the pairing dialog). Method 7 means one
+// thing under the Swiss system and another under Keizer; each has its name.
+enum class IndelingsMethode : int {
+    Ranglijst = 0,             // "1-2, 3-4, 5-6,..." down the standings
+    HelftPlus1 = 1,            // "1-(½n+1), 2-(½n+2),..."
+    BovenTegenOnder = 2,       // "1-n, 2-(n-1), 3-(n-2),..."
+    Random = 3,
+    Ratinglijst = 4,           // "1-2, 3-4, ..." down the rating list
+    RatinglijstHelftPlus1 = 5, // "1-(½n+1), ..." down the rating list
+    Toernooiprestatie = 6,     // down the performance ratings
+    Meerkamp = 7,              // Swiss: the round-robin schedule (SchemaNr)
+    Startwaarde = 7,           // Keizer: by start value
+};
+
 // Whether a stored number is one of the scoring systems.
 constexpr bool IsBekendPuntenSysteem(int code) { return code >= int(PuntenSysteem::Zwitsers) && code <= int(PuntenSysteem::Beunder); }
 
@@ -58,6 +72,7 @@ constexpr int RedenNrVanCode(int code) { return code - EigenRedenBasis; }
 // ---- A stored code and its name -------------------------------------------------------------------
 
 constexpr bool operator==(int code, PuntenSysteem s) { return code == static_cast<int>(s); }
+constexpr bool operator==(int code, IndelingsMethode m) { return code == static_cast<int>(m); }
 constexpr bool operator==(int code, WedstrijdType t) { return code == static_cast<int>(t); }
 
 } // namespace club

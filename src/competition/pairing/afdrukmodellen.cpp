@@ -286,15 +286,15 @@ QString MethodeTekst(const TGroepgegRij& groep, int ronde, const Labels& label)
             return L(9 + groep.TypeZwitsers);
         return {};
     }
-    switch (groep.IndelenOp) {
-    case 0:
-    case 1:
-    case 2: return QString::fromUtf8(Eerste[groep.IndelenOp]);
-    case 3: return L(12);
-    case 4:
-    case 5: return L(13);
-    case 6: return L(14);
-    case 7: return groep.PuntenSysteem == PuntenSysteem::Zwitsers ? L(15) : groep.PuntenSysteem == PuntenSysteem::Keizer ? L(16) : QString();
+    switch (IndelingsMethode(groep.IndelenOp)) {
+    case IndelingsMethode::Ranglijst:
+    case IndelingsMethode::HelftPlus1:
+    case IndelingsMethode::BovenTegenOnder: return QString::fromUtf8(Eerste[groep.IndelenOp]);
+    case IndelingsMethode::Random: return L(12);
+    case IndelingsMethode::Ratinglijst:
+    case IndelingsMethode::RatinglijstHelftPlus1: return L(13);
+    case IndelingsMethode::Toernooiprestatie: return L(14);
+    case IndelingsMethode::Meerkamp: return groep.PuntenSysteem == PuntenSysteem::Zwitsers ? L(15) : groep.PuntenSysteem == PuntenSysteem::Keizer ? L(16) : QString();
     default: return {};
     }
 }

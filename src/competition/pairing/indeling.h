@@ -109,17 +109,17 @@ struct Registratie {
 struct Instellingen {
     TGroepgegRij groep;
     int IndelingsRonde = 1;
-    int Methode = 0;             // 0..7, the number of the chosen method
+    int Methode = 0;             // the chosen method (IndelingsMethode)
     bool PerSubgroep = false;
     std::vector<QString> Subgroepen; // codes in the order of first appearance, without the empty entry 0
 
     int HuidigeRonde() const { return groep.LaatstIngevoerdeRonde; }
     int HuidigeCyclus() const;
-    bool MethodeHelft() const { return Methode == 1 || Methode == 2; }
-    bool MethodeHelftPlus1() const { return Methode == 1; }
-    bool MethodeLaatste() const { return Methode == 2; }
+    bool MethodeHelft() const { return MethodeHelftPlus1() || MethodeLaatste(); }
+    bool MethodeHelftPlus1() const { return Methode == IndelingsMethode::HelftPlus1; }
+    bool MethodeLaatste() const { return Methode == IndelingsMethode::BovenTegenOnder; }
     bool TeamCompetitie() const { return groep.PuntenSysteem == PuntenSysteem::Zwitsers && groep.AantalBordenPerpartij > 1; }
-    bool RondeSchema() const { return groep.PuntenSysteem == PuntenSysteem::Zwitsers && Methode == 7; }
+    bool RondeSchema() const { return groep.PuntenSysteem == PuntenSysteem::Zwitsers && Methode == IndelingsMethode::Meerkamp; }
 };
 
 // Whether the round is paired per sub-group: Swiss sorted on sub-groups with one board, or Alkmaar

@@ -232,19 +232,23 @@ private:
 // The methods that pair by one routine, by number (method 7 depends on the scoring system).
 using Routine = Uitkomst (Run::*)();
 struct MethodeItem {
-    int nummer;
+    IndelingsMethode methode;
     Routine routine;
 };
 const MethodeItem Methoden[] = {
-    {0, &Run::IndelenOpRanglijst},  {1, &Run::IndelenOpHelftPlus1}, {2, &Run::IndelenOpLaatste},
-    {3, &Run::IndelenRandom},       {4, &Run::IndelenOpRanglijst},  {5, &Run::IndelenOpHelftPlus1},
-    {6, &Run::IndelenOpRanglijst},
+    {IndelingsMethode::Ranglijst, &Run::IndelenOpRanglijst},
+    {IndelingsMethode::HelftPlus1, &Run::IndelenOpHelftPlus1},
+    {IndelingsMethode::BovenTegenOnder, &Run::IndelenOpLaatste},
+    {IndelingsMethode::Random, &Run::IndelenRandom},
+    {IndelingsMethode::Ratinglijst, &Run::IndelenOpRanglijst},
+    {IndelingsMethode::RatinglijstHelftPlus1, &Run::IndelenOpHelftPlus1},
+    {IndelingsMethode::Toernooiprestatie, &Run::IndelenOpRanglijst},
 };
 
 Routine RoutineVan(int methode)
 {
     for (const MethodeItem& m : Methoden)
-        if (m.nummer == methode)
+        if (methode == m.methode)
             return m.routine;
     return nullptr;
 }
@@ -433,7 +437,7 @@ bool Run::ZoekTegenstander()
                 gevonden = true;
             }
         }
-        if (!gevonden && inst_.Methode == 3 && !omgekeerd && tegenstander_ > laatsteKandidaat) {
+        if (!gevonden && inst_.Methode == IndelingsMethode::Random && !omgekeerd && tegenstander_ > laatsteKandidaat) {
             tegenstander_ = spelerIndex_ + afstand_ - 1;
             omgekeerd = true;
         }
@@ -577,7 +581,7 @@ bool Run::BepaalPuntengroep(int r)
         return false;
     auto punten = [&](int i) { return werk_[size_t(i)].stand ? werk_[size_t(i)].stand->TotaalPunten : 0.0; };
     const double p = punten(r);
-    const bool alles = inst_.Methode == 5;
+    const bool alles = inst_.Methode == IndelingsMethode::RatinglijstHelftPlus1;
     PuntenGroep n;
     int start = -1, aantal = 0, bijStart = 0;
     for (int i = 0; i < N(); ++i) {
@@ -1318,7 +1322,7 @@ Uitkomst IndelenPerSubgroep(const Invoer& invoer, Indeling& ind, Melder& melder,
         const Uitkomst u = routine ? (run.*routine)() : Uitkomst::Gelukt;
         pogingen += run.pogingen;
         if (u == Uitkomst::Mislukt) {
-            if (inst.Methode == 5) {
+            if (inst.Methode == IndelingsMethode::RatinglijstHelftPlus1) {
                 melder.Waarschuwing(melding::MethodeMislukt);
                 uitkomst = Uitkomst::Mislukt;
                 continue;
@@ -1414,9 +1418,12 @@ Resultaat MaakIndeling(const Invoer& invoer, Indeling& indeling, Melder& melder,
     }
     Run run(inst, invoer.leden, invoer, indeling, melder, random, false, 0);
     // Method 7: the round robin in a Swiss competition, start-value order in a Keizer one, nothing else.
-    if (inst.Methode == 7 && inst.groep.PuntenSysteem == PuntenSysteem::Zwitsers)
+    if (inst.Methode == IndelingsMethode::Meerkamp && inst.groep.PuntenSysteem == PuntenSysteem::Zwitsers)
         res.uitkomst = run.IndelenOpStartwaarde(res);
-    else if (const Routine routine = RoutineVan(inst.Methode == 7 && inst.groep.PuntenSysteem == PuntenSysteem::Keizer ? 0 : inst.Methode))
+    else if (const Routine routine
+             = RoutineVan(inst.Methode == IndelingsMethode::Startwaarde && inst.groep.PuntenSysteem == PuntenSysteem::Keizer
+                              ? int(IndelingsMethode::Ranglijst)
+                              : inst.Methode))
         res.uitkomst = (run.*routine)();
     else
         res.uitkomst = Uitkomst::Geweigerd;

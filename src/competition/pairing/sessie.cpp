@@ -54,7 +54,7 @@ bool TekstMelder::Vraag(int nr)
 int BepaalIndelingsRonde(const TGroepgegRij& groep, int methode)
 {
     const int h = groep.LaatstIngevoerdeRonde;
-    if (groep.PuntenSysteem == PuntenSysteem::Zwitsers && methode == 7)
+    if (groep.PuntenSysteem == PuntenSysteem::Zwitsers && methode == IndelingsMethode::Meerkamp)
         return h + 1;
     if (groep.MaxAantalRonden > 0 && groep.MaxAantalRonden <= h)
         return h;
@@ -64,7 +64,7 @@ int BepaalIndelingsRonde(const TGroepgegRij& groep, int methode)
 int BepaalMethode(const TGroepgegRij& groep, int indelingsRonde)
 {
     int m = groep.IndelenOp;
-    if (indelingsRonde == 1 && !(groep.PuntenSysteem == PuntenSysteem::Zwitsers && m == 7) && groep.Indeling1eRonde >= 0
+    if (indelingsRonde == 1 && !(groep.PuntenSysteem == PuntenSysteem::Zwitsers && m == IndelingsMethode::Meerkamp) && groep.Indeling1eRonde >= 0
         && groep.Indeling1eRonde <= 2)
         m = groep.Indeling1eRonde;
     return m;
@@ -127,13 +127,13 @@ void IndelingSessie::LeesLeden()
     const int m = inst_.Methode;
     const int p = comp_.PuntenSysteem;
     QString volgorde;
-    if (m == 7 && p == PuntenSysteem::Keizer)
+    if (m == IndelingsMethode::Startwaarde && p == PuntenSysteem::Keizer)
         volgorde = QStringLiteral("g.StartWaarde DESC");
-    else if (m == 7 && p == PuntenSysteem::Zwitsers)
+    else if (m == IndelingsMethode::Meerkamp && p == PuntenSysteem::Zwitsers)
         volgorde = QStringLiteral("g.LidVolgnummer");
-    else if (m == 4 || m == 5)
+    else if (m == IndelingsMethode::Ratinglijst || m == IndelingsMethode::RatinglijstHelftPlus1)
         volgorde = QStringLiteral("COALESCE(a.RatingRangNummer, 32767)");
-    else if (m == 6)
+    else if (m == IndelingsMethode::Toernooiprestatie)
         volgorde = QStringLiteral("COALESCE(a.TPRRangNummer, 32767)");
     else if (comp_.LaatstIngevoerdeRonde == 0 && comp_.StartSorterenOpEindVorigSeizoen
              && db_.exists(QStringLiteral("Groepgeg"), {{"Jaar", sel_.HuidigJaar - 1}, {"Groep", sel_.HuidigeGroep}}))
@@ -418,11 +418,11 @@ bool IndelingSessie::Maak(RandomBron& random)
 
 bool IndelingSessie::MethodeMogelijk(int methode)
 {
-    if (comp_.LaatstIngedeeldeRonde > 0 && methode == 7 && comp_.PuntenSysteem == PuntenSysteem::Zwitsers) {
+    if (comp_.LaatstIngedeeldeRonde > 0 && methode == IndelingsMethode::Meerkamp && comp_.PuntenSysteem == PuntenSysteem::Zwitsers) {
         ui_.message(MessageKind::Warning, Tekst(MeldGeenSchema));
         return false;
     }
-    if (comp_.MinAantalVoorRanglijst > 0 && (methode == 1 || methode == 2)) {
+    if (comp_.MinAantalVoorRanglijst > 0 && (methode == IndelingsMethode::HelftPlus1 || methode == IndelingsMethode::BovenTegenOnder)) {
         ui_.message(MessageKind::Warning, Tekst(MeldGeenHelft));
         return false;
     }

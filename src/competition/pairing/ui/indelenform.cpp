@@ -932,7 +932,7 @@ std::vector<int> TIndelenForm::DatumCompetities(bool html)
         if (std::find(kandidaten.begin(), kandidaten.end(), gegevens.Groep) != kandidaten.end())
             continue;
         const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[gegevens.Groep];
-        if ((c.PuntenSysteem == PuntenSysteem::Zwitsers && c.IndelenOp == 7) != schema)
+        if ((c.PuntenSysteem == PuntenSysteem::Zwitsers && c.IndelenOp == IndelingsMethode::Meerkamp) != schema)
             continue;
         const bool partijen = std::any_of(blok.regels.begin(), blok.regels.end(),
                                           [](const Regel& r) { return r.Wedstrijd <= int(WedstrijdType::Extern); });

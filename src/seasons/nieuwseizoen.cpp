@@ -1,5 +1,6 @@
 // Making a new season from the current one.
 #include "nieuwseizoen.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/core/programma.h"
 #include "app/core/seizoen.h"
@@ -48,7 +49,7 @@ std::set<int> GebruikteLidnummers(db::Database& db)
 // 0 when the register's range is full.
 int NieuwLidnummer(std::set<int>& gebruikt, bool ledenregistratie)
 {
-    constexpr int MaxLid = 10000;
+    constexpr int MaxLid = HoogsteClubLidnummer;
     int n = 0;
     if (ledenregistratie) {
         auto boven = gebruikt.upper_bound(MaxLid);

@@ -205,8 +205,9 @@ UitslagTeksten BepaalUitslagTekst(const Programma& p)
 int TelAfwRedenen(Programma& p)
 {
     return p.db.scalar(QStringLiteral("Select count(*) From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep "
-                                      "and RedenNr < 10000"),
-                       {{QStringLiteral("DefJaar"), p.sel.HuidigJaar}, {QStringLiteral("DefGroep"), p.sel.HuidigeGroep}})
+                                      "and RedenNr < :TeamBord"),
+                       {{QStringLiteral("DefJaar"), p.sel.HuidigJaar}, {QStringLiteral("DefGroep"), p.sel.HuidigeGroep},
+                        {QStringLiteral("TeamBord"), TeamBordRedenBasis}})
         .toInt();
 }
 
@@ -236,8 +237,9 @@ AantalCijfers BepaalAantalCijfers(Programma& p, int AantalAfwRedenen)
         if (a.CijfersPunten == 0 && AantalAfwRedenen > 0) {
             // Only the own reasons: the rows from 10000 up hold Keizer values of federation games.
             db::Query q = p.db.query(QStringLiteral("Select Punten From AfwReden Where Groep = :DefGroep and Jaar = :DefJaar "
-                                                    "and RedenNr < 10000"));
-            q.bind(QStringLiteral("DefGroep"), p.sel.HuidigeGroep).bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar);
+                                                    "and RedenNr < :TeamBord"));
+            q.bind(QStringLiteral("DefGroep"), p.sel.HuidigeGroep).bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar)
+                .bind(QStringLiteral("TeamBord"), TeamBordRedenBasis);
             while (q.next()) {
                 if (!IsGeheel(q.row().getDouble(u"Punten"))) {
                     a.CijfersPunten = 1;

@@ -69,6 +69,36 @@ constexpr int EigenRedenCode(int redenNr) { return EigenRedenBasis + redenNr; }
 constexpr bool IsEigenRedenCode(int code) { return code > EigenRedenBasis; }
 constexpr int RedenNrVanCode(int code) { return code - EigenRedenBasis; }
 
+// The values per club team and board of federation games in a Keizer competition are reasons
+// numbered TeamBordRedenNr(team, board) = 10000 + 10 × (team − 1) + board, team and board 1 to 10.
+// An external game valued so holds minus that number as its opponent.
+constexpr int TeamBordRedenBasis = 10000;
+constexpr int MaxTeamBordTeams = 10;
+constexpr int MaxTeamBordBorden = 10;
+constexpr int TeamBordRedenNr(int team, int bord) { return TeamBordRedenBasis + MaxTeamBordBorden * (team - 1) + bord; }
+// Whether a reason number is a team/board reason (10001 and up), or one of the own reasons.
+constexpr bool IsTeamBordReden(int redenNr) { return redenNr > TeamBordRedenBasis; }
+constexpr bool IsEigenRedenNr(int redenNr) { return redenNr < TeamBordRedenBasis; }
+// The opponent number that refers to a team/board reason, and back.
+constexpr int TegenstanderVanReden(int redenNr) { return -redenNr; }
+constexpr int RedenNrVanTegenstander(int tegenstander) { return -tegenstander; }
+// Whether an opponent number refers to a team/board reason (-10001 and below).
+constexpr bool IsTeamBordTegenstander(int tegenstander) { return IsTeamBordReden(RedenNrVanTegenstander(tegenstander)); }
+
+// ---- Member numbers (Leden.LidNummer) ------------------------------------------------------------
+
+// Club members are numbered 1..10000 (provisional ones below 0), tournament players 10001..20000,
+// the teams of the internal team competitions from 20001.
+constexpr int HoogsteClubLidnummer = 10000;
+constexpr int EersteToernooiNummer = 10001;
+constexpr int LaatsteToernooiNummer = 20000;
+constexpr int EersteTeamNummer = 20001;
+constexpr bool IsTeamNummer(int lid) { return lid >= EersteTeamNummer; }
+
+// A number that stands for a member (club members, tournament players, teams, and provisional
+// members below 0), as opposed to 0 (nobody) and the opponent number of a team/board reason.
+constexpr bool IsLidnummer(int n) { return n != 0 && n > -TeamBordRedenBasis; }
+
 // ---- A stored code and its name -------------------------------------------------------------------
 
 constexpr bool operator==(int code, PuntenSysteem s) { return code == static_cast<int>(s); }

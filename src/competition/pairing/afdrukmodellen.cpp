@@ -126,15 +126,9 @@ QString Reden(const LijstGegevens& g, int redenNr)
     return it == g.Redenen.end() ? QString() : it->second;
 }
 
-// A member number that stands for a member (provisional members are negative); reasons are below -10000.
-bool Geldig(int lid)
-{
-    return lid != 0 && lid > -soort::TeamBordReden;
-}
-
 const Deelnemer* Zoek(const LijstGegevens& g, int lid)
 {
-    if (!Geldig(lid))
+    if (!IsLidnummer(lid))
         return nullptr;
     const auto it = g.Namen.find(lid);
     return it == g.Namen.end() ? nullptr : &it->second;
@@ -180,7 +174,7 @@ Cellen CellenVan(const Regel& r, const LijstGegevens& g)
     c.witVoornaam = Voornaam(g, wit);
     c.witNaam = Achternaam(g, wit);
     if (!wit && r.Wedstrijd == WedstrijdType::Extern)
-        c.witNaam = -r.Witspeler > soort::TeamBordReden ? Reden(g, -r.Witspeler) : Woord(g, 18);
+        c.witNaam = IsTeamBordTegenstander(r.Witspeler) ? Reden(g, RedenNrVanTegenstander(r.Witspeler)) : Woord(g, 18);
     const Deelnemer* zwart = Zoek(g, r.ZwartSpeler);
     switch (WedstrijdType(r.Wedstrijd)) {
     case WedstrijdType::Partij:
@@ -188,9 +182,9 @@ Cellen CellenVan(const Regel& r, const LijstGegevens& g)
         c.zwartNaam = Achternaam(g, zwart);
         break;
     case WedstrijdType::Extern:
-        if (-r.ZwartSpeler > soort::TeamBordReden)
-            c.zwartVoornaam = Reden(g, -r.ZwartSpeler);
-        else if (Geldig(r.ZwartSpeler))
+        if (IsTeamBordTegenstander(r.ZwartSpeler))
+            c.zwartVoornaam = Reden(g, RedenNrVanTegenstander(r.ZwartSpeler));
+        else if (IsLidnummer(r.ZwartSpeler))
             c.zwartVoornaam = Voornaam(g, zwart), c.zwartNaam = Achternaam(g, zwart);
         else
             c.zwartVoornaam = Woord(g, 18);

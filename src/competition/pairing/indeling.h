@@ -13,12 +13,6 @@
 
 namespace club::pairing {
 
-// A team/board reason (RedenNr above 10000) is stored as an external line with the negated reason
-// number in the other member field.
-namespace soort {
-constexpr int TeamBordReden = 10000;     // reason numbers above this are team/board reasons
-} // namespace soort
-
 // One earlier result of a member in one round. An empty round reads as a game against member 0
 // with no colour: the meeting rules then never match it, the colour rules see no colour.
 struct Uitslag {

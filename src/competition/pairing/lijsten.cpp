@@ -83,14 +83,14 @@ RegelTekst BepaalRegelTekst(const Regel& r, const LijstGegevens& g)
     if (!witReden)
         t.wit = NaamTekst(r.Witspeler, g);
     else
-        t.wit = -r.Witspeler > soort::TeamBordReden ? Reden(-r.Witspeler, g) : Woord(g, 18);
+        t.wit = IsTeamBordTegenstander(r.Witspeler) ? Reden(RedenNrVanTegenstander(r.Witspeler), g) : Woord(g, 18);
     switch (WedstrijdType(r.Wedstrijd)) {
     case WedstrijdType::Partij: t.zwart = NaamTekst(r.ZwartSpeler, g); break;
     case WedstrijdType::Extern:
         if (witReden)
             t.zwart = NaamTekst(r.ZwartSpeler, g);
         else
-            t.zwart = -r.ZwartSpeler > soort::TeamBordReden ? Reden(-r.ZwartSpeler, g) : Woord(g, 18);
+            t.zwart = IsTeamBordTegenstander(r.ZwartSpeler) ? Reden(RedenNrVanTegenstander(r.ZwartSpeler), g) : Woord(g, 18);
         break;
     default: t.zwart = SoortTekst(r.Wedstrijd, g); break;
     }
@@ -312,7 +312,7 @@ QStringList SchemaAlsTekst(const std::vector<SchemaBlok>& blokken, const LijstGe
                                     : Vul(it->second.Voornaam.left(bv + 1), bv + 1) + it->second.Naam.left(bn);
                 break;
             case WedstrijdType::Extern:
-                lijn += -r.ZwartSpeler > soort::TeamBordReden ? Reden(-r.ZwartSpeler, g) : Woord(g, 18);
+                lijn += IsTeamBordTegenstander(r.ZwartSpeler) ? Reden(RedenNrVanTegenstander(r.ZwartSpeler), g) : Woord(g, 18);
                 break;
             default: lijn += SoortTekst(r.Wedstrijd, g); break;
             }

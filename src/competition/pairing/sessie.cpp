@@ -298,7 +298,7 @@ void IndelingSessie::LeesIndeling()
         l.ZwartSpeler = r.getInt(u"LidNummerZwartSpeler");
         l.Wedstrijd = r.getInt(u"WedstrijdType");
         l.Handmatig = r.getBool(u"Handmatig");
-        const bool witIsLid = l.Witspeler != 0 && l.Witspeler > -soort::TeamBordReden;
+        const bool witIsLid = IsLidnummer(l.Witspeler);
         if (witIsLid) {
             auto it = speelt.find(l.Witspeler);
             if (it == speelt.end() || !it->second || start[l.Witspeler] > inst_.IndelingsRonde)
@@ -469,8 +469,8 @@ bool IndelingSessie::Afwezig(int lidnummer, int code, bool melden)
     if (indeling_.open && !indeling_.regels.empty()) {
         // The open line holds its white only: the reason completes it.
         Regel& r = indeling_.regels.back();
-        if (code > soort::TeamBordReden) {
-            r.ZwartSpeler = -code; // the team/board value must survive into the stored line
+        if (IsTeamBordReden(code)) {
+            r.ZwartSpeler = TegenstanderVanReden(code); // the team/board value must survive into the stored line
             r.Wedstrijd = int(WedstrijdType::Extern);
         } else {
             r.Wedstrijd = code;
@@ -487,8 +487,8 @@ bool IndelingSessie::Afwezig(int lidnummer, int code, bool melden)
     }
     Regel r;
     r.Witspeler = lidnummer;
-    if (code > soort::TeamBordReden) {
-        r.ZwartSpeler = -code;
+    if (IsTeamBordReden(code)) {
+        r.ZwartSpeler = TegenstanderVanReden(code);
         r.Wedstrijd = int(WedstrijdType::Extern);
     } else {
         r.Wedstrijd = code;

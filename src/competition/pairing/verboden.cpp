@@ -169,8 +169,8 @@ std::vector<AfwRedenKeuze> AfwRedenKeuzes(db::Database& db, int jaar, int groep,
         uit.push_back({codes[i], standaard[i]});
     if (comp.PuntenSysteem == PuntenSysteem::Zwitsers || comp.PuntenSysteem == PuntenSysteem::Alkmaar) {
         auto q = db.query(QStringLiteral("SELECT RedenNr, Omschrijving FROM AfwReden WHERE Jaar = :J AND Groep = :G "
-                                         "AND RedenNr < 10000 ORDER BY RedenNr"));
-        q.bind(QStringLiteral("J"), jaar).bind(QStringLiteral("G"), groep);
+                                         "AND RedenNr < :TeamBord ORDER BY RedenNr"));
+        q.bind(QStringLiteral("J"), jaar).bind(QStringLiteral("G"), groep).bind(QStringLiteral("TeamBord"), TeamBordRedenBasis);
         for (const db::Row& r : q.all())
             uit.push_back({EigenRedenCode(r.getInt(u"RedenNr")), r.getString(u"Omschrijving").trimmed()});
     }

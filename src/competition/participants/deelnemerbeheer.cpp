@@ -1,5 +1,6 @@
 // Taking participants out, the members who may join, copying ratings.
 #include "deelnemerbeheer.h"
+#include "app/records/competitiecodes.h"
 
 namespace club::participants {
 
@@ -26,7 +27,7 @@ VerwijderUitkomst VerwijderDeelnemers(db::Database& db, TCompetitiegeg& comps, i
             db.deleteRows(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), lid}, {G, groep}});
             ++uit.verwijderd;
         }
-        if (lid >= EersteTeamNummer) {
+        if (IsTeamNummer(lid)) {
             // The team's players stay in the competition; they only no longer play for this team.
             db.exec(QStringLiteral("Update LedenGrp Set SpeeltInTeam = 0 Where Jaar = :J and Groep = :G and SpeeltInTeam = :T"),
                     {{QStringLiteral("J"), jaar}, {QStringLiteral("G"), groep}, {QStringLiteral("T"), lid}});

@@ -14,9 +14,7 @@
 
 namespace club::participants {
 
-// Member numbers: club members up to 10000, tournament players from 10001, teams from 20001.
-constexpr int EersteToernooiNummer = 10001;
-constexpr int EersteTeamNummer = 20001;
+// Member numbers: see EersteToernooiNummer and EersteTeamNummer (app/records/competitiecodes.h).
 
 // The kinds of member (Leden.TypeLid).
 enum TypeLid : int { Clublid = 0, Toernooispeler = 1, Team = 2 };

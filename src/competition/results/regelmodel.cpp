@@ -144,9 +144,9 @@ bool RegelModel::VulUitslag(Uitslag u, int score, double bordpunten)
 
 void RegelModel::ZetSoort(UitslagRegel& r, int soort, const QString& reden)
 {
-    if (soort > StartOffsetTeamBordRedenen) {
+    if (IsTeamBordReden(soort)) {
         r.Wedstrijd = int(WedstrijdType::Extern);
-        r.ZwartSpeler = -soort;
+        r.ZwartSpeler = TegenstanderVanReden(soort);
     } else {
         r.Wedstrijd = soort;
         r.ZwartSpeler = 0;
@@ -169,7 +169,7 @@ bool RegelModel::Afwezig(int soort, const QString& reden, const std::vector<int>
     if (IsTeamCompetitie(c_) && soort != WedstrijdType::Oneven)
         return Weiger(21, MessageKind::Information);
     const bool beide = c_.PuntenSysteem == PuntenSysteem::Zwitsers && c_.InterneplusExterneUislagenPerRonde;
-    const int lijnSoort = soort > StartOffsetTeamBordRedenen ? int(WedstrijdType::Extern) : soort;
+    const int lijnSoort = IsTeamBordReden(soort) ? int(WedstrijdType::Extern) : soort;
 
     if (!nieuweRegel_) {
         // The line waiting for black becomes its white player's absence or external game.
@@ -207,7 +207,7 @@ bool RegelModel::Afwezig(int soort, const QString& reden, const std::vector<int>
             continue;
         if (r.Wedstrijd == WedstrijdType::Extern && !IsLidnummer(r.Witspeler)) {
             // The club member plays black: only the white side's team/board reason can change.
-            if (soort <= StartOffsetTeamBordRedenen)
+            if (!IsTeamBordReden(soort))
                 continue;
             r.Witspeler = -soort;
             r.Reden = reden;

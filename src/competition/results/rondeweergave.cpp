@@ -258,8 +258,8 @@ QString RondeWeergave::RedenTekst(int soort, int tegenstander)
         return r->getString(u"Omschrijving").left(25).trimmed();
     };
     if (soort == WedstrijdType::Extern) {
-        if (-tegenstander > StartOffsetTeamBordRedenen) {
-            QString t = omschrijving(-tegenstander).value_or(p_.Woord(18));
+        if (IsTeamBordTegenstander(tegenstander)) {
+            QString t = omschrijving(RedenNrVanTegenstander(tegenstander)).value_or(p_.Woord(18));
             if (c_.PuntenSysteem == PuntenSysteem::Keizer && !t.isEmpty())
                 t[0] = t[0].toLower();
             return t;

@@ -12,14 +12,8 @@
 namespace club {
 
 // The kinds of game and result are the game kinds of app/records/competitiecodes.h; a line of the
-// results entry that still waits for its black player has this kind of its own. A team/board reason
-// (RedenNr from StartOffsetTeamBordRedenen) appears negated as the opponent of an external game.
+// results entry that still waits for its black player has this kind of its own.
 constexpr int WedstrijdWachtOpZwart = -1;
-constexpr int StartOffsetTeamBordRedenen = 10000;
-
-// A number that stands for a member (club members, tournament players, teams, and provisional
-// members below 0), as opposed to 0 (nobody) and -RedenNr of a team/board reason (-10000 and below).
-constexpr bool IsLidnummer(int n) { return n != 0 && n > -StartOffsetTeamBordRedenen; }
 
 // A Swiss competition of two or more boards per game: its participants are teams.
 bool IsTeamCompetitie(const TGroepgegRij& c);

@@ -214,7 +214,7 @@ std::optional<RondeRegel> RondeLijnen::Regel(int slot, int lid, bool startwaarde
         case WedstrijdType::ReglementairGewonnen: soort = woord(15); break;
         case WedstrijdType::ReglementairVerloren: soort = woord(16); break;
         case WedstrijdType::Extern:
-            soort = -l.LidTegenstander > StartOffsetTeamBordRedenen ? reden(-l.LidTegenstander).value_or(woord(18)) : woord(18);
+            soort = IsTeamBordTegenstander(l.LidTegenstander) ? reden(RedenNrVanTegenstander(l.LidTegenstander)).value_or(woord(18)) : woord(18);
             break;
         default:
             if (IsEigenRedenCode(T))

@@ -92,7 +92,7 @@ std::vector<UitslagRegel> LeesRondeUitslagen(Programma& p, int groep, int ronde)
     // A team competition lists its teams' rows only, not those of the teams' players.
     if (IsTeamCompetitie(p.Competitiegegevens.Gegevens[groep]))
         std::erase_if(regels, [](const UitslagRegel& r) {
-            return (r.Wedstrijd == WedstrijdType::Extern ? r.ExternLid() : r.Witspeler) <= 20000;
+            return !IsTeamNummer(r.Wedstrijd == WedstrijdType::Extern ? r.ExternLid() : r.Witspeler);
         });
     // The rows with an opponent first: games, external games with an opponent code, default results;
     // then those without: external games without an opponent, the absences. Each part keeps its
@@ -147,8 +147,8 @@ bool HeeftEigenRedenen(Programma& p, int groep)
 {
     if (!p.Competitiegegevens.Gegevens.inRange(groep) || groep < 1 || p.Competitiegegevens.Gegevens[groep].PuntenSysteem == PuntenSysteem::Beunder)
         return false;
-    db::Query q = p.db.query(QStringLiteral("Select Count(*) As n From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep and RedenNr < 10000"));
-    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
+    db::Query q = p.db.query(QStringLiteral("Select Count(*) As n From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep and RedenNr < :TeamBord"));
+    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep).bind(QStringLiteral("TeamBord"), TeamBordRedenBasis);
     const auto rijen = q.all();
     return !rijen.empty() && rijen[0].getInt(u"n") > 0;
 }
@@ -171,8 +171,8 @@ std::vector<AfwezigRij> LeesAfwezigen(Programma& p, const AfwezigVraag& v)
     auto reden = [&](int type, int tegen) -> QString {
         switch (v.soort) {
         case Afwezigheid::Extern:
-            if (c.ExtKeizer == 1 && -tegen > StartOffsetTeamBordRedenen) {
-                const auto it = redenen.find(-tegen);
+            if (c.ExtKeizer == 1 && IsTeamBordTegenstander(tegen)) {
+                const auto it = redenen.find(RedenNrVanTegenstander(tegen));
                 return it == redenen.end() ? p.Woord(18) : it->second;
             }
             return p.Woord(18);
@@ -197,7 +197,7 @@ std::vector<AfwezigRij> LeesAfwezigen(Programma& p, const AfwezigVraag& v)
             rijen.push_back(a);
         }
     };
-    const QString teamFilter = team ? QStringLiteral(" and r.Lidnummer > 20000 ") : QString();
+    const QString teamFilter = team ? QStringLiteral(" and r.Lidnummer > %1 ").arg(LaatsteToernooiNummer) : QString();
     if (v.soort == Afwezigheid::Oneven && v.inclVorigSeizoen && c.OnevenVorigSeizoenMeetellen)
         voeg(p.db.query(QStringLiteral("Select r.Lidnummer, ") + NaamVelden(team) + QStringLiteral(" From LedenGrp r") + NaamJoin(team, QStringLiteral("r.Lidnummer"))
                         + QStringLiteral("Where r.Jaar = :DefJaar and r.Groep = :DefGroep and r.AantalOnevenVorigSeizoen > 0") + teamFilter
@@ -262,7 +262,7 @@ std::vector<PartijRij> LeesPartijen(Programma& p, PartijSoort soort, int groep, 
                                        .arg(int(WedstrijdType::ReglementairGewonnen))
                                        .arg(int(WedstrijdType::ReglementairVerloren))
                                        .arg(int(WedstrijdType::Extern))
-                                 + (IsTeamCompetitie(c) ? QStringLiteral(" and Lidnummer > 20000") : QString())
+                                 + (IsTeamCompetitie(c) ? QStringLiteral(" and Lidnummer > %1").arg(LaatsteToernooiNummer) : QString())
                                  + (groep == 0 ? QString() : QStringLiteral(" and Ronde >= :DefStart and Ronde <= :DefEind"))
                                  + QStringLiteral(" Order by Ronde, Nr, Lidnummer"));
         q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), g);
@@ -424,7 +424,7 @@ std::vector<OverzichtLid> LeesOverzichtLeden(Programma& p, int groep, bool team)
                                               "and r.Jaar = i.Jaar) As Rijen From LedenGrp i")
                              + NaamJoin(team, QStringLiteral("i.Lidnummer"))
                              + QStringLiteral("Where i.Jaar = :DefJaar and i.Groep = :DefGroep")
-                             + (team ? QStringLiteral(" and i.Lidnummer > 20000") : QString())
+                             + (team ? QStringLiteral(" and i.Lidnummer > %1").arg(LaatsteToernooiNummer) : QString())
                              + QStringLiteral(" Order by Naam, Voornaam, i.Lidnummer"));
     q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
     for (const db::Row& r : q.all()) {
@@ -631,7 +631,7 @@ Afzeggingen LeesAfzeggingen(Programma& p, int groep)
     db::Query q = p.db.query(QStringLiteral("Select i.Lidnummer, Coalesce(i.StandaardAfwReden, 0) As Standaard, ") + NaamVelden(team)
                              + QStringLiteral(" From LedenGrp i") + NaamJoin(team, QStringLiteral("i.Lidnummer"))
                              + QStringLiteral("Where i.Jaar = :DefJaar and i.Groep = :DefGroep and i.Speelt <> 0")
-                             + (team ? QStringLiteral(" and i.Lidnummer > 20000") : QString())
+                             + (team ? QStringLiteral(" and i.Lidnummer > %1").arg(LaatsteToernooiNummer) : QString())
                              + QStringLiteral(" Order by Naam, Voornaam, i.Lidnummer"));
     q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
     for (const db::Row& r : q.all()) {

@@ -108,7 +108,7 @@ void Berekening::berekenRondenKeizer(int eerste, int laatste, int startpuntRonde
                 case WedstrijdType::Extern: {
                     const bool wit = ExternMetWit(u);
                     double waarde = eigen;
-                    if (g.ExtKeizer == 1 && u.LidnummerTegenstander < -10000)
+                    if (g.ExtKeizer == 1 && IsTeamBordTegenstander(u.LidnummerTegenstander))
                         if (const double* p = reden(-u.LidnummerTegenstander))
                             waarde = *p;
                     if (u.Afgebroken) {

@@ -101,7 +101,7 @@ QString teamFilter(const TGroepgegRij& groep, bool teamSpelers, const QString& k
     if (!IsTeamCompetitie(groep))
         return QString();
     // Tournament players run up to 20000 inclusive; the teams are numbered above.
-    return teamSpelers ? QStringLiteral(" and %1 <= 20000").arg(kolom) : QStringLiteral(" and %1 > 20000").arg(kolom);
+    return (teamSpelers ? QStringLiteral(" and %1 <= %2") : QStringLiteral(" and %1 > %2")).arg(kolom).arg(LaatsteToernooiNummer);
 }
 
 // The start round of a competition's recalculation, for reading the other competitions' ratings.

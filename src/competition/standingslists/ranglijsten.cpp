@@ -136,7 +136,7 @@ bool AlleUitslagenIngevoerd(Programma& p)
                                  "and Ronde <= :DefRonde and GeenUitslag <> 0 ");
     // Team rows are numbered above 20000; 20000 itself is a tournament player.
     if (IsTeamCompetitie(c))
-        sql += p.TeamSpelersSorteren ? QStringLiteral("and Lidnummer <= 20000") : QStringLiteral("and Lidnummer > 20000");
+        sql += p.TeamSpelersSorteren ? QStringLiteral("and Lidnummer <= %1").arg(LaatsteToernooiNummer) : QStringLiteral("and Lidnummer > %1").arg(LaatsteToernooiNummer);
     db::Query q = p.db.query(sql);
     q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar)
         .bind(QStringLiteral("DefGroep"), p.sel.HuidigeGroep)

@@ -97,8 +97,9 @@ void LijstIndeling::Lees(db::Database& db, const TekstTabel& teksten, const Lijs
     int aantalRedenen = 0;
     if (context.PuntenSysteem < int(PuntenSysteem::Beunder))
         aantalRedenen = db.scalar(QStringLiteral("SELECT count(*) FROM AfwReden WHERE Jaar = :DefJaar "
-                                                 "AND Groep = :DefGroep AND RedenNr < 10000"),
-                                  {{QStringLiteral("DefJaar"), context.Jaar}, {QStringLiteral("DefGroep"), context.Groep}})
+                                                 "AND Groep = :DefGroep AND RedenNr < :TeamBord"),
+                                  {{QStringLiteral("DefJaar"), context.Jaar}, {QStringLiteral("DefGroep"), context.Groep},
+                                   {QStringLiteral("TeamBord"), TeamBordRedenBasis}})
                             .toInt();
 
     auto redenNaam = [&](int itemNr, QString& naam) {

@@ -429,10 +429,10 @@ void TIndelenForm::VulKeuzes()
         std::vector<std::pair<int, QString>> redenen(namen_.Redenen.begin(), namen_.Redenen.end());
         std::sort(redenen.begin(), redenen.end());
         for (const auto& [nr, omschrijving] : redenen) {
-            if (nr < soort::TeamBordReden) {
+            if (IsEigenRedenNr(nr)) {
                 MyComboBox3->addItem(omschrijving, nr);
                 eigen = true;
-            } else if (nr > soort::TeamBordReden && c.PuntenSysteem == PuntenSysteem::Keizer) {
+            } else if (IsTeamBordReden(nr) && c.PuntenSysteem == PuntenSysteem::Keizer) {
                 QString t = omschrijving;
                 if (!t.isEmpty())
                     t[0] = t[0].toUpper();
@@ -650,7 +650,7 @@ void TIndelenForm::OverigeReden()
         return;
     const int nr = MyComboBox3->currentData().toInt();
     // An own reason is stored as 10 + its number; a team or board reason by its own number.
-    Afwezig(nr < soort::TeamBordReden ? EigenRedenCode(nr) : nr);
+    Afwezig(IsEigenRedenNr(nr) ? EigenRedenCode(nr) : nr);
 }
 
 void TIndelenForm::Maak()

@@ -439,7 +439,7 @@ void TUitslagenForm::Vul()
     for (const db::Row& r : p_.db.query(QStringLiteral("Select RedenNr, Omschrijving From AfwReden Where Jaar = :J and Groep = :G Order by RedenNr"))
                                 .bind(QStringLiteral("J"), jaar).bind(QStringLiteral("G"), groep).all()) {
         const int nr = r.getInt(u"RedenNr");
-        if ((nr < StartOffsetTeamBordRedenen && c.PuntenSysteem != PuntenSysteem::Beunder) || (nr > StartOffsetTeamBordRedenen && c.PuntenSysteem == PuntenSysteem::Keizer))
+        if ((IsEigenRedenNr(nr) && c.PuntenSysteem != PuntenSysteem::Beunder) || (IsTeamBordReden(nr) && c.PuntenSysteem == PuntenSysteem::Keizer))
             MyComboBox3->addItem(r.getString(u"Omschrijving"), nr);
     }
     MyComboBox3->setEnabled(MyComboBox3->count() > 0);
@@ -594,8 +594,8 @@ void TUitslagenForm::Absentie(int soort)
     QString reden = weergave_->RedenTekst(soort, 0);
     if (soort >= EigenRedenBasis)
         reden = MyComboBox3->currentText().left(25).trimmed();
-    if (soort > StartOffsetTeamBordRedenen)
-        reden = weergave_->RedenTekst(int(WedstrijdType::Extern), -soort);
+    if (IsTeamBordReden(soort))
+        reden = weergave_->RedenTekst(int(WedstrijdType::Extern), TegenstanderVanReden(soort));
     if (model_->Afwezig(soort, reden, gekozen)) {
         ToonRegels();
         MyListView1->clearSelection();
@@ -609,7 +609,7 @@ void TUitslagenForm::OverigeReden()
     if (MyComboBox3->currentIndex() < 0)
         return;
     const int nr = MyComboBox3->currentData().toInt();
-    Absentie(nr < StartOffsetTeamBordRedenen ? EigenRedenCode(nr) : nr);
+    Absentie(IsEigenRedenNr(nr) ? EigenRedenCode(nr) : nr);
 }
 
 void TUitslagenForm::EerdereOntmoetingen(int regel)

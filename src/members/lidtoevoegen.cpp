@@ -46,7 +46,7 @@ std::vector<int> TeamCompetities(const LedenOmgeving& o)
     std::vector<int> v;
     for (int g = 1; g <= o.AantalGroepen(); ++g) {
         const TGroepgegRij& c = o.competities.Gegevens[g];
-        if (c.PuntenSysteem == PuntenSysteem::Zwitsers && c.AantalBordenPerpartij > 1)
+        if (IsTeamCompetitie(c))
             v.push_back(g);
     }
     return v;

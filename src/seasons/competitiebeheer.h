@@ -13,9 +13,6 @@
 
 namespace club {
 
-// The kinds of competition (TGroepgegRij::Soortcompetitie).
-enum class SoortCompetitie : int { Clubcompetitie = 0, OpenToernooi = 1 };
-
 // Every table whose rows belong to one competition of one season, in the order they follow a
 // deletion. Besides the settings these are the players, results, pairings, standings, absence
 // reasons, round dates, cycle names, announced absences and forbidden pairings.

@@ -263,7 +263,7 @@ void SorteerAlleCompetities(Programma& p, Diensten& d)
     for (int g = 1; g <= n; ++g) {
         TGroepgegRij& c = p.Competitiegegevens.Gegevens[g];
         c.Sorteren = true;
-        if (c.AantalBordenPerpartij > 1 && c.PuntenSysteem == PuntenSysteem::Zwitsers) {
+        if (IsTeamCompetitie(c)) {
             p.TeamSpelersSorteren = true;
             d.SorterenIntern();
             p.TeamSpelersSorteren = false;

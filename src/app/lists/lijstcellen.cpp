@@ -26,7 +26,7 @@ QString LijstCellen::Cel(const db::Row& rij, const LijstItemRec& kolom, bool Pri
     if (const LijstItem* item = ZoekItem(CompetitieItems(), n))
         return schrijf(item);
     // The teams of a Swiss team competition: only the name columns show something.
-    const bool teamRij = kolommen_.Lijst.HoofdMenu == 3 && comp_.PuntenSysteem == PuntenSysteem::Zwitsers && comp_.AantalBordenPerpartij >= 2;
+    const bool teamRij = kolommen_.Lijst.HoofdMenu == 3 && IsTeamCompetitie(comp_);
     if (!teamRij)
         return schrijf(ZoekItem(PersoonItems(), n));
     if (n != 2 && n != 23)

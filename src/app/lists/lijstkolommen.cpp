@@ -41,7 +41,7 @@ LijstKolommen VulListViewColumns(Programma& p, const LijstIdentiteit& lijst, int
         return k;
 
     const TGroepgegRij& comp = HuidigeCompetitie(p);
-    const bool teamKoppen = lijst.HoofdMenu == 3 && comp.PuntenSysteem == PuntenSysteem::Zwitsers && comp.AantalBordenPerpartij >= 2;
+    const bool teamKoppen = lijst.HoofdMenu == 3 && IsTeamCompetitie(comp);
 
     db::Query q = p.db.query(QStringLiteral(
         "Select VolgNr, AsciiLengte, Uitlijnen, AantalCijfersAchterKomma From ItemsInLijst "

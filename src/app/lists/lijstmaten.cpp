@@ -144,7 +144,7 @@ UitslagTeksten BepaalUitslagTekst(const Programma& p)
     const bool dammen = p.SoortApplicatie == TProgramma::Dammen;
     const int b = c.AantalBordenPerpartij;
     UitslagTeksten t;
-    if (c.PuntenSysteem == PuntenSysteem::Zwitsers && b >= 2 && !p.TeamSpelersSorteren) {
+    if (IsTeamCompetitie(c) && !p.TeamSpelersSorteren) {
         if (dammen) {
             const QString alle = QString::number(2 * b);
             const QString half = QString::number(b);

@@ -22,6 +22,10 @@ enum class PuntenSysteem : int {
     Beunder = 3, // draughts only
 };
 
+// The kind of competition (Soortcompetitie): a club competition takes club members only, an open
+// tournament also tournament players.
+enum class SoortCompetitie : int { Clubcompetitie = 0, OpenToernooi = 1 };
+
 // The pairing method (IndelenOp, and the method chosen in the pairing dialog). Method 7 means one
 // thing under the Swiss system and another under Keizer; each has its name.
 enum class IndelingsMethode : int {
@@ -102,7 +106,45 @@ constexpr bool IsLidnummer(int n) { return n != 0 && n > -TeamBordRedenBasis; }
 // ---- A stored code and its name -------------------------------------------------------------------
 
 constexpr bool operator==(int code, PuntenSysteem s) { return code == static_cast<int>(s); }
+constexpr bool operator==(int code, SoortCompetitie s) { return code == static_cast<int>(s); }
 constexpr bool operator==(int code, IndelingsMethode m) { return code == static_cast<int>(m); }
 constexpr bool operator==(int code, WedstrijdType t) { return code == static_cast<int>(t); }
+
+// ---- Predicates on a competition's settings row ----------------------------------------------------
+
+// A Swiss competition of two or more boards per game: its participants are teams.
+constexpr bool IsTeamCompetitie(const TGroepgegRij& c)
+{
+    return c.PuntenSysteem == PuntenSysteem::Zwitsers && c.AantalBordenPerpartij >= 2;
+}
+
+// A Swiss competition paired by a round-robin schedule.
+constexpr bool IsMeerkamp(const TGroepgegRij& c)
+{
+    return c.PuntenSysteem == PuntenSysteem::Zwitsers && c.IndelenOp == IndelingsMethode::Meerkamp;
+}
+
+// A Swiss competition with a knock-out stage (from StartrondeKnockoutComp).
+constexpr bool IsKnockout(const TGroepgegRij& c)
+{
+    return c.PuntenSysteem == PuntenSysteem::Zwitsers && c.KnockoutCompetitie;
+}
+
+// A Swiss competition in which a player may have an internal and a federation game in one round.
+constexpr bool TweeUitslagenPerRonde(const TGroepgegRij& c)
+{
+    return c.PuntenSysteem == PuntenSysteem::Zwitsers && c.InterneplusExterneUislagenPerRonde;
+}
+
+// The standings, and with them the pairing, go per sub-group: a one-board Swiss competition ranked
+// on sub-groups first, or an Alkmaar competition with standings per sub-group.
+constexpr bool StandPerSubgroep(const TGroepgegRij& c)
+{
+    return (c.PuntenSysteem == PuntenSysteem::Zwitsers && c.AantalBordenPerpartij == 1 && c.SorterenOp == 2)
+        || (c.PuntenSysteem == PuntenSysteem::Alkmaar && c.SorterenOpSubgroep);
+}
+
+// An open tournament: tournament players may take part besides club members.
+constexpr bool IsOpenToernooi(const TGroepgegRij& c) { return c.Soortcompetitie == SoortCompetitie::OpenToernooi; }
 
 } // namespace club

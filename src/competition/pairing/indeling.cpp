@@ -34,9 +34,7 @@ int Instellingen::HuidigeCyclus() const
 bool BepaalPerSubgroep(const TGroepgegRij& groep, int methode)
 {
     const bool splitsbaar = methode < int(IndelingsMethode::RatinglijstHelftPlus1) || methode == IndelingsMethode::Toernooiprestatie;
-    const bool zwitsers = groep.PuntenSysteem == PuntenSysteem::Zwitsers && groep.SorterenOp == 2 && groep.AantalBordenPerpartij == 1;
-    const bool alkmaar = groep.PuntenSysteem == PuntenSysteem::Alkmaar && groep.SorterenOpSubgroep;
-    return splitsbaar && (zwitsers || alkmaar);
+    return splitsbaar && StandPerSubgroep(groep);
 }
 
 } // namespace club::pairing

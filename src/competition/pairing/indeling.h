@@ -112,7 +112,6 @@ struct Instellingen {
     bool MethodeHelft() const { return MethodeHelftPlus1() || MethodeLaatste(); }
     bool MethodeHelftPlus1() const { return Methode == IndelingsMethode::HelftPlus1; }
     bool MethodeLaatste() const { return Methode == IndelingsMethode::BovenTegenOnder; }
-    bool TeamCompetitie() const { return groep.PuntenSysteem == PuntenSysteem::Zwitsers && groep.AantalBordenPerpartij > 1; }
     bool RondeSchema() const { return groep.PuntenSysteem == PuntenSysteem::Zwitsers && Methode == IndelingsMethode::Meerkamp; }
 };
 

@@ -123,7 +123,7 @@ void IndelingSessie::Open(int ronde, int methode)
 
 void IndelingSessie::LeesLeden()
 {
-    const bool teams = inst_.TeamCompetitie();
+    const bool teams = IsTeamCompetitie(inst_.groep);
     const int m = inst_.Methode;
     const int p = comp_.PuntenSysteem;
     QString volgorde;
@@ -836,7 +836,7 @@ LijstGegevens IndelingSessie::LijstgegevensVan(int groep, const TGroepgegRij& co
     g.CompetitiePerCyclus = comp.CompetitiePerCyclus;
     g.HuidigeCyclus = Cyclus(comp, ronde);
     g.SeizoenTekst = SeizoenTekst(sel_.HuidigJaar, sel_.BeginMaand);
-    g.Teams = comp.PuntenSysteem == PuntenSysteem::Zwitsers && comp.AantalBordenPerpartij > 1;
+    g.Teams = IsTeamCompetitie(comp);
     const TekstBron tekst = tekst_;
     g.Woord = [tekst](int n) { return tekst(0, 0, 0, 1, n); };
     auto rij = db_.findRow(QStringLiteral("Rondedat"), {{"Jaar", sel_.HuidigJaar}, {"Groep", groep}, {"Ronde", ronde}});

@@ -23,7 +23,7 @@ QString Decimaal(double x)
 UitslagTeksten BepaalBordPunten(const TGroepgegRij& g, TProgramma editie, const std::function<QString(int)>& woord)
 {
     const bool dammen = editie == TProgramma::Dammen;
-    const bool team = g.PuntenSysteem == PuntenSysteem::Zwitsers && g.AantalBordenPerpartij > 1;
+    const bool team = IsTeamCompetitie(g);
     if (team) {
         const int b = g.AantalBordenPerpartij;
         if (dammen)

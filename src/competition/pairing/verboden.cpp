@@ -22,11 +22,6 @@ QString Persoon(const db::Row& r, int naamLengte)
 
 } // namespace
 
-bool IsTeamCompetitie(const TGroepgegRij& comp)
-{
-    return comp.PuntenSysteem == PuntenSysteem::Zwitsers && comp.AantalBordenPerpartij >= 2;
-}
-
 QString LidNaam(db::Database& db, int lid, bool teams)
 {
     auto q = db.query(teams ? QStringLiteral("SELECT t.TeamNaam FROM Leden l JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer "
@@ -51,7 +46,7 @@ std::vector<Kandidaat> LeesVerbodenKandidaten(db::Database& db, int jaar, int gr
     if (teams)
         sql += QStringLiteral("AND COALESCE(l.TypeLid, 0) = 2 ORDER BY t.TeamNaam");
     else
-        sql += (comp.Soortcompetitie == 0 ? QStringLiteral("AND COALESCE(l.TypeLid, 0) = 0 ") : QString())
+        sql += (comp.Soortcompetitie == SoortCompetitie::Clubcompetitie ? QStringLiteral("AND COALESCE(l.TypeLid, 0) = 0 ") : QString())
             + QStringLiteral("ORDER BY s.Naam, s.Voornaam");
     auto q = db.query(sql);
     q.bind(QStringLiteral("G"), groep).bind(QStringLiteral("J"), jaar).bind(QStringLiteral("L"), lid);

@@ -43,7 +43,7 @@ std::vector<Kandidaat> LeesKandidaten(db::Database& db, const TGroepgegRij& c, i
 {
     std::vector<Kandidaat> uit;
     const bool team = IsTeamCompetitie(c);
-    const bool open = c.Soortcompetitie == 1;
+    const bool open = IsOpenToernooi(c);
     QString sql;
     if (team) {
         sql = QStringLiteral(

@@ -174,14 +174,9 @@ QString VolleNaam(db::Database& db, const Lid& lid)
     return {};
 }
 
-bool IsTeamCompetitie(const TGroepgegRij& c)
-{
-    return c.PuntenSysteem == PuntenSysteem::Zwitsers && c.AantalBordenPerpartij >= 2;
-}
-
 bool MagDeelnemen(const TGroepgegRij& c, int typeLid)
 {
-    if (c.Soortcompetitie == 0)
+    if (c.Soortcompetitie == SoortCompetitie::Clubcompetitie)
         return typeLid == Clublid;
     return typeLid == Clublid || typeLid == Toernooispeler || typeLid == Team;
 }

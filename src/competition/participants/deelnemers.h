@@ -84,8 +84,6 @@ std::optional<Lid> LeesLid(db::Database& db, int lid);
 // team's name. Empty when the member is unknown.
 QString VolleNaam(db::Database& db, const Lid& lid);
 
-// A team competition: Swiss, played on two boards or more. Its participants are teams.
-bool IsTeamCompetitie(const TGroepgegRij& c);
 // Who may take part: a club competition admits club members only, an open tournament also
 // tournament players and teams.
 bool MagDeelnemen(const TGroepgegRij& c, int typeLid);

@@ -86,7 +86,7 @@ SpelersLijst LeesSpelersLijst(Programma& p, int groep, int breedteVoornaam, int 
         q.bind(QStringLiteral("Team"), EersteTeamNummer);
 
     const int cijfers = c.PuntenSysteem == PuntenSysteem::Zwitsers ? CijfersPunten(c) : 0;
-    const bool open = c.Soortcompetitie == 1;
+    const bool open = IsOpenToernooi(c);
     const QString ja = Bericht(p, spelerslijst::Ja), nee = Bericht(p, spelerslijst::Nee);
     const QString nietOneven = Bericht(p, spelerslijst::NietOnevenJa);
     std::optional<DeelnemerKolommen> kolommen;

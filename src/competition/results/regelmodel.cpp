@@ -34,7 +34,7 @@ bool RegelModel::Weiger(int volgNr, MessageKind kind)
 
 bool RegelModel::LidInLijst(int lid, int soort) const
 {
-    const bool beide = c_.PuntenSysteem == PuntenSysteem::Zwitsers && c_.InterneplusExterneUislagenPerRonde;
+    const bool beide = TweeUitslagenPerRonde(c_);
     int intern = soort != WedstrijdType::Extern ? 1 : 0;
     int extern_ = soort == WedstrijdType::Extern ? 1 : 0;
     for (const UitslagRegel& r : regels_) {
@@ -168,7 +168,7 @@ bool RegelModel::Afwezig(int soort, const QString& reden, const std::vector<int>
 {
     if (IsTeamCompetitie(c_) && soort != WedstrijdType::Oneven)
         return Weiger(21, MessageKind::Information);
-    const bool beide = c_.PuntenSysteem == PuntenSysteem::Zwitsers && c_.InterneplusExterneUislagenPerRonde;
+    const bool beide = TweeUitslagenPerRonde(c_);
     const int lijnSoort = IsTeamBordReden(soort) ? int(WedstrijdType::Extern) : soort;
 
     if (!nieuweRegel_) {

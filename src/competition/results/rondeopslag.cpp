@@ -293,7 +293,7 @@ int DubbelLid(const TGroepgegRij& c, const std::vector<UitslagRegel>& regels)
             if (++teller[lid] > 1)
                 return lid;
             const bool beide = intern.count(lid) && extern_.count(lid);
-            if (beide && !(c.PuntenSysteem == PuntenSysteem::Zwitsers && c.InterneplusExterneUislagenPerRonde))
+            if (beide && !TweeUitslagenPerRonde(c))
                 return lid;
         }
     }
@@ -411,7 +411,7 @@ bool SlaRondeOp(Programma& p, const RondeInvoer& invoer, SessieHerstel* herstel,
             if (L >= ronde)
                 c.LaatstIngevoerdeRonde = std::min(L, HoogsteIngevoerdeRonde(p.db, jaar, groep));
         } else {
-            const bool knockout = c.KnockoutCompetitie && c.PuntenSysteem == PuntenSysteem::Zwitsers && RondeCompleet(invoer);
+            const bool knockout = IsKnockout(c) && RondeCompleet(invoer);
             int nr = 0;
             for (int i : OpslagVolgorde(invoer.regels)) {
                 for (const RndUitslRij& rij : RijenVanRegel(c, invoer.regels[size_t(i)], ++nr)) {

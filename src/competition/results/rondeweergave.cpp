@@ -30,7 +30,7 @@ std::vector<LijstLid> LeesLeden(Programma& p, int groep, int ronde)
 {
     const TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
     const bool team = IsTeamCompetitie(c);
-    const bool opNummer = team || (c.PuntenSysteem == PuntenSysteem::Zwitsers && c.IndelenOp == IndelingsMethode::Meerkamp);
+    const bool opNummer = team || (IsMeerkamp(c));
     const QString sql = team
         ? QStringLiteral("Select i.Lidnummer, i.Speelt, i.RondeVanStartPunten, i.LidVolgNummer, '' As Voornaam, '' As Voorvoegsel, "
                          "t.TeamNaam As Naam From LedenGrp i, Leden l, CompetitieTeams t "

@@ -6,11 +6,6 @@
 
 namespace club {
 
-bool IsTeamCompetitie(const TGroepgegRij& c)
-{
-    return c.PuntenSysteem == PuntenSysteem::Zwitsers && c.AantalBordenPerpartij >= 2;
-}
-
 int AantalBorden(const TGroepgegRij& c)
 {
     return IsTeamCompetitie(c) ? c.AantalBordenPerpartij : 1;

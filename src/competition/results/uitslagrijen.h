@@ -15,8 +15,6 @@ namespace club {
 // results entry that still waits for its black player has this kind of its own.
 constexpr int WedstrijdWachtOpZwart = -1;
 
-// A Swiss competition of two or more boards per game: its participants are teams.
-bool IsTeamCompetitie(const TGroepgegRij& c);
 // Boards per game: AantalBordenPerpartij in a team competition, 1 otherwise.
 int AantalBorden(const TGroepgegRij& c);
 

@@ -21,7 +21,7 @@ bool IsPartijSoort(int t) { return t == WedstrijdType::Partij || t == WedstrijdT
 RondeLijnen::RondeLijnen(RondeLijnInvoer invoer) : in_(std::move(invoer))
 {
     const TGroepgegRij& c = in_.c;
-    twee_ = c.InterneplusExterneUislagenPerRonde && c.PuntenSysteem == PuntenSysteem::Zwitsers;
+    twee_ = TweeUitslagenPerRonde(c);
     const int rondes = c.MaxAantalRonden >= c.LaatstIngevoerdeRonde ? c.MaxAantalRonden : in_.HuidigeRonde;
     // Room for the round paired after the current one as well.
     const int grens = std::max(rondes, in_.HuidigeRonde + 1);
@@ -69,7 +69,7 @@ const standings::Uitslag* RondeLijnen::SlotRij(int lid, int slot) const
 
 bool RondeLijnen::BordpuntenTonen() const
 {
-    return in_.c.AantalBordenPerpartij > 1 && in_.c.SorterenOp == 2 && in_.c.PuntenSysteem == PuntenSysteem::Zwitsers;
+    return IsTeamCompetitie(in_.c) && in_.c.SorterenOp == 2;
 }
 
 QString RondeLijnen::Vast(double v, int cijfers, int precisie) const

@@ -83,7 +83,7 @@ bool Berekening::heeftUitslag(int i, int ronde) const
 bool Berekening::isGerangschikt(int i, int s) const
 {
     const Deelnemer& d = sp[i];
-    if (d.TypeLid > g.Soortcompetitie && !(d.TypeLid == 2 && g.Soortcompetitie == 1))
+    if (d.TypeLid > g.Soortcompetitie && !(d.TypeLid == 2 && IsOpenToernooi(g)))
         return false;
     if (!d.Speelt) {
         auto gewonnen = [&]() {

@@ -49,12 +49,12 @@ Berekening::Berekening(const StandInvoer& invoer)
         T = std::max(0, g.LaatstIngevoerdeRonde);
 
     if (g.AantalCycli < 2)
-        S = (g.PuntenSysteem == PuntenSysteem::Zwitsers && g.KnockoutCompetitie) ? g.StartrondeKnockoutComp : 1;
+        S = IsKnockout(g) ? g.StartrondeKnockoutComp : 1;
     else
         S = g.CompetitiePerCyclus ? EersteRondeVanCyclus(g, Cyclus(g, T)) : 1;
     S = std::max(S, 1);
 
-    tweeSlots = g.InterneplusExterneUislagenPerRonde && g.PuntenSysteem == PuntenSysteem::Zwitsers;
+    tweeSlots = TweeUitslagenPerRonde(g);
     sp = invoer.deelnemers;
     const int n = int(sp.size());
     for (int i = 0; i < n; ++i)

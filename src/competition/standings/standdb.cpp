@@ -139,11 +139,6 @@ Uitslag LeesUitslag(const db::Row& r)
     return u;
 }
 
-bool IsTeamCompetitie(const TGroepgegRij& groep)
-{
-    return groep.AantalBordenPerpartij > 1 && groep.PuntenSysteem == PuntenSysteem::Zwitsers;
-}
-
 StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepgegRij& groep, const SorteerOpdracht& o)
 {
     StandInvoer in;

@@ -57,11 +57,6 @@ const RanglijstSoort& RanglijstSoortVan(int LijstNummer)
     return soorten[0];
 }
 
-bool IsTeamCompetitie(const TGroepgegRij& c)
-{
-    return c.PuntenSysteem == PuntenSysteem::Zwitsers && c.AantalBordenPerpartij >= 2;
-}
-
 bool PerCyclus(const TGroepgegRij& c)
 {
     return c.AantalCycli > 1 && c.CompetitiePerCyclus;
@@ -70,8 +65,7 @@ bool PerCyclus(const TGroepgegRij& c)
 bool ToontSubgroepen(const RanglijstSoort& s, const TGroepgegRij& c)
 {
     return s.Subgroepen && c.AantalSubgroepen > 1
-        && ((c.PuntenSysteem == PuntenSysteem::Zwitsers && c.AantalBordenPerpartij == 1 && c.SorterenOp == 2)
-            || (c.PuntenSysteem == PuntenSysteem::Alkmaar && c.SorterenOpSubgroep));
+        && StandPerSubgroep(c);
 }
 
 bool VoornaamVerborgen(const RanglijstSoort& s, const TGroepgegRij& c, bool TeamSpelersSorteren)

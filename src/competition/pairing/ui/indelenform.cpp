@@ -388,7 +388,7 @@ void TIndelenForm::VulKeuzes()
         ->setText(p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 2) + QLatin1Char(' ')
                   + p_.Woord(9) + QLatin1Char(' ') + QString::number(inCyclus));
     findChild<QLabel*>(QStringLiteral("Label1"))
-        ->setText(sessie_->Inst().TeamCompetitie() ? p_.Woord(WoordTeams)
+        ->setText(IsTeamCompetitie(sessie_->Inst().groep) ? p_.Woord(WoordTeams)
                                                    : p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 1));
 
     MyComboBox1->clear();
@@ -454,7 +454,7 @@ void TIndelenForm::ZetKnoppen()
 {
     if (!sessie_)
         return;
-    const bool team = sessie_->Inst().TeamCompetitie();
+    const bool team = IsTeamCompetitie(sessie_->Inst().groep);
     Knop(14)->setVisible(!team);
     // The printed list, its pictures and the cards come from the print models.
     for (int nr : {6, 7, 9})
@@ -474,7 +474,7 @@ QString TIndelenForm::NaamTekst(int lid) const
 void TIndelenForm::VulLeden()
 {
     MyListView3->clear();
-    const bool team = sessie_->Inst().TeamCompetitie();
+    const bool team = IsTeamCompetitie(sessie_->Inst().groep);
     int nr = 0;
     for (const Deelnemer& d : sessie_->Deelnemers()) {
         auto* item = new QTreeWidgetItem(MyListView3, {QString::number(++nr).rightJustified(3),
@@ -932,7 +932,7 @@ std::vector<int> TIndelenForm::DatumCompetities(bool html)
         if (std::find(kandidaten.begin(), kandidaten.end(), gegevens.Groep) != kandidaten.end())
             continue;
         const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[gegevens.Groep];
-        if ((c.PuntenSysteem == PuntenSysteem::Zwitsers && c.IndelenOp == IndelingsMethode::Meerkamp) != schema)
+        if ((IsMeerkamp(c)) != schema)
             continue;
         const bool partijen = std::any_of(blok.regels.begin(), blok.regels.end(),
                                           [](const Regel& r) { return r.Wedstrijd <= int(WedstrijdType::Extern); });

@@ -1,5 +1,6 @@
 // A participant's overview, adding members to a competition and copying ratings.
 #include "overigeforms.h"
+#include "app/records/competitiecodes.h"
 
 #include "deelnemerform.h"
 
@@ -144,13 +145,13 @@ TToevoegenAanGroepForm::TToevoegenAanGroepForm(Programma& p, Diensten& d, QWidge
     if (IsTeamCompetitie(c))
         MyListView1->headerItem()->setText(1, p_.Bericht(spelerslijst::Hmnu, spelerslijst::Mnu, spelerslijst::Smnu,
                                                          spelerslijst::Prog, spelerslijst::KopTeam));
-    const bool kiesSoort = !IsTeamCompetitie(c) && c.Soortcompetitie == 0;
+    const bool kiesSoort = !IsTeamCompetitie(c) && c.Soortcompetitie == SoortCompetitie::Clubcompetitie;
     soortKop->setVisible(kiesSoort);
     MyComboBox1->setVisible(kiesSoort);
     MyComboBox1->setCurrentIndex(0);
     Edit1->setText(QString::number(p_.sel.HuidigeGroep));
     // A new member, tournament player or team is made by the members or the tournaments dialogs.
-    const QString nieuw = c.Soortcompetitie == 0 ? QStringLiteral("TLedenToevoegenForm")
+    const QString nieuw = c.Soortcompetitie == SoortCompetitie::Clubcompetitie ? QStringLiteral("TLedenToevoegenForm")
         : IsTeamCompetitie(c)                    ? QStringLiteral("TToernooiTeamsToevoegenForm")
                                                  : QStringLiteral("TToernooiSpelersToevoegenForm");
     BitBtn4->setEnabled(d_.HeeftDialoog(nieuw));
@@ -242,7 +243,7 @@ void TToevoegenAanGroepForm::NieuwLid()
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
     if (!p_.AlgemeneGegevens.Ledenregistratie)
         p_.ui.message(MessageKind::Warning, p_.Bericht(3, 1, 1, ToevoegenProg, 2));
-    const QString nieuw = c.Soortcompetitie == 0 ? QStringLiteral("TLedenToevoegenForm")
+    const QString nieuw = c.Soortcompetitie == SoortCompetitie::Clubcompetitie ? QStringLiteral("TLedenToevoegenForm")
         : IsTeamCompetitie(c)                    ? QStringLiteral("TToernooiTeamsToevoegenForm")
                                                  : QStringLiteral("TToernooiSpelersToevoegenForm");
     const int uitkomst = d_.ToonDialoog(nieuw, this, 0).value_or(-1);

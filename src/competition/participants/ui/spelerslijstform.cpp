@@ -1,5 +1,6 @@
 // The competition players list.
 #include "spelerslijstform.h"
+#include "app/records/competitiecodes.h"
 
 #include "deelnemerform.h"
 #include "overigeforms.h"
@@ -201,7 +202,7 @@ void TIntSpelerWijzigenForm::Vul()
 
     const QString titel = Bericht(spelerslijst::Titel);
     setWindowTitle(titel + QLatin1Char(' ') + p_.Seizoen());
-    Edit1->setText(Bericht(c.Soortcompetitie == 1 ? spelerslijst::OpenToernooi : spelerslijst::Clubcompetitie));
+    Edit1->setText(Bericht(IsOpenToernooi(c) ? spelerslijst::OpenToernooi : spelerslijst::Clubcompetitie));
     MyComboBox1->clear();
     MyComboBox1->addItems(CompetitieRegels(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen));
     MyComboBox1->setCurrentIndex(groep - 1);
@@ -323,7 +324,7 @@ void TIntSpelerWijzigenForm::Toevoegen()
         && p_.ui.question(MessageKind::Information, Bericht(spelerslijst::NaLaatsteRonde), Buttons::YesNo) != Answer::Yes)
         return;
     int uitkomst = 2;
-    const QString extern_ = c.Soortcompetitie == 0 ? LedenToevoegenDialoog
+    const QString extern_ = c.Soortcompetitie == SoortCompetitie::Clubcompetitie ? LedenToevoegenDialoog
         : lijst_.team                              ? ToernooiTeamsDialoog
                                                    : ToernooiSpelersDialoog;
     if (!LeesKandidaten(p_.db, c, p_.sel.HuidigJaar, groep).empty() || !d_.HeeftDialoog(extern_)) {

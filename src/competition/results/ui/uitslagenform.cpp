@@ -485,7 +485,7 @@ void TUitslagenForm::ZetKnoppen()
     knop(20)->setText(t.TekstVerliesReglementair);
     knop(27)->setText(t.TekstNulNulReglementair);
     knop(21)->setText(p_.Woord(91) + QStringLiteral(" (F9)"));
-    const bool knockout = c.KnockoutCompetitie && c.PuntenSysteem == PuntenSysteem::Zwitsers;
+    const bool knockout = IsKnockout(c);
     for (int nr : {18, 24, 22, 23, 27})
         knop(nr)->setEnabled(!knockout);
     const bool team = IsTeamCompetitie(c);
@@ -563,7 +563,7 @@ void TUitslagenForm::Selecteer()
 void TUitslagenForm::Resultaat(Uitslag u)
 {
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
-    const bool knockout = c.KnockoutCompetitie && c.PuntenSysteem == PuntenSysteem::Zwitsers;
+    const bool knockout = IsKnockout(c);
     if (knockout && (u == Uitslag::Remise || IsAfgebroken(u) || u == Uitslag::NulNulRegl))
         return;
     const double n = AantalBorden(c);

@@ -956,7 +956,7 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
         const RondeLijnen s(std::move(in));
         PopupRondes r;
         r.StartRonde = std::max(1, p.sel.StartRonde);
-        r.EersteRonde = c.PuntenSysteem == PuntenSysteem::Zwitsers && c.KnockoutCompetitie ? c.StartrondeKnockoutComp : r.StartRonde;
+        r.EersteRonde = IsKnockout(c) ? c.StartrondeKnockoutComp : r.StartRonde;
         r.HuidigeRonde = p.sel.HuidigeRonde;
         const PopupWoorden w{p.Woord(35), p.Woord(21), p.Woord(24), p.Woord(36), p.Woord(148), p.Woord(25)};
         regels_ = PopupRegels(s, Tag, r, w);

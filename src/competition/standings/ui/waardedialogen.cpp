@@ -272,7 +272,7 @@ void TSubgroepenForm::ToonCompetitie(bool)
     int aantal = 5;
     if (g.PuntenSysteem != PuntenSysteem::Alkmaar)
         aantal = 4; // by start value only under the Alkmaar system
-    if (standings::IsTeamCompetitie(g))
+    if (IsTeamCompetitie(g))
         aantal = 3; // teams have no date of birth
     BiedVolgordenAan(aantal, g.SubgroepenOp);
 }
@@ -315,7 +315,7 @@ TVolgnrVolgordeForm::TVolgnrVolgordeForm(Programma& p, Diensten& d, QWidget* par
 void TVolgnrVolgordeForm::ToonCompetitie(bool)
 {
     const TGroepgegRij& g = p_.Competitiegegevens.Gegevens[groep_];
-    BiedVolgordenAan(standings::IsTeamCompetitie(g) ? 5 : -1, g.VolgNummerOp);
+    BiedVolgordenAan(IsTeamCompetitie(g) ? 5 : -1, g.VolgNummerOp);
 }
 
 void TVolgnrVolgordeForm::Voer(int code)

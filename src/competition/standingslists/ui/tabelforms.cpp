@@ -149,7 +149,7 @@ const TGroepgegRij& TTabelForm::Comp() const
 
 bool TTabelForm::IsTeam() const
 {
-    return Comp().PuntenSysteem == PuntenSysteem::Zwitsers && Comp().AantalBordenPerpartij >= 2;
+    return IsTeamCompetitie(Comp());
 }
 
 QString TTabelForm::Naam() const
@@ -512,8 +512,7 @@ bool TScoreTableForm::PerSubgroep() const
 {
     const TGroepgegRij& c = Comp();
     return c.AantalSubgroepen > 1
-        && ((c.PuntenSysteem == PuntenSysteem::Zwitsers && c.AantalBordenPerpartij == 1 && c.SorterenOp == 2)
-            || (c.PuntenSysteem == PuntenSysteem::Alkmaar && c.SorterenOpSubgroep));
+        && StandPerSubgroep(c);
 }
 
 WaardeKolom TScoreTableForm::Waarde() const

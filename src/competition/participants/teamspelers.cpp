@@ -2,7 +2,7 @@
 #include "teamspelers.h"
 #include "app/records/competitiecodes.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/listkit/filenames.h"
 #include "platform/db/database.h"
 

@@ -2,7 +2,7 @@
 #include "rondelijnen.h"
 #include "app/records/competitiecodes.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/lists/lijstmaten.h"
 #include "competition/results/uitslagrijen.h"
 #include "competition/standings/standdb.h"

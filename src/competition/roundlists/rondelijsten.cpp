@@ -2,7 +2,7 @@
 #include "rondelijsten.h"
 #include "app/records/competitiecodes.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/lists/lijstmaten.h"
 #include "competition/results/rondeweergave.h"
 #include "competition/ronden.h"

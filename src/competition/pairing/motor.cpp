@@ -794,7 +794,7 @@ void Run::Ladder()
         }
     }
     if (g_ < laatsteGroep_) {
-        if (inst_.Methode == 5) {
+        if (inst_.Methode == IndelingsMethode::RatinglijstHelftPlus1) {
             // The rating method first reopens the groups combined into this one, nearest first. Its
             // one group is also the last, so this applies only should it ever hold several groups.
             const int vanaf = g_;

@@ -479,7 +479,7 @@ listkit::ListDescription ScoretabelLijst(const Scoretabel& t, const std::vector<
                     : std::nullopt;
                 pc.text = v ? PuntenTekst(*v, opmaak).trimmed() : QString();
             } else if (c.soort == RondeSoort::GeenUitslag) {
-                const bool waardeVooraf = kop.PuntenSysteem == standings::Keizer || kop.PuntenSysteem == standings::Alkmaar;
+                const bool waardeVooraf = kop.PuntenSysteem == PuntenSysteem::Keizer || kop.PuntenSysteem == PuntenSysteem::Alkmaar;
                 pc.text = waardeVooraf ? PuntenTekst(c.punten, opmaak).trimmed() : QString();
             }
         }

@@ -554,8 +554,8 @@ ScoretabelKop TScoreTableForm::ScoreKop() const
     k.FactorNietGespRonden = c.FactorNietGespRonden;
     for (size_t i = 0; i < k.legenda.size(); ++i)
         k.legenda[i] = Bericht(WoordLegenda + int(i));
-    // Reasons from 10000 on are the values per team and board, no reasons of the competition's own.
-    k.eigenRedenen = std::any_of(gegevens_.redenen.begin(), gegevens_.redenen.end(), [](int nr) { return nr < 10000; });
+    // The values per team and board are no reasons of the competition's own.
+    k.eigenRedenen = std::any_of(gegevens_.redenen.begin(), gegevens_.redenen.end(), [](int nr) { return IsEigenRedenNr(nr); });
     return k;
 }
 

@@ -325,7 +325,7 @@ TEST(StandingsListsPrintCells, ScoreTableColoursValuesAndLegend)
 {
     Score sc;
     const Scoretabel t = BouwScoretabel(sc.in);
-    const TabelPrintModel model = ScoretabelPrintModel(t.rondes, 10, sc.kop.kop, sc.in.opmaak.BreedtePunten, standings::Keizer, true);
+    const TabelPrintModel model = ScoretabelPrintModel(t.rondes, 10, sc.kop.kop, sc.in.opmaak.BreedtePunten, int(PuntenSysteem::Keizer), true);
     const listkit::ListDescription lijst = ScoretabelLijst(t, sc.in.spelers, sc.kop, sc.in.opmaak, model, sc.startWaarden);
     const int vast = 5; // number, first name, name, points, value
     std::set<RondeSoort> soorten;

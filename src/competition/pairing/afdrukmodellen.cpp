@@ -126,7 +126,7 @@ QString Reden(const LijstGegevens& g, int redenNr)
     return it == g.Redenen.end() ? QString() : it->second;
 }
 
-const Deelnemer* Zoek(const LijstGegevens& g, int lid)
+const IndelingsLid* Zoek(const LijstGegevens& g, int lid)
 {
     if (!IsLidnummer(lid))
         return nullptr;
@@ -134,14 +134,14 @@ const Deelnemer* Zoek(const LijstGegevens& g, int lid)
     return it == g.Namen.end() ? nullptr : &it->second;
 }
 
-QString Voornaam(const LijstGegevens& g, const Deelnemer* d)
+QString Voornaam(const LijstGegevens& g, const IndelingsLid* d)
 {
     if (!d)
         return {};
     return g.Teams ? d->Naam.left(32) : d->Voornaam;
 }
 
-QString Achternaam(const LijstGegevens& g, const Deelnemer* d)
+QString Achternaam(const LijstGegevens& g, const IndelingsLid* d)
 {
     return d && !g.Teams ? d->Naam : QString();
 }
@@ -170,12 +170,12 @@ Cellen CellenVan(const Regel& r, const LijstGegevens& g)
     Cellen c;
     c.scheiding = r.Wedstrijd == WedstrijdType::Partij && r.markering == Markering::EerderGespeeld ? QStringLiteral("+")
                                                                                           : QStringLiteral("-");
-    const Deelnemer* wit = Zoek(g, r.Witspeler);
+    const IndelingsLid* wit = Zoek(g, r.Witspeler);
     c.witVoornaam = Voornaam(g, wit);
     c.witNaam = Achternaam(g, wit);
     if (!wit && r.Wedstrijd == WedstrijdType::Extern)
         c.witNaam = IsTeamBordTegenstander(r.Witspeler) ? Reden(g, RedenNrVanTegenstander(r.Witspeler)) : Woord(g, 18);
-    const Deelnemer* zwart = Zoek(g, r.ZwartSpeler);
+    const IndelingsLid* zwart = Zoek(g, r.ZwartSpeler);
     switch (WedstrijdType(r.Wedstrijd)) {
     case WedstrijdType::Partij:
         c.zwartVoornaam = Voornaam(g, zwart);
@@ -496,7 +496,7 @@ Afdruk KaartenAfdruk(const KaartenInvoer& in)
     const int regel = Rond(LG(in.a) * 1.8);
 
     auto naam = [&](int lid) {
-        const Deelnemer* d = Zoek(g, lid);
+        const IndelingsLid* d = Zoek(g, lid);
         if (!d)
             return QString();
         return d->Voornaam.isEmpty() ? d->Naam : d->Voornaam + QLatin1Char(' ') + d->Naam;
@@ -575,7 +575,7 @@ Afdruk FormulierenAfdruk(const FormulierenInvoer& in)
         + Woord(g, 5) + QLatin1Char(' ') + g.SeizoenTekst;
     uit.titel = titel;
     auto team = [&](int lid) {
-        const Deelnemer* d = Zoek(g, lid);
+        const IndelingsLid* d = Zoek(g, lid);
         return d ? d->Naam : QString();
     };
 

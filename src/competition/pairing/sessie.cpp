@@ -84,9 +84,9 @@ QString IndelingSessie::Tekst(int nr) const
     return tekst_(IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingProg, nr);
 }
 
-const Deelnemer* IndelingSessie::Zoek(int lidnummer) const
+const IndelingsLid* IndelingSessie::Zoek(int lidnummer) const
 {
-    for (const Deelnemer& d : deelnemers_)
+    for (const IndelingsLid& d : deelnemers_)
         if (d.Lidnummer == lidnummer)
             return &d;
     return nullptr;
@@ -94,7 +94,7 @@ const Deelnemer* IndelingSessie::Zoek(int lidnummer) const
 
 QString IndelingSessie::Naam(int lidnummer) const
 {
-    if (const Deelnemer* d = Zoek(lidnummer))
+    if (const IndelingsLid* d = Zoek(lidnummer))
         return Samen(d->Voornaam.trimmed(), d->Naam.trimmed()).trimmed();
     return QString::number(lidnummer);
 }
@@ -192,7 +192,7 @@ void IndelingSessie::LeesLeden()
             l.stand = s;
         }
         l.uitslagen.resize(size_t(std::max(inst_.IndelingsRonde, 0)) + 1);
-        deelnemers_.push_back(Deelnemer{l.Lidnummer, d.LidVolgnummer, l.Voornaam, l.Naam});
+        deelnemers_.push_back(IndelingsLid{l.Lidnummer, d.LidVolgnummer, l.Voornaam, l.Naam});
         invoer_.leden.push_back(std::move(l));
     }
     // The sub-group codes in the order they first appear in the member list.
@@ -663,7 +663,7 @@ IndelingSessie::Opslag IndelingSessie::Opslaan()
     bool geenPartijen = false;
     if (!indeling_.regels.empty()) {
         const auto open = std::find_if(deelnemers_.begin(), deelnemers_.end(),
-                                       [&](const Deelnemer& d) { return !indeling_.Ingedeeld(d.Lidnummer); });
+                                       [&](const IndelingsLid& d) { return !indeling_.Ingedeeld(d.Lidnummer); });
         if (open != deelnemers_.end()) {
             // An incomplete pairing is stored as it is: it is no round without games to enter.
             if (ui_.question(MessageKind::Warning, Naam(open->Lidnummer) + QLatin1Char(' ') + Tekst(MeldNietIngedeeld),
@@ -866,7 +866,7 @@ LijstGegevens IndelingSessie::LijstgegevensVan(int groep, const TGroepgegRij& co
     namen.bind(QStringLiteral("J"), sel_.HuidigJaar).bind(QStringLiteral("G"), groep);
     for (const db::Row& r : namen.all()) {
         const int lid = r.getInt(u"Lid");
-        g.Namen[lid] = Deelnemer{lid, r.getInt(u"LidVolgnummer"), Samen(r.getString(u"Voornaam"), r.getString(u"Voorvoegsel")),
+        g.Namen[lid] = IndelingsLid{lid, r.getInt(u"LidVolgnummer"), Samen(r.getString(u"Voornaam"), r.getString(u"Voorvoegsel")),
                                  r.getString(u"Naam")};
     }
     return g;

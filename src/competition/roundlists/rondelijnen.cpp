@@ -331,7 +331,7 @@ RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep)
                               "Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.Lidnummer"))) {
         const int lid = r.getInt(u"Lidnummer");
         in.leden.push_back(lid);
-        Deelnemer d;
+        LijnDeelnemer d;
         d.VolgNr = r.getInt(u"LidVolgNummer");
         d.RondeVanStartpunten = r.getInt(u"RondeVanStartPunten");
         d.StartWaarde = r.getDouble(u"StartWaarde");

@@ -343,7 +343,7 @@ std::vector<PopupRegel> PopupRegels(const RondeLijnen& s, int lid, const PopupRo
         regels.push_back(e);
     };
     const auto dIt = in.deelnemers.find(lid);
-    const Deelnemer* d = dIt == in.deelnemers.end() ? nullptr : &dIt->second;
+    const LijnDeelnemer* d = dIt == in.deelnemers.end() ? nullptr : &dIt->second;
 
     double start = 0;
     if (d) {
@@ -477,7 +477,7 @@ std::vector<std::pair<QString, QString>> Statistieken(const RondeLijnen& s, int 
         return uit;
     const StandWaarden& a = st->second;
     const auto dIt = in.deelnemers.find(lid);
-    const Deelnemer d = dIt == in.deelnemers.end() ? Deelnemer{} : dIt->second;
+    const LijnDeelnemer d = dIt == in.deelnemers.end() ? LijnDeelnemer{} : dIt->second;
     const TGroepgegRij& c = in.c;
     auto getal = [&](int w, qint64 v) { uit.emplace_back(woord(w), QString::number(v)); };
     getal(26, a.AantalIntPartijen);

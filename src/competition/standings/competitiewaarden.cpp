@@ -353,12 +353,12 @@ bool KenVolgnummersToe(db::Database& db, const Selectie& sel, TCompetitiegeg& co
         "Left Join CompetitieTeams e On e.Teamnummer = b.Teamnummer "
         "Where a.Jaar = :DefJaar and a.Groep = :DefGroep Order by a.LidNummer"));
     q.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
-    struct Deelnemer {
+    struct VolgnummerRij {
         int lid;
         bool telt;
         db::Row rij;
     };
-    std::vector<Deelnemer> lijst;
+    std::vector<VolgnummerRij> lijst;
     for (const db::Row& r : q.all())
         lijst.push_back({r.getInt(u"LidNummer"), r.getBool(u"Speelt") || r.getInt(u"HeeftUitslag") != 0, r});
 
@@ -370,7 +370,7 @@ bool KenVolgnummersToe(db::Database& db, const Selectie& sel, TCompetitiegeg& co
             return c;
         return namen(x.getString(u"Voornaam"), y.getString(u"Voornaam"));
     };
-    auto voor = [&](const Deelnemer& a, const Deelnemer& b) -> bool {
+    auto voor = [&](const VolgnummerRij& a, const VolgnummerRij& b) -> bool {
         if (a.telt != b.telt)
             return a.telt;
         const db::Row& x = a.rij;
@@ -409,7 +409,7 @@ bool KenVolgnummersToe(db::Database& db, const Selectie& sel, TCompetitiegeg& co
     };
     std::stable_sort(lijst.begin(), lijst.end(), voor);
 
-    const int geteld = int(std::count_if(lijst.begin(), lijst.end(), [](const Deelnemer& d) { return d.telt; }));
+    const int geteld = int(std::count_if(lijst.begin(), lijst.end(), [](const VolgnummerRij& d) { return d.telt; }));
     std::vector<int> nummers(lijst.size());
     std::iota(nummers.begin(), nummers.end(), 1);
     if (volgorde == Willekeurig && geteld > 1) {

@@ -44,8 +44,8 @@ std::vector<int> Berekening::sorteer(std::vector<Sleutel> sleutels) const
         }
         if (x.criteria.size() != y.criteria.size())
             return x.criteria.size() > y.criteria.size();
-        const Deelnemer& a = sp[x.speler];
-        const Deelnemer& b = sp[y.speler];
+        const StandDeelnemer& a = sp[x.speler];
+        const StandDeelnemer& b = sp[y.speler];
         if (a.HeeftNaam != b.HeeftNaam)
             return a.HeeftNaam;
         if (a.HeeftNaam) {
@@ -82,7 +82,7 @@ bool Berekening::heeftUitslag(int i, int ronde) const
 
 bool Berekening::isGerangschikt(int i, int s) const
 {
-    const Deelnemer& d = sp[i];
+    const StandDeelnemer& d = sp[i];
     if (d.TypeLid > g.Soortcompetitie && !(d.TypeLid == 2 && IsOpenToernooi(g)))
         return false;
     if (!d.Speelt) {
@@ -125,7 +125,7 @@ double Berekening::onderlingResultaat(int i, int totRonde)
 void Berekening::voegZwitsersCriteriaToe(int i, Sleutel& k, int totRonde, bool minimum)
 {
     const AfgelintRij& r = a[i].r;
-    const Deelnemer& d = sp[i];
+    const StandDeelnemer& d = sp[i];
     const bool meerBorden = g.AantalBordenPerpartij > 1;
     const int eerste = minimum ? g.SorterenMinOp : g.SorterenOp;
     const int verder[3] = {minimum ? g.SorterenMin2Op : g.Sorteren2Op, minimum ? g.SorterenMin3Op : g.Sorteren3Op,
@@ -185,7 +185,7 @@ void Berekening::bepaalRangnummer(int totRonde, bool alleenVorig)
         if (!isGerangschikt(i, s))
             continue;
         const AfgelintRij& r = a[i].r;
-        const Deelnemer& d = sp[i];
+        const StandDeelnemer& d = sp[i];
         Sleutel k{i, {}};
         auto& c = k.criteria;
         if (seeding) {
@@ -296,7 +296,7 @@ void Berekening::bepaalRangnummers()
 
     const int n = int(sp.size());
     auto meegeteld = [&](int i) {
-        const Deelnemer& d = sp[i];
+        const StandDeelnemer& d = sp[i];
         const bool gewonnen = totRonde == g.LaatstIngevoerdeRonde && totRonde < aantalSlots()
                               && vakken[i][eersteSlot(totRonde)].gevuld && vakken[i][eersteSlot(totRonde)].u.Score == 2;
         const bool speelt = d.Speelt || (g.RangNummerInclAfgevoerden && heeftUitslag(i, totRonde))

@@ -15,8 +15,9 @@
 
 namespace club::standings {
 
-// One participant of the competition: its LedenGrp row with the person's names.
-struct Deelnemer {
+// One participant of the competition as the standings engine takes him: the values of his LedenGrp
+// row that count, with the person's names.
+struct StandDeelnemer {
     int Lidnummer = 0;
     int Spelernummer = 0;
     int TypeLid = 0;
@@ -154,9 +155,9 @@ struct StandInvoer {
     QChar ZwartLetter = QLatin1Char('Z');
     bool VorigSeizoenBestaat = false; // the competition existed in the previous season
     bool TeamSpelersSorteren = false;
-    std::vector<Deelnemer> deelnemers; // loading order: by member number
-    std::vector<Uitslag> uitslagen;    // rows with Ronde <= HuidigeRonde + 1, any order
-    std::map<int, double> redenen;     // own reasons and team/board values: RedenNr -> Punten
+    std::vector<StandDeelnemer> deelnemers; // loading order: by member number
+    std::vector<Uitslag> uitslagen;         // rows with Ronde <= HuidigeRonde + 1, any order
+    std::map<int, double> redenen;          // own reasons and team/board values: RedenNr -> Punten
     std::vector<AfgelintRij> vorigeRijen; // the competition's standings rows before this recalculation
     // Other competitions' rating changes of each member (CompetitieRating - StartRating), for a
     // season whose ratings are shared.

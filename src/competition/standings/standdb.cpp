@@ -165,7 +165,7 @@ StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepg
         + teamFilter(groep, o.TeamSpelersSorteren, QStringLiteral("g.LidNummer")) + QStringLiteral(" Order by g.LidNummer"));
     deelnemers.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), o.Groep);
     for (const db::Row& r : deelnemers.all()) {
-        Deelnemer d;
+        StandDeelnemer d;
         d.Lidnummer = r.getInt(u"LidNummer");
         d.Spelernummer = r.getInt(u"LidSpelernummer");
         d.TypeLid = r.getInt(u"TypeLid");

@@ -26,7 +26,7 @@ void Berekening::berekenRondenZwitsers(int vanRonde, int totRonde, bool vervolg)
     for (int i = 0; i < int(sp.size()); ++i) {
         Lopend& l = a[i];
         if (!vervolg) {
-            const Deelnemer& d = sp[i];
+            const StandDeelnemer& d = sp[i];
             Lopend nieuw;
             AfgelintRij& r = nieuw.r;
             r.Lidnummer = l.r.Lidnummer;
@@ -230,7 +230,7 @@ double Berekening::afzegPunten(int i, int k, Lopend& l)
 void Berekening::zwitsersAfronden(int i, Lopend& l)
 {
     AfgelintRij& r = l.r;
-    const Deelnemer& d = sp[i];
+    const StandDeelnemer& d = sp[i];
     if (d.StartRondeOneven > 0)
         r.RondeOneven = d.StartRondeOneven;
     r.Stijging = r.TotaalPunten - d.BarrierePunten;

@@ -25,7 +25,7 @@ LijstGegevens Gegevens(int leden)
     g.KolomZwart = "Zwart";
     g.Woord = [](int n) { return QStringLiteral("w%1").arg(n); };
     for (int i = 1; i <= leden; ++i)
-        g.Namen[i] = Deelnemer{i, i, QStringLiteral("V%1").arg(i), QStringLiteral("N%1").arg(i)};
+        g.Namen[i] = IndelingsLid{i, i, QStringLiteral("V%1").arg(i), QStringLiteral("N%1").arg(i)};
     g.Redenen[25] = "Vakantie";
     return g;
 }

@@ -184,8 +184,8 @@ TEST_F(Sessie, AnIncompletePairingStoredAfterYesIsOnlyStored)
 {
     Spelers(3);
     auto s = Open();
-    ASSERT_TRUE(s->Afwezig(1, soort::Afgezegd));
-    ASSERT_TRUE(s->Afwezig(2, soort::Vrijgesteld));
+    ASSERT_TRUE(s->Afwezig(1, int(WedstrijdType::Afgezegd)));
+    ASSERT_TRUE(s->Afwezig(2, int(WedstrijdType::Vrijgesteld)));
     ui.answers = {Answer::Yes};
     const auto opslag = s->Opslaan();
     EXPECT_EQ(opslag.afloop, IndelingSessie::Afloop::Opgeslagen);
@@ -416,7 +416,7 @@ TEST_F(Sessie, StoredLinesAreNumberedWithoutGapsAndReadBackAsMadeWhateverTheMeth
         const bool gemaakt = s->Maak(r);
         // Storing asks about the first unpaired member, when a failed method left one.
         if (std::any_of(s->Deelnemers().begin(), s->Deelnemers().end(),
-                        [&](const Deelnemer& d) { return !s->Lijnen().Ingedeeld(d.Lidnummer); }))
+                        [&](const IndelingsLid& d) { return !s->Lijnen().Ingedeeld(d.Lidnummer); }))
             ui.answers = {Answer::Yes};
         ASSERT_EQ(s->Opslaan().afloop, IndelingSessie::Afloop::Opgeslagen) << keer;
         const auto rijen = Opgeslagen(1);

@@ -34,9 +34,9 @@ struct Competitie {
         return *this;
     }
 
-    Deelnemer& speler(int lid, const QString& naam = QString(), int rating = 0, const QString& voornaam = QString())
+    StandDeelnemer& speler(int lid, const QString& naam = QString(), int rating = 0, const QString& voornaam = QString())
     {
-        Deelnemer d;
+        StandDeelnemer d;
         d.Lidnummer = lid;
         d.Spelernummer = lid;
         d.StartRating = rating;

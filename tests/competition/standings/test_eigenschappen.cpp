@@ -37,7 +37,7 @@ Competitie willekeurig(PuntenSysteem systeem, int n, int r, quint32 zaad)
     c.in.rating.RatingFactor = 20;
     const QString namen[] = {"Aalders", "Bakker", "Claassen", "Dijkstra", "Evers", "Jansen", "Jan", "de Vries"};
     for (int lid = 1; lid <= n; ++lid) {
-        Deelnemer& d = c.speler(lid, namen[lid % 8], 1200 + int(rnd.bounded(1000)), QString::number(lid % 3));
+        StandDeelnemer& d = c.speler(lid, namen[lid % 8], 1200 + int(rnd.bounded(1000)), QString::number(lid % 3));
         d.StartWaarde = g.HoogsteWaarde - 2 * (lid - 1);
         d.BeginPuntenBeunder = 900 + int(rnd.bounded(400));
         d.RatingwaardeBarrierePunten = 100;

@@ -136,7 +136,7 @@ Competitie alkmaar(int rondes)
     g.FactorVerlies = 1;
     g.FactorOneven = 3;
     g.FactorNGBS = 5;
-    Deelnemer& a = c.speler(1, "Aalders", 1800);
+    StandDeelnemer& a = c.speler(1, "Aalders", 1800);
     a.StartWaarde = 26;
     a.RatingwaardeBarrierePunten = 100;
     c.speler(2, "Bakker", 2000).StartWaarde = 30;

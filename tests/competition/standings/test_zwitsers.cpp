@@ -138,7 +138,7 @@ TEST(Zwitsers, PuntenPerSoortEnPercentage)
     g.BordpuntenInclOneven = true;
     g.PercOneven = true;
     c.in.redenen[2] = 0.25;
-    Deelnemer& d = c.speler(1, "Aalders");
+    StandDeelnemer& d = c.speler(1, "Aalders");
     d.BarrierePunten = 3;
     c.speler(2, "Bakker");
     const int bye = c.rij(1, 1, Oneven);
@@ -212,7 +212,7 @@ TEST(Zwitsers, VoorlopigeUitslagenEnLateInstromers)
         c.in.groep.RangNummerInclVoorlopig = incl;
         c.in.groep.PuntenWinstExtern = 1;
         c.speler(1, "Aalders");
-        Deelnemer& laat = c.speler(2, "Bakker");
+        StandDeelnemer& laat = c.speler(2, "Bakker");
         laat.RondeVanStartPunten = 4;
         laat.BeginPunten = 1.5;
         const auto [w, z] = c.partij(4, 1, 2, 2);

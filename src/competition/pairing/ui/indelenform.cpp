@@ -476,7 +476,7 @@ void TIndelenForm::VulLeden()
     MyListView3->clear();
     const bool team = IsTeamCompetitie(sessie_->Inst().groep);
     int nr = 0;
-    for (const Deelnemer& d : sessie_->Deelnemers()) {
+    for (const IndelingsLid& d : sessie_->Deelnemers()) {
         auto* item = new QTreeWidgetItem(MyListView3, {QString::number(++nr).rightJustified(3),
                                                        d.LidVolgnummer >= 1 ? QString::number(d.LidVolgnummer) : QString(),
                                                        team ? QString() : d.Voornaam.left(breedteVoornaam_ + 1),
@@ -636,7 +636,7 @@ void TIndelenForm::Afwezig(int code)
 void TIndelenForm::AfgezegdOverigen()
 {
     const std::vector<int> gekozen = GekozenLeden();
-    for (const Deelnemer& d : sessie_->Deelnemers())
+    for (const IndelingsLid& d : sessie_->Deelnemers())
         if (std::find(gekozen.begin(), gekozen.end(), d.Lidnummer) == gekozen.end() && !sessie_->Lijnen().Ingedeeld(d.Lidnummer))
             sessie_->Afwezig(d.Lidnummer, int(WedstrijdType::Afgezegd), false);
     ToonRegels();

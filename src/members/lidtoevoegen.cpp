@@ -1,4 +1,5 @@
 #include "lidtoevoegen.h"
+#include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
 #include "lidmaatschap.h"
@@ -45,7 +46,7 @@ std::vector<int> TeamCompetities(const LedenOmgeving& o)
     std::vector<int> v;
     for (int g = 1; g <= o.AantalGroepen(); ++g) {
         const TGroepgegRij& c = o.competities.Gegevens[g];
-        if (c.PuntenSysteem == 0 && c.AantalBordenPerpartij > 1)
+        if (IsTeamCompetitie(c))
             v.push_back(g);
     }
     return v;

@@ -2,6 +2,7 @@
 // table AfwReden, the own reasons numbered 1..9999, the team/board values from 10001 on.
 #pragma once
 
+#include "app/records/competitiecodes.h"
 #include "platform/db/database.h"
 
 #include <QString>
@@ -19,7 +20,7 @@ struct AfwReden {
     friend bool operator==(const AfwReden&, const AfwReden&) = default;
 };
 
-constexpr int MaxRedenNr = 9999;
+constexpr int MaxRedenNr = LaatsteEigenReden;
 constexpr int OmschrijvingLengte = 25;
 // A result, pairing or announced absence for own reason r carries the kind of game r + 10.
 constexpr int RedenCodeVerschil = 10;
@@ -52,10 +53,7 @@ AfwRedenUitkomst WijzigAfwReden(db::Database& db, int jaar, int groep, int nr, c
 AfwRedenUitkomst VerwijderAfwReden(db::Database& db, int jaar, int groep, int nr);
 
 // Values per club team and board of federation games (Keizer, "Team/Bord").
-constexpr int MaxTeamBordTeams = 10;
-constexpr int MaxTeamBordBorden = 10;
-constexpr int TeamBordBasis = 10000;
-inline int TeamBordRedenNr(int team, int bord) { return TeamBordBasis + MaxTeamBordBorden * (team - 1) + bord; }
+// Their reason numbers: TeamBordRedenNr (app/records/competitiecodes.h).
 
 struct TeamBordWaarde {
     double eersteBord = 0; // value of board 1

@@ -2,6 +2,7 @@
 // AantalGroepen without gaps; every table that carries a competition follows a deletion.
 #pragma once
 
+#include "app/records/competitiecodes.h"
 #include "app/records/competitiegeg.h"
 #include "app/records/jaargeg.h"
 #include "app/records/selectie.h"
@@ -11,12 +12,6 @@
 #include <QStringList>
 
 namespace club {
-
-// The kinds of competition (TGroepgegRij::Soortcompetitie).
-enum class SoortCompetitie : int { Clubcompetitie = 0, OpenToernooi = 1 };
-
-// The scoring systems (TGroepgegRij::PuntenSysteem).
-enum class PuntenSysteem : int { Zwitsers = 0, Keizer = 1, Alkmaar = 2, Beunder = 3 };
 
 // Every table whose rows belong to one competition of one season, in the order they follow a
 // deletion. Besides the settings these are the players, results, pairings, standings, absence

@@ -1,5 +1,6 @@
 // The general settings dialog without its widgets: filling, checking and saving.
 #include "algemeeninstellingen.h"
+#include "app/records/competitiecodes.h"
 
 #include "databasebestand.h"
 #include "app/state/hoofdvenster.h"
@@ -296,8 +297,10 @@ private:
             // Club members are numbered 1..10000; the numbers above belong to tournament players
             // and teams.
             const int hoogste = p.db.scalar(QStringLiteral("SELECT COALESCE(MAX(LidNummer), 0) FROM Leden "
-                                                            "WHERE LidNummer BETWEEN 1 AND 10000")).toInt();
-            if (voorlopig > 10000 - hoogste) {
+                                                            "WHERE LidNummer BETWEEN 1 AND :Hoogste"),
+                                            {{QStringLiteral("Hoogste"), HoogsteClubLidnummer}})
+                                    .toInt();
+            if (voorlopig > HoogsteClubLidnummer - hoogste) {
                 r.VinkUit = true;
                 return Weiger(34, Bij(f));
             }
@@ -600,7 +603,9 @@ private:
         while (q.next())
             voorlopig.push_back(q.row().getInt(QStringLiteral("LidNummer")));
         int vanaf = 1 + p.db.scalar(QStringLiteral("SELECT COALESCE(MAX(LidNummer), 0) FROM Leden "
-                                                   "WHERE LidNummer BETWEEN 1 AND 10000")).toInt();
+                                                   "WHERE LidNummer BETWEEN 1 AND :Hoogste"),
+                                    {{QStringLiteral("Hoogste"), HoogsteClubLidnummer}})
+                            .toInt();
         for (int oudNr : voorlopig) {
             const std::optional<int> nieuw = EersteVrijLidnummer(p.db, vanaf, HoogsteClubLidnummer);
             if (!nieuw || !HernummerLid(p.db, oudNr, *nieuw))

@@ -1,5 +1,6 @@
 // The start-up: format settings, folders, the database file and the database check.
 #include "opstart.h"
+#include "app/records/competitiecodes.h"
 
 #include "afsluiten.h"
 #include "databasebestand.h"
@@ -274,7 +275,7 @@ void SorteerAlleCompetities(Programma& p, Diensten& d)
     for (int g = 1; g <= n; ++g) {
         TGroepgegRij& c = p.Competitiegegevens.Gegevens[g];
         c.Sorteren = true;
-        if (c.AantalBordenPerpartij > 1 && c.PuntenSysteem == 0) {
+        if (IsTeamCompetitie(c)) {
             p.TeamSpelersSorteren = true;
             d.SorterenIntern();
             p.TeamSpelersSorteren = false;

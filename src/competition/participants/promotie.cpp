@@ -1,5 +1,6 @@
 // Promotion and relegation between two competitions.
 #include "promotie.h"
+#include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
 #include "competition/standings/stand.h"
@@ -155,9 +156,9 @@ Strek GespeeldeStrek(const TGroepgegRij& doel)
 void BerekenStartWaarden(const TGroepgegRij& doel, Verplaatsing& v)
 {
     const int R = GespeeldeStrek(doel).R;
-    if (doel.PuntenSysteem == standings::Zwitsers) {
+    if (doel.PuntenSysteem == PuntenSysteem::Zwitsers) {
         v.BeginPunten = R * doel.PuntenRemise;
-    } else if (doel.PuntenSysteem == standings::Alkmaar) {
+    } else if (doel.PuntenSysteem == PuntenSysteem::Alkmaar) {
         const int waarde = BepaalRatingWaarde(doel, v.StartRating);
         v.StartWaarde = waarde;
         v.BeginPunten = double(R) * (waarde + 4 * (doel.FactorNietGespRonden - 3));

@@ -1,5 +1,6 @@
 // Storing, undoing, deleting and copying the results of a round, and the round dates.
 #include "rondeopslag.h"
+#include "app/records/competitiecodes.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -255,7 +256,7 @@ bool RondeCompleet(const RondeInvoer& invoer)
     for (const UitslagRegel& r : invoer.regels) {
         if (r.Wedstrijd == WedstrijdWachtOpZwart)
             return false;
-        if ((r.Wedstrijd == WedstrijdIntern || r.Wedstrijd == WedstrijdExtern) && r.uitslag == Uitslag::Geen)
+        if ((r.Wedstrijd == WedstrijdType::Partij || r.Wedstrijd == WedstrijdType::Extern) && r.uitslag == Uitslag::Geen)
             return false;
         geplaatst.insert(r.Witspeler);
         geplaatst.insert(r.ZwartSpeler);
@@ -271,12 +272,12 @@ std::vector<int> LedenVanRegel(const UitslagRegel& r)
     std::vector<int> leden;
     if (!WordtOpgeslagen(r))
         return leden;
-    if (r.Wedstrijd == WedstrijdExtern) {
+    if (r.Wedstrijd == WedstrijdType::Extern) {
         leden.push_back(r.ExternLid());
         return leden;
     }
     leden.push_back(r.Witspeler);
-    if (r.HeeftZwart() && r.Wedstrijd != WedstrijdExtern)
+    if (r.HeeftZwart() && r.Wedstrijd != WedstrijdType::Extern)
         leden.push_back(r.ZwartSpeler);
     return leden;
 }
@@ -288,11 +289,11 @@ int DubbelLid(const TGroepgegRij& c, const std::vector<UitslagRegel>& regels)
     std::map<int, int> intern, extern_;
     for (const UitslagRegel& r : regels) {
         for (int lid : LedenVanRegel(r)) {
-            auto& teller = r.Wedstrijd == WedstrijdExtern ? extern_ : intern;
+            auto& teller = r.Wedstrijd == WedstrijdType::Extern ? extern_ : intern;
             if (++teller[lid] > 1)
                 return lid;
             const bool beide = intern.count(lid) && extern_.count(lid);
-            if (beide && !(c.PuntenSysteem == 0 && c.InterneplusExterneUislagenPerRonde))
+            if (beide && !TweeUitslagenPerRonde(c))
                 return lid;
         }
     }
@@ -321,7 +322,7 @@ void SchrijfOvergeslagenRonden(Programma& p, int groep, int van, int tot)
             };
             const bool wit = IsLidnummer(W) && IsLid(p.db, W);
             const bool zwart = IsLidnummer(Z) && IsLid(p.db, Z);
-            if (T == WedstrijdExtern) {
+            if (T == WedstrijdType::Extern) {
                 // Only the club member has a row; the other side is a federation opponent.
                 if (IsLidnummer(W) ? wit : zwart)
                     IsLidnummer(W) ? rij(W, Z, "W") : rij(Z, W, "Z");
@@ -410,12 +411,12 @@ bool SlaRondeOp(Programma& p, const RondeInvoer& invoer, SessieHerstel* herstel,
             if (L >= ronde)
                 c.LaatstIngevoerdeRonde = std::min(L, HoogsteIngevoerdeRonde(p.db, jaar, groep));
         } else {
-            const bool knockout = c.KnockoutCompetitie && c.PuntenSysteem == 0 && RondeCompleet(invoer);
+            const bool knockout = IsKnockout(c) && RondeCompleet(invoer);
             int nr = 0;
             for (int i : OpslagVolgorde(invoer.regels)) {
                 for (const RndUitslRij& rij : RijenVanRegel(c, invoer.regels[size_t(i)], ++nr)) {
                     SchrijfRij(p.db, jaar, groep, ronde, rij);
-                    const bool partij = rij.WedstrijdType != WedstrijdExtern && rij.LidnummerTegenstander != 0;
+                    const bool partij = rij.WedstrijdType != WedstrijdType::Extern && rij.LidnummerTegenstander != 0;
                     if (knockout && partij && (rij.Score > 0 || !rij.GeenUitslag))
                         p.db.updateRows(QStringLiteral("LedenGrp"),
                                         {{QStringLiteral("Lidnummer"), rij.Lidnummer}, {QStringLiteral("Groep"), groep},
@@ -485,7 +486,7 @@ namespace {
 bool IsPartijRij(const db::Row& r)
 {
     const int T = r.getInt(u"WedstrijdType");
-    return T == WedstrijdIntern || ((T == WedstrijdReglWinst || T == WedstrijdReglVerlies) && r.getInt(u"LidnummerTegenstander") != 0);
+    return T == WedstrijdType::Partij || ((T == WedstrijdType::ReglementairGewonnen || T == WedstrijdType::ReglementairVerloren) && r.getInt(u"LidnummerTegenstander") != 0);
 }
 
 struct Kopieerder {
@@ -555,7 +556,7 @@ struct Kopieerder {
             return false; // both rows or neither
         const auto doelW = rijen(W, doelGroep, doelRonde);
         const auto doelB = rijen(B, doelGroep, doelRonde);
-        auto afwezig = [](const db::Row& x) { return !IsPartijRij(x) && x.getInt(u"WedstrijdType") != WedstrijdExtern; };
+        auto afwezig = [](const db::Row& x) { return !IsPartijRij(x) && x.getInt(u"WedstrijdType") != WedstrijdType::Extern; };
         if (eerste(doelW, afwezig) || eerste(doelB, afwezig))
             return false;
         const auto spelW = eerste(doelW, IsPartijRij);
@@ -580,7 +581,7 @@ struct Kopieerder {
         if (!IsLidnummer(lid) || !speelt(lid))
             return false;
         const auto bron = eerste(rijen(lid, bronGroep, bronRonde), [&](const db::Row& x) {
-            return extern_ ? x.getInt(u"WedstrijdType") == WedstrijdExtern : x.getInt(u"WedstrijdType") == soort && !IsPartijRij(x);
+            return extern_ ? x.getInt(u"WedstrijdType") == WedstrijdType::Extern : x.getInt(u"WedstrijdType") == soort && !IsPartijRij(x);
         });
         if (!bron)
             return false;
@@ -633,13 +634,13 @@ std::optional<int> KopieerRonde(Programma& p, const std::vector<UitslagRegel>& r
         db::Transaction t(p.db);
         for (const UitslagRegel& r : regels) {
             bool gekopieerd = false;
-            if (r.Wedstrijd == WedstrijdIntern)
+            if (r.Wedstrijd == WedstrijdType::Partij)
                 gekopieerd = r.HeeftZwart() && k.partij(r);
-            else if ((r.Wedstrijd == WedstrijdReglWinst || r.Wedstrijd == WedstrijdReglVerlies) && r.HeeftZwart())
+            else if ((r.Wedstrijd == WedstrijdType::ReglementairGewonnen || r.Wedstrijd == WedstrijdType::ReglementairVerloren) && r.HeeftZwart())
                 gekopieerd = k.partij(r);
-            else if (r.Wedstrijd == WedstrijdExtern)
-                gekopieerd = k.enkel(r.ExternLid(), true, WedstrijdExtern);
-            else if (r.Wedstrijd >= WedstrijdAfgezegd)
+            else if (r.Wedstrijd == WedstrijdType::Extern)
+                gekopieerd = k.enkel(r.ExternLid(), true, int(WedstrijdType::Extern));
+            else if (r.Wedstrijd >= int(WedstrijdType::Afgezegd))
                 gekopieerd = k.enkel(r.Witspeler, false, r.Wedstrijd);
             aantal += gekopieerd ? 1 : 0;
         }

@@ -269,8 +269,8 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         pasOptiesAan();
         // A round robin already paired cannot stay when the system is chosen again.
         const G& g = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
-        if (g.LaatstIngedeeldeRonde > 0 && code(MyComboBox(32)) == 7 && g.PuntenSysteem == int(PuntenSysteem::Zwitsers)
-            && code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers) && g.IndelenOp != 7) {
+        if (g.LaatstIngedeeldeRonde > 0 && code(MyComboBox(32)) == IndelingsMethode::Meerkamp && g.PuntenSysteem == int(PuntenSysteem::Zwitsers)
+            && code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers) && g.IndelenOp != IndelingsMethode::Meerkamp) {
             waarschuw(45);
             MyComboBox(32)->setCurrentIndex(0);
             toonSysteem();
@@ -942,7 +942,7 @@ void TPagesJaarGegDlg::toonSysteem()
         if (QLabel* l = LabelVan(CheckBox(nr)))
             l->setVisible(!beunder);
     }
-    const bool meerkamp = zwitsers && code(MyComboBox(32)) == 7;
+    const bool meerkamp = zwitsers && code(MyComboBox(32)) == IndelingsMethode::Meerkamp;
     Label(185)->setVisible(meerkamp);
     MyComboBox(60)->setVisible(meerkamp);
 }
@@ -1472,7 +1472,7 @@ void TPagesJaarGegDlg::eersteSortering(bool tweedeGroep)
             minimumVerlaten();
         }
         const int methode = code(MyComboBox(32));
-        if ((f == 1 || f == 3) && (methode == IndelenPerHelft || methode == IndelenBovenTegenOnder)) {
+        if ((f == 1 || f == 3) && (methode == IndelingsMethode::HelftPlus1 || methode == IndelingsMethode::BovenTegenOnder)) {
             waarschuw(29);
             MyComboBox(26)->setCurrentIndex(MyComboBox(26)->findData(0));
         }
@@ -1579,7 +1579,7 @@ void TPagesJaarGegDlg::cycliVerlaten()
         int bericht = 0;
         if (CheckBox(10)->isChecked())
             bericht = 63;
-        else if (code(MyComboBox(32)) == 7 && code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers))
+        else if (code(MyComboBox(32)) == IndelingsMethode::Meerkamp && code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers))
             bericht = 57;
         if (bericht) {
             p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht));
@@ -1641,7 +1641,7 @@ void TPagesJaarGegDlg::minimumVerlaten()
         if (b.geldig && b.waarde == 1 && code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers)
             && (eerste == 2 || eerste == 3))
             bericht = 47;
-        else if (code(MyComboBox(32)) == IndelenPerHelft || code(MyComboBox(32)) == IndelenBovenTegenOnder)
+        else if (code(MyComboBox(32)) == IndelingsMethode::HelftPlus1 || code(MyComboBox(32)) == IndelingsMethode::BovenTegenOnder)
             bericht = 56;
         if (bericht) {
             p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht));
@@ -1667,7 +1667,7 @@ void TPagesJaarGegDlg::knockoutGeklikt()
     int bericht = 0;
     QString achter;
     const GeheelGetal c = LeesGeheelGetal(Edit(3)->text().trimmed());
-    if (aan && code(MyComboBox(32)) == 7 && code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers))
+    if (aan && code(MyComboBox(32)) == IndelingsMethode::Meerkamp && code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers))
         bericht = 59;
     else if (aan && c.geldig && c.waarde > 1)
         bericht = 63;
@@ -1696,11 +1696,11 @@ void TPagesJaarGegDlg::indelenGewijzigd()
     const int methode = code(MyComboBox(32));
     const bool zwitsers = code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers);
     auto terug = [this, &g] { MyComboBox(32)->setCurrentIndex(std::max(0, MyComboBox(32)->findData(g.IndelenOp))); };
-    if (g.IndelenOp != 7 && g.LaatstIngedeeldeRonde > 0 && methode == 7 && zwitsers
+    if (g.IndelenOp != IndelingsMethode::Meerkamp && g.LaatstIngedeeldeRonde > 0 && methode == IndelingsMethode::Meerkamp && zwitsers
         && g.PuntenSysteem == int(PuntenSysteem::Zwitsers)) {
         p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 45));
         terug();
-    } else if (methode == IndelenPerHelft || methode == IndelenBovenTegenOnder) {
+    } else if (methode == IndelingsMethode::HelftPlus1 || methode == IndelingsMethode::BovenTegenOnder) {
         const GeheelGetal m = LeesGeheelGetal(Edit(75)->text().trimmed());
         if (code(MyComboBox(30)) == int(PuntenSysteem::Keizer)) {
             p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 50));
@@ -1712,7 +1712,7 @@ void TPagesJaarGegDlg::indelenGewijzigd()
             terug();
         }
     }
-    if (code(MyComboBox(32)) == 7 && zwitsers)
+    if (code(MyComboBox(32)) == IndelingsMethode::Meerkamp && zwitsers)
         CheckBox(10)->setChecked(false);
     toonSysteem();
 }

@@ -1,4 +1,5 @@
 // Reading a round back into lines, and the results list as text and HTML.
+#include "app/records/competitiecodes.h"
 #include "competition/results/rondeopslag.h"
 #include "competition/results/rondeweergave.h"
 #include "app/listkit/listwriters.h"
@@ -72,7 +73,7 @@ TEST_F(Weergave, IndelingWordtRegels)
     EXPECT_EQ(regels[1].ZwartSpeler, 3);
     EXPECT_EQ(regels[1].Reden, p.Woord(18));
     EXPECT_EQ(regels[2].Reden, p.Woord(13));
-    EXPECT_EQ(regels[2].Wedstrijd, WedstrijdOneven);
+    EXPECT_EQ(regels[2].Wedstrijd, int(WedstrijdType::Oneven));
 }
 
 TEST_F(Weergave, LedenlijstVolgtSpeeltRijEnStartronde)
@@ -103,7 +104,7 @@ TEST_F(Weergave, UitslagenlijstAlsTekstEnHtml)
     p.sel.StartRonde = 1;
     ASSERT_TRUE(SchrijfRondeGegevens(p, 1, 3, RondeGegevens{QDate(2024, 10, 17), QStringLiteral("Ronde 3")}));
     RondeWeergave w(p, 1, teksten, breedtes);
-    regels[4].Reden = w.RedenTekst(WedstrijdExtern, -10011);
+    regels[4].Reden = w.RedenTekst(int(WedstrijdType::Extern), -10011);
     const listkit::ListDescription d = UitslagenLijst(p, w, regels, QStringLiteral(" Ronde 3 "));
     EXPECT_EQ(d.baseFileName, QStringLiteral("C1R3Uitslagen"));
 

@@ -1,5 +1,6 @@
 // The pairing dialog.
 #include "indelenform.h"
+#include "app/records/competitiecodes.h"
 
 #include "afdrukuitvoer.h"
 #include "competition/pairing/afdrukbron.h"
@@ -71,7 +72,7 @@ struct AfwezigKnop {
     int code;
 };
 constexpr AfwezigKnop AfwezigKnoppen[] = {
-    {14, soort::Extern}, {15, soort::Afgezegd}, {16, soort::Vrijgesteld}, {17, soort::Oneven}};
+    {14, int(WedstrijdType::Extern)}, {15, int(WedstrijdType::Afgezegd)}, {16, int(WedstrijdType::Vrijgesteld)}, {17, int(WedstrijdType::Oneven)}};
 
 // Members still to be placed are green; on a display of few colours plain grey.
 const QColor GroenOneven(200, 240, 200), GroenEven(180, 220, 180), Grijs(128, 128, 128);
@@ -282,7 +283,7 @@ void TIndelenForm::Bouw()
         const int code = a.code;
         connect(Knop(a.knop), &QPushButton::clicked, this, [this, code] {
             // Shift or Ctrl with "Afgezegd": everybody but the members chosen is withdrawn.
-            if (code == soort::Afgezegd && (QApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+            if (code == WedstrijdType::Afgezegd && (QApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
                 AfgezegdOverigen();
             else
                 Afwezig(code);
@@ -387,7 +388,7 @@ void TIndelenForm::VulKeuzes()
         ->setText(p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 2) + QLatin1Char(' ')
                   + p_.Woord(9) + QLatin1Char(' ') + QString::number(inCyclus));
     findChild<QLabel*>(QStringLiteral("Label1"))
-        ->setText(sessie_->Inst().TeamCompetitie() ? p_.Woord(WoordTeams)
+        ->setText(IsTeamCompetitie(sessie_->Inst().groep) ? p_.Woord(WoordTeams)
                                                    : p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 1));
 
     MyComboBox1->clear();
@@ -424,14 +425,14 @@ void TIndelenForm::VulKeuzes()
     // reasons in a Keizer competition as well; the reason number in the item data.
     MyComboBox3->clear();
     bool eigen = false;
-    if (c.PuntenSysteem != 3) {
+    if (c.PuntenSysteem != PuntenSysteem::Beunder) {
         std::vector<std::pair<int, QString>> redenen(namen_.Redenen.begin(), namen_.Redenen.end());
         std::sort(redenen.begin(), redenen.end());
         for (const auto& [nr, omschrijving] : redenen) {
-            if (nr < soort::TeamBordReden) {
+            if (IsEigenRedenNr(nr)) {
                 MyComboBox3->addItem(omschrijving, nr);
                 eigen = true;
-            } else if (nr > soort::TeamBordReden && c.PuntenSysteem == 1) {
+            } else if (IsTeamBordReden(nr) && c.PuntenSysteem == PuntenSysteem::Keizer) {
                 QString t = omschrijving;
                 if (!t.isEmpty())
                     t[0] = t[0].toUpper();
@@ -453,7 +454,7 @@ void TIndelenForm::ZetKnoppen()
 {
     if (!sessie_)
         return;
-    const bool team = sessie_->Inst().TeamCompetitie();
+    const bool team = IsTeamCompetitie(sessie_->Inst().groep);
     Knop(14)->setVisible(!team);
     // The printed list, its pictures and the cards come from the print models.
     for (int nr : {6, 7, 9})
@@ -473,9 +474,9 @@ QString TIndelenForm::NaamTekst(int lid) const
 void TIndelenForm::VulLeden()
 {
     MyListView3->clear();
-    const bool team = sessie_->Inst().TeamCompetitie();
+    const bool team = IsTeamCompetitie(sessie_->Inst().groep);
     int nr = 0;
-    for (const Deelnemer& d : sessie_->Deelnemers()) {
+    for (const IndelingsLid& d : sessie_->Deelnemers()) {
         auto* item = new QTreeWidgetItem(MyListView3, {QString::number(++nr).rightJustified(3),
                                                        d.LidVolgnummer >= 1 ? QString::number(d.LidVolgnummer) : QString(),
                                                        team ? QString() : d.Voornaam.left(breedteVoornaam_ + 1),
@@ -510,7 +511,7 @@ void TIndelenForm::ToonRegels()
     g.BreedteVoornaam = breedteVoornaam_;
     g.BreedteNaam = breedteNaam_;
     g.BreedteSpelersnaam = breedteSpelersnaam_;
-    if (sessie_->Inst().groep.PuntenSysteem == 1) {
+    if (sessie_->Inst().groep.PuntenSysteem == PuntenSysteem::Keizer) {
         // A Keizer line names its reason in lower case, as part of a sentence.
         for (auto& [nr, omschrijving] : g.Redenen)
             if (!omschrijving.isEmpty())
@@ -527,7 +528,7 @@ void TIndelenForm::ToonRegels()
             auto it = namen_.Namen.find(lid);
             return it != namen_.Namen.end() && it->second.LidVolgnummer >= 1 ? QString::number(it->second.LidVolgnummer) : QString();
         };
-        const bool zwartLid = r.Wedstrijd == soort::Partij || (r.Wedstrijd == soort::Extern && r.Witspeler <= 0);
+        const bool zwartLid = r.Wedstrijd == WedstrijdType::Partij || (r.Wedstrijd == WedstrijdType::Extern && r.Witspeler <= 0);
         auto* item = new QTreeWidgetItem(MyListView2, {borden[i] > 0 ? QString::number(borden[i]).rightJustified(3) : QString(),
                                                        r.Witspeler > 0 ? volgnr(r.Witspeler) : QString(), t.wit, t.markering,
                                                        zwartLid ? volgnr(r.ZwartSpeler) : QString(), t.zwart});
@@ -635,9 +636,9 @@ void TIndelenForm::Afwezig(int code)
 void TIndelenForm::AfgezegdOverigen()
 {
     const std::vector<int> gekozen = GekozenLeden();
-    for (const Deelnemer& d : sessie_->Deelnemers())
+    for (const IndelingsLid& d : sessie_->Deelnemers())
         if (std::find(gekozen.begin(), gekozen.end(), d.Lidnummer) == gekozen.end() && !sessie_->Lijnen().Ingedeeld(d.Lidnummer))
-            sessie_->Afwezig(d.Lidnummer, soort::Afgezegd, false);
+            sessie_->Afwezig(d.Lidnummer, int(WedstrijdType::Afgezegd), false);
     ToonRegels();
     VolgendLid();
     MyListView3->setFocus();
@@ -649,7 +650,7 @@ void TIndelenForm::OverigeReden()
         return;
     const int nr = MyComboBox3->currentData().toInt();
     // An own reason is stored as 10 + its number; a team or board reason by its own number.
-    Afwezig(nr < soort::TeamBordReden ? soort::EigenReden + nr : nr);
+    Afwezig(IsEigenRedenNr(nr) ? EigenRedenCode(nr) : nr);
 }
 
 void TIndelenForm::Maak()
@@ -931,10 +932,10 @@ std::vector<int> TIndelenForm::DatumCompetities(bool html)
         if (std::find(kandidaten.begin(), kandidaten.end(), gegevens.Groep) != kandidaten.end())
             continue;
         const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[gegevens.Groep];
-        if ((c.PuntenSysteem == 0 && c.IndelenOp == 7) != schema)
+        if ((IsMeerkamp(c)) != schema)
             continue;
         const bool partijen = std::any_of(blok.regels.begin(), blok.regels.end(),
-                                          [](const Regel& r) { return r.Wedstrijd <= soort::Extern; });
+                                          [](const Regel& r) { return r.Wedstrijd <= int(WedstrijdType::Extern); });
         if (html && p_.AlgemeneGegevens.AlleenPartijenInHTML && !partijen)
             continue;
         kandidaten.push_back(gegevens.Groep);

@@ -1,4 +1,5 @@
 #include "verbodenforms.h"
+#include "app/records/competitiecodes.h"
 
 #include "afdrukuitvoer.h"
 
@@ -149,7 +150,7 @@ TVerbodenIndForm::TVerbodenIndForm(Programma& p, Diensten& d, QWidget* parent, i
     LeesObjectTekst(p_, 3, VerbodenMnu, VerbodenSmnu, VerbodenProg, this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + Seizoen(p_));
     Edit2->setText(QString::number(groep_));
-    Edit1->setText(pairing::LidNaam(p_.db, lid_, pairing::IsTeamCompetitie(comp)));
+    Edit1->setText(pairing::LidNaam(p_.db, lid_, IsTeamCompetitie(comp)));
     for (const pairing::Kandidaat& k : kandidaten_) {
         CheckListBox1->addCheckItem(k.tekst, k.aangevinkt);
         CheckListBox1->item(CheckListBox1->count() - 1)->setData(Qt::UserRole, k.lid);
@@ -223,7 +224,7 @@ TAfwRondenForm::TAfwRondenForm(Programma& p, Diensten& d, QWidget* parent, int T
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     for (const pairing::AfwRedenKeuze& r : redenen_)
         MyComboBox1->addItem(r.tekst, r.code);
-    KiesReden(pairing::soort::Afgezegd);
+    KiesReden(int(WedstrijdType::Afgezegd));
     Edit1 = Vak(this, 1, true);
     Edit2 = Vak(this, 2, false);
     Edit2->setMaximumWidth(60);
@@ -279,7 +280,7 @@ TAfwRondenForm::TAfwRondenForm(Programma& p, Diensten& d, QWidget* parent, int T
 
     LeesObjectTekst(p_, 3, AfwMnu, AfwSmnu, AfwProg, this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + Seizoen(p_));
-    Edit1->setText(pairing::LidNaam(p_.db, lid_, pairing::IsTeamCompetitie(comp)));
+    Edit1->setText(pairing::LidNaam(p_.db, lid_, IsTeamCompetitie(comp)));
     Edit2->setText(QString::number(groep_));
     for (const pairing::AfwRonde& r : rondes_) {
         // A stored code that no reason carries any more shows as a tick without a reason.
@@ -489,7 +490,7 @@ void TVerbodenIndLijstForm::Vul()
     p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 3, LijstMnu, LijstSmnu, LijstProg, 1));
     // Persons or teams after the current competition, also when every competition is shown.
     const TGroepgegRij& huidig = p_.Competitiegegevens.Gegevens[GeldigeGroep(p_)];
-    teams_ = pairing::IsTeamCompetitie(huidig);
+    teams_ = IsTeamCompetitie(huidig);
     const NaamBreedtes b = BepaalNaamlengte(p_, GeldigeGroep(p_), AlleSpelers, 1024);
     bv_ = b.BreedteVoornaam;
     bn_ = b.BreedteNaam;

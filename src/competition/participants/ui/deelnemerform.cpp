@@ -1,5 +1,6 @@
 // The participant editor.
 #include "deelnemerform.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
@@ -259,7 +260,7 @@ void TWijzigIntSpelerForm::Toon()
 
     MyComboBox2->clear();
     const QStringList vast = VasteRedenTeksten(p_);
-    for (int code = GeenReden; code <= Vrijgesteld; ++code)
+    for (int code = GeenAfwReden; code <= int(WedstrijdType::Vrijgesteld); ++code)
         MyComboBox2->addItem(vast.value(code), code);
     for (const auto& [code, tekst] : EigenRedenen(p_.db, c, p_.sel.HuidigJaar, groep))
         MyComboBox2->addItem(tekst, code);
@@ -285,14 +286,14 @@ void TWijzigIntSpelerForm::Toon()
 void TWijzigIntSpelerForm::Zichtbaarheid()
 {
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
-    const int s = c.PuntenSysteem;
-    const bool zwitsers = s != standings::Keizer && s != standings::Alkmaar && s != standings::Beunder;
-    vorm_->setRowVisible(Edit4, zwitsers || s == standings::Alkmaar);
-    vorm_->setRowVisible(Edit10, s == standings::Keizer);
-    vorm_->setRowVisible(Edit11, s == standings::Beunder);
+    const PuntenSysteem s = PuntenSysteem(c.PuntenSysteem);
+    const bool zwitsers = s != PuntenSysteem::Keizer && s != PuntenSysteem::Alkmaar && s != PuntenSysteem::Beunder;
+    vorm_->setRowVisible(Edit4, zwitsers || s == PuntenSysteem::Alkmaar);
+    vorm_->setRowVisible(Edit10, s == PuntenSysteem::Keizer);
+    vorm_->setRowVisible(Edit11, s == PuntenSysteem::Beunder);
     vorm_->setRowVisible(Edit9, zwitsers);
-    vorm_->setRowVisible(Edit13, s == standings::Keizer);
-    vorm_->setRowVisible(Edit14->parentWidget(), s == standings::Alkmaar);
+    vorm_->setRowVisible(Edit13, s == PuntenSysteem::Keizer);
+    vorm_->setRowVisible(Edit14->parentWidget(), s == PuntenSysteem::Alkmaar);
     Edit3->setEnabled(c.AantalSubgroepen != 0);
     adjustSize();
 }
@@ -315,7 +316,7 @@ void TWijzigIntSpelerForm::VakGetypt(Veld v, const QString& tekst)
     if (v == Veld::Subgroep && tekst != invoer_[v].tekst)
         Edit3->setText(invoer_[v].tekst);
     if ((v == Veld::Startrating || v == Veld::VanafRonde)
-        && p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].PuntenSysteem == standings::Alkmaar) {
+        && p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].PuntenSysteem == PuntenSysteem::Alkmaar) {
         if (!AlkmaarHerbereken(p_, p_.sel.HuidigeGroep, opgeslagen_ ? &*opgeslagen_ : nullptr, invoer_, v == Veld::Startrating))
             return;
         for (Veld ander : {Veld::Barriere, Veld::Subgroep, Veld::PuntenNietGespeeld})
@@ -458,7 +459,7 @@ void TWijzigIntSpelerForm::Sluit(int resultaat)
 {
     const int groep = p_.sel.HuidigeGroep;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
-    if (c.PuntenSysteem == standings::Alkmaar && (dataGewijzigd_ || opgeslagenBijStap_))
+    if (c.PuntenSysteem == PuntenSysteem::Alkmaar && (dataGewijzigd_ || opgeslagenBijStap_))
         standings::BepaalBarrierePunten(p_.db, p_.sel, c, groep, c.BarriereOp, true, c.LaatstIngevoerdeRonde);
     p_.sel.HuidigeGroep = groepBijOpenen_;
     done(resultaat);

@@ -1,5 +1,6 @@
 // A participant's overview, adding members to a competition and copying ratings.
 #include "overigeforms.h"
+#include "app/records/competitiecodes.h"
 
 #include "deelnemerform.h"
 #include "nieuwedeelnemer.h"
@@ -146,13 +147,14 @@ TToevoegenAanGroepForm::TToevoegenAanGroepForm(Programma& p, Diensten& d, QWidge
     if (IsTeamCompetitie(c))
         MyListView1->headerItem()->setText(1, p_.Bericht(spelerslijst::Hmnu, spelerslijst::Mnu, spelerslijst::Smnu,
                                                          spelerslijst::Prog, spelerslijst::KopTeam));
-    const bool kiesSoort = !IsTeamCompetitie(c) && c.Soortcompetitie == 0;
+    const bool kiesSoort = !IsTeamCompetitie(c) && c.Soortcompetitie == SoortCompetitie::Clubcompetitie;
     soortKop->setVisible(kiesSoort);
     MyComboBox1->setVisible(kiesSoort);
     MyComboBox1->setCurrentIndex(0);
     Edit1->setText(QString::number(p_.sel.HuidigeGroep));
     // A new member, tournament player or team is made by the members or the tournaments dialogs.
-    BitBtn4->setEnabled(KanNieuweDeelnemerMaken(d_, NieuweDeelnemerVoor(c.Soortcompetitie == 0, IsTeamCompetitie(c))));
+    BitBtn4->setEnabled(KanNieuweDeelnemerMaken(
+        d_, NieuweDeelnemerVoor(c.Soortcompetitie == SoortCompetitie::Clubcompetitie, IsTeamCompetitie(c))));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TToevoegenAanGroepForm::Sluit);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(QStringLiteral("CompBestSpelersToev.htm")); });
@@ -241,7 +243,9 @@ void TToevoegenAanGroepForm::NieuwLid()
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
     if (!p_.AlgemeneGegevens.Ledenregistratie)
         p_.ui.message(MessageKind::Warning, p_.Bericht(3, 1, 1, ToevoegenProg, 2));
-    if (MaakNieuweDeelnemer(d_, NieuweDeelnemerVoor(c.Soortcompetitie == 0, IsTeamCompetitie(c)), this).value_or(false)) {
+    const SoortNieuweDeelnemer nieuw
+        = NieuweDeelnemerVoor(c.Soortcompetitie == SoortCompetitie::Clubcompetitie, IsTeamCompetitie(c));
+    if (MaakNieuweDeelnemer(d_, nieuw, this).value_or(false)) {
         toegevoegd_ = true;
         Vul();
     }

@@ -1,5 +1,6 @@
 // The competition players list.
 #include "spelerslijstform.h"
+#include "app/records/competitiecodes.h"
 
 #include "deelnemerform.h"
 #include "nieuwedeelnemer.h"
@@ -198,7 +199,7 @@ void TIntSpelerWijzigenForm::Vul()
 
     const QString titel = Bericht(spelerslijst::Titel);
     setWindowTitle(titel + QLatin1Char(' ') + p_.Seizoen());
-    Edit1->setText(Bericht(c.Soortcompetitie == 1 ? spelerslijst::OpenToernooi : spelerslijst::Clubcompetitie));
+    Edit1->setText(Bericht(IsOpenToernooi(c) ? spelerslijst::OpenToernooi : spelerslijst::Clubcompetitie));
     MyComboBox1->clear();
     MyComboBox1->addItems(CompetitieRegels(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen));
     MyComboBox1->setCurrentIndex(groep - 1);
@@ -320,7 +321,7 @@ void TIntSpelerWijzigenForm::Toevoegen()
         && p_.ui.question(MessageKind::Information, Bericht(spelerslijst::NaLaatsteRonde), Buttons::YesNo) != Answer::Yes)
         return;
     bool toegevoegd = false;
-    const SoortNieuweDeelnemer nieuw = NieuweDeelnemerVoor(c.Soortcompetitie == 0, lijst_.team);
+    const SoortNieuweDeelnemer nieuw = NieuweDeelnemerVoor(c.Soortcompetitie == SoortCompetitie::Clubcompetitie, lijst_.team);
     if (!LeesKandidaten(p_.db, c, p_.sel.HuidigJaar, groep).empty() || !KanNieuweDeelnemerMaken(d_, nieuw)) {
         TToevoegenAanGroepForm dlg(p_, d_, this);
         toegevoegd = dlg.exec() == QDialog::Accepted; // it ends accepted when it entered anyone

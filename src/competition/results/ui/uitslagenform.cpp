@@ -1,5 +1,6 @@
 // The results entry dialog.
 #include "uitslagenform.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
@@ -163,9 +164,9 @@ void TUitslagenForm::Bouw()
         int nr;
         const char* tekst;
         int soort;
-    } absenties[] = {{10, "&Afgezegd", WedstrijdAfgezegd}, {11, "&Regl. verlies", WedstrijdReglVerlies},
-                     {12, "&Oneven", WedstrijdOneven},     {13, "&Extern", WedstrijdExtern},
-                     {14, "&Vrij", WedstrijdVrijgesteld},  {15, "Regl. winst", WedstrijdReglWinst}};
+    } absenties[] = {{10, "&Afgezegd", int(WedstrijdType::Afgezegd)}, {11, "&Regl. verlies", int(WedstrijdType::ReglementairVerloren)},
+                     {12, "&Oneven", int(WedstrijdType::Oneven)},     {13, "&Extern", int(WedstrijdType::Extern)},
+                     {14, "&Vrij", int(WedstrijdType::Vrijgesteld)},  {15, "Regl. winst", int(WedstrijdType::ReglementairGewonnen)}};
     k = 0;
     for (const auto& a : absenties) {
         auto* b = Knop(this, a.nr, QLatin1String(a.tekst));
@@ -331,7 +332,7 @@ void TUitslagenForm::AfgezegdOmgekeerd()
         QTreeWidgetItem* item = MyListView1->topLevelItem(i);
         item->setSelected(!item->isSelected());
     }
-    Absentie(WedstrijdAfgezegd);
+    Absentie(int(WedstrijdType::Afgezegd));
 }
 
 void TUitslagenForm::ZetCycli()
@@ -388,9 +389,9 @@ void TUitslagenForm::Vul()
     if (c.AantalCycli > 0) {
         model_->gespeeldInCyclus = [this, jaar, groep, c](int wit, int zwart) {
             const int tot = std::max(p_.sel.HuidigeRonde, c.LaatstIngevoerdeRonde);
-            return p_.db.scalar(QStringLiteral("Select Count(*) From RndUitsl Where Jaar = :J and Groep = :G and WedstrijdType = 0 "
+            return p_.db.scalar(QStringLiteral("Select Count(*) From RndUitsl Where Jaar = :J and Groep = :G and WedstrijdType = :Partij "
                                                "and Ronde >= :Van and Ronde <= :Tot and Lidnummer = :W and LidnummerTegenstander = :Z"),
-                                {{QStringLiteral("J"), jaar}, {QStringLiteral("G"), groep},
+                                {{QStringLiteral("J"), jaar}, {QStringLiteral("G"), groep}, {QStringLiteral("Partij"), int(WedstrijdType::Partij)},
                                  {QStringLiteral("Van"), EersteRondeVanCyclus(c, Cyclus(c, tot))}, {QStringLiteral("Tot"), tot},
                                  {QStringLiteral("W"), wit}, {QStringLiteral("Z"), zwart}})
                        .toInt() > 0;
@@ -406,7 +407,7 @@ void TUitslagenForm::Vul()
     std::vector<UitslagRegel> regels = nieuw ? LeesIndeling(p_, groep, ronde) : LeesUitslagen(p_, groep, ronde);
     // Pairs that met in an earlier round are marked "+".
     for (UitslagRegel& r : regels)
-        if (r.Wedstrijd != WedstrijdExtern && IsLidnummer(r.Witspeler) && r.HeeftZwart())
+        if (r.Wedstrijd != WedstrijdType::Extern && IsLidnummer(r.Witspeler) && r.HeeftZwart())
             std::tie(r.VorigeRonde, r.Vorigekleur) = model_->eerderGespeeld(r.Witspeler, r.ZwartSpeler);
     model_->Laad(std::move(regels), nummers);
     Label7->setVisible(nieuw);
@@ -440,7 +441,7 @@ void TUitslagenForm::Vul()
     for (const db::Row& r : p_.db.query(QStringLiteral("Select RedenNr, Omschrijving From AfwReden Where Jaar = :J and Groep = :G Order by RedenNr"))
                                 .bind(QStringLiteral("J"), jaar).bind(QStringLiteral("G"), groep).all()) {
         const int nr = r.getInt(u"RedenNr");
-        if ((nr < StartOffsetTeamBordRedenen && c.PuntenSysteem != 3) || (nr > StartOffsetTeamBordRedenen && c.PuntenSysteem == 1))
+        if ((IsEigenRedenNr(nr) && c.PuntenSysteem != PuntenSysteem::Beunder) || (IsTeamBordReden(nr) && c.PuntenSysteem == PuntenSysteem::Keizer))
             MyComboBox3->addItem(r.getString(u"Omschrijving"), nr);
     }
     MyComboBox3->setEnabled(MyComboBox3->count() > 0);
@@ -486,7 +487,7 @@ void TUitslagenForm::ZetKnoppen()
     knop(20)->setText(t.TekstVerliesReglementair);
     knop(27)->setText(t.TekstNulNulReglementair);
     knop(21)->setText(p_.Woord(91) + QStringLiteral(" (F9)"));
-    const bool knockout = c.KnockoutCompetitie && c.PuntenSysteem == 0;
+    const bool knockout = IsKnockout(c);
     for (int nr : {18, 24, 22, 23, 27})
         knop(nr)->setEnabled(!knockout);
     const bool team = IsTeamCompetitie(c);
@@ -501,8 +502,8 @@ void TUitslagenForm::ToonRegels()
     MyListView2->clear();
     int partij = 0;
     for (const UitslagRegel& r : model_->Regels()) {
-        const bool spel = (r.Wedstrijd == WedstrijdIntern || r.Wedstrijd == WedstrijdReglWinst || r.Wedstrijd == WedstrijdReglVerlies ||
-                           r.Wedstrijd == WedstrijdWachtOpZwart) && !(r.Wedstrijd >= WedstrijdAfgezegd && !r.HeeftZwart());
+        const bool spel = (r.Wedstrijd == WedstrijdType::Partij || r.Wedstrijd == WedstrijdType::ReglementairGewonnen || r.Wedstrijd == WedstrijdType::ReglementairVerloren ||
+                           r.Wedstrijd == WedstrijdWachtOpZwart) && !(r.Wedstrijd >= int(WedstrijdType::Afgezegd) && !r.HeeftZwart());
         RegelTekst t = weergave_->Tekst(r, spel ? ++partij : 0);
         if (r.Wedstrijd == WedstrijdWachtOpZwart)
             t.Scheiding = QStringLiteral("-");
@@ -517,7 +518,7 @@ void TUitslagenForm::ToonRegels()
     }
     const int h = model_->Huidig();
     const UitslagRegel* r = h >= 0 ? &model_->Regels()[size_t(h)] : nullptr;
-    const bool extern_ = r && r->Wedstrijd == WedstrijdExtern;
+    const bool extern_ = r && r->Wedstrijd == WedstrijdType::Extern;
     Edit2->setEnabled(extern_);
     Edit2->setText(extern_ && r->RatingTegenstander >= 1 ? QString::number(r->RatingTegenstander) : QString());
     KleurLeden();
@@ -538,7 +539,7 @@ void TUitslagenForm::VolgLid()
 {
     QTreeWidgetItem* huidig = MyListView1->currentItem();
     const int vanaf = huidig ? MyListView1->indexOfTopLevelItem(huidig) : -1;
-    if (!huidig || model_->LidInLijst(huidig->data(0, Qt::UserRole).toInt(), WedstrijdIntern)) {
+    if (!huidig || model_->LidInLijst(huidig->data(0, Qt::UserRole).toInt(), int(WedstrijdType::Partij))) {
         const int i = model_->VolgendLid(vanaf);
         if (i >= 0) {
             MyListView1->clearSelection();
@@ -564,7 +565,7 @@ void TUitslagenForm::Selecteer()
 void TUitslagenForm::Resultaat(Uitslag u)
 {
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
-    const bool knockout = c.KnockoutCompetitie && c.PuntenSysteem == 0;
+    const bool knockout = IsKnockout(c);
     if (knockout && (u == Uitslag::Remise || IsAfgebroken(u) || u == Uitslag::NulNulRegl))
         return;
     const double n = AantalBorden(c);
@@ -593,10 +594,10 @@ void TUitslagenForm::Absentie(int soort)
     if (gekozen.empty() && MyListView1->currentItem())
         gekozen.push_back(MyListView1->currentItem()->data(0, Qt::UserRole).toInt());
     QString reden = weergave_->RedenTekst(soort, 0);
-    if (soort >= StartOffsetAfwRedenen)
+    if (soort >= EigenRedenBasis)
         reden = MyComboBox3->currentText().left(25).trimmed();
-    if (soort > StartOffsetTeamBordRedenen)
-        reden = weergave_->RedenTekst(WedstrijdExtern, -soort);
+    if (IsTeamBordReden(soort))
+        reden = weergave_->RedenTekst(int(WedstrijdType::Extern), TegenstanderVanReden(soort));
     if (model_->Afwezig(soort, reden, gekozen)) {
         ToonRegels();
         MyListView1->clearSelection();
@@ -610,7 +611,7 @@ void TUitslagenForm::OverigeReden()
     if (MyComboBox3->currentIndex() < 0)
         return;
     const int nr = MyComboBox3->currentData().toInt();
-    Absentie(nr < StartOffsetTeamBordRedenen ? StartOffsetAfwRedenen + nr : nr);
+    Absentie(IsEigenRedenNr(nr) ? EigenRedenCode(nr) : nr);
 }
 
 void TUitslagenForm::EerdereOntmoetingen(int regel)
@@ -624,7 +625,8 @@ void TUitslagenForm::EerdereOntmoetingen(int regel)
     QStringList regels;
     for (const db::Row& rij : p_.db.query(QStringLiteral("Select Ronde, Kleur, Score, GeenUitslag, Afgebroken From RndUitsl "
                                                           "Where Jaar = :J and Groep = :G and Ronde < :R and Lidnummer = :W "
-                                                          "and LidnummerTegenstander = :Z and WedstrijdType = 0 Order by Ronde"))
+                                                          "and LidnummerTegenstander = :Z and WedstrijdType = :Partij Order by Ronde"))
+                                  .bind(QStringLiteral("Partij"), int(WedstrijdType::Partij))
                                   .bind(QStringLiteral("J"), p_.sel.HuidigJaar).bind(QStringLiteral("G"), p_.sel.HuidigeGroep)
                                   .bind(QStringLiteral("R"), p_.sel.HuidigeRonde).bind(QStringLiteral("W"), r.Witspeler)
                                   .bind(QStringLiteral("Z"), r.ZwartSpeler).all()) {

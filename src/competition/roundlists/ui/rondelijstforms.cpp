@@ -1,5 +1,6 @@
 // The round and absence list dialogs.
 #include "rondelijstforms.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
@@ -494,7 +495,7 @@ TAfweziglijstForm::TAfweziglijstForm(Programma& p, Diensten& d, QWidget* parent)
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* g = new QVBoxLayout(GroupBox1);
     const Afwezigheid soorten[] = {Afwezigheid::Afgezegd, Afwezigheid::Oneven, Afwezigheid::Vrijgesteld, Afwezigheid::ReglWinst,
-                                   Afwezigheid::ReglVerlies, Afwezigheid::Extern, Afwezigheid::Overig};
+                                   Afwezigheid::ReglVerlies, Afwezigheid::Extern, Afwezigheid::EigenRedenen};
     const char* namen[] = {"Afgezegd", "Oneven", "Vrijgesteld", "Regl. winst", "Regl. verlies", "Extern", "Overige"};
     for (int i = 0; i < 7; ++i) {
         auto* r = new QRadioButton(QString::fromLatin1(namen[i]), GroupBox1);
@@ -526,7 +527,7 @@ void TAfweziglijstForm::KiesSoort(Afwezigheid soort)
 {
     soort_ = soort;
     const Afwezigheid soorten[] = {Afwezigheid::Afgezegd, Afwezigheid::Oneven, Afwezigheid::Vrijgesteld, Afwezigheid::ReglWinst,
-                                   Afwezigheid::ReglVerlies, Afwezigheid::Extern, Afwezigheid::Overig};
+                                   Afwezigheid::ReglVerlies, Afwezigheid::Extern, Afwezigheid::EigenRedenen};
     for (int i = 0; i < 7; ++i)
         if (soorten[i] == soort)
             Soorten[size_t(i)]->setChecked(true);
@@ -539,7 +540,7 @@ void TAfweziglijstForm::VulLijst()
     CheckBox1->setEnabled(c.OnevenVorigSeizoenMeetellen);
     const bool eigen = HeeftEigenRedenen(p_, p_.sel.HuidigeGroep);
     Soorten[6]->setVisible(eigen);
-    if (!eigen && soort_ == Afwezigheid::Overig) {
+    if (!eigen && soort_ == Afwezigheid::EigenRedenen) {
         soort_ = Afwezigheid::Afgezegd;
         Soorten[0]->setChecked(true);
     }
@@ -703,7 +704,7 @@ void TRondegegevensForm::VulLijst()
     bool extern_ = false;
     if (p_.Jaargegevens.RatingExtern)
         for (const standings::Uitslag& u : in.rijen)
-            extern_ = extern_ || u.WedstrijdType <= 2;
+            extern_ = extern_ || u.WedstrijdType <= int(WedstrijdType::Afgezegd);
     in.RatingTgstTonen = extern_;
     lijnen_ = std::make_unique<RondeLijnen>(std::move(in));
     leden_ = LeesOverzichtLeden(p_, p_.sel.HuidigeGroep, team);
@@ -726,8 +727,8 @@ void TRondegegevensForm::VulLijst()
 
     MyListView1->setColumnCount(10);
     MyListView1->setHeaderLabels(Kolomkoppen(p_, SmnuOverzicht, 1, 10));
-    MyListView1->setColumnHidden(6, c.PuntenSysteem != 0);
-    MyListView1->setColumnHidden(7, c.PuntenSysteem != 0);
+    MyListView1->setColumnHidden(6, c.PuntenSysteem != PuntenSysteem::Zwitsers);
+    MyListView1->setColumnHidden(7, c.PuntenSysteem != PuntenSysteem::Zwitsers);
     MyListView1->setColumnHidden(9, !extern_);
     MyListView1->SetStartPos(3, 17);
     if (!leden_.empty()) {
@@ -950,12 +951,12 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
         bool extern_ = false;
         if (p.Jaargegevens.RatingExtern)
             for (const standings::Uitslag& u : in.rijen)
-                extern_ = extern_ || u.WedstrijdType <= 2;
+                extern_ = extern_ || u.WedstrijdType <= int(WedstrijdType::Afgezegd);
         in.RatingTgstTonen = extern_;
         const RondeLijnen s(std::move(in));
         PopupRondes r;
         r.StartRonde = std::max(1, p.sel.StartRonde);
-        r.EersteRonde = c.PuntenSysteem == 0 && c.KnockoutCompetitie ? c.StartrondeKnockoutComp : r.StartRonde;
+        r.EersteRonde = IsKnockout(c) ? c.StartrondeKnockoutComp : r.StartRonde;
         r.HuidigeRonde = p.sel.HuidigeRonde;
         const PopupWoorden w{p.Woord(35), p.Woord(21), p.Woord(24), p.Woord(36), p.Woord(148), p.Woord(25)};
         regels_ = PopupRegels(s, Tag, r, w);
@@ -976,8 +977,8 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
         for (int k = 0; k < int(koppen.size()); ++k)
             MyListView1->resizeColumnToContents(k);
         MyListView1->setColumnHidden(7, !team);
-        MyListView1->setColumnHidden(8, c.PuntenSysteem != 0);
-        MyListView1->setColumnHidden(9, c.PuntenSysteem != 0);
+        MyListView1->setColumnHidden(8, c.PuntenSysteem != PuntenSysteem::Zwitsers);
+        MyListView1->setColumnHidden(9, c.PuntenSysteem != PuntenSysteem::Zwitsers);
         MyListView1->setColumnHidden(11, !extern_);
         if (MyListView1->topLevelItemCount() > 0) {
             QTreeWidgetItem* laatste = MyListView1->topLevelItem(MyListView1->topLevelItemCount() - 1);

@@ -1,5 +1,6 @@
 // The competition value dialogs.
 #include "waardedialogen.h"
+#include "app/records/competitiecodes.h"
 
 #include "competition/standings/competitiewaarden.h"
 #include "competition/standings/stand.h"
@@ -209,7 +210,7 @@ void TWaardepuntenForm::ToonCompetitie(bool eerste)
 {
     const TGroepgegRij& g = p_.Competitiegegevens.Gegevens[groep_];
     // Alkmaar values follow from the rating: there is no order to choose.
-    ToonVolgorde(g.PuntenSysteem != standings::Alkmaar);
+    ToonVolgorde(g.PuntenSysteem != PuntenSysteem::Alkmaar);
     if (eerste)
         BiedVolgordenAan(-1, g.StartWaardeOp);
 }
@@ -236,7 +237,7 @@ TBarrierepuntenForm::TBarrierepuntenForm(Programma& p, Diensten& d, QWidget* par
 void TBarrierepuntenForm::ToonCompetitie(bool)
 {
     const TGroepgegRij& g = p_.Competitiegegevens.Gegevens[groep_];
-    ToonVolgorde(g.PuntenSysteem != standings::Alkmaar);
+    ToonVolgorde(g.PuntenSysteem != PuntenSysteem::Alkmaar);
     BiedVolgordenAan(-1, g.BarriereOp);
 }
 
@@ -270,9 +271,9 @@ void TSubgroepenForm::ToonCompetitie(bool)
     // competition can never be applied to this one.
     const TGroepgegRij& g = p_.Competitiegegevens.Gegevens[groep_];
     int aantal = 5;
-    if (g.PuntenSysteem != standings::Alkmaar)
+    if (g.PuntenSysteem != PuntenSysteem::Alkmaar)
         aantal = 4; // by start value only under the Alkmaar system
-    if (standings::IsTeamCompetitie(g))
+    if (IsTeamCompetitie(g))
         aantal = 3; // teams have no date of birth
     BiedVolgordenAan(aantal, g.SubgroepenOp);
 }
@@ -315,7 +316,7 @@ TVolgnrVolgordeForm::TVolgnrVolgordeForm(Programma& p, Diensten& d, QWidget* par
 void TVolgnrVolgordeForm::ToonCompetitie(bool)
 {
     const TGroepgegRij& g = p_.Competitiegegevens.Gegevens[groep_];
-    BiedVolgordenAan(standings::IsTeamCompetitie(g) ? 5 : -1, g.VolgNummerOp);
+    BiedVolgordenAan(IsTeamCompetitie(g) ? 5 : -1, g.VolgNummerOp);
 }
 
 void TVolgnrVolgordeForm::Voer(int code)
@@ -437,7 +438,7 @@ bool TestHoogsteWaardeKern(Programma& p, int Groep, const std::function<Answer(i
     if (!decltype(p.Competitiegegevens.Gegevens)::inRange(Groep))
         return false;
     const TGroepgegRij& g = p.Competitiegegevens.Gegevens[Groep];
-    if (g.PuntenSysteem != standings::Keizer)
+    if (g.PuntenSysteem != PuntenSysteem::Keizer)
         return false;
     try {
         const int aantal = standings::AantalSpelendeLeden(p.db, p.sel, Groep);

@@ -1,5 +1,6 @@
 // The cross table and the score table dialogs.
 #include "tabelforms.h"
+#include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
 #include "competition/roundlists/poorten.h"
@@ -147,7 +148,7 @@ const TGroepgegRij& TTabelForm::Comp() const
 
 bool TTabelForm::IsTeam() const
 {
-    return Comp().PuntenSysteem == standings::Zwitsers && Comp().AantalBordenPerpartij >= 2;
+    return IsTeamCompetitie(Comp());
 }
 
 QString TTabelForm::Naam() const
@@ -510,18 +511,17 @@ bool TScoreTableForm::PerSubgroep() const
 {
     const TGroepgegRij& c = Comp();
     return c.AantalSubgroepen > 1
-        && ((c.PuntenSysteem == standings::Zwitsers && c.AantalBordenPerpartij == 1 && c.SorterenOp == 2)
-            || (c.PuntenSysteem == standings::Alkmaar && c.SorterenOpSubgroep));
+        && StandPerSubgroep(c);
 }
 
 WaardeKolom TScoreTableForm::Waarde() const
 {
     const TGroepgegRij& c = Comp();
-    switch (c.PuntenSysteem) {
-    case standings::Zwitsers: return c.BarrierePunten != 0 ? WaardeKolom::BarrierePunten : WaardeKolom::Geen;
-    case standings::Keizer:
+    switch (PuntenSysteem(c.PuntenSysteem)) {
+    case PuntenSysteem::Zwitsers: return c.BarrierePunten != 0 ? WaardeKolom::BarrierePunten : WaardeKolom::Geen;
+    case PuntenSysteem::Keizer:
         return c.StartpuntenMeetellen && c.FactorStartwrdMeetellen != 0 ? WaardeKolom::StartWaarde : WaardeKolom::Geen;
-    case standings::Alkmaar:
+    case PuntenSysteem::Alkmaar:
         return c.RatingWaardeBarrierePunten != 0 || c.ExtraBarrierePunten != 0 || c.RatingWaardeBarriereFactor != 0
             ? WaardeKolom::RatingwaardeBarrierePunten
             : WaardeKolom::Geen;
@@ -552,8 +552,8 @@ ScoretabelKop TScoreTableForm::ScoreKop() const
     k.FactorNietGespRonden = c.FactorNietGespRonden;
     for (size_t i = 0; i < k.legenda.size(); ++i)
         k.legenda[i] = Bericht(WoordLegenda + int(i));
-    // Reasons from 10000 on are the values per team and board, no reasons of the competition's own.
-    k.eigenRedenen = std::any_of(gegevens_.redenen.begin(), gegevens_.redenen.end(), [](int nr) { return nr < 10000; });
+    // The values per team and board are no reasons of the competition's own.
+    k.eigenRedenen = std::any_of(gegevens_.redenen.begin(), gegevens_.redenen.end(), [](int nr) { return IsEigenRedenNr(nr); });
     return k;
 }
 

@@ -2,6 +2,7 @@
 // with the function keys, an absence and an external game, stored, reopened, corrected and
 // cancelled; and the smaller dialogs.
 #include "../uitslaghulp.h"
+#include "app/records/competitiecodes.h"
 #include "competition/results/ui/rondedialogen.h"
 #include "competition/results/ui/uitslagenform.h"
 
@@ -87,8 +88,8 @@ TEST_P(Dialoog, RondeInvoerenOpslaanHeropenenCorrigerenEnAnnuleren)
         EXPECT_EQ(int(r[0].uitslag), int(Uitslag::Winst));
         EXPECT_EQ(int(r[1].uitslag), int(Uitslag::Verlies));
         EXPECT_EQ(int(r[2].uitslag), int(Uitslag::RemiseAfgebroken));
-        EXPECT_EQ(r[3].Wedstrijd, WedstrijdAfgezegd);
-        EXPECT_EQ(r[4].Wedstrijd, WedstrijdExtern);
+        EXPECT_EQ(r[3].Wedstrijd, int(WedstrijdType::Afgezegd));
+        EXPECT_EQ(r[4].Wedstrijd, int(WedstrijdType::Extern));
         EXPECT_EQ(f.MyListView2->topLevelItem(0)->text(6), BepaalUitslagTekst(p).TekstWinst);
 
         Knop(f, 35)->click();
@@ -232,7 +233,7 @@ TEST_P(Dialoog, CycliPerCyclusEnAfgezegdVoorDeAnderen)
     QApplication::sendEvent(Knop(f, 10), &shift);
     std::vector<int> afgezegd;
     for (const UitslagRegel& r : f.Model().Regels())
-        if (r.Wedstrijd == WedstrijdAfgezegd)
+        if (r.Wedstrijd == WedstrijdType::Afgezegd)
             afgezegd.push_back(r.Witspeler);
     std::sort(afgezegd.begin(), afgezegd.end());
     EXPECT_EQ(afgezegd, (std::vector<int>{1, 2, 3, 4, 8}));

@@ -124,7 +124,7 @@ TEST(Lijsten, HtmlPageOfSeveralRoundsHoldsEveryRoundAlsoWithoutItsHead)
         g.CompetitieNaam = QStringLiteral("Competitie %1").arg(groep);
         SchemaBlok b;
         b.ronde = 3;
-        b.regels = {Regel{groep, groep + 2}, Regel{groep + 4, 0, soort::Afgezegd}};
+        b.regels = {Regel{groep, groep + 2}, Regel{groep + 4, 0, int(WedstrijdType::Afgezegd)}};
         rondes.push_back({g, b});
     }
     TAlgemeen a;

@@ -124,8 +124,7 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     const bool lijst = !teams_.empty();
     CheckListBox1->setVisible(lijst);
     Label5->setVisible(lijst);
-    CheckListBox1->setMaximumHeight(CheckListBox1->sizeHintForRow(0) * std::clamp(int(teams_.size()), 1, 10)
-                                    + 2 * CheckListBox1->frameWidth() + 6);
+    CheckListBox1->ToonRegels(10);
 
     // The boxes' rules act on the user's clicks only: loading a member sets them as stored.
     connect(CheckBox1, &QCheckBox::clicked, this, [this](bool aan) {

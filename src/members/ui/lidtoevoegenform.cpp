@@ -121,8 +121,7 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
         CheckListBox1->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p.Competitiegegevens.Gegevens[g].CompetitieNaam),
                                     g == p.sel.HuidigeGroep);
     // As high as its items, ten at most.
-    CheckListBox1->setMaximumHeight(CheckListBox1->sizeHintForRow(0) * std::clamp(int(teams_.size()), 1, 10)
-                                    + 2 * CheckListBox1->frameWidth() + 6);
+    CheckListBox1->ToonRegels(10);
     Edit1->setText(FormatDate(p.Vandaag, p.Formaatinstellingen));
     CheckBox2->setChecked(true);
     CheckListBox1->setEnabled(true);

@@ -127,7 +127,7 @@ void TCompetitieToevoegenForm::BitBtn3Click()
     NieuweCompetitie n;
     n.model = MyComboBox2->currentData().toInt();
     n.soort = SoortCompetitie(std::max(0, MyComboBox1->currentData().toInt()));
-    n.naam = StandaardCompetitieNaam(p_.Woord(7), p_.Jaargegevens.AantalGroepen + 1);
+    n.naam = StandaardCompetitieNaam(EersteHoofdletter(p_.Woord(7)), p_.Jaargegevens.AantalGroepen + 1);
     if (p_.AlgemeneGegevens.Internecompetitie)
         n.verantwoordelijk = p_.ui.question(MessageKind::Warning,
                                             p_.Bericht(1, 3, 1, 0, 2) + QLatin1Char(' ')

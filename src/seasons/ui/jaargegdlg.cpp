@@ -439,17 +439,24 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
 
     // The sub-dialogs. A competition added or deleted changes what the dialog shows; a changed
     // absence reason or team/board value changes the standings of the competition.
-    auto competities = [this](auto maak) {
+    connect(BitBtn(8), &QPushButton::clicked, this, [this] {
         if (!SlaGroepgegevensOp(true))
             return;
-        auto dlg = maak();
-        if (dlg->exec() == QDialog::Accepted)
+        TCompetitieToevoegenForm f(p_, d_, this);
+        if (f.exec() != QDialog::Accepted)
+            return;
+        // The dialog goes on with the competition just added.
+        p_.sel.HuidigeGroep = p_.Jaargegevens.AantalGroepen;
+        p_.sel.HuidigeRonde = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde;
+        FormShow();
+    });
+    connect(BitBtn(9), &QPushButton::clicked, this, [this] {
+        if (!SlaGroepgegevensOp(true))
+            return;
+        TCompetitieVerwijderenForm f(p_, d_, this);
+        if (f.exec() == QDialog::Accepted)
             FormShow();
-    };
-    connect(BitBtn(8), &QPushButton::clicked, this,
-            [this, competities] { competities([this] { return std::make_unique<TCompetitieToevoegenForm>(p_, d_, this); }); });
-    connect(BitBtn(9), &QPushButton::clicked, this,
-            [this, competities] { competities([this] { return std::make_unique<TCompetitieVerwijderenForm>(p_, d_, this); }); });
+    });
     for (int nr : {6, 10, 11})
         connect(BitBtn(nr), &QPushButton::clicked, this, [this] {
             TAfwRedenLijstForm f(p_, d_, this);
@@ -972,6 +979,19 @@ void TPagesJaarGegDlg::toonTeamsPoules(int teams, int poules)
     }
 }
 
+void TPagesJaarGegDlg::vulCompetitieKeuze()
+{
+    // The competitions of the season by number, with the names as stored.
+    const QSignalBlocker stil(MyComboBox(5));
+    MyComboBox(5)->clear();
+    const QStringList regels = CompetitieRegels(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen);
+    for (const QString& r : regels)
+        MyComboBox(5)->addItem(r, CompetitieUitRegel(r));
+    MyComboBox(5)->setCurrentIndex(std::max(0, MyComboBox(5)->findData(p_.sel.HuidigeGroep)));
+    MyComboBox(5)->StartSearch();
+    MyComboBox(5)->SetStartPos(1);
+}
+
 void TPagesJaarGegDlg::FormShow()
 {
     RegelsActief = false;
@@ -996,17 +1016,7 @@ void TPagesJaarGegDlg::FormShow()
         l->setVisible(j.AantalGroepen > 1);
     PageControl2->setTabVisible(3, dammen);
 
-    // The competitions of the season, by number.
-    {
-        const QSignalBlocker stil(MyComboBox(5));
-        MyComboBox(5)->clear();
-        const QStringList regels = CompetitieRegels(p_.Competitiegegevens, j.AantalGroepen);
-        for (const QString& r : regels)
-            MyComboBox(5)->addItem(r, CompetitieUitRegel(r));
-        MyComboBox(5)->setCurrentIndex(std::max(0, MyComboBox(5)->findData(groep)));
-        MyComboBox(5)->StartSearch();
-        MyComboBox(5)->SetStartPos(1);
-    }
+    vulCompetitieKeuze();
     BitBtn(4)->setEnabled(groep > 1);
     BitBtn(5)->setEnabled(groep < j.AantalGroepen);
     if (auto* box = qobject_cast<QGroupBox*>(groepen_[4])) {
@@ -1316,6 +1326,7 @@ bool TPagesJaarGegDlg::SlaGroepgegevensOp(bool Vragen)
         return false;
     for (auto& [nr, e] : edits_)
         e->setModified(false);
+    vulCompetitieKeuze(); // a new name shows in the chooser at once
     return true;
 }
 

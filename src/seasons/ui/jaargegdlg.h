@@ -76,6 +76,8 @@ private:
     void bouwRating(QWidget* pagina);
     QWidget* bouwKolommen(const std::vector<std::vector<Rij>>& kolommen, QWidget* ouder);
 
+    // The competition chooser, from the loaded records, on HuidigeGroep.
+    void vulCompetitieKeuze();
     void vulOpties(TMyComboBox* c, const std::vector<Optie>& opties, int code);
     int code(const TMyComboBox* c) const;
     QLabel* LabelVan(const QWidget* veld) const;

@@ -4,12 +4,17 @@
 
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "seasons/competitiebeheer.h"
+#include "seasons/ui/competitiedialogen.h"
 #include "seasons/ui/jaargegdlg.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
 #include <QTabWidget>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -28,6 +33,28 @@ TGroepgegRij OpgeslagenCompetitie(Programma& p, int groep)
     TCompetitiegeg c;
     c.Read(p.db, p.sel, p.Jaargegevens.AantalGroepen);
     return c.Gegevens[groep];
+}
+
+// Runs `stap` on the modal dialog that the next click opens.
+template <class Form>
+void Straks(std::function<void(Form&)> stap)
+{
+    QTimer::singleShot(0, [stap] {
+        auto* f = qobject_cast<Form*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        stap(*f);
+    });
+}
+
+// Adds a competition through the "+" button of the dialog, not the club's own and without the
+// model's players.
+void VoegToe(AlgemeenOmgeving& o, TPagesJaarGegDlg& f)
+{
+    Straks<TCompetitieToevoegenForm>([&o](TCompetitieToevoegenForm& t) {
+        o.ui.answers = {Answer::No, Answer::No};
+        t.BitBtn3Click();
+    });
+    f.BitBtn(8)->click();
 }
 
 } // namespace
@@ -225,6 +252,38 @@ TEST(SeasonsUiJaargeg, AnotherCompetitionAfterTheShownOneIsSaved)
     f.CheckBox(22)->click();
     EXPECT_TRUE(OpgeslagenCompetitie(p, 2).BordpuntenInclOneven);
     EXPECT_TRUE(OpgeslagenCompetitie(p, 2).Sorteren);
+}
+
+TEST(SeasonsUiJaargeg, TheChooserShowsARenameAndTheDialogMovesToACompetitionAdded)
+{
+    for (const auto& [taal, naam] : {std::pair{TaalNederlands, "Competitie 3"}, std::pair{TaalEngels, "Competition 3"}}) {
+        AlgemeenOmgeving o(taal);
+        o.voegCompetitieToe(QStringLiteral("Snelschaak"), true);
+        Programma& p = *o.p;
+        p.sel.HuidigeGroep = 1;
+        TPagesJaarGegDlg f(p, o.d);
+        f.show();
+        // Renamed, and saved on leaving the page: the chooser names it so at once.
+        Typ(f.Edit(57), QStringLiteral("Hoofdgroep"));
+        o.ui.answers.push_back(Answer::Yes);
+        f.PageControl1->setCurrentIndex(1);
+        ASSERT_EQ(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Hoofdgroep"));
+        f.PageControl1->setCurrentIndex(0);
+        ASSERT_EQ(f.MyComboBox(5)->count(), 2);
+        EXPECT_EQ(f.MyComboBox(5)->itemText(0), CompetitieRegels(p.Competitiegegevens, 2)[0]);
+        EXPECT_TRUE(f.MyComboBox(5)->itemText(0).endsWith(QStringLiteral("Hoofdgroep")));
+
+        // Added with "+": named with a capital in the program's language, and the dialog shows it.
+        VoegToe(o, f);
+        ASSERT_EQ(p.Jaargegevens.AantalGroepen, 3);
+        EXPECT_EQ(p.Competitiegegevens.Gegevens[3].CompetitieNaam, QString::fromUtf8(naam));
+        EXPECT_EQ(p.sel.HuidigeGroep, 3);
+        EXPECT_EQ(f.MyComboBox(5)->currentData().toInt(), 3);
+        EXPECT_EQ(f.Edit(57)->text(), QString::fromUtf8(naam));
+        EXPECT_FALSE(f.BitBtn(5)->isEnabled());
+        EXPECT_TRUE(f.BitBtn(4)->isEnabled());
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
 }
 
 } // namespace club::test

@@ -69,6 +69,18 @@ TEST(MembersUi, TextsInBothLanguages)
     }
 }
 
+// A name that looks like markup shows as it stands in the heading of "Leden toevoegen".
+TEST(MembersUi, ANameShowsAsItStandsInTheHeading)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    Persoon(p, 1, QStringLiteral("Jan"), QStringLiteral("Bos & <b>Zonen</b>"));
+    TLedenToevoegenForm f(p, o.d);
+    f.show();
+    EXPECT_EQ(f.Label1->text(), QStringLiteral("Jan Bos & <b>Zonen</b>"));
+    EXPECT_EQ(f.Label1->textFormat(), Qt::PlainText);
+}
+
 TEST(MembersUi, AddingAPersonAndMakingHimAMember)
 {
     AlgemeenOmgeving o;

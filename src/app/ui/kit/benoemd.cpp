@@ -29,7 +29,9 @@ QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst)
 
 QLabel* Label(QWidget* ouder, int nr, const QString& tekst, QWidget* buddy)
 {
-    auto* l = new QLabel(tekst, ouder);
+    auto* l = new QLabel(ouder);
+    l->setTextFormat(Qt::PlainText); // what it shows is never read as markup
+    l->setText(tekst);
     l->setObjectName(QStringLiteral("Label%1").arg(nr));
     if (buddy)
         l->setBuddy(buddy);

@@ -18,6 +18,7 @@ namespace club::benoemd {
 
 QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon);
 QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst);
+// A label that shows its text as plain text, also a name or other data from the database.
 QLabel* Label(QWidget* ouder, int nr, const QString& tekst, QWidget* buddy = nullptr);
 QLineEdit* Edit(QWidget* ouder, int nr);
 // The list of a list dialog: whole rows, alternating colours, the fixed-width letter, no stretched

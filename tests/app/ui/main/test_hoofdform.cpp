@@ -152,6 +152,7 @@ TEST_P(HoofdformTaal, MenuEnKnoppenInDeTaal)
     for (int i = 2; i <= 4; ++i)
         EXPECT_TRUE(venster->Paneel(i)->text().isEmpty());
     EXPECT_FALSE(venster->Paneel(1)->text().isEmpty());
+    EXPECT_EQ(venster->Paneel(1)->textFormat(), Qt::PlainText) << "the competition's name as it stands";
     EXPECT_TRUE(venster->Timer1().isActive());
 }
 

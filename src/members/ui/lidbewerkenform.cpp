@@ -51,10 +51,10 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     vorm->addRow(naamLabel, Label1);
     MyComboBox1 = new TMyComboBox(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->addItems(SoortLidWoorden());
+    MyComboBox1->addItems(SoortLidWoorden(Omgeving(p)));
     MyComboBox2 = new TMyComboBox(this);
     MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
-    MyComboBox2->addItems(Soort2LidWoorden());
+    MyComboBox2->addItems(Soort2LidWoorden(Omgeving(p)));
     auto* soorten = new QHBoxLayout;
     soorten->addWidget(MyComboBox1);
     soorten->addWidget(MyComboBox2);

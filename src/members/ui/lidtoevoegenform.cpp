@@ -69,10 +69,10 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     auto* vorm = new QFormLayout;
     MyComboBox1 = new TMyComboBox(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->addItems(SoortLidWoorden());
+    MyComboBox1->addItems(SoortLidWoorden(Omgeving(p)));
     MyComboBox3 = new TMyComboBox(this);
     MyComboBox3->setObjectName(QStringLiteral("MyComboBox3"));
-    MyComboBox3->addItems(Soort2LidWoorden());
+    MyComboBox3->addItems(Soort2LidWoorden(Omgeving(p)));
     auto* soorten = new QHBoxLayout;
     soorten->addWidget(MyComboBox1);
     soorten->addWidget(MyComboBox3);

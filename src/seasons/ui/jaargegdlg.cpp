@@ -176,6 +176,13 @@ constexpr int Hmnu = 1, Mnu = 3, Smnu = 1, Prog = 0;
 
 TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
 {
+    try {
+        wijzigingenBijBegin_ = p_.db.scalar(QStringLiteral("SELECT total_changes()")).toLongLong();
+        werk_ = std::make_unique<db::Transaction>(p_.db);
+    } catch (const db::DbError& e) {
+        // Without its transaction the dialog still works; what it writes then stays at once.
+        p_.ui.message(MessageKind::Error, e.message());
+    }
     setObjectName(QStringLiteral("PagesJaarGegDlg"));
     setWindowTitle(QStringLiteral("Jaargegevens"));
     auto* v = new QVBoxLayout(this);
@@ -1390,10 +1397,14 @@ bool TPagesJaarGegDlg::SlaRatinggegevensOp(bool Vragen)
     return true;
 }
 
+TPagesJaarGegDlg::~TPagesJaarGegDlg() = default;
+
 bool TPagesJaarGegDlg::Gewijzigd() const
 {
     if (Vergrendeld(p_))
         return false;
+    if (werk_ && p_.db.scalar(QStringLiteral("SELECT total_changes()")).toLongLong() != wijzigingenBijBegin_)
+        return true;
     TGroepgegRij nieuw;
     if (!leesCompetitie(nieuw, false))
         return true; // a number that cannot be read is an unsaved change too
@@ -1420,19 +1431,35 @@ void TPagesJaarGegDlg::BitBtn1Click()
 
 void TPagesJaarGegDlg::reject()
 {
-    // Whatever the pages hold unsaved goes: the season's records are read again.
-    const SluitKeuze k = SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(Hmnu, Mnu, Smnu, Prog, 72), [this] {
+    // Saved, the dialog ends Accepted; not saved, done() undoes what it wrote.
+    SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(Hmnu, Mnu, Smnu, Prog, 72), [this] {
         if (!SlaRatinggegevensOp(false) || !SlaFinancielegegevensOp(false) || !SlaBondscompetitiegegevensOp(false)
             || !SlaGroepgegevensOp(false))
             return false;
         d_.ZetMenuToestand(BepaalMenuToestand(p_));
         return true;
     });
-    if (k == SluitKeuze::ZonderOpslaan) {
+}
+
+void TPagesJaarGegDlg::done(int r)
+{
+    if (r == QDialog::Accepted && werk_) {
+        try {
+            werk_->commit();
+        } catch (const db::DbError& e) {
+            p_.ui.message(MessageKind::Error, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::NietOpgeslagen).arg(e.message()));
+            return;
+        }
+        werk_.reset();
+    } else if (r != QDialog::Accepted) {
+        // Whatever the dialog wrote goes, and what the pages hold unsaved: the season is read again.
+        werk_.reset();
         const int groep = p_.sel.HuidigeGroep;
         InitJaarGegevens(p_, d_);
-        p_.sel.HuidigeGroep = groep;
+        p_.sel.HuidigeGroep = std::clamp(groep, 1, std::max(1, p_.Jaargegevens.AantalGroepen));
+        d_.ZetMenuToestand(BepaalMenuToestand(p_));
     }
+    QDialog::done(r);
 }
 
 bool TPagesJaarGegDlg::heeftGasten() const

@@ -286,4 +286,47 @@ TEST(SeasonsUiJaargeg, TheChooserShowsARenameAndTheDialogMovesToACompetitionAdde
     }
 }
 
+// "Annuleer" undoes everything the dialog did since it opened: a page saved on the way and a
+// competition added with "+". Having written, the dialog asks first; Yes keeps it all.
+TEST(SeasonsUiJaargeg, CancelUndoesACompetitionAddedAndAPageSavedOnTheWay)
+{
+    for (const Answer antwoord : {Answer::No, Answer::Yes}) {
+        AlgemeenOmgeving o;
+        Programma& p = *o.p;
+        const TGroepgegRij voor = OpgeslagenCompetitie(p, 1);
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM Groepgeg WHERE Jaar = :j");
+        const db::Values jaar{{QStringLiteral("j"), p.sel.HuidigJaar}};
+        {
+            TPagesJaarGegDlg f(p, o.d);
+            f.show();
+            EXPECT_FALSE(f.Gewijzigd());
+            Typ(f.Edit(57), QStringLiteral("Najaar"));
+            o.ui.answers.push_back(Answer::Yes);
+            f.PageControl1->setCurrentIndex(1); // saved on leaving the page
+            f.PageControl1->setCurrentIndex(0);
+            VoegToe(o, f);
+            ASSERT_EQ(p.Jaargegevens.AantalGroepen, 2);
+            EXPECT_TRUE(f.Gewijzigd()) << "nothing unsaved on the pages, but the dialog wrote";
+            o.ui.questions.clear();
+            o.ui.answers.push_back(antwoord);
+            f.BitBtn(3)->click();
+            ASSERT_EQ(o.ui.questions.size(), 1u);
+            EXPECT_EQ(o.ui.questions[0], p.Bericht(1, 3, 1, 0, 72));
+            EXPECT_EQ(f.result(), antwoord == Answer::Yes ? QDialog::Accepted : QDialog::Rejected);
+        }
+        if (antwoord == Answer::No) {
+            EXPECT_EQ(p.db.scalar(sql, jaar).toInt(), 1);
+            EXPECT_EQ(p.Jaargegevens.AantalGroepen, 1);
+            EXPECT_EQ(OpgeslagenCompetitie(p, 1), voor);
+            EXPECT_EQ(p.Competitiegegevens.Gegevens[1].CompetitieNaam, voor.CompetitieNaam);
+            EXPECT_EQ(p.sel.HuidigeGroep, 1);
+        } else {
+            EXPECT_EQ(p.db.scalar(sql, jaar).toInt(), 2);
+            EXPECT_EQ(p.Jaargegevens.AantalGroepen, 2);
+            EXPECT_EQ(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Najaar"));
+        }
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+}
+
 } // namespace club::test

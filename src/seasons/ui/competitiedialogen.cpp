@@ -8,6 +8,7 @@
 #include "app/ui/algemeen/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "platform/format.h"
 #include "platform/utils.h"
@@ -35,7 +36,7 @@ QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst, QStyle::Standard
     b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
     b->setAutoDefault(false);
     if (plaatje != QStyle::SP_CustomBase)
-        b->setIcon(ouder->style()->standardIcon(plaatje));
+        b->setIcon(StandaardIcoon(ouder, plaatje));
     return b;
 }
 

@@ -45,6 +45,7 @@ struct TPagesJaarGegDlg::Rij {
 
 namespace {
 using Rij = TPagesJaarGegDlg::Rij;
+#include "app/ui/kit/knopiconen.h"
 #include "jaargegrijen.inc"
 
 using G = TGroepgegRij;
@@ -194,7 +195,7 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
     auto knop = [this](int nr, QWidget* ouder, QStyle::StandardPixmap plaatje) {
         auto* b = new QPushButton(ouder);
         b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-        b->setIcon(style()->standardIcon(plaatje));
+        b->setIcon(StandaardIcoon(this, plaatje));
         b->setAutoDefault(false);
         knoppen_[nr] = b;
         return b;

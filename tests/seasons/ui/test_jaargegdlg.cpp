@@ -8,11 +8,12 @@
 #include "seasons/ui/competitiedialogen.h"
 #include "seasons/ui/jaargegdlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QApplication>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -327,6 +328,37 @@ TEST(SeasonsUiJaargeg, CancelUndoesACompetitionAddedAndAPageSavedOnTheWay)
         }
         EXPECT_TRUE(o.ui.messages.empty());
     }
+}
+
+// F5 and F6 step to the previous and the next competition on the competition page, and stop at the
+// first and the last; on another page they do nothing.
+TEST(SeasonsUiJaargeg, F5AndF6StepThroughTheCompetitions)
+{
+    AlgemeenOmgeving o;
+    o.voegCompetitieToe(QStringLiteral("Snelschaak"), true);
+    Programma& p = *o.p;
+    p.sel.HuidigeGroep = 1;
+    TPagesJaarGegDlg f(p, o.d);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const auto toets = [&](Qt::Key k) { QTest::keyClick(f.windowHandle(), k); };
+    struct Stap {
+        Qt::Key toets;
+        int groep;
+        const char* naam;
+    };
+    const QString eerste = f.Edit(57)->text();
+    for (const Stap& s : {Stap{Qt::Key_F5, 1, nullptr}, Stap{Qt::Key_F6, 2, "Snelschaak"}, Stap{Qt::Key_F6, 2, "Snelschaak"},
+                          Stap{Qt::Key_F5, 1, nullptr}}) {
+        toets(s.toets);
+        EXPECT_EQ(p.sel.HuidigeGroep, s.groep);
+        EXPECT_EQ(f.Edit(57)->text(), s.naam ? QString::fromLatin1(s.naam) : eerste);
+    }
+    f.PageControl1->setCurrentIndex(1);
+    toets(Qt::Key_F6);
+    EXPECT_EQ(p.sel.HuidigeGroep, 1);
+    EXPECT_TRUE(o.ui.messages.empty());
 }
 
 } // namespace club::test

@@ -56,6 +56,16 @@ void ZetFormaatinstellingen(Programma& p, const QLocale& locale)
     p.Formaatinstellingen = ProgramFormatSettings(p.Windows);
 }
 
+void ZetGetalnotatie(Programma& p)
+{
+    const int taal = p.sel.HuidigeTaal;
+    FormatSettings getallen = ProgramFormatSettings(p.Windows);
+    if (taal == TaalNederlands || taal == TaalEngels)
+        getallen = WithSeparatorsOf(getallen, taal == TaalEngels ? QLocale::English : QLocale::Dutch);
+    p.Formaatinstellingen.DecimalSeparator = getallen.DecimalSeparator;
+    p.Formaatinstellingen.ThousandSeparator = getallen.ThousandSeparator;
+}
+
 int LeesVersieGetal(const QString& tekst, const FormatSettings& formaat)
 {
     if (tekst.trimmed().isEmpty())
@@ -336,6 +346,7 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
     }
 
     p.sel.HuidigeTaal = a.Taal;
+    ZetGetalnotatie(p);
     d.LeesMenu();
     d.VulBoekingsItems();
 

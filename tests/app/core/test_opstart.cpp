@@ -2,6 +2,7 @@
 // bring the texts up to date, the season year, the newer-database warning, the round counters,
 // the main picture, the recalculation and the next-season reminder.
 #include "app/core/afsluiten.h"
+#include "app/core/algemeeninstellingen.h"
 #include "app/core/opstart.h"
 #include "app/core/seizoen.h"
 #include "kerntest.h"
@@ -591,6 +592,34 @@ TEST(StartUp, TheWholeStartFromAnEmptySettingsFile)
     EXPECT_TRUE(d.log.contains(QStringLiteral("Titel")));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(p.instellingen->value(SettingsFile::Taal), QStringLiteral("1")); // for the next start's own words
+}
+
+TEST(StartUp, NumbersAreWrittenAsTheProgramsLanguageWritesThemWhateverTheSystem)
+{
+    Opstart o;
+    auto separators = [&o] {
+        return QString(o.p->Formaatinstellingen.DecimalSeparator) + o.p->Formaatinstellingen.ThousandSeparator;
+    };
+    // A Dutch program on an English system.
+    ASSERT_TRUE(Opstarten(*o.p, o.d, QLocale(QLocale::English, QLocale::UnitedStates)));
+    ASSERT_EQ(o.p->sel.HuidigeTaal, TaalNederlands);
+    EXPECT_EQ(o.p->Windows.DecimalSeparator, QLatin1Char('.'));
+    EXPECT_EQ(separators(), QStringLiteral(",."));
+    EXPECT_EQ(o.p->Formaatinstellingen.ShortDateFormat, QStringLiteral("dd-mm-yyyy"));
+
+    // The general settings switch the language, and back when they are cancelled.
+    ASSERT_TRUE(WijzigTaal(*o.p, o.d, TaalEngels));
+    EXPECT_EQ(separators(), QStringLiteral(".,"));
+    ASSERT_TRUE(HerstelTaal(*o.p, o.d, TaalNederlands));
+    EXPECT_EQ(separators(), QStringLiteral(",."));
+
+    // An English program on a Dutch system.
+    o.p->db.exec(QStringLiteral("Update Algemeen Set Taal = 2"));
+    o.volgendeRun();
+    ASSERT_TRUE(Opstarten(*o.p, o.d, QLocale(QLocale::Dutch, QLocale::Netherlands)));
+    ASSERT_EQ(o.p->sel.HuidigeTaal, TaalEngels);
+    EXPECT_EQ(o.p->Windows.DecimalSeparator, QLatin1Char(','));
+    EXPECT_EQ(separators(), QStringLiteral(".,"));
 }
 
 TEST(StartUp, AnEmptyDatabaseFileIsMadeAnew)

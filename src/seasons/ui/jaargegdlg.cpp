@@ -8,6 +8,7 @@
 #include "seasons/seizoen.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
@@ -45,7 +46,6 @@ struct TPagesJaarGegDlg::Rij {
 
 namespace {
 using Rij = TPagesJaarGegDlg::Rij;
-#include "app/ui/kit/knopiconen.h"
 #include "jaargegrijen.inc"
 
 using G = TGroepgegRij;

@@ -13,9 +13,10 @@
 
 namespace club {
 
-// The fixed kinds of members (not translated; the stored value is the position).
-const QStringList& SoortLidWoorden();  // Seniorlid .. Overige
-const QStringList& Soort2LidWoorden(); // Hoofdlid, Dubbellid, Gezinslid
+// The kinds of members in the program's language, as the lists name them (the stored value is the
+// position).
+QStringList SoortLidWoorden(const LedenOmgeving& o);  // senior, junior, cadet member, pupil, other
+QStringList Soort2LidWoorden(const LedenOmgeving& o); // main, dual, family member
 
 // The competitions the member dialogs enter members in: played by teams (more than one board)
 // under the Swiss system, in number order.

@@ -52,8 +52,9 @@ std::optional<SpelerGegevens> LeesSpeler(db::Database& db, int nummer);
 // the user says so. Every refusal is told and writes nothing.
 SpelerUitkomst VoegSpelerToe(LedenOmgeving& o, const SpelerGegevens& g);
 
-// Saves the fields of person `nummer` that differ from what was shown (`getoond`). A person who
-// is a running club member or tournament player of the season cannot be marked as gone.
+// Saves the fields of person `nummer` that differ from what was shown (`getoond`). The names must
+// not be empty (refused as adding refuses them). A person who is a running club member or
+// tournament player of the season cannot be marked as gone.
 SpelerUitkomst SlaGegevensOp(LedenOmgeving& o, int nummer, const SpelerGegevens& getoond, const SpelerGegevens& nieuw);
 
 // The full name: first name, prefix and surname joined by single blanks.

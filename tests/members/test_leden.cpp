@@ -347,6 +347,27 @@ TEST_F(Leden, SavingAPersonWritesWhatChangedAndGuardsGoneMembers)
     EXPECT_TRUE(LeesSpeler(t.db, 1)->Geboortedatum.isEmpty());
 }
 
+TEST_F(Leden, SavingAPersonRefusesAnEmptyNameAsAddingDoes)
+{
+    Persoon(1);
+    const SpelerGegevens getoond = *LeesSpeler(t.db, 1);
+    const auto voor = AlleInhoud(t.db);
+    for (auto [veld, fout] : {std::pair{&SpelerGegevens::Naam, SpelerVeld::Naam},
+                              std::pair{&SpelerGegevens::Voornaam, SpelerVeld::Voornaam}}) {
+        SpelerGegevens nieuw = getoond;
+        nieuw.*veld = QString();
+        nieuw.Plaats = QStringLiteral("Zwolle");
+        ui.messages.clear();
+        const SpelerUitkomst u = SlaGegevensOp(o, 1, getoond, nieuw);
+        EXPECT_FALSE(u.gelukt);
+        EXPECT_EQ(u.veld, fout);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].first, MessageKind::Warning);
+        EXPECT_EQ(ui.messages[0].second, QStringLiteral("msg 2,2,1,1 4")); // the message of adding
+    }
+    EXPECT_EQ(AlleInhoud(t.db), voor);
+}
+
 TEST_F(Leden, CancellingAndRenewingAMember)
 {
     alg.Financieleregistratie = true;

@@ -8,6 +8,7 @@
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 
@@ -57,7 +58,7 @@ TClubgegevensForm::TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent)
     auto knop = [this, &S](const QString& naam, QStyle::StandardPixmap icoon, const QString& hint, int x) {
         auto* b = new QPushButton(this);
         b->setObjectName(naam);
-        b->setIcon(style()->standardIcon(icoon));
+        b->setIcon(StandaardIcoon(this, icoon));
         b->setToolTip(hint);
         b->setGeometry(S(x), S(6), S(34), S(30));
         b->setAutoDefault(false);

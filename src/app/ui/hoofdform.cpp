@@ -56,6 +56,7 @@ class StatusPaneel : public QLabel {
 public:
     explicit StatusPaneel(QWidget* parent) : QLabel(parent)
     {
+        setTextFormat(Qt::PlainText); // the competition's name as it stands
         setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     }
     void ZetBreedte(int breedte)

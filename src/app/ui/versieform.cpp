@@ -9,6 +9,7 @@
 #include "app/state/programma.h"
 #include "app/shell/versiecontrole.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -28,7 +29,7 @@ TVersieForm::TVersieForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(p
     auto knop = [this](const QString& naam, const QString& tekst, QStyle::StandardPixmap icoon) {
         auto* b = new QPushButton(tekst, this);
         b->setObjectName(naam);
-        b->setIcon(style()->standardIcon(icoon));
+        b->setIcon(StandaardIcoon(this, icoon));
         b->setAutoDefault(false);
         return b;
     };

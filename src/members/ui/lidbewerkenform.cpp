@@ -51,10 +51,10 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     vorm->addRow(naamLabel, Label1);
     MyComboBox1 = new TMyComboBox(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->addItems(SoortLidWoorden());
+    MyComboBox1->addItems(SoortLidWoorden(Omgeving(p)));
     MyComboBox2 = new TMyComboBox(this);
     MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
-    MyComboBox2->addItems(Soort2LidWoorden());
+    MyComboBox2->addItems(Soort2LidWoorden(Omgeving(p)));
     auto* soorten = new QHBoxLayout;
     soorten->addWidget(MyComboBox1);
     soorten->addWidget(MyComboBox2);
@@ -124,8 +124,7 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     const bool lijst = !teams_.empty();
     CheckListBox1->setVisible(lijst);
     Label5->setVisible(lijst);
-    CheckListBox1->setMaximumHeight(CheckListBox1->sizeHintForRow(0) * std::clamp(int(teams_.size()), 1, 10)
-                                    + 2 * CheckListBox1->frameWidth() + 6);
+    CheckListBox1->ToonRegels(10);
 
     // The boxes' rules act on the user's clicks only: loading a member sets them as stored.
     connect(CheckBox1, &QCheckBox::clicked, this, [this](bool aan) {

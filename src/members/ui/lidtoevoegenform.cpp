@@ -69,10 +69,10 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     auto* vorm = new QFormLayout;
     MyComboBox1 = new TMyComboBox(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->addItems(SoortLidWoorden());
+    MyComboBox1->addItems(SoortLidWoorden(Omgeving(p)));
     MyComboBox3 = new TMyComboBox(this);
     MyComboBox3->setObjectName(QStringLiteral("MyComboBox3"));
-    MyComboBox3->addItems(Soort2LidWoorden());
+    MyComboBox3->addItems(Soort2LidWoorden(Omgeving(p)));
     auto* soorten = new QHBoxLayout;
     soorten->addWidget(MyComboBox1);
     soorten->addWidget(MyComboBox3);
@@ -121,8 +121,7 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
         CheckListBox1->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p.Competitiegegevens.Gegevens[g].CompetitieNaam),
                                     g == p.sel.HuidigeGroep);
     // As high as its items, ten at most.
-    CheckListBox1->setMaximumHeight(CheckListBox1->sizeHintForRow(0) * std::clamp(int(teams_.size()), 1, 10)
-                                    + 2 * CheckListBox1->frameWidth() + 6);
+    CheckListBox1->ToonRegels(10);
     Edit1->setText(FormatDate(p.Vandaag, p.Formaatinstellingen));
     CheckBox2->setChecked(true);
     CheckListBox1->setEnabled(true);

@@ -3,6 +3,7 @@
 
 #include "app/state/programma.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstindelingform.h"
 #include "app/ui/lists/lijstuitvoer.h"
@@ -29,7 +30,7 @@ QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon)
 {
     auto* k = new QPushButton(ouder);
     k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    k->setIcon(ouder->style()->standardIcon(icoon));
+    k->setIcon(StandaardIcoon(ouder, icoon));
     return k;
 }
 
@@ -61,9 +62,12 @@ TPersoonLijstForm::TPersoonLijstForm(Programma& p, Diensten& d, leden::PersoonLi
     BitBtn6 = Knop(this, 6, QStyle::SP_FileIcon);
     BitBtn7 = Knop(this, 7, QStyle::SP_FileLinkIcon);
     BitBtn8 = Knop(this, 8, QStyle::SP_DialogSaveButton);
+    BitBtn8->setIcon(PrintIcoon());
     BitBtn9 = Knop(this, 9, QStyle::SP_FileDialogDetailedView);
+    BitBtn9->setIcon(JpgIcoon());
     BitBtn10 = Knop(this, 10, QStyle::SP_FileDialogListView);
     BitBtn11 = Knop(this, 11, QStyle::SP_DirIcon);
+    BitBtn11->setIcon(JpgIcoon());
     for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn10,
                            BitBtn11})
         balk->addWidget(k);

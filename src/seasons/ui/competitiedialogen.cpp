@@ -8,6 +8,7 @@
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "platform/format.h"
@@ -36,7 +37,7 @@ QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst, QStyle::Standard
     b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
     b->setAutoDefault(false);
     if (plaatje != QStyle::SP_CustomBase)
-        b->setIcon(ouder->style()->standardIcon(plaatje));
+        b->setIcon(StandaardIcoon(ouder, plaatje));
     return b;
 }
 
@@ -128,7 +129,7 @@ void TCompetitieToevoegenForm::BitBtn3Click()
     NieuweCompetitie n;
     n.model = MyComboBox2->currentData().toInt();
     n.soort = SoortCompetitie(std::max(0, MyComboBox1->currentData().toInt()));
-    n.naam = StandaardCompetitieNaam(p_.Woord(7), p_.Jaargegevens.AantalGroepen + 1);
+    n.naam = StandaardCompetitieNaam(EersteHoofdletter(p_.Woord(7)), p_.Jaargegevens.AantalGroepen + 1);
     if (p_.AlgemeneGegevens.Internecompetitie)
         n.verantwoordelijk = p_.ui.question(MessageKind::Warning,
                                             p_.Bericht(1, 3, 1, 0, 2) + QLatin1Char(' ')

@@ -6,6 +6,7 @@
 #include "app/state/programma.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "platform/utils.h"
 #include "seasons/afwezigheid.h"
@@ -52,7 +53,7 @@ TCyclusnaamForm::TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent) : Q
     auto knop = [this](int nr, QStyle::StandardPixmap plaatje) {
         auto* b = new QPushButton(Panel1);
         b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-        b->setIcon(style()->standardIcon(plaatje));
+        b->setIcon(StandaardIcoon(this, plaatje));
         b->setAutoDefault(false);
         return b;
     };

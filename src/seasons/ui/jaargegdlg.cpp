@@ -8,6 +8,7 @@
 #include "seasons/seizoen.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
@@ -181,6 +182,13 @@ constexpr int Hmnu = 1, Mnu = 3, Smnu = 1, Prog = 0;
 
 TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
 {
+    try {
+        wijzigingenBijBegin_ = p_.db.scalar(QStringLiteral("SELECT total_changes()")).toLongLong();
+        werk_ = std::make_unique<db::Transaction>(p_.db);
+    } catch (const db::DbError& e) {
+        // Without its transaction the dialog still works; what it writes then stays at once.
+        p_.ui.message(MessageKind::Error, e.message());
+    }
     setObjectName(QStringLiteral("PagesJaarGegDlg"));
     setWindowTitle(QStringLiteral("Jaargegevens"));
     auto* v = new QVBoxLayout(this);
@@ -192,7 +200,7 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
     auto knop = [this](int nr, QWidget* ouder, QStyle::StandardPixmap plaatje) {
         auto* b = new QPushButton(ouder);
         b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-        b->setIcon(style()->standardIcon(plaatje));
+        b->setIcon(StandaardIcoon(this, plaatje));
         b->setAutoDefault(false);
         knoppen_[nr] = b;
         return b;
@@ -457,17 +465,24 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
 
     // The sub-dialogs. A competition added or deleted changes what the dialog shows; a changed
     // absence reason or team/board value changes the standings of the competition.
-    auto competities = [this](auto maak) {
+    connect(BitBtn(8), &QPushButton::clicked, this, [this] {
         if (!SlaGroepgegevensOp(true))
             return;
-        auto dlg = maak();
-        if (dlg->exec() == QDialog::Accepted)
+        TCompetitieToevoegenForm f(p_, d_, this);
+        if (f.exec() != QDialog::Accepted)
+            return;
+        // The dialog goes on with the competition just added.
+        p_.sel.HuidigeGroep = p_.Jaargegevens.AantalGroepen;
+        p_.sel.HuidigeRonde = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde;
+        FormShow();
+    });
+    connect(BitBtn(9), &QPushButton::clicked, this, [this] {
+        if (!SlaGroepgegevensOp(true))
+            return;
+        TCompetitieVerwijderenForm f(p_, d_, this);
+        if (f.exec() == QDialog::Accepted)
             FormShow();
-    };
-    connect(BitBtn(8), &QPushButton::clicked, this,
-            [this, competities] { competities([this] { return std::make_unique<TCompetitieToevoegenForm>(p_, d_, this); }); });
-    connect(BitBtn(9), &QPushButton::clicked, this,
-            [this, competities] { competities([this] { return std::make_unique<TCompetitieVerwijderenForm>(p_, d_, this); }); });
+    });
     for (int nr : {6, 10, 11})
         connect(BitBtn(nr), &QPushButton::clicked, this, [this] {
             TAfwRedenLijstForm f(p_, d_, this);
@@ -990,6 +1005,19 @@ void TPagesJaarGegDlg::toonTeamsPoules(int teams, int poules)
     }
 }
 
+void TPagesJaarGegDlg::vulCompetitieKeuze()
+{
+    // The competitions of the season by number, with the names as stored.
+    const QSignalBlocker stil(MyComboBox(5));
+    MyComboBox(5)->clear();
+    const QStringList regels = CompetitieRegels(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen);
+    for (const QString& r : regels)
+        MyComboBox(5)->addItem(r, CompetitieUitRegel(r));
+    MyComboBox(5)->setCurrentIndex(std::max(0, MyComboBox(5)->findData(p_.sel.HuidigeGroep)));
+    MyComboBox(5)->StartSearch();
+    MyComboBox(5)->SetStartPos(1);
+}
+
 void TPagesJaarGegDlg::FormShow()
 {
     RegelsActief = false;
@@ -1014,17 +1042,7 @@ void TPagesJaarGegDlg::FormShow()
         l->setVisible(j.AantalGroepen > 1);
     PageControl2->setTabVisible(3, dammen);
 
-    // The competitions of the season, by number.
-    {
-        const QSignalBlocker stil(MyComboBox(5));
-        MyComboBox(5)->clear();
-        const QStringList regels = CompetitieRegels(p_.Competitiegegevens, j.AantalGroepen);
-        for (const QString& r : regels)
-            MyComboBox(5)->addItem(r, CompetitieUitRegel(r));
-        MyComboBox(5)->setCurrentIndex(std::max(0, MyComboBox(5)->findData(groep)));
-        MyComboBox(5)->StartSearch();
-        MyComboBox(5)->SetStartPos(1);
-    }
+    vulCompetitieKeuze();
     BitBtn(4)->setEnabled(groep > 1);
     BitBtn(5)->setEnabled(groep < j.AantalGroepen);
     if (auto* box = qobject_cast<QGroupBox*>(groepen_[4])) {
@@ -1332,6 +1350,7 @@ bool TPagesJaarGegDlg::SlaGroepgegevensOp(bool Vragen)
         return false;
     for (auto& [nr, e] : edits_)
         e->setModified(false);
+    vulCompetitieKeuze(); // a new name shows in the chooser at once
     return true;
 }
 
@@ -1395,10 +1414,14 @@ bool TPagesJaarGegDlg::SlaRatinggegevensOp(bool Vragen)
     return true;
 }
 
+TPagesJaarGegDlg::~TPagesJaarGegDlg() = default;
+
 bool TPagesJaarGegDlg::Gewijzigd() const
 {
     if (Vergrendeld(p_))
         return false;
+    if (werk_ && p_.db.scalar(QStringLiteral("SELECT total_changes()")).toLongLong() != wijzigingenBijBegin_)
+        return true;
     TGroepgegRij nieuw;
     if (!leesCompetitie(nieuw, false))
         return true; // a number that cannot be read is an unsaved change too
@@ -1425,19 +1448,35 @@ void TPagesJaarGegDlg::BitBtn1Click()
 
 void TPagesJaarGegDlg::reject()
 {
-    // Whatever the pages hold unsaved goes: the season's records are read again.
-    const SluitKeuze k = SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(Hmnu, Mnu, Smnu, Prog, 72), [this] {
+    // Saved, the dialog ends Accepted; not saved, done() undoes what it wrote.
+    SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(Hmnu, Mnu, Smnu, Prog, 72), [this] {
         if (!SlaRatinggegevensOp(false) || !SlaFinancielegegevensOp(false) || !SlaBondscompetitiegegevensOp(false)
             || !SlaGroepgegevensOp(false))
             return false;
         d_.ZetMenuToestand(BepaalMenuToestand(p_));
         return true;
     });
-    if (k == SluitKeuze::ZonderOpslaan) {
+}
+
+void TPagesJaarGegDlg::done(int r)
+{
+    if (r == QDialog::Accepted && werk_) {
+        try {
+            werk_->commit();
+        } catch (const db::DbError& e) {
+            p_.ui.message(MessageKind::Error, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::NietOpgeslagen).arg(e.message()));
+            return;
+        }
+        werk_.reset();
+    } else if (r != QDialog::Accepted) {
+        // Whatever the dialog wrote goes, and what the pages hold unsaved: the season is read again.
+        werk_.reset();
         const int groep = p_.sel.HuidigeGroep;
         InitJaarGegevens(p_, d_);
-        p_.sel.HuidigeGroep = groep;
+        p_.sel.HuidigeGroep = std::clamp(groep, 1, std::max(1, p_.Jaargegevens.AantalGroepen));
+        d_.ZetMenuToestand(BepaalMenuToestand(p_));
     }
+    QDialog::done(r);
 }
 
 bool TPagesJaarGegDlg::heeftGasten() const

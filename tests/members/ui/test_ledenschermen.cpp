@@ -65,8 +65,32 @@ TEST(MembersUi, TextsInBothLanguages)
         EXPECT_EQ(perioden.windowTitle(), titel(1, 1, 0));
         EXPECT_EQ(LeesObjectTekst(p, 2, 1, 1, 0, &perioden), 0);
         EXPECT_EQ(perioden.MyComboBox1->itemText(3), taal == TaalEngels ? QStringLiteral("All players") : QStringLiteral("Alle spelers"));
+        // The kinds of members in the program's language, in both member dialogs.
+        const bool en = taal == TaalEngels;
+        for (TMyComboBox* soort : {leden.MyComboBox1, lid.MyComboBox1}) {
+            ASSERT_EQ(soort->count(), 5);
+            EXPECT_EQ(soort->itemText(0), en ? QStringLiteral("Senior member") : QStringLiteral("Seniorlid"));
+            EXPECT_EQ(soort->itemText(4), en ? QStringLiteral("Other") : QStringLiteral("Overige"));
+        }
+        for (TMyComboBox* soort : {leden.MyComboBox3, lid.MyComboBox2}) {
+            ASSERT_EQ(soort->count(), 3);
+            EXPECT_EQ(soort->itemText(0), en ? QStringLiteral("Main member") : QStringLiteral("Hoofdlid"));
+            EXPECT_EQ(soort->itemText(2), en ? QStringLiteral("Family member") : QStringLiteral("Gezinslid"));
+        }
         EXPECT_TRUE(o.ui.messages.empty());
     }
+}
+
+// A name that looks like markup shows as it stands in the heading of "Leden toevoegen".
+TEST(MembersUi, ANameShowsAsItStandsInTheHeading)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    Persoon(p, 1, QStringLiteral("Jan"), QStringLiteral("Bos & <b>Zonen</b>"));
+    TLedenToevoegenForm f(p, o.d);
+    f.show();
+    EXPECT_EQ(f.Label1->text(), QStringLiteral("Jan Bos & <b>Zonen</b>"));
+    EXPECT_EQ(f.Label1->textFormat(), Qt::PlainText);
 }
 
 TEST(MembersUi, AddingAPersonAndMakingHimAMember)

@@ -287,11 +287,22 @@ void ZetObjectTekst(QWidget* c, const ObjectTekstRegel& regel)
     }
 }
 
+void PlatteTekst(QWidget* venster)
+{
+    if (!venster)
+        return;
+    if (auto* label = qobject_cast<QLabel*>(venster))
+        label->setTextFormat(Qt::PlainText);
+    for (QLabel* label : venster->findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+}
+
 int LeesObjectTekst(db::Database& db, UserInterface& ui, int Taal, int Hmnu, int Mnu, int Smnu, int Prog,
                     QWidget* Sender, const FoutRapport& SaveErrorMsg)
 {
     if (!Sender)
         return 0;
+    PlatteTekst(Sender);
     int ontbreekt = 0;
     for (const ObjectTekstRegel& regel : LeesObjectTekstRegels(db, Taal, Hmnu, Mnu, Smnu, Prog)) {
         QWidget* c = nullptr;

@@ -56,9 +56,14 @@ void ZetObjectTekst(QWidget* c, const ObjectTekstRegel& regel);
 // The report of a missing control to the maker (the core's SaveErrorMsg); may be empty.
 using FoutRapport = std::function<void(const QString& bericht)>;
 
+// Every label of `venster` and below shows its text as it stands (Qt::PlainText): a name from the
+// database such as "Bos & <b>Zonen</b>" never reads as markup.
+void PlatteTekst(QWidget* venster);
+
 // Applies every component text of language `Taal` at (Hmnu, Mnu, Smnu, Prog) to `Sender`. A text
 // whose control the form lacks shows message (0,0,0,0) 14 as a warning, hands it to `SaveErrorMsg`
-// and the pass goes on. Returns the number of texts whose control was missing.
+// and the pass goes on. Every label of the form then shows its text as plain text (PlatteTekst),
+// also the labels that show data. Returns the number of texts whose control was missing.
 int LeesObjectTekst(db::Database& db, UserInterface& ui, int Taal, int Hmnu, int Mnu, int Smnu, int Prog,
                     QWidget* Sender, const FoutRapport& SaveErrorMsg = {});
 

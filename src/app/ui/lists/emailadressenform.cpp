@@ -4,6 +4,7 @@
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "rijkleuren.h"
@@ -45,7 +46,7 @@ TEmailadressenForm::TEmailadressenForm(Programma& p, Diensten& d, QWidget* paren
     auto knop = [&](int nr, QStyle::StandardPixmap icoon, int x) {
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-        b->setIcon(style()->standardIcon(icoon));
+        b->setIcon(StandaardIcoon(this, icoon));
         b->setGeometry(S(x), S(6), S(90), S(28));
         b->setAutoDefault(false);
         return b;

@@ -4,6 +4,7 @@
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "competition/soortranglijst.h"
@@ -71,7 +72,7 @@ LijstIndelingEditor::LijstIndelingEditor(Programma& p, Diensten& d, Opzet opzet,
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
         if (icoon != QStyle::SP_CustomBase)
-            b->setIcon(style()->standardIcon(icoon));
+            b->setIcon(StandaardIcoon(this, icoon));
         b->setText(tekst);
         b->setAutoDefault(false);
         return b;

@@ -4,6 +4,7 @@
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "emailadressenform.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ TOpslaanForm::TOpslaanForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
     auto knop = [&](QWidget* ouder, int nr, QStyle::StandardPixmap icoon, QRect r) {
         auto* b = new QPushButton(ouder);
         b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-        b->setIcon(style()->standardIcon(icoon));
+        b->setIcon(StandaardIcoon(this, icoon));
         b->setGeometry(S(r.x()), S(r.y()), S(r.width()), S(r.height()));
         b->setAutoDefault(false);
         return b;

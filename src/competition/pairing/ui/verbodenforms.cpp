@@ -9,6 +9,7 @@
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/kit/sluitvraag.h"
@@ -63,7 +64,7 @@ QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst, QStyle::Standard
 {
     auto* k = new QPushButton(tekst, ouder);
     k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    k->setIcon(ouder->style()->standardIcon(icoon));
+    k->setIcon(StandaardIcoon(ouder, icoon));
     return k;
 }
 
@@ -398,7 +399,9 @@ TVerbodenIndLijstForm::TVerbodenIndLijstForm(Programma& p, Diensten& d, QWidget*
     BitBtn10 = Knop(this, 10, QString(), QStyle::SP_FileDialogContentsView);
     BitBtn3 = Knop(this, 3, QString(), QStyle::SP_FileIcon);
     BitBtn4 = Knop(this, 4, QString(), QStyle::SP_DialogSaveButton);
+    BitBtn4->setIcon(PrintIcoon());
     BitBtn5 = Knop(this, 5, QString(), QStyle::SP_FileDialogDetailedView);
+    BitBtn5->setIcon(JpgIcoon());
     for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn10, BitBtn3, BitBtn4, BitBtn5})
         balk->addWidget(k);
     balk->addStretch(1);

@@ -8,6 +8,7 @@
 #include "app/state/programma.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/veldbesturing.h"
 
@@ -31,7 +32,7 @@ QPushButton* Knop(QWidget* ouder, QWidget* vorm, int nr, QStyle::StandardPixmap 
 {
     auto* k = new QPushButton(ouder);
     k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    k->setIcon(vorm->style()->standardIcon(icoon));
+    k->setIcon(StandaardIcoon(vorm, icoon));
     k->setAutoDefault(false);
     return k;
 }

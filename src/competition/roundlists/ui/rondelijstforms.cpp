@@ -7,6 +7,7 @@
 #include "app/listkit/filenames.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/lists/lijstuitvoer.h"
@@ -49,7 +50,7 @@ QPushButton* Knop(QWidget* ouder, const QString& naam, QStyle::StandardPixmap ic
 {
     auto* k = new QPushButton(ouder);
     k->setObjectName(naam);
-    k->setIcon(ouder->style()->standardIcon(icoon));
+    k->setIcon(StandaardIcoon(ouder, icoon));
     return k;
 }
 
@@ -74,7 +75,9 @@ TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHt
     if (metHtml)
         Html = Knop(this, QStringLiteral("BitBtn%1").arg(nr++), QStyle::SP_FileLinkIcon);
     Print = Knop(this, QStringLiteral("BitBtn%1").arg(nr++), QStyle::SP_DialogSaveButton);
+    Print->setIcon(PrintIcoon());
     Jpg = Knop(this, QStringLiteral("BitBtn%1").arg(nr++), QStyle::SP_FileDialogDetailedView);
+    Jpg->setIcon(JpgIcoon());
     for (QPushButton* k : {BitBtn1, BitBtn2, Tekst, Html, Print, Jpg})
         if (k)
             balk_->addWidget(k);

@@ -12,6 +12,7 @@
 #include "app/state/programma.h"
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/lists/lijstindelingform.h"
@@ -43,7 +44,7 @@ QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon)
 {
     auto* k = new QPushButton(ouder);
     k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    k->setIcon(ouder->style()->standardIcon(icoon));
+    k->setIcon(StandaardIcoon(ouder, icoon));
     return k;
 }
 
@@ -120,7 +121,9 @@ TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNum
     BitBtn4 = Knop(this, 4, QStyle::SP_FileIcon);
     BitBtn5 = Knop(this, 5, QStyle::SP_FileLinkIcon);
     BitBtn6 = Knop(this, 6, QStyle::SP_DialogSaveButton);
+    BitBtn6->setIcon(PrintIcoon());
     BitBtn7 = Knop(this, 7, QStyle::SP_FileDialogDetailedView);
+    BitBtn7->setIcon(JpgIcoon());
     BitBtn14 = Knop(this, 14, QStyle::SP_BrowserReload);
     for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn14})
         knoppen->addWidget(k);

@@ -13,6 +13,7 @@
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/lists/lijstuitvoer.h"
@@ -54,7 +55,7 @@ QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon)
 {
     auto* k = new QPushButton(ouder);
     k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    k->setIcon(ouder->style()->standardIcon(icoon));
+    k->setIcon(StandaardIcoon(ouder, icoon));
     return k;
 }
 
@@ -73,7 +74,9 @@ TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclu
     BitBtn3 = Knop(this, 3, QStyle::SP_FileIcon);
     BitBtn4 = Knop(this, 4, QStyle::SP_FileLinkIcon);
     BitBtn5 = Knop(this, 5, QStyle::SP_DialogSaveButton);
+    BitBtn5->setIcon(PrintIcoon());
     BitBtn6 = Knop(this, 6, QStyle::SP_FileDialogDetailedView);
+    BitBtn6->setIcon(JpgIcoon());
     for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6})
         balk->addWidget(k);
     balk->addStretch(1);

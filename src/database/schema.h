@@ -16,6 +16,18 @@ const db::TableDef* Table(const QString& name);
 // Creates every table with its indexes in a database that holds none of them, in one transaction.
 void CreateSchema(db::Database& db);
 
+// What a database lacks of the schema: the tables that are not there, and the fields of the tables
+// that are ("Spelers.Naam"), both in the schema's order. Tables and fields the schema does not know
+// are no fault and are not named.
+struct Ontbrekend {
+    QStringList tabellen;
+    QStringList velden;
+    bool leeg() const { return tabellen.isEmpty() && velden.isEmpty(); }
+};
+// Compares the open database with the schema; reads the database's own description only, writes
+// nothing. Throws db::DbError when the file cannot be read.
+Ontbrekend OntbrekendSchema(db::Database& db);
+
 } // namespace club::schema
 
 namespace club {

@@ -273,12 +273,16 @@ void THoofdform::FoutInGebeurtenis(QObject* ontvanger, const std::exception& fou
 {
     MeldFout(fout);
     // The dialog it happened in ends, as if it had not opened: its action is over, and its opener
-    // (VoerUit) carries on.
+    // (VoerUit) carries on. It ends from its own event loop, which may not run yet (a failure while
+    // it is being shown).
     for (QObject* o = ontvanger; o; o = o->parent()) {
         if (auto* w = qobject_cast<QWidget*>(o)) {
-            auto* dialoog = qobject_cast<QDialog*>(w->window());
-            if (dialoog && dialoog->isModal() && dialoog->isVisible())
-                dialoog->done(QDialog::Rejected);
+            QPointer<QDialog> dialoog = qobject_cast<QDialog*>(w->window());
+            if (dialoog && dialoog->isModal())
+                QTimer::singleShot(0, dialoog, [dialoog] {
+                    if (dialoog && dialoog->isVisible())
+                        dialoog->done(QDialog::Rejected);
+                });
             return;
         }
     }

@@ -165,6 +165,18 @@ TEST(Robuustheid, FoutInEenDialoogBeeindigtAlleenDieDialoog)
         geopend = d.get();
         return d;
     });
+    // A dialog that fails while it is being shown.
+    struct ToonFout : QDialog {
+        using QDialog::QDialog;
+        void showEvent(QShowEvent* e) override
+        {
+            QDialog::showEvent(e);
+            throw db::DbError(db::ErrorKind::Schema, QStringLiteral("The row has no field Score"));
+        }
+    };
+    dialogen.Registreer(QStringLiteral("TToonFoutForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<ToonFout>(c.eigenaar);
+    });
     // A dialog that cannot be made at all.
     dialogen.Registreer(QStringLiteral("TKapotForm"), [](const DialoogContext&) -> std::unique_ptr<QDialog> {
         throw std::runtime_error("vector::_M_range_check");
@@ -180,6 +192,12 @@ TEST(Robuustheid, FoutInEenDialoogBeeindigtAlleenDieDialoog)
         EXPECT_TRUE(m[0].startsWith(QStringLiteral("De database kan niet worden gelezen of bijgewerkt.\n"))) << m[0].toStdString();
         EXPECT_TRUE(m[0].contains(QStringLiteral("no such table: Weg"))) << m[0].toStdString();
         EXPECT_FALSE(m[0].contains(QStringLiteral("SELECT"))) << m[0].toStdString();
+    }
+    {
+        ModaleWachter wachter;
+        EXPECT_EQ(venster->ToonDialoog(QStringLiteral("TToonFoutForm"), nullptr, 0), QDialog::Rejected);
+        EXPECT_EQ(Meldingen(wachter), QStringList{QStringLiteral("De database kan niet worden gelezen of bijgewerkt.\n"
+                                                                  "The row has no field Score")});
     }
     {
         ModaleWachter wachter;

@@ -251,6 +251,11 @@ void THoofdform::VoerUit(const std::function<void()>& opdracht)
     } catch (const std::exception& fout) {
         MeldFout(fout);
     }
+    OpdrachtKlaar();
+}
+
+void THoofdform::OpdrachtKlaar()
+{
     --bezig_;
     // The close that came meanwhile, now that nothing runs any more.
     if (bezig_ == 0 && sluitenUitgesteld_) {
@@ -397,7 +402,11 @@ bool THoofdform::Start()
         programma_->Schermgrootte = s->size();
     // Every missing control named by a text is reported to the maker, as the core reports its own faults.
     ZetFoutRapport([this](const QString& bericht) { SaveErrorMsg(*programma_, bericht); });
-    if (!Opstarten(*programma_, *this))
+    // The start-up runs as a command: a close meanwhile waits for its end.
+    ++bezig_;
+    const bool gestart = Opstarten(*programma_, *this);
+    OpdrachtKlaar();
+    if (!gestart)
         return false;
     Timer1Timer();
     timer1_.start();

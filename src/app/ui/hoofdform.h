@@ -102,6 +102,7 @@ private:
     // other exception) that ends it is told to the user in plain words, and the program runs on.
     // While it runs the window does not close; a close asked for meanwhile follows when it ends.
     void VoerUit(const std::function<void()>& opdracht);
+    void OpdrachtKlaar();
     void MeldFout(const std::exception& fout);
     void FoutInGebeurtenis(QObject* ontvanger, const std::exception& fout);
 

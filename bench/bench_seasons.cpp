@@ -123,7 +123,7 @@ void BM_NieuwSeizoen(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer klok;
         klok.start();
-        MaakNieuwSeizoen(p, Jaar + 1);
+        MaakNieuwSeizoen(p, d, Jaar + 1);
         totaal += klok.nsecsElapsed() / 1e6;
         state.PauseTiming();
         vloer += Vloer(p.db, Jaar + 1);

@@ -46,6 +46,10 @@ constexpr int NietOpgeslagen = 71;   // "%1": the database's reason
 
 constexpr int MaxTeamsPoules = 20;
 
+// The number boxes of the season-wide pages: the federation points with one decimal, the
+// contributions as amounts.
+inline constexpr Decimaalveld BondsPuntenveld{1, true};
+
 // ---- "&Bondscompetitie" ----
 
 struct BondsPoule {

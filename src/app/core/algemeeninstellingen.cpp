@@ -832,6 +832,7 @@ bool WijzigTaal(Programma& p, Diensten& d, int taal)
         a.Write(p.db);
         p.AlgemeneGegevens = a;
     }
+    ZetGetalnotatie(p);
     d.LeesMenu();
     d.VulBoekingsItems();
     d.Titel();
@@ -843,6 +844,7 @@ bool HerstelTaal(Programma& p, Diensten& d, int TaalBijOpenen)
     if (p.sel.HuidigeTaal == TaalBijOpenen)
         return false;
     p.sel.HuidigeTaal = TaalBijOpenen;
+    ZetGetalnotatie(p);
     d.LeesMenu();
     d.VulBoekingsItems();
     d.Titel();

@@ -58,6 +58,16 @@ void ZetFormaatinstellingen(Programma& p, const QLocale& locale)
     p.Formaatinstellingen = ProgramFormatSettings(p.Windows);
 }
 
+void ZetGetalnotatie(Programma& p)
+{
+    const int taal = p.sel.HuidigeTaal;
+    FormatSettings getallen = ProgramFormatSettings(p.Windows);
+    if (taal == TaalNederlands || taal == TaalEngels)
+        getallen = WithSeparatorsOf(getallen, taal == TaalEngels ? QLocale::English : QLocale::Dutch);
+    p.Formaatinstellingen.DecimalSeparator = getallen.DecimalSeparator;
+    p.Formaatinstellingen.ThousandSeparator = getallen.ThousandSeparator;
+}
+
 int LeesVersieGetal(const QString& tekst, const FormatSettings& formaat)
 {
     if (tekst.trimmed().isEmpty())
@@ -289,10 +299,13 @@ std::optional<int> OpgeslagenDatabaseVersie(Programma& p)
 }
 
 // Whether the database holds every table and field the program reads; when it does not, the user
-// is told what is missing and nothing has been written.
-bool SchemaVolledig(Programma& p)
+// is told what is missing and nothing has been written. With `latereKolommen` the fields that the
+// start adds itself (VoegLatereKolommenToe) do not count as missing: they come after this check.
+bool SchemaVolledig(Programma& p, bool latereKolommen)
 {
-    const schema::Ontbrekend o = schema::OntbrekendSchema(p.db);
+    schema::Ontbrekend o = schema::OntbrekendSchema(p.db);
+    if (latereKolommen)
+        o.velden.removeIf([](const QString& veld) { return IsLatereKolom(veld); });
     if (o.leeg())
         return true;
     const int taal = OpstartTaal(p);
@@ -316,7 +329,7 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
     // is written to it; an older one is compared once its upgrade has run.
     const std::optional<int> versie = OpgeslagenDatabaseVersie(p);
     const bool opwaarderen = versie && *versie < VereisteDatabaseVersie;
-    if (!opwaarderen && !SchemaVolledig(p))
+    if (!opwaarderen && !SchemaVolledig(p, true))
         return false;
 
     if (p.db.count(algemeen) == 0) {
@@ -356,12 +369,14 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
         p.ui.message(MessageKind::Warning, p.Bericht(0, 0, 0, 0, 28));
 
     if (DatabaseActueel(v, p.db.count(QStringLiteral("Teksten")))) {
+        VoegLatereKolommenToe(p.db);
         a.Read(p.db);
     } else {
         p.sel.HuidigeTaal = a.Taal;
         if (v.D < VereisteDatabaseVersie)
             bijgewerkt = d.DatabaseUpdate(v.D);
-        if (opwaarderen && !SchemaVolledig(p))
+        VoegLatereKolommenToe(p.db);
+        if (opwaarderen && !SchemaVolledig(p, false))
             return false;
         if (!d.ImporteerLijstenDialoog())
             return false;
@@ -379,6 +394,7 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
     }
 
     p.sel.HuidigeTaal = a.Taal;
+    ZetGetalnotatie(p);
     d.LeesMenu();
     d.VulBoekingsItems();
 

@@ -39,6 +39,12 @@ bool Opstarten(Programma& p, Diensten& d, const QLocale& locale = QLocale::syste
 // "-", "dd-mm-yyyy", "hh:mm:ss", distinct separators).
 void ZetFormaatinstellingen(Programma& p, const QLocale& locale = QLocale::system());
 
+// The separators of the program's numbers follow its language, whatever the system's: Dutch writes
+// "12,50" and "1.234,5", English "12.50" and "1,234.5"; before a language is known, the system's.
+// Every number typed or shown goes by them. Called wherever the language is set: at start-up and
+// when the general settings change it.
+void ZetGetalnotatie(Programma& p);
+
 // What became of the database file at start-up.
 enum class DatabaseOpening {
     Geopend,      // open, or made and open

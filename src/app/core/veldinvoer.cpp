@@ -34,6 +34,24 @@ Getaloordeel BeoordeelGetal(QStringView tekst, Getalbereik bereik, qint64& waard
     return Getaloordeel::Genomen;
 }
 
+Decimaaloordeel BeoordeelDecimaal(QStringView tekst, Decimaalveld veld, const FormatSettings& fs, double& waarde)
+{
+    const TypedNumber g = ReadTypedNumber(tekst, fs);
+    if (!g.valid)
+        return Decimaaloordeel::GeenGetal;
+    if (g.significantDecimals > veld.decimalen)
+        return Decimaaloordeel::TeVeelDecimalen;
+    if (g.integerDigits > veld.geheleCijfers())
+        return Decimaaloordeel::Buiten;
+    waarde = g.value;
+    return Decimaaloordeel::Genomen;
+}
+
+QString ToonDecimaal(double waarde, Decimaalveld veld, const FormatSettings& fs)
+{
+    return NumberText(waarde, veld.decimalen, fs, !veld.vast);
+}
+
 GeheelGetal LeesGeheelGetal(QStringView tekst)
 {
     GeheelGetal g;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/records/fields.h"
+#include "platform/format.h"
 
 #include <QString>
 #include <QStringView>
@@ -65,9 +66,32 @@ Getalbereik Bereik(const Field<R>& f)
 enum class Getaloordeel { Genomen, Genegeerd, Buiten };
 Getaloordeel BeoordeelGetal(QStringView tekst, Getalbereik bereik, qint64& waarde, bool bereikAlleenBijGeldig = false);
 
+// A box of a number with a fraction (points, an amount): how many decimals it takes and how it shows
+// the number. Typed and shown with the program's separators (Programma::Formaatinstellingen, which
+// follow the program's language): "12,50" and "1.234,5" in Dutch, "12.50" and "1,234.5" in English.
+// A box takes at most `decimalen` decimals other than trailing zeros, and at most 15 digits in all
+// (what a stored number keeps exactly): 15 - `decimalen` before the separator.
+struct Decimaalveld {
+    int decimalen = 2;
+    bool vast = true; // shown with exactly `decimalen` decimals; otherwise with those the value needs
+    int geheleCijfers() const { return 15 - decimalen; }
+};
+// Points and values with up to two decimals, shown as the value needs them; amounts with cents.
+inline constexpr Decimaalveld Puntenveld{2, false};
+inline constexpr Decimaalveld Bedragveld{2, true};
+
+// The rule of every save for the text of such a box: a number (ReadTypedNumber) within the box's
+// decimals and digits is taken; an empty text is no number (the callers that read it as 0 say so).
+enum class Decimaaloordeel { Genomen, GeenGetal, TeVeelDecimalen, Buiten };
+Decimaaloordeel BeoordeelDecimaal(QStringView tekst, Decimaalveld veld, const FormatSettings& fs, double& waarde);
+// The text a box shows for a number: `veld.decimalen` decimals, or with `vast` off those the value
+// needs (at most `veld.decimalen`).
+QString ToonDecimaal(double waarde, Decimaalveld veld, const FormatSettings& fs);
+
 // What a dialog edits of record R: a box for every field of a text-like kind (numbers as decimal
 // text, lines separated by "\n"), a check box for every yes/no field and a choice for every choice
-// field. Fields with a fraction or an amount have no box yet: no dialog edits one so far.
+// field. Fields with a fraction or an amount have no box here: the dialogs that edit them (the season
+// settings, the participant editor) hold them in boxes of their own, read by BeoordeelDecimaal.
 template <class R>
 struct VeldInvoer {
     std::map<const Field<R>*, InvoerTekst> Teksten;

@@ -13,6 +13,7 @@
 #include <QString>
 
 class QPainter;
+class QRect;
 class QPagedPaintDevice;
 
 namespace club {
@@ -69,6 +70,10 @@ public:
     QImage pageImage(int index) const;
 
 private:
+    // One cell of a row: its background, its text or its two halves, its frame.
+    void paintCell(QPainter& painter, const QRect& cell, const PrintedColumn& col, int row, const PrintCell& pc,
+                   const QFont& listFont, const QFont& smallFont) const;
+
     ListDescription list_;
     PrintLayout layout_;
     PageHeader header_;

@@ -557,7 +557,13 @@ bool THoofdform::TestHoogsteWaarde(int Groep)
 {
     return TestHoogsteWaardeKern(*programma_, Groep, [this](int aantalSpelers) {
         TTestHoogsteWaardeForm dlg(*programma_, *this, aantalSpelers, this);
+        // Asked in the middle of a long job (a new season), the dialog still gets the normal pointer.
+        const bool bezig = QApplication::overrideCursor() != nullptr;
+        if (bezig)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
         dlg.exec();
+        if (bezig)
+            QApplication::restoreOverrideCursor();
         return dlg.Antwoord();
     });
 }

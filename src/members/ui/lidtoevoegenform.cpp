@@ -209,7 +209,7 @@ bool TLedenToevoegenForm::BitBtn3Click()
     // A member whose every entry was cancelled in the editor does not play internally.
     for (int lid : u.nummers) {
         try {
-            ZetSpeeltInternNaInschrijving(o, lid);
+            ZetSpeeltInternNaInschrijving(o, lid, u.competities);
         } catch (const db::DbError& e) {
             p_.ui.message(MessageKind::Error, e.message());
         }

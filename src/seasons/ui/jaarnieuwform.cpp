@@ -132,7 +132,7 @@ void TJaarnieuwForm::BitBtn1Click()
     try {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
         p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 1, 3, 3, 0, 1));
-        MaakNieuwSeizoen(p_, *jaar);
+        MaakNieuwSeizoen(p_, d_, *jaar);
     } catch (const db::DbError& e) {
         p_.ui.message(MessageKind::Error, p_.Bericht(1, 3, 3, 0, 6).arg(e.message()));
         return;

@@ -6,6 +6,7 @@
 #include "app/core/programma.h"
 #include "testsupport.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
@@ -41,10 +42,11 @@ public:
 };
 
 // A program started on a new installation (database, texts, list layouts, the current season with
-// its one competition), in language `taal`.
+// its one competition), in language `taal`, on a system whose locale is `systeem`.
 class AlgemeenOmgeving {
 public:
-    explicit AlgemeenOmgeving(int taal = TaalNederlands);
+    explicit AlgemeenOmgeving(int taal = TaalNederlands,
+                              const QLocale& systeem = QLocale(QLocale::Dutch, QLocale::Netherlands));
 
     QTemporaryDir dir;
     ScriptedUi ui;

@@ -1,7 +1,7 @@
 // The start-up as a real process: killed while it makes the database, run by a user who may not
 // write the database, meeting a database that another process holds locked, a damaged database,
 // and a database that another installation of the program works on.
-#include "app/core/databasebestand.h"
+#include "app/shell/databasebestand.h"
 #include "kerntest.h"
 #include "platform/lockfile.h"
 #include "platform/settingsfile.h"

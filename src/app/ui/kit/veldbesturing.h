@@ -5,7 +5,7 @@
 // length for texts.
 #pragma once
 
-#include "app/core/veldinvoer.h"
+#include "app/state/veldinvoer.h"
 
 #include <QValidator>
 

@@ -4,8 +4,8 @@
 // runs on or ends in its normal way.
 #include "vensterhulp.h"
 
-#include "app/core/programma.h"
-#include "app/core/seizoen.h"
+#include "app/state/programma.h"
+#include "seasons/seizoen.h"
 #include "app/ui/afsluitsignalen.h"
 #include "app/ui/hoofdform.h"
 #include "platform/db/database.h"

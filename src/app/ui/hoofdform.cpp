@@ -25,6 +25,9 @@
 #include "app/ui/kit/importdialogen.h"
 #include "competition/standings/ui/waardedialogen.h"
 #include "app/ui/kit/menuteksten.h"
+#include "competition/standings/poorten.h"
+#include "finance/poorten.h"
+#include "seasons/poorten.h"
 #include "app/ui/kit/messageboxui.h"
 
 #include <QAction>
@@ -466,7 +469,7 @@ void THoofdform::VulBoekingsItems()
         toegestaan_.erase(a);
         delete a;
     }
-    const bool bestaat = dialogen_.Heeft(QStringLiteral("TBoekstuklijstForm"));
+    const bool bestaat = dialogen_.Heeft(financien::Boekstukken.Klasse());
     int positie = 0;
     for (const BoekingsItem& item : BoekingsItems(programma_->db, programma_->sel.HuidigJaar)) {
         auto* a = new QAction(item.Caption, boekingen_);
@@ -518,7 +521,7 @@ void THoofdform::ToonHelp(const QString& onderwerp)
 
 bool THoofdform::NieuwSeizoenDialoog()
 {
-    const DialoogFabriek maak = dialogen_.Fabriek(QStringLiteral("TJaarnieuwForm"));
+    const DialoogFabriek maak = dialogen_.Fabriek(seizoenen::NieuwSeizoen.Klasse());
     if (!maak)
         return false;
     bool aanvaard = false;
@@ -531,7 +534,7 @@ bool THoofdform::NieuwSeizoenDialoog()
 
 void THoofdform::SorterenIntern()
 {
-    const DialoogFabriek maak = dialogen_.Fabriek(QStringLiteral("TSorterenForm"));
+    const DialoogFabriek maak = dialogen_.Fabriek(standings::Sorteren.Klasse());
     if (!maak)
         return;
     Programma& p = *programma_;
@@ -729,7 +732,7 @@ void THoofdform::Sorteren1Click()
 
 void THoofdform::BoekingClick(int Dagboeknummer)
 {
-    OpenDialoog(QStringLiteral("TBoekstuklijstForm"), Dagboeknummer);
+    OpenDialoog(financien::Boekstukken.Klasse(), Dagboeknummer);
 }
 
 // Shutdown --------------------------------------------------------------------------------------

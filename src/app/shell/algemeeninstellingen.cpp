@@ -5,6 +5,7 @@
 #include "databasebestand.h"
 #include "app/state/hoofdvenster.h"
 #include "opstart.h"
+#include "opstartteksten.h"
 #include "seasons/seizoen.h"
 #include "app/shell/seizoenstart.h"
 #include "versiecontrole.h"
@@ -653,6 +654,13 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
     Mappen nieuweMappen = p.mappen;
     nieuweMappen.DBPath = map;
     const QString doel = DBFile(p.SoortApplicatie, nieuweMappen);
+    // The lock of the new database first: another copy working on it is named, and nothing there is
+    // touched. It replaces this program's lock only once the new database is open.
+    auto nieuwSlot = std::make_unique<LockFile>(LockFile::besideFile(doel));
+    if (nieuwSlot->tryLock(LockHolder::self(QString::fromLatin1(ApplicatieTitel))) == LockFile::Result::HeldElsewhere) {
+        p.ui.message(MessageKind::Warning, BezetTekst(doel, nieuwSlot->holder(), OpstartTaal(p)));
+        return weiger(0, QString(), oudeMap);
+    }
     const bool bestond = QFile::exists(doel);
     const BusyCursor bezig(p.ui, BusyCursor::ClearsStatus);
 
@@ -731,6 +739,10 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
         r.Doel.Map = AlgemeenMap::DBPath;
         return r;
     }
+    if (nieuwSlot->isLocked())
+        p.DatabaseSlot = std::move(nieuwSlot);
+    else
+        p.DatabaseSlot.reset();
     if (p.instellingen)
         p.instellingen->setValue(SettingsFile::DBPath, map);
     p.ui.status(QString());

@@ -1,13 +1,12 @@
 // The results entry dialog: the members of the competition on the left, the round's games,
-// absences and external games on the right, one result line per row. A view over the line model
-// (RegelModel): every command calls one model or core operation and shows the lines again.
-// Browsing rounds writes nothing; a round, its date and its description are written when it is
-// stored, and Cancel puts back every round stored since the dialog opened.
+// absences and external games on the right, one result line per row. A view over the session of
+// the round (UitslagenSessie) and its line model: every command calls one session or model
+// operation and shows the lines again. Browsing rounds writes nothing; a round, its date and its
+// description are written when it is stored, and Cancel offers to put back every round stored
+// since the dialog opened.
 #pragma once
 
-#include "competition/results/regelmodel.h"
-#include "competition/results/rondeopslag.h"
-#include "competition/results/rondeweergave.h"
+#include "competition/results/uitslagensessie.h"
 
 #include <QDialog>
 #include <memory>
@@ -29,7 +28,7 @@ public:
     TUitslagenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
     ~TUitslagenForm() override;
 
-    const RegelModel& Model() const { return *model_; }
+    const RegelModel& Model() const { return sessie_->Model(); }
     bool SorterenNodig() const { return sorterenNodig_; }
 
     // The commands, as the buttons and keys call them (tests call them too).
@@ -80,20 +79,14 @@ private:
     void ZetKnoppen();
     void ZetCycli();
     bool VraagOpslaan(); // false: stay (Cancel, or a refused check)
-    bool TestUitslagen();
     bool DatumUitVeld();
-    RondeInvoer Invoer() const;
     void VolgLid();
     QString Bericht(int nr) const;
     void Melding(MessageKind kind, int nr, const QString& voor = {});
 
     Programma& p_;
     Diensten& d_;
-    std::unique_ptr<RegelModel> model_;
-    std::unique_ptr<RondeWeergave> weergave_;
-    std::vector<LijstLid> leden_;
-    SessieHerstel herstel_;
-    RondeGegevens gegevens_;
+    std::unique_ptr<UitslagenSessie> sessie_;
     bool sorterenNodig_ = false;
     bool bezig_ = false;
     QCalendarWidget* MonthCalendar1 = nullptr;

@@ -37,7 +37,8 @@ int LidmaatschapPeriodeRij = 0;
 
 } // namespace
 
-TLidmaatschapForm::TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+TLidmaatschapForm::TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), sessie_(p.db, p.ui)
 {
     setObjectName(QStringLiteral("LidmaatschapForm"));
     setWindowTitle(QStringLiteral("Lidmaatschap gegevens  spelers"));
@@ -132,7 +133,6 @@ TLidmaatschapForm::TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent)
     v->addLayout(knoppen);
 
     LeesObjectTekst(p, 2, 1, 1, 0, this);
-    wijzigingen_ = std::make_unique<db::Transaction>(p.db);
 
     connect(MyComboBox1, &QComboBox::activated, this, [this] {
         LidmaatschapSpelerRij = 0;
@@ -175,10 +175,8 @@ TLidmaatschapForm::TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent)
     connect(BitBtn2, &QPushButton::clicked, this, &TLidmaatschapForm::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Lidmaatschap)); });
     connect(BitBtn4, &QPushButton::clicked, this, &TLidmaatschapForm::BitBtn4Click);
-    connect(BitBtn7, &QPushButton::clicked, this, [this] {
-        wijzigingen_.reset(); // undone
-        done(QDialog::Rejected);
-    });
+    // Cancel drops the changes: nothing was written.
+    connect(BitBtn7, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     for (TMyListView* lijst : {MyListView1, MyListView2})
         lijst->installEventFilter(this);
     VulSpelers();
@@ -220,7 +218,7 @@ void TLidmaatschapForm::ToonPerioden()
     MyListView2->clear();
     if (QTreeWidgetItem* s = MyListView1->currentItem())
         LidmaatschapSpelerRij = MyListView1->indexOfTopLevelItem(s);
-    for (const Periode& per : LeesPerioden(p_.db, Speler())) {
+    for (const Periode& per : sessie_.Perioden(Speler())) {
         auto* item = new QTreeWidgetItem(MyListView2, {FormatDate(per.begin, p_.Formaatinstellingen),
                                                        FormatDate(per.eind, p_.Formaatinstellingen)});
         item->setData(0, Qt::UserRole, per.begin);
@@ -266,15 +264,8 @@ void TLidmaatschapForm::BitBtn1Click()
     const int speler = Speler();
     if (speler == 0)
         return;
-    PeriodeUitkomst u;
-    try {
-        u = VoegPeriodeToe(p_.db, speler, p_.Vandaag);
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, e.message());
-        return;
-    }
+    const PeriodeUitkomst u = sessie_.VoegToe(speler, p_.Vandaag);
     if (u == PeriodeUitkomst::Gelukt) {
-        gewijzigd_ = true;
         ToonPerioden();
     } else {
         Meld(u);
@@ -290,12 +281,7 @@ void TLidmaatschapForm::BitBtn2Click()
     if (p_.ui.question(MessageKind::Warning, p_.Bericht(2, 1, 1, 0, 1), Buttons::YesNo) != Answer::Yes)
         return;
     const int rij = MyListView2->indexOfTopLevelItem(item);
-    try {
-        if (VerwijderPeriode(p_.db, Speler(), item->data(0, Qt::UserRole).toDate()) == PeriodeUitkomst::Gelukt)
-            gewijzigd_ = true;
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, e.message());
-    }
+    sessie_.Verwijder(Speler(), item->data(0, Qt::UserRole).toDate());
     ToonPerioden();
     const int n = MyListView2->topLevelItemCount();
     if (n > 0) {
@@ -324,24 +310,16 @@ bool TLidmaatschapForm::SlaDatumsOp()
         Edit2->setFocus();
         return false;
     }
-    const std::vector<Periode> perioden = LeesPerioden(p_.db, Speler());
+    const std::vector<Periode>& perioden = sessie_.Perioden(Speler());
     const auto bestaand = std::find_if(perioden.begin(), perioden.end(), [&](const Periode& x) { return x.begin == oud; });
     if (bestaand != perioden.end() && *bestaand == per)
         return true;
-    PeriodeUitkomst u;
-    try {
-        u = WijzigPeriode(p_.db, Speler(), oud, per);
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, e.message());
-        ToonPeriode();
-        return false;
-    }
+    const PeriodeUitkomst u = sessie_.Wijzig(Speler(), oud, per);
     if (u != PeriodeUitkomst::Gelukt) {
         Meld(u);
         ToonPeriode();
         return false;
     }
-    gewijzigd_ = true;
     ToonPerioden();
     for (int i = 0; i < MyListView2->topLevelItemCount(); ++i)
         if (MyListView2->topLevelItem(i)->data(0, Qt::UserRole).toDate() == per.begin) {
@@ -355,14 +333,8 @@ void TLidmaatschapForm::BitBtn4Click()
 {
     if ((Edit1->isModified() || Edit2->isModified()) && !SlaDatumsOp())
         return;
-    try {
-        if (wijzigingen_)
-            wijzigingen_->commit();
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, e.message());
+    if (!sessie_.Opslaan())
         return;
-    }
-    wijzigingen_.reset();
     accept();
 }
 
@@ -380,22 +352,12 @@ bool TLidmaatschapForm::eventFilter(QObject* o, QEvent* e)
 
 void TLidmaatschapForm::reject()
 {
-    const bool open = gewijzigd_ || Edit1->isModified() || Edit2->isModified();
-    const SluitKeuze k = SluitMetVraag(*this, p_.ui, open, p_.Bericht(2, 1, 1, 0, 12), [this] {
+    const bool open = sessie_.Gewijzigd() || Edit1->isModified() || Edit2->isModified();
+    SluitMetVraag(*this, p_.ui, open, p_.Bericht(2, 1, 1, 0, 12), [this] {
         if ((Edit1->isModified() || Edit2->isModified()) && !SlaDatumsOp())
             return false;
-        try {
-            if (wijzigingen_)
-                wijzigingen_->commit();
-        } catch (const db::DbError& e) {
-            p_.ui.message(MessageKind::Error, e.message());
-            return false;
-        }
-        wijzigingen_.reset();
-        return true;
+        return sessie_.Opslaan();
     });
-    if (k == SluitKeuze::ZonderOpslaan)
-        wijzigingen_.reset();
 }
 
 } // namespace club

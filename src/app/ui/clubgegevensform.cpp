@@ -7,6 +7,7 @@
 #include "app/core/diensten.h"
 #include "app/core/helponderwerpen.h"
 #include "app/core/programma.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
@@ -69,6 +70,7 @@ TClubgegevensForm::TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent)
     BitBtn3 = knop(QStringLiteral("BitBtn3"), QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"), 84);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &TClubgegevensForm::BitBtn1Click);
+    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, &TClubgegevensForm::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TClubgegevensForm::BitBtn3Click);
 
@@ -134,14 +136,11 @@ void TClubgegevensForm::BitBtn1Click()
 
 bool TClubgegevensForm::Opslaan()
 {
-    ClubgegevensOpslag uitkomst;
-    try {
-        uitkomst = SlaClubgegevensOp(p_, LeesInvoer());
-    } catch (const db::DbError& e) {
-        // Nothing was stored; the user keeps the dialog and the input to try again.
-        p_.ui.message(MessageKind::Error, p_.Bericht(1, 2, 1, 0, 3).replace(QLatin1String("%1"), e.message()));
+    // A database failure stores nothing; the user keeps the dialog and the input to try again.
+    const std::optional<ClubgegevensOpslag> opslag = SlaClubgegevensOp(FoutMelding{p_.ui, p_.Bericht(1, 2, 1, 0, 3)}, p_, LeesInvoer());
+    if (!opslag)
         return false;
-    }
+    const ClubgegevensOpslag& uitkomst = *opslag;
     if (!uitkomst.Sluiten) {
         for (const Regel& r : Regels()) {
             if (&r.veld != uitkomst.Veld)

@@ -8,6 +8,7 @@
 #include "app/core/helponderwerpen.h"
 #include "app/core/programma.h"
 #include "app/core/versiecontrole.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
 
 #include <QDesktopServices>
@@ -58,6 +59,7 @@ TVersieForm::TVersieForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(p
     setMinimumWidth(qRound(460 * logicalDpiX() / 96.0));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TVersieForm::BitBtn1Click);
+    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, &TVersieForm::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TVersieForm::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TVersieForm::BitBtn4Click);

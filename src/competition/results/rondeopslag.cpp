@@ -1,6 +1,8 @@
 // Storing, deleting and copying the results of a round, and the round dates.
 #include "rondeopslag.h"
 
+#include "platform/format.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -546,15 +548,12 @@ std::optional<int> KopieerRonde(Programma& p, const std::vector<UitslagRegel>& r
         return std::nullopt;
     }
     // The date is read before anything is copied, so that a typing error copies nothing.
-    QDate datum;
-    const QString tekst = doel.datumTekst.trimmed();
-    if (!tekst.isEmpty()) {
-        datum = QDate::fromString(tekst, QStringLiteral("d-M-yyyy"));
-        if (!datum.isValid()) {
-            p.ui.message(MessageKind::Error, MetWaarde(Melding(p, 1, KopieerProg), QStringLiteral("(dd-mm-jjjj)")));
-            return std::nullopt;
-        }
+    const std::optional<QDate> gelezen = LeesDatum(doel.datumTekst, p.Formaatinstellingen, p.Vandaag);
+    if (!gelezen) {
+        p.ui.message(MessageKind::Error, MetWaarde(Melding(p, 1, KopieerProg), QStringLiteral("(dd-mm-jjjj)")));
+        return std::nullopt;
     }
+    const QDate datum = *gelezen;
 
     Kopieerder k{p, p.sel.HuidigeGroep, p.sel.HuidigeRonde, doel.groep, doel.ronde};
     k.volgendNr = p.db.scalar(QStringLiteral("Select Max(Nr) From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde"),

@@ -90,7 +90,7 @@ bool VerwijderRonden(Programma& p, int groep, int vanaf, bool indelingen, bool r
 struct KopieerDoel {
     int groep = 0;
     int ronde = 0;
-    QString datumTekst; // "dd-mm-yyyy"; empty: no date
+    QString datumTekst; // as typed, in the program's short date format; empty: no date
 };
 
 // Copies the stored rows of the lines of round (sel.HuidigeGroep, sel.HuidigeRonde) into another

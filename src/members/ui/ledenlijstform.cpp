@@ -4,7 +4,6 @@
 #include "app/core/programma.h"
 #include "app/ui/kit/mycontrols.h"
 #include "lidgegevensform.h"
-#include "platform/db/database.h"
 #include "platform/utils.h"
 
 #include <QLabel>
@@ -86,11 +85,7 @@ void TLedenlijstForm::Bekijk(int rij)
 
 void TLedenlijstForm::reject()
 {
-    try {
-        leden::SluitLedenlijst(p_, d_, herberekening_);
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, e.message());
-    }
+    leden::SluitLedenlijst(FoutMelding{p_.ui, {}}, p_, d_, herberekening_);
     if (herberekening_.extern_) {
         // The federation players' recalculation, when this build has it.
         d_.ToonDialoog(ExternSorteren, this, 0);

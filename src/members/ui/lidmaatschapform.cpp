@@ -5,8 +5,9 @@
 
 #include "app/core/diensten.h"
 #include "app/core/helponderwerpen.h"
-#include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
@@ -152,25 +153,13 @@ TLidmaatschapForm::TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent)
             if (e->isModified())
                 SlaDatumsOp();
         });
-    auto kalender = [this](QLineEdit* veld, QCalendarWidget* c) {
-        QDate d;
-        if (!TryStrToDate(veld->text(), p_.Formaatinstellingen, d, p_.Vandaag))
-            d = p_.Vandaag;
-        c->setSelectedDate(d);
-        c->setVisible(!c->isVisible());
-    };
-    connect(BitBtn5, &QPushButton::clicked, this, [=, this] { kalender(Edit1, MonthCalendar1); });
-    connect(BitBtn6, &QPushButton::clicked, this, [=, this] { kalender(Edit2, MonthCalendar2); });
-    auto gekozen = [this](QLineEdit* veld, QCalendarWidget* c) {
-        return [this, veld, c](const QDate& d) {
-            veld->setText(FormatDate(d, p_.Formaatinstellingen));
-            veld->setModified(true);
-            c->hide();
+    begin_ = new TDatumVeld(Edit1, BitBtn5, MonthCalendar1, p_.Formaatinstellingen, p_.Vandaag);
+    eind_ = new TDatumVeld(Edit2, BitBtn6, MonthCalendar2, p_.Formaatinstellingen, p_.Vandaag);
+    for (TDatumVeld* datum : {begin_, eind_})
+        connect(datum, &TDatumVeld::Gekozen, this, [this, datum] {
+            datum->Veld->setModified(true);
             SlaDatumsOp();
-        };
-    };
-    connect(MonthCalendar1, &QCalendarWidget::activated, this, gekozen(Edit1, MonthCalendar1));
-    connect(MonthCalendar2, &QCalendarWidget::activated, this, gekozen(Edit2, MonthCalendar2));
+        });
     connect(BitBtn1, &QPushButton::clicked, this, &TLidmaatschapForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TLidmaatschapForm::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Lidmaatschap)); });
@@ -300,16 +289,19 @@ bool TLidmaatschapForm::SlaDatumsOp()
     Edit2->setModified(false);
     const QDate oud = item->data(0, Qt::UserRole).toDate();
     Periode per;
-    if (!TryStrToDate(Edit1->text(), p_.Formaatinstellingen, per.begin, p_.Vandaag)) {
+    const std::optional<QDate> begin = begin_->Datum(), eind = eind_->Datum();
+    if (!begin || !begin->isValid()) {
         p_.ui.message(MessageKind::Error, p_.Bericht(2, 1, 1, 0, 11) + QStringLiteral(" (%1)").arg(p_.Formaatinstellingen.ShortDateFormat));
         Edit1->setFocus();
         return false;
     }
-    if (!Edit2->text().trimmed().isEmpty() && !TryStrToDate(Edit2->text(), p_.Formaatinstellingen, per.eind, p_.Vandaag)) {
+    per.begin = *begin;
+    if (!eind) {
         p_.ui.message(MessageKind::Error, p_.Bericht(2, 1, 1, 0, 4) + QStringLiteral(" (%1)").arg(p_.Formaatinstellingen.ShortDateFormat));
         Edit2->setFocus();
         return false;
     }
+    per.eind = *eind;
     const std::vector<Periode>& perioden = sessie_.Perioden(Speler());
     const auto bestaand = std::find_if(perioden.begin(), perioden.end(), [&](const Periode& x) { return x.begin == oud; });
     if (bestaand != perioden.end() && *bestaand == per)

@@ -17,6 +17,7 @@ namespace club {
 
 struct Programma;
 class Diensten;
+class TDatumVeld;
 class TMyComboBox;
 class TMyListView;
 
@@ -62,6 +63,8 @@ private:
     Programma& p_;
     Diensten& d_;
     LidmaatschapSessie sessie_;
+    TDatumVeld* begin_ = nullptr;
+    TDatumVeld* eind_ = nullptr;
 };
 
 } // namespace club

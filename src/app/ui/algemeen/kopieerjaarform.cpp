@@ -1,7 +1,7 @@
 // The season choice dialog.
 #include "kopieerjaarform.h"
 
-#include "helpicoon.h"
+#include "app/ui/kit/helpicoon.h"
 
 #include "app/core/diensten.h"
 #include "app/core/helponderwerpen.h"

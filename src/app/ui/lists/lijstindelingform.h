@@ -11,7 +11,7 @@
 #pragma once
 
 #include "app/lists/lijstkolommen.h"
-#include "lijstindeling.h"
+#include "app/lists/lijstindeling.h"
 #include "platform/userinterface.h"
 
 #include <QDialog>
@@ -28,6 +28,7 @@ namespace club {
 struct Programma;
 class Diensten;
 class TCheckListBox;
+class TCompetitieKeuze;
 class TMyComboBox;
 class TMyListView;
 
@@ -43,7 +44,7 @@ public:
     TCheckListBox* CheckListBox1 = nullptr;
     QLineEdit* Edit1 = nullptr;        // column text
     QLineEdit* Edit2 = nullptr;        // width
-    TMyComboBox* MyComboBox1 = nullptr; // competition
+    TCompetitieKeuze* MyComboBox1 = nullptr; // competition
     TMyComboBox* MyComboBox2 = nullptr; // alignment
     TMyComboBox* MyComboBox3 = nullptr; // decimals
     QPushButton* BitBtn1 = nullptr;    // save and close

@@ -21,6 +21,7 @@ namespace club {
 struct Programma;
 class Diensten;
 class TCheckListBox;
+class TCompetitieKeuze;
 class TMyComboBox;
 class TMyListView;
 class LijstUitvoer;
@@ -111,7 +112,7 @@ public:
     ~TVerbodenIndLijstForm() override;
 
     TMyListView* MyListView1 = nullptr;
-    TMyComboBox* MyComboBox1 = nullptr;
+    TCompetitieKeuze* MyComboBox1 = nullptr;
     QPushButton* BitBtn1 = nullptr;  // close
     QPushButton* BitBtn2 = nullptr;  // help
     QPushButton* BitBtn3 = nullptr;  // text file

@@ -19,6 +19,7 @@ class QPushButton;
 namespace club {
 
 class Diensten;
+class TCompetitieKeuze;
 class TMyComboBox;
 class TMyListView;
 
@@ -73,7 +74,8 @@ public:
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10, *Edit11, *Edit12, *Edit13,
         *Edit14;
     QCheckBox *CheckBox1, *CheckBox2;
-    TMyComboBox *MyComboBox1, *MyComboBox2;
+    TCompetitieKeuze* MyComboBox1;
+    TMyComboBox* MyComboBox2;
     QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6, *BitBtn7, *BitBtn8, *BitBtn9, *BitBtn10,
         *BitBtn11;
 

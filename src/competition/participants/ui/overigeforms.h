@@ -19,6 +19,7 @@ namespace club {
 struct Programma;
 class Diensten;
 class LijstUitvoer;
+class TCompetitieKeuze;
 class TMyComboBox;
 class TMyListView;
 class TRadioGroup;
@@ -79,7 +80,7 @@ class TCopyRatingForm : public QDialog {
 public:
     TCopyRatingForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
 
-    TMyComboBox *MyComboBox1, *MyComboBox2;
+    TCompetitieKeuze *MyComboBox1, *MyComboBox2;
     TRadioGroup* RadioGroup1 = nullptr;
     QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6, *BitBtn7;
 

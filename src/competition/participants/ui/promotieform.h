@@ -17,6 +17,7 @@ namespace club {
 
 struct Programma;
 class Diensten;
+class TCompetitieKeuze;
 class TMyComboBox;
 
 class TPromotieForm : public QDialog {
@@ -26,8 +27,8 @@ public:
 
     QGroupBox* GroupBox1 = nullptr; // from
     QGroupBox* GroupBox2 = nullptr; // to
-    TMyComboBox* MyComboBox1 = nullptr;
-    TMyComboBox* MyComboBox2 = nullptr;
+    TCompetitieKeuze* MyComboBox1 = nullptr;
+    TCompetitieKeuze* MyComboBox2 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLineEdit* Edit1 = nullptr;
@@ -49,7 +50,7 @@ public:
     void DoelVorige();
     void DoelVolgende();
     // A competition chosen in a combo box by its entry's text ("   2  Naam").
-    void KiesUit(bool bron, const QString& tekst);
+    void KiesUit(bool bron, int groep);
     void Edit1Change(const QString& tekst);
     void BitBtn1Click();
 

@@ -16,6 +16,7 @@ namespace club {
 
 class Diensten;
 class LijstUitvoer;
+class TCompetitieKeuze;
 class TMyComboBox;
 class TMyListView;
 
@@ -26,7 +27,7 @@ public:
     ~TIntSpelerWijzigenForm() override;
 
     TMyListView* MyListView1 = nullptr;
-    TMyComboBox* MyComboBox1 = nullptr; // the competitions
+    TCompetitieKeuze* MyComboBox1 = nullptr; // the competitions
     QLineEdit* Edit1 = nullptr;         // the kind of competition
     QLabel* Label4 = nullptr;           // the number of rows
     QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6, *BitBtn7, *BitBtn8, *BitBtn9, *BitBtn10,

@@ -4,12 +4,12 @@
 #include "app/core/diensten.h"
 #include "app/core/helponderwerpen.h"
 #include "app/core/programma.h"
-#include "app/ui/algemeen/helpicoon.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
-#include "app/ui/lists/rijkleuren.h"
+#include "app/ui/kit/rijkleuren.h"
 #include "platform/utils.h"
 
 #include <QHBoxLayout>

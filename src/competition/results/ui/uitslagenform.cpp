@@ -5,8 +5,12 @@
 #include "app/core/helponderwerpen.h"
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/rijkleuren.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/ronden.h"
@@ -34,7 +38,7 @@ using namespace resultaten;
 
 namespace {
 
-// The members still to be placed are green; on a display of few colours plain grey.
+// The members still to be placed are green; those placed have the list colours of every list.
 const QColor GroenOneven(200, 240, 200), GroenEven(180, 220, 180);
 
 } // namespace
@@ -69,20 +73,16 @@ void TUitslagenForm::Bouw()
     auto* hoofd = new QVBoxLayout(this);
 
     auto* kop = new QGridLayout;
-    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1 = new TCompetitieKeuze(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     MyComboBox2 = new TMyComboBox(this);
     MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(10);
+    datum_ = new TDatumVeld(this, p_.Formaatinstellingen, p_.Vandaag, 1, 4);
+    Edit1 = datum_->Veld;
+    MonthCalendar1 = datum_->Kalender;
     Edit3 = new QLineEdit(this);
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit3->setMaxLength(MaxOmschrijving);
-    auto* kalender = Knop(this, 4, QStringLiteral("..."));
-    MonthCalendar1 = new QCalendarWidget(this);
-    MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
-    MonthCalendar1->hide();
     kop->addWidget(Label(this, 1, QStringLiteral("Competitie:")), 0, 0);
     kop->addWidget(Knop(this, 5, QStringLiteral("<")), 0, 1);
     kop->addWidget(MyComboBox1, 0, 2);
@@ -99,7 +99,7 @@ void TUitslagenForm::Bouw()
     kop->addWidget(Knop(this, 33, QStringLiteral(">")), 0, 11);
     kop->addWidget(Label(this, 3, QStringLiteral("Datum:")), 1, 0);
     kop->addWidget(Edit1, 1, 2);
-    kop->addWidget(kalender, 1, 3);
+    kop->addWidget(datum_->Knop, 1, 3);
     kop->addWidget(Label(this, 4, QStringLiteral("Ronde omschrijving:")), 1, 4);
     kop->addWidget(Edit3, 1, 6);
     hoofd->addLayout(kop);
@@ -116,7 +116,7 @@ void TUitslagenForm::Bouw()
     MyListView2->setHeaderLabels({QStringLiteral("Nr"), QStringLiteral("Volgnr"), QStringLiteral("Witspeler"), QString(),
                                   QStringLiteral("Volgnr"), QStringLiteral("Zwartspeler"), QStringLiteral("Uitslag")});
     MyListView2->setRootIsDecorated(false);
-    MyListView2->setAlternatingRowColors(true);
+    ZetRijKleuren(MyListView2);
     Label7 = Label(this, 7, QStringLiteral("Nieuwe ronde!"));
     Label7->setAlignment(Qt::AlignCenter);
     lijsten->addWidget(Label(this, 5, QStringLiteral("Leden:")), 0, 0);
@@ -219,17 +219,18 @@ void TUitslagenForm::Bouw()
     connect(knop(35), &QPushButton::clicked, this, [this] { SlaOp(); });
     connect(knop(1), &QPushButton::clicked, this, [this] { SlaOpEnSluit(); });
     connect(knop(3), &QPushButton::clicked, this, [this] { Annuleer(); });
+    knop(2)->setIcon(HelpIcoon());
     connect(knop(2), &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompUitslagen)); });
     connect(knop(5), &QPushButton::clicked, this, [this] { NaarCompetitie(p_.sel.HuidigeGroep - 1); });
     connect(knop(6), &QPushButton::clicked, this, [this] { NaarCompetitie(p_.sel.HuidigeGroep + 1); });
     connect(knop(7), &QPushButton::clicked, this, [this] { NaarRonde(p_.sel.HuidigeRonde - 1); });
     connect(knop(8), &QPushButton::clicked, this, [this] { NaarRonde(p_.sel.HuidigeRonde + 1); });
-    KoppelKalender(kalender, MonthCalendar1, Edit1, p_.Vandaag, [this] { DatumUitVeld(); });
+    connect(datum_, &TDatumVeld::Gekozen, this, [this] { DatumUitVeld(); });
     connect(knop(32), &QPushButton::clicked, this, [this] { NaarCyclus(p_.sel.HuidigeCyclus - 1); });
     connect(knop(33), &QPushButton::clicked, this, [this] { NaarCyclus(p_.sel.HuidigeCyclus + 1); });
     connect(MyComboBox5, qOverload<int>(&QComboBox::activated), this, [this](int i) { NaarCyclus(i + 1); });
     knop(10)->installEventFilter(this);
-    connect(MyComboBox1, qOverload<int>(&QComboBox::activated), this, [this](int i) { NaarCompetitie(i + 1); });
+    connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) { NaarCompetitie(groep); });
     connect(MyComboBox2, qOverload<int>(&QComboBox::activated), this,
             [this](int i) { NaarRonde(std::max(1, p_.sel.StartRonde) + i); });
     connect(Edit1, &QLineEdit::editingFinished, this, [this] { DatumUitVeld(); });
@@ -360,17 +361,14 @@ void TUitslagenForm::Vul()
     RondeWeergave& weergave = sessie_->Weergave();
     const NaamBreedtes& breedtes = weergave.Breedtes();
     Label7->setVisible(sessie_->Nieuw());
-    Edit1->setText(sessie_->Gegevens().Datum.toString(QStringLiteral("dd-MM-yyyy")));
+    datum_->ZetDatum(sessie_->Gegevens().Datum);
     Edit3->setText(sessie_->Gegevens().Omschrijving);
 
     // Caption, competitions and rounds.
     const QString naam = c.CompetitieNaam.isEmpty() ? p_.Woord(7) + QLatin1Char(' ') + QString::number(groep) : c.CompetitieNaam;
     setWindowTitle(p_.teksten.LeesMessageBoxTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, LijstProg, 2) + QLatin1Char(' ') + naam +
                    QLatin1Char(' ') + p_.Woord(5) + QLatin1Char(' ') + SeizoenTekst(jaar, p_.sel.BeginMaand));
-    MyComboBox1->clear();
-    for (int g = 1; g <= std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen); ++g)
-        MyComboBox1->addItem(QString::number(g).leftJustified(6) + p_.Competitiegegevens.Gegevens[g].CompetitieNaam);
-    MyComboBox1->setCurrentIndex(groep - 1);
+    MyComboBox1->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep);
     MyComboBox2->clear();
     const int start = std::max(1, p_.sel.StartRonde);
     for (int r = start; r <= std::max(p_.sel.EindRonde, ronde); ++r)
@@ -464,11 +462,13 @@ void TUitslagenForm::ToonRegels()
 
 void TUitslagenForm::KleurLeden()
 {
+    const listkit::RowColours kleuren = RijKleuren();
     for (int i = 0; i < MyListView1->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = MyListView1->topLevelItem(i);
         const bool geplaatst = sessie_->Model().LidInLijst(item->data(0, Qt::UserRole).toInt(), -2);
+        const QColor kleur = geplaatst ? (i % 2 ? kleuren.odd : kleuren.even) : (i % 2 ? GroenOneven : GroenEven);
         for (int k = 0; k < MyListView1->columnCount(); ++k)
-            item->setBackground(k, geplaatst ? QBrush() : QBrush(i % 2 ? GroenOneven : GroenEven));
+            item->setBackground(k, kleur);
     }
 }
 
@@ -580,17 +580,14 @@ void TUitslagenForm::Verwijder()
 
 bool TUitslagenForm::DatumUitVeld()
 {
-    const QString tekst = Edit1->text().trimmed();
-    QDate d;
-    if (!tekst.isEmpty()) {
-        d = QDate::fromString(tekst, QStringLiteral("d-M-yyyy"));
-        if (!d.isValid()) {
-            p_.ui.message(MessageKind::Error, Bericht(11) + QStringLiteral(" (dd-mm-jjjj)"));
-            return false;
-        }
-        Edit1->setText(d.toString(QStringLiteral("dd-MM-yyyy")));
+    const std::optional<QDate> d = datum_->Datum();
+    if (!d) {
+        p_.ui.message(MessageKind::Error, Bericht(11) + QStringLiteral(" (dd-mm-jjjj)"));
+        return false;
     }
-    sessie_->ZetDatum(d);
+    if (d->isValid())
+        datum_->ZetDatum(*d);
+    sessie_->ZetDatum(*d);
     return true;
 }
 

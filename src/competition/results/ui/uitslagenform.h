@@ -19,6 +19,8 @@ class QPushButton;
 namespace club {
 
 class Diensten;
+class TCompetitieKeuze;
+class TDatumVeld;
 class TMyComboBox;
 class TMyListView;
 
@@ -57,7 +59,7 @@ public:
     // The controls by their form names (MyListView1 members, MyListView2 results ...).
     TMyListView* MyListView1 = nullptr;
     TMyListView* MyListView2 = nullptr;
-    TMyComboBox* MyComboBox1 = nullptr;
+    TCompetitieKeuze* MyComboBox1 = nullptr;
     TMyComboBox* MyComboBox2 = nullptr;
     TMyComboBox* MyComboBox3 = nullptr;
     TMyComboBox* MyComboBox4 = nullptr;
@@ -90,6 +92,7 @@ private:
     bool sorterenNodig_ = false;
     bool bezig_ = false;
     QCalendarWidget* MonthCalendar1 = nullptr;
+    TDatumVeld* datum_ = nullptr;
 };
 
 } // namespace club

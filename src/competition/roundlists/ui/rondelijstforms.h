@@ -23,6 +23,7 @@ namespace club {
 
 struct Programma;
 class Diensten;
+class TCompetitieKeuze;
 class TMyComboBox;
 class TMyListView;
 class LijstUitvoer;
@@ -34,7 +35,7 @@ public:
     ~TRondeLijstForm() override;
 
     TMyListView* MyListView1 = nullptr;
-    TMyComboBox* MyComboBox1 = nullptr; // competitions
+    TCompetitieKeuze* MyComboBox1 = nullptr; // competitions
     TMyComboBox* Cycli = nullptr;       // cycles that have begun
     QLabel* LabelCompetitie = nullptr;
     QLabel* LabelCyclus = nullptr;

@@ -20,6 +20,7 @@ namespace club {
 
 struct Programma;
 class Diensten;
+class TCompetitieKeuze;
 class TMyComboBox;
 class TMyListView;
 class LijstUitvoer;
@@ -32,7 +33,7 @@ public:
     ~TRanglijstBasisForm() override;
 
     TMyListView* MyListView1 = nullptr;
-    TMyComboBox* MyComboBox1 = nullptr; // competition
+    TCompetitieKeuze* MyComboBox1 = nullptr; // competition
     TMyComboBox* MyComboBox2 = nullptr; // round, counted from the cycle's first round
     TMyComboBox* MyComboBox3 = nullptr; // cycle
     QLabel* Label1 = nullptr;

@@ -18,6 +18,7 @@ namespace club {
 
 struct Programma;
 class Diensten;
+class TCompetitieKeuze;
 class TMyComboBox;
 class TMyListView;
 class LijstUitvoer;
@@ -27,7 +28,7 @@ class TTabelForm : public QDialog {
     Q_OBJECT
 public:
     TMyListView* MyListView1 = nullptr;
-    TMyComboBox* Competities = nullptr; // MyComboBox1
+    TCompetitieKeuze* Competities = nullptr; // MyComboBox1
     TMyComboBox* Cycli = nullptr;       // the cycles that have begun
     QLabel* Label1 = nullptr;           // "Competitie:"
     QLabel* LabelCyclus = nullptr;

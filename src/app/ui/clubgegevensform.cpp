@@ -1,12 +1,11 @@
 // The club data dialog.
 #include "clubgegevensform.h"
 
-#include "werkbalkiconen.h"
 
-#include "app/core/clubgegevens.h"
-#include "app/core/diensten.h"
-#include "app/core/helponderwerpen.h"
-#include "app/core/programma.h"
+#include "app/shell/clubgegevens.h"
+#include "app/state/diensten.h"
+#include "app/state/helponderwerpen.h"
+#include "app/state/programma.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/sluitvraag.h"
@@ -66,11 +65,10 @@ TClubgegevensForm::TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent)
     };
     BitBtn1 = knop(QStringLiteral("BitBtn1"), QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"), 8);
     BitBtn2 = knop(QStringLiteral("BitBtn2"), QStyle::SP_DialogHelpButton, QStringLiteral("Help"), 46);
-    BitBtn2->setIcon(WerkbalkIcoon(11));
+    BitBtn2->setIcon(HelpIcoon());
     BitBtn3 = knop(QStringLiteral("BitBtn3"), QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"), 84);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &TClubgegevensForm::BitBtn1Click);
-    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, &TClubgegevensForm::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TClubgegevensForm::BitBtn3Click);
 

@@ -2,12 +2,11 @@
 // window then closes the program so that the new version can be installed.
 #include "versieform.h"
 
-#include "werkbalkiconen.h"
 
-#include "app/core/diensten.h"
-#include "app/core/helponderwerpen.h"
-#include "app/core/programma.h"
-#include "app/core/versiecontrole.h"
+#include "app/state/diensten.h"
+#include "app/state/helponderwerpen.h"
+#include "app/state/programma.h"
+#include "app/shell/versiecontrole.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
 
@@ -37,7 +36,7 @@ TVersieForm::TVersieForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(p
     BitBtn4 = knop(QStringLiteral("BitBtn4"), QStringLiteral("Download de nieuwe versie"), QStyle::SP_ArrowDown);
     BitBtn1 = knop(QStringLiteral("BitBtn1"), QStringLiteral("Annuleer"), QStyle::SP_DialogCancelButton);
     BitBtn2 = knop(QStringLiteral("BitBtn2"), QStringLiteral("Help"), QStyle::SP_DialogHelpButton);
-    BitBtn2->setIcon(WerkbalkIcoon(11));
+    BitBtn2->setIcon(HelpIcoon());
     BitBtn3->setDefault(true);
 
     Label1 = new QLabel(this);
@@ -59,7 +58,6 @@ TVersieForm::TVersieForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(p
     setMinimumWidth(qRound(460 * logicalDpiX() / 96.0));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TVersieForm::BitBtn1Click);
-    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, &TVersieForm::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TVersieForm::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TVersieForm::BitBtn4Click);

@@ -5,7 +5,7 @@
 #include "stand.h"
 #include "standdb.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "platform/db/foutmelding.h"
 
 namespace club {

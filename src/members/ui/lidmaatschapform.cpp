@@ -3,8 +3,8 @@
 #include "ledenui.h"
 #include "spelerbewerkenform.h"
 
-#include "app/core/diensten.h"
-#include "app/core/helponderwerpen.h"
+#include "app/state/diensten.h"
+#include "app/state/helponderwerpen.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/datumveld.h"

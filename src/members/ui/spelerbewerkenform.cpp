@@ -4,8 +4,8 @@
 #include "ledenui.h"
 #include "spelervelden.h"
 
-#include "app/core/diensten.h"
-#include "app/core/helponderwerpen.h"
+#include "app/state/diensten.h"
+#include "app/state/helponderwerpen.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ledenomgeving.h"
+#include "members/poorten.h"
 #include "platform/db/currency.h"
 #include "platform/db/foutmelding.h"
 
@@ -50,10 +51,9 @@ struct Inschrijving {
 // the member was already playing there (nothing for the participant editor to show).
 bool VoegDeelnemerToe(LedenOmgeving& o, int lid, int groep, int startRating);
 
-// What the participant editor ended with on an entry: cancelled (2) leaves the member in the
-// competition, not playing. Marks the competition. True when the editor changed start values (8),
-// so that the competition's start values are made again when the member dialog closes.
-bool NaDeelnemerEditor(LedenOmgeving& o, const Inschrijving& i, int resultaat);
+// After the participant editor closed on an entry: marks the competition, and a cancelled editor
+// leaves the member in the competition, not playing.
+void NaDeelnemerEditor(LedenOmgeving& o, const Inschrijving& i, bool geannuleerd);
 
 // After the participant editors: a new member entered in team competitions (`gekozen`, the ticked
 // ones) who plays in none of them, every editor having been cancelled, does not play internally.
@@ -111,17 +111,16 @@ struct LedenToevoegenUitkomst {
 // shown; the ticked team competitions are entered and the others left.
 LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& in);
 
-// The result the member dialogs report: 8 competitions and federation data changed, 1
-// competitions, 6 federation data, 7 other data only, 2 nothing.
-int LedenResultaat(bool competities, bool extern_, bool anders);
+// How the member dialogs end: what changed.
+leden::LedenAfloop LedenResultaat(bool competities, bool extern_, bool anders);
 
 // ---- At the edge of a dialog ----------------------------------------------------------------------
 // The same operations for the dialog that starts them: a database failure is told through `m`
 // and gives nothing back (false for an operation without a result); nothing was then written.
 template <typename... A>
-std::optional<bool> NaDeelnemerEditor(const FoutMelding& m, A&&... a)
+bool NaDeelnemerEditor(const FoutMelding& m, A&&... a)
 {
-    return m.Voer([&] { return NaDeelnemerEditor(std::forward<A>(a)...); });
+    return m.Voer([&] { NaDeelnemerEditor(std::forward<A>(a)...); });
 }
 template <typename... A>
 bool ZetSpeeltInternNaInschrijving(const FoutMelding& m, A&&... a)

@@ -57,7 +57,7 @@ struct Letterlijk {
 // The string literals of a text, adjacent ones ("Select a " "From b") joined as the compiler joins them.
 std::vector<Letterlijk> Letterlijken(const QString& s)
 {
-    static const QRegularExpression literal(QStringLiteral(R"("((?:[^"\\\n]|\\.)*)")"));
+    static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
     std::vector<Letterlijk> uit;
     qsizetype vorigEind = -1;
     for (auto it = literal.globalMatch(s); it.hasNext();) {
@@ -113,7 +113,7 @@ std::vector<DialoogOvertreding> OvertredingenIn(const QString& bestand, const QS
     for (int r = 0; r < regels.size(); ++r) {
         // The line without its string literals, so that a text that names "db::" is no breach.
         QString regel = regels[r];
-        static const QRegularExpression letterlijk(QStringLiteral(R"("((?:[^"\\]|\\.)*)")"));
+        static const QRegularExpression letterlijk(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
         regel.replace(letterlijk, QStringLiteral("\"\""));
         auto meld = [&](const QString& soort) { uit.push_back({bestand, r + 1, soort, origineel.value(r).trimmed()}); };
         if (insluiting.match(regels[r]).hasMatch())

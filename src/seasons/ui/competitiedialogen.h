@@ -3,6 +3,8 @@
 // Accepted when it changed what the season settings show, Rejected otherwise.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include <QDialog>
 #include <vector>
 
@@ -14,7 +16,6 @@ namespace club {
 
 struct Programma;
 class Diensten;
-class TCompetitieKeuze;
 class TMyComboBox;
 class TMyListView;
 

@@ -10,6 +10,8 @@
 // it; saved so, they end with Accepted too.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "app/lists/lijstkolommen.h"
 #include "app/lists/lijstindeling.h"
 #include "platform/userinterface.h"
@@ -28,7 +30,6 @@ namespace club {
 struct Programma;
 class Diensten;
 class TCheckListBox;
-class TCompetitieKeuze;
 class TMyComboBox;
 class TMyListView;
 

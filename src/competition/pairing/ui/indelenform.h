@@ -5,6 +5,8 @@
 // asks first when the pairing has changed; Cancel withdraws a round that was new.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "competition/pairing/lijstgegevens.h"
 #include "competition/pairing/sessie.h"
 
@@ -23,7 +25,6 @@ namespace club {
 struct Programma;
 class Diensten;
 class TDatumVeld;
-class TCompetitieKeuze;
 class TMyComboBox;
 class TMyListView;
 

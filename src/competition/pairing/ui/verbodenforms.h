@@ -3,6 +3,8 @@
 // the overview of every forbidden pair of the season with its outputs (TVerbodenIndLijstForm).
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "competition/pairing/verboden.h"
 
 #include <QDialog>
@@ -21,7 +23,6 @@ namespace club {
 struct Programma;
 class Diensten;
 class TCheckListBox;
-class TCompetitieKeuze;
 class TMyComboBox;
 class TMyListView;
 class LijstUitvoer;

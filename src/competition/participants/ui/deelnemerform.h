@@ -4,6 +4,8 @@
 // 8 start values changed, 6 data changed, 7 saved without need to recalculate, 2 nothing saved.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "app/state/diensten.h"
 #include "competition/participants/deelnemereditor.h"
 #include "competition/participants/poorten.h"
@@ -20,7 +22,6 @@ class QPushButton;
 namespace club {
 
 class Diensten;
-class TCompetitieKeuze;
 class TMyComboBox;
 class TMyListView;
 

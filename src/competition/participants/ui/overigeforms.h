@@ -2,6 +2,8 @@
 // competition and copying ratings.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "competition/participants/deelnemerbeheer.h"
 #include "competition/participants/overzicht.h"
 #include "app/listkit/listdescription.h"
@@ -19,7 +21,6 @@ namespace club {
 struct Programma;
 class Diensten;
 class LijstUitvoer;
-class TCompetitieKeuze;
 class TMyComboBox;
 class TMyListView;
 class TRadioGroup;

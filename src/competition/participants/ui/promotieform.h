@@ -2,6 +2,8 @@
 // move and the options, then carry it out. Nothing moves until every question was answered Yes.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "competition/participants/promotie.h"
 
 #include <QDialog>
@@ -17,7 +19,6 @@ namespace club {
 
 struct Programma;
 class Diensten;
-class TCompetitieKeuze;
 class TMyComboBox;
 
 class TPromotieForm : public QDialog {

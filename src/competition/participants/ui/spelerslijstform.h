@@ -3,6 +3,8 @@
 // participants changed recalculates it.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "competition/participants/spelerslijst.h"
 
 #include <QDialog>
@@ -16,7 +18,6 @@ namespace club {
 
 class Diensten;
 class LijstUitvoer;
-class TCompetitieKeuze;
 class TMyComboBox;
 class TMyListView;
 

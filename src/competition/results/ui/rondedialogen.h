@@ -2,6 +2,8 @@
 // and copying a round's results to another competition or round.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "competition/results/uitslagrijen.h"
 
 #include <QDate>
@@ -18,7 +20,6 @@ namespace club {
 
 struct Programma;
 class Diensten;
-class TCompetitieKeuze;
 class TDatumVeld;
 class TMyComboBox;
 

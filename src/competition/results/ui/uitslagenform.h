@@ -6,6 +6,8 @@
 // since the dialog opened.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "competition/results/uitslagensessie.h"
 
 #include <QDialog>
@@ -19,7 +21,6 @@ class QPushButton;
 namespace club {
 
 class Diensten;
-class TCompetitieKeuze;
 class TDatumVeld;
 class TMyComboBox;
 class TMyListView;

@@ -3,6 +3,8 @@
 // outputs through the list kit), and the player's round pop-up of the standings lists.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "competition/roundlists/rondelijsten.h"
 #include "competition/results/rondeweergave.h"
 #include "app/lists/lijstmaten.h"
@@ -24,7 +26,6 @@ namespace club {
 
 struct Programma;
 class Diensten;
-class TCompetitieKeuze;
 class TMyComboBox;
 class TMyListView;
 class LijstUitvoer;

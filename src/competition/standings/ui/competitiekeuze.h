@@ -3,6 +3,8 @@
 // Their lists step with the keys of app/ui/kit/navigatietoetsen.h.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include <QString>
 #include <optional>
 
@@ -12,7 +14,6 @@ namespace club {
 
 struct Programma;
 struct TGroepgegRij;
-class TCompetitieKeuze;
 
 // The competitions of the season in the kit's chooser, the current one chosen.
 void VulCompetitieKeuze(TCompetitieKeuze* keuze, const Programma& p);

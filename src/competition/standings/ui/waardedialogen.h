@@ -4,6 +4,8 @@
 // low for its playing members.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "competition/standings/herberekening.h"
 
 #include "platform/userinterface.h"
@@ -21,7 +23,6 @@ namespace club {
 
 struct Programma;
 class Diensten;
-class TCompetitieKeuze;
 class TMyComboBox;
 
 // The shape the four menu dialogs share: the competition list with previous and next, the order

@@ -7,6 +7,8 @@
 // or pictures.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "competition/standingslists/ranglijsten.h"
 
 #include <QDialog>
@@ -20,7 +22,6 @@ namespace club {
 
 struct Programma;
 class Diensten;
-class TCompetitieKeuze;
 class TMyComboBox;
 class TMyListView;
 class LijstUitvoer;

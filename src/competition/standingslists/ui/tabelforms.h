@@ -3,6 +3,8 @@
 // and the last entered round restored on leaving), and the outputs text, HTML, print and JPG.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "competition/standingslists/tabeldb.h"
 #include "competition/standingslists/tabeluitvoer.h"
 
@@ -18,7 +20,6 @@ namespace club {
 
 struct Programma;
 class Diensten;
-class TCompetitieKeuze;
 class TMyComboBox;
 class TMyListView;
 class LijstUitvoer;

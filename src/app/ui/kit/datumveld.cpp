@@ -35,7 +35,7 @@ void TDatumVeld::Koppel()
     connect(Knop, &QPushButton::clicked, this, [this] {
         const std::optional<QDate> d = Datum();
         Kalender->setSelectedDate(d && d->isValid() ? *d : vandaag_);
-        Kalender->setVisible(!Kalender->isVisible());
+        Kalender->setVisible(Kalender->isHidden());
     });
     connect(Kalender, &QCalendarWidget::activated, this, [this](QDate d) {
         ZetDatum(d);

@@ -382,7 +382,7 @@ void RondeOpslaanEnHerberekenen(benchmark::State& state)
     for (auto _ : state) {
         w.start();
         opslaan.start();
-        if (!SlaRondeOp(k.p, invoer, nullptr, nullptr))
+        if (!SlaRondeOp(k.p, invoer, nullptr))
             state.SkipWithError("storing failed");
         opslaan.stop();
         herberekenen.start();

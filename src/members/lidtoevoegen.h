@@ -7,6 +7,7 @@
 #include "ledenomgeving.h"
 #include "members/poorten.h"
 #include "platform/db/currency.h"
+#include "platform/db/foutmelding.h"
 
 #include <QStringList>
 #include <vector>
@@ -113,5 +114,19 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
 
 // How the member dialogs end: what changed.
 leden::LedenAfloop LedenResultaat(bool competities, bool extern_, bool anders);
+
+// ---- At the edge of a dialog ----------------------------------------------------------------------
+// The same operations for the dialog that starts them: a database failure is told through `m`
+// and gives nothing back (false for an operation without a result); nothing was then written.
+template <typename... A>
+bool NaDeelnemerEditor(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { NaDeelnemerEditor(std::forward<A>(a)...); });
+}
+template <typename... A>
+bool ZetSpeeltInternNaInschrijving(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { ZetSpeeltInternNaInschrijving(std::forward<A>(a)...); });
+}
 
 } // namespace club

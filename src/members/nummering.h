@@ -31,6 +31,8 @@ const std::vector<LidnummerKolom>& LidnummerKolommen();
 
 // Whether any table refers to member number `nr`.
 bool LidnummerInGebruik(db::Database& db, int nr);
+// Whether member `nr` exists (has a row in Leden).
+bool LidBestaat(db::Database& db, int nr);
 
 // The number of a new club member: with the register on, one above the highest member number
 // while that lies below 10000, else the lowest number 1..10000 that nothing refers to; without

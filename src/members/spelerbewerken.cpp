@@ -130,6 +130,13 @@ std::optional<SpelerGegevens> LeesSpeler(db::Database& db, int nummer)
     return g;
 }
 
+int NieuwstePersoon(const LedenOmgeving& o)
+{
+    return o.db.scalar(o.algemeen.Ledenregistratie ? QStringLiteral("SELECT MAX(Spelernummer) FROM Spelers")
+                                                   : QStringLiteral("SELECT MIN(Spelernummer) FROM Spelers"))
+        .toInt();
+}
+
 SpelerUitkomst VoegSpelerToe(LedenOmgeving& o, const SpelerGegevens& g)
 {
     if (const std::optional<SpelerVeld> leeg = NaamOntbreekt(g))

@@ -181,6 +181,13 @@ QStringList LeesCyclusnamen(db::Database& db, int jaar, int groep, int aantal)
     return namen;
 }
 
+QString LeesCyclusnaam(db::Database& db, int jaar, int groep, int cyclus)
+{
+    const auto r = db.findRow(QStringLiteral("CyclusGeg"),
+                              {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Cyclus"), cyclus}});
+    return r ? r->getString(QStringLiteral("CyclusNaam")) : QString();
+}
+
 void SlaCyclusnamenOp(db::Database& db, int jaar, int groep, const QStringList& namen)
 {
     db::Transaction t(db);

@@ -4,6 +4,7 @@
 
 #include "app/records/competitiecodes.h"
 #include "platform/db/database.h"
+#include "platform/db/foutmelding.h"
 
 #include <QString>
 #include <QStringList>
@@ -84,7 +85,38 @@ std::vector<int> BordenPerTeam(int gekozen, int aantalTeams, const std::vector<i
 
 // Cycle names of a competition: names 1..aantal ("" for a cycle without a row).
 QStringList LeesCyclusnamen(db::Database& db, int jaar, int groep, int aantal);
+// The name of one cycle; empty without a row.
+QString LeesCyclusnaam(db::Database& db, int jaar, int groep, int cyclus);
 // Writes cycles 1..namen.size() (also empty names), names cut to 60; rows of higher cycles stay.
 void SlaCyclusnamenOp(db::Database& db, int jaar, int groep, const QStringList& namen);
+
+// ---- At the edge of a dialog ----------------------------------------------------------------------
+// The same operations for the dialog that starts them: a database failure is told through `m`
+// and gives nothing back (false for an operation without a result); nothing was then written.
+template <typename... A>
+std::optional<AfwRedenUitkomst> VoegAfwRedenToe(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { return VoegAfwRedenToe(std::forward<A>(a)...); });
+}
+template <typename... A>
+std::optional<AfwRedenUitkomst> WijzigAfwReden(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { return WijzigAfwReden(std::forward<A>(a)...); });
+}
+template <typename... A>
+std::optional<AfwRedenUitkomst> VerwijderAfwReden(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { return VerwijderAfwReden(std::forward<A>(a)...); });
+}
+template <typename... A>
+bool SlaTeamBordWaardenOp(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { SlaTeamBordWaardenOp(std::forward<A>(a)...); });
+}
+template <typename... A>
+bool SlaCyclusnamenOp(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { SlaCyclusnamenOp(std::forward<A>(a)...); });
+}
 
 } // namespace club

@@ -94,7 +94,7 @@ int main(int argc, char** argv)
             }
             invoer.leden = leden;
             invoer.gegevens = StandaardRondeGegevens(p, 1, invoer.ronde);
-            if (!SlaRondeOp(p, invoer, nullptr, nullptr))
+            if (!SlaRondeOp(p, invoer, nullptr))
                 return 3;
         }
         p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[1].LaatstIngevoerdeRonde;

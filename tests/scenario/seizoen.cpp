@@ -267,7 +267,7 @@ void Seizoen::Uitslagen(int g, int r)
     in.regels = m.Regels();
     in.leden = m.Leden();
     in.gegevens = LeesRondeGegevens(p.db, Jaar, g, r);
-    ASSERT_TRUE(SlaRondeOp(p, in, nullptr, &d)) << g << " " << r;
+    ASSERT_TRUE(SlaRondeOp(p, in, &d)) << g << " " << r;
     ASSERT_EQ(Comp(g).LaatstIngevoerdeRonde, r);
     ASSERT_FALSE(Comp(g).Sorteren) << "stored and recalculated";
 }

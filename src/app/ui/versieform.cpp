@@ -2,12 +2,12 @@
 // window then closes the program so that the new version can be installed.
 #include "versieform.h"
 
-#include "werkbalkiconen.h"
 
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
 #include "app/shell/versiecontrole.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
 
@@ -37,7 +37,7 @@ TVersieForm::TVersieForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(p
     BitBtn4 = knop(QStringLiteral("BitBtn4"), QStringLiteral("Download de nieuwe versie"), QStyle::SP_ArrowDown);
     BitBtn1 = knop(QStringLiteral("BitBtn1"), QStringLiteral("Annuleer"), QStyle::SP_DialogCancelButton);
     BitBtn2 = knop(QStringLiteral("BitBtn2"), QStringLiteral("Help"), QStyle::SP_DialogHelpButton);
-    BitBtn2->setIcon(WerkbalkIcoon(11));
+    BitBtn2->setIcon(HelpIcoon());
     BitBtn3->setDefault(true);
 
     Label1 = new QLabel(this);

@@ -7,6 +7,7 @@
 
 #include "app/state/programma.h"
 #include "platform/db/database.h"
+#include "platform/db/foutmelding.h"
 
 #include <set>
 
@@ -259,6 +260,18 @@ Uitkomst Promoveer(Programma& p, const Opdracht& o, Plan* uitgevoerd)
     if (uitgevoerd)
         *uitgevoerd = *plan;
     return Uitkomst::Uitgevoerd;
+}
+
+bool ZetAantalTePromoveren(Programma& p, int groep, int aantal)
+{
+    TGroepgegRij& s = p.Competitiegegevens.Gegevens[groep];
+    const int oud = s.AantalTePromoveren;
+    s.AantalTePromoveren = aantal;
+    const bool gelukt =
+        FoutMelding{p.ui, {}}.Voer([&] { p.Competitiegegevens.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, groep); });
+    if (!gelukt)
+        s.AantalTePromoveren = oud;
+    return gelukt;
 }
 
 } // namespace club::promotie

@@ -1,6 +1,8 @@
-// Storing, undoing, deleting and copying the results of a round, and the round dates.
+// Storing, deleting and copying the results of a round, and the round dates.
 #include "rondeopslag.h"
 #include "app/records/competitiecodes.h"
+
+#include "platform/format.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -24,15 +26,6 @@ QString Melding(const Programma& p, int volgNr, int prog = Prog)
 QString MetWaarde(const QString& tekst, const QString& waarde)
 {
     return tekst.contains(QLatin1String("%1")) ? tekst.arg(waarde) : tekst + QLatin1Char(' ') + waarde;
-}
-
-db::Values Waarden(const db::Row& r)
-{
-    db::Values v;
-    for (int i = 0; i < r.count(); ++i)
-        if (!r.value(i).isNull())
-            v.emplace_back(r.name(i), r.value(i));
-    return v;
 }
 
 std::vector<db::Row> RondeRijen(db::Database& db, const QString& tabel, int jaar, int groep, int ronde)
@@ -166,73 +159,6 @@ bool SchrijfRondeGegevens(Programma& p, int groep, int ronde, const RondeGegeven
     return true;
 }
 
-// ---- Session undo ------------------------------------------------------------------------------------
-
-void SessieHerstel::Bewaar(Programma& p, int groep, int van, int tot)
-{
-    const int jaar = p.sel.HuidigJaar;
-    if (!competities_.count(groep)) {
-        const TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
-        Competitie k{c.LaatstIngevoerdeRonde, c.LaatstIngedeeldeRonde, c.Sorteren, {}};
-        for (const db::Row& r : p.db.query(QStringLiteral("Select Lidnummer, Speelt From LedenGrp Where Jaar = :DefJaar and Groep = :DefGroep"))
-                                    .bind(QStringLiteral("DefJaar"), jaar)
-                                    .bind(QStringLiteral("DefGroep"), groep)
-                                    .all())
-            k.speelt[r.getInt(u"Lidnummer")] = r.getBool(u"Speelt");
-        competities_[groep] = std::move(k);
-    }
-    for (int ronde = std::max(1, van); ronde <= tot; ++ronde) {
-        if (rondes_.count({groep, ronde}))
-            continue;
-        rondes_[{groep, ronde}] = Ronde{RondeRijen(p.db, RndUitsl, jaar, groep, ronde),
-                                        RondeRijen(p.db, Indeling, jaar, groep, ronde),
-                                        RondeRijen(p.db, Rondedat, jaar, groep, ronde)};
-    }
-}
-
-bool SessieHerstel::Herstel(Programma& p)
-{
-    if (rondes_.empty() && competities_.empty())
-        return true;
-    const int jaar = p.sel.HuidigJaar;
-    std::map<int, TGroepgegRij> voorheen;
-    try {
-        db::Transaction t(p.db);
-        for (const auto& [sleutel, ronde] : rondes_) {
-            const auto [groep, nummer] = sleutel;
-            const std::pair<const QString&, const std::vector<db::Row>&> tabellen[] = {
-                {RndUitsl, ronde.uitslagen}, {Indeling, ronde.indeling}, {Rondedat, ronde.rondedat}};
-            for (const auto& [tabel, rijen] : tabellen) {
-                VerwijderRondeRijen(p.db, tabel, jaar, groep, nummer);
-                for (const db::Row& r : rijen)
-                    p.db.insertRow(tabel, Waarden(r));
-            }
-        }
-        for (const auto& [groep, k] : competities_) {
-            for (const auto& [lid, speelt] : k.speelt)
-                p.db.updateRows(QStringLiteral("LedenGrp"),
-                                {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Jaar"), jaar}},
-                                {{QStringLiteral("Speelt"), speelt}});
-            TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
-            voorheen[groep] = c;
-            c.LaatstIngevoerdeRonde = k.LaatstIngevoerdeRonde;
-            c.LaatstIngedeeldeRonde = k.LaatstIngedeeldeRonde;
-            // The rows are back as they were, the standings may not be: recalculate.
-            c.Sorteren = true;
-            SchrijfCompetitie(p, groep);
-        }
-        t.commit();
-    } catch (const db::DbError& e) {
-        for (const auto& [groep, c] : voorheen)
-            p.Competitiegegevens.Gegevens[groep] = c;
-        MeldFout(p, e);
-        return false;
-    }
-    rondes_.clear();
-    competities_.clear();
-    return true;
-}
-
 // ---- Storing a round ---------------------------------------------------------------------------------
 
 int HoogsteIngevoerdeRonde(db::Database& db, int jaar, int groep)
@@ -360,7 +286,14 @@ void HerschrijfIndeling(Programma& p, int groep, int ronde, const std::vector<Ui
 
 } // namespace
 
-bool SlaRondeOp(Programma& p, const RondeInvoer& invoer, SessieHerstel* herstel, Diensten* diensten)
+std::pair<int, int> GeschrevenRonden(const TGroepgegRij& c, const RondeInvoer& invoer)
+{
+    const int L = c.LaatstIngevoerdeRonde, P = c.LaatstIngedeeldeRonde, ronde = invoer.ronde;
+    const bool overgeslagen = !invoer.regels.empty() && L < ronde - 1 && P >= ronde - 1;
+    return {overgeslagen ? L + 1 : ronde, ronde};
+}
+
+bool SlaRondeOp(Programma& p, const RondeInvoer& invoer, Diensten* diensten)
 {
     const int groep = invoer.groep;
     const int ronde = invoer.ronde;
@@ -370,12 +303,17 @@ bool SlaRondeOp(Programma& p, const RondeInvoer& invoer, SessieHerstel* herstel,
     TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
 
     // Every check before the first write.
-    for (const UitslagRegel& r : invoer.regels)
-        for (int lid : LedenVanRegel(r))
-            if (!IsLid(p.db, lid)) {
-                p.ui.message(MessageKind::Error, MetWaarde(Melding(p, 4), QString::number(lid)));
-                return false;
-            }
+    try {
+        for (const UitslagRegel& r : invoer.regels)
+            for (int lid : LedenVanRegel(r))
+                if (!IsLid(p.db, lid)) {
+                    p.ui.message(MessageKind::Error, MetWaarde(Melding(p, 4), QString::number(lid)));
+                    return false;
+                }
+    } catch (const db::DbError& e) {
+        MeldFout(p, e);
+        return false;
+    }
     if (const int lid = DubbelLid(c, invoer.regels)) {
         p.ui.message(MessageKind::Warning, MetWaarde(Melding(p, 23), QString::number(lid)));
         return false;
@@ -386,9 +324,7 @@ bool SlaRondeOp(Programma& p, const RondeInvoer& invoer, SessieHerstel* herstel,
     const bool leeg = invoer.regels.empty();
     const int L = c.LaatstIngevoerdeRonde;
     const int P = c.LaatstIngedeeldeRonde;
-    const bool overgeslagen = !leeg && L < ronde - 1 && P >= ronde - 1;
-    if (herstel)
-        herstel->Bewaar(p, groep, overgeslagen ? L + 1 : ronde, ronde);
+    const bool overgeslagen = GeschrevenRonden(c, invoer).first < ronde;
 
     const TGroepgegRij voorheen = c;
     try {
@@ -613,15 +549,12 @@ std::optional<int> KopieerRonde(Programma& p, const std::vector<UitslagRegel>& r
         return std::nullopt;
     }
     // The date is read before anything is copied, so that a typing error copies nothing.
-    QDate datum;
-    const QString tekst = doel.datumTekst.trimmed();
-    if (!tekst.isEmpty()) {
-        datum = QDate::fromString(tekst, QStringLiteral("d-M-yyyy"));
-        if (!datum.isValid()) {
-            p.ui.message(MessageKind::Error, MetWaarde(Melding(p, 1, KopieerProg), QStringLiteral("(dd-mm-jjjj)")));
-            return std::nullopt;
-        }
+    const std::optional<QDate> gelezen = LeesDatum(doel.datumTekst, p.Formaatinstellingen, p.Vandaag);
+    if (!gelezen) {
+        p.ui.message(MessageKind::Error, MetWaarde(Melding(p, 1, KopieerProg), QStringLiteral("(dd-mm-jjjj)")));
+        return std::nullopt;
     }
+    const QDate datum = *gelezen;
 
     Kopieerder k{p, p.sel.HuidigeGroep, p.sel.HuidigeRonde, doel.groep, doel.ronde};
     k.volgendNr = p.db.scalar(QStringLiteral("Select Max(Nr) From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde"),

@@ -9,6 +9,7 @@
 #include "app/state/helponderwerpen.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
@@ -145,17 +146,7 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
         if (aan)
             CheckBox1->setChecked(false);
     });
-    connect(BitBtn7, &QPushButton::clicked, this, [this] {
-        QDate d;
-        if (!TryStrToDate(Edit1->text(), p_.Formaatinstellingen, d, p_.Vandaag))
-            d = p_.Vandaag;
-        MonthCalendar1->setSelectedDate(d);
-        MonthCalendar1->setVisible(!MonthCalendar1->isVisible());
-    });
-    connect(MonthCalendar1, &QCalendarWidget::activated, this, [this](const QDate& d) {
-        Edit1->setText(FormatDate(d, p_.Formaatinstellingen));
-        MonthCalendar1->hide();
-    });
+    new TDatumVeld(Edit1, BitBtn7, MonthCalendar1, p_.Formaatinstellingen, p_.Vandaag);
     connect(BitBtn1, &QPushButton::clicked, this, &TWijzigLidForm::BitBtn1Click);
     connect(BitBtn3, &QPushButton::clicked, this, [this] {
         MaakStartWaardenOpnieuw(p_, startwaarden_);

@@ -206,13 +206,8 @@ bool TLedenToevoegenForm::BitBtn3Click()
     externGewijzigd_ = externGewijzigd_ || u.externGewijzigd;
     ToonDeelnemerEditors(p_, d_, this, u.inschrijvingen, startwaarden_);
     // A member whose every entry was cancelled in the editor does not play internally.
-    for (int lid : u.nummers) {
-        try {
-            ZetSpeeltInternNaInschrijving(o, lid, u.competities);
-        } catch (const db::DbError& e) {
-            p_.ui.message(MessageKind::Error, e.message());
-        }
-    }
+    for (int lid : u.nummers)
+        ZetSpeeltInternNaInschrijving(FoutMelding{p_.ui, {}}, o, lid, u.competities);
     BitBtn1Click();
     return true;
 }
@@ -223,9 +218,7 @@ void TLedenToevoegenForm::BitBtn4Click()
     if (f.exec() != 6)
         return;
     nieuwePersoon_ = true;
-    const int nieuw = p_.db.scalar(p_.AlgemeneGegevens.Ledenregistratie ? QStringLiteral("SELECT MAX(Spelernummer) FROM Spelers")
-                                                                        : QStringLiteral("SELECT MIN(Spelernummer) FROM Spelers"))
-                          .toInt();
+    const int nieuw = NieuwstePersoon(Omgeving(p_));
     VulLijst();
     for (int i = 0; i < MyListView1->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = MyListView1->topLevelItem(i);

@@ -99,13 +99,8 @@ void TCyclusnaamForm::BitBtn1Click()
     QStringList namen;
     for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
         namen << MyListView1->topLevelItem(i)->text(1);
-    try {
-        SlaCyclusnamenOp(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, namen);
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, p_.Bericht(1, 3, 1, 7, 1).arg(e.message()));
-        return;
-    }
-    accept();
+    if (SlaCyclusnamenOp(FoutMelding{p_.ui, p_.Bericht(1, 3, 1, 7, 1)}, p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, namen))
+        accept();
 }
 
 } // namespace club

@@ -329,21 +329,8 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         // The board points of the stored results follow the switch at once.
         if (!RegelsActief)
             return;
-        const int g = p_.sel.HuidigeGroep;
-        TCompetitiegeg comps = p_.Competitiegegevens;
-        comps.Gegevens[g].BordpuntenInclOneven = aan;
-        comps.Gegevens[g].Sorteren = true;
-        try {
-            db::Transaction tr(p_.db);
-            comps.Write(p_.db, p_.sel, p_.Jaargegevens.AantalGroepen, g);
-            standings::VulBordpuntenInclOneven(p_.db, p_.sel, comps, p_.Jaargegevens.AantalGroepen, g);
-            tr.commit();
-            p_.Competitiegegevens = comps;
-        } catch (const db::DbError& e) {
-            p_.ui.message(MessageKind::Error,
-                          p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::NietOpgeslagen).arg(e.message()));
+        if (!ZetBordpuntenInclOneven(p_, p_.sel.HuidigeGroep, aan))
             CheckBox(22)->setChecked(!aan);
-        }
     });
     connect(MyComboBox(37), &QComboBox::currentIndexChanged, this, [this] {
         const bool teamBord = code(MyComboBox(37)) == 1;
@@ -429,15 +416,7 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         if (!RegelsActief || !n.geldig || n.waarde < 2
             || p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].AantalSubgroepen > 1)
             return;
-        const int zonder = p_.db.query(QStringLiteral(
-                                           "SELECT COUNT(*) FROM Leden l JOIN LedenGrp g ON l.Lidnummer = g.Lidnummer "
-                                           "WHERE l.Jaar = :DefJaar AND g.Groep = :DefGroep AND l.SpeeltIntern AND NOT "
-                                           "l.Opgezegd AND g.Speelt AND TRIM(COALESCE(g.Subgroep, '')) = ''"))
-                               .bind(QStringLiteral("DefJaar"), p_.sel.HuidigJaar)
-                               .bind(QStringLiteral("DefGroep"), p_.sel.HuidigeGroep)
-                               .scalar()
-                               .toInt();
-        if (zonder > 0)
+        if (AantalZonderSubgroep(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep) > 0)
             waarschuw(53);
     });
     connect(CheckBox(9), &QCheckBox::clicked, this, [this](bool aan) {
@@ -447,12 +426,8 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
     connect(CheckBox(17), &QCheckBox::clicked, this, [this](bool aan) {
         if (!aan || !RegelsActief)
             return;
-        try {
-            NeemOnevenVorigSeizoenOver(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep);
-        } catch (const db::DbError& e) {
-            p_.ui.message(MessageKind::Error,
-                          p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::NietOpgeslagen).arg(e.message()));
-        }
+        NeemOnevenVorigSeizoenOver(FoutMelding{p_.ui, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::NietOpgeslagen)}, p_.db,
+                                   p_.sel.HuidigJaar, p_.sel.HuidigeGroep);
     });
     connect(MyComboBox(39), &QComboBox::activated, this, [this] {
         // A competition with tournament players or teams stays an open tournament.
@@ -1161,22 +1136,13 @@ void TPagesJaarGegDlg::FormShow()
     const FinancieelPagina f = LaadFinancieelPagina(p_);
     for (int k = 0; k < AantalKontributies; ++k)
         Edit(Bedragvelden[k])->setText(f.bedragen[k].tekst);
-    {
-        std::vector<std::pair<qint32, QString>> rekeningen;
-        db::Query q = p_.db.query(QStringLiteral("SELECT Rekeningnummer, Omschrijving FROM Rekening WHERE Jaar = "
-                                                 ":DefJaar AND CreditStandaard ORDER BY Rekeningnummer"));
-        q.bind(QStringLiteral("DefJaar"), p_.sel.HuidigJaar);
-        while (q.next())
-            rekeningen.emplace_back(q.row().getInt(QStringLiteral("Rekeningnummer")),
-                                    q.row().getString(QStringLiteral("Omschrijving")));
-        for (int i = 0; i < 3; ++i) {
-            TMyComboBox* c = MyComboBox(i + 1);
-            c->clear();
-            c->addItem(p_.Bericht(Hmnu, Mnu, Smnu, Prog, 49), 0);
-            for (const auto& [nr, oms] : rekeningen)
-                c->addItem(RekeningRegel(nr, oms), nr);
-            c->setCurrentIndex(c->findData(f.rekeningen[i]));
-        }
+    for (int i = 0; i < 3; ++i) {
+        TMyComboBox* c = MyComboBox(i + 1);
+        c->clear();
+        c->addItem(p_.Bericht(Hmnu, Mnu, Smnu, Prog, 49), 0);
+        for (const auto& [nr, oms] : f.keuzes)
+            c->addItem(RekeningRegel(nr, oms), nr);
+        c->setCurrentIndex(c->findData(f.rekeningen[i]));
     }
     MyComboBox(4)->setCurrentIndex(MyComboBox(4)->findData(f.valuta));
 
@@ -1481,13 +1447,7 @@ void TPagesJaarGegDlg::done(int r)
 
 bool TPagesJaarGegDlg::heeftGasten() const
 {
-    return p_.db.query(QStringLiteral("SELECT COUNT(*) FROM LedenGrp g JOIN Leden l ON l.Lidnummer = g.Lidnummer "
-                                      "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep AND l.TypeLid >= 1"))
-               .bind(QStringLiteral("DefJaar"), p_.sel.HuidigJaar)
-               .bind(QStringLiteral("DefGroep"), p_.sel.HuidigeGroep)
-               .scalar()
-               .toInt()
-        > 0;
+    return HeeftGasten(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep);
 }
 
 void TPagesJaarGegDlg::waarschuw(int bericht)
@@ -1526,16 +1486,7 @@ void TPagesJaarGegDlg::eersteSortering(bool tweedeGroep)
 
 void TPagesJaarGegDlg::markeerSorteren()
 {
-    const int g = p_.sel.HuidigeGroep;
-    TCompetitiegeg comps = p_.Competitiegegevens;
-    comps.Gegevens[g].Sorteren = true;
-    try {
-        comps.Write(p_.db, p_.sel, p_.Jaargegevens.AantalGroepen, g);
-        p_.Competitiegegevens.Gegevens[g].Sorteren = true;
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error,
-                      p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::NietOpgeslagen).arg(e.message()));
-    }
+    MarkeerSorteren(p_, p_.sel.HuidigeGroep);
 }
 
 void TPagesJaarGegDlg::KiesCompetitie(int groep)
@@ -1638,12 +1589,7 @@ void TPagesJaarGegDlg::bordenVerlaten()
     if (b.geldig && b.waarde == g.AantalBordenPerpartij)
         return;
     int bericht = 0;
-    const int spelers = p_.db.query(QStringLiteral("SELECT COUNT(*) FROM LedenGrp WHERE Jaar = :DefJaar AND "
-                                                   "Groep = :DefGroep"))
-                            .bind(QStringLiteral("DefJaar"), p_.sel.HuidigJaar)
-                            .bind(QStringLiteral("DefGroep"), p_.sel.HuidigeGroep)
-                            .scalar()
-                            .toInt();
+    const int spelers = AantalDeelnemers(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep);
     if (spelers > 0)
         bericht = 60;
     else if (g.LaatstIngevoerdeRonde > 0)

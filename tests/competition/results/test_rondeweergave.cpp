@@ -40,7 +40,7 @@ TEST_F(Weergave, OpgeslagenRondeLeestTerugZoalsHijWasIngevoerd)
     bewaarCompetitie();
     regels.push_back(extern_);
     RondeInvoer i{1, 1, regels, {1, 2, 3, 4, 5, 6, 7, 8}, {}};
-    ASSERT_TRUE(SlaRondeOp(p, i, nullptr, nullptr));
+    ASSERT_TRUE(SlaRondeOp(p, i, nullptr));
     p.db.exec(QStringLiteral("Update RndUitsl Set LidnummerTegenstander = Null Where Lidnummer = 2 and WedstrijdType = 1"));
 
     // Read back in the lists' order: rows without opponent, then by kind and sequence number.
@@ -80,7 +80,7 @@ TEST_F(Weergave, LedenlijstVolgtSpeeltRijEnStartronde)
 {
     p.db.updateRows(QStringLiteral("LedenGrp"), {{"Lidnummer", 2}, {"Groep", 1}}, {{"Speelt", false}});
     p.db.updateRows(QStringLiteral("LedenGrp"), {{"Lidnummer", 4}, {"Groep", 1}}, {{"RondeVanStartPunten", 4}});
-    ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 2, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr, nullptr));
+    ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 2, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr));
     auto nummers = [&](int ronde) {
         std::vector<int> n;
         for (const LijstLid& l : LeesLeden(p, 1, ronde))

@@ -232,6 +232,30 @@ TEST(MembersUi, MembershipPeriodsAreKeptOnCloseAndUndoneOnCancel)
     EXPECT_EQ(LeesPerioden(p.db, 1), (std::vector<Periode>{{QDate(2020, 1, 1), QDate()}}));
 }
 
+TEST(MembersUi, MembershipPeriodsHoldNoLockWhileTheDialogWaits)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    Persoon(p, 1, QStringLiteral("Jan"), QStringLiteral("Smit"));
+    Lid(p, 1, 1);
+    TLidmaatschapForm f(p, o.d);
+    f.show();
+    f.BitBtn1->click(); // a period from today, kept in memory
+    ASSERT_EQ(f.MyListView2->topLevelItemCount(), 1);
+    EXPECT_TRUE(f.Gewijzigd());
+    EXPECT_TRUE(LeesPerioden(p.db, 1).empty());
+    // Another program writes while the dialog waits for the user.
+    db::Database ander;
+    ander.setBusyTimeout(0);
+    ander.open(p.db.path(), false);
+    EXPECT_NO_THROW(ander.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 2}, {QStringLiteral("Naam"), QStringLiteral("Bos")}}));
+    ander.close();
+    f.BitBtn4->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(LeesPerioden(p.db, 1), (std::vector<Periode>{{p.Vandaag, QDate()}}));
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
 // A window whose participant editor answers as scripted and records what it was opened on.
 class EditorDiensten : public AlgemeenDiensten {
 public:

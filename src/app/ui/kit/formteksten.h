@@ -4,8 +4,7 @@
 // LeesObjectTekst with its own text coordinates when it is created or shown.
 #pragma once
 
-#include "app/texts/tekstrijen.h"
-#include "platform/db/database.h"
+#include "app/texts/teksten.h"
 #include "platform/userinterface.h"
 
 #include <QString>
@@ -64,7 +63,7 @@ void PlatteTekst(QWidget* venster);
 // whose control the form lacks shows message (0,0,0,0) 14 as a warning, hands it to `SaveErrorMsg`
 // and the pass goes on. Every label of the form then shows its text as plain text (PlatteTekst),
 // also the labels that show data. Returns the number of texts whose control was missing.
-int LeesObjectTekst(db::Database& db, UserInterface& ui, int Taal, int Hmnu, int Mnu, int Smnu, int Prog,
+int LeesObjectTekst(const TekstTabel& teksten, UserInterface& ui, int Taal, int Hmnu, int Mnu, int Smnu, int Prog,
                     QWidget* Sender, const FoutRapport& SaveErrorMsg = {});
 
 // The same in the current language of the program, reporting through the report set below.

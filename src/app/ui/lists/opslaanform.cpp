@@ -3,6 +3,7 @@
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
 #include "emailadressenform.h"
@@ -102,6 +103,7 @@ TOpslaanForm::TOpslaanForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
     setTabOrder(Memo1, BitBtn7);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TOpslaanForm::BitBtn1Click);
+    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, &TOpslaanForm::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TOpslaanForm::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TOpslaanForm::BitBtn4Click);

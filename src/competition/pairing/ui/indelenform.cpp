@@ -10,12 +10,15 @@
 #include "app/state/programma.h"
 #include "app/listkit/listwriters.h"
 #include "app/lists/lijstmaten.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/lists/lijstuitvoer.h"
-#include "app/ui/lists/rijkleuren.h"
+#include "app/ui/kit/rijkleuren.h"
 #include "competition/pairing/lijsten.h"
 #include "competition/pairing/uitslagteksten.h"
 #include "competition/ronden.h"
@@ -170,7 +173,7 @@ void TIndelenForm::Bouw()
     auto* hoofd = new QVBoxLayout(this);
 
     auto* kop = new QGridLayout;
-    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1 = new TCompetitieKeuze(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     MyComboBox1->setMinimumContentsLength(24);
     MyComboBox2 = new TMyComboBox(this);
@@ -297,6 +300,7 @@ void TIndelenForm::Bouw()
     connect(Knop(22), &QPushButton::clicked, this, [this] { Wissel(); });
     connect(Knop(1), &QPushButton::clicked, this, [this] { SlaOpEnSluit(); });
     connect(Knop(3), &QPushButton::clicked, this, [this] { Annuleer(); });
+    Knop(2)->setIcon(HelpIcoon());
     connect(Knop(2), &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompIndeling)); });
     connect(Knop(11), &QPushButton::clicked, this, [this] { NaarCompetitie(p_.sel.HuidigeGroep - 1); });
     connect(Knop(12), &QPushButton::clicked, this, [this] { NaarCompetitie(p_.sel.HuidigeGroep + 1); });
@@ -304,22 +308,13 @@ void TIndelenForm::Bouw()
     connect(Knop(24), &QPushButton::clicked, this, [this] { NaarRonde(sessie_->IndelingsRonde() + 1); });
     for (int nr = 4; nr <= 9; ++nr)
         connect(Knop(nr), &QPushButton::clicked, this, [this, nr] { Uitvoer(nr - 4); });
-    connect(MyComboBox1, qOverload<int>(&QComboBox::activated), this,
-            [this](int i) { NaarCompetitie(MyComboBox1->itemData(i).toInt()); });
+    connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) { NaarCompetitie(groep); });
     connect(MyComboBox2, qOverload<int>(&QComboBox::activated), this,
             [this](int i) { KiesMethode(MyComboBox2->itemData(i).toInt()); });
     connect(MyComboBox4, qOverload<int>(&QComboBox::activated), this,
             [this](int i) { NaarRonde(MyComboBox4->itemData(i).toInt()); });
-    connect(Knop(10), &QPushButton::clicked, this, [this] {
-        const QDate d = QDate::fromString(Edit1->text(), QStringLiteral("dd-MM-yyyy"));
-        MonthCalendar1->setSelectedDate(d.isValid() ? d : p_.Vandaag);
-        MonthCalendar1->setVisible(!MonthCalendar1->isVisible());
-    });
-    connect(MonthCalendar1, &QCalendarWidget::activated, this, [this](QDate d) {
-        Edit1->setText(d.toString(QStringLiteral("dd-MM-yyyy")));
-        MonthCalendar1->hide();
-        DatumUitVeld();
-    });
+    datum_ = new TDatumVeld(Edit1, Knop(10), MonthCalendar1, p_.Formaatinstellingen, p_.Vandaag);
+    connect(datum_, &TDatumVeld::Gekozen, this, [this] { DatumUitVeld(); });
     connect(Edit1, &QLineEdit::editingFinished, this, [this] { DatumUitVeld(); });
     connect(Edit2, &QLineEdit::editingFinished, this, [this] {
         if (!bezig_)
@@ -391,11 +386,7 @@ void TIndelenForm::VulKeuzes()
         ->setText(IsTeamCompetitie(sessie_->Inst().groep) ? p_.Woord(WoordTeams)
                                                    : p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 1));
 
-    MyComboBox1->clear();
-    const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
-    for (int g = 1; g <= aantal; ++g)
-        MyComboBox1->addItem(QString::number(g).leftJustified(6) + p_.Competitiegegevens.Gegevens[g].CompetitieNaam, g);
-    MyComboBox1->setCurrentIndex(MyComboBox1->findData(p_.sel.HuidigeGroep));
+    MyComboBox1->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, p_.sel.HuidigeGroep);
 
     // The methods by number in the item data: a list position never stands for a method.
     MyComboBox2->clear();
@@ -774,7 +765,7 @@ void TIndelenForm::NaarCompetitie(int groep)
 {
     const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
     if (groep < 1 || groep > aantal || groep == p_.sel.HuidigeGroep) {
-        MyComboBox1->setCurrentIndex(MyComboBox1->findData(p_.sel.HuidigeGroep));
+        MyComboBox1->Kies(p_.sel.HuidigeGroep);
         return;
     }
     if (!VraagOpslaan()) {
@@ -807,17 +798,16 @@ bool TIndelenForm::DatumUitVeld()
 {
     if (bezig_)
         return true;
-    const QString tekst = Edit1->text().trimmed();
-    if (tekst.isEmpty())
-        return true;
     // A day and a month of one or two digits are read as well; the date is shown as it is stored.
-    const QDate d = QDate::fromString(tekst, QStringLiteral("d-M-yyyy"));
-    if (!d.isValid()) {
+    const std::optional<QDate> d = datum_->Datum();
+    if (d && !d->isValid())
+        return true;
+    if (!d) {
         p_.ui.message(MessageKind::Warning, Bericht(MeldOngeldigeDatum) + QStringLiteral(" (dd-mm-jjjj)"));
         return false;
     }
-    Edit1->setText(d.toString(QStringLiteral("dd-MM-yyyy")));
-    sessie_->ZetDatum(d);
+    datum_->ZetDatum(*d);
+    sessie_->ZetDatum(*d);
     return true;
 }
 

@@ -7,7 +7,9 @@
 #include "app/state/programma.h"
 #include "app/listkit/filenames.h"
 #include "app/lists/lijstmaten.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
@@ -15,10 +17,10 @@
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/pairing/afdrukbron.h"
+#include "seasons/afwezigheid.h"
 #include "competition/pairing/afdrukmodellen.h"
 #include "competition/pairing/registraties.h"
 #include "competition/ronden.h"
-#include "platform/db/database.h"
 #include "platform/utils.h"
 
 #include <QCheckBox>
@@ -143,6 +145,7 @@ TVerbodenIndForm::TVerbodenIndForm(Programma& p, Diensten& d, QWidget* parent, i
     v->addLayout(Knoppen(this, BitBtn1, BitBtn2, BitBtn3));
     connect(BitBtn1, &QPushButton::clicked, this, [this] { Opslaan(); });
     connect(BitBtn3, &QPushButton::clicked, this, &TVerbodenIndForm::reject);
+    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
         d_.ToonHelp(QStringLiteral("VerbodenInd.htm"));
         CheckListBox1->setFocus();
@@ -190,12 +193,8 @@ bool TVerbodenIndForm::Opslaan()
     std::vector<int> kandidaten;
     for (const pairing::Kandidaat& k : kandidaten_)
         kandidaten.push_back(k.lid);
-    try {
-        pairing::SlaVerbodenIndelingenOp(p_.db, p_.sel.HuidigJaar, groepen, lid_, kandidaten, Aangevinkt());
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, e.message());
+    if (!pairing::SlaVerbodenIndelingenOp(FoutMelding{p_.ui, {}}, p_.db, p_.sel.HuidigJaar, groepen, lid_, kandidaten, Aangevinkt()))
         return false;
-    }
     begin_ = Aangevinkt();
     accept();
     return true;
@@ -244,6 +243,7 @@ TAfwRondenForm::TAfwRondenForm(Programma& p, Diensten& d, QWidget* parent, int T
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] { Opslaan(); });
     connect(BitBtn3, &QPushButton::clicked, this, &TAfwRondenForm::reject);
+    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
         d_.ToonHelp(QStringLiteral("AfwRonden.htm"));
         CheckListBox1->setFocus();
@@ -358,15 +358,11 @@ std::map<int, int> TAfwRondenForm::Aangevinkt() const
 bool TAfwRondenForm::Opslaan()
 {
     const TGroepgegRij& comp = p_.Competitiegegevens.Gegevens[groep_];
-    std::vector<int> zonderReden;
-    try {
-        zonderReden = pairing::SlaAfwRondenOp(p_.db, p_.sel.HuidigJaar, lid_, groep_, comp.LaatstIngevoerdeRonde + 1,
-                                              comp.MaxAantalRonden, Aangevinkt());
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, e.message());
+    const std::optional<std::vector<int>> zonderReden = pairing::SlaAfwRondenOp(
+        FoutMelding{p_.ui, {}}, p_.db, p_.sel.HuidigJaar, lid_, groep_, comp.LaatstIngevoerdeRonde + 1, comp.MaxAantalRonden, Aangevinkt());
+    if (!zonderReden)
         return false;
-    }
-    for (int ronde : zonderReden) {
+    for (int ronde : *zonderReden) {
         p_.ui.message(MessageKind::Warning, p_.Bericht(3, AfwMnu, AfwSmnu, AfwProg, RondeZonderReden) + QLatin1Char(' ')
                                                 + QString::number(ronde));
         vullen_ = true;
@@ -415,7 +411,7 @@ TVerbodenIndLijstForm::TVerbodenIndLijstForm(Programma& p, Diensten& d, QWidget*
         balk->addWidget(w);
     balk->addWidget(Label(this, 1, QStringLiteral("Competitie:")));
     BitBtn6 = Knop(this, 6, QString(), QStyle::SP_ArrowLeft);
-    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1 = new TCompetitieKeuze(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     MyComboBox1->setMinimumWidth(220);
     BitBtn7 = Knop(this, 7, QString(), QStyle::SP_ArrowRight);
@@ -445,6 +441,7 @@ TVerbodenIndLijstForm::TVerbodenIndLijstForm(Programma& p, Diensten& d, QWidget*
     ToonLidDialoog = [](TVerbodenIndForm& f) { f.exec(); };
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(QStringLiteral("CompOvzVerbodenIndlijst.htm")); });
     connect(BitBtn10, &QPushButton::clicked, this, &TVerbodenIndLijstForm::Wijzig);
     connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, &TVerbodenIndLijstForm::Wijzig);
@@ -453,7 +450,7 @@ TVerbodenIndLijstForm::TVerbodenIndLijstForm(Programma& p, Diensten& d, QWidget*
     connect(BitBtn5, &QPushButton::clicked, this, &TVerbodenIndLijstForm::SlaOpAlsJPG);
     connect(BitBtn6, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VorigeCompetitie);
     connect(BitBtn7, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VolgendeCompetitie);
-    connect(MyComboBox1, &QComboBox::activated, this, [this](int i) { KiesCompetitie(MyComboBox1->itemData(i).toInt()); });
+    connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) { KiesCompetitie(groep); });
     connect(BitBtn8, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VorigeCyclus);
     connect(BitBtn9, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VolgendeCyclus);
     connect(MyComboBox2, &QComboBox::activated, this, [this](int i) { KiesCyclus(MyComboBox2->itemData(i).toInt()); });
@@ -477,11 +474,11 @@ QString TVerbodenIndLijstForm::NaamDeel() const
     if (groep_ == 0)
         return p_.Woord(WoordAlleCompetities);
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep_];
-    if (c.AantalCycli > 1 && c.CompetitiePerCyclus)
-        if (auto r = p_.db.findRow(QStringLiteral("CyclusGeg"),
-                                   {{"Jaar", p_.sel.HuidigJaar}, {"Groep", groep_}, {"Cyclus", p_.sel.HuidigeCyclus}});
-            r && !r->getString(u"CyclusNaam").trimmed().isEmpty())
-            return r->getString(u"CyclusNaam");
+    if (c.AantalCycli > 1 && c.CompetitiePerCyclus) {
+        const QString naam = LeesCyclusnaam(p_.db, p_.sel.HuidigJaar, groep_, p_.sel.HuidigeCyclus);
+        if (!naam.trimmed().isEmpty())
+            return naam;
+    }
     if (!c.CompetitieNaam.trimmed().isEmpty())
         return c.CompetitieNaam;
     return p_.Woord(WoordCompetitie) + QLatin1Char(' ') + QString::number(groep_);
@@ -501,12 +498,9 @@ void TVerbodenIndLijstForm::Vul()
 
     setWindowTitle(basistitel_ + QLatin1Char(' ') + NaamDeel() + QLatin1Char(' ') + Seizoen(p_));
     const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
-    MyComboBox1->clear();
-    if (aantal >= 2)
-        MyComboBox1->addItem(QStringLiteral("0").leftJustified(6) + p_.Woord(WoordAlleCompetities), 0);
-    for (int g = 1; g <= aantal; ++g)
-        MyComboBox1->addItem(QString::number(g).leftJustified(6) + p_.Competitiegegevens.Gegevens[g].CompetitieNaam, g);
-    MyComboBox1->setCurrentIndex(std::max(0, MyComboBox1->findData(groep_)));
+    MyComboBox1->Vul(p_.Competitiegegevens, aantal, groep_, aantal >= 2 ? p_.Woord(WoordAlleCompetities) : QString());
+    if (MyComboBox1->currentIndex() < 0)
+        MyComboBox1->setCurrentIndex(0);
 
     VulCycli();
 

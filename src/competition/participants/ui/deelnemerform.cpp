@@ -4,6 +4,8 @@
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
@@ -77,7 +79,7 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     boven->addStretch(1);
     boven->addWidget(Label(this, 18, QStringLiteral("Competitie:")));
     BitBtn6 = Knop(this, 6, QStringLiteral("<"));
-    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1 = new TCompetitieKeuze(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     BitBtn7 = Knop(this, 7, QStringLiteral(">"));
     for (QPushButton* k : {BitBtn6, BitBtn7})
@@ -181,7 +183,7 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     connect(MyComboBox1, &QComboBox::activated, this, [this](int index) {
         if (vullen_)
             return;
-        const int groep = CompetitieUitRegel(MyComboBox1->itemText(index));
+        const int groep = MyComboBox1->Groep(index).value_or(0);
         if (groep < 1 || groep > p_.Jaargegevens.AantalGroepen) {
             p_.ui.message(MessageKind::Warning, Bericht(editor::BuitenBereik).arg(p_.Jaargegevens.AantalGroepen));
             return;
@@ -189,6 +191,7 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
         KiesCompetitie(groep);
     });
     connect(BitBtn1, &QPushButton::clicked, this, &TWijzigIntSpelerForm::SlaOpEnSluitAf);
+    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpPagina); });
     connect(BitBtn3, &QPushButton::clicked, this, &TWijzigIntSpelerForm::reject);
     connect(BitBtn4, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VorigeSpeler);
@@ -253,9 +256,7 @@ void TWijzigIntSpelerForm::Toon()
     BitBtn6->setEnabled(groep > 1);
     BitBtn7->setEnabled(groep < p_.Jaargegevens.AantalGroepen);
 
-    MyComboBox1->clear();
-    MyComboBox1->addItems(CompetitieRegels(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen));
-    MyComboBox1->setCurrentIndex(groep - 1);
+    MyComboBox1->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep);
     MyComboBox1->StartSearch();
 
     MyComboBox2->clear();
@@ -403,13 +404,8 @@ bool TWijzigIntSpelerForm::GegevensGewijzigd() const
 
 bool TWijzigIntSpelerForm::SlaGegevensOp()
 {
-    OpslagUitkomst u;
-    try {
-        u = SlaDeelnemerOp(p_, lid_, p_.sel.HuidigeGroep, invoer_);
-    } catch (const db::DbError& e) {
-        // The save wrote nothing: the row stays as it was.
-        p_.ui.message(MessageKind::Error, e.message());
-    }
+    // A database failure is told and writes nothing: the row stays as it was.
+    const OpslagUitkomst u = SlaDeelnemerOp(FoutMelding{p_.ui, {}}, p_, lid_, p_.sel.HuidigeGroep, invoer_).value_or(OpslagUitkomst{});
     if (!u.opgeslagen) {
         ToonVakken();
         return false;
@@ -519,7 +515,7 @@ void TWijzigIntSpelerForm::KiesCompetitie(int groep)
     if (groep == p_.sel.HuidigeGroep || groep < 1 || groep > p_.Jaargegevens.AantalGroepen)
         return;
     if (!Stap()) {
-        MyComboBox1->setCurrentIndex(p_.sel.HuidigeGroep - 1);
+        MyComboBox1->Kies(p_.sel.HuidigeGroep);
         return;
     }
     p_.sel.HuidigeGroep = groep;

@@ -5,16 +5,20 @@
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
 #include "app/listkit/filenames.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/lists/lijstuitvoer.h"
+#include "competition/results/rondeopslag.h"
 #include "competition/ronden.h"
 #include "competition/standings/competitiewaarden.h"
 #include "competition/standings/ui/competitiekeuze.h"
 #include "competition/standings/ui/sorterenform.h"
+#include "members/nummering.h"
 #include "platform/utils.h"
 
 #include <QApplication>
@@ -88,7 +92,7 @@ TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHt
     VolgendeCyc = Knop(this, QStringLiteral("BitBtn%1").arg(nr++), QStyle::SP_ArrowRight);
     LabelCompetitie = new QLabel(QStringLiteral("Competitie:"), this);
     LabelCompetitie->setObjectName(QStringLiteral("Label2"));
-    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1 = new TCompetitieKeuze(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     MyComboBox1->setMinimumWidth(180);
     LabelCyclus = new QLabel(QStringLiteral("Cyclus:"), this);
@@ -112,6 +116,7 @@ TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHt
     uitvoer_->Lijstweergave = MyListView1;
 
     connect(BitBtn1, &QPushButton::clicked, this, &TRondeLijstForm::reject);
+    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpPagina()); });
     connect(Tekst, &QPushButton::clicked, this, &TRondeLijstForm::MaakTekstbestand);
     if (Html)
@@ -122,9 +127,9 @@ TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHt
     connect(VolgendeComp, &QPushButton::clicked, this, &TRondeLijstForm::VolgendeCompetitie);
     connect(VorigeCyc, &QPushButton::clicked, this, &TRondeLijstForm::VorigeCyclus);
     connect(VolgendeCyc, &QPushButton::clicked, this, &TRondeLijstForm::VolgendeCyclus);
-    connect(MyComboBox1, &QComboBox::activated, this, [this](int index) {
-        if (const auto groep = GekozenNummer(MyComboBox1, index, 4); groep && !bezig_)
-            KiesCompetitie(*groep);
+    connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) {
+        if (!bezig_)
+            KiesCompetitie(groep);
     });
     connect(Cycli, &QComboBox::activated, this, [this](int index) {
         if (const auto cyclus = GekozenNummer(Cycli, index); cyclus && !bezig_)
@@ -403,10 +408,8 @@ void TUitslagenLijstForm::VulLijst()
 
     weergave_ = std::make_unique<RondeWeergave>(p_, p_.sel.HuidigeGroep, BepaalUitslagTekst(p_), breedtes_);
     regels_ = LeesRondeUitslagen(p_, p_.sel.HuidigeGroep, p_.sel.HuidigeRonde);
-    const auto datum = p_.db.findRow(QStringLiteral("RondeDat"), {{QStringLiteral("Jaar"), p_.sel.HuidigJaar},
-                                                                 {QStringLiteral("Groep"), p_.sel.HuidigeGroep},
-                                                                 {QStringLiteral("Ronde"), p_.sel.HuidigeRonde}});
-    Edit1->setText(datum && !datum->isNull(u"Datum") ? FormatDate(datum->getDate(u"Datum"), p_.Formaatinstellingen) : QString());
+    const RondeGegevens datum = LeesRondeGegevens(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, p_.sel.HuidigeRonde);
+    Edit1->setText(datum.Datum.isValid() ? FormatDate(datum.Datum, p_.Formaatinstellingen) : QString());
 
     MyListView1->setColumnCount(6);
     MyListView1->setHeaderLabels(Kolomkoppen(p_, SmnuUitslagen, 1, 6));
@@ -946,7 +949,7 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
                              QStringLiteral("WP"), QStringLiteral("SB"), QStringLiteral("Rating"), QStringLiteral("Rating ext.")};
     MyListView1->setColumnCount(int(koppen.size()));
     MyListView1->setHeaderLabels(koppen);
-    if (heeft && p.db.findRow(QStringLiteral("Leden"), {{QStringLiteral("Lidnummer"), Tag}})) {
+    if (heeft && LidBestaat(p.db, Tag)) {
         const QScreen* scherm = screen();
         const NaamBreedtes b = BepaalNaamlengte(p, groep, AlleSpelers, scherm ? scherm->size().width() : 1024);
         RondeLijnInvoer in = LaadRondeLijnen(p, groep);

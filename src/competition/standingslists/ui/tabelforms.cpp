@@ -11,13 +11,14 @@
 #include "app/state/programma.h"
 #include "app/listkit/filenames.h"
 #include "app/lists/lijstmaten.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/lists/lijstuitvoer.h"
-#include "platform/db/database.h"
 #include "platform/utils.h"
 
 #include <QApplication>
@@ -92,7 +93,7 @@ TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclu
     Label1 = new QLabel(QStringLiteral("Competitie:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     BitBtn7 = Knop(this, 7, QStyle::SP_ArrowLeft);
-    Competities = new TMyComboBox(this);
+    Competities = new TCompetitieKeuze(this);
     Competities->setObjectName(QStringLiteral("MyComboBox1"));
     Competities->setMinimumWidth(200);
     BitBtn8 = Knop(this, 8, QStyle::SP_ArrowRight);
@@ -110,6 +111,7 @@ TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclu
     uitvoer_->Lijstweergave = MyListView1;
 
     connect(BitBtn1, &QPushButton::clicked, this, &TTabelForm::reject);
+    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpPagina()); });
     connect(BitBtn3, &QPushButton::clicked, this, &TTabelForm::MaakTekstbestand);
     connect(BitBtn4, &QPushButton::clicked, this, &TTabelForm::MaakHTMLbestand);
@@ -119,9 +121,9 @@ TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclu
     connect(BitBtn8, &QPushButton::clicked, this, &TTabelForm::VolgendeCompetitie);
     connect(BitBtn9, &QPushButton::clicked, this, &TTabelForm::VorigeCyclus);
     connect(BitBtn10, &QPushButton::clicked, this, &TTabelForm::VolgendeCyclus);
-    connect(Competities, &QComboBox::activated, this, [this](int index) {
-        if (const auto groep = GekozenNummer(Competities, index, 4); groep && !bezig_)
-            KiesCompetitie(*groep);
+    connect(Competities, &TCompetitieKeuze::Gekozen, this, [this](int groep) {
+        if (!bezig_)
+            KiesCompetitie(groep);
     });
     connect(Cycli, &QComboBox::activated, this, [this](int index) {
         if (const auto cyclus = GekozenNummer(Cycli, index); cyclus && !bezig_)

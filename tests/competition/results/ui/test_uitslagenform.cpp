@@ -166,7 +166,7 @@ TEST_P(Dialoog, WisselenVanRondeVraagtEerstOmOpTeSlaan)
 TEST_P(Dialoog, EerdereOntmoetingenBijDubbelklik)
 {
     ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst), Regel(3, 4, 0, Uitslag::Remise)}, {1, 2, 3, 4}, {}},
-                           nullptr, nullptr));
+                           nullptr));
     indeling(2, 1, 2, 1, 0);
     competitie().LaatstIngedeeldeRonde = 2;
     bewaarCompetitie();
@@ -186,8 +186,8 @@ TEST_P(Dialoog, EerdereOntmoetingenBijDubbelklik)
 TEST_P(Dialoog, CycliPerCyclusEnAfgezegdVoorDeAnderen)
 {
     // Two cycles of two rounds; round 2 (the last of cycle 1) entered, round 3 paired.
-    ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr, nullptr));
-    ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 2, {Regel(3, 4, 0, Uitslag::Remise)}, {3, 4}, {}}, nullptr, nullptr));
+    ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr));
+    ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 2, {Regel(3, 4, 0, Uitslag::Remise)}, {3, 4}, {}}, nullptr));
     TGroepgegRij& c = competitie();
     c.AantalCycli = 2;
     c.CompetitiePerCyclus = true;
@@ -270,7 +270,7 @@ TEST_P(Dialoog, KleineDialogen)
     }
     // Deleting rounds with the pairings.
     {
-        ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr, nullptr));
+        ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr));
         TVerwijderRondenForm v(p, diensten);
         EXPECT_EQ(v.Vanaf(), 1);
         EXPECT_TRUE(v.CheckBox1->isChecked());

@@ -1,5 +1,6 @@
 // The results entry of one round as a session without widgets.
 #include "uitslagensessie.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/lists/lijstmaten.h"
 #include "competition/ronden.h"
@@ -108,7 +109,7 @@ void UitslagenSessie::Lees()
     gelezen_ = nieuw_ ? LeesIndeling(p_, groep_, ronde_) : LeesUitslagen(p_, groep_, ronde_);
     // Pairs that met in an earlier round are marked "+".
     for (UitslagRegel& r : gelezen_)
-        if (r.Wedstrijd != WedstrijdExtern && IsLidnummer(r.Witspeler) && r.HeeftZwart())
+        if (r.Wedstrijd != WedstrijdType::Extern && IsLidnummer(r.Witspeler) && r.HeeftZwart())
             std::tie(r.VorigeRonde, r.Vorigekleur) = EerderGespeeld(r.Witspeler, r.ZwartSpeler);
 
     // The date and description shown; nothing is written until the round is stored.
@@ -124,7 +125,7 @@ void UitslagenSessie::Lees()
                                                        "Order by RedenNr"))
                                 .bind(QStringLiteral("J"), jaar).bind(QStringLiteral("G"), groep_).all()) {
         const int nr = r.getInt(u"RedenNr");
-        if ((nr < StartOffsetTeamBordRedenen && c_.PuntenSysteem != 3) || (nr > StartOffsetTeamBordRedenen && c_.PuntenSysteem == 1))
+        if ((IsEigenRedenNr(nr) && c_.PuntenSysteem != PuntenSysteem::Beunder) || (IsTeamBordReden(nr) && c_.PuntenSysteem == PuntenSysteem::Keizer))
             redenen_.push_back({nr, r.getString(u"Omschrijving")});
     }
 }
@@ -169,7 +170,7 @@ bool UitslagenSessie::GespeeldInCyclus(int wit, int zwart) const
     const int tot = std::max(ronde_, c_.LaatstIngevoerdeRonde);
     const int van = EersteRondeVanCyclus(c_, Cyclus(c_, tot));
     return std::any_of(geschiedenis_.begin(), geschiedenis_.end(), [&](const Gespeeld& g) {
-        return g.soort == WedstrijdIntern && g.ronde >= van && g.ronde <= tot && g.lid == wit && g.tegen == zwart;
+        return g.soort == int(WedstrijdType::Partij) && g.ronde >= van && g.ronde <= tot && g.lid == wit && g.tegen == zwart;
     });
 }
 
@@ -306,7 +307,7 @@ void UitslagenSessie::ToonEerdereOntmoetingen(int regel)
     // Every earlier game of the pair, seen from this line's white player.
     QStringList regels;
     for (const Gespeeld& g : geschiedenis_) {
-        if (g.ronde >= ronde_ || g.soort != WedstrijdIntern || g.lid != r.Witspeler || g.tegen != r.ZwartSpeler)
+        if (g.ronde >= ronde_ || g.soort != int(WedstrijdType::Partij) || g.lid != r.Witspeler || g.tegen != r.ZwartSpeler)
             continue;
         UitslagRegel oud;
         oud.Witspeler = g.wit() ? r.Witspeler : r.ZwartSpeler;

@@ -136,4 +136,9 @@ void Afsluiten(Programma& p)
     p.DatabaseSlot.reset();
 }
 
+void SluitDatabase(Programma& p)
+{
+    p.db.close();
+}
+
 } // namespace club

@@ -21,6 +21,9 @@ namespace club {
 // UploadBijAfsluitenGewenst holds (see UploadSeizoen).
 void Afsluiten(Programma& p);
 
+// Closes the database as it is, after the normal end failed.
+void SluitDatabase(Programma& p);
+
 // Removes the part files of this edition's backups (".Tesmar (3).sqlite.part") that a crash or a
 // kill during a backup left in the backup folder.
 void RuimBackupRestantenOp(const Programma& p);

@@ -3,6 +3,10 @@
 
 #include "opstartteksten.h"
 
+#include "platform/db/database.h"
+
+#include <QLoggingCategory>
+
 namespace club {
 
 QString FoutMelding(Programma& p, const std::exception& fout)
@@ -20,6 +24,16 @@ QString FoutMelding(Programma& p, const std::exception& fout)
     if (!tekst.contains(QLatin1String("%1")))
         tekst = OpstartBericht(dbFout ? OpstartTekst::DatabaseFout : OpstartTekst::OnverwachteFout, OpstartTaal(p));
     return tekst.arg(reden);
+}
+
+Q_LOGGING_CATEGORY(lcFout, "tesmar.fout", QtWarningMsg)
+
+void LogFout(const std::exception& fout)
+{
+    if (const auto* dbFout = dynamic_cast<const db::DbError*>(&fout))
+        qCWarning(lcFout) << "database error:" << dbFout->message() << "in" << dbFout->statement();
+    else
+        qCWarning(lcFout) << "failure:" << fout.what();
 }
 
 } // namespace club

@@ -13,4 +13,8 @@ namespace club {
 // what failed), the start-up's own words in the current language.
 QString FoutMelding(Programma& p, const std::exception& fout);
 
+// Notes the failure in the program's log for the maker: a database error with the statement that
+// failed, which the user never sees.
+void LogFout(const std::exception& fout);
+
 } // namespace club

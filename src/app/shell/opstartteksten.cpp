@@ -91,7 +91,7 @@ constexpr Tekst Teksten[] = {
      "Sluit het programma daar en kies Opnieuw, of kies een andere map met de database.",
      "Close the program there and choose Retry, or choose another folder that holds the database."},
     {OpstartTekst::OnverwachteFout,
-     "De opdracht is afgebroken door een onverwachte fout.\n%1",
+     "De opdracht is onderbroken door een onverwachte fout.\n%1",
      "The action was stopped by an unexpected failure.\n%1"},
     {OpstartTekst::KnopOpnieuw, "Opnieuw", "Retry"},
     {OpstartTekst::KnopAndereMap, "Andere map...", "Other folder..."},

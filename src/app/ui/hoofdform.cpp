@@ -271,10 +271,7 @@ void THoofdform::OpdrachtKlaar()
 void THoofdform::MeldFout(const std::exception& fout)
 {
     // The statement that failed is for the maker's eyes only.
-    if (const auto* dbFout = dynamic_cast<const db::DbError*>(&fout))
-        qCWarning(lcVenster) << "database error:" << dbFout->message() << "in" << dbFout->statement();
-    else
-        qCWarning(lcVenster) << "failure:" << fout.what();
+    LogFout(fout);
     ui_->message(MessageKind::Error, FoutMelding(*programma_, fout));
 }
 
@@ -764,7 +761,7 @@ void THoofdform::Afsluiten()
     } catch (const std::exception& fout) {
         // The end goes on whatever failed: the database is closed as it is.
         qCWarning(lcVenster) << "shutdown failed:" << fout.what();
-        programma_->db.close();
+        SluitDatabase(*programma_);
     }
     for (auto& [klasse, dialoog] : blijvend_)
         delete dialoog;

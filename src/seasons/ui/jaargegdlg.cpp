@@ -1,5 +1,6 @@
 // The season settings dialog.
 #include "jaargegdlg.h"
+#include "seasons/seizoenwerk.h"
 
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
@@ -182,13 +183,8 @@ constexpr int Hmnu = 1, Mnu = 3, Smnu = 1, Prog = 0;
 
 TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
 {
-    try {
-        wijzigingenBijBegin_ = p_.db.scalar(QStringLiteral("SELECT total_changes()")).toLongLong();
-        werk_ = std::make_unique<db::Transaction>(p_.db);
-    } catch (const db::DbError& e) {
-        // Without its transaction the dialog still works; what it writes then stays at once.
-        p_.ui.message(MessageKind::Error, e.message());
-    }
+    // Without its work begun the dialog still works; what it writes then stays at once.
+    werk_ = std::make_unique<SeizoenWerk>(p_.db, p_.ui);
     setObjectName(QStringLiteral("PagesJaarGegDlg"));
     setWindowTitle(QStringLiteral("Jaargegevens"));
     auto* v = new QVBoxLayout(this);
@@ -1386,7 +1382,7 @@ bool TPagesJaarGegDlg::Gewijzigd() const
 {
     if (Vergrendeld(p_))
         return false;
-    if (werk_ && p_.db.scalar(QStringLiteral("SELECT total_changes()")).toLongLong() != wijzigingenBijBegin_)
+    if (werk_ && werk_->Gewijzigd())
         return true;
     TGroepgegRij nieuw;
     if (!leesCompetitie(nieuw, false))
@@ -1427,15 +1423,13 @@ void TPagesJaarGegDlg::reject()
 void TPagesJaarGegDlg::done(int r)
 {
     if (r == QDialog::Accepted && werk_) {
-        try {
-            werk_->commit();
-        } catch (const db::DbError& e) {
-            p_.ui.message(MessageKind::Error, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::NietOpgeslagen).arg(e.message()));
+        if (!werk_->Bevestig(p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::NietOpgeslagen)))
             return;
-        }
         werk_.reset();
     } else if (r != QDialog::Accepted) {
         // Whatever the dialog wrote goes, and what the pages hold unsaved: the season is read again.
+        if (werk_)
+            werk_->Verwerp();
         werk_.reset();
         const int groep = p_.sel.HuidigeGroep;
         InitJaarGegevens(p_, d_);

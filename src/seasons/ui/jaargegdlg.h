@@ -22,9 +22,7 @@ class QGridLayout;
 
 namespace club {
 
-namespace db {
-class Transaction;
-}
+class SeizoenWerk;
 struct Programma;
 class Diensten;
 class TMyComboBox;
@@ -124,8 +122,7 @@ private:
 
     Programma& p_;
     Diensten& d_;
-    std::unique_ptr<db::Transaction> werk_; // what the dialog wrote since it opened
-    qint64 wijzigingenBijBegin_ = 0;        // the connection's count of changed rows when it opened
+    std::unique_ptr<SeizoenWerk> werk_; // what the dialog wrote since it opened
     bool RegelsActief = false;
     int paginaNu_ = 0;
     std::map<int, QLineEdit*> edits_;

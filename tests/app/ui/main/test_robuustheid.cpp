@@ -202,7 +202,7 @@ TEST(Robuustheid, FoutInEenDialoogBeeindigtAlleenDieDialoog)
     {
         ModaleWachter wachter;
         EXPECT_EQ(venster->ToonDialoog(QStringLiteral("TKapotForm"), nullptr, 0), QDialog::Rejected);
-        EXPECT_EQ(Meldingen(wachter), QStringList{QStringLiteral("De opdracht is afgebroken door een onverwachte fout.\n"
+        EXPECT_EQ(Meldingen(wachter), QStringList{QStringLiteral("De opdracht is onderbroken door een onverwachte fout.\n"
                                                                   "vector::_M_range_check")});
     }
     EXPECT_TRUE(venster->programma().db.isOpen());

@@ -123,7 +123,7 @@ PersoonLijst::PersoonLijst(Programma& p, Soort soort)
 
 void PersoonLijst::MaakKolommen(int FontSize, int Dpi)
 {
-    kolommen_ = VulListViewColumns(p_, lijst_, 0, AantalCijfers{}, FontSize, Dpi);
+    kolommen_ = VulListViewColumns(LijstOmgeving::Van(p_), lijst_, 0, AantalCijfers{}, FontSize, Dpi);
     volgorde_.Begin(Items());
 }
 
@@ -169,7 +169,7 @@ int PersoonLijst::Vul(int keuze)
     }
     auto inhoud = std::make_shared<Inhoud>();
     inhoud->kolommen = kolommen_;
-    inhoud->rijen = std::make_unique<LijstRijen>(p_, inhoud->kolommen, std::move(rijen));
+    inhoud->rijen = std::make_unique<LijstRijen>(LijstOmgeving::Van(p_), inhoud->kolommen, std::move(rijen));
     rijen_ = inhoud->rijen.get();
     inhoud_ = std::move(inhoud);
     return keuze_;

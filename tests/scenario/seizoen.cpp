@@ -299,7 +299,7 @@ void Seizoen::Lijsten(int g, int r)
 
     using namespace standingslists;
     CelOpmaak opmaak;
-    const AantalCijfers cijfers = BepaalAantalCijfers(p, 0);
+    const AantalCijfers cijfers = BepaalAantalCijfers(LijstOmgeving::Van(p), 0);
     opmaak.CijfersPunten = cijfers.CijfersPunten;
     opmaak.BreedtePunten = cijfers.BreedtePunten;
     opmaak.fmt = p.Formaatinstellingen;
@@ -376,10 +376,10 @@ void Seizoen::Rondelijsten(int g, int r, const QString& basis)
     using namespace roundlists;
     const bool team = club::IsTeamCompetitie(Comp(g));
     const int start = std::max(1, p.sel.StartRonde);
-    const NaamBreedtes breedtes = BepaalNaamlengte(p, g, AlleSpelers, 1024);
+    const NaamBreedtes breedtes = BepaalNaamlengte(LijstOmgeving::Van(p), g, AlleSpelers, 1024);
     const QString filter = team ? QStringLiteral(" and Lidnummer > 20000") : QString();
 
-    RondeWeergave w(p, g, BepaalUitslagTekst(p), breedtes);
+    RondeWeergave w(p, g, BepaalUitslagTekst(LijstOmgeving::Van(p)), breedtes);
     const std::vector<UitslagRegel> regels = LeesRondeUitslagen(p, g, r);
     const listkit::ListDescription uitslagen = UitslagenLijst(p, w, regels, p.Woord(8) + QStringLiteral(" %1").arg(r - start + 1));
     Schrijf(basis + QStringLiteral("-uitslagen.txt"), listkit::textList(uitslagen));

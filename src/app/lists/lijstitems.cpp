@@ -38,12 +38,12 @@ QString AlsTelling(int v)
 
 QString PuntenTekst(const CelOmgeving& c, double v, int decimalen)
 {
-    return FloatToStrF(v, FloatFormat::Fixed, c.kolommen.Cijfers.BreedtePunten, decimalen, c.p.Formaatinstellingen);
+    return FloatToStrF(v, FloatFormat::Fixed, c.kolommen.Cijfers.BreedtePunten, decimalen, c.o.kern.formaat);
 }
 QString PercentageTekst(const CelOmgeving& c, double v)
 {
     return FloatToStrF(v, FloatFormat::Fixed, c.kolommen.Cijfers.BreedtePerc, c.kolom.AantalcijfersPerc,
-                       c.p.Formaatinstellingen);
+                       c.o.kern.formaat);
 }
 // A percentage without games: a dash behind two blanks, which HTML would swallow.
 QString Streep(const CelOmgeving& c)
@@ -72,7 +72,7 @@ QString Plat(const CelOmgeving& c, const db::Row& r, QStringView f)
     if (v.isNull())
         return {};
     if (v.typeId() == QMetaType::Double)
-        return FloatToStr(v.toDouble(), c.p.Formaatinstellingen);
+        return FloatToStr(v.toDouble(), c.o.kern.formaat);
     return v.toString();
 }
 
@@ -96,7 +96,7 @@ QString Telling(const CelOmgeving&, const db::Row& r, QStringView f)
 
 QString Datum(const CelOmgeving& c, const db::Row& r, QStringView f)
 {
-    return r.has(f) ? FormatDate(r.getDate(f), c.p.Formaatinstellingen) : QString();
+    return r.has(f) ? FormatDate(r.getDate(f), c.o.kern.formaat) : QString();
 }
 
 QString JOfN(const CelOmgeving&, const db::Row& r, QStringView f)
@@ -158,17 +158,17 @@ QString VolledigeNaam(const CelOmgeving& c, const db::Row& r, QStringView f)
 QString SoortenLid(const CelOmgeving& c, const db::Row& r, QStringView f)
 {
     const int soort = Getal(r, f);
-    QString t = soort >= 0 && soort <= 4 ? c.p.Woord(94 + soort) : QString();
+    QString t = soort >= 0 && soort <= 4 ? c.o.Woord(94 + soort) : QString();
     const int soort2 = Getal(r, u"Soort2Lid");
     if (soort2 >= 0 && soort2 <= 2)
-        t += Blank(c) + c.p.Woord(99 + soort2);
+        t += Blank(c) + c.o.Woord(99 + soort2);
     return t;
 }
 
 QString Geslacht(const CelOmgeving& c, const db::Row& r, QStringView f)
 {
     const int g = Getal(r, f);
-    return g == 1 ? c.p.Woord(109) : g == 2 ? c.p.Woord(110) : QString();
+    return g == 1 ? c.o.Woord(109) : g == 2 ? c.o.Woord(110) : QString();
 }
 
 // A woman's title carries a W before it.
@@ -188,7 +188,7 @@ QString LopendLidmaatschap(const CelOmgeving& c, const db::Row& r, QStringView f
 {
     if (!r.has(f))
         return {};
-    db::Query q = c.p.db.query(QStringLiteral("Select Begindatum, Einddatum From Lidmschp "
+    db::Query q = c.o.kern.db.query(QStringLiteral("Select Begindatum, Einddatum From Lidmschp "
                                               "Where Spelernummer = :DefSpeler Order by Begindatum desc"));
     q.bind(QStringLiteral("DefSpeler"), r.getInt(f));
     if (!q.next())
@@ -196,7 +196,7 @@ QString LopendLidmaatschap(const CelOmgeving& c, const db::Row& r, QStringView f
     const db::Row m = q.row();
     if (!m.getDate(u"Begindatum").isValid() || m.getDate(u"Einddatum").isValid())
         return {};
-    return FormatDate(m.getDate(u"Begindatum"), c.p.Formaatinstellingen);
+    return FormatDate(m.getDate(u"Begindatum"), c.o.kern.formaat);
 }
 
 // Case does not matter in a field name; Veld is also the "Order by" field, in the spelling the
@@ -378,7 +378,7 @@ QString PuntenMetZwart(const CelOmgeving& c, const db::Row& r, QStringView)
 QString Bordpunten(const CelOmgeving& c, const db::Row& r, QStringView f)
 {
     const double bp = Reeel(r, f);
-    if (c.p.SoortApplicatie == TProgramma::Dammen)
+    if (c.o.kern.Dammen())
         return QString::number(RoundHalfEven(bp * 2));
     return PuntenTekst(c, bp, 1);
 }

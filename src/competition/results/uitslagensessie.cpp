@@ -69,7 +69,7 @@ void UitslagenSessie::Open(int groep, int ronde)
     ronde_ = ronde;
     c_ = p_.Competitiegegevens.Gegevens[groep];
     nieuw_ = c_.LaatstIngevoerdeRonde < ronde;
-    weergave_ = std::make_unique<RondeWeergave>(p_, groep, BepaalUitslagTekst(p_), BepaalNaamlengte(p_, groep, 0, schermBreedte_));
+    weergave_ = std::make_unique<RondeWeergave>(p_, groep, BepaalUitslagTekst(LijstOmgeving::Van(p_)), BepaalNaamlengte(LijstOmgeving::Van(p_), groep, 0, schermBreedte_));
     model_ = std::make_unique<RegelModel>(c_, [this](MessageKind kind, int nr, const QString& voor, Buttons knoppen) {
         QString tekst = Bericht(nr);
         if (!voor.isEmpty())

@@ -385,7 +385,7 @@ RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep)
         in.redenen[r.getInt(u"RedenNr")] = {r.getString(u"Omschrijving").trimmed(), r.getDouble(u"Punten")};
     const int oud = p.sel.HuidigeGroep;
     p.sel.HuidigeGroep = groep;
-    const AantalCijfers cijfers = BepaalAantalCijfers(p, TelAfwRedenen(p));
+    const AantalCijfers cijfers = BepaalAantalCijfers(LijstOmgeving::Van(p), TelAfwRedenen(LijstOmgeving::Van(p)));
     p.sel.HuidigeGroep = oud;
     in.CijfersPunten = cijfers.CijfersPunten;
     in.CijfersWP = cijfers.CijfersWP;

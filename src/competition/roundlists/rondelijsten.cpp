@@ -252,7 +252,7 @@ std::vector<PartijRij> LeesPartijen(Programma& p, PartijSoort soort, int groep, 
         const TGroepgegRij& c = p.Competitiegegevens.Gegevens[g];
         // The result texts and names follow each competition's own rules.
         p.sel.HuidigeGroep = g;
-        const UitslagTeksten teksten = BepaalUitslagTekst(p);
+        const UitslagTeksten teksten = BepaalUitslagTekst(LijstOmgeving::Van(p));
         RondeWeergave w(p, g, teksten, {});
         const QString filter = soort == PartijSoort::Afgebroken ? QStringLiteral("Afgebroken <> 0 and Coalesce(GeenUitslag, 0) = 0")
                                                                 : QStringLiteral("GeenUitslag <> 0");

@@ -70,7 +70,7 @@ int main(int argc, char** argv)
         {
             TLedenlijstForm f(p, o.d);
             Bewaar(f, map + QStringLiteral("/ledenlijst_%1.png").arg(t));
-            const listkit::ListPrinter printer(f.Lijst().Beschrijving(true), p.AlgemeneGegevens, PaginaKop(p));
+            const listkit::ListPrinter printer(f.Lijst().Beschrijving(true), p.AlgemeneGegevens, PaginaKop(LijstOmgeving::Van(p)));
             const listkit::PrintLayout& l = printer.layout();
             QImage beeld(l.paperWidth, l.paperHeight, QImage::Format_RGB32);
             beeld.fill(Qt::white);

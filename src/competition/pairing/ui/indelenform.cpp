@@ -342,7 +342,7 @@ void TIndelenForm::OpenRonde(int ronde, int methode)
     }
     sessie_->Open(ronde, methode);
     const QScreen* scherm = QGuiApplication::primaryScreen();
-    const NaamBreedtes b = BepaalNaamlengte(p_, p_.sel.HuidigeGroep, 0, scherm ? scherm->geometry().width() : 1280);
+    const NaamBreedtes b = BepaalNaamlengte(LijstOmgeving::Van(p_), p_.sel.HuidigeGroep, 0, scherm ? scherm->geometry().width() : 1280);
     breedteVoornaam_ = b.BreedteVoornaam;
     breedteNaam_ = b.BreedteNaam;
     breedteSpelersnaam_ = b.BreedteSpelersnaam;

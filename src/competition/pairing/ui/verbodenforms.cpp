@@ -491,7 +491,7 @@ void TVerbodenIndLijstForm::Vul()
     // Persons or teams after the current competition, also when every competition is shown.
     const TGroepgegRij& huidig = p_.Competitiegegevens.Gegevens[GeldigeGroep(p_)];
     teams_ = IsTeamCompetitie(huidig);
-    const NaamBreedtes b = BepaalNaamlengte(p_, GeldigeGroep(p_), AlleSpelers, 1024);
+    const NaamBreedtes b = BepaalNaamlengte(LijstOmgeving::Van(p_), GeldigeGroep(p_), AlleSpelers, 1024);
     bv_ = b.BreedteVoornaam;
     bn_ = b.BreedteNaam;
     bs_ = b.BreedteSpelersnaam;

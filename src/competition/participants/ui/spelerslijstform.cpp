@@ -188,7 +188,7 @@ void TIntSpelerWijzigenForm::Vul()
     const int groep = p_.sel.HuidigeGroep;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
     const QScreen* scherm = screen();
-    const NaamBreedtes b = BepaalNaamlengte(p_, groep, AlleSpelers, scherm ? scherm->size().width() : 1024);
+    const NaamBreedtes b = BepaalNaamlengte(LijstOmgeving::Van(p_), groep, AlleSpelers, scherm ? scherm->size().width() : 1024);
     bv_ = b.BreedteVoornaam;
     bn_ = b.BreedteNaam;
     bs_ = b.BreedteSpelersnaam;

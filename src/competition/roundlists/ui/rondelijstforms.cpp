@@ -208,7 +208,7 @@ void TRondeLijstForm::Vul()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QScreen* scherm = screen();
     if (HeeftCompetitie())
-        breedtes_ = BepaalNaamlengte(p_, p_.sel.HuidigeGroep, AlleSpelers, scherm ? scherm->size().width() : 1024);
+        breedtes_ = BepaalNaamlengte(LijstOmgeving::Van(p_), p_.sel.HuidigeGroep, AlleSpelers, scherm ? scherm->size().width() : 1024);
     setWindowTitle(HeeftCompetitie() ? basistitel_ + QLatin1Char(' ') + Naam() + QLatin1Char(' ') + Seizoen() : basistitel_);
     VulCombos();
     MyListView1->clear();
@@ -406,7 +406,7 @@ void TUitslagenLijstForm::VulLijst()
     setWindowTitle(basistitel_ + QLatin1Char(' ') + Naam() + QLatin1Char(' ') + p_.Woord(8) + QLatin1Char(' ')
                    + QString::number(p_.sel.HuidigeRonde - start + 1) + QLatin1Char(' ') + Seizoen());
 
-    weergave_ = std::make_unique<RondeWeergave>(p_, p_.sel.HuidigeGroep, BepaalUitslagTekst(p_), breedtes_);
+    weergave_ = std::make_unique<RondeWeergave>(p_, p_.sel.HuidigeGroep, BepaalUitslagTekst(LijstOmgeving::Van(p_)), breedtes_);
     regels_ = LeesRondeUitslagen(p_, p_.sel.HuidigeGroep, p_.sel.HuidigeRonde);
     const RondeGegevens datum = LeesRondeGegevens(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, p_.sel.HuidigeRonde);
     Edit1->setText(datum.Datum.isValid() ? FormatDate(datum.Datum, p_.Formaatinstellingen) : QString());
@@ -951,7 +951,7 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
     MyListView1->setHeaderLabels(koppen);
     if (heeft && LidBestaat(p.db, Tag)) {
         const QScreen* scherm = screen();
-        const NaamBreedtes b = BepaalNaamlengte(p, groep, AlleSpelers, scherm ? scherm->size().width() : 1024);
+        const NaamBreedtes b = BepaalNaamlengte(LijstOmgeving::Van(p), groep, AlleSpelers, scherm ? scherm->size().width() : 1024);
         RondeLijnInvoer in = LaadRondeLijnen(p, groep);
         in.BreedteVoornaam = b.BreedteVoornaam;
         bool extern_ = false;

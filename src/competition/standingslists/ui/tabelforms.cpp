@@ -148,7 +148,7 @@ QString TTabelForm::Bericht(int nr) const
 
 const TGroepgegRij& TTabelForm::Comp() const
 {
-    return HuidigeCompetitie(p_);
+    return HuidigeCompetitie(LijstOmgeving::Van(p_));
 }
 
 bool TTabelForm::IsTeam() const
@@ -195,13 +195,13 @@ TabelKop TTabelForm::Kop(const QString& titel) const
 
 bool TTabelForm::LeesRijen(bool opNaam, bool perSubgroep, WaardeKolom waarde)
 {
-    const AantalCijfers cijfers = BepaalAantalCijfers(p_, 0);
+    const AantalCijfers cijfers = BepaalAantalCijfers(LijstOmgeving::Van(p_), 0);
     opmaak_.CijfersPunten = cijfers.CijfersPunten;
     opmaak_.BreedtePunten = cijfers.BreedtePunten;
     opmaak_.MetBordpunten = p_.AlgemeneGegevens.KruistabelMetBordpunten;
     opmaak_.fmt = p_.Formaatinstellingen;
     const QScreen* scherm = screen();
-    const NaamBreedtes b = BepaalNaamlengte(p_, p_.sel.HuidigeGroep, AlleSpelers, scherm ? scherm->size().width() : 1024);
+    const NaamBreedtes b = BepaalNaamlengte(LijstOmgeving::Van(p_), p_.sel.HuidigeGroep, AlleSpelers, scherm ? scherm->size().width() : 1024);
     bv_ = b.BreedteVoornaam;
     bn_ = b.BreedteNaam;
     bs_ = b.BreedteSpelersnaam;

@@ -17,9 +17,9 @@ using namespace club::test;
 
 namespace {
 
-void BewaarPagina(const listkit::ListDescription& lijst, const Programma& p, const QString& pad)
+void BewaarPagina(const listkit::ListDescription& lijst, Programma& p, const QString& pad)
 {
-    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, PaginaKop(p));
+    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, PaginaKop(LijstOmgeving::Van(p)));
     const listkit::PrintLayout& l = printer.layout();
     if (l.pageCount() == 0) {
         std::printf("no pages %s\n", qPrintable(pad));

@@ -42,14 +42,14 @@ constexpr Veld Velden[] = {
 
 } // namespace
 
-Lidgegevens LeesLidgegevens(Programma& p, int Lidnummer)
+Lidgegevens LeesLidgegevens(const LedenOmgeving& o, int Lidnummer)
 {
     Lidgegevens g;
-    const std::optional<db::Row> lid = p.db.findRow(QStringLiteral("Leden"), {{"LidNummer", Lidnummer}});
+    const std::optional<db::Row> lid = o.kern.db.findRow(QStringLiteral("Leden"), {{"LidNummer", Lidnummer}});
     if (!lid)
         return g;
     const std::optional<db::Row> persoon =
-        p.db.findRow(QStringLiteral("Spelers"), {{"Spelernummer", lid->getInt(u"Spelernummer")}});
+        o.kern.db.findRow(QStringLiteral("Spelers"), {{"Spelernummer", lid->getInt(u"Spelernummer")}});
     if (!persoon)
         return g;
     g.gevonden = true;
@@ -63,10 +63,10 @@ Lidgegevens LeesLidgegevens(Programma& p, int Lidnummer)
         QString w;
         switch (v.vorm) {
         case Vorm::Tekst: w = r.getString(v.veld); break;
-        case Vorm::JaNee: w = p.Woord(r.getBool(v.veld) ? WoordJa : WoordNee); break;
+        case Vorm::JaNee: w = o.kern.Woord(r.getBool(v.veld) ? WoordJa : WoordNee); break;
         case Vorm::Datum: {
             const QDate d = r.getDate(v.veld);
-            w = d.isValid() ? FormatDate(d, p.Formaatinstellingen) : QString();
+            w = d.isValid() ? FormatDate(d, o.kern.formaat) : QString();
             break;
         }
         }

@@ -94,7 +94,7 @@ int main(int argc, char** argv)
             std::vector<leden::GekozenRij> rijen;
             for (int nr : {1, 2, 3, 4, 6, 7, -1})
                 rijen.push_back({nr, 0});
-            std::vector<leden::EtiketTekst> etiketten = leden::KiesEtiketten(p, leden::EtiketSoort::Personen, rijen);
+            std::vector<leden::EtiketTekst> etiketten = leden::KiesEtiketten(RegisterVan(p), leden::EtiketSoort::Personen, rijen);
             const leden::EtiketPrinter printer(etiketten, p.AlgemeneGegevens);
             Bewaar(printer.pageImage(0), map + QStringLiteral("/etiketten.png"));
             BewaarVoorbeeld(printer, map + QStringLiteral("/etiketten_voorbeeld.png"));

@@ -171,7 +171,8 @@ private:
         case FieldKind::Lines: return Regels(f);
         case FieldKind::Choice:
         case FieldKind::Decimal:
-        case FieldKind::Money: return true; // the dialog edits no other field of these kinds
+        case FieldKind::Money:
+        case FieldKind::Date: return true; // the dialog edits no other field of these kinds
         }
         return true;
     }

@@ -537,6 +537,83 @@ bool SlaRatinggegevensOp(Programma& p, const RatingPagina& r)
 
 // ---- "&Competities" ----
 
+namespace {
+
+using G = TGroepgegRij;
+
+// The Swiss points, shown with the decimals the competition's points need.
+const std::vector<const Field<G>*>& ZwitsersePunten()
+{
+    static const std::vector<const Field<G>*> v{
+        &fieldOf<&G::PuntenAfzLaatsteRondeCyclus>(), &fieldOf<&G::PuntenWinst>(),
+        &fieldOf<&G::PuntenRemise>(),                &fieldOf<&G::PuntenVerlies>(),
+        &fieldOf<&G::PuntenOneven>(),                &fieldOf<&G::PuntenAfgezegd>(),
+        &fieldOf<&G::PuntenVergetenAfzeggen>(),      &fieldOf<&G::PuntenNGBS>(),
+        &fieldOf<&G::PuntenVrijgesteld>(),           &fieldOf<&G::PuntenNaMaxAfzeggingen>(),
+        &fieldOf<&G::PuntenWinstExtern>(),           &fieldOf<&G::PuntenRemiseExtern>(),
+        &fieldOf<&G::PuntenVerliesExtern>(),         &fieldOf<&G::PuntenNietGespRonden>(),
+    };
+    return v;
+}
+
+// Decimals of the Swiss points: as many as the stored points need, at most 2.
+int CijfersZwitsersePunten(const G& g)
+{
+    int c = 0;
+    for (const Field<G>* f : ZwitsersePunten()) {
+        const double v = f->value(g, *f).toDouble();
+        if (qAbs(v * 10 - qRound(v * 10)) > 1e-9)
+            c = 2;
+        else if (qAbs(v - qRound(v)) > 1e-9)
+            c = std::max(c, 1);
+    }
+    return c;
+}
+
+} // namespace
+
+VeldInvoer<TGroepgegRij> LaadCompetitieInvoer(const TGroepgegRij& g, const std::vector<const Field<TGroepgegRij>*>& velden,
+                                               const FormatSettings& fs)
+{
+    VeldInvoer<G> in;
+    in.Vul(g, velden, fs);
+    const Decimaalveld punten{CijfersZwitsersePunten(g), true};
+    for (const Field<G>* f : ZwitsersePunten())
+        if (const auto t = in.Teksten.find(f); t != in.Teksten.end())
+            t->second.tekst = ToonDecimaal(f->value(g, *f).toDouble(), punten, fs);
+    auto keuze = [&in](const Field<G>& f, int k) {
+        if (in.Keuzes.count(&f))
+            in.Keuze(f) = k;
+    };
+    // A stored "no result counts as own resistance points" of 2 is none of the choices: both lists
+    // show their first, and apologies earn resistance points.
+    if (g.WPBijNietgespeeld == 2) {
+        keuze(fieldOf<&G::SoortWP>(), 0);
+        keuze(fieldOf<&G::WPBijNietgespeeld>(), 0);
+        if (in.Vinkjes.count(&fieldOf<&G::WPvoorAfzeggen>()))
+            in.Vink<&G::WPvoorAfzeggen>() = true;
+    }
+    // The Swiss types (the third, "Zwitsers op WP", is the last); without a type no first round.
+    // Swiss on rating that sorts second on the resistance points is the standard Swiss system.
+    int type = g.TypeZwitsers < 0 ? -1 : std::min(g.TypeZwitsers, 2);
+    if (g.PuntenSysteem == int(PuntenSysteem::Zwitsers) && type == 1 && g.Sorteren2Op == 0)
+        type = 0;
+    keuze(fieldOf<&G::TypeZwitsers>(), type);
+    keuze(fieldOf<&G::Indeling1eRonde>(), g.TypeZwitsers < 0 || g.Indeling1eRonde < 0 ? -1 : std::min(g.Indeling1eRonde, 2));
+    return in;
+}
+
+std::optional<TGroepgegRij> LeesCompetitieInvoer(const VeldInvoer<TGroepgegRij>& in, const TGroepgegRij& oud,
+                                                 const Invoerregels& regels)
+{
+    G uit = oud;
+    if (NeemOver(in, uit, regels))
+        return std::nullopt;
+    if (uit.TypeZwitsers == 2)
+        uit.TypeZwitsers = 0;
+    return uit;
+}
+
 void NeemOnevenVorigSeizoenOver(db::Database& db, int jaar, int groep)
 {
     db::Transaction tr(db);

@@ -136,6 +136,19 @@ bool SlaRatinggegevensOp(Programma& p, const RatingPagina& r);
 
 // ---- "&Competities" ----
 
+// What the page edits of competition row `g`: the fields `velden` (those the page shows), nothing
+// modified. The Swiss points show as many decimals as the row's points need (at most 2, the same
+// for each of them); the others as their description says.
+VeldInvoer<TGroepgegRij> LaadCompetitieInvoer(const TGroepgegRij& g, const std::vector<const Field<TGroepgegRij>*>& velden,
+                                               const FormatSettings& fs);
+// The page's row over the stored one: every box the user changed, every check box and choice, taken
+// over by the one rule of an editor's save (a number that does not read or that its column cannot
+// hold is refused with message 70, a text too long with 73, and told when `regels` has a user).
+// "Zwitsers op WP" (Swiss type 2) is the standard Swiss system and is stored as such (0). nullopt
+// after a refusal.
+std::optional<TGroepgegRij> LeesCompetitieInvoer(const VeldInvoer<TGroepgegRij>& in, const TGroepgegRij& oud,
+                                                 const Invoerregels& regels);
+
 // The byes of last season: every player of competition `groep` of season `jaar` gets the byes
 // he had in the same competition the season before (found through his person), others 0. One
 // transaction; a database error propagates and nothing changes.

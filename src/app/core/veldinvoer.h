@@ -17,6 +17,7 @@
 #include <QStringView>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace club {
 
@@ -153,8 +154,8 @@ struct VeldInvoer {
             }
         }
     }
-    // The fields of `r` that `velden` names (those a dialog shows anew), nothing modified.
-    void Vul(const R& r, std::initializer_list<const Field<R>*> velden, const FormatSettings& fs = FormatSettings{})
+    // The fields of `r` that `velden` names (those an editor shows), nothing modified.
+    void Vul(const R& r, const std::vector<const Field<R>*>& velden, const FormatSettings& fs = FormatSettings{})
     {
         VeldInvoer alles;
         alles.Vul(r, fs);
@@ -198,63 +199,78 @@ struct Invoerregels {
     UserInterface* ui = nullptr; // nullptr: a refusal is found but not told
 };
 
-// The message that refuses `tekst` in the box of field `f`: the field's message of its table's
-// block, with "%1" the field's name where the description names one and the text typed otherwise.
+// How the text of a box fares under its field's rule.
+enum class Vakoordeel { Genomen, Onleesbaar, Buiten };
+
+// The message that refuses `tekst` in the box of field `f` (`oordeel`: why): the field's message of
+// its table's block for a number outside its range, its refusal for what does not read or is too
+// long (each standing in for the other where the description gives one only); "%1" in it is the
+// field's name where the description names one, the text typed otherwise.
 template <class R>
-QString VeldBericht(const Field<R>& f, const QString& tekst, const std::function<QString(const Berichtenblok&, int)>& bericht)
+QString VeldBericht(const Field<R>& f, const QString& tekst, Vakoordeel oordeel,
+                    const std::function<QString(const Berichtenblok&, int)>& bericht)
 {
     const Berichtenblok& blok = fieldsOf<R>().messages;
-    QString b = bericht ? bericht(blok, f.message) : QString();
+    const int nr = oordeel == Vakoordeel::Buiten ? (f.message ? f.message : f.refusal) : (f.refusal ? f.refusal : f.message);
+    QString b = bericht && nr ? bericht(blok, nr) : QString();
     if (b.contains(QLatin1String("%1")))
         b = b.arg(f.name != 0 && bericht ? bericht(blok, f.name) : tekst.trimmed());
     return b;
 }
 
-// Reads the text of the box of `f` by the field's rule into `r`; false, leaving `r`, when the field
-// cannot take it. Whole numbers: a text LeesGeheelGetal reads, within the field's range (an empty box
-// is none where the field may be none, 0 otherwise); numbers with a fraction and amounts: a number
-// as the program's language writes it with at most the box's decimals (BeoordeelDecimaal; empty is
-// 0), within the range where the description gives one; dates: a date in the program's format
-// (empty is none); texts: at most the column's length (upper case where the description says so,
-// without the blanks around it where it trims); colours: six hexadecimal digits.
+// Reads the text of the box of `f` by the field's rule into `r`; when the field cannot take it, says
+// why and leaves `r`. Whole numbers: a text LeesGeheelGetal reads, within the field's range (an
+// empty box is none where the field may be none, 0 otherwise); numbers with a fraction and amounts: a
+// number as the program's language writes it with at most the box's decimals (BeoordeelDecimaal;
+// empty is 0), within the range where the description gives one; dates: a date in the program's
+// format (empty is none); texts: at most the column's length (upper case where the description says
+// so, without the blanks around it where it trims); colours: six hexadecimal digits.
 template <class R>
-bool LeesVak(const Field<R>& f, const QString& tekst, R& r, const FormatSettings& fs, QDate vandaag)
+Vakoordeel LeesVak(const Field<R>& f, const QString& tekst, R& r, const FormatSettings& fs, QDate vandaag)
 {
     const QString t = tekst.trimmed();
     switch (f.kind) {
     case FieldKind::Number: {
         if (t.isEmpty() && f.none) {
             f.assign(r, QVariant(), f);
-            return true;
+            return Vakoordeel::Genomen;
         }
         const GeheelGetal g = t.isEmpty() ? GeheelGetal{0, true} : LeesGeheelGetal(t);
-        if (!g.geldig || !Bereik(f).bevat(g.waarde))
-            return false;
+        if (!g.geldig)
+            return Vakoordeel::Onleesbaar;
+        if (!Bereik(f).bevat(g.waarde))
+            return Vakoordeel::Buiten;
         f.assign(r, g.waarde, f);
-        return true;
+        return Vakoordeel::Genomen;
     }
     case FieldKind::Decimal:
     case FieldKind::Money: {
         double v = 0;
-        if (!t.isEmpty() && BeoordeelDecimaal(t, DecimaalveldVan(f), fs, v) != Decimaaloordeel::Genomen)
-            return false;
+        if (!t.isEmpty()) {
+            switch (BeoordeelDecimaal(t, DecimaalveldVan(f), fs, v)) {
+            case Decimaaloordeel::Genomen: break;
+            case Decimaaloordeel::Buiten: return Vakoordeel::Buiten;
+            case Decimaaloordeel::GeenGetal:
+            case Decimaaloordeel::TeVeelDecimalen: return Vakoordeel::Onleesbaar;
+            }
+        }
         if (f.ranged && (v < double(f.min) || v > double(f.max)))
-            return false;
+            return Vakoordeel::Buiten;
         f.assign(r, v, f);
-        return true;
+        return Vakoordeel::Genomen;
     }
     case FieldKind::Date: {
         QDate d;
         if (!t.isEmpty() && !TryStrToDate(t, fs, d, vandaag))
-            return false;
+            return Vakoordeel::Onleesbaar;
         f.assign(r, d, f);
-        return true;
+        return Vakoordeel::Genomen;
     }
     case FieldKind::Colour:
         if (!IsKleurCode(t))
-            return false;
+            return Vakoordeel::Onleesbaar;
         f.assign(r, t.toUpper(), f);
-        return true;
+        return Vakoordeel::Genomen;
     case FieldKind::Text:
     case FieldKind::File:
     case FieldKind::Lines: {
@@ -262,14 +278,27 @@ bool LeesVak(const Field<R>& f, const QString& tekst, R& r, const FormatSettings
         if (f.upper)
             w = w.toUpper();
         if (f.length > 0 && w.size() > f.length)
-            return false;
+            return Vakoordeel::Onleesbaar;
         f.assign(r, w, f);
-        return true;
+        return Vakoordeel::Genomen;
     }
     case FieldKind::YesNo:
     case FieldKind::Choice: break;
     }
-    return true;
+    return Vakoordeel::Genomen;
+}
+
+// Tells the user what the box of `f` refused as it was typed (`getypt`: what it would have held): the
+// message its save would refuse that text with.
+template <class R>
+void MeldWeigering(const Field<R>& f, const QString& getypt, const Invoerregels& regels)
+{
+    R kladblok{};
+    Vakoordeel o = LeesVak(f, getypt, kladblok, regels.formaat, regels.vandaag);
+    if (o == Vakoordeel::Genomen)
+        o = Vakoordeel::Onleesbaar; // a character no text of the box can hold
+    if (regels.ui)
+        regels.ui->message(MessageKind::Warning, VeldBericht(f, getypt, o, regels.bericht));
 }
 
 // Takes the input of an editor over into `r`, in the order of the description: every modified box
@@ -283,9 +312,10 @@ const Field<R>* NeemOver(const VeldInvoer<R>& in, R& r, const Invoerregels& rege
         if (const auto t = in.Teksten.find(&f); t != in.Teksten.end()) {
             if (!t->second.gewijzigd && !alles)
                 continue;
-            if (!LeesVak(f, t->second.tekst, r, regels.formaat, regels.vandaag)) {
+            const Vakoordeel o = LeesVak(f, t->second.tekst, r, regels.formaat, regels.vandaag);
+            if (o != Vakoordeel::Genomen) {
                 if (regels.ui)
-                    regels.ui->message(MessageKind::Warning, VeldBericht(f, t->second.tekst, regels.bericht));
+                    regels.ui->message(MessageKind::Warning, VeldBericht(f, t->second.tekst, o, regels.bericht));
                 return &f;
             }
         } else if (const auto v = in.Vinkjes.find(&f); v != in.Vinkjes.end()) {

@@ -5,12 +5,31 @@
 
 namespace club {
 
+namespace {
+
+// A number of the season settings that does not read or that its column cannot hold is refused
+// with message 70, a text too long with 73.
+FieldTable<TGroepgegRij> MetWeigeringen(FieldTable<TGroepgegRij> t)
+{
+    for (Field<TGroepgegRij>& f : t.fields) {
+        if (f.kind == FieldKind::Number || f.kind == FieldKind::Decimal)
+            f.refusedWith(70);
+        else if (f.kind == FieldKind::Text)
+            f.refusedWith(73);
+    }
+    return t;
+}
+
+} // namespace
+
 // In the order the fields are declared (the table's own column order differs a little). A first
-// competition takes the initial values; its name is given by the start-up.
+// competition takes the initial values; its name is given by the start-up. The season settings
+// (1,3,1,0) edit the row: the Swiss points show as many decimals as they need, at most 2; the Keizer
+// and Beunder points one.
 template <>
 const FieldTable<TGroepgegRij>& fieldsOf<TGroepgegRij>()
 {
-    static const FieldTable<TGroepgegRij> t{
+    static const FieldTable<TGroepgegRij> t = MetWeigeringen({
         QStringLiteral("Groepgeg"),
         {QStringLiteral("Jaar"), QStringLiteral("Groep")},
         {
@@ -25,23 +44,23 @@ const FieldTable<TGroepgegRij>& fieldsOf<TGroepgegRij>()
             TM_FIELD(TGroepgegRij, AfbrekenToegestaan),
             TM_FIELD(TGroepgegRij, MaxAantalAfzeggingen).initially(99),
             TM_FIELD(TGroepgegRij, MaxAantalAfzLaatsteCyclus).initially(99),
-            TM_FIELD(TGroepgegRij, PuntenWinst).initially(2.0),
-            TM_FIELD(TGroepgegRij, PuntenRemise).initially(1.0),
-            TM_FIELD(TGroepgegRij, PuntenVerlies),
-            TM_FIELD(TGroepgegRij, PuntenOneven).initially(2.0),
-            TM_FIELD(TGroepgegRij, PuntenAfgezegd).initially(1.0),
-            TM_FIELD(TGroepgegRij, PuntenVergetenAfzeggen),
-            TM_FIELD(TGroepgegRij, PuntenNGBS).initially(2.0),
-            TM_FIELD(TGroepgegRij, PuntenVrijgesteld).initially(2.0),
-            TM_FIELD(TGroepgegRij, PuntenNaMaxAfzeggingen),
-            TM_FIELD(TGroepgegRij, SorterenOp),
+            TM_FIELD(TGroepgegRij, PuntenWinst).decimalsShown(2, false).initially(2.0),
+            TM_FIELD(TGroepgegRij, PuntenRemise).decimalsShown(2, false).initially(1.0),
+            TM_FIELD(TGroepgegRij, PuntenVerlies).decimalsShown(2, false),
+            TM_FIELD(TGroepgegRij, PuntenOneven).decimalsShown(2, false).initially(2.0),
+            TM_FIELD(TGroepgegRij, PuntenAfgezegd).decimalsShown(2, false).initially(1.0),
+            TM_FIELD(TGroepgegRij, PuntenVergetenAfzeggen).decimalsShown(2, false),
+            TM_FIELD(TGroepgegRij, PuntenNGBS).decimalsShown(2, false).initially(2.0),
+            TM_FIELD(TGroepgegRij, PuntenVrijgesteld).decimalsShown(2, false).initially(2.0),
+            TM_FIELD(TGroepgegRij, PuntenNaMaxAfzeggingen).decimalsShown(2, false),
+            TM_FIELD(TGroepgegRij, SorterenOp).choice(),
             TM_FIELD(TGroepgegRij, IndelenOp).choice().within(0, 7),
             TM_FIELD(TGroepgegRij, BarriereOp).choice().within(0, 4),
             TM_FIELD(TGroepgegRij, SubgroepenOp).choice().within(0, 4),
             TM_FIELD(TGroepgegRij, BarrierePunten),
-            TM_FIELD(TGroepgegRij, PuntenWinstExtern).initially(2.0),
-            TM_FIELD(TGroepgegRij, PuntenRemiseExtern).initially(1.0),
-            TM_FIELD(TGroepgegRij, PuntenVerliesExtern),
+            TM_FIELD(TGroepgegRij, PuntenWinstExtern).decimalsShown(2, false).initially(2.0),
+            TM_FIELD(TGroepgegRij, PuntenRemiseExtern).decimalsShown(2, false).initially(1.0),
+            TM_FIELD(TGroepgegRij, PuntenVerliesExtern).decimalsShown(2, false),
             TM_FIELD(TGroepgegRij, KleurHoogsteSpeler).choice().within(0, 3),
             TM_FIELD(TGroepgegRij, PuntenSysteem).choice().within(0, 3),
             TM_FIELD(TGroepgegRij, FactorWinst).initially(6),
@@ -65,13 +84,13 @@ const FieldTable<TGroepgegRij>& fieldsOf<TGroepgegRij>()
             TM_FIELD(TGroepgegRij, RondenTotVolgendeIndeling),
             TM_FIELD(TGroepgegRij, MaxAantalZelfdeKleur),
             TM_FIELD(TGroepgegRij, MaxKleurSaldo),
-            TM_FIELD(TGroepgegRij, PuntenWinstBeunder).initially(2.0),
-            TM_FIELD(TGroepgegRij, PuntenRemiseBeunder).initially(1.0),
-            TM_FIELD(TGroepgegRij, PuntenVerliesBeunder),
-            TM_FIELD(TGroepgegRij, PercentageTegenstanders).within(0, 100).initially(75),
+            TM_FIELD(TGroepgegRij, PuntenWinstBeunder).decimalsShown(1).initially(2.0),
+            TM_FIELD(TGroepgegRij, PuntenRemiseBeunder).decimalsShown(1).initially(1.0),
+            TM_FIELD(TGroepgegRij, PuntenVerliesBeunder).decimalsShown(1),
+            TM_FIELD(TGroepgegRij, PercentageTegenstanders).within(0, 100, 39).initially(75),
             TM_FIELD(TGroepgegRij, AantalHerberekeningen),
             TM_FIELD(TGroepgegRij, KleurExternMeetellen),
-            TM_FIELD(TGroepgegRij, SorterenMinOp),
+            TM_FIELD(TGroepgegRij, SorterenMinOp).choice(),
             TM_FIELD(TGroepgegRij, MinAantalVoorRanglijst),
             TM_FIELD(TGroepgegRij, PercAfgezegd),
             TM_FIELD(TGroepgegRij, PercAfgezegdNaMax),
@@ -80,31 +99,31 @@ const FieldTable<TGroepgegRij>& fieldsOf<TGroepgegRij>()
             TM_FIELD(TGroepgegRij, PercNietGespeeld),
             TM_FIELD(TGroepgegRij, PercVergetenAfz),
             TM_FIELD(TGroepgegRij, PercExtern),
-            TM_FIELD(TGroepgegRij, Sorteren2Op),
-            TM_FIELD(TGroepgegRij, SorterenMin2Op),
+            TM_FIELD(TGroepgegRij, Sorteren2Op).choice(),
+            TM_FIELD(TGroepgegRij, SorterenMin2Op).choice(),
             TM_FIELD(TGroepgegRij, ExtKeizer).choice().within(0, 1),
             TM_FIELD(TGroepgegRij, AantalBordenPerpartij).initially(1),
             TM_FIELD(TGroepgegRij, VolgNummerOp),
             TM_FIELD(TGroepgegRij, RangNummerInclVoorlopig).initially(true),
-            TM_FIELD(TGroepgegRij, StartWaardeOp),
+            TM_FIELD(TGroepgegRij, StartWaardeOp).choice(),
             TM_FIELD(TGroepgegRij, MaxRangVerschil),
             TM_FIELD(TGroepgegRij, Soortcompetitie).choice().within(0, 1),
-            TM_FIELD(TGroepgegRij, PuntenWinstKeizer).initially(2.0),
-            TM_FIELD(TGroepgegRij, PuntenRemiseKeizer).initially(1.0),
-            TM_FIELD(TGroepgegRij, PuntenVerliesKeizer),
+            TM_FIELD(TGroepgegRij, PuntenWinstKeizer).decimalsShown(1).initially(2.0),
+            TM_FIELD(TGroepgegRij, PuntenRemiseKeizer).decimalsShown(1).initially(1.0),
+            TM_FIELD(TGroepgegRij, PuntenVerliesKeizer).decimalsShown(1),
             TM_FIELD(TGroepgegRij, VorigeRondenHerberekenen).initially(true),
             TM_FIELD(TGroepgegRij, FactorStartwrdMeetellen).initially(1),
             TM_FIELD(TGroepgegRij, AantalRondenAfbStartptn),
-            TM_FIELD(TGroepgegRij, Sorteren3Op).initially(1),
-            TM_FIELD(TGroepgegRij, SorterenMin3Op).initially(1),
-            TM_FIELD(TGroepgegRij, Sorteren4Op).initially(7),
-            TM_FIELD(TGroepgegRij, SorterenMin4Op).initially(7),
+            TM_FIELD(TGroepgegRij, Sorteren3Op).choice().initially(1),
+            TM_FIELD(TGroepgegRij, SorterenMin3Op).choice().initially(1),
+            TM_FIELD(TGroepgegRij, Sorteren4Op).choice().initially(7),
+            TM_FIELD(TGroepgegRij, SorterenMin4Op).choice().initially(7),
             TM_FIELD(TGroepgegRij, TypeZwitsers).choice().within(0, 2),
             TM_FIELD(TGroepgegRij, Indeling1eRonde).choice().within(0, 2),
             TM_FIELD(TGroepgegRij, AantalLaatsteRondenMaxAfz),
             TM_FIELD(TGroepgegRij, MaxAantalAfzLaatsteRonden),
             TM_FIELD(TGroepgegRij, LaatsteRondeNaarKNSB).startsAtZero(),
-            TM_FIELD(TGroepgegRij, RatingWaardeMaxRating).initially(2),
+            TM_FIELD(TGroepgegRij, RatingWaardeMaxRating).choice().initially(2),
             TM_FIELD(TGroepgegRij, RatingWaardeBarriereFactor).initially(4),
             TM_FIELD(TGroepgegRij, RatingWaardeBarrierePunten),
             TM_FIELD(TGroepgegRij, RemisePresentatie).choice().within(0, 2),
@@ -117,7 +136,7 @@ const FieldTable<TGroepgegRij>& fieldsOf<TGroepgegRij>()
             TM_FIELD(TGroepgegRij, MinAantInclExternePartijen),
             TM_FIELD(TGroepgegRij, MaxAantAfzVoorTeam),
             TM_FIELD(TGroepgegRij, SorterenOpSubgroep),
-            TM_FIELD(TGroepgegRij, PuntenNietGespRonden).initially(1.0),
+            TM_FIELD(TGroepgegRij, PuntenNietGespRonden).decimalsShown(2, false).initially(1.0),
             TM_FIELD(TGroepgegRij, AantPartijenTotVolgendeIndeling),
             TM_FIELD(TGroepgegRij, SoortWP).choice().within(0, 1),
             TM_FIELD(TGroepgegRij, WPBijNietgespeeld).choice().within(0, 1),
@@ -125,11 +144,11 @@ const FieldTable<TGroepgegRij>& fieldsOf<TGroepgegRij>()
             TM_FIELD(TGroepgegRij, Wisselkleur).initially(true),
             TM_FIELD(TGroepgegRij, WPbijGeenUitslag),
             TM_FIELD(TGroepgegRij, StartrondeKnockoutComp).initially(1),
-            TM_FIELD(TGroepgegRij, SchemaNr).within(1, 4).initially(1),
+            TM_FIELD(TGroepgegRij, SchemaNr).choice().within(1, 4).initially(1),
             TM_FIELD(TGroepgegRij, FactorBovenStartrating).initially(3),
             TM_FIELD(TGroepgegRij, StartratingAfzeggen),
             TM_FIELD(TGroepgegRij, OnevenVorigSeizoenMeetellen),
-            TM_FIELD(TGroepgegRij, PuntenAfzLaatsteRondeCyclus).initially(1.0),
+            TM_FIELD(TGroepgegRij, PuntenAfzLaatsteRondeCyclus).decimalsShown(2, false).initially(1.0),
             TM_FIELD(TGroepgegRij, StartSorterenOpEindVorigSeizoen),
             TM_FIELD(TGroepgegRij, HoogsteWaardeAlkmaar).initially(12),
             TM_FIELD(TGroepgegRij, RemisePresentatieKeizer).choice().within(0, 1).initially(1),
@@ -140,7 +159,8 @@ const FieldTable<TGroepgegRij>& fieldsOf<TGroepgegRij>()
             TM_FIELD(TGroepgegRij, BordpuntenInclOneven),
             TM_FIELD(TGroepgegRij, AantalInternInclReglementair),
         },
-    };
+        Berichtenblok{1, 3, 1, 0},
+    });
     return t;
 }
 

@@ -54,7 +54,8 @@ struct Field {
     bool ranged = false;
     qint64 min = 0;
     qint64 max = 0;
-    int message = 0; // the message (in its table's block) that refuses a value the field cannot take
+    int message = 0; // the message (in its table's block) that refuses a number outside the range
+    int refusal = 0; // the message that refuses what does not read (a number, a date) or is too long
     // Numbers with a fraction and amounts: the decimals a box takes (trailing zeros aside) and
     // whether it shows exactly those (otherwise as many as the value needs).
     int decimals = 2;
@@ -105,11 +106,11 @@ struct Field {
         message = messageNr;
         return *this;
     }
-    // The message that refuses what the field cannot take (a text too long, a number that does
-    // not read, a date that is none), for a field without a range of its own.
+    // The message that refuses what the field cannot take otherwise: a number that does not read,
+    // a date that is none, a text too long. Without one, the range's message does.
     Field& refusedWith(int messageNr)
     {
-        message = messageNr;
+        refusal = messageNr;
         return *this;
     }
     Field& decimalsShown(int n, bool fixed = true)

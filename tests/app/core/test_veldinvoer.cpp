@@ -32,7 +32,7 @@ const FieldTable<Proef>& fieldsOf<Proef>()
         QStringLiteral("Proef"),
         {},
         {
-            TM_FIELD(Proef, Aantal).within(1, 99, 1),
+            TM_FIELD(Proef, Aantal).within(1, 99, 1).refusedWith(7),
             TM_FIELD(Proef, Rating).within(0, 3000, 2).named(10),
             TM_FIELD(Proef, Punten).decimalsShown(1).within(0, 100, 3),
             TM_FIELD(Proef, Bedrag).refusedWith(3),
@@ -80,8 +80,8 @@ TEST(Veldinvoer, EachKindOfBoxIsTakenByItsFieldsRuleOrRefusedWithItsMessage)
     const Field<Proef>& letter = fieldOf<&Proef::Letter>();
     const Geval gevallen[] = {
         {&aantal, " 12 ", [](const Proef& p) { return p.Aantal == 12; }},
-        {&aantal, "16x0", nullptr, "16x0 (9,8,7,6 1)"},
-        {&aantal, "abc", nullptr, "abc (9,8,7,6 1)"},
+        {&aantal, "16x0", nullptr, "16x0 (9,8,7,6 7)"},
+        {&aantal, "abc", nullptr, "abc (9,8,7,6 7)"},
         {&aantal, "100", nullptr, "100 (9,8,7,6 1)"},
         {&aantal, "", nullptr, " (9,8,7,6 1)"}, // empty is 0, outside 1..99
         {&rating, "", [](const Proef& p) { return !p.Rating; }},

@@ -209,10 +209,12 @@ void ToonTekst(QWidget* besturing, const InvoerTekst& tekst)
     }
 }
 
-void ToonVink(QWidget* besturing, bool aan)
+void ToonVink(QWidget* besturing, bool aan, int item)
 {
     if (auto* c = qobject_cast<QCheckBox*>(besturing))
         c->setChecked(aan);
+    else if (auto* l = qobject_cast<TCheckListBox*>(besturing); l && item >= 0 && item < l->count())
+        l->setChecked(item, aan);
 }
 
 void ToonKeuze(QWidget* besturing, int keuze)
@@ -236,10 +238,25 @@ InvoerTekst LeesTekst(const QWidget* besturing)
     return {};
 }
 
-bool LeesVink(const QWidget* besturing)
+bool LeesVink(const QWidget* besturing, int item)
 {
+    if (auto* l = qobject_cast<const TCheckListBox*>(besturing))
+        return item >= 0 && item < l->count() && l->Checked(item);
     auto* c = qobject_cast<const QCheckBox*>(besturing);
     return c && c->isChecked();
+}
+
+bool LeesKeuze(const QWidget* besturing, int& keuze)
+{
+    if (auto* r = qobject_cast<const TRadioGroup*>(besturing)) {
+        keuze = r->ItemIndex();
+        return true;
+    }
+    auto* c = qobject_cast<const QComboBox*>(besturing);
+    if (!c || c->currentIndex() < 0)
+        return false;
+    keuze = LeesKeuze(besturing);
+    return true;
 }
 
 int LeesKeuze(const QWidget* besturing)

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QValidator>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -113,35 +114,39 @@ private:
     QString toets_;
 };
 
-// An edit box or memo from its input, not modified; a check box; a choice: the item holding `keuze`
-// as its data where the items hold codes, else the item at that position; a radio group's item.
+// An edit box or memo from its input, not modified; a check box (or item `item` of a check list); a
+// choice: the item holding `keuze` as its data where the items hold codes, else the item at that
+// position; a radio group's item (-1: none).
 void ToonTekst(QWidget* besturing, const InvoerTekst& tekst);
-void ToonVink(QWidget* besturing, bool aan);
+void ToonVink(QWidget* besturing, bool aan, int item = -1);
 void ToonKeuze(QWidget* besturing, int keuze);
-// Back: the text with whether the user (or a chooser) modified it, the tick, the choice (-1: none
-// chosen).
+// Back: the text with whether the user (or a chooser) modified it, the tick, the choice (a list
+// without a chosen item: its first item's position, 0).
 InvoerTekst LeesTekst(const QWidget* besturing);
-bool LeesVink(const QWidget* besturing);
+bool LeesVink(const QWidget* besturing, int item = -1);
 int LeesKeuze(const QWidget* besturing);
+// The choice a control holds: false for a list without a chosen item (the field keeps its value);
+// a radio group holds -1 when none of its items is chosen.
+bool LeesKeuze(const QWidget* besturing, int& keuze);
 
 // A field's control from the input, and back into it, by the field's kind.
 template <class R>
-void ToonVeld(QWidget* besturing, const Field<R>& f, const VeldInvoer<R>& in)
+void ToonVeld(QWidget* besturing, const Field<R>& f, const VeldInvoer<R>& in, int item = -1)
 {
     switch (f.kind) {
-    case FieldKind::YesNo: ToonVink(besturing, in.Vink(f)); break;
+    case FieldKind::YesNo: ToonVink(besturing, in.Vink(f), item); break;
     case FieldKind::Choice: ToonKeuze(besturing, in.Keuze(f)); break;
     default: ToonTekst(besturing, in.Tekst(f)); break;
     }
 }
 template <class R>
-void LeesVeld(const QWidget* besturing, const Field<R>& f, VeldInvoer<R>& in)
+void LeesVeld(const QWidget* besturing, const Field<R>& f, VeldInvoer<R>& in, int item = -1)
 {
     switch (f.kind) {
-    case FieldKind::YesNo: in.Vink(f) = LeesVink(besturing); break;
+    case FieldKind::YesNo: in.Vink(f) = LeesVink(besturing, item); break;
     case FieldKind::Choice: {
-        const int k = LeesKeuze(besturing);
-        if (k >= 0)
+        int k = 0;
+        if (LeesKeuze(besturing, k))
             in.Keuze(f) = k;
         break;
     }
@@ -154,17 +159,19 @@ void LeesVeld(const QWidget* besturing, const Field<R>& f, VeldInvoer<R>& in)
 // What is typed in box `van` shows in box `naar` too, modified.
 void Spiegel(QWidget* van, QWidget* naar);
 
-// One row of a dialog's table: the field and the name of the control that edits it.
+// One row of a dialog's table: the field and the name of the control that edits it (a yes/no field
+// may be one item of a check list).
 template <class R>
 struct Besturingsregel {
     const Field<R>& veld;
     const char* naam;
+    int item = -1;
 };
 // The row of member M: Bestuur<&TGroepgegRij::MaxAantalRonden>("Edit2").
 template <auto M>
-Besturingsregel<RecordOf<M>> Bestuur(const char* naam)
+Besturingsregel<RecordOf<M>> Bestuur(const char* naam, int item = -1)
 {
-    return Besturingsregel<RecordOf<M>>{fieldOf<M>(), naam};
+    return Besturingsregel<RecordOf<M>>{fieldOf<M>(), naam, item};
 }
 
 // The controls of a dialog over the fields of R, found by their names below the dialog once they
@@ -198,6 +205,15 @@ public:
                 new Invoerbewaker(e, [melding, &f](const QString& getypt) { melding(f, getypt); });
         }
     }
+    // The fields the table shows, each once, in the order of the table.
+    std::vector<const Field<R>*> Velden() const
+    {
+        std::vector<const Field<R>*> uit;
+        for (const Besturingsregel<R>& b : tabel_)
+            if (std::find(uit.begin(), uit.end(), &b.veld) == uit.end())
+                uit.push_back(&b.veld);
+        return uit;
+    }
     // The rows of the table, and the control of each.
     const std::vector<Besturingsregel<R>>& Tabel() const { return tabel_; }
     QWidget* Besturing(size_t rij) const { return besturingen_.at(rij); }
@@ -228,13 +244,14 @@ public:
     {
         for (size_t i = 0; i < tabel_.size(); ++i)
             if (Heeft(in, tabel_[i].veld))
-                ToonVeld(besturingen_[i], tabel_[i].veld, in);
+                ToonVeld(besturingen_[i], tabel_[i].veld, in, tabel_[i].item);
     }
     // One field's controls from the input.
     void Toon(const Field<R>& f, const VeldInvoer<R>& in) const
     {
-        for (QWidget* w : Besturingen(f))
-            ToonVeld(w, f, in);
+        for (size_t i = 0; i < tabel_.size(); ++i)
+            if (&tabel_[i].veld == &f)
+                ToonVeld(besturingen_[i], f, in, tabel_[i].item);
     }
     // The input from the controls: of a field shown twice, the control the user changed.
     void Lees(VeldInvoer<R>& in) const
@@ -246,7 +263,7 @@ public:
             const bool eerder = Besturing(f) != besturingen_[i];
             if (eerder && in.Gewijzigd(f))
                 continue; // a control of the same field before this one was changed
-            LeesVeld(besturingen_[i], f, in);
+            LeesVeld(besturingen_[i], f, in, tabel_[i].item);
         }
     }
 

@@ -48,6 +48,7 @@ int UploadBestanden(const TAlgemeen& a, const QStringList& bestanden)
     s.user = a.Gebruiker;
     s.password = a.Wachtwoord;
     s.ascii = true;
+    s.tls = a.FTPTLSVerplicht ? net::FtpSettings::Tls::Required : net::FtpSettings::Tls::WhenOffered;
     net::FtpClient ftp(s);
     int gelukt = 0;
     for (const QString& bestand : bestanden) {

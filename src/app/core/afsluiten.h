@@ -47,8 +47,9 @@ void UploadSeizoen(Programma& p);
 QStringList ExporteerVoorUpload(Programma& p);
 
 // Puts the files into the site's folder on the club's FTP server (the general settings' host,
-// user, password and ServerDir), in text mode, replacing files of the same name. Returns the
-// number of files stored; a failure stops nothing.
+// user, password and ServerDir), in text mode, replacing files of the same name; over TLS when the
+// server offers it, and only over TLS with FTPTLSVerplicht. Returns the number of files stored; a
+// failure stops nothing.
 int UploadBestanden(const TAlgemeen& a, const QStringList& bestanden);
 
 } // namespace club

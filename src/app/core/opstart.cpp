@@ -10,6 +10,7 @@
 #include "versiecontrole.h"
 
 #include "app/texts/bestandfout.h"
+#include "database/schema.h"
 #include "members/nummering.h"
 #include "members/vervangleden.h"
 #include "platform/folders.h"
@@ -325,11 +326,13 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
         p.ui.message(MessageKind::Warning, p.Bericht(0, 0, 0, 0, 28));
 
     if (DatabaseActueel(v, p.db.count(QStringLiteral("Teksten")))) {
+        VoegLatereKolommenToe(p.db);
         a.Read(p.db);
     } else {
         p.sel.HuidigeTaal = a.Taal;
         if (v.D < VereisteDatabaseVersie)
             bijgewerkt = d.DatabaseUpdate(v.D);
+        VoegLatereKolommenToe(p.db);
         if (!d.ImporteerLijstenDialoog())
             return false;
         if (!d.ImporteerTekstenDialoog())

@@ -1,6 +1,7 @@
 // Version check and reports to the maker's server.
 #include "versiecontrole.h"
 
+#include "platform/controlchars.h"
 #include "platform/format.h"
 #include "platform/net/connectionstate.h"
 #include "platform/net/ftpclient.h"
@@ -15,8 +16,9 @@ namespace club {
 
 namespace {
 
-QString EenRegel(QString s)
+QString EenRegel(const QString& tekst)
 {
+    QString s = withoutControls(tekst);
     s.replace(QLatin1String("\r\n"), QLatin1String(" "));
     s.replace(QLatin1Char('\r'), QLatin1Char(' '));
     s.replace(QLatin1Char('\n'), QLatin1Char(' '));

@@ -2,6 +2,7 @@
 #include "filenames.h"
 
 #include "app/core/mappen.h"
+#include "platform/controlchars.h"
 #include "platform/folders.h"
 
 #include <QFile>
@@ -14,7 +15,7 @@ QString fileNameWord(const QString& word)
     QString out;
     out.reserve(word.size());
     for (QChar ch : word) {
-        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
+        if (ch.unicode() < 0x20 || isDroppedControl(ch.unicode()))
             continue;
         if (QStringView(u"/\\:*?\"<>|").contains(ch))
             out += QLatin1Char('-');

@@ -12,8 +12,8 @@ struct Mappen;
 namespace club::listkit {
 
 // A word for use in a file name: the characters that no file name may hold on this or on the
-// users' other systems ("/", "\", ":", "*", "?", '"', "<", ">", "|") become "-", control
-// characters are dropped. So a title "Stand 2024/2025" cannot name a file in another folder.
+// users' other systems ("/", "\", ":", "*", "?", '"', "<", ">", "|") become "-"; tabs, line breaks
+// and the control characters no output holds (platform/controlchars.h) are dropped. So a title "Stand 2024/2025" cannot name a file in another folder.
 QString fileNameWord(const QString& word);
 
 // The round of a competition within its cycle: current round - first round of the cycle + 1.

@@ -6,6 +6,7 @@
 #include "app/core/programma.h"
 #include "app/records/algemeen.h"
 #include "app/texts/teksten.h"
+#include "platform/controlchars.h"
 #include "platform/format.h"
 
 #include <QFileInfo>
@@ -106,9 +107,13 @@ void ListPrinter::paintPage(QPainter& painter, int index) const
     painter.setPen(QPen(Qt::black, std::max(1, L.dpi / 96)));
     painter.setFont(listFont);
 
+    // Every text of the page is drawn here, without its control characters.
+    auto draw = [&](const QRect& rect, int flags, const QString& text) {
+        painter.drawText(rect, flags, withoutControls(text));
+    };
     auto drawColumns = [&](int top, int height, auto&& textOf) {
         for (const PrintedColumn& col : L.columns)
-            painter.drawText(QRect(col.left, top, col.width, height), single | flagsOf(col.align), textOf(col.column));
+            draw(QRect(col.left, top, col.width, height), single | flagsOf(col.align), textOf(col.column));
     };
 
     for (const Band& band : page.bands) {
@@ -122,25 +127,25 @@ void ListPrinter::paintPage(QPainter& painter, int index) const
                 painter.drawImage(QRect(QPoint(x0, band.top), size), header_.logo);
             }
             painter.setFont(titleFont);
-            painter.drawText(QRect(0, band.top, W, titleLine), single | Qt::AlignHCenter, list_.title);
+            draw(QRect(0, band.top, W, titleLine), single | Qt::AlignHCenter, list_.title);
             painter.setFont(listFont);
             const QString pageText = list_.labels.page.isEmpty()
                 ? QString::number(page.number)
                 : list_.labels.page + QLatin1Char(' ') + QString::number(page.number);
-            painter.drawText(QRect(0, band.top, W, L.heights.row), single | Qt::AlignRight, pageText);
+            draw(QRect(0, band.top, W, L.heights.row), single | Qt::AlignRight, pageText);
             const QRect last(0, band.top + titleLine, W, band.height - titleLine);
-            painter.drawText(last.adjusted(x0, 0, 0, 0), single | Qt::AlignLeft, header_.clubName);
-            painter.drawText(last, single | Qt::AlignHCenter, list_.subtitle);
+            draw(last.adjusted(x0, 0, 0, 0), single | Qt::AlignLeft, header_.clubName);
+            draw(last, single | Qt::AlignHCenter, list_.subtitle);
             const QString dateText = list_.labels.date.isEmpty()
                 ? header_.date
                 : list_.labels.date + QLatin1Char(' ') + header_.date;
-            painter.drawText(last, single | Qt::AlignRight, dateText);
+            draw(last, single | Qt::AlignRight, dateText);
             break;
         }
         case BandKind::SubgroupHeading:
             if (band.lineAbove)
                 painter.drawLine(x0, band.top, right, band.top);
-            painter.drawText(rect.adjusted(x0, 0, 0, 0), single | Qt::AlignLeft,
+            draw(rect.adjusted(x0, 0, 0, 0), single | Qt::AlignLeft,
                              list_.labels.subgroup + QLatin1Char(' ') + band.subgroup);
             break;
         case BandKind::ColumnHeadings:
@@ -254,7 +259,7 @@ bool ListPrinter::writePdf(const QString& file, QString* error) const
     }
     {
         QPdfWriter writer(&out);
-        writer.setTitle(list_.title);
+        writer.setTitle(withoutControls(list_.title));
         writer.setCreator(QString::fromLatin1(ApplicatieTitel));
         preparePrinter(writer);
         if (!print(writer)) {

@@ -294,3 +294,29 @@ TEST(Upload, FilesArriveInTheSitesFolderInTextMode)
     a.Wachtwoord = QStringLiteral("fout");
     EXPECT_EQ(UploadBestanden(a, bestanden), 0); // ignored, nothing stops
 }
+
+// With TLS required in the general settings, a server without it gets no file and never the
+// password.
+TEST(Upload, TlsRequiredSendsNothingToAServerWithoutIt)
+{
+    if (const QString why = FtpTestServer::unavailable(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    FtpTestServer ftp(QStringLiteral("club"), QStringLiteral("geheim"));
+    ASSERT_TRUE(ftp.start()) << ftp.error().toStdString();
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("Leden25.exp")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<Leden>\r\n");
+    f.close();
+    TAlgemeen a;
+    a.WebsiteURL = ftp.host();
+    a.Gebruiker = QStringLiteral("club");
+    a.Wachtwoord = QStringLiteral("geheim");
+    a.FTPTLSVerplicht = true;
+    EXPECT_EQ(UploadBestanden(a, {f.fileName()}), 0);
+    EXPECT_EQ(ftp.read(QStringLiteral("Leden25.exp")), std::nullopt);
+    const QStringList ontvangen = ftp.commands();
+    EXPECT_FALSE(ontvangen.isEmpty());
+    for (const QString& c : ontvangen)
+        EXPECT_FALSE(c.startsWith(QLatin1String("USER ")) || c.startsWith(QLatin1String("PASS "))) << c.toStdString();
+}

@@ -89,9 +89,10 @@ TEST(GeneralSettingsRow, ANewDatabaseGetsEveryValueOfTheDefaultRow)
         {"VoorlopigeIndelingopwebsite", 0}, {"RuimteTussenCellen", 0}, {"SoortIndelingOpPrintout", 0},
         {"AantalUitslagenRondenPerRegel", 20}, {"BackupHistorisch", 0}, {"InclRedenAfwezig", 0},
         {"ToonWachtwoord", 0}, {"KruistabelMetBordpunten", 0}, {"RanglijstPerRondeOpWebsite", 0},
+        {"FTPTLSVerplicht", 0},
     };
-    ASSERT_EQ(rij.size(), 74);
-    EXPECT_EQ(verwacht.size(), 74);
+    ASSERT_EQ(rij.size(), 75);
+    EXPECT_EQ(verwacht.size(), 75);
     for (auto it = verwacht.cbegin(); it != verwacht.cend(); ++it) {
         ASSERT_TRUE(rij.contains(it.key())) << it.key().toStdString();
         const QVariant& v = rij[it.key()];
@@ -632,6 +633,23 @@ TEST(StartUp, AnEmptyDatabaseFileIsMadeAnew)
     EXPECT_TRUE(o.ui.messages.empty());
     EXPECT_TRUE(o.d.databaseVragen.empty());
     EXPECT_EQ(o.p->db.count(QStringLiteral("Teksten")), ShippedTextRows);
+}
+
+// A database made before the website's TLS setting existed starts, gets the column, empty, and
+// keeps its settings.
+TEST(StartUp, ADatabaseFromBeforeALaterColumnGetsItAtStart)
+{
+    Opstart o;
+    ASSERT_TRUE(o.start());
+    o.p->AlgemeneGegevens.Gebruiker = QStringLiteral("club");
+    ASSERT_TRUE(o.p->AlgemeneGegevens.Write(o.p->db));
+    o.p->db.dropColumn(QStringLiteral("Algemeen"), QStringLiteral("FTPTLSVerplicht"));
+    o.volgendeRun();
+    ASSERT_TRUE(o.start());
+    EXPECT_TRUE(o.ui.messages.empty());
+    EXPECT_TRUE(o.p->db.describe(QStringLiteral("Algemeen")).field(QStringLiteral("FTPTLSVerplicht")));
+    EXPECT_EQ(o.p->AlgemeneGegevens.Gebruiker, QStringLiteral("club"));
+    EXPECT_FALSE(o.p->AlgemeneGegevens.FTPTLSVerplicht);
 }
 
 TEST(StartUp, AFileThatIsNoDatabaseOfTheProgramIsExplainedAndLeftAlone)

@@ -123,6 +123,7 @@ const std::vector<VeldRegel>& VeldRegels()
         Regel<&TAlgemeen::WebsiteURL>("Edit20"),
         Regel<&TAlgemeen::ServerDir>("Edit24"),
         Regel<&TAlgemeen::ToonWachtwoord>("CheckBox24"),
+        Regel<&TAlgemeen::FTPTLSVerplicht>("CheckBox27"),
 
         Regel<&TAlgemeen::DataBaseVersie>("Edit17"),
         Regel<&TAlgemeen::BackupHistorisch>("CheckBox22"),
@@ -719,6 +720,7 @@ void TAlgemeenForm::MaakPaginaWebsite()
     QCheckBox* toon = r.veldVinkje(24, "Toon wachtwoord");
     r.regel(31, "FTP-server:", r.edit(20, 250));
     r.regel(32, "Map op de server:", r.edit(24, 250));
+    r.veldVinkje(27, "Alleen versleuteld (TLS)");
     v->addWidget(groep);
     v->addStretch(1);
 

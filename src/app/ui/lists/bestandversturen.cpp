@@ -1,6 +1,7 @@
 #include "bestandversturen.h"
 
 #include "app/core/programma.h"
+#include "platform/controlchars.h"
 #include "platform/folders.h"
 #include "platform/net/connectionstate.h"
 #include "platform/net/ftpclient.h"
@@ -36,6 +37,18 @@ QString filterTekst(const Programma& p, int nr)
 QString metAlles(const Programma& p, int nr)
 {
     return filterTekst(p, nr) + QStringLiteral(";;") + filterTekst(p, t::FilterAlles);
+}
+
+// The name a file goes out under (an attachment, an upload): the name the user gave without a folder,
+// without the control characters no output holds (platform/controlchars.h) and without tabs and line
+// breaks.
+QString UitgaandeNaam(const QString& Bestandsnaam)
+{
+    QString naam = withoutControls(QFileInfo(Bestandsnaam.trimmed()).fileName());
+    naam.remove(QLatin1Char('\t'));
+    naam.remove(QLatin1Char('\r'));
+    naam.remove(QLatin1Char('\n'));
+    return naam;
 }
 
 // A private copy of the source under the wanted name, in a folder of its own that goes with it.
@@ -169,7 +182,7 @@ bool BestandVersturen::VerstuurEmail(const EmailVelden& v)
     }
 
     PrivateKopie kopie;
-    if (!kopie.maak(source_, QFileInfo(v.Bestandsnaam).fileName())) {
+    if (!kopie.maak(source_, UitgaandeNaam(v.Bestandsnaam))) {
         ui.message(MessageKind::Error, bericht(t::KopierenMislukt) + QLatin1Char(' ') + v.Bestandsnaam);
         return false;
     }
@@ -226,7 +239,7 @@ bool BestandVersturen::Upload(WebsiteVelden& v)
     }
 
     PrivateKopie kopie;
-    const QString naam = QFileInfo(v.Bestandsnaam.trimmed()).fileName();
+    const QString naam = UitgaandeNaam(v.Bestandsnaam);
     if (!kopie.maak(source_, naam)) {
         ui.message(MessageKind::Error, bericht(t::KopierenMislukt) + QLatin1Char(' ') + v.Bestandsnaam);
         return false;
@@ -237,6 +250,9 @@ bool BestandVersturen::Upload(WebsiteVelden& v)
     instellingen.user = v.Gebruiker.trimmed();
     instellingen.password = v.Wachtwoord;
     instellingen.passive = false;
+    instellingen.tls = p_.AlgemeneGegevens.FTPTLSVerplicht ? net::FtpSettings::Tls::Required
+                                                           : net::FtpSettings::Tls::WhenOffered;
+    instellingen.caFile = FtpCaBestand;
     // Lists are text: each side keeps its own line ends. Exchange files travel byte for byte.
     instellingen.ascii = soort_ == SoortBestand::Tekst || soort_ == SoortBestand::Html;
     instellingen.progress = Voortgang;
@@ -245,8 +261,13 @@ bool BestandVersturen::Upload(WebsiteVelden& v)
     status(t::StatusVerbinden);
     const QString map = v.Directory.trimmed();
     const net::FolderResult f = ftp.enterFolder(map);
+    if (f.tlsRefused) {
+        ui.message(MessageKind::Error, bericht(t::GeenTLS));
+        return false;
+    }
     if (!f.connected) {
-        ui.message(MessageKind::Error, bericht(t::VerbindingMislukt));
+        // The reason (a refused login, a certificate that does not check out) after the message.
+        ui.message(MessageKind::Error, bericht(t::VerbindingMislukt) + QLatin1Char(' ') + f.error);
         return false;
     }
     if (!f.ok) {

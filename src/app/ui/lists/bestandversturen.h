@@ -38,6 +38,7 @@ constexpr int UploadBeeindigd = 14;
 constexpr int GeenOntvanger = 15;
 constexpr int SMTPVerbindingMislukt = 16;
 constexpr int MapNietGevonden = 17;
+constexpr int GeenTLS = 18; // TLS required, and the server does not offer it
 // File filters of the save and open dialogs.
 constexpr int FilterHtml = 21;
 constexpr int FilterExport = 22;
@@ -71,14 +72,14 @@ struct EmailVelden {
     QString CC;        // sent as blind copies
     QString Afzender;
     QString Onderwerp;
-    QString Bestandsnaam; // the attachment's name; a folder in it is ignored
+    QString Bestandsnaam; // the attachment's name; a folder and control characters in it are ignored
     QString Bericht;
 };
 
 struct WebsiteVelden {
     QString Gebruiker;
     QString Wachtwoord;
-    QString Bestandsnaam; // the name on the server; a folder in it is ignored
+    QString Bestandsnaam; // the name on the server; a folder and control characters in it are ignored
     QString Host;
     QString Directory;    // after an upload: the server's path of that folder
 };
@@ -95,13 +96,18 @@ public:
     net::TransferProgress Voortgang;
     // Time-outs of the e-mail; the upload takes the FTP client's own.
     int EmailTimeOutMs = 5000;
+    // The certificate authorities the upload trusts instead of the system's (net::FtpSettings::caFile):
+    // empty in the program; a test sets its own server's.
+    QString FtpCaBestand;
 
     // Copies the file to the chosen file (replacing it): message 12, or message 1 with the name.
     bool SlaKopieOp(const QString& doel);
     // Sends the e-mail; true when the server took it.
     bool VerstuurEmail(const EmailVelden& velden);
-    // Uploads the file in active mode, as text for text and HTML files; Directory then shows the
-    // server's path of the folder. True when the file arrived.
+    // Uploads the file in active mode (passive over TLS, see net::FtpSettings::passive), as text for
+    // text and HTML files; Directory then shows the server's path of the folder. Over TLS whenever
+    // the server offers it; with FTPTLSVerplicht in the general settings only over TLS (message 18
+    // when the server does not offer it: nothing was sent). True when the file arrived.
     bool Upload(WebsiteVelden& velden);
 
 private:

@@ -1,7 +1,7 @@
 // A new season for a club of 300 members in six competitions with 35 rounds of results, and
 // deleting that season, each beside the floor: reading the same rows with one query per table.
 // The counter "verhouding" is the operation's time over the floor's.
-#include "app/core/seizoen.h"
+#include "seasons/seizoen.h"
 #include "database/schema.h"
 #include "seasons/kopieerjaar.h"
 #include "seasons/nieuwseizoen.h"

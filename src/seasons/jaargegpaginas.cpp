@@ -1,8 +1,8 @@
 // The season-wide pages of the season settings and the follow-up of a saved competition.
 #include "jaargegpaginas.h"
 
-#include "app/core/diensten.h"
-#include "app/core/programma.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
 #include "competition/standings/competitiewaarden.h"
 #include "competitiebeheer.h"
 #include "platform/format.h"

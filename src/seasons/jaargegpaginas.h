@@ -6,7 +6,7 @@
 // refusal or a database error leaves the database and the loaded records as they were.
 #pragma once
 
-#include "app/core/veldinvoer.h"
+#include "app/state/veldinvoer.h"
 #include "competitieopslag.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 // Making a new season from the current one.
 #include "nieuwseizoen.h"
 
-#include "app/core/diensten.h"
-#include "app/core/programma.h"
-#include "app/core/seizoen.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
+#include "seasons/seizoen.h"
 #include "competition/standings/competitiewaarden.h"
 #include "members/nummering.h"
 #include "platform/format.h"

@@ -1,7 +1,6 @@
 // File names of lists: the proposed names, the list folder and the scratch file.
 #include "filenames.h"
 
-#include "app/core/mappen.h"
 #include "platform/controlchars.h"
 #include "platform/folders.h"
 
@@ -55,13 +54,6 @@ QString boardResultsFileName(int team, int round)
 {
     return QLatin1Char('T') + QString::number(team) + QLatin1Char('R') + QString::number(round)
         + QStringLiteral("Brd.txt");
-}
-
-QString listFolder(Mappen& folders)
-{
-    if (folders.FilePath.isEmpty() || !QFileInfo(folders.FilePath).isDir())
-        folders.FilePath = folders.DocumentenMap.isEmpty() ? DocumentenMap() : folders.DocumentenMap;
-    return folders.FilePath;
 }
 
 ScratchFile::ScratchFile(QString folder) : folder_(WithSlash(folder)) {}

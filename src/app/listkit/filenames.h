@@ -6,7 +6,6 @@
 #include <QString>
 
 namespace club {
-struct Mappen;
 }
 
 namespace club::listkit {
@@ -37,9 +36,6 @@ QString pouleListFileName(int poule, const QString& word, const QString& extensi
 // Board results: "T" + team + "R" + round + "Brd.txt".
 QString boardResultsFileName(int team, int round);
 
-// The folder lists are written to and saved from: FilePath, or, when that folder does not exist,
-// DocumentenMap, which then becomes FilePath in memory (the settings file is not changed).
-QString listFolder(Mappen& folders);
 
 // The scratch file a list is written to, "Asclijst" in a folder (listFolder, or ExportPath for
 // the exchange files), removed again when the object ends. It never is a file of the user's: it is

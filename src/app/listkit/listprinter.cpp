@@ -3,8 +3,8 @@
 // pictures show the same page.
 #include "listprinter.h"
 
-#include "app/core/programma.h"
 #include "app/records/algemeen.h"
+#include "app/records/editie.h"
 #include "app/texts/teksten.h"
 #include "platform/controlchars.h"
 #include "platform/format.h"
@@ -53,19 +53,6 @@ QFont printFont(const QString& name, int pointSize, int style)
     f.setBold(style & 1);
     f.setItalic(style & 2);
     return f;
-}
-
-PageHeader pageHeader(const Programma& program, QDate date)
-{
-    PageHeader header;
-    const QString logo = program.mappen.ProgrammaMap + QStringLiteral("Clublogo.bmp");
-    if (!program.mappen.ProgrammaMap.isEmpty() && QFileInfo::exists(logo))
-        header.logo = QImage(logo);
-    header.clubName = program.Clubgegevens.ClubnaamKort.trimmed();
-    if (header.clubName.isEmpty())
-        header.clubName = EditieNaam(program.SoortApplicatie);
-    header.date = FormatDate(date, program.Formaatinstellingen);
-    return header;
 }
 
 ReportLabels reportLabels(const TekstTabel& texts, int Taal, int Hmnu, int Mnu, int Smnu, int Prog)
@@ -171,7 +158,7 @@ void ListPrinter::paintPage(QPainter& painter, int index) const
                 painter.fillRect(swatch, entry.colour);
                 painter.drawRect(swatch.adjusted(0, 0, -1, -1));
                 painter.drawText(QRect(swatch.right() + 1 + g.gap, band.top + item.top, item.textWidth + g.gap, g.line),
-                                 single | Qt::AlignLeft | Qt::TextDontClip, entry.text);
+                                 single | Qt::AlignLeft | Qt::TextDontClip, withoutControls(entry.text));
             }
             painter.setFont(listFont);
             break;
@@ -197,12 +184,12 @@ void ListPrinter::paintCell(QPainter& painter, const QRect& cell, const PrintedC
             painter.fillRect(left, pc.halves->first.background);
         if (pc.halves->second.background.isValid())
             painter.fillRect(right, pc.halves->second.background);
-        painter.drawText(left, single | Qt::AlignHCenter, pc.halves->first.text);
-        painter.drawText(right, single | Qt::AlignHCenter, pc.halves->second.text);
+        painter.drawText(left, single | Qt::AlignHCenter, withoutControls(pc.halves->first.text));
+        painter.drawText(right, single | Qt::AlignHCenter, withoutControls(pc.halves->second.text));
         painter.drawLine(middle, cell.top(), middle, cell.top() + cell.height() - 1);
     } else {
         painter.drawText(cell, single | flagsOf(pc.align.value_or(col.align)),
-                         pc.text ? *pc.text : list_.rows->cell(row, col.column, Output::Print));
+                         withoutControls(pc.text ? *pc.text : list_.rows->cell(row, col.column, Output::Print)));
     }
     if (pc.framed) {
         // Framed neighbours share their lines: each cell draws its own on the edges it shares.

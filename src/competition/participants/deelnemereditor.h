@@ -6,8 +6,8 @@
 
 #include "deelnemers.h"
 
-#include "app/core/programma.h"
-#include "app/core/veldinvoer.h"
+#include "app/state/programma.h"
+#include "app/state/veldinvoer.h"
 
 #include <QString>
 #include <utility>

@@ -1,12 +1,12 @@
 // The season settings dialog.
 #include "jaargegdlg.h"
 
-#include "app/core/diensten.h"
-#include "app/core/helponderwerpen.h"
-#include "app/core/hoofdvenster.h"
-#include "app/core/programma.h"
-#include "app/core/seizoen.h"
-#include "app/ui/algemeen/helpicoon.h"
+#include "app/state/diensten.h"
+#include "app/state/helponderwerpen.h"
+#include "app/state/hoofdvenster.h"
+#include "app/state/programma.h"
+#include "seasons/seizoen.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"

@@ -1,9 +1,10 @@
 // The end of the program: the backup copy and its name, its refusal to write onto the database,
 // the compaction, and the season's upload to the club's site.
-#include "app/core/afsluiten.h"
-#include "app/core/mappen.h"
-#include "app/core/opstart.h"
-#include "app/core/seizoen.h"
+#include "app/shell/afsluiten.h"
+#include "app/state/mappen.h"
+#include "app/shell/opstart.h"
+#include "seasons/seizoen.h"
+#include "app/shell/seizoenstart.h"
 #include "kerntest.h"
 #include "testservers.h"
 

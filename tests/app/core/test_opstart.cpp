@@ -1,10 +1,10 @@
 // The database check at start-up: the general settings row of a new database, the decision to
 // bring the texts up to date, the season year, the newer-database warning, the round counters,
 // the main picture, the recalculation and the next-season reminder.
-#include "app/core/afsluiten.h"
-#include "app/core/algemeeninstellingen.h"
-#include "app/core/opstart.h"
-#include "app/core/seizoen.h"
+#include "app/shell/afsluiten.h"
+#include "app/shell/algemeeninstellingen.h"
+#include "app/shell/opstart.h"
+#include "seasons/seizoen.h"
 #include "kerntest.h"
 #include "shippedtexts.h"
 

@@ -2,7 +2,7 @@
 // hold, in the program's Dutch and English way of writing numbers: what the field cannot take is
 // refused with the field's own message (its name, or the text typed, in it), and nothing after the
 // refused box is taken.
-#include "app/core/veldinvoer.h"
+#include "app/state/veldinvoer.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 // Drawing printed lists: page pictures, JPG pages, PDF and the page header.
 #include "listkittest.h"
 
-#include "app/core/programma.h"
+#include "app/lists/paginakop.h"
+#include "app/state/programma.h"
 #include "app/texts/teksten.h"
 #include "platform/format.h"
 #include "tekstenhulp.h"
@@ -355,7 +356,7 @@ TEST(ListkitPageHeaderOfProgram, LogoClubNameAndDate)
     program.mappen.ProgrammaMap = dir.path() + "/";
     const QDate day(2024, 12, 31);
 
-    PageHeader h = pageHeader(program, day);
+    PageHeader h = PaginaKop(program, day);
     EXPECT_TRUE(h.logo.isNull()); // no logo file: printed without one
     EXPECT_EQ(h.clubName, "Dorvalen");
     EXPECT_EQ(h.date, "31-12-2024");
@@ -364,7 +365,7 @@ TEST(ListkitPageHeaderOfProgram, LogoClubNameAndDate)
     logo.fill(Qt::blue);
     ASSERT_TRUE(logo.save(dir.filePath("Clublogo.bmp"), "BMP"));
     program.Clubgegevens.ClubnaamKort = " DC Zuid ";
-    h = pageHeader(program, day);
+    h = PaginaKop(program, day);
     EXPECT_EQ(h.logo.size(), QSize(8, 8));
     EXPECT_EQ(h.clubName, "DC Zuid");
 }

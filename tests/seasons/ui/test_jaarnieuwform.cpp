@@ -2,7 +2,8 @@
 // dialog as the start-up offers it when the current season is missing.
 #include "algemeenhulp.h"
 
-#include "app/core/seizoen.h"
+#include "seasons/seizoen.h"
+#include "app/shell/seizoenstart.h"
 #include "app/ui/kit/formteksten.h"
 #include "seasons/seizoenbeheer.h"
 #include "seasons/ui/jaarnieuwform.h"

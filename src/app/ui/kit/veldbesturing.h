@@ -7,7 +7,7 @@
 // nothing more until the user corrects it or leaves it, so that nothing typed is lost without a word.
 #pragma once
 
-#include "app/core/veldinvoer.h"
+#include "app/state/veldinvoer.h"
 
 #include <QLineEdit>
 #include <QObject>

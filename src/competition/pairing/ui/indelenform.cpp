@@ -4,9 +4,9 @@
 #include "afdrukuitvoer.h"
 #include "competition/pairing/afdrukbron.h"
 
-#include "app/core/diensten.h"
-#include "app/core/helponderwerpen.h"
-#include "app/core/programma.h"
+#include "app/state/diensten.h"
+#include "app/state/helponderwerpen.h"
+#include "app/state/programma.h"
 #include "app/listkit/listwriters.h"
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/benoemd.h"

@@ -1,8 +1,8 @@
 // The participant editor.
 #include "deelnemerform.h"
 
-#include "app/core/diensten.h"
-#include "app/core/programma.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"

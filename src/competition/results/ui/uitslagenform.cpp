@@ -1,8 +1,8 @@
 // The results entry dialog.
 #include "uitslagenform.h"
 
-#include "app/core/diensten.h"
-#include "app/core/helponderwerpen.h"
+#include "app/state/diensten.h"
+#include "app/state/helponderwerpen.h"
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"

@@ -1,7 +1,7 @@
 #include "algemeenhulp.h"
 
-#include "app/core/opstart.h"
-#include "app/core/seizoen.h"
+#include "app/shell/opstart.h"
+#include "seasons/seizoen.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 // temporary folder, with a scripted user and a main window that records what the dialog asks of it.
 #pragma once
 
-#include "app/core/diensten.h"
-#include "app/core/programma.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
 #include "testsupport.h"
 
 #include <QLocale>

@@ -3,7 +3,7 @@
 // controls that act at once.
 #include "algemeenhulp.h"
 
-#include "app/ui/algemeen/algemeenform.h"
+#include "app/shell/ui/algemeenform.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/texts/tekstrijen.h"

@@ -1,6 +1,6 @@
 // Saving, mailing and uploading the file a list hands over, against real SMTP and FTP servers on
 // 127.0.0.1. Whatever happens, the file the user chose is never deleted or overwritten.
-#include "app/ui/lists/bestandversturen.h"
+#include "app/lists/bestandversturen.h"
 #include "listuihulp.h"
 #include "platform/net/connectionstate.h"
 #include "testservers.h"

@@ -3,7 +3,7 @@
 #include "../deelnemerhulp.h"
 #include "getalgevallen.h"
 
-#include "app/core/opstart.h"
+#include "app/shell/opstart.h"
 
 #include "app/ui/kit/mycontrols.h"
 #include "competition/participants/ui/deelnemerform.h"

@@ -2,6 +2,7 @@
 // competition of 30 players and their first printed pages (the cross table in landscape), written
 // as PNG files to the folder given (default /tmp/screens).
 #include "algemeenhulp.h"
+#include "app/lists/paginakop.h"
 
 #include "app/listkit/listprinter.h"
 #include "competition/standings/ui/sorterenform.h"
@@ -77,7 +78,7 @@ void VulCompetitie(Programma& p, int spelers, int rondes)
 
 void BewaarPagina(const listkit::ListDescription& lijst, const Programma& p, const QString& pad)
 {
-    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, listkit::pageHeader(p));
+    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, PaginaKop(p));
     const listkit::PrintLayout& l = printer.layout();
     QImage beeld(l.paperWidth, l.paperHeight, QImage::Format_RGB32);
     beeld.fill(Qt::white);

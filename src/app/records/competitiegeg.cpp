@@ -5,31 +5,15 @@
 
 namespace club {
 
-namespace {
-
-// A number of the season settings that does not read or that its column cannot hold is refused
-// with message 70, a text too long with 73.
-FieldTable<TGroepgegRij> MetWeigeringen(FieldTable<TGroepgegRij> t)
-{
-    for (Field<TGroepgegRij>& f : t.fields) {
-        if (f.kind == FieldKind::Number || f.kind == FieldKind::Decimal)
-            f.refusedWith(70);
-        else if (f.kind == FieldKind::Text)
-            f.refusedWith(73);
-    }
-    return t;
-}
-
-} // namespace
-
 // In the order the fields are declared (the table's own column order differs a little). A first
 // competition takes the initial values; its name is given by the start-up. The season settings
 // (1,3,1,0) edit the row: the Swiss points show as many decimals as they need, at most 2; the Keizer
-// and Beunder points one.
+// and Beunder points one. A number there that does not read or that its column cannot hold is refused
+// with message 70, a text too long with 73.
 template <>
 const FieldTable<TGroepgegRij>& fieldsOf<TGroepgegRij>()
 {
-    static const FieldTable<TGroepgegRij> t = MetWeigeringen({
+    static const FieldTable<TGroepgegRij> t = detail::withRefusals<TGroepgegRij>({
         QStringLiteral("Groepgeg"),
         {QStringLiteral("Jaar"), QStringLiteral("Groep")},
         {
@@ -160,7 +144,7 @@ const FieldTable<TGroepgegRij>& fieldsOf<TGroepgegRij>()
             TM_FIELD(TGroepgegRij, AantalInternInclReglementair),
         },
         Berichtenblok{1, 3, 1, 0},
-    });
+    }, 70, 73);
     return t;
 }
 

@@ -851,4 +851,20 @@ int LettertypeVraag(const AlgemeenInvoer& invoer, HTMLLettertype soort, const QS
     return gelijk(fieldOf<&TAlgemeen::HTMLBackgrnd>()) || gelijk(fieldOf<&TAlgemeen::HTMLEvenBackgrnd>()) ? 27 : 0;
 }
 
+QString AlgemeenWeigering(const Programma& p, const Field<TAlgemeen>& f)
+{
+    switch (f.kind) {
+    case FieldKind::Number: {
+        if (f.message > 0)
+            return Bericht(p, f.message);
+        const Getalbereik bereik = Bereik(f);
+        QString tekst = Bericht(p, 31);
+        return tekst.contains(QLatin1String("%2")) ? tekst.arg(bereik.min).arg(bereik.max) : tekst;
+    }
+    case FieldKind::Colour: return Bericht(p, 28);
+    default: break;
+    }
+    return Vul(Bericht(p, 32), QString::number(f.length));
+}
+
 } // namespace club

@@ -27,6 +27,7 @@ class QGridLayout;
 
 namespace club {
 
+class SeizoenWerk;
 struct Programma;
 class Diensten;
 class TMyComboBox;
@@ -74,10 +75,14 @@ public:
     void BitBtn1Click();
     // Another competition of the season, after the competition page was saved (with the question).
     void KiesCompetitie(int groep);
-    // Whether anything on any page differs from the stored settings.
+    // Whether anything on any page differs from the stored settings, or the dialog wrote anything
+    // since it opened (a competition added or deleted, a page saved, a setting stored at once).
     bool Gewijzigd() const;
 
     void reject() override;
+    // Everything the dialog writes is one transaction: closing it Accepted keeps it, any other way
+    // of closing ("Annuleer" answered No, a locked season) undoes it and reads the season again.
+    void done(int r) override;
 
 private:
     using G = TGroepgegRij;
@@ -110,6 +115,8 @@ private:
     template <auto M>
     void zet(const QString& tekst) const;
 
+    // The competition chooser, from the loaded records, on HuidigeGroep.
+    void vulCompetitieKeuze();
     void vulOpties(TMyComboBox* c, const std::vector<Optie>& opties, int code);
     int code(const TMyComboBox* c) const;
     QLabel* LabelVan(const QWidget* veld) const;
@@ -148,6 +155,7 @@ private:
 
     Programma& p_;
     Diensten& d_;
+    std::unique_ptr<SeizoenWerk> werk_; // what the dialog wrote since it opened
     bool RegelsActief = false;
     int paginaNu_ = 0;
     std::map<int, QLineEdit*> edits_;

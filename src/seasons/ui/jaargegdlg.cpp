@@ -22,6 +22,7 @@
 #include "seasons/ui/competitiedialogen.h"
 #include "seasons/ui/cyclusnaamform.h"
 
+#include <QByteArray>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -215,8 +216,72 @@ Kolom KolomNamen(int k)
     return {46 + k, 176 + k, 137 + k, 141 + k, 145 + k, 50 + k, 180 + k};
 }
 
-// The contribution boxes, by SoortKontributie.
-constexpr int Bedragvelden[AantalKontributies] = {77, 101, 79, 78, 102, 80, 81};
+using JR = TJaargeg;
+using PR = TPoulegegRij;
+
+// Which control edits which field of the season row on the federation, financial and rating pages.
+std::vector<Besturingsregel<JR>> SeizoenBesturingen()
+{
+    return {
+        // "&Bondscompetitie".
+        Bestuur<&JR::AantalTeams>("Edit18"),
+        Bestuur<&JR::AantalPoules>("Edit66"),
+        Bestuur<&JR::ExternAfbrekenToegestaan>("CheckBox2"),
+        Bestuur<&JR::NietBondsledenExtern>("CheckBox7"),
+        Bestuur<&JR::PuntenWinstTeams>("Edit19"),
+        Bestuur<&JR::PuntenRemiseTeams>("Edit20"),
+        Bestuur<&JR::PuntenVerliesTeams>("Edit21"),
+        Bestuur<&JR::PuntenWinstExtSpeler>("Edit22"),
+        Bestuur<&JR::PuntenRemiseExtSpeler>("Edit23"),
+        Bestuur<&JR::PuntenVerliesExtSpeler>("Edit24"),
+        Bestuur<&JR::MaxAantalHogerTeam>("Edit4"),
+        Bestuur<&JR::MinAantalEigenTeam>("Edit17"),
+        Bestuur<&JR::MinAantalExtRang>("Edit65"),
+        Bestuur<&JR::ExternSorteren1Op>("MyComboBox35"),
+        Bestuur<&JR::ExternSorteren2Op>("MyComboBox36"),
+        Bestuur<&JR::SorterenBondsPartijen>("MyComboBox61"),
+        // "&Financieel".
+        Bestuur<&JR::KontributieSenioren>("Edit77"),
+        Bestuur<&JR::KontributieSeniorenDubbellid>("Edit101"),
+        Bestuur<&JR::KontributieSeniorenSpec>("Edit79"),
+        Bestuur<&JR::KontributieJeugd>("Edit78"),
+        Bestuur<&JR::KontributieJeugdDubbellid>("Edit102"),
+        Bestuur<&JR::KontributieJeugdSpec>("Edit80"),
+        Bestuur<&JR::KontributieOverigeSpelers>("Edit81"),
+        Bestuur<&JR::Valuta>("MyComboBox4"),
+        // "&Rating".
+        Bestuur<&JR::SoortRatingFactorIntern>("RadioGroup1"),
+        Bestuur<&JR::SoortRatingFactorExtern>("RadioGroup2"),
+        Bestuur<&JR::RatingBepaling>("RadioGroup3"),
+        Bestuur<&JR::RatingWinstBijOneven>("Edit103"),
+        Bestuur<&JR::RatingWinstBijExtern>("Edit104"),
+        Bestuur<&JR::RatingFactor>("Edit76"),
+        Bestuur<&JR::RatingFactorExtern>("Edit95"),
+        Bestuur<&JR::RatingTotaal>("CheckBox5"),
+        Bestuur<&JR::RatingExtern>("CheckBox6"),
+    };
+}
+
+// The lists of the revenue accounts of seniors, youth and others (RekeningVelden).
+constexpr const char* Rekeninglijsten[3] = {"MyComboBox1", "MyComboBox2", "MyComboBox3"};
+
+// Which control of column k edits which field of poule k: its teams, boards, class and colour.
+std::vector<Besturingsregel<PR>> PouleBesturingen(int k)
+{
+    // The names live as long as the program: the rows keep them.
+    static const std::vector<std::array<QByteArray, 4>> namen = [] {
+        std::vector<std::array<QByteArray, 4>> n;
+        for (int q = 1; q <= MaxTeamsPoules; ++q) {
+            const Kolom c = KolomNamen(q);
+            n.push_back({"Edit" + QByteArray::number(c.teams), "Edit" + QByteArray::number(c.borden),
+                         "Edit" + QByteArray::number(c.klasse), "MyComboBox" + QByteArray::number(c.kleur)});
+        }
+        return n;
+    }();
+    const auto& n = namen.at(size_t(k - 1));
+    return {Bestuur<&PR::AantalTeamsInPoule>(n[0].constData()), Bestuur<&PR::AantalBordenPerTeam>(n[1].constData()),
+            Bestuur<&PR::Klasse>(n[2].constData()), Bestuur<&PR::Kleur1eBord>(n[3].constData())};
+}
 
 constexpr int Hmnu = 1, Mnu = 3, Smnu = 1, Prog = 0;
 
@@ -238,6 +303,12 @@ template <auto M>
 TRadioGroup* TPagesJaarGegDlg::radio() const
 {
     return qobject_cast<TRadioGroup*>(competitie_->Besturing<M>());
+}
+
+template <auto M>
+TMyComboBox* TPagesJaarGegDlg::seizoenLijst() const
+{
+    return qobject_cast<TMyComboBox*>(seizoen_->Besturing<M>());
 }
 
 template <auto M>
@@ -318,19 +389,27 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
     rondenPerCyclus_->setReadOnly(true);
     cyclusnamen_ = BitBtn(12);
     teamBordWaarden_ = BitBtn(7);
-    const FormatSettings& fs = p_.Formaatinstellingen;
-    for (int nr : {19, 20, 21, 22, 23, 24})
-        BeperkDecimaal(Edit(nr), BondsPuntenveld, fs);
-    for (int nr : Bedragvelden)
-        BeperkDecimaal(Edit(nr), Bedragveld, fs);
+    // The season row's controls and each poule's, the same way.
+    seizoen_ = std::make_unique<Veldbesturing<JR>>(*this, SeizoenBesturingen());
+    seizoen_->Beperk(p_.Formaatinstellingen, [this](const Field<JR>& f, const QString& getypt) {
+        MeldWeigering(f, getypt, regels(true));
+    });
+    static_assert(std::tuple_size_v<decltype(poules_)> == MaxTeamsPoules);
+    for (int k = 1; k <= MaxTeamsPoules; ++k) {
+        poules_[k - 1] = std::make_unique<Veldbesturing<PR>>(*this, PouleBesturingen(k));
+        poules_[k - 1]->Beperk(p_.Formaatinstellingen, [this](const Field<PR>& f, const QString& getypt) {
+            MeldWeigering(f, getypt, regels(true));
+        });
+    }
 
     // Option lists that do not follow the competition shown.
-    vulOpties(MyComboBox(4), OptiesVan(optiebericht::Valuta, 3), p_.Jaargegevens.Valuta);
-    vulOpties(MyComboBox(35), OptiesVan(optiebericht::ExternSorteren, 2), 0);
-    vulOpties(MyComboBox(36), OptiesVan(optiebericht::ExternSorteren, 2), 0);
-    vulOpties(MyComboBox(61), OptiesVan(optiebericht::SorterenBondsPartijen, 2), 0);
-    for (int k = 1; k <= MaxTeamsPoules; ++k)
-        vulOpties(MyComboBox(KolomNamen(k).kleur), OptiesVan(optiebericht::Kleur1eBord, 2), 1);
+    vulOpties(seizoenLijst<&JR::Valuta>(), OptiesVan(optiebericht::Valuta, 3), p_.Jaargegevens.Valuta);
+    vulOpties(seizoenLijst<&JR::ExternSorteren1Op>(), OptiesVan(optiebericht::ExternSorteren, 2), 0);
+    vulOpties(seizoenLijst<&JR::ExternSorteren2Op>(), OptiesVan(optiebericht::ExternSorteren, 2), 0);
+    vulOpties(seizoenLijst<&JR::SorterenBondsPartijen>(), OptiesVan(optiebericht::SorterenBondsPartijen, 2), 0);
+    for (const auto& poule : poules_)
+        vulOpties(qobject_cast<TMyComboBox*>(poule->Besturing<&PR::Kleur1eBord>()),
+                  OptiesVan(optiebericht::Kleur1eBord, 2), 1);
 
     // The rules.
     connect(BitBtn(1), &QPushButton::clicked, this, &TPagesJaarGegDlg::BitBtn1Click);
@@ -405,9 +484,10 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         }
         vink<&G::KnockoutCompetitie>()->setChecked(false);
     });
-    connect(CheckBox(6), &QCheckBox::toggled, this, [this](bool aan) {
-        RadioGroup(2)->setEnabled(aan);
-        Edit(95)->setEnabled(aan);
+    connect(qobject_cast<QCheckBox*>(seizoen_->Besturing<&JR::RatingExtern>()), &QCheckBox::toggled, this,
+            [this](bool aan) {
+        seizoen_->Besturing<&JR::SoortRatingFactorExtern>()->setEnabled(aan);
+        seizoen_->Besturing<&JR::RatingFactorExtern>()->setEnabled(aan);
     });
     connect(vink<&G::BordpuntenInclOneven>(), &QCheckBox::clicked, this, [this](bool aan) {
         // The board points of the stored results follow the switch at once.
@@ -422,34 +502,34 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         teamBordWaarden_->setVisible(teamBord);
     });
     connect(radio<&G::TypeZwitsers>(), &TRadioGroup::clicked, this, &TPagesJaarGegDlg::typeZwitsers);
-    connect(Edit(18), &QLineEdit::editingFinished, this, [this] {
+    connect(seizoen_->Vak<&JR::AantalTeams>(), &QLineEdit::editingFinished, this, [this] {
         if (!RegelsActief)
             return;
-        const GeheelGetal t = LeesGeheelGetal(Edit(18)->text().trimmed());
+        const GeheelGetal t = LeesGeheelGetal(seizoen_->Vak<&JR::AantalTeams>()->text().trimmed());
         if (!t.geldig)
             return;
         if (t.waarde < 0 || t.waarde > MaxTeamsPoules) {
             p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::TeVeelTeams)
                                                     + QStringLiteral(" 20"));
-            Edit(18)->setText(QString::number(p_.Jaargegevens.AantalTeams));
+            seizoen_->Vak<&JR::AantalTeams>()->setText(QString::number(p_.Jaargegevens.AantalTeams));
             return;
         }
-        const GeheelGetal q = LeesGeheelGetal(Edit(66)->text().trimmed());
+        const GeheelGetal q = LeesGeheelGetal(seizoen_->Vak<&JR::AantalPoules>()->text().trimmed());
         int poules = q.geldig ? int(q.waarde) : p_.Jaargegevens.AantalPoules;
         if (t.waarde < poules) {
             poules = int(t.waarde);
-            Edit(66)->setText(QString::number(poules));
-            Edit(66)->setModified(true);
+            seizoen_->Vak<&JR::AantalPoules>()->setText(QString::number(poules));
+            seizoen_->Vak<&JR::AantalPoules>()->setModified(true);
         }
         toonTeamsPoules(int(t.waarde), poules);
     });
-    connect(Edit(66), &QLineEdit::editingFinished, this, [this] {
+    connect(seizoen_->Vak<&JR::AantalPoules>(), &QLineEdit::editingFinished, this, [this] {
         if (!RegelsActief)
             return;
-        const GeheelGetal q = LeesGeheelGetal(Edit(66)->text().trimmed());
+        const GeheelGetal q = LeesGeheelGetal(seizoen_->Vak<&JR::AantalPoules>()->text().trimmed());
         if (!q.geldig)
             return;
-        const GeheelGetal t = LeesGeheelGetal(Edit(18)->text().trimmed());
+        const GeheelGetal t = LeesGeheelGetal(seizoen_->Vak<&JR::AantalTeams>()->text().trimmed());
         const int teams = t.geldig ? int(t.waarde) : p_.Jaargegevens.AantalTeams;
         if (q.waarde < 0 || q.waarde > teams) {
             if (teams <= 0)
@@ -457,7 +537,7 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
             else
                 p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::TeVeelPoules)
                                                         + QLatin1Char(' ') + QString::number(teams));
-            Edit(66)->setText(QString::number(p_.Jaargegevens.AantalPoules));
+            seizoen_->Vak<&JR::AantalPoules>()->setText(QString::number(p_.Jaargegevens.AantalPoules));
             return;
         }
         toonTeamsPoules(std::clamp(teams, 0, MaxTeamsPoules), int(q.waarde));
@@ -853,7 +933,6 @@ void TPagesJaarGegDlg::bouwBonds(QWidget* pagina)
             edits_[e] = ed;
             raster->addWidget(ed, rij++, k);
         }
-        Edit(n.klasse)->setMaxLength(5);
         auto* kl = new TMyComboBox(Panel2);
         kl->setObjectName(QStringLiteral("MyComboBox%1").arg(n.kleur));
         kl->setFixedWidth(62);
@@ -865,8 +944,6 @@ void TPagesJaarGegDlg::bouwBonds(QWidget* pagina)
     g2->addWidget(Panel2);
     g2->addStretch(1);
     v->addWidget(GroupBox2);
-    for (int e : {18, 66, 4, 17, 65})
-        Edit(e)->setValidator(new GetalValidator({0, 32767}, Edit(e)));
 }
 
 void TPagesJaarGegDlg::bouwFinancieel(QWidget* pagina)
@@ -929,8 +1006,6 @@ void TPagesJaarGegDlg::bouwRating(QWidget* pagina)
     RadioGroup(2)->setItems({QStringLiteral("Vaste k-factor"), QStringLiteral("KNSB methode"),
                              QStringLiteral("2xKNSB methode")});
     RadioGroup(3)->setItems({QStringLiteral("Individueel"), QStringLiteral("Cumulatief")});
-    for (int e : {76, 103, 95, 104})
-        Edit(e)->setValidator(new GetalValidator({-32768, 32767}, Edit(e)));
 }
 
 void TPagesJaarGegDlg::vulOpties(TMyComboBox* c, const std::vector<Optie>& opties, int keuze)
@@ -1074,9 +1149,8 @@ void TPagesJaarGegDlg::toonTeamsPoules(int teams, int poules)
         c->setVisible(team);
         Label(n.teamLabel)->setVisible(team);
         const bool poule = k <= poules;
-        for (int e : {n.teams, n.borden, n.klasse})
-            Edit(e)->setVisible(poule);
-        MyComboBox(n.kleur)->setVisible(poule);
+        for (const Field<PR>* f : PouleVelden())
+            poules_[k - 1]->Besturing(*f)->setVisible(poule);
         Label(n.pouleLabel)->setVisible(poule);
     }
 }
@@ -1114,8 +1188,8 @@ void TPagesJaarGegDlg::FormShow()
         if (QLabel* l = LabelVan(w))
             l->setVisible(remise);
     }
-    CheckBox(5)->setVisible(j.AantalGroepen > 1);
-    if (QLabel* l = LabelVan(CheckBox(5)))
+    seizoen_->Besturing<&JR::RatingTotaal>()->setVisible(j.AantalGroepen > 1);
+    if (QLabel* l = LabelVan(seizoen_->Besturing<&JR::RatingTotaal>()))
         l->setVisible(j.AantalGroepen > 1);
     PageControl2->setTabVisible(3, dammen);
 
@@ -1182,60 +1256,34 @@ void TPagesJaarGegDlg::FormShow()
 
     // "&Bondscompetitie".
     const BondsPagina b = LaadBondsPagina(p_);
-    Edit(18)->setText(b.aantalTeams.tekst);
-    Edit(66)->setText(b.aantalPoules.tekst);
-    CheckBox(2)->setChecked(b.afbreken);
-    CheckBox(7)->setChecked(b.nietBondsleden);
-    const std::pair<int, const InvoerTekst*> bondsvelden[] = {
-        {19, &b.winstTeams}, {20, &b.remiseTeams}, {21, &b.verliesTeams}, {22, &b.winstSpeler},
-        {23, &b.remiseSpeler}, {24, &b.verliesSpeler}, {4, &b.maxHogerTeam}, {17, &b.minEigenTeam},
-        {65, &b.minExtRang}};
-    for (const auto& [nr, t] : bondsvelden)
-        Edit(nr)->setText(t->tekst);
-    MyComboBox(35)->setCurrentIndex(MyComboBox(35)->findData(b.sorteren1));
-    MyComboBox(36)->setCurrentIndex(MyComboBox(36)->findData(b.sorteren2));
-    MyComboBox(61)->setCurrentIndex(MyComboBox(61)->findData(b.partijenSorteren));
+    seizoen_->Toon(b.seizoen);
     for (int k = 1; k <= MaxTeamsPoules; ++k) {
-        const Kolom n = KolomNamen(k);
-        MyComboBox(n.teamLijst)->setCurrentIndex(-1);
-        MyComboBox(n.teamLijst)->clear();
-        MyComboBox(n.teamLijst)->addItem(QString::number(b.teamPoule[k - 1]), b.teamPoule[k - 1]);
-        MyComboBox(n.teamLijst)->setCurrentIndex(0);
-        const BondsPoule& bp = b.poules[k - 1];
-        Edit(n.teams)->setText(bp.teams.tekst);
-        Edit(n.borden)->setText(bp.borden.tekst);
-        Edit(n.klasse)->setText(bp.klasse.tekst);
-        MyComboBox(n.kleur)->setCurrentIndex(MyComboBox(n.kleur)->findData(bp.kleur));
+        TMyComboBox* lijst = MyComboBox(KolomNamen(k).teamLijst);
+        lijst->setCurrentIndex(-1);
+        lijst->clear();
+        lijst->addItem(QString::number(b.teamPoule[k - 1]), b.teamPoule[k - 1]);
+        lijst->setCurrentIndex(0);
+        poules_[k - 1]->Toon(b.poules[k - 1]);
     }
     toonTeamsPoules(j.AantalTeams, j.AantalPoules);
 
     // "&Financieel".
     const FinancieelPagina f = LaadFinancieelPagina(p_);
-    for (int k = 0; k < AantalKontributies; ++k)
-        Edit(Bedragvelden[k])->setText(f.bedragen[k].tekst);
+    seizoen_->Toon(f.seizoen);
     for (int i = 0; i < 3; ++i) {
-        TMyComboBox* c = MyComboBox(i + 1);
+        auto* c = findChild<TMyComboBox*>(QLatin1String(Rekeninglijsten[i]));
         c->clear();
         c->addItem(p_.Bericht(Hmnu, Mnu, Smnu, Prog, 49), 0);
         for (const auto& [nr, oms] : f.keuzes)
             c->addItem(RekeningRegel(nr, oms), nr);
         c->setCurrentIndex(c->findData(f.rekeningen[i]));
     }
-    MyComboBox(4)->setCurrentIndex(MyComboBox(4)->findData(f.valuta));
 
     // "&Rating".
     const RatingPagina r = LaadRatingPagina(p_);
-    RadioGroup(1)->setItemIndex(std::min(r.soortIntern, RadioGroup(1)->count() - 1));
-    RadioGroup(2)->setItemIndex(std::min(r.soortExtern, RadioGroup(2)->count() - 1));
-    RadioGroup(3)->setItemIndex(std::min(r.bepaling, RadioGroup(3)->count() - 1));
-    Edit(103)->setText(r.winstOneven.tekst);
-    Edit(104)->setText(r.winstExtern.tekst);
-    Edit(76)->setText(r.factor.tekst);
-    Edit(95)->setText(r.factorExtern.tekst);
-    CheckBox(5)->setChecked(r.totaal);
-    CheckBox(6)->setChecked(r.extern_);
-    RadioGroup(2)->setEnabled(r.extern_);
-    Edit(95)->setEnabled(r.extern_);
+    seizoen_->Toon(r.seizoen);
+    seizoen_->Besturing<&JR::SoortRatingFactorExtern>()->setEnabled(j.RatingExtern);
+    seizoen_->Besturing<&JR::RatingFactorExtern>()->setEnabled(j.RatingExtern);
 
     // What follows from what is shown.
     rondenPerCyclus();
@@ -1262,34 +1310,11 @@ bool TPagesJaarGegDlg::leesCompetitie(TGroepgegRij& uit, bool melden) const
 BondsPagina TPagesJaarGegDlg::leesBonds() const
 {
     BondsPagina b = LaadBondsPagina(p_);
-    auto tekst = [](const QLineEdit* e) { return InvoerTekst{e->text(), e->isModified()}; };
-    b.aantalTeams = tekst(Edit(18));
-    b.aantalPoules = tekst(Edit(66));
-    b.afbreken = CheckBox(2)->isChecked();
-    b.nietBondsleden = CheckBox(7)->isChecked();
-    b.winstTeams = tekst(Edit(19));
-    b.remiseTeams = tekst(Edit(20));
-    b.verliesTeams = tekst(Edit(21));
-    b.winstSpeler = tekst(Edit(22));
-    b.remiseSpeler = tekst(Edit(23));
-    b.verliesSpeler = tekst(Edit(24));
-    b.maxHogerTeam = tekst(Edit(4));
-    b.minEigenTeam = tekst(Edit(17));
-    b.minExtRang = tekst(Edit(65));
-    for (auto [nr, veld] : {std::pair{35, &BondsPagina::sorteren1}, std::pair{36, &BondsPagina::sorteren2},
-                            std::pair{61, &BondsPagina::partijenSorteren}})
-        if (code(MyComboBox(nr)) >= 0)
-            b.*veld = code(MyComboBox(nr));
+    seizoen_->Lees(b.seizoen);
     for (int k = 1; k <= MaxTeamsPoules; ++k) {
-        const Kolom n = KolomNamen(k);
-        const int c = code(MyComboBox(n.teamLijst));
+        const int c = code(MyComboBox(KolomNamen(k).teamLijst));
         b.teamPoule[k - 1] = c >= 0 ? c : 0;
-        BondsPoule& bp = b.poules[k - 1];
-        bp.teams = tekst(Edit(n.teams));
-        bp.borden = tekst(Edit(n.borden));
-        bp.klasse = tekst(Edit(n.klasse));
-        if (code(MyComboBox(n.kleur)) >= 0)
-            bp.kleur = code(MyComboBox(n.kleur));
+        poules_[k - 1]->Lees(b.poules[k - 1]);
     }
     return b;
 }
@@ -1297,29 +1322,19 @@ BondsPagina TPagesJaarGegDlg::leesBonds() const
 FinancieelPagina TPagesJaarGegDlg::leesFinancieel() const
 {
     FinancieelPagina f;
-    for (int k = 0; k < AantalKontributies; ++k)
-        f.bedragen[k] = InvoerTekst{Edit(Bedragvelden[k])->text(), Edit(Bedragvelden[k])->isModified()};
+    f.seizoen.Vul(p_.Jaargegevens, FinancieelVelden(), p_.Formaatinstellingen);
+    seizoen_->Lees(f.seizoen);
     for (int i = 0; i < 3; ++i) {
-        const TMyComboBox* c = MyComboBox(i + 1);
+        const auto* c = findChild<TMyComboBox*>(QLatin1String(Rekeninglijsten[i]));
         f.rekeningen[i] = c->currentIndex() < 0 ? FinancieelPagina::GeenKeuze : qint32(c->currentData().toInt());
     }
-    f.valuta = code(MyComboBox(4));
     return f;
 }
 
 RatingPagina TPagesJaarGegDlg::leesRating() const
 {
-    RatingPagina r;
-    r.soortIntern = RadioGroup(1)->ItemIndex();
-    r.soortExtern = RadioGroup(2)->ItemIndex();
-    r.bepaling = RadioGroup(3)->ItemIndex();
-    auto tekst = [](const QLineEdit* e) { return InvoerTekst{e->text(), e->isModified()}; };
-    r.winstOneven = tekst(Edit(103));
-    r.winstExtern = tekst(Edit(104));
-    r.factor = tekst(Edit(76));
-    r.factorExtern = tekst(Edit(95));
-    r.totaal = CheckBox(5)->isChecked();
-    r.extern_ = CheckBox(6)->isChecked();
+    RatingPagina r = LaadRatingPagina(p_);
+    seizoen_->Lees(r.seizoen);
     return r;
 }
 
@@ -1390,8 +1405,9 @@ bool TPagesJaarGegDlg::SlaFinancielegegevensOp(bool Vragen)
         return true;
     if (!club::SlaFinancielegegevensOp(p_, f))
         return false;
-    for (int e : {77, 78, 79, 80, 81, 101, 102})
-        Edit(e)->setModified(false);
+    for (const Field<JR>* v : FinancieelVelden())
+        if (auto* e = qobject_cast<QLineEdit*>(seizoen_->Besturing(*v)))
+            e->setModified(false);
     return true;
 }
 
@@ -1406,8 +1422,9 @@ bool TPagesJaarGegDlg::SlaRatinggegevensOp(bool Vragen)
         return true;
     if (!club::SlaRatinggegevensOp(p_, r))
         return false;
-    for (int e : {76, 95, 103, 104})
-        Edit(e)->setModified(false);
+    for (const Field<JR>* v : RatingVelden())
+        if (auto* e = qobject_cast<QLineEdit*>(seizoen_->Besturing(*v)))
+            e->setModified(false);
     return true;
 }
 

@@ -4,15 +4,19 @@
 // when it is left (after the question) and all four by "Sla op en sluit af".
 //
 // An editor from field descriptions: one table says which control edits which field of the
-// competition's settings row; the controls are filled, read and limited through it, and the rules
-// of the page speak of the fields and their codes, never of the controls.
+// competition's settings row, one which edits which field of the season row on the other pages, and
+// one per poule column; the controls are filled, read and limited through them, and the rules of the
+// pages speak of the fields and their codes, never of the controls.
 #pragma once
 
 #include "app/records/competitiegeg.h"
+#include "app/records/jaargeg.h"
+#include "app/records/poulegeg.h"
 #include "app/ui/kit/veldbesturing.h"
 
 #include <QDialog>
 #include <QStringList>
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -59,6 +63,9 @@ public:
 
     // Which control edits which field of the competition's settings row.
     const Veldbesturing<TGroepgegRij>& Competitievelden() const { return *competitie_; }
+    // Which control edits which field of the season row on the other pages, and of poule p.
+    const Veldbesturing<TJaargeg>& Seizoenvelden() const { return *seizoen_; }
+    const Veldbesturing<TPoulegegRij>& Poulevelden(int poule) const { return *poules_.at(size_t(poule - 1)); }
 
     // Fills every page from the loaded records, for the competition HuidigeGroep.
     void FormShow();
@@ -102,6 +109,9 @@ private:
     QCheckBox* vink() const;
     template <auto M>
     TRadioGroup* radio() const;
+    // The list of a field of the season row.
+    template <auto M>
+    TMyComboBox* seizoenLijst() const;
     // The code a list shows, -1 when it shows none.
     template <auto M>
     int keuze() const { return code(lijst<M>()); }
@@ -167,6 +177,8 @@ private:
     std::map<int, QWidget*> groepen_;
     std::vector<QWidget*> teamKolommen_, pouleKolommen_;
     std::unique_ptr<Veldbesturing<TGroepgegRij>> competitie_;
+    std::unique_ptr<Veldbesturing<TJaargeg>> seizoen_;                         // the other pages' season row
+    std::array<std::unique_ptr<Veldbesturing<TPoulegegRij>>, 20> poules_; // poule p at [p - 1]
     QLineEdit* rondenPerCyclus_ = nullptr; // shows the rounds per cycle that the two counts give
     QPushButton* cyclusnamen_ = nullptr;
     QPushButton* teamBordWaarden_ = nullptr;

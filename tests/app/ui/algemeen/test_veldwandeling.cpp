@@ -3,7 +3,7 @@
 // said at once with the field's message, and nothing typed after it lands ("16x0" never becomes 160);
 // a number outside the field's range is refused, as typed or by the save, with the field's message;
 // a text longer than its column is cut off as typed with the field's message; in the Dutch program a
-// number with a fraction takes the decimal comma.
+// number with a fraction takes the decimal comma. The season settings are walked on every page.
 #include "algemeenhulp.h"
 
 #include "app/shell/ui/algemeenform.h"
@@ -171,6 +171,46 @@ TEST(FieldWalk, SeasonSettingsCompetitionPage)
     EXPECT_GT(t.getallen, 20);
     EXPECT_GT(t.decimalen, 10);
     EXPECT_GE(t.teksten, 1);
+}
+
+TEST(FieldWalk, SeasonSettingsFederationFinancialAndRatingPages)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    TPagesJaarGegDlg f(*o.p, o.d);
+    f.show();
+    const Programma& p = *o.p;
+    // 70 a number that does not read or lies outside its field, 73 a text too long; the counts of
+    // teams and poules beyond what the page takes have the page's own messages.
+    const auto bericht = [&p](auto& v, bool buiten, const QString& getypt) {
+        if (buiten && static_cast<const void*>(&v) == &fieldOf<&TJaargeg::AantalTeams>())
+            return p.Bericht(1, 3, 1, 0, 3) + QStringLiteral(" 20");
+        if (buiten && static_cast<const void*>(&v) == &fieldOf<&TJaargeg::AantalPoules>())
+            return p.Bericht(1, 3, 1, 0, 4) + QLatin1Char(' ') + QString::number(p.Jaargegevens.AantalTeams);
+        const QString b = p.Bericht(1, 3, 1, 0, buiten && v.message ? v.message : v.refusal);
+        return b.contains(QLatin1String("%1")) ? b.arg(getypt) : b;
+    };
+    std::vector<Vak> vakken;
+    const Veldbesturing<TJaargeg>& seizoen = f.Seizoenvelden();
+    for (size_t i = 0; i < seizoen.Tabel().size(); ++i)
+        vakken.push_back(VakVan<TJaargeg>(seizoen.Tabel()[i].veld, seizoen.Besturing(i),
+                                          [&bericht](const Field<TJaargeg>& v, bool buiten, const QString& getypt) {
+                                              return bericht(v, buiten, getypt);
+                                          }));
+    // The poules the season has (the others are hidden and not stored).
+    ASSERT_GE(p.Jaargegevens.AantalPoules, 1);
+    for (int q = 1; q <= p.Jaargegevens.AantalPoules; ++q) {
+        const Veldbesturing<TPoulegegRij>& poule = f.Poulevelden(q);
+        for (size_t i = 0; i < poule.Tabel().size(); ++i)
+            vakken.push_back(VakVan<TPoulegegRij>(poule.Tabel()[i].veld, poule.Besturing(i),
+                                                  [&bericht](const Field<TPoulegegRij>& v, bool buiten,
+                                                             const QString& getypt) { return bericht(v, buiten, getypt); }));
+    }
+    const Telling t = Wandel(o, vakken, [&f] {
+        return f.SlaBondscompetitiegegevensOp(false) && f.SlaFinancielegegevensOp(false) && f.SlaRatinggegevensOp(false);
+    });
+    EXPECT_GE(t.getallen, 11);   // teams, poules, limits, ratings, a poule's teams and boards
+    EXPECT_GE(t.decimalen, 13);  // the federation points and the contributions
+    EXPECT_GE(t.teksten, 1);     // a poule's class
 }
 
 TEST(FieldWalk, MaxRoundsNoLongerDropsWhatIsTyped)

@@ -2,7 +2,7 @@
 // colour limits; and the worst case, where every colour balance is at its limit on the same side, so the
 // first pass fails, the second pass runs and the score-group methods climb their recovery ladder.
 #include "app/records/competitiecodes.h"
-#include "competition/pairing/motor.h"
+#include "competition/pairing/engine/motor.h"
 
 #include <benchmark/benchmark.h>
 #include <random>

@@ -24,7 +24,7 @@ Invoer Competitie(int n, int methode, bool slechtst)
     Invoer in;
     in.inst.Methode = methode;
     in.inst.IndelingsRonde = ronden + 1;
-    club::TGroepgegRij& g = in.inst.groep;
+    CompetitieRegels& g = in.inst.groep;
     g.LaatstIngevoerdeRonde = ronden;
     g.MaxKleurSaldo = 2;
     g.MaxAantalZelfdeKleur = 3;

@@ -6,6 +6,7 @@
 
 #include "app/records/competitiegeg.h"
 #include "app/records/selectie.h"
+#include "competition/woorden/cycli.h"
 
 namespace club {
 

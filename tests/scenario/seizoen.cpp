@@ -1,5 +1,6 @@
 // The club season, step by step.
 #include "seizoen.h"
+#include "competition/participants/omgeving.h"
 #include "app/records/competitiecodes.h"
 
 #include "platform/utils.h"
@@ -116,7 +117,7 @@ void Seizoen::Personen()
     }
     // The teams; their entry in the season (the member row) has no core operation yet.
     for (int t = 0; t < 8; ++t) {
-        const int nr = teams::VoegTeamToe(p, QStringLiteral("Team %1").arg(QChar(u'A' + t)), QStringLiteral("4"));
+        const int nr = teams::VoegTeamToe(DeelnemersOmgeving{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens}, QStringLiteral("Team %1").arg(QChar(u'A' + t)), QStringLiteral("4"));
         ASSERT_GT(nr, 0);
         teamLeden.push_back(20000 + nr);
         p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 20000 + nr}, {"Teamnummer", nr}, {"Jaar", Jaar},

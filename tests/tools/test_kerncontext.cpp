@@ -14,14 +14,20 @@
 
 namespace {
 
-const char* const Kernen[] = {"src/members", "src/app/lists"};
+const char* const Kernen[] = {"src/members", "src/app/lists", "src/competition/participants", "src/competition/pairing"};
 const QStringList Randen = {QStringLiteral("src/app/lists/lijstomgeving.cpp")};
+
+// Whether a file's text includes the program state, however the include is spelt.
+bool NeemtProgramma(const QString& tekst)
+{
+    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*[<"](app/state/)?programma\.h[>"])"),
+                                            QRegularExpression::MultilineOption);
+    return include.match(tekst).hasMatch();
+}
 
 // The files of `map` (relative to the source tree), ui/ folders left out, that include the state.
 QStringList NeemtDeStaat(const QString& bron, const QString& map)
 {
-    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*[<"]app/state/programma\.h[>"])"),
-                                            QRegularExpression::MultilineOption);
     QStringList gevonden;
     QDirIterator it(bron + QLatin1Char('/') + map, {QStringLiteral("*.h"), QStringLiteral("*.cpp"), QStringLiteral("*.inc")},
                     QDir::Files, QDirIterator::Subdirectories);
@@ -31,7 +37,7 @@ QStringList NeemtDeStaat(const QString& bron, const QString& map)
         if (relatief.contains(QStringLiteral("/ui/")) || Randen.contains(relatief))
             continue;
         QFile f(pad);
-        if (f.open(QIODevice::ReadOnly) && include.match(QString::fromUtf8(f.readAll())).hasMatch())
+        if (f.open(QIODevice::ReadOnly) && NeemtProgramma(QString::fromUtf8(f.readAll())))
             gevonden << relatief;
     }
     return gevonden;
@@ -39,8 +45,27 @@ QStringList NeemtDeStaat(const QString& bron, const QString& map)
 
 TEST(KernContext, CoresOnTheirContextDoNotIncludeTheProgramState)
 {
-    for (const char* map : Kernen)
+    for (const char* map : Kernen) {
+        ASSERT_TRUE(QDir(QStringLiteral(TM_SOURCE_DIR "/") + QLatin1String(map)).exists()) << map;
         EXPECT_EQ(NeemtDeStaat(QStringLiteral(TM_SOURCE_DIR), QLatin1String(map)), QStringList{}) << map;
+    }
+}
+
+TEST(KernContext, EverySpellingOfTheIncludeIsFound)
+{
+    const struct {
+        const char* regel;
+        bool neemt;
+    } gevallen[] = {
+        {"#include \"app/state/programma.h\"", true},
+        {"  #  include \"programma.h\"", true},
+        {"#include <app/state/programma.h>", true},
+        {"#include \"app/state/omgeving.h\"", false},
+        {"// includes app/state/programma.h no more", false},
+        {"struct Programma;", false},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(NeemtProgramma(QString::fromUtf8(g.regel)), g.neemt) << g.regel;
 }
 
 TEST(KernContext, TheCheckFindsAnIncludeOutsideUi)

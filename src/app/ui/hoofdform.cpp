@@ -604,7 +604,8 @@ bool THoofdform::HeeftDialoog(const QString& klasse) const
     return dialogen_.Heeft(klasse);
 }
 
-std::optional<int> THoofdform::ToonDialoog(const QString& klasse, QWidget* eigenaar, int Tag, StapLijst* lijst)
+std::optional<int> THoofdform::ToonDialoog(const QString& klasse, QWidget* eigenaar, int Tag, StapLijst* lijst,
+                                           const Selectie* selectie)
 {
     const DialoogFabriek maak = dialogen_.Fabriek(klasse);
     if (!maak)
@@ -616,7 +617,7 @@ std::optional<int> THoofdform::ToonDialoog(const QString& klasse, QWidget* eigen
     VoerUit([&] {
         // A dialog that failed to open, or that a failure ended, ended without a result.
         uitkomst = QDialog::Rejected;
-        std::unique_ptr<QDialog> dlg = maak(DialoogContext{*programma_, *this, eigenaar, Tag, lijst});
+        std::unique_ptr<QDialog> dlg = maak(DialoogContext{*programma_, *this, eigenaar, Tag, lijst, selectie});
         if (!dlg) {
             uitkomst.reset();
             return;

@@ -5,7 +5,7 @@
 
 #include "competition/ronden.h"
 #include "platform/utils.h"
-#include "regels.h"
+#include "engine/regels.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -70,6 +70,37 @@ int BepaalMethode(const TGroepgegRij& groep, int indelingsRonde)
     return m;
 }
 
+bool BepaalPerSubgroep(const TGroepgegRij& groep, int methode)
+{
+    const bool splitsbaar = methode < int(IndelingsMethode::RatinglijstHelftPlus1) || methode == IndelingsMethode::Toernooiprestatie;
+    return splitsbaar && StandPerSubgroep(groep);
+}
+
+CompetitieRegels RegelsVan(const TGroepgegRij& g)
+{
+    CompetitieRegels r;
+    r.PuntenSysteem = g.PuntenSysteem;
+    r.LaatstIngevoerdeRonde = g.LaatstIngevoerdeRonde;
+    r.LaatstIngedeeldeRonde = g.LaatstIngedeeldeRonde;
+    r.MaxAantalRonden = g.MaxAantalRonden;
+    r.AantalCycli = g.AantalCycli;
+    r.CompetitiePerCyclus = g.CompetitiePerCyclus;
+    r.Wisselkleur = g.Wisselkleur;
+    r.SchemaNr = g.SchemaNr;
+    r.KleurHoogsteSpeler = g.KleurHoogsteSpeler;
+    r.KleurExternMeetellen = g.KleurExternMeetellen;
+    r.MaxAantalZelfdeKleur = g.MaxAantalZelfdeKleur;
+    r.MaxKleurSaldo = g.MaxKleurSaldo;
+    r.RondenTotVolgendeIndeling = g.RondenTotVolgendeIndeling;
+    r.AantPartijenTotVolgendeIndeling = g.AantPartijenTotVolgendeIndeling;
+    r.MaxRangVerschil = g.MaxRangVerschil;
+    r.OnevenVorigSeizoenMeetellen = g.OnevenVorigSeizoenMeetellen;
+    r.Sorteren2Op = g.Sorteren2Op;
+    r.Sorteren3Op = g.Sorteren3Op;
+    r.Sorteren4Op = g.Sorteren4Op;
+    return r;
+}
+
 IndelingSessie::IndelingSessie(db::Database& db, const Selectie& sel, TGroepgegRij& comp, UserInterface& ui,
                                TekstBron tekst, QDate vandaag)
     : db_(db), sel_(sel), comp_(comp), ui_(ui), tekst_(std::move(tekst)), vandaag_(vandaag), melder_(ui_, tekst_)
@@ -104,7 +135,8 @@ void IndelingSessie::Open(int ronde, int methode)
     const int voorstel = BepaalIndelingsRonde(comp_, comp_.IndelenOp);
     startRonde_ = voorstel;
     inst_ = Instellingen{};
-    inst_.groep = comp_;
+    groep_ = comp_;
+    inst_.groep = RegelsVan(comp_);
     inst_.IndelingsRonde = ronde > 0 ? ronde : voorstel;
     inst_.Methode = methode >= 0 ? methode : BepaalMethode(comp_, inst_.IndelingsRonde);
     inst_.PerSubgroep = BepaalPerSubgroep(comp_, inst_.Methode);
@@ -123,7 +155,7 @@ void IndelingSessie::Open(int ronde, int methode)
 
 void IndelingSessie::LeesLeden()
 {
-    const bool teams = IsTeamCompetitie(inst_.groep);
+    const bool teams = IsTeamCompetitie(groep_);
     const int m = inst_.Methode;
     const int p = comp_.PuntenSysteem;
     QString volgorde;

@@ -1,7 +1,7 @@
 #include "verboden.h"
 #include "app/records/competitiecodes.h"
 
-#include "indeling.h"
+#include "engine/indeling.h"
 
 #include <algorithm>
 #include <unordered_map>

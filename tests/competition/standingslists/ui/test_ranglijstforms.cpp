@@ -161,7 +161,7 @@ public:
     int antwoord = 6;
     Programma* p = nullptr;
     std::size_t rijen = 0;
-    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst* lijst) override
+    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst* lijst, const Selectie*) override
     {
         if (klasse != QLatin1String("TWijzigIntSpelerForm"))
             return std::nullopt;

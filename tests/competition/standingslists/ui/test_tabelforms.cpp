@@ -195,7 +195,7 @@ public:
     {
         return heeft && klasse == QLatin1String("TIntRondegegevensForm");
     }
-    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst*) override
+    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst*, const Selectie*) override
     {
         if (!HeeftDialoog(klasse))
             return std::nullopt;

@@ -3,8 +3,8 @@
 // screen from memory, the other competitions' rounds of that date as stored).
 #pragma once
 
-#include "afdrukmodellen.h"
-#include "sessie.h"
+#include "competition/pairing/afdrukmodellen.h"
+#include "competition/pairing/sessie.h"
 
 #include <vector>
 

@@ -48,7 +48,7 @@ Ronde AfdrukRonde(Programma& p, const IndelingSessie& s, const QString& kolomWit
     Ronde r;
     r.g = s.Lijstgegevens();
     ZetBreedtes(p, r.g, kolomWit, kolomZwart);
-    r.groep = s.Inst().groep;
+    r.groep = s.Competitie();
     r.regels = s.Lijnen().regels;
     return r;
 }

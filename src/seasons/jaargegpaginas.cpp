@@ -5,6 +5,7 @@
 #include "app/state/programma.h"
 #include "competition/standings/competitiewaarden.h"
 #include "competitiebeheer.h"
+#include "members/tabellen/leden.h"
 #include "platform/format.h"
 
 #include <map>
@@ -306,13 +307,7 @@ BondsOpslag SlaBondscompetitiegegevensOp(Programma& p, const BondsPagina& b)
     // Fewer teams: the federation players of a dropped team may move to the last one.
     bool spelersVerlagen = false;
     if (nieuwTeams < oudTeams) {
-        const int n = p.db.query(L("SELECT COUNT(*) FROM LedenExt WHERE Jaar = :DefJaar "
-                                   "AND (TeamBond > :e OR TeamClub > :e2)"))
-                          .bind(L("DefJaar"), p.sel.HuidigJaar)
-                          .bind(L("e"), nieuwTeams)
-                          .bind(L("e2"), nieuwTeams)
-                          .scalar()
-                          .toInt();
+        const int n = TelExternBovenTeam(p.db, p.sel.HuidigJaar, nieuwTeams);
         if (n > 0)
             spelersVerlagen = p.ui.question(MessageKind::Warning,
                                             Bericht(p, jaargegbericht::TeamsVerlagen) + L(" ")
@@ -323,11 +318,8 @@ BondsOpslag SlaBondscompetitiegegevensOp(Programma& p, const BondsPagina& b)
 
     try {
         db::Transaction tr(p.db);
-        if (spelersVerlagen) {
-            const db::Values w{{L("DefJaar"), p.sel.HuidigJaar}, {L("e"), nieuwTeams}, {L("e2"), nieuwTeams}};
-            p.db.exec(L("UPDATE LedenExt SET TeamBond = :e WHERE Jaar = :DefJaar AND TeamBond > :e2"), w);
-            p.db.exec(L("UPDATE LedenExt SET TeamClub = :e WHERE Jaar = :DefJaar AND TeamClub > :e2"), w);
-        }
+        if (spelersVerlagen)
+            VerlaagExternNaarTeam(p.db, p.sel.HuidigJaar, nieuwTeams);
         for (int q : kleurOmdraaien) {
             for (int t = 1; t <= nieuwTeams; ++t) {
                 if (p.ClubTeamGegevens.Gegevens[t].Poule != q)
@@ -456,10 +448,7 @@ bool SlaFinancielegegevensOp(Programma& p, const FinancieelPagina& f)
         db::Transaction tr(p.db);
         for (int k = 0; k < AantalKontributies; ++k) {
             if (ledenMee[k])
-                p.db.exec(L("UPDATE LedenFin SET Kontributie = :k WHERE Jaar = :DefJaar AND SoortKontributie = :s"),
-                          {{L("k"), QVariant::fromValue(*nieuw[k])},
-                           {L("DefJaar"), p.sel.HuidigJaar},
-                           {L("s"), k}});
+                ZetKontributieVanSoort(p.db, p.sel.HuidigJaar, k, *nieuw[k]);
         }
         jaar.Write(p.db, p.sel);
         tr.commit();

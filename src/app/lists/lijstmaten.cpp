@@ -1,6 +1,9 @@
 // Name widths, result texts and default decimals of the lists.
 #include "lijstmaten.h"
 #include "app/records/competitiecodes.h"
+#include "members/tabellen/leden.h"
+#include "members/tabellen/spelers.h"
+#include "seasons/tabellen/afwreden.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,10 +112,7 @@ NaamBreedtes BepaalNaamlengte(Programma& p, int Groep, int SoortSpelersType, int
                 TelNaam(b, r);
         }
     } else {
-        db::Query q = p.db.query(QStringLiteral(
-            "Select s.Voornaam, s.Voorvoegsel, s.Naam, s.Geboortedatum, s.Afgevoerd From Spelers s"));
-        while (q.next()) {
-            const db::Row r = q.row();
+        for (const db::Row& r : PersoonNamen(p.db)) {
             if (LeeftijdTelt(r, SoortSpelersType, p) && !r.getBool(u"Afgevoerd"))
                 TelNaam(b, r);
         }
@@ -124,13 +124,7 @@ NaamBreedtes BepaalNaamlengte(Programma& p, int Groep, int SoortSpelersType, int
 NaamBreedtes BepaalNaamExtlengte(Programma& p, int SchermBreedte)
 {
     NaamBreedtes b;
-    db::Query q = p.db.query(QStringLiteral(
-        "Select s.Voornaam, s.Voorvoegsel, s.Naam, l.Lidnummer, l.SpeeltExtern "
-        "From Spelers s, Leden l, LedenExt e "
-        "Where l.Spelernummer = s.Spelernummer and l.Lidnummer = e.Lidnummer and l.Jaar = :DefJaar"));
-    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar);
-    while (q.next()) {
-        const db::Row r = q.row();
+    for (const db::Row& r : ExterneLedenMetNaam(p.db, p.sel.HuidigJaar)) {
         if (r.getBool(u"SpeeltExtern") || p.Jaargegevens.NietBondsledenExtern)
             TelNaam(b, r);
     }
@@ -204,11 +198,8 @@ UitslagTeksten BepaalUitslagTekst(const Programma& p)
 
 int TelAfwRedenen(Programma& p)
 {
-    return p.db.scalar(QStringLiteral("Select count(*) From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep "
-                                      "and RedenNr < :TeamBord"),
-                       {{QStringLiteral("DefJaar"), p.sel.HuidigJaar}, {QStringLiteral("DefGroep"), p.sel.HuidigeGroep},
-                        {QStringLiteral("TeamBord"), TeamBordRedenBasis}})
-        .toInt();
+    const std::vector<AfwReden> redenen = AlleAfwRedenen(p.db, p.sel.HuidigJaar, p.sel.HuidigeGroep);
+    return int(std::count_if(redenen.begin(), redenen.end(), [](const AfwReden& r) { return r.RedenNr < TeamBordRedenBasis; }));
 }
 
 AantalCijfers BepaalAantalCijfers(Programma& p, int AantalAfwRedenen)
@@ -236,16 +227,11 @@ AantalCijfers BepaalAantalCijfers(Programma& p, int AantalAfwRedenen)
             a.CijfersPunten = 0;
         if (a.CijfersPunten == 0 && AantalAfwRedenen > 0) {
             // Only the own reasons: the rows from 10000 up hold Keizer values of federation games.
-            db::Query q = p.db.query(QStringLiteral("Select Punten From AfwReden Where Groep = :DefGroep and Jaar = :DefJaar "
-                                                    "and RedenNr < :TeamBord"));
-            q.bind(QStringLiteral("DefGroep"), p.sel.HuidigeGroep).bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar)
-                .bind(QStringLiteral("TeamBord"), TeamBordRedenBasis);
-            while (q.next()) {
-                if (!IsGeheel(q.row().getDouble(u"Punten"))) {
+            for (const AfwReden& r : AlleAfwRedenen(p.db, p.sel.HuidigJaar, p.sel.HuidigeGroep))
+                if (r.RedenNr < TeamBordRedenBasis && !IsGeheel(r.Punten)) {
                     a.CijfersPunten = 1;
                     break;
                 }
-            }
         }
         a.BreedtePunten = a.CijfersPunten > 0 ? 5 : 4;
         break;

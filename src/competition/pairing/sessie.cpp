@@ -1,6 +1,7 @@
 // The pairing of one round over the database: reading once what the engine needs, the changes of the
 // pairing in memory, and the checked store in one transaction.
 #include "sessie.h"
+#include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
@@ -849,10 +850,8 @@ LijstGegevens IndelingSessie::LijstgegevensVan(int groep, const TGroepgegRij& co
         : tekst_(0, 0, 0, 1, 8) + QLatin1Char(' ') + QString::number(ronde - EersteRondeVanCyclus(comp, g.HuidigeCyclus) + 1);
     if (auto c = db_.findRow(QStringLiteral("CyclusGeg"), {{"Jaar", sel_.HuidigJaar}, {"Groep", groep}, {"Cyclus", g.HuidigeCyclus}}))
         g.CyclusNaam = c->getString(u"CyclusNaam");
-    auto redenen = db_.query(QStringLiteral("SELECT RedenNr, Omschrijving FROM AfwReden WHERE Jaar = :J AND Groep = :G"));
-    redenen.bind(QStringLiteral("J"), sel_.HuidigJaar).bind(QStringLiteral("G"), groep);
-    for (const db::Row& r : redenen.all())
-        g.Redenen[r.getInt(u"RedenNr")] = r.getString(u"Omschrijving");
+    for (const AfwReden& r : AlleAfwRedenen(db_, sel_.HuidigJaar, groep))
+        g.Redenen[r.RedenNr] = r.Omschrijving;
     // Every participant with his member and person (or team) row, also those who do not play now:
     // stored lines of later rounds may name them.
     const bool teams = g.Teams;

@@ -1,4 +1,5 @@
 #include "verboden.h"
+#include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
 #include "indeling.h"
@@ -163,11 +164,9 @@ std::vector<AfwRedenKeuze> AfwRedenKeuzes(db::Database& db, int jaar, int groep,
     for (size_t i = 0; i < standaard.size() && i < 4; ++i)
         uit.push_back({codes[i], standaard[i]});
     if (comp.PuntenSysteem == PuntenSysteem::Zwitsers || comp.PuntenSysteem == PuntenSysteem::Alkmaar) {
-        auto q = db.query(QStringLiteral("SELECT RedenNr, Omschrijving FROM AfwReden WHERE Jaar = :J AND Groep = :G "
-                                         "AND RedenNr < :TeamBord ORDER BY RedenNr"));
-        q.bind(QStringLiteral("J"), jaar).bind(QStringLiteral("G"), groep).bind(QStringLiteral("TeamBord"), TeamBordRedenBasis);
-        for (const db::Row& r : q.all())
-            uit.push_back({EigenRedenCode(r.getInt(u"RedenNr")), r.getString(u"Omschrijving").trimmed()});
+        for (const AfwReden& r : AlleAfwRedenen(db, jaar, groep))
+            if (r.RedenNr < TeamBordRedenBasis)
+                uit.push_back({EigenRedenCode(r.RedenNr), r.Omschrijving.trimmed()});
     }
     return uit;
 }

@@ -1,5 +1,6 @@
 // The participant editor's show and save.
 #include "deelnemereditor.h"
+#include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
@@ -88,11 +89,9 @@ std::vector<std::pair<int, QString>> EigenRedenen(db::Database& db, const TGroep
     std::vector<std::pair<int, QString>> uit;
     if (c.PuntenSysteem != PuntenSysteem::Zwitsers && c.PuntenSysteem != PuntenSysteem::Alkmaar)
         return uit;
-    auto q = db.query(QStringLiteral("Select RedenNr, Omschrijving From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep "
-                                     "and RedenNr >= 1 and RedenNr <= :Laatste Order by RedenNr"));
-    q.bind(QStringLiteral("DefJaar"), jaar).bind(QStringLiteral("DefGroep"), groep).bind(QStringLiteral("Laatste"), LaatsteEigenReden);
-    for (const db::Row& r : q.all())
-        uit.emplace_back(EigenRedenCode(r.getInt(u"RedenNr")), r.getString(u"Omschrijving"));
+    for (const AfwReden& r : AlleAfwRedenen(db, jaar, groep))
+        if (r.RedenNr >= 1 && r.RedenNr <= LaatsteEigenReden)
+            uit.emplace_back(EigenRedenCode(r.RedenNr), r.Omschrijving);
     return uit;
 }
 

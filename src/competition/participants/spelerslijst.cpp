@@ -1,5 +1,6 @@
 // The competition players list and its outputs.
 #include "spelerslijst.h"
+#include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
 #include "deelnemereditor.h"
@@ -64,11 +65,8 @@ SpelersLijst LeesSpelersLijst(Programma& p, int groep, int breedteVoornaam, int 
     const QStringList vast = VasteRedenTeksten(p);
     // Own reasons are shown by their description even where the competition offers none to choose.
     std::vector<std::pair<int, QString>> alleEigen;
-    for (const db::Row& r : p.db.query(QStringLiteral("Select RedenNr, Omschrijving From AfwReden Where Jaar = :J and Groep = :G"))
-                                .bind(QStringLiteral("J"), jaar)
-                                .bind(QStringLiteral("G"), groep)
-                                .all())
-        alleEigen.emplace_back(EigenRedenCode(r.getInt(u"RedenNr")), r.getString(u"Omschrijving"));
+    for (const AfwReden& r : AlleAfwRedenen(p.db, jaar, groep))
+        alleEigen.emplace_back(EigenRedenCode(r.RedenNr), r.Omschrijving);
 
     const QString naamDeel = lijst.team
         ? QStringLiteral("'' as Voornaam, '' as Voorvoegsel, t.TeamNaam as Naam From Leden l "

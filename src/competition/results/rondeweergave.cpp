@@ -1,5 +1,6 @@
 // A round as the results entry shows it.
 #include "rondeweergave.h"
+#include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
 #include "app/listkit/filenames.h"
@@ -250,12 +251,10 @@ QString RondeWeergave::UitslagTekst(const UitslagRegel& r) const
 QString RondeWeergave::RedenTekst(int soort, int tegenstander)
 {
     auto omschrijving = [&](int redenNr) -> std::optional<QString> {
-        const auto r = p_.db.findRow(QStringLiteral("AfwReden"), {{QStringLiteral("Jaar"), p_.sel.HuidigJaar},
-                                                                  {QStringLiteral("Groep"), groep_},
-                                                                  {QStringLiteral("RedenNr"), redenNr}});
+        const auto r = ZoekAfwReden(p_.db, p_.sel.HuidigJaar, groep_, redenNr);
         if (!r)
             return std::nullopt;
-        return r->getString(u"Omschrijving").left(25).trimmed();
+        return r->Omschrijving.left(25).trimmed();
     };
     if (soort == WedstrijdType::Extern) {
         if (IsTeamBordTegenstander(tegenstander)) {

@@ -1,5 +1,6 @@
 // The round lines of one member.
 #include "rondelijnen.h"
+#include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
 #include "app/state/programma.h"
@@ -381,8 +382,8 @@ RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep)
     for (const db::Row& r : lees(QStringLiteral("Select * From RondeDat Where Jaar = :DefJaar and Groep = :DefGroep")))
         if (!r.isNull(u"Datum"))
             in.datums[r.getInt(u"Ronde")] = r.getDate(u"Datum");
-    for (const db::Row& r : lees(QStringLiteral("Select * From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep")))
-        in.redenen[r.getInt(u"RedenNr")] = {r.getString(u"Omschrijving").trimmed(), r.getDouble(u"Punten")};
+    for (const AfwReden& r : AlleAfwRedenen(p.db, p.sel.HuidigJaar, groep))
+        in.redenen[r.RedenNr] = {r.Omschrijving.trimmed(), r.Punten};
     const int oud = p.sel.HuidigeGroep;
     p.sel.HuidigeGroep = groep;
     const AantalCijfers cijfers = BepaalAantalCijfers(p, TelAfwRedenen(p));

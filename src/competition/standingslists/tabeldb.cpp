@@ -1,4 +1,5 @@
 #include "tabeldb.h"
+#include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
 #include "competition/standings/standdb.h"
@@ -67,10 +68,8 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v)
     for (const db::Row& r : gestopt.all())
         g.gestopt.insert(r.getInt(u"LidNummer"));
 
-    auto redenen = db.query(QStringLiteral("Select RedenNr From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep"));
-    redenen.bind(QStringLiteral("DefJaar"), v.Jaar).bind(QStringLiteral("DefGroep"), v.Groep);
-    for (const db::Row& r : redenen.all())
-        g.redenen.insert(r.getInt(u"RedenNr"));
+    for (const AfwReden& r : AlleAfwRedenen(db, v.Jaar, v.Groep))
+        g.redenen.insert(r.RedenNr);
 
     // Member numbers belong to one season, so the results need no season condition.
     auto uitslagen = db.query(QStringLiteral("Select * From RndUitsl "

@@ -1,4 +1,5 @@
 #include "verboden.h"
+#include "members/tabellen/leden.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
@@ -25,10 +26,10 @@ QString Persoon(const db::Row& r, int naamLengte)
 
 QString LidNaam(db::Database& db, int lid, bool teams)
 {
-    auto q = db.query(teams ? QStringLiteral("SELECT t.TeamNaam FROM Leden l JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer "
-                                             "WHERE l.LidNummer = :L")
-                            : QStringLiteral("SELECT s.Voornaam, s.Voorvoegsel, s.Naam FROM Leden l "
-                                             "JOIN Spelers s ON s.Spelernummer = l.Spelernummer WHERE l.LidNummer = :L"));
+    auto q = db.query(teams ? QStringLiteral("SELECT t.TeamNaam FROM ") + LedenTabel()
+                                  + QStringLiteral(" JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer WHERE l.LidNummer = :L")
+                            : QStringLiteral("SELECT s.Voornaam, s.Voorvoegsel, s.Naam FROM ") + LedenTabel() + PersoonJoin()
+                                  + QStringLiteral("WHERE l.LidNummer = :L"));
     q.bind(QStringLiteral("L"), lid);
     for (const db::Row& r : q.all())
         return teams ? r.getString(u"TeamNaam") : Persoon(r, 0);
@@ -39,9 +40,9 @@ std::vector<Kandidaat> LeesVerbodenKandidaten(db::Database& db, int jaar, int gr
 {
     const bool teams = IsTeamCompetitie(comp);
     QString sql = teams
-        ? QStringLiteral("SELECT l.LidNummer, t.TeamNaam FROM Leden l JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer ")
-        : QStringLiteral("SELECT l.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam FROM Leden l "
-                         "JOIN Spelers s ON s.Spelernummer = l.Spelernummer ");
+        ? QStringLiteral("SELECT l.LidNummer, t.TeamNaam FROM ") + LedenTabel()
+              + QStringLiteral(" JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer ")
+        : QStringLiteral("SELECT l.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam FROM ") + LedenTabel() + PersoonJoin();
     sql += QStringLiteral("JOIN LedenGrp g ON g.LidNummer = l.LidNummer AND g.Groep = :G "
                           "WHERE l.Jaar = :J AND COALESCE(l.SpeeltIntern, 0) <> 0 AND l.LidNummer <> :L ");
     if (teams)
@@ -75,10 +76,10 @@ std::vector<VerbodenPaarRij> LeesVerbodenOverzicht(db::Database& db, int jaar, i
         QString cel, sorteer, voornaam, naam;
     };
     std::unordered_map<int, Naam> namen;
-    auto q = db.query(teams ? QStringLiteral("SELECT l.LidNummer, t.TeamNaam FROM Leden l "
-                                             "JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer WHERE l.Jaar = :J")
-                            : QStringLiteral("SELECT l.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam FROM Leden l "
-                                             "JOIN Spelers s ON s.Spelernummer = l.Spelernummer WHERE l.Jaar = :J"));
+    auto q = db.query(teams ? QStringLiteral("SELECT l.LidNummer, t.TeamNaam FROM ") + LedenTabel()
+                                  + QStringLiteral(" JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer WHERE l.Jaar = :J")
+                            : QStringLiteral("SELECT l.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam FROM ") + LedenTabel()
+                                  + PersoonJoin() + QStringLiteral("WHERE l.Jaar = :J"));
     q.bind(QStringLiteral("J"), jaar);
     for (const db::Row& r : q.all()) {
         if (teams) {

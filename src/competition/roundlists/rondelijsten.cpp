@@ -1,5 +1,6 @@
 // The round and absence lists without their windows.
 #include "rondelijsten.h"
+#include "members/tabellen/leden.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
@@ -24,11 +25,11 @@ QString Naam(const db::Row& r)
     return v;
 }
 
-// The names of the members of a query: a left join on Leden and Spelers or CompetitieTeams.
+// The names of the members of a query: a left join on the member and his person or competition team.
 QString NaamJoin(bool team, const QString& lid)
 {
-    return team ? QStringLiteral(" Left Join Leden l On l.Lidnummer = %1 Left Join CompetitieTeams t On t.Teamnummer = l.Teamnummer ").arg(lid)
-                : QStringLiteral(" Left Join Leden l On l.Lidnummer = %1 Left Join Spelers s On s.Spelernummer = l.Spelernummer ").arg(lid);
+    return team ? LidJoin(lid, true) + QStringLiteral("Left Join CompetitieTeams t On t.Teamnummer = l.Teamnummer ")
+                : LidJoin(lid, true) + PersoonJoin(QStringLiteral("l.Spelernummer"), true);
 }
 
 QString NaamVelden(bool team)

@@ -9,6 +9,28 @@ QString L(const char* s) { return QString::fromLatin1(s); }
 
 } // namespace
 
+QString LedenTabel(const QString& alias)
+{
+    return L("Leden ") + alias;
+}
+
+QString SpelersTabel(const QString& alias)
+{
+    return L("Spelers ") + alias;
+}
+
+QString LidJoin(const QString& lidKolom, bool links, const QString& alias)
+{
+    return (links ? L(" LEFT JOIN ") : L(" JOIN ")) + LedenTabel(alias) + L(" ON ") + alias + L(".LidNummer = ") + lidKolom
+        + L(" ");
+}
+
+QString PersoonJoin(const QString& spelerKolom, bool links, const QString& alias)
+{
+    return (links ? L(" LEFT JOIN ") : L(" JOIN ")) + SpelersTabel(alias) + L(" ON ") + alias + L(".Spelernummer = ")
+        + spelerKolom + L(" ");
+}
+
 void VoegLidToe(db::Database& db, const LidRij& lid)
 {
     db.insertRow(L("Leden"), {{L("LidNummer"), lid.LidNummer},
@@ -19,6 +41,11 @@ void VoegLidToe(db::Database& db, const LidRij& lid)
                               {L("SpeeltExtern"), lid.SpeeltExtern},
                               {L("Opgezegd"), lid.Opgezegd},
                               {L("TypeLid"), lid.TypeLid}});
+}
+
+bool LidBestaat(db::Database& db, int lid)
+{
+    return db.exists(L("Leden"), {{L("LidNummer"), lid}});
 }
 
 std::vector<LidRij> BlijvendeLeden(db::Database& db, int jaar)

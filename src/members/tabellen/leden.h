@@ -6,9 +6,22 @@
 #include "platform/db/currency.h"
 #include "platform/db/database.h"
 
+#include <QString>
 #include <vector>
 
 namespace club {
+
+// ---- The owner's fragments ---------------------------------------------------------------------
+
+// The list queries of other subsystems that join member or person rows take these fragments and never
+// name the tables: the tables for a FROM clause ("Leden l", "Spelers s") and the joins by number
+// (" JOIN Leden l ON l.LidNummer = <lidKolom> ", " JOIN Spelers s ON s.Spelernummer = <spelerKolom> ";
+// LEFT JOIN when `links`).
+QString LedenTabel(const QString& alias = QStringLiteral("l"));
+QString SpelersTabel(const QString& alias = QStringLiteral("s"));
+QString LidJoin(const QString& lidKolom, bool links = false, const QString& alias = QStringLiteral("l"));
+QString PersoonJoin(const QString& spelerKolom = QStringLiteral("l.Spelernummer"), bool links = false,
+                    const QString& alias = QStringLiteral("s"));
 
 // ---- Leden: the member rows -------------------------------------------------------------------
 
@@ -24,6 +37,8 @@ struct LidRij {
 };
 
 void VoegLidToe(db::Database& db, const LidRij& lid);
+// Whether member number `lid` has a row (in any season).
+bool LidBestaat(db::Database& db, int lid);
 // The members of season `jaar` who stay: club members (TypeLid 0) who did not cancel, by number.
 std::vector<LidRij> BlijvendeLeden(db::Database& db, int jaar);
 // The persons with a cancelled membership in season `jaar`.

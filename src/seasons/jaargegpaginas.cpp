@@ -539,12 +539,12 @@ void NeemOnevenVorigSeizoenOver(db::Database& db, int jaar, int groep)
     const db::Values w{{L("DefJaar"), jaar}, {L("DefGroep"), groep}};
     db.exec(L("UPDATE LedenGrp SET AantalOnevenVorigSeizoen = 0 WHERE Jaar = :DefJaar AND Groep = :DefGroep"), w);
     db.exec(L("UPDATE LedenGrp SET AantalOnevenVorigSeizoen = ("
-              "SELECT MAX(a.AantalOneven) FROM Leden nu JOIN Leden toen ON toen.Spelernummer = nu.Spelernummer "
+              "SELECT MAX(a.AantalOneven) FROM ") + LedenTabel(QStringLiteral("nu")) + QStringLiteral(" JOIN ") + LedenTabel(QStringLiteral("toen")) + QStringLiteral(" ON toen.Spelernummer = nu.Spelernummer "
               "JOIN Afgelint a ON a.Lidnummer = toen.Lidnummer AND a.Jaar = toen.Jaar "
               "WHERE nu.Lidnummer = LedenGrp.Lidnummer AND nu.Jaar = :DefJaar "
               "AND toen.Jaar = :Vorig AND a.Groep = :DefGroep) "
               "WHERE Jaar = :DefJaar2 AND Groep = :DefGroep2 AND EXISTS ("
-              "SELECT 1 FROM Leden nu JOIN Leden toen ON toen.Spelernummer = nu.Spelernummer "
+              "SELECT 1 FROM ") + LedenTabel(QStringLiteral("nu")) + QStringLiteral(" JOIN ") + LedenTabel(QStringLiteral("toen")) + QStringLiteral(" ON toen.Spelernummer = nu.Spelernummer "
               "JOIN Afgelint a ON a.Lidnummer = toen.Lidnummer AND a.Jaar = toen.Jaar "
               "WHERE nu.Lidnummer = LedenGrp.Lidnummer AND nu.Jaar = :DefJaar3 "
               "AND toen.Jaar = :Vorig2 AND a.Groep = :DefGroep3)"),
@@ -650,7 +650,7 @@ int AantalDeelnemers(db::Database& db, int jaar, int groep)
 
 int AantalZonderSubgroep(db::Database& db, int jaar, int groep)
 {
-    return db.query(QStringLiteral("SELECT COUNT(*) FROM Leden l JOIN LedenGrp g ON l.Lidnummer = g.Lidnummer "
+    return db.query(QStringLiteral("SELECT COUNT(*) FROM ") + LedenTabel() + QStringLiteral(" JOIN LedenGrp g ON l.Lidnummer = g.Lidnummer "
                                    "WHERE l.Jaar = :DefJaar AND g.Groep = :DefGroep AND l.SpeeltIntern AND NOT "
                                    "l.Opgezegd AND g.Speelt AND TRIM(COALESCE(g.Subgroep, '')) = ''"))
         .bind(QStringLiteral("DefJaar"), jaar)
@@ -661,7 +661,7 @@ int AantalZonderSubgroep(db::Database& db, int jaar, int groep)
 
 bool HeeftGasten(db::Database& db, int jaar, int groep)
 {
-    return db.query(QStringLiteral("SELECT COUNT(*) FROM LedenGrp g JOIN Leden l ON l.Lidnummer = g.Lidnummer "
+    return db.query(QStringLiteral("SELECT COUNT(*) FROM LedenGrp g JOIN ") + LedenTabel() + QStringLiteral(" ON l.Lidnummer = g.Lidnummer "
                                    "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep AND l.TypeLid >= 1"))
                .bind(QStringLiteral("DefJaar"), jaar)
                .bind(QStringLiteral("DefGroep"), groep)

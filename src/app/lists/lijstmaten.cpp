@@ -101,7 +101,7 @@ NaamBreedtes BepaalNaamlengte(Programma& p, int Groep, int SoortSpelersType, int
     if (Groep >= 1) {
         db::Query q = p.db.query(QStringLiteral(
             "Select i.Speelt, o.Opgezegd, s.Voornaam, s.Voorvoegsel, s.Naam, s.Geboortedatum, s.Afgevoerd "
-            "From LedenGrp i, Leden o, Spelers s "
+            "From LedenGrp i, ") + LedenTabel(QStringLiteral("o")) + QStringLiteral(", ") + SpelersTabel() + QStringLiteral(" "
             "Where o.Lidnummer = i.Lidnummer and s.Spelernummer = o.Spelernummer "
             "and i.Jaar = :DefJaar and i.Groep = :DefGroepNr"));
         q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroepNr"), Groep);

@@ -1,5 +1,6 @@
 // The participant editor's show and save.
 #include "deelnemereditor.h"
+#include "members/tabellen/spelers.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
@@ -49,7 +50,7 @@ int TelRijen(db::Database& db, int jaar, int groep)
 
 int BondsRating(db::Database& db, int spelernummer, TProgramma editie)
 {
-    const auto s = db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), spelernummer}});
+    const auto s = ZoekPersoon(db, spelernummer);
     if (s && s->getInt(u"BondsRating") >= 1)
         return s->getInt(u"BondsRating");
     return StandaardRating(editie);

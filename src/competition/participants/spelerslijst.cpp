@@ -1,5 +1,6 @@
 // The competition players list and its outputs.
 #include "spelerslijst.h"
+#include "members/tabellen/leden.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
@@ -69,9 +70,9 @@ SpelersLijst LeesSpelersLijst(Programma& p, int groep, int breedteVoornaam, int 
         alleEigen.emplace_back(EigenRedenCode(r.RedenNr), r.Omschrijving);
 
     const QString naamDeel = lijst.team
-        ? QStringLiteral("'' as Voornaam, '' as Voorvoegsel, t.TeamNaam as Naam From Leden l "
+        ? QStringLiteral("'' as Voornaam, '' as Voorvoegsel, t.TeamNaam as Naam From ") + LedenTabel() + QStringLiteral(" "
                          "Join CompetitieTeams t On t.Teamnummer = l.Teamnummer ")
-        : QStringLiteral("s.Voornaam, s.Voorvoegsel, s.Naam From Leden l Join Spelers s On s.Spelernummer = l.Spelernummer ");
+        : QStringLiteral("s.Voornaam, s.Voorvoegsel, s.Naam From ") + LedenTabel() + QStringLiteral(" Join ") + SpelersTabel() + QStringLiteral(" On s.Spelernummer = l.Spelernummer ");
     const QString sql = QStringLiteral("Select l.LidNummer, g.*, a.Reden as VolgReden, ") + naamDeel
         + QStringLiteral("Join LedenGrp g On g.LidNummer = l.LidNummer and g.Groep = :G "
                          "Left Join AfwRonden a On a.Lidnummer = l.LidNummer and a.Groep = :G and a.Ronde = :Volgende "

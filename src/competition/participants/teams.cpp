@@ -1,5 +1,6 @@
 // The teams of the internal team competitions.
 #include "teams.h"
+#include "members/tabellen/leden.h"
 
 #include "app/state/programma.h"
 #include "app/listkit/filenames.h"
@@ -44,7 +45,7 @@ bool BordenGeldig(const std::optional<int>& n)
 std::vector<int> TeamLeden(Programma& p, int Teamnummer)
 {
     std::vector<int> leden;
-    auto q = p.db.query(QStringLiteral("Select LidNummer From Leden Where Teamnummer = :Team Order by LidNummer"));
+    auto q = p.db.query(QStringLiteral("Select LidNummer From ") + LedenTabel(QString()) + QStringLiteral(" Where Teamnummer = :Team Order by LidNummer"));
     q.bind(QStringLiteral("Team"), Teamnummer);
     for (const db::Row& r : q.all())
         leden.push_back(r.getInt(u"LidNummer"));
@@ -68,7 +69,7 @@ bool InIndeling(Programma& p, int lid)
 // Whether the team plays in a competition: a member row with SpeeltIntern and a participant row.
 bool SpeeltInCompetitie(Programma& p, int Teamnummer)
 {
-    return p.db.scalar(QStringLiteral("Select count(*) From Leden l, LedenGrp g Where l.Teamnummer = :Team and "
+    return p.db.scalar(QStringLiteral("Select count(*) From ") + LedenTabel() + QStringLiteral(", LedenGrp g Where l.Teamnummer = :Team and "
                                       "l.SpeeltIntern = 1 and g.LidNummer = l.LidNummer"),
                        {{QStringLiteral("Team"), Teamnummer}})
                .toInt()
@@ -78,7 +79,7 @@ bool SpeeltInCompetitie(Programma& p, int Teamnummer)
 // Whether the team's member row of the current season plays in the internal competitions.
 bool SpeeltDitSeizoen(Programma& p, int Teamnummer)
 {
-    return p.db.scalar(QStringLiteral("Select count(*) From Leden Where Teamnummer = :Team and Jaar = :Jaar and "
+    return p.db.scalar(QStringLiteral("Select count(*) From ") + LedenTabel(QString()) + QStringLiteral(" Where Teamnummer = :Team and Jaar = :Jaar and "
                                       "TypeLid = 2 and SpeeltIntern = 1"),
                        {{QStringLiteral("Team"), Teamnummer}, {QStringLiteral("Jaar"), p.sel.HuidigJaar}})
                .toInt()
@@ -92,7 +93,7 @@ std::vector<TeamRij> LeesTeams(Programma& p, SoortTeams soort)
     std::vector<TeamRij> rijen;
     const QString sql = soort == SoortTeams::Alle
         ? QStringLiteral("Select c.* From CompetitieTeams c Order by TeamNaam, Teamnummer")
-        : QStringLiteral("Select c.* From CompetitieTeams c Where exists (Select 1 From Leden l Where "
+        : QStringLiteral("Select c.* From CompetitieTeams c Where exists (Select 1 From ") + LedenTabel() + QStringLiteral(" Where "
                          "l.Teamnummer = c.Teamnummer) or c.BeginJaar = :DefJaar Order by TeamNaam, Teamnummer");
     auto q = p.db.query(sql);
     if (soort != SoortTeams::Alle)
@@ -111,7 +112,7 @@ TeamRij LeesTeam(Programma& p, int Teamnummer)
 int NieuwTeamnummer(Programma& p)
 {
     const int teams = p.db.scalar(QStringLiteral("Select max(Teamnummer) From CompetitieTeams")).toInt();
-    const int leden = p.db.scalar(QStringLiteral("Select max(Teamnummer) From Leden")).toInt();
+    const int leden = p.db.scalar(QStringLiteral("Select max(Teamnummer) From ") + LedenTabel(QString())).toInt();
     return std::max(teams, leden) + 1;
 }
 
@@ -265,7 +266,7 @@ bool VerwijderTeams(Programma& p, const std::vector<int>& nummers)
                 p.db.exec(QStringLiteral("Delete From Afgelint Where Lidnummer = :Lid"), vanLid);
                 p.db.exec(QStringLiteral("Delete From AfwRonden Where Lidnummer = :Lid"), vanLid);
                 p.db.exec(QStringLiteral("Delete From VerbodenInd Where LidNr = :Lid or LidNrTegenstander = :Lid"), vanLid);
-                p.db.exec(QStringLiteral("Delete From Leden Where LidNummer = :Lid"), vanLid);
+                VerwijderLidRij(p.db, lid);
             }
             p.db.deleteRows(QStringLiteral("CompetitieTeams"), {{QStringLiteral("Teamnummer"), nummer}});
         }

@@ -1,5 +1,6 @@
 // The players of a team in a team competition.
 #include "teamspelers.h"
+#include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 
 #include "app/state/programma.h"
@@ -37,7 +38,7 @@ db::Values Sel(Programma& p)
 std::vector<SpelerRij> LeesTeamSpelers(Programma& p, int team)
 {
     auto q = p.db.query(QStringLiteral(
-        "Select g.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam From Leden l, LedenGrp g, Spelers s "
+        "Select g.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam From ") + LedenTabel() + QStringLiteral(", LedenGrp g, ") + SpelersTabel() + QStringLiteral(" "
         "Where l.Jaar = :DefJaar and g.Jaar = :DefJaar and g.Groep = :DefGroep and l.LidNummer = g.LidNummer and "
         "g.SpeeltInTeam = :DefTeam and s.Spelernummer = l.Spelernummer Order by s.Naam, s.Voornaam, g.LidNummer"));
     for (const auto& [naam, waarde] : Sel(p))
@@ -52,7 +53,7 @@ std::vector<SpelerRij> LeesTeamSpelers(Programma& p, int team)
 std::vector<SpelerRij> LeesKandidaten(Programma& p)
 {
     auto q = p.db.query(QStringLiteral(
-        "Select g.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam From Leden l, Spelers s, LedenGrp g "
+        "Select g.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam From ") + LedenTabel() + QStringLiteral(", ") + SpelersTabel() + QStringLiteral(", LedenGrp g "
         "Where l.Spelernummer = s.Spelernummer and l.Jaar = :DefJaar and g.Jaar = :DefJaar and "
         "g.LidNummer = l.LidNummer and g.Groep = :DefGroep and g.LidNummer < :EersteTeam "
         "Order by s.Naam, s.Voornaam, g.LidNummer"));
@@ -68,7 +69,7 @@ std::vector<SpelerRij> LeesKandidaten(Programma& p)
 QString TeamNaam(Programma& p, int team)
 {
     return p.db
-        .scalar(QStringLiteral("Select c.TeamNaam From Leden l, CompetitieTeams c Where l.LidNummer = :Lid and "
+        .scalar(QStringLiteral("Select c.TeamNaam From ") + LedenTabel() + QStringLiteral(", CompetitieTeams c Where l.LidNummer = :Lid and "
                                "c.Teamnummer = l.Teamnummer"),
                 {{QStringLiteral("Lid"), team}})
         .toString();

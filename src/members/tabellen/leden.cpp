@@ -48,6 +48,16 @@ bool LidBestaat(db::Database& db, int lid)
     return db.exists(L("Leden"), {{L("LidNummer"), lid}});
 }
 
+std::optional<db::Row> ZoekLidRij(db::Database& db, int lid)
+{
+    return db.findRow(L("Leden"), {{L("LidNummer"), lid}});
+}
+
+void VerwijderLidRij(db::Database& db, int lid)
+{
+    db.exec(L("Delete From Leden Where LidNummer = :Lid"), {{L("Lid"), lid}});
+}
+
 std::vector<LidRij> BlijvendeLeden(db::Database& db, int jaar)
 {
     db::Query q = db.query(L("SELECT * FROM Leden WHERE Jaar = :oud AND COALESCE(TypeLid, 0) = 0 AND COALESCE(Opgezegd, 0) = 0 "

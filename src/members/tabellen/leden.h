@@ -7,6 +7,7 @@
 #include "platform/db/database.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace club {
@@ -39,6 +40,10 @@ struct LidRij {
 void VoegLidToe(db::Database& db, const LidRij& lid);
 // Whether member number `lid` has a row (in any season).
 bool LidBestaat(db::Database& db, int lid);
+// The member row of number `lid`; nullopt when there is none.
+std::optional<db::Row> ZoekLidRij(db::Database& db, int lid);
+// Removes the member row of number `lid` (the caller removes what refers to it first).
+void VerwijderLidRij(db::Database& db, int lid);
 // The members of season `jaar` who stay: club members (TypeLid 0) who did not cancel, by number.
 std::vector<LidRij> BlijvendeLeden(db::Database& db, int jaar);
 // The persons with a cancelled membership in season `jaar`.

@@ -2,6 +2,11 @@
 
 namespace club {
 
+std::optional<db::Row> ZoekPersoon(db::Database& db, int speler)
+{
+    return db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), speler}});
+}
+
 std::vector<db::Row> PersonenMetEmail(db::Database& db)
 {
     return db.query(QStringLiteral("SELECT Spelernummer, Voornaam, Voorvoegsel, Naam, EMail FROM Spelers "

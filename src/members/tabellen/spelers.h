@@ -3,9 +3,13 @@
 
 #include "platform/db/database.h"
 
+#include <optional>
 #include <vector>
 
 namespace club {
+
+// The person row of number `speler`; nullopt when there is none.
+std::optional<db::Row> ZoekPersoon(db::Database& db, int speler);
 
 // Every person with Spelernummer, Voornaam, Voorvoegsel, Naam and EMail, by surname and first name
 // (capitals folded), then number.

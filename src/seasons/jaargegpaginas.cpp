@@ -5,6 +5,7 @@
 #include "app/state/programma.h"
 #include "competition/standings/competitiewaarden.h"
 #include "competitiebeheer.h"
+#include "members/tabellen/leden.h"
 #include "platform/format.h"
 
 #include <algorithm>
@@ -311,13 +312,7 @@ BondsOpslag SlaBondscompetitiegegevensOp(Programma& p, const BondsPagina& b)
     // Fewer teams: the federation players of a dropped team may move to the last one.
     bool spelersVerlagen = false;
     if (nieuwTeams < oudTeams) {
-        const int n = p.db.query(L("SELECT COUNT(*) FROM LedenExt WHERE Jaar = :DefJaar "
-                                   "AND (TeamBond > :e OR TeamClub > :e2)"))
-                          .bind(L("DefJaar"), p.sel.HuidigJaar)
-                          .bind(L("e"), nieuwTeams)
-                          .bind(L("e2"), nieuwTeams)
-                          .scalar()
-                          .toInt();
+        const int n = TelExternBovenTeam(p.db, p.sel.HuidigJaar, nieuwTeams);
         if (n > 0)
             spelersVerlagen = p.ui.question(MessageKind::Warning,
                                             Bericht(p, jaargegbericht::TeamsVerlagen) + L(" ")
@@ -328,11 +323,8 @@ BondsOpslag SlaBondscompetitiegegevensOp(Programma& p, const BondsPagina& b)
 
     try {
         db::Transaction tr(p.db);
-        if (spelersVerlagen) {
-            const db::Values w{{L("DefJaar"), p.sel.HuidigJaar}, {L("e"), nieuwTeams}, {L("e2"), nieuwTeams}};
-            p.db.exec(L("UPDATE LedenExt SET TeamBond = :e WHERE Jaar = :DefJaar AND TeamBond > :e2"), w);
-            p.db.exec(L("UPDATE LedenExt SET TeamClub = :e WHERE Jaar = :DefJaar AND TeamClub > :e2"), w);
-        }
+        if (spelersVerlagen)
+            VerlaagExternNaarTeam(p.db, p.sel.HuidigJaar, nieuwTeams);
         for (int q : kleurOmdraaien) {
             for (int t = 1; t <= nieuwTeams; ++t) {
                 if (p.ClubTeamGegevens.Gegevens[t].Poule != q)
@@ -485,10 +477,7 @@ bool SlaFinancielegegevensOp(Programma& p, const FinancieelPagina& f)
         db::Transaction tr(p.db);
         for (int k = 0; k < AantalKontributies; ++k) {
             if (ledenMee[k])
-                p.db.exec(L("UPDATE LedenFin SET Kontributie = :k WHERE Jaar = :DefJaar AND SoortKontributie = :s"),
-                          {{L("k"), QVariant::fromValue(*nieuw[k])},
-                           {L("DefJaar"), p.sel.HuidigJaar},
-                           {L("s"), k}});
+                ZetKontributieVanSoort(p.db, p.sel.HuidigJaar, k, *nieuw[k]);
         }
         jaar.Write(p.db, p.sel);
         tr.commit();
@@ -648,12 +637,12 @@ void NeemOnevenVorigSeizoenOver(db::Database& db, int jaar, int groep)
     const db::Values w{{L("DefJaar"), jaar}, {L("DefGroep"), groep}};
     db.exec(L("UPDATE LedenGrp SET AantalOnevenVorigSeizoen = 0 WHERE Jaar = :DefJaar AND Groep = :DefGroep"), w);
     db.exec(L("UPDATE LedenGrp SET AantalOnevenVorigSeizoen = ("
-              "SELECT MAX(a.AantalOneven) FROM Leden nu JOIN Leden toen ON toen.Spelernummer = nu.Spelernummer "
+              "SELECT MAX(a.AantalOneven) FROM ") + LedenTabel(QStringLiteral("nu")) + QStringLiteral(" JOIN ") + LedenTabel(QStringLiteral("toen")) + QStringLiteral(" ON toen.Spelernummer = nu.Spelernummer "
               "JOIN Afgelint a ON a.Lidnummer = toen.Lidnummer AND a.Jaar = toen.Jaar "
               "WHERE nu.Lidnummer = LedenGrp.Lidnummer AND nu.Jaar = :DefJaar "
               "AND toen.Jaar = :Vorig AND a.Groep = :DefGroep) "
               "WHERE Jaar = :DefJaar2 AND Groep = :DefGroep2 AND EXISTS ("
-              "SELECT 1 FROM Leden nu JOIN Leden toen ON toen.Spelernummer = nu.Spelernummer "
+              "SELECT 1 FROM ") + LedenTabel(QStringLiteral("nu")) + QStringLiteral(" JOIN ") + LedenTabel(QStringLiteral("toen")) + QStringLiteral(" ON toen.Spelernummer = nu.Spelernummer "
               "JOIN Afgelint a ON a.Lidnummer = toen.Lidnummer AND a.Jaar = toen.Jaar "
               "WHERE nu.Lidnummer = LedenGrp.Lidnummer AND nu.Jaar = :DefJaar3 "
               "AND toen.Jaar = :Vorig2 AND a.Groep = :DefGroep3)"),
@@ -759,7 +748,7 @@ int AantalDeelnemers(db::Database& db, int jaar, int groep)
 
 int AantalZonderSubgroep(db::Database& db, int jaar, int groep)
 {
-    return db.query(QStringLiteral("SELECT COUNT(*) FROM Leden l JOIN LedenGrp g ON l.Lidnummer = g.Lidnummer "
+    return db.query(QStringLiteral("SELECT COUNT(*) FROM ") + LedenTabel() + QStringLiteral(" JOIN LedenGrp g ON l.Lidnummer = g.Lidnummer "
                                    "WHERE l.Jaar = :DefJaar AND g.Groep = :DefGroep AND l.SpeeltIntern AND NOT "
                                    "l.Opgezegd AND g.Speelt AND TRIM(COALESCE(g.Subgroep, '')) = ''"))
         .bind(QStringLiteral("DefJaar"), jaar)
@@ -770,7 +759,7 @@ int AantalZonderSubgroep(db::Database& db, int jaar, int groep)
 
 bool HeeftGasten(db::Database& db, int jaar, int groep)
 {
-    return db.query(QStringLiteral("SELECT COUNT(*) FROM LedenGrp g JOIN Leden l ON l.Lidnummer = g.Lidnummer "
+    return db.query(QStringLiteral("SELECT COUNT(*) FROM LedenGrp g JOIN ") + LedenTabel() + QStringLiteral(" ON l.Lidnummer = g.Lidnummer "
                                    "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep AND l.TypeLid >= 1"))
                .bind(QStringLiteral("DefJaar"), jaar)
                .bind(QStringLiteral("DefGroep"), groep)

@@ -1,6 +1,7 @@
 // The item tables of the configurable lists and the forms their cells take.
 #include "lijstitems.h"
 #include "app/records/competitiecodes.h"
+#include "members/tabellen/lidmschp.h"
 
 #include <algorithm>
 
@@ -188,15 +189,10 @@ QString LopendLidmaatschap(const CelOmgeving& c, const db::Row& r, QStringView f
 {
     if (!r.has(f))
         return {};
-    db::Query q = c.o.kern.db.query(QStringLiteral("Select Begindatum, Einddatum From Lidmschp "
-                                              "Where Spelernummer = :DefSpeler Order by Begindatum desc"));
-    q.bind(QStringLiteral("DefSpeler"), r.getInt(f));
-    if (!q.next())
+    const std::vector<Periode> perioden = LeesPerioden(c.o.kern.db, r.getInt(f));
+    if (perioden.empty() || !perioden.back().begin.isValid() || perioden.back().eind.isValid())
         return {};
-    const db::Row m = q.row();
-    if (!m.getDate(u"Begindatum").isValid() || m.getDate(u"Einddatum").isValid())
-        return {};
-    return FormatDate(m.getDate(u"Begindatum"), c.o.kern.formaat);
+    return FormatDate(perioden.back().begin, c.o.kern.formaat);
 }
 
 // Case does not matter in a field name; Veld is also the "Order by" field, in the spelling the

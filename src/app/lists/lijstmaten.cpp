@@ -1,6 +1,9 @@
 // Name widths, result texts and default decimals of the lists.
 #include "lijstmaten.h"
 #include "app/records/competitiecodes.h"
+#include "members/tabellen/leden.h"
+#include "members/tabellen/spelers.h"
+#include "seasons/tabellen/afwreden.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,7 +101,7 @@ NaamBreedtes BepaalNaamlengte(const LijstOmgeving& o, int Groep, int SoortSpeler
     if (Groep >= 1) {
         db::Query q = o.kern.db.query(QStringLiteral(
             "Select i.Speelt, o.Opgezegd, s.Voornaam, s.Voorvoegsel, s.Naam, s.Geboortedatum, s.Afgevoerd "
-            "From LedenGrp i, Leden o, Spelers s "
+            "From LedenGrp i, ") + LedenTabel(QStringLiteral("o")) + QStringLiteral(", ") + SpelersTabel() + QStringLiteral(" "
             "Where o.Lidnummer = i.Lidnummer and s.Spelernummer = o.Spelernummer "
             "and i.Jaar = :DefJaar and i.Groep = :DefGroepNr"));
         q.bind(QStringLiteral("DefJaar"), o.kern.sel.HuidigJaar).bind(QStringLiteral("DefGroepNr"), Groep);
@@ -109,10 +112,7 @@ NaamBreedtes BepaalNaamlengte(const LijstOmgeving& o, int Groep, int SoortSpeler
                 TelNaam(b, r);
         }
     } else {
-        db::Query q = o.kern.db.query(QStringLiteral(
-            "Select s.Voornaam, s.Voorvoegsel, s.Naam, s.Geboortedatum, s.Afgevoerd From Spelers s"));
-        while (q.next()) {
-            const db::Row r = q.row();
+        for (const db::Row& r : PersoonNamen(o.kern.db)) {
             if (LeeftijdTelt(r, SoortSpelersType, o) && !r.getBool(u"Afgevoerd"))
                 TelNaam(b, r);
         }
@@ -124,13 +124,7 @@ NaamBreedtes BepaalNaamlengte(const LijstOmgeving& o, int Groep, int SoortSpeler
 NaamBreedtes BepaalNaamExtlengte(const LijstOmgeving& o, int SchermBreedte)
 {
     NaamBreedtes b;
-    db::Query q = o.kern.db.query(QStringLiteral(
-        "Select s.Voornaam, s.Voorvoegsel, s.Naam, l.Lidnummer, l.SpeeltExtern "
-        "From Spelers s, Leden l, LedenExt e "
-        "Where l.Spelernummer = s.Spelernummer and l.Lidnummer = e.Lidnummer and l.Jaar = :DefJaar"));
-    q.bind(QStringLiteral("DefJaar"), o.kern.sel.HuidigJaar);
-    while (q.next()) {
-        const db::Row r = q.row();
+    for (const db::Row& r : ExterneLedenMetNaam(o.kern.db, o.kern.sel.HuidigJaar)) {
         if (r.getBool(u"SpeeltExtern") || o.jaar.NietBondsledenExtern)
             TelNaam(b, r);
     }
@@ -204,11 +198,8 @@ UitslagTeksten BepaalUitslagTekst(const LijstOmgeving& o)
 
 int TelAfwRedenen(const LijstOmgeving& o)
 {
-    return o.kern.db.scalar(QStringLiteral("Select count(*) From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep "
-                                      "and RedenNr < :TeamBord"),
-                       {{QStringLiteral("DefJaar"), o.kern.sel.HuidigJaar}, {QStringLiteral("DefGroep"), o.kern.sel.HuidigeGroep},
-                        {QStringLiteral("TeamBord"), TeamBordRedenBasis}})
-        .toInt();
+    const std::vector<AfwReden> redenen = AlleAfwRedenen(o.kern.db, o.kern.sel.HuidigJaar, o.kern.sel.HuidigeGroep);
+    return int(std::count_if(redenen.begin(), redenen.end(), [](const AfwReden& r) { return r.RedenNr < TeamBordRedenBasis; }));
 }
 
 AantalCijfers BepaalAantalCijfers(const LijstOmgeving& o, int AantalAfwRedenen)
@@ -236,16 +227,11 @@ AantalCijfers BepaalAantalCijfers(const LijstOmgeving& o, int AantalAfwRedenen)
             a.CijfersPunten = 0;
         if (a.CijfersPunten == 0 && AantalAfwRedenen > 0) {
             // Only the own reasons: the rows from 10000 up hold Keizer values of federation games.
-            db::Query q = o.kern.db.query(QStringLiteral("Select Punten From AfwReden Where Groep = :DefGroep and Jaar = :DefJaar "
-                                                    "and RedenNr < :TeamBord"));
-            q.bind(QStringLiteral("DefGroep"), o.kern.sel.HuidigeGroep).bind(QStringLiteral("DefJaar"), o.kern.sel.HuidigJaar)
-                .bind(QStringLiteral("TeamBord"), TeamBordRedenBasis);
-            while (q.next()) {
-                if (!IsGeheel(q.row().getDouble(u"Punten"))) {
+            for (const AfwReden& r : AlleAfwRedenen(o.kern.db, o.kern.sel.HuidigJaar, o.kern.sel.HuidigeGroep))
+                if (r.RedenNr < TeamBordRedenBasis && !IsGeheel(r.Punten)) {
                     a.CijfersPunten = 1;
                     break;
                 }
-            }
         }
         a.BreedtePunten = a.CijfersPunten > 0 ? 5 : 4;
         break;

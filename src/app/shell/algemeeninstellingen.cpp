@@ -1,5 +1,7 @@
 // The general settings dialog without its widgets: filling, checking and saving.
 #include "algemeeninstellingen.h"
+#include "members/tabellen/leden.h"
+#include "members/tabellen/spelers.h"
 #include "app/records/competitiecodes.h"
 
 #include "databasebestand.h"
@@ -294,14 +296,11 @@ private:
         }
         if (oud.Ledenregistratie)
             return true;
-        const int voorlopig = p.db.scalar(QStringLiteral("SELECT COUNT(*) FROM Leden WHERE LidNummer < 0")).toInt();
+        const int voorlopig = TelVoorlopigeLeden(p.db);
         if (voorlopig > 0) {
             // Club members are numbered 1..10000; the numbers above belong to tournament players
             // and teams.
-            const int hoogste = p.db.scalar(QStringLiteral("SELECT COALESCE(MAX(LidNummer), 0) FROM Leden "
-                                                            "WHERE LidNummer BETWEEN 1 AND :Hoogste"),
-                                            {{QStringLiteral("Hoogste"), HoogsteClubLidnummer}})
-                                    .toInt();
+            const int hoogste = HoogsteGebruikteClubLidnummer(p.db);
             if (voorlopig > HoogsteClubLidnummer - hoogste) {
                 r.VinkUit = true;
                 return Weiger(34, Bij(f));
@@ -312,9 +311,9 @@ private:
             }
             ledenHernummeren = true;
         }
-        const int personen = p.db.scalar(QStringLiteral("SELECT COUNT(*) FROM Spelers WHERE Spelernummer < 0")).toInt();
+        const int personen = TelVoorlopigePersonen(p.db);
         if (personen > 0) {
-            const int hoogste = p.db.scalar(QStringLiteral("SELECT COALESCE(MAX(Spelernummer), 0) FROM Spelers")).toInt();
+            const int hoogste = HoogstePersoonsnummer(p.db);
             if (personen > KortMax - std::max(hoogste, 0)) {
                 r.VinkUit = true;
                 return Weiger(35, Bij(f));
@@ -580,17 +579,10 @@ private:
     // member rows and membership periods follow them.
     void HernummerSpelers()
     {
-        int hoogste = std::max(0, p.db.scalar(QStringLiteral("SELECT COALESCE(MAX(Spelernummer), 0) FROM Spelers")).toInt());
-        std::vector<int> voorlopig;
-        db::Query q = p.db.query(QStringLiteral("SELECT Spelernummer FROM Spelers WHERE Spelernummer < 0 ORDER BY Spelernummer"));
-        while (q.next())
-            voorlopig.push_back(q.row().getInt(QStringLiteral("Spelernummer")));
-        for (int oudNr : voorlopig) {
+        int hoogste = std::max(0, HoogstePersoonsnummer(p.db));
+        for (int oudNr : VoorlopigePersonen(p.db)) {
             const db::Values w{{QStringLiteral("nieuw"), ++hoogste}, {QStringLiteral("oud"), oudNr}};
-            for (const char* tabel : {"Spelers", "Leden", "Lidmschp"})
-                p.db.exec(QStringLiteral("UPDATE %1 SET Spelernummer = :nieuw WHERE Spelernummer = :oud")
-                              .arg(QString::fromLatin1(tabel)),
-                          w);
+            HernummerPersoonRijen(p.db, oudNr, hoogste);
             p.db.exec(QStringLiteral("UPDATE ClubTeam SET TeamLeider = :nieuw WHERE TeamLeider = :oud"), w);
         }
     }
@@ -600,14 +592,8 @@ private:
     void HernummerLeden()
     {
         p.ui.status(Status(p, 3));
-        std::vector<int> voorlopig;
-        db::Query q = p.db.query(QStringLiteral("SELECT LidNummer FROM Leden WHERE LidNummer < 0 ORDER BY LidNummer"));
-        while (q.next())
-            voorlopig.push_back(q.row().getInt(QStringLiteral("LidNummer")));
-        int vanaf = 1 + p.db.scalar(QStringLiteral("SELECT COALESCE(MAX(LidNummer), 0) FROM Leden "
-                                                   "WHERE LidNummer BETWEEN 1 AND :Hoogste"),
-                                    {{QStringLiteral("Hoogste"), HoogsteClubLidnummer}})
-                            .toInt();
+        const std::vector<int> voorlopig = VoorlopigeLeden(p.db);
+        int vanaf = 1 + HoogsteGebruikteClubLidnummer(p.db);
         for (int oudNr : voorlopig) {
             const std::optional<int> nieuw = EersteVrijLidnummer(p.db, vanaf, HoogsteClubLidnummer);
             if (!nieuw || !HernummerLid(p.db, oudNr, *nieuw))

@@ -1,5 +1,7 @@
 // The participant editor's show and save.
 #include "deelnemereditor.h"
+#include "members/tabellen/spelers.h"
+#include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
@@ -48,7 +50,7 @@ int TelRijen(db::Database& db, int jaar, int groep)
 
 int BondsRating(db::Database& db, int spelernummer, TProgramma editie)
 {
-    const auto s = db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), spelernummer}});
+    const auto s = ZoekPersoon(db, spelernummer);
     if (s && s->getInt(u"BondsRating") >= 1)
         return s->getInt(u"BondsRating");
     return StandaardRating(editie);
@@ -88,11 +90,9 @@ std::vector<std::pair<int, QString>> EigenRedenen(db::Database& db, const TGroep
     std::vector<std::pair<int, QString>> uit;
     if (c.PuntenSysteem != PuntenSysteem::Zwitsers && c.PuntenSysteem != PuntenSysteem::Alkmaar)
         return uit;
-    auto q = db.query(QStringLiteral("Select RedenNr, Omschrijving From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep "
-                                     "and RedenNr >= 1 and RedenNr <= :Laatste Order by RedenNr"));
-    q.bind(QStringLiteral("DefJaar"), jaar).bind(QStringLiteral("DefGroep"), groep).bind(QStringLiteral("Laatste"), LaatsteEigenReden);
-    for (const db::Row& r : q.all())
-        uit.emplace_back(EigenRedenCode(r.getInt(u"RedenNr")), r.getString(u"Omschrijving"));
+    for (const AfwReden& r : AlleAfwRedenen(db, jaar, groep))
+        if (r.RedenNr >= 1 && r.RedenNr <= LaatsteEigenReden)
+            uit.emplace_back(EigenRedenCode(r.RedenNr), r.Omschrijving);
     return uit;
 }
 

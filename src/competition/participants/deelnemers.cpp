@@ -1,5 +1,7 @@
 // The participant rows and the rules about who takes part.
 #include "deelnemers.h"
+#include "members/tabellen/spelers.h"
+#include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 
 #include "competition/standings/stand.h"
@@ -139,7 +141,7 @@ void SchrijfDeelnemer(db::Database& db, const Deelnemer& d)
 
 std::optional<Lid> LeesLid(db::Database& db, int lidnr)
 {
-    const auto r = db.findRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lidnr}});
+    const auto r = ZoekLidRij(db, lidnr);
     if (!r)
         return std::nullopt;
     Lid l;
@@ -157,7 +159,7 @@ std::optional<Lid> LeesLid(db::Database& db, int lidnr)
 QString VolleNaam(db::Database& db, const Lid& lid)
 {
     if (lid.Spelernummer != 0) {
-        const auto s = db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), lid.Spelernummer}});
+        const auto s = ZoekPersoon(db, lid.Spelernummer);
         if (!s)
             return {};
         QStringList delen;

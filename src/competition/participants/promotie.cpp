@@ -1,5 +1,6 @@
 // Promotion and relegation between two competitions.
 #include "promotie.h"
+#include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
@@ -29,7 +30,7 @@ const TGroepgegRij& Groep(const DeelnemersOmgeving& om, int g)
 std::vector<int> Ranglijst(const DeelnemersOmgeving& om, int groep, bool laagsteEerst)
 {
     auto q = om.kern.db.query(QStringLiteral(
-                            "Select g.LidNummer From Leden l, LedenGrp g, Afgelint a Where g.LidNummer = l.LidNummer and "
+                            "Select g.LidNummer From ") + LedenTabel() + QStringLiteral(", LedenGrp g, Afgelint a Where g.LidNummer = l.LidNummer and "
                             "g.Speelt = 1 and a.Lidnummer = l.LidNummer and a.Groep = g.Groep and g.Jaar = :DefJaar and "
                             "g.Groep = :DefGroepNr and a.RangNummerIntern > 0 Order by a.RangNummerIntern ")
                         + (laagsteEerst ? QStringLiteral("desc") : QString()));
@@ -45,7 +46,7 @@ std::vector<int> Ranglijst(const DeelnemersOmgeving& om, int groep, bool laagste
 QString Naam(const DeelnemersOmgeving& om, int lid)
 {
     auto q = om.kern.db.query(QStringLiteral(
-        "Select s.Voornaam, s.Voorvoegsel, s.Naam, c.TeamNaam From Leden l Left Join Spelers s on "
+        "Select s.Voornaam, s.Voorvoegsel, s.Naam, c.TeamNaam From ") + LedenTabel() + QStringLiteral(" Left Join ") + SpelersTabel() + QStringLiteral(" on "
         "s.Spelernummer = l.Spelernummer and l.Spelernummer <> 0 Left Join CompetitieTeams c on "
         "c.Teamnummer = l.Teamnummer and l.Teamnummer <> 0 Where l.LidNummer = :Lid"));
     q.bind(QStringLiteral("Lid"), lid);

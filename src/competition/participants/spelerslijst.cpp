@@ -1,5 +1,7 @@
 // The competition players list and its outputs.
 #include "spelerslijst.h"
+#include "members/tabellen/leden.h"
+#include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
 #include "deelnemereditor.h"
@@ -64,16 +66,13 @@ SpelersLijst LeesSpelersLijst(const DeelnemersOmgeving& om, int groep, int breed
     const QStringList vast = VasteRedenTeksten(om);
     // Own reasons are shown by their description even where the competition offers none to choose.
     std::vector<std::pair<int, QString>> alleEigen;
-    for (const db::Row& r : om.kern.db.query(QStringLiteral("Select RedenNr, Omschrijving From AfwReden Where Jaar = :J and Groep = :G"))
-                                .bind(QStringLiteral("J"), jaar)
-                                .bind(QStringLiteral("G"), groep)
-                                .all())
-        alleEigen.emplace_back(EigenRedenCode(r.getInt(u"RedenNr")), r.getString(u"Omschrijving"));
+    for (const AfwReden& r : AlleAfwRedenen(om.kern.db, jaar, groep))
+        alleEigen.emplace_back(EigenRedenCode(r.RedenNr), r.Omschrijving);
 
     const QString naamDeel = lijst.team
-        ? QStringLiteral("'' as Voornaam, '' as Voorvoegsel, t.TeamNaam as Naam From Leden l "
+        ? QStringLiteral("'' as Voornaam, '' as Voorvoegsel, t.TeamNaam as Naam From ") + LedenTabel() + QStringLiteral(" "
                          "Join CompetitieTeams t On t.Teamnummer = l.Teamnummer ")
-        : QStringLiteral("s.Voornaam, s.Voorvoegsel, s.Naam From Leden l Join Spelers s On s.Spelernummer = l.Spelernummer ");
+        : QStringLiteral("s.Voornaam, s.Voorvoegsel, s.Naam From ") + LedenTabel() + QStringLiteral(" Join ") + SpelersTabel() + QStringLiteral(" On s.Spelernummer = l.Spelernummer ");
     const QString sql = QStringLiteral("Select l.LidNummer, g.*, a.Reden as VolgReden, ") + naamDeel
         + QStringLiteral("Join LedenGrp g On g.LidNummer = l.LidNummer and g.Groep = :G "
                          "Left Join AfwRonden a On a.Lidnummer = l.LidNummer and a.Groep = :G and a.Ronde = :Volgende "

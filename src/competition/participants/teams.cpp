@@ -1,5 +1,6 @@
 // The teams of the internal team competitions.
 #include "teams.h"
+#include "members/tabellen/leden.h"
 
 #include "omgeving.h"
 #include "app/listkit/filenames.h"
@@ -44,7 +45,7 @@ bool BordenGeldig(const std::optional<int>& n)
 std::vector<int> TeamLeden(const DeelnemersOmgeving& om, int Teamnummer)
 {
     std::vector<int> leden;
-    auto q = om.kern.db.query(QStringLiteral("Select LidNummer From Leden Where Teamnummer = :Team Order by LidNummer"));
+    auto q = om.kern.db.query(QStringLiteral("Select LidNummer From ") + LedenTabel(QString()) + QStringLiteral(" Where Teamnummer = :Team Order by LidNummer"));
     q.bind(QStringLiteral("Team"), Teamnummer);
     for (const db::Row& r : q.all())
         leden.push_back(r.getInt(u"LidNummer"));
@@ -68,7 +69,7 @@ bool InIndeling(const DeelnemersOmgeving& om, int lid)
 // Whether the team plays in a competition: a member row with SpeeltIntern and a participant row.
 bool SpeeltInCompetitie(const DeelnemersOmgeving& om, int Teamnummer)
 {
-    return om.kern.db.scalar(QStringLiteral("Select count(*) From Leden l, LedenGrp g Where l.Teamnummer = :Team and "
+    return om.kern.db.scalar(QStringLiteral("Select count(*) From ") + LedenTabel() + QStringLiteral(", LedenGrp g Where l.Teamnummer = :Team and "
                                       "l.SpeeltIntern = 1 and g.LidNummer = l.LidNummer"),
                        {{QStringLiteral("Team"), Teamnummer}})
                .toInt()
@@ -78,7 +79,7 @@ bool SpeeltInCompetitie(const DeelnemersOmgeving& om, int Teamnummer)
 // Whether the team's member row of the current season plays in the internal competitions.
 bool SpeeltDitSeizoen(const DeelnemersOmgeving& om, int Teamnummer)
 {
-    return om.kern.db.scalar(QStringLiteral("Select count(*) From Leden Where Teamnummer = :Team and Jaar = :Jaar and "
+    return om.kern.db.scalar(QStringLiteral("Select count(*) From ") + LedenTabel(QString()) + QStringLiteral(" Where Teamnummer = :Team and Jaar = :Jaar and "
                                       "TypeLid = 2 and SpeeltIntern = 1"),
                        {{QStringLiteral("Team"), Teamnummer}, {QStringLiteral("Jaar"), om.kern.sel.HuidigJaar}})
                .toInt()
@@ -92,7 +93,7 @@ std::vector<TeamRij> LeesTeams(const DeelnemersOmgeving& om, SoortTeams soort)
     std::vector<TeamRij> rijen;
     const QString sql = soort == SoortTeams::Alle
         ? QStringLiteral("Select c.* From CompetitieTeams c Order by TeamNaam, Teamnummer")
-        : QStringLiteral("Select c.* From CompetitieTeams c Where exists (Select 1 From Leden l Where "
+        : QStringLiteral("Select c.* From CompetitieTeams c Where exists (Select 1 From ") + LedenTabel() + QStringLiteral(" Where "
                          "l.Teamnummer = c.Teamnummer) or c.BeginJaar = :DefJaar Order by TeamNaam, Teamnummer");
     auto q = om.kern.db.query(sql);
     if (soort != SoortTeams::Alle)
@@ -111,7 +112,7 @@ TeamRij LeesTeam(const DeelnemersOmgeving& om, int Teamnummer)
 int NieuwTeamnummer(const DeelnemersOmgeving& om)
 {
     const int teams = om.kern.db.scalar(QStringLiteral("Select max(Teamnummer) From CompetitieTeams")).toInt();
-    const int leden = om.kern.db.scalar(QStringLiteral("Select max(Teamnummer) From Leden")).toInt();
+    const int leden = om.kern.db.scalar(QStringLiteral("Select max(Teamnummer) From ") + LedenTabel(QString())).toInt();
     return std::max(teams, leden) + 1;
 }
 
@@ -265,7 +266,7 @@ bool VerwijderTeams(const DeelnemersOmgeving& om, const std::vector<int>& nummer
                 om.kern.db.exec(QStringLiteral("Delete From Afgelint Where Lidnummer = :Lid"), vanLid);
                 om.kern.db.exec(QStringLiteral("Delete From AfwRonden Where Lidnummer = :Lid"), vanLid);
                 om.kern.db.exec(QStringLiteral("Delete From VerbodenInd Where LidNr = :Lid or LidNrTegenstander = :Lid"), vanLid);
-                om.kern.db.exec(QStringLiteral("Delete From Leden Where LidNummer = :Lid"), vanLid);
+                VerwijderLidRij(om.kern.db, lid);
             }
             om.kern.db.deleteRows(QStringLiteral("CompetitieTeams"), {{QStringLiteral("Teamnummer"), nummer}});
         }

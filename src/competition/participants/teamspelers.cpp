@@ -1,5 +1,6 @@
 // The players of a team in a team competition.
 #include "teamspelers.h"
+#include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 
 #include "omgeving.h"
@@ -37,7 +38,7 @@ db::Values Sel(const DeelnemersOmgeving& om)
 std::vector<SpelerRij> LeesTeamSpelers(const DeelnemersOmgeving& om, int team)
 {
     auto q = om.kern.db.query(QStringLiteral(
-        "Select g.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam From Leden l, LedenGrp g, Spelers s "
+        "Select g.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam From ") + LedenTabel() + QStringLiteral(", LedenGrp g, ") + SpelersTabel() + QStringLiteral(" "
         "Where l.Jaar = :DefJaar and g.Jaar = :DefJaar and g.Groep = :DefGroep and l.LidNummer = g.LidNummer and "
         "g.SpeeltInTeam = :DefTeam and s.Spelernummer = l.Spelernummer Order by s.Naam, s.Voornaam, g.LidNummer"));
     for (const auto& [naam, waarde] : Sel(om))
@@ -52,7 +53,7 @@ std::vector<SpelerRij> LeesTeamSpelers(const DeelnemersOmgeving& om, int team)
 std::vector<SpelerRij> LeesKandidaten(const DeelnemersOmgeving& om)
 {
     auto q = om.kern.db.query(QStringLiteral(
-        "Select g.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam From Leden l, Spelers s, LedenGrp g "
+        "Select g.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam From ") + LedenTabel() + QStringLiteral(", ") + SpelersTabel() + QStringLiteral(", LedenGrp g "
         "Where l.Spelernummer = s.Spelernummer and l.Jaar = :DefJaar and g.Jaar = :DefJaar and "
         "g.LidNummer = l.LidNummer and g.Groep = :DefGroep and g.LidNummer < :EersteTeam "
         "Order by s.Naam, s.Voornaam, g.LidNummer"));
@@ -68,7 +69,7 @@ std::vector<SpelerRij> LeesKandidaten(const DeelnemersOmgeving& om)
 QString TeamNaam(const DeelnemersOmgeving& om, int team)
 {
     return om.kern.db
-        .scalar(QStringLiteral("Select c.TeamNaam From Leden l, CompetitieTeams c Where l.LidNummer = :Lid and "
+        .scalar(QStringLiteral("Select c.TeamNaam From ") + LedenTabel() + QStringLiteral(", CompetitieTeams c Where l.LidNummer = :Lid and "
                                "c.Teamnummer = l.Teamnummer"),
                 {{QStringLiteral("Lid"), team}})
         .toString();

@@ -1,5 +1,6 @@
 // The results entry of one round as a session without widgets.
 #include "uitslagensessie.h"
+#include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
 #include "app/lists/lijstmaten.h"
@@ -121,12 +122,10 @@ void UitslagenSessie::Lees()
         gegevens_.Omschrijving = standaard.Omschrijving;
 
     // The competition's own reasons, and in a federation competition its team/board reasons.
-    for (const db::Row& r : p_.db.query(QStringLiteral("Select RedenNr, Omschrijving From AfwReden Where Jaar = :J and Groep = :G "
-                                                       "Order by RedenNr"))
-                                .bind(QStringLiteral("J"), jaar).bind(QStringLiteral("G"), groep_).all()) {
-        const int nr = r.getInt(u"RedenNr");
+    for (const AfwReden& r : AlleAfwRedenen(p_.db, jaar, groep_)) {
+        const int nr = r.RedenNr;
         if ((IsEigenRedenNr(nr) && c_.PuntenSysteem != PuntenSysteem::Beunder) || (IsTeamBordReden(nr) && c_.PuntenSysteem == PuntenSysteem::Keizer))
-            redenen_.push_back({nr, r.getString(u"Omschrijving")});
+            redenen_.push_back({nr, r.Omschrijving});
     }
 }
 

@@ -1,5 +1,7 @@
 // The round lines of one member.
 #include "rondelijnen.h"
+#include "members/tabellen/leden.h"
+#include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
 #include "app/state/programma.h"
@@ -322,13 +324,13 @@ RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep)
     };
     for (const db::Row& r : lees(in.team
              ? QStringLiteral("Select g.*, '' As Voornaam, '' As Voorvoegsel, t.TeamNaam As Naam, t.Teamnummer As Gevonden "
-                              "From LedenGrp g Left Join Leden l On l.Lidnummer = g.Lidnummer "
-                              "Left Join CompetitieTeams t On t.Teamnummer = l.Teamnummer "
-                              "Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.Lidnummer")
+                              "From LedenGrp g") + LidJoin(QStringLiteral("g.Lidnummer"), true)
+                   + QStringLiteral("Left Join CompetitieTeams t On t.Teamnummer = l.Teamnummer "
+                                    "Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.Lidnummer")
              : QStringLiteral("Select g.*, s.Voornaam, s.Voorvoegsel, s.Naam, s.Spelernummer As Gevonden "
-                              "From LedenGrp g Left Join Leden l On l.Lidnummer = g.Lidnummer "
-                              "Left Join Spelers s On s.Spelernummer = l.Spelernummer "
-                              "Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.Lidnummer"))) {
+                              "From LedenGrp g") + LidJoin(QStringLiteral("g.Lidnummer"), true)
+                   + PersoonJoin(QStringLiteral("l.Spelernummer"), true)
+                   + QStringLiteral("Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.Lidnummer"))) {
         const int lid = r.getInt(u"Lidnummer");
         in.leden.push_back(lid);
         LijnDeelnemer d;
@@ -381,8 +383,8 @@ RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep)
     for (const db::Row& r : lees(QStringLiteral("Select * From RondeDat Where Jaar = :DefJaar and Groep = :DefGroep")))
         if (!r.isNull(u"Datum"))
             in.datums[r.getInt(u"Ronde")] = r.getDate(u"Datum");
-    for (const db::Row& r : lees(QStringLiteral("Select * From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep")))
-        in.redenen[r.getInt(u"RedenNr")] = {r.getString(u"Omschrijving").trimmed(), r.getDouble(u"Punten")};
+    for (const AfwReden& r : AlleAfwRedenen(p.db, p.sel.HuidigJaar, groep))
+        in.redenen[r.RedenNr] = {r.Omschrijving.trimmed(), r.Punten};
     const int oud = p.sel.HuidigeGroep;
     p.sel.HuidigeGroep = groep;
     const AantalCijfers cijfers = BepaalAantalCijfers(LijstOmgeving::Van(p), TelAfwRedenen(LijstOmgeving::Van(p)));

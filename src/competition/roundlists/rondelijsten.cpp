@@ -1,5 +1,7 @@
 // The round and absence lists without their windows.
 #include "rondelijsten.h"
+#include "members/tabellen/leden.h"
+#include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
 #include "app/state/programma.h"
@@ -23,11 +25,11 @@ QString Naam(const db::Row& r)
     return v;
 }
 
-// The names of the members of a query: a left join on Leden and Spelers or CompetitieTeams.
+// The names of the members of a query: a left join on the member and his person or competition team.
 QString NaamJoin(bool team, const QString& lid)
 {
-    return team ? QStringLiteral(" Left Join Leden l On l.Lidnummer = %1 Left Join CompetitieTeams t On t.Teamnummer = l.Teamnummer ").arg(lid)
-                : QStringLiteral(" Left Join Leden l On l.Lidnummer = %1 Left Join Spelers s On s.Spelernummer = l.Spelernummer ").arg(lid);
+    return team ? LidJoin(lid, true) + QStringLiteral("Left Join CompetitieTeams t On t.Teamnummer = l.Teamnummer ")
+                : LidJoin(lid, true) + PersoonJoin(QStringLiteral("l.Spelernummer"), true);
 }
 
 QString NaamVelden(bool team)
@@ -147,10 +149,8 @@ bool HeeftEigenRedenen(Programma& p, int groep)
 {
     if (!p.Competitiegegevens.Gegevens.inRange(groep) || groep < 1 || p.Competitiegegevens.Gegevens[groep].PuntenSysteem == PuntenSysteem::Beunder)
         return false;
-    db::Query q = p.db.query(QStringLiteral("Select Count(*) As n From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep and RedenNr < :TeamBord"));
-    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep).bind(QStringLiteral("TeamBord"), TeamBordRedenBasis);
-    const auto rijen = q.all();
-    return !rijen.empty() && rijen[0].getInt(u"n") > 0;
+    const std::vector<AfwReden> redenen = AlleAfwRedenen(p.db, p.sel.HuidigJaar, groep);
+    return std::any_of(redenen.begin(), redenen.end(), [](const AfwReden& r) { return r.RedenNr < TeamBordRedenBasis; });
 }
 
 std::vector<AfwezigRij> LeesAfwezigen(Programma& p, const AfwezigVraag& v)
@@ -163,10 +163,8 @@ std::vector<AfwezigRij> LeesAfwezigen(Programma& p, const AfwezigVraag& v)
     const int soort = int(v.soort);
     std::map<int, QString> redenen;
     {
-        db::Query q = p.db.query(QStringLiteral("Select RedenNr, Omschrijving From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep"));
-        q.bind(QStringLiteral("DefJaar"), v.Jaar).bind(QStringLiteral("DefGroep"), v.Groep);
-        for (const db::Row& r : q.all())
-            redenen[r.getInt(u"RedenNr")] = r.getString(u"Omschrijving").trimmed();
+        for (const AfwReden& r : AlleAfwRedenen(p.db, v.Jaar, v.Groep))
+            redenen[r.RedenNr] = r.Omschrijving.trimmed();
     }
     auto reden = [&](int type, int tegen) -> QString {
         switch (v.soort) {

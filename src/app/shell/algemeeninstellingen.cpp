@@ -174,7 +174,8 @@ private:
         case FieldKind::Lines: return Regels(f);
         case FieldKind::Choice:
         case FieldKind::Decimal:
-        case FieldKind::Money: return true; // the dialog edits no other field of these kinds
+        case FieldKind::Money:
+        case FieldKind::Date: return true; // the dialog edits no other field of these kinds
         }
         return true;
     }
@@ -865,6 +866,22 @@ int LettertypeVraag(const AlgemeenInvoer& invoer, HTMLLettertype soort, const QS
     if (soort == HTMLLettertype::Kop)
         return gelijk(fieldOf<&TAlgemeen::HTMLHeaderBackgrnd>()) ? 26 : 0;
     return gelijk(fieldOf<&TAlgemeen::HTMLBackgrnd>()) || gelijk(fieldOf<&TAlgemeen::HTMLEvenBackgrnd>()) ? 27 : 0;
+}
+
+QString AlgemeenWeigering(const Programma& p, const Field<TAlgemeen>& f)
+{
+    switch (f.kind) {
+    case FieldKind::Number: {
+        if (f.message > 0)
+            return Bericht(p, f.message);
+        const Getalbereik bereik = Bereik(f);
+        QString tekst = Bericht(p, 31);
+        return tekst.contains(QLatin1String("%2")) ? tekst.arg(bereik.min).arg(bereik.max) : tekst;
+    }
+    case FieldKind::Colour: return Bericht(p, 28);
+    default: break;
+    }
+    return Vul(Bericht(p, 32), QString::number(f.length));
 }
 
 } // namespace club

@@ -27,6 +27,7 @@ bool Past(FieldKind kind, FieldType type)
     case FieldKind::Choice: return type == FieldType::Short || type == FieldType::Byte;
     case FieldKind::Decimal: return type == FieldType::Float;
     case FieldKind::Money: return type == FieldType::Currency;
+    case FieldKind::Date: return type == FieldType::Date;
     case FieldKind::YesNo: return type == FieldType::YesNo;
     case FieldKind::Lines: return type == FieldType::Memo;
     case FieldKind::Text:

@@ -331,7 +331,9 @@ void MaakNieuwSeizoen(Programma& p, Diensten& d, int jaar)
     Run run{p, d, p.sel.HuidigJaar, jaar, {}, {}, {}};
     db::Transaction t(p.db);
     p.sel.HuidigJaar = jaar;
-    CreateJaarGegevens(p);
+    CreateJaarGegevens(SeizoenOmgeving{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens,
+                                       p.Poulegegevens, p.ClubTeamGegevens},
+                       p.sel);
     run.KopieerPerCompetitie();
     run.SluitOpgezegd();
     run.LedenDoor();

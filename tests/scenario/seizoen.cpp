@@ -554,7 +554,7 @@ void Seizoen::Afsluiten()
     EXPECT_GT(p.db.count(QStringLiteral("Afgelint"), {{QStringLiteral("Jaar"), volgend}, {QStringLiteral("Groep"), Keizer}}), 0)
         << "start values come from the final standings";
     p.sel.HuidigJaar = volgend;
-    ASSERT_TRUE(InitJaarGegevens(p, d));
+    ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, d));
     EXPECT_EQ(p.Jaargegevens.AantalGroepen, 3);
     EXPECT_EQ(p.Competitiegegevens.Gegevens[Keizer].LaatstIngevoerdeRonde, 0);
     EXPECT_EQ(LeesCyclusnamen(p.db, volgend, Keizer, 2), (QStringList{QStringLiteral("Najaar"), QStringLiteral("Voorjaar")}));
@@ -565,7 +565,7 @@ void Seizoen::Afsluiten()
     Schrijf(QStringLiteral("%1-C1-start.txt").arg(volgend), listkit::textList(start.Beschrijving(listkit::Output::Text)));
 
     p.sel.HuidigJaar = Jaar;
-    ASSERT_TRUE(InitJaarGegevens(p, d));
+    ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, d));
     EXPECT_EQ(p.Competitiegegevens.Gegevens[Keizer].LaatstIngevoerdeRonde, Ronden);
 
     // A later start month puts today in the season before, which has no data: this season moves there.

@@ -7,6 +7,7 @@
 #include "app/shell/algemeeninstellingen.h"
 #include "app/state/diensten.h"
 #include "app/shell/opstart.h"
+#include "app/shell/seizoenstart.h"
 #include "app/state/programma.h"
 #include "seasons/seizoen.h"
 #include "app/listkit/listwriters.h"

@@ -551,7 +551,7 @@ private:
             break;
         case Seizoen::Laden:
             p.sel.HuidigJaar = doelJaar;
-            InitJaarGegevens(p, d);
+            InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, d);
             break;
         case Seizoen::Verplaatsen:
             // The moved rows hold what the records in memory hold.

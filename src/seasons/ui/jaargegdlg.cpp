@@ -7,6 +7,7 @@
 #include "app/state/hoofdvenster.h"
 #include "app/state/programma.h"
 #include "seasons/seizoen.h"
+#include "seasons/ui/seizoenui.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
@@ -1482,7 +1483,7 @@ void TPagesJaarGegDlg::done(int r)
             werk_->Verwerp();
         werk_.reset();
         const int groep = p_.sel.HuidigeGroep;
-        InitJaarGegevens(p_, d_);
+        InitJaarGegevens(SeizoenVan(p_), p_.sel, d_);
         p_.sel.HuidigeGroep = std::clamp(groep, 1, std::max(1, p_.Jaargegevens.AantalGroepen));
         d_.ZetMenuToestand(BepaalMenuToestand(p_));
     }

@@ -56,6 +56,29 @@ int BondsRating(db::Database& db, int spelernummer, TProgramma editie)
     return StandaardRating(editie);
 }
 
+} // namespace
+
+const Field<Deelnemer>& VeldVan(Veld v)
+{
+    static const Field<Deelnemer>* const velden[int(Veld::Aantal)] = {
+        &fieldOf<&Deelnemer::LidVolgnummer>(),
+        &fieldOf<&Deelnemer::Subgroep>(),
+        &fieldOf<&Deelnemer::BarrierePunten>(),
+        &fieldOf<&Deelnemer::StartWaarde>(),
+        &fieldOf<&Deelnemer::BeginPuntenBeunder>(),
+        &fieldOf<&Deelnemer::StartRating>(),
+        &fieldOf<&Deelnemer::StartRondeOneven>(),
+        &fieldOf<&Deelnemer::StartAfzeggingen>(),
+        &fieldOf<&Deelnemer::RondeVanStartPunten>(),
+        &fieldOf<&Deelnemer::BeginPunten>(),
+        &fieldOf<&Deelnemer::BeginPuntenKeizer>(),
+        &fieldOf<&Deelnemer::AantalExtraBarrierepunten>(),
+    };
+    return *velden[int(v)];
+}
+
+namespace {
+
 // The refusal of a save: the message, with the field's name or a number filled in.
 class Weigering {
 public:
@@ -63,7 +86,7 @@ public:
     bool Veld(int bericht, participants::Veld v)
     {
         return Meld(bericht, om_.kern.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog,
-                                              editor::VeldNaamBasis + int(v)));
+                                              VeldVan(v).name));
     }
     bool Meld(int bericht, const QString& invulling = {})
     {
@@ -255,15 +278,21 @@ OpslagUitkomst SlaDeelnemerOp(const DeelnemersOmgeving& om, int lidnr, int groep
     // A new row takes the boxes it starts with as they are; an existing one what was changed.
     const bool nieuw = !opgeslagen;
     auto telt = [&](Veld v) { return in[v].gewijzigd || (nieuw && !in[v].tekst.trimmed().isEmpty()); };
-    auto geheel = [&](Veld v, int& x) { return Geheel(in[v].tekst, x) || weiger.Veld(editor::GeenGeheelGetal, v); };
+    // A whole number is refused with its field's message; the Alkmaar barrier points, a whole number
+    // in a box of points, with that of the whole numbers.
+    auto geheel = [&](Veld v, int& x) {
+        const auto& f = VeldVan(v);
+        return Geheel(in[v].tekst, x)
+            || weiger.Veld(f.kind == FieldKind::Number ? f.refusal : int(editor::GeenGeheelGetal), v);
+    };
     auto getal = [&](Veld v, double& x) {
         const QString t = in[v].tekst.trimmed();
         if (t.isEmpty()) {
             x = 0;
             return true;
         }
-        return BeoordeelDecimaal(t, EditorPuntenveld, fs, x) == Decimaaloordeel::Genomen
-            || weiger.Veld(editor::GeenGetal, v);
+        return BeoordeelDecimaal(t, DecimaalveldVan(VeldVan(v)), fs, x) == Decimaaloordeel::Genomen
+            || weiger.Veld(VeldVan(v).refusal, v);
     };
 
     int nummer = 0, startwaarde = 0, eigenWaarde = 0, extra = 0, vanaf = 0, afzeggingen = 0, oneven = 0, barriereA = 0;

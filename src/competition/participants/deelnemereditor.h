@@ -58,6 +58,10 @@ enum class Veld : int {
     Aantal
 };
 
+// The field of the participant's row (fieldsOf<Deelnemer>) that a box edits: its kind, range,
+// decimals, length, refusal and name.
+const Field<Deelnemer>& VeldVan(Veld v);
+
 // A box: its text and whether the user (or a proposal of the editor) changed it.
 struct Vak {
     QString tekst;

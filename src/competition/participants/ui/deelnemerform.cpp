@@ -167,15 +167,10 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     onder->addWidget(BitBtn3);
     v->addLayout(onder);
 
-    // Number boxes refuse what their fields cannot store as it is typed.
-    for (QLineEdit* e : {Edit12, Edit10, Edit11, Edit5, Edit6, Edit7, Edit8, Edit14})
-        e->setValidator(new GetalValidator({-32768, 32767}, e));
-    for (QLineEdit* e : {Edit4, Edit9, Edit13})
-        BeperkDecimaal(e, EditorPuntenveld, p.Formaatinstellingen);
-    Edit3->setMaxLength(1);
-
+    // Each box refuses, as it is typed, what its field cannot store.
     for (int i = 0; i < int(Veld::Aantal); ++i) {
         const Veld veld = Veld(i);
+        BeperkInvoer(Vak(veld), VeldVan(veld), p.Formaatinstellingen);
         connect(Vak(veld), &QLineEdit::textEdited, this, [this, veld](const QString& t) { VakGetypt(veld, t); });
     }
     connect(CheckBox1, &QCheckBox::clicked, this, &TWijzigIntSpelerForm::SpeeltGeklikt);
@@ -226,24 +221,24 @@ QString TWijzigIntSpelerForm::Bericht(int nr) const
     return p_.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, nr);
 }
 
+// The editor's boxes by their fields: the named control of each, in the order of Veld.
 QLineEdit* TWijzigIntSpelerForm::Vak(Veld v) const
 {
-    switch (v) {
-    case Veld::Nummer: return Edit12;
-    case Veld::Subgroep: return Edit3;
-    case Veld::Barriere: return Edit4;
-    case Veld::Startwaarde: return Edit10;
-    case Veld::EigenWaarde: return Edit11;
-    case Veld::Startrating: return Edit5;
-    case Veld::StartrondeOneven: return Edit6;
-    case Veld::Startafzeggingen: return Edit7;
-    case Veld::VanafRonde: return Edit8;
-    case Veld::PuntenNietGespeeld: return Edit9;
-    case Veld::Startpunten: return Edit13;
-    case Veld::ExtraBarriere:
-    case Veld::Aantal: break;
-    }
-    return Edit14;
+    static constexpr const char* namen[int(Veld::Aantal)] = {
+        "Edit12", // Nummer: LidVolgnummer
+        "Edit3",  // Subgroep
+        "Edit4",  // Barriere: BarrierePunten
+        "Edit10", // Startwaarde
+        "Edit11", // EigenWaarde: BeginPuntenBeunder
+        "Edit5",  // Startrating
+        "Edit6",  // StartrondeOneven
+        "Edit7",  // Startafzeggingen
+        "Edit8",  // VanafRonde: RondeVanStartPunten
+        "Edit9",  // PuntenNietGespeeld: BeginPunten
+        "Edit13", // Startpunten: BeginPuntenKeizer
+        "Edit14", // ExtraBarriere: AantalExtraBarrierepunten
+    };
+    return findChild<QLineEdit*>(QLatin1String(namen[int(v)]));
 }
 
 void TWijzigIntSpelerForm::Toon()

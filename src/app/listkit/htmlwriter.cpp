@@ -120,23 +120,29 @@ void appendRows(QString& out, const ListDescription& all, const TAlgemeen& s)
     }
 }
 
-// ISO-8859-1 bytes; a character outside it as a numeric reference to its code point.
+// ISO-8859-1 bytes; a character outside it as a numeric reference to its code point. The runs
+// between such characters (mostly the whole page) are converted at once.
 QByteArray latin1WithReferences(const QString& text)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        if (ch.unicode() < 0x100) {
-            out += char(ch.unicode());
-            continue;
-        }
+    const QStringView t(text);
+    qsizetype i = 0;
+    while (i < t.size()) {
+        qsizetype j = i;
+        while (j < t.size() && t[j].unicode() < 0x100)
+            ++j;
+        out += t.sliced(i, j - i).toLatin1();
+        if (j == t.size())
+            break;
+        const QChar ch = t[j];
         char32_t code = ch.unicode();
-        if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            code = QChar::surrogateToUcs4(ch, text[i + 1]);
-            ++i;
+        if (ch.isHighSurrogate() && j + 1 < t.size() && t[j + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(ch, t[j + 1]);
+            ++j;
         }
         out += "&#" + QByteArray::number(quint32(code)) + ';';
+        i = j + 1;
     }
     return out;
 }

@@ -182,12 +182,35 @@ QString KopRij(const TAlgemeen& s)
     return QStringLiteral("<tr>");
 }
 
+// Appends a cell to the page: its text escaped ("&nbsp;" when empty), in italics when asked. A
+// table writes thousands of them into one text, so a text without anything to escape goes in
+// as it is.
+void VoegCelToe(QString& uit, QStringView attributen, const QString& tekst, bool schuin)
+{
+    uit += QLatin1String("<td");
+    uit += attributen;
+    uit += QLatin1Char('>');
+    if (schuin)
+        uit += QLatin1String("<i>");
+    if (tekst.isEmpty())
+        uit += QLatin1String("&nbsp;");
+    else if (std::any_of(tekst.begin(), tekst.end(), [](QChar c) {
+                 const char16_t u = c.unicode();
+                 return u == '&' || u == '<' || u == '>' || u == '"' || u == 0x00A0;
+             }))
+        uit += htmlEscape(tekst);
+    else
+        uit += tekst;
+    if (schuin)
+        uit += QLatin1String("</i>");
+    uit += QLatin1String("</td>");
+}
+
 QString Cel(const QString& attributen, const QString& tekst, bool schuin)
 {
-    QString inhoud = tekst.isEmpty() ? QStringLiteral("&nbsp;") : htmlEscape(tekst);
-    if (schuin)
-        inhoud = QLatin1String("<i>") + inhoud + QLatin1String("</i>");
-    return QLatin1String("<td") + attributen + QLatin1Char('>') + inhoud + QLatin1String("</td>");
+    QString uit;
+    VoegCelToe(uit, attributen, tekst, schuin);
+    return uit;
 }
 
 const QString Wrap = QStringLiteral(" class=\"wrap\"");
@@ -275,14 +298,22 @@ QByteArray KruistabelHtml(const Kruistabel& t, const std::vector<TabelSpeler>& s
         uit += QLatin1String("</tr>\n");
     }
 
+    // The attributes of the table's cells, made once.
+    const QString diagonaal = WrapMidden + QLatin1String(" style=\"background-color: Gray;\" width=\"")
+        + QString::number(w) + QLatin1Char('"');
+    const QString leeg = QLatin1String("<td style=\"background-color: White;\" width=\"") + QString::number(w)
+        + QLatin1String("\">&nbsp;</td>");
+    const QString zilver = WrapMidden + QLatin1String(" style=\"background-color: Silver;\"");
+    const QString wit = WrapMidden + QLatin1String(" style=\"background-color: White;\"");
+    uit.reserve(uit.size() + t.n * (t.n + 4) * 64);
     for (int i = 0; i < t.n; ++i) {
         const TabelSpeler& speler = spelers[size_t(i)];
         uit += DataRijStart(i, s);
-        uit += Cel(WrapRechts, Nummer(i + 1), schuin);
+        VoegCelToe(uit, WrapRechts, Nummer(i + 1), schuin);
         if (!kop.team)
-            uit += Cel(Wrap, speler.Voornaam, schuin);
-        uit += Cel(Wrap, speler.Naam, schuin);
-        uit += Cel(WrapRechts, WaardeTekst(speler, kop, opmaak), schuin);
+            VoegCelToe(uit, Wrap, speler.Voornaam, schuin);
+        VoegCelToe(uit, Wrap, speler.Naam, schuin);
+        VoegCelToe(uit, WrapRechts, WaardeTekst(speler, kop, opmaak), schuin);
         for (int j = 0; j < t.n; ++j) {
             QString tekst = t.cel(i, j);
             if (tekst.size() > 2 && tekst.endsWith(QLatin1String(" R")))
@@ -290,21 +321,15 @@ QByteArray KruistabelHtml(const Kruistabel& t, const std::vector<TabelSpeler>& s
             if (i == j) {
                 if (tekst.trimmed() == QLatin1String("X"))
                     tekst.clear();
-                uit += Cel(WrapMidden + QLatin1String(" style=\"background-color: Gray;\" width=\"")
-                               + QString::number(w) + QLatin1Char('"'),
-                           tekst, schuin);
+                VoegCelToe(uit, diagonaal, tekst, schuin);
             } else if (tekst.isEmpty()) {
-                uit += QLatin1String("<td style=\"background-color: White;\" width=\"") + QString::number(w)
-                    + QLatin1String("\">&nbsp;</td>");
+                uit += leeg;
             } else {
                 if (tekst.trimmed() == QLatin1String("."))
                     tekst = QChar(0x00A0) + QStringLiteral(".");
                 const bool kleur = (t.EenPartijPerPaar || tekst.endsWith(QLatin1Char('|'))) && kleurTonen
                     && t.kleur[size_t(i)][size_t(j)] == QLatin1Char('Z');
-                uit += Cel(WrapMidden
-                               + (kleur ? QLatin1String(" style=\"background-color: Silver;\"")
-                                        : QLatin1String(" style=\"background-color: White;\"")),
-                           tekst, schuin);
+                VoegCelToe(uit, kleur ? zilver : wit, tekst, schuin);
             }
         }
         uit += QLatin1String("</tr>\n");
@@ -452,6 +477,20 @@ QByteArray ScoretabelHtml(const Scoretabel& t, const std::vector<TabelSpeler>& s
             uit += kolomKoppen();
     }
 
+    // The attributes of a round's cell by its colour, made once per colour.
+    std::vector<std::pair<const char*, QString>> kleurAttributen;
+    kleurAttributen.reserve(16); // more than the colours there are: the texts handed out stay in place
+    const auto attributen = [&](const Kleur& kleur) -> const QString& {
+        for (const auto& [naam, a] : kleurAttributen)
+            if (naam == kleur.naam)
+                return a;
+        kleurAttributen.emplace_back(kleur.naam, Wrap + (kleur.midden ? QLatin1String(" align=\"center\"") : QString())
+                                                     + QLatin1String(" style=\"background-color: ")
+                                                     + QLatin1String(kleur.naam) + QLatin1String("; color: Black\""));
+        return kleurAttributen.back().second;
+    };
+    uit.reserve(uit.size() + int(spelers.size()) * (t.rondes + 5) * 80);
+
     bool nietGespeeld = false, eigenReden = false;
     const std::vector<int> nummers = TabelNummers(spelers, kop.perSubgroep);
     for (size_t i = 0; i < spelers.size() && i < t.cellen.size(); ++i) {
@@ -465,13 +504,13 @@ QByteArray ScoretabelHtml(const Scoretabel& t, const std::vector<TabelSpeler>& s
                 uit += kolomKoppen();
         }
         uit += DataRijStart(int(i), s);
-        uit += Cel(WrapRechts, Nummer(nummers[i]), schuin);
+        VoegCelToe(uit, WrapRechts, Nummer(nummers[i]), schuin);
         if (!k.team)
-            uit += Cel(Wrap, sp.Voornaam, schuin);
-        uit += Cel(Wrap, sp.Naam, schuin);
-        uit += Cel(WrapRechts, WaardeTekst(sp, k, opmaak), schuin);
+            VoegCelToe(uit, Wrap, sp.Voornaam, schuin);
+        VoegCelToe(uit, Wrap, sp.Naam, schuin);
+        VoegCelToe(uit, WrapRechts, WaardeTekst(sp, k, opmaak), schuin);
         if (waarde)
-            uit += Cel(WrapRechts, sp.Waarde, schuin);
+            VoegCelToe(uit, WrapRechts, sp.Waarde, schuin);
         for (const ScoreCel& c : t.cellen[i]) {
             const Kleur kleur = KleurVan(c.soort);
             QString tekst = c.tekst;
@@ -487,10 +526,7 @@ QByteArray ScoretabelHtml(const Scoretabel& t, const std::vector<TabelSpeler>& s
                 tekst = waardeVooraf ? QChar(0x00A0) + PuntenTekst(c.punten, opmaak) : QString();
             }
             eigenReden = eigenReden || c.soort == RondeSoort::EigenReden;
-            uit += Cel(Wrap + (kleur.midden ? QLatin1String(" align=\"center\"") : QString())
-                           + QLatin1String(" style=\"background-color: ") + QLatin1String(kleur.naam)
-                           + QLatin1String("; color: Black\""),
-                       tekst, schuin);
+            VoegCelToe(uit, attributen(kleur), tekst, schuin);
         }
         uit += QLatin1String("</tr>\n");
     }

@@ -369,6 +369,18 @@ void RondeIndelen(benchmark::State& state)
 }
 BENCHMARK(RondeIndelen)->Unit(benchmark::kMillisecond);
 
+// The two steps of a stored round, apart (a profiler can name them).
+[[gnu::noinline]] bool RondeOpslaan(Programma& p, const RondeInvoer& invoer)
+{
+    return SlaRondeOp(p, invoer, nullptr, nullptr);
+}
+
+[[gnu::noinline]] bool RondeHerberekenen(Programma& p, int groep)
+{
+    p.sel.HuidigeRonde = Ronden;
+    return SorteerCompetitieKern(p, groep);
+}
+
 // Storing round 35 of a competition (1: Swiss, 2: Keizer) and recalculating it. The round is
 // stored once before the runs, so that the floor finds its rows; every run stores it over itself,
 // as a correction does. Besides the
@@ -387,13 +399,11 @@ void RondeOpslaanEnHerberekenen(benchmark::State& state)
     invoer.leden = deelnemers;
     invoer.gegevens = StandaardRondeGegevens(k.p, groep, Ronden);
     k.p.sel.HuidigeGroep = groep;
-    auto slaOp = [&] { return SlaRondeOp(k.p, invoer, nullptr, nullptr); };
-    auto herbereken = [&] {
-        k.p.sel.HuidigeRonde = Ronden;
-        return SorteerCompetitieKern(k.p, groep);
-    };
+    auto slaOp = [&] { return RondeOpslaan(k.p, invoer); };
+    auto herbereken = [&] { return RondeHerberekenen(k.p, groep); };
     // The floor writes the rows as the program left them: the round is stored once before.
-    if (!slaOp() || !herbereken())
+    k.p.sel.HuidigeRonde = Ronden;
+    if (!SlaRondeOp(k.p, invoer, nullptr, nullptr) || !SorteerCompetitieKern(k.p, groep))
         state.SkipWithError("storing failed");
     double cvloer = 0, cvloerHerberekening = 0;
     {

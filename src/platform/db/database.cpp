@@ -102,7 +102,7 @@ QVariant toBindable(const QVariant& v)
     case QMetaType::QDate: return v.toDate().toString(Qt::ISODate);
     default: break;
     }
-    if (v.canConvert<Currency>() && v.typeId() == QMetaType::fromType<Currency>().id())
+    if (v.typeId() == QMetaType::fromType<Currency>().id())
         return QVariant::fromValue<qlonglong>(v.value<Currency>().units);
     return v;
 }

@@ -9,9 +9,9 @@
 #include "cvloer.h"
 #include "klok.h"
 
-#include "app/core/databasebestand.h"
-#include "app/core/opstart.h"
-#include "app/core/seizoen.h"
+#include "app/shell/databasebestand.h"
+#include "app/shell/opstart.h"
+#include "seasons/seizoen.h"
 #include "app/listkit/listwriters.h"
 #include "competition/pairing/sessie.h"
 #include "competition/results/rondeopslag.h"

@@ -13,6 +13,7 @@
 #include "app/shell/opstart.h"
 #include "seasons/seizoen.h"
 #include "app/listkit/listwriters.h"
+#include "app/records/competitiecodes.h"
 #include "competition/pairing/sessie.h"
 #include "competition/results/rondeopslag.h"
 #include "competition/standings/ui/sorterenform.h"
@@ -64,7 +65,7 @@ std::vector<UitslagRegel> Partijen(std::vector<int> deelnemers, std::mt19937& ge
         UitslagRegel r;
         r.Witspeler = deelnemers[i];
         r.ZwartSpeler = deelnemers[i + 1];
-        r.Wedstrijd = WedstrijdIntern;
+        r.Wedstrijd = int(WedstrijdType::Partij);
         const int s = int(gen() % 3);
         r.uitslag = s == 2 ? Uitslag::Winst : s == 1 ? Uitslag::Remise : Uitslag::Verlies;
         r.Score = s;
@@ -372,7 +373,7 @@ BENCHMARK(RondeIndelen)->Unit(benchmark::kMillisecond);
 // The two steps of a stored round, apart (a profiler can name them).
 [[gnu::noinline]] bool RondeOpslaan(Programma& p, const RondeInvoer& invoer)
 {
-    return SlaRondeOp(p, invoer, nullptr, nullptr);
+    return SlaRondeOp(p, invoer, nullptr);
 }
 
 [[gnu::noinline]] bool RondeHerberekenen(Programma& p, int groep)
@@ -403,7 +404,7 @@ void RondeOpslaanEnHerberekenen(benchmark::State& state)
     auto herbereken = [&] { return RondeHerberekenen(k.p, groep); };
     // The floor writes the rows as the program left them: the round is stored once before.
     k.p.sel.HuidigeRonde = Ronden;
-    if (!SlaRondeOp(k.p, invoer, nullptr, nullptr) || !SorteerCompetitieKern(k.p, groep))
+    if (!SlaRondeOp(k.p, invoer, nullptr) || !SorteerCompetitieKern(k.p, groep))
         state.SkipWithError("storing failed");
     double cvloer = 0, cvloerHerberekening = 0;
     {

@@ -9,7 +9,6 @@
 #include "app/listkit/listwriters.h"
 #include "app/lists/lijstmaten.h"
 #include "competition/pairing/afdrukmodellen.h"
-#include "competition/pairing/afdrukschilder.h"
 #include "competition/pairing/lijsten.h"
 #include "competition/results/rondeweergave.h"
 #include "competition/roundlists/rondelijsten.h"
@@ -326,9 +325,9 @@ TEST(UitvoerIndeling, ThePairingsOwnWriters)
     g.KolomWit = QStringLiteral("Wit");
     g.KolomZwart = QStringLiteral("Zwart");
     g.Woord = [](int n) { return QStringLiteral("w%1").arg(n); };
-    g.Namen[1] = Deelnemer{1, 1, Voornaam, Naam};
-    g.Namen[2] = Deelnemer{2, 2, QStringLiteral("Anna"), QStringLiteral("Speler2")};
-    g.Namen[3] = Deelnemer{3, 3, QStringLiteral("Bram"), QStringLiteral("Speler3") + QChar(0)};
+    g.Namen[1] = IndelingsLid{1, 1, Voornaam, Naam};
+    g.Namen[2] = IndelingsLid{2, 2, QStringLiteral("Anna"), QStringLiteral("Speler2")};
+    g.Namen[3] = IndelingsLid{3, 3, QStringLiteral("Bram"), QStringLiteral("Speler3") + QChar(0)};
     g.Redenen[25] = QStringLiteral("Vakantie") + QChar(0x1B);
     Indeling ind;
     ind.regels = {Regel{1, 2}, Regel{3, 0, 35}};
@@ -370,7 +369,7 @@ TEST(UitvoerIndeling, ThePairingsOwnWriters)
     in.a = Algemeen(true);
     in.kop.clubnaam = Naam;
     const afdruk::Afdruk a = afdruk::IndelingAfdruk(in);
-    Controleer("print", Afgedrukt(a.AantalPaginas(), [&](QPainter& p, int i) { afdruk::SchilderPagina(p, a, i); }),
+    Controleer("print", Afgedrukt(a.pageCount(), [&](QPainter& p, int i) { listkit::paintPage(p, a, i); }),
                {ZichtbareNaam});
 }
 

@@ -1,7 +1,8 @@
 // The pairing lists as lines: text, HTML and the list for pairing by hand.
 #include "lijsten.h"
+#include "app/records/competitiecodes.h"
 
-#include "app/listkit/listwriters.h"
+#include "app/listkit/htmlpage.h"
 #include "platform/controlchars.h"
 #include "regels.h"
 
@@ -47,14 +48,14 @@ struct SoortItem {
     int soort;
     int woord;
 };
-const SoortItem SoortWoorden[] = {{soort::Afgezegd, 12}, {soort::Oneven, 13}, {soort::Vrijgesteld, 14}};
+const SoortItem SoortWoorden[] = {{int(WedstrijdType::Afgezegd), 12}, {int(WedstrijdType::Oneven), 13}, {int(WedstrijdType::Vrijgesteld), 14}};
 
 QString SoortTekst(int wedstrijd, const LijstGegevens& g)
 {
     for (const SoortItem& i : SoortWoorden)
         if (i.soort == wedstrijd)
             return Woord(g, i.woord);
-    return wedstrijd > soort::EigenReden ? Reden(wedstrijd - soort::EigenReden, g) : QString();
+    return IsEigenRedenCode(wedstrijd) ? Reden(RedenNrVanCode(wedstrijd), g) : QString();
 }
 
 // Game numbers: right-aligned in three places; a list of 10 to 99 lines writes 1 to 9 with a zero.
@@ -86,14 +87,14 @@ RegelTekst BepaalRegelTekst(const Regel& r, const LijstGegevens& g)
     if (!witReden)
         t.wit = NaamTekst(r.Witspeler, g);
     else
-        t.wit = -r.Witspeler > soort::TeamBordReden ? Reden(-r.Witspeler, g) : Woord(g, 18);
-    switch (r.Wedstrijd) {
-    case soort::Partij: t.zwart = NaamTekst(r.ZwartSpeler, g); break;
-    case soort::Extern:
+        t.wit = IsTeamBordTegenstander(r.Witspeler) ? Reden(RedenNrVanTegenstander(r.Witspeler), g) : Woord(g, 18);
+    switch (WedstrijdType(r.Wedstrijd)) {
+    case WedstrijdType::Partij: t.zwart = NaamTekst(r.ZwartSpeler, g); break;
+    case WedstrijdType::Extern:
         if (witReden)
             t.zwart = NaamTekst(r.ZwartSpeler, g);
         else
-            t.zwart = -r.ZwartSpeler > soort::TeamBordReden ? Reden(-r.ZwartSpeler, g) : Woord(g, 18);
+            t.zwart = IsTeamBordTegenstander(r.ZwartSpeler) ? Reden(RedenNrVanTegenstander(r.ZwartSpeler), g) : Woord(g, 18);
         break;
     default: t.zwart = SoortTekst(r.Wedstrijd, g); break;
     }
@@ -125,7 +126,7 @@ QStringList IndelingAlsTekst(const Indeling& indeling, const LijstGegevens& g)
     kop();
     int n = 0;
     for (const Regel& r : indeling.regels) {
-        if (r.Wedstrijd != soort::Partij && r.Wedstrijd != soort::Extern)
+        if (r.Wedstrijd != WedstrijdType::Partij && r.Wedstrijd != WedstrijdType::Extern)
             continue;
         ++n;
         const QString lijn = regel(Nummer(n, aantal, 3) + QLatin1Char(' '), BepaalRegelTekst(r, g));
@@ -143,7 +144,7 @@ QStringList IndelingAlsTekst(const Indeling& indeling, const LijstGegevens& g)
     }
     bool eerste = true;
     for (const Regel& r : indeling.regels) {
-        if (r.Wedstrijd <= soort::Extern)
+        if (r.Wedstrijd <= int(WedstrijdType::Extern))
             continue;
         if (eerste) {
             uit << QString();
@@ -161,44 +162,22 @@ QStringList IndelingAlsTekst(const Indeling& indeling, const LijstGegevens& g)
     return uit;
 }
 
-QStringList IndelingAlsHtml(const Indeling& indeling, const LijstGegevens& g, const TAlgemeen& a, int regelsVoorNummers)
+namespace {
+
+// The rounds of a pairing page: each with its title rows and column headings, its games numbered
+// and its members without a game. The game numbers take their zeros from `regelsVoorNummers` lines
+// (the round's own when -1). The heading rows are in the list's font style, as the rows under them.
+void RondeAlsHtml(listkit::HtmlPage& pagina, const Indeling& indeling, const LijstGegevens& g, const TAlgemeen& a,
+                  int regelsVoorNummers)
 {
-    using listkit::htmlEscape;
-    QStringList uit;
-    const bool vet = a.HTMLLijstFontStyle & 1;
-    const QString I = (a.HTMLLijstFontStyle & 2) ? QStringLiteral("<i>") : QString();
-    const bool kopVet = a.HTMLHeaderFontStyle & 1;
-    const bool kopCursief = a.HTMLHeaderFontStyle & 2;
-    const bool transparant = a.HTMLTransparant;
-    const QString kopAchtergrond = a.HTMLHeaderKleurisLijstKleur || transparant
-        ? QString()
-        : QStringLiteral(" background-color: #%1;").arg(htmlEscape(a.HTMLHeaderBackgrnd.trimmed()));
-    const QString kopKleur = QStringLiteral(" color: #%1;").arg(htmlEscape(a.HTMLWebsiteHeaderFontColor));
-
-    uit << QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-                          "\"http://www.w3.org/TR/html4/loose.dtd\">");
-    uit << QStringLiteral("<html><head><title>%1</title>").arg(htmlEscape(g.BasisTitel));
-    uit << QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=%1\">")
-               .arg(a.HTMLCharsetUTF8 ? QStringLiteral("UTF-8") : QStringLiteral("ISO-8859-1"));
-    uit << QStringLiteral("<style type=\"text/css\">") << QStringLiteral("<!--") << QStringLiteral(".wrap {white-space:nowrap;}")
-        << QStringLiteral(".even {background-color:#%1}").arg(htmlEscape(a.HTMLEvenBackgrnd.trimmed()))
-        << QStringLiteral("td {padding: 2px}") << QStringLiteral("-->") << QStringLiteral("</style>");
-    uit << QStringLiteral("</head><body style=\"font-family:%1\">").arg(htmlEscape(a.HTMLLijstFontName.trimmed()));
-    uit << QStringLiteral("<table border=\"%1\" cellspacing=\"%2\" style=\"font-size:%3pt; color: #%4;%5%6\">")
-               .arg(a.HTMLBorder ? 1 : 0)
-               .arg(a.RuimteTussenCellen)
-               .arg(a.LetterGrootteHTML)
-               .arg(htmlEscape(a.HTMLWebsiteLijstFontColor))
-               .arg(vet ? QStringLiteral(" font-weight:bold;") : QString())
-               .arg(transparant ? QStringLiteral(" background-color: transparent")
-                                : QStringLiteral(" background-color: #%1;").arg(htmlEscape(a.HTMLBackgrnd.trimmed())));
-
-    const QString kopRij = kopVet ? QStringLiteral("<tr style=\"font-weight:bold\">") : QStringLiteral("<tr>");
-    auto cel = [&](const QString& tekst, bool laatste = false, const QString& extra = {}) {
-        return QStringLiteral("<td class=\"wrap\"%1>%2%3%4").arg(extra, I, htmlEscape(tekst),
-                                                                 laatste ? QStringLiteral("</td></tr>") : QStringLiteral("</td>"));
+    using listkit::HtmlCell;
+    const auto cel = [](const QString& tekst, int span = 1) {
+        HtmlCell c;
+        c.text = tekst;
+        c.span = span;
+        return c;
     };
-    if (!a.GeenKopInHTML) {
+    if (!pagina.rowsOnly()) {
         bool nummer = false;
         QString t = g.RondeRijBestaat ? g.BasisTitel.trimmed() + QLatin1Char(' ') + g.RondeOmschrijving
                                       : g.BasisTitel.trimmed() + QLatin1Char(' ') + Woord(g, 8) + QLatin1Char(' ')
@@ -206,34 +185,17 @@ QStringList IndelingAlsHtml(const Indeling& indeling, const LijstGegevens& g, co
         const QString c = CompetitieDeel(g, nummer);
         t = c.isEmpty() ? t.trimmed() + QLatin1Char(' ') + Woord(g, 7) + QLatin1Char(' ') + QString::number(g.Groep)
                         : t.trimmed() + QLatin1Char(' ') + c;
-        const QString open = QStringLiteral("<tr><td class=\"wrap\" align=\"center\" colspan=\"3\" style=\"font-size:%1pt; "
-                                            "font-family:%2;%3%4%5\">")
-                                 .arg(a.HTMLHeaderLetterGrootte)
-                                 .arg(htmlEscape(a.HTMLHeaderFontName), kopKleur,
-                                      kopVet ? QStringLiteral(" font-weight:bold;") : QString(), kopAchtergrond);
-        uit << open + (kopCursief ? QStringLiteral("<i>%1</i></td></tr>") : QStringLiteral("%1</td></tr>")).arg(htmlEscape(t));
+        pagina.titleRow(t, 3);
         QString d = g.RondeDatum.isValid() && g.RondeRijBestaat
             ? Woord(g, 131) + QLatin1Char(' ') + g.RondeDatum.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ')
             : QString();
         if (nummer)
             d += Woord(g, 113).toLower() + QLatin1Char(' ') + QString::number(g.HuidigeCyclus) + QLatin1Char(' ');
         d += Woord(g, 5) + QLatin1Char(' ') + g.SeizoenTekst;
-        uit << (kopVet ? QStringLiteral("<tr style=\"font-weight:bold; ") : QStringLiteral("<tr style=\""))
-                + kopKleur.trimmed() + kopAchtergrond
-                + (kopCursief ? QStringLiteral("\"><td class=\"wrap\" colspan=\"3\" align=\"center\"><i>%1</i></td></tr>")
-                              : QStringLiteral("\"><td class=\"wrap\" colspan=\"3\" align=\"center\">%1</td></tr>"))
-                      .arg(htmlEscape(d));
-        uit << kopRij + cel(Woord(g, 87)) + cel(g.KolomWit) + cel(g.KolomZwart, true);
+        pagina.subtitleRow(d, 3);
+        pagina.row(listkit::HtmlRow::Heading, {cel(Woord(g, 87)), cel(g.KolomWit), cel(g.KolomZwart)}, pagina.listItalic());
     }
     const int aantal = regelsVoorNummers >= 0 ? regelsVoorNummers : int(indeling.regels.size());
-    int rij = 0, partij = 0;
-    auto opening = [&](bool metNummer) {
-        ++rij;
-        QString s = rij % 2 == 1 && !transparant ? QStringLiteral("<tr class=\"even\">") : QStringLiteral("<tr>");
-        if (metNummer)
-            s += cel(Nummer(++partij, aantal, 2));
-        return s;
-    };
     // The page names members in full; a line's own text where no member stands.
     auto naam = [&](int lid, const QString& anders) {
         auto it = lid > 0 ? g.Namen.find(lid) : g.Namen.end();
@@ -241,30 +203,50 @@ QStringList IndelingAlsHtml(const Indeling& indeling, const LijstGegevens& g, co
             return anders.trimmed();
         return g.Teams ? it->second.Naam : (it->second.Voornaam + QLatin1Char(' ') + it->second.Naam).trimmed();
     };
+    int rij = 0, partij = 0;
     for (const Regel& r : indeling.regels) {
-        if (r.Wedstrijd != soort::Partij && r.Wedstrijd != soort::Extern)
+        if (r.Wedstrijd != WedstrijdType::Partij && r.Wedstrijd != WedstrijdType::Extern)
             continue;
         const RegelTekst t = BepaalRegelTekst(r, g);
-        uit << opening(true) + cel(naam(r.Witspeler, t.wit)) + cel(naam(r.ZwartSpeler, t.zwart), true);
+        pagina.dataRow({cel(Nummer(++partij, aantal, 2)), cel(naam(r.Witspeler, t.wit)), cel(naam(r.ZwartSpeler, t.zwart))},
+                       ++rij % 2 == 1);
     }
-    if (!a.AlleenPartijenInHTML) {
-        rij = 1;
-        bool eerste = true;
-        for (const Regel& r : indeling.regels) {
-            if (r.Wedstrijd <= soort::Extern)
-                continue;
-            if (eerste) {
-                uit << kopRij + cel(Woord(g, 43), false, QStringLiteral(" colspan=\"2\"")) + cel(Woord(g, 44), true);
-                eerste = false;
-            }
-            const RegelTekst t = BepaalRegelTekst(r, g);
-            uit << opening(false) + cel(naam(r.Witspeler, t.wit), false, QStringLiteral(" colspan=\"2\""))
-                    + cel(t.zwart.trimmed(), true);
+    if (a.AlleenPartijenInHTML)
+        return;
+    rij = 1;
+    bool eerste = true;
+    for (const Regel& r : indeling.regels) {
+        if (r.Wedstrijd <= int(WedstrijdType::Extern))
+            continue;
+        if (eerste) {
+            pagina.row(listkit::HtmlRow::Heading, {cel(Woord(g, 43), 2), cel(Woord(g, 44))}, pagina.listItalic());
+            eerste = false;
         }
+        const RegelTekst t = BepaalRegelTekst(r, g);
+        pagina.dataRow({cel(naam(r.Witspeler, t.wit), 2), cel(t.zwart.trimmed())}, ++rij % 2 == 1);
     }
-    if (!a.GeenKopInHTML)
-        uit << QStringLiteral("</table></body></html>");
+}
+
+// The page's text as its lines.
+QStringList PaginaRegels(const listkit::HtmlPage& pagina)
+{
+    QStringList uit = pagina.text().split(QLatin1Char('\n'));
+    if (!uit.isEmpty() && uit.back().isEmpty())
+        uit.removeLast();
     return uit;
+}
+
+} // namespace
+
+QStringList IndelingAlsHtml(const Indeling& indeling, const LijstGegevens& g, const TAlgemeen& a, int regelsVoorNummers)
+{
+    listkit::HtmlPage pagina(a, listkit::HtmlMarkup::Pairing);
+    pagina.begin(g.BasisTitel);
+    pagina.beginTable();
+    RondeAlsHtml(pagina, indeling, g, a, regelsVoorNummers);
+    pagina.endTable();
+    pagina.end();
+    return PaginaRegels(pagina);
 }
 
 QStringList SchemaAlsTekst(const std::vector<SchemaBlok>& blokken, const LijstGegevens& g, int regelsInLijst)
@@ -298,7 +280,7 @@ QStringList SchemaAlsTekst(const std::vector<SchemaBlok>& blokken, const LijstGe
         int n = 0;
         bool afwezigen = false;
         for (const Regel& r : b.regels) {
-            if (r.Wedstrijd > soort::Extern && !afwezigen) {
+            if (r.Wedstrijd > int(WedstrijdType::Extern) && !afwezigen) {
                 uit << QString() << QStringLiteral("    ") + Vul(Woord(g, 43), kolom) + Woord(g, 44) << QString();
                 afwezigen = true;
             }
@@ -308,14 +290,14 @@ QStringList SchemaAlsTekst(const std::vector<SchemaBlok>& blokken, const LijstGe
             QString lijn = Nummer(++n, regelsInLijst, 3) + QLatin1Char(' ');
             lijn = g.Teams ? lijn + Vul(*wit, bs + 7) : Vul(lijn + *wit, bv + bn + 7);
             lijn += QStringLiteral("- ");
-            switch (r.Wedstrijd) {
-            case soort::Partij:
+            switch (WedstrijdType(r.Wedstrijd)) {
+            case WedstrijdType::Partij:
                 if (auto it = g.Namen.find(r.ZwartSpeler); it != g.Namen.end())
                     lijn += g.Teams ? it->second.Naam
                                     : Vul(it->second.Voornaam.left(bv + 1), bv + 1) + it->second.Naam.left(bn);
                 break;
-            case soort::Extern:
-                lijn += -r.ZwartSpeler > soort::TeamBordReden ? Reden(-r.ZwartSpeler, g) : Woord(g, 18);
+            case WedstrijdType::Extern:
+                lijn += IsTeamBordTegenstander(r.ZwartSpeler) ? Reden(RedenNrVanTegenstander(r.ZwartSpeler), g) : Woord(g, 18);
                 break;
             default: lijn += SoortTekst(r.Wedstrijd, g); break;
             }
@@ -334,15 +316,18 @@ QStringList SchemaAlsTekst(const std::vector<SchemaBlok>& blokken, const LijstGe
 
 namespace {
 
-// Rounds of one or more competitions on one page: each round as the page of one round, the head once
-// and the closing tags once, after the last round.
+// Rounds of one or more competitions on one page, in one table: each round with its own title rows.
 QStringList RondenAlsHtml(const std::vector<std::pair<const LijstGegevens*, const SchemaBlok*>>& rondes,
                           const TAlgemeen& a, int regelsInLijst)
 {
-    QStringList uit;
-    for (size_t k = 0; k < rondes.size(); ++k) {
-        const LijstGegevens& g = *rondes[k].first;
-        const SchemaBlok& b = *rondes[k].second;
+    listkit::HtmlPage pagina(a, listkit::HtmlMarkup::Pairing);
+    if (!rondes.empty()) {
+        pagina.begin(rondes.front().first->BasisTitel);
+        pagina.beginTable();
+    }
+    for (const auto& [lg, blok] : rondes) {
+        const LijstGegevens& g = *lg;
+        const SchemaBlok& b = *blok;
         LijstGegevens rg = g;
         rg.IndelingsRonde = b.ronde;
         rg.RondeOmschrijving = b.RondeOmschrijving;
@@ -350,23 +335,16 @@ QStringList RondenAlsHtml(const std::vector<std::pair<const LijstGegevens*, cons
         rg.RondeRijBestaat = b.datum.isValid();
         Indeling ind;
         for (const Regel& r : b.regels)
-            if (g.Namen.count(r.Witspeler) && (!a.AlleenPartijenInHTML || r.Wedstrijd <= soort::Extern))
+            if (g.Namen.count(r.Witspeler) && (!a.AlleenPartijenInHTML || r.Wedstrijd <= int(WedstrijdType::Extern)))
                 ind.regels.push_back(r);
         // The game numbers follow the size of the pairing shown, as in the text list.
-        const QStringList pagina = IndelingAlsHtml(ind, rg, a, regelsInLijst);
-        int begin = 0;
-        if (k > 0) { // the head: everything up to and including the table's opening line
-            while (begin < pagina.size() && !pagina[begin].startsWith(QLatin1String("<table")))
-                ++begin;
-            ++begin;
-        }
-        int eind = int(pagina.size());
-        if (k + 1 < rondes.size() && !a.GeenKopInHTML)
-            --eind;
-        for (int i = begin; i < eind; ++i)
-            uit << pagina[i];
+        RondeAlsHtml(pagina, ind, rg, a, regelsInLijst);
     }
-    return uit;
+    if (!rondes.empty()) {
+        pagina.endTable();
+        pagina.end();
+    }
+    return PaginaRegels(pagina);
 }
 
 } // namespace

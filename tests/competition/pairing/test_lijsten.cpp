@@ -1,5 +1,6 @@
 // The pairing lists: numbering, page breaks, titles, the block of members without a game, HTML escaping
 // and styles, and the list for pairing by hand.
+#include "app/records/competitiecodes.h"
 #include "competition/pairing/lijsten.h"
 #include "pairingtest.h"
 
@@ -24,7 +25,7 @@ LijstGegevens Gegevens(int leden)
     g.KolomZwart = "Zwart";
     g.Woord = [](int n) { return QStringLiteral("w%1").arg(n); };
     for (int i = 1; i <= leden; ++i)
-        g.Namen[i] = Deelnemer{i, i, QStringLiteral("V%1").arg(i), QStringLiteral("N%1").arg(i)};
+        g.Namen[i] = IndelingsLid{i, i, QStringLiteral("V%1").arg(i), QStringLiteral("N%1").arg(i)};
     g.Redenen[25] = "Vakantie";
     return g;
 }
@@ -35,7 +36,7 @@ Indeling Partijen(int partijen, int afwezig = 0)
     for (int i = 0; i < partijen; ++i)
         ind.regels.push_back(Regel{2 * i + 1, 2 * i + 2});
     for (int i = 0; i < afwezig; ++i)
-        ind.regels.push_back(Regel{2 * partijen + i + 1, 0, i == 0 ? 35 : soort::Afgezegd});
+        ind.regels.push_back(Regel{2 * partijen + i + 1, 0, i == 0 ? 35 : int(WedstrijdType::Afgezegd)});
     return ind;
 }
 
@@ -114,6 +115,35 @@ TEST(Lijsten, HtmlEscapesEveryTextAndFollowsTheStyleSettings)
     EXPECT_TRUE(k.join('\n').contains("<td class=\"wrap\"> 1</td>")); // 8 lines: a leading blank
 }
 
+TEST(Lijsten, HtmlPageOfSeveralRoundsHoldsEveryRoundAlsoWithoutItsHead)
+{
+    std::vector<std::pair<LijstGegevens, SchemaBlok>> rondes;
+    for (int groep : {1, 2}) {
+        LijstGegevens g = Gegevens(8);
+        g.Groep = groep;
+        g.CompetitieNaam = QStringLiteral("Competitie %1").arg(groep);
+        SchemaBlok b;
+        b.ronde = 3;
+        b.regels = {Regel{groep, groep + 2}, Regel{groep + 4, 0, int(WedstrijdType::Afgezegd)}};
+        rondes.push_back({g, b});
+    }
+    TAlgemeen a;
+    a.HTMLLijstFontStyle = 2;
+    a.HTMLHeaderFontStyle = 2;
+    const QString pagina = DatumAlsHtml(rondes, a, 4).join('\n');
+    EXPECT_EQ(pagina.count("<table"), 1);
+    EXPECT_EQ(pagina.count("Competitie"), 2);
+    EXPECT_EQ(pagina.count("<i>"), pagina.count("</i>")) << "every italic cell is closed";
+
+    // Only the rows, to paste into another page: no document head, and the rows of both rounds.
+    a.GeenKopInHTML = true;
+    const QString rijen = DatumAlsHtml(rondes, a, 4).join('\n');
+    EXPECT_FALSE(rijen.contains("<html>"));
+    EXPECT_FALSE(rijen.contains("<table"));
+    for (const char* naam : {"V1 N1", "V3 N3", "V2 N2", "V4 N4", "V5 N5", "V6 N6"})
+        EXPECT_TRUE(rijen.contains(naam)) << naam;
+}
+
 TEST(Lijsten, ManualListOffersOpponentsBelowThenAboveWithTheirColours)
 {
     Instellingen inst;
@@ -124,8 +154,8 @@ TEST(Lijsten, ManualListOffersOpponentsBelowThenAboveWithTheirColours)
     for (Lid& l : leden)
         l.Voornaam = QStringLiteral("V%1").arg(l.Lidnummer);
     // 1 and 2 met with 1 white: with colour exchange 1 gets black against 2.
-    leden[0].uitslagen[1] = Uitslag{2, soort::Partij, "W"};
-    leden[1].uitslagen[1] = Uitslag{1, soort::Partij, "Z"};
+    leden[0].uitslagen[1] = Uitslag{2, int(WedstrijdType::Partij), "W"};
+    leden[1].uitslagen[1] = Uitslag{1, int(WedstrijdType::Partij), "Z"};
     leden[4].stand->RondeOneven = 1;
     const QStringList l = HandIndelingLijst(inst, leden, Gegevens(5), HandLijstGegevens{"Club", "Ronde 2", "Comp", "had een bye"});
     EXPECT_EQ(l[0], "Club");

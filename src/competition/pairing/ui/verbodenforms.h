@@ -3,6 +3,8 @@
 // the overview of every forbidden pair of the season with its outputs (TVerbodenIndLijstForm).
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "competition/pairing/verboden.h"
 
 #include <QDialog>
@@ -28,9 +30,7 @@ class AfdrukUitvoer;
 
 namespace listkit {
 struct ListDescription;
-}
-namespace pairing::afdruk {
-struct Afdruk;
+struct PrintDocument;
 }
 
 // The forbidden pairings of one member (Tag) in the current competition: every other participant with a
@@ -111,7 +111,7 @@ public:
     ~TVerbodenIndLijstForm() override;
 
     TMyListView* MyListView1 = nullptr;
-    TMyComboBox* MyComboBox1 = nullptr;
+    TCompetitieKeuze* MyComboBox1 = nullptr;
     QPushButton* BitBtn1 = nullptr;  // close
     QPushButton* BitBtn2 = nullptr;  // help
     QPushButton* BitBtn3 = nullptr;  // text file
@@ -141,7 +141,7 @@ public:
     bool SlaOpAlsJPG();
 
     listkit::ListDescription Beschrijving() const;
-    pairing::afdruk::Afdruk Afdruk() const;
+    listkit::PrintDocument Afdruk() const;
     LijstUitvoer& Uitvoer() { return *uitvoer_; }
     AfdrukUitvoer& Afdrukken() { return *afdrukken_; }
     // How the member's dialog is shown (modal by default); replaceable in tests.

@@ -2,11 +2,12 @@
 // forms, the overview of forbidden pairings), a print preview and the three dialogs into pictures, to
 // be looked at: afdrukschermen [folder].
 #include "algemeenhulp.h"
+#include "app/records/competitiecodes.h"
 #include "schermafdruk.h"
 
 #include "app/texts/teksten.h"
 #include "competition/pairing/afdrukbron.h"
-#include "competition/pairing/afdrukschilder.h"
+#include "app/listkit/printengine.h"
 #include "competition/pairing/registraties.h"
 #include "competition/pairing/ui/afdrukuitvoer.h"
 #include "competition/pairing/ui/verbodenforms.h"
@@ -44,8 +45,8 @@ af::Ronde MaakRonde(Programma& p, int groep, int leden, bool teams)
     r.groep.PuntenSysteem = teams ? 0 : 1;
     r.groep.AantalBordenPerpartij = teams ? 6 : 1;
     for (int i = 1; i <= leden; ++i)
-        r.g.Namen[groep * 100 + i] = teams ? pairing::Deelnemer{groep * 100 + i, i, {}, QStringLiteral("%1 %2").arg(Namen[i % 10]).arg(i)}
-                                           : pairing::Deelnemer{groep * 100 + i, i, Voornamen[i % 10], QStringLiteral("%1").arg(Namen[(i * 3) % 10])};
+        r.g.Namen[groep * 100 + i] = teams ? pairing::IndelingsLid{groep * 100 + i, i, {}, QStringLiteral("%1 %2").arg(Namen[i % 10]).arg(i)}
+                                           : pairing::IndelingsLid{groep * 100 + i, i, Voornamen[i % 10], QStringLiteral("%1").arg(Namen[(i * 3) % 10])};
     const int afwezig = std::max(1, leden / 8);
     const int spelend = (leden - afwezig) / 2 * 2;
     for (int i = 1; i + 1 <= spelend; i += 2) {
@@ -55,15 +56,15 @@ af::Ronde MaakRonde(Programma& p, int groep, int leden, bool teams)
         r.regels.push_back(regel);
     }
     for (int i = spelend + 1; i <= leden; ++i)
-        r.regels.push_back(pairing::Regel{groep * 100 + i, 0, i == leden ? pairing::soort::Oneven
-                                                          : i % 2 ? pairing::soort::Afgezegd : pairing::soort::EigenReden + 2});
+        r.regels.push_back(pairing::Regel{groep * 100 + i, 0, i == leden ? int(WedstrijdType::Oneven)
+                                                          : i % 2 ? int(WedstrijdType::Afgezegd) : EigenRedenCode(2)});
     return r;
 }
 
 void BewaarPagina(const QString& map, const af::Afdruk& a, int index, const QString& naam)
 {
     const QString pad = map + QLatin1Char('/') + naam + QStringLiteral(".png");
-    std::printf("%s %s\n", af::PaginaAfbeelding(a, index).save(pad) ? "saved" : "FAILED", qPrintable(pad));
+    std::printf("%s %s\n", listkit::pageImage(a, index).save(pad) ? "saved" : "FAILED", qPrintable(pad));
 }
 
 } // namespace
@@ -90,7 +91,7 @@ int main(int argc, char** argv)
         BewaarPagina(map, lijst, 0, "indeling-lijst" + t);
         const af::Afdruk datum = af::IndelingAfdruk(
             af::IndelingInvoer(p, {MaakRonde(p, 1, 52, false), MaakRonde(p, 2, 14, false)}, QDate(2025, 2, 14)));
-        for (int i = 0; i < datum.AantalPaginas(); ++i)
+        for (int i = 0; i < datum.pageCount(); ++i)
             BewaarPagina(map, datum, i, QStringLiteral("indeling-datum%1").arg(i + 1) + t);
         BewaarPagina(map, af::KaartenAfdruk(af::KaartenInvoerVan(p, MaakRonde(p, 1, 12, false))), 0, "indeling-kaarten" + t);
         BewaarPagina(map, af::FormulierenAfdruk(af::FormulierenInvoerVan(p, MaakRonde(p, 3, 6, true))), 0, "indeling-formulieren" + t);
@@ -101,7 +102,7 @@ int main(int argc, char** argv)
         // The preview as the user sees it.
         {
             QPrinter printer(QPrinter::HighResolution);
-            af::BereidVoor(lijst, printer);
+            listkit::preparePrinter(lijst, printer);
             QPrintPreviewDialog voorbeeld(&printer);
             voorbeeld.resize(900, 1000);
             QObject::connect(&voorbeeld, &QPrintPreviewDialog::paintRequested, &voorbeeld,

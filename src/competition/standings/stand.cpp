@@ -150,9 +150,7 @@ void Berekening::kleurStap(Lopend& l, QChar kleur, bool historie, bool eigenLett
     }
     if (historie) {
         const QChar letter = !eigenLetters ? kleur : (kleur == QLatin1Char('W') ? in.WitLetter : in.ZwartLetter);
-        l.historie.append(letter);
-        if (l.historie.size() > 3)
-            l.historie = l.historie.right(3);
+        l.historie.voegToe(letter);
     }
 }
 

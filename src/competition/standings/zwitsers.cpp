@@ -235,7 +235,7 @@ void Berekening::zwitsersAfronden(int i, Lopend& l)
         r.RondeOneven = d.StartRondeOneven;
     r.Stijging = r.TotaalPunten - d.BarrierePunten;
     r.AantalLaatsteKleur = runTekst(l);
-    r.KleurHistorie = l.historie.right(3);
+    r.KleurHistorie = l.historie.tekst();
 
     const int winst = r.AantalWinstMetWit + r.AantalWinstMetZwart;
     const int remise = r.AantalRemiseMetWit + r.AantalRemiseMetZwart;

@@ -6,6 +6,8 @@
 #include "competition/standings/standdb.h"
 #include "platform/db/database.h"
 
+#include <optional>
+
 namespace club::standingslists {
 
 TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v)
@@ -72,15 +74,25 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v)
     for (const AfwReden& r : AlleAfwRedenen(db, v.Jaar, v.Groep))
         g.redenen.insert(r.RedenNr);
 
-    // Member numbers belong to one season, so the results need no season condition.
-    auto uitslagen = db.query(QStringLiteral("Select * From RndUitsl "
-                                             "Where Groep = :DefGroep and Ronde >= :DefStart and Ronde <= :DefEind "
-                                             "Order by Lidnummer, Ronde, WedstrijdType"));
-    uitslagen.bind(QStringLiteral("DefGroep"), v.Groep)
+    // Member numbers belong to one season; the tables show the participants alone, so their rows
+    // are taken by participant (the key's first column) and no other season's rows are read.
+    auto uitslagen = db.query(
+        QStringLiteral("Select Lidnummer, Ronde, LidnummerTegenstander, Score, Kleur, Afgebroken, WedstrijdType, "
+                       "GeenUitslag, Punten, VoorlopigePunten, BordPunten, Rating, RatingTegenstander From RndUitsl "
+                       "Where Groep = :DefGroep and Ronde >= :DefStart and Ronde <= :DefEind "
+                       "and Lidnummer in (Select LidNummer From LedenGrp Where Jaar = :DefJaar and Groep = :DefGroep) "
+                       "Order by Lidnummer, Ronde, WedstrijdType"));
+    uitslagen.bind(QStringLiteral("DefJaar"), v.Jaar)
+        .bind(QStringLiteral("DefGroep"), v.Groep)
         .bind(QStringLiteral("DefStart"), v.StartRonde)
         .bind(QStringLiteral("DefEind"), v.EindRonde);
-    for (const db::Row& r : uitslagen.all())
-        g.uitslagen.push_back(standings::LeesUitslag(r));
+    std::optional<standings::UitslagKolommen> kolommen;
+    while (uitslagen.next()) {
+        const db::Row r = uitslagen.row();
+        if (!kolommen)
+            kolommen.emplace(r);
+        g.uitslagen.push_back(standings::LeesUitslag(r, *kolommen));
+    }
     return g;
 }
 

@@ -39,7 +39,7 @@ int Columns::indexOf(QStringView name) const
     const auto [van, tot] = index_.equal_range(hashZonderHoofdletters(name));
     for (auto it = van; it != tot; ++it)
         if (it->second > gevonden
-            && (name == names_[it->second] || name.compare(names_[it->second], Qt::CaseInsensitive) == 0))
+            && name == names_[it->second])
             gevonden = it->second;
     return gevonden;
 }

@@ -173,11 +173,11 @@ void SessieHerstel::Bewaar(Programma& p, int groep, int van, int tot)
     if (!competities_.count(groep)) {
         const TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
         Competitie k{c.LaatstIngevoerdeRonde, c.LaatstIngedeeldeRonde, c.Sorteren, {}};
-        for (const db::Row& r : p.db.query(QStringLiteral("Select Lidnummer, Speelt From LedenGrp Where Jaar = :DefJaar and Groep = :DefGroep"))
+        for (const db::Row& r : p.db.query(QStringLiteral("Select LidNummer, Speelt From LedenGrp Where Jaar = :DefJaar and Groep = :DefGroep"))
                                     .bind(QStringLiteral("DefJaar"), jaar)
                                     .bind(QStringLiteral("DefGroep"), groep)
                                     .all())
-            k.speelt[r.getInt(u"Lidnummer")] = r.getBool(u"Speelt");
+            k.speelt[r.getInt(u"LidNummer")] = r.getBool(u"Speelt");
         competities_[groep] = std::move(k);
     }
     for (int ronde = std::max(1, van); ronde <= tot; ++ronde) {
@@ -661,12 +661,12 @@ std::optional<int> KopieerRonde(Programma& p, const std::vector<UitslagRegel>& r
     }
     if (k.nietSpelend != 0) {
         QString naam = QString::number(k.nietSpelend);
-        const auto rij = p.db.query(QStringLiteral("Select s.VoorNaam, s.Voorvoegsel, s.Naam From Leden l, Spelers s "
+        const auto rij = p.db.query(QStringLiteral("Select s.Voornaam, s.Voorvoegsel, s.Naam From Leden l, Spelers s "
                                                    "Where l.Lidnummer = :Lid and s.Spelernummer = l.Spelernummer"))
                              .bind(QStringLiteral("Lid"), k.nietSpelend)
                              .all();
         if (!rij.empty())
-            naam = QStringList{rij[0].getString(u"VoorNaam"), rij[0].getString(u"Voorvoegsel"), rij[0].getString(u"Naam")}
+            naam = QStringList{rij[0].getString(u"Voornaam"), rij[0].getString(u"Voorvoegsel"), rij[0].getString(u"Naam")}
                        .filter(QRegularExpression(QStringLiteral("\\S")))
                        .join(QLatin1Char(' '));
         p.ui.message(MessageKind::Warning, MetWaarde(Melding(p, 7, KopieerProg), naam));

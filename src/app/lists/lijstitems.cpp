@@ -502,7 +502,7 @@ constexpr LijstItem Deelnemers[] = {
     {100, u"AantalOneven", Telling},
     {101, u"ScoreUitAantal", Plat},
     {102, u"AantalNietAfgezegd", Plat},
-    {103, u"BordPunten", Bordpunten},
+    {103, u"Bordpunten", Bordpunten},
     {104, u"Toernooiprestatie", BovenStartRating},
     {105, u"RondeVanStartPunten", MinstensEen},
     {106, u"LidVolgnummer", Plat},

@@ -34,7 +34,7 @@ QStringList Misspelt(const QString& text, const QHash<QString, QStringList>& spe
 {
     static const QRegularExpression read(QStringLiteral(
         R"re(\b(?:getInt|getInt64|getString|getBool|getDouble|getDate|getCurrency|value|isNull|has)\(\s*)re"
-        R"re((?:u|QStringLiteral\(\s*|QLatin1String\(\s*|QStringView\(\s*)?"(\w+)")re"));
+        R"re((?:u|QStringLiteral\(\s*|QLatin1String\(\s*|QStringView\(\s*|L\(\s*)?"(\w+)")re"));
     QStringList found;
     for (const QRegularExpressionMatch& m : read.globalMatch(text)) {
         const QString name = m.captured(1);

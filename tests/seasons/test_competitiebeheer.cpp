@@ -107,7 +107,7 @@ TEST_P(CompetitieSpelers, ThePlayersOfTheModelComeAlongOnlyWhenAsked)
                {{QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Groep"), 1}, {QStringLiteral("LidVolgnummer"), 1}});
         VulRij(t.db, QStringLiteral("LedenGrp"), 13, {{QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Groep"), 2}});
         VulRij(t.db, QStringLiteral("Afgelint"), 11,
-               {{QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Groep"), 1}, {QStringLiteral("RangnummerIntern"), 7},
+               {{QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Groep"), 1}, {QStringLiteral("RangNummerIntern"), 7},
                 {QStringLiteral("RangNummerIndelen"), 3}});
 
         NieuweCompetitie n;

@@ -67,15 +67,23 @@ TEST(FieldNames, EveryFieldReadByNameIsSpeltAsTheSchemaSpellsIt)
 {
     const QHash<QString, QStringList> spellings = SchemaSpellings();
     const QDir root(QStringLiteral(TM_SOURCE));
-    QDirIterator it(root.filePath(QStringLiteral("src")), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
+    // The program, its tests (a helper program a test starts hides its failure in a child process) and
+    // the benchmarks. The data layer's own test reads names in other cases on purpose.
+    const QStringList apart{QStringLiteral("tests/platform/test_database.cpp")};
     int files = 0;
-    while (it.hasNext()) {
-        QFile f(it.next());
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-        ++files;
-        for (const QString& fout : Misspelt(QString::fromUtf8(f.readAll()), spellings))
-            ADD_FAILURE() << root.relativeFilePath(f.fileName()).toStdString() << ':' << fout.toStdString();
+    for (const QString& map : {QStringLiteral("src"), QStringLiteral("tests"), QStringLiteral("bench")}) {
+        QDirIterator it(root.filePath(map), {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.inc")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            const QString naam = root.relativeFilePath(f.fileName());
+            if (apart.contains(naam))
+                continue;
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << naam.toStdString();
+            ++files;
+            for (const QString& fout : Misspelt(QString::fromUtf8(f.readAll()), spellings))
+                ADD_FAILURE() << naam.toStdString() << ':' << fout.toStdString();
+        }
     }
     EXPECT_GT(files, 100); // the sources were found
 }

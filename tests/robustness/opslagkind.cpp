@@ -68,9 +68,9 @@ int main(int argc, char** argv)
     std::fflush(stdout);
 
     std::vector<int> leden;
-    for (const db::Row& r : p.db.query(QStringLiteral("SELECT Lidnummer FROM LedenGrp WHERE Jaar = :J AND Groep = 1 "
-                                                      "ORDER BY Lidnummer")).bind(QStringLiteral("J"), p.sel.HuidigJaar).all())
-        leden.push_back(r.value(QStringLiteral("Lidnummer")).toInt());
+    for (const db::Row& r : p.db.query(QStringLiteral("SELECT LidNummer FROM LedenGrp WHERE Jaar = :J AND Groep = 1 "
+                                                      "ORDER BY LidNummer")).bind(QStringLiteral("J"), p.sel.HuidigJaar).all())
+        leden.push_back(r.getInt(u"LidNummer"));
     std::mt19937 gen(unsigned(std::strtoul(argv[3], nullptr, 10)));
     p.sel.HuidigeGroep = 1;
     for (;;) {

@@ -33,7 +33,7 @@ QHash<QString, QStringList> SchemaSpellings()
 QStringList Misspelt(const QString& text, const QHash<QString, QStringList>& spellings)
 {
     static const QRegularExpression read(QStringLiteral(
-        R"re(\b(?:getInt|getInt64|getString|getBool|getDouble|getDate|getCurrency|value|isNull|has)\(\s*)re"
+        R"re(\b(?:getInt|getInt64|getString|getBool|getDouble|getDate|getCurrency|value|isNull|has|column)\(\s*)re"
         R"re((?:u|QStringLiteral\(\s*|QLatin1String\(\s*|QStringView\(\s*|L\(\s*)?"(\w+)")re"));
     QStringList found;
     for (const QRegularExpressionMatch& m : read.globalMatch(text)) {

@@ -23,7 +23,7 @@ struct Veld {
 constexpr Veld Velden[] = {
     {"Label18", u"Naam", Bron::Persoon, Vorm::Tekst},
     {"Label19", u"Voornaam", Bron::Persoon, Vorm::Tekst},
-    {"Label20", u"Voorletters", Bron::Persoon, Vorm::Tekst},
+    {"Label20", u"VoorLetters", Bron::Persoon, Vorm::Tekst},
     {"Label21", u"Voorvoegsel", Bron::Persoon, Vorm::Tekst},
     {"Label22", u"Adres", Bron::Persoon, Vorm::Tekst},
     {"Label23", u"Postcode", Bron::Persoon, Vorm::Tekst},

@@ -102,7 +102,7 @@ QString SpelerlijstSql(int keuze, const QString& orderBy)
 
 QString LedenlijstSql(const QString& orderBy)
 {
-    return QStringLiteral("Select s.*, l.Lidnummer, l.SoortLid, l.SpeeltIntern, l.SpeeltExtern, l.Opgezegd, "
+    return QStringLiteral("Select s.*, l.LidNummer, l.SoortLid, l.SpeeltIntern, l.SpeeltExtern, l.Opgezegd, "
                           "l.Soort2Lid From Spelers s, Leden l Where s.Spelernummer = l.Spelernummer and "
                           "l.Jaar = :DefJaar and coalesce(l.TypeLid, 0) = 0 ")
         + orderBy;
@@ -194,7 +194,7 @@ int PersoonLijst::Spelernummer(int rij) const
 
 int PersoonLijst::Nummer(int rij) const
 {
-    return soort_ == Soort::Spelers ? Spelernummer(rij) : rijen_->Rij(rij).getInt(u"Lidnummer");
+    return soort_ == Soort::Spelers ? Spelernummer(rij) : rijen_->Rij(rij).getInt(u"LidNummer");
 }
 
 bool PersoonLijst::Opgezegd(int rij) const

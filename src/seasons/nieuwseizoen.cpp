@@ -114,7 +114,7 @@ struct Run {
             int beunder = 0;
             std::optional<int> startWaarde;
             if (stand) {
-                const int rang = stand->getInt(L("RangnummerIntern"));
+                const int rang = stand->getInt(L("RangNummerIntern"));
                 db().insertRow(L("Afgelint"),
                                {{L("Lidnummer"), nr},
                                 {L("Groep"), g},
@@ -122,9 +122,9 @@ struct Run {
                                 {L("WaardePunten"), double(RoundHalfEven(stand->getDouble(L("WaardePunten"))))},
                                 {L("Percentage"), double(RoundHalfEven(stand->getDouble(L("Percentage"))))},
                                 {L("TotaalPunten"), stand->getDouble(L("TotaalPunten"))},
-                                {L("RangnummerIntern"), rang},
-                                {L("RangnummerIndelen"), rang},
-                                {L("RatingRangnummer"), stand->getInt(L("RatingRangnummer"))}});
+                                {L("RangNummerIntern"), rang},
+                                {L("RangNummerIndelen"), rang},
+                                {L("RatingRangNummer"), stand->getInt(L("RatingRangNummer"))}});
                 startRating = g == 1 && stand->getInt(L("AantalIntPartijen")) >= 18 ? stand->getInt(L("Toernooiprestatie"))
                                                                                     : stand->getInt(L("Rating"));
                 oneven = stand->getInt(L("AantalOneven"));

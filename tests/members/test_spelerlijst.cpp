@@ -97,7 +97,7 @@ TEST(Spelerlijst, VolgordeNaKlikOpKolomkop)
         {5, "Order by Geboortedatum desc, Naam desc, Voornaam desc"},
         {2, "Order by Plaats, Naam desc, Voornaam desc"},
         {1, "Order by s.Naam, s.Voornaam"},
-        {7, "Order by Bondsrating, Naam, Voornaam"},
+        {7, "Order by BondsRating, Naam, Voornaam"},
     };
     leden::Sortering s;
     s.Begin(items);

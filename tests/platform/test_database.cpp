@@ -172,8 +172,8 @@ TEST_F(DataLayer, ValuesRoundTripAndEmptyReadsAsZero)
     db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 8}});
     auto r = db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("spelernummer"), 7}});
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->getString(u"NAAM"), QStringLiteral("Bos"));
-    EXPECT_EQ(r->getInt(u"rekening"), 100000);
+    EXPECT_EQ(r->getString(u"Naam"), QStringLiteral("Bos"));
+    EXPECT_EQ(r->getInt(u"Rekening"), 100000);
     EXPECT_TRUE(r->getBool(u"Afgevoerd"));
     EXPECT_DOUBLE_EQ(r->getDouble(u"Punten"), 2.5);
     EXPECT_EQ(r->getCurrency(u"Bedrag").units, 123456);
@@ -190,18 +190,21 @@ TEST_F(DataLayer, ValuesRoundTripAndEmptyReadsAsZero)
     EXPECT_EQ(errorOf([&] { (void)e->getInt(u"NoSuchField"); }), ErrorKind::Schema);
 }
 
-// Fields by name in any case; of two columns with one name (a join) the last counts; a name the
-// row lacks, also one that only starts like a column's, is refused.
-TEST_F(DataLayer, FieldsAreFoundByNameInAnyCase)
+// Fields by their exact name: a name in another letter case is refused like a misspelt one, so a
+// reader never passes a misspelling unnoticed; of two columns with one name (a join) the last counts;
+// a name that only starts like a column's is refused too.
+TEST_F(DataLayer, FieldsAreFoundByTheirExactName)
 {
-    db::Row r = db.query(QStringLiteral("SELECT 1 AS Naam, 2 AS LidNummer, 3 AS naam, 4 AS \"Één\"")).all().at(0);
-    EXPECT_EQ(r.getInt(u"lidnummer"), 2);
-    EXPECT_EQ(r.getInt(u"LIDNUMMER"), 2);
-    EXPECT_EQ(r.getInt(u"NAAM"), 3);
-    EXPECT_EQ(r.getInt(u"Naam"), 3);
-    EXPECT_EQ(r.getInt(u"één"), 4);
-    EXPECT_FALSE(r.has(u"Lid"));
-    EXPECT_EQ(errorOf([&] { (void)r.getInt(u"Lidnummers"); }), ErrorKind::Schema);
+    db::Row r = db.query(QStringLiteral("SELECT 1 AS Naam, 2 AS LidNummer, 3 AS naam, 4 AS \"Één\", 5 AS Naam")).all().at(0);
+    EXPECT_EQ(r.getInt(u"LidNummer"), 2);
+    EXPECT_EQ(r.getInt(u"naam"), 3);
+    EXPECT_EQ(r.getInt(u"Naam"), 5);
+    EXPECT_EQ(r.getInt(u"Één"), 4);
+    for (const char16_t* name : {u"lidnummer", u"LIDNUMMER", u"NAAM", u"één", u"Lid", u"LidNummers"}) {
+        SCOPED_TRACE(QString::fromUtf16(name).toStdString());
+        EXPECT_FALSE(r.has(name));
+        EXPECT_EQ(errorOf([&] { (void)r.getInt(name); }), ErrorKind::Schema);
+    }
 }
 
 TEST_F(DataLayer, WritesAreCheckedAndABadRowWritesNothing)
@@ -247,7 +250,7 @@ TEST_F(DataLayer, UpdateDeleteAndNamedParameters)
     q.bind(QStringLiteral("DefMin"), 2.0);
     const auto rows = q.all();
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].getString(u"naam"), QStringLiteral("Berg"));
+    EXPECT_EQ(rows[0].getString(u"Naam"), QStringLiteral("Berg"));
     EXPECT_EQ(db.deleteRows(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 3}}), 1);
     EXPECT_EQ(db.count(QStringLiteral("Spelers")), 2);
     EXPECT_EQ(db.count(QStringLiteral("Spelers"), {{QStringLiteral("Naam"), QVariant()}}), 1); // empty name matched as NULL
@@ -403,7 +406,7 @@ TEST_F(DataLayer, FieldsReadBackAsStored)
     EXPECT_TRUE(r.getString(u"e").isNull());
     EXPECT_TRUE(r.isNull(u"d"));
     EXPECT_EQ(r.value(5).toByteArray(), QByteArray("\x01\x02", 2));
-    EXPECT_EQ(r.column(u"C"), 2);
+    EXPECT_EQ(r.column(u"c"), 2);
 
     db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Naam"), QString()},
                                              {QStringLiteral("Opmerking"), QStringLiteral("")}});

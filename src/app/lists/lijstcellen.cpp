@@ -43,7 +43,7 @@ LijstRijen::LijstRijen(LijstOmgeving o, const LijstKolommen& kolommen, std::vect
     correcties_.reserve(rijen_.size());
     for (const db::Row& r : rijen_) {
         const int rang = cellen_.Rang(r);
-        const QString sub = VeldTekst(r, u"SubGroep");
+        const QString sub = VeldTekst(r, u"Subgroep");
         if (rang == 1) {
             VorigeSubgroep = sub;
             SubgroepRangCorrectie = 0;
@@ -57,7 +57,7 @@ LijstRijen::LijstRijen(LijstOmgeving o, const LijstKolommen& kolommen, std::vect
 
 QString LijstRijen::Subgroep(int rij) const
 {
-    return VeldTekst(Rij(rij), u"SubGroep");
+    return VeldTekst(Rij(rij), u"Subgroep");
 }
 
 QString LijstRijen::LeesListViewItem(int rij, int ItemGeg, bool PrintSubgroepen, bool Html) const

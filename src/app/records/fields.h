@@ -341,6 +341,8 @@ const Field<RecordOf<M>>& fieldOf()
 
 } // namespace club
 
-// The description line of a member stored in the column of its own name (letter case does not
-// matter to the data layer).
+// The description line of a member stored in the column of its own name. The data layer matches
+// column names exactly, so a member whose name differs from its column's, if only in letter case,
+// names the column with TM_COLUMN.
 #define TM_FIELD(Record, member) ::club::field<&Record::member>(#member)
+#define TM_COLUMN(Record, member, column) ::club::field<&Record::member>(column)

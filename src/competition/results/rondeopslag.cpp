@@ -596,13 +596,13 @@ std::optional<int> KopieerRonde(Programma& p, const std::vector<UitslagRegel>& r
     }
     if (k.nietSpelend != 0) {
         QString naam = QString::number(k.nietSpelend);
-        const auto rij = p.db.query(QStringLiteral("Select s.VoorNaam, s.Voorvoegsel, s.Naam From ") + LedenTabel()
+        const auto rij = p.db.query(QStringLiteral("Select s.Voornaam, s.Voorvoegsel, s.Naam From ") + LedenTabel()
                                     + QStringLiteral(", ") + SpelersTabel()
                                     + QStringLiteral(" Where l.Lidnummer = :Lid and s.Spelernummer = l.Spelernummer"))
                              .bind(QStringLiteral("Lid"), k.nietSpelend)
                              .all();
         if (!rij.empty())
-            naam = QStringList{rij[0].getString(u"VoorNaam"), rij[0].getString(u"Voorvoegsel"), rij[0].getString(u"Naam")}
+            naam = QStringList{rij[0].getString(u"Voornaam"), rij[0].getString(u"Voorvoegsel"), rij[0].getString(u"Naam")}
                        .filter(QRegularExpression(QStringLiteral("\\S")))
                        .join(QLatin1Char(' '));
         p.ui.message(MessageKind::Warning, MetWaarde(Melding(p, 7, KopieerProg), naam));

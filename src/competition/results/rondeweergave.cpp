@@ -34,26 +34,26 @@ std::vector<LijstLid> LeesLeden(Programma& p, int groep, int ronde)
     const bool team = IsTeamCompetitie(c);
     const bool opNummer = team || (IsMeerkamp(c));
     const QString sql = team
-        ? QStringLiteral("Select i.Lidnummer, i.Speelt, i.RondeVanStartPunten, i.LidVolgNummer, '' As Voornaam, '' As Voorvoegsel, "
+        ? QStringLiteral("Select i.LidNummer, i.Speelt, i.RondeVanStartPunten, i.LidVolgnummer, '' As Voornaam, '' As Voorvoegsel, "
                          "t.TeamNaam As Naam From LedenGrp i, ") + LedenTabel() + QStringLiteral(", CompetitieTeams t "
-                         "Where l.Lidnummer = i.Lidnummer and t.Teamnummer = l.Teamnummer and i.Jaar = :DefJaar and i.Groep = :DefGroep ")
-        : QStringLiteral("Select i.Lidnummer, i.Speelt, i.RondeVanStartPunten, i.LidVolgNummer, s.Voornaam, s.Voorvoegsel, s.Naam "
+                         "Where l.Lidnummer = i.LidNummer and t.Teamnummer = l.Teamnummer and i.Jaar = :DefJaar and i.Groep = :DefGroep ")
+        : QStringLiteral("Select i.LidNummer, i.Speelt, i.RondeVanStartPunten, i.LidVolgnummer, s.Voornaam, s.Voorvoegsel, s.Naam "
                          "From LedenGrp i, ") + LedenTabel() + QStringLiteral(", ") + SpelersTabel() + QStringLiteral(" "
-                         "Where l.Lidnummer = i.Lidnummer and s.Spelernummer = l.Spelernummer and i.Jaar = :DefJaar and i.Groep = :DefGroep ");
+                         "Where l.Lidnummer = i.LidNummer and s.Spelernummer = l.Spelernummer and i.Jaar = :DefJaar and i.Groep = :DefGroep ");
     const std::vector<int> metRij = LedenMetRij(p, groep, ronde);
     std::vector<LijstLid> leden;
-    for (const db::Row& r : RondeQuery(p, sql + (opNummer ? QStringLiteral("Order by i.Lidnummer")
-                                                          : QStringLiteral("Order by s.Naam, s.Voornaam, i.Lidnummer")),
+    for (const db::Row& r : RondeQuery(p, sql + (opNummer ? QStringLiteral("Order by i.LidNummer")
+                                                          : QStringLiteral("Order by s.Naam, s.Voornaam, i.LidNummer")),
                                        groep, ronde)
                                 .all()) {
-        const int lid = r.getInt(u"Lidnummer");
+        const int lid = r.getInt(u"LidNummer");
         const bool heeftRij = std::find(metRij.begin(), metRij.end(), lid) != metRij.end();
         if (!(r.getBool(u"Speelt") || heeftRij) || r.getInt(u"RondeVanStartPunten") > ronde)
             continue;
         QString voornaam = r.getString(u"Voornaam");
         if (!r.getString(u"Voorvoegsel").isEmpty())
             voornaam += QLatin1Char(' ') + r.getString(u"Voorvoegsel");
-        leden.push_back({lid, r.getInt(u"LidVolgNummer"), voornaam, r.getString(u"Naam")});
+        leden.push_back({lid, r.getInt(u"LidVolgnummer"), voornaam, r.getString(u"Naam")});
     }
     return leden;
 }
@@ -195,7 +195,7 @@ const RondeWeergave::Persoon& RondeWeergave::Zoek(int lid)
     }
     const auto grp = p_.db.findRow(QStringLiteral("LedenGrp"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep_},
                                                                 {QStringLiteral("Jaar"), p_.sel.HuidigJaar}});
-    pers.volgnr = grp ? grp->getInt(u"LidVolgNummer") : 0;
+    pers.volgnr = grp ? grp->getInt(u"LidVolgnummer") : 0;
     return *personen_.insert(lid, pers);
 }
 

@@ -217,9 +217,9 @@ bool UitslagenSessie::Opslaan()
                 nieuweBeelden[{groep_, r}] = r == ronde_ ? beeld_ : LeesBeeld(groep_, r);
         if (!competities_.count(groep_)) {
             CompetitieBeeld k{c.LaatstIngevoerdeRonde, c.LaatstIngedeeldeRonde, c.Sorteren, {}};
-            for (const db::Row& r : p_.db.query(QStringLiteral("Select Lidnummer, Speelt From LedenGrp Where Jaar = :J and Groep = :G"))
+            for (const db::Row& r : p_.db.query(QStringLiteral("Select LidNummer, Speelt From LedenGrp Where Jaar = :J and Groep = :G"))
                                         .bind(QStringLiteral("J"), p_.sel.HuidigJaar).bind(QStringLiteral("G"), groep_).all())
-                k.speelt[r.getInt(u"Lidnummer")] = r.getBool(u"Speelt");
+                k.speelt[r.getInt(u"LidNummer")] = r.getBool(u"Speelt");
             competitie = std::move(k);
         }
     } catch (const db::DbError& e) {

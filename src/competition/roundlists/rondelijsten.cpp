@@ -197,7 +197,7 @@ std::vector<AfwezigRij> LeesAfwezigen(Programma& p, const AfwezigVraag& v)
     };
     const QString teamFilter = team ? QStringLiteral(" and r.Lidnummer > %1 ").arg(LaatsteToernooiNummer) : QString();
     if (v.soort == Afwezigheid::Oneven && v.inclVorigSeizoen && c.OnevenVorigSeizoenMeetellen)
-        voeg(p.db.query(QStringLiteral("Select r.Lidnummer, ") + NaamVelden(team) + QStringLiteral(" From LedenGrp r") + NaamJoin(team, QStringLiteral("r.Lidnummer"))
+        voeg(p.db.query(QStringLiteral("Select r.LidNummer As Lidnummer, ") + NaamVelden(team) + QStringLiteral(" From LedenGrp r") + NaamJoin(team, QStringLiteral("r.Lidnummer"))
                         + QStringLiteral("Where r.Jaar = :DefJaar and r.Groep = :DefGroep and r.AantalOnevenVorigSeizoen > 0") + teamFilter
                         + QStringLiteral(" Order by Naam, Voornaam, r.Lidnummer")),
              true);
@@ -417,18 +417,18 @@ std::vector<OverzichtLid> LeesOverzichtLeden(Programma& p, int groep, bool team)
     std::vector<OverzichtLid> leden;
     if (!p.Competitiegegevens.Gegevens.inRange(groep) || groep < 1)
         return leden;
-    db::Query q = p.db.query(QStringLiteral("Select i.Lidnummer, i.Speelt, i.LidVolgNummer, ") + NaamVelden(team)
-                             + QStringLiteral(", (Select Count(*) From RndUitsl r Where r.Lidnummer = i.Lidnummer and r.Groep = i.Groep "
+    db::Query q = p.db.query(QStringLiteral("Select i.LidNummer, i.Speelt, i.LidVolgnummer, ") + NaamVelden(team)
+                             + QStringLiteral(", (Select Count(*) From RndUitsl r Where r.Lidnummer = i.LidNummer and r.Groep = i.Groep "
                                               "and r.Jaar = i.Jaar) As Rijen From LedenGrp i")
-                             + NaamJoin(team, QStringLiteral("i.Lidnummer"))
+                             + NaamJoin(team, QStringLiteral("i.LidNummer"))
                              + QStringLiteral("Where i.Jaar = :DefJaar and i.Groep = :DefGroep")
-                             + (team ? QStringLiteral(" and i.Lidnummer > %1").arg(LaatsteToernooiNummer) : QString())
-                             + QStringLiteral(" Order by Naam, Voornaam, i.Lidnummer"));
+                             + (team ? QStringLiteral(" and i.LidNummer > %1").arg(LaatsteToernooiNummer) : QString())
+                             + QStringLiteral(" Order by Naam, Voornaam, i.LidNummer"));
     q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
     for (const db::Row& r : q.all()) {
         if (!r.getBool(u"Speelt") && r.getInt(u"Rijen") == 0)
             continue;
-        leden.push_back({r.getInt(u"Lidnummer"), r.getInt(u"LidVolgNummer"), team ? QString() : Naam(r), r.getString(u"Naam")});
+        leden.push_back({r.getInt(u"LidNummer"), r.getInt(u"LidVolgnummer"), team ? QString() : Naam(r), r.getString(u"Naam")});
     }
     return leden;
 }
@@ -626,14 +626,14 @@ Afzeggingen LeesAfzeggingen(Programma& p, int groep)
         for (const db::Row& r : q.all())
             rondes[r.getInt(u"Lidnummer")][r.getInt(u"Ronde")] = r.getInt(u"Reden");
     }
-    db::Query q = p.db.query(QStringLiteral("Select i.Lidnummer, Coalesce(i.StandaardAfwReden, 0) As Standaard, ") + NaamVelden(team)
-                             + QStringLiteral(" From LedenGrp i") + NaamJoin(team, QStringLiteral("i.Lidnummer"))
+    db::Query q = p.db.query(QStringLiteral("Select i.LidNummer, Coalesce(i.StandaardAfwReden, 0) As Standaard, ") + NaamVelden(team)
+                             + QStringLiteral(" From LedenGrp i") + NaamJoin(team, QStringLiteral("i.LidNummer"))
                              + QStringLiteral("Where i.Jaar = :DefJaar and i.Groep = :DefGroep and i.Speelt <> 0")
-                             + (team ? QStringLiteral(" and i.Lidnummer > %1").arg(LaatsteToernooiNummer) : QString())
-                             + QStringLiteral(" Order by Naam, Voornaam, i.Lidnummer"));
+                             + (team ? QStringLiteral(" and i.LidNummer > %1").arg(LaatsteToernooiNummer) : QString())
+                             + QStringLiteral(" Order by Naam, Voornaam, i.LidNummer"));
     q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
     for (const db::Row& r : q.all()) {
-        const int lid = r.getInt(u"Lidnummer"), standaard = r.getInt(u"Standaard");
+        const int lid = r.getInt(u"LidNummer"), standaard = r.getInt(u"Standaard");
         AfzeggingRij basis;
         basis.Lidnummer = lid;
         basis.Voornaam = team ? QString() : Naam(r);

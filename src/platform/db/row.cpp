@@ -1,4 +1,5 @@
-// Rows of a result, read by field name without regard to case.
+// Rows of a result, read by exact field name. A name that differs from the result's only in letter
+// case is absent: a misspelt name fails at once instead of reading another column.
 #include "row.h"
 
 #include "database.h"
@@ -8,7 +9,7 @@ namespace club::db {
 namespace {
 
 // A hash of the name that ignores case, worked out without building a lower-case copy: every
-// field read by name passes here, so a look-up allocates nothing.
+// field read by name passes here, so a look-up allocates nothing. The match itself is exact.
 size_t hashZonderHoofdletters(QStringView name)
 {
     size_t h = 1469598103934665603ull;
@@ -26,7 +27,7 @@ size_t hashZonderHoofdletters(QStringView name)
 
 bool zelfdeNaam(QStringView gevraagd, const QString& kolom)
 {
-    return gevraagd == kolom || gevraagd.compare(kolom, Qt::CaseInsensitive) == 0;
+    return gevraagd == kolom;
 }
 
 // The slow and rare cases read as a QVariant of the driver's type reads.

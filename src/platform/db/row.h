@@ -1,4 +1,6 @@
-// One row read from the database, with fields found by name without regard to case.
+// One row read from the database, with fields found by their exact name, letter case included: a name
+// spelt otherwise than the query's result spells it fails at once instead of passing unnoticed or
+// reading another column.
 #pragma once
 
 #include "currency.h"
@@ -19,7 +21,7 @@ namespace club::db {
 class Columns {
 public:
     explicit Columns(QStringList names);
-    int indexOf(QStringView name) const; // -1 when absent
+    int indexOf(QStringView name) const; // the exact name; -1 when absent
     int count() const { return int(names_.size()); }
     const QString& name(int i) const { return names_[i]; }
 

@@ -236,7 +236,7 @@ TEST_F(Lijsten, AListThatIsNoneOfTheSevenHasNoColumns)
 TEST(KolomnamenSpelers, ColumnsSortOnTheirFieldAndTheRestOnTheSurname)
 {
     const std::pair<int, const char*> gevallen[] = {
-        {1, "Voornaam"}, {2, "Naam"}, {3, "Voornaam"}, {11, "FaxNummer"}, {13, "DatumBondsLid"}, {22, "Bondsrating"},
+        {1, "Voornaam"}, {2, "Naam"}, {3, "Voornaam"}, {11, "Faxnummer"}, {13, "DatumBondslid"}, {22, "BondsRating"},
         {23, "Voornaam"}, {25, "Titel"}, {26, "Naam"}, {27, "s.Spelernummer"}, {0, "Naam"}, {50, "Naam"}, {205, "Naam"},
     };
     for (const auto& [item, veld] : gevallen)

@@ -63,6 +63,7 @@ void ExpectAgreesWithSchema()
         EXPECT_FALSE(t.keys.contains(f.column, Qt::CaseInsensitive)) << "a key column is the caller's";
         const db::FieldDef* kolom = def->field(f.column);
         ASSERT_NE(kolom, nullptr) << "no such column";
+        EXPECT_EQ(f.column, kolom->name) << "spelt otherwise than the schema spells it";
         EXPECT_TRUE(Past(f.kind, kolom->type)) << "kind " << int(f.kind) << ", column type " << int(kolom->type);
         if (kolom->type == FieldType::Text) {
             EXPECT_EQ(f.length, kolom->size);

@@ -187,7 +187,7 @@ struct Geschiedenis {
         p.Jaargegevens.AantalGroepen = Competities;
         for (int g = 1; g <= Competities; ++g) {
             p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde;
-            if (!SorteerCompetitieKern(p, g))
+            if (!SorteerCompetitieKern(StandOmgeving{Omgeving::Van(p), p.Jaargegevens, p.Competitiegegevens}, g))
                 throw std::runtime_error("the history could not be recalculated");
         }
         t.commit();
@@ -387,7 +387,7 @@ void RondeOpslaanEnHerberekenen(benchmark::State& state)
         opslaan.stop();
         herberekenen.start();
         k.p.sel.HuidigeRonde = Ronden;
-        if (!SorteerCompetitieKern(k.p, groep))
+        if (!SorteerCompetitieKern(StandOmgeving{Omgeving::Van(k.p), k.p.Jaargegevens, k.p.Competitiegegevens}, groep))
             state.SkipWithError("the recalculation failed");
         herberekenen.stop();
         w.stop();

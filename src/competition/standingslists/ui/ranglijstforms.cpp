@@ -10,6 +10,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "competition/standings/ui/standui.h"
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/competitiekeuze.h"
@@ -236,7 +237,7 @@ void TRanglijstBasisForm::VulCombos()
 {
     const TGroepgegRij& c = HuidigeCompetitie(p_);
     const Selectie& s = p_.sel;
-    VulCompetitieKeuze(MyComboBox1, p_);
+    VulCompetitieKeuze(MyComboBox1, p_, p_.sel);
 
     MyComboBox2->clear();
     int hoogste = s.EindRonde - s.StartRonde + 1;
@@ -304,14 +305,14 @@ void TRanglijstBasisForm::HerstelLaatsteRonde()
 {
     const int laatste = HuidigeCompetitie(p_).LaatstIngevoerdeRonde;
     if (p_.sel.HuidigeRonde < laatste)
-        HerberekenTotRonde(p_, laatste);
+        { StandOmgeving so = StandOmgevingVan(p_); HerberekenTotRonde(so, laatste); p_.sel.HuidigeRonde = so.kern.sel.HuidigeRonde; }
 }
 
 // ---- Navigation -----------------------------------------------------------------------------------
 
 void TRanglijstBasisForm::KiesCompetitie(int groep)
 {
-    if (!GeldigeCompetitie(p_, groep, MyComboBox1, Bericht(BerichtBereik)) || groep == p_.sel.HuidigeGroep)
+    if (!GeldigeCompetitie(p_, p_.sel, groep, MyComboBox1, Bericht(BerichtBereik)) || groep == p_.sel.HuidigeGroep)
         return;
     HerstelLaatsteRonde();
     p_.sel.HuidigeGroep = groep;
@@ -340,7 +341,7 @@ void TRanglijstBasisForm::KiesRonde(int ronde)
     const int laagste = s.HuidigeCyclus == 1 ? 0 : s.StartRonde;
     if (nieuw < laagste || nieuw > s.EindRonde || nieuw == s.HuidigeRonde)
         return;
-    HerberekenTotRonde(p_, nieuw);
+    { StandOmgeving so = StandOmgevingVan(p_); HerberekenTotRonde(so, nieuw); p_.sel.HuidigeRonde = so.kern.sel.HuidigeRonde; }
     OnthoudRij();
     VulListBox();
 }
@@ -367,7 +368,7 @@ void TRanglijstBasisForm::KiesCyclus(int cyclus)
     }
     if (cyclus == p_.sel.HuidigeCyclus)
         return;
-    HerberekenTotRonde(p_, ZetCyclus(c, p_.sel, cyclus));
+    { StandOmgeving so = StandOmgevingVan(p_); HerberekenTotRonde(so, ZetCyclus(c, p_.sel, cyclus)); p_.sel.HuidigeRonde = so.kern.sel.HuidigeRonde; }
     VulListBox();
 }
 
@@ -416,7 +417,7 @@ void TRanglijstBasisForm::WijzigSpeler()
     if (*antwoord == participants::DeelnemerAfloop::StartwaardenGewijzigd)
         standings::BepaalStartWaarden(p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, p_.sel.HuidigeGroep, 0);
     if (participants::HerberekenNodig(*antwoord))
-        HerberekenTotRonde(p_, p_.sel.HuidigeRonde);
+        { StandOmgeving so = StandOmgevingVan(p_); HerberekenTotRonde(so, p_.sel.HuidigeRonde); p_.sel.HuidigeRonde = so.kern.sel.HuidigeRonde; }
     VulListBox();
 }
 

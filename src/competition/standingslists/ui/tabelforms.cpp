@@ -9,6 +9,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "competition/standings/ui/standui.h"
 #include "app/listkit/filenames.h"
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/helpicoon.h"
@@ -158,7 +159,7 @@ bool TTabelForm::IsTeam() const
 
 QString TTabelForm::Naam() const
 {
-    return LijstNaam(p_, Comp());
+    return LijstNaam(p_, p_.sel, Comp());
 }
 
 QString TTabelForm::Seizoen() const
@@ -247,7 +248,7 @@ void TTabelForm::Vul()
 
 void TTabelForm::VulCombos()
 {
-    VulCompetitieKeuze(Competities, p_);
+    VulCompetitieKeuze(Competities, p_, p_.sel);
     const TGroepgegRij& c = Comp();
     VulCyclusKeuze(Cycli, c);
     Cycli->setCurrentIndex(Cycli->findText(QString::number(p_.sel.HuidigeCyclus)));
@@ -260,12 +261,12 @@ void TTabelForm::Herstel()
 {
     const int laatste = Comp().LaatstIngevoerdeRonde;
     if (p_.sel.HuidigeRonde != laatste)
-        HerberekenTotRonde(p_, laatste);
+        { StandOmgeving so = StandOmgevingVan(p_); HerberekenTotRonde(so, laatste); p_.sel.HuidigeRonde = so.kern.sel.HuidigeRonde; }
 }
 
 void TTabelForm::KiesCompetitie(int groep)
 {
-    if (!GeldigeCompetitie(p_, groep, Competities, Bericht(2)))
+    if (!GeldigeCompetitie(p_, p_.sel, groep, Competities, Bericht(2)))
         return;
     if (groep != p_.sel.HuidigeGroep) {
         Herstel();
@@ -299,7 +300,7 @@ void TTabelForm::KiesCyclus(int cyclus)
     }
     if (cyclus == p_.sel.HuidigeCyclus)
         return;
-    HerberekenTotRonde(p_, ZetCyclus(c, p_.sel, cyclus));
+    { StandOmgeving so = StandOmgevingVan(p_); HerberekenTotRonde(so, ZetCyclus(c, p_.sel, cyclus)); p_.sel.HuidigeRonde = so.kern.sel.HuidigeRonde; }
     Vul();
 }
 

@@ -824,12 +824,12 @@ listkit::ListDescription TRondegegevensForm::TekstBeschrijving() const
 void TRondegegevensForm::Verlaat()
 {
     if (HeeftCompetitie() && p_.sel.HuidigeRonde != Comp().LaatstIngevoerdeRonde)
-        { StandOmgeving so = StandOmgevingVan(p_); HerberekenTotRonde(so, Comp().LaatstIngevoerdeRonde); p_.sel.HuidigeRonde = so.kern.sel.HuidigeRonde; }
+        HerberekenTotRonde(p_, Comp().LaatstIngevoerdeRonde);
 }
 
 void TRondegegevensForm::CyclusGekozen()
 {
-    { StandOmgeving so = StandOmgevingVan(p_); HerberekenTotRonde(so, p_.sel.HuidigeRonde); p_.sel.HuidigeRonde = so.kern.sel.HuidigeRonde; }
+    HerberekenTotRonde(p_, p_.sel.HuidigeRonde);
 }
 
 // ---- Announced absences in the coming rounds ---------------------------------------------------
@@ -912,7 +912,7 @@ void TAfzeggingenLijstForm::WijzigRij(int rij)
     if (uitkomst && participants::HerberekenNodig(*uitkomst)) {
         p_.Competitiegegevens.Gegevens[groep].Sorteren = true;
         p_.sel.HuidigeRonde = Comp().LaatstIngevoerdeRonde;
-        { StandOmgeving so = StandOmgevingVan(p_); SorteerCompetitieKern(so, groep); p_.sel.HuidigeRonde = so.kern.sel.HuidigeRonde; }
+        SorteerCompetitieKern(p_, groep);
     }
     if (uitkomst && *uitkomst != participants::DeelnemerAfloop::Geannuleerd)
         Vul();

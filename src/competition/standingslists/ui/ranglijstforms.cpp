@@ -305,7 +305,7 @@ void TRanglijstBasisForm::HerstelLaatsteRonde()
 {
     const int laatste = HuidigeCompetitie(p_).LaatstIngevoerdeRonde;
     if (p_.sel.HuidigeRonde < laatste)
-        { StandOmgeving so = StandOmgevingVan(p_); HerberekenTotRonde(so, laatste); p_.sel.HuidigeRonde = so.kern.sel.HuidigeRonde; }
+        HerberekenTotRonde(p_, laatste);
 }
 
 // ---- Navigation -----------------------------------------------------------------------------------
@@ -341,7 +341,7 @@ void TRanglijstBasisForm::KiesRonde(int ronde)
     const int laagste = s.HuidigeCyclus == 1 ? 0 : s.StartRonde;
     if (nieuw < laagste || nieuw > s.EindRonde || nieuw == s.HuidigeRonde)
         return;
-    { StandOmgeving so = StandOmgevingVan(p_); HerberekenTotRonde(so, nieuw); p_.sel.HuidigeRonde = so.kern.sel.HuidigeRonde; }
+    HerberekenTotRonde(p_, nieuw);
     OnthoudRij();
     VulListBox();
 }
@@ -368,7 +368,7 @@ void TRanglijstBasisForm::KiesCyclus(int cyclus)
     }
     if (cyclus == p_.sel.HuidigeCyclus)
         return;
-    { StandOmgeving so = StandOmgevingVan(p_); HerberekenTotRonde(so, ZetCyclus(c, p_.sel, cyclus)); p_.sel.HuidigeRonde = so.kern.sel.HuidigeRonde; }
+    HerberekenTotRonde(p_, ZetCyclus(c, p_.sel, cyclus));
     VulListBox();
 }
 
@@ -417,7 +417,7 @@ void TRanglijstBasisForm::WijzigSpeler()
     if (*antwoord == participants::DeelnemerAfloop::StartwaardenGewijzigd)
         standings::BepaalStartWaarden(p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, p_.sel.HuidigeGroep, 0);
     if (participants::HerberekenNodig(*antwoord))
-        { StandOmgeving so = StandOmgevingVan(p_); HerberekenTotRonde(so, p_.sel.HuidigeRonde); p_.sel.HuidigeRonde = so.kern.sel.HuidigeRonde; }
+        HerberekenTotRonde(p_, p_.sel.HuidigeRonde);
     VulListBox();
 }
 

@@ -261,7 +261,7 @@ void TTabelForm::Herstel()
 {
     const int laatste = Comp().LaatstIngevoerdeRonde;
     if (p_.sel.HuidigeRonde != laatste)
-        { StandOmgeving so = StandOmgevingVan(p_); HerberekenTotRonde(so, laatste); p_.sel.HuidigeRonde = so.kern.sel.HuidigeRonde; }
+        HerberekenTotRonde(p_, laatste);
 }
 
 void TTabelForm::KiesCompetitie(int groep)
@@ -300,7 +300,7 @@ void TTabelForm::KiesCyclus(int cyclus)
     }
     if (cyclus == p_.sel.HuidigeCyclus)
         return;
-    { StandOmgeving so = StandOmgevingVan(p_); HerberekenTotRonde(so, ZetCyclus(c, p_.sel, cyclus)); p_.sel.HuidigeRonde = so.kern.sel.HuidigeRonde; }
+    HerberekenTotRonde(p_, ZetCyclus(c, p_.sel, cyclus));
     Vul();
 }
 

@@ -8,7 +8,7 @@
 // write stores `int(name)`.
 #pragma once
 
-#include "competitiegeg.h"
+#include "groepgegrij.h"
 
 namespace club {
 

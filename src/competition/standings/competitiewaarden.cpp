@@ -2,7 +2,7 @@
 #include "competitiewaarden.h"
 #include "app/records/competitiecodes.h"
 
-#include "stand.h"
+#include "engine/stand.h"
 #include "standdb.h"
 
 #include "competition/ronden.h"

@@ -2,7 +2,7 @@
 #include "herberekening.h"
 
 #include "competitiewaarden.h"
-#include "stand.h"
+#include "engine/stand.h"
 #include "standdb.h"
 
 #include "platform/db/foutmelding.h"

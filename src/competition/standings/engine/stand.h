@@ -1,12 +1,12 @@
 // The standings engine: the stored results of one internal competition turned into its standings
 // rows, with no window and no database. Settings, participants, result rows, absence reasons and the
 // earlier standings go in as values; the new standings rows, the points and ratings of every result
-// row and the warnings come out. The driver (standdriver.h) loads and stores around it, so a failed
+// row and the warnings come out. The driver (standings/standdb.h) loads and stores around it, so a failed
 // recalculation never leaves half-written standings.
 #pragma once
 
-#include "app/records/competitiecodes.h"
-#include "app/records/competitiegeg.h"
+#include "app/values/competitiecodes.h"
+#include "app/values/groepgegrij.h"
 
 #include <QString>
 #include <functional>

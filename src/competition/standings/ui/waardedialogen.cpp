@@ -3,7 +3,7 @@
 #include "app/records/competitiecodes.h"
 
 #include "competition/standings/competitiewaarden.h"
-#include "competition/standings/stand.h"
+#include "competition/standings/engine/stand.h"
 #include "competition/standings/standdb.h"
 
 #include "app/state/diensten.h"

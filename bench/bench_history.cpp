@@ -190,7 +190,7 @@ struct Geschiedenis {
         p.Jaargegevens.AantalGroepen = Competities;
         for (int g = 1; g <= Competities; ++g) {
             p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde;
-            if (!SorteerCompetitieKern(p, g))
+            if (!SorteerCompetitieKern(StandOmgeving{Omgeving::Van(p), p.Jaargegevens, p.Competitiegegevens}, g))
                 throw std::runtime_error("the history could not be recalculated");
         }
         t.commit();

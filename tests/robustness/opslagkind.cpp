@@ -4,6 +4,7 @@
 // on its standard output once the start-up is done; any failure ends it with a message and a
 // non-zero exit code.
 #include "app/records/competitiecodes.h"
+#include "competition/standings/ui/standui.h"
 #include "app/shell/opstart.h"
 #include "competition/results/rondeopslag.h"
 #include "competition/standings/ui/sorterenform.h"
@@ -100,7 +101,7 @@ int main(int argc, char** argv)
                     return 3;
             }
             p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[1].LaatstIngevoerdeRonde;
-            if (!SorteerCompetitieKern(p, 1))
+            if (!SorteerCompetitieKern(StandOmgevingVan(p), 1))
                 return 4;
         }
     } catch (const db::DbError& e) {

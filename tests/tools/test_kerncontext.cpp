@@ -14,7 +14,8 @@
 
 namespace {
 
-const char* const Kernen[] = {"src/members", "src/app/lists", "src/competition/participants", "src/competition/pairing"};
+const char* const Kernen[] = {"src/members", "src/app/lists", "src/competition/participants", "src/competition/pairing",
+                              "src/competition/standings"};
 const QStringList Randen = {QStringLiteral("src/app/lists/lijstomgeving.cpp")};
 
 // Whether a file's text includes the program state, however the include is spelt.

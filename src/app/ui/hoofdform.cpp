@@ -23,6 +23,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/helpvenster.h"
 #include "app/ui/kit/importdialogen.h"
+#include "competition/standings/ui/standui.h"
 #include "competition/standings/ui/waardedialogen.h"
 #include "app/ui/kit/menuteksten.h"
 #include "competition/standings/poorten.h"
@@ -556,8 +557,9 @@ void THoofdform::SorterenIntern()
 
 bool THoofdform::TestHoogsteWaarde(int Groep)
 {
-    return TestHoogsteWaardeKern(*programma_, Groep, [this](int aantalSpelers) {
-        TTestHoogsteWaardeForm dlg(*programma_, *this, aantalSpelers, this);
+    StandOmgeving o = StandOmgevingVan(*programma_);
+    return TestHoogsteWaardeKern(o, Groep, [this, Groep](int aantalSpelers) {
+        TTestHoogsteWaardeForm dlg(*programma_, *this, aantalSpelers, this, Groep);
         // Asked in the middle of a long job (a new season), the dialog still gets the normal pointer.
         const bool bezig = QApplication::overrideCursor() != nullptr;
         if (bezig)

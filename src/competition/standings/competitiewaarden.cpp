@@ -3,7 +3,7 @@
 #include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 
-#include "stand.h"
+#include "engine/stand.h"
 #include "standdb.h"
 
 #include "competition/ronden.h"

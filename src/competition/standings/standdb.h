@@ -3,7 +3,7 @@
 // or an interruption (the progress callback may throw) leaves the earlier standings whole.
 #pragma once
 
-#include "stand.h"
+#include "engine/stand.h"
 
 #include "app/records/competitiegeg.h"
 #include "app/records/selectie.h"

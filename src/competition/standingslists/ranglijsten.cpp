@@ -4,7 +4,7 @@
 
 #include "competition/ronden.h"
 #include "competition/soortranglijst.h"
-#include "competition/standings/stand.h"
+#include "competition/standings/engine/stand.h"
 
 #include "app/state/programma.h"
 #include "app/listkit/filenames.h"

@@ -4,6 +4,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "competition/standings/ui/standui.h"
 #include "app/listkit/filenames.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
@@ -170,7 +171,7 @@ bool TRondeLijstForm::IsTeam() const
 
 QString TRondeLijstForm::Naam(bool* cyclusGenoemd) const
 {
-    return LijstNaam(p_, Comp(), cyclusGenoemd);
+    return LijstNaam(p_, p_.sel, Comp(), cyclusGenoemd);
 }
 
 QString TRondeLijstForm::Seizoen() const
@@ -224,7 +225,7 @@ void TRondeLijstForm::Vul()
 
 void TRondeLijstForm::VulCombos()
 {
-    VulCompetitieKeuze(MyComboBox1, p_);
+    VulCompetitieKeuze(MyComboBox1, p_, p_.sel);
     const TGroepgegRij& c = Comp();
     VulCyclusKeuze(Cycli, c);
     Cycli->setCurrentIndex(std::max(0, Cycli->findText(QString::number(p_.sel.HuidigeCyclus))));
@@ -256,7 +257,7 @@ void TRondeLijstForm::ToonRijen(const listkit::ListDescription& d)
 
 void TRondeLijstForm::KiesCompetitie(int groep)
 {
-    if (!GeldigeCompetitie(p_, groep, MyComboBox1, Bericht(2)))
+    if (!GeldigeCompetitie(p_, p_.sel, groep, MyComboBox1, Bericht(2)))
         return;
     if (groep != p_.sel.HuidigeGroep) {
         Verlaat();

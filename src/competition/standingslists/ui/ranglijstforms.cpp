@@ -10,6 +10,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "competition/standings/ui/standui.h"
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/competitiekeuze.h"
@@ -236,7 +237,7 @@ void TRanglijstBasisForm::VulCombos()
 {
     const TGroepgegRij& c = HuidigeCompetitie(LijstOmgeving::Van(p_));
     const Selectie& s = p_.sel;
-    VulCompetitieKeuze(MyComboBox1, p_);
+    VulCompetitieKeuze(MyComboBox1, p_, p_.sel);
 
     MyComboBox2->clear();
     int hoogste = s.EindRonde - s.StartRonde + 1;
@@ -311,7 +312,7 @@ void TRanglijstBasisForm::HerstelLaatsteRonde()
 
 void TRanglijstBasisForm::KiesCompetitie(int groep)
 {
-    if (!GeldigeCompetitie(p_, groep, MyComboBox1, Bericht(BerichtBereik)) || groep == p_.sel.HuidigeGroep)
+    if (!GeldigeCompetitie(p_, p_.sel, groep, MyComboBox1, Bericht(BerichtBereik)) || groep == p_.sel.HuidigeGroep)
         return;
     HerstelLaatsteRonde();
     p_.sel.HuidigeGroep = groep;

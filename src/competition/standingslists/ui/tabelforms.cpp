@@ -9,6 +9,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "competition/standings/ui/standui.h"
 #include "app/listkit/filenames.h"
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/helpicoon.h"
@@ -158,7 +159,7 @@ bool TTabelForm::IsTeam() const
 
 QString TTabelForm::Naam() const
 {
-    return LijstNaam(p_, Comp());
+    return LijstNaam(p_, p_.sel, Comp());
 }
 
 QString TTabelForm::Seizoen() const
@@ -247,7 +248,7 @@ void TTabelForm::Vul()
 
 void TTabelForm::VulCombos()
 {
-    VulCompetitieKeuze(Competities, p_);
+    VulCompetitieKeuze(Competities, p_, p_.sel);
     const TGroepgegRij& c = Comp();
     VulCyclusKeuze(Cycli, c);
     Cycli->setCurrentIndex(Cycli->findText(QString::number(p_.sel.HuidigeCyclus)));
@@ -265,7 +266,7 @@ void TTabelForm::Herstel()
 
 void TTabelForm::KiesCompetitie(int groep)
 {
-    if (!GeldigeCompetitie(p_, groep, Competities, Bericht(2)))
+    if (!GeldigeCompetitie(p_, p_.sel, groep, Competities, Bericht(2)))
         return;
     if (groep != p_.sel.HuidigeGroep) {
         Herstel();

@@ -1,6 +1,6 @@
 // The Swiss system: points per result by kind, totals and counters, cancellation limits, the
 // percentage, and the resistance and Sonneborn-Berger points.
-#include "app/records/competitiecodes.h"
+#include "app/values/competitiecodes.h"
 #include "berekening.h"
 
 #include "platform/format.h"

@@ -1,6 +1,6 @@
 // The Keizer system: a value per place in the standings, points as a factor (in sixths) of the
 // opponent's or the own value, and values recomputed from the ranking round by round.
-#include "app/records/competitiecodes.h"
+#include "app/values/competitiecodes.h"
 #include "berekening.h"
 
 #include "competition/ronden.h"

@@ -1,6 +1,6 @@
 // The standings engine: loading the vakken, the rating step, the performance ratings and the order
 // of the steps.
-#include "app/records/competitiecodes.h"
+#include "app/values/competitiecodes.h"
 #include "berekening.h"
 
 #include "competition/ronden.h"

@@ -379,7 +379,7 @@ BENCHMARK(RondeIndelen)->Unit(benchmark::kMillisecond);
 [[gnu::noinline]] bool RondeHerberekenen(Programma& p, int groep)
 {
     p.sel.HuidigeRonde = Ronden;
-    return SorteerCompetitieKern(p, groep);
+    return SorteerCompetitieKern(StandOmgeving{Omgeving::Van(p), p.Jaargegevens, p.Competitiegegevens}, groep);
 }
 
 // Storing round 35 of a competition (1: Swiss, 2: Keizer) and recalculating it. The round is
@@ -404,7 +404,7 @@ void RondeOpslaanEnHerberekenen(benchmark::State& state)
     auto herbereken = [&] { return RondeHerberekenen(k.p, groep); };
     // The floor writes the rows as the program left them: the round is stored once before.
     k.p.sel.HuidigeRonde = Ronden;
-    if (!SlaRondeOp(k.p, invoer, nullptr) || !SorteerCompetitieKern(k.p, groep))
+    if (!SlaRondeOp(k.p, invoer, nullptr) || !SorteerCompetitieKern(StandOmgeving{Omgeving::Van(k.p), k.p.Jaargegevens, k.p.Competitiegegevens}, groep))
         state.SkipWithError("storing failed");
     double cvloer = 0, cvloerHerberekening = 0;
     {

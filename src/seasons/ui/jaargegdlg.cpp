@@ -419,8 +419,8 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
             [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Jaargegevens)); });
     connect(BitBtn(4), &QPushButton::clicked, this, [this] { KiesCompetitie(p_.sel.HuidigeGroep - 1); });
     connect(BitBtn(5), &QPushButton::clicked, this, [this] { KiesCompetitie(p_.sel.HuidigeGroep + 1); });
-    connect(MyComboBox(5), &QComboBox::activated, this,
-            [this](int i) { KiesCompetitie(MyComboBox(5)->itemData(i).toInt()); });
+    connect(CompetitieKeuze(), &QComboBox::activated, this,
+            [this](int i) { KiesCompetitie(CompetitieKeuze()->itemData(i).toInt()); });
     connect(vak<&G::MaxAantalRonden>(), &QLineEdit::editingFinished, this, &TPagesJaarGegDlg::rondenPerCyclus);
     connect(vak<&G::AantalCycli>(), &QLineEdit::editingFinished, this, &TPagesJaarGegDlg::cycliVerlaten);
     connect(vak<&G::AantalBordenPerpartij>(), &QLineEdit::editingFinished, this, &TPagesJaarGegDlg::bordenVerlaten);
@@ -1159,14 +1159,14 @@ void TPagesJaarGegDlg::toonTeamsPoules(int teams, int poules)
 void TPagesJaarGegDlg::vulCompetitieKeuze()
 {
     // The competitions of the season by number, with the names as stored.
-    const QSignalBlocker stil(MyComboBox(5));
-    MyComboBox(5)->clear();
+    const QSignalBlocker stil(CompetitieKeuze());
+    CompetitieKeuze()->clear();
     const QStringList regels = CompetitieRegels(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen);
     for (const QString& r : regels)
-        MyComboBox(5)->addItem(r, CompetitieUitRegel(r));
-    MyComboBox(5)->setCurrentIndex(std::max(0, MyComboBox(5)->findData(p_.sel.HuidigeGroep)));
-    MyComboBox(5)->StartSearch();
-    MyComboBox(5)->SetStartPos(1);
+        CompetitieKeuze()->addItem(r, CompetitieUitRegel(r));
+    CompetitieKeuze()->setCurrentIndex(std::max(0, CompetitieKeuze()->findData(p_.sel.HuidigeGroep)));
+    CompetitieKeuze()->StartSearch();
+    CompetitieKeuze()->SetStartPos(1);
 }
 
 void TPagesJaarGegDlg::FormShow()
@@ -1544,14 +1544,14 @@ void TPagesJaarGegDlg::KiesCompetitie(int groep)
     if (groep == p_.sel.HuidigeGroep)
         return;
     if (!SlaGroepgegevensOp(true)) {
-        const QSignalBlocker stil(MyComboBox(5));
-        MyComboBox(5)->setCurrentIndex(MyComboBox(5)->findData(p_.sel.HuidigeGroep));
+        const QSignalBlocker stil(CompetitieKeuze());
+        CompetitieKeuze()->setCurrentIndex(CompetitieKeuze()->findData(p_.sel.HuidigeGroep));
         return;
     }
     p_.sel.HuidigeGroep = groep;
     p_.sel.HuidigeRonde = p_.Competitiegegevens.Gegevens[groep].LaatstIngevoerdeRonde;
     FormShow();
-    MyComboBox(5)->setFocus();
+    CompetitieKeuze()->setFocus();
 }
 
 void TPagesJaarGegDlg::pagina(int nieuw)

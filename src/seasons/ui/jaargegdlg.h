@@ -53,6 +53,8 @@ public:
     // The controls by the names the texts address them by (for the form texts and the tests).
     QLineEdit* Edit(int nr) const { return edits_.at(nr); }
     TMyComboBox* MyComboBox(int nr) const { return combos_.at(nr); }
+    // The chooser of the competition the competition page shows ("MyComboBox5" in the form texts).
+    TMyComboBox* CompetitieKeuze() const { return MyComboBox(5); }
     QCheckBox* CheckBox(int nr) const { return checks_.at(nr); }
     QPushButton* BitBtn(int nr) const { return knoppen_.at(nr); }
     QLabel* Label(int nr) const { return labels_.at(nr); }

@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/db/foutmelding.h"
 #include "seasons/tabellen/afwreden.h"
+#include "seasons/tabellen/cyclusgeg.h"
 
 #include <QString>
 #include <QStringList>
@@ -76,13 +77,6 @@ void SlaTeamBordWaardenOp(db::Database& db, int jaar, int groep, const std::vect
 // `pouleVanTeam` and `bordenVanPoule` are indexed by team and poule (index 0 unused).
 std::vector<int> BordenPerTeam(int gekozen, int aantalTeams, const std::vector<int>& pouleVanTeam,
                                const std::vector<int>& bordenVanPoule);
-
-// Cycle names of a competition: names 1..aantal ("" for a cycle without a row).
-QStringList LeesCyclusnamen(db::Database& db, int jaar, int groep, int aantal);
-// The name of one cycle; empty without a row.
-QString LeesCyclusnaam(db::Database& db, int jaar, int groep, int cyclus);
-// Writes cycles 1..namen.size() (also empty names), names cut to 60; rows of higher cycles stay.
-void SlaCyclusnamenOp(db::Database& db, int jaar, int groep, const QStringList& namen);
 
 // ---- At the edge of a dialog ----------------------------------------------------------------------
 // The same operations for the dialog that starts them: a database failure is told through `m`

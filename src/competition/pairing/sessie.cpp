@@ -3,6 +3,7 @@
 #include "sessie.h"
 #include "members/tabellen/leden.h"
 #include "seasons/tabellen/afwreden.h"
+#include "seasons/tabellen/cyclusgeg.h"
 #include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
@@ -879,8 +880,7 @@ LijstGegevens IndelingSessie::LijstgegevensVan(int groep, const TGroepgegRij& co
     g.RondeOmschrijving = rij && !rij->getString(u"RondeOmschrijving").isEmpty()
         ? rij->getString(u"RondeOmschrijving")
         : tekst_(0, 0, 0, 1, 8) + QLatin1Char(' ') + QString::number(ronde - EersteRondeVanCyclus(comp, g.HuidigeCyclus) + 1);
-    if (auto c = db_.findRow(QStringLiteral("CyclusGeg"), {{"Jaar", sel_.HuidigJaar}, {"Groep", groep}, {"Cyclus", g.HuidigeCyclus}}))
-        g.CyclusNaam = c->getString(u"CyclusNaam");
+    g.CyclusNaam = LeesCyclusnaam(db_, sel_.HuidigJaar, groep, g.HuidigeCyclus);
     for (const AfwReden& r : AlleAfwRedenen(db_, sel_.HuidigJaar, groep))
         g.Redenen[r.RedenNr] = r.Omschrijving;
     // Every participant with his member and person (or team) row, also those who do not play now:

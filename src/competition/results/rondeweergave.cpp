@@ -2,6 +2,7 @@
 #include "rondeweergave.h"
 #include "members/tabellen/leden.h"
 #include "seasons/tabellen/afwreden.h"
+#include "seasons/tabellen/cyclusgeg.h"
 #include "app/records/competitiecodes.h"
 
 #include "app/listkit/filenames.h"
@@ -365,11 +366,9 @@ listkit::ListDescription UitslagenLijst(Programma& p, RondeWeergave& w, const st
     QString naam = c.CompetitieNaam;
     bool cyclusNaam = false;
     if (c.AantalCycli > 1 && c.CompetitiePerCyclus) {
-        const auto r = p.db.findRow(QStringLiteral("CyclusGeg"), {{QStringLiteral("Jaar"), p.sel.HuidigJaar},
-                                                                  {QStringLiteral("Groep"), groep},
-                                                                  {QStringLiteral("Cyclus"), p.sel.HuidigeCyclus}});
-        if (r && !r->getString(u"CyclusNaam").isEmpty()) {
-            naam = r->getString(u"CyclusNaam");
+        const QString r = LeesCyclusnaam(p.db, p.sel.HuidigJaar, groep, p.sel.HuidigeCyclus);
+        if (!r.isEmpty()) {
+            naam = r;
             cyclusNaam = true;
         }
     }

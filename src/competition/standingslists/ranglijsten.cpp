@@ -1,5 +1,6 @@
 #include "ranglijsten.h"
 #include "members/tabellen/leden.h"
+#include "seasons/tabellen/cyclusgeg.h"
 #include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
@@ -148,16 +149,11 @@ RanglijstKoppen BepaalRanglijstKoppen(Programma& p, const RanglijstSoort& s)
     RanglijstKoppen k;
 
     if (PerCyclus(c)) {
-        auto q = p.db.query(QStringLiteral(
-            "Select CyclusNaam From CyclusGeg Where Jaar = :DefJaar and Groep = :DefGroep and Cyclus = :DefCyclus"));
-        q.bind(QStringLiteral("DefJaar"), sel.HuidigJaar)
-            .bind(QStringLiteral("DefGroep"), sel.HuidigeGroep)
-            .bind(QStringLiteral("DefCyclus"), sel.HuidigeCyclus);
-        for (const db::Row& r : q.all())
-            if (!r.getString(u"CyclusNaam").trimmed().isEmpty()) {
-                k.Naam = r.getString(u"CyclusNaam");
-                k.IsCyclusNaam = true;
-            }
+        const QString naam = LeesCyclusnaam(p.db, sel.HuidigJaar, sel.HuidigeGroep, sel.HuidigeCyclus);
+        if (!naam.trimmed().isEmpty()) {
+            k.Naam = naam;
+            k.IsCyclusNaam = true;
+        }
     }
     if (!k.IsCyclusNaam)
         k.Naam = c.CompetitieNaam;

@@ -1,6 +1,7 @@
 // Cancelling memberships.
 #include "opzeggen.h"
 
+#include "competition/pairing/tabellen/indeling.h"
 #include "competition/standings/competitiewaarden.h"
 #include "platform/db/database.h"
 
@@ -77,7 +78,7 @@ OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDa
             const db::Values lid{{"L", Lidnummer}};
             db.exec(QStringLiteral("Delete From Afgelint Where Lidnummer = :L"), lid);
             db.exec(QStringLiteral("Delete From AfwRonden Where Lidnummer = :L"), lid);
-            db.exec(QStringLiteral("Delete From VerbodenInd Where LidNr = :L or LidNrTegenstander = :L"), lid);
+            VerwijderVerbodenVanLid(db, Lidnummer);
         }
         u.internVerwijderd = !uitslagen;
 

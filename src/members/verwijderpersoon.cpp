@@ -1,7 +1,10 @@
 // Retiring or removing persons.
 #include "verwijderpersoon.h"
 
+#include "competition/pairing/tabellen/indeling.h"
 #include "platform/db/database.h"
+
+#include <vector>
 
 namespace club::leden {
 
@@ -17,6 +20,16 @@ const QString LedenVanPersoon = QStringLiteral("(Select LidNummer From Leden Whe
 const QString RelatiesVanPersoon =
     QStringLiteral("(Select Relatienummer From Relaties Where Lidnummer in (Select LidNummer From Leden Where "
                    "Spelernummer = :S) and Lidnummer <> 0)");
+
+std::vector<int> NummersVanPersoon(db::Database& db, int Spelernummer)
+{
+    db::Query q = db.query(QStringLiteral("Select LidNummer From Leden Where Spelernummer = :S"));
+    q.bind(QStringLiteral("S"), Spelernummer);
+    std::vector<int> uit;
+    for (const db::Row& r : q.all())
+        uit.push_back(r.getInt(u"LidNummer"));
+    return uit;
+}
 
 bool Bestaat(db::Database& db, const QString& sql, int Spelernummer)
 {
@@ -34,13 +47,14 @@ bool HeeftGeschiedenis(db::Database& db, int Spelernummer)
     const QString vragen[] = {
         QStringLiteral("Select 1 From RndUitsl Where Lidnummer in %1 or LidnummerTegenstander in %1 Limit 1").arg(leden),
         QStringLiteral("Select 1 From BrdUitsl Where LidNummer in %1 Limit 1").arg(leden),
-        QStringLiteral("Select 1 From Indeling Where LidNummerWitSpeler in %1 or LidNummerZwartSpeler in %1 Limit 1")
-            .arg(leden),
         QStringLiteral("Select 1 From Boeking Where Relatienummer in %1 Limit 1").arg(relaties),
         QStringLiteral("Select 1 From Betalingsagenda Where Relatienummer in %1 Limit 1").arg(relaties),
     };
     for (const QString& v : vragen)
         if (Bestaat(db, v, Spelernummer))
+            return true;
+    for (int lid : NummersVanPersoon(db, Spelernummer))
+        if (LidIngedeeld(db, lid))
             return true;
     return false;
 }
@@ -50,11 +64,13 @@ void VerwijderPersoon(db::Database& db, int Spelernummer)
     db::Transaction t(db);
     const db::Values s{{QStringLiteral("S"), Spelernummer}};
     const QString leden = LedenVanPersoon;
+    const std::vector<int> nummers = NummersVanPersoon(db, Spelernummer);
     db.exec(QStringLiteral("Delete From DebCredt Where Relatienummer in %1").arg(RelatiesVanPersoon), s);
     db.exec(QStringLiteral("Delete From Relaties Where Relatienummer in %1").arg(RelatiesVanPersoon), s);
     for (const char* tabel : {"LedenGrp", "LedenExt", "LedenFin", "Afgelint", "Afgelext", "ParPTeam", "AfwRonden"})
         db.exec(QStringLiteral("Delete From %1 Where Lidnummer in %2").arg(QLatin1String(tabel), leden), s);
-    db.exec(QStringLiteral("Delete From VerbodenInd Where LidNr in %1 or LidNrTegenstander in %1").arg(leden), s);
+    for (int lid : nummers)
+        VerwijderVerbodenVanLid(db, lid);
     db.exec(QStringLiteral("Delete From Leden Where Spelernummer = :S"), s);
     db.exec(QStringLiteral("Delete From Lidmschp Where Spelernummer = :S"), s);
     db.exec(QStringLiteral("Delete From Spelers Where Spelernummer = :S"), s);

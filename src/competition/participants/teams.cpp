@@ -1,6 +1,7 @@
 // The teams of the internal team competitions.
 #include "teams.h"
 #include "members/tabellen/leden.h"
+#include "competition/pairing/tabellen/indeling.h"
 
 #include "omgeving.h"
 #include "app/listkit/filenames.h"
@@ -265,7 +266,7 @@ bool VerwijderTeams(const DeelnemersOmgeving& om, const std::vector<int>& nummer
                 om.kern.db.exec(QStringLiteral("Delete From LedenGrp Where LidNummer = :Lid"), vanLid);
                 om.kern.db.exec(QStringLiteral("Delete From Afgelint Where Lidnummer = :Lid"), vanLid);
                 om.kern.db.exec(QStringLiteral("Delete From AfwRonden Where Lidnummer = :Lid"), vanLid);
-                om.kern.db.exec(QStringLiteral("Delete From VerbodenInd Where LidNr = :Lid or LidNrTegenstander = :Lid"), vanLid);
+                VerwijderVerbodenVanLid(om.kern.db, lid);
                 VerwijderLidRij(om.kern.db, lid);
             }
             om.kern.db.deleteRows(QStringLiteral("CompetitieTeams"), {{QStringLiteral("Teamnummer"), nummer}});

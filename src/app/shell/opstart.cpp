@@ -1,6 +1,7 @@
 // The start-up: format settings, folders, the database file and the database check.
 #include "opstart.h"
 #include "members/tabellen/leden.h"
+#include "competition/pairing/tabellen/indeling.h"
 #include "app/records/competitiecodes.h"
 
 #include "afsluiten.h"
@@ -166,9 +167,10 @@ DatabaseOpening OpenDatabaseBestand(Programma& p)
 
 int HerstelRondeTellers(Programma& p)
 {
+    // The highest round stored of one competition, poule or team (by its number), and where the
+    // record keeps it.
     struct Teller {
-        QString sql;
-        QString sleutel;
+        std::function<int(int)> hoogste;
         int aantal;
         std::function<int&(int)> waarde;
         std::function<void(int)> schrijf;
@@ -180,32 +182,38 @@ int HerstelRondeTellers(Programma& p)
     auto comp = [&p](int g) { p.Competitiegegevens.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, g); };
     auto poule = [&p](int n) { p.Poulegegevens.Write(p.db, p.sel, p.Jaargegevens.AantalPoules, n); };
     auto team = [&p](int n) { p.ClubTeamGegevens.Write(p.db, p.sel, p.Jaargegevens.AantalTeams, n); };
+    auto perSql = [&p, jaar](const QString& sql, const QString& sleutel) {
+        return [&p, jaar, sql, sleutel](int n) { return HoogsteRonde(p.db, sql, sleutel, jaar, n); };
+    };
     // An empty "no result" mark counts as false, as the records read it.
     const std::vector<Teller> tellers{
-        {QStringLiteral("SELECT MAX(Ronde) FROM RndUitsl WHERE Jaar = :DefJaar AND Groep = :DefGroep "
-                        "AND COALESCE(GeenUitslag, 0) = 0"),
-         QStringLiteral("DefGroep"), groepen,
+        {perSql(QStringLiteral("SELECT MAX(Ronde) FROM RndUitsl WHERE Jaar = :DefJaar AND Groep = :DefGroep "
+                               "AND COALESCE(GeenUitslag, 0) = 0"),
+                QStringLiteral("DefGroep")),
+         groepen,
          [&p](int g) -> int& { return p.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde; }, comp},
-        {QStringLiteral("SELECT MAX(Ronde) FROM Indeling WHERE Jaar = :DefJaar AND Groep = :DefGroep"),
-         QStringLiteral("DefGroep"), groepen,
+        {[&p, jaar](int g) { return HoogsteIngedeeldeRonde(p.db, jaar, g); }, groepen,
          [&p](int g) -> int& { return p.Competitiegegevens.Gegevens[g].LaatstIngedeeldeRonde; }, comp},
-        {QStringLiteral("SELECT MAX(Ronde) FROM TeamIndg WHERE Jaar = :DefJaar AND Poule = :DefPoule"),
-         QStringLiteral("DefPoule"), poules,
+        {perSql(QStringLiteral("SELECT MAX(Ronde) FROM TeamIndg WHERE Jaar = :DefJaar AND Poule = :DefPoule"),
+                QStringLiteral("DefPoule")),
+         poules,
          [&p](int n) -> int& { return p.Poulegegevens.Gegevens[n].LaatstIngedeeldeTeamRonde; }, poule},
-        {QStringLiteral("SELECT MAX(Ronde) FROM TmUitsl WHERE Jaar = :DefJaar AND Poule = :DefPoule "
-                        "AND COALESCE(GeenUitslag, 0) = 0"),
-         QStringLiteral("DefPoule"), poules,
+        {perSql(QStringLiteral("SELECT MAX(Ronde) FROM TmUitsl WHERE Jaar = :DefJaar AND Poule = :DefPoule "
+                               "AND COALESCE(GeenUitslag, 0) = 0"),
+                QStringLiteral("DefPoule")),
+         poules,
          [&p](int n) -> int& { return p.Poulegegevens.Gegevens[n].LaatstIngevoerdeTeamRonde; }, poule},
-        {QStringLiteral("SELECT MAX(Ronde) FROM BrdUitsl WHERE Jaar = :DefJaar AND Team = :DefTeam "
-                        "AND COALESCE(GeenUitslag, 0) = 0"),
-         QStringLiteral("DefTeam"), teams,
+        {perSql(QStringLiteral("SELECT MAX(Ronde) FROM BrdUitsl WHERE Jaar = :DefJaar AND Team = :DefTeam "
+                               "AND COALESCE(GeenUitslag, 0) = 0"),
+                QStringLiteral("DefTeam")),
+         teams,
          [&p](int n) -> int& { return p.ClubTeamGegevens.Gegevens[n].LaatstIngevoerdeBordRonde; }, team},
     };
     int geschreven = 0;
     db::Transaction t(p.db);
     for (const Teller& teller : tellers) {
         for (int nr = 1; nr <= teller.aantal; ++nr) {
-            const int hoogste = HoogsteRonde(p.db, teller.sql, teller.sleutel, jaar, nr);
+            const int hoogste = teller.hoogste(nr);
             int& opgeslagen = teller.waarde(nr);
             if (opgeslagen != hoogste) {
                 opgeslagen = hoogste;

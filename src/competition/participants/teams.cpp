@@ -60,11 +60,7 @@ bool HeeftUitslagen(const DeelnemersOmgeving& om, int lid)
 
 bool InIndeling(const DeelnemersOmgeving& om, int lid)
 {
-    return om.kern.db.scalar(QStringLiteral("Select count(*) From Indeling Where LidNummerWitSpeler = :Lid or "
-                                      "LidNummerZwartSpeler = :Lid"),
-                       {{QStringLiteral("Lid"), lid}})
-               .toInt()
-        > 0;
+    return LidIngedeeld(om.kern.db, lid);
 }
 
 // Whether the team plays in a competition: a member row with SpeeltIntern and a participant row.

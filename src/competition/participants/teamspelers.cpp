@@ -1,6 +1,7 @@
 // The players of a team in a team competition.
 #include "teamspelers.h"
 #include "members/tabellen/leden.h"
+#include "competition/pairing/tabellen/indeling.h"
 #include "app/records/competitiecodes.h"
 
 #include "omgeving.h"
@@ -108,14 +109,7 @@ bool Verwijder(const DeelnemersOmgeving& om, int team, const std::vector<int>& l
             om.kern.ui.message(MessageKind::Warning, Bericht(om, LijstProg, lijstbericht::HeeftUitslagen));
             continue;
         }
-        const bool ingedeeld =
-            om.kern.db.scalar(QStringLiteral("Select count(*) From Indeling Where Jaar = :Jaar and Groep = :Groep and "
-                                       "(LidNummerWitSpeler = :Lid or LidNummerZwartSpeler = :Lid)"),
-                        {{QStringLiteral("Jaar"), om.kern.sel.HuidigJaar}, {QStringLiteral("Groep"), groep},
-                         {QStringLiteral("Lid"), lid}})
-                .toInt()
-            > 0;
-        if (ingedeeld) {
+        if (LidIngedeeldIn(om.kern.db, om.kern.sel.HuidigJaar, groep, lid)) {
             om.kern.ui.message(MessageKind::Warning, Bericht(om, LijstProg, lijstbericht::InIndeling));
             continue;
         }

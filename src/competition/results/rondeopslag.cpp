@@ -170,13 +170,6 @@ int HoogsteIngevoerdeRonde(db::Database& db, int jaar, int groep)
         .toInt();
 }
 
-int HoogsteIngedeeldeRonde(db::Database& db, int jaar, int groep)
-{
-    return db.scalar(QStringLiteral("Select Max(Ronde) From Indeling Where Jaar = :DefJaar and Groep = :DefGroep"),
-                     {{QStringLiteral("DefJaar"), jaar}, {QStringLiteral("DefGroep"), groep}})
-        .toInt();
-}
-
 bool RondeCompleet(const RondeInvoer& invoer)
 {
     std::set<int> geplaatst;

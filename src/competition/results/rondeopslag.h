@@ -5,6 +5,8 @@
 
 #include "uitslagrijen.h"
 
+#include "competition/pairing/tabellen/indeling.h"
+
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
 
@@ -74,8 +76,7 @@ std::pair<int, int> GeschrevenRonden(const TGroepgegRij& c, const RondeInvoer& i
 
 // The highest round of the competition with an entered result (GeenUitslag clear), 0 without.
 int HoogsteIngevoerdeRonde(db::Database& db, int jaar, int groep);
-// The highest paired round of the competition, 0 without.
-int HoogsteIngedeeldeRonde(db::Database& db, int jaar, int groep);
+// The highest paired round of the competition: HoogsteIngedeeldeRonde of the pairing's tables.
 
 // ---- Deleting rounds -------------------------------------------------------------------------------
 

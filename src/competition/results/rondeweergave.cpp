@@ -1,6 +1,7 @@
 // A round as the results entry shows it.
 #include "rondeweergave.h"
 #include "members/tabellen/leden.h"
+#include "competition/pairing/tabellen/indeling.h"
 #include "seasons/tabellen/afwreden.h"
 #include "seasons/tabellen/cyclusgeg.h"
 #include "app/records/competitiecodes.h"
@@ -74,14 +75,11 @@ std::vector<UitslagRegel> LeesIndeling(Programma& p, int groep, int ronde)
 {
     RondeWeergave w(p, groep, {}, {});
     std::vector<UitslagRegel> regels;
-    for (const db::Row& r : RondeQuery(p, QStringLiteral("Select * From Indeling Where Jaar = :DefJaar and Groep = :DefGroep "
-                                                         "and Ronde = :DefRonde Order by WedstrijdType, Nr"),
-                                       groep, ronde)
-                                .all()) {
+    for (const IndelingRij& r : LeesIndelingRijen(p.db, p.sel.HuidigJaar, groep, ronde)) {
         UitslagRegel l;
-        l.Witspeler = r.getInt(u"LidNummerWitSpeler");
-        l.ZwartSpeler = r.getInt(u"LidNummerZwartSpeler");
-        l.Wedstrijd = r.getInt(u"WedstrijdType");
+        l.Witspeler = r.LidNummerWitSpeler;
+        l.ZwartSpeler = r.LidNummerZwartSpeler;
+        l.Wedstrijd = r.WedstrijdType;
         const bool witLid = IsLidnummer(l.Witspeler);
         if (!witLid && !(l.Wedstrijd == WedstrijdType::Extern && IsLidnummer(l.ZwartSpeler)))
             continue;

@@ -77,7 +77,7 @@ OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDa
             // nothing over to a later member: standings rows, announced absences, forbidden pairings.
             const db::Values lid{{"L", Lidnummer}};
             db.exec(QStringLiteral("Delete From Afgelint Where Lidnummer = :L"), lid);
-            db.exec(QStringLiteral("Delete From AfwRonden Where Lidnummer = :L"), lid);
+            VerwijderAfwRondenVanLid(db, Lidnummer);
             VerwijderVerbodenVanLid(db, Lidnummer);
         }
         u.internVerwijderd = !uitslagen;

@@ -67,10 +67,12 @@ void VerwijderPersoon(db::Database& db, int Spelernummer)
     const std::vector<int> nummers = NummersVanPersoon(db, Spelernummer);
     db.exec(QStringLiteral("Delete From DebCredt Where Relatienummer in %1").arg(RelatiesVanPersoon), s);
     db.exec(QStringLiteral("Delete From Relaties Where Relatienummer in %1").arg(RelatiesVanPersoon), s);
-    for (const char* tabel : {"LedenGrp", "LedenExt", "LedenFin", "Afgelint", "Afgelext", "ParPTeam", "AfwRonden"})
+    for (const char* tabel : {"LedenGrp", "LedenExt", "LedenFin", "Afgelint", "Afgelext", "ParPTeam"})
         db.exec(QStringLiteral("Delete From %1 Where Lidnummer in %2").arg(QLatin1String(tabel), leden), s);
-    for (int lid : nummers)
+    for (int lid : nummers) {
+        VerwijderAfwRondenVanLid(db, lid);
         VerwijderVerbodenVanLid(db, lid);
+    }
     db.exec(QStringLiteral("Delete From Leden Where Spelernummer = :S"), s);
     db.exec(QStringLiteral("Delete From Lidmschp Where Spelernummer = :S"), s);
     db.exec(QStringLiteral("Delete From Spelers Where Spelernummer = :S"), s);

@@ -60,12 +60,12 @@ bool AfwRedenInGebruik(db::Database& db, int jaar, int groep, int nr)
                        {QStringLiteral("code"), nr + RedenCodeVerschil}};
     for (const char* sql : {
              "SELECT 1 FROM RndUitsl WHERE Jaar = :jaar AND Groep = :groep AND WedstrijdType = :code LIMIT 1",
-             "SELECT 1 FROM AfwRonden WHERE Jaar = :jaar AND Groep = :groep AND Reden = :code LIMIT 1",
              "SELECT 1 FROM LedenGrp WHERE Jaar = :jaar AND Groep = :groep AND StandaardAfwReden = :code LIMIT 1",
          })
         if (db.scalar(QString::fromLatin1(sql), p).isValid())
             return true;
-    return IndelingMetSoort(db, jaar, groep, nr + RedenCodeVerschil);
+    return IndelingMetSoort(db, jaar, groep, nr + RedenCodeVerschil)
+        || AfwRondeMetReden(db, jaar, groep, nr + RedenCodeVerschil);
 }
 
 AfwRedenUitkomst VoegAfwRedenToe(db::Database& db, int jaar, int groep, const QString& omschrijving, double punten,

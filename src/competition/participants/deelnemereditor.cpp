@@ -1,5 +1,6 @@
 // The participant editor's show and save.
 #include "deelnemereditor.h"
+#include "competition/pairing/tabellen/indeling.h"
 #include "members/tabellen/spelers.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
@@ -424,18 +425,8 @@ OpslagUitkomst SlaDeelnemerOp(const DeelnemersOmgeving& om, int lidnr, int groep
         gewijzigd = true;
         // The standing reason also stands for every round still to be played.
         if (c.MaxAantalRonden > 0 && c.LaatstIngevoerdeRonde < c.MaxAantalRonden) {
-            for (int ronde = c.LaatstIngevoerdeRonde + 1; ronde <= c.MaxAantalRonden; ++ronde) {
-                const db::Values sleutel{{QStringLiteral("Lidnummer"), lidnr},
-                                         {QStringLiteral("Groep"), groep},
-                                         {QStringLiteral("Ronde"), ronde}};
-                om.kern.db.deleteRows(QStringLiteral("AfwRonden"), sleutel);
-                if (in.Reden != GeenAfwReden) {
-                    db::Values rij = sleutel;
-                    rij.emplace_back(QStringLiteral("Jaar"), om.kern.sel.HuidigJaar);
-                    rij.emplace_back(QStringLiteral("Reden"), in.Reden);
-                    om.kern.db.insertRow(QStringLiteral("AfwRonden"), rij);
-                }
-            }
+            for (int ronde = c.LaatstIngevoerdeRonde + 1; ronde <= c.MaxAantalRonden; ++ronde)
+                ZetAfwRonde(om.kern.db, om.kern.sel.HuidigJaar, groep, ronde, lidnr, in.Reden);
         }
     }
     if (gewijzigd)

@@ -2,6 +2,7 @@
 #include "spelerslijst.h"
 #include "members/tabellen/leden.h"
 #include "seasons/tabellen/afwreden.h"
+#include "competition/pairing/tabellen/indeling.h"
 #include "app/records/competitiecodes.h"
 
 #include "deelnemereditor.h"
@@ -74,9 +75,9 @@ SpelersLijst LeesSpelersLijst(const DeelnemersOmgeving& om, int groep, int breed
                          "Join CompetitieTeams t On t.Teamnummer = l.Teamnummer ")
         : QStringLiteral("s.Voornaam, s.Voorvoegsel, s.Naam From ") + LedenTabel() + QStringLiteral(" Join ") + SpelersTabel() + QStringLiteral(" On s.Spelernummer = l.Spelernummer ");
     const QString sql = QStringLiteral("Select l.LidNummer, g.*, a.Reden as VolgReden, ") + naamDeel
-        + QStringLiteral("Join LedenGrp g On g.LidNummer = l.LidNummer and g.Groep = :G "
-                         "Left Join AfwRonden a On a.Lidnummer = l.LidNummer and a.Groep = :G and a.Ronde = :Volgende "
-                         "Where l.Jaar = :J and Coalesce(l.SpeeltIntern, 0) <> 0 and Coalesce(l.Opgezegd, 0) = 0 ")
+        + QStringLiteral("Join LedenGrp g On g.LidNummer = l.LidNummer and g.Groep = :G")
+        + AfwRondeJoin(QStringLiteral("l.LidNummer"), QStringLiteral(":G"), QStringLiteral(":Volgende"))
+        + QStringLiteral("Where l.Jaar = :J and Coalesce(l.SpeeltIntern, 0) <> 0 and Coalesce(l.Opgezegd, 0) = 0 ")
         + (lijst.team ? QStringLiteral("and l.LidNummer >= :Team Order by t.TeamNaam Collate NoCase, l.LidNummer")
                       : QStringLiteral("Order by s.Naam Collate NoCase, s.Voornaam Collate NoCase, l.LidNummer"));
     auto q = om.kern.db.query(sql);

@@ -261,7 +261,7 @@ bool VerwijderTeams(const DeelnemersOmgeving& om, const std::vector<int>& nummer
                 om.kern.db.exec(QStringLiteral("Update LedenGrp Set SpeeltInTeam = 0 Where SpeeltInTeam = :Lid"), vanLid);
                 om.kern.db.exec(QStringLiteral("Delete From LedenGrp Where LidNummer = :Lid"), vanLid);
                 om.kern.db.exec(QStringLiteral("Delete From Afgelint Where Lidnummer = :Lid"), vanLid);
-                om.kern.db.exec(QStringLiteral("Delete From AfwRonden Where Lidnummer = :Lid"), vanLid);
+                VerwijderAfwRondenVanLid(om.kern.db, lid);
                 VerwijderVerbodenVanLid(om.kern.db, lid);
                 VerwijderLidRij(om.kern.db, lid);
             }

@@ -1,5 +1,6 @@
 // The round and absence lists without their windows.
 #include "rondelijsten.h"
+#include "competition/pairing/tabellen/indeling.h"
 #include "members/tabellen/leden.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
@@ -619,13 +620,8 @@ Afzeggingen LeesAfzeggingen(Programma& p, int groep)
     };
     // The announced rounds of the competition from the first coming round, per member.
     std::map<int, std::map<int, int>> rondes;
-    {
-        db::Query q = p.db.query(QStringLiteral("Select Lidnummer, Ronde, Reden From AfwRonden Where Jaar = :DefJaar and Groep = :DefGroep "
-                                                "and Ronde >= :DefRonde"));
-        q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep).bind(QStringLiteral("DefRonde"), a.EersteRonde);
-        for (const db::Row& r : q.all())
-            rondes[r.getInt(u"Lidnummer")][r.getInt(u"Ronde")] = r.getInt(u"Reden");
-    }
+    for (const AfwRondeRij& r : AfwRondenVanaf(p.db, p.sel.HuidigJaar, groep, a.EersteRonde))
+        rondes[r.Lidnummer][r.Ronde] = r.Reden;
     db::Query q = p.db.query(QStringLiteral("Select i.LidNummer, Coalesce(i.StandaardAfwReden, 0) As Standaard, ") + NaamVelden(team)
                              + QStringLiteral(" From LedenGrp i") + NaamJoin(team, QStringLiteral("i.LidNummer"))
                              + QStringLiteral("Where i.Jaar = :DefJaar and i.Groep = :DefGroep and i.Speelt <> 0")

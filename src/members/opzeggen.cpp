@@ -1,6 +1,7 @@
 // Cancelling memberships.
 #include "opzeggen.h"
 
+#include "competition/standings/tabellen/afgelint.h"
 #include "competition/pairing/tabellen/indeling.h"
 #include "competition/standings/competitiewaarden.h"
 #include "platform/db/database.h"
@@ -76,7 +77,7 @@ OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDa
             // What else of the competitions names him goes too, so that his number, once free, carries
             // nothing over to a later member: standings rows, announced absences, forbidden pairings.
             const db::Values lid{{"L", Lidnummer}};
-            db.exec(QStringLiteral("Delete From Afgelint Where Lidnummer = :L"), lid);
+            standings::VerwijderStandenVanLid(db, Lidnummer);
             VerwijderAfwRondenVanLid(db, Lidnummer);
             VerwijderVerbodenVanLid(db, Lidnummer);
         }

@@ -1,6 +1,7 @@
 // Retiring or removing persons.
 #include "verwijderpersoon.h"
 
+#include "competition/standings/tabellen/afgelint.h"
 #include "competition/pairing/tabellen/indeling.h"
 #include "platform/db/database.h"
 
@@ -67,9 +68,10 @@ void VerwijderPersoon(db::Database& db, int Spelernummer)
     const std::vector<int> nummers = NummersVanPersoon(db, Spelernummer);
     db.exec(QStringLiteral("Delete From DebCredt Where Relatienummer in %1").arg(RelatiesVanPersoon), s);
     db.exec(QStringLiteral("Delete From Relaties Where Relatienummer in %1").arg(RelatiesVanPersoon), s);
-    for (const char* tabel : {"LedenGrp", "LedenExt", "LedenFin", "Afgelint", "Afgelext", "ParPTeam"})
+    for (const char* tabel : {"LedenGrp", "LedenExt", "LedenFin", "Afgelext", "ParPTeam"})
         db.exec(QStringLiteral("Delete From %1 Where Lidnummer in %2").arg(QLatin1String(tabel), leden), s);
     for (int lid : nummers) {
+        standings::VerwijderStandenVanLid(db, lid);
         VerwijderAfwRondenVanLid(db, lid);
         VerwijderVerbodenVanLid(db, lid);
     }

@@ -1,5 +1,6 @@
 // Adding, deleting and choosing the competitions of a season.
 #include "competitiebeheer.h"
+#include "competition/standings/tabellen/afgelint.h"
 
 namespace club {
 
@@ -78,25 +79,19 @@ CompetitieToevoegen VoegCompetitieToe(db::Database& db, Selectie& sel, TJaargeg&
                           {QStringLiteral("StartRating"), s.getInt(QStringLiteral("StartRating"))},
                           {QStringLiteral("LidVolgnummer"), s.getInt(QStringLiteral("LidVolgnummer"))},
                           {QStringLiteral("Subgroep"), s.getString(QStringLiteral("Subgroep"))}});
-            const auto stand = db.findRow(QStringLiteral("Afgelint"),
-                                          {{QStringLiteral("Lidnummer"), lid}, {kGroep, n.model}, {kJaar, sel.HuidigJaar}});
+            const auto stand = standings::ZoekStandRij(db, lid, n.model, sel.HuidigJaar);
             if (!stand)
                 continue;
-            const db::Values waarden{
-                {kJaar, sel.HuidigJaar},
-                {QStringLiteral("Percentage"), stand->getDouble(QStringLiteral("Percentage"))},
-                {QStringLiteral("WaardePunten"), stand->getDouble(QStringLiteral("WaardePunten"))},
-                {QStringLiteral("RangNummerIntern"), stand->getInt(QStringLiteral("RangNummerIntern"))},
-                {QStringLiteral("RatingRangNummer"), stand->getInt(QStringLiteral("RatingRangNummer"))},
-                {QStringLiteral("RangNummerIndelen"), stand->getInt(QStringLiteral("RangNummerIntern"))}};
-            const db::Values sleutel{{QStringLiteral("Lidnummer"), lid}, {kGroep, nr}};
-            db::Values vanDitSeizoen = sleutel;
-            vanDitSeizoen.emplace_back(kJaar, sel.HuidigJaar);
-            if (db.updateRows(QStringLiteral("Afgelint"), vanDitSeizoen, waarden) == 0) {
-                db::Values rijwaarden = sleutel;
-                rijwaarden.insert(rijwaarden.end(), waarden.begin(), waarden.end());
-                db.insertRow(QStringLiteral("Afgelint"), rijwaarden);
-            }
+            standings::OvergenomenStand over;
+            over.Lidnummer = lid;
+            over.Groep = nr;
+            over.Jaar = sel.HuidigJaar;
+            over.Percentage = stand->Percentage;
+            over.WaardePunten = stand->WaardePunten;
+            over.RangNummerIntern = stand->RangNummerIntern;
+            over.RatingRangNummer = stand->RatingRangNummer;
+            over.RangNummerIndelen = stand->RangNummerIntern;
+            standings::ZetOvergenomenStand(db, over);
         }
     }
     nieuwJaar.Write(db, nieuweSel);

@@ -1,6 +1,7 @@
 // The season-wide pages of the season settings and the follow-up of a saved competition.
 #include "jaargegpaginas.h"
 
+#include "competition/standings/tabellen/afgelint.h"
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
 #include "competition/standings/competitiewaarden.h"
@@ -638,12 +639,12 @@ void NeemOnevenVorigSeizoenOver(db::Database& db, int jaar, int groep)
     db.exec(L("UPDATE LedenGrp SET AantalOnevenVorigSeizoen = 0 WHERE Jaar = :DefJaar AND Groep = :DefGroep"), w);
     db.exec(L("UPDATE LedenGrp SET AantalOnevenVorigSeizoen = ("
               "SELECT MAX(a.AantalOneven) FROM ") + LedenTabel(QStringLiteral("nu")) + QStringLiteral(" JOIN ") + LedenTabel(QStringLiteral("toen")) + QStringLiteral(" ON toen.Spelernummer = nu.Spelernummer "
-              "JOIN Afgelint a ON a.Lidnummer = toen.Lidnummer AND a.Jaar = toen.Jaar "
+              "JOIN ") + standings::StandTabel() + QStringLiteral(" ON a.Lidnummer = toen.Lidnummer AND a.Jaar = toen.Jaar "
               "WHERE nu.Lidnummer = LedenGrp.Lidnummer AND nu.Jaar = :DefJaar "
               "AND toen.Jaar = :Vorig AND a.Groep = :DefGroep) "
               "WHERE Jaar = :DefJaar2 AND Groep = :DefGroep2 AND EXISTS ("
               "SELECT 1 FROM ") + LedenTabel(QStringLiteral("nu")) + QStringLiteral(" JOIN ") + LedenTabel(QStringLiteral("toen")) + QStringLiteral(" ON toen.Spelernummer = nu.Spelernummer "
-              "JOIN Afgelint a ON a.Lidnummer = toen.Lidnummer AND a.Jaar = toen.Jaar "
+              "JOIN ") + standings::StandTabel() + QStringLiteral(" ON a.Lidnummer = toen.Lidnummer AND a.Jaar = toen.Jaar "
               "WHERE nu.Lidnummer = LedenGrp.Lidnummer AND nu.Jaar = :DefJaar3 "
               "AND toen.Jaar = :Vorig2 AND a.Groep = :DefGroep3)"),
             {{L("DefJaar"), jaar}, {L("Vorig"), jaar - 1}, {L("DefGroep"), groep}, {L("DefJaar2"), jaar},

@@ -7,6 +7,7 @@
 #include "seasons/seizoen.h"
 #include "competition/standings/competitiewaarden.h"
 #include "members/nummering.h"
+#include "competition/standings/tabellen/afgelint.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/lidmschp.h"
 #include "platform/format.h"
@@ -107,28 +108,28 @@ struct Run {
             const auto speler = db().findRow(L("LedenGrp"), {{L("LidNummer"), oudNr}, {L("Groep"), g}, {L("Jaar"), oud}});
             if (!speler || !speler->getBool(L("Speelt")))
                 continue;
-            const auto stand = db().findRow(L("Afgelint"), {{L("Lidnummer"), oudNr}, {L("Groep"), g}, {L("Jaar"), oud}});
+            const auto stand = standings::ZoekStandRij(db(), oudNr, g, oud);
             const TGroepgegRij& comp = p.Competitiegegevens.Gegevens[g];
             int startRating = StandaardStartRating(p);
             int oneven = 0;
             int beunder = 0;
             std::optional<int> startWaarde;
             if (stand) {
-                const int rang = stand->getInt(L("RangNummerIntern"));
-                db().insertRow(L("Afgelint"),
-                               {{L("Lidnummer"), nr},
-                                {L("Groep"), g},
-                                {L("Jaar"), nieuw},
-                                {L("WaardePunten"), double(RoundHalfEven(stand->getDouble(L("WaardePunten"))))},
-                                {L("Percentage"), double(RoundHalfEven(stand->getDouble(L("Percentage"))))},
-                                {L("TotaalPunten"), stand->getDouble(L("TotaalPunten"))},
-                                {L("RangNummerIntern"), rang},
-                                {L("RangNummerIndelen"), rang},
-                                {L("RatingRangNummer"), stand->getInt(L("RatingRangNummer"))}});
-                startRating = g == 1 && stand->getInt(L("AantalIntPartijen")) >= 18 ? stand->getInt(L("Toernooiprestatie"))
-                                                                                    : stand->getInt(L("Rating"));
-                oneven = stand->getInt(L("AantalOneven"));
-                beunder = int(RoundHalfEven(stand->getDouble(L("TotaalPunten"))));
+                const int rang = stand->RangNummerIntern;
+                standings::OvergenomenStand over;
+                over.Lidnummer = nr;
+                over.Groep = g;
+                over.Jaar = nieuw;
+                over.WaardePunten = double(RoundHalfEven(stand->WaardePunten));
+                over.Percentage = double(RoundHalfEven(stand->Percentage));
+                over.TotaalPunten = stand->TotaalPunten;
+                over.RangNummerIntern = rang;
+                over.RangNummerIndelen = rang;
+                over.RatingRangNummer = stand->RatingRangNummer;
+                standings::VoegOvergenomenStandToe(db(), over);
+                startRating = g == 1 && stand->AantalIntPartijen >= 18 ? stand->Toernooiprestatie : stand->Rating;
+                oneven = stand->AantalOneven;
+                beunder = int(RoundHalfEven(stand->TotaalPunten));
                 if (rang >= 1)
                     startWaarde = comp.HoogsteWaarde - comp.WaardeVerschil * (rang - 1);
             }

@@ -1,6 +1,7 @@
 // The pairing of one round over the database: reading once what the engine needs, the changes of the
 // pairing in memory, and the checked store in one transaction.
 #include "sessie.h"
+#include "competition/standings/tabellen/afgelint.h"
 #include "members/tabellen/leden.h"
 #include "seasons/tabellen/afwreden.h"
 #include "seasons/tabellen/cyclusgeg.h"
@@ -187,10 +188,10 @@ void IndelingSessie::LeesLeden()
         "a.AantalMetWit, a.AantalExtPartijen, a.AantalExtMetWit, a.RondeOneven, a.AantalNietGespeeld, a.Rating, "
         "a.WeerstandsPunten, a.SonnebornBergerPunten, a.Stijging, a.Percentage, a.RangNummerIntern "
         "FROM LedenGrp g %4 %2 "
-        "LEFT JOIN Afgelint a ON a.Lidnummer = g.LidNummer AND a.Groep = g.Groep "
+        "LEFT JOIN %5 ON a.Lidnummer = g.LidNummer AND a.Groep = g.Groep "
         "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep AND g.Speelt = 1 "
         "ORDER BY %3, g.LidVolgnummer, g.LidNummer")
-                            .arg(naamVelden, naamJoin, volgorde, LidJoin(QStringLiteral("g.LidNummer")));
+                            .arg(naamVelden, naamJoin, volgorde, LidJoin(QStringLiteral("g.LidNummer")), standings::StandTabel());
     auto q = db_.query(sql);
     q.bind(QStringLiteral("DefJaar"), sel_.HuidigJaar).bind(QStringLiteral("DefGroep"), sel_.HuidigeGroep);
     invoer_ = Invoer{};

@@ -1,5 +1,6 @@
 // Taking participants out, the members who may join, copying ratings.
 #include "deelnemerbeheer.h"
+#include "competition/standings/tabellen/afgelint.h"
 #include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 
@@ -25,7 +26,7 @@ VerwijderUitkomst VerwijderDeelnemers(db::Database& db, TCompetitiegeg& comps, i
             ++uit.nietSpelend;
         } else {
             db.deleteRows(QStringLiteral("LedenGrp"), {{L, lid}, {G, groep}});
-            db.deleteRows(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), lid}, {G, groep}});
+            standings::VerwijderStand(db, lid, groep);
             ++uit.verwijderd;
         }
         if (IsTeamNummer(lid)) {
@@ -99,7 +100,8 @@ int KopieerRatings(db::Database& db, TCompetitiegeg& comps, int jaar, RatingBron
         sql = QStringLiteral("Select LidNummer, StartRating as Rating From LedenGrp Where Jaar = :J and Groep = :Van");
         break;
     case RatingBron::Actueel:
-        sql = QStringLiteral("Select Lidnummer as LidNummer, Rating From Afgelint Where Jaar = :J and Groep = :Van");
+        sql = QStringLiteral("Select a.Lidnummer as LidNummer, a.Rating From ") + standings::StandTabel()
+            + QStringLiteral(" Where a.Jaar = :J and a.Groep = :Van");
         break;
     case RatingBron::Bondsrating:
         sql = QStringLiteral("Select g.LidNummer, s.BondsRating as Rating From LedenGrp g "

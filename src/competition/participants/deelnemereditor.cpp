@@ -1,5 +1,6 @@
 // The participant editor's show and save.
 #include "deelnemereditor.h"
+#include "competition/standings/tabellen/afgelint.h"
 #include "competition/pairing/tabellen/indeling.h"
 #include "members/tabellen/spelers.h"
 #include "seasons/tabellen/afwreden.h"
@@ -367,7 +368,7 @@ OpslagUitkomst SlaDeelnemerOp(const DeelnemersOmgeving& om, int lidnr, int groep
         if (!in.Speelt && !HeeftUitslagen(om.kern.db, lidnr, groep)) {
             // A member without results who stops loses his row; nothing further is stored for him.
             om.kern.db.deleteRows(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lidnr}, {QStringLiteral("Groep"), groep}});
-            om.kern.db.deleteRows(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), lidnr}, {QStringLiteral("Groep"), groep}});
+            standings::VerwijderStand(om.kern.db, lidnr, groep);
             t.commit();
             c.Sorteren = true;
             uit.opgeslagen = uit.gegevensGewijzigd = uit.rijVerwijderd = true;

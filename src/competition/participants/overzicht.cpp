@@ -1,5 +1,6 @@
 // A participant's overview.
 #include "overzicht.h"
+#include "competition/standings/tabellen/afgelint.h"
 #include "app/records/competitiecodes.h"
 
 #include "competition/standings/stand.h"
@@ -42,41 +43,41 @@ Overzicht LeesOverzicht(const DeelnemersOmgeving& om, int lidnr, int groep)
     o.lidBekend = true;
     o.naam = VolleNaam(om.kern.db, *lid);
     const auto d = LeesDeelnemer(om.kern.db, lidnr, groep);
-    const auto a = om.kern.db.findRow(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), lidnr}, {QStringLiteral("Groep"), groep}});
+    const auto a = standings::ZoekStandRij(om.kern.db, lidnr, groep);
     if (!d || !a || !d->Speelt)
         return o;
     o.gevuld = true;
     const int cijfers = CijfersPunten(c);
     QString* w = o.waarden;
     w[OvSubgroep] = d->Subgroep;
-    w[OvPunten] = Vast(a->getDouble(u"TotaalPunten"), cijfers, fs);
-    w[OvBarriereOfWaarde] = o.zwitsers ? FloatToStr(d->BarrierePunten, fs) : FloatToStr(a->getDouble(u"WaardePunten"), fs);
-    w[OvRating] = QString::number(a->getInt(u"Rating"));
-    w[OvStijging] = Vast(a->getDouble(u"Stijging"), cijfers, fs);
-    w[OvToernooiprestatie] = QString::number(a->getInt(u"Toernooiprestatie"));
+    w[OvPunten] = Vast(a->TotaalPunten, cijfers, fs);
+    w[OvBarriereOfWaarde] = o.zwitsers ? FloatToStr(d->BarrierePunten, fs) : FloatToStr(a->WaardePunten, fs);
+    w[OvRating] = QString::number(a->Rating);
+    w[OvStijging] = Vast(a->Stijging, cijfers, fs);
+    w[OvToernooiprestatie] = QString::number(a->Toernooiprestatie);
     w[OvStartpunten] = Vast(d->BeginPunten, cijfers, fs);
     w[OvStartrating] = QString::number(d->StartRating);
     w[OvStartAfzeggingen] = QString::number(d->StartAfzeggingen);
     w[OvStartrondeOneven] = VanafEen(d->StartRondeOneven);
     w[OvBeginronde] = VanafEen(d->RondeVanStartPunten);
-    w[OvWeerstandOfStartwaarde] = o.zwitsers ? Vast(a->getDouble(u"WeerstandsPunten"), 2, fs) : QString::number(d->StartWaarde);
-    w[OvSonnebornBerger] = o.zwitsers ? Vast(a->getDouble(u"SonnebornBergerPunten"), 2, fs) : QString();
-    const int intern = a->getInt(u"AantalIntPartijen");
-    const int wit = a->getInt(u"AantalMetWit");
+    w[OvWeerstandOfStartwaarde] = o.zwitsers ? Vast(a->WeerstandsPunten, 2, fs) : QString::number(d->StartWaarde);
+    w[OvSonnebornBerger] = o.zwitsers ? Vast(a->SonnebornBergerPunten, 2, fs) : QString();
+    const int intern = a->AantalIntPartijen;
+    const int wit = a->AantalMetWit;
     w[OvAantalIntern] = QString::number(intern);
     w[OvAantalMetWit] = QString::number(wit);
-    w[OvScoreWit] = Procent(a->getInt(u"ScoreMetWit"), wit);
-    w[OvScoreZwart] = Procent(a->getInt(u"ScoreMetZwart"), intern - wit);
-    w[OvAantalAfzeggingen] = QString::number(a->getInt(u"AantalAfzeggingen"));
-    w[OvAantalAfgebroken] = QString::number(a->getInt(u"AantalAfgebroken"));
-    w[OvRondeOneven] = VanafEen(a->getInt(u"RondeOneven"));
-    w[OvAantalVrijstellingen] = QString::number(a->getInt(u"AantalVrijstellingen"));
-    w[OvAantalNietGespeeld] = QString::number(a->getInt(u"AantalNietGespeeld"));
-    w[OvAantalExtern] = QString::number(a->getInt(u"AantalExtPartijen"));
-    w[OvRang] = QString::number(a->getInt(u"RangNummerIntern"));
-    w[OvRangRating] = QString::number(a->getInt(u"RatingRangNummer"));
-    w[OvRangStijging] = QString::number(a->getInt(u"StijgerRangNummer"));
-    w[OvRangTPR] = QString::number(a->getInt(u"TPRRangNummer"));
+    w[OvScoreWit] = Procent(a->ScoreMetWit, wit);
+    w[OvScoreZwart] = Procent(a->ScoreMetZwart, intern - wit);
+    w[OvAantalAfzeggingen] = QString::number(a->AantalAfzeggingen);
+    w[OvAantalAfgebroken] = QString::number(a->AantalAfgebroken);
+    w[OvRondeOneven] = VanafEen(a->RondeOneven);
+    w[OvAantalVrijstellingen] = QString::number(a->AantalVrijstellingen);
+    w[OvAantalNietGespeeld] = QString::number(a->AantalNietGespeeld);
+    w[OvAantalExtern] = QString::number(a->AantalExtPartijen);
+    w[OvRang] = QString::number(a->RangNummerIntern);
+    w[OvRangRating] = QString::number(a->RatingRangNummer);
+    w[OvRangStijging] = QString::number(a->StijgerRangNummer);
+    w[OvRangTPR] = QString::number(a->TPRRangNummer);
     return o;
 }
 

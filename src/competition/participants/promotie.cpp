@@ -1,5 +1,6 @@
 // Promotion and relegation between two competitions.
 #include "promotie.h"
+#include "competition/standings/tabellen/afgelint.h"
 #include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 
@@ -30,7 +31,7 @@ const TGroepgegRij& Groep(const DeelnemersOmgeving& om, int g)
 std::vector<int> Ranglijst(const DeelnemersOmgeving& om, int groep, bool laagsteEerst)
 {
     auto q = om.kern.db.query(QStringLiteral(
-                            "Select g.LidNummer From ") + LedenTabel() + QStringLiteral(", LedenGrp g, Afgelint a Where g.LidNummer = l.LidNummer and "
+                            "Select g.LidNummer From ") + LedenTabel() + QStringLiteral(", LedenGrp g, ") + standings::StandTabel() + QStringLiteral(" Where g.LidNummer = l.LidNummer and "
                             "g.Speelt = 1 and a.Lidnummer = l.LidNummer and a.Groep = g.Groep and g.Jaar = :DefJaar and "
                             "g.Groep = :DefGroepNr and a.RangNummerIntern > 0 Order by a.RangNummerIntern ")
                         + (laagsteEerst ? QStringLiteral("desc") : QString()));
@@ -76,7 +77,7 @@ std::vector<Verplaatsing> Verplaats(const DeelnemersOmgeving& om, const Opdracht
         const auto bron = om.kern.db.findRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), van}});
         if (!bron)
             continue;
-        const auto stand = om.kern.db.findRow(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), van}});
+        const auto stand = standings::ZoekStandRij(om.kern.db, lid, van);
         const auto rij = om.kern.db.findRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), naar}});
         Verplaatsing v;
         v.LidNummer = lid;
@@ -86,12 +87,12 @@ std::vector<Verplaatsing> Verplaats(const DeelnemersOmgeving& om, const Opdracht
         v.HeeftRij = rij.has_value();
         v.SpeeltAl = rij && rij->getBool(u"Speelt");
         v.RondeVanStartPunten = doel.LaatstIngevoerdeRonde + 1;
-        v.StartRating = o.ActueleRating && stand ? stand->getInt(u"Rating") : bron->getInt(u"StartRating");
+        v.StartRating = o.ActueleRating && stand ? stand->Rating : bron->getInt(u"StartRating");
         // An own absence reason belongs to the competition that defines it; the common ones go along.
         const int reden = bron->getInt(u"StandaardAfwReden");
         v.StandaardAfwReden = reden >= 10 ? 0 : std::max(0, reden);
-        v.StartAfzeggingen = stand ? stand->getInt(u"AantalAfzeggingen") : 0;
-        v.StartRondeOneven = stand ? stand->getInt(u"RondeOneven") : 0;
+        v.StartAfzeggingen = stand ? stand->AantalAfzeggingen : 0;
+        v.StartRondeOneven = stand ? stand->RondeOneven : 0;
         v.LidVolgnummer = ++volgnr;
         BerekenStartWaarden(doel, v);
         plan.push_back(v);

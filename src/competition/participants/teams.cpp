@@ -1,5 +1,6 @@
 // The teams of the internal team competitions.
 #include "teams.h"
+#include "competition/standings/tabellen/afgelint.h"
 #include "members/tabellen/leden.h"
 #include "competition/pairing/tabellen/indeling.h"
 
@@ -260,7 +261,7 @@ bool VerwijderTeams(const DeelnemersOmgeving& om, const std::vector<int>& nummer
                 const db::Values vanLid{{QStringLiteral("Lid"), lid}};
                 om.kern.db.exec(QStringLiteral("Update LedenGrp Set SpeeltInTeam = 0 Where SpeeltInTeam = :Lid"), vanLid);
                 om.kern.db.exec(QStringLiteral("Delete From LedenGrp Where LidNummer = :Lid"), vanLid);
-                om.kern.db.exec(QStringLiteral("Delete From Afgelint Where Lidnummer = :Lid"), vanLid);
+                standings::VerwijderStandenVanLid(om.kern.db, lid);
                 VerwijderAfwRondenVanLid(om.kern.db, lid);
                 VerwijderVerbodenVanLid(om.kern.db, lid);
                 VerwijderLidRij(om.kern.db, lid);

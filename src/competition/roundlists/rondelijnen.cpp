@@ -1,5 +1,6 @@
 // The round lines of one member.
 #include "rondelijnen.h"
+#include "competition/standings/tabellen/afgelint.h"
 #include "members/tabellen/leden.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
@@ -354,31 +355,31 @@ RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep)
     for (const db::Row& r : lees(QStringLiteral("Select * From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep "
                                                 "Order by Lidnummer, Ronde, WedstrijdType")))
         in.rijen.push_back(standings::LeesUitslag(r));
-    for (const db::Row& r : lees(QStringLiteral("Select * From Afgelint Where Jaar = :DefJaar and Groep = :DefGroep"))) {
-        StandWaarden& w = in.stand[r.getInt(u"Lidnummer")];
-        w.TotaalPunten = r.getDouble(u"TotaalPunten");
-        w.WSTotaalPunten = r.getDouble(u"WSTotaalPunten");
-        w.BordPunten = r.getDouble(u"Bordpunten");
-        w.WaardePunten = r.getDouble(u"WaardePunten");
-        w.VorigeWaardePunten = r.getDouble(u"VorigeWaardePunten");
-        w.AantalIntPartijen = r.getInt(u"AantalIntPartijen");
-        w.AantalMetWit = r.getInt(u"AantalMetWit");
-        w.ScoreMetWit = r.getInt(u"ScoreMetWit");
-        w.ScoreMetZwart = r.getInt(u"ScoreMetZwart");
-        w.AantalWinstMetWit = r.getInt(u"AantalWinstMetWit");
-        w.AantalWinstMetZwart = r.getInt(u"AantalWinstMetZwart");
-        w.AantalRemiseMetWit = r.getInt(u"AantalRemiseMetWit");
-        w.AantalRemiseMetZwart = r.getInt(u"AantalRemiseMetZwart");
-        w.AantalVerliesMetWit = r.getInt(u"AantalVerliesMetWit");
-        w.AantalVerliesMetZwart = r.getInt(u"AantalVerliesMetZwart");
-        w.AantalAfzeggingen = r.getInt(u"AantalAfzeggingen");
-        w.AantalVrijstellingen = r.getInt(u"AantalVrijstellingen");
-        w.AantalAfgebroken = r.getInt(u"AantalAfgebroken");
-        w.AantalNietGespeeld = r.getInt(u"AantalNietGespeeld");
-        w.AantalNietAfgezegd = r.getInt(u"AantalNietAfgezegd");
-        w.AantalExtPartijen = r.getInt(u"AantalExtPartijen");
-        w.Rating = r.getInt(u"Rating");
-        w.RondeOneven = r.getInt(u"RondeOneven");
+    for (const standings::AfgelintRij& r : standings::StandRijen(p.db, p.sel.HuidigJaar, groep)) {
+        StandWaarden& w = in.stand[r.Lidnummer];
+        w.TotaalPunten = r.TotaalPunten;
+        w.WSTotaalPunten = r.WSTotaalPunten;
+        w.BordPunten = r.Bordpunten;
+        w.WaardePunten = r.WaardePunten;
+        w.VorigeWaardePunten = r.VorigeWaardePunten;
+        w.AantalIntPartijen = r.AantalIntPartijen;
+        w.AantalMetWit = r.AantalMetWit;
+        w.ScoreMetWit = r.ScoreMetWit;
+        w.ScoreMetZwart = r.ScoreMetZwart;
+        w.AantalWinstMetWit = r.AantalWinstMetWit;
+        w.AantalWinstMetZwart = r.AantalWinstMetZwart;
+        w.AantalRemiseMetWit = r.AantalRemiseMetWit;
+        w.AantalRemiseMetZwart = r.AantalRemiseMetZwart;
+        w.AantalVerliesMetWit = r.AantalVerliesMetWit;
+        w.AantalVerliesMetZwart = r.AantalVerliesMetZwart;
+        w.AantalAfzeggingen = r.AantalAfzeggingen;
+        w.AantalVrijstellingen = r.AantalVrijstellingen;
+        w.AantalAfgebroken = r.AantalAfgebroken;
+        w.AantalNietGespeeld = r.AantalNietGespeeld;
+        w.AantalNietAfgezegd = r.AantalNietAfgezegd;
+        w.AantalExtPartijen = r.AantalExtPartijen;
+        w.Rating = r.Rating;
+        w.RondeOneven = r.RondeOneven;
     }
     for (const db::Row& r : lees(QStringLiteral("Select * From RondeDat Where Jaar = :DefJaar and Groep = :DefGroep")))
         if (!r.isNull(u"Datum"))

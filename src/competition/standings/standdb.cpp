@@ -1,6 +1,7 @@
 // The recalculation driver over the database.
 #include "standdb.h"
 #include "app/records/competitiecodes.h"
+#include "tabellen/afgelint.h"
 
 #include "platform/db/database.h"
 
@@ -10,106 +11,6 @@
 namespace club::standings {
 
 namespace {
-
-// The columns of a standings row, described once for reading and writing.
-struct AfgelintVeld {
-    const char* naam;
-    int AfgelintRij::*geheel = nullptr;
-    double AfgelintRij::*reeel = nullptr;
-    QString AfgelintRij::*tekst = nullptr;
-};
-constexpr AfgelintVeld I(const char* n, int AfgelintRij::*v) { return {n, v, nullptr, nullptr}; }
-constexpr AfgelintVeld D(const char* n, double AfgelintRij::*v) { return {n, nullptr, v, nullptr}; }
-constexpr AfgelintVeld T(const char* n, QString AfgelintRij::*v) { return {n, nullptr, nullptr, v}; }
-
-using R = AfgelintRij;
-const AfgelintVeld afgelintVelden[] = {
-    I("Lidnummer", &R::Lidnummer), I("Groep", &R::Groep), I("Jaar", &R::Jaar),
-    D("TotaalPunten", &R::TotaalPunten), D("WaardePunten", &R::WaardePunten), D("Stijging", &R::Stijging),
-    D("WeerstandsPunten", &R::WeerstandsPunten), D("SonnebornBergerPunten", &R::SonnebornBergerPunten),
-    I("Rating", &R::Rating), I("RondeOneven", &R::RondeOneven), I("AantalIntPartijen", &R::AantalIntPartijen),
-    D("PuntenIntern", &R::PuntenIntern), I("AantalMetWit", &R::AantalMetWit), I("ScoreMetWit", &R::ScoreMetWit),
-    I("ScoreMetZwart", &R::ScoreMetZwart), I("AantalWinstMetWit", &R::AantalWinstMetWit),
-    I("AantalRemiseMetWit", &R::AantalRemiseMetWit), I("AantalVerliesMetWit", &R::AantalVerliesMetWit),
-    I("AantalWinstMetZwart", &R::AantalWinstMetZwart), I("AantalRemiseMetZwart", &R::AantalRemiseMetZwart),
-    I("AantalVerliesMetZwart", &R::AantalVerliesMetZwart), D("Percentage", &R::Percentage),
-    I("AantalAfzeggingen", &R::AantalAfzeggingen), I("AantalVrijstellingen", &R::AantalVrijstellingen),
-    I("AantalAfgebroken", &R::AantalAfgebroken), I("AantalOneven", &R::AantalOneven),
-    I("AantalExtPartijen", &R::AantalExtPartijen), D("PuntenExtern", &R::PuntenExtern),
-    I("AantalNietGespeeld", &R::AantalNietGespeeld), I("Toernooiprestatie", &R::Toernooiprestatie),
-    T("SubgroepsEerste", &R::SubgroepsEerste), I("RangNummerIntern", &R::RangNummerIntern),
-    I("RatingRangNummer", &R::RatingRangNummer), I("StijgerRangNummer", &R::StijgerRangNummer),
-    I("TPRRangNummer", &R::TPRRangNummer), T("AantalLaatsteKleur", &R::AantalLaatsteKleur),
-    I("AantalExtMetWit", &R::AantalExtMetWit), I("ScoreExtMetWit", &R::ScoreExtMetWit),
-    I("ScoreExtMetZwart", &R::ScoreExtMetZwart), I("AantalExtWinstMetWit", &R::AantalExtWinstMetWit),
-    I("AantalExtRemiseMetWit", &R::AantalExtRemiseMetWit), I("AantalExtVerliesMetWit", &R::AantalExtVerliesMetWit),
-    I("AantalExtWinstMetZwart", &R::AantalExtWinstMetZwart), I("AantalExtRemiseMetZwart", &R::AantalExtRemiseMetZwart),
-    I("AantalExtVerliesMetZwart", &R::AantalExtVerliesMetZwart), I("VorigRangNummer", &R::VorigRangNummer),
-    T("ScoreUitAantal", &R::ScoreUitAantal), I("AantalNietAfgezegd", &R::AantalNietAfgezegd),
-    D("Bordpunten", &R::Bordpunten), I("CompetitieRating", &R::CompetitieRating),
-    D("WSTotaalPunten", &R::WSTotaalPunten), I("RangNummerIndelen", &R::RangNummerIndelen),
-    D("VoorlopigeTotaalPunten", &R::VoorlopigeTotaalPunten), D("VoorlopigeWSTotaalPunten", &R::VoorlopigeWSTotaalPunten),
-    T("KleurHistorie", &R::KleurHistorie), I("AantalAfgezegdLaatsteCyclus", &R::AantalAfgezegdLaatsteCyclus),
-    I("AantalAfgezegdLaatsteRonden", &R::AantalAfgezegdLaatsteRonden),
-    I("ToernooiprestatieIntern", &R::ToernooiprestatieIntern), I("ToernooiprestatieExtern", &R::ToernooiprestatieExtern),
-    I("HoogsteBondsteam", &R::HoogsteBondsteam), D("OnderlingResultaat", &R::OnderlingResultaat),
-    D("VorigeWaardePunten", &R::VorigeWaardePunten),
-};
-
-constexpr size_t AantalRedenen = 10;
-
-// The column names of a standings row, made once: the fields above, then AantalAfwReden1..10.
-const std::vector<QString>& afgelintNamen()
-{
-    static const std::vector<QString> namen = [] {
-        std::vector<QString> n;
-        for (const AfgelintVeld& v : afgelintVelden)
-            n.push_back(QString::fromLatin1(v.naam));
-        for (size_t i = 1; i <= AantalRedenen; ++i)
-            n.push_back(QStringLiteral("AantalAfwReden%1").arg(i));
-        return n;
-    }();
-    return namen;
-}
-
-AfgelintRij leesAfgelint(const db::Row& row)
-{
-    const std::vector<QString>& namen = afgelintNamen();
-    AfgelintRij r;
-    size_t i = 0;
-    for (const AfgelintVeld& v : afgelintVelden) {
-        const QString& naam = namen[i++];
-        if (v.geheel)
-            r.*v.geheel = row.getInt(naam);
-        else if (v.reeel)
-            r.*v.reeel = row.getDouble(naam);
-        else
-            r.*v.tekst = row.getString(naam);
-    }
-    for (size_t n = 0; n < AantalRedenen; ++n)
-        r.AantalAfwReden[n] = row.getInt(namen[i++]);
-    return r;
-}
-
-db::Values afgelintWaarden(const AfgelintRij& r)
-{
-    const std::vector<QString>& namen = afgelintNamen();
-    db::Values w;
-    w.reserve(namen.size());
-    size_t i = 0;
-    for (const AfgelintVeld& v : afgelintVelden) {
-        const QString& naam = namen[i++];
-        if (v.geheel)
-            w.emplace_back(naam, r.*v.geheel);
-        else if (v.reeel)
-            w.emplace_back(naam, r.*v.reeel);
-        else
-            w.emplace_back(naam, r.*v.tekst);
-    }
-    for (size_t n = 0; n < AantalRedenen; ++n)
-        w.emplace_back(namen[i++], r.AantalAfwReden[n]);
-    return w;
-}
 
 // The member-number condition of a competition played by teams (empty for the others).
 QString teamFilter(const TGroepgegRij& groep, bool teamSpelers, const QString& kolom)
@@ -251,7 +152,7 @@ StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepg
                                + teamFilter(groep, o.TeamSpelersSorteren, QStringLiteral("Lidnummer")));
         vorige.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), o.Groep);
         for (const db::Row& r : vorige.all())
-            in.vorigeRijen.push_back(leesAfgelint(r));
+            in.vorigeRijen.push_back(LeesAfgelint(r));
     }
 
     in.VorigSeizoenBestaat = db.exists(QStringLiteral("Groepgeg"), {{QStringLiteral("Jaar"), sel.HuidigJaar - 1},
@@ -275,7 +176,7 @@ void SchrijfStand(db::Database& db, const StandInvoer& in, const StandUitvoer& u
     }
     for (const AfgelintRij& r : uit.rijen) {
         db.deleteRows(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), r.Lidnummer}, {QStringLiteral("Groep"), r.Groep}});
-        db.insertRow(QStringLiteral("Afgelint"), afgelintWaarden(r));
+        db.insertRow(QStringLiteral("Afgelint"), AfgelintWaarden(r));
         if (voortgang)
             voortgang(++positie, totaal);
     }

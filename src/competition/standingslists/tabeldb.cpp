@@ -1,4 +1,5 @@
 #include "tabeldb.h"
+#include "competition/standings/tabellen/afgelint.h"
 #include "members/tabellen/leden.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
@@ -28,7 +29,7 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v)
         QStringLiteral("Select a.Lidnummer, a.TotaalPunten, a.Percentage, g.Subgroep, g.Speelt, g.BeginPunten, "
                        "g.BarrierePunten, g.StartWaarde, g.RatingwaardeBarrierePunten, ")
         + naamVelden
-        + QStringLiteral("From Afgelint a Join LedenGrp g On g.LidNummer = a.Lidnummer and g.Groep = a.Groep "
+        + QStringLiteral("From ") + standings::StandTabel() + QStringLiteral(" Join LedenGrp g On g.LidNummer = a.Lidnummer and g.Groep = a.Groep "
                          "and g.Jaar = a.Jaar") + LidJoin(QStringLiteral("a.Lidnummer"))
         + namen
         + QStringLiteral("Where a.Jaar = :DefJaar and a.Groep = :DefGroep and a.RangNummerIntern > 0 ")

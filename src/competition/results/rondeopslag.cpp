@@ -15,7 +15,6 @@ using namespace resultaten;
 namespace {
 
 const QString RndUitsl = QStringLiteral("RndUitsl");
-const QString Indeling = QStringLiteral("Indeling");
 const QString Rondedat = QStringLiteral("Rondedat");
 
 QString Melding(const Programma& p, int volgNr, int prog = Prog)
@@ -27,22 +26,6 @@ QString Melding(const Programma& p, int volgNr, int prog = Prog)
 QString MetWaarde(const QString& tekst, const QString& waarde)
 {
     return tekst.contains(QLatin1String("%1")) ? tekst.arg(waarde) : tekst + QLatin1Char(' ') + waarde;
-}
-
-std::vector<db::Row> RondeRijen(db::Database& db, const QString& tabel, int jaar, int groep, int ronde)
-{
-    return db.query(QStringLiteral("Select * From %1 Where Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde")
-                        .arg(tabel))
-        .bind(QStringLiteral("DefJaar"), jaar)
-        .bind(QStringLiteral("DefGroep"), groep)
-        .bind(QStringLiteral("DefRonde"), ronde)
-        .all();
-}
-
-void VerwijderRondeRijen(db::Database& db, const QString& tabel, int jaar, int groep, int ronde)
-{
-    db.exec(QStringLiteral("Delete From %1 Where Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde").arg(tabel),
-            {{QStringLiteral("DefJaar"), jaar}, {QStringLiteral("DefGroep"), groep}, {QStringLiteral("DefRonde"), ronde}});
 }
 
 bool IsLid(db::Database& db, int lidnr)
@@ -225,11 +208,11 @@ void SchrijfOvergeslagenRonden(Programma& p, int groep, int van, int tot)
 {
     const int jaar = p.sel.HuidigJaar;
     for (int ronde = van; ronde <= tot; ++ronde) {
-        for (const db::Row& ind : RondeRijen(p.db, Indeling, jaar, groep, ronde)) {
-            const int W = ind.getInt(u"LidNummerWitSpeler");
-            const int Z = ind.getInt(u"LidNummerZwartSpeler");
-            const int T = ind.getInt(u"WedstrijdType");
-            const int nr = ind.getInt(u"Nr");
+        for (const IndelingRij& ind : OpgeslagenIndelingRijen(p.db, jaar, groep, ronde)) {
+            const int W = ind.LidNummerWitSpeler;
+            const int Z = ind.LidNummerZwartSpeler;
+            const int T = ind.WedstrijdType;
+            const int nr = ind.Nr;
             auto rij = [&](int lid, int tegen, const char* kleur) {
                 RndUitslRij r;
                 r.Lidnummer = lid;
@@ -262,19 +245,13 @@ void SchrijfOvergeslagenRonden(Programma& p, int groep, int van, int tot)
 void HerschrijfIndeling(Programma& p, int groep, int ronde, const std::vector<UitslagRegel>& regels)
 {
     const int jaar = p.sel.HuidigJaar;
-    VerwijderRondeRijen(p.db, Indeling, jaar, groep, ronde);
+    VerwijderIndelingVanRonde(p.db, jaar, groep, ronde);
     int nr = 0;
     for (const UitslagRegel& r : regels) {
         ++nr;
         if (r.Wedstrijd == WedstrijdWachtOpZwart)
             continue;
-        p.db.insertRow(Indeling, {{QStringLiteral("Jaar"), jaar},
-                                  {QStringLiteral("Groep"), groep},
-                                  {QStringLiteral("Ronde"), ronde},
-                                  {QStringLiteral("Nr"), nr},
-                                  {QStringLiteral("LidNummerWitSpeler"), r.Witspeler},
-                                  {QStringLiteral("LidNummerZwartSpeler"), r.ZwartSpeler},
-                                  {QStringLiteral("WedstrijdType"), r.Wedstrijd}});
+        VoegIndelingRijToe(p.db, jaar, groep, ronde, {nr, r.Witspeler, r.ZwartSpeler, r.Wedstrijd});
     }
 }
 
@@ -336,7 +313,7 @@ bool SlaRondeOp(Programma& p, const RondeInvoer& invoer, Diensten* diensten)
 
         if (leeg) {
             // An emptied round loses its pairing too.
-            VerwijderRondeRijen(p.db, Indeling, jaar, groep, ronde);
+            VerwijderIndelingVanRonde(p.db, jaar, groep, ronde);
             c.LaatstIngedeeldeRonde = std::min(P, HoogsteIngedeeldeRonde(p.db, jaar, groep));
             if (L >= ronde)
                 c.LaatstIngevoerdeRonde = std::min(L, HoogsteIngevoerdeRonde(p.db, jaar, groep));
@@ -389,7 +366,7 @@ bool VerwijderRonden(Programma& p, int groep, int vanaf, bool indelingen, bool r
         db::Transaction t(p.db);
         wis(RndUitsl);
         if (indelingen)
-            wis(Indeling);
+            VerwijderIndelingVanaf(p.db, jaar, groep, vanaf);
         if (rondegegevens)
             wis(Rondedat);
         c.LaatstIngevoerdeRonde = std::min(c.LaatstIngevoerdeRonde, std::max(0, vanaf - 1));

@@ -1,5 +1,6 @@
 // The results entry of one round as a session without widgets.
 #include "uitslagensessie.h"
+#include "competition/pairing/tabellen/indeling.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
@@ -15,7 +16,6 @@ using namespace resultaten;
 namespace {
 
 const QString RndUitsl = QStringLiteral("RndUitsl");
-const QString Indeling = QStringLiteral("Indeling");
 const QString Rondedat = QStringLiteral("Rondedat");
 
 db::Values Sleutel(int jaar, int groep, int ronde)
@@ -149,7 +149,7 @@ void UitslagenSessie::LeesStand()
 UitslagenSessie::RondeBeeld UitslagenSessie::LeesBeeld(int groep, int ronde) const
 {
     const int jaar = p_.sel.HuidigJaar;
-    return {RondeRijen(p_.db, RndUitsl, jaar, groep, ronde), RondeRijen(p_.db, Indeling, jaar, groep, ronde),
+    return {RondeRijen(p_.db, RndUitsl, jaar, groep, ronde), BewaarIndeling(p_.db, jaar, groep, ronde),
             RondeRijen(p_.db, Rondedat, jaar, groep, ronde)};
 }
 
@@ -262,13 +262,14 @@ bool UitslagenSessie::ZetTerug()
         for (const auto& [sleutel, beeld] : beelden_) {
             const auto [groep, ronde] = sleutel;
             const std::pair<const QString&, const std::vector<db::Row>&> tabellen[] = {
-                {RndUitsl, beeld.uitslagen}, {Indeling, beeld.indeling}, {Rondedat, beeld.rondedat}};
+                {RndUitsl, beeld.uitslagen}, {Rondedat, beeld.rondedat}};
             for (const auto& [tabel, rijen] : tabellen) {
                 p_.db.exec(QStringLiteral("Delete From %1 Where Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde").arg(tabel),
                            Sleutel(jaar, groep, ronde));
                 for (const db::Row& r : rijen)
                     p_.db.insertRow(tabel, Waarden(r));
             }
+            HerstelIndeling(p_.db, jaar, groep, ronde, beeld.indeling);
         }
         for (const auto& [groep, k] : competities_) {
             for (const auto& [lid, speelt] : k.speelt)

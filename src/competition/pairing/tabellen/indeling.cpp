@@ -8,16 +8,81 @@ QString AfwRondeJoin(const QString& lidKolom, const QString& groep, const QStrin
         .arg(alias, lidKolom, groep, ronde);
 }
 
-std::vector<IndelingRij> LeesIndelingRijen(db::Database& db, int jaar, int groep, int ronde)
+namespace {
+
+std::vector<IndelingRij> IndelingRijenVolgens(db::Database& db, const QString& sql, int jaar, int groep, int ronde)
 {
-    db::Query q = db.query(QStringLiteral("SELECT Nr, LidNummerWitSpeler, LidNummerZwartSpeler, WedstrijdType FROM Indeling "
-                                          "WHERE Jaar = :jaar AND Groep = :groep AND Ronde = :ronde ORDER BY WedstrijdType, Nr"));
+    db::Query q = db.query(sql);
     q.bind(QStringLiteral("jaar"), jaar).bind(QStringLiteral("groep"), groep).bind(QStringLiteral("ronde"), ronde);
     std::vector<IndelingRij> uit;
     for (const db::Row& r : q.all())
         uit.push_back({r.getInt(u"Nr"), r.getInt(u"LidNummerWitSpeler"), r.getInt(u"LidNummerZwartSpeler"),
                        r.getInt(u"WedstrijdType")});
     return uit;
+}
+
+db::Values RondeSleutel(int jaar, int groep, int ronde)
+{
+    return {{QStringLiteral("jaar"), jaar}, {QStringLiteral("groep"), groep}, {QStringLiteral("ronde"), ronde}};
+}
+
+} // namespace
+
+std::vector<IndelingRij> LeesIndelingRijen(db::Database& db, int jaar, int groep, int ronde)
+{
+    static const QString sql = QStringLiteral("SELECT Nr, LidNummerWitSpeler, LidNummerZwartSpeler, WedstrijdType FROM Indeling "
+                                              "WHERE Jaar = :jaar AND Groep = :groep AND Ronde = :ronde ORDER BY WedstrijdType, Nr");
+    return IndelingRijenVolgens(db, sql, jaar, groep, ronde);
+}
+
+std::vector<IndelingRij> OpgeslagenIndelingRijen(db::Database& db, int jaar, int groep, int ronde)
+{
+    static const QString sql = QStringLiteral("SELECT * FROM Indeling WHERE Jaar = :jaar AND Groep = :groep AND Ronde = :ronde");
+    return IndelingRijenVolgens(db, sql, jaar, groep, ronde);
+}
+
+void VoegIndelingRijToe(db::Database& db, int jaar, int groep, int ronde, const IndelingRij& r)
+{
+    db.insertRow(QStringLiteral("Indeling"), {{QStringLiteral("Jaar"), jaar},
+                                              {QStringLiteral("Groep"), groep},
+                                              {QStringLiteral("Ronde"), ronde},
+                                              {QStringLiteral("Nr"), r.Nr},
+                                              {QStringLiteral("LidNummerWitSpeler"), r.LidNummerWitSpeler},
+                                              {QStringLiteral("LidNummerZwartSpeler"), r.LidNummerZwartSpeler},
+                                              {QStringLiteral("WedstrijdType"), r.WedstrijdType}});
+}
+
+void VerwijderIndelingVanRonde(db::Database& db, int jaar, int groep, int ronde)
+{
+    db.exec(QStringLiteral("DELETE FROM Indeling WHERE Jaar = :jaar AND Groep = :groep AND Ronde = :ronde"),
+            RondeSleutel(jaar, groep, ronde));
+}
+
+void VerwijderIndelingVanaf(db::Database& db, int jaar, int groep, int vanaf)
+{
+    db.exec(QStringLiteral("DELETE FROM Indeling WHERE Jaar = :jaar AND Groep = :groep AND Ronde >= :ronde"),
+            RondeSleutel(jaar, groep, vanaf));
+}
+
+std::vector<db::Row> BewaarIndeling(db::Database& db, int jaar, int groep, int ronde)
+{
+    db::Query q = db.query(QStringLiteral("SELECT * FROM Indeling WHERE Jaar = :jaar AND Groep = :groep AND Ronde = :ronde"));
+    for (const auto& [naam, waarde] : RondeSleutel(jaar, groep, ronde))
+        q.bind(naam, waarde);
+    return q.all();
+}
+
+void HerstelIndeling(db::Database& db, int jaar, int groep, int ronde, const std::vector<db::Row>& rijen)
+{
+    VerwijderIndelingVanRonde(db, jaar, groep, ronde);
+    for (const db::Row& r : rijen) {
+        // Every field that holds a value, so the row is written back as it was read.
+        db::Values v;
+        for (int i = 0; i < r.count(); ++i)
+            if (!r.value(i).isNull())
+                v.emplace_back(r.name(i), r.value(i));
+        db.insertRow(QStringLiteral("Indeling"), v);
+    }
 }
 
 int HoogsteIngedeeldeRonde(db::Database& db, int jaar, int groep)

@@ -29,6 +29,17 @@ struct IndelingRij {
 
 // The pairing lines of round `ronde`, by kind of game and line number.
 std::vector<IndelingRij> LeesIndelingRijen(db::Database& db, int jaar, int groep, int ronde);
+// The same lines in the order they are stored.
+std::vector<IndelingRij> OpgeslagenIndelingRijen(db::Database& db, int jaar, int groep, int ronde);
+// Adds line `r` to the pairing of round `ronde` (not marked as changed by hand).
+void VoegIndelingRijToe(db::Database& db, int jaar, int groep, int ronde, const IndelingRij& r);
+// Removes the pairing of round `ronde`, or of round `vanaf` and every later round.
+void VerwijderIndelingVanRonde(db::Database& db, int jaar, int groep, int ronde);
+void VerwijderIndelingVanaf(db::Database& db, int jaar, int groep, int vanaf);
+// The pairing of a round as stored (every column), and putting it back so: an undo keeps these
+// rows and writes them over whatever the round holds by then.
+std::vector<db::Row> BewaarIndeling(db::Database& db, int jaar, int groep, int ronde);
+void HerstelIndeling(db::Database& db, int jaar, int groep, int ronde, const std::vector<db::Row>& rijen);
 // The highest round of the competition with a pairing; 0 when none.
 int HoogsteIngedeeldeRonde(db::Database& db, int jaar, int groep);
 // Whether member `lid` is paired in any round of any season.

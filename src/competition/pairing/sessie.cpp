@@ -3,6 +3,7 @@
 #include "sessie.h"
 #include "competition/standings/tabellen/afgelint.h"
 #include "members/tabellen/leden.h"
+#include "competition/results/tabellen/rondedat.h"
 #include "seasons/tabellen/afwreden.h"
 #include "seasons/tabellen/cyclusgeg.h"
 #include "app/records/competitiecodes.h"
@@ -383,26 +384,23 @@ void IndelingSessie::LeesIndeling()
 
 void IndelingSessie::BepaalDatum()
 {
-    auto rij = db_.findRow(QStringLiteral("Rondedat"),
-                           {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", inst_.IndelingsRonde}});
-    datumOpgeslagen_ = rij && rij->getDate(u"Datum").isValid();
+    const auto rij = ZoekRondeDatum(db_, sel_.HuidigJaar, sel_.HuidigeGroep, inst_.IndelingsRonde);
+    datumOpgeslagen_ = rij && rij->Datum.isValid();
     rondeGewijzigd_ = false;
-    omschrijving_ = rij ? rij->getString(u"RondeOmschrijving") : QString();
+    omschrijving_ = rij ? rij->RondeOmschrijving : QString();
     if (omschrijving_.isEmpty())
         omschrijving_ = tekst_(0, 0, 0, 1, 8) + QLatin1Char(' ')
             + QString::number(inst_.IndelingsRonde - EersteRondeVanCyclus(comp_, Cyclus(comp_, inst_.IndelingsRonde)) + 1);
     if (datumOpgeslagen_) {
-        datum_ = rij->getDate(u"Datum");
+        datum_ = rij->Datum;
         return;
     }
     // A week after the previous round; today when that round has no date.
     datum_ = vandaag_;
     if (inst_.IndelingsRonde > 1) {
-        auto vorige = db_.findRow(QStringLiteral("Rondedat"), {{"Jaar", sel_.HuidigJaar},
-                                                               {"Groep", sel_.HuidigeGroep},
-                                                               {"Ronde", inst_.IndelingsRonde - 1}});
-        if (vorige && vorige->getDate(u"Datum").isValid())
-            datum_ = vorige->getDate(u"Datum").addDays(7);
+        const auto vorige = ZoekRondeDatum(db_, sel_.HuidigJaar, sel_.HuidigeGroep, inst_.IndelingsRonde - 1);
+        if (vorige && vorige->Datum.isValid())
+            datum_ = vorige->Datum.addDays(7);
     }
 }
 
@@ -735,32 +733,17 @@ IndelingSessie::Opslag IndelingSessie::Opslaan()
             comp_.LaatstIngedeeldeRonde = std::max(comp_.LaatstIngedeeldeRonde, ronde);
         }
         auto maakDatum = [&](int r, QDate datum) {
-            const db::Values k{{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", r}};
-            auto rij = db_.findRow(QStringLiteral("Rondedat"), k);
-            if (rij && rij->getDate(u"Datum").isValid())
-                return rij->getDate(u"Datum");
+            const auto rij = ZoekRondeDatum(db_, sel_.HuidigJaar, sel_.HuidigeGroep, r);
+            if (rij && rij->Datum.isValid())
+                return rij->Datum;
             const QString omschrijving = tekst_(0, 0, 0, 1, 8) + QLatin1Char(' ')
                 + QString::number(r - EersteRondeVanCyclus(comp_, Cyclus(comp_, r)) + 1);
-            if (rij)
-                db_.updateRows(QStringLiteral("Rondedat"), k, {{"Datum", datum}, {"RondeOmschrijving", omschrijving}});
-            else
-                db_.insertRow(QStringLiteral("Rondedat"), {{"Jaar", sel_.HuidigJaar},
-                                                           {"Groep", sel_.HuidigeGroep},
-                                                           {"Ronde", r},
-                                                           {"Datum", datum},
-                                                           {"RondeOmschrijving", omschrijving}});
+            SchrijfRondeDatum(db_, sel_.HuidigJaar, sel_.HuidigeGroep, r, datum, omschrijving);
             return datum;
         };
         if (!indeling_.regels.empty() || rondeGewijzigd_) {
             // The round's date and description as shown: the user may have changed both.
-            if (db_.exists(QStringLiteral("Rondedat"), sleutel))
-                db_.updateRows(QStringLiteral("Rondedat"), sleutel, {{"Datum", datum_}, {"RondeOmschrijving", omschrijving_}});
-            else
-                db_.insertRow(QStringLiteral("Rondedat"), {{"Jaar", sel_.HuidigJaar},
-                                                           {"Groep", sel_.HuidigeGroep},
-                                                           {"Ronde", ronde},
-                                                           {"Datum", datum_},
-                                                           {"RondeOmschrijving", omschrijving_}});
+            SchrijfRondeDatum(db_, sel_.HuidigJaar, sel_.HuidigeGroep, ronde, datum_, omschrijving_);
         }
         if (geenPartijen) {
             // A round without games is entered at once, so the standings include it after the sort.
@@ -874,12 +857,12 @@ LijstGegevens IndelingSessie::LijstgegevensVan(int groep, const TGroepgegRij& co
     g.Teams = IsTeamCompetitie(comp);
     const TekstBron tekst = tekst_;
     g.Woord = [tekst](int n) { return tekst(0, 0, 0, 1, n); };
-    auto rij = db_.findRow(QStringLiteral("Rondedat"), {{"Jaar", sel_.HuidigJaar}, {"Groep", groep}, {"Ronde", ronde}});
+    const auto rij = ZoekRondeDatum(db_, sel_.HuidigJaar, groep, ronde);
     g.RondeRijBestaat = rij.has_value();
     if (rij)
-        g.RondeDatum = rij->getDate(u"Datum");
-    g.RondeOmschrijving = rij && !rij->getString(u"RondeOmschrijving").isEmpty()
-        ? rij->getString(u"RondeOmschrijving")
+        g.RondeDatum = rij->Datum;
+    g.RondeOmschrijving = rij && !rij->RondeOmschrijving.isEmpty()
+        ? rij->RondeOmschrijving
         : tekst_(0, 0, 0, 1, 8) + QLatin1Char(' ') + QString::number(ronde - EersteRondeVanCyclus(comp, g.HuidigeCyclus) + 1);
     g.CyclusNaam = LeesCyclusnaam(db_, sel_.HuidigJaar, groep, g.HuidigeCyclus);
     for (const AfwReden& r : AlleAfwRedenen(db_, sel_.HuidigJaar, groep))
@@ -909,9 +892,8 @@ QDate IndelingSessie::VolgendeRondeDatum() const
     const int volgende = comp_.MaxAantalRonden > 0 && comp_.LaatstIngevoerdeRonde >= comp_.MaxAantalRonden
         ? comp_.LaatstIngevoerdeRonde
         : comp_.LaatstIngevoerdeRonde + 1;
-    if (auto r = db_.findRow(QStringLiteral("Rondedat"), {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", volgende}});
-        r && r->getDate(u"Datum").isValid())
-        return r->getDate(u"Datum");
+    if (const auto r = ZoekRondeDatum(db_, sel_.HuidigJaar, sel_.HuidigeGroep, volgende); r && r->Datum.isValid())
+        return r->Datum;
     return vandaag_;
 }
 
@@ -921,7 +903,7 @@ std::vector<std::pair<LijstGegevens, SchemaBlok>> IndelingSessie::LeesDatumRonde
     // lists from the next round's date.
     const QDate datum = inst_.RondeSchema() ? VolgendeRondeDatum() : datum_.isValid() ? datum_ : vandaag_;
     auto q = db_.query(QStringLiteral(
-        "SELECT i.*, d.Datum, d.RondeOmschrijving FROM Indeling i JOIN Rondedat d ON d.Jaar = i.Jaar AND d.Groep = i.Groep "
+        "SELECT i.*, d.Datum, d.RondeOmschrijving FROM Indeling i JOIN ") + RondeDatumTabel() + QStringLiteral(" ON d.Jaar = i.Jaar AND d.Groep = i.Groep "
         "AND d.Ronde = i.Ronde WHERE i.Jaar = :DefJaar AND d.Datum = :DefDatum ORDER BY i.Groep, i.Ronde, i.WedstrijdType, i.Nr"));
     q.bind(QStringLiteral("DefJaar"), sel_.HuidigJaar).bind(QStringLiteral("DefDatum"), datum);
     std::vector<std::pair<LijstGegevens, SchemaBlok>> rondes;
@@ -958,7 +940,7 @@ std::vector<SchemaBlok> IndelingSessie::LeesSchemaBlokken() const
 {
     const QDate vanaf = VolgendeRondeDatum();
     auto q = db_.query(QStringLiteral(
-        "SELECT i.*, d.Datum, d.RondeOmschrijving FROM Indeling i JOIN Rondedat d ON d.Jaar = i.Jaar AND d.Groep = i.Groep "
+        "SELECT i.*, d.Datum, d.RondeOmschrijving FROM Indeling i JOIN ") + RondeDatumTabel() + QStringLiteral(" ON d.Jaar = i.Jaar AND d.Groep = i.Groep "
         "AND d.Ronde = i.Ronde WHERE i.Groep = :DefGroep AND i.Jaar = :DefJaar AND d.Datum >= :DefDatum "
         "ORDER BY i.Ronde, i.WedstrijdType, i.Nr"));
     q.bind(QStringLiteral("DefGroep"), sel_.HuidigeGroep).bind(QStringLiteral("DefJaar"), sel_.HuidigJaar).bind(QStringLiteral("DefDatum"), vanaf);

@@ -1,5 +1,6 @@
 #include "verboden.h"
 #include "members/tabellen/leden.h"
+#include "competition/results/tabellen/rondedat.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
@@ -140,11 +141,7 @@ std::vector<AfwRonde> LeesAfwRondenScherm(db::Database& db, int jaar, int groep,
     a.bind(QStringLiteral("L"), lid).bind(QStringLiteral("G"), groep).bind(QStringLiteral("V"), van).bind(QStringLiteral("T"), tot);
     for (const db::Row& r : a.all())
         codes[r.getInt(u"Ronde")] = r.getInt(u"Reden");
-    std::unordered_map<int, QDate> data;
-    auto d = db.query(QStringLiteral("SELECT Ronde, Datum FROM Rondedat WHERE Jaar = :J AND Groep = :G AND Ronde BETWEEN :V AND :T"));
-    d.bind(QStringLiteral("J"), jaar).bind(QStringLiteral("G"), groep).bind(QStringLiteral("V"), van).bind(QStringLiteral("T"), tot);
-    for (const db::Row& r : d.all())
-        data[r.getInt(u"Ronde")] = r.getDate(u"Datum");
+    const std::map<int, QDate> data = RondeDatumsTussen(db, jaar, groep, van, tot);
     for (int r = van; r <= tot; ++r) {
         AfwRonde ar;
         ar.ronde = r;

@@ -2,6 +2,7 @@
 #include "rondelijnen.h"
 #include "competition/standings/tabellen/afgelint.h"
 #include "members/tabellen/leden.h"
+#include "competition/results/tabellen/rondedat.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
@@ -381,9 +382,9 @@ RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep)
         w.Rating = r.Rating;
         w.RondeOneven = r.RondeOneven;
     }
-    for (const db::Row& r : lees(QStringLiteral("Select * From RondeDat Where Jaar = :DefJaar and Groep = :DefGroep")))
-        if (!r.isNull(u"Datum"))
-            in.datums[r.getInt(u"Ronde")] = r.getDate(u"Datum");
+    for (const RondeDatumRij& r : RondeDatums(p.db, p.sel.HuidigJaar, groep))
+        if (r.Datum.isValid())
+            in.datums[r.Ronde] = r.Datum;
     for (const AfwReden& r : AlleAfwRedenen(p.db, p.sel.HuidigJaar, groep))
         in.redenen[r.RedenNr] = {r.Omschrijving.trimmed(), r.Punten};
     const int oud = p.sel.HuidigeGroep;

@@ -1,5 +1,6 @@
 #include "lidbewerken.h"
 
+#include "competition/results/tabellen/rnduitsl.h"
 #include "lidmaatschap.h"
 #include "lidtoevoegen.h"
 #include "spelerbewerken.h"
@@ -173,7 +174,7 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
                 competitieStap = true;
         }
         if (internOpruimen) {
-            const bool uitslagen = o.kern.db.exists(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}});
+            const bool uitslagen = LidHeeftUitslagen(o.kern.db, lid);
             for (int g = 1; g <= o.AantalGroepen(); ++g) {
                 const db::Values k{{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), g}};
                 const int n = uitslagen ? o.kern.db.updateRows(QStringLiteral("LedenGrp"), k, {{QStringLiteral("Speelt"), false}})

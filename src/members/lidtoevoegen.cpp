@@ -1,4 +1,5 @@
 #include "lidtoevoegen.h"
+#include "competition/results/tabellen/rnduitsl.h"
 #include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
@@ -162,7 +163,7 @@ bool HaalDeelnemerWeg(LedenOmgeving& o, int lid, int groep)
     if (!rij)
         return false;
     bool gewijzigd = false;
-    if (o.kern.db.exists(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}})) {
+    if (LidHeeftUitslagenIn(o.kern.db, lid, groep)) {
         if (rij->getBool(u"Speelt"))
             gewijzigd = o.kern.db.updateRows(QStringLiteral("LedenGrp"), sleutel, {{QStringLiteral("Speelt"), false}}) > 0;
     } else {

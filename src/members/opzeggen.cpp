@@ -1,6 +1,7 @@
 // Cancelling memberships.
 #include "opzeggen.h"
 
+#include "competition/results/tabellen/rnduitsl.h"
 #include "competition/standings/tabellen/afgelint.h"
 #include "competition/pairing/tabellen/indeling.h"
 #include "competition/standings/competitiewaarden.h"
@@ -61,8 +62,7 @@ OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDa
         // Competitions of the season.
         const int n = o.jaar.AantalGroepen;
         const db::Values lidWaarde{{"L", Lidnummer}, {"N", n}};
-        const bool uitslagen = db.scalar(QStringLiteral("Select 1 From RndUitsl Where Lidnummer = :L Limit 1"),
-                                         {{"L", Lidnummer}}).isValid();
+        const bool uitslagen = LidHeeftUitslagen(db, Lidnummer);
         db::Query rijen = db.query(uitslagen
             ? QStringLiteral("Select Groep From LedenGrp Where LidNummer = :L and Groep between 1 and :N and Speelt <> 0")
             : QStringLiteral("Select Groep From LedenGrp Where LidNummer = :L and Groep between 1 and :N"));

@@ -1,5 +1,6 @@
 #include "vervangleden.h"
 
+#include "competition/results/tabellen/rnduitsl.h"
 #include "nummering.h"
 
 namespace club {
@@ -101,7 +102,7 @@ bool VervangVoorlopigeLeden(db::Database& db, int jaar, int voorlopig, int lid)
                                  Paar(P, S)) > 0;
         if (nieuw) {
             const db::Values l{{QStringLiteral("lid"), lid}};
-            const bool uitslagen = db.exists(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}});
+            const bool uitslagen = LidHeeftUitslagen(db, lid);
             const bool bordUitslagen = db.exists(QStringLiteral("BrdUitsl"), {{QStringLiteral("LidNummer"), lid}});
             if (nieuw->getBool(QStringLiteral("Opgezegd"))) {
                 if (uitslagen)

@@ -1,6 +1,7 @@
 // Retiring or removing persons.
 #include "verwijderpersoon.h"
 
+#include "competition/results/tabellen/rnduitsl.h"
 #include "competition/standings/tabellen/afgelint.h"
 #include "competition/pairing/tabellen/indeling.h"
 #include "platform/db/database.h"
@@ -46,7 +47,6 @@ bool HeeftGeschiedenis(db::Database& db, int Spelernummer)
     const QString leden = LedenVanPersoon;
     const QString relaties = RelatiesVanPersoon;
     const QString vragen[] = {
-        QStringLiteral("Select 1 From RndUitsl Where Lidnummer in %1 or LidnummerTegenstander in %1 Limit 1").arg(leden),
         QStringLiteral("Select 1 From BrdUitsl Where LidNummer in %1 Limit 1").arg(leden),
         QStringLiteral("Select 1 From Boeking Where Relatienummer in %1 Limit 1").arg(relaties),
         QStringLiteral("Select 1 From Betalingsagenda Where Relatienummer in %1 Limit 1").arg(relaties),
@@ -55,7 +55,7 @@ bool HeeftGeschiedenis(db::Database& db, int Spelernummer)
         if (Bestaat(db, v, Spelernummer))
             return true;
     for (int lid : NummersVanPersoon(db, Spelernummer))
-        if (LidIngedeeld(db, lid))
+        if (UitslagNoemtLid(db, lid) || LidIngedeeld(db, lid))
             return true;
     return false;
 }

@@ -1,5 +1,6 @@
 // Absence reasons, team/board values and cycle names.
 #include "afwezigheid.h"
+#include "competition/results/tabellen/rnduitsl.h"
 #include "competition/pairing/tabellen/indeling.h"
 
 #include <cmath>
@@ -59,12 +60,11 @@ bool AfwRedenInGebruik(db::Database& db, int jaar, int groep, int nr)
     const db::Values p{{QStringLiteral("jaar"), jaar}, {QStringLiteral("groep"), groep},
                        {QStringLiteral("code"), nr + RedenCodeVerschil}};
     for (const char* sql : {
-             "SELECT 1 FROM RndUitsl WHERE Jaar = :jaar AND Groep = :groep AND WedstrijdType = :code LIMIT 1",
              "SELECT 1 FROM LedenGrp WHERE Jaar = :jaar AND Groep = :groep AND StandaardAfwReden = :code LIMIT 1",
          })
         if (db.scalar(QString::fromLatin1(sql), p).isValid())
             return true;
-    return IndelingMetSoort(db, jaar, groep, nr + RedenCodeVerschil)
+    return UitslagMetSoort(db, jaar, groep, nr + RedenCodeVerschil) || IndelingMetSoort(db, jaar, groep, nr + RedenCodeVerschil)
         || AfwRondeMetReden(db, jaar, groep, nr + RedenCodeVerschil);
 }
 

@@ -1,5 +1,6 @@
 // The start-up: format settings, folders, the database file and the database check.
 #include "opstart.h"
+#include "competition/results/tabellen/rnduitsl.h"
 #include "members/tabellen/leden.h"
 #include "competition/pairing/tabellen/indeling.h"
 #include "app/records/competitiecodes.h"
@@ -188,10 +189,7 @@ int HerstelRondeTellers(Programma& p)
     };
     // An empty "no result" mark counts as false, as the records read it.
     const std::vector<Teller> tellers{
-        {perSql(QStringLiteral("SELECT MAX(Ronde) FROM RndUitsl WHERE Jaar = :DefJaar AND Groep = :DefGroep "
-                               "AND COALESCE(GeenUitslag, 0) = 0"),
-                QStringLiteral("DefGroep")),
-         groepen,
+        {[&p, jaar](int g) { return HoogsteIngevoerdeRonde(p.db, jaar, g); }, groepen,
          [&p](int g) -> int& { return p.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde; }, comp},
         {[&p, jaar](int g) { return HoogsteIngedeeldeRonde(p.db, jaar, g); }, groepen,
          [&p](int g) -> int& { return p.Competitiegegevens.Gegevens[g].LaatstIngedeeldeRonde; }, comp},

@@ -1,6 +1,7 @@
 // The pairing of one round over the database: reading once what the engine needs, the changes of the
 // pairing in memory, and the checked store in one transaction.
 #include "sessie.h"
+#include "competition/results/tabellen/rnduitsl.h"
 #include "competition/standings/tabellen/afgelint.h"
 #include "members/tabellen/leden.h"
 #include "competition/results/tabellen/rondedat.h"
@@ -261,8 +262,8 @@ void IndelingSessie::LeesUitslagen()
     for (size_t i = 0; i < invoer_.leden.size(); ++i)
         plaats[invoer_.leden[i].Lidnummer] = i;
     // One query for the whole competition: the rules ask the history for every candidate.
-    auto q = db_.query(QStringLiteral("SELECT Lidnummer, Ronde, LidnummerTegenstander, WedstrijdType, Kleur FROM RndUitsl "
-                                      "WHERE Groep = :DefGroep AND Jaar = :DefJaar AND Ronde <= :DefRonde "
+    auto q = db_.query(QStringLiteral("SELECT Lidnummer, Ronde, LidnummerTegenstander, WedstrijdType, Kleur FROM ") + UitslagTabel()
+                       + QStringLiteral(" WHERE Groep = :DefGroep AND Jaar = :DefJaar AND Ronde <= :DefRonde "
                                       "ORDER BY Ronde, WedstrijdType"));
     q.bind(QStringLiteral("DefGroep"), sel_.HuidigeGroep)
         .bind(QStringLiteral("DefJaar"), sel_.HuidigJaar)
@@ -621,7 +622,7 @@ bool IndelingSessie::AfzeggingenVorigeRonde()
         ui_.message(MessageKind::Information, Tekst(MeldAfzeggingen));
         return false;
     }
-    auto q = db_.query(QStringLiteral("SELECT Lidnummer FROM RndUitsl WHERE Jaar = :Defjaar AND Groep = :DefGroepNr "
+    auto q = db_.query(QStringLiteral("SELECT Lidnummer FROM ") + UitslagTabel() + QStringLiteral(" WHERE Jaar = :Defjaar AND Groep = :DefGroepNr "
                                       "AND Ronde = :DefRonde AND WedstrijdType = :Afgezegd ORDER BY Nr, Lidnummer"));
     q.bind(QStringLiteral("Defjaar"), sel_.HuidigJaar)
         .bind(QStringLiteral("DefGroepNr"), sel_.HuidigeGroep)
@@ -647,8 +648,8 @@ std::vector<IndelingSessie::Ontmoeting> IndelingSessie::EerdereOntmoetingen(int 
     const Regel& l = indeling_.regels[size_t(regel)];
     if (l.Wedstrijd != WedstrijdType::Partij || l.Witspeler <= 0 || l.ZwartSpeler <= 0)
         return uit;
-    auto q = db_.query(QStringLiteral("SELECT Ronde, Kleur, Score, BordPunten, GeenUitslag, Afgebroken FROM RndUitsl "
-                                      "WHERE Jaar = :J AND Groep = :G AND Lidnummer = :W AND LidnummerTegenstander = :Z "
+    auto q = db_.query(QStringLiteral("SELECT Ronde, Kleur, Score, BordPunten, GeenUitslag, Afgebroken FROM ") + UitslagTabel()
+                       + QStringLiteral(" WHERE Jaar = :J AND Groep = :G AND Lidnummer = :W AND LidnummerTegenstander = :Z "
                                       "AND WedstrijdType = :Partij AND Ronde >= 1 AND Ronde <= :H ORDER BY Ronde"));
     q.bind(QStringLiteral("J"), sel_.HuidigJaar)
         .bind(QStringLiteral("Partij"), int(WedstrijdType::Partij))
@@ -749,13 +750,8 @@ IndelingSessie::Opslag IndelingSessie::Opslaan()
             // A round without games is entered at once, so the standings include it after the sort.
             int nr = 0;
             for (const Regel& r : indeling_.regels) {
-                const db::Values k{{"Lidnummer", r.Witspeler}, {"Groep", sel_.HuidigeGroep}, {"Ronde", ronde}};
-                db_.deleteRows(QStringLiteral("RndUitsl"), k);
-                db_.insertRow(QStringLiteral("RndUitsl"),
-                              {{"Lidnummer", r.Witspeler}, {"Groep", sel_.HuidigeGroep}, {"Ronde", ronde},
-                               {"Jaar", sel_.HuidigJaar}, {"Nr", ++nr}, {"WedstrijdType", r.Wedstrijd},
-                               {"Afgebroken", false}, {"GeenUitslag", false}, {"Score", 0},
-                               {"BordPunten", r.Wedstrijd == WedstrijdType::Oneven ? double(comp_.AantalBordenPerpartij) : 0.0}});
+                SchrijfUitslagZonderPartij(db_, sel_.HuidigJaar, sel_.HuidigeGroep, ronde, r.Witspeler, ++nr, r.Wedstrijd,
+                                           r.Wedstrijd == WedstrijdType::Oneven ? double(comp_.AantalBordenPerpartij) : 0.0);
             }
             comp_.LaatstIngevoerdeRonde = std::max(comp_.LaatstIngevoerdeRonde, ronde);
             comp_.Sorteren = true;

@@ -1,5 +1,6 @@
 // The participant editor's show and save.
 #include "deelnemereditor.h"
+#include "competition/results/tabellen/rnduitsl.h"
 #include "competition/standings/tabellen/afgelint.h"
 #include "competition/pairing/tabellen/indeling.h"
 #include "members/tabellen/spelers.h"
@@ -332,11 +333,9 @@ OpslagUitkomst SlaDeelnemerOp(const DeelnemersOmgeving& om, int lidnr, int groep
         if (vanaf < 1)
             return weiger.Veld(editor::MinstensEen, Veld::VanafRonde), uit;
         // The first round cannot lie after a round in which the member already has a result.
-        const QVariant eerste = om.kern.db.scalar(
-            QStringLiteral("Select Min(Ronde) From RndUitsl Where Lidnummer = :L and Groep = :G and Ronde >= 1 and Ronde <= :R"),
-            {{QStringLiteral("L"), lidnr}, {QStringLiteral("G"), groep}, {QStringLiteral("R"), c.LaatstIngevoerdeRonde}});
-        if (!eerste.isNull() && vanaf > eerste.toInt())
-            return weiger.Meld(editor::VanafRondeNaUitslag, QString::number(eerste.toInt())), uit;
+        const std::optional<int> eerste = EersteUitslagRonde(om.kern.db, lidnr, groep, c.LaatstIngevoerdeRonde);
+        if (eerste && vanaf > *eerste)
+            return weiger.Meld(editor::VanafRondeNaUitslag, QString::number(*eerste)), uit;
     }
     if (telt(Veld::Startafzeggingen) && !geheel(Veld::Startafzeggingen, afzeggingen))
         return uit;

@@ -1,5 +1,6 @@
 // The participant rows and the rules about who takes part.
 #include "deelnemers.h"
+#include "competition/results/tabellen/rnduitsl.h"
 #include "members/tabellen/spelers.h"
 #include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
@@ -239,7 +240,7 @@ bool SpeeltIn(db::Database& db, int lid, int groep)
 
 bool HeeftUitslagen(db::Database& db, int lid, int groep)
 {
-    return db.exists(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}});
+    return LidHeeftUitslagenIn(db, lid, groep);
 }
 
 int StandaardRating(TProgramma editie)

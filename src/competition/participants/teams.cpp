@@ -1,5 +1,6 @@
 // The teams of the internal team competitions.
 #include "teams.h"
+#include "competition/results/tabellen/rnduitsl.h"
 #include "competition/standings/tabellen/afgelint.h"
 #include "members/tabellen/leden.h"
 #include "competition/pairing/tabellen/indeling.h"
@@ -56,7 +57,7 @@ std::vector<int> TeamLeden(const DeelnemersOmgeving& om, int Teamnummer)
 
 bool HeeftUitslagen(const DeelnemersOmgeving& om, int lid)
 {
-    return om.kern.db.exists(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}});
+    return LidHeeftUitslagen(om.kern.db, lid);
 }
 
 bool InIndeling(const DeelnemersOmgeving& om, int lid)

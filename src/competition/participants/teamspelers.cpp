@@ -1,5 +1,6 @@
 // The players of a team in a team competition.
 #include "teamspelers.h"
+#include "competition/results/tabellen/rnduitsl.h"
 #include "members/tabellen/leden.h"
 #include "competition/pairing/tabellen/indeling.h"
 #include "app/records/competitiecodes.h"
@@ -105,7 +106,7 @@ bool Verwijder(const DeelnemersOmgeving& om, int team, const std::vector<int>& l
     bool gewijzigd = false;
     const int groep = om.kern.sel.HuidigeGroep;
     for (int lid : leden) {
-        if (om.kern.db.exists(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}})) {
+        if (LidHeeftUitslagenIn(om.kern.db, lid, groep)) {
             om.kern.ui.message(MessageKind::Warning, Bericht(om, LijstProg, lijstbericht::HeeftUitslagen));
             continue;
         }

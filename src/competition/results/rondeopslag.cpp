@@ -145,14 +145,6 @@ bool SchrijfRondeGegevens(Programma& p, int groep, int ronde, const RondeGegeven
 
 // ---- Storing a round ---------------------------------------------------------------------------------
 
-int HoogsteIngevoerdeRonde(db::Database& db, int jaar, int groep)
-{
-    return db.scalar(QStringLiteral("Select Max(Ronde) From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep "
-                                    "and (GeenUitslag Is Null or GeenUitslag = 0)"),
-                     {{QStringLiteral("DefJaar"), jaar}, {QStringLiteral("DefGroep"), groep}})
-        .toInt();
-}
-
 bool RondeCompleet(const RondeInvoer& invoer)
 {
     std::set<int> geplaatst;

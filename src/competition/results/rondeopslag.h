@@ -6,6 +6,7 @@
 #include "uitslagrijen.h"
 
 #include "competition/pairing/tabellen/indeling.h"
+#include "competition/results/tabellen/rnduitsl.h"
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
@@ -74,8 +75,7 @@ bool SlaRondeOp(Programma& p, const RondeInvoer& invoer, Diensten* diensten);
 // there are any, and the round itself.
 std::pair<int, int> GeschrevenRonden(const TGroepgegRij& c, const RondeInvoer& invoer);
 
-// The highest round of the competition with an entered result (GeenUitslag clear), 0 without.
-int HoogsteIngevoerdeRonde(db::Database& db, int jaar, int groep);
+// The highest round of the competition with an entered result: HoogsteIngevoerdeRonde of the results' tables.
 // The highest paired round of the competition: HoogsteIngedeeldeRonde of the pairing's tables.
 
 // ---- Deleting rounds -------------------------------------------------------------------------------

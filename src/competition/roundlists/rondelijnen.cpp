@@ -1,5 +1,6 @@
 // The round lines of one member.
 #include "rondelijnen.h"
+#include "competition/results/tabellen/rnduitsl.h"
 #include "competition/standings/tabellen/afgelint.h"
 #include "members/tabellen/leden.h"
 #include "competition/results/tabellen/rondedat.h"
@@ -353,8 +354,8 @@ RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep)
         d.Naam = r.getString(u"Naam");
         in.deelnemers[lid] = d;
     }
-    for (const db::Row& r : lees(QStringLiteral("Select * From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep "
-                                                "Order by Lidnummer, Ronde, WedstrijdType")))
+    for (const db::Row& r : lees(QStringLiteral("Select * From ") + UitslagTabel()
+                                 + QStringLiteral(" Where Jaar = :DefJaar and Groep = :DefGroep Order by Lidnummer, Ronde, WedstrijdType")))
         in.rijen.push_back(standings::LeesUitslag(r));
     for (const standings::AfgelintRij& r : standings::StandRijen(p.db, p.sel.HuidigJaar, groep)) {
         StandWaarden& w = in.stand[r.Lidnummer];

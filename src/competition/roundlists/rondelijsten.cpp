@@ -1,5 +1,6 @@
 // The round and absence lists without their windows.
 #include "rondelijsten.h"
+#include "competition/results/tabellen/rnduitsl.h"
 #include "competition/pairing/tabellen/indeling.h"
 #include "members/tabellen/leden.h"
 #include "seasons/tabellen/afwreden.h"
@@ -77,8 +78,8 @@ namespace {
 std::vector<EerdereRij> EerdereRijen(Programma& p, int groep, int lid, int ronde)
 {
     std::vector<EerdereRij> rijen;
-    db::Query q = p.db.query(QStringLiteral("Select Ronde, WedstrijdType, LidnummerTegenstander, Kleur From RndUitsl "
-                                            "Where Jaar = :DefJaar and Groep = :DefGroep and Lidnummer = :DefLid and Ronde < :DefRonde "
+    db::Query q = p.db.query(QStringLiteral("Select Ronde, WedstrijdType, LidnummerTegenstander, Kleur From ") + UitslagTabel()
+                             + QStringLiteral(" Where Jaar = :DefJaar and Groep = :DefGroep and Lidnummer = :DefLid and Ronde < :DefRonde "
                                             "Order by Ronde"));
     q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep)
         .bind(QStringLiteral("DefLid"), lid).bind(QStringLiteral("DefRonde"), ronde);
@@ -116,7 +117,7 @@ QStringList EerdereOntmoetingen(Programma& p, RondeWeergave& w, const UitslagReg
     QStringList lijnen;
     if (regel.VorigeRonde <= 0)
         return lijnen;
-    db::Query q = p.db.query(QStringLiteral("Select * From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep and Lidnummer = :DefLid "
+    db::Query q = p.db.query(QStringLiteral("Select * From ") + UitslagTabel() + QStringLiteral(" Where Jaar = :DefJaar and Groep = :DefGroep and Lidnummer = :DefLid "
                                             "and LidnummerTegenstander = :DefTegen and WedstrijdType = :Partij and Ronde < :DefRonde Order by Ronde"));
     q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep)
         .bind(QStringLiteral("Partij"), int(WedstrijdType::Partij))
@@ -204,7 +205,7 @@ std::vector<AfwezigRij> LeesAfwezigen(Programma& p, const AfwezigVraag& v)
              true);
     const QString kind = v.soort == Afwezigheid::EigenRedenen ? QStringLiteral("r.WedstrijdType > %1").arg(EigenRedenBasis) : QStringLiteral("r.WedstrijdType = %1").arg(soort);
     voeg(p.db.query(QStringLiteral("Select r.Ronde, r.Lidnummer, r.WedstrijdType, r.LidnummerTegenstander, ") + NaamVelden(team)
-                    + QStringLiteral(" From RndUitsl r") + NaamJoin(team, QStringLiteral("r.Lidnummer")) + QStringLiteral("Where ") + kind
+                    + QStringLiteral(" From ") + UitslagTabel() + NaamJoin(team, QStringLiteral("r.Lidnummer")) + QStringLiteral("Where ") + kind
                     + QStringLiteral(" and r.Jaar = :DefJaar and r.Groep = :DefGroep and r.Ronde >= :DefStartRonde and r.Ronde <= :DefEindRonde")
                     + teamFilter + QStringLiteral(" Order by r.Ronde, Naam, Voornaam, r.Lidnummer")),
          false);
@@ -255,7 +256,7 @@ std::vector<PartijRij> LeesPartijen(Programma& p, PartijSoort soort, int groep, 
         RondeWeergave w(p, g, teksten, {});
         const QString filter = soort == PartijSoort::Afgebroken ? QStringLiteral("Afgebroken <> 0 and Coalesce(GeenUitslag, 0) = 0")
                                                                 : QStringLiteral("GeenUitslag <> 0");
-        db::Query q = p.db.query(QStringLiteral("Select * From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep and ") + filter
+        db::Query q = p.db.query(QStringLiteral("Select * From ") + UitslagTabel() + QStringLiteral(" Where Jaar = :DefJaar and Groep = :DefGroep and ") + filter
                                  + QStringLiteral(" and ((Kleur = 'W' and WedstrijdType in (%1, %2, %3)) or WedstrijdType = %4)")
                                        .arg(int(WedstrijdType::Partij))
                                        .arg(int(WedstrijdType::ReglementairGewonnen))
@@ -419,7 +420,8 @@ std::vector<OverzichtLid> LeesOverzichtLeden(Programma& p, int groep, bool team)
     if (!p.Competitiegegevens.Gegevens.inRange(groep) || groep < 1)
         return leden;
     db::Query q = p.db.query(QStringLiteral("Select i.LidNummer, i.Speelt, i.LidVolgnummer, ") + NaamVelden(team)
-                             + QStringLiteral(", (Select Count(*) From RndUitsl r Where r.Lidnummer = i.LidNummer and r.Groep = i.Groep "
+                             + QStringLiteral(", (Select Count(*) From ") + UitslagTabel()
+                             + QStringLiteral(" Where r.Lidnummer = i.LidNummer and r.Groep = i.Groep "
                                               "and r.Jaar = i.Jaar) As Rijen From LedenGrp i")
                              + NaamJoin(team, QStringLiteral("i.LidNummer"))
                              + QStringLiteral("Where i.Jaar = :DefJaar and i.Groep = :DefGroep")

@@ -1,5 +1,6 @@
 // Start values, barrier points, sub-groups and board points of a competition.
 #include "competitiewaarden.h"
+#include "competition/results/tabellen/rnduitsl.h"
 #include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 
@@ -70,9 +71,7 @@ void BepaalStartWaarden(db::Database& db, const Selectie& sel, TCompetitiegeg& c
             const int lid = r.getInt(u"LidNummer");
             // A member who stopped keeps a value only when he played the first round.
             if (!r.getBool(u"Speelt")
-                && !db.exists(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid},
-                                                           {QStringLiteral("Groep"), groep},
-                                                           {QStringLiteral("Ronde"), 1}}))
+                && !LidHeeftUitslagInRonde(db, lid, groep, 1))
                 continue;
             const double startWaarde = r.getInt(u"StartWaarde");
             const double startRating = r.getInt(u"StartRating");
@@ -303,8 +302,8 @@ void VulBordpuntenInclOneven(db::Database& db, const Selectie& sel, const TCompe
         // A team match's board points are the sum of its boards, entered with the result.
         if (IsTeamCompetitie(g))
             continue;
-        auto q = db.query(QStringLiteral(
-            "Select Lidnummer, Ronde, WedstrijdType, Score From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep"));
+        auto q = db.query(QStringLiteral("Select Lidnummer, Ronde, WedstrijdType, Score From ") + UitslagTabel()
+                          + QStringLiteral(" Where Jaar = :DefJaar and Groep = :DefGroep"));
         q.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), nr);
         for (const db::Row& r : q.all()) {
             const int soort = r.getInt(u"WedstrijdType");
@@ -322,12 +321,7 @@ void VulBordpuntenInclOneven(db::Database& db, const Selectie& sel, const TCompe
                     }
                 }
             }
-            db.updateRows(QStringLiteral("RndUitsl"),
-                          {{QStringLiteral("Lidnummer"), r.getInt(u"Lidnummer")},
-                           {QStringLiteral("Groep"), nr},
-                           {QStringLiteral("Ronde"), r.getInt(u"Ronde")},
-                           {QStringLiteral("WedstrijdType"), soort}},
-                          {{QStringLiteral("BordPunten"), b}});
+            ZetUitslagBordpunten(db, r.getInt(u"Lidnummer"), nr, r.getInt(u"Ronde"), soort, b);
         }
     }
     t.commit();
@@ -348,7 +342,7 @@ bool KenVolgnummersToe(db::Database& db, const Selectie& sel, TCompetitiegeg& co
     auto q = db.query(QStringLiteral(
         "Select a.LidNummer, a.StartRating, a.Speelt, d.Rating, d.RangNummerIntern, "
         "c.Naam, c.Voornaam, c.Geboortedatum, e.TeamNaam, "
-        "Exists (Select 1 From RndUitsl u Where u.Lidnummer = a.LidNummer and u.Groep = a.Groep) As HeeftUitslag "
+        "Exists (Select 1 From ") + UitslagTabel(QStringLiteral("u")) + QStringLiteral(" Where u.Lidnummer = a.LidNummer and u.Groep = a.Groep) As HeeftUitslag "
         "From LedenGrp a") + LidJoin(QStringLiteral("a.LidNummer"), false, QStringLiteral("b")) + QStringLiteral(
         "Join Afgelint d On d.Lidnummer = a.LidNummer and d.Groep = a.Groep")
         + PersoonJoin(QStringLiteral("b.Spelernummer"), true, QStringLiteral("c")) + QStringLiteral(

@@ -1,5 +1,6 @@
 // The recalculation driver over the database.
 #include "standdb.h"
+#include "competition/results/tabellen/rnduitsl.h"
 #include "app/records/competitiecodes.h"
 #include "tabellen/afgelint.h"
 
@@ -124,8 +125,8 @@ StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepg
     // are read.
     auto uitslagen = db.query(
         QStringLiteral("Select Lidnummer, Ronde, LidnummerTegenstander, Score, Kleur, Afgebroken, WedstrijdType, "
-                       "GeenUitslag, Punten, VoorlopigePunten, BordPunten, Rating, RatingTegenstander From RndUitsl "
-                       "Where Groep = :DefGroep and Ronde <= :DefRonde and Lidnummer in "
+                       "GeenUitslag, Punten, VoorlopigePunten, BordPunten, Rating, RatingTegenstander From ") + UitslagTabel()
+        + QStringLiteral(" Where Groep = :DefGroep and Ronde <= :DefRonde and Lidnummer in "
                        "(Select LidNummer From LedenGrp Where Jaar = :DefJaar and Groep = :DefGroep)")
         + teamFilter(groep, o.TeamSpelersSorteren, QStringLiteral("Lidnummer"))
         + QStringLiteral(" Order by Lidnummer, Ronde, WedstrijdType"));
@@ -182,15 +183,8 @@ void SchrijfStand(db::Database& db, const StandInvoer& in, const StandUitvoer& u
     }
     for (const UitslagUpdate& u : uit.uitslagen) {
         const Uitslag& rij = in.uitslagen[size_t(u.index)];
-        db.updateRows(QStringLiteral("RndUitsl"),
-                      {{QStringLiteral("Lidnummer"), rij.Lidnummer},
-                       {QStringLiteral("Groep"), in.Groep},
-                       {QStringLiteral("Ronde"), rij.Ronde},
-                       {QStringLiteral("WedstrijdType"), rij.WedstrijdType}},
-                      {{QStringLiteral("Punten"), u.Punten},
-                       {QStringLiteral("VoorlopigePunten"), u.VoorlopigePunten},
-                       {QStringLiteral("BordPunten"), u.BordPunten},
-                       {QStringLiteral("Rating"), u.Rating}});
+        ZetUitslagPunten(db, rij.Lidnummer, in.Groep, rij.Ronde, rij.WedstrijdType, u.Punten, u.VoorlopigePunten,
+                         u.BordPunten, u.Rating);
         if (voortgang)
             voortgang(++positie, totaal);
     }
@@ -229,12 +223,7 @@ int SorteerGroep(db::Database& db, const Selectie& sel, TCompetitiegeg& competit
                               {{QStringLiteral("CompetitieRating"), waarden.first}, {QStringLiteral("Rating"), waarden.second}});
             for (const UitslagUpdate& u : ratings.uitslagen) {
                 const Uitslag& rij = andereInvoer.uitslagen[size_t(u.index)];
-                db.updateRows(QStringLiteral("RndUitsl"),
-                              {{QStringLiteral("Lidnummer"), rij.Lidnummer},
-                               {QStringLiteral("Groep"), g},
-                               {QStringLiteral("Ronde"), rij.Ronde},
-                               {QStringLiteral("WedstrijdType"), rij.WedstrijdType}},
-                              {{QStringLiteral("Rating"), u.Rating}});
+                ZetUitslagRating(db, rij.Lidnummer, g, rij.Ronde, rij.WedstrijdType, u.Rating);
             }
         }
     }

@@ -1,4 +1,5 @@
 #include "ranglijsten.h"
+#include "competition/results/tabellen/rnduitsl.h"
 #include "competition/standings/tabellen/afgelint.h"
 #include "members/tabellen/leden.h"
 #include "seasons/tabellen/cyclusgeg.h"
@@ -130,8 +131,9 @@ std::vector<db::Row> LeesRanglijstRijen(Programma& p, const RanglijstSoort& s)
 bool AlleUitslagenIngevoerd(Programma& p)
 {
     const TGroepgegRij& c = HuidigeCompetitie(LijstOmgeving::Van(p));
-    QString sql = QStringLiteral("Select count(*) From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep "
-                                 "and Ronde <= :DefRonde and GeenUitslag <> 0 ");
+    QString sql = QStringLiteral("Select count(*) From ") + UitslagTabel()
+        + QStringLiteral(" Where Jaar = :DefJaar and Groep = :DefGroep "
+                         "and Ronde <= :DefRonde and GeenUitslag <> 0 ");
     // Team rows are numbered above 20000; 20000 itself is a tournament player.
     if (IsTeamCompetitie(c))
         sql += p.TeamSpelersSorteren ? QStringLiteral("and Lidnummer <= %1").arg(LaatsteToernooiNummer) : QStringLiteral("and Lidnummer > %1").arg(LaatsteToernooiNummer);

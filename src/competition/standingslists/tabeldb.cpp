@@ -1,4 +1,5 @@
 #include "tabeldb.h"
+#include "competition/results/tabellen/rnduitsl.h"
 #include "competition/standings/tabellen/afgelint.h"
 #include "members/tabellen/leden.h"
 #include "seasons/tabellen/afwreden.h"
@@ -79,8 +80,9 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v)
     // are taken by participant (the key's first column) and no other season's rows are read.
     auto uitslagen = db.query(
         QStringLiteral("Select Lidnummer, Ronde, LidnummerTegenstander, Score, Kleur, Afgebroken, WedstrijdType, "
-                       "GeenUitslag, Punten, VoorlopigePunten, BordPunten, Rating, RatingTegenstander From RndUitsl "
-                       "Where Groep = :DefGroep and Ronde >= :DefStart and Ronde <= :DefEind "
+                       "GeenUitslag, Punten, VoorlopigePunten, BordPunten, Rating, RatingTegenstander From ")
+        + UitslagTabel()
+        + QStringLiteral(" Where Groep = :DefGroep and Ronde >= :DefStart and Ronde <= :DefEind "
                        "and Lidnummer in (Select LidNummer From LedenGrp Where Jaar = :DefJaar and Groep = :DefGroep) "
                        "Order by Lidnummer, Ronde, WedstrijdType"));
     uitslagen.bind(QStringLiteral("DefJaar"), v.Jaar)

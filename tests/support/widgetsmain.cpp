@@ -1,4 +1,5 @@
-// The window tests need one application object for the whole run, without a display.
+// The main of the test programs that show widgets: one application object for the whole run, without
+// a display (also when the test list is read, which runs without one).
 #include <QApplication>
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@ PACKAGES := cmake ninja-build ccache g++ pkg-config \
   qt6-base-dev libqt6sql6-sqlite qt6-charts-dev qt6-translations-l10n libgl-dev \
   libcurl4-openssl-dev libjpeg62-turbo-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xauth python3 python3-pyftpdlib python3-aiosmtpd tidy \
+  xvfb xauth python3 python3-pyftpdlib python3-openssl python3-aiosmtpd tidy \
   fonts-liberation fonts-dejavu-core
 
 .PHONY: setup configure build run run-dorvalen test bench screenshots clean

@@ -2,8 +2,8 @@
 // tool bar and status bar, the start-up of the core with the menu texts, the booking menu and the
 // main picture, and the first paint. On a new installation (the database is made and its texts and
 // list layouts imported) and on a database that holds ten seasons.
-#include "app/core/programma.h"
-#include "app/core/seizoen.h"
+#include "app/state/programma.h"
+#include "seasons/seizoen.h"
 #include "app/ui/hoofdform.h"
 #include "database/schema.h"
 

@@ -4,9 +4,9 @@
 // recalculation, reading the standings list rows, opening the standings list and writing every
 // list of a round as HTML. Each time is also given as a ratio ("x_floor") to the database floor:
 // the same rows read with one query.
-#include "app/core/databasebestand.h"
-#include "app/core/opstart.h"
-#include "app/core/seizoen.h"
+#include "app/shell/databasebestand.h"
+#include "app/shell/opstart.h"
+#include "seasons/seizoen.h"
 #include "app/listkit/listwriters.h"
 #include "competition/pairing/sessie.h"
 #include "competition/results/rondeopslag.h"

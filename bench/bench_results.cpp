@@ -1,7 +1,7 @@
 // Storing a round of 60 games in a competition with 35 earlier rounds, and opening the results
 // entry on it; beside them the floor: the same 120 rows written with one prepared statement in one
 // transaction.
-#include "app/core/diensten.h"
+#include "app/state/diensten.h"
 #include "app/texts/tekstbestanden.h"
 #include "competition/results/rondeopslag.h"
 #include "app/ui/kit/mycontrols.h"

@@ -1,7 +1,7 @@
 // A new season for a club of 300 members in six competitions with 35 rounds of results, and
 // deleting that season, each beside the floor: reading the same rows with one query per table.
 // The counter "verhouding" is the operation's time over the floor's.
-#include "app/core/seizoen.h"
+#include "seasons/seizoen.h"
 #include "database/schema.h"
 #include "seasons/kopieerjaar.h"
 #include "seasons/nieuwseizoen.h"
@@ -123,7 +123,7 @@ void BM_NieuwSeizoen(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer klok;
         klok.start();
-        MaakNieuwSeizoen(p, Jaar + 1);
+        MaakNieuwSeizoen(p, d, Jaar + 1);
         totaal += klok.nsecsElapsed() / 1e6;
         state.PauseTiming();
         vloer += Vloer(p.db, Jaar + 1);

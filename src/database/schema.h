@@ -26,6 +26,11 @@ namespace club {
 // Writes no other row: the settings records create their own rows.
 void CreateDataBase(db::Database& db, const QString& programmaMap);
 
+// Adds to an existing database each column the schema gained after the first databases were made
+// (laterekolommen.cpp) and it lacks, in its schema type and empty, in one transaction. A database
+// that has them all is not written, so a read-only one still opens. Returns the number added.
+int VoegLatereKolommenToe(db::Database& db);
+
 // Writes the default chart of 21 ledger accounts and four day books for season `jaar`, in one
 // transaction. Accounts and day books the season holds already (from a converted database) are
 // left as they are. Returns the number of rows written.

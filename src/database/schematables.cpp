@@ -47,7 +47,7 @@ std::vector<TableDef> build()
         F("Telefoon", FieldType::Text, 11),
     }, {
     }});
-    // Algemeen: 74 fields.
+    // Algemeen: 75 fields.
     t.push_back(TableDef{QStringLiteral("Algemeen"), {
         F("Maand", FieldType::Short),
         F("Ledenregistratie", FieldType::YesNo),
@@ -123,6 +123,7 @@ std::vector<TableDef> build()
         F("ToonWachtwoord", FieldType::YesNo),
         F("KruistabelMetBordpunten", FieldType::YesNo),
         F("RanglijstPerRondeOpWebsite", FieldType::YesNo),
+        F("FTPTLSVerplicht", FieldType::YesNo),
     }, {
     }});
     // Jaargeg: 41 fields.

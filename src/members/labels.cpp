@@ -2,6 +2,7 @@
 #include "labels.h"
 
 #include "app/listkit/listprinter.h"
+#include "platform/controlchars.h"
 #include "platform/db/database.h"
 
 #include <QPageLayout>
@@ -121,7 +122,7 @@ void EtiketPrinter::paintPage(QPainter& painter, int index) const
             const QRect regel(r.left() + maten_.inspringen, r.top() + maten_.regelTop[k],
                               r.width() - 2 * maten_.inspringen, maten_.regelHoogte);
             painter.drawText(regel, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                             painter.fontMetrics().elidedText(regels[k], Qt::ElideRight, regel.width()));
+                             painter.fontMetrics().elidedText(withoutControls(regels[k]), Qt::ElideRight, regel.width()));
         }
     }
     painter.restore();

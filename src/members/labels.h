@@ -4,7 +4,7 @@
 // onto a printer, a PDF writer or a picture.
 #pragma once
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 
 #include <QFont>
 #include <QImage>

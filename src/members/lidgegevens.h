@@ -1,7 +1,7 @@
 // The member view: the person's data and three flags of the membership, read once, as texts.
 #pragma once
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 
 #include <QString>
 #include <vector>

@@ -65,14 +65,15 @@ Kontributie KontributieVoor(const TJaargeg& jaar, int soortLid)
     return {6, jaar.KontributieOverigeSpelers};
 }
 
-void MaakFinancieel(LedenOmgeving& o, int lid, int soortLid)
+void MaakFinancieel(LedenOmgeving& o, int lid, int soortLid, BestaandeKontributie bestaand)
 {
     const Kontributie k = KontributieVoor(o.jaar, soortLid);
     const db::Values waarden{{QStringLiteral("Jaar"), o.sel.HuidigJaar},
                              {QStringLiteral("SoortKontributie"), k.soort},
                              {QStringLiteral("Kontributie"), QVariant::fromValue(k.bedrag)}};
     if (o.db.exists(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), lid}})) {
-        o.db.updateRows(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), lid}}, waarden);
+        if (bestaand == BestaandeKontributie::Vernieuwen)
+            o.db.updateRows(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), lid}}, waarden);
     } else {
         db::Values w{{QStringLiteral("Lidnummer"), lid}};
         w.insert(w.end(), waarden.begin(), waarden.end());
@@ -140,8 +141,10 @@ bool NaDeelnemerEditor(LedenOmgeving& o, const Inschrijving& i, int resultaat)
     return resultaat == StartwaardenGewijzigd;
 }
 
-void ZetSpeeltInternNaInschrijving(LedenOmgeving& o, int lid)
+void ZetSpeeltInternNaInschrijving(LedenOmgeving& o, int lid, const std::vector<int>& gekozen)
 {
+    if (gekozen.empty())
+        return;
     for (int g : TeamCompetities(o))
         if (o.db.exists(QStringLiteral("LedenGrp"),
                         {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), g}, {QStringLiteral("Speelt"), true}}))
@@ -326,9 +329,8 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
                 u.externGewijzigd = true;
             }
             if (o.algemeen.Financieleregistratie)
-                MaakFinancieel(o, *nr, in.SoortLid);
+                MaakFinancieel(o, *nr, in.SoortLid, BestaandeKontributie::Houden);
             if (competitieStap && !teams.empty()) {
-                bool ingeschreven = false;
                 const std::optional<db::Row> persoon =
                     o.db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), p}});
                 const int bondsRating = persoon ? persoon->getInt(u"BondsRating") : 0;
@@ -336,16 +338,11 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
                     if (std::find(gekozen.begin(), gekozen.end(), g) != gekozen.end()) {
                         if (VoegDeelnemerToe(o, *nr, g, !o.dammen && bondsRating > 0 ? bondsRating : 0))
                             u.inschrijvingen.push_back({*nr, g});
-                        ingeschreven = true;
                         u.competitiesGewijzigd = true;
                     } else if (HaalDeelnemerWeg(o, *nr, g)) {
                         u.competitiesGewijzigd = true;
                     }
                 }
-                if (!ingeschreven)
-                    o.db.updateRows(QStringLiteral("Leden"), sleutel, {{QStringLiteral("SpeeltIntern"), false}});
-            } else {
-                o.db.updateRows(QStringLiteral("Leden"), sleutel, {{QStringLiteral("SpeeltIntern"), false}});
             }
             u.nummers.push_back(*nr);
         }
@@ -354,6 +351,7 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
         o.ui.message(MessageKind::Error, e.message());
         return LedenToevoegenUitkomst{};
     }
+    u.competities = gekozen;
     u.gelukt = true;
     return u;
 }

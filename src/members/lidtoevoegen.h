@@ -27,9 +27,14 @@ struct Kontributie {
 };
 Kontributie KontributieVoor(const TJaargeg& jaar, int soortLid);
 
-// Writes the member's contribution (inserted when missing) and a member-debtor relation when the
-// member has none in the season.
-void MaakFinancieel(LedenOmgeving& o, int lid, int soortLid);
+// What becomes of a contribution record the member has already: a member made keeps it (a
+// tournament player who becomes a member keeps what was agreed with him); a renewed membership
+// takes the contribution of its kind afresh.
+enum class BestaandeKontributie { Houden, Vernieuwen };
+
+// Writes the member's contribution by his kind (inserted when missing; an existing record as
+// `bestaand` says) and a member-debtor relation when the member has none in the season.
+void MaakFinancieel(LedenOmgeving& o, int lid, int soortLid, BestaandeKontributie bestaand);
 
 // A competition entry that was made or set playing again; the participant editor shows it next.
 struct Inschrijving {
@@ -49,9 +54,10 @@ bool VoegDeelnemerToe(LedenOmgeving& o, int lid, int groep, int startRating);
 // so that the competition's start values are made again when the member dialog closes.
 bool NaDeelnemerEditor(LedenOmgeving& o, const Inschrijving& i, int resultaat);
 
-// A new member who plays in none of the team competitions after the participant editors does not
-// play internally.
-void ZetSpeeltInternNaInschrijving(LedenOmgeving& o, int lid);
+// After the participant editors: a new member entered in team competitions (`gekozen`, the ticked
+// ones) who plays in none of them, every editor having been cancelled, does not play internally.
+// Without a ticked team competition the plays box stands as the user set it.
+void ZetSpeeltInternNaInschrijving(LedenOmgeving& o, int lid, const std::vector<int>& gekozen);
 
 // Takes member `lid` out of competition `groep`: with results in it the entry stays, not playing;
 // without, it goes. Returns whether anything changed (the competition is then marked).
@@ -96,10 +102,12 @@ struct LedenToevoegenUitkomst {
     bool competitiesGewijzigd = false;
     bool externGewijzigd = false;
     std::vector<Inschrijving> inschrijvingen; // for the participant editor, in order
+    std::vector<int> competities;             // the ticked team competitions the members were entered in
 };
 
 // Checks everything first (a chosen person, a date, free numbers, periods), then writes every
-// person in one transaction; a refusal is told and writes nothing.
+// person in one transaction; a refusal is told and writes nothing. The plays box is stored as
+// shown; the ticked team competitions are entered and the others left.
 LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& in);
 
 // The result the member dialogs report: 8 competitions and federation data changed, 1

@@ -1,6 +1,6 @@
 #include "nummering.h"
 
-#include <set>
+#include <algorithm>
 
 namespace club {
 
@@ -62,21 +62,44 @@ std::optional<int> EersteVrijLidnummer(db::Database& db, int van, int tot)
 
 std::optional<int> NieuwLidnummer(db::Database& db, bool ledenregistratie)
 {
-    if (ledenregistratie) {
-        const int hoogste = db.scalar(QStringLiteral("SELECT COALESCE(MAX(LidNummer), 0) FROM Leden")).toInt();
-        const std::set<int> bezet = Bezet(db, 1, HoogsteClubLidnummer);
-        if (hoogste < HoogsteClubLidnummer)
-            for (int n = std::max(hoogste, 0) + 1; n <= HoogsteClubLidnummer; ++n)
-                if (!bezet.count(n))
-                    return n;
-        return EersteVrijLidnummer(db, 1, HoogsteClubLidnummer);
+    return LidnummerReeks(db, ledenregistratie).Volgende();
+}
+
+LidnummerReeks::LidnummerReeks(db::Database& db, bool ledenregistratie)
+    : register_(ledenregistratie),
+      uiterste_(db.scalar(ledenregistratie ? QStringLiteral("SELECT COALESCE(MAX(LidNummer), 0) FROM Leden")
+                                           : QStringLiteral("SELECT COALESCE(MIN(LidNummer), 0) FROM Leden"))
+                    .toInt()),
+      bezet_(ledenregistratie ? Bezet(db, 1, HoogsteClubLidnummer) : Bezet(db, LaagsteVoorlopigLidnummer, -1))
+{
+}
+
+std::optional<int> LidnummerReeks::Volgende()
+{
+    std::optional<int> n;
+    if (register_) {
+        if (uiterste_ < HoogsteClubLidnummer)
+            for (int i = std::max(uiterste_, 0) + 1; i <= HoogsteClubLidnummer && !n; ++i)
+                if (!bezet_.count(i))
+                    n = i;
+        for (int i = 1; i <= HoogsteClubLidnummer && !n; ++i)
+            if (!bezet_.count(i))
+                n = i;
+        if (n)
+            uiterste_ = std::max(uiterste_, *n);
+    } else {
+        for (int i = uiterste_ < 0 ? uiterste_ - 1 : -1; i >= LaagsteVoorlopigLidnummer && !n; --i)
+            if (!bezet_.count(i))
+                n = i;
+        for (int i = -1; i >= LaagsteVoorlopigLidnummer && !n; --i)
+            if (!bezet_.count(i))
+                n = i;
+        if (n)
+            uiterste_ = std::min(uiterste_, *n);
     }
-    const int laagste = db.scalar(QStringLiteral("SELECT COALESCE(MIN(LidNummer), 0) FROM Leden")).toInt();
-    const std::set<int> bezet = Bezet(db, KleinsteNummer, -1);
-    for (int n = laagste < 0 ? laagste - 1 : -1; n >= KleinsteNummer; --n)
-        if (!bezet.count(n))
-            return n;
-    return std::nullopt;
+    if (n)
+        bezet_.insert(*n);
+    return n;
 }
 
 std::optional<int> NieuwSpelernummer(db::Database& db, bool ledenregistratie)

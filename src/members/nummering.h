@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace club {
@@ -16,6 +17,9 @@ constexpr int EersteToernooiNummer = 10001;
 constexpr int LaatsteToernooiNummer = 20000;
 constexpr int KleinsteNummer = -32768; // the numbers are 16-bit columns
 constexpr int GrootsteNummer = 32767;
+// The lowest provisional member number: from -10000 down, the opponent columns of results and
+// pairings hold negated team/board reasons (reason numbers above 10000), never members.
+constexpr int LaagsteVoorlopigLidnummer = -9999;
 
 // A column that holds a member number, and whether its table's key includes it (a renumbering
 // then keeps the row already held by the new number and drops the old one where both exist).
@@ -32,9 +36,24 @@ bool LidnummerInGebruik(db::Database& db, int nr);
 
 // The number of a new club member: with the register on, one above the highest member number
 // while that lies below 10000, else the lowest number 1..10000 that nothing refers to; without
-// it, one below the lowest (or -1). A number another table still refers to is never handed out
+// it, one below the lowest (or -1) down to LaagsteVoorlopigLidnummer, else the first number from
+// -1 down that nothing refers to. A number another table still refers to is never handed out
 // again. nullopt when no number is left.
 std::optional<int> NieuwLidnummer(db::Database& db, bool ledenregistratie);
+
+// The numbers of many new club members in turn, by the rule of NieuwLidnummer, for a run that
+// writes them all before it asks again: what is in use is read once, and every number handed out
+// counts as written.
+class LidnummerReeks {
+public:
+    LidnummerReeks(db::Database& db, bool ledenregistratie);
+    std::optional<int> Volgende();
+
+private:
+    bool register_;
+    int uiterste_; // the highest member number with the register on, the lowest without
+    std::set<int> bezet_;
+};
 
 // The lowest number from `van` to `tot` that nothing refers to; nullopt when all are taken.
 std::optional<int> EersteVrijLidnummer(db::Database& db, int van, int tot);

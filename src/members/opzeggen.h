@@ -6,8 +6,8 @@
 // on and the club responsible for every competition) or none of it (every module off).
 #pragma once
 
-#include "app/core/diensten.h"
-#include "app/core/programma.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
 
 #include <QDate>
 #include <vector>

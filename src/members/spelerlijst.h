@@ -4,7 +4,7 @@
 // their rows from one PersoonLijst, so they show the same rows in the same order.
 #pragma once
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/listkit/listdescription.h"
 #include "app/lists/lijstcellen.h"
 #include "app/lists/lijstkolommen.h"

@@ -6,7 +6,7 @@
 // membership periods and the rows of his earlier memberships, in one transaction.
 #pragma once
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 
 #include <optional>
 #include <vector>

@@ -228,6 +228,17 @@ FormatSettings ExchangeFormatSettings(const FormatSettings& fs)
     return x;
 }
 
+FormatSettings WithSeparatorsOf(const FormatSettings& fs, QLocale::Language language)
+{
+    const FormatSettings taal = LocaleFormatSettings(QLocale(language));
+    FormatSettings x = fs;
+    x.DecimalSeparator = taal.DecimalSeparator;
+    x.ThousandSeparator = taal.ThousandSeparator;
+    if (x.DecimalSeparator == x.ThousandSeparator)
+        x.ThousandSeparator = x.DecimalSeparator == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
+    return x;
+}
+
 qint64 RoundHalfEven(double value)
 {
     if (std::isnan(value))
@@ -328,6 +339,90 @@ double StrToFloatDef(QStringView text, double fallback, const FormatSettings& fs
 {
     double v = 0.0;
     return TryStrToFloat(text, fs, v) ? v : fallback;
+}
+
+TypedNumber ReadTypedNumber(QStringView text, const FormatSettings& fs)
+{
+    TypedNumber r;
+    const QChar dec = fs.DecimalSeparator;
+    const QChar th = fs.ThousandSeparator;
+    const bool groups = !th.isNull() && th != dec && !isBlank(th) && !th.isDigit();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && isBlank(text[i]))
+        ++i;
+    std::string ascii;
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        r.negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    // The integer digits, grouped or not: `run` counts the digits since the start or the last
+    // thousands separator.
+    std::string integer;
+    bool grouped = false;
+    int run = 0;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (c.unicode() >= '0' && c.unicode() <= '9') {
+            integer += char(c.unicode());
+            if (++run > 3 && grouped)
+                return r;
+        } else if (groups && c == th) {
+            if (run == 0 || (!grouped && run > 3) || (grouped && run != 3))
+                return r;
+            grouped = true;
+            run = 0;
+        } else {
+            break;
+        }
+    }
+    const bool groupsWhole = !grouped || run == 3;
+    std::string decimals;
+    bool trailingBlanks = false;
+    if (i < n && text[i] == dec) {
+        if (!groupsWhole)
+            return r;
+        ++i;
+        while (i < n && text[i].unicode() >= '0' && text[i].unicode() <= '9')
+            decimals += char(text[i++].unicode());
+    }
+    if (i < n && isBlank(text[i])) {
+        trailingBlanks = true;
+        while (i < n && isBlank(text[i]))
+            ++i;
+    }
+    if (i != n)
+        return r;
+
+    r.decimals = int(decimals.size());
+    const std::size_t lastDecimal = decimals.find_last_not_of('0');
+    r.significantDecimals = lastDecimal == std::string::npos ? 0 : int(lastDecimal) + 1;
+    const std::size_t firstDigit = integer.find_first_not_of('0');
+    r.integerDigits = firstDigit == std::string::npos ? 0 : int(integer.size() - firstDigit);
+    const bool complete = !integer.empty() || !decimals.empty();
+    if (complete && groupsWhole) {
+        ascii = (r.negative ? "-" : "") + (integer.empty() ? std::string("0") : integer) + "." + decimals + "0";
+        double value = 0.0;
+        const auto res = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+        r.valid = res.ec == std::errc() && res.ptr == ascii.data() + ascii.size() && std::isfinite(value);
+        if (r.valid)
+            r.value = value == 0.0 ? 0.0 : value;
+    }
+    // Blanks after the number end it; before that, more digits or separators may follow.
+    r.partial = r.valid || !trailingBlanks;
+    return r;
+}
+
+QString NumberText(double value, int decimals, const FormatSettings& fs, bool trimZeros)
+{
+    QString s = FloatToStrF(value, FloatFormat::Fixed, 15, decimals, fs);
+    if (trimZeros && s.contains(fs.DecimalSeparator) && !s.contains(QLatin1Char('E'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(fs.DecimalSeparator))
+            s.chop(1);
+    }
+    return s;
 }
 
 bool TryParseDelphiInt(QStringView text, qint64& out)

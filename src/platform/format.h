@@ -38,6 +38,10 @@ FormatSettings ProgramFormatSettings(const FormatSettings& user);
 // The settings exchange files are written and read with: "." for decimals, "," for thousands.
 FormatSettings ExchangeFormatSettings(const FormatSettings& fs);
 
+// The settings with the decimal and thousands separators of `language` as the language is written
+// in its main country (Dutch: "," and "."; English: "." and ","); dates and times as in `fs`.
+FormatSettings WithSeparatorsOf(const FormatSettings& fs, QLocale::Language language);
+
 // Delphi's Round: to the nearest whole number, a half to the even neighbour (2.5 gives 2, 3.5
 // gives 4). Values beyond the 64-bit range give the nearest limit; NaN gives 0.
 qint64 RoundHalfEven(double value);
@@ -69,6 +73,28 @@ QString FloatToStr(double value, const FormatSettings& fs);
 // on an empty text and on a value beyond the range of a double.
 bool TryStrToFloat(QStringView text, const FormatSettings& fs, double& out);
 double StrToFloatDef(QStringView text, double fallback, const FormatSettings& fs);
+
+// A number as a user types it in a box. The grammar: blanks, an optional "+" or "-", the integer
+// digits, then optionally DecimalSeparator and the decimals, blanks. The integer digits are plain
+// ("1234") or grouped by ThousandSeparator in threes after a first group of one to three ("1.234"
+// with a decimal comma). At least one digit; no exponent. So "12,50" and "1.234,5" are numbers with a
+// decimal comma, "12.50" is none (a point there only groups thousands, and "50" is no group).
+struct TypedNumber {
+    bool valid = false;   // the whole text is a number
+    bool partial = false; // the text is the start of a number (also when valid, and when empty)
+    double value = 0;     // when valid
+    bool negative = false;
+    int integerDigits = 0;     // digits before the decimal separator, leading zeros not counted
+    int decimals = 0;          // digits after it
+    int significantDecimals = 0; // digits after it up to the last one that is not 0
+};
+TypedNumber ReadTypedNumber(QStringView text, const FormatSettings& fs);
+
+// A number as a box shows it: `decimals` decimals (0..18) after rounding (a half away from zero),
+// DecimalSeparator, no thousands separators, at most 15 significant digits before the exponent
+// form. With `trimZeros` the decimals end at the last one that is not 0 (and the separator goes
+// with them when none is left).
+QString NumberText(double value, int decimals, const FormatSettings& fs, bool trimZeros = false);
 
 // Delphi's Val for integers, also the rule by which a character reference "&#...;" is read:
 // leading blanks, an optional "+" or "-", then decimal digits, or hexadecimal digits after "$",

@@ -1,8 +1,8 @@
 // The season-wide pages of the season settings and the follow-up of a saved competition.
 #include "jaargegpaginas.h"
 
-#include "app/core/diensten.h"
-#include "app/core/programma.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
 #include "competition/standings/competitiewaarden.h"
 #include "competitiebeheer.h"
 #include "platform/format.h"
@@ -30,11 +30,8 @@ void WeigerGetal(Programma& p, const QString& tekst)
 
 InvoerTekst Tekst(const QString& t) { return InvoerTekst{t, false}; }
 InvoerTekst Geheel(qint64 n) { return Tekst(QString::number(n)); }
-QString EenDecimaal(double v, const FormatSettings& fs) { return FloatToStrF(v, FloatFormat::Fixed, 5, 1, fs); }
-QString Bedrag(const db::Currency& c, const FormatSettings& fs)
-{
-    return FloatToStrF(c.toDouble(), FloatFormat::Fixed, 10, 2, fs);
-}
+QString EenDecimaal(double v, const FormatSettings& fs) { return ToonDecimaal(v, BondsPuntenveld, fs); }
+QString Bedrag(const db::Currency& c, const FormatSettings& fs) { return ToonDecimaal(c.toDouble(), Bedragveld, fs); }
 
 // A whole number of a modified box: nullopt when the box was not modified or its text is no
 // whole number (the stored value stays); refused (false) when it lies outside `bereik`.
@@ -54,15 +51,16 @@ bool LeesGeheel(Programma& p, const InvoerTekst& box, Getalbereik bereik, std::o
 
 Getalbereik Kolom(const char* tabel, const char* kolom) { return KolomBereik(L(tabel), L(kolom)); }
 
-// A real number of a modified box; an empty box reads 0. Refused (false) when it cannot be read.
-bool LeesReeel(Programma& p, const InvoerTekst& box, std::optional<double>& uit)
+// A number with a fraction of a modified box; an empty box reads 0. Refused (false) when it is no
+// number the box takes.
+bool LeesReeel(Programma& p, const InvoerTekst& box, Decimaalveld veld, std::optional<double>& uit)
 {
     uit.reset();
     if (!box.gewijzigd)
         return true;
     const QString t = box.tekst.trimmed();
     double v = 0;
-    if (!t.isEmpty() && !TryStrToFloat(t, p.Formaatinstellingen, v)) {
+    if (!t.isEmpty() && BeoordeelDecimaal(t, veld, p.Formaatinstellingen, v) != Decimaaloordeel::Genomen) {
         WeigerGetal(p, box.tekst);
         return false;
     }
@@ -218,7 +216,7 @@ BondsOpslag SlaBondscompetitiegegevensOp(Programma& p, const BondsPagina& b)
                              Punten{b.remiseSpeler, &TJaargeg::PuntenRemiseExtSpeler, false},
                              Punten{b.verliesSpeler, &TJaargeg::PuntenVerliesExtSpeler, false}}) {
         std::optional<double> v;
-        if (!LeesReeel(p, pt.box, v))
+        if (!LeesReeel(p, pt.box, BondsPuntenveld, v))
             return uit;
         if (v) {
             jaar.*pt.veld = *v;
@@ -425,7 +423,7 @@ bool SlaFinancielegegevensOp(Programma& p, const FinancieelPagina& f)
     std::array<std::optional<db::Currency>, AantalKontributies> nieuw;
     for (int k = 0; k < AantalKontributies; ++k) {
         std::optional<double> v;
-        if (!LeesReeel(p, f.bedragen[k], v))
+        if (!LeesReeel(p, f.bedragen[k], Bedragveld, v))
             return false;
         if (v && db::Currency::fromDouble(*v) != jaar.*Kontributies()[k].veld)
             nieuw[k] = db::Currency::fromDouble(*v);

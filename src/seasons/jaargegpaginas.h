@@ -6,7 +6,7 @@
 // refusal or a database error leaves the database and the loaded records as they were.
 #pragma once
 
-#include "app/core/veldinvoer.h"
+#include "app/state/veldinvoer.h"
 #include "competitieopslag.h"
 
 #include <QString>
@@ -45,6 +45,10 @@ constexpr int NietOpgeslagen = 71;   // "%1": the database's reason
 } // namespace jaargegbericht
 
 constexpr int MaxTeamsPoules = 20;
+
+// The number boxes of the season-wide pages: the federation points with one decimal, the
+// contributions as amounts.
+inline constexpr Decimaalveld BondsPuntenveld{1, true};
 
 // ---- "&Bondscompetitie" ----
 

@@ -1,14 +1,15 @@
 // Making a new season from the current one.
 #include "nieuwseizoen.h"
 
-#include "app/core/programma.h"
-#include "app/core/seizoen.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
+#include "seasons/seizoen.h"
 #include "competition/standings/competitiewaarden.h"
+#include "members/nummering.h"
 #include "platform/format.h"
 #include "seizoenbeheer.h"
 
 #include <map>
-#include <set>
 
 namespace club {
 
@@ -16,58 +17,18 @@ namespace {
 
 QString L(const char* s) { return QString::fromLatin1(s); }
 
-// Puts the selection back however the run ends.
-struct SelectieTerug {
-    Selectie& sel;
-    Selectie bewaard;
-    explicit SelectieTerug(Selectie& s) : sel(s), bewaard(s) {}
-    ~SelectieTerug() { sel = bewaard; }
+// Puts the selection and the competition records back however the run ends.
+struct SeizoenTerug {
+    Programma& p;
+    Selectie sel;
+    TCompetitiegeg competities;
+    explicit SeizoenTerug(Programma& p_) : p(p_), sel(p_.sel), competities(p_.Competitiegegevens) {}
+    ~SeizoenTerug()
+    {
+        p.sel = sel;
+        p.Competitiegegevens = competities;
+    }
 };
-
-// Every member number in use anywhere: a number freed in one table may still be referred to by
-// another (results, pairings, standings, relations), and a new member must inherit none of it.
-std::set<int> GebruikteLidnummers(db::Database& db)
-{
-    std::set<int> nummers;
-    for (const QString& tabel : db.tables()) {
-        for (const db::FieldDef& f : db.describe(tabel).fields) {
-            const QString n = f.name.toLower();
-            if (!n.startsWith(QLatin1String("lidnummer")) && !n.startsWith(QLatin1String("lidnr")))
-                continue;
-            db::Query q = db.query(QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(f.name, tabel));
-            while (q.next())
-                nummers.insert(q.row().getInt(f.name));
-        }
-    }
-    nummers.erase(0);
-    return nummers;
-}
-
-// The next member number: with the member register the next above the highest club number
-// (1..10000), else the lowest free one there; without it a provisional number below the lowest.
-// 0 when the register's range is full.
-int NieuwLidnummer(std::set<int>& gebruikt, bool ledenregistratie)
-{
-    constexpr int MaxLid = 10000;
-    int n = 0;
-    if (ledenregistratie) {
-        auto boven = gebruikt.upper_bound(MaxLid);
-        const int hoogste = boven == gebruikt.begin() ? 0 : *std::prev(boven);
-        if (hoogste >= 0 && hoogste < MaxLid) {
-            n = std::max(hoogste, 0) + 1;
-        } else {
-            for (int i = 1; i <= MaxLid && n == 0; ++i)
-                if (!gebruikt.count(i))
-                    n = i;
-        }
-    } else {
-        const int laagste = gebruikt.empty() ? 0 : *gebruikt.begin();
-        n = laagste < 0 ? laagste - 1 : -1;
-    }
-    if (n != 0)
-        gebruikt.insert(n);
-    return n;
-}
 
 int HoogsteRelatie(db::Database& db)
 {
@@ -76,6 +37,7 @@ int HoogsteRelatie(db::Database& db)
 
 struct Run {
     Programma& p;
+    Diensten& d;
     int oud, nieuw;
     std::map<int, int> nieuwLid;       // old member number -> new
     std::map<int, int> ledenRelatie;   // new member number -> its debtor relation
@@ -115,7 +77,7 @@ struct Run {
 
     void LedenDoor()
     {
-        std::set<int> gebruikt = GebruikteLidnummers(db());
+        LidnummerReeks nummers(db(), p.AlgemeneGegevens.Ledenregistratie);
         int relatieNr = HoogsteRelatie(db());
         std::vector<int> volgnummer(p.Jaargegevens.AantalGroepen + 1, 0);
         db::Query q = db().query(L("SELECT * FROM Leden WHERE Jaar = :oud AND COALESCE(TypeLid, 0) = 0 AND COALESCE(Opgezegd, 0) = 0 "
@@ -123,9 +85,10 @@ struct Run {
         q.bind(L("oud"), oud);
         for (const db::Row& lid : q.all()) {
             const int oudNr = lid.getInt(L("LidNummer"));
-            const int nr = NieuwLidnummer(gebruikt, p.AlgemeneGegevens.Ledenregistratie);
-            if (nr == 0)
+            const std::optional<int> volgende = nummers.Volgende();
+            if (!volgende)
                 throw db::DbError(db::ErrorKind::Value, p.Bericht(1, 3, 3, 0, 7));
+            const int nr = *volgende;
             nieuwLid[oudNr] = nr;
             const bool intern = lid.getBool(L("SpeeltIntern"));
             const bool extern_ = lid.getBool(L("SpeeltExtern"));
@@ -301,18 +264,21 @@ struct Run {
         return n == relatie.end() ? std::nullopt : std::optional<int>(n->second);
     }
 
-    // Each competition's start values, barrier points and sub-groups from what was carried, by
-    // its own settings; the standings follow when the season is loaded (every competition is
-    // marked for it).
+    // Each competition of the new season, loaded as the current season's records: the test of its
+    // highest value (which may ask the user for a new one), then its start values, barrier points
+    // and sub-groups by its own settings; the standings follow when the season is loaded (every
+    // competition is marked for it).
     void Competitiewaarden()
     {
-        Selectie sel = p.sel; // HuidigJaar is the new season here
         const int aantal = std::min(p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
-        TCompetitiegeg comps;
-        comps.Read(db(), sel, aantal);
+        p.Competitiegegevens = TCompetitiegeg{};
+        p.Competitiegegevens.Read(db(), p.sel, aantal);
         for (int g = 1; g <= aantal; ++g) {
-            sel.HuidigeGroep = g;
-            sel.HuidigeRonde = 0;
+            p.sel.HuidigeGroep = g;
+            p.sel.HuidigeRonde = 0;
+            d.TestHoogsteWaarde(g);
+            TCompetitiegeg& comps = p.Competitiegegevens;
+            const Selectie sel = p.sel;
             const int systeem = comps.Gegevens[g].PuntenSysteem;
             const bool keizer = systeem == 1, alkmaar = systeem == 2, zwitsers = systeem == 0;
             if (keizer || alkmaar)
@@ -383,10 +349,10 @@ int StandaardStartRating(const Programma& p)
     return p.SoortApplicatie == TProgramma::Dammen ? 1000 : 1600;
 }
 
-void MaakNieuwSeizoen(Programma& p, int jaar)
+void MaakNieuwSeizoen(Programma& p, Diensten& d, int jaar)
 {
-    SelectieTerug terug(p.sel);
-    Run run{p, p.sel.HuidigJaar, jaar, {}, {}, {}};
+    SeizoenTerug terug(p);
+    Run run{p, d, p.sel.HuidigJaar, jaar, {}, {}, {}};
     db::Transaction t(p.db);
     p.sel.HuidigJaar = jaar;
     CreateJaarGegevens(p);

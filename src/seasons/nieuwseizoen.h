@@ -9,6 +9,7 @@
 namespace club {
 
 struct Programma;
+class Diensten;
 
 enum class NieuwSeizoenKeuze {
     Goed,
@@ -23,11 +24,14 @@ NieuwSeizoenKeuze ControleerNieuwSeizoen(Programma& p, const std::optional<int>&
 int StandaardStartRating(const Programma& p);
 
 // Makes season `jaar` (checked with ControleerNieuwSeizoen first) from the loaded season, all in
-// one transaction: a database error propagates and leaves the database as it was. The current
-// season, its records and the selection are the same afterwards, whatever happened. The start
-// values carried from the final standings are then made again by each competition's own order
-// (Keizer, Alkmaar), with the barrier points (Swiss, Alkmaar) and sub-groups (Alkmaar), and every
-// competition of the new season is marked for recalculation when it is loaded.
-void MaakNieuwSeizoen(Programma& p, int jaar);
+// one transaction: a database error propagates and leaves the database as it was. The members who
+// continue are numbered by the member register's numbering (LidnummerReeks). The current season,
+// its records and the selection are the same afterwards, whatever happened. Each competition of
+// the new season then has its highest value tested (Diensten::TestHoogsteWaarde, with the new
+// season as the current one), and the start values carried from the final standings are made
+// again by its own order (Keizer, Alkmaar), with the barrier points (Swiss, Alkmaar) and
+// sub-groups (Alkmaar); every competition of the new season is marked for recalculation when it
+// is loaded.
+void MaakNieuwSeizoen(Programma& p, Diensten& d, int jaar);
 
 } // namespace club

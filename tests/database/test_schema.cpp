@@ -34,7 +34,7 @@ TEST_F(Schema, HasThe39TablesInCreationOrderWithTheirFieldCounts)
 {
     // Creation order and field counts as the schema fixes them.
     const std::pair<const char*, int> expected[] = {
-        {"Clubgeg", 8}, {"Algemeen", 74}, {"Jaargeg", 41}, {"Groepgeg", 127}, {"CyclusGeg", 4},
+        {"Clubgeg", 8}, {"Algemeen", 75}, {"Jaargeg", 41}, {"Groepgeg", 127}, {"CyclusGeg", 4},
         {"AfwReden", 5}, {"AfwRonden", 5}, {"ClubTeam", 7}, {"Poulegeg", 8}, {"Rekening", 9},
         {"Dagboek", 8}, {"Boekstuk", 9}, {"Boeking", 12}, {"Betalingsagenda", 14}, {"LedenFin", 4},
         {"Relaties", 22}, {"DebCredt", 6}, {"BrdUitsl", 11}, {"Afgelint", 72}, {"Afgelext", 33},
@@ -166,4 +166,38 @@ TEST_F(Schema, DefaultAccountsAndDayBooks)
     EXPECT_EQ(db.scalar(s("select count(*) from Rekening where Startbedrag <> 0")).toInt(), 0);
     EXPECT_EQ(db.scalar(s("select count(*) from Rekening where Soort = 1")).toInt(), 13);
     EXPECT_EQ(VulFinancieel(db, 2026), 0); // a second run adds nothing
+}
+
+// A database made before a column joined the schema gets it at start, empty, with its rows kept; one
+// that has every column is not written at all, so a read-only database still opens; a database that
+// cannot be written while it lacks a column says so.
+TEST_F(Schema, ColumnsAddedLaterJoinAnOlderDatabaseOnce)
+{
+    db.dropColumn(s("Algemeen"), s("FTPTLSVerplicht"));
+    db.insertRow(s("Algemeen"), {{s("Maand"), 9}, {s("Gebruiker"), s("club")}});
+    ASSERT_FALSE(db.describe(s("Algemeen")).field(s("FTPTLSVerplicht")));
+
+    db.exec(s("PRAGMA query_only = 1"));
+    try {
+        VoegLatereKolommenToe(db);
+        ADD_FAILURE() << "a read-only database took a column";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::ReadOnly);
+    }
+    db.exec(s("PRAGMA query_only = 0"));
+
+    EXPECT_EQ(VoegLatereKolommenToe(db), 1);
+    const TableDef algemeen = db.describe(s("Algemeen"));
+    ASSERT_TRUE(algemeen.field(s("FTPTLSVerplicht")));
+    EXPECT_EQ(algemeen.field(s("FTPTLSVerplicht"))->type, FieldType::YesNo);
+    EXPECT_EQ(algemeen.fields.back().name, s("FTPTLSVerplicht")) << "at the end, as in a new database";
+    EXPECT_EQ(int(algemeen.fields.size()), int(schema::Table(s("Algemeen"))->fields.size()));
+    const auto rij = db.findRow(s("Algemeen"), {});
+    ASSERT_TRUE(rij);
+    EXPECT_EQ(rij->getInt(u"Maand"), 9);
+    EXPECT_EQ(rij->getString(u"Gebruiker"), s("club"));
+    EXPECT_FALSE(rij->getBool(u"FTPTLSVerplicht"));
+
+    db.exec(s("PRAGMA query_only = 1"));
+    EXPECT_EQ(VoegLatereKolommenToe(db), 0);
 }

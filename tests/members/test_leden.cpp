@@ -81,8 +81,9 @@ TEST_F(Leden, EntriesGoToTheParticipantEditorAndFollowItsResult)
     EXPECT_FALSE(NaDeelnemerEditor(o, {1, 1}, 2));
     EXPECT_TRUE(NaDeelnemerEditor(o, {2, 1}, 8));
     EXPECT_TRUE(comps.Gegevens[1].Sorteren);
+    EXPECT_EQ(u.competities, std::vector<int>{1});
     for (int lid : {1, 2})
-        ZetSpeeltInternNaInschrijving(o, lid);
+        ZetSpeeltInternNaInschrijving(o, lid, u.competities);
     EXPECT_EQ(Aantal(QStringLiteral("SELECT Speelt FROM LedenGrp WHERE LidNummer = 1")), 0);
     EXPECT_EQ(Aantal(QStringLiteral("SELECT Speelt FROM LedenGrp WHERE LidNummer = 2")), 1);
     EXPECT_EQ(Aantal(QStringLiteral("SELECT SpeeltIntern FROM Leden WHERE LidNummer = 1")), 0);
@@ -173,15 +174,68 @@ TEST_F(Leden, AFailureMidwayThroughAnAddLeavesTheDatabaseUnchanged)
     EXPECT_EQ(ui.messages[0].first, MessageKind::Error);
 }
 
-TEST_F(Leden, WithoutTeamCompetitionsNoMemberPlaysInternally)
+// The plays box is stored as shown: a member who is entered in no team competition, because the
+// season has none or none was ticked, still plays in the competitions that are not played by teams.
+// Only cancelling the participant editor of every ticked team competition clears it.
+TEST_F(Leden, ThePlaysBoxIsStoredAsShown)
 {
-    comps.Gegevens[1].AantalBordenPerpartij = 1;
+    struct Geval {
+        const char* naam;
+        bool teamCompetitie;
+        bool box;
+        std::vector<int> aangevinkt;
+        bool speeltIntern;
+        int groepRijen;
+    };
+    const Geval gevallen[] = {
+        {"no team competition in the season", false, true, {1}, true, 0},
+        {"a team competition, none ticked", true, true, {}, true, 0},
+        {"the box cleared", true, false, {1}, false, 0},
+        {"a team competition ticked", true, true, {1}, true, 1},
+    };
+    int persoon = 0;
+    for (const Geval& g : gevallen) {
+        comps.Gegevens[1].AantalBordenPerpartij = g.teamCompetitie ? 4 : 1;
+        Persoon(++persoon);
+        LedenToevoegenInvoer in = Invoer({persoon});
+        in.SpeeltIntern = g.box;
+        in.competities = g.aangevinkt;
+        const LedenToevoegenUitkomst u = MaakLeden(o, in);
+        ASSERT_TRUE(u.gelukt) << g.naam;
+        const int lid = u.nummers.at(0);
+        ZetSpeeltInternNaInschrijving(o, lid, u.competities);
+        EXPECT_EQ(LedenResultaat(u.competitiesGewijzigd, u.externGewijzigd, false), g.groepRijen ? 1 : 2) << g.naam;
+        EXPECT_EQ(Aantal(QStringLiteral("SELECT SpeeltIntern FROM Leden WHERE LidNummer = :l"), {{QStringLiteral("l"), lid}}) != 0,
+                  g.speeltIntern)
+            << g.naam;
+        EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM LedenGrp WHERE LidNummer = :l"), {{QStringLiteral("l"), lid}}),
+                  g.groepRijen)
+            << g.naam;
+    }
+}
+
+// A tournament player who becomes a member keeps the contribution agreed with him; a new member
+// gets the contribution of his kind.
+TEST_F(Leden, AContributionRecordThatExistsIsKept)
+{
+    alg.Financieleregistratie = true;
     Persoon(1);
-    const LedenToevoegenUitkomst u = MaakLeden(o, Invoer({1}));
+    Persoon(2);
+    Lid(10001, 1, 1);
+    t.db.insertRow(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), 10001}, {QStringLiteral("Jaar"), LedenJaar},
+                                                {QStringLiteral("SoortKontributie"), 9},
+                                                {QStringLiteral("Kontributie"), QVariant::fromValue(db::Currency::fromDouble(12.5))}});
+    const LedenToevoegenUitkomst u = MaakLeden(o, Invoer({1, 2}, false));
     ASSERT_TRUE(u.gelukt);
-    EXPECT_EQ(LedenResultaat(u.competitiesGewijzigd, u.externGewijzigd, false), 2);
-    EXPECT_EQ(Aantal(QStringLiteral("SELECT SpeeltIntern FROM Leden")), 0);
-    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM LedenGrp")), 0);
+    ASSERT_EQ(u.nummers, (std::vector<int>{1, 2}));
+    const db::Row gehouden = *t.db.findRow(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), 1}});
+    EXPECT_EQ(gehouden.getInt(u"SoortKontributie"), 9);
+    EXPECT_EQ(gehouden.getCurrency(u"Kontributie"), db::Currency::fromDouble(12.5));
+    const db::Row nieuw = *t.db.findRow(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), 2}});
+    EXPECT_EQ(nieuw.getInt(u"SoortKontributie"), 0);
+    EXPECT_EQ(nieuw.getCurrency(u"Kontributie"), jaar.KontributieSenioren);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM LedenFin")), 2);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM Relaties WHERE SoortRelatie = 0 AND Jaar = 2024")), 2);
 }
 
 TEST_F(Leden, PeriodRules)
@@ -340,7 +394,9 @@ TEST_F(Leden, CancellingAndRenewingAMember)
         else
             EXPECT_EQ(na, (std::vector<Periode>{{g.begin, Vandaag}})) << g.naam;
     }
-    // Renewing the last one reopens the period that ended today.
+    // Renewing the last one reopens the period that ended today and sets his contribution afresh
+    // from his kind, although his record was kept for its booking.
+    t.db.exec(QStringLiteral("UPDATE LedenFin SET SoortKontributie = 9"));
     const LidWeergave w = *LeesLid(o, 1);
     EXPECT_FALSE(w.datumIsBegin);
     LidBewerking b = w.opgeslagen;
@@ -349,6 +405,7 @@ TEST_F(Leden, CancellingAndRenewingAMember)
     ASSERT_TRUE(SlaGegevensOp(o, w, b).gelukt);
     EXPECT_EQ(LeesPerioden(t.db, 1), (std::vector<Periode>{{QDate(2023, 9, 1), QDate()}}));
     EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM LedenGrp WHERE Speelt = 1")), 1);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT SoortKontributie FROM LedenFin WHERE Lidnummer = 1")), KontributieVoor(jaar, b.SoortLid).soort);
 }
 
 TEST_F(Leden, EditingTheKindsCompetitionsAndPeriodDate)

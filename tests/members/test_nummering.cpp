@@ -36,6 +36,8 @@ TEST_F(Nummering, NewMemberNumbersWithAndWithoutTheRegister)
         {"a team: lowest free", {1, 20001}, true, 2},
         {"lowest 5, register off", {5, 8}, false, -1},
         {"lowest -7, register off", {-7, -1, 3}, false, -8},
+        // From -10000 down the opponent columns hold team/board reasons: no member goes there.
+        {"lowest -9999, register off: a free number from -1 down", {-9999, -1}, false, -2},
     };
     for (const Geval& g : gevallen) {
         t.db.exec(QStringLiteral("DELETE FROM Leden"));

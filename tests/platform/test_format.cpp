@@ -335,3 +335,78 @@ TEST(FormatSettingsFrom, ProgramSettingsFromTheUsersSettings)
     EXPECT_EQ(FloatToStrF(1234.5, FloatFormat::Number, 15, 1, x), QStringLiteral("1,234.5"));
     EXPECT_EQ(FormatDate(QDate(2024, 3, 5), x), QStringLiteral("05-03-2024"));
 }
+
+TEST(FormatTyped, ANumberAsTheLanguageWritesItAndNoOther)
+{
+    // Texts in the comma settings; the dot settings read the same texts with the separators swapped.
+    const struct {
+        const char* tekst;
+        bool valid;
+        bool partial;
+        double value;
+        int integerDigits;
+        int significantDecimals;
+    } cases[] = {
+        {"12,50", true, true, 12.5, 2, 1},
+        {"1.234,5", true, true, 1234.5, 4, 1},
+        {"1.234.567", true, true, 1234567, 7, 0},
+        {" -0,25 ", true, true, -0.25, 0, 2},
+        {"+7", true, true, 7, 1, 0},
+        {",5", true, true, 0.5, 0, 1},
+        {"3,", true, true, 3, 1, 0},
+        {"007,100", true, true, 7.1, 1, 1},
+        {"12.50", false, true, 0, 0, 0},   // a point only groups thousands: "50" is no group yet
+        {"12.5000", false, false, 0, 0, 0}, // nor is "5000"
+        {"1.23", false, true, 0, 0, 0},    // on the way to "1.234"
+        {"1234.567", false, false, 0, 0, 0}, // a first group of four
+        {"1..234", false, false, 0, 0, 0},
+        {".234", false, false, 0, 0, 0},
+        {"1.234.", false, true, 0, 0, 0},
+        {"1,2,3", false, false, 0, 0, 0},
+        {"1,5e3", false, false, 0, 0, 0},
+        {"abc", false, false, 0, 0, 0},
+        {"12 5", false, false, 0, 0, 0},
+        {"", false, true, 0, 0, 0},
+        {"-", false, true, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        for (bool komma : {true, false}) {
+            const QString tekst = komma ? QString::fromUtf8(c.tekst) : swapped(QString::fromUtf8(c.tekst));
+            const TypedNumber g = ReadTypedNumber(tekst, komma ? comma() : dot());
+            EXPECT_EQ(g.valid, c.valid) << tekst.toStdString();
+            EXPECT_EQ(g.partial, c.partial) << tekst.toStdString();
+            if (c.valid) {
+                EXPECT_DOUBLE_EQ(g.value, c.value) << tekst.toStdString();
+                EXPECT_EQ(g.integerDigits, c.integerDigits) << tekst.toStdString();
+                EXPECT_EQ(g.significantDecimals, c.significantDecimals) << tekst.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(ReadTypedNumber(u"2,500", comma()).decimals, 3);
+    EXPECT_FALSE(ReadTypedNumber(QStringLiteral("1") + QString(400, QLatin1Char('0')), comma()).valid);
+}
+
+TEST(FormatTyped, NumberTextShowsWhatWasTyped)
+{
+    EXPECT_EQ(NumberText(12.5, 2, comma()), QStringLiteral("12,50"));
+    EXPECT_EQ(NumberText(1234.5, 1, dot()), QStringLiteral("1234.5"));
+    EXPECT_EQ(NumberText(12.5, 2, comma(), true), QStringLiteral("12,5"));
+    EXPECT_EQ(NumberText(3, 2, dot(), true), QStringLiteral("3"));
+    EXPECT_EQ(NumberText(-0.25, 2, dot(), true), QStringLiteral("-0.25"));
+    EXPECT_EQ(NumberText(123456789012.25, 2, comma()), QStringLiteral("123456789012,25"));
+    for (const QString& t : {QStringLiteral("12,5"), QStringLiteral("0,75"), QStringLiteral("-3"), QStringLiteral("9876543,21")})
+        EXPECT_EQ(NumberText(ReadTypedNumber(t, comma()).value, 2, comma(), true), t);
+}
+
+TEST(FormatTyped, SeparatorsOfTheLanguage)
+{
+    FormatSettings system = ProgramFormatSettings(LocaleFormatSettings(QLocale(QLocale::English, QLocale::UnitedStates)));
+    const FormatSettings nl = WithSeparatorsOf(system, QLocale::Dutch);
+    EXPECT_EQ(nl.DecimalSeparator, QLatin1Char(','));
+    EXPECT_EQ(nl.ThousandSeparator, QLatin1Char('.'));
+    EXPECT_EQ(nl.ShortDateFormat, system.ShortDateFormat);
+    system = ProgramFormatSettings(LocaleFormatSettings(QLocale(QLocale::Dutch, QLocale::Netherlands)));
+    const FormatSettings en = WithSeparatorsOf(system, QLocale::English);
+    EXPECT_EQ(en.DecimalSeparator, QLatin1Char('.'));
+    EXPECT_EQ(en.ThousandSeparator, QLatin1Char(','));
+}

@@ -3,7 +3,7 @@
 // rounds it deletes them all and starts again, so deleting is interrupted too. It writes "gestart"
 // on its standard output once the start-up is done; any failure ends it with a message and a
 // non-zero exit code.
-#include "app/core/opstart.h"
+#include "app/shell/opstart.h"
 #include "competition/results/rondeopslag.h"
 #include "competition/standings/ui/sorterenform.h"
 

@@ -2,9 +2,9 @@
 // and is killed (SIGKILL) at seeded random moments. After every kill the database must be whole,
 // hold every round entirely or not at all, keep its round counters true to the stored rows, and
 // start again.
-#include "app/core/databasebestand.h"
-#include "app/core/opstart.h"
-#include "app/core/seizoen.h"
+#include "app/shell/databasebestand.h"
+#include "app/shell/opstart.h"
+#include "seasons/seizoen.h"
 #include "competition/results/rondeopslag.h"
 #include "testsupport.h"
 

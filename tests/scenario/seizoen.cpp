@@ -101,14 +101,11 @@ void Seizoen::Personen()
     leden = u.nummers;
     for (int lid : leden) {
         ASSERT_LT(lid, 0) << "a member is numbered provisionally while the register is off";
-        // Adding members ticks no team competition, so they do not play yet: the member editor's
-        // plays box makes them players of the internal competitions.
+        // The season has no team competition to enter them in; the plays box ticked makes them
+        // players of the internal competitions all the same.
         const std::optional<LidWeergave> w = LeesLid(o, lid);
         ASSERT_TRUE(w);
-        ASSERT_FALSE(w->opgeslagen.SpeeltIntern);
-        LidBewerking b = w->opgeslagen;
-        b.SpeeltIntern = true;
-        ASSERT_TRUE(SlaGegevensOp(o, *w, b).gelukt) << lid;
+        ASSERT_TRUE(w->opgeslagen.SpeeltIntern);
     }
     // Tournament players are made by the tournaments, which are not built: their member rows directly.
     for (int i = 0; i < 2; ++i) {
@@ -542,7 +539,7 @@ void Seizoen::Afsluiten()
 {
     const int volgend = Jaar + 1;
     ASSERT_EQ(ControleerNieuwSeizoen(p, volgend), NieuwSeizoenKeuze::Goed);
-    MaakNieuwSeizoen(p, volgend);
+    MaakNieuwSeizoen(p, d, volgend);
     ASSERT_EQ(p.sel.HuidigJaar, Jaar);
     EXPECT_EQ(p.db.count(QStringLiteral("Leden"), {{QStringLiteral("Jaar"), volgend}, {QStringLiteral("TypeLid"), 0}}), 34);
     // Club members who still play are carried into every competition; tournament players and teams are not.

@@ -4,11 +4,11 @@
 // switch back, a move to another year and the deletion. Seeded: two runs write the same files.
 #pragma once
 
-#include "app/core/algemeeninstellingen.h"
-#include "app/core/diensten.h"
-#include "app/core/opstart.h"
-#include "app/core/programma.h"
-#include "app/core/seizoen.h"
+#include "app/shell/algemeeninstellingen.h"
+#include "app/state/diensten.h"
+#include "app/shell/opstart.h"
+#include "app/state/programma.h"
+#include "seasons/seizoen.h"
 #include "app/listkit/listwriters.h"
 #include "app/lists/lijstmaten.h"
 #include "competition/participants/deelnemerbeheer.h"

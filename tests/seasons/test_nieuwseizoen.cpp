@@ -7,6 +7,7 @@
 #include "seasons/seizoenbeheer.h"
 #include "seizoentest.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -137,7 +138,7 @@ TEST_F(NieuwSeizoen, EntryIsChecked)
     EXPECT_EQ(ControleerNieuwSeizoen(p, 1979), NieuwSeizoenKeuze::BuitenBereik);
     EXPECT_EQ(ControleerNieuwSeizoen(p, 2101), NieuwSeizoenKeuze::BuitenBereik);
     EXPECT_EQ(ControleerNieuwSeizoen(p, 1980), NieuwSeizoenKeuze::Goed);
-    MaakNieuwSeizoen(p, nieuw);
+    MaakNieuwSeizoen(p, o.d, nieuw);
     EXPECT_EQ(ControleerNieuwSeizoen(p, nieuw), NieuwSeizoenKeuze::Bestaat);
 }
 
@@ -145,23 +146,23 @@ TEST_F(NieuwSeizoen, ContinuingMembersCarryTheirCompetitionsTeamsAndContribution
 {
     const Selectie sel = p.sel;
     const TCompetitiegeg comps = p.Competitiegegevens;
-    MaakNieuwSeizoen(p, nieuw);
+    MaakNieuwSeizoen(p, o.d, nieuw);
     EXPECT_EQ(p.sel.HuidigJaar, oud);
     EXPECT_EQ(p.Competitiegegevens, comps);
     EXPECT_EQ(p.sel.HuidigeGroep, sel.HuidigeGroep);
 
-    // Members 5 and 6 continue under the numbers after the highest club number; the member who
-    // left and the tournament player stay behind.
+    // Members 5 and 6 continue under the lowest free numbers, as the highest member number is a
+    // tournament player's; the member who left and the tournament player stay behind.
     EXPECT_EQ(db.count(L("Leden"), {{L("Jaar"), nieuw}}), 2);
     const db::Row a = Rij("Leden", {{L("Spelernummer"), 50}, {L("Jaar"), nieuw}});
     const db::Row b = Rij("Leden", {{L("Spelernummer"), 60}, {L("Jaar"), nieuw}});
-    EXPECT_EQ(a.getInt(L("LidNummer")), 8);
-    EXPECT_EQ(b.getInt(L("LidNummer")), 9);
+    EXPECT_EQ(a.getInt(L("LidNummer")), 1);
+    EXPECT_EQ(b.getInt(L("LidNummer")), 2);
     EXPECT_TRUE(a.getBool(L("SpeeltExtern")));
 
     // Competition 1 (sequence numbers 1, 2): 5 from his standings (18 games: his performance),
     // 6 without standings (the edition's start rating, no start value).
-    const db::Row a1 = Rij("LedenGrp", {{L("LidNummer"), 8}, {L("Groep"), 1}});
+    const db::Row a1 = Rij("LedenGrp", {{L("LidNummer"), 1}, {L("Groep"), 1}});
     EXPECT_EQ(a1.getInt(L("Jaar")), nieuw);
     EXPECT_EQ(a1.getInt(L("StartRating")), 1900);
     EXPECT_EQ(a1.getInt(L("StartWaarde")), 100);
@@ -169,27 +170,27 @@ TEST_F(NieuwSeizoen, ContinuingMembersCarryTheirCompetitionsTeamsAndContribution
     EXPECT_EQ(a1.getInt(L("AantalOnevenVorigSeizoen")), 2);
     EXPECT_EQ(a1.getInt(L("LidVolgnummer")), 1);
     EXPECT_EQ(a1.getString(L("Subgroep")), L("A"));
-    const db::Row b1 = Rij("LedenGrp", {{L("LidNummer"), 9}, {L("Groep"), 1}});
+    const db::Row b1 = Rij("LedenGrp", {{L("LidNummer"), 2}, {L("Groep"), 1}});
     EXPECT_EQ(b1.getInt(L("StartRating")), StandaardStartRating(p));
     EXPECT_EQ(b1.getInt(L("StartWaarde")), 0);
     EXPECT_EQ(b1.getInt(L("LidVolgnummer")), 2);
     // Competition 2: 5 did not play there; 6 did, 20 games but not competition 1: his rating.
-    EXPECT_FALSE(db.exists(L("LedenGrp"), {{L("LidNummer"), 8}, {L("Groep"), 2}}));
-    const db::Row b2 = Rij("LedenGrp", {{L("LidNummer"), 9}, {L("Groep"), 2}});
+    EXPECT_FALSE(db.exists(L("LedenGrp"), {{L("LidNummer"), 1}, {L("Groep"), 2}}));
+    const db::Row b2 = Rij("LedenGrp", {{L("LidNummer"), 2}, {L("Groep"), 2}});
     EXPECT_EQ(b2.getInt(L("StartRating")), 1650);
     EXPECT_EQ(b2.getInt(L("LidVolgnummer")), 1);
     EXPECT_EQ(b2.getInt(L("BeginPuntenBeunder")), 8); // 7.5 to the even neighbour
-    const db::Row stand = Rij("Afgelint", {{L("Lidnummer"), 8}, {L("Groep"), 1}});
+    const db::Row stand = Rij("Afgelint", {{L("Lidnummer"), 1}, {L("Groep"), 1}});
     EXPECT_EQ(stand.getDouble(L("WaardePunten")), 10);
     EXPECT_EQ(stand.getDouble(L("Percentage")), 62);
     EXPECT_EQ(stand.getInt(L("RangnummerIndelen")), 1);
     EXPECT_EQ(stand.getInt(L("RatingRangnummer")), 4);
 
-    EXPECT_EQ(Rij("LedenExt", {{L("LidNummer"), 8}}).getInt(L("TeamClub")), 3);
-    EXPECT_FALSE(db.exists(L("LedenExt"), {{L("LidNummer"), 9}}));
-    EXPECT_EQ(Rij("LedenFin", {{L("Lidnummer"), 8}}).getCurrency(L("Kontributie")), db::Currency::fromWhole(50));
-    EXPECT_TRUE(db.exists(L("LedenFin"), {{L("Lidnummer"), 9}, {L("Jaar"), nieuw}}));
-    EXPECT_TRUE(db.exists(L("Relaties"), {{L("Lidnummer"), 8}, {L("Jaar"), nieuw}, {L("SoortRelatie"), 0}}));
+    EXPECT_EQ(Rij("LedenExt", {{L("LidNummer"), 1}}).getInt(L("TeamClub")), 3);
+    EXPECT_FALSE(db.exists(L("LedenExt"), {{L("LidNummer"), 2}}));
+    EXPECT_EQ(Rij("LedenFin", {{L("Lidnummer"), 1}}).getCurrency(L("Kontributie")), db::Currency::fromWhole(50));
+    EXPECT_TRUE(db.exists(L("LedenFin"), {{L("Lidnummer"), 2}, {L("Jaar"), nieuw}}));
+    EXPECT_TRUE(db.exists(L("Relaties"), {{L("Lidnummer"), 1}, {L("Jaar"), nieuw}, {L("SoortRelatie"), 0}}));
 
     // The member who left: his open period ends today, a closed one and another member's stay.
     EXPECT_EQ(Rij("Lidmschp", {{L("Spelernummer"), 70}, {L("Begindatum"), QDate(2010, 9, 1)}}).getDate(L("Einddatum")), p.Vandaag);
@@ -204,9 +205,88 @@ TEST_F(NieuwSeizoen, ContinuingMembersCarryTheirCompetitionsTeamsAndContribution
     EXPECT_EQ(Rij("CyclusGeg", {{L("Jaar"), nieuw}, {L("Groep"), 1}}).getString(L("CyclusNaam")), L("Herfst"));
 }
 
+TEST_F(NieuwSeizoen, WithoutTheRegisterMembersGetProvisionalNumbersNeverAReason)
+{
+    // An external game valued per team and board holds the negated reason in the opponent column,
+    // a pairing line the same; neither is a member number.
+    o.zetAlgemeen([](TAlgemeen& a) { a.Ledenregistratie = false; });
+    db.insertRow(L("RndUitsl"), {{L("Lidnummer"), 5}, {L("Groep"), 1}, {L("Ronde"), 1}, {L("Jaar"), oud},
+                                 {L("WedstrijdType"), 1}, {L("LidnummerTegenstander"), -10004}});
+    db.insertRow(L("Indeling"), {{L("Jaar"), oud}, {L("Groep"), 1}, {L("Ronde"), 2}, {L("Nr"), 1}, {L("WedstrijdType"), 1},
+                                 {L("LidNummerWitSpeler"), 6}, {L("LidNummerZwartSpeler"), -10005}});
+    struct Geval {
+        const char* naam;
+        std::vector<int> voorlopig; // provisional members of the season who continue
+        std::vector<int> verwacht;  // the new numbers, in the order of the old ones
+    };
+    const Geval gevallen[] = {
+        {"only positive numbers", {}, {-1, -2}},
+        {"provisional numbers down to -3", {-3, -1}, {-4, -5, -6, -7}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        for (int nr : g.voorlopig)
+            Lid(nr, 100 - nr, 0, false, false, false);
+        MaakNieuwSeizoen(p, o.d, nieuw);
+        std::vector<int> nummers;
+        db::Query q = db.query(L("SELECT LidNummer FROM Leden WHERE Jaar = %1 ORDER BY Spelernummer").arg(nieuw));
+        for (const db::Row& r : q.all())
+            nummers.push_back(r.getInt(L("LidNummer")));
+        std::sort(nummers.rbegin(), nummers.rend());
+        EXPECT_EQ(nummers, g.verwacht);
+        VerwijderSeizoen(db, nieuw);
+        for (int nr : g.voorlopig)
+            db.deleteRows(L("Leden"), {{L("LidNummer"), nr}});
+    }
+}
+
+// The main window's test of a competition's highest value, recorded; for competition 1 it answers
+// as a user who sets a new highest value.
+class HoogsteWaardeDiensten : public AlgemeenDiensten {
+public:
+    Programma* p = nullptr;
+    int nieuweWaarde = 0;
+    QStringList getest;
+    bool TestHoogsteWaarde(int groep) override
+    {
+        const TGroepgegRij& g = p->Competitiegegevens.Gegevens[groep];
+        getest << QStringLiteral("%1/%2 ronde %3").arg(p->sel.HuidigJaar).arg(groep).arg(g.LaatstIngevoerdeRonde);
+        if (groep != 1)
+            return false;
+        p->Competitiegegevens.Gegevens[1].HoogsteWaarde = nieuweWaarde;
+        EXPECT_TRUE(p->Competitiegegevens.Write(p->db, p->sel, p->Jaargegevens.AantalGroepen, 1));
+        return true;
+    }
+};
+
+TEST_F(NieuwSeizoen, EachCompetitionOfTheNewSeasonHasItsHighestValueTested)
+{
+    TGroepgegRij& keizer = p.Competitiegegevens.Gegevens[1];
+    keizer.PuntenSysteem = 1;
+    keizer.StartWaardeOp = 0;
+    keizer.LaatstIngevoerdeRonde = 7;
+    const TCompetitiegeg comps = p.Competitiegegevens;
+    const auto hoogste = [&](int jaar) {
+        return Rij("Groepgeg", {{L("Jaar"), jaar}, {L("Groep"), 1}}).getInt(L("HoogsteWaarde"));
+    };
+    const int hoogsteOud = hoogste(oud);
+    HoogsteWaardeDiensten d;
+    d.p = &p;
+    d.nieuweWaarde = 150;
+    MaakNieuwSeizoen(p, d, nieuw);
+    // Every competition, with the new season and its own records current (no round entered yet).
+    EXPECT_EQ(d.getest, QStringList({QStringLiteral("%1/1 ronde 0").arg(nieuw), QStringLiteral("%1/2 ronde 0").arg(nieuw)}));
+    // The start values follow the new highest value; the current season is untouched.
+    EXPECT_EQ(hoogste(nieuw), 150);
+    EXPECT_EQ(Rij("LedenGrp", {{L("LidNummer"), 1}, {L("Groep"), 1}}).getInt(L("StartWaarde")), 150);
+    EXPECT_EQ(hoogste(oud), hoogsteOud);
+    EXPECT_EQ(p.sel.HuidigJaar, oud);
+    EXPECT_EQ(p.Competitiegegevens, comps);
+}
+
 TEST_F(NieuwSeizoen, BooksAreBroughtForwardAndTheAgendaFollowsItsRelations)
 {
-    MaakNieuwSeizoen(p, nieuw);
+    MaakNieuwSeizoen(p, o.d, nieuw);
     const db::Row dagboek = Rij("Dagboek", {{L("Dagboeknummer"), 1}, {L("Jaar"), nieuw}});
     EXPECT_EQ(dagboek.getString(L("Omschrijving")), L("Bank"));
     EXPECT_EQ(dagboek.getInt(L("Laatstingevoerdeboekstuk")), 0);
@@ -239,7 +319,7 @@ TEST_F(NieuwSeizoen, BooksAreBroughtForwardAndTheAgendaFollowsItsRelations)
                       .arg(r.getInt(L("Dagboeknummer")))
                       .arg(r.getInt(L("Boekstuknummer")));
     const int creditor = drukkerij.getInt(L("Relatienummer"));
-    const int lid = Rij("Relaties", {{L("Lidnummer"), 8}, {L("Jaar"), nieuw}}).getInt(L("Relatienummer"));
+    const int lid = Rij("Relaties", {{L("Lidnummer"), 1}, {L("Jaar"), nieuw}}).getInt(L("Relatienummer"));
     EXPECT_EQ(agenda, QStringList({QStringLiteral("1 %1 2025-02-28 1 0 0").arg(creditor),
                                    QStringLiteral("2 %1 2025-03-31 1 0 0").arg(creditor),
                                    QStringLiteral("3 %1 2025-09-01 3 0 0").arg(lid)}));
@@ -251,13 +331,13 @@ TEST_F(NieuwSeizoen, AFailureInTheLastStepLeavesTheDatabaseAsItWas)
     const auto voor = AlleInhoud(db);
     const Selectie sel = p.sel;
     const TJaargeg jaar = p.Jaargegevens;
-    EXPECT_THROW(MaakNieuwSeizoen(p, nieuw), db::DbError);
+    EXPECT_THROW(MaakNieuwSeizoen(p, o.d, nieuw), db::DbError);
     EXPECT_EQ(AlleInhoud(db), voor);
     EXPECT_EQ(p.sel.HuidigJaar, sel.HuidigJaar);
     EXPECT_EQ(p.Jaargegevens, jaar);
     // Tried again once the cause is gone, the season is made: nothing half-made stands in the way.
     db.exec(L("DROP TRIGGER storing"));
-    MaakNieuwSeizoen(p, nieuw);
+    MaakNieuwSeizoen(p, o.d, nieuw);
     EXPECT_TRUE(SeizoenBestaat(db, nieuw));
 }
 

@@ -1,7 +1,7 @@
 #include "algemeenhulp.h"
 
-#include "app/core/opstart.h"
-#include "app/core/seizoen.h"
+#include "app/shell/opstart.h"
+#include "seasons/seizoen.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +33,7 @@ QString SjabloonDatabase()
 
 } // namespace
 
-AlgemeenOmgeving::AlgemeenOmgeving(int taal)
+AlgemeenOmgeving::AlgemeenOmgeving(int taal, const QLocale& systeem)
 {
     const QString sjabloon = SjabloonDatabase();
     p = std::make_unique<Programma>(TProgramma::Schaken, ui);
@@ -47,7 +47,7 @@ AlgemeenOmgeving::AlgemeenOmgeving(int taal)
         db.open(p->mappen.DocumentenMap + QStringLiteral("Tesmar/Tesmar.sqlite"), false);
         db.exec(QStringLiteral("Update Algemeen Set Taal = :Taal"), {{QStringLiteral("Taal"), taal}});
     }
-    EXPECT_TRUE(Opstarten(*p, d, QLocale(QLocale::Dutch, QLocale::Netherlands)));
+    EXPECT_TRUE(Opstarten(*p, d, systeem));
     EXPECT_EQ(p->sel.HuidigeTaal, taal);
     ui.messages.clear();
     ui.questions.clear();

@@ -2,10 +2,11 @@
 // temporary folder, with a scripted user and a main window that records what the dialog asks of it.
 #pragma once
 
-#include "app/core/diensten.h"
-#include "app/core/programma.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
 #include "testsupport.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
@@ -41,10 +42,11 @@ public:
 };
 
 // A program started on a new installation (database, texts, list layouts, the current season with
-// its one competition), in language `taal`.
+// its one competition), in language `taal`, on a system whose locale is `systeem`.
 class AlgemeenOmgeving {
 public:
-    explicit AlgemeenOmgeving(int taal = TaalNederlands);
+    explicit AlgemeenOmgeving(int taal = TaalNederlands,
+                              const QLocale& systeem = QLocale(QLocale::Dutch, QLocale::Netherlands));
 
     QTemporaryDir dir;
     ScriptedUi ui;

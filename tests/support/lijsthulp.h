@@ -4,7 +4,7 @@
 // standings tables.
 #pragma once
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

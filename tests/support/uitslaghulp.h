@@ -3,8 +3,8 @@
 // that write pairings straight into Indeling and read result rows back.
 #pragma once
 
-#include "app/core/diensten.h"
-#include "app/core/programma.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
 #include "competition/results/uitslagrijen.h"
 #include "testsupport.h"
 

@@ -1,7 +1,7 @@
 // Helpers of the main window tests.
 #include "vensterhulp.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/ui/hoofdform.h"
 #include "platform/db/database.h"
 

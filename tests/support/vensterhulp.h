@@ -2,8 +2,8 @@
 // window should show, and a watcher that answers the message boxes a test provokes.
 #pragma once
 
-#include "app/core/diensten.h"
-#include "app/core/editie.h"
+#include "app/state/diensten.h"
+#include "app/records/editie.h"
 #include "app/ui/dialoogregister.h"
 
 #include <QByteArray>

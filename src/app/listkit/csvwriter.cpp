@@ -2,12 +2,15 @@
 // paper and PDF.
 #include "listwriters.h"
 
+#include "platform/controlchars.h"
+
 namespace club::listkit {
 
 namespace {
 
-QString csvField(QString text)
+QString csvField(const QString& cell)
 {
+    QString text = withoutControls(cell);
     // A blank kept for HTML is a blank in a spreadsheet.
     text.replace(QChar(0x00A0), QLatin1Char(' '));
     const bool quote = text.contains(QLatin1Char(';')) || text.contains(QLatin1Char('"'))

@@ -1,7 +1,7 @@
 // File names of lists: the proposed names, the list folder and the scratch file.
 #include "filenames.h"
 
-#include "app/core/mappen.h"
+#include "platform/controlchars.h"
 #include "platform/folders.h"
 
 #include <QFile>
@@ -14,7 +14,7 @@ QString fileNameWord(const QString& word)
     QString out;
     out.reserve(word.size());
     for (QChar ch : word) {
-        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
+        if (ch.unicode() < 0x20 || isDroppedControl(ch.unicode()))
             continue;
         if (QStringView(u"/\\:*?\"<>|").contains(ch))
             out += QLatin1Char('-');
@@ -54,13 +54,6 @@ QString boardResultsFileName(int team, int round)
 {
     return QLatin1Char('T') + QString::number(team) + QLatin1Char('R') + QString::number(round)
         + QStringLiteral("Brd.txt");
-}
-
-QString listFolder(Mappen& folders)
-{
-    if (folders.FilePath.isEmpty() || !QFileInfo(folders.FilePath).isDir())
-        folders.FilePath = folders.DocumentenMap.isEmpty() ? DocumentenMap() : folders.DocumentenMap;
-    return folders.FilePath;
 }
 
 ScratchFile::ScratchFile(QString folder) : folder_(WithSlash(folder)) {}

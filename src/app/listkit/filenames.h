@@ -6,14 +6,13 @@
 #include <QString>
 
 namespace club {
-struct Mappen;
 }
 
 namespace club::listkit {
 
 // A word for use in a file name: the characters that no file name may hold on this or on the
-// users' other systems ("/", "\", ":", "*", "?", '"', "<", ">", "|") become "-", control
-// characters are dropped. So a title "Stand 2024/2025" cannot name a file in another folder.
+// users' other systems ("/", "\", ":", "*", "?", '"', "<", ">", "|") become "-"; tabs, line breaks
+// and the control characters no output holds (platform/controlchars.h) are dropped. So a title "Stand 2024/2025" cannot name a file in another folder.
 QString fileNameWord(const QString& word);
 
 // The round of a competition within its cycle: current round - first round of the cycle + 1.
@@ -37,9 +36,6 @@ QString pouleListFileName(int poule, const QString& word, const QString& extensi
 // Board results: "T" + team + "R" + round + "Brd.txt".
 QString boardResultsFileName(int team, int round);
 
-// The folder lists are written to and saved from: FilePath, or, when that folder does not exist,
-// DocumentenMap, which then becomes FilePath in memory (the settings file is not changed).
-QString listFolder(Mappen& folders);
 
 // The scratch file a list is written to, "Asclijst" in a folder (listFolder, or ExportPath for
 // the exchange files), removed again when the object ends. It never is a file of the user's: it is

@@ -4,6 +4,7 @@
 // are in the charset the head declares.
 #include "app/records/algemeen.h"
 #include "listwriters.h"
+#include "platform/controlchars.h"
 
 #include <algorithm>
 
@@ -236,7 +237,8 @@ QByteArray htmlList(const ListDescription& list, const TAlgemeen& s)
 
 QByteArray htmlBytes(const QString& page, const TAlgemeen& s)
 {
-    return s.HTMLCharsetUTF8 ? page.toUtf8() : latin1WithReferences(page);
+    const QString clean = withoutControls(page);
+    return s.HTMLCharsetUTF8 ? clean.toUtf8() : latin1WithReferences(clean);
 }
 
 } // namespace club::listkit

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace club::listkit {
@@ -42,6 +43,32 @@ struct Column {
     Alignment alignInHtml() const { return htmlAlign.value_or(align); }
 };
 
+// One half of a split printed cell: its text and its own background (an invalid colour: the cell's).
+struct CellHalf {
+    QString text;
+    QColor background;
+};
+
+// What a printed page draws of a cell beyond its text on the row's shading. The text and CSV files
+// have no place for it; the HTML page of a list that needs colours is the list's own.
+struct PrintCell {
+    std::optional<QString> text; // what paper shows instead of the cell's text (cell(row, column, Print))
+    QColor background;   // the cell's own background; an invalid colour: the row's shading
+    bool framed = false; // a line on each side of the cell
+    bool smaller = false; // the text in 0.8 times the list's font size
+    std::optional<Alignment> align; // on paper, when it differs from the column's
+    // A cell split in two halves with a line between them, each with its own text (then the cell's
+    // text is not drawn) and background: two games of a pair, or one game with the other half
+    // covered.
+    std::optional<std::pair<CellHalf, CellHalf>> halves;
+};
+
+// An entry of a printed list's legend: a swatch of the colour and the text beside it.
+struct LegendEntry {
+    QColor colour;
+    QString text;
+};
+
 // What a cell text is asked for. A list may answer differently per output: the configurable lists
 // count ranks per sub-group on paper, and keep blanks in HTML.
 enum class Output { Text, Html, Print };
@@ -70,6 +97,8 @@ public:
     // In HTML: how many columns the cell of `column` covers, itself included, counted over every
     // column of the list; the page joins those of them it writes into one cell.
     virtual int htmlSpan(int row, int column) const { return 1; }
+    // On paper: the cell's background, frame, font size and halves (PrintCell).
+    virtual PrintCell printCell(int row, int column) const { return {}; }
 };
 
 // Rows held in memory, the same text for every output.
@@ -79,14 +108,15 @@ public:
         QStringList cells;
         QString subgroup;
         QColor colour;
+        std::vector<PrintCell> printCells; // by column; a column beyond them prints plain
     };
     std::vector<Row> rows;
 
     TableRows() = default;
     explicit TableRows(std::vector<Row> r) : rows(std::move(r)) {}
-    void add(QStringList cells, QString subgroup = {}, QColor colour = {})
+    void add(QStringList cells, QString subgroup = {}, QColor colour = {}, std::vector<PrintCell> printCells = {})
     {
-        rows.push_back({std::move(cells), std::move(subgroup), std::move(colour)});
+        rows.push_back({std::move(cells), std::move(subgroup), std::move(colour), std::move(printCells)});
     }
 
     int rowCount() const override { return int(rows.size()); }
@@ -97,6 +127,11 @@ public:
     }
     QString subgroup(int row) const override { return rows[size_t(row)].subgroup; }
     QColor rowColour(int row) const override { return rows[size_t(row)].colour; }
+    PrintCell printCell(int row, int column) const override
+    {
+        const std::vector<PrintCell>& c = rows[size_t(row)].printCells;
+        return column >= 0 && size_t(column) < c.size() ? c[size_t(column)] : PrintCell{};
+    }
 };
 
 // The words of a print layout: the list's report-label texts 1 (page), 2 (date) and 4 (sub-group),
@@ -148,6 +183,9 @@ struct ListDescription {
 
     ReportLabels labels;
     PrintOptions print;
+    // Printed after the last row: a framed band of colour swatches, each followed by its text, left
+    // to right and on further lines when the page is too narrow (the printed colours explained).
+    std::vector<LegendEntry> legend;
 
     // The proposed base file name, without extension ("C1R3Ranglijst").
     QString baseFileName;

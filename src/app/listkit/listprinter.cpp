@@ -3,9 +3,10 @@
 // pictures show the same page.
 #include "listprinter.h"
 
-#include "app/core/programma.h"
 #include "app/records/algemeen.h"
+#include "app/records/editie.h"
 #include "app/texts/teksten.h"
+#include "platform/controlchars.h"
 #include "platform/format.h"
 
 #include <QFileInfo>
@@ -54,19 +55,6 @@ QFont printFont(const QString& name, int pointSize, int style)
     return f;
 }
 
-PageHeader pageHeader(const Programma& program, QDate date)
-{
-    PageHeader header;
-    const QString logo = program.mappen.ProgrammaMap + QStringLiteral("Clublogo.bmp");
-    if (!program.mappen.ProgrammaMap.isEmpty() && QFileInfo::exists(logo))
-        header.logo = QImage(logo);
-    header.clubName = program.Clubgegevens.ClubnaamKort.trimmed();
-    if (header.clubName.isEmpty())
-        header.clubName = EditieNaam(program.SoortApplicatie);
-    header.date = FormatDate(date, program.Formaatinstellingen);
-    return header;
-}
-
 ReportLabels reportLabels(const TekstTabel& texts, int Taal, int Hmnu, int Mnu, int Smnu, int Prog)
 {
     ReportLabels labels;
@@ -98,6 +86,7 @@ void ListPrinter::paintPage(QPainter& painter, int index) const
     const int x0 = int(RoundHalfEven(FirstColumn * L.dpi / 96.0));
     const int right = std::max(L.columnsRight(), x0);
     const QFont listFont = deviceFont(listFontName_, listFontSize_, listFontStyle_, painter, L.dpi);
+    const QFont smallFont = deviceFont(listFontName_, int(0.8 * std::max(1, listFontSize_)), listFontStyle_, painter, L.dpi);
     const QFont titleFont = deviceFont(titleFontName_, titleFontSize_, titleFontStyle_, painter, L.dpi);
     const int single = Qt::TextSingleLine | Qt::AlignVCenter;
 
@@ -105,9 +94,13 @@ void ListPrinter::paintPage(QPainter& painter, int index) const
     painter.setPen(QPen(Qt::black, std::max(1, L.dpi / 96)));
     painter.setFont(listFont);
 
+    // Every text of the page is drawn here, without its control characters.
+    auto draw = [&](const QRect& rect, int flags, const QString& text) {
+        painter.drawText(rect, flags, withoutControls(text));
+    };
     auto drawColumns = [&](int top, int height, auto&& textOf) {
         for (const PrintedColumn& col : L.columns)
-            painter.drawText(QRect(col.left, top, col.width, height), single | flagsOf(col.align), textOf(col.column));
+            draw(QRect(col.left, top, col.width, height), single | flagsOf(col.align), textOf(col.column));
     };
 
     for (const Band& band : page.bands) {
@@ -121,25 +114,25 @@ void ListPrinter::paintPage(QPainter& painter, int index) const
                 painter.drawImage(QRect(QPoint(x0, band.top), size), header_.logo);
             }
             painter.setFont(titleFont);
-            painter.drawText(QRect(0, band.top, W, titleLine), single | Qt::AlignHCenter, list_.title);
+            draw(QRect(0, band.top, W, titleLine), single | Qt::AlignHCenter, list_.title);
             painter.setFont(listFont);
             const QString pageText = list_.labels.page.isEmpty()
                 ? QString::number(page.number)
                 : list_.labels.page + QLatin1Char(' ') + QString::number(page.number);
-            painter.drawText(QRect(0, band.top, W, L.heights.row), single | Qt::AlignRight, pageText);
+            draw(QRect(0, band.top, W, L.heights.row), single | Qt::AlignRight, pageText);
             const QRect last(0, band.top + titleLine, W, band.height - titleLine);
-            painter.drawText(last.adjusted(x0, 0, 0, 0), single | Qt::AlignLeft, header_.clubName);
-            painter.drawText(last, single | Qt::AlignHCenter, list_.subtitle);
+            draw(last.adjusted(x0, 0, 0, 0), single | Qt::AlignLeft, header_.clubName);
+            draw(last, single | Qt::AlignHCenter, list_.subtitle);
             const QString dateText = list_.labels.date.isEmpty()
                 ? header_.date
                 : list_.labels.date + QLatin1Char(' ') + header_.date;
-            painter.drawText(last, single | Qt::AlignRight, dateText);
+            draw(last, single | Qt::AlignRight, dateText);
             break;
         }
         case BandKind::SubgroupHeading:
             if (band.lineAbove)
                 painter.drawLine(x0, band.top, right, band.top);
-            painter.drawText(rect.adjusted(x0, 0, 0, 0), single | Qt::AlignLeft,
+            draw(rect.adjusted(x0, 0, 0, 0), single | Qt::AlignLeft,
                              list_.labels.subgroup + QLatin1Char(' ') + band.subgroup);
             break;
         case BandKind::ColumnHeadings:
@@ -147,15 +140,66 @@ void ListPrinter::paintPage(QPainter& painter, int index) const
             break;
         case BandKind::Row:
             painter.fillRect(rect, band.shaded ? QColor::fromRgb(Shade) : QColor(Qt::white));
-            drawColumns(band.top, band.height, [&](int k) { return list_.rows->cell(band.row, k, Output::Print); });
+            for (const PrintedColumn& col : L.columns)
+                paintCell(painter, QRect(col.left, band.top, col.width, band.height), col, band.row,
+                          list_.rows->printCell(band.row, col.column), listFont, smallFont);
             if (band.lineBelow)
                 painter.drawLine(x0, band.top + band.height - 1, right, band.top + band.height - 1);
             break;
         case BandKind::Spacing:
             break;
+        case BandKind::Legend: {
+            const LegendLayout& g = L.legend;
+            painter.setFont(deviceFont(listFontName_, g.fontSize, listFontStyle_, painter, L.dpi));
+            painter.drawRect(QRect(x0, band.top, std::max(g.right, right) - x0, band.height - 1));
+            for (const LegendItem& item : g.items) {
+                const LegendEntry& entry = list_.legend[size_t(item.entry)];
+                const QRect swatch(item.left, band.top + item.top + (g.line - g.swatch) / 2, g.swatch, g.swatch);
+                painter.fillRect(swatch, entry.colour);
+                painter.drawRect(swatch.adjusted(0, 0, -1, -1));
+                painter.drawText(QRect(swatch.right() + 1 + g.gap, band.top + item.top, item.textWidth + g.gap, g.line),
+                                 single | Qt::AlignLeft | Qt::TextDontClip, withoutControls(entry.text));
+            }
+            painter.setFont(listFont);
+            break;
+        }
         }
     }
     painter.restore();
+}
+
+void ListPrinter::paintCell(QPainter& painter, const QRect& cell, const PrintedColumn& col, int row, const PrintCell& pc,
+                            const QFont& listFont, const QFont& smallFont) const
+{
+    const int single = Qt::TextSingleLine | Qt::AlignVCenter;
+    if (pc.background.isValid())
+        painter.fillRect(cell, pc.background);
+    painter.setFont(pc.smaller ? smallFont : listFont);
+    if (pc.halves) {
+        // The split stands in the middle; a half's background covers its side of the cell.
+        const int middle = cell.left() + int(RoundHalfEven(cell.width() / 2.0 + 0.1));
+        const QRect left(cell.left(), cell.top(), middle - cell.left(), cell.height());
+        const QRect right(middle, cell.top(), cell.left() + cell.width() - middle, cell.height());
+        if (pc.halves->first.background.isValid())
+            painter.fillRect(left, pc.halves->first.background);
+        if (pc.halves->second.background.isValid())
+            painter.fillRect(right, pc.halves->second.background);
+        painter.drawText(left, single | Qt::AlignHCenter, withoutControls(pc.halves->first.text));
+        painter.drawText(right, single | Qt::AlignHCenter, withoutControls(pc.halves->second.text));
+        painter.drawLine(middle, cell.top(), middle, cell.top() + cell.height() - 1);
+    } else {
+        painter.drawText(cell, single | flagsOf(pc.align.value_or(col.align)),
+                         withoutControls(pc.text ? *pc.text : list_.rows->cell(row, col.column, Output::Print)));
+    }
+    if (pc.framed) {
+        // Framed neighbours share their lines: each cell draws its own on the edges it shares.
+        const int r = cell.left() + cell.width(), b = cell.top() + cell.height();
+        painter.drawLine(cell.left(), cell.top(), r, cell.top());
+        painter.drawLine(cell.left(), cell.top(), cell.left(), b);
+        painter.drawLine(r, cell.top(), r, b);
+        painter.drawLine(cell.left(), b, r, b);
+    }
+    painter.setFont(listFont);
 }
 
 void ListPrinter::preparePrinter(QPagedPaintDevice& device) const
@@ -202,7 +246,7 @@ bool ListPrinter::writePdf(const QString& file, QString* error) const
     }
     {
         QPdfWriter writer(&out);
-        writer.setTitle(list_.title);
+        writer.setTitle(withoutControls(list_.title));
         writer.setCreator(QString::fromLatin1(ApplicatieTitel));
         preparePrinter(writer);
         if (!print(writer)) {

@@ -13,27 +13,23 @@
 #include <QString>
 
 class QPainter;
+class QRect;
 class QPagedPaintDevice;
 
 namespace club {
 class TAlgemeen;
 class TekstTabel;
-struct Programma;
 }
 
 namespace club::listkit {
 
-// What the page header shows besides the list's own title lines.
+// What the page header shows besides the list's own title lines. The caller fills it from the
+// installation (PaginaKop in src/app/lists/paginakop.h); the kit itself knows no program state.
 struct PageHeader {
     QImage logo;      // the club logo; a null picture leaves its place empty
     QString clubName; // ClubnaamKort, or the edition's name when that is empty
     QString date;     // the print date as text
 };
-
-// The page header of this installation: "Clublogo.bmp" from the program folder when it exists and
-// can be read (a list prints without a logo otherwise), the club's short name or the edition's
-// name, and the date in the program's date format.
-PageHeader pageHeader(const Programma& program, QDate date = QDate::currentDate());
 
 // A list's report-label texts 1, 2 and 4 (kind 17) at its text coordinates.
 ReportLabels reportLabels(const TekstTabel& texts, int Taal, int Hmnu, int Mnu, int Smnu, int Prog);
@@ -69,6 +65,10 @@ public:
     QImage pageImage(int index) const;
 
 private:
+    // One cell of a row: its background, its text or its two halves, its frame.
+    void paintCell(QPainter& painter, const QRect& cell, const PrintedColumn& col, int row, const PrintCell& pc,
+                   const QFont& listFont, const QFont& smallFont) const;
+
     ListDescription list_;
     PrintLayout layout_;
     PageHeader header_;

@@ -23,10 +23,15 @@ QString fitCell(QStringView text, int width, Alignment align);
 
 // The text file as lines: the heading lines, an empty line, the column heading line, one line per
 // row, an empty line. Every column is followed by one blank. U+00A0 (a blank the list keeps for
-// HTML) is written as a blank.
+// HTML) is written as a blank; a control character (platform/controlchars.h) is left out of a cell
+// before the cell is padded to its width.
 QStringList textLines(const ListDescription& list);
-// The same, each line ended by "\n", in UTF-8.
+// The same as textBytes writes them.
 QByteArray textList(const ListDescription& list);
+// The bytes of a text file: each line without its control characters (platform/controlchars.h),
+// ended by "\n", in UTF-8. Every text file of a list is written through this, also the files a list
+// writes itself.
+QByteArray textBytes(const QStringList& lines);
 
 // "&", "<", ">" and '"' as character references, U+00A0 as "&nbsp;"; everything else unchanged.
 QString htmlEscape(QStringView text);
@@ -40,12 +45,14 @@ QString htmlEscape(QStringView text);
 QByteArray htmlList(const ListDescription& list, const TAlgemeen& settings);
 
 // A whole page's text as the bytes its head declares: UTF-8 when HTMLCharsetUTF8 is set, otherwise
-// ISO-8859-1 with every character outside it as "&#n;". For the pages a list writes itself.
+// ISO-8859-1 with every character outside it as "&#n;". Control characters (platform/controlchars.h)
+// are left out. Every HTML page is written through this: htmlList and the pages a list writes itself.
 QByteArray htmlBytes(const QString& page, const TAlgemeen& settings);
 
 // The printed rows as CSV: a line of the column headings, then one line per row (the printed cell texts),
 // fields separated by ";", a field quoted (with inner quotes doubled) when it holds ";", a quote, a
-// line break or a leading or trailing blank; U+00A0 as a blank; lines ended by CR LF, UTF-8.
+// line break or a leading or trailing blank; U+00A0 as a blank; control characters
+// (platform/controlchars.h) left out; lines ended by CR LF, UTF-8.
 QByteArray csvList(const ListDescription& list);
 
 } // namespace club::listkit

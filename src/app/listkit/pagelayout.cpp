@@ -127,6 +127,46 @@ void paginate(PrintLayout& layout, const ListDescription& list, const TAlgemeen&
         page.bands.back().lineBelow = true;
         layout.pages.push_back(std::move(page));
     }
+    if (layout.legend.items.empty() || layout.pages.empty())
+        return;
+    Page* last = &layout.pages.back();
+    int y = last->bands.back().top + last->bands.back().height;
+    if (y + h.spacing + layout.legend.height > H) {
+        Page page;
+        page.number = int(layout.pages.size()) + 1;
+        y = 0;
+        addBand(page, y, BandKind::PageHeader, h.header);
+        layout.pages.push_back(std::move(page));
+        last = &layout.pages.back();
+    } else {
+        addBand(*last, y, BandKind::Spacing, h.spacing);
+    }
+    addBand(*last, y, BandKind::Legend, layout.legend.height);
+}
+
+void layOutLegend(PrintLayout& layout, const ListDescription& list)
+{
+    LegendLayout& g = layout.legend;
+    if (list.legend.empty())
+        return;
+    g.line = px(17, layout.dpi);
+    g.swatch = std::max(1, g.line - px(2, layout.dpi));
+    g.gap = px(5, layout.dpi);
+    const int start = px(FirstColumn, layout.dpi) + g.gap;
+    const double charWidth = g.fontSize * 0.8 * layout.dpi / 96.0;
+    int x = start, top = 0;
+    for (int i = 0; i < int(list.legend.size()); ++i) {
+        const int textWidth = int(RoundHalfEven(list.legend[size_t(i)].text.size() * charWidth));
+        const int width = g.swatch + g.gap + textWidth;
+        if (x > start && x + width > layout.usableWidth - g.gap) {
+            x = start;
+            top += g.line;
+        }
+        g.items.push_back({i, x, top, textWidth});
+        x += width + g.gap;
+        g.right = std::max(g.right, x);
+    }
+    g.height = top + g.line;
 }
 
 } // namespace
@@ -168,6 +208,7 @@ PrintLayout makePrintLayout(const ListDescription& list, const TAlgemeen& s, int
     layout.paperWidth = landscape ? paperLong : paperShort;
     layout.paperHeight = landscape ? paperShort : paperLong;
 
+    layOutLegend(layout, list);
     paginate(layout, list, s);
     return layout;
 }

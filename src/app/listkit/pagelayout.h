@@ -46,7 +46,8 @@ enum class BandKind {
     SubgroupHeading, // report-label word 4 and the sub-group letter
     ColumnHeadings,
     Row,
-    Spacing
+    Spacing,
+    Legend          // the list's legend (ListDescription::legend), framed, after the last row
 };
 
 // One band of a page, top in pixels from the top of the usable area.
@@ -67,6 +68,28 @@ struct Page {
     int rowCount() const;
 };
 
+// One entry of the legend band: its swatch at `left`, `top` from the band's top, and its text
+// `textWidth` wide after it.
+struct LegendItem {
+    int entry = 0;
+    int left = 0;
+    int top = 0;
+    int textWidth = 0;
+};
+
+// The legend's arithmetic: lines of `line` pixels (17 at 96 pixels per inch), square swatches two
+// pixels lower than a line, 5 pixels between a swatch, its text and the next swatch, the texts in
+// 8 points at 0.8 x 8 pixels a character. An entry that would pass the usable width starts a new line.
+struct LegendLayout {
+    int line = 0;
+    int swatch = 0;
+    int gap = 0;
+    int fontSize = 8;
+    int height = 0; // every line
+    int right = 0;  // the right edge of the widest line, gap included
+    std::vector<LegendItem> items;
+};
+
 // The whole layout of one printed list.
 struct PrintLayout {
     int dpi = 96;
@@ -81,6 +104,7 @@ struct PrintLayout {
     int rowLimit = 0;            // most rows per page (AantalRegels); 0: as many as fit
     std::vector<PrintedColumn> columns;
     std::vector<Page> pages;
+    LegendLayout legend; // no items without a legend
 
     int pageCount() const { return int(pages.size()); }
     int columnsRight() const { return columns.empty() ? 0 : columns.back().right(); }
@@ -99,6 +123,8 @@ struct PrintLayout {
 // headings counts as two rows), otherwise on a new page. Every page holds at least one row; the
 // last row of a page has a line below it. A list without rows has no pages.
 // AantalRegels below 1 sets no limit of its own; AantalRegelsPerGroep below 1 means no spacing bands.
+// A legend follows the last row after a spacing band, on the last page when it fits there and else
+// on a page of its own behind a page header.
 PrintLayout makePrintLayout(const ListDescription& list, const TAlgemeen& settings, int dpi = 96);
 
 } // namespace club::listkit

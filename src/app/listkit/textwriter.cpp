@@ -2,6 +2,8 @@
 // columns line up in any monospaced font.
 #include "listwriters.h"
 
+#include "platform/controlchars.h"
+
 namespace club::listkit {
 
 Alignment alignmentFrom(int Uitlijnen)
@@ -61,8 +63,10 @@ QString lineOf(const ListDescription& list, auto&& textOf)
     QString line;
     for (size_t k = 0; k < list.columns.size(); ++k) {
         const Column& col = list.columns[k];
-        // A blank kept for HTML is a blank here.
-        line += fitCell(QString(textOf(int(k))).replace(QChar(0x00A0), QLatin1Char(' ')), col.width, col.align);
+        // A blank kept for HTML is a blank here; a control character goes before the cell is padded,
+        // so the columns still line up.
+        line += fitCell(withoutControls(QString(textOf(int(k)))).replace(QChar(0x00A0), QLatin1Char(' ')), col.width,
+                        col.align);
         line += QLatin1Char(' ');
     }
     return line;
@@ -106,9 +110,14 @@ QStringList textLines(const ListDescription& all)
 
 QByteArray textList(const ListDescription& list)
 {
+    return textBytes(textLines(list));
+}
+
+QByteArray textBytes(const QStringList& lines)
+{
     QByteArray out;
-    for (const QString& line : textLines(list)) {
-        out += line.toUtf8();
+    for (const QString& line : lines) {
+        out += withoutControls(line).toUtf8();
         out += '\n';
     }
     return out;

@@ -4,7 +4,7 @@
 // answer for as long as it shows the same competition.
 #pragma once
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 
 #include <QString>
 

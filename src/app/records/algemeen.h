@@ -93,6 +93,7 @@ public:
     bool ToonWachtwoord = false;            // the settings dialog shows the FTP password
     bool KruistabelMetBordpunten = false;   // cross and score tables show board points
     bool RanglijstPerRondeOpWebsite = false; // the website shows standings for every round
+    bool FTPTLSVerplicht = false;           // uploads to the website only over TLS (else TLS when offered)
 
     // Loads the row; an empty table leaves every field 0, false or empty. The four font names
     // lose their leading and trailing blanks, texts longer than their column are cut, and the

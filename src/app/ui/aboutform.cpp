@@ -3,9 +3,9 @@
 
 #include "voorplaat.h"
 
-#include "app/core/editie.h"
-#include "app/core/hoofdvenster.h"
-#include "app/core/programma.h"
+#include "app/records/editie.h"
+#include "app/state/hoofdvenster.h"
+#include "app/state/programma.h"
 #include "app/ui/kit/formteksten.h"
 #include "platform/format.h"
 

@@ -3,10 +3,10 @@
 
 #include "werkbalkiconen.h"
 
-#include "app/core/clubgegevens.h"
-#include "app/core/diensten.h"
-#include "app/core/helponderwerpen.h"
-#include "app/core/programma.h"
+#include "app/shell/clubgegevens.h"
+#include "app/state/diensten.h"
+#include "app/state/helponderwerpen.h"
+#include "app/state/programma.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"

@@ -1,7 +1,7 @@
 // The club data dialog: the club's name, short name, federation number and playing hall.
 #pragma once
 
-#include "app/core/clubgegevens.h"
+#include "app/shell/clubgegevens.h"
 
 #include <QDialog>
 #include <array>

@@ -10,13 +10,13 @@
 #include "voorplaat.h"
 #include "werkbalkiconen.h"
 
-#include "app/core/afsluiten.h"
-#include "app/core/boekingsitems.h"
-#include "app/core/hoofdvenster.h"
-#include "app/core/opstart.h"
-#include "app/core/programma.h"
-#include "app/core/versiecontrole.h"
-#include "app/ui/algemeen/kopieerjaarform.h"
+#include "app/shell/afsluiten.h"
+#include "app/shell/boekingsitems.h"
+#include "app/state/hoofdvenster.h"
+#include "app/shell/opstart.h"
+#include "app/state/programma.h"
+#include "app/shell/versiecontrole.h"
+#include "seasons/ui/kopieerjaarform.h"
 #include "app/ui/kit/qtvertaling.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/helpvenster.h"
@@ -479,7 +479,13 @@ bool THoofdform::TestHoogsteWaarde(int Groep)
 {
     return TestHoogsteWaardeKern(*programma_, Groep, [this](int aantalSpelers) {
         TTestHoogsteWaardeForm dlg(*programma_, *this, aantalSpelers, this);
+        // Asked in the middle of a long job (a new season), the dialog still gets the normal pointer.
+        const bool bezig = QApplication::overrideCursor() != nullptr;
+        if (bezig)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
         dlg.exec();
+        if (bezig)
+            QApplication::restoreOverrideCursor();
         return dlg.Antwoord();
     });
 }

@@ -3,8 +3,8 @@
 // the window (Diensten) and opens every dialog through the registry of the subsystems built so far.
 #pragma once
 
-#include "app/core/diensten.h"
-#include "app/core/editie.h"
+#include "app/state/diensten.h"
+#include "app/records/editie.h"
 #include "dialoogregister.h"
 
 #include <QMainWindow>

@@ -2,7 +2,7 @@
 // the program, so that every window has it also before the program folder is known.
 #pragma once
 
-#include "app/core/editie.h"
+#include "app/records/editie.h"
 
 #include <QIcon>
 

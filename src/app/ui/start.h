@@ -1,7 +1,7 @@
 // The program's start: one copy per user, the main window, the start-up and the message loop.
 #pragma once
 
-#include "app/core/editie.h"
+#include "app/records/editie.h"
 
 namespace club {
 

@@ -4,10 +4,10 @@
 
 #include "werkbalkiconen.h"
 
-#include "app/core/diensten.h"
-#include "app/core/helponderwerpen.h"
-#include "app/core/programma.h"
-#include "app/core/versiecontrole.h"
+#include "app/state/diensten.h"
+#include "app/state/helponderwerpen.h"
+#include "app/state/programma.h"
+#include "app/shell/versiecontrole.h"
 #include "app/ui/kit/formteksten.h"
 
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 // The pictures of the main window's tool buttons.
 #pragma once
 
-#include "app/core/editie.h"
+#include "app/records/editie.h"
 
 class QIcon;
 

@@ -1,6 +1,7 @@
 #include "afdrukbron.h"
+#include "app/lists/paginakop.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/listkit/listprinter.h"
 #include "app/lists/lijstmaten.h"
 
@@ -30,7 +31,7 @@ Labels IndelingLabel(const Programma& p, int smnu)
 
 Kop AfdrukKop(const Programma& p, const Labels& label)
 {
-    const listkit::PageHeader h = listkit::pageHeader(p);
+    const listkit::PageHeader h = PaginaKop(p);
     Kop k;
     k.clubnaam = h.clubName;
     k.datum = h.date;

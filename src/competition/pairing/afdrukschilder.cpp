@@ -2,6 +2,7 @@
 
 #include "app/listkit/jpgpages.h"
 #include "app/listkit/listprinter.h"
+#include "platform/controlchars.h"
 
 #include <QFile>
 #include <QPageLayout>
@@ -62,7 +63,7 @@ void SchilderPagina(QPainter& painter, const Afdruk& afdruk, int index)
             painter.setPen(QColor::fromRgba(e.kleur));
             painter.setFont(Lettertype(afdruk.letters, e.letter, e.vet, painter));
             painter.drawText(e.vak, e.uitlijning | (e.letter == Letter::Klein ? Qt::TextWordWrap : Qt::TextSingleLine),
-                             e.tekst);
+                             withoutControls(e.tekst));
             break;
         }
     }
@@ -111,7 +112,7 @@ bool SchrijfPdf(const Afdruk& afdruk, const QString& bestand, QString* fout)
     }
     {
         QPdfWriter schrijver(&uit);
-        schrijver.setTitle(afdruk.titel);
+        schrijver.setTitle(withoutControls(afdruk.titel));
         BereidVoor(afdruk, schrijver);
         if (!DrukAf(afdruk, schrijver)) {
             uit.cancelWriting();

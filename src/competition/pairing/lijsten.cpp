@@ -2,6 +2,7 @@
 #include "lijsten.h"
 
 #include "app/listkit/listwriters.h"
+#include "platform/controlchars.h"
 #include "regels.h"
 
 #include <optional>
@@ -10,8 +11,11 @@ namespace club::pairing {
 
 namespace {
 
-QString Vul(QString s, int breedte)
+// A text filled with blanks to a width. A control character goes first (the text file leaves it out),
+// so the columns after it still line up.
+QString Vul(const QString& tekst, int breedte)
 {
+    QString s = withoutControls(tekst);
     if (s.size() < breedte)
         s += QString(breedte - s.size(), QLatin1Char(' '));
     return s;

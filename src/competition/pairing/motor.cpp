@@ -580,8 +580,9 @@ bool Run::BepaalPuntengroep(int r)
     PuntenGroep n;
     int start = -1, aantal = 0, bijStart = 0;
     for (int i = 0; i < N(); ++i) {
-        // A member without a standings row counts as 0 points: a newcomer who has not played yet.
-        const bool lid = alles ? werk_[size_t(i)].stand.has_value() : punten(i) == p;
+        // A member without a standings row counts as 0 points: a newcomer who has not played yet. The
+        // rating method pairs the whole list as one group, newcomers included.
+        const bool lid = alles || punten(i) == p;
         if (!lid)
             continue;
         if (start < 0) {
@@ -788,6 +789,16 @@ void Run::Ladder()
         }
     }
     if (g_ < laatsteGroep_) {
+        if (inst_.Methode == 5) {
+            // The rating method first reopens the groups combined into this one, nearest first. Its
+            // one group is also the last, so this applies only should it ever hold several groups.
+            const int vanaf = g_;
+            while (g_ > 0 && Vorige().GecombineerdMetVolgende) {
+                --g_;
+                HerstelPuntengroep();
+            }
+            g_ = vanaf;
+        }
         VerwijderOnvolledigeRegel();
         G().GecombineerdMetVolgende = true;
         const int volgende = G().StartPuntengroep + G().AantalInPuntengroep;

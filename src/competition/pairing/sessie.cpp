@@ -659,18 +659,19 @@ IndelingSessie::Opslag IndelingSessie::Opslaan()
     const db::Values sleutel{{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", ronde}};
     bool geenPartijen = false;
     if (!indeling_.regels.empty()) {
-        for (const Deelnemer& d : deelnemers_) {
-            if (indeling_.Ingedeeld(d.Lidnummer))
-                continue;
-            if (ui_.question(MessageKind::Warning, Naam(d.Lidnummer) + QLatin1Char(' ') + Tekst(MeldNietIngedeeld),
+        const auto open = std::find_if(deelnemers_.begin(), deelnemers_.end(),
+                                       [&](const Deelnemer& d) { return !indeling_.Ingedeeld(d.Lidnummer); });
+        if (open != deelnemers_.end()) {
+            // An incomplete pairing is stored as it is: it is no round without games to enter.
+            if (ui_.question(MessageKind::Warning, Naam(open->Lidnummer) + QLatin1Char(' ') + Tekst(MeldNietIngedeeld),
                              Buttons::YesNo)
                 != Answer::Yes)
                 return uit;
-            break;
+        } else {
+            geenPartijen = std::none_of(indeling_.regels.begin(), indeling_.regels.end(), [](const Regel& r) {
+                return r.Wedstrijd == soort::Partij || r.Wedstrijd == soort::Extern;
+            });
         }
-        geenPartijen = std::none_of(indeling_.regels.begin(), indeling_.regels.end(), [](const Regel& r) {
-            return r.Wedstrijd == soort::Partij || r.Wedstrijd == soort::Extern;
-        });
     }
     try {
         ui_.busy(true);

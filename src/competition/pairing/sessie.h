@@ -118,7 +118,9 @@ public:
         bool schemaGeschreven = false;
     };
     // "Sla op en sluit af": checks the pairing, stores it with its date, the later rounds of a round robin
-    // and, for a round without games, its results. Any failure leaves the database as it was.
+    // and, for a round without games in which every member is on a line, its results; a pairing stored
+    // with members left out (the user answered Yes) is stored and nothing else. Any failure leaves the
+    // database as it was.
     Opslag Opslaan();
     // "Annuleer": withdraws a new pairing of a round that had no stored lines when it was opened.
     void Annuleer();

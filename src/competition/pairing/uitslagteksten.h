@@ -2,7 +2,7 @@
 // system, edition and the number of boards of a team game.
 #pragma once
 
-#include "app/core/editie.h"
+#include "app/records/editie.h"
 #include "app/records/competitiegeg.h"
 
 #include <QString>

@@ -19,7 +19,7 @@ const TGroepgegRij& Comp(const Programma& p, int groep)
 
 QString EenDecimaal(double x, const FormatSettings& fs)
 {
-    return FloatToStrF(x, FloatFormat::Fixed, 15, 1, fs);
+    return ToonDecimaal(x, EditorPuntenveld, fs);
 }
 
 // A whole number that fits a 16-bit field.
@@ -261,7 +261,8 @@ OpslagUitkomst SlaDeelnemerOp(Programma& p, int lidnr, int groep, EditorInvoer& 
             x = 0;
             return true;
         }
-        return TryStrToFloat(t, fs, x) || weiger.Veld(editor::GeenGetal, v);
+        return BeoordeelDecimaal(t, EditorPuntenveld, fs, x) == Decimaaloordeel::Genomen
+            || weiger.Veld(editor::GeenGetal, v);
     };
 
     int nummer = 0, startwaarde = 0, eigenWaarde = 0, extra = 0, vanaf = 0, afzeggingen = 0, oneven = 0, barriereA = 0;

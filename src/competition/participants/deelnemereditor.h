@@ -6,7 +6,8 @@
 
 #include "deelnemers.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
+#include "app/state/veldinvoer.h"
 
 #include <QString>
 #include <utility>
@@ -34,6 +35,10 @@ constexpr int MinstensEen = 14;     // "%1": the field
 // The field names used in messages: VeldNaamBasis + the field.
 constexpr int VeldNaamBasis = 20;
 } // namespace editor
+
+// The editor's boxes of points (barrier points, points for rounds not played, start points) show
+// and take one decimal.
+inline constexpr Decimaalveld EditorPuntenveld{1, true};
 
 // The boxes of the editor that a save reads.
 enum class Veld : int {

@@ -3,7 +3,7 @@
 // plays and what a new participant starts with live here, so every dialog answers them alike.
 #pragma once
 
-#include "app/core/editie.h"
+#include "app/records/editie.h"
 #include "app/records/competitiegeg.h"
 #include "platform/db/database.h"
 

@@ -4,7 +4,7 @@
 
 #include "deelnemers.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 
 namespace club::participants {
 

@@ -4,7 +4,7 @@
 #include "competition/ronden.h"
 #include "competition/standings/stand.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "platform/db/database.h"
 
 #include <set>

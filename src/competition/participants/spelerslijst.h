@@ -5,7 +5,7 @@
 
 #include "deelnemers.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/listkit/listdescription.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 // The teams of the internal team competitions.
 #include "teams.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/listkit/filenames.h"
 #include "platform/db/database.h"
 

@@ -1,7 +1,7 @@
 // The players of a team in a team competition.
 #include "teamspelers.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/listkit/filenames.h"
 #include "platform/db/database.h"
 

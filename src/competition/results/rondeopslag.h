@@ -5,8 +5,8 @@
 
 #include "uitslagrijen.h"
 
-#include "app/core/diensten.h"
-#include "app/core/programma.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
 
 #include <QDate>
 #include <map>

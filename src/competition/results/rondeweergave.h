@@ -5,7 +5,7 @@
 
 #include "uitslagrijen.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/listkit/listdescription.h"
 #include "app/lists/lijstmaten.h"
 

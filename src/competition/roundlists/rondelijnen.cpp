@@ -1,7 +1,7 @@
 // The round lines of one member.
 #include "rondelijnen.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/lists/lijstmaten.h"
 #include "competition/results/uitslagrijen.h"
 #include "competition/standings/standdb.h"

@@ -1,7 +1,7 @@
 // The round and absence lists without their windows.
 #include "rondelijsten.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/lists/lijstmaten.h"
 #include "competition/results/rondeweergave.h"
 #include "competition/ronden.h"

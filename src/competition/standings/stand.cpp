@@ -211,11 +211,11 @@ void Berekening::bepaalRating()
                 if (u.GeenUitslag)
                     continue;
                 const bool telt = !u.Afgebroken || g.RangNummerInclVoorlopig;
-                // A player without a start rating has no competition rating: his games move no
-                // rating on either side, since his expected score would be meaningless.
+                // A player without a start rating plays at rating 0: his games move his opponents'
+                // ratings, while his own row shows no rating.
                 if (u.WedstrijdType == Partij && u.Kleur == QLatin1String("W") && telt) {
                     const int k = tegenstander(j, u.LidnummerTegenstander);
-                    if (k < 0 || start[i] < 1 || start[k] < 1)
+                    if (k < 0)
                         continue;
                     const int eigen = ri.RatingBepaling != 0 ? comp[i] : start[i];
                     const int ander = ri.RatingBepaling != 0 ? comp[k] : start[k];
@@ -227,8 +227,6 @@ void Berekening::bepaalRating()
                     comp[k] -= int(RoundHalfEven(kz * d));
                     vakken[k][j].u.Rating = comp[k];
                 } else if (ri.RatingExtern && u.WedstrijdType == Extern && telt) {
-                    if (start[i] < 1)
-                        continue;
                     int verandering;
                     if (u.RatingTegenstander < 1) {
                         verandering = ri.RatingWinstBijExtern;
@@ -240,8 +238,6 @@ void Berekening::bepaalRating()
                     comp[i] += verandering;
                     s.u.Rating = comp[i];
                 } else if (ri.RatingWinstBijOneven != 0 && u.WedstrijdType == Oneven) {
-                    if (start[i] < 1)
-                        continue;
                     comp[i] += ri.RatingWinstBijOneven;
                     s.u.Rating = comp[i];
                 }
@@ -278,7 +274,7 @@ void Berekening::bepaalTPR()
         const int R = r.Rating;
         double som = 0, somI = 0, somE = 0;
         int aantal = 0, aantalI = 0, aantalE = 0;
-        if (T > 0 && R >= 1) {
+        if (T > 0) {
             for (int j = eersteSlot(S); j <= laatsteSlot(T); ++j) {
                 const Uitslag& u = vakken[i][j].u;
                 if (u.GeenUitslag)
@@ -289,8 +285,7 @@ void Berekening::bepaalTPR()
                         const double d = u.Score / 2.0 - BerekenVerwachtescore(R - u.RatingTegenstander);
                         som += d, somE += d, ++aantal, ++aantalE;
                     }
-                } else if (u.WedstrijdType == Partij && sp[k].Speelt && eindRating[k] >= 1
-                           && (!u.Afgebroken || g.RangNummerInclVoorlopig)) {
+                } else if (u.WedstrijdType == Partij && sp[k].Speelt && (!u.Afgebroken || g.RangNummerInclVoorlopig)) {
                     const double d = u.Score / 2.0 - BerekenVerwachtescore(R - eindRating[k]);
                     som += d, somI += d, ++aantal, ++aantalI;
                 }

@@ -4,7 +4,7 @@
 #include "competition/soortranglijst.h"
 #include "competition/standings/stand.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/listkit/filenames.h"
 #include "app/listkit/listprinter.h"
 #include "app/lists/lijstmaten.h"

@@ -209,6 +209,42 @@ QString Nummer(int nummer)
 
 // ---- Cross table -----------------------------------------------------------------------------------
 
+namespace {
+
+const QColor Wit(255, 255, 255);
+const QColor Zilver(192, 192, 192);
+const QColor Grijs(128, 128, 128);
+
+// The printed opponent cells of row i, after `vast` columns of names and points.
+std::vector<listkit::PrintCell> KruisPrintCellen(const Kruistabel& t, int i, int vast)
+{
+    std::vector<listkit::PrintCell> cellen(size_t(vast + t.n));
+    for (int j = 0; j < t.n; ++j) {
+        listkit::PrintCell& c = cellen[size_t(vast + j)];
+        c.framed = true;
+        QString tekst = t.cel(i, j).trimmed();
+        if (i == j) {
+            c.background = Grijs;
+            if (tekst == QLatin1String("X"))
+                tekst.clear();
+        } else {
+            const bool eerstePartij = t.EenPartijPerPaar || (t.TweePartijenPerPaar && tekst.endsWith(QLatin1Char('|')));
+            c.background = eerstePartij && t.kleur[size_t(i)][size_t(j)] == QLatin1Char('Z') ? Zilver : Wit;
+        }
+        c.smaller = tekst.size() >= 2 && !t.TweePartijenPerPaar;
+        if (t.TweePartijenPerPaar && tekst.size() > 1 && tekst[1] == QLatin1Char('|')) {
+            // One game played: its score in the left half, the right half covered.
+            const QString tweede = tekst.mid(2).trimmed();
+            c.halves = {listkit::CellHalf{tekst.left(1), QColor()},
+                        listkit::CellHalf{tweede, tweede.isEmpty() ? Wit : QColor()}};
+        }
+        c.text = tekst;
+    }
+    return cellen;
+}
+
+} // namespace
+
 listkit::ListDescription KruistabelLijst(const Kruistabel& t, const std::vector<TabelSpeler>& spelers,
                                          const TabelKop& kop, const CelOpmaak& opmaak, const TabelPrintModel& model)
 {
@@ -234,9 +270,10 @@ listkit::ListDescription KruistabelLijst(const Kruistabel& t, const std::vector<
         if (!kop.team)
             cellen << s.Voornaam;
         cellen << s.Naam << WaardeTekst(s, kop, opmaak);
+        const int vast = int(cellen.size());
         for (int j = 0; j < t.n; ++j)
             cellen << t.cel(i, j);
-        rijen->add(std::move(cellen));
+        rijen->add(std::move(cellen), QString(), QColor(), KruisPrintCellen(t, i, vast));
     }
     d.rows = std::move(rijen);
     d.title = kop.titel;
@@ -361,11 +398,44 @@ QString Hoofdletter(QString tekst)
     return tekst;
 }
 
+// The legend of the printed table: the kinds that have a colour of their own beside white and silver.
+std::vector<listkit::LegendEntry> PrintLegenda(const ScoretabelKop& kop)
+{
+    const auto& l = kop.legenda;
+    std::vector<listkit::LegendEntry> uit;
+    for (auto [soort, tekst] : {std::pair{RondeSoort::Extern, 3}, std::pair{RondeSoort::Afgezegd, 5},
+                                std::pair{RondeSoort::Oneven, 4}, std::pair{RondeSoort::Vrijgesteld, 7},
+                                std::pair{RondeSoort::ReglementairGewonnen, 6},
+                                std::pair{RondeSoort::ReglementairVerloren, 8}, std::pair{RondeSoort::GeenUitslag, 9},
+                                std::pair{RondeSoort::Geen, 11}})
+        uit.push_back({PrintKleur(soort), Hoofdletter(l[size_t(tekst)])});
+    if (kop.eigenRedenen)
+        uit.push_back({PrintKleur(RondeSoort::EigenReden), Hoofdletter(l[10])});
+    return uit;
+}
+
 } // namespace
+
+QColor PrintKleur(RondeSoort soort)
+{
+    switch (soort) {
+    case RondeSoort::Geen: return QColor(255, 255, 192);
+    case RondeSoort::GeenUitslag: return QColor(128, 128, 0);
+    case RondeSoort::Zwart: return Zilver;
+    case RondeSoort::Extern: return QColor(0, 128, 128);
+    case RondeSoort::Afgezegd: return QColor(0, 255, 0);
+    case RondeSoort::Oneven: return QColor(255, 255, 0);
+    case RondeSoort::Vrijgesteld: return QColor(0, 255, 255);
+    case RondeSoort::ReglementairGewonnen: return QColor(255, 0, 255);
+    case RondeSoort::ReglementairVerloren: return QColor(255, 0, 0);
+    case RondeSoort::EigenReden: return QColor(166, 202, 240);
+    default: return Wit;
+    }
+}
 
 listkit::ListDescription ScoretabelLijst(const Scoretabel& t, const std::vector<TabelSpeler>& spelers,
                                          const ScoretabelKop& kop, const CelOpmaak& opmaak,
-                                         const TabelPrintModel& model)
+                                         const TabelPrintModel& model, const std::vector<int>& startWaarden)
 {
     using listkit::PrintUnit;
     listkit::ListDescription d;
@@ -395,10 +465,27 @@ listkit::ListDescription ScoretabelLijst(const Scoretabel& t, const std::vector<
         cellen << s.Naam << WaardeTekst(s, k, opmaak);
         if (waarde)
             cellen << s.Waarde;
-        for (const ScoreCel& c : t.cellen[i])
+        std::vector<listkit::PrintCell> print(size_t(cellen.size()));
+        for (const ScoreCel& c : t.cellen[i]) {
             cellen << c.tekst;
-        rijen->add(std::move(cellen), kop.perSubgroep ? s.Subgroep : QString());
+            listkit::PrintCell& pc = print.emplace_back();
+            pc.framed = true;
+            pc.align = Alignment::Centre;
+            pc.background = PrintKleur(c.soort);
+            if (c.soort == RondeSoort::Geen) {
+                const auto v = i < startWaarden.size()
+                    ? NietGespeeldWaarde(kop.PuntenSysteem, startWaarden[i], kop.FactorNietGespRonden)
+                    : std::nullopt;
+                pc.text = v ? PuntenTekst(*v, opmaak).trimmed() : QString();
+            } else if (c.soort == RondeSoort::GeenUitslag) {
+                const bool waardeVooraf = kop.PuntenSysteem == standings::Keizer || kop.PuntenSysteem == standings::Alkmaar;
+                pc.text = waardeVooraf ? PuntenTekst(c.punten, opmaak).trimmed() : QString();
+            }
+        }
+        rijen->add(std::move(cellen), kop.perSubgroep ? s.Subgroep : QString(), QColor(), std::move(print));
     }
+    if (t.rondes > 0)
+        d.legend = PrintLegenda(kop);
     d.rows = std::move(rijen);
     d.title = k.titel;
     d.subtitle = kop.cyclusRegel;

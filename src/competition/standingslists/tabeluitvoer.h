@@ -72,7 +72,12 @@ TabelPrintModel ScoretabelPrintModel(int rondes, int LetterGrootte, const TabelK
 // ---- Cross table -----------------------------------------------------------------------------------
 
 // The cross table as a list: "Nr", first name (players), name, points or percentage, 1..n. The
-// printed columns follow `model`.
+// printed columns follow `model`; on paper every opponent cell is framed and opaque: the diagonal
+// grey (its "X" left out), the colour of the pair's first game (silver for black, else white) when
+// every pair met at most once or the cell holds only the first of two games, white otherwise; a
+// text of two or more characters in a smaller font (not with two games a pair); a cell of two games
+// split in halves ("2|0": both scores with a line between; "2|": the score left, the right half
+// covered in white).
 listkit::ListDescription KruistabelLijst(const Kruistabel& t, const std::vector<TabelSpeler>& spelers,
                                          const TabelKop& kop, const CelOpmaak& opmaak, const TabelPrintModel& model);
 
@@ -98,15 +103,23 @@ struct ScoretabelKop {
     // The legend: title, then white, black, federation game, bye, absence, won by default,
     // exempted, lost by default, no result yet, own reasons, not played.
     std::array<QString, 12> legenda;
+    bool eigenRedenen = false; // the competition has absence reasons of its own (RedenNr below 10000)
 };
 
 // The not-played value of a round without row: Keizer StartWaarde x factor / 6, Alkmaar
 // StartWaarde + 4 x (factor - 3); no value in other systems.
 std::optional<double> NietGespeeldWaarde(int PuntenSysteem, int StartWaarde, double FactorNietGespRonden);
 
+// The score table as a list. On paper every round cell is framed, centred and coloured by its kind
+// (PrintKleur), a round without row shows the not-played value and a round without result its points
+// in advance (Keizer and Alkmaar; `startWaarden` as for the HTML page), and a legend of nine colours
+// follows the rows (the own reasons' colour only when the competition has reasons of its own).
 listkit::ListDescription ScoretabelLijst(const Scoretabel& t, const std::vector<TabelSpeler>& spelers,
                                          const ScoretabelKop& kop, const CelOpmaak& opmaak,
-                                         const TabelPrintModel& model);
+                                         const TabelPrintModel& model, const std::vector<int>& startWaarden = {});
+
+// The printed colour of a round cell's kind.
+QColor PrintKleur(RondeSoort soort);
 
 // `startWaarden` holds each row's StartWaarde (for the not-played value); may be empty.
 QByteArray ScoretabelHtml(const Scoretabel& t, const std::vector<TabelSpeler>& spelers, const ScoretabelKop& kop,

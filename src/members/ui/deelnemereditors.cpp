@@ -2,7 +2,7 @@
 
 #include "ledenui.h"
 
-#include "app/core/diensten.h"
+#include "app/state/diensten.h"
 #include "competition/standings/competitiewaarden.h"
 
 namespace club {

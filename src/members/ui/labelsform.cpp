@@ -1,10 +1,10 @@
 // The address labels of a list.
 #include "labelsform.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/listkit/filenames.h"
 #include "app/listkit/jpgpages.h"
-#include "app/ui/lists/bestandversturen.h"
+#include "app/lists/bestandversturen.h"
 
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -55,7 +55,7 @@ bool TLabelPrintForm::SlaOpAlsJPG()
     auto bericht = [this](int nr) { return p_.Bericht(t::Hmnu, t::Mnu, t::Smnu, t::Prog, nr); };
     const int paginas = printer_.pageCount();
     const QString gekozen =
-        KiesBestand(listkit::listFolder(p_.mappen) + listkit::proposedJpgName(QStringLiteral("Labels"), paginas),
+        KiesBestand(LijstMap(p_.mappen) + listkit::proposedJpgName(QStringLiteral("Labels"), paginas),
                     bericht(t::FilterJPG) + QStringLiteral(";;") + bericht(t::FilterAlles));
     if (gekozen.isEmpty())
         return false;

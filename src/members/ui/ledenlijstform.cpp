@@ -1,7 +1,7 @@
 // The member list.
 #include "ledenlijstform.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/ui/kit/mycontrols.h"
 #include "lidgegevensform.h"
 #include "platform/db/database.h"

@@ -1,7 +1,7 @@
 // What the register's dialogs share: the core's environment from the program state.
 #pragma once
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "members/ledenomgeving.h"
 
 namespace club {

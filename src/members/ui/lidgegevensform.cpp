@@ -1,7 +1,7 @@
 // The member view.
 #include "lidgegevensform.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/ui/kit/formteksten.h"
 #include "members/lidgegevens.h"
 

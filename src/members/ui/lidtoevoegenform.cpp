@@ -4,9 +4,9 @@
 #include "ledenui.h"
 #include "spelerbewerkenform.h"
 
-#include "app/core/diensten.h"
-#include "app/core/helponderwerpen.h"
-#include "app/ui/algemeen/helpicoon.h"
+#include "app/state/diensten.h"
+#include "app/state/helponderwerpen.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
@@ -209,7 +209,7 @@ bool TLedenToevoegenForm::BitBtn3Click()
     // A member whose every entry was cancelled in the editor does not play internally.
     for (int lid : u.nummers) {
         try {
-            ZetSpeeltInternNaInschrijving(o, lid);
+            ZetSpeeltInternNaInschrijving(o, lid, u.competities);
         } catch (const db::DbError& e) {
             p_.ui.message(MessageKind::Error, e.message());
         }

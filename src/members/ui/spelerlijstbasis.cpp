@@ -1,7 +1,7 @@
 // The shared part of the player list and the member list.
 #include "spelerlijstbasis.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstindelingform.h"

@@ -3,7 +3,7 @@
 // layout editor, and the outputs (text, HTML, print, JPG, labels, labels as JPG) through the list kit.
 #pragma once
 
-#include "app/core/diensten.h"
+#include "app/state/diensten.h"
 #include "members/labels.h"
 #include "members/spelerlijst.h"
 #include "labelsform.h"

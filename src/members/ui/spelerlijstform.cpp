@@ -1,7 +1,7 @@
 // The player list.
 #include "spelerlijstform.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/ui/kit/mycontrols.h"
 #include "members/verwijderpersoon.h"
 

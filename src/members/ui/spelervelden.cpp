@@ -1,10 +1,10 @@
 #include "spelervelden.h"
 
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/veldbesturing.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -77,7 +77,7 @@ SpelerVelden::SpelerVelden(QWidget* parent, bool metAfgevoerd, int emailBreedte)
             if (t.veld == f.veld)
                 e->setMaxLength(t.lengte);
         if (f.veld == &SpelerGegevens::BondsRating)
-            e->setValidator(new QIntValidator(0, 32767, e));
+            e->setValidator(new GetalValidator({0, 32767}, e));
         if (f.veld == &SpelerGegevens::DatumBondslid || f.veld == &SpelerGegevens::Geboortedatum)
             e->setValidator(new QRegularExpressionValidator(datumTekens, e));
         if (f.veld == &SpelerGegevens::Voorletters || f.veld == &SpelerGegevens::Postcode)

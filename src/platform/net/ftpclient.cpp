@@ -1,5 +1,6 @@
 #include "platform/net/ftpclient.h"
 
+#include "platform/controlchars.h"
 #include "platform/net/curlcall.h"
 
 #include <QFile>
@@ -28,6 +29,13 @@ bool breaksTheLine(const QString& text)
     return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) || text.contains(QChar(0));
 }
 
+// No remote name carries a control character that no output may hold (platform/controlchars.h): the
+// writers leave them out of the names they make, and the client refuses what still holds one.
+bool holdsControl(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return isDroppedControl(c.unicode()); });
+}
+
 Target ftpUrl(const FtpSettings& settings, const QString& folder, const QString& name, bool needName)
 {
     const QString& hostSetting = settings.host;
@@ -49,10 +57,10 @@ Target ftpUrl(const FtpSettings& settings, const QString& folder, const QString&
         return {{}, QStringLiteral("The FTP password contains a line break")};
     if (needName && name.isEmpty())
         return {{}, QStringLiteral("No remote file name given")};
-    if (name.contains(QLatin1Char('/')) || breaksTheLine(name))
-        return {{}, QStringLiteral("Not a plain remote file name: \"%1\"").arg(name)};
-    if (breaksTheLine(folder))
-        return {{}, QStringLiteral("Not a remote folder name: \"%1\"").arg(folder)};
+    if (name.contains(QLatin1Char('/')) || breaksTheLine(name) || holdsControl(name))
+        return {{}, QStringLiteral("Not a plain remote file name: \"%1\"").arg(withoutControls(name))};
+    if (breaksTheLine(folder) || holdsControl(folder))
+        return {{}, QStringLiteral("Not a remote folder name: \"%1\"").arg(withoutControls(folder))};
 
     QByteArray url = "ftp://" + host.toUtf8() + '/';
     if (folder.startsWith(QLatin1Char('/')))
@@ -245,11 +253,20 @@ void FtpClient::disconnect()
     if (handle_)
         curl_easy_cleanup(static_cast<CURL*>(handle_));
     handle_ = nullptr;
+    session_ = Session::Unknown;
+}
+
+void FtpClient::note(const detail::CurlCall& call, bool ok)
+{
+    if (!ok)
+        session_ = Session::Unknown; // libcurl may have closed the connection
+    else if (call.sawReply("220"))   // the greeting: this call opened the connection
+        session_ = call.sawReply("234") ? Session::Encrypted : Session::Clear;
 }
 
 namespace {
 
-CURL* prepared(void*& kept, const FtpSettings& s, const QByteArray& url)
+CURL* prepared(void*& kept, const FtpSettings& s, const QByteArray& url, bool active)
 {
     detail::globalInit();
     if (!kept)
@@ -265,8 +282,16 @@ CURL* prepared(void*& kept, const FtpSettings& s, const QByteArray& url)
         curl_easy_setopt(h, CURLOPT_USERNAME, s.user.toUtf8().constData());
         curl_easy_setopt(h, CURLOPT_PASSWORD, s.password.toUtf8().constData());
     }
+    // TLS is asked for with AUTH TLS (RFC 4217) before anything else; the files travel protected too.
+    // Certificates are always verified: peer and host name.
+    curl_easy_setopt(h, CURLOPT_USE_SSL, long(s.tls == FtpSettings::Tls::Required ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    curl_easy_setopt(h, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!s.caFile.isEmpty())
+        curl_easy_setopt(h, CURLOPT_CAINFO, QFile::encodeName(s.caFile).constData());
     curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
-    if (!s.passive)
+    if (active)
         curl_easy_setopt(h, CURLOPT_FTPPORT, "-");
     curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, s.ascii ? 1L : 0L);
     detail::setTimeouts(h, s.connectTimeoutMs, s.readTimeoutMs);
@@ -301,7 +326,7 @@ Result FtpClient::put(const QString& localFile, const QString& remoteFolder, con
     if (!source.open())
         return failure(QStringLiteral("Cannot read %1: %2").arg(localFile, source.errorString()));
 
-    CURL* h = prepared(handle_, settings_, target.url);
+    CURL* h = prepared(handle_, settings_, target.url, !settings_.passive && session_ == Session::Clear);
     if (!h)
         return failure(QStringLiteral("Cannot start a network call"));
     curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
@@ -314,9 +339,11 @@ Result FtpClient::put(const QString& localFile, const QString& remoteFolder, con
 
     detail::CurlCall call(h, settings_.progress);
     const CURLcode code = call.perform();
+    note(call, code == CURLE_OK);
     Result r;
     r.ok = code == CURLE_OK;
     r.connected = loggedIn(call);
+    r.tlsRefused = code == CURLE_USE_SSL_FAILED;
     if (!r.ok)
         r.error = source.failure().isEmpty() ? call.errorText(code) : source.failure();
     return r;
@@ -331,7 +358,7 @@ Result FtpClient::download(const QString& remoteFolder, const QString& remoteNam
     if (!sink.open())
         return failure(QStringLiteral("Cannot write %1: %2").arg(localFile, sink.errorString()));
 
-    CURL* h = prepared(handle_, settings_, target.url);
+    CURL* h = prepared(handle_, settings_, target.url, !settings_.passive && session_ == Session::Clear);
     if (!h)
         return failure(QStringLiteral("Cannot start a network call"));
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &DownloadSink::write);
@@ -339,8 +366,10 @@ Result FtpClient::download(const QString& remoteFolder, const QString& remoteNam
 
     detail::CurlCall call(h, settings_.progress);
     const CURLcode code = call.perform();
+    note(call, code == CURLE_OK);
     Result r;
     r.connected = loggedIn(call);
+    r.tlsRefused = code == CURLE_USE_SSL_FAILED;
     if (code == CURLE_OK && sink.commit()) {
         r.ok = true;
         return r;
@@ -358,7 +387,7 @@ FolderResult FtpClient::enterFolder(const QString& remoteFolder)
         r.error = target.error;
         return r;
     }
-    CURL* h = prepared(handle_, settings_, target.url);
+    CURL* h = prepared(handle_, settings_, target.url, !settings_.passive && session_ == Session::Clear);
     if (!h) {
         r.error = QStringLiteral("Cannot start a network call");
         return r;
@@ -370,10 +399,12 @@ FolderResult FtpClient::enterFolder(const QString& remoteFolder)
 
     detail::CurlCall call(h, settings_.progress);
     const CURLcode code = call.perform();
+    note(call, code == CURLE_OK);
     curl_easy_setopt(h, CURLOPT_POSTQUOTE, nullptr);
     curl_slist_free_all(after);
     r.ok = code == CURLE_OK;
     r.connected = loggedIn(call);
+    r.tlsRefused = code == CURLE_USE_SSL_FAILED;
     if (!r.ok) {
         r.error = call.errorText(code);
         return r;

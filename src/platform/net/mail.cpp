@@ -1,5 +1,6 @@
 #include "platform/net/mail.h"
 
+#include "platform/controlchars.h"
 #include "platform/net/curlcall.h"
 
 #include <QDateTime>
@@ -17,12 +18,13 @@ namespace club::net {
 
 namespace {
 
-// Control characters (line breaks above all) never reach a header or an SMTP command.
-QString withoutControls(const QString& text)
+// A header text on one line: the control characters every output leaves out are left out, and a tab
+// or line break becomes a blank, so a text can never add a header of its own.
+QString oneLine(const QString& text)
 {
-    QString out = text;
+    QString out = withoutControls(text);
     for (QChar& c : out)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+        if (c.unicode() < 0x20)
             c = QLatin1Char(' ');
     return out;
 }
@@ -86,7 +88,7 @@ bool isEnvelopeAddress(const QString& a)
 
 QByteArray phrase(const QString& name)
 {
-    const QString clean = withoutControls(name).trimmed();
+    const QString clean = oneLine(name).trimmed();
     if (!isPrintableAscii(clean) || clean.contains(QLatin1String("=?")))
         return encodeHeaderText(clean);
     static const QString specials = QStringLiteral("()<>[]:;@\\,.\"");
@@ -171,7 +173,7 @@ QString hostAndPort(const MailSettings& s, QString* error)
 QString attachmentName(const MailAttachment& a)
 {
     QString name = a.name.isEmpty() ? QFileInfo(a.path).fileName() : a.name;
-    name = withoutControls(name);
+    name = oneLine(name);
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
     name.replace(QLatin1Char('\\'), QLatin1Char('_'));
     return name.trimmed();
@@ -238,7 +240,7 @@ std::vector<MailAddress> splitAddresses(const QString& list)
 
 QByteArray encodeHeaderText(const QString& text)
 {
-    const QString clean = withoutControls(text);
+    const QString clean = oneLine(text);
     if (isPrintableAscii(clean) && !clean.contains(QLatin1String("=?")))
         return clean.toLatin1();
     // Words of at most 39 bytes (52 base64 characters) keep each line within 76 characters, even
@@ -331,7 +333,7 @@ Result sendMail(const MailSettings& settings, const MailMessage& message, const 
 
     p.mime = curl_mime_init(h);
     curl_mimepart* text = curl_mime_addpart(p.mime);
-    QString body = message.body;
+    QString body = withoutControls(message.body);
     body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     body.replace(QLatin1Char('\n'), QLatin1String("\r\n"));

@@ -37,7 +37,7 @@ struct MailMessage {
     // Blind copies: recipients that appear in no header, so no recipient sees them.
     QString bcc;
     QString subject;
-    QString body; // plain text, sent as UTF-8
+    QString body; // plain text, sent as UTF-8 without control characters (platform/controlchars.h)
     std::vector<MailAttachment> attachments;
 };
 
@@ -51,8 +51,8 @@ struct MailAddress {
 std::vector<MailAddress> splitAddresses(const QString& list);
 
 // A header text as it travels: plain when printable ASCII, otherwise UTF-8 encoded words
-// ("=?UTF-8?B?...?=") on folded lines. Line breaks in the text become blanks, so a text can never
-// add a header of its own.
+// ("=?UTF-8?B?...?=") on folded lines. Control characters (platform/controlchars.h) are left out and
+// tabs and line breaks become blanks, so a text can never add a header of its own.
 QByteArray encodeHeaderText(const QString& text);
 
 // Sends the message: the To addresses in the To header and, with the blind copies, as envelope

@@ -13,6 +13,9 @@ struct Result {
     // so a failure lies in the transfer itself. Callers that report "connection failed" and
     // "transfer failed" differently tell the two apart with it.
     bool connected = false;
+    // FTP with TLS required: the server does not offer it (or refused to protect the files), so the
+    // call ended; the password was not sent in clear.
+    bool tlsRefused = false;
     // Why the call failed, in libcurl's words, with the server's own reply when it gave one.
     // Empty when ok.
     QString error;

@@ -1,14 +1,15 @@
 // The small dialogs of the season settings.
 #include "competitiedialogen.h"
 
-#include "app/core/diensten.h"
-#include "app/core/helponderwerpen.h"
-#include "app/core/programma.h"
-#include "app/core/seizoen.h"
-#include "app/ui/algemeen/helpicoon.h"
+#include "app/state/diensten.h"
+#include "app/state/helponderwerpen.h"
+#include "app/state/programma.h"
+#include "seasons/seizoen.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/veldbesturing.h"
 #include "platform/format.h"
 #include "platform/utils.h"
 #include "seasons/afwezigheid.h"
@@ -257,7 +258,7 @@ void TAfwRedenLijstForm::Vul()
     const int rij = std::max(0, MyListView1->indexOfTopLevelItem(MyListView1->currentItem()));
     MyListView1->clear();
     for (const AfwReden& r : LeesAfwRedenen(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep)) {
-        auto* item = new QTreeWidgetItem(MyListView1, {r.Omschrijving, FloatToStr(r.Punten, p_.Formaatinstellingen)});
+        auto* item = new QTreeWidgetItem(MyListView1, {r.Omschrijving, ToonDecimaal(r.Punten, Puntenveld, p_.Formaatinstellingen)});
         item->setData(0, Qt::UserRole, r.RedenNr);
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -343,6 +344,7 @@ TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent)
     factorLabel->setVisible(factor);
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
+    BeperkDecimaal(Edit2, Puntenveld, p.Formaatinstellingen);
     Edit2->setMaximumWidth(80);
     v->addWidget(Edit2);
     BitBtn3 = Knop(this, nr == 0 ? 3 : 1, nr == 0 ? QStringLiteral("Voeg reden toe") : QStringLiteral("Sla op"),
@@ -358,7 +360,7 @@ TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent)
         for (const AfwReden& r : LeesAfwRedenen(p.db, p.sel.HuidigJaar, p.sel.HuidigeGroep))
             if (r.RedenNr == nr) {
                 Edit1->setText(r.Omschrijving);
-                Edit2->setText(FloatToStr(r.Punten, p.Formaatinstellingen));
+                Edit2->setText(ToonDecimaal(r.Punten, Puntenveld, p.Formaatinstellingen));
             }
     }
     connect(BitBtn3, &QPushButton::clicked, this, [this] {
@@ -380,7 +382,7 @@ bool TAfwRedenForm::Opslaan()
         p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, prog, 1));
         return false;
     }
-    if (!TryStrToFloat(Edit2->text().trimmed(), p_.Formaatinstellingen, punten)) {
+    if (BeoordeelDecimaal(Edit2->text().trimmed(), Puntenveld, p_.Formaatinstellingen, punten) != Decimaaloordeel::Genomen) {
         p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, 0, 70).arg(Edit2->text().trimmed()));
         return false;
     }
@@ -436,6 +438,7 @@ TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent) : QDi
         for (int rij : {1, 2}) {
             auto* e = new QLineEdit(this);
             e->setObjectName(QStringLiteral("Edit%1").arg(rij == 1 ? t : 10 + t));
+            BeperkDecimaal(e, Puntenveld, p.Formaatinstellingen);
             e->setFixedWidth(50);
             (rij == 1 ? waarden : verschillen).push_back(e);
             raster->addWidget(e, rij, t);
@@ -453,8 +456,8 @@ TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent) : QDi
     const TeamBordStand stand = LeesTeamBordWaarden(p.db, p.sel.HuidigJaar, p.sel.HuidigeGroep);
     for (int t = 1; t <= MaxTeamBordTeams; ++t) {
         if (const auto& w = stand.teams[t - 1]) {
-            waarden[t - 1]->setText(FloatToStr(w->eersteBord, p.Formaatinstellingen));
-            verschillen[t - 1]->setText(FloatToStr(w->verschil, p.Formaatinstellingen));
+            waarden[t - 1]->setText(ToonDecimaal(w->eersteBord, Puntenveld, p.Formaatinstellingen));
+            verschillen[t - 1]->setText(ToonDecimaal(w->verschil, Puntenveld, p.Formaatinstellingen));
         }
     }
     const int aantal = stand.aantalTeams > 0 ? stand.aantalTeams
@@ -483,8 +486,9 @@ void TExtKeizerForm::BitBtn1Click()
     std::vector<TeamBordWaarde> w;
     for (int t = 1; t <= aantal; ++t) {
         double v = 0, d = 0;
-        if (!TryStrToFloat(waarden[t - 1]->text().trimmed(), p_.Formaatinstellingen, v)
-            || !TryStrToFloat(verschillen[t - 1]->text().trimmed(), p_.Formaatinstellingen, d)) {
+        if (BeoordeelDecimaal(waarden[t - 1]->text().trimmed(), Puntenveld, p_.Formaatinstellingen, v) != Decimaaloordeel::Genomen
+            || BeoordeelDecimaal(verschillen[t - 1]->text().trimmed(), Puntenveld, p_.Formaatinstellingen, d)
+                != Decimaaloordeel::Genomen) {
             p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 1, 4, 1));
             (waarden[t - 1]->text().trimmed().isEmpty() ? waarden : verschillen)[t - 1]->setFocus();
             return;

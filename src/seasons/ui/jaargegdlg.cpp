@@ -1,15 +1,16 @@
 // The season settings dialog.
 #include "jaargegdlg.h"
 
-#include "app/core/diensten.h"
-#include "app/core/helponderwerpen.h"
-#include "app/core/hoofdvenster.h"
-#include "app/core/programma.h"
-#include "app/core/seizoen.h"
-#include "app/ui/algemeen/helpicoon.h"
+#include "app/state/diensten.h"
+#include "app/state/helponderwerpen.h"
+#include "app/state/hoofdvenster.h"
+#include "app/state/programma.h"
+#include "seasons/seizoen.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/veldbesturing.h"
 #include "competition/standings/competitiewaarden.h"
 #include "platform/format.h"
 #include "seasons/competitiebeheer.h"
@@ -23,7 +24,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -156,6 +156,11 @@ Kolom KolomNamen(int k)
     return {46 + k, 176 + k, 137 + k, 141 + k, 145 + k, 50 + k, 180 + k};
 }
 
+// The Keizer and Beunder points take one decimal.
+constexpr Decimaalveld EenDecimaalveld{1, true};
+// The contribution boxes, by SoortKontributie.
+constexpr int Bedragvelden[AantalKontributies] = {77, 101, 79, 78, 102, 80, 81};
+
 // Decimals of the Swiss points: as many as the stored points need, at most 2.
 int CijfersPunten(const G& g)
 {
@@ -219,6 +224,19 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
     pagina(2, "&Bondscompetitie", &TPagesJaarGegDlg::bouwBonds);
     pagina(3, "&Financieel", &TPagesJaarGegDlg::bouwFinancieel);
     pagina(7, "&Rating", &TPagesJaarGegDlg::bouwRating);
+
+    // Number boxes refuse as typed what their fields cannot store.
+    const FormatSettings& fs = p_.Formaatinstellingen;
+    for (const auto& [nr, veld] : GeheleVelden())
+        Edit(nr)->setValidator(new GetalValidator({-32768, 32767}, Edit(nr)));
+    for (const auto& [nr, veld] : PuntVelden())
+        BeperkDecimaal(Edit(nr), Puntenveld, fs);
+    for (const auto& [nr, veld] : EenDecimaalVelden())
+        BeperkDecimaal(Edit(nr), EenDecimaalveld, fs);
+    for (int nr : {19, 20, 21, 22, 23, 24})
+        BeperkDecimaal(Edit(nr), BondsPuntenveld, fs);
+    for (int nr : Bedragvelden)
+        BeperkDecimaal(Edit(nr), Bedragveld, fs);
 
     // Option lists that do not follow the competition shown.
     vulOpties(MyComboBox(4), OptiesVan(optiebericht::Valuta, 3), p_.Jaargegevens.Valuta);
@@ -770,7 +788,7 @@ void TPagesJaarGegDlg::bouwBonds(QWidget* pagina)
     g2->addStretch(1);
     v->addWidget(GroupBox2);
     for (int e : {18, 66, 4, 17, 65})
-        Edit(e)->setValidator(new QIntValidator(0, 32767, Edit(e)));
+        Edit(e)->setValidator(new GetalValidator({0, 32767}, Edit(e)));
 }
 
 void TPagesJaarGegDlg::bouwFinancieel(QWidget* pagina)
@@ -834,7 +852,7 @@ void TPagesJaarGegDlg::bouwRating(QWidget* pagina)
                              QStringLiteral("2xKNSB methode")});
     RadioGroup(3)->setItems({QStringLiteral("Individueel"), QStringLiteral("Cumulatief")});
     for (int e : {76, 103, 95, 104})
-        Edit(e)->setValidator(new QIntValidator(-32768, 32767, Edit(e)));
+        Edit(e)->setValidator(new GetalValidator({-32768, 32767}, Edit(e)));
 }
 
 void TPagesJaarGegDlg::vulOpties(TMyComboBox* c, const std::vector<Optie>& opties, int keuze)
@@ -1023,9 +1041,9 @@ void TPagesJaarGegDlg::FormShow()
         Edit(nr)->setText(QString::number(g.*veld));
     const int cijfers = CijfersPunten(g);
     for (const auto& [nr, veld] : PuntVelden())
-        Edit(nr)->setText(FloatToStrF(g.*veld, FloatFormat::Fixed, 5, cijfers, fs));
+        Edit(nr)->setText(ToonDecimaal(g.*veld, Decimaalveld{cijfers, true}, fs));
     for (const auto& [nr, veld] : EenDecimaalVelden())
-        Edit(nr)->setText(FloatToStrF(g.*veld, FloatFormat::Fixed, 5, 1, fs));
+        Edit(nr)->setText(ToonDecimaal(g.*veld, EenDecimaalveld, fs));
     for (const auto& [nr, veld] : VinkVelden())
         CheckBox(nr)->setChecked(g.*veld);
     vulOpties(MyComboBox(33), OptiesVan(optiebericht::KleurHoogsteSpeler, 4), g.KleurHoogsteSpeler);
@@ -1123,9 +1141,8 @@ void TPagesJaarGegDlg::FormShow()
 
     // "&Financieel".
     const FinancieelPagina f = LaadFinancieelPagina(p_);
-    const int bedragvelden[AantalKontributies] = {77, 101, 79, 78, 102, 80, 81};
     for (int k = 0; k < AantalKontributies; ++k)
-        Edit(bedragvelden[k])->setText(f.bedragen[k].tekst);
+        Edit(Bedragvelden[k])->setText(f.bedragen[k].tekst);
     {
         std::vector<std::pair<qint32, QString>> rekeningen;
         db::Query q = p_.db.query(QStringLiteral("SELECT Rekeningnummer, Omschrijving FROM Rekening WHERE Jaar = "
@@ -1192,14 +1209,14 @@ bool TPagesJaarGegDlg::leesCompetitie(TGroepgegRij& uit, bool melden) const
         }
         uit.*GeheleVelden().at(nr) = int(w.waarde);
     }
-    auto reeel = [this, melden](const std::map<int, double G::*>& velden, G& r) {
+    auto reeel = [this, melden](const std::map<int, double G::*>& velden, Decimaalveld soort, G& r) {
         for (const auto& [nr, veld] : velden) {
             QLineEdit* e = Edit(nr);
             if (!e->isModified())
                 continue;
             const QString t = e->text().trimmed();
             double v = 0;
-            if (!t.isEmpty() && !TryStrToFloat(t, p_.Formaatinstellingen, v)) {
+            if (!t.isEmpty() && BeoordeelDecimaal(t, soort, p_.Formaatinstellingen, v) != Decimaaloordeel::Genomen) {
                 if (melden)
                     p_.ui.message(MessageKind::Warning,
                                   p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::OngeldigGetal).arg(t));
@@ -1209,7 +1226,7 @@ bool TPagesJaarGegDlg::leesCompetitie(TGroepgegRij& uit, bool melden) const
         }
         return true;
     };
-    if (!reeel(PuntVelden(), uit) || !reeel(EenDecimaalVelden(), uit))
+    if (!reeel(PuntVelden(), Puntenveld, uit) || !reeel(EenDecimaalVelden(), EenDecimaalveld, uit))
         return false;
     for (const auto& [nr, veld] : VinkVelden())
         uit.*veld = CheckBox(nr)->isChecked();
@@ -1265,9 +1282,8 @@ BondsPagina TPagesJaarGegDlg::leesBonds() const
 FinancieelPagina TPagesJaarGegDlg::leesFinancieel() const
 {
     FinancieelPagina f;
-    const int bedragvelden[AantalKontributies] = {77, 101, 79, 78, 102, 80, 81};
     for (int k = 0; k < AantalKontributies; ++k)
-        f.bedragen[k] = InvoerTekst{Edit(bedragvelden[k])->text(), Edit(bedragvelden[k])->isModified()};
+        f.bedragen[k] = InvoerTekst{Edit(Bedragvelden[k])->text(), Edit(Bedragvelden[k])->isModified()};
     for (int i = 0; i < 3; ++i) {
         const TMyComboBox* c = MyComboBox(i + 1);
         f.rekeningen[i] = c->currentIndex() < 0 ? FinancieelPagina::GeenKeuze : qint32(c->currentData().toInt());

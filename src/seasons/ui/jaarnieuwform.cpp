@@ -2,10 +2,10 @@
 #include "jaarnieuwform.h"
 
 #include "app/ui/kit/benoemd.h"
-#include "app/core/diensten.h"
-#include "app/core/helponderwerpen.h"
-#include "app/core/programma.h"
-#include "app/ui/algemeen/helpicoon.h"
+#include "app/state/diensten.h"
+#include "app/state/helponderwerpen.h"
+#include "app/state/programma.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
 #include "seasons/nieuwseizoen.h"
 
@@ -132,7 +132,7 @@ void TJaarnieuwForm::BitBtn1Click()
     try {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
         p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 1, 3, 3, 0, 1));
-        MaakNieuwSeizoen(p_, *jaar);
+        MaakNieuwSeizoen(p_, d_, *jaar);
     } catch (const db::DbError& e) {
         p_.ui.message(MessageKind::Error, p_.Bericht(1, 3, 3, 0, 6).arg(e.message()));
         return;

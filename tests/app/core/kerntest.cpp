@@ -1,8 +1,8 @@
 // Helpers of the application core's tests.
 #include "kerntest.h"
 
-#include "app/core/databasebestand.h"
-#include "app/core/opstart.h"
+#include "app/shell/databasebestand.h"
+#include "app/shell/opstart.h"
 
 #include <QDir>
 #include <QFile>

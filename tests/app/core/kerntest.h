@@ -2,8 +2,8 @@
 // program and copied for every test), a program state around it, and a recording main window.
 #pragma once
 
-#include "app/core/diensten.h"
-#include "app/core/programma.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
 #include "platform/net/connectionstate.h"
 #include "testsupport.h"
 

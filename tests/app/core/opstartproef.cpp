@@ -5,8 +5,8 @@
 // and question goes to standard output, one line each ("melding: ...", "vraag: ..."), line breaks
 // as " | "; a question about the database is answered Stop, any other question No. The last line
 // is "gestart: ja" or "gestart: nee"; the exit code 0 when the start succeeded, else 1.
-#include "app/core/afsluiten.h"
-#include "app/core/opstart.h"
+#include "app/shell/afsluiten.h"
+#include "app/shell/opstart.h"
 
 #include <QCoreApplication>
 #include <cstdio>

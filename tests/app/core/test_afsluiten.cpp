@@ -1,9 +1,10 @@
 // The end of the program: the backup copy and its name, its refusal to write onto the database,
 // the compaction, and the season's upload to the club's site.
-#include "app/core/afsluiten.h"
-#include "app/core/mappen.h"
-#include "app/core/opstart.h"
-#include "app/core/seizoen.h"
+#include "app/shell/afsluiten.h"
+#include "app/state/mappen.h"
+#include "app/shell/opstart.h"
+#include "seasons/seizoen.h"
+#include "app/shell/seizoenstart.h"
 #include "kerntest.h"
 #include "testservers.h"
 
@@ -293,4 +294,30 @@ TEST(Upload, FilesArriveInTheSitesFolderInTextMode)
 
     a.Wachtwoord = QStringLiteral("fout");
     EXPECT_EQ(UploadBestanden(a, bestanden), 0); // ignored, nothing stops
+}
+
+// With TLS required in the general settings, a server without it gets no file and never the
+// password.
+TEST(Upload, TlsRequiredSendsNothingToAServerWithoutIt)
+{
+    if (const QString why = FtpTestServer::unavailable(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    FtpTestServer ftp(QStringLiteral("club"), QStringLiteral("geheim"));
+    ASSERT_TRUE(ftp.start()) << ftp.error().toStdString();
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("Leden25.exp")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<Leden>\r\n");
+    f.close();
+    TAlgemeen a;
+    a.WebsiteURL = ftp.host();
+    a.Gebruiker = QStringLiteral("club");
+    a.Wachtwoord = QStringLiteral("geheim");
+    a.FTPTLSVerplicht = true;
+    EXPECT_EQ(UploadBestanden(a, {f.fileName()}), 0);
+    EXPECT_EQ(ftp.read(QStringLiteral("Leden25.exp")), std::nullopt);
+    const QStringList ontvangen = ftp.commands();
+    EXPECT_FALSE(ontvangen.isEmpty());
+    for (const QString& c : ontvangen)
+        EXPECT_FALSE(c.startsWith(QLatin1String("USER ")) || c.startsWith(QLatin1String("PASS "))) << c.toStdString();
 }

@@ -1,9 +1,9 @@
 // The general settings dialog's core: the number and colour rules, the limits with their messages,
 // a refused save that changes nothing anywhere, the season move of a changed start month, the
 // modules, the folders and the database folder, and the language.
-#include "app/core/algemeeninstellingen.h"
-#include "app/core/opstart.h"
-#include "app/core/seizoen.h"
+#include "app/shell/algemeeninstellingen.h"
+#include "app/shell/opstart.h"
+#include "seasons/seizoen.h"
 #include "kerntest.h"
 #include "seasons/kopieerjaar.h"
 

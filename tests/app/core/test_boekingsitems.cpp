@@ -1,5 +1,5 @@
 // The items of the booking menu: one per day book of a season, ordered by the day books' kind.
-#include "app/core/boekingsitems.h"
+#include "app/shell/boekingsitems.h"
 #include "kerntest.h"
 
 #include <gtest/gtest.h>

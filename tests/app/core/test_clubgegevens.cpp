@@ -1,5 +1,5 @@
 // Saving the club data dialog: what is taken over, when it is written, and the refused number.
-#include "app/core/clubgegevens.h"
+#include "app/shell/clubgegevens.h"
 #include "kerntest.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The database of a new installation, made from the shipped text and list files.
-#include "app/core/databasebestand.h"
+#include "app/shell/databasebestand.h"
 #include "app/texts/tekstbestanden.h"
 #include "shippedtexts.h"
 #include "testsupport.h"

@@ -1,6 +1,6 @@
 // What the main window shows: the caption, the status-bar panels and the menu items that follow
 // from the settings of the season and the current competition.
-#include "app/core/hoofdvenster.h"
+#include "app/state/hoofdvenster.h"
 #include "kerntest.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // Folders from the settings file at start: defaults, fall-backs and the backup number.
-#include "app/core/mappen.h"
+#include "app/state/mappen.h"
 #include "testsupport.h"
 
 #include <QDir>

@@ -1,9 +1,10 @@
 // The database check at start-up: the general settings row of a new database, the decision to
 // bring the texts up to date, the season year, the newer-database warning, the round counters,
 // the main picture, the recalculation and the next-season reminder.
-#include "app/core/afsluiten.h"
-#include "app/core/opstart.h"
-#include "app/core/seizoen.h"
+#include "app/shell/afsluiten.h"
+#include "app/shell/algemeeninstellingen.h"
+#include "app/shell/opstart.h"
+#include "seasons/seizoen.h"
 #include "kerntest.h"
 #include "shippedtexts.h"
 
@@ -88,9 +89,10 @@ TEST(GeneralSettingsRow, ANewDatabaseGetsEveryValueOfTheDefaultRow)
         {"VoorlopigeIndelingopwebsite", 0}, {"RuimteTussenCellen", 0}, {"SoortIndelingOpPrintout", 0},
         {"AantalUitslagenRondenPerRegel", 20}, {"BackupHistorisch", 0}, {"InclRedenAfwezig", 0},
         {"ToonWachtwoord", 0}, {"KruistabelMetBordpunten", 0}, {"RanglijstPerRondeOpWebsite", 0},
+        {"FTPTLSVerplicht", 0},
     };
-    ASSERT_EQ(rij.size(), 74);
-    EXPECT_EQ(verwacht.size(), 74);
+    ASSERT_EQ(rij.size(), 75);
+    EXPECT_EQ(verwacht.size(), 75);
     for (auto it = verwacht.cbegin(); it != verwacht.cend(); ++it) {
         ASSERT_TRUE(rij.contains(it.key())) << it.key().toStdString();
         const QVariant& v = rij[it.key()];
@@ -593,6 +595,34 @@ TEST(StartUp, TheWholeStartFromAnEmptySettingsFile)
     EXPECT_EQ(p.instellingen->value(SettingsFile::Taal), QStringLiteral("1")); // for the next start's own words
 }
 
+TEST(StartUp, NumbersAreWrittenAsTheProgramsLanguageWritesThemWhateverTheSystem)
+{
+    Opstart o;
+    auto separators = [&o] {
+        return QString(o.p->Formaatinstellingen.DecimalSeparator) + o.p->Formaatinstellingen.ThousandSeparator;
+    };
+    // A Dutch program on an English system.
+    ASSERT_TRUE(Opstarten(*o.p, o.d, QLocale(QLocale::English, QLocale::UnitedStates)));
+    ASSERT_EQ(o.p->sel.HuidigeTaal, TaalNederlands);
+    EXPECT_EQ(o.p->Windows.DecimalSeparator, QLatin1Char('.'));
+    EXPECT_EQ(separators(), QStringLiteral(",."));
+    EXPECT_EQ(o.p->Formaatinstellingen.ShortDateFormat, QStringLiteral("dd-mm-yyyy"));
+
+    // The general settings switch the language, and back when they are cancelled.
+    ASSERT_TRUE(WijzigTaal(*o.p, o.d, TaalEngels));
+    EXPECT_EQ(separators(), QStringLiteral(".,"));
+    ASSERT_TRUE(HerstelTaal(*o.p, o.d, TaalNederlands));
+    EXPECT_EQ(separators(), QStringLiteral(",."));
+
+    // An English program on a Dutch system.
+    o.p->db.exec(QStringLiteral("Update Algemeen Set Taal = 2"));
+    o.volgendeRun();
+    ASSERT_TRUE(Opstarten(*o.p, o.d, QLocale(QLocale::Dutch, QLocale::Netherlands)));
+    ASSERT_EQ(o.p->sel.HuidigeTaal, TaalEngels);
+    EXPECT_EQ(o.p->Windows.DecimalSeparator, QLatin1Char(','));
+    EXPECT_EQ(separators(), QStringLiteral(".,"));
+}
+
 TEST(StartUp, AnEmptyDatabaseFileIsMadeAnew)
 {
     // What a first start killed in its first moments left behind with an older version.
@@ -603,6 +633,23 @@ TEST(StartUp, AnEmptyDatabaseFileIsMadeAnew)
     EXPECT_TRUE(o.ui.messages.empty());
     EXPECT_TRUE(o.d.databaseVragen.empty());
     EXPECT_EQ(o.p->db.count(QStringLiteral("Teksten")), ShippedTextRows);
+}
+
+// A database made before the website's TLS setting existed starts, gets the column, empty, and
+// keeps its settings.
+TEST(StartUp, ADatabaseFromBeforeALaterColumnGetsItAtStart)
+{
+    Opstart o;
+    ASSERT_TRUE(o.start());
+    o.p->AlgemeneGegevens.Gebruiker = QStringLiteral("club");
+    ASSERT_TRUE(o.p->AlgemeneGegevens.Write(o.p->db));
+    o.p->db.dropColumn(QStringLiteral("Algemeen"), QStringLiteral("FTPTLSVerplicht"));
+    o.volgendeRun();
+    ASSERT_TRUE(o.start());
+    EXPECT_TRUE(o.ui.messages.empty());
+    EXPECT_TRUE(o.p->db.describe(QStringLiteral("Algemeen")).field(QStringLiteral("FTPTLSVerplicht")));
+    EXPECT_EQ(o.p->AlgemeneGegevens.Gebruiker, QStringLiteral("club"));
+    EXPECT_FALSE(o.p->AlgemeneGegevens.FTPTLSVerplicht);
 }
 
 TEST(StartUp, AFileThatIsNoDatabaseOfTheProgramIsExplainedAndLeftAlone)

@@ -1,6 +1,6 @@
 // The start-up as a real process: killed while it makes the database, run by a user who may not
 // write the database, and meeting a database that another process holds locked.
-#include "app/core/databasebestand.h"
+#include "app/shell/databasebestand.h"
 #include "kerntest.h"
 
 #include <QDir>

@@ -1,7 +1,8 @@
 // Loading the season at start: the first season of an empty database with its default rows, the
 // road through the new-season dialog, the season that cannot be made, and reloading a season.
-#include "app/core/opstart.h"
-#include "app/core/seizoen.h"
+#include "app/shell/opstart.h"
+#include "seasons/seizoen.h"
+#include "app/shell/seizoenstart.h"
 #include "kerntest.h"
 #include "testservers.h"
 

@@ -1,8 +1,8 @@
 // The maker's update server: the report lines, their upload, the version check of the start-up
 // with its announce rule, and the version dialog's check, against a real FTP server.
-#include "app/core/opstart.h"
-#include "app/core/seizoen.h"
-#include "app/core/versiecontrole.h"
+#include "app/shell/opstart.h"
+#include "seasons/seizoen.h"
+#include "app/shell/versiecontrole.h"
 #include "kerntest.h"
 #include "testservers.h"
 

@@ -1,7 +1,7 @@
 // File names around lists: JPG pages, proposed names, the list folder and the scratch file.
 #include "listkittest.h"
 
-#include "app/core/mappen.h"
+#include "app/state/mappen.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,15 +86,15 @@ TEST(ListkitListFolder, MissingFilePathFallsBackToDocuments)
     Mappen folders;
     folders.DocumentenMap = dir.path() + "/docs/";
     folders.FilePath = dir.path() + "/";
-    EXPECT_EQ(listFolder(folders), dir.path() + "/");
+    EXPECT_EQ(LijstMap(folders), dir.path() + "/");
     EXPECT_EQ(folders.FilePath, dir.path() + "/");
 
     folders.FilePath = dir.path() + "/weg/";
-    EXPECT_EQ(listFolder(folders), dir.path() + "/docs/");
+    EXPECT_EQ(LijstMap(folders), dir.path() + "/docs/");
     EXPECT_EQ(folders.FilePath, dir.path() + "/docs/");
 
     folders.FilePath.clear();
-    EXPECT_EQ(listFolder(folders), dir.path() + "/docs/");
+    EXPECT_EQ(LijstMap(folders), dir.path() + "/docs/");
 }
 
 QByteArray readAll(const QString& file)

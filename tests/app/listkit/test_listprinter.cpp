@@ -1,8 +1,10 @@
 // Drawing printed lists: page pictures, JPG pages, PDF and the page header.
 #include "listkittest.h"
 
-#include "app/core/programma.h"
+#include "app/lists/paginakop.h"
+#include "app/state/programma.h"
 #include "app/texts/teksten.h"
+#include "platform/format.h"
 #include "tekstenhulp.h"
 #include "testsupport.h"
 
@@ -151,6 +153,67 @@ TEST(ListkitListPrinter, CellTextsAreClippedToTheirColumns)
     EXPECT_FALSE(anyDark(image, QRect(m + second.left, m + row.top, second.width, row.height - 2)));
 }
 
+TEST(ListkitListPrinter, CellBackgroundsSplitCellsFramesAndTheLegend)
+{
+    ListDescription list = generatedList(2, {4, 4, 4});
+    list.print.kind = PrintKind::Fixed;
+    auto rows = std::make_shared<TableRows>();
+    const QColor silver(192, 192, 192), grey(128, 128, 128), teal(0, 128, 128);
+    PrintCell coloured;
+    coloured.background = silver;
+    coloured.text = QString(); // the text file's "X" left off paper
+    coloured.framed = true;
+    PrintCell split;
+    split.background = silver;
+    split.framed = true;
+    split.halves = {CellHalf{QStringLiteral("2"), QColor()}, CellHalf{QString(), QColor(Qt::white)}};
+    PrintCell plain;
+    plain.background = grey;
+    rows->add({"1", " X", "2|"}, {}, {}, {PrintCell{}, coloured, split});
+    rows->add({"2", "", ""}, {}, {}, {PrintCell{}, plain});
+    list.rows = rows;
+    list.legend = {{QColor(Qt::red), QStringLiteral("Rood")}, {teal, QStringLiteral("Extern")}};
+
+    const ListPrinter printer(list, printSettings(), testHeader());
+    ASSERT_EQ(printer.pageCount(), 1);
+    const QImage image = printer.pageImage(0);
+    const PrintLayout& L = printer.layout();
+    const int m = L.margin;
+    const Band& first = firstBand(L.pages[0], BandKind::Row, false);
+    const Band& second = firstBand(L.pages[0], BandKind::Row, true);
+    const int y = m + first.top + first.height / 2;
+    const PrintedColumn& c1 = L.columns[1];
+    const PrintedColumn& c2 = L.columns[2];
+
+    // A cell's own background, framed; no text where the paper leaves it out.
+    EXPECT_EQ(image.pixel(m + c1.left + c1.width / 2, y), silver.rgb());
+    EXPECT_FALSE(anyDark(image, QRect(m + c1.left + 2, m + first.top + 2, c1.width - 4, first.height - 4)));
+    EXPECT_LT(qGray(image.pixel(m + c1.left, y)), 64) << "the frame's left line";
+    EXPECT_LT(qGray(image.pixel(m + c1.left + c1.width / 2, m + first.top)), 64) << "its top line";
+    // A split cell: the score on the cell's colour left, a line in the middle, the right half white.
+    const int middle = c2.left + int(RoundHalfEven(c2.width / 2.0 + 0.1));
+    EXPECT_EQ(image.pixel(m + c2.left + 2, y), silver.rgb());
+    EXPECT_TRUE(anyDark(image, QRect(m + c2.left + 2, m + first.top + 2, middle - c2.left - 4, first.height - 4)));
+    EXPECT_LT(qGray(image.pixel(m + middle, y)), 64);
+    EXPECT_EQ(image.pixel(m + (middle + c2.right()) / 2, y), qRgb(255, 255, 255));
+    // Without a frame the grey fills the cell to its edges, the row's shading the rest of the row.
+    const int y2 = m + second.top + second.height / 2;
+    EXPECT_EQ(image.pixel(m + c1.left, y2), grey.rgb());
+    EXPECT_EQ(image.pixel(m + c2.left + c2.width / 2, y2), qRgb(0xEF, 0xEF, 0xEF));
+
+    // The legend: framed, each swatch in its colour with its text beside it.
+    const Band& legend = L.pages[0].bands.back();
+    ASSERT_EQ(legend.kind, BandKind::Legend);
+    const LegendLayout& g = L.legend;
+    ASSERT_EQ(g.items.size(), 2u);
+    const int ly = m + legend.top + g.line / 2;
+    EXPECT_EQ(image.pixel(m + g.items[0].left + g.swatch / 2, ly), QColor(Qt::red).rgb());
+    EXPECT_EQ(image.pixel(m + g.items[1].left + g.swatch / 2, ly), teal.rgb());
+    EXPECT_TRUE(anyDark(image, QRect(m + g.items[1].left + g.swatch + g.gap, m + legend.top + 2, g.items[1].textWidth,
+                                     g.line - 4)));
+    EXPECT_LT(qGray(image.pixel(m + g.items[0].left + 1, m + legend.top)), 64) << "the legend's frame";
+}
+
 TEST(ListkitListPrinter, LogoInTheHeader)
 {
     QImage logo(40, 40, QImage::Format_RGB32);
@@ -293,7 +356,7 @@ TEST(ListkitPageHeaderOfProgram, LogoClubNameAndDate)
     program.mappen.ProgrammaMap = dir.path() + "/";
     const QDate day(2024, 12, 31);
 
-    PageHeader h = pageHeader(program, day);
+    PageHeader h = PaginaKop(program, day);
     EXPECT_TRUE(h.logo.isNull()); // no logo file: printed without one
     EXPECT_EQ(h.clubName, "Dorvalen");
     EXPECT_EQ(h.date, "31-12-2024");
@@ -302,7 +365,7 @@ TEST(ListkitPageHeaderOfProgram, LogoClubNameAndDate)
     logo.fill(Qt::blue);
     ASSERT_TRUE(logo.save(dir.filePath("Clublogo.bmp"), "BMP"));
     program.Clubgegevens.ClubnaamKort = " DC Zuid ";
-    h = pageHeader(program, day);
+    h = PaginaKop(program, day);
     EXPECT_EQ(h.logo.size(), QSize(8, 8));
     EXPECT_EQ(h.clubName, "DC Zuid");
 }

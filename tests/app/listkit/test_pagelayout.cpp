@@ -259,8 +259,8 @@ std::vector<QString> groupsOf(std::initializer_list<std::pair<const char*, int>>
     return out;
 }
 
-// The bands of a page as letters: S sub-group (with its letter), H headings, R row; the page header
-// left out.
+// The bands of a page as letters: S sub-group (with its letter), H headings, R row, L legend; the
+// page header left out.
 std::string shape(const Page& page)
 {
     std::string s;
@@ -270,6 +270,7 @@ std::string shape(const Page& page)
         case BandKind::ColumnHeadings: s += "H"; break;
         case BandKind::Row: s += "R"; break;
         case BandKind::Spacing: s += "_"; break;
+        case BandKind::Legend: s += "L"; break;
         case BandKind::PageHeader: break;
         }
     }
@@ -339,3 +340,51 @@ TEST(ListkitPrintLayoutPages, EmptySettingsAndEmptyList)
 }
 
 } // namespace
+
+TEST(ListkitPrintLayoutPages, TheLegendFollowsTheLastRowOrTakesAPageOfItsOwn)
+{
+    const auto metLegenda = [](int rows, int width) {
+        ListDescription list = generatedList(rows, {width});
+        for (int i = 0; i < 9; ++i)
+            list.legend.push_back({QColor(Qt::red), QStringLiteral("Regl. verlies")}); // 13 characters
+        return list;
+    };
+    // Portrait: entries of 15 + 5 + 83 pixels, 5 apart from x = 12; a seventh would end at 763 > 713.
+    PrintLayout layout = makePrintLayout(metLegenda(3, 10), printSettings());
+    ASSERT_EQ(layout.pageCount(), 1);
+    const std::vector<Band>& bands = layout.pages[0].bands;
+    ASSERT_GE(bands.size(), 3u);
+    EXPECT_EQ(bands[bands.size() - 3].kind, BandKind::Row);
+    EXPECT_TRUE(bands[bands.size() - 3].lineBelow);
+    EXPECT_EQ(bands[bands.size() - 2].kind, BandKind::Spacing);
+    EXPECT_EQ(bands.back().kind, BandKind::Legend);
+    EXPECT_EQ(bands.back().height, 34);
+    EXPECT_EQ(bands.back().top, bands[bands.size() - 2].top + bands[bands.size() - 2].height);
+    std::vector<std::pair<int, int>> plaatsen;
+    for (const LegendItem& item : layout.legend.items)
+        plaatsen.emplace_back(item.left, item.top);
+    EXPECT_EQ(plaatsen, (std::vector<std::pair<int, int>>{
+                            {12, 0}, {120, 0}, {228, 0}, {336, 0}, {444, 0}, {552, 0}, {12, 17}, {120, 17}, {228, 17}}));
+    EXPECT_EQ(layout.legend.swatch, 15);
+    EXPECT_EQ(layout.legend.items[0].textWidth, 83);
+    EXPECT_EQ(layout.legend.right, 660);
+
+    // Landscape has room for all nine on one line.
+    layout = makePrintLayout(metLegenda(3, 100), printSettings());
+    EXPECT_EQ(layout.legend.height, 17);
+    EXPECT_EQ(layout.legend.items.back().top, 0);
+
+    // A full page: the legend takes the next one, behind a page header.
+    layout = makePrintLayout(metLegenda(51, 10), printSettings());
+    ASSERT_EQ(layout.pageCount(), 2);
+    EXPECT_EQ(layout.pages[0].rowCount(), 51);
+    EXPECT_EQ(layout.pages[0].bands.back().kind, BandKind::Row);
+    ASSERT_EQ(layout.pages[1].bands.size(), 2u);
+    EXPECT_EQ(layout.pages[1].bands[0].kind, BandKind::PageHeader);
+    EXPECT_EQ(layout.pages[1].bands[1].kind, BandKind::Legend);
+
+    // Without a legend nothing follows the rows.
+    layout = makePrintLayout(generatedList(3, {10}), printSettings());
+    EXPECT_EQ(layout.pages[0].bands.back().kind, BandKind::Row);
+    EXPECT_TRUE(layout.legend.items.empty());
+}

@@ -88,6 +88,7 @@ std::vector<test::Member<TAlgemeen>> algemeenMembers()
         TM_MEMBER(TAlgemeen, ToonWachtwoord),
         TM_MEMBER(TAlgemeen, KruistabelMetBordpunten),
         TM_MEMBER(TAlgemeen, RanglijstPerRondeOpWebsite),
+        TM_MEMBER(TAlgemeen, FTPTLSVerplicht),
     };
 }
 
@@ -149,7 +150,7 @@ void expectTextsCut(Database& db, const QString& table, const std::vector<test::
 TEST_F(RecordClubAlgemeen, EveryGeneralSettingRoundTripsThroughItsOwnColumn)
 {
     const auto members = algemeenMembers();
-    ASSERT_EQ(members.size(), 74u);
+    ASSERT_EQ(members.size(), 75u);
     test::expectCoversTable(members, Algemeen, {});
     test::expectRoundTrips<TAlgemeen>(
         members, Algemeen, [&](const TAlgemeen& r) { EXPECT_TRUE(r.Write(db)); },

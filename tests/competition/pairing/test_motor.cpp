@@ -63,6 +63,37 @@ TEST(Motor, WorkedExamplesOfTheMethods)
     }
 }
 
+// Members without a standings row (newcomers, or everybody before a competition's first
+// calculation) count as 0 points: with the half-plus-one method they join the group of 0 points, with
+// the rating method the one group of the whole list.
+TEST(Motor, NewcomersWithoutAStandingsRowAreGroupedWithZeroPoints)
+{
+    struct Geval {
+        const char* naam;
+        int methode;
+        std::vector<double> punten; // of the members with a standings row, from the first
+        Paar verwacht;
+    } gevallen[] = {
+        {"half plus one, two newcomers among 0 points", 1, {1, 1, 1, 1, 0, 0}, {"1-3", "2-4", "5-7", "6-8"}},
+        {"half plus one, nobody calculated yet", 1, {}, {"1-5", "2-6", "3-7", "4-8"}},
+        {"rating half plus one, two newcomers last", 5, {3, 2, 1, 1, 0, 0}, {"1-5", "2-6", "3-7", "4-8"}},
+        {"rating half plus one, nobody calculated yet", 5, {}, {"1-5", "2-6", "3-7", "4-8"}},
+    };
+    for (const Geval& g : gevallen) {
+        auto leden = Leden(8);
+        for (size_t i = 0; i < leden.size(); ++i) {
+            if (i < g.punten.size())
+                leden[i].stand->TotaalPunten = g.punten[i];
+            else
+                leden[i].stand.reset();
+        }
+        auto u = Maak(MaakInvoer(leden, g.methode));
+        EXPECT_EQ(u->res.uitkomst, Uitkomst::Gelukt) << g.naam;
+        EXPECT_EQ(Paren(u->ind), g.verwacht) << g.naam;
+        EXPECT_TRUE(u->melder.waarschuwingen.empty()) << g.naam;
+    }
+}
+
 TEST(Motor, ByeSkipsMembersWhoHadOneOrMayNotHaveOne)
 {
     auto leden = Leden(5);

@@ -177,6 +177,27 @@ TEST_F(Sessie, UnpairedMembersAreAskedAboutAndARoundWithoutGamesIsEnteredAtOnce)
     EXPECT_EQ(Teller("Sorteren"), 1);
 }
 
+// Yes to the question about an unpaired member stores the lines as they are and nothing else: the
+// round is no round without games, even when none of its lines is a game.
+TEST_F(Sessie, AnIncompletePairingStoredAfterYesIsOnlyStored)
+{
+    Spelers(3);
+    auto s = Open();
+    ASSERT_TRUE(s->Afwezig(1, soort::Afgezegd));
+    ASSERT_TRUE(s->Afwezig(2, soort::Vrijgesteld));
+    ui.answers = {Answer::Yes};
+    const auto opslag = s->Opslaan();
+    EXPECT_EQ(opslag.afloop, IndelingSessie::Afloop::Opgeslagen);
+    EXPECT_FALSE(opslag.geenPartijen);
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_TRUE(ui.questions[0].startsWith("V3 N3 "));
+    EXPECT_EQ(Opgeslagen(1), (std::vector<std::string>{"1:1-0/2h", "2:2-0/4h"}));
+    EXPECT_EQ(t.db.count("RndUitsl", {}), 0);
+    EXPECT_EQ(Teller("LaatstIngevoerdeRonde"), 0);
+    EXPECT_EQ(Teller("LaatstIngedeeldeRonde"), 1);
+    EXPECT_EQ(Teller("Sorteren"), 0);
+}
+
 TEST_F(Sessie, CancelWithdrawsOnlyANewPairingAndDeletingWaitsForTheStore)
 {
     Spelers(4);

@@ -3,8 +3,8 @@
 // standings rows and results straight into the tables.
 #pragma once
 
-#include "app/core/diensten.h"
-#include "app/core/programma.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

@@ -92,20 +92,34 @@ TEST(Rating, ExternOneven)
     EXPECT_EQ(rijVan(uit, 2).ToernooiprestatieExtern, 1505 + std::lround(750 * (1 - BerekenVerwachtescore(5))));
 }
 
-TEST(Rating, SpelerZonderRatingVerandertNiemand)
+TEST(Rating, SpelerZonderRatingSpeeltOpNulEnBeweegtZijnTegenstanders)
 {
-    // A game against a player without a start rating moves no rating: his expected score would be
-    // a certain loss and would cost his opponents points for a draw.
+    // A player without a start rating plays at rating 0: his row shows no rating, but his games move
+    // his opponents' ratings and count in every performance rating.
     RatingCompetitie c;
+    c.in.rating.RatingWinstBijOneven = 3;
     c.speler(3, "Claassen", 0);
-    c.rondes(2);
-    c.partij(1, 1, 3, 1);
-    c.partij(2, 3, 2, 0);
+    c.rondes(3);
+    const auto [w1, z1] = c.partij(1, 1, 3, 1); // a draw against rating 0 costs half the factor
+    const auto [w2, z2] = c.partij(2, 3, 2, 2); // a win against 1500 takes the whole factor
+    const int bye = c.rij(3, 3, Oneven);
     const StandUitvoer uit = c.bereken();
-    EXPECT_EQ(rijVan(uit, 1).CompetitieRating, 1600);
-    EXPECT_EQ(rijVan(uit, 2).CompetitieRating, 1500);
+    EXPECT_EQ(rijVan(uit, 1).CompetitieRating, 1590);
+    EXPECT_EQ(rijVan(uit, 2).CompetitieRating, 1480);
     EXPECT_EQ(rijVan(uit, 3).CompetitieRating, 0);
     EXPECT_EQ(rijVan(uit, 3).Rating, 0);
+    // His own rounds carry his running rating from 0.
+    const auto rating = [&](int rij) { return updateVan(uit, rij) ? updateVan(uit, rij)->Rating : -1; };
+    EXPECT_EQ(rating(z1), 10);
+    EXPECT_EQ(rating(w2), 30);
+    EXPECT_EQ(rating(bye), 33);
+    EXPECT_EQ(rating(w1), 1590);
+    EXPECT_EQ(rating(z2), 1480);
+    // Performance from rating 0: a draw against 1590 and a win against 1480 is 1.5 above the
+    // expected 0 in two games; 1's draw against rating 0 is half a point below the expected win.
+    EXPECT_EQ(rijVan(uit, 3).Toernooiprestatie, 562); // 750 * 0.75 = 562.5, halves to even
+    EXPECT_EQ(rijVan(uit, 1).Toernooiprestatie, 1590 - 375);
+    EXPECT_EQ(rijVan(uit, 2).ToernooiprestatieIntern, 1480 - 750);
 }
 
 TEST(Rating, GedeeldeRatingTeltVerschillenOnder800)

@@ -166,6 +166,45 @@ TEST(Zwitsers, PuntenPerSoortEnPercentage)
     EXPECT_DOUBLE_EQ(rijVan(c.bereken(), 1).Percentage, 0);
 }
 
+TEST(Zwitsers, AfzeggingenInHetPercentage)
+{
+    // One win and three cancellations; a cancellation is worth 0.5 up to the maximum and 0.25 beyond
+    // it. The switches add the cancellations up to the maximum (all of them when there is no maximum)
+    // and those beyond it (only when there is a maximum) as games at those points.
+    struct Geval {
+        bool perc, percNaMax;
+        int max;
+        double percentage;
+    };
+    const Geval gevallen[] = {
+        {false, false, 2, 100},              // the win alone
+        {true, false, 2, 100 * 2.0 / 3},     // 1 + 2 x 0.5 of 3
+        {false, true, 2, 100 * 1.25 / 2},    // 1 + 1 x 0.25 of 2
+        {true, true, 2, 100 * 2.25 / 4},     // 1 + 2 x 0.5 + 0.25 of 4
+        {true, true, 3, 100 * 2.5 / 4},      // all three within the maximum
+        {true, false, 0, 100 * 2.5 / 4},     // no maximum: every cancellation at 0.5
+        {false, true, 0, 100},               // no maximum: none beyond it
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(testing::Message() << geval.perc << geval.percNaMax << " max " << geval.max);
+        Competitie c(Zwitsers, 4);
+        auto& g = c.in.groep;
+        g.PuntenAfgezegd = 0.5;
+        g.PuntenNaMaxAfzeggingen = 0.25;
+        g.MaxAantalAfzeggingen = geval.max;
+        g.PercAfgezegd = geval.perc;
+        g.PercAfgezegdNaMax = geval.percNaMax;
+        c.speler(1, "Aalders");
+        c.speler(2, "Bakker");
+        c.partij(1, 1, 2, 2);
+        for (int ronde : {2, 3, 4})
+            c.rij(1, ronde, Afgezegd);
+        const AfgelintRij& r = rijVan(c.bereken(), 1);
+        EXPECT_EQ(r.AantalAfzeggingen, 3);
+        EXPECT_NEAR(r.Percentage, geval.percentage, 1e-9);
+    }
+}
+
 TEST(Zwitsers, VoorlopigeUitslagenEnLateInstromers)
 {
     for (bool incl : {false, true}) {

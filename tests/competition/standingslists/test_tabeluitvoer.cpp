@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <set>
 #include <gtest/gtest.h>
 
 using namespace club;
@@ -232,6 +233,149 @@ TEST(StandingsListsScoreTableOutput, GoldenFilesAndTidy)
         EXPECT_TRUE(html.contains("#FFFFC0")) << "rounds without a row";
         TidyZonderFouten(html);
     }
+}
+
+// ---- The printed cells ------------------------------------------------------------------------------
+
+const QColor Wit(255, 255, 255), Zilver(192, 192, 192), Grijs(128, 128, 128);
+
+TEST(StandingsListsPrintCells, CrossTableFirstBlackCellsAndTheGreyDiagonal)
+{
+    Keizer k;
+    const Kruistabel t = BouwKruistabel(k.kruis);
+    ASSERT_TRUE(t.EenPartijPerPaar);
+    const TAlgemeen s = Instellingen();
+    const listkit::ListDescription lijst = KruistabelLijst(
+        t, k.kruis.spelers, k.kop, k.kruis.opmaak, KruistabelPrintModel(t.n, s.LetterGrootte, k.kop, k.kruis.opmaak.BreedtePunten));
+    const int vast = 4; // number, first name, name, points
+    for (int i = 0; i < t.n; ++i) {
+        for (int c = 0; c < vast; ++c)
+            EXPECT_FALSE(lijst.rows->printCell(i, c).background.isValid()) << "the names keep the row's shading";
+        for (int j = 0; j < t.n; ++j) {
+            const listkit::PrintCell cel = lijst.rows->printCell(i, vast + j);
+            EXPECT_TRUE(cel.framed);
+            EXPECT_FALSE(cel.halves);
+            const QString tekst = t.cel(i, j).trimmed();
+            EXPECT_EQ(cel.smaller, tekst.size() >= 2) << i << j;
+            if (i == j) {
+                EXPECT_EQ(cel.background, Grijs);
+                EXPECT_EQ(cel.text, tekst == QLatin1String("X") ? QString() : tekst);
+            } else {
+                EXPECT_EQ(cel.background, t.kleur[size_t(i)][size_t(j)] == QLatin1Char('Z') ? Zilver : Wit) << i << j;
+                EXPECT_EQ(cel.text, tekst);
+            }
+        }
+    }
+    // Bakker had black against O'Neill; the text file keeps its cells as they were.
+    EXPECT_EQ(lijst.rows->printCell(0, vast + 2).background, Zilver);
+    EXPECT_EQ(lijst.rows->printCell(2, vast + 0).background, Wit);
+    EXPECT_EQ(lijst.rows->cell(1, vast + 1, listkit::Output::Print), t.cel(1, 1));
+    EXPECT_TRUE(lijst.legend.empty());
+
+    // More than one game a pair: no first-game colours.
+    Kruistabel herhaald = t;
+    herhaald.EenPartijPerPaar = false;
+    const listkit::ListDescription tweede = KruistabelLijst(herhaald, k.kruis.spelers, k.kop, k.kruis.opmaak,
+                                                            KruistabelPrintModel(t.n, 10, k.kop, 5));
+    EXPECT_EQ(tweede.rows->printCell(0, vast + 2).background, Wit);
+}
+
+TEST(StandingsListsPrintCells, CrossTableCellsOfTwoGamesAreSplit)
+{
+    Kruistabel t;
+    t.n = 3;
+    t.TweePartijenPerPaar = true;
+    t.cellen = {{QStringLiteral(" X"), QStringLiteral("2|0"), QStringLiteral("1|")},
+                {QStringLiteral("0|2"), QStringLiteral(" X"), QString()},
+                {QStringLiteral("1|"), QString(), QStringLiteral("2")}};
+    t.kleur = {{QChar(), QLatin1Char('W'), QLatin1Char('Z')}, {QLatin1Char('Z'), QChar(), QChar()},
+               {QLatin1Char('W'), QChar(), QChar()}};
+    std::vector<TabelSpeler> spelers{Speler(1, "A", "Aa"), Speler(2, "B", "Bb"), Speler(3, "C", "Cc")};
+    TabelKop kop;
+    CelOpmaak opmaak;
+    const listkit::ListDescription lijst = KruistabelLijst(t, spelers, kop, opmaak, KruistabelPrintModel(3, 10, kop, 4));
+    const int vast = 4;
+    auto cel = [&](int i, int j) { return lijst.rows->printCell(i, vast + j); };
+
+    // Both games: the two scores with a line between them, on white.
+    ASSERT_TRUE(cel(0, 1).halves);
+    EXPECT_EQ(cel(0, 1).halves->first.text, QStringLiteral("2"));
+    EXPECT_EQ(cel(0, 1).halves->second.text, QStringLiteral("0"));
+    EXPECT_FALSE(cel(0, 1).halves->second.background.isValid());
+    EXPECT_EQ(cel(0, 1).background, Wit);
+    EXPECT_FALSE(cel(0, 1).smaller);
+    // Only the first game: its colour, its score in the left half, the right half covered.
+    ASSERT_TRUE(cel(0, 2).halves);
+    EXPECT_EQ(cel(0, 2).background, Zilver);
+    EXPECT_EQ(cel(0, 2).halves->first.text, QStringLiteral("1"));
+    EXPECT_EQ(cel(0, 2).halves->second.text, QString());
+    EXPECT_EQ(cel(0, 2).halves->second.background, Wit);
+    EXPECT_EQ(cel(2, 0).background, Wit);
+    ASSERT_TRUE(cel(2, 0).halves);
+    // No game, and the diagonal: whole cells.
+    EXPECT_FALSE(cel(1, 2).halves);
+    EXPECT_EQ(cel(1, 2).background, Wit);
+    EXPECT_FALSE(cel(2, 2).halves);
+    EXPECT_EQ(cel(2, 2).background, Grijs);
+    EXPECT_EQ(cel(2, 2).text, QStringLiteral("2"));
+}
+
+TEST(StandingsListsPrintCells, ScoreTableColoursValuesAndLegend)
+{
+    Score sc;
+    const Scoretabel t = BouwScoretabel(sc.in);
+    const TabelPrintModel model = ScoretabelPrintModel(t.rondes, 10, sc.kop.kop, sc.in.opmaak.BreedtePunten, standings::Keizer, true);
+    const listkit::ListDescription lijst = ScoretabelLijst(t, sc.in.spelers, sc.kop, sc.in.opmaak, model, sc.startWaarden);
+    const int vast = 5; // number, first name, name, points, value
+    std::set<RondeSoort> soorten;
+    for (int i = 0; i < int(sc.in.spelers.size()); ++i)
+        for (int r = 0; r < t.rondes; ++r) {
+            const ScoreCel& c = t.cellen[size_t(i)][size_t(r)];
+            const listkit::PrintCell pc = lijst.rows->printCell(i, vast + r);
+            soorten.insert(c.soort);
+            EXPECT_TRUE(pc.framed);
+            EXPECT_EQ(pc.align, listkit::Alignment::Centre);
+            EXPECT_EQ(pc.background, PrintKleur(c.soort)) << i << " " << r;
+            EXPECT_EQ(lijst.rows->cell(i, vast + r, listkit::Output::Text), c.tekst) << "the text file as it was";
+            if (c.soort == RondeSoort::Geen) // Keizer: StartWaarde x FactorNietGespRonden / 6
+                EXPECT_EQ(pc.text, PuntenTekst(sc.startWaarden[size_t(i)] * 3 / 6.0, sc.in.opmaak).trimmed());
+            else if (c.soort == RondeSoort::GeenUitslag)
+                EXPECT_EQ(pc.text, PuntenTekst(c.punten, sc.in.opmaak).trimmed());
+            else
+                EXPECT_FALSE(pc.text) << i << " " << r;
+        }
+    for (RondeSoort soort : {RondeSoort::Geen, RondeSoort::GeenUitslag, RondeSoort::Wit, RondeSoort::Zwart,
+                             RondeSoort::Oneven, RondeSoort::Afgezegd, RondeSoort::EigenReden})
+        EXPECT_TRUE(soorten.count(soort)) << "the fixture shows kind " << int(soort);
+    EXPECT_EQ(PrintKleur(RondeSoort::Geen), QColor(255, 255, 192));
+    EXPECT_EQ(PrintKleur(RondeSoort::GeenUitslag), QColor(128, 128, 0));
+    EXPECT_EQ(PrintKleur(RondeSoort::Zwart), Zilver);
+    EXPECT_EQ(PrintKleur(RondeSoort::Wit), Wit);
+    EXPECT_EQ(PrintKleur(RondeSoort::Overig), Wit);
+    EXPECT_EQ(PrintKleur(RondeSoort::EigenReden), QColor(166, 202, 240));
+
+    // The legend: the colours beside white and silver, in their order; the own reasons' colour
+    // only when the competition has reasons of its own.
+    const std::vector<std::pair<QColor, QString>> verwacht{
+        {QColor(0, 128, 128), "Extern"},          {QColor(0, 255, 0), "Afgezegd"},
+        {QColor(255, 255, 0), "Oneven"},          {QColor(0, 255, 255), "Vrijgesteld"},
+        {QColor(255, 0, 255), "Reglementair gewonnen"}, {QColor(255, 0, 0), "Reglementair verloren"},
+        {QColor(128, 128, 0), "Nog geen uitslag"}, {QColor(255, 255, 192), "Niet gespeeld"}};
+    ASSERT_EQ(lijst.legend.size(), verwacht.size());
+    for (size_t i = 0; i < verwacht.size(); ++i) {
+        EXPECT_EQ(lijst.legend[i].colour, verwacht[i].first) << i;
+        EXPECT_EQ(lijst.legend[i].text, verwacht[i].second) << i;
+    }
+    sc.kop.eigenRedenen = true;
+    const listkit::ListDescription metRedenen = ScoretabelLijst(t, sc.in.spelers, sc.kop, sc.in.opmaak, model, sc.startWaarden);
+    ASSERT_EQ(metRedenen.legend.size(), 9u);
+    EXPECT_EQ(metRedenen.legend.back().colour, QColor(166, 202, 240));
+    EXPECT_EQ(metRedenen.legend.back().text, QStringLiteral("Andere <redenen>"));
+
+    // The legend follows the rows on the printed page.
+    const listkit::PrintLayout layout = listkit::makePrintLayout(metRedenen, Instellingen());
+    EXPECT_EQ(layout.pages.back().bands.back().kind, listkit::BandKind::Legend);
+    EXPECT_EQ(layout.legend.items.size(), 9u);
 }
 
 TEST(StandingsListsPrintModel, CrossTableOrientationAndRefusals)

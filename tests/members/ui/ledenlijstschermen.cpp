@@ -2,6 +2,7 @@
 // the member view, the first printed page of the member list and a sheet of labels, written as PNG
 // files to the folder given (default /tmp/screens).
 #include "../ledenfixture.h"
+#include "app/lists/paginakop.h"
 
 #include "app/listkit/listprinter.h"
 #include "members/labels.h"
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
         {
             TLedenlijstForm f(p, o.d);
             Bewaar(f, map + QStringLiteral("/ledenlijst_%1.png").arg(t));
-            const listkit::ListPrinter printer(f.Lijst().Beschrijving(true), p.AlgemeneGegevens, listkit::pageHeader(p));
+            const listkit::ListPrinter printer(f.Lijst().Beschrijving(true), p.AlgemeneGegevens, PaginaKop(p));
             const listkit::PrintLayout& l = printer.layout();
             QImage beeld(l.paperWidth, l.paperHeight, QImage::Format_RGB32);
             beeld.fill(Qt::white);

@@ -260,6 +260,30 @@ TEST(MembersUi, NewEntriesOpenTheParticipantEditorInTheirCompetition)
     }
 }
 
+// The plays box as the dialog shows it is what is stored: in a season without a team competition
+// the new member plays internally; with one ticked and its editor cancelled he does not.
+TEST(MembersUi, ThePlaysBoxIsStoredAsShown)
+{
+    for (const bool teams : {false, true}) {
+        SCOPED_TRACE(teams);
+        AlgemeenOmgeving o;
+        Programma& p = *o.p;
+        p.Competitiegegevens.Gegevens[1].AantalBordenPerpartij = teams ? 4 : 1;
+        Persoon(p, 1, QStringLiteral("Anna"), QStringLiteral("Bakker"));
+        EditorDiensten d;
+        d.p = &p;
+        d.antwoorden = {2};
+        TLedenToevoegenForm f(p, d);
+        f.show();
+        ASSERT_EQ(f.CheckListBox1->count(), teams ? 1 : 0);
+        ASSERT_TRUE(f.CheckBox2->isChecked());
+        f.BitBtn3->click();
+        EXPECT_EQ(d.geopend.size(), teams ? 1u : 0u);
+        EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT SpeeltIntern FROM Leden")).toBool(), !teams);
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+}
+
 TEST(MembersUi, EditingAMemberOpensTheEditorOnlyOnNewEntries)
 {
     AlgemeenOmgeving o;

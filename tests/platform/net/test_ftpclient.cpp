@@ -350,6 +350,9 @@ TEST(FtpClientNoServer, UnusableNamesAreRefused)
         {QStringLiteral("127.0.0.1:1"), QString(), QString(), "No remote file name given"},
         {QStringLiteral("127.0.0.1:1"), QString(), QStringLiteral("www/a.txt"), "Not a plain remote file name"},
         {QStringLiteral("127.0.0.1:1"), QStringLiteral("www\r\nDELE x"), QStringLiteral("a.txt"), "Not a remote folder name"},
+        {QStringLiteral("127.0.0.1:1"), QString(), QStringLiteral("stand\x1b[2J.txt"), "Not a plain remote file name"},
+        {QStringLiteral("127.0.0.1:1"), QStringLiteral("www\x07"), QStringLiteral("a.txt"), "Not a remote folder name"},
+        {QStringLiteral("127.0.0.1:1"), QString(), QStringLiteral("stand") + QChar(0x85) + QStringLiteral(".txt"), "Not a plain remote file name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(str(c.host + QLatin1Char('|') + c.folder + QLatin1Char('|') + c.name));

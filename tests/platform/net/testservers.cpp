@@ -222,15 +222,17 @@ int runPython(const QStringList& args, const QString& workDir, const QString& ou
     return p.wait(timeoutMs);
 }
 
-QString moduleMissing(const char* module)
+QString moduleMissing(const char* module, const char* package = nullptr)
 {
     if (!QFileInfo(QLatin1String(python)).isExecutable())
         return QStringLiteral("%1 is not installed").arg(QLatin1String(python));
     QTemporaryDir dir;
     const QString log = dir.filePath(QStringLiteral("log"));
     if (runPython({QStringLiteral("-c"), QStringLiteral("import %1").arg(QLatin1String(module))}, dir.path(), log, log) != 0)
-        return QStringLiteral("%1 cannot import %2 (Debian package python3-%2): %3")
-            .arg(QLatin1String(python), QLatin1String(module), QString::fromUtf8(readAll(log)).trimmed());
+        return QStringLiteral("%1 cannot import %2 (Debian package %3): %4")
+            .arg(QLatin1String(python), QLatin1String(module),
+                 package ? QLatin1String(package) : QStringLiteral("python3-") + QLatin1String(module),
+                 QString::fromUtf8(readAll(log)).trimmed());
     return {};
 }
 
@@ -264,6 +266,114 @@ bool startListening(std::unique_ptr<ServerProcess>& process, quint16& port, cons
     error = QStringLiteral("No free port found for the server");
     return false;
 }
+
+const char* const ftpServer = R"PY(# The FTP server of the tests: pyftpdlib as its own command line runs it, with every command noted
+# in a log (the verb alone, never its argument), and on request explicit TLS (AUTH TLS) with a
+# certificate for 127.0.0.1 signed by an authority made here, whose certificate the tests trust.
+import argparse
+import datetime
+import ipaddress
+import logging
+import os
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+
+parser = argparse.ArgumentParser()
+parser.add_argument('--port', type=int, required=True)
+parser.add_argument('--root', required=True)
+parser.add_argument('--user')
+parser.add_argument('--password')
+parser.add_argument('--commands', required=True)
+parser.add_argument('--tls', metavar='FOLDER', help='offer TLS; the certificates go to FOLDER')
+args = parser.parse_args()
+logging.basicConfig(level=logging.INFO)
+
+
+def make_certificates(folder):
+    from cryptography import x509
+    from cryptography.hazmat.primitives import hashes, serialization
+    from cryptography.hazmat.primitives.asymmetric import ec
+    from cryptography.x509.oid import ExtendedKeyUsageOID, NameOID
+
+    now = datetime.datetime.now(datetime.timezone.utc)
+
+    def name(text):
+        return x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, text)])
+
+    def builder(subject, issuer, key):
+        return (x509.CertificateBuilder().subject_name(subject).issuer_name(issuer).public_key(key)
+                .serial_number(x509.random_serial_number())
+                .not_valid_before(now - datetime.timedelta(days=1))
+                .not_valid_after(now + datetime.timedelta(days=2))
+                .add_extension(x509.SubjectKeyIdentifier.from_public_key(key), critical=False))
+
+    ca_key = ec.generate_private_key(ec.SECP256R1())
+    ca = (builder(name('Test authority'), name('Test authority'), ca_key.public_key())
+          .add_extension(x509.BasicConstraints(ca=True, path_length=0), critical=True)
+          .add_extension(x509.KeyUsage(digital_signature=False, content_commitment=False, key_encipherment=False,
+                                       data_encipherment=False, key_agreement=False, key_cert_sign=True,
+                                       crl_sign=True, encipher_only=False, decipher_only=False), critical=True)
+          .sign(ca_key, hashes.SHA256()))
+    key = ec.generate_private_key(ec.SECP256R1())
+    cert = (builder(name('127.0.0.1'), ca.subject, key.public_key())
+            .add_extension(x509.AuthorityKeyIdentifier.from_issuer_public_key(ca_key.public_key()), critical=False)
+            .add_extension(x509.BasicConstraints(ca=False, path_length=None), critical=True)
+            .add_extension(x509.SubjectAlternativeName([x509.IPAddress(ipaddress.ip_address('127.0.0.1'))]),
+                           critical=False)
+            .add_extension(x509.ExtendedKeyUsage([ExtendedKeyUsageOID.SERVER_AUTH]), critical=False)
+            .sign(ca_key, hashes.SHA256()))
+    server = os.path.join(folder, 'server.pem')
+    with open(server, 'wb') as f:
+        f.write(cert.public_bytes(serialization.Encoding.PEM))
+        f.write(key.private_bytes(serialization.Encoding.PEM, serialization.PrivateFormat.PKCS8,
+                                  serialization.NoEncryption()))
+    with open(os.path.join(folder, 'ca.pem.tmp'), 'wb') as f:
+        f.write(ca.public_bytes(serialization.Encoding.PEM))
+    os.rename(os.path.join(folder, 'ca.pem.tmp'), os.path.join(folder, 'ca.pem'))
+    return server
+
+
+base = FTPHandler
+secured = lambda handler: False
+if args.tls:
+    from OpenSSL import SSL
+    from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
+    base = TLS_FTPHandler
+    base.certfile = make_certificates(args.tls)
+    secured = lambda handler: isinstance(handler.socket, SSL.Connection)
+
+    class DataHandler(TLS_DTPHandler):
+        # libcurl begins TLS on a data connection as soon as it is made, before the transfer command;
+        # pyftpdlib would take those early bytes for a closed connection. Let the handshake run.
+        def readable(self):
+            return self._ssl_accepting or super().readable()
+
+    base.dtp_handler = DataHandler
+
+
+class Handler(base):
+    def pre_process_command(self, line, cmd, arg):
+        control = 'tls' if secured(self) else 'clear'
+        data = 'private' if getattr(self, '_prot', False) else 'clear'
+        with open(args.commands, 'a') as f:
+            f.write('%s %s %s\n' % (cmd, control, data))
+        return super().pre_process_command(line, cmd, arg)
+
+
+authorizer = DummyAuthorizer()
+if args.user:
+    authorizer.add_user(args.user, args.password, args.root, perm='elradfmwMT')
+else:
+    authorizer.add_anonymous(args.root, perm='elradfmwMT')
+Handler.authorizer = authorizer
+server = FTPServer(('127.0.0.1', args.port), Handler)
+try:
+    server.serve_forever()
+finally:
+    server.close_all()
+)PY";
 
 const char* const storeHandler = R"PY(# Keeps every message: NNNN.eml holds the data, NNNN.json the envelope; the JSON file appears
 # last, so a complete pair is there once it is.
@@ -334,24 +444,50 @@ QString FtpTestServer::unavailable()
     return why;
 }
 
+QString FtpTestServer::tlsUnavailable()
+{
+    static const QString why = [] {
+        QString missing = moduleMissing("OpenSSL", "python3-openssl");
+        if (missing.isEmpty())
+            missing = moduleMissing("cryptography");
+        return missing;
+    }();
+    return why;
+}
+
 bool FtpTestServer::start()
 {
-    if (!dir_.isValid()) {
-        error_ = QStringLiteral("No temporary folder");
+    const QString script = dir_.filePath(QStringLiteral("tm_ftp_server.py"));
+    if (!dir_.isValid() || !writeAll(script, ftpServer)) {
+        error_ = QStringLiteral("Cannot write the server script");
         return false;
     }
+    if (tls_)
+        QDir(dir_.path()).mkpath(QStringLiteral("tls"));
     const QString root = this->root();
     return startListening(process_, port_, dir_.path(), dir_.filePath(QStringLiteral("server.log")),
                           [&](quint16 port) {
-                              QStringList args{QStringLiteral("-m"), QStringLiteral("pyftpdlib"),
-                                               QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
-                                               QStringLiteral("-p"), QString::number(port),
-                                               QStringLiteral("-w"), QStringLiteral("-d"), root};
+                              QStringList args{script, QStringLiteral("--port"), QString::number(port),
+                                               QStringLiteral("--root"), root, QStringLiteral("--commands"),
+                                               dir_.filePath(QStringLiteral("commands.log"))};
                               if (!user_.isEmpty())
-                                  args << QStringLiteral("-u") << user_ << QStringLiteral("-P") << password_;
+                                  args << QStringLiteral("--user") << user_ << QStringLiteral("--password") << password_;
+                              if (tls_)
+                                  args << QStringLiteral("--tls") << dir_.filePath(QStringLiteral("tls"));
                               return args;
                           },
                           error_);
+}
+
+QString FtpTestServer::caFile() const
+{
+    const QString ca = dir_.filePath(QStringLiteral("tls/ca.pem"));
+    return tls_ && QFileInfo::exists(ca) ? ca : QString();
+}
+
+QStringList FtpTestServer::commands() const
+{
+    return QString::fromUtf8(readAll(dir_.filePath(QStringLiteral("commands.log")))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 void FtpTestServer::stop()

@@ -1,14 +1,16 @@
 // Real servers on 127.0.0.1 for tests that send e-mail or transfer files: an FTP server
-// (pyftpdlib) and an SMTP server (aiosmtpd) that keeps what it receives, both run by Debian's own
-// /usr/bin/python3 and stopped when the object goes (or the test process dies). Link
-// tm_testservers and start them like this:
+// (pyftpdlib, which notes every command it receives and offers TLS on request) and an SMTP server
+// (aiosmtpd) that keeps what it receives, both run by Debian's own /usr/bin/python3 and stopped
+// when the object goes (or the test process dies). Link tm_testservers and start them like this:
 //
 //     FtpTestServer ftp;                       // or FtpTestServer ftp("club", "geheim");
 //     if (const QString why = FtpTestServer::unavailable(); !why.isEmpty())
 //         GTEST_SKIP() << why.toStdString();
+//     ftp.offerTls();                          // optional: explicit FTPS, trusted through ftp.caFile()
 //     ASSERT_TRUE(ftp.start()) << ftp.error().toStdString();
-//     ... settings.host = ftp.host(); ...
+//     ... settings.host = ftp.host(); settings.caFile = ftp.caFile(); ...
 //     EXPECT_EQ(ftp.read("uitslagen/lijst.txt"), ...);
+//     EXPECT_TRUE(ftp.commands().contains("AUTH clear clear"));
 #pragma once
 
 #include <QByteArray>
@@ -55,6 +57,21 @@ public:
     // missing. The only reason to skip a test.
     static QString unavailable();
 
+    // Offers TLS (explicit FTPS: AUTH TLS on the same port) with a certificate for 127.0.0.1 that
+    // an authority made at the server's start has signed. Call before start. Clients still may log
+    // in without TLS. The authority is trusted by a client that is given caFile(), and by no other.
+    void offerTls() { tls_ = true; }
+    // Why a server with TLS cannot run here ("" when it can): pyOpenSSL or cryptography missing.
+    static QString tlsUnavailable();
+    // The authority's certificate (PEM) once a server with TLS has started; empty otherwise.
+    QString caFile() const;
+
+    // Every command the server received so far, in order, as "<VERB> <control> <data>": the verb
+    // alone (no argument, so no password is kept), "tls" or "clear" as the control connection was
+    // when it came, and "private" or "clear" as the files would travel then ("PASS tls clear",
+    // "STOR tls private").
+    QStringList commands() const;
+
     // Starts the server on a free port and returns once it accepts connections.
     bool start();
     void stop();
@@ -76,6 +93,7 @@ public:
 private:
     QString user_;
     QString password_;
+    bool tls_ = false;
     QTemporaryDir dir_;
     std::unique_ptr<ServerProcess> process_;
     quint16 port_ = 0;

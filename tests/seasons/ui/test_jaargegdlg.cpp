@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -225,6 +226,37 @@ TEST(SeasonsUiJaargeg, AnotherCompetitionAfterTheShownOneIsSaved)
     f.CheckBox(22)->click();
     EXPECT_TRUE(OpgeslagenCompetitie(p, 2).BordpuntenInclOneven);
     EXPECT_TRUE(OpgeslagenCompetitie(p, 2).Sorteren);
+}
+
+// F5 and F6 step to the previous and the next competition on the competition page, and stop at the
+// first and the last; on another page they do nothing.
+TEST(SeasonsUiJaargeg, F5AndF6StepThroughTheCompetitions)
+{
+    AlgemeenOmgeving o;
+    o.voegCompetitieToe(QStringLiteral("Snelschaak"), true);
+    Programma& p = *o.p;
+    p.sel.HuidigeGroep = 1;
+    TPagesJaarGegDlg f(p, o.d);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const auto toets = [&](Qt::Key k) { QTest::keyClick(f.windowHandle(), k); };
+    struct Stap {
+        Qt::Key toets;
+        int groep;
+        const char* naam;
+    };
+    const QString eerste = f.Edit(57)->text();
+    for (const Stap& s : {Stap{Qt::Key_F5, 1, nullptr}, Stap{Qt::Key_F6, 2, "Snelschaak"}, Stap{Qt::Key_F6, 2, "Snelschaak"},
+                          Stap{Qt::Key_F5, 1, nullptr}}) {
+        toets(s.toets);
+        EXPECT_EQ(p.sel.HuidigeGroep, s.groep);
+        EXPECT_EQ(f.Edit(57)->text(), s.naam ? QString::fromLatin1(s.naam) : eerste);
+    }
+    f.PageControl1->setCurrentIndex(1);
+    toets(Qt::Key_F6);
+    EXPECT_EQ(p.sel.HuidigeGroep, 1);
+    EXPECT_TRUE(o.ui.messages.empty());
 }
 
 } // namespace club::test

@@ -2,7 +2,8 @@
 // dialog as the start-up offers it when the current season is missing.
 #include "algemeenhulp.h"
 
-#include "app/core/seizoen.h"
+#include "seasons/seizoen.h"
+#include "app/shell/seizoenstart.h"
 #include "app/ui/kit/formteksten.h"
 #include "seasons/seizoenbeheer.h"
 #include "seasons/ui/jaarnieuwform.h"
@@ -109,6 +110,50 @@ TEST(SeasonsUiNieuw, TheYearIsCheckedAndTheSeasonMadeOnlyAfterOk)
     EXPECT_TRUE(SeizoenBestaat(p.db, huidig + 1));
     EXPECT_EQ(p.sel.HuidigJaar, huidig);
     EXPECT_EQ(p.Jaargegevens, geladen);
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
+// The main window, recording which competitions' highest values it was asked to test.
+class HoogsteWaardeDiensten : public AlgemeenDiensten {
+public:
+    Programma* p = nullptr;
+    QStringList getest;
+    bool TestHoogsteWaarde(int groep) override
+    {
+        getest << QStringLiteral("%1/%2").arg(p->sel.HuidigJaar).arg(groep);
+        return false;
+    }
+};
+
+TEST(SeasonsUiNieuw, MadeWithoutTheRegisterItNumbersByTheRegisterTestsTheHighestValueAndCloses)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    o.zetAlgemeen([](TAlgemeen& a) { a.Ledenregistratie = false; });
+    const int jaar = p.sel.HuidigJaar;
+    // Two provisional members; the first played an external game valued per team and board.
+    for (int lid : {-1, -2})
+        p.db.insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Spelernummer"), -lid},
+                                                 {QStringLiteral("Jaar"), jaar}, {QStringLiteral("TypeLid"), 0}});
+    p.db.insertRow(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), -1}, {QStringLiteral("Groep"), 1},
+                                                {QStringLiteral("Ronde"), 1}, {QStringLiteral("Jaar"), jaar},
+                                                {QStringLiteral("WedstrijdType"), 1},
+                                                {QStringLiteral("LidnummerTegenstander"), -10004}});
+    HoogsteWaardeDiensten d;
+    d.p = &p;
+    TJaarnieuwForm f(p, d);
+    f.show();
+    o.ui.answers = {Answer::Ok};
+    f.BitBtn1->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(d.getest, QStringList{QStringLiteral("%1/1").arg(jaar + 1)});
+    QList<int> nummers;
+    for (const db::Row& r : p.db.query(QStringLiteral("SELECT LidNummer FROM Leden WHERE Jaar = %1 ORDER BY Spelernummer")
+                                           .arg(jaar + 1))
+                                .all())
+        nummers << r.getInt(u"LidNummer");
+    EXPECT_EQ(nummers, (QList<int>{-4, -3}));
     EXPECT_TRUE(o.ui.messages.empty());
 }
 

@@ -2,7 +2,7 @@
 // deleting one and choosing the default competition, each with its refusals and its cancel.
 #include "algemeenhulp.h"
 
-#include "app/core/seizoen.h"
+#include "seasons/seizoen.h"
 #include "app/ui/dialoogregister.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"

@@ -1,13 +1,15 @@
-# The layer-rule check on a small build: it lets libraries that keep to the rule pass, and names
-# every core library that reaches Qt Widgets, with the way it does.
+# The layer-rule check on a small build: it lets libraries that keep to the rule pass, names every
+# core library that reaches Qt Widgets, with the way it does, and every include of a header of a
+# library the including target does not build on.
 #   cmake -DLAYER_RULE=<LayerRule.cmake> -DWORK=<scratch folder> -DGENERATOR=<generator> -P check.cmake
 set(project ${CMAKE_CURRENT_LIST_DIR}/project)
 file(REMOVE_RECURSE ${WORK})
 
 function(configure faults out_result out_text)
+  file(REMOVE_RECURSE ${WORK})
   execute_process(
     COMMAND ${CMAKE_COMMAND} -S ${project} -B ${WORK} -G ${GENERATOR}
-            -DLAYER_RULE=${LAYER_RULE} -DWITH_FAULTS=${faults}
+            -DLAYER_RULE=${LAYER_RULE} -DWITH_FAULTS=${faults} -DWITH_INCLUDE_FAULTS=${ARGN}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   set(${out_result} ${result} PARENT_SCOPE)
   set(${out_text} "${output}${errors}" PARENT_SCOPE)
@@ -39,4 +41,19 @@ if(NOT found STREQUAL expected)
   list(JOIN expected "\n" e)
   list(JOIN found "\n" f)
   message(FATAL_ERROR "Expected the faults\n${e}\nbut the check reported\n${f}\n\nwhole output:\n${text}")
+endif()
+
+configure(OFF result text ON)
+if(result EQUAL 0)
+  message(FATAL_ERROR "A build whose includes reach up was accepted:\n${text}")
+endif()
+string(REGEX MATCHALL "\n *src/[^\n]* includes [^\n]*" found "${text}")
+list(TRANSFORM found STRIP)
+set(expected
+  "src/layers/low/low.cpp (low) includes layers/high/high.h of high, which low does not build on"
+  "src/layers/ui/form.cpp (layers_ui) includes layers/high/high.h of high, which layers_ui does not build on")
+if(NOT found STREQUAL expected)
+  list(JOIN expected "\n" e)
+  list(JOIN found "\n" f)
+  message(FATAL_ERROR "Expected the includes\n${e}\nbut the check reported\n${f}\n\nwhole output:\n${text}")
 endif()

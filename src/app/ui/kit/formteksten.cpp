@@ -1,7 +1,7 @@
 // The form text pass.
 #include "formteksten.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/texts/teksten.h"
 #include "mycontrols.h"
 

@@ -1,7 +1,7 @@
 // The help window.
 #include "helpvenster.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "formteksten.h"
 
 #include <QFileInfo>

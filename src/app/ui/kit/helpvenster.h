@@ -6,7 +6,7 @@
 // therefore attaches itself to whichever modal window would block it; Escape closes it.
 #pragma once
 
-#include "app/core/helponderwerpen.h"
+#include "app/state/helponderwerpen.h"
 
 #include <QMetaObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 // The text and list-layout import dialogs.
 #include "importdialogen.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/texts/importeren.h"
 #include "formteksten.h"
 

@@ -1,7 +1,7 @@
 // The menu caption walk and the choice of the help pages.
 #include "menuteksten.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "formteksten.h"
 
 #include <QAction>

@@ -6,7 +6,7 @@
 // back from the bar with MenuPosities, or built by hand, and the walk puts the stored captions on them.
 #pragma once
 
-#include "app/core/editie.h"
+#include "app/records/editie.h"
 #include "app/texts/tekstrijen.h"
 
 #include <QString>

@@ -43,6 +43,25 @@ QValidator::State GetalValidator::validate(QString& invoer, int&) const
     return bereik_.bevat(invoer.toLongLong()) ? Acceptable : Intermediate;
 }
 
+DecimaalValidator::DecimaalValidator(Decimaalveld veld, const FormatSettings& fs, QObject* ouder)
+    : QValidator(ouder), veld_(veld), fs_(fs)
+{
+}
+
+QValidator::State DecimaalValidator::validate(QString& invoer, int&) const
+{
+    const TypedNumber g = ReadTypedNumber(invoer, fs_);
+    if (!g.partial || g.significantDecimals > veld_.decimalen || g.integerDigits > veld_.geheleCijfers())
+        return Invalid;
+    return g.valid ? Acceptable : Intermediate;
+}
+
+void BeperkDecimaal(QWidget* besturing, Decimaalveld veld, const FormatSettings& fs)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(besturing))
+        e->setValidator(new DecimaalValidator(veld, fs, e));
+}
+
 KleurValidator::KleurValidator(QObject* ouder) : QValidator(ouder) {}
 
 QValidator::State KleurValidator::validate(QString& invoer, int&) const

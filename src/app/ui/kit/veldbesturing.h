@@ -5,7 +5,7 @@
 // length for texts.
 #pragma once
 
-#include "app/core/veldinvoer.h"
+#include "app/state/veldinvoer.h"
 
 #include <QValidator>
 
@@ -25,6 +25,22 @@ private:
     Getalbereik bereik_;
     int cijfers_;
 };
+
+// A number with a fraction as the user types it, by the rule of the saves (BeoordeelDecimaal): the
+// program's separators, at most the box's decimals other than trailing zeros and its digits before
+// the separator. What may still become such a number stands (Intermediate: empty, "-", "1.23" on the
+// way to "1.234" with a decimal comma); a character that no number of the box can hold is refused.
+class DecimaalValidator : public QValidator {
+public:
+    DecimaalValidator(Decimaalveld veld, const FormatSettings& fs, QObject* ouder);
+    State validate(QString& invoer, int& positie) const override;
+
+private:
+    Decimaalveld veld_;
+    FormatSettings fs_;
+};
+// Gives an edit box that validator; other controls are left alone.
+void BeperkDecimaal(QWidget* besturing, Decimaalveld veld, const FormatSettings& fs);
 
 // An RGB code as the user types it: at most six hexadecimal digits.
 class KleurValidator : public QValidator {

@@ -3,7 +3,7 @@
 // Escape and the close box first ask whether to take the addresses the user chose.
 #pragma once
 
-#include "emailadressen.h"
+#include "app/lists/emailadressen.h"
 
 #include <QDialog>
 #include <functional>

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "app/lists/lijstkolommen.h"
-#include "lijstindeling.h"
+#include "app/lists/lijstindeling.h"
 #include "platform/userinterface.h"
 
 #include <QDialog>

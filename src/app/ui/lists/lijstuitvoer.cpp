@@ -1,12 +1,13 @@
 #include "lijstuitvoer.h"
+#include "app/lists/paginakop.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/listkit/filenames.h"
 #include "app/listkit/jpgpages.h"
 #include "app/listkit/listprinter.h"
 #include "app/listkit/listwriters.h"
 #include "app/ui/kit/mycontrols.h"
-#include "bestandversturen.h"
+#include "app/lists/bestandversturen.h"
 #include "opslaanform.h"
 
 #include <QAction>
@@ -79,7 +80,7 @@ bool LijstUitvoer::NaarBestand(const QByteArray& inhoud, const QString& voorstel
 {
     bool gelukt = false;
     {
-        listkit::ScratchFile kladbestand(listkit::listFolder(p_.mappen));
+        listkit::ScratchFile kladbestand(LijstMap(p_.mappen));
         QString fout;
         if (!kladbestand.write(inhoud, &fout)) {
             p_.ui.message(MessageKind::Error, fout);
@@ -119,7 +120,7 @@ bool LijstUitvoer::PrintLijst(const listkit::ListDescription& lijst)
     // A list whose rows are all left off paper has nothing to print either.
     if (LeegGemeld(listkit::rowsFor(lijst, listkit::Output::Print)))
         return false;
-    const listkit::ListPrinter printer(lijst, p_.AlgemeneGegevens, listkit::pageHeader(p_));
+    const listkit::ListPrinter printer(lijst, p_.AlgemeneGegevens, PaginaKop(p_));
     bool gelukt = true;
     if (p_.AlgemeneGegevens.Printvoorbeeld)
         Voorbeeld(printer);
@@ -166,7 +167,7 @@ void LijstUitvoer::OnthoudFilePath(const QString& gekozen)
 
 bool LijstUitvoer::SlaOpAlsPDF(const listkit::ListPrinter& printer)
 {
-    const QString gekozen = KiesBestand(listkit::listFolder(p_.mappen) + printer.list().proposedFileName(QStringLiteral(".pdf")),
+    const QString gekozen = KiesBestand(LijstMap(p_.mappen) + printer.list().proposedFileName(QStringLiteral(".pdf")),
                                         Filter(uitvoertekst::FilterPDF));
     if (gekozen.isEmpty())
         return false;
@@ -182,7 +183,7 @@ bool LijstUitvoer::SlaOpAlsPDF(const listkit::ListPrinter& printer)
 
 bool LijstUitvoer::SlaOpAlsCSV(const listkit::ListDescription& lijst)
 {
-    const QString gekozen = KiesBestand(listkit::listFolder(p_.mappen) + lijst.proposedFileName(QStringLiteral(".csv")),
+    const QString gekozen = KiesBestand(LijstMap(p_.mappen) + lijst.proposedFileName(QStringLiteral(".csv")),
                                         Filter(uitvoertekst::FilterCSV));
     if (gekozen.isEmpty())
         return false;
@@ -201,9 +202,9 @@ bool LijstUitvoer::SlaOpAlsJPG(const listkit::ListDescription& lijst)
 {
     if (LeegGemeld(listkit::rowsFor(lijst, listkit::Output::Print)))
         return false;
-    const listkit::ListPrinter printer(lijst, p_.AlgemeneGegevens, listkit::pageHeader(p_));
+    const listkit::ListPrinter printer(lijst, p_.AlgemeneGegevens, PaginaKop(p_));
     const int paginas = printer.pageCount();
-    const QString gekozen = KiesBestand(listkit::listFolder(p_.mappen) + listkit::proposedJpgName(lijst.baseFileName, paginas),
+    const QString gekozen = KiesBestand(LijstMap(p_.mappen) + listkit::proposedJpgName(lijst.baseFileName, paginas),
                                         Filter(t::FilterJPG));
     if (gekozen.isEmpty()) {
         Terug();

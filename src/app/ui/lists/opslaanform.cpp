@@ -1,8 +1,8 @@
 #include "opslaanform.h"
 
-#include "app/core/diensten.h"
-#include "app/core/helponderwerpen.h"
-#include "app/core/programma.h"
+#include "app/state/diensten.h"
+#include "app/state/helponderwerpen.h"
+#include "app/state/programma.h"
 #include "app/ui/kit/formteksten.h"
 #include "emailadressenform.h"
 

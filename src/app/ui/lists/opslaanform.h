@@ -7,7 +7,7 @@
 // and saved files are the same.
 #pragma once
 
-#include "bestandversturen.h"
+#include "app/lists/bestandversturen.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,10 +1,10 @@
 #include "afdrukuitvoer.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/listkit/filenames.h"
 #include "app/listkit/jpgpages.h"
 #include "platform/settingsfile.h"
-#include "app/ui/lists/bestandversturen.h"
+#include "app/lists/bestandversturen.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/pairing/afdrukbron.h"
 #include "competition/pairing/afdrukschilder.h"
@@ -87,7 +87,7 @@ bool AfdrukUitvoer::Toon(const af::Afdruk& afdruk)
 
 bool AfdrukUitvoer::SlaOpAlsPDF(const af::Afdruk& afdruk)
 {
-    const QString gekozen = KiesBestand(listkit::listFolder(p_.mappen) + listkit::fileNameWord(afdruk.titel) + QStringLiteral(".pdf"),
+    const QString gekozen = KiesBestand(LijstMap(p_.mappen) + listkit::fileNameWord(afdruk.titel) + QStringLiteral(".pdf"),
                                         Bericht(uitvoertekst::FilterPDF) + QStringLiteral(";;") + Bericht(opslaantekst::FilterAlles));
     if (gekozen.isEmpty())
         return false;
@@ -107,7 +107,7 @@ bool AfdrukUitvoer::SlaOpAlsJPG(const af::Afdruk& afdruk, const QString& basisna
         return false;
     }
     const int paginas = afdruk.AantalPaginas();
-    const QString gekozen = KiesBestand(listkit::listFolder(p_.mappen) + listkit::proposedJpgName(basisnaam, paginas),
+    const QString gekozen = KiesBestand(LijstMap(p_.mappen) + listkit::proposedJpgName(basisnaam, paginas),
                                         Bericht(opslaantekst::FilterJPG) + QStringLiteral(";;") + Bericht(opslaantekst::FilterAlles));
     if (gekozen.isEmpty())
         return false;

@@ -4,9 +4,9 @@
 #include "afdrukuitvoer.h"
 #include "competition/pairing/afdrukbron.h"
 
-#include "app/core/diensten.h"
-#include "app/core/helponderwerpen.h"
-#include "app/core/programma.h"
+#include "app/state/diensten.h"
+#include "app/state/helponderwerpen.h"
+#include "app/state/programma.h"
 #include "app/listkit/listwriters.h"
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/benoemd.h"
@@ -983,8 +983,7 @@ void TIndelenForm::Uitvoer(int soort)
     switch (soort) {
     case 0: {
         const QStringList tekst = schema ? SchemaAlsTekst(sessie_->LeesSchemaBlokken(), g, regels) : IndelingAlsTekst(ind, g);
-        uit.MaakEigenBestand(AlsLijst(tekst, Basisnaam(true)), (tekst.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(),
-                             QStringLiteral(".txt"));
+        uit.MaakEigenBestand(AlsLijst(tekst, Basisnaam(true)), listkit::textBytes(tekst), QStringLiteral(".txt"));
         break;
     }
     case 1: {
@@ -1025,8 +1024,7 @@ void TIndelenForm::Uitvoer(int soort)
         const QStringList tekst = HandIndelingLijst(sessie_->Inst(), sessie_->Leden(), g, h);
         QString naam = Basisnaam(true);
         naam.chop(p_.teksten.LeesFormTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 1).size());
-        uit.MaakEigenBestand(AlsLijst(tekst, naam + QStringLiteral("hnd")),
-                             (tekst.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), QStringLiteral(".txt"));
+        uit.MaakEigenBestand(AlsLijst(tekst, naam + QStringLiteral("hnd")), listkit::textBytes(tekst), QStringLiteral(".txt"));
         break;
     }
     }

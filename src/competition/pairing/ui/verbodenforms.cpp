@@ -2,8 +2,8 @@
 
 #include "afdrukuitvoer.h"
 
-#include "app/core/diensten.h"
-#include "app/core/programma.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
 #include "app/listkit/filenames.h"
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/benoemd.h"

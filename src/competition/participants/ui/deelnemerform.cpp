@@ -1,12 +1,13 @@
 // The participant editor.
 #include "deelnemerform.h"
 
-#include "app/core/diensten.h"
-#include "app/core/programma.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/veldbesturing.h"
 #include "platform/format.h"
 #include "competition/participants/spelerslijst.h"
 #include "competition/standings/competitiewaarden.h"
@@ -16,12 +17,10 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace club {
@@ -163,13 +162,10 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     v->addLayout(onder);
 
     // Number boxes refuse what their fields cannot store as it is typed.
-    auto* geheel = new QIntValidator(-32768, 32767, this);
     for (QLineEdit* e : {Edit12, Edit10, Edit11, Edit5, Edit6, Edit7, Edit8, Edit14})
-        e->setValidator(geheel);
-    const QString komma = QRegularExpression::escape(QString(p.Formaatinstellingen.DecimalSeparator));
-    auto* decimaal = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,6}(%1\\d{0,4})?").arg(komma)), this);
+        e->setValidator(new GetalValidator({-32768, 32767}, e));
     for (QLineEdit* e : {Edit4, Edit9, Edit13})
-        e->setValidator(decimaal);
+        BeperkDecimaal(e, EditorPuntenveld, p.Formaatinstellingen);
     Edit3->setMaxLength(1);
 
     for (int i = 0; i < int(Veld::Aantal); ++i) {

@@ -4,7 +4,7 @@
 // 8 start values changed, 6 data changed, 7 saved without need to recalculate, 2 nothing saved.
 #pragma once
 
-#include "app/core/diensten.h"
+#include "app/state/diensten.h"
 #include "competition/participants/deelnemereditor.h"
 
 #include <QDialog>

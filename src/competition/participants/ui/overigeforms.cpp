@@ -3,8 +3,8 @@
 
 #include "deelnemerform.h"
 
-#include "app/core/diensten.h"
-#include "app/core/programma.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
 #include "app/listkit/filenames.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"

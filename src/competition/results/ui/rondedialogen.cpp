@@ -1,9 +1,9 @@
 // The smaller dialogs of the round results.
 #include "rondedialogen.h"
 
-#include "app/core/diensten.h"
-#include "app/core/helponderwerpen.h"
-#include "app/core/programma.h"
+#include "app/state/diensten.h"
+#include "app/state/helponderwerpen.h"
+#include "app/state/programma.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"

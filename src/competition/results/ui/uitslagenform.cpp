@@ -1,13 +1,14 @@
 // The results entry dialog.
 #include "uitslagenform.h"
 
-#include "app/core/diensten.h"
-#include "app/core/helponderwerpen.h"
+#include "app/state/diensten.h"
+#include "app/state/helponderwerpen.h"
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/veldbesturing.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/ronden.h"
 #include "platform/utils.h"
@@ -181,6 +182,7 @@ void TUitslagenForm::Bouw()
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setMaxLength(4);
+    Edit2->setValidator(new GetalValidator({0, 9999}, Edit2));
     afwezig->addWidget(Label(this, 8, QStringLiteral("Rating externe tegenstander:")), 4, 0);
     afwezig->addWidget(Edit2, 4, 1);
     panelen->addLayout(afwezig);

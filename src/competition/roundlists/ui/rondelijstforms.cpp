@@ -1,8 +1,8 @@
 // The round and absence list dialogs.
 #include "rondelijstforms.h"
 
-#include "app/core/diensten.h"
-#include "app/core/programma.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
 #include "app/listkit/filenames.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"

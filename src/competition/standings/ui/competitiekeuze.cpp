@@ -1,7 +1,7 @@
 // The competition and cycle choice of the list dialogs.
 #include "competitiekeuze.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "competition/ronden.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 
 #include "competition/standings/standdb.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/texts/teksten.h"
 #include "app/ui/kit/formteksten.h"
 #include "platform/db/database.h"

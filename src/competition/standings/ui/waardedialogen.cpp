@@ -5,12 +5,13 @@
 #include "competition/standings/stand.h"
 #include "competition/standings/standdb.h"
 
-#include "app/core/diensten.h"
-#include "app/core/programma.h"
-#include "app/ui/algemeen/helpicoon.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/veldbesturing.h"
 #include "platform/db/database.h"
 #include "platform/utils.h"
 
@@ -350,6 +351,7 @@ TTestHoogsteWaardeForm::TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aa
     auto* rij = new QHBoxLayout(GroupBox1);
     Edit1 = new QLineEdit(GroupBox1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setValidator(new GetalValidator({0, 32767}, Edit1));
     rij->addWidget(Edit1);
     v->addWidget(GroupBox1);
     auto* knoppen = new QHBoxLayout;

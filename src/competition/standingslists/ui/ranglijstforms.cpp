@@ -6,8 +6,8 @@
 #include "competition/standings/ui/competitiekeuze.h"
 #include "competition/standings/ui/sorterenform.h"
 
-#include "app/core/diensten.h"
-#include "app/core/programma.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"

@@ -5,8 +5,8 @@
 #include "competition/standings/ui/competitiekeuze.h"
 #include "competition/standings/ui/sorterenform.h"
 
-#include "app/core/diensten.h"
-#include "app/core/programma.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
 #include "app/listkit/filenames.h"
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/benoemd.h"
@@ -28,6 +28,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace club {
 
@@ -553,6 +554,8 @@ ScoretabelKop TScoreTableForm::ScoreKop() const
     k.FactorNietGespRonden = c.FactorNietGespRonden;
     for (size_t i = 0; i < k.legenda.size(); ++i)
         k.legenda[i] = Bericht(WoordLegenda + int(i));
+    // Reasons from 10000 on are the values per team and board, no reasons of the competition's own.
+    k.eigenRedenen = std::any_of(gegevens_.redenen.begin(), gegevens_.redenen.end(), [](int nr) { return nr < 10000; });
     return k;
 }
 
@@ -604,7 +607,7 @@ void TScoreTableForm::VulTabel()
 
 listkit::ListDescription TScoreTableForm::Beschrijving() const
 {
-    return ScoretabelLijst(tabel_, gegevens_.spelers, ScoreKop(), opmaak_, PrintModel());
+    return ScoretabelLijst(tabel_, gegevens_.spelers, ScoreKop(), opmaak_, PrintModel(), gegevens_.startWaarden);
 }
 
 QByteArray TScoreTableForm::HtmlPagina() const

@@ -3,8 +3,8 @@
 // /tmp/screens): algemeen_<page>_<nl|en>.png and kopieerjaar_<nl|en>.png.
 #include "algemeenhulp.h"
 
-#include "app/ui/algemeen/algemeenform.h"
-#include "app/ui/algemeen/kopieerjaarform.h"
+#include "app/shell/ui/algemeenform.h"
+#include "seasons/ui/kopieerjaarform.h"
 #include "app/ui/kit/mycontrols.h"
 
 #include "schermafdruk.h"

@@ -3,7 +3,7 @@
 // controls that act at once.
 #include "algemeenhulp.h"
 
-#include "app/ui/algemeen/algemeenform.h"
+#include "app/shell/ui/algemeenform.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/texts/tekstrijen.h"
@@ -99,7 +99,7 @@ constexpr Besturing besturingen[] = {
     {"Memo1", 4, 0, false}, {"Edit12", 4, 0, false}, {"Edit13", 4, 0, false},
     {"Edit21", 5, 0, false}, {"Edit22", 5, 0, false}, {"BitBtn6", 5, 0, false}, {"Edit23", 5, 0, false},
     {"Edit18", 6, 0, false}, {"Edit19", 6, 0, false}, {"Edit20", 6, 0, false}, {"Edit24", 6, 0, false},
-    {"CheckBox24", 6, 0, false},
+    {"CheckBox24", 6, 0, false}, {"CheckBox27", 6, 0, false},
     {"Edit17", 7, 0, true}, {"Edit25", 7, 0, false}, {"BitBtn7", 7, 0, false}, {"Edit38", 7, 0, false},
     {"BitBtn18", 7, 0, false}, {"CheckBox22", 7, 0, false},
     {"Edit35", 7, 16, false}, {"BitBtn15", 7, 16, false}, {"Edit36", 7, 16, false}, {"BitBtn16", 7, 16, false},

@@ -3,10 +3,10 @@
 // asks the season choice with its dialog.
 #include "vensterhulp.h"
 
-#include "app/core/hoofdvenster.h"
-#include "app/core/programma.h"
-#include "app/ui/algemeen/algemeenform.h"
-#include "app/ui/algemeen/kopieerjaarform.h"
+#include "app/state/hoofdvenster.h"
+#include "app/state/programma.h"
+#include "app/shell/ui/algemeenform.h"
+#include "seasons/ui/kopieerjaarform.h"
 #include "app/ui/hoofdform.h"
 #include "app/ui/kit/mycontrols.h"
 

@@ -1,7 +1,7 @@
 // The season choice dialog: its texts in both languages, one answer closes it, nothing else does.
 #include "algemeenhulp.h"
 
-#include "app/ui/algemeen/kopieerjaarform.h"
+#include "seasons/ui/kopieerjaarform.h"
 #include "app/ui/kit/formteksten.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The import dialogs on a real database and the shipped files, the message boxes and the help window.
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/texts/teksten.h"
 #include "app/ui/kit/helpvenster.h"
 #include "app/ui/kit/importdialogen.h"

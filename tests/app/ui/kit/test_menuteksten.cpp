@@ -1,6 +1,6 @@
 // The caption walk over a menu bar built as the main window builds it, and the menu pass of a program.
-#include "app/core/helponderwerpen.h"
-#include "app/core/programma.h"
+#include "app/state/helponderwerpen.h"
+#include "app/state/programma.h"
 #include "app/texts/teksten.h"
 #include "app/ui/kit/helpvenster.h"
 #include "app/ui/kit/menuteksten.h"

@@ -2,8 +2,8 @@
 // list layouts), with a scripted user, for the tests of the list kit's dialogs.
 #pragma once
 
-#include "app/core/diensten.h"
-#include "app/core/programma.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
 #include "testsupport.h"
 
 #include <QByteArray>

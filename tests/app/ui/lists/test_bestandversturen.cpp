@@ -1,6 +1,6 @@
 // Saving, mailing and uploading the file a list hands over, against real SMTP and FTP servers on
 // 127.0.0.1. Whatever happens, the file the user chose is never deleted or overwritten.
-#include "app/ui/lists/bestandversturen.h"
+#include "app/lists/bestandversturen.h"
 #include "listuihulp.h"
 #include "platform/net/connectionstate.h"
 #include "testservers.h"
@@ -358,4 +358,78 @@ TEST_F(ListuiUpload, AMissingServerFolderIsReportedAndNothingIsStored)
     verwachtBerichten({{MessageKind::Error, t::MapNietGevonden}}, QStringLiteral("bestaat/niet"));
     EXPECT_FALSE(QDir(ftp.path(QStringLiteral("bestaat"))).exists());
     geenAchtergeblevenKopieen(QStringLiteral("ranglijst.txt"));
+}
+
+// The website's TLS setting at work. Required: a server that offers TLS gets the login and the file
+// over it (the test's own authority trusted through FtpCaBestand, as only a test does); a server
+// without TLS gets message 18, no user name, no password and no file. Not required: that server
+// still gets the file, in clear.
+TEST_F(ListuiVersturen, TheWebsitesTlsSettingDecidesWhatAServerWithoutTlsGets)
+{
+    if (const QString why = FtpTestServer::unavailable(); !why.isEmpty())
+        GTEST_SKIP() << str(why);
+    if (const QString why = FtpTestServer::tlsUnavailable(); !why.isEmpty())
+        GTEST_SKIP() << str(why);
+    FtpTestServer metTls(QStringLiteral("club"), QStringLiteral("geheim"));
+    metTls.offerTls();
+    FtpTestServer zonderTls(QStringLiteral("club"), QStringLiteral("geheim"));
+    for (FtpTestServer* s : {&metTls, &zonderTls}) {
+        ASSERT_TRUE(s->start()) << str(s->error());
+        ASSERT_TRUE(s->makeFolder(QStringLiteral("site/lijsten")));
+    }
+    auto velden = [](const FtpTestServer& s) {
+        return WebsiteVelden{QStringLiteral("club"), QStringLiteral("geheim"), QStringLiteral("stand.htm"), s.host(),
+                             QStringLiteral("site/lijsten")};
+    };
+    auto metWerkwoord = [](const FtpTestServer& s, const QString& werkwoord) {
+        QStringList uit;
+        for (const QString& c : s.commands())
+            if (c.startsWith(werkwoord + QLatin1Char(' ')))
+                uit << c;
+        return uit;
+    };
+
+    inst.p.AlgemeneGegevens.FTPTLSVerplicht = true;
+    {
+        BestandVersturen v(inst.p, bron, QStringLiteral("C1R3Ranglijst.htm"));
+        v.FtpCaBestand = metTls.caFile();
+        WebsiteVelden w = velden(metTls);
+        EXPECT_TRUE(v.Upload(w));
+        verwachtBerichten({{MessageKind::Information, t::UploadBeeindigd}});
+        EXPECT_EQ(metTls.read(QStringLiteral("site/lijsten/stand.htm")), std::optional<QByteArray>(Lijst));
+        EXPECT_EQ(metWerkwoord(metTls, QStringLiteral("PASS")), QStringList{QStringLiteral("PASS tls clear")});
+        EXPECT_EQ(metWerkwoord(metTls, QStringLiteral("STOR")), QStringList{QStringLiteral("STOR tls private")});
+    }
+    {
+        BestandVersturen v(inst.p, bron, QStringLiteral("C1R3Ranglijst.htm"));
+        WebsiteVelden w = velden(zonderTls);
+        EXPECT_FALSE(v.Upload(w));
+        verwachtBerichten({{MessageKind::Error, t::GeenTLS}});
+        EXPECT_EQ(zonderTls.read(QStringLiteral("site/lijsten/stand.htm")), std::nullopt);
+        EXPECT_FALSE(metWerkwoord(zonderTls, QStringLiteral("AUTH")).isEmpty());
+        EXPECT_TRUE(metWerkwoord(zonderTls, QStringLiteral("USER")).isEmpty()) << str(zonderTls.commands().join(u','));
+        EXPECT_TRUE(metWerkwoord(zonderTls, QStringLiteral("PASS")).isEmpty()) << str(zonderTls.commands().join(u','));
+        EXPECT_TRUE(inst.ui.statuses.back().isEmpty());
+    }
+    inst.p.AlgemeneGegevens.FTPTLSVerplicht = false;
+    {
+        BestandVersturen v(inst.p, bron, QStringLiteral("C1R3Ranglijst.htm"));
+        WebsiteVelden w = velden(zonderTls);
+        EXPECT_TRUE(v.Upload(w));
+        verwachtBerichten({{MessageKind::Information, t::UploadBeeindigd}});
+        EXPECT_EQ(zonderTls.read(QStringLiteral("site/lijsten/stand.htm")), std::optional<QByteArray>(Lijst));
+        EXPECT_EQ(metWerkwoord(zonderTls, QStringLiteral("PASS")), QStringList{QStringLiteral("PASS clear clear")});
+    }
+    geenAchtergeblevenKopieen(QStringLiteral("stand.htm"));
+}
+
+// A file goes out under the name the user gave, without the control characters no output holds.
+TEST_F(ListuiUpload, ControlCharactersNeverReachTheUploadedName)
+{
+    BestandVersturen v(inst.p, bron, QStringLiteral("ranglijst.txt"));
+    WebsiteVelden w = velden(QStringLiteral("stand") + QChar(0x1b) + QStringLiteral("[2J") + QChar(7) + QChar(0x85)
+                             + QStringLiteral("\tronde 3.txt"));
+    EXPECT_TRUE(v.Upload(w));
+    verwachtBerichten({{MessageKind::Information, t::UploadBeeindigd}});
+    EXPECT_EQ(QDir(ftp.path(QStringLiteral("site/lijsten"))).entryList(QDir::Files), QStringList{QStringLiteral("stand[2Jronde 3.txt")});
 }

@@ -1,5 +1,5 @@
 // The persons the e-mail address picker offers and how picked addresses join a field.
-#include "app/ui/lists/emailadressen.h"
+#include "app/lists/emailadressen.h"
 #include "listuihulp.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The layout of one list as the two layout editors read, change and save it.
-#include "app/ui/lists/lijstindeling.h"
+#include "app/lists/lijstindeling.h"
 #include "listuihulp.h"
 
 #include <gtest/gtest.h>

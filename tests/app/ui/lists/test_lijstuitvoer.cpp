@@ -3,7 +3,7 @@
 #include "app/listkit/listprinter.h"
 #include "app/listkit/listwriters.h"
 #include "app/ui/kit/mycontrols.h"
-#include "app/ui/lists/bestandversturen.h"
+#include "app/lists/bestandversturen.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "listuihulp.h"
 

@@ -2,7 +2,7 @@
 // point whatever the user's number format.
 #include "vensterhulp.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/ui/aboutform.h"
 #include "app/ui/hoofdform.h"
 #include "testsupport.h"

@@ -2,7 +2,7 @@
 // box would, with the backup of the normal end, also while dialogs are open.
 #include "vensterhulp.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/ui/afsluitsignalen.h"
 #include "app/ui/hoofdform.h"
 #include "platform/db/database.h"

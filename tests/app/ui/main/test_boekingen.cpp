@@ -2,7 +2,7 @@
 // kind, with the day book's number kept in the item.
 #include "vensterhulp.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/ui/hoofdform.h"
 
 #include <QAction>

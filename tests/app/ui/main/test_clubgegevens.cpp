@@ -3,7 +3,7 @@
 // untouched; every way of closing asks before changes are lost.
 #include "vensterhulp.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/ui/clubgegevensform.h"
 #include "app/ui/hoofdform.h"
 #include "testsupport.h"

@@ -2,7 +2,7 @@
 // items work in this build, the registry that makes a subsystem's dialog available, and the end.
 #include "vensterhulp.h"
 
-#include "app/core/programma.h"
+#include "app/state/programma.h"
 #include "app/ui/hoofdform.h"
 #include "app/ui/menutabel.h"
 #include "platform/settingsfile.h"

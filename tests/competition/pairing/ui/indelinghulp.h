@@ -3,8 +3,8 @@
 // helpers that read the stored pairing back.
 #pragma once
 
-#include "app/core/diensten.h"
-#include "app/core/programma.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

@@ -489,6 +489,28 @@ TEST_P(Dialoog, ARoundWithoutGamesIsEnteredAtOnceAndTheStandingsRecalculated)
     EXPECT_EQ(p.sel.HuidigeRonde, 1);
 }
 
+// Stored with a member left out, after Yes to the question that names him: the lines are stored and
+// nothing else, so the round does not count as played by the member without a result.
+TEST_P(Dialoog, AnIncompletePairingStoredAfterYesEntersNoResults)
+{
+    auto f = Open(Keizer);
+    f->show();
+    KiesLeden(*f, {1, 2, 3, 4, 5, 6, 7});
+    Knop(*f, 15)->click();
+    ASSERT_EQ(f->MyListView2->topLevelItemCount(), 7);
+    ui.answers = {Answer::Yes};
+    Knop(*f, 1)->click();
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_TRUE(ui.questions[0].startsWith(QStringLiteral("Hanna Speler8 "))) << ui.questions[0].toStdString();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(opgeslagenLijnen(Keizer, 1).size(), 7u);
+    EXPECT_EQ(aantal(QStringLiteral("RndUitsl")), 0);
+    EXPECT_EQ(opgeslagen(Keizer).LaatstIngevoerdeRonde, 0);
+    EXPECT_EQ(opgeslagen(Keizer).LaatstIngedeeldeRonde, 1);
+    EXPECT_EQ(diensten.herberekeningen, 0);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Talen, Dialoog, ::testing::Values(TaalNederlands, TaalEngels),
                          [](const auto& info) { return info.param == TaalNederlands ? "nl" : "en"; });
 

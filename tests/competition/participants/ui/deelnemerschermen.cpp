@@ -1,6 +1,7 @@
 // Draws the participants dialogs into pictures for the eye: the editor under each scoring system,
 // the players list and a page of its print; in Dutch, or in English with a second argument "2".
 #include "deelnemerhulp.h"
+#include "app/lists/paginakop.h"
 
 #include "app/listkit/listprinter.h"
 #include "competition/participants/ui/deelnemerform.h"
@@ -68,7 +69,7 @@ int main(int argc, char** argv)
     p.AlgemeneGegevens.AantalRegelsPerGroep = 5;
     p.AlgemeneGegevens.PrintLijstFontName = QStringLiteral("DejaVu Sans");
     p.AlgemeneGegevens.PrintLijstKopFontName = QStringLiteral("DejaVu Sans");
-    const listkit::ListPrinter printer(lijst.Beschrijving(), p.AlgemeneGegevens, listkit::pageHeader(p));
+    const listkit::ListPrinter printer(lijst.Beschrijving(), p.AlgemeneGegevens, PaginaKop(p));
     const listkit::PrintLayout& l = printer.layout();
     QImage beeld(l.paperWidth, l.paperHeight, QImage::Format_RGB32);
     beeld.fill(Qt::white);

@@ -2,6 +2,7 @@
 // both languages and the first printed page of the two lists, written as PNG files to the folder given
 // (default /tmp/screens).
 #include "algemeenhulp.h"
+#include "app/lists/paginakop.h"
 
 #include "app/listkit/listprinter.h"
 #include "competition/participants/ui/promotieform.h"
@@ -46,7 +47,7 @@ void Vul(AlgemeenOmgeving& o)
 
 void BewaarPagina(const listkit::ListDescription& lijst, const Programma& p, const QString& pad)
 {
-    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, listkit::pageHeader(p));
+    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, PaginaKop(p));
     const listkit::PrintLayout& l = printer.layout();
     QImage beeld(l.paperWidth, l.paperHeight, QImage::Format_RGB32);
     beeld.fill(Qt::white);

@@ -1,6 +1,9 @@
 // The participants dialogs offscreen, in both languages: a member added to a competition through the
 // add dialog and the editor, then changed, stepped through and removed from the players list.
 #include "deelnemerhulp.h"
+#include "getalgevallen.h"
+
+#include "app/shell/opstart.h"
 
 #include "app/ui/kit/mycontrols.h"
 #include "competition/participants/ui/deelnemerform.h"
@@ -12,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -165,6 +169,53 @@ TEST_P(Dialogen, HetEditorVeldWeigertEenFoutGetalEnBlijftOpen)
     e.reject();
     EXPECT_EQ(e.result(), Geannuleerd);
     EXPECT_EQ(LeesDeelnemer(p.db, 1, 1)->RondeVanStartPunten, 1);
+}
+
+TEST_P(Dialogen, DePuntenvakkenNemenDeGetallenVanDeTaalVanHetProgramma)
+{
+    // The program's language on a system of the other language, as the start sets them.
+    const int taal = GetParam();
+    ZetFormaatinstellingen(p, taal == TaalEngels ? QLocale(QLocale::Dutch, QLocale::Netherlands)
+                                                 : QLocale(QLocale::English, QLocale::UnitedStates));
+    ZetGetalnotatie(p);
+    struct Vak {
+        const char* naam;
+        QLineEdit* TWijzigIntSpelerForm::*vak;
+        double Deelnemer::*veld;
+    };
+    const Vak vakken[] = {{"barrier points", &TWijzigIntSpelerForm::Edit4, &Deelnemer::BarrierePunten},
+                          {"points of rounds not played", &TWijzigIntSpelerForm::Edit9, &Deelnemer::BeginPunten},
+                          {"start points", &TWijzigIntSpelerForm::Edit13, &Deelnemer::BeginPuntenKeizer}};
+    for (const Vak& v : vakken) {
+        for (const Getalgeval& g : Getalgevallen(taal, EditorPuntenveld.decimalen)) {
+            SCOPED_TRACE(std::string(v.naam) + ": " + g.tekst.toStdString());
+            const double voor = (*LeesDeelnemer(p.db, 1, 1)).*v.veld;
+            {
+                TWijzigIntSpelerForm e(p, diensten, 1);
+                QLineEdit* vak = e.*v.vak;
+                vak->clear();
+                QTest::keyClicks(vak, g.tekst);
+                if (g.waarde)
+                    EXPECT_TRUE(vak->text() == g.tekst && vak->hasAcceptableInput());
+                else
+                    EXPECT_FALSE(vak->text() == g.tekst && vak->hasAcceptableInput()) << vak->text().toStdString();
+                // The save reads the whole text as it stands.
+                vak->setText(g.tekst);
+                emit vak->textEdited(g.tekst);
+                ui.messages.clear();
+                e.BitBtn1->click();
+                EXPECT_EQ(ui.messages.size(), g.waarde ? 0u : 1u);
+                EXPECT_EQ(e.result() != 0, g.waarde.has_value()); // a refusal keeps the editor open
+            }
+            if (!g.waarde) {
+                EXPECT_EQ((*LeesDeelnemer(p.db, 1, 1)).*v.veld, voor);
+                continue;
+            }
+            EXPECT_DOUBLE_EQ((*LeesDeelnemer(p.db, 1, 1)).*v.veld, *g.waarde);
+            TWijzigIntSpelerForm e(p, diensten, 1);
+            EXPECT_EQ((e.*v.vak)->text(), g.een);
+        }
+    }
 }
 
 TEST_P(Dialogen, EenOnbekendLidMeldtDatErNietsIsOpgeslagen)

@@ -2,6 +2,7 @@
 // an absence and an external game, and the first printed page of its results list.
 // bin/results_screens [folder], default /tmp/screens.
 #include "uitslaghulp.h"
+#include "app/lists/paginakop.h"
 #include "app/listkit/listprinter.h"
 #include "competition/results/ui/uitslagenform.h"
 #include "schermafdruk.h"
@@ -63,7 +64,7 @@ int main(int argc, char** argv)
         const listkit::ListDescription lijst =
             UitslagenLijst(s.p, *std::make_unique<RondeWeergave>(s.p, 1, BepaalUitslagTekst(s.p), BepaalNaamlengte(s.p, 1, 0, 1280)),
                            f.Model().Regels(), f.Edit3->text());
-        listkit::ListPrinter printer(lijst, s.p.AlgemeneGegevens, listkit::pageHeader(s.p));
+        listkit::ListPrinter printer(lijst, s.p.AlgemeneGegevens, PaginaKop(s.p));
         const QString pad = QStringLiteral("%1/uitslagenlijst_%2.png").arg(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/screens"), taalNaam);
         std::printf("%s %s\n", printer.pageImage(0).save(pad) ? "saved" : "FAILED", qPrintable(pad));
         f.done(QDialog::Accepted);

@@ -2,6 +2,7 @@
 // the first printed page of each list, written as PNG files to the folder given (default
 // /tmp/screens).
 #include "rondehulp.h"
+#include "app/lists/paginakop.h"
 
 #include "app/listkit/listprinter.h"
 #include "competition/roundlists/ui/rondelijstforms.h"
@@ -18,7 +19,7 @@ namespace {
 
 void BewaarPagina(const listkit::ListDescription& lijst, const Programma& p, const QString& pad)
 {
-    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, listkit::pageHeader(p));
+    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, PaginaKop(p));
     const listkit::PrintLayout& l = printer.layout();
     if (l.pageCount() == 0) {
         std::printf("no pages %s\n", qPrintable(pad));

@@ -223,7 +223,10 @@ TEST(RondeLijstForms, RondeoverzichtInBeideTalen)
             f.KiesLid(0);
             EXPECT_EQ(f.GekozenLid(), 2);
             ASSERT_EQ(f.MyListView1->topLevelItemCount(), 1) << "cycle 3: round 3 only";
-            EXPECT_TRUE(f.MyListView1->topLevelItem(0)->text(4).startsWith(QLatin1String("1,0 "))) << "won with black, adjourned";
+            // Points as the program's language writes them, whatever the system's (Dutch here).
+            EXPECT_TRUE(f.MyListView1->topLevelItem(0)->text(4).startsWith(taal == TaalEngels ? QLatin1String("1.0 ")
+                                                                                                : QLatin1String("1,0 ")))
+                << "won with black, adjourned";
             f.VorigeCyclus();
             EXPECT_EQ(p.sel.HuidigeRonde, 2);
             EXPECT_NE(Stand(p), voor) << "the standings after round 2";

@@ -2,6 +2,7 @@
 // a competition of 24 players in two sub-groups and the first printed page of each, written as PNG
 // files to the folder given (default /tmp/screens).
 #include "algemeenhulp.h"
+#include "app/lists/paginakop.h"
 
 #include "app/listkit/listprinter.h"
 #include "competition/standings/ui/sorterenform.h"
@@ -69,7 +70,7 @@ void VulCompetitie(Programma& p, int spelers, int rondes)
 
 void BewaarPagina(const listkit::ListDescription& lijst, const Programma& p, const QString& pad)
 {
-    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, listkit::pageHeader(p));
+    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, PaginaKop(p));
     const listkit::PrintLayout& l = printer.layout();
     QImage beeld(l.paperWidth, l.paperHeight, QImage::Format_RGB32);
     beeld.fill(Qt::white);

@@ -2,6 +2,7 @@
 // competition of 30 players and their first printed pages (the cross table in landscape), written
 // as PNG files to the folder given (default /tmp/screens).
 #include "algemeenhulp.h"
+#include "app/lists/paginakop.h"
 
 #include "app/listkit/listprinter.h"
 #include "competition/standings/ui/sorterenform.h"
@@ -29,18 +30,33 @@ void VulCompetitie(Programma& p, int spelers, int rondes)
         p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true},
                                                     {"StartRating", 1400 + 20 * lid}});
     }
+    // Rounds of a round robin (each pair meets once, so the printed cross table shows the colour of
+    // each first game); in the last round eight players do not play, each for another reason, and one
+    // game has no result yet; the last player has no row in round 2.
+    p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", jaar}, {"Groep", 1}, {"RedenNr", 1}, {"Omschrijving", "Ziek"}});
     QRandomGenerator rnd(3);
     std::vector<int> leden(spelers);
     std::iota(leden.begin(), leden.end(), 1);
     for (int ronde = 1; ronde <= rondes; ++ronde) {
-        std::shuffle(leden.begin(), leden.end(), rnd);
-        for (size_t k = 0; k + 1 < leden.size(); k += 2) {
+        std::rotate(leden.begin() + 1, leden.end() - 1, leden.end());
+        for (size_t k = 0; k < leden.size() / 2; ++k) {
+            const int wit = leden[k], zwart = leden[leden.size() - 1 - k];
+            if (ronde == rondes && wit <= 8) {
+                const int soort[] = {1, 2, 3, 4, 5, 6, 11, 2};
+                for (int lid : {wit, zwart})
+                    p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", ronde},
+                                                                {"Jaar", jaar}, {"WedstrijdType", lid == wit ? soort[wit - 1] : 2}});
+                continue;
+            }
+            if (ronde == 2 && (wit == spelers || zwart == spelers))
+                continue;
             const int score = int(rnd.bounded(3));
-            for (auto [lid, tegen, s, kleur] :
-                 {std::tuple{leden[k], leden[k + 1], score, "W"}, {leden[k + 1], leden[k], 2 - score, "Z"}})
+            const bool open = ronde == rondes && k == leden.size() / 2 - 1;
+            for (auto [lid, tegen, s, kleur] : {std::tuple{wit, zwart, score, "W"}, {zwart, wit, 2 - score, "Z"}})
                 p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", ronde},
                                                             {"Jaar", jaar}, {"LidnummerTegenstander", tegen},
-                                                            {"Score", s}, {"Kleur", kleur}, {"WedstrijdType", 0}});
+                                                            {"Score", s}, {"Kleur", kleur}, {"WedstrijdType", 0},
+                                                            {"GeenUitslag", open}});
         }
     }
     TGroepgegRij& g = p.Competitiegegevens.Gegevens[1];
@@ -62,7 +78,7 @@ void VulCompetitie(Programma& p, int spelers, int rondes)
 
 void BewaarPagina(const listkit::ListDescription& lijst, const Programma& p, const QString& pad)
 {
-    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, listkit::pageHeader(p));
+    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, PaginaKop(p));
     const listkit::PrintLayout& l = printer.layout();
     QImage beeld(l.paperWidth, l.paperHeight, QImage::Format_RGB32);
     beeld.fill(Qt::white);

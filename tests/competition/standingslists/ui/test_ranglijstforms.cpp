@@ -107,10 +107,20 @@ void StapTerugEnSluit(int taal, int Smnu)
         f.VorigeRonde();
         EXPECT_EQ(p.sel.HuidigeRonde, 0);
 
+        // The text file of round 0 holds every player of the list.
         QString naam;
-        f.Uitvoer().Overdragen = [&](const QString&, const QString& doel) { naam = doel; };
-        EXPECT_TRUE(f.MaakTekstbestand() || f.Lijst().Aantal() == 0);
+        QString inhoud;
+        f.Uitvoer().Overdragen = [&](const QString& bron, const QString& doel) {
+            naam = doel;
+            QFile bestand(bron);
+            if (bestand.open(QIODevice::ReadOnly))
+                inhoud = QString::fromLatin1(bestand.readAll());
+        };
+        EXPECT_EQ(f.Lijst().Aantal(), 5);
+        EXPECT_TRUE(f.MaakTekstbestand());
         EXPECT_TRUE(naam.startsWith("C1R0")) << naam.toStdString();
+        for (const char* speler : {"Aalders & Zn", "<Bakker>", "Claassen", "Dijkstra", "Evers"})
+            EXPECT_TRUE(inhoud.contains(QLatin1String(speler))) << speler << "\n" << inhoud.toStdString();
         f.KiesRonde(2);
         f.reject(); // closing from an earlier round
     }

@@ -1,0 +1,55 @@
+// The end of the program: the season's upload to the club's site, the compaction of the database
+// and its backup copy. The window stops its timer and closes its help window first.
+#pragma once
+
+#include "app/state/programma.h"
+
+#include <QStringList>
+
+namespace club {
+
+// Compacts the database (a failure is ignored), writes the backup copy when a backup folder is
+// set and closes the database. The backup is a consistent copy made through the database itself,
+// named by BackupBestandsnaam, in the backup folder (made when it is missing); it is never
+// written onto the database file (compared by real path). While it runs, status-bar text
+// (0,0,0,0) 1 and "..." shows with the busy cursor; a failure shows message (0,0,0,0) 29 with the
+// reason. A database that did not pass the start-up's checks completely (it is not
+// Programma::GereedBestand: a failed start) is only closed: neither compacted nor copied nor uploaded, so a damaged
+// file cannot replace the last good backup. The current language is stored in the settings file
+// for the next start's own words. Before this the season is uploaded when
+// UploadBijAfsluitenGewenst holds (see UploadSeizoen).
+void Afsluiten(Programma& p);
+
+// Removes the part files of this edition's backups (".Tesmar (3).sqlite.part") that a crash or a
+// kill during a backup left in the backup folder.
+void RuimBackupRestantenOp(const Programma& p);
+
+// The backup's file name in the backup folder: "Tesmar (3).sqlite" with the historic backup
+// setting on and a backup number, else "Tesmar.sqlite" ("Dorvalen" for draughts).
+QString BackupBestandsnaam(TProgramma editie, const QString& DBBackupNr, bool BackupHistorisch);
+
+// "Leden05.exp", "Intern05.exp": an export of season `jaar` (two digits of the year).
+QString ExportBestandsnaam(const QString& soort, int jaar);
+
+// Whether the season is uploaded at the end: online, the chess edition, the internal competition
+// kept here, competition 1 the club's own and a website host set.
+bool UploadBijAfsluitenGewenst(const Programma& p, bool online);
+
+// The season's upload at the end: the member and internal competition exports, put under their
+// own names into the site's folder (ServerDir) in text mode; failures are ignored. The exports
+// themselves are written by the exchange-file subsystem (ExporteerVoorUpload); until it exists
+// there is nothing to upload.
+void UploadSeizoen(Programma& p);
+
+// The exchange-file subsystem's hook: writes ExportPath + "LedenYY.exp" (with its list-layout
+// section) and ExportPath + "InternYY.exp" for season HuidigJaar and gives the files written.
+// Until that subsystem exists: writes nothing and gives an empty list.
+QStringList ExporteerVoorUpload(Programma& p);
+
+// Puts the files into the site's folder on the club's FTP server (the general settings' host,
+// user, password and ServerDir), in text mode, replacing files of the same name; over TLS when the
+// server offers it, and only over TLS with FTPTLSVerplicht. Returns the number of files stored; a
+// failure stops nothing.
+int UploadBestanden(const TAlgemeen& a, const QStringList& bestanden);
+
+} // namespace club

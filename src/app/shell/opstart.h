@@ -1,0 +1,119 @@
+// The start-up of the program after the main window exists: the format settings, the folders,
+// the database file, and the check of the database (OpenDataBase) with the season load.
+// Each step reports its own failure to the user; a false result means the program ends.
+#pragma once
+
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
+
+#include <QLocale>
+#include <QVariantMap>
+#include <optional>
+
+namespace club {
+
+// The whole start-up up to the timer: format settings, folders (creating the settings file of
+// the edition when Programma has none), the update server's settings, the database file and
+// OpenDataBase. False when the program cannot go on; the user has been told why. The failures
+// that come before the text table can be trusted speak the start-up's own words (opstartteksten.h).
+// When the stored database folder is not there, or the database file cannot be used (another
+// program's file, damaged, locked), the window asks the user (Diensten::DatabaseOnbereikbaar):
+// retry, another folder (stored as the database folder once it is found there), a new database in
+// the default folder (only for a missing folder; stored then), or stop; the setting is never
+// changed without that answer. Part files of backups that a crash or a kill left behind are
+// removed. A start that succeeds stores the language in the settings file.
+bool Opstarten(Programma& p, Diensten& d, const QLocale& locale = QLocale::system());
+
+// The user's format settings (Programma::Windows) and the program's (Formaatinstellingen:
+// "-", "dd-mm-yyyy", "hh:mm:ss", distinct separators).
+void ZetFormaatinstellingen(Programma& p, const QLocale& locale = QLocale::system());
+
+// The separators of the program's numbers follow its language, whatever the system's: Dutch writes
+// "12,50" and "1.234,5", English "12.50" and "1,234.5"; before a language is known, the system's.
+// Every number typed or shown goes by them. Called wherever the language is set: at start-up and
+// when the general settings change it.
+void ZetGetalnotatie(Programma& p);
+
+// What became of the database file at start-up.
+enum class DatabaseOpening {
+    Geopend,      // open, or made and open
+    GeenDatabase, // the file is another program's, or no database at all, or damaged: left as it was
+    InGebruik,    // another program holds it locked
+    Mislukt       // it can be neither opened nor made: the user has been told why
+};
+
+// Opens the database file of the installation, or makes it with every table, the texts, the
+// list layouts and the default accounts and day books of the calendar year (see
+// OpenOfMaakDatabase). When a new database is made beside an old database of the predecessor
+// ("Algemeen.db"), the user is told that its conversion is not available (message (0,0,0,0) 40).
+// An open database whose file or folder cannot be written draws a warning: it can be looked at,
+// but nothing can be saved. When the file cannot be made the maker's server gets the report
+// "Programma kan database niet aanmaken.". GeenDatabase and InGebruik tell the user nothing: the
+// caller asks what to do.
+DatabaseOpening OpenDatabaseBestand(Programma& p);
+
+// Makes the open database fit for the program and the program fit for the database: the general
+// settings row of a new database, the re-import of list layouts and texts when the database or
+// its texts are older than the program or the text table holds fewer rows than the program
+// ships, the general settings and club data, the season (InitJaar), the round counters, the main
+// picture, the menu states, the recalculation, the next-season reminder, the caption and the
+// version check. A database written by a newer program draws message (0,0,0,0) 28 before
+// anything is written to it. False when the program cannot go on (a failed import, a season
+// that cannot be loaded, a database error: message (0,0,0,0) 41, or the start-up's own words when
+// the text table cannot be read or the file is read-only or locked); the stored versions are then
+// not raised, so the next start tries again. Only a true answer records the file as
+// Programma::GereedBestand, which lets the shutdown compact the database and copy it.
+bool OpenDataBase(Programma& p, Diensten& d);
+
+// A version stored as text, read as older programs stored it ("7,4" is 7, "118" is 118): a
+// number with "," as decimal separator, truncated. An empty text, and a text that is no number,
+// count 0, so that a damaged version makes the start-up bring the database up to date again.
+int LeesVersieGetal(const QString& tekst, const FormatSettings& formaat);
+
+// The text version the stored texts of language Taal come from: the stored version of that
+// language when there is one, else the common TekstVersie; 0 when none is stored. The text
+// import passes it on, so that it adds the list headings that are new since that version.
+int VorigeTekstVersie(const TAlgemeen& a, int Taal, const FormatSettings& formaat);
+
+// The stored versions as OpenDataBase reads them, and whether they make the database up to date.
+struct OpgeslagenVersies {
+    int D = 0; // database
+    int T = 0; // texts
+    int N = 0; // Dutch texts, read only when Taal is 1
+    int E = 0; // English texts, read only when Taal is 2
+    int Taal = 0;
+};
+bool DatabaseActueel(const OpgeslagenVersies& v, int tekstRijen);
+
+// The general settings row of a new database, by column name: the initial values of the record's
+// description, and the start month, front picture, language and versions of this installation.
+QVariantMap StandaardAlgemeen(const Programma& p);
+
+// The last-entered and last-paired round counters of the season's competitions, poules and club
+// teams set to the highest round stored; only entries that differ are written. Returns the
+// number of entries written.
+int HerstelRondeTellers(Programma& p);
+
+// The first member number from 10001 to 20000 that nothing refers to; nullopt when the range is
+// full.
+std::optional<int> EersteVrijeToernooiNummer(db::Database& db);
+
+// Every tournament player of the season numbered below 10001 moves to the first free number from
+// 10001 (his results, pairings and every other reference with him). When the range is full the
+// others keep their numbers and the user is told. Returns the number of players moved.
+int NummerToernooispelersOm(Programma& p);
+
+// The main picture: the general settings' picture (in the program folder when it names no
+// folder), else the edition's own; on a wide screen the edition's wide picture. The chosen file
+// is stored as the setting. Empty when the file cannot be read.
+QString KiesVoorplaat(Programma& p);
+
+// Whether the next month starts a season that begins in month BeginMaand.
+bool VolgendeMaandNieuwSeizoen(int HuidigeMaand, int BeginMaand);
+
+// Recalculates every competition of the season (the menu's "recalculate all"): each is marked
+// and recalculated in turn; a competition played by teams under the Swiss system first once
+// more per player (TeamSpelersSorteren).
+void SorteerAlleCompetities(Programma& p, Diensten& d);
+
+} // namespace club

@@ -1,0 +1,39 @@
+// The program's own words for what can go wrong at start-up before the text table can be trusted:
+// the settings file, the database folder and the database file. They need no database, so they
+// reach the user even when the database is missing, locked, damaged or another program's file.
+#pragma once
+
+#include "app/state/programma.h"
+
+#include <QString>
+
+namespace club {
+
+enum class OpstartTekst {
+    InstellingenNietOpslaan, // %1 the settings file
+    DatabaseNietAanmaken,    // %1 the database file, %2 the reason
+    DatabaseNietOpenen,      // %1 the database file, %2 the reason
+    DatabaseMapOntbreekt,    // question; %1 the missing folder, %2 the folder of a new database
+    GeenDatabase,            // question; %1 the file, %2 the edition
+    DatabaseInGebruik,       // question; %1 the database file
+    AlleenLezenBestand,      // %1 the database file
+    AlleenLezenMap,          // %1 the database folder
+    NietBijTeWerken,         // %1 the database file: a write at start-up was refused (read-only)
+    VergrendeldBijStart,     // %1 the database file: locked while it was being checked
+    DatabaseFout,            // %1 the reason: the database can be neither read nor updated
+    StartMislukt,            // %1 the reason of an unforeseen failure
+    KnopOpnieuw,
+    KnopAndereMap,
+    KnopNieuweDatabase,
+    KnopStoppen,
+    KiesDatabaseMap          // caption of the folder picker
+};
+
+// The text in language Taal (2 English, anything else Dutch); its %n places are left to the caller.
+QString OpstartBericht(OpstartTekst tekst, int Taal);
+
+// The language of the start-up's own words: the current language once the database told it,
+// before that the language of the last start as the settings file keeps it, else Dutch.
+int OpstartTaal(const Programma& p);
+
+} // namespace club

@@ -1,0 +1,38 @@
+// The season the program starts in.
+#include "seizoenstart.h"
+
+#include "seasons/seizoen.h"
+#include "versiecontrole.h"
+
+namespace club {
+
+bool InitJaar(Programma& p, Diensten& d)
+{
+    if (!InitJaarGegevens(p, d)) {
+        --p.sel.HuidigJaar;
+        if (InitJaarGegevens(p, d)) {
+            p.ui.message(MessageKind::Warning, p.Bericht(0, 0, 0, 0, 21));
+            d.NieuwSeizoenDialoog();
+        }
+        ++p.sel.HuidigJaar;
+        if (InitJaarGegevens(p, d))
+            return true;
+        QString reden;
+        try {
+            MaakEersteSeizoen(p);
+            if (InitJaarGegevens(p, d))
+                return true;
+        } catch (const db::DbError& e) {
+            reden = e.message();
+        }
+        QString tekst = p.Bericht(0, 0, 0, 0, 22) + QLatin1Char(' ') + QString::number(p.sel.HuidigJaar);
+        SaveErrorMsg(p, tekst);
+        if (!reden.isEmpty())
+            tekst += QLatin1Char('\n') + reden;
+        p.ui.message(MessageKind::Warning, tekst);
+        return false;
+    }
+    return true;
+}
+
+} // namespace club

@@ -1,0 +1,23 @@
+// The registry of the dialogs.
+#include "dialoogregister.h"
+
+namespace club {
+
+void DialoogRegister::Registreer(const QString& klasse, DialoogFabriek fabriek, bool blijvend)
+{
+    fabrieken_[klasse] = Registratie{std::move(fabriek), blijvend};
+}
+
+bool DialoogRegister::Blijvend(const QString& klasse) const
+{
+    const auto it = fabrieken_.find(klasse);
+    return it != fabrieken_.end() && it->second.blijvend;
+}
+
+DialoogFabriek DialoogRegister::Fabriek(const QString& klasse) const
+{
+    const auto it = fabrieken_.find(klasse);
+    return it == fabrieken_.end() ? DialoogFabriek{} : it->second.fabriek;
+}
+
+} // namespace club

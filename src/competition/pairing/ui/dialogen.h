@@ -1,0 +1,10 @@
+// The dialogs of the pairing, registered under their class names.
+#pragma once
+
+namespace club {
+
+class DialoogRegister;
+
+void RegistreerIndelingDialogen(DialoogRegister& r);
+
+} // namespace club

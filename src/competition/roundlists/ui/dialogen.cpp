@@ -1,0 +1,32 @@
+// The dialogs of the round and absence lists, registered under their class names.
+#include "dialogen.h"
+
+#include "competition/roundlists/ui/rondelijstforms.h"
+
+#include "app/ui/kit/dialoogregister.h"
+
+namespace club {
+
+void RegistreerRondelijstDialogen(DialoogRegister& r)
+{
+    // The round and absence lists, and the pop-up of one member's rounds (Tag: the member number).
+    r.Registreer(QStringLiteral("TUitslagenLijstForm"), StandaardFabriek<TUitslagenLijstForm>());
+    r.Registreer(QStringLiteral("TAfweziglijstForm"), StandaardFabriek<TAfweziglijstForm>());
+    r.Registreer(QStringLiteral("TAfgebrokenForm"), StandaardFabriek<TAfgebrokenForm>());
+    r.Registreer(QStringLiteral("TGeenUitslagForm"), StandaardFabriek<TGeenUitslagForm>());
+    r.Registreer(QStringLiteral("TRondegegevensForm"), StandaardFabriek<TRondegegevensForm>());
+    // The announced absences open the participant editor once that is registered.
+    r.Registreer(QStringLiteral("TAfzeggingenLijstForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        auto f = std::make_unique<TAfzeggingenLijstForm>(c.programma, c.diensten, c.eigenaar);
+        if (c.diensten.HeeftDialoog(QStringLiteral("TWijzigIntSpelerForm")))
+            f->ZetWijzigDeelnemer([c, form = f.get()](int Tag) {
+                return c.diensten.ToonDialoog(QStringLiteral("TWijzigIntSpelerForm"), form, Tag).value_or(0);
+            });
+        return f;
+    });
+    r.Registreer(QStringLiteral("TIntRondegegevensForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TIntRondegegevensForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
+    });
+}
+
+} // namespace club

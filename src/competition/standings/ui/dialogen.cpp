@@ -1,0 +1,24 @@
+// The dialogs of the standings calculation, registered under their class names.
+#include "dialogen.h"
+
+#include "competition/standings/ui/sorterenform.h"
+#include "competition/standings/ui/waardedialogen.h"
+
+#include "app/ui/kit/dialoogregister.h"
+
+namespace club {
+
+void RegistreerStandDialogen(DialoogRegister& r)
+{
+    // The recalculation of one competition (Tag); the window sets HuidigeRonde before each.
+    r.Registreer(QStringLiteral("TSorterenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TSorterenForm>(c.programma, c.Tag, c.eigenaar);
+    });
+    // The competition value dialogs of the standings calculation.
+    r.Registreer(QStringLiteral("TWaardepuntenForm"), StandaardFabriek<TWaardepuntenForm>());
+    r.Registreer(QStringLiteral("TBarrierepuntenForm"), StandaardFabriek<TBarrierepuntenForm>());
+    r.Registreer(QStringLiteral("TSubgroepenForm"), StandaardFabriek<TSubgroepenForm>());
+    r.Registreer(QStringLiteral("TVolgnrVolgordeForm"), StandaardFabriek<TVolgnrVolgordeForm>());
+}
+
+} // namespace club

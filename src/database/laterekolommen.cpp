@@ -1,0 +1,45 @@
+// The columns the schema gained after the first databases were made, and their addition to such a
+// database when it is opened.
+#include "schema.h"
+
+namespace club {
+
+namespace {
+
+struct LatereKolom {
+    const char* tabel;
+    const char* kolom;
+};
+
+// In the order they came; each is also in its table in schematables.cpp, where its type is fixed.
+constexpr LatereKolom LatereKolommen[] = {
+    {"Algemeen", "FTPTLSVerplicht"},
+};
+
+} // namespace
+
+int VoegLatereKolommenToe(db::Database& db)
+{
+    std::vector<std::pair<QString, db::FieldDef>> ontbrekend;
+    for (const LatereKolom& k : LatereKolommen) {
+        const QString tabel = QString::fromLatin1(k.tabel);
+        const QString kolom = QString::fromLatin1(k.kolom);
+        // A missing table is not ours to make here: the check of the database finds it.
+        if (!db.hasTable(tabel) || db.describe(tabel).field(kolom))
+            continue;
+        const db::TableDef* def = schema::Table(tabel);
+        const db::FieldDef* veld = def ? def->field(kolom) : nullptr;
+        if (!veld)
+            throw db::DbError(db::ErrorKind::Schema, QStringLiteral("The schema has no column %1.%2").arg(tabel, kolom));
+        ontbrekend.emplace_back(tabel, *veld);
+    }
+    if (ontbrekend.empty())
+        return 0;
+    db::Transaction t(db);
+    for (const auto& [tabel, veld] : ontbrekend)
+        db.addColumn(tabel, veld);
+    t.commit();
+    return int(ontbrekend.size());
+}
+
+} // namespace club

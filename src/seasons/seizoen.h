@@ -1,0 +1,43 @@
+// Loading a season with its four settings records, the rows of a first season, and writing a season's rows from the records in memory.
+#pragma once
+
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
+
+#include <QVariantMap>
+
+namespace club {
+
+// (Re)loads the season, competition, poule and club-team records for sel.HuidigJaar. False when
+// that season has no Jaargeg row; nothing else changes then. Otherwise the records hold the
+// season alone (entries beyond the season's counts are empty, never a previous season's), the
+// current competition is the standard competition (1 when the season has one competition, or
+// when the stored standard competition is none of the season's), HuidigeRonde is its last
+// entered round, the menu states are handed to the window and the competitions marked for
+// recalculation are recalculated (Diensten::SorterenIntern).
+bool InitJaarGegevens(Programma& p, Diensten& d);
+
+
+// The rows of a first season (sel.HuidigJaar) from the default rows below, in one transaction; a
+// competition, team or poule 1 that exists already is kept.
+void MaakEersteSeizoen(Programma& p);
+// Writes the four records in memory as the rows of season sel.HuidigJaar, all or nothing: the
+// season row and every competition, poule and club team of its counts. Used after setting
+// HuidigJaar to a season without rows, which then becomes a copy of the loaded season. A
+// database error propagates and nothing is written.
+void CreateJaarGegevens(Programma& p);
+
+// The default rows of a first season, by column name: the initial values of the records'
+// descriptions (initialValues) with the keys; columns a row does not name are written as 0, false
+// or an empty text.
+QVariantMap StandaardJaargeg(int Jaar);
+// Competition 1, named after `competitiewoord` (text (0,0,0,1) 7) and " 1", first letter upper case.
+QVariantMap StandaardGroepgeg(int Jaar, const QString& competitiewoord);
+QVariantMap StandaardClubTeam(int Jaar);
+QVariantMap StandaardPoulegeg(int Jaar);
+
+// Inserts a row holding every column of `tabel` as the database describes it: the value from
+// `waarden` (names without regard to case), else 0, false or an empty text.
+void VoegVolledigeRijToe(db::Database& db, const QString& tabel, const QVariantMap& waarden);
+
+} // namespace club

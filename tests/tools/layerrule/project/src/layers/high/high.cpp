@@ -1,0 +1,2 @@
+#include "high.h"
+int High() { return Low() + 1; }

@@ -1,0 +1,3 @@
+#pragma once
+#include "layers/low/low.h"
+int High();

@@ -1,0 +1,3 @@
+#include "low.h"
+#include "layers/high/high.h"
+int Low() { return 1; }

@@ -130,15 +130,13 @@ bool VoegDeelnemerToe(LedenOmgeving& o, int lid, int groep, int startRating)
     return true;
 }
 
-bool NaDeelnemerEditor(LedenOmgeving& o, const Inschrijving& i, int resultaat)
+void NaDeelnemerEditor(LedenOmgeving& o, const Inschrijving& i, bool geannuleerd)
 {
-    constexpr int Geannuleerd = 2, StartwaardenGewijzigd = 8;
     if (i.groep >= 1 && i.groep <= TCompetitiegeg::MaxGroepen)
         o.competities.Gegevens[i.groep].Sorteren = true;
-    if (resultaat == Geannuleerd)
+    if (geannuleerd)
         o.db.updateRows(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), i.lid}, {QStringLiteral("Groep"), i.groep}},
                         {{QStringLiteral("Speelt"), false}});
-    return resultaat == StartwaardenGewijzigd;
 }
 
 void ZetSpeeltInternNaInschrijving(LedenOmgeving& o, int lid, const std::vector<int>& gekozen)
@@ -234,15 +232,16 @@ std::vector<Kandidaat> LidmaatschapSpelers(LedenOmgeving& o, PeriodeSpelers soor
                     f);
 }
 
-int LedenResultaat(bool competities, bool extern_, bool anders)
+leden::LedenAfloop LedenResultaat(bool competities, bool extern_, bool anders)
 {
+    using leden::LedenAfloop;
     if (competities && extern_)
-        return 8;
+        return LedenAfloop::CompetitiesEnExtern;
     if (competities)
-        return 1;
+        return LedenAfloop::Competities;
     if (extern_)
-        return 6;
-    return anders ? 7 : 2;
+        return LedenAfloop::Extern;
+    return anders ? LedenAfloop::Anders : LedenAfloop::Niets;
 }
 
 LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& in)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ledenomgeving.h"
+#include "members/poorten.h"
 #include "platform/db/currency.h"
 
 #include <QStringList>
@@ -49,10 +50,9 @@ struct Inschrijving {
 // the member was already playing there (nothing for the participant editor to show).
 bool VoegDeelnemerToe(LedenOmgeving& o, int lid, int groep, int startRating);
 
-// What the participant editor ended with on an entry: cancelled (2) leaves the member in the
-// competition, not playing. Marks the competition. True when the editor changed start values (8),
-// so that the competition's start values are made again when the member dialog closes.
-bool NaDeelnemerEditor(LedenOmgeving& o, const Inschrijving& i, int resultaat);
+// After the participant editor closed on an entry: marks the competition, and a cancelled editor
+// leaves the member in the competition, not playing.
+void NaDeelnemerEditor(LedenOmgeving& o, const Inschrijving& i, bool geannuleerd);
 
 // After the participant editors: a new member entered in team competitions (`gekozen`, the ticked
 // ones) who plays in none of them, every editor having been cancelled, does not play internally.
@@ -110,8 +110,7 @@ struct LedenToevoegenUitkomst {
 // shown; the ticked team competitions are entered and the others left.
 LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& in);
 
-// The result the member dialogs report: 8 competitions and federation data changed, 1
-// competitions, 6 federation data, 7 other data only, 2 nothing.
-int LedenResultaat(bool competities, bool extern_, bool anders);
+// How the member dialogs end: what changed.
+leden::LedenAfloop LedenResultaat(bool competities, bool extern_, bool anders);
 
 } // namespace club

@@ -50,7 +50,7 @@ TEST_F(Leden, MakingPersonsMembersWritesEveryRecord)
     ASSERT_TRUE(u.gelukt);
     EXPECT_EQ(u.nummers, (std::vector<int>{1, 2}));
     EXPECT_TRUE(u.competitiesGewijzigd && u.externGewijzigd);
-    EXPECT_EQ(LedenResultaat(u.competitiesGewijzigd, u.externGewijzigd, true), 8);
+    EXPECT_EQ(LedenResultaat(u.competitiesGewijzigd, u.externGewijzigd, true), leden::LedenAfloop::CompetitiesEnExtern);
     EXPECT_EQ(LeesPerioden(t.db, 1), (std::vector<Periode>{{QDate(2024, 9, 1), QDate()}}));
     EXPECT_EQ(LeesPerioden(t.db, 2), (std::vector<Periode>{{QDate(2020, 1, 1), QDate()}}));
     const db::Row grp = *t.db.findRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), 1}, {QStringLiteral("Groep"), 1}});
@@ -78,8 +78,8 @@ TEST_F(Leden, EntriesGoToTheParticipantEditorAndFollowItsResult)
     EXPECT_FALSE(VoegDeelnemerToe(o, 1, 1, 0)); // playing already: nothing to show
     comps.Gegevens[1].Sorteren = false;
 
-    EXPECT_FALSE(NaDeelnemerEditor(o, {1, 1}, 2));
-    EXPECT_TRUE(NaDeelnemerEditor(o, {2, 1}, 8));
+    NaDeelnemerEditor(o, {1, 1}, true);  // cancelled
+    NaDeelnemerEditor(o, {2, 1}, false); // stored
     EXPECT_TRUE(comps.Gegevens[1].Sorteren);
     EXPECT_EQ(u.competities, std::vector<int>{1});
     for (int lid : {1, 2})
@@ -204,7 +204,7 @@ TEST_F(Leden, ThePlaysBoxIsStoredAsShown)
         ASSERT_TRUE(u.gelukt) << g.naam;
         const int lid = u.nummers.at(0);
         ZetSpeeltInternNaInschrijving(o, lid, u.competities);
-        EXPECT_EQ(LedenResultaat(u.competitiesGewijzigd, u.externGewijzigd, false), g.groepRijen ? 1 : 2) << g.naam;
+        EXPECT_EQ(LedenResultaat(u.competitiesGewijzigd, u.externGewijzigd, false), g.groepRijen ? leden::LedenAfloop::Competities : leden::LedenAfloop::Niets) << g.naam;
         EXPECT_EQ(Aantal(QStringLiteral("SELECT SpeeltIntern FROM Leden WHERE LidNummer = :l"), {{QStringLiteral("l"), lid}}) != 0,
                   g.speeltIntern)
             << g.naam;
@@ -380,7 +380,7 @@ TEST_F(Leden, CancellingAndRenewingAMember)
         b.Opgezegd = true;
         const LidOpslag u = SlaGegevensOp(o, w, b);
         ASSERT_TRUE(u.gelukt) << g.naam;
-        EXPECT_EQ(LedenResultaat(u.competitiesGewijzigd, u.externGewijzigd, u.dataGewijzigd), 8) << g.naam;
+        EXPECT_EQ(LedenResultaat(u.competitiesGewijzigd, u.externGewijzigd, u.dataGewijzigd), leden::LedenAfloop::CompetitiesEnExtern) << g.naam;
         const int blijft = g.uitslagen ? 1 : 0;
         EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM LedenGrp WHERE Speelt = 0")), blijft) << g.naam;
         EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM LedenGrp")), blijft) << g.naam;
@@ -480,6 +480,6 @@ TEST_F(Leden, SavingACancelledMemberUnchangedLosesNothing)
     EXPECT_TRUE(w.opgeslagen.SpeeltExtern && w.opgeslagen.Opgezegd);
     const LidOpslag u = SlaGegevensOp(o, w, w.opgeslagen);
     EXPECT_TRUE(u.gelukt);
-    EXPECT_EQ(LedenResultaat(u.competitiesGewijzigd, u.externGewijzigd, u.dataGewijzigd), 2);
+    EXPECT_EQ(LedenResultaat(u.competitiesGewijzigd, u.externGewijzigd, u.dataGewijzigd), leden::LedenAfloop::Niets);
     EXPECT_EQ(AlleInhoud(t.db), voor);
 }

@@ -23,6 +23,9 @@
 #include "app/ui/kit/importdialogen.h"
 #include "competition/standings/ui/waardedialogen.h"
 #include "app/ui/kit/menuteksten.h"
+#include "competition/standings/poorten.h"
+#include "finance/poorten.h"
+#include "seasons/poorten.h"
 #include "app/ui/kit/messageboxui.h"
 
 #include <QAction>
@@ -398,7 +401,7 @@ void THoofdform::VulBoekingsItems()
         toegestaan_.erase(a);
         delete a;
     }
-    const bool bestaat = dialogen_.Heeft(QStringLiteral("TBoekstuklijstForm"));
+    const bool bestaat = dialogen_.Heeft(financien::Boekstukken.Klasse());
     int positie = 0;
     for (const BoekingsItem& item : BoekingsItems(programma_->db, programma_->sel.HuidigJaar)) {
         auto* a = new QAction(item.Caption, boekingen_);
@@ -450,7 +453,7 @@ void THoofdform::ToonHelp(const QString& onderwerp)
 
 bool THoofdform::NieuwSeizoenDialoog()
 {
-    const DialoogFabriek maak = dialogen_.Fabriek(QStringLiteral("TJaarnieuwForm"));
+    const DialoogFabriek maak = dialogen_.Fabriek(seizoenen::NieuwSeizoen.Klasse());
     if (!maak)
         return false;
     std::unique_ptr<QDialog> dlg = maak(DialoogContext{*programma_, *this, this, 0});
@@ -459,7 +462,7 @@ bool THoofdform::NieuwSeizoenDialoog()
 
 void THoofdform::SorterenIntern()
 {
-    const DialoogFabriek maak = dialogen_.Fabriek(QStringLiteral("TSorterenForm"));
+    const DialoogFabriek maak = dialogen_.Fabriek(standings::Sorteren.Klasse());
     if (!maak)
         return;
     Programma& p = *programma_;
@@ -640,7 +643,7 @@ void THoofdform::Sorteren1Click()
 
 void THoofdform::BoekingClick(int Dagboeknummer)
 {
-    OpenDialoog(QStringLiteral("TBoekstuklijstForm"), Dagboeknummer);
+    OpenDialoog(financien::Boekstukken.Klasse(), Dagboeknummer);
 }
 
 // Shutdown --------------------------------------------------------------------------------------

@@ -3,29 +3,28 @@
 #include "ledenui.h"
 
 #include "app/state/diensten.h"
+#include "competition/participants/poorten.h"
 #include "competition/standings/competitiewaarden.h"
 
 namespace club {
 
-namespace {
-const QString DeelnemerEditor = QStringLiteral("TWijzigIntSpelerForm");
-}
-
 void ToonDeelnemerEditors(Programma& p, Diensten& d, QWidget* eigenaar, const std::vector<Inschrijving>& inschrijvingen,
                           std::set<int>& startwaarden)
 {
-    if (!d.HeeftDialoog(DeelnemerEditor))
+    using participants::DeelnemerAfloop;
+    if (!Heeft(d, participants::WijzigDeelnemer))
         return;
     const int groep = p.sel.HuidigeGroep;
     for (const Inschrijving& i : inschrijvingen) {
         p.sel.HuidigeGroep = i.groep;
-        const std::optional<int> r = d.ToonDialoog(DeelnemerEditor, eigenaar, i.lid);
+        const std::optional<DeelnemerAfloop> r = Open(d, participants::WijzigDeelnemer, eigenaar, Lidnummer{i.lid});
         p.sel.HuidigeGroep = groep;
         if (!r)
             continue;
         LedenOmgeving o = Omgeving(p);
         try {
-            if (NaDeelnemerEditor(o, i, *r))
+            NaDeelnemerEditor(o, i, *r == DeelnemerAfloop::Geannuleerd);
+            if (*r == DeelnemerAfloop::StartwaardenGewijzigd)
                 startwaarden.insert(i.groep);
         } catch (const db::DbError& e) {
             p.ui.message(MessageKind::Error, e.message());

@@ -10,6 +10,7 @@
 #include "members/ui/spelerlijstform.h"
 
 #include "app/ui/kit/dialoogregister.h"
+#include "members/poorten.h"
 
 namespace club {
 
@@ -17,17 +18,17 @@ void RegistreerLedenDialogen(DialoogRegister& r)
 {
     // The member register: persons (Tag: the person to edit or view) and members (Tag: the member).
     r.Registreer(QStringLiteral("TLidmaatschapForm"), StandaardFabriek<TLidmaatschapForm>());
-    r.Registreer(QStringLiteral("TLedenToevoegenForm"), StandaardFabriek<TLedenToevoegenForm>());
-    r.Registreer(QStringLiteral("TSpelerToevoegenForm"), StandaardFabriek<TSpelerToevoegenForm>());
-    r.Registreer(QStringLiteral("TWijzigSpelerForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+    r.Registreer(leden::LedenToevoegen.Klasse(), StandaardFabriek<TLedenToevoegenForm>());
+    r.Registreer(leden::SpelerToevoegen.Klasse(), StandaardFabriek<TSpelerToevoegenForm>());
+    r.Registreer(leden::WijzigSpeler.Klasse(), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         if (!c.lijst || c.lijst->nummers.empty())
             return std::make_unique<TWijzigSpelerForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
         return Stappend(std::make_unique<TWijzigSpelerForm>(c.programma, c.diensten, c.lijst->nummers, c.lijst->rij, c.eigenaar), c.lijst);
     });
-    r.Registreer(QStringLiteral("TSpelergegevensForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+    r.Registreer(leden::Spelergegevens.Klasse(), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TSpelergegevensForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
     });
-    r.Registreer(QStringLiteral("TWijzigLidForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+    r.Registreer(leden::WijzigLid.Klasse(), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         if (!c.lijst || c.lijst->nummers.empty())
             return std::make_unique<TWijzigLidForm>(c.programma, c.diensten, std::vector<int>{c.Tag}, 0, c.eigenaar);
         return Stappend(std::make_unique<TWijzigLidForm>(c.programma, c.diensten, c.lijst->nummers, c.lijst->rij, c.eigenaar), c.lijst);
@@ -36,7 +37,7 @@ void RegistreerLedenDialogen(DialoogRegister& r)
     // of other subsystems.
     r.Registreer(QStringLiteral("TSpelerlijstForm"), StandaardFabriek<TSpelerlijstForm>());
     r.Registreer(QStringLiteral("TLedenlijstForm"), StandaardFabriek<TLedenlijstForm>());
-    r.Registreer(QStringLiteral("TLidgegevensForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+    r.Registreer(leden::Lidgegevens.Klasse(), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TLidgegevensForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
     });
 }

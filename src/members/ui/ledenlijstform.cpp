@@ -3,7 +3,9 @@
 
 #include "app/state/programma.h"
 #include "app/ui/kit/mycontrols.h"
+#include "federation/poorten.h"
 #include "lidgegevensform.h"
+#include "members/poorten.h"
 #include "platform/db/database.h"
 #include "platform/utils.h"
 
@@ -11,12 +13,6 @@
 #include <QPushButton>
 
 namespace club {
-
-namespace {
-const QString Toevoegdialoog = QStringLiteral("TLedenToevoegenForm");
-const QString Wijzigdialoog = QStringLiteral("TWijzigLidForm");
-const QString ExternSorteren = QStringLiteral("TExtSpelersSorterenForm");
-} // namespace
 
 TLedenlijstForm::TLedenlijstForm(Programma& p, Diensten& d, QWidget* parent)
     : TPersoonLijstForm(p, d, leden::PersoonLijst::Soort::Leden, parent)
@@ -27,16 +23,16 @@ TLedenlijstForm::TLedenlijstForm(Programma& p, Diensten& d, QWidget* parent)
     Label2->setText(QStringLiteral("Aantal leden:"));
     MyComboBox1->addItems({QStringLiteral("Alle leden"), QStringLiteral("Seniorleden"), QStringLiteral("Jeugdleden"),
                            QStringLiteral("Overige leden")});
-    BitBtn3->setEnabled(d.HeeftDialoog(Toevoegdialoog));
-    BitBtn4->setEnabled(d.HeeftDialoog(Wijzigdialoog));
+    BitBtn3->setEnabled(Heeft(d, leden::LedenToevoegen));
+    BitBtn4->setEnabled(Heeft(d, leden::WijzigLid));
     Start();
     setWindowTitle(windowTitle() + QStringLiteral("  ") + p.Seizoen());
 }
 
-void TLedenlijstForm::Uitslag(int resultaat)
+void TLedenlijstForm::Uitslag(leden::LedenAfloop afloop)
 {
-    herberekening_.intern = herberekening_.intern || resultaat == 1 || resultaat == 8;
-    herberekening_.extern_ = herberekening_.extern_ || resultaat == 6 || resultaat == 8;
+    herberekening_.intern = herberekening_.intern || leden::InternGewijzigd(afloop);
+    herberekening_.extern_ = herberekening_.extern_ || leden::ExternGewijzigd(afloop);
 }
 
 void TLedenlijstForm::Toevoegen()
@@ -45,7 +41,7 @@ void TLedenlijstForm::Toevoegen()
         p_.ui.message(MessageKind::Warning, Bericht(leden::ledenlijstbericht::LedenregistratieUit));
         waarschuwing_ = false;
     }
-    if (const std::optional<int> r = d_.ToonDialoog(Toevoegdialoog, this, 0)) {
+    if (const std::optional<leden::LedenAfloop> r = Open(d_, leden::LedenToevoegen, this)) {
         Uitslag(*r);
         Vul();
     }
@@ -53,10 +49,10 @@ void TLedenlijstForm::Toevoegen()
 
 void TLedenlijstForm::Wijzigen()
 {
-    if (LeegGemeld() || GekozenRijen().empty() || !d_.HeeftDialoog(Wijzigdialoog))
+    if (LeegGemeld() || GekozenRijen().empty() || !Heeft(d_, leden::WijzigLid))
         return;
     StapLijst stappen = Stappen();
-    if (const std::optional<int> r = d_.ToonDialoog(Wijzigdialoog, this, stappen.nummers[size_t(stappen.rij)], &stappen)) {
+    if (const std::optional<leden::LedenAfloop> r = Open(d_, leden::WijzigLid, this, Lidnummer{stappen.nummers[size_t(stappen.rij)]}, &stappen)) {
         Uitslag(*r);
         GekozenRij = stappen.rij;
         Vul();
@@ -93,7 +89,7 @@ void TLedenlijstForm::reject()
     }
     if (herberekening_.extern_) {
         // The federation players' recalculation, when this build has it.
-        d_.ToonDialoog(ExternSorteren, this, 0);
+        Open(d_, bond::ExterneSpelersSorteren, this);
         herberekening_.extern_ = false;
     }
     TPersoonLijstForm::reject();

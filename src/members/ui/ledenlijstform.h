@@ -4,6 +4,7 @@
 #pragma once
 
 #include "members/opzeggen.h"
+#include "members/poorten.h"
 #include "spelerlijstbasis.h"
 
 namespace club {
@@ -29,7 +30,7 @@ protected:
 private:
     // The modal result of a member dialog: 1 (competitions changed) or 8 (both) ask for the
     // internal recalculation, 6 (federation data changed) or 8 for the external one.
-    void Uitslag(int resultaat);
+    void Uitslag(leden::LedenAfloop afloop);
     leden::Herberekening herberekening_;
 };
 

@@ -160,7 +160,7 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     connect(BitBtn1, &QPushButton::clicked, this, &TWijzigLidForm::BitBtn1Click);
     connect(BitBtn3, &QPushButton::clicked, this, [this] {
         MaakStartWaardenOpnieuw(p_, startwaarden_);
-        done(stap_.opgeslagen ? Resultaat() : 2);
+        done(int(stap_.opgeslagen ? Resultaat() : leden::LedenAfloop::Niets));
     });
     connect(BitBtn4, &QPushButton::clicked, this, &TWijzigLidForm::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, [this] { Stap(-1); });
@@ -246,7 +246,7 @@ void TWijzigLidForm::Stap(int richting)
     ToonLid();
 }
 
-int TWijzigLidForm::Resultaat() const
+leden::LedenAfloop TWijzigLidForm::Resultaat() const
 {
     return LedenResultaat(competitiesGewijzigd_, externGewijzigd_, dataGewijzigd_);
 }
@@ -255,7 +255,7 @@ void TWijzigLidForm::BitBtn1Click()
 {
     if (SlaGegevensOp()) {
         MaakStartWaardenOpnieuw(p_, startwaarden_);
-        done(Resultaat());
+        done(int(Resultaat()));
     }
 }
 
@@ -278,7 +278,7 @@ void TWijzigLidForm::reject()
     if (k == SluitKeuze::Blijven)
         return;
     MaakStartWaardenOpnieuw(p_, startwaarden_);
-    setResult(k == SluitKeuze::Opgeslagen || stap_.opgeslagen ? Resultaat() : 2);
+    setResult(int(k == SluitKeuze::Opgeslagen || stap_.opgeslagen ? Resultaat() : leden::LedenAfloop::Niets));
 }
 
 } // namespace club

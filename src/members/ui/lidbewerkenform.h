@@ -4,6 +4,7 @@
 #include "bewerkhulp.h"
 
 #include "members/lidbewerken.h"
+#include "members/poorten.h"
 
 #include <QDialog>
 #include <functional>
@@ -62,7 +63,7 @@ public:
     void BitBtn1Click();
     void BitBtn4Click();
     void reject() override;
-    int Resultaat() const;
+    leden::LedenAfloop Resultaat() const;
 
 private:
     void ToonLid();

@@ -240,7 +240,7 @@ void TLedenToevoegenForm::BitBtn4Click()
     MyListView1->setFocus();
 }
 
-int TLedenToevoegenForm::Resultaat() const
+leden::LedenAfloop TLedenToevoegenForm::Resultaat() const
 {
     return LedenResultaat(competitiesGewijzigd_, externGewijzigd_, nieuwePersoon_);
 }
@@ -248,7 +248,7 @@ int TLedenToevoegenForm::Resultaat() const
 void TLedenToevoegenForm::BitBtn1Click()
 {
     MaakStartWaardenOpnieuw(p_, startwaarden_);
-    done(Resultaat());
+    done(int(Resultaat()));
 }
 
 } // namespace club

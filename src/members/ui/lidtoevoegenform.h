@@ -46,7 +46,7 @@ public:
     bool BitBtn3Click();
     void BitBtn4Click();
     void BitBtn1Click();
-    int Resultaat() const;
+    leden::LedenAfloop Resultaat() const;
     // Escape and the close box report what was done, as the close button does.
     void reject() override { BitBtn1Click(); }
 

@@ -2,6 +2,7 @@
 
 #include "bewerkhulp.h"
 #include "ledenui.h"
+#include "members/poorten.h"
 #include "spelervelden.h"
 
 #include "app/state/diensten.h"
@@ -63,7 +64,7 @@ TSpelerToevoegenForm::TSpelerToevoegenForm(Programma& p, Diensten& d, QWidget* p
     v->addLayout(knoppen);
     LeesObjectTekst(p, 2, 2, 1, 1, this);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { done(toegevoegd_ ? 6 : 7); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { done(int(toegevoegd_ ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd)); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::SpelerToevoegen)); });
     Velden->Edits.front()->setFocus();
 }
@@ -95,7 +96,7 @@ void TSpelerToevoegenForm::reject()
     leeg.Titel = g.Titel;
     const QString vraag = p_.Bericht(2, 2, 1, 1, 8);
     if (SluitMetVraag(*this, p_.ui, !(g == leeg), vraag, [this] { return BitBtn1Click(); }) != SluitKeuze::Blijven)
-        setResult(toegevoegd_ ? 6 : 7);
+        setResult(int(toegevoegd_ ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd));
 }
 
 // -- Editing ------------------------------------------------------------------------------------
@@ -145,7 +146,7 @@ void TWijzigSpelerForm::Bouw()
     v->addLayout(knoppen);
     LeesObjectTekst(p_, 2, 2, 1, 2, this);
     connect(BitBtn1, &QPushButton::clicked, this, &TWijzigSpelerForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { done(geschreven_ && stap_.opgeslagen ? 6 : 7); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { done(int(geschreven_ && stap_.opgeslagen ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd)); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::SpelerWijzigen)); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { Stap(-1); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { Stap(1); });
@@ -201,14 +202,14 @@ void TWijzigSpelerForm::Stap(int richting)
 void TWijzigSpelerForm::BitBtn1Click()
 {
     if (SlaGegevensOp())
-        done(geschreven_ ? 6 : 7);
+        done(int(geschreven_ ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd));
 }
 
 void TWijzigSpelerForm::reject()
 {
     const SluitKeuze k = SluitMetVraag(*this, p_.ui, GegevensGewijzigd(), p_.Bericht(2, 2, 1, 2, 2), [this] { return SlaGegevensOp(); });
     if (k != SluitKeuze::Blijven)
-        setResult(geschreven_ ? 6 : 7);
+        setResult(int(geschreven_ ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd));
 }
 
 // -- Viewing ------------------------------------------------------------------------------------

@@ -3,18 +3,13 @@
 
 #include "app/state/programma.h"
 #include "app/ui/kit/mycontrols.h"
+#include "members/poorten.h"
 #include "members/verwijderpersoon.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace club {
-
-namespace {
-const QString Toevoegdialoog = QStringLiteral("TSpelerToevoegenForm");
-const QString Wijzigdialoog = QStringLiteral("TWijzigSpelerForm");
-const QString Bekijkdialoog = QStringLiteral("TSpelergegevensForm");
-} // namespace
 
 TSpelerlijstForm::TSpelerlijstForm(Programma& p, Diensten& d, QWidget* parent)
     : TPersoonLijstForm(p, d, leden::PersoonLijst::Soort::Spelers, parent)
@@ -26,8 +21,8 @@ TSpelerlijstForm::TSpelerlijstForm(Programma& p, Diensten& d, QWidget* parent)
     MyComboBox1->addItems({QStringLiteral("Actuele spelers"), QStringLiteral("Seniorspelers"),
                            QStringLiteral("Jeugdspelers"), QStringLiteral("Alle spelers")});
     // The register's person dialogs, when this build has them.
-    BitBtn3->setEnabled(d.HeeftDialoog(Toevoegdialoog));
-    BitBtn4->setEnabled(d.HeeftDialoog(Wijzigdialoog));
+    BitBtn3->setEnabled(Heeft(d, leden::SpelerToevoegen));
+    BitBtn4->setEnabled(Heeft(d, leden::WijzigSpeler));
     Start();
     MyComboBox1->setCurrentIndex(lijst_.Keuze());
 }
@@ -38,16 +33,16 @@ void TSpelerlijstForm::Toevoegen()
         p_.ui.message(MessageKind::Warning, Bericht(leden::spelerlijstbericht::LedenregistratieUit));
         waarschuwing_ = false;
     }
-    if (d_.ToonDialoog(Toevoegdialoog, this, 0))
+    if (Open(d_, leden::SpelerToevoegen, this))
         Vul();
 }
 
 void TSpelerlijstForm::Wijzigen()
 {
-    if (LeegGemeld() || !d_.HeeftDialoog(Wijzigdialoog))
+    if (LeegGemeld() || !Heeft(d_, leden::WijzigSpeler))
         return;
     StapLijst stappen = Stappen();
-    if (d_.ToonDialoog(Wijzigdialoog, this, stappen.nummers[size_t(stappen.rij)], &stappen)) {
+    if (Open(d_, leden::WijzigSpeler, this, Spelernummer{stappen.nummers[size_t(stappen.rij)]}, &stappen)) {
         GekozenRij = stappen.rij;
         Vul();
     }
@@ -66,7 +61,7 @@ void TSpelerlijstForm::Afvoeren()
 
 void TSpelerlijstForm::Bekijk(int rij)
 {
-    d_.ToonDialoog(Bekijkdialoog, this, lijst_.Spelernummer(rij));
+    Open(d_, leden::Spelergegevens, this, Spelernummer{lijst_.Spelernummer(rij)});
     MyListView1->setFocus();
 }
 

@@ -7,6 +7,7 @@
 #include "seasons/ui/seizoenkeuze.h"
 
 #include "app/ui/kit/dialoogregister.h"
+#include "seasons/poorten.h"
 
 namespace club {
 
@@ -14,7 +15,7 @@ void RegistreerSeizoenDialogen(DialoogRegister& r)
 {
     // Seasons: a new season (also offered at start when the current season is missing), switching
     // the season, deleting one, the default competition.
-    r.Registreer(QStringLiteral("TJaarnieuwForm"), StandaardFabriek<TJaarnieuwForm>());
+    r.Registreer(seizoenen::NieuwSeizoen.Klasse(), StandaardFabriek<TJaarnieuwForm>());
     r.Registreer(QStringLiteral("TVeranderJaarForm"), StandaardFabriek<TVeranderJaarForm>());
     r.Registreer(QStringLiteral("TJaarVerwijderForm"), StandaardFabriek<TJaarVerwijderForm>());
     r.Registreer(QStringLiteral("TVeranderGroepForm"), StandaardFabriek<TVeranderGroepForm>());

@@ -20,4 +20,12 @@ DialoogFabriek DialoogRegister::Fabriek(const QString& klasse) const
     return it == fabrieken_.end() ? DialoogFabriek{} : it->second.fabriek;
 }
 
+std::vector<QString> DialoogRegister::Klassen() const
+{
+    std::vector<QString> klassen;
+    for (const auto& [klasse, registratie] : fabrieken_)
+        klassen.push_back(klasse);
+    return klassen;
+}
+
 } // namespace club

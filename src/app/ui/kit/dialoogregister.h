@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -48,6 +49,8 @@ public:
     void Registreer(const QString& klasse, DialoogFabriek fabriek, bool blijvend = false);
 
     bool Heeft(const QString& klasse) const { return fabrieken_.count(klasse) != 0; }
+    // Every registered class, in name order.
+    std::vector<QString> Klassen() const;
     bool Blijvend(const QString& klasse) const;
     // The factory of `klasse`; an empty function when it is not registered.
     DialoogFabriek Fabriek(const QString& klasse) const;

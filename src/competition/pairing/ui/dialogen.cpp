@@ -5,6 +5,7 @@
 #include "competition/pairing/ui/verbodenforms.h"
 
 #include "app/ui/kit/dialoogregister.h"
+#include "competition/pairing/poorten.h"
 
 namespace club {
 
@@ -12,10 +13,10 @@ void RegistreerIndelingDialogen(DialoogRegister& r)
 {
     // The forbidden pairings and the absences per round of one member (Tag), and the overview of
     // forbidden pairings.
-    r.Registreer(QStringLiteral("TVerbodenIndForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+    r.Registreer(pairing::VerbodenIndelingen.Klasse(), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TVerbodenIndForm>(c.programma, c.diensten, c.eigenaar, c.Tag);
     });
-    r.Registreer(QStringLiteral("TAfwRondenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+    r.Registreer(pairing::AfwezigeRonden.Klasse(), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TAfwRondenForm>(c.programma, c.diensten, c.eigenaar, c.Tag);
     });
     r.Registreer(QStringLiteral("TVerbodenIndLijstForm"), StandaardFabriek<TVerbodenIndLijstForm>());

@@ -9,6 +9,7 @@
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "platform/format.h"
+#include "competition/pairing/poorten.h"
 #include "competition/participants/spelerslijst.h"
 #include "competition/standings/competitiewaarden.h"
 #include "competition/standings/stand.h"
@@ -31,10 +32,7 @@ using benoemd::Edit;
 
 using namespace participants;
 
-// The dialogs of the pairing that the editor opens for the member.
 namespace {
-const QString AfwRondenDialoog = QStringLiteral("TAfwRondenForm");
-const QString VerbodenDialoog = QStringLiteral("TVerbodenIndForm");
 const QString HelpPagina = QStringLiteral("CompBestSpelersWijz.htm");
 
 } // namespace
@@ -197,13 +195,13 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     connect(BitBtn6, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VorigeCompetitie);
     connect(BitBtn7, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VolgendeCompetitie);
     connect(BitBtn8, &QPushButton::clicked, this, &TWijzigIntSpelerForm::AfwezigPerRonde);
-    connect(BitBtn9, &QPushButton::clicked, this, [this] { d_.ToonDialoog(VerbodenDialoog, this, lid_); });
+    connect(BitBtn9, &QPushButton::clicked, this, [this] { Open(d_, pairing::VerbodenIndelingen, this, Lidnummer{lid_}); });
     connect(BitBtn10, &QPushButton::clicked, this, [this] { ExtraBarriere(-1); });
     connect(BitBtn11, &QPushButton::clicked, this, [this] { ExtraBarriere(1); });
 
     // The other subsystems' dialogs are offered only where this build has them.
-    BitBtn8->setEnabled(d_.HeeftDialoog(AfwRondenDialoog));
-    BitBtn9->setEnabled(d_.HeeftDialoog(VerbodenDialoog));
+    BitBtn8->setEnabled(Heeft(d_, pairing::AfwezigeRonden));
+    BitBtn9->setEnabled(Heeft(d_, pairing::VerbodenIndelingen));
 
     LeesObjectTekst(p_, editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, this);
     if (lijst_) {
@@ -385,7 +383,7 @@ void TWijzigIntSpelerForm::AfwezigPerRonde()
         p_.ui.message(MessageKind::Warning, Bericht(editor::AlleRondenIngevoerd));
         return;
     }
-    if (d_.ToonDialoog(AfwRondenDialoog, this, lid_).value_or(-1) >= 0) {
+    if (Open(d_, pairing::AfwezigeRonden, this, Lidnummer{lid_})) {
         dataGewijzigd_ = true;
         opgeslagenBijStap_ = true;
     }

@@ -6,6 +6,7 @@
 
 #include "app/state/diensten.h"
 #include "competition/participants/deelnemereditor.h"
+#include "competition/participants/poorten.h"
 
 #include <QDialog>
 #include <optional>
@@ -60,8 +61,11 @@ private:
     StapLijst& lijst_;
 };
 
-// The dialog's results.
-enum EditorResultaat : int { Geannuleerd = 2, DataGewijzigd = 6, Opgeslagen = 7, StartwaardenGewijzigd = 8 };
+// The dialog's modal results, as its port declares them.
+constexpr int Geannuleerd = int(participants::DeelnemerAfloop::Geannuleerd);
+constexpr int DataGewijzigd = int(participants::DeelnemerAfloop::DataGewijzigd);
+constexpr int Opgeslagen = int(participants::DeelnemerAfloop::Opgeslagen);
+constexpr int StartwaardenGewijzigd = int(participants::DeelnemerAfloop::StartwaardenGewijzigd);
 
 class TWijzigIntSpelerForm : public QDialog {
     Q_OBJECT

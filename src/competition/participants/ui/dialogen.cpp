@@ -9,6 +9,7 @@
 #include "competition/participants/ui/teamspelersform.h"
 
 #include "app/ui/kit/dialoogregister.h"
+#include "competition/participants/poorten.h"
 
 namespace club {
 
@@ -37,7 +38,7 @@ void RegistreerDeelnemerDialogen(DialoogRegister& r)
     r.Registreer(QStringLiteral("TCompTeamWijzigenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TCompTeamWijzigenForm>(c.programma, c.diensten, c.Tag, nullptr, c.eigenaar);
     });
-    r.Registreer(QStringLiteral("TCompetitieTeamSpelersForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+    r.Registreer(participants::TeamSpelers.Klasse(), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TCompetitieTeamSpelersForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
     });
     r.Registreer(QStringLiteral("TTeamSpelersToevoegenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
@@ -56,7 +57,7 @@ void RegistreerDeelnemerDialogen(DialoogRegister& r)
     r.Registreer(QStringLiteral("TIntSpelerWijzigenForm"), StandaardFabriek<TIntSpelerWijzigenForm>());
     r.Registreer(QStringLiteral("TCopyRatingForm"), StandaardFabriek<TCopyRatingForm>());
     r.Registreer(QStringLiteral("TToevoegenAanGroepForm"), StandaardFabriek<TToevoegenAanGroepForm>());
-    r.Registreer(QStringLiteral("TWijzigIntSpelerForm"), MaakWijzigIntSpeler);
+    r.Registreer(participants::WijzigDeelnemer.Klasse(), MaakWijzigIntSpeler);
     r.Registreer(QStringLiteral("TIntSpelergegevensForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TIntSpelergegevensForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
     });

@@ -2,6 +2,7 @@
 #include "overigeforms.h"
 
 #include "deelnemerform.h"
+#include "nieuwedeelnemer.h"
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
@@ -12,6 +13,7 @@
 #include "app/ui/lists/lijstuitvoer.h"
 #include "app/ui/lists/rijkleuren.h"
 #include "competition/participants/spelerslijst.h"
+#include "members/poorten.h"
 #include "competition/standings/competitiewaarden.h"
 #include "competition/standings/stand.h"
 #include "platform/utils.h"
@@ -150,10 +152,7 @@ TToevoegenAanGroepForm::TToevoegenAanGroepForm(Programma& p, Diensten& d, QWidge
     MyComboBox1->setCurrentIndex(0);
     Edit1->setText(QString::number(p_.sel.HuidigeGroep));
     // A new member, tournament player or team is made by the members or the tournaments dialogs.
-    const QString nieuw = c.Soortcompetitie == 0 ? QStringLiteral("TLedenToevoegenForm")
-        : IsTeamCompetitie(c)                    ? QStringLiteral("TToernooiTeamsToevoegenForm")
-                                                 : QStringLiteral("TToernooiSpelersToevoegenForm");
-    BitBtn4->setEnabled(d_.HeeftDialoog(nieuw));
+    BitBtn4->setEnabled(KanNieuweDeelnemerMaken(d_, NieuweDeelnemerVoor(c.Soortcompetitie == 0, IsTeamCompetitie(c))));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TToevoegenAanGroepForm::Sluit);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(QStringLiteral("CompBestSpelersToev.htm")); });
@@ -169,11 +168,11 @@ TToevoegenAanGroepForm::TToevoegenAanGroepForm(Programma& p, Diensten& d, QWidge
     MyListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(MyListView1, &QWidget::customContextMenuRequested, this, [this] {
         QTreeWidgetItem* item = MyListView1->currentItem();
-        if (!item || !d_.HeeftDialoog(QStringLiteral("TLidgegevensForm")))
+        if (!item || !Heeft(d_, leden::Lidgegevens))
             return;
         MyListView1->StartSearch();
         onthouden_ = MyListView1->indexOfTopLevelItem(item);
-        d_.ToonDialoog(QStringLiteral("TLidgegevensForm"), this, item->data(0, Qt::UserRole).toInt());
+        Open(d_, leden::Lidgegevens, this, Lidnummer{item->data(0, Qt::UserRole).toInt()});
     });
     Vul();
 }
@@ -242,11 +241,7 @@ void TToevoegenAanGroepForm::NieuwLid()
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
     if (!p_.AlgemeneGegevens.Ledenregistratie)
         p_.ui.message(MessageKind::Warning, p_.Bericht(3, 1, 1, ToevoegenProg, 2));
-    const QString nieuw = c.Soortcompetitie == 0 ? QStringLiteral("TLedenToevoegenForm")
-        : IsTeamCompetitie(c)                    ? QStringLiteral("TToernooiTeamsToevoegenForm")
-                                                 : QStringLiteral("TToernooiSpelersToevoegenForm");
-    const int uitkomst = d_.ToonDialoog(nieuw, this, 0).value_or(-1);
-    if (uitkomst >= 0 && uitkomst != 2) {
+    if (MaakNieuweDeelnemer(d_, NieuweDeelnemerVoor(c.Soortcompetitie == 0, IsTeamCompetitie(c)), this).value_or(false)) {
         toegevoegd_ = true;
         Vul();
     }
@@ -263,7 +258,7 @@ void TToevoegenAanGroepForm::Sluit()
         }
         startwaarden_ = false;
     }
-    done(toegevoegd_ ? 1 : 2);
+    done(toegevoegd_ ? QDialog::Accepted : Geannuleerd);
 }
 
 listkit::ListDescription TToevoegenAanGroepForm::Beschrijving() const

@@ -2,6 +2,7 @@
 #include "spelerslijstform.h"
 
 #include "deelnemerform.h"
+#include "nieuwedeelnemer.h"
 #include "overigeforms.h"
 
 #include "app/state/diensten.h"
@@ -38,10 +39,6 @@ using namespace participants;
 
 namespace {
 const QString HelpPagina = QStringLiteral("CompBestSpelers.htm");
-const QString TeamspelersDialoog = QStringLiteral("TCompetitieTeamSpelersForm");
-const QString LedenToevoegenDialoog = QStringLiteral("TLedenToevoegenForm");
-const QString ToernooiSpelersDialoog = QStringLiteral("TToernooiSpelersToevoegenForm");
-const QString ToernooiTeamsDialoog = QStringLiteral("TToernooiTeamsToevoegenForm");
 
 } // namespace
 
@@ -173,7 +170,7 @@ void TIntSpelerWijzigenForm::Knoppen()
     BitBtn13->setVisible(team);
     BitBtn15->setVisible(team);
     BitBtn12->setVisible(team);
-    BitBtn12->setEnabled(d_.HeeftDialoog(TeamspelersDialoog));
+    BitBtn12->setEnabled(Heeft(d_, TeamSpelers));
     (team ? BitBtn14 : BitBtn3)->setDefault(true);
     BitBtn10->setEnabled(p_.sel.HuidigeGroep > 1);
     BitBtn11->setEnabled(p_.sel.HuidigeGroep < p_.Jaargegevens.AantalGroepen);
@@ -322,19 +319,17 @@ void TIntSpelerWijzigenForm::Toevoegen()
     if (c.MaxAantalRonden > 0 && c.LaatstIngevoerdeRonde >= c.MaxAantalRonden
         && p_.ui.question(MessageKind::Information, Bericht(spelerslijst::NaLaatsteRonde), Buttons::YesNo) != Answer::Yes)
         return;
-    int uitkomst = 2;
-    const QString extern_ = c.Soortcompetitie == 0 ? LedenToevoegenDialoog
-        : lijst_.team                              ? ToernooiTeamsDialoog
-                                                   : ToernooiSpelersDialoog;
-    if (!LeesKandidaten(p_.db, c, p_.sel.HuidigJaar, groep).empty() || !d_.HeeftDialoog(extern_)) {
+    bool toegevoegd = false;
+    const SoortNieuweDeelnemer nieuw = NieuweDeelnemerVoor(c.Soortcompetitie == 0, lijst_.team);
+    if (!LeesKandidaten(p_.db, c, p_.sel.HuidigJaar, groep).empty() || !KanNieuweDeelnemerMaken(d_, nieuw)) {
         TToevoegenAanGroepForm dlg(p_, d_, this);
-        uitkomst = dlg.exec();
+        toegevoegd = dlg.exec() == QDialog::Accepted; // it ends accepted when it entered anyone
     } else {
         if (!p_.AlgemeneGegevens.Ledenregistratie)
             p_.ui.message(MessageKind::Warning, Bericht(spelerslijst::GeenRegistratie));
-        uitkomst = d_.ToonDialoog(extern_, this, 0).value_or(-1);
+        toegevoegd = MaakNieuweDeelnemer(d_, nieuw, this).value_or(false);
     }
-    if (uitkomst != 2 && uitkomst >= 0) {
+    if (toegevoegd) {
         herberekenen_ = true;
         c.Sorteren = true;
         Vul();
@@ -384,13 +379,12 @@ void TIntSpelerWijzigenForm::Verwijder()
 
 void TIntSpelerWijzigenForm::Teamspelers()
 {
-    if (MyListView1->topLevelItemCount() == 0 || !d_.HeeftDialoog(TeamspelersDialoog))
+    if (MyListView1->topLevelItemCount() == 0 || !Heeft(d_, TeamSpelers))
         return;
     const int rij = GekozenRij();
     if (rij < 0)
         return;
-    const int uitkomst = d_.ToonDialoog(TeamspelersDialoog, this, MyListView1->topLevelItem(rij)->data(0, Qt::UserRole).toInt()).value_or(-1);
-    if (uitkomst != 2 && uitkomst >= 0) {
+    if (Open(d_, TeamSpelers, this, Lidnummer{MyListView1->topLevelItem(rij)->data(0, Qt::UserRole).toInt()})) {
         herberekenen_ = true;
         p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].Sorteren = true;
         Vul();

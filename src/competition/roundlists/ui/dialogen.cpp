@@ -4,6 +4,8 @@
 #include "competition/roundlists/ui/rondelijstforms.h"
 
 #include "app/ui/kit/dialoogregister.h"
+#include "competition/participants/poorten.h"
+#include "competition/roundlists/poorten.h"
 
 namespace club {
 
@@ -18,13 +20,13 @@ void RegistreerRondelijstDialogen(DialoogRegister& r)
     // The announced absences open the participant editor once that is registered.
     r.Registreer(QStringLiteral("TAfzeggingenLijstForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         auto f = std::make_unique<TAfzeggingenLijstForm>(c.programma, c.diensten, c.eigenaar);
-        if (c.diensten.HeeftDialoog(QStringLiteral("TWijzigIntSpelerForm")))
-            f->ZetWijzigDeelnemer([c, form = f.get()](int Tag) {
-                return c.diensten.ToonDialoog(QStringLiteral("TWijzigIntSpelerForm"), form, Tag).value_or(0);
+        if (Heeft(c.diensten, participants::WijzigDeelnemer))
+            f->ZetWijzigDeelnemer([c, form = f.get()](Lidnummer lid) {
+                return Open(c.diensten, participants::WijzigDeelnemer, form, lid);
             });
         return f;
     });
-    r.Registreer(QStringLiteral("TIntRondegegevensForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+    r.Registreer(roundlists::IntRondegegevens.Klasse(), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TIntRondegegevensForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
     });
 }

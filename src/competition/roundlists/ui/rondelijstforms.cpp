@@ -854,7 +854,7 @@ TAfzeggingenLijstForm::TAfzeggingenLijstForm(Programma& p, Diensten& d, QWidget*
     resize(820, 520);
 }
 
-void TAfzeggingenLijstForm::ZetWijzigDeelnemer(std::function<int(int Tag)> f)
+void TAfzeggingenLijstForm::ZetWijzigDeelnemer(WijzigDeelnemerFunctie f)
 {
     wijzig_ = std::move(f);
     BitBtn8->setEnabled(bool(wijzig_));
@@ -896,17 +896,17 @@ void TAfzeggingenLijstForm::WijzigRij(int rij)
     if (!wijzig_ || rij < 0 || rij >= int(gegevens_.rijen.size()))
         return;
     const int groep = p_.sel.HuidigeGroep;
-    const int uitkomst = wijzig_(gegevens_.rijen[size_t(rij)].Lidnummer);
+    const std::optional<participants::DeelnemerAfloop> uitkomst = wijzig_(Lidnummer{gegevens_.rijen[size_t(rij)].Lidnummer});
     // The editor may have switched competitions for itself: this list stays on its own.
     p_.sel.HuidigeGroep = groep;
-    if (uitkomst == 8)
+    if (uitkomst == participants::DeelnemerAfloop::StartwaardenGewijzigd)
         standings::BepaalStartWaarden(p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep, 0);
-    if (uitkomst == 6 || uitkomst == 8) {
+    if (uitkomst && participants::HerberekenNodig(*uitkomst)) {
         p_.Competitiegegevens.Gegevens[groep].Sorteren = true;
         p_.sel.HuidigeRonde = Comp().LaatstIngevoerdeRonde;
         SorteerCompetitieKern(p_, groep);
     }
-    if (uitkomst == 6 || uitkomst == 7 || uitkomst == 8)
+    if (uitkomst && *uitkomst != participants::DeelnemerAfloop::Geannuleerd)
         Vul();
 }
 

@@ -6,6 +6,7 @@
 #include "competition/roundlists/rondelijsten.h"
 #include "competition/results/rondeweergave.h"
 #include "app/lists/lijstmaten.h"
+#include "competition/participants/poorten.h"
 
 #include <QDialog>
 #include <functional>
@@ -237,9 +238,10 @@ public:
     QPushButton* BitBtn8 = nullptr; // the participant editor
     QLabel* Label2 = nullptr;       // "Ronde:" above the round columns
 
-    // The participant editor (Tag: member number; answers its modal result). Without it the
-    // button is disabled.
-    void ZetWijzigDeelnemer(std::function<int(int Tag)> f);
+    // The participant editor of a member (how it ended; nothing when it did not open). Without it
+    // the button is disabled.
+    using WijzigDeelnemerFunctie = std::function<std::optional<participants::DeelnemerAfloop>(Lidnummer)>;
+    void ZetWijzigDeelnemer(WijzigDeelnemerFunctie f);
     // Opens the editor for row `rij`; the list follows what was saved.
     void WijzigRij(int rij);
     const roundlists::Afzeggingen& Gegevens() const { return gegevens_; }
@@ -252,7 +254,7 @@ protected:
 
 private:
     roundlists::Afzeggingen gegevens_;
-    std::function<int(int)> wijzig_;
+    WijzigDeelnemerFunctie wijzig_;
 };
 
 // One member's rounds of the current competition up to the current round, with the extra lines and

@@ -5,13 +5,14 @@
 #include "competition/standings/ui/waardedialogen.h"
 
 #include "app/ui/kit/dialoogregister.h"
+#include "competition/standings/poorten.h"
 
 namespace club {
 
 void RegistreerStandDialogen(DialoogRegister& r)
 {
     // The recalculation of one competition (Tag); the window sets HuidigeRonde before each.
-    r.Registreer(QStringLiteral("TSorterenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+    r.Registreer(standings::Sorteren.Klasse(), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TSorterenForm>(c.programma, c.Tag, c.eigenaar);
     });
     // The competition value dialogs of the standings calculation.

@@ -1,7 +1,9 @@
 // The standings list dialogs.
 #include "ranglijstforms.h"
 
+#include "competition/participants/poorten.h"
 #include "competition/ronden.h"
+#include "competition/roundlists/poorten.h"
 #include "competition/standings/competitiewaarden.h"
 #include "competition/standings/ui/competitiekeuze.h"
 #include "competition/standings/ui/sorterenform.h"
@@ -36,12 +38,6 @@ namespace {
 constexpr int BerichtLeeg = 1;
 constexpr int BerichtBereik = 2;
 
-const QString WijzigSpelerForm = QStringLiteral("TWijzigIntSpelerForm");
-const QString RondegegevensForm = QStringLiteral("TIntRondegegevensForm");
-
-// What the participant editor answers.
-constexpr int HerberekenNodig = 6;
-constexpr int StartwaardenNodig = 8;
 
 QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon)
 {
@@ -132,7 +128,7 @@ TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNum
     v->addLayout(knoppen);
     BitBtn3->setDefault(true);
     // The participant editor belongs to the participants' subsystem; without it the button waits.
-    BitBtn3->setEnabled(d_.HeeftDialoog(WijzigSpelerForm));
+    BitBtn3->setEnabled(Heeft(d_, participants::WijzigDeelnemer));
 
     uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, 3, 2, soort_.LijstNummer, 0);
     uitvoer_->Lijstweergave = MyListView1;
@@ -404,13 +400,14 @@ void TRanglijstBasisForm::WijzigSpeler()
     for (int rij = 0; rij < lijst_->Aantal(); ++rij)
         stappen.nummers.push_back(lijst_->Lidnummer(rij));
     stappen.rij = std::clamp(gekozenRij_, 0, lijst_->Aantal() - 1);
-    const std::optional<int> antwoord = d_.ToonDialoog(WijzigSpelerForm, this, stappen.nummers[size_t(stappen.rij)], &stappen);
+    const std::optional<participants::DeelnemerAfloop> antwoord =
+        Open(d_, participants::WijzigDeelnemer, this, Lidnummer{stappen.nummers[size_t(stappen.rij)]}, &stappen);
     if (!antwoord)
         return;
     gekozenRij_ = stappen.rij;
-    if (*antwoord == StartwaardenNodig)
+    if (*antwoord == participants::DeelnemerAfloop::StartwaardenGewijzigd)
         standings::BepaalStartWaarden(p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, p_.sel.HuidigeGroep, 0);
-    if (*antwoord == HerberekenNodig || *antwoord == StartwaardenNodig)
+    if (participants::HerberekenNodig(*antwoord))
         HerberekenTotRonde(p_, p_.sel.HuidigeRonde);
     VulListBox();
 }
@@ -422,7 +419,7 @@ void TRanglijstBasisForm::RondeGegevens(int rij)
     MyListView1->StartSearch();
     gekozenRij_ = rij;
     MyListView1->setCurrentItem(MyListView1->topLevelItem(rij));
-    if (d_.ToonDialoog(RondegegevensForm, this, lijst_->Lidnummer(rij)))
+    if (Open(d_, roundlists::IntRondegegevens, this, Lidnummer{lijst_->Lidnummer(rij)}))
         VulListBox();
 }
 

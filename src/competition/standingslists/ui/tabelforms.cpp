@@ -2,6 +2,7 @@
 #include "tabelforms.h"
 
 #include "competition/ronden.h"
+#include "competition/roundlists/poorten.h"
 #include "competition/standings/ui/competitiekeuze.h"
 #include "competition/standings/ui/sorterenform.h"
 
@@ -35,9 +36,6 @@ namespace club {
 using namespace standingslists;
 
 namespace {
-
-// The round data of one member, another subsystem's pop-up.
-const QString RondegegevensForm = QStringLiteral("TIntRondegegevensForm");
 
 // The dialogs' own words (messages of their coordinates).
 constexpr int WoordNaRonde = 6;
@@ -334,10 +332,10 @@ void TTabelForm::RondeGegevens(QTreeWidgetItem* item)
 {
     // Heading and blank rows carry no member.
     const int lid = item ? item->data(0, Qt::UserRole).toInt() : 0;
-    if (lid == 0 || !d_.HeeftDialoog(RondegegevensForm))
+    if (lid == 0 || !Heeft(d_, roundlists::IntRondegegevens))
         return;
     MyListView1->setCurrentItem(item);
-    d_.ToonDialoog(RondegegevensForm, this, lid);
+    Open(d_, roundlists::IntRondegegevens, this, Lidnummer{lid});
 }
 
 bool TTabelForm::eventFilter(QObject* o, QEvent* e)

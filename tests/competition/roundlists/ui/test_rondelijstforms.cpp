@@ -275,17 +275,18 @@ TEST(RondeLijstForms, ToekomstigeAfzeggingen)
         EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(2), p.Woord(144));
 
         std::vector<int> geopend;
-        int antwoord = 2;
-        f.ZetWijzigDeelnemer([&](int lid) {
-            geopend.push_back(lid);
-            if (antwoord == 7)
+        using participants::DeelnemerAfloop;
+        DeelnemerAfloop antwoord = DeelnemerAfloop::Geannuleerd;
+        f.ZetWijzigDeelnemer([&](Lidnummer lid) -> std::optional<DeelnemerAfloop> {
+            geopend.push_back(lid.waarde);
+            if (antwoord == DeelnemerAfloop::Opgeslagen)
                 p.db.insertRow(QStringLiteral("AfwRonden"), {{"Jaar", p.sel.HuidigJaar}, {"Groep", 1}, {"Lidnummer", 3}, {"Ronde", 6}, {"Reden", 3}});
             return antwoord;
         });
         EXPECT_TRUE(f.BitBtn8->isEnabled());
         f.WijzigRij(0);
         EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(3), QString()) << "cancelled: the list stays";
-        antwoord = 7;
+        antwoord = DeelnemerAfloop::Opgeslagen;
         f.WijzigRij(0);
         ASSERT_EQ(geopend, (std::vector<int>{3, 3}));
         EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(3), p.Woord(145)) << "saved: the list is filled again";

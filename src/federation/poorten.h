@@ -1,0 +1,12 @@
+// The federation competition's dialogs that other dialogs open once it is built; until then no dialog of
+// these classes is registered.
+#pragma once
+
+#include "app/state/dialoogpoort.h"
+
+namespace club::bond {
+
+// Ranks the federation players again (after the member list changed them).
+inline constexpr DialoogPoort<GeenArgument, Afloop> ExterneSpelersSorteren{"TExtSpelersSorterenForm"};
+
+} // namespace club::bond

@@ -1,13 +1,8 @@
 // Address labels.
 #include "labels.h"
 
-#include "app/listkit/listprinter.h"
-#include "platform/controlchars.h"
 #include "platform/db/database.h"
 
-#include <QPageLayout>
-#include <QPagedPaintDevice>
-#include <QPainter>
 #include <cmath>
 
 namespace club::leden {
@@ -102,79 +97,33 @@ std::vector<EtiketTekst> KiesEtiketten(Programma& p, EtiketSoort soort, const st
 EtiketPrinter::EtiketPrinter(std::vector<EtiketTekst> etiketten, const TAlgemeen& a, int dpi)
     : etiketten_(std::move(etiketten)), maten_(BerekenEtiketMaten(a, dpi))
 {
-    font_ = listkit::printFont(a.PrintLijstFontName, std::max(1, a.LetterGrootteEtiket), a.PrintLijstFontStyle);
+    document_.dpi = dpi;
+    document_.usableWidth = document_.paperWidth = maten_.paginaBreedte;
+    document_.usableHeight = document_.paperHeight = maten_.paginaHoogte;
+    document_.margin = 0;
+    document_.marginMm = 0;
     // Sized in the layout's pixels, so that the painter's scale alone brings it to the device.
-    font_.setPixelSize(std::max(1, int(std::lround(std::max(1, a.LetterGrootteEtiket) * dpi / 72.0))));
-}
-
-void EtiketPrinter::paintPage(QPainter& painter, int index) const
-{
-    painter.save();
-    painter.setFont(font_);
-    painter.setPen(Qt::black);
-    const int eerste = index * maten_.perPagina();
-    const int laatste = std::min(int(etiketten_.size()), eerste + maten_.perPagina());
-    for (int i = eerste; i < laatste; ++i) {
-        const QRect r = PlekVanEtiket(maten_, i).rechthoek;
+    const int grootte = std::max(1, a.LetterGrootteEtiket);
+    const listkit::PrintFont font{a.PrintLijstFontName.trimmed(), grootte, a.PrintLijstFontStyle,
+                                  std::max(1, int(std::lround(grootte * dpi / 72.0)))};
+    const int paginas = AantalPaginas(maten_, int(etiketten_.size()));
+    document_.pages.resize(size_t(paginas));
+    for (int i = 0; i < int(etiketten_.size()); ++i) {
+        const EtiketPlek plek = PlekVanEtiket(maten_, i);
+        const QRect& r = plek.rechthoek;
         const EtiketTekst& t = etiketten_[size_t(i)];
         const QString regels[3] = {t.naam, t.adres, t.plaats};
         for (int k = 0; k < 3; ++k) {
-            const QRect regel(r.left() + maten_.inspringen, r.top() + maten_.regelTop[k],
-                              r.width() - 2 * maten_.inspringen, maten_.regelHoogte);
-            painter.drawText(regel, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                             painter.fontMetrics().elidedText(withoutControls(regels[k]), Qt::ElideRight, regel.width()));
+            listkit::PrintElement e;
+            e.box = QRect(r.left() + maten_.inspringen, r.top() + maten_.regelTop[k], r.width() - 2 * maten_.inspringen,
+                          maten_.regelHoogte);
+            e.text = regels[k];
+            e.flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+            e.font = font;
+            e.elide = true;
+            document_.pages[size_t(plek.pagina)].elements.push_back(std::move(e));
         }
     }
-    painter.restore();
-}
-
-void EtiketPrinter::preparePrinter(QPagedPaintDevice& device) const
-{
-    const QPageLayout wanted(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                             QPageLayout::Millimeter);
-    if (!device.setPageLayout(wanted)) {
-        device.setPageSize(QPageSize(QPageSize::A4));
-        device.setPageOrientation(QPageLayout::Portrait);
-    }
-}
-
-bool EtiketPrinter::print(QPagedPaintDevice& device, int fromPage, int toPage) const
-{
-    const int first = std::max(1, fromPage);
-    const int last = toPage > 0 ? std::min(toPage, pageCount()) : pageCount();
-    if (first > last)
-        return false;
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    const double scale = double(device.logicalDpiX()) / maten_.dpi;
-    // A printer that keeps margins of its own paints from inside them: move back to the paper's corner.
-    const QRectF papier = device.pageLayout().fullRectPixels(device.logicalDpiX());
-    const QRectF binnen = device.pageLayout().paintRectPixels(device.logicalDpiX());
-    for (int n = first; n <= last; ++n) {
-        if (n > first)
-            device.newPage();
-        painter.save();
-        painter.translate(papier.topLeft() - binnen.topLeft());
-        painter.scale(scale, scale);
-        paintPage(painter, n - 1);
-        painter.restore();
-    }
-    return painter.end();
-}
-
-QImage EtiketPrinter::pageImage(int index) const
-{
-    QImage beeld(maten_.paginaBreedte, maten_.paginaHoogte, QImage::Format_RGB32);
-    beeld.setDotsPerMeterX(int(std::lround(maten_.dpi / 0.0254)));
-    beeld.setDotsPerMeterY(int(std::lround(maten_.dpi / 0.0254)));
-    beeld.fill(Qt::white);
-    QPainter painter(&beeld);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    paintPage(painter, index);
-    painter.end();
-    return beeld;
 }
 
 } // namespace club::leden

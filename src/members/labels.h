@@ -1,12 +1,12 @@
 // Address labels: which persons of a list get one, what they say, and where each lands on an A4
 // sheet of labels laid out from the label settings (labels across, top and left margin and label
-// height in millimetres, font size). The arithmetic is plain code; EtiketPrinter paints the pages
-// onto a printer, a PDF writer or a picture.
+// height in millimetres, font size). The arithmetic is plain code; EtiketPrinter makes the sheets a
+// document of the list kit's print engine, which paints them onto a printer, a PDF writer or a picture.
 #pragma once
 
 #include "app/state/programma.h"
+#include "app/listkit/printengine.h"
 
-#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -78,22 +78,28 @@ public:
     EtiketPrinter(std::vector<EtiketTekst> etiketten, const TAlgemeen& a, int dpi = 96);
 
     const EtiketMaten& maten() const { return maten_; }
-    int pageCount() const { return AantalPaginas(maten_, int(etiketten_.size())); }
+    int pageCount() const { return document_.pageCount(); }
     const std::vector<EtiketTekst>& etiketten() const { return etiketten_; }
+    // The sheets as the print engine draws them: A4 portrait without margins, the labels placed from
+    // the paper's edge, each line cut with "…" where it would pass its label.
+    const listkit::PrintDocument& document() const { return document_; }
 
     // Page `index` in layout pixels, origin at the paper's corner.
-    void paintPage(QPainter& painter, int index) const;
+    void paintPage(QPainter& painter, int index) const { listkit::paintPage(painter, document_, index); }
     // A4 portrait without margins: the labels are placed from the paper's edge.
-    void preparePrinter(QPagedPaintDevice& device) const;
+    void preparePrinter(QPagedPaintDevice& device) const { listkit::preparePrinter(document_, device); }
     // Pages fromPage..toPage (from 1; 0 the first or last). False when nothing can be printed.
-    bool print(QPagedPaintDevice& device, int fromPage = 0, int toPage = 0) const;
+    bool print(QPagedPaintDevice& device, int fromPage = 0, int toPage = 0) const
+    {
+        return listkit::print(document_, device, fromPage, toPage);
+    }
     // A page as a picture of the whole sheet.
-    QImage pageImage(int index) const;
+    QImage pageImage(int index) const { return listkit::pageImage(document_, index); }
 
 private:
     std::vector<EtiketTekst> etiketten_;
     EtiketMaten maten_;
-    QFont font_;
+    listkit::PrintDocument document_;
 };
 
 } // namespace club::leden

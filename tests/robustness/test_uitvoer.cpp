@@ -9,7 +9,6 @@
 #include "app/listkit/listwriters.h"
 #include "app/lists/lijstmaten.h"
 #include "competition/pairing/afdrukmodellen.h"
-#include "competition/pairing/afdrukschilder.h"
 #include "competition/pairing/lijsten.h"
 #include "competition/results/rondeweergave.h"
 #include "competition/roundlists/rondelijsten.h"
@@ -370,7 +369,7 @@ TEST(UitvoerIndeling, ThePairingsOwnWriters)
     in.a = Algemeen(true);
     in.kop.clubnaam = Naam;
     const afdruk::Afdruk a = afdruk::IndelingAfdruk(in);
-    Controleer("print", Afgedrukt(a.AantalPaginas(), [&](QPainter& p, int i) { afdruk::SchilderPagina(p, a, i); }),
+    Controleer("print", Afgedrukt(a.pageCount(), [&](QPainter& p, int i) { listkit::paintPage(p, a, i); }),
                {ZichtbareNaam});
 }
 

@@ -1,5 +1,5 @@
-// The printed pages of a list as JPG pictures: each page drawn into a picture of the sheet and
-// compressed with libjpeg.
+// The printed pages as JPG pictures: each page drawn into a picture of the sheet by the print engine
+// and compressed with libjpeg.
 #include "jpgpages.h"
 
 #include "listprinter.h"
@@ -116,25 +116,32 @@ std::optional<QString> changedFilePath(const QString& chosen, const QString& Fil
     return folder;
 }
 
-bool saveJpgPages(const ListPrinter& printer, const QStringList& files, QString* error, int quality)
+bool saveJpgPages(const PrintDocument& document, const QStringList& files, QString* error, int quality)
 {
-    if (files.size() != printer.pageCount()) {
+    if (files.size() != document.pageCount()) {
         if (error)
-            *error = QStringLiteral("%1 file names for %2 pages").arg(files.size()).arg(printer.pageCount());
+            *error = QStringLiteral("%1 file names for %2 pages").arg(files.size()).arg(document.pageCount());
         return false;
     }
-    for (int n = 0; n < printer.pageCount(); ++n) {
-        const QByteArray jpeg = encodeJpeg(printer.pageImage(n), quality);
+    for (int n = 0; n < document.pageCount(); ++n) {
+        const QByteArray jpeg = encodeJpeg(pageImage(document, n), quality);
         QSaveFile out(files[n]);
         const bool ok = !jpeg.isEmpty() && out.open(QIODevice::WriteOnly) && out.write(jpeg) == jpeg.size()
             && out.commit();
         if (!ok) {
-            if (error)
-                *error = files[n] + QStringLiteral(": ") + out.errorString();
+            if (error) {
+                const QString reason = out.errorString();
+                *error = reason.isEmpty() ? files[n] : reason + QStringLiteral(": ") + files[n];
+            }
             return false;
         }
     }
     return true;
+}
+
+bool saveJpgPages(const ListPrinter& printer, const QStringList& files, QString* error, int quality)
+{
+    return saveJpgPages(printer.document(), files, error, quality);
 }
 
 } // namespace club::listkit

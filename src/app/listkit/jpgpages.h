@@ -1,4 +1,5 @@
-// The printed pages of a list as JPG pictures, compressed with libjpeg, and the names they get.
+// The printed pages of a list or any other print as JPG pictures, compressed with libjpeg, and the
+// names they get.
 // The save dialog and the memory of the chosen folder belong to the list dialog: it proposes
 // proposedJpgName, asks the user, updates FilePath with changedFilePath and saves with
 // saveJpgPages(jpgFileNames(...)).
@@ -13,6 +14,7 @@
 namespace club::listkit {
 
 class ListPrinter;
+struct PrintDocument;
 
 // The quality libjpeg uses by default.
 inline constexpr int DefaultJpegQuality = 75;
@@ -33,8 +35,11 @@ QStringList jpgFileNames(const QString& chosen, int pageCount);
 // when the chosen file lies in FilePath.
 std::optional<QString> changedFilePath(const QString& chosen, const QString& FilePath);
 
-// Renders every page of the printer into its own file (files: one name per page). Stops at the
-// first file that cannot be written, with the file and the reason in *error.
+// Renders every page of a print into its own file (files: one name per page), as pageImage draws
+// it. Stops at the first file that cannot be written, with the reason and the file in *error. Every
+// print's JPG pages are written through this.
+bool saveJpgPages(const PrintDocument& document, const QStringList& files, QString* error = nullptr,
+                  int quality = DefaultJpegQuality);
 bool saveJpgPages(const ListPrinter& printer, const QStringList& files, QString* error = nullptr,
                   int quality = DefaultJpegQuality);
 

@@ -1,14 +1,15 @@
-// The printed list: draws the pages that pagelayout.h decided with QPainter, onto any paged device
-// (a printer, a PDF writer) or a picture. Serves printing and the print preview (whose printer the
-// dialogs of src/app/ui/lists hand to print), PDF and the JPG pages. The kit itself knows no printer:
-// it paints on QPagedPaintDevice, so it stays free of widgets.
+// The printed list: the pages that pagelayout.h decided, as a document of the print engine
+// (printengine.h) whose elements place every text, shading, line and picture of each band. Serves
+// printing and the print preview (whose printer the dialogs of src/app/ui/lists hand to print), PDF
+// and the JPG pages. The kit itself knows no printer: the engine paints on QPagedPaintDevice, so it
+// stays free of widgets.
 #pragma once
 
 #include "listdescription.h"
 #include "pagelayout.h"
+#include "printengine.h"
 
 #include <QDate>
-#include <QFont>
 #include <QImage>
 #include <QString>
 
@@ -34,47 +35,48 @@ struct PageHeader {
 // A list's report-label texts 1, 2 and 4 (kind 17) at its text coordinates.
 ReportLabels reportLabels(const TekstTabel& texts, int Taal, int Hmnu, int Mnu, int Smnu, int Prog);
 
-// A print font: name, size in points and the style bits (1 bold, 2 italic).
-QFont printFont(const QString& name, int pointSize, int style);
-
 class ListPrinter {
 public:
-    // Lays the list's printed rows (rowsFor) out at once (makePrintLayout); they are read again
-    // while painting.
+    // Lays the list's printed rows (rowsFor) out at once (makePrintLayout) and places what every band
+    // shows on its page.
     ListPrinter(ListDescription list, const TAlgemeen& settings, PageHeader header, int dpi = 96);
 
     const PrintLayout& layout() const { return layout_; }
+    // The pages as the print engine draws them: the layout's bands and their elements.
+    const PrintDocument& document() const { return document_; }
     int pageCount() const { return layout_.pageCount(); }
     const ListDescription& list() const { return list_; }
 
     // Draws page `index` (from 0) with the painter in layout pixels, the origin at the top left of
     // the usable area. Font sizes are set for the painter's device.
-    void paintPage(QPainter& painter, int index) const;
+    void paintPage(QPainter& painter, int index) const { listkit::paintPage(painter, document_, index); }
 
     // A4, the layout's orientation, 10 mm margins.
-    void preparePrinter(QPagedPaintDevice& device) const;
+    void preparePrinter(QPagedPaintDevice& device) const { listkit::preparePrinter(document_, device); }
     // Prints pages fromPage to toPage (counted from 1) onto a printer or PDF writer prepared with
     // preparePrinter. 0 stands for the first or the last page, as a print dialog leaves a range the
     // user did not choose; a range beyond the last page is cut there. False when the range holds no
     // page or the device cannot be painted on.
-    bool print(QPagedPaintDevice& device, int fromPage = 0, int toPage = 0) const;
+    bool print(QPagedPaintDevice& device, int fromPage = 0, int toPage = 0) const
+    {
+        return listkit::print(document_, device, fromPage, toPage);
+    }
     // The pages as a PDF file. On failure false with the reason in *error.
-    bool writePdf(const QString& file, QString* error = nullptr) const;
+    bool writePdf(const QString& file, QString* error = nullptr) const { return listkit::writePdf(document_, file, error); }
     // Page `index` as a picture of the whole sheet at the layout's pixels per inch (794 x 1123 at
     // 96, turned for landscape), white around the usable area.
-    QImage pageImage(int index) const;
+    QImage pageImage(int index) const { return listkit::pageImage(document_, index); }
 
 private:
+    void compose(const TAlgemeen& settings);
     // One cell of a row: its background, its text or its two halves, its frame.
-    void paintCell(QPainter& painter, const QRect& cell, const PrintedColumn& col, int row, const PrintCell& pc,
-                   const QFont& listFont, const QFont& smallFont) const;
+    void composeCell(std::vector<PrintElement>& out, const QRect& cell, const PrintedColumn& col, int row,
+                     const PrintCell& pc, const PrintFont& listFont, const PrintFont& smallFont) const;
 
     ListDescription list_;
     PrintLayout layout_;
     PageHeader header_;
-    QString listFontName_, titleFontName_;
-    int listFontSize_ = 0, titleFontSize_ = 0;
-    int listFontStyle_ = 0, titleFontStyle_ = 0;
+    PrintDocument document_;
 };
 
 } // namespace club::listkit

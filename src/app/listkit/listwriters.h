@@ -3,6 +3,7 @@
 // to the scratch file (filenames.h) and hands that to the save-and-send dialog.
 #pragma once
 
+#include "htmlpage.h"
 #include "listdescription.h"
 
 #include <QByteArray>
@@ -33,21 +34,13 @@ QByteArray textList(const ListDescription& list);
 // writes itself.
 QByteArray textBytes(const QStringList& lines);
 
-// "&", "<", ">" and '"' as character references, U+00A0 as "&nbsp;"; everything else unchanged.
-QString htmlEscape(QStringView text);
-
-// The HTML page: document type, head with the charset and the style sheet, one table with the title
-// rows, the column heading row and the rows, in the columns the page writes (Column::inHtml), with
-// the spans and heading rows the rows ask for. Every text is escaped. The bytes are UTF-8 when
-// HTMLCharsetUTF8 is set, otherwise ISO-8859-1 with every character outside it as "&#n;", so the
-// file always is what its head declares. With GeenKopInHTML only the rows are written, to be pasted
-// into another page.
+// The HTML page, written by the kit's HTML writer (htmlpage.h): document type, head with the charset
+// and the style sheet, one table with the title rows, the column heading row and the rows, in the
+// columns the page writes (Column::inHtml), with the spans and heading rows the rows ask for. Every
+// text is escaped. The bytes are UTF-8 when HTMLCharsetUTF8 is set, otherwise ISO-8859-1 with every
+// character outside it as "&#n;", so the file always is what its head declares. With GeenKopInHTML
+// only the rows are written, to be pasted into another page.
 QByteArray htmlList(const ListDescription& list, const TAlgemeen& settings);
-
-// A whole page's text as the bytes its head declares: UTF-8 when HTMLCharsetUTF8 is set, otherwise
-// ISO-8859-1 with every character outside it as "&#n;". Control characters (platform/controlchars.h)
-// are left out. Every HTML page is written through this: htmlList and the pages a list writes itself.
-QByteArray htmlBytes(const QString& page, const TAlgemeen& settings);
 
 // The printed rows as CSV: a line of the column headings, then one line per row (the printed cell texts),
 // fields separated by ";", a field quoted (with inner quotes doubled) when it holds ";", a quote, a

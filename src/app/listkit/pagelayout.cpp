@@ -14,9 +14,6 @@ namespace {
 // Sizes at 96 pixels per inch.
 constexpr int PortraitWidth = 718;
 constexpr int PortraitHeight = 1047;
-constexpr int PaperWidth = 794;   // A4, 210 mm
-constexpr int PaperHeight = 1123; // A4, 297 mm
-constexpr int Margin = 38;        // 10 mm
 constexpr int FirstColumn = 7;
 constexpr int PersonGap = 3;
 constexpr int CompetitionColumns = 30;
@@ -196,17 +193,18 @@ PrintLayout makePrintLayout(const ListDescription& list, const TAlgemeen& s, int
     layout.charWidth = fontSize(s.LetterGrootte) * 0.8 * layout.dpi / 96.0;
     layout.heights = bandHeights(s, list.print.headingFactor, layout.dpi);
     layout.rowLimit = std::max(0, s.AantalRegels);
-    layout.margin = px(Margin, layout.dpi);
 
     layOutColumns(layout, list);
     const bool landscape = layout.columnsRight() > px(PortraitWidth, layout.dpi);
     layout.orientation = landscape ? Orientation::Landscape : Orientation::Portrait;
-    const int shortSide = px(PortraitWidth, layout.dpi), longSide = px(PortraitHeight, layout.dpi);
-    const int paperShort = px(PaperWidth, layout.dpi), paperLong = px(PaperHeight, layout.dpi);
-    layout.usableWidth = landscape ? longSide : shortSide;
-    layout.usableHeight = landscape ? shortSide : longSide;
-    layout.paperWidth = landscape ? paperLong : paperShort;
-    layout.paperHeight = landscape ? paperShort : paperLong;
+    // The print engine's sheet of A4 in that orientation.
+    PrintDocument sheet;
+    setA4(sheet, layout.orientation, layout.dpi);
+    layout.usableWidth = sheet.usableWidth;
+    layout.usableHeight = sheet.usableHeight;
+    layout.paperWidth = sheet.paperWidth;
+    layout.paperHeight = sheet.paperHeight;
+    layout.margin = sheet.margin;
 
     layOutLegend(layout, list);
     paginate(layout, list, s);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "listdescription.h"
+#include "printengine.h"
 
 #include <vector>
 
@@ -16,8 +17,6 @@ class TAlgemeen;
 }
 
 namespace club::listkit {
-
-enum class Orientation { Portrait, Landscape };
 
 // The heights of the bands, in pixels.
 struct BandHeights {

@@ -1,6 +1,7 @@
-// The printed pairing outputs as pages of bands and elements.
+// The printed pairing outputs as documents of the list kit's print engine: pages of bands and elements.
 #include "afdrukmodellen.h"
 
+#include "app/listkit/pagelayout.h"
 #include "platform/format.h"
 
 #include <algorithm>
@@ -30,86 +31,110 @@ int U(const TAlgemeen& a)
     return std::max(1, Rond(LG(a) * 0.8));
 }
 
+// The page header is as high as the list kit's: the title line and one line of the list font.
 int KopHoogte(const TAlgemeen& a)
 {
-    return Rond(std::max(32, Rond(std::max(1, a.LetterGrootteKop) * 1.8)) + LG(a) * 1.8);
+    return listkit::bandHeights(a).header;
 }
 
-Element Tekst(QRect vak, QString tekst, int uitlijning = AlignLinks | AlignVMidden, Letter letter = Letter::Lijst,
-              bool vet = false)
+// The fonts a page uses: the list font, the heading font, the names on a card, and small print.
+enum class Letter { Lijst, Kop, Naam, Klein };
+
+struct Letters {
+    listkit::PrintFonts f;
+    listkit::PrintFont operator()(Letter letter, bool vet) const
+    {
+        listkit::PrintFont l = letter == Letter::Kop    ? f.heading
+                             : letter == Letter::Naam ? f.name
+                             : letter == Letter::Klein ? f.small
+                                                       : f.list;
+        if (vet)
+            l.style |= 1;
+        return l;
+    }
+};
+
+// A text in its box; small print wraps over lines, every other text stays on one line.
+Element Tekst(const Letters& L, QRect vak, QString tekst, int uitlijning = AlignLinks | AlignVMidden,
+              Letter letter = Letter::Lijst, bool vet = false)
 {
     Element e;
-    e.soort = Element::Soort::Tekst;
-    e.vak = vak;
-    e.tekst = std::move(tekst);
-    e.uitlijning = uitlijning;
-    e.letter = letter;
-    e.vet = vet;
+    e.kind = Element::Kind::Text;
+    e.box = vak;
+    e.text = std::move(tekst);
+    e.flags = uitlijning | (letter == Letter::Klein ? Qt::TextWordWrap : Qt::TextSingleLine);
+    e.font = L(letter, vet);
     return e;
 }
 
 Element Vlak(QRect vak, QRgb kleur = 0xFF000000)
 {
     Element e;
-    e.soort = Element::Soort::Vlak;
-    e.vak = vak;
-    e.kleur = kleur;
+    e.kind = Element::Kind::Fill;
+    e.box = vak;
+    e.colour = QColor::fromRgba(kleur);
     return e;
 }
 
 Element Kader(QRect vak)
 {
     Element e;
-    e.soort = Element::Soort::Kader;
-    e.vak = vak;
+    e.kind = Element::Kind::Frame;
+    e.box = vak;
+    return e;
+}
+
+Element Logo(QRect vak, const QImage& logo)
+{
+    Element e;
+    e.kind = Element::Kind::Picture;
+    e.box = vak;
+    e.picture = logo;
     return e;
 }
 
 // Lines one pixel wide.
 void Horizontaal(Pagina& p, int x1, int x2, int y)
 {
-    p.elementen.push_back(Vlak(QRect(x1, y, std::max(1, x2 - x1), 1)));
+    p.elements.push_back(Vlak(QRect(x1, y, std::max(1, x2 - x1), 1)));
 }
 void Verticaal(Pagina& p, int x, int y1, int y2)
 {
-    p.elementen.push_back(Vlak(QRect(x, y1, 1, std::max(1, y2 - y1))));
+    p.elements.push_back(Vlak(QRect(x, y1, 1, std::max(1, y2 - y1))));
 }
 
 void VoegBandToe(Pagina& p, BandSoort soort, int top, int hoogte, int groep = 0, int regel = -1, int nummer = 0,
                  QString tekst = {})
 {
     Band b;
-    b.soort = soort;
+    b.kind = soort;
     b.top = top;
-    b.hoogte = hoogte;
-    b.groep = groep;
-    b.regel = regel;
-    b.nummer = nummer;
-    b.tekst = std::move(tekst);
-    p.banden.push_back(std::move(b));
+    b.height = hoogte;
+    b.group = groep;
+    b.row = regel;
+    b.number = nummer;
+    b.text = std::move(tekst);
+    p.bands.push_back(std::move(b));
 }
 
 // The page header of a list print: grey, framed, the logo with the club's name under it at the left, the
 // title centred in the heading font, the subtitle centred on its last line, page and date at the right.
-int PlaatsPaginakop(Pagina& p, int W, const TAlgemeen& a, const Kop& kop, const QString& titel,
+int PlaatsPaginakop(const Letters& L, Pagina& p, int W, const TAlgemeen& a, const Kop& kop, const QString& titel,
                     const QString& subtitel, int blad)
 {
     const int h = KopHoogte(a);
     const int regel = Rond(LG(a) * 1.8);
     const int onder = h - regel;
-    p.elementen.push_back(Vlak(QRect(0, 0, W, h), Grijs));
-    p.elementen.push_back(Kader(QRect(0, 0, W, h)));
-    Element logo;
-    logo.soort = Element::Soort::Logo;
-    logo.vak = QRect(4, 2, 30, 30);
-    p.elementen.push_back(logo);
-    p.elementen.push_back(Tekst(QRect(4, onder, 120, regel), kop.clubnaam, AlignLinks | AlignVMidden));
-    p.elementen.push_back(Tekst(QRect(90, 0, W - 180, onder), titel, AlignMidden | AlignVMidden, Letter::Kop));
-    p.elementen.push_back(Tekst(QRect(90, onder, W - 180, regel), subtitel, AlignMidden | AlignVMidden));
+    p.elements.push_back(Vlak(QRect(0, 0, W, h), Grijs));
+    p.elements.push_back(Kader(QRect(0, 0, W, h)));
+    p.elements.push_back(Logo(QRect(4, 2, 30, 30), kop.logo));
+    p.elements.push_back(Tekst(L, QRect(4, onder, 120, regel), kop.clubnaam, AlignLinks | AlignVMidden));
+    p.elements.push_back(Tekst(L, QRect(90, 0, W - 180, onder), titel, AlignMidden | AlignVMidden, Letter::Kop));
+    p.elements.push_back(Tekst(L, QRect(90, onder, W - 180, regel), subtitel, AlignMidden | AlignVMidden));
     const QString bladTekst = (kop.blad.isEmpty() ? QString() : kop.blad + QLatin1Char(' ')) + QString::number(blad);
     const QString datumTekst = (kop.datumWoord.isEmpty() ? QString() : kop.datumWoord + QLatin1Char(' ')) + kop.datum;
-    p.elementen.push_back(Tekst(QRect(W - 200, 2, 196, regel), bladTekst, AlignRechts | AlignVMidden));
-    p.elementen.push_back(Tekst(QRect(W - 200, onder, 196, regel), datumTekst, AlignRechts | AlignVMidden));
+    p.elements.push_back(Tekst(L, QRect(W - 200, 2, 196, regel), bladTekst, AlignRechts | AlignVMidden));
+    p.elements.push_back(Tekst(L, QRect(W - 200, onder, 196, regel), datumTekst, AlignRechts | AlignVMidden));
     VoegBandToe(p, BandSoort::Paginakop, 0, h);
     return h;
 }
@@ -246,25 +271,6 @@ Kolommen KolommenVan(const LijstGegevens& g, int u, int W)
 
 } // namespace
 
-int Pagina::Aantal(BandSoort soort) const
-{
-    return int(std::count_if(banden.begin(), banden.end(), [soort](const Band& b) { return b.soort == soort; }));
-}
-
-Lettertypen LettertypenVan(const TAlgemeen& a)
-{
-    Lettertypen l;
-    l.lijstNaam = a.PrintLijstFontName.trimmed();
-    l.kopNaam = a.PrintLijstKopFontName.trimmed();
-    l.lijstGrootte = std::max(1, a.LetterGrootte);
-    l.kopGrootte = std::max(1, a.LetterGrootteKop);
-    l.lijstStijl = a.PrintLijstFontStyle;
-    l.kopStijl = a.PrintLijstKopFontStyle;
-    l.naamGrootte = std::max(1, 2 * ((a.LetterGrootteKop + a.LetterGrootte) / 4));
-    l.kleinGrootte = 8;
-    return l;
-}
-
 int Regellimiet(int AantalRegels, int hoogte, int kop, int kolomkoppen, int detail)
 {
     const int past = 2 * std::max(1, (hoogte - kop - kolomkoppen) / std::max(1, detail));
@@ -314,18 +320,17 @@ Afdruk IndelingAfdruk(const IndelingAfdrukInvoer& in)
     const bool alleenPartijen = a.AlleenPartijenPrinten;
 
     Afdruk uit;
-    uit.letters = LettertypenVan(a);
-    uit.logo = in.kop.logo;
+    const Letters L{listkit::printFonts(a)};
 
     // Landscape when the black names of any competition would run into the result column.
+    bool liggend = false;
     for (const Ronde& r : in.rondes) {
         const Kolommen k = KolommenVan(r.g, u, PaginaBreedte);
         if (k.Einde() > k.balk)
-            uit.liggend = true;
+            liggend = true;
     }
-    if (uit.liggend)
-        std::swap(uit.breedte, uit.hoogte);
-    const int W = uit.breedte, H = uit.hoogte;
+    listkit::setA4(uit, liggend ? listkit::Orientation::Landscape : listkit::Orientation::Portrait);
+    const int W = uit.usableWidth, H = uit.usableHeight;
     const int limiet = Regellimiet(a.AantalRegels, H, kop, kolomkop, detail);
 
     // Title and subtitle.
@@ -348,7 +353,7 @@ Afdruk IndelingAfdruk(const IndelingAfdrukInvoer& in)
         subtitel += QStringLiteral("  ") + label(4).toLower() + QStringLiteral(":")
             + MethodeTekst(r.groep, r.g.IndelingsRonde, in.label);
     }
-    uit.titel = titel;
+    uit.title = titel;
 
     // The lines that print, per competition: games, external games, then the members without a game by kind.
     std::vector<std::vector<int>> volgorde(in.rondes.size());
@@ -371,9 +376,9 @@ Afdruk IndelingAfdruk(const IndelingAfdrukInvoer& in)
     int top = 0;
     bool kolomkoppenNodig = true;
     auto nieuwePagina = [&] {
-        uit.paginas.emplace_back();
-        pagina = &uit.paginas.back();
-        top = PlaatsPaginakop(*pagina, W, a, in.kop, titel, subtitel, uit.AantalPaginas());
+        uit.pages.emplace_back();
+        pagina = &uit.pages.back();
+        top = PlaatsPaginakop(L, *pagina, W, a, in.kop, titel, subtitel, uit.pageCount());
         kolomkoppenNodig = true;
     };
     // The column headings under the page header: the game columns, or the absence columns when the page
@@ -384,13 +389,13 @@ Afdruk IndelingAfdruk(const IndelingAfdrukInvoer& in)
         Verticaal(p, 0, top, top + kolomkop);
         Verticaal(p, W - 1, top, top + kolomkop);
         if (partijen) {
-            p.elementen.push_back(Tekst(QRect(k.nr, top, k.nrBreedte, kolomkop), label(7), AlignRechts | AlignVMidden));
-            p.elementen.push_back(Tekst(QRect(k.witVn, top, k.vnBreedte + k.naamBreedte, kolomkop), eerste->g.KolomWit));
-            p.elementen.push_back(Tekst(QRect(k.zwartVn, top, k.vnBreedte + k.naamBreedte, kolomkop), eerste->g.KolomZwart));
-            p.elementen.push_back(Tekst(QRect(k.uitslag, top, k.uitslagBreedte, kolomkop), label(8), AlignMidden | AlignVMidden));
+            p.elements.push_back(Tekst(L, QRect(k.nr, top, k.nrBreedte, kolomkop), label(7), AlignRechts | AlignVMidden));
+            p.elements.push_back(Tekst(L, QRect(k.witVn, top, k.vnBreedte + k.naamBreedte, kolomkop), eerste->g.KolomWit));
+            p.elements.push_back(Tekst(L, QRect(k.zwartVn, top, k.vnBreedte + k.naamBreedte, kolomkop), eerste->g.KolomZwart));
+            p.elements.push_back(Tekst(L, QRect(k.uitslag, top, k.uitslagBreedte, kolomkop), label(8), AlignMidden | AlignVMidden));
         } else {
-            p.elementen.push_back(Tekst(QRect(k.witVn, top, k.vnBreedte + k.naamBreedte, kolomkop), label(5)));
-            p.elementen.push_back(Tekst(QRect(k.zwartVn, top, W - k.zwartVn, kolomkop), label(6)));
+            p.elements.push_back(Tekst(L, QRect(k.witVn, top, k.vnBreedte + k.naamBreedte, kolomkop), label(5)));
+            p.elements.push_back(Tekst(L, QRect(k.zwartVn, top, W - k.zwartVn, kolomkop), label(6)));
         }
         VoegBandToe(p, BandSoort::Kolomkoppen, top, kolomkop);
         top += kolomkop;
@@ -414,17 +419,17 @@ Afdruk IndelingAfdruk(const IndelingAfdrukInvoer& in)
             // What goes before the line must stand on the same page as the line.
             int nodig = hoogte + (competitiekop ? kolomkop : 0) + (afwezigenkop ? kolomkop : 0)
                 + (kolomkoppenNodig ? kolomkop : 0);
-            if (!pagina || (top + nodig > H && pagina->regels > 0))
+            if (!pagina || (top + nodig > H && pagina->lines > 0))
                 nieuwePagina();
             if (kolomkoppenNodig)
                 kolomkoppen(k, partij);
             Pagina& p = *pagina;
             if (competitiekop) {
-                p.elementen.push_back(Vlak(QRect(0, top, W, kolomkop), Grijs));
+                p.elements.push_back(Vlak(QRect(0, top, W, kolomkop), Grijs));
                 Horizontaal(p, 0, W, top);
                 Verticaal(p, 0, top, top + kolomkop);
                 Verticaal(p, W - 1, top, top + kolomkop);
-                p.elementen.push_back(Tekst(QRect(k.witVn, top, W - k.witVn, kolomkop), GroepNaam(r.g), AlignLinks | AlignVMidden,
+                p.elements.push_back(Tekst(L, QRect(k.witVn, top, W - k.witVn, kolomkop), GroepNaam(r.g), AlignLinks | AlignVMidden,
                                             Letter::Lijst, true));
                 VoegBandToe(p, BandSoort::Competitiekop, top, kolomkop, r.g.Groep, -1, 0, GroepNaam(r.g));
                 top += kolomkop;
@@ -432,11 +437,11 @@ Afdruk IndelingAfdruk(const IndelingAfdrukInvoer& in)
             if (afwezigenkop) {
                 afwezigenKopGedaan = true;
                 // A page that starts with the absences shows their headings as its column headings.
-                const bool eersteOpPagina = p.regels == 0;
+                const bool eersteOpPagina = p.lines == 0;
                 if (!eersteOpPagina) {
-                    p.elementen.push_back(Kader(QRect(0, top, W, kolomkop)));
-                    p.elementen.push_back(Tekst(QRect(k.witVn, top, k.vnBreedte + k.naamBreedte, kolomkop), label(5)));
-                    p.elementen.push_back(Tekst(QRect(k.zwartVn, top, W - k.zwartVn, kolomkop), label(6)));
+                    p.elements.push_back(Kader(QRect(0, top, W, kolomkop)));
+                    p.elements.push_back(Tekst(L, QRect(k.witVn, top, k.vnBreedte + k.naamBreedte, kolomkop), label(5)));
+                    p.elements.push_back(Tekst(L, QRect(k.zwartVn, top, W - k.zwartVn, kolomkop), label(6)));
                     VoegBandToe(p, BandSoort::Afwezigenkop, top, kolomkop, r.g.Groep);
                     top += kolomkop;
                 }
@@ -445,39 +450,39 @@ Afdruk IndelingAfdruk(const IndelingAfdrukInvoer& in)
             const int y = partij ? top + 8 : top;
             const int th = partij ? std::min(tekstRegel, hoogte - 8) : hoogte;
             if (partij) {
-                p.regels += 2;
+                p.lines += 2;
                 if (regel.Wedstrijd == soort::Partij)
                     ++nummer;
                 Horizontaal(p, 0, W, top);
-                p.elementen.push_back(Vlak(QRect(k.balk, top, 4, hoogte)));
+                p.elements.push_back(Vlak(QRect(k.balk, top, 4, hoogte)));
                 if (regel.Wedstrijd == soort::Partij)
-                    p.elementen.push_back(Tekst(QRect(k.nr, y, k.nrBreedte, th), QString::number(nummer).rightJustified(3),
+                    p.elements.push_back(Tekst(L, QRect(k.nr, y, k.nrBreedte, th), QString::number(nummer).rightJustified(3),
                                                 AlignRechts | AlignVMidden));
             } else {
-                p.regels += 1;
-                if (p.regels % 2 == 0)
-                    p.elementen.push_back(Vlak(QRect(1, top, W - 2, hoogte), Getint));
+                p.lines += 1;
+                if (p.lines % 2 == 0)
+                    p.elements.push_back(Vlak(QRect(1, top, W - 2, hoogte), Getint));
             }
             Verticaal(p, 0, top, top + hoogte);
             Verticaal(p, W - 1, top, top + hoogte);
-            p.elementen.push_back(Tekst(QRect(k.witVn, y, k.vnBreedte, th), cel.witVoornaam));
-            p.elementen.push_back(Tekst(QRect(k.witNaam, y, k.naamBreedte, th), cel.witNaam));
-            p.elementen.push_back(Tekst(QRect(k.scheiding, y, k.scheidingBreedte, th), cel.scheiding, AlignMidden | AlignVMidden));
+            p.elements.push_back(Tekst(L, QRect(k.witVn, y, k.vnBreedte, th), cel.witVoornaam));
+            p.elements.push_back(Tekst(L, QRect(k.witNaam, y, k.naamBreedte, th), cel.witNaam));
+            p.elements.push_back(Tekst(L, QRect(k.scheiding, y, k.scheidingBreedte, th), cel.scheiding, AlignMidden | AlignVMidden));
             const int zwartBreedte = partij ? k.vnBreedte : (k.balk - k.zwartVn);
-            p.elementen.push_back(Tekst(QRect(k.zwartVn, y, zwartBreedte, th), cel.zwartVoornaam));
+            p.elements.push_back(Tekst(L, QRect(k.zwartVn, y, zwartBreedte, th), cel.zwartVoornaam));
             if (partij)
-                p.elementen.push_back(Tekst(QRect(k.zwartNaam, y, k.naamBreedte, th), cel.zwartNaam));
+                p.elements.push_back(Tekst(L, QRect(k.zwartNaam, y, k.naamBreedte, th), cel.zwartNaam));
             VoegBandToe(p, partij ? BandSoort::Partij : BandSoort::Afwezig, top, hoogte, r.g.Groep, v[n],
                         regel.Wedstrijd == soort::Partij ? nummer : 0);
             top += hoogte;
             --teGaan;
-            if (p.regels >= limiet && teGaan > 0) {
+            if (p.lines >= limiet && teGaan > 0) {
                 Horizontaal(p, 0, W, top - 1);
                 pagina = nullptr;
             }
         }
     }
-    if (uit.paginas.empty()) {
+    if (uit.pages.empty()) {
         // Nothing to print (no competition chosen): the page with its header.
         nieuwePagina();
     }
@@ -492,9 +497,8 @@ Afdruk KaartenAfdruk(const KaartenInvoer& in)
     auto label = [&](int n) { return in.label ? in.label(n) : QString(); };
     const LijstGegevens& g = in.ronde.g;
     Afdruk uit;
-    uit.letters = LettertypenVan(in.a);
-    uit.logo = in.kop.logo;
-    uit.titel = label(9);
+    const Letters L{listkit::printFonts(in.a)};
+    uit.title = label(9);
     const int kaartHoogte = (PaginaHoogte - 2) / KaartenPerPagina;
     const QString datum = g.RondeDatum.isValid() ? g.RondeDatum.toString(QStringLiteral("dd-MM-yyyy")) : g.SeizoenTekst;
     const QString kaartTitel = label(1) + QLatin1Char(' ') + g.CompetitieNaam;
@@ -514,32 +518,29 @@ Afdruk KaartenAfdruk(const KaartenInvoer& in)
         if (r.Wedstrijd != soort::Partij)
             continue;
         if (kaart % KaartenPerPagina == 0)
-            uit.paginas.emplace_back();
-        Pagina& p = uit.paginas.back();
+            uit.pages.emplace_back();
+        Pagina& p = uit.pages.back();
         ++kaart;
         const int t = 1 + (kaart - 1) % KaartenPerPagina * kaartHoogte;
         auto at = [&](int x, int y, int w, int h) { return QRect(x, t + y, w, h); };
-        p.elementen.push_back(Kader(at(0, 0, PaginaBreedte, kaartHoogte)));
-        p.elementen.push_back(Tekst(at(40, 17, 529, 33), kaartTitel, AlignLinks | AlignVMidden, Letter::Kop));
-        Element logo;
-        logo.soort = Element::Soort::Logo;
-        logo.vak = at(636, 4, 45, 45);
-        p.elementen.push_back(logo);
-        p.elementen.push_back(Tekst(at(600, 53, 118, regel), in.kop.clubnaam, AlignMidden | AlignVMidden));
-        p.elementen.push_back(Tekst(at(40, 53, 300, regel), label(4) + QLatin1Char(' ') + QString::number(g.IndelingsRonde)));
-        p.elementen.push_back(Tekst(at(40, 75, 300, regel), label(5) + QLatin1Char(' ') + QString::number(kaart)));
-        p.elementen.push_back(Tekst(at(421, 75, 260, regel), label(2) + QStringLiteral("  ") + datum, AlignRechts | AlignVMidden));
-        p.elementen.push_back(Tekst(at(40, 97, 201, regel), label(6)));
-        p.elementen.push_back(Tekst(at(323, 97, 209, regel), label(7)));
-        p.elementen.push_back(Tekst(at(600, 97, 110, regel), label(3), AlignMidden | AlignVMidden));
-        p.elementen.push_back(Tekst(at(40, 120, 280, 30), naam(r.Witspeler), AlignLinks | AlignVMidden, Letter::Naam));
-        p.elementen.push_back(Tekst(at(323, 120, 280, 30), naam(r.ZwartSpeler), AlignLinks | AlignVMidden, Letter::Naam));
-        p.elementen.push_back(Vlak(at(633, 147, 48, 2)));
-        p.elementen.push_back(Tekst(at(40, 161, 280, regel), label(11)));
-        p.elementen.push_back(Tekst(at(323, 161, 280, regel), label(12)));
-        p.elementen.push_back(Vlak(at(40, 226, 200, 2)));
-        p.elementen.push_back(Vlak(at(323, 226, 200, 2)));
-        p.elementen.push_back(Tekst(at(40, 232, 660, kaartHoogte - 233), label(8), AlignLinks | AlignBoven, Letter::Klein));
+        p.elements.push_back(Kader(at(0, 0, PaginaBreedte, kaartHoogte)));
+        p.elements.push_back(Tekst(L, at(40, 17, 529, 33), kaartTitel, AlignLinks | AlignVMidden, Letter::Kop));
+        p.elements.push_back(Logo(at(636, 4, 45, 45), in.kop.logo));
+        p.elements.push_back(Tekst(L, at(600, 53, 118, regel), in.kop.clubnaam, AlignMidden | AlignVMidden));
+        p.elements.push_back(Tekst(L, at(40, 53, 300, regel), label(4) + QLatin1Char(' ') + QString::number(g.IndelingsRonde)));
+        p.elements.push_back(Tekst(L, at(40, 75, 300, regel), label(5) + QLatin1Char(' ') + QString::number(kaart)));
+        p.elements.push_back(Tekst(L, at(421, 75, 260, regel), label(2) + QStringLiteral("  ") + datum, AlignRechts | AlignVMidden));
+        p.elements.push_back(Tekst(L, at(40, 97, 201, regel), label(6)));
+        p.elements.push_back(Tekst(L, at(323, 97, 209, regel), label(7)));
+        p.elements.push_back(Tekst(L, at(600, 97, 110, regel), label(3), AlignMidden | AlignVMidden));
+        p.elements.push_back(Tekst(L, at(40, 120, 280, 30), naam(r.Witspeler), AlignLinks | AlignVMidden, Letter::Naam));
+        p.elements.push_back(Tekst(L, at(323, 120, 280, 30), naam(r.ZwartSpeler), AlignLinks | AlignVMidden, Letter::Naam));
+        p.elements.push_back(Vlak(at(633, 147, 48, 2)));
+        p.elements.push_back(Tekst(L, at(40, 161, 280, regel), label(11)));
+        p.elements.push_back(Tekst(L, at(323, 161, 280, regel), label(12)));
+        p.elements.push_back(Vlak(at(40, 226, 200, 2)));
+        p.elements.push_back(Vlak(at(323, 226, 200, 2)));
+        p.elements.push_back(Tekst(L, at(40, 232, 660, kaartHoogte - 233), label(8), AlignLinks | AlignBoven, Letter::Klein));
         VoegBandToe(p, BandSoort::Kaart, t, kaartHoogte, g.Groep, i, kaart);
     }
     return uit;
@@ -567,8 +568,7 @@ Afdruk FormulierenAfdruk(const FormulierenInvoer& in)
     const LijstGegevens& g = in.ronde.g;
     const TAlgemeen& a = in.a;
     Afdruk uit;
-    uit.letters = LettertypenVan(a);
-    uit.logo = in.kop.logo;
+    const Letters L{listkit::printFonts(a)};
     const int W = PaginaBreedte;
     const int n = std::max(2, in.ronde.groep.AantalBordenPerpartij);
     const int stap = BordAfstand(n);
@@ -578,7 +578,7 @@ Afdruk FormulierenAfdruk(const FormulierenInvoer& in)
     const QString titel = label(4) + QLatin1Char(' ') + GroepNaam(g);
     const QString subtitel = label(3) + QLatin1Char(' ') + QString::number(g.IndelingsRonde) + QLatin1Char(' ')
         + Woord(g, 5) + QLatin1Char(' ') + g.SeizoenTekst;
-    uit.titel = titel;
+    uit.title = titel;
     auto team = [&](int lid) {
         const Deelnemer* d = Zoek(g, lid);
         return d ? d->Naam : QString();
@@ -591,43 +591,43 @@ Afdruk FormulierenAfdruk(const FormulierenInvoer& in)
         const Regel& r = regels[size_t(i)];
         if (r.Wedstrijd != soort::Partij)
             continue;
-        if (!pagina || top + hoogte + 1 > uit.hoogte) {
-            uit.paginas.emplace_back();
-            pagina = &uit.paginas.back();
-            top = PlaatsPaginakop(*pagina, W, a, in.kop, titel, subtitel, uit.AantalPaginas());
+        if (!pagina || top + hoogte + 1 > uit.usableHeight) {
+            uit.pages.emplace_back();
+            pagina = &uit.pages.back();
+            top = PlaatsPaginakop(L, *pagina, W, a, in.kop, titel, subtitel, uit.pageCount());
         }
         Pagina& p = *pagina;
         const int t = top;
         auto at = [&](int x, int y, int w, int h) { return QRect(x, t + y, w, h); };
-        p.elementen.push_back(Kader(at(0, 0, W, hoogte)));
-        p.elementen.push_back(Tekst(at(16, 5, W - 32, 30), in.clubnaam, AlignLinks | AlignVMidden, Letter::Kop));
-        p.elementen.push_back(Tekst(at(16, 40, 54, regel), label(7), AlignLinks | AlignVMidden, Letter::Lijst, true));
-        p.elementen.push_back(Tekst(at(74, 40, 60, regel), QString::number(g.IndelingsRonde), AlignLinks | AlignVMidden,
+        p.elements.push_back(Kader(at(0, 0, W, hoogte)));
+        p.elements.push_back(Tekst(L, at(16, 5, W - 32, 30), in.clubnaam, AlignLinks | AlignVMidden, Letter::Kop));
+        p.elements.push_back(Tekst(L, at(16, 40, 54, regel), label(7), AlignLinks | AlignVMidden, Letter::Lijst, true));
+        p.elements.push_back(Tekst(L, at(74, 40, 60, regel), QString::number(g.IndelingsRonde), AlignLinks | AlignVMidden,
                                     Letter::Lijst, true));
-        p.elementen.push_back(Tekst(at(140, 40, W - 280, regel), g.CompetitieNaam + QLatin1Char(' ') + datum,
+        p.elements.push_back(Tekst(L, at(140, 40, W - 280, regel), g.CompetitieNaam + QLatin1Char(' ') + datum,
                                     AlignMidden | AlignVMidden, Letter::Lijst, true));
-        p.elementen.push_back(Tekst(at(16, 62, 270, regel), team(r.Witspeler), AlignLinks | AlignVMidden, Letter::Lijst, true));
-        p.elementen.push_back(Tekst(at(297, 62, 270, regel), team(r.ZwartSpeler), AlignLinks | AlignVMidden, Letter::Lijst, true));
-        p.elementen.push_back(Tekst(at(600, 62, 100, regel), label(9), AlignMidden | AlignVMidden, Letter::Lijst, true));
-        p.elementen.push_back(Vlak(at(0, 84, W, 2)));
+        p.elements.push_back(Tekst(L, at(16, 62, 270, regel), team(r.Witspeler), AlignLinks | AlignVMidden, Letter::Lijst, true));
+        p.elements.push_back(Tekst(L, at(297, 62, 270, regel), team(r.ZwartSpeler), AlignLinks | AlignVMidden, Letter::Lijst, true));
+        p.elements.push_back(Tekst(L, at(600, 62, 100, regel), label(9), AlignMidden | AlignVMidden, Letter::Lijst, true));
+        p.elements.push_back(Vlak(at(0, 84, W, 2)));
         const int lijnOnder = std::max(1, stap * 2 / 3);
         for (int b = 1; b <= n; ++b) {
             const int y = 100 + stap * (b - 1);
             const QString bord = label(8) + QLatin1Char(' ') + QString::number(b) + QLatin1Char(':');
-            p.elementen.push_back(Tekst(at(16, y, 56, lijnOnder), bord, AlignLinks | AlignBoven));
-            p.elementen.push_back(Tekst(at(296, y, 58, lijnOnder), bord, AlignLinks | AlignBoven));
-            p.elementen.push_back(Vlak(at(72, y + lijnOnder, 210, 1)));
-            p.elementen.push_back(Vlak(at(355, y + lijnOnder, 210, 1)));
-            p.elementen.push_back(Vlak(at(607, y + lijnOnder, 83, 1)));
+            p.elements.push_back(Tekst(L, at(16, y, 56, lijnOnder), bord, AlignLinks | AlignBoven));
+            p.elements.push_back(Tekst(L, at(296, y, 58, lijnOnder), bord, AlignLinks | AlignBoven));
+            p.elements.push_back(Vlak(at(72, y + lijnOnder, 210, 1)));
+            p.elements.push_back(Vlak(at(355, y + lijnOnder, 210, 1)));
+            p.elements.push_back(Vlak(at(607, y + lijnOnder, 83, 1)));
         }
         const int verschuiving = stap * n;
-        p.elementen.push_back(Vlak(at(0, 115 + verschuiving, 717, 2)));
-        p.elementen.push_back(Tekst(at(549, 140 + verschuiving - regel / 2, 58, regel), label(6)));
-        p.elementen.push_back(Tekst(at(16, 150 + verschuiving, 260, regel), label(5)));
-        p.elementen.push_back(Tekst(at(296, 150 + verschuiving, 260, regel), label(5)));
-        p.elementen.push_back(Vlak(at(607, 160 + verschuiving, 83, 1)));
-        p.elementen.push_back(Vlak(at(16, 250 + verschuiving, 210, 1)));
-        p.elementen.push_back(Vlak(at(296, 250 + verschuiving, 210, 1)));
+        p.elements.push_back(Vlak(at(0, 115 + verschuiving, 717, 2)));
+        p.elements.push_back(Tekst(L, at(549, 140 + verschuiving - regel / 2, 58, regel), label(6)));
+        p.elements.push_back(Tekst(L, at(16, 150 + verschuiving, 260, regel), label(5)));
+        p.elements.push_back(Tekst(L, at(296, 150 + verschuiving, 260, regel), label(5)));
+        p.elements.push_back(Vlak(at(607, 160 + verschuiving, 83, 1)));
+        p.elements.push_back(Vlak(at(16, 250 + verschuiving, 210, 1)));
+        p.elements.push_back(Vlak(at(296, 250 + verschuiving, 210, 1)));
         VoegBandToe(p, BandSoort::Formulier, t, hoogte, g.Groep, i);
         top += hoogte + 1;
     }
@@ -644,10 +644,9 @@ Afdruk VerbodenAfdruk(const VerbodenAfdrukInvoer& in)
     const int kolomkop = int(2.0 * lg);
     const int detail = int(lg * 1.8);
     Afdruk uit;
-    uit.letters = LettertypenVan(a);
-    uit.logo = in.kop.logo;
-    uit.titel = in.titel;
-    const int W = uit.breedte, H = uit.hoogte;
+    const Letters L{listkit::printFonts(a)};
+    uit.title = in.titel;
+    const int W = uit.usableWidth, H = uit.usableHeight;
     const int limiet = Regellimiet(a.AantalRegels, H, kop, kolomkop, detail);
     // First name and surname in columns of their own (a team's name only), "-" between the two players.
     const int vn = in.teams ? 0 : std::max(int(in.kolomSpeler.size() * 0.9 * u), int(in.BreedteVoornaam * 0.9 * u));
@@ -657,14 +656,14 @@ Afdruk VerbodenAfdruk(const VerbodenAfdrukInvoer& in)
     Pagina* pagina = nullptr;
     int top = 0;
     auto nieuwePagina = [&] {
-        uit.paginas.emplace_back();
-        pagina = &uit.paginas.back();
-        top = PlaatsPaginakop(*pagina, W, a, in.kop, in.titel, in.subtitel, uit.AantalPaginas());
+        uit.pages.emplace_back();
+        pagina = &uit.pages.back();
+        top = PlaatsPaginakop(L, *pagina, W, a, in.kop, in.titel, in.subtitel, uit.pageCount());
         Horizontaal(*pagina, 0, W, top + kolomkop - 1);
         Verticaal(*pagina, 0, top, top + kolomkop);
         Verticaal(*pagina, W - 1, top, top + kolomkop);
-        pagina->elementen.push_back(Tekst(QRect(links, top, kolom, kolomkop), in.kolomSpeler));
-        pagina->elementen.push_back(Tekst(QRect(rechts, top, kolom, kolomkop), in.kolomTegenspeler));
+        pagina->elements.push_back(Tekst(L, QRect(links, top, kolom, kolomkop), in.kolomSpeler));
+        pagina->elements.push_back(Tekst(L, QRect(rechts, top, kolom, kolomkop), in.kolomTegenspeler));
         VoegBandToe(*pagina, BandSoort::Kolomkoppen, top, kolomkop);
         top += kolomkop;
     };
@@ -678,26 +677,26 @@ Afdruk VerbodenAfdruk(const VerbodenAfdrukInvoer& in)
         Pagina& p = *pagina;
         if (nieuweGroep) {
             const QString naam = in.competitieNaam ? in.competitieNaam(rij.groep) : QString::number(rij.groep);
-            p.elementen.push_back(Vlak(QRect(0, top, W, kolomkop), Grijs));
+            p.elements.push_back(Vlak(QRect(0, top, W, kolomkop), Grijs));
             Horizontaal(p, 0, W, top + kolomkop - 1);
             Verticaal(p, 0, top, top + kolomkop);
             Verticaal(p, W - 1, top, top + kolomkop);
-            p.elementen.push_back(Tekst(QRect(links, top, W - links, kolomkop), naam, AlignLinks | AlignVMidden, Letter::Lijst, true));
+            p.elements.push_back(Tekst(L, QRect(links, top, W - links, kolomkop), naam, AlignLinks | AlignVMidden, Letter::Lijst, true));
             VoegBandToe(p, BandSoort::Competitiekop, top, kolomkop, rij.groep, -1, 0, naam);
             top += kolomkop;
         }
-        p.regels += 2;
+        p.lines += 2;
         Verticaal(p, 0, top, top + detail);
         Verticaal(p, W - 1, top, top + detail);
         Horizontaal(p, 0, W, top + detail - 1);
-        p.elementen.push_back(Tekst(QRect(links, top, vn, detail), rij.spelerVoornaam));
-        p.elementen.push_back(Tekst(QRect(links + vn, top, nm, detail), rij.spelerNaam));
-        p.elementen.push_back(Tekst(QRect(scheiding, top, u, detail), QStringLiteral("-"), AlignMidden | AlignVMidden));
-        p.elementen.push_back(Tekst(QRect(rechts, top, vn, detail), rij.tegenVoornaam));
-        p.elementen.push_back(Tekst(QRect(rechts + vn, top, nm, detail), rij.tegenNaam));
+        p.elements.push_back(Tekst(L, QRect(links, top, vn, detail), rij.spelerVoornaam));
+        p.elements.push_back(Tekst(L, QRect(links + vn, top, nm, detail), rij.spelerNaam));
+        p.elements.push_back(Tekst(L, QRect(scheiding, top, u, detail), QStringLiteral("-"), AlignMidden | AlignVMidden));
+        p.elements.push_back(Tekst(L, QRect(rechts, top, vn, detail), rij.tegenVoornaam));
+        p.elements.push_back(Tekst(L, QRect(rechts + vn, top, nm, detail), rij.tegenNaam));
         VoegBandToe(p, BandSoort::Rij, top, detail, rij.groep, i);
         top += detail;
-        if (p.regels >= limiet && i + 1 < int(in.rijen.size()))
+        if (p.lines >= limiet && i + 1 < int(in.rijen.size()))
             pagina = nullptr;
     }
     return uit;

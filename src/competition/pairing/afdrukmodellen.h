@@ -1,10 +1,12 @@
-// The printed pairing outputs as plain pages: the pairing list (one round, or every competition paired
-// on one date), the pairing cards (four a page), the team match forms and the overview of forbidden
-// pairings. Each model takes the pairing as it is in memory, decides the bands, lines and page breaks and
-// places every text and line on its page in pixels at 96 per inch; afdrukschilder.h only draws them.
+// The printed pairing outputs as documents of the list kit's print engine (app/listkit/printengine.h):
+// the pairing list (one round, or every competition paired on one date), the pairing cards (four a
+// page), the team match forms and the overview of forbidden pairings. Each model takes the pairing as
+// it is in memory, decides the bands, lines and page breaks and places every text and line on its page
+// in pixels at 96 per inch; the engine draws them onto a printer, a PDF file, a picture or JPG files.
 // Nothing here reads or writes the database.
 #pragma once
 
+#include "app/listkit/printengine.h"
 #include "app/records/algemeen.h"
 #include "app/records/competitiegeg.h"
 #include "indeling.h"
@@ -12,8 +14,6 @@
 
 #include <QDate>
 #include <QImage>
-#include <QRect>
-#include <QRgb>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -24,24 +24,15 @@ namespace club::pairing::afdruk {
 constexpr int PaginaBreedte = 718;
 constexpr int PaginaHoogte = 1047;
 
-// The fonts a page uses: the list font, the heading font, the names on a card, and small print.
-enum class Letter { Lijst, Kop, Naam, Klein };
+// A print, its pages, their bands and what is drawn on them: the engine's own.
+using Afdruk = listkit::PrintDocument;
+using Pagina = listkit::PrintPage;
+using Band = listkit::PrintBand;
+using Element = listkit::PrintElement;
 
-// One thing drawn on a page: a text in its box, a filled box (lines are thin boxes), a framed box,
-// or the club logo.
-struct Element {
-    enum class Soort { Tekst, Vlak, Kader, Logo };
-    Soort soort = Soort::Tekst;
-    QRect vak;
-    QString tekst;
-    int uitlijning = 0x0001 | 0x0080; // left, vertically centred (Qt::AlignLeft | Qt::AlignVCenter)
-    Letter letter = Letter::Lijst;
-    bool vet = false;
-    QRgb kleur = 0xFF000000;
-};
-
-// What a printed page is made of besides its elements: the bands in order, so that page breaks and
-// line counts can be read without a painter.
+// The kinds of the bands of a page, so that page breaks and line counts can be read without a painter
+// (Band::kind). A band's row is the line of its competition's pairing (the overview: the row), its
+// number the game or board number, its group the competition and its text a competition's name.
 enum class BandSoort {
     Paginakop,
     Kolomkoppen,
@@ -54,46 +45,7 @@ enum class BandSoort {
     Rij            // a row of the overview of forbidden pairings: two lines
 };
 
-struct Band {
-    BandSoort soort = BandSoort::Partij;
-    int top = 0;
-    int hoogte = 0;
-    int groep = 0;   // the competition the band belongs to
-    int regel = -1;  // Partij/Afwezig/Kaart/Formulier: the line of that competition's pairing (overview: the row)
-    int nummer = 0;  // Partij: the game number; Kaart: the board number
-    QString tekst;   // Competitiekop: the caption
-};
-
-struct Pagina {
-    std::vector<Band> banden;
-    std::vector<Element> elementen;
-    int regels = 0; // the lines counted on this page (a game two, a member without a game one)
-
-    int Aantal(BandSoort soort) const;
-};
-
-// The fonts from the general settings.
-struct Lettertypen {
-    QString lijstNaam, kopNaam;
-    int lijstGrootte = 10, kopGrootte = 14, naamGrootte = 12, kleinGrootte = 8;
-    int lijstStijl = 0, kopStijl = 0;
-};
-Lettertypen LettertypenVan(const TAlgemeen& a);
-
-// A whole print: its pages and what the painter needs besides.
-struct Afdruk {
-    bool liggend = false;
-    int breedte = PaginaBreedte; // the usable width and height, turned for landscape
-    int hoogte = PaginaHoogte;
-    QString titel;               // the document's title (PDF)
-    Lettertypen letters;
-    QImage logo;                 // a null picture leaves its place empty
-    std::vector<Pagina> paginas;
-
-    int AantalPaginas() const { return int(paginas.size()); }
-};
-
-// The page header every list print shares: the club's name (under the logo), the print date, the words
+// The page header of the pairing list, the match forms and the overview: the club's name (under the logo), the print date, the words
 // before the page number and the date.
 struct Kop {
     QString clubnaam;  // ClubnaamKort, or the edition's name when that is empty

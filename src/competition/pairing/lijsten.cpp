@@ -1,7 +1,7 @@
 // The pairing lists as lines: text, HTML and the list for pairing by hand.
 #include "lijsten.h"
 
-#include "app/listkit/listwriters.h"
+#include "app/listkit/htmlpage.h"
 #include "platform/controlchars.h"
 #include "regels.h"
 
@@ -161,44 +161,22 @@ QStringList IndelingAlsTekst(const Indeling& indeling, const LijstGegevens& g)
     return uit;
 }
 
-QStringList IndelingAlsHtml(const Indeling& indeling, const LijstGegevens& g, const TAlgemeen& a, int regelsVoorNummers)
+namespace {
+
+// The rounds of a pairing page: each with its title rows and column headings, its games numbered
+// and its members without a game. The game numbers take their zeros from `regelsVoorNummers` lines
+// (the round's own when -1). The heading rows are in the list's font style, as the rows under them.
+void RondeAlsHtml(listkit::HtmlPage& pagina, const Indeling& indeling, const LijstGegevens& g, const TAlgemeen& a,
+                  int regelsVoorNummers)
 {
-    using listkit::htmlEscape;
-    QStringList uit;
-    const bool vet = a.HTMLLijstFontStyle & 1;
-    const QString I = (a.HTMLLijstFontStyle & 2) ? QStringLiteral("<i>") : QString();
-    const bool kopVet = a.HTMLHeaderFontStyle & 1;
-    const bool kopCursief = a.HTMLHeaderFontStyle & 2;
-    const bool transparant = a.HTMLTransparant;
-    const QString kopAchtergrond = a.HTMLHeaderKleurisLijstKleur || transparant
-        ? QString()
-        : QStringLiteral(" background-color: #%1;").arg(htmlEscape(a.HTMLHeaderBackgrnd.trimmed()));
-    const QString kopKleur = QStringLiteral(" color: #%1;").arg(htmlEscape(a.HTMLWebsiteHeaderFontColor));
-
-    uit << QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-                          "\"http://www.w3.org/TR/html4/loose.dtd\">");
-    uit << QStringLiteral("<html><head><title>%1</title>").arg(htmlEscape(g.BasisTitel));
-    uit << QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=%1\">")
-               .arg(a.HTMLCharsetUTF8 ? QStringLiteral("UTF-8") : QStringLiteral("ISO-8859-1"));
-    uit << QStringLiteral("<style type=\"text/css\">") << QStringLiteral("<!--") << QStringLiteral(".wrap {white-space:nowrap;}")
-        << QStringLiteral(".even {background-color:#%1}").arg(htmlEscape(a.HTMLEvenBackgrnd.trimmed()))
-        << QStringLiteral("td {padding: 2px}") << QStringLiteral("-->") << QStringLiteral("</style>");
-    uit << QStringLiteral("</head><body style=\"font-family:%1\">").arg(htmlEscape(a.HTMLLijstFontName.trimmed()));
-    uit << QStringLiteral("<table border=\"%1\" cellspacing=\"%2\" style=\"font-size:%3pt; color: #%4;%5%6\">")
-               .arg(a.HTMLBorder ? 1 : 0)
-               .arg(a.RuimteTussenCellen)
-               .arg(a.LetterGrootteHTML)
-               .arg(htmlEscape(a.HTMLWebsiteLijstFontColor))
-               .arg(vet ? QStringLiteral(" font-weight:bold;") : QString())
-               .arg(transparant ? QStringLiteral(" background-color: transparent")
-                                : QStringLiteral(" background-color: #%1;").arg(htmlEscape(a.HTMLBackgrnd.trimmed())));
-
-    const QString kopRij = kopVet ? QStringLiteral("<tr style=\"font-weight:bold\">") : QStringLiteral("<tr>");
-    auto cel = [&](const QString& tekst, bool laatste = false, const QString& extra = {}) {
-        return QStringLiteral("<td class=\"wrap\"%1>%2%3%4").arg(extra, I, htmlEscape(tekst),
-                                                                 laatste ? QStringLiteral("</td></tr>") : QStringLiteral("</td>"));
+    using listkit::HtmlCell;
+    const auto cel = [](const QString& tekst, int span = 1) {
+        HtmlCell c;
+        c.text = tekst;
+        c.span = span;
+        return c;
     };
-    if (!a.GeenKopInHTML) {
+    if (!pagina.rowsOnly()) {
         bool nummer = false;
         QString t = g.RondeRijBestaat ? g.BasisTitel.trimmed() + QLatin1Char(' ') + g.RondeOmschrijving
                                       : g.BasisTitel.trimmed() + QLatin1Char(' ') + Woord(g, 8) + QLatin1Char(' ')
@@ -206,34 +184,17 @@ QStringList IndelingAlsHtml(const Indeling& indeling, const LijstGegevens& g, co
         const QString c = CompetitieDeel(g, nummer);
         t = c.isEmpty() ? t.trimmed() + QLatin1Char(' ') + Woord(g, 7) + QLatin1Char(' ') + QString::number(g.Groep)
                         : t.trimmed() + QLatin1Char(' ') + c;
-        const QString open = QStringLiteral("<tr><td class=\"wrap\" align=\"center\" colspan=\"3\" style=\"font-size:%1pt; "
-                                            "font-family:%2;%3%4%5\">")
-                                 .arg(a.HTMLHeaderLetterGrootte)
-                                 .arg(htmlEscape(a.HTMLHeaderFontName), kopKleur,
-                                      kopVet ? QStringLiteral(" font-weight:bold;") : QString(), kopAchtergrond);
-        uit << open + (kopCursief ? QStringLiteral("<i>%1</i></td></tr>") : QStringLiteral("%1</td></tr>")).arg(htmlEscape(t));
+        pagina.titleRow(t, 3);
         QString d = g.RondeDatum.isValid() && g.RondeRijBestaat
             ? Woord(g, 131) + QLatin1Char(' ') + g.RondeDatum.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ')
             : QString();
         if (nummer)
             d += Woord(g, 113).toLower() + QLatin1Char(' ') + QString::number(g.HuidigeCyclus) + QLatin1Char(' ');
         d += Woord(g, 5) + QLatin1Char(' ') + g.SeizoenTekst;
-        uit << (kopVet ? QStringLiteral("<tr style=\"font-weight:bold; ") : QStringLiteral("<tr style=\""))
-                + kopKleur.trimmed() + kopAchtergrond
-                + (kopCursief ? QStringLiteral("\"><td class=\"wrap\" colspan=\"3\" align=\"center\"><i>%1</i></td></tr>")
-                              : QStringLiteral("\"><td class=\"wrap\" colspan=\"3\" align=\"center\">%1</td></tr>"))
-                      .arg(htmlEscape(d));
-        uit << kopRij + cel(Woord(g, 87)) + cel(g.KolomWit) + cel(g.KolomZwart, true);
+        pagina.subtitleRow(d, 3);
+        pagina.row(listkit::HtmlRow::Heading, {cel(Woord(g, 87)), cel(g.KolomWit), cel(g.KolomZwart)}, pagina.listItalic());
     }
     const int aantal = regelsVoorNummers >= 0 ? regelsVoorNummers : int(indeling.regels.size());
-    int rij = 0, partij = 0;
-    auto opening = [&](bool metNummer) {
-        ++rij;
-        QString s = rij % 2 == 1 && !transparant ? QStringLiteral("<tr class=\"even\">") : QStringLiteral("<tr>");
-        if (metNummer)
-            s += cel(Nummer(++partij, aantal, 2));
-        return s;
-    };
     // The page names members in full; a line's own text where no member stands.
     auto naam = [&](int lid, const QString& anders) {
         auto it = lid > 0 ? g.Namen.find(lid) : g.Namen.end();
@@ -241,30 +202,50 @@ QStringList IndelingAlsHtml(const Indeling& indeling, const LijstGegevens& g, co
             return anders.trimmed();
         return g.Teams ? it->second.Naam : (it->second.Voornaam + QLatin1Char(' ') + it->second.Naam).trimmed();
     };
+    int rij = 0, partij = 0;
     for (const Regel& r : indeling.regels) {
         if (r.Wedstrijd != soort::Partij && r.Wedstrijd != soort::Extern)
             continue;
         const RegelTekst t = BepaalRegelTekst(r, g);
-        uit << opening(true) + cel(naam(r.Witspeler, t.wit)) + cel(naam(r.ZwartSpeler, t.zwart), true);
+        pagina.dataRow({cel(Nummer(++partij, aantal, 2)), cel(naam(r.Witspeler, t.wit)), cel(naam(r.ZwartSpeler, t.zwart))},
+                       ++rij % 2 == 1);
     }
-    if (!a.AlleenPartijenInHTML) {
-        rij = 1;
-        bool eerste = true;
-        for (const Regel& r : indeling.regels) {
-            if (r.Wedstrijd <= soort::Extern)
-                continue;
-            if (eerste) {
-                uit << kopRij + cel(Woord(g, 43), false, QStringLiteral(" colspan=\"2\"")) + cel(Woord(g, 44), true);
-                eerste = false;
-            }
-            const RegelTekst t = BepaalRegelTekst(r, g);
-            uit << opening(false) + cel(naam(r.Witspeler, t.wit), false, QStringLiteral(" colspan=\"2\""))
-                    + cel(t.zwart.trimmed(), true);
+    if (a.AlleenPartijenInHTML)
+        return;
+    rij = 1;
+    bool eerste = true;
+    for (const Regel& r : indeling.regels) {
+        if (r.Wedstrijd <= soort::Extern)
+            continue;
+        if (eerste) {
+            pagina.row(listkit::HtmlRow::Heading, {cel(Woord(g, 43), 2), cel(Woord(g, 44))}, pagina.listItalic());
+            eerste = false;
         }
+        const RegelTekst t = BepaalRegelTekst(r, g);
+        pagina.dataRow({cel(naam(r.Witspeler, t.wit), 2), cel(t.zwart.trimmed())}, ++rij % 2 == 1);
     }
-    if (!a.GeenKopInHTML)
-        uit << QStringLiteral("</table></body></html>");
+}
+
+// The page's text as its lines.
+QStringList PaginaRegels(const listkit::HtmlPage& pagina)
+{
+    QStringList uit = pagina.text().split(QLatin1Char('\n'));
+    if (!uit.isEmpty() && uit.back().isEmpty())
+        uit.removeLast();
     return uit;
+}
+
+} // namespace
+
+QStringList IndelingAlsHtml(const Indeling& indeling, const LijstGegevens& g, const TAlgemeen& a, int regelsVoorNummers)
+{
+    listkit::HtmlPage pagina(a, listkit::HtmlMarkup::Pairing);
+    pagina.begin(g.BasisTitel);
+    pagina.beginTable();
+    RondeAlsHtml(pagina, indeling, g, a, regelsVoorNummers);
+    pagina.endTable();
+    pagina.end();
+    return PaginaRegels(pagina);
 }
 
 QStringList SchemaAlsTekst(const std::vector<SchemaBlok>& blokken, const LijstGegevens& g, int regelsInLijst)
@@ -334,15 +315,18 @@ QStringList SchemaAlsTekst(const std::vector<SchemaBlok>& blokken, const LijstGe
 
 namespace {
 
-// Rounds of one or more competitions on one page: each round as the page of one round, the head once
-// and the closing tags once, after the last round.
+// Rounds of one or more competitions on one page, in one table: each round with its own title rows.
 QStringList RondenAlsHtml(const std::vector<std::pair<const LijstGegevens*, const SchemaBlok*>>& rondes,
                           const TAlgemeen& a, int regelsInLijst)
 {
-    QStringList uit;
-    for (size_t k = 0; k < rondes.size(); ++k) {
-        const LijstGegevens& g = *rondes[k].first;
-        const SchemaBlok& b = *rondes[k].second;
+    listkit::HtmlPage pagina(a, listkit::HtmlMarkup::Pairing);
+    if (!rondes.empty()) {
+        pagina.begin(rondes.front().first->BasisTitel);
+        pagina.beginTable();
+    }
+    for (const auto& [lg, blok] : rondes) {
+        const LijstGegevens& g = *lg;
+        const SchemaBlok& b = *blok;
         LijstGegevens rg = g;
         rg.IndelingsRonde = b.ronde;
         rg.RondeOmschrijving = b.RondeOmschrijving;
@@ -353,20 +337,13 @@ QStringList RondenAlsHtml(const std::vector<std::pair<const LijstGegevens*, cons
             if (g.Namen.count(r.Witspeler) && (!a.AlleenPartijenInHTML || r.Wedstrijd <= soort::Extern))
                 ind.regels.push_back(r);
         // The game numbers follow the size of the pairing shown, as in the text list.
-        const QStringList pagina = IndelingAlsHtml(ind, rg, a, regelsInLijst);
-        int begin = 0;
-        if (k > 0) { // the head: everything up to and including the table's opening line
-            while (begin < pagina.size() && !pagina[begin].startsWith(QLatin1String("<table")))
-                ++begin;
-            ++begin;
-        }
-        int eind = int(pagina.size());
-        if (k + 1 < rondes.size() && !a.GeenKopInHTML)
-            --eind;
-        for (int i = begin; i < eind; ++i)
-            uit << pagina[i];
+        RondeAlsHtml(pagina, ind, rg, a, regelsInLijst);
     }
-    return uit;
+    if (!rondes.empty()) {
+        pagina.endTable();
+        pagina.end();
+    }
+    return PaginaRegels(pagina);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
-// The pairing lists: the pairing as a fixed-width text list and as an HTML page, and the list that helps
-// the competition leader pair a round by hand. Each is a function from the pairing and its settings to
-// the lines of the file; the caller writes them through the list kit's scratch file and save dialog.
+// The pairing lists: the pairing as a fixed-width text list and as an HTML page (written through the list
+// kit's HTML writer, htmlpage.h), and the list that helps the competition leader pair a round by hand.
+// Each is a function from the pairing and its settings to the lines of the file; the caller writes them
+// through the list kit's scratch file and save dialog.
 #pragma once
 
 #include "app/records/algemeen.h"
@@ -27,8 +28,9 @@ RegelTekst BepaalRegelTekst(const Regel& r, const LijstGegevens& g);
 // a page break every 58 lines.
 QStringList IndelingAlsTekst(const Indeling& indeling, const LijstGegevens& g);
 
-// The pairing of one round as an HTML 4.01 page (one line per element as the file holds them). Every
-// name and text is escaped. The game numbers take their zeros from `regelsVoorNummers` lines (the
+// The pairing of one round as an HTML 4.01 page (one line per element as the file holds them): the title
+// rows and column headings, the games numbered (the first of every two shaded), then the members without
+// a game under their own heading row. Every name and text is escaped. With GeenKopInHTML only the rows. The game numbers take their zeros from `regelsVoorNummers` lines (the
 // pairing's own when -1).
 QStringList IndelingAlsHtml(const Indeling& indeling, const LijstGegevens& g, const TAlgemeen& a,
                             int regelsVoorNummers = -1);
@@ -40,8 +42,8 @@ QStringList SchemaAlsTekst(const std::vector<SchemaBlok>& blokken, const LijstGe
 QStringList SchemaAlsHtml(const std::vector<SchemaBlok>& blokken, const LijstGegevens& g, const TAlgemeen& a,
                           int regelsInLijst);
 
-// Every competition's pairing of one date on one page, each round with its own competition's names,
-// kind of participant and reasons.
+// Every competition's pairing of one date on one page, in one table, each round with its own title rows
+// and its own competition's names, kind of participant and reasons.
 QStringList DatumAlsHtml(const std::vector<std::pair<LijstGegevens, SchemaBlok>>& rondes, const TAlgemeen& a,
                          int regelsInLijst);
 

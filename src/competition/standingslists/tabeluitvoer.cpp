@@ -1,6 +1,6 @@
 #include "tabeluitvoer.h"
 
-#include "app/listkit/listwriters.h"
+#include "app/listkit/htmlpage.h"
 #include "app/records/algemeen.h"
 
 #include <cmath>
@@ -9,7 +9,6 @@ namespace club::standingslists {
 
 using listkit::Alignment;
 using listkit::Column;
-using listkit::htmlEscape;
 using listkit::Orientation;
 
 QString WaardeTekst(const TabelSpeler& s, const TabelKop& kop, const CelOpmaak& opmaak)
@@ -111,92 +110,16 @@ TabelPrintModel ScoretabelPrintModel(int rondes, int LetterGrootte, const TabelK
 
 namespace {
 
-constexpr int Vet = 1;
-constexpr int Schuin = 2;
+using listkit::HtmlCell;
 
-QString Instelling(const QString& waarde)
+// A cell of the page: its text, alignment and span.
+HtmlCell Cel(QString tekst, Alignment uitlijning = Alignment::Left, int span = 1)
 {
-    return htmlEscape(waarde.trimmed());
-}
-
-QString TabelStart(const TAlgemeen& s, bool metKleur)
-{
-    QString uit = QStringLiteral("<table border");
-    uit += s.HTMLBorder ? QLatin1String("=\"1\" cellspacing=\"") : QLatin1String("=\"0\" cellspacing=\"");
-    uit += QString::number(s.RuimteTussenCellen) + QLatin1Char('"');
-    uit += QLatin1String(" style=\"font-size:") + QString::number(s.LetterGrootteHTML) + QLatin1String("pt;");
-    if (metKleur) {
-        uit += QLatin1String(" color: #") + Instelling(s.HTMLWebsiteLijstFontColor) + QLatin1Char(';');
-        if (s.HTMLLijstFontStyle & Vet)
-            uit += QLatin1String(" font-weight:bold;");
-    }
-    uit += s.HTMLTransparant ? QStringLiteral(" background-color: transparent;\">\n")
-                             : QLatin1String(" background-color: #") + Instelling(s.HTMLBackgrnd)
-                                   + QLatin1String(";\">\n");
-    return uit;
-}
-
-// Document head, table start and the title row spanning `kolommen` columns.
-QString Kop(const TAlgemeen& s, const QString& lijstNaam, const QString& titel, int kolommen)
-{
-    QString uit;
-    uit += QLatin1String("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-                         "\"http://www.w3.org/TR/html4/loose.dtd\">\n");
-    uit += QLatin1String("<html><head><title>") + htmlEscape(lijstNaam) + QLatin1String("</title>\n");
-    uit += s.HTMLCharsetUTF8
-        ? QLatin1String("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n")
-        : QLatin1String("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">\n");
-    uit += QLatin1String("<style type=\"text/css\">\n<!--\n.wrap {white-space:nowrap;}\n");
-    uit += QLatin1String(".even {background-color:#") + Instelling(s.HTMLEvenBackgrnd) + QLatin1String("}\n");
-    uit += QLatin1String("td {padding: 2px}\n-->\n</style>\n");
-    uit += QLatin1String("</head><body style=\"font-family:") + Instelling(s.HTMLLijstFontName) + QLatin1String("\">\n");
-    uit += TabelStart(s, true);
-
-    const bool schuin = s.HTMLHeaderFontStyle & Schuin;
-    uit += QLatin1String("<tr><td class=\"wrap\" align=\"center\" colspan=\"") + QString::number(kolommen)
-        + QLatin1Char('"');
-    uit += QLatin1String(" style=\"font-size:") + QString::number(s.HTMLHeaderLetterGrootte)
-        + QLatin1String("pt; font-family:") + Instelling(s.HTMLHeaderFontName) + QLatin1Char(';');
-    uit += QLatin1String(" color: #") + Instelling(s.HTMLWebsiteHeaderFontColor) + QLatin1Char(';');
-    if (s.HTMLHeaderFontStyle & Vet)
-        uit += QLatin1String(" font-weight:bold;");
-    if (!s.HTMLHeaderKleurisLijstKleur && !s.HTMLTransparant)
-        uit += QLatin1String(" background-color: #") + Instelling(s.HTMLHeaderBackgrnd) + QLatin1Char(';');
-    uit += schuin ? QLatin1String("\"><i>") : QLatin1String("\">");
-    uit += htmlEscape(titel);
-    uit += schuin ? QLatin1String("</i></td></tr>\n") : QLatin1String("</td></tr>\n");
-    return uit;
-}
-
-// The start tag of a heading row.
-QString KopRij(const TAlgemeen& s)
-{
-    const bool achtergrond = !s.HTMLHeaderKleurisLijstKleur && !s.HTMLTransparant;
-    if (s.HTMLHeaderFontStyle & Vet)
-        return QLatin1String("<tr style=\"font-weight:bold")
-            + (achtergrond ? QLatin1String("; background-color: #") + Instelling(s.HTMLHeaderBackgrnd) : QString())
-            + QLatin1String("\">");
-    if (achtergrond)
-        return QLatin1String("<tr style=\"background-color: #") + Instelling(s.HTMLHeaderBackgrnd)
-            + QLatin1String("\">");
-    return QStringLiteral("<tr>");
-}
-
-QString Cel(const QString& attributen, const QString& tekst, bool schuin)
-{
-    QString inhoud = tekst.isEmpty() ? QStringLiteral("&nbsp;") : htmlEscape(tekst);
-    if (schuin)
-        inhoud = QLatin1String("<i>") + inhoud + QLatin1String("</i>");
-    return QLatin1String("<td") + attributen + QLatin1Char('>') + inhoud + QLatin1String("</td>");
-}
-
-const QString Wrap = QStringLiteral(" class=\"wrap\"");
-const QString WrapRechts = QStringLiteral(" class=\"wrap\" align=\"right\"");
-const QString WrapMidden = QStringLiteral(" class=\"wrap\" align=\"center\"");
-
-QString DataRijStart(int index, const TAlgemeen& s)
-{
-    return index % 2 == 1 && !s.HTMLTransparant ? QStringLiteral("<tr class=\"even\">") : QStringLiteral("<tr>");
+    HtmlCell c;
+    c.text = std::move(tekst);
+    c.align = uitlijning;
+    c.span = span;
+    return c;
 }
 
 // The text of a number cell: right-aligned in 3 characters on screen, trimmed in files.
@@ -289,66 +212,62 @@ QByteArray KruistabelHtml(const Kruistabel& t, const std::vector<TabelSpeler>& s
 {
     if (t.n == 0)
         return {};
-    const bool schuin = s.HTMLLijstFontStyle & Schuin;
-    const bool kopSchuin = s.HTMLHeaderFontStyle & Schuin;
     const int w = int(RoundHalfEven(1.5 * s.LetterGrootteHTML));
     const bool kleurTonen = LaatstIngevoerdeRonde < t.n;
 
-    QString uit;
-    if (!s.GeenKopInHTML) {
-        uit += Kop(s, kop.lijstNaam, kop.titel, t.n + (kop.team ? 4 : 5));
-        uit += KopRij(s);
-        uit += Cel(Wrap, kop.nrKop, kopSchuin);
-        if (!kop.team)
-            uit += Cel(Wrap, kop.voornaamKop, kopSchuin);
-        uit += Cel(Wrap, kop.naamKop, kopSchuin);
-        uit += Cel(WrapRechts, kop.perc ? QStringLiteral("Perc.") : kop.puntenKop, kopSchuin);
-        for (int k = 1; k <= t.n; ++k) {
-            // Narrow numbers keep the column as wide as the two-digit ones.
-            const QString nummer = t.n > 9 && k < 10 ? QChar(0x00A0) + QString::number(k) + QChar(0x00A0)
-                                                     : QString::number(k);
-            uit += Cel(WrapMidden, nummer, kopSchuin);
-        }
-        uit += QLatin1String("</tr>\n");
+    listkit::HtmlPage pagina(s, listkit::HtmlMarkup::Tables);
+    pagina.begin(kop.lijstNaam);
+    pagina.beginTable();
+    pagina.titleRow(kop.titel, t.n + (kop.team ? 4 : 5));
+    std::vector<HtmlCell> koppen{Cel(kop.nrKop)};
+    if (!kop.team)
+        koppen.push_back(Cel(kop.voornaamKop));
+    koppen.push_back(Cel(kop.naamKop));
+    koppen.push_back(Cel(kop.perc ? QStringLiteral("Perc.") : kop.puntenKop, Alignment::Right));
+    for (int k = 1; k <= t.n; ++k) {
+        // Narrow numbers keep the column as wide as the two-digit ones.
+        const QString nummer = t.n > 9 && k < 10 ? QChar(0x00A0) + QString::number(k) + QChar(0x00A0) : QString::number(k);
+        koppen.push_back(Cel(nummer, Alignment::Centre));
     }
+    pagina.columnHeadings(koppen);
 
     for (int i = 0; i < t.n; ++i) {
         const TabelSpeler& speler = spelers[size_t(i)];
-        uit += DataRijStart(i, s);
-        uit += Cel(WrapRechts, Nummer(i + 1), schuin);
+        std::vector<HtmlCell> cellen{Cel(Nummer(i + 1), Alignment::Right)};
         if (!kop.team)
-            uit += Cel(Wrap, speler.Voornaam, schuin);
-        uit += Cel(Wrap, speler.Naam, schuin);
-        uit += Cel(WrapRechts, WaardeTekst(speler, kop, opmaak), schuin);
+            cellen.push_back(Cel(speler.Voornaam));
+        cellen.push_back(Cel(speler.Naam));
+        cellen.push_back(Cel(WaardeTekst(speler, kop, opmaak), Alignment::Right));
         for (int j = 0; j < t.n; ++j) {
             QString tekst = t.cel(i, j);
             if (tekst.size() > 2 && tekst.endsWith(QLatin1String(" R")))
                 tekst[tekst.size() - 2] = QChar(0x00A0);
+            HtmlCell& c = cellen.emplace_back();
             if (i == j) {
                 if (tekst.trimmed() == QLatin1String("X"))
                     tekst.clear();
-                uit += Cel(WrapMidden + QLatin1String(" style=\"background-color: Gray;\" width=\"")
-                               + QString::number(w) + QLatin1Char('"'),
-                           tekst, schuin);
+                c = Cel(tekst, Alignment::Centre);
+                c.background = QStringLiteral("Gray");
+                c.width = w;
             } else if (tekst.isEmpty()) {
-                uit += QLatin1String("<td style=\"background-color: White;\" width=\"") + QString::number(w)
-                    + QLatin1String("\">&nbsp;</td>");
+                c.wrap = false;
+                c.upright = true;
+                c.background = QStringLiteral("White");
+                c.width = w;
             } else {
                 if (tekst.trimmed() == QLatin1String("."))
                     tekst = QChar(0x00A0) + QStringLiteral(".");
                 const bool kleur = (t.EenPartijPerPaar || tekst.endsWith(QLatin1Char('|'))) && kleurTonen
                     && t.kleur[size_t(i)][size_t(j)] == QLatin1Char('Z');
-                uit += Cel(WrapMidden
-                               + (kleur ? QLatin1String(" style=\"background-color: Silver;\"")
-                                        : QLatin1String(" style=\"background-color: White;\"")),
-                           tekst, schuin);
+                c = Cel(tekst, Alignment::Centre);
+                c.background = kleur ? QStringLiteral("Silver") : QStringLiteral("White");
             }
         }
-        uit += QLatin1String("</tr>\n");
+        pagina.dataRow(cellen, i % 2 == 1);
     }
-    if (!s.GeenKopInHTML)
-        uit += QLatin1String("</table></body></html>\n");
-    return listkit::htmlBytes(uit, s);
+    pagina.endTable();
+    pagina.end();
+    return pagina.bytes();
 }
 
 // ---- Score table -----------------------------------------------------------------------------------
@@ -503,62 +422,49 @@ QByteArray ScoretabelHtml(const Scoretabel& t, const std::vector<TabelSpeler>& s
     if (spelers.empty())
         return {};
     const TabelKop& k = kop.kop;
-    const bool schuin = s.HTMLLijstFontStyle & Schuin;
-    const bool kopSchuin = s.HTMLHeaderFontStyle & Schuin;
     const bool waarde = !kop.waardeKop.isEmpty();
     const int vast = (k.team ? 2 : 3) + 1 + (waarde ? 1 : 0);
     const int kolommen = vast + t.rondes;
 
-    QString uit;
-    const auto kolomKoppen = [&] {
-        QString rij = KopRij(s);
-        rij += Cel(Wrap, k.nrKop, kopSchuin);
-        if (!k.team)
-            rij += Cel(Wrap, k.voornaamKop, kopSchuin);
-        rij += Cel(Wrap, k.naamKop, kopSchuin);
-        rij += Cel(WrapRechts, k.puntenKop, kopSchuin);
-        if (waarde)
-            rij += Cel(WrapRechts, kop.waardeKop, kopSchuin);
-        for (int r = 0; r < t.rondes; ++r)
-            rij += Cel(WrapMidden, RondeKop(kop, r), kopSchuin);
-        return rij + QLatin1String("</tr>\n");
-    };
+    std::vector<HtmlCell> kolomKoppen{Cel(k.nrKop)};
+    if (!k.team)
+        kolomKoppen.push_back(Cel(k.voornaamKop));
+    kolomKoppen.push_back(Cel(k.naamKop));
+    kolomKoppen.push_back(Cel(k.puntenKop, Alignment::Right));
+    if (waarde)
+        kolomKoppen.push_back(Cel(kop.waardeKop, Alignment::Right));
+    for (int r = 0; r < t.rondes; ++r)
+        kolomKoppen.push_back(Cel(RondeKop(kop, r), Alignment::Centre));
 
-    if (!s.GeenKopInHTML) {
-        uit += Kop(s, k.lijstNaam, k.titel, kolommen);
-        if (!kop.cyclusRegel.isEmpty() || t.rondes > 0) {
-            uit += KopRij(s);
-            uit += Cel(Wrap + QLatin1String(" colspan=\"") + QString::number(vast) + QLatin1Char('"'), kop.cyclusRegel,
-                       kopSchuin);
-            if (t.rondes > 0)
-                uit += Cel(Wrap + QLatin1String(" colspan=\"") + QString::number(t.rondes) + QLatin1Char('"'),
-                           kop.rondeKop, kopSchuin);
-            uit += QLatin1String("</tr>\n");
-        }
-        if (!kop.perSubgroep)
-            uit += kolomKoppen();
+    listkit::HtmlPage pagina(s, listkit::HtmlMarkup::Tables);
+    pagina.begin(k.lijstNaam);
+    pagina.beginTable();
+    pagina.titleRow(k.titel, kolommen);
+    if (!kop.cyclusRegel.isEmpty() || t.rondes > 0) {
+        std::vector<HtmlCell> rondeRij{Cel(kop.cyclusRegel, Alignment::Left, vast)};
+        if (t.rondes > 0)
+            rondeRij.push_back(Cel(kop.rondeKop, Alignment::Left, t.rondes));
+        pagina.columnHeadings(rondeRij);
     }
+    if (!kop.perSubgroep)
+        pagina.columnHeadings(kolomKoppen);
 
     bool nietGespeeld = false, eigenReden = false;
     const std::vector<int> nummers = TabelNummers(spelers, kop.perSubgroep);
     for (size_t i = 0; i < spelers.size() && i < t.cellen.size(); ++i) {
         const TabelSpeler& sp = spelers[i];
         if (kop.perSubgroep && (i == 0 || sp.Subgroep != spelers[i - 1].Subgroep)) {
-            uit += QLatin1String("<tr style=\"font-weight:bold\">")
-                + Cel(Wrap + QLatin1String(" colspan=\"") + QString::number(kolommen) + QLatin1Char('"'),
-                      kop.subgroepWoord + QLatin1Char(' ') + sp.Subgroep, schuin)
-                + QLatin1String("</tr>\n");
-            if (!s.GeenKopInHTML)
-                uit += kolomKoppen();
+            pagina.row(listkit::HtmlRow::Bold, {Cel(kop.subgroepWoord + QLatin1Char(' ') + sp.Subgroep, Alignment::Left, kolommen)},
+                       pagina.listItalic());
+            pagina.columnHeadings(kolomKoppen);
         }
-        uit += DataRijStart(int(i), s);
-        uit += Cel(WrapRechts, Nummer(nummers[i]), schuin);
+        std::vector<HtmlCell> cellen{Cel(Nummer(nummers[i]), Alignment::Right)};
         if (!k.team)
-            uit += Cel(Wrap, sp.Voornaam, schuin);
-        uit += Cel(Wrap, sp.Naam, schuin);
-        uit += Cel(WrapRechts, WaardeTekst(sp, k, opmaak), schuin);
+            cellen.push_back(Cel(sp.Voornaam));
+        cellen.push_back(Cel(sp.Naam));
+        cellen.push_back(Cel(WaardeTekst(sp, k, opmaak), Alignment::Right));
         if (waarde)
-            uit += Cel(WrapRechts, sp.Waarde, schuin);
+            cellen.push_back(Cel(sp.Waarde, Alignment::Right));
         for (const ScoreCel& c : t.cellen[i]) {
             const Kleur kleur = KleurVan(c.soort);
             QString tekst = c.tekst;
@@ -574,38 +480,45 @@ QByteArray ScoretabelHtml(const Scoretabel& t, const std::vector<TabelSpeler>& s
                 tekst = waardeVooraf ? QChar(0x00A0) + PuntenTekst(c.punten, opmaak) : QString();
             }
             eigenReden = eigenReden || c.soort == RondeSoort::EigenReden;
-            uit += Cel(Wrap + (kleur.midden ? QLatin1String(" align=\"center\"") : QString())
-                           + QLatin1String(" style=\"background-color: ") + QLatin1String(kleur.naam)
-                           + QLatin1String("; color: Black\""),
-                       tekst, schuin);
+            HtmlCell& cel = cellen.emplace_back(Cel(tekst, kleur.midden ? Alignment::Centre : Alignment::Left));
+            cel.background = QLatin1String(kleur.naam);
+            cel.colour = QStringLiteral("Black");
         }
-        uit += QLatin1String("</tr>\n");
+        pagina.dataRow(cellen, i % 2 == 1);
     }
 
-    if (!s.GeenKopInHTML) {
-        uit += QLatin1String("</table><br>\n");
-        uit += TabelStart(s, false);
-        uit += KopRij(s) + Cel(WrapMidden + QLatin1String(" colspan=\"4\""), kop.legenda[0], kopSchuin)
-            + QLatin1String("</tr>\n");
+    if (!pagina.rowsOnly()) {
+        // The legend, a table of its own below the rows.
+        pagina.endTable();
+        pagina.lineBreak();
+        pagina.beginTable(false);
+        pagina.columnHeadings({Cel(kop.legenda[0], Alignment::Centre, 4)});
         const auto vakje = [&](const char* kleur, const QString& tekst, int breedte = 1) {
-            return QLatin1String("<td class=\"wrap\" style=\"background-color: ") + QLatin1String(kleur)
-                + QLatin1String("; color: Black\">&nbsp;&nbsp;</td>")
-                + Cel(Wrap + (breedte > 1 ? QLatin1String(" colspan=\"") + QString::number(breedte) + QLatin1Char('"')
-                                          : QString()),
-                      Hoofdletter(tekst), schuin);
+            HtmlCell staal = Cel(QString(2, QChar(0x00A0)));
+            staal.background = QLatin1String(kleur);
+            staal.colour = QStringLiteral("Black");
+            staal.upright = true;
+            return std::vector<HtmlCell>{staal, Cel(Hoofdletter(tekst), Alignment::Left, breedte)};
+        };
+        const auto rij = [&](std::vector<HtmlCell> links, std::vector<HtmlCell> rechts = {}) {
+            links.insert(links.end(), rechts.begin(), rechts.end());
+            pagina.row(listkit::HtmlRow::Plain, links, pagina.listItalic());
         };
         const auto& l = kop.legenda;
-        uit += QLatin1String("<tr>") + vakje("White", l[1]) + vakje("Silver", l[2]) + QLatin1String("</tr>\n");
-        uit += QLatin1String("<tr>") + vakje("Teal", l[3]) + vakje("Yellow", l[4]) + QLatin1String("</tr>\n");
-        uit += QLatin1String("<tr>") + vakje("Lime", l[5]) + vakje("Fuchsia", l[6]) + QLatin1String("</tr>\n");
-        uit += QLatin1String("<tr>") + vakje("Aqua", l[7]) + vakje("Red", l[8]) + QLatin1String("</tr>\n");
-        uit += QLatin1String("<tr>") + (eigenReden ? vakje("Olive", l[9]) + vakje("SkyBlue", l[10]) : vakje("Olive", l[9], 3))
-            + QLatin1String("</tr>\n");
+        rij(vakje("White", l[1]), vakje("Silver", l[2]));
+        rij(vakje("Teal", l[3]), vakje("Yellow", l[4]));
+        rij(vakje("Lime", l[5]), vakje("Fuchsia", l[6]));
+        rij(vakje("Aqua", l[7]), vakje("Red", l[8]));
+        if (eigenReden)
+            rij(vakje("Olive", l[9]), vakje("SkyBlue", l[10]));
+        else
+            rij(vakje("Olive", l[9], 3));
         if (nietGespeeld)
-            uit += QLatin1String("<tr>") + vakje("#FFFFC0", l[11], 3) + QLatin1String("</tr>\n");
-        uit += QLatin1String("</table></body></html>\n");
+            rij(vakje("#FFFFC0", l[11], 3));
     }
-    return listkit::htmlBytes(uit, s);
+    pagina.endTable();
+    pagina.end();
+    return pagina.bytes();
 }
 
 } // namespace club::standingslists

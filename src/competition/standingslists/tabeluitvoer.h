@@ -1,7 +1,8 @@
 // The cross table and the score table as lists of the list kit (text file, CSV, print, pictures)
-// and as their own HTML pages, whose cells carry the colours the plain kit page has no place for:
-// the colour of a pair's first game in the cross table, the kind of every round in the score table
-// with its legend. Every text on the pages is escaped.
+// and as HTML pages of their own, written through the kit's HTML writer (htmlpage.h), whose cells
+// carry the colours the plain kit page has no place for: the colour of a pair's first game in the
+// cross table, the kind of every round in the score table with its legend. Every text on the pages
+// is escaped.
 #pragma once
 
 #include "tabelcellen.h"

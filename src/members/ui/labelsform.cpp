@@ -5,12 +5,9 @@
 #include "app/listkit/filenames.h"
 #include "app/listkit/jpgpages.h"
 #include "app/lists/bestandversturen.h"
+#include "app/ui/lists/lijstuitvoer.h"
 
 #include <QFileDialog>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QSaveFile>
 
 namespace club {
 
@@ -18,23 +15,8 @@ TLabelPrintForm::TLabelPrintForm(Programma& p, QWidget* eigenaar, leden::EtiketS
                                  const std::vector<leden::GekozenRij>& rijen)
     : p_(p), eigenaar_(eigenaar), printer_(leden::KiesEtiketten(p, Tag, rijen), p.AlgemeneGegevens)
 {
-    Voorbeeld = [this](const leden::EtiketPrinter& e) {
-        QPrinter printer(QPrinter::HighResolution);
-        e.preparePrinter(printer);
-        QPrintPreviewDialog voorbeeld(&printer, eigenaar_);
-        voorbeeld.setObjectName(QStringLiteral("Printvoorbeeld"));
-        QObject::connect(&voorbeeld, &QPrintPreviewDialog::paintRequested, &voorbeeld,
-                         [&e](QPrinter* pr) { e.print(*pr, pr->fromPage(), pr->toPage()); });
-        voorbeeld.exec();
-    };
-    Afdrukken = [this](const leden::EtiketPrinter& e) {
-        QPrinter printer(QPrinter::HighResolution);
-        e.preparePrinter(printer);
-        QPrintDialog dialoog(&printer, eigenaar_);
-        if (dialoog.exec() != QDialog::Accepted)
-            return false;
-        return e.print(printer, printer.fromPage(), printer.toPage());
-    };
+    Voorbeeld = [this](const leden::EtiketPrinter& e) { ToonAfdrukVoorbeeld(p_, eigenaar_, e.document()); };
+    Afdrukken = [this](const leden::EtiketPrinter& e) { return DrukAfMetDialoog(e.document(), eigenaar_); };
     KiesBestand = [this](const QString& start, const QString& filter) {
         return QFileDialog::getSaveFileName(eigenaar_, QString(), start, filter);
     };
@@ -64,14 +46,10 @@ bool TLabelPrintForm::SlaOpAlsJPG()
         if (BewaarMap && p_.instellingen)
             p_.instellingen->setValue(SettingsFile::FilePath, *map);
     }
-    const QStringList namen = listkit::jpgFileNames(gekozen, paginas);
-    for (int i = 0; i < paginas; ++i) {
-        const QByteArray jpg = listkit::encodeJpeg(printer_.pageImage(i));
-        QSaveFile f(namen[i]);
-        if (jpg.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(jpg) != jpg.size() || !f.commit()) {
-            p_.ui.message(MessageKind::Error, bericht(t::KopierenMislukt) + QLatin1Char(' ') + namen[i]);
-            return false;
-        }
+    QString fout;
+    if (!listkit::saveJpgPages(printer_.document(), listkit::jpgFileNames(gekozen, paginas), &fout)) {
+        p_.ui.message(MessageKind::Error, bericht(t::KopierenMislukt) + QLatin1Char(' ') + fout);
+        return false;
     }
     p_.ui.message(MessageKind::Information, bericht(t::Opgeslagen));
     return true;

@@ -2,7 +2,8 @@
 // print), the cards four to a page, the match forms and their height by boards, the overview of
 // forbidden pairings, and the pages drawn.
 #include "competition/pairing/afdrukmodellen.h"
-#include "competition/pairing/afdrukschilder.h"
+#include "app/listkit/jpgpages.h"
+#include "app/listkit/printengine.h"
 
 #include <gtest/gtest.h>
 
@@ -75,17 +76,17 @@ IndelingAfdrukInvoer Lijst(std::vector<Ronde> rondes, int regels = 60)
 std::vector<const Band*> Banden(const Afdruk& a, BandSoort soort)
 {
     std::vector<const Band*> uit;
-    for (const Pagina& p : a.paginas)
-        for (const Band& b : p.banden)
-            if (b.soort == soort)
+    for (const Pagina& p : a.pages)
+        for (const Band& b : p.bands)
+            if (b.kind == soort)
                 uit.push_back(&b);
     return uit;
 }
 
 bool HeeftTekst(const Pagina& p, const QString& tekst)
 {
-    for (const Element& e : p.elementen)
-        if (e.soort == Element::Soort::Tekst && e.tekst == tekst)
+    for (const Element& e : p.elements)
+        if (e.kind == Element::Kind::Text && e.text == tekst)
             return true;
     return false;
 }
@@ -112,21 +113,21 @@ TEST(Afdruk, PairingListCountsTwoLinesAGameAndOneAnAbsence)
         in.a.AlleenPartijenPrinten = c.alleenPartijen;
         const Afdruk a = IndelingAfdruk(in);
         std::vector<int> regels;
-        for (const Pagina& p : a.paginas)
-            regels.push_back(p.regels);
+        for (const Pagina& p : a.pages)
+            regels.push_back(p.lines);
         EXPECT_EQ(regels, c.regelsPerPagina) << c.partijen << "+" << c.afwezig << " limit " << c.limiet;
         EXPECT_EQ(int(Banden(a, BandSoort::Afwezigenkop).size()), c.afwezigenkoppen) << c.partijen;
-        EXPECT_FALSE(a.liggend);
+        EXPECT_FALSE(a.landscape());
         // Games first, numbered on; the members without a game after them.
         const auto partijen = Banden(a, BandSoort::Partij);
         ASSERT_EQ(int(partijen.size()), c.partijen);
-        EXPECT_EQ(partijen.back()->nummer, c.partijen);
-        for (const Pagina& p : a.paginas) {
+        EXPECT_EQ(partijen.back()->number, c.partijen);
+        for (const Pagina& p : a.pages) {
             bool afwezig = false;
-            for (const Band& b : p.banden) {
-                afwezig = afwezig || b.soort == BandSoort::Afwezig;
-                EXPECT_FALSE(afwezig && b.soort == BandSoort::Partij);
-                EXPECT_LE(b.top + b.hoogte, a.hoogte);
+            for (const Band& b : p.bands) {
+                afwezig = afwezig || b.kind == BandSoort::Afwezig;
+                EXPECT_FALSE(afwezig && b.kind == BandSoort::Partij);
+                EXPECT_LE(b.top + b.height, a.usableHeight);
             }
         }
     }
@@ -144,9 +145,9 @@ TEST(Afdruk, PairingListShowsNamesMarksAndReasons)
     IndelingAfdrukInvoer in = Lijst({r});
     in.a.SoortIndelingOpPrintout = true;
     const Afdruk a = IndelingAfdruk(in);
-    ASSERT_EQ(a.AantalPaginas(), 1);
-    const Pagina& p = a.paginas[0];
-    EXPECT_EQ(a.titel, "L4 Competitie 1 L3 5");
+    ASSERT_EQ(a.pageCount(), 1);
+    const Pagina& p = a.pages[0];
+    EXPECT_EQ(a.title, "L4 Competitie 1 L3 5");
     for (const char* t : {"V1", "N1", "V3", "N4", "+", "Bondsteam", "V7", "w13", "Vakantie", "L5", "L6", "L7", "L8",
                           "Witspeler", "w5 24/25  l4: L16"})
         EXPECT_TRUE(HeeftTekst(p, t)) << t;
@@ -160,21 +161,21 @@ TEST(Afdruk, DatePrintHeadsEveryCompetitionAndNumbersOn)
     // The first competition fills the first page exactly; the second starts the next page with its
     // heading; a team competition shows its team names; the third follows on the same page.
     const Afdruk a = IndelingAfdruk(Lijst({MaakRonde(1, 30, 0), MaakRonde(2, 3, 1, true, 101), MaakRonde(4, 2, 0, false, 201)}));
-    ASSERT_EQ(a.AantalPaginas(), 2);
-    EXPECT_EQ(a.titel, "L4 w127 04-03-2025");
+    ASSERT_EQ(a.pageCount(), 2);
+    EXPECT_EQ(a.title, "L4 w127 04-03-2025");
     const auto koppen = Banden(a, BandSoort::Competitiekop);
     ASSERT_EQ(koppen.size(), 3u);
-    EXPECT_EQ(a.paginas[0].Aantal(BandSoort::Competitiekop), 1);
-    const Pagina& tweede = a.paginas[1];
-    ASSERT_GE(tweede.banden.size(), 3u);
-    EXPECT_EQ(tweede.banden[1].soort, BandSoort::Kolomkoppen);
-    EXPECT_EQ(tweede.banden[2].soort, BandSoort::Competitiekop);
-    EXPECT_EQ(tweede.banden[2].tekst, "Competitie 2");
+    EXPECT_EQ(a.pages[0].count(BandSoort::Competitiekop), 1);
+    const Pagina& tweede = a.pages[1];
+    ASSERT_GE(tweede.bands.size(), 3u);
+    EXPECT_EQ(tweede.bands[1].kind, BandSoort::Kolomkoppen);
+    EXPECT_EQ(tweede.bands[2].kind, BandSoort::Competitiekop);
+    EXPECT_EQ(tweede.bands[2].text, "Competitie 2");
     EXPECT_TRUE(HeeftTekst(tweede, "Team 101"));
     EXPECT_TRUE(HeeftTekst(tweede, "Competitie 4"));
     std::vector<int> nummers;
     for (const Band* b : Banden(a, BandSoort::Partij))
-        nummers.push_back(b->nummer);
+        nummers.push_back(b->number);
     EXPECT_EQ(nummers.size(), 35u);
     EXPECT_EQ(nummers[30], 31);
     EXPECT_EQ(nummers.back(), 35);
@@ -186,10 +187,10 @@ TEST(Afdruk, PairingListTurnsWhenTheNamesDoNotFit)
 {
     Ronde r = MaakRonde(1, 2, 0);
     r.g.BreedteNaam = 40;
-    EXPECT_TRUE(IndelingAfdruk(Lijst({r})).liggend);
+    EXPECT_TRUE(IndelingAfdruk(Lijst({r})).landscape());
     const Afdruk a = IndelingAfdruk(Lijst({r}));
-    EXPECT_EQ(a.breedte, PaginaHoogte);
-    EXPECT_FALSE(IndelingAfdruk(Lijst({MaakRonde(1, 2, 0)})).liggend);
+    EXPECT_EQ(a.usableWidth, PaginaHoogte);
+    EXPECT_FALSE(IndelingAfdruk(Lijst({MaakRonde(1, 2, 0)})).landscape());
 }
 
 TEST(Afdruk, MethodInTheSubtitle)
@@ -219,25 +220,25 @@ TEST(Afdruk, CardsFourToAPageForTheGamesOnly)
     in.label = Label;
     in.a = Algemeen();
     const Afdruk a = KaartenAfdruk(in);
-    ASSERT_EQ(a.AantalPaginas(), 3);
+    ASSERT_EQ(a.pageCount(), 3);
     std::vector<int> perPagina, borden;
-    for (const Pagina& p : a.paginas) {
-        perPagina.push_back(p.Aantal(BandSoort::Kaart));
-        for (const Band& b : p.banden) {
-            borden.push_back(b.nummer);
-            EXPECT_EQ(b.hoogte, 261);
-            EXPECT_LE(b.top + b.hoogte, PaginaHoogte);
+    for (const Pagina& p : a.pages) {
+        perPagina.push_back(p.count(BandSoort::Kaart));
+        for (const Band& b : p.bands) {
+            borden.push_back(b.number);
+            EXPECT_EQ(b.height, 261);
+            EXPECT_LE(b.top + b.height, PaginaHoogte);
         }
     }
     EXPECT_EQ(perPagina, (std::vector<int>{4, 4, 1}));
     EXPECT_EQ(borden, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    EXPECT_TRUE(HeeftTekst(a.paginas[0], "L5 1"));
-    EXPECT_TRUE(HeeftTekst(a.paginas[0], "V1 N1"));
-    EXPECT_TRUE(HeeftTekst(a.paginas[0], "L2  24/25")); // no round date: the season
+    EXPECT_TRUE(HeeftTekst(a.pages[0], "L5 1"));
+    EXPECT_TRUE(HeeftTekst(a.pages[0], "V1 N1"));
+    EXPECT_TRUE(HeeftTekst(a.pages[0], "L2  24/25")); // no round date: the season
     in.ronde.g.RondeDatum = QDate(2025, 1, 9);
-    EXPECT_TRUE(HeeftTekst(KaartenAfdruk(in).paginas[0], "L2  09-01-2025"));
+    EXPECT_TRUE(HeeftTekst(KaartenAfdruk(in).pages[0], "L2  09-01-2025"));
     in.ronde.regels.resize(2); // absences only
-    EXPECT_EQ(KaartenAfdruk(in).AantalPaginas(), 0);
+    EXPECT_EQ(KaartenAfdruk(in).pageCount(), 0);
 }
 
 TEST(Afdruk, MatchFormsGrowWithTheBoards)
@@ -260,19 +261,19 @@ TEST(Afdruk, MatchFormsGrowWithTheBoards)
         in.label = Label;
         in.a = Algemeen();
         const Afdruk a = FormulierenAfdruk(in);
-        EXPECT_EQ(a.AantalPaginas(), c.paginas) << c.borden;
+        EXPECT_EQ(a.pageCount(), c.paginas) << c.borden;
         EXPECT_EQ(Banden(a, BandSoort::Formulier).size(), 3u) << c.borden; // the bye gets none
         bool gevonden = false;
-        for (const Pagina& p : a.paginas) {
+        for (const Pagina& p : a.pages) {
             gevonden = gevonden || HeeftTekst(p, c.laatsteBord);
-            for (const Band& b : p.banden) {
-                EXPECT_LE(b.top + b.hoogte, PaginaHoogte) << c.borden;
-                if (b.soort == BandSoort::Formulier)
-                    EXPECT_EQ(b.hoogte, c.hoogte);
+            for (const Band& b : p.bands) {
+                EXPECT_LE(b.top + b.height, PaginaHoogte) << c.borden;
+                if (b.kind == BandSoort::Formulier)
+                    EXPECT_EQ(b.height, c.hoogte);
             }
         }
         EXPECT_TRUE(gevonden) << c.laatsteBord;
-        EXPECT_TRUE(HeeftTekst(a.paginas[0], "Team 1"));
+        EXPECT_TRUE(HeeftTekst(a.pages[0], "Team 1"));
     }
     // Far more boards than a page holds at 30 pixels still fit one form on a page.
     EXPECT_LE(FormulierHoogte(99) + 80, PaginaHoogte);
@@ -285,9 +286,9 @@ TEST(Afdruk, ForbiddenPairsBreakAfterThirtyAndHeadEveryCompetition)
     for (int i = 0; i < 40; ++i)
         in.rijen.push_back({1, QStringLiteral("S%1").arg(i), QStringLiteral("N%1").arg(i), QStringLiteral("T%1").arg(i), "M"});
     Afdruk a = VerbodenAfdruk(in);
-    ASSERT_EQ(a.AantalPaginas(), 2);
-    EXPECT_EQ(a.paginas[0].Aantal(BandSoort::Rij), 30);
-    EXPECT_EQ(a.paginas[1].Aantal(BandSoort::Rij), 10);
+    ASSERT_EQ(a.pageCount(), 2);
+    EXPECT_EQ(a.pages[0].count(BandSoort::Rij), 30);
+    EXPECT_EQ(a.pages[1].count(BandSoort::Rij), 10);
     EXPECT_EQ(Banden(a, BandSoort::Competitiekop).size(), 0u);
 
     // All competitions: the second competition starts right after the break and still gets its heading.
@@ -296,32 +297,32 @@ TEST(Afdruk, ForbiddenPairsBreakAfterThirtyAndHeadEveryCompetition)
     for (int i = 30; i < 40; ++i)
         in.rijen[size_t(i)].groep = 2;
     a = VerbodenAfdruk(in);
-    ASSERT_EQ(a.AantalPaginas(), 2);
-    ASSERT_GE(a.paginas[1].banden.size(), 3u);
-    EXPECT_EQ(a.paginas[1].banden[2].soort, BandSoort::Competitiekop);
-    EXPECT_EQ(a.paginas[1].banden[2].tekst, "Groep 2");
-    EXPECT_EQ(a.paginas[0].Aantal(BandSoort::Competitiekop), 1);
+    ASSERT_EQ(a.pageCount(), 2);
+    ASSERT_GE(a.pages[1].bands.size(), 3u);
+    EXPECT_EQ(a.pages[1].bands[2].kind, BandSoort::Competitiekop);
+    EXPECT_EQ(a.pages[1].bands[2].text, "Groep 2");
+    EXPECT_EQ(a.pages[0].count(BandSoort::Competitiekop), 1);
 }
 
 TEST(Afdruk, PagesAreDrawnToPicturesPdfAndJpg)
 {
     const Afdruk a = IndelingAfdruk(Lijst({MaakRonde(1, 12, 3)}));
-    const QImage beeld = PaginaAfbeelding(a, 0);
+    const QImage beeld = listkit::pageImage(a, 0);
     ASSERT_EQ(beeld.size(), QSize(794, 1123));
     int donker = 0;
     for (int y = 0; y < beeld.height(); y += 2)
         for (int x = 0; x < beeld.width(); x += 2)
             donker += qGray(beeld.pixel(x, y)) < 128;
     EXPECT_GT(donker, 500);
-    EXPECT_TRUE(PaginaAfbeelding(a, 1).isNull());
+    EXPECT_TRUE(listkit::pageImage(a, 1).isNull());
 
     QTemporaryDir map;
     const QString pdf = map.filePath("lijst.pdf");
-    EXPECT_TRUE(SchrijfPdf(a, pdf));
+    EXPECT_TRUE(listkit::writePdf(a, pdf));
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
-    EXPECT_TRUE(SlaOpAlsJpg(a, {map.filePath("p1.jpg")}));
+    EXPECT_TRUE(listkit::saveJpgPages(a, {map.filePath("p1.jpg")}));
     EXPECT_TRUE(QFileInfo::exists(map.filePath("p1.jpg")));
     QString fout;
-    EXPECT_FALSE(SlaOpAlsJpg(a, {map.filePath("geen/map/p1.jpg")}, &fout));
+    EXPECT_FALSE(listkit::saveJpgPages(a, {map.filePath("geen/map/p1.jpg")}, &fout));
     EXPECT_TRUE(fout.endsWith("p1.jpg"));
 }

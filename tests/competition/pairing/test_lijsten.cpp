@@ -114,6 +114,35 @@ TEST(Lijsten, HtmlEscapesEveryTextAndFollowsTheStyleSettings)
     EXPECT_TRUE(k.join('\n').contains("<td class=\"wrap\"> 1</td>")); // 8 lines: a leading blank
 }
 
+TEST(Lijsten, HtmlPageOfSeveralRoundsHoldsEveryRoundAlsoWithoutItsHead)
+{
+    std::vector<std::pair<LijstGegevens, SchemaBlok>> rondes;
+    for (int groep : {1, 2}) {
+        LijstGegevens g = Gegevens(8);
+        g.Groep = groep;
+        g.CompetitieNaam = QStringLiteral("Competitie %1").arg(groep);
+        SchemaBlok b;
+        b.ronde = 3;
+        b.regels = {Regel{groep, groep + 2}, Regel{groep + 4, 0, soort::Afgezegd}};
+        rondes.push_back({g, b});
+    }
+    TAlgemeen a;
+    a.HTMLLijstFontStyle = 2;
+    a.HTMLHeaderFontStyle = 2;
+    const QString pagina = DatumAlsHtml(rondes, a, 4).join('\n');
+    EXPECT_EQ(pagina.count("<table"), 1);
+    EXPECT_EQ(pagina.count("Competitie"), 2);
+    EXPECT_EQ(pagina.count("<i>"), pagina.count("</i>")) << "every italic cell is closed";
+
+    // Only the rows, to paste into another page: no document head, and the rows of both rounds.
+    a.GeenKopInHTML = true;
+    const QString rijen = DatumAlsHtml(rondes, a, 4).join('\n');
+    EXPECT_FALSE(rijen.contains("<html>"));
+    EXPECT_FALSE(rijen.contains("<table"));
+    for (const char* naam : {"V1 N1", "V3 N3", "V2 N2", "V4 N4", "V5 N5", "V6 N6"})
+        EXPECT_TRUE(rijen.contains(naam)) << naam;
+}
+
 TEST(Lijsten, ManualListOffersOpponentsBelowThenAboveWithTheirColours)
 {
     Instellingen inst;

@@ -22,9 +22,51 @@ namespace club {
 
 namespace t = opslaantekst;
 
+bool DrukAf(const listkit::PrintDocument& afdruk, QPrinter& printer)
+{
+    return listkit::print(afdruk, printer, printer.fromPage(), printer.toPage());
+}
+
 bool DrukAf(const listkit::ListPrinter& lijst, QPrinter& printer)
 {
-    return lijst.print(printer, printer.fromPage(), printer.toPage());
+    return DrukAf(lijst.document(), printer);
+}
+
+bool DrukAfMetDialoog(const listkit::PrintDocument& afdruk, QWidget* eigenaar)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    listkit::preparePrinter(afdruk, printer);
+    QPrintDialog dialoog(&printer, eigenaar);
+    if (dialoog.exec() != QDialog::Accepted)
+        return false;
+    return DrukAf(afdruk, printer);
+}
+
+void ToonAfdrukVoorbeeld(Programma& p, QWidget* eigenaar, const listkit::PrintDocument& afdruk,
+                         const std::vector<VoorbeeldActie>& acties, const QString& titel)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    listkit::preparePrinter(afdruk, printer);
+    QPrintPreviewDialog voorbeeld(&printer, eigenaar);
+    voorbeeld.setObjectName(QStringLiteral("Printvoorbeeld"));
+    if (!titel.isEmpty())
+        voorbeeld.setWindowTitle(titel);
+    QObject::connect(&voorbeeld, &QPrintPreviewDialog::paintRequested, &voorbeeld,
+                     [&afdruk](QPrinter* pr) { DrukAf(afdruk, *pr); });
+    auto* balk = voorbeeld.findChild<QToolBar*>();
+    if (balk && !acties.empty()) {
+        balk->addSeparator();
+        // A short word on the button, the whole text as its hint: the bar has little room.
+        for (const VoorbeeldActie& actie : acties) {
+            const TekstRegel r = p.teksten.Lees(p.sel.HuidigeTaal, t::Hmnu, t::Mnu, t::Smnu, t::Prog, soorttekst::MessageBox,
+                                                actie.tekst);
+            QAction* a = balk->addAction(r.Tekst);
+            a->setToolTip(r.HintTekst);
+            a->setObjectName(QString::fromLatin1(actie.naam));
+            QObject::connect(a, &QAction::triggered, &voorbeeld, actie.doe);
+        }
+    }
+    voorbeeld.exec();
 }
 
 LijstUitvoer::LijstUitvoer(Programma& p, Diensten& d, QWidget* eigenaar, int Hmnu, int Mnu, int Smnu, int Prog)
@@ -39,14 +81,7 @@ LijstUitvoer::LijstUitvoer(Programma& p, Diensten& d, QWidget* eigenaar, int Hmn
     KiesBestand = [this](const QString& start, const QString& filter) {
         return QFileDialog::getSaveFileName(eigenaar_, QString(), start, filter);
     };
-    Afdrukken = [this](const listkit::ListPrinter& lp) {
-        QPrinter printer(QPrinter::HighResolution);
-        lp.preparePrinter(printer);
-        QPrintDialog dialoog(&printer, eigenaar_);
-        if (dialoog.exec() != QDialog::Accepted)
-            return false;
-        return DrukAf(lp, printer);
-    };
+    Afdrukken = [this](const listkit::ListPrinter& lp) { return DrukAfMetDialoog(lp.document(), eigenaar_); };
     Voorbeeld = [this](const listkit::ListPrinter& lp) { ToonVoorbeeld(lp); };
 }
 
@@ -132,28 +167,9 @@ bool LijstUitvoer::PrintLijst(const listkit::ListDescription& lijst)
 
 void LijstUitvoer::ToonVoorbeeld(const listkit::ListPrinter& lp)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    lp.preparePrinter(printer);
-    QPrintPreviewDialog voorbeeld(&printer, eigenaar_);
-    voorbeeld.setObjectName(QStringLiteral("Printvoorbeeld"));
-    QObject::connect(&voorbeeld, &QPrintPreviewDialog::paintRequested, &voorbeeld,
-                     [&lp](QPrinter* pr) { DrukAf(lp, *pr); });
-    if (auto* balk = voorbeeld.findChild<QToolBar*>()) {
-        balk->addSeparator();
-        // A short word on the button, the whole text as its hint: the bar has little room.
-        auto actie = [&](int nr, const char* naam) {
-            const TekstRegel r = p_.teksten.Lees(p_.sel.HuidigeTaal, t::Hmnu, t::Mnu, t::Smnu, t::Prog, soorttekst::MessageBox, nr);
-            QAction* a = balk->addAction(r.Tekst);
-            a->setToolTip(r.HintTekst);
-            a->setObjectName(QString::fromLatin1(naam));
-            return a;
-        };
-        QAction* pdf = actie(uitvoertekst::OpslaanAlsPDF, "OpslaanAlsPDF");
-        QObject::connect(pdf, &QAction::triggered, &voorbeeld, [this, &lp] { SlaOpAlsPDF(lp); });
-        QAction* csv = actie(uitvoertekst::OpslaanAlsCSV, "OpslaanAlsCSV");
-        QObject::connect(csv, &QAction::triggered, &voorbeeld, [this, &lp] { SlaOpAlsCSV(lp.list()); });
-    }
-    voorbeeld.exec();
+    ToonAfdrukVoorbeeld(p_, eigenaar_, lp.document(),
+                        {{uitvoertekst::OpslaanAlsPDF, "OpslaanAlsPDF", [this, &lp] { SlaOpAlsPDF(lp); }},
+                         {uitvoertekst::OpslaanAlsCSV, "OpslaanAlsCSV", [this, &lp] { SlaOpAlsCSV(lp.list()); }}});
 }
 
 void LijstUitvoer::OnthoudFilePath(const QString& gekozen)

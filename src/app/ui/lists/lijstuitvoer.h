@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QPrinter;
 class QWidget;
@@ -26,6 +27,7 @@ class TMyListView;
 
 namespace listkit {
 class ListPrinter;
+struct PrintDocument;
 }
 
 // Texts of the print preview's own actions, at (0,2,0,0) besides those of the save-and-send dialog.
@@ -36,9 +38,27 @@ constexpr int FilterPDF = 30;
 constexpr int FilterCSV = 31;
 } // namespace uitvoertekst
 
-// Prints the pages of `lijst` that the printer's dialog chose, every page when it chose no range; the
-// printer is prepared with preparePrinter before its dialog shows. False as ListPrinter::print.
+// Prints the pages of a print that the printer's dialog chose, every page when it chose no range; the
+// printer is prepared with listkit::preparePrinter before its dialog shows. False as listkit::print.
+// Every print of the program (lists, the pairing's prints, labels) goes to paper through this.
+bool DrukAf(const listkit::PrintDocument& afdruk, QPrinter& printer);
 bool DrukAf(const listkit::ListPrinter& lijst, QPrinter& printer);
+
+// The print dialog for a print, then the pages it chose. False when cancelled or failed.
+bool DrukAfMetDialoog(const listkit::PrintDocument& afdruk, QWidget* eigenaar);
+
+// An extra action of the print preview's tool bar: its text and hint (message `tekst` of the
+// save-and-send dialog's texts), its object name and what it does.
+struct VoorbeeldActie {
+    int tekst = 0;
+    const char* naam = "";
+    std::function<void()> doe;
+};
+
+// The print preview of a print, modal, named "Printvoorbeeld", with its extra actions after a
+// separator; `titel`, when given, is the window's title.
+void ToonAfdrukVoorbeeld(Programma& p, QWidget* eigenaar, const listkit::PrintDocument& afdruk,
+                         const std::vector<VoorbeeldActie>& acties = {}, const QString& titel = {});
 
 class LijstUitvoer {
 public:

@@ -3,19 +3,14 @@
 #include "app/state/programma.h"
 #include "app/listkit/filenames.h"
 #include "app/listkit/jpgpages.h"
+#include "app/listkit/printengine.h"
 #include "platform/settingsfile.h"
 #include "app/lists/bestandversturen.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/pairing/afdrukbron.h"
-#include "competition/pairing/afdrukschilder.h"
 #include "competition/pairing/verboden.h"
 
-#include <QAction>
 #include <QFileDialog>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QToolBar>
 
 namespace club {
 
@@ -28,42 +23,15 @@ constexpr int NietsAfTeDrukken = 1;
 
 } // namespace
 
-bool DrukAf(const af::Afdruk& afdruk, QPrinter& printer)
-{
-    return af::DrukAf(afdruk, printer, printer.fromPage(), printer.toPage());
-}
-
 AfdrukUitvoer::AfdrukUitvoer(Programma& p, QWidget* eigenaar) : p_(p), eigenaar_(eigenaar)
 {
     KiesBestand = [this](const QString& start, const QString& filter) {
         return QFileDialog::getSaveFileName(eigenaar_, QString(), start, filter);
     };
-    Afdrukken = [this](const af::Afdruk& a) {
-        QPrinter printer(QPrinter::HighResolution);
-        af::BereidVoor(a, printer);
-        QPrintDialog dialoog(&printer, eigenaar_);
-        if (dialoog.exec() != QDialog::Accepted)
-            return false;
-        return DrukAf(a, printer);
-    };
+    Afdrukken = [this](const af::Afdruk& a) { return DrukAfMetDialoog(a, eigenaar_); };
     Voorbeeld = [this](const af::Afdruk& a) {
-        QPrinter printer(QPrinter::HighResolution);
-        af::BereidVoor(a, printer);
-        QPrintPreviewDialog voorbeeld(&printer, eigenaar_);
-        voorbeeld.setObjectName(QStringLiteral("Printvoorbeeld"));
-        voorbeeld.setWindowTitle(a.titel);
-        QObject::connect(&voorbeeld, &QPrintPreviewDialog::paintRequested, &voorbeeld,
-                         [&a](QPrinter* pr) { DrukAf(a, *pr); });
-        if (auto* balk = voorbeeld.findChild<QToolBar*>()) {
-            balk->addSeparator();
-            const TekstRegel r = p_.teksten.Lees(p_.sel.HuidigeTaal, opslaantekst::Hmnu, opslaantekst::Mnu, opslaantekst::Smnu,
-                                                 opslaantekst::Prog, soorttekst::MessageBox, uitvoertekst::OpslaanAlsPDF);
-            QAction* pdf = balk->addAction(r.Tekst);
-            pdf->setToolTip(r.HintTekst);
-            pdf->setObjectName(QStringLiteral("OpslaanAlsPDF"));
-            QObject::connect(pdf, &QAction::triggered, &voorbeeld, [this, &a] { SlaOpAlsPDF(a); });
-        }
-        voorbeeld.exec();
+        ToonAfdrukVoorbeeld(p_, eigenaar_, a, {{uitvoertekst::OpslaanAlsPDF, "OpslaanAlsPDF", [this, &a] { SlaOpAlsPDF(a); }}},
+                            a.title);
     };
 }
 
@@ -74,7 +42,7 @@ QString AfdrukUitvoer::Bericht(int nr) const
 
 bool AfdrukUitvoer::Toon(const af::Afdruk& afdruk)
 {
-    if (afdruk.AantalPaginas() == 0) {
+    if (afdruk.pageCount() == 0) {
         p_.ui.message(MessageKind::Warning, p_.Bericht(3, 3, 1, af::IndelingLabels, NietsAfTeDrukken));
         return false;
     }
@@ -87,12 +55,12 @@ bool AfdrukUitvoer::Toon(const af::Afdruk& afdruk)
 
 bool AfdrukUitvoer::SlaOpAlsPDF(const af::Afdruk& afdruk)
 {
-    const QString gekozen = KiesBestand(LijstMap(p_.mappen) + listkit::fileNameWord(afdruk.titel) + QStringLiteral(".pdf"),
+    const QString gekozen = KiesBestand(LijstMap(p_.mappen) + listkit::fileNameWord(afdruk.title) + QStringLiteral(".pdf"),
                                         Bericht(uitvoertekst::FilterPDF) + QStringLiteral(";;") + Bericht(opslaantekst::FilterAlles));
     if (gekozen.isEmpty())
         return false;
     QString fout;
-    if (!af::SchrijfPdf(afdruk, gekozen, &fout)) {
+    if (!listkit::writePdf(afdruk, gekozen, &fout)) {
         p_.ui.message(MessageKind::Error, Bericht(opslaantekst::KopierenMislukt) + QLatin1Char(' ') + gekozen);
         return false;
     }
@@ -102,11 +70,11 @@ bool AfdrukUitvoer::SlaOpAlsPDF(const af::Afdruk& afdruk)
 
 bool AfdrukUitvoer::SlaOpAlsJPG(const af::Afdruk& afdruk, const QString& basisnaam)
 {
-    if (afdruk.AantalPaginas() == 0) {
+    if (afdruk.pageCount() == 0) {
         p_.ui.message(MessageKind::Warning, p_.Bericht(3, 3, 1, af::IndelingLabels, NietsAfTeDrukken));
         return false;
     }
-    const int paginas = afdruk.AantalPaginas();
+    const int paginas = afdruk.pageCount();
     const QString gekozen = KiesBestand(LijstMap(p_.mappen) + listkit::proposedJpgName(basisnaam, paginas),
                                         Bericht(opslaantekst::FilterJPG) + QStringLiteral(";;") + Bericht(opslaantekst::FilterAlles));
     if (gekozen.isEmpty())
@@ -117,7 +85,7 @@ bool AfdrukUitvoer::SlaOpAlsJPG(const af::Afdruk& afdruk, const QString& basisna
             p_.instellingen->setValue(SettingsFile::FilePath, *map);
     }
     QString fout;
-    if (!af::SlaOpAlsJpg(afdruk, listkit::jpgFileNames(gekozen, paginas), &fout)) {
+    if (!listkit::saveJpgPages(afdruk, listkit::jpgFileNames(gekozen, paginas), &fout)) {
         p_.ui.message(MessageKind::Error, Bericht(opslaantekst::KopierenMislukt) + QLatin1Char(' ') + fout);
         return false;
     }

@@ -1,6 +1,7 @@
 // The printed pairing outputs on screen: the print preview (or the printer when the general settings ask
 // for no preview) of the pairing list, the pairing cards and the team match forms, and the pages of the
-// pairing list as JPG pictures. They print the pairing they are given, as it is in memory: nothing is
+// pairing list as JPG pictures, all through the list kit's print engine and the list dialogs' preview
+// and printer (lijstuitvoer.h: ToonAfdrukVoorbeeld, DrukAf). They print the pairing they are given, as it is in memory: nothing is
 // read back from the database and nothing is stored.
 //
 // The pairing dialog calls, with the round on screen (afdrukbron.h: AfdrukRonde, DatumAfdrukRondes):
@@ -8,6 +9,7 @@
 //     ToonIndelingKaarten(p, this, AfdrukRonde(p, sessie, kolomWit, kolomZwart));  // match forms for teams
 #pragma once
 
+#include "app/ui/lists/lijstuitvoer.h"
 #include "competition/pairing/afdrukmodellen.h"
 
 #include <QDate>
@@ -46,9 +48,6 @@ private:
     Programma& p_;
     QWidget* eigenaar_;
 };
-
-// Prints the pages `printer` chose of the print (every page when it chose no range).
-bool DrukAf(const pairing::afdruk::Afdruk& afdruk, QPrinter& printer);
 
 // The pairing list: one round, or with two or more rounds the date print of those competitions (`datum`
 // is the date it is titled with). The list is shown exactly for the rounds given: the caller hands in

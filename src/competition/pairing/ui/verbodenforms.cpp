@@ -682,7 +682,7 @@ listkit::ListDescription TVerbodenIndLijstForm::Beschrijving() const
     return l;
 }
 
-pairing::afdruk::Afdruk TVerbodenIndLijstForm::Afdruk() const
+listkit::PrintDocument TVerbodenIndLijstForm::Afdruk() const
 {
     namespace af = pairing::afdruk;
     af::VerbodenAfdrukInvoer in;

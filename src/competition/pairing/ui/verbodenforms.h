@@ -28,9 +28,7 @@ class AfdrukUitvoer;
 
 namespace listkit {
 struct ListDescription;
-}
-namespace pairing::afdruk {
-struct Afdruk;
+struct PrintDocument;
 }
 
 // The forbidden pairings of one member (Tag) in the current competition: every other participant with a
@@ -141,7 +139,7 @@ public:
     bool SlaOpAlsJPG();
 
     listkit::ListDescription Beschrijving() const;
-    pairing::afdruk::Afdruk Afdruk() const;
+    listkit::PrintDocument Afdruk() const;
     LijstUitvoer& Uitvoer() { return *uitvoer_; }
     AfdrukUitvoer& Afdrukken() { return *afdrukken_; }
     // How the member's dialog is shown (modal by default); replaceable in tests.

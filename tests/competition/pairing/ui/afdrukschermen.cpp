@@ -6,7 +6,7 @@
 
 #include "app/texts/teksten.h"
 #include "competition/pairing/afdrukbron.h"
-#include "competition/pairing/afdrukschilder.h"
+#include "app/listkit/printengine.h"
 #include "competition/pairing/registraties.h"
 #include "competition/pairing/ui/afdrukuitvoer.h"
 #include "competition/pairing/ui/verbodenforms.h"
@@ -63,7 +63,7 @@ af::Ronde MaakRonde(Programma& p, int groep, int leden, bool teams)
 void BewaarPagina(const QString& map, const af::Afdruk& a, int index, const QString& naam)
 {
     const QString pad = map + QLatin1Char('/') + naam + QStringLiteral(".png");
-    std::printf("%s %s\n", af::PaginaAfbeelding(a, index).save(pad) ? "saved" : "FAILED", qPrintable(pad));
+    std::printf("%s %s\n", listkit::pageImage(a, index).save(pad) ? "saved" : "FAILED", qPrintable(pad));
 }
 
 } // namespace
@@ -90,7 +90,7 @@ int main(int argc, char** argv)
         BewaarPagina(map, lijst, 0, "indeling-lijst" + t);
         const af::Afdruk datum = af::IndelingAfdruk(
             af::IndelingInvoer(p, {MaakRonde(p, 1, 52, false), MaakRonde(p, 2, 14, false)}, QDate(2025, 2, 14)));
-        for (int i = 0; i < datum.AantalPaginas(); ++i)
+        for (int i = 0; i < datum.pageCount(); ++i)
             BewaarPagina(map, datum, i, QStringLiteral("indeling-datum%1").arg(i + 1) + t);
         BewaarPagina(map, af::KaartenAfdruk(af::KaartenInvoerVan(p, MaakRonde(p, 1, 12, false))), 0, "indeling-kaarten" + t);
         BewaarPagina(map, af::FormulierenAfdruk(af::FormulierenInvoerVan(p, MaakRonde(p, 3, 6, true))), 0, "indeling-formulieren" + t);
@@ -101,7 +101,7 @@ int main(int argc, char** argv)
         // The preview as the user sees it.
         {
             QPrinter printer(QPrinter::HighResolution);
-            af::BereidVoor(lijst, printer);
+            listkit::preparePrinter(lijst, printer);
             QPrintPreviewDialog voorbeeld(&printer);
             voorbeeld.resize(900, 1000);
             QObject::connect(&voorbeeld, &QPrintPreviewDialog::paintRequested, &voorbeeld,

@@ -202,8 +202,8 @@ TEST(VerbodenForms, OverviewListsPrintsAndEditsInBothLanguages)
         EXPECT_FALSE(f.MyListView1->isColumnHidden(0));
         EXPECT_TRUE(f.windowTitle().contains(p.Woord(128)));
         const auto a = f.Afdruk();
-        ASSERT_EQ(a.AantalPaginas(), 1);
-        EXPECT_EQ(a.paginas[0].Aantal(pairing::afdruk::BandSoort::Competitiekop), 2);
+        ASSERT_EQ(a.pageCount(), 1);
+        EXPECT_EQ(a.pages[0].count(pairing::afdruk::BandSoort::Competitiekop), 2);
 
         QByteArray tekst;
         QString naam;
@@ -355,15 +355,15 @@ TEST(VerbodenForms, DatePrintTakesTheRoundOnScreenAndTheOthersAsStored)
     ASSERT_EQ(rondes[1].regels.size(), 1u);
     EXPECT_EQ(rondes[1].g.CompetitieNaam, "Snelschaak");
     const af::Afdruk a = af::IndelingAfdruk(af::IndelingInvoer(p, rondes, QDate(2025, 1, 10)));
-    ASSERT_EQ(a.AantalPaginas(), 1);
-    EXPECT_EQ(a.paginas[0].Aantal(af::BandSoort::Competitiekop), 2);
-    EXPECT_EQ(a.paginas[0].Aantal(af::BandSoort::Partij), 2);
-    EXPECT_TRUE(a.titel.endsWith("10-01-2025"));
+    ASSERT_EQ(a.pageCount(), 1);
+    EXPECT_EQ(a.pages[0].count(af::BandSoort::Competitiekop), 2);
+    EXPECT_EQ(a.pages[0].count(af::BandSoort::Partij), 2);
+    EXPECT_TRUE(a.title.endsWith("10-01-2025"));
     // One competition chosen: that one, as a one-round list.
     const auto een = af::DatumAfdrukRondes(p, *so.s, {2}, "Wit", "Zwart");
     ASSERT_EQ(een.size(), 1u);
     const af::Afdruk b = af::IndelingAfdruk(af::IndelingInvoer(p, een, QDate(2025, 1, 10)));
-    EXPECT_TRUE(b.titel.contains("Snelschaak"));
+    EXPECT_TRUE(b.title.contains("Snelschaak"));
     EXPECT_EQ(so.Opgeslagen(), 1) << "printing stores nothing";
 }
 

@@ -1,0 +1,263 @@
+// The one HTML writer: page frame, tables, rows and cells, escaping and the bytes of the page.
+#include "htmlpage.h"
+
+#include "app/records/algemeen.h"
+#include "platform/controlchars.h"
+
+namespace club::listkit {
+
+QString htmlEscape(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar ch : text) {
+        switch (ch.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        case 0x00A0: out += QLatin1String("&nbsp;"); break;
+        default: out += ch;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+constexpr int Bold = 1;
+constexpr int Italic = 2;
+
+// A setting (colour or font name) as written: trimmed and escaped.
+QString setting(const QString& value)
+{
+    return htmlEscape(value.trimmed());
+}
+
+// ISO-8859-1 bytes; a character outside it as a numeric reference to its code point.
+QByteArray latin1WithReferences(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch.unicode() < 0x100) {
+            out += char(ch.unicode());
+            continue;
+        }
+        char32_t code = ch.unicode();
+        if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(ch, text[i + 1]);
+            ++i;
+        }
+        out += "&#" + QByteArray::number(quint32(code)) + ';';
+    }
+    return out;
+}
+
+} // namespace
+
+QByteArray htmlBytes(const QString& page, const TAlgemeen& s)
+{
+    const QString clean = withoutControls(page);
+    return s.HTMLCharsetUTF8 ? clean.toUtf8() : latin1WithReferences(clean);
+}
+
+HtmlPage::HtmlPage(const TAlgemeen& settings, HtmlMarkup markup) : s_(settings), markup_(markup) {}
+
+bool HtmlPage::rowsOnly() const
+{
+    return s_.GeenKopInHTML;
+}
+
+bool HtmlPage::listItalic() const
+{
+    return s_.HTMLLijstFontStyle & Italic;
+}
+
+bool HtmlPage::headingItalic() const
+{
+    return s_.HTMLHeaderFontStyle & Italic;
+}
+
+QByteArray HtmlPage::bytes() const
+{
+    return htmlBytes(out_, s_);
+}
+
+void HtmlPage::begin(const QString& documentTitle)
+{
+    if (rowsOnly())
+        return;
+    out_ += QLatin1String("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                          "\"http://www.w3.org/TR/html4/loose.dtd\">\n");
+    out_ += QLatin1String("<html><head><title>") + htmlEscape(documentTitle) + QLatin1String("</title>\n");
+    out_ += s_.HTMLCharsetUTF8
+        ? QLatin1String("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n")
+        : QLatin1String("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">\n");
+    out_ += QLatin1String("<style type=\"text/css\">\n<!--\n.wrap {white-space:nowrap;}\n");
+    out_ += QLatin1String(".even {background-color:#") + setting(s_.HTMLEvenBackgrnd) + QLatin1String("}\n");
+    out_ += QLatin1String("td {padding: 2px}\n-->\n</style>\n");
+    out_ += QLatin1String("</head><body style=\"font-family:") + setting(s_.HTMLLijstFontName) + QLatin1String("\">\n");
+}
+
+void HtmlPage::beginTable(bool listColours)
+{
+    if (rowsOnly())
+        return;
+    out_ += QLatin1String("<table border");
+    out_ += s_.HTMLBorder ? QLatin1String("=\"1\" cellspacing=\"") : QLatin1String("=\"0\" cellspacing=\"");
+    out_ += QString::number(s_.RuimteTussenCellen) + QLatin1Char('"');
+    out_ += QLatin1String(" style=\"font-size:") + QString::number(s_.LetterGrootteHTML) + QLatin1String("pt;");
+    if (listColours) {
+        out_ += QLatin1String(" color: #") + setting(s_.HTMLWebsiteLijstFontColor) + QLatin1Char(';');
+        if (s_.HTMLLijstFontStyle & Bold)
+            out_ += QLatin1String(" font-weight:bold;");
+    }
+    if (s_.HTMLTransparant)
+        out_ += markup_ == HtmlMarkup::Pairing ? QLatin1String(" background-color: transparent\">\n")
+                                               : QLatin1String(" background-color: transparent;\">\n");
+    else
+        out_ += QLatin1String(" background-color: #") + setting(s_.HTMLBackgrnd) + QLatin1String(";\">\n");
+}
+
+void HtmlPage::titleRow(const QString& text, int columns)
+{
+    if (rowsOnly())
+        return;
+    const bool italic = headingItalic();
+    out_ += QLatin1String("<tr><td class=\"wrap\" align=\"center\" colspan=\"") + QString::number(columns)
+        + QLatin1Char('"');
+    out_ += QLatin1String(" style=\"font-size:") + QString::number(s_.HTMLHeaderLetterGrootte)
+        + QLatin1String("pt; font-family:") + setting(s_.HTMLHeaderFontName) + QLatin1Char(';');
+    out_ += QLatin1String(" color: #") + setting(s_.HTMLWebsiteHeaderFontColor) + QLatin1Char(';');
+    if (s_.HTMLHeaderFontStyle & Bold)
+        out_ += QLatin1String(" font-weight:bold;");
+    if (!s_.HTMLHeaderKleurisLijstKleur && !s_.HTMLTransparant)
+        out_ += QLatin1String(" background-color: #") + setting(s_.HTMLHeaderBackgrnd) + QLatin1Char(';');
+    out_ += italic ? QLatin1String("\"><i>") : QLatin1String("\">");
+    out_ += htmlEscape(text);
+    out_ += italic ? QLatin1String("</i></td></tr>\n") : QLatin1String("</td></tr>\n");
+}
+
+void HtmlPage::subtitleRow(const QString& text, int columns)
+{
+    if (rowsOnly())
+        return;
+    const bool italic = headingItalic();
+    const bool pairing = markup_ == HtmlMarkup::Pairing;
+    if (s_.HTMLHeaderFontStyle & Bold)
+        out_ += QLatin1String("<tr style=\"font-weight:bold; ");
+    else
+        out_ += pairing ? QLatin1String("<tr style=\"") : QLatin1String("<tr style=\" ");
+    out_ += QLatin1String("color: #") + setting(s_.HTMLWebsiteHeaderFontColor) + QLatin1Char(';');
+    if (!s_.HTMLHeaderKleurisLijstKleur && !s_.HTMLTransparant)
+        out_ += QLatin1String(" background-color: #") + setting(s_.HTMLHeaderBackgrnd) + QLatin1Char(';');
+    out_ += QLatin1String("\">");
+    out_ += pairing ? QLatin1String("<td class=\"wrap\" colspan=\"") + QString::number(columns) + QLatin1String("\" align=\"center\">")
+                    : QLatin1String("<td class=\"wrap\" align=\"center\" colspan=\"") + QString::number(columns) + QLatin1String("\">");
+    if (italic)
+        out_ += QLatin1String("<i>");
+    out_ += htmlEscape(text);
+    out_ += italic ? QLatin1String("</i></td></tr>\n") : QLatin1String("</td></tr>\n");
+}
+
+void HtmlPage::columnHeadings(const std::vector<HtmlCell>& cells)
+{
+    if (rowsOnly())
+        return;
+    row(HtmlRow::ColumnHeadings, cells, headingItalic());
+}
+
+void HtmlPage::endTable()
+{
+    if (!rowsOnly())
+        out_ += QLatin1String("</table>");
+}
+
+void HtmlPage::lineBreak()
+{
+    if (!rowsOnly())
+        out_ += QLatin1String("<br>\n");
+}
+
+void HtmlPage::end()
+{
+    if (!rowsOnly())
+        out_ += QLatin1String("</body></html>\n");
+}
+
+void HtmlPage::row(HtmlRow start, const std::vector<HtmlCell>& cells, bool italic)
+{
+    const bool headingBackground = !s_.HTMLHeaderKleurisLijstKleur && !s_.HTMLTransparant;
+    switch (start) {
+    case HtmlRow::Plain: out_ += QLatin1String("<tr>"); break;
+    case HtmlRow::Shaded:
+        out_ += s_.HTMLTransparant ? QLatin1String("<tr>") : QLatin1String("<tr class=\"even\">");
+        break;
+    case HtmlRow::ColumnHeadings:
+        if (s_.HTMLHeaderFontStyle & Bold) {
+            out_ += QLatin1String("<tr style=\"font-weight:bold");
+            if (headingBackground)
+                out_ += QLatin1String("; background-color: #") + setting(s_.HTMLHeaderBackgrnd);
+            out_ += QLatin1String("\">");
+        } else if (markup_ != HtmlMarkup::List) {
+            out_ += headingBackground ? QLatin1String("<tr style=\"background-color: #") + setting(s_.HTMLHeaderBackgrnd)
+                    + QLatin1String("\">")
+                                      : QStringLiteral("<tr>");
+        } else {
+            out_ += QLatin1String("<tr ");
+            if (headingBackground)
+                out_ += QLatin1String(" style= \"background-color: #") + setting(s_.HTMLHeaderBackgrnd) + QLatin1Char('"');
+            out_ += QLatin1String(">");
+        }
+        break;
+    case HtmlRow::Heading:
+        out_ += (s_.HTMLHeaderFontStyle & Bold) ? QLatin1String("<tr style=\"font-weight:bold\">") : QLatin1String("<tr>");
+        break;
+    case HtmlRow::Bold: out_ += QLatin1String("<tr style=\"font-weight:bold\">"); break;
+    }
+    for (const HtmlCell& c : cells)
+        cell(c, italic);
+    out_ += QLatin1String("</tr>\n");
+}
+
+void HtmlPage::dataRow(const std::vector<HtmlCell>& cells, bool shaded)
+{
+    row(shaded ? HtmlRow::Shaded : HtmlRow::Plain, cells, listItalic());
+}
+
+void HtmlPage::headingRow(const std::vector<HtmlCell>& cells)
+{
+    row(HtmlRow::Heading, cells, headingItalic());
+}
+
+void HtmlPage::cell(const HtmlCell& c, bool italic)
+{
+    out_ += QLatin1String("<td");
+    if (c.wrap)
+        out_ += QLatin1String(" class=\"wrap\"");
+    switch (c.align) {
+    case Alignment::Right: out_ += QLatin1String(" align=\"right\""); break;
+    case Alignment::Centre: out_ += QLatin1String(" align=\"center\""); break;
+    case Alignment::Left: break;
+    }
+    if (c.span > 1)
+        out_ += QLatin1String(" colspan=\"") + QString::number(c.span) + QLatin1Char('"');
+    if (!c.background.isEmpty()) {
+        out_ += QLatin1String(" style=\"background-color: ") + htmlEscape(c.background);
+        out_ += c.colour.isEmpty() ? QLatin1String(";\"") : QLatin1String("; color: ") + htmlEscape(c.colour) + QLatin1Char('"');
+    }
+    if (c.width > 0)
+        out_ += QLatin1String(" width=\"") + QString::number(c.width) + QLatin1Char('"');
+    out_ += QLatin1Char('>');
+    const bool i = italic && !c.upright;
+    if (i)
+        out_ += QLatin1String("<i>");
+    out_ += c.text.isEmpty() ? QStringLiteral("&nbsp;") : htmlEscape(c.text);
+    if (i)
+        out_ += QLatin1String("</i>");
+    out_ += QLatin1String("</td>");
+}
+
+} // namespace club::listkit

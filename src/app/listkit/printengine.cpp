@@ -1,0 +1,223 @@
+// The print engine: drawing a document's elements with QPainter onto a printer, a PDF writer or a
+// picture. Everything is drawn in layout pixels; the device's own resolution only enters through the
+// painter's scale and the font sizes, so paper, PDF and pictures show the same page.
+#include "printengine.h"
+
+#include "app/records/algemeen.h"
+#include "app/records/editie.h"
+#include "platform/controlchars.h"
+#include "platform/format.h"
+
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace club::listkit {
+
+namespace {
+
+// Sizes at 96 pixels per inch.
+constexpr int PortraitWidth = 718;
+constexpr int PortraitHeight = 1047;
+constexpr int PaperWidth = 794;   // A4, 210 mm
+constexpr int PaperHeight = 1123; // A4, 297 mm
+constexpr int Margin = 38;        // 10 mm
+
+int px(double value96, int dpi)
+{
+    return int(RoundHalfEven(value96 * dpi / 96.0));
+}
+
+PrintFont fontOf(const QString& name, int points, int style)
+{
+    return PrintFont{name.trimmed(), std::max(1, points), style};
+}
+
+} // namespace
+
+QFont printFont(const QString& name, int pointSize, int style)
+{
+    QFont f(name.trimmed());
+    f.setPointSize(std::max(1, pointSize));
+    f.setBold(style & 1);
+    f.setItalic(style & 2);
+    return f;
+}
+
+PrintFonts printFonts(const TAlgemeen& a)
+{
+    PrintFonts f;
+    f.list = fontOf(a.PrintLijstFontName, a.LetterGrootte, a.PrintLijstFontStyle);
+    f.heading = fontOf(a.PrintLijstKopFontName, a.LetterGrootteKop, a.PrintLijstKopFontStyle);
+    f.name = fontOf(a.PrintLijstKopFontName, 2 * ((a.LetterGrootteKop + a.LetterGrootte) / 4), a.PrintLijstKopFontStyle);
+    f.small = fontOf(a.PrintLijstFontName, 8, a.PrintLijstFontStyle);
+    return f;
+}
+
+int PrintPage::count(BandTag kind) const
+{
+    return int(std::count_if(bands.begin(), bands.end(), [kind](const PrintBand& b) { return b.kind == kind; }));
+}
+
+void setA4(PrintDocument& d, Orientation orientation, int dpi)
+{
+    d.dpi = dpi > 0 ? dpi : 96;
+    d.orientation = orientation;
+    const bool landscape = orientation == Orientation::Landscape;
+    const int shortSide = px(PortraitWidth, d.dpi), longSide = px(PortraitHeight, d.dpi);
+    const int paperShort = px(PaperWidth, d.dpi), paperLong = px(PaperHeight, d.dpi);
+    d.usableWidth = landscape ? longSide : shortSide;
+    d.usableHeight = landscape ? shortSide : longSide;
+    d.paperWidth = landscape ? paperLong : paperShort;
+    d.paperHeight = landscape ? paperShort : paperLong;
+    d.margin = px(Margin, d.dpi);
+    d.marginMm = 10;
+}
+
+QFont deviceFont(const PrintFont& font, const QPainter& painter, int layoutDpi)
+{
+    QFont f = printFont(font.name, font.points, font.style);
+    if (font.pixels > 0) {
+        // Sized in the layout's pixels: the painter's scale alone brings it to the device.
+        f.setPixelSize(font.pixels);
+        return f;
+    }
+    const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : layoutDpi;
+    f.setPointSizeF(std::max(1, font.points) * double(layoutDpi) / std::max(1, deviceDpi));
+    return f;
+}
+
+void paintPage(QPainter& painter, const PrintDocument& d, int index)
+{
+    if (index < 0 || index >= d.pageCount())
+        return;
+    const QPen line(Qt::black, std::max(1, d.dpi / 96));
+    painter.save();
+    painter.setPen(line);
+    for (const PrintElement& e : d.pages[size_t(index)].elements) {
+        switch (e.kind) {
+        case PrintElement::Kind::Fill: painter.fillRect(e.box, e.colour); break;
+        case PrintElement::Kind::Frame:
+            painter.setPen(line);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(e.box.adjusted(0, 0, -1, -1));
+            break;
+        case PrintElement::Kind::Line:
+            painter.setPen(line);
+            painter.drawLine(e.box.topLeft(), e.box.bottomRight());
+            break;
+        case PrintElement::Kind::Picture:
+            if (!e.picture.isNull())
+                painter.drawImage(e.box, e.picture);
+            break;
+        case PrintElement::Kind::Text: {
+            if (e.text.isEmpty())
+                break;
+            painter.setPen(QPen(e.colour, line.width()));
+            painter.setFont(deviceFont(e.font, painter, d.dpi));
+            const QString text = withoutControls(e.text);
+            painter.drawText(e.box, e.flags,
+                             e.elide ? painter.fontMetrics().elidedText(text, Qt::ElideRight, e.box.width()) : text);
+            break;
+        }
+        }
+    }
+    painter.restore();
+}
+
+void preparePrinter(const PrintDocument& d, QPagedPaintDevice& device)
+{
+    const auto orientation = d.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const QMarginsF margins(d.marginMm, d.marginMm, d.marginMm, d.marginMm);
+    const QPageLayout wanted(QPageSize(QPageSize::A4), orientation, margins, QPageLayout::Millimeter);
+    if (!device.setPageLayout(wanted)) {
+        // A printer whose least margins exceed the document's keeps its own margins.
+        device.setPageSize(QPageSize(QPageSize::A4));
+        device.setPageOrientation(orientation);
+    }
+}
+
+bool print(const PrintDocument& d, QPagedPaintDevice& device, int fromPage, int toPage)
+{
+    const int first = std::max(1, fromPage);
+    const int last = toPage > 0 ? std::min(toPage, d.pageCount()) : d.pageCount();
+    if (first > last)
+        return false;
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const double scale = double(device.logicalDpiX()) / d.dpi;
+    // A printer that keeps margins of its own paints from inside them: a document without margins
+    // moves back to the paper's corner.
+    QPointF origin;
+    if (d.marginMm <= 0) {
+        const QRectF paper = device.pageLayout().fullRectPixels(device.logicalDpiX());
+        const QRectF inside = device.pageLayout().paintRectPixels(device.logicalDpiX());
+        origin = paper.topLeft() - inside.topLeft();
+    }
+    for (int n = first; n <= last; ++n) {
+        if (n > first)
+            device.newPage();
+        painter.save();
+        if (d.marginMm <= 0)
+            painter.translate(origin);
+        painter.scale(scale, scale);
+        paintPage(painter, d, n - 1);
+        painter.restore();
+    }
+    return painter.end();
+}
+
+bool writePdf(const PrintDocument& d, const QString& file, QString* error)
+{
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    {
+        QPdfWriter writer(&out);
+        writer.setTitle(withoutControls(d.title));
+        writer.setCreator(QString::fromLatin1(ApplicatieTitel));
+        preparePrinter(d, writer);
+        if (!print(d, writer)) {
+            out.cancelWriting();
+            if (error)
+                *error = out.errorString();
+            return false;
+        }
+    }
+    if (!out.commit()) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+QImage pageImage(const PrintDocument& d, int index)
+{
+    if (index < 0 || index >= d.pageCount())
+        return QImage();
+    QImage image(d.paperWidth, d.paperHeight, QImage::Format_RGB32);
+    const int dotsPerMeter = int(RoundHalfEven(d.dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(d.margin, d.margin);
+    paintPage(painter, d, index);
+    painter.end();
+    return image;
+}
+
+} // namespace club::listkit

@@ -8,6 +8,7 @@
 #include "app/shell/opstart.h"
 #include "seasons/seizoen.h"
 #include "app/listkit/listwriters.h"
+#include "app/records/competitiecodes.h"
 #include "competition/pairing/sessie.h"
 #include "competition/results/rondeopslag.h"
 #include "competition/standings/ui/sorterenform.h"
@@ -61,7 +62,7 @@ std::vector<UitslagRegel> Partijen(std::vector<int> deelnemers, std::mt19937& ge
         UitslagRegel r;
         r.Witspeler = deelnemers[i];
         r.ZwartSpeler = deelnemers[i + 1];
-        r.Wedstrijd = WedstrijdIntern;
+        r.Wedstrijd = int(WedstrijdType::Partij);
         const int s = int(gen() % 3);
         r.uitslag = s == 2 ? Uitslag::Winst : s == 1 ? Uitslag::Remise : Uitslag::Verlies;
         r.Score = s;
@@ -381,7 +382,7 @@ void RondeOpslaanEnHerberekenen(benchmark::State& state)
     for (auto _ : state) {
         w.start();
         opslaan.start();
-        if (!SlaRondeOp(k.p, invoer, nullptr, nullptr))
+        if (!SlaRondeOp(k.p, invoer, nullptr))
             state.SkipWithError("storing failed");
         opslaan.stop();
         herberekenen.start();

@@ -1,12 +1,14 @@
 // Pairing one round: each method for 30, 100 and 300 members with 20 earlier rounds, forbidden pairs and
 // colour limits; and the worst case, where every colour balance is at its limit on the same side, so the
 // first pass fails, the second pass runs and the score-group methods climb their recovery ladder.
+#include "app/records/competitiecodes.h"
 #include "competition/pairing/motor.h"
 
 #include <benchmark/benchmark.h>
 #include <random>
 
 using namespace club::pairing;
+using club::WedstrijdType;
 
 namespace {
 
@@ -44,8 +46,8 @@ Invoer Competitie(int n, int methode, bool slechtst)
             Lid& a = in.leden[size_t(v[size_t(i)])];
             Lid& b = in.leden[size_t(v[size_t(i + 1)])];
             const bool wit = slechtst || gen() % 2;
-            a.uitslagen[size_t(r)] = Uitslag{b.Lidnummer, soort::Partij, wit ? "W" : "Z"};
-            b.uitslagen[size_t(r)] = Uitslag{a.Lidnummer, soort::Partij, wit ? "Z" : "W"};
+            a.uitslagen[size_t(r)] = Uitslag{b.Lidnummer, int(WedstrijdType::Partij), wit ? "W" : "Z"};
+            b.uitslagen[size_t(r)] = Uitslag{a.Lidnummer, int(WedstrijdType::Partij), wit ? "Z" : "W"};
             a.stand->AantalIntPartijen++;
             b.stand->AantalIntPartijen++;
             (wit ? a : b).stand->AantalMetWit++;

@@ -109,7 +109,7 @@ void BM_RondeOpslaan(benchmark::State& state)
     Competitie c;
     const RondeInvoer ronde = c.Ronde();
     for (auto _ : state) {
-        if (!SlaRondeOp(c.p, ronde, nullptr, &c.d))
+        if (!SlaRondeOp(c.p, ronde, &c.d))
             state.SkipWithError("storing failed");
     }
 }
@@ -153,7 +153,7 @@ void BM_UitslagenDialoogOpenen(benchmark::State& state)
         return;
     }
     Competitie c;
-    SlaRondeOp(c.p, c.Ronde(), nullptr, nullptr);
+    SlaRondeOp(c.p, c.Ronde(), nullptr);
     for (auto _ : state) {
         TUitslagenForm f(c.p, c.d);
         benchmark::DoNotOptimize(f.MyListView2->topLevelItemCount());

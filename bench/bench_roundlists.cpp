@@ -25,7 +25,7 @@ RondeLijnInvoer Competitie(int leden, int rondes)
     in.woord = [](int n) { return QString::number(n); };
     for (int lid = 1; lid <= leden; ++lid) {
         in.leden.push_back(lid);
-        Deelnemer& d = in.deelnemers[lid];
+        LijnDeelnemer& d = in.deelnemers[lid];
         d.VolgNr = lid;
         d.HeeftNaam = true;
         d.Voornaam = QStringLiteral("Voornaam");

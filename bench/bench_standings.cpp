@@ -131,7 +131,7 @@ void StandVolledig(benchmark::State& state)
 
 void Gevallen(benchmark::internal::Benchmark* b)
 {
-    for (int systeem : {Keizer, Zwitsers})
+    for (int systeem : {int(PuntenSysteem::Keizer), int(PuntenSysteem::Zwitsers)})
         for (int n : {60, 200, 500})
             b->Args({systeem, n});
     b->ArgNames({"system", "players"})->Unit(benchmark::kMillisecond);

@@ -1,15 +1,16 @@
 // The kind of standings list of a competition.
 #include "soortranglijst.h"
+#include "app/records/competitiecodes.h"
 
 namespace club {
 
 TRanglijst BepaalSoortRanglijst(const TGroepgegRij& c)
 {
     using enum TRanglijst;
-    switch (c.PuntenSysteem) {
-    case 1: return RanglijstKeizer;
-    case 2: return RanglijstAlkmaar;
-    case 3: return RanglijstBeunder;
+    switch (PuntenSysteem(c.PuntenSysteem)) {
+    case PuntenSysteem::Keizer: return RanglijstKeizer;
+    case PuntenSysteem::Alkmaar: return RanglijstAlkmaar;
+    case PuntenSysteem::Beunder: return RanglijstBeunder;
     default: break;
     }
     const bool borden = c.AantalBordenPerpartij > 1;

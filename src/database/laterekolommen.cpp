@@ -18,6 +18,14 @@ constexpr LatereKolom LatereKolommen[] = {
 
 } // namespace
 
+bool IsLatereKolom(const QString& tabelEnKolom)
+{
+    for (const LatereKolom& k : LatereKolommen)
+        if (tabelEnKolom.compare(QLatin1String(k.tabel) + QLatin1Char('.') + QLatin1String(k.kolom), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 int VoegLatereKolommenToe(db::Database& db)
 {
     std::vector<std::pair<QString, db::FieldDef>> ontbrekend;

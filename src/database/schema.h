@@ -16,6 +16,18 @@ const db::TableDef* Table(const QString& name);
 // Creates every table with its indexes in a database that holds none of them, in one transaction.
 void CreateSchema(db::Database& db);
 
+// What a database lacks of the schema: the tables that are not there, and the fields of the tables
+// that are ("Spelers.Naam"), both in the schema's order. Tables and fields the schema does not know
+// are no fault and are not named.
+struct Ontbrekend {
+    QStringList tabellen;
+    QStringList velden;
+    bool leeg() const { return tabellen.isEmpty() && velden.isEmpty(); }
+};
+// Compares the open database with the schema; reads the database's own description only, writes
+// nothing. Throws db::DbError when the file cannot be read.
+Ontbrekend OntbrekendSchema(db::Database& db);
+
 } // namespace club::schema
 
 namespace club {
@@ -30,6 +42,8 @@ void CreateDataBase(db::Database& db, const QString& programmaMap);
 // (laterekolommen.cpp) and it lacks, in its schema type and empty, in one transaction. A database
 // that has them all is not written, so a read-only one still opens. Returns the number added.
 int VoegLatereKolommenToe(db::Database& db);
+// Whether "Tabel.Kolom" (any case) is one of those columns.
+bool IsLatereKolom(const QString& tabelEnKolom);
 
 // Writes the default chart of 21 ledger accounts and four day books for season `jaar`, in one
 // transaction. Accounts and day books the season holds already (from a converted database) are

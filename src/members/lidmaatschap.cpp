@@ -1,5 +1,7 @@
 #include "lidmaatschap.h"
 
+#include <algorithm>
+
 namespace club {
 
 namespace {
@@ -16,7 +18,70 @@ db::Values Sleutel(int speler, const QDate& begin)
     return {{QStringLiteral("Spelernummer"), speler}, {QStringLiteral("Begindatum"), begin}};
 }
 
+void Sorteer(std::vector<Periode>& v)
+{
+    std::sort(v.begin(), v.end(), [](const Periode& a, const Periode& b) { return a.begin < b.begin; });
+}
+
 } // namespace
+
+// ---- The rules on a person's periods --------------------------------------------------------------------
+
+PeriodeUitkomst ToetsPeriode(const std::vector<Periode>& perioden, const Periode& p, std::optional<QDate> behalve)
+{
+    if (p.eind.isValid() && p.eind < p.begin)
+        return PeriodeUitkomst::EindVoorBegin;
+    for (const Periode& ander : perioden) {
+        if (behalve && ander.begin == *behalve)
+            continue;
+        if (ander.begin == p.begin)
+            return PeriodeUitkomst::BeginBestaat;
+        if (Overlapt(ander, p))
+            return PeriodeUitkomst::Overlap;
+    }
+    return PeriodeUitkomst::Gelukt;
+}
+
+PeriodeUitkomst VoegPeriodeToe(std::vector<Periode>& perioden, const QDate& begin)
+{
+    if (!perioden.empty()) {
+        if (perioden.back().begin == begin)
+            return PeriodeUitkomst::BeginsVandaag;
+        if (!perioden.back().eind.isValid())
+            return PeriodeUitkomst::NogOpen;
+    }
+    const Periode p{begin, QDate()};
+    const PeriodeUitkomst u = ToetsPeriode(perioden, p);
+    if (u != PeriodeUitkomst::Gelukt)
+        return u;
+    perioden.push_back(p);
+    Sorteer(perioden);
+    return PeriodeUitkomst::Gelukt;
+}
+
+PeriodeUitkomst WijzigPeriode(std::vector<Periode>& perioden, const QDate& oudeBegin, const Periode& p)
+{
+    const auto oud = std::find_if(perioden.begin(), perioden.end(), [&](const Periode& x) { return x.begin == oudeBegin; });
+    if (oud == perioden.end())
+        return PeriodeUitkomst::Onbekend;
+    const PeriodeUitkomst u = ToetsPeriode(perioden, p, oudeBegin);
+    if (u != PeriodeUitkomst::Gelukt)
+        return u;
+    *oud = p;
+    Sorteer(perioden);
+    return PeriodeUitkomst::Gelukt;
+}
+
+PeriodeUitkomst VerwijderPeriode(std::vector<Periode>& perioden, const QDate& begin)
+{
+    const auto weg = std::find_if(perioden.begin(), perioden.end(), [&](const Periode& x) { return x.begin == begin; });
+    if (weg == perioden.end())
+        return PeriodeUitkomst::Onbekend;
+    perioden.erase(weg);
+    return PeriodeUitkomst::Gelukt;
+}
+
+// ---- On the database ----------------------------------------------------------------------------------------
 
 std::vector<Periode> LeesPerioden(db::Database& db, int speler)
 {
@@ -31,53 +96,103 @@ std::vector<Periode> LeesPerioden(db::Database& db, int speler)
 
 PeriodeUitkomst ToetsPeriode(db::Database& db, int speler, const Periode& p, std::optional<QDate> behalve)
 {
-    if (p.eind.isValid() && p.eind < p.begin)
-        return PeriodeUitkomst::EindVoorBegin;
-    for (const Periode& ander : LeesPerioden(db, speler)) {
-        if (behalve && ander.begin == *behalve)
-            continue;
-        if (ander.begin == p.begin)
-            return PeriodeUitkomst::BeginBestaat;
-        if (Overlapt(ander, p))
-            return PeriodeUitkomst::Overlap;
-    }
-    return PeriodeUitkomst::Gelukt;
+    return ToetsPeriode(LeesPerioden(db, speler), p, behalve);
 }
 
 PeriodeUitkomst VoegPeriodeToe(db::Database& db, int speler, const QDate& begin)
 {
-    const std::vector<Periode> v = LeesPerioden(db, speler);
-    if (!v.empty()) {
-        if (v.back().begin == begin)
-            return PeriodeUitkomst::BeginsVandaag;
-        if (!v.back().eind.isValid())
-            return PeriodeUitkomst::NogOpen;
-    }
-    const Periode p{begin, QDate()};
-    const PeriodeUitkomst u = ToetsPeriode(db, speler, p);
-    if (u != PeriodeUitkomst::Gelukt)
-        return u;
-    db.insertRow(QStringLiteral("Lidmschp"), Sleutel(speler, begin));
-    return PeriodeUitkomst::Gelukt;
+    std::vector<Periode> v = LeesPerioden(db, speler);
+    const PeriodeUitkomst u = VoegPeriodeToe(v, begin);
+    if (u == PeriodeUitkomst::Gelukt)
+        db.insertRow(QStringLiteral("Lidmschp"), Sleutel(speler, begin));
+    return u;
 }
 
 PeriodeUitkomst WijzigPeriode(db::Database& db, int speler, const QDate& oudeBegin, const Periode& p)
 {
-    if (!db.exists(QStringLiteral("Lidmschp"), Sleutel(speler, oudeBegin)))
-        return PeriodeUitkomst::Onbekend;
-    const PeriodeUitkomst u = ToetsPeriode(db, speler, p, oudeBegin);
-    if (u != PeriodeUitkomst::Gelukt)
-        return u;
-    db.updateRows(QStringLiteral("Lidmschp"), Sleutel(speler, oudeBegin),
-                  {{QStringLiteral("Begindatum"), p.begin},
-                   {QStringLiteral("Einddatum"), p.eind.isValid() ? QVariant(p.eind) : QVariant()}});
-    return PeriodeUitkomst::Gelukt;
+    std::vector<Periode> v = LeesPerioden(db, speler);
+    const PeriodeUitkomst u = WijzigPeriode(v, oudeBegin, p);
+    if (u == PeriodeUitkomst::Gelukt)
+        db.updateRows(QStringLiteral("Lidmschp"), Sleutel(speler, oudeBegin),
+                      {{QStringLiteral("Begindatum"), p.begin},
+                       {QStringLiteral("Einddatum"), p.eind.isValid() ? QVariant(p.eind) : QVariant()}});
+    return u;
 }
 
 PeriodeUitkomst VerwijderPeriode(db::Database& db, int speler, const QDate& begin)
 {
     return db.deleteRows(QStringLiteral("Lidmschp"), Sleutel(speler, begin)) > 0 ? PeriodeUitkomst::Gelukt
                                                                                    : PeriodeUitkomst::Onbekend;
+}
+
+// ---- The session of the periods dialog ----------------------------------------------------------------------
+
+LidmaatschapSessie::LidmaatschapSessie(db::Database& db, UserInterface& ui) : db_(db), ui_(ui) {}
+
+std::vector<Periode>& LidmaatschapSessie::Van(int speler)
+{
+    auto it = perioden_.find(speler);
+    if (it != perioden_.end())
+        return it->second;
+    std::vector<Periode> v;
+    try {
+        v = LeesPerioden(db_, speler);
+    } catch (const db::DbError& e) {
+        ui_.message(MessageKind::Error, e.message());
+    }
+    gelezen_[speler] = v;
+    return perioden_.emplace(speler, std::move(v)).first->second;
+}
+
+const std::vector<Periode>& LidmaatschapSessie::Perioden(int speler)
+{
+    return Van(speler);
+}
+
+PeriodeUitkomst LidmaatschapSessie::VoegToe(int speler, const QDate& begin)
+{
+    return VoegPeriodeToe(Van(speler), begin);
+}
+
+PeriodeUitkomst LidmaatschapSessie::Wijzig(int speler, const QDate& oudeBegin, const Periode& p)
+{
+    return WijzigPeriode(Van(speler), oudeBegin, p);
+}
+
+PeriodeUitkomst LidmaatschapSessie::Verwijder(int speler, const QDate& begin)
+{
+    return VerwijderPeriode(Van(speler), begin);
+}
+
+bool LidmaatschapSessie::Gewijzigd() const
+{
+    return perioden_ != gelezen_;
+}
+
+bool LidmaatschapSessie::Opslaan()
+{
+    if (!Gewijzigd())
+        return true;
+    try {
+        db::Transaction t(db_);
+        for (const auto& [speler, perioden] : perioden_) {
+            if (perioden == gelezen_[speler])
+                continue;
+            db_.deleteRows(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), speler}});
+            for (const Periode& p : perioden) {
+                db::Values rij = Sleutel(speler, p.begin);
+                if (p.eind.isValid())
+                    rij.emplace_back(QStringLiteral("Einddatum"), p.eind);
+                db_.insertRow(QStringLiteral("Lidmschp"), rij);
+            }
+        }
+        t.commit();
+    } catch (const db::DbError& e) {
+        ui_.message(MessageKind::Error, e.message());
+        return false;
+    }
+    gelezen_ = perioden_;
+    return true;
 }
 
 } // namespace club

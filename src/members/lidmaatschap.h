@@ -4,8 +4,10 @@
 #pragma once
 
 #include "platform/db/database.h"
+#include "platform/userinterface.h"
 
 #include <QDate>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -27,6 +29,15 @@ enum class PeriodeUitkomst {
     EindVoorBegin, // the end lies before the begin
 };
 
+// The rules on one person's periods (by begin date), changed in place when they hold.
+PeriodeUitkomst ToetsPeriode(const std::vector<Periode>& perioden, const Periode& p, std::optional<QDate> behalve = {});
+PeriodeUitkomst VoegPeriodeToe(std::vector<Periode>& perioden, const QDate& begin);
+PeriodeUitkomst WijzigPeriode(std::vector<Periode>& perioden, const QDate& oudeBegin, const Periode& p);
+PeriodeUitkomst VerwijderPeriode(std::vector<Periode>& perioden, const QDate& begin);
+
+// The same rules on the stored periods, each change written at once (inside the caller's
+// transaction when there is one).
+
 // The person's periods, by begin date.
 std::vector<Periode> LeesPerioden(db::Database& db, int speler);
 
@@ -42,5 +53,31 @@ PeriodeUitkomst VoegPeriodeToe(db::Database& db, int speler, const QDate& begin)
 PeriodeUitkomst WijzigPeriode(db::Database& db, int speler, const QDate& oudeBegin, const Periode& p);
 
 PeriodeUitkomst VerwijderPeriode(db::Database& db, int speler, const QDate& begin);
+
+// The periods a dialog edits: each person's periods read once when first asked for, changed in
+// memory under the rules above, and written in one transaction by `Opslaan`. Nothing is written
+// before; dropping the session drops the changes, and no transaction is open meanwhile. Database
+// failures are reported through the user interface.
+class LidmaatschapSessie {
+public:
+    LidmaatschapSessie(db::Database& db, UserInterface& ui);
+
+    // The person's periods by begin date, as changed so far.
+    const std::vector<Periode>& Perioden(int speler);
+    PeriodeUitkomst VoegToe(int speler, const QDate& begin);
+    PeriodeUitkomst Wijzig(int speler, const QDate& oudeBegin, const Periode& p);
+    PeriodeUitkomst Verwijder(int speler, const QDate& begin);
+    // Some person's periods differ from what was read.
+    bool Gewijzigd() const;
+    // Writes the periods of every person whose periods changed, in one transaction. False, with the
+    // user told, when the database refused; nothing was then written and the changes stay.
+    bool Opslaan();
+
+private:
+    std::vector<Periode>& Van(int speler);
+    db::Database& db_;
+    UserInterface& ui_;
+    std::map<int, std::vector<Periode>> perioden_, gelezen_;
+};
 
 } // namespace club

@@ -1,4 +1,5 @@
 #include "lidtoevoegen.h"
+#include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
 #include "lidmaatschap.h"
@@ -27,16 +28,20 @@ bool Fout(LedenOmgeving& o, int nr, const QString& extra = QString())
 
 } // namespace
 
-const QStringList& SoortLidWoorden()
+// The words of the kinds: SoortLid 0..4 from word 94 on, Soort2Lid 0..2 from word 99 on.
+QStringList SoortLidWoorden(const LedenOmgeving& o)
 {
-    static const QStringList l{QStringLiteral("Seniorlid"), QStringLiteral("Jeugdlid"), QStringLiteral("Aspirantlid"),
-                               QStringLiteral("Pupil"), QStringLiteral("Overige")};
+    QStringList l;
+    for (int soort = 0; soort <= 4; ++soort)
+        l << o.Bericht(0, 0, 0, 1, 94 + soort);
     return l;
 }
 
-const QStringList& Soort2LidWoorden()
+QStringList Soort2LidWoorden(const LedenOmgeving& o)
 {
-    static const QStringList l{QStringLiteral("Hoofdlid"), QStringLiteral("Dubbellid"), QStringLiteral("Gezinslid")};
+    QStringList l;
+    for (int soort = 0; soort <= 2; ++soort)
+        l << o.Bericht(0, 0, 0, 1, 99 + soort);
     return l;
 }
 
@@ -45,7 +50,7 @@ std::vector<int> TeamCompetities(const LedenOmgeving& o)
     std::vector<int> v;
     for (int g = 1; g <= o.AantalGroepen(); ++g) {
         const TGroepgegRij& c = o.competities.Gegevens[g];
-        if (c.PuntenSysteem == 0 && c.AantalBordenPerpartij > 1)
+        if (IsTeamCompetitie(c))
             v.push_back(g);
     }
     return v;

@@ -7,15 +7,17 @@
 #include "ledenomgeving.h"
 #include "members/poorten.h"
 #include "platform/db/currency.h"
+#include "platform/db/foutmelding.h"
 
 #include <QStringList>
 #include <vector>
 
 namespace club {
 
-// The fixed kinds of members (not translated; the stored value is the position).
-const QStringList& SoortLidWoorden();  // Seniorlid .. Overige
-const QStringList& Soort2LidWoorden(); // Hoofdlid, Dubbellid, Gezinslid
+// The kinds of members in the program's language, as the lists name them (the stored value is the
+// position).
+QStringList SoortLidWoorden(const LedenOmgeving& o);  // senior, junior, cadet member, pupil, other
+QStringList Soort2LidWoorden(const LedenOmgeving& o); // main, dual, family member
 
 // The competitions the member dialogs enter members in: played by teams (more than one board)
 // under the Swiss system, in number order.
@@ -112,5 +114,19 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
 
 // How the member dialogs end: what changed.
 leden::LedenAfloop LedenResultaat(bool competities, bool extern_, bool anders);
+
+// ---- At the edge of a dialog ----------------------------------------------------------------------
+// The same operations for the dialog that starts them: a database failure is told through `m`
+// and gives nothing back (false for an operation without a result); nothing was then written.
+template <typename... A>
+bool NaDeelnemerEditor(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { NaDeelnemerEditor(std::forward<A>(a)...); });
+}
+template <typename... A>
+bool ZetSpeeltInternNaInschrijving(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { ZetSpeeltInternNaInschrijving(std::forward<A>(a)...); });
+}
 
 } // namespace club

@@ -46,6 +46,11 @@ std::set<int> Bezet(db::Database& db, int van, int tot)
 
 } // namespace
 
+bool LidBestaat(db::Database& db, int nr)
+{
+    return db.exists(QStringLiteral("Leden"), {{QStringLiteral("Lidnummer"), nr}});
+}
+
 bool LidnummerInGebruik(db::Database& db, int nr)
 {
     return !Bezet(db, nr, nr).empty();

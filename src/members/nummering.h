@@ -3,6 +3,7 @@
 // numbered 10001..20000, teams above 20000.
 #pragma once
 
+#include "app/records/competitiecodes.h"
 #include "platform/db/database.h"
 
 #include <QString>
@@ -12,9 +13,6 @@
 
 namespace club {
 
-constexpr int HoogsteClubLidnummer = 10000;
-constexpr int EersteToernooiNummer = 10001;
-constexpr int LaatsteToernooiNummer = 20000;
 constexpr int KleinsteNummer = -32768; // the numbers are 16-bit columns
 constexpr int GrootsteNummer = 32767;
 // The lowest provisional member number: from -10000 down, the opponent columns of results and
@@ -33,6 +31,8 @@ const std::vector<LidnummerKolom>& LidnummerKolommen();
 
 // Whether any table refers to member number `nr`.
 bool LidnummerInGebruik(db::Database& db, int nr);
+// Whether member `nr` exists (has a row in Leden).
+bool LidBestaat(db::Database& db, int nr);
 
 // The number of a new club member: with the register on, one above the highest member number
 // while that lies below 10000, else the lowest number 1..10000 that nothing refers to; without

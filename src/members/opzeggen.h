@@ -8,6 +8,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "platform/db/foutmelding.h"
 
 #include <QDate>
 #include <vector>
@@ -58,5 +59,14 @@ bool ZegLidmaatschappenOp(Programma& p, const std::vector<int>& lidnummers, Herb
 // start values of the marked competitions and their recalculation. The federation players'
 // recalculation is the caller's (a dialog of that subsystem).
 void SluitLedenlijst(Programma& p, Diensten& d, Herberekening& herberekening);
+
+// ---- At the edge of a dialog ----------------------------------------------------------------------
+// The same operations for the dialog that starts them: a database failure is told through `m`
+// and gives nothing back (false for an operation without a result); nothing was then written.
+template <typename... A>
+bool SluitLedenlijst(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { SluitLedenlijst(std::forward<A>(a)...); });
+}
 
 } // namespace club::leden

@@ -48,6 +48,16 @@ bool LeesRating(const QString& tekst, QVariant& uit)
     return true;
 }
 
+// A person needs a first name and a surname; the empty one, or none.
+std::optional<SpelerVeld> NaamOntbreekt(const SpelerGegevens& g)
+{
+    if (g.Voornaam.isEmpty())
+        return SpelerVeld::Voornaam;
+    if (g.Naam.isEmpty())
+        return SpelerVeld::Naam;
+    return std::nullopt;
+}
+
 const SpelerTekstVeld* TeLang(const SpelerGegevens& g)
 {
     for (const SpelerTekstVeld& v : SpelerTekstVelden())
@@ -120,11 +130,17 @@ std::optional<SpelerGegevens> LeesSpeler(db::Database& db, int nummer)
     return g;
 }
 
+int NieuwstePersoon(const LedenOmgeving& o)
+{
+    return o.db.scalar(o.algemeen.Ledenregistratie ? QStringLiteral("SELECT MAX(Spelernummer) FROM Spelers")
+                                                   : QStringLiteral("SELECT MIN(Spelernummer) FROM Spelers"))
+        .toInt();
+}
+
 SpelerUitkomst VoegSpelerToe(LedenOmgeving& o, const SpelerGegevens& g)
 {
-    if (g.Voornaam.isEmpty() || g.Naam.isEmpty())
-        return Weiger(o, ToevoegenProg, 4, g.Voornaam.isEmpty() ? SpelerVeld::Voornaam : SpelerVeld::Naam,
-                      MessageKind::Warning);
+    if (const std::optional<SpelerVeld> leeg = NaamOntbreekt(g))
+        return Weiger(o, ToevoegenProg, 4, *leeg, MessageKind::Warning);
     QVariant bondslid, geboren, rating;
     if (!LeesDatum(o, g.DatumBondslid, bondslid))
         return Weiger(o, ToevoegenProg, 2, SpelerVeld::DatumBondslid);
@@ -175,6 +191,9 @@ SpelerUitkomst SlaGegevensOp(LedenOmgeving& o, int nummer, const SpelerGegevens&
         u.gelukt = true; // nothing to write
         return u;
     }
+    // Emptied names are refused as adding refuses them, with its message.
+    if (const std::optional<SpelerVeld> leeg = NaamOntbreekt(nieuw))
+        return Weiger(o, ToevoegenProg, 4, *leeg, MessageKind::Warning);
     db::Values w;
     for (const SpelerTekstVeld& v : SpelerTekstVelden())
         if (nieuw.*v.veld != getoond.*v.veld)

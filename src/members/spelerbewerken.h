@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ledenomgeving.h"
+#include "platform/db/foutmelding.h"
 
 #include <QString>
 #include <optional>
@@ -51,12 +52,30 @@ std::optional<SpelerGegevens> LeesSpeler(db::Database& db, int nummer);
 // not be empty, the dates and the rating must read; a person of the same name is added only when
 // the user says so. Every refusal is told and writes nothing.
 SpelerUitkomst VoegSpelerToe(LedenOmgeving& o, const SpelerGegevens& g);
+// The person added last: the highest number with the member register, the lowest (provisional
+// numbers count down) without it; 0 when there is none.
+int NieuwstePersoon(const LedenOmgeving& o);
 
-// Saves the fields of person `nummer` that differ from what was shown (`getoond`). A person who
-// is a running club member or tournament player of the season cannot be marked as gone.
+// Saves the fields of person `nummer` that differ from what was shown (`getoond`). The names must
+// not be empty (refused as adding refuses them). A person who is a running club member or
+// tournament player of the season cannot be marked as gone.
 SpelerUitkomst SlaGegevensOp(LedenOmgeving& o, int nummer, const SpelerGegevens& getoond, const SpelerGegevens& nieuw);
 
 // The full name: first name, prefix and surname joined by single blanks.
 QString VolledigeNaam(const QString& voornaam, const QString& voorvoegsel, const QString& naam);
+
+// ---- At the edge of a dialog ----------------------------------------------------------------------
+// The same operations for the dialog that starts them: a database failure is told through `m`
+// and gives nothing back (false for an operation without a result); nothing was then written.
+template <typename... A>
+std::optional<SpelerUitkomst> VoegSpelerToe(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { return VoegSpelerToe(std::forward<A>(a)...); });
+}
+template <typename... A>
+std::optional<SpelerUitkomst> SlaGegevensOp(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { return SlaGegevensOp(std::forward<A>(a)...); });
+}
 
 } // namespace club

@@ -8,10 +8,12 @@
 #include "app/listkit/listdescription.h"
 #include "app/lists/lijstcellen.h"
 #include "app/lists/lijstkolommen.h"
+#include "platform/db/foutmelding.h"
 
 #include <QDate>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace club::leden {
@@ -77,6 +79,10 @@ public:
     int Vul(int keuze);
     // A click on a column heading: the rows are read again in the new order.
     void Klik(int kolom);
+    // The same for the list dialog: a database failure is told through `m`; the rows shown then
+    // stay as they were read (Klik keeps their order).
+    std::optional<int> Vul(const FoutMelding& m, int keuze) { return m.Voer([&] { return Vul(keuze); }); }
+    bool Klik(const FoutMelding& m, int kolom) { return m.Voer([&] { Klik(kolom); }); }
     int Keuze() const { return keuze_; }
 
     int Aantal() const { return rijen_ ? rijen_->Aantal() : 0; }

@@ -587,4 +587,14 @@ bool TryStrToDate(QStringView text, const FormatSettings& fs, QDate& out, QDate 
     return true;
 }
 
+std::optional<QDate> LeesDatum(QStringView text, const FormatSettings& fs, QDate today)
+{
+    if (text.trimmed().isEmpty())
+        return QDate();
+    QDate d;
+    if (!TryStrToDate(text, fs, d, today))
+        return std::nullopt;
+    return d;
+}
+
 } // namespace club

@@ -11,6 +11,7 @@
 #include <QStringView>
 #include <QTime>
 #include <QtGlobal>
+#include <optional>
 
 namespace club {
 
@@ -116,5 +117,8 @@ QString FormatTime(const QTime& time, const FormatSettings& fs);
 // year; a year of one or two digits falls within the 100 years from 50 years before today (as
 // Delphi's century window does). False for a date that does not exist or a year beyond 1..9999.
 bool TryStrToDate(QStringView text, const FormatSettings& fs, QDate& out, QDate today = QDate::currentDate());
+// A date the user typed, read as TryStrToDate reads it: an invalid date for a text of blanks only,
+// nullopt for a text that is no date. Every date field of the program reads its text with this.
+std::optional<QDate> LeesDatum(QStringView text, const FormatSettings& fs, QDate today = QDate::currentDate());
 
 } // namespace club

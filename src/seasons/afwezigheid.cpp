@@ -112,7 +112,7 @@ TeamBordStand LeesTeamBordWaarden(db::Database& db, int jaar, int groep)
 {
     db::Query q = db.query(QStringLiteral("SELECT RedenNr, Punten FROM AfwReden "
                                           "WHERE Jaar = :jaar AND Groep = :groep AND RedenNr > :basis"));
-    q.bind(QStringLiteral("jaar"), jaar).bind(QStringLiteral("groep"), groep).bind(QStringLiteral("basis"), TeamBordBasis);
+    q.bind(QStringLiteral("jaar"), jaar).bind(QStringLiteral("groep"), groep).bind(QStringLiteral("basis"), TeamBordRedenBasis);
     std::map<int, double> punten;
     for (const db::Row& row : q.all())
         punten[row.getInt(QStringLiteral("RedenNr"))] = row.getDouble(QStringLiteral("Punten"));
@@ -120,7 +120,7 @@ TeamBordStand LeesTeamBordWaarden(db::Database& db, int jaar, int groep)
     stand.teams.resize(MaxTeamBordTeams);
     if (!punten.empty()) {
         const int hoogste = punten.rbegin()->first;
-        stand.aantalTeams = std::min(MaxTeamBordTeams, (hoogste - TeamBordBasis - 1) / MaxTeamBordBorden + 1);
+        stand.aantalTeams = std::min(MaxTeamBordTeams, (hoogste - TeamBordRedenBasis - 1) / MaxTeamBordBorden + 1);
     }
     for (int t = 1; t <= MaxTeamBordTeams; ++t) {
         const auto eerste = punten.find(TeamBordRedenNr(t, 1));
@@ -139,7 +139,7 @@ void SlaTeamBordWaardenOp(db::Database& db, int jaar, int groep, const std::vect
     const int teams = std::min<int>(int(waarden.size()), MaxTeamBordTeams);
     db::Transaction t(db);
     db.exec(QStringLiteral("DELETE FROM AfwReden WHERE Jaar = :jaar AND Groep = :groep AND RedenNr > :basis"),
-            {{QStringLiteral("jaar"), jaar}, {QStringLiteral("groep"), groep}, {QStringLiteral("basis"), TeamBordBasis}});
+            {{QStringLiteral("jaar"), jaar}, {QStringLiteral("groep"), groep}, {QStringLiteral("basis"), TeamBordRedenBasis}});
     for (int team = 1; team <= teams; ++team) {
         const int aantal = std::min(team <= int(borden.size()) ? borden[team - 1] : MaxTeamBordBorden, MaxTeamBordBorden);
         double v = waarden[team - 1].eersteBord;
@@ -179,6 +179,13 @@ QStringList LeesCyclusnamen(db::Database& db, int jaar, int groep, int aantal)
     for (const db::Row& row : q.all())
         namen[row.getInt(QStringLiteral("Cyclus")) - 1] = row.getString(QStringLiteral("CyclusNaam"));
     return namen;
+}
+
+QString LeesCyclusnaam(db::Database& db, int jaar, int groep, int cyclus)
+{
+    const auto r = db.findRow(QStringLiteral("CyclusGeg"),
+                              {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Cyclus"), cyclus}});
+    return r ? r->getString(QStringLiteral("CyclusNaam")) : QString();
 }
 
 void SlaCyclusnamenOp(db::Database& db, int jaar, int groep, const QStringList& namen)

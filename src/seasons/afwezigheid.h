@@ -2,7 +2,9 @@
 // table AfwReden, the own reasons numbered 1..9999, the team/board values from 10001 on.
 #pragma once
 
+#include "app/records/competitiecodes.h"
 #include "platform/db/database.h"
+#include "platform/db/foutmelding.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,7 +21,7 @@ struct AfwReden {
     friend bool operator==(const AfwReden&, const AfwReden&) = default;
 };
 
-constexpr int MaxRedenNr = 9999;
+constexpr int MaxRedenNr = LaatsteEigenReden;
 constexpr int OmschrijvingLengte = 25;
 // A result, pairing or announced absence for own reason r carries the kind of game r + 10.
 constexpr int RedenCodeVerschil = 10;
@@ -52,10 +54,7 @@ AfwRedenUitkomst WijzigAfwReden(db::Database& db, int jaar, int groep, int nr, c
 AfwRedenUitkomst VerwijderAfwReden(db::Database& db, int jaar, int groep, int nr);
 
 // Values per club team and board of federation games (Keizer, "Team/Bord").
-constexpr int MaxTeamBordTeams = 10;
-constexpr int MaxTeamBordBorden = 10;
-constexpr int TeamBordBasis = 10000;
-inline int TeamBordRedenNr(int team, int bord) { return TeamBordBasis + MaxTeamBordBorden * (team - 1) + bord; }
+// Their reason numbers: TeamBordRedenNr (app/records/competitiecodes.h).
 
 struct TeamBordWaarde {
     double eersteBord = 0; // value of board 1
@@ -86,7 +85,38 @@ std::vector<int> BordenPerTeam(int gekozen, int aantalTeams, const std::vector<i
 
 // Cycle names of a competition: names 1..aantal ("" for a cycle without a row).
 QStringList LeesCyclusnamen(db::Database& db, int jaar, int groep, int aantal);
+// The name of one cycle; empty without a row.
+QString LeesCyclusnaam(db::Database& db, int jaar, int groep, int cyclus);
 // Writes cycles 1..namen.size() (also empty names), names cut to 60; rows of higher cycles stay.
 void SlaCyclusnamenOp(db::Database& db, int jaar, int groep, const QStringList& namen);
+
+// ---- At the edge of a dialog ----------------------------------------------------------------------
+// The same operations for the dialog that starts them: a database failure is told through `m`
+// and gives nothing back (false for an operation without a result); nothing was then written.
+template <typename... A>
+std::optional<AfwRedenUitkomst> VoegAfwRedenToe(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { return VoegAfwRedenToe(std::forward<A>(a)...); });
+}
+template <typename... A>
+std::optional<AfwRedenUitkomst> WijzigAfwReden(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { return WijzigAfwReden(std::forward<A>(a)...); });
+}
+template <typename... A>
+std::optional<AfwRedenUitkomst> VerwijderAfwReden(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { return VerwijderAfwReden(std::forward<A>(a)...); });
+}
+template <typename... A>
+bool SlaTeamBordWaardenOp(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { SlaTeamBordWaardenOp(std::forward<A>(a)...); });
+}
+template <typename... A>
+bool SlaCyclusnamenOp(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { SlaCyclusnamenOp(std::forward<A>(a)...); });
+}
 
 } // namespace club

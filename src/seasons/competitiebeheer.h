@@ -2,21 +2,17 @@
 // AantalGroepen without gaps; every table that carries a competition follows a deletion.
 #pragma once
 
+#include "app/records/competitiecodes.h"
 #include "app/records/competitiegeg.h"
 #include "app/records/jaargeg.h"
 #include "app/records/selectie.h"
 #include "platform/db/database.h"
+#include "platform/db/foutmelding.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace club {
-
-// The kinds of competition (TGroepgegRij::Soortcompetitie).
-enum class SoortCompetitie : int { Clubcompetitie = 0, OpenToernooi = 1 };
-
-// The scoring systems (TGroepgegRij::PuntenSysteem).
-enum class PuntenSysteem : int { Zwitsers = 0, Keizer = 1, Alkmaar = 2, Beunder = 3 };
 
 // Every table whose rows belong to one competition of one season, in the order they follow a
 // deletion. Besides the settings these are the players, results, pairings, standings, absence
@@ -77,5 +73,24 @@ bool ZetStandaardGroep(db::Database& db, const Selectie& sel, TJaargeg& jaar, in
 QStringList CompetitieRegels(const TCompetitiegeg& comps, int aantal);
 // The competition number at the start of such a line; 0 when it holds none.
 int CompetitieUitRegel(const QString& regel);
+
+// ---- At the edge of a dialog ----------------------------------------------------------------------
+// The same operations for the dialog that starts them: a database failure is told through `m`
+// and gives nothing back (false for an operation without a result); nothing was then written.
+template <typename... A>
+std::optional<CompetitieToevoegen> VoegCompetitieToe(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { return VoegCompetitieToe(std::forward<A>(a)...); });
+}
+template <typename... A>
+std::optional<CompetitieVerwijderen> VerwijderCompetitie(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { return VerwijderCompetitie(std::forward<A>(a)...); });
+}
+template <typename... A>
+std::optional<bool> ZetStandaardGroep(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { return ZetStandaardGroep(std::forward<A>(a)...); });
+}
 
 } // namespace club

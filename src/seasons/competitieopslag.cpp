@@ -150,7 +150,7 @@ CompetitieBeoordeling BeoordeelCompetitie(const TGroepgegRij& oud, const TGroepg
             }
         }
     }
-    if (w.IndelenOp == IndelenPerHelft || w.IndelenOp == IndelenBovenTegenOnder) {
+    if (w.IndelenOp == IndelingsMethode::HelftPlus1 || w.IndelenOp == IndelingsMethode::BovenTegenOnder) {
         if (w.SorterenOp == SorterenOpPercentage) {
             b.weigering = 29;
             return b;

@@ -4,6 +4,7 @@
 // one and the one the page holds, so that every rule is testable without a window.
 #pragma once
 
+#include "app/records/competitiecodes.h"
 #include "app/records/competitiegeg.h"
 #include "app/records/selectie.h"
 #include "platform/db/database.h"
@@ -44,9 +45,6 @@ CompetitieBeoordeling BeoordeelCompetitie(const TGroepgegRij& oud, const TGroepg
 void SlaCompetitieOp(db::Database& db, const Selectie& sel, TCompetitiegeg& comps, int AantalGroepen, int groep,
                      const CompetitieBeoordeling& w);
 
-// The pairing methods (IndelenOp) the percentage and minimum checks concern.
-constexpr int IndelenPerHelft = 1;
-constexpr int IndelenBovenTegenOnder = 2;
 // The sort criterion "Perc." (SorterenOp).
 constexpr int SorterenOpPercentage = 1;
 

@@ -34,9 +34,9 @@ std::vector<Optie> IndelenOpOpties(int puntenSysteem)
 {
     std::vector<Optie> o = OptiesVan(IndelenOp, 7);
     if (puntenSysteem == int(PuntenSysteem::Zwitsers))
-        o.push_back({7, IndelenOp, 7});
+        o.push_back({int(IndelingsMethode::Meerkamp), IndelenOp, 7});
     else if (puntenSysteem == int(PuntenSysteem::Keizer))
-        o.push_back({7, IndelenStartwaarde, 0});
+        o.push_back({int(IndelingsMethode::Startwaarde), IndelenStartwaarde, 0});
     return o;
 }
 

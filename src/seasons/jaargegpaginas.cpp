@@ -384,9 +384,16 @@ constexpr std::array<qint32 TJaargeg::*, 3> Rekeningen{&TJaargeg::RekeningSenior
 
 } // namespace
 
-FinancieelPagina LaadFinancieelPagina(const Programma& p)
+FinancieelPagina LaadFinancieelPagina(Programma& p)
 {
     FinancieelPagina f;
+    FoutMelding{p.ui, {}}.Voer([&] {
+        db::Query q = p.db.query(QStringLiteral("SELECT Rekeningnummer, Omschrijving FROM Rekening WHERE Jaar = "
+                                                ":DefJaar AND CreditStandaard ORDER BY Rekeningnummer"));
+        q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar);
+        while (q.next())
+            f.keuzes.emplace_back(q.row().getInt(QStringLiteral("Rekeningnummer")), q.row().getString(QStringLiteral("Omschrijving")));
+    });
     for (int k = 0; k < AantalKontributies; ++k)
         f.bedragen[k] = Tekst(Bedrag(p.Jaargegevens.*Kontributies()[k].veld, p.Formaatinstellingen));
     for (int i = 0; i < 3; ++i)
@@ -612,6 +619,66 @@ bool SlaGroepgegevensOp(Programma& p, Diensten& d, int groep, const CompetitieBe
     p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].LaatstIngevoerdeRonde;
     d.SorterenIntern();
     return true;
+}
+
+// ---- The competition page's rules ----------------------------------------------------------------------
+
+bool ZetBordpuntenInclOneven(Programma& p, int groep, bool aan)
+{
+    TCompetitiegeg comps = p.Competitiegegevens;
+    comps.Gegevens[groep].BordpuntenInclOneven = aan;
+    comps.Gegevens[groep].Sorteren = true;
+    const bool gelukt = FoutMelding{p.ui, p.Bericht(1, 3, 1, 0, jaargegbericht::NietOpgeslagen)}.Voer([&] {
+        db::Transaction tr(p.db);
+        comps.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, groep);
+        standings::VulBordpuntenInclOneven(p.db, p.sel, comps, p.Jaargegevens.AantalGroepen, groep);
+        tr.commit();
+    });
+    if (gelukt)
+        p.Competitiegegevens = comps;
+    return gelukt;
+}
+
+bool MarkeerSorteren(Programma& p, int groep)
+{
+    TCompetitiegeg comps = p.Competitiegegevens;
+    comps.Gegevens[groep].Sorteren = true;
+    const bool gelukt = FoutMelding{p.ui, p.Bericht(1, 3, 1, 0, jaargegbericht::NietOpgeslagen)}.Voer(
+        [&] { comps.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, groep); });
+    if (gelukt)
+        p.Competitiegegevens.Gegevens[groep].Sorteren = true;
+    return gelukt;
+}
+
+int AantalDeelnemers(db::Database& db, int jaar, int groep)
+{
+    return db.query(QStringLiteral("SELECT COUNT(*) FROM LedenGrp WHERE Jaar = :DefJaar AND Groep = :DefGroep"))
+        .bind(QStringLiteral("DefJaar"), jaar)
+        .bind(QStringLiteral("DefGroep"), groep)
+        .scalar()
+        .toInt();
+}
+
+int AantalZonderSubgroep(db::Database& db, int jaar, int groep)
+{
+    return db.query(QStringLiteral("SELECT COUNT(*) FROM Leden l JOIN LedenGrp g ON l.Lidnummer = g.Lidnummer "
+                                   "WHERE l.Jaar = :DefJaar AND g.Groep = :DefGroep AND l.SpeeltIntern AND NOT "
+                                   "l.Opgezegd AND g.Speelt AND TRIM(COALESCE(g.Subgroep, '')) = ''"))
+        .bind(QStringLiteral("DefJaar"), jaar)
+        .bind(QStringLiteral("DefGroep"), groep)
+        .scalar()
+        .toInt();
+}
+
+bool HeeftGasten(db::Database& db, int jaar, int groep)
+{
+    return db.query(QStringLiteral("SELECT COUNT(*) FROM LedenGrp g JOIN Leden l ON l.Lidnummer = g.Lidnummer "
+                                   "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep AND l.TypeLid >= 1"))
+               .bind(QStringLiteral("DefJaar"), jaar)
+               .bind(QStringLiteral("DefGroep"), groep)
+               .scalar()
+               .toInt()
+        > 0;
 }
 
 } // namespace club

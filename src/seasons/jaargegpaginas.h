@@ -8,10 +8,13 @@
 
 #include "app/state/veldinvoer.h"
 #include "competitieopslag.h"
+#include "platform/db/foutmelding.h"
 
 #include <QString>
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace club {
 
@@ -101,6 +104,8 @@ constexpr int AantalKontributies = 7;
 
 struct FinancieelPagina {
     std::array<InvoerTekst, AantalKontributies> bedragen; // by SoortKontributie
+    // The season's accounts that may be credited by default, to choose from: number and description.
+    std::vector<std::pair<qint32, QString>> keuzes;
     // The revenue accounts of seniors, youth and others: an account number, 0 for none, and
     // GeenKeuze when the list has no selection (the stored account stays).
     static constexpr qint32 GeenKeuze = -1;
@@ -108,7 +113,9 @@ struct FinancieelPagina {
     int valuta = 0;
 };
 
-FinancieelPagina LaadFinancieelPagina(const Programma& p);
+// The page as stored, with the accounts to choose from; a database failure is reported and leaves
+// that list empty.
+FinancieelPagina LaadFinancieelPagina(Programma& p);
 bool FinancieelPaginaGewijzigd(const Programma& p, const FinancieelPagina& f);
 // The account number at the start of an account list's line (its first 10 characters), or
 // GeenKeuze when they hold none.
@@ -141,6 +148,20 @@ bool SlaRatinggegevensOp(Programma& p, const RatingPagina& r);
 // transaction; a database error propagates and nothing changes.
 void NeemOnevenVorigSeizoenOver(db::Database& db, int jaar, int groep);
 
+// The switch "board points include byes" of competition `groep`, with the board points of its stored
+// results made to follow it, in one transaction; the competition is marked for recalculation. False
+// when the database refused (the user told with message 71): nothing changed.
+bool ZetBordpuntenInclOneven(Programma& p, int groep, bool aan);
+// Marks competition `groep` for recalculation and stores the mark; false (user told) when refused.
+bool MarkeerSorteren(Programma& p, int groep);
+
+// What the competition page's rules ask of the stored players of competition `groep` of season `jaar`:
+// how many take part, how many of those who play internally have no sub-group, and whether any
+// tournament player or team takes part.
+int AantalDeelnemers(db::Database& db, int jaar, int groep);
+int AantalZonderSubgroep(db::Database& db, int jaar, int groep);
+bool HeeftGasten(db::Database& db, int jaar, int groep);
+
 // Stores competition `groep` as judged by BeoordeelCompetitie (which must have accepted it), then
 // asks whether to make the sub-groups (30), barrier points (31) and start values (54) again when a
 // change calls for them and does what the user agrees to, tests the Keizer highest value, and has
@@ -150,5 +171,14 @@ void NeemOnevenVorigSeizoenOver(db::Database& db, int jaar, int groep);
 // confirms it for a stored kind per points group (32), per player (33) or per sub-group (34).
 bool SlaGroepgegevensOp(Programma& p, Diensten& d, int groep, const CompetitieBeoordeling& w,
                         std::optional<int> barriereKeuze = std::nullopt);
+
+// ---- At the edge of a dialog ----------------------------------------------------------------------
+// The same operations for the dialog that starts them: a database failure is told through `m`
+// and gives nothing back (false for an operation without a result); nothing was then written.
+template <typename... A>
+bool NeemOnevenVorigSeizoenOver(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { NeemOnevenVorigSeizoenOver(std::forward<A>(a)...); });
+}
 
 } // namespace club

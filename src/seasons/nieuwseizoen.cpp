@@ -1,5 +1,6 @@
 // Making a new season from the current one.
 #include "nieuwseizoen.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"

@@ -4,6 +4,8 @@
 // and other debtors, the repeating payment agenda). The new season does not become current.
 #pragma once
 
+#include "platform/db/foutmelding.h"
+
 #include <optional>
 
 namespace club {
@@ -33,5 +35,14 @@ int StandaardStartRating(const Programma& p);
 // sub-groups (Alkmaar); every competition of the new season is marked for recalculation when it
 // is loaded.
 void MaakNieuwSeizoen(Programma& p, Diensten& d, int jaar);
+
+// ---- At the edge of a dialog ----------------------------------------------------------------------
+// The same operations for the dialog that starts them: a database failure is told through `m`
+// and gives nothing back (false for an operation without a result); nothing was then written.
+template <typename... A>
+bool MaakNieuwSeizoen(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { MaakNieuwSeizoen(std::forward<A>(a)...); });
+}
 
 } // namespace club

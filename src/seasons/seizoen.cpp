@@ -34,7 +34,49 @@ bool SeizoenBestaat(db::Database& db, const QString& tabel, const QString& numme
     return db.exists(tabel, {{QStringLiteral("Jaar"), jaar}, {nummerKolom, 1}});
 }
 
+// The highest number n such that entries 1 to n of season `jaar` are all stored in `tabel`, at most
+// `hoogste`.
+int OpgeslagenAantal(db::Database& db, const QString& tabel, const QString& nummerKolom, int jaar, int hoogste)
+{
+    db::Query q = db.query(QStringLiteral("SELECT DISTINCT %2 AS Nummer FROM %1 WHERE Jaar = :jaar "
+                                          "AND %2 BETWEEN 1 AND :hoogste ORDER BY %2").arg(tabel, nummerKolom));
+    q.bind(QStringLiteral("jaar"), jaar).bind(QStringLiteral("hoogste"), hoogste);
+    int n = 0;
+    while (q.next() && q.row().getInt(u"Nummer") == n + 1)
+        ++n;
+    return n;
+}
+
 } // namespace
+
+QStringList ControleerSeizoenAantallen(Programma& p)
+{
+    TJaargeg& j = p.Jaargegevens;
+    const int jaar = p.sel.HuidigJaar;
+    struct Aantal {
+        int& waarde;
+        QString tabel;
+        QString nummerKolom;
+        int hoogste;
+        int bericht;
+    };
+    const Aantal aantallen[] = {
+        {j.AantalGroepen, QStringLiteral("Groepgeg"), QStringLiteral("Groep"), TCompetitiegeg::MaxGroepen, 44},
+        {j.AantalTeams, QStringLiteral("ClubTeam"), QStringLiteral("Team"), TClubTeamGeg::MaxTeams, 45},
+        {j.AantalPoules, QStringLiteral("Poulegeg"), QStringLiteral("Poule"), TPoulegeg::MaxPoules, 46},
+    };
+    QStringList meldingen;
+    for (const Aantal& a : aantallen) {
+        if (a.waarde < 1)
+            continue;
+        const int opgeslagen = OpgeslagenAantal(p.db, a.tabel, a.nummerKolom, jaar, a.hoogste);
+        if (a.waarde > opgeslagen) {
+            meldingen << p.Bericht(0, 0, 0, 0, a.bericht).arg(a.waarde).arg(opgeslagen);
+            a.waarde = opgeslagen;
+        }
+    }
+    return meldingen;
+}
 
 void VoegVolledigeRijToe(db::Database& db, const QString& tabel, const QVariantMap& waarden)
 {
@@ -91,12 +133,19 @@ bool InitJaarGegevens(Programma& p, Diensten& d)
     // season's values.
     p.Jaargegevens = jaar;
     p.sel = sel;
+    // Counts above what is stored would send every loop over competitions, teams or poules past
+    // the season's rows: the program works with what is there and says so.
+    const QStringList teVeel = ControleerSeizoenAantallen(p);
+    if (!TClubTeamGeg::IsTeam(p.sel.HuidigTeam, p.Jaargegevens.AantalTeams))
+        p.sel.HuidigTeam = 1;
     p.Competitiegegevens = TCompetitiegeg{};
     p.Poulegegevens = TPoulegeg{};
     p.ClubTeamGegevens = TClubTeamGeg{};
     p.Competitiegegevens.Read(p.db, p.sel, std::min(p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen));
     p.Poulegegevens.Read(p.db, p.sel, p.Jaargegevens.AantalPoules);
     p.ClubTeamGegevens.Read(p.db, p.sel, p.Jaargegevens.AantalTeams);
+    if (!teVeel.isEmpty())
+        p.ui.message(MessageKind::Warning, teVeel.join(QLatin1Char('\n')));
 
     if (p.Jaargegevens.AantalGroepen <= 1) {
         p.Jaargegevens.StandaardGroep = 1; // in memory only

@@ -15,8 +15,15 @@ namespace club {
 // when the stored standard competition is none of the season's), HuidigeRonde is its last
 // entered round, the menu states are handed to the window and the competitions marked for
 // recalculation are recalculated (Diensten::SorterenIntern).
+// The counts of the season row (competitions, club teams, poules) are first checked against the
+// rows stored (ControleerSeizoenAantallen); the user is told of a count that named more than there
+// is.
 bool InitJaarGegevens(Programma& p, Diensten& d);
 
+// The season row's counts of competitions, club teams and poules (p.Jaargegevens) checked against
+// the entries 1, 2, ... that season p.sel.HuidigJaar stores: a count above them is lowered to them,
+// in memory only. Returns a message (0,0,0,0) 44, 45 or 46 for every count lowered.
+QStringList ControleerSeizoenAantallen(Programma& p);
 
 // The rows of a first season (sel.HuidigJaar) from the default rows below, in one transaction; a
 // competition, team or poule 1 that exists already is kept.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/db/database.h"
+#include "platform/db/foutmelding.h"
 
 #include <QDate>
 #include <QString>
@@ -48,5 +49,14 @@ SeizoenVerwijderen ControleerSeizoenVerwijderen(db::Database& db, const std::opt
 // belong to no single season). One transaction: a database error propagates and nothing is
 // removed.
 void VerwijderSeizoen(db::Database& db, int jaar);
+
+// ---- At the edge of a dialog ----------------------------------------------------------------------
+// The same operations for the dialog that starts them: a database failure is told through `m`
+// and gives nothing back (false for an operation without a result); nothing was then written.
+template <typename... A>
+bool VerwijderSeizoen(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { VerwijderSeizoen(std::forward<A>(a)...); });
+}
 
 } // namespace club

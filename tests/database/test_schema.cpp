@@ -144,6 +144,28 @@ TEST_F(Schema, CreatingTwiceIsRefusedAndLeavesTheSchema)
     EXPECT_EQ(db.tables().size(), 39);
 }
 
+// The start-up's comparison: what a damaged database lacks, in the schema's order; what it has
+// beyond the schema (a table or field of another tool, of a type this program does not know) is
+// no fault.
+TEST_F(Schema, WhatADatabaseLacksIsNamed)
+{
+    EXPECT_TRUE(schema::OntbrekendSchema(db).leeg());
+
+    db.exec(s("CREATE TABLE Eigen (Veld BLOB)"));
+    db.exec(s("ALTER TABLE Leden ADD COLUMN Bijnaam BLOB"));
+    EXPECT_TRUE(schema::OntbrekendSchema(db).leeg());
+
+    db.dropTable(s("LedenGrp"));
+    db.dropTable(s("Afgelint"));
+    db.dropColumn(s("RndUitsl"), s("Score"));
+    db.dropColumn(s("Spelers"), s("Naam"));
+    db.exec(s("ALTER TABLE Spelers DROP COLUMN Voornaam"));
+    const schema::Ontbrekend o = schema::OntbrekendSchema(db);
+    EXPECT_FALSE(o.leeg());
+    EXPECT_EQ(o.tabellen, (QStringList{s("Afgelint"), s("LedenGrp")}));
+    EXPECT_EQ(o.velden, (QStringList{s("Spelers.Voornaam"), s("Spelers.Naam"), s("RndUitsl.Score")}));
+}
+
 TEST_F(Schema, DefaultAccountsAndDayBooks)
 {
     db.insertRow(s("Rekening"), {{s("Rekeningnummer"), 1000}, {s("Jaar"), 2026}, {s("Omschrijving"), s("Kas oud")}});

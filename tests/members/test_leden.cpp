@@ -269,6 +269,47 @@ TEST_F(Leden, PeriodRules)
     EXPECT_EQ(LeesPerioden(t.db, s).size(), 2u);
 }
 
+TEST_F(Leden, PeriodSessionChangesInMemoryAndStoresOnce)
+{
+    Periode_(t.db, 1, QDate(2020, 1, 1), QDate(2020, 12, 31));
+    Periode_(t.db, 2, QDate(2021, 1, 1));
+    const std::vector<Periode> eerst1 = LeesPerioden(t.db, 1), eerst2 = LeesPerioden(t.db, 2);
+    {
+        // Changes in memory under the same rules; nothing is written and a dropped session leaves all.
+        LidmaatschapSessie s(t.db, ui);
+        EXPECT_EQ(s.VoegToe(1, QDate(2022, 1, 1)), PeriodeUitkomst::Gelukt);
+        EXPECT_EQ(s.VoegToe(1, QDate(2023, 1, 1)), PeriodeUitkomst::NogOpen);
+        EXPECT_EQ(s.Wijzig(1, QDate(2020, 1, 1), {QDate(2020, 1, 1), QDate(2019, 1, 1)}), PeriodeUitkomst::EindVoorBegin);
+        EXPECT_EQ(s.Verwijder(2, QDate(2021, 1, 1)), PeriodeUitkomst::Gelukt);
+        EXPECT_EQ(s.Verwijder(2, QDate(2021, 1, 1)), PeriodeUitkomst::Onbekend);
+        EXPECT_EQ(s.Perioden(1).size(), 2u);
+        EXPECT_TRUE(s.Perioden(2).empty());
+        EXPECT_TRUE(s.Gewijzigd());
+        EXPECT_EQ(LeesPerioden(t.db, 1), eerst1);
+        EXPECT_EQ(LeesPerioden(t.db, 2), eerst2);
+    }
+    EXPECT_EQ(LeesPerioden(t.db, 1), eerst1);
+    EXPECT_EQ(LeesPerioden(t.db, 2), eerst2);
+
+    // A refusal in the middle of the store writes nothing and keeps the changes to store again.
+    LidmaatschapSessie s(t.db, ui);
+    s.Wijzig(1, QDate(2020, 1, 1), {QDate(2020, 2, 1), QDate()});
+    s.Verwijder(2, QDate(2021, 1, 1));
+    t.db.exec(QStringLiteral("Create Trigger weiger Before Insert On Lidmschp When New.Spelernummer = 1 "
+                             "Begin Select Raise(Abort, 'refused for the test'); End"));
+    EXPECT_FALSE(s.Opslaan());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].first, MessageKind::Error);
+    EXPECT_EQ(LeesPerioden(t.db, 1), eerst1);
+    EXPECT_EQ(LeesPerioden(t.db, 2), eerst2);
+    EXPECT_TRUE(s.Gewijzigd());
+    t.db.exec(QStringLiteral("Drop Trigger weiger"));
+    ASSERT_TRUE(s.Opslaan());
+    EXPECT_FALSE(s.Gewijzigd());
+    EXPECT_EQ(LeesPerioden(t.db, 1), (std::vector<Periode>{{QDate(2020, 2, 1), QDate()}}));
+    EXPECT_TRUE(LeesPerioden(t.db, 2).empty());
+}
+
 TEST_F(Leden, AddingAPerson)
 {
     SpelerGegevens g;
@@ -345,6 +386,27 @@ TEST_F(Leden, SavingAPersonWritesWhatChangedAndGuardsGoneMembers)
     zonder.Geboortedatum.clear();
     EXPECT_TRUE(SlaGegevensOp(o, 1, metDatum, zonder).geschreven);
     EXPECT_TRUE(LeesSpeler(t.db, 1)->Geboortedatum.isEmpty());
+}
+
+TEST_F(Leden, SavingAPersonRefusesAnEmptyNameAsAddingDoes)
+{
+    Persoon(1);
+    const SpelerGegevens getoond = *LeesSpeler(t.db, 1);
+    const auto voor = AlleInhoud(t.db);
+    for (auto [veld, fout] : {std::pair{&SpelerGegevens::Naam, SpelerVeld::Naam},
+                              std::pair{&SpelerGegevens::Voornaam, SpelerVeld::Voornaam}}) {
+        SpelerGegevens nieuw = getoond;
+        nieuw.*veld = QString();
+        nieuw.Plaats = QStringLiteral("Zwolle");
+        ui.messages.clear();
+        const SpelerUitkomst u = SlaGegevensOp(o, 1, getoond, nieuw);
+        EXPECT_FALSE(u.gelukt);
+        EXPECT_EQ(u.veld, fout);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].first, MessageKind::Warning);
+        EXPECT_EQ(ui.messages[0].second, QStringLiteral("msg 2,2,1,1 4")); // the message of adding
+    }
+    EXPECT_EQ(AlleInhoud(t.db), voor);
 }
 
 TEST_F(Leden, CancellingAndRenewingAMember)

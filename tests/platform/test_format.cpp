@@ -301,6 +301,17 @@ TEST(FormatDates, TryStrToDateReadsDayMonthYear)
     EXPECT_EQ(out, QDate(1999, 12, 31));
 }
 
+TEST(FormatDates, LeesDatumTellsAnEmptyFieldFromOneThatHoldsNoDate)
+{
+    const QDate today(2025, 6, 15);
+    EXPECT_EQ(LeesDatum(u"", dot(), today), QDate());
+    EXPECT_EQ(LeesDatum(u"   ", dot(), today), QDate());
+    EXPECT_EQ(LeesDatum(u" 5-3-2024 ", dot(), today), QDate(2024, 3, 5));
+    EXPECT_EQ(LeesDatum(u"5-3", dot(), today), QDate(2025, 3, 5));
+    EXPECT_EQ(LeesDatum(u"31-02-2024", dot(), today), std::nullopt);
+    EXPECT_EQ(LeesDatum(u"not a date", dot(), today), std::nullopt);
+}
+
 TEST(FormatSettingsFrom, ProgramSettingsFromTheUsersSettings)
 {
     const struct { char decimal; char thousands; char expectedThousands; } cases[] = {

@@ -3,6 +3,7 @@
 // rounds it deletes them all and starts again, so deleting is interrupted too. It writes "gestart"
 // on its standard output once the start-up is done; any failure ends it with a message and a
 // non-zero exit code.
+#include "app/records/competitiecodes.h"
 #include "app/shell/opstart.h"
 #include "competition/results/rondeopslag.h"
 #include "competition/standings/ui/sorterenform.h"
@@ -86,14 +87,14 @@ int main(int argc, char** argv)
                 UitslagRegel r;
                 r.Witspeler = leden[i];
                 r.ZwartSpeler = leden[i + 1];
-                r.Wedstrijd = WedstrijdIntern;
+                r.Wedstrijd = int(WedstrijdType::Partij);
                 r.Score = int(gen() % 3);
                 r.uitslag = r.Score == 2 ? Uitslag::Winst : r.Score == 1 ? Uitslag::Remise : Uitslag::Verlies;
                 invoer.regels.push_back(r);
             }
             invoer.leden = leden;
             invoer.gegevens = StandaardRondeGegevens(p, 1, invoer.ronde);
-            if (!SlaRondeOp(p, invoer, nullptr, nullptr))
+            if (!SlaRondeOp(p, invoer, nullptr))
                 return 3;
         }
         p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[1].LaatstIngevoerdeRonde;

@@ -54,6 +54,9 @@ QString MaakClub(const QString& map)
             {{"V", QString::number(ProgrammaTekstVersie)}});
     db.insertRow(QStringLiteral("Clubgeg"), {{"Clubnaam", QStringLiteral("SV De Toren")}});
     VoegVolledigeRijToe(db, QStringLiteral("Jaargeg"), StandaardJaargeg(Jaar));
+    // The club team and poule the season row counts, as a first season has them.
+    VoegVolledigeRijToe(db, QStringLiteral("ClubTeam"), StandaardClubTeam(Jaar));
+    VoegVolledigeRijToe(db, QStringLiteral("Poulegeg"), StandaardPoulegeg(Jaar));
     QVariantMap c = StandaardGroepgeg(Jaar, QStringLiteral("competitie"));
     c[QStringLiteral("MaxAantalRonden")] = 20;
     VoegVolledigeRijToe(db, QStringLiteral("Groepgeg"), c);

@@ -325,9 +325,9 @@ TEST(UitvoerIndeling, ThePairingsOwnWriters)
     g.KolomWit = QStringLiteral("Wit");
     g.KolomZwart = QStringLiteral("Zwart");
     g.Woord = [](int n) { return QStringLiteral("w%1").arg(n); };
-    g.Namen[1] = Deelnemer{1, 1, Voornaam, Naam};
-    g.Namen[2] = Deelnemer{2, 2, QStringLiteral("Anna"), QStringLiteral("Speler2")};
-    g.Namen[3] = Deelnemer{3, 3, QStringLiteral("Bram"), QStringLiteral("Speler3") + QChar(0)};
+    g.Namen[1] = IndelingsLid{1, 1, Voornaam, Naam};
+    g.Namen[2] = IndelingsLid{2, 2, QStringLiteral("Anna"), QStringLiteral("Speler2")};
+    g.Namen[3] = IndelingsLid{3, 3, QStringLiteral("Bram"), QStringLiteral("Speler3") + QChar(0)};
     g.Redenen[25] = QStringLiteral("Vakantie") + QChar(0x1B);
     Indeling ind;
     ind.regels = {Regel{1, 2}, Regel{3, 0, 35}};

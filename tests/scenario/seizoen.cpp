@@ -1,5 +1,6 @@
 // The club season, step by step.
 #include "seizoen.h"
+#include "app/records/competitiecodes.h"
 
 #include "platform/utils.h"
 
@@ -144,10 +145,10 @@ void Seizoen::Deelnemers()
     ASSERT_NO_FATAL_FAILURE(schrijfIn(Teams, teamLeden));
     pairing::SlaVerbodenIndelingenOp(p.db, Jaar, {Keizer}, leden[0], {leden[1]}, {leden[1]});
     pairing::SlaVerbodenIndelingenOp(p.db, Jaar, {Zwitsers}, leden[14], {leden[15], leden[16]}, {leden[15], leden[16]});
-    const int eigen = StartOffsetAfwRedenen + 1;
-    pairing::SlaAfwRondenOp(p.db, Jaar, leden[2], Keizer, 1, Ronden, {{2, WedstrijdAfgezegd}, {9, eigen}});
-    pairing::SlaAfwRondenOp(p.db, Jaar, leden[3], Keizer, 1, Ronden, {{4, WedstrijdVrijgesteld}});
-    pairing::SlaAfwRondenOp(p.db, Jaar, leden[17], Zwitsers, 1, Ronden, {{3, WedstrijdAfgezegd}, {4, WedstrijdAfgezegd}, {8, eigen}});
+    const int eigen = EigenRedenCode(1);
+    pairing::SlaAfwRondenOp(p.db, Jaar, leden[2], Keizer, 1, Ronden, {{2, int(WedstrijdType::Afgezegd)}, {9, eigen}});
+    pairing::SlaAfwRondenOp(p.db, Jaar, leden[3], Keizer, 1, Ronden, {{4, int(WedstrijdType::Vrijgesteld)}});
+    pairing::SlaAfwRondenOp(p.db, Jaar, leden[17], Zwitsers, 1, Ronden, {{3, int(WedstrijdType::Afgezegd)}, {4, int(WedstrijdType::Afgezegd)}, {8, eigen}});
 }
 
 // The general settings switch the member register on: provisional persons and members get their
@@ -234,7 +235,7 @@ void Seizoen::Uitslagen(int g, int r)
     bool reglementair = g == Keizer && r == 3;
     for (int i = 0; i < int(m.Regels().size()); ++i) {
         const UitslagRegel& regel = m.Regels()[size_t(i)];
-        if (regel.Wedstrijd != WedstrijdIntern || !regel.HeeftZwart())
+        if (regel.Wedstrijd != WedstrijdType::Partij || !regel.HeeftZwart())
             continue;
         m.ZetHuidig(i);
         if (team) {
@@ -251,9 +252,9 @@ void Seizoen::Uitslagen(int g, int r)
     }
     // An external game: the Swiss player who announced round 4 off plays for the club instead.
     if (g == Zwitsers && r == 4) {
-        ASSERT_TRUE(m.Afwezig(WedstrijdExtern, QString(), {leden[17]}));
+        ASSERT_TRUE(m.Afwezig(int(WedstrijdType::Extern), QString(), {leden[17]}));
         for (int i = 0; i < int(m.Regels().size()); ++i)
-            if (m.Regels()[size_t(i)].Wedstrijd == WedstrijdExtern) {
+            if (m.Regels()[size_t(i)].Wedstrijd == WedstrijdType::Extern) {
                 m.ZetHuidig(i);
                 ASSERT_TRUE(m.VulUitslag(Uitslag::Winst, 2, 1));
             }
@@ -266,7 +267,7 @@ void Seizoen::Uitslagen(int g, int r)
     in.regels = m.Regels();
     in.leden = m.Leden();
     in.gegevens = LeesRondeGegevens(p.db, Jaar, g, r);
-    ASSERT_TRUE(SlaRondeOp(p, in, nullptr, &d)) << g << " " << r;
+    ASSERT_TRUE(SlaRondeOp(p, in, &d)) << g << " " << r;
     ASSERT_EQ(Comp(g).LaatstIngevoerdeRonde, r);
     ASSERT_FALSE(Comp(g).Sorteren) << "stored and recalculated";
 }
@@ -411,7 +412,7 @@ void Seizoen::Rondelijsten(int g, int r, const QString& basis)
         ++partijen;
         const int wit = rij.getInt(u"Lidnummer"), zwart = rij.getInt(u"LidnummerTegenstander");
         EXPECT_EQ(std::count_if(regels.begin(), regels.end(),
-                                [&](const UitslagRegel& u) { return u.Wedstrijd == WedstrijdIntern && u.Witspeler == wit && u.ZwartSpeler == zwart; }),
+                                [&](const UitslagRegel& u) { return u.Wedstrijd == WedstrijdType::Partij && u.Witspeler == wit && u.ZwartSpeler == zwart; }),
                   1)
             << "competition " << g << " round " << r << ": " << wit << " - " << zwart;
         EXPECT_EQ(opLijst.count({namen[wit], namen[zwart]}), 1u)
@@ -435,8 +436,8 @@ void Seizoen::Rondelijsten(int g, int r, const QString& basis)
     std::vector<AfwezigRij> afwezig;
     std::multiset<std::pair<int, int>> gelezen; // member, kind
     for (Afwezigheid soort : {Afwezigheid::Extern, Afwezigheid::Afgezegd, Afwezigheid::Oneven, Afwezigheid::Vrijgesteld,
-                              Afwezigheid::ReglWinst, Afwezigheid::ReglVerlies, Afwezigheid::Overig}) {
-        if (soort == Afwezigheid::Overig && !HeeftEigenRedenen(p, g))
+                              Afwezigheid::ReglWinst, Afwezigheid::ReglVerlies, Afwezigheid::EigenRedenen}) {
+        if (soort == Afwezigheid::EigenRedenen && !HeeftEigenRedenen(p, g))
             continue;
         AfwezigVraag v;
         v.Jaar = Jaar;
@@ -468,10 +469,10 @@ void Seizoen::Rondelijsten(int g, int r, const QString& basis)
                                   .bind(QStringLiteral("R"), r)
                                   .all()) {
         const int soort = rij.getInt(u"WedstrijdType"), lid = rij.getInt(u"Lidnummer");
-        opgeslagen.insert({lid, soort > StartOffsetAfwRedenen ? int(Afwezigheid::Overig) : soort});
-        if (soort > StartOffsetAfwRedenen) {
+        opgeslagen.insert({lid, IsEigenRedenCode(soort) ? int(Afwezigheid::EigenRedenen) : soort});
+        if (IsEigenRedenCode(soort)) {
             EXPECT_TRUE(std::any_of(afwezig.begin(), afwezig.end(), [&](const AfwezigRij& a) {
-                return a.Lidnummer == lid && a.Reden == eigen[soort - StartOffsetAfwRedenen];
+                return a.Lidnummer == lid && a.Reden == eigen[RedenNrVanCode(soort)];
             })) << "competition " << g << " round " << r << " member " << lid;
         }
     }
@@ -626,9 +627,9 @@ void Seizoen::Speel()
     // The announced absences stand in their rounds; the one of round 4 became an external game.
     const struct {
         int lid, groep, ronde, soort;
-    } aangekondigd[] = {{leden[2], Keizer, 2, WedstrijdAfgezegd},    {leden[2], Keizer, 9, StartOffsetAfwRedenen + 1},
-                        {leden[3], Keizer, 4, WedstrijdVrijgesteld}, {leden[17], Zwitsers, 3, WedstrijdAfgezegd},
-                        {leden[17], Zwitsers, 4, WedstrijdExtern},   {leden[17], Zwitsers, 8, StartOffsetAfwRedenen + 1}};
+    } aangekondigd[] = {{leden[2], Keizer, 2, int(WedstrijdType::Afgezegd)},    {leden[2], Keizer, 9, EigenRedenCode(1)},
+                        {leden[3], Keizer, 4, int(WedstrijdType::Vrijgesteld)}, {leden[17], Zwitsers, 3, int(WedstrijdType::Afgezegd)},
+                        {leden[17], Zwitsers, 4, int(WedstrijdType::Extern)},   {leden[17], Zwitsers, 8, EigenRedenCode(1)}};
     for (const auto& a : aangekondigd)
         EXPECT_EQ(p.db.scalar(QStringLiteral("Select WedstrijdType From RndUitsl Where Jaar = :J and Groep = :G and Ronde = :R "
                                              "and Lidnummer = :L"),
@@ -637,8 +638,8 @@ void Seizoen::Speel()
                       .toInt(),
                   a.soort)
             << "member " << a.lid << " round " << a.ronde;
-    for (int soort : std::initializer_list<int>{WedstrijdExtern, WedstrijdAfgezegd, WedstrijdOneven, WedstrijdVrijgesteld,
-                                                WedstrijdReglWinst, StartOffsetAfwRedenen + 1})
+    for (int soort : std::initializer_list<int>{int(WedstrijdType::Extern), int(WedstrijdType::Afgezegd), int(WedstrijdType::Oneven), int(WedstrijdType::Vrijgesteld),
+                                                int(WedstrijdType::ReglementairGewonnen), EigenRedenCode(1)})
         EXPECT_GT(aantal(QStringLiteral("WedstrijdType = %1").arg(soort)), 0) << soort;
     ASSERT_NO_FATAL_FAILURE(Afsluiten());
     for (const auto& [soort, tekst] : ui.messages)

@@ -2,6 +2,7 @@
 // cores, the Keizer competition's fourth round is paired in the pairing dialog, its results entered
 // with the function keys of the results entry, and its standings list opened. Set TM_SCHERMEN to a
 // folder to keep a picture of each dialog there.
+#include "app/records/competitiecodes.h"
 #include "seizoen.h"
 
 #include "competition/pairing/ui/indelenform.h"
@@ -93,7 +94,7 @@ TEST(ScenarioDialogen, EenRondeDoorDeDialogen)
         int n = 0;
         for (int i = 0; i < regels; ++i) {
             const UitslagRegel& r = f.Model().Regels()[size_t(i)];
-            if (r.Wedstrijd != WedstrijdIntern || !r.HeeftZwart())
+            if (r.Wedstrijd != WedstrijdType::Partij || !r.HeeftZwart())
                 continue;
             f.MyListView2->setCurrentItem(f.MyListView2->topLevelItem(i));
             Toets(f.MyListView2, toetsen[n++ % 3]);

@@ -75,13 +75,13 @@ TEST(CompetitieOpslaan, PageStatesGiveTheirRefusalQuestionAndFollowUp)
          false, 0, true, R},
         {"top against bottom sorted on percentage",
          [](TGroepgegRij& r) {
-             r.IndelenOp = IndelenBovenTegenOnder;
+             r.IndelenOp = int(IndelingsMethode::BovenTegenOnder);
              r.SorterenOp = SorterenOpPercentage;
          },
          false, 29, false, Niets},
         {"by halves with a minimum of games",
          [](TGroepgegRij& r) {
-             r.IndelenOp = IndelenPerHelft;
+             r.IndelenOp = int(IndelingsMethode::HelftPlus1);
              r.MinAantalVoorRanglijst = 3;
          },
          false, 56, false, Niets},

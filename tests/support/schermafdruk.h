@@ -16,6 +16,7 @@ public:
     {
         QDir().mkpath(map_);
     }
+    explicit Schermafdrukken(const QString& map) : map_(map) { QDir().mkpath(map_); }
 
     // Shows the widget and saves what it draws as <naam>.png; says where, or that it failed.
     void Bewaar(QWidget& w, const QString& naam) const

@@ -1,5 +1,6 @@
 // The fixture of the round results tests.
 #include "uitslaghulp.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/texts/tekstbestanden.h"
 #include "database/schema.h"
@@ -110,7 +111,7 @@ UitslagRegel UitslagTest::Regel(int wit, int zwart, int soort, Uitslag u, int sc
     r.Wedstrijd = soort;
     r.uitslag = u;
     // An external line holds the member's own score; a game line white's.
-    r.Score = soort == WedstrijdExtern ? score : ScoreVan(u, score);
+    r.Score = soort == WedstrijdType::Extern ? score : ScoreVan(u, score);
     r.Bordpunten = bp;
     return r;
 }

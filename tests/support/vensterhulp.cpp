@@ -90,7 +90,7 @@ QProcessEnvironment ProgrammaOmgeving(const Installatie& installatie, bool runti
     else
         env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tesmar.instantie.debug=true;tesmar.signalen.info=true"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tesmar.instantie.debug=true;tesmar.signalen.info=true;tesmar.venster.info=true"));
     return env;
 }
 

@@ -41,7 +41,7 @@ private:
 };
 
 // The environment of a real program started in the installation, without a display, with the log of
-// the single-instance guard and of the signals on. Without `runtimeMap` the runtime folder is not
+// the single-instance guard, of the signals and of the window's questions and failures on. Without `runtimeMap` the runtime folder is not
 // set, as in a session that has none.
 QProcessEnvironment ProgrammaOmgeving(const Installatie& installatie, bool runtimeMap = true);
 

@@ -1,5 +1,6 @@
 // The cell texts of the configurable lists.
 #include "lijstcellen.h"
+#include "app/records/competitiecodes.h"
 
 namespace club {
 
@@ -25,7 +26,7 @@ QString LijstCellen::Cel(const db::Row& rij, const LijstItemRec& kolom, bool Pri
     if (const LijstItem* item = ZoekItem(CompetitieItems(), n))
         return schrijf(item);
     // The teams of a Swiss team competition: only the name columns show something.
-    const bool teamRij = kolommen_.Lijst.HoofdMenu == 3 && comp_.PuntenSysteem == 0 && comp_.AantalBordenPerpartij >= 2;
+    const bool teamRij = kolommen_.Lijst.HoofdMenu == 3 && IsTeamCompetitie(comp_);
     if (!teamRij)
         return schrijf(ZoekItem(PersoonItems(), n));
     if (n != 2 && n != 23)

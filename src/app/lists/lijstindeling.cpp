@@ -1,4 +1,5 @@
 #include "lijstindeling.h"
+#include "app/records/competitiecodes.h"
 
 #include <algorithm>
 
@@ -94,10 +95,11 @@ void LijstIndeling::Lees(db::Database& db, const TekstTabel& teksten, const Lijs
 
     // Own absence reasons are columns only in competitions that count them (not Beunder).
     int aantalRedenen = 0;
-    if (context.PuntenSysteem <= 2)
+    if (context.PuntenSysteem < int(PuntenSysteem::Beunder))
         aantalRedenen = db.scalar(QStringLiteral("SELECT count(*) FROM AfwReden WHERE Jaar = :DefJaar "
-                                                 "AND Groep = :DefGroep AND RedenNr < 10000"),
-                                  {{QStringLiteral("DefJaar"), context.Jaar}, {QStringLiteral("DefGroep"), context.Groep}})
+                                                 "AND Groep = :DefGroep AND RedenNr < :TeamBord"),
+                                  {{QStringLiteral("DefJaar"), context.Jaar}, {QStringLiteral("DefGroep"), context.Groep},
+                                   {QStringLiteral("TeamBord"), TeamBordRedenBasis}})
                             .toInt();
 
     auto redenNaam = [&](int itemNr, QString& naam) {

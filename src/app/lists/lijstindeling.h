@@ -5,6 +5,7 @@
 
 #include "app/texts/teksten.h"
 #include "platform/db/database.h"
+#include "platform/db/foutmelding.h"
 
 #include <QString>
 #include <vector>
@@ -99,6 +100,14 @@ public:
     // Does not clear the changed mark. Throws db::DbError; nothing is then written.
     void SlaOp(db::Database& db);
 
+    // Both for the editor dialog: a database failure is told through `m` and gives false.
+    bool Lees(const FoutMelding& m, db::Database& db, const TekstTabel& teksten, const LijstCoordinaten& lijst,
+              const IndelingContext& context, bool maakKolomTekstRijen = false)
+    {
+        return m.Voer([&] { Lees(db, teksten, lijst, context, maakKolomTekstRijen); });
+    }
+    bool SlaOp(const FoutMelding& m, db::Database& db) { return m.Voer([&] { SlaOp(db); }); }
+
     const LijstCoordinaten& Lijst() const { return lijst_; }
     const IndelingContext& Context() const { return context_; }
     // Whether Lijsten holds the list's row, and the list's description (empty without that row).
@@ -153,5 +162,14 @@ private:
 
 // The width field as a whole number; false when it is not one (blanks around it are allowed).
 bool LeesBreedte(const QString& tekst, int& breedte);
+
+// ---- At the edge of a dialog ----------------------------------------------------------------------
+// The same operations for the dialog that starts them: a database failure is told through `m`
+// and gives nothing back (false for an operation without a result); nothing was then written.
+template <typename... A>
+std::optional<std::vector<LijstRecord>> LeesLijstRecords(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { return LeesLijstRecords(std::forward<A>(a)...); });
+}
 
 } // namespace club

@@ -1,5 +1,6 @@
 // The item tables of the configurable lists and the forms their cells take.
 #include "lijstitems.h"
+#include "app/records/competitiecodes.h"
 
 #include <algorithm>
 
@@ -274,7 +275,7 @@ QString KleurSaldo(const CelOmgeving& c, const db::Row& r, QStringView)
 // External games count in the colour percentages by the competition's percentage switch.
 bool PercentageMetExtern(const TGroepgegRij& g)
 {
-    return (g.PuntenSysteem == 0 && g.PercExtern) || (g.PuntenSysteem == 1 && g.PercKeizerInclExt);
+    return (g.PuntenSysteem == PuntenSysteem::Zwitsers && g.PercExtern) || (g.PuntenSysteem == PuntenSysteem::Keizer && g.PercKeizerInclExt);
 }
 
 // Scores are in half points.
@@ -322,7 +323,7 @@ QString Subgroep(const CelOmgeving& c, const db::Row& r, QStringView f)
 // A rating competition keeps its barrier as a rating value.
 QString Barrierepunten(const CelOmgeving& c, const db::Row& r, QStringView f)
 {
-    return c.comp.PuntenSysteem == 2 ? Plat(c, r, u"RatingWaardeBarrierePunten") : Punten(c, r, f);
+    return c.comp.PuntenSysteem == PuntenSysteem::Alkmaar ? Plat(c, r, u"RatingWaardeBarrierePunten") : Punten(c, r, f);
 }
 
 QString VorigeRang(const CelOmgeving&, const db::Row& r, QStringView f)

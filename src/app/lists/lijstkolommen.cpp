@@ -1,5 +1,6 @@
 // The columns of the configurable lists from their stored layouts.
 #include "lijstkolommen.h"
+#include "app/records/competitiecodes.h"
 
 #include "lijstitems.h"
 
@@ -40,7 +41,7 @@ LijstKolommen VulListViewColumns(Programma& p, const LijstIdentiteit& lijst, int
         return k;
 
     const TGroepgegRij& comp = HuidigeCompetitie(p);
-    const bool teamKoppen = lijst.HoofdMenu == 3 && comp.PuntenSysteem == 0 && comp.AantalBordenPerpartij >= 2;
+    const bool teamKoppen = lijst.HoofdMenu == 3 && IsTeamCompetitie(comp);
 
     db::Query q = p.db.query(QStringLiteral(
         "Select VolgNr, AsciiLengte, Uitlijnen, AantalCijfersAchterKomma From ItemsInLijst "

@@ -1,5 +1,6 @@
 // Name widths, result texts and default decimals of the lists.
 #include "lijstmaten.h"
+#include "app/records/competitiecodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,7 +144,7 @@ UitslagTeksten BepaalUitslagTekst(const Programma& p)
     const bool dammen = p.SoortApplicatie == TProgramma::Dammen;
     const int b = c.AantalBordenPerpartij;
     UitslagTeksten t;
-    if (c.PuntenSysteem == 0 && b >= 2 && !p.TeamSpelersSorteren) {
+    if (IsTeamCompetitie(c) && !p.TeamSpelersSorteren) {
         if (dammen) {
             const QString alle = QString::number(2 * b);
             const QString half = QString::number(b);
@@ -159,7 +160,7 @@ UitslagTeksten BepaalUitslagTekst(const Programma& p)
             t.TekstVerlies = QStringLiteral("0.0-") + alle;
             t.TekstNulNul = QStringLiteral("0.0-0.0");
         }
-    } else if (c.PuntenSysteem == 0 || c.PuntenSysteem == 2 || c.PuntenSysteem == 3) {
+    } else if (c.PuntenSysteem == PuntenSysteem::Zwitsers || c.PuntenSysteem == PuntenSysteem::Alkmaar || c.PuntenSysteem == PuntenSysteem::Beunder) {
         if (dammen) {
             t.TekstWinst = QStringLiteral("2-0");
             t.TekstRemise = QStringLiteral("1-1");
@@ -168,15 +169,15 @@ UitslagTeksten BepaalUitslagTekst(const Programma& p)
             t.TekstWinst = QStringLiteral("1-0");
             t.TekstVerlies = QStringLiteral("0-1");
             const bool nederlands = p.sel.HuidigeTaal == TaalNederlands;
-            if (c.PuntenSysteem == 0 && nederlands && c.RemisePresentatie == 0)
+            if (c.PuntenSysteem == PuntenSysteem::Zwitsers && nederlands && c.RemisePresentatie == 0)
                 t.TekstRemise = p.Woord(11);
-            else if (c.PuntenSysteem == 0 && nederlands && c.RemisePresentatie == 2)
+            else if (c.PuntenSysteem == PuntenSysteem::Zwitsers && nederlands && c.RemisePresentatie == 2)
                 t.TekstRemise = p.Woord(123);
             else
                 t.TekstRemise = p.Woord(111);
         }
         t.TekstNulNul = QStringLiteral("0-0");
-    } else if (c.PuntenSysteem == 1) {
+    } else if (c.PuntenSysteem == PuntenSysteem::Keizer) {
         const double W = c.PuntenWinstKeizer, D = c.PuntenRemiseKeizer, L = c.PuntenVerliesKeizer;
         const bool geheel = IsGeheel(W) && IsGeheel(D) && IsGeheel(L);
         const bool halven = !geheel && IsGeheel(W) && IsGeheel(L) && IsGeheel(2 * D);
@@ -204,8 +205,9 @@ UitslagTeksten BepaalUitslagTekst(const Programma& p)
 int TelAfwRedenen(Programma& p)
 {
     return p.db.scalar(QStringLiteral("Select count(*) From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep "
-                                      "and RedenNr < 10000"),
-                       {{QStringLiteral("DefJaar"), p.sel.HuidigJaar}, {QStringLiteral("DefGroep"), p.sel.HuidigeGroep}})
+                                      "and RedenNr < :TeamBord"),
+                       {{QStringLiteral("DefJaar"), p.sel.HuidigJaar}, {QStringLiteral("DefGroep"), p.sel.HuidigeGroep},
+                        {QStringLiteral("TeamBord"), TeamBordRedenBasis}})
         .toInt();
 }
 
@@ -213,17 +215,17 @@ AantalCijfers BepaalAantalCijfers(Programma& p, int AantalAfwRedenen)
 {
     const TGroepgegRij& c = HuidigeCompetitie(p);
     AantalCijfers a;
-    switch (c.PuntenSysteem) {
-    case 1:
-    case 3:
+    switch (PuntenSysteem(c.PuntenSysteem)) {
+    case PuntenSysteem::Keizer:
+    case PuntenSysteem::Beunder:
         a.CijfersPunten = 1;
         a.BreedtePunten = 5;
         break;
-    case 2:
+    case PuntenSysteem::Alkmaar:
         a.CijfersPunten = 0;
         a.BreedtePunten = 4;
         break;
-    case 0: {
+    case PuntenSysteem::Zwitsers: {
         const double waarden[] = {c.PuntenWinst, c.PuntenRemise, c.PuntenVerlies,
                                   c.PuntenOneven, c.PuntenAfgezegd, c.PuntenVergetenAfzeggen,
                                   c.PuntenNGBS, c.PuntenVrijgesteld, c.PuntenNaMaxAfzeggingen};
@@ -235,8 +237,9 @@ AantalCijfers BepaalAantalCijfers(Programma& p, int AantalAfwRedenen)
         if (a.CijfersPunten == 0 && AantalAfwRedenen > 0) {
             // Only the own reasons: the rows from 10000 up hold Keizer values of federation games.
             db::Query q = p.db.query(QStringLiteral("Select Punten From AfwReden Where Groep = :DefGroep and Jaar = :DefJaar "
-                                                    "and RedenNr < 10000"));
-            q.bind(QStringLiteral("DefGroep"), p.sel.HuidigeGroep).bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar);
+                                                    "and RedenNr < :TeamBord"));
+            q.bind(QStringLiteral("DefGroep"), p.sel.HuidigeGroep).bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar)
+                .bind(QStringLiteral("TeamBord"), TeamBordRedenBasis);
             while (q.next()) {
                 if (!IsGeheel(q.row().getDouble(u"Punten"))) {
                     a.CijfersPunten = 1;

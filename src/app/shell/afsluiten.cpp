@@ -79,12 +79,15 @@ void RuimBackupRestantenOp(const Programma& p)
 
 void Afsluiten(Programma& p)
 {
-    if (!p.db.isOpen())
+    if (!p.db.isOpen()) {
+        p.DatabaseSlot.reset();
         return;
+    }
     if (p.GereedBestand.isEmpty() || p.GereedBestand != p.db.path()) {
         // A start that failed part-way: the file may be damaged, so it is neither compacted nor
         // allowed to replace the last good backup.
         p.db.close();
+        p.DatabaseSlot.reset();
         return;
     }
     // The language may have changed during the session; the next start speaks it before it
@@ -128,6 +131,13 @@ void Afsluiten(Programma& p)
             p.ui.message(MessageKind::Warning,
                          foutTekst.contains(QLatin1String("%1")) ? foutTekst.arg(reden) : foutTekst + QLatin1Char('\n') + reden);
     }
+    p.db.close();
+    // The compaction and the backup ran under the lock; another copy may have the database now.
+    p.DatabaseSlot.reset();
+}
+
+void SluitDatabase(Programma& p)
+{
     p.db.close();
 }
 

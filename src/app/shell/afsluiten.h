@@ -16,9 +16,13 @@ namespace club {
 // reason. A database that did not pass the start-up's checks completely (it is not
 // Programma::GereedBestand: a failed start) is only closed: neither compacted nor copied nor uploaded, so a damaged
 // file cannot replace the last good backup. The current language is stored in the settings file
-// for the next start's own words. Before this the season is uploaded when
+// for the next start's own words. The lock beside the database (Programma::DatabaseSlot) is given
+// up last, after the database was closed. Before this the season is uploaded when
 // UploadBijAfsluitenGewenst holds (see UploadSeizoen).
 void Afsluiten(Programma& p);
+
+// Closes the database as it is, after the normal end failed.
+void SluitDatabase(Programma& p);
 
 // Removes the part files of this edition's backups (".Tesmar (3).sqlite.part") that a crash or a
 // kill during a backup left in the backup folder.

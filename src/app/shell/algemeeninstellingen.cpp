@@ -1,9 +1,11 @@
 // The general settings dialog without its widgets: filling, checking and saving.
 #include "algemeeninstellingen.h"
+#include "app/records/competitiecodes.h"
 
 #include "databasebestand.h"
 #include "app/state/hoofdvenster.h"
 #include "opstart.h"
+#include "opstartteksten.h"
 #include "seasons/seizoen.h"
 #include "app/shell/seizoenstart.h"
 #include "versiecontrole.h"
@@ -296,8 +298,10 @@ private:
             // Club members are numbered 1..10000; the numbers above belong to tournament players
             // and teams.
             const int hoogste = p.db.scalar(QStringLiteral("SELECT COALESCE(MAX(LidNummer), 0) FROM Leden "
-                                                            "WHERE LidNummer BETWEEN 1 AND 10000")).toInt();
-            if (voorlopig > 10000 - hoogste) {
+                                                            "WHERE LidNummer BETWEEN 1 AND :Hoogste"),
+                                            {{QStringLiteral("Hoogste"), HoogsteClubLidnummer}})
+                                    .toInt();
+            if (voorlopig > HoogsteClubLidnummer - hoogste) {
                 r.VinkUit = true;
                 return Weiger(34, Bij(f));
             }
@@ -600,7 +604,9 @@ private:
         while (q.next())
             voorlopig.push_back(q.row().getInt(QStringLiteral("LidNummer")));
         int vanaf = 1 + p.db.scalar(QStringLiteral("SELECT COALESCE(MAX(LidNummer), 0) FROM Leden "
-                                                   "WHERE LidNummer BETWEEN 1 AND 10000")).toInt();
+                                                   "WHERE LidNummer BETWEEN 1 AND :Hoogste"),
+                                    {{QStringLiteral("Hoogste"), HoogsteClubLidnummer}})
+                            .toInt();
         for (int oudNr : voorlopig) {
             const std::optional<int> nieuw = EersteVrijLidnummer(p.db, vanaf, HoogsteClubLidnummer);
             if (!nieuw || !HernummerLid(p.db, oudNr, *nieuw))
@@ -648,6 +654,13 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
     Mappen nieuweMappen = p.mappen;
     nieuweMappen.DBPath = map;
     const QString doel = DBFile(p.SoortApplicatie, nieuweMappen);
+    // The lock of the new database first: another copy working on it is named, and nothing there is
+    // touched. It replaces this program's lock only once the new database is open.
+    auto nieuwSlot = std::make_unique<LockFile>(LockFile::besideFile(doel));
+    if (nieuwSlot->tryLock(LockHolder::self(QString::fromLatin1(ApplicatieTitel))) == LockFile::Result::HeldElsewhere) {
+        p.ui.message(MessageKind::Warning, BezetTekst(doel, nieuwSlot->holder(), OpstartTaal(p)));
+        return weiger(0, QString(), oudeMap);
+    }
     const bool bestond = QFile::exists(doel);
     const BusyCursor bezig(p.ui, BusyCursor::ClearsStatus);
 
@@ -726,6 +739,10 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
         r.Doel.Map = AlgemeenMap::DBPath;
         return r;
     }
+    if (nieuwSlot->isLocked())
+        p.DatabaseSlot = std::move(nieuwSlot);
+    else
+        p.DatabaseSlot.reset();
     if (p.instellingen)
         p.instellingen->setValue(SettingsFile::DBPath, map);
     p.ui.status(QString());

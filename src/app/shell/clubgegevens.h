@@ -4,6 +4,7 @@
 
 #include "app/state/programma.h"
 #include "app/state/veldinvoer.h"
+#include "platform/db/foutmelding.h"
 
 namespace club {
 
@@ -31,5 +32,14 @@ struct ClubgegevensOpslag {
 // dialog's validator lets no such text be typed). When any edit was modified the record is written
 // once; a database error propagates and leaves the record in memory as it was.
 ClubgegevensOpslag SlaClubgegevensOp(Programma& p, const ClubgegevensInvoer& invoer);
+
+// ---- At the edge of a dialog ----------------------------------------------------------------------
+// The same operations for the dialog that starts them: a database failure is told through `m`
+// and gives nothing back (false for an operation without a result); nothing was then written.
+template <typename... A>
+std::optional<ClubgegevensOpslag> SlaClubgegevensOp(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { return SlaClubgegevensOp(std::forward<A>(a)...); });
+}
 
 } // namespace club

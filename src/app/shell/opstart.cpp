@@ -1,8 +1,10 @@
 // The start-up: format settings, folders, the database file and the database check.
 #include "opstart.h"
+#include "app/records/competitiecodes.h"
 
 #include "afsluiten.h"
 #include "databasebestand.h"
+#include "foutmelding.h"
 #include "app/state/helponderwerpen.h"
 #include "app/state/hoofdvenster.h"
 #include "opstartteksten.h"
@@ -274,7 +276,7 @@ void SorteerAlleCompetities(Programma& p, Diensten& d)
     for (int g = 1; g <= n; ++g) {
         TGroepgegRij& c = p.Competitiegegevens.Gegevens[g];
         c.Sorteren = true;
-        if (c.AantalBordenPerpartij > 1 && c.PuntenSysteem == 0) {
+        if (IsTeamCompetitie(c)) {
             p.TeamSpelersSorteren = true;
             d.SorterenIntern();
             p.TeamSpelersSorteren = false;
@@ -285,10 +287,52 @@ void SorteerAlleCompetities(Programma& p, Diensten& d)
 
 namespace {
 
+// The database version the general settings row holds; nullopt when the table, its row or the
+// field is not there. Reads only.
+std::optional<int> OpgeslagenDatabaseVersie(Programma& p)
+{
+    const QString algemeen = QStringLiteral("Algemeen");
+    if (!p.db.hasTable(algemeen))
+        return std::nullopt;
+    const std::optional<db::Row> rij = p.db.findRow(algemeen, {});
+    if (!rij || !rij->has(QStringLiteral("DataBaseVersie")))
+        return std::nullopt;
+    return LeesVersieGetal(rij->getString(QStringLiteral("DataBaseVersie")), p.Formaatinstellingen);
+}
+
+// Whether the database holds every table and field the program reads; when it does not, the user
+// is told what is missing and nothing has been written. With `latereKolommen` the fields that the
+// start adds itself (VoegLatereKolommenToe) do not count as missing: they come after this check.
+bool SchemaVolledig(Programma& p, bool latereKolommen)
+{
+    schema::Ontbrekend o = schema::OntbrekendSchema(p.db);
+    if (latereKolommen)
+        o.velden.removeIf([](const QString& veld) { return IsLatereKolom(veld); });
+    if (o.leeg())
+        return true;
+    const int taal = OpstartTaal(p);
+    QStringList regels;
+    if (!o.tabellen.isEmpty())
+        regels << OpstartBericht(OpstartTekst::OntbrekendeTabellen, taal).arg(o.tabellen.join(QStringLiteral(", ")));
+    if (!o.velden.isEmpty())
+        regels << OpstartBericht(OpstartTekst::OntbrekendeVelden, taal).arg(o.velden.join(QStringLiteral(", ")));
+    // Told as any database error of the start: what the damage is stands as its reason.
+    const QString reden = OpstartBericht(OpstartTekst::DatabaseOnvolledig, taal).arg(p.db.path(), regels.join(QLatin1Char('\n')));
+    p.ui.message(MessageKind::Error, FoutMelding(p, db::DbError(db::ErrorKind::NotADatabase, reden)));
+    return false;
+}
+
 bool OpenDataBaseStappen(Programma& p, Diensten& d)
 {
     bool bijgewerkt = false; // the database was upgraded: recalculate everything afterwards
     const QString algemeen = QStringLiteral("Algemeen");
+
+    // A database of this version or a newer one must hold what the program reads before anything
+    // is written to it; an older one is compared once its upgrade has run.
+    const std::optional<int> versie = OpgeslagenDatabaseVersie(p);
+    const bool opwaarderen = versie && *versie < VereisteDatabaseVersie;
+    if (!opwaarderen && !SchemaVolledig(p, true))
+        return false;
 
     if (p.db.count(algemeen) == 0) {
         p.sel.BeginMaand = p.HuidigeMaand();
@@ -334,6 +378,8 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
         if (v.D < VereisteDatabaseVersie)
             bijgewerkt = d.DatabaseUpdate(v.D);
         VoegLatereKolommenToe(p.db);
+        if (opwaarderen && !SchemaVolledig(p, false))
+            return false;
         if (!d.ImporteerLijstenDialoog())
             return false;
         if (!d.ImporteerTekstenDialoog())
@@ -411,7 +457,7 @@ QString DatabaseFoutMelding(Programma& p, const db::DbError& e)
     return tekst.arg(e.message());
 }
 
-DatabaseVraag Vraag(const Programma& p, OpstartTekst reden, bool nieuweDatabase)
+DatabaseVraag Vraag(const Programma& p, OpstartTekst reden, bool nieuweDatabase, const LockHolder& houder = {})
 {
     const int taal = OpstartTaal(p);
     DatabaseVraag v;
@@ -423,6 +469,10 @@ DatabaseVraag Vraag(const Programma& p, OpstartTekst reden, bool nieuweDatabase)
         break;
     case OpstartTekst::GeenDatabase:
         tekst = tekst.arg(p.DBFile, EditieNaam(p.SoortApplicatie));
+        break;
+    case OpstartTekst::DatabaseBezet:
+    case OpstartTekst::DatabaseBezetDoor:
+        tekst = BezetTekst(p.DBFile, houder, taal) + QStringLiteral("\n\n") + OpstartBericht(OpstartTekst::BezetKeuze, taal);
         break;
     default:
         tekst = tekst.arg(p.DBFile);
@@ -487,6 +537,16 @@ bool OpstartenStappen(Programma& p, Diensten& d)
                 return false;
             continue;
         }
+        // The lock beside the database before the file is touched: another copy that works on it,
+        // of this user or another, here or on another computer, is named.
+        p.DBFile = DBFile(p.SoortApplicatie, p.mappen);
+        LockHolder houder;
+        if (!NeemDatabaseSlot(p, p.DBFile, houder)) {
+            const OpstartTekst reden = houder.known() ? OpstartTekst::DatabaseBezetDoor : OpstartTekst::DatabaseBezet;
+            if (!VolgKeuze(p, d.DatabaseOnbereikbaar(Vraag(p, reden, false, houder)), map))
+                return false;
+            continue;
+        }
         const DatabaseOpening opening = OpenDatabaseBestand(p);
         if (opening == DatabaseOpening::Geopend)
             break;
@@ -505,6 +565,34 @@ bool OpstartenStappen(Programma& p, Diensten& d)
 }
 
 } // namespace
+
+QString BezetTekst(const QString& bestand, const LockHolder& houder, int Taal)
+{
+    if (!houder.known())
+        return OpstartBericht(OpstartTekst::DatabaseBezet, Taal).arg(bestand);
+    return OpstartBericht(OpstartTekst::DatabaseBezetDoor, Taal).arg(bestand, houder.user, houder.host);
+}
+
+bool NeemDatabaseSlot(Programma& p, const QString& bestand, LockHolder& houder)
+{
+    const QString pad = LockFile::besideFile(bestand);
+    if (p.DatabaseSlot && p.DatabaseSlot->isLocked() && p.DatabaseSlot->path() == pad)
+        return true;
+    p.DatabaseSlot.reset();
+    auto slot = std::make_unique<LockFile>(pad);
+    switch (slot->tryLock(LockHolder::self(QString::fromLatin1(ApplicatieTitel)))) {
+    case LockFile::Result::Locked:
+        p.DatabaseSlot = std::move(slot);
+        return true;
+    case LockFile::Result::HeldElsewhere:
+        houder = slot->holder();
+        return false;
+    case LockFile::Result::Unavailable:
+        // A folder nobody may write in: no copy can change the database there either.
+        return true;
+    }
+    return true;
+}
 
 bool OpenDataBase(Programma& p, Diensten& d)
 {

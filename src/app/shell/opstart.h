@@ -12,6 +12,15 @@
 
 namespace club {
 
+// Takes the lock beside the database file `bestand` (LockFile::besideFile) into p.DatabaseSlot,
+// giving up a lock of another file this program held. False when another copy of the program, of
+// any user, computer or version, holds it; `houder` then tells who, as far as that copy wrote it.
+// True also when no lock can be made there (a folder nobody may write in).
+bool NeemDatabaseSlot(Programma& p, const QString& bestand, LockHolder& houder);
+
+// The start-up's words for a database whose lock another copy holds, in language Taal.
+QString BezetTekst(const QString& bestand, const LockHolder& houder, int Taal);
+
 // The whole start-up up to the timer: format settings, folders (creating the settings file of
 // the edition when Programma has none), the update server's settings, the database file and
 // OpenDataBase. False when the program cannot go on; the user has been told why. The failures
@@ -20,7 +29,9 @@ namespace club {
 // program's file, damaged, locked), the window asks the user (Diensten::DatabaseOnbereikbaar):
 // retry, another folder (stored as the database folder once it is found there), a new database in
 // the default folder (only for a missing folder; stored then), or stop; the setting is never
-// changed without that answer. Part files of backups that a crash or a kill left behind are
+// changed without that answer. Before the database file is touched the lock beside it is taken
+// (NeemDatabaseSlot); while another copy holds it the same question names the user and computer of
+// that copy, with retry, another folder and stop. Part files of backups that a crash or a kill left behind are
 // removed. A start that succeeds stores the language in the settings file.
 bool Opstarten(Programma& p, Diensten& d, const QLocale& locale = QLocale::system());
 
@@ -57,8 +68,10 @@ DatabaseOpening OpenDatabaseBestand(Programma& p);
 // its texts are older than the program or the text table holds fewer rows than the program
 // ships, the general settings and club data, the season (InitJaar), the round counters, the main
 // picture, the menu states, the recalculation, the next-season reminder, the caption and the
-// version check. A database written by a newer program draws message (0,0,0,0) 28 before
-// anything is written to it. False when the program cannot go on (a failed import, a season
+// version check. Before anything is written the database is compared with the schema (after the
+// upgrade step for an older database): a database that lacks a table or a field the program reads
+// is refused with the start-up's own words naming what is missing, and nothing is written to it.
+// A database written by a newer program draws message (0,0,0,0) 28 before anything is written to it. False when the program cannot go on (a failed import, a season
 // that cannot be loaded, a database error: message (0,0,0,0) 41, or the start-up's own words when
 // the text table cannot be read or the file is read-only or locked); the stored versions are then
 // not raised, so the next start tries again. Only a true answer records the file as

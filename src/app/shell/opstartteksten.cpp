@@ -69,6 +69,30 @@ constexpr Tekst Teksten[] = {
     {OpstartTekst::StartMislukt,
      "Het programma kan niet starten.\n%1",
      "The program cannot start.\n%1"},
+    {OpstartTekst::DatabaseOnvolledig,
+     "Het bestand %1 is beschadigd: er ontbreekt wat het programma leest.\n\n%2\n\nHet programma laat het "
+     "bestand zoals het is. Zet een reservekopie terug, of kies in de instellingen een andere database, en "
+     "start het programma opnieuw.",
+     "The file %1 is damaged: it lacks what the program reads.\n\n%2\n\nThe program leaves the file as "
+     "it is. Restore a backup copy, or choose another database in the settings, and start the program again."},
+    {OpstartTekst::OntbrekendeTabellen, "Ontbrekende tabellen: %1", "Missing tables: %1"},
+    {OpstartTekst::OntbrekendeVelden, "Ontbrekende velden: %1", "Missing fields: %1"},
+    {OpstartTekst::DatabaseBezetDoor,
+     "De database %1 is in gebruik bij %2 op computer %3. Twee exemplaren van het programma op één database "
+     "zouden elkaars werk overschrijven.",
+     "The database %1 is in use by %2 on computer %3. Two copies of the program on one database would "
+     "overwrite each other's work."},
+    {OpstartTekst::DatabaseBezet,
+     "De database %1 is in gebruik bij een ander exemplaar van het programma. Twee exemplaren van het "
+     "programma op één database zouden elkaars werk overschrijven.",
+     "The database %1 is in use by another copy of the program. Two copies of the program on one database "
+     "would overwrite each other's work."},
+    {OpstartTekst::BezetKeuze,
+     "Sluit het programma daar en kies Opnieuw, of kies een andere map met de database.",
+     "Close the program there and choose Retry, or choose another folder that holds the database."},
+    {OpstartTekst::OnverwachteFout,
+     "De opdracht is onderbroken door een onverwachte fout.\n%1",
+     "The action was stopped by an unexpected failure.\n%1"},
     {OpstartTekst::KnopOpnieuw, "Opnieuw", "Retry"},
     {OpstartTekst::KnopAndereMap, "Andere map...", "Other folder..."},
     {OpstartTekst::KnopNieuweDatabase, "Nieuwe database", "New database"},

@@ -22,6 +22,13 @@ enum class OpstartTekst {
     VergrendeldBijStart,     // %1 the database file: locked while it was being checked
     DatabaseFout,            // %1 the reason: the database can be neither read nor updated
     StartMislukt,            // %1 the reason of an unforeseen failure
+    DatabaseOnvolledig,      // %1 the database file, %2 the lines below that apply; the reason of DatabaseFout
+    OntbrekendeTabellen,     // %1 the tables, separated by commas
+    OntbrekendeVelden,       // %1 the fields ("Spelers.Naam"), separated by commas
+    DatabaseBezetDoor,       // %1 the database file, %2 the user, %3 the computer that hold its lock
+    DatabaseBezet,           // %1 the database file: its lock held by a copy that did not say who it is
+    BezetKeuze,              // what the question about a held database offers
+    OnverwachteFout,         // %1 the reason: an action failed for a reason that is no database error
     KnopOpnieuw,
     KnopAndereMap,
     KnopNieuweDatabase,

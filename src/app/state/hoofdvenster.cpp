@@ -1,5 +1,6 @@
 // Caption, status bar and menu states of the main window.
 #include "hoofdvenster.h"
+#include "app/records/competitiecodes.h"
 
 #include "platform/format.h"
 #include "platform/utils.h"
@@ -53,10 +54,10 @@ TimerMenus BepaalTimerMenus(const Programma& p)
     if (const TGroepgegRij* c = HuidigeCompetitie(p)) {
         m.Subgroepentoekennen1 = c->AantalSubgroepen >= 1;
         const int ps = c->PuntenSysteem;
-        if (ps >= 0 && ps <= 3) {
-            m.Startwaardetoekennen1 = ps == 1 || ps == 2;
-            m.Kenbarrierepuntentoe1 = ps == 0 || ps == 2;
-            m.Afgebrokenpartijen1 = ps != 3;
+        if (IsBekendPuntenSysteem(ps)) {
+            m.Startwaardetoekennen1 = ps == PuntenSysteem::Keizer || ps == PuntenSysteem::Alkmaar;
+            m.Kenbarrierepuntentoe1 = ps == PuntenSysteem::Zwitsers || ps == PuntenSysteem::Alkmaar;
+            m.Afgebrokenpartijen1 = ps != PuntenSysteem::Beunder;
         }
     }
     return m;
@@ -69,7 +70,7 @@ MenuToestand BepaalMenuToestand(const Programma& p)
     bool nietVerantwoordelijk = false;
     for (int g = 1; g <= n; ++g) {
         const TGroepgegRij& c = p.Competitiegegevens.Gegevens[g];
-        keizer = keizer || c.PuntenSysteem == 1;
+        keizer = keizer || c.PuntenSysteem == PuntenSysteem::Keizer;
         nietVerantwoordelijk = nietVerantwoordelijk || !c.VerantwoordelijkVoorGroep;
     }
     const TAlgemeen& a = p.AlgemeneGegevens;

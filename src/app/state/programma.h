@@ -15,6 +15,7 @@
 #include "mappen.h"
 #include "platform/db/database.h"
 #include "platform/format.h"
+#include "platform/lockfile.h"
 #include "platform/settingsfile.h"
 #include "platform/userinterface.h"
 #include "platform/utils.h"
@@ -42,6 +43,10 @@ struct Programma {
     Mappen mappen;
     std::unique_ptr<SettingsFile> instellingen; // the settings file of the edition
     QString DBFile;
+    // The lock beside the database file (LockFile::besideFile), held from before the database is
+    // opened until after it is closed: no second copy, of any user, machine or version, works on it
+    // meanwhile. Declared before the database, so that it goes after it.
+    std::unique_ptr<LockFile> DatabaseSlot;
     db::Database db;
     // The database file that passed every check of OpenDataBase; empty until one did. The shutdown
     // compacts and copies only that file: a damaged one must not replace the last good backup.

@@ -3,6 +3,11 @@
 
 namespace club {
 
+std::vector<ObjectTekstRegel> TekstTabel::ObjectTekstRegels(int Taal, int Hmnu, int Mnu, int Smnu, int Prog) const
+{
+    return LeesObjectTekstRegels(db_, Taal, Hmnu, Mnu, Smnu, Prog);
+}
+
 TekstRegel TekstTabel::Lees(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int Soort, int VolgNr) const
 {
     db::Query q = db_.query(QStringLiteral(

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/db/database.h"
+#include "tekstrijen.h"
 
 #include <QString>
 
@@ -52,6 +53,8 @@ public:
 
     // The stored row of any kind, unchanged: for the form pass, which needs text and hint together.
     TekstRegel Lees(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int Soort, int VolgNr) const;
+    // Every control text of a form at its coordinates (LeesObjectTekstRegels).
+    std::vector<ObjectTekstRegel> ObjectTekstRegels(int Taal, int Hmnu, int Mnu, int Smnu, int Prog) const;
 
     // Kind 11; every ";" becomes a line break.
     QString LeesMessageBoxTekst(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const;

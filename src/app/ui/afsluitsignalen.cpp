@@ -89,6 +89,7 @@ void AfsluitSignalen::LeesPijp()
             continue; // the end is under way already
         signaal_ = teken;
         qCInfo(lcSignalen) << "signal" << signaal_ << "received; closing the program";
+        emit EindeGevraagd();
     }
     if (Ontvangen() && !stapper_.isActive()) {
         stapper_.start();
@@ -118,9 +119,12 @@ void AfsluitSignalen::Stap()
         return;
     sluitend_ = true;
     // The step timer keeps running through the shutdown, so that a message it shows does not hold
-    // up the end of a session.
-    if (venster_)
-        venster_->close();
+    // up the end of a session. A window that refuses (it finishes what it runs first) is asked
+    // again at the next step.
+    if (venster_ && !venster_->close()) {
+        sluitend_ = false;
+        return;
+    }
     stapper_.stop();
     qCInfo(lcSignalen) << "closed on signal" << signaal_;
     emit Gesloten();

@@ -32,6 +32,8 @@ public:
     int Signaal() const { return signaal_; }
 
 signals:
+    // The first signal has come: what runs long (a recalculation) may stop before its next step.
+    void EindeGevraagd();
     // The window has been closed on a signal (its shutdown has run).
     void Gesloten();
 

@@ -1,13 +1,14 @@
 // The club data dialog.
 #include "clubgegevensform.h"
 
-#include "werkbalkiconen.h"
 
 #include "app/shell/clubgegevens.h"
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 
@@ -57,7 +58,7 @@ TClubgegevensForm::TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent)
     auto knop = [this, &S](const QString& naam, QStyle::StandardPixmap icoon, const QString& hint, int x) {
         auto* b = new QPushButton(this);
         b->setObjectName(naam);
-        b->setIcon(style()->standardIcon(icoon));
+        b->setIcon(StandaardIcoon(this, icoon));
         b->setToolTip(hint);
         b->setGeometry(S(x), S(6), S(34), S(30));
         b->setAutoDefault(false);
@@ -65,7 +66,7 @@ TClubgegevensForm::TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent)
     };
     BitBtn1 = knop(QStringLiteral("BitBtn1"), QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"), 8);
     BitBtn2 = knop(QStringLiteral("BitBtn2"), QStyle::SP_DialogHelpButton, QStringLiteral("Help"), 46);
-    BitBtn2->setIcon(WerkbalkIcoon(11));
+    BitBtn2->setIcon(HelpIcoon());
     BitBtn3 = knop(QStringLiteral("BitBtn3"), QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"), 84);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &TClubgegevensForm::BitBtn1Click);
@@ -134,14 +135,11 @@ void TClubgegevensForm::BitBtn1Click()
 
 bool TClubgegevensForm::Opslaan()
 {
-    ClubgegevensOpslag uitkomst;
-    try {
-        uitkomst = SlaClubgegevensOp(p_, LeesInvoer());
-    } catch (const db::DbError& e) {
-        // Nothing was stored; the user keeps the dialog and the input to try again.
-        p_.ui.message(MessageKind::Error, p_.Bericht(1, 2, 1, 0, 3).replace(QLatin1String("%1"), e.message()));
+    // A database failure stores nothing; the user keeps the dialog and the input to try again.
+    const std::optional<ClubgegevensOpslag> opslag = SlaClubgegevensOp(FoutMelding{p_.ui, p_.Bericht(1, 2, 1, 0, 3)}, p_, LeesInvoer());
+    if (!opslag)
         return false;
-    }
+    const ClubgegevensOpslag& uitkomst = *opslag;
     if (!uitkomst.Sluiten) {
         for (const Regel& r : Regels()) {
             if (&r.veld != uitkomst.Veld)

@@ -5,6 +5,7 @@
 #include "clubgegevensform.h"
 #include "enkeleinstantie.h"
 #include "menutabel.h"
+#include "toepassing.h"
 #include "toetsenbord.h"
 #include "versieform.h"
 #include "voorplaat.h"
@@ -12,6 +13,7 @@
 
 #include "app/shell/afsluiten.h"
 #include "app/shell/boekingsitems.h"
+#include "app/shell/foutmelding.h"
 #include "app/state/hoofdvenster.h"
 #include "app/shell/opstart.h"
 #include "app/state/programma.h"
@@ -35,6 +37,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -43,6 +46,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+
+Q_LOGGING_CATEGORY(lcVenster, "tesmar.venster", QtWarningMsg)
 
 namespace club {
 
@@ -56,6 +61,7 @@ class StatusPaneel : public QLabel {
 public:
     explicit StatusPaneel(QWidget* parent) : QLabel(parent)
     {
+        setTextFormat(Qt::PlainText); // the competition's name as it stands
         setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     }
     void ZetBreedte(int breedte)
@@ -106,6 +112,9 @@ THoofdform::THoofdform(TProgramma editie, DialoogRegister dialogen, QWidget* par
     if (QScreen* s = screen())
         setGeometry(s->availableGeometry());
 
+    // A failure that an event handler of any dialog lets through is reported here.
+    Toepassing::ZetAfhandeling([this](QObject* ontvanger, const std::exception& fout) { FoutInGebeurtenis(ontvanger, fout); });
+
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setInterval(300);
     connect(&timer1_, &QTimer::timeout, this, &THoofdform::Timer1Timer);
@@ -113,6 +122,7 @@ THoofdform::THoofdform(TProgramma editie, DialoogRegister dialogen, QWidget* par
 
 THoofdform::~THoofdform()
 {
+    Toepassing::ZetAfhandeling(nullptr);
     timer1_.stop();
     // The dialogs kept for the whole run belong to this window and go before the shared state.
     for (auto& [klasse, dialoog] : blijvend_)
@@ -198,6 +208,11 @@ QAction* THoofdform::MenuItem(const QString& naam) const
 
 void THoofdform::Kies(const MenuRegel& r)
 {
+    VoerUit([this, &r] { VoerMenuActieUit(r); });
+}
+
+void THoofdform::VoerMenuActieUit(const MenuRegel& r)
+{
     switch (r.actie) {
     case MenuActie::Dialoog:
     case MenuActie::Lijstenindeling:
@@ -229,6 +244,53 @@ void THoofdform::Kies(const MenuRegel& r)
     case MenuActie::Scheiding:
     case MenuActie::Boekingen:
         break;
+    }
+}
+
+void THoofdform::VoerUit(const std::function<void()>& opdracht)
+{
+    ++bezig_;
+    try {
+        opdracht();
+    } catch (const std::exception& fout) {
+        MeldFout(fout);
+    }
+    OpdrachtKlaar();
+}
+
+void THoofdform::OpdrachtKlaar()
+{
+    --bezig_;
+    // The close that came meanwhile, now that nothing runs any more.
+    if (bezig_ == 0 && sluitenUitgesteld_) {
+        sluitenUitgesteld_ = false;
+        QTimer::singleShot(0, this, [this] { close(); });
+    }
+}
+
+void THoofdform::MeldFout(const std::exception& fout)
+{
+    // The statement that failed is for the maker's eyes only.
+    LogFout(fout);
+    ui_->message(MessageKind::Error, FoutMelding(*programma_, fout));
+}
+
+void THoofdform::FoutInGebeurtenis(QObject* ontvanger, const std::exception& fout)
+{
+    MeldFout(fout);
+    // The dialog it happened in ends, as if it had not opened: its action is over, and its opener
+    // (VoerUit) carries on. It ends from its own event loop, which may not run yet (a failure while
+    // it is being shown).
+    for (QObject* o = ontvanger; o; o = o->parent()) {
+        if (auto* w = qobject_cast<QWidget*>(o)) {
+            QPointer<QDialog> dialoog = qobject_cast<QDialog*>(w->window());
+            if (dialoog && dialoog->isModal())
+                QTimer::singleShot(0, dialoog, [dialoog] {
+                    if (dialoog && dialoog->isVisible())
+                        dialoog->done(QDialog::Rejected);
+                });
+            return;
+        }
     }
 }
 
@@ -341,7 +403,11 @@ bool THoofdform::Start()
         programma_->Schermgrootte = s->size();
     // Every missing control named by a text is reported to the maker, as the core reports its own faults.
     ZetFoutRapport([this](const QString& bericht) { SaveErrorMsg(*programma_, bericht); });
-    if (!Opstarten(*programma_, *this))
+    // The start-up runs as a command: a close meanwhile waits for its end.
+    ++bezig_;
+    const bool gestart = Opstarten(*programma_, *this);
+    OpdrachtKlaar();
+    if (!gestart)
         return false;
     Timer1Timer();
     timer1_.start();
@@ -409,7 +475,7 @@ void THoofdform::VulBoekingsItems()
         // The day book's number travels with the item: reading it back from a caption would break
         // as soon as a translation or a description changes its form.
         a->setData(item.Dagboeknummer);
-        connect(a, &QAction::triggered, this, [this, nummer = item.Dagboeknummer] { BoekingClick(nummer); });
+        connect(a, &QAction::triggered, this, [this, nummer = item.Dagboeknummer] { VoerUit([this, nummer] { BoekingClick(nummer); }); });
         boekingen_->addAction(a);
         beschikbaar_[a] = bestaat;
         toegestaan_[a] = true;
@@ -456,8 +522,12 @@ bool THoofdform::NieuwSeizoenDialoog()
     const DialoogFabriek maak = dialogen_.Fabriek(seizoenen::NieuwSeizoen.Klasse());
     if (!maak)
         return false;
-    std::unique_ptr<QDialog> dlg = maak(DialoogContext{*programma_, *this, this, 0});
-    return dlg && dlg->exec() == QDialog::Accepted;
+    bool aanvaard = false;
+    VoerUit([&] {
+        std::unique_ptr<QDialog> dlg = maak(DialoogContext{*programma_, *this, this, 0});
+        aanvaard = dlg && dlg->exec() == QDialog::Accepted;
+    });
+    return aanvaard;
 }
 
 void THoofdform::SorterenIntern()
@@ -466,14 +536,20 @@ void THoofdform::SorterenIntern()
     if (!maak)
         return;
     Programma& p = *programma_;
-    for (int g = 1; g <= p.Jaargegevens.AantalGroepen && decltype(p.Competitiegegevens.Gegevens)::inRange(g); ++g) {
-        if (!p.Competitiegegevens.Gegevens[g].Sorteren)
-            continue;
-        p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde;
-        std::unique_ptr<QDialog> dlg = maak(DialoogContext{p, *this, this, g});
-        if (dlg)
-            dlg->exec();
-    }
+    VoerUit([&] {
+        for (int g = 1; g <= p.Jaargegevens.AantalGroepen && decltype(p.Competitiegegevens.Gegevens)::inRange(g); ++g) {
+            // The end of the program stops the recalculation between two competitions; each one
+            // is stored whole or not at all, so the ones left keep the standings they had.
+            if (eindeGevraagd_)
+                break;
+            if (!p.Competitiegegevens.Gegevens[g].Sorteren)
+                continue;
+            p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde;
+            std::unique_ptr<QDialog> dlg = maak(DialoogContext{p, *this, this, g});
+            if (dlg)
+                dlg->exec();
+        }
+    });
     if (decltype(p.Competitiegegevens.Gegevens)::inRange(p.sel.HuidigeGroep))
         p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].LaatstIngevoerdeRonde;
 }
@@ -502,6 +578,7 @@ Answer THoofdform::KopieerJaarVraag()
 
 DatabaseAntwoord THoofdform::DatabaseOnbereikbaar(const DatabaseVraag& vraag)
 {
+    qCInfo(lcVenster).noquote() << "database question:" << vraag.tekst;
     QMessageBox box(QMessageBox::Warning, vraag.titel, vraag.tekst, QMessageBox::NoButton, this);
     std::map<QAbstractButton*, DatabaseKeuze> keuzes;
     auto knop = [&](const QString& tekst, QMessageBox::ButtonRole rol, DatabaseKeuze keuze) {
@@ -535,10 +612,18 @@ std::optional<int> THoofdform::ToonDialoog(const QString& klasse, QWidget* eigen
     // Without an owner: over the dialog in front, which the opened dialog may read.
     if (!eigenaar)
         eigenaar = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-    std::unique_ptr<QDialog> dlg = maak(DialoogContext{*programma_, *this, eigenaar, Tag, lijst});
-    if (!dlg)
-        return std::nullopt;
-    return dlg->exec();
+    std::optional<int> uitkomst;
+    VoerUit([&] {
+        // A dialog that failed to open, or that a failure ended, ended without a result.
+        uitkomst = QDialog::Rejected;
+        std::unique_ptr<QDialog> dlg = maak(DialoogContext{*programma_, *this, eigenaar, Tag, lijst});
+        if (!dlg) {
+            uitkomst.reset();
+            return;
+        }
+        uitkomst = dlg->exec();
+    });
+    return uitkomst;
 }
 
 // The timer -------------------------------------------------------------------------------------
@@ -578,17 +663,19 @@ void THoofdform::OpenDialoog(const QString& klasse, int Tag)
     const DialoogFabriek maak = dialogen_.Fabriek(klasse);
     if (!maak)
         return;
-    if (dialogen_.Blijvend(klasse)) {
-        QDialog*& dlg = blijvend_[klasse];
-        if (!dlg)
-            dlg = maak(DialoogContext{*programma_, *this, this, Tag}).release();
+    VoerUit([&] {
+        if (dialogen_.Blijvend(klasse)) {
+            QDialog*& dlg = blijvend_[klasse];
+            if (!dlg)
+                dlg = maak(DialoogContext{*programma_, *this, this, Tag}).release();
+            if (dlg)
+                dlg->exec();
+            return;
+        }
+        std::unique_ptr<QDialog> dlg = maak(DialoogContext{*programma_, *this, this, Tag});
         if (dlg)
             dlg->exec();
-        return;
-    }
-    std::unique_ptr<QDialog> dlg = maak(DialoogContext{*programma_, *this, this, Tag});
-    if (dlg)
-        dlg->exec();
+    });
 }
 
 void THoofdform::Clubgegevens1Click()
@@ -650,6 +737,14 @@ void THoofdform::BoekingClick(int Dagboeknummer)
 
 void THoofdform::closeEvent(QCloseEvent* event)
 {
+    // Closing under a running command would close the database under it: the command ends first
+    // (a recalculation stops between two competitions), then the window closes.
+    if (bezig_ > 0) {
+        eindeGevraagd_ = true;
+        sluitenUitgesteld_ = true;
+        event->ignore();
+        return;
+    }
     Afsluiten();
     event->accept();
 }
@@ -661,7 +756,13 @@ void THoofdform::Afsluiten()
     afgesloten_ = true;
     timer1_.stop();
     HelpVenster::Sluit(this);
-    club::Afsluiten(*programma_);
+    try {
+        club::Afsluiten(*programma_);
+    } catch (const std::exception& fout) {
+        // The end goes on whatever failed: the database is closed as it is.
+        qCWarning(lcVenster) << "shutdown failed:" << fout.what();
+        SluitDatabase(*programma_);
+    }
     for (auto& [klasse, dialoog] : blijvend_)
         delete dialoog;
     blijvend_.clear();

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -74,6 +76,13 @@ public:
     // One timer tick: keyboard locks, the menu items that follow the settings, the panels.
     void Timer1Timer();
 
+    // The end of the program has been asked for (a signal of the session's end, or the close box
+    // during an action): a running recalculation stops before its next competition.
+    void EindeGevraagd() { eindeGevraagd_ = true; }
+    bool IsEindeGevraagd() const { return eindeGevraagd_; }
+    // Whether a menu command, a dialog or a recalculation runs; the window closes only after it.
+    bool IsBezig() const { return bezig_ > 0; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -84,9 +93,18 @@ private:
     void BouwStatusbalk();
     void ZetPanelBreedtes();
     void Kies(const MenuRegel& regel);
+    void VoerMenuActieUit(const MenuRegel& regel);
     // Enabled = the dialog exists in this build and the settings allow it.
     void ZetToegestaan(const QString& naam, bool toegestaan);
     void PasBeschikbaarheidToe(QAction* actie);
+
+    // The one place every menu command and dialog starts from: a failure (a database error or any
+    // other exception) that ends it is told to the user in plain words, and the program runs on.
+    // While it runs the window does not close; a close asked for meanwhile follows when it ends.
+    void VoerUit(const std::function<void()>& opdracht);
+    void OpdrachtKlaar();
+    void MeldFout(const std::exception& fout);
+    void FoutInGebeurtenis(QObject* ontvanger, const std::exception& fout);
 
     void OpenDialoog(const QString& klasse, int Tag);
     void Clubgegevens1Click();
@@ -118,6 +136,9 @@ private:
     QTimer timer1_;
     bool gestart_ = false;
     bool afgesloten_ = false;
+    int bezig_ = 0;               // depth of the commands and dialogs running (VoerUit)
+    bool eindeGevraagd_ = false;  // see EindeGevraagd
+    bool sluitenUitgesteld_ = false; // a close came while a command ran
 };
 
 } // namespace club

@@ -5,6 +5,7 @@
 #include "enkeleinstantie.h"
 #include "hoofdform.h"
 #include "programmaicoon.h"
+#include "toepassing.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -13,7 +14,8 @@ namespace club {
 
 int StartProgramma(TProgramma editie, int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // Failures of event handlers end in the main window's report, not in the end of the program.
+    Toepassing app(argc, argv);
     // The application name stays the program file's name: the single-instance lock records it
     // and recognises a running copy by it.
     QApplication::setApplicationDisplayName(EditieNaam(editie));
@@ -38,6 +40,7 @@ int StartProgramma(TProgramma editie, int argc, char** argv)
     // Logging out or shutting down closes the window as its close box does, with the compaction and
     // the backup of the normal end.
     AfsluitSignalen signalen(&hoofdform);
+    QObject::connect(&signalen, &AfsluitSignalen::EindeGevraagd, &hoofdform, &THoofdform::EindeGevraagd);
     QObject::connect(&signalen, &AfsluitSignalen::Gesloten, &app, &QCoreApplication::quit);
     hoofdform.showMaximized();
     if (!hoofdform.Start()) {

@@ -2,13 +2,14 @@
 // window then closes the program so that the new version can be installed.
 #include "versieform.h"
 
-#include "werkbalkiconen.h"
 
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
 #include "app/shell/versiecontrole.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -28,7 +29,7 @@ TVersieForm::TVersieForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(p
     auto knop = [this](const QString& naam, const QString& tekst, QStyle::StandardPixmap icoon) {
         auto* b = new QPushButton(tekst, this);
         b->setObjectName(naam);
-        b->setIcon(style()->standardIcon(icoon));
+        b->setIcon(StandaardIcoon(this, icoon));
         b->setAutoDefault(false);
         return b;
     };
@@ -36,7 +37,7 @@ TVersieForm::TVersieForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(p
     BitBtn4 = knop(QStringLiteral("BitBtn4"), QStringLiteral("Download de nieuwe versie"), QStyle::SP_ArrowDown);
     BitBtn1 = knop(QStringLiteral("BitBtn1"), QStringLiteral("Annuleer"), QStyle::SP_DialogCancelButton);
     BitBtn2 = knop(QStringLiteral("BitBtn2"), QStringLiteral("Help"), QStyle::SP_DialogHelpButton);
-    BitBtn2->setIcon(WerkbalkIcoon(11));
+    BitBtn2->setIcon(HelpIcoon());
     BitBtn3->setDefault(true);
 
     Label1 = new QLabel(this);

@@ -1,5 +1,6 @@
 // The printed pairing outputs as documents of the list kit's print engine: pages of bands and elements.
 #include "afdrukmodellen.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/listkit/pagelayout.h"
 #include "platform/format.h"
@@ -150,28 +151,22 @@ QString Reden(const LijstGegevens& g, int redenNr)
     return it == g.Redenen.end() ? QString() : it->second;
 }
 
-// A member number that stands for a member (provisional members are negative); reasons are below -10000.
-bool Geldig(int lid)
+const IndelingsLid* Zoek(const LijstGegevens& g, int lid)
 {
-    return lid != 0 && lid > -soort::TeamBordReden;
-}
-
-const Deelnemer* Zoek(const LijstGegevens& g, int lid)
-{
-    if (!Geldig(lid))
+    if (!IsLidnummer(lid))
         return nullptr;
     const auto it = g.Namen.find(lid);
     return it == g.Namen.end() ? nullptr : &it->second;
 }
 
-QString Voornaam(const LijstGegevens& g, const Deelnemer* d)
+QString Voornaam(const LijstGegevens& g, const IndelingsLid* d)
 {
     if (!d)
         return {};
     return g.Teams ? d->Naam.left(32) : d->Voornaam;
 }
 
-QString Achternaam(const LijstGegevens& g, const Deelnemer* d)
+QString Achternaam(const LijstGegevens& g, const IndelingsLid* d)
 {
     return d && !g.Teams ? d->Naam : QString();
 }
@@ -187,7 +182,7 @@ struct SoortWoord {
     int soort;
     int woord;
 };
-constexpr SoortWoord AfwezigWoorden[] = {{soort::Afgezegd, 12}, {soort::Oneven, 13}, {soort::Vrijgesteld, 14}};
+constexpr SoortWoord AfwezigWoorden[] = {{int(WedstrijdType::Afgezegd), 12}, {int(WedstrijdType::Oneven), 13}, {int(WedstrijdType::Vrijgesteld), 14}};
 
 // The four texts of a printed line: white's first name and surname, black's first name (or the reason of
 // an absence) and surname.
@@ -198,23 +193,23 @@ struct Cellen {
 Cellen CellenVan(const Regel& r, const LijstGegevens& g)
 {
     Cellen c;
-    c.scheiding = r.Wedstrijd == soort::Partij && r.markering == Markering::EerderGespeeld ? QStringLiteral("+")
+    c.scheiding = r.Wedstrijd == WedstrijdType::Partij && r.markering == Markering::EerderGespeeld ? QStringLiteral("+")
                                                                                           : QStringLiteral("-");
-    const Deelnemer* wit = Zoek(g, r.Witspeler);
+    const IndelingsLid* wit = Zoek(g, r.Witspeler);
     c.witVoornaam = Voornaam(g, wit);
     c.witNaam = Achternaam(g, wit);
-    if (!wit && r.Wedstrijd == soort::Extern)
-        c.witNaam = -r.Witspeler > soort::TeamBordReden ? Reden(g, -r.Witspeler) : Woord(g, 18);
-    const Deelnemer* zwart = Zoek(g, r.ZwartSpeler);
-    switch (r.Wedstrijd) {
-    case soort::Partij:
+    if (!wit && r.Wedstrijd == WedstrijdType::Extern)
+        c.witNaam = IsTeamBordTegenstander(r.Witspeler) ? Reden(g, RedenNrVanTegenstander(r.Witspeler)) : Woord(g, 18);
+    const IndelingsLid* zwart = Zoek(g, r.ZwartSpeler);
+    switch (WedstrijdType(r.Wedstrijd)) {
+    case WedstrijdType::Partij:
         c.zwartVoornaam = Voornaam(g, zwart);
         c.zwartNaam = Achternaam(g, zwart);
         break;
-    case soort::Extern:
-        if (-r.ZwartSpeler > soort::TeamBordReden)
-            c.zwartVoornaam = Reden(g, -r.ZwartSpeler);
-        else if (Geldig(r.ZwartSpeler))
+    case WedstrijdType::Extern:
+        if (IsTeamBordTegenstander(r.ZwartSpeler))
+            c.zwartVoornaam = Reden(g, RedenNrVanTegenstander(r.ZwartSpeler));
+        else if (IsLidnummer(r.ZwartSpeler))
             c.zwartVoornaam = Voornaam(g, zwart), c.zwartNaam = Achternaam(g, zwart);
         else
             c.zwartVoornaam = Woord(g, 18);
@@ -223,8 +218,8 @@ Cellen CellenVan(const Regel& r, const LijstGegevens& g)
         for (const SoortWoord& w : AfwezigWoorden)
             if (w.soort == r.Wedstrijd)
                 c.zwartVoornaam = Woord(g, w.woord);
-        if (r.Wedstrijd > soort::EigenReden)
-            c.zwartVoornaam = Reden(g, r.Wedstrijd - soort::EigenReden);
+        if (IsEigenRedenCode(r.Wedstrijd))
+            c.zwartVoornaam = Reden(g, RedenNrVanCode(r.Wedstrijd));
         break;
     }
     return c;
@@ -232,7 +227,7 @@ Cellen CellenVan(const Regel& r, const LijstGegevens& g)
 
 bool IsPartijRegel(const Regel& r)
 {
-    return r.Wedstrijd == soort::Partij || r.Wedstrijd == soort::Extern;
+    return r.Wedstrijd == WedstrijdType::Partij || r.Wedstrijd == WedstrijdType::Extern;
 }
 
 // The columns of a pairing list for one competition's names.
@@ -291,15 +286,15 @@ QString MethodeTekst(const TGroepgegRij& groep, int ronde, const Labels& label)
             return L(9 + groep.TypeZwitsers);
         return {};
     }
-    switch (groep.IndelenOp) {
-    case 0:
-    case 1:
-    case 2: return QString::fromUtf8(Eerste[groep.IndelenOp]);
-    case 3: return L(12);
-    case 4:
-    case 5: return L(13);
-    case 6: return L(14);
-    case 7: return groep.PuntenSysteem == 0 ? L(15) : groep.PuntenSysteem == 1 ? L(16) : QString();
+    switch (IndelingsMethode(groep.IndelenOp)) {
+    case IndelingsMethode::Ranglijst:
+    case IndelingsMethode::HelftPlus1:
+    case IndelingsMethode::BovenTegenOnder: return QString::fromUtf8(Eerste[groep.IndelenOp]);
+    case IndelingsMethode::Random: return L(12);
+    case IndelingsMethode::Ratinglijst:
+    case IndelingsMethode::RatinglijstHelftPlus1: return L(13);
+    case IndelingsMethode::Toernooiprestatie: return L(14);
+    case IndelingsMethode::Meerkamp: return groep.PuntenSysteem == PuntenSysteem::Zwitsers ? L(15) : groep.PuntenSysteem == PuntenSysteem::Keizer ? L(16) : QString();
     default: return {};
     }
 }
@@ -363,7 +358,7 @@ Afdruk IndelingAfdruk(const IndelingAfdrukInvoer& in)
         std::vector<int>& v = volgorde[c];
         for (int i = 0; i < int(regels.size()); ++i) {
             const int w = regels[size_t(i)].Wedstrijd;
-            if (w == soort::Partij || (!alleenPartijen && (w == soort::Extern || w > soort::Extern)))
+            if (w == WedstrijdType::Partij || (!alleenPartijen && (w == WedstrijdType::Extern || w > int(WedstrijdType::Extern))))
                 v.push_back(i);
         }
         std::stable_sort(v.begin(), v.end(), [&](int x, int y) {
@@ -451,11 +446,11 @@ Afdruk IndelingAfdruk(const IndelingAfdrukInvoer& in)
             const int th = partij ? std::min(tekstRegel, hoogte - 8) : hoogte;
             if (partij) {
                 p.lines += 2;
-                if (regel.Wedstrijd == soort::Partij)
+                if (regel.Wedstrijd == WedstrijdType::Partij)
                     ++nummer;
                 Horizontaal(p, 0, W, top);
                 p.elements.push_back(Vlak(QRect(k.balk, top, 4, hoogte)));
-                if (regel.Wedstrijd == soort::Partij)
+                if (regel.Wedstrijd == WedstrijdType::Partij)
                     p.elements.push_back(Tekst(L, QRect(k.nr, y, k.nrBreedte, th), QString::number(nummer).rightJustified(3),
                                                 AlignRechts | AlignVMidden));
             } else {
@@ -473,7 +468,7 @@ Afdruk IndelingAfdruk(const IndelingAfdrukInvoer& in)
             if (partij)
                 p.elements.push_back(Tekst(L, QRect(k.zwartNaam, y, k.naamBreedte, th), cel.zwartNaam));
             VoegBandToe(p, partij ? BandSoort::Partij : BandSoort::Afwezig, top, hoogte, r.g.Groep, v[n],
-                        regel.Wedstrijd == soort::Partij ? nummer : 0);
+                        regel.Wedstrijd == WedstrijdType::Partij ? nummer : 0);
             top += hoogte;
             --teGaan;
             if (p.lines >= limiet && teGaan > 0) {
@@ -505,7 +500,7 @@ Afdruk KaartenAfdruk(const KaartenInvoer& in)
     const int regel = Rond(LG(in.a) * 1.8);
 
     auto naam = [&](int lid) {
-        const Deelnemer* d = Zoek(g, lid);
+        const IndelingsLid* d = Zoek(g, lid);
         if (!d)
             return QString();
         return d->Voornaam.isEmpty() ? d->Naam : d->Voornaam + QLatin1Char(' ') + d->Naam;
@@ -515,7 +510,7 @@ Afdruk KaartenAfdruk(const KaartenInvoer& in)
     const std::vector<Regel>& regels = in.ronde.regels;
     for (int i = 0; i < int(regels.size()); ++i) {
         const Regel& r = regels[size_t(i)];
-        if (r.Wedstrijd != soort::Partij)
+        if (r.Wedstrijd != WedstrijdType::Partij)
             continue;
         if (kaart % KaartenPerPagina == 0)
             uit.pages.emplace_back();
@@ -580,7 +575,7 @@ Afdruk FormulierenAfdruk(const FormulierenInvoer& in)
         + Woord(g, 5) + QLatin1Char(' ') + g.SeizoenTekst;
     uit.title = titel;
     auto team = [&](int lid) {
-        const Deelnemer* d = Zoek(g, lid);
+        const IndelingsLid* d = Zoek(g, lid);
         return d ? d->Naam : QString();
     };
 
@@ -589,7 +584,7 @@ Afdruk FormulierenAfdruk(const FormulierenInvoer& in)
     const std::vector<Regel>& regels = in.ronde.regels;
     for (int i = 0; i < int(regels.size()); ++i) {
         const Regel& r = regels[size_t(i)];
-        if (r.Wedstrijd != soort::Partij)
+        if (r.Wedstrijd != WedstrijdType::Partij)
             continue;
         if (!pagina || top + hoogte + 1 > uit.usableHeight) {
             uit.pages.emplace_back();

@@ -1,5 +1,6 @@
 // The pairing's values: which members stand in it, board numbers, the cycle of the round.
 #include "indeling.h"
+#include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
 
@@ -21,7 +22,7 @@ std::vector<int> Indeling::Bordnummers() const
     nummers.reserve(regels.size());
     int bord = 0;
     for (const Regel& r : regels)
-        nummers.push_back(r.Wedstrijd == soort::Partij ? ++bord : 0);
+        nummers.push_back(r.Wedstrijd == WedstrijdType::Partij ? ++bord : 0);
     return nummers;
 }
 
@@ -32,10 +33,8 @@ int Instellingen::HuidigeCyclus() const
 
 bool BepaalPerSubgroep(const TGroepgegRij& groep, int methode)
 {
-    const bool splitsbaar = methode < 5 || methode == 6;
-    const bool zwitsers = groep.PuntenSysteem == 0 && groep.SorterenOp == 2 && groep.AantalBordenPerpartij == 1;
-    const bool alkmaar = groep.PuntenSysteem == 2 && groep.SorterenOpSubgroep;
-    return splitsbaar && (zwitsers || alkmaar);
+    const bool splitsbaar = methode < int(IndelingsMethode::RatinglijstHelftPlus1) || methode == IndelingsMethode::Toernooiprestatie;
+    return splitsbaar && StandPerSubgroep(groep);
 }
 
 } // namespace club::pairing

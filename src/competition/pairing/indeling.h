@@ -3,6 +3,7 @@
 // Nothing here knows the database or a window; the session fills these values and stores the result.
 #pragma once
 
+#include "app/records/competitiecodes.h"
 #include "app/records/competitiegeg.h"
 
 #include <QString>
@@ -11,21 +12,6 @@
 #include <vector>
 
 namespace club::pairing {
-
-// The kind of a line and of a result row (WedstrijdType). Own absence reasons are 10 + RedenNr;
-// a team/board reason (RedenNr above 10000) is stored as an external line with the negated reason
-// number in the other member field.
-namespace soort {
-constexpr int Partij = 0;
-constexpr int Extern = 1;
-constexpr int Afgezegd = 2;
-constexpr int Oneven = 3;
-constexpr int Vrijgesteld = 4;
-constexpr int ReglementairGewonnen = 5;
-constexpr int ReglementairVerloren = 6;
-constexpr int EigenReden = 10;           // + RedenNr
-constexpr int TeamBordReden = 10000;     // reason numbers above this are team/board reasons
-} // namespace soort
 
 // One earlier result of a member in one round. An empty round reads as a game against member 0
 // with no colour: the meeting rules then never match it, the colour rules see no colour.
@@ -117,17 +103,16 @@ struct Registratie {
 struct Instellingen {
     TGroepgegRij groep;
     int IndelingsRonde = 1;
-    int Methode = 0;             // 0..7, the number of the chosen method
+    int Methode = 0;             // the chosen method (IndelingsMethode)
     bool PerSubgroep = false;
     std::vector<QString> Subgroepen; // codes in the order of first appearance, without the empty entry 0
 
     int HuidigeRonde() const { return groep.LaatstIngevoerdeRonde; }
     int HuidigeCyclus() const;
-    bool MethodeHelft() const { return Methode == 1 || Methode == 2; }
-    bool MethodeHelftPlus1() const { return Methode == 1; }
-    bool MethodeLaatste() const { return Methode == 2; }
-    bool TeamCompetitie() const { return groep.PuntenSysteem == 0 && groep.AantalBordenPerpartij > 1; }
-    bool RondeSchema() const { return groep.PuntenSysteem == 0 && Methode == 7; }
+    bool MethodeHelft() const { return MethodeHelftPlus1() || MethodeLaatste(); }
+    bool MethodeHelftPlus1() const { return Methode == IndelingsMethode::HelftPlus1; }
+    bool MethodeLaatste() const { return Methode == IndelingsMethode::BovenTegenOnder; }
+    bool RondeSchema() const { return groep.PuntenSysteem == PuntenSysteem::Zwitsers && Methode == IndelingsMethode::Meerkamp; }
 };
 
 // Whether the round is paired per sub-group: Swiss sorted on sub-groups with one board, or Alkmaar

@@ -1,5 +1,6 @@
 // The pairing lists as lines: text, HTML and the list for pairing by hand.
 #include "lijsten.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/listkit/htmlpage.h"
 #include "platform/controlchars.h"
@@ -47,14 +48,14 @@ struct SoortItem {
     int soort;
     int woord;
 };
-const SoortItem SoortWoorden[] = {{soort::Afgezegd, 12}, {soort::Oneven, 13}, {soort::Vrijgesteld, 14}};
+const SoortItem SoortWoorden[] = {{int(WedstrijdType::Afgezegd), 12}, {int(WedstrijdType::Oneven), 13}, {int(WedstrijdType::Vrijgesteld), 14}};
 
 QString SoortTekst(int wedstrijd, const LijstGegevens& g)
 {
     for (const SoortItem& i : SoortWoorden)
         if (i.soort == wedstrijd)
             return Woord(g, i.woord);
-    return wedstrijd > soort::EigenReden ? Reden(wedstrijd - soort::EigenReden, g) : QString();
+    return IsEigenRedenCode(wedstrijd) ? Reden(RedenNrVanCode(wedstrijd), g) : QString();
 }
 
 // Game numbers: right-aligned in three places; a list of 10 to 99 lines writes 1 to 9 with a zero.
@@ -86,14 +87,14 @@ RegelTekst BepaalRegelTekst(const Regel& r, const LijstGegevens& g)
     if (!witReden)
         t.wit = NaamTekst(r.Witspeler, g);
     else
-        t.wit = -r.Witspeler > soort::TeamBordReden ? Reden(-r.Witspeler, g) : Woord(g, 18);
-    switch (r.Wedstrijd) {
-    case soort::Partij: t.zwart = NaamTekst(r.ZwartSpeler, g); break;
-    case soort::Extern:
+        t.wit = IsTeamBordTegenstander(r.Witspeler) ? Reden(RedenNrVanTegenstander(r.Witspeler), g) : Woord(g, 18);
+    switch (WedstrijdType(r.Wedstrijd)) {
+    case WedstrijdType::Partij: t.zwart = NaamTekst(r.ZwartSpeler, g); break;
+    case WedstrijdType::Extern:
         if (witReden)
             t.zwart = NaamTekst(r.ZwartSpeler, g);
         else
-            t.zwart = -r.ZwartSpeler > soort::TeamBordReden ? Reden(-r.ZwartSpeler, g) : Woord(g, 18);
+            t.zwart = IsTeamBordTegenstander(r.ZwartSpeler) ? Reden(RedenNrVanTegenstander(r.ZwartSpeler), g) : Woord(g, 18);
         break;
     default: t.zwart = SoortTekst(r.Wedstrijd, g); break;
     }
@@ -125,7 +126,7 @@ QStringList IndelingAlsTekst(const Indeling& indeling, const LijstGegevens& g)
     kop();
     int n = 0;
     for (const Regel& r : indeling.regels) {
-        if (r.Wedstrijd != soort::Partij && r.Wedstrijd != soort::Extern)
+        if (r.Wedstrijd != WedstrijdType::Partij && r.Wedstrijd != WedstrijdType::Extern)
             continue;
         ++n;
         const QString lijn = regel(Nummer(n, aantal, 3) + QLatin1Char(' '), BepaalRegelTekst(r, g));
@@ -143,7 +144,7 @@ QStringList IndelingAlsTekst(const Indeling& indeling, const LijstGegevens& g)
     }
     bool eerste = true;
     for (const Regel& r : indeling.regels) {
-        if (r.Wedstrijd <= soort::Extern)
+        if (r.Wedstrijd <= int(WedstrijdType::Extern))
             continue;
         if (eerste) {
             uit << QString();
@@ -204,7 +205,7 @@ void RondeAlsHtml(listkit::HtmlPage& pagina, const Indeling& indeling, const Lij
     };
     int rij = 0, partij = 0;
     for (const Regel& r : indeling.regels) {
-        if (r.Wedstrijd != soort::Partij && r.Wedstrijd != soort::Extern)
+        if (r.Wedstrijd != WedstrijdType::Partij && r.Wedstrijd != WedstrijdType::Extern)
             continue;
         const RegelTekst t = BepaalRegelTekst(r, g);
         pagina.dataRow({cel(Nummer(++partij, aantal, 2)), cel(naam(r.Witspeler, t.wit)), cel(naam(r.ZwartSpeler, t.zwart))},
@@ -215,7 +216,7 @@ void RondeAlsHtml(listkit::HtmlPage& pagina, const Indeling& indeling, const Lij
     rij = 1;
     bool eerste = true;
     for (const Regel& r : indeling.regels) {
-        if (r.Wedstrijd <= soort::Extern)
+        if (r.Wedstrijd <= int(WedstrijdType::Extern))
             continue;
         if (eerste) {
             pagina.row(listkit::HtmlRow::Heading, {cel(Woord(g, 43), 2), cel(Woord(g, 44))}, pagina.listItalic());
@@ -279,7 +280,7 @@ QStringList SchemaAlsTekst(const std::vector<SchemaBlok>& blokken, const LijstGe
         int n = 0;
         bool afwezigen = false;
         for (const Regel& r : b.regels) {
-            if (r.Wedstrijd > soort::Extern && !afwezigen) {
+            if (r.Wedstrijd > int(WedstrijdType::Extern) && !afwezigen) {
                 uit << QString() << QStringLiteral("    ") + Vul(Woord(g, 43), kolom) + Woord(g, 44) << QString();
                 afwezigen = true;
             }
@@ -289,14 +290,14 @@ QStringList SchemaAlsTekst(const std::vector<SchemaBlok>& blokken, const LijstGe
             QString lijn = Nummer(++n, regelsInLijst, 3) + QLatin1Char(' ');
             lijn = g.Teams ? lijn + Vul(*wit, bs + 7) : Vul(lijn + *wit, bv + bn + 7);
             lijn += QStringLiteral("- ");
-            switch (r.Wedstrijd) {
-            case soort::Partij:
+            switch (WedstrijdType(r.Wedstrijd)) {
+            case WedstrijdType::Partij:
                 if (auto it = g.Namen.find(r.ZwartSpeler); it != g.Namen.end())
                     lijn += g.Teams ? it->second.Naam
                                     : Vul(it->second.Voornaam.left(bv + 1), bv + 1) + it->second.Naam.left(bn);
                 break;
-            case soort::Extern:
-                lijn += -r.ZwartSpeler > soort::TeamBordReden ? Reden(-r.ZwartSpeler, g) : Woord(g, 18);
+            case WedstrijdType::Extern:
+                lijn += IsTeamBordTegenstander(r.ZwartSpeler) ? Reden(RedenNrVanTegenstander(r.ZwartSpeler), g) : Woord(g, 18);
                 break;
             default: lijn += SoortTekst(r.Wedstrijd, g); break;
             }
@@ -334,7 +335,7 @@ QStringList RondenAlsHtml(const std::vector<std::pair<const LijstGegevens*, cons
         rg.RondeRijBestaat = b.datum.isValid();
         Indeling ind;
         for (const Regel& r : b.regels)
-            if (g.Namen.count(r.Witspeler) && (!a.AlleenPartijenInHTML || r.Wedstrijd <= soort::Extern))
+            if (g.Namen.count(r.Witspeler) && (!a.AlleenPartijenInHTML || r.Wedstrijd <= int(WedstrijdType::Extern)))
                 ind.regels.push_back(r);
         // The game numbers follow the size of the pairing shown, as in the text list.
         RondeAlsHtml(pagina, ind, rg, a, regelsInLijst);

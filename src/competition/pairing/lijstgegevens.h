@@ -12,8 +12,9 @@
 
 namespace club::pairing {
 
-// One member of the round's member list, with what the lines and lists show of him.
-struct Deelnemer {
+// One member of the round's member list (a participant, or a team), with what the lines and lists
+// show of him: number, sequence number and names.
+struct IndelingsLid {
     int Lidnummer = 0;
     int LidVolgnummer = 0;
     QString Voornaam; // first name and prefix; empty for a team
@@ -41,7 +42,7 @@ struct LijstGegevens {
     QString KolomWit;            // captions of the pairing's white and black columns
     QString KolomZwart;
     std::function<QString(int)> Woord;                 // shared word n of the text table
-    std::unordered_map<int, Deelnemer> Namen;          // by member number
+    std::unordered_map<int, IndelingsLid> Namen;       // by member number
     std::unordered_map<int, QString> Redenen;          // description by RedenNr
 };
 

@@ -7,6 +7,7 @@
 // rule refuses is taken out of the line again, and a line without its black is removed when a search
 // fails, so no refused pair can survive into the result.
 #include "motor.h"
+#include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
 #include "platform/format.h"
@@ -231,19 +232,23 @@ private:
 // The methods that pair by one routine, by number (method 7 depends on the scoring system).
 using Routine = Uitkomst (Run::*)();
 struct MethodeItem {
-    int nummer;
+    IndelingsMethode methode;
     Routine routine;
 };
 const MethodeItem Methoden[] = {
-    {0, &Run::IndelenOpRanglijst},  {1, &Run::IndelenOpHelftPlus1}, {2, &Run::IndelenOpLaatste},
-    {3, &Run::IndelenRandom},       {4, &Run::IndelenOpRanglijst},  {5, &Run::IndelenOpHelftPlus1},
-    {6, &Run::IndelenOpRanglijst},
+    {IndelingsMethode::Ranglijst, &Run::IndelenOpRanglijst},
+    {IndelingsMethode::HelftPlus1, &Run::IndelenOpHelftPlus1},
+    {IndelingsMethode::BovenTegenOnder, &Run::IndelenOpLaatste},
+    {IndelingsMethode::Random, &Run::IndelenRandom},
+    {IndelingsMethode::Ratinglijst, &Run::IndelenOpRanglijst},
+    {IndelingsMethode::RatinglijstHelftPlus1, &Run::IndelenOpHelftPlus1},
+    {IndelingsMethode::Toernooiprestatie, &Run::IndelenOpRanglijst},
 };
 
 Routine RoutineVan(int methode)
 {
     for (const MethodeItem& m : Methoden)
-        if (m.nummer == methode)
+        if (methode == m.methode)
             return m.routine;
     return nullptr;
 }
@@ -265,7 +270,7 @@ bool Run::BepaalOneven(int& pos, bool melden)
             continue;
         Regel r;
         r.Witspeler = l.Lidnummer;
-        r.Wedstrijd = soort::Oneven;
+        r.Wedstrijd = int(WedstrijdType::Oneven);
         Voeg(r);
         pos = i;
         return true;
@@ -314,7 +319,7 @@ bool Run::PlaatsSpeler(int index)
     if (!MagOntmoeten(regels_.Index(regel.Witspeler), index))
         return false;
     ZetZwart(regel, lid);
-    regel.Wedstrijd = soort::Partij;
+    regel.Wedstrijd = int(WedstrijdType::Partij);
     return true;
 }
 
@@ -432,7 +437,7 @@ bool Run::ZoekTegenstander()
                 gevonden = true;
             }
         }
-        if (!gevonden && inst_.Methode == 3 && !omgekeerd && tegenstander_ > laatsteKandidaat) {
+        if (!gevonden && inst_.Methode == IndelingsMethode::Random && !omgekeerd && tegenstander_ > laatsteKandidaat) {
             tegenstander_ = spelerIndex_ + afstand_ - 1;
             omgekeerd = true;
         }
@@ -480,7 +485,7 @@ void Run::HerstelVorigeIndeling()
 void Run::VerwijderOnvolledigeRegel()
 {
     if (!nieuweRegel_ && Rijen() > aantalVast_ && ind_.regels.back().ZwartSpeler == 0
-        && ind_.regels.back().Wedstrijd == soort::Partij)
+        && ind_.regels.back().Wedstrijd == WedstrijdType::Partij)
         Haal();
 }
 
@@ -576,7 +581,7 @@ bool Run::BepaalPuntengroep(int r)
         return false;
     auto punten = [&](int i) { return werk_[size_t(i)].stand ? werk_[size_t(i)].stand->TotaalPunten : 0.0; };
     const double p = punten(r);
-    const bool alles = inst_.Methode == 5;
+    const bool alles = inst_.Methode == IndelingsMethode::RatinglijstHelftPlus1;
     PuntenGroep n;
     int start = -1, aantal = 0, bijStart = 0;
     for (int i = 0; i < N(); ++i) {
@@ -789,7 +794,7 @@ void Run::Ladder()
         }
     }
     if (g_ < laatsteGroep_) {
-        if (inst_.Methode == 5) {
+        if (inst_.Methode == IndelingsMethode::RatinglijstHelftPlus1) {
             // The rating method first reopens the groups combined into this one, nearest first. Its
             // one group is also the last, so this applies only should it ever hold several groups.
             const int vanaf = g_;
@@ -1179,7 +1184,7 @@ void Run::PlaatsOpIndex(int index)
     }
     Regel& r = ind_.regels.back();
     ZetZwart(r, lid);
-    r.Wedstrijd = index < N() ? soort::Partij : soort::Oneven;
+    r.Wedstrijd = index < N() ? int(WedstrijdType::Partij) : int(WedstrijdType::Oneven);
 }
 
 Uitkomst Run::IndelenOpStartwaarde(Resultaat& res)
@@ -1308,11 +1313,11 @@ Uitkomst IndelenPerSubgroep(const Invoer& invoer, Indeling& ind, Melder& melder,
             k.volgorde = int(i);
             if (inst.MethodeHelft()) {
                 k.delen.push_back(-l.stand->TotaalPunten);
-                if (inst.groep.PuntenSysteem == 0) {
+                if (inst.groep.PuntenSysteem == PuntenSysteem::Zwitsers) {
                     for (int c : {inst.groep.Sorteren2Op, inst.groep.Sorteren3Op, inst.groep.Sorteren4Op})
                         if (c >= 0 && c <= 8)
                             k.delen.push_back(Criterium(c, l));
-                } else if (inst.groep.PuntenSysteem == 2) {
+                } else if (inst.groep.PuntenSysteem == PuntenSysteem::Alkmaar) {
                     k.delen.push_back(-l.stand->Rating);
                 }
             }
@@ -1328,7 +1333,7 @@ Uitkomst IndelenPerSubgroep(const Invoer& invoer, Indeling& ind, Melder& melder,
         const Uitkomst u = routine ? (run.*routine)() : Uitkomst::Gelukt;
         pogingen += run.pogingen;
         if (u == Uitkomst::Mislukt) {
-            if (inst.Methode == 5) {
+            if (inst.Methode == IndelingsMethode::RatinglijstHelftPlus1) {
                 melder.Waarschuwing(melding::MethodeMislukt);
                 uitkomst = Uitkomst::Mislukt;
                 continue;
@@ -1356,7 +1361,7 @@ void ClearIndeling(const Instellingen& inst, const std::unordered_map<int, Regis
         Regel& r = regels[size_t(i)];
         const int cw = r.Witspeler > 0 ? CodeVan(registraties, r.Witspeler) : 0;
         const int cz = r.ZwartSpeler > 0 ? CodeVan(registraties, r.ZwartSpeler) : 0;
-        if (r.Wedstrijd != soort::Partij && !r.Handmatig && (cw > 0 || cz > 0)) {
+        if (r.Wedstrijd != WedstrijdType::Partij && !r.Handmatig && (cw > 0 || cz > 0)) {
             const int wit = r.Witspeler;
             bool omgezet = false;
             if (cz > 0) {
@@ -1382,7 +1387,7 @@ void ClearIndeling(const Instellingen& inst, const std::unordered_map<int, Regis
                 auto it = registraties.find(lid);
                 return it != registraties.end() && it->second.heeftDeelname && it->second.Subgroep == code;
             };
-            houden = r.Handmatig || r.Wedstrijd != soort::Partij || !(inSubgroep(r.Witspeler) || inSubgroep(r.ZwartSpeler));
+            houden = r.Handmatig || r.Wedstrijd != WedstrijdType::Partij || !(inSubgroep(r.Witspeler) || inSubgroep(r.ZwartSpeler));
         }
         if (!houden)
             regels.erase(regels.begin() + i);
@@ -1397,7 +1402,7 @@ void Slotronde(const Instellingen& inst, const std::vector<Lid>& leden, Indeling
         if (r.markering == Markering::Wisselen)
             WisselKleuren(r);
     for (Regel& r : indeling.regels) {
-        if (r.Wedstrijd != soort::Partij || r.ZwartSpeler == 0)
+        if (r.Wedstrijd != WedstrijdType::Partij || r.ZwartSpeler == 0)
             continue;
         const Regels::Ontmoetingen o = regels.EerderGespeeld(r.Witspeler, r.ZwartSpeler);
         if (o.aantal > 0) {
@@ -1414,7 +1419,7 @@ Resultaat MaakIndeling(const Invoer& invoer, Indeling& indeling, Melder& melder,
     res.IndelingsRonde = invoer.inst.IndelingsRonde;
     // A line left open by hand is not a place for the engine's first member.
     if (indeling.open && !indeling.regels.empty() && indeling.regels.back().ZwartSpeler == 0
-        && indeling.regels.back().Wedstrijd == soort::Partij)
+        && indeling.regels.back().Wedstrijd == WedstrijdType::Partij)
         indeling.regels.pop_back();
     indeling.open = false;
     const Instellingen& inst = invoer.inst;
@@ -1424,9 +1429,12 @@ Resultaat MaakIndeling(const Invoer& invoer, Indeling& indeling, Melder& melder,
     }
     Run run(inst, invoer.leden, invoer, indeling, melder, random, false, 0);
     // Method 7: the round robin in a Swiss competition, start-value order in a Keizer one, nothing else.
-    if (inst.Methode == 7 && inst.groep.PuntenSysteem == 0)
+    if (inst.Methode == IndelingsMethode::Meerkamp && inst.groep.PuntenSysteem == PuntenSysteem::Zwitsers)
         res.uitkomst = run.IndelenOpStartwaarde(res);
-    else if (const Routine routine = RoutineVan(inst.Methode == 7 && inst.groep.PuntenSysteem == 1 ? 0 : inst.Methode))
+    else if (const Routine routine
+             = RoutineVan(inst.Methode == IndelingsMethode::Startwaarde && inst.groep.PuntenSysteem == PuntenSysteem::Keizer
+                              ? int(IndelingsMethode::Ranglijst)
+                              : inst.Methode))
         res.uitkomst = (run.*routine)();
     else
         res.uitkomst = Uitkomst::Geweigerd;

@@ -1,5 +1,6 @@
 // The meeting, cycle and colour rules of the pairing, over the members' values in memory.
 #include "regels.h"
+#include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
 
@@ -42,7 +43,7 @@ Regels::Regels(const Instellingen& inst, const std::vector<Lid>& werk) : inst_(i
     for (int i = 0; i < n; ++i) {
         for (int r = 1; r <= inst_.groep.LaatstIngevoerdeRonde; ++r) {
             const Uitslag& u = U(i, r);
-            if (u.Wedstrijd != soort::Partij || u.Tegenstander == 0)
+            if (u.Wedstrijd != WedstrijdType::Partij || u.Tegenstander == 0)
                 continue;
             const int j = Index(u.Tegenstander);
             if (j < 0)
@@ -89,7 +90,7 @@ bool Regels::GespeeldinCyclus(int witIndex, int lid2, int ronde) const
     const int eerste = EersteRondeVanCyclus(inst_.groep, Cyclus(inst_.groep, ronde));
     for (int r = eerste; r <= ronde - 1; ++r) {
         const Uitslag& u = U(witIndex, r);
-        if (u.Wedstrijd == soort::Partij && u.Tegenstander == lid2)
+        if (u.Wedstrijd == WedstrijdType::Partij && u.Tegenstander == lid2)
             return true;
     }
     return false;
@@ -102,7 +103,7 @@ int Regels::AantalRondenSindsVorigeOntmoeting(int witIndex, int lid2) const
         return o->aantal > 0 ? h - o->laatste + 1 : 0;
     for (int r = h; r >= 1; --r) {
         const Uitslag& u = U(witIndex, r);
-        if (u.Wedstrijd == soort::Partij && u.Tegenstander == lid2)
+        if (u.Wedstrijd == WedstrijdType::Partij && u.Tegenstander == lid2)
             return h - r + 1;
     }
     return 0;
@@ -113,7 +114,7 @@ int Regels::AantalPartijenSindsVorigeOntmoeting(int witIndex, int lid2) const
     int teller = 1;
     for (int r = inst_.HuidigeRonde(); r >= 1; --r) {
         const Uitslag& u = U(witIndex, r);
-        if (u.Wedstrijd != soort::Partij && u.Wedstrijd != soort::ReglementairGewonnen)
+        if (u.Wedstrijd != WedstrijdType::Partij && u.Wedstrijd != WedstrijdType::ReglementairGewonnen)
             continue;
         if (u.Tegenstander == lid2)
             return teller;
@@ -138,7 +139,7 @@ Regels::Ontmoetingen Regels::EerderGespeeld(int lid1, int lid2) const
     }
     for (int r = 1; r <= inst_.groep.LaatstIngevoerdeRonde; ++r) {
         const Uitslag& u = U(i, r);
-        if (u.Wedstrijd == soort::Partij && u.Tegenstander == lid2 && lid2 != 0) {
+        if (u.Wedstrijd == WedstrijdType::Partij && u.Tegenstander == lid2 && lid2 != 0) {
             ++o.aantal;
             o.kleur = u.Kleur;
             o.kleursaldo += u.Kleur == Wit ? 1 : -1;
@@ -158,10 +159,10 @@ bool Regels::MaxAantalKeerZelfdeKleur(int index, const QString& kleur) const
         const Uitslag& u = U(index, r);
         if (u.Kleur.isEmpty())
             continue;
-        if (u.Wedstrijd == soort::Extern) {
+        if (u.Wedstrijd == WedstrijdType::Extern) {
             if (!inst_.groep.KleurExternMeetellen)
                 continue;
-        } else if (u.Wedstrijd != soort::Partij) {
+        } else if (u.Wedstrijd != WedstrijdType::Partij) {
             continue;
         }
         if (u.Kleur != kleur)
@@ -176,7 +177,7 @@ bool Regels::BepaalLaatsteKleur(int index, QString& kleur) const
 {
     for (int r = inst_.groep.LaatstIngevoerdeRonde; r >= 1; --r) {
         const Uitslag& u = U(index, r);
-        if (u.Wedstrijd == soort::Partij) {
+        if (u.Wedstrijd == WedstrijdType::Partij) {
             kleur = u.Kleur;
             return true;
         }
@@ -189,11 +190,11 @@ bool Regels::BepaalLaatsteVerschillendeKleur(int index1, int index2, QString& kl
     kleur.clear();
     for (int r = inst_.groep.LaatstIngevoerdeRonde; r >= 1; --r) {
         const Uitslag& a = U(index1, r);
-        if (a.Wedstrijd != soort::Partij)
+        if (a.Wedstrijd != WedstrijdType::Partij)
             continue;
         kleur = a.Kleur;
         const Uitslag& b = U(index2, r);
-        if (b.Wedstrijd == soort::Partij && b.Kleur != a.Kleur)
+        if (b.Wedstrijd == WedstrijdType::Partij && b.Kleur != a.Kleur)
             return true;
     }
     return false;

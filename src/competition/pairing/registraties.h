@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/db/database.h"
+#include "platform/db/foutmelding.h"
 
 #include <map>
 #include <set>
@@ -29,5 +30,19 @@ std::map<int, int> LeesAfwRonden(db::Database& db, int lid, int groep, int van, 
 // told. A code is kept whole: own reasons of any number are stored as 10 + RedenNr.
 std::vector<int> SlaAfwRondenOp(db::Database& db, int jaar, int lid, int groep, int van, int tot,
                                 const std::map<int, int>& aangevinkt);
+
+// ---- At the edge of a dialog ----------------------------------------------------------------------
+// The same operations for the dialog that starts them: a database failure is told through `m`
+// and gives nothing back (false for an operation without a result); nothing was then written.
+template <typename... A>
+bool SlaVerbodenIndelingenOp(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { SlaVerbodenIndelingenOp(std::forward<A>(a)...); });
+}
+template <typename... A>
+std::optional<std::vector<int>> SlaAfwRondenOp(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { return SlaAfwRondenOp(std::forward<A>(a)...); });
+}
 
 } // namespace club::pairing

@@ -1,6 +1,7 @@
 // The pairing of one round over the database: reading once what the engine needs, the changes of the
 // pairing in memory, and the checked store in one transaction.
 #include "sessie.h"
+#include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
 #include "platform/utils.h"
@@ -53,7 +54,7 @@ bool TekstMelder::Vraag(int nr)
 int BepaalIndelingsRonde(const TGroepgegRij& groep, int methode)
 {
     const int h = groep.LaatstIngevoerdeRonde;
-    if (groep.PuntenSysteem == 0 && methode == 7)
+    if (groep.PuntenSysteem == PuntenSysteem::Zwitsers && methode == IndelingsMethode::Meerkamp)
         return h + 1;
     if (groep.MaxAantalRonden > 0 && groep.MaxAantalRonden <= h)
         return h;
@@ -63,7 +64,7 @@ int BepaalIndelingsRonde(const TGroepgegRij& groep, int methode)
 int BepaalMethode(const TGroepgegRij& groep, int indelingsRonde)
 {
     int m = groep.IndelenOp;
-    if (indelingsRonde == 1 && !(groep.PuntenSysteem == 0 && m == 7) && groep.Indeling1eRonde >= 0
+    if (indelingsRonde == 1 && !(groep.PuntenSysteem == PuntenSysteem::Zwitsers && m == IndelingsMethode::Meerkamp) && groep.Indeling1eRonde >= 0
         && groep.Indeling1eRonde <= 2)
         m = groep.Indeling1eRonde;
     return m;
@@ -83,9 +84,9 @@ QString IndelingSessie::Tekst(int nr) const
     return tekst_(IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingProg, nr);
 }
 
-const Deelnemer* IndelingSessie::Zoek(int lidnummer) const
+const IndelingsLid* IndelingSessie::Zoek(int lidnummer) const
 {
-    for (const Deelnemer& d : deelnemers_)
+    for (const IndelingsLid& d : deelnemers_)
         if (d.Lidnummer == lidnummer)
             return &d;
     return nullptr;
@@ -93,7 +94,7 @@ const Deelnemer* IndelingSessie::Zoek(int lidnummer) const
 
 QString IndelingSessie::Naam(int lidnummer) const
 {
-    if (const Deelnemer* d = Zoek(lidnummer))
+    if (const IndelingsLid* d = Zoek(lidnummer))
         return Samen(d->Voornaam.trimmed(), d->Naam.trimmed()).trimmed();
     return QString::number(lidnummer);
 }
@@ -122,17 +123,17 @@ void IndelingSessie::Open(int ronde, int methode)
 
 void IndelingSessie::LeesLeden()
 {
-    const bool teams = inst_.TeamCompetitie();
+    const bool teams = IsTeamCompetitie(inst_.groep);
     const int m = inst_.Methode;
     const int p = comp_.PuntenSysteem;
     QString volgorde;
-    if (m == 7 && p == 1)
+    if (m == IndelingsMethode::Startwaarde && p == PuntenSysteem::Keizer)
         volgorde = QStringLiteral("g.StartWaarde DESC");
-    else if (m == 7 && p == 0)
+    else if (m == IndelingsMethode::Meerkamp && p == PuntenSysteem::Zwitsers)
         volgorde = QStringLiteral("g.LidVolgnummer");
-    else if (m == 4 || m == 5)
+    else if (m == IndelingsMethode::Ratinglijst || m == IndelingsMethode::RatinglijstHelftPlus1)
         volgorde = QStringLiteral("COALESCE(a.RatingRangNummer, 32767)");
-    else if (m == 6)
+    else if (m == IndelingsMethode::Toernooiprestatie)
         volgorde = QStringLiteral("COALESCE(a.TPRRangNummer, 32767)");
     else if (comp_.LaatstIngevoerdeRonde == 0 && comp_.StartSorterenOpEindVorigSeizoen
              && db_.exists(QStringLiteral("Groepgeg"), {{"Jaar", sel_.HuidigJaar - 1}, {"Groep", sel_.HuidigeGroep}}))
@@ -191,7 +192,7 @@ void IndelingSessie::LeesLeden()
             l.stand = s;
         }
         l.uitslagen.resize(size_t(std::max(inst_.IndelingsRonde, 0)) + 1);
-        deelnemers_.push_back(Deelnemer{l.Lidnummer, d.LidVolgnummer, l.Voornaam, l.Naam});
+        deelnemers_.push_back(IndelingsLid{l.Lidnummer, d.LidVolgnummer, l.Voornaam, l.Naam});
         invoer_.leden.push_back(std::move(l));
     }
     // The sub-group codes in the order they first appear in the member list.
@@ -297,12 +298,12 @@ void IndelingSessie::LeesIndeling()
         l.ZwartSpeler = r.getInt(u"LidNummerZwartSpeler");
         l.Wedstrijd = r.getInt(u"WedstrijdType");
         l.Handmatig = r.getBool(u"Handmatig");
-        const bool witIsLid = l.Witspeler != 0 && l.Witspeler > -soort::TeamBordReden;
+        const bool witIsLid = IsLidnummer(l.Witspeler);
         if (witIsLid) {
             auto it = speelt.find(l.Witspeler);
             if (it == speelt.end() || !it->second || start[l.Witspeler] > inst_.IndelingsRonde)
                 continue; // a member who left the competition: gone after the next store
-            if (l.Wedstrijd == soort::Partij) {
+            if (l.Wedstrijd == WedstrijdType::Partij) {
                 auto z = speelt.find(l.ZwartSpeler);
                 if (z != speelt.end() && !z->second)
                     continue; // black no longer plays: the white is unpaired again
@@ -316,7 +317,7 @@ void IndelingSessie::LeesIndeling()
                 }
             }
         } else {
-            if (l.Wedstrijd != soort::Extern)
+            if (l.Wedstrijd != WedstrijdType::Extern)
                 continue;
             auto z = speelt.find(l.ZwartSpeler);
             if (z == speelt.end() || !z->second)
@@ -417,11 +418,11 @@ bool IndelingSessie::Maak(RandomBron& random)
 
 bool IndelingSessie::MethodeMogelijk(int methode)
 {
-    if (comp_.LaatstIngedeeldeRonde > 0 && methode == 7 && comp_.PuntenSysteem == 0) {
+    if (comp_.LaatstIngedeeldeRonde > 0 && methode == IndelingsMethode::Meerkamp && comp_.PuntenSysteem == PuntenSysteem::Zwitsers) {
         ui_.message(MessageKind::Warning, Tekst(MeldGeenSchema));
         return false;
     }
-    if (comp_.MinAantalVoorRanglijst > 0 && (methode == 1 || methode == 2)) {
+    if (comp_.MinAantalVoorRanglijst > 0 && (methode == IndelingsMethode::HelftPlus1 || methode == IndelingsMethode::BovenTegenOnder)) {
         ui_.message(MessageKind::Warning, Tekst(MeldGeenHelft));
         return false;
     }
@@ -468,9 +469,9 @@ bool IndelingSessie::Afwezig(int lidnummer, int code, bool melden)
     if (indeling_.open && !indeling_.regels.empty()) {
         // The open line holds its white only: the reason completes it.
         Regel& r = indeling_.regels.back();
-        if (code > soort::TeamBordReden) {
-            r.ZwartSpeler = -code; // the team/board value must survive into the stored line
-            r.Wedstrijd = soort::Extern;
+        if (IsTeamBordReden(code)) {
+            r.ZwartSpeler = TegenstanderVanReden(code); // the team/board value must survive into the stored line
+            r.Wedstrijd = int(WedstrijdType::Extern);
         } else {
             r.Wedstrijd = code;
         }
@@ -486,9 +487,9 @@ bool IndelingSessie::Afwezig(int lidnummer, int code, bool melden)
     }
     Regel r;
     r.Witspeler = lidnummer;
-    if (code > soort::TeamBordReden) {
-        r.ZwartSpeler = -code;
-        r.Wedstrijd = soort::Extern;
+    if (IsTeamBordReden(code)) {
+        r.ZwartSpeler = TegenstanderVanReden(code);
+        r.Wedstrijd = int(WedstrijdType::Extern);
     } else {
         r.Wedstrijd = code;
     }
@@ -528,7 +529,7 @@ bool IndelingSessie::PlaatsHandmatig(int lidnummer)
         return false;
     Regel& r = indeling_.regels.back();
     r.ZwartSpeler = lidnummer;
-    r.Wedstrijd = soort::Partij;
+    r.Wedstrijd = int(WedstrijdType::Partij);
     r.Handmatig = true;
     indeling_.open = false;
     gewijzigd_ = true;
@@ -550,7 +551,7 @@ bool IndelingSessie::Wissel(int regel)
         return false;
     }
     Regel& r = indeling_.regels[size_t(regel)];
-    if (r.Wedstrijd != soort::Partij && r.Wedstrijd != soort::Extern)
+    if (r.Wedstrijd != WedstrijdType::Partij && r.Wedstrijd != WedstrijdType::Extern)
         return false;
     std::swap(r.Witspeler, r.ZwartSpeler);
     gewijzigd_ = true;
@@ -589,16 +590,17 @@ bool IndelingSessie::AfzeggingenVorigeRonde()
         return false;
     }
     auto q = db_.query(QStringLiteral("SELECT Lidnummer FROM RndUitsl WHERE Jaar = :Defjaar AND Groep = :DefGroepNr "
-                                      "AND Ronde = :DefRonde AND WedstrijdType = 2 ORDER BY Nr, Lidnummer"));
+                                      "AND Ronde = :DefRonde AND WedstrijdType = :Afgezegd ORDER BY Nr, Lidnummer"));
     q.bind(QStringLiteral("Defjaar"), sel_.HuidigJaar)
         .bind(QStringLiteral("DefGroepNr"), sel_.HuidigeGroep)
-        .bind(QStringLiteral("DefRonde"), h);
+        .bind(QStringLiteral("DefRonde"), h)
+        .bind(QStringLiteral("Afgezegd"), int(WedstrijdType::Afgezegd));
     bool toegevoegd = false;
     for (const db::Row& r : q.all()) {
         const int lid = r.getInt(u"Lidnummer");
         if (indeling_.Ingedeeld(lid) || !Zoek(lid))
             continue;
-        indeling_.regels.push_back(Regel{lid, 0, soort::Afgezegd, 0, {}, false});
+        indeling_.regels.push_back(Regel{lid, 0, int(WedstrijdType::Afgezegd), 0, {}, false});
         toegevoegd = true;
     }
     gewijzigd_ = gewijzigd_ || toegevoegd;
@@ -611,12 +613,13 @@ std::vector<IndelingSessie::Ontmoeting> IndelingSessie::EerdereOntmoetingen(int 
     if (regel < 0 || regel >= int(indeling_.regels.size()))
         return uit;
     const Regel& l = indeling_.regels[size_t(regel)];
-    if (l.Wedstrijd != soort::Partij || l.Witspeler <= 0 || l.ZwartSpeler <= 0)
+    if (l.Wedstrijd != WedstrijdType::Partij || l.Witspeler <= 0 || l.ZwartSpeler <= 0)
         return uit;
     auto q = db_.query(QStringLiteral("SELECT Ronde, Kleur, Score, BordPunten, GeenUitslag, Afgebroken FROM RndUitsl "
                                       "WHERE Jaar = :J AND Groep = :G AND Lidnummer = :W AND LidnummerTegenstander = :Z "
-                                      "AND WedstrijdType = 0 AND Ronde >= 1 AND Ronde <= :H ORDER BY Ronde"));
+                                      "AND WedstrijdType = :Partij AND Ronde >= 1 AND Ronde <= :H ORDER BY Ronde"));
     q.bind(QStringLiteral("J"), sel_.HuidigJaar)
+        .bind(QStringLiteral("Partij"), int(WedstrijdType::Partij))
         .bind(QStringLiteral("G"), sel_.HuidigeGroep)
         .bind(QStringLiteral("W"), l.Witspeler)
         .bind(QStringLiteral("Z"), l.ZwartSpeler)
@@ -660,7 +663,7 @@ IndelingSessie::Opslag IndelingSessie::Opslaan()
     bool geenPartijen = false;
     if (!indeling_.regels.empty()) {
         const auto open = std::find_if(deelnemers_.begin(), deelnemers_.end(),
-                                       [&](const Deelnemer& d) { return !indeling_.Ingedeeld(d.Lidnummer); });
+                                       [&](const IndelingsLid& d) { return !indeling_.Ingedeeld(d.Lidnummer); });
         if (open != deelnemers_.end()) {
             // An incomplete pairing is stored as it is: it is no round without games to enter.
             if (ui_.question(MessageKind::Warning, Naam(open->Lidnummer) + QLatin1Char(' ') + Tekst(MeldNietIngedeeld),
@@ -669,7 +672,7 @@ IndelingSessie::Opslag IndelingSessie::Opslaan()
                 return uit;
         } else {
             geenPartijen = std::none_of(indeling_.regels.begin(), indeling_.regels.end(), [](const Regel& r) {
-                return r.Wedstrijd == soort::Partij || r.Wedstrijd == soort::Extern;
+                return r.Wedstrijd == WedstrijdType::Partij || r.Wedstrijd == WedstrijdType::Extern;
             });
         }
     }
@@ -735,7 +738,7 @@ IndelingSessie::Opslag IndelingSessie::Opslaan()
                               {{"Lidnummer", r.Witspeler}, {"Groep", sel_.HuidigeGroep}, {"Ronde", ronde},
                                {"Jaar", sel_.HuidigJaar}, {"Nr", ++nr}, {"WedstrijdType", r.Wedstrijd},
                                {"Afgebroken", false}, {"GeenUitslag", false}, {"Score", 0},
-                               {"BordPunten", r.Wedstrijd == soort::Oneven ? double(comp_.AantalBordenPerpartij) : 0.0}});
+                               {"BordPunten", r.Wedstrijd == WedstrijdType::Oneven ? double(comp_.AantalBordenPerpartij) : 0.0}});
             }
             comp_.LaatstIngevoerdeRonde = std::max(comp_.LaatstIngevoerdeRonde, ronde);
             comp_.Sorteren = true;
@@ -754,7 +757,7 @@ IndelingSessie::Opslag IndelingSessie::Opslaan()
                     Regel l;
                     if (wi >= n || zi >= n) { // the empty seat: its partner has a bye
                         l.Witspeler = invoer_.leden[size_t(wi >= n ? zi : wi)].Lidnummer;
-                        l.Wedstrijd = soort::Oneven;
+                        l.Wedstrijd = int(WedstrijdType::Oneven);
                     } else {
                         l.Witspeler = invoer_.leden[size_t(wi)].Lidnummer;
                         l.ZwartSpeler = invoer_.leden[size_t(zi)].Lidnummer;
@@ -834,7 +837,7 @@ LijstGegevens IndelingSessie::LijstgegevensVan(int groep, const TGroepgegRij& co
     g.CompetitiePerCyclus = comp.CompetitiePerCyclus;
     g.HuidigeCyclus = Cyclus(comp, ronde);
     g.SeizoenTekst = SeizoenTekst(sel_.HuidigJaar, sel_.BeginMaand);
-    g.Teams = comp.PuntenSysteem == 0 && comp.AantalBordenPerpartij > 1;
+    g.Teams = IsTeamCompetitie(comp);
     const TekstBron tekst = tekst_;
     g.Woord = [tekst](int n) { return tekst(0, 0, 0, 1, n); };
     auto rij = db_.findRow(QStringLiteral("Rondedat"), {{"Jaar", sel_.HuidigJaar}, {"Groep", groep}, {"Ronde", ronde}});
@@ -863,7 +866,7 @@ LijstGegevens IndelingSessie::LijstgegevensVan(int groep, const TGroepgegRij& co
     namen.bind(QStringLiteral("J"), sel_.HuidigJaar).bind(QStringLiteral("G"), groep);
     for (const db::Row& r : namen.all()) {
         const int lid = r.getInt(u"Lid");
-        g.Namen[lid] = Deelnemer{lid, r.getInt(u"LidVolgnummer"), Samen(r.getString(u"Voornaam"), r.getString(u"Voorvoegsel")),
+        g.Namen[lid] = IndelingsLid{lid, r.getInt(u"LidVolgnummer"), Samen(r.getString(u"Voornaam"), r.getString(u"Voorvoegsel")),
                                  r.getString(u"Naam")};
     }
     return g;

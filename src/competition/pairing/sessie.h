@@ -59,8 +59,8 @@ public:
     int StartIndelingsRonde() const { return startRonde_; }
     int Methode() const { return inst_.Methode; }
     const Instellingen& Inst() const { return inst_; }
-    const std::vector<Deelnemer>& Deelnemers() const { return deelnemers_; }
-    const Deelnemer* Zoek(int lidnummer) const;
+    const std::vector<IndelingsLid>& Deelnemers() const { return deelnemers_; }
+    const IndelingsLid* Zoek(int lidnummer) const;
     const Indeling& Lijnen() const { return indeling_; }
     const std::vector<Lid>& Leden() const { return invoer_.leden; }
     // The pairing, the round's date or its description differs from what is stored.
@@ -158,7 +158,7 @@ private:
 
     Instellingen inst_;
     Invoer invoer_;
-    std::vector<Deelnemer> deelnemers_;
+    std::vector<IndelingsLid> deelnemers_;
     Indeling indeling_;
     std::optional<RondeSchema> schema_;
     QDate datum_;

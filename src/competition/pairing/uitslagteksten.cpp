@@ -1,5 +1,6 @@
 // Result texts of the pairing lists.
 #include "uitslagteksten.h"
+#include "app/records/competitiecodes.h"
 
 #include <cmath>
 
@@ -22,7 +23,7 @@ QString Decimaal(double x)
 UitslagTeksten BepaalBordPunten(const TGroepgegRij& g, TProgramma editie, const std::function<QString(int)>& woord)
 {
     const bool dammen = editie == TProgramma::Dammen;
-    const bool team = g.PuntenSysteem == 0 && g.AantalBordenPerpartij > 1;
+    const bool team = IsTeamCompetitie(g);
     if (team) {
         const int b = g.AantalBordenPerpartij;
         if (dammen)
@@ -30,7 +31,7 @@ UitslagTeksten BepaalBordPunten(const TGroepgegRij& g, TProgramma editie, const 
         return {Decimaal(b) + QStringLiteral(" - 0.0"), Decimaal(b / 2.0) + QStringLiteral(" - ") + Decimaal(b / 2.0),
                 QStringLiteral("0.0 - ") + Decimaal(b)};
     }
-    if (g.PuntenSysteem == 0 || g.PuntenSysteem == 3) {
+    if (g.PuntenSysteem == PuntenSysteem::Zwitsers || g.PuntenSysteem == PuntenSysteem::Beunder) {
         if (dammen)
             return {QStringLiteral("2-0"), QStringLiteral("1-1"), QStringLiteral("0-2")};
         return {QStringLiteral("1-0"), woord(g.RemisePresentatie != 0 ? 111 : 11), QStringLiteral("0-1")};

@@ -1,4 +1,5 @@
 #include "verboden.h"
+#include "app/records/competitiecodes.h"
 
 #include "indeling.h"
 
@@ -20,11 +21,6 @@ QString Persoon(const db::Row& r, int naamLengte)
 }
 
 } // namespace
-
-bool IsTeamCompetitie(const TGroepgegRij& comp)
-{
-    return comp.PuntenSysteem == 0 && comp.AantalBordenPerpartij >= 2;
-}
 
 QString LidNaam(db::Database& db, int lid, bool teams)
 {
@@ -50,7 +46,7 @@ std::vector<Kandidaat> LeesVerbodenKandidaten(db::Database& db, int jaar, int gr
     if (teams)
         sql += QStringLiteral("AND COALESCE(l.TypeLid, 0) = 2 ORDER BY t.TeamNaam");
     else
-        sql += (comp.Soortcompetitie == 0 ? QStringLiteral("AND COALESCE(l.TypeLid, 0) = 0 ") : QString())
+        sql += (comp.Soortcompetitie == SoortCompetitie::Clubcompetitie ? QStringLiteral("AND COALESCE(l.TypeLid, 0) = 0 ") : QString())
             + QStringLiteral("ORDER BY s.Naam, s.Voornaam");
     auto q = db.query(sql);
     q.bind(QStringLiteral("G"), groep).bind(QStringLiteral("J"), jaar).bind(QStringLiteral("L"), lid);
@@ -163,15 +159,15 @@ std::vector<AfwRedenKeuze> AfwRedenKeuzes(db::Database& db, int jaar, int groep,
                                           const std::vector<QString>& standaard)
 {
     std::vector<AfwRedenKeuze> uit;
-    const int codes[] = {soort::Extern, soort::Afgezegd, soort::Oneven, soort::Vrijgesteld};
+    const int codes[] = {int(WedstrijdType::Extern), int(WedstrijdType::Afgezegd), int(WedstrijdType::Oneven), int(WedstrijdType::Vrijgesteld)};
     for (size_t i = 0; i < standaard.size() && i < 4; ++i)
         uit.push_back({codes[i], standaard[i]});
-    if (comp.PuntenSysteem == 0 || comp.PuntenSysteem == 2) {
+    if (comp.PuntenSysteem == PuntenSysteem::Zwitsers || comp.PuntenSysteem == PuntenSysteem::Alkmaar) {
         auto q = db.query(QStringLiteral("SELECT RedenNr, Omschrijving FROM AfwReden WHERE Jaar = :J AND Groep = :G "
-                                         "AND RedenNr < 10000 ORDER BY RedenNr"));
-        q.bind(QStringLiteral("J"), jaar).bind(QStringLiteral("G"), groep);
+                                         "AND RedenNr < :TeamBord ORDER BY RedenNr"));
+        q.bind(QStringLiteral("J"), jaar).bind(QStringLiteral("G"), groep).bind(QStringLiteral("TeamBord"), TeamBordRedenBasis);
         for (const db::Row& r : q.all())
-            uit.push_back({soort::EigenReden + r.getInt(u"RedenNr"), r.getString(u"Omschrijving").trimmed()});
+            uit.push_back({EigenRedenCode(r.getInt(u"RedenNr")), r.getString(u"Omschrijving").trimmed()});
     }
     return uit;
 }

@@ -3,6 +3,7 @@
 // reasons he may announce. Reading only; the stores are in registraties.h.
 #pragma once
 
+#include "app/records/competitiecodes.h"
 #include "app/records/competitiegeg.h"
 #include "platform/db/database.h"
 
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace club::pairing {
-
-// A competition whose participants are teams: Swiss on two or more boards.
-bool IsTeamCompetitie(const TGroepgegRij& comp);
 
 // The name of a member as a dialog shows it whole: first name, prefix and surname, or the team's name.
 // Empty when the member, person or team is not found.

@@ -1,5 +1,6 @@
 // Taking participants out, the members who may join, copying ratings.
 #include "deelnemerbeheer.h"
+#include "app/records/competitiecodes.h"
 
 namespace club::participants {
 
@@ -26,7 +27,7 @@ VerwijderUitkomst VerwijderDeelnemers(db::Database& db, TCompetitiegeg& comps, i
             db.deleteRows(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), lid}, {G, groep}});
             ++uit.verwijderd;
         }
-        if (lid >= EersteTeamNummer) {
+        if (IsTeamNummer(lid)) {
             // The team's players stay in the competition; they only no longer play for this team.
             db.exec(QStringLiteral("Update LedenGrp Set SpeeltInTeam = 0 Where Jaar = :J and Groep = :G and SpeeltInTeam = :T"),
                     {{QStringLiteral("J"), jaar}, {QStringLiteral("G"), groep}, {QStringLiteral("T"), lid}});
@@ -42,7 +43,7 @@ std::vector<Kandidaat> LeesKandidaten(db::Database& db, const TGroepgegRij& c, i
 {
     std::vector<Kandidaat> uit;
     const bool team = IsTeamCompetitie(c);
-    const bool open = c.Soortcompetitie == 1;
+    const bool open = IsOpenToernooi(c);
     QString sql;
     if (team) {
         sql = QStringLiteral(

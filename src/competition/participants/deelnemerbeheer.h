@@ -6,6 +6,7 @@
 
 #include "app/records/jaargeg.h"
 #include "app/records/selectie.h"
+#include "platform/db/foutmelding.h"
 
 #include <vector>
 
@@ -53,5 +54,19 @@ constexpr int HoogsteRating = 3000;
 // without a row there are passed over) and marks `naar` for recalculation when a rating was
 // copied. Returns the number of start ratings written.
 int KopieerRatings(db::Database& db, TCompetitiegeg& comps, int jaar, RatingBron bron, int van, int naar);
+
+// ---- At the edge of a dialog ----------------------------------------------------------------------
+// The same operations for the dialog that starts them: a database failure is told through `m`
+// and gives nothing back (false for an operation without a result); nothing was then written.
+template <typename... A>
+std::optional<VerwijderUitkomst> VerwijderDeelnemers(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { return VerwijderDeelnemers(std::forward<A>(a)...); });
+}
+template <typename... A>
+std::optional<int> KopieerRatings(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { return KopieerRatings(std::forward<A>(a)...); });
+}
 
 } // namespace club::participants

@@ -1,5 +1,6 @@
 // The participant editor's show and save.
 #include "deelnemereditor.h"
+#include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
 #include "competition/standings/stand.h"
@@ -85,13 +86,13 @@ void EditorInvoer::LeegWaarden()
 std::vector<std::pair<int, QString>> EigenRedenen(db::Database& db, const TGroepgegRij& c, int jaar, int groep)
 {
     std::vector<std::pair<int, QString>> uit;
-    if (c.PuntenSysteem != standings::Zwitsers && c.PuntenSysteem != standings::Alkmaar)
+    if (c.PuntenSysteem != PuntenSysteem::Zwitsers && c.PuntenSysteem != PuntenSysteem::Alkmaar)
         return uit;
     auto q = db.query(QStringLiteral("Select RedenNr, Omschrijving From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep "
                                      "and RedenNr >= 1 and RedenNr <= :Laatste Order by RedenNr"));
     q.bind(QStringLiteral("DefJaar"), jaar).bind(QStringLiteral("DefGroep"), groep).bind(QStringLiteral("Laatste"), LaatsteEigenReden);
     for (const db::Row& r : q.all())
-        uit.emplace_back(EigenRedenBasis + r.getInt(u"RedenNr"), r.getString(u"Omschrijving"));
+        uit.emplace_back(EigenRedenCode(r.getInt(u"RedenNr")), r.getString(u"Omschrijving"));
     return uit;
 }
 
@@ -99,7 +100,7 @@ QString RedenTekst(int code, const QStringList& vasteTeksten, const std::vector<
 {
     if (code < 1)
         return {};
-    if (code <= EigenRedenBasis)
+    if (!IsEigenRedenCode(code))
         return code < vasteTeksten.size() ? vasteTeksten[code] : QString();
     for (const auto& [c, tekst] : eigen)
         if (c == code)
@@ -119,7 +120,7 @@ EditorInvoer Voorstel(Programma& p, const Lid& lid, int groep)
     if (lid.Spelernummer != 0) {
         const int rating = BondsRating(p.db, lid.Spelernummer, p.SoortApplicatie);
         in.Stel(Veld::Startrating, QString::number(rating));
-        if (c.PuntenSysteem == standings::Alkmaar) {
+        if (c.PuntenSysteem == PuntenSysteem::Alkmaar) {
             v = BepaalRatingWaarde(c, rating);
             in.Stel(Veld::Barriere, QString::number(AlkmaarBarrierePunten(c, v)));
             in.Stel(Veld::Subgroep, AlkmaarSubgroep(c, v, QString()));
@@ -128,9 +129,9 @@ EditorInvoer Voorstel(Programma& p, const Lid& lid, int groep)
     in.Stel(Veld::VanafRonde, QString::number(EersteRondeVoorNieuweDeelnemer(c)));
     const int gespeeld = c.LaatstIngevoerdeRonde - StartRonde(p, groep) + 1;
     QString punten;
-    if (c.PuntenSysteem == standings::Zwitsers)
+    if (c.PuntenSysteem == PuntenSysteem::Zwitsers)
         punten = EenDecimaal(gespeeld * c.PuntenNietGespRonden, p.Formaatinstellingen);
-    else if (c.PuntenSysteem == standings::Alkmaar)
+    else if (c.PuntenSysteem == PuntenSysteem::Alkmaar)
         punten = QString::number(gespeeld * (v + 4 * c.FactorNietGespRonden - 12));
     in.Stel(Veld::PuntenNietGespeeld, punten);
     return in;
@@ -143,10 +144,10 @@ void VulUitRij(Programma& p, int groep, const Deelnemer& d, EditorInvoer& in)
     in.Speelt = true;
     in.Vul(Veld::Nummer, QString::number(d.LidVolgnummer));
     in.Vul(Veld::Subgroep, c.AantalSubgroepen != 0 ? d.Subgroep.trimmed() : QString());
-    switch (c.PuntenSysteem) {
-    case standings::Keizer: in.Vul(Veld::Startwaarde, QString::number(d.StartWaarde)); break;
-    case standings::Beunder: in.Vul(Veld::EigenWaarde, QString::number(d.BeginPuntenBeunder)); break;
-    case standings::Alkmaar: break;
+    switch (PuntenSysteem(c.PuntenSysteem)) {
+    case PuntenSysteem::Keizer: in.Vul(Veld::Startwaarde, QString::number(d.StartWaarde)); break;
+    case PuntenSysteem::Beunder: in.Vul(Veld::EigenWaarde, QString::number(d.BeginPuntenBeunder)); break;
+    case PuntenSysteem::Alkmaar: break;
     default: in.Vul(Veld::Barriere, EenDecimaal(d.BarrierePunten, fs)); break;
     }
     in.Vul(Veld::Startrating, QString::number(d.StartRating));
@@ -156,7 +157,7 @@ void VulUitRij(Programma& p, int groep, const Deelnemer& d, EditorInvoer& in)
     in.Vul(Veld::PuntenNietGespeeld, EenDecimaal(d.BeginPunten, fs));
     in.Vul(Veld::Startpunten, EenDecimaal(d.BeginPuntenKeizer, fs));
     in.Vul(Veld::ExtraBarriere, QString::number(d.AantalExtraBarrierepunten));
-    if (c.PuntenSysteem == standings::Alkmaar) {
+    if (c.PuntenSysteem == PuntenSysteem::Alkmaar) {
         // The start value, barrier points and sub-group follow from the start rating; a difference
         // from the stored values is stored with the next save.
         const int v = BepaalRatingWaarde(c, d.StartRating);
@@ -171,7 +172,7 @@ void VulUitRij(Programma& p, int groep, const Deelnemer& d, EditorInvoer& in)
 bool AlkmaarHerbereken(Programma& p, int groep, const Deelnemer* opgeslagen, EditorInvoer& in, bool ratingGetypt)
 {
     const TGroepgegRij& c = Comp(p, groep);
-    if (c.PuntenSysteem != standings::Alkmaar)
+    if (c.PuntenSysteem != PuntenSysteem::Alkmaar)
         return true;
     const QString ratingTekst = in[Veld::Startrating].tekst.trimmed();
     if (ratingTekst.isEmpty())
@@ -222,7 +223,7 @@ Weergave ToonDeelnemer(Programma& p, int lidnr, int groep)
     if (d->Speelt) {
         VulUitRij(p, groep, *d, w.invoer);
         const int code = d->StandaardAfwReden;
-        if (code >= GeenReden && code <= Vrijgesteld)
+        if (code >= GeenAfwReden && code <= int(WedstrijdType::Vrijgesteld))
             w.invoer.Reden = code;
         else
             for (const auto& [c, tekst] : EigenRedenen(p.db, Comp(p, groep), p.sel.HuidigJaar, groep))
@@ -237,7 +238,7 @@ OpslagUitkomst SlaDeelnemerOp(Programma& p, int lidnr, int groep, EditorInvoer& 
     OpslagUitkomst uit;
     TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
     const FormatSettings& fs = p.Formaatinstellingen;
-    const bool alkmaar = c.PuntenSysteem == standings::Alkmaar;
+    const bool alkmaar = c.PuntenSysteem == PuntenSysteem::Alkmaar;
     Weigering weiger(p);
 
     // Every box is checked before anything is written.
@@ -399,7 +400,7 @@ OpslagUitkomst SlaDeelnemerOp(Programma& p, int lidnr, int groep, EditorInvoer& 
                                          {QStringLiteral("Groep"), groep},
                                          {QStringLiteral("Ronde"), ronde}};
                 p.db.deleteRows(QStringLiteral("AfwRonden"), sleutel);
-                if (in.Reden != GeenReden) {
+                if (in.Reden != GeenAfwReden) {
                     db::Values rij = sleutel;
                     rij.emplace_back(QStringLiteral("Jaar"), p.sel.HuidigJaar);
                     rij.emplace_back(QStringLiteral("Reden"), in.Reden);

@@ -7,6 +7,7 @@
 #include "deelnemers.h"
 
 #include "app/state/programma.h"
+#include "platform/db/foutmelding.h"
 #include "app/state/veldinvoer.h"
 
 #include <QString>
@@ -124,5 +125,14 @@ struct OpslagUitkomst {
 // keeps his row, marked as not playing, when he has results, and loses it otherwise; a member who
 // does not play and has no row gets none. A change marks the competition for recalculation.
 OpslagUitkomst SlaDeelnemerOp(Programma& p, int lid, int groep, EditorInvoer& invoer);
+
+// ---- At the edge of a dialog ----------------------------------------------------------------------
+// The same operations for the dialog that starts them: a database failure is told through `m`
+// and gives nothing back (false for an operation without a result); nothing was then written.
+template <typename... A>
+std::optional<OpslagUitkomst> SlaDeelnemerOp(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { return SlaDeelnemerOp(std::forward<A>(a)...); });
+}
 
 } // namespace club::participants

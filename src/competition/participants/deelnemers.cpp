@@ -1,5 +1,6 @@
 // The participant rows and the rules about who takes part.
 #include "deelnemers.h"
+#include "app/records/competitiecodes.h"
 
 #include "competition/standings/stand.h"
 
@@ -173,14 +174,9 @@ QString VolleNaam(db::Database& db, const Lid& lid)
     return {};
 }
 
-bool IsTeamCompetitie(const TGroepgegRij& c)
-{
-    return c.PuntenSysteem == standings::Zwitsers && c.AantalBordenPerpartij >= 2;
-}
-
 bool MagDeelnemen(const TGroepgegRij& c, int typeLid)
 {
-    if (c.Soortcompetitie == 0)
+    if (c.Soortcompetitie == SoortCompetitie::Clubcompetitie)
         return typeLid == Clublid;
     return typeLid == Clublid || typeLid == Toernooispeler || typeLid == Team;
 }

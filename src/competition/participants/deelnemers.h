@@ -3,6 +3,7 @@
 // plays and what a new participant starts with live here, so every dialog answers them alike.
 #pragma once
 
+#include "app/records/competitiecodes.h"
 #include "app/records/editie.h"
 #include "app/records/competitiegeg.h"
 #include "platform/db/database.h"
@@ -13,17 +14,13 @@
 
 namespace club::participants {
 
-// Member numbers: club members up to 10000, tournament players from 10001, teams from 20001.
-constexpr int EersteToernooiNummer = 10001;
-constexpr int EersteTeamNummer = 20001;
+// Member numbers: see EersteToernooiNummer and EersteTeamNummer (app/records/competitiecodes.h).
 
 // The kinds of member (Leden.TypeLid).
 enum TypeLid : int { Clublid = 0, Toernooispeler = 1, Team = 2 };
 
-// The standing absence reasons (StandaardAfwReden): the fixed ones, then 10 + RedenNr for the
-// competition's own reasons.
-enum AfwCode : int { GeenReden = 0, Extern = 1, Afgezegd = 2, Oneven = 3, Vrijgesteld = 4, EigenRedenBasis = 10 };
-constexpr int LaatsteEigenReden = 9999;
+// The standing absence reason (StandaardAfwReden) is a game kind: none (GeenAfwReden), one of the
+// fixed absences up to WedstrijdType::Vrijgesteld, or the code of one of the competition's own reasons.
 
 // One LedenGrp row. A missing value reads as 0, false or "".
 struct Deelnemer {
@@ -87,8 +84,6 @@ std::optional<Lid> LeesLid(db::Database& db, int lid);
 // team's name. Empty when the member is unknown.
 QString VolleNaam(db::Database& db, const Lid& lid);
 
-// A team competition: Swiss, played on two boards or more. Its participants are teams.
-bool IsTeamCompetitie(const TGroepgegRij& c);
 // Who may take part: a club competition admits club members only, an open tournament also
 // tournament players and teams.
 bool MagDeelnemen(const TGroepgegRij& c, int typeLid);

@@ -1,5 +1,6 @@
 // A participant's overview.
 #include "overzicht.h"
+#include "app/records/competitiecodes.h"
 
 #include "competition/standings/stand.h"
 #include "platform/format.h"
@@ -33,7 +34,7 @@ Overzicht LeesOverzicht(Programma& p, int lidnr, int groep)
     Overzicht o;
     const TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
     const FormatSettings& fs = p.Formaatinstellingen;
-    o.zwitsers = c.PuntenSysteem == standings::Zwitsers;
+    o.zwitsers = c.PuntenSysteem == PuntenSysteem::Zwitsers;
     o.waarden[OvCompetitie] = QString::number(groep);
     const auto lid = LeesLid(p.db, lidnr);
     if (!lid)

@@ -1,11 +1,13 @@
 // Promotion and relegation between two competitions.
 #include "promotie.h"
+#include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
 #include "competition/standings/stand.h"
 
 #include "app/state/programma.h"
 #include "platform/db/database.h"
+#include "platform/db/foutmelding.h"
 
 #include <set>
 
@@ -155,9 +157,9 @@ Strek GespeeldeStrek(const TGroepgegRij& doel)
 void BerekenStartWaarden(const TGroepgegRij& doel, Verplaatsing& v)
 {
     const int R = GespeeldeStrek(doel).R;
-    if (doel.PuntenSysteem == standings::Zwitsers) {
+    if (doel.PuntenSysteem == PuntenSysteem::Zwitsers) {
         v.BeginPunten = R * doel.PuntenRemise;
-    } else if (doel.PuntenSysteem == standings::Alkmaar) {
+    } else if (doel.PuntenSysteem == PuntenSysteem::Alkmaar) {
         const int waarde = BepaalRatingWaarde(doel, v.StartRating);
         v.StartWaarde = waarde;
         v.BeginPunten = double(R) * (waarde + 4 * (doel.FactorNietGespRonden - 3));
@@ -258,6 +260,18 @@ Uitkomst Promoveer(Programma& p, const Opdracht& o, Plan* uitgevoerd)
     if (uitgevoerd)
         *uitgevoerd = *plan;
     return Uitkomst::Uitgevoerd;
+}
+
+bool ZetAantalTePromoveren(Programma& p, int groep, int aantal)
+{
+    TGroepgegRij& s = p.Competitiegegevens.Gegevens[groep];
+    const int oud = s.AantalTePromoveren;
+    s.AantalTePromoveren = aantal;
+    const bool gelukt =
+        FoutMelding{p.ui, {}}.Voer([&] { p.Competitiegegevens.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, groep); });
+    if (!gelukt)
+        s.AantalTePromoveren = oud;
+    return gelukt;
 }
 
 } // namespace club::promotie

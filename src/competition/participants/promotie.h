@@ -80,5 +80,9 @@ bool VoerUit(Programma& p, const Opdracht& o, const Plan& plan);
 // Both steps.
 Uitkomst Promoveer(Programma& p, const Opdracht& o, Plan* uitgevoerd = nullptr);
 
+// Stores how many players competition `groep` promotes. False (told) when the database refused;
+// the loaded competition then keeps its number.
+bool ZetAantalTePromoveren(Programma& p, int groep, int aantal);
+
 } // namespace promotie
 } // namespace club

@@ -1,5 +1,6 @@
 // The competition players list and its outputs.
 #include "spelerslijst.h"
+#include "app/records/competitiecodes.h"
 
 #include "deelnemereditor.h"
 
@@ -29,7 +30,7 @@ QString AlsPositief(int x)
 QStringList VasteRedenTeksten(const Programma& p)
 {
     QStringList uit;
-    for (int code = GeenReden; code <= Vrijgesteld; ++code)
+    for (int code = GeenAfwReden; code <= int(WedstrijdType::Vrijgesteld); ++code)
         uit << Bericht(p, spelerslijst::RedenBasis + code);
     return uit;
 }
@@ -45,9 +46,9 @@ SpelersLijst LeesSpelersLijst(Programma& p, int groep, int breedteVoornaam, int 
         lijst.kolomKoppen[k] = Bericht(p, spelerslijst::KolomBasis + k);
     if (lijst.team)
         lijst.kolomKoppen[KolNaam] = Bericht(p, spelerslijst::KopTeam);
-    if (c.PuntenSysteem == standings::Keizer)
+    if (c.PuntenSysteem == PuntenSysteem::Keizer)
         lijst.kolomKoppen[KolWaarde] = Bericht(p, spelerslijst::KopStartwaarde);
-    else if (c.PuntenSysteem == standings::Beunder)
+    else if (c.PuntenSysteem == PuntenSysteem::Beunder)
         lijst.kolomKoppen[KolWaarde] = Bericht(p, spelerslijst::KopEigenWaarde);
 
     const int jaar = p.sel.HuidigJaar;
@@ -67,7 +68,7 @@ SpelersLijst LeesSpelersLijst(Programma& p, int groep, int breedteVoornaam, int 
                                 .bind(QStringLiteral("J"), jaar)
                                 .bind(QStringLiteral("G"), groep)
                                 .all())
-        alleEigen.emplace_back(EigenRedenBasis + r.getInt(u"RedenNr"), r.getString(u"Omschrijving"));
+        alleEigen.emplace_back(EigenRedenCode(r.getInt(u"RedenNr")), r.getString(u"Omschrijving"));
 
     const QString naamDeel = lijst.team
         ? QStringLiteral("'' as Voornaam, '' as Voorvoegsel, t.TeamNaam as Naam From Leden l "
@@ -84,8 +85,8 @@ SpelersLijst LeesSpelersLijst(Programma& p, int groep, int breedteVoornaam, int 
     if (lijst.team)
         q.bind(QStringLiteral("Team"), EersteTeamNummer);
 
-    const int cijfers = c.PuntenSysteem == standings::Zwitsers ? CijfersPunten(c) : 0;
-    const bool open = c.Soortcompetitie == 1;
+    const int cijfers = c.PuntenSysteem == PuntenSysteem::Zwitsers ? CijfersPunten(c) : 0;
+    const bool open = IsOpenToernooi(c);
     const QString ja = Bericht(p, spelerslijst::Ja), nee = Bericht(p, spelerslijst::Nee);
     const QString nietOneven = Bericht(p, spelerslijst::NietOnevenJa);
     std::optional<DeelnemerKolommen> kolommen;
@@ -122,10 +123,10 @@ SpelersLijst LeesSpelersLijst(Programma& p, int groep, int breedteVoornaam, int 
         rij.cellen[KolSpeelt] = d.Speelt ? ja : nee;
         rij.cellen[KolVanafRonde] = d.Speelt ? QString::number(std::max(d.RondeVanStartPunten, 1)) : QString();
         rij.cellen[KolStartrating] = AlsPositief(d.StartRating);
-        switch (lijst.team ? int(standings::Zwitsers) : c.PuntenSysteem) {
-        case standings::Keizer: rij.cellen[KolWaarde] = AlsPositief(d.StartWaarde); break;
-        case standings::Beunder: rij.cellen[KolWaarde] = AlsPositief(d.BeginPuntenBeunder); break;
-        case standings::Alkmaar: rij.cellen[KolWaarde] = AlsPositief(d.RatingwaardeBarrierePunten); break;
+        switch (lijst.team ? PuntenSysteem::Zwitsers : PuntenSysteem(c.PuntenSysteem)) {
+        case PuntenSysteem::Keizer: rij.cellen[KolWaarde] = AlsPositief(d.StartWaarde); break;
+        case PuntenSysteem::Beunder: rij.cellen[KolWaarde] = AlsPositief(d.BeginPuntenBeunder); break;
+        case PuntenSysteem::Alkmaar: rij.cellen[KolWaarde] = AlsPositief(d.RatingwaardeBarrierePunten); break;
         default:
             if (d.BarrierePunten != 0)
                 rij.cellen[KolWaarde] = FloatToStrF(d.BarrierePunten, FloatFormat::Fixed, 5, cijfers, p.Formaatinstellingen);

@@ -7,6 +7,7 @@
 
 #include "app/state/programma.h"
 #include "app/listkit/listdescription.h"
+#include "platform/db/foutmelding.h"
 
 #include <QStringList>
 #include <vector>
@@ -76,5 +77,14 @@ SpelersLijst LeesSpelersLijst(Programma& p, int groep, int breedteVoornaam, int 
 // "C<competition><title>", and the columns the list shows.
 listkit::ListDescription SpelersLijstBeschrijving(const Programma& p, const SpelersLijst& lijst, int breedteVoornaam,
                                                   int breedteNaam, int breedteSpelersnaam);
+
+// ---- At the edge of a dialog ----------------------------------------------------------------------
+// The same operations for the dialog that starts them: a database failure is told through `m`
+// and gives nothing back (false for an operation without a result); nothing was then written.
+template <typename... A>
+std::optional<SpelersLijst> LeesSpelersLijst(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { return LeesSpelersLijst(std::forward<A>(a)...); });
+}
 
 } // namespace club::participants

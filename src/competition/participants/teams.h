@@ -22,7 +22,6 @@ constexpr int LijstProg = 0, ToevoegenProg = 1, WijzigenProg = 2, PrintProg = 3;
 
 constexpr int MaxTeamNaam = 50;                 // CompetitieTeams.TeamNaam
 constexpr int MinBorden = 1, MaxBorden = 99;    // players per match
-constexpr int EersteTeamLid = 20001;            // the first member number of a team row
 
 // The messages of the teams list.
 namespace lijstbericht {

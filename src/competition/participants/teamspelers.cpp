@@ -1,5 +1,6 @@
 // The players of a team in a team competition.
 #include "teamspelers.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/state/programma.h"
 #include "app/listkit/filenames.h"
@@ -53,10 +54,11 @@ std::vector<SpelerRij> LeesKandidaten(Programma& p)
     auto q = p.db.query(QStringLiteral(
         "Select g.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam From Leden l, Spelers s, LedenGrp g "
         "Where l.Spelernummer = s.Spelernummer and l.Jaar = :DefJaar and g.Jaar = :DefJaar and "
-        "g.LidNummer = l.LidNummer and g.Groep = :DefGroep and g.LidNummer < 20001 "
+        "g.LidNummer = l.LidNummer and g.Groep = :DefGroep and g.LidNummer < :EersteTeam "
         "Order by s.Naam, s.Voornaam, g.LidNummer"));
     for (const auto& [naam, waarde] : Sel(p))
         q.bind(naam, waarde);
+    q.bind(QStringLiteral("EersteTeam"), EersteTeamNummer);
     std::vector<SpelerRij> rijen;
     for (const db::Row& r : q.all())
         rijen.push_back(Speler(r));

@@ -1,5 +1,6 @@
 // The result lines of the results entry.
 #include "regelmodel.h"
+#include "app/records/competitiecodes.h"
 
 #include <algorithm>
 
@@ -33,17 +34,17 @@ bool RegelModel::Weiger(int volgNr, MessageKind kind)
 
 bool RegelModel::LidInLijst(int lid, int soort) const
 {
-    const bool beide = c_.PuntenSysteem == 0 && c_.InterneplusExterneUislagenPerRonde;
-    int intern = soort != WedstrijdExtern ? 1 : 0;
-    int extern_ = soort == WedstrijdExtern ? 1 : 0;
+    const bool beide = TweeUitslagenPerRonde(c_);
+    int intern = soort != WedstrijdType::Extern ? 1 : 0;
+    int extern_ = soort == WedstrijdType::Extern ? 1 : 0;
     for (const UitslagRegel& r : regels_) {
         if (r.Witspeler != lid && r.ZwartSpeler != lid)
             continue;
         if (soort == -2 || !beide)
             return true;
-        if (r.Wedstrijd == WedstrijdExtern)
+        if (r.Wedstrijd == WedstrijdType::Extern)
             ++extern_;
-        else if (r.Wedstrijd >= 0)
+        else if (r.Wedstrijd >= int(WedstrijdType::Partij))
             ++intern;
         if (intern > 1 || extern_ > 1)
             return true;
@@ -59,7 +60,7 @@ int RegelModel::VolgendLid(int vanaf) const
     const int start = vanaf < 0 || vanaf >= n - 1 ? 0 : vanaf + 1;
     for (int k = 0; k < n; ++k) {
         const int i = (start + k) % n;
-        if (!LidInLijst(leden_[size_t(i)], WedstrijdIntern))
+        if (!LidInLijst(leden_[size_t(i)], int(WedstrijdType::Partij)))
             return i;
     }
     return -1;
@@ -67,7 +68,7 @@ int RegelModel::VolgendLid(int vanaf) const
 
 bool RegelModel::Selecteer(int lid)
 {
-    if (LidInLijst(lid, WedstrijdIntern)) {
+    if (LidInLijst(lid, int(WedstrijdType::Partij))) {
         if (melding_)
             melding_(MessageKind::Warning, 10, QString::number(lid), Buttons::Ok);
         return false;
@@ -84,7 +85,7 @@ bool RegelModel::Selecteer(int lid)
             melding_(MessageKind::Information, 9, QString(), Buttons::YesNo) != Answer::Yes)
             return false;
         r.ZwartSpeler = lid;
-        r.Wedstrijd = WedstrijdIntern;
+        r.Wedstrijd = int(WedstrijdType::Partij);
         if (eerderGespeeld) {
             const auto [ronde, kleur] = eerderGespeeld(r.Witspeler, lid);
             r.VorigeRonde = ronde;
@@ -109,24 +110,24 @@ bool RegelModel::VulUitslag(Uitslag u, int score, double bordpunten)
         huidig_ = int(regels_.size()) - 1;
     UitslagRegel& r = regels_[size_t(huidig_)];
     const UitslagRegel voorheen = r;
-    if (IsReglementair(u) && r.Wedstrijd == WedstrijdExtern)
+    if (IsReglementair(u) && r.Wedstrijd == WedstrijdType::Extern)
         return Weiger(15, MessageKind::Information);
-    if (r.Wedstrijd >= WedstrijdAfgezegd && !r.HeeftZwart()) {
-        if (r.Wedstrijd != WedstrijdOneven)
+    if (r.Wedstrijd >= int(WedstrijdType::Afgezegd) && !r.HeeftZwart()) {
+        if (r.Wedstrijd != WedstrijdType::Oneven)
             return Weiger(15, MessageKind::Information);
         // A bye takes board points only (a team competition chooses them).
         r.Bordpunten = bordpunten;
     } else {
-        if (r.Wedstrijd == WedstrijdIntern || r.Wedstrijd == WedstrijdReglWinst || r.Wedstrijd == WedstrijdReglVerlies) {
+        if (r.Wedstrijd == WedstrijdType::Partij || r.Wedstrijd == WedstrijdType::ReglementairGewonnen || r.Wedstrijd == WedstrijdType::ReglementairVerloren) {
             if (u == Uitslag::WinstRegl)
-                r.Wedstrijd = WedstrijdReglWinst;
+                r.Wedstrijd = int(WedstrijdType::ReglementairGewonnen);
             else if (u == Uitslag::VerliesRegl || u == Uitslag::NulNulRegl)
-                r.Wedstrijd = WedstrijdReglVerlies;
+                r.Wedstrijd = int(WedstrijdType::ReglementairVerloren);
             else
-                r.Wedstrijd = WedstrijdIntern;
+                r.Wedstrijd = int(WedstrijdType::Partij);
         }
         // An external line holds the club member's own score, whichever colour he played.
-        const bool lidOpZwart = r.Wedstrijd == WedstrijdExtern && !IsLidnummer(r.Witspeler);
+        const bool lidOpZwart = r.Wedstrijd == WedstrijdType::Extern && !IsLidnummer(r.Witspeler);
         const int s = u == Uitslag::Geen ? 0 : ScoreVan(u, score);
         r.Score = lidOpZwart ? 2 - s : s;
         if (u == Uitslag::Geen)
@@ -143,9 +144,9 @@ bool RegelModel::VulUitslag(Uitslag u, int score, double bordpunten)
 
 void RegelModel::ZetSoort(UitslagRegel& r, int soort, const QString& reden)
 {
-    if (soort > StartOffsetTeamBordRedenen) {
-        r.Wedstrijd = WedstrijdExtern;
-        r.ZwartSpeler = -soort;
+    if (IsTeamBordReden(soort)) {
+        r.Wedstrijd = int(WedstrijdType::Extern);
+        r.ZwartSpeler = TegenstanderVanReden(soort);
     } else {
         r.Wedstrijd = soort;
         r.ZwartSpeler = 0;
@@ -165,16 +166,16 @@ void RegelModel::NieuweAfwezigheid(int lid, int soort, const QString& reden)
 
 bool RegelModel::Afwezig(int soort, const QString& reden, const std::vector<int>& geselecteerd)
 {
-    if (IsTeamCompetitie(c_) && soort != WedstrijdOneven)
+    if (IsTeamCompetitie(c_) && soort != WedstrijdType::Oneven)
         return Weiger(21, MessageKind::Information);
-    const bool beide = c_.PuntenSysteem == 0 && c_.InterneplusExterneUislagenPerRonde;
-    const int lijnSoort = soort > StartOffsetTeamBordRedenen ? WedstrijdExtern : soort;
+    const bool beide = TweeUitslagenPerRonde(c_);
+    const int lijnSoort = IsTeamBordReden(soort) ? int(WedstrijdType::Extern) : soort;
 
     if (!nieuweRegel_) {
         // The line waiting for black becomes its white player's absence or external game.
         UitslagRegel& r = regels_.back();
         // With internal and external games in one round a member still has one external game at most.
-        if (beide && lijnSoort == WedstrijdExtern && LidInLijst(r.Witspeler, WedstrijdExtern))
+        if (beide && lijnSoort == WedstrijdType::Extern && LidInLijst(r.Witspeler, int(WedstrijdType::Extern)))
             return false;
         ZetSoort(r, soort, reden);
         r.Bordpunten = BordpuntenStartwaarde(c_, r.Wedstrijd);
@@ -198,15 +199,15 @@ bool RegelModel::Afwezig(int soort, const QString& reden, const std::vector<int>
                                [lid](const UitslagRegel& r) { return r.Witspeler == lid || r.ZwartSpeler == lid; });
         UitslagRegel& r = *it;
         huidig_ = int(it - regels_.begin());
-        const bool partij = (r.Wedstrijd == WedstrijdIntern || r.Wedstrijd == WedstrijdReglWinst ||
-                             r.Wedstrijd == WedstrijdReglVerlies) && r.HeeftZwart();
+        const bool partij = (r.Wedstrijd == WedstrijdType::Partij || r.Wedstrijd == WedstrijdType::ReglementairGewonnen ||
+                             r.Wedstrijd == WedstrijdType::ReglementairVerloren) && r.HeeftZwart();
         if (partij || r.Wedstrijd == WedstrijdWachtOpZwart)
             return Weiger(6) || iets;
         if (r.Wedstrijd == soort)
             continue;
-        if (r.Wedstrijd == WedstrijdExtern && !IsLidnummer(r.Witspeler)) {
+        if (r.Wedstrijd == WedstrijdType::Extern && !IsLidnummer(r.Witspeler)) {
             // The club member plays black: only the white side's team/board reason can change.
-            if (soort <= StartOffsetTeamBordRedenen)
+            if (!IsTeamBordReden(soort))
                 continue;
             r.Witspeler = -soort;
             r.Reden = reden;
@@ -230,14 +231,14 @@ bool RegelModel::Wissel()
     if (huidig_ < 0)
         return false;
     UitslagRegel& r = regels_[size_t(huidig_)];
-    const bool extern_ = r.Wedstrijd == WedstrijdExtern;
+    const bool extern_ = r.Wedstrijd == WedstrijdType::Extern;
     if (!extern_ && !r.HeeftZwart())
         return false; // an absence has no colours
     std::swap(r.Witspeler, r.ZwartSpeler);
     r.uitslag = Gespiegeld(r.uitslag);
     if (!extern_ && r.uitslag != Uitslag::Geen) {
-        if (r.Wedstrijd != WedstrijdIntern)
-            r.Wedstrijd = r.uitslag == Uitslag::WinstRegl ? WedstrijdReglWinst : WedstrijdReglVerlies;
+        if (r.Wedstrijd != WedstrijdType::Partij)
+            r.Wedstrijd = r.uitslag == Uitslag::WinstRegl ? int(WedstrijdType::ReglementairGewonnen) : int(WedstrijdType::ReglementairVerloren);
         r.Score = 2 - r.Score;
         r.Bordpunten = AantalBorden(c_) - r.Bordpunten;
         if (!IsTeamCompetitie(c_))
@@ -281,7 +282,7 @@ RegelModel::Twijfel RegelModel::EersteTwijfel(const std::set<int>& opgeslagen) c
         const UitslagRegel& r = regels_[i];
         const bool zonder = r.uitslag == Uitslag::Geen &&
                             (r.Wedstrijd == WedstrijdWachtOpZwart ||
-                             (r.Wedstrijd == WedstrijdIntern && r.HeeftZwart()) || r.Wedstrijd == WedstrijdExtern);
+                             (r.Wedstrijd == WedstrijdType::Partij && r.HeeftZwart()) || r.Wedstrijd == WedstrijdType::Extern);
         if (zonder) {
             t.regel = int(i);
             return t;

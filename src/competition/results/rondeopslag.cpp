@@ -1,5 +1,8 @@
-// Storing, undoing, deleting and copying the results of a round, and the round dates.
+// Storing, deleting and copying the results of a round, and the round dates.
 #include "rondeopslag.h"
+#include "app/records/competitiecodes.h"
+
+#include "platform/format.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -23,15 +26,6 @@ QString Melding(const Programma& p, int volgNr, int prog = Prog)
 QString MetWaarde(const QString& tekst, const QString& waarde)
 {
     return tekst.contains(QLatin1String("%1")) ? tekst.arg(waarde) : tekst + QLatin1Char(' ') + waarde;
-}
-
-db::Values Waarden(const db::Row& r)
-{
-    db::Values v;
-    for (int i = 0; i < r.count(); ++i)
-        if (!r.value(i).isNull())
-            v.emplace_back(r.name(i), r.value(i));
-    return v;
 }
 
 std::vector<db::Row> RondeRijen(db::Database& db, const QString& tabel, int jaar, int groep, int ronde)
@@ -165,73 +159,6 @@ bool SchrijfRondeGegevens(Programma& p, int groep, int ronde, const RondeGegeven
     return true;
 }
 
-// ---- Session undo ------------------------------------------------------------------------------------
-
-void SessieHerstel::Bewaar(Programma& p, int groep, int van, int tot)
-{
-    const int jaar = p.sel.HuidigJaar;
-    if (!competities_.count(groep)) {
-        const TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
-        Competitie k{c.LaatstIngevoerdeRonde, c.LaatstIngedeeldeRonde, c.Sorteren, {}};
-        for (const db::Row& r : p.db.query(QStringLiteral("Select Lidnummer, Speelt From LedenGrp Where Jaar = :DefJaar and Groep = :DefGroep"))
-                                    .bind(QStringLiteral("DefJaar"), jaar)
-                                    .bind(QStringLiteral("DefGroep"), groep)
-                                    .all())
-            k.speelt[r.getInt(u"Lidnummer")] = r.getBool(u"Speelt");
-        competities_[groep] = std::move(k);
-    }
-    for (int ronde = std::max(1, van); ronde <= tot; ++ronde) {
-        if (rondes_.count({groep, ronde}))
-            continue;
-        rondes_[{groep, ronde}] = Ronde{RondeRijen(p.db, RndUitsl, jaar, groep, ronde),
-                                        RondeRijen(p.db, Indeling, jaar, groep, ronde),
-                                        RondeRijen(p.db, Rondedat, jaar, groep, ronde)};
-    }
-}
-
-bool SessieHerstel::Herstel(Programma& p)
-{
-    if (rondes_.empty() && competities_.empty())
-        return true;
-    const int jaar = p.sel.HuidigJaar;
-    std::map<int, TGroepgegRij> voorheen;
-    try {
-        db::Transaction t(p.db);
-        for (const auto& [sleutel, ronde] : rondes_) {
-            const auto [groep, nummer] = sleutel;
-            const std::pair<const QString&, const std::vector<db::Row>&> tabellen[] = {
-                {RndUitsl, ronde.uitslagen}, {Indeling, ronde.indeling}, {Rondedat, ronde.rondedat}};
-            for (const auto& [tabel, rijen] : tabellen) {
-                VerwijderRondeRijen(p.db, tabel, jaar, groep, nummer);
-                for (const db::Row& r : rijen)
-                    p.db.insertRow(tabel, Waarden(r));
-            }
-        }
-        for (const auto& [groep, k] : competities_) {
-            for (const auto& [lid, speelt] : k.speelt)
-                p.db.updateRows(QStringLiteral("LedenGrp"),
-                                {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Jaar"), jaar}},
-                                {{QStringLiteral("Speelt"), speelt}});
-            TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
-            voorheen[groep] = c;
-            c.LaatstIngevoerdeRonde = k.LaatstIngevoerdeRonde;
-            c.LaatstIngedeeldeRonde = k.LaatstIngedeeldeRonde;
-            // The rows are back as they were, the standings may not be: recalculate.
-            c.Sorteren = true;
-            SchrijfCompetitie(p, groep);
-        }
-        t.commit();
-    } catch (const db::DbError& e) {
-        for (const auto& [groep, c] : voorheen)
-            p.Competitiegegevens.Gegevens[groep] = c;
-        MeldFout(p, e);
-        return false;
-    }
-    rondes_.clear();
-    competities_.clear();
-    return true;
-}
-
 // ---- Storing a round ---------------------------------------------------------------------------------
 
 int HoogsteIngevoerdeRonde(db::Database& db, int jaar, int groep)
@@ -255,7 +182,7 @@ bool RondeCompleet(const RondeInvoer& invoer)
     for (const UitslagRegel& r : invoer.regels) {
         if (r.Wedstrijd == WedstrijdWachtOpZwart)
             return false;
-        if ((r.Wedstrijd == WedstrijdIntern || r.Wedstrijd == WedstrijdExtern) && r.uitslag == Uitslag::Geen)
+        if ((r.Wedstrijd == WedstrijdType::Partij || r.Wedstrijd == WedstrijdType::Extern) && r.uitslag == Uitslag::Geen)
             return false;
         geplaatst.insert(r.Witspeler);
         geplaatst.insert(r.ZwartSpeler);
@@ -271,12 +198,12 @@ std::vector<int> LedenVanRegel(const UitslagRegel& r)
     std::vector<int> leden;
     if (!WordtOpgeslagen(r))
         return leden;
-    if (r.Wedstrijd == WedstrijdExtern) {
+    if (r.Wedstrijd == WedstrijdType::Extern) {
         leden.push_back(r.ExternLid());
         return leden;
     }
     leden.push_back(r.Witspeler);
-    if (r.HeeftZwart() && r.Wedstrijd != WedstrijdExtern)
+    if (r.HeeftZwart() && r.Wedstrijd != WedstrijdType::Extern)
         leden.push_back(r.ZwartSpeler);
     return leden;
 }
@@ -288,11 +215,11 @@ int DubbelLid(const TGroepgegRij& c, const std::vector<UitslagRegel>& regels)
     std::map<int, int> intern, extern_;
     for (const UitslagRegel& r : regels) {
         for (int lid : LedenVanRegel(r)) {
-            auto& teller = r.Wedstrijd == WedstrijdExtern ? extern_ : intern;
+            auto& teller = r.Wedstrijd == WedstrijdType::Extern ? extern_ : intern;
             if (++teller[lid] > 1)
                 return lid;
             const bool beide = intern.count(lid) && extern_.count(lid);
-            if (beide && !(c.PuntenSysteem == 0 && c.InterneplusExterneUislagenPerRonde))
+            if (beide && !TweeUitslagenPerRonde(c))
                 return lid;
         }
     }
@@ -321,7 +248,7 @@ void SchrijfOvergeslagenRonden(Programma& p, int groep, int van, int tot)
             };
             const bool wit = IsLidnummer(W) && IsLid(p.db, W);
             const bool zwart = IsLidnummer(Z) && IsLid(p.db, Z);
-            if (T == WedstrijdExtern) {
+            if (T == WedstrijdType::Extern) {
                 // Only the club member has a row; the other side is a federation opponent.
                 if (IsLidnummer(W) ? wit : zwart)
                     IsLidnummer(W) ? rij(W, Z, "W") : rij(Z, W, "Z");
@@ -359,7 +286,14 @@ void HerschrijfIndeling(Programma& p, int groep, int ronde, const std::vector<Ui
 
 } // namespace
 
-bool SlaRondeOp(Programma& p, const RondeInvoer& invoer, SessieHerstel* herstel, Diensten* diensten)
+std::pair<int, int> GeschrevenRonden(const TGroepgegRij& c, const RondeInvoer& invoer)
+{
+    const int L = c.LaatstIngevoerdeRonde, P = c.LaatstIngedeeldeRonde, ronde = invoer.ronde;
+    const bool overgeslagen = !invoer.regels.empty() && L < ronde - 1 && P >= ronde - 1;
+    return {overgeslagen ? L + 1 : ronde, ronde};
+}
+
+bool SlaRondeOp(Programma& p, const RondeInvoer& invoer, Diensten* diensten)
 {
     const int groep = invoer.groep;
     const int ronde = invoer.ronde;
@@ -369,12 +303,17 @@ bool SlaRondeOp(Programma& p, const RondeInvoer& invoer, SessieHerstel* herstel,
     TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
 
     // Every check before the first write.
-    for (const UitslagRegel& r : invoer.regels)
-        for (int lid : LedenVanRegel(r))
-            if (!IsLid(p.db, lid)) {
-                p.ui.message(MessageKind::Error, MetWaarde(Melding(p, 4), QString::number(lid)));
-                return false;
-            }
+    try {
+        for (const UitslagRegel& r : invoer.regels)
+            for (int lid : LedenVanRegel(r))
+                if (!IsLid(p.db, lid)) {
+                    p.ui.message(MessageKind::Error, MetWaarde(Melding(p, 4), QString::number(lid)));
+                    return false;
+                }
+    } catch (const db::DbError& e) {
+        MeldFout(p, e);
+        return false;
+    }
     if (const int lid = DubbelLid(c, invoer.regels)) {
         p.ui.message(MessageKind::Warning, MetWaarde(Melding(p, 23), QString::number(lid)));
         return false;
@@ -385,9 +324,7 @@ bool SlaRondeOp(Programma& p, const RondeInvoer& invoer, SessieHerstel* herstel,
     const bool leeg = invoer.regels.empty();
     const int L = c.LaatstIngevoerdeRonde;
     const int P = c.LaatstIngedeeldeRonde;
-    const bool overgeslagen = !leeg && L < ronde - 1 && P >= ronde - 1;
-    if (herstel)
-        herstel->Bewaar(p, groep, overgeslagen ? L + 1 : ronde, ronde);
+    const bool overgeslagen = GeschrevenRonden(c, invoer).first < ronde;
 
     const TGroepgegRij voorheen = c;
     try {
@@ -410,12 +347,12 @@ bool SlaRondeOp(Programma& p, const RondeInvoer& invoer, SessieHerstel* herstel,
             if (L >= ronde)
                 c.LaatstIngevoerdeRonde = std::min(L, HoogsteIngevoerdeRonde(p.db, jaar, groep));
         } else {
-            const bool knockout = c.KnockoutCompetitie && c.PuntenSysteem == 0 && RondeCompleet(invoer);
+            const bool knockout = IsKnockout(c) && RondeCompleet(invoer);
             int nr = 0;
             for (int i : OpslagVolgorde(invoer.regels)) {
                 for (const RndUitslRij& rij : RijenVanRegel(c, invoer.regels[size_t(i)], ++nr)) {
                     SchrijfRij(p.db, jaar, groep, ronde, rij);
-                    const bool partij = rij.WedstrijdType != WedstrijdExtern && rij.LidnummerTegenstander != 0;
+                    const bool partij = rij.WedstrijdType != WedstrijdType::Extern && rij.LidnummerTegenstander != 0;
                     if (knockout && partij && (rij.Score > 0 || !rij.GeenUitslag))
                         p.db.updateRows(QStringLiteral("LedenGrp"),
                                         {{QStringLiteral("Lidnummer"), rij.Lidnummer}, {QStringLiteral("Groep"), groep},
@@ -485,7 +422,7 @@ namespace {
 bool IsPartijRij(const db::Row& r)
 {
     const int T = r.getInt(u"WedstrijdType");
-    return T == WedstrijdIntern || ((T == WedstrijdReglWinst || T == WedstrijdReglVerlies) && r.getInt(u"LidnummerTegenstander") != 0);
+    return T == WedstrijdType::Partij || ((T == WedstrijdType::ReglementairGewonnen || T == WedstrijdType::ReglementairVerloren) && r.getInt(u"LidnummerTegenstander") != 0);
 }
 
 struct Kopieerder {
@@ -555,7 +492,7 @@ struct Kopieerder {
             return false; // both rows or neither
         const auto doelW = rijen(W, doelGroep, doelRonde);
         const auto doelB = rijen(B, doelGroep, doelRonde);
-        auto afwezig = [](const db::Row& x) { return !IsPartijRij(x) && x.getInt(u"WedstrijdType") != WedstrijdExtern; };
+        auto afwezig = [](const db::Row& x) { return !IsPartijRij(x) && x.getInt(u"WedstrijdType") != WedstrijdType::Extern; };
         if (eerste(doelW, afwezig) || eerste(doelB, afwezig))
             return false;
         const auto spelW = eerste(doelW, IsPartijRij);
@@ -580,7 +517,7 @@ struct Kopieerder {
         if (!IsLidnummer(lid) || !speelt(lid))
             return false;
         const auto bron = eerste(rijen(lid, bronGroep, bronRonde), [&](const db::Row& x) {
-            return extern_ ? x.getInt(u"WedstrijdType") == WedstrijdExtern : x.getInt(u"WedstrijdType") == soort && !IsPartijRij(x);
+            return extern_ ? x.getInt(u"WedstrijdType") == WedstrijdType::Extern : x.getInt(u"WedstrijdType") == soort && !IsPartijRij(x);
         });
         if (!bron)
             return false;
@@ -612,15 +549,12 @@ std::optional<int> KopieerRonde(Programma& p, const std::vector<UitslagRegel>& r
         return std::nullopt;
     }
     // The date is read before anything is copied, so that a typing error copies nothing.
-    QDate datum;
-    const QString tekst = doel.datumTekst.trimmed();
-    if (!tekst.isEmpty()) {
-        datum = QDate::fromString(tekst, QStringLiteral("d-M-yyyy"));
-        if (!datum.isValid()) {
-            p.ui.message(MessageKind::Error, MetWaarde(Melding(p, 1, KopieerProg), QStringLiteral("(dd-mm-jjjj)")));
-            return std::nullopt;
-        }
+    const std::optional<QDate> gelezen = LeesDatum(doel.datumTekst, p.Formaatinstellingen, p.Vandaag);
+    if (!gelezen) {
+        p.ui.message(MessageKind::Error, MetWaarde(Melding(p, 1, KopieerProg), QStringLiteral("(dd-mm-jjjj)")));
+        return std::nullopt;
     }
+    const QDate datum = *gelezen;
 
     Kopieerder k{p, p.sel.HuidigeGroep, p.sel.HuidigeRonde, doel.groep, doel.ronde};
     k.volgendNr = p.db.scalar(QStringLiteral("Select Max(Nr) From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde"),
@@ -633,13 +567,13 @@ std::optional<int> KopieerRonde(Programma& p, const std::vector<UitslagRegel>& r
         db::Transaction t(p.db);
         for (const UitslagRegel& r : regels) {
             bool gekopieerd = false;
-            if (r.Wedstrijd == WedstrijdIntern)
+            if (r.Wedstrijd == WedstrijdType::Partij)
                 gekopieerd = r.HeeftZwart() && k.partij(r);
-            else if ((r.Wedstrijd == WedstrijdReglWinst || r.Wedstrijd == WedstrijdReglVerlies) && r.HeeftZwart())
+            else if ((r.Wedstrijd == WedstrijdType::ReglementairGewonnen || r.Wedstrijd == WedstrijdType::ReglementairVerloren) && r.HeeftZwart())
                 gekopieerd = k.partij(r);
-            else if (r.Wedstrijd == WedstrijdExtern)
-                gekopieerd = k.enkel(r.ExternLid(), true, WedstrijdExtern);
-            else if (r.Wedstrijd >= WedstrijdAfgezegd)
+            else if (r.Wedstrijd == WedstrijdType::Extern)
+                gekopieerd = k.enkel(r.ExternLid(), true, int(WedstrijdType::Extern));
+            else if (r.Wedstrijd >= int(WedstrijdType::Afgezegd))
                 gekopieerd = k.enkel(r.Witspeler, false, r.Wedstrijd);
             aantal += gekopieerd ? 1 : 0;
         }

@@ -1,6 +1,6 @@
-// Storing, undoing, deleting and copying the results of a round, and the round dates. Every
-// operation checks its input before it writes, writes in one transaction and, when the database
-// refuses, leaves the rows and the competition's settings as they were and tells the user why.
+// Storing, deleting and copying the results of a round, and the round dates. Every operation
+// checks its input before it writes, writes in one transaction and, when the database refuses,
+// leaves the rows and the competition's settings as they were and tells the user why.
 #pragma once
 
 #include "uitslagrijen.h"
@@ -9,7 +9,6 @@
 #include "app/state/programma.h"
 
 #include <QDate>
-#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -43,33 +42,6 @@ RondeGegevens StandaardRondeGegevens(Programma& p, int groep, int ronde, int sta
 // user told, when the description is longer than its column.
 bool SchrijfRondeGegevens(Programma& p, int groep, int ronde, const RondeGegevens& g);
 
-// ---- The rounds stored in one session of the results entry --------------------------------------
-
-// Keeps what the results entry is about to overwrite, so that cancelling the dialog puts back every
-// round stored since it opened: the round's result, pairing and date rows, the rounds whose
-// no-result rows storing filled in, the competition's counters and its participants' Speelt.
-class SessieHerstel {
-public:
-    // Remembers rounds van..tot of competition `groep` unless remembered before.
-    void Bewaar(Programma& p, int groep, int van, int tot);
-    bool Leeg() const { return rondes_.empty(); }
-    // Puts everything remembered back in one transaction and marks the competitions for
-    // recalculation; false (user told) when the database refused, and then nothing changed.
-    bool Herstel(Programma& p);
-
-private:
-    struct Ronde {
-        std::vector<db::Row> uitslagen, indeling, rondedat;
-    };
-    struct Competitie {
-        int LaatstIngevoerdeRonde = 0, LaatstIngedeeldeRonde = 0;
-        bool Sorteren = false;
-        std::map<int, bool> speelt; // LedenGrp.Speelt by member
-    };
-    std::map<std::pair<int, int>, Ronde> rondes_;
-    std::map<int, Competitie> competities_;
-};
-
 // ---- Storing a round -----------------------------------------------------------------------------
 
 struct RondeInvoer {
@@ -93,9 +65,12 @@ bool RondeCompleet(const RondeInvoer& invoer);
 // rows and the round's pairing, and brings the last entered and last paired rounds back to the
 // highest rounds that still have results and pairings.
 // The competition is marked for recalculation; with `diensten` the recalculation runs.
-// `herstel` (may be null) remembers the rounds first. False, with the user told, when nothing was
-// stored.
-bool SlaRondeOp(Programma& p, const RondeInvoer& invoer, SessieHerstel* herstel, Diensten* diensten);
+// False, with the user told, when nothing was stored.
+bool SlaRondeOp(Programma& p, const RondeInvoer& invoer, Diensten* diensten);
+
+// The rounds storing `invoer` writes, first and last: the skipped paired rounds before it, when
+// there are any, and the round itself.
+std::pair<int, int> GeschrevenRonden(const TGroepgegRij& c, const RondeInvoer& invoer);
 
 // The highest round of the competition with an entered result (GeenUitslag clear), 0 without.
 int HoogsteIngevoerdeRonde(db::Database& db, int jaar, int groep);
@@ -115,7 +90,7 @@ bool VerwijderRonden(Programma& p, int groep, int vanaf, bool indelingen, bool r
 struct KopieerDoel {
     int groep = 0;
     int ronde = 0;
-    QString datumTekst; // "dd-mm-yyyy"; empty: no date
+    QString datumTekst; // as typed, in the program's short date format; empty: no date
 };
 
 // Copies the stored rows of the lines of round (sel.HuidigeGroep, sel.HuidigeRonde) into another

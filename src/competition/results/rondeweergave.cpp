@@ -1,5 +1,6 @@
 // A round as the results entry shows it.
 #include "rondeweergave.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/listkit/filenames.h"
 #include "competition/ronden.h"
@@ -29,7 +30,7 @@ std::vector<LijstLid> LeesLeden(Programma& p, int groep, int ronde)
 {
     const TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
     const bool team = IsTeamCompetitie(c);
-    const bool opNummer = team || (c.PuntenSysteem == 0 && c.IndelenOp == 7);
+    const bool opNummer = team || (IsMeerkamp(c));
     const QString sql = team
         ? QStringLiteral("Select i.Lidnummer, i.Speelt, i.RondeVanStartPunten, i.LidVolgNummer, '' As Voornaam, '' As Voorvoegsel, "
                          "t.TeamNaam As Naam From LedenGrp i, Leden l, CompetitieTeams t "
@@ -79,10 +80,10 @@ std::vector<UitslagRegel> LeesIndeling(Programma& p, int groep, int ronde)
         l.ZwartSpeler = r.getInt(u"LidNummerZwartSpeler");
         l.Wedstrijd = r.getInt(u"WedstrijdType");
         const bool witLid = IsLidnummer(l.Witspeler);
-        if (!witLid && !(l.Wedstrijd == WedstrijdExtern && IsLidnummer(l.ZwartSpeler)))
+        if (!witLid && !(l.Wedstrijd == WedstrijdType::Extern && IsLidnummer(l.ZwartSpeler)))
             continue;
-        if (l.Wedstrijd == WedstrijdExtern)
-            l.Reden = w.RedenTekst(WedstrijdExtern, witLid ? l.ZwartSpeler : l.Witspeler);
+        if (l.Wedstrijd == WedstrijdType::Extern)
+            l.Reden = w.RedenTekst(int(WedstrijdType::Extern), witLid ? l.ZwartSpeler : l.Witspeler);
         else if (!l.HeeftZwart())
             l.Reden = w.RedenTekst(l.Wedstrijd, 0);
         regels.push_back(l);
@@ -127,34 +128,34 @@ std::vector<UitslagRegel> LeesUitslagen(Programma& p, int groep, int ronde)
                 return s == 2 ? Uitslag::WinstAfgebroken : s == 1 ? Uitslag::RemiseAfgebroken : Uitslag::VerliesAfgebroken;
             return s == 2 ? Uitslag::Winst : s == 1 ? Uitslag::Remise : Uitslag::Verlies;
         };
-        const bool partij = (T == WedstrijdIntern || T == WedstrijdReglWinst || T == WedstrijdReglVerlies) && O != 0;
+        const bool partij = (T == WedstrijdType::Partij || T == WedstrijdType::ReglementairGewonnen || T == WedstrijdType::ReglementairVerloren) && O != 0;
         if (partij) {
             if (!wit)
                 continue;
             l.Witspeler = M;
             l.ZwartSpeler = O;
-            if (T == WedstrijdIntern) {
+            if (T == WedstrijdType::Partij) {
                 l.uitslag = IsTeamCompetitie(c) && !geen && !afgebr ? Uitslag::Bordpunten : gespeeld(S);
                 if (IsTeamCompetitie(c))
                     l.Bordpunten = std::min(l.Bordpunten, double(c.AantalBordenPerpartij));
-            } else if (T == WedstrijdReglWinst) {
+            } else if (T == WedstrijdType::ReglementairGewonnen) {
                 l.uitslag = Uitslag::WinstRegl;
             } else {
                 const auto [tegenSoort, tegenScore] = soortVan(O, M);
-                l.uitslag = tegenSoort == WedstrijdReglVerlies && tegenScore == 0 ? Uitslag::NulNulRegl : Uitslag::VerliesRegl;
+                l.uitslag = tegenSoort == WedstrijdType::ReglementairVerloren && tegenScore == 0 ? Uitslag::NulNulRegl : Uitslag::VerliesRegl;
             }
-        } else if (T == WedstrijdExtern) {
+        } else if (T == WedstrijdType::Extern) {
             l.Witspeler = wit ? M : O;
             l.ZwartSpeler = wit ? O : M;
             const Uitslag u = gespeeld(S);
             l.uitslag = wit ? u : Gespiegeld(u);
-            l.Reden = w.RedenTekst(WedstrijdExtern, O);
+            l.Reden = w.RedenTekst(int(WedstrijdType::Extern), O);
         } else {
             l.Witspeler = M;
             l.Reden = w.RedenTekst(T, 0);
         }
         l.Score = geen ? 0 : S;
-        if (T == WedstrijdExtern || !partij)
+        if (T == WedstrijdType::Extern || !partij)
             l.Score = S;
         regels.push_back(l);
     }
@@ -232,9 +233,9 @@ QString RondeWeergave::UitslagTekst(const UitslagRegel& r) const
 {
     switch (r.uitslag) {
     case Uitslag::Geen: return {};
-    case Uitslag::Winst: return IsTeamCompetitie(c_) && r.Wedstrijd == WedstrijdIntern ? BordpuntenTekst(r.Bordpunten) : teksten_.TekstWinst;
-    case Uitslag::Remise: return IsTeamCompetitie(c_) && r.Wedstrijd == WedstrijdIntern ? BordpuntenTekst(r.Bordpunten) : teksten_.TekstRemise;
-    case Uitslag::Verlies: return IsTeamCompetitie(c_) && r.Wedstrijd == WedstrijdIntern ? BordpuntenTekst(r.Bordpunten) : teksten_.TekstVerlies;
+    case Uitslag::Winst: return IsTeamCompetitie(c_) && r.Wedstrijd == WedstrijdType::Partij ? BordpuntenTekst(r.Bordpunten) : teksten_.TekstWinst;
+    case Uitslag::Remise: return IsTeamCompetitie(c_) && r.Wedstrijd == WedstrijdType::Partij ? BordpuntenTekst(r.Bordpunten) : teksten_.TekstRemise;
+    case Uitslag::Verlies: return IsTeamCompetitie(c_) && r.Wedstrijd == WedstrijdType::Partij ? BordpuntenTekst(r.Bordpunten) : teksten_.TekstVerlies;
     case Uitslag::WinstAfgebroken: return teksten_.TekstWinstAfgebroken;
     case Uitslag::RemiseAfgebroken: return teksten_.TekstRemiseAfgebroken;
     case Uitslag::VerliesAfgebroken: return teksten_.TekstVerliesAfgebroken;
@@ -256,19 +257,19 @@ QString RondeWeergave::RedenTekst(int soort, int tegenstander)
             return std::nullopt;
         return r->getString(u"Omschrijving").left(25).trimmed();
     };
-    if (soort == WedstrijdExtern) {
-        if (-tegenstander > StartOffsetTeamBordRedenen) {
-            QString t = omschrijving(-tegenstander).value_or(p_.Woord(18));
-            if (c_.PuntenSysteem == 1 && !t.isEmpty())
+    if (soort == WedstrijdType::Extern) {
+        if (IsTeamBordTegenstander(tegenstander)) {
+            QString t = omschrijving(RedenNrVanTegenstander(tegenstander)).value_or(p_.Woord(18));
+            if (c_.PuntenSysteem == PuntenSysteem::Keizer && !t.isEmpty())
                 t[0] = t[0].toLower();
             return t;
         }
         return p_.Woord(18);
     }
-    if (soort >= WedstrijdAfgezegd && soort <= WedstrijdReglVerlies)
-        return p_.Woord(12 + soort - WedstrijdAfgezegd);
-    if (soort > StartOffsetAfwRedenen)
-        return omschrijving(soort - StartOffsetAfwRedenen).value_or(QString());
+    if (soort >= int(WedstrijdType::Afgezegd) && soort <= int(WedstrijdType::ReglementairVerloren))
+        return p_.Woord(12 + soort - int(WedstrijdType::Afgezegd));
+    if (IsEigenRedenCode(soort))
+        return omschrijving(RedenNrVanCode(soort)).value_or(QString());
     return {};
 }
 
@@ -277,7 +278,7 @@ RegelTekst RondeWeergave::Tekst(const UitslagRegel& r, int partijNr)
     RegelTekst t;
     t.Nr = partijNr > 0 ? QString::number(partijNr).rightJustified(3) : QString();
     t.Scheiding = r.VorigeRonde > 0 ? QStringLiteral("+") : QStringLiteral("-");
-    const bool extern_ = r.Wedstrijd == WedstrijdExtern;
+    const bool extern_ = r.Wedstrijd == WedstrijdType::Extern;
     if (extern_ && !IsLidnummer(r.Witspeler)) {
         t.Wit = r.Reden;
         t.ZwartVolgnr = VolgNr(r.ZwartSpeler);
@@ -306,7 +307,7 @@ public:
     struct Rij {
         QString wit, scheiding, zwart, uitslag, witHtml, zwartHtml;
         Soort soort = Soort::Partij;
-        int wedstrijd = WedstrijdIntern;
+        int wedstrijd = int(WedstrijdType::Partij);
     };
     std::vector<Rij> rijen;
     bool alleenPartijenPrinten = false; // paper: the games and external games only
@@ -332,10 +333,10 @@ public:
             // The page heads its absentees with a row of its own, without an empty row before it.
             if (r.soort == Soort::Leeg)
                 return false;
-            return !alleenPartijenInHTML || r.soort == Soort::Partij || (r.soort == Soort::Afwezig && r.wedstrijd == WedstrijdOneven);
+            return !alleenPartijenInHTML || r.soort == Soort::Partij || (r.soort == Soort::Afwezig && r.wedstrijd == WedstrijdType::Oneven);
         case listkit::Output::Print:
             // Games by default go with the absentees.
-            return !alleenPartijenPrinten || (r.soort == Soort::Partij && r.wedstrijd < WedstrijdAfgezegd);
+            return !alleenPartijenPrinten || (r.soort == Soort::Partij && r.wedstrijd < int(WedstrijdType::Afgezegd));
         default: return true;
         }
     }
@@ -389,14 +390,14 @@ listkit::ListDescription UitslagenLijst(Programma& p, RondeWeergave& w, const st
         if (r.Wedstrijd == WedstrijdWachtOpZwart)
             continue;
         const RegelTekst t = w.Tekst(r, 0);
-        const bool extern_ = r.Wedstrijd == WedstrijdExtern;
+        const bool extern_ = r.Wedstrijd == WedstrijdType::Extern;
         UitslagRijen::Rij rij{t.Wit, t.Scheiding, t.Zwart, t.Uitslag, t.Wit, t.Zwart, UitslagRijen::Soort::Partij, r.Wedstrijd};
         // Full names where a member is named; the column's own text otherwise.
         if (extern_ ? IsLidnummer(r.Witspeler) : true)
             rij.witHtml = w.VolleNaam(r.Witspeler).isEmpty() ? t.Wit : w.VolleNaam(r.Witspeler);
         if ((r.HeeftZwart() && !extern_) || (extern_ && !IsLidnummer(r.Witspeler)))
             rij.zwartHtml = w.VolleNaam(r.ZwartSpeler).isEmpty() ? t.Zwart : w.VolleNaam(r.ZwartSpeler);
-        const bool partij = r.Wedstrijd < WedstrijdAfgezegd || r.HeeftZwart();
+        const bool partij = r.Wedstrijd < int(WedstrijdType::Afgezegd) || r.HeeftZwart();
         if (!partij)
             rij.soort = UitslagRijen::Soort::Afwezig;
         (partij ? rijen->rijen : afwezig).push_back(rij);

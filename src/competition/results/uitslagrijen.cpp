@@ -1,14 +1,10 @@
 // The result rows of each kind of result and the board-point rule.
 #include "uitslagrijen.h"
+#include "app/records/competitiecodes.h"
 
 #include <algorithm>
 
 namespace club {
-
-bool IsTeamCompetitie(const TGroepgegRij& c)
-{
-    return c.PuntenSysteem == 0 && c.AantalBordenPerpartij >= 2;
-}
 
 int AantalBorden(const TGroepgegRij& c)
 {
@@ -59,14 +55,14 @@ namespace {
 
 bool IsVrijeRonde(int soort)
 {
-    return soort == WedstrijdOneven || soort == WedstrijdVrijgesteld || soort == WedstrijdReglWinst;
+    return soort == WedstrijdType::Oneven || soort == WedstrijdType::Vrijgesteld || soort == WedstrijdType::ReglementairGewonnen;
 }
 
 // The Swiss threshold form: how the kind's points compare with those of a win.
 double ZwitsersDrempel(const TGroepgegRij& c, int soort)
 {
-    const double P = soort == WedstrijdOneven ? c.PuntenOneven
-                     : soort == WedstrijdVrijgesteld ? c.PuntenVrijgesteld
+    const double P = soort == WedstrijdType::Oneven ? c.PuntenOneven
+                     : soort == WedstrijdType::Vrijgesteld ? c.PuntenVrijgesteld
                                                      : c.PuntenNGBS;
     const double W = c.PuntenWinst;
     if (P >= 0.75 * W)
@@ -78,8 +74,8 @@ double ZwitsersDrempel(const TGroepgegRij& c, int soort)
 
 double FactorDrempel(const TGroepgegRij& c, int soort)
 {
-    const int F = soort == WedstrijdOneven ? c.FactorOneven
-                  : soort == WedstrijdVrijgesteld ? c.FactorVrijgesteld
+    const int F = soort == WedstrijdType::Oneven ? c.FactorOneven
+                  : soort == WedstrijdType::Vrijgesteld ? c.FactorVrijgesteld
                                                   : c.FactorNGBS;
     if (F >= 5)
         return 1;
@@ -94,14 +90,14 @@ double BordpuntenZonderPartij(const TGroepgegRij& c, int soort, double opRegel)
 {
     if (!c.BordpuntenInclOneven || !IsVrijeRonde(soort))
         return 0;
-    switch (c.PuntenSysteem) {
-    case 0:
+    switch (PuntenSysteem(c.PuntenSysteem)) {
+    case PuntenSysteem::Zwitsers:
         if (IsTeamCompetitie(c))
-            return soort == WedstrijdReglWinst ? double(c.AantalBordenPerpartij)
+            return soort == WedstrijdType::ReglementairGewonnen ? double(c.AantalBordenPerpartij)
                                                : std::clamp(opRegel, 0.0, double(c.AantalBordenPerpartij));
         return ZwitsersDrempel(c, soort);
-    case 1:
-    case 2:
+    case PuntenSysteem::Keizer:
+    case PuntenSysteem::Alkmaar:
         return FactorDrempel(c, soort);
     default:
         return 0;
@@ -112,19 +108,19 @@ double BordpuntenStartwaarde(const TGroepgegRij& c, int soort)
 {
     if (!c.BordpuntenInclOneven || !IsVrijeRonde(soort))
         return 0;
-    if (c.PuntenSysteem == 0)
+    if (c.PuntenSysteem == PuntenSysteem::Zwitsers)
         return ZwitsersDrempel(c, soort) * AantalBorden(c);
     return BordpuntenZonderPartij(c, soort);
 }
 
 bool WordtOpgeslagen(const UitslagRegel& r)
 {
-    if (r.Wedstrijd < 0 || r.Wedstrijd == 8 || r.Wedstrijd == 9)
+    if (r.Wedstrijd < int(WedstrijdType::Partij) || (r.Wedstrijd > int(WedstrijdType::OverigeReden) && r.Wedstrijd < EigenRedenBasis))
         return false;
-    if (r.Wedstrijd == WedstrijdExtern)
+    if (r.Wedstrijd == WedstrijdType::Extern)
         return IsLidnummer(r.ExternLid());
     // A game needs both sides; without its black player there is nothing to store.
-    if (r.Wedstrijd == WedstrijdIntern)
+    if (r.Wedstrijd == WedstrijdType::Partij)
         return IsLidnummer(r.Witspeler) && r.HeeftZwart();
     return IsLidnummer(r.Witspeler);
 }
@@ -140,7 +136,7 @@ std::vector<RndUitslRij> RijenVanRegel(const TGroepgegRij& c, const UitslagRegel
     wit.WedstrijdType = T;
     wit.Nr = nr;
 
-    const bool partij = (T == WedstrijdIntern || T == WedstrijdReglWinst || T == WedstrijdReglVerlies) && r.HeeftZwart();
+    const bool partij = (T == WedstrijdType::Partij || T == WedstrijdType::ReglementairGewonnen || T == WedstrijdType::ReglementairVerloren) && r.HeeftZwart();
     if (partij) {
         RndUitslRij zwart;
         zwart.Lidnummer = r.ZwartSpeler;
@@ -151,14 +147,14 @@ std::vector<RndUitslRij> RijenVanRegel(const TGroepgegRij& c, const UitslagRegel
         if (r.uitslag == Uitslag::WinstRegl || r.uitslag == Uitslag::VerliesRegl || r.uitslag == Uitslag::NulNulRegl) {
             const bool witWint = r.uitslag == Uitslag::WinstRegl;
             const bool zwartWint = r.uitslag == Uitslag::VerliesRegl;
-            wit.WedstrijdType = witWint ? WedstrijdReglWinst : WedstrijdReglVerlies;
-            zwart.WedstrijdType = zwartWint ? WedstrijdReglWinst : WedstrijdReglVerlies;
+            wit.WedstrijdType = witWint ? int(WedstrijdType::ReglementairGewonnen) : int(WedstrijdType::ReglementairVerloren);
+            zwart.WedstrijdType = zwartWint ? int(WedstrijdType::ReglementairGewonnen) : int(WedstrijdType::ReglementairVerloren);
             wit.Score = witWint ? 2 : 0;
             zwart.Score = zwartWint ? 2 : 0;
-            wit.BordPunten = witWint ? BordpuntenZonderPartij(c, WedstrijdReglWinst) : 0;
-            zwart.BordPunten = zwartWint ? BordpuntenZonderPartij(c, WedstrijdReglWinst) : 0;
+            wit.BordPunten = witWint ? BordpuntenZonderPartij(c, int(WedstrijdType::ReglementairGewonnen)) : 0;
+            zwart.BordPunten = zwartWint ? BordpuntenZonderPartij(c, int(WedstrijdType::ReglementairGewonnen)) : 0;
         } else {
-            wit.WedstrijdType = zwart.WedstrijdType = WedstrijdIntern;
+            wit.WedstrijdType = zwart.WedstrijdType = int(WedstrijdType::Partij);
             if (r.uitslag == Uitslag::Geen) {
                 wit.GeenUitslag = zwart.GeenUitslag = true;
             } else {
@@ -170,7 +166,7 @@ std::vector<RndUitslRij> RijenVanRegel(const TGroepgegRij& c, const UitslagRegel
                     const double n = c.AantalBordenPerpartij;
                     wit.BordPunten = std::clamp(r.Bordpunten, 0.0, n);
                     zwart.BordPunten = n - wit.BordPunten;
-                } else if (c.PuntenSysteem != 3) {
+                } else if (c.PuntenSysteem != PuntenSysteem::Beunder) {
                     wit.BordPunten = s / 2.0;
                     zwart.BordPunten = 1 - wit.BordPunten;
                 }
@@ -181,13 +177,13 @@ std::vector<RndUitslRij> RijenVanRegel(const TGroepgegRij& c, const UitslagRegel
         return rijen;
     }
 
-    if (T == WedstrijdExtern) {
+    if (T == WedstrijdType::Extern) {
         RndUitslRij lid;
         const bool opWit = IsLidnummer(r.Witspeler);
         lid.Lidnummer = opWit ? r.Witspeler : r.ZwartSpeler;
         lid.LidnummerTegenstander = opWit ? r.ZwartSpeler : r.Witspeler;
         lid.Kleur = opWit ? QStringLiteral("W") : QStringLiteral("Z");
-        lid.WedstrijdType = WedstrijdExtern;
+        lid.WedstrijdType = int(WedstrijdType::Extern);
         lid.Nr = nr;
         lid.RatingTegenstander = r.RatingTegenstander;
         if (r.uitslag == Uitslag::Geen) {
@@ -201,12 +197,12 @@ std::vector<RndUitslRij> RijenVanRegel(const TGroepgegRij& c, const UitslagRegel
     }
 
     // Absences, byes, exemptions and default results without opponent: one row of the member.
-    if (T == WedstrijdOneven || T == WedstrijdVrijgesteld) {
+    if (T == WedstrijdType::Oneven || T == WedstrijdType::Vrijgesteld) {
         wit.BordPunten = BordpuntenZonderPartij(c, T, r.Bordpunten);
-    } else if (T == WedstrijdReglWinst) {
+    } else if (T == WedstrijdType::ReglementairGewonnen) {
         wit.Score = 2;
         wit.BordPunten = BordpuntenZonderPartij(c, T);
-    } else if (T == WedstrijdReglVerlies) {
+    } else if (T == WedstrijdType::ReglementairVerloren) {
         // a loss by default earns nothing
     } else {
         wit.BordPunten = std::max(0.0, r.Bordpunten);
@@ -226,13 +222,13 @@ std::vector<int> OpslagVolgorde(const std::vector<UitslagRegel>& regels)
                 volgorde.push_back(int(i));
             }
     };
-    neem([](const UitslagRegel& r) { return r.Wedstrijd == WedstrijdIntern && r.HeeftZwart(); });
+    neem([](const UitslagRegel& r) { return r.Wedstrijd == WedstrijdType::Partij && r.HeeftZwart(); });
     neem([](const UitslagRegel& r) {
-        return (r.Wedstrijd == WedstrijdReglWinst || r.Wedstrijd == WedstrijdReglVerlies) && r.HeeftZwart();
+        return (r.Wedstrijd == WedstrijdType::ReglementairGewonnen || r.Wedstrijd == WedstrijdType::ReglementairVerloren) && r.HeeftZwart();
     });
-    for (int soort = WedstrijdExtern; soort <= WedstrijdOverigeReden; ++soort)
+    for (int soort = int(WedstrijdType::Extern); soort <= int(WedstrijdType::OverigeReden); ++soort)
         neem([soort](const UitslagRegel& r) { return r.Wedstrijd == soort; });
-    neem([](const UitslagRegel& r) { return r.Wedstrijd >= StartOffsetAfwRedenen; });
+    neem([](const UitslagRegel& r) { return r.Wedstrijd >= EigenRedenBasis; });
     return volgorde;
 }
 

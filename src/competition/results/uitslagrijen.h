@@ -3,6 +3,7 @@
 // functions, so a kind of result is stored the same way whoever stores it.
 #pragma once
 
+#include "app/records/competitiecodes.h"
 #include "app/records/competitiegeg.h"
 
 #include <QString>
@@ -10,29 +11,10 @@
 
 namespace club {
 
-// Kinds of game (RndUitsl.WedstrijdType and Indeling.WedstrijdType). An own absence reason
-// RedenNr is stored as StartOffsetAfwRedenen + RedenNr; a team/board reason (RedenNr from
-// StartOffsetTeamBordRedenen) appears negated as the opponent of an external game.
-enum WedstrijdSoort : int {
-    WedstrijdWachtOpZwart = -1, // a line of the results entry that still waits for its black player
-    WedstrijdIntern = 0,
-    WedstrijdExtern = 1,
-    WedstrijdAfgezegd = 2,
-    WedstrijdOneven = 3,
-    WedstrijdVrijgesteld = 4,
-    WedstrijdReglWinst = 5,
-    WedstrijdReglVerlies = 6,
-    WedstrijdOverigeReden = 7,
-};
-constexpr int StartOffsetAfwRedenen = 10;
-constexpr int StartOffsetTeamBordRedenen = 10000;
+// The kinds of game and result are the game kinds of app/records/competitiecodes.h; a line of the
+// results entry that still waits for its black player has this kind of its own.
+constexpr int WedstrijdWachtOpZwart = -1;
 
-// A number that stands for a member (club members, tournament players, teams, and provisional
-// members below 0), as opposed to 0 (nobody) and -RedenNr of a team/board reason (-10000 and below).
-constexpr bool IsLidnummer(int n) { return n != 0 && n > -StartOffsetTeamBordRedenen; }
-
-// A Swiss competition of two or more boards per game: its participants are teams.
-bool IsTeamCompetitie(const TGroepgegRij& c);
 // Boards per game: AantalBordenPerpartij in a team competition, 1 otherwise.
 int AantalBorden(const TGroepgegRij& c);
 
@@ -64,7 +46,7 @@ Uitslag Gespiegeld(Uitslag u);
 struct UitslagRegel {
     int Witspeler = 0;   // white; the absent member; the club member of an external game on white
     int ZwartSpeler = 0; // black; 0 on an absence line; the opponent side of an external game
-    int Wedstrijd = 0;   // WedstrijdSoort or StartOffsetAfwRedenen + RedenNr
+    int Wedstrijd = 0;   // the game kind, EigenRedenCode(RedenNr), or WedstrijdWachtOpZwart
     Uitslag uitslag = Uitslag::Geen;
     int Score = 0;          // white's half points; the club member's own on an external line
     double Bordpunten = 0;  // white's board points (the member's on an absence line)

@@ -1,5 +1,6 @@
 // The round lines of one member.
 #include "rondelijnen.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/state/programma.h"
 #include "app/lists/lijstmaten.h"
@@ -13,14 +14,14 @@ namespace club::roundlists {
 
 namespace {
 
-bool IsPartijSoort(int t) { return t == WedstrijdIntern || t == WedstrijdReglWinst || t == WedstrijdReglVerlies; }
+bool IsPartijSoort(int t) { return t == WedstrijdType::Partij || t == WedstrijdType::ReglementairGewonnen || t == WedstrijdType::ReglementairVerloren; }
 
 } // namespace
 
 RondeLijnen::RondeLijnen(RondeLijnInvoer invoer) : in_(std::move(invoer))
 {
     const TGroepgegRij& c = in_.c;
-    twee_ = c.InterneplusExterneUislagenPerRonde && c.PuntenSysteem == 0;
+    twee_ = TweeUitslagenPerRonde(c);
     const int rondes = c.MaxAantalRonden >= c.LaatstIngevoerdeRonde ? c.MaxAantalRonden : in_.HuidigeRonde;
     // Room for the round paired after the current one as well.
     const int grens = std::max(rondes, in_.HuidigeRonde + 1);
@@ -68,7 +69,7 @@ const standings::Uitslag* RondeLijnen::SlotRij(int lid, int slot) const
 
 bool RondeLijnen::BordpuntenTonen() const
 {
-    return in_.c.AantalBordenPerpartij > 1 && in_.c.SorterenOp == 2 && in_.c.PuntenSysteem == 0;
+    return IsTeamCompetitie(in_.c) && in_.c.SorterenOp == 2;
 }
 
 QString RondeLijnen::Vast(double v, int cijfers, int precisie) const
@@ -109,20 +110,20 @@ double RondeLijnen::EigenWaarde(int lid, int slot, bool& onbetaaldAfgezegd) cons
             const standings::Uitslag* r = SlotRij(lid, s);
             if (!r)
                 continue;
-            switch (r->WedstrijdType) {
-            case WedstrijdIntern: acc += r->Punten; break;
-            case WedstrijdAfgezegd:
+            switch (WedstrijdType(r->WedstrijdType)) {
+            case WedstrijdType::Partij: acc += r->Punten; break;
+            case WedstrijdType::Afgezegd:
                 acc += r->Punten;
                 if (r->Punten == 0 && s == slot)
                     onbetaaldAfgezegd = true;
                 break;
-            case WedstrijdOneven: acc += c.PuntenOneven; break;
-            case WedstrijdVrijgesteld: acc += c.PuntenVrijgesteld; break;
-            case WedstrijdReglWinst: acc += c.PuntenVergetenAfzeggen; break;
-            case WedstrijdReglVerlies: acc += c.PuntenNGBS; break;
+            case WedstrijdType::Oneven: acc += c.PuntenOneven; break;
+            case WedstrijdType::Vrijgesteld: acc += c.PuntenVrijgesteld; break;
+            case WedstrijdType::ReglementairGewonnen: acc += c.PuntenVergetenAfzeggen; break;
+            case WedstrijdType::ReglementairVerloren: acc += c.PuntenNGBS; break;
             default:
-                if (r->WedstrijdType > StartOffsetAfwRedenen) {
-                    const auto red = in_.redenen.find(r->WedstrijdType - StartOffsetAfwRedenen);
+                if (IsEigenRedenCode(r->WedstrijdType)) {
+                    const auto red = in_.redenen.find(RedenNrVanCode(r->WedstrijdType));
                     if (red != in_.redenen.end())
                         acc += red->second.Punten;
                 }
@@ -158,10 +159,10 @@ std::optional<RondeRegel> RondeLijnen::Regel(int slot, int lid, bool startwaarde
         const auto d = in_.deelnemers.find(lid);
         if (d == in_.deelnemers.end() || slot >= d->second.RondeVanStartpunten)
             return std::nullopt;
-        switch (c.PuntenSysteem) {
-        case 1: l.Pntn = d->second.StartWaarde * c.FactorNietGespRonden / 6.0; break;
-        case 2: l.Pntn = double(qint64(st->second.WaardePunten) + (c.FactorNietGespRonden - 3) * 4); break;
-        case 3: l.Pntn = d->second.BeginPuntenBeunder; break;
+        switch (PuntenSysteem(c.PuntenSysteem)) {
+        case PuntenSysteem::Keizer: l.Pntn = d->second.StartWaarde * c.FactorNietGespRonden / 6.0; break;
+        case PuntenSysteem::Alkmaar: l.Pntn = double(qint64(st->second.WaardePunten) + (c.FactorNietGespRonden - 3) * 4); break;
+        case PuntenSysteem::Beunder: l.Pntn = d->second.BeginPuntenBeunder; break;
         default: return std::nullopt;
         }
         l.Startwaarde = true;
@@ -206,29 +207,29 @@ std::optional<RondeRegel> RondeLijnen::Regel(int slot, int lid, bool startwaarde
             const auto r = in_.redenen.find(nr);
             return r == in_.redenen.end() ? std::nullopt : std::optional<QString>(r->second.Omschrijving);
         };
-        switch (T) {
-        case WedstrijdAfgezegd: soort = woord(12); break;
-        case WedstrijdOneven: soort = woord(13); break;
-        case WedstrijdVrijgesteld: soort = woord(14); break;
-        case WedstrijdReglWinst: soort = woord(15); break;
-        case WedstrijdReglVerlies: soort = woord(16); break;
-        case WedstrijdExtern:
-            soort = -l.LidTegenstander > StartOffsetTeamBordRedenen ? reden(-l.LidTegenstander).value_or(woord(18)) : woord(18);
+        switch (WedstrijdType(T)) {
+        case WedstrijdType::Afgezegd: soort = woord(12); break;
+        case WedstrijdType::Oneven: soort = woord(13); break;
+        case WedstrijdType::Vrijgesteld: soort = woord(14); break;
+        case WedstrijdType::ReglementairGewonnen: soort = woord(15); break;
+        case WedstrijdType::ReglementairVerloren: soort = woord(16); break;
+        case WedstrijdType::Extern:
+            soort = IsTeamBordTegenstander(l.LidTegenstander) ? reden(RedenNrVanTegenstander(l.LidTegenstander)).value_or(woord(18)) : woord(18);
             break;
         default:
-            if (T > StartOffsetAfwRedenen)
-                soort = reden(T - StartOffsetAfwRedenen).value_or(QString());
+            if (IsEigenRedenCode(T))
+                soort = reden(RedenNrVanCode(T)).value_or(QString());
         }
         l.Tegenstander = QStringLiteral("  ") + soort;
     }
 
     // Colour and score.
     const double f = in_.Dammen ? 2 : 1;
-    if (T == WedstrijdIntern || T == WedstrijdExtern || T == WedstrijdReglWinst || T == WedstrijdReglVerlies) {
+    if (T == WedstrijdType::Partij || T == WedstrijdType::Extern || T == WedstrijdType::ReglementairGewonnen || T == WedstrijdType::ReglementairVerloren) {
         l.Kleur = rij->Kleur == QLatin1String("W") ? woord(82) : rij->Kleur == QLatin1String("Z") ? woord(83) : QString();
         if (!rij->GeenUitslag) {
             l.Score = Vast(rij->Score / 2.0, 1, 3);
-            if (T == WedstrijdIntern && BordpuntenTonen())
+            if (T == WedstrijdType::Partij && BordpuntenTonen())
                 l.Score = Vast(rij->BordPunten * f, 1, 3);
         }
     }
@@ -240,15 +241,16 @@ std::optional<RondeRegel> RondeLijnen::Regel(int slot, int lid, bool startwaarde
     if (!l.Score.isEmpty()) {
         if (rij->Afgebroken)
             l.Score = l.Score + QLatin1Char(' ') + woord(90);
-        else if (T == WedstrijdReglWinst || T == WedstrijdReglVerlies)
+        else if (T == WedstrijdType::ReglementairGewonnen || T == WedstrijdType::ReglementairVerloren)
             l.Score = l.Score.trimmed() + QLatin1Char(' ') + woord(89);
         else
             l.Score = l.Score.trimmed() + QStringLiteral("  ");
     }
-    if ((c.PuntenSysteem < 1 || c.PuntenSysteem > 3) && rij->GeenUitslag)
+    if (c.PuntenSysteem != PuntenSysteem::Keizer && c.PuntenSysteem != PuntenSysteem::Alkmaar
+        && c.PuntenSysteem != PuntenSysteem::Beunder && rij->GeenUitslag)
         l.Punten.clear();
 
-    if (c.PuntenSysteem == 0) {
+    if (c.PuntenSysteem == PuntenSysteem::Zwitsers) {
         bool onbetaald = false;
         const double V = EigenWaarde(lid, slot, onbetaald);
         const int Sc = rij->Score;
@@ -260,29 +262,29 @@ std::optional<RondeRegel> RondeLijnen::Regel(int slot, int lid, bool startwaarde
             if (ot != in_.stand.end()) {
                 if (BordpuntenTonen())
                     O = ot->second.BordPunten * f;
-                else if (T == WedstrijdIntern)
+                else if (T == WedstrijdType::Partij)
                     O = (c.SoortWP == 0 ? ot->second.WSTotaalPunten : ot->second.TotaalPunten) - c.BarrierePunten;
                 else
                     O = V;
             }
             wp = rij->GeenUitslag && !c.WPbijGeenUitslag ? 0 : O;
-            sb = rij->GeenUitslag ? 0 : (T == WedstrijdReglVerlies ? 0 : Sc * O / 2);
+            sb = rij->GeenUitslag ? 0 : (T == WedstrijdType::ReglementairVerloren ? 0 : Sc * O / 2);
             if (!telt)
                 wp = sb = 0;
-        } else if (T == WedstrijdReglWinst) {
+        } else if (T == WedstrijdType::ReglementairGewonnen) {
             wp = sb = V;
-        } else if (T == WedstrijdExtern) {
+        } else if (T == WedstrijdType::Extern) {
             wp = rij->GeenUitslag && !c.WPbijGeenUitslag ? 0 : V;
             sb = rij->GeenUitslag ? 0 : Sc * V / 2;
-        } else if (T == WedstrijdOneven || T == WedstrijdVrijgesteld) {
+        } else if (T == WedstrijdType::Oneven || T == WedstrijdType::Vrijgesteld) {
             wp = V;
             sb = V / 2;
-        } else if (T == WedstrijdReglVerlies) {
+        } else if (T == WedstrijdType::ReglementairVerloren) {
             wp = V;
-        } else if (T > StartOffsetAfwRedenen) {
+        } else if (IsEigenRedenCode(T)) {
             wp = V;
             sb = rij->Punten > c.PuntenWinst || rij->Punten <= 0 || c.PuntenWinst == 0 ? 0 : rij->Punten * V / c.PuntenWinst;
-        } else if (T == WedstrijdAfgezegd && c.WPvoorAfzeggen) {
+        } else if (T == WedstrijdType::Afgezegd && c.WPvoorAfzeggen) {
             wp = onbetaald ? V + c.PuntenWinst : V;
             sb = onbetaald ? 0 : V / 2;
         } else {
@@ -295,7 +297,7 @@ std::optional<RondeRegel> RondeLijnen::Regel(int slot, int lid, bool startwaarde
     }
     if (rij->Rating > 0)
         l.Rating = QString::number(rij->Rating);
-    if (in_.RatingTgstTonen && T == WedstrijdExtern && rij->RatingTegenstander > 0)
+    if (in_.RatingTgstTonen && T == WedstrijdType::Extern && rij->RatingTegenstander > 0)
         l.RatingTgst = QString::number(rij->RatingTegenstander);
     return l;
 }
@@ -329,7 +331,7 @@ RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep)
                               "Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.Lidnummer"))) {
         const int lid = r.getInt(u"Lidnummer");
         in.leden.push_back(lid);
-        Deelnemer d;
+        LijnDeelnemer d;
         d.VolgNr = r.getInt(u"LidVolgNummer");
         d.RondeVanStartpunten = r.getInt(u"RondeVanStartPunten");
         d.StartWaarde = r.getDouble(u"StartWaarde");

@@ -37,8 +37,9 @@ struct StandWaarden {
     int AantalNietAfgezegd = 0, AantalExtPartijen = 0, Rating = 0, RondeOneven = 0;
 };
 
-// A participant of the competition (its LedenGrp row) and its name.
-struct Deelnemer {
+// A participant of the competition as the round lines read him: the start values of his LedenGrp
+// row and his name.
+struct LijnDeelnemer {
     int VolgNr = 0;                // LidVolgNummer; below 1: none
     int RondeVanStartpunten = 0;   // the round the member joined in
     double StartWaarde = 0;
@@ -67,7 +68,7 @@ struct RondeLijnInvoer {
     std::vector<int> leden;                  // the competition's members, in list order
     std::vector<standings::Uitslag> rijen;   // their round rows (any order)
     std::map<int, StandWaarden> stand;       // standings rows by member
-    std::map<int, Deelnemer> deelnemers;     // participants by member (also opponents)
+    std::map<int, LijnDeelnemer> deelnemers; // participants by member (also opponents)
     std::map<int, QDate> datums;             // round dates
     std::map<int, AfwezigReden> redenen;     // AfwReden rows by RedenNr
     FormatSettings fmt;

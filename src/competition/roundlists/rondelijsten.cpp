@@ -1,5 +1,6 @@
 // The round and absence lists without their windows.
 #include "rondelijsten.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/state/programma.h"
 #include "app/lists/lijstmaten.h"
@@ -58,7 +59,7 @@ int VorigeOntmoeting(const std::vector<EerdereRij>& rijenWit, int zwart, int ron
 {
     const EerdereRij* beste = nullptr;
     for (const EerdereRij& r : rijenWit)
-        if (r.Ronde < ronde && r.Ronde >= 1 && r.WedstrijdType == WedstrijdIntern && r.LidnummerTegenstander == zwart
+        if (r.Ronde < ronde && r.Ronde >= 1 && r.WedstrijdType == WedstrijdType::Partij && r.LidnummerTegenstander == zwart
             && (!beste || r.Ronde > beste->Ronde))
             beste = &r;
     if (!beste)
@@ -91,18 +92,18 @@ std::vector<UitslagRegel> LeesRondeUitslagen(Programma& p, int groep, int ronde)
     // A team competition lists its teams' rows only, not those of the teams' players.
     if (IsTeamCompetitie(p.Competitiegegevens.Gegevens[groep]))
         std::erase_if(regels, [](const UitslagRegel& r) {
-            return (r.Wedstrijd == WedstrijdExtern ? r.ExternLid() : r.Witspeler) <= 20000;
+            return !IsTeamNummer(r.Wedstrijd == WedstrijdType::Extern ? r.ExternLid() : r.Witspeler);
         });
     // The rows with an opponent first: games, external games with an opponent code, default results;
     // then those without: external games without an opponent, the absences. Each part keeps its
     // order by kind and number.
     std::stable_partition(regels.begin(), regels.end(), [](const UitslagRegel& r) {
-        if (r.Wedstrijd == WedstrijdExtern)
+        if (r.Wedstrijd == WedstrijdType::Extern)
             return (IsLidnummer(r.Witspeler) ? r.ZwartSpeler : r.Witspeler) != 0;
         return r.ZwartSpeler != 0;
     });
     for (UitslagRegel& r : regels)
-        if (r.Wedstrijd != WedstrijdExtern && r.HeeftZwart() && IsLidnummer(r.Witspeler))
+        if (r.Wedstrijd != WedstrijdType::Extern && r.HeeftZwart() && IsLidnummer(r.Witspeler))
             r.VorigeRonde = VorigeOntmoeting(EerdereRijen(p, groep, r.Witspeler, ronde), r.ZwartSpeler, ronde, &r.Vorigekleur);
     return regels;
 }
@@ -113,14 +114,15 @@ QStringList EerdereOntmoetingen(Programma& p, RondeWeergave& w, const UitslagReg
     if (regel.VorigeRonde <= 0)
         return lijnen;
     db::Query q = p.db.query(QStringLiteral("Select * From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep and Lidnummer = :DefLid "
-                                            "and LidnummerTegenstander = :DefTegen and WedstrijdType = 0 and Ronde < :DefRonde Order by Ronde"));
+                                            "and LidnummerTegenstander = :DefTegen and WedstrijdType = :Partij and Ronde < :DefRonde Order by Ronde"));
     q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep)
+        .bind(QStringLiteral("Partij"), int(WedstrijdType::Partij))
         .bind(QStringLiteral("DefLid"), regel.Witspeler).bind(QStringLiteral("DefTegen"), regel.ZwartSpeler)
         .bind(QStringLiteral("DefRonde"), ronde);
     for (const db::Row& r : q.all()) {
         const bool wit = r.getString(u"Kleur") != QLatin1String("Z");
         UitslagRegel u;
-        u.Wedstrijd = WedstrijdIntern;
+        u.Wedstrijd = int(WedstrijdType::Partij);
         u.Witspeler = wit ? regel.Witspeler : regel.ZwartSpeler;
         u.ZwartSpeler = wit ? regel.ZwartSpeler : regel.Witspeler;
         const int s = wit ? r.getInt(u"Score") : 2 - r.getInt(u"Score");
@@ -143,10 +145,10 @@ QStringList EerdereOntmoetingen(Programma& p, RondeWeergave& w, const UitslagReg
 
 bool HeeftEigenRedenen(Programma& p, int groep)
 {
-    if (!p.Competitiegegevens.Gegevens.inRange(groep) || groep < 1 || p.Competitiegegevens.Gegevens[groep].PuntenSysteem == 3)
+    if (!p.Competitiegegevens.Gegevens.inRange(groep) || groep < 1 || p.Competitiegegevens.Gegevens[groep].PuntenSysteem == PuntenSysteem::Beunder)
         return false;
-    db::Query q = p.db.query(QStringLiteral("Select Count(*) As n From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep and RedenNr < 10000"));
-    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
+    db::Query q = p.db.query(QStringLiteral("Select Count(*) As n From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep and RedenNr < :TeamBord"));
+    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep).bind(QStringLiteral("TeamBord"), TeamBordRedenBasis);
     const auto rijen = q.all();
     return !rijen.empty() && rijen[0].getInt(u"n") > 0;
 }
@@ -169,16 +171,16 @@ std::vector<AfwezigRij> LeesAfwezigen(Programma& p, const AfwezigVraag& v)
     auto reden = [&](int type, int tegen) -> QString {
         switch (v.soort) {
         case Afwezigheid::Extern:
-            if (c.ExtKeizer == 1 && -tegen > StartOffsetTeamBordRedenen) {
-                const auto it = redenen.find(-tegen);
+            if (c.ExtKeizer == 1 && IsTeamBordTegenstander(tegen)) {
+                const auto it = redenen.find(RedenNrVanTegenstander(tegen));
                 return it == redenen.end() ? p.Woord(18) : it->second;
             }
             return p.Woord(18);
-        case Afwezigheid::Overig: {
-            const auto it = redenen.find(type - StartOffsetAfwRedenen);
+        case Afwezigheid::EigenRedenen: {
+            const auto it = redenen.find(RedenNrVanCode(type));
             return it == redenen.end() ? p.Woord(86) : it->second;
         }
-        default: return p.Woord(12 + soort - 2);
+        default: return p.Woord(12 + soort - int(WedstrijdType::Afgezegd));
         }
     };
     auto voeg = [&](db::Query q, bool vorig) {
@@ -195,13 +197,13 @@ std::vector<AfwezigRij> LeesAfwezigen(Programma& p, const AfwezigVraag& v)
             rijen.push_back(a);
         }
     };
-    const QString teamFilter = team ? QStringLiteral(" and r.Lidnummer > 20000 ") : QString();
+    const QString teamFilter = team ? QStringLiteral(" and r.Lidnummer > %1 ").arg(LaatsteToernooiNummer) : QString();
     if (v.soort == Afwezigheid::Oneven && v.inclVorigSeizoen && c.OnevenVorigSeizoenMeetellen)
         voeg(p.db.query(QStringLiteral("Select r.Lidnummer, ") + NaamVelden(team) + QStringLiteral(" From LedenGrp r") + NaamJoin(team, QStringLiteral("r.Lidnummer"))
                         + QStringLiteral("Where r.Jaar = :DefJaar and r.Groep = :DefGroep and r.AantalOnevenVorigSeizoen > 0") + teamFilter
                         + QStringLiteral(" Order by Naam, Voornaam, r.Lidnummer")),
              true);
-    const QString kind = v.soort == Afwezigheid::Overig ? QStringLiteral("r.WedstrijdType > 10") : QStringLiteral("r.WedstrijdType = %1").arg(soort);
+    const QString kind = v.soort == Afwezigheid::EigenRedenen ? QStringLiteral("r.WedstrijdType > %1").arg(EigenRedenBasis) : QStringLiteral("r.WedstrijdType = %1").arg(soort);
     voeg(p.db.query(QStringLiteral("Select r.Ronde, r.Lidnummer, r.WedstrijdType, r.LidnummerTegenstander, ") + NaamVelden(team)
                     + QStringLiteral(" From RndUitsl r") + NaamJoin(team, QStringLiteral("r.Lidnummer")) + QStringLiteral("Where ") + kind
                     + QStringLiteral(" and r.Jaar = :DefJaar and r.Groep = :DefGroep and r.Ronde >= :DefStartRonde and r.Ronde <= :DefEindRonde")
@@ -255,8 +257,12 @@ std::vector<PartijRij> LeesPartijen(Programma& p, PartijSoort soort, int groep, 
         const QString filter = soort == PartijSoort::Afgebroken ? QStringLiteral("Afgebroken <> 0 and Coalesce(GeenUitslag, 0) = 0")
                                                                 : QStringLiteral("GeenUitslag <> 0");
         db::Query q = p.db.query(QStringLiteral("Select * From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep and ") + filter
-                                 + QStringLiteral(" and ((Kleur = 'W' and WedstrijdType in (0, 5, 6)) or WedstrijdType = 1)")
-                                 + (IsTeamCompetitie(c) ? QStringLiteral(" and Lidnummer > 20000") : QString())
+                                 + QStringLiteral(" and ((Kleur = 'W' and WedstrijdType in (%1, %2, %3)) or WedstrijdType = %4)")
+                                       .arg(int(WedstrijdType::Partij))
+                                       .arg(int(WedstrijdType::ReglementairGewonnen))
+                                       .arg(int(WedstrijdType::ReglementairVerloren))
+                                       .arg(int(WedstrijdType::Extern))
+                                 + (IsTeamCompetitie(c) ? QStringLiteral(" and Lidnummer > %1").arg(LaatsteToernooiNummer) : QString())
                                  + (groep == 0 ? QString() : QStringLiteral(" and Ronde >= :DefStart and Ronde <= :DefEind"))
                                  + QStringLiteral(" Order by Ronde, Nr, Lidnummer"));
         q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), g);
@@ -270,7 +276,7 @@ std::vector<PartijRij> LeesPartijen(Programma& p, PartijSoort soort, int groep, 
             pr.Ronde = r.getInt(u"Ronde");
             pr.Competitie = c.CompetitieNaam.isEmpty() ? p.Woord(7) + QLatin1Char(' ') + QString::number(g) : c.CompetitieNaam;
             const QString eigen = w.VolleNaam(lid);
-            const QString ander = T == WedstrijdExtern ? w.RedenTekst(WedstrijdExtern, tegen) : w.VolleNaam(tegen);
+            const QString ander = T == WedstrijdType::Extern ? w.RedenTekst(int(WedstrijdType::Extern), tegen) : w.VolleNaam(tegen);
             pr.Wit = wit ? eigen : ander;
             pr.Zwart = wit ? ander : eigen;
             if (soort == PartijSoort::GeenUitslag) {
@@ -337,13 +343,13 @@ std::vector<PopupRegel> PopupRegels(const RondeLijnen& s, int lid, const PopupRo
         regels.push_back(e);
     };
     const auto dIt = in.deelnemers.find(lid);
-    const Deelnemer* d = dIt == in.deelnemers.end() ? nullptr : &dIt->second;
+    const LijnDeelnemer* d = dIt == in.deelnemers.end() ? nullptr : &dIt->second;
 
     double start = 0;
     if (d) {
-        if (c.PuntenSysteem == 0 && d->RondeVanStartpunten <= r.HuidigeRonde + 1 && d->RondeVanStartpunten > r.EersteRonde)
+        if (c.PuntenSysteem == PuntenSysteem::Zwitsers && d->RondeVanStartpunten <= r.HuidigeRonde + 1 && d->RondeVanStartpunten > r.EersteRonde)
             start = d->BeginPunten;
-        else if (c.PuntenSysteem == 1)
+        else if (c.PuntenSysteem == PuntenSysteem::Keizer)
             start = d->BeginpuntenKeizer;
     }
     double totaal = start, wp = 0, sb = 0;
@@ -375,13 +381,13 @@ std::vector<PopupRegel> PopupRegels(const RondeLijnen& s, int lid, const PopupRo
         && c.LaatstIngevoerdeRonde + 1 > r.HuidigeRonde)
         regel(s.EersteSlot(c.LaatstIngevoerdeRonde + 1), false);
 
-    if (d && ((c.PuntenSysteem == 0 && c.BarrierePunten != 0)
-              || (c.PuntenSysteem == 2 && (c.RatingWaardeBarrierePunten != 0 || c.ExtraBarrierePunten != 0)))) {
-        const double b = c.PuntenSysteem == 0 ? d->BarrierePunten : d->RatingWaardeBarrierePunten;
+    if (d && ((c.PuntenSysteem == PuntenSysteem::Zwitsers && c.BarrierePunten != 0)
+              || (c.PuntenSysteem == PuntenSysteem::Alkmaar && (c.RatingWaardeBarrierePunten != 0 || c.ExtraBarrierePunten != 0)))) {
+        const double b = c.PuntenSysteem == PuntenSysteem::Zwitsers ? d->BarrierePunten : d->RatingWaardeBarrierePunten;
         extra(w.barrierepunten, vast(b, in.CijfersPunten));
         totaal += b;
     }
-    if (d && c.PuntenSysteem == 1) {
+    if (d && c.PuntenSysteem == PuntenSysteem::Keizer) {
         if (c.StartpuntenMeetellen) {
             const int n = r.HuidigeRonde - r.EersteRonde + 1;
             const double basis = d->StartWaarde * c.FactorStartwrdMeetellen;
@@ -418,7 +424,7 @@ std::vector<OverzichtLid> LeesOverzichtLeden(Programma& p, int groep, bool team)
                                               "and r.Jaar = i.Jaar) As Rijen From LedenGrp i")
                              + NaamJoin(team, QStringLiteral("i.Lidnummer"))
                              + QStringLiteral("Where i.Jaar = :DefJaar and i.Groep = :DefGroep")
-                             + (team ? QStringLiteral(" and i.Lidnummer > 20000") : QString())
+                             + (team ? QStringLiteral(" and i.Lidnummer > %1").arg(LaatsteToernooiNummer) : QString())
                              + QStringLiteral(" Order by Naam, Voornaam, i.Lidnummer"));
     q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
     for (const db::Row& r : q.all()) {
@@ -471,7 +477,7 @@ std::vector<std::pair<QString, QString>> Statistieken(const RondeLijnen& s, int 
         return uit;
     const StandWaarden& a = st->second;
     const auto dIt = in.deelnemers.find(lid);
-    const Deelnemer d = dIt == in.deelnemers.end() ? Deelnemer{} : dIt->second;
+    const LijnDeelnemer d = dIt == in.deelnemers.end() ? LijnDeelnemer{} : dIt->second;
     const TGroepgegRij& c = in.c;
     auto getal = [&](int w, qint64 v) { uit.emplace_back(woord(w), QString::number(v)); };
     getal(26, a.AantalIntPartijen);
@@ -484,7 +490,7 @@ std::vector<std::pair<QString, QString>> Statistieken(const RondeLijnen& s, int 
     getal(42, zwart > 0 ? RoundHalfEven(a.ScoreMetZwart * 50.0 / zwart) : 0);
     getal(28, a.AantalAfzeggingen);
     getal(29, a.AantalVrijstellingen);
-    if (c.PuntenSysteem != 3)
+    if (c.PuntenSysteem != PuntenSysteem::Beunder)
         getal(30, a.AantalAfgebroken);
     getal(31, a.AantalNietGespeeld);
     getal(104, a.AantalNietAfgezegd);
@@ -492,11 +498,11 @@ std::vector<std::pair<QString, QString>> Statistieken(const RondeLijnen& s, int 
     getal(33, a.Rating);
     getal(34, d.StartRating);
     uit.emplace_back(woord(35), FloatToStrF(d.BeginPunten, FloatFormat::Fixed, 6, in.CijfersPunten, in.fmt));
-    if (c.PuntenSysteem == 2 && c.RatingWaardeBarrierePunten > 0)
+    if (c.PuntenSysteem == PuntenSysteem::Alkmaar && c.RatingWaardeBarrierePunten > 0)
         getal(24, qint64(d.RatingWaardeBarrierePunten));
-    if (c.PuntenSysteem == 1 || c.PuntenSysteem == 2)
+    if (c.PuntenSysteem == PuntenSysteem::Keizer || c.PuntenSysteem == PuntenSysteem::Alkmaar)
         getal(36, qint64(d.StartWaarde));
-    if (c.PuntenSysteem == 0 && d.BarrierePunten != 0)
+    if (c.PuntenSysteem == PuntenSysteem::Zwitsers && d.BarrierePunten != 0)
         uit.emplace_back(woord(24), FloatToStrF(d.BarrierePunten, FloatFormat::Fixed, 6, in.CijfersPunten, in.fmt));
     getal(37, d.StartAfzeggingen);
     uit.emplace_back(woord(38), a.RondeOneven >= 1 ? QString::number(a.RondeOneven) : QString());
@@ -506,7 +512,7 @@ std::vector<std::pair<QString, QString>> Statistieken(const RondeLijnen& s, int 
 listkit::ListDescription OverzichtLijst(const RondeLijnen& s, const std::vector<OverzichtLid>& leden, const OverzichtKop& kop)
 {
     const RondeLijnInvoer& in = s.Invoer();
-    const bool zwitsers = in.c.PuntenSysteem == 0;
+    const bool zwitsers = in.c.PuntenSysteem == PuntenSysteem::Zwitsers;
     const bool extern_ = in.RatingTgstTonen;
     auto vast = [&](double v, int cijfers) { return FloatToStrF(v, FloatFormat::Fixed, 6, cijfers, in.fmt); };
     // The cells of a full row, then those of the columns shown.
@@ -543,9 +549,9 @@ listkit::ListDescription OverzichtLijst(const RondeLijnen& s, const std::vector<
                 extra(kop.woorden.startpunten, d->second.BeginPunten);
             if (zwitsers && d->second.BarrierePunten != 0)
                 extra(kop.woorden.barrierepunten, d->second.BarrierePunten);
-            if (in.c.PuntenSysteem == 2 && d->second.RatingWaardeBarrierePunten != 0)
+            if (in.c.PuntenSysteem == PuntenSysteem::Alkmaar && d->second.RatingWaardeBarrierePunten != 0)
                 extra(kop.woorden.barrierepunten, d->second.RatingWaardeBarrierePunten);
-            if (in.c.PuntenSysteem == 1 && in.c.StartpuntenMeetellen && st != in.stand.end())
+            if (in.c.PuntenSysteem == PuntenSysteem::Keizer && in.c.StartpuntenMeetellen && st != in.stand.end())
                 extra(kop.woorden.startwaarde, st->second.TotaalPunten - b.punten);
         }
         QStringList totaal = leeg();
@@ -625,7 +631,7 @@ Afzeggingen LeesAfzeggingen(Programma& p, int groep)
     db::Query q = p.db.query(QStringLiteral("Select i.Lidnummer, Coalesce(i.StandaardAfwReden, 0) As Standaard, ") + NaamVelden(team)
                              + QStringLiteral(" From LedenGrp i") + NaamJoin(team, QStringLiteral("i.Lidnummer"))
                              + QStringLiteral("Where i.Jaar = :DefJaar and i.Groep = :DefGroep and i.Speelt <> 0")
-                             + (team ? QStringLiteral(" and i.Lidnummer > 20000") : QString())
+                             + (team ? QStringLiteral(" and i.Lidnummer > %1").arg(LaatsteToernooiNummer) : QString())
                              + QStringLiteral(" Order by Naam, Voornaam, i.Lidnummer"));
     q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
     for (const db::Row& r : q.all()) {

@@ -52,8 +52,17 @@ QStringList EerdereOntmoetingen(Programma& p, RondeWeergave& w, const UitslagReg
 
 // ---- Absences ------------------------------------------------------------------------------------
 
-// The kinds of absence the list offers, in the order of its buttons.
-enum class Afwezigheid { Afgezegd = 2, Oneven = 3, Vrijgesteld = 4, ReglWinst = 5, ReglVerlies = 6, Extern = 1, Overig = 7 };
+// The kinds of absence the list offers: one game kind each, or every own reason of the competition
+// together.
+enum class Afwezigheid {
+    Afgezegd = int(WedstrijdType::Afgezegd),
+    Oneven = int(WedstrijdType::Oneven),
+    Vrijgesteld = int(WedstrijdType::Vrijgesteld),
+    ReglWinst = int(WedstrijdType::ReglementairGewonnen),
+    ReglVerlies = int(WedstrijdType::ReglementairVerloren),
+    Extern = int(WedstrijdType::Extern),
+    EigenRedenen = EigenRedenBasis,
+};
 
 struct AfwezigRij {
     int Ronde = 0;       // 0: byes carried over from the previous season

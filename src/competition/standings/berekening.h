@@ -118,7 +118,7 @@ public:
     int T = 0;              // the round the standings describe (HuidigeRonde)
     int S = 1;              // the first round recalculated (StartRondeBerekening)
     bool tweeSlots = false;
-    std::vector<Deelnemer> sp;            // participants in loading order
+    std::vector<StandDeelnemer> sp;       // participants in loading order
     std::vector<std::vector<Slot>> vakken; // [participant][slot]
     std::vector<Lopend> a;                // the rows being computed
     std::vector<int> eindRating;          // each participant's rating after the rating step

@@ -1,5 +1,6 @@
 // The Beunder system: the opponents' average start points and the average game points, each with
 // its weight, make a rating-like total.
+#include "app/records/competitiecodes.h"
 #include "berekening.h"
 
 namespace club::standings {
@@ -26,7 +27,7 @@ void Berekening::berekenBeunder(int laatste)
     for (int q = S; q <= tot; ++q) {
         for (int i = 0; i < n; ++i) {
             const Uitslag& u = vakken[i][q].u;
-            if (u.WedstrijdType != Partij || u.GeenUitslag)
+            if (u.WedstrijdType != WedstrijdType::Partij || u.GeenUitslag)
                 continue;
             const int k = deelnemer(u.LidnummerTegenstander);
             if (k < 0)
@@ -61,30 +62,30 @@ void Berekening::berekenBeunder(int laatste)
                     (wit ? r.ScoreMetWit : r.ScoreMetZwart) += u.Score;
                 }
             };
-            switch (u.WedstrijdType) {
-            case Partij:
+            switch (WedstrijdType(u.WedstrijdType)) {
+            case WedstrijdType::Partij:
                 p = waarde(u.Score, g.PuntenWinstBeunder, g.PuntenRemiseBeunder, g.PuntenVerliesBeunder);
                 telIntern(r, u.Score, wit);
                 telInternePartij(r, u.Score, wit);
                 kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), false, false);
                 break;
-            case Extern: {
+            case WedstrijdType::Extern: {
                 const bool extWit = ExternMetWit(u);
                 telExtern(r, u.Score, extWit);
                 telExternePartij(r, u.Score, extWit);
                 break;
             }
-            case Afgezegd: ++r.AantalAfzeggingen; break;
-            case Oneven:
+            case WedstrijdType::Afgezegd: ++r.AantalAfzeggingen; break;
+            case WedstrijdType::Oneven:
                 r.RondeOneven = q;
                 ++r.AantalOneven;
                 break;
-            case Vrijgesteld: ++r.AantalVrijstellingen; break;
-            case NGBS:
+            case WedstrijdType::Vrijgesteld: ++r.AantalVrijstellingen; break;
+            case WedstrijdType::ReglementairGewonnen:
                 ++r.AantalNietGespeeld;
                 reglementair();
                 break;
-            case VergetenAfz:
+            case WedstrijdType::ReglementairVerloren:
                 ++r.AantalNietAfgezegd;
                 reglementair();
                 break;

@@ -1,5 +1,6 @@
 // Start values, barrier points, sub-groups and board points of a competition.
 #include "competitiewaarden.h"
+#include "app/records/competitiecodes.h"
 
 #include "stand.h"
 #include "standdb.h"
@@ -58,7 +59,7 @@ void BepaalStartWaarden(db::Database& db, const Selectie& sel, TCompetitiegeg& c
         return;
     const TGroepgegRij& g = comp.Gegevens[groep];
     db::Transaction t(db);
-    if (g.PuntenSysteem == Keizer) {
+    if (g.PuntenSysteem == PuntenSysteem::Keizer) {
         struct Kandidaat {
             int lid;
             double a, b;
@@ -92,7 +93,7 @@ void BepaalStartWaarden(db::Database& db, const Selectie& sel, TCompetitiegeg& c
                           {{QStringLiteral("StartWaarde"), g.HoogsteWaarde - p * g.WaardeVerschil}});
         if (sortering == OpStartwaarde || sortering == OpStartrating)
             markeerVoorHerberekening(db, sel, comp, aantalGroepen, groep);
-    } else if (g.PuntenSysteem == Alkmaar) {
+    } else if (g.PuntenSysteem == PuntenSysteem::Alkmaar) {
         for (const db::Row& r : deelnemers(db, sel, groep))
             db.updateRows(LedenGrp, sleutel(r.getInt(u"LidNummer"), groep),
                           {{QStringLiteral("StartWaarde"), BepaalRatingWaarde(g, r.getInt(u"StartRating"))}});
@@ -110,7 +111,7 @@ int AantalSpelendeLeden(db::Database& db, const Selectie& sel, int groep)
 
 bool HoogsteWaardeTeLaag(const TGroepgegRij& groep, int aantalSpelers)
 {
-    return groep.PuntenSysteem == Keizer && groep.HoogsteWaarde < MinimaleHoogsteWaarde(groep, aantalSpelers);
+    return groep.PuntenSysteem == PuntenSysteem::Keizer && groep.HoogsteWaarde < MinimaleHoogsteWaarde(groep, aantalSpelers);
 }
 
 int VoorstelHoogsteWaarde(const TGroepgegRij& groep, int aantalSpelers)
@@ -131,18 +132,18 @@ BarriereUitkomst BepaalBarrierePunten(db::Database& db, const Selectie& sel, con
     auto zet = [&](int lid, const char* veld, const QVariant& waarde) {
         db.updateRows(LedenGrp, sleutel(lid, groep), {{QString::fromLatin1(veld), waarde}});
     };
-    if (g.PuntenSysteem == Alkmaar) {
+    if (g.PuntenSysteem == PuntenSysteem::Alkmaar) {
         if (!(g.RatingWaardeBarrierePunten < 0 && g.ExtraBarrierePunten == 0 && g.RatingWaardeBarriereFactor == 0))
             for (const db::Row& r : deelnemers(db, sel, groep))
                 zet(r.getInt(u"LidNummer"), "RatingwaardeBarrierePunten",
                     r.getInt(u"StartWaarde") * g.RatingWaardeBarriereFactor + g.RatingWaardeBarrierePunten
                         + r.getInt(u"AantalExtraBarrierepunten") * g.ExtraBarrierePunten);
-    } else if (g.PuntenSysteem == Keizer) {
+    } else if (g.PuntenSysteem == PuntenSysteem::Keizer) {
         if (g.StartpuntenMeetellen && g.FactorStartwrdMeetellen != 0)
             for (const db::Row& r : deelnemers(db, sel, groep))
                 zet(r.getInt(u"LidNummer"), "BarrierePunten",
                     double(r.getInt(u"StartWaarde") * g.FactorStartwrdMeetellen + g.BarrierePunten));
-    } else if (g.PuntenSysteem == Zwitsers && g.BarrierePunten >= 0) {
+    } else if (g.PuntenSysteem == PuntenSysteem::Zwitsers && g.BarrierePunten >= 0) {
         const double instelling = g.BarrierePunten;
         switch (barriereOp) {
         case VasteBarriere:
@@ -306,15 +307,15 @@ void VulBordpuntenInclOneven(db::Database& db, const Selectie& sel, const TCompe
         for (const db::Row& r : q.all()) {
             const int soort = r.getInt(u"WedstrijdType");
             double b = 0;
-            if (g.PuntenSysteem != Beunder) {
-                if (soort == Partij) {
+            if (g.PuntenSysteem != PuntenSysteem::Beunder) {
+                if (soort == WedstrijdType::Partij) {
                     b = r.getInt(u"Score") / 2.0;
-                } else if ((soort == Oneven || soort == Vrijgesteld || soort == NGBS) && g.BordpuntenInclOneven) {
-                    if (g.PuntenSysteem == Zwitsers) {
-                        const double x = soort == Oneven ? g.PuntenOneven : soort == Vrijgesteld ? g.PuntenVrijgesteld : g.PuntenNGBS;
+                } else if ((soort == WedstrijdType::Oneven || soort == WedstrijdType::Vrijgesteld || soort == WedstrijdType::ReglementairGewonnen) && g.BordpuntenInclOneven) {
+                    if (g.PuntenSysteem == PuntenSysteem::Zwitsers) {
+                        const double x = soort == WedstrijdType::Oneven ? g.PuntenOneven : soort == WedstrijdType::Vrijgesteld ? g.PuntenVrijgesteld : g.PuntenNGBS;
                         b = x >= 0.75 * g.PuntenWinst ? 1 : x > 0.25 * g.PuntenWinst ? 0.5 : 0;
                     } else {
-                        const int f = soort == Oneven ? g.FactorOneven : soort == Vrijgesteld ? g.FactorVrijgesteld : g.FactorNGBS;
+                        const int f = soort == WedstrijdType::Oneven ? g.FactorOneven : soort == WedstrijdType::Vrijgesteld ? g.FactorVrijgesteld : g.FactorNGBS;
                         b = f >= 5 ? 1 : f >= 3 ? 0.5 : 0;
                     }
                 }
@@ -352,12 +353,12 @@ bool KenVolgnummersToe(db::Database& db, const Selectie& sel, TCompetitiegeg& co
         "Left Join CompetitieTeams e On e.Teamnummer = b.Teamnummer "
         "Where a.Jaar = :DefJaar and a.Groep = :DefGroep Order by a.LidNummer"));
     q.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
-    struct Deelnemer {
+    struct VolgnummerRij {
         int lid;
         bool telt;
         db::Row rij;
     };
-    std::vector<Deelnemer> lijst;
+    std::vector<VolgnummerRij> lijst;
     for (const db::Row& r : q.all())
         lijst.push_back({r.getInt(u"LidNummer"), r.getBool(u"Speelt") || r.getInt(u"HeeftUitslag") != 0, r});
 
@@ -369,7 +370,7 @@ bool KenVolgnummersToe(db::Database& db, const Selectie& sel, TCompetitiegeg& co
             return c;
         return namen(x.getString(u"Voornaam"), y.getString(u"Voornaam"));
     };
-    auto voor = [&](const Deelnemer& a, const Deelnemer& b) -> bool {
+    auto voor = [&](const VolgnummerRij& a, const VolgnummerRij& b) -> bool {
         if (a.telt != b.telt)
             return a.telt;
         const db::Row& x = a.rij;
@@ -408,7 +409,7 @@ bool KenVolgnummersToe(db::Database& db, const Selectie& sel, TCompetitiegeg& co
     };
     std::stable_sort(lijst.begin(), lijst.end(), voor);
 
-    const int geteld = int(std::count_if(lijst.begin(), lijst.end(), [](const Deelnemer& d) { return d.telt; }));
+    const int geteld = int(std::count_if(lijst.begin(), lijst.end(), [](const VolgnummerRij& d) { return d.telt; }));
     std::vector<int> nummers(lijst.size());
     std::iota(nummers.begin(), nummers.end(), 1);
     if (volgorde == Willekeurig && geteld > 1) {
@@ -420,7 +421,7 @@ bool KenVolgnummersToe(db::Database& db, const Selectie& sel, TCompetitiegeg& co
 
     g.VolgNummerOp = volgorde;
     // The sequence number is a tie-break of the standings when one of the criteria names it.
-    const bool criterium = g.PuntenSysteem == Zwitsers
+    const bool criterium = g.PuntenSysteem == PuntenSysteem::Zwitsers
                            && (g.Sorteren2Op == 7 || g.Sorteren3Op == 7 || g.Sorteren4Op == 7 || g.SorterenMin2Op == 7
                                || g.SorterenMin3Op == 7 || g.SorterenMin4Op == 7);
     const bool herberekenen = g.LaatstIngevoerdeRonde == 0 || criterium;

@@ -7,6 +7,7 @@
 
 #include "app/records/competitiegeg.h"
 #include "app/records/selectie.h"
+#include "platform/db/foutmelding.h"
 
 namespace club {
 namespace db {
@@ -76,5 +77,14 @@ enum VolgnummerVolgorde : int { OpBeginrating = 0, OpRating = 1, OpStand = 2, Op
 // the sequence number. Returns whether it marked the competition.
 bool KenVolgnummersToe(db::Database& db, const Selectie& sel, TCompetitiegeg& comp, int aantalGroepen, int groep,
                        int volgorde, quint32 zaad);
+
+// ---- At the edge of a dialog ----------------------------------------------------------------------
+// The same operations for the dialog that starts them: a database failure is told through `m`
+// and gives nothing back (false for an operation without a result); nothing was then written.
+template <typename... A>
+bool BepaalStartWaarden(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { BepaalStartWaarden(std::forward<A>(a)...); });
+}
 
 } // namespace club::standings

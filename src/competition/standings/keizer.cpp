@@ -1,5 +1,6 @@
 // The Keizer system: a value per place in the standings, points as a factor (in sixths) of the
 // opponent's or the own value, and values recomputed from the ranking round by round.
+#include "app/records/competitiecodes.h"
 #include "berekening.h"
 
 #include "competition/ronden.h"
@@ -83,8 +84,8 @@ void Berekening::berekenRondenKeizer(int eerste, int laatste, int startpuntRonde
             } else if (u.GeenUitslag) {
                 P = g.FactorNietGespRonden * double(sp[i].StartWaarde);
             } else {
-                switch (u.WedstrijdType) {
-                case Partij: {
+                switch (WedstrijdType(u.WedstrijdType)) {
+                case WedstrijdType::Partij: {
                     const bool wit = u.Kleur == QLatin1String("W");
                     const int k = tegenstander(ronde, u.LidnummerTegenstander);
                     const double ander = k >= 0 ? a[k].r.WaardePunten : 0;
@@ -104,10 +105,10 @@ void Berekening::berekenRondenKeizer(int eerste, int laatste, int startpuntRonde
                     kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), true, true);
                     break;
                 }
-                case Extern: {
+                case WedstrijdType::Extern: {
                     const bool wit = ExternMetWit(u);
                     double waarde = eigen;
-                    if (g.ExtKeizer == 1 && u.LidnummerTegenstander < -10000)
+                    if (g.ExtKeizer == 1 && IsTeamBordTegenstander(u.LidnummerTegenstander))
                         if (const double* p = reden(-u.LidnummerTegenstander))
                             waarde = *p;
                     if (u.Afgebroken) {
@@ -124,7 +125,7 @@ void Berekening::berekenRondenKeizer(int eerste, int laatste, int startpuntRonde
                         kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), true, true);
                     break;
                 }
-                case Afgezegd: {
+                case WedstrijdType::Afgezegd: {
                     int F;
                     if (r.AantalAfzeggingen < g.MaxAantalAfzKeizer)
                         F = (g.StartratingAfzeggen > 300 && g.StartratingAfzeggen <= sp[i].StartRating)
@@ -136,31 +137,31 @@ void Berekening::berekenRondenKeizer(int eerste, int laatste, int startpuntRonde
                     ++r.AantalAfzeggingen;
                     break;
                 }
-                case Oneven:
+                case WedstrijdType::Oneven:
                     P = g.FactorOneven * eigen;
                     r.RondeOneven = ronde;
                     ++r.AantalOneven;
                     bordpunt(g.FactorOneven);
                     break;
-                case Vrijgesteld:
+                case WedstrijdType::Vrijgesteld:
                     P = g.FactorVrijgesteld * eigen;
                     ++r.AantalVrijstellingen;
                     bordpunt(g.FactorVrijgesteld);
                     break;
-                case NGBS:
+                case WedstrijdType::ReglementairGewonnen:
                     P = g.FactorNGBS * eigen;
                     ++r.AantalNietGespeeld;
                     reglementair();
                     bordpunt(g.FactorNGBS);
                     break;
-                case VergetenAfz:
+                case WedstrijdType::ReglementairVerloren:
                     P = g.FactorVergetenAfzeggen * eigen;
                     ++r.AantalNietAfgezegd;
                     reglementair();
                     break;
                 default:
-                    if (u.WedstrijdType >= EigenReden) {
-                        const int nr = u.WedstrijdType - EigenReden;
+                    if (u.WedstrijdType >= EigenRedenBasis) {
+                        const int nr = RedenNrVanCode(u.WedstrijdType);
                         if (const double* p = reden(nr)) {
                             // An own reason's points are a factor in sixths, like the others.
                             P = std::trunc(*p) * eigen;
@@ -378,8 +379,8 @@ void Berekening::berekenRondenAlkmaar(int eerste, int laatste)
             } else if (u.GeenUitslag) {
                 P = punten(eigen, g.FactorNietGespRonden);
             } else {
-                switch (u.WedstrijdType) {
-                case Partij: {
+                switch (WedstrijdType(u.WedstrijdType)) {
+                case WedstrijdType::Partij: {
                     const bool wit = u.Kleur == QLatin1String("W");
                     const int k = tegenstander(ronde, u.LidnummerTegenstander);
                     const int F = factorOpScore(u.Score, g.FactorWinst, g.FactorRemise, g.FactorVerlies);
@@ -399,7 +400,7 @@ void Berekening::berekenRondenAlkmaar(int eerste, int laatste)
                     kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), true, true);
                     break;
                 }
-                case Extern: {
+                case WedstrijdType::Extern: {
                     const bool wit = ExternMetWit(u);
                     if (u.Afgebroken) {
                         V = punten(eigen, factorOpScore(u.Score, g.FactorWinst, g.FactorRemise, g.FactorVerlies));
@@ -416,36 +417,36 @@ void Berekening::berekenRondenAlkmaar(int eerste, int laatste)
                         kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), true, true);
                     break;
                 }
-                case Afgezegd:
+                case WedstrijdType::Afgezegd:
                     P = punten(eigen, r.AantalAfzeggingen < g.MaxAantalAfzKeizer ? g.FactorAfgezegd
                                                                                   : g.FactorNaMaxAfzeggingen);
                     ++r.AantalAfzeggingen;
                     break;
-                case Oneven:
+                case WedstrijdType::Oneven:
                     P = punten(eigen, g.FactorOneven);
                     r.RondeOneven = ronde;
                     ++r.AantalOneven;
                     bordpunt(g.FactorOneven);
                     break;
-                case Vrijgesteld:
+                case WedstrijdType::Vrijgesteld:
                     P = punten(eigen, g.FactorVrijgesteld);
                     ++r.AantalVrijstellingen;
                     bordpunt(g.FactorVrijgesteld);
                     break;
-                case NGBS:
+                case WedstrijdType::ReglementairGewonnen:
                     P = punten(tegenWaarde(), g.FactorNGBS);
                     reglementair();
                     bordpunt(g.FactorNGBS);
                     ++r.AantalNietGespeeld;
                     break;
-                case VergetenAfz:
+                case WedstrijdType::ReglementairVerloren:
                     P = punten(tegenWaarde(), g.FactorVergetenAfzeggen);
                     reglementair();
                     ++r.AantalNietAfgezegd;
                     break;
                 default:
-                    if (u.WedstrijdType >= EigenReden) {
-                        const int nr = u.WedstrijdType - EigenReden;
+                    if (u.WedstrijdType >= EigenRedenBasis) {
+                        const int nr = RedenNrVanCode(u.WedstrijdType);
                         if (const double* p = reden(nr)) {
                             P = punten(eigen, int(std::trunc(*p)));
                             if (nr >= 1 && nr <= 10)

@@ -4,6 +4,7 @@
 // surname and the first name alphabetically by the name collation (case-insensitive, accents and
 // Dutch conventions respected, a name before any longer name it begins); a player without a
 // person row after those with one; then the larger member number first. Ranks are never shared.
+#include "app/records/competitiecodes.h"
 #include "berekening.h"
 
 #include "platform/format.h"
@@ -43,8 +44,8 @@ std::vector<int> Berekening::sorteer(std::vector<Sleutel> sleutels) const
         }
         if (x.criteria.size() != y.criteria.size())
             return x.criteria.size() > y.criteria.size();
-        const Deelnemer& a = sp[x.speler];
-        const Deelnemer& b = sp[y.speler];
+        const StandDeelnemer& a = sp[x.speler];
+        const StandDeelnemer& b = sp[y.speler];
         if (a.HeeftNaam != b.HeeftNaam)
             return a.HeeftNaam;
         if (a.HeeftNaam) {
@@ -81,8 +82,8 @@ bool Berekening::heeftUitslag(int i, int ronde) const
 
 bool Berekening::isGerangschikt(int i, int s) const
 {
-    const Deelnemer& d = sp[i];
-    if (d.TypeLid > g.Soortcompetitie && !(d.TypeLid == 2 && g.Soortcompetitie == 1))
+    const StandDeelnemer& d = sp[i];
+    if (d.TypeLid > g.Soortcompetitie && !(d.TypeLid == 2 && IsOpenToernooi(g)))
         return false;
     if (!d.Speelt) {
         auto gewonnen = [&]() {
@@ -124,7 +125,7 @@ double Berekening::onderlingResultaat(int i, int totRonde)
 void Berekening::voegZwitsersCriteriaToe(int i, Sleutel& k, int totRonde, bool minimum)
 {
     const AfgelintRij& r = a[i].r;
-    const Deelnemer& d = sp[i];
+    const StandDeelnemer& d = sp[i];
     const bool meerBorden = g.AantalBordenPerpartij > 1;
     const int eerste = minimum ? g.SorterenMinOp : g.SorterenOp;
     const int verder[3] = {minimum ? g.SorterenMin2Op : g.Sorteren2Op, minimum ? g.SorterenMin3Op : g.Sorteren3Op,
@@ -177,21 +178,21 @@ void Berekening::bepaalRangnummer(int totRonde, bool alleenVorig)
 {
     const int s = (totRonde == 1 && T == 0) ? 0 : totRonde;
     const bool seeding = s == 0 && g.StartSorterenOpEindVorigSeizoen && in.VorigSeizoenBestaat;
-    const int systeem = g.PuntenSysteem;
+    const PuntenSysteem systeem = PuntenSysteem(g.PuntenSysteem);
 
     std::vector<Sleutel> sleutels;
     for (int i = 0; i < int(sp.size()); ++i) {
         if (!isGerangschikt(i, s))
             continue;
         const AfgelintRij& r = a[i].r;
-        const Deelnemer& d = sp[i];
+        const StandDeelnemer& d = sp[i];
         Sleutel k{i, {}};
         auto& c = k.criteria;
         if (seeding) {
             // Seeded players by their seeding rank; newcomers (no seeding rank) after them.
             c.push_back(r.RangNummerIndelen > 0 ? 0 : -1);
             c.push_back(rangCriterium(r.RangNummerIndelen));
-        } else if (systeem == Zwitsers) {
+        } else if (systeem == PuntenSysteem::Zwitsers) {
             if (g.MinAantalVoorRanglijst > 0) {
                 const bool subEerst = (g.SorterenOp == 2 || g.SorterenOp == 3) && (g.SorterenMinOp == 2 || g.SorterenMinOp == 3)
                                       && g.AantalBordenPerpartij <= 1;
@@ -204,7 +205,7 @@ void Berekening::bepaalRangnummer(int totRonde, bool alleenVorig)
             } else {
                 voegZwitsersCriteriaToe(i, k, totRonde, false);
             }
-        } else if (systeem == Keizer) {
+        } else if (systeem == PuntenSysteem::Keizer) {
             if (s > 0) {
                 c.push_back(r.TotaalPunten);
                 c.push_back(d.StartWaarde);
@@ -212,7 +213,7 @@ void Berekening::bepaalRangnummer(int totRonde, bool alleenVorig)
                 c.push_back(r.WaardePunten);
             }
             c.push_back(r.Rating);
-        } else if (systeem == Alkmaar) {
+        } else if (systeem == PuntenSysteem::Alkmaar) {
             if (s > 0) {
                 if (g.SorterenOpSubgroep)
                     c.push_back(subgroepCriterium(d.Subgroep));
@@ -223,7 +224,7 @@ void Berekening::bepaalRangnummer(int totRonde, bool alleenVorig)
             }
             c.push_back(r.Toernooiprestatie);
             c.push_back(double(RoundHalfEven(r.Percentage)));
-        } else if (systeem == Beunder) {
+        } else if (systeem == PuntenSysteem::Beunder) {
             if (s > 0) {
                 c.push_back(r.TotaalPunten);
                 c.push_back(d.BeginPuntenBeunder);
@@ -271,11 +272,11 @@ void Berekening::bepaalRangnummer(int totRonde, bool alleenVorig)
         }
         r.RangNummerIntern = rang;
         r.HoogsteBondsteam = 0;
-        if (systeem == Alkmaar && !(g.MaxAantAfzVoorTeam > 0 && r.AantalAfzeggingen > g.MaxAantAfzVoorTeam)) {
+        if (systeem == PuntenSysteem::Alkmaar && !(g.MaxAantAfzVoorTeam > 0 && r.AantalAfzeggingen > g.MaxAantAfzVoorTeam)) {
             const int nr = ++bondsteamTeller;
             r.HoogsteBondsteam = nr <= 5 ? 1 : nr <= 10 ? 2 : nr <= 16 ? 3 : nr <= 22 ? 4 : 0;
         }
-        if (systeem == Keizer)
+        if (systeem == PuntenSysteem::Keizer)
             r.WaardePunten = g.HoogsteWaarde - double(g.WaardeVerschil) * (rang - 1);
         if (g.AantalSubgroepen > 1) {
             const QString& sub = sp[i].Subgroep;
@@ -295,7 +296,7 @@ void Berekening::bepaalRangnummers()
 
     const int n = int(sp.size());
     auto meegeteld = [&](int i) {
-        const Deelnemer& d = sp[i];
+        const StandDeelnemer& d = sp[i];
         const bool gewonnen = totRonde == g.LaatstIngevoerdeRonde && totRonde < aantalSlots()
                               && vakken[i][eersteSlot(totRonde)].gevuld && vakken[i][eersteSlot(totRonde)].u.Score == 2;
         const bool speelt = d.Speelt || (g.RangNummerInclAfgevoerden && heeftUitslag(i, totRonde))

@@ -1,5 +1,6 @@
 // The standings engine: loading the vakken, the rating step, the performance ratings and the order
 // of the steps.
+#include "app/records/competitiecodes.h"
 #include "berekening.h"
 
 #include "competition/ronden.h"
@@ -48,12 +49,12 @@ Berekening::Berekening(const StandInvoer& invoer)
         T = std::max(0, g.LaatstIngevoerdeRonde);
 
     if (g.AantalCycli < 2)
-        S = (g.PuntenSysteem == Zwitsers && g.KnockoutCompetitie) ? g.StartrondeKnockoutComp : 1;
+        S = IsKnockout(g) ? g.StartrondeKnockoutComp : 1;
     else
         S = g.CompetitiePerCyclus ? EersteRondeVanCyclus(g, Cyclus(g, T)) : 1;
     S = std::max(S, 1);
 
-    tweeSlots = g.InterneplusExterneUislagenPerRonde && g.PuntenSysteem == Zwitsers;
+    tweeSlots = TweeUitslagenPerRonde(g);
     sp = invoer.deelnemers;
     const int n = int(sp.size());
     for (int i = 0; i < n; ++i)
@@ -213,7 +214,7 @@ void Berekening::bepaalRating()
                 const bool telt = !u.Afgebroken || g.RangNummerInclVoorlopig;
                 // A player without a start rating plays at rating 0: his games move his opponents'
                 // ratings, while his own row shows no rating.
-                if (u.WedstrijdType == Partij && u.Kleur == QLatin1String("W") && telt) {
+                if (u.WedstrijdType == WedstrijdType::Partij && u.Kleur == QLatin1String("W") && telt) {
                     const int k = tegenstander(j, u.LidnummerTegenstander);
                     if (k < 0)
                         continue;
@@ -226,7 +227,7 @@ void Berekening::bepaalRating()
                     s.u.Rating = comp[i];
                     comp[k] -= int(RoundHalfEven(kz * d));
                     vakken[k][j].u.Rating = comp[k];
-                } else if (ri.RatingExtern && u.WedstrijdType == Extern && telt) {
+                } else if (ri.RatingExtern && u.WedstrijdType == WedstrijdType::Extern && telt) {
                     int verandering;
                     if (u.RatingTegenstander < 1) {
                         verandering = ri.RatingWinstBijExtern;
@@ -237,7 +238,7 @@ void Berekening::bepaalRating()
                     }
                     comp[i] += verandering;
                     s.u.Rating = comp[i];
-                } else if (ri.RatingWinstBijOneven != 0 && u.WedstrijdType == Oneven) {
+                } else if (ri.RatingWinstBijOneven != 0 && u.WedstrijdType == WedstrijdType::Oneven) {
                     comp[i] += ri.RatingWinstBijOneven;
                     s.u.Rating = comp[i];
                 }
@@ -281,11 +282,11 @@ void Berekening::bepaalTPR()
                     continue;
                 const int k = deelnemer(u.LidnummerTegenstander);
                 if (k < 0) {
-                    if (u.WedstrijdType == Extern && in.rating.RatingExtern && u.RatingTegenstander > 0 && !u.Afgebroken) {
+                    if (u.WedstrijdType == WedstrijdType::Extern && in.rating.RatingExtern && u.RatingTegenstander > 0 && !u.Afgebroken) {
                         const double d = u.Score / 2.0 - BerekenVerwachtescore(R - u.RatingTegenstander);
                         som += d, somE += d, ++aantal, ++aantalE;
                     }
-                } else if (u.WedstrijdType == Partij && sp[k].Speelt && (!u.Afgebroken || g.RangNummerInclVoorlopig)) {
+                } else if (u.WedstrijdType == WedstrijdType::Partij && sp[k].Speelt && (!u.Afgebroken || g.RangNummerInclVoorlopig)) {
                     const double d = u.Score / 2.0 - BerekenVerwachtescore(R - eindRating[k]);
                     som += d, somI += d, ++aantal, ++aantalI;
                 }
@@ -319,16 +320,16 @@ std::vector<UitslagUpdate> Berekening::updates() const
 StandUitvoer BerekenStand(const StandInvoer& invoer)
 {
     Berekening b(invoer);
-    switch (invoer.groep.PuntenSysteem) {
-    case Zwitsers: b.zwitsers(); break;
-    case Keizer: b.keizer(); break;
-    case Alkmaar: b.alkmaar(); break;
-    case Beunder: b.beunder(); break;
+    switch (PuntenSysteem(invoer.groep.PuntenSysteem)) {
+    case PuntenSysteem::Zwitsers: b.zwitsers(); break;
+    case PuntenSysteem::Keizer: b.keizer(); break;
+    case PuntenSysteem::Alkmaar: b.alkmaar(); break;
+    case PuntenSysteem::Beunder: b.beunder(); break;
     default: break;
     }
     b.bepaalRating();
     b.bepaalTPR();
-    if (invoer.groep.PuntenSysteem == Zwitsers)
+    if (invoer.groep.PuntenSysteem == PuntenSysteem::Zwitsers)
         b.bepaalWPenSB();
     b.bepaalRangnummers();
 

@@ -5,6 +5,7 @@
 // recalculation never leaves half-written standings.
 #pragma once
 
+#include "app/records/competitiecodes.h"
 #include "app/records/competitiegeg.h"
 
 #include <QString>
@@ -14,23 +15,9 @@
 
 namespace club::standings {
 
-// Kinds of result (WedstrijdType of a result row); 10 + N is the competition's own reason N.
-enum Soort : int {
-    Partij = 0,        // internal game
-    Extern = 1,        // federation game
-    Afgezegd = 2,      // announced absence
-    Oneven = 3,        // bye
-    Vrijgesteld = 4,   // exempted from the round
-    NGBS = 5,          // won by default
-    VergetenAfz = 6,   // lost by default (forgot to cancel)
-    GeenPunten = 7,    // counts nowhere
-    EigenReden = 10,   // 10 + reason number
-};
-
-enum PuntenSysteemCode : int { Zwitsers = 0, Keizer = 1, Alkmaar = 2, Beunder = 3 };
-
-// One participant of the competition: its LedenGrp row with the person's names.
-struct Deelnemer {
+// One participant of the competition as the standings engine takes him: the values of his LedenGrp
+// row that count, with the person's names.
+struct StandDeelnemer {
     int Lidnummer = 0;
     int Spelernummer = 0;
     int TypeLid = 0;
@@ -168,9 +155,9 @@ struct StandInvoer {
     QChar ZwartLetter = QLatin1Char('Z');
     bool VorigSeizoenBestaat = false; // the competition existed in the previous season
     bool TeamSpelersSorteren = false;
-    std::vector<Deelnemer> deelnemers; // loading order: by member number
-    std::vector<Uitslag> uitslagen;    // rows with Ronde <= HuidigeRonde + 1, any order
-    std::map<int, double> redenen;     // own reasons and team/board values: RedenNr -> Punten
+    std::vector<StandDeelnemer> deelnemers; // loading order: by member number
+    std::vector<Uitslag> uitslagen;         // rows with Ronde <= HuidigeRonde + 1, any order
+    std::map<int, double> redenen;          // own reasons and team/board values: RedenNr -> Punten
     std::vector<AfgelintRij> vorigeRijen; // the competition's standings rows before this recalculation
     // Other competitions' rating changes of each member (CompetitieRating - StartRating), for a
     // season whose ratings are shared.

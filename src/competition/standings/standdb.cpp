@@ -1,5 +1,6 @@
 // The recalculation driver over the database.
 #include "standdb.h"
+#include "app/records/competitiecodes.h"
 
 #include "platform/db/database.h"
 
@@ -100,7 +101,7 @@ QString teamFilter(const TGroepgegRij& groep, bool teamSpelers, const QString& k
     if (!IsTeamCompetitie(groep))
         return QString();
     // Tournament players run up to 20000 inclusive; the teams are numbered above.
-    return teamSpelers ? QStringLiteral(" and %1 <= 20000").arg(kolom) : QStringLiteral(" and %1 > 20000").arg(kolom);
+    return (teamSpelers ? QStringLiteral(" and %1 <= %2") : QStringLiteral(" and %1 > %2")).arg(kolom).arg(LaatsteToernooiNummer);
 }
 
 // The start round of a competition's recalculation, for reading the other competitions' ratings.
@@ -138,11 +139,6 @@ Uitslag LeesUitslag(const db::Row& r)
     return u;
 }
 
-bool IsTeamCompetitie(const TGroepgegRij& groep)
-{
-    return groep.AantalBordenPerpartij > 1 && groep.PuntenSysteem == Zwitsers;
-}
-
 StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepgegRij& groep, const SorteerOpdracht& o)
 {
     StandInvoer in;
@@ -169,7 +165,7 @@ StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepg
         + teamFilter(groep, o.TeamSpelersSorteren, QStringLiteral("g.LidNummer")) + QStringLiteral(" Order by g.LidNummer"));
     deelnemers.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), o.Groep);
     for (const db::Row& r : deelnemers.all()) {
-        Deelnemer d;
+        StandDeelnemer d;
         d.Lidnummer = r.getInt(u"LidNummer");
         d.Spelernummer = r.getInt(u"LidSpelernummer");
         d.TypeLid = r.getInt(u"TypeLid");

@@ -31,10 +31,6 @@ struct SorteerOpdracht {
     NaamVergelijker vergelijkNamen; // empty: StandaardNaamVergelijker
 };
 
-// The participants of a competition played by teams are split: members up to 20000 are the
-// team players, above it the teams. Other competitions take everyone.
-bool IsTeamCompetitie(const TGroepgegRij& groep);
-
 // One RndUitsl row (every column of the table).
 Uitslag LeesUitslag(const db::Row& r);
 

@@ -1,5 +1,6 @@
 // The Swiss system: points per result by kind, totals and counters, cancellation limits, the
 // percentage, and the resistance and Sonneborn-Berger points.
+#include "app/records/competitiecodes.h"
 #include "berekening.h"
 
 #include "platform/format.h"
@@ -25,7 +26,7 @@ void Berekening::berekenRondenZwitsers(int vanRonde, int totRonde, bool vervolg)
     for (int i = 0; i < int(sp.size()); ++i) {
         Lopend& l = a[i];
         if (!vervolg) {
-            const Deelnemer& d = sp[i];
+            const StandDeelnemer& d = sp[i];
             Lopend nieuw;
             AfgelintRij& r = nieuw.r;
             r.Lidnummer = l.r.Lidnummer;
@@ -74,8 +75,8 @@ void Berekening::zwitsersSlot(int i, int k, Lopend& l)
         }
     };
 
-    switch (u.WedstrijdType) {
-    case Partij: {
+    switch (WedstrijdType(u.WedstrijdType)) {
+    case WedstrijdType::Partij: {
         const bool wit = u.Kleur == QLatin1String("W");
         const double iw = waarde(u.Score, g.PuntenWinst, g.PuntenRemise, g.PuntenVerlies);
         if (u.Afgebroken) {
@@ -102,7 +103,7 @@ void Berekening::zwitsersSlot(int i, int k, Lopend& l)
         }
         break;
     }
-    case Extern: {
+    case WedstrijdType::Extern: {
         const bool wit = ExternMetWit(u);
         const double ew = waarde(u.Score, g.PuntenWinstExtern, g.PuntenRemiseExtern, g.PuntenVerliesExtern);
         if (u.Afgebroken) {
@@ -128,35 +129,35 @@ void Berekening::zwitsersSlot(int i, int k, Lopend& l)
             kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), true, false);
         break;
     }
-    case Afgezegd:
+    case WedstrijdType::Afgezegd:
         ++r.AantalAfzeggingen;
         P = afzegPunten(i, k, l);
         break;
-    case Oneven:
+    case WedstrijdType::Oneven:
         P = g.PuntenOneven;
         r.RondeOneven = rondeVanSlot(k);
         ++r.AantalOneven;
         bordpunten(g.PuntenOneven);
         break;
-    case Vrijgesteld:
+    case WedstrijdType::Vrijgesteld:
         P = g.PuntenVrijgesteld;
         ++r.AantalVrijstellingen;
         bordpunten(g.PuntenVrijgesteld);
         break;
-    case NGBS:
+    case WedstrijdType::ReglementairGewonnen:
         P = g.PuntenNGBS;
         ++r.AantalNietGespeeld;
         reglementair();
         bordpunten(g.PuntenNGBS);
         break;
-    case VergetenAfz:
+    case WedstrijdType::ReglementairVerloren:
         P = g.PuntenVergetenAfzeggen;
         reglementair();
         ++r.AantalNietAfgezegd;
         break;
     default: {
-        const int nr = u.WedstrijdType - EigenReden;
-        if (u.WedstrijdType >= EigenReden) {
+        const int nr = RedenNrVanCode(u.WedstrijdType);
+        if (u.WedstrijdType >= EigenRedenBasis) {
             if (const double* p = reden(nr)) {
                 P = *p;
                 if (nr >= 1 && nr <= 10)
@@ -187,7 +188,7 @@ double Berekening::afzegPunten(int i, int k, Lopend& l)
     auto afzeggingen = [&](int van) {
         int n = 0;
         for (int j = eersteSlot(std::max(van, 1)); j <= k; ++j)
-            if (vakken[i][j].gevuld && vakken[i][j].u.WedstrijdType == Afgezegd)
+            if (vakken[i][j].gevuld && vakken[i][j].u.WedstrijdType == WedstrijdType::Afgezegd)
                 ++n;
         return n;
     };
@@ -229,7 +230,7 @@ double Berekening::afzegPunten(int i, int k, Lopend& l)
 void Berekening::zwitsersAfronden(int i, Lopend& l)
 {
     AfgelintRij& r = l.r;
-    const Deelnemer& d = sp[i];
+    const StandDeelnemer& d = sp[i];
     if (d.StartRondeOneven > 0)
         r.RondeOneven = d.StartRondeOneven;
     r.Stijging = r.TotaalPunten - d.BarrierePunten;
@@ -312,19 +313,19 @@ void Berekening::bepaalWPenSB()
             case 1: {
                 double v = 0;
                 if (s.gevuld) {
-                    switch (u.WedstrijdType) {
-                    case Partij: R += u.Punten; break;
-                    case Afgezegd:
+                    switch (WedstrijdType(u.WedstrijdType)) {
+                    case WedstrijdType::Partij: R += u.Punten; break;
+                    case WedstrijdType::Afgezegd:
                         v = u.Punten;
                         puntloos = v == 0;
                         break;
-                    case Oneven: v = g.PuntenOneven; break;
-                    case Vrijgesteld: v = g.PuntenVrijgesteld; break;
-                    case NGBS: v = g.PuntenNGBS; break;
-                    case VergetenAfz: v = g.PuntenVergetenAfzeggen; break;
+                    case WedstrijdType::Oneven: v = g.PuntenOneven; break;
+                    case WedstrijdType::Vrijgesteld: v = g.PuntenVrijgesteld; break;
+                    case WedstrijdType::ReglementairGewonnen: v = g.PuntenNGBS; break;
+                    case WedstrijdType::ReglementairVerloren: v = g.PuntenVergetenAfzeggen; break;
                     default:
-                        if (u.WedstrijdType > EigenReden)
-                            if (const double* p = reden(u.WedstrijdType - EigenReden))
+                        if (IsEigenRedenCode(u.WedstrijdType))
+                            if (const double* p = reden(RedenNrVanCode(u.WedstrijdType)))
                                 v = *p;
                         break;
                     }
@@ -340,7 +341,7 @@ void Berekening::bepaalWPenSB()
 
             const int soort = u.WedstrijdType;
             const bool zonder = u.GeenUitslag;
-            if ((soort == Partij || soort == NGBS || soort == VergetenAfz) && u.LidnummerTegenstander != 0) {
+            if ((soort == WedstrijdType::Partij || soort == WedstrijdType::ReglementairGewonnen || soort == WedstrijdType::ReglementairVerloren) && u.LidnummerTegenstander != 0) {
                 if (u.Afgebroken && !g.RangNummerInclVoorlopig)
                     continue;
                 const int k = deelnemer(u.LidnummerTegenstander);
@@ -350,34 +351,34 @@ void Berekening::bepaalWPenSB()
                 double Q;
                 if (bordModus)
                     Q = ander.Bordpunten * bordFactor;
-                else if (soort != Partij)
+                else if (soort != WedstrijdType::Partij)
                     Q = X;
                 else
                     Q = g.SoortWP != 0 ? ander.TotaalPunten : ander.WSTotaalPunten;
                 if (!zonder || g.WPbijGeenUitslag)
                     wp += Q;
-                if (!zonder && (soort == Partij || soort == NGBS))
+                if (!zonder && (soort == WedstrijdType::Partij || soort == WedstrijdType::ReglementairGewonnen))
                     sb += u.Score / 2.0 * Q;
                 continue;
             }
-            switch (soort) {
-            case NGBS:
+            switch (WedstrijdType(soort)) {
+            case WedstrijdType::ReglementairGewonnen:
                 sb += X;
                 wp += X;
                 break;
-            case Extern:
+            case WedstrijdType::Extern:
                 if (!zonder)
                     sb += u.Score * X / 2;
                 if (!zonder || g.WPbijGeenUitslag)
                     wp += X;
                 break;
-            case Oneven:
-            case Vrijgesteld:
+            case WedstrijdType::Oneven:
+            case WedstrijdType::Vrijgesteld:
                 sb += X / 2;
                 wp += X;
                 break;
-            case VergetenAfz: wp += X; break;
-            case Afgezegd:
+            case WedstrijdType::ReglementairVerloren: wp += X; break;
+            case WedstrijdType::Afgezegd:
                 if (g.WPvoorAfzeggen) {
                     wp += X + (puntloos ? g.PuntenWinst : 0);
                     if (!puntloos)
@@ -387,7 +388,7 @@ void Berekening::bepaalWPenSB()
                 }
                 break;
             default:
-                if (soort > EigenReden) {
+                if (IsEigenRedenCode(soort)) {
                     wp += X;
                     if (u.Punten > 0 && u.Punten <= g.PuntenWinst)
                         sb += X * u.Punten / g.PuntenWinst;

@@ -1,4 +1,5 @@
 #include "ranglijsten.h"
+#include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
 #include "competition/soortranglijst.h"
@@ -56,11 +57,6 @@ const RanglijstSoort& RanglijstSoortVan(int LijstNummer)
     return soorten[0];
 }
 
-bool IsTeamCompetitie(const TGroepgegRij& c)
-{
-    return c.PuntenSysteem == standings::Zwitsers && c.AantalBordenPerpartij >= 2;
-}
-
 bool PerCyclus(const TGroepgegRij& c)
 {
     return c.AantalCycli > 1 && c.CompetitiePerCyclus;
@@ -69,8 +65,7 @@ bool PerCyclus(const TGroepgegRij& c)
 bool ToontSubgroepen(const RanglijstSoort& s, const TGroepgegRij& c)
 {
     return s.Subgroepen && c.AantalSubgroepen > 1
-        && ((c.PuntenSysteem == standings::Zwitsers && c.AantalBordenPerpartij == 1 && c.SorterenOp == 2)
-            || (c.PuntenSysteem == standings::Alkmaar && c.SorterenOpSubgroep));
+        && StandPerSubgroep(c);
 }
 
 bool VoornaamVerborgen(const RanglijstSoort& s, const TGroepgegRij& c, bool TeamSpelersSorteren)
@@ -135,7 +130,7 @@ bool AlleUitslagenIngevoerd(Programma& p)
                                  "and Ronde <= :DefRonde and GeenUitslag <> 0 ");
     // Team rows are numbered above 20000; 20000 itself is a tournament player.
     if (IsTeamCompetitie(c))
-        sql += p.TeamSpelersSorteren ? QStringLiteral("and Lidnummer <= 20000") : QStringLiteral("and Lidnummer > 20000");
+        sql += p.TeamSpelersSorteren ? QStringLiteral("and Lidnummer <= %1").arg(LaatsteToernooiNummer) : QStringLiteral("and Lidnummer > %1").arg(LaatsteToernooiNummer);
     db::Query q = p.db.query(sql);
     q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar)
         .bind(QStringLiteral("DefGroep"), p.sel.HuidigeGroep)

@@ -7,6 +7,7 @@
 #include "app/listkit/listdescription.h"
 #include "app/lists/lijstcellen.h"
 #include "app/lists/lijstkolommen.h"
+#include "app/records/competitiecodes.h"
 
 #include <QString>
 #include <functional>
@@ -39,8 +40,6 @@ std::span<const RanglijstSoort> RanglijstSoorten();
 // The list numbered LijstNummer (1 to 4); the standings list for any other number.
 const RanglijstSoort& RanglijstSoortVan(int LijstNummer);
 
-// Swiss with two or more boards per game: teams and team players.
-bool IsTeamCompetitie(const TGroepgegRij& c);
 // Several cycles, each a competition of its own.
 bool PerCyclus(const TGroepgegRij& c);
 // The list counts ranks per sub-group and puts a heading before each: the standings list of a

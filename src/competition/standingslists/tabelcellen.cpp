@@ -1,4 +1,5 @@
 #include "tabelcellen.h"
+#include "app/records/competitiecodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +66,7 @@ std::unordered_map<int, int> Posities(const std::vector<TabelSpeler>& spelers)
 
 bool IsPaarSoort(int soort)
 {
-    return soort == standings::Partij || soort == standings::NGBS || soort == standings::VergetenAfz;
+    return soort == WedstrijdType::Partij || soort == WedstrijdType::ReglementairGewonnen || soort == WedstrijdType::ReglementairVerloren;
 }
 
 } // namespace
@@ -117,7 +118,7 @@ Kruistabel BouwKruistabel(const KruistabelInvoer& invoer)
         double s = 0, b = 0;
         int geteld = 0;
         for (const Uitslag* u : perSpeler[size_t(i)]) {
-            if (u->WedstrijdType <= 0)
+            if (u->WedstrijdType <= int(WedstrijdType::Partij))
                 continue;
             if (u->LidnummerTegenstander != 0) {
                 const auto g = gestopt.find(u->LidnummerTegenstander);
@@ -170,7 +171,7 @@ Kruistabel BouwKruistabel(const KruistabelInvoer& invoer)
             }
             if (!t.TweePartijenPerPaar)
                 tekst = opmaak.MetBordpunten ? BordpuntenTekst(bord) : PuntenTekst(som, opmaak);
-            if (laatste->WedstrijdType > 0)
+            if (laatste->WedstrijdType > int(WedstrijdType::Partij))
                 tekst += QLatin1Char('R');
             t.cellen[size_t(i)][size_t(j)] = TweeTekens(tekst);
         }
@@ -184,18 +185,18 @@ RondeSoort SoortVan(const Uitslag& u, const ScoretabelInvoer& invoer)
 {
     if (u.GeenUitslag)
         return RondeSoort::GeenUitslag;
-    switch (u.WedstrijdType) {
-    case standings::Partij:
+    switch (WedstrijdType(u.WedstrijdType)) {
+    case WedstrijdType::Partij:
         return u.Kleur == QLatin1String("Z") && (!u.Afgebroken || invoer.InclVoorlopig) ? RondeSoort::Zwart
                                                                                          : RondeSoort::Wit;
-    case standings::Extern: return RondeSoort::Extern;
-    case standings::Afgezegd: return RondeSoort::Afgezegd;
-    case standings::Oneven: return RondeSoort::Oneven;
-    case standings::Vrijgesteld: return RondeSoort::Vrijgesteld;
-    case standings::NGBS: return RondeSoort::ReglementairGewonnen;
-    case standings::VergetenAfz: return RondeSoort::ReglementairVerloren;
+    case WedstrijdType::Extern: return RondeSoort::Extern;
+    case WedstrijdType::Afgezegd: return RondeSoort::Afgezegd;
+    case WedstrijdType::Oneven: return RondeSoort::Oneven;
+    case WedstrijdType::Vrijgesteld: return RondeSoort::Vrijgesteld;
+    case WedstrijdType::ReglementairGewonnen: return RondeSoort::ReglementairGewonnen;
+    case WedstrijdType::ReglementairVerloren: return RondeSoort::ReglementairVerloren;
     default:
-        return u.WedstrijdType > standings::EigenReden && invoer.redenen.count(u.WedstrijdType - standings::EigenReden)
+        return IsEigenRedenCode(u.WedstrijdType) && invoer.redenen.count(RedenNrVanCode(u.WedstrijdType))
             ? RondeSoort::EigenReden
             : RondeSoort::Overig;
     }

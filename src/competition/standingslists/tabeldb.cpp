@@ -1,4 +1,5 @@
 #include "tabeldb.h"
+#include "app/records/competitiecodes.h"
 
 #include "competition/standings/standdb.h"
 #include "platform/db/database.h"
@@ -27,7 +28,7 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v)
                          "and g.Jaar = a.Jaar Join Leden l On l.LidNummer = a.Lidnummer ")
         + namen
         + QStringLiteral("Where a.Jaar = :DefJaar and a.Groep = :DefGroep and a.RangNummerIntern > 0 ")
-        + (v.team ? QStringLiteral("and a.Lidnummer > 20000 ") : QString()) + volgorde);
+        + (v.team ? QStringLiteral("and a.Lidnummer > %1 ").arg(LaatsteToernooiNummer) : QString()) + volgorde);
     rijen.bind(QStringLiteral("DefJaar"), v.Jaar).bind(QStringLiteral("DefGroep"), v.Groep);
     for (const db::Row& r : rijen.all()) {
         if (int(g.spelers.size()) == MaxTabelRijen) {

@@ -1,4 +1,5 @@
 #include "tabeluitvoer.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/listkit/htmlpage.h"
 #include "app/records/algemeen.h"
@@ -92,8 +93,8 @@ TabelPrintModel ScoretabelPrintModel(int rondes, int LetterGrootte, const TabelK
 {
     TabelPrintModel m;
     m.u = Karakterbreedte(LetterGrootte);
-    const int tekens = PuntenSysteem == standings::Zwitsers ? BreedtePunten - 2
-                       : PuntenSysteem == standings::Alkmaar ? BreedtePunten - 1
+    const int tekens = PuntenSysteem == PuntenSysteem::Zwitsers ? BreedtePunten - 2
+                       : PuntenSysteem == PuntenSysteem::Alkmaar ? BreedtePunten - 1
                                                              : BreedtePunten;
     m.kolomBreedte = m.u * std::max(1, tekens);
     m.kolommen = std::max(0, rondes);
@@ -274,9 +275,9 @@ QByteArray KruistabelHtml(const Kruistabel& t, const std::vector<TabelSpeler>& s
 
 std::optional<double> NietGespeeldWaarde(int PuntenSysteem, int StartWaarde, double FactorNietGespRonden)
 {
-    if (PuntenSysteem == standings::Keizer)
+    if (PuntenSysteem == PuntenSysteem::Keizer)
         return StartWaarde * FactorNietGespRonden / 6;
-    if (PuntenSysteem == standings::Alkmaar)
+    if (PuntenSysteem == PuntenSysteem::Alkmaar)
         return StartWaarde + 4 * (FactorNietGespRonden - 3);
     return std::nullopt;
 }
@@ -397,7 +398,7 @@ listkit::ListDescription ScoretabelLijst(const Scoretabel& t, const std::vector<
                     : std::nullopt;
                 pc.text = v ? PuntenTekst(*v, opmaak).trimmed() : QString();
             } else if (c.soort == RondeSoort::GeenUitslag) {
-                const bool waardeVooraf = kop.PuntenSysteem == standings::Keizer || kop.PuntenSysteem == standings::Alkmaar;
+                const bool waardeVooraf = kop.PuntenSysteem == PuntenSysteem::Keizer || kop.PuntenSysteem == PuntenSysteem::Alkmaar;
                 pc.text = waardeVooraf ? PuntenTekst(c.punten, opmaak).trimmed() : QString();
             }
         }
@@ -476,7 +477,7 @@ QByteArray ScoretabelHtml(const Scoretabel& t, const std::vector<TabelSpeler>& s
                 tekst = v ? QChar(0x00A0) + PuntenTekst(*v, opmaak) : QString();
             } else if (c.soort == RondeSoort::GeenUitslag) {
                 const bool waardeVooraf
-                    = kop.PuntenSysteem == standings::Keizer || kop.PuntenSysteem == standings::Alkmaar;
+                    = kop.PuntenSysteem == PuntenSysteem::Keizer || kop.PuntenSysteem == PuntenSysteem::Alkmaar;
                 tekst = waardeVooraf ? QChar(0x00A0) + PuntenTekst(c.punten, opmaak) : QString();
             }
             eigenReden = eigenReden || c.soort == RondeSoort::EigenReden;

@@ -22,25 +22,16 @@ void ToonDeelnemerEditors(Programma& p, Diensten& d, QWidget* eigenaar, const st
         if (!r)
             continue;
         LedenOmgeving o = Omgeving(p);
-        try {
-            NaDeelnemerEditor(o, i, *r == DeelnemerAfloop::Geannuleerd);
-            if (*r == DeelnemerAfloop::StartwaardenGewijzigd)
-                startwaarden.insert(i.groep);
-        } catch (const db::DbError& e) {
-            p.ui.message(MessageKind::Error, e.message());
-        }
+        if (NaDeelnemerEditor(FoutMelding{p.ui, {}}, o, i, *r == DeelnemerAfloop::Geannuleerd)
+            && *r == DeelnemerAfloop::StartwaardenGewijzigd)
+            startwaarden.insert(i.groep);
     }
 }
 
 void MaakStartWaardenOpnieuw(Programma& p, std::set<int>& startwaarden)
 {
-    for (int groep : startwaarden) {
-        try {
-            standings::BepaalStartWaarden(p.db, p.sel, p.Competitiegegevens, p.Jaargegevens.AantalGroepen, groep, 0);
-        } catch (const db::DbError& e) {
-            p.ui.message(MessageKind::Error, e.message());
-        }
-    }
+    for (int groep : startwaarden)
+        standings::BepaalStartWaarden(FoutMelding{p.ui, {}}, p.db, p.sel, p.Competitiegegevens, p.Jaargegevens.AantalGroepen, groep, 0);
     startwaarden.clear();
 }
 

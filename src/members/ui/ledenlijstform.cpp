@@ -6,7 +6,6 @@
 #include "federation/poorten.h"
 #include "lidgegevensform.h"
 #include "members/poorten.h"
-#include "platform/db/database.h"
 #include "platform/utils.h"
 
 #include <QLabel>
@@ -82,11 +81,7 @@ void TLedenlijstForm::Bekijk(int rij)
 
 void TLedenlijstForm::reject()
 {
-    try {
-        leden::SluitLedenlijst(p_, d_, herberekening_);
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, e.message());
-    }
+    leden::SluitLedenlijst(FoutMelding{p_.ui, {}}, p_, d_, herberekening_);
     if (herberekening_.extern_) {
         // The federation players' recalculation, when this build has it.
         Open(d_, bond::ExterneSpelersSorteren, this);

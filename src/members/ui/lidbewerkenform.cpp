@@ -9,6 +9,7 @@
 #include "app/state/helponderwerpen.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
@@ -51,10 +52,10 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     vorm->addRow(naamLabel, Label1);
     MyComboBox1 = new TMyComboBox(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->addItems(SoortLidWoorden());
+    MyComboBox1->addItems(SoortLidWoorden(Omgeving(p)));
     MyComboBox2 = new TMyComboBox(this);
     MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
-    MyComboBox2->addItems(Soort2LidWoorden());
+    MyComboBox2->addItems(Soort2LidWoorden(Omgeving(p)));
     auto* soorten = new QHBoxLayout;
     soorten->addWidget(MyComboBox1);
     soorten->addWidget(MyComboBox2);
@@ -124,8 +125,7 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     const bool lijst = !teams_.empty();
     CheckListBox1->setVisible(lijst);
     Label5->setVisible(lijst);
-    CheckListBox1->setMaximumHeight(CheckListBox1->sizeHintForRow(0) * std::clamp(int(teams_.size()), 1, 10)
-                                    + 2 * CheckListBox1->frameWidth() + 6);
+    CheckListBox1->ToonRegels(10);
 
     // The boxes' rules act on the user's clicks only: loading a member sets them as stored.
     connect(CheckBox1, &QCheckBox::clicked, this, [this](bool aan) {
@@ -146,17 +146,7 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
         if (aan)
             CheckBox1->setChecked(false);
     });
-    connect(BitBtn7, &QPushButton::clicked, this, [this] {
-        QDate d;
-        if (!TryStrToDate(Edit1->text(), p_.Formaatinstellingen, d, p_.Vandaag))
-            d = p_.Vandaag;
-        MonthCalendar1->setSelectedDate(d);
-        MonthCalendar1->setVisible(!MonthCalendar1->isVisible());
-    });
-    connect(MonthCalendar1, &QCalendarWidget::activated, this, [this](const QDate& d) {
-        Edit1->setText(FormatDate(d, p_.Formaatinstellingen));
-        MonthCalendar1->hide();
-    });
+    new TDatumVeld(Edit1, BitBtn7, MonthCalendar1, p_.Formaatinstellingen, p_.Vandaag);
     connect(BitBtn1, &QPushButton::clicked, this, &TWijzigLidForm::BitBtn1Click);
     connect(BitBtn3, &QPushButton::clicked, this, [this] {
         MaakStartWaardenOpnieuw(p_, startwaarden_);

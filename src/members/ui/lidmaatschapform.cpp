@@ -7,6 +7,7 @@
 #include "app/state/helponderwerpen.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
@@ -37,7 +38,8 @@ int LidmaatschapPeriodeRij = 0;
 
 } // namespace
 
-TLidmaatschapForm::TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+TLidmaatschapForm::TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), sessie_(p.db, p.ui)
 {
     setObjectName(QStringLiteral("LidmaatschapForm"));
     setWindowTitle(QStringLiteral("Lidmaatschap gegevens  spelers"));
@@ -132,7 +134,6 @@ TLidmaatschapForm::TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent)
     v->addLayout(knoppen);
 
     LeesObjectTekst(p, 2, 1, 1, 0, this);
-    wijzigingen_ = std::make_unique<db::Transaction>(p.db);
 
     connect(MyComboBox1, &QComboBox::activated, this, [this] {
         LidmaatschapSpelerRij = 0;
@@ -152,33 +153,19 @@ TLidmaatschapForm::TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent)
             if (e->isModified())
                 SlaDatumsOp();
         });
-    auto kalender = [this](QLineEdit* veld, QCalendarWidget* c) {
-        QDate d;
-        if (!TryStrToDate(veld->text(), p_.Formaatinstellingen, d, p_.Vandaag))
-            d = p_.Vandaag;
-        c->setSelectedDate(d);
-        c->setVisible(!c->isVisible());
-    };
-    connect(BitBtn5, &QPushButton::clicked, this, [=, this] { kalender(Edit1, MonthCalendar1); });
-    connect(BitBtn6, &QPushButton::clicked, this, [=, this] { kalender(Edit2, MonthCalendar2); });
-    auto gekozen = [this](QLineEdit* veld, QCalendarWidget* c) {
-        return [this, veld, c](const QDate& d) {
-            veld->setText(FormatDate(d, p_.Formaatinstellingen));
-            veld->setModified(true);
-            c->hide();
+    begin_ = new TDatumVeld(Edit1, BitBtn5, MonthCalendar1, p_.Formaatinstellingen, p_.Vandaag);
+    eind_ = new TDatumVeld(Edit2, BitBtn6, MonthCalendar2, p_.Formaatinstellingen, p_.Vandaag);
+    for (TDatumVeld* datum : {begin_, eind_})
+        connect(datum, &TDatumVeld::Gekozen, this, [this, datum] {
+            datum->Veld->setModified(true);
             SlaDatumsOp();
-        };
-    };
-    connect(MonthCalendar1, &QCalendarWidget::activated, this, gekozen(Edit1, MonthCalendar1));
-    connect(MonthCalendar2, &QCalendarWidget::activated, this, gekozen(Edit2, MonthCalendar2));
+        });
     connect(BitBtn1, &QPushButton::clicked, this, &TLidmaatschapForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TLidmaatschapForm::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Lidmaatschap)); });
     connect(BitBtn4, &QPushButton::clicked, this, &TLidmaatschapForm::BitBtn4Click);
-    connect(BitBtn7, &QPushButton::clicked, this, [this] {
-        wijzigingen_.reset(); // undone
-        done(QDialog::Rejected);
-    });
+    // Cancel drops the changes: nothing was written.
+    connect(BitBtn7, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     for (TMyListView* lijst : {MyListView1, MyListView2})
         lijst->installEventFilter(this);
     VulSpelers();
@@ -220,7 +207,7 @@ void TLidmaatschapForm::ToonPerioden()
     MyListView2->clear();
     if (QTreeWidgetItem* s = MyListView1->currentItem())
         LidmaatschapSpelerRij = MyListView1->indexOfTopLevelItem(s);
-    for (const Periode& per : LeesPerioden(p_.db, Speler())) {
+    for (const Periode& per : sessie_.Perioden(Speler())) {
         auto* item = new QTreeWidgetItem(MyListView2, {FormatDate(per.begin, p_.Formaatinstellingen),
                                                        FormatDate(per.eind, p_.Formaatinstellingen)});
         item->setData(0, Qt::UserRole, per.begin);
@@ -266,15 +253,8 @@ void TLidmaatschapForm::BitBtn1Click()
     const int speler = Speler();
     if (speler == 0)
         return;
-    PeriodeUitkomst u;
-    try {
-        u = VoegPeriodeToe(p_.db, speler, p_.Vandaag);
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, e.message());
-        return;
-    }
+    const PeriodeUitkomst u = sessie_.VoegToe(speler, p_.Vandaag);
     if (u == PeriodeUitkomst::Gelukt) {
-        gewijzigd_ = true;
         ToonPerioden();
     } else {
         Meld(u);
@@ -290,12 +270,7 @@ void TLidmaatschapForm::BitBtn2Click()
     if (p_.ui.question(MessageKind::Warning, p_.Bericht(2, 1, 1, 0, 1), Buttons::YesNo) != Answer::Yes)
         return;
     const int rij = MyListView2->indexOfTopLevelItem(item);
-    try {
-        if (VerwijderPeriode(p_.db, Speler(), item->data(0, Qt::UserRole).toDate()) == PeriodeUitkomst::Gelukt)
-            gewijzigd_ = true;
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, e.message());
-    }
+    sessie_.Verwijder(Speler(), item->data(0, Qt::UserRole).toDate());
     ToonPerioden();
     const int n = MyListView2->topLevelItemCount();
     if (n > 0) {
@@ -314,34 +289,29 @@ bool TLidmaatschapForm::SlaDatumsOp()
     Edit2->setModified(false);
     const QDate oud = item->data(0, Qt::UserRole).toDate();
     Periode per;
-    if (!TryStrToDate(Edit1->text(), p_.Formaatinstellingen, per.begin, p_.Vandaag)) {
+    const std::optional<QDate> begin = begin_->Datum(), eind = eind_->Datum();
+    if (!begin || !begin->isValid()) {
         p_.ui.message(MessageKind::Error, p_.Bericht(2, 1, 1, 0, 11) + QStringLiteral(" (%1)").arg(p_.Formaatinstellingen.ShortDateFormat));
         Edit1->setFocus();
         return false;
     }
-    if (!Edit2->text().trimmed().isEmpty() && !TryStrToDate(Edit2->text(), p_.Formaatinstellingen, per.eind, p_.Vandaag)) {
+    per.begin = *begin;
+    if (!eind) {
         p_.ui.message(MessageKind::Error, p_.Bericht(2, 1, 1, 0, 4) + QStringLiteral(" (%1)").arg(p_.Formaatinstellingen.ShortDateFormat));
         Edit2->setFocus();
         return false;
     }
-    const std::vector<Periode> perioden = LeesPerioden(p_.db, Speler());
+    per.eind = *eind;
+    const std::vector<Periode>& perioden = sessie_.Perioden(Speler());
     const auto bestaand = std::find_if(perioden.begin(), perioden.end(), [&](const Periode& x) { return x.begin == oud; });
     if (bestaand != perioden.end() && *bestaand == per)
         return true;
-    PeriodeUitkomst u;
-    try {
-        u = WijzigPeriode(p_.db, Speler(), oud, per);
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, e.message());
-        ToonPeriode();
-        return false;
-    }
+    const PeriodeUitkomst u = sessie_.Wijzig(Speler(), oud, per);
     if (u != PeriodeUitkomst::Gelukt) {
         Meld(u);
         ToonPeriode();
         return false;
     }
-    gewijzigd_ = true;
     ToonPerioden();
     for (int i = 0; i < MyListView2->topLevelItemCount(); ++i)
         if (MyListView2->topLevelItem(i)->data(0, Qt::UserRole).toDate() == per.begin) {
@@ -355,14 +325,8 @@ void TLidmaatschapForm::BitBtn4Click()
 {
     if ((Edit1->isModified() || Edit2->isModified()) && !SlaDatumsOp())
         return;
-    try {
-        if (wijzigingen_)
-            wijzigingen_->commit();
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, e.message());
+    if (!sessie_.Opslaan())
         return;
-    }
-    wijzigingen_.reset();
     accept();
 }
 
@@ -380,22 +344,12 @@ bool TLidmaatschapForm::eventFilter(QObject* o, QEvent* e)
 
 void TLidmaatschapForm::reject()
 {
-    const bool open = gewijzigd_ || Edit1->isModified() || Edit2->isModified();
-    const SluitKeuze k = SluitMetVraag(*this, p_.ui, open, p_.Bericht(2, 1, 1, 0, 12), [this] {
+    const bool open = sessie_.Gewijzigd() || Edit1->isModified() || Edit2->isModified();
+    SluitMetVraag(*this, p_.ui, open, p_.Bericht(2, 1, 1, 0, 12), [this] {
         if ((Edit1->isModified() || Edit2->isModified()) && !SlaDatumsOp())
             return false;
-        try {
-            if (wijzigingen_)
-                wijzigingen_->commit();
-        } catch (const db::DbError& e) {
-            p_.ui.message(MessageKind::Error, e.message());
-            return false;
-        }
-        wijzigingen_.reset();
-        return true;
+        return sessie_.Opslaan();
     });
-    if (k == SluitKeuze::ZonderOpslaan)
-        wijzigingen_.reset();
 }
 
 } // namespace club

@@ -1,9 +1,9 @@
 // The membership periods of the players: looked through per player, added, changed and deleted.
-// Changes are kept while the dialog is open; closing keeps them, cancelling undoes them.
+// A view over the members core's session of periods: changes are kept in memory while the dialog
+// is open; closing stores them in one transaction, cancelling drops them.
 #pragma once
 
 #include "members/lidmaatschap.h"
-#include "platform/db/database.h"
 
 #include <QDialog>
 #include <memory>
@@ -17,6 +17,7 @@ namespace club {
 
 struct Programma;
 class Diensten;
+class TDatumVeld;
 class TMyComboBox;
 class TMyListView;
 
@@ -50,7 +51,7 @@ public:
     void BitBtn4Click();
     void reject() override;
     int Speler() const;
-    bool Gewijzigd() const { return gewijzigd_; }
+    bool Gewijzigd() const { return sessie_.Gewijzigd(); }
 
 protected:
     // The Delete key and the keypad's decimal key delete the chosen period, in either list.
@@ -61,8 +62,9 @@ private:
     void ToonPeriode();
     Programma& p_;
     Diensten& d_;
-    std::unique_ptr<db::Transaction> wijzigingen_;
-    bool gewijzigd_ = false;
+    LidmaatschapSessie sessie_;
+    TDatumVeld* begin_ = nullptr;
+    TDatumVeld* eind_ = nullptr;
 };
 
 } // namespace club

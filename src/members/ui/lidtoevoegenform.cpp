@@ -69,10 +69,10 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     auto* vorm = new QFormLayout;
     MyComboBox1 = new TMyComboBox(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->addItems(SoortLidWoorden());
+    MyComboBox1->addItems(SoortLidWoorden(Omgeving(p)));
     MyComboBox3 = new TMyComboBox(this);
     MyComboBox3->setObjectName(QStringLiteral("MyComboBox3"));
-    MyComboBox3->addItems(Soort2LidWoorden());
+    MyComboBox3->addItems(Soort2LidWoorden(Omgeving(p)));
     auto* soorten = new QHBoxLayout;
     soorten->addWidget(MyComboBox1);
     soorten->addWidget(MyComboBox3);
@@ -121,8 +121,7 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
         CheckListBox1->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p.Competitiegegevens.Gegevens[g].CompetitieNaam),
                                     g == p.sel.HuidigeGroep);
     // As high as its items, ten at most.
-    CheckListBox1->setMaximumHeight(CheckListBox1->sizeHintForRow(0) * std::clamp(int(teams_.size()), 1, 10)
-                                    + 2 * CheckListBox1->frameWidth() + 6);
+    CheckListBox1->ToonRegels(10);
     Edit1->setText(FormatDate(p.Vandaag, p.Formaatinstellingen));
     CheckBox2->setChecked(true);
     CheckListBox1->setEnabled(true);
@@ -207,13 +206,8 @@ bool TLedenToevoegenForm::BitBtn3Click()
     externGewijzigd_ = externGewijzigd_ || u.externGewijzigd;
     ToonDeelnemerEditors(p_, d_, this, u.inschrijvingen, startwaarden_);
     // A member whose every entry was cancelled in the editor does not play internally.
-    for (int lid : u.nummers) {
-        try {
-            ZetSpeeltInternNaInschrijving(o, lid, u.competities);
-        } catch (const db::DbError& e) {
-            p_.ui.message(MessageKind::Error, e.message());
-        }
-    }
+    for (int lid : u.nummers)
+        ZetSpeeltInternNaInschrijving(FoutMelding{p_.ui, {}}, o, lid, u.competities);
     BitBtn1Click();
     return true;
 }
@@ -224,9 +218,7 @@ void TLedenToevoegenForm::BitBtn4Click()
     if (f.exec() != 6)
         return;
     nieuwePersoon_ = true;
-    const int nieuw = p_.db.scalar(p_.AlgemeneGegevens.Ledenregistratie ? QStringLiteral("SELECT MAX(Spelernummer) FROM Spelers")
-                                                                        : QStringLiteral("SELECT MIN(Spelernummer) FROM Spelers"))
-                          .toInt();
+    const int nieuw = NieuwstePersoon(Omgeving(p_));
     VulLijst();
     for (int i = 0; i < MyListView1->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = MyListView1->topLevelItem(i);

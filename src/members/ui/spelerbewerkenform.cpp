@@ -72,13 +72,10 @@ TSpelerToevoegenForm::TSpelerToevoegenForm(Programma& p, Diensten& d, QWidget* p
 bool TSpelerToevoegenForm::BitBtn1Click()
 {
     LedenOmgeving o = Omgeving(p_);
-    SpelerUitkomst u;
-    try {
-        u = VoegSpelerToe(o, Velden->Lees());
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, e.message());
+    const std::optional<SpelerUitkomst> uitkomst = VoegSpelerToe(FoutMelding{p_.ui, {}}, o, Velden->Lees());
+    if (!uitkomst)
         return false;
-    }
+    const SpelerUitkomst& u = *uitkomst;
     if (!u.gelukt) {
         ZetFocus(Velden, u);
         return false;
@@ -170,13 +167,10 @@ bool TWijzigSpelerForm::GegevensGewijzigd() const
 bool TWijzigSpelerForm::SlaGegevensOp()
 {
     LedenOmgeving o = Omgeving(p_);
-    SpelerUitkomst u;
-    try {
-        u = club::SlaGegevensOp(o, speler_, getoond_, Velden->Lees());
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, e.message());
+    const std::optional<SpelerUitkomst> uitkomst = club::SlaGegevensOp(FoutMelding{p_.ui, {}}, o, speler_, getoond_, Velden->Lees());
+    if (!uitkomst)
         return false;
-    }
+    const SpelerUitkomst& u = *uitkomst;
     if (!u.gelukt) {
         if (u.veld == SpelerVeld::Afgevoerd)
             Velden->CheckBox1->setChecked(false);

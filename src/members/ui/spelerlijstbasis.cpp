@@ -2,12 +2,13 @@
 #include "spelerlijstbasis.h"
 
 #include "app/state/programma.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstindelingform.h"
 #include "app/ui/lists/lijstuitvoer.h"
-#include "app/ui/lists/rijkleuren.h"
-#include "platform/db/database.h"
+#include "app/ui/kit/rijkleuren.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon)
 {
     auto* k = new QPushButton(ouder);
     k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    k->setIcon(ouder->style()->standardIcon(icoon));
+    k->setIcon(StandaardIcoon(ouder, icoon));
     return k;
 }
 
@@ -61,9 +62,12 @@ TPersoonLijstForm::TPersoonLijstForm(Programma& p, Diensten& d, leden::PersoonLi
     BitBtn6 = Knop(this, 6, QStyle::SP_FileIcon);
     BitBtn7 = Knop(this, 7, QStyle::SP_FileLinkIcon);
     BitBtn8 = Knop(this, 8, QStyle::SP_DialogSaveButton);
+    BitBtn8->setIcon(PrintIcoon());
     BitBtn9 = Knop(this, 9, QStyle::SP_FileDialogDetailedView);
+    BitBtn9->setIcon(JpgIcoon());
     BitBtn10 = Knop(this, 10, QStyle::SP_FileDialogListView);
     BitBtn11 = Knop(this, 11, QStyle::SP_DirIcon);
+    BitBtn11->setIcon(JpgIcoon());
     for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn10,
                            BitBtn11})
         balk->addWidget(k);
@@ -111,6 +115,7 @@ TPersoonLijstForm::TPersoonLijstForm(Programma& p, Diensten& d, leden::PersoonLi
     uitvoer_->Lijstweergave = MyListView1;
 
     connect(BitBtn1, &QPushButton::clicked, this, &TPersoonLijstForm::reject);
+    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
         d_.ToonHelp(HelpPagina());
         MyListView1->setFocus();
@@ -198,13 +203,9 @@ void TPersoonLijstForm::Vul()
     bezig_ = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 2, lijst_.Mnu(), 1, 0, 1));
-    try {
-        const int keuze = lijst_.Vul(std::max(0, MyComboBox1->currentIndex()));
-        if (keuze != MyComboBox1->currentIndex())
-            MyComboBox1->setCurrentIndex(keuze);
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, e.message());
-    }
+    const std::optional<int> keuze = lijst_.Vul(FoutMelding{p_.ui, {}}, std::max(0, MyComboBox1->currentIndex()));
+    if (keuze && *keuze != MyComboBox1->currentIndex())
+        MyComboBox1->setCurrentIndex(*keuze);
     ToonRijen();
     p_.ui.status(QString());
     QApplication::restoreOverrideCursor();
@@ -249,12 +250,8 @@ void TPersoonLijstForm::ToonRijen()
 void TPersoonLijstForm::KolomKlik(int kolom)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        lijst_.Klik(kolom);
-    } catch (const db::DbError& e) {
-        // An order the stored rows cannot give: the list stays as it was read.
-        p_.ui.message(MessageKind::Error, e.message());
-    }
+    // An order the stored rows cannot give is reported; the list stays as it was read.
+    lijst_.Klik(FoutMelding{p_.ui, {}}, kolom);
     GekozenRij = 0;
     ToonRijen();
     QApplication::restoreOverrideCursor();

@@ -5,9 +5,11 @@
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
 #include "seasons/seizoen.h"
+#include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "platform/format.h"
@@ -36,7 +38,7 @@ QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst, QStyle::Standard
     b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
     b->setAutoDefault(false);
     if (plaatje != QStyle::SP_CustomBase)
-        b->setIcon(ouder->style()->standardIcon(plaatje));
+        b->setIcon(StandaardIcoon(ouder, plaatje));
     return b;
 }
 
@@ -47,16 +49,16 @@ QString SeizoenAchter(const Programma& p)
 }
 
 // A competition chooser with previous and next buttons, on the season's competitions.
-TMyComboBox* CompetitieKeuze(Programma& p, QWidget* ouder, QVBoxLayout* v, int labelNr, const QString& label)
+TCompetitieKeuze* CompetitieKeuze(Programma& p, QWidget* ouder, QVBoxLayout* v, int labelNr, const QString& label)
 {
     v->addWidget(Label(ouder, labelNr, label));
     auto* rij = new QHBoxLayout();
     auto* vorige = Knop(ouder, 4, QStringLiteral("<"));
-    auto* c = new TMyComboBox(ouder);
+    auto* c = new TCompetitieKeuze(ouder);
     c->setObjectName(QStringLiteral("MyComboBox%1").arg(labelNr == 2 ? 2 : 1));
-    for (const QString& r : CompetitieRegels(p.Competitiegegevens, p.Jaargegevens.AantalGroepen))
-        c->addItem(r, CompetitieUitRegel(r));
-    c->setCurrentIndex(std::max(0, c->findData(p.sel.HuidigeGroep)));
+    c->Vul(p.Competitiegegevens, p.Jaargegevens.AantalGroepen, p.sel.HuidigeGroep);
+    if (c->currentIndex() < 0 && c->count() > 0)
+        c->setCurrentIndex(0);
     auto* volgende = Knop(ouder, 5, QStringLiteral(">"));
     vorige->setFixedWidth(30);
     volgende->setFixedWidth(30);
@@ -126,9 +128,9 @@ void TCompetitieToevoegenForm::BitBtn3Click()
         return;
     }
     NieuweCompetitie n;
-    n.model = MyComboBox2->currentData().toInt();
+    n.model = MyComboBox2->Groep().value_or(0);
     n.soort = SoortCompetitie(std::max(0, MyComboBox1->currentData().toInt()));
-    n.naam = StandaardCompetitieNaam(p_.Woord(7), p_.Jaargegevens.AantalGroepen + 1);
+    n.naam = StandaardCompetitieNaam(EersteHoofdletter(p_.Woord(7)), p_.Jaargegevens.AantalGroepen + 1);
     if (p_.AlgemeneGegevens.Internecompetitie)
         n.verantwoordelijk = p_.ui.question(MessageKind::Warning,
                                             p_.Bericht(1, 3, 1, 0, 2) + QLatin1Char(' ')
@@ -141,17 +143,17 @@ void TCompetitieToevoegenForm::BitBtn3Click()
     if (SpelersOvernemenAanbieden(nieuw, p_.Competitiegegevens.Gegevens[std::clamp(n.model, 1, TCompetitiegeg::MaxGroepen)]))
         n.spelersOvernemen = p_.ui.question(MessageKind::Information, p_.Bericht(1, 3, 1, 5, 2), Buttons::YesNo)
             == Answer::Yes;
-    try {
-        switch (VoegCompetitieToe(p_.db, p_.sel, p_.Jaargegevens, p_.Competitiegegevens, n)) {
-        case CompetitieToevoegen::Toegevoegd: accept(); return;
-        case CompetitieToevoegen::Vol: p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 1, 5, 3)); return;
-        case CompetitieToevoegen::OngeldigModel:
-            p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 1, 5, 1) + QLatin1Char(' ')
-                                                   + QString::number(p_.Jaargegevens.AantalGroepen));
-            return;
-        }
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, p_.Bericht(1, 3, 1, 0, 71).arg(e.message()));
+    const auto u = VoegCompetitieToe(FoutMelding{p_.ui, p_.Bericht(1, 3, 1, 0, 71)}, p_.db, p_.sel, p_.Jaargegevens,
+                                     p_.Competitiegegevens, n);
+    if (!u)
+        return;
+    switch (*u) {
+    case CompetitieToevoegen::Toegevoegd: accept(); return;
+    case CompetitieToevoegen::Vol: p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 1, 5, 3)); return;
+    case CompetitieToevoegen::OngeldigModel:
+        p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 1, 5, 1) + QLatin1Char(' ')
+                                               + QString::number(p_.Jaargegevens.AantalGroepen));
+        return;
     }
 }
 
@@ -192,15 +194,14 @@ void TCompetitieVerwijderenForm::BitBtn3Click()
                        Buttons::YesNo)
         != Answer::Yes)
         return;
-    try {
+    std::optional<CompetitieVerwijderen> u;
+    {
         BusyCursor bezig(p_.ui);
-        if (VerwijderCompetitie(p_.db, p_.sel, p_.Jaargegevens, p_.Competitiegegevens,
-                                MyComboBox1->currentData().toInt())
-            == CompetitieVerwijderen::Verwijderd)
-            accept();
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, p_.Bericht(1, 3, 1, 0, 71).arg(e.message()));
+        u = VerwijderCompetitie(FoutMelding{p_.ui, p_.Bericht(1, 3, 1, 0, 71)}, p_.db, p_.sel, p_.Jaargegevens,
+                                p_.Competitiegegevens, MyComboBox1->Groep().value_or(0));
     }
+    if (u == CompetitieVerwijderen::Verwijderd)
+        accept();
 }
 
 // ---- absence reasons ----
@@ -306,11 +307,7 @@ void TAfwRedenLijstForm::Verwijderen()
     }
     if (p_.ui.question(MessageKind::Warning, p_.Bericht(1, 3, 1, 1, 3), Buttons::YesNo) != Answer::Yes)
         return;
-    try {
-        VerwijderAfwReden(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, nr);
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, p_.Bericht(1, 3, 1, 0, 71).arg(e.message()));
-    }
+    VerwijderAfwReden(FoutMelding{p_.ui, p_.Bericht(1, 3, 1, 0, 71)}, p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, nr);
     Vul();
 }
 
@@ -387,15 +384,13 @@ bool TAfwRedenForm::Opslaan()
         return false;
     }
     const bool factor = TeltFactoren(p_);
-    AfwRedenUitkomst u = AfwRedenUitkomst::Gelukt;
-    try {
-        u = nr_ == 0 ? VoegAfwRedenToe(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, Edit1->text(), punten, factor)
-                     : WijzigAfwReden(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, nr_, Edit1->text(), punten, factor);
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, p_.Bericht(1, 3, 1, 0, 71).arg(e.message()));
+    const FoutMelding fout{p_.ui, p_.Bericht(1, 3, 1, 0, 71)};
+    const std::optional<AfwRedenUitkomst> u =
+        nr_ == 0 ? VoegAfwRedenToe(fout, p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, Edit1->text(), punten, factor)
+                 : WijzigAfwReden(fout, p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, nr_, Edit1->text(), punten, factor);
+    if (!u)
         return false;
-    }
-    switch (u) {
+    switch (*u) {
     case AfwRedenUitkomst::Gelukt:
         if (nr_ == 0) {
             Edit1->clear();
@@ -502,15 +497,12 @@ void TExtKeizerForm::BitBtn1Click()
         bordenVanPoule[q] = p_.Poulegegevens.Gegevens[q].AantalBordenPerTeam;
     const std::vector<int> borden = BordenPerTeam(aantal, p_.Jaargegevens.AantalTeams, pouleVanTeam, bordenVanPoule);
     const QString team = p_.Bericht(1, 3, 1, 4, 2), bord = p_.Bericht(1, 3, 1, 4, 3);
-    try {
-        SlaTeamBordWaardenOp(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, w, borden, [&](int t, int b) {
-            return team + QLatin1Char(' ') + QString::number(t) + QLatin1Char(' ') + bord + QLatin1Char(' ')
-                + QString::number(b);
-        });
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, p_.Bericht(1, 3, 1, 0, 71).arg(e.message()));
+    const std::function<QString(int, int)> omschrijving = [&](int t, int b) {
+        return team + QLatin1Char(' ') + QString::number(t) + QLatin1Char(' ') + bord + QLatin1Char(' ') + QString::number(b);
+    };
+    if (!SlaTeamBordWaardenOp(FoutMelding{p_.ui, p_.Bericht(1, 3, 1, 0, 71)}, p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, w,
+                              borden, omschrijving))
         return;
-    }
     accept();
 }
 

@@ -3,6 +3,8 @@
 // Accepted when it changed what the season settings show, Rejected otherwise.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include <QDialog>
 #include <vector>
 
@@ -23,7 +25,7 @@ class TCompetitieToevoegenForm : public QDialog {
 public:
     TCompetitieToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
     TMyComboBox* MyComboBox1 = nullptr; // kind of the new competition
-    TMyComboBox* MyComboBox2 = nullptr; // the model
+    TCompetitieKeuze* MyComboBox2 = nullptr; // the model
     QPushButton* BitBtn3 = nullptr;     // add
     void BitBtn3Click();
 
@@ -37,7 +39,7 @@ class TCompetitieVerwijderenForm : public QDialog {
     Q_OBJECT
 public:
     TCompetitieVerwijderenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
-    TMyComboBox* MyComboBox1 = nullptr;
+    TCompetitieKeuze* MyComboBox1 = nullptr;
     QPushButton* BitBtn3 = nullptr; // delete
     void BitBtn3Click();
 

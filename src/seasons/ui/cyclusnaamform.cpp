@@ -6,6 +6,7 @@
 #include "app/state/programma.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "platform/utils.h"
 #include "seasons/afwezigheid.h"
@@ -52,7 +53,7 @@ TCyclusnaamForm::TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent) : Q
     auto knop = [this](int nr, QStyle::StandardPixmap plaatje) {
         auto* b = new QPushButton(Panel1);
         b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-        b->setIcon(style()->standardIcon(plaatje));
+        b->setIcon(StandaardIcoon(this, plaatje));
         b->setAutoDefault(false);
         return b;
     };
@@ -98,13 +99,8 @@ void TCyclusnaamForm::BitBtn1Click()
     QStringList namen;
     for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
         namen << MyListView1->topLevelItem(i)->text(1);
-    try {
-        SlaCyclusnamenOp(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, namen);
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, p_.Bericht(1, 3, 1, 7, 1).arg(e.message()));
-        return;
-    }
-    accept();
+    if (SlaCyclusnamenOp(FoutMelding{p_.ui, p_.Bericht(1, 3, 1, 7, 1)}, p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, namen))
+        accept();
 }
 
 } // namespace club

@@ -1,5 +1,6 @@
 // The season settings dialog.
 #include "jaargegdlg.h"
+#include "seasons/seizoenwerk.h"
 
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
@@ -8,6 +9,7 @@
 #include "seasons/seizoen.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
@@ -181,6 +183,8 @@ constexpr int Hmnu = 1, Mnu = 3, Smnu = 1, Prog = 0;
 
 TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
 {
+    // Without its work begun the dialog still works; what it writes then stays at once.
+    werk_ = std::make_unique<SeizoenWerk>(p_.db, p_.ui);
     setObjectName(QStringLiteral("PagesJaarGegDlg"));
     setWindowTitle(QStringLiteral("Jaargegevens"));
     auto* v = new QVBoxLayout(this);
@@ -192,7 +196,7 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
     auto knop = [this](int nr, QWidget* ouder, QStyle::StandardPixmap plaatje) {
         auto* b = new QPushButton(ouder);
         b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-        b->setIcon(style()->standardIcon(plaatje));
+        b->setIcon(StandaardIcoon(this, plaatje));
         b->setAutoDefault(false);
         knoppen_[nr] = b;
         return b;
@@ -269,8 +273,8 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         pasOptiesAan();
         // A round robin already paired cannot stay when the system is chosen again.
         const G& g = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
-        if (g.LaatstIngedeeldeRonde > 0 && code(MyComboBox(32)) == 7 && g.PuntenSysteem == int(PuntenSysteem::Zwitsers)
-            && code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers) && g.IndelenOp != 7) {
+        if (g.LaatstIngedeeldeRonde > 0 && code(MyComboBox(32)) == IndelingsMethode::Meerkamp && g.PuntenSysteem == int(PuntenSysteem::Zwitsers)
+            && code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers) && g.IndelenOp != IndelingsMethode::Meerkamp) {
             waarschuw(45);
             MyComboBox(32)->setCurrentIndex(0);
             toonSysteem();
@@ -321,21 +325,8 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         // The board points of the stored results follow the switch at once.
         if (!RegelsActief)
             return;
-        const int g = p_.sel.HuidigeGroep;
-        TCompetitiegeg comps = p_.Competitiegegevens;
-        comps.Gegevens[g].BordpuntenInclOneven = aan;
-        comps.Gegevens[g].Sorteren = true;
-        try {
-            db::Transaction tr(p_.db);
-            comps.Write(p_.db, p_.sel, p_.Jaargegevens.AantalGroepen, g);
-            standings::VulBordpuntenInclOneven(p_.db, p_.sel, comps, p_.Jaargegevens.AantalGroepen, g);
-            tr.commit();
-            p_.Competitiegegevens = comps;
-        } catch (const db::DbError& e) {
-            p_.ui.message(MessageKind::Error,
-                          p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::NietOpgeslagen).arg(e.message()));
+        if (!ZetBordpuntenInclOneven(p_, p_.sel.HuidigeGroep, aan))
             CheckBox(22)->setChecked(!aan);
-        }
     });
     connect(MyComboBox(37), &QComboBox::currentIndexChanged, this, [this] {
         const bool teamBord = code(MyComboBox(37)) == 1;
@@ -421,15 +412,7 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         if (!RegelsActief || !n.geldig || n.waarde < 2
             || p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].AantalSubgroepen > 1)
             return;
-        const int zonder = p_.db.query(QStringLiteral(
-                                           "SELECT COUNT(*) FROM Leden l JOIN LedenGrp g ON l.Lidnummer = g.Lidnummer "
-                                           "WHERE l.Jaar = :DefJaar AND g.Groep = :DefGroep AND l.SpeeltIntern AND NOT "
-                                           "l.Opgezegd AND g.Speelt AND TRIM(COALESCE(g.Subgroep, '')) = ''"))
-                               .bind(QStringLiteral("DefJaar"), p_.sel.HuidigJaar)
-                               .bind(QStringLiteral("DefGroep"), p_.sel.HuidigeGroep)
-                               .scalar()
-                               .toInt();
-        if (zonder > 0)
+        if (AantalZonderSubgroep(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep) > 0)
             waarschuw(53);
     });
     connect(CheckBox(9), &QCheckBox::clicked, this, [this](bool aan) {
@@ -439,12 +422,8 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
     connect(CheckBox(17), &QCheckBox::clicked, this, [this](bool aan) {
         if (!aan || !RegelsActief)
             return;
-        try {
-            NeemOnevenVorigSeizoenOver(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep);
-        } catch (const db::DbError& e) {
-            p_.ui.message(MessageKind::Error,
-                          p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::NietOpgeslagen).arg(e.message()));
-        }
+        NeemOnevenVorigSeizoenOver(FoutMelding{p_.ui, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::NietOpgeslagen)}, p_.db,
+                                   p_.sel.HuidigJaar, p_.sel.HuidigeGroep);
     });
     connect(MyComboBox(39), &QComboBox::activated, this, [this] {
         // A competition with tournament players or teams stays an open tournament.
@@ -457,17 +436,24 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
 
     // The sub-dialogs. A competition added or deleted changes what the dialog shows; a changed
     // absence reason or team/board value changes the standings of the competition.
-    auto competities = [this](auto maak) {
+    connect(BitBtn(8), &QPushButton::clicked, this, [this] {
         if (!SlaGroepgegevensOp(true))
             return;
-        auto dlg = maak();
-        if (dlg->exec() == QDialog::Accepted)
+        TCompetitieToevoegenForm f(p_, d_, this);
+        if (f.exec() != QDialog::Accepted)
+            return;
+        // The dialog goes on with the competition just added.
+        p_.sel.HuidigeGroep = p_.Jaargegevens.AantalGroepen;
+        p_.sel.HuidigeRonde = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde;
+        FormShow();
+    });
+    connect(BitBtn(9), &QPushButton::clicked, this, [this] {
+        if (!SlaGroepgegevensOp(true))
+            return;
+        TCompetitieVerwijderenForm f(p_, d_, this);
+        if (f.exec() == QDialog::Accepted)
             FormShow();
-    };
-    connect(BitBtn(8), &QPushButton::clicked, this,
-            [this, competities] { competities([this] { return std::make_unique<TCompetitieToevoegenForm>(p_, d_, this); }); });
-    connect(BitBtn(9), &QPushButton::clicked, this,
-            [this, competities] { competities([this] { return std::make_unique<TCompetitieVerwijderenForm>(p_, d_, this); }); });
+    });
     for (int nr : {6, 10, 11})
         connect(BitBtn(nr), &QPushButton::clicked, this, [this] {
             TAfwRedenLijstForm f(p_, d_, this);
@@ -942,7 +928,7 @@ void TPagesJaarGegDlg::toonSysteem()
         if (QLabel* l = LabelVan(CheckBox(nr)))
             l->setVisible(!beunder);
     }
-    const bool meerkamp = zwitsers && code(MyComboBox(32)) == 7;
+    const bool meerkamp = zwitsers && code(MyComboBox(32)) == IndelingsMethode::Meerkamp;
     Label(185)->setVisible(meerkamp);
     MyComboBox(60)->setVisible(meerkamp);
 }
@@ -990,6 +976,19 @@ void TPagesJaarGegDlg::toonTeamsPoules(int teams, int poules)
     }
 }
 
+void TPagesJaarGegDlg::vulCompetitieKeuze()
+{
+    // The competitions of the season by number, with the names as stored.
+    const QSignalBlocker stil(MyComboBox(5));
+    MyComboBox(5)->clear();
+    const QStringList regels = CompetitieRegels(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen);
+    for (const QString& r : regels)
+        MyComboBox(5)->addItem(r, CompetitieUitRegel(r));
+    MyComboBox(5)->setCurrentIndex(std::max(0, MyComboBox(5)->findData(p_.sel.HuidigeGroep)));
+    MyComboBox(5)->StartSearch();
+    MyComboBox(5)->SetStartPos(1);
+}
+
 void TPagesJaarGegDlg::FormShow()
 {
     RegelsActief = false;
@@ -1014,17 +1013,7 @@ void TPagesJaarGegDlg::FormShow()
         l->setVisible(j.AantalGroepen > 1);
     PageControl2->setTabVisible(3, dammen);
 
-    // The competitions of the season, by number.
-    {
-        const QSignalBlocker stil(MyComboBox(5));
-        MyComboBox(5)->clear();
-        const QStringList regels = CompetitieRegels(p_.Competitiegegevens, j.AantalGroepen);
-        for (const QString& r : regels)
-            MyComboBox(5)->addItem(r, CompetitieUitRegel(r));
-        MyComboBox(5)->setCurrentIndex(std::max(0, MyComboBox(5)->findData(groep)));
-        MyComboBox(5)->StartSearch();
-        MyComboBox(5)->SetStartPos(1);
-    }
+    vulCompetitieKeuze();
     BitBtn(4)->setEnabled(groep > 1);
     BitBtn(5)->setEnabled(groep < j.AantalGroepen);
     if (auto* box = qobject_cast<QGroupBox*>(groepen_[4])) {
@@ -1143,22 +1132,13 @@ void TPagesJaarGegDlg::FormShow()
     const FinancieelPagina f = LaadFinancieelPagina(p_);
     for (int k = 0; k < AantalKontributies; ++k)
         Edit(Bedragvelden[k])->setText(f.bedragen[k].tekst);
-    {
-        std::vector<std::pair<qint32, QString>> rekeningen;
-        db::Query q = p_.db.query(QStringLiteral("SELECT Rekeningnummer, Omschrijving FROM Rekening WHERE Jaar = "
-                                                 ":DefJaar AND CreditStandaard ORDER BY Rekeningnummer"));
-        q.bind(QStringLiteral("DefJaar"), p_.sel.HuidigJaar);
-        while (q.next())
-            rekeningen.emplace_back(q.row().getInt(QStringLiteral("Rekeningnummer")),
-                                    q.row().getString(QStringLiteral("Omschrijving")));
-        for (int i = 0; i < 3; ++i) {
-            TMyComboBox* c = MyComboBox(i + 1);
-            c->clear();
-            c->addItem(p_.Bericht(Hmnu, Mnu, Smnu, Prog, 49), 0);
-            for (const auto& [nr, oms] : rekeningen)
-                c->addItem(RekeningRegel(nr, oms), nr);
-            c->setCurrentIndex(c->findData(f.rekeningen[i]));
-        }
+    for (int i = 0; i < 3; ++i) {
+        TMyComboBox* c = MyComboBox(i + 1);
+        c->clear();
+        c->addItem(p_.Bericht(Hmnu, Mnu, Smnu, Prog, 49), 0);
+        for (const auto& [nr, oms] : f.keuzes)
+            c->addItem(RekeningRegel(nr, oms), nr);
+        c->setCurrentIndex(c->findData(f.rekeningen[i]));
     }
     MyComboBox(4)->setCurrentIndex(MyComboBox(4)->findData(f.valuta));
 
@@ -1332,6 +1312,7 @@ bool TPagesJaarGegDlg::SlaGroepgegevensOp(bool Vragen)
         return false;
     for (auto& [nr, e] : edits_)
         e->setModified(false);
+    vulCompetitieKeuze(); // a new name shows in the chooser at once
     return true;
 }
 
@@ -1395,10 +1376,14 @@ bool TPagesJaarGegDlg::SlaRatinggegevensOp(bool Vragen)
     return true;
 }
 
+TPagesJaarGegDlg::~TPagesJaarGegDlg() = default;
+
 bool TPagesJaarGegDlg::Gewijzigd() const
 {
     if (Vergrendeld(p_))
         return false;
+    if (werk_ && werk_->Gewijzigd())
+        return true;
     TGroepgegRij nieuw;
     if (!leesCompetitie(nieuw, false))
         return true; // a number that cannot be read is an unsaved change too
@@ -1425,30 +1410,38 @@ void TPagesJaarGegDlg::BitBtn1Click()
 
 void TPagesJaarGegDlg::reject()
 {
-    // Whatever the pages hold unsaved goes: the season's records are read again.
-    const SluitKeuze k = SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(Hmnu, Mnu, Smnu, Prog, 72), [this] {
+    // Saved, the dialog ends Accepted; not saved, done() undoes what it wrote.
+    SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(Hmnu, Mnu, Smnu, Prog, 72), [this] {
         if (!SlaRatinggegevensOp(false) || !SlaFinancielegegevensOp(false) || !SlaBondscompetitiegegevensOp(false)
             || !SlaGroepgegevensOp(false))
             return false;
         d_.ZetMenuToestand(BepaalMenuToestand(p_));
         return true;
     });
-    if (k == SluitKeuze::ZonderOpslaan) {
+}
+
+void TPagesJaarGegDlg::done(int r)
+{
+    if (r == QDialog::Accepted && werk_) {
+        if (!werk_->Bevestig(p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::NietOpgeslagen)))
+            return;
+        werk_.reset();
+    } else if (r != QDialog::Accepted) {
+        // Whatever the dialog wrote goes, and what the pages hold unsaved: the season is read again.
+        if (werk_)
+            werk_->Verwerp();
+        werk_.reset();
         const int groep = p_.sel.HuidigeGroep;
         InitJaarGegevens(p_, d_);
-        p_.sel.HuidigeGroep = groep;
+        p_.sel.HuidigeGroep = std::clamp(groep, 1, std::max(1, p_.Jaargegevens.AantalGroepen));
+        d_.ZetMenuToestand(BepaalMenuToestand(p_));
     }
+    QDialog::done(r);
 }
 
 bool TPagesJaarGegDlg::heeftGasten() const
 {
-    return p_.db.query(QStringLiteral("SELECT COUNT(*) FROM LedenGrp g JOIN Leden l ON l.Lidnummer = g.Lidnummer "
-                                      "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep AND l.TypeLid >= 1"))
-               .bind(QStringLiteral("DefJaar"), p_.sel.HuidigJaar)
-               .bind(QStringLiteral("DefGroep"), p_.sel.HuidigeGroep)
-               .scalar()
-               .toInt()
-        > 0;
+    return HeeftGasten(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep);
 }
 
 void TPagesJaarGegDlg::waarschuw(int bericht)
@@ -1472,7 +1465,7 @@ void TPagesJaarGegDlg::eersteSortering(bool tweedeGroep)
             minimumVerlaten();
         }
         const int methode = code(MyComboBox(32));
-        if ((f == 1 || f == 3) && (methode == IndelenPerHelft || methode == IndelenBovenTegenOnder)) {
+        if ((f == 1 || f == 3) && (methode == IndelingsMethode::HelftPlus1 || methode == IndelingsMethode::BovenTegenOnder)) {
             waarschuw(29);
             MyComboBox(26)->setCurrentIndex(MyComboBox(26)->findData(0));
         }
@@ -1487,16 +1480,7 @@ void TPagesJaarGegDlg::eersteSortering(bool tweedeGroep)
 
 void TPagesJaarGegDlg::markeerSorteren()
 {
-    const int g = p_.sel.HuidigeGroep;
-    TCompetitiegeg comps = p_.Competitiegegevens;
-    comps.Gegevens[g].Sorteren = true;
-    try {
-        comps.Write(p_.db, p_.sel, p_.Jaargegevens.AantalGroepen, g);
-        p_.Competitiegegevens.Gegevens[g].Sorteren = true;
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error,
-                      p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::NietOpgeslagen).arg(e.message()));
-    }
+    MarkeerSorteren(p_, p_.sel.HuidigeGroep);
 }
 
 void TPagesJaarGegDlg::KiesCompetitie(int groep)
@@ -1579,7 +1563,7 @@ void TPagesJaarGegDlg::cycliVerlaten()
         int bericht = 0;
         if (CheckBox(10)->isChecked())
             bericht = 63;
-        else if (code(MyComboBox(32)) == 7 && code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers))
+        else if (code(MyComboBox(32)) == IndelingsMethode::Meerkamp && code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers))
             bericht = 57;
         if (bericht) {
             p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht));
@@ -1599,12 +1583,7 @@ void TPagesJaarGegDlg::bordenVerlaten()
     if (b.geldig && b.waarde == g.AantalBordenPerpartij)
         return;
     int bericht = 0;
-    const int spelers = p_.db.query(QStringLiteral("SELECT COUNT(*) FROM LedenGrp WHERE Jaar = :DefJaar AND "
-                                                   "Groep = :DefGroep"))
-                            .bind(QStringLiteral("DefJaar"), p_.sel.HuidigJaar)
-                            .bind(QStringLiteral("DefGroep"), p_.sel.HuidigeGroep)
-                            .scalar()
-                            .toInt();
+    const int spelers = AantalDeelnemers(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep);
     if (spelers > 0)
         bericht = 60;
     else if (g.LaatstIngevoerdeRonde > 0)
@@ -1641,7 +1620,7 @@ void TPagesJaarGegDlg::minimumVerlaten()
         if (b.geldig && b.waarde == 1 && code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers)
             && (eerste == 2 || eerste == 3))
             bericht = 47;
-        else if (code(MyComboBox(32)) == IndelenPerHelft || code(MyComboBox(32)) == IndelenBovenTegenOnder)
+        else if (code(MyComboBox(32)) == IndelingsMethode::HelftPlus1 || code(MyComboBox(32)) == IndelingsMethode::BovenTegenOnder)
             bericht = 56;
         if (bericht) {
             p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht));
@@ -1667,7 +1646,7 @@ void TPagesJaarGegDlg::knockoutGeklikt()
     int bericht = 0;
     QString achter;
     const GeheelGetal c = LeesGeheelGetal(Edit(3)->text().trimmed());
-    if (aan && code(MyComboBox(32)) == 7 && code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers))
+    if (aan && code(MyComboBox(32)) == IndelingsMethode::Meerkamp && code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers))
         bericht = 59;
     else if (aan && c.geldig && c.waarde > 1)
         bericht = 63;
@@ -1696,11 +1675,11 @@ void TPagesJaarGegDlg::indelenGewijzigd()
     const int methode = code(MyComboBox(32));
     const bool zwitsers = code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers);
     auto terug = [this, &g] { MyComboBox(32)->setCurrentIndex(std::max(0, MyComboBox(32)->findData(g.IndelenOp))); };
-    if (g.IndelenOp != 7 && g.LaatstIngedeeldeRonde > 0 && methode == 7 && zwitsers
+    if (g.IndelenOp != IndelingsMethode::Meerkamp && g.LaatstIngedeeldeRonde > 0 && methode == IndelingsMethode::Meerkamp && zwitsers
         && g.PuntenSysteem == int(PuntenSysteem::Zwitsers)) {
         p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 45));
         terug();
-    } else if (methode == IndelenPerHelft || methode == IndelenBovenTegenOnder) {
+    } else if (methode == IndelingsMethode::HelftPlus1 || methode == IndelingsMethode::BovenTegenOnder) {
         const GeheelGetal m = LeesGeheelGetal(Edit(75)->text().trimmed());
         if (code(MyComboBox(30)) == int(PuntenSysteem::Keizer)) {
             p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 50));
@@ -1712,7 +1691,7 @@ void TPagesJaarGegDlg::indelenGewijzigd()
             terug();
         }
     }
-    if (code(MyComboBox(32)) == 7 && zwitsers)
+    if (code(MyComboBox(32)) == IndelingsMethode::Meerkamp && zwitsers)
         CheckBox(10)->setChecked(false);
     toonSysteem();
 }

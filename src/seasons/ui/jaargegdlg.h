@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QStringList>
 #include <map>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -21,6 +22,7 @@ class QGridLayout;
 
 namespace club {
 
+class SeizoenWerk;
 struct Programma;
 class Diensten;
 class TMyComboBox;
@@ -35,6 +37,7 @@ class TPagesJaarGegDlg : public QDialog {
     Q_OBJECT
 public:
     TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    ~TPagesJaarGegDlg() override;
     // One row of a page as its tables describe it.
     struct Rij;
 
@@ -64,10 +67,14 @@ public:
     void BitBtn1Click();
     // Another competition of the season, after the competition page was saved (with the question).
     void KiesCompetitie(int groep);
-    // Whether anything on any page differs from the stored settings.
+    // Whether anything on any page differs from the stored settings, or the dialog wrote anything
+    // since it opened (a competition added or deleted, a page saved, a setting stored at once).
     bool Gewijzigd() const;
 
     void reject() override;
+    // Everything the dialog writes is one transaction: closing it Accepted keeps it, any other way
+    // of closing ("Annuleer" answered No, a locked season) undoes it and reads the season again.
+    void done(int r) override;
 
 private:
     void bouwCompetities(QWidget* pagina);
@@ -76,6 +83,8 @@ private:
     void bouwRating(QWidget* pagina);
     QWidget* bouwKolommen(const std::vector<std::vector<Rij>>& kolommen, QWidget* ouder);
 
+    // The competition chooser, from the loaded records, on HuidigeGroep.
+    void vulCompetitieKeuze();
     void vulOpties(TMyComboBox* c, const std::vector<Optie>& opties, int code);
     int code(const TMyComboBox* c) const;
     QLabel* LabelVan(const QWidget* veld) const;
@@ -113,6 +122,7 @@ private:
 
     Programma& p_;
     Diensten& d_;
+    std::unique_ptr<SeizoenWerk> werk_; // what the dialog wrote since it opened
     bool RegelsActief = false;
     int paginaNu_ = 0;
     std::map<int, QLineEdit*> edits_;

@@ -129,15 +129,14 @@ void TJaarnieuwForm::BitBtn1Click()
     }
     if (p_.ui.question(MessageKind::Information, p_.Bericht(1, 3, 3, 0, 3), Buttons::OkCancel) != Answer::Ok)
         return;
-    try {
+    bool gemaakt = false;
+    {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
         p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 1, 3, 3, 0, 1));
-        MaakNieuwSeizoen(p_, d_, *jaar);
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, p_.Bericht(1, 3, 3, 0, 6).arg(e.message()));
-        return;
+        gemaakt = MaakNieuwSeizoen(FoutMelding{p_.ui, p_.Bericht(1, 3, 3, 0, 6)}, p_, d_, *jaar);
     }
-    accept();
+    if (gemaakt)
+        accept();
 }
 
 } // namespace club

@@ -7,6 +7,7 @@
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,7 +51,7 @@ TKopieerJaarForm::TKopieerJaarForm(Programma& p, Diensten& d, QWidget* parent) :
     auto knop = [&](QWidget* ouder, int nr, QStyle::StandardPixmap plaatje, const QString& tekst, const QString& hint) {
         auto* b = new QPushButton(ouder);
         b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-        b->setIcon(style()->standardIcon(plaatje));
+        b->setIcon(StandaardIcoon(this, plaatje));
         b->setText(tekst);
         b->setToolTip(hint);
         b->setAutoDefault(false);

@@ -188,15 +188,14 @@ void TJaarVerwijderForm::BitBtn1Click()
     const QString vraag = p_.Bericht(1, 3, 4, 0, 5) + QLatin1Char(' ') + SeizoenTekst(jaar, p_.sel.BeginMaand);
     if (p_.ui.question(MessageKind::Warning, vraag, Buttons::OkCancel) != Answer::Ok)
         return;
-    try {
+    bool verwijderd = false;
+    {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
         p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 1, 3, 4, 0, 1));
-        VerwijderSeizoen(p_.db, jaar);
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, p_.Bericht(1, 3, 4, 0, 6).arg(e.message()));
-        return;
+        verwijderd = VerwijderSeizoen(FoutMelding{p_.ui, p_.Bericht(1, 3, 4, 0, 6)}, p_.db, jaar);
     }
-    accept();
+    if (verwijderd)
+        accept();
 }
 
 // The default competition: F5 previous, F6 next.
@@ -220,14 +219,13 @@ TVeranderGroepForm::TVeranderGroepForm(Programma& p, Diensten& d, QWidget* paren
 void TVeranderGroepForm::BitBtn1Click()
 {
     const int groep = MyComboBox1->currentData().toInt();
-    try {
-        if (!ZetStandaardGroep(p_.db, p_.sel, p_.Jaargegevens, groep)) {
-            p_.ui.message(MessageKind::Warning,
-                          p_.Bericht(3, 1, 3, 0, 1) + QLatin1Char(' ') + QString::number(p_.Jaargegevens.AantalGroepen));
-            return;
-        }
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, p_.Bericht(3, 1, 3, 0, 2).arg(e.message()));
+    const std::optional<bool> gezet = ZetStandaardGroep(FoutMelding{p_.ui, p_.Bericht(3, 1, 3, 0, 2)}, p_.db, p_.sel,
+                                                        p_.Jaargegevens, groep);
+    if (!gezet)
+        return;
+    if (!*gezet) {
+        p_.ui.message(MessageKind::Warning,
+                      p_.Bericht(3, 1, 3, 0, 1) + QLatin1Char(' ') + QString::number(p_.Jaargegevens.AantalGroepen));
         return;
     }
     if (p_.sel.HuidigeGroep != groep) {

@@ -5,10 +5,12 @@
 #include "app/shell/opstart.h"
 #include "seasons/seizoen.h"
 #include "kerntest.h"
+#include "platform/lockfile.h"
 #include "seasons/kopieerjaar.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace club;
@@ -802,6 +804,42 @@ TEST(GeneralSettingsDatabase, AnotherFolderOpensItsDatabaseOrMakesOneAndOnlyThen
     EXPECT_TRUE(r.Sluiten);
     EXPECT_FALSE(r.DatabaseGewisseld);
     EXPECT_TRUE(i.ui.messages.empty());
+}
+
+// The lock beside the database goes with the move: a folder whose database another copy holds is
+// refused with the holder named, and a move that succeeds holds the new database's lock.
+TEST(GeneralSettingsDatabase, ADatabaseAnotherCopyHoldsIsRefusedAndTheLockMovesWithTheDatabase)
+{
+    Instellingen i;
+    i.p->mappen.ProgrammaMap = QStringLiteral(TM_DATA_DIR "/");
+    QDir(i.dir.path()).mkpath(QStringLiteral("gedeeld"));
+    const QString doel = i.pad(QStringLiteral("gedeeld/Tesmar.sqlite"));
+    auto ander = std::make_unique<LockFile>(LockFile::besideFile(doel));
+    ASSERT_EQ(ander->tryLock(LockHolder{QStringLiteral("piet"), QStringLiteral("bestuurspc"), 1, {}}), LockFile::Result::Locked);
+
+    const Stand voor(i);
+    const QString bestand = i.p->DBFile;
+    AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
+    in.Map(AlgemeenMap::DBPath).zet(i.pad(QStringLiteral("gedeeld")));
+    AlgemeenOpslag r = i.sla(in);
+    EXPECT_FALSE(r.DatabaseGewisseld);
+    EXPECT_FALSE(r.Sluiten);
+    EXPECT_EQ(i.meldingen(), QStringList{QStringLiteral("De database %1 is in gebruik bij piet op computer bestuurspc. Twee "
+                                                        "exemplaren van het programma op één database zouden elkaars werk "
+                                                        "overschrijven.").arg(doel)});
+    EXPECT_TRUE(Stand(i).zelfde(voor, false));
+    EXPECT_EQ(i.p->DBFile, bestand);
+    EXPECT_FALSE(QFileInfo::exists(doel)); // nothing made there
+
+    ander.reset();
+    i.ui.messages.clear();
+    r = i.sla(in);
+    ASSERT_TRUE(r.DatabaseGewisseld);
+    EXPECT_EQ(i.p->DBFile, doel);
+    ASSERT_TRUE(i.p->DatabaseSlot);
+    EXPECT_EQ(i.p->DatabaseSlot->path(), LockFile::besideFile(doel));
+    LockFile later(LockFile::besideFile(doel));
+    EXPECT_EQ(later.tryLock(LockHolder::self({})), LockFile::Result::HeldElsewhere);
 }
 
 TEST(GeneralSettingsDatabase, AFailedChangeLeavesTheProgramOnItsDatabase)

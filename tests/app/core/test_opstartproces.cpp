@@ -1,7 +1,10 @@
 // The start-up as a real process: killed while it makes the database, run by a user who may not
-// write the database, and meeting a database that another process holds locked.
+// write the database, meeting a database that another process holds locked, a damaged database,
+// and a database that another installation of the program works on.
 #include "app/shell/databasebestand.h"
 #include "kerntest.h"
+#include "platform/lockfile.h"
+#include "platform/settingsfile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,6 +12,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <grp.h>
@@ -77,6 +81,18 @@ void Rechten(const QString& pad, mode_t mode)
 {
     ASSERT_EQ(::chmod(QFile::encodeName(pad).constData(), mode), 0) << pad.toStdString();
 }
+
+// Kills a process that still runs when the test ends.
+struct Stopper {
+    QProcess& p;
+    ~Stopper()
+    {
+        if (p.state() != QProcess::NotRunning) {
+            p.kill();
+            p.waitForFinished(5000);
+        }
+    }
+};
 
 } // namespace
 
@@ -183,4 +199,139 @@ TEST(LockedDatabase, AnotherProcessHoldingItIsNamedNotCalledDamaged)
         << uit.toStdString();
     EXPECT_TRUE(uit.endsWith(QStringLiteral("gestart: nee\n"))) << uit.toStdString();
     ander.exec(QStringLiteral("COMMIT"));
+}
+
+// The damaged databases that used to pass the start and end the program when a list read them: the
+// start refuses each, names what is missing and writes nothing. A table or field the program does
+// not know is no damage.
+TEST(DamagedDatabase, RefusedAtStartNamingWhatIsMissingWithoutWritingToIt)
+{
+    Proef t;
+    int code = 0;
+    ASSERT_EQ(t.draai(QStringLiteral(TM_DATA_DIR "/"), code), QStringLiteral("gestart: ja\n"));
+    const QByteArray goed = Inhoud(t.database());
+    const struct {
+        const char* schade;
+        std::function<void(db::Database&)> maak;
+        const char* genoemd; // empty: no damage, the start goes on
+    } gevallen[] = {
+        {"table Afgelint dropped", [](db::Database& db) { db.dropTable(QStringLiteral("Afgelint")); },
+         "Ontbrekende tabellen: Afgelint"},
+        {"table LedenGrp dropped", [](db::Database& db) { db.dropTable(QStringLiteral("LedenGrp")); },
+         "Ontbrekende tabellen: LedenGrp"},
+        {"table Spelers dropped", [](db::Database& db) { db.dropTable(QStringLiteral("Spelers")); },
+         "Ontbrekende tabellen: Spelers"},
+        {"field Spelers.Naam dropped", [](db::Database& db) { db.dropColumn(QStringLiteral("Spelers"), QStringLiteral("Naam")); },
+         "Ontbrekende velden: Spelers.Naam"},
+        {"field Afgelint.TotaalPunten dropped",
+         [](db::Database& db) { db.dropColumn(QStringLiteral("Afgelint"), QStringLiteral("TotaalPunten")); },
+         "Ontbrekende velden: Afgelint.TotaalPunten"},
+        {"field RndUitsl.Score dropped", [](db::Database& db) { db.dropColumn(QStringLiteral("RndUitsl"), QStringLiteral("Score")); },
+         "Ontbrekende velden: RndUitsl.Score"},
+        {"a table and a field beyond the schema",
+         [](db::Database& db) {
+             db.exec(QStringLiteral("CREATE TABLE Eigen (Veld BLOB)"));
+             db.exec(QStringLiteral("ALTER TABLE Spelers ADD COLUMN Bijnaam BLOB"));
+         },
+         ""},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.schade);
+        {
+            QFile f(t.database());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(goed), goed.size());
+        }
+        {
+            db::Database db;
+            db.open(t.database(), false);
+            g.maak(db);
+        }
+        const QByteArray voor = Inhoud(t.database());
+        const QString uit = t.draai(QStringLiteral(TM_DATA_DIR "/"), code);
+        if (QByteArray(g.genoemd).isEmpty()) {
+            EXPECT_EQ(uit, QStringLiteral("gestart: ja\n"));
+            EXPECT_EQ(code, 0);
+            continue;
+        }
+        EXPECT_EQ(code, 1);
+        EXPECT_TRUE(uit.startsWith(QStringLiteral("melding: De database kan niet worden gelezen of bijgewerkt. | Het bestand %1 is "
+                                                  "beschadigd: er ontbreekt wat het programma leest.").arg(t.database())))
+            << uit.toStdString();
+        EXPECT_TRUE(uit.contains(QString::fromLatin1(g.genoemd))) << uit.toStdString();
+        EXPECT_TRUE(uit.endsWith(QStringLiteral("\ngestart: nee\n"))) << uit.toStdString();
+        EXPECT_EQ(uit.count(QLatin1Char('\n')), 2) << uit.toStdString();
+        EXPECT_EQ(Inhoud(t.database()), voor);
+        EXPECT_FALSE(QFile::exists(t.database() + QStringLiteral("-journal")));
+    }
+}
+
+// A season that names 30000 competitions with one stored: the start goes on with the one, says so,
+// and writes nothing of it into the season's row.
+TEST(DamagedDatabase, ACountAboveTheStoredRowsIsLoweredAndNamed)
+{
+    Proef t;
+    int code = 0;
+    ASSERT_EQ(t.draai(QStringLiteral(TM_DATA_DIR "/"), code), QStringLiteral("gestart: ja\n"));
+    {
+        db::Database db;
+        db.open(t.database(), false);
+        ASSERT_EQ(db.count(QStringLiteral("Groepgeg")), 1);
+        db.exec(QStringLiteral("UPDATE Jaargeg SET AantalGroepen = 30000"));
+    }
+    const QString uit = t.draai(QStringLiteral(TM_DATA_DIR "/"), code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(uit,
+              QStringLiteral("melding: De instellingen van het seizoen noemen 30000 competities, maar de database bevat er 1. "
+                             "Het programma werkt met 1.\ngestart: ja\n"));
+    db::Database db;
+    db.open(t.database(), false);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT AantalGroepen FROM Jaargeg")).toInt(), 30000);
+}
+
+// Two installations, each with its own settings, on one database folder: the lock beside the
+// database keeps the second start off it and names who holds it; once that copy has ended, or died,
+// the lock no longer holds.
+TEST(DatabaseLock, ASecondInstallationOnTheSameDatabaseIsToldWhoHoldsIt)
+{
+    Proef eerste;
+    Proef tweede;
+    int code = 0;
+    ASSERT_EQ(eerste.draai(QStringLiteral(TM_DATA_DIR "/"), code), QStringLiteral("gestart: ja\n"));
+    const QString map = QFileInfo(eerste.database()).absolutePath() + QLatin1Char('/');
+    {
+        QDir().mkpath(tweede.pad(QStringLiteral("config")));
+        SettingsFile instellingen(tweede.pad(QStringLiteral("config/Tesmar.ini")));
+        ASSERT_TRUE(instellingen.setValue(SettingsFile::DBPath, map));
+    }
+    const QString slot = map + QStringLiteral(".Tesmar.sqlite.lock");
+    EXPECT_FALSE(QFile::exists(slot)); // the first start ended: its lock went with it
+
+    // The first copy holds the lock for as long as it runs: a process of its own that waits.
+    QProcess houder;
+    Stopper stop{houder};
+    houder.start(QStringLiteral(TM_OPSTARTPROEF),
+                 {eerste.pad(QStringLiteral("config/Tesmar.ini")), QStringLiteral(TM_DATA_DIR "/"), eerste.pad(QStringLiteral("docs")),
+                  QStringLiteral("0"), QStringLiteral("wacht")});
+    ASSERT_TRUE(houder.waitForReadyRead(60000));
+    ASSERT_EQ(houder.readLine(), QByteArray("gestart: ja\n"));
+    ASSERT_TRUE(QFile::exists(slot));
+
+    const QByteArray voor = Inhoud(eerste.database());
+    const QString uit = tweede.draai(QStringLiteral(TM_DATA_DIR "/"), code);
+    EXPECT_EQ(code, 1);
+    const LockHolder ik = LockHolder::self(QStringLiteral("Tesmar 5.5"));
+    EXPECT_EQ(uit, QStringLiteral("vraag: De database %1Tesmar.sqlite is in gebruik bij %2 op computer %3. Twee exemplaren van het "
+                                  "programma op één database zouden elkaars werk overschrijven. |  | Sluit het programma daar en "
+                                  "kies Opnieuw, of kies een andere map met de database.\ngestart: nee\n")
+                       .arg(map, ik.user, ik.host));
+    EXPECT_EQ(Inhoud(eerste.database()), voor);
+
+    // A copy that dies leaves the file, but not the lock.
+    houder.kill();
+    ASSERT_TRUE(houder.waitForFinished(10000));
+    EXPECT_TRUE(QFile::exists(slot));
+    EXPECT_EQ(tweede.draai(QStringLiteral(TM_DATA_DIR "/"), code), QStringLiteral("gestart: ja\n"));
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(QFile::exists(slot));
 }

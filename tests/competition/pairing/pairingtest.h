@@ -2,6 +2,7 @@
 // every pairing must keep.
 #pragma once
 
+#include "app/records/competitiecodes.h"
 #include "competition/pairing/motor.h"
 
 #include <gtest/gtest.h>
@@ -68,9 +69,9 @@ inline std::vector<std::string> Paren(const Indeling& ind)
 {
     std::vector<std::string> p;
     for (const Regel& r : ind.regels) {
-        if (r.Wedstrijd == soort::Partij)
+        if (r.Wedstrijd == WedstrijdType::Partij)
             p.push_back(std::to_string(r.Witspeler) + "-" + std::to_string(r.ZwartSpeler));
-        else if (r.Wedstrijd == soort::Oneven)
+        else if (r.Wedstrijd == WedstrijdType::Oneven)
             p.push_back(std::to_string(r.Witspeler) + "-");
         else
             p.push_back(std::to_string(r.Witspeler) + "/" + std::to_string(r.Wedstrijd));
@@ -92,12 +93,12 @@ inline void ControleerIndeling(const Invoer& in, const Indeling& ind, Uitkomst u
         for (int lid : {r.Witspeler, r.ZwartSpeler})
             if (lid > 0)
                 EXPECT_TRUE(gezien.insert(lid).second) << wat << ": member " << lid << " twice";
-        if (r.Wedstrijd == soort::Partij) {
+        if (r.Wedstrijd == WedstrijdType::Partij) {
             EXPECT_GT(r.ZwartSpeler, 0) << wat << ": a game without black";
             EXPECT_EQ(verboden.count((std::uint64_t(std::uint32_t(r.Witspeler)) << 32) | std::uint32_t(r.ZwartSpeler)), 0u)
                 << wat << ": forbidden pair " << r.Witspeler << "-" << r.ZwartSpeler;
         }
-        if (r.Wedstrijd == soort::Oneven && !r.Handmatig)
+        if (r.Wedstrijd == WedstrijdType::Oneven && !r.Handmatig)
             ++byes;
     }
     EXPECT_LE(byes, 1) << wat;
@@ -110,7 +111,7 @@ inline void ControleerIndeling(const Invoer& in, const Indeling& ind, Uitkomst u
         if (byes == 1) {
             int anders = 0; // members on the lines that were there before, not counted by the engine
             for (const Regel& r : ind.regels)
-                if (r.Wedstrijd != soort::Partij && r.Wedstrijd != soort::Oneven)
+                if (r.Wedstrijd != WedstrijdType::Partij && r.Wedstrijd != WedstrijdType::Oneven)
                     ++anders;
             EXPECT_EQ((int(in.leden.size()) - anders) % 2, 1) << wat << ": a bye on an even count";
         }

@@ -1,6 +1,7 @@
 // The printed pairing outputs as pages: lines and page breaks of the pairing list (one round and a date
 // print), the cards four to a page, the match forms and their height by boards, the overview of
 // forbidden pairings, and the pages drawn.
+#include "app/records/competitiecodes.h"
 #include "competition/pairing/afdrukmodellen.h"
 #include "app/listkit/jpgpages.h"
 #include "app/listkit/printengine.h"
@@ -52,11 +53,11 @@ Ronde MaakRonde(int groep, int partijen, int afwezig, bool teams = false, int ee
     r.groep.AantalBordenPerpartij = teams ? 4 : 1;
     const int leden = 2 * partijen + afwezig;
     for (int i = eerste; i < eerste + leden; ++i)
-        r.g.Namen[i] = teams ? Deelnemer{i, i, {}, QStringLiteral("Team %1").arg(i)}
-                             : Deelnemer{i, i, QStringLiteral("V%1").arg(i), QStringLiteral("N%1").arg(i)};
+        r.g.Namen[i] = teams ? IndelingsLid{i, i, {}, QStringLiteral("Team %1").arg(i)}
+                             : IndelingsLid{i, i, QStringLiteral("V%1").arg(i), QStringLiteral("N%1").arg(i)};
     // The absences come first in the pairing, the list prints them after the games.
     for (int i = 0; i < afwezig; ++i)
-        r.regels.push_back(Regel{eerste + 2 * partijen + i, 0, i % 2 ? soort::EigenReden + 3 : soort::Oneven});
+        r.regels.push_back(Regel{eerste + 2 * partijen + i, 0, i % 2 ? EigenRedenCode(3) : int(WedstrijdType::Oneven)});
     for (int i = 0; i < partijen; ++i)
         r.regels.push_back(Regel{eerste + 2 * i, eerste + 2 * i + 1});
     return r;
@@ -137,9 +138,9 @@ TEST(Afdruk, PairingListShowsNamesMarksAndReasons)
 {
     Ronde r = MaakRonde(1, 2, 2);
     r.regels[3].markering = Markering::EerderGespeeld; // the second game: the two met before
-    r.regels.push_back(Regel{-10003, 7, soort::Extern});
+    r.regels.push_back(Regel{-10003, 7, int(WedstrijdType::Extern)});
     r.g.Redenen[10003] = "Bondsteam";
-    r.g.Namen[7] = Deelnemer{7, 7, "V7", "N7"};
+    r.g.Namen[7] = IndelingsLid{7, 7, "V7", "N7"};
     r.groep.TypeZwitsers = -1;
     r.groep.IndelenOp = 7;
     IndelingAfdrukInvoer in = Lijst({r});

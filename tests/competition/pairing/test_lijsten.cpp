@@ -1,5 +1,6 @@
 // The pairing lists: numbering, page breaks, titles, the block of members without a game, HTML escaping
 // and styles, and the list for pairing by hand.
+#include "app/records/competitiecodes.h"
 #include "competition/pairing/lijsten.h"
 #include "pairingtest.h"
 
@@ -24,7 +25,7 @@ LijstGegevens Gegevens(int leden)
     g.KolomZwart = "Zwart";
     g.Woord = [](int n) { return QStringLiteral("w%1").arg(n); };
     for (int i = 1; i <= leden; ++i)
-        g.Namen[i] = Deelnemer{i, i, QStringLiteral("V%1").arg(i), QStringLiteral("N%1").arg(i)};
+        g.Namen[i] = IndelingsLid{i, i, QStringLiteral("V%1").arg(i), QStringLiteral("N%1").arg(i)};
     g.Redenen[25] = "Vakantie";
     return g;
 }
@@ -35,7 +36,7 @@ Indeling Partijen(int partijen, int afwezig = 0)
     for (int i = 0; i < partijen; ++i)
         ind.regels.push_back(Regel{2 * i + 1, 2 * i + 2});
     for (int i = 0; i < afwezig; ++i)
-        ind.regels.push_back(Regel{2 * partijen + i + 1, 0, i == 0 ? 35 : soort::Afgezegd});
+        ind.regels.push_back(Regel{2 * partijen + i + 1, 0, i == 0 ? 35 : int(WedstrijdType::Afgezegd)});
     return ind;
 }
 
@@ -123,7 +124,7 @@ TEST(Lijsten, HtmlPageOfSeveralRoundsHoldsEveryRoundAlsoWithoutItsHead)
         g.CompetitieNaam = QStringLiteral("Competitie %1").arg(groep);
         SchemaBlok b;
         b.ronde = 3;
-        b.regels = {Regel{groep, groep + 2}, Regel{groep + 4, 0, soort::Afgezegd}};
+        b.regels = {Regel{groep, groep + 2}, Regel{groep + 4, 0, int(WedstrijdType::Afgezegd)}};
         rondes.push_back({g, b});
     }
     TAlgemeen a;
@@ -153,8 +154,8 @@ TEST(Lijsten, ManualListOffersOpponentsBelowThenAboveWithTheirColours)
     for (Lid& l : leden)
         l.Voornaam = QStringLiteral("V%1").arg(l.Lidnummer);
     // 1 and 2 met with 1 white: with colour exchange 1 gets black against 2.
-    leden[0].uitslagen[1] = Uitslag{2, soort::Partij, "W"};
-    leden[1].uitslagen[1] = Uitslag{1, soort::Partij, "Z"};
+    leden[0].uitslagen[1] = Uitslag{2, int(WedstrijdType::Partij), "W"};
+    leden[1].uitslagen[1] = Uitslag{1, int(WedstrijdType::Partij), "Z"};
     leden[4].stand->RondeOneven = 1;
     const QStringList l = HandIndelingLijst(inst, leden, Gegevens(5), HandLijstGegevens{"Club", "Ronde 2", "Comp", "had een bye"});
     EXPECT_EQ(l[0], "Club");

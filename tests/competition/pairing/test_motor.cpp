@@ -1,11 +1,13 @@
 // The pairing engine: the methods' worked examples, the bye, the rules the search obeys, failures,
 // and properties over many seeded random competitions.
+#include "app/records/competitiecodes.h"
 #include "pairingtest.h"
 
 #include <random>
 
 using namespace club::pairing;
 using namespace club::pairing::test;
+using club::WedstrijdType;
 
 namespace {
 
@@ -132,8 +134,8 @@ TEST(Motor, SearchObeysForbiddenPairsMeetingDistancesAndRankDistance)
     // Met in the last entered round; with two rounds between meetings they are kept apart.
     Invoer r = MaakInvoer(Leden(4, 3), 0, 4);
     for (int rnd = 1; rnd <= 3; ++rnd) {
-        r.leden[0].uitslagen[size_t(rnd)] = Uitslag{rnd == 3 ? 2 : 4, soort::Partij, "W"};
-        r.leden[1].uitslagen[size_t(rnd)] = Uitslag{rnd == 3 ? 1 : 3, soort::Partij, "Z"};
+        r.leden[0].uitslagen[size_t(rnd)] = Uitslag{rnd == 3 ? 2 : 4, int(WedstrijdType::Partij), "W"};
+        r.leden[1].uitslagen[size_t(rnd)] = Uitslag{rnd == 3 ? 1 : 3, int(WedstrijdType::Partij), "Z"};
     }
     r.inst.groep.RondenTotVolgendeIndeling = 2;
     EXPECT_EQ(Paren(Maak(r)->ind), (Paar{"1-3", "2-4"}));
@@ -160,16 +162,16 @@ TEST(Motor, ColourRunAndColourExchangeDecideWhoHasWhite)
     Invoer in = MaakInvoer(Leden(2, 2), 0, 3);
     in.inst.groep.MaxAantalZelfdeKleur = 2;
     for (int r = 1; r <= 2; ++r) {
-        in.leden[0].uitslagen[size_t(r)] = Uitslag{0, soort::Partij, "W"};
-        in.leden[1].uitslagen[size_t(r)] = Uitslag{0, soort::Partij, "Z"};
+        in.leden[0].uitslagen[size_t(r)] = Uitslag{0, int(WedstrijdType::Partij), "W"};
+        in.leden[1].uitslagen[size_t(r)] = Uitslag{0, int(WedstrijdType::Partij), "Z"};
     }
     EXPECT_EQ(Paren(Maak(in)->ind), Paar{"2-1"});
 
     // Exchanging colours after a meeting: A had white, so A gets black now.
     Invoer w = MaakInvoer(Leden(2, 1), 0, 2);
     w.inst.groep.Wisselkleur = true;
-    w.leden[0].uitslagen[1] = Uitslag{2, soort::Partij, "W"};
-    w.leden[1].uitslagen[1] = Uitslag{1, soort::Partij, "Z"};
+    w.leden[0].uitslagen[1] = Uitslag{2, int(WedstrijdType::Partij), "W"};
+    w.leden[1].uitslagen[1] = Uitslag{1, int(WedstrijdType::Partij), "Z"};
     EXPECT_EQ(Paren(Maak(w)->ind), Paar{"2-1"});
 }
 
@@ -178,7 +180,7 @@ TEST(Motor, AFailedMethodClearsItsLinesKeepsHandMadeOnesAndSaysSo)
     Invoer in = MaakInvoer(Leden(3), 0);
     in.verboden = {{1, 2}};
     Indeling start;
-    start.regels.push_back(Regel{3, 0, soort::Afgezegd, 0, {}, true});
+    start.regels.push_back(Regel{3, 0, int(WedstrijdType::Afgezegd), 0, {}, true});
     auto u = Maak(in, start);
     EXPECT_EQ(u->res.uitkomst, Uitkomst::Mislukt);
     EXPECT_EQ(u->melder.nummers(), (std::vector<int>{melding::TweedeRonde, melding::MethodeMislukt}));
@@ -198,8 +200,8 @@ TEST(Motor, LinesAlreadyThereStayAndAreNotPairedAgain)
 {
     Invoer in = MaakInvoer(Leden(6), 0);
     Indeling start;
-    start.regels.push_back(Regel{2, 0, soort::Afgezegd, 0, {}, true});
-    start.regels.push_back(Regel{5, 0, soort::Extern, 0, {}, true});
+    start.regels.push_back(Regel{2, 0, int(WedstrijdType::Afgezegd), 0, {}, true});
+    start.regels.push_back(Regel{5, 0, int(WedstrijdType::Extern), 0, {}, true});
     auto u = Maak(in, start);
     EXPECT_EQ(Paren(u->ind), (Paar{"2/2", "5/1", "1-3", "4-6"}));
 }
@@ -233,7 +235,7 @@ TEST(Motor, RoundRobinPlacesTheFirstRoundOfItsSchedule)
     EXPECT_EQ(derde->res.uitkomst, Uitkomst::Geweigerd);
     EXPECT_EQ(derde->melder.nummers(), std::vector<int>{melding::GeenEersteRonde});
     Indeling bezet;
-    bezet.regels.push_back(Regel{1, 0, soort::Afgezegd, 0, {}, true});
+    bezet.regels.push_back(Regel{1, 0, int(WedstrijdType::Afgezegd), 0, {}, true});
     EXPECT_EQ(Maak(rr(6, 0, 0), bezet)->melder.nummers(), std::vector<int>{melding::IndelingNietLeeg});
     EXPECT_EQ(Maak(rr(0, 0, 0))->melder.nummers(), std::vector<int>{melding::GeenLeden});
 
@@ -307,8 +309,8 @@ Invoer WillekeurigeCompetitie(std::mt19937& gen, int n, int methode, int ronden)
             Lid& a = leden[size_t(volgorde[size_t(i)])];
             Lid& b = leden[size_t(volgorde[size_t(i + 1)])];
             const bool wit = d100(gen) < 50;
-            a.uitslagen[size_t(r)] = Uitslag{b.Lidnummer, soort::Partij, wit ? "W" : "Z"};
-            b.uitslagen[size_t(r)] = Uitslag{a.Lidnummer, soort::Partij, wit ? "Z" : "W"};
+            a.uitslagen[size_t(r)] = Uitslag{b.Lidnummer, int(WedstrijdType::Partij), wit ? "W" : "Z"};
+            b.uitslagen[size_t(r)] = Uitslag{a.Lidnummer, int(WedstrijdType::Partij), wit ? "Z" : "W"};
             a.stand->AantalIntPartijen++;
             b.stand->AantalIntPartijen++;
             (wit ? a : b).stand->AantalMetWit++;
@@ -358,7 +360,7 @@ TEST(MotorEigenschappen, EveryRunEndsAndNoOutputBreaksARule)
         Indeling start;
         for (const Lid& l : in.leden)
             if (std::uniform_int_distribution<int>(0, 99)(gen) < 8)
-                start.regels.push_back(Regel{l.Lidnummer, 0, soort::Afgezegd, 0, {}, true});
+                start.regels.push_back(Regel{l.Lidnummer, 0, int(WedstrijdType::Afgezegd), 0, {}, true});
         if (methode != 5 && methode != 7 && geval % 5 == 0) {
             in.inst.PerSubgroep = true;
             in.inst.Subgroepen = {"A", "B"};
@@ -392,7 +394,7 @@ TEST(Motor, AFirstPassThatCannotSucceedGoesStraightToTheSecond)
         in.inst.groep.MaxAantalZelfdeKleur = 1;
         in.leden[0].stand->AantalIntPartijen = 3;
         in.leden[0].stand->AantalMetWit = 1;
-        in.leden[0].uitslagen[1] = Uitslag{0, soort::Partij, "W"};
+        in.leden[0].uitslagen[1] = Uitslag{0, int(WedstrijdType::Partij), "W"};
         auto u = Maak(in);
         EXPECT_EQ(u->res.uitkomst, Uitkomst::Gelukt) << methode;
         EXPECT_EQ(u->melder.nummers(), std::vector<int>{melding::TweedeRonde}) << methode;

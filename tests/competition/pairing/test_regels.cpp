@@ -1,9 +1,11 @@
 // The meeting, cycle and colour rules of the pairing.
+#include "app/records/competitiecodes.h"
 #include "competition/pairing/regels.h"
 #include "pairingtest.h"
 
 using namespace club::pairing;
 using namespace club::pairing::test;
+using club::WedstrijdType;
 
 namespace {
 
@@ -65,10 +67,10 @@ TEST(Regels, ColourRunsCountExternalGamesOnlyWhenAsked)
     inst.groep.LaatstIngevoerdeRonde = 4;
     auto leden = Leden(2, 4);
     // Oldest first: W, Z, an external game with W, W.
-    leden[0].uitslagen[1] = Uitslag{2, soort::Partij, "W"};
-    leden[0].uitslagen[2] = Uitslag{2, soort::Partij, "Z"};
-    leden[0].uitslagen[3] = Uitslag{0, soort::Extern, "W"};
-    leden[0].uitslagen[4] = Uitslag{2, soort::Partij, "W"};
+    leden[0].uitslagen[1] = Uitslag{2, int(WedstrijdType::Partij), "W"};
+    leden[0].uitslagen[2] = Uitslag{2, int(WedstrijdType::Partij), "Z"};
+    leden[0].uitslagen[3] = Uitslag{0, int(WedstrijdType::Extern), "W"};
+    leden[0].uitslagen[4] = Uitslag{2, int(WedstrijdType::Partij), "W"};
     EXPECT_FALSE(Regels(inst, leden).MaxAantalKeerZelfdeKleur(0, "W"));
     inst.groep.KleurExternMeetellen = true;
     EXPECT_TRUE(Regels(inst, leden).MaxAantalKeerZelfdeKleur(0, "W"));
@@ -80,10 +82,10 @@ TEST(Regels, MeetingsAreCountedInRoundsAndInGamesWithWinsByDefault)
     Instellingen inst;
     inst.groep.LaatstIngevoerdeRonde = 4;
     auto leden = Leden(4, 4);
-    leden[0].uitslagen[1] = Uitslag{2, soort::Partij, "W"};
-    leden[0].uitslagen[2] = Uitslag{3, soort::ReglementairGewonnen, ""};
-    leden[0].uitslagen[3] = Uitslag{4, soort::ReglementairVerloren, ""};
-    leden[0].uitslagen[4] = Uitslag{3, soort::Partij, "Z"};
+    leden[0].uitslagen[1] = Uitslag{2, int(WedstrijdType::Partij), "W"};
+    leden[0].uitslagen[2] = Uitslag{3, int(WedstrijdType::ReglementairGewonnen), ""};
+    leden[0].uitslagen[3] = Uitslag{4, int(WedstrijdType::ReglementairVerloren), ""};
+    leden[0].uitslagen[4] = Uitslag{3, int(WedstrijdType::Partij), "Z"};
     Regels r(inst, leden);
     EXPECT_EQ(r.AantalRondenSindsVorigeOntmoeting(0, 3), 1); // met in the last entered round
     EXPECT_EQ(r.AantalRondenSindsVorigeOntmoeting(0, 2), 4);

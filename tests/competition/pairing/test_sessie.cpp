@@ -1,5 +1,6 @@
 // The pairing session on a real database: reading a round, registered absences, making, storing,
 // reloading, cancelling, the later rounds of a round robin, and a store that fails halfway.
+#include "app/records/competitiecodes.h"
 #include "competition/pairing/lijsten.h"
 #include "competition/pairing/sessie.h"
 #include "database/schema.h"
@@ -136,7 +137,7 @@ TEST_F(Sessie, AbsencesByHandKeepTheirReasonsAndTheOpenLineIsTrackedExplicitly)
     auto s = Open();
     // A team/board reason is an external line with the negated reason as black.
     ASSERT_TRUE(s->Afwezig(1, 10003));
-    EXPECT_EQ(s->Lijnen().regels.back(), (Regel{1, -10003, soort::Extern, 0, {}, true}));
+    EXPECT_EQ(s->Lijnen().regels.back(), (Regel{1, -10003, int(WedstrijdType::Extern), 0, {}, true}));
     EXPECT_FALSE(s->Afwezig(1, 2)); // paired already: refused with a message
     EXPECT_EQ(ui.messages.size(), 1u);
     // A line opened by hand is completed by the reason, also a team/board reason.
@@ -145,10 +146,10 @@ TEST_F(Sessie, AbsencesByHandKeepTheirReasonsAndTheOpenLineIsTrackedExplicitly)
     EXPECT_FALSE(s->Wissel(0)); // not while a line is open
     ASSERT_TRUE(s->Afwezig(3, 10004));
     EXPECT_FALSE(s->Lijnen().open);
-    EXPECT_EQ(s->Lijnen().regels.back(), (Regel{2, -10004, soort::Extern, 0, {}, true}));
+    EXPECT_EQ(s->Lijnen().regels.back(), (Regel{2, -10004, int(WedstrijdType::Extern), 0, {}, true}));
     ASSERT_TRUE(s->PlaatsHandmatig(4));
     ASSERT_TRUE(s->PlaatsHandmatig(3));
-    EXPECT_EQ(s->Lijnen().regels.back(), (Regel{4, 3, soort::Partij, 0, {}, true}));
+    EXPECT_EQ(s->Lijnen().regels.back(), (Regel{4, 3, int(WedstrijdType::Partij), 0, {}, true}));
     ASSERT_TRUE(s->Wissel(2));
     EXPECT_EQ(s->Lijnen().regels.back().Witspeler, 3);
     EXPECT_EQ(s->Opslaan().afloop, IndelingSessie::Afloop::Opgeslagen);
@@ -159,20 +160,20 @@ TEST_F(Sessie, UnpairedMembersAreAskedAboutAndARoundWithoutGamesIsEnteredAtOnce)
 {
     Spelers(3);
     auto s = Open();
-    ASSERT_TRUE(s->Afwezig(1, soort::Afgezegd));
+    ASSERT_TRUE(s->Afwezig(1, int(WedstrijdType::Afgezegd)));
     ui.answers = {Answer::No};
     EXPECT_EQ(s->Opslaan().afloop, IndelingSessie::Afloop::NietOpgeslagen);
     EXPECT_EQ(ui.questions.size(), 1u);
     EXPECT_TRUE(ui.questions[0].startsWith("V2 N2 "));
     EXPECT_TRUE(Opgeslagen(1).empty());
 
-    ASSERT_TRUE(s->Afwezig(2, soort::Vrijgesteld));
-    ASSERT_TRUE(s->Afwezig(3, soort::Oneven));
+    ASSERT_TRUE(s->Afwezig(2, int(WedstrijdType::Vrijgesteld)));
+    ASSERT_TRUE(s->Afwezig(3, int(WedstrijdType::Oneven)));
     const auto opslag = s->Opslaan();
     EXPECT_EQ(opslag.afloop, IndelingSessie::Afloop::Opgeslagen);
     EXPECT_TRUE(opslag.geenPartijen);
     EXPECT_EQ(t.db.count("RndUitsl", {{"Jaar", 2024}, {"Groep", 1}, {"Ronde", 1}}), 3);
-    EXPECT_EQ(t.db.scalar("SELECT WedstrijdType FROM RndUitsl WHERE Lidnummer = 2").toInt(), soort::Vrijgesteld);
+    EXPECT_EQ(t.db.scalar("SELECT WedstrijdType FROM RndUitsl WHERE Lidnummer = 2").toInt(), int(WedstrijdType::Vrijgesteld));
     EXPECT_EQ(Teller("LaatstIngevoerdeRonde"), 1);
     EXPECT_EQ(Teller("Sorteren"), 1);
 }
@@ -183,8 +184,8 @@ TEST_F(Sessie, AnIncompletePairingStoredAfterYesIsOnlyStored)
 {
     Spelers(3);
     auto s = Open();
-    ASSERT_TRUE(s->Afwezig(1, soort::Afgezegd));
-    ASSERT_TRUE(s->Afwezig(2, soort::Vrijgesteld));
+    ASSERT_TRUE(s->Afwezig(1, int(WedstrijdType::Afgezegd)));
+    ASSERT_TRUE(s->Afwezig(2, int(WedstrijdType::Vrijgesteld)));
     ui.answers = {Answer::Yes};
     const auto opslag = s->Opslaan();
     EXPECT_EQ(opslag.afloop, IndelingSessie::Afloop::Opgeslagen);
@@ -241,8 +242,8 @@ TEST_F(Sessie, AFailedStoreLeavesTheEarlierPairingAndCounters)
 
     auto weer = Open();
     ASSERT_TRUE(weer->Opnieuw());
-    ASSERT_TRUE(weer->Afwezig(1, soort::Afgezegd));
-    ASSERT_TRUE(weer->Afwezig(40000, soort::Afgezegd)); // does not fit its column: the insert fails
+    ASSERT_TRUE(weer->Afwezig(1, int(WedstrijdType::Afgezegd)));
+    ASSERT_TRUE(weer->Afwezig(40000, int(WedstrijdType::Afgezegd))); // does not fit its column: the insert fails
     ui.answers = {Answer::Yes};
     EXPECT_EQ(weer->Opslaan().afloop, IndelingSessie::Afloop::NietOpgeslagen);
     EXPECT_EQ(Opgeslagen(1), rijen);
@@ -339,7 +340,7 @@ TEST_F(Sessie, CommandsRefuseWhatTheRoundDoesNotAllow)
     // The withdrawals of the last entered round become absence lines, once.
     auto s = Open();
     EXPECT_TRUE(s->AfzeggingenVorigeRonde());
-    EXPECT_EQ(s->Lijnen().regels.back(), (Regel{2, 0, soort::Afgezegd}));
+    EXPECT_EQ(s->Lijnen().regels.back(), (Regel{2, 0, int(WedstrijdType::Afgezegd)}));
     EXPECT_FALSE(s->AfzeggingenVorigeRonde());
     EXPECT_EQ(s->Lijnen().regels.size(), 1u);
     EXPECT_FALSE(s->Wissel(0)); // an absence line has no colours to exchange
@@ -410,12 +411,12 @@ TEST_F(Sessie, StoredLinesAreNumberedWithoutGapsAndReadBackAsMadeWhateverTheMeth
         s->Open(1, methode);
         s->Opnieuw();
         if (keer % 3 == 0)
-            s->Afwezig(5 + keer % 4, soort::Afgezegd);
+            s->Afwezig(5 + keer % 4, int(WedstrijdType::Afgezegd));
         ZaadRandom r(std::uint64_t(keer) + 1);
         const bool gemaakt = s->Maak(r);
         // Storing asks about the first unpaired member, when a failed method left one.
         if (std::any_of(s->Deelnemers().begin(), s->Deelnemers().end(),
-                        [&](const Deelnemer& d) { return !s->Lijnen().Ingedeeld(d.Lidnummer); }))
+                        [&](const IndelingsLid& d) { return !s->Lijnen().Ingedeeld(d.Lidnummer); }))
             ui.answers = {Answer::Yes};
         ASSERT_EQ(s->Opslaan().afloop, IndelingSessie::Afloop::Opgeslagen) << keer;
         const auto rijen = Opgeslagen(1);
@@ -424,7 +425,7 @@ TEST_F(Sessie, StoredLinesAreNumberedWithoutGapsAndReadBackAsMadeWhateverTheMeth
         EXPECT_EQ(rijen.size(), s->Lijnen().regels.size()) << keer;
         if (gemaakt)
             for (const Regel& l : s->Lijnen().regels)
-                EXPECT_FALSE(l.Wedstrijd == soort::Partij && ((l.Witspeler == 1 && l.ZwartSpeler == 2)
+                EXPECT_FALSE(l.Wedstrijd == WedstrijdType::Partij && ((l.Witspeler == 1 && l.ZwartSpeler == 2)
                                                               || (l.Witspeler == 2 && l.ZwartSpeler == 1)))
                     << keer;
         auto terug = Open(1);

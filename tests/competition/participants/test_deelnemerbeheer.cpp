@@ -1,4 +1,5 @@
 // Taking participants out, the members who may join, copying ratings and the overview.
+#include "app/records/competitiecodes.h"
 #include "deelnemerhulp.h"
 
 #include "competition/participants/deelnemerbeheer.h"
@@ -142,7 +143,7 @@ TEST_F(DeelnemerTest, TheOverviewShowsPercentagesAndDecimalsOfTheCompetition)
 
     competitie().PuntenRemise = 1;
     competitie().PuntenWinst = 2;
-    competitie().PuntenSysteem = standings::Keizer;
+    competitie().PuntenSysteem = int(PuntenSysteem::Keizer);
     o = LeesOverzicht(p, 1, 1);
     EXPECT_EQ(o.waarden[OvPunten], QStringLiteral("     3"));
     EXPECT_EQ(o.waarden[OvSonnebornBerger], QString());

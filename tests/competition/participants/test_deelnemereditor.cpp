@@ -1,4 +1,5 @@
 // The participant editor's proposals and its save, on a real database.
+#include "app/records/competitiecodes.h"
 #include "deelnemerhulp.h"
 
 #include "competition/participants/deelnemereditor.h"
@@ -49,7 +50,7 @@ TEST_F(EditorTest, ANewMemberIsProposedWithTheNextNumberHisRatingAndTheNextRound
 TEST_F(EditorTest, AnAlkmaarRatingGivesValueBarrierPointsAndSubgroup)
 {
     TGroepgegRij& c = competitie();
-    c.PuntenSysteem = standings::Alkmaar;
+    c.PuntenSysteem = int(PuntenSysteem::Alkmaar);
     c.HoogsteWaardeAlkmaar = 20;
     c.WaardeVerschil = 1;
     c.RatingWaardeMaxRating = 4;
@@ -229,7 +230,7 @@ TEST_F(EditorTest, AStandingReasonStandsForEveryRoundStillToBePlayed)
     EXPECT_EQ(ToonDeelnemer(p, 1, 1).invoer.Reden, 15);
 
     in = bestaand(1);
-    in.Reden = GeenReden;
+    in.Reden = GeenAfwReden;
     ASSERT_TRUE(SlaDeelnemerOp(p, 1, 1, in).opgeslagen);
     EXPECT_TRUE(rondes().empty());
 

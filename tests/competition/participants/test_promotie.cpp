@@ -1,6 +1,7 @@
 // Promotion and relegation between a Swiss and an Alkmaar competition: the start values the moved
 // players get, and every refused step (a check, a No, a database refusal) leaving both competitions
 // as they were.
+#include "app/records/competitiecodes.h"
 #include "teamshulp.h"
 
 #include "competition/participants/promotie.h"
@@ -25,13 +26,13 @@ TEST(Promotie, StartWaardenUitDeGespeeldeRonden)
         std::optional<int> startWaarde;
     };
     const Geval gevallen[] = {
-        {standings::Zwitsers, 5, 9, 0, false, 1, 0, 1800, 1, 5, 5.0, std::nullopt},
-        {standings::Zwitsers, 0, 9, 0, false, 0.5, 0, 1800, 1, 0, 0.0, std::nullopt},
-        {standings::Alkmaar, 4, 9, 0, false, 0, 2, 2400, 1, 4, 144.0, 40},
-        {standings::Alkmaar, 4, 9, 0, false, 0, 2, 2250, 1, 4, 128.0, 36},
-        {standings::Zwitsers, 13, 20, 2, true, 1, 0, 1800, 11, 3, 3.0, std::nullopt},
-        {standings::Zwitsers, 13, 20, 2, false, 1, 0, 1800, 1, 13, 13.0, std::nullopt},
-        {standings::Keizer, 13, 20, 2, true, 1, 0, 1800, 11, 3, std::nullopt, std::nullopt},
+        {int(PuntenSysteem::Zwitsers), 5, 9, 0, false, 1, 0, 1800, 1, 5, 5.0, std::nullopt},
+        {int(PuntenSysteem::Zwitsers), 0, 9, 0, false, 0.5, 0, 1800, 1, 0, 0.0, std::nullopt},
+        {int(PuntenSysteem::Alkmaar), 4, 9, 0, false, 0, 2, 2400, 1, 4, 144.0, 40},
+        {int(PuntenSysteem::Alkmaar), 4, 9, 0, false, 0, 2, 2250, 1, 4, 128.0, 36},
+        {int(PuntenSysteem::Zwitsers), 13, 20, 2, true, 1, 0, 1800, 11, 3, 3.0, std::nullopt},
+        {int(PuntenSysteem::Zwitsers), 13, 20, 2, false, 1, 0, 1800, 1, 13, 13.0, std::nullopt},
+        {int(PuntenSysteem::Keizer), 13, 20, 2, true, 1, 0, 1800, 11, 3, std::nullopt, std::nullopt},
     };
     for (const Geval& g : gevallen) {
         TGroepgegRij doel;
@@ -62,7 +63,7 @@ struct PromotieTest : TeamTest {
     PromotieTest()
     {
         TGroepgegRij& T = competitie(1);
-        T.PuntenSysteem = standings::Alkmaar;
+        T.PuntenSysteem = int(PuntenSysteem::Alkmaar);
         T.LaatstIngevoerdeRonde = T.LaatstIngedeeldeRonde = 4;
         T.HoogsteWaardeAlkmaar = 40;
         T.WaardeVerschil = 2;
@@ -70,7 +71,7 @@ struct PromotieTest : TeamTest {
         T.FactorNietGespRonden = 2;
         bewaarCompetitie(1);
         TGroepgegRij& S = competitie(2);
-        S.PuntenSysteem = standings::Zwitsers;
+        S.PuntenSysteem = int(PuntenSysteem::Zwitsers);
         S.LaatstIngevoerdeRonde = S.LaatstIngedeeldeRonde = 5;
         S.PuntenRemise = 1;
         S.AantalTePromoveren = 2;

@@ -1,4 +1,5 @@
 // The competition players list: its rows, and the text and HTML files the kit writes from them.
+#include "app/records/competitiecodes.h"
 #include "deelnemerhulp.h"
 
 #include "app/listkit/listwriters.h"
@@ -55,7 +56,7 @@ TEST_F(SpelerslijstTest, TheRowsOfTheList)
     EXPECT_EQ(l.rijen[2].cellen[KolVanafRonde], QString());                // not playing
 
     // In a Keizer competition the column shows start values, nothing for 0.
-    competitie().PuntenSysteem = standings::Keizer;
+    competitie().PuntenSysteem = int(PuntenSysteem::Keizer);
     EXPECT_EQ(LeesSpelersLijst(p, 1, 9, 12).rijen[0].cellen[KolWaarde], QString());
 }
 

@@ -1,5 +1,6 @@
 // The result lines of the results entry: choosing members, results, absences, swapping, removing
 // and the checks before storing, each refusal with its message number.
+#include "app/records/competitiecodes.h"
 #include "competition/results/regelmodel.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ TEST_F(Model, LedenKiezenMaaktPartijen)
     ASSERT_TRUE(m->Selecteer(2));
     EXPECT_TRUE(m->NieuweRegel());
     EXPECT_EQ(regel(0).ZwartSpeler, 2);
-    EXPECT_EQ(regel(0).Wedstrijd, WedstrijdIntern);
+    EXPECT_EQ(regel(0).Wedstrijd, int(WedstrijdType::Partij));
     EXPECT_EQ(regel(0).VorigeRonde, 3);
     EXPECT_EQ(regel(0).Vorigekleur, QStringLiteral("Z"));
     EXPECT_TRUE(m->Gewijzigd());
@@ -82,17 +83,17 @@ TEST_F(Model, UitslagenZettenDeSoortEnGaanDoor)
     partij(3, 4);
     m->ZetHuidig(0);
     ASSERT_TRUE(m->VulUitslag(Uitslag::WinstRegl, 2, 1));
-    EXPECT_EQ(regel(0).Wedstrijd, WedstrijdReglWinst);
+    EXPECT_EQ(regel(0).Wedstrijd, int(WedstrijdType::ReglementairGewonnen));
     EXPECT_EQ(m->Huidig(), 1);
     m->ZetHuidig(0);
     ASSERT_TRUE(m->VulUitslag(Uitslag::Winst, 2, 1));
-    EXPECT_EQ(regel(0).Wedstrijd, WedstrijdIntern);
+    EXPECT_EQ(regel(0).Wedstrijd, int(WedstrijdType::Partij));
     EXPECT_EQ(regel(0).Score, 2);
     ASSERT_TRUE(m->VulUitslag(Uitslag::NulNulRegl, 0, 0));
-    EXPECT_EQ(regel(1).Wedstrijd, WedstrijdReglVerlies);
+    EXPECT_EQ(regel(1).Wedstrijd, int(WedstrijdType::ReglementairVerloren));
     EXPECT_EQ(m->Huidig(), 1); // the last line stays current
     ASSERT_TRUE(m->VulUitslag(Uitslag::Geen, 0, 0));
-    EXPECT_EQ(regel(1).Wedstrijd, WedstrijdIntern);
+    EXPECT_EQ(regel(1).Wedstrijd, int(WedstrijdType::Partij));
     EXPECT_EQ(regel(1).uitslag, Uitslag::Geen);
 }
 
@@ -101,7 +102,7 @@ TEST_F(Model, ExternePartijMetHetLidOpZwartHoudtZijnEigenScore)
     UitslagRegel ext;
     ext.Witspeler = 0;
     ext.ZwartSpeler = 5;
-    ext.Wedstrijd = WedstrijdExtern;
+    ext.Wedstrijd = int(WedstrijdType::Extern);
     m->Laad({ext}, {5});
     ASSERT_TRUE(m->VulUitslag(Uitslag::Winst, 2, 1));
     EXPECT_EQ(regel(0).Score, 0);
@@ -132,19 +133,19 @@ TEST_F(Model, WeigeringenMetHunMelding)
          [](RegelModel& m) { return m.VulUitslag(Uitslag::Winst, 2, 1); }, 17},
         {"a line waits for black", [](Model& t) { t.m->Selecteer(1); },
          [](RegelModel& m) { return m.VulUitslag(Uitslag::Winst, 2, 1); }, 7},
-        {"default result on an external game", [&](Model& t) { t.m->Laad({absentie(1, WedstrijdExtern)}, {1}); },
+        {"default result on an external game", [&](Model& t) { t.m->Laad({absentie(1, int(WedstrijdType::Extern))}, {1}); },
          [](RegelModel& m) { return m.VulUitslag(Uitslag::WinstRegl, 2, 1); }, 15},
-        {"result on apologies", [&](Model& t) { t.m->Laad({absentie(1, WedstrijdAfgezegd)}, {1}); },
+        {"result on apologies", [&](Model& t) { t.m->Laad({absentie(1, int(WedstrijdType::Afgezegd))}, {1}); },
          [](RegelModel& m) { return m.VulUitslag(Uitslag::Winst, 2, 1); }, 15},
         {"apologies in a team competition", [](Model& t) { t.c.AantalBordenPerpartij = 4; t.maak(); },
-         [](RegelModel& m) { return m.Afwezig(WedstrijdAfgezegd, QStringLiteral("A"), {1}); }, 21},
+         [](RegelModel& m) { return m.Afwezig(int(WedstrijdType::Afgezegd), QStringLiteral("A"), {1}); }, 21},
         {"a game with black cannot become an absence", [](Model& t) { t.partij(1, 2); },
-         [](RegelModel& m) { return m.Afwezig(WedstrijdAfgezegd, QStringLiteral("A"), {2}); }, 6},
+         [](RegelModel& m) { return m.Afwezig(int(WedstrijdType::Afgezegd), QStringLiteral("A"), {2}); }, 6},
         {"kind change with internal and external games", [&](Model& t) {
              t.c.InterneplusExterneUislagenPerRonde = true;
              t.maak();
-             t.m->Laad({absentie(1, WedstrijdAfgezegd)}, {1}); },
-         [](RegelModel& m) { return m.Afwezig(WedstrijdOneven, QStringLiteral("B"), {1}); }, 22},
+             t.m->Laad({absentie(1, int(WedstrijdType::Afgezegd))}, {1}); },
+         [](RegelModel& m) { return m.Afwezig(int(WedstrijdType::Oneven), QStringLiteral("B"), {1}); }, 22},
         {"swap while a line waits", [](Model& t) { t.partij(1, 2); t.m->Selecteer(3); },
          [](RegelModel& m) { return m.Wissel(); }, 7},
     };
@@ -162,16 +163,16 @@ TEST_F(Model, WeigeringenMetHunMelding)
 TEST_F(Model, AfwezighedenVoorGeselecteerdeLeden)
 {
     // Three members at once, then the bye of one of them changes his line.
-    ASSERT_TRUE(m->Afwezig(WedstrijdAfgezegd, QStringLiteral("Afgezegd"), {1, 2, 3}));
+    ASSERT_TRUE(m->Afwezig(int(WedstrijdType::Afgezegd), QStringLiteral("Afgezegd"), {1, 2, 3}));
     ASSERT_EQ(m->Regels().size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(regel(i).Wedstrijd, WedstrijdAfgezegd);
+        EXPECT_EQ(regel(i).Wedstrijd, int(WedstrijdType::Afgezegd));
         EXPECT_EQ(regel(i).Witspeler, i + 1);
         EXPECT_EQ(regel(i).Reden, QStringLiteral("Afgezegd"));
     }
-    ASSERT_TRUE(m->Afwezig(WedstrijdOneven, QStringLiteral("Oneven"), {2}));
+    ASSERT_TRUE(m->Afwezig(int(WedstrijdType::Oneven), QStringLiteral("Oneven"), {2}));
     EXPECT_EQ(m->Regels().size(), 3u);
-    EXPECT_EQ(regel(1).Wedstrijd, WedstrijdOneven);
+    EXPECT_EQ(regel(1).Wedstrijd, int(WedstrijdType::Oneven));
     EXPECT_EQ(regel(1).Bordpunten, 1); // a bye worth a win earns its board point
     // A bye takes board points only.
     m->ZetHuidig(1);
@@ -181,15 +182,15 @@ TEST_F(Model, AfwezighedenVoorGeselecteerdeLeden)
 
     // A team/board reason: an external game against it.
     ASSERT_TRUE(m->Afwezig(10003, QStringLiteral("Team 1 bord 3"), {4}));
-    EXPECT_EQ(regel(3).Wedstrijd, WedstrijdExtern);
+    EXPECT_EQ(regel(3).Wedstrijd, int(WedstrijdType::Extern));
     EXPECT_EQ(regel(3).ZwartSpeler, -10003);
 
     // The line waiting for black becomes its white player's absence.
     ASSERT_TRUE(m->Selecteer(5));
-    ASSERT_TRUE(m->Afwezig(WedstrijdVrijgesteld, QStringLiteral("Vrij"), {6}));
+    ASSERT_TRUE(m->Afwezig(int(WedstrijdType::Vrijgesteld), QStringLiteral("Vrij"), {6}));
     EXPECT_TRUE(m->NieuweRegel());
     EXPECT_EQ(regel(4).Witspeler, 5);
-    EXPECT_EQ(regel(4).Wedstrijd, WedstrijdVrijgesteld);
+    EXPECT_EQ(regel(4).Wedstrijd, int(WedstrijdType::Vrijgesteld));
     EXPECT_EQ(m->Regels().size(), 5u);
 }
 
@@ -200,14 +201,14 @@ TEST_F(Model, ExternNaastInternMetDeOptie)
     partij(1, 2);
     // The open line of member 3 becomes his external game; he can still be paired internally.
     ASSERT_TRUE(m->Selecteer(3));
-    ASSERT_TRUE(m->Afwezig(WedstrijdExtern, QStringLiteral("Extern"), {}));
-    EXPECT_EQ(regel(1).Wedstrijd, WedstrijdExtern);
+    ASSERT_TRUE(m->Afwezig(int(WedstrijdType::Extern), QStringLiteral("Extern"), {}));
+    EXPECT_EQ(regel(1).Wedstrijd, int(WedstrijdType::Extern));
     EXPECT_TRUE(m->NieuweRegel());
-    EXPECT_FALSE(m->LidInLijst(3, WedstrijdIntern));
-    EXPECT_TRUE(m->LidInLijst(3, WedstrijdExtern));
+    EXPECT_FALSE(m->LidInLijst(3, int(WedstrijdType::Partij)));
+    EXPECT_TRUE(m->LidInLijst(3, int(WedstrijdType::Extern)));
     EXPECT_EQ(m->VolgendLid(1), 2);
     partij(3, 4);
-    EXPECT_TRUE(m->LidInLijst(3, WedstrijdIntern));
+    EXPECT_TRUE(m->LidInLijst(3, int(WedstrijdType::Partij)));
 }
 
 TEST_F(Model, WisselenEnVerwijderen)
@@ -219,7 +220,7 @@ TEST_F(Model, WisselenEnVerwijderen)
     ASSERT_TRUE(m->Wissel());
     EXPECT_EQ(regel(0).Witspeler, 2);
     EXPECT_EQ(regel(0).uitslag, Uitslag::VerliesRegl); // the win by default stays with member 1
-    EXPECT_EQ(regel(0).Wedstrijd, WedstrijdReglVerlies);
+    EXPECT_EQ(regel(0).Wedstrijd, int(WedstrijdType::ReglementairVerloren));
     EXPECT_EQ(regel(0).Score, 0);
 
     // Removing the open line abandons it; the next member starts a new line.
@@ -243,7 +244,7 @@ TEST_F(Model, TwijfelsVoorHetOpslaan)
     EXPECT_EQ(t.lid, 3);
     t = m->EersteTwijfel({3, 4, 5});
     EXPECT_EQ(t.lid, 6);
-    ASSERT_TRUE(m->Afwezig(WedstrijdAfgezegd, QStringLiteral("A"), {3, 4, 5, 6}));
+    ASSERT_TRUE(m->Afwezig(int(WedstrijdType::Afgezegd), QStringLiteral("A"), {3, 4, 5, 6}));
     EXPECT_TRUE(m->EersteTwijfel({}).geen());
 }
 

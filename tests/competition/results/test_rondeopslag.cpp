@@ -1,5 +1,6 @@
-// Storing, reloading, undoing, deleting and copying rounds on a real database, with failures
-// injected midway that must leave everything as it was.
+// Storing, reloading, deleting and copying rounds on a real database, with failures injected
+// midway that must leave everything as it was. Putting stored rounds back is the session's
+// (test_uitslagensessie.cpp).
 #include "competition/results/rondeopslag.h"
 #include "uitslaghulp.h"
 
@@ -26,7 +27,7 @@ struct RondeOpslag : UitslagTest {
         return {Regel(1, 2, 0, Uitslag::Winst), Regel(3, 4, 0, Uitslag::RemiseAfgebroken),
                 Regel(5, 6, 6, Uitslag::NulNulRegl), Regel(-10011, 7, 1, Uitslag::Verlies, 2), Regel(8, 0, 2)};
     }
-    bool slaOp(const RondeInvoer& i, SessieHerstel* h = nullptr) { return SlaRondeOp(p, i, h, &diensten); }
+    bool slaOp(const RondeInvoer& i) { return SlaRondeOp(p, i, &diensten); }
 };
 
 TEST_F(RondeOpslag, RondeSchrijftBeideKantenVanElkePartijEnVerhoogtDeTellers)
@@ -173,62 +174,6 @@ TEST_F(RondeOpslag, KnockoutZetVerliezersUitDeCompetitieAlsDeRondeCompleetIs)
     const bool verwacht[] = {true, false, false, true, true, false, true, false};
     for (int lid = 1; lid <= 8; ++lid)
         EXPECT_EQ(speelt(lid), verwacht[lid - 1]) << "member " << lid;
-}
-
-TEST_F(RondeOpslag, AnnulerenZetElkeRondeVanDeSessieTerug)
-{
-    ASSERT_TRUE(slaOp(invoer(1, volleRonde())));
-    indeling(2, 1, 1, 2, 0);
-    indeling(3, 1, 3, 4, 0);
-    competitie().LaatstIngedeeldeRonde = 3;
-    competitie().KnockoutCompetitie = true;
-    competitie().Sorteren = false;
-    bewaarCompetitie();
-    const V ronde1 = rijen(1);
-    const TGroepgegRij c = competitie();
-
-    SessieHerstel herstel;
-    // Round 1 corrected, round 3 entered (round 2 filled in without results), round 3 corrected again.
-    auto gewijzigd = volleRonde();
-    gewijzigd[0] = Regel(1, 2, 0, Uitslag::Verlies);
-    ASSERT_TRUE(slaOp(invoer(1, gewijzigd), &herstel));
-    RondeInvoer r3 = invoer(3, {Regel(3, 4, 0, Uitslag::Winst), Regel(5, 6, 0, Uitslag::Winst), Regel(7, 8, 0, Uitslag::Winst),
-                                Regel(1, 2, 0, Uitslag::Winst)});
-    ASSERT_TRUE(slaOp(r3, &herstel));
-    r3.regels[0] = Regel(3, 4, 0, Uitslag::Verlies);
-    ASSERT_TRUE(slaOp(r3, &herstel));
-    ASSERT_FALSE(rijen(2).empty());
-    ASSERT_EQ(competitie().LaatstIngevoerdeRonde, 3);
-
-    ASSERT_TRUE(herstel.Herstel(p));
-    EXPECT_EQ(rijen(1), ronde1);
-    EXPECT_TRUE(rijen(2).empty());
-    EXPECT_TRUE(rijen(3).empty());
-    EXPECT_FALSE(LeesRondeGegevens(p.db, Jaar, 1, 3).Bestaat);
-    EXPECT_EQ(p.db.count(QStringLiteral("Indeling"), {{"Ronde", 3}}), 1);
-    EXPECT_EQ(p.db.count(QStringLiteral("Indeling"), {{"Ronde", 1}}), 5);
-    for (int lid = 1; lid <= 8; ++lid)
-        EXPECT_TRUE(p.db.findRow(QStringLiteral("LedenGrp"), {{"Lidnummer", lid}, {"Groep", 1}})->getBool(u"Speelt")) << lid;
-    TGroepgegRij terug = c;
-    terug.Sorteren = true; // the rows changed twice: the standings must follow them again
-    EXPECT_EQ(competitie(), terug);
-    EXPECT_EQ(opgeslagen(), terug);
-    EXPECT_TRUE(herstel.Leeg());
-}
-
-TEST_F(RondeOpslag, AnnulerenDatMisluktLaatAllesStaan)
-{
-    SessieHerstel herstel;
-    ASSERT_TRUE(slaOp(invoer(1, volleRonde()), &herstel));
-    const V ronde1 = rijen(1);
-    const TGroepgegRij c = competitie();
-    p.db.exec(QStringLiteral("Create Trigger weiger Before Delete On Indeling Begin Select Raise(Abort, 'refused for the test'); End"));
-    EXPECT_FALSE(herstel.Herstel(p));
-    EXPECT_EQ(rijen(1), ronde1);
-    EXPECT_EQ(competitie(), c);
-    EXPECT_EQ(opgeslagen(), c);
-    EXPECT_FALSE(herstel.Leeg());
-    ASSERT_EQ(ui.messages.size(), 1u);
 }
 
 TEST_F(RondeOpslag, RondenVerwijderen)

@@ -1,4 +1,5 @@
 // Reading a round back into lines, and the results list as text and HTML.
+#include "app/records/competitiecodes.h"
 #include "competition/results/rondeopslag.h"
 #include "competition/results/rondeweergave.h"
 #include "app/listkit/listwriters.h"
@@ -39,7 +40,7 @@ TEST_F(Weergave, OpgeslagenRondeLeestTerugZoalsHijWasIngevoerd)
     bewaarCompetitie();
     regels.push_back(extern_);
     RondeInvoer i{1, 1, regels, {1, 2, 3, 4, 5, 6, 7, 8}, {}};
-    ASSERT_TRUE(SlaRondeOp(p, i, nullptr, nullptr));
+    ASSERT_TRUE(SlaRondeOp(p, i, nullptr));
     p.db.exec(QStringLiteral("Update RndUitsl Set LidnummerTegenstander = Null Where Lidnummer = 2 and WedstrijdType = 1"));
 
     // Read back in the lists' order: rows without opponent, then by kind and sequence number.
@@ -72,14 +73,14 @@ TEST_F(Weergave, IndelingWordtRegels)
     EXPECT_EQ(regels[1].ZwartSpeler, 3);
     EXPECT_EQ(regels[1].Reden, p.Woord(18));
     EXPECT_EQ(regels[2].Reden, p.Woord(13));
-    EXPECT_EQ(regels[2].Wedstrijd, WedstrijdOneven);
+    EXPECT_EQ(regels[2].Wedstrijd, int(WedstrijdType::Oneven));
 }
 
 TEST_F(Weergave, LedenlijstVolgtSpeeltRijEnStartronde)
 {
     p.db.updateRows(QStringLiteral("LedenGrp"), {{"Lidnummer", 2}, {"Groep", 1}}, {{"Speelt", false}});
     p.db.updateRows(QStringLiteral("LedenGrp"), {{"Lidnummer", 4}, {"Groep", 1}}, {{"RondeVanStartPunten", 4}});
-    ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 2, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr, nullptr));
+    ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 2, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr));
     auto nummers = [&](int ronde) {
         std::vector<int> n;
         for (const LijstLid& l : LeesLeden(p, 1, ronde))
@@ -103,7 +104,7 @@ TEST_F(Weergave, UitslagenlijstAlsTekstEnHtml)
     p.sel.StartRonde = 1;
     ASSERT_TRUE(SchrijfRondeGegevens(p, 1, 3, RondeGegevens{QDate(2024, 10, 17), QStringLiteral("Ronde 3")}));
     RondeWeergave w(p, 1, teksten, breedtes);
-    regels[4].Reden = w.RedenTekst(WedstrijdExtern, -10011);
+    regels[4].Reden = w.RedenTekst(int(WedstrijdType::Extern), -10011);
     const listkit::ListDescription d = UitslagenLijst(p, w, regels, QStringLiteral(" Ronde 3 "));
     EXPECT_EQ(d.baseFileName, QStringLiteral("C1R3Uitslagen"));
 

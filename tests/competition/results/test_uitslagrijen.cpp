@@ -1,5 +1,6 @@
 // The rows of each kind of result under every scoring system, the board-point rule and the order
 // in which a round's lines are stored.
+#include "app/records/competitiecodes.h"
 #include "competition/results/uitslagrijen.h"
 
 #include <gtest/gtest.h>
@@ -177,16 +178,16 @@ TEST(UitslagRijen, DrempelsVanDeBordpuntenregel)
         c.PuntenOneven = g.punten;
         c.FactorOneven = g.factor;
         c.BordpuntenInclOneven = true;
-        EXPECT_DOUBLE_EQ(BordpuntenZonderPartij(c, WedstrijdOneven), g.verwacht)
+        EXPECT_DOUBLE_EQ(BordpuntenZonderPartij(c, int(WedstrijdType::Oneven)), g.verwacht)
             << "system " << g.systeem << " points " << g.punten << " factor " << g.factor;
     }
     // Kinds that are no free round never earn board points this way.
     TGroepgegRij c = Zwitsers();
-    for (int soort : {int(WedstrijdAfgezegd), int(WedstrijdReglVerlies), int(WedstrijdOverigeReden), 13})
+    for (int soort : {int(int(WedstrijdType::Afgezegd)), int(int(WedstrijdType::ReglementairVerloren)), int(int(WedstrijdType::OverigeReden)), 13})
         EXPECT_EQ(BordpuntenZonderPartij(c, soort), 0) << soort;
     // A new bye line of a team competition starts at the threshold over all boards.
-    EXPECT_EQ(BordpuntenStartwaarde(Team(), WedstrijdOneven), 4);
-    EXPECT_EQ(BordpuntenStartwaarde(Team(), WedstrijdVrijgesteld), 2);
+    EXPECT_EQ(BordpuntenStartwaarde(Team(), int(WedstrijdType::Oneven)), 4);
+    EXPECT_EQ(BordpuntenStartwaarde(Team(), int(WedstrijdType::Vrijgesteld)), 2);
 }
 
 TEST(UitslagRijen, OpslagVolgordeGeeftPartijenDeLaagsteNummers)

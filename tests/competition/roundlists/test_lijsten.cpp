@@ -1,6 +1,7 @@
 // The round and absence lists over a small database: the lines of a round with their marks of
 // earlier meetings, the absences of each kind, the adjourned games of every competition under its
 // own rules, the lists' text and HTML files, and their printed pages.
+#include "app/records/competitiecodes.h"
 #include "competition/roundlists/rondelijsten.h"
 
 #include "app/listkit/listprinter.h"
@@ -111,8 +112,8 @@ TEST_F(Lijsten, RondeUitslagenMetEerdereOntmoetingen)
     EXPECT_EQ(regels[0].VorigeRonde, 5) << "the latest earlier meeting";
     EXPECT_EQ(regels[0].Vorigekleur, "Z");
     EXPECT_EQ(regels[1].VorigeRonde, 0) << "a meeting by default is no earlier game";
-    EXPECT_EQ(regels[2].Wedstrijd, WedstrijdExtern);
-    EXPECT_EQ(regels[3].Wedstrijd, WedstrijdReglWinst);
+    EXPECT_EQ(regels[2].Wedstrijd, int(WedstrijdType::Extern));
+    EXPECT_EQ(regels[3].Wedstrijd, int(WedstrijdType::ReglementairGewonnen));
     EXPECT_EQ(regels[4].Witspeler, 9) << "an external game without opponent after the games";
     EXPECT_EQ(regels[5].Witspeler, 8);
     EXPECT_TRUE(p.db.query(QStringLiteral("Select * From RndUitsl Where LidnummerTegenstander Is Null")).all().empty())
@@ -251,7 +252,7 @@ TEST_F(Lijsten, AfwezigenPerSoort)
     EXPECT_EQ(namen(Afwezigheid::Oneven, true), "0:Speler4:Oneven 5:Speler6:Oneven ") << "once, first";
     EXPECT_EQ(namen(Afwezigheid::Afgezegd, true), "6:Speler1:Afgezegd 6:Speler2:Afgezegd ");
     EXPECT_EQ(namen(Afwezigheid::Extern), "6:Speler7:Team 2 bord 3 6:Speler8:Extern ");
-    EXPECT_EQ(namen(Afwezigheid::Overig), "5:Speler4:Vakantie 6:</td><script>x</script>:Onbekende reden ");
+    EXPECT_EQ(namen(Afwezigheid::EigenRedenen), "5:Speler4:Vakantie 6:</td><script>x</script>:Onbekende reden ");
 
     // The list counts rounds from the cycle's first round; a carried-over bye has a blank round.
     v.soort = Afwezigheid::Oneven;

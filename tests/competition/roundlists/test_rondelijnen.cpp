@@ -58,7 +58,7 @@ RondeLijnInvoer Competitie(bool tweeRegels)
     in.BreedteVoornaam = 4;
     in.woord = Woord;
     auto deelnemer = [&](int lid, int volgnr, const char* voornaam, const char* naam) {
-        Deelnemer& d = in.deelnemers[lid];
+        LijnDeelnemer& d = in.deelnemers[lid];
         d.VolgNr = volgnr;
         d.HeeftNaam = true;
         d.Voornaam = QString::fromUtf8(voornaam);

@@ -7,14 +7,17 @@
 
 namespace club::standings::test {
 
+using enum PuntenSysteem;
+using enum WedstrijdType;
+
 struct Competitie {
     StandInvoer in;
 
-    explicit Competitie(int systeem, int rondes = 0)
+    explicit Competitie(PuntenSysteem systeem, int rondes = 0)
     {
         in.Groep = 1;
         in.Jaar = 2026;
-        in.groep.PuntenSysteem = systeem;
+        in.groep.PuntenSysteem = int(systeem);
         in.groep.MaxAantalRonden = 10;
         in.groep.PuntenWinst = 1;
         in.groep.PuntenRemise = 0.5;
@@ -31,9 +34,9 @@ struct Competitie {
         return *this;
     }
 
-    Deelnemer& speler(int lid, const QString& naam = QString(), int rating = 0, const QString& voornaam = QString())
+    StandDeelnemer& speler(int lid, const QString& naam = QString(), int rating = 0, const QString& voornaam = QString())
     {
-        Deelnemer d;
+        StandDeelnemer d;
         d.Lidnummer = lid;
         d.Spelernummer = lid;
         d.StartRating = rating;
@@ -56,6 +59,10 @@ struct Competitie {
         u.Kleur = QString::fromLatin1(kleur);
         in.uitslagen.push_back(u);
         return int(in.uitslagen.size()) - 1;
+    }
+    int rij(int lid, int ronde, WedstrijdType soort, int tegen = 0, int score = 0, const char* kleur = "W")
+    {
+        return rij(lid, ronde, int(soort), tegen, score, kleur);
     }
 
     // An internal game: white's score in half points (2, 1, 0).

@@ -9,7 +9,7 @@ namespace club::standings::test {
 namespace {
 
 // A competition of n players and r rounds with random pairings, results, absences and byes.
-Competitie willekeurig(int systeem, int n, int r, quint32 zaad)
+Competitie willekeurig(PuntenSysteem systeem, int n, int r, quint32 zaad)
 {
     QRandomGenerator rnd(zaad);
     Competitie c(systeem, r);
@@ -37,7 +37,7 @@ Competitie willekeurig(int systeem, int n, int r, quint32 zaad)
     c.in.rating.RatingFactor = 20;
     const QString namen[] = {"Aalders", "Bakker", "Claassen", "Dijkstra", "Evers", "Jansen", "Jan", "de Vries"};
     for (int lid = 1; lid <= n; ++lid) {
-        Deelnemer& d = c.speler(lid, namen[lid % 8], 1200 + int(rnd.bounded(1000)), QString::number(lid % 3));
+        StandDeelnemer& d = c.speler(lid, namen[lid % 8], 1200 + int(rnd.bounded(1000)), QString::number(lid % 3));
         d.StartWaarde = g.HoogsteWaarde - 2 * (lid - 1);
         d.BeginPuntenBeunder = 900 + int(rnd.bounded(400));
         d.RatingwaardeBarrierePunten = 100;
@@ -59,10 +59,10 @@ Competitie willekeurig(int systeem, int n, int r, quint32 zaad)
 
 TEST(Eigenschappen, WillekeurigeCompetities)
 {
-    for (int systeem : {Zwitsers, Keizer, Alkmaar, Beunder}) {
+    for (PuntenSysteem systeem : {Zwitsers, Keizer, Alkmaar, Beunder}) {
         for (quint32 zaad = 1; zaad <= 6; ++zaad) {
             const Competitie c = willekeurig(systeem, 9 + int(zaad), 5 + int(zaad % 3), zaad);
-            SCOPED_TRACE(testing::Message() << "system " << systeem << " seed " << zaad);
+            SCOPED_TRACE(testing::Message() << "system " << int(systeem) << " seed " << zaad);
             const StandUitvoer uit = c.bereken();
 
             // Ranks are a permutation of 1..n of the ranked players; so are the other lists.

@@ -136,7 +136,7 @@ Competitie alkmaar(int rondes)
     g.FactorVerlies = 1;
     g.FactorOneven = 3;
     g.FactorNGBS = 5;
-    Deelnemer& a = c.speler(1, "Aalders", 1800);
+    StandDeelnemer& a = c.speler(1, "Aalders", 1800);
     a.StartWaarde = 26;
     a.RatingwaardeBarrierePunten = 100;
     c.speler(2, "Bakker", 2000).StartWaarde = 30;
@@ -159,9 +159,9 @@ TEST(Alkmaar, PuntenUitWaardeEnFactor)
     // A bye at factor 3 earns the own value; a default win the opponent's value when known.
     Competitie c = alkmaar(2);
     const int bye = c.rij(1, 1, Oneven);
-    const int tegen = c.rij(1, 2, NGBS, 3, 2);
-    c.rij(3, 2, VergetenAfz, 1, 0);
-    const int niemand = c.rij(2, 2, NGBS, 0, 2);
+    const int tegen = c.rij(1, 2, ReglementairGewonnen, 3, 2);
+    c.rij(3, 2, ReglementairVerloren, 1, 0);
+    const int niemand = c.rij(2, 2, ReglementairGewonnen, 0, 2);
     const StandUitvoer uit = c.bereken();
     EXPECT_DOUBLE_EQ(puntenVan(c.in, uit, bye), 26);
     EXPECT_DOUBLE_EQ(puntenVan(c.in, uit, tegen), 28 + 8);

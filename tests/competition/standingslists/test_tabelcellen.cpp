@@ -1,4 +1,5 @@
 // The cells of the cross table and the score table, worked out from rows in memory.
+#include "app/records/competitiecodes.h"
 #include "tabelfixture.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ TEST(StandingsListsCrossTable, PairCells)
     const Geval gevallen[] = {
         {"a win", {Rij(11, 1, 12, 1)}, false, false, false, " 1", 'W'},
         {"a loss with black", {Rij(11, 1, 12, 0, "Z")}, false, false, false, " 0", 'Z'},
-        {"won by default", {Rij(11, 1, 12, 1, "", standings::NGBS)}, false, false, false, "1R", QChar()},
+        {"won by default", {Rij(11, 1, 12, 1, "", int(WedstrijdType::ReglementairGewonnen))}, false, false, false, "1R", QChar()},
         {"paired, no result yet", {zonderUitslag(Rij(11, 1, 12, 0))}, false, false, false, " .", 'W'},
         {"a provisional result that does not count", {voorlopig(Rij(11, 1, 12, 1))}, false, false, false, "", QChar()},
         {"a provisional result that counts", {voorlopig(Rij(11, 1, 12, 1))}, true, false, false, " 1", 'W'},
@@ -117,12 +118,12 @@ TEST(StandingsListsCrossTable, Diagonal)
     in.spelers[0].BeginPunten = 3;
     in.spelers[2].BeginPunten = 5;
     in.uitslagen = {
-        Rij(11, 1, 0, 1, "", standings::Oneven),
-        Rij(11, 2, 0, 0.5, "", standings::Afgezegd, 0.5),
-        Rij(11, 3, 14, 1, "", standings::NGBS),        // in the pair cell against Dirk, not on the diagonal
-        Rij(11, 4, 15, 1, "", standings::NGBS),        // the opponent has no column: on the diagonal
+        Rij(11, 1, 0, 1, "", int(WedstrijdType::Oneven)),
+        Rij(11, 2, 0, 0.5, "", int(WedstrijdType::Afgezegd), 0.5),
+        Rij(11, 3, 14, 1, "", int(WedstrijdType::ReglementairGewonnen)),        // in the pair cell against Dirk, not on the diagonal
+        Rij(11, 4, 15, 1, "", int(WedstrijdType::ReglementairGewonnen)),        // the opponent has no column: on the diagonal
         Rij(11, 5, 12, 1, "W", 0),                     // a game: the pair cell only
-        Rij(12, 2, 0, 1, "", standings::Oneven),
+        Rij(12, 2, 0, 1, "", int(WedstrijdType::Oneven)),
     };
     in.opmaak.CijfersPunten = 1;
     const Kruistabel t = BouwKruistabel(in);
@@ -152,15 +153,15 @@ TEST(StandingsListsScoreTable, RoundCells)
         Rij(11, 1, 12, 1),                                 // before the range
         Rij(11, 3, 12, 1, "W", 0, 2.5),
         zonderUitslag,
-        Rij(11, 6, 0, 1, "", standings::Oneven, 0.5),
-        Rij(11, 6, 0, 0, "", standings::Afgezegd, 0),     // the round's other row, first in key order, stands
-        Rij(11, 7, 0, 0, "", standings::EigenReden + 2, 3),
-        Rij(11, 8, 0, 0, "", standings::EigenReden + 3, 0), // a reason that no longer exists
+        Rij(11, 6, 0, 1, "", int(WedstrijdType::Oneven), 0.5),
+        Rij(11, 6, 0, 0, "", int(WedstrijdType::Afgezegd), 0),     // the round's other row, first in key order, stands
+        Rij(11, 7, 0, 0, "", EigenRedenCode(2), 3),
+        Rij(11, 8, 0, 0, "", EigenRedenCode(3), 0), // a reason that no longer exists
         voorlopigZwart,
-        Rij(12, 4, 0, 1, "", standings::NGBS),
-        Rij(12, 5, 0, 0, "", standings::VergetenAfz),
-        Rij(12, 6, 0, 0, "", standings::Extern),
-        Rij(12, 7, 0, 0, "", standings::Vrijgesteld),
+        Rij(12, 4, 0, 1, "", int(WedstrijdType::ReglementairGewonnen)),
+        Rij(12, 5, 0, 0, "", int(WedstrijdType::ReglementairVerloren)),
+        Rij(12, 6, 0, 0, "", int(WedstrijdType::Extern)),
+        Rij(12, 7, 0, 0, "", int(WedstrijdType::Vrijgesteld)),
         Rij(12, 8, 11, 1, "Z"),
     };
     in.opmaak.MetBordpunten = true;
@@ -198,9 +199,9 @@ TEST(StandingsListsScoreTable, NumbersPerSubgroupAndNotPlayedValue)
     EXPECT_EQ(TabelNummers(spelers, true), (std::vector<int>{1, 2, 1, 2, 3}));
     EXPECT_EQ(TabelNummers(spelers, false), (std::vector<int>{1, 2, 3, 4, 5}));
 
-    EXPECT_EQ(NietGespeeldWaarde(standings::Keizer, 40, 3), 20);
-    EXPECT_EQ(NietGespeeldWaarde(standings::Alkmaar, 30, 1), 22);
-    EXPECT_FALSE(NietGespeeldWaarde(standings::Zwitsers, 30, 1));
+    EXPECT_EQ(NietGespeeldWaarde(int(PuntenSysteem::Keizer), 40, 3), 20);
+    EXPECT_EQ(NietGespeeldWaarde(int(PuntenSysteem::Alkmaar), 30, 1), 22);
+    EXPECT_FALSE(NietGespeeldWaarde(int(PuntenSysteem::Zwitsers), 30, 1));
 }
 
 } // namespace

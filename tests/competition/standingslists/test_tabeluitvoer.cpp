@@ -1,6 +1,7 @@
 // The outputs of the cross table and the score table: golden text and HTML files of a small Keizer
 // and a small Swiss competition with names that need escaping, the pages checked by tidy, and the
 // print models against the list kit's page layout.
+#include "app/records/competitiecodes.h"
 #include "tabelfixture.h"
 
 #include "app/listkit/listwriters.h"
@@ -96,9 +97,9 @@ struct Keizer {
         kruis.opmaak.BreedtePunten = 5;
         auto& r = kruis.uitslagen;
         r = {Rij(11, 1, 12, 40), Rij(12, 1, 11, 0, "Z"), Rij(13, 1, 14, 18.5), Rij(14, 1, 13, 18.5, "Z"),
-             Rij(11, 2, 13, 30, "Z"), Rij(13, 2, 11, 0, "W"), Rij(12, 2, 0, 40, "", standings::Oneven),
-             Rij(14, 2, 0, 0, "", standings::Afgezegd), Rij(11, 3, 14, 28.5, "", standings::NGBS),
-             Rij(14, 3, 11, 0, "", standings::VergetenAfz)};
+             Rij(11, 2, 13, 30, "Z"), Rij(13, 2, 11, 0, "W"), Rij(12, 2, 0, 40, "", int(WedstrijdType::Oneven)),
+             Rij(14, 2, 0, 0, "", int(WedstrijdType::Afgezegd)), Rij(11, 3, 14, 28.5, "", int(WedstrijdType::ReglementairGewonnen)),
+             Rij(14, 3, 11, 0, "", int(WedstrijdType::ReglementairVerloren))};
         auto geen = Rij(12, 3, 13, 0);
         geen.GeenUitslag = true;
         r.push_back(geen);
@@ -130,8 +131,8 @@ struct Zwitsers {
         kruis.opmaak.BreedtePunten = 5;
         Partij(kruis.uitslagen, 1, 21, 22, 1, 1);
         Partij(kruis.uitslagen, 2, 23, 21, 0, 1);
-        kruis.uitslagen.push_back(Rij(22, 2, 0, 1, "", standings::Oneven, 1));
-        kruis.uitslagen.push_back(Rij(23, 1, 0, 0.5, "", standings::EigenReden + 1, 0.5));
+        kruis.uitslagen.push_back(Rij(22, 2, 0, 1, "", int(WedstrijdType::Oneven), 1));
+        kruis.uitslagen.push_back(Rij(23, 1, 0, 0.5, "", EigenRedenCode(1), 0.5));
         kop.titel = QStringLiteral("Kruistabel Zomer \"Open\" seizoen 2025-2026");
         kop.lijstNaam = QStringLiteral("Kruistabel");
         kop.perc = false;
@@ -190,7 +191,7 @@ struct Score {
         Keizer k;
         in.spelers = k.kruis.spelers;
         in.uitslagen = k.kruis.uitslagen;
-        in.uitslagen.push_back(Rij(12, 4, 0, 0, "", standings::EigenReden + 1, 0));
+        in.uitslagen.push_back(Rij(12, 4, 0, 0, "", EigenRedenCode(1), 0));
         in.redenen = {1};
         in.StartRonde = 1;
         in.EindRonde = 5;
@@ -205,7 +206,7 @@ struct Score {
         kop.waardeKop = QStringLiteral("Waarde");
         kop.rondeKop = QStringLiteral("Ronde");
         kop.subgroepWoord = QStringLiteral("Groep");
-        kop.PuntenSysteem = standings::Keizer;
+        kop.PuntenSysteem = int(PuntenSysteem::Keizer);
         kop.FactorNietGespRonden = 3;
         kop.legenda = {QStringLiteral("Legenda"), QStringLiteral("wit"), QStringLiteral("zwart"),
                        QStringLiteral("extern"), QStringLiteral("oneven"), QStringLiteral("afgezegd"),
@@ -224,7 +225,7 @@ TEST(StandingsListsScoreTableOutput, GoldenFilesAndTidy)
         const Scoretabel t = BouwScoretabel(sc.in);
         const QString naam = perSubgroep ? QStringLiteral("score_subgroepen") : QStringLiteral("score_keizer");
         const TabelPrintModel model = ScoretabelPrintModel(t.rondes, s.LetterGrootte, sc.kop.kop,
-                                                           sc.in.opmaak.BreedtePunten, standings::Keizer, true);
+                                                           sc.in.opmaak.BreedtePunten, int(PuntenSysteem::Keizer), true);
         VergelijkGolden(listkit::textList(ScoretabelLijst(t, sc.in.spelers, sc.kop, sc.in.opmaak, model)),
                         naam + ".txt");
         const QByteArray html = ScoretabelHtml(t, sc.in.spelers, sc.kop, sc.in.opmaak, s, sc.startWaarden);
@@ -324,7 +325,7 @@ TEST(StandingsListsPrintCells, ScoreTableColoursValuesAndLegend)
 {
     Score sc;
     const Scoretabel t = BouwScoretabel(sc.in);
-    const TabelPrintModel model = ScoretabelPrintModel(t.rondes, 10, sc.kop.kop, sc.in.opmaak.BreedtePunten, standings::Keizer, true);
+    const TabelPrintModel model = ScoretabelPrintModel(t.rondes, 10, sc.kop.kop, sc.in.opmaak.BreedtePunten, int(PuntenSysteem::Keizer), true);
     const listkit::ListDescription lijst = ScoretabelLijst(t, sc.in.spelers, sc.kop, sc.in.opmaak, model, sc.startWaarden);
     const int vast = 5; // number, first name, name, points, value
     std::set<RondeSoort> soorten;
@@ -404,12 +405,12 @@ TEST(StandingsListsPrintModel, ScoreTableOrientation)
 {
     TabelKop kop;
     // u 8; Swiss rounds 2 characters (16 px), 28u + 8 = 232: 30 rounds 712 portrait, 31 landscape.
-    EXPECT_EQ(ScoretabelPrintModel(30, 10, kop, 4, standings::Zwitsers, false).orientatie, Orientation::Portrait);
-    EXPECT_EQ(ScoretabelPrintModel(31, 10, kop, 4, standings::Zwitsers, false).orientatie, Orientation::Landscape);
+    EXPECT_EQ(ScoretabelPrintModel(30, 10, kop, 4, int(PuntenSysteem::Zwitsers), false).orientatie, Orientation::Portrait);
+    EXPECT_EQ(ScoretabelPrintModel(31, 10, kop, 4, int(PuntenSysteem::Zwitsers), false).orientatie, Orientation::Landscape);
     // Keizer rounds are BreedtePunten wide: 5 characters, 40 px; 13 rounds 752.
-    EXPECT_EQ(ScoretabelPrintModel(12, 10, kop, 5, standings::Keizer, true).orientatie, Orientation::Portrait);
-    EXPECT_EQ(ScoretabelPrintModel(13, 10, kop, 5, standings::Keizer, true).orientatie, Orientation::Landscape);
-    EXPECT_EQ(ScoretabelPrintModel(51, 4, kop, 4, standings::Zwitsers, false).bezwaar, PrintBezwaar::TeVeelKolommen);
+    EXPECT_EQ(ScoretabelPrintModel(12, 10, kop, 5, int(PuntenSysteem::Keizer), true).orientatie, Orientation::Portrait);
+    EXPECT_EQ(ScoretabelPrintModel(13, 10, kop, 5, int(PuntenSysteem::Keizer), true).orientatie, Orientation::Landscape);
+    EXPECT_EQ(ScoretabelPrintModel(51, 4, kop, 4, int(PuntenSysteem::Zwitsers), false).bezwaar, PrintBezwaar::TeVeelKolommen);
 }
 
 // The printed columns the models hand to the list kit end where the models say, so the kit turns
@@ -450,7 +451,7 @@ TEST(StandingsListsPrintModel, RowsPerPageAndSubgroupBands)
         ScoretabelKop kop;
         kop.perSubgroep = perSubgroep;
         const Scoretabel t = BouwScoretabel(in);
-        const TabelPrintModel m = ScoretabelPrintModel(t.rondes, s.LetterGrootte, kop.kop, 4, standings::Zwitsers, false);
+        const TabelPrintModel m = ScoretabelPrintModel(t.rondes, s.LetterGrootte, kop.kop, 4, int(PuntenSysteem::Zwitsers), false);
         return listkit::makePrintLayout(ScoretabelLijst(t, rijen, kop, in.opmaak, m), s);
     };
     const listkit::PrintLayout portret = rijenPerPagina(10, false);

@@ -65,8 +65,32 @@ TEST(MembersUi, TextsInBothLanguages)
         EXPECT_EQ(perioden.windowTitle(), titel(1, 1, 0));
         EXPECT_EQ(LeesObjectTekst(p, 2, 1, 1, 0, &perioden), 0);
         EXPECT_EQ(perioden.MyComboBox1->itemText(3), taal == TaalEngels ? QStringLiteral("All players") : QStringLiteral("Alle spelers"));
+        // The kinds of members in the program's language, in both member dialogs.
+        const bool en = taal == TaalEngels;
+        for (TMyComboBox* soort : {leden.MyComboBox1, lid.MyComboBox1}) {
+            ASSERT_EQ(soort->count(), 5);
+            EXPECT_EQ(soort->itemText(0), en ? QStringLiteral("Senior member") : QStringLiteral("Seniorlid"));
+            EXPECT_EQ(soort->itemText(4), en ? QStringLiteral("Other") : QStringLiteral("Overige"));
+        }
+        for (TMyComboBox* soort : {leden.MyComboBox3, lid.MyComboBox2}) {
+            ASSERT_EQ(soort->count(), 3);
+            EXPECT_EQ(soort->itemText(0), en ? QStringLiteral("Main member") : QStringLiteral("Hoofdlid"));
+            EXPECT_EQ(soort->itemText(2), en ? QStringLiteral("Family member") : QStringLiteral("Gezinslid"));
+        }
         EXPECT_TRUE(o.ui.messages.empty());
     }
+}
+
+// A name that looks like markup shows as it stands in the heading of "Leden toevoegen".
+TEST(MembersUi, ANameShowsAsItStandsInTheHeading)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    Persoon(p, 1, QStringLiteral("Jan"), QStringLiteral("Bos & <b>Zonen</b>"));
+    TLedenToevoegenForm f(p, o.d);
+    f.show();
+    EXPECT_EQ(f.Label1->text(), QStringLiteral("Jan Bos & <b>Zonen</b>"));
+    EXPECT_EQ(f.Label1->textFormat(), Qt::PlainText);
 }
 
 TEST(MembersUi, AddingAPersonAndMakingHimAMember)
@@ -206,6 +230,30 @@ TEST(MembersUi, MembershipPeriodsAreKeptOnCloseAndUndoneOnCancel)
     f.BitBtn4->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(LeesPerioden(p.db, 1), (std::vector<Periode>{{QDate(2020, 1, 1), QDate()}}));
+}
+
+TEST(MembersUi, MembershipPeriodsHoldNoLockWhileTheDialogWaits)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    Persoon(p, 1, QStringLiteral("Jan"), QStringLiteral("Smit"));
+    Lid(p, 1, 1);
+    TLidmaatschapForm f(p, o.d);
+    f.show();
+    f.BitBtn1->click(); // a period from today, kept in memory
+    ASSERT_EQ(f.MyListView2->topLevelItemCount(), 1);
+    EXPECT_TRUE(f.Gewijzigd());
+    EXPECT_TRUE(LeesPerioden(p.db, 1).empty());
+    // Another program writes while the dialog waits for the user.
+    db::Database ander;
+    ander.setBusyTimeout(0);
+    ander.open(p.db.path(), false);
+    EXPECT_NO_THROW(ander.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 2}, {QStringLiteral("Naam"), QStringLiteral("Bos")}}));
+    ander.close();
+    f.BitBtn4->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(LeesPerioden(p.db, 1), (std::vector<Periode>{{p.Vandaag, QDate()}}));
+    EXPECT_TRUE(o.ui.messages.empty());
 }
 
 // A window whose participant editor answers as scripted and records what it was opened on.

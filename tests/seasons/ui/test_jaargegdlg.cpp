@@ -4,13 +4,18 @@
 
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "seasons/competitiebeheer.h"
+#include "seasons/ui/competitiedialogen.h"
 #include "seasons/ui/jaargegdlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -29,6 +34,28 @@ TGroepgegRij OpgeslagenCompetitie(Programma& p, int groep)
     TCompetitiegeg c;
     c.Read(p.db, p.sel, p.Jaargegevens.AantalGroepen);
     return c.Gegevens[groep];
+}
+
+// Runs `stap` on the modal dialog that the next click opens.
+template <class Form>
+void Straks(std::function<void(Form&)> stap)
+{
+    QTimer::singleShot(0, [stap] {
+        auto* f = qobject_cast<Form*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        stap(*f);
+    });
+}
+
+// Adds a competition through the "+" button of the dialog, not the club's own and without the
+// model's players.
+void VoegToe(AlgemeenOmgeving& o, TPagesJaarGegDlg& f)
+{
+    Straks<TCompetitieToevoegenForm>([&o](TCompetitieToevoegenForm& t) {
+        o.ui.answers = {Answer::No, Answer::No};
+        t.BitBtn3Click();
+    });
+    f.BitBtn(8)->click();
 }
 
 } // namespace
@@ -226,6 +253,81 @@ TEST(SeasonsUiJaargeg, AnotherCompetitionAfterTheShownOneIsSaved)
     f.CheckBox(22)->click();
     EXPECT_TRUE(OpgeslagenCompetitie(p, 2).BordpuntenInclOneven);
     EXPECT_TRUE(OpgeslagenCompetitie(p, 2).Sorteren);
+}
+
+TEST(SeasonsUiJaargeg, TheChooserShowsARenameAndTheDialogMovesToACompetitionAdded)
+{
+    for (const auto& [taal, naam] : {std::pair{TaalNederlands, "Competitie 3"}, std::pair{TaalEngels, "Competition 3"}}) {
+        AlgemeenOmgeving o(taal);
+        o.voegCompetitieToe(QStringLiteral("Snelschaak"), true);
+        Programma& p = *o.p;
+        p.sel.HuidigeGroep = 1;
+        TPagesJaarGegDlg f(p, o.d);
+        f.show();
+        // Renamed, and saved on leaving the page: the chooser names it so at once.
+        Typ(f.Edit(57), QStringLiteral("Hoofdgroep"));
+        o.ui.answers.push_back(Answer::Yes);
+        f.PageControl1->setCurrentIndex(1);
+        ASSERT_EQ(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Hoofdgroep"));
+        f.PageControl1->setCurrentIndex(0);
+        ASSERT_EQ(f.MyComboBox(5)->count(), 2);
+        EXPECT_EQ(f.MyComboBox(5)->itemText(0), CompetitieRegels(p.Competitiegegevens, 2)[0]);
+        EXPECT_TRUE(f.MyComboBox(5)->itemText(0).endsWith(QStringLiteral("Hoofdgroep")));
+
+        // Added with "+": named with a capital in the program's language, and the dialog shows it.
+        VoegToe(o, f);
+        ASSERT_EQ(p.Jaargegevens.AantalGroepen, 3);
+        EXPECT_EQ(p.Competitiegegevens.Gegevens[3].CompetitieNaam, QString::fromUtf8(naam));
+        EXPECT_EQ(p.sel.HuidigeGroep, 3);
+        EXPECT_EQ(f.MyComboBox(5)->currentData().toInt(), 3);
+        EXPECT_EQ(f.Edit(57)->text(), QString::fromUtf8(naam));
+        EXPECT_FALSE(f.BitBtn(5)->isEnabled());
+        EXPECT_TRUE(f.BitBtn(4)->isEnabled());
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+}
+
+// "Annuleer" undoes everything the dialog did since it opened: a page saved on the way and a
+// competition added with "+". Having written, the dialog asks first; Yes keeps it all.
+TEST(SeasonsUiJaargeg, CancelUndoesACompetitionAddedAndAPageSavedOnTheWay)
+{
+    for (const Answer antwoord : {Answer::No, Answer::Yes}) {
+        AlgemeenOmgeving o;
+        Programma& p = *o.p;
+        const TGroepgegRij voor = OpgeslagenCompetitie(p, 1);
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM Groepgeg WHERE Jaar = :j");
+        const db::Values jaar{{QStringLiteral("j"), p.sel.HuidigJaar}};
+        {
+            TPagesJaarGegDlg f(p, o.d);
+            f.show();
+            EXPECT_FALSE(f.Gewijzigd());
+            Typ(f.Edit(57), QStringLiteral("Najaar"));
+            o.ui.answers.push_back(Answer::Yes);
+            f.PageControl1->setCurrentIndex(1); // saved on leaving the page
+            f.PageControl1->setCurrentIndex(0);
+            VoegToe(o, f);
+            ASSERT_EQ(p.Jaargegevens.AantalGroepen, 2);
+            EXPECT_TRUE(f.Gewijzigd()) << "nothing unsaved on the pages, but the dialog wrote";
+            o.ui.questions.clear();
+            o.ui.answers.push_back(antwoord);
+            f.BitBtn(3)->click();
+            ASSERT_EQ(o.ui.questions.size(), 1u);
+            EXPECT_EQ(o.ui.questions[0], p.Bericht(1, 3, 1, 0, 72));
+            EXPECT_EQ(f.result(), antwoord == Answer::Yes ? QDialog::Accepted : QDialog::Rejected);
+        }
+        if (antwoord == Answer::No) {
+            EXPECT_EQ(p.db.scalar(sql, jaar).toInt(), 1);
+            EXPECT_EQ(p.Jaargegevens.AantalGroepen, 1);
+            EXPECT_EQ(OpgeslagenCompetitie(p, 1), voor);
+            EXPECT_EQ(p.Competitiegegevens.Gegevens[1].CompetitieNaam, voor.CompetitieNaam);
+            EXPECT_EQ(p.sel.HuidigeGroep, 1);
+        } else {
+            EXPECT_EQ(p.db.scalar(sql, jaar).toInt(), 2);
+            EXPECT_EQ(p.Jaargegevens.AantalGroepen, 2);
+            EXPECT_EQ(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Najaar"));
+        }
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
 }
 
 // F5 and F6 step to the previous and the next competition on the competition page, and stop at the

@@ -7,6 +7,7 @@
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
@@ -198,7 +199,7 @@ TAlgemeenForm::TAlgemeenForm(Programma& p, Diensten& d, QWidget* parent) : QDial
     auto knop = [&](int nr, QStyle::StandardPixmap icoon, const QString& hint) {
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-        b->setIcon(style()->standardIcon(icoon));
+        b->setIcon(StandaardIcoon(this, icoon));
         b->setToolTip(hint);
         b->setFixedSize(Schaal(34), Schaal(30));
         b->setAutoDefault(false);

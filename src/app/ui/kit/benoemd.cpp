@@ -1,6 +1,7 @@
 // Named controls of the edit dialogs.
 #include "benoemd.h"
 
+#include "knopiconen.h"
 #include "mycontrols.h"
 
 #include <QHeaderView>
@@ -14,7 +15,16 @@ QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon)
 {
     auto* k = new QPushButton(ouder);
     k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    k->setIcon(ouder->style()->standardIcon(icoon));
+    k->setIcon(StandaardIcoon(ouder, icoon));
+    k->setAutoDefault(false);
+    return k;
+}
+
+QPushButton* Knop(QWidget* ouder, int nr, const QIcon& icoon)
+{
+    auto* k = new QPushButton(ouder);
+    k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+    k->setIcon(icoon);
     k->setAutoDefault(false);
     return k;
 }
@@ -29,7 +39,9 @@ QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst)
 
 QLabel* Label(QWidget* ouder, int nr, const QString& tekst, QWidget* buddy)
 {
-    auto* l = new QLabel(tekst, ouder);
+    auto* l = new QLabel(ouder);
+    l->setTextFormat(Qt::PlainText); // what it shows is never read as markup
+    l->setText(tekst);
     l->setObjectName(QStringLiteral("Label%1").arg(nr));
     if (buddy)
         l->setBuddy(buddy);

@@ -4,6 +4,7 @@
 
 #include <QStyle>
 
+class QIcon;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,8 +17,12 @@ class TMyListView;
 
 namespace club::benoemd {
 
+// A button with the picture of a standard command (StandaardIcoon: for help the program's own).
 QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon);
+// A button with a picture of the program's own (knopiconen.h: PrintIcoon ...).
+QPushButton* Knop(QWidget* ouder, int nr, const QIcon& icoon);
 QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst);
+// A label that shows its text as plain text, also a name or other data from the database.
 QLabel* Label(QWidget* ouder, int nr, const QString& tekst, QWidget* buddy = nullptr);
 QLineEdit* Edit(QWidget* ouder, int nr);
 // The list of a list dialog: whole rows, alternating colours, the fixed-width letter, no stretched

@@ -287,13 +287,24 @@ void ZetObjectTekst(QWidget* c, const ObjectTekstRegel& regel)
     }
 }
 
-int LeesObjectTekst(db::Database& db, UserInterface& ui, int Taal, int Hmnu, int Mnu, int Smnu, int Prog,
+void PlatteTekst(QWidget* venster)
+{
+    if (!venster)
+        return;
+    if (auto* label = qobject_cast<QLabel*>(venster))
+        label->setTextFormat(Qt::PlainText);
+    for (QLabel* label : venster->findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+}
+
+int LeesObjectTekst(const TekstTabel& teksten, UserInterface& ui, int Taal, int Hmnu, int Mnu, int Smnu, int Prog,
                     QWidget* Sender, const FoutRapport& SaveErrorMsg)
 {
     if (!Sender)
         return 0;
+    PlatteTekst(Sender);
     int ontbreekt = 0;
-    for (const ObjectTekstRegel& regel : LeesObjectTekstRegels(db, Taal, Hmnu, Mnu, Smnu, Prog)) {
+    for (const ObjectTekstRegel& regel : teksten.ObjectTekstRegels(Taal, Hmnu, Mnu, Smnu, Prog)) {
         QWidget* c = nullptr;
         QString naam;
         if (regel.SoortTekstItem == soorttekst::Form) {
@@ -313,7 +324,7 @@ int LeesObjectTekst(db::Database& db, UserInterface& ui, int Taal, int Hmnu, int
         // The user is told only that a text is missing; the developer's log says which.
         qWarning("Form %s (%d,%d,%d,%d) has no control %s", qPrintable(Sender->objectName()), Hmnu, Mnu, Smnu, Prog,
                  qPrintable(naam));
-        const QString bericht = TekstTabel(db).LeesMessageBoxTekst(Taal, 0, 0, 0, 0, 14);
+        const QString bericht = teksten.LeesMessageBoxTekst(Taal, 0, 0, 0, 0, 14);
         if (SaveErrorMsg)
             SaveErrorMsg(bericht);
         ui.message(MessageKind::Warning, bericht);
@@ -337,7 +348,7 @@ void ZetFoutRapport(FoutRapport rapport)
 
 int LeesObjectTekst(Programma& p, int Hmnu, int Mnu, int Smnu, int Prog, QWidget* Sender)
 {
-    return LeesObjectTekst(p.db, p.ui, p.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, Sender, foutRapport());
+    return LeesObjectTekst(p.teksten, p.ui, p.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, Sender, foutRapport());
 }
 
 } // namespace club

@@ -4,8 +4,7 @@
 // LeesObjectTekst with its own text coordinates when it is created or shown.
 #pragma once
 
-#include "app/texts/tekstrijen.h"
-#include "platform/db/database.h"
+#include "app/texts/teksten.h"
 #include "platform/userinterface.h"
 
 #include <QString>
@@ -56,10 +55,15 @@ void ZetObjectTekst(QWidget* c, const ObjectTekstRegel& regel);
 // The report of a missing control to the maker (the core's SaveErrorMsg); may be empty.
 using FoutRapport = std::function<void(const QString& bericht)>;
 
+// Every label of `venster` and below shows its text as it stands (Qt::PlainText): a name from the
+// database such as "Bos & <b>Zonen</b>" never reads as markup.
+void PlatteTekst(QWidget* venster);
+
 // Applies every component text of language `Taal` at (Hmnu, Mnu, Smnu, Prog) to `Sender`. A text
 // whose control the form lacks shows message (0,0,0,0) 14 as a warning, hands it to `SaveErrorMsg`
-// and the pass goes on. Returns the number of texts whose control was missing.
-int LeesObjectTekst(db::Database& db, UserInterface& ui, int Taal, int Hmnu, int Mnu, int Smnu, int Prog,
+// and the pass goes on. Every label of the form then shows its text as plain text (PlatteTekst),
+// also the labels that show data. Returns the number of texts whose control was missing.
+int LeesObjectTekst(const TekstTabel& teksten, UserInterface& ui, int Taal, int Hmnu, int Mnu, int Smnu, int Prog,
                     QWidget* Sender, const FoutRapport& SaveErrorMsg = {});
 
 // The same in the current language of the program, reporting through the report set below.

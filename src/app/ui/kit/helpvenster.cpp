@@ -3,6 +3,7 @@
 
 #include "app/state/programma.h"
 #include "formteksten.h"
+#include "knopiconen.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -42,7 +43,7 @@ HelpVenster::HelpVenster(Programma& p, QWidget* eigenaar) : QWidget(eigenaar, Qt
     auto maakKnop = [&](const char* naam, QStyle::StandardPixmap icoon) {
         auto* k = new QToolButton(this);
         k->setObjectName(QLatin1String(naam));
-        k->setIcon(style()->standardIcon(icoon));
+        k->setIcon(StandaardIcoon(this, icoon));
         k->setAutoRaise(true);
         knoppen->addWidget(k);
         return k;

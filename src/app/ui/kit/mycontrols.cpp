@@ -378,4 +378,26 @@ void TCheckListBox::setChecked(int index, bool checked)
         it->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
 
+int TCheckListBox::RegelHoogte()
+{
+    if (count() > 0)
+        return sizeHintForRow(0);
+    // An empty list measures an item of its own for a moment.
+    const QSignalBlocker stil(this);
+    addCheckItem(QStringLiteral("Xg"));
+    const int h = sizeHintForRow(0);
+    delete takeItem(0);
+    return h;
+}
+
+void TCheckListBox::ToonRegels(int maximum)
+{
+    const int regels = std::clamp(count(), 1, std::max(1, maximum));
+    // A horizontal scroll bar would cover the last row: long items are cut off instead.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
+    const QMargins m = contentsMargins() + viewportMargins();
+    setFixedHeight(regels * RegelHoogte() + m.top() + m.bottom());
+}
+
 } // namespace club

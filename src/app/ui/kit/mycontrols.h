@@ -161,6 +161,11 @@ public:
     void setItems(const QStringList& items);
     bool Checked(int index) const;
     void setChecked(int index, bool checked);
+    // Makes the list exactly as high as its items, `maximum` rows at most (it scrolls beyond) and one
+    // row at least, also while it is empty; call it after filling the list.
+    void ToonRegels(int maximum);
+    // The height of one item, measured also while the list is empty.
+    int RegelHoogte();
 };
 
 } // namespace club

@@ -3,10 +3,12 @@
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
-#include "rijkleuren.h"
+#include "app/ui/kit/rijkleuren.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -45,7 +47,7 @@ TEmailadressenForm::TEmailadressenForm(Programma& p, Diensten& d, QWidget* paren
     auto knop = [&](int nr, QStyle::StandardPixmap icoon, int x) {
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-        b->setIcon(style()->standardIcon(icoon));
+        b->setIcon(StandaardIcoon(this, icoon));
         b->setGeometry(S(x), S(6), S(90), S(28));
         b->setAutoDefault(false);
         return b;
@@ -59,6 +61,7 @@ TEmailadressenForm::TEmailadressenForm(Programma& p, Diensten& d, QWidget* paren
     // "Annuleer" says what it does; the other ways of closing ask (reject).
     connect(BitBtn2, &QPushButton::clicked, this, [this] { done(Rejected); });
     connect(BitBtn3, &QPushButton::clicked, this, &TEmailadressenForm::BitBtn3Click);
+    BitBtn4->setIcon(HelpIcoon());
     connect(BitBtn4, &QPushButton::clicked, this, &TEmailadressenForm::BitBtn4Click);
     // Without the person edit dialog its button is left out, and the help button closes up.
     if (!wijzigSpeler()) {

@@ -3,11 +3,14 @@
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "competition/soortranglijst.h"
-#include "rijkleuren.h"
+#include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/rijkleuren.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -71,7 +74,7 @@ LijstIndelingEditor::LijstIndelingEditor(Programma& p, Diensten& d, Opzet opzet,
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
         if (icoon != QStyle::SP_CustomBase)
-            b->setIcon(style()->standardIcon(icoon));
+            b->setIcon(StandaardIcoon(this, icoon));
         b->setText(tekst);
         b->setAutoDefault(false);
         return b;
@@ -100,7 +103,7 @@ LijstIndelingEditor::LijstIndelingEditor(Programma& p, Diensten& d, Opzet opzet,
     DecimalenLabel = label(opzet_.KolomTekstLabelNr + 3, QStringLiteral("Aantal cijfers achter komma:"));
     veldLabels_ = {kolomTekstLabel, breedteLabel, positieLabel, DecimalenLabel};
 
-    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1 = new TCompetitieKeuze(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     MyComboBox2 = new TMyComboBox(this);
     MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
@@ -140,6 +143,7 @@ LijstIndelingEditor::LijstIndelingEditor(Programma& p, Diensten& d, Opzet opzet,
     BitBtn3->setGeometry(S(210), S(6), S(100), S(30));
 
     connect(BitBtn1, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn1Click);
+    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn4Click);
@@ -242,10 +246,7 @@ void LijstIndelingEditor::VulCheckListBox()
     // The competition selector: the number padded to six places, then the name.
     {
         const QSignalBlocker b(MyComboBox1);
-        MyComboBox1->clear();
-        for (int i = 1; i <= AantalGroepen(p_); ++i)
-            MyComboBox1->addItem(QStringLiteral("%1").arg(i, -6) + p_.Competitiegegevens.Gegevens[i].CompetitieNaam);
-        MyComboBox1->setCurrentIndex(groep_ - 1);
+        MyComboBox1->Vul(p_.Competitiegegevens, AantalGroepen(p_), groep_);
     }
 
     vullen_ = true;
@@ -253,12 +254,7 @@ void LijstIndelingEditor::VulCheckListBox()
     getoondeRij_ = -1;
     gemeld_ = {};
     const IndelingContext ctx{p_.sel.HuidigeTaal, p_.sel.HuidigJaar, groep_, PuntenSysteemVan(p_, groep_)};
-    QString fout;
-    try {
-        indeling_.Lees(p_.db, p_.teksten, lijst_, ctx, opzet_.MaakKolomTekstRijen);
-    } catch (const db::DbError& e) {
-        fout = e.message();
-    }
+    indeling_.Lees(FoutMelding{p_.ui, Bericht(MsgNietGelezen)}, p_.db, p_.teksten, lijst_, ctx, opzet_.MaakKolomTekstRijen);
     for (const ItemRecord& it : indeling_.Items())
         CheckListBox1->addCheckItem(it.Naam, it.Aangevinkt);
     vullen_ = false;
@@ -289,8 +285,6 @@ void LijstIndelingEditor::VulCheckListBox()
         BitBtn7->setEnabled(false);
     }
     CheckListBox1->setFocus();
-    if (!fout.isEmpty())
-        p_.ui.message(MessageKind::Error, Bericht(MsgNietGelezen) + QLatin1Char(' ') + fout);
 }
 
 void LijstIndelingEditor::CheckListBox1Click()
@@ -418,18 +412,8 @@ bool LijstIndelingEditor::SlaGegevensOp()
 {
     if (CheckListBox1->count() == 0)
         return true;
-    QString fout;
-    try {
-        const BusyCursor bezig(p_.ui);
-        indeling_.SlaOp(p_.db);
-    } catch (const db::DbError& e) {
-        fout = e.message();
-    }
-    if (!fout.isEmpty()) {
-        p_.ui.message(MessageKind::Error, Bericht(MsgNietOpgeslagen) + QLatin1Char(' ') + fout);
-        return false;
-    }
-    return true;
+    const BusyCursor bezig(p_.ui);
+    return indeling_.SlaOp(FoutMelding{p_.ui, Bericht(MsgNietOpgeslagen)}, p_.db);
 }
 
 void LijstIndelingEditor::BitBtn1Click()
@@ -512,22 +496,21 @@ void LijstIndelingEditor::Verplaats(int richting)
 
 void LijstIndelingEditor::MyComboBox1Change(int index)
 {
-    bool ok = false;
-    const int n = MyComboBox1->itemText(index).left(4).trimmed().toInt(&ok);
-    if (!ok || n < 1 || n > TCompetitiegeg::MaxGroepen) {
+    const std::optional<int> n = MyComboBox1->Groep(index);
+    if (!n || *n < 1 || *n > TCompetitiegeg::MaxGroepen) {
         p_.ui.message(opzet_.CompetitieFout, Bericht(MsgCompetitie));
         const QSignalBlocker b(MyComboBox1);
-        MyComboBox1->setCurrentIndex(groep_ - 1);
+        MyComboBox1->Kies(groep_);
         return;
     }
-    WisselCompetitie(n);
+    WisselCompetitie(*n);
 }
 
 void LijstIndelingEditor::WisselCompetitie(int Groep)
 {
     auto zetTerug = [this] {
         const QSignalBlocker b(MyComboBox1);
-        MyComboBox1->setCurrentIndex(groep_ - 1);
+        MyComboBox1->Kies(groep_);
     };
     if (Groep == groep_)
         return;
@@ -640,13 +623,8 @@ void TLijstenindelingForm::FormActivate()
 
 void TLijstenindelingForm::VulListView()
 {
-    QString fout;
-    try {
-        lijsten_ = LeesLijstRecords(p_.db, p_.teksten, p_.sel.HuidigeTaal, hoofdMenu_, soortRanglijst_);
-    } catch (const db::DbError& e) {
-        lijsten_.clear();
-        fout = e.message();
-    }
+    lijsten_ = LeesLijstRecords(FoutMelding{p_.ui, Bericht(11)}, p_.db, p_.teksten, p_.sel.HuidigeTaal, hoofdMenu_, soortRanglijst_)
+                   .value_or(std::vector<LijstRecord>{});
     {
         const QSignalBlocker b(MyListView1);
         MyListView1->clear();
@@ -654,8 +632,6 @@ void TLijstenindelingForm::VulListView()
             new QTreeWidgetItem(MyListView1, {l.Naam});
     }
     gekozen_ = -1;
-    if (!fout.isEmpty())
-        p_.ui.message(MessageKind::Error, Bericht(11) + QLatin1Char(' ') + fout);
     if (lijsten_.empty()) {
         VulCheckListBox();
         return;

@@ -10,6 +10,8 @@
 // it; saved so, they end with Accepted too.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "app/lists/lijstkolommen.h"
 #include "app/lists/lijstindeling.h"
 #include "platform/userinterface.h"
@@ -43,7 +45,7 @@ public:
     TCheckListBox* CheckListBox1 = nullptr;
     QLineEdit* Edit1 = nullptr;        // column text
     QLineEdit* Edit2 = nullptr;        // width
-    TMyComboBox* MyComboBox1 = nullptr; // competition
+    TCompetitieKeuze* MyComboBox1 = nullptr; // competition
     TMyComboBox* MyComboBox2 = nullptr; // alignment
     TMyComboBox* MyComboBox3 = nullptr; // decimals
     QPushButton* BitBtn1 = nullptr;    // save and close

@@ -3,7 +3,9 @@
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "emailadressenform.h"
 
 #include <QCoreApplication>
@@ -32,7 +34,7 @@ TOpslaanForm::TOpslaanForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
     auto knop = [&](QWidget* ouder, int nr, QStyle::StandardPixmap icoon, QRect r) {
         auto* b = new QPushButton(ouder);
         b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-        b->setIcon(style()->standardIcon(icoon));
+        b->setIcon(StandaardIcoon(this, icoon));
         b->setGeometry(S(r.x()), S(r.y()), S(r.width()), S(r.height()));
         b->setAutoDefault(false);
         return b;
@@ -101,6 +103,7 @@ TOpslaanForm::TOpslaanForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
     setTabOrder(Memo1, BitBtn7);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TOpslaanForm::BitBtn1Click);
+    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, &TOpslaanForm::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TOpslaanForm::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TOpslaanForm::BitBtn4Click);

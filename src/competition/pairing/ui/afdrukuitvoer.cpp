@@ -108,7 +108,7 @@ bool SlaIndelingOpAlsJPG(Programma& p, QWidget* eigenaar, std::vector<af::Ronde>
 
 bool ToonIndelingKaarten(Programma& p, QWidget* eigenaar, af::Ronde ronde)
 {
-    if (pairing::IsTeamCompetitie(ronde.groep))
+    if (IsTeamCompetitie(ronde.groep))
         return ToonWedstrijdformulieren(p, eigenaar, std::move(ronde));
     AfdrukUitvoer uit(p, eigenaar);
     return uit.Toon(af::KaartenAfdruk(af::KaartenInvoerVan(p, std::move(ronde))));

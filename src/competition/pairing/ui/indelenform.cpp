@@ -1,5 +1,6 @@
 // The pairing dialog.
 #include "indelenform.h"
+#include "app/records/competitiecodes.h"
 
 #include "afdrukuitvoer.h"
 #include "competition/pairing/afdrukbron.h"
@@ -9,12 +10,15 @@
 #include "app/state/programma.h"
 #include "app/listkit/listwriters.h"
 #include "app/lists/lijstmaten.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/lists/lijstuitvoer.h"
-#include "app/ui/lists/rijkleuren.h"
+#include "app/ui/kit/rijkleuren.h"
 #include "competition/pairing/lijsten.h"
 #include "competition/pairing/uitslagteksten.h"
 #include "competition/ronden.h"
@@ -71,7 +75,7 @@ struct AfwezigKnop {
     int code;
 };
 constexpr AfwezigKnop AfwezigKnoppen[] = {
-    {14, soort::Extern}, {15, soort::Afgezegd}, {16, soort::Vrijgesteld}, {17, soort::Oneven}};
+    {14, int(WedstrijdType::Extern)}, {15, int(WedstrijdType::Afgezegd)}, {16, int(WedstrijdType::Vrijgesteld)}, {17, int(WedstrijdType::Oneven)}};
 
 // Members still to be placed are green; on a display of few colours plain grey.
 const QColor GroenOneven(200, 240, 200), GroenEven(180, 220, 180), Grijs(128, 128, 128);
@@ -169,7 +173,7 @@ void TIndelenForm::Bouw()
     auto* hoofd = new QVBoxLayout(this);
 
     auto* kop = new QGridLayout;
-    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1 = new TCompetitieKeuze(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     MyComboBox1->setMinimumContentsLength(24);
     MyComboBox2 = new TMyComboBox(this);
@@ -282,7 +286,7 @@ void TIndelenForm::Bouw()
         const int code = a.code;
         connect(Knop(a.knop), &QPushButton::clicked, this, [this, code] {
             // Shift or Ctrl with "Afgezegd": everybody but the members chosen is withdrawn.
-            if (code == soort::Afgezegd && (QApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+            if (code == WedstrijdType::Afgezegd && (QApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
                 AfgezegdOverigen();
             else
                 Afwezig(code);
@@ -296,6 +300,7 @@ void TIndelenForm::Bouw()
     connect(Knop(22), &QPushButton::clicked, this, [this] { Wissel(); });
     connect(Knop(1), &QPushButton::clicked, this, [this] { SlaOpEnSluit(); });
     connect(Knop(3), &QPushButton::clicked, this, [this] { Annuleer(); });
+    Knop(2)->setIcon(HelpIcoon());
     connect(Knop(2), &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompIndeling)); });
     connect(Knop(11), &QPushButton::clicked, this, [this] { NaarCompetitie(p_.sel.HuidigeGroep - 1); });
     connect(Knop(12), &QPushButton::clicked, this, [this] { NaarCompetitie(p_.sel.HuidigeGroep + 1); });
@@ -303,22 +308,13 @@ void TIndelenForm::Bouw()
     connect(Knop(24), &QPushButton::clicked, this, [this] { NaarRonde(sessie_->IndelingsRonde() + 1); });
     for (int nr = 4; nr <= 9; ++nr)
         connect(Knop(nr), &QPushButton::clicked, this, [this, nr] { Uitvoer(nr - 4); });
-    connect(MyComboBox1, qOverload<int>(&QComboBox::activated), this,
-            [this](int i) { NaarCompetitie(MyComboBox1->itemData(i).toInt()); });
+    connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) { NaarCompetitie(groep); });
     connect(MyComboBox2, qOverload<int>(&QComboBox::activated), this,
             [this](int i) { KiesMethode(MyComboBox2->itemData(i).toInt()); });
     connect(MyComboBox4, qOverload<int>(&QComboBox::activated), this,
             [this](int i) { NaarRonde(MyComboBox4->itemData(i).toInt()); });
-    connect(Knop(10), &QPushButton::clicked, this, [this] {
-        const QDate d = QDate::fromString(Edit1->text(), QStringLiteral("dd-MM-yyyy"));
-        MonthCalendar1->setSelectedDate(d.isValid() ? d : p_.Vandaag);
-        MonthCalendar1->setVisible(!MonthCalendar1->isVisible());
-    });
-    connect(MonthCalendar1, &QCalendarWidget::activated, this, [this](QDate d) {
-        Edit1->setText(d.toString(QStringLiteral("dd-MM-yyyy")));
-        MonthCalendar1->hide();
-        DatumUitVeld();
-    });
+    datum_ = new TDatumVeld(Edit1, Knop(10), MonthCalendar1, p_.Formaatinstellingen, p_.Vandaag);
+    connect(datum_, &TDatumVeld::Gekozen, this, [this] { DatumUitVeld(); });
     connect(Edit1, &QLineEdit::editingFinished, this, [this] { DatumUitVeld(); });
     connect(Edit2, &QLineEdit::editingFinished, this, [this] {
         if (!bezig_)
@@ -387,14 +383,10 @@ void TIndelenForm::VulKeuzes()
         ->setText(p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 2) + QLatin1Char(' ')
                   + p_.Woord(9) + QLatin1Char(' ') + QString::number(inCyclus));
     findChild<QLabel*>(QStringLiteral("Label1"))
-        ->setText(sessie_->Inst().TeamCompetitie() ? p_.Woord(WoordTeams)
+        ->setText(IsTeamCompetitie(sessie_->Inst().groep) ? p_.Woord(WoordTeams)
                                                    : p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 1));
 
-    MyComboBox1->clear();
-    const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
-    for (int g = 1; g <= aantal; ++g)
-        MyComboBox1->addItem(QString::number(g).leftJustified(6) + p_.Competitiegegevens.Gegevens[g].CompetitieNaam, g);
-    MyComboBox1->setCurrentIndex(MyComboBox1->findData(p_.sel.HuidigeGroep));
+    MyComboBox1->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, p_.sel.HuidigeGroep);
 
     // The methods by number in the item data: a list position never stands for a method.
     MyComboBox2->clear();
@@ -424,14 +416,14 @@ void TIndelenForm::VulKeuzes()
     // reasons in a Keizer competition as well; the reason number in the item data.
     MyComboBox3->clear();
     bool eigen = false;
-    if (c.PuntenSysteem != 3) {
+    if (c.PuntenSysteem != PuntenSysteem::Beunder) {
         std::vector<std::pair<int, QString>> redenen(namen_.Redenen.begin(), namen_.Redenen.end());
         std::sort(redenen.begin(), redenen.end());
         for (const auto& [nr, omschrijving] : redenen) {
-            if (nr < soort::TeamBordReden) {
+            if (IsEigenRedenNr(nr)) {
                 MyComboBox3->addItem(omschrijving, nr);
                 eigen = true;
-            } else if (nr > soort::TeamBordReden && c.PuntenSysteem == 1) {
+            } else if (IsTeamBordReden(nr) && c.PuntenSysteem == PuntenSysteem::Keizer) {
                 QString t = omschrijving;
                 if (!t.isEmpty())
                     t[0] = t[0].toUpper();
@@ -453,7 +445,7 @@ void TIndelenForm::ZetKnoppen()
 {
     if (!sessie_)
         return;
-    const bool team = sessie_->Inst().TeamCompetitie();
+    const bool team = IsTeamCompetitie(sessie_->Inst().groep);
     Knop(14)->setVisible(!team);
     // The printed list, its pictures and the cards come from the print models.
     for (int nr : {6, 7, 9})
@@ -473,9 +465,9 @@ QString TIndelenForm::NaamTekst(int lid) const
 void TIndelenForm::VulLeden()
 {
     MyListView3->clear();
-    const bool team = sessie_->Inst().TeamCompetitie();
+    const bool team = IsTeamCompetitie(sessie_->Inst().groep);
     int nr = 0;
-    for (const Deelnemer& d : sessie_->Deelnemers()) {
+    for (const IndelingsLid& d : sessie_->Deelnemers()) {
         auto* item = new QTreeWidgetItem(MyListView3, {QString::number(++nr).rightJustified(3),
                                                        d.LidVolgnummer >= 1 ? QString::number(d.LidVolgnummer) : QString(),
                                                        team ? QString() : d.Voornaam.left(breedteVoornaam_ + 1),
@@ -510,7 +502,7 @@ void TIndelenForm::ToonRegels()
     g.BreedteVoornaam = breedteVoornaam_;
     g.BreedteNaam = breedteNaam_;
     g.BreedteSpelersnaam = breedteSpelersnaam_;
-    if (sessie_->Inst().groep.PuntenSysteem == 1) {
+    if (sessie_->Inst().groep.PuntenSysteem == PuntenSysteem::Keizer) {
         // A Keizer line names its reason in lower case, as part of a sentence.
         for (auto& [nr, omschrijving] : g.Redenen)
             if (!omschrijving.isEmpty())
@@ -527,7 +519,7 @@ void TIndelenForm::ToonRegels()
             auto it = namen_.Namen.find(lid);
             return it != namen_.Namen.end() && it->second.LidVolgnummer >= 1 ? QString::number(it->second.LidVolgnummer) : QString();
         };
-        const bool zwartLid = r.Wedstrijd == soort::Partij || (r.Wedstrijd == soort::Extern && r.Witspeler <= 0);
+        const bool zwartLid = r.Wedstrijd == WedstrijdType::Partij || (r.Wedstrijd == WedstrijdType::Extern && r.Witspeler <= 0);
         auto* item = new QTreeWidgetItem(MyListView2, {borden[i] > 0 ? QString::number(borden[i]).rightJustified(3) : QString(),
                                                        r.Witspeler > 0 ? volgnr(r.Witspeler) : QString(), t.wit, t.markering,
                                                        zwartLid ? volgnr(r.ZwartSpeler) : QString(), t.zwart});
@@ -635,9 +627,9 @@ void TIndelenForm::Afwezig(int code)
 void TIndelenForm::AfgezegdOverigen()
 {
     const std::vector<int> gekozen = GekozenLeden();
-    for (const Deelnemer& d : sessie_->Deelnemers())
+    for (const IndelingsLid& d : sessie_->Deelnemers())
         if (std::find(gekozen.begin(), gekozen.end(), d.Lidnummer) == gekozen.end() && !sessie_->Lijnen().Ingedeeld(d.Lidnummer))
-            sessie_->Afwezig(d.Lidnummer, soort::Afgezegd, false);
+            sessie_->Afwezig(d.Lidnummer, int(WedstrijdType::Afgezegd), false);
     ToonRegels();
     VolgendLid();
     MyListView3->setFocus();
@@ -649,7 +641,7 @@ void TIndelenForm::OverigeReden()
         return;
     const int nr = MyComboBox3->currentData().toInt();
     // An own reason is stored as 10 + its number; a team or board reason by its own number.
-    Afwezig(nr < soort::TeamBordReden ? soort::EigenReden + nr : nr);
+    Afwezig(IsEigenRedenNr(nr) ? EigenRedenCode(nr) : nr);
 }
 
 void TIndelenForm::Maak()
@@ -773,7 +765,7 @@ void TIndelenForm::NaarCompetitie(int groep)
 {
     const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
     if (groep < 1 || groep > aantal || groep == p_.sel.HuidigeGroep) {
-        MyComboBox1->setCurrentIndex(MyComboBox1->findData(p_.sel.HuidigeGroep));
+        MyComboBox1->Kies(p_.sel.HuidigeGroep);
         return;
     }
     if (!VraagOpslaan()) {
@@ -806,17 +798,16 @@ bool TIndelenForm::DatumUitVeld()
 {
     if (bezig_)
         return true;
-    const QString tekst = Edit1->text().trimmed();
-    if (tekst.isEmpty())
-        return true;
     // A day and a month of one or two digits are read as well; the date is shown as it is stored.
-    const QDate d = QDate::fromString(tekst, QStringLiteral("d-M-yyyy"));
-    if (!d.isValid()) {
+    const std::optional<QDate> d = datum_->Datum();
+    if (d && !d->isValid())
+        return true;
+    if (!d) {
         p_.ui.message(MessageKind::Warning, Bericht(MeldOngeldigeDatum) + QStringLiteral(" (dd-mm-jjjj)"));
         return false;
     }
-    Edit1->setText(d.toString(QStringLiteral("dd-MM-yyyy")));
-    sessie_->ZetDatum(d);
+    datum_->ZetDatum(*d);
+    sessie_->ZetDatum(*d);
     return true;
 }
 
@@ -931,10 +922,10 @@ std::vector<int> TIndelenForm::DatumCompetities(bool html)
         if (std::find(kandidaten.begin(), kandidaten.end(), gegevens.Groep) != kandidaten.end())
             continue;
         const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[gegevens.Groep];
-        if ((c.PuntenSysteem == 0 && c.IndelenOp == 7) != schema)
+        if ((IsMeerkamp(c)) != schema)
             continue;
         const bool partijen = std::any_of(blok.regels.begin(), blok.regels.end(),
-                                          [](const Regel& r) { return r.Wedstrijd <= soort::Extern; });
+                                          [](const Regel& r) { return r.Wedstrijd <= int(WedstrijdType::Extern); });
         if (html && p_.AlgemeneGegevens.AlleenPartijenInHTML && !partijen)
             continue;
         kandidaten.push_back(gegevens.Groep);

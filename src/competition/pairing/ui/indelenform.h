@@ -5,6 +5,8 @@
 // asks first when the pairing has changed; Cancel withdraws a round that was new.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "competition/pairing/lijstgegevens.h"
 #include "competition/pairing/sessie.h"
 
@@ -22,6 +24,7 @@ namespace club {
 
 struct Programma;
 class Diensten;
+class TDatumVeld;
 class TMyComboBox;
 class TMyListView;
 
@@ -79,13 +82,14 @@ public:
 
     TMyListView* MyListView3 = nullptr; // members
     TMyListView* MyListView2 = nullptr; // the pairing
-    TMyComboBox* MyComboBox1 = nullptr; // competition
+    TCompetitieKeuze* MyComboBox1 = nullptr; // competition
     TMyComboBox* MyComboBox2 = nullptr; // method, the method number in the item data
     TMyComboBox* MyComboBox3 = nullptr; // other reasons, the reason number in the item data
     TMyComboBox* MyComboBox4 = nullptr; // round
     QLineEdit* Edit1 = nullptr;         // date
     QLineEdit* Edit2 = nullptr;         // description
     QCalendarWidget* MonthCalendar1 = nullptr;
+    TDatumVeld* datum_ = nullptr;
 
 protected:
     void reject() override;

@@ -4,6 +4,7 @@
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 
@@ -46,6 +47,7 @@ TIndOpDatumForm::TIndOpDatumForm(Programma& p, Diensten& d, std::vector<int> com
     knoppen->addWidget(help);
     hoofd->addLayout(knoppen);
     connect(sluit, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    help->setIcon(HelpIcoon());
     connect(help, &QPushButton::clicked, this, [this] {
         d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompIndOpDatum));
         CheckListBox1->setFocus();

@@ -1,4 +1,5 @@
 #include "verbodenforms.h"
+#include "app/records/competitiecodes.h"
 
 #include "afdrukuitvoer.h"
 
@@ -6,17 +7,20 @@
 #include "app/state/programma.h"
 #include "app/listkit/filenames.h"
 #include "app/lists/lijstmaten.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/pairing/afdrukbron.h"
+#include "seasons/afwezigheid.h"
 #include "competition/pairing/afdrukmodellen.h"
 #include "competition/pairing/registraties.h"
 #include "competition/ronden.h"
-#include "platform/db/database.h"
 #include "platform/utils.h"
 
 #include <QCheckBox>
@@ -62,7 +66,7 @@ QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst, QStyle::Standard
 {
     auto* k = new QPushButton(tekst, ouder);
     k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    k->setIcon(ouder->style()->standardIcon(icoon));
+    k->setIcon(StandaardIcoon(ouder, icoon));
     return k;
 }
 
@@ -141,6 +145,7 @@ TVerbodenIndForm::TVerbodenIndForm(Programma& p, Diensten& d, QWidget* parent, i
     v->addLayout(Knoppen(this, BitBtn1, BitBtn2, BitBtn3));
     connect(BitBtn1, &QPushButton::clicked, this, [this] { Opslaan(); });
     connect(BitBtn3, &QPushButton::clicked, this, &TVerbodenIndForm::reject);
+    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
         d_.ToonHelp(QStringLiteral("VerbodenInd.htm"));
         CheckListBox1->setFocus();
@@ -149,7 +154,7 @@ TVerbodenIndForm::TVerbodenIndForm(Programma& p, Diensten& d, QWidget* parent, i
     LeesObjectTekst(p_, 3, VerbodenMnu, VerbodenSmnu, VerbodenProg, this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + Seizoen(p_));
     Edit2->setText(QString::number(groep_));
-    Edit1->setText(pairing::LidNaam(p_.db, lid_, pairing::IsTeamCompetitie(comp)));
+    Edit1->setText(pairing::LidNaam(p_.db, lid_, IsTeamCompetitie(comp)));
     for (const pairing::Kandidaat& k : kandidaten_) {
         CheckListBox1->addCheckItem(k.tekst, k.aangevinkt);
         CheckListBox1->item(CheckListBox1->count() - 1)->setData(Qt::UserRole, k.lid);
@@ -188,12 +193,8 @@ bool TVerbodenIndForm::Opslaan()
     std::vector<int> kandidaten;
     for (const pairing::Kandidaat& k : kandidaten_)
         kandidaten.push_back(k.lid);
-    try {
-        pairing::SlaVerbodenIndelingenOp(p_.db, p_.sel.HuidigJaar, groepen, lid_, kandidaten, Aangevinkt());
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, e.message());
+    if (!pairing::SlaVerbodenIndelingenOp(FoutMelding{p_.ui, {}}, p_.db, p_.sel.HuidigJaar, groepen, lid_, kandidaten, Aangevinkt()))
         return false;
-    }
     begin_ = Aangevinkt();
     accept();
     return true;
@@ -223,7 +224,7 @@ TAfwRondenForm::TAfwRondenForm(Programma& p, Diensten& d, QWidget* parent, int T
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     for (const pairing::AfwRedenKeuze& r : redenen_)
         MyComboBox1->addItem(r.tekst, r.code);
-    KiesReden(pairing::soort::Afgezegd);
+    KiesReden(int(WedstrijdType::Afgezegd));
     Edit1 = Vak(this, 1, true);
     Edit2 = Vak(this, 2, false);
     Edit2->setMaximumWidth(60);
@@ -242,6 +243,7 @@ TAfwRondenForm::TAfwRondenForm(Programma& p, Diensten& d, QWidget* parent, int T
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] { Opslaan(); });
     connect(BitBtn3, &QPushButton::clicked, this, &TAfwRondenForm::reject);
+    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
         d_.ToonHelp(QStringLiteral("AfwRonden.htm"));
         CheckListBox1->setFocus();
@@ -279,7 +281,7 @@ TAfwRondenForm::TAfwRondenForm(Programma& p, Diensten& d, QWidget* parent, int T
 
     LeesObjectTekst(p_, 3, AfwMnu, AfwSmnu, AfwProg, this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + Seizoen(p_));
-    Edit1->setText(pairing::LidNaam(p_.db, lid_, pairing::IsTeamCompetitie(comp)));
+    Edit1->setText(pairing::LidNaam(p_.db, lid_, IsTeamCompetitie(comp)));
     Edit2->setText(QString::number(groep_));
     for (const pairing::AfwRonde& r : rondes_) {
         // A stored code that no reason carries any more shows as a tick without a reason.
@@ -356,15 +358,11 @@ std::map<int, int> TAfwRondenForm::Aangevinkt() const
 bool TAfwRondenForm::Opslaan()
 {
     const TGroepgegRij& comp = p_.Competitiegegevens.Gegevens[groep_];
-    std::vector<int> zonderReden;
-    try {
-        zonderReden = pairing::SlaAfwRondenOp(p_.db, p_.sel.HuidigJaar, lid_, groep_, comp.LaatstIngevoerdeRonde + 1,
-                                              comp.MaxAantalRonden, Aangevinkt());
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, e.message());
+    const std::optional<std::vector<int>> zonderReden = pairing::SlaAfwRondenOp(
+        FoutMelding{p_.ui, {}}, p_.db, p_.sel.HuidigJaar, lid_, groep_, comp.LaatstIngevoerdeRonde + 1, comp.MaxAantalRonden, Aangevinkt());
+    if (!zonderReden)
         return false;
-    }
-    for (int ronde : zonderReden) {
+    for (int ronde : *zonderReden) {
         p_.ui.message(MessageKind::Warning, p_.Bericht(3, AfwMnu, AfwSmnu, AfwProg, RondeZonderReden) + QLatin1Char(' ')
                                                 + QString::number(ronde));
         vullen_ = true;
@@ -397,7 +395,9 @@ TVerbodenIndLijstForm::TVerbodenIndLijstForm(Programma& p, Diensten& d, QWidget*
     BitBtn10 = Knop(this, 10, QString(), QStyle::SP_FileDialogContentsView);
     BitBtn3 = Knop(this, 3, QString(), QStyle::SP_FileIcon);
     BitBtn4 = Knop(this, 4, QString(), QStyle::SP_DialogSaveButton);
+    BitBtn4->setIcon(PrintIcoon());
     BitBtn5 = Knop(this, 5, QString(), QStyle::SP_FileDialogDetailedView);
+    BitBtn5->setIcon(JpgIcoon());
     for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn10, BitBtn3, BitBtn4, BitBtn5})
         balk->addWidget(k);
     balk->addStretch(1);
@@ -411,7 +411,7 @@ TVerbodenIndLijstForm::TVerbodenIndLijstForm(Programma& p, Diensten& d, QWidget*
         balk->addWidget(w);
     balk->addWidget(Label(this, 1, QStringLiteral("Competitie:")));
     BitBtn6 = Knop(this, 6, QString(), QStyle::SP_ArrowLeft);
-    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1 = new TCompetitieKeuze(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     MyComboBox1->setMinimumWidth(220);
     BitBtn7 = Knop(this, 7, QString(), QStyle::SP_ArrowRight);
@@ -441,6 +441,7 @@ TVerbodenIndLijstForm::TVerbodenIndLijstForm(Programma& p, Diensten& d, QWidget*
     ToonLidDialoog = [](TVerbodenIndForm& f) { f.exec(); };
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(QStringLiteral("CompOvzVerbodenIndlijst.htm")); });
     connect(BitBtn10, &QPushButton::clicked, this, &TVerbodenIndLijstForm::Wijzig);
     connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, &TVerbodenIndLijstForm::Wijzig);
@@ -449,7 +450,7 @@ TVerbodenIndLijstForm::TVerbodenIndLijstForm(Programma& p, Diensten& d, QWidget*
     connect(BitBtn5, &QPushButton::clicked, this, &TVerbodenIndLijstForm::SlaOpAlsJPG);
     connect(BitBtn6, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VorigeCompetitie);
     connect(BitBtn7, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VolgendeCompetitie);
-    connect(MyComboBox1, &QComboBox::activated, this, [this](int i) { KiesCompetitie(MyComboBox1->itemData(i).toInt()); });
+    connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) { KiesCompetitie(groep); });
     connect(BitBtn8, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VorigeCyclus);
     connect(BitBtn9, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VolgendeCyclus);
     connect(MyComboBox2, &QComboBox::activated, this, [this](int i) { KiesCyclus(MyComboBox2->itemData(i).toInt()); });
@@ -473,11 +474,11 @@ QString TVerbodenIndLijstForm::NaamDeel() const
     if (groep_ == 0)
         return p_.Woord(WoordAlleCompetities);
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep_];
-    if (c.AantalCycli > 1 && c.CompetitiePerCyclus)
-        if (auto r = p_.db.findRow(QStringLiteral("CyclusGeg"),
-                                   {{"Jaar", p_.sel.HuidigJaar}, {"Groep", groep_}, {"Cyclus", p_.sel.HuidigeCyclus}});
-            r && !r->getString(u"CyclusNaam").trimmed().isEmpty())
-            return r->getString(u"CyclusNaam");
+    if (c.AantalCycli > 1 && c.CompetitiePerCyclus) {
+        const QString naam = LeesCyclusnaam(p_.db, p_.sel.HuidigJaar, groep_, p_.sel.HuidigeCyclus);
+        if (!naam.trimmed().isEmpty())
+            return naam;
+    }
     if (!c.CompetitieNaam.trimmed().isEmpty())
         return c.CompetitieNaam;
     return p_.Woord(WoordCompetitie) + QLatin1Char(' ') + QString::number(groep_);
@@ -489,7 +490,7 @@ void TVerbodenIndLijstForm::Vul()
     p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 3, LijstMnu, LijstSmnu, LijstProg, 1));
     // Persons or teams after the current competition, also when every competition is shown.
     const TGroepgegRij& huidig = p_.Competitiegegevens.Gegevens[GeldigeGroep(p_)];
-    teams_ = pairing::IsTeamCompetitie(huidig);
+    teams_ = IsTeamCompetitie(huidig);
     const NaamBreedtes b = BepaalNaamlengte(p_, GeldigeGroep(p_), AlleSpelers, 1024);
     bv_ = b.BreedteVoornaam;
     bn_ = b.BreedteNaam;
@@ -497,12 +498,9 @@ void TVerbodenIndLijstForm::Vul()
 
     setWindowTitle(basistitel_ + QLatin1Char(' ') + NaamDeel() + QLatin1Char(' ') + Seizoen(p_));
     const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
-    MyComboBox1->clear();
-    if (aantal >= 2)
-        MyComboBox1->addItem(QStringLiteral("0").leftJustified(6) + p_.Woord(WoordAlleCompetities), 0);
-    for (int g = 1; g <= aantal; ++g)
-        MyComboBox1->addItem(QString::number(g).leftJustified(6) + p_.Competitiegegevens.Gegevens[g].CompetitieNaam, g);
-    MyComboBox1->setCurrentIndex(std::max(0, MyComboBox1->findData(groep_)));
+    MyComboBox1->Vul(p_.Competitiegegevens, aantal, groep_, aantal >= 2 ? p_.Woord(WoordAlleCompetities) : QString());
+    if (MyComboBox1->currentIndex() < 0)
+        MyComboBox1->setCurrentIndex(0);
 
     VulCycli();
 

@@ -3,6 +3,8 @@
 // the overview of every forbidden pair of the season with its outputs (TVerbodenIndLijstForm).
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "competition/pairing/verboden.h"
 
 #include <QDialog>
@@ -109,7 +111,7 @@ public:
     ~TVerbodenIndLijstForm() override;
 
     TMyListView* MyListView1 = nullptr;
-    TMyComboBox* MyComboBox1 = nullptr;
+    TCompetitieKeuze* MyComboBox1 = nullptr;
     QPushButton* BitBtn1 = nullptr;  // close
     QPushButton* BitBtn2 = nullptr;  // help
     QPushButton* BitBtn3 = nullptr;  // text file

@@ -1,8 +1,11 @@
 // The participant editor.
 #include "deelnemerform.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
@@ -76,7 +79,7 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     boven->addStretch(1);
     boven->addWidget(Label(this, 18, QStringLiteral("Competitie:")));
     BitBtn6 = Knop(this, 6, QStringLiteral("<"));
-    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1 = new TCompetitieKeuze(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     BitBtn7 = Knop(this, 7, QStringLiteral(">"));
     for (QPushButton* k : {BitBtn6, BitBtn7})
@@ -180,7 +183,7 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     connect(MyComboBox1, &QComboBox::activated, this, [this](int index) {
         if (vullen_)
             return;
-        const int groep = CompetitieUitRegel(MyComboBox1->itemText(index));
+        const int groep = MyComboBox1->Groep(index).value_or(0);
         if (groep < 1 || groep > p_.Jaargegevens.AantalGroepen) {
             p_.ui.message(MessageKind::Warning, Bericht(editor::BuitenBereik).arg(p_.Jaargegevens.AantalGroepen));
             return;
@@ -188,6 +191,7 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
         KiesCompetitie(groep);
     });
     connect(BitBtn1, &QPushButton::clicked, this, &TWijzigIntSpelerForm::SlaOpEnSluitAf);
+    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpPagina); });
     connect(BitBtn3, &QPushButton::clicked, this, &TWijzigIntSpelerForm::reject);
     connect(BitBtn4, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VorigeSpeler);
@@ -252,14 +256,12 @@ void TWijzigIntSpelerForm::Toon()
     BitBtn6->setEnabled(groep > 1);
     BitBtn7->setEnabled(groep < p_.Jaargegevens.AantalGroepen);
 
-    MyComboBox1->clear();
-    MyComboBox1->addItems(CompetitieRegels(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen));
-    MyComboBox1->setCurrentIndex(groep - 1);
+    MyComboBox1->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep);
     MyComboBox1->StartSearch();
 
     MyComboBox2->clear();
     const QStringList vast = VasteRedenTeksten(p_);
-    for (int code = GeenReden; code <= Vrijgesteld; ++code)
+    for (int code = GeenAfwReden; code <= int(WedstrijdType::Vrijgesteld); ++code)
         MyComboBox2->addItem(vast.value(code), code);
     for (const auto& [code, tekst] : EigenRedenen(p_.db, c, p_.sel.HuidigJaar, groep))
         MyComboBox2->addItem(tekst, code);
@@ -285,14 +287,14 @@ void TWijzigIntSpelerForm::Toon()
 void TWijzigIntSpelerForm::Zichtbaarheid()
 {
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
-    const int s = c.PuntenSysteem;
-    const bool zwitsers = s != standings::Keizer && s != standings::Alkmaar && s != standings::Beunder;
-    vorm_->setRowVisible(Edit4, zwitsers || s == standings::Alkmaar);
-    vorm_->setRowVisible(Edit10, s == standings::Keizer);
-    vorm_->setRowVisible(Edit11, s == standings::Beunder);
+    const PuntenSysteem s = PuntenSysteem(c.PuntenSysteem);
+    const bool zwitsers = s != PuntenSysteem::Keizer && s != PuntenSysteem::Alkmaar && s != PuntenSysteem::Beunder;
+    vorm_->setRowVisible(Edit4, zwitsers || s == PuntenSysteem::Alkmaar);
+    vorm_->setRowVisible(Edit10, s == PuntenSysteem::Keizer);
+    vorm_->setRowVisible(Edit11, s == PuntenSysteem::Beunder);
     vorm_->setRowVisible(Edit9, zwitsers);
-    vorm_->setRowVisible(Edit13, s == standings::Keizer);
-    vorm_->setRowVisible(Edit14->parentWidget(), s == standings::Alkmaar);
+    vorm_->setRowVisible(Edit13, s == PuntenSysteem::Keizer);
+    vorm_->setRowVisible(Edit14->parentWidget(), s == PuntenSysteem::Alkmaar);
     Edit3->setEnabled(c.AantalSubgroepen != 0);
     adjustSize();
 }
@@ -315,7 +317,7 @@ void TWijzigIntSpelerForm::VakGetypt(Veld v, const QString& tekst)
     if (v == Veld::Subgroep && tekst != invoer_[v].tekst)
         Edit3->setText(invoer_[v].tekst);
     if ((v == Veld::Startrating || v == Veld::VanafRonde)
-        && p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].PuntenSysteem == standings::Alkmaar) {
+        && p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].PuntenSysteem == PuntenSysteem::Alkmaar) {
         if (!AlkmaarHerbereken(p_, p_.sel.HuidigeGroep, opgeslagen_ ? &*opgeslagen_ : nullptr, invoer_, v == Veld::Startrating))
             return;
         for (Veld ander : {Veld::Barriere, Veld::Subgroep, Veld::PuntenNietGespeeld})
@@ -402,13 +404,8 @@ bool TWijzigIntSpelerForm::GegevensGewijzigd() const
 
 bool TWijzigIntSpelerForm::SlaGegevensOp()
 {
-    OpslagUitkomst u;
-    try {
-        u = SlaDeelnemerOp(p_, lid_, p_.sel.HuidigeGroep, invoer_);
-    } catch (const db::DbError& e) {
-        // The save wrote nothing: the row stays as it was.
-        p_.ui.message(MessageKind::Error, e.message());
-    }
+    // A database failure is told and writes nothing: the row stays as it was.
+    const OpslagUitkomst u = SlaDeelnemerOp(FoutMelding{p_.ui, {}}, p_, lid_, p_.sel.HuidigeGroep, invoer_).value_or(OpslagUitkomst{});
     if (!u.opgeslagen) {
         ToonVakken();
         return false;
@@ -458,7 +455,7 @@ void TWijzigIntSpelerForm::Sluit(int resultaat)
 {
     const int groep = p_.sel.HuidigeGroep;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
-    if (c.PuntenSysteem == standings::Alkmaar && (dataGewijzigd_ || opgeslagenBijStap_))
+    if (c.PuntenSysteem == PuntenSysteem::Alkmaar && (dataGewijzigd_ || opgeslagenBijStap_))
         standings::BepaalBarrierePunten(p_.db, p_.sel, c, groep, c.BarriereOp, true, c.LaatstIngevoerdeRonde);
     p_.sel.HuidigeGroep = groepBijOpenen_;
     done(resultaat);
@@ -518,7 +515,7 @@ void TWijzigIntSpelerForm::KiesCompetitie(int groep)
     if (groep == p_.sel.HuidigeGroep || groep < 1 || groep > p_.Jaargegevens.AantalGroepen)
         return;
     if (!Stap()) {
-        MyComboBox1->setCurrentIndex(p_.sel.HuidigeGroep - 1);
+        MyComboBox1->Kies(p_.sel.HuidigeGroep);
         return;
     }
     p_.sel.HuidigeGroep = groep;

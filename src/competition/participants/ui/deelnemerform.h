@@ -4,6 +4,8 @@
 // 8 start values changed, 6 data changed, 7 saved without need to recalculate, 2 nothing saved.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "app/state/diensten.h"
 #include "competition/participants/deelnemereditor.h"
 #include "competition/participants/poorten.h"
@@ -77,7 +79,8 @@ public:
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10, *Edit11, *Edit12, *Edit13,
         *Edit14;
     QCheckBox *CheckBox1, *CheckBox2;
-    TMyComboBox *MyComboBox1, *MyComboBox2;
+    TCompetitieKeuze* MyComboBox1;
+    TMyComboBox* MyComboBox2;
     QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6, *BitBtn7, *BitBtn8, *BitBtn9, *BitBtn10,
         *BitBtn11;
 

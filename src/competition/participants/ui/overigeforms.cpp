@@ -1,5 +1,6 @@
 // A participant's overview, adding members to a competition and copying ratings.
 #include "overigeforms.h"
+#include "app/records/competitiecodes.h"
 
 #include "deelnemerform.h"
 #include "nieuwedeelnemer.h"
@@ -7,11 +8,13 @@
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
 #include "app/listkit/filenames.h"
+#include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
-#include "app/ui/lists/rijkleuren.h"
+#include "app/ui/kit/rijkleuren.h"
 #include "competition/participants/spelerslijst.h"
 #include "members/poorten.h"
 #include "competition/standings/competitiewaarden.h"
@@ -146,15 +149,17 @@ TToevoegenAanGroepForm::TToevoegenAanGroepForm(Programma& p, Diensten& d, QWidge
     if (IsTeamCompetitie(c))
         MyListView1->headerItem()->setText(1, p_.Bericht(spelerslijst::Hmnu, spelerslijst::Mnu, spelerslijst::Smnu,
                                                          spelerslijst::Prog, spelerslijst::KopTeam));
-    const bool kiesSoort = !IsTeamCompetitie(c) && c.Soortcompetitie == 0;
+    const bool kiesSoort = !IsTeamCompetitie(c) && c.Soortcompetitie == SoortCompetitie::Clubcompetitie;
     soortKop->setVisible(kiesSoort);
     MyComboBox1->setVisible(kiesSoort);
     MyComboBox1->setCurrentIndex(0);
     Edit1->setText(QString::number(p_.sel.HuidigeGroep));
     // A new member, tournament player or team is made by the members or the tournaments dialogs.
-    BitBtn4->setEnabled(KanNieuweDeelnemerMaken(d_, NieuweDeelnemerVoor(c.Soortcompetitie == 0, IsTeamCompetitie(c))));
+    BitBtn4->setEnabled(KanNieuweDeelnemerMaken(
+        d_, NieuweDeelnemerVoor(c.Soortcompetitie == SoortCompetitie::Clubcompetitie, IsTeamCompetitie(c))));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TToevoegenAanGroepForm::Sluit);
+    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(QStringLiteral("CompBestSpelersToev.htm")); });
     connect(BitBtn3, &QPushButton::clicked, this, &TToevoegenAanGroepForm::VoegToe);
     connect(BitBtn4, &QPushButton::clicked, this, &TToevoegenAanGroepForm::NieuwLid);
@@ -241,7 +246,9 @@ void TToevoegenAanGroepForm::NieuwLid()
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
     if (!p_.AlgemeneGegevens.Ledenregistratie)
         p_.ui.message(MessageKind::Warning, p_.Bericht(3, 1, 1, ToevoegenProg, 2));
-    if (MaakNieuweDeelnemer(d_, NieuweDeelnemerVoor(c.Soortcompetitie == 0, IsTeamCompetitie(c)), this).value_or(false)) {
+    const SoortNieuweDeelnemer nieuw
+        = NieuweDeelnemerVoor(c.Soortcompetitie == SoortCompetitie::Clubcompetitie, IsTeamCompetitie(c));
+    if (MaakNieuweDeelnemer(d_, nieuw, this).value_or(false)) {
         toegevoegd_ = true;
         Vul();
     }
@@ -250,12 +257,8 @@ void TToevoegenAanGroepForm::NieuwLid()
 void TToevoegenAanGroepForm::Sluit()
 {
     if (startwaarden_) {
-        try {
-            standings::BepaalStartWaarden(p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen,
-                                          p_.sel.HuidigeGroep, standings::OpStartwaarde);
-        } catch (const db::DbError& e) {
-            p_.ui.message(MessageKind::Error, e.message());
-        }
+        standings::BepaalStartWaarden(FoutMelding{p_.ui, {}}, p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen,
+                                      p_.sel.HuidigeGroep, standings::OpStartwaarde);
         startwaarden_ = false;
     }
     done(toegevoegd_ ? QDialog::Accepted : Geannuleerd);
@@ -309,7 +312,7 @@ TCopyRatingForm::TCopyRatingForm(Programma& p, Diensten& d, QWidget* parent) : Q
     auto* vanRij = new QHBoxLayout;
     QLabel* vanKop = Label(groep1, 1, QStringLiteral("Van competitie:"));
     BitBtn4 = Knop(groep1, 4, QStringLiteral("<"));
-    MyComboBox1 = new TMyComboBox(groep1);
+    MyComboBox1 = new TCompetitieKeuze(groep1);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     MyComboBox1->setDropDownFixedWidth(260);
     BitBtn5 = Knop(groep1, 5, QStringLiteral(">"));
@@ -329,7 +332,7 @@ TCopyRatingForm::TCopyRatingForm(Programma& p, Diensten& d, QWidget* parent) : Q
     groep2->setObjectName(QStringLiteral("GroupBox2"));
     auto* g2 = new QHBoxLayout(groep2);
     BitBtn6 = Knop(groep2, 6, QStringLiteral("<"));
-    MyComboBox2 = new TMyComboBox(groep2);
+    MyComboBox2 = new TCompetitieKeuze(groep2);
     MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
     MyComboBox2->setDropDownFixedWidth(260);
     BitBtn7 = Knop(groep2, 7, QStringLiteral(">"));
@@ -353,15 +356,15 @@ TCopyRatingForm::TCopyRatingForm(Programma& p, Diensten& d, QWidget* parent) : Q
     v->addLayout(onder);
 
     LeesObjectTekst(p_, CopyHmnu, CopyMnu, CopySmnu, CopyProg, this);
-    const QStringList regels = CompetitieRegels(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen);
-    MyComboBox1->addItems(regels);
-    MyComboBox2->addItems(regels);
+    MyComboBox1->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, 0);
+    MyComboBox2->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, 0);
     const int groep = p_.sel.HuidigeGroep;
     ZetVan(groep);
     ZetNaar(groep < p_.Jaargegevens.AantalGroepen ? groep + 1 : std::max(1, groep - 1));
     RadioGroup1->setItemIndex(int(RatingBron::Actueel));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TCopyRatingForm::Kopieer);
+    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(QStringLiteral("CompBestCopyRating.htm")); });
     connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn4, &QPushButton::clicked, this, [this] { ZetVan(van_ - 1); });
@@ -369,9 +372,9 @@ TCopyRatingForm::TCopyRatingForm(Programma& p, Diensten& d, QWidget* parent) : Q
     connect(BitBtn6, &QPushButton::clicked, this, [this] { ZetNaar(naar_ - 1); });
     connect(BitBtn7, &QPushButton::clicked, this, [this] { ZetNaar(naar_ + 1); });
     connect(RadioGroup1, &TRadioGroup::clicked, this, [this] { Bron(); });
-    auto gekozen = [this](TMyComboBox* c, bool van) {
+    auto gekozen = [this](TCompetitieKeuze* c, bool van) {
         return [this, c, van](int index) {
-            const int g = CompetitieUitRegel(c->itemText(index));
+            const int g = c->Groep(index).value_or(0);
             if (g == 0)
                 return;
             if (g < 1 || g > p_.Jaargegevens.AantalGroepen) {
@@ -401,7 +404,7 @@ void TCopyRatingForm::ZetVan(int groep)
     if (groep < 1 || groep > p_.Jaargegevens.AantalGroepen)
         return;
     van_ = groep;
-    MyComboBox1->setCurrentIndex(groep - 1);
+    MyComboBox1->Kies(groep);
 }
 
 void TCopyRatingForm::ZetNaar(int groep)
@@ -409,7 +412,7 @@ void TCopyRatingForm::ZetNaar(int groep)
     if (groep < 1 || groep > p_.Jaargegevens.AantalGroepen)
         return;
     naar_ = groep;
-    MyComboBox2->setCurrentIndex(groep - 1);
+    MyComboBox2->Kies(groep);
 }
 
 void TCopyRatingForm::Kopieer()
@@ -419,16 +422,15 @@ void TCopyRatingForm::Kopieer()
         reject();
         return;
     }
-    try {
+    std::optional<int> n;
+    {
         BusyCursor bezig(p_.ui);
-        const int n = KopieerRatings(p_.db, p_.Competitiegegevens, p_.sel.HuidigJaar, RatingBron(RadioGroup1->ItemIndex()),
-                                     van_, naar_);
-        p_.ui.message(MessageKind::Information,
-                      p_.Bericht(CopyHmnu, CopyMnu, CopySmnu, CopyProg, 3).arg(n));
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, e.message());
-        return;
+        n = KopieerRatings(FoutMelding{p_.ui, {}}, p_.db, p_.Competitiegegevens, p_.sel.HuidigJaar,
+                           RatingBron(RadioGroup1->ItemIndex()), van_, naar_);
     }
+    if (!n)
+        return;
+    p_.ui.message(MessageKind::Information, p_.Bericht(CopyHmnu, CopyMnu, CopySmnu, CopyProg, 3).arg(*n));
     d_.SorterenIntern();
     accept();
 }

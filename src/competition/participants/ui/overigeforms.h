@@ -2,6 +2,8 @@
 // competition and copying ratings.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "competition/participants/deelnemerbeheer.h"
 #include "competition/participants/overzicht.h"
 #include "app/listkit/listdescription.h"
@@ -79,7 +81,7 @@ class TCopyRatingForm : public QDialog {
 public:
     TCopyRatingForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
 
-    TMyComboBox *MyComboBox1, *MyComboBox2;
+    TCompetitieKeuze *MyComboBox1, *MyComboBox2;
     TRadioGroup* RadioGroup1 = nullptr;
     QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6, *BitBtn7;
 

@@ -7,7 +7,9 @@
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
 #include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/veldbesturing.h"
 
@@ -31,7 +33,7 @@ QPushButton* Knop(QWidget* ouder, QWidget* vorm, int nr, QStyle::StandardPixmap 
 {
     auto* k = new QPushButton(ouder);
     k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    k->setIcon(vorm->style()->standardIcon(icoon));
+    k->setIcon(StandaardIcoon(vorm, icoon));
     k->setAutoDefault(false);
     return k;
 }
@@ -46,13 +48,13 @@ TPromotieForm::TPromotieForm(Programma& p, Diensten& d, QWidget* parent) : QDial
     doel_ = std::max(1, bron_ - 1);
 
     auto* v = new QVBoxLayout(this);
-    auto groep = [this, &v](int nr, const QString& titel, TMyComboBox*& combo, QPushButton*& vorige, QPushButton*& volgende,
+    auto groep = [this, &v](int nr, const QString& titel, TCompetitieKeuze*& combo, QPushButton*& vorige, QPushButton*& volgende,
                             int knop) {
         auto* g = new QGroupBox(titel, this);
         g->setObjectName(QStringLiteral("GroupBox%1").arg(nr));
         auto* h = new QHBoxLayout(g);
         vorige = Knop(g, this, knop, QStyle::SP_ArrowLeft);
-        combo = new TMyComboBox(g);
+        combo = new TCompetitieKeuze(g);
         combo->setObjectName(QStringLiteral("MyComboBox%1").arg(nr));
         combo->setMinimumWidth(260);
         combo->installEventFilter(this);
@@ -113,8 +115,8 @@ TPromotieForm::TPromotieForm(Programma& p, Diensten& d, QWidget* parent) : QDial
     connect(BitBtn5, &QPushButton::clicked, this, &TPromotieForm::BronVolgende);
     connect(BitBtn6, &QPushButton::clicked, this, &TPromotieForm::DoelVorige);
     connect(BitBtn7, &QPushButton::clicked, this, &TPromotieForm::DoelVolgende);
-    connect(MyComboBox1, &QComboBox::activated, this, [this](int i) { KiesUit(true, MyComboBox1->itemText(i)); });
-    connect(MyComboBox2, &QComboBox::activated, this, [this](int i) { KiesUit(false, MyComboBox2->itemText(i)); });
+    connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) { KiesUit(true, groep); });
+    connect(MyComboBox2, &TCompetitieKeuze::Gekozen, this, [this](int groep) { KiesUit(false, groep); });
     connect(Edit1, &QLineEdit::textEdited, this, &TPromotieForm::Edit1Change);
 }
 
@@ -127,13 +129,8 @@ void TPromotieForm::ZetWijzigDeelnemer(std::function<int(int Tag)> f)
 void TPromotieForm::Toon()
 {
     bezig_ = true;
-    for (TMyComboBox* c : {MyComboBox1, MyComboBox2}) {
-        c->clear();
-        for (int g = 1; g <= p_.Jaargegevens.AantalGroepen && decltype(p_.Competitiegegevens.Gegevens)::inRange(g); ++g)
-            c->addItem(QString::number(g).leftJustified(6) + p_.Competitiegegevens.Gegevens[g].CompetitieNaam);
-    }
-    MyComboBox1->setCurrentIndex(bron_ - 1);
-    MyComboBox2->setCurrentIndex(doel_ - 1);
+    MyComboBox1->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, bron_);
+    MyComboBox2->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, doel_);
     Edit1->setText(QString::number(p_.Competitiegegevens.Gegevens[bron_].AantalTePromoveren));
     bezig_ = false;
 }
@@ -170,13 +167,9 @@ void TPromotieForm::DoelVolgende()
     }
 }
 
-void TPromotieForm::KiesUit(bool bron, const QString& tekst)
+void TPromotieForm::KiesUit(bool bron, int g)
 {
     if (bezig_)
-        return;
-    bool ok = false;
-    const int g = tekst.left(4).trimmed().toInt(&ok);
-    if (!ok)
         return;
     const int n = p_.Jaargegevens.AantalGroepen;
     if (g < 1 || g > n) {
@@ -198,15 +191,7 @@ void TPromotieForm::Edit1Change(const QString& tekst)
         p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht::AantalOngeldig));
         return;
     }
-    TGroepgegRij& s = p_.Competitiegegevens.Gegevens[bron_];
-    const int oud = s.AantalTePromoveren;
-    s.AantalTePromoveren = n;
-    try {
-        p_.Competitiegegevens.Write(p_.db, p_.sel, p_.Jaargegevens.AantalGroepen, bron_);
-    } catch (const db::DbError& e) {
-        s.AantalTePromoveren = oud;
-        p_.ui.message(MessageKind::Error, e.message());
-    }
+    promotie::ZetAantalTePromoveren(p_, bron_, n);
 }
 
 void TPromotieForm::BitBtn1Click()

@@ -2,6 +2,8 @@
 // move and the options, then carry it out. Nothing moves until every question was answered Yes.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "competition/participants/promotie.h"
 
 #include <QDialog>
@@ -26,8 +28,8 @@ public:
 
     QGroupBox* GroupBox1 = nullptr; // from
     QGroupBox* GroupBox2 = nullptr; // to
-    TMyComboBox* MyComboBox1 = nullptr;
-    TMyComboBox* MyComboBox2 = nullptr;
+    TCompetitieKeuze* MyComboBox1 = nullptr;
+    TCompetitieKeuze* MyComboBox2 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLineEdit* Edit1 = nullptr;
@@ -49,7 +51,7 @@ public:
     void DoelVorige();
     void DoelVolgende();
     // A competition chosen in a combo box by its entry's text ("   2  Naam").
-    void KiesUit(bool bron, const QString& tekst);
+    void KiesUit(bool bron, int groep);
     void Edit1Change(const QString& tekst);
     void BitBtn1Click();
 

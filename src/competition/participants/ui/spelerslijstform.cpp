@@ -1,5 +1,6 @@
 // The competition players list.
 #include "spelerslijstform.h"
+#include "app/records/competitiecodes.h"
 
 #include "deelnemerform.h"
 #include "nieuwedeelnemer.h"
@@ -8,11 +9,13 @@
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
 #include "app/lists/lijstmaten.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
-#include "app/ui/lists/rijkleuren.h"
+#include "app/ui/kit/rijkleuren.h"
 #include "competition/participants/deelnemerbeheer.h"
 #include "competition/ronden.h"
 #include "competition/standings/competitiewaarden.h"
@@ -77,7 +80,7 @@ TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidge
     boven->addWidget(Edit1);
     boven->addWidget(Label(this, 2, QStringLiteral("Competitie:")));
     BitBtn10 = Knop(this, 10, QStringLiteral("<"));
-    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1 = new TCompetitieKeuze(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     MyComboBox1->setMinimumWidth(200);
     BitBtn11 = Knop(this, 11, QStringLiteral(">"));
@@ -116,6 +119,7 @@ TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidge
     uitvoer_->Lijstweergave = MyListView1;
 
     connect(BitBtn1, &QPushButton::clicked, this, &TIntSpelerWijzigenForm::reject);
+    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
         d_.ToonHelp(HelpPagina);
         MyListView1->setFocus();
@@ -136,10 +140,10 @@ TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidge
     connect(MyComboBox1, &QComboBox::activated, this, [this](int index) {
         if (vullen_)
             return;
-        bool getal = false;
-        const int groep = MyComboBox1->itemText(index).left(4).trimmed().toInt(&getal);
-        if (!getal)
+        const std::optional<int> gekozen = MyComboBox1->Groep(index);
+        if (!gekozen)
             return;
+        const int groep = *gekozen;
         if (groep < 1 || groep > p_.Jaargegevens.AantalGroepen) {
             p_.ui.message(MessageKind::Warning, Bericht(spelerslijst::BuitenBereik).arg(p_.Jaargegevens.AantalGroepen));
             return;
@@ -188,20 +192,17 @@ void TIntSpelerWijzigenForm::Vul()
     bv_ = b.BreedteVoornaam;
     bn_ = b.BreedteNaam;
     bs_ = b.BreedteSpelersnaam;
-    try {
-        lijst_ = LeesSpelersLijst(p_, groep, bv_, bn_);
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, e.message());
+    if (std::optional<SpelersLijst> l = LeesSpelersLijst(FoutMelding{p_.ui, {}}, p_, groep, bv_, bn_)) {
+        lijst_ = std::move(*l);
+    } else {
         lijst_ = SpelersLijst{};
         lijst_.groep = groep;
     }
 
     const QString titel = Bericht(spelerslijst::Titel);
     setWindowTitle(titel + QLatin1Char(' ') + p_.Seizoen());
-    Edit1->setText(Bericht(c.Soortcompetitie == 1 ? spelerslijst::OpenToernooi : spelerslijst::Clubcompetitie));
-    MyComboBox1->clear();
-    MyComboBox1->addItems(CompetitieRegels(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen));
-    MyComboBox1->setCurrentIndex(groep - 1);
+    Edit1->setText(Bericht(IsOpenToernooi(c) ? spelerslijst::OpenToernooi : spelerslijst::Clubcompetitie));
+    MyComboBox1->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep);
     MyComboBox1->StartSearch();
     Knoppen();
 
@@ -320,7 +321,7 @@ void TIntSpelerWijzigenForm::Toevoegen()
         && p_.ui.question(MessageKind::Information, Bericht(spelerslijst::NaLaatsteRonde), Buttons::YesNo) != Answer::Yes)
         return;
     bool toegevoegd = false;
-    const SoortNieuweDeelnemer nieuw = NieuweDeelnemerVoor(c.Soortcompetitie == 0, lijst_.team);
+    const SoortNieuweDeelnemer nieuw = NieuweDeelnemerVoor(c.Soortcompetitie == SoortCompetitie::Clubcompetitie, lijst_.team);
     if (!LeesKandidaten(p_.db, c, p_.sel.HuidigJaar, groep).empty() || !KanNieuweDeelnemerMaken(d_, nieuw)) {
         TToevoegenAanGroepForm dlg(p_, d_, this);
         toegevoegd = dlg.exec() == QDialog::Accepted; // it ends accepted when it entered anyone
@@ -348,14 +349,13 @@ void TIntSpelerWijzigenForm::Verwijder()
         for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
             if (MyListView1->topLevelItem(i)->isSelected())
                 leden.push_back(MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt());
-        try {
+        std::optional<VerwijderUitkomst> u;
+        {
             BusyCursor bezig(p_.ui);
-            const VerwijderUitkomst u = VerwijderDeelnemers(p_.db, p_.Competitiegegevens, p_.sel.HuidigJaar, groep, leden);
-            if (u.verwijderd + u.nietSpelend > 0)
-                herberekenen_ = true;
-        } catch (const db::DbError& e) {
-            p_.ui.message(MessageKind::Error, e.message());
+            u = VerwijderDeelnemers(FoutMelding{p_.ui, {}}, p_.db, p_.Competitiegegevens, p_.sel.HuidigJaar, groep, leden);
         }
+        if (u && u->verwijderd + u->nietSpelend > 0)
+            herberekenen_ = true;
         Vul();
     }
     MyListView1->setFocus();
@@ -363,13 +363,9 @@ void TIntSpelerWijzigenForm::Verwijder()
     // The emptied last competition of the season may go.
     if (MyListView1->topLevelItemCount() == 0 && groep == p_.Jaargegevens.AantalGroepen && groep > 1
         && p_.ui.question(MessageKind::Information, Bericht(spelerslijst::CompetitieVerwijderen), Buttons::YesNo) == Answer::Yes) {
-        try {
-            if (VerwijderCompetitie(p_.db, p_.sel, p_.Jaargegevens, p_.Competitiegegevens, groep)
-                != CompetitieVerwijderen::Verwijderd)
-                p_.ui.message(MessageKind::Warning, Bericht(18));
-        } catch (const db::DbError& e) {
-            p_.ui.message(MessageKind::Error, e.message());
-        }
+        const auto u = VerwijderCompetitie(FoutMelding{p_.ui, {}}, p_.db, p_.sel, p_.Jaargegevens, p_.Competitiegegevens, groep);
+        if (u && *u != CompetitieVerwijderen::Verwijderd)
+            p_.ui.message(MessageKind::Warning, Bericht(18));
         herberekenen_ = false;
         startwaarden_ = false;
         onthouden_ = 0;
@@ -415,12 +411,8 @@ void TIntSpelerWijzigenForm::VerlaatCompetitie()
         c.Sorteren = true;
     }
     if (startwaarden_) {
-        try {
-            standings::BepaalStartWaarden(p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep,
-                                          standings::OpStartwaarde);
-        } catch (const db::DbError& e) {
-            p_.ui.message(MessageKind::Error, e.message());
-        }
+        standings::BepaalStartWaarden(FoutMelding{p_.ui, {}}, p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen,
+                                      groep, standings::OpStartwaarde);
         startwaarden_ = false;
         herberekenen_ = true;
         c.Sorteren = true;

@@ -3,6 +3,8 @@
 // participants changed recalculates it.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "competition/participants/spelerslijst.h"
 
 #include <QDialog>
@@ -26,7 +28,7 @@ public:
     ~TIntSpelerWijzigenForm() override;
 
     TMyListView* MyListView1 = nullptr;
-    TMyComboBox* MyComboBox1 = nullptr; // the competitions
+    TCompetitieKeuze* MyComboBox1 = nullptr; // the competitions
     QLineEdit* Edit1 = nullptr;         // the kind of competition
     QLabel* Label4 = nullptr;           // the number of rows
     QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6, *BitBtn7, *BitBtn8, *BitBtn9, *BitBtn10,

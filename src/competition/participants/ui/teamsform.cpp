@@ -7,11 +7,12 @@
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "app/ui/lists/lijstuitvoer.h"
-#include "app/ui/lists/rijkleuren.h"
+#include "app/ui/kit/rijkleuren.h"
 #include "platform/utils.h"
 
 #include <QCheckBox>
@@ -116,8 +117,8 @@ TCompetitieTeamsForm::TCompetitieTeamsForm(Programma& p, Diensten& d, QWidget* p
     BitBtn5 = Knop(this, 5, QStyle::SP_TrashIcon);
     BitBtn6 = Knop(this, 6, QStyle::SP_FileIcon);
     BitBtn9 = Knop(this, 9, QStyle::SP_FileLinkIcon);
-    BitBtn7 = Knop(this, 7, QStyle::SP_DialogSaveButton);
-    BitBtn8 = Knop(this, 8, QStyle::SP_DesktopIcon);
+    BitBtn7 = Knop(this, 7, PrintIcoon());
+    BitBtn8 = Knop(this, 8, JpgIcoon());
     BitBtn4->setDefault(true);
     for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn9, BitBtn7, BitBtn8})
         balk->addWidget(k);

@@ -7,9 +7,10 @@
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
-#include "app/ui/lists/rijkleuren.h"
+#include "app/ui/kit/rijkleuren.h"
 #include "platform/utils.h"
 
 #include <QHBoxLayout>
@@ -109,8 +110,8 @@ TCompetitieTeamSpelersForm::TCompetitieTeamSpelersForm(Programma& p, Diensten& d
     BitBtn4 = Knop(this, 4, QStyle::SP_TrashIcon);
     BitBtn5 = Knop(this, 5, QStyle::SP_FileIcon);
     BitBtn8 = Knop(this, 8, QStyle::SP_FileLinkIcon);
-    BitBtn6 = Knop(this, 6, QStyle::SP_DialogSaveButton);
-    BitBtn7 = Knop(this, 7, QStyle::SP_DesktopIcon);
+    BitBtn6 = Knop(this, 6, PrintIcoon());
+    BitBtn7 = Knop(this, 7, JpgIcoon());
     for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn8, BitBtn6, BitBtn7})
         balk->addWidget(k);
     balk->addStretch(1);

@@ -5,6 +5,9 @@
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/datumveld.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "competition/results/rondeopslag.h"
@@ -42,17 +45,22 @@ QDialogButtonBox* Knoppen(QDialog* d, const QString& ok, Diensten& diensten, con
     b3->setObjectName(QStringLiteral("BitBtn3"));
     auto* b2 = box->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
     b2->setObjectName(QStringLiteral("BitBtn2"));
+    b2->setIcon(HelpIcoon());
     QObject::connect(box, &QDialogButtonBox::rejected, d, &QDialog::reject);
     QObject::connect(b2, &QPushButton::clicked, d, [&diensten, help] { diensten.ToonHelp(help); });
     return box;
 }
 
-void VulCompetities(Programma& p, TMyComboBox* c, int groep)
+TCompetitieKeuze* CompetitieCombo(QWidget* ouder)
 {
-    c->clear();
-    for (int g = 1; g <= std::min(p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen); ++g)
-        c->addItem(QString::number(g).leftJustified(6) + p.Competitiegegevens.Gegevens[g].CompetitieNaam);
-    c->setCurrentIndex(groep - 1);
+    auto* c = new TCompetitieKeuze(ouder);
+    c->setObjectName(QStringLiteral("MyComboBox1"));
+    return c;
+}
+
+void VulCompetities(Programma& p, TCompetitieKeuze* c, int groep)
+{
+    c->Vul(p.Competitiegegevens, p.Jaargegevens.AantalGroepen, groep);
 }
 
 void VulRondenTot(TMyComboBox* c, int hoogste, int ronde)
@@ -68,39 +76,18 @@ int BeginGroep(const Programma& p)
     return std::clamp(p.sel.HuidigeGroep, 1, std::max(1, std::min(p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen)));
 }
 
-// The date row of a small dialog: the field, its calendar button and the calendar below, hidden.
-QWidget* DatumRij(QDialog* d, QLineEdit* veld, int knopNr, QCalendarWidget*& kalender)
+// The date row of a small dialog: the field and its calendar button; the calendar goes below it.
+QWidget* DatumRij(QDialog* d, TDatumVeld* datum)
 {
     auto* rij = new QWidget(d);
     auto* h = new QHBoxLayout(rij);
     h->setContentsMargins(0, 0, 0, 0);
-    auto* knop = new QPushButton(QStringLiteral("..."), rij);
-    knop->setObjectName(QStringLiteral("BitBtn%1").arg(knopNr));
-    knop->setAutoDefault(false);
-    h->addWidget(veld, 1);
-    h->addWidget(knop);
-    kalender = new QCalendarWidget(d);
-    kalender->setObjectName(QStringLiteral("MonthCalendar1"));
-    kalender->hide();
+    h->addWidget(datum->Veld, 1);
+    h->addWidget(datum->Knop);
     return rij;
 }
 
 } // namespace
-
-void KoppelKalender(QPushButton* knop, QCalendarWidget* kalender, QLineEdit* veld, QDate vandaag, std::function<void()> gekozen)
-{
-    QObject::connect(knop, &QPushButton::clicked, kalender, [kalender, veld, vandaag] {
-        const QDate d = QDate::fromString(veld->text().trimmed(), QStringLiteral("d-M-yyyy"));
-        kalender->setSelectedDate(d.isValid() ? d : vandaag);
-        kalender->setVisible(!kalender->isVisible());
-    });
-    QObject::connect(kalender, &QCalendarWidget::activated, veld, [kalender, veld, gekozen](QDate d) {
-        veld->setText(d.toString(QStringLiteral("dd-MM-yyyy")));
-        kalender->hide();
-        if (gekozen)
-            gekozen();
-    });
-}
 
 // ---- Round dates ------------------------------------------------------------------------------------
 
@@ -109,27 +96,24 @@ TWyzigRondeGegForm::TWyzigRondeGegForm(Programma& p, Diensten& d, QWidget* paren
     setObjectName(QStringLiteral("WyzigRondeGegForm"));
     setWindowTitle(QStringLiteral("Wijzig rondegegevens"));
     auto* f = new QFormLayout;
-    MyComboBox1 = Combo(this, 1);
+    MyComboBox1 = CompetitieCombo(this);
     MyComboBox2 = Combo(this, 2);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(10);
+    datum_ = new TDatumVeld(this, p_.Formaatinstellingen, p_.Vandaag, 1, 8);
+    Edit1 = datum_->Veld;
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setMaxLength(resultaten::MaxOmschrijving);
     f->addRow(Label(this, 1, QStringLiteral("Competitie:")), MyComboBox1);
     f->addRow(Label(this, 2, QStringLiteral("Ronde:")), MyComboBox2);
-    QCalendarWidget* kalender = nullptr;
-    f->addRow(Label(this, 3, QStringLiteral("Datum:")), DatumRij(this, Edit1, 8, kalender));
-    f->addRow(kalender);
+    f->addRow(Label(this, 3, QStringLiteral("Datum:")), DatumRij(this, datum_));
+    f->addRow(datum_->Kalender);
     f->addRow(Label(this, 4, QStringLiteral("Ronde omschrijving:")), Edit2);
-    KoppelKalender(findChild<QPushButton*>(QStringLiteral("BitBtn8")), kalender, Edit1, p_.Vandaag);
     auto* v = new QVBoxLayout(this);
     v->addLayout(f);
     auto* box = Knoppen(this, QStringLiteral("Opslaan"), d_, HelpBestandsnaam(HelpOnderwerp::CompRondeGegevens));
     v->addWidget(box);
     connect(box, &QDialogButtonBox::accepted, this, [this] { Opslaan(); });
-    connect(MyComboBox1, qOverload<int>(&QComboBox::activated), this, [this](int i) { Kies(i + 1, ronde_); });
+    connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) { Kies(groep, ronde_); });
     connect(MyComboBox2, qOverload<int>(&QComboBox::activated), this, [this](int i) { Kies(groep_, i + 1); });
     LeesObjectTekst(p_, 3, 1, 9, 0, this);
     const int g = BeginGroep(p_);
@@ -153,21 +137,19 @@ void TWyzigRondeGegForm::Toon()
     RondeGegevens g = LeesRondeGegevens(p_.db, p_.sel.HuidigJaar, groep_, ronde_);
     if (!g.Bestaat)
         g = StandaardRondeGegevens(p_, groep_, ronde_);
-    Edit1->setText(g.Datum.isValid() ? g.Datum.toString(QStringLiteral("dd-MM-yyyy")) : QString());
+    datum_->ZetDatum(g.Datum);
     Edit2->setText(g.Omschrijving);
 }
 
 bool TWyzigRondeGegForm::Opslaan()
 {
     RondeGegevens g;
-    const QString tekst = Edit1->text().trimmed();
-    if (!tekst.isEmpty()) {
-        g.Datum = QDate::fromString(tekst, QStringLiteral("d-M-yyyy"));
-        if (!g.Datum.isValid()) {
-            p_.ui.message(MessageKind::Error, p_.Bericht(3, 1, 9, 0, 1) + QStringLiteral(" (dd-mm-jjjj)"));
-            return false;
-        }
+    const std::optional<QDate> datum = datum_->Datum();
+    if (!datum) {
+        p_.ui.message(MessageKind::Error, p_.Bericht(3, 1, 9, 0, 1) + QStringLiteral(" (dd-mm-jjjj)"));
+        return false;
     }
+    g.Datum = *datum;
     g.Omschrijving = Edit2->text();
     if (!SchrijfRondeGegevens(p_, groep_, ronde_, g))
         return false;
@@ -182,7 +164,7 @@ TVerwijderRondenForm::TVerwijderRondenForm(Programma& p, Diensten& d, QWidget* p
     setObjectName(QStringLiteral("VerwijderRondenForm"));
     setWindowTitle(QStringLiteral("Verwijder ingevoerde ronden"));
     auto* f = new QFormLayout;
-    MyComboBox1 = Combo(this, 1);
+    MyComboBox1 = CompetitieCombo(this);
     MyComboBox2 = Combo(this, 2);
     CheckBox1 = new QCheckBox(QStringLiteral("Ook de indelingen verwijderen:"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -198,7 +180,7 @@ TVerwijderRondenForm::TVerwijderRondenForm(Programma& p, Diensten& d, QWidget* p
     auto* box = Knoppen(this, QStringLiteral("Verwijder"), d_, HelpBestandsnaam(HelpOnderwerp::CompBestRondenVerw));
     v->addWidget(box);
     connect(box, &QDialogButtonBox::accepted, this, [this] { Verwijder(); });
-    connect(MyComboBox1, qOverload<int>(&QComboBox::activated), this, [this](int i) { Kies(i + 1); });
+    connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) { Kies(groep); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { VulRonden(); });
     LeesObjectTekst(p_, 3, 1, 8, 0, this);
     Kies(BeginGroep(p_));
@@ -252,26 +234,23 @@ TRonde2CompetitieRondeForm::TRonde2CompetitieRondeForm(Programma& p, Diensten& d
     setObjectName(QStringLiteral("Ronde2CompetitieRondeForm"));
     setWindowTitle(QStringLiteral("Rondeuitslagen naar andere competitieronde kopiëren"));
     auto* f = new QFormLayout;
-    MyComboBox1 = Combo(this, 1);
+    MyComboBox1 = CompetitieCombo(this);
     MyComboBox2 = Combo(this, 2);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(10);
+    datum_ = new TDatumVeld(this, p_.Formaatinstellingen, p_.Vandaag, 1, 6);
+    Edit1 = datum_->Veld;
     f->addRow(Label(this, 1, QStringLiteral("Competitie:")), MyComboBox1);
     f->addRow(Label(this, 2, QStringLiteral("Ronde:")), MyComboBox2);
-    QCalendarWidget* kalender = nullptr;
-    f->addRow(Label(this, 3, QStringLiteral("Datum:")), DatumRij(this, Edit1, 6, kalender));
-    f->addRow(kalender);
-    KoppelKalender(findChild<QPushButton*>(QStringLiteral("BitBtn6")), kalender, Edit1, p_.Vandaag);
+    f->addRow(Label(this, 3, QStringLiteral("Datum:")), DatumRij(this, datum_));
+    f->addRow(datum_->Kalender);
     auto* v = new QVBoxLayout(this);
     v->addLayout(f);
     auto* box = Knoppen(this, QStringLiteral("Kopieer"), d_, HelpBestandsnaam(HelpOnderwerp::CompUitslagen2Ronde));
     v->addWidget(box);
     connect(box, &QDialogButtonBox::accepted, this, [this] { Kopieer(); });
-    connect(MyComboBox1, qOverload<int>(&QComboBox::activated), this, [this](int i) {
-        const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[i + 1];
+    connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) {
+        const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
         const bool verder = c.MaxAantalRonden == 0 || c.LaatstIngevoerdeRonde < c.MaxAantalRonden;
-        Kies(i + 1, verder ? c.LaatstIngevoerdeRonde + 1 : ronde_);
+        Kies(groep, verder ? c.LaatstIngevoerdeRonde + 1 : ronde_);
     });
     connect(MyComboBox2, qOverload<int>(&QComboBox::activated), this, [this](int i) { Kies(groep_, i + 1); });
     LeesObjectTekst(p_, 3, 4, 1, 2, this);
@@ -299,7 +278,7 @@ void TRonde2CompetitieRondeForm::Toon()
     const RondeGegevens doel = LeesRondeGegevens(p_.db, p_.sel.HuidigJaar, groep_, ronde_);
     if (doel.Datum.isValid())
         d = doel.Datum;
-    Edit1->setText(d.toString(QStringLiteral("dd-MM-yyyy")));
+    datum_->ZetDatum(d);
 }
 
 bool TRonde2CompetitieRondeForm::Kopieer()

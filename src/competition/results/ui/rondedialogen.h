@@ -2,6 +2,8 @@
 // and copying a round's results to another competition or round.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "competition/results/uitslagrijen.h"
 
 #include <QDate>
@@ -18,13 +20,8 @@ namespace club {
 
 struct Programma;
 class Diensten;
+class TDatumVeld;
 class TMyComboBox;
-
-// A date field and its calendar: the button shows the calendar on the field's date (today when the
-// field holds no date) or hides it; choosing a day (double click or Enter) writes it into the field as
-// dd-mm-yyyy, hides the calendar and calls `gekozen`.
-void KoppelKalender(QPushButton* knop, QCalendarWidget* kalender, QLineEdit* veld, QDate vandaag,
-                    std::function<void()> gekozen = {});
 
 // "Wijzig rondegegevens": the date and description of any round of any competition. Its own
 // competition and round; writes only what the user confirms with "Opslaan".
@@ -32,7 +29,7 @@ class TWyzigRondeGegForm : public QDialog {
     Q_OBJECT
 public:
     TWyzigRondeGegForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
-    TMyComboBox* MyComboBox1 = nullptr; // competition
+    TCompetitieKeuze* MyComboBox1 = nullptr; // competition
     TMyComboBox* MyComboBox2 = nullptr; // round
     QLineEdit* Edit1 = nullptr;         // date
     QLineEdit* Edit2 = nullptr;         // description
@@ -45,6 +42,7 @@ private:
     void Toon();
     Programma& p_;
     Diensten& d_;
+    TDatumVeld* datum_ = nullptr;
     int groep_ = 1, ronde_ = 1;
 };
 
@@ -54,7 +52,7 @@ class TVerwijderRondenForm : public QDialog {
     Q_OBJECT
 public:
     TVerwijderRondenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
-    TMyComboBox* MyComboBox1 = nullptr;
+    TCompetitieKeuze* MyComboBox1 = nullptr;
     TMyComboBox* MyComboBox2 = nullptr;
     QCheckBox* CheckBox1 = nullptr; // the pairings too
     QCheckBox* CheckBox2 = nullptr; // the round dates too
@@ -74,7 +72,7 @@ class TRonde2CompetitieRondeForm : public QDialog {
     Q_OBJECT
 public:
     TRonde2CompetitieRondeForm(Programma& p, Diensten& d, std::vector<UitslagRegel> regels, QWidget* parent = nullptr);
-    TMyComboBox* MyComboBox1 = nullptr;
+    TCompetitieKeuze* MyComboBox1 = nullptr;
     TMyComboBox* MyComboBox2 = nullptr;
     QLineEdit* Edit1 = nullptr;
     void Kies(int groep, int ronde);
@@ -84,6 +82,7 @@ private:
     void Toon();
     Programma& p_;
     Diensten& d_;
+    TDatumVeld* datum_ = nullptr;
     std::vector<UitslagRegel> regels_;
     int groep_ = 1, ronde_ = 1;
 };

@@ -1,12 +1,17 @@
 // The results entry dialog.
 #include "uitslagenform.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/rijkleuren.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "app/ui/lists/lijstuitvoer.h"
@@ -35,7 +40,7 @@ using namespace resultaten;
 
 namespace {
 
-// The members still to be placed are green; on a display of few colours plain grey.
+// The members still to be placed are green; those placed have the list colours of every list.
 const QColor GroenOneven(200, 240, 200), GroenEven(180, 220, 180);
 
 } // namespace
@@ -45,6 +50,8 @@ TUitslagenForm::TUitslagenForm(Programma& p, Diensten& d, QWidget* parent)
 {
     setObjectName(QStringLiteral("UitslagenForm"));
     p_.TeamSpelersSorteren = false;
+    const QScreen* scherm = QGuiApplication::primaryScreen();
+    sessie_ = std::make_unique<UitslagenSessie>(p_, scherm ? scherm->geometry().width() : 1024);
     Bouw();
     LeesObjectTekst(p_, Hmnu, Mnu, Smnu, Prog, this);
     NaarCompetitie(p_.sel.HuidigeGroep < 1 ? 1 : p_.sel.HuidigeGroep);
@@ -68,20 +75,16 @@ void TUitslagenForm::Bouw()
     auto* hoofd = new QVBoxLayout(this);
 
     auto* kop = new QGridLayout;
-    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1 = new TCompetitieKeuze(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     MyComboBox2 = new TMyComboBox(this);
     MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(10);
+    datum_ = new TDatumVeld(this, p_.Formaatinstellingen, p_.Vandaag, 1, 4);
+    Edit1 = datum_->Veld;
+    MonthCalendar1 = datum_->Kalender;
     Edit3 = new QLineEdit(this);
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit3->setMaxLength(MaxOmschrijving);
-    auto* kalender = Knop(this, 4, QStringLiteral("..."));
-    MonthCalendar1 = new QCalendarWidget(this);
-    MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
-    MonthCalendar1->hide();
     kop->addWidget(Label(this, 1, QStringLiteral("Competitie:")), 0, 0);
     kop->addWidget(Knop(this, 5, QStringLiteral("<")), 0, 1);
     kop->addWidget(MyComboBox1, 0, 2);
@@ -98,7 +101,7 @@ void TUitslagenForm::Bouw()
     kop->addWidget(Knop(this, 33, QStringLiteral(">")), 0, 11);
     kop->addWidget(Label(this, 3, QStringLiteral("Datum:")), 1, 0);
     kop->addWidget(Edit1, 1, 2);
-    kop->addWidget(kalender, 1, 3);
+    kop->addWidget(datum_->Knop, 1, 3);
     kop->addWidget(Label(this, 4, QStringLiteral("Ronde omschrijving:")), 1, 4);
     kop->addWidget(Edit3, 1, 6);
     hoofd->addLayout(kop);
@@ -115,7 +118,7 @@ void TUitslagenForm::Bouw()
     MyListView2->setHeaderLabels({QStringLiteral("Nr"), QStringLiteral("Volgnr"), QStringLiteral("Witspeler"), QString(),
                                   QStringLiteral("Volgnr"), QStringLiteral("Zwartspeler"), QStringLiteral("Uitslag")});
     MyListView2->setRootIsDecorated(false);
-    MyListView2->setAlternatingRowColors(true);
+    ZetRijKleuren(MyListView2);
     Label7 = Label(this, 7, QStringLiteral("Nieuwe ronde!"));
     Label7->setAlignment(Qt::AlignCenter);
     lijsten->addWidget(Label(this, 5, QStringLiteral("Leden:")), 0, 0);
@@ -163,9 +166,9 @@ void TUitslagenForm::Bouw()
         int nr;
         const char* tekst;
         int soort;
-    } absenties[] = {{10, "&Afgezegd", WedstrijdAfgezegd}, {11, "&Regl. verlies", WedstrijdReglVerlies},
-                     {12, "&Oneven", WedstrijdOneven},     {13, "&Extern", WedstrijdExtern},
-                     {14, "&Vrij", WedstrijdVrijgesteld},  {15, "Regl. winst", WedstrijdReglWinst}};
+    } absenties[] = {{10, "&Afgezegd", int(WedstrijdType::Afgezegd)}, {11, "&Regl. verlies", int(WedstrijdType::ReglementairVerloren)},
+                     {12, "&Oneven", int(WedstrijdType::Oneven)},     {13, "&Extern", int(WedstrijdType::Extern)},
+                     {14, "&Vrij", int(WedstrijdType::Vrijgesteld)},  {15, "Regl. winst", int(WedstrijdType::ReglementairGewonnen)}};
     k = 0;
     for (const auto& a : absenties) {
         auto* b = Knop(this, a.nr, QLatin1String(a.tekst));
@@ -219,31 +222,27 @@ void TUitslagenForm::Bouw()
     connect(knop(35), &QPushButton::clicked, this, [this] { SlaOp(); });
     connect(knop(1), &QPushButton::clicked, this, [this] { SlaOpEnSluit(); });
     connect(knop(3), &QPushButton::clicked, this, [this] { Annuleer(); });
+    knop(2)->setIcon(HelpIcoon());
     connect(knop(2), &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompUitslagen)); });
     connect(knop(5), &QPushButton::clicked, this, [this] { NaarCompetitie(p_.sel.HuidigeGroep - 1); });
     connect(knop(6), &QPushButton::clicked, this, [this] { NaarCompetitie(p_.sel.HuidigeGroep + 1); });
     connect(knop(7), &QPushButton::clicked, this, [this] { NaarRonde(p_.sel.HuidigeRonde - 1); });
     connect(knop(8), &QPushButton::clicked, this, [this] { NaarRonde(p_.sel.HuidigeRonde + 1); });
-    KoppelKalender(kalender, MonthCalendar1, Edit1, p_.Vandaag, [this] { DatumUitVeld(); });
+    connect(datum_, &TDatumVeld::Gekozen, this, [this] { DatumUitVeld(); });
     connect(knop(32), &QPushButton::clicked, this, [this] { NaarCyclus(p_.sel.HuidigeCyclus - 1); });
     connect(knop(33), &QPushButton::clicked, this, [this] { NaarCyclus(p_.sel.HuidigeCyclus + 1); });
     connect(MyComboBox5, qOverload<int>(&QComboBox::activated), this, [this](int i) { NaarCyclus(i + 1); });
     knop(10)->installEventFilter(this);
-    connect(MyComboBox1, qOverload<int>(&QComboBox::activated), this, [this](int i) { NaarCompetitie(i + 1); });
+    connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) { NaarCompetitie(groep); });
     connect(MyComboBox2, qOverload<int>(&QComboBox::activated), this,
             [this](int i) { NaarRonde(std::max(1, p_.sel.StartRonde) + i); });
     connect(Edit1, &QLineEdit::editingFinished, this, [this] { DatumUitVeld(); });
-    connect(Edit3, &QLineEdit::editingFinished, this, [this] {
-        if (Edit3->text() != gegevens_.Omschrijving) {
-            gegevens_.Omschrijving = Edit3->text();
-            model_->ZetGewijzigd(true);
-        }
-    });
+    connect(Edit3, &QLineEdit::editingFinished, this, [this] { sessie_->ZetOmschrijving(Edit3->text()); });
     connect(Edit2, &QLineEdit::textEdited, this, [this](const QString& t) {
         bool ok = false;
         const int rating = t.trimmed().isEmpty() ? 0 : t.trimmed().toInt(&ok);
         if (!bezig_ && (ok || t.trimmed().isEmpty()))
-            model_->ZetRating(rating);
+            sessie_->Model().ZetRating(rating);
     });
     connect(MyListView2, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         EerdereOntmoetingen(MyListView2->indexOfTopLevelItem(item));
@@ -251,7 +250,7 @@ void TUitslagenForm::Bouw()
     connect(MyListView2, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (bezig_ || !item)
             return;
-        model_->ZetHuidig(MyListView2->indexOfTopLevelItem(item));
+        sessie_->Model().ZetHuidig(MyListView2->indexOfTopLevelItem(item));
         VolgLid();
     });
 
@@ -268,7 +267,7 @@ void TUitslagenForm::NaarCompetitie(int groep)
     const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
     if (groep < 1 || groep > aantal)
         return;
-    if (model_ && groep != p_.sel.HuidigeGroep && !VraagOpslaan())
+    if (sessie_->Groep() != 0 && groep != p_.sel.HuidigeGroep && !VraagOpslaan())
         return;
     p_.sel.HuidigeGroep = groep;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
@@ -331,7 +330,7 @@ void TUitslagenForm::AfgezegdOmgekeerd()
         QTreeWidgetItem* item = MyListView1->topLevelItem(i);
         item->setSelected(!item->isSelected());
     }
-    Absentie(WedstrijdAfgezegd);
+    Absentie(int(WedstrijdType::Afgezegd));
 }
 
 void TUitslagenForm::ZetCycli()
@@ -359,76 +358,20 @@ void TUitslagenForm::Vul()
 {
     bezig_ = true;
     const int groep = p_.sel.HuidigeGroep, ronde = p_.sel.HuidigeRonde;
-    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
-    const UitslagTeksten teksten = BepaalUitslagTekst(p_);
-    const QScreen* scherm = QGuiApplication::primaryScreen();
-    const NaamBreedtes breedtes = BepaalNaamlengte(p_, groep, 0, scherm ? scherm->geometry().width() : 1024);
-    weergave_ = std::make_unique<RondeWeergave>(p_, groep, teksten, breedtes);
-
-    model_ = std::make_unique<RegelModel>(c, [this](MessageKind kind, int nr, const QString& voor, Buttons knoppen) {
-        QString tekst = Bericht(nr);
-        if (!voor.isEmpty())
-            tekst = (nr == 10 ? weergave_->VolleNaam(voor.toInt()) : voor) + QLatin1Char(' ') + tekst;
-        if (knoppen == Buttons::Ok) {
-            p_.ui.message(kind, tekst);
-            return Answer::Ok;
-        }
-        return p_.ui.question(kind, tekst, knoppen);
-    });
     const int jaar = p_.sel.HuidigJaar;
-    model_->eerderGespeeld = [this, jaar, groep, ronde](int wit, int zwart) {
-        const auto r = p_.db.query(QStringLiteral("Select Ronde, Kleur From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep "
-                                                  "and Ronde < :DefRonde and Lidnummer = :DefLid and LidnummerTegenstander = :DefTegenstander "
-                                                  "Order by Ronde desc"))
-                           .bind(QStringLiteral("DefJaar"), jaar).bind(QStringLiteral("DefGroep"), groep)
-                           .bind(QStringLiteral("DefRonde"), ronde).bind(QStringLiteral("DefLid"), wit)
-                           .bind(QStringLiteral("DefTegenstander"), zwart).all();
-        return r.empty() ? std::pair{0, QString()} : std::pair{r[0].getInt(u"Ronde"), r[0].getString(u"Kleur")};
-    };
-    if (c.AantalCycli > 0) {
-        model_->gespeeldInCyclus = [this, jaar, groep, c](int wit, int zwart) {
-            const int tot = std::max(p_.sel.HuidigeRonde, c.LaatstIngevoerdeRonde);
-            return p_.db.scalar(QStringLiteral("Select Count(*) From RndUitsl Where Jaar = :J and Groep = :G and WedstrijdType = 0 "
-                                               "and Ronde >= :Van and Ronde <= :Tot and Lidnummer = :W and LidnummerTegenstander = :Z"),
-                                {{QStringLiteral("J"), jaar}, {QStringLiteral("G"), groep},
-                                 {QStringLiteral("Van"), EersteRondeVanCyclus(c, Cyclus(c, tot))}, {QStringLiteral("Tot"), tot},
-                                 {QStringLiteral("W"), wit}, {QStringLiteral("Z"), zwart}})
-                       .toInt() > 0;
-        };
-    }
-    model_->NietLaatsteKnockoutRonde = c.KnockoutCompetitie && (c.LaatstIngevoerdeRonde > ronde || c.LaatstIngedeeldeRonde > ronde);
-
-    leden_ = LeesLeden(p_, groep, ronde);
-    std::vector<int> nummers;
-    for (const LijstLid& l : leden_)
-        nummers.push_back(l.Lidnummer);
-    const bool nieuw = c.LaatstIngevoerdeRonde < ronde;
-    std::vector<UitslagRegel> regels = nieuw ? LeesIndeling(p_, groep, ronde) : LeesUitslagen(p_, groep, ronde);
-    // Pairs that met in an earlier round are marked "+".
-    for (UitslagRegel& r : regels)
-        if (r.Wedstrijd != WedstrijdExtern && IsLidnummer(r.Witspeler) && r.HeeftZwart())
-            std::tie(r.VorigeRonde, r.Vorigekleur) = model_->eerderGespeeld(r.Witspeler, r.ZwartSpeler);
-    model_->Laad(std::move(regels), nummers);
-    Label7->setVisible(nieuw);
-
-    // The date and description shown; nothing is written until the round is stored.
-    gegevens_ = LeesRondeGegevens(p_.db, jaar, groep, ronde);
-    const RondeGegevens standaard = StandaardRondeGegevens(p_, groep, ronde, std::max(1, p_.sel.StartRonde));
-    if (!gegevens_.Datum.isValid())
-        gegevens_.Datum = standaard.Datum;
-    if (gegevens_.Omschrijving.isEmpty())
-        gegevens_.Omschrijving = standaard.Omschrijving;
-    Edit1->setText(gegevens_.Datum.toString(QStringLiteral("dd-MM-yyyy")));
-    Edit3->setText(gegevens_.Omschrijving);
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
+    sessie_->Open(groep, ronde);
+    RondeWeergave& weergave = sessie_->Weergave();
+    const NaamBreedtes& breedtes = weergave.Breedtes();
+    Label7->setVisible(sessie_->Nieuw());
+    datum_->ZetDatum(sessie_->Gegevens().Datum);
+    Edit3->setText(sessie_->Gegevens().Omschrijving);
 
     // Caption, competitions and rounds.
     const QString naam = c.CompetitieNaam.isEmpty() ? p_.Woord(7) + QLatin1Char(' ') + QString::number(groep) : c.CompetitieNaam;
     setWindowTitle(p_.teksten.LeesMessageBoxTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, LijstProg, 2) + QLatin1Char(' ') + naam +
                    QLatin1Char(' ') + p_.Woord(5) + QLatin1Char(' ') + SeizoenTekst(jaar, p_.sel.BeginMaand));
-    MyComboBox1->clear();
-    for (int g = 1; g <= std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen); ++g)
-        MyComboBox1->addItem(QString::number(g).leftJustified(6) + p_.Competitiegegevens.Gegevens[g].CompetitieNaam);
-    MyComboBox1->setCurrentIndex(groep - 1);
+    MyComboBox1->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep);
     MyComboBox2->clear();
     const int start = std::max(1, p_.sel.StartRonde);
     for (int r = start; r <= std::max(p_.sel.EindRonde, ronde); ++r)
@@ -437,18 +380,14 @@ void TUitslagenForm::Vul()
 
     // Reasons of the competition, and the board points of a team competition.
     MyComboBox3->clear();
-    for (const db::Row& r : p_.db.query(QStringLiteral("Select RedenNr, Omschrijving From AfwReden Where Jaar = :J and Groep = :G Order by RedenNr"))
-                                .bind(QStringLiteral("J"), jaar).bind(QStringLiteral("G"), groep).all()) {
-        const int nr = r.getInt(u"RedenNr");
-        if ((nr < StartOffsetTeamBordRedenen && c.PuntenSysteem != 3) || (nr > StartOffsetTeamBordRedenen && c.PuntenSysteem == 1))
-            MyComboBox3->addItem(r.getString(u"Omschrijving"), nr);
-    }
+    for (const RedenKeuze& r : sessie_->Redenen())
+        MyComboBox3->addItem(r.omschrijving, r.nr);
     MyComboBox3->setEnabled(MyComboBox3->count() > 0);
     MyComboBox4->clear();
     const bool team = IsTeamCompetitie(c);
     if (team)
         for (int i = 0; i <= 2 * c.AantalBordenPerpartij; ++i)
-            MyComboBox4->addItem(weergave_->BordpuntenTekst(c.AantalBordenPerpartij - i / 2.0));
+            MyComboBox4->addItem(weergave.BordpuntenTekst(c.AantalBordenPerpartij - i / 2.0));
     MyComboBox4->setVisible(team);
     findChild<QLabel*>(QStringLiteral("Label10"))->setVisible(team);
     Edit2->setVisible(p_.Jaargegevens.RatingExtern);
@@ -456,7 +395,7 @@ void TUitslagenForm::Vul()
 
     // Members.
     MyListView1->clear();
-    for (const LijstLid& l : leden_) {
+    for (const LijstLid& l : sessie_->Leden()) {
         auto* item = new QTreeWidgetItem(MyListView1, {l.VolgNummer >= 1 ? QString::number(l.VolgNummer).rightJustified(5) : QString(),
                                                        l.Voornaam.left(breedtes.BreedteVoornaam + 1), l.Naam});
         item->setData(0, Qt::UserRole, l.Lidnummer);
@@ -474,7 +413,7 @@ void TUitslagenForm::Vul()
 void TUitslagenForm::ZetKnoppen()
 {
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
-    const UitslagTeksten& t = weergave_->Teksten();
+    const UitslagTeksten& t = sessie_->Weergave().Teksten();
     auto knop = [this](int nr) { return findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(nr)); };
     knop(16)->setText(t.TekstWinst + QStringLiteral(" (F1)"));
     knop(17)->setText(t.TekstVerlies + QStringLiteral(" (F2)"));
@@ -486,7 +425,7 @@ void TUitslagenForm::ZetKnoppen()
     knop(20)->setText(t.TekstVerliesReglementair);
     knop(27)->setText(t.TekstNulNulReglementair);
     knop(21)->setText(p_.Woord(91) + QStringLiteral(" (F9)"));
-    const bool knockout = c.KnockoutCompetitie && c.PuntenSysteem == 0;
+    const bool knockout = IsKnockout(c);
     for (int nr : {18, 24, 22, 23, 27})
         knop(nr)->setEnabled(!knockout);
     const bool team = IsTeamCompetitie(c);
@@ -500,24 +439,24 @@ void TUitslagenForm::ToonRegels()
     bezig_ = true;
     MyListView2->clear();
     int partij = 0;
-    for (const UitslagRegel& r : model_->Regels()) {
-        const bool spel = (r.Wedstrijd == WedstrijdIntern || r.Wedstrijd == WedstrijdReglWinst || r.Wedstrijd == WedstrijdReglVerlies ||
-                           r.Wedstrijd == WedstrijdWachtOpZwart) && !(r.Wedstrijd >= WedstrijdAfgezegd && !r.HeeftZwart());
-        RegelTekst t = weergave_->Tekst(r, spel ? ++partij : 0);
+    for (const UitslagRegel& r : sessie_->Model().Regels()) {
+        const bool spel = (r.Wedstrijd == WedstrijdType::Partij || r.Wedstrijd == WedstrijdType::ReglementairGewonnen || r.Wedstrijd == WedstrijdType::ReglementairVerloren ||
+                           r.Wedstrijd == WedstrijdWachtOpZwart) && !(r.Wedstrijd >= int(WedstrijdType::Afgezegd) && !r.HeeftZwart());
+        RegelTekst t = sessie_->Weergave().Tekst(r, spel ? ++partij : 0);
         if (r.Wedstrijd == WedstrijdWachtOpZwart)
             t.Scheiding = QStringLiteral("-");
         new QTreeWidgetItem(MyListView2, {t.Nr, t.WitVolgnr, t.Wit, t.Scheiding, t.ZwartVolgnr, t.Zwart, t.Uitslag});
     }
     for (int k = 0; k < MyListView2->columnCount(); ++k)
         MyListView2->resizeColumnToContents(k);
-    if (model_->Huidig() >= 0) {
-        QTreeWidgetItem* item = MyListView2->topLevelItem(model_->Huidig());
+    if (sessie_->Model().Huidig() >= 0) {
+        QTreeWidgetItem* item = MyListView2->topLevelItem(sessie_->Model().Huidig());
         MyListView2->setCurrentItem(item);
         MyListView2->scrollToItem(item);
     }
-    const int h = model_->Huidig();
-    const UitslagRegel* r = h >= 0 ? &model_->Regels()[size_t(h)] : nullptr;
-    const bool extern_ = r && r->Wedstrijd == WedstrijdExtern;
+    const int h = sessie_->Model().Huidig();
+    const UitslagRegel* r = h >= 0 ? &sessie_->Model().Regels()[size_t(h)] : nullptr;
+    const bool extern_ = r && r->Wedstrijd == WedstrijdType::Extern;
     Edit2->setEnabled(extern_);
     Edit2->setText(extern_ && r->RatingTegenstander >= 1 ? QString::number(r->RatingTegenstander) : QString());
     KleurLeden();
@@ -526,11 +465,13 @@ void TUitslagenForm::ToonRegels()
 
 void TUitslagenForm::KleurLeden()
 {
+    const listkit::RowColours kleuren = RijKleuren();
     for (int i = 0; i < MyListView1->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = MyListView1->topLevelItem(i);
-        const bool geplaatst = model_->LidInLijst(item->data(0, Qt::UserRole).toInt(), -2);
+        const bool geplaatst = sessie_->Model().LidInLijst(item->data(0, Qt::UserRole).toInt(), -2);
+        const QColor kleur = geplaatst ? (i % 2 ? kleuren.odd : kleuren.even) : (i % 2 ? GroenOneven : GroenEven);
         for (int k = 0; k < MyListView1->columnCount(); ++k)
-            item->setBackground(k, geplaatst ? QBrush() : QBrush(i % 2 ? GroenOneven : GroenEven));
+            item->setBackground(k, kleur);
     }
 }
 
@@ -538,8 +479,8 @@ void TUitslagenForm::VolgLid()
 {
     QTreeWidgetItem* huidig = MyListView1->currentItem();
     const int vanaf = huidig ? MyListView1->indexOfTopLevelItem(huidig) : -1;
-    if (!huidig || model_->LidInLijst(huidig->data(0, Qt::UserRole).toInt(), WedstrijdIntern)) {
-        const int i = model_->VolgendLid(vanaf);
+    if (!huidig || sessie_->Model().LidInLijst(huidig->data(0, Qt::UserRole).toInt(), int(WedstrijdType::Partij))) {
+        const int i = sessie_->Model().VolgendLid(vanaf);
         if (i >= 0) {
             MyListView1->clearSelection();
             MyListView1->setCurrentItem(MyListView1->topLevelItem(i));
@@ -554,7 +495,7 @@ void TUitslagenForm::Selecteer()
     QTreeWidgetItem* item = MyListView1->currentItem();
     if (!item)
         return;
-    if (model_->Selecteer(item->data(0, Qt::UserRole).toInt())) {
+    if (sessie_->Model().Selecteer(item->data(0, Qt::UserRole).toInt())) {
         ToonRegels();
         VolgLid();
     }
@@ -564,13 +505,13 @@ void TUitslagenForm::Selecteer()
 void TUitslagenForm::Resultaat(Uitslag u)
 {
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
-    const bool knockout = c.KnockoutCompetitie && c.PuntenSysteem == 0;
+    const bool knockout = IsKnockout(c);
     if (knockout && (u == Uitslag::Remise || IsAfgebroken(u) || u == Uitslag::NulNulRegl))
         return;
     const double n = AantalBorden(c);
     const int score = ScoreVan(u, 0);
     const double bp = score == 2 ? n : score == 1 ? n / 2 : 0;
-    model_->VulUitslag(u, score, bp);
+    sessie_->Model().VulUitslag(u, score, bp);
     ToonRegels();
     MyListView2->setFocus();
 }
@@ -579,7 +520,7 @@ void TUitslagenForm::Bordpunten(int item)
 {
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
     const int n = c.AantalBordenPerpartij;
-    model_->VulUitslag(Uitslag::Bordpunten, item < n ? 2 : item == n ? 1 : 0, n - item / 2.0);
+    sessie_->Model().VulUitslag(Uitslag::Bordpunten, item < n ? 2 : item == n ? 1 : 0, n - item / 2.0);
     ToonRegels();
     MyListView2->setFocus();
 }
@@ -592,12 +533,12 @@ void TUitslagenForm::Absentie(int soort)
             gekozen.push_back(MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt());
     if (gekozen.empty() && MyListView1->currentItem())
         gekozen.push_back(MyListView1->currentItem()->data(0, Qt::UserRole).toInt());
-    QString reden = weergave_->RedenTekst(soort, 0);
-    if (soort >= StartOffsetAfwRedenen)
+    QString reden = sessie_->Weergave().RedenTekst(soort, 0);
+    if (soort >= EigenRedenBasis)
         reden = MyComboBox3->currentText().left(25).trimmed();
-    if (soort > StartOffsetTeamBordRedenen)
-        reden = weergave_->RedenTekst(WedstrijdExtern, -soort);
-    if (model_->Afwezig(soort, reden, gekozen)) {
+    if (IsTeamBordReden(soort))
+        reden = sessie_->Weergave().RedenTekst(int(WedstrijdType::Extern), TegenstanderVanReden(soort));
+    if (sessie_->Model().Afwezig(soort, reden, gekozen)) {
         ToonRegels();
         MyListView1->clearSelection();
         VolgLid();
@@ -610,116 +551,57 @@ void TUitslagenForm::OverigeReden()
     if (MyComboBox3->currentIndex() < 0)
         return;
     const int nr = MyComboBox3->currentData().toInt();
-    Absentie(nr < StartOffsetTeamBordRedenen ? StartOffsetAfwRedenen + nr : nr);
+    Absentie(IsEigenRedenNr(nr) ? EigenRedenCode(nr) : nr);
 }
 
 void TUitslagenForm::EerdereOntmoetingen(int regel)
 {
-    if (regel < 0 || regel >= int(model_->Regels().size()))
-        return;
-    const UitslagRegel& r = model_->Regels()[size_t(regel)];
-    if (r.VorigeRonde <= 0 || !r.HeeftZwart())
-        return;
-    // Every earlier game of the pair, seen from this line's white player.
-    QStringList regels;
-    for (const db::Row& rij : p_.db.query(QStringLiteral("Select Ronde, Kleur, Score, GeenUitslag, Afgebroken From RndUitsl "
-                                                          "Where Jaar = :J and Groep = :G and Ronde < :R and Lidnummer = :W "
-                                                          "and LidnummerTegenstander = :Z and WedstrijdType = 0 Order by Ronde"))
-                                  .bind(QStringLiteral("J"), p_.sel.HuidigJaar).bind(QStringLiteral("G"), p_.sel.HuidigeGroep)
-                                  .bind(QStringLiteral("R"), p_.sel.HuidigeRonde).bind(QStringLiteral("W"), r.Witspeler)
-                                  .bind(QStringLiteral("Z"), r.ZwartSpeler).all()) {
-        const bool wit = rij.getString(u"Kleur") != QLatin1String("Z");
-        UitslagRegel oud;
-        oud.Witspeler = wit ? r.Witspeler : r.ZwartSpeler;
-        oud.ZwartSpeler = wit ? r.ZwartSpeler : r.Witspeler;
-        const int s = wit ? rij.getInt(u"Score") : 2 - rij.getInt(u"Score");
-        oud.Score = s;
-        oud.uitslag = rij.getBool(u"GeenUitslag") ? Uitslag::Geen
-                      : rij.getBool(u"Afgebroken") ? (s == 2 ? Uitslag::WinstAfgebroken : s == 1 ? Uitslag::RemiseAfgebroken : Uitslag::VerliesAfgebroken)
-                                                   : (s == 2 ? Uitslag::Winst : s == 1 ? Uitslag::Remise : Uitslag::Verlies);
-        regels << QStringLiteral("%1 %2: %3 %4").arg(p_.Woord(9)).arg(rij.getInt(u"Ronde"))
-                      .arg(weergave_->VolleNaam(oud.Witspeler) + QStringLiteral(" - ") + weergave_->VolleNaam(oud.ZwartSpeler),
-                           weergave_->UitslagTekst(oud));
-    }
-    if (!regels.isEmpty())
-        p_.ui.message(MessageKind::Information, Bericht(14) + QLatin1Char('\n') + regels.join(QLatin1Char('\n')));
+    sessie_->ToonEerdereOntmoetingen(regel);
 }
 
 void TUitslagenForm::Wissel()
 {
-    if (model_->Wissel())
+    if (sessie_->Model().Wissel())
         ToonRegels();
 }
 
 void TUitslagenForm::Verwijder()
 {
-    if (model_->Regels().empty())
+    if (sessie_->Model().Regels().empty())
         return;
-    model_->Verwijder();
-    if (model_->Regels().empty()) {
+    sessie_->Model().Verwijder();
+    if (sessie_->Model().Regels().empty()) {
         // The whole round goes only when the user says so; otherwise nothing is to be stored.
         if (p_.ui.question(MessageKind::Warning, Bericht(18), Buttons::YesNo) == Answer::Yes) {
-            if (SlaRondeOp(p_, Invoer(), &herstel_, nullptr))
+            if (sessie_->Opslaan())
                 sorterenNodig_ = true;
         }
-        model_->ZetGewijzigd(false);
+        sessie_->Model().ZetGewijzigd(false);
     }
     ToonRegels();
 }
 
 bool TUitslagenForm::DatumUitVeld()
 {
-    const QString tekst = Edit1->text().trimmed();
-    QDate d;
-    if (!tekst.isEmpty()) {
-        d = QDate::fromString(tekst, QStringLiteral("d-M-yyyy"));
-        if (!d.isValid()) {
-            p_.ui.message(MessageKind::Error, Bericht(11) + QStringLiteral(" (dd-mm-jjjj)"));
-            return false;
-        }
-        Edit1->setText(d.toString(QStringLiteral("dd-MM-yyyy")));
+    const std::optional<QDate> d = datum_->Datum();
+    if (!d) {
+        p_.ui.message(MessageKind::Error, Bericht(11) + QStringLiteral(" (dd-mm-jjjj)"));
+        return false;
     }
-    if (d != gegevens_.Datum) {
-        gegevens_.Datum = d;
-        model_->ZetGewijzigd(true);
-    }
-    return true;
-}
-
-RondeInvoer TUitslagenForm::Invoer() const
-{
-    RondeInvoer i;
-    i.groep = p_.sel.HuidigeGroep;
-    i.ronde = p_.sel.HuidigeRonde;
-    i.regels = model_->Regels();
-    i.leden = model_->Leden();
-    i.gegevens = gegevens_;
-    i.gegevens.Omschrijving = Edit3->text();
-    return i;
-}
-
-bool TUitslagenForm::TestUitslagen()
-{
-    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
-    std::set<int> opgeslagen;
-    if (c.LaatstIngevoerdeRonde >= p_.sel.HuidigeRonde)
-        for (int lid : LedenMetRij(p_, p_.sel.HuidigeGroep, p_.sel.HuidigeRonde))
-            opgeslagen.insert(lid);
-    const RegelModel::Twijfel t = model_->EersteTwijfel(opgeslagen);
-    if (t.regel >= 0)
-        return p_.ui.question(MessageKind::Warning, Bericht(1), Buttons::YesNo) == Answer::Yes;
-    if (t.lid != 0)
-        return p_.ui.question(MessageKind::Warning, weergave_->VolleNaam(t.lid) + QLatin1Char(' ') + Bericht(2), Buttons::YesNo) == Answer::Yes;
+    if (d->isValid())
+        datum_->ZetDatum(*d);
+    sessie_->ZetDatum(*d);
     return true;
 }
 
 bool TUitslagenForm::SlaOp()
 {
-    if (!DatumUitVeld() || !TestUitslagen())
+    if (!DatumUitVeld() || !sessie_->Toets())
         return false;
-    if (!model_->Gewijzigd())
+    if (!sessie_->Gewijzigd())
         return true;
-    if (!SlaRondeOp(p_, Invoer(), &herstel_, nullptr))
+    sessie_->ZetOmschrijving(Edit3->text());
+    if (!sessie_->Opslaan())
         return false;
     sorterenNodig_ = true;
     Vul();
@@ -741,7 +623,7 @@ void TUitslagenForm::SlaOpEnSluit()
 void TUitslagenForm::Annuleer()
 {
     // Changes on screen are asked about, as every dialog that edits asks; then the stored rounds.
-    const SluitKeuze keuze = club::VraagOpslaan(p_.ui, model_->Gewijzigd() && !model_->Regels().empty(), Bericht(8),
+    const SluitKeuze keuze = club::VraagOpslaan(p_.ui, sessie_->Model().Gewijzigd() && !sessie_->Model().Regels().empty(), Bericht(8),
                                                 [this] { return SlaOp(); });
     if (keuze == SluitKeuze::Blijven)
         return;
@@ -749,8 +631,8 @@ void TUitslagenForm::Annuleer()
         SlaOpEnSluit();
         return;
     }
-    if (!herstel_.Leeg() && p_.ui.question(MessageKind::Information, Bericht(16), Buttons::YesNo) == Answer::Yes) {
-        if (herstel_.Herstel(p_))
+    if (sessie_->HeeftOpgeslagen() && p_.ui.question(MessageKind::Information, Bericht(16), Buttons::YesNo) == Answer::Yes) {
+        if (sessie_->ZetTerug())
             sorterenNodig_ = true;
     }
     if (sorterenNodig_) {
@@ -810,51 +692,51 @@ bool TUitslagenForm::eventFilter(QObject* o, QEvent* e)
 
 bool TUitslagenForm::VraagOpslaan()
 {
-    if (!model_)
+    if (sessie_->Groep() == 0)
         return true;
     const int ronde = p_.sel.HuidigeRonde;
-    const SluitKeuze keuze = club::VraagOpslaan(p_.ui, model_->Gewijzigd() && !model_->Regels().empty(), Bericht(8),
+    const SluitKeuze keuze = club::VraagOpslaan(p_.ui, sessie_->Model().Gewijzigd() && !sessie_->Model().Regels().empty(), Bericht(8),
                                                 [this] { return SlaOp(); });
     p_.sel.HuidigeRonde = ronde;
     if (keuze == SluitKeuze::ZonderOpslaan)
-        model_->ZetGewijzigd(false);
+        sessie_->Annuleer();
     return keuze != SluitKeuze::Blijven;
 }
 
 void TUitslagenForm::Kopieer()
 {
-    if (model_->Regels().empty()) {
+    if (sessie_->Model().Regels().empty()) {
         p_.ui.message(MessageKind::Warning, Bericht(20));
         return;
     }
-    if (model_->Gewijzigd() && !SlaOp())
+    if (sessie_->Model().Gewijzigd() && !SlaOp())
         return;
-    if (LedenMetRij(p_, p_.sel.HuidigeGroep, p_.sel.HuidigeRonde).empty()) {
+    if (sessie_->LedenMetRij().empty()) {
         p_.ui.message(MessageKind::Warning, Bericht(20));
         return;
     }
-    if (!TestUitslagen())
+    if (!sessie_->Toets())
         return;
-    TRonde2CompetitieRondeForm kopie(p_, d_, model_->Regels(), this);
+    TRonde2CompetitieRondeForm kopie(p_, d_, sessie_->Model().Regels(), this);
     kopie.exec();
 }
 
 void TUitslagenForm::Uitvoer(int soort)
 {
-    if (model_->Regels().empty()) {
+    if (sessie_->Model().Regels().empty()) {
         p_.ui.message(MessageKind::Warning, Bericht(20));
         return;
     }
     // Printed lists show what is stored: a new or changed round is stored first.
     const bool nieuw = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde < p_.sel.HuidigeRonde;
-    if (soort >= 2 && (model_->Gewijzigd() || nieuw)) {
-        model_->ZetGewijzigd(true);
+    if (soort >= 2 && (sessie_->Model().Gewijzigd() || nieuw)) {
+        sessie_->Model().ZetGewijzigd(true);
         if (!SlaOp())
             return;
     }
     LijstUitvoer uit(p_, d_, this, Hmnu, Mnu, Smnu, LijstProg);
     uit.Lijstweergave = MyListView1;
-    const listkit::ListDescription lijst = UitslagenLijst(p_, *weergave_, model_->Regels(), Edit3->text());
+    const listkit::ListDescription lijst = UitslagenLijst(p_, sessie_->Weergave(), sessie_->Model().Regels(), Edit3->text());
     switch (soort) {
     case 0: uit.MaakTekstbestand(lijst); break;
     case 1: uit.MaakHTMLbestand(lijst); break;

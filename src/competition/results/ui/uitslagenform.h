@@ -1,13 +1,14 @@
 // The results entry dialog: the members of the competition on the left, the round's games,
-// absences and external games on the right, one result line per row. A view over the line model
-// (RegelModel): every command calls one model or core operation and shows the lines again.
-// Browsing rounds writes nothing; a round, its date and its description are written when it is
-// stored, and Cancel puts back every round stored since the dialog opened.
+// absences and external games on the right, one result line per row. A view over the session of
+// the round (UitslagenSessie) and its line model: every command calls one session or model
+// operation and shows the lines again. Browsing rounds writes nothing; a round, its date and its
+// description are written when it is stored, and Cancel offers to put back every round stored
+// since the dialog opened.
 #pragma once
 
-#include "competition/results/regelmodel.h"
-#include "competition/results/rondeopslag.h"
-#include "competition/results/rondeweergave.h"
+#include "app/ui/kit/competitiekeuze.h"
+
+#include "competition/results/uitslagensessie.h"
 
 #include <QDialog>
 #include <memory>
@@ -20,6 +21,7 @@ class QPushButton;
 namespace club {
 
 class Diensten;
+class TDatumVeld;
 class TMyComboBox;
 class TMyListView;
 
@@ -29,7 +31,7 @@ public:
     TUitslagenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
     ~TUitslagenForm() override;
 
-    const RegelModel& Model() const { return *model_; }
+    const RegelModel& Model() const { return sessie_->Model(); }
     bool SorterenNodig() const { return sorterenNodig_; }
 
     // The commands, as the buttons and keys call them (tests call them too).
@@ -58,7 +60,7 @@ public:
     // The controls by their form names (MyListView1 members, MyListView2 results ...).
     TMyListView* MyListView1 = nullptr;
     TMyListView* MyListView2 = nullptr;
-    TMyComboBox* MyComboBox1 = nullptr;
+    TCompetitieKeuze* MyComboBox1 = nullptr;
     TMyComboBox* MyComboBox2 = nullptr;
     TMyComboBox* MyComboBox3 = nullptr;
     TMyComboBox* MyComboBox4 = nullptr;
@@ -80,23 +82,18 @@ private:
     void ZetKnoppen();
     void ZetCycli();
     bool VraagOpslaan(); // false: stay (Cancel, or a refused check)
-    bool TestUitslagen();
     bool DatumUitVeld();
-    RondeInvoer Invoer() const;
     void VolgLid();
     QString Bericht(int nr) const;
     void Melding(MessageKind kind, int nr, const QString& voor = {});
 
     Programma& p_;
     Diensten& d_;
-    std::unique_ptr<RegelModel> model_;
-    std::unique_ptr<RondeWeergave> weergave_;
-    std::vector<LijstLid> leden_;
-    SessieHerstel herstel_;
-    RondeGegevens gegevens_;
+    std::unique_ptr<UitslagenSessie> sessie_;
     bool sorterenNodig_ = false;
     bool bezig_ = false;
     QCalendarWidget* MonthCalendar1 = nullptr;
+    TDatumVeld* datum_ = nullptr;
 };
 
 } // namespace club

@@ -1,18 +1,24 @@
 // The round and absence list dialogs.
 #include "rondelijstforms.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
 #include "app/listkit/filenames.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/lists/lijstuitvoer.h"
+#include "competition/results/rondeopslag.h"
 #include "competition/ronden.h"
 #include "competition/standings/competitiewaarden.h"
 #include "competition/standings/ui/competitiekeuze.h"
 #include "competition/standings/ui/sorterenform.h"
+#include "members/nummering.h"
 #include "platform/utils.h"
 
 #include <QApplication>
@@ -48,7 +54,7 @@ QPushButton* Knop(QWidget* ouder, const QString& naam, QStyle::StandardPixmap ic
 {
     auto* k = new QPushButton(ouder);
     k->setObjectName(naam);
-    k->setIcon(ouder->style()->standardIcon(icoon));
+    k->setIcon(StandaardIcoon(ouder, icoon));
     return k;
 }
 
@@ -73,7 +79,9 @@ TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHt
     if (metHtml)
         Html = Knop(this, QStringLiteral("BitBtn%1").arg(nr++), QStyle::SP_FileLinkIcon);
     Print = Knop(this, QStringLiteral("BitBtn%1").arg(nr++), QStyle::SP_DialogSaveButton);
+    Print->setIcon(PrintIcoon());
     Jpg = Knop(this, QStringLiteral("BitBtn%1").arg(nr++), QStyle::SP_FileDialogDetailedView);
+    Jpg->setIcon(JpgIcoon());
     for (QPushButton* k : {BitBtn1, BitBtn2, Tekst, Html, Print, Jpg})
         if (k)
             balk_->addWidget(k);
@@ -84,7 +92,7 @@ TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHt
     VolgendeCyc = Knop(this, QStringLiteral("BitBtn%1").arg(nr++), QStyle::SP_ArrowRight);
     LabelCompetitie = new QLabel(QStringLiteral("Competitie:"), this);
     LabelCompetitie->setObjectName(QStringLiteral("Label2"));
-    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1 = new TCompetitieKeuze(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     MyComboBox1->setMinimumWidth(180);
     LabelCyclus = new QLabel(QStringLiteral("Cyclus:"), this);
@@ -108,6 +116,7 @@ TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHt
     uitvoer_->Lijstweergave = MyListView1;
 
     connect(BitBtn1, &QPushButton::clicked, this, &TRondeLijstForm::reject);
+    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpPagina()); });
     connect(Tekst, &QPushButton::clicked, this, &TRondeLijstForm::MaakTekstbestand);
     if (Html)
@@ -118,9 +127,9 @@ TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHt
     connect(VolgendeComp, &QPushButton::clicked, this, &TRondeLijstForm::VolgendeCompetitie);
     connect(VorigeCyc, &QPushButton::clicked, this, &TRondeLijstForm::VorigeCyclus);
     connect(VolgendeCyc, &QPushButton::clicked, this, &TRondeLijstForm::VolgendeCyclus);
-    connect(MyComboBox1, &QComboBox::activated, this, [this](int index) {
-        if (const auto groep = GekozenNummer(MyComboBox1, index, 4); groep && !bezig_)
-            KiesCompetitie(*groep);
+    connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) {
+        if (!bezig_)
+            KiesCompetitie(groep);
     });
     connect(Cycli, &QComboBox::activated, this, [this](int index) {
         if (const auto cyclus = GekozenNummer(Cycli, index); cyclus && !bezig_)
@@ -399,10 +408,8 @@ void TUitslagenLijstForm::VulLijst()
 
     weergave_ = std::make_unique<RondeWeergave>(p_, p_.sel.HuidigeGroep, BepaalUitslagTekst(p_), breedtes_);
     regels_ = LeesRondeUitslagen(p_, p_.sel.HuidigeGroep, p_.sel.HuidigeRonde);
-    const auto datum = p_.db.findRow(QStringLiteral("RondeDat"), {{QStringLiteral("Jaar"), p_.sel.HuidigJaar},
-                                                                 {QStringLiteral("Groep"), p_.sel.HuidigeGroep},
-                                                                 {QStringLiteral("Ronde"), p_.sel.HuidigeRonde}});
-    Edit1->setText(datum && !datum->isNull(u"Datum") ? FormatDate(datum->getDate(u"Datum"), p_.Formaatinstellingen) : QString());
+    const RondeGegevens datum = LeesRondeGegevens(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, p_.sel.HuidigeRonde);
+    Edit1->setText(datum.Datum.isValid() ? FormatDate(datum.Datum, p_.Formaatinstellingen) : QString());
 
     MyListView1->setColumnCount(6);
     MyListView1->setHeaderLabels(Kolomkoppen(p_, SmnuUitslagen, 1, 6));
@@ -494,7 +501,7 @@ TAfweziglijstForm::TAfweziglijstForm(Programma& p, Diensten& d, QWidget* parent)
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* g = new QVBoxLayout(GroupBox1);
     const Afwezigheid soorten[] = {Afwezigheid::Afgezegd, Afwezigheid::Oneven, Afwezigheid::Vrijgesteld, Afwezigheid::ReglWinst,
-                                   Afwezigheid::ReglVerlies, Afwezigheid::Extern, Afwezigheid::Overig};
+                                   Afwezigheid::ReglVerlies, Afwezigheid::Extern, Afwezigheid::EigenRedenen};
     const char* namen[] = {"Afgezegd", "Oneven", "Vrijgesteld", "Regl. winst", "Regl. verlies", "Extern", "Overige"};
     for (int i = 0; i < 7; ++i) {
         auto* r = new QRadioButton(QString::fromLatin1(namen[i]), GroupBox1);
@@ -526,7 +533,7 @@ void TAfweziglijstForm::KiesSoort(Afwezigheid soort)
 {
     soort_ = soort;
     const Afwezigheid soorten[] = {Afwezigheid::Afgezegd, Afwezigheid::Oneven, Afwezigheid::Vrijgesteld, Afwezigheid::ReglWinst,
-                                   Afwezigheid::ReglVerlies, Afwezigheid::Extern, Afwezigheid::Overig};
+                                   Afwezigheid::ReglVerlies, Afwezigheid::Extern, Afwezigheid::EigenRedenen};
     for (int i = 0; i < 7; ++i)
         if (soorten[i] == soort)
             Soorten[size_t(i)]->setChecked(true);
@@ -539,7 +546,7 @@ void TAfweziglijstForm::VulLijst()
     CheckBox1->setEnabled(c.OnevenVorigSeizoenMeetellen);
     const bool eigen = HeeftEigenRedenen(p_, p_.sel.HuidigeGroep);
     Soorten[6]->setVisible(eigen);
-    if (!eigen && soort_ == Afwezigheid::Overig) {
+    if (!eigen && soort_ == Afwezigheid::EigenRedenen) {
         soort_ = Afwezigheid::Afgezegd;
         Soorten[0]->setChecked(true);
     }
@@ -703,7 +710,7 @@ void TRondegegevensForm::VulLijst()
     bool extern_ = false;
     if (p_.Jaargegevens.RatingExtern)
         for (const standings::Uitslag& u : in.rijen)
-            extern_ = extern_ || u.WedstrijdType <= 2;
+            extern_ = extern_ || u.WedstrijdType <= int(WedstrijdType::Afgezegd);
     in.RatingTgstTonen = extern_;
     lijnen_ = std::make_unique<RondeLijnen>(std::move(in));
     leden_ = LeesOverzichtLeden(p_, p_.sel.HuidigeGroep, team);
@@ -726,8 +733,8 @@ void TRondegegevensForm::VulLijst()
 
     MyListView1->setColumnCount(10);
     MyListView1->setHeaderLabels(Kolomkoppen(p_, SmnuOverzicht, 1, 10));
-    MyListView1->setColumnHidden(6, c.PuntenSysteem != 0);
-    MyListView1->setColumnHidden(7, c.PuntenSysteem != 0);
+    MyListView1->setColumnHidden(6, c.PuntenSysteem != PuntenSysteem::Zwitsers);
+    MyListView1->setColumnHidden(7, c.PuntenSysteem != PuntenSysteem::Zwitsers);
     MyListView1->setColumnHidden(9, !extern_);
     MyListView1->SetStartPos(3, 17);
     if (!leden_.empty()) {
@@ -942,7 +949,7 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
                              QStringLiteral("WP"), QStringLiteral("SB"), QStringLiteral("Rating"), QStringLiteral("Rating ext.")};
     MyListView1->setColumnCount(int(koppen.size()));
     MyListView1->setHeaderLabels(koppen);
-    if (heeft && p.db.findRow(QStringLiteral("Leden"), {{QStringLiteral("Lidnummer"), Tag}})) {
+    if (heeft && LidBestaat(p.db, Tag)) {
         const QScreen* scherm = screen();
         const NaamBreedtes b = BepaalNaamlengte(p, groep, AlleSpelers, scherm ? scherm->size().width() : 1024);
         RondeLijnInvoer in = LaadRondeLijnen(p, groep);
@@ -950,12 +957,12 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
         bool extern_ = false;
         if (p.Jaargegevens.RatingExtern)
             for (const standings::Uitslag& u : in.rijen)
-                extern_ = extern_ || u.WedstrijdType <= 2;
+                extern_ = extern_ || u.WedstrijdType <= int(WedstrijdType::Afgezegd);
         in.RatingTgstTonen = extern_;
         const RondeLijnen s(std::move(in));
         PopupRondes r;
         r.StartRonde = std::max(1, p.sel.StartRonde);
-        r.EersteRonde = c.PuntenSysteem == 0 && c.KnockoutCompetitie ? c.StartrondeKnockoutComp : r.StartRonde;
+        r.EersteRonde = IsKnockout(c) ? c.StartrondeKnockoutComp : r.StartRonde;
         r.HuidigeRonde = p.sel.HuidigeRonde;
         const PopupWoorden w{p.Woord(35), p.Woord(21), p.Woord(24), p.Woord(36), p.Woord(148), p.Woord(25)};
         regels_ = PopupRegels(s, Tag, r, w);
@@ -976,8 +983,8 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
         for (int k = 0; k < int(koppen.size()); ++k)
             MyListView1->resizeColumnToContents(k);
         MyListView1->setColumnHidden(7, !team);
-        MyListView1->setColumnHidden(8, c.PuntenSysteem != 0);
-        MyListView1->setColumnHidden(9, c.PuntenSysteem != 0);
+        MyListView1->setColumnHidden(8, c.PuntenSysteem != PuntenSysteem::Zwitsers);
+        MyListView1->setColumnHidden(9, c.PuntenSysteem != PuntenSysteem::Zwitsers);
         MyListView1->setColumnHidden(11, !extern_);
         if (MyListView1->topLevelItemCount() > 0) {
             QTreeWidgetItem* laatste = MyListView1->topLevelItem(MyListView1->topLevelItemCount() - 1);

@@ -3,6 +3,8 @@
 // outputs through the list kit), and the player's round pop-up of the standings lists.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "competition/roundlists/rondelijsten.h"
 #include "competition/results/rondeweergave.h"
 #include "app/lists/lijstmaten.h"
@@ -35,7 +37,7 @@ public:
     ~TRondeLijstForm() override;
 
     TMyListView* MyListView1 = nullptr;
-    TMyComboBox* MyComboBox1 = nullptr; // competitions
+    TCompetitieKeuze* MyComboBox1 = nullptr; // competitions
     TMyComboBox* Cycli = nullptr;       // cycles that have begun
     QLabel* LabelCompetitie = nullptr;
     QLabel* LabelCyclus = nullptr;

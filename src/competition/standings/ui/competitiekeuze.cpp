@@ -2,19 +2,18 @@
 #include "competitiekeuze.h"
 
 #include "app/state/programma.h"
+#include "app/ui/kit/competitiekeuze.h"
 #include "competition/ronden.h"
+#include "seasons/afwezigheid.h"
 
 #include <QComboBox>
 #include <algorithm>
 
 namespace club {
 
-void VulCompetitieKeuze(QComboBox* keuze, const Programma& p)
+void VulCompetitieKeuze(TCompetitieKeuze* keuze, const Programma& p)
 {
-    keuze->clear();
-    for (int g = 1; g <= p.Jaargegevens.AantalGroepen && decltype(p.Competitiegegevens.Gegevens)::inRange(g); ++g)
-        keuze->addItem(QString::number(g).leftJustified(6) + p.Competitiegegevens.Gegevens[g].CompetitieNaam);
-    keuze->setCurrentIndex(p.sel.HuidigeGroep - 1);
+    keuze->Vul(p.Competitiegegevens, p.Jaargegevens.AantalGroepen, p.sel.HuidigeGroep);
 }
 
 void VulCyclusKeuze(QComboBox* keuze, const TGroepgegRij& groep)
@@ -34,13 +33,13 @@ std::optional<int> GekozenNummer(const QComboBox* keuze, int index, int tekens)
     return nummer;
 }
 
-bool GeldigeCompetitie(Programma& p, int groep, QComboBox* keuze, const QString& bereik)
+bool GeldigeCompetitie(Programma& p, int groep, TCompetitieKeuze* keuze, const QString& bereik)
 {
     const int n = p.Jaargegevens.AantalGroepen;
     if (groep >= 1 && groep <= n)
         return true;
     p.ui.message(MessageKind::Warning, bereik + QLatin1Char(' ') + QString::number(n));
-    keuze->setCurrentIndex(p.sel.HuidigeGroep - 1);
+    keuze->Kies(p.sel.HuidigeGroep);
     return false;
 }
 
@@ -49,13 +48,11 @@ QString LijstNaam(Programma& p, const TGroepgegRij& groep, bool* cyclusGenoemd)
     if (cyclusGenoemd)
         *cyclusGenoemd = false;
     if (groep.AantalCycli > 1 && groep.CompetitiePerCyclus) {
-        const auto r = p.db.findRow(QStringLiteral("CyclusGeg"), {{QStringLiteral("Jaar"), p.sel.HuidigJaar},
-                                                                  {QStringLiteral("Groep"), p.sel.HuidigeGroep},
-                                                                  {QStringLiteral("Cyclus"), p.sel.HuidigeCyclus}});
-        if (r && !r->getString(u"CyclusNaam").trimmed().isEmpty()) {
+        const QString naam = LeesCyclusnaam(p.db, p.sel.HuidigJaar, p.sel.HuidigeGroep, p.sel.HuidigeCyclus);
+        if (!naam.trimmed().isEmpty()) {
             if (cyclusGenoemd)
                 *cyclusGenoemd = true;
-            return r->getString(u"CyclusNaam");
+            return naam;
         }
     }
     if (!groep.CompetitieNaam.isEmpty())

@@ -3,6 +3,8 @@
 // Their lists step with the keys of app/ui/kit/navigatietoetsen.h.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include <QString>
 #include <optional>
 
@@ -13,15 +15,15 @@ namespace club {
 struct Programma;
 struct TGroepgegRij;
 
-// The competitions of the season ("1     name"), the current one chosen.
-void VulCompetitieKeuze(QComboBox* keuze, const Programma& p);
+// The competitions of the season in the kit's chooser, the current one chosen.
+void VulCompetitieKeuze(TCompetitieKeuze* keuze, const Programma& p);
 // The cycles of `groep` that have begun.
 void VulCyclusKeuze(QComboBox* keuze, const TGroepgegRij& groep);
 // The number that item `index` begins with (within its first `tekens` characters; -1: the whole text).
 std::optional<int> GekozenNummer(const QComboBox* keuze, int index, int tekens = -1);
 // A competition number of the season; another one is refused with `bereik` and the number of
 // competitions, and the box shows the current competition again.
-bool GeldigeCompetitie(Programma& p, int groep, QComboBox* keuze, const QString& bereik);
+bool GeldigeCompetitie(Programma& p, int groep, TCompetitieKeuze* keuze, const QString& bereik);
 // The name a list shows for competition `groep` (the current one) in the current cycle: the cycle's
 // own name when the competition is played per cycle, else the competition's, else the word and
 // number. `cyclusGenoemd` tells whether it is the cycle's name.

@@ -1,12 +1,11 @@
 // The recalculation dialog.
 #include "sorterenform.h"
 
-#include "competition/standings/standdb.h"
+#include "competition/standings/herberekening.h"
 
 #include "app/state/programma.h"
 #include "app/texts/teksten.h"
 #include "app/ui/kit/formteksten.h"
-#include "platform/db/database.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,60 +17,12 @@ namespace club {
 
 namespace {
 
-QChar eersteLetter(const QString& woord, char standaard)
-{
-    return woord.isEmpty() ? QLatin1Char(standaard) : woord.at(0);
-}
-
 QString statusTekst(Programma& p, int nr)
 {
     return p.teksten.LeesStatusBarTekst(p.sel.HuidigeTaal, 3, 1, 12, 0, nr);
 }
 
 } // namespace
-
-bool SorteerCompetitieKern(Programma& p, int Groep, const std::function<void(int, int)>& voortgang)
-{
-    standings::SorteerOpdracht o;
-    o.Groep = Groep;
-    o.HuidigeRonde = p.sel.HuidigeRonde;
-    o.AantalGroepen = p.Jaargegevens.AantalGroepen;
-    o.TeamSpelersSorteren = p.TeamSpelersSorteren;
-    o.Dammen = p.SoortApplicatie == TProgramma::Dammen;
-    o.DecimaalTeken = p.Formaatinstellingen.DecimalSeparator;
-    // The colour history uses the language's own letters for white and black.
-    o.WitLetter = eersteLetter(p.Woord(82), 'W');
-    o.ZwartLetter = eersteLetter(p.Woord(83), 'Z');
-    const TJaargeg& j = p.Jaargegevens;
-    o.rating.RatingFactor = j.RatingFactor;
-    o.rating.SoortRatingFactorIntern = j.SoortRatingFactorIntern;
-    o.rating.RatingBepaling = j.RatingBepaling;
-    o.rating.RatingExtern = j.RatingExtern;
-    o.rating.RatingFactorExtern = j.RatingFactorExtern;
-    o.rating.SoortRatingFactorExtern = j.SoortRatingFactorExtern;
-    o.rating.RatingWinstBijExtern = j.RatingWinstBijExtern;
-    o.rating.RatingWinstBijOneven = j.RatingWinstBijOneven;
-    o.rating.RatingTotaal = j.RatingTotaal;
-    try {
-        const int ronde = standings::SorteerGroep(p.db, p.sel, p.Competitiegegevens, o, voortgang);
-        if (ronde >= 0)
-            p.sel.HuidigeRonde = ronde;
-        return true;
-    } catch (const db::DbError& e) {
-        p.ui.message(MessageKind::Error, p.Bericht(3, 1, 12, 0, 4).arg(Groep).arg(e.message()));
-    } catch (const std::exception& e) {
-        p.ui.message(MessageKind::Error, p.Bericht(3, 1, 12, 0, 4).arg(Groep).arg(QString::fromLocal8Bit(e.what())));
-    }
-    return false;
-}
-
-void HerberekenTotRonde(Programma& p, int ronde)
-{
-    p.sel.HuidigeRonde = ronde;
-    p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].Sorteren = true;
-    SorteerCompetitieKern(p, p.sel.HuidigeGroep);
-    p.sel.HuidigeRonde = ronde;
-}
 
 TSorterenForm::TSorterenForm(Programma& p, int Groep, QWidget* parent) : QDialog(parent), p_(p), groep_(Groep)
 {

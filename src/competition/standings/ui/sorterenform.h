@@ -2,8 +2,9 @@
 // of its timer with a progress bar, and closes. A failure is reported and the earlier standings stay.
 #pragma once
 
+#include "competition/standings/herberekening.h"
+
 #include <QDialog>
-#include <functional>
 
 class QLabel;
 class QProgressBar;
@@ -34,14 +35,5 @@ private:
     Programma& p_;
     int groep_;
 };
-
-// Recalculates competition Groep when its flag is set, without a window (the start-up and tests):
-// true when it succeeded or there was nothing to do; a failure is reported through the program's
-// UserInterface. Sets p.sel.HuidigeRonde to the round the standings describe.
-bool SorteerCompetitieKern(Programma& p, int Groep, const std::function<void(int, int)>& voortgang = {});
-
-// The standings of the current competition recalculated to describe round `ronde`, which stays the
-// current round (the lists that look back at an earlier round or cycle).
-void HerberekenTotRonde(Programma& p, int ronde);
 
 } // namespace club

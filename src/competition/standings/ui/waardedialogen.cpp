@@ -1,5 +1,6 @@
 // The competition value dialogs.
 #include "waardedialogen.h"
+#include "app/records/competitiecodes.h"
 
 #include "competition/standings/competitiewaarden.h"
 #include "competition/standings/stand.h"
@@ -9,13 +10,13 @@
 #include "app/state/programma.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/veldbesturing.h"
-#include "platform/db/database.h"
+#include "competition/standings/herberekening.h"
 #include "platform/utils.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -30,16 +31,6 @@ namespace club {
 
 using benoemd::Knop;
 
-namespace {
-
-// The hourglass while an operation writes many rows.
-struct Zandloper {
-    Zandloper() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Zandloper() { QApplication::restoreOverrideCursor(); }
-};
-
-} // namespace
-
 // ---------------------------------------------------------------------------------------------
 
 TCompetitieWaardeForm::TCompetitieWaardeForm(Programma& p, Diensten& d, int Smnu, const QString& helpOnderwerp,
@@ -53,7 +44,7 @@ TCompetitieWaardeForm::TCompetitieWaardeForm(Programma& p, Diensten& d, int Smnu
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* rij = new QHBoxLayout(GroupBox1);
     BitBtn4 = Knop(GroupBox1, 4, QStyle::SP_ArrowLeft);
-    MyComboBox1 = new TMyComboBox(GroupBox1);
+    MyComboBox1 = new TCompetitieKeuze(GroupBox1);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     MyComboBox1->setMinimumWidth(260);
     MyComboBox1->installEventFilter(this);
@@ -92,12 +83,11 @@ TCompetitieWaardeForm::TCompetitieWaardeForm(Programma& p, Diensten& d, int Smnu
     for (int i = 0; i < MyComboBox2->count(); ++i)
         volgorden_ << MyComboBox2->itemText(i);
 
-    const int n = p.Jaargegevens.AantalGroepen;
-    for (int g = 1; g <= n && decltype(p.Competitiegegevens.Gegevens)::inRange(g); ++g)
-        MyComboBox1->addItem(QString::number(g).leftJustified(6) + p.Competitiegegevens.Gegevens[g].CompetitieNaam);
-    if (groep_ < 1 || groep_ > MyComboBox1->count())
+    MyComboBox1->Vul(p.Competitiegegevens, p.Jaargegevens.AantalGroepen, groep_);
+    if (!MyComboBox1->Groep()) {
         groep_ = 1;
-    MyComboBox1->setCurrentIndex(groep_ - 1);
+        MyComboBox1->Kies(groep_);
+    }
     connect(MyComboBox1, &QComboBox::activated, this, &TCompetitieWaardeForm::MyComboBox1Change);
     MyComboBox1->setFocus();
 }
@@ -125,7 +115,7 @@ void TCompetitieWaardeForm::ToonVolgorde(bool zichtbaar)
 void TCompetitieWaardeForm::KiesCompetitie(int groep)
 {
     groep_ = groep;
-    MyComboBox1->setCurrentIndex(groep - 1);
+    MyComboBox1->Kies(groep);
     ToonCompetitie(false);
     MyComboBox1->setFocus();
 }
@@ -144,16 +134,15 @@ void TCompetitieWaardeForm::BitBtn5Click()
 
 void TCompetitieWaardeForm::MyComboBox1Change(int index)
 {
-    bool ok = false;
-    const int groep = MyComboBox1->itemText(index).left(4).trimmed().toInt(&ok);
-    if (!ok)
+    const std::optional<int> groep = MyComboBox1->Groep(index);
+    if (!groep)
         return;
-    if (groep < 1 || groep > p_.Jaargegevens.AantalGroepen) {
+    if (*groep < 1 || *groep > p_.Jaargegevens.AantalGroepen) {
         p_.ui.message(MessageKind::Warning, Bericht(2) + QLatin1Char(' ') + QString::number(p_.Jaargegevens.AantalGroepen));
-        MyComboBox1->setCurrentIndex(groep_ - 1);
+        MyComboBox1->Kies(groep_);
         return;
     }
-    KiesCompetitie(groep);
+    KiesCompetitie(*groep);
 }
 
 bool TCompetitieWaardeForm::eventFilter(QObject* o, QEvent* e)
@@ -177,11 +166,7 @@ void TCompetitieWaardeForm::BitBtn1Click()
 {
     if (MagUitvoeren()
         && p_.ui.question(MessageKind::Information, Bericht(1), Buttons::YesNo) == Answer::Yes) {
-        try {
-            Voer(MyComboBox2->currentIndex());
-        } catch (const db::DbError& e) {
-            p_.ui.message(MessageKind::Error, p_.Bericht(3, 1, 12, 0, 5).arg(groep_).arg(e.message()));
-        }
+        Voer(MyComboBox2->currentIndex());
     }
     accept();
 }
@@ -209,19 +194,15 @@ void TWaardepuntenForm::ToonCompetitie(bool eerste)
 {
     const TGroepgegRij& g = p_.Competitiegegevens.Gegevens[groep_];
     // Alkmaar values follow from the rating: there is no order to choose.
-    ToonVolgorde(g.PuntenSysteem != standings::Alkmaar);
+    ToonVolgorde(g.PuntenSysteem != PuntenSysteem::Alkmaar);
     if (eerste)
         BiedVolgordenAan(-1, g.StartWaardeOp);
 }
 
 void TWaardepuntenForm::Voer(int code)
 {
-    {
-        Zandloper z;
-        standings::BepaalStartWaarden(p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep_,
-                                      std::max(code, 0));
-    }
-    d_.SorterenIntern();
+    if (MaakStartWaarden(p_, groep_, code))
+        d_.SorterenIntern();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -236,23 +217,14 @@ TBarrierepuntenForm::TBarrierepuntenForm(Programma& p, Diensten& d, QWidget* par
 void TBarrierepuntenForm::ToonCompetitie(bool)
 {
     const TGroepgegRij& g = p_.Competitiegegevens.Gegevens[groep_];
-    ToonVolgorde(g.PuntenSysteem != standings::Alkmaar);
+    ToonVolgorde(g.PuntenSysteem != PuntenSysteem::Alkmaar);
     BiedVolgordenAan(-1, g.BarriereOp);
 }
 
 void TBarrierepuntenForm::Voer(int code)
 {
-    standings::BarriereUitkomst uit;
-    {
-        Zandloper z;
-        uit = standings::BepaalBarrierePunten(p_.db, p_.sel, p_.Competitiegegevens.Gegevens[groep_], groep_,
-                                              std::max(code, 0), true, p_.sel.HuidigeRonde);
-    }
-    if (uit.onbruikbareSubgroep)
-        p_.ui.message(MessageKind::Warning, p_.Bericht(0, 0, 0, 0, 15));
-    p_.Competitiegegevens.Gegevens[groep_].Sorteren = true;
-    p_.Competitiegegevens.Write(p_.db, p_.sel, p_.Jaargegevens.AantalGroepen, groep_);
-    d_.SorterenIntern();
+    if (MaakBarrierePunten(p_, groep_, code))
+        d_.SorterenIntern();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -270,9 +242,9 @@ void TSubgroepenForm::ToonCompetitie(bool)
     // competition can never be applied to this one.
     const TGroepgegRij& g = p_.Competitiegegevens.Gegevens[groep_];
     int aantal = 5;
-    if (g.PuntenSysteem != standings::Alkmaar)
+    if (g.PuntenSysteem != PuntenSysteem::Alkmaar)
         aantal = 4; // by start value only under the Alkmaar system
-    if (standings::IsTeamCompetitie(g))
+    if (IsTeamCompetitie(g))
         aantal = 3; // teams have no date of birth
     BiedVolgordenAan(aantal, g.SubgroepenOp);
 }
@@ -288,19 +260,8 @@ bool TSubgroepenForm::MagUitvoeren()
 
 void TSubgroepenForm::Voer(int code)
 {
-    TCompetitiegeg& comp = p_.Competitiegegevens;
-    const int n = p_.Jaargegevens.AantalGroepen;
-    {
-        Zandloper z;
-        db::Transaction t(p_.db);
-        comp.Gegevens[groep_].SubgroepenOp = std::max(code, 0);
-        comp.Write(p_.db, p_.sel, n, groep_);
-        standings::BepaalSubgroepen(p_.db, p_.sel, comp, n, groep_, std::max(code, 0));
-        comp.Gegevens[groep_].Sorteren = true;
-        comp.Write(p_.db, p_.sel, n, groep_);
-        t.commit();
-    }
-    d_.SorterenIntern();
+    if (MaakSubgroepen(p_, groep_, code))
+        d_.SorterenIntern();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -315,19 +276,13 @@ TVolgnrVolgordeForm::TVolgnrVolgordeForm(Programma& p, Diensten& d, QWidget* par
 void TVolgnrVolgordeForm::ToonCompetitie(bool)
 {
     const TGroepgegRij& g = p_.Competitiegegevens.Gegevens[groep_];
-    BiedVolgordenAan(standings::IsTeamCompetitie(g) ? 5 : -1, g.VolgNummerOp);
+    BiedVolgordenAan(IsTeamCompetitie(g) ? 5 : -1, g.VolgNummerOp);
 }
 
 void TVolgnrVolgordeForm::Voer(int code)
 {
-    bool herberekenen;
-    {
-        Zandloper z;
-        herberekenen = standings::KenVolgnummersToe(p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen,
-                                                   groep_, code < 0 ? standings::Willekeurig : code,
-                                                   QRandomGenerator::global()->generate());
-    }
-    if (herberekenen)
+    bool herberekenen = false;
+    if (MaakVolgnummers(p_, groep_, code, QRandomGenerator::global()->generate(), herberekenen) && herberekenen)
         d_.SorterenIntern();
 }
 
@@ -398,16 +353,7 @@ bool TTestHoogsteWaardeForm::BepaalWaardePunten()
         p_.ui.message(MessageKind::Information, p_.Bericht(0, 5, 0, 0, 1) + QLatin1Char(' ') + QString::number(minimum));
         return false;
     }
-    TCompetitiegeg nieuw = p_.Competitiegegevens;
-    nieuw.Gegevens[p_.sel.HuidigeGroep].HoogsteWaarde = waarde;
-    try {
-        nieuw.Write(p_.db, p_.sel, p_.Jaargegevens.AantalGroepen, p_.sel.HuidigeGroep);
-    } catch (const db::DbError& e) {
-        p_.ui.message(MessageKind::Error, p_.Bericht(3, 1, 12, 0, 5).arg(p_.sel.HuidigeGroep).arg(e.message()));
-        return false;
-    }
-    p_.Competitiegegevens = std::move(nieuw);
-    return true;
+    return ZetHoogsteWaarde(p_, p_.sel.HuidigeGroep, waarde);
 }
 
 void TTestHoogsteWaardeForm::BitBtn1Click()
@@ -430,34 +376,6 @@ void TTestHoogsteWaardeForm::BitBtn3Click()
 {
     antwoord_ = Answer::Cancel;
     reject();
-}
-
-bool TestHoogsteWaardeKern(Programma& p, int Groep, const std::function<Answer(int)>& vraag)
-{
-    if (!decltype(p.Competitiegegevens.Gegevens)::inRange(Groep))
-        return false;
-    const TGroepgegRij& g = p.Competitiegegevens.Gegevens[Groep];
-    if (g.PuntenSysteem != standings::Keizer)
-        return false;
-    try {
-        const int aantal = standings::AantalSpelendeLeden(p.db, p.sel, Groep);
-        if (g.WaardeVerschil == 0)
-            p.ui.message(MessageKind::Warning, p.Bericht(0, 0, 0, 0, 17) + QLatin1Char(' ') + QString::number(Groep));
-        if (!standings::HoogsteWaardeTeLaag(g, aantal))
-            return false;
-        const int huidige = p.sel.HuidigeGroep;
-        p.sel.HuidigeGroep = Groep;
-        const Answer antwoord = vraag(aantal);
-        p.sel.HuidigeGroep = huidige;
-        if (antwoord != Answer::Yes)
-            return false;
-        standings::BepaalStartWaarden(p.db, p.sel, p.Competitiegegevens, p.Jaargegevens.AantalGroepen, Groep,
-                                      standings::OpStartwaarde);
-        return true;
-    } catch (const db::DbError& e) {
-        p.ui.message(MessageKind::Error, p.Bericht(3, 1, 12, 0, 5).arg(Groep).arg(e.message()));
-        return false;
-    }
 }
 
 } // namespace club

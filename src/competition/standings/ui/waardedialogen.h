@@ -4,6 +4,10 @@
 // low for its playing members.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
+#include "competition/standings/herberekening.h"
+
 #include "platform/userinterface.h"
 
 #include <QDialog>
@@ -28,7 +32,7 @@ class TCompetitieWaardeForm : public QDialog {
     Q_OBJECT
 public:
     QGroupBox* GroupBox1 = nullptr;
-    TMyComboBox* MyComboBox1 = nullptr; // the competitions
+    TCompetitieKeuze* MyComboBox1 = nullptr; // the competitions
     QPushButton* BitBtn4 = nullptr;     // previous competition
     QPushButton* BitBtn5 = nullptr;     // next competition
     QLabel* Label1 = nullptr;
@@ -142,10 +146,5 @@ private:
     Answer antwoord_ = Answer::Cancel;
 };
 
-// The highest-value check of competition Groep (Keizer only): when the highest value leaves no
-// room for every playing member, `vraag` (the dialog) is asked for a new one with HuidigeGroep set
-// to the competition; after Yes the start values are recomputed and the competition is marked for
-// recalculation. True when that happened.
-bool TestHoogsteWaardeKern(Programma& p, int Groep, const std::function<Answer(int aantalSpelers)>& vraag);
 
 } // namespace club

@@ -11,12 +11,15 @@
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
 #include "app/lists/lijstmaten.h"
+#include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/lists/lijstindelingform.h"
 #include "app/ui/lists/lijstuitvoer.h"
-#include "app/ui/lists/rijkleuren.h"
+#include "app/ui/kit/rijkleuren.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -43,7 +46,7 @@ QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon)
 {
     auto* k = new QPushButton(ouder);
     k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    k->setIcon(ouder->style()->standardIcon(icoon));
+    k->setIcon(StandaardIcoon(ouder, icoon));
     return k;
 }
 
@@ -80,7 +83,9 @@ TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNum
     BitBtn13 = Knop(this, 13, QStyle::SP_ArrowRight);
     Label1 = Tekst(this, 1);
     BitBtn8 = Knop(this, 8, QStyle::SP_ArrowLeft);
-    MyComboBox1 = Keuze(this, 1, 220);
+    MyComboBox1 = new TCompetitieKeuze(this);
+    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
+    MyComboBox1->setMinimumWidth(220);
     BitBtn9 = Knop(this, 9, QStyle::SP_ArrowRight);
     Label2 = Tekst(this, 2);
     BitBtn10 = Knop(this, 10, QStyle::SP_ArrowLeft);
@@ -120,7 +125,9 @@ TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNum
     BitBtn4 = Knop(this, 4, QStyle::SP_FileIcon);
     BitBtn5 = Knop(this, 5, QStyle::SP_FileLinkIcon);
     BitBtn6 = Knop(this, 6, QStyle::SP_DialogSaveButton);
+    BitBtn6->setIcon(PrintIcoon());
     BitBtn7 = Knop(this, 7, QStyle::SP_FileDialogDetailedView);
+    BitBtn7->setIcon(JpgIcoon());
     BitBtn14 = Knop(this, 14, QStyle::SP_BrowserReload);
     for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn14})
         knoppen->addWidget(k);
@@ -134,6 +141,7 @@ TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNum
     uitvoer_->Lijstweergave = MyListView1;
 
     connect(BitBtn1, &QPushButton::clicked, this, &TRanglijstBasisForm::reject);
+    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(soort_.HelpPagina.toString()); });
     connect(BitBtn3, &QPushButton::clicked, this, &TRanglijstBasisForm::WijzigSpeler);
     connect(BitBtn4, &QPushButton::clicked, this, &TRanglijstBasisForm::MaakTekstbestand);
@@ -149,10 +157,10 @@ TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNum
     connect(BitBtn14, &QPushButton::clicked, this, &TRanglijstBasisForm::WisselTeams);
     connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] { WijzigSpeler(); });
     connect(MyListView1->header(), &QWidget::customContextMenuRequested, this, [this] { WijzigIndeling(); });
-    for (TMyComboBox* c : {MyComboBox1, MyComboBox2, MyComboBox3}) {
+    for (TMyComboBox* c : std::initializer_list<TMyComboBox*>{MyComboBox1, MyComboBox2, MyComboBox3}) {
         c->installEventFilter(this);
         connect(c, &QComboBox::activated, this, [this, c](int index) {
-            const auto n = GekozenNummer(c, index, c == MyComboBox1 ? 4 : -1);
+            const auto n = c == MyComboBox1 ? MyComboBox1->Groep(index) : GekozenNummer(c, index);
             if (bezig_ || !n)
                 return;
             if (c == MyComboBox1)

@@ -7,6 +7,8 @@
 // or pictures.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "competition/standingslists/ranglijsten.h"
 
 #include <QDialog>
@@ -32,7 +34,7 @@ public:
     ~TRanglijstBasisForm() override;
 
     TMyListView* MyListView1 = nullptr;
-    TMyComboBox* MyComboBox1 = nullptr; // competition
+    TCompetitieKeuze* MyComboBox1 = nullptr; // competition
     TMyComboBox* MyComboBox2 = nullptr; // round, counted from the cycle's first round
     TMyComboBox* MyComboBox3 = nullptr; // cycle
     QLabel* Label1 = nullptr;

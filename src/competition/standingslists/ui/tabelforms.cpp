@@ -1,5 +1,6 @@
 // The cross table and the score table dialogs.
 #include "tabelforms.h"
+#include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
 #include "competition/roundlists/poorten.h"
@@ -10,12 +11,14 @@
 #include "app/state/programma.h"
 #include "app/listkit/filenames.h"
 #include "app/lists/lijstmaten.h"
+#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/lists/lijstuitvoer.h"
-#include "platform/db/database.h"
 #include "platform/utils.h"
 
 #include <QApplication>
@@ -53,7 +56,7 @@ QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon)
 {
     auto* k = new QPushButton(ouder);
     k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    k->setIcon(ouder->style()->standardIcon(icoon));
+    k->setIcon(StandaardIcoon(ouder, icoon));
     return k;
 }
 
@@ -72,7 +75,9 @@ TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclu
     BitBtn3 = Knop(this, 3, QStyle::SP_FileIcon);
     BitBtn4 = Knop(this, 4, QStyle::SP_FileLinkIcon);
     BitBtn5 = Knop(this, 5, QStyle::SP_DialogSaveButton);
+    BitBtn5->setIcon(PrintIcoon());
     BitBtn6 = Knop(this, 6, QStyle::SP_FileDialogDetailedView);
+    BitBtn6->setIcon(JpgIcoon());
     for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6})
         balk->addWidget(k);
     balk->addStretch(1);
@@ -88,7 +93,7 @@ TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclu
     Label1 = new QLabel(QStringLiteral("Competitie:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     BitBtn7 = Knop(this, 7, QStyle::SP_ArrowLeft);
-    Competities = new TMyComboBox(this);
+    Competities = new TCompetitieKeuze(this);
     Competities->setObjectName(QStringLiteral("MyComboBox1"));
     Competities->setMinimumWidth(200);
     BitBtn8 = Knop(this, 8, QStyle::SP_ArrowRight);
@@ -106,6 +111,7 @@ TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclu
     uitvoer_->Lijstweergave = MyListView1;
 
     connect(BitBtn1, &QPushButton::clicked, this, &TTabelForm::reject);
+    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpPagina()); });
     connect(BitBtn3, &QPushButton::clicked, this, &TTabelForm::MaakTekstbestand);
     connect(BitBtn4, &QPushButton::clicked, this, &TTabelForm::MaakHTMLbestand);
@@ -115,9 +121,9 @@ TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclu
     connect(BitBtn8, &QPushButton::clicked, this, &TTabelForm::VolgendeCompetitie);
     connect(BitBtn9, &QPushButton::clicked, this, &TTabelForm::VorigeCyclus);
     connect(BitBtn10, &QPushButton::clicked, this, &TTabelForm::VolgendeCyclus);
-    connect(Competities, &QComboBox::activated, this, [this](int index) {
-        if (const auto groep = GekozenNummer(Competities, index, 4); groep && !bezig_)
-            KiesCompetitie(*groep);
+    connect(Competities, &TCompetitieKeuze::Gekozen, this, [this](int groep) {
+        if (!bezig_)
+            KiesCompetitie(groep);
     });
     connect(Cycli, &QComboBox::activated, this, [this](int index) {
         if (const auto cyclus = GekozenNummer(Cycli, index); cyclus && !bezig_)
@@ -147,7 +153,7 @@ const TGroepgegRij& TTabelForm::Comp() const
 
 bool TTabelForm::IsTeam() const
 {
-    return Comp().PuntenSysteem == standings::Zwitsers && Comp().AantalBordenPerpartij >= 2;
+    return IsTeamCompetitie(Comp());
 }
 
 QString TTabelForm::Naam() const
@@ -510,18 +516,17 @@ bool TScoreTableForm::PerSubgroep() const
 {
     const TGroepgegRij& c = Comp();
     return c.AantalSubgroepen > 1
-        && ((c.PuntenSysteem == standings::Zwitsers && c.AantalBordenPerpartij == 1 && c.SorterenOp == 2)
-            || (c.PuntenSysteem == standings::Alkmaar && c.SorterenOpSubgroep));
+        && StandPerSubgroep(c);
 }
 
 WaardeKolom TScoreTableForm::Waarde() const
 {
     const TGroepgegRij& c = Comp();
-    switch (c.PuntenSysteem) {
-    case standings::Zwitsers: return c.BarrierePunten != 0 ? WaardeKolom::BarrierePunten : WaardeKolom::Geen;
-    case standings::Keizer:
+    switch (PuntenSysteem(c.PuntenSysteem)) {
+    case PuntenSysteem::Zwitsers: return c.BarrierePunten != 0 ? WaardeKolom::BarrierePunten : WaardeKolom::Geen;
+    case PuntenSysteem::Keizer:
         return c.StartpuntenMeetellen && c.FactorStartwrdMeetellen != 0 ? WaardeKolom::StartWaarde : WaardeKolom::Geen;
-    case standings::Alkmaar:
+    case PuntenSysteem::Alkmaar:
         return c.RatingWaardeBarrierePunten != 0 || c.ExtraBarrierePunten != 0 || c.RatingWaardeBarriereFactor != 0
             ? WaardeKolom::RatingwaardeBarrierePunten
             : WaardeKolom::Geen;
@@ -552,8 +557,8 @@ ScoretabelKop TScoreTableForm::ScoreKop() const
     k.FactorNietGespRonden = c.FactorNietGespRonden;
     for (size_t i = 0; i < k.legenda.size(); ++i)
         k.legenda[i] = Bericht(WoordLegenda + int(i));
-    // Reasons from 10000 on are the values per team and board, no reasons of the competition's own.
-    k.eigenRedenen = std::any_of(gegevens_.redenen.begin(), gegevens_.redenen.end(), [](int nr) { return nr < 10000; });
+    // The values per team and board are no reasons of the competition's own.
+    k.eigenRedenen = std::any_of(gegevens_.redenen.begin(), gegevens_.redenen.end(), [](int nr) { return IsEigenRedenNr(nr); });
     return k;
 }
 

@@ -3,6 +3,8 @@
 // and the last entered round restored on leaving), and the outputs text, HTML, print and JPG.
 #pragma once
 
+#include "app/ui/kit/competitiekeuze.h"
+
 #include "competition/standingslists/tabeldb.h"
 #include "competition/standingslists/tabeluitvoer.h"
 
@@ -27,7 +29,7 @@ class TTabelForm : public QDialog {
     Q_OBJECT
 public:
     TMyListView* MyListView1 = nullptr;
-    TMyComboBox* Competities = nullptr; // MyComboBox1
+    TCompetitieKeuze* Competities = nullptr; // MyComboBox1
     TMyComboBox* Cycli = nullptr;       // the cycles that have begun
     QLabel* Label1 = nullptr;           // "Competitie:"
     QLabel* LabelCyclus = nullptr;

@@ -159,7 +159,7 @@ struct KitFormPass : ::testing::Test {
     }
     int pas()
     {
-        return LeesObjectTekst(t.db, ui, TaalNederlands, H, M, S, P, &f.form,
+        return LeesObjectTekst(TekstTabel(t.db), ui, TaalNederlands, H, M, S, P, &f.form,
                                [this](const QString& b) { rapporten.push_back(b); });
     }
 };

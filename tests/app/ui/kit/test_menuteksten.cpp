@@ -162,6 +162,26 @@ TEST(KitHelpPages, EveryTopicHasItsPagesAndEveryLinkLeadsToAPage)
         }
 }
 
+// The Beunder system is the draughts edition's own: its help names it, the chess edition's help nowhere.
+TEST(KitHelpPages, OnlyTheDraughtsEditionsHelpNamesTheBeunderSystem)
+{
+    for (const TProgramma editie : {TProgramma::Schaken, TProgramma::Dammen})
+        for (const int taal : {1, 2}) {
+            QString map;
+            ASSERT_TRUE(KiesHelpBestand(QStringLiteral(TM_DATA_DIR "/"), editie, taal, map));
+            SCOPED_TRACE(map.toStdString());
+            for (const QFileInfo& pagina : QDir(map).entryInfoList({QStringLiteral("*.htm")}, QDir::Files)) {
+                QFile f(pagina.filePath());
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                const bool beunder = QString::fromUtf8(f.readAll()).contains(QStringLiteral("Beunder"));
+                if (editie == TProgramma::Schaken)
+                    EXPECT_FALSE(beunder) << pagina.fileName().toStdString();
+                else if (pagina.fileName() == HelpBestandsnaam(HelpOnderwerp::Jaargegevens))
+                    EXPECT_TRUE(beunder) << "the season settings name every scoring system of the edition";
+            }
+        }
+}
+
 namespace {
 
 struct KitMenuPass : ::testing::Test {

@@ -1,5 +1,5 @@
 // The list views on screen take their row colours from the list kit's rule, rounding included.
-#include "app/ui/lists/rijkleuren.h"
+#include "app/ui/kit/rijkleuren.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -3,6 +3,7 @@
 #include "vensterhulp.h"
 
 #include "app/state/programma.h"
+#include "app/ui/dialoogregister.h"
 #include "app/ui/hoofdform.h"
 #include "app/ui/menutabel.h"
 #include "platform/settingsfile.h"
@@ -152,10 +153,38 @@ TEST_P(HoofdformTaal, MenuEnKnoppenInDeTaal)
     for (int i = 2; i <= 4; ++i)
         EXPECT_TRUE(venster->Paneel(i)->text().isEmpty());
     EXPECT_FALSE(venster->Paneel(1)->text().isEmpty());
+    EXPECT_EQ(venster->Paneel(1)->textFormat(), Qt::PlainText) << "the competition's name as it stands";
     EXPECT_TRUE(venster->Timer1().isActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Talen, HoofdformTaal, ::testing::Values(1, 2));
+
+// The rows of the main window's gaps in docs/architecture.md that say "disabled" name every dialog of
+// the menus that this build lacks, and no dialog that it has.
+TEST(Hoofdform, DeArchitectuurNoemtPreciesDeDialogenDieOntbreken)
+{
+    QFile f(QStringLiteral(TM_RESOURCES "/../docs/architecture.md"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString tekst = QString::fromUtf8(f.readAll());
+    const qsizetype begin = tekst.indexOf(QStringLiteral("### Main window"));
+    ASSERT_GE(begin, 0);
+    QString hoofdvenster; // the rows whose "Until then" is "disabled"
+    for (const QString& regel : tekst.mid(begin, tekst.indexOf(QStringLiteral("\n### "), begin + 1) - begin).split(QLatin1Char('\n')))
+        if (regel.startsWith(QLatin1Char('|')) && regel.section(QLatin1Char('|'), 3, 3).trimmed() == QStringLiteral("disabled"))
+            hoofdvenster += regel;
+    ASSERT_FALSE(hoofdvenster.isEmpty());
+    const DialoogRegister dialogen = ProgrammaDialogen();
+    int ontbrekend = 0;
+    for (const MenuRegel& r : MenuTabel()) {
+        if (r.actie != MenuActie::Dialoog)
+            continue;
+        const QString klasse = QString::fromLatin1(r.dialoog);
+        const bool genoemd = hoofdvenster.contains(QLatin1Char('`') + klasse + QLatin1Char('`'));
+        ontbrekend += !dialogen.Heeft(klasse);
+        EXPECT_EQ(genoemd, !dialogen.Heeft(klasse)) << r.naam << " (" << r.dialoog << ")";
+    }
+    EXPECT_GT(ontbrekend, 0);
+}
 
 // Before the database has been found fit the menus and the tool bar are hidden.
 TEST(Hoofdform, MenusVerborgenTotDeDatabaseGeschiktIs)

@@ -2,6 +2,7 @@
 // forms, the overview of forbidden pairings), a print preview and the three dialogs into pictures, to
 // be looked at: afdrukschermen [folder].
 #include "algemeenhulp.h"
+#include "app/records/competitiecodes.h"
 #include "schermafdruk.h"
 
 #include "app/texts/teksten.h"
@@ -44,8 +45,8 @@ af::Ronde MaakRonde(Programma& p, int groep, int leden, bool teams)
     r.groep.PuntenSysteem = teams ? 0 : 1;
     r.groep.AantalBordenPerpartij = teams ? 6 : 1;
     for (int i = 1; i <= leden; ++i)
-        r.g.Namen[groep * 100 + i] = teams ? pairing::Deelnemer{groep * 100 + i, i, {}, QStringLiteral("%1 %2").arg(Namen[i % 10]).arg(i)}
-                                           : pairing::Deelnemer{groep * 100 + i, i, Voornamen[i % 10], QStringLiteral("%1").arg(Namen[(i * 3) % 10])};
+        r.g.Namen[groep * 100 + i] = teams ? pairing::IndelingsLid{groep * 100 + i, i, {}, QStringLiteral("%1 %2").arg(Namen[i % 10]).arg(i)}
+                                           : pairing::IndelingsLid{groep * 100 + i, i, Voornamen[i % 10], QStringLiteral("%1").arg(Namen[(i * 3) % 10])};
     const int afwezig = std::max(1, leden / 8);
     const int spelend = (leden - afwezig) / 2 * 2;
     for (int i = 1; i + 1 <= spelend; i += 2) {
@@ -55,8 +56,8 @@ af::Ronde MaakRonde(Programma& p, int groep, int leden, bool teams)
         r.regels.push_back(regel);
     }
     for (int i = spelend + 1; i <= leden; ++i)
-        r.regels.push_back(pairing::Regel{groep * 100 + i, 0, i == leden ? pairing::soort::Oneven
-                                                          : i % 2 ? pairing::soort::Afgezegd : pairing::soort::EigenReden + 2});
+        r.regels.push_back(pairing::Regel{groep * 100 + i, 0, i == leden ? int(WedstrijdType::Oneven)
+                                                          : i % 2 ? int(WedstrijdType::Afgezegd) : EigenRedenCode(2)});
     return r;
 }
 

@@ -1,5 +1,6 @@
 // Pictures of the pairing dialog for the eye, not a test: a Keizer round of 40 members with a few
 // absences and a game paired by hand, in both languages. bin/pairing_screens [folder], default /tmp/screens.
+#include "app/records/competitiecodes.h"
 #include "competition/pairing/ui/indelenform.h"
 #include "competition/pairing/ui/indopdatumform.h"
 #include "indelinghulp.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv)
                 }
         };
         kies(7);
-        f.Afwezig(pairing::soort::Afgezegd);
+        f.Afwezig(int(WedstrijdType::Afgezegd));
         kies(12);
         f.OverigeReden();
         kies(3);

@@ -19,7 +19,6 @@ namespace club::test {
 namespace {
 
 using pairing::Regel;
-namespace soort = pairing::soort;
 
 struct Dialoog : IndelingTest, ::testing::WithParamInterface<int> {
     Dialoog() { p.sel.HuidigeTaal = GetParam(); }

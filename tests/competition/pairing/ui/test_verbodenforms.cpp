@@ -2,6 +2,7 @@
 // reopened and found the same; the overview with its outputs; the prints of a pairing session from
 // memory.
 #include "algemeenhulp.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/texts/teksten.h"
 #include "app/ui/kit/formteksten.h"
@@ -24,8 +25,6 @@
 
 namespace club::test {
 namespace {
-
-using pairing::soort::Afgezegd;
 
 // Members 1..6 of the season; 1..5 take part in competition 1, 1, 2 and 6 in competition 2. Member 5 does
 // not play internally.
@@ -135,11 +134,11 @@ TEST(VerbodenForms, AbsencesKeepTheirCodesWhateverTheirNumber)
             EXPECT_TRUE(f.CheckListBox1->item(2)->text().contains("Vakantie"));
             EXPECT_TRUE(f.CheckListBox1->item(1)->text().contains("07-02-2025"));
             EXPECT_EQ(f.MyComboBox1->count(), 6) << "four standard reasons and the competition's own";
-            EXPECT_EQ(f.MyComboBox1->currentData().toInt(), Afgezegd);
+            EXPECT_EQ(f.MyComboBox1->currentData().toInt(), int(WedstrijdType::Afgezegd));
             // Another reason applies to the selected row when it is ticked.
-            ASSERT_TRUE(f.KiesReden(pairing::soort::Oneven));
-            EXPECT_EQ(f.Aangevinkt().at(5), pairing::soort::Oneven);
-            ASSERT_TRUE(f.KiesReden(Afgezegd));
+            ASSERT_TRUE(f.KiesReden(int(WedstrijdType::Oneven)));
+            EXPECT_EQ(f.Aangevinkt().at(5), int(WedstrijdType::Oneven));
+            ASSERT_TRUE(f.KiesReden(int(WedstrijdType::Afgezegd)));
             // An own reason above 89 keeps its whole code.
             f.CheckListBox1->setCurrentRow(4);
             ASSERT_TRUE(f.KiesReden(105));
@@ -155,12 +154,12 @@ TEST(VerbodenForms, AbsencesKeepTheirCodesWhateverTheirNumber)
             TAfwRondenForm f(p, o.d, nullptr, 2);
             EXPECT_EQ(f.Aangevinkt(), (std::map<int, int>{{5, 2}, {9, 105}}));
             // Every round at once with the chosen reason; closing asks, Yes stores.
-            f.KiesReden(pairing::soort::Vrijgesteld);
+            f.KiesReden(int(WedstrijdType::Vrijgesteld));
             f.CheckBox1->setChecked(false);
             f.CheckBox1->setChecked(true);
             EXPECT_EQ(f.Aangevinkt().size(), 5u);
             for (const auto& [ronde, code] : f.Aangevinkt())
-                EXPECT_EQ(code, pairing::soort::Vrijgesteld) << ronde;
+                EXPECT_EQ(code, int(WedstrijdType::Vrijgesteld)) << ronde;
             o.ui.answers = {Answer::Yes};
             f.reject();
             EXPECT_EQ(f.result(), QDialog::Accepted);

@@ -3,6 +3,7 @@
 // (default /tmp/screens).
 #include "algemeenhulp.h"
 #include "app/lists/paginakop.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/listkit/listprinter.h"
 #include "competition/participants/ui/promotieform.h"
@@ -38,7 +39,7 @@ void Vul(AlgemeenOmgeving& o)
         p.db.insertRow("LedenGrp", {{"LidNummer", l}, {"Groep", 2}, {"Jaar", jaar}, {"Speelt", true}, {"SpeeltInTeam", l <= 4 ? 20002 : 0}});
     }
     p.Competitiegegevens.Gegevens[2].AantalBordenPerpartij = 4;
-    p.Competitiegegevens.Gegevens[2].PuntenSysteem = standings::Zwitsers;
+    p.Competitiegegevens.Gegevens[2].PuntenSysteem = int(PuntenSysteem::Zwitsers);
     p.sel.HuidigeGroep = 2;
     p.AlgemeneGegevens.LetterGrootte = 10;
     p.AlgemeneGegevens.LetterGrootteKop = 14;

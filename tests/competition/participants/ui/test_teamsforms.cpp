@@ -3,6 +3,7 @@
 // competition recalculated on closing, the list handed over under a safe name, and a promotion carried
 // out from the dialog.
 #include "algemeenhulp.h"
+#include "app/records/competitiecodes.h"
 
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
@@ -41,7 +42,7 @@ void VulTeams(Programma& p)
                                                     {"SpeeltInTeam", l == 1 ? 20001 : 0}});
     }
     TGroepgegRij& g = p.Competitiegegevens.Gegevens[1];
-    g.PuntenSysteem = standings::Zwitsers;
+    g.PuntenSysteem = int(PuntenSysteem::Zwitsers);
     g.AantalBordenPerpartij = 2;
     p.sel.HuidigeGroep = 1;
 }

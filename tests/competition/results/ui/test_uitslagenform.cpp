@@ -2,6 +2,7 @@
 // with the function keys, an absence and an external game, stored, reopened, corrected and
 // cancelled; and the smaller dialogs.
 #include "uitslaghulp.h"
+#include "app/records/competitiecodes.h"
 #include "competition/results/ui/rondedialogen.h"
 #include "competition/results/ui/uitslagenform.h"
 
@@ -87,8 +88,8 @@ TEST_P(Dialoog, RondeInvoerenOpslaanHeropenenCorrigerenEnAnnuleren)
         EXPECT_EQ(int(r[0].uitslag), int(Uitslag::Winst));
         EXPECT_EQ(int(r[1].uitslag), int(Uitslag::Verlies));
         EXPECT_EQ(int(r[2].uitslag), int(Uitslag::RemiseAfgebroken));
-        EXPECT_EQ(r[3].Wedstrijd, WedstrijdAfgezegd);
-        EXPECT_EQ(r[4].Wedstrijd, WedstrijdExtern);
+        EXPECT_EQ(r[3].Wedstrijd, int(WedstrijdType::Afgezegd));
+        EXPECT_EQ(r[4].Wedstrijd, int(WedstrijdType::Extern));
         EXPECT_EQ(f.MyListView2->topLevelItem(0)->text(6), BepaalUitslagTekst(p).TekstWinst);
 
         Knop(f, 35)->click();
@@ -165,7 +166,7 @@ TEST_P(Dialoog, WisselenVanRondeVraagtEerstOmOpTeSlaan)
 TEST_P(Dialoog, EerdereOntmoetingenBijDubbelklik)
 {
     ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst), Regel(3, 4, 0, Uitslag::Remise)}, {1, 2, 3, 4}, {}},
-                           nullptr, nullptr));
+                           nullptr));
     indeling(2, 1, 2, 1, 0);
     competitie().LaatstIngedeeldeRonde = 2;
     bewaarCompetitie();
@@ -185,8 +186,8 @@ TEST_P(Dialoog, EerdereOntmoetingenBijDubbelklik)
 TEST_P(Dialoog, CycliPerCyclusEnAfgezegdVoorDeAnderen)
 {
     // Two cycles of two rounds; round 2 (the last of cycle 1) entered, round 3 paired.
-    ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr, nullptr));
-    ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 2, {Regel(3, 4, 0, Uitslag::Remise)}, {3, 4}, {}}, nullptr, nullptr));
+    ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr));
+    ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 2, {Regel(3, 4, 0, Uitslag::Remise)}, {3, 4}, {}}, nullptr));
     TGroepgegRij& c = competitie();
     c.AantalCycli = 2;
     c.CompetitiePerCyclus = true;
@@ -232,7 +233,7 @@ TEST_P(Dialoog, CycliPerCyclusEnAfgezegdVoorDeAnderen)
     QApplication::sendEvent(Knop(f, 10), &shift);
     std::vector<int> afgezegd;
     for (const UitslagRegel& r : f.Model().Regels())
-        if (r.Wedstrijd == WedstrijdAfgezegd)
+        if (r.Wedstrijd == WedstrijdType::Afgezegd)
             afgezegd.push_back(r.Witspeler);
     std::sort(afgezegd.begin(), afgezegd.end());
     EXPECT_EQ(afgezegd, (std::vector<int>{1, 2, 3, 4, 8}));
@@ -269,7 +270,7 @@ TEST_P(Dialoog, KleineDialogen)
     }
     // Deleting rounds with the pairings.
     {
-        ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr, nullptr));
+        ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr));
         TVerwijderRondenForm v(p, diensten);
         EXPECT_EQ(v.Vanaf(), 1);
         EXPECT_TRUE(v.CheckBox1->isChecked());

@@ -1,0 +1,39 @@
+// The words for a failure that ended an action.
+#include "foutmelding.h"
+
+#include "opstartteksten.h"
+
+#include "platform/db/database.h"
+
+#include <QLoggingCategory>
+
+namespace club {
+
+QString FoutMelding(Programma& p, const std::exception& fout)
+{
+    const auto* dbFout = dynamic_cast<const db::DbError*>(&fout);
+    const int nummer = dbFout ? 41 : 43;
+    const QString reden = dbFout ? dbFout->message() : QString::fromLocal8Bit(fout.what());
+    QString tekst;
+    try {
+        if (p.db.isOpen())
+            tekst = p.teksten.LeesMessageBoxTekst(OpstartTaal(p), 0, 0, 0, 0, nummer);
+    } catch (const db::DbError&) {
+        tekst.clear();
+    }
+    if (!tekst.contains(QLatin1String("%1")))
+        tekst = OpstartBericht(dbFout ? OpstartTekst::DatabaseFout : OpstartTekst::OnverwachteFout, OpstartTaal(p));
+    return tekst.arg(reden);
+}
+
+Q_LOGGING_CATEGORY(lcFout, "tesmar.fout", QtWarningMsg)
+
+void LogFout(const std::exception& fout)
+{
+    if (const auto* dbFout = dynamic_cast<const db::DbError*>(&fout))
+        qCWarning(lcFout) << "database error:" << dbFout->message() << "in" << dbFout->statement();
+    else
+        qCWarning(lcFout) << "failure:" << fout.what();
+}
+
+} // namespace club

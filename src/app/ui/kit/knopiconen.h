@@ -1,0 +1,22 @@
+// The pictures of the commands that buttons of many dialogs share, drawn by the program so that each
+// shows its command on every desktop (the style's own pictures differ per theme and have no printer).
+#pragma once
+
+#include <QIcon>
+#include <QStyle>
+
+class QWidget;
+
+namespace club {
+
+// Help: a blue disc with a question mark, as the main window's help button.
+QIcon HelpIcoon();
+// Printing a list: a printer with a sheet.
+QIcon PrintIcoon();
+// Saving a printed list as JPG pictures: a picture of hills under the sun.
+QIcon JpgIcoon();
+// The picture of a standard command on `w`: the program's own help picture for SP_DialogHelpButton,
+// the style's picture otherwise.
+QIcon StandaardIcoon(const QWidget* w, QStyle::StandardPixmap icoon);
+
+} // namespace club

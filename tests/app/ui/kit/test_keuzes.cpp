@@ -1,0 +1,90 @@
+// The kit's competition chooser and date field as a dialog uses them: the competition comes from
+// the item's data whatever line it stands on, and the date field reads and writes one format and
+// opens its calendar on the field's date.
+#include "app/records/competitiegeg.h"
+#include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/datumveld.h"
+
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace club;
+
+namespace {
+
+TCompetitiegeg Competities()
+{
+    TCompetitiegeg c;
+    c.Gegevens[1].CompetitieNaam = QStringLiteral("Interne");
+    c.Gegevens[2].CompetitieNaam = QStringLiteral("Snelschaak");
+    c.Gegevens[3].CompetitieNaam = QStringLiteral("Jeugd");
+    return c;
+}
+
+TEST(KitChoosers, TheCompetitionComesFromTheItemDataNeverFromTheLine)
+{
+    TCompetitieKeuze k;
+    std::vector<int> gekozen;
+    QObject::connect(&k, &TCompetitieKeuze::Gekozen, [&](int g) { gekozen.push_back(g); });
+
+    // With a first line for every competition each competition stands one line lower.
+    k.Vul(Competities(), 3, 2, QStringLiteral("Alle competities"));
+    ASSERT_EQ(k.count(), 4);
+    EXPECT_EQ(k.itemText(0), QStringLiteral("0     Alle competities"));
+    EXPECT_EQ(k.itemText(3), QStringLiteral("3     Jeugd"));
+    EXPECT_EQ(k.currentIndex(), 2);
+    EXPECT_EQ(k.Groep(), 2);
+    EXPECT_EQ(k.Groep(0), 0);
+    EXPECT_EQ(k.Groep(4), std::nullopt);
+    k.activated(3);
+    EXPECT_EQ(gekozen, std::vector<int>{3});
+
+    // A line whose text starts otherwise (a name that is a number) still gives its own number.
+    TCompetitiegeg c = Competities();
+    c.Gegevens[1].CompetitieNaam = QStringLiteral("2024");
+    k.Vul(c, 2, 9);
+    EXPECT_EQ(k.currentIndex(), -1); // no such competition: nothing chosen
+    EXPECT_TRUE(k.Kies(1));
+    EXPECT_EQ(k.Groep(), 1);
+    EXPECT_FALSE(k.Kies(3));
+    EXPECT_EQ(k.Groep(), 1);
+}
+
+TEST(KitChoosers, TheDateFieldReadsWritesAndOpensItsCalendar)
+{
+    QWidget w;
+    FormatSettings fmt;
+    const QDate vandaag(2024, 10, 1);
+    TDatumVeld d(&w, fmt, vandaag, 1, 4);
+    EXPECT_EQ(d.Veld->objectName(), QStringLiteral("Edit1"));
+    EXPECT_EQ(d.Knop->objectName(), QStringLiteral("BitBtn4"));
+    EXPECT_EQ(d.Kalender->objectName(), QStringLiteral("MonthCalendar1"));
+    EXPECT_TRUE(d.Kalender->isHidden());
+
+    EXPECT_EQ(d.Datum(), QDate()); // empty
+    d.Veld->setText(QStringLiteral("5-11-2024"));
+    EXPECT_EQ(d.Datum(), QDate(2024, 11, 5));
+    d.Knop->click();
+    EXPECT_FALSE(d.Kalender->isHidden());
+    EXPECT_EQ(d.Kalender->selectedDate(), QDate(2024, 11, 5));
+    d.Knop->click();
+    EXPECT_TRUE(d.Kalender->isHidden());
+
+    d.Veld->setText(QStringLiteral("31-02-2024"));
+    EXPECT_EQ(d.Datum(), std::nullopt);
+    d.Knop->click();
+    EXPECT_EQ(d.Kalender->selectedDate(), vandaag); // no date in the field: today
+
+    std::vector<QDate> gekozen;
+    QObject::connect(&d, &TDatumVeld::Gekozen, [&](QDate g) { gekozen.push_back(g); });
+    d.Kalender->activated(QDate(2024, 12, 24));
+    EXPECT_EQ(d.Veld->text(), QStringLiteral("24-12-2024"));
+    EXPECT_TRUE(d.Kalender->isHidden());
+    EXPECT_EQ(gekozen, std::vector<QDate>{QDate(2024, 12, 24)});
+    d.ZetDatum(QDate());
+    EXPECT_TRUE(d.Veld->text().isEmpty());
+}
+
+} // namespace

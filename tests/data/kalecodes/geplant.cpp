@@ -1,0 +1,50 @@
+// Planted breaches for test_kalecodes: each line marked "fout: <kind>" must be found, of that kind;
+// every other line must pass. This file is data, never compiled.
+#include "app/records/competitiecodes.h"
+
+namespace club {
+
+struct Rij {
+    int PuntenSysteem = 0;
+    int WedstrijdType = 0;
+    int Wedstrijd = 0;
+    int Methode = 0;
+};
+
+void Voorbeelden(const TGroepgegRij& c, Rij& r, db::Database& db, int tegenstander)
+{
+    if (c.PuntenSysteem == 1) {} // fout: vergelijking
+    if (c.PuntenSysteem != 0 && r.Methode == 7) {} // fout: vergelijking
+    if (r.WedstrijdType <= 2) {} // fout: vergelijking
+    if (3 == r.Wedstrijd) {} // fout: vergelijking
+    if (c.IndelenOp > 6) {} // fout: vergelijking
+    r.Wedstrijd = 3; // fout: toekenning
+    db.query(QStringLiteral("Select * From RndUitsl Where WedstrijdType = 0")); // fout: toekenning
+    db.query(QStringLiteral("Select * From RndUitsl Where WedstrijdType in (0, 5, 6)")); // fout: vergelijking
+    db.query(QStringLiteral("Select * From Groepgeg Where PuntenSysteem = 2")); // fout: toekenning
+    switch (c.PuntenSysteem) { // fout: switch
+    default: break;
+    }
+    if (-tegenstander > 10000) {} // fout: grens
+    db.query(QStringLiteral("Select * From AfwReden Where RedenNr < 10000")); // fout: grens
+    db.query(QStringLiteral("Select * From Leden Where Lidnummer > 20000")); // fout: grens
+    if (c.Soortcompetitie == 0) {} // fout: vergelijking
+    enum class WedstrijdType { Partij = 0 }; // fout: definitie
+    bool IsTeamCompetitie(const TGroepgegRij& c); // fout: definitie
+    constexpr int StartOffsetTeamBordRedenen = 10000; // fout: grens fout: definitie
+
+    // The allowed forms.
+    if (c.PuntenSysteem == PuntenSysteem::Keizer || r.Methode == IndelingsMethode::Meerkamp) {}
+    if (r.WedstrijdType == WedstrijdType::Partij && IsTeamBordTegenstander(r.Wedstrijd)) {}
+    switch (PuntenSysteem(c.PuntenSysteem)) {
+    default: break;
+    }
+    r.Wedstrijd = int(WedstrijdType::Oneven);
+    db.query(QStringLiteral("Select * From RndUitsl Where WedstrijdType = :Partij"));
+    db.query(QStringLiteral("Select * From AfwReden Where RedenNr < :Basis"));
+    const int timeoutMs = 10000; const int readTimeoutMs = 10000;
+    int Methode = 0; // a declaration with its default
+    // c.PuntenSysteem == 1 in a comment, and the limit 10000, are not code
+}
+
+} // namespace club

@@ -1,0 +1,77 @@
+// The lock file beside the database: one holder at a time, the holder named to the one refused, a
+// lock left by a process that died taken over, and nothing left behind by a holder that let go.
+#include "platform/lockfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace club;
+
+TEST(LockFile, NamedBesideTheDatabaseWithoutAVersion)
+{
+    EXPECT_EQ(LockFile::besideFile(QStringLiteral("/data/club/Tesmar.sqlite")), QStringLiteral("/data/club/.Tesmar.sqlite.lock"));
+}
+
+TEST(LockFile, OneHolderAtATimeAndTheOtherLearnsWho)
+{
+    QTemporaryDir dir;
+    const QString pad = LockFile::besideFile(dir.filePath(QStringLiteral("Tesmar.sqlite")));
+    LockHolder eerste{QStringLiteral("jan"), QStringLiteral("clubpc"), 4242, QStringLiteral("Tesmar 5.5")};
+    LockFile a(pad);
+    ASSERT_EQ(a.tryLock(eerste), LockFile::Result::Locked);
+    EXPECT_TRUE(a.isLocked());
+    EXPECT_EQ(a.tryLock(eerste), LockFile::Result::Locked); // held already
+
+    LockFile b(pad);
+    ASSERT_EQ(b.tryLock(LockHolder::self(QStringLiteral("Tesmar 6.0"))), LockFile::Result::HeldElsewhere);
+    EXPECT_FALSE(b.isLocked());
+    EXPECT_EQ(b.holder().user, QStringLiteral("jan"));
+    EXPECT_EQ(b.holder().host, QStringLiteral("clubpc"));
+    EXPECT_EQ(b.holder().pid, 4242);
+    EXPECT_EQ(b.holder().program, QStringLiteral("Tesmar 5.5"));
+
+    a.unlock();
+    EXPECT_FALSE(QFileInfo::exists(pad));
+    ASSERT_EQ(b.tryLock(LockHolder::self(QStringLiteral("Tesmar 6.0"))), LockFile::Result::Locked);
+    EXPECT_TRUE(QFileInfo::exists(pad));
+}
+
+// A process that held the lock and died (it never let go) leaves its file; the next one takes the
+// lock all the same. A file from an older holder that wrote nothing names nobody.
+TEST(LockFile, ALockLeftByAProcessThatDiedHoldsNothing)
+{
+    QTemporaryDir dir;
+    const QString pad = LockFile::besideFile(dir.filePath(QStringLiteral("Tesmar.sqlite")));
+    int kanaal[2];
+    ASSERT_EQ(::pipe(kanaal), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        LockFile slot(pad);
+        const bool gelukt = slot.tryLock(LockHolder{QStringLiteral("piet"), QStringLiteral("thuis"), ::getpid(), {}})
+            == LockFile::Result::Locked;
+        [[maybe_unused]] const ssize_t n = ::write(kanaal[1], gelukt ? "j" : "n", 1);
+        ::pause(); // holds until it is killed
+        ::_exit(0);
+    }
+    ::close(kanaal[1]);
+    char antwoord = 0;
+    ASSERT_EQ(::read(kanaal[0], &antwoord, 1), 1);
+    ::close(kanaal[0]);
+    ASSERT_EQ(antwoord, 'j');
+
+    LockFile later(pad);
+    EXPECT_EQ(later.tryLock(LockHolder::self({})), LockFile::Result::HeldElsewhere);
+    EXPECT_EQ(later.holder().user, QStringLiteral("piet"));
+    EXPECT_EQ(later.holder().pid, kind);
+
+    ::kill(kind, SIGKILL);
+    ::waitpid(kind, nullptr, 0);
+    EXPECT_TRUE(QFileInfo::exists(pad)); // left behind, and held by nobody
+    EXPECT_EQ(later.tryLock(LockHolder::self({})), LockFile::Result::Locked);
+}

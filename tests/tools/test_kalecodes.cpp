@@ -1,0 +1,154 @@
+// The competition's codes are said by name (src/app/records/competitiecodes.h), never as bare
+// numbers: no source file compares the scoring system, the pairing method, the kind of competition
+// or the game kind with a number (in C++ or in SQL), switches on the stored number, writes the
+// reason offset or a member-number boundary as a literal, or defines those words a second time.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The vocabulary itself is the one place where the numbers stand.
+const QString Woordenschat = QStringLiteral("competitiecodes.h");
+
+// The stored code fields and the record members that hold them.
+const QString Velden = QStringLiteral("PuntenSysteem|IndelenOp|Soortcompetitie|WedstrijdType|Wedstrijd|Methode");
+
+struct Vondst {
+    QString bestand;
+    int regel = 0;
+    QString regel_tekst;
+    QString soort;
+};
+
+// The line without its line comment; a "//" inside a string literal stays.
+QString ZonderCommentaar(const QString& regel)
+{
+    bool inTekst = false;
+    for (qsizetype i = 0; i + 1 < regel.size(); ++i) {
+        if (regel[i] == u'"' && (i == 0 || regel[i - 1] != u'\\'))
+            inTekst = !inTekst;
+        else if (!inTekst && regel[i] == u'/' && regel[i + 1] == u'/')
+            return regel.left(i);
+    }
+    return regel;
+}
+
+// Whether position `pos` of the line lies inside a string literal (SQL is written in strings).
+bool InTekst(const QString& regel, qsizetype pos)
+{
+    bool inTekst = false;
+    for (qsizetype i = 0; i < pos && i < regel.size(); ++i)
+        if (regel[i] == u'"' && (i == 0 || regel[i - 1] != u'\\'))
+            inTekst = !inTekst;
+    return inTekst;
+}
+
+std::vector<Vondst> ZoekKaleCodes(const QString& naam, const QString& tekst)
+{
+    static const QRegularExpression vergelijking(QStringLiteral(R"((?<![\w])(%1)\s*(==|!=|<=|>=|<>|<|>)\s*\(?\s*-?\d)").arg(Velden));
+    static const QRegularExpression omgekeerd(QStringLiteral(R"((?<![\w.])-?\d+\s*(==|!=|<=|>=|<|>)\s*[\w.\->\[\]]*\b(%1)\b)").arg(Velden));
+    static const QRegularExpression toekenning(QStringLiteral(R"(((?:\.|->)\s*)?\b(%1)\s*=(?!=)\s*\(?\s*-?\d)").arg(Velden));
+    static const QRegularExpression inLijst(QStringLiteral(R"(\b(%1)\s+in\s*\(\s*-?\d)").arg(Velden),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression kaleSwitch(QStringLiteral(R"(\bswitch\s*\(\s*[\w.\->\[\]]*\b(%1)\s*\))").arg(Velden));
+    static const QRegularExpression grens(QStringLiteral(R"((?<![\w.'])-?(10000|10001|20000|20001)(?![\w.']))"));
+    static const QRegularExpression geenGrens(QStringLiteral("timeout|duration"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tweedeDefinitie(
+        QStringLiteral(R"(\benum\s+(class\s+)?(PuntenSysteem\w*|WedstrijdType|WedstrijdSoort|IndelingsMethode|SoortCompetitie|AfwCode)\b)"
+                       R"(|\bbool\s+(IsTeamCompetitie|IsLidnummer)\s*\()"
+                       R"(|\bconstexpr\s+int\s+(StartOffset\w*|\w*TeamBord\w*)\s*=)"));
+
+    std::vector<Vondst> uit;
+    const bool woordenschat = QFileInfo(naam).fileName() == Woordenschat;
+    // The platform lies below the vocabulary and knows no competition: its numbers are its own.
+    const bool platform = naam.startsWith(QLatin1String("platform/"));
+    const QStringList regels = tekst.split(u'\n');
+    for (qsizetype i = 0; i < regels.size(); ++i) {
+        const QString r = ZonderCommentaar(regels[i]);
+        auto meld = [&](const char* soort) { uit.push_back({naam, int(i + 1), regels[i].trimmed(), QLatin1String(soort)}); };
+        if (woordenschat)
+            continue;
+        if (vergelijking.match(r).hasMatch() || omgekeerd.match(r).hasMatch() || inLijst.match(r).hasMatch())
+            meld("vergelijking");
+        for (auto it = toekenning.globalMatch(r); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            // A member given a bare code, or a column compared in SQL; a declaration's default is neither.
+            if (!m.captured(1).isEmpty() || InTekst(r, m.capturedStart(0))) {
+                meld("toekenning");
+                break;
+            }
+        }
+        if (kaleSwitch.match(r).hasMatch())
+            meld("switch");
+        if (!platform && grens.match(r).hasMatch() && !geenGrens.match(r).hasMatch())
+            meld("grens");
+        if (tweedeDefinitie.match(r).hasMatch())
+            meld("definitie");
+    }
+    return uit;
+}
+
+std::vector<Vondst> ZoekInMap(const QString& map)
+{
+    std::vector<Vondst> uit;
+    QDirIterator it(map, {QStringLiteral("*.h"), QStringLiteral("*.cpp"), QStringLiteral("*.inc")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pad = it.next();
+        QFile f(pad);
+        if (!f.open(QIODevice::ReadOnly))
+            ADD_FAILURE() << "cannot read " << pad.toStdString();
+        const auto v = ZoekKaleCodes(QDir(map).relativeFilePath(pad), QString::fromUtf8(f.readAll()));
+        uit.insert(uit.end(), v.begin(), v.end());
+    }
+    return uit;
+}
+
+std::string Lijst(const std::vector<Vondst>& v)
+{
+    std::string s;
+    for (const Vondst& x : v)
+        s += QStringLiteral("%1:%2 (%3): %4\n").arg(x.bestand).arg(x.regel).arg(x.soort, x.regel_tekst).toStdString();
+    return s;
+}
+
+TEST(KaleCodes, DeBronnenNoemenElkeCodeBijNaam)
+{
+    const std::vector<Vondst> v = ZoekInMap(QStringLiteral(TM_SOURCE_DIR "/src"));
+    EXPECT_TRUE(v.empty()) << "Say these codes by their names from src/app/records/competitiecodes.h:\n" << Lijst(v);
+}
+
+// The planted file holds one breach per line marked "fout: <kind>" and the allowed forms on the
+// other lines; every breach is found, on its line and of its kind, and nothing else.
+TEST(KaleCodes, EenGeplanteFoutWordtGevonden)
+{
+    const QString pad = QStringLiteral(TM_TEST_DATA "/kalecodes/geplant.cpp");
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pad.toStdString();
+    const QString tekst = QString::fromUtf8(f.readAll());
+
+    std::vector<std::pair<int, std::string>> verwacht;
+    static const QRegularExpression merk(QStringLiteral(R"(fout: (\w+))"));
+    const QStringList regels = tekst.split(u'\n');
+    for (qsizetype i = 0; i < regels.size(); ++i)
+        for (auto it = merk.globalMatch(regels[i]); it.hasNext();)
+            verwacht.emplace_back(int(i + 1), it.next().captured(1).toStdString());
+    ASSERT_GE(verwacht.size(), 10u);
+
+    std::vector<std::pair<int, std::string>> gevonden;
+    for (const Vondst& x : ZoekKaleCodes(QStringLiteral("geplant.cpp"), tekst))
+        gevonden.emplace_back(x.regel, x.soort.toStdString());
+    EXPECT_EQ(gevonden, verwacht);
+
+    // The vocabulary itself may say the numbers.
+    EXPECT_TRUE(ZoekKaleCodes(QStringLiteral("src/app/records/competitiecodes.h"), tekst).empty());
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 // list layouts imported) and on a database that holds ten seasons.
 #include "app/state/programma.h"
 #include "seasons/seizoen.h"
+#include "app/shell/seizoenstart.h"
 #include "app/ui/hoofdform.h"
 #include "database/schema.h"
 
@@ -101,7 +102,7 @@ void VulTienSeizoenen(Programma& p)
     for (int jaar = huidig - 9; jaar <= huidig; ++jaar) {
         if (jaar != huidig) {
             p.sel.HuidigJaar = jaar;
-            CreateJaarGegevens(p);
+            CreateJaarGegevens(SeizoenOmgevingVan(p), p.sel);
             VulFinancieel(p.db, jaar);
         }
         for (int ronde = 1; ronde <= 20; ++ronde)

@@ -3,7 +3,12 @@
 // start-up, opening the pairing of the next round, pairing it, storing a round with its
 // recalculation, reading the standings list rows, opening the standings list and writing every
 // list of a round as HTML. Each time is also given as a ratio ("x_floor") to the database floor:
-// the same rows read with one query.
+// the same rows read with one query through the data layer. The goals are ratios to the physical
+// floor ("x_cfloor", cvloer.h: the rows the job reads and writes, moved with SQLite's C interface):
+// storing a round with its recalculation and the round's lists as HTML at most 3.
+#include "cvloer.h"
+#include "klok.h"
+
 #include "app/shell/databasebestand.h"
 #include "app/shell/opstart.h"
 #include "seasons/seizoen.h"
@@ -16,12 +21,10 @@
 #include "competition/standingslists/tabeldb.h"
 #include "competition/standingslists/tabeluitvoer.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <numeric>
 #include <random>
 #include <stdexcept>
@@ -187,7 +190,7 @@ struct Geschiedenis {
         p.Jaargegevens.AantalGroepen = Competities;
         for (int g = 1; g <= Competities; ++g) {
             p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde;
-            if (!SorteerCompetitieKern(p, g))
+            if (!SorteerCompetitieKern(StandOmgeving{Omgeving::Van(p), p.Jaargegevens, p.Competitiegegevens}, g))
                 throw std::runtime_error("the history could not be recalculated");
         }
         t.commit();
@@ -200,16 +203,15 @@ Geschiedenis& geschiedenis()
     return g;
 }
 
-// The median time of `doe` over a few runs, in milliseconds.
+// The median time of `doe` over a few runs, in milliseconds of processor time (klok.h).
 template <class F>
 double Mediaan(F doe)
 {
     std::vector<double> t;
     for (int i = 0; i < 15; ++i) {
-        QElapsedTimer k;
-        k.start();
+        const double begin = bench::ProcessorMs();
         doe();
-        t.push_back(double(k.nsecsElapsed()) / 1e6);
+        t.push_back(bench::ProcessorMs() - begin);
     }
     std::nth_element(t.begin(), t.begin() + 7, t.end());
     return t[7];
@@ -232,21 +234,27 @@ const QString SeizoenRijen = QStringLiteral("SELECT * FROM RndUitsl WHERE Jaar =
 const QString CompetitieRijen = QStringLiteral("SELECT * FROM RndUitsl WHERE Jaar = 2025 AND Groep = 1");
 const QString StandRijen = QStringLiteral("SELECT * FROM Afgelint WHERE Jaar = 2025 AND Groep = 1");
 
-// Times each measured stretch itself, so that the ratio to the floor leaves the paused set-up out.
+// Times each measured stretch itself, in processor time as the floors, so that the ratio to the
+// floor leaves the paused set-up out.
 struct Stopwatch {
     double totaal = 0;
     long n = 0;
-    std::chrono::steady_clock::time_point begin;
-    void start() { begin = std::chrono::steady_clock::now(); }
+    double begin = 0;
+    void start() { begin = bench::ProcessorMs(); }
     void stop()
     {
-        totaal += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        totaal += bench::ProcessorMs() - begin;
         ++n;
     }
-    void meld(benchmark::State& state, double vloer) const
+    double ms() const { return n ? totaal / double(n) : 0; }
+    void meld(benchmark::State& state, double vloer, double cvloer = 0) const
     {
         state.counters["floor_ms"] = vloer;
-        state.counters["x_floor"] = n ? totaal / double(n) / vloer : 0;
+        state.counters["x_floor"] = ms() / vloer;
+        if (cvloer > 0) {
+            state.counters["cfloor_ms"] = cvloer;
+            state.counters["x_cfloor"] = ms() / cvloer;
+        }
     }
 };
 
@@ -362,8 +370,22 @@ void RondeIndelen(benchmark::State& state)
 }
 BENCHMARK(RondeIndelen)->Unit(benchmark::kMillisecond);
 
-// Storing round 35 of a competition (1: Swiss, 2: Keizer) and recalculating it; the first run
-// stores the round, every later one stores it over itself, as a correction does.
+// The two steps of a stored round, apart (a profiler can name them).
+[[gnu::noinline]] bool RondeOpslaan(Programma& p, const RondeInvoer& invoer)
+{
+    return SlaRondeOp(p, invoer, nullptr);
+}
+
+[[gnu::noinline]] bool RondeHerberekenen(Programma& p, int groep)
+{
+    p.sel.HuidigeRonde = Ronden;
+    return SorteerCompetitieKern(StandOmgeving{Omgeving::Van(p), p.Jaargegevens, p.Competitiegegevens}, groep);
+}
+
+// Storing round 35 of a competition (1: Swiss, 2: Keizer) and recalculating it. The round is
+// stored once before the runs, so that the floor finds its rows; every run stores it over itself,
+// as a correction does. Besides the
+// whole, the recalculation alone is given against its own physical floor ("recalc_x_cfloor").
 void RondeOpslaanEnHerberekenen(benchmark::State& state)
 {
     const int groep = int(state.range(0));
@@ -378,25 +400,38 @@ void RondeOpslaanEnHerberekenen(benchmark::State& state)
     invoer.leden = deelnemers;
     invoer.gegevens = StandaardRondeGegevens(k.p, groep, Ronden);
     k.p.sel.HuidigeGroep = groep;
+    auto slaOp = [&] { return RondeOpslaan(k.p, invoer); };
+    auto herbereken = [&] { return RondeHerberekenen(k.p, groep); };
+    // The floor writes the rows as the program left them: the round is stored once before.
+    k.p.sel.HuidigeRonde = Ronden;
+    if (!SlaRondeOp(k.p, invoer, nullptr) || !SorteerCompetitieKern(StandOmgeving{Omgeving::Van(k.p), k.p.Jaargegevens, k.p.Competitiegegevens}, groep))
+        state.SkipWithError("storing failed");
+    double cvloer = 0, cvloerHerberekening = 0;
+    {
+        bench::CVloer c(k.pad);
+        cvloer = c.RondeMetHerberekening(LaatsteJaar, groep, Ronden);
+        cvloerHerberekening = c.Herberekening(LaatsteJaar, groep, Ronden, Ronden);
+    }
     Stopwatch w, opslaan, herberekenen;
     for (auto _ : state) {
         w.start();
         opslaan.start();
-        if (!SlaRondeOp(k.p, invoer, nullptr))
+        if (!slaOp())
             state.SkipWithError("storing failed");
         opslaan.stop();
         herberekenen.start();
-        k.p.sel.HuidigeRonde = Ronden;
-        if (!SorteerCompetitieKern(k.p, groep))
+        if (!herbereken())
             state.SkipWithError("the recalculation failed");
         herberekenen.stop();
         w.stop();
     }
     if (k.p.db.count(QStringLiteral("Afgelint"), {{"Jaar", 2025}, {"Groep", groep}}) != Deelnemers)
         state.SkipWithError("the standings do not hold every participant");
-    state.counters["store_ms"] = opslaan.totaal / double(std::max(1L, opslaan.n));
-    state.counters["recalc_ms"] = herberekenen.totaal / double(std::max(1L, herberekenen.n));
-    w.meld(state, vloer);
+    state.counters["store_ms"] = opslaan.ms();
+    state.counters["recalc_ms"] = herberekenen.ms();
+    state.counters["recalc_cfloor_ms"] = cvloerHerberekening;
+    state.counters["recalc_x_cfloor"] = herberekenen.ms() / cvloerHerberekening;
+    w.meld(state, vloer, cvloer);
 }
 BENCHMARK(RondeOpslaanEnHerberekenen)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -439,45 +474,51 @@ void RanglijstOpenen(benchmark::State& state)
 BENCHMARK(RanglijstOpenen)->Unit(benchmark::kMillisecond);
 
 // The standings list, the cross table and the score table of the last entered round as HTML pages,
-// each read from the database as its dialog reads it.
-void RondeLijstenHtml(benchmark::State& state)
+// each read from the database as its dialog reads it; the size of the pages.
+[[gnu::noinline]] qsizetype LijstenVanDeRonde(Programma& p)
 {
     using namespace standingslists;
+    Ranglijst l(p, RanglijstSoortVan(1));
+    l.MaakKolommen(9, 96);
+    qsizetype bytes = listkit::htmlList(l.Beschrijving(listkit::Output::Html), p.AlgemeneGegevens).size();
+
+    TabelVraag vraag;
+    vraag.Jaar = p.sel.HuidigJaar;
+    vraag.Groep = 1;
+    vraag.StartRonde = 1;
+    vraag.EindRonde = p.sel.HuidigeRonde;
+    const TabelGegevens t = LaadTabel(p.db, vraag);
+    KruistabelInvoer kruis;
+    kruis.spelers = t.spelers;
+    kruis.uitslagen = t.uitslagen;
+    kruis.EindRonde = vraag.EindRonde;
+    kruis.opmaak.CijfersPunten = 1;
+    bytes += KruistabelHtml(BouwKruistabel(kruis), kruis.spelers, TabelKop{}, kruis.opmaak, p.AlgemeneGegevens,
+                            vraag.EindRonde).size();
+    ScoretabelInvoer score;
+    score.spelers = t.spelers;
+    score.uitslagen = t.uitslagen;
+    score.EindRonde = vraag.EindRonde;
+    score.opmaak.CijfersPunten = 1;
+    bytes += ScoretabelHtml(BouwScoretabel(score), score.spelers, ScoretabelKop{}, score.opmaak, p.AlgemeneGegevens, {})
+                 .size();
+    return bytes;
+}
+
+void RondeLijstenHtml(benchmark::State& state)
+{
     Werkkopie k(QStringLiteral("lijsten.sqlite"));
     const double vloer = Vloer(k.p.db, CompetitieRijen);
-    Programma& p = k.p;
+    const double cvloer = bench::CVloer(k.pad).RondeLijsten(LaatsteJaar, 1, k.p.sel.HuidigeRonde);
     Stopwatch w;
     qsizetype bytes = 0;
     for (auto _ : state) {
         w.start();
-        Ranglijst l(p, RanglijstSoortVan(1));
-        l.MaakKolommen(9, 96);
-        bytes = listkit::htmlList(l.Beschrijving(listkit::Output::Html), p.AlgemeneGegevens).size();
-
-        TabelVraag vraag;
-        vraag.Jaar = p.sel.HuidigJaar;
-        vraag.Groep = 1;
-        vraag.StartRonde = 1;
-        vraag.EindRonde = p.sel.HuidigeRonde;
-        const TabelGegevens t = LaadTabel(p.db, vraag);
-        KruistabelInvoer kruis;
-        kruis.spelers = t.spelers;
-        kruis.uitslagen = t.uitslagen;
-        kruis.EindRonde = vraag.EindRonde;
-        kruis.opmaak.CijfersPunten = 1;
-        bytes += KruistabelHtml(BouwKruistabel(kruis), kruis.spelers, TabelKop{}, kruis.opmaak, p.AlgemeneGegevens,
-                                vraag.EindRonde).size();
-        ScoretabelInvoer score;
-        score.spelers = t.spelers;
-        score.uitslagen = t.uitslagen;
-        score.EindRonde = vraag.EindRonde;
-        score.opmaak.CijfersPunten = 1;
-        bytes += ScoretabelHtml(BouwScoretabel(score), score.spelers, ScoretabelKop{}, score.opmaak, p.AlgemeneGegevens, {})
-                     .size();
+        bytes = LijstenVanDeRonde(k.p);
         w.stop();
     }
     state.counters["html_bytes"] = double(bytes);
-    w.meld(state, vloer);
+    w.meld(state, vloer, cvloer);
 }
 BENCHMARK(RondeLijstenHtml)->Unit(benchmark::kMillisecond);
 

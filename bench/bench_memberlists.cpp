@@ -87,7 +87,7 @@ void BM_SpelerlijstOpenen(benchmark::State& state)
 {
     Register& r = Gedeeld();
     for (auto _ : state) {
-        leden::PersoonLijst l(r.p, leden::PersoonLijst::Soort::Spelers);
+        leden::PersoonLijst l(LijstOmgeving::Van(r.p), leden::PersoonLijst::Soort::Spelers);
         l.MaakKolommen(9, 96);
         l.Vul(leden::AlleSpelersKeuze);
         int tekens = 0;
@@ -103,7 +103,7 @@ BENCHMARK(BM_SpelerlijstOpenen)->Unit(benchmark::kMillisecond);
 void BM_SpelerlijstSorteren(benchmark::State& state)
 {
     Register& r = Gedeeld();
-    leden::PersoonLijst l(r.p, leden::PersoonLijst::Soort::Spelers);
+    leden::PersoonLijst l(LijstOmgeving::Van(r.p), leden::PersoonLijst::Soort::Spelers);
     l.MaakKolommen(9, 96);
     l.Vul(leden::AlleSpelersKeuze);
     for (auto _ : state) {
@@ -120,7 +120,7 @@ BENCHMARK(BM_SpelerlijstSorteren)->Unit(benchmark::kMillisecond);
 void BM_SpelerlijstHtml(benchmark::State& state)
 {
     Register& r = Gedeeld();
-    leden::PersoonLijst l(r.p, leden::PersoonLijst::Soort::Spelers);
+    leden::PersoonLijst l(LijstOmgeving::Van(r.p), leden::PersoonLijst::Soort::Spelers);
     l.MaakKolommen(9, 96);
     l.Vul(leden::AlleSpelersKeuze);
     for (auto _ : state)

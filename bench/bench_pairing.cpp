@@ -2,7 +2,7 @@
 // colour limits; and the worst case, where every colour balance is at its limit on the same side, so the
 // first pass fails, the second pass runs and the score-group methods climb their recovery ladder.
 #include "app/records/competitiecodes.h"
-#include "competition/pairing/motor.h"
+#include "competition/pairing/engine/motor.h"
 
 #include <benchmark/benchmark.h>
 #include <random>
@@ -24,7 +24,7 @@ Invoer Competitie(int n, int methode, bool slechtst)
     Invoer in;
     in.inst.Methode = methode;
     in.inst.IndelingsRonde = ronden + 1;
-    club::TGroepgegRij& g = in.inst.groep;
+    CompetitieRegels& g = in.inst.groep;
     g.LaatstIngevoerdeRonde = ronden;
     g.MaxKleurSaldo = 2;
     g.MaxAantalZelfdeKleur = 3;

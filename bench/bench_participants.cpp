@@ -2,6 +2,7 @@
 // reading its rows (with the standing and next-round absence reasons) and writing it as HTML,
 // against the floor of reading the same participant rows with one query.
 #include "app/listkit/listwriters.h"
+#include "app/state/programma.h"
 #include "app/texts/tekstbestanden.h"
 #include "competition/participants/spelerslijst.h"
 #include "database/schema.h"
@@ -27,6 +28,7 @@ struct Spelerslijst {
     QTemporaryDir dir;
     StilleGebruiker ui;
     Programma p{TProgramma::Schaken, ui};
+    DeelnemersOmgeving om() { return {Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens}; }
 
     Spelerslijst()
     {
@@ -84,7 +86,7 @@ void BM_SpelerslijstVullen(benchmark::State& state)
 {
     Spelerslijst& s = Gedeeld();
     for (auto _ : state) {
-        participants::SpelersLijst l = participants::LeesSpelersLijst(s.p, 1, 12, 14);
+        participants::SpelersLijst l = participants::LeesSpelersLijst(s.om(), 1, 12, 14);
         benchmark::DoNotOptimize(l.rijen.data());
     }
     state.counters["rows"] = Deelnemers;
@@ -95,8 +97,8 @@ void BM_SpelerslijstVullenEnHTML(benchmark::State& state)
 {
     Spelerslijst& s = Gedeeld();
     for (auto _ : state) {
-        const participants::SpelersLijst l = participants::LeesSpelersLijst(s.p, 1, 12, 14);
-        const QByteArray html = listkit::htmlList(participants::SpelersLijstBeschrijving(s.p, l, 12, 14, 24), s.p.AlgemeneGegevens);
+        const participants::SpelersLijst l = participants::LeesSpelersLijst(s.om(), 1, 12, 14);
+        const QByteArray html = listkit::htmlList(participants::SpelersLijstBeschrijving(s.om(), l, 12, 14, 24), s.p.AlgemeneGegevens);
         benchmark::DoNotOptimize(html.data());
     }
 }

@@ -2,6 +2,7 @@
 // deleting that season, each beside the floor: reading the same rows with one query per table.
 // The counter "verhouding" is the operation's time over the floor's.
 #include "seasons/seizoen.h"
+#include "app/shell/seizoenstart.h"
 #include "database/schema.h"
 #include "seasons/kopieerjaar.h"
 #include "seasons/nieuwseizoen.h"
@@ -117,7 +118,7 @@ void BM_NieuwSeizoen(benchmark::State& state)
     p.db.open(pad, false);
     p.sel.HuidigJaar = Jaar;
     p.AlgemeneGegevens.Ledenregistratie = true;
-    InitJaarGegevens(p, d);
+    InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, d);
     double totaal = 0;
     double vloer = 0;
     for (auto _ : state) {

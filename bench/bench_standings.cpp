@@ -1,12 +1,21 @@
 // A full recalculation of a Keizer and of a Swiss competition of 60, 200 and 500 participants with
-// 35 rounds, against the database floor: loading the same rows and writing the standings rows.
-// The goal: the calculation itself costs less than the database floor at 200 participants.
+// 35 rounds, and of 200 participants with 5 and 70 rounds: how it grows with the work. Against the
+// database floor through the data layer (StandDatabase: loading the same rows and writing the
+// standings rows) and against the physical floor ("x_cfloor", cvloer.h: the rows the
+// recalculation reads and writes, moved with SQLite's C interface). The goals: the calculation
+// itself costs less than the database floor at 200 participants; the whole recalculation of 200
+// participants over 35 rounds at most 3 times its physical floor.
+#include "cvloer.h"
+#include "klok.h"
+
 #include "competition/standings/standdb.h"
 #include "database/schema.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <map>
+#include <tuple>
 #include <memory>
 #include <numeric>
 
@@ -14,8 +23,6 @@ using namespace club;
 using namespace club::standings;
 
 namespace {
-
-constexpr int Rondes = 35;
 
 struct Omgeving {
     QTemporaryDir dir;
@@ -26,7 +33,9 @@ struct Omgeving {
     StandInvoer invoer;
     StandUitvoer uitvoer;
 
-    Omgeving(int systeem, int n)
+    int Rondes;
+
+    Omgeving(int systeem, int n, int rondes) : Rondes(rondes)
     {
         db.open(dir.filePath(QStringLiteral("bench.sqlite")));
         schema::CreateSchema(db);
@@ -90,19 +99,20 @@ struct Omgeving {
     }
 };
 
-Omgeving& omgeving(int systeem, int n)
+Omgeving& omgeving(const benchmark::State& state)
 {
-    static std::map<std::pair<int, int>, std::unique_ptr<Omgeving>> omgevingen;
-    auto& o = omgevingen[{systeem, n}];
+    static std::map<std::tuple<int, int, int>, std::unique_ptr<Omgeving>> omgevingen;
+    const int systeem = int(state.range(0)), n = int(state.range(1)), rondes = int(state.range(2));
+    auto& o = omgevingen[{systeem, n, rondes}];
     if (!o)
-        o = std::make_unique<Omgeving>(systeem, n);
+        o = std::make_unique<Omgeving>(systeem, n, rondes);
     return *o;
 }
 
 // The calculation alone: the engine over the loaded rows.
 void StandBerekening(benchmark::State& state)
 {
-    Omgeving& o = omgeving(int(state.range(0)), int(state.range(1)));
+    Omgeving& o = omgeving(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(BerekenStand(o.invoer));
 }
@@ -110,7 +120,7 @@ void StandBerekening(benchmark::State& state)
 // The database floor: loading the competition's rows and writing its standings rows.
 void StandDatabase(benchmark::State& state)
 {
-    Omgeving& o = omgeving(int(state.range(0)), int(state.range(1)));
+    Omgeving& o = omgeving(state);
     StandUitvoer alleenRijen = o.uitvoer;
     alleenRijen.uitslagen.clear();
     for (auto _ : state) {
@@ -119,22 +129,36 @@ void StandDatabase(benchmark::State& state)
     }
 }
 
-// Everything the dialog does: load, calculate, write.
+// Everything the dialog does: load, calculate, write. Once recalculated, the result rows keep
+// their points, so a run writes the standings rows and the competition's row.
 void StandVolledig(benchmark::State& state)
 {
-    Omgeving& o = omgeving(int(state.range(0)), int(state.range(1)));
-    for (auto _ : state) {
+    Omgeving& o = omgeving(state);
+    auto herbereken = [&] {
         o.comp.Gegevens[1].Sorteren = true;
-        benchmark::DoNotOptimize(SorteerGroep(o.db, o.sel, o.comp, o.opdracht));
+        return SorteerGroep(o.db, o.sel, o.comp, o.opdracht);
+    };
+    herbereken();
+    const double cvloer = bench::CVloer(o.db.path()).Herberekening(o.sel.HuidigJaar, 1, o.Rondes, 0);
+    double totaal = 0;
+    for (auto _ : state) {
+        const double begin = bench::ProcessorMs();
+        benchmark::DoNotOptimize(herbereken());
+        totaal += bench::ProcessorMs() - begin;
     }
+    state.counters["cfloor_ms"] = cvloer;
+    state.counters["x_cfloor"] = state.iterations() ? totaal / double(state.iterations()) / cvloer : 0;
 }
 
 void Gevallen(benchmark::internal::Benchmark* b)
 {
-    for (int systeem : {int(PuntenSysteem::Keizer), int(PuntenSysteem::Zwitsers)})
+    for (int systeem : {int(PuntenSysteem::Keizer), int(PuntenSysteem::Zwitsers)}) {
         for (int n : {60, 200, 500})
-            b->Args({systeem, n});
-    b->ArgNames({"system", "players"})->Unit(benchmark::kMillisecond);
+            b->Args({systeem, n, 35});
+        for (int rondes : {5, 70})
+            b->Args({systeem, 200, rondes});
+    }
+    b->ArgNames({"system", "players", "rounds"})->Unit(benchmark::kMillisecond);
 }
 
 } // namespace

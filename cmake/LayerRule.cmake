@@ -16,13 +16,25 @@
 # header of the window above it, a subsystem core no header of its dialogs, a test helper no header of a
 # library its test does not link.
 #
+# The engine rule, checked at the same time: an engine (values in, values out) links Qt Core and nothing
+# of Qt besides, so neither Qt Sql nor the data layer (which links it) is in its closure, and none of
+# its files spells an include of another Qt module (`#include <QtSql/QSqlQuery>`, `<QSqlDatabase>`).
+#
 #   tm_core_library(<target>)   also hold <target> to the rule
+#   tm_engine_library(<target>) hold <target> to the engine rule (Qt Core only)
 #   tm_check_layers()           run the check; call it once every target exists
 
 set(TM_FORBIDDEN_IN_CORE "^Qt[0-9]*::(Widgets|PrintSupport)(Private)?$")
+# For an engine: the Qt modules beyond Core (Core's own helper targets, such as Qt6::Platform, pass).
+set(TM_FORBIDDEN_IN_ENGINE "^Qt[0-9]*::(Sql|Gui|Widgets|PrintSupport|Network|Xml|Svg|OpenGL|Concurrent|Test)(Private)?$")
+set(TM_ENGINE_INCLUDE "<(Qt(Sql|Gui|Widgets|PrintSupport|Network)/|QSql)")
 
 function(tm_core_library target)
   set_property(GLOBAL APPEND PROPERTY TM_MARKED_CORE_LIBRARIES ${target})
+endfunction()
+
+function(tm_engine_library target)
+  set_property(GLOBAL APPEND PROPERTY TM_ENGINE_LIBRARIES ${target})
 endfunction()
 
 set(_TM_LIBRARY_TYPES "^(STATIC|SHARED|MODULE|OBJECT|INTERFACE)_LIBRARY$")
@@ -72,13 +84,18 @@ function(_tm_targets_of item out)
 endfunction()
 
 # The way from `start` to a forbidden target ("a -> b -> Qt6::Widgets"), or empty when there is none.
+# A third argument gives the pattern of the forbidden targets (TM_FORBIDDEN_IN_CORE by default).
 function(_tm_forbidden_path start out)
+  set(forbidden "${TM_FORBIDDEN_IN_CORE}")
+  if(ARGC GREATER 2)
+    set(forbidden "${ARGV2}")
+  endif()
   # Where the walk came from, per target; the key keeps "::" out of variable names.
   set(queue ${start})
   set(seen ${start})
   while(queue)
     list(POP_FRONT queue current)
-    if(current MATCHES "${TM_FORBIDDEN_IN_CORE}")
+    if(current MATCHES "${forbidden}")
       set(path ${current})
       set(step ${current})
       while(NOT step STREQUAL start)
@@ -113,8 +130,13 @@ endfunction()
 
 # The first file of `target` (its sources and the headers they include by quoted name, followed
 # from the including file's folder and from src/) that includes a header of Qt Widgets or Qt
-# PrintSupport by its module path, as "file: line"; empty when there is none.
+# PrintSupport by its module path, as "file: line"; empty when there is none. A third argument gives
+# the pattern of the forbidden include instead.
 function(_tm_widget_include target out)
+  set(pattern "<(QtWidgets|QtPrintSupport)/")
+  if(ARGC GREATER 2)
+    set(pattern "${ARGV2}")
+  endif()
   get_target_property(dir ${target} SOURCE_DIR)
   get_target_property(sources ${target} SOURCES)
   set(queue)
@@ -132,7 +154,7 @@ function(_tm_widget_include target out)
     file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     get_filename_component(here "${file}" DIRECTORY)
     foreach(line IN LISTS lines)
-      if(line MATCHES "<(QtWidgets|QtPrintSupport)/")
+      if(line MATCHES "${pattern}")
         set(${out} "${file}: ${line}" PARENT_SCOPE)
         return()
       endif()
@@ -328,6 +350,31 @@ function(tm_check_layers)
   endif()
   list(JOIN cores " " names)
   message(STATUS "Layer rule holds for the core libraries: ${names}")
+
+  get_property(engines GLOBAL PROPERTY TM_ENGINE_LIBRARIES)
+  set(problems)
+  foreach(engine IN LISTS engines)
+    if(NOT TARGET ${engine})
+      message(FATAL_ERROR "tm_engine_library(${engine}): no such target")
+    endif()
+    _tm_forbidden_path(${engine} path "${TM_FORBIDDEN_IN_ENGINE}")
+    if(path)
+      list(APPEND problems "  ${engine} links more than Qt Core: ${path}")
+    endif()
+    _tm_widget_include(${engine} include "${TM_ENGINE_INCLUDE}")
+    if(include)
+      list(APPEND problems "  ${engine} includes more than Qt Core: ${include}")
+    endif()
+  endforeach()
+  if(problems)
+    list(JOIN problems "\n" text)
+    message(FATAL_ERROR "Engine rule broken: an engine links Qt Core only (no Qt Sql, no data layer).\n${text}")
+  endif()
+  if(engines)
+    list(SORT engines)
+    list(JOIN engines " " names)
+    message(STATUS "Engine rule holds for: ${names}")
+  endif()
 
   _tm_include_problems(broken)
   if(broken)

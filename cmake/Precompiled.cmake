@@ -3,7 +3,7 @@
 # every target of the layer reuses that header (REUSE_FROM). A precompiled header is only valid for units
 # compiled with the same options as its host, so the hosts follow the build's option sets:
 #
-#   core      the libraries without Qt Gui (Qt Core and Sql)
+#   core      the libraries without Qt Gui (Qt Core)
 #   gui       the libraries that draw without widgets (Qt Gui as well)
 #   widgets   the dialog libraries, the main window and the programs (Qt Widgets as well)
 #   test      the test programs and their helpers without widgets (GoogleTest; tests/ compiles at -Og)
@@ -29,7 +29,7 @@ set(TM_PCH_CORE
   <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <set> <string> <unordered_map>
   <utility> <vector>
   <QByteArray> <QDate> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QLocale> <QMap> <QObject>
-  <QString> <QStringList> <QVariant> <QSqlDatabase> <QSqlQuery>)
+  <QString> <QStringList> <QVariant>)
 set(TM_PCH_GUI ${TM_PCH_CORE} <QColor> <QFont> <QImage> <QPainter> <QTransform>)
 set(TM_PCH_WIDGETS ${TM_PCH_GUI}
   <QApplication> <QCheckBox> <QComboBox> <QDialog> <QGroupBox> <QHBoxLayout> <QHeaderView> <QKeyEvent>
@@ -94,7 +94,7 @@ function(tm_precompile_headers)
     else()
       set(layer core)
     endif()
-    # The header is valid only where the host's Qt modules are defined too (QT_SQL_LIB ...): a target
+    # The header is valid only where the host's Qt modules are defined too (QT_GUI_LIB ...): a target
     # that links less (the test programs' mains) keeps its plain build.
     if(NOT TARGET tm_pch_${layer})
       continue()

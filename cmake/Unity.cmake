@@ -38,7 +38,7 @@ function(tm_unity_exceptions)
   tm_unity_alone(tm_listkit listprinter.cpp printengine.cpp)                # FirstColumn, px, Portrait*
   tm_unity_alone(tm_members lidtoevoegen.cpp verwijderpersoon.cpp)          # Bericht, Fout
   tm_unity_alone(tm_net mail.cpp)                                           # failure
-  tm_unity_alone(tm_pairing motor.cpp)                                      # Wit, Zwart
+  tm_unity_alone(tm_pairingengine motor.cpp)                                # Wit, Zwart
   tm_unity_alone(tm_pairingui verbodenforms.cpp)                            # WoordRonde
   tm_unity_alone(tm_participants promotie.cpp teams.cpp teamspelers.cpp)    # Bericht
   tm_unity_alone(tm_participantsui spelerslijstform.cpp teamspelersform.cpp) # HelpPagina, Seizoen

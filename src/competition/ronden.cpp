@@ -1,44 +1,29 @@
 // Rounds and cycles of an internal competition.
 #include "ronden.h"
 
-#include "platform/format.h"
-
 #include <algorithm>
 
 namespace club {
 
 int CyclusLengte(const TGroepgegRij& groep)
 {
-    if (groep.AantalCycli <= 0)
-        return 0;
     // Half to even: 9 rounds in 2 cycles give cycles of 4, 11 rounds cycles of 6.
-    return int(RoundHalfEven(double(groep.MaxAantalRonden) / groep.AantalCycli));
+    return CyclusLengte(groep.MaxAantalRonden, groep.AantalCycli);
 }
 
 int Cyclus(const TGroepgegRij& groep, int ronde)
 {
-    const int per = CyclusLengte(groep);
-    if (per <= 0 || ronde <= 0)
-        return 1;
-    return std::min((ronde - 1) / per + 1, groep.AantalCycli);
+    return Cyclus(groep.MaxAantalRonden, groep.AantalCycli, ronde);
 }
 
 int EersteRondeVanCyclus(const TGroepgegRij& groep, int cyclus)
 {
-    const int per = CyclusLengte(groep);
-    if (per <= 0 || cyclus <= 1)
-        return 1;
-    return (cyclus - 1) * per + 1;
+    return EersteRondeVanCyclus(groep.MaxAantalRonden, groep.AantalCycli, cyclus);
 }
 
 int LaatsteRondeVanCyclus(const TGroepgegRij& groep, int cyclus)
 {
-    const int per = CyclusLengte(groep);
-    if (per <= 0)
-        return 1;
-    if (cyclus < groep.AantalCycli)
-        return EersteRondeVanCyclus(groep, cyclus) + per - 1;
-    return groep.MaxAantalRonden;
+    return LaatsteRondeVanCyclus(groep.MaxAantalRonden, groep.AantalCycli, cyclus);
 }
 
 void BepaalStartenEindronde(const TGroepgegRij& groep, Selectie& selectie)

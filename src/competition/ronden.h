@@ -4,8 +4,9 @@
 // the same way.
 #pragma once
 
-#include "app/records/competitiegeg.h"
-#include "app/records/selectie.h"
+#include "app/values/groepgegrij.h"
+#include "app/values/selectie.h"
+#include "competition/woorden/cycli.h"
 
 namespace club {
 

@@ -1,6 +1,6 @@
 // The kind of standings list of a competition.
 #include "soortranglijst.h"
-#include "app/records/competitiecodes.h"
+#include "app/values/competitiecodes.h"
 
 namespace club {
 
@@ -58,13 +58,6 @@ TRanglijst BepaalSoortRanglijst(const TGroepgegRij& c)
             return borden ? RanglijstOpPerc_BordPunten : RanglijstOpPerc_Subgroep;
     }
     return RanglijstOnbekend;
-}
-
-TRanglijst BepaalSoortRanglijst(const TCompetitiegeg& competities, int Groep)
-{
-    if (Groep < 1 || Groep > TCompetitiegeg::MaxGroepen)
-        return TRanglijst::RanglijstOnbekend;
-    return BepaalSoortRanglijst(competities.Gegevens[Groep]);
 }
 
 } // namespace club

@@ -3,7 +3,7 @@
 // tables: each kind keeps a layout, a title and column headings of its own.
 #pragma once
 
-#include "app/records/competitiegeg.h"
+#include "app/values/groepgegrij.h"
 
 #include <cstdint>
 
@@ -77,7 +77,14 @@ inline constexpr int AantalSoortenRanglijst = 54;
 // combination is RanglijstOnbekend.
 TRanglijst BepaalSoortRanglijst(const TGroepgegRij& competitie);
 
-// The same for competition Groep of the season; RanglijstOnbekend for a number outside 1..99.
-TRanglijst BepaalSoortRanglijst(const TCompetitiegeg& competities, int Groep);
+// The same for competition Groep of the season's competitions (TCompetitiegeg, whose record this
+// layer does not know); RanglijstOnbekend for a number outside 1..99.
+template <class Competities>
+TRanglijst BepaalSoortRanglijst(const Competities& competities, int Groep)
+{
+    if (Groep < 1 || Groep > Competities::MaxGroepen)
+        return TRanglijst::RanglijstOnbekend;
+    return BepaalSoortRanglijst(competities.Gegevens[Groep]);
+}
 
 } // namespace club

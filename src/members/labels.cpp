@@ -69,18 +69,18 @@ EtiketTekst TekstVanEtiket(const db::Row& r)
     return t;
 }
 
-std::vector<EtiketTekst> KiesEtiketten(Programma& p, EtiketSoort soort, const std::vector<GekozenRij>& gekozen)
+std::vector<EtiketTekst> KiesEtiketten(const LedenOmgeving& o, EtiketSoort soort, const std::vector<GekozenRij>& gekozen)
 {
     std::vector<EtiketTekst> etiketten;
     for (const GekozenRij& g : gekozen) {
-        const std::optional<db::Row> persoon = p.db.findRow(QStringLiteral("Spelers"), {{"Spelernummer", g.Spelernummer}});
+        const std::optional<db::Row> persoon = o.kern.db.findRow(QStringLiteral("Spelers"), {{"Spelernummer", g.Spelernummer}});
         if (!persoon)
             continue;
         if (soort != EtiketSoort::Personen) {
             const int TypeLid = soort == EtiketSoort::Leden ? 0 : 1;
-            db::Query q = p.db.query(QStringLiteral("Select LidNummer, Opgezegd From Leden Where Spelernummer = :S "
+            db::Query q = o.kern.db.query(QStringLiteral("Select LidNummer, Opgezegd From Leden Where Spelernummer = :S "
                                                     "and Jaar = :J and coalesce(TypeLid, 0) = :T"));
-            q.bind(QStringLiteral("S"), g.Spelernummer).bind(QStringLiteral("J"), p.sel.HuidigJaar).bind(QStringLiteral("T"), TypeLid);
+            q.bind(QStringLiteral("S"), g.Spelernummer).bind(QStringLiteral("J"), o.kern.sel.HuidigJaar).bind(QStringLiteral("T"), TypeLid);
             if (!q.next())
                 continue;
             const db::Row lid = q.row();

@@ -4,7 +4,7 @@
 // document of the list kit's print engine, which paints them onto a printer, a PDF writer or a picture.
 #pragma once
 
-#include "app/state/programma.h"
+#include "ledenomgeving.h"
 #include "app/listkit/printengine.h"
 
 #include <QImage>
@@ -71,7 +71,7 @@ struct GekozenRij {
 // The labels of the selected rows in list order: persons that no longer exist get none; for the
 // member list only club members of the current season that did not cancel, for the tournament-player
 // list only tournament players of the season.
-std::vector<EtiketTekst> KiesEtiketten(Programma& p, EtiketSoort soort, const std::vector<GekozenRij>& gekozen);
+std::vector<EtiketTekst> KiesEtiketten(const LedenOmgeving& o, EtiketSoort soort, const std::vector<GekozenRij>& gekozen);
 
 class EtiketPrinter {
 public:

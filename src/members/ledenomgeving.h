@@ -1,35 +1,24 @@
-// What the register's operations work on: the database, the season, the settings records, the
-// edition and the user. The dialogs build it from the program's state.
+// What the register's operations work on: the core's context (database, user, texts, a copy of the
+// selection, edition, formats, today) and the settings records they read or change. The dialogs
+// build it from the program's state (members/ui/ledenui.h).
 #pragma once
 
 #include "app/records/algemeen.h"
 #include "app/records/competitiegeg.h"
 #include "app/records/jaargeg.h"
-#include "app/records/selectie.h"
-#include "platform/db/database.h"
-#include "platform/format.h"
-#include "platform/userinterface.h"
-
-#include <QDate>
-#include <functional>
+#include "app/state/omgeving.h"
 
 namespace club {
 
 struct LedenOmgeving {
-    db::Database& db;
-    const Selectie& sel;
+    Omgeving kern;
     const TAlgemeen& algemeen;
     const TJaargeg& jaar;
     TCompetitiegeg& competities; // the recalculation marks are set here
-    bool dammen = false;         // the draughts edition (start ratings)
-    UserInterface& ui;
-    // A message of the text table by its coordinates and number, in the current language.
-    std::function<QString(int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr)> bericht;
-    FormatSettings formaat;      // the program's date format
-    QDate vandaag = QDate::currentDate();
 
     int AantalGroepen() const { return qBound(0, jaar.AantalGroepen, TCompetitiegeg::MaxGroepen); }
-    QString Bericht(int h, int m, int s, int p, int nr) const { return bericht ? bericht(h, m, s, p, nr) : QString(); }
+    // A message of the text table by its coordinates and number, in the selection's language.
+    QString Bericht(int h, int m, int s, int p, int nr) const { return kern.Bericht(h, m, s, p, nr); }
 };
 
 } // namespace club

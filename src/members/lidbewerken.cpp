@@ -19,39 +19,39 @@ LidOpslag Fout(LedenOmgeving& o, int nr)
 {
     QString tekst = o.Bericht(2, 5, 1, 2, nr);
     if (nr == 4)
-        tekst += QStringLiteral(" (%1)").arg(o.formaat.ShortDateFormat);
-    o.ui.message(MessageKind::Error, tekst);
+        tekst += QStringLiteral(" (%1)").arg(o.kern.formaat.ShortDateFormat);
+    o.kern.ui.message(MessageKind::Error, tekst);
     return LidOpslag{};
 }
 
 // The member's financial records go, unless his relation has bookings or planned payments.
 void RuimFinancieelOp(LedenOmgeving& o, int lid)
 {
-    const int jaar = o.sel.HuidigJaar;
+    const int jaar = o.kern.sel.HuidigJaar;
     const std::optional<db::Row> rel =
-        o.db.findRow(QStringLiteral("Relaties"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Jaar"), jaar}});
+        o.kern.db.findRow(QStringLiteral("Relaties"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Jaar"), jaar}});
     if (!rel)
         return;
     const int R = rel->getInt(u"Relatienummer");
-    if (o.db.exists(QStringLiteral("Boeking"), {{QStringLiteral("Relatienummer"), R}, {QStringLiteral("Jaar"), jaar}})
-        || o.db.exists(QStringLiteral("Betalingsagenda"), {{QStringLiteral("Relatienummer"), R}}))
+    if (o.kern.db.exists(QStringLiteral("Boeking"), {{QStringLiteral("Relatienummer"), R}, {QStringLiteral("Jaar"), jaar}})
+        || o.kern.db.exists(QStringLiteral("Betalingsagenda"), {{QStringLiteral("Relatienummer"), R}}))
         return;
-    o.db.deleteRows(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), lid}});
-    o.db.deleteRows(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), R}});
-    o.db.deleteRows(QStringLiteral("DebCredt"), {{QStringLiteral("Relatienummer"), R}});
+    o.kern.db.deleteRows(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), lid}});
+    o.kern.db.deleteRows(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), R}});
+    o.kern.db.deleteRows(QStringLiteral("DebCredt"), {{QStringLiteral("Relatienummer"), R}});
 }
 
 } // namespace
 
 std::optional<LidWeergave> LeesLid(LedenOmgeving& o, int lidnummer)
 {
-    const std::optional<db::Row> r = o.db.findRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lidnummer}});
+    const std::optional<db::Row> r = o.kern.db.findRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lidnummer}});
     if (!r)
         return std::nullopt;
     LidWeergave w;
     w.lidnummer = lidnummer;
     w.spelernummer = r->getInt(u"Spelernummer");
-    if (const std::optional<SpelerGegevens> s = LeesSpeler(o.db, w.spelernummer))
+    if (const std::optional<SpelerGegevens> s = LeesSpeler(o.kern.db, w.spelernummer))
         w.naam = VolledigeNaam(s->Voornaam, s->Voorvoegsel, s->Naam);
     LidBewerking& b = w.opgeslagen;
     b.SoortLid = r->getInt(u"SoortLid");
@@ -60,50 +60,50 @@ std::optional<LidWeergave> LeesLid(LedenOmgeving& o, int lidnummer)
     b.SpeeltExtern = r->getBool(u"SpeeltExtern");
     b.Opgezegd = r->getBool(u"Opgezegd");
     for (int g : TeamCompetities(o)) {
-        const std::optional<db::Row> grp = o.db.findRow(
+        const std::optional<db::Row> grp = o.kern.db.findRow(
             QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lidnummer}, {QStringLiteral("Groep"), g}});
         if (grp && grp->getBool(u"Speelt"))
             b.competities.push_back(g);
     }
-    const std::vector<Periode> v = LeesPerioden(o.db, w.spelernummer);
+    const std::vector<Periode> v = LeesPerioden(o.kern.db, w.spelernummer);
     if (!v.empty()) {
         w.periodeBegin = v.back().begin;
         w.datumIsBegin = !v.back().eind.isValid();
-        b.datum = FormatDate(w.datumIsBegin ? v.back().begin : v.back().eind, o.formaat);
+        b.datum = FormatDate(w.datumIsBegin ? v.back().begin : v.back().eind, o.kern.formaat);
     }
     return w;
 }
 
 LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerking& nieuw)
 {
-    const int lid = w.lidnummer, jaar = o.sel.HuidigJaar;
+    const int lid = w.lidnummer, jaar = o.kern.sel.HuidigJaar;
     const LidBewerking& oud = w.opgeslagen;
-    if (!o.db.exists(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lid}}))
+    if (!o.kern.db.exists(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lid}}))
         return LidOpslag{true};
 
     // The period date: checked before anything is written.
     std::optional<Periode> periode;
     if (nieuw.datum != oud.datum && w.periodeBegin.isValid()) {
         QDate d;
-        if (!TryStrToDate(nieuw.datum, o.formaat, d, o.vandaag))
+        if (!TryStrToDate(nieuw.datum, o.kern.formaat, d, o.kern.vandaag))
             return Fout(o, 4);
-        const std::vector<Periode> v = LeesPerioden(o.db, w.spelernummer);
+        const std::vector<Periode> v = LeesPerioden(o.kern.db, w.spelernummer);
         Periode p = v.empty() ? Periode{w.periodeBegin, QDate()} : v.back();
         (w.datumIsBegin ? p.begin : p.eind) = d;
-        if (ToetsPeriode(o.db, w.spelernummer, p, w.periodeBegin) != PeriodeUitkomst::Gelukt)
+        if (ToetsPeriode(o.kern.db, w.spelernummer, p, w.periodeBegin) != PeriodeUitkomst::Gelukt)
             return Fout(o, 5);
         periode = p;
     }
 
     LidOpslag u;
     try {
-        db::Transaction t(o.db);
+        db::Transaction t(o.kern.db);
         const db::Values sleutel{{QStringLiteral("LidNummer"), lid}};
         auto zet = [&](const char* kolom, const QVariant& waarde) {
-            o.db.updateRows(QStringLiteral("Leden"), sleutel, {{QLatin1String(kolom), waarde}});
+            o.kern.db.updateRows(QStringLiteral("Leden"), sleutel, {{QLatin1String(kolom), waarde}});
         };
         if (periode) {
-            WijzigPeriode(o.db, w.spelernummer, w.periodeBegin, *periode);
+            WijzigPeriode(o.kern.db, w.spelernummer, w.periodeBegin, *periode);
             u.dataGewijzigd = true;
         }
         if (nieuw.SoortLid != oud.SoortLid || nieuw.Soort2Lid != oud.Soort2Lid) {
@@ -132,8 +132,8 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
         const bool extern_ = nieuw.SpeeltExtern && !(nieuw.Opgezegd && !oud.Opgezegd);
         if (extern_ && !oud.SpeeltExtern) {
             zet("SpeeltExtern", true);
-            if (!o.db.exists(QStringLiteral("LedenExt"), sleutel))
-                o.db.insertRow(QStringLiteral("LedenExt"), {{QStringLiteral("LidNummer"), lid},
+            if (!o.kern.db.exists(QStringLiteral("LedenExt"), sleutel))
+                o.kern.db.insertRow(QStringLiteral("LedenExt"), {{QStringLiteral("LidNummer"), lid},
                                                             {QStringLiteral("Jaar"), jaar},
                                                             {QStringLiteral("TeamBond"), 0},
                                                             {QStringLiteral("TeamClub"), 0}});
@@ -143,26 +143,26 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
             u.externGewijzigd = true;
             externOpruimen = !o.jaar.NietBondsledenExtern || nieuw.Opgezegd;
         }
-        const std::vector<Periode> perioden = LeesPerioden(o.db, w.spelernummer);
+        const std::vector<Periode> perioden = LeesPerioden(o.kern.db, w.spelernummer);
         if (nieuw.Opgezegd && !oud.Opgezegd) {
             zet("Opgezegd", true);
             u.dataGewijzigd = true;
             internOpruimen = externOpruimen = financieelOpruimen = true;
             competitieStap = false;
             if (!perioden.empty() && !perioden.back().eind.isValid()) {
-                if (perioden.back().begin == o.vandaag)
-                    VerwijderPeriode(o.db, w.spelernummer, o.vandaag);
+                if (perioden.back().begin == o.kern.vandaag)
+                    VerwijderPeriode(o.kern.db, w.spelernummer, o.kern.vandaag);
                 else
-                    WijzigPeriode(o.db, w.spelernummer, perioden.back().begin, {perioden.back().begin, o.vandaag});
+                    WijzigPeriode(o.kern.db, w.spelernummer, perioden.back().begin, {perioden.back().begin, o.kern.vandaag});
             }
         } else if (!nieuw.Opgezegd && oud.Opgezegd) {
             zet("Opgezegd", false);
             u.dataGewijzigd = true;
             if (!perioden.empty() && perioden.back().eind.isValid()) {
-                if (perioden.back().eind == o.vandaag)
-                    WijzigPeriode(o.db, w.spelernummer, perioden.back().begin, {perioden.back().begin, QDate()});
+                if (perioden.back().eind == o.kern.vandaag)
+                    WijzigPeriode(o.kern.db, w.spelernummer, perioden.back().begin, {perioden.back().begin, QDate()});
                 else
-                    VoegPeriodeToe(o.db, w.spelernummer, o.vandaag);
+                    VoegPeriodeToe(o.kern.db, w.spelernummer, o.kern.vandaag);
             }
             const TAlgemeen& a = o.algemeen;
             const bool geenModules = !a.Ledenregistratie && !a.Internecompetitie && !a.Externecompetitie
@@ -173,11 +173,11 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
                 competitieStap = true;
         }
         if (internOpruimen) {
-            const bool uitslagen = o.db.exists(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}});
+            const bool uitslagen = o.kern.db.exists(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}});
             for (int g = 1; g <= o.AantalGroepen(); ++g) {
                 const db::Values k{{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), g}};
-                const int n = uitslagen ? o.db.updateRows(QStringLiteral("LedenGrp"), k, {{QStringLiteral("Speelt"), false}})
-                                        : o.db.deleteRows(QStringLiteral("LedenGrp"), k);
+                const int n = uitslagen ? o.kern.db.updateRows(QStringLiteral("LedenGrp"), k, {{QStringLiteral("Speelt"), false}})
+                                        : o.kern.db.deleteRows(QStringLiteral("LedenGrp"), k);
                 if (n > 0) {
                     o.competities.Gegevens[g].Sorteren = true;
                     u.competitiesGewijzigd = true;
@@ -185,21 +185,21 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
             }
         }
         if (externOpruimen) {
-            if (!o.db.exists(QStringLiteral("BrdUitsl"), sleutel))
-                o.db.deleteRows(QStringLiteral("LedenExt"), sleutel);
+            if (!o.kern.db.exists(QStringLiteral("BrdUitsl"), sleutel))
+                o.kern.db.deleteRows(QStringLiteral("LedenExt"), sleutel);
             u.externGewijzigd = true;
         }
         if (financieelOpruimen)
             RuimFinancieelOp(o, lid);
         if (competitieStap) {
             // A new entry starts from the member's rating in the last competition he is in.
-            const int rating = o.db.scalar(QStringLiteral("SELECT StartRating FROM LedenGrp WHERE LidNummer = :l "
+            const int rating = o.kern.db.scalar(QStringLiteral("SELECT StartRating FROM LedenGrp WHERE LidNummer = :l "
                                                           "ORDER BY Groep DESC LIMIT 1"),
                                            {{QStringLiteral("l"), lid}})
                                    .toInt();
             for (int g : teams) {
                 if (speelt && Bevat(nieuw.competities, g)) {
-                    const std::optional<db::Row> r = o.db.findRow(
+                    const std::optional<db::Row> r = o.kern.db.findRow(
                         QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), g}});
                     if ((!r || !r->getBool(u"Speelt")) && VoegDeelnemerToe(o, lid, g, rating))
                         u.inschrijvingen.push_back({lid, g});
@@ -211,7 +211,7 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
         }
         t.commit();
     } catch (const db::DbError& e) {
-        o.ui.message(MessageKind::Error, e.message());
+        o.kern.ui.message(MessageKind::Error, e.message());
         return LidOpslag{};
     }
     u.gelukt = true;

@@ -23,7 +23,7 @@ struct Veld {
 constexpr Veld Velden[] = {
     {"Label18", u"Naam", Bron::Persoon, Vorm::Tekst},
     {"Label19", u"Voornaam", Bron::Persoon, Vorm::Tekst},
-    {"Label20", u"Voorletters", Bron::Persoon, Vorm::Tekst},
+    {"Label20", u"VoorLetters", Bron::Persoon, Vorm::Tekst},
     {"Label21", u"Voorvoegsel", Bron::Persoon, Vorm::Tekst},
     {"Label22", u"Adres", Bron::Persoon, Vorm::Tekst},
     {"Label23", u"Postcode", Bron::Persoon, Vorm::Tekst},
@@ -42,14 +42,14 @@ constexpr Veld Velden[] = {
 
 } // namespace
 
-Lidgegevens LeesLidgegevens(Programma& p, int Lidnummer)
+Lidgegevens LeesLidgegevens(const LedenOmgeving& o, int Lidnummer)
 {
     Lidgegevens g;
-    const std::optional<db::Row> lid = p.db.findRow(QStringLiteral("Leden"), {{"LidNummer", Lidnummer}});
+    const std::optional<db::Row> lid = o.kern.db.findRow(QStringLiteral("Leden"), {{"LidNummer", Lidnummer}});
     if (!lid)
         return g;
     const std::optional<db::Row> persoon =
-        p.db.findRow(QStringLiteral("Spelers"), {{"Spelernummer", lid->getInt(u"Spelernummer")}});
+        o.kern.db.findRow(QStringLiteral("Spelers"), {{"Spelernummer", lid->getInt(u"Spelernummer")}});
     if (!persoon)
         return g;
     g.gevonden = true;
@@ -63,10 +63,10 @@ Lidgegevens LeesLidgegevens(Programma& p, int Lidnummer)
         QString w;
         switch (v.vorm) {
         case Vorm::Tekst: w = r.getString(v.veld); break;
-        case Vorm::JaNee: w = p.Woord(r.getBool(v.veld) ? WoordJa : WoordNee); break;
+        case Vorm::JaNee: w = o.kern.Woord(r.getBool(v.veld) ? WoordJa : WoordNee); break;
         case Vorm::Datum: {
             const QDate d = r.getDate(v.veld);
-            w = d.isValid() ? FormatDate(d, p.Formaatinstellingen) : QString();
+            w = d.isValid() ? FormatDate(d, o.kern.formaat) : QString();
             break;
         }
         }

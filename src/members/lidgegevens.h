@@ -1,7 +1,7 @@
 // The member view: the person's data and three flags of the membership, read once, as texts.
 #pragma once
 
-#include "app/state/programma.h"
+#include "ledenomgeving.h"
 
 #include <QString>
 #include <vector>
@@ -22,6 +22,6 @@ struct Lidgegevens {
 // The values of member Lidnummer, in the order of the view's captions. The flags read as the
 // shared words for yes and no; dates in the program's date format, empty when empty. A member
 // or person that does not exist gives nothing found and no values.
-Lidgegevens LeesLidgegevens(Programma& p, int Lidnummer);
+Lidgegevens LeesLidgegevens(const LedenOmgeving& o, int Lidnummer);
 
 } // namespace club::leden

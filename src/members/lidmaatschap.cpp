@@ -13,11 +13,6 @@ bool Overlapt(const Periode& a, const Periode& b)
     return a.begin <= eindB && b.begin <= eindA;
 }
 
-db::Values Sleutel(int speler, const QDate& begin)
-{
-    return {{QStringLiteral("Spelernummer"), speler}, {QStringLiteral("Begindatum"), begin}};
-}
-
 void Sorteer(std::vector<Periode>& v)
 {
     std::sort(v.begin(), v.end(), [](const Periode& a, const Periode& b) { return a.begin < b.begin; });
@@ -83,17 +78,6 @@ PeriodeUitkomst VerwijderPeriode(std::vector<Periode>& perioden, const QDate& be
 
 // ---- On the database ----------------------------------------------------------------------------------------
 
-std::vector<Periode> LeesPerioden(db::Database& db, int speler)
-{
-    db::Query q = db.query(QStringLiteral("SELECT Begindatum, Einddatum FROM Lidmschp WHERE Spelernummer = :s "
-                                          "ORDER BY Begindatum"));
-    q.bind(QStringLiteral("s"), speler);
-    std::vector<Periode> v;
-    while (q.next())
-        v.push_back({q.row().getDate(QStringLiteral("Begindatum")), q.row().getDate(QStringLiteral("Einddatum"))});
-    return v;
-}
-
 PeriodeUitkomst ToetsPeriode(db::Database& db, int speler, const Periode& p, std::optional<QDate> behalve)
 {
     return ToetsPeriode(LeesPerioden(db, speler), p, behalve);
@@ -104,7 +88,7 @@ PeriodeUitkomst VoegPeriodeToe(db::Database& db, int speler, const QDate& begin)
     std::vector<Periode> v = LeesPerioden(db, speler);
     const PeriodeUitkomst u = VoegPeriodeToe(v, begin);
     if (u == PeriodeUitkomst::Gelukt)
-        db.insertRow(QStringLiteral("Lidmschp"), Sleutel(speler, begin));
+        VoegPeriodeRijToe(db, speler, begin);
     return u;
 }
 
@@ -113,16 +97,13 @@ PeriodeUitkomst WijzigPeriode(db::Database& db, int speler, const QDate& oudeBeg
     std::vector<Periode> v = LeesPerioden(db, speler);
     const PeriodeUitkomst u = WijzigPeriode(v, oudeBegin, p);
     if (u == PeriodeUitkomst::Gelukt)
-        db.updateRows(QStringLiteral("Lidmschp"), Sleutel(speler, oudeBegin),
-                      {{QStringLiteral("Begindatum"), p.begin},
-                       {QStringLiteral("Einddatum"), p.eind.isValid() ? QVariant(p.eind) : QVariant()}});
+        WijzigPeriodeRij(db, speler, oudeBegin, p);
     return u;
 }
 
 PeriodeUitkomst VerwijderPeriode(db::Database& db, int speler, const QDate& begin)
 {
-    return db.deleteRows(QStringLiteral("Lidmschp"), Sleutel(speler, begin)) > 0 ? PeriodeUitkomst::Gelukt
-                                                                                   : PeriodeUitkomst::Onbekend;
+    return VerwijderPeriodeRij(db, speler, begin) ? PeriodeUitkomst::Gelukt : PeriodeUitkomst::Onbekend;
 }
 
 // ---- The session of the periods dialog ----------------------------------------------------------------------
@@ -178,13 +159,7 @@ bool LidmaatschapSessie::Opslaan()
         for (const auto& [speler, perioden] : perioden_) {
             if (perioden == gelezen_[speler])
                 continue;
-            db_.deleteRows(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), speler}});
-            for (const Periode& p : perioden) {
-                db::Values rij = Sleutel(speler, p.begin);
-                if (p.eind.isValid())
-                    rij.emplace_back(QStringLiteral("Einddatum"), p.eind);
-                db_.insertRow(QStringLiteral("Lidmschp"), rij);
-            }
+            VervangPerioden(db_, speler, perioden);
         }
         t.commit();
     } catch (const db::DbError& e) {

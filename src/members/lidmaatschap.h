@@ -3,6 +3,7 @@
 // begin; only the latest may be open.
 #pragma once
 
+#include "members/tabellen/lidmschp.h"
 #include "platform/db/database.h"
 #include "platform/userinterface.h"
 
@@ -12,12 +13,6 @@
 #include <vector>
 
 namespace club {
-
-struct Periode {
-    QDate begin;
-    QDate eind; // null while the period runs
-    friend bool operator==(const Periode&, const Periode&) = default;
-};
 
 enum class PeriodeUitkomst {
     Gelukt,
@@ -37,9 +32,6 @@ PeriodeUitkomst VerwijderPeriode(std::vector<Periode>& perioden, const QDate& be
 
 // The same rules on the stored periods, each change written at once (inside the caller's
 // transaction when there is one).
-
-// The person's periods, by begin date.
-std::vector<Periode> LeesPerioden(db::Database& db, int speler);
 
 // Whether `p` may stand beside the person's other periods (`behalve`: the begin date of the period
 // that `p` replaces, which does not count).

@@ -22,7 +22,7 @@ QString Bericht(const LedenOmgeving& o, int nr)
 
 bool Fout(LedenOmgeving& o, int nr, const QString& extra = QString())
 {
-    o.ui.message(MessageKind::Error, Bericht(o, nr) + extra);
+    o.kern.ui.message(MessageKind::Error, Bericht(o, nr) + extra);
     return false;
 }
 
@@ -73,25 +73,25 @@ Kontributie KontributieVoor(const TJaargeg& jaar, int soortLid)
 void MaakFinancieel(LedenOmgeving& o, int lid, int soortLid, BestaandeKontributie bestaand)
 {
     const Kontributie k = KontributieVoor(o.jaar, soortLid);
-    const db::Values waarden{{QStringLiteral("Jaar"), o.sel.HuidigJaar},
+    const db::Values waarden{{QStringLiteral("Jaar"), o.kern.sel.HuidigJaar},
                              {QStringLiteral("SoortKontributie"), k.soort},
                              {QStringLiteral("Kontributie"), QVariant::fromValue(k.bedrag)}};
-    if (o.db.exists(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), lid}})) {
+    if (o.kern.db.exists(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), lid}})) {
         if (bestaand == BestaandeKontributie::Vernieuwen)
-            o.db.updateRows(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), lid}}, waarden);
+            o.kern.db.updateRows(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), lid}}, waarden);
     } else {
         db::Values w{{QStringLiteral("Lidnummer"), lid}};
         w.insert(w.end(), waarden.begin(), waarden.end());
-        o.db.insertRow(QStringLiteral("LedenFin"), w);
+        o.kern.db.insertRow(QStringLiteral("LedenFin"), w);
     }
-    if (!o.db.exists(QStringLiteral("Relaties"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Jaar"), o.sel.HuidigJaar}})) {
-        const std::optional<int> r = NieuwRelatienummer(o.db);
+    if (!o.kern.db.exists(QStringLiteral("Relaties"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Jaar"), o.kern.sel.HuidigJaar}})) {
+        const std::optional<int> r = NieuwRelatienummer(o.kern.db);
         if (!r)
             throw db::DbError(db::ErrorKind::Value, QStringLiteral("Relatienummer"));
-        o.db.insertRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), *r},
+        o.kern.db.insertRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), *r},
                                                     {QStringLiteral("SoortRelatie"), 0},
                                                     {QStringLiteral("SoortDebiteur"), 0},
-                                                    {QStringLiteral("Jaar"), o.sel.HuidigJaar},
+                                                    {QStringLiteral("Jaar"), o.kern.sel.HuidigJaar},
                                                     {QStringLiteral("Lidnummer"), lid}});
     }
 }
@@ -101,27 +101,27 @@ bool VoegDeelnemerToe(LedenOmgeving& o, int lid, int groep, int startRating)
     TGroepgegRij& c = o.competities.Gegevens[groep];
     const db::Values sleutel{{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), groep}};
     c.Sorteren = true;
-    if (const std::optional<db::Row> rij = o.db.findRow(QStringLiteral("LedenGrp"), sleutel)) {
+    if (const std::optional<db::Row> rij = o.kern.db.findRow(QStringLiteral("LedenGrp"), sleutel)) {
         if (rij->getBool(u"Speelt"))
             return false;
-        o.db.updateRows(QStringLiteral("LedenGrp"), sleutel,
+        o.kern.db.updateRows(QStringLiteral("LedenGrp"), sleutel,
                         {{QStringLiteral("Speelt"), true}, {QStringLiteral("SpeeltInTeam"), 0}});
         return true;
     }
-    const int volgnr = o.db.scalar(QStringLiteral("SELECT COALESCE(MAX(LidVolgnummer), 0) FROM LedenGrp "
+    const int volgnr = o.kern.db.scalar(QStringLiteral("SELECT COALESCE(MAX(LidVolgnummer), 0) FROM LedenGrp "
                                                   "WHERE Jaar = :j AND Groep = :g"),
-                                   {{QStringLiteral("j"), o.sel.HuidigJaar}, {QStringLiteral("g"), groep}})
+                                   {{QStringLiteral("j"), o.kern.sel.HuidigJaar}, {QStringLiteral("g"), groep}})
                            .toInt();
     // The rounds of the competition's own current cycle that were played without the member.
     const int laatste = c.LaatstIngevoerdeRonde;
     const int eerste = c.AantalCycli > 1 && c.CompetitiePerCyclus ? EersteRondeVanCyclus(c, Cyclus(c, laatste)) : 1;
     const int startRonde = c.MaxAantalRonden > 0 && laatste >= c.MaxAantalRonden ? c.MaxAantalRonden : laatste + 1;
     if (startRating == 0)
-        startRating = o.dammen ? StartRatingDammen : StartRatingSchaken;
-    o.db.insertRow(QStringLiteral("LedenGrp"),
+        startRating = o.kern.Dammen() ? StartRatingDammen : StartRatingSchaken;
+    o.kern.db.insertRow(QStringLiteral("LedenGrp"),
                    {{QStringLiteral("LidNummer"), lid},
                     {QStringLiteral("Groep"), groep},
-                    {QStringLiteral("Jaar"), o.sel.HuidigJaar},
+                    {QStringLiteral("Jaar"), o.kern.sel.HuidigJaar},
                     {QStringLiteral("Speelt"), true},
                     {QStringLiteral("SpeeltInTeam"), 0},
                     {QStringLiteral("StartRating"), startRating},
@@ -140,7 +140,7 @@ void NaDeelnemerEditor(LedenOmgeving& o, const Inschrijving& i, bool geannuleerd
     if (i.groep >= 1 && i.groep <= TCompetitiegeg::MaxGroepen)
         o.competities.Gegevens[i.groep].Sorteren = true;
     if (geannuleerd)
-        o.db.updateRows(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), i.lid}, {QStringLiteral("Groep"), i.groep}},
+        o.kern.db.updateRows(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), i.lid}, {QStringLiteral("Groep"), i.groep}},
                         {{QStringLiteral("Speelt"), false}});
 }
 
@@ -149,24 +149,24 @@ void ZetSpeeltInternNaInschrijving(LedenOmgeving& o, int lid, const std::vector<
     if (gekozen.empty())
         return;
     for (int g : TeamCompetities(o))
-        if (o.db.exists(QStringLiteral("LedenGrp"),
+        if (o.kern.db.exists(QStringLiteral("LedenGrp"),
                         {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), g}, {QStringLiteral("Speelt"), true}}))
             return;
-    o.db.updateRows(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lid}}, {{QStringLiteral("SpeeltIntern"), false}});
+    o.kern.db.updateRows(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lid}}, {{QStringLiteral("SpeeltIntern"), false}});
 }
 
 bool HaalDeelnemerWeg(LedenOmgeving& o, int lid, int groep)
 {
     const db::Values sleutel{{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), groep}};
-    const std::optional<db::Row> rij = o.db.findRow(QStringLiteral("LedenGrp"), sleutel);
+    const std::optional<db::Row> rij = o.kern.db.findRow(QStringLiteral("LedenGrp"), sleutel);
     if (!rij)
         return false;
     bool gewijzigd = false;
-    if (o.db.exists(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}})) {
+    if (o.kern.db.exists(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}})) {
         if (rij->getBool(u"Speelt"))
-            gewijzigd = o.db.updateRows(QStringLiteral("LedenGrp"), sleutel, {{QStringLiteral("Speelt"), false}}) > 0;
+            gewijzigd = o.kern.db.updateRows(QStringLiteral("LedenGrp"), sleutel, {{QStringLiteral("Speelt"), false}}) > 0;
     } else {
-        gewijzigd = o.db.deleteRows(QStringLiteral("LedenGrp"), sleutel) > 0;
+        gewijzigd = o.kern.db.deleteRows(QStringLiteral("LedenGrp"), sleutel) > 0;
     }
     if (gewijzigd && groep >= 1 && groep <= TCompetitiegeg::MaxGroepen)
         o.competities.Gegevens[groep].Sorteren = true;
@@ -181,16 +181,16 @@ int Leeftijd(const QDate& geboren, const QDate& vandaag)
 
 bool IsSenior(const LedenOmgeving& o, const QDate& geboren)
 {
-    return Leeftijd(geboren, o.vandaag) >= o.algemeen.LeeftijdSeniorenVanaf;
+    return Leeftijd(geboren, o.kern.vandaag) >= o.algemeen.LeeftijdSeniorenVanaf;
 }
 
 namespace {
 
 std::vector<Kandidaat> Personen(LedenOmgeving& o, const QString& sql, Leeftijdsfilter filter)
 {
-    db::Query q = o.db.query(sql);
+    db::Query q = o.kern.db.query(sql);
     if (sql.contains(QLatin1String(":j")))
-        q.bind(QStringLiteral("j"), o.sel.HuidigJaar);
+        q.bind(QStringLiteral("j"), o.kern.sel.HuidigJaar);
     std::vector<Kandidaat> v;
     while (q.next()) {
         const db::Row r = q.row();
@@ -252,21 +252,21 @@ leden::LedenAfloop LedenResultaat(bool competities, bool extern_, bool anders)
 LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& in)
 {
     LedenToevoegenUitkomst u;
-    const int jaar = o.sel.HuidigJaar;
+    const int jaar = o.kern.sel.HuidigJaar;
     // Everything is checked before the first row is written.
     if (in.personen.empty())
         return Fout(o, 1), u;
     for (int p : in.personen)
-        if (!o.db.exists(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), p}}))
+        if (!o.kern.db.exists(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), p}}))
             return Fout(o, 3, QStringLiteral(" %1").arg(p)), u;
     QDate begin;
-    if (in.Begindatum.trimmed().isEmpty() || !TryStrToDate(in.Begindatum, o.formaat, begin, o.vandaag))
-        return Fout(o, 2, QStringLiteral(" (%1)").arg(o.formaat.ShortDateFormat)), u;
+    if (in.Begindatum.trimmed().isEmpty() || !TryStrToDate(in.Begindatum, o.kern.formaat, begin, o.kern.vandaag))
+        return Fout(o, 2, QStringLiteral(" (%1)").arg(o.kern.formaat.ShortDateFormat)), u;
     for (int p : in.personen) {
-        const std::vector<Periode> v = LeesPerioden(o.db, p);
+        const std::vector<Periode> v = LeesPerioden(o.kern.db, p);
         const bool nieuwePeriode = (v.empty() || v.back().eind.isValid())
             && std::none_of(v.begin(), v.end(), [&](const Periode& x) { return x.begin == begin; });
-        if (nieuwePeriode && ToetsPeriode(o.db, p, {begin, QDate()}) != PeriodeUitkomst::Gelukt)
+        if (nieuwePeriode && ToetsPeriode(o.kern.db, p, {begin, QDate()}) != PeriodeUitkomst::Gelukt)
             return Fout(o, 5, QStringLiteral(" %1").arg(p)), u;
     }
     const std::vector<int> teams = TeamCompetities(o);
@@ -280,13 +280,13 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
     }();
 
     try {
-        db::Transaction t(o.db);
+        db::Transaction t(o.kern.db);
         bool competitieStap = false;
         for (int p : in.personen) {
-            const std::optional<int> nr = NieuwLidnummer(o.db, o.algemeen.Ledenregistratie);
+            const std::optional<int> nr = NieuwLidnummer(o.kern.db, o.algemeen.Ledenregistratie);
             if (!nr)
                 return Fout(o, 4), LedenToevoegenUitkomst{};
-            const std::optional<db::Row> toernooi = o.db.findRow(
+            const std::optional<db::Row> toernooi = o.kern.db.findRow(
                 QStringLiteral("Leden"),
                 {{QStringLiteral("Spelernummer"), p}, {QStringLiteral("Jaar"), jaar}, {QStringLiteral("TypeLid"), 1}});
             const db::Values sleutel{{QStringLiteral("LidNummer"), *nr}};
@@ -294,15 +294,15 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
                 // A tournament player of the season: his row and everything that refers to it
                 // take the new number.
                 const int oud = toernooi->getInt(u"LidNummer");
-                o.db.updateRows(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), oud}},
+                o.kern.db.updateRows(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), oud}},
                                 {{QStringLiteral("LidNummer"), *nr},
                                  {QStringLiteral("TypeLid"), 0},
                                  {QStringLiteral("Opgezegd"), false},
                                  {QStringLiteral("SpeeltExtern"), false},
                                  {QStringLiteral("Teamnummer"), 0}});
-                VervangLidnummer(o.db, oud, *nr);
+                VervangLidnummer(o.kern.db, oud, *nr);
             } else {
-                o.db.insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), *nr},
+                o.kern.db.insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), *nr},
                                                          {QStringLiteral("Spelernummer"), p},
                                                          {QStringLiteral("Jaar"), jaar},
                                                          {QStringLiteral("SoortLid"), in.SoortLid},
@@ -314,19 +314,19 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
                                                          {QStringLiteral("Teamnummer"), 0}});
             }
             competitieStap = true;
-            const std::vector<Periode> v = LeesPerioden(o.db, p);
+            const std::vector<Periode> v = LeesPerioden(o.kern.db, p);
             if ((v.empty() || v.back().eind.isValid())
                 && std::none_of(v.begin(), v.end(), [&](const Periode& x) { return x.begin == begin; }))
-                VoegPeriodeToe(o.db, p, begin);
-            o.db.updateRows(QStringLiteral("Leden"), sleutel,
+                VoegPeriodeToe(o.kern.db, p, begin);
+            o.kern.db.updateRows(QStringLiteral("Leden"), sleutel,
                             {{QStringLiteral("SoortLid"), in.SoortLid},
                              {QStringLiteral("Soort2Lid"), in.Soort2Lid},
                              {QStringLiteral("SpeeltIntern"), in.SpeeltIntern},
                              {QStringLiteral("SpeeltExtern"), in.SpeeltExtern}});
             if (in.SpeeltExtern) {
                 // Every new federation player gets his row; its teams are chosen later.
-                if (!o.db.exists(QStringLiteral("LedenExt"), sleutel))
-                    o.db.insertRow(QStringLiteral("LedenExt"), {{QStringLiteral("LidNummer"), *nr},
+                if (!o.kern.db.exists(QStringLiteral("LedenExt"), sleutel))
+                    o.kern.db.insertRow(QStringLiteral("LedenExt"), {{QStringLiteral("LidNummer"), *nr},
                                                                 {QStringLiteral("Jaar"), jaar},
                                                                 {QStringLiteral("TeamBond"), 0},
                                                                 {QStringLiteral("TeamClub"), 0}});
@@ -336,11 +336,11 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
                 MaakFinancieel(o, *nr, in.SoortLid, BestaandeKontributie::Houden);
             if (competitieStap && !teams.empty()) {
                 const std::optional<db::Row> persoon =
-                    o.db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), p}});
+                    o.kern.db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), p}});
                 const int bondsRating = persoon ? persoon->getInt(u"BondsRating") : 0;
                 for (int g : teams) {
                     if (std::find(gekozen.begin(), gekozen.end(), g) != gekozen.end()) {
-                        if (VoegDeelnemerToe(o, *nr, g, !o.dammen && bondsRating > 0 ? bondsRating : 0))
+                        if (VoegDeelnemerToe(o, *nr, g, !o.kern.Dammen() && bondsRating > 0 ? bondsRating : 0))
                             u.inschrijvingen.push_back({*nr, g});
                         u.competitiesGewijzigd = true;
                     } else if (HaalDeelnemerWeg(o, *nr, g)) {
@@ -352,7 +352,7 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
         }
         t.commit();
     } catch (const db::DbError& e) {
-        o.ui.message(MessageKind::Error, e.message());
+        o.kern.ui.message(MessageKind::Error, e.message());
         return LedenToevoegenUitkomst{};
     }
     u.competities = gekozen;

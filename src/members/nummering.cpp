@@ -46,11 +46,6 @@ std::set<int> Bezet(db::Database& db, int van, int tot)
 
 } // namespace
 
-bool LidBestaat(db::Database& db, int nr)
-{
-    return db.exists(QStringLiteral("Leden"), {{QStringLiteral("Lidnummer"), nr}});
-}
-
 bool LidnummerInGebruik(db::Database& db, int nr)
 {
     return !Bezet(db, nr, nr).empty();

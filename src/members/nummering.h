@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/records/competitiecodes.h"
+#include "members/tabellen/leden.h" // LidBestaat
 #include "platform/db/database.h"
 
 #include <QString>
@@ -31,8 +32,6 @@ const std::vector<LidnummerKolom>& LidnummerKolommen();
 
 // Whether any table refers to member number `nr`.
 bool LidnummerInGebruik(db::Database& db, int nr);
-// Whether member `nr` exists (has a row in Leden).
-bool LidBestaat(db::Database& db, int nr);
 
 // The number of a new club member: with the register on, one above the highest member number
 // while that lies below 10000, else the lowest number 1..10000 that nothing refers to; without

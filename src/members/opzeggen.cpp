@@ -13,27 +13,27 @@ using namespace ledenlijstbericht;
 
 } // namespace
 
-bool VerantwoordelijkVoorAlles(const Programma& p)
+bool VerantwoordelijkVoorAlles(const LedenOmgeving& o)
 {
-    const int n = p.Jaargegevens.AantalGroepen;
+    const int n = o.jaar.AantalGroepen;
     if (n <= 1)
         return true;
-    for (int g = 1; g <= n && decltype(p.Competitiegegevens.Gegevens)::inRange(g); ++g)
-        if (!p.Competitiegegevens.Gegevens[g].VerantwoordelijkVoorGroep)
+    for (int g = 1; g <= n && decltype(o.competities.Gegevens)::inRange(g); ++g)
+        if (!o.competities.Gegevens[g].VerantwoordelijkVoorGroep)
             return false;
     return true;
 }
 
-OpzegUitkomst ZegLidmaatschapOp(Programma& p, int Lidnummer, const QDate& vandaag)
+OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDate& vandaag)
 {
     OpzegUitkomst u;
-    db::Database& db = p.db;
-    const TAlgemeen& a = p.AlgemeneGegevens;
+    db::Database& db = o.kern.db;
+    const TAlgemeen& a = o.algemeen;
     try {
         db::Transaction t(db);
         const std::optional<db::Row> lid = db.findRow(QStringLiteral("Leden"), {{"LidNummer", Lidnummer}});
         if (!lid) {
-            p.ui.message(MessageKind::Information, p.Bericht(2, 5, 1, 0, NietGevonden));
+            o.kern.ui.message(MessageKind::Information, o.Bericht(2, 5, 1, 0, NietGevonden));
             return u;
         }
         const int speler = lid->getInt(u"Spelernummer");
@@ -57,7 +57,7 @@ OpzegUitkomst ZegLidmaatschapOp(Programma& p, int Lidnummer, const QDate& vandaa
         }
 
         // Competitions of the season.
-        const int n = p.Jaargegevens.AantalGroepen;
+        const int n = o.jaar.AantalGroepen;
         const db::Values lidWaarde{{"L", Lidnummer}, {"N", n}};
         const bool uitslagen = db.scalar(QStringLiteral("Select 1 From RndUitsl Where Lidnummer = :L Limit 1"),
                                          {{"L", Lidnummer}}).isValid();
@@ -91,12 +91,12 @@ OpzegUitkomst ZegLidmaatschapOp(Programma& p, int Lidnummer, const QDate& vandaa
 
         // The books: the member's relation of the season, unless something was booked or planned on it.
         const std::optional<db::Row> relatie =
-            db.findRow(QStringLiteral("Relaties"), {{"Lidnummer", Lidnummer}, {"Jaar", p.sel.HuidigJaar}});
+            db.findRow(QStringLiteral("Relaties"), {{"Lidnummer", Lidnummer}, {"Jaar", o.kern.sel.HuidigJaar}});
         if (!relatie) {
             u.financieelVerwijderd = true;
         } else {
             const int rel = relatie->getInt(u"Relatienummer");
-            const bool geboekt = db.exists(QStringLiteral("Boeking"), {{"Relatienummer", rel}, {"Jaar", p.sel.HuidigJaar}})
+            const bool geboekt = db.exists(QStringLiteral("Boeking"), {{"Relatienummer", rel}, {"Jaar", o.kern.sel.HuidigJaar}})
                 || db.exists(QStringLiteral("Betalingsagenda"), {{"Relatienummer", rel}});
             if (!geboekt) {
                 db.deleteRows(QStringLiteral("LedenFin"), {{"Lidnummer", Lidnummer}});
@@ -110,7 +110,7 @@ OpzegUitkomst ZegLidmaatschapOp(Programma& p, int Lidnummer, const QDate& vandaa
             a.Ledenregistratie && a.Internecompetitie && a.Externecompetitie && a.Financieleregistratie;
         const bool geenModules =
             !a.Ledenregistratie && !a.Internecompetitie && !a.Externecompetitie && !a.Financieleregistratie;
-        const bool alles = alleModules && VerantwoordelijkVoorAlles(p);
+        const bool alles = alleModules && VerantwoordelijkVoorAlles(o);
         if (u.internVerwijderd && u.externVerwijderd && u.financieelVerwijderd && (alles || geenModules)) {
             db.deleteRows(QStringLiteral("Leden"), {{"LidNummer", Lidnummer}});
             u.lidVerwijderd = true;
@@ -119,8 +119,8 @@ OpzegUitkomst ZegLidmaatschapOp(Programma& p, int Lidnummer, const QDate& vandaa
 
         u.gevonden = true;
         for (int g : u.competities)
-            if (decltype(p.Competitiegegevens.Gegevens)::inRange(g))
-                p.Competitiegegevens.Gegevens[g].Sorteren = true;
+            if (decltype(o.competities.Gegevens)::inRange(g))
+                o.competities.Gegevens[g].Sorteren = true;
         if (!u.internVerwijderd || !u.externVerwijderd)
             u.bericht = CompetitieBehouden;
         else if (!u.financieelVerwijderd)
@@ -128,31 +128,31 @@ OpzegUitkomst ZegLidmaatschapOp(Programma& p, int Lidnummer, const QDate& vandaa
         else if (!alles)
             u.bericht = LidBehouden;
     } catch (const db::DbError& e) {
-        p.ui.message(MessageKind::Error, e.message());
+        o.kern.ui.message(MessageKind::Error, e.message());
         return OpzegUitkomst{};
     }
     if (u.bericht)
-        p.ui.message(MessageKind::Information, p.Bericht(2, 5, 1, 0, u.bericht));
+        o.kern.ui.message(MessageKind::Information, o.Bericht(2, 5, 1, 0, u.bericht));
     return u;
 }
 
-bool ZegLidmaatschappenOp(Programma& p, const std::vector<int>& lidnummers, Herberekening& herberekening)
+bool ZegLidmaatschappenOp(const LedenOmgeving& o, const std::vector<int>& lidnummers, Herberekening& herberekening)
 {
-    if (p.ui.question(MessageKind::Information, p.Bericht(2, 5, 1, 0, OpzegVraag), Buttons::YesNo) != Answer::Yes)
+    if (o.kern.ui.question(MessageKind::Information, o.Bericht(2, 5, 1, 0, OpzegVraag), Buttons::YesNo) != Answer::Yes)
         return false;
-    BusyCursor bezig(p.ui);
+    BusyCursor bezig(o.kern.ui);
     for (int lid : lidnummers) {
-        const OpzegUitkomst u = ZegLidmaatschapOp(p, lid, p.Vandaag);
+        const OpzegUitkomst u = ZegLidmaatschapOp(o, lid, o.kern.vandaag);
         herberekening.intern = herberekening.intern || !u.competities.empty();
         herberekening.extern_ = herberekening.extern_ || u.externHerberekenen;
     }
     return true;
 }
 
-void SluitLedenlijst(Programma& p, Diensten& d, Herberekening& herberekening)
+void SluitLedenlijst(const LedenOmgeving& o, Diensten& d, Herberekening& herberekening)
 {
-    const int n = p.Jaargegevens.AantalGroepen;
-    auto& groepen = p.Competitiegegevens.Gegevens;
+    const int n = o.jaar.AantalGroepen;
+    auto& groepen = o.competities.Gegevens;
     for (int g = 1; g <= n && std::remove_reference_t<decltype(groepen)>::inRange(g); ++g)
         if (d.TestHoogsteWaarde(g)) {
             groepen[g].Sorteren = true;
@@ -162,7 +162,7 @@ void SluitLedenlijst(Programma& p, Diensten& d, Herberekening& herberekening)
         // Start values again only where members left or stopped: the other competitions keep theirs.
         for (int g = 1; g <= n && std::remove_reference_t<decltype(groepen)>::inRange(g); ++g)
             if (groepen[g].Sorteren)
-                standings::BepaalStartWaarden(p.db, p.sel, p.Competitiegegevens, n, g, 0);
+                standings::BepaalStartWaarden(o.kern.db, o.kern.sel, o.competities, n, g, 0);
         d.SorterenIntern();
         herberekening.intern = false;
     }

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "app/state/diensten.h"
-#include "app/state/programma.h"
+#include "ledenomgeving.h"
 #include "platform/db/foutmelding.h"
 
 #include <QDate>
@@ -44,21 +44,21 @@ struct OpzegUitkomst {
 };
 
 // Whether the club administers every competition of the season (at most one, or all marked).
-bool VerantwoordelijkVoorAlles(const Programma& p);
+bool VerantwoordelijkVoorAlles(const LedenOmgeving& o);
 
 // Cancels the membership of member Lidnummer of the current season, in one transaction, then marks
 // the touched competitions for recalculation (in memory) and tells the user the outcome. A failure
 // of the database leaves everything as it was and is reported; the outcome then says not found.
-OpzegUitkomst ZegLidmaatschapOp(Programma& p, int Lidnummer, const QDate& vandaag);
+OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDate& vandaag);
 
 // Asks once (message 3) and cancels the members in list order; the recalculations they need are
 // added to `herberekening`. False when the user answered No.
-bool ZegLidmaatschappenOp(Programma& p, const std::vector<int>& lidnummers, Herberekening& herberekening);
+bool ZegLidmaatschappenOp(const LedenOmgeving& o, const std::vector<int>& lidnummers, Herberekening& herberekening);
 
 // When the list closes: the highest-value test of every competition, then, when asked for, the
 // start values of the marked competitions and their recalculation. The federation players'
 // recalculation is the caller's (a dialog of that subsystem).
-void SluitLedenlijst(Programma& p, Diensten& d, Herberekening& herberekening);
+void SluitLedenlijst(const LedenOmgeving& o, Diensten& d, Herberekening& herberekening);
 
 // ---- At the edge of a dialog ----------------------------------------------------------------------
 // The same operations for the dialog that starts them: a database failure is told through `m`

@@ -15,7 +15,7 @@ QString Bericht(const LedenOmgeving& o, int prog, int nr)
 
 SpelerUitkomst Weiger(LedenOmgeving& o, int prog, int nr, SpelerVeld veld, MessageKind soort = MessageKind::Error)
 {
-    o.ui.message(soort, Bericht(o, prog, nr));
+    o.kern.ui.message(soort, Bericht(o, prog, nr));
     SpelerUitkomst u;
     u.veld = veld;
     return u;
@@ -29,7 +29,7 @@ bool LeesDatum(const LedenOmgeving& o, const QString& tekst, QVariant& uit)
         return true;
     }
     QDate d;
-    if (!TryStrToDate(tekst, o.formaat, d, o.vandaag))
+    if (!TryStrToDate(tekst, o.kern.formaat, d, o.kern.vandaag))
         return false;
     uit = d;
     return true;
@@ -132,7 +132,7 @@ std::optional<SpelerGegevens> LeesSpeler(db::Database& db, int nummer)
 
 int NieuwstePersoon(const LedenOmgeving& o)
 {
-    return o.db.scalar(o.algemeen.Ledenregistratie ? QStringLiteral("SELECT MAX(Spelernummer) FROM Spelers")
+    return o.kern.db.scalar(o.algemeen.Ledenregistratie ? QStringLiteral("SELECT MAX(Spelernummer) FROM Spelers")
                                                    : QStringLiteral("SELECT MIN(Spelernummer) FROM Spelers"))
         .toInt();
 }
@@ -153,7 +153,7 @@ SpelerUitkomst VoegSpelerToe(LedenOmgeving& o, const SpelerGegevens& g)
         u.tekstVeld = v;
         return u;
     }
-    const QVariant dubbel = o.db.scalar(
+    const QVariant dubbel = o.kern.db.scalar(
         QStringLiteral("SELECT COUNT(*) FROM Spelers WHERE lower(trim(Naam)) = lower(:n) AND lower(trim(Voornaam)) = "
                        "lower(:v) AND lower(trim(COALESCE(Voorvoegsel, ''))) = lower(:p)"),
         {{QStringLiteral("n"), g.Naam.trimmed()},
@@ -163,13 +163,13 @@ SpelerUitkomst VoegSpelerToe(LedenOmgeving& o, const SpelerGegevens& g)
         const QString tekst = QStringLiteral("%1 %2 %3 %4")
                                   .arg(g.Voornaam.trimmed(), g.Voorvoegsel.trimmed(), g.Naam.trimmed(),
                                        Bericht(o, ToevoegenProg, 1));
-        if (o.ui.question(MessageKind::Warning, tekst, Buttons::YesNo) != Answer::Yes)
+        if (o.kern.ui.question(MessageKind::Warning, tekst, Buttons::YesNo) != Answer::Yes)
             return SpelerUitkomst{};
     }
-    const std::optional<int> nummer = NieuwSpelernummer(o.db, o.algemeen.Ledenregistratie);
+    const std::optional<int> nummer = NieuwSpelernummer(o.kern.db, o.algemeen.Ledenregistratie);
     if (!nummer)
         return Weiger(o, ToevoegenProg, 6, SpelerVeld::Geen);
-    db::Values w{{QStringLiteral("Spelernummer"), *nummer}, {QStringLiteral("BeginJaar"), o.sel.HuidigJaar}};
+    db::Values w{{QStringLiteral("Spelernummer"), *nummer}, {QStringLiteral("BeginJaar"), o.kern.sel.HuidigJaar}};
     for (const SpelerTekstVeld& v : SpelerTekstVelden())
         w.emplace_back(QLatin1String(v.kolom), g.*v.veld);
     w.emplace_back(QStringLiteral("Geslacht"), g.Geslacht);
@@ -177,7 +177,7 @@ SpelerUitkomst VoegSpelerToe(LedenOmgeving& o, const SpelerGegevens& g)
     w.emplace_back(QStringLiteral("BondsRating"), rating);
     w.emplace_back(QStringLiteral("DatumBondslid"), bondslid);
     w.emplace_back(QStringLiteral("Geboortedatum"), geboren);
-    o.db.insertRow(QStringLiteral("Spelers"), w);
+    o.kern.db.insertRow(QStringLiteral("Spelers"), w);
     SpelerUitkomst u;
     u.gelukt = u.geschreven = true;
     u.nummer = *nummer;
@@ -187,7 +187,7 @@ SpelerUitkomst VoegSpelerToe(LedenOmgeving& o, const SpelerGegevens& g)
 SpelerUitkomst SlaGegevensOp(LedenOmgeving& o, int nummer, const SpelerGegevens& getoond, const SpelerGegevens& nieuw)
 {
     SpelerUitkomst u;
-    if (!o.db.exists(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), nummer}})) {
+    if (!o.kern.db.exists(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), nummer}})) {
         u.gelukt = true; // nothing to write
         return u;
     }
@@ -227,9 +227,9 @@ SpelerUitkomst SlaGegevensOp(LedenOmgeving& o, int nummer, const SpelerGegevens&
     if (nieuw.Afgevoerd != getoond.Afgevoerd) {
         if (nieuw.Afgevoerd) {
             auto lopend = [&](int type) {
-                return o.db.scalar(QStringLiteral("SELECT COUNT(*) FROM Leden WHERE Spelernummer = :s AND Jaar = :j "
+                return o.kern.db.scalar(QStringLiteral("SELECT COUNT(*) FROM Leden WHERE Spelernummer = :s AND Jaar = :j "
                                                   "AND COALESCE(TypeLid, 0) = :t AND COALESCE(Opgezegd, 0) = 0"),
-                                   {{QStringLiteral("s"), nummer}, {QStringLiteral("j"), o.sel.HuidigJaar},
+                                   {{QStringLiteral("s"), nummer}, {QStringLiteral("j"), o.kern.sel.HuidigJaar},
                                     {QStringLiteral("t"), type}})
                            .toInt()
                        > 0;
@@ -242,7 +242,7 @@ SpelerUitkomst SlaGegevensOp(LedenOmgeving& o, int nummer, const SpelerGegevens&
         w.emplace_back(QStringLiteral("Afgevoerd"), nieuw.Afgevoerd);
     }
     if (!w.empty())
-        o.db.updateRows(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), nummer}}, w);
+        o.kern.db.updateRows(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), nummer}}, w);
     u.gelukt = true;
     u.geschreven = !w.empty();
     return u;

@@ -102,7 +102,7 @@ QString SpelerlijstSql(int keuze, const QString& orderBy)
 
 QString LedenlijstSql(const QString& orderBy)
 {
-    return QStringLiteral("Select s.*, l.Lidnummer, l.SoortLid, l.SpeeltIntern, l.SpeeltExtern, l.Opgezegd, "
+    return QStringLiteral("Select s.*, l.LidNummer, l.SoortLid, l.SpeeltIntern, l.SpeeltExtern, l.Opgezegd, "
                           "l.Soort2Lid From Spelers s, Leden l Where s.Spelernummer = l.Spelernummer and "
                           "l.Jaar = :DefJaar and coalesce(l.TypeLid, 0) = 0 ")
         + orderBy;
@@ -115,15 +115,15 @@ QColor VoorlopigeKleur(int rij, int kleurDiepte)
     return rij % 2 == 1 ? QColor(0xEB, 0xEB, 0xAA) : QColor(0xEB, 0xEB, 0xBE);
 }
 
-PersoonLijst::PersoonLijst(Programma& p, Soort soort)
-    : p_(p), soort_(soort),
+PersoonLijst::PersoonLijst(LijstOmgeving o, Soort soort)
+    : o_(std::move(o)), soort_(soort),
       lijst_(soort == Soort::Spelers ? LijstIdentiteit::Spelerlijst() : LijstIdentiteit::Ledenlijst())
 {
 }
 
 void PersoonLijst::MaakKolommen(int FontSize, int Dpi)
 {
-    kolommen_ = VulListViewColumns(p_, lijst_, 0, AantalCijfers{}, FontSize, Dpi);
+    kolommen_ = VulListViewColumns(o_, lijst_, 0, AantalCijfers{}, FontSize, Dpi);
     volgorde_.Begin(Items());
 }
 
@@ -139,9 +139,9 @@ int PersoonLijst::Vul(int keuze)
 {
     const QString order = volgorde_.OrderBy(Items());
     auto lees = [&](int k) {
-        db::Query q = p_.db.query(soort_ == Soort::Spelers ? SpelerlijstSql(k, order) : LedenlijstSql(order));
+        db::Query q = o_.kern.db.query(soort_ == Soort::Spelers ? SpelerlijstSql(k, order) : LedenlijstSql(order));
         if (!(soort_ == Soort::Spelers && k == AlleSpelersKeuze))
-            q.bind(QStringLiteral("DefJaar"), p_.sel.HuidigJaar);
+            q.bind(QStringLiteral("DefJaar"), o_.kern.sel.HuidigJaar);
         return q.all();
     };
     std::vector<db::Row> alle = lees(keuze);
@@ -153,12 +153,12 @@ int PersoonLijst::Vul(int keuze)
 
     std::vector<db::Row> rijen;
     rijen.reserve(alle.size());
-    const int vanaf = p_.AlgemeneGegevens.LeeftijdSeniorenVanaf;
+    const int vanaf = o_.algemeen.LeeftijdSeniorenVanaf;
     for (db::Row& r : alle) {
         bool tonen = true;
         if (soort_ == Soort::Spelers) {
             if (keuze == Seniorspelers || keuze == Jeugdspelers)
-                tonen = IsSenior(r.getDate(u"Geboortedatum"), p_.Vandaag, vanaf) == (keuze == Seniorspelers);
+                tonen = IsSenior(r.getDate(u"Geboortedatum"), o_.kern.vandaag, vanaf) == (keuze == Seniorspelers);
         } else {
             const int s = r.getInt(u"SoortLid");
             tonen = keuze == AlleLeden || (keuze == Seniorleden && s == 0) || (keuze == Jeugdleden && s == 1)
@@ -169,7 +169,7 @@ int PersoonLijst::Vul(int keuze)
     }
     auto inhoud = std::make_shared<Inhoud>();
     inhoud->kolommen = kolommen_;
-    inhoud->rijen = std::make_unique<LijstRijen>(p_, inhoud->kolommen, std::move(rijen));
+    inhoud->rijen = std::make_unique<LijstRijen>(o_, inhoud->kolommen, std::move(rijen));
     rijen_ = inhoud->rijen.get();
     inhoud_ = std::move(inhoud);
     return keuze_;
@@ -194,7 +194,7 @@ int PersoonLijst::Spelernummer(int rij) const
 
 int PersoonLijst::Nummer(int rij) const
 {
-    return soort_ == Soort::Spelers ? Spelernummer(rij) : rijen_->Rij(rij).getInt(u"Lidnummer");
+    return soort_ == Soort::Spelers ? Spelernummer(rij) : rijen_->Rij(rij).getInt(u"LidNummer");
 }
 
 bool PersoonLijst::Opgezegd(int rij) const
@@ -211,8 +211,8 @@ QString PersoonLijst::Cel(int rij, int kolom, bool Html) const
 listkit::ListDescription PersoonLijst::Beschrijving(bool afdruk, int kleurDiepte) const
 {
     listkit::ListDescription d;
-    const int taal = p_.sel.HuidigeTaal;
-    const Selectie& sel = p_.sel;
+    const int taal = o_.kern.sel.HuidigeTaal;
+    const Selectie& sel = o_.kern.sel;
     for (const LijstItemRec& k : kolommen_.Kolommen)
         d.columns.push_back({k.ItemTekst, std::max(0, k.AsciiLengte), listkit::alignmentFrom(k.Uitlijnen)});
     std::vector<int> index;
@@ -228,18 +228,18 @@ listkit::ListDescription PersoonLijst::Beschrijving(bool afdruk, int kleurDiepte
     else
         d.rows = std::make_shared<listkit::TableRows>();
 
-    const QString seizoen = p_.Woord(WoordSeizoen) + QLatin1Char(' ') + SeizoenTekst(sel.HuidigJaar, sel.BeginMaand);
-    const QString naam = p_.teksten.LeesLijstTekst(taal, lijst_.HoofdMenu, lijst_.Menu, lijst_.SubMenu, 0, 1);
+    const QString seizoen = o_.Woord(WoordSeizoen) + QLatin1Char(' ') + SeizoenTekst(sel.HuidigJaar, sel.BeginMaand);
+    const QString naam = o_.kern.teksten.LeesLijstTekst(taal, lijst_.HoofdMenu, lijst_.Menu, lijst_.SubMenu, 0, 1);
     if (afdruk) {
-        d.title = p_.teksten.LeesQRLabelTekst(taal, lijst_.HoofdMenu, lijst_.Menu, lijst_.SubMenu, 4, 4);
+        d.title = o_.kern.teksten.LeesQRLabelTekst(taal, lijst_.HoofdMenu, lijst_.Menu, lijst_.SubMenu, 4, 4);
         if (d.title.isEmpty())
             d.title = naam;
-        d.subtitle = p_.teksten.LeesQRLabelTekst(taal, lijst_.HoofdMenu, lijst_.Menu, lijst_.SubMenu, 4, 3)
+        d.subtitle = o_.kern.teksten.LeesQRLabelTekst(taal, lijst_.HoofdMenu, lijst_.Menu, lijst_.SubMenu, 4, 3)
             + QLatin1Char(' ') + SeizoenTekst(sel.HuidigJaar, sel.BeginMaand);
     } else {
         d.title = naam + QLatin1Char(' ') + seizoen;
     }
-    d.labels = listkit::reportLabels(p_.teksten, taal, lijst_.HoofdMenu, lijst_.Menu, lijst_.SubMenu, 4);
+    d.labels = listkit::reportLabels(o_.kern.teksten, taal, lijst_.HoofdMenu, lijst_.Menu, lijst_.SubMenu, 4);
     d.textEmptyLineAfterColumnHeadings = true;
     d.print.kind = listkit::PrintKind::Person;
     d.print.maxColumns = 19;

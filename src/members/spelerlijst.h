@@ -4,10 +4,10 @@
 // their rows from one PersoonLijst, so they show the same rows in the same order.
 #pragma once
 
-#include "app/state/programma.h"
 #include "app/listkit/listdescription.h"
 #include "app/lists/lijstcellen.h"
 #include "app/lists/lijstkolommen.h"
+#include "app/lists/lijstomgeving.h"
 #include "platform/db/foutmelding.h"
 
 #include <QDate>
@@ -60,7 +60,7 @@ class PersoonLijst {
 public:
     enum class Soort { Spelers, Leden };
 
-    PersoonLijst(Programma& p, Soort soort);
+    PersoonLijst(LijstOmgeving o, Soort soort);
     PersoonLijst(const PersoonLijst&) = delete;
     PersoonLijst& operator=(const PersoonLijst&) = delete;
 
@@ -100,7 +100,7 @@ public:
     int Mnu() const { return lijst_.Menu; }
 
 private:
-    Programma& p_;
+    LijstOmgeving o_;
     Soort soort_;
     LijstIdentiteit lijst_;
     LijstKolommen kolommen_;

@@ -7,9 +7,9 @@ namespace club::leden {
 
 namespace {
 
-QString Bericht(const Programma& p, int nr)
+QString Bericht(const LedenOmgeving& o, int nr)
 {
-    return p.Bericht(2, 2, 1, 0, nr);
+    return o.Bericht(2, 2, 1, 0, nr);
 }
 
 // The member numbers the person ever had, of every season and kind.
@@ -61,34 +61,34 @@ void VerwijderPersoon(db::Database& db, int Spelernummer)
     t.commit();
 }
 
-AfvoerUitkomst VoerSpelerAf(Programma& p, int Spelernummer, std::optional<bool>& verwijderen)
+AfvoerUitkomst VoerSpelerAf(const LedenOmgeving& o, int Spelernummer, std::optional<bool>& verwijderen)
 {
     using namespace spelerlijstbericht;
-    db::Database& db = p.db;
+    db::Database& db = o.kern.db;
     const std::optional<db::Row> persoon = db.findRow(QStringLiteral("Spelers"), {{"Spelernummer", Spelernummer}});
     if (!persoon) {
-        p.ui.message(MessageKind::Information, Bericht(p, NietGevonden));
+        o.kern.ui.message(MessageKind::Information, Bericht(o, NietGevonden));
         return AfvoerUitkomst::NietGevonden;
     }
     // An empty kind is a club member, as everywhere.
     auto lidVanSoort = [&](int TypeLid) {
         return db.scalar(QStringLiteral("Select 1 From Leden Where Spelernummer = :S and Jaar = :J and "
                                         "coalesce(TypeLid, 0) = :T Limit 1"),
-                         {{"S", Spelernummer}, {"J", p.sel.HuidigJaar}, {"T", TypeLid}})
+                         {{"S", Spelernummer}, {"J", o.kern.sel.HuidigJaar}, {"T", TypeLid}})
             .isValid();
     };
     if (lidVanSoort(0)) {
-        p.ui.message(MessageKind::Error, Bericht(p, ClublidDitSeizoen));
+        o.kern.ui.message(MessageKind::Error, Bericht(o, ClublidDitSeizoen));
         return AfvoerUitkomst::Clublid;
     }
     if (lidVanSoort(1)) {
-        p.ui.message(MessageKind::Error, Bericht(p, ToernooispelerDitSeizoen));
+        o.kern.ui.message(MessageKind::Error, Bericht(o, ToernooispelerDitSeizoen));
         return AfvoerUitkomst::Toernooispeler;
     }
 
     if (!HeeftGeschiedenis(db, Spelernummer)) {
         if (!verwijderen)
-            verwijderen = p.ui.question(MessageKind::Information, Bericht(p, VerwijderVraag), Buttons::YesNo)
+            verwijderen = o.kern.ui.question(MessageKind::Information, Bericht(o, VerwijderVraag), Buttons::YesNo)
                 == Answer::Yes;
         if (!*verwijderen)
             return AfvoerUitkomst::NietVerwijderd;
@@ -97,24 +97,24 @@ AfvoerUitkomst VoerSpelerAf(Programma& p, int Spelernummer, std::optional<bool>&
     }
 
     const bool afgevoerd = persoon->getBool(u"Afgevoerd");
-    if (p.ui.question(MessageKind::Information, Bericht(p, afgevoerd ? HerstelVraag : VoerAfVraag), Buttons::YesNo)
+    if (o.kern.ui.question(MessageKind::Information, Bericht(o, afgevoerd ? HerstelVraag : VoerAfVraag), Buttons::YesNo)
         != Answer::Yes)
         return AfvoerUitkomst::Ongewijzigd;
     db.updateRows(QStringLiteral("Spelers"), {{"Spelernummer", Spelernummer}}, {{"Afgevoerd", !afgevoerd}});
     return afgevoerd ? AfvoerUitkomst::Hersteld : AfvoerUitkomst::Afgevoerd;
 }
 
-std::vector<AfvoerUitkomst> VoerSpelersAf(Programma& p, const std::vector<int>& spelernummers)
+std::vector<AfvoerUitkomst> VoerSpelersAf(const LedenOmgeving& o, const std::vector<int>& spelernummers)
 {
-    BusyCursor bezig(p.ui);
+    BusyCursor bezig(o.kern.ui);
     std::optional<bool> verwijderen;
     std::vector<AfvoerUitkomst> uitkomsten;
     for (int nr : spelernummers) {
         try {
-            uitkomsten.push_back(VoerSpelerAf(p, nr, verwijderen));
+            uitkomsten.push_back(VoerSpelerAf(o, nr, verwijderen));
         } catch (const db::DbError& e) {
             // The person stays as he was; the next one is handled.
-            p.ui.message(MessageKind::Error, e.message());
+            o.kern.ui.message(MessageKind::Error, e.message());
             uitkomsten.push_back(AfvoerUitkomst::Ongewijzigd);
         }
     }

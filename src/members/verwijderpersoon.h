@@ -6,7 +6,7 @@
 // membership periods and the rows of his earlier memberships, in one transaction.
 #pragma once
 
-#include "app/state/programma.h"
+#include "ledenomgeving.h"
 
 #include <optional>
 #include <vector>
@@ -48,7 +48,7 @@ void VerwijderPersoon(db::Database& db, int Spelernummer);
 
 // Handles the persons in list order, telling the user about each as the list does. `verwijderen`
 // holds the answer to the removal question once given: it is asked once per run.
-AfvoerUitkomst VoerSpelerAf(Programma& p, int Spelernummer, std::optional<bool>& verwijderen);
-std::vector<AfvoerUitkomst> VoerSpelersAf(Programma& p, const std::vector<int>& spelernummers);
+AfvoerUitkomst VoerSpelerAf(const LedenOmgeving& o, int Spelernummer, std::optional<bool>& verwijderen);
+std::vector<AfvoerUitkomst> VoerSpelersAf(const LedenOmgeving& o, const std::vector<int>& spelernummers);
 
 } // namespace club::leden

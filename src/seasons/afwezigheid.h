@@ -5,6 +5,7 @@
 #include "app/records/competitiecodes.h"
 #include "platform/db/database.h"
 #include "platform/db/foutmelding.h"
+#include "seasons/tabellen/afwreden.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,13 +14,6 @@
 #include <vector>
 
 namespace club {
-
-struct AfwReden {
-    int RedenNr = 0;
-    QString Omschrijving;
-    double Punten = 0; // points (Swiss) or a whole factor (Keizer, Alkmaar)
-    friend bool operator==(const AfwReden&, const AfwReden&) = default;
-};
 
 constexpr int MaxRedenNr = LaatsteEigenReden;
 constexpr int OmschrijvingLengte = 25;

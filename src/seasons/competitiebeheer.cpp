@@ -86,9 +86,9 @@ CompetitieToevoegen VoegCompetitieToe(db::Database& db, Selectie& sel, TJaargeg&
                 {kJaar, sel.HuidigJaar},
                 {QStringLiteral("Percentage"), stand->getDouble(QStringLiteral("Percentage"))},
                 {QStringLiteral("WaardePunten"), stand->getDouble(QStringLiteral("WaardePunten"))},
-                {QStringLiteral("RangnummerIntern"), stand->getInt(QStringLiteral("RangnummerIntern"))},
-                {QStringLiteral("RatingRangnummer"), stand->getInt(QStringLiteral("RatingRangnummer"))},
-                {QStringLiteral("RangnummerIndelen"), stand->getInt(QStringLiteral("RangnummerIntern"))}};
+                {QStringLiteral("RangNummerIntern"), stand->getInt(QStringLiteral("RangNummerIntern"))},
+                {QStringLiteral("RatingRangNummer"), stand->getInt(QStringLiteral("RatingRangNummer"))},
+                {QStringLiteral("RangNummerIndelen"), stand->getInt(QStringLiteral("RangNummerIntern"))}};
             const db::Values sleutel{{QStringLiteral("Lidnummer"), lid}, {kGroep, nr}};
             db::Values vanDitSeizoen = sleutel;
             vanDitSeizoen.emplace_back(kJaar, sel.HuidigJaar);

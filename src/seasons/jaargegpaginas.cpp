@@ -5,8 +5,10 @@
 #include "app/state/programma.h"
 #include "competition/standings/competitiewaarden.h"
 #include "competitiebeheer.h"
+#include "members/tabellen/leden.h"
 #include "platform/format.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -21,51 +23,6 @@ QString Bericht(const Programma& p, int nr) { return p.Bericht(1, 3, 1, 0, nr); 
 void Weiger(Programma& p, int nr, const QString& achter = QString())
 {
     p.ui.message(MessageKind::Warning, Bericht(p, nr) + achter);
-}
-
-void WeigerGetal(Programma& p, const QString& tekst)
-{
-    p.ui.message(MessageKind::Warning, Bericht(p, jaargegbericht::OngeldigGetal).arg(tekst.trimmed()));
-}
-
-InvoerTekst Tekst(const QString& t) { return InvoerTekst{t, false}; }
-InvoerTekst Geheel(qint64 n) { return Tekst(QString::number(n)); }
-QString EenDecimaal(double v, const FormatSettings& fs) { return ToonDecimaal(v, BondsPuntenveld, fs); }
-QString Bedrag(const db::Currency& c, const FormatSettings& fs) { return ToonDecimaal(c.toDouble(), Bedragveld, fs); }
-
-// A whole number of a modified box: nullopt when the box was not modified or its text is no
-// whole number (the stored value stays); refused (false) when it lies outside `bereik`.
-bool LeesGeheel(Programma& p, const InvoerTekst& box, Getalbereik bereik, std::optional<int>& uit)
-{
-    uit.reset();
-    if (!box.gewijzigd)
-        return true;
-    qint64 w = 0;
-    switch (BeoordeelGetal(box.tekst.trimmed(), bereik, w, true)) {
-    case Getaloordeel::Genomen: uit = int(w); return true;
-    case Getaloordeel::Genegeerd: return true;
-    case Getaloordeel::Buiten: WeigerGetal(p, box.tekst); return false;
-    }
-    return true;
-}
-
-Getalbereik Kolom(const char* tabel, const char* kolom) { return KolomBereik(L(tabel), L(kolom)); }
-
-// A number with a fraction of a modified box; an empty box reads 0. Refused (false) when it is no
-// number the box takes.
-bool LeesReeel(Programma& p, const InvoerTekst& box, Decimaalveld veld, std::optional<double>& uit)
-{
-    uit.reset();
-    if (!box.gewijzigd)
-        return true;
-    const QString t = box.tekst.trimmed();
-    double v = 0;
-    if (!t.isEmpty() && BeoordeelDecimaal(t, veld, p.Formaatinstellingen, v) != Decimaaloordeel::Genomen) {
-        WeigerGetal(p, box.tekst);
-        return false;
-    }
-    uit = v;
-    return true;
 }
 
 bool DbFout(Programma& p, const db::DbError& e)
@@ -87,61 +44,127 @@ bool Zet(T& doel, const std::optional<T>& w)
 
 // ---- "&Bondscompetitie" ----
 
+namespace {
+
+using JR = TJaargeg;
+using PR = TPoulegegRij;
+
+// The federation points of teams and of players.
+const std::vector<const Field<JR>*>& TeamPunten()
+{
+    static const std::vector<const Field<JR>*> v{&fieldOf<&JR::PuntenWinstTeams>(), &fieldOf<&JR::PuntenRemiseTeams>(),
+                                                &fieldOf<&JR::PuntenVerliesTeams>()};
+    return v;
+}
+const std::vector<const Field<JR>*>& SpelerPunten()
+{
+    static const std::vector<const Field<JR>*> v{&fieldOf<&JR::PuntenWinstExtSpeler>(),
+                                                &fieldOf<&JR::PuntenRemiseExtSpeler>(),
+                                                &fieldOf<&JR::PuntenVerliesExtSpeler>()};
+    return v;
+}
+
+// A choice the page's control holds none of (-1) keeps what `oud` has.
+template <class R>
+void ZonderGeenKeuze(VeldInvoer<R>& in, const R& oud)
+{
+    for (auto& [f, k] : in.Keuzes)
+        if (k < 0)
+            k = f->value(oud, *f).toInt();
+}
+
+// What the pages' saves tell a refusal with: the messages of the season settings.
+Invoerregels Regels(Programma& p)
+{
+    return Invoerregels{p.Formaatinstellingen, p.Vandaag,
+                        [&p](const Berichtenblok& b, int nr) { return p.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); },
+                        &p.ui};
+}
+
+// Whether a field holds another value in `a` than in `b`.
+template <class R>
+bool Anders(const Field<R>& f, const R& a, const R& b)
+{
+    return f.value(a, f) != f.value(b, f);
+}
+
+// A count of the page (teams, poules): nullopt when its box was not modified; false, told with the
+// field's message, when it is no whole number its column holds. Where it lies beyond what the page
+// takes, the page's own messages say.
+bool LeesAantal(Programma& p, const VeldInvoer<JR>& in, const Field<JR>& f, std::optional<int>& uit)
+{
+    uit.reset();
+    if (!in.Gewijzigd(f))
+        return true;
+    const QString t = in.Tekst(f).tekst.trimmed();
+    const GeheelGetal g = t.isEmpty() ? GeheelGetal{0, true} : LeesGeheelGetal(t);
+    if (!g.geldig || !KolomBereik(fieldsOf<JR>().table, f.column).bevat(g.waarde)) {
+        p.ui.message(MessageKind::Warning, VeldBericht(f, t, Vakoordeel::Onleesbaar, Regels(p).bericht));
+        return false;
+    }
+    uit = int(g.waarde);
+    return true;
+}
+
+} // namespace
+
+const std::vector<const Field<TJaargeg>*>& BondsVelden()
+{
+    static const std::vector<const Field<JR>*> v{
+        &fieldOf<&JR::AantalTeams>(),           &fieldOf<&JR::AantalPoules>(),
+        &fieldOf<&JR::ExternAfbrekenToegestaan>(), &fieldOf<&JR::NietBondsledenExtern>(),
+        &fieldOf<&JR::PuntenWinstTeams>(),      &fieldOf<&JR::PuntenRemiseTeams>(),
+        &fieldOf<&JR::PuntenVerliesTeams>(),    &fieldOf<&JR::PuntenWinstExtSpeler>(),
+        &fieldOf<&JR::PuntenRemiseExtSpeler>(), &fieldOf<&JR::PuntenVerliesExtSpeler>(),
+        &fieldOf<&JR::MaxAantalHogerTeam>(),    &fieldOf<&JR::MinAantalEigenTeam>(),
+        &fieldOf<&JR::MinAantalExtRang>(),      &fieldOf<&JR::ExternSorteren1Op>(),
+        &fieldOf<&JR::ExternSorteren2Op>(),     &fieldOf<&JR::SorterenBondsPartijen>(),
+    };
+    return v;
+}
+
+const std::vector<const Field<TPoulegegRij>*>& PouleVelden()
+{
+    static const std::vector<const Field<PR>*> v{&fieldOf<&PR::AantalTeamsInPoule>(), &fieldOf<&PR::AantalBordenPerTeam>(),
+                                                &fieldOf<&PR::Klasse>(), &fieldOf<&PR::Kleur1eBord>()};
+    return v;
+}
+
 BondsPagina LaadBondsPagina(const Programma& p)
 {
     const TJaargeg& j = p.Jaargegevens;
-    const FormatSettings& fs = p.Formaatinstellingen;
     BondsPagina b;
-    b.aantalTeams = Geheel(j.AantalTeams);
-    b.aantalPoules = Geheel(j.AantalPoules);
-    b.afbreken = j.ExternAfbrekenToegestaan;
-    b.nietBondsleden = j.NietBondsledenExtern;
-    b.winstTeams = Tekst(EenDecimaal(j.PuntenWinstTeams, fs));
-    b.remiseTeams = Tekst(EenDecimaal(j.PuntenRemiseTeams, fs));
-    b.verliesTeams = Tekst(EenDecimaal(j.PuntenVerliesTeams, fs));
-    b.winstSpeler = Tekst(EenDecimaal(j.PuntenWinstExtSpeler, fs));
-    b.remiseSpeler = Tekst(EenDecimaal(j.PuntenRemiseExtSpeler, fs));
-    b.verliesSpeler = Tekst(EenDecimaal(j.PuntenVerliesExtSpeler, fs));
-    b.maxHogerTeam = Geheel(j.MaxAantalHogerTeam);
-    b.minEigenTeam = Geheel(j.MinAantalEigenTeam);
-    b.minExtRang = Geheel(j.MinAantalExtRang);
-    b.sorteren1 = int(j.ExternSorteren1Op);
-    b.sorteren2 = int(j.ExternSorteren2Op);
-    b.partijenSorteren = int(j.SorterenBondsPartijen);
+    b.seizoen.Vul(j, BondsVelden(), p.Formaatinstellingen);
     for (int t = 1; t <= MaxTeamsPoules; ++t) {
         const int poule = p.ClubTeamGegevens.Gegevens[t].Poule;
         b.teamPoule[t - 1] = poule >= 1 && poule <= j.AantalPoules ? poule : 1;
     }
-    for (int q = 1; q <= MaxTeamsPoules; ++q) {
-        const TPoulegegRij& r = p.Poulegegevens.Gegevens[q];
-        BondsPoule& bp = b.poules[q - 1];
-        bp.teams = Geheel(r.AantalTeamsInPoule);
-        bp.borden = Geheel(r.AantalBordenPerTeam);
-        bp.klasse = Tekst(r.Klasse);
-        bp.kleur = r.Kleur1eBord;
-    }
+    for (int q = 1; q <= MaxTeamsPoules; ++q)
+        b.poules[q - 1].Vul(p.Poulegegevens.Gegevens[q], PouleVelden(), p.Formaatinstellingen);
     return b;
 }
 
 bool BondsPaginaGewijzigd(const Programma& p, const BondsPagina& b)
 {
     const TJaargeg& j = p.Jaargegevens;
-    for (const InvoerTekst* t : {&b.aantalTeams, &b.aantalPoules, &b.winstTeams, &b.remiseTeams, &b.verliesTeams,
-                                 &b.winstSpeler, &b.remiseSpeler, &b.verliesSpeler, &b.maxHogerTeam, &b.minEigenTeam,
-                                 &b.minExtRang})
-        if (t->gewijzigd)
-            return true;
-    if (b.afbreken != j.ExternAfbrekenToegestaan || b.nietBondsleden != j.NietBondsledenExtern
-        || b.sorteren1 != int(j.ExternSorteren1Op) || b.sorteren2 != int(j.ExternSorteren2Op)
-        || b.partijenSorteren != int(j.SorterenBondsPartijen))
+    VeldInvoer<TJaargeg> bijOpenen;
+    bijOpenen.Vul(j, BondsVelden(), p.Formaatinstellingen);
+    VeldInvoer<TJaargeg> seizoen = b.seizoen;
+    ZonderGeenKeuze(seizoen, j);
+    if (seizoen.Gewijzigd(bijOpenen))
         return true;
     for (int t = 1; t <= std::clamp(j.AantalTeams, 0, MaxTeamsPoules); ++t)
         if (b.teamPoule[t - 1] != p.ClubTeamGegevens.Gegevens[t].Poule)
             return true;
     for (int q = 1; q <= std::clamp(j.AantalPoules, 0, MaxTeamsPoules); ++q) {
-        const BondsPoule& bp = b.poules[q - 1];
-        if (bp.teams.gewijzigd || bp.borden.gewijzigd || bp.klasse.gewijzigd
-            || bp.kleur != p.Poulegegevens.Gegevens[q].Kleur1eBord)
+        const TPoulegegRij& r = p.Poulegegevens.Gegevens[q];
+        VeldInvoer<TPoulegegRij> poule = b.poules[q - 1], opgeslagen;
+        opgeslagen.Vul(r, PouleVelden(), p.Formaatinstellingen);
+        ZonderGeenKeuze(poule, r);
+        for (const auto& [f, box] : poule.Teksten)
+            if (box.gewijzigd)
+                return true;
+        if (poule.Gewijzigd(opgeslagen))
             return true;
     }
     return false;
@@ -155,10 +178,11 @@ BondsOpslag SlaBondscompetitiegegevensOp(Programma& p, const BondsPagina& b)
     TClubTeamGeg teams = p.ClubTeamGegevens;
     bool J = false, T = false, X = false;
 
-    // The counts first: everything after them is checked against the new ones.
+    // The counts first: everything after them is checked against the new ones; the page's own
+    // messages tell what they cannot be.
     std::optional<int> aantalTeams, aantalPoules;
-    if (!LeesGeheel(p, b.aantalTeams, Kolom("Jaargeg", "AantalTeams"), aantalTeams)
-        || !LeesGeheel(p, b.aantalPoules, Kolom("Jaargeg", "AantalPoules"), aantalPoules))
+    if (!LeesAantal(p, b.seizoen, fieldOf<&JR::AantalTeams>(), aantalTeams)
+        || !LeesAantal(p, b.seizoen, fieldOf<&JR::AantalPoules>(), aantalPoules))
         return uit;
     const int oudTeams = jaar.AantalTeams;
     const int oudPoules = jaar.AantalPoules;
@@ -175,13 +199,21 @@ BondsOpslag SlaBondscompetitiegegevensOp(Programma& p, const BondsPagina& b)
             Weiger(p, jaargegbericht::TeVeelPoules, L(" ") + QString::number(nieuwTeams));
         return uit;
     }
+
+    // The rest of the season row by its fields' rule.
+    VeldInvoer<TJaargeg> rest = b.seizoen;
+    rest.Teksten.erase(&fieldOf<&JR::AantalTeams>());
+    rest.Teksten.erase(&fieldOf<&JR::AantalPoules>());
+    ZonderGeenKeuze(rest, jaar);
+    TJaargeg gelezen = jaar;
+    if (NeemOver(rest, gelezen, Regels(p)))
+        return uit;
     if (nieuwTeams != oudTeams) {
         J = T = X = true;
         for (int t = oudTeams + 1; t <= nieuwTeams; ++t) {
             teams.Gegevens[t].Poule = t;
             teams.Gegevens[t].LaatstIngevoerdeBordRonde = 0;
         }
-        jaar.AantalTeams = nieuwTeams;
     }
     if (nieuwPoules != oudPoules) {
         J = T = X = true;
@@ -193,63 +225,34 @@ BondsOpslag SlaBondscompetitiegegevensOp(Programma& p, const BondsPagina& b)
             r.LaatstIngedeeldeTeamRonde = 0;
             r.Kleur1eBord = 1;
         }
-        jaar.AantalPoules = nieuwPoules;
     }
+    gelezen.AantalTeams = nieuwTeams;
+    gelezen.AantalPoules = nieuwPoules;
 
-    if (b.afbreken != jaar.ExternAfbrekenToegestaan) {
-        jaar.ExternAfbrekenToegestaan = b.afbreken;
+    if (gelezen.ExternAfbrekenToegestaan != jaar.ExternAfbrekenToegestaan)
         uit.afbrekenGewijzigd = J = true;
-    }
-    if (b.nietBondsleden != jaar.NietBondsledenExtern) {
-        jaar.NietBondsledenExtern = b.nietBondsleden;
+    if (gelezen.NietBondsledenExtern != jaar.NietBondsledenExtern)
         J = X = true;
+    for (const Field<JR>* f : TeamPunten())
+        if (b.seizoen.Gewijzigd(*f))
+            J = T = true;
+    for (const Field<JR>* f : SpelerPunten())
+        if (b.seizoen.Gewijzigd(*f))
+            J = X = true;
+    for (const Field<JR>* f : {&fieldOf<&JR::MaxAantalHogerTeam>(), &fieldOf<&JR::MinAantalExtRang>()})
+        X |= b.seizoen.Gewijzigd(*f);
+    for (const Field<JR>* f : {&fieldOf<&JR::MaxAantalHogerTeam>(), &fieldOf<&JR::MinAantalEigenTeam>(),
+                              &fieldOf<&JR::MinAantalExtRang>()})
+        J |= b.seizoen.Gewijzigd(*f);
+    for (const Field<JR>* f : {&fieldOf<&JR::ExternSorteren1Op>(), &fieldOf<&JR::ExternSorteren2Op>(),
+                              &fieldOf<&JR::SorterenBondsPartijen>()}) {
+        if (Anders(*f, gelezen, jaar))
+            J = X = true;
     }
-    struct Punten {
-        const InvoerTekst& box;
-        double TJaargeg::*veld;
-        bool team;
-    };
-    for (const Punten& pt : {Punten{b.winstTeams, &TJaargeg::PuntenWinstTeams, true},
-                             Punten{b.remiseTeams, &TJaargeg::PuntenRemiseTeams, true},
-                             Punten{b.verliesTeams, &TJaargeg::PuntenVerliesTeams, true},
-                             Punten{b.winstSpeler, &TJaargeg::PuntenWinstExtSpeler, false},
-                             Punten{b.remiseSpeler, &TJaargeg::PuntenRemiseExtSpeler, false},
-                             Punten{b.verliesSpeler, &TJaargeg::PuntenVerliesExtSpeler, false}}) {
-        std::optional<double> v;
-        if (!LeesReeel(p, pt.box, BondsPuntenveld, v))
-            return uit;
-        if (v) {
-            jaar.*pt.veld = *v;
-            J = true;
-            (pt.team ? T : X) = true;
-        }
-    }
-    struct Aantal {
-        const InvoerTekst& box;
-        int TJaargeg::*veld;
-        const char* kolom;
-        bool spelers;
-    };
-    for (const Aantal& a : {Aantal{b.maxHogerTeam, &TJaargeg::MaxAantalHogerTeam, "MaxAantalHogerTeam", true},
-                            Aantal{b.minEigenTeam, &TJaargeg::MinAantalEigenTeam, "MinAantalEigenTeam", false},
-                            Aantal{b.minExtRang, &TJaargeg::MinAantalExtRang, "MinAantalExtRang", true}}) {
-        std::optional<int> v;
-        if (!LeesGeheel(p, a.box, Kolom("Jaargeg", a.kolom), v))
-            return uit;
-        if (a.box.gewijzigd)
-            X |= a.spelers;
-        if (v) {
-            jaar.*a.veld = *v;
-            J = true;
-        }
-    }
-    if (b.sorteren1 != int(jaar.ExternSorteren1Op) || b.sorteren2 != int(jaar.ExternSorteren2Op)
-        || b.partijenSorteren != int(jaar.SorterenBondsPartijen)) {
-        jaar.ExternSorteren1Op = TSorterenBondSpelers(std::clamp(b.sorteren1, 0, 1));
-        jaar.ExternSorteren2Op = TSorterenBondSpelers(std::clamp(b.sorteren2, 0, 1));
-        jaar.SorterenBondsPartijen = TSorterenBondsPartijen(std::clamp(b.partijenSorteren, 0, 1));
-        J = X = true;
-    }
+    gelezen.ExternSorteren1Op = TSorterenBondSpelers(std::clamp(int(gelezen.ExternSorteren1Op), 0, 1));
+    gelezen.ExternSorteren2Op = TSorterenBondSpelers(std::clamp(int(gelezen.ExternSorteren2Op), 0, 1));
+    gelezen.SorterenBondsPartijen = TSorterenBondsPartijen(std::clamp(int(gelezen.SorterenBondsPartijen), 0, 1));
+    jaar = gelezen;
 
     // The teams' poules.
     bool teamsGewijzigd = nieuwTeams != oudTeams;
@@ -269,21 +272,28 @@ BondsOpslag SlaBondscompetitiegegevensOp(Programma& p, const BondsPagina& b)
     std::vector<int> kleurOmdraaien;
     bool poulesGewijzigd = nieuwPoules != oudPoules;
     for (int q = 1; q <= nieuwPoules; ++q) {
-        const BondsPoule& bp = b.poules[q - 1];
         TPoulegegRij& r = poules.Gegevens[q];
         const bool nieuw = q > oudPoules;
-        if (!(bp.teams.gewijzigd || bp.borden.gewijzigd || bp.klasse.gewijzigd || bp.kleur != r.Kleur1eBord || nieuw))
-            continue;
-        std::optional<int> aantal, borden;
-        if (!LeesGeheel(p, bp.teams, Kolom("Poulegeg", "AantalTeamsInPoule"), aantal)
-            || !LeesGeheel(p, bp.borden, Kolom("Poulegeg", "AantalBordenPerTeam"), borden))
+        VeldInvoer<TPoulegegRij> in = b.poules[q - 1];
+        ZonderGeenKeuze(in, r);
+        // A class longer than its column is cut to it.
+        const Field<PR>& klasse = fieldOf<&PR::Klasse>();
+        if (in.Gewijzigd(klasse))
+            in.Tekst(klasse).tekst = in.Tekst(klasse).tekst.left(klasse.length);
+        TPoulegegRij gelezenPoule = r;
+        if (NeemOver(in, gelezenPoule, Regels(p)))
             return uit;
-        if (aantal && *aantal != r.AantalTeamsInPoule
+        const bool gewijzigd = std::any_of(in.Teksten.begin(), in.Teksten.end(),
+                                           [](const auto& t) { return t.second.gewijzigd; })
+            || gelezenPoule.Kleur1eBord != r.Kleur1eBord;
+        if (!gewijzigd && !nieuw)
+            continue;
+        if (gelezenPoule.AantalTeamsInPoule != r.AantalTeamsInPoule
             && (r.LaatstIngedeeldeTeamRonde > 0 || r.LaatstIngevoerdeTeamRonde > 0)) {
             Weiger(p, jaargegbericht::PouleHeeftSchema);
             return uit;
         }
-        if (borden && *borden != r.AantalBordenPerTeam) {
+        if (gelezenPoule.AantalBordenPerTeam != r.AantalBordenPerTeam) {
             for (int t = 1; t <= nieuwTeams; ++t) {
                 if (teams.Gegevens[t].Poule == q && teams.Gegevens[t].LaatstIngevoerdeBordRonde > 0) {
                     Weiger(p, jaargegbericht::PouleHeeftBorduitslagen);
@@ -291,28 +301,18 @@ BondsOpslag SlaBondscompetitiegegevensOp(Programma& p, const BondsPagina& b)
                 }
             }
         }
-        Zet(r.AantalTeamsInPoule, aantal);
-        Zet(r.AantalBordenPerTeam, borden);
-        if (bp.klasse.gewijzigd)
-            r.Klasse = bp.klasse.tekst.left(5);
-        const int kleur = std::clamp(bp.kleur, 0, 1);
+        gelezenPoule.Kleur1eBord = std::clamp(gelezenPoule.Kleur1eBord, 0, 1);
         // A poule the season did not have yet has no board results of its own to turn round.
-        if (kleur != r.Kleur1eBord && !nieuw)
+        if (gelezenPoule.Kleur1eBord != r.Kleur1eBord && !nieuw)
             kleurOmdraaien.push_back(q);
-        r.Kleur1eBord = kleur;
+        r = gelezenPoule;
         poulesGewijzigd = true;
     }
 
     // Fewer teams: the federation players of a dropped team may move to the last one.
     bool spelersVerlagen = false;
     if (nieuwTeams < oudTeams) {
-        const int n = p.db.query(L("SELECT COUNT(*) FROM LedenExt WHERE Jaar = :DefJaar "
-                                   "AND (TeamBond > :e OR TeamClub > :e2)"))
-                          .bind(L("DefJaar"), p.sel.HuidigJaar)
-                          .bind(L("e"), nieuwTeams)
-                          .bind(L("e2"), nieuwTeams)
-                          .scalar()
-                          .toInt();
+        const int n = TelExternBovenTeam(p.db, p.sel.HuidigJaar, nieuwTeams);
         if (n > 0)
             spelersVerlagen = p.ui.question(MessageKind::Warning,
                                             Bericht(p, jaargegbericht::TeamsVerlagen) + L(" ")
@@ -323,11 +323,8 @@ BondsOpslag SlaBondscompetitiegegevensOp(Programma& p, const BondsPagina& b)
 
     try {
         db::Transaction tr(p.db);
-        if (spelersVerlagen) {
-            const db::Values w{{L("DefJaar"), p.sel.HuidigJaar}, {L("e"), nieuwTeams}, {L("e2"), nieuwTeams}};
-            p.db.exec(L("UPDATE LedenExt SET TeamBond = :e WHERE Jaar = :DefJaar AND TeamBond > :e2"), w);
-            p.db.exec(L("UPDATE LedenExt SET TeamClub = :e WHERE Jaar = :DefJaar AND TeamClub > :e2"), w);
-        }
+        if (spelersVerlagen)
+            VerlaagExternNaarTeam(p.db, p.sel.HuidigJaar, nieuwTeams);
         for (int q : kleurOmdraaien) {
             for (int t = 1; t <= nieuwTeams; ++t) {
                 if (p.ClubTeamGegevens.Gegevens[t].Poule != q)
@@ -363,19 +360,19 @@ BondsOpslag SlaBondscompetitiegegevensOp(Programma& p, const BondsPagina& b)
 namespace {
 
 struct Kontributie {
-    db::Currency TJaargeg::*veld;
+    const Field<JR>& veld;
     int bericht;
 };
 const std::array<Kontributie, AantalKontributies>& Kontributies()
 {
     static const std::array<Kontributie, AantalKontributies> k{{
-        {&TJaargeg::KontributieSenioren, jaargegbericht::ContributieSenioren},
-        {&TJaargeg::KontributieSeniorenDubbellid, jaargegbericht::ContributieSenioren},
-        {&TJaargeg::KontributieSeniorenSpec, jaargegbericht::ContributieSeniorenSpec},
-        {&TJaargeg::KontributieJeugd, jaargegbericht::ContributieJeugd},
-        {&TJaargeg::KontributieJeugdDubbellid, jaargegbericht::ContributieJeugd},
-        {&TJaargeg::KontributieJeugdSpec, jaargegbericht::ContributieJeugdSpec},
-        {&TJaargeg::KontributieOverigeSpelers, jaargegbericht::ContributieOverige},
+        {fieldOf<&JR::KontributieSenioren>(), jaargegbericht::ContributieSenioren},
+        {fieldOf<&JR::KontributieSeniorenDubbellid>(), jaargegbericht::ContributieSenioren},
+        {fieldOf<&JR::KontributieSeniorenSpec>(), jaargegbericht::ContributieSeniorenSpec},
+        {fieldOf<&JR::KontributieJeugd>(), jaargegbericht::ContributieJeugd},
+        {fieldOf<&JR::KontributieJeugdDubbellid>(), jaargegbericht::ContributieJeugd},
+        {fieldOf<&JR::KontributieJeugdSpec>(), jaargegbericht::ContributieJeugdSpec},
+        {fieldOf<&JR::KontributieOverigeSpelers>(), jaargegbericht::ContributieOverige},
     }};
     return k;
 }
@@ -383,6 +380,30 @@ constexpr std::array<qint32 TJaargeg::*, 3> Rekeningen{&TJaargeg::RekeningSenior
                                                        &TJaargeg::RekeningOverige};
 
 } // namespace
+
+const Field<TJaargeg>& KontributieVeld(int soort)
+{
+    return Kontributies().at(size_t(soort)).veld;
+}
+
+const std::vector<const Field<TJaargeg>*>& FinancieelVelden()
+{
+    static const std::vector<const Field<JR>*> v = [] {
+        std::vector<const Field<JR>*> velden;
+        for (const Kontributie& k : Kontributies())
+            velden.push_back(&k.veld);
+        velden.push_back(&fieldOf<&JR::Valuta>());
+        return velden;
+    }();
+    return v;
+}
+
+const std::array<const Field<TJaargeg>*, 3>& RekeningVelden()
+{
+    static const std::array<const Field<JR>*, 3> v{&fieldOf<&JR::RekeningSenioren>(), &fieldOf<&JR::RekeningJeugd>(),
+                                                  &fieldOf<&JR::RekeningOverige>()};
+    return v;
+}
 
 FinancieelPagina LaadFinancieelPagina(Programma& p)
 {
@@ -394,23 +415,26 @@ FinancieelPagina LaadFinancieelPagina(Programma& p)
         while (q.next())
             f.keuzes.emplace_back(q.row().getInt(QStringLiteral("Rekeningnummer")), q.row().getString(QStringLiteral("Omschrijving")));
     });
-    for (int k = 0; k < AantalKontributies; ++k)
-        f.bedragen[k] = Tekst(Bedrag(p.Jaargegevens.*Kontributies()[k].veld, p.Formaatinstellingen));
+    f.seizoen.Vul(p.Jaargegevens, FinancieelVelden(), p.Formaatinstellingen);
     for (int i = 0; i < 3; ++i)
         f.rekeningen[i] = p.Jaargegevens.*Rekeningen[i];
-    f.valuta = p.Jaargegevens.Valuta;
     return f;
 }
 
 bool FinancieelPaginaGewijzigd(const Programma& p, const FinancieelPagina& f)
 {
-    for (const InvoerTekst& b : f.bedragen)
-        if (b.gewijzigd)
+    VeldInvoer<TJaargeg> bijOpenen, seizoen = f.seizoen;
+    bijOpenen.Vul(p.Jaargegevens, FinancieelVelden(), p.Formaatinstellingen);
+    ZonderGeenKeuze(seizoen, p.Jaargegevens);
+    for (const auto& [veld, box] : seizoen.Teksten)
+        if (box.gewijzigd)
             return true;
+    if (seizoen.Gewijzigd(bijOpenen))
+        return true;
     for (int i = 0; i < 3; ++i)
         if (f.rekeningen[i] != FinancieelPagina::GeenKeuze && f.rekeningen[i] != p.Jaargegevens.*Rekeningen[i])
             return true;
-    return f.valuta >= 0 && f.valuta != p.Jaargegevens.Valuta;
+    return false;
 }
 
 qint32 RekeningUitRegel(const QString& regel)
@@ -426,21 +450,20 @@ QString RekeningRegel(qint32 nummer, const QString& omschrijving)
 
 bool SlaFinancielegegevensOp(Programma& p, const FinancieelPagina& f)
 {
-    TJaargeg jaar = p.Jaargegevens;
+    const TJaargeg oud = p.Jaargegevens;
+    VeldInvoer<TJaargeg> in = f.seizoen;
+    ZonderGeenKeuze(in, oud);
+    TJaargeg jaar = oud;
+    if (NeemOver(in, jaar, Regels(p)))
+        return false;
+    bool gewijzigd = Anders(fieldOf<&JR::Valuta>(), jaar, oud);
     std::array<std::optional<db::Currency>, AantalKontributies> nieuw;
-    for (int k = 0; k < AantalKontributies; ++k) {
-        std::optional<double> v;
-        if (!LeesReeel(p, f.bedragen[k], Bedragveld, v))
-            return false;
-        if (v && db::Currency::fromDouble(*v) != jaar.*Kontributies()[k].veld)
-            nieuw[k] = db::Currency::fromDouble(*v);
-    }
-    bool gewijzigd = false;
     std::array<bool, AantalKontributies> ledenMee{};
     for (int k = 0; k < AantalKontributies; ++k) {
-        if (!nieuw[k])
+        const Field<JR>& veld = Kontributies()[k].veld;
+        if (!Anders(veld, jaar, oud))
             continue;
-        jaar.*Kontributies()[k].veld = *nieuw[k];
+        nieuw[k] = veld.value(jaar, veld).value<db::Currency>();
         gewijzigd = true;
         ledenMee[k] = p.ui.question(MessageKind::Warning, Bericht(p, Kontributies()[k].bericht), Buttons::YesNo)
             == Answer::Yes;
@@ -448,18 +471,13 @@ bool SlaFinancielegegevensOp(Programma& p, const FinancieelPagina& f)
     for (int i = 0; i < 3; ++i)
         if (f.rekeningen[i] != FinancieelPagina::GeenKeuze)
             gewijzigd |= Zet(jaar.*Rekeningen[i], std::optional<qint32>(f.rekeningen[i]));
-    if (f.valuta >= 0)
-        gewijzigd |= Zet(jaar.Valuta, std::optional<int>(f.valuta));
     if (!gewijzigd)
         return true;
     try {
         db::Transaction tr(p.db);
         for (int k = 0; k < AantalKontributies; ++k) {
             if (ledenMee[k])
-                p.db.exec(L("UPDATE LedenFin SET Kontributie = :k WHERE Jaar = :DefJaar AND SoortKontributie = :s"),
-                          {{L("k"), QVariant::fromValue(*nieuw[k])},
-                           {L("DefJaar"), p.sel.HuidigJaar},
-                           {L("s"), k}});
+                ZetKontributieVanSoort(p.db, p.sel.HuidigJaar, k, *nieuw[k]);
         }
         jaar.Write(p.db, p.sel);
         tr.commit();
@@ -472,55 +490,47 @@ bool SlaFinancielegegevensOp(Programma& p, const FinancieelPagina& f)
 
 // ---- "&Rating" ----
 
+const std::vector<const Field<TJaargeg>*>& RatingVelden()
+{
+    static const std::vector<const Field<JR>*> v{
+        &fieldOf<&JR::SoortRatingFactorIntern>(), &fieldOf<&JR::SoortRatingFactorExtern>(),
+        &fieldOf<&JR::RatingBepaling>(),          &fieldOf<&JR::RatingWinstBijOneven>(),
+        &fieldOf<&JR::RatingWinstBijExtern>(),    &fieldOf<&JR::RatingFactor>(),
+        &fieldOf<&JR::RatingFactorExtern>(),      &fieldOf<&JR::RatingTotaal>(),
+        &fieldOf<&JR::RatingExtern>(),
+    };
+    return v;
+}
+
 RatingPagina LaadRatingPagina(const Programma& p)
 {
-    const TJaargeg& j = p.Jaargegevens;
     RatingPagina r;
-    r.soortIntern = j.SoortRatingFactorIntern;
-    r.soortExtern = j.SoortRatingFactorExtern;
-    r.bepaling = j.RatingBepaling;
-    r.winstOneven = Geheel(j.RatingWinstBijOneven);
-    r.winstExtern = Geheel(j.RatingWinstBijExtern);
-    r.factor = Geheel(j.RatingFactor);
-    r.factorExtern = Geheel(j.RatingFactorExtern);
-    r.totaal = j.RatingTotaal;
-    r.extern_ = j.RatingExtern;
+    r.seizoen.Vul(p.Jaargegevens, RatingVelden(), p.Formaatinstellingen);
     return r;
 }
 
 bool RatingPaginaGewijzigd(const Programma& p, const RatingPagina& r)
 {
-    const TJaargeg& j = p.Jaargegevens;
-    return r.winstOneven.gewijzigd || r.winstExtern.gewijzigd || r.factor.gewijzigd || r.factorExtern.gewijzigd
-        || r.soortIntern != j.SoortRatingFactorIntern || r.soortExtern != j.SoortRatingFactorExtern
-        || r.bepaling != j.RatingBepaling || r.totaal != j.RatingTotaal || r.extern_ != j.RatingExtern;
+    VeldInvoer<TJaargeg> bijOpenen, seizoen = r.seizoen;
+    bijOpenen.Vul(p.Jaargegevens, RatingVelden(), p.Formaatinstellingen);
+    ZonderGeenKeuze(seizoen, p.Jaargegevens);
+    for (const auto& [veld, box] : seizoen.Teksten)
+        if (box.gewijzigd)
+            return true;
+    return seizoen.Gewijzigd(bijOpenen);
 }
 
 bool SlaRatinggegevensOp(Programma& p, const RatingPagina& r)
 {
-    TJaargeg jaar = p.Jaargegevens;
+    const TJaargeg oud = p.Jaargegevens;
+    VeldInvoer<TJaargeg> in = r.seizoen;
+    ZonderGeenKeuze(in, oud);
+    TJaargeg jaar = oud;
+    if (NeemOver(in, jaar, Regels(p)))
+        return false;
     bool gewijzigd = false;
-    for (auto [keuze, veld] : {std::pair{r.soortIntern, &TJaargeg::SoortRatingFactorIntern},
-                               std::pair{r.soortExtern, &TJaargeg::SoortRatingFactorExtern},
-                               std::pair{r.bepaling, &TJaargeg::RatingBepaling}})
-        if (keuze >= 0)
-            gewijzigd |= Zet(jaar.*veld, std::optional<int>(keuze));
-    struct Getal {
-        const InvoerTekst& box;
-        int TJaargeg::*veld;
-        const char* kolom;
-    };
-    for (const Getal& g : {Getal{r.winstOneven, &TJaargeg::RatingWinstBijOneven, "RatingWinstBijOneven"},
-                           Getal{r.winstExtern, &TJaargeg::RatingWinstBijExtern, "RatingWinstBijExtern"},
-                           Getal{r.factor, &TJaargeg::RatingFactor, "RatingFactor"},
-                           Getal{r.factorExtern, &TJaargeg::RatingFactorExtern, "RatingFactorExtern"}}) {
-        std::optional<int> v;
-        if (!LeesGeheel(p, g.box, Kolom("Jaargeg", g.kolom), v))
-            return false;
-        gewijzigd |= Zet(jaar.*g.veld, v);
-    }
-    gewijzigd |= Zet(jaar.RatingTotaal, std::optional<bool>(r.totaal));
-    gewijzigd |= Zet(jaar.RatingExtern, std::optional<bool>(r.extern_));
+    for (const Field<JR>* f : RatingVelden())
+        gewijzigd |= Anders(*f, jaar, oud);
     if (!gewijzigd)
         return true;
     // Every competition's ratings follow these settings.
@@ -544,18 +554,95 @@ bool SlaRatinggegevensOp(Programma& p, const RatingPagina& r)
 
 // ---- "&Competities" ----
 
+namespace {
+
+using G = TGroepgegRij;
+
+// The Swiss points, shown with the decimals the competition's points need.
+const std::vector<const Field<G>*>& ZwitsersePunten()
+{
+    static const std::vector<const Field<G>*> v{
+        &fieldOf<&G::PuntenAfzLaatsteRondeCyclus>(), &fieldOf<&G::PuntenWinst>(),
+        &fieldOf<&G::PuntenRemise>(),                &fieldOf<&G::PuntenVerlies>(),
+        &fieldOf<&G::PuntenOneven>(),                &fieldOf<&G::PuntenAfgezegd>(),
+        &fieldOf<&G::PuntenVergetenAfzeggen>(),      &fieldOf<&G::PuntenNGBS>(),
+        &fieldOf<&G::PuntenVrijgesteld>(),           &fieldOf<&G::PuntenNaMaxAfzeggingen>(),
+        &fieldOf<&G::PuntenWinstExtern>(),           &fieldOf<&G::PuntenRemiseExtern>(),
+        &fieldOf<&G::PuntenVerliesExtern>(),         &fieldOf<&G::PuntenNietGespRonden>(),
+    };
+    return v;
+}
+
+// Decimals of the Swiss points: as many as the stored points need, at most 2.
+int CijfersZwitsersePunten(const G& g)
+{
+    int c = 0;
+    for (const Field<G>* f : ZwitsersePunten()) {
+        const double v = f->value(g, *f).toDouble();
+        if (qAbs(v * 10 - qRound(v * 10)) > 1e-9)
+            c = 2;
+        else if (qAbs(v - qRound(v)) > 1e-9)
+            c = std::max(c, 1);
+    }
+    return c;
+}
+
+} // namespace
+
+VeldInvoer<TGroepgegRij> LaadCompetitieInvoer(const TGroepgegRij& g, const std::vector<const Field<TGroepgegRij>*>& velden,
+                                               const FormatSettings& fs)
+{
+    VeldInvoer<G> in;
+    in.Vul(g, velden, fs);
+    const Decimaalveld punten{CijfersZwitsersePunten(g), true};
+    for (const Field<G>* f : ZwitsersePunten())
+        if (const auto t = in.Teksten.find(f); t != in.Teksten.end())
+            t->second.tekst = ToonDecimaal(f->value(g, *f).toDouble(), punten, fs);
+    auto keuze = [&in](const Field<G>& f, int k) {
+        if (in.Keuzes.count(&f))
+            in.Keuze(f) = k;
+    };
+    // A stored "no result counts as own resistance points" of 2 is none of the choices: both lists
+    // show their first, and apologies earn resistance points.
+    if (g.WPBijNietgespeeld == 2) {
+        keuze(fieldOf<&G::SoortWP>(), 0);
+        keuze(fieldOf<&G::WPBijNietgespeeld>(), 0);
+        if (in.Vinkjes.count(&fieldOf<&G::WPvoorAfzeggen>()))
+            in.Vink<&G::WPvoorAfzeggen>() = true;
+    }
+    // The Swiss types (the third, "Zwitsers op WP", is the last); without a type no first round.
+    // Swiss on rating that sorts second on the resistance points is the standard Swiss system.
+    int type = g.TypeZwitsers < 0 ? -1 : std::min(g.TypeZwitsers, 2);
+    if (g.PuntenSysteem == int(PuntenSysteem::Zwitsers) && type == 1 && g.Sorteren2Op == 0)
+        type = 0;
+    keuze(fieldOf<&G::TypeZwitsers>(), type);
+    keuze(fieldOf<&G::Indeling1eRonde>(), g.TypeZwitsers < 0 || g.Indeling1eRonde < 0 ? -1 : std::min(g.Indeling1eRonde, 2));
+    return in;
+}
+
+std::optional<TGroepgegRij> LeesCompetitieInvoer(const VeldInvoer<TGroepgegRij>& in, const TGroepgegRij& oud,
+                                                 const Invoerregels& regels)
+{
+    G uit = oud;
+    if (NeemOver(in, uit, regels))
+        return std::nullopt;
+    if (uit.TypeZwitsers == 2)
+        uit.TypeZwitsers = 0;
+    return uit;
+}
+
 void NeemOnevenVorigSeizoenOver(db::Database& db, int jaar, int groep)
 {
     db::Transaction tr(db);
     const db::Values w{{L("DefJaar"), jaar}, {L("DefGroep"), groep}};
     db.exec(L("UPDATE LedenGrp SET AantalOnevenVorigSeizoen = 0 WHERE Jaar = :DefJaar AND Groep = :DefGroep"), w);
     db.exec(L("UPDATE LedenGrp SET AantalOnevenVorigSeizoen = ("
-              "SELECT MAX(a.AantalOneven) FROM Leden nu JOIN Leden toen ON toen.Spelernummer = nu.Spelernummer "
+              "SELECT MAX(a.AantalOneven) FROM ") + LedenTabel(QStringLiteral("nu")) + QStringLiteral(" JOIN ") + LedenTabel(QStringLiteral("toen")) + QStringLiteral(" ON toen.Spelernummer = nu.Spelernummer "
               "JOIN Afgelint a ON a.Lidnummer = toen.Lidnummer AND a.Jaar = toen.Jaar "
               "WHERE nu.Lidnummer = LedenGrp.Lidnummer AND nu.Jaar = :DefJaar "
               "AND toen.Jaar = :Vorig AND a.Groep = :DefGroep) "
               "WHERE Jaar = :DefJaar2 AND Groep = :DefGroep2 AND EXISTS ("
-              "SELECT 1 FROM Leden nu JOIN Leden toen ON toen.Spelernummer = nu.Spelernummer "
+              "SELECT 1 FROM ") + LedenTabel(QStringLiteral("nu")) + QStringLiteral(" JOIN ") + LedenTabel(QStringLiteral("toen")) + QStringLiteral(" ON toen.Spelernummer = nu.Spelernummer "
               "JOIN Afgelint a ON a.Lidnummer = toen.Lidnummer AND a.Jaar = toen.Jaar "
               "WHERE nu.Lidnummer = LedenGrp.Lidnummer AND nu.Jaar = :DefJaar3 "
               "AND toen.Jaar = :Vorig2 AND a.Groep = :DefGroep3)"),
@@ -661,7 +748,7 @@ int AantalDeelnemers(db::Database& db, int jaar, int groep)
 
 int AantalZonderSubgroep(db::Database& db, int jaar, int groep)
 {
-    return db.query(QStringLiteral("SELECT COUNT(*) FROM Leden l JOIN LedenGrp g ON l.Lidnummer = g.Lidnummer "
+    return db.query(QStringLiteral("SELECT COUNT(*) FROM ") + LedenTabel() + QStringLiteral(" JOIN LedenGrp g ON l.Lidnummer = g.Lidnummer "
                                    "WHERE l.Jaar = :DefJaar AND g.Groep = :DefGroep AND l.SpeeltIntern AND NOT "
                                    "l.Opgezegd AND g.Speelt AND TRIM(COALESCE(g.Subgroep, '')) = ''"))
         .bind(QStringLiteral("DefJaar"), jaar)
@@ -672,7 +759,7 @@ int AantalZonderSubgroep(db::Database& db, int jaar, int groep)
 
 bool HeeftGasten(db::Database& db, int jaar, int groep)
 {
-    return db.query(QStringLiteral("SELECT COUNT(*) FROM LedenGrp g JOIN Leden l ON l.Lidnummer = g.Lidnummer "
+    return db.query(QStringLiteral("SELECT COUNT(*) FROM LedenGrp g JOIN ") + LedenTabel() + QStringLiteral(" ON l.Lidnummer = g.Lidnummer "
                                    "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep AND l.TypeLid >= 1"))
                .bind(QStringLiteral("DefJaar"), jaar)
                .bind(QStringLiteral("DefGroep"), groep)

@@ -6,6 +6,8 @@
 // refusal or a database error leaves the database and the loaded records as they were.
 #pragma once
 
+#include "app/records/jaargeg.h"
+#include "app/records/poulegeg.h"
 #include "app/state/veldinvoer.h"
 #include "competitieopslag.h"
 #include "platform/db/foutmelding.h"
@@ -49,27 +51,18 @@ constexpr int NietOpgeslagen = 71;   // "%1": the database's reason
 
 constexpr int MaxTeamsPoules = 20;
 
-// The number boxes of the season-wide pages: the federation points with one decimal, the
-// contributions as amounts.
-inline constexpr Decimaalveld BondsPuntenveld{1, true};
-
 // ---- "&Bondscompetitie" ----
 
-struct BondsPoule {
-    InvoerTekst teams, borden, klasse;
-    int kleur = 1; // colour of the home team on board 1: 0 white, 1 black
-};
-
+// What the page edits: of the season row the fields BondsVelden() names (the counts of teams and
+// poules, the points, limits and sort orders); the poule of every team; and of each poule the fields
+// PouleVelden() names (its teams, boards, class and colour of board 1).
 struct BondsPagina {
-    InvoerTekst aantalTeams, aantalPoules;
-    bool afbreken = false, nietBondsleden = false;
-    InvoerTekst winstTeams, remiseTeams, verliesTeams;
-    InvoerTekst winstSpeler, remiseSpeler, verliesSpeler;
-    InvoerTekst maxHogerTeam, minEigenTeam, minExtRang;
-    int sorteren1 = 0, sorteren2 = 0, partijenSorteren = 0;
-    std::array<int, MaxTeamsPoules> teamPoule{}; // team t at [t - 1]: the poule chosen for it
-    std::array<BondsPoule, MaxTeamsPoules> poules; // poule p at [p - 1]
+    VeldInvoer<TJaargeg> seizoen;
+    std::array<int, MaxTeamsPoules> teamPoule{};                 // team t at [t - 1]: the poule chosen for it
+    std::array<VeldInvoer<TPoulegegRij>, MaxTeamsPoules> poules; // poule p at [p - 1]
 };
+const std::vector<const Field<TJaargeg>*>& BondsVelden();
+const std::vector<const Field<TPoulegegRij>*>& PouleVelden();
 
 // The page as the loaded records give it, nothing edited. A team whose poule lies outside the
 // season's poules shows the first poule.
@@ -87,7 +80,9 @@ struct BondsOpslag {
 // Stores the page. Refused, with its message, before anything is written: a number of teams
 // outside 0..20 (3), of poules outside 0..teams (4, or 5 without teams), a team put in a poule the
 // season does not have (14), the teams of a poule changed after its schedule was made (51), its
-// boards changed after one of its teams has board results (52), a number that cannot be read (70).
+// boards changed after one of its teams has board results (52), a box its field cannot take (its
+// field's message: 70 for a number that does not read or lies outside what the field takes). A class
+// longer than its column is cut to it.
 // Fewer teams while federation players are registered for a dropped team asks (8) whether they
 // move to the last team. A changed colour of board 1 reverses the colours of the board results of
 // the poule's teams.
@@ -101,17 +96,27 @@ enum SoortKontributie : int {
     Overige = 6
 };
 constexpr int AantalKontributies = 7;
+// The field of the season row that holds the amount of a contribution kind.
+const Field<TJaargeg>& KontributieVeld(int soort);
 
+// What the page edits: the contributions (KontributieVeld) and the currency of the season row, and
+// the revenue accounts.
 struct FinancieelPagina {
-    std::array<InvoerTekst, AantalKontributies> bedragen; // by SoortKontributie
+    VeldInvoer<TJaargeg> seizoen;
     // The season's accounts that may be credited by default, to choose from: number and description.
     std::vector<std::pair<qint32, QString>> keuzes;
     // The revenue accounts of seniors, youth and others: an account number, 0 for none, and
     // GeenKeuze when the list has no selection (the stored account stays).
     static constexpr qint32 GeenKeuze = -1;
     std::array<qint32, 3> rekeningen{GeenKeuze, GeenKeuze, GeenKeuze};
-    int valuta = 0;
+
+    // The box of the amount of a contribution kind.
+    InvoerTekst& Bedrag(int soort) { return seizoen.Tekst(KontributieVeld(soort)); }
 };
+// The fields of the season row the page edits in its boxes and lists (the accounts aside), and the
+// fields of the revenue accounts of seniors, youth and others.
+const std::vector<const Field<TJaargeg>*>& FinancieelVelden();
+const std::array<const Field<TJaargeg>*, 3>& RekeningVelden();
 
 // The page as stored, with the accounts to choose from; a database failure is reported and leaves
 // that list empty.
@@ -123,25 +128,40 @@ qint32 RekeningUitRegel(const QString& regel);
 // The line of an account in the lists: the number padded to 11 places and the description.
 QString RekeningRegel(qint32 nummer, const QString& omschrijving);
 
-// Stores the page. Every amount is read first (70 refuses the page); each changed amount asks
+// Stores the page. Every amount is read first (its field's message, 70, refuses the page); a list
+// without a chosen currency keeps the stored one. Each changed amount asks
 // (9 to 13) whether the season's members of its kind pay the new amount.
 bool SlaFinancielegegevensOp(Programma& p, const FinancieelPagina& f);
 
 // ---- "&Rating" ----
 
+// What the page edits: the rating fields of the season row (RatingVelden); a radio group showing
+// none of its items (-1) keeps the stored choice.
 struct RatingPagina {
-    int soortIntern = 0, soortExtern = 0, bepaling = 0;
-    InvoerTekst winstOneven, winstExtern, factor, factorExtern;
-    bool totaal = false, extern_ = false;
+    VeldInvoer<TJaargeg> seizoen;
 };
+const std::vector<const Field<TJaargeg>*>& RatingVelden();
 
 RatingPagina LaadRatingPagina(const Programma& p);
 bool RatingPaginaGewijzigd(const Programma& p, const RatingPagina& r);
-// Stores the page; any change marks every competition of the season for recalculation. A number
-// that cannot be read refuses the page (70).
+// Stores the page; any change marks every competition of the season for recalculation. A box its
+// field cannot take refuses the page with the field's message (70).
 bool SlaRatinggegevensOp(Programma& p, const RatingPagina& r);
 
 // ---- "&Competities" ----
+
+// What the page edits of competition row `g`: the fields `velden` (those the page shows), nothing
+// modified. The Swiss points show as many decimals as the row's points need (at most 2, the same
+// for each of them); the others as their description says.
+VeldInvoer<TGroepgegRij> LaadCompetitieInvoer(const TGroepgegRij& g, const std::vector<const Field<TGroepgegRij>*>& velden,
+                                               const FormatSettings& fs);
+// The page's row over the stored one: every box the user changed, every check box and choice, taken
+// over by the one rule of an editor's save (a number that does not read or that its column cannot
+// hold is refused with message 70, a text too long with 73, and told when `regels` has a user).
+// "Zwitsers op WP" (Swiss type 2) is the standard Swiss system and is stored as such (0). nullopt
+// after a refusal.
+std::optional<TGroepgegRij> LeesCompetitieInvoer(const VeldInvoer<TGroepgegRij>& in, const TGroepgegRij& oud,
+                                                 const Invoerregels& regels);
 
 // The byes of last season: every player of competition `groep` of season `jaar` gets the byes
 // he had in the same competition the season before (found through his person), others 0. One

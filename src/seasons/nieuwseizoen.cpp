@@ -7,6 +7,8 @@
 #include "seasons/seizoen.h"
 #include "competition/standings/competitiewaarden.h"
 #include "members/nummering.h"
+#include "members/tabellen/leden.h"
+#include "members/tabellen/lidmschp.h"
 #include "platform/format.h"
 #include "seizoenbeheer.h"
 
@@ -61,19 +63,8 @@ struct Run {
     // The open membership period of every member who left ends today.
     void SluitOpgezegd()
     {
-        db::Query q = db().query(L("SELECT DISTINCT Spelernummer FROM Leden WHERE Jaar = :oud AND Opgezegd <> 0"));
-        q.bind(L("oud"), oud);
-        for (const db::Row& r : q.all()) {
-            const int speler = r.getInt(L("Spelernummer"));
-            db::Query open = db().query(L("SELECT Begindatum FROM Lidmschp WHERE Spelernummer = :speler "
-                                          "AND (Einddatum IS NULL OR Einddatum = '') ORDER BY Begindatum LIMIT 1"));
-            open.bind(L("speler"), speler);
-            if (!open.next())
-                continue;
-            db().updateRows(L("Lidmschp"),
-                            {{L("Spelernummer"), speler}, {L("Begindatum"), open.row().getDate(L("Begindatum"))}},
-                            {{L("Einddatum"), p.Vandaag}});
-        }
+        for (int speler : OpgezegdePersonen(db(), oud))
+            SluitOpenPeriode(db(), speler, p.Vandaag);
     }
 
     void LedenDoor()
@@ -81,41 +72,25 @@ struct Run {
         LidnummerReeks nummers(db(), p.AlgemeneGegevens.Ledenregistratie);
         int relatieNr = HoogsteRelatie(db());
         std::vector<int> volgnummer(p.Jaargegevens.AantalGroepen + 1, 0);
-        db::Query q = db().query(L("SELECT * FROM Leden WHERE Jaar = :oud AND COALESCE(TypeLid, 0) = 0 AND COALESCE(Opgezegd, 0) = 0 "
-                                   "ORDER BY LidNummer"));
-        q.bind(L("oud"), oud);
-        for (const db::Row& lid : q.all()) {
-            const int oudNr = lid.getInt(L("LidNummer"));
+        for (const LidRij& lid : BlijvendeLeden(db(), oud)) {
+            const int oudNr = lid.LidNummer;
             const std::optional<int> volgende = nummers.Volgende();
             if (!volgende)
                 throw db::DbError(db::ErrorKind::Value, p.Bericht(1, 3, 3, 0, 7));
             const int nr = *volgende;
             nieuwLid[oudNr] = nr;
-            const bool intern = lid.getBool(L("SpeeltIntern"));
-            const bool extern_ = lid.getBool(L("SpeeltExtern"));
-            db().insertRow(L("Leden"), {{L("LidNummer"), nr},
-                                        {L("Spelernummer"), lid.getInt(L("Spelernummer"))},
-                                        {L("Jaar"), nieuw},
-                                        {L("SoortLid"), lid.getInt(L("SoortLid"))},
-                                        {L("SpeeltIntern"), intern},
-                                        {L("SpeeltExtern"), extern_},
-                                        {L("Opgezegd"), false},
-                                        {L("TypeLid"), lid.getInt(L("TypeLid"))}});
+            const bool intern = lid.SpeeltIntern;
+            const bool extern_ = lid.SpeeltExtern;
+            LidRij rij = lid;
+            rij.LidNummer = nr;
+            rij.Jaar = nieuw;
+            rij.Opgezegd = false;
+            VoegLidToe(db(), rij);
             if (intern)
                 Competities(oudNr, nr, volgnummer);
-            if (extern_) {
-                const auto e = db().findRow(L("LedenExt"), {{L("LidNummer"), oudNr}});
-                db().insertRow(L("LedenExt"), {{L("LidNummer"), nr},
-                                               {L("Jaar"), nieuw},
-                                               {L("TeamBond"), e ? e->getInt(L("TeamBond")) : 0},
-                                               {L("TeamClub"), e ? e->getInt(L("TeamClub")) : 0}});
-            }
-            const auto f = db().findRow(L("LedenFin"), {{L("Lidnummer"), oudNr}});
-            db().insertRow(L("LedenFin"),
-                           {{L("Lidnummer"), nr},
-                            {L("Jaar"), nieuw},
-                            {L("SoortKontributie"), f ? f->getInt(L("SoortKontributie")) : 0},
-                            {L("Kontributie"), QVariant::fromValue(f ? f->getCurrency(L("Kontributie")) : db::Currency())}});
+            if (extern_)
+                KopieerExternLid(db(), oudNr, nr, nieuw);
+            KopieerKontributie(db(), oudNr, nr, nieuw);
             db().insertRow(L("Relaties"), {{L("Relatienummer"), ++relatieNr},
                                            {L("SoortRelatie"), 0},
                                            {L("SoortDebiteur"), 0},
@@ -139,7 +114,7 @@ struct Run {
             int beunder = 0;
             std::optional<int> startWaarde;
             if (stand) {
-                const int rang = stand->getInt(L("RangnummerIntern"));
+                const int rang = stand->getInt(L("RangNummerIntern"));
                 db().insertRow(L("Afgelint"),
                                {{L("Lidnummer"), nr},
                                 {L("Groep"), g},
@@ -147,9 +122,9 @@ struct Run {
                                 {L("WaardePunten"), double(RoundHalfEven(stand->getDouble(L("WaardePunten"))))},
                                 {L("Percentage"), double(RoundHalfEven(stand->getDouble(L("Percentage"))))},
                                 {L("TotaalPunten"), stand->getDouble(L("TotaalPunten"))},
-                                {L("RangnummerIntern"), rang},
-                                {L("RangnummerIndelen"), rang},
-                                {L("RatingRangnummer"), stand->getInt(L("RatingRangnummer"))}});
+                                {L("RangNummerIntern"), rang},
+                                {L("RangNummerIndelen"), rang},
+                                {L("RatingRangNummer"), stand->getInt(L("RatingRangNummer"))}});
                 startRating = g == 1 && stand->getInt(L("AantalIntPartijen")) >= 18 ? stand->getInt(L("Toernooiprestatie"))
                                                                                     : stand->getInt(L("Rating"));
                 oneven = stand->getInt(L("AantalOneven"));
@@ -356,7 +331,9 @@ void MaakNieuwSeizoen(Programma& p, Diensten& d, int jaar)
     Run run{p, d, p.sel.HuidigJaar, jaar, {}, {}, {}};
     db::Transaction t(p.db);
     p.sel.HuidigJaar = jaar;
-    CreateJaarGegevens(p);
+    CreateJaarGegevens(SeizoenOmgeving{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens,
+                                       p.Poulegegevens, p.ClubTeamGegevens},
+                       p.sel);
     run.KopieerPerCompetitie();
     run.SluitOpgezegd();
     run.LedenDoor();

@@ -49,10 +49,9 @@ int OpgeslagenAantal(db::Database& db, const QString& tabel, const QString& numm
 
 } // namespace
 
-QStringList ControleerSeizoenAantallen(Programma& p)
+QStringList ControleerSeizoenAantallen(const SeizoenOmgeving& o, int jaar)
 {
-    TJaargeg& j = p.Jaargegevens;
-    const int jaar = p.sel.HuidigJaar;
+    TJaargeg& j = o.jaar;
     struct Aantal {
         int& waarde;
         QString tabel;
@@ -69,9 +68,9 @@ QStringList ControleerSeizoenAantallen(Programma& p)
     for (const Aantal& a : aantallen) {
         if (a.waarde < 1)
             continue;
-        const int opgeslagen = OpgeslagenAantal(p.db, a.tabel, a.nummerKolom, jaar, a.hoogste);
+        const int opgeslagen = OpgeslagenAantal(o.kern.db, a.tabel, a.nummerKolom, jaar, a.hoogste);
         if (a.waarde > opgeslagen) {
-            meldingen << p.Bericht(0, 0, 0, 0, a.bericht).arg(a.waarde).arg(opgeslagen);
+            meldingen << o.kern.Bericht(0, 0, 0, 0, a.bericht).arg(a.waarde).arg(opgeslagen);
             a.waarde = opgeslagen;
         }
     }
@@ -123,65 +122,66 @@ QVariantMap StandaardPoulegeg(int Jaar)
     return m;
 }
 
-bool InitJaarGegevens(Programma& p, Diensten& d)
+bool InitJaarGegevens(const SeizoenOmgeving& o, Selectie& sel, Diensten& d)
 {
     TJaargeg jaar;
-    Selectie sel = p.sel;
-    if (!jaar.Read(p.db, sel, p.ClubTeamGegevens))
+    Selectie gelezen = sel;
+    if (!jaar.Read(o.kern.db, gelezen, o.teams))
         return false;
     // A fresh set of records: entries beyond this season's counts must not keep another
     // season's values.
-    p.Jaargegevens = jaar;
-    p.sel = sel;
+    o.jaar = jaar;
+    sel = gelezen;
     // Counts above what is stored would send every loop over competitions, teams or poules past
     // the season's rows: the program works with what is there and says so.
-    const QStringList teVeel = ControleerSeizoenAantallen(p);
-    if (!TClubTeamGeg::IsTeam(p.sel.HuidigTeam, p.Jaargegevens.AantalTeams))
-        p.sel.HuidigTeam = 1;
-    p.Competitiegegevens = TCompetitiegeg{};
-    p.Poulegegevens = TPoulegeg{};
-    p.ClubTeamGegevens = TClubTeamGeg{};
-    p.Competitiegegevens.Read(p.db, p.sel, std::min(p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen));
-    p.Poulegegevens.Read(p.db, p.sel, p.Jaargegevens.AantalPoules);
-    p.ClubTeamGegevens.Read(p.db, p.sel, p.Jaargegevens.AantalTeams);
+    const QStringList teVeel = ControleerSeizoenAantallen(o, sel.HuidigJaar);
+    if (!TClubTeamGeg::IsTeam(sel.HuidigTeam, o.jaar.AantalTeams))
+        sel.HuidigTeam = 1;
+    o.competities = TCompetitiegeg{};
+    o.poules = TPoulegeg{};
+    o.teams = TClubTeamGeg{};
+    o.competities.Read(o.kern.db, sel, std::min(o.jaar.AantalGroepen, TCompetitiegeg::MaxGroepen));
+    o.poules.Read(o.kern.db, sel, o.jaar.AantalPoules);
+    o.teams.Read(o.kern.db, sel, o.jaar.AantalTeams);
     if (!teVeel.isEmpty())
-        p.ui.message(MessageKind::Warning, teVeel.join(QLatin1Char('\n')));
+        o.kern.ui.message(MessageKind::Warning, teVeel.join(QLatin1Char('\n')));
 
-    if (p.Jaargegevens.AantalGroepen <= 1) {
-        p.Jaargegevens.StandaardGroep = 1; // in memory only
-        p.sel.HuidigeGroep = 1;
-    } else if (p.sel.HuidigeGroep < 1 || p.sel.HuidigeGroep > std::min(p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen)) {
+    if (o.jaar.AantalGroepen <= 1) {
+        o.jaar.StandaardGroep = 1; // in memory only
+        sel.HuidigeGroep = 1;
+    } else if (sel.HuidigeGroep < 1 || sel.HuidigeGroep > std::min(o.jaar.AantalGroepen, TCompetitiegeg::MaxGroepen)) {
         // A stored standard competition that is none of the season's would leave no current one.
-        p.sel.HuidigeGroep = 1;
+        sel.HuidigeGroep = 1;
     }
-    p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].LaatstIngevoerdeRonde;
-    d.ZetMenuToestand(BepaalMenuToestand(p));
+    sel.HuidigeRonde = o.competities.Gegevens[sel.HuidigeGroep].LaatstIngevoerdeRonde;
+    d.ZetMenuToestand(BepaalMenuToestand(o.algemeen, o.jaar, o.competities));
     d.SorterenIntern();
     return true;
 }
 
-void CreateJaarGegevens(Programma& p)
+void CreateJaarGegevens(const SeizoenOmgeving& o, const Selectie& sel)
 {
-    db::Transaction t(p.db);
-    p.Jaargegevens.Write(p.db, p.sel);
-    p.Competitiegegevens.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, 0);
-    p.Poulegegevens.Write(p.db, p.sel, p.Jaargegevens.AantalPoules, 0);
-    p.ClubTeamGegevens.Write(p.db, p.sel, p.Jaargegevens.AantalTeams, 0);
+    db::Database& db = o.kern.db;
+    db::Transaction t(db);
+    o.jaar.Write(db, sel);
+    o.competities.Write(db, sel, o.jaar.AantalGroepen, 0);
+    o.poules.Write(db, sel, o.jaar.AantalPoules, 0);
+    o.teams.Write(db, sel, o.jaar.AantalTeams, 0);
     t.commit();
 }
 
 // The rows of a first season; a competition, team or poule 1 that exists already is kept.
-void MaakEersteSeizoen(Programma& p)
+void MaakEersteSeizoen(const Omgeving& o, int jaar)
 {
-    const int jaar = p.sel.HuidigJaar;
-    db::Transaction t(p.db);
-    VoegVolledigeRijToe(p.db, QStringLiteral("Jaargeg"), StandaardJaargeg(jaar));
-    if (!SeizoenBestaat(p.db, QStringLiteral("Groepgeg"), QStringLiteral("Groep"), jaar))
-        VoegVolledigeRijToe(p.db, QStringLiteral("Groepgeg"), StandaardGroepgeg(jaar, p.Woord(7)));
-    if (!SeizoenBestaat(p.db, QStringLiteral("ClubTeam"), QStringLiteral("Team"), jaar))
-        VoegVolledigeRijToe(p.db, QStringLiteral("ClubTeam"), StandaardClubTeam(jaar));
-    if (!SeizoenBestaat(p.db, QStringLiteral("Poulegeg"), QStringLiteral("Poule"), jaar))
-        VoegVolledigeRijToe(p.db, QStringLiteral("Poulegeg"), StandaardPoulegeg(jaar));
+    db::Database& db = o.db;
+    db::Transaction t(db);
+    VoegVolledigeRijToe(db, QStringLiteral("Jaargeg"), StandaardJaargeg(jaar));
+    if (!SeizoenBestaat(db, QStringLiteral("Groepgeg"), QStringLiteral("Groep"), jaar))
+        VoegVolledigeRijToe(db, QStringLiteral("Groepgeg"), StandaardGroepgeg(jaar, o.Woord(7)));
+    if (!SeizoenBestaat(db, QStringLiteral("ClubTeam"), QStringLiteral("Team"), jaar))
+        VoegVolledigeRijToe(db, QStringLiteral("ClubTeam"), StandaardClubTeam(jaar));
+    if (!SeizoenBestaat(db, QStringLiteral("Poulegeg"), QStringLiteral("Poule"), jaar))
+        VoegVolledigeRijToe(db, QStringLiteral("Poulegeg"), StandaardPoulegeg(jaar));
     t.commit();
 }
 

@@ -1,5 +1,6 @@
 // Rounds and cycles of a competition, and the Alkmaar rating value.
 #include "competition/ronden.h"
+#include "platform/format.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,15 @@ TEST(Ronden, CyclusGrenzenMetAfrondingNaarEven)
                 EXPECT_EQ(Cyclus(groep, r), c) << g.rondes << "/" << g.cycli << " round " << r;
         }
     }
+}
+
+// The engines divide whole numbers without a floating-point quotient; the result is the program's
+// half-to-even rounding of the quotient, halves and negative numbers included.
+TEST(Ronden, DelenHalfNaarEvenZoalsDeAfronding)
+{
+    for (int d = 1; d <= 12; ++d)
+        for (int n = -60; n <= 60; ++n)
+            ASSERT_EQ(DeelHalfNaarEven(n, d), RoundHalfEven(double(n) / d)) << n << " / " << d;
 }
 
 TEST(Ronden, ZonderCycliIsAllesCyclusEen)

@@ -2,6 +2,8 @@
 // sort criteria, and the agreement of every kind with the standings layout shipped for it.
 #include "competition/soortranglijst.h"
 
+#include "app/records/competitiegeg.h"
+
 #include "app/texts/tekstbestanden.h"
 #include "database/schema.h"
 #include "testsupport.h"

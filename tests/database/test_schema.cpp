@@ -134,7 +134,7 @@ TEST_F(Schema, NamesAreMatchedWithoutRegardToCase)
     // A row written with only its key reads 0 and false everywhere else.
     const Row r = *db.findRow(s("groepgeg"), {{s("Jaar"), 2024}, {s("groep"), 1}});
     EXPECT_EQ(r.getInt(u"MaxAantalRonden"), 0);
-    EXPECT_FALSE(r.getBool(u"knockoutcompetitie"));
+    EXPECT_FALSE(r.getBool(u"KnockoutCompetitie"));
     EXPECT_EQ(r.getString(u"Competitienaam"), QString());
 }
 

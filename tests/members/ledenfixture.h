@@ -3,6 +3,8 @@
 #pragma once
 
 #include "algemeenhulp.h"
+#include "app/lists/lijstomgeving.h"
+#include "members/ledenomgeving.h"
 
 #include <QDate>
 
@@ -20,6 +22,12 @@ struct Persoon {
 // The season the lists show, apart from the season the program started in: the goldens stay the
 // same whatever year the tests run.
 constexpr int LijstJaar = 2025;
+
+// The register's context of the started program, as the register's dialogs build it.
+inline LedenOmgeving RegisterVan(Programma& p)
+{
+    return LedenOmgeving{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens};
+}
 
 inline void VulRegister(Programma& p, int jaar = LijstJaar)
 {

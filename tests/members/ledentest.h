@@ -14,18 +14,31 @@ constexpr int LedenJaar = 2024;
 
 struct LedenDb : ::testing::Test {
     TempDb t;
-    Selectie sel;
     TAlgemeen alg;
     TJaargeg jaar;
     TCompetitiegeg comps;
     ScriptedUi ui;
-    LedenOmgeving o{t.db, sel, alg, jaar, comps, false, ui,
-                    [](int h, int m, int s, int p, int nr) { return QStringLiteral("msg %1,%2,%3,%4 %5").arg(h).arg(m).arg(s).arg(p).arg(nr); },
-                    FormatSettings{}, QDate(2024, 10, 15)};
+    TekstTabel teksten{t.db};
+    LedenOmgeving o{Omgeving{t.db, ui, teksten, Selectie{}, TProgramma::Schaken, FormatSettings{}, QDate(2024, 10, 15)},
+                    alg, jaar, comps};
+    Selectie& sel = o.kern.sel; // the selection the operations see
 
     LedenDb()
     {
         schema::CreateSchema(t.db);
+        // Every message the register shows reads "msg h,m,s,p nr": a test sees which one it got.
+        const int coordinaten[][4] = {{2, 5, 1, 0}, {2, 5, 1, 1}, {2, 5, 1, 2}, {2, 2, 1, 0}, {2, 2, 1, 1},
+                                      {2, 2, 1, 2}, {2, 2, 1, 3}, {0, 0, 0, 1}};
+        db::Transaction tr(t.db);
+        for (const auto& c : coordinaten)
+            for (int nr = 1; nr <= 150; ++nr)
+                t.db.insertRow(QStringLiteral("Teksten"),
+                               {{QStringLiteral("Taal"), sel.HuidigeTaal}, {QStringLiteral("Hoofdmenu"), c[0]},
+                                {QStringLiteral("Menu"), c[1]}, {QStringLiteral("Submenu"), c[2]},
+                                {QStringLiteral("Prog"), c[3]}, {QStringLiteral("SoortTekstItem"), 11},
+                                {QStringLiteral("VolgNr"), nr},
+                                {QStringLiteral("Tekst"), QStringLiteral("msg %1,%2,%3,%4 %5").arg(c[0]).arg(c[1]).arg(c[2]).arg(c[3]).arg(nr)}});
+        tr.commit();
         sel.HuidigJaar = LedenJaar;
         sel.HuidigeGroep = 1;
         alg.Ledenregistratie = true;

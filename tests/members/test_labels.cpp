@@ -75,13 +75,13 @@ TEST(Etiketten, RegelsEnKeuze)
 
     // The member list labels members of the season who did not cancel, in list order.
     const std::vector<GekozenRij> gekozen{{7, 7}, {6, 6}, {3, 10001}, {1, 1}, {99, 99}};
-    std::vector<EtiketTekst> e = KiesEtiketten(p, EtiketSoort::Leden, gekozen);
+    std::vector<EtiketTekst> e = KiesEtiketten(RegisterVan(p), EtiketSoort::Leden, gekozen);
     ASSERT_EQ(e.size(), 2u);
     EXPECT_EQ(e[0].naam, "Tim \u00c9\u00e9n");
     EXPECT_EQ(e[1].naam, "van Dam");
     // The tournament-player list only its tournament players, the player list every person there is.
-    EXPECT_EQ(KiesEtiketten(p, EtiketSoort::Toernooispelers, gekozen).size(), 1u);
-    EXPECT_EQ(KiesEtiketten(p, EtiketSoort::Personen, gekozen).size(), 4u);
+    EXPECT_EQ(KiesEtiketten(RegisterVan(p), EtiketSoort::Toernooispelers, gekozen).size(), 1u);
+    EXPECT_EQ(KiesEtiketten(RegisterVan(p), EtiketSoort::Personen, gekozen).size(), 4u);
 
     // Every label is painted: 25 labels of 21 a sheet make two pages, the second not empty.
     p.AlgemeneGegevens.AantalKolommen = 3;

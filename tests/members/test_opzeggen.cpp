@@ -4,6 +4,7 @@
 #include "algemeenhulp.h"
 #include "../seasons/seizoentest.h"
 
+#include "ledenfixture.h"
 #include "members/opzeggen.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +98,7 @@ TEST_F(Opzegging, MetEnZonderUitslagenBorduitslagenEnBoekingen)
         }
         o.ui.messages.clear();
         p.Competitiegegevens.Gegevens[1].Sorteren = false;
-        const leden::OpzegUitkomst u = leden::ZegLidmaatschapOp(p, 1, vandaag);
+        const leden::OpzegUitkomst u = leden::ZegLidmaatschapOp(RegisterVan(p), 1, vandaag);
         EXPECT_TRUE(u.gevonden);
         EXPECT_EQ(u.bericht, g.bericht);
         EXPECT_EQ(bericht(), g.bericht ? p.Bericht(2, 5, 1, 0, g.bericht) : QString());
@@ -156,7 +157,7 @@ TEST_F(Opzegging, HetLidZelfNaarDeModules)
             p.Competitiegegevens.Gegevens[2].VerantwoordelijkVoorGroep = false;
         }
         o.ui.messages.clear();
-        const leden::OpzegUitkomst u = leden::ZegLidmaatschapOp(p, 1, vandaag);
+        const leden::OpzegUitkomst u = leden::ZegLidmaatschapOp(RegisterVan(p), 1, vandaag);
         EXPECT_EQ(u.lidVerwijderd, g.lidWeg);
         EXPECT_EQ(tel("Leden"), g.lidWeg ? 0 : 1);
         EXPECT_EQ(u.bericht, g.bericht);
@@ -186,7 +187,7 @@ TEST_F(Opzegging, DeLopendePeriode)
         auto t = std::make_unique<db::Transaction>(p.db);
         p.db.updateRows(QStringLiteral("Lidmschp"), {{"Begindatum", QDate(2021, 9, 1)}},
                         {{"Begindatum", g.begin}, {"Einddatum", g.eind}});
-        leden::ZegLidmaatschapOp(p, 1, vandaag);
+        leden::ZegLidmaatschapOp(RegisterVan(p), 1, vandaag);
         const std::optional<db::Row> laatste = p.db.findRow(QStringLiteral("Lidmschp"), {{"Begindatum", g.begin}});
         EXPECT_EQ(laatste.has_value(), g.blijft) << g.begin.toString().toStdString();
         if (laatste)
@@ -202,7 +203,7 @@ TEST_F(Opzegging, FoutHalverwegeLaatAllesZoalsHetWas)
     const auto voor = AlleInhoud(p.db);
     // The federation row cannot go: the cancel stops after the member, his period and his competition rows.
     p.db.exec(QStringLiteral("CREATE TRIGGER geweigerd BEFORE DELETE ON LedenExt BEGIN SELECT RAISE(ABORT, 'geweigerd'); END"));
-    const leden::OpzegUitkomst u = leden::ZegLidmaatschapOp(p, 1, vandaag);
+    const leden::OpzegUitkomst u = leden::ZegLidmaatschapOp(RegisterVan(p), 1, vandaag);
     EXPECT_FALSE(u.gevonden);
     EXPECT_EQ(AlleInhoud(p.db), voor);
     EXPECT_FALSE(p.Competitiegegevens.Gegevens[1].Sorteren) << "no recalculation for what did not happen";
@@ -214,17 +215,17 @@ TEST_F(Opzegging, VraagEnHerberekeningBijSluiten)
 {
     o.ui.answers = {Answer::No};
     leden::Herberekening h;
-    EXPECT_FALSE(leden::ZegLidmaatschappenOp(p, {1}, h));
+    EXPECT_FALSE(leden::ZegLidmaatschappenOp(RegisterVan(p), {1}, h));
     EXPECT_EQ(tel("Leden"), 1);
 
     o.ui.answers = {Answer::Yes};
-    EXPECT_TRUE(leden::ZegLidmaatschappenOp(p, {1, 99}, h));
+    EXPECT_TRUE(leden::ZegLidmaatschappenOp(RegisterVan(p), {1, 99}, h));
     EXPECT_EQ(tel("Leden"), 0);
     EXPECT_EQ(o.ui.messages.back().second, p.Bericht(2, 5, 1, 0, NietGevonden)) << "a member gone meanwhile";
     EXPECT_TRUE(h.intern);
     EXPECT_TRUE(h.extern_);
 
-    leden::SluitLedenlijst(p, o.d, h);
+    leden::SluitLedenlijst(RegisterVan(p), o.d, h);
     EXPECT_TRUE(o.d.log.contains(QStringLiteral("SorterenIntern")));
     EXPECT_FALSE(h.intern);
 }

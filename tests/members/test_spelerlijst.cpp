@@ -28,7 +28,7 @@ TEST(Spelerlijst, SoortenEnLeeftijd)
 {
     AlgemeenOmgeving o;
     VulRegister(*o.p);
-    PersoonLijst l(*o.p, PersoonLijst::Soort::Spelers);
+    PersoonLijst l(LijstOmgeving::Van(*o.p), PersoonLijst::Soort::Spelers);
     l.MaakKolommen(9, 96);
     struct Geval {
         int keuze;
@@ -49,15 +49,17 @@ TEST(Spelerlijst, SoortenEnLeeftijd)
 
     // A season without players opens on every person.
     o.p->sel.HuidigJaar = 1999;
-    EXPECT_EQ(l.Vul(leden::ActueleSpelers), leden::AlleSpelersKeuze);
-    EXPECT_EQ(l.Aantal(), 8);
+    PersoonLijst leeg(LijstOmgeving::Van(*o.p), PersoonLijst::Soort::Spelers);
+    leeg.MaakKolommen(9, 96);
+    EXPECT_EQ(leeg.Vul(leden::ActueleSpelers), leden::AlleSpelersKeuze);
+    EXPECT_EQ(leeg.Aantal(), 8);
 }
 
 TEST(Spelerlijst, LedenPerSoort)
 {
     AlgemeenOmgeving o;
     VulRegister(*o.p);
-    PersoonLijst l(*o.p, PersoonLijst::Soort::Leden);
+    PersoonLijst l(LijstOmgeving::Van(*o.p), PersoonLijst::Soort::Leden);
     l.MaakKolommen(9, 96);
     const std::pair<int, QStringList> gevallen[] = {
         {leden::AlleLeden, {"Dam", "Jansen & Zn", "Voorlopig", "Zegd", "\u00c9\u00e9n"}},
@@ -95,7 +97,7 @@ TEST(Spelerlijst, VolgordeNaKlikOpKolomkop)
         {5, "Order by Geboortedatum desc, Naam desc, Voornaam desc"},
         {2, "Order by Plaats, Naam desc, Voornaam desc"},
         {1, "Order by s.Naam, s.Voornaam"},
-        {7, "Order by Bondsrating, Naam, Voornaam"},
+        {7, "Order by BondsRating, Naam, Voornaam"},
     };
     leden::Sortering s;
     s.Begin(items);
@@ -112,7 +114,7 @@ TEST(Spelerlijst, VolgordeNaKlikOpKolomkop)
     // The rows follow: by birth date, the person without one first.
     AlgemeenOmgeving o;
     VulRegister(*o.p);
-    PersoonLijst l(*o.p, PersoonLijst::Soort::Spelers);
+    PersoonLijst l(LijstOmgeving::Van(*o.p), PersoonLijst::Soort::Spelers);
     l.MaakKolommen(9, 96);
     l.Vul(leden::AlleSpelersKeuze);
     l.Klik(5);
@@ -153,7 +155,7 @@ TEST(Spelerlijst, GoudenBestanden)
     o.p->AlgemeneGegevens.HTMLCharsetUTF8 = true;
     for (auto [soort, basis] : {std::pair{PersoonLijst::Soort::Spelers, QStringLiteral("spelerlijst")},
                                 std::pair{PersoonLijst::Soort::Leden, QStringLiteral("ledenlijst")}}) {
-        PersoonLijst l(*o.p, soort);
+        PersoonLijst l(LijstOmgeving::Van(*o.p), soort);
         l.MaakKolommen(9, 96);
         l.Vul(0);
         const listkit::ListDescription d = l.Beschrijving(false);

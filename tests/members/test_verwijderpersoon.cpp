@@ -4,6 +4,7 @@
 #include "algemeenhulp.h"
 #include "../seasons/seizoentest.h"
 
+#include "ledenfixture.h"
 #include "members/verwijderpersoon.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ TEST_F(Afvoeren, WeigeringenEnAfvoermarkering)
     // The member and the tournament player are refused without a question; the two persons with a
     // history are asked about the mark, and removing nobody is asked about.
     o.ui.answers = {Answer::Yes, Answer::Yes};
-    const std::vector<AfvoerUitkomst> u = leden::VoerSpelersAf(p, {1, 2, 3, 4, 77});
+    const std::vector<AfvoerUitkomst> u = leden::VoerSpelersAf(RegisterVan(p), {1, 2, 3, 4, 77});
     EXPECT_EQ(u, (std::vector<AfvoerUitkomst>{AfvoerUitkomst::Clublid, AfvoerUitkomst::Toernooispeler,
                                                AfvoerUitkomst::Afgevoerd, AfvoerUitkomst::Afgevoerd,
                                                AfvoerUitkomst::NietGevonden}));
@@ -66,7 +67,7 @@ TEST_F(Afvoeren, WeigeringenEnAfvoermarkering)
 
     // A second run takes the mark away again.
     o.ui.answers = {Answer::Yes};
-    EXPECT_EQ(leden::VoerSpelersAf(p, {3}), std::vector<AfvoerUitkomst>{AfvoerUitkomst::Hersteld});
+    EXPECT_EQ(leden::VoerSpelersAf(RegisterVan(p), {3}), std::vector<AfvoerUitkomst>{AfvoerUitkomst::Hersteld});
     EXPECT_EQ(o.ui.questions.back(), p.Bericht(2, 2, 1, 0, HerstelVraag));
     EXPECT_FALSE(p.db.findRow(QStringLiteral("Spelers"), {{"Spelernummer", 3}})->getBool(u"Afgevoerd"));
 }
@@ -75,13 +76,13 @@ TEST_F(Afvoeren, VerwijderenNaEenVraag)
 {
     // No once: nobody removed, asked once.
     o.ui.answers = {Answer::No};
-    EXPECT_EQ(leden::VoerSpelersAf(p, {5, 6}),
+    EXPECT_EQ(leden::VoerSpelersAf(RegisterVan(p), {5, 6}),
               (std::vector<AfvoerUitkomst>{AfvoerUitkomst::NietVerwijderd, AfvoerUitkomst::NietVerwijderd}));
     EXPECT_EQ(tel("Spelers"), 6);
 
     // Yes once: both removed, with the old membership and all that hung on it.
     o.ui.answers = {Answer::Yes};
-    EXPECT_EQ(leden::VoerSpelersAf(p, {5, 6}),
+    EXPECT_EQ(leden::VoerSpelersAf(RegisterVan(p), {5, 6}),
               (std::vector<AfvoerUitkomst>{AfvoerUitkomst::Verwijderd, AfvoerUitkomst::Verwijderd}));
     EXPECT_EQ(o.ui.questions.size(), 2u);
     EXPECT_EQ(tel("Spelers"), 4);
@@ -107,7 +108,7 @@ TEST_F(Afvoeren, FoutHalverwegeVerwijdertNiets)
     const auto voor = AlleInhoud(p.db);
     p.db.exec(QStringLiteral("CREATE TRIGGER geweigerd BEFORE DELETE ON Lidmschp BEGIN SELECT RAISE(ABORT, 'nee'); END"));
     o.ui.answers = {Answer::Yes};
-    EXPECT_EQ(leden::VoerSpelersAf(p, {5}), std::vector<AfvoerUitkomst>{AfvoerUitkomst::Ongewijzigd});
+    EXPECT_EQ(leden::VoerSpelersAf(RegisterVan(p), {5}), std::vector<AfvoerUitkomst>{AfvoerUitkomst::Ongewijzigd});
     EXPECT_EQ(AlleInhoud(p.db), voor);
     EXPECT_EQ(o.ui.messages.back().first, MessageKind::Error);
 }

@@ -1,9 +1,12 @@
 // The data layer: opening, checked writes, empty values, transactions and schema changes.
 #include "testsupport.h"
 
+#include "platform/format.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -169,8 +172,8 @@ TEST_F(DataLayer, ValuesRoundTripAndEmptyReadsAsZero)
     db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 8}});
     auto r = db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("spelernummer"), 7}});
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->getString(u"NAAM"), QStringLiteral("Bos"));
-    EXPECT_EQ(r->getInt(u"rekening"), 100000);
+    EXPECT_EQ(r->getString(u"Naam"), QStringLiteral("Bos"));
+    EXPECT_EQ(r->getInt(u"Rekening"), 100000);
     EXPECT_TRUE(r->getBool(u"Afgevoerd"));
     EXPECT_DOUBLE_EQ(r->getDouble(u"Punten"), 2.5);
     EXPECT_EQ(r->getCurrency(u"Bedrag").units, 123456);
@@ -187,18 +190,21 @@ TEST_F(DataLayer, ValuesRoundTripAndEmptyReadsAsZero)
     EXPECT_EQ(errorOf([&] { (void)e->getInt(u"NoSuchField"); }), ErrorKind::Schema);
 }
 
-// Fields by name in any case; of two columns with one name (a join) the last counts; a name the
-// row lacks, also one that only starts like a column's, is refused.
-TEST_F(DataLayer, FieldsAreFoundByNameInAnyCase)
+// Fields by their exact name: a name in another letter case is refused like a misspelt one, so a
+// reader never passes a misspelling unnoticed; of two columns with one name (a join) the last counts;
+// a name that only starts like a column's is refused too.
+TEST_F(DataLayer, FieldsAreFoundByTheirExactName)
 {
-    db::Row r = db.query(QStringLiteral("SELECT 1 AS Naam, 2 AS LidNummer, 3 AS naam, 4 AS \"Één\"")).all().at(0);
-    EXPECT_EQ(r.getInt(u"lidnummer"), 2);
-    EXPECT_EQ(r.getInt(u"LIDNUMMER"), 2);
-    EXPECT_EQ(r.getInt(u"NAAM"), 3);
-    EXPECT_EQ(r.getInt(u"Naam"), 3);
-    EXPECT_EQ(r.getInt(u"één"), 4);
-    EXPECT_FALSE(r.has(u"Lid"));
-    EXPECT_EQ(errorOf([&] { (void)r.getInt(u"Lidnummers"); }), ErrorKind::Schema);
+    db::Row r = db.query(QStringLiteral("SELECT 1 AS Naam, 2 AS LidNummer, 3 AS naam, 4 AS \"Één\", 5 AS Naam")).all().at(0);
+    EXPECT_EQ(r.getInt(u"LidNummer"), 2);
+    EXPECT_EQ(r.getInt(u"naam"), 3);
+    EXPECT_EQ(r.getInt(u"Naam"), 5);
+    EXPECT_EQ(r.getInt(u"Één"), 4);
+    for (const char16_t* name : {u"lidnummer", u"LIDNUMMER", u"NAAM", u"één", u"Lid", u"LidNummers"}) {
+        SCOPED_TRACE(QString::fromUtf16(name).toStdString());
+        EXPECT_FALSE(r.has(name));
+        EXPECT_EQ(errorOf([&] { (void)r.getInt(name); }), ErrorKind::Schema);
+    }
 }
 
 TEST_F(DataLayer, WritesAreCheckedAndABadRowWritesNothing)
@@ -244,7 +250,7 @@ TEST_F(DataLayer, UpdateDeleteAndNamedParameters)
     q.bind(QStringLiteral("DefMin"), 2.0);
     const auto rows = q.all();
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].getString(u"naam"), QStringLiteral("Berg"));
+    EXPECT_EQ(rows[0].getString(u"Naam"), QStringLiteral("Berg"));
     EXPECT_EQ(db.deleteRows(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 3}}), 1);
     EXPECT_EQ(db.count(QStringLiteral("Spelers")), 2);
     EXPECT_EQ(db.count(QStringLiteral("Spelers"), {{QStringLiteral("Naam"), QVariant()}}), 1); // empty name matched as NULL
@@ -384,4 +390,103 @@ TEST_F(DataLayer, PreparedStatementsAreReusedSafely)
     }
     db.vacuum();
     EXPECT_DOUBLE_EQ(db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}})->getDouble(u"Punten"), 49.0);
+}
+
+// A field reads back as SQLite holds it: a whole number, a real, a text (an empty one stays a
+// text), a blob, or empty; a null text is written as empty (NULL), an empty text as a text.
+TEST_F(DataLayer, FieldsReadBackAsStored)
+{
+    const Row r = db.query(QStringLiteral("SELECT 7 AS a, 2.5 AS b, 'x' AS c, '' AS d, NULL AS e, x'0102' AS f")).all().at(0);
+    EXPECT_EQ(r.value(0).typeId(), QMetaType::LongLong);
+    EXPECT_EQ(r.value(1).typeId(), QMetaType::Double);
+    EXPECT_EQ(r.value(2), QVariant(QStringLiteral("x")));
+    EXPECT_EQ(r.value(3).typeId(), QMetaType::QString);
+    EXPECT_FALSE(r.value(3).toString().isNull());
+    EXPECT_TRUE(r.value(4).isNull());
+    EXPECT_TRUE(r.getString(u"e").isNull());
+    EXPECT_TRUE(r.isNull(u"d"));
+    EXPECT_EQ(r.value(5).toByteArray(), QByteArray("\x01\x02", 2));
+    EXPECT_EQ(r.column(u"c"), 2);
+
+    db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Naam"), QString()},
+                                             {QStringLiteral("Opmerking"), QStringLiteral("")}});
+    const Row t = db.query(QStringLiteral("SELECT typeof(Naam) AS n, typeof(Opmerking) AS o FROM Spelers")).all().at(0);
+    EXPECT_EQ(t.getString(u"n"), QStringLiteral("null"));
+    EXPECT_EQ(t.getString(u"o"), QStringLiteral("text"));
+    // A name the statement lacks is ignored; a parameter left out is empty.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT :a IS NULL"), {{QStringLiteral("b"), 1}}).toInt(), 1);
+}
+
+// Each table and list of fields is prepared once and used again: the checks keep their order
+// (a bad value before an unknown field, and the other way round), a condition with an empty value
+// is matched with IS NULL and one with a value with =, and a list in other letters is the same list.
+TEST_F(DataLayer, RepeatedWritesKeepTheirChecksAndConditions)
+{
+    for (int keer = 0; keer < 2; ++keer) {
+        SCOPED_TRACE(keer);
+        EXPECT_EQ(errorOf([&] {
+                      db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 70000}, {QStringLiteral("Nope"), 1}});
+                  }),
+                  ErrorKind::Value);
+        EXPECT_EQ(errorOf([&] {
+                      db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Nope"), 1}, {QStringLiteral("Spelernummer"), 70000}});
+                  }),
+                  ErrorKind::Schema);
+        EXPECT_EQ(errorOf([&] { (void)db.count(QStringLiteral("Spelers"), {{QStringLiteral("Nope"), 1}}); }), ErrorKind::Schema);
+    }
+    EXPECT_EQ(db.count(QStringLiteral("Spelers")), 0);
+
+    for (int i = 1; i <= 4; ++i)
+        db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), i},
+                                                 {QStringLiteral("Naam"), i % 2 ? QVariant() : QVariant(QStringLiteral("N%1").arg(i))},
+                                                 {QStringLiteral("Punten"), i * 0.5}});
+    db.insertRow(QStringLiteral("spelers"), {{QStringLiteral("SPELERNUMMER"), QStringLiteral("5")},
+                                             {QStringLiteral("NAAM"), 55}, {QStringLiteral("PUNTEN"), 3}});
+    EXPECT_EQ(db.count(QStringLiteral("Spelers"), {{QStringLiteral("Naam"), QVariant()}}), 2);
+    EXPECT_EQ(db.count(QStringLiteral("Spelers"), {{QStringLiteral("Naam"), QStringLiteral("N2")}}), 1);
+    EXPECT_EQ(db.count(QStringLiteral("Spelers"), {{QStringLiteral("Naam"), QStringLiteral("55")}}), 1);
+    EXPECT_EQ(db.updateRows(QStringLiteral("Spelers"), {{QStringLiteral("Naam"), QVariant()}}, {{QStringLiteral("Punten"), 9.0}}), 2);
+    EXPECT_EQ(db.updateRows(QStringLiteral("Spelers"), {{QStringLiteral("Naam"), QStringLiteral("N4")}}, {{QStringLiteral("Punten"), 8.0}}), 1);
+    EXPECT_DOUBLE_EQ(db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 3}})->getDouble(u"Punten"), 9.0);
+    EXPECT_DOUBLE_EQ(db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 4}})->getDouble(u"Punten"), 8.0);
+    EXPECT_DOUBLE_EQ(db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 2}})->getDouble(u"Punten"), 1.0);
+    EXPECT_EQ(db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 5}})->getInt(u"Spelernummer"), 5);
+    EXPECT_EQ(db.deleteRows(QStringLiteral("Spelers"), {{QStringLiteral("Naam"), QVariant()}}), 2);
+    EXPECT_EQ(db.count(QStringLiteral("Spelers")), 3);
+}
+
+// A Float field keeps a value rounded to 15 significant digits, also where the layer takes a
+// shorter way for values that have no more digits.
+TEST_F(DataLayer, RealsAreStoredRoundedTo15SignificantDigits)
+{
+    const double waarden[] = {0.0, -0.0, 1.0, -3.0, 2.5, 0.25, -7.0625, 1.0 / 3, 0.1, 2.0 / 3 * 1e6,
+                              1e11 - 0.5, 1e11 + 0.5, 123456789012.0625, 99999999999.9375, 1e-7, 1e20,
+                              12345.678901234567, -0.000123456789012345678, 4503599627370497.0, 0.3 + 0.6};
+    int nummer = 0;
+    for (double w : waarden) {
+        SCOPED_TRACE(w);
+        db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), ++nummer}, {QStringLiteral("Punten"), w}});
+        const double gelezen = db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), nummer}})->getDouble(u"Punten");
+        EXPECT_EQ(gelezen, RoundTo15Significant(w));
+        EXPECT_EQ(std::signbit(gelezen), std::signbit(RoundTo15Significant(w)));
+    }
+}
+
+// A walk that fails halfway says so instead of ending as if the rows were all there; a query
+// that outlives its database fails as one without a database.
+TEST_F(DataLayer, FailuresWhileWalkingAreReported)
+{
+    db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Rekening"), 5}});
+    db.exec(QStringLiteral("INSERT INTO Spelers (Spelernummer, Rekening) VALUES (2, -9223372036854775807 - 1)"));
+    auto q = db.query(QStringLiteral("SELECT abs(Rekening) FROM Spelers ORDER BY Spelernummer"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(errorOf([&] { q.next(); }), ErrorKind::Sql);
+
+    auto open = db.query(QStringLiteral("SELECT 1 UNION ALL SELECT 2"));
+    ASSERT_TRUE(open.next());
+    const QString path = db.path();
+    db.close();
+    EXPECT_EQ(errorOf([&] { open.exec(); }), ErrorKind::Open);
+    db.open(path, false);
+    EXPECT_EQ(db.count(QStringLiteral("Spelers")), 2);
 }

@@ -4,6 +4,7 @@
 // on its standard output once the start-up is done; any failure ends it with a message and a
 // non-zero exit code.
 #include "app/records/competitiecodes.h"
+#include "competition/standings/ui/standui.h"
 #include "app/shell/opstart.h"
 #include "competition/results/rondeopslag.h"
 #include "competition/standings/ui/sorterenform.h"
@@ -67,38 +68,44 @@ int main(int argc, char** argv)
     std::printf("gestart\n");
     std::fflush(stdout);
 
-    std::vector<int> leden;
-    for (const db::Row& r : p.db.query(QStringLiteral("SELECT Lidnummer FROM LedenGrp WHERE Jaar = :J AND Groep = 1 "
-                                                      "ORDER BY Lidnummer")).bind(QStringLiteral("J"), p.sel.HuidigJaar).all())
-        leden.push_back(r.value(QStringLiteral("Lidnummer")).toInt());
-    std::mt19937 gen(unsigned(std::strtoul(argv[3], nullptr, 10)));
-    p.sel.HuidigeGroep = 1;
-    for (;;) {
-        const TGroepgegRij& comp = p.Competitiegegevens.Gegevens[1];
-        if (comp.LaatstIngevoerdeRonde >= RondenPerReeks) {
-            if (!VerwijderRonden(p, 1, 1, true, true, nullptr))
-                return 3;
-        } else {
-            RondeInvoer invoer;
-            invoer.groep = 1;
-            invoer.ronde = comp.LaatstIngevoerdeRonde + 1;
-            std::shuffle(leden.begin(), leden.end(), gen);
-            for (size_t i = 0; i + 1 < leden.size(); i += 2) {
-                UitslagRegel r;
-                r.Witspeler = leden[i];
-                r.ZwartSpeler = leden[i + 1];
-                r.Wedstrijd = int(WedstrijdType::Partij);
-                r.Score = int(gen() % 3);
-                r.uitslag = r.Score == 2 ? Uitslag::Winst : r.Score == 1 ? Uitslag::Remise : Uitslag::Verlies;
-                invoer.regels.push_back(r);
+    // A database failure ends the child with its message, so the test can tell why it stopped.
+    try {
+        std::vector<int> leden;
+        for (const db::Row& r : p.db.query(QStringLiteral("SELECT LidNummer FROM LedenGrp WHERE Jaar = :J AND Groep = 1 "
+                                                          "ORDER BY LidNummer")).bind(QStringLiteral("J"), p.sel.HuidigJaar).all())
+            leden.push_back(r.getInt(u"LidNummer"));
+        std::mt19937 gen(unsigned(std::strtoul(argv[3], nullptr, 10)));
+        p.sel.HuidigeGroep = 1;
+        for (;;) {
+            const TGroepgegRij& comp = p.Competitiegegevens.Gegevens[1];
+            if (comp.LaatstIngevoerdeRonde >= RondenPerReeks) {
+                if (!VerwijderRonden(p, 1, 1, true, true, nullptr))
+                    return 3;
+            } else {
+                RondeInvoer invoer;
+                invoer.groep = 1;
+                invoer.ronde = comp.LaatstIngevoerdeRonde + 1;
+                std::shuffle(leden.begin(), leden.end(), gen);
+                for (size_t i = 0; i + 1 < leden.size(); i += 2) {
+                    UitslagRegel r;
+                    r.Witspeler = leden[i];
+                    r.ZwartSpeler = leden[i + 1];
+                    r.Wedstrijd = int(WedstrijdType::Partij);
+                    r.Score = int(gen() % 3);
+                    r.uitslag = r.Score == 2 ? Uitslag::Winst : r.Score == 1 ? Uitslag::Remise : Uitslag::Verlies;
+                    invoer.regels.push_back(r);
+                }
+                invoer.leden = leden;
+                invoer.gegevens = StandaardRondeGegevens(p, 1, invoer.ronde);
+                if (!SlaRondeOp(p, invoer, nullptr))
+                    return 3;
             }
-            invoer.leden = leden;
-            invoer.gegevens = StandaardRondeGegevens(p, 1, invoer.ronde);
-            if (!SlaRondeOp(p, invoer, nullptr))
-                return 3;
+            p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[1].LaatstIngevoerdeRonde;
+            if (!SorteerCompetitieKern(StandOmgevingVan(p), 1))
+                return 4;
         }
-        p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[1].LaatstIngevoerdeRonde;
-        if (!SorteerCompetitieKern(p, 1))
-            return 4;
+    } catch (const db::DbError& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 6;
     }
 }

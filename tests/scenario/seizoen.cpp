@@ -1,5 +1,6 @@
 // The club season, step by step.
 #include "seizoen.h"
+#include "competition/participants/omgeving.h"
 #include "app/records/competitiecodes.h"
 
 #include "platform/utils.h"
@@ -116,7 +117,7 @@ void Seizoen::Personen()
     }
     // The teams; their entry in the season (the member row) has no core operation yet.
     for (int t = 0; t < 8; ++t) {
-        const int nr = teams::VoegTeamToe(p, QStringLiteral("Team %1").arg(QChar(u'A' + t)), QStringLiteral("4"));
+        const int nr = teams::VoegTeamToe(DeelnemersOmgeving{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens}, QStringLiteral("Team %1").arg(QChar(u'A' + t)), QStringLiteral("4"));
         ASSERT_GT(nr, 0);
         teamLeden.push_back(20000 + nr);
         p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 20000 + nr}, {"Teamnummer", nr}, {"Jaar", Jaar},
@@ -299,7 +300,7 @@ void Seizoen::Lijsten(int g, int r)
 
     using namespace standingslists;
     CelOpmaak opmaak;
-    const AantalCijfers cijfers = BepaalAantalCijfers(p, 0);
+    const AantalCijfers cijfers = BepaalAantalCijfers(LijstOmgeving::Van(p), 0);
     opmaak.CijfersPunten = cijfers.CijfersPunten;
     opmaak.BreedtePunten = cijfers.BreedtePunten;
     opmaak.fmt = p.Formaatinstellingen;
@@ -376,10 +377,10 @@ void Seizoen::Rondelijsten(int g, int r, const QString& basis)
     using namespace roundlists;
     const bool team = club::IsTeamCompetitie(Comp(g));
     const int start = std::max(1, p.sel.StartRonde);
-    const NaamBreedtes breedtes = BepaalNaamlengte(p, g, AlleSpelers, 1024);
+    const NaamBreedtes breedtes = BepaalNaamlengte(LijstOmgeving::Van(p), g, AlleSpelers, 1024);
     const QString filter = team ? QStringLiteral(" and Lidnummer > 20000") : QString();
 
-    RondeWeergave w(p, g, BepaalUitslagTekst(p), breedtes);
+    RondeWeergave w(p, g, BepaalUitslagTekst(LijstOmgeving::Van(p)), breedtes);
     const std::vector<UitslagRegel> regels = LeesRondeUitslagen(p, g, r);
     const listkit::ListDescription uitslagen = UitslagenLijst(p, w, regels, p.Woord(8) + QStringLiteral(" %1").arg(r - start + 1));
     Schrijf(basis + QStringLiteral("-uitslagen.txt"), listkit::textList(uitslagen));
@@ -553,7 +554,7 @@ void Seizoen::Afsluiten()
     EXPECT_GT(p.db.count(QStringLiteral("Afgelint"), {{QStringLiteral("Jaar"), volgend}, {QStringLiteral("Groep"), Keizer}}), 0)
         << "start values come from the final standings";
     p.sel.HuidigJaar = volgend;
-    ASSERT_TRUE(InitJaarGegevens(p, d));
+    ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, d));
     EXPECT_EQ(p.Jaargegevens.AantalGroepen, 3);
     EXPECT_EQ(p.Competitiegegevens.Gegevens[Keizer].LaatstIngevoerdeRonde, 0);
     EXPECT_EQ(LeesCyclusnamen(p.db, volgend, Keizer, 2), (QStringList{QStringLiteral("Najaar"), QStringLiteral("Voorjaar")}));
@@ -564,7 +565,7 @@ void Seizoen::Afsluiten()
     Schrijf(QStringLiteral("%1-C1-start.txt").arg(volgend), listkit::textList(start.Beschrijving(listkit::Output::Text)));
 
     p.sel.HuidigJaar = Jaar;
-    ASSERT_TRUE(InitJaarGegevens(p, d));
+    ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, d));
     EXPECT_EQ(p.Competitiegegevens.Gegevens[Keizer].LaatstIngevoerdeRonde, Ronden);
 
     // A later start month puts today in the season before, which has no data: this season moves there.

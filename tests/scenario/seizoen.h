@@ -7,6 +7,7 @@
 #include "app/shell/algemeeninstellingen.h"
 #include "app/state/diensten.h"
 #include "app/shell/opstart.h"
+#include "app/shell/seizoenstart.h"
 #include "app/state/programma.h"
 #include "seasons/seizoen.h"
 #include "app/listkit/listwriters.h"
@@ -116,9 +117,7 @@ private:
     TGroepgegRij& Comp(int g) { return p.Competitiegegevens.Gegevens[g]; }
     LedenOmgeving Omgeving()
     {
-        return LedenOmgeving{p.db, p.sel, p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, false, ui,
-                             [this](int h, int m, int s, int pr, int nr) { return p.Bericht(h, m, s, pr, nr); },
-                             p.Formaatinstellingen, p.Vandaag};
+        return LedenOmgeving{club::Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens};
     }
 
     void Installeer();

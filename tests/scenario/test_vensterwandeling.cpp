@@ -41,7 +41,7 @@ TEST(ScenarioVensters, NamesShowAsTheyStandAndHelpAndPrintShowTheirPictures)
     p.db.exec(QStringLiteral("Update Groepgeg Set Competitienaam = :N"), naam);
     p.db.exec(QStringLiteral("Update CompetitieTeams Set TeamNaam = :N"), naam);
     p.db.exec(QStringLiteral("Update Clubgeg Set Clubnaam = :N"), naam);
-    ASSERT_TRUE(InitJaarGegevens(p, s.d));
+    ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, s.d));
     p.sel.HuidigeGroep = Keizer;
     p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[Keizer].LaatstIngevoerdeRonde;
 

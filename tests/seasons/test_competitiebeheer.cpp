@@ -107,8 +107,8 @@ TEST_P(CompetitieSpelers, ThePlayersOfTheModelComeAlongOnlyWhenAsked)
                {{QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Groep"), 1}, {QStringLiteral("LidVolgnummer"), 1}});
         VulRij(t.db, QStringLiteral("LedenGrp"), 13, {{QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Groep"), 2}});
         VulRij(t.db, QStringLiteral("Afgelint"), 11,
-               {{QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Groep"), 1}, {QStringLiteral("RangnummerIntern"), 7},
-                {QStringLiteral("RangnummerIndelen"), 3}});
+               {{QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Groep"), 1}, {QStringLiteral("RangNummerIntern"), 7},
+                {QStringLiteral("RangNummerIndelen"), 3}});
 
         NieuweCompetitie n;
         n.model = 1;
@@ -135,7 +135,7 @@ TEST_P(CompetitieSpelers, ThePlayersOfTheModelComeAlongOnlyWhenAsked)
         EXPECT_EQ(t.db.count(QStringLiteral("Afgelint"), nieuw), 1);
         const auto stand = t.db.findRow(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), 11}, {QStringLiteral("Groep"), 3}});
         ASSERT_TRUE(stand);
-        EXPECT_EQ(stand->getInt(QStringLiteral("RangnummerIndelen")), 7);
+        EXPECT_EQ(stand->getInt(QStringLiteral("RangNummerIndelen")), 7);
         EXPECT_DOUBLE_EQ(stand->getDouble(QStringLiteral("Percentage")), 11.5);
     }
 }

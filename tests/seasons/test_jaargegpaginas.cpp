@@ -26,8 +26,8 @@ TJaargeg OpgeslagenJaar(Programma& p)
 void TweeTeams(Programma& p)
 {
     BondsPagina b = LaadBondsPagina(p);
-    Zet(b.aantalTeams, "2");
-    Zet(b.aantalPoules, "2");
+    Zet(b.seizoen.Tekst<&TJaargeg::AantalTeams>(), "2");
+    Zet(b.seizoen.Tekst<&TJaargeg::AantalPoules>(), "2");
     b.teamPoule[1] = 2;
     ASSERT_TRUE(SlaBondscompetitiegegevensOp(p, b).gelukt);
     p.Poulegegevens.Gegevens[2].LaatstIngedeeldeTeamRonde = 1;
@@ -45,19 +45,19 @@ TEST(JaargegPaginas, FederationPageStatesGiveTheirRefusal)
         QString achter;
     };
     const std::vector<Geval> gevallen{
-        {"21 teams", [](BondsPagina& b) { Zet(b.aantalTeams, "21"); }, jaargegbericht::TeVeelTeams, " 20"},
-        {"more poules than teams", [](BondsPagina& b) { Zet(b.aantalPoules, "3"); }, jaargegbericht::TeVeelPoules, " 2"},
-        {"poules without teams", [](BondsPagina& b) { Zet(b.aantalTeams, "0"); }, jaargegbericht::GeenTeams, ""},
+        {"21 teams", [](BondsPagina& b) { Zet(b.seizoen.Tekst<&TJaargeg::AantalTeams>(), "21"); }, jaargegbericht::TeVeelTeams, " 20"},
+        {"more poules than teams", [](BondsPagina& b) { Zet(b.seizoen.Tekst<&TJaargeg::AantalPoules>(), "3"); }, jaargegbericht::TeVeelPoules, " 2"},
+        {"poules without teams", [](BondsPagina& b) { Zet(b.seizoen.Tekst<&TJaargeg::AantalTeams>(), "0"); }, jaargegbericht::GeenTeams, ""},
         {"a team in poule 3 of 2", [](BondsPagina& b) { b.teamPoule[0] = 3; }, jaargegbericht::OngeldigePoule, " 2"},
-        {"teams of a scheduled poule", [](BondsPagina& b) { Zet(b.poules[1].teams, "10"); },
+        {"teams of a scheduled poule", [](BondsPagina& b) { Zet(b.poules[1].Tekst<&TPoulegegRij::AantalTeamsInPoule>(), "10"); },
          jaargegbericht::PouleHeeftSchema, ""},
-        {"boards of a poule with board results", [](BondsPagina& b) { Zet(b.poules[0].borden, "6"); },
+        {"boards of a poule with board results", [](BondsPagina& b) { Zet(b.poules[0].Tekst<&TPoulegegRij::AantalBordenPerTeam>(), "6"); },
          jaargegbericht::PouleHeeftBorduitslagen, ""},
-        {"points that are no number", [](BondsPagina& b) { Zet(b.winstTeams, "2x"); }, jaargegbericht::OngeldigGetal,
+        {"points that are no number", [](BondsPagina& b) { Zet(b.seizoen.Tekst<&TJaargeg::PuntenWinstTeams>(), "2x"); }, jaargegbericht::OngeldigGetal,
          ""},
         {"class and colour of a poule", [](BondsPagina& b) {
-             Zet(b.poules[0].klasse, "1e klasse");
-             b.poules[0].kleur = 0;
+             Zet(b.poules[0].Tekst<&TPoulegegRij::Klasse>(), "1e klasse");
+             b.poules[0].Keuze<&TPoulegegRij::Kleur1eBord>() = 0;
          }, 0, ""},
     };
     for (const Geval& g : gevallen) {
@@ -104,8 +104,8 @@ TEST(JaargegPaginas, FewerTeamsAskWhetherTheirPlayersMove)
                                  "(5, :j, 2, 2), (6, :v, 2, 2)"),
                   {{QStringLiteral("j"), jaar}, {QStringLiteral("v"), jaar - 1}});
         BondsPagina b = LaadBondsPagina(p);
-        Zet(b.aantalTeams, "1");
-        Zet(b.aantalPoules, "1");
+        Zet(b.seizoen.Tekst<&TJaargeg::AantalTeams>(), "1");
+        Zet(b.seizoen.Tekst<&TJaargeg::AantalPoules>(), "1");
         o.ui.answers.push_back(antwoord);
         ASSERT_TRUE(SlaBondscompetitiegegevensOp(p, b).gelukt);
         ASSERT_EQ(o.ui.questions.size(), 1u);
@@ -129,9 +129,9 @@ TEST(JaargegPaginas, ANewContributionReachesTheMembersOfItsKindOnly)
                              "(1, :j, 0, 0), (2, :j2, 3, 0)"),
               {{QStringLiteral("j"), jaar}, {QStringLiteral("j2"), jaar}});
     FinancieelPagina f = LaadFinancieelPagina(p);
-    f.bedragen[Senioren].zet(QStringLiteral("40"));
-    f.bedragen[Overige].zet(QString()); // empty: 0, as stored
-    f.valuta = 2;
+    f.Bedrag(Senioren).zet(QStringLiteral("40"));
+    f.Bedrag(Overige).zet(QString()); // empty: 0, as stored
+    f.seizoen.Keuze<&TJaargeg::Valuta>() = 2;
     o.ui.answers.push_back(Answer::Yes);
     ASSERT_TRUE(SlaFinancielegegevensOp(p, f));
     ASSERT_EQ(o.ui.questions.size(), 1u);
@@ -148,8 +148,8 @@ TEST(JaargegPaginas, ANewContributionReachesTheMembersOfItsKindOnly)
 
     // An amount that is no number refuses the page before anything is written.
     f = LaadFinancieelPagina(p);
-    f.bedragen[Jeugd].zet(QStringLiteral("tien"));
-    f.valuta = 0;
+    f.Bedrag(Jeugd).zet(QStringLiteral("tien"));
+    f.seizoen.Keuze<&TJaargeg::Valuta>() = 0;
     EXPECT_FALSE(SlaFinancielegegevensOp(p, f));
     EXPECT_EQ(OpgeslagenJaar(p).Valuta, 2);
 }
@@ -162,7 +162,7 @@ TEST(JaargegPaginas, ARatingChangeMarksEveryCompetition)
     RatingPagina r = LaadRatingPagina(p);
     EXPECT_TRUE(SlaRatinggegevensOp(p, r)); // nothing changed: nothing marked
     EXPECT_FALSE(p.Competitiegegevens.Gegevens[1].Sorteren);
-    r.winstOneven.zet(QStringLiteral("12"));
+    r.seizoen.Tekst<&TJaargeg::RatingWinstBijOneven>().zet(QStringLiteral("12"));
     ASSERT_TRUE(SlaRatinggegevensOp(p, r));
     TCompetitiegeg c;
     c.Read(p.db, p.sel, 2);

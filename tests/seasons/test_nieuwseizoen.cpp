@@ -41,10 +41,10 @@ struct NieuwSeizoen : ::testing::Test {
         Speler(5, 2, false);
         Speler(6, 1, true);
         Speler(6, 2, true);
-        Stand(5, 1, {{L("RangnummerIntern"), 1}, {L("AantalIntPartijen"), 18}, {L("Toernooiprestatie"), 1900},
+        Stand(5, 1, {{L("RangNummerIntern"), 1}, {L("AantalIntPartijen"), 18}, {L("Toernooiprestatie"), 1900},
                      {L("Rating"), 1800}, {L("TotaalPunten"), 6.5}, {L("AantalOneven"), 2}, {L("WaardePunten"), 10.5},
-                     {L("Percentage"), 62.5}, {L("RatingRangnummer"), 4}});
-        Stand(6, 2, {{L("RangnummerIntern"), 3}, {L("AantalIntPartijen"), 20}, {L("Toernooiprestatie"), 1700},
+                     {L("Percentage"), 62.5}, {L("RatingRangNummer"), 4}});
+        Stand(6, 2, {{L("RangNummerIntern"), 3}, {L("AantalIntPartijen"), 20}, {L("Toernooiprestatie"), 1700},
                      {L("Rating"), 1650}, {L("TotaalPunten"), 7.5}});
         db.insertRow(L("LedenExt"), {{L("LidNummer"), 5}, {L("Jaar"), oud}, {L("TeamBond"), 2}, {L("TeamClub"), 3}});
         db.insertRow(L("LedenFin"), {{L("Lidnummer"), 5}, {L("Jaar"), oud}, {L("SoortKontributie"), 1}, {L("Kontributie"), Bedrag(50)}});
@@ -183,8 +183,8 @@ TEST_F(NieuwSeizoen, ContinuingMembersCarryTheirCompetitionsTeamsAndContribution
     const db::Row stand = Rij("Afgelint", {{L("Lidnummer"), 1}, {L("Groep"), 1}});
     EXPECT_EQ(stand.getDouble(L("WaardePunten")), 10);
     EXPECT_EQ(stand.getDouble(L("Percentage")), 62);
-    EXPECT_EQ(stand.getInt(L("RangnummerIndelen")), 1);
-    EXPECT_EQ(stand.getInt(L("RatingRangnummer")), 4);
+    EXPECT_EQ(stand.getInt(L("RangNummerIndelen")), 1);
+    EXPECT_EQ(stand.getInt(L("RatingRangNummer")), 4);
 
     EXPECT_EQ(Rij("LedenExt", {{L("LidNummer"), 1}}).getInt(L("TeamClub")), 3);
     EXPECT_FALSE(db.exists(L("LedenExt"), {{L("LidNummer"), 2}}));

@@ -2,6 +2,7 @@
 
 #include "app/shell/opstart.h"
 #include "seasons/seizoen.h"
+#include "app/shell/seizoenstart.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,7 +78,7 @@ void AlgemeenOmgeving::voegCompetitieToe(const QString& naam, bool verantwoordel
     VoegVolledigeRijToe(p->db, QStringLiteral("Groepgeg"), rij);
     p->db.exec(QStringLiteral("Update Jaargeg Set AantalGroepen = AantalGroepen + 1 Where Jaar = :Jaar"),
                {{QStringLiteral("Jaar"), jaar}});
-    EXPECT_TRUE(InitJaarGegevens(*p, d));
+    EXPECT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(*p), p->sel, d));
     d.log.clear();
 }
 

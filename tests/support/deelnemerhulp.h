@@ -5,6 +5,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "competition/participants/omgeving.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,8 @@ struct DeelnemerTest : ::testing::Test {
     DeelnemerTest();
 
     TGroepgegRij& competitie(int groep = 1) { return p.Competitiegegevens.Gegevens[groep]; }
+    // The participants' context over the program state, with a copy of its current selection.
+    DeelnemersOmgeving om() { return {Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens}; }
     void bewaarCompetitie(int groep = 1);
 
     // A person with a member row of the season; `typeLid` 1 makes a tournament player.

@@ -1,4 +1,4 @@
-// The competition's codes are said by name (src/app/records/competitiecodes.h), never as bare
+// The competition's codes are said by name (src/app/values/competitiecodes.h), never as bare
 // numbers: no source file compares the scoring system, the pairing method, the kind of competition
 // or the game kind with a number (in C++ or in SQL), switches on the stored number, writes the
 // reason offset or a member-number boundary as a literal, or defines those words a second time.

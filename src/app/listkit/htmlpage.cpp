@@ -4,22 +4,47 @@
 #include "app/records/algemeen.h"
 #include "platform/controlchars.h"
 
+#include <algorithm>
+
 namespace club::listkit {
+
+namespace {
+
+// Whether a character is written as a reference by the escaping below.
+constexpr bool needsEscape(char16_t c)
+{
+    return c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == 0x00A0;
+}
+
+// Appends `text` escaped as htmlEscape does. A page holds thousands of cells and nearly none of
+// them has anything to escape: the runs between the characters that do are appended whole.
+void appendEscaped(QString& out, QStringView text)
+{
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (!needsEscape(c))
+            continue;
+        out.append(text.sliced(from, i - from));
+        switch (c) {
+        case u'&': out += QLatin1String("&amp;"); break;
+        case u'<': out += QLatin1String("&lt;"); break;
+        case u'>': out += QLatin1String("&gt;"); break;
+        case u'"': out += QLatin1String("&quot;"); break;
+        default: out += QLatin1String("&nbsp;"); break;
+        }
+        from = i + 1;
+    }
+    out.append(text.sliced(from));
+}
+
+} // namespace
 
 QString htmlEscape(QStringView text)
 {
     QString out;
     out.reserve(text.size());
-    for (QChar ch : text) {
-        switch (ch.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case 0x00A0: out += QLatin1String("&nbsp;"); break;
-        default: out += ch;
-        }
-    }
+    appendEscaped(out, text);
     return out;
 }
 
@@ -34,23 +59,28 @@ QString setting(const QString& value)
     return htmlEscape(value.trimmed());
 }
 
-// ISO-8859-1 bytes; a character outside it as a numeric reference to its code point.
-QByteArray latin1WithReferences(const QString& text)
+// ISO-8859-1 bytes; a character outside it as a numeric reference to its code point. The runs
+// between such characters (mostly the whole page) are converted at once.
+QByteArray latin1WithReferences(QStringView text)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        if (ch.unicode() < 0x100) {
-            out += char(ch.unicode());
-            continue;
-        }
+    qsizetype i = 0;
+    while (i < text.size()) {
+        qsizetype j = i;
+        while (j < text.size() && text[j].unicode() < 0x100)
+            ++j;
+        out += text.sliced(i, j - i).toLatin1();
+        if (j == text.size())
+            break;
+        const QChar ch = text[j];
         char32_t code = ch.unicode();
-        if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            code = QChar::surrogateToUcs4(ch, text[i + 1]);
-            ++i;
+        if (ch.isHighSurrogate() && j + 1 < text.size() && text[j + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(ch, text[j + 1]);
+            ++j;
         }
         out += "&#" + QByteArray::number(quint32(code)) + ';';
+        i = j + 1;
     }
     return out;
 }
@@ -59,8 +89,11 @@ QByteArray latin1WithReferences(const QString& text)
 
 QByteArray htmlBytes(const QString& page, const TAlgemeen& s)
 {
-    const QString clean = withoutControls(page);
-    return s.HTMLCharsetUTF8 ? clean.toUtf8() : latin1WithReferences(clean);
+    // A page without control characters (nearly every page) is converted as it is, without a copy.
+    const bool clean = std::none_of(page.begin(), page.end(), [](QChar c) { return isDroppedControl(c.unicode()); });
+    const QString cleaned = clean ? QString() : withoutControls(page);
+    const QString& text = clean ? page : cleaned;
+    return s.HTMLCharsetUTF8 ? text.toUtf8() : latin1WithReferences(text);
 }
 
 HtmlPage::HtmlPage(const TAlgemeen& settings, HtmlMarkup markup) : s_(settings), markup_(markup) {}
@@ -245,16 +278,29 @@ void HtmlPage::cell(const HtmlCell& c, bool italic)
     if (c.span > 1)
         out_ += QLatin1String(" colspan=\"") + QString::number(c.span) + QLatin1Char('"');
     if (!c.background.isEmpty()) {
-        out_ += QLatin1String(" style=\"background-color: ") + htmlEscape(c.background);
-        out_ += c.colour.isEmpty() ? QLatin1String(";\"") : QLatin1String("; color: ") + htmlEscape(c.colour) + QLatin1Char('"');
+        out_ += QLatin1String(" style=\"background-color: ");
+        appendEscaped(out_, c.background);
+        if (c.colour.isEmpty()) {
+            out_ += QLatin1String(";\"");
+        } else {
+            out_ += QLatin1String("; color: ");
+            appendEscaped(out_, c.colour);
+            out_ += QLatin1Char('"');
+        }
     }
-    if (c.width > 0)
-        out_ += QLatin1String(" width=\"") + QString::number(c.width) + QLatin1Char('"');
+    if (c.width > 0) {
+        out_ += QLatin1String(" width=\"");
+        out_ += QString::number(c.width);
+        out_ += QLatin1Char('"');
+    }
     out_ += QLatin1Char('>');
     const bool i = italic && !c.upright;
     if (i)
         out_ += QLatin1String("<i>");
-    out_ += c.text.isEmpty() ? QStringLiteral("&nbsp;") : htmlEscape(c.text);
+    if (c.text.isEmpty())
+        out_ += QLatin1String("&nbsp;");
+    else
+        appendEscaped(out_, c.text);
     if (i)
         out_ += QLatin1String("</i>");
     out_ += QLatin1String("</td>");

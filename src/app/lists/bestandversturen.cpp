@@ -1,6 +1,5 @@
 #include "bestandversturen.h"
 
-#include "app/state/programma.h"
 #include "platform/controlchars.h"
 #include "platform/folders.h"
 #include "platform/net/connectionstate.h"
@@ -29,14 +28,14 @@ SoortBestand BepaalSoortBestand(const QString& DestinationFile)
 
 namespace {
 
-QString filterTekst(const Programma& p, int nr)
+QString filterTekst(const Omgeving& o, int nr)
 {
-    return p.teksten.LeesMessageBoxTekst(p.sel.HuidigeTaal, t::Hmnu, t::Mnu, t::Smnu, t::Prog, nr);
+    return o.teksten.LeesMessageBoxTekst(o.sel.HuidigeTaal, t::Hmnu, t::Mnu, t::Smnu, t::Prog, nr);
 }
 
-QString metAlles(const Programma& p, int nr)
+QString metAlles(const Omgeving& o, int nr)
 {
-    return filterTekst(p, nr) + QStringLiteral(";;") + filterTekst(p, t::FilterAlles);
+    return filterTekst(o, nr) + QStringLiteral(";;") + filterTekst(o, t::FilterAlles);
 }
 
 // The name a file goes out under (an attachment, an upload): the name the user gave without a folder,
@@ -85,76 +84,55 @@ QString OngeldigAdres(const QString& lijst)
 
 } // namespace
 
-QString OpslaanFilter(const Programma& p, SoortBestand soort)
+QString OpslaanFilter(const Omgeving& o, SoortBestand soort)
 {
     switch (soort) {
-    case SoortBestand::Html: return metAlles(p, t::FilterHtml);
-    case SoortBestand::Export: return metAlles(p, t::FilterExport);
-    case SoortBestand::Keizer: return metAlles(p, t::FilterKeizer);
+    case SoortBestand::Html: return metAlles(o, t::FilterHtml);
+    case SoortBestand::Export: return metAlles(o, t::FilterExport);
+    case SoortBestand::Keizer: return metAlles(o, t::FilterKeizer);
     case SoortBestand::Tekst: break;
     }
-    return metAlles(p, t::FilterTekst);
+    return metAlles(o, t::FilterTekst);
 }
 
-QString BladerFilter(const Programma& p, const QString& veld)
+QString BladerFilter(const Omgeving& o, const QString& veld)
 {
     const QString eind = veld.right(3);
     if (eind == QLatin1String("htm"))
-        return metAlles(p, t::FilterHtml);
+        return metAlles(o, t::FilterHtml);
     if (eind == QLatin1String("KZR"))
-        return metAlles(p, t::FilterKZR);
-    return metAlles(p, t::FilterTekst);
+        return metAlles(o, t::FilterKZR);
+    return metAlles(o, t::FilterTekst);
 }
 
-QString OpslaanMap(Programma& p, SoortBestand soort)
-{
-    QString& map = soort == SoortBestand::Export ? p.mappen.ExportPath : p.mappen.FilePath;
-    if (map.isEmpty() || !QDir(map).exists())
-        map = p.mappen.DocumentenMap;
-    return map;
-}
-
-void OnthoudMap(Programma& p, SoortBestand soort, const QString& gekozenBestand)
-{
-    const QString map = WithSlash(QFileInfo(gekozenBestand).absolutePath());
-    const bool export_ = soort == SoortBestand::Export;
-    QString& huidig = export_ ? p.mappen.ExportPath : p.mappen.FilePath;
-    if (map == huidig)
-        return;
-    huidig = map;
-    // A settings file that cannot be written keeps its value; the folder still holds for this run.
-    if (p.instellingen)
-        p.instellingen->setValue(export_ ? SettingsFile::ExportPath : SettingsFile::FilePath, map);
-}
-
-BestandVersturen::BestandVersturen(Programma& p, QString SourceFile, QString DestinationFile)
-    : p_(p), source_(std::move(SourceFile)), soort_(BepaalSoortBestand(DestinationFile))
+BestandVersturen::BestandVersturen(LijstOmgeving o, QString SourceFile, QString DestinationFile)
+    : o_(std::move(o)), source_(std::move(SourceFile)), soort_(BepaalSoortBestand(DestinationFile))
 {
 }
 
 QString BestandVersturen::bericht(int nr) const
 {
-    return p_.Bericht(t::Hmnu, t::Mnu, t::Smnu, t::Prog, nr);
+    return o_.kern.Bericht(t::Hmnu, t::Mnu, t::Smnu, t::Prog, nr);
 }
 
 void BestandVersturen::status(int nr) const
 {
-    p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, t::Hmnu, t::Mnu, t::Smnu, t::Prog, nr));
+    o_.kern.ui.status(o_.kern.teksten.LeesStatusBarTekst(o_.kern.sel.HuidigeTaal, t::Hmnu, t::Mnu, t::Smnu, t::Prog, nr));
 }
 
 bool BestandVersturen::SlaKopieOp(const QString& doel)
 {
     if (!DoCopyFile(source_, doel)) {
-        p_.ui.message(MessageKind::Error, bericht(t::KopierenMislukt) + QLatin1Char(' ') + doel);
+        o_.kern.ui.message(MessageKind::Error, bericht(t::KopierenMislukt) + QLatin1Char(' ') + doel);
         return false;
     }
-    p_.ui.message(MessageKind::Information, bericht(t::Opgeslagen));
+    o_.kern.ui.message(MessageKind::Information, bericht(t::Opgeslagen));
     return true;
 }
 
 bool BestandVersturen::VerstuurEmail(const EmailVelden& v)
 {
-    UserInterface& ui = p_.ui;
+    UserInterface& ui = o_.kern.ui;
     if (SMTPServer.trimmed().isEmpty()) {
         ui.message(MessageKind::Error, bericht(t::GeenSMTPServer));
         return false;
@@ -213,7 +191,7 @@ bool BestandVersturen::VerstuurEmail(const EmailVelden& v)
 
 bool BestandVersturen::Upload(WebsiteVelden& v)
 {
-    UserInterface& ui = p_.ui;
+    UserInterface& ui = o_.kern.ui;
     if (v.Gebruiker.trimmed().isEmpty()) {
         ui.message(MessageKind::Error, bericht(t::GeenGebruiker));
         return false;
@@ -250,7 +228,7 @@ bool BestandVersturen::Upload(WebsiteVelden& v)
     instellingen.user = v.Gebruiker.trimmed();
     instellingen.password = v.Wachtwoord;
     instellingen.passive = false;
-    instellingen.tls = p_.AlgemeneGegevens.FTPTLSVerplicht ? net::FtpSettings::Tls::Required
+    instellingen.tls = o_.algemeen.FTPTLSVerplicht ? net::FtpSettings::Tls::Required
                                                            : net::FtpSettings::Tls::WhenOffered;
     instellingen.caFile = FtpCaBestand;
     // Lists are text: each side keeps its own line ends. Exchange files travel byte for byte.

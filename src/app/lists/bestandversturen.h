@@ -5,13 +5,12 @@
 // private copy under the wanted name, removed afterwards whatever happened.
 #pragma once
 
+#include "lijstomgeving.h"
 #include "platform/net/result.h"
 
 #include <QString>
 
 namespace club {
-
-struct Programma;
 
 // The kind of file, from the last three characters of the proposed name, compared as written.
 enum class SoortBestand { Tekst, Html, Export, Keizer };
@@ -57,15 +56,8 @@ constexpr int StatusVerbroken = 5;
 
 // The filter of the save dialog for a kind of file, and of the open dialog for the name in a field
 // (it knows "htm" and "KZR" only); Qt's form: "HTML files (*.htm *.HTM);;All files (*)".
-QString OpslaanFilter(const Programma& p, SoortBestand soort);
-QString BladerFilter(const Programma& p, const QString& veld);
-
-// The folder the save dialog starts in: ExportPath for an export file (the documents folder, in
-// memory only, when it no longer exists), FilePath for every other kind.
-QString OpslaanMap(Programma& p, SoortBestand soort);
-// After a confirmed save dialog: a folder other than the kind's becomes the kind's folder, in memory
-// and in the settings file at once.
-void OnthoudMap(Programma& p, SoortBestand soort, const QString& gekozenBestand);
+QString OpslaanFilter(const Omgeving& o, SoortBestand soort);
+QString BladerFilter(const Omgeving& o, const QString& veld);
 
 struct EmailVelden {
     QString Naar;
@@ -86,7 +78,7 @@ struct WebsiteVelden {
 
 class BestandVersturen {
 public:
-    BestandVersturen(Programma& p, QString SourceFile, QString DestinationFile);
+    BestandVersturen(LijstOmgeving o, QString SourceFile, QString DestinationFile);
 
     const QString& SourceFile() const { return source_; }
     SoortBestand Soort() const { return soort_; }
@@ -114,7 +106,7 @@ private:
     QString bericht(int nr) const;
     void status(int nr) const;
 
-    Programma& p_;
+    LijstOmgeving o_;
     QString source_;
     SoortBestand soort_;
 };

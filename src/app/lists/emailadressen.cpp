@@ -1,13 +1,12 @@
 #include "emailadressen.h"
+#include "members/tabellen/spelers.h"
 
 namespace club {
 
 std::vector<EmailPersoon> LeesEmailPersonen(db::Database& db)
 {
     std::vector<EmailPersoon> personen;
-    db::Query q = db.query(QStringLiteral("SELECT Spelernummer, Voornaam, Voorvoegsel, Naam, EMail FROM Spelers "
-                                          "ORDER BY Naam COLLATE NOCASE, Voornaam COLLATE NOCASE, Spelernummer"));
-    for (const db::Row& r : q.all()) {
+    for (const db::Row& r : PersonenMetEmail(db)) {
         EmailPersoon p;
         p.Spelernummer = r.getInt(u"Spelernummer");
         p.Voornaam = r.getString(u"Voornaam");

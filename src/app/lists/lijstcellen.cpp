@@ -4,8 +4,8 @@
 
 namespace club {
 
-LijstCellen::LijstCellen(Programma& p, const LijstKolommen& kolommen)
-    : p_(p), kolommen_(kolommen), comp_(HuidigeCompetitie(p))
+LijstCellen::LijstCellen(LijstOmgeving o, const LijstKolommen& kolommen)
+    : o_(std::move(o)), kolommen_(kolommen), comp_(HuidigeCompetitie(o_))
 {
 }
 
@@ -20,7 +20,7 @@ QString LijstCellen::LeesListViewItem(const db::Row& rij, int ItemGeg, bool Prin
 QString LijstCellen::Cel(const db::Row& rij, const LijstItemRec& kolom, bool PrintSubgroepen, bool Html,
                          int SubgroepRangCorrectie) const
 {
-    const CelOmgeving c{p_, comp_, kolommen_, kolom, Html, PrintSubgroepen ? SubgroepRangCorrectie : 0};
+    const CelOmgeving c{o_, comp_, kolommen_, kolom, Html, PrintSubgroepen ? SubgroepRangCorrectie : 0};
     auto schrijf = [&](const LijstItem* item) { return item ? item->Tekst(c, rij, item->Veld) : QString(); };
     const int n = kolom.VolgNr;
     if (const LijstItem* item = ZoekItem(CompetitieItems(), n))
@@ -31,11 +31,11 @@ QString LijstCellen::Cel(const db::Row& rij, const LijstItemRec& kolom, bool Pri
         return schrijf(ZoekItem(PersoonItems(), n));
     if (n != 2 && n != 23)
         return {};
-    return p_.TeamSpelersSorteren ? schrijf(ZoekItem(PersoonItems(), 23)) : VeldTekst(rij, u"TeamNaam");
+    return o_.TeamSpelersSorteren ? schrijf(ZoekItem(PersoonItems(), 23)) : VeldTekst(rij, u"TeamNaam");
 }
 
-LijstRijen::LijstRijen(Programma& p, const LijstKolommen& kolommen, std::vector<db::Row> rijen)
-    : cellen_(p, kolommen), rijen_(std::move(rijen))
+LijstRijen::LijstRijen(LijstOmgeving o, const LijstKolommen& kolommen, std::vector<db::Row> rijen)
+    : cellen_(std::move(o), kolommen), rijen_(std::move(rijen))
 {
     // The count per sub-group starts again at every rank 1 and at every change of sub-group.
     QString VorigeSubgroep;
@@ -43,7 +43,7 @@ LijstRijen::LijstRijen(Programma& p, const LijstKolommen& kolommen, std::vector<
     correcties_.reserve(rijen_.size());
     for (const db::Row& r : rijen_) {
         const int rang = cellen_.Rang(r);
-        const QString sub = VeldTekst(r, u"SubGroep");
+        const QString sub = VeldTekst(r, u"Subgroep");
         if (rang == 1) {
             VorigeSubgroep = sub;
             SubgroepRangCorrectie = 0;
@@ -57,7 +57,7 @@ LijstRijen::LijstRijen(Programma& p, const LijstKolommen& kolommen, std::vector<
 
 QString LijstRijen::Subgroep(int rij) const
 {
-    return VeldTekst(Rij(rij), u"SubGroep");
+    return VeldTekst(Rij(rij), u"Subgroep");
 }
 
 QString LijstRijen::LeesListViewItem(int rij, int ItemGeg, bool PrintSubgroepen, bool Html) const

@@ -27,7 +27,7 @@ class LijstCellen {
 public:
     // The columns as VulListViewColumns built them; the competition is the current one
     // (HuidigeCompetitie). Both must outlive the instance.
-    LijstCellen(Programma& p, const LijstKolommen& kolommen);
+    LijstCellen(LijstOmgeving o, const LijstKolommen& kolommen);
 
     // The text of column ItemGeg (from 0) for `rij`. With PrintSubgroepen the rank column (item 50)
     // shows the stored rank minus SubgroepRangCorrectie (see LijstRijen, which works it out per
@@ -44,7 +44,7 @@ public:
     int Rang(const db::Row& rij) const { return LijstRang(rij, kolommen_.Lijst); }
 
 private:
-    Programma& p_;
+    LijstOmgeving o_;
     const LijstKolommen& kolommen_;
     const TGroepgegRij& comp_;
 };
@@ -58,7 +58,7 @@ private:
 // sub-group's rows together; stored ranks 1..6 in sub-groups A (1-3) and B (4-6) read 1, 2, 3, 1, 2, 3.
 class LijstRijen {
 public:
-    LijstRijen(Programma& p, const LijstKolommen& kolommen, std::vector<db::Row> rijen);
+    LijstRijen(LijstOmgeving o, const LijstKolommen& kolommen, std::vector<db::Row> rijen);
 
     int Aantal() const { return int(rijen_.size()); }
     const db::Row& Rij(int rij) const { return rijen_.at(size_t(rij)); }

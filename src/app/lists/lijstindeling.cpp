@@ -1,7 +1,9 @@
 #include "lijstindeling.h"
 #include "app/records/competitiecodes.h"
+#include "seasons/tabellen/afwreden.h"
 
 #include <algorithm>
+#include <map>
 
 namespace club {
 
@@ -96,19 +98,14 @@ void LijstIndeling::Lees(db::Database& db, const TekstTabel& teksten, const Lijs
     // Own absence reasons are columns only in competitions that count them (not Beunder).
     int aantalRedenen = 0;
     if (context.PuntenSysteem < int(PuntenSysteem::Beunder))
-        aantalRedenen = db.scalar(QStringLiteral("SELECT count(*) FROM AfwReden WHERE Jaar = :DefJaar "
-                                                 "AND Groep = :DefGroep AND RedenNr < :TeamBord"),
-                                  {{QStringLiteral("DefJaar"), context.Jaar}, {QStringLiteral("DefGroep"), context.Groep},
-                                   {QStringLiteral("TeamBord"), TeamBordRedenBasis}})
-                            .toInt();
+        for (const AfwReden& r : AlleAfwRedenen(db, context.Jaar, context.Groep))
+            aantalRedenen += r.RedenNr < TeamBordRedenBasis;
 
     auto redenNaam = [&](int itemNr, QString& naam) {
-        const auto r = db.findRow(QStringLiteral("AfwReden"), {{QStringLiteral("Jaar"), context.Jaar},
-                                                               {QStringLiteral("Groep"), context.Groep},
-                                                               {QStringLiteral("RedenNr"), itemNr - AfwRedenItemOffset}});
+        const auto r = ZoekAfwReden(db, context.Jaar, context.Groep, itemNr - AfwRedenItemOffset);
         if (!r)
             return false;
-        naam = r->getString(u"Omschrijving");
+        naam = r->Omschrijving;
         return true;
     };
 
@@ -141,26 +138,48 @@ void LijstIndeling::Lees(db::Database& db, const TekstTabel& teksten, const Lijs
             "AND ItemsInLijst.Prog = :Prog "
             "AND Teksten.Taal = :Taal AND Teksten.Hoofdmenu = 0 AND Teksten.Menu = 1 AND Teksten.Submenu = 0 "
             "AND Teksten.Prog = 0 AND Teksten.SoortTekstItem = 14 AND Teksten.VolgNr = ItemsInLijst.VolgNr "
-            "AND LijstItems.ItemNr < :AfwRedenItemOffset "
-            "UNION ALL "
-            "SELECT AfwReden.Omschrijving AS Naam, ") + ItemVelden + QStringLiteral(
-            " FROM ItemsInLijst, LijstItems, AfwReden WHERE ItemsInLijst.VolgNr = LijstItems.ItemNr AND ItemsInLijst.InLijst = 0 "
-            "AND ItemsInLijst.Hoofdmenu = :Hoofdmenu AND ItemsInLijst.Menu = :Menu AND ItemsInLijst.Submenu = :Submenu "
-            "AND ItemsInLijst.Prog = :Prog "
-            "AND LijstItems.ItemNr > :AfwRedenItemOffset AND AfwReden.Jaar = :Jaar AND AfwReden.Groep = :DefGroep "
-            "AND AfwReden.RedenNr = LijstItems.ItemNr - :AfwRedenItemOffset "
-            "ORDER BY 1 COLLATE NOCASE, 2"));
+            "AND LijstItems.ItemNr < :AfwRedenItemOffset"));
         for (const auto& [n, v] : sleutel)
             q.bind(n, v);
         q.bind(QStringLiteral("Taal"), context.Taal);
         q.bind(QStringLiteral("AfwRedenItemOffset"), AfwRedenItemOffset);
-        q.bind(QStringLiteral("Jaar"), context.Jaar);
-        q.bind(QStringLiteral("DefGroep"), context.Groep);
+        std::vector<ItemRecord> rest;
         for (const db::Row& r : q.all()) {
             ItemRecord it = leesItem(r);
             it.Naam = r.getString(u"Naam");
-            nieuw.push_back(std::move(it));
+            rest.push_back(std::move(it));
         }
+        // The absence reasons of the competition that still exist, by their descriptions.
+        std::map<int, QString> redenen;
+        for (const AfwReden& r : AlleAfwRedenen(db, context.Jaar, context.Groep))
+            redenen[r.RedenNr] = r.Omschrijving;
+        db::Query a = db.query(QStringLiteral("SELECT ") + ItemVelden + QStringLiteral(
+            " FROM ItemsInLijst, LijstItems WHERE ItemsInLijst.VolgNr = LijstItems.ItemNr AND ItemsInLijst.InLijst = 0 "
+            "AND ItemsInLijst.Hoofdmenu = :Hoofdmenu AND ItemsInLijst.Menu = :Menu AND ItemsInLijst.Submenu = :Submenu "
+            "AND ItemsInLijst.Prog = :Prog AND LijstItems.ItemNr > :AfwRedenItemOffset"));
+        for (const auto& [n, v] : sleutel)
+            a.bind(n, v);
+        a.bind(QStringLiteral("AfwRedenItemOffset"), AfwRedenItemOffset);
+        for (const db::Row& r : a.all()) {
+            ItemRecord it = leesItem(r);
+            const auto reden = redenen.find(it.ItemNr - AfwRedenItemOffset);
+            if (reden == redenen.end())
+                continue;
+            it.Naam = reden->second;
+            rest.push_back(std::move(it));
+        }
+        // By name as SQLite's NOCASE compares (ASCII letters folded, bytes otherwise), then by item.
+        auto sleutelVan = [](const ItemRecord& it) {
+            QByteArray b = it.Naam.toUtf8();
+            for (char& c : b)
+                if (c >= 'A' && c <= 'Z')
+                    c = char(c - 'A' + 'a');
+            return std::pair(b, it.ItemNr);
+        };
+        std::stable_sort(rest.begin(), rest.end(),
+                         [&](const ItemRecord& x, const ItemRecord& y) { return sleutelVan(x) < sleutelVan(y); });
+        for (ItemRecord& it : rest)
+            nieuw.push_back(std::move(it));
     }
 
     for (ItemRecord& it : nieuw) {

@@ -1,6 +1,7 @@
 // The item tables of the configurable lists and the forms their cells take.
 #include "lijstitems.h"
 #include "app/records/competitiecodes.h"
+#include "members/tabellen/lidmschp.h"
 
 #include <algorithm>
 
@@ -38,12 +39,12 @@ QString AlsTelling(int v)
 
 QString PuntenTekst(const CelOmgeving& c, double v, int decimalen)
 {
-    return FloatToStrF(v, FloatFormat::Fixed, c.kolommen.Cijfers.BreedtePunten, decimalen, c.p.Formaatinstellingen);
+    return FloatToStrF(v, FloatFormat::Fixed, c.kolommen.Cijfers.BreedtePunten, decimalen, c.o.kern.formaat);
 }
 QString PercentageTekst(const CelOmgeving& c, double v)
 {
     return FloatToStrF(v, FloatFormat::Fixed, c.kolommen.Cijfers.BreedtePerc, c.kolom.AantalcijfersPerc,
-                       c.p.Formaatinstellingen);
+                       c.o.kern.formaat);
 }
 // A percentage without games: a dash behind two blanks, which HTML would swallow.
 QString Streep(const CelOmgeving& c)
@@ -72,7 +73,7 @@ QString Plat(const CelOmgeving& c, const db::Row& r, QStringView f)
     if (v.isNull())
         return {};
     if (v.typeId() == QMetaType::Double)
-        return FloatToStr(v.toDouble(), c.p.Formaatinstellingen);
+        return FloatToStr(v.toDouble(), c.o.kern.formaat);
     return v.toString();
 }
 
@@ -96,7 +97,7 @@ QString Telling(const CelOmgeving&, const db::Row& r, QStringView f)
 
 QString Datum(const CelOmgeving& c, const db::Row& r, QStringView f)
 {
-    return r.has(f) ? FormatDate(r.getDate(f), c.p.Formaatinstellingen) : QString();
+    return r.has(f) ? FormatDate(r.getDate(f), c.o.kern.formaat) : QString();
 }
 
 QString JOfN(const CelOmgeving&, const db::Row& r, QStringView f)
@@ -158,17 +159,17 @@ QString VolledigeNaam(const CelOmgeving& c, const db::Row& r, QStringView f)
 QString SoortenLid(const CelOmgeving& c, const db::Row& r, QStringView f)
 {
     const int soort = Getal(r, f);
-    QString t = soort >= 0 && soort <= 4 ? c.p.Woord(94 + soort) : QString();
+    QString t = soort >= 0 && soort <= 4 ? c.o.Woord(94 + soort) : QString();
     const int soort2 = Getal(r, u"Soort2Lid");
     if (soort2 >= 0 && soort2 <= 2)
-        t += Blank(c) + c.p.Woord(99 + soort2);
+        t += Blank(c) + c.o.Woord(99 + soort2);
     return t;
 }
 
 QString Geslacht(const CelOmgeving& c, const db::Row& r, QStringView f)
 {
     const int g = Getal(r, f);
-    return g == 1 ? c.p.Woord(109) : g == 2 ? c.p.Woord(110) : QString();
+    return g == 1 ? c.o.Woord(109) : g == 2 ? c.o.Woord(110) : QString();
 }
 
 // A woman's title carries a W before it.
@@ -188,33 +189,29 @@ QString LopendLidmaatschap(const CelOmgeving& c, const db::Row& r, QStringView f
 {
     if (!r.has(f))
         return {};
-    db::Query q = c.p.db.query(QStringLiteral("Select Begindatum, Einddatum From Lidmschp "
-                                              "Where Spelernummer = :DefSpeler Order by Begindatum desc"));
-    q.bind(QStringLiteral("DefSpeler"), r.getInt(f));
-    if (!q.next())
+    const std::vector<Periode> perioden = LeesPerioden(c.o.kern.db, r.getInt(f));
+    if (perioden.empty() || !perioden.back().begin.isValid() || perioden.back().eind.isValid())
         return {};
-    const db::Row m = q.row();
-    if (!m.getDate(u"Begindatum").isValid() || m.getDate(u"Einddatum").isValid())
-        return {};
-    return FormatDate(m.getDate(u"Begindatum"), c.p.Formaatinstellingen);
+    return FormatDate(perioden.back().begin, c.o.kern.formaat);
 }
 
-// Case does not matter in a field name; Veld is also the "Order by" field, in the spelling the
+// A field name is spelt as the schema spells it (a row finds a field by its exact name); Veld is also
+// the "Order by" field, in the spelling the
 // person lists' queries use.
 constexpr LijstItem Personen[] = {
     {1, u"Voornaam", VoornaamMetVoorvoegsel},
     {2, u"Naam", Tekst},
     {3, u"Voornaam", Tekst},
     {4, u"Voorvoegsel", Tekst},
-    {5, u"Voorletters", Tekst},
+    {5, u"VoorLetters", Tekst},
     {6, u"Postcode", Tekst},
     {7, u"Adres", Tekst},
     {8, u"Plaats", Tekst},
     {9, u"Telefoon", Tekst},
     {10, u"MobieleTelefoonnummer", Tekst},
-    {11, u"FaxNummer", Tekst},
-    {12, u"Email", Tekst},
-    {13, u"DatumBondsLid", Datum},
+    {11, u"Faxnummer", Tekst},
+    {12, u"EMail", Tekst},
+    {13, u"DatumBondslid", Datum},
     {14, u"Geboortedatum", Datum},
     {15, u"SpeeltExtern", JOfN},
     {16, u"Bondsnummer", Tekst},
@@ -223,7 +220,7 @@ constexpr LijstItem Personen[] = {
     {19, u"Afgevoerd", JOfLeeg},
     {20, u"SpeeltIntern", JOfN},
     {21, u"SoortLid", SoortenLid},
-    {22, u"Bondsrating", ZonderNul},
+    {22, u"BondsRating", ZonderNul},
     {23, u"Voornaam", VolledigeNaam},
     {24, u"Geslacht", Geslacht},
     {25, u"Titel", Titel},
@@ -313,7 +310,7 @@ QString Subgroep(const CelOmgeving& c, const db::Row& r, QStringView f)
     if (g.AantalSubgroepen <= 1)
         return {};
     QString t = Blank(c) + VeldTekst(r, f);
-    if (VeldTekst(r, u"SubGroepsEerste") == QLatin1String("J"))
+    if (VeldTekst(r, u"SubgroepsEerste") == QLatin1String("J"))
         t += g.CharSubgroepEerste;
     else if (!g.CharSubgroepEerste.isEmpty())
         t += Blank(c);
@@ -378,7 +375,7 @@ QString PuntenMetZwart(const CelOmgeving& c, const db::Row& r, QStringView)
 QString Bordpunten(const CelOmgeving& c, const db::Row& r, QStringView f)
 {
     const double bp = Reeel(r, f);
-    if (c.p.SoortApplicatie == TProgramma::Dammen)
+    if (c.o.kern.Dammen())
         return QString::number(RoundHalfEven(bp * 2));
     return PuntenTekst(c, bp, 1);
 }
@@ -450,15 +447,15 @@ QString PuntenOneven(const CelOmgeving& c, const db::Row& r, QStringView f)
 
 constexpr LijstItem Deelnemers[] = {
     {50, {}, Rang},
-    {51, u"Totaalpunten", Punten},
-    {52, u"Waardepunten", Afgerond},
+    {51, u"TotaalPunten", Punten},
+    {52, u"WaardePunten", Afgerond},
     {53, u"Rating", ZonderNul},
     {54, u"AantalVrijstellingen", Telling},
     {55, u"AantalNietGespeeld", Telling},
     {56, u"AantalAfzeggingen", Telling},
     {57, u"Stijging", Punten},
-    {58, u"Weerstandspunten", PuntenWP},
-    {59, u"SonneBornBergerPunten", PuntenSB},
+    {58, u"WeerstandsPunten", PuntenWP},
+    {59, u"SonnebornBergerPunten", PuntenSB},
     {60, u"Percentage", Percentage},
     {61, u"WSTotaalPunten", Punten},
     {62, u"SonnebornBergerPunten", Punten},
@@ -467,8 +464,8 @@ constexpr LijstItem Deelnemers[] = {
     {65, {}, PercentageMetWit},
     {66, {}, PercentageMetZwart},
     {67, u"AantalExtPartijen", Telling},
-    {68, u"SubGroep", Subgroep},
-    {69, u"ToernooiPrestatie", Plat},
+    {68, u"Subgroep", Subgroep},
+    {69, u"Toernooiprestatie", Plat},
     {70, u"BeginPunten", Punten},
     {71, u"BarrierePunten", Barrierepunten},
     {72, u"StartWaarde", Plat},
@@ -502,8 +499,8 @@ constexpr LijstItem Deelnemers[] = {
     {100, u"AantalOneven", Telling},
     {101, u"ScoreUitAantal", Plat},
     {102, u"AantalNietAfgezegd", Plat},
-    {103, u"BordPunten", Bordpunten},
-    {104, u"ToernooiPrestatie", BovenStartRating},
+    {103, u"Bordpunten", Bordpunten},
+    {104, u"Toernooiprestatie", BovenStartRating},
     {105, u"RondeVanStartPunten", MinstensEen},
     {106, u"LidVolgnummer", Plat},
     {107, u"KleurHistorie", Plat},
@@ -513,16 +510,16 @@ constexpr LijstItem Deelnemers[] = {
     {111, {}, PercentageExtern},
     {112, {}, PuntenInEnExtern},
     {113, {}, PercentageInEnExtern},
-    {114, u"ToernooiPrestatieIntern", Plat},
-    {115, u"ToernooiPrestatieExtern", Plat},
+    {114, u"ToernooiprestatieIntern", Plat},
+    {115, u"ToernooiprestatieExtern", Plat},
     {116, {}, PartijenInEnExtern},
     {117, {}, AfwezigTotaal},
     {118, u"HoogsteBondsteam", Telling},
     {119, u"WSTotaalPunten", Punten},
     {120, u"AantalOneven", PuntenOneven},
     {121, u"OnderlingResultaat", Punten},
-    {122, u"AantalExtraBarrierePunten", PlatOfNul},
-    {123, u"VorigeWaardepunten", Afgerond},
+    {122, u"AantalExtraBarrierepunten", PlatOfNul},
+    {123, u"VorigeWaardePunten", Afgerond},
     // The competition's own absence reasons 1 to 10.
     {201, u"AantalAfwReden1", Telling},
     {202, u"AantalAfwReden2", Telling},

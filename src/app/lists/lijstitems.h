@@ -21,7 +21,7 @@ inline constexpr QChar HtmlBlank = QChar(0x00A0);
 
 // What a cell's text depends on besides its row.
 struct CelOmgeving {
-    Programma& p;                  // words, format settings, edition; the membership periods
+    const LijstOmgeving& o;        // words, format settings, edition; the membership periods
     const TGroepgegRij& comp;      // the competition the list shows
     const LijstKolommen& kolommen; // the list (whose rank the rank column shows) and its default widths
     const LijstItemRec& kolom;     // the column: its decimals and width

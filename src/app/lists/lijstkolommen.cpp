@@ -31,7 +31,7 @@ int KolomBreedte(int ascii, int fontSize, int dpi)
 
 } // namespace
 
-LijstKolommen VulListViewColumns(Programma& p, const LijstIdentiteit& lijst, int AantalAfwRedenen,
+LijstKolommen VulListViewColumns(const LijstOmgeving& o, const LijstIdentiteit& lijst, int AantalAfwRedenen,
                                  const AantalCijfers& cijfers, int FontSize, int Dpi)
 {
     LijstKolommen k;
@@ -40,10 +40,10 @@ LijstKolommen VulListViewColumns(Programma& p, const LijstIdentiteit& lijst, int
     if (!lijst.Bekend())
         return k;
 
-    const TGroepgegRij& comp = HuidigeCompetitie(p);
+    const TGroepgegRij& comp = HuidigeCompetitie(o);
     const bool teamKoppen = lijst.HoofdMenu == 3 && IsTeamCompetitie(comp);
 
-    db::Query q = p.db.query(QStringLiteral(
+    db::Query q = o.kern.db.query(QStringLiteral(
         "Select VolgNr, AsciiLengte, Uitlijnen, AantalCijfersAchterKomma From ItemsInLijst "
         "Where HoofdMenu = :Hoofdmenu and Menu = :Menu and SubMenu = :Submenu and Prog = :Prog and InLijst <> 0 "
         "Order by VolgNrInLijst, VolgNr"));
@@ -55,19 +55,19 @@ LijstKolommen VulListViewColumns(Programma& p, const LijstIdentiteit& lijst, int
         const int n = r.getInt(u"VolgNr");
         if (n > lijstitem::LaatsteAfwReden || (IsAfwRedenItem(n) && AantalAfwRedenen == 0))
             continue;
-        QString kop = p.teksten.LeesItemInLijstTekst(p.sel.HuidigeTaal, lijst.HoofdMenu, lijst.Menu, lijst.SubMenu,
+        QString kop = o.kern.teksten.LeesItemInLijstTekst(o.kern.sel.HuidigeTaal, lijst.HoofdMenu, lijst.Menu, lijst.SubMenu,
                                                       lijst.Prog, n);
         if (kop.isEmpty() && IsAfwRedenItem(n)) {
-            const std::optional<db::Row> reden = p.db.findRow(
-                QStringLiteral("AfwReden"), {{QStringLiteral("Jaar"), p.sel.HuidigJaar},
-                                             {QStringLiteral("Groep"), p.sel.HuidigeGroep},
+            const std::optional<db::Row> reden = o.kern.db.findRow(
+                QStringLiteral("AfwReden"), {{QStringLiteral("Jaar"), o.kern.sel.HuidigJaar},
+                                             {QStringLiteral("Groep"), o.kern.sel.HuidigeGroep},
                                              {QStringLiteral("RedenNr"), n - lijstitem::AfwRedenOffset}});
             if (!reden)
                 continue;
             kop = reden->getString(u"Omschrijving");
         }
         if (teamKoppen && (n == 2 || n == 23))
-            kop = p.Woord(p.TeamSpelersSorteren ? 114 : 140);
+            kop = o.Woord(o.TeamSpelersSorteren ? 114 : 140);
 
         LijstItemRec c;
         c.VolgNr = n;

@@ -1,6 +1,9 @@
 // Name widths, result texts and default decimals of the lists.
 #include "lijstmaten.h"
 #include "app/records/competitiecodes.h"
+#include "members/tabellen/leden.h"
+#include "members/tabellen/spelers.h"
+#include "seasons/tabellen/afwreden.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,12 +39,12 @@ std::optional<int> Leeftijd(const QDate& geboren, const QDate& vandaag)
     return int(std::trunc(double(geboren.daysTo(vandaag)) / 365.25));
 }
 
-bool LeeftijdTelt(const db::Row& r, int soort, const Programma& p)
+bool LeeftijdTelt(const db::Row& r, int soort, const LijstOmgeving& o)
 {
     if (soort != Junioren && soort != Senioren)
         return true;
-    const std::optional<int> leeftijd = Leeftijd(r.getDate(u"Geboortedatum"), p.Vandaag);
-    const bool senior = !leeftijd || *leeftijd >= p.AlgemeneGegevens.LeeftijdSeniorenVanaf;
+    const std::optional<int> leeftijd = Leeftijd(r.getDate(u"Geboortedatum"), o.kern.vandaag);
+    const bool senior = !leeftijd || *leeftijd >= o.algemeen.LeeftijdSeniorenVanaf;
     return soort == Senioren ? senior : !senior;
 }
 
@@ -68,11 +71,11 @@ QString KeizerGetal(double v, bool geheel, bool halven)
 
 } // namespace
 
-const TGroepgegRij& HuidigeCompetitie(const Programma& p)
+const TGroepgegRij& HuidigeCompetitie(const LijstOmgeving& o)
 {
     static const TGroepgegRij geen{};
-    const int g = p.sel.HuidigeGroep;
-    return g >= 1 && g <= TCompetitiegeg::MaxGroepen ? p.Competitiegegevens.Gegevens[g] : geen;
+    const int g = o.kern.sel.HuidigeGroep;
+    return g >= 1 && g <= TCompetitiegeg::MaxGroepen ? o.competities.Gegevens[g] : geen;
 }
 
 void BepaalBreedtes(NaamBreedtes& b, int SchermBreedte)
@@ -92,28 +95,25 @@ void BepaalBreedtes(NaamBreedtes& b, int SchermBreedte)
     }
 }
 
-NaamBreedtes BepaalNaamlengte(Programma& p, int Groep, int SoortSpelersType, int SchermBreedte)
+NaamBreedtes BepaalNaamlengte(const LijstOmgeving& o, int Groep, int SoortSpelersType, int SchermBreedte)
 {
     NaamBreedtes b;
     if (Groep >= 1) {
-        db::Query q = p.db.query(QStringLiteral(
+        db::Query q = o.kern.db.query(QStringLiteral(
             "Select i.Speelt, o.Opgezegd, s.Voornaam, s.Voorvoegsel, s.Naam, s.Geboortedatum, s.Afgevoerd "
-            "From LedenGrp i, Leden o, Spelers s "
+            "From LedenGrp i, ") + LedenTabel(QStringLiteral("o")) + QStringLiteral(", ") + SpelersTabel() + QStringLiteral(" "
             "Where o.Lidnummer = i.Lidnummer and s.Spelernummer = o.Spelernummer "
             "and i.Jaar = :DefJaar and i.Groep = :DefGroepNr"));
-        q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroepNr"), Groep);
+        q.bind(QStringLiteral("DefJaar"), o.kern.sel.HuidigJaar).bind(QStringLiteral("DefGroepNr"), Groep);
         while (q.next()) {
             const db::Row r = q.row();
-            if (r.getBool(u"Speelt") && !r.getBool(u"Opgezegd") && LeeftijdTelt(r, SoortSpelersType, p)
+            if (r.getBool(u"Speelt") && !r.getBool(u"Opgezegd") && LeeftijdTelt(r, SoortSpelersType, o)
                 && !r.getBool(u"Afgevoerd"))
                 TelNaam(b, r);
         }
     } else {
-        db::Query q = p.db.query(QStringLiteral(
-            "Select s.Voornaam, s.Voorvoegsel, s.Naam, s.Geboortedatum, s.Afgevoerd From Spelers s"));
-        while (q.next()) {
-            const db::Row r = q.row();
-            if (LeeftijdTelt(r, SoortSpelersType, p) && !r.getBool(u"Afgevoerd"))
+        for (const db::Row& r : PersoonNamen(o.kern.db)) {
+            if (LeeftijdTelt(r, SoortSpelersType, o) && !r.getBool(u"Afgevoerd"))
                 TelNaam(b, r);
         }
     }
@@ -121,30 +121,24 @@ NaamBreedtes BepaalNaamlengte(Programma& p, int Groep, int SoortSpelersType, int
     return b;
 }
 
-NaamBreedtes BepaalNaamExtlengte(Programma& p, int SchermBreedte)
+NaamBreedtes BepaalNaamExtlengte(const LijstOmgeving& o, int SchermBreedte)
 {
     NaamBreedtes b;
-    db::Query q = p.db.query(QStringLiteral(
-        "Select s.Voornaam, s.Voorvoegsel, s.Naam, l.Lidnummer, l.SpeeltExtern "
-        "From Spelers s, Leden l, LedenExt e "
-        "Where l.Spelernummer = s.Spelernummer and l.Lidnummer = e.Lidnummer and l.Jaar = :DefJaar"));
-    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar);
-    while (q.next()) {
-        const db::Row r = q.row();
-        if (r.getBool(u"SpeeltExtern") || p.Jaargegevens.NietBondsledenExtern)
+    for (const db::Row& r : ExterneLedenMetNaam(o.kern.db, o.kern.sel.HuidigJaar)) {
+        if (r.getBool(u"SpeeltExtern") || o.jaar.NietBondsledenExtern)
             TelNaam(b, r);
     }
     BepaalBreedtes(b, SchermBreedte);
     return b;
 }
 
-UitslagTeksten BepaalUitslagTekst(const Programma& p)
+UitslagTeksten BepaalUitslagTekst(const LijstOmgeving& o)
 {
-    const TGroepgegRij& c = HuidigeCompetitie(p);
-    const bool dammen = p.SoortApplicatie == TProgramma::Dammen;
+    const TGroepgegRij& c = HuidigeCompetitie(o);
+    const bool dammen = o.kern.Dammen();
     const int b = c.AantalBordenPerpartij;
     UitslagTeksten t;
-    if (IsTeamCompetitie(c) && !p.TeamSpelersSorteren) {
+    if (IsTeamCompetitie(c) && !o.TeamSpelersSorteren) {
         if (dammen) {
             const QString alle = QString::number(2 * b);
             const QString half = QString::number(b);
@@ -168,13 +162,13 @@ UitslagTeksten BepaalUitslagTekst(const Programma& p)
         } else {
             t.TekstWinst = QStringLiteral("1-0");
             t.TekstVerlies = QStringLiteral("0-1");
-            const bool nederlands = p.sel.HuidigeTaal == TaalNederlands;
+            const bool nederlands = o.kern.sel.HuidigeTaal == TaalNederlands;
             if (c.PuntenSysteem == PuntenSysteem::Zwitsers && nederlands && c.RemisePresentatie == 0)
-                t.TekstRemise = p.Woord(11);
+                t.TekstRemise = o.Woord(11);
             else if (c.PuntenSysteem == PuntenSysteem::Zwitsers && nederlands && c.RemisePresentatie == 2)
-                t.TekstRemise = p.Woord(123);
+                t.TekstRemise = o.Woord(123);
             else
-                t.TekstRemise = p.Woord(111);
+                t.TekstRemise = o.Woord(111);
         }
         t.TekstNulNul = QStringLiteral("0-0");
     } else if (c.PuntenSysteem == PuntenSysteem::Keizer) {
@@ -188,10 +182,10 @@ UitslagTeksten BepaalUitslagTekst(const Programma& p)
         t.TekstWinst = w + QLatin1Char('-') + l;
         t.TekstVerlies = l + QLatin1Char('-') + w;
         t.TekstNulNul = l + QLatin1Char('-') + l;
-        t.TekstRemise = c.RemisePresentatieKeizer != 0 ? d + QLatin1Char('-') + d : p.Woord(11);
+        t.TekstRemise = c.RemisePresentatieKeizer != 0 ? d + QLatin1Char('-') + d : o.Woord(11);
     }
-    const QString regl = QLatin1Char(' ') + p.Woord(89);
-    const QString afgebr = QLatin1Char(' ') + p.Woord(90);
+    const QString regl = QLatin1Char(' ') + o.Woord(89);
+    const QString afgebr = QLatin1Char(' ') + o.Woord(90);
     t.TekstWinstReglementair = t.TekstWinst + regl;
     t.TekstRemiseReglementair = t.TekstRemise + regl;
     t.TekstVerliesReglementair = t.TekstVerlies + regl;
@@ -202,18 +196,15 @@ UitslagTeksten BepaalUitslagTekst(const Programma& p)
     return t;
 }
 
-int TelAfwRedenen(Programma& p)
+int TelAfwRedenen(const LijstOmgeving& o)
 {
-    return p.db.scalar(QStringLiteral("Select count(*) From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep "
-                                      "and RedenNr < :TeamBord"),
-                       {{QStringLiteral("DefJaar"), p.sel.HuidigJaar}, {QStringLiteral("DefGroep"), p.sel.HuidigeGroep},
-                        {QStringLiteral("TeamBord"), TeamBordRedenBasis}})
-        .toInt();
+    const std::vector<AfwReden> redenen = AlleAfwRedenen(o.kern.db, o.kern.sel.HuidigJaar, o.kern.sel.HuidigeGroep);
+    return int(std::count_if(redenen.begin(), redenen.end(), [](const AfwReden& r) { return r.RedenNr < TeamBordRedenBasis; }));
 }
 
-AantalCijfers BepaalAantalCijfers(Programma& p, int AantalAfwRedenen)
+AantalCijfers BepaalAantalCijfers(const LijstOmgeving& o, int AantalAfwRedenen)
 {
-    const TGroepgegRij& c = HuidigeCompetitie(p);
+    const TGroepgegRij& c = HuidigeCompetitie(o);
     AantalCijfers a;
     switch (PuntenSysteem(c.PuntenSysteem)) {
     case PuntenSysteem::Keizer:
@@ -236,16 +227,11 @@ AantalCijfers BepaalAantalCijfers(Programma& p, int AantalAfwRedenen)
             a.CijfersPunten = 0;
         if (a.CijfersPunten == 0 && AantalAfwRedenen > 0) {
             // Only the own reasons: the rows from 10000 up hold Keizer values of federation games.
-            db::Query q = p.db.query(QStringLiteral("Select Punten From AfwReden Where Groep = :DefGroep and Jaar = :DefJaar "
-                                                    "and RedenNr < :TeamBord"));
-            q.bind(QStringLiteral("DefGroep"), p.sel.HuidigeGroep).bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar)
-                .bind(QStringLiteral("TeamBord"), TeamBordRedenBasis);
-            while (q.next()) {
-                if (!IsGeheel(q.row().getDouble(u"Punten"))) {
+            for (const AfwReden& r : AlleAfwRedenen(o.kern.db, o.kern.sel.HuidigJaar, o.kern.sel.HuidigeGroep))
+                if (r.RedenNr < TeamBordRedenBasis && !IsGeheel(r.Punten)) {
                     a.CijfersPunten = 1;
                     break;
                 }
-            }
         }
         a.BreedtePunten = a.CijfersPunten > 0 ? 5 : 4;
         break;

@@ -4,7 +4,7 @@
 // answer for as long as it shows the same competition.
 #pragma once
 
-#include "app/state/programma.h"
+#include "lijstomgeving.h"
 
 #include <QString>
 
@@ -12,7 +12,7 @@ namespace club {
 
 // The competition the lists show: the entry of sel.HuidigeGroep, or an empty entry (every setting 0)
 // when no competition of 1..99 is selected.
-const TGroepgegRij& HuidigeCompetitie(const Programma& p);
+const TGroepgegRij& HuidigeCompetitie(const LijstOmgeving& o);
 
 // ---- Name widths ---------------------------------------------------------------------------------
 
@@ -40,13 +40,13 @@ enum SoortSpelers { AlleSpelers = 0, Junioren = 1, Senioren = 2 };
 // current season who play in it (LedenGrp.Speelt) and did not cancel their membership; Groep below 1:
 // every person of the register. Removed persons (Spelers.Afgevoerd) never count. SoortSpelersType
 // 1 counts only juniors, 2 only seniors, 0 everybody. Age is in whole years of 365.25 days up to
-// p.Vandaag; a senior is at least AlgemeneGegevens.LeeftijdSeniorenVanaf years old. A person without
+// the context's today; a senior is at least AlgemeneGegevens.LeeftijdSeniorenVanaf years old. A person without
 // a birth date counts as a senior (as the member lists treat him), never as a junior.
-NaamBreedtes BepaalNaamlengte(Programma& p, int Groep, int SoortSpelersType, int SchermBreedte);
+NaamBreedtes BepaalNaamlengte(const LijstOmgeving& o, int Groep, int SoortSpelersType, int SchermBreedte);
 
 // Name widths of the federation-competition players of the current season (members with a LedenExt
 // row who play externally, or all of them when the season lets non-federation members play).
-NaamBreedtes BepaalNaamExtlengte(Programma& p, int SchermBreedte);
+NaamBreedtes BepaalNaamExtlengte(const LijstOmgeving& o, int SchermBreedte);
 
 // ---- Result texts --------------------------------------------------------------------------------
 
@@ -62,7 +62,7 @@ struct UitslagTeksten {
 };
 
 // By the edition, the scoring system, the boards per game and the draw presentation of the current
-// competition and by p.TeamSpelersSorteren:
+// competition and by TeamSpelersSorteren:
 //   Swiss team competition (2 or more boards, teams shown): draughts "8-0", "4-4", "0-8", "0-0";
 //     chess "4.0-0.0", "2.0-2.0", "0.0-4.0", "0.0-0.0" (four boards);
 //   Swiss, Alkmaar, Beunder: draughts "2-0", "1-1", "0-2"; chess "1-0", "0-1" and the draw word
@@ -70,7 +70,7 @@ struct UitslagTeksten {
 //   Keizer: the Keizer points "W-L", "D-D" (or word 11 when RemisePresentatieKeizer is 0), "L-W",
 //     "L-L", written as whole numbers, with "½", or with one decimal.
 // A scoring system outside 0..3 leaves the four base texts empty.
-UitslagTeksten BepaalUitslagTekst(const Programma& p);
+UitslagTeksten BepaalUitslagTekst(const LijstOmgeving& o);
 
 // ---- Decimals ------------------------------------------------------------------------------------
 
@@ -88,13 +88,13 @@ struct AantalCijfers {
 
 // Number of the competition's own absence reasons (AfwReden rows with RedenNr below 10000) of the
 // current season and competition; a competition list counts them before it builds its columns.
-int TelAfwRedenen(Programma& p);
+int TelAfwRedenen(const LijstOmgeving& o);
 
 // For the current competition: Keizer and Beunder 1 decimal, Alkmaar none; Swiss 2, or 1 when the
 // nine Swiss point values are all multiples of 0.1, or 0 when they are all whole, but 1 when an own
 // absence reason of the competition (RedenNr below 10000, looked at only when AantalAfwRedenen is
 // above 0) earns a fractional number of points. "Whole" allows for the rounding of stored values
 // (0.3 × 10 is 3).
-AantalCijfers BepaalAantalCijfers(Programma& p, int AantalAfwRedenen);
+AantalCijfers BepaalAantalCijfers(const LijstOmgeving& o, int AantalAfwRedenen);
 
 } // namespace club

@@ -7,16 +7,16 @@
 
 namespace club {
 
-listkit::PageHeader PaginaKop(const Programma& program, QDate date)
+listkit::PageHeader PaginaKop(const LijstOmgeving& o, QDate date)
 {
     listkit::PageHeader header;
-    const QString logo = program.mappen.ProgrammaMap + QStringLiteral("Clublogo.bmp");
-    if (!program.mappen.ProgrammaMap.isEmpty() && QFileInfo::exists(logo))
+    const QString logo = o.programmaMap + QStringLiteral("Clublogo.bmp");
+    if (!o.programmaMap.isEmpty() && QFileInfo::exists(logo))
         header.logo = QImage(logo);
-    header.clubName = program.Clubgegevens.ClubnaamKort.trimmed();
+    header.clubName = o.club.ClubnaamKort.trimmed();
     if (header.clubName.isEmpty())
-        header.clubName = EditieNaam(program.SoortApplicatie);
-    header.date = FormatDate(date, program.Formaatinstellingen);
+        header.clubName = EditieNaam(o.kern.editie);
+    header.date = FormatDate(date, o.kern.formaat);
     return header;
 }
 

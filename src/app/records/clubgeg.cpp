@@ -8,7 +8,8 @@
 namespace club {
 
 // In the order of the club data dialog, which checks them in this order. A new club row holds
-// empty texts and federation number 0.
+// empty texts and federation number 0. The dialog (1,2,1,0) refuses a text too long for its column
+// with message 5, a federation number that does not read or does not fit with 2.
 template <>
 const FieldTable<TClubgeg>& fieldsOf<TClubgeg>()
 {
@@ -16,15 +17,16 @@ const FieldTable<TClubgeg>& fieldsOf<TClubgeg>()
         QStringLiteral("Clubgeg"),
         {},
         {
-            TM_FIELD(TClubgeg, Clubnaam).text(50),
-            TM_FIELD(TClubgeg, ClubnaamKort).text(20),
+            TM_FIELD(TClubgeg, Clubnaam).text(50).refusedWith(5),
+            TM_FIELD(TClubgeg, ClubnaamKort).text(20).refusedWith(5),
             TM_FIELD(TClubgeg, Bondsnummer).within(0, std::numeric_limits<qint32>::max(), 2),
-            TM_FIELD(TClubgeg, Lokaal).text(50),
-            TM_FIELD(TClubgeg, Adres).text(50),
-            TM_FIELD(TClubgeg, Postcode).text(7),
-            TM_FIELD(TClubgeg, Plaats).text(50),
-            TM_FIELD(TClubgeg, Telefoon).text(11),
+            TM_FIELD(TClubgeg, Lokaal).text(50).refusedWith(5),
+            TM_FIELD(TClubgeg, Adres).text(50).refusedWith(5),
+            TM_FIELD(TClubgeg, Postcode).text(7).refusedWith(5),
+            TM_FIELD(TClubgeg, Plaats).text(50).refusedWith(5),
+            TM_FIELD(TClubgeg, Telefoon).text(11).refusedWith(5),
         },
+        Berichtenblok{1, 2, 1, 0},
     };
     return t;
 }

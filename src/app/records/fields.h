@@ -1,16 +1,19 @@
-// How a settings record describes its fields: once, in one line per field beside the member that
-// holds it. The record's Read and Write, the values of a newly made row, the checks of a dialog's
-// save and the dialog's controls (their kind, validator and length) all walk this one description,
-// so a field is added in one line of its record's table (plus its texts and its control).
+// How a record describes its fields: once, in one line per field beside the member that holds it.
+// The settings records and the entity rows (a person, a member, a participant) alike: the record's
+// Read and Write, the values of a newly made row, the checks of an editor's save and the editor's
+// controls (their kind, validator, decimals and length) all walk this one description, so a field
+// is added in one line of its record's table (plus its texts and its control).
 #pragma once
 
 #include "platform/db/currency.h"
 #include "platform/db/database.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -28,6 +31,13 @@ enum class FieldKind : quint8 {
     Colour,  // six hexadecimal digits, red, green and blue
     File,    // the name of a file, taken without the blanks around it
     Choice,  // one of a fixed list, stored as its number (an enumeration or a combo box)
+    Date,    // a date, typed and shown in the program's date format; empty for none
+};
+
+// Where the messages and the names of a record's fields are in the text table: the coordinates of
+// the dialog that edits the record (its message N is message N of the field's description).
+struct Berichtenblok {
+    int hmnu = 0, mnu = 0, smnu = 0, prog = 0;
 };
 
 // One field of record R: its column and everything the code around the record needs to know of it.
@@ -44,7 +54,15 @@ struct Field {
     bool ranged = false;
     qint64 min = 0;
     qint64 max = 0;
-    int message = 0; // the number of the message its dialog shows for a value outside the range
+    int message = 0; // the message (in its table's block) that refuses a number outside the range
+    int refusal = 0; // the message that refuses what does not read (a number, a date) or is too long
+    // Numbers with a fraction and amounts: the decimals a box takes (trailing zeros aside) and
+    // whether it shows exactly those (otherwise as many as the value needs).
+    int decimals = 2;
+    bool fixedDecimals = true;
+    bool upper = false; // texts: typed and stored in upper case
+    bool none = false;  // numbers: an empty box is none (an empty column), not 0
+    int name = 0;       // the text (in its table's block) that names the field in a message; 0: none
 
     // The member the field is held in (see fieldOf), and its access by value.
     const void* member = nullptr;
@@ -88,6 +106,29 @@ struct Field {
         message = messageNr;
         return *this;
     }
+    // The message that refuses what the field cannot take otherwise: a number that does not read,
+    // a date that is none, a text too long. Without one, the range's message does.
+    Field& refusedWith(int messageNr)
+    {
+        refusal = messageNr;
+        return *this;
+    }
+    Field& decimalsShown(int n, bool fixed = true)
+    {
+        decimals = n;
+        fixedDecimals = fixed;
+        return *this;
+    }
+    Field& upperCase()
+    {
+        upper = true;
+        return *this;
+    }
+    Field& named(int textNr)
+    {
+        name = textNr;
+        return *this;
+    }
     Field& initially(const QVariant& v)
     {
         initial = v;
@@ -111,13 +152,15 @@ struct Field {
     }
 };
 
-// The description of record R: its table, the key columns the record leaves to its caller, and
-// its fields. The general settings list theirs in the order the settings dialog checks them.
+// The description of record R: its table, the key columns the record leaves to its caller, its
+// fields, and where their messages are. The general settings list theirs in the order the settings
+// dialog checks them; an editor's save checks the fields in the order of their description.
 template <class R>
 struct FieldTable {
     QString table;
     QStringList keys;
     std::vector<Field<R>> fields;
+    Berichtenblok messages;
 
     const Field<R>* find(const QString& column) const
     {
@@ -158,6 +201,12 @@ inline void readValue(bool& m, const db::Row& row, const QString& c, int, bool) 
 inline void readValue(double& m, const db::Row& row, const QString& c, int, bool) { m = row.getDouble(c); }
 inline void readValue(db::Currency& m, const db::Row& row, const QString& c, int, bool) { m = row.getCurrency(c); }
 inline void readValue(QStringList& m, const db::Row& row, const QString& c, int, bool) { m = splitLines(row.getString(c)); }
+inline void readValue(QDate& m, const db::Row& row, const QString& c, int, bool) { m = row.getDate(c); }
+// A number that may be none: an empty column.
+inline void readValue(std::optional<int>& m, const db::Row& row, const QString& c, int, bool)
+{
+    m = row.isNull(c) ? std::nullopt : std::optional<int>(row.getInt(c));
+}
 inline void readValue(QString& m, const db::Row& row, const QString& c, int length, bool trim)
 {
     const QString s = row.getString(c);
@@ -179,6 +228,8 @@ inline QVariant writeValue(bool m, int) { return m; }
 inline QVariant writeValue(double m, int) { return m; }
 inline QVariant writeValue(const db::Currency& m, int) { return QVariant::fromValue(m); }
 inline QVariant writeValue(const QStringList& m, int) { return joinLines(m); }
+inline QVariant writeValue(const QDate& m, int) { return m.isValid() ? QVariant(m) : QVariant(); }
+inline QVariant writeValue(const std::optional<int>& m, int) { return m ? QVariant(*m) : QVariant(); }
 inline QVariant writeValue(const QString& m, int length) { return cut(m, length); }
 template <class E>
     requires std::is_enum_v<E>
@@ -199,6 +250,11 @@ inline void assignValue(QString& m, const QVariant& v) { m = v.toString(); }
 inline void assignValue(QStringList& m, const QVariant& v)
 {
     m = v.metaType() == QMetaType::fromType<QStringList>() ? v.toStringList() : splitLines(v.toString());
+}
+inline void assignValue(QDate& m, const QVariant& v) { m = v.toDate(); }
+inline void assignValue(std::optional<int>& m, const QVariant& v)
+{
+    m = v.isNull() ? std::nullopt : std::optional<int>(v.toInt());
 }
 template <class E>
     requires std::is_enum_v<E>
@@ -222,6 +278,8 @@ constexpr FieldKind kindOf()
         return FieldKind::Text;
     else if constexpr (std::is_same_v<T, QStringList>)
         return FieldKind::Lines;
+    else if constexpr (std::is_same_v<T, QDate>)
+        return FieldKind::Date;
     else if constexpr (std::is_enum_v<T>)
         return FieldKind::Choice;
     else
@@ -256,6 +314,7 @@ Field<RecordOf<M>> field(const char* column)
     Field<R> f;
     f.column = QString::fromLatin1(column);
     f.kind = detail::kindOf<T>();
+    f.none = std::is_same_v<T, std::optional<int>>;
     f.member = &detail::MemberKey<M>::id;
     f.read = [](R& r, const db::Row& row, const Field<R>& self) {
         detail::readValue(r.*M, row, self.column, self.length, self.trim);
@@ -282,6 +341,8 @@ const Field<RecordOf<M>>& fieldOf()
 
 } // namespace club
 
-// The description line of a member stored in the column of its own name (letter case does not
-// matter to the data layer).
+// The description line of a member stored in the column of its own name. The data layer matches
+// column names exactly, so a member whose name differs from its column's, if only in letter case,
+// names the column with TM_COLUMN.
 #define TM_FIELD(Record, member) ::club::field<&Record::member>(#member)
+#define TM_COLUMN(Record, member, column) ::club::field<&Record::member>(column)

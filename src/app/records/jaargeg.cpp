@@ -18,11 +18,13 @@ db::Values sleutel(const Selectie& sel)
 } // namespace
 
 // A first season has one competition, team and poule, the usual match and game points, the euro
-// and cumulative ratings with factor 20.
+// and cumulative ratings with factor 20. The season settings (1,3,1,0) edit the row: the federation
+// points with one decimal, the contributions as amounts; a number there that does not read or lies
+// outside what the field takes is refused with message 70.
 template <>
 const FieldTable<TJaargeg>& fieldsOf<TJaargeg>()
 {
-    static const FieldTable<TJaargeg> t{
+    static const FieldTable<TJaargeg> t = detail::withRefusals<TJaargeg>({
         QStringLiteral("Jaargeg"),
         {QStringLiteral("Jaar")},
         {
@@ -30,15 +32,15 @@ const FieldTable<TJaargeg>& fieldsOf<TJaargeg>()
             TM_FIELD(TJaargeg, StandaardGroep).initially(1),
             TM_FIELD(TJaargeg, AantalTeams).within(0, TClubTeamGeg::MaxTeams).initially(1),
             TM_FIELD(TJaargeg, AantalPoules).within(0, TPoulegeg::MaxPoules).initially(1),
-            TM_FIELD(TJaargeg, PuntenWinstTeams).initially(2.0),
-            TM_FIELD(TJaargeg, PuntenRemiseTeams).initially(1.0),
-            TM_FIELD(TJaargeg, PuntenVerliesTeams),
-            field<&TJaargeg::PuntenWinstExtSpeler>("PuntenWinstExternSpeler").initially(1.0),
-            field<&TJaargeg::PuntenRemiseExtSpeler>("PuntenRemiseExternSpeler").initially(0.5),
-            field<&TJaargeg::PuntenVerliesExtSpeler>("PuntenVerliesExternSpeler"),
-            TM_FIELD(TJaargeg, MaxAantalHogerTeam).initially(2),
-            TM_FIELD(TJaargeg, MinAantalEigenTeam).initially(2),
-            TM_FIELD(TJaargeg, MinAantalExtRang).initially(6),
+            TM_FIELD(TJaargeg, PuntenWinstTeams).decimalsShown(1).initially(2.0),
+            TM_FIELD(TJaargeg, PuntenRemiseTeams).decimalsShown(1).initially(1.0),
+            TM_FIELD(TJaargeg, PuntenVerliesTeams).decimalsShown(1),
+            field<&TJaargeg::PuntenWinstExtSpeler>("PuntenWinstExternSpeler").decimalsShown(1).initially(1.0),
+            field<&TJaargeg::PuntenRemiseExtSpeler>("PuntenRemiseExternSpeler").decimalsShown(1).initially(0.5),
+            field<&TJaargeg::PuntenVerliesExtSpeler>("PuntenVerliesExternSpeler").decimalsShown(1),
+            TM_FIELD(TJaargeg, MaxAantalHogerTeam).within(0, 32767, 70).initially(2),
+            TM_FIELD(TJaargeg, MinAantalEigenTeam).within(0, 32767, 70).initially(2),
+            TM_FIELD(TJaargeg, MinAantalExtRang).within(0, 32767, 70).initially(6),
             TM_FIELD(TJaargeg, ExternSorteren1Op),
             TM_FIELD(TJaargeg, ExternSorteren2Op),
             TM_FIELD(TJaargeg, KontributieSenioren),
@@ -67,7 +69,8 @@ const FieldTable<TJaargeg>& fieldsOf<TJaargeg>()
             TM_FIELD(TJaargeg, SorterenBondsPartijen).initially(1),
             TM_FIELD(TJaargeg, StandaardTeam).initially(1),
         },
-    };
+        Berichtenblok{1, 3, 1, 0},
+    }, 70, 0);
     return t;
 }
 

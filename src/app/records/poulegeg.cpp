@@ -5,11 +5,13 @@
 
 namespace club {
 
-// A first poule holds eight teams of eight boards, the home team black on board 1.
+// A first poule holds eight teams of eight boards, the home team black on board 1. The season
+// settings (1,3,1,0) edit the poules' teams, boards, class and colour; a number there that does not
+// read or that its column cannot hold is refused with message 70, a class too long with 73.
 template <>
 const FieldTable<TPoulegegRij>& fieldsOf<TPoulegegRij>()
 {
-    static const FieldTable<TPoulegegRij> t{
+    static const FieldTable<TPoulegegRij> t = detail::withRefusals<TPoulegegRij>({
         QStringLiteral("Poulegeg"),
         {QStringLiteral("Jaar"), QStringLiteral("Poule")},
         {
@@ -20,7 +22,8 @@ const FieldTable<TPoulegegRij>& fieldsOf<TPoulegegRij>()
             TM_FIELD(TPoulegegRij, LaatstIngedeeldeTeamRonde).startsAtZero().initially(0),
             TM_FIELD(TPoulegegRij, Kleur1eBord).choice().within(0, 1).initially(1),
         },
-    };
+        Berichtenblok{1, 3, 1, 0},
+    }, 70, 73);
     return t;
 }
 

@@ -42,6 +42,23 @@ QStringList zeroWhenNew(const std::vector<Field<R>>& fields)
     return columns;
 }
 
+// The description `t` with the messages of its dialog for what a box cannot take: `number` for a
+// number or an amount that does not read or lies outside what its column holds, `text` for a text
+// too long; a field that has its own keeps it.
+template <class R>
+FieldTable<R> withRefusals(FieldTable<R> t, int number, int text)
+{
+    for (Field<R>& f : t.fields) {
+        if (f.refusal != 0)
+            continue;
+        if (f.kind == FieldKind::Number || f.kind == FieldKind::Decimal || f.kind == FieldKind::Money)
+            f.refusedWith(number);
+        else if (f.kind == FieldKind::Text)
+            f.refusedWith(text);
+    }
+    return t;
+}
+
 // Replaces the value of `column` in `values` (the column must be there).
 void replaceValue(db::Values& values, const QString& column, const QVariant& value);
 

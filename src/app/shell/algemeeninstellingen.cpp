@@ -1,5 +1,7 @@
 // The general settings dialog without its widgets: filling, checking and saving.
 #include "algemeeninstellingen.h"
+#include "members/tabellen/leden.h"
+#include "members/tabellen/spelers.h"
 #include "app/records/competitiecodes.h"
 
 #include "databasebestand.h"
@@ -174,7 +176,8 @@ private:
         case FieldKind::Lines: return Regels(f);
         case FieldKind::Choice:
         case FieldKind::Decimal:
-        case FieldKind::Money: return true; // the dialog edits no other field of these kinds
+        case FieldKind::Money:
+        case FieldKind::Date: return true; // the dialog edits no other field of these kinds
         }
         return true;
     }
@@ -293,14 +296,11 @@ private:
         }
         if (oud.Ledenregistratie)
             return true;
-        const int voorlopig = p.db.scalar(QStringLiteral("SELECT COUNT(*) FROM Leden WHERE LidNummer < 0")).toInt();
+        const int voorlopig = TelVoorlopigeLeden(p.db);
         if (voorlopig > 0) {
             // Club members are numbered 1..10000; the numbers above belong to tournament players
             // and teams.
-            const int hoogste = p.db.scalar(QStringLiteral("SELECT COALESCE(MAX(LidNummer), 0) FROM Leden "
-                                                            "WHERE LidNummer BETWEEN 1 AND :Hoogste"),
-                                            {{QStringLiteral("Hoogste"), HoogsteClubLidnummer}})
-                                    .toInt();
+            const int hoogste = HoogsteGebruikteClubLidnummer(p.db);
             if (voorlopig > HoogsteClubLidnummer - hoogste) {
                 r.VinkUit = true;
                 return Weiger(34, Bij(f));
@@ -311,9 +311,9 @@ private:
             }
             ledenHernummeren = true;
         }
-        const int personen = p.db.scalar(QStringLiteral("SELECT COUNT(*) FROM Spelers WHERE Spelernummer < 0")).toInt();
+        const int personen = TelVoorlopigePersonen(p.db);
         if (personen > 0) {
-            const int hoogste = p.db.scalar(QStringLiteral("SELECT COALESCE(MAX(Spelernummer), 0) FROM Spelers")).toInt();
+            const int hoogste = HoogstePersoonsnummer(p.db);
             if (personen > KortMax - std::max(hoogste, 0)) {
                 r.VinkUit = true;
                 return Weiger(35, Bij(f));
@@ -551,7 +551,7 @@ private:
             break;
         case Seizoen::Laden:
             p.sel.HuidigJaar = doelJaar;
-            InitJaarGegevens(p, d);
+            InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, d);
             break;
         case Seizoen::Verplaatsen:
             // The moved rows hold what the records in memory hold.
@@ -579,17 +579,10 @@ private:
     // member rows and membership periods follow them.
     void HernummerSpelers()
     {
-        int hoogste = std::max(0, p.db.scalar(QStringLiteral("SELECT COALESCE(MAX(Spelernummer), 0) FROM Spelers")).toInt());
-        std::vector<int> voorlopig;
-        db::Query q = p.db.query(QStringLiteral("SELECT Spelernummer FROM Spelers WHERE Spelernummer < 0 ORDER BY Spelernummer"));
-        while (q.next())
-            voorlopig.push_back(q.row().getInt(QStringLiteral("Spelernummer")));
-        for (int oudNr : voorlopig) {
+        int hoogste = std::max(0, HoogstePersoonsnummer(p.db));
+        for (int oudNr : VoorlopigePersonen(p.db)) {
             const db::Values w{{QStringLiteral("nieuw"), ++hoogste}, {QStringLiteral("oud"), oudNr}};
-            for (const char* tabel : {"Spelers", "Leden", "Lidmschp"})
-                p.db.exec(QStringLiteral("UPDATE %1 SET Spelernummer = :nieuw WHERE Spelernummer = :oud")
-                              .arg(QString::fromLatin1(tabel)),
-                          w);
+            HernummerPersoonRijen(p.db, oudNr, hoogste);
             p.db.exec(QStringLiteral("UPDATE ClubTeam SET TeamLeider = :nieuw WHERE TeamLeider = :oud"), w);
         }
     }
@@ -599,14 +592,8 @@ private:
     void HernummerLeden()
     {
         p.ui.status(Status(p, 3));
-        std::vector<int> voorlopig;
-        db::Query q = p.db.query(QStringLiteral("SELECT LidNummer FROM Leden WHERE LidNummer < 0 ORDER BY LidNummer"));
-        while (q.next())
-            voorlopig.push_back(q.row().getInt(QStringLiteral("LidNummer")));
-        int vanaf = 1 + p.db.scalar(QStringLiteral("SELECT COALESCE(MAX(LidNummer), 0) FROM Leden "
-                                                   "WHERE LidNummer BETWEEN 1 AND :Hoogste"),
-                                    {{QStringLiteral("Hoogste"), HoogsteClubLidnummer}})
-                            .toInt();
+        const std::vector<int> voorlopig = VoorlopigeLeden(p.db);
+        int vanaf = 1 + HoogsteGebruikteClubLidnummer(p.db);
         for (int oudNr : voorlopig) {
             const std::optional<int> nieuw = EersteVrijLidnummer(p.db, vanaf, HoogsteClubLidnummer);
             if (!nieuw || !HernummerLid(p.db, oudNr, *nieuw))
@@ -865,6 +852,22 @@ int LettertypeVraag(const AlgemeenInvoer& invoer, HTMLLettertype soort, const QS
     if (soort == HTMLLettertype::Kop)
         return gelijk(fieldOf<&TAlgemeen::HTMLHeaderBackgrnd>()) ? 26 : 0;
     return gelijk(fieldOf<&TAlgemeen::HTMLBackgrnd>()) || gelijk(fieldOf<&TAlgemeen::HTMLEvenBackgrnd>()) ? 27 : 0;
+}
+
+QString AlgemeenWeigering(const Programma& p, const Field<TAlgemeen>& f)
+{
+    switch (f.kind) {
+    case FieldKind::Number: {
+        if (f.message > 0)
+            return Bericht(p, f.message);
+        const Getalbereik bereik = Bereik(f);
+        QString tekst = Bericht(p, 31);
+        return tekst.contains(QLatin1String("%2")) ? tekst.arg(bereik.min).arg(bereik.max) : tekst;
+    }
+    case FieldKind::Colour: return Bericht(p, 28);
+    default: break;
+    }
+    return Vul(Bericht(p, 32), QString::number(f.length));
 }
 
 } // namespace club

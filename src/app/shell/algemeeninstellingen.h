@@ -137,6 +137,11 @@ struct AlgemeenOpslag {
 // (message 38) and changes nothing.
 AlgemeenOpslag SlaAlgemeenOp(Programma& p, Diensten& d, const AlgemeenInvoer& invoer);
 
+// The message by which the save refuses what was typed in the box of `f`, for a box that refuses a
+// character as it is typed: the field's own message or 31 (its range) for a number, 28 for a
+// colour, 32 (its length) for a text.
+QString AlgemeenWeigering(const Programma& p, const Field<TAlgemeen>& f);
+
 // The language combo: a language above 0 other than the current one becomes
 // current at once. When the stored version of that language's texts differs from the program's,
 // the texts are imported first (Diensten::ImporteerTekstenDialoog) and the version is recorded in

@@ -1,5 +1,6 @@
 // The start-up: format settings, folders, the database file and the database check.
 #include "opstart.h"
+#include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 
 #include "afsluiten.h"
@@ -224,12 +225,7 @@ std::optional<int> EersteVrijeToernooiNummer(db::Database& db)
 
 int NummerToernooispelersOm(Programma& p)
 {
-    std::vector<int> oud;
-    db::Query q = p.db.query(QStringLiteral("SELECT LidNummer FROM Leden WHERE TypeLid = 1 AND Jaar = :j "
-                                            "AND LidNummer < :eerste ORDER BY LidNummer"));
-    q.bind(QStringLiteral("j"), p.sel.HuidigJaar).bind(QStringLiteral("eerste"), EersteToernooiNummer);
-    while (q.next())
-        oud.push_back(q.row().getInt(QStringLiteral("LidNummer")));
+    const std::vector<int> oud = ToernooiLedenOnder(p.db, p.sel.HuidigJaar, EersteToernooiNummer);
     int omgenummerd = 0;
     for (int nr : oud) {
         const std::optional<int> nieuw = EersteVrijeToernooiNummer(p.db);

@@ -6,21 +6,28 @@
 
 namespace club {
 
+SeizoenOmgeving SeizoenOmgevingVan(Programma& p)
+{
+    return SeizoenOmgeving{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens,
+                           p.Poulegegevens, p.ClubTeamGegevens};
+}
+
 bool InitJaar(Programma& p, Diensten& d)
 {
-    if (!InitJaarGegevens(p, d)) {
+    const SeizoenOmgeving o = SeizoenOmgevingVan(p);
+    if (!InitJaarGegevens(o, p.sel, d)) {
         --p.sel.HuidigJaar;
-        if (InitJaarGegevens(p, d)) {
+        if (InitJaarGegevens(o, p.sel, d)) {
             p.ui.message(MessageKind::Warning, p.Bericht(0, 0, 0, 0, 21));
             d.NieuwSeizoenDialoog();
         }
         ++p.sel.HuidigJaar;
-        if (InitJaarGegevens(p, d))
+        if (InitJaarGegevens(o, p.sel, d))
             return true;
         QString reden;
         try {
-            MaakEersteSeizoen(p);
-            if (InitJaarGegevens(p, d))
+            MaakEersteSeizoen(o.kern, p.sel.HuidigJaar);
+            if (InitJaarGegevens(o, p.sel, d))
                 return true;
         } catch (const db::DbError& e) {
             reden = e.message();

@@ -3,6 +3,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "seasons/seizoenomgeving.h"
 
 namespace club {
 
@@ -13,5 +14,8 @@ namespace club {
 // sel.HuidigJaar is the same year afterwards. False, after message (0,0,0,0) 22 with the year
 // (shown and reported to the maker's server), when the season can be neither found nor made.
 bool InitJaar(Programma& p, Diensten& d);
+
+// The season operations' context on the program's records, with a copy of its current selection.
+SeizoenOmgeving SeizoenOmgevingVan(Programma& p);
 
 } // namespace club

@@ -70,4 +70,16 @@ std::optional<Uitkomst> Open(Diensten& d, const DialoogPoort<Argument, Uitkomst>
     return static_cast<Uitkomst>(*code);
 }
 
+// The same for a dialog that works on its own copy of the selection (another competition or round
+// than the program's): the opened dialog takes that selection.
+template <class Argument, class Uitkomst>
+std::optional<Uitkomst> Open(Diensten& d, const DialoogPoort<Argument, Uitkomst>& poort, QWidget* eigenaar,
+                             const Argument& argument, const Selectie& selectie)
+{
+    const std::optional<int> code = d.ToonDialoog(poort.Klasse(), eigenaar, TagVan(argument), nullptr, &selectie);
+    if (!code)
+        return std::nullopt;
+    return static_cast<Uitkomst>(*code);
+}
+
 } // namespace club

@@ -15,6 +15,8 @@ class QWidget;
 
 namespace club {
 
+struct Selectie;
+
 // The rows a dialog steps through (previous, next, "Yes to all"): the numbers of the calling list's
 // rows in list order and the row it opens on. The dialog leaves `rij` on the row it closed on, so
 // the list selects that row again.
@@ -130,14 +132,17 @@ public:
     }
     // Shows that dialog modally over `eigenaar` (none: over the dialog in front, which the opened
     // dialog may read) with `Tag` (and the rows it steps through, when it steps) and returns its
-    // result code; nothing when the dialog is not in this build.
+    // result code; nothing when the dialog is not in this build. `selectie`: the selection of the
+    // dialog that opens it (its own copy, when it moved to another competition or round); none: the
+    // program's current selection.
     virtual std::optional<int> ToonDialoog(const QString& klasse, QWidget* eigenaar, int Tag,
-                                           StapLijst* lijst = nullptr)
+                                           StapLijst* lijst = nullptr, const Selectie* selectie = nullptr)
     {
         (void)klasse;
         (void)eigenaar;
         (void)Tag;
         (void)lijst;
+        (void)selectie;
         return std::nullopt;
     }
 };

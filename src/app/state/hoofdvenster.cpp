@@ -21,11 +21,6 @@ const TGroepgegRij* HuidigeCompetitie(const Programma& p)
     return &p.Competitiegegevens.Gegevens[groep];
 }
 
-int AantalCompetities(const Programma& p)
-{
-    return qBound(0, p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
-}
-
 } // namespace
 
 QString ProgrammaVersieTekst()
@@ -65,23 +60,27 @@ TimerMenus BepaalTimerMenus(const Programma& p)
 
 MenuToestand BepaalMenuToestand(const Programma& p)
 {
-    const int n = AantalCompetities(p);
+    return BepaalMenuToestand(p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens);
+}
+
+MenuToestand BepaalMenuToestand(const TAlgemeen& a, const TJaargeg& jaar, const TCompetitiegeg& competities)
+{
+    const int n = qBound(0, jaar.AantalGroepen, TCompetitiegeg::MaxGroepen);
     bool keizer = false;
     bool nietVerantwoordelijk = false;
     for (int g = 1; g <= n; ++g) {
-        const TGroepgegRij& c = p.Competitiegegevens.Gegevens[g];
+        const TGroepgegRij& c = competities.Gegevens[g];
         keizer = keizer || c.PuntenSysteem == PuntenSysteem::Keizer;
         nietVerantwoordelijk = nietVerantwoordelijk || !c.VerantwoordelijkVoorGroep;
     }
-    const TAlgemeen& a = p.AlgemeneGegevens;
     MenuToestand t;
     t.SysteemKeizer = keizer;
-    t.Promoveerspelers = p.Jaargegevens.AantalGroepen > 1;
+    t.Promoveerspelers = jaar.AantalGroepen > 1;
     t.ImportLeden = !a.Ledenregistratie;
-    t.ImportIntern = !a.Internecompetitie || (p.Jaargegevens.AantalGroepen > 1 && nietVerantwoordelijk);
+    t.ImportIntern = !a.Internecompetitie || (jaar.AantalGroepen > 1 && nietVerantwoordelijk);
     t.ImportExtern = !a.Externecompetitie;
     t.ImportFinancieel = !a.Financieleregistratie;
-    t.Veranderenvangroep = p.Jaargegevens.AantalGroepen > 1;
+    t.Veranderenvangroep = jaar.AantalGroepen > 1;
     return t;
 }
 

@@ -40,6 +40,8 @@ TimerMenus BepaalTimerMenus(const Programma& p);
 // The menu states of the database check and the season load (import items, promotion, the
 // pairing-program export, the change of the standard competition).
 MenuToestand BepaalMenuToestand(const Programma& p);
+// The same from the records it reads.
+MenuToestand BepaalMenuToestand(const TAlgemeen& a, const TJaargeg& jaar, const TCompetitiegeg& competities);
 
 // The texts of the status bar's panels 1 and 5; panel 0 is written by long actions through
 // UserInterface::status, panels 2 to 4 (keyboard locks) are the window's own.

@@ -1,15 +1,23 @@
-// What a settings dialog edits of a record, field by field, as the core sees it: the text of each
-// box with whether the user changed it, each check box and each choice, filled by walking the
-// record's description (fields.h). Also the rules the saves apply to a box (whole numbers, colour
-// codes) and the range a number field accepts, from which the dialogs build their validators.
+// What an editor edits of a record, field by field, as the core sees it: the text of each box with
+// whether the user changed it, each check box and each choice, filled by walking the record's
+// description (fields.h). Also the rules of the boxes: the one rule by which an editor's save takes
+// a box over into its field (NeemOver: a number that does not read, lies outside its range or has
+// too many decimals, a text too long for its column, a date that is none, each refused with the
+// field's own message), the range a number field accepts and the decimals of a box, from which the
+// dialogs build their validators.
 #pragma once
 
 #include "app/records/fields.h"
 #include "platform/format.h"
 
+#include "platform/userinterface.h"
+
+#include <QDate>
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <map>
+#include <vector>
 
 namespace club {
 
@@ -88,10 +96,17 @@ Decimaaloordeel BeoordeelDecimaal(QStringView tekst, Decimaalveld veld, const Fo
 // needs (at most `veld.decimalen`).
 QString ToonDecimaal(double waarde, Decimaalveld veld, const FormatSettings& fs);
 
-// What a dialog edits of record R: a box for every field of a text-like kind (numbers as decimal
-// text, lines separated by "\n"), a check box for every yes/no field and a choice for every choice
-// field. Fields with a fraction or an amount have no box here: the dialogs that edit them (the season
-// settings, the participant editor) hold them in boxes of their own, read by BeoordeelDecimaal.
+// The box of a number with a fraction or an amount of field `f`: the decimals its description gives.
+template <class R>
+Decimaalveld DecimaalveldVan(const Field<R>& f)
+{
+    return Decimaalveld{f.decimals, f.fixedDecimals};
+}
+
+// What a dialog edits of record R: a box for every field of a text-like kind (whole numbers as
+// decimal text, numbers with a fraction and amounts as the program's language writes them, dates in
+// the program's date format, lines separated by "\n"), a check box for every yes/no field and a
+// choice for every choice field.
 template <class R>
 struct VeldInvoer {
     std::map<const Field<R>*, InvoerTekst> Teksten;
@@ -111,15 +126,18 @@ struct VeldInvoer {
     template <auto M>
     int& Keuze() { return Keuze(fieldOf<M>()); }
 
-    // Every field of `r`, nothing modified.
-    void Vul(const R& r)
+    // Every field of `r`, nothing modified; numbers with a fraction, amounts and dates as `fs` writes
+    // them.
+    void Vul(const R& r, const FormatSettings& fs = FormatSettings{})
     {
         for (const Field<R>& f : fieldsOf<R>().fields) {
             const QVariant v = f.value(r, f);
             switch (f.kind) {
             case FieldKind::YesNo: Vinkjes[&f] = v.toBool(); break;
             case FieldKind::Choice: Keuzes[&f] = v.toInt(); break;
-            case FieldKind::Number: Teksten[&f] = InvoerTekst{QString::number(v.toLongLong()), false}; break;
+            case FieldKind::Number:
+                Teksten[&f] = InvoerTekst{v.isNull() ? QString() : QString::number(v.toLongLong()), false};
+                break;
             case FieldKind::Lines:
                 Teksten[&f] = InvoerTekst{detail::splitLines(v.toString()).join(QLatin1Char('\n')), false};
                 break;
@@ -127,9 +145,34 @@ struct VeldInvoer {
             case FieldKind::Colour:
             case FieldKind::File: Teksten[&f] = InvoerTekst{v.toString(), false}; break;
             case FieldKind::Decimal:
-            case FieldKind::Money: break;
+                Teksten[&f] = InvoerTekst{ToonDecimaal(v.toDouble(), DecimaalveldVan(f), fs), false};
+                break;
+            case FieldKind::Money:
+                Teksten[&f] = InvoerTekst{ToonDecimaal(v.value<db::Currency>().toDouble(), DecimaalveldVan(f), fs), false};
+                break;
+            case FieldKind::Date: Teksten[&f] = InvoerTekst{FormatDate(v.toDate(), fs), false}; break;
             }
         }
+    }
+    // The fields of `r` that `velden` names (those an editor shows), nothing modified.
+    void Vul(const R& r, const std::vector<const Field<R>*>& velden, const FormatSettings& fs = FormatSettings{})
+    {
+        VeldInvoer alles;
+        alles.Vul(r, fs);
+        for (const Field<R>* f : velden) {
+            if (const auto t = alles.Teksten.find(f); t != alles.Teksten.end())
+                Teksten[f] = t->second;
+            if (const auto v = alles.Vinkjes.find(f); v != alles.Vinkjes.end())
+                Vinkjes[f] = v->second;
+            if (const auto k = alles.Keuzes.find(f); k != alles.Keuzes.end())
+                Keuzes[f] = k->second;
+        }
+    }
+    // Whether the box of `f` was modified.
+    bool Gewijzigd(const Field<R>& f) const
+    {
+        const auto t = Teksten.find(&f);
+        return t != Teksten.end() && t->second.gewijzigd;
     }
 
     // Whether anything holds other than at `bijOpenen`: a box changed to another text, a check box
@@ -144,5 +187,144 @@ struct VeldInvoer {
         return Vinkjes != bijOpenen.Vinkjes || Keuzes != bijOpenen.Keuzes;
     }
 };
+
+// ---- The one rule of an editor's save ----
+
+// What an editor's save needs beside its input: the program's formats and today (dates are typed as
+// the program writes them), the text of a message of a description's block, and the user to tell.
+struct Invoerregels {
+    FormatSettings formaat;
+    QDate vandaag;
+    std::function<QString(const Berichtenblok&, int nr)> bericht;
+    UserInterface* ui = nullptr; // nullptr: a refusal is found but not told
+};
+
+// How the text of a box fares under its field's rule.
+enum class Vakoordeel { Genomen, Onleesbaar, Buiten };
+
+// The message that refuses `tekst` in the box of field `f` (`oordeel`: why): the field's message of
+// its table's block for a number outside its range, its refusal for what does not read or is too
+// long (each standing in for the other where the description gives one only); "%1" in it is the
+// field's name where the description names one, the text typed otherwise.
+template <class R>
+QString VeldBericht(const Field<R>& f, const QString& tekst, Vakoordeel oordeel,
+                    const std::function<QString(const Berichtenblok&, int)>& bericht)
+{
+    const Berichtenblok& blok = fieldsOf<R>().messages;
+    const int nr = oordeel == Vakoordeel::Buiten ? (f.message ? f.message : f.refusal) : (f.refusal ? f.refusal : f.message);
+    QString b = bericht && nr ? bericht(blok, nr) : QString();
+    if (b.contains(QLatin1String("%1")))
+        b = b.arg(f.name != 0 && bericht ? bericht(blok, f.name) : tekst.trimmed());
+    return b;
+}
+
+// Reads the text of the box of `f` by the field's rule into `r`; when the field cannot take it, says
+// why and leaves `r`. Whole numbers: a text LeesGeheelGetal reads, within the field's range (an
+// empty box is none where the field may be none, 0 otherwise); numbers with a fraction and amounts: a
+// number as the program's language writes it with at most the box's decimals (BeoordeelDecimaal;
+// empty is 0), within the range where the description gives one; dates: a date in the program's
+// format (empty is none); texts: at most the column's length (upper case where the description says
+// so, without the blanks around it where it trims); colours: six hexadecimal digits.
+template <class R>
+Vakoordeel LeesVak(const Field<R>& f, const QString& tekst, R& r, const FormatSettings& fs, QDate vandaag)
+{
+    const QString t = tekst.trimmed();
+    switch (f.kind) {
+    case FieldKind::Number: {
+        if (t.isEmpty() && f.none) {
+            f.assign(r, QVariant(), f);
+            return Vakoordeel::Genomen;
+        }
+        const GeheelGetal g = t.isEmpty() ? GeheelGetal{0, true} : LeesGeheelGetal(t);
+        if (!g.geldig)
+            return Vakoordeel::Onleesbaar;
+        if (!Bereik(f).bevat(g.waarde))
+            return Vakoordeel::Buiten;
+        f.assign(r, g.waarde, f);
+        return Vakoordeel::Genomen;
+    }
+    case FieldKind::Decimal:
+    case FieldKind::Money: {
+        double v = 0;
+        if (!t.isEmpty()) {
+            switch (BeoordeelDecimaal(t, DecimaalveldVan(f), fs, v)) {
+            case Decimaaloordeel::Genomen: break;
+            case Decimaaloordeel::Buiten: return Vakoordeel::Buiten;
+            case Decimaaloordeel::GeenGetal:
+            case Decimaaloordeel::TeVeelDecimalen: return Vakoordeel::Onleesbaar;
+            }
+        }
+        if (f.ranged && (v < double(f.min) || v > double(f.max)))
+            return Vakoordeel::Buiten;
+        f.assign(r, v, f);
+        return Vakoordeel::Genomen;
+    }
+    case FieldKind::Date: {
+        QDate d;
+        if (!t.isEmpty() && !TryStrToDate(t, fs, d, vandaag))
+            return Vakoordeel::Onleesbaar;
+        f.assign(r, d, f);
+        return Vakoordeel::Genomen;
+    }
+    case FieldKind::Colour:
+        if (!IsKleurCode(t))
+            return Vakoordeel::Onleesbaar;
+        f.assign(r, t.toUpper(), f);
+        return Vakoordeel::Genomen;
+    case FieldKind::Text:
+    case FieldKind::File:
+    case FieldKind::Lines: {
+        QString w = f.trim || f.kind == FieldKind::File ? t : tekst;
+        if (f.upper)
+            w = w.toUpper();
+        if (f.length > 0 && w.size() > f.length)
+            return Vakoordeel::Onleesbaar;
+        f.assign(r, w, f);
+        return Vakoordeel::Genomen;
+    }
+    case FieldKind::YesNo:
+    case FieldKind::Choice: break;
+    }
+    return Vakoordeel::Genomen;
+}
+
+// Tells the user what the box of `f` refused as it was typed (`getypt`: what it would have held): the
+// message its save would refuse that text with.
+template <class R>
+void MeldWeigering(const Field<R>& f, const QString& getypt, const Invoerregels& regels)
+{
+    R kladblok{};
+    Vakoordeel o = LeesVak(f, getypt, kladblok, regels.formaat, regels.vandaag);
+    if (o == Vakoordeel::Genomen)
+        o = Vakoordeel::Onleesbaar; // a character no text of the box can hold
+    if (regels.ui)
+        regels.ui->message(MessageKind::Warning, VeldBericht(f, getypt, o, regels.bericht));
+}
+
+// Takes the input of an editor over into `r`, in the order of the description: every modified box
+// (every box with `alles`, as a new row takes the boxes it starts with), every check box and every
+// choice. The first box its field refuses is told (its message, as a warning) and ends the take-over:
+// that field is returned, and `r` holds what was taken before it. nullptr: everything was taken.
+template <class R>
+const Field<R>* NeemOver(const VeldInvoer<R>& in, R& r, const Invoerregels& regels, bool alles = false)
+{
+    for (const Field<R>& f : fieldsOf<R>().fields) {
+        if (const auto t = in.Teksten.find(&f); t != in.Teksten.end()) {
+            if (!t->second.gewijzigd && !alles)
+                continue;
+            const Vakoordeel o = LeesVak(f, t->second.tekst, r, regels.formaat, regels.vandaag);
+            if (o != Vakoordeel::Genomen) {
+                if (regels.ui)
+                    regels.ui->message(MessageKind::Warning, VeldBericht(f, t->second.tekst, o, regels.bericht));
+                return &f;
+            }
+        } else if (const auto v = in.Vinkjes.find(&f); v != in.Vinkjes.end()) {
+            f.assign(r, v->second, f);
+        } else if (const auto k = in.Keuzes.find(&f); k != in.Keuzes.end()) {
+            f.assign(r, k->second, f);
+        }
+    }
+    return nullptr;
+}
 
 } // namespace club

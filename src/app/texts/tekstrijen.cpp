@@ -7,7 +7,7 @@ std::vector<ObjectTekstRegel> LeesObjectTekstRegels(db::Database& db, int Taal, 
 {
     db::Query q = db.query(QStringLiteral(
         "SELECT SoortTekstItem, VolgNr, Tekst, HintTekst FROM Teksten "
-        "WHERE Taal = :Taal AND HoofdMenu = :Hoofdmenu AND Menu = :Menu AND SubMenu = :Submenu AND Prog = :Prog "
+        "WHERE Taal = :Taal AND Hoofdmenu = :Hoofdmenu AND Menu = :Menu AND Submenu = :Submenu AND Prog = :Prog "
         "ORDER BY SoortTekstItem, VolgNr"));
     q.bind(QStringLiteral("Taal"), Taal)
         .bind(QStringLiteral("Hoofdmenu"), Hmnu)
@@ -25,14 +25,14 @@ std::vector<ObjectTekstRegel> LeesObjectTekstRegels(db::Database& db, int Taal, 
 std::vector<MenuTekstRegel> LeesMenuTekstRegels(db::Database& db, int Taal)
 {
     db::Query q = db.query(QStringLiteral(
-        "SELECT HoofdMenu, Menu, SubMenu, Tekst FROM Teksten "
-        "WHERE Taal = :DefTaal AND HoofdMenu > 0 AND Prog = 0 AND SoortTekstItem = 0 "
-        "ORDER BY HoofdMenu, Menu, SubMenu"));
+        "SELECT Hoofdmenu, Menu, Submenu, Tekst FROM Teksten "
+        "WHERE Taal = :DefTaal AND Hoofdmenu > 0 AND Prog = 0 AND SoortTekstItem = 0 "
+        "ORDER BY Hoofdmenu, Menu, Submenu"));
     q.bind(QStringLiteral("DefTaal"), Taal);
     std::vector<MenuTekstRegel> regels;
     while (q.next()) {
         const db::Row r = q.row();
-        regels.push_back({r.getInt(u"HoofdMenu"), r.getInt(u"Menu"), r.getInt(u"SubMenu"), r.getString(u"Tekst")});
+        regels.push_back({r.getInt(u"Hoofdmenu"), r.getInt(u"Menu"), r.getInt(u"Submenu"), r.getString(u"Tekst")});
     }
     return regels;
 }

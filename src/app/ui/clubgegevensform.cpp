@@ -27,22 +27,31 @@ namespace {
 struct Regel {
     const Field<TClubgeg>& veld;
     int nummer;
+    const char* naam;
     const char* label;
     int breedte;
 };
 const std::vector<Regel>& Regels()
 {
     static const std::vector<Regel> regels{
-        {fieldOf<&TClubgeg::Clubnaam>(), 1, "Naam club/vereniging: ", 230},
-        {fieldOf<&TClubgeg::ClubnaamKort>(), 7, "Verkorte clubnaam:", 120},
-        {fieldOf<&TClubgeg::Bondsnummer>(), 8, "Bondsnummer:", 60},
-        {fieldOf<&TClubgeg::Lokaal>(), 2, "Speellokaal: ", 230},
-        {fieldOf<&TClubgeg::Adres>(), 3, "Adres:", 230},
-        {fieldOf<&TClubgeg::Postcode>(), 4, "Postcode: ", 60},
-        {fieldOf<&TClubgeg::Plaats>(), 5, "Plaats:", 230},
-        {fieldOf<&TClubgeg::Telefoon>(), 6, "Telefoon:", 120},
+        {fieldOf<&TClubgeg::Clubnaam>(), 1, "Edit1", "Naam club/vereniging: ", 230},
+        {fieldOf<&TClubgeg::ClubnaamKort>(), 7, "Edit7", "Verkorte clubnaam:", 120},
+        {fieldOf<&TClubgeg::Bondsnummer>(), 8, "Edit8", "Bondsnummer:", 60},
+        {fieldOf<&TClubgeg::Lokaal>(), 2, "Edit2", "Speellokaal: ", 230},
+        {fieldOf<&TClubgeg::Adres>(), 3, "Edit3", "Adres:", 230},
+        {fieldOf<&TClubgeg::Postcode>(), 4, "Edit4", "Postcode: ", 60},
+        {fieldOf<&TClubgeg::Plaats>(), 5, "Edit5", "Plaats:", 230},
+        {fieldOf<&TClubgeg::Telefoon>(), 6, "Edit6", "Telefoon:", 120},
     };
     return regels;
+}
+
+std::vector<Besturingsregel<TClubgeg>> Besturingen()
+{
+    std::vector<Besturingsregel<TClubgeg>> tabel;
+    for (const Regel& r : Regels())
+        tabel.push_back({r.veld, r.naam});
+    return tabel;
 }
 
 } // namespace
@@ -78,17 +87,27 @@ TClubgegevensForm::TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent)
         auto* l = new QLabel(QString::fromUtf8(r.label), this);
         l->setObjectName(QStringLiteral("Label%1").arg(r.nummer));
         auto* e = new QLineEdit(this);
-        e->setObjectName(QStringLiteral("Edit%1").arg(r.nummer));
-        BeperkInvoer(e, r.veld);
+        e->setObjectName(QString::fromLatin1(r.naam));
         l->setBuddy(e);
         Label[size_t(r.nummer)] = l;
         Edit[size_t(r.nummer)] = e;
         setTabOrder(vorige, e);
         vorige = e;
     }
+    // Each box refuses as typed what its field cannot store and says so at once.
+    velden_ = std::make_unique<Veldbesturing<TClubgeg>>(*this, Besturingen());
+    velden_->Beperk(p_.Formaatinstellingen, [this](const Field<TClubgeg>& f, const QString& getypt) {
+        MeldWeigering(f, getypt, Invoerregels{p_.Formaatinstellingen, p_.Vandaag,
+                                              [this](const Berichtenblok& b, int nr) {
+                                                  return p_.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr);
+                                              },
+                                              &p_.ui});
+    });
     FormCreate();
     Schik();
 }
+
+TClubgegevensForm::~TClubgegevensForm() = default;
 
 void TClubgegevensForm::Schik()
 {
@@ -115,15 +134,13 @@ void TClubgegevensForm::FormCreate()
 {
     LeesObjectTekst(p_, 1, 2, 1, 0, this);
     invoer_ = VulClubgegevensInvoer(p_);
-    for (const Regel& r : Regels())
-        ToonVeld(Edit[size_t(r.nummer)], r.veld, invoer_);
+    velden_->Toon(invoer_);
 }
 
 ClubgegevensInvoer TClubgegevensForm::LeesInvoer() const
 {
     ClubgegevensInvoer in = invoer_;
-    for (const Regel& r : Regels())
-        LeesVeld(Edit[size_t(r.nummer)], r.veld, in);
+    velden_->Lees(in);
     return in;
 }
 

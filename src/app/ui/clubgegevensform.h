@@ -2,9 +2,11 @@
 #pragma once
 
 #include "app/shell/clubgegevens.h"
+#include "app/ui/kit/veldbesturing.h"
 
 #include <QDialog>
 #include <array>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -19,6 +21,7 @@ class TClubgegevensForm : public QDialog {
     Q_OBJECT
 public:
     TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    ~TClubgegevensForm() override;
 
     // Edit1..Edit8 and Label1..Label8 by number (index 0 unused).
     std::array<QLineEdit*, 9> Edit{};
@@ -37,6 +40,8 @@ public:
 
     // The edits as they stand: each text with whether the user modified it.
     ClubgegevensInvoer LeesInvoer() const;
+    // Which edit edits which field of the club data.
+    const Veldbesturing<TClubgeg>& Velden() const { return *velden_; }
 
 private:
     void FormCreate();
@@ -47,6 +52,7 @@ private:
     Programma& p_;
     Diensten& d_;
     ClubgegevensInvoer invoer_; // as the dialog opened
+    std::unique_ptr<Veldbesturing<TClubgeg>> velden_;
 };
 
 } // namespace club

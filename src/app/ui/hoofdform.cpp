@@ -23,6 +23,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/helpvenster.h"
 #include "app/ui/kit/importdialogen.h"
+#include "competition/standings/ui/standui.h"
 #include "competition/standings/ui/waardedialogen.h"
 #include "app/ui/kit/menuteksten.h"
 #include "competition/standings/poorten.h"
@@ -556,8 +557,9 @@ void THoofdform::SorterenIntern()
 
 bool THoofdform::TestHoogsteWaarde(int Groep)
 {
-    return TestHoogsteWaardeKern(*programma_, Groep, [this](int aantalSpelers) {
-        TTestHoogsteWaardeForm dlg(*programma_, *this, aantalSpelers, this);
+    StandOmgeving o = StandOmgevingVan(*programma_);
+    return TestHoogsteWaardeKern(o, Groep, [this, Groep](int aantalSpelers) {
+        TTestHoogsteWaardeForm dlg(*programma_, *this, aantalSpelers, this, Groep);
         // Asked in the middle of a long job (a new season), the dialog still gets the normal pointer.
         const bool bezig = QApplication::overrideCursor() != nullptr;
         if (bezig)
@@ -604,7 +606,8 @@ bool THoofdform::HeeftDialoog(const QString& klasse) const
     return dialogen_.Heeft(klasse);
 }
 
-std::optional<int> THoofdform::ToonDialoog(const QString& klasse, QWidget* eigenaar, int Tag, StapLijst* lijst)
+std::optional<int> THoofdform::ToonDialoog(const QString& klasse, QWidget* eigenaar, int Tag, StapLijst* lijst,
+                                           const Selectie* selectie)
 {
     const DialoogFabriek maak = dialogen_.Fabriek(klasse);
     if (!maak)
@@ -616,7 +619,7 @@ std::optional<int> THoofdform::ToonDialoog(const QString& klasse, QWidget* eigen
     VoerUit([&] {
         // A dialog that failed to open, or that a failure ended, ended without a result.
         uitkomst = QDialog::Rejected;
-        std::unique_ptr<QDialog> dlg = maak(DialoogContext{*programma_, *this, eigenaar, Tag, lijst});
+        std::unique_ptr<QDialog> dlg = maak(DialoogContext{*programma_, *this, eigenaar, Tag, lijst, selectie});
         if (!dlg) {
             uitkomst.reset();
             return;

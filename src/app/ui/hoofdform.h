@@ -71,7 +71,8 @@ public:
     Answer KopieerJaarVraag() override;
     DatabaseAntwoord DatabaseOnbereikbaar(const DatabaseVraag& vraag) override;
     bool HeeftDialoog(const QString& klasse) const override;
-    std::optional<int> ToonDialoog(const QString& klasse, QWidget* eigenaar, int Tag, StapLijst* lijst = nullptr) override;
+    std::optional<int> ToonDialoog(const QString& klasse, QWidget* eigenaar, int Tag, StapLijst* lijst = nullptr,
+                                   const Selectie* selectie = nullptr) override;
 
     // One timer tick: keyboard locks, the menu items that follow the settings, the panels.
     void Timer1Timer();

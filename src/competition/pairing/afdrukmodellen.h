@@ -9,7 +9,7 @@
 #include "app/listkit/printengine.h"
 #include "app/records/algemeen.h"
 #include "app/records/competitiegeg.h"
-#include "indeling.h"
+#include "engine/indeling.h"
 #include "lijstgegevens.h"
 
 #include <QDate>

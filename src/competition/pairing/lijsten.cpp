@@ -4,7 +4,7 @@
 
 #include "app/listkit/htmlpage.h"
 #include "platform/controlchars.h"
-#include "regels.h"
+#include "engine/regels.h"
 
 #include <optional>
 
@@ -371,7 +371,7 @@ QStringList HandIndelingLijst(const Instellingen& inst, const std::vector<Lid>& 
                               const HandLijstGegevens& h)
 {
     QStringList uit;
-    const TGroepgegRij& gg = inst.groep;
+    const CompetitieRegels& gg = inst.groep;
     // Header: the club, the competition (or cycle) line, the cycle line.
     uit << h.Clubnaam << QString();
     bool nummer = false;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/records/algemeen.h"
-#include "indeling.h"
+#include "engine/indeling.h"
 #include "lijstgegevens.h"
 
 #include <QDate>

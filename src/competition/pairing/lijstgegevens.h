@@ -2,7 +2,7 @@
 // shared words, and one round of a stored schedule.
 #pragma once
 
-#include "indeling.h"
+#include "engine/indeling.h"
 
 #include <QDate>
 #include <QString>

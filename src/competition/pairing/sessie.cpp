@@ -1,11 +1,13 @@
 // The pairing of one round over the database: reading once what the engine needs, the changes of the
 // pairing in memory, and the checked store in one transaction.
 #include "sessie.h"
+#include "members/tabellen/leden.h"
+#include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
 #include "platform/utils.h"
-#include "regels.h"
+#include "engine/regels.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -70,6 +72,37 @@ int BepaalMethode(const TGroepgegRij& groep, int indelingsRonde)
     return m;
 }
 
+bool BepaalPerSubgroep(const TGroepgegRij& groep, int methode)
+{
+    const bool splitsbaar = methode < int(IndelingsMethode::RatinglijstHelftPlus1) || methode == IndelingsMethode::Toernooiprestatie;
+    return splitsbaar && StandPerSubgroep(groep);
+}
+
+CompetitieRegels RegelsVan(const TGroepgegRij& g)
+{
+    CompetitieRegels r;
+    r.PuntenSysteem = g.PuntenSysteem;
+    r.LaatstIngevoerdeRonde = g.LaatstIngevoerdeRonde;
+    r.LaatstIngedeeldeRonde = g.LaatstIngedeeldeRonde;
+    r.MaxAantalRonden = g.MaxAantalRonden;
+    r.AantalCycli = g.AantalCycli;
+    r.CompetitiePerCyclus = g.CompetitiePerCyclus;
+    r.Wisselkleur = g.Wisselkleur;
+    r.SchemaNr = g.SchemaNr;
+    r.KleurHoogsteSpeler = g.KleurHoogsteSpeler;
+    r.KleurExternMeetellen = g.KleurExternMeetellen;
+    r.MaxAantalZelfdeKleur = g.MaxAantalZelfdeKleur;
+    r.MaxKleurSaldo = g.MaxKleurSaldo;
+    r.RondenTotVolgendeIndeling = g.RondenTotVolgendeIndeling;
+    r.AantPartijenTotVolgendeIndeling = g.AantPartijenTotVolgendeIndeling;
+    r.MaxRangVerschil = g.MaxRangVerschil;
+    r.OnevenVorigSeizoenMeetellen = g.OnevenVorigSeizoenMeetellen;
+    r.Sorteren2Op = g.Sorteren2Op;
+    r.Sorteren3Op = g.Sorteren3Op;
+    r.Sorteren4Op = g.Sorteren4Op;
+    return r;
+}
+
 IndelingSessie::IndelingSessie(db::Database& db, const Selectie& sel, TGroepgegRij& comp, UserInterface& ui,
                                TekstBron tekst, QDate vandaag)
     : db_(db), sel_(sel), comp_(comp), ui_(ui), tekst_(std::move(tekst)), vandaag_(vandaag), melder_(ui_, tekst_)
@@ -104,7 +137,8 @@ void IndelingSessie::Open(int ronde, int methode)
     const int voorstel = BepaalIndelingsRonde(comp_, comp_.IndelenOp);
     startRonde_ = voorstel;
     inst_ = Instellingen{};
-    inst_.groep = comp_;
+    groep_ = comp_;
+    inst_.groep = RegelsVan(comp_);
     inst_.IndelingsRonde = ronde > 0 ? ronde : voorstel;
     inst_.Methode = methode >= 0 ? methode : BepaalMethode(comp_, inst_.IndelingsRonde);
     inst_.PerSubgroep = BepaalPerSubgroep(comp_, inst_.Methode);
@@ -123,7 +157,7 @@ void IndelingSessie::Open(int ronde, int methode)
 
 void IndelingSessie::LeesLeden()
 {
-    const bool teams = IsTeamCompetitie(inst_.groep);
+    const bool teams = IsTeamCompetitie(groep_);
     const int m = inst_.Methode;
     const int p = comp_.PuntenSysteem;
     QString volgorde;
@@ -145,17 +179,17 @@ void IndelingSessie::LeesLeden()
     const QString naamVelden = teams ? QStringLiteral("'' AS Voornaam, '' AS Voorvoegsel, t.TeamNaam AS Naam")
                                      : QStringLiteral("s.Voornaam, s.Voorvoegsel, s.Naam");
     const QString naamJoin = teams ? QStringLiteral("JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer")
-                                   : QStringLiteral("JOIN Spelers s ON s.Spelernummer = l.Spelernummer");
+                                   : PersoonJoin();
     const QString sql = QStringLiteral(
         "SELECT g.LidNummer AS Lid, g.LidVolgnummer, g.MagNietOneven, g.AantalOnevenVorigSeizoen, g.StartRating, "
         "g.Subgroep, g.RondeVanStartPunten, %1, a.Lidnummer AS HeeftStand, a.TotaalPunten, a.AantalIntPartijen, "
         "a.AantalMetWit, a.AantalExtPartijen, a.AantalExtMetWit, a.RondeOneven, a.AantalNietGespeeld, a.Rating, "
         "a.WeerstandsPunten, a.SonnebornBergerPunten, a.Stijging, a.Percentage, a.RangNummerIntern "
-        "FROM LedenGrp g JOIN Leden l ON l.LidNummer = g.LidNummer %2 "
+        "FROM LedenGrp g %4 %2 "
         "LEFT JOIN Afgelint a ON a.Lidnummer = g.LidNummer AND a.Groep = g.Groep "
         "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep AND g.Speelt = 1 "
         "ORDER BY %3, g.LidVolgnummer, g.LidNummer")
-                            .arg(naamVelden, naamJoin, volgorde);
+                            .arg(naamVelden, naamJoin, volgorde, LidJoin(QStringLiteral("g.LidNummer")));
     auto q = db_.query(sql);
     q.bind(QStringLiteral("DefJaar"), sel_.HuidigJaar).bind(QStringLiteral("DefGroep"), sel_.HuidigeGroep);
     invoer_ = Invoer{};
@@ -277,9 +311,8 @@ void IndelingSessie::LeesIndeling()
     indeling_ = Indeling{};
     // Who may stand on a line: a participant who plays and has started by this round.
     std::unordered_map<int, bool> speelt; // member -> plays; absent: no participant row or no member
-    auto q = db_.query(QStringLiteral("SELECT g.LidNummer AS Lid, g.Speelt, g.RondeVanStartPunten FROM LedenGrp g "
-                                      "JOIN Leden l ON l.LidNummer = g.LidNummer "
-                                      "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep"));
+    auto q = db_.query(QStringLiteral("SELECT g.LidNummer AS Lid, g.Speelt, g.RondeVanStartPunten FROM LedenGrp g ")
+                       + LidJoin(QStringLiteral("g.LidNummer")) + QStringLiteral("WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep"));
     q.bind(QStringLiteral("DefJaar"), sel_.HuidigJaar).bind(QStringLiteral("DefGroep"), sel_.HuidigeGroep);
     std::unordered_map<int, int> start;
     for (const db::Row& r : q.all()) {
@@ -328,9 +361,8 @@ void IndelingSessie::LeesIndeling()
     }
     if (indeling_.regels.empty() && !inst_.RondeSchema()) {
         // Absences registered beforehand: a standing reason first, else the reason for this round.
-        auto g = db_.query(QStringLiteral(
-            "SELECT g.LidNummer AS Lid, g.StandaardAfwReden, r.Reden FROM LedenGrp g "
-            "JOIN Leden l ON l.LidNummer = g.LidNummer "
+        auto g = db_.query(QStringLiteral("SELECT g.LidNummer AS Lid, g.StandaardAfwReden, r.Reden FROM LedenGrp g ")
+            + LidJoin(QStringLiteral("g.LidNummer")) + QStringLiteral(
             "LEFT JOIN AfwRonden r ON r.Lidnummer = g.LidNummer AND r.Groep = g.Groep AND r.Ronde = :DefRonde "
             "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep AND g.Speelt = 1 ORDER BY g.LidNummer"));
         g.bind(QStringLiteral("DefRonde"), inst_.IndelingsRonde)
@@ -849,20 +881,18 @@ LijstGegevens IndelingSessie::LijstgegevensVan(int groep, const TGroepgegRij& co
         : tekst_(0, 0, 0, 1, 8) + QLatin1Char(' ') + QString::number(ronde - EersteRondeVanCyclus(comp, g.HuidigeCyclus) + 1);
     if (auto c = db_.findRow(QStringLiteral("CyclusGeg"), {{"Jaar", sel_.HuidigJaar}, {"Groep", groep}, {"Cyclus", g.HuidigeCyclus}}))
         g.CyclusNaam = c->getString(u"CyclusNaam");
-    auto redenen = db_.query(QStringLiteral("SELECT RedenNr, Omschrijving FROM AfwReden WHERE Jaar = :J AND Groep = :G"));
-    redenen.bind(QStringLiteral("J"), sel_.HuidigJaar).bind(QStringLiteral("G"), groep);
-    for (const db::Row& r : redenen.all())
-        g.Redenen[r.getInt(u"RedenNr")] = r.getString(u"Omschrijving");
+    for (const AfwReden& r : AlleAfwRedenen(db_, sel_.HuidigJaar, groep))
+        g.Redenen[r.RedenNr] = r.Omschrijving;
     // Every participant with his member and person (or team) row, also those who do not play now:
     // stored lines of later rounds may name them.
     const bool teams = g.Teams;
     auto namen = db_.query(
         teams ? QStringLiteral("SELECT g.LidNummer AS Lid, g.LidVolgnummer, '' AS Voornaam, '' AS Voorvoegsel, t.TeamNaam AS Naam "
-                               "FROM LedenGrp g JOIN Leden l ON l.LidNummer = g.LidNummer "
-                               "JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer WHERE g.Jaar = :J AND g.Groep = :G")
+                               "FROM LedenGrp g ") + LidJoin(QStringLiteral("g.LidNummer"))
+                    + QStringLiteral("JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer WHERE g.Jaar = :J AND g.Groep = :G")
               : QStringLiteral("SELECT g.LidNummer AS Lid, g.LidVolgnummer, s.Voornaam, s.Voorvoegsel, s.Naam "
-                               "FROM LedenGrp g JOIN Leden l ON l.LidNummer = g.LidNummer "
-                               "JOIN Spelers s ON s.Spelernummer = l.Spelernummer WHERE g.Jaar = :J AND g.Groep = :G"));
+                               "FROM LedenGrp g ") + LidJoin(QStringLiteral("g.LidNummer")) + PersoonJoin()
+                    + QStringLiteral("WHERE g.Jaar = :J AND g.Groep = :G"));
     namen.bind(QStringLiteral("J"), sel_.HuidigJaar).bind(QStringLiteral("G"), groep);
     for (const db::Row& r : namen.all()) {
         const int lid = r.getInt(u"Lid");

@@ -7,7 +7,7 @@
 #include "app/records/competitiegeg.h"
 #include "app/records/selectie.h"
 #include "lijstgegevens.h"
-#include "motor.h"
+#include "engine/motor.h"
 #include "platform/db/database.h"
 #include "platform/userinterface.h"
 
@@ -43,6 +43,13 @@ int BepaalIndelingsRonde(const TGroepgegRij& groep, int methode);
 // The method the round opens with: the competition's own, or in round 1 the first-round choice.
 int BepaalMethode(const TGroepgegRij& groep, int indelingsRonde);
 
+// Whether the round is paired per sub-group: Swiss sorted on sub-groups with one board, or Alkmaar
+// with standings per sub-group, for the methods that can be split.
+bool BepaalPerSubgroep(const TGroepgegRij& groep, int methode);
+
+// The competition's settings row as the engine reads it.
+CompetitieRegels RegelsVan(const TGroepgegRij& groep);
+
 class IndelingSessie {
 public:
     // `comp` is the competition's settings as the program holds them; the session raises and lowers
@@ -59,6 +66,8 @@ public:
     int StartIndelingsRonde() const { return startRonde_; }
     int Methode() const { return inst_.Methode; }
     const Instellingen& Inst() const { return inst_; }
+    // The competition's settings as they were when the round was opened.
+    const TGroepgegRij& Competitie() const { return groep_; }
     const std::vector<IndelingsLid>& Deelnemers() const { return deelnemers_; }
     const IndelingsLid* Zoek(int lidnummer) const;
     const Indeling& Lijnen() const { return indeling_; }
@@ -151,6 +160,7 @@ private:
     db::Database& db_;
     Selectie sel_;
     TGroepgegRij& comp_;
+    TGroepgegRij groep_; // comp_ when the round was opened
     UserInterface& ui_;
     TekstBron tekst_;
     QDate vandaag_;

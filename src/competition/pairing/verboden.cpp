@@ -1,7 +1,9 @@
 #include "verboden.h"
+#include "members/tabellen/leden.h"
+#include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
-#include "indeling.h"
+#include "engine/indeling.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -24,10 +26,10 @@ QString Persoon(const db::Row& r, int naamLengte)
 
 QString LidNaam(db::Database& db, int lid, bool teams)
 {
-    auto q = db.query(teams ? QStringLiteral("SELECT t.TeamNaam FROM Leden l JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer "
-                                             "WHERE l.LidNummer = :L")
-                            : QStringLiteral("SELECT s.Voornaam, s.Voorvoegsel, s.Naam FROM Leden l "
-                                             "JOIN Spelers s ON s.Spelernummer = l.Spelernummer WHERE l.LidNummer = :L"));
+    auto q = db.query(teams ? QStringLiteral("SELECT t.TeamNaam FROM ") + LedenTabel()
+                                  + QStringLiteral(" JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer WHERE l.LidNummer = :L")
+                            : QStringLiteral("SELECT s.Voornaam, s.Voorvoegsel, s.Naam FROM ") + LedenTabel() + PersoonJoin()
+                                  + QStringLiteral("WHERE l.LidNummer = :L"));
     q.bind(QStringLiteral("L"), lid);
     for (const db::Row& r : q.all())
         return teams ? r.getString(u"TeamNaam") : Persoon(r, 0);
@@ -38,9 +40,9 @@ std::vector<Kandidaat> LeesVerbodenKandidaten(db::Database& db, int jaar, int gr
 {
     const bool teams = IsTeamCompetitie(comp);
     QString sql = teams
-        ? QStringLiteral("SELECT l.LidNummer, t.TeamNaam FROM Leden l JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer ")
-        : QStringLiteral("SELECT l.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam FROM Leden l "
-                         "JOIN Spelers s ON s.Spelernummer = l.Spelernummer ");
+        ? QStringLiteral("SELECT l.LidNummer, t.TeamNaam FROM ") + LedenTabel()
+              + QStringLiteral(" JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer ")
+        : QStringLiteral("SELECT l.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam FROM ") + LedenTabel() + PersoonJoin();
     sql += QStringLiteral("JOIN LedenGrp g ON g.LidNummer = l.LidNummer AND g.Groep = :G "
                           "WHERE l.Jaar = :J AND COALESCE(l.SpeeltIntern, 0) <> 0 AND l.LidNummer <> :L ");
     if (teams)
@@ -74,10 +76,10 @@ std::vector<VerbodenPaarRij> LeesVerbodenOverzicht(db::Database& db, int jaar, i
         QString cel, sorteer, voornaam, naam;
     };
     std::unordered_map<int, Naam> namen;
-    auto q = db.query(teams ? QStringLiteral("SELECT l.LidNummer, t.TeamNaam FROM Leden l "
-                                             "JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer WHERE l.Jaar = :J")
-                            : QStringLiteral("SELECT l.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam FROM Leden l "
-                                             "JOIN Spelers s ON s.Spelernummer = l.Spelernummer WHERE l.Jaar = :J"));
+    auto q = db.query(teams ? QStringLiteral("SELECT l.LidNummer, t.TeamNaam FROM ") + LedenTabel()
+                                  + QStringLiteral(" JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer WHERE l.Jaar = :J")
+                            : QStringLiteral("SELECT l.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam FROM ") + LedenTabel()
+                                  + PersoonJoin() + QStringLiteral("WHERE l.Jaar = :J"));
     q.bind(QStringLiteral("J"), jaar);
     for (const db::Row& r : q.all()) {
         if (teams) {
@@ -163,11 +165,9 @@ std::vector<AfwRedenKeuze> AfwRedenKeuzes(db::Database& db, int jaar, int groep,
     for (size_t i = 0; i < standaard.size() && i < 4; ++i)
         uit.push_back({codes[i], standaard[i]});
     if (comp.PuntenSysteem == PuntenSysteem::Zwitsers || comp.PuntenSysteem == PuntenSysteem::Alkmaar) {
-        auto q = db.query(QStringLiteral("SELECT RedenNr, Omschrijving FROM AfwReden WHERE Jaar = :J AND Groep = :G "
-                                         "AND RedenNr < :TeamBord ORDER BY RedenNr"));
-        q.bind(QStringLiteral("J"), jaar).bind(QStringLiteral("G"), groep).bind(QStringLiteral("TeamBord"), TeamBordRedenBasis);
-        for (const db::Row& r : q.all())
-            uit.push_back({EigenRedenCode(r.getInt(u"RedenNr")), r.getString(u"Omschrijving").trimmed()});
+        for (const AfwReden& r : AlleAfwRedenen(db, jaar, groep))
+            if (r.RedenNr < TeamBordRedenBasis)
+                uit.push_back({EigenRedenCode(r.RedenNr), r.Omschrijving.trimmed()});
     }
     return uit;
 }

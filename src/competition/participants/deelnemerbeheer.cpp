@@ -1,5 +1,6 @@
 // Taking participants out, the members who may join, copying ratings.
 #include "deelnemerbeheer.h"
+#include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 
 namespace club::participants {
@@ -15,7 +16,7 @@ VerwijderUitkomst VerwijderDeelnemers(db::Database& db, TCompetitiegeg& comps, i
     VerwijderUitkomst uit;
     db::Transaction t(db);
     for (int lid : leden) {
-        if (!db.exists(QStringLiteral("Leden"), {{L, lid}}) || !db.exists(QStringLiteral("LedenGrp"), {{L, lid}, {G, groep}})) {
+        if (!LidBestaat(db, lid) || !db.exists(QStringLiteral("LedenGrp"), {{L, lid}, {G, groep}})) {
             ++uit.overgeslagen;
             continue;
         }
@@ -47,7 +48,7 @@ std::vector<Kandidaat> LeesKandidaten(db::Database& db, const TGroepgegRij& c, i
     QString sql;
     if (team) {
         sql = QStringLiteral(
-            "Select l.LidNummer, t.TeamNaam From CompetitieTeams t Join Leden l On l.Teamnummer = t.Teamnummer "
+            "Select l.LidNummer, t.TeamNaam From CompetitieTeams t Join ") + LedenTabel() + QStringLiteral(" On l.Teamnummer = t.Teamnummer "
             "Where l.Jaar = :J and l.LidNummer >= :Team and l.TypeLid = 2 and t.AantalBorden = :Borden "
             "and Coalesce(l.Opgezegd, 0) = 0 and Coalesce(l.SpeeltIntern, 0) <> 0 "
             "and not Exists (Select 1 From LedenGrp g Where g.LidNummer = l.LidNummer and g.Groep = :G) "
@@ -55,7 +56,7 @@ std::vector<Kandidaat> LeesKandidaten(db::Database& db, const TGroepgegRij& c, i
     } else {
         sql = QStringLiteral(
             "Select l.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam, s.Adres, s.Plaats, s.Telefoon, s.MobieleTelefoonnummer "
-            "From Spelers s Join Leden l On l.Spelernummer = s.Spelernummer "
+            "From ") + SpelersTabel() + QStringLiteral(" Join ") + LedenTabel() + QStringLiteral(" On l.Spelernummer = s.Spelernummer "
             "Where l.Jaar = :J and l.LidNummer < :Grens and Coalesce(l.TypeLid, 0) in (0, :Toernooi) "
             "and Coalesce(l.Opgezegd, 0) = 0 and Coalesce(l.SpeeltIntern, 0) <> 0 and (:Alle <> 0 or Coalesce(l.SoortLid, 0) = :Soort) "
             "and not Exists (Select 1 From LedenGrp g Where g.LidNummer = l.LidNummer and g.Groep = :G) "
@@ -102,7 +103,7 @@ int KopieerRatings(db::Database& db, TCompetitiegeg& comps, int jaar, RatingBron
         break;
     case RatingBron::Bondsrating:
         sql = QStringLiteral("Select g.LidNummer, s.BondsRating as Rating From LedenGrp g "
-                             "Join Leden l On l.LidNummer = g.LidNummer Join Spelers s On s.Spelernummer = l.Spelernummer "
+                             "Join ") + LedenTabel() + QStringLiteral(" On l.LidNummer = g.LidNummer Join ") + SpelersTabel() + QStringLiteral(" On s.Spelernummer = l.Spelernummer "
                              "Where g.Jaar = :J and g.Groep = :Naar");
         break;
     }

@@ -1,5 +1,7 @@
 // The participant editor's show and save.
 #include "deelnemereditor.h"
+#include "members/tabellen/spelers.h"
+#include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
@@ -13,9 +15,9 @@ namespace club::participants {
 
 namespace {
 
-const TGroepgegRij& Comp(const Programma& p, int groep)
+const TGroepgegRij& Comp(const DeelnemersOmgeving& om, int groep)
 {
-    return p.Competitiegegevens.Gegevens[groep];
+    return om.competities.Gegevens[groep];
 }
 
 QString EenDecimaal(double x, const FormatSettings& fs)
@@ -33,11 +35,11 @@ bool Geheel(const QString& tekst, int& uit)
     return true;
 }
 
-int StartRonde(const Programma& p, int groep)
+int StartRonde(const DeelnemersOmgeving& om, int groep)
 {
-    Selectie s = p.sel;
+    Selectie s = om.kern.sel;
     s.HuidigeGroep = groep;
-    BepaalStartenEindronde(Comp(p, groep), s);
+    BepaalStartenEindronde(Comp(om, groep), s);
     return s.StartRonde;
 }
 
@@ -48,31 +50,54 @@ int TelRijen(db::Database& db, int jaar, int groep)
 
 int BondsRating(db::Database& db, int spelernummer, TProgramma editie)
 {
-    const auto s = db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), spelernummer}});
+    const auto s = ZoekPersoon(db, spelernummer);
     if (s && s->getInt(u"BondsRating") >= 1)
         return s->getInt(u"BondsRating");
     return StandaardRating(editie);
 }
 
+} // namespace
+
+const Field<Deelnemer>& VeldVan(Veld v)
+{
+    static const Field<Deelnemer>* const velden[int(Veld::Aantal)] = {
+        &fieldOf<&Deelnemer::LidVolgnummer>(),
+        &fieldOf<&Deelnemer::Subgroep>(),
+        &fieldOf<&Deelnemer::BarrierePunten>(),
+        &fieldOf<&Deelnemer::StartWaarde>(),
+        &fieldOf<&Deelnemer::BeginPuntenBeunder>(),
+        &fieldOf<&Deelnemer::StartRating>(),
+        &fieldOf<&Deelnemer::StartRondeOneven>(),
+        &fieldOf<&Deelnemer::StartAfzeggingen>(),
+        &fieldOf<&Deelnemer::RondeVanStartPunten>(),
+        &fieldOf<&Deelnemer::BeginPunten>(),
+        &fieldOf<&Deelnemer::BeginPuntenKeizer>(),
+        &fieldOf<&Deelnemer::AantalExtraBarrierepunten>(),
+    };
+    return *velden[int(v)];
+}
+
+namespace {
+
 // The refusal of a save: the message, with the field's name or a number filled in.
 class Weigering {
 public:
-    explicit Weigering(Programma& p) : p_(p) {}
+    explicit Weigering(const DeelnemersOmgeving& om) : om_(om) {}
     bool Veld(int bericht, participants::Veld v)
     {
-        return Meld(bericht, p_.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog,
-                                         editor::VeldNaamBasis + int(v)));
+        return Meld(bericht, om_.kern.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog,
+                                              VeldVan(v).name));
     }
     bool Meld(int bericht, const QString& invulling = {})
     {
-        QString tekst = p_.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, bericht);
+        QString tekst = om_.kern.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, bericht);
         tekst = tekst.contains(QLatin1String("%1")) ? tekst.arg(invulling) : tekst;
-        p_.ui.message(MessageKind::Warning, tekst);
+        om_.kern.ui.message(MessageKind::Warning, tekst);
         return false;
     }
 
 private:
-    Programma& p_;
+    const DeelnemersOmgeving& om_;
 };
 
 } // namespace
@@ -88,11 +113,9 @@ std::vector<std::pair<int, QString>> EigenRedenen(db::Database& db, const TGroep
     std::vector<std::pair<int, QString>> uit;
     if (c.PuntenSysteem != PuntenSysteem::Zwitsers && c.PuntenSysteem != PuntenSysteem::Alkmaar)
         return uit;
-    auto q = db.query(QStringLiteral("Select RedenNr, Omschrijving From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep "
-                                     "and RedenNr >= 1 and RedenNr <= :Laatste Order by RedenNr"));
-    q.bind(QStringLiteral("DefJaar"), jaar).bind(QStringLiteral("DefGroep"), groep).bind(QStringLiteral("Laatste"), LaatsteEigenReden);
-    for (const db::Row& r : q.all())
-        uit.emplace_back(EigenRedenCode(r.getInt(u"RedenNr")), r.getString(u"Omschrijving"));
+    for (const AfwReden& r : AlleAfwRedenen(db, jaar, groep))
+        if (r.RedenNr >= 1 && r.RedenNr <= LaatsteEigenReden)
+            uit.emplace_back(EigenRedenCode(r.RedenNr), r.Omschrijving);
     return uit;
 }
 
@@ -108,17 +131,17 @@ QString RedenTekst(int code, const QStringList& vasteTeksten, const std::vector<
     return {};
 }
 
-EditorInvoer Voorstel(Programma& p, const Lid& lid, int groep)
+EditorInvoer Voorstel(const DeelnemersOmgeving& om, const Lid& lid, int groep)
 {
-    const TGroepgegRij& c = Comp(p, groep);
+    const TGroepgegRij& c = Comp(om, groep);
     EditorInvoer in;
     if (!MagDeelnemen(c, lid.TypeLid))
         return in;
     in.Speelt = true;
-    in.Stel(Veld::Nummer, QString::number(TelRijen(p.db, p.sel.HuidigJaar, groep) + 1));
+    in.Stel(Veld::Nummer, QString::number(TelRijen(om.kern.db, om.kern.sel.HuidigJaar, groep) + 1));
     int v = 0;
     if (lid.Spelernummer != 0) {
-        const int rating = BondsRating(p.db, lid.Spelernummer, p.SoortApplicatie);
+        const int rating = BondsRating(om.kern.db, lid.Spelernummer, om.kern.editie);
         in.Stel(Veld::Startrating, QString::number(rating));
         if (c.PuntenSysteem == PuntenSysteem::Alkmaar) {
             v = BepaalRatingWaarde(c, rating);
@@ -127,20 +150,20 @@ EditorInvoer Voorstel(Programma& p, const Lid& lid, int groep)
         }
     }
     in.Stel(Veld::VanafRonde, QString::number(EersteRondeVoorNieuweDeelnemer(c)));
-    const int gespeeld = c.LaatstIngevoerdeRonde - StartRonde(p, groep) + 1;
+    const int gespeeld = c.LaatstIngevoerdeRonde - StartRonde(om, groep) + 1;
     QString punten;
     if (c.PuntenSysteem == PuntenSysteem::Zwitsers)
-        punten = EenDecimaal(gespeeld * c.PuntenNietGespRonden, p.Formaatinstellingen);
+        punten = EenDecimaal(gespeeld * c.PuntenNietGespRonden, om.kern.formaat);
     else if (c.PuntenSysteem == PuntenSysteem::Alkmaar)
         punten = QString::number(gespeeld * (v + 4 * c.FactorNietGespRonden - 12));
     in.Stel(Veld::PuntenNietGespeeld, punten);
     return in;
 }
 
-void VulUitRij(Programma& p, int groep, const Deelnemer& d, EditorInvoer& in)
+void VulUitRij(const DeelnemersOmgeving& om, int groep, const Deelnemer& d, EditorInvoer& in)
 {
-    const TGroepgegRij& c = Comp(p, groep);
-    const FormatSettings& fs = p.Formaatinstellingen;
+    const TGroepgegRij& c = Comp(om, groep);
+    const FormatSettings& fs = om.kern.formaat;
     in.Speelt = true;
     in.Vul(Veld::Nummer, QString::number(d.LidVolgnummer));
     in.Vul(Veld::Subgroep, c.AantalSubgroepen != 0 ? d.Subgroep.trimmed() : QString());
@@ -169,9 +192,9 @@ void VulUitRij(Programma& p, int groep, const Deelnemer& d, EditorInvoer& in)
     }
 }
 
-bool AlkmaarHerbereken(Programma& p, int groep, const Deelnemer* opgeslagen, EditorInvoer& in, bool ratingGetypt)
+bool AlkmaarHerbereken(const DeelnemersOmgeving& om, int groep, const Deelnemer* opgeslagen, EditorInvoer& in, bool ratingGetypt)
 {
-    const TGroepgegRij& c = Comp(p, groep);
+    const TGroepgegRij& c = Comp(om, groep);
     if (c.PuntenSysteem != PuntenSysteem::Alkmaar)
         return true;
     const QString ratingTekst = in[Veld::Startrating].tekst.trimmed();
@@ -202,51 +225,51 @@ bool AlkmaarHerbereken(Programma& p, int groep, const Deelnemer* opgeslagen, Edi
     return true;
 }
 
-Weergave ToonDeelnemer(Programma& p, int lidnr, int groep)
+Weergave ToonDeelnemer(const DeelnemersOmgeving& om, int lidnr, int groep)
 {
     Weergave w;
-    const auto lid = LeesLid(p.db, lidnr);
+    const auto lid = LeesLid(om.kern.db, lidnr);
     if (!lid)
         return w;
     w.lidBekend = true;
     w.lid = *lid;
-    w.naam = VolleNaam(p.db, *lid);
-    w.toegelaten = MagDeelnemen(Comp(p, groep), lid->TypeLid);
-    const auto d = LeesDeelnemer(p.db, lidnr, groep);
+    w.naam = VolleNaam(om.kern.db, *lid);
+    w.toegelaten = MagDeelnemen(Comp(om, groep), lid->TypeLid);
+    const auto d = LeesDeelnemer(om.kern.db, lidnr, groep);
     w.heeftRij = d.has_value();
     if (!d) {
-        w.invoer = Voorstel(p, *lid, groep);
+        w.invoer = Voorstel(om, *lid, groep);
         return w;
     }
     // The bye mark is shown for a member who does not play too, so a save keeps it.
     w.invoer.MagNietOneven = d->MagNietOneven;
     if (d->Speelt) {
-        VulUitRij(p, groep, *d, w.invoer);
+        VulUitRij(om, groep, *d, w.invoer);
         const int code = d->StandaardAfwReden;
         if (code >= GeenAfwReden && code <= int(WedstrijdType::Vrijgesteld))
             w.invoer.Reden = code;
         else
-            for (const auto& [c, tekst] : EigenRedenen(p.db, Comp(p, groep), p.sel.HuidigJaar, groep))
+            for (const auto& [c, tekst] : EigenRedenen(om.kern.db, Comp(om, groep), om.kern.sel.HuidigJaar, groep))
                 if (c == code)
                     w.invoer.Reden = code;
     }
     return w;
 }
 
-OpslagUitkomst SlaDeelnemerOp(Programma& p, int lidnr, int groep, EditorInvoer& in)
+OpslagUitkomst SlaDeelnemerOp(const DeelnemersOmgeving& om, int lidnr, int groep, EditorInvoer& in)
 {
     OpslagUitkomst uit;
-    TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
-    const FormatSettings& fs = p.Formaatinstellingen;
+    TGroepgegRij& c = om.competities.Gegevens[groep];
+    const FormatSettings& fs = om.kern.formaat;
     const bool alkmaar = c.PuntenSysteem == PuntenSysteem::Alkmaar;
-    Weigering weiger(p);
+    Weigering weiger(om);
 
     // Every box is checked before anything is written.
     if (c.AantalSubgroepen >= 2 && in.Speelt && in[Veld::Subgroep].tekst.trimmed().isEmpty()) {
         weiger.Meld(editor::SubgroepNodig);
         return uit;
     }
-    const auto opgeslagen = LeesDeelnemer(p.db, lidnr, groep);
+    const auto opgeslagen = LeesDeelnemer(om.kern.db, lidnr, groep);
     if (!opgeslagen && !in.Speelt) {
         // A member who does not play and has no row keeps having none.
         uit.opgeslagen = true;
@@ -255,15 +278,21 @@ OpslagUitkomst SlaDeelnemerOp(Programma& p, int lidnr, int groep, EditorInvoer& 
     // A new row takes the boxes it starts with as they are; an existing one what was changed.
     const bool nieuw = !opgeslagen;
     auto telt = [&](Veld v) { return in[v].gewijzigd || (nieuw && !in[v].tekst.trimmed().isEmpty()); };
-    auto geheel = [&](Veld v, int& x) { return Geheel(in[v].tekst, x) || weiger.Veld(editor::GeenGeheelGetal, v); };
+    // A whole number is refused with its field's message; the Alkmaar barrier points, a whole number
+    // in a box of points, with that of the whole numbers.
+    auto geheel = [&](Veld v, int& x) {
+        const auto& f = VeldVan(v);
+        return Geheel(in[v].tekst, x)
+            || weiger.Veld(f.kind == FieldKind::Number ? f.refusal : int(editor::GeenGeheelGetal), v);
+    };
     auto getal = [&](Veld v, double& x) {
         const QString t = in[v].tekst.trimmed();
         if (t.isEmpty()) {
             x = 0;
             return true;
         }
-        return BeoordeelDecimaal(t, EditorPuntenveld, fs, x) == Decimaaloordeel::Genomen
-            || weiger.Veld(editor::GeenGetal, v);
+        return BeoordeelDecimaal(t, DecimaalveldVan(VeldVan(v)), fs, x) == Decimaaloordeel::Genomen
+            || weiger.Veld(VeldVan(v).refusal, v);
     };
 
     int nummer = 0, startwaarde = 0, eigenWaarde = 0, extra = 0, vanaf = 0, afzeggingen = 0, oneven = 0, barriereA = 0;
@@ -277,7 +306,7 @@ OpslagUitkomst SlaDeelnemerOp(Programma& p, int lidnr, int groep, EditorInvoer& 
         const QString t = in[Veld::Startrating].tekst.trimmed();
         int r = 0;
         if (t.isEmpty())
-            rating = StandaardRating(p.SoortApplicatie);
+            rating = StandaardRating(om.kern.editie);
         else if (Geheel(t, r))
             rating = r;
         else
@@ -301,7 +330,7 @@ OpslagUitkomst SlaDeelnemerOp(Programma& p, int lidnr, int groep, EditorInvoer& 
         if (vanaf < 1)
             return weiger.Veld(editor::MinstensEen, Veld::VanafRonde), uit;
         // The first round cannot lie after a round in which the member already has a result.
-        const QVariant eerste = p.db.scalar(
+        const QVariant eerste = om.kern.db.scalar(
             QStringLiteral("Select Min(Ronde) From RndUitsl Where Lidnummer = :L and Groep = :G and Ronde >= 1 and Ronde <= :R"),
             {{QStringLiteral("L"), lidnr}, {QStringLiteral("G"), groep}, {QStringLiteral("R"), c.LaatstIngevoerdeRonde}});
         if (!eerste.isNull() && vanaf > eerste.toInt())
@@ -321,7 +350,7 @@ OpslagUitkomst SlaDeelnemerOp(Programma& p, int lidnr, int groep, EditorInvoer& 
 
     // Then the row, and the announced absences of a changed standing reason, in one go.
     bool gewijzigd = false;
-    db::Transaction t(p.db);
+    db::Transaction t(om.kern.db);
     Deelnemer d;
     if (opgeslagen) {
         d = *opgeslagen;
@@ -331,13 +360,13 @@ OpslagUitkomst SlaDeelnemerOp(Programma& p, int lidnr, int groep, EditorInvoer& 
         d.RondeVanStartPunten = EersteRondeVoorNieuweDeelnemer(c);
         gewijzigd = true;
     }
-    d.Jaar = p.sel.HuidigJaar;
+    d.Jaar = om.kern.sel.HuidigJaar;
     if (in.Speelt != d.Speelt) {
         gewijzigd = true;
-        if (!in.Speelt && !HeeftUitslagen(p.db, lidnr, groep)) {
+        if (!in.Speelt && !HeeftUitslagen(om.kern.db, lidnr, groep)) {
             // A member without results who stops loses his row; nothing further is stored for him.
-            p.db.deleteRows(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lidnr}, {QStringLiteral("Groep"), groep}});
-            p.db.deleteRows(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), lidnr}, {QStringLiteral("Groep"), groep}});
+            om.kern.db.deleteRows(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lidnr}, {QStringLiteral("Groep"), groep}});
+            om.kern.db.deleteRows(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), lidnr}, {QStringLiteral("Groep"), groep}});
             t.commit();
             c.Sorteren = true;
             uit.opgeslagen = uit.gegevensGewijzigd = uit.rijVerwijderd = true;
@@ -399,18 +428,18 @@ OpslagUitkomst SlaDeelnemerOp(Programma& p, int lidnr, int groep, EditorInvoer& 
                 const db::Values sleutel{{QStringLiteral("Lidnummer"), lidnr},
                                          {QStringLiteral("Groep"), groep},
                                          {QStringLiteral("Ronde"), ronde}};
-                p.db.deleteRows(QStringLiteral("AfwRonden"), sleutel);
+                om.kern.db.deleteRows(QStringLiteral("AfwRonden"), sleutel);
                 if (in.Reden != GeenAfwReden) {
                     db::Values rij = sleutel;
-                    rij.emplace_back(QStringLiteral("Jaar"), p.sel.HuidigJaar);
+                    rij.emplace_back(QStringLiteral("Jaar"), om.kern.sel.HuidigJaar);
                     rij.emplace_back(QStringLiteral("Reden"), in.Reden);
-                    p.db.insertRow(QStringLiteral("AfwRonden"), rij);
+                    om.kern.db.insertRow(QStringLiteral("AfwRonden"), rij);
                 }
             }
         }
     }
     if (gewijzigd)
-        SchrijfDeelnemer(p.db, d);
+        SchrijfDeelnemer(om.kern.db, d);
     t.commit();
     for (Vak& v : in.vakken)
         v.gewijzigd = false;

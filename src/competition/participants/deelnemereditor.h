@@ -6,7 +6,7 @@
 
 #include "deelnemers.h"
 
-#include "app/state/programma.h"
+#include "omgeving.h"
 #include "platform/db/foutmelding.h"
 #include "app/state/veldinvoer.h"
 
@@ -58,6 +58,10 @@ enum class Veld : int {
     Aantal
 };
 
+// The field of the participant's row (fieldsOf<Deelnemer>) that a box edits: its kind, range,
+// decimals, length, refusal and name.
+const Field<Deelnemer>& VeldVan(Veld v);
+
 // A box: its text and whether the user (or a proposal of the editor) changed it.
 struct Vak {
     QString tekst;
@@ -100,18 +104,18 @@ struct Weergave {
 
 // What the editor shows for member `lid` in competition `groep` of the current season: his row, or
 // the proposals for a new participant.
-Weergave ToonDeelnemer(Programma& p, int lid, int groep);
+Weergave ToonDeelnemer(const DeelnemersOmgeving& om, int lid, int groep);
 
 // The proposals for a member who has no row in the competition (the plays box ticked).
-EditorInvoer Voorstel(Programma& p, const Lid& lid, int groep);
+EditorInvoer Voorstel(const DeelnemersOmgeving& om, const Lid& lid, int groep);
 
 // The boxes filled from the stored row after the plays box was ticked again: in an Alkmaar
 // competition the sub-group follows from the start rating; the bye box and the reason stay.
-void VulUitRij(Programma& p, int groep, const Deelnemer& d, EditorInvoer& invoer);
+void VulUitRij(const DeelnemersOmgeving& om, int groep, const Deelnemer& d, EditorInvoer& invoer);
 
 // Alkmaar: the proposals a typed start rating or first round gives (barrier points, sub-group,
 // points for the rounds not played). False when the start rating or first round is no whole number.
-bool AlkmaarHerbereken(Programma& p, int groep, const Deelnemer* opgeslagen, EditorInvoer& invoer, bool ratingGetypt);
+bool AlkmaarHerbereken(const DeelnemersOmgeving& om, int groep, const Deelnemer* opgeslagen, EditorInvoer& invoer, bool ratingGetypt);
 
 struct OpslagUitkomst {
     bool opgeslagen = false;            // the save ran to its end
@@ -121,10 +125,10 @@ struct OpslagUitkomst {
 };
 
 // Stores the editor's boxes as the member's row in competition `groep`. Every box is checked first;
-// a refusal names the field and why (through p.ui) and writes nothing. A member who stops playing
+// a refusal names the field and why (through om.kern.ui) and writes nothing. A member who stops playing
 // keeps his row, marked as not playing, when he has results, and loses it otherwise; a member who
 // does not play and has no row gets none. A change marks the competition for recalculation.
-OpslagUitkomst SlaDeelnemerOp(Programma& p, int lid, int groep, EditorInvoer& invoer);
+OpslagUitkomst SlaDeelnemerOp(const DeelnemersOmgeving& om, int lid, int groep, EditorInvoer& invoer);
 
 // ---- At the edge of a dialog ----------------------------------------------------------------------
 // The same operations for the dialog that starts them: a database failure is told through `m`

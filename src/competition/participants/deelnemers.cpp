@@ -1,5 +1,7 @@
 // The participant rows and the rules about who takes part.
 #include "deelnemers.h"
+#include "members/tabellen/spelers.h"
+#include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 
 #include "competition/standings/stand.h"
@@ -93,6 +95,54 @@ Deelnemer DeelnemerKolommen::Lees(const db::Row& r) const
     return d;
 }
 
+} // namespace club::participants
+
+namespace club {
+
+// In the row's order. The participant editor (3,1,1,1) edits the numbers within what its 16-bit
+// columns hold, refusing one that does not read with message 3; the points with one decimal, refused
+// with message 13; the sub-group as one upper-case letter. Its field names are texts 20 to 31.
+template <>
+const FieldTable<participants::Deelnemer>& fieldsOf<participants::Deelnemer>()
+{
+    using participants::Deelnemer;
+    constexpr int geheel = 3, getal = 13;
+    auto nummer = [](Field<Deelnemer> f, int naam) {
+        return f.within(-32768, 32767, geheel).refusedWith(geheel).named(naam);
+    };
+    auto punten = [](Field<Deelnemer> f, int naam) { return f.decimalsShown(1).refusedWith(getal).named(naam); };
+    static const FieldTable<Deelnemer> t{
+        QStringLiteral("LedenGrp"),
+        {QStringLiteral("LidNummer"), QStringLiteral("Groep"), QStringLiteral("Jaar")},
+        {
+            TM_FIELD(Deelnemer, Speelt),
+            TM_FIELD(Deelnemer, Subgroep).text(1).trimmed().upperCase().named(21),
+            punten(TM_FIELD(Deelnemer, BeginPunten), 29),
+            nummer(TM_FIELD(Deelnemer, RondeVanStartPunten), 28),
+            punten(TM_FIELD(Deelnemer, BarrierePunten), 22),
+            nummer(TM_FIELD(Deelnemer, StartAfzeggingen), 27),
+            nummer(TM_FIELD(Deelnemer, StartRating), 25),
+            nummer(TM_FIELD(Deelnemer, StartRondeOneven), 26),
+            nummer(TM_FIELD(Deelnemer, StartWaarde), 23),
+            nummer(TM_FIELD(Deelnemer, BeginPuntenBeunder), 24),
+            TM_FIELD(Deelnemer, StandaardAfwReden),
+            nummer(TM_FIELD(Deelnemer, LidVolgnummer), 20),
+            TM_FIELD(Deelnemer, RatingwaardeBarrierePunten),
+            TM_FIELD(Deelnemer, AantalOnevenVorigSeizoen),
+            TM_FIELD(Deelnemer, SpeeltInTeam),
+            punten(TM_FIELD(Deelnemer, BeginPuntenKeizer), 30),
+            TM_FIELD(Deelnemer, MagNietOneven),
+            nummer(TM_FIELD(Deelnemer, AantalExtraBarrierepunten), 31),
+        },
+        {3, 1, 1, 1},
+    };
+    return t;
+}
+
+} // namespace club
+
+namespace club::participants {
+
 db::Values Waarden(const Deelnemer& d)
 {
     return {
@@ -139,7 +189,7 @@ void SchrijfDeelnemer(db::Database& db, const Deelnemer& d)
 
 std::optional<Lid> LeesLid(db::Database& db, int lidnr)
 {
-    const auto r = db.findRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lidnr}});
+    const auto r = ZoekLidRij(db, lidnr);
     if (!r)
         return std::nullopt;
     Lid l;
@@ -157,7 +207,7 @@ std::optional<Lid> LeesLid(db::Database& db, int lidnr)
 QString VolleNaam(db::Database& db, const Lid& lid)
 {
     if (lid.Spelernummer != 0) {
-        const auto s = db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), lid.Spelernummer}});
+        const auto s = ZoekPersoon(db, lid.Spelernummer);
         if (!s)
             return {};
         QStringList delen;

@@ -5,6 +5,7 @@
 
 #include "app/records/competitiecodes.h"
 #include "app/records/editie.h"
+#include "app/records/fields.h"
 #include "app/records/competitiegeg.h"
 #include "platform/db/database.h"
 
@@ -48,6 +49,17 @@ struct Deelnemer {
 
     friend bool operator==(const Deelnemer&, const Deelnemer&) = default;
 };
+
+} // namespace club::participants
+
+namespace club {
+// The fields of a LedenGrp row: what the participant editor edits of it (its boxes' kind, range,
+// decimals and length, the message that refuses a box and the text that names it) is read here.
+template <>
+const FieldTable<participants::Deelnemer>& fieldsOf<participants::Deelnemer>();
+} // namespace club
+
+namespace club::participants {
 
 Deelnemer DeelnemerUitRij(const db::Row& r);
 

@@ -29,20 +29,20 @@ QString Procent(int halvePunten, int partijen)
 
 } // namespace
 
-Overzicht LeesOverzicht(Programma& p, int lidnr, int groep)
+Overzicht LeesOverzicht(const DeelnemersOmgeving& om, int lidnr, int groep)
 {
     Overzicht o;
-    const TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
-    const FormatSettings& fs = p.Formaatinstellingen;
+    const TGroepgegRij& c = om.competities.Gegevens[groep];
+    const FormatSettings& fs = om.kern.formaat;
     o.zwitsers = c.PuntenSysteem == PuntenSysteem::Zwitsers;
     o.waarden[OvCompetitie] = QString::number(groep);
-    const auto lid = LeesLid(p.db, lidnr);
+    const auto lid = LeesLid(om.kern.db, lidnr);
     if (!lid)
         return o;
     o.lidBekend = true;
-    o.naam = VolleNaam(p.db, *lid);
-    const auto d = LeesDeelnemer(p.db, lidnr, groep);
-    const auto a = p.db.findRow(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), lidnr}, {QStringLiteral("Groep"), groep}});
+    o.naam = VolleNaam(om.kern.db, *lid);
+    const auto d = LeesDeelnemer(om.kern.db, lidnr, groep);
+    const auto a = om.kern.db.findRow(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), lidnr}, {QStringLiteral("Groep"), groep}});
     if (!d || !a || !d->Speelt)
         return o;
     o.gevuld = true;

@@ -4,7 +4,7 @@
 
 #include "deelnemers.h"
 
-#include "app/state/programma.h"
+#include "omgeving.h"
 
 namespace club::participants {
 
@@ -51,6 +51,6 @@ struct Overzicht {
 
 // The overview of member `lid` in competition `groep`. Without a standings row, or for a member
 // who does not play, only the competition and the name are given.
-Overzicht LeesOverzicht(Programma& p, int lid, int groep);
+Overzicht LeesOverzicht(const DeelnemersOmgeving& om, int lid, int groep);
 
 } // namespace club::participants

@@ -1,11 +1,12 @@
 // Promotion and relegation between two competitions.
 #include "promotie.h"
+#include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
 #include "competition/standings/stand.h"
 
-#include "app/state/programma.h"
+#include "omgeving.h"
 #include "platform/db/database.h"
 #include "platform/db/foutmelding.h"
 
@@ -15,25 +16,25 @@ namespace club::promotie {
 
 namespace {
 
-QString Bericht(Programma& p, int nr)
+QString Bericht(const DeelnemersOmgeving& om, int nr)
 {
-    return p.Bericht(Hmnu, Mnu, Smnu, Prog, nr);
+    return om.kern.Bericht(Hmnu, Mnu, Smnu, Prog, nr);
 }
 
-const TGroepgegRij& Groep(Programma& p, int g)
+const TGroepgegRij& Groep(const DeelnemersOmgeving& om, int g)
 {
-    return p.Competitiegegevens.Gegevens[g];
+    return om.competities.Gegevens[g];
 }
 
 // The playing participants of competition `groep` with a rank in its standings, best first (or last).
-std::vector<int> Ranglijst(Programma& p, int groep, bool laagsteEerst)
+std::vector<int> Ranglijst(const DeelnemersOmgeving& om, int groep, bool laagsteEerst)
 {
-    auto q = p.db.query(QStringLiteral(
-                            "Select g.LidNummer From Leden l, LedenGrp g, Afgelint a Where g.LidNummer = l.LidNummer and "
+    auto q = om.kern.db.query(QStringLiteral(
+                            "Select g.LidNummer From ") + LedenTabel() + QStringLiteral(", LedenGrp g, Afgelint a Where g.LidNummer = l.LidNummer and "
                             "g.Speelt = 1 and a.Lidnummer = l.LidNummer and a.Groep = g.Groep and g.Jaar = :DefJaar and "
                             "g.Groep = :DefGroepNr and a.RangNummerIntern > 0 Order by a.RangNummerIntern ")
                         + (laagsteEerst ? QStringLiteral("desc") : QString()));
-    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroepNr"), groep);
+    q.bind(QStringLiteral("DefJaar"), om.kern.sel.HuidigJaar).bind(QStringLiteral("DefGroepNr"), groep);
     std::vector<int> leden;
     for (const db::Row& r : q.all())
         leden.push_back(r.getInt(u"LidNummer"));
@@ -42,10 +43,10 @@ std::vector<int> Ranglijst(Programma& p, int groep, bool laagsteEerst)
 
 // The name of a member as the questions show it: a person's first name, prefix and surname, a team's
 // name.
-QString Naam(Programma& p, int lid)
+QString Naam(const DeelnemersOmgeving& om, int lid)
 {
-    auto q = p.db.query(QStringLiteral(
-        "Select s.Voornaam, s.Voorvoegsel, s.Naam, c.TeamNaam From Leden l Left Join Spelers s on "
+    auto q = om.kern.db.query(QStringLiteral(
+        "Select s.Voornaam, s.Voorvoegsel, s.Naam, c.TeamNaam From ") + LedenTabel() + QStringLiteral(" Left Join ") + SpelersTabel() + QStringLiteral(" on "
         "s.Spelernummer = l.Spelernummer and l.Spelernummer <> 0 Left Join CompetitieTeams c on "
         "c.Teamnummer = l.Teamnummer and l.Teamnummer <> 0 Where l.LidNummer = :Lid"));
     q.bind(QStringLiteral("Lid"), lid);
@@ -63,23 +64,23 @@ QString Naam(Programma& p, int lid)
 }
 
 // The plan for the members `leden` moving from `van` to `naar`, numbered on from `volgnr`.
-std::vector<Verplaatsing> Verplaats(Programma& p, const Opdracht& o, const std::vector<int>& leden, int van, int naar)
+std::vector<Verplaatsing> Verplaats(const DeelnemersOmgeving& om, const Opdracht& o, const std::vector<int>& leden, int van, int naar)
 {
-    const TGroepgegRij& doel = Groep(p, naar);
-    int volgnr = p.db
+    const TGroepgegRij& doel = Groep(om, naar);
+    int volgnr = om.kern.db
                      .scalar(QStringLiteral("Select max(LidVolgnummer) From LedenGrp Where Jaar = :Jaar and Groep = :Groep"),
-                             {{QStringLiteral("Jaar"), p.sel.HuidigJaar}, {QStringLiteral("Groep"), naar}})
+                             {{QStringLiteral("Jaar"), om.kern.sel.HuidigJaar}, {QStringLiteral("Groep"), naar}})
                      .toInt();
     std::vector<Verplaatsing> plan;
     for (int lid : leden) {
-        const auto bron = p.db.findRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), van}});
+        const auto bron = om.kern.db.findRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), van}});
         if (!bron)
             continue;
-        const auto stand = p.db.findRow(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), van}});
-        const auto rij = p.db.findRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), naar}});
+        const auto stand = om.kern.db.findRow(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), van}});
+        const auto rij = om.kern.db.findRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), naar}});
         Verplaatsing v;
         v.LidNummer = lid;
-        v.Naam = Naam(p, lid);
+        v.Naam = Naam(om, lid);
         v.Van = van;
         v.Naar = naar;
         v.HeeftRij = rij.has_value();
@@ -107,16 +108,16 @@ QString Namen(const std::vector<Verplaatsing>& v)
 }
 
 // Asks about every mover who already plays where he goes; false at the first No.
-bool VraagSpelendeToe(Programma& p, const std::vector<Verplaatsing>& v, int nr)
+bool VraagSpelendeToe(const DeelnemersOmgeving& om, const std::vector<Verplaatsing>& v, int nr)
 {
     for (const Verplaatsing& x : v)
         if (x.SpeeltAl
-            && p.ui.question(MessageKind::Warning, x.Naam + QLatin1Char(' ') + Bericht(p, nr), Buttons::YesNo) != Answer::Yes)
+            && om.kern.ui.question(MessageKind::Warning, x.Naam + QLatin1Char(' ') + Bericht(om, nr), Buttons::YesNo) != Answer::Yes)
             return false;
     return true;
 }
 
-void Schrijf(Programma& p, const Verplaatsing& v)
+void Schrijf(const DeelnemersOmgeving& om, const Verplaatsing& v)
 {
     db::Values waarden{{QStringLiteral("Speelt"), true},
                        {QStringLiteral("RondeVanStartPunten"), v.RondeVanStartPunten},
@@ -131,14 +132,14 @@ void Schrijf(Programma& p, const Verplaatsing& v)
         waarden.push_back({QStringLiteral("StartWaarde"), *v.StartWaarde});
     const db::Values sleutel{{QStringLiteral("LidNummer"), v.LidNummer}, {QStringLiteral("Groep"), v.Naar}};
     if (v.HeeftRij) {
-        p.db.updateRows(QStringLiteral("LedenGrp"), sleutel, waarden);
+        om.kern.db.updateRows(QStringLiteral("LedenGrp"), sleutel, waarden);
     } else {
         db::Values rij = sleutel;
-        rij.push_back({QStringLiteral("Jaar"), p.sel.HuidigJaar});
+        rij.push_back({QStringLiteral("Jaar"), om.kern.sel.HuidigJaar});
         rij.insert(rij.end(), waarden.begin(), waarden.end());
-        p.db.insertRow(QStringLiteral("LedenGrp"), rij);
+        om.kern.db.insertRow(QStringLiteral("LedenGrp"), rij);
     }
-    p.db.updateRows(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), v.LidNummer}, {QStringLiteral("Groep"), v.Van}},
+    om.kern.db.updateRows(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), v.LidNummer}, {QStringLiteral("Groep"), v.Van}},
                     {{QStringLiteral("Speelt"), false}});
 }
 
@@ -166,26 +167,26 @@ void BerekenStartWaarden(const TGroepgegRij& doel, Verplaatsing& v)
     }
 }
 
-std::optional<Plan> MaakPlan(Programma& p, const Opdracht& o, Uitkomst* uitkomst)
+std::optional<Plan> MaakPlan(const DeelnemersOmgeving& om, const Opdracht& o, Uitkomst* uitkomst)
 {
     Uitkomst dummy;
     Uitkomst& u = uitkomst ? *uitkomst : dummy;
     u = Uitkomst::Gestopt;
-    const int n = p.Jaargegevens.AantalGroepen;
+    const int n = om.jaar.AantalGroepen;
     const auto meld = [&](MessageKind soort, int nr) {
-        p.ui.message(soort, Bericht(p, nr));
+        om.kern.ui.message(soort, Bericht(om, nr));
         return std::nullopt;
     };
     if (o.Bron < 1 || o.Bron > n || o.Doel < 1 || o.Doel > n) {
-        p.ui.message(MessageKind::Warning, Bericht(p, bericht::BuitenBereik) + QLatin1Char(' ') + QString::number(n));
+        om.kern.ui.message(MessageKind::Warning, Bericht(om, bericht::BuitenBereik) + QLatin1Char(' ') + QString::number(n));
         return std::nullopt;
     }
     if (o.Bron == o.Doel) {
         u = Uitkomst::Sluiten;
         return meld(MessageKind::Warning, bericht::Zelfde);
     }
-    const TGroepgegRij& S = Groep(p, o.Bron);
-    const TGroepgegRij& T = Groep(p, o.Doel);
+    const TGroepgegRij& S = Groep(om, o.Bron);
+    const TGroepgegRij& T = Groep(om, o.Doel);
     if ((S.AantalBordenPerpartij > 1) != (T.AantalBordenPerpartij > 1))
         return meld(MessageKind::Error, bericht::TeamEnEnkel);
     if (S.LaatstIngedeeldeRonde > S.LaatstIngevoerdeRonde)
@@ -193,16 +194,16 @@ std::optional<Plan> MaakPlan(Programma& p, const Opdracht& o, Uitkomst* uitkomst
     if (T.LaatstIngedeeldeRonde > T.LaatstIngevoerdeRonde)
         return meld(MessageKind::Error, bericht::DoelOpen);
     const int N = S.AantalTePromoveren;
-    std::vector<int> omhoog = Ranglijst(p, o.Bron, false);
+    std::vector<int> omhoog = Ranglijst(om, o.Bron, false);
     omhoog.resize(std::min<size_t>(omhoog.size(), size_t(std::max(0, N))));
     Plan plan;
-    plan.promoties = Verplaats(p, o, omhoog, o.Bron, o.Doel);
+    plan.promoties = Verplaats(om, o, omhoog, o.Bron, o.Doel);
     if (plan.promoties.empty())
         return meld(MessageKind::Information, bericht::Niemand);
-    if (p.ui.question(MessageKind::Information, Bericht(p, bericht::BevestigPromotie) + QLatin1Char('\n') + Namen(plan.promoties),
+    if (om.kern.ui.question(MessageKind::Information, Bericht(om, bericht::BevestigPromotie) + QLatin1Char('\n') + Namen(plan.promoties),
                       Buttons::YesNo)
             != Answer::Yes
-        || !VraagSpelendeToe(p, plan.promoties, bericht::SpeeltAlInDoel))
+        || !VraagSpelendeToe(om, plan.promoties, bericht::SpeeltAlInDoel))
         return std::nullopt;
     if (o.Degraderen) {
         // A player promoted now is never relegated in the same action.
@@ -210,65 +211,65 @@ std::optional<Plan> MaakPlan(Programma& p, const Opdracht& o, Uitkomst* uitkomst
         for (const Verplaatsing& v : plan.promoties)
             gepromoveerd.insert(v.LidNummer);
         std::vector<int> omlaag;
-        for (int lid : Ranglijst(p, o.Doel, true))
+        for (int lid : Ranglijst(om, o.Doel, true))
             if (!gepromoveerd.count(lid) && omlaag.size() < size_t(N))
                 omlaag.push_back(lid);
         // Asked in ranking order, listed from the best of them.
         std::vector<int> opRang(omlaag.rbegin(), omlaag.rend());
-        plan.degradaties = Verplaats(p, o, opRang, o.Doel, o.Bron);
+        plan.degradaties = Verplaats(om, o, opRang, o.Doel, o.Bron);
         if (!plan.degradaties.empty()
-            && (p.ui.question(MessageKind::Information,
-                              Bericht(p, bericht::BevestigDegradatie) + QLatin1Char('\n') + Namen(plan.degradaties), Buttons::YesNo)
+            && (om.kern.ui.question(MessageKind::Information,
+                              Bericht(om, bericht::BevestigDegradatie) + QLatin1Char('\n') + Namen(plan.degradaties), Buttons::YesNo)
                     != Answer::Yes
-                || !VraagSpelendeToe(p, plan.degradaties, bericht::SpeeltAlInBron)))
+                || !VraagSpelendeToe(om, plan.degradaties, bericht::SpeeltAlInBron)))
             return std::nullopt;
     }
     u = Uitkomst::Uitgevoerd;
     return plan;
 }
 
-bool VoerUit(Programma& p, const Opdracht& o, const Plan& plan)
+bool VoerUit(const DeelnemersOmgeving& om, const Opdracht& o, const Plan& plan)
 {
-    TCompetitiegeg na = p.Competitiegegevens;
+    TCompetitiegeg na = om.competities;
     na.Gegevens[o.Bron].Sorteren = true;
     na.Gegevens[o.Doel].Sorteren = true;
     try {
-        db::Transaction t(p.db);
+        db::Transaction t(om.kern.db);
         for (const Verplaatsing& v : plan.promoties)
-            Schrijf(p, v);
+            Schrijf(om, v);
         for (const Verplaatsing& v : plan.degradaties)
-            Schrijf(p, v);
-        na.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, o.Bron);
-        na.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, o.Doel);
+            Schrijf(om, v);
+        na.Write(om.kern.db, om.kern.sel, om.jaar.AantalGroepen, o.Bron);
+        na.Write(om.kern.db, om.kern.sel, om.jaar.AantalGroepen, o.Doel);
         t.commit();
     } catch (const db::DbError& e) {
-        p.ui.message(MessageKind::Error, Bericht(p, bericht::NietUitgevoerd) + QLatin1Char(' ') + e.message());
+        om.kern.ui.message(MessageKind::Error, Bericht(om, bericht::NietUitgevoerd) + QLatin1Char(' ') + e.message());
         return false;
     }
-    p.Competitiegegevens = na;
+    om.competities = na;
     return true;
 }
 
-Uitkomst Promoveer(Programma& p, const Opdracht& o, Plan* uitgevoerd)
+Uitkomst Promoveer(const DeelnemersOmgeving& om, const Opdracht& o, Plan* uitgevoerd)
 {
     Uitkomst u = Uitkomst::Gestopt;
-    const std::optional<Plan> plan = MaakPlan(p, o, &u);
+    const std::optional<Plan> plan = MaakPlan(om, o, &u);
     if (!plan)
         return u;
-    if (!VoerUit(p, o, *plan))
+    if (!VoerUit(om, o, *plan))
         return Uitkomst::Gestopt;
     if (uitgevoerd)
         *uitgevoerd = *plan;
     return Uitkomst::Uitgevoerd;
 }
 
-bool ZetAantalTePromoveren(Programma& p, int groep, int aantal)
+bool ZetAantalTePromoveren(const DeelnemersOmgeving& om, int groep, int aantal)
 {
-    TGroepgegRij& s = p.Competitiegegevens.Gegevens[groep];
+    TGroepgegRij& s = om.competities.Gegevens[groep];
     const int oud = s.AantalTePromoveren;
     s.AantalTePromoveren = aantal;
     const bool gelukt =
-        FoutMelding{p.ui, {}}.Voer([&] { p.Competitiegegevens.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, groep); });
+        FoutMelding{om.kern.ui, {}}.Voer([&] { om.competities.Write(om.kern.db, om.kern.sel, om.jaar.AantalGroepen, groep); });
     if (!gelukt)
         s.AantalTePromoveren = oud;
     return gelukt;

@@ -10,7 +10,7 @@
 
 namespace club {
 
-struct Programma;
+struct DeelnemersOmgeving;
 struct TGroepgegRij;
 
 namespace promotie {
@@ -73,16 +73,16 @@ enum class Uitkomst {
 };
 
 // Checks the pair and asks every question; the plan when all was answered Yes.
-std::optional<Plan> MaakPlan(Programma& p, const Opdracht& o, Uitkomst* uitkomst = nullptr);
+std::optional<Plan> MaakPlan(const DeelnemersOmgeving& om, const Opdracht& o, Uitkomst* uitkomst = nullptr);
 // Carries out a plan in one transaction and marks both competitions for recalculation (stored).
 // False (told) when the database refused; nothing changed then.
-bool VoerUit(Programma& p, const Opdracht& o, const Plan& plan);
+bool VoerUit(const DeelnemersOmgeving& om, const Opdracht& o, const Plan& plan);
 // Both steps.
-Uitkomst Promoveer(Programma& p, const Opdracht& o, Plan* uitgevoerd = nullptr);
+Uitkomst Promoveer(const DeelnemersOmgeving& om, const Opdracht& o, Plan* uitgevoerd = nullptr);
 
 // Stores how many players competition `groep` promotes. False (told) when the database refused;
 // the loaded competition then keeps its number.
-bool ZetAantalTePromoveren(Programma& p, int groep, int aantal);
+bool ZetAantalTePromoveren(const DeelnemersOmgeving& om, int groep, int aantal);
 
 } // namespace promotie
 } // namespace club

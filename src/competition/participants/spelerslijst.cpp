@@ -1,5 +1,7 @@
 // The competition players list and its outputs.
 #include "spelerslijst.h"
+#include "members/tabellen/leden.h"
+#include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
 #include "deelnemereditor.h"
@@ -15,9 +17,9 @@ namespace club::participants {
 
 namespace {
 
-QString Bericht(const Programma& p, int nr)
+QString Bericht(const DeelnemersOmgeving& om, int nr)
 {
-    return p.Bericht(spelerslijst::Hmnu, spelerslijst::Mnu, spelerslijst::Smnu, spelerslijst::Prog, nr);
+    return om.kern.Bericht(spelerslijst::Hmnu, spelerslijst::Mnu, spelerslijst::Smnu, spelerslijst::Prog, nr);
 }
 
 QString AlsPositief(int x)
@@ -27,68 +29,65 @@ QString AlsPositief(int x)
 
 } // namespace
 
-QStringList VasteRedenTeksten(const Programma& p)
+QStringList VasteRedenTeksten(const DeelnemersOmgeving& om)
 {
     QStringList uit;
     for (int code = GeenAfwReden; code <= int(WedstrijdType::Vrijgesteld); ++code)
-        uit << Bericht(p, spelerslijst::RedenBasis + code);
+        uit << Bericht(om, spelerslijst::RedenBasis + code);
     return uit;
 }
 
-SpelersLijst LeesSpelersLijst(Programma& p, int groep, int breedteVoornaam, int breedteNaam)
+SpelersLijst LeesSpelersLijst(const DeelnemersOmgeving& om, int groep, int breedteVoornaam, int breedteNaam)
 {
-    const TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
+    const TGroepgegRij& c = om.competities.Gegevens[groep];
     SpelersLijst lijst;
     lijst.groep = groep;
     lijst.team = IsTeamCompetitie(c);
     lijst.subgroepen = c.AantalSubgroepen > 1;
     for (int k = 0; k < AantalKolommen; ++k)
-        lijst.kolomKoppen[k] = Bericht(p, spelerslijst::KolomBasis + k);
+        lijst.kolomKoppen[k] = Bericht(om, spelerslijst::KolomBasis + k);
     if (lijst.team)
-        lijst.kolomKoppen[KolNaam] = Bericht(p, spelerslijst::KopTeam);
+        lijst.kolomKoppen[KolNaam] = Bericht(om, spelerslijst::KopTeam);
     if (c.PuntenSysteem == PuntenSysteem::Keizer)
-        lijst.kolomKoppen[KolWaarde] = Bericht(p, spelerslijst::KopStartwaarde);
+        lijst.kolomKoppen[KolWaarde] = Bericht(om, spelerslijst::KopStartwaarde);
     else if (c.PuntenSysteem == PuntenSysteem::Beunder)
-        lijst.kolomKoppen[KolWaarde] = Bericht(p, spelerslijst::KopEigenWaarde);
+        lijst.kolomKoppen[KolWaarde] = Bericht(om, spelerslijst::KopEigenWaarde);
 
-    const int jaar = p.sel.HuidigJaar;
+    const int jaar = om.kern.sel.HuidigJaar;
     // A playing participant plays from round 1 at the earliest; a write only when one does not.
     const db::Values sleutel{{QStringLiteral("J"), jaar}, {QStringLiteral("G"), groep}};
     const QString teVroeg = QStringLiteral("From LedenGrp Where Jaar = :J and Groep = :G and Speelt <> 0 "
                                            "and Coalesce(RondeVanStartPunten, 0) < 1");
-    if (p.db.scalar(QStringLiteral("Select Exists (Select 1 ") + teVroeg + QLatin1Char(')'), sleutel).toBool())
-        p.db.exec(QStringLiteral("Update LedenGrp Set RondeVanStartPunten = 1 Where Rowid in (Select Rowid ") + teVroeg
+    if (om.kern.db.scalar(QStringLiteral("Select Exists (Select 1 ") + teVroeg + QLatin1Char(')'), sleutel).toBool())
+        om.kern.db.exec(QStringLiteral("Update LedenGrp Set RondeVanStartPunten = 1 Where Rowid in (Select Rowid ") + teVroeg
                       + QLatin1Char(')'),
                   sleutel);
 
-    const QStringList vast = VasteRedenTeksten(p);
+    const QStringList vast = VasteRedenTeksten(om);
     // Own reasons are shown by their description even where the competition offers none to choose.
     std::vector<std::pair<int, QString>> alleEigen;
-    for (const db::Row& r : p.db.query(QStringLiteral("Select RedenNr, Omschrijving From AfwReden Where Jaar = :J and Groep = :G"))
-                                .bind(QStringLiteral("J"), jaar)
-                                .bind(QStringLiteral("G"), groep)
-                                .all())
-        alleEigen.emplace_back(EigenRedenCode(r.getInt(u"RedenNr")), r.getString(u"Omschrijving"));
+    for (const AfwReden& r : AlleAfwRedenen(om.kern.db, jaar, groep))
+        alleEigen.emplace_back(EigenRedenCode(r.RedenNr), r.Omschrijving);
 
     const QString naamDeel = lijst.team
-        ? QStringLiteral("'' as Voornaam, '' as Voorvoegsel, t.TeamNaam as Naam From Leden l "
+        ? QStringLiteral("'' as Voornaam, '' as Voorvoegsel, t.TeamNaam as Naam From ") + LedenTabel() + QStringLiteral(" "
                          "Join CompetitieTeams t On t.Teamnummer = l.Teamnummer ")
-        : QStringLiteral("s.Voornaam, s.Voorvoegsel, s.Naam From Leden l Join Spelers s On s.Spelernummer = l.Spelernummer ");
+        : QStringLiteral("s.Voornaam, s.Voorvoegsel, s.Naam From ") + LedenTabel() + QStringLiteral(" Join ") + SpelersTabel() + QStringLiteral(" On s.Spelernummer = l.Spelernummer ");
     const QString sql = QStringLiteral("Select l.LidNummer, g.*, a.Reden as VolgReden, ") + naamDeel
         + QStringLiteral("Join LedenGrp g On g.LidNummer = l.LidNummer and g.Groep = :G "
                          "Left Join AfwRonden a On a.Lidnummer = l.LidNummer and a.Groep = :G and a.Ronde = :Volgende "
                          "Where l.Jaar = :J and Coalesce(l.SpeeltIntern, 0) <> 0 and Coalesce(l.Opgezegd, 0) = 0 ")
         + (lijst.team ? QStringLiteral("and l.LidNummer >= :Team Order by t.TeamNaam Collate NoCase, l.LidNummer")
                       : QStringLiteral("Order by s.Naam Collate NoCase, s.Voornaam Collate NoCase, l.LidNummer"));
-    auto q = p.db.query(sql);
+    auto q = om.kern.db.query(sql);
     q.bind(QStringLiteral("G"), groep).bind(QStringLiteral("J"), jaar).bind(QStringLiteral("Volgende"), c.LaatstIngevoerdeRonde + 1);
     if (lijst.team)
         q.bind(QStringLiteral("Team"), EersteTeamNummer);
 
     const int cijfers = c.PuntenSysteem == PuntenSysteem::Zwitsers ? CijfersPunten(c) : 0;
     const bool open = IsOpenToernooi(c);
-    const QString ja = Bericht(p, spelerslijst::Ja), nee = Bericht(p, spelerslijst::Nee);
-    const QString nietOneven = Bericht(p, spelerslijst::NietOnevenJa);
+    const QString ja = Bericht(om, spelerslijst::Ja), nee = Bericht(om, spelerslijst::Nee);
+    const QString nietOneven = Bericht(om, spelerslijst::NietOnevenJa);
     std::optional<DeelnemerKolommen> kolommen;
     int kolVoornaam = -1, kolVoorvoegsel = -1, kolNaam = -1, kolVolgReden = -1;
     while (q.next()) {
@@ -129,7 +128,7 @@ SpelersLijst LeesSpelersLijst(Programma& p, int groep, int breedteVoornaam, int 
         case PuntenSysteem::Alkmaar: rij.cellen[KolWaarde] = AlsPositief(d.RatingwaardeBarrierePunten); break;
         default:
             if (d.BarrierePunten != 0)
-                rij.cellen[KolWaarde] = FloatToStrF(d.BarrierePunten, FloatFormat::Fixed, 5, cijfers, p.Formaatinstellingen);
+                rij.cellen[KolWaarde] = FloatToStrF(d.BarrierePunten, FloatFormat::Fixed, 5, cijfers, om.kern.formaat);
             break;
         }
         rij.cellen[KolStAfwReden] = RedenTekst(d.StandaardAfwReden, vast, alleEigen);
@@ -144,11 +143,11 @@ SpelersLijst LeesSpelersLijst(Programma& p, int groep, int breedteVoornaam, int 
     return lijst;
 }
 
-listkit::ListDescription SpelersLijstBeschrijving(const Programma& p, const SpelersLijst& lijst, int breedteVoornaam,
+listkit::ListDescription SpelersLijstBeschrijving(const DeelnemersOmgeving& om, const SpelersLijst& lijst, int breedteVoornaam,
                                                   int breedteNaam, int breedteSpelersnaam)
 {
     using listkit::Alignment;
-    const TGroepgegRij& c = p.Competitiegegevens.Gegevens[lijst.groep];
+    const TGroepgegRij& c = om.competities.Gegevens[lijst.groep];
     std::vector<int> kolommen;
     for (int k = lijst.team ? int(KolNaam) : int(KolVoornaam); k < AantalKolommen; ++k)
         if (k != KolSubgroep || lijst.subgroepen)
@@ -181,13 +180,13 @@ listkit::ListDescription SpelersLijstBeschrijving(const Programma& p, const Spel
         rijen->add(cellen);
     }
     l.rows = rijen;
-    const QString titel = Bericht(p, spelerslijst::Titel);
+    const QString titel = Bericht(om, spelerslijst::Titel);
     const QString competitie = c.CompetitieNaam.isEmpty()
-        ? p.Woord(7) + QLatin1Char(' ') + QString::number(lijst.groep)
+        ? om.kern.Woord(7) + QLatin1Char(' ') + QString::number(lijst.groep)
         : c.CompetitieNaam;
     l.title = titel + QLatin1Char(' ') + competitie;
-    l.subtitle = p.Seizoen();
-    l.labels = {Bericht(p, spelerslijst::Blad), Bericht(p, spelerslijst::Datum), QString()};
+    l.subtitle = om.kern.Seizoen();
+    l.labels = {Bericht(om, spelerslijst::Blad), Bericht(om, spelerslijst::Datum), QString()};
     l.print.kind = listkit::PrintKind::Person;
     l.baseFileName = QStringLiteral("C") + QString::number(lijst.groep) + listkit::fileNameWord(titel);
     return l;

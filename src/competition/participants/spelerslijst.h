@@ -5,7 +5,7 @@
 
 #include "deelnemers.h"
 
-#include "app/state/programma.h"
+#include "omgeving.h"
 #include "app/listkit/listdescription.h"
 #include "platform/db/foutmelding.h"
 
@@ -66,16 +66,16 @@ struct SpelersLijst {
 };
 
 // The fixed absence reasons, "<Geen>" (0) to "Vrijgesteld" (4), in the current language.
-QStringList VasteRedenTeksten(const Programma& p);
+QStringList VasteRedenTeksten(const DeelnemersOmgeving& om);
 
 // Reads the list of competition `groep` of the current season. First names are cut to
 // `breedteVoornaam` + 1 characters in a club competition, surnames to `breedteNaam`. A playing
 // participant whose first round is below 1 gets round 1, stored.
-SpelersLijst LeesSpelersLijst(Programma& p, int groep, int breedteVoornaam, int breedteNaam);
+SpelersLijst LeesSpelersLijst(const DeelnemersOmgeving& om, int groep, int breedteVoornaam, int breedteNaam);
 
 // The list as the kit writes it: title with the competition and season, the proposed name
 // "C<competition><title>", and the columns the list shows.
-listkit::ListDescription SpelersLijstBeschrijving(const Programma& p, const SpelersLijst& lijst, int breedteVoornaam,
+listkit::ListDescription SpelersLijstBeschrijving(const DeelnemersOmgeving& om, const SpelersLijst& lijst, int breedteVoornaam,
                                                   int breedteNaam, int breedteSpelersnaam);
 
 // ---- At the edge of a dialog ----------------------------------------------------------------------

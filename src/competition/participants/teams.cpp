@@ -1,7 +1,8 @@
 // The teams of the internal team competitions.
 #include "teams.h"
+#include "members/tabellen/leden.h"
 
-#include "app/state/programma.h"
+#include "omgeving.h"
 #include "app/listkit/filenames.h"
 #include "platform/db/database.h"
 
@@ -11,9 +12,9 @@ namespace club::teams {
 
 namespace {
 
-QString Bericht(Programma& p, int Prog, int nr)
+QString Bericht(const DeelnemersOmgeving& om, int Prog, int nr)
 {
-    return p.Bericht(Hmnu, Mnu, Smnu, Prog, nr);
+    return om.kern.Bericht(Hmnu, Mnu, Smnu, Prog, nr);
 }
 
 TeamRij Rij(const db::Row& r)
@@ -41,24 +42,24 @@ bool BordenGeldig(const std::optional<int>& n)
 }
 
 // The member rows of a team in every season, lowest member number first.
-std::vector<int> TeamLeden(Programma& p, int Teamnummer)
+std::vector<int> TeamLeden(const DeelnemersOmgeving& om, int Teamnummer)
 {
     std::vector<int> leden;
-    auto q = p.db.query(QStringLiteral("Select LidNummer From Leden Where Teamnummer = :Team Order by LidNummer"));
+    auto q = om.kern.db.query(QStringLiteral("Select LidNummer From ") + LedenTabel(QString()) + QStringLiteral(" Where Teamnummer = :Team Order by LidNummer"));
     q.bind(QStringLiteral("Team"), Teamnummer);
     for (const db::Row& r : q.all())
         leden.push_back(r.getInt(u"LidNummer"));
     return leden;
 }
 
-bool HeeftUitslagen(Programma& p, int lid)
+bool HeeftUitslagen(const DeelnemersOmgeving& om, int lid)
 {
-    return p.db.exists(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}});
+    return om.kern.db.exists(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}});
 }
 
-bool InIndeling(Programma& p, int lid)
+bool InIndeling(const DeelnemersOmgeving& om, int lid)
 {
-    return p.db.scalar(QStringLiteral("Select count(*) From Indeling Where LidNummerWitSpeler = :Lid or "
+    return om.kern.db.scalar(QStringLiteral("Select count(*) From Indeling Where LidNummerWitSpeler = :Lid or "
                                       "LidNummerZwartSpeler = :Lid"),
                        {{QStringLiteral("Lid"), lid}})
                .toInt()
@@ -66,9 +67,9 @@ bool InIndeling(Programma& p, int lid)
 }
 
 // Whether the team plays in a competition: a member row with SpeeltIntern and a participant row.
-bool SpeeltInCompetitie(Programma& p, int Teamnummer)
+bool SpeeltInCompetitie(const DeelnemersOmgeving& om, int Teamnummer)
 {
-    return p.db.scalar(QStringLiteral("Select count(*) From Leden l, LedenGrp g Where l.Teamnummer = :Team and "
+    return om.kern.db.scalar(QStringLiteral("Select count(*) From ") + LedenTabel() + QStringLiteral(", LedenGrp g Where l.Teamnummer = :Team and "
                                       "l.SpeeltIntern = 1 and g.LidNummer = l.LidNummer"),
                        {{QStringLiteral("Team"), Teamnummer}})
                .toInt()
@@ -76,49 +77,49 @@ bool SpeeltInCompetitie(Programma& p, int Teamnummer)
 }
 
 // Whether the team's member row of the current season plays in the internal competitions.
-bool SpeeltDitSeizoen(Programma& p, int Teamnummer)
+bool SpeeltDitSeizoen(const DeelnemersOmgeving& om, int Teamnummer)
 {
-    return p.db.scalar(QStringLiteral("Select count(*) From Leden Where Teamnummer = :Team and Jaar = :Jaar and "
+    return om.kern.db.scalar(QStringLiteral("Select count(*) From ") + LedenTabel(QString()) + QStringLiteral(" Where Teamnummer = :Team and Jaar = :Jaar and "
                                       "TypeLid = 2 and SpeeltIntern = 1"),
-                       {{QStringLiteral("Team"), Teamnummer}, {QStringLiteral("Jaar"), p.sel.HuidigJaar}})
+                       {{QStringLiteral("Team"), Teamnummer}, {QStringLiteral("Jaar"), om.kern.sel.HuidigJaar}})
                .toInt()
         > 0;
 }
 
 } // namespace
 
-std::vector<TeamRij> LeesTeams(Programma& p, SoortTeams soort)
+std::vector<TeamRij> LeesTeams(const DeelnemersOmgeving& om, SoortTeams soort)
 {
     std::vector<TeamRij> rijen;
     const QString sql = soort == SoortTeams::Alle
         ? QStringLiteral("Select c.* From CompetitieTeams c Order by TeamNaam, Teamnummer")
-        : QStringLiteral("Select c.* From CompetitieTeams c Where exists (Select 1 From Leden l Where "
+        : QStringLiteral("Select c.* From CompetitieTeams c Where exists (Select 1 From ") + LedenTabel() + QStringLiteral(" Where "
                          "l.Teamnummer = c.Teamnummer) or c.BeginJaar = :DefJaar Order by TeamNaam, Teamnummer");
-    auto q = p.db.query(sql);
+    auto q = om.kern.db.query(sql);
     if (soort != SoortTeams::Alle)
-        q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar);
+        q.bind(QStringLiteral("DefJaar"), om.kern.sel.HuidigJaar);
     for (const db::Row& r : q.all())
         rijen.push_back(Rij(r));
     return rijen;
 }
 
-TeamRij LeesTeam(Programma& p, int Teamnummer)
+TeamRij LeesTeam(const DeelnemersOmgeving& om, int Teamnummer)
 {
-    const auto r = p.db.findRow(QStringLiteral("CompetitieTeams"), {{QStringLiteral("Teamnummer"), Teamnummer}});
+    const auto r = om.kern.db.findRow(QStringLiteral("CompetitieTeams"), {{QStringLiteral("Teamnummer"), Teamnummer}});
     return r ? Rij(*r) : TeamRij{};
 }
 
-int NieuwTeamnummer(Programma& p)
+int NieuwTeamnummer(const DeelnemersOmgeving& om)
 {
-    const int teams = p.db.scalar(QStringLiteral("Select max(Teamnummer) From CompetitieTeams")).toInt();
-    const int leden = p.db.scalar(QStringLiteral("Select max(Teamnummer) From Leden")).toInt();
+    const int teams = om.kern.db.scalar(QStringLiteral("Select max(Teamnummer) From CompetitieTeams")).toInt();
+    const int leden = om.kern.db.scalar(QStringLiteral("Select max(Teamnummer) From ") + LedenTabel(QString())).toInt();
     return std::max(teams, leden) + 1;
 }
 
-int VoegTeamToe(Programma& p, const QString& naam, const QString& borden)
+int VoegTeamToe(const DeelnemersOmgeving& om, const QString& naam, const QString& borden)
 {
     const auto meld = [&](int nr) {
-        p.ui.message(MessageKind::Warning, Bericht(p, ToevoegenProg, nr));
+        om.kern.ui.message(MessageKind::Warning, Bericht(om, ToevoegenProg, nr));
         return 0;
     };
     if (naam.trimmed().isEmpty())
@@ -128,18 +129,18 @@ int VoegTeamToe(Programma& p, const QString& naam, const QString& borden)
     const std::optional<int> n = GeheelGetal(borden);
     if (!BordenGeldig(n))
         return meld(toevoegbericht::BordenOngeldig);
-    if (p.db.exists(QStringLiteral("CompetitieTeams"), {{QStringLiteral("TeamNaam"), naam}})
-        && p.ui.question(MessageKind::Warning, Bericht(p, ToevoegenProg, toevoegbericht::NaamBestaat), Buttons::YesNo)
+    if (om.kern.db.exists(QStringLiteral("CompetitieTeams"), {{QStringLiteral("TeamNaam"), naam}})
+        && om.kern.ui.question(MessageKind::Warning, Bericht(om, ToevoegenProg, toevoegbericht::NaamBestaat), Buttons::YesNo)
             != Answer::Yes)
         return 0;
-    const int nummer = NieuwTeamnummer(p);
+    const int nummer = NieuwTeamnummer(om);
     try {
-        p.db.insertRow(QStringLiteral("CompetitieTeams"),
+        om.kern.db.insertRow(QStringLiteral("CompetitieTeams"),
                        {{QStringLiteral("Teamnummer"), nummer}, {QStringLiteral("TeamNaam"), naam},
                         {QStringLiteral("AantalBorden"), *n}, {QStringLiteral("Afgevoerd"), false},
-                        {QStringLiteral("BeginJaar"), p.sel.HuidigJaar}});
+                        {QStringLiteral("BeginJaar"), om.kern.sel.HuidigJaar}});
     } catch (const db::DbError& e) {
-        p.ui.message(MessageKind::Error, e.message());
+        om.kern.ui.message(MessageKind::Error, e.message());
         return 0;
     }
     return nummer;
@@ -150,12 +151,12 @@ bool TeamGewijzigd(const TeamRij& team, const TeamInvoer& invoer)
     return invoer.NaamGewijzigd || invoer.BordenGewijzigd || invoer.Afgevoerd != team.Afgevoerd;
 }
 
-TeamOpslag SlaTeamOp(Programma& p, int Teamnummer, const TeamInvoer& invoer)
+TeamOpslag SlaTeamOp(const DeelnemersOmgeving& om, int Teamnummer, const TeamInvoer& invoer)
 {
     const auto meld = [&](int nr, MessageKind soort = MessageKind::Warning) {
-        p.ui.message(soort, Bericht(p, WijzigenProg, nr));
+        om.kern.ui.message(soort, Bericht(om, WijzigenProg, nr));
     };
-    const TeamRij team = LeesTeam(p, Teamnummer);
+    const TeamRij team = LeesTeam(om, Teamnummer);
     if (team.Teamnummer == 0) {
         meld(wijzigbericht::TeamWeg);
         return {false, TeamVeld::Geen};
@@ -177,7 +178,7 @@ TeamOpslag SlaTeamOp(Programma& p, int Teamnummer, const TeamInvoer& invoer)
         const std::optional<int> n = GeheelGetal(invoer.AantalBorden);
         if (n && *n == team.AantalBorden) {
             // unchanged after all
-        } else if (SpeeltInCompetitie(p, Teamnummer)) {
+        } else if (SpeeltInCompetitie(om, Teamnummer)) {
             bordenVast = true;
         } else if (!BordenGeldig(n)) {
             meld(wijzigbericht::BordenOngeldig);
@@ -187,7 +188,7 @@ TeamOpslag SlaTeamOp(Programma& p, int Teamnummer, const TeamInvoer& invoer)
         }
     }
     if (invoer.Afgevoerd != team.Afgevoerd) {
-        if (invoer.Afgevoerd && SpeeltDitSeizoen(p, Teamnummer)) {
+        if (invoer.Afgevoerd && SpeeltDitSeizoen(om, Teamnummer)) {
             meld(wijzigbericht::SpeeltNog, MessageKind::Information);
             return {false, TeamVeld::Afgevoerd};
         }
@@ -197,52 +198,52 @@ TeamOpslag SlaTeamOp(Programma& p, int Teamnummer, const TeamInvoer& invoer)
         meld(wijzigbericht::BordenVast);
     if (!waarden.empty()) {
         try {
-            p.db.updateRows(QStringLiteral("CompetitieTeams"), {{QStringLiteral("Teamnummer"), Teamnummer}}, waarden);
+            om.kern.db.updateRows(QStringLiteral("CompetitieTeams"), {{QStringLiteral("Teamnummer"), Teamnummer}}, waarden);
         } catch (const db::DbError& e) {
-            p.ui.message(MessageKind::Error, e.message());
+            om.kern.ui.message(MessageKind::Error, e.message());
             return {false, TeamVeld::Geen};
         }
     }
     return {true, TeamVeld::Geen};
 }
 
-bool VerwijderTeams(Programma& p, const std::vector<int>& nummers)
+bool VerwijderTeams(const DeelnemersOmgeving& om, const std::vector<int>& nummers)
 {
-    const auto bericht = [&](int nr) { return Bericht(p, LijstProg, nr); };
+    const auto bericht = [&](int nr) { return Bericht(om, LijstProg, nr); };
     bool gewijzigd = false;
     std::vector<std::pair<int, std::vector<int>>> teVerwijderen; // team and its member rows
     QStringList namen;
     for (int nummer : nummers) {
-        const TeamRij team = LeesTeam(p, nummer);
+        const TeamRij team = LeesTeam(om, nummer);
         if (team.Teamnummer == 0)
             continue;
-        const std::vector<int> leden = TeamLeden(p, nummer);
+        const std::vector<int> leden = TeamLeden(om, nummer);
         if (!leden.empty()) {
             const int eerste = leden.front();
-            if (HeeftUitslagen(p, eerste)) {
-                p.ui.message(MessageKind::Warning, team.TeamNaam + QStringLiteral(": ") + bericht(lijstbericht::HeeftUitslagen));
+            if (HeeftUitslagen(om, eerste)) {
+                om.kern.ui.message(MessageKind::Warning, team.TeamNaam + QStringLiteral(": ") + bericht(lijstbericht::HeeftUitslagen));
                 continue;
             }
             bool elders = false;
             bool ingedeeld = false;
             for (int lid : leden) {
-                elders = elders || HeeftUitslagen(p, lid);
-                ingedeeld = ingedeeld || InIndeling(p, lid);
+                elders = elders || HeeftUitslagen(om, lid);
+                ingedeeld = ingedeeld || InIndeling(om, lid);
             }
             if (elders) {
                 // Used in another season: the team is kept, retired or taken back.
                 const int vraag = team.Afgevoerd ? lijstbericht::Terugnemen : lijstbericht::Afvoeren;
-                if (p.ui.question(MessageKind::Information, team.TeamNaam + QStringLiteral(": ") + bericht(vraag),
+                if (om.kern.ui.question(MessageKind::Information, team.TeamNaam + QStringLiteral(": ") + bericht(vraag),
                                   Buttons::YesNo)
                     == Answer::Yes) {
-                    p.db.updateRows(QStringLiteral("CompetitieTeams"), {{QStringLiteral("Teamnummer"), nummer}},
+                    om.kern.db.updateRows(QStringLiteral("CompetitieTeams"), {{QStringLiteral("Teamnummer"), nummer}},
                                     {{QStringLiteral("Afgevoerd"), !team.Afgevoerd}});
                     gewijzigd = true;
                 }
                 continue;
             }
             if (ingedeeld) {
-                p.ui.message(MessageKind::Warning, team.TeamNaam + QStringLiteral(": ") + bericht(lijstbericht::InIndeling));
+                om.kern.ui.message(MessageKind::Warning, team.TeamNaam + QStringLiteral(": ") + bericht(lijstbericht::InIndeling));
                 continue;
             }
         }
@@ -251,33 +252,33 @@ bool VerwijderTeams(Programma& p, const std::vector<int>& nummers)
     }
     if (teVerwijderen.empty())
         return gewijzigd;
-    if (p.ui.question(MessageKind::Information, bericht(lijstbericht::Verwijderen) + QStringLiteral("\n\n") + namen.join('\n'),
+    if (om.kern.ui.question(MessageKind::Information, bericht(lijstbericht::Verwijderen) + QStringLiteral("\n\n") + namen.join('\n'),
                       Buttons::YesNo)
         != Answer::Yes)
         return gewijzigd;
     try {
-        db::Transaction t(p.db);
+        db::Transaction t(om.kern.db);
         for (const auto& [nummer, leden] : teVerwijderen) {
             for (int lid : leden) {
                 const db::Values vanLid{{QStringLiteral("Lid"), lid}};
-                p.db.exec(QStringLiteral("Update LedenGrp Set SpeeltInTeam = 0 Where SpeeltInTeam = :Lid"), vanLid);
-                p.db.exec(QStringLiteral("Delete From LedenGrp Where LidNummer = :Lid"), vanLid);
-                p.db.exec(QStringLiteral("Delete From Afgelint Where Lidnummer = :Lid"), vanLid);
-                p.db.exec(QStringLiteral("Delete From AfwRonden Where Lidnummer = :Lid"), vanLid);
-                p.db.exec(QStringLiteral("Delete From VerbodenInd Where LidNr = :Lid or LidNrTegenstander = :Lid"), vanLid);
-                p.db.exec(QStringLiteral("Delete From Leden Where LidNummer = :Lid"), vanLid);
+                om.kern.db.exec(QStringLiteral("Update LedenGrp Set SpeeltInTeam = 0 Where SpeeltInTeam = :Lid"), vanLid);
+                om.kern.db.exec(QStringLiteral("Delete From LedenGrp Where LidNummer = :Lid"), vanLid);
+                om.kern.db.exec(QStringLiteral("Delete From Afgelint Where Lidnummer = :Lid"), vanLid);
+                om.kern.db.exec(QStringLiteral("Delete From AfwRonden Where Lidnummer = :Lid"), vanLid);
+                om.kern.db.exec(QStringLiteral("Delete From VerbodenInd Where LidNr = :Lid or LidNrTegenstander = :Lid"), vanLid);
+                VerwijderLidRij(om.kern.db, lid);
             }
-            p.db.deleteRows(QStringLiteral("CompetitieTeams"), {{QStringLiteral("Teamnummer"), nummer}});
+            om.kern.db.deleteRows(QStringLiteral("CompetitieTeams"), {{QStringLiteral("Teamnummer"), nummer}});
         }
         t.commit();
     } catch (const db::DbError& e) {
-        p.ui.message(MessageKind::Error, bericht(lijstbericht::NietVerwijderd) + QLatin1Char(' ') + e.message());
+        om.kern.ui.message(MessageKind::Error, bericht(lijstbericht::NietVerwijderd) + QLatin1Char(' ') + e.message());
         return gewijzigd;
     }
     return true;
 }
 
-listkit::ListDescription TeamLijst(Programma& p, const std::vector<TeamRij>& rijen, const QString& titel,
+listkit::ListDescription TeamLijst(const DeelnemersOmgeving& om, const std::vector<TeamRij>& rijen, const QString& titel,
                                    const QStringList& koppen)
 {
     listkit::ListDescription d;
@@ -293,7 +294,7 @@ listkit::ListDescription TeamLijst(Programma& p, const std::vector<TeamRij>& rij
     d.title = titel;
     d.textHeading = {QLatin1Char(' ') + titel};
     d.textEmptyLineAfterColumnHeadings = true;
-    d.labels = {Bericht(p, PrintProg, 1), Bericht(p, PrintProg, 2), {}};
+    d.labels = {Bericht(om, PrintProg, 1), Bericht(om, PrintProg, 2), {}};
     d.print.kind = listkit::PrintKind::Fixed;
     d.baseFileName = listkit::fileNameWord(titel);
     return d;

@@ -11,7 +11,7 @@
 
 namespace club {
 
-struct Programma;
+struct DeelnemersOmgeving;
 
 namespace teams {
 
@@ -51,18 +51,18 @@ enum class SoortTeams { DitSeizoen = 0, Alle = 1 };
 
 // The teams in name order: every team that has a member row in any season or was begun in season
 // `jaar` (DitSeizoen), or every team (Alle). Retired teams are listed too.
-std::vector<TeamRij> LeesTeams(Programma& p, SoortTeams soort);
+std::vector<TeamRij> LeesTeams(const DeelnemersOmgeving& om, SoortTeams soort);
 // One team; Teamnummer 0 when it does not exist.
-TeamRij LeesTeam(Programma& p, int Teamnummer);
+TeamRij LeesTeam(const DeelnemersOmgeving& om, int Teamnummer);
 
 // The number a new team gets: one above every team number in use, also above the numbers that member
 // rows still carry, so a new team never takes over an old team's member rows.
-int NieuwTeamnummer(Programma& p);
+int NieuwTeamnummer(const DeelnemersOmgeving& om);
 
 // Adds a team begun in the current season, not retired. The name must not be empty nor longer than its
 // column, the boards a whole number from 1 to 99; a name that exists already is asked about. Returns
 // the new team number, 0 when refused (the user was told) or when the user said No.
-int VoegTeamToe(Programma& p, const QString& naam, const QString& borden);
+int VoegTeamToe(const DeelnemersOmgeving& om, const QString& naam, const QString& borden);
 
 // What the team editor hands over: the boxes and which of them the user changed.
 struct TeamInvoer {
@@ -87,17 +87,17 @@ bool TeamGewijzigd(const TeamRij& team, const TeamInvoer& invoer);
 // number of boards of a team that plays in a competition is refused with a message and the other
 // changes are stored; retiring a team that plays this season is refused. A team that no longer exists
 // is reported and nothing is saved.
-TeamOpslag SlaTeamOp(Programma& p, int Teamnummer, const TeamInvoer& invoer);
+TeamOpslag SlaTeamOp(const DeelnemersOmgeving& om, int Teamnummer, const TeamInvoer& invoer);
 
 // Deletes or retires the teams `nummers` (in list order). A team whose member row has results or
 // stands in a pairing stays (told); a team with results in another season is offered retirement (or
 // its undoing); the others are deleted after one question for all of them, each with its member rows
 // of every season, their standings and participant rows, in one transaction; their players stay in the
 // competition without a team. Returns whether anything was changed.
-bool VerwijderTeams(Programma& p, const std::vector<int>& nummers);
+bool VerwijderTeams(const DeelnemersOmgeving& om, const std::vector<int>& nummers);
 
 // The list as the kit writes it: team name, first season, players per match.
-listkit::ListDescription TeamLijst(Programma& p, const std::vector<TeamRij>& rijen, const QString& titel,
+listkit::ListDescription TeamLijst(const DeelnemersOmgeving& om, const std::vector<TeamRij>& rijen, const QString& titel,
                                    const QStringList& koppen);
 
 } // namespace teams

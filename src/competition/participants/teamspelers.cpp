@@ -1,8 +1,9 @@
 // The players of a team in a team competition.
 #include "teamspelers.h"
+#include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 
-#include "app/state/programma.h"
+#include "omgeving.h"
 #include "app/listkit/filenames.h"
 #include "platform/db/database.h"
 
@@ -10,9 +11,9 @@ namespace club::teamspelers {
 
 namespace {
 
-QString Bericht(Programma& p, int Prog, int nr)
+QString Bericht(const DeelnemersOmgeving& om, int Prog, int nr)
 {
-    return p.Bericht(Hmnu, Mnu, Smnu, Prog, nr);
+    return om.kern.Bericht(Hmnu, Mnu, Smnu, Prog, nr);
 }
 
 SpelerRij Speler(const db::Row& r)
@@ -27,20 +28,20 @@ SpelerRij Speler(const db::Row& r)
     return s;
 }
 
-db::Values Sel(Programma& p)
+db::Values Sel(const DeelnemersOmgeving& om)
 {
-    return {{QStringLiteral("DefJaar"), p.sel.HuidigJaar}, {QStringLiteral("DefGroep"), p.sel.HuidigeGroep}};
+    return {{QStringLiteral("DefJaar"), om.kern.sel.HuidigJaar}, {QStringLiteral("DefGroep"), om.kern.sel.HuidigeGroep}};
 }
 
 } // namespace
 
-std::vector<SpelerRij> LeesTeamSpelers(Programma& p, int team)
+std::vector<SpelerRij> LeesTeamSpelers(const DeelnemersOmgeving& om, int team)
 {
-    auto q = p.db.query(QStringLiteral(
-        "Select g.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam From Leden l, LedenGrp g, Spelers s "
+    auto q = om.kern.db.query(QStringLiteral(
+        "Select g.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam From ") + LedenTabel() + QStringLiteral(", LedenGrp g, ") + SpelersTabel() + QStringLiteral(" "
         "Where l.Jaar = :DefJaar and g.Jaar = :DefJaar and g.Groep = :DefGroep and l.LidNummer = g.LidNummer and "
         "g.SpeeltInTeam = :DefTeam and s.Spelernummer = l.Spelernummer Order by s.Naam, s.Voornaam, g.LidNummer"));
-    for (const auto& [naam, waarde] : Sel(p))
+    for (const auto& [naam, waarde] : Sel(om))
         q.bind(naam, waarde);
     q.bind(QStringLiteral("DefTeam"), team);
     std::vector<SpelerRij> rijen;
@@ -49,14 +50,14 @@ std::vector<SpelerRij> LeesTeamSpelers(Programma& p, int team)
     return rijen;
 }
 
-std::vector<SpelerRij> LeesKandidaten(Programma& p)
+std::vector<SpelerRij> LeesKandidaten(const DeelnemersOmgeving& om)
 {
-    auto q = p.db.query(QStringLiteral(
-        "Select g.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam From Leden l, Spelers s, LedenGrp g "
+    auto q = om.kern.db.query(QStringLiteral(
+        "Select g.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam From ") + LedenTabel() + QStringLiteral(", ") + SpelersTabel() + QStringLiteral(", LedenGrp g "
         "Where l.Spelernummer = s.Spelernummer and l.Jaar = :DefJaar and g.Jaar = :DefJaar and "
         "g.LidNummer = l.LidNummer and g.Groep = :DefGroep and g.LidNummer < :EersteTeam "
         "Order by s.Naam, s.Voornaam, g.LidNummer"));
-    for (const auto& [naam, waarde] : Sel(p))
+    for (const auto& [naam, waarde] : Sel(om))
         q.bind(naam, waarde);
     q.bind(QStringLiteral("EersteTeam"), EersteTeamNummer);
     std::vector<SpelerRij> rijen;
@@ -65,77 +66,77 @@ std::vector<SpelerRij> LeesKandidaten(Programma& p)
     return rijen;
 }
 
-QString TeamNaam(Programma& p, int team)
+QString TeamNaam(const DeelnemersOmgeving& om, int team)
 {
-    return p.db
-        .scalar(QStringLiteral("Select c.TeamNaam From Leden l, CompetitieTeams c Where l.LidNummer = :Lid and "
+    return om.kern.db
+        .scalar(QStringLiteral("Select c.TeamNaam From ") + LedenTabel() + QStringLiteral(", CompetitieTeams c Where l.LidNummer = :Lid and "
                                "c.Teamnummer = l.Teamnummer"),
                 {{QStringLiteral("Lid"), team}})
         .toString();
 }
 
-int AantalBorden(Programma& p)
+int AantalBorden(const DeelnemersOmgeving& om)
 {
-    const auto& g = p.Competitiegegevens.Gegevens;
-    return decltype(p.Competitiegegevens.Gegevens)::inRange(p.sel.HuidigeGroep)
-        ? g[p.sel.HuidigeGroep].AantalBordenPerpartij
+    const auto& g = om.competities.Gegevens;
+    return decltype(om.competities.Gegevens)::inRange(om.kern.sel.HuidigeGroep)
+        ? g[om.kern.sel.HuidigeGroep].AantalBordenPerpartij
         : 0;
 }
 
-bool VoegToe(Programma& p, int team, const std::vector<int>& leden)
+bool VoegToe(const DeelnemersOmgeving& om, int team, const std::vector<int>& leden)
 {
     try {
-        db::Transaction t(p.db);
+        db::Transaction t(om.kern.db);
         for (int lid : leden)
-            p.db.updateRows(QStringLiteral("LedenGrp"),
-                            {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), p.sel.HuidigeGroep}},
+            om.kern.db.updateRows(QStringLiteral("LedenGrp"),
+                            {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), om.kern.sel.HuidigeGroep}},
                             {{QStringLiteral("SpeeltInTeam"), team}});
         t.commit();
     } catch (const db::DbError& e) {
-        p.ui.message(MessageKind::Error, e.message());
+        om.kern.ui.message(MessageKind::Error, e.message());
         return false;
     }
     return true;
 }
 
-bool Verwijder(Programma& p, int team, const std::vector<int>& leden)
+bool Verwijder(const DeelnemersOmgeving& om, int team, const std::vector<int>& leden)
 {
     bool gewijzigd = false;
-    const int groep = p.sel.HuidigeGroep;
+    const int groep = om.kern.sel.HuidigeGroep;
     for (int lid : leden) {
-        if (p.db.exists(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}})) {
-            p.ui.message(MessageKind::Warning, Bericht(p, LijstProg, lijstbericht::HeeftUitslagen));
+        if (om.kern.db.exists(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}})) {
+            om.kern.ui.message(MessageKind::Warning, Bericht(om, LijstProg, lijstbericht::HeeftUitslagen));
             continue;
         }
         const bool ingedeeld =
-            p.db.scalar(QStringLiteral("Select count(*) From Indeling Where Jaar = :Jaar and Groep = :Groep and "
+            om.kern.db.scalar(QStringLiteral("Select count(*) From Indeling Where Jaar = :Jaar and Groep = :Groep and "
                                        "(LidNummerWitSpeler = :Lid or LidNummerZwartSpeler = :Lid)"),
-                        {{QStringLiteral("Jaar"), p.sel.HuidigJaar}, {QStringLiteral("Groep"), groep},
+                        {{QStringLiteral("Jaar"), om.kern.sel.HuidigJaar}, {QStringLiteral("Groep"), groep},
                          {QStringLiteral("Lid"), lid}})
                 .toInt()
             > 0;
         if (ingedeeld) {
-            p.ui.message(MessageKind::Warning, Bericht(p, LijstProg, lijstbericht::InIndeling));
+            om.kern.ui.message(MessageKind::Warning, Bericht(om, LijstProg, lijstbericht::InIndeling));
             continue;
         }
-        if (p.ui.question(MessageKind::Warning, Bericht(p, LijstProg, lijstbericht::Verwijderen), Buttons::YesNo)
+        if (om.kern.ui.question(MessageKind::Warning, Bericht(om, LijstProg, lijstbericht::Verwijderen), Buttons::YesNo)
             != Answer::Yes)
             continue;
         try {
-            p.db.updateRows(QStringLiteral("LedenGrp"),
+            om.kern.db.updateRows(QStringLiteral("LedenGrp"),
                             {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), groep},
                              {QStringLiteral("SpeeltInTeam"), team}},
                             {{QStringLiteral("SpeeltInTeam"), 0}});
             gewijzigd = true;
         } catch (const db::DbError& e) {
-            p.ui.message(MessageKind::Error, e.message());
+            om.kern.ui.message(MessageKind::Error, e.message());
             break;
         }
     }
     return gewijzigd;
 }
 
-listkit::ListDescription SpelersLijst(Programma& p, const std::vector<SpelerRij>& rijen, const QString& titel,
+listkit::ListDescription SpelersLijst(const DeelnemersOmgeving& om, const std::vector<SpelerRij>& rijen, const QString& titel,
                                       const QStringList& koppen)
 {
     listkit::ListDescription d;
@@ -148,7 +149,7 @@ listkit::ListDescription SpelersLijst(Programma& p, const std::vector<SpelerRij>
     d.title = titel;
     d.textHeading = {QLatin1Char(' ') + titel};
     d.textEmptyLineAfterColumnHeadings = true;
-    d.labels = {Bericht(p, PrintProg, 1), Bericht(p, PrintProg, 2), {}};
+    d.labels = {Bericht(om, PrintProg, 1), Bericht(om, PrintProg, 2), {}};
     d.print.kind = listkit::PrintKind::Fixed;
     d.baseFileName = listkit::fileNameWord(titel);
     return d;

@@ -10,7 +10,7 @@
 
 namespace club {
 
-struct Programma;
+struct DeelnemersOmgeving;
 
 namespace teamspelers {
 
@@ -33,25 +33,25 @@ struct SpelerRij {
 };
 
 // The players of team `team` (its member number) in the current competition, in name order.
-std::vector<SpelerRij> LeesTeamSpelers(Programma& p, int team);
+std::vector<SpelerRij> LeesTeamSpelers(const DeelnemersOmgeving& om, int team);
 // The participants of the current competition that may be added to a team: every participant that is
 // no team, also one that plays for another team or no longer plays.
-std::vector<SpelerRij> LeesKandidaten(Programma& p);
+std::vector<SpelerRij> LeesKandidaten(const DeelnemersOmgeving& om);
 // The team's name through its member row; empty when either is missing.
-QString TeamNaam(Programma& p, int team);
+QString TeamNaam(const DeelnemersOmgeving& om, int team);
 // Players per match of the current competition.
-int AantalBorden(Programma& p);
+int AantalBorden(const DeelnemersOmgeving& om);
 
 // Puts the members `leden` into team `team` in the current competition (a player of another team moves)
 // in one transaction. False when the database refused (told); nothing changed then.
-bool VoegToe(Programma& p, int team, const std::vector<int>& leden);
+bool VoegToe(const DeelnemersOmgeving& om, int team, const std::vector<int>& leden);
 
 // Takes the members `leden` out of team `team`: a player with results or a pairing line in the current
 // competition stays (told); each of the others is asked about. True when anything was changed.
-bool Verwijder(Programma& p, int team, const std::vector<int>& leden);
+bool Verwijder(const DeelnemersOmgeving& om, int team, const std::vector<int>& leden);
 
 // The list as the kit writes it: first name with prefix, surname.
-listkit::ListDescription SpelersLijst(Programma& p, const std::vector<SpelerRij>& rijen, const QString& titel,
+listkit::ListDescription SpelersLijst(const DeelnemersOmgeving& om, const std::vector<SpelerRij>& rijen, const QString& titel,
                                       const QStringList& koppen);
 
 } // namespace teamspelers

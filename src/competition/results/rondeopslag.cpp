@@ -1,5 +1,6 @@
 // Storing, deleting and copying the results of a round, and the round dates.
 #include "rondeopslag.h"
+#include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 
 #include "platform/format.h"
@@ -46,7 +47,7 @@ void VerwijderRondeRijen(db::Database& db, const QString& tabel, int jaar, int g
 
 bool IsLid(db::Database& db, int lidnr)
 {
-    return db.exists(QStringLiteral("Leden"), {{QStringLiteral("Lidnummer"), lidnr}});
+    return LidBestaat(db, lidnr);
 }
 
 // Writes a result row, replacing the member's row of the same kind in that round.
@@ -595,12 +596,13 @@ std::optional<int> KopieerRonde(Programma& p, const std::vector<UitslagRegel>& r
     }
     if (k.nietSpelend != 0) {
         QString naam = QString::number(k.nietSpelend);
-        const auto rij = p.db.query(QStringLiteral("Select s.VoorNaam, s.Voorvoegsel, s.Naam From Leden l, Spelers s "
-                                                   "Where l.Lidnummer = :Lid and s.Spelernummer = l.Spelernummer"))
+        const auto rij = p.db.query(QStringLiteral("Select s.Voornaam, s.Voorvoegsel, s.Naam From ") + LedenTabel()
+                                    + QStringLiteral(", ") + SpelersTabel()
+                                    + QStringLiteral(" Where l.Lidnummer = :Lid and s.Spelernummer = l.Spelernummer"))
                              .bind(QStringLiteral("Lid"), k.nietSpelend)
                              .all();
         if (!rij.empty())
-            naam = QStringList{rij[0].getString(u"VoorNaam"), rij[0].getString(u"Voorvoegsel"), rij[0].getString(u"Naam")}
+            naam = QStringList{rij[0].getString(u"Voornaam"), rij[0].getString(u"Voorvoegsel"), rij[0].getString(u"Naam")}
                        .filter(QRegularExpression(QStringLiteral("\\S")))
                        .join(QLatin1Char(' '));
         p.ui.message(MessageKind::Warning, MetWaarde(Melding(p, 7, KopieerProg), naam));

@@ -1,5 +1,7 @@
 // A round as the results entry shows it.
 #include "rondeweergave.h"
+#include "members/tabellen/leden.h"
+#include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
 #include "app/listkit/filenames.h"
@@ -32,26 +34,26 @@ std::vector<LijstLid> LeesLeden(Programma& p, int groep, int ronde)
     const bool team = IsTeamCompetitie(c);
     const bool opNummer = team || (IsMeerkamp(c));
     const QString sql = team
-        ? QStringLiteral("Select i.Lidnummer, i.Speelt, i.RondeVanStartPunten, i.LidVolgNummer, '' As Voornaam, '' As Voorvoegsel, "
-                         "t.TeamNaam As Naam From LedenGrp i, Leden l, CompetitieTeams t "
-                         "Where l.Lidnummer = i.Lidnummer and t.Teamnummer = l.Teamnummer and i.Jaar = :DefJaar and i.Groep = :DefGroep ")
-        : QStringLiteral("Select i.Lidnummer, i.Speelt, i.RondeVanStartPunten, i.LidVolgNummer, s.Voornaam, s.Voorvoegsel, s.Naam "
-                         "From LedenGrp i, Leden l, Spelers s "
-                         "Where l.Lidnummer = i.Lidnummer and s.Spelernummer = l.Spelernummer and i.Jaar = :DefJaar and i.Groep = :DefGroep ");
+        ? QStringLiteral("Select i.LidNummer, i.Speelt, i.RondeVanStartPunten, i.LidVolgnummer, '' As Voornaam, '' As Voorvoegsel, "
+                         "t.TeamNaam As Naam From LedenGrp i, ") + LedenTabel() + QStringLiteral(", CompetitieTeams t "
+                         "Where l.Lidnummer = i.LidNummer and t.Teamnummer = l.Teamnummer and i.Jaar = :DefJaar and i.Groep = :DefGroep ")
+        : QStringLiteral("Select i.LidNummer, i.Speelt, i.RondeVanStartPunten, i.LidVolgnummer, s.Voornaam, s.Voorvoegsel, s.Naam "
+                         "From LedenGrp i, ") + LedenTabel() + QStringLiteral(", ") + SpelersTabel() + QStringLiteral(" "
+                         "Where l.Lidnummer = i.LidNummer and s.Spelernummer = l.Spelernummer and i.Jaar = :DefJaar and i.Groep = :DefGroep ");
     const std::vector<int> metRij = LedenMetRij(p, groep, ronde);
     std::vector<LijstLid> leden;
-    for (const db::Row& r : RondeQuery(p, sql + (opNummer ? QStringLiteral("Order by i.Lidnummer")
-                                                          : QStringLiteral("Order by s.Naam, s.Voornaam, i.Lidnummer")),
+    for (const db::Row& r : RondeQuery(p, sql + (opNummer ? QStringLiteral("Order by i.LidNummer")
+                                                          : QStringLiteral("Order by s.Naam, s.Voornaam, i.LidNummer")),
                                        groep, ronde)
                                 .all()) {
-        const int lid = r.getInt(u"Lidnummer");
+        const int lid = r.getInt(u"LidNummer");
         const bool heeftRij = std::find(metRij.begin(), metRij.end(), lid) != metRij.end();
         if (!(r.getBool(u"Speelt") || heeftRij) || r.getInt(u"RondeVanStartPunten") > ronde)
             continue;
         QString voornaam = r.getString(u"Voornaam");
         if (!r.getString(u"Voorvoegsel").isEmpty())
             voornaam += QLatin1Char(' ') + r.getString(u"Voorvoegsel");
-        leden.push_back({lid, r.getInt(u"LidVolgNummer"), voornaam, r.getString(u"Naam")});
+        leden.push_back({lid, r.getInt(u"LidVolgnummer"), voornaam, r.getString(u"Naam")});
     }
     return leden;
 }
@@ -99,7 +101,7 @@ std::vector<UitslagRegel> LeesUitslagen(Programma& p, int groep, int ronde)
               {{Par[0], p.sel.HuidigJaar}, {Par[1], groep}, {Par[2], ronde}});
     RondeWeergave w(p, groep, {}, {});
     const std::vector<db::Row> rijen =
-        RondeQuery(p, QStringLiteral("Select r.* From RndUitsl r, Leden l Where r.Jaar = :DefJaar and r.Groep = :DefGroep "
+        RondeQuery(p, QStringLiteral("Select r.* From RndUitsl r, ") + LedenTabel() + QStringLiteral(" Where r.Jaar = :DefJaar and r.Groep = :DefGroep "
                                      "and r.Ronde = :DefRonde and l.Lidnummer = r.Lidnummer "
                                      "Order by r.LidnummerTegenstander <> 0, r.WedstrijdType, r.Nr, r.Kleur"),
                    groep, ronde)
@@ -176,10 +178,12 @@ const RondeWeergave::Persoon& RondeWeergave::Zoek(int lid)
         return *it;
     Persoon pers;
     const bool team = IsTeamCompetitie(c_);
-    const auto rijen = p_.db.query(team ? QStringLiteral("Select '' As Voornaam, '' As Voorvoegsel, t.TeamNaam As Naam From Leden l, "
-                                                         "CompetitieTeams t Where l.Lidnummer = :Lid and t.Teamnummer = l.Teamnummer")
-                                        : QStringLiteral("Select s.Voornaam, s.Voorvoegsel, s.Naam From Leden l, Spelers s "
-                                                         "Where l.Lidnummer = :Lid and s.Spelernummer = l.Spelernummer"))
+    const auto rijen = p_.db.query(team ? QStringLiteral("Select '' As Voornaam, '' As Voorvoegsel, t.TeamNaam As Naam From ")
+                                              + LedenTabel()
+                                              + QStringLiteral(", CompetitieTeams t Where l.Lidnummer = :Lid and t.Teamnummer = l.Teamnummer")
+                                        : QStringLiteral("Select s.Voornaam, s.Voorvoegsel, s.Naam From ") + LedenTabel()
+                                              + QStringLiteral(", ") + SpelersTabel()
+                                              + QStringLiteral(" Where l.Lidnummer = :Lid and s.Spelernummer = l.Spelernummer"))
                            .bind(QStringLiteral("Lid"), lid)
                            .all();
     if (!rijen.empty()) {
@@ -191,7 +195,7 @@ const RondeWeergave::Persoon& RondeWeergave::Zoek(int lid)
     }
     const auto grp = p_.db.findRow(QStringLiteral("LedenGrp"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep_},
                                                                 {QStringLiteral("Jaar"), p_.sel.HuidigJaar}});
-    pers.volgnr = grp ? grp->getInt(u"LidVolgNummer") : 0;
+    pers.volgnr = grp ? grp->getInt(u"LidVolgnummer") : 0;
     return *personen_.insert(lid, pers);
 }
 
@@ -250,12 +254,10 @@ QString RondeWeergave::UitslagTekst(const UitslagRegel& r) const
 QString RondeWeergave::RedenTekst(int soort, int tegenstander)
 {
     auto omschrijving = [&](int redenNr) -> std::optional<QString> {
-        const auto r = p_.db.findRow(QStringLiteral("AfwReden"), {{QStringLiteral("Jaar"), p_.sel.HuidigJaar},
-                                                                  {QStringLiteral("Groep"), groep_},
-                                                                  {QStringLiteral("RedenNr"), redenNr}});
+        const auto r = ZoekAfwReden(p_.db, p_.sel.HuidigJaar, groep_, redenNr);
         if (!r)
             return std::nullopt;
-        return r->getString(u"Omschrijving").left(25).trimmed();
+        return r->Omschrijving.left(25).trimmed();
     };
     if (soort == WedstrijdType::Extern) {
         if (IsTeamBordTegenstander(tegenstander)) {

@@ -1,5 +1,6 @@
 // The results entry of one round as a session without widgets.
 #include "uitslagensessie.h"
+#include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
 #include "app/lists/lijstmaten.h"
@@ -69,7 +70,7 @@ void UitslagenSessie::Open(int groep, int ronde)
     ronde_ = ronde;
     c_ = p_.Competitiegegevens.Gegevens[groep];
     nieuw_ = c_.LaatstIngevoerdeRonde < ronde;
-    weergave_ = std::make_unique<RondeWeergave>(p_, groep, BepaalUitslagTekst(p_), BepaalNaamlengte(p_, groep, 0, schermBreedte_));
+    weergave_ = std::make_unique<RondeWeergave>(p_, groep, BepaalUitslagTekst(LijstOmgeving::Van(p_)), BepaalNaamlengte(LijstOmgeving::Van(p_), groep, 0, schermBreedte_));
     model_ = std::make_unique<RegelModel>(c_, [this](MessageKind kind, int nr, const QString& voor, Buttons knoppen) {
         QString tekst = Bericht(nr);
         if (!voor.isEmpty())
@@ -121,12 +122,10 @@ void UitslagenSessie::Lees()
         gegevens_.Omschrijving = standaard.Omschrijving;
 
     // The competition's own reasons, and in a federation competition its team/board reasons.
-    for (const db::Row& r : p_.db.query(QStringLiteral("Select RedenNr, Omschrijving From AfwReden Where Jaar = :J and Groep = :G "
-                                                       "Order by RedenNr"))
-                                .bind(QStringLiteral("J"), jaar).bind(QStringLiteral("G"), groep_).all()) {
-        const int nr = r.getInt(u"RedenNr");
+    for (const AfwReden& r : AlleAfwRedenen(p_.db, jaar, groep_)) {
+        const int nr = r.RedenNr;
         if ((IsEigenRedenNr(nr) && c_.PuntenSysteem != PuntenSysteem::Beunder) || (IsTeamBordReden(nr) && c_.PuntenSysteem == PuntenSysteem::Keizer))
-            redenen_.push_back({nr, r.getString(u"Omschrijving")});
+            redenen_.push_back({nr, r.Omschrijving});
     }
 }
 
@@ -218,9 +217,9 @@ bool UitslagenSessie::Opslaan()
                 nieuweBeelden[{groep_, r}] = r == ronde_ ? beeld_ : LeesBeeld(groep_, r);
         if (!competities_.count(groep_)) {
             CompetitieBeeld k{c.LaatstIngevoerdeRonde, c.LaatstIngedeeldeRonde, c.Sorteren, {}};
-            for (const db::Row& r : p_.db.query(QStringLiteral("Select Lidnummer, Speelt From LedenGrp Where Jaar = :J and Groep = :G"))
+            for (const db::Row& r : p_.db.query(QStringLiteral("Select LidNummer, Speelt From LedenGrp Where Jaar = :J and Groep = :G"))
                                         .bind(QStringLiteral("J"), p_.sel.HuidigJaar).bind(QStringLiteral("G"), groep_).all())
-                k.speelt[r.getInt(u"Lidnummer")] = r.getBool(u"Speelt");
+                k.speelt[r.getInt(u"LidNummer")] = r.getBool(u"Speelt");
             competitie = std::move(k);
         }
     } catch (const db::DbError& e) {

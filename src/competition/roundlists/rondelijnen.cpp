@@ -1,5 +1,7 @@
 // The round lines of one member.
 #include "rondelijnen.h"
+#include "members/tabellen/leden.h"
+#include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
 #include "app/state/programma.h"
@@ -322,24 +324,24 @@ RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep)
     };
     for (const db::Row& r : lees(in.team
              ? QStringLiteral("Select g.*, '' As Voornaam, '' As Voorvoegsel, t.TeamNaam As Naam, t.Teamnummer As Gevonden "
-                              "From LedenGrp g Left Join Leden l On l.Lidnummer = g.Lidnummer "
-                              "Left Join CompetitieTeams t On t.Teamnummer = l.Teamnummer "
-                              "Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.Lidnummer")
+                              "From LedenGrp g") + LidJoin(QStringLiteral("g.LidNummer"), true)
+                   + QStringLiteral("Left Join CompetitieTeams t On t.Teamnummer = l.Teamnummer "
+                                    "Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.LidNummer")
              : QStringLiteral("Select g.*, s.Voornaam, s.Voorvoegsel, s.Naam, s.Spelernummer As Gevonden "
-                              "From LedenGrp g Left Join Leden l On l.Lidnummer = g.Lidnummer "
-                              "Left Join Spelers s On s.Spelernummer = l.Spelernummer "
-                              "Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.Lidnummer"))) {
-        const int lid = r.getInt(u"Lidnummer");
+                              "From LedenGrp g") + LidJoin(QStringLiteral("g.LidNummer"), true)
+                   + PersoonJoin(QStringLiteral("l.Spelernummer"), true)
+                   + QStringLiteral("Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.LidNummer"))) {
+        const int lid = r.getInt(u"LidNummer");
         in.leden.push_back(lid);
         LijnDeelnemer d;
-        d.VolgNr = r.getInt(u"LidVolgNummer");
+        d.VolgNr = r.getInt(u"LidVolgnummer");
         d.RondeVanStartpunten = r.getInt(u"RondeVanStartPunten");
         d.StartWaarde = r.getDouble(u"StartWaarde");
         d.BeginPunten = r.getDouble(u"BeginPunten");
-        d.BeginpuntenKeizer = r.getDouble(u"BeginpuntenKeizer");
+        d.BeginpuntenKeizer = r.getDouble(u"BeginPuntenKeizer");
         d.BeginPuntenBeunder = r.getDouble(u"BeginPuntenBeunder");
         d.BarrierePunten = r.getDouble(u"BarrierePunten");
-        d.RatingWaardeBarrierePunten = r.getDouble(u"RatingWaardeBarrierePunten");
+        d.RatingWaardeBarrierePunten = r.getDouble(u"RatingwaardeBarrierePunten");
         d.StartRating = r.getInt(u"StartRating");
         d.StartAfzeggingen = r.getInt(u"StartAfzeggingen");
         d.HeeftNaam = !r.isNull(u"Gevonden");
@@ -356,7 +358,7 @@ RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep)
         StandWaarden& w = in.stand[r.getInt(u"Lidnummer")];
         w.TotaalPunten = r.getDouble(u"TotaalPunten");
         w.WSTotaalPunten = r.getDouble(u"WSTotaalPunten");
-        w.BordPunten = r.getDouble(u"BordPunten");
+        w.BordPunten = r.getDouble(u"Bordpunten");
         w.WaardePunten = r.getDouble(u"WaardePunten");
         w.VorigeWaardePunten = r.getDouble(u"VorigeWaardePunten");
         w.AantalIntPartijen = r.getInt(u"AantalIntPartijen");
@@ -381,11 +383,11 @@ RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep)
     for (const db::Row& r : lees(QStringLiteral("Select * From RondeDat Where Jaar = :DefJaar and Groep = :DefGroep")))
         if (!r.isNull(u"Datum"))
             in.datums[r.getInt(u"Ronde")] = r.getDate(u"Datum");
-    for (const db::Row& r : lees(QStringLiteral("Select * From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep")))
-        in.redenen[r.getInt(u"RedenNr")] = {r.getString(u"Omschrijving").trimmed(), r.getDouble(u"Punten")};
+    for (const AfwReden& r : AlleAfwRedenen(p.db, p.sel.HuidigJaar, groep))
+        in.redenen[r.RedenNr] = {r.Omschrijving.trimmed(), r.Punten};
     const int oud = p.sel.HuidigeGroep;
     p.sel.HuidigeGroep = groep;
-    const AantalCijfers cijfers = BepaalAantalCijfers(p, TelAfwRedenen(p));
+    const AantalCijfers cijfers = BepaalAantalCijfers(LijstOmgeving::Van(p), TelAfwRedenen(LijstOmgeving::Van(p)));
     p.sel.HuidigeGroep = oud;
     in.CijfersPunten = cijfers.CijfersPunten;
     in.CijfersWP = cijfers.CijfersWP;

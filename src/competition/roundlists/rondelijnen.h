@@ -6,7 +6,7 @@
 #pragma once
 
 #include "app/records/competitiegeg.h"
-#include "competition/standings/stand.h"
+#include "competition/standings/engine/stand.h"
 #include "platform/format.h"
 
 #include <QDate>

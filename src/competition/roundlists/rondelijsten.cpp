@@ -1,5 +1,7 @@
 // The round and absence lists without their windows.
 #include "rondelijsten.h"
+#include "members/tabellen/leden.h"
+#include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
 #include "app/state/programma.h"
@@ -23,11 +25,11 @@ QString Naam(const db::Row& r)
     return v;
 }
 
-// The names of the members of a query: a left join on Leden and Spelers or CompetitieTeams.
+// The names of the members of a query: a left join on the member and his person or competition team.
 QString NaamJoin(bool team, const QString& lid)
 {
-    return team ? QStringLiteral(" Left Join Leden l On l.Lidnummer = %1 Left Join CompetitieTeams t On t.Teamnummer = l.Teamnummer ").arg(lid)
-                : QStringLiteral(" Left Join Leden l On l.Lidnummer = %1 Left Join Spelers s On s.Spelernummer = l.Spelernummer ").arg(lid);
+    return team ? LidJoin(lid, true) + QStringLiteral("Left Join CompetitieTeams t On t.Teamnummer = l.Teamnummer ")
+                : LidJoin(lid, true) + PersoonJoin(QStringLiteral("l.Spelernummer"), true);
 }
 
 QString NaamVelden(bool team)
@@ -147,10 +149,8 @@ bool HeeftEigenRedenen(Programma& p, int groep)
 {
     if (!p.Competitiegegevens.Gegevens.inRange(groep) || groep < 1 || p.Competitiegegevens.Gegevens[groep].PuntenSysteem == PuntenSysteem::Beunder)
         return false;
-    db::Query q = p.db.query(QStringLiteral("Select Count(*) As n From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep and RedenNr < :TeamBord"));
-    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep).bind(QStringLiteral("TeamBord"), TeamBordRedenBasis);
-    const auto rijen = q.all();
-    return !rijen.empty() && rijen[0].getInt(u"n") > 0;
+    const std::vector<AfwReden> redenen = AlleAfwRedenen(p.db, p.sel.HuidigJaar, groep);
+    return std::any_of(redenen.begin(), redenen.end(), [](const AfwReden& r) { return r.RedenNr < TeamBordRedenBasis; });
 }
 
 std::vector<AfwezigRij> LeesAfwezigen(Programma& p, const AfwezigVraag& v)
@@ -163,10 +163,8 @@ std::vector<AfwezigRij> LeesAfwezigen(Programma& p, const AfwezigVraag& v)
     const int soort = int(v.soort);
     std::map<int, QString> redenen;
     {
-        db::Query q = p.db.query(QStringLiteral("Select RedenNr, Omschrijving From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep"));
-        q.bind(QStringLiteral("DefJaar"), v.Jaar).bind(QStringLiteral("DefGroep"), v.Groep);
-        for (const db::Row& r : q.all())
-            redenen[r.getInt(u"RedenNr")] = r.getString(u"Omschrijving").trimmed();
+        for (const AfwReden& r : AlleAfwRedenen(p.db, v.Jaar, v.Groep))
+            redenen[r.RedenNr] = r.Omschrijving.trimmed();
     }
     auto reden = [&](int type, int tegen) -> QString {
         switch (v.soort) {
@@ -199,7 +197,7 @@ std::vector<AfwezigRij> LeesAfwezigen(Programma& p, const AfwezigVraag& v)
     };
     const QString teamFilter = team ? QStringLiteral(" and r.Lidnummer > %1 ").arg(LaatsteToernooiNummer) : QString();
     if (v.soort == Afwezigheid::Oneven && v.inclVorigSeizoen && c.OnevenVorigSeizoenMeetellen)
-        voeg(p.db.query(QStringLiteral("Select r.Lidnummer, ") + NaamVelden(team) + QStringLiteral(" From LedenGrp r") + NaamJoin(team, QStringLiteral("r.Lidnummer"))
+        voeg(p.db.query(QStringLiteral("Select r.LidNummer As Lidnummer, ") + NaamVelden(team) + QStringLiteral(" From LedenGrp r") + NaamJoin(team, QStringLiteral("r.Lidnummer"))
                         + QStringLiteral("Where r.Jaar = :DefJaar and r.Groep = :DefGroep and r.AantalOnevenVorigSeizoen > 0") + teamFilter
                         + QStringLiteral(" Order by Naam, Voornaam, r.Lidnummer")),
              true);
@@ -252,7 +250,7 @@ std::vector<PartijRij> LeesPartijen(Programma& p, PartijSoort soort, int groep, 
         const TGroepgegRij& c = p.Competitiegegevens.Gegevens[g];
         // The result texts and names follow each competition's own rules.
         p.sel.HuidigeGroep = g;
-        const UitslagTeksten teksten = BepaalUitslagTekst(p);
+        const UitslagTeksten teksten = BepaalUitslagTekst(LijstOmgeving::Van(p));
         RondeWeergave w(p, g, teksten, {});
         const QString filter = soort == PartijSoort::Afgebroken ? QStringLiteral("Afgebroken <> 0 and Coalesce(GeenUitslag, 0) = 0")
                                                                 : QStringLiteral("GeenUitslag <> 0");
@@ -419,18 +417,18 @@ std::vector<OverzichtLid> LeesOverzichtLeden(Programma& p, int groep, bool team)
     std::vector<OverzichtLid> leden;
     if (!p.Competitiegegevens.Gegevens.inRange(groep) || groep < 1)
         return leden;
-    db::Query q = p.db.query(QStringLiteral("Select i.Lidnummer, i.Speelt, i.LidVolgNummer, ") + NaamVelden(team)
-                             + QStringLiteral(", (Select Count(*) From RndUitsl r Where r.Lidnummer = i.Lidnummer and r.Groep = i.Groep "
+    db::Query q = p.db.query(QStringLiteral("Select i.LidNummer, i.Speelt, i.LidVolgnummer, ") + NaamVelden(team)
+                             + QStringLiteral(", (Select Count(*) From RndUitsl r Where r.Lidnummer = i.LidNummer and r.Groep = i.Groep "
                                               "and r.Jaar = i.Jaar) As Rijen From LedenGrp i")
-                             + NaamJoin(team, QStringLiteral("i.Lidnummer"))
+                             + NaamJoin(team, QStringLiteral("i.LidNummer"))
                              + QStringLiteral("Where i.Jaar = :DefJaar and i.Groep = :DefGroep")
-                             + (team ? QStringLiteral(" and i.Lidnummer > %1").arg(LaatsteToernooiNummer) : QString())
-                             + QStringLiteral(" Order by Naam, Voornaam, i.Lidnummer"));
+                             + (team ? QStringLiteral(" and i.LidNummer > %1").arg(LaatsteToernooiNummer) : QString())
+                             + QStringLiteral(" Order by Naam, Voornaam, i.LidNummer"));
     q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
     for (const db::Row& r : q.all()) {
         if (!r.getBool(u"Speelt") && r.getInt(u"Rijen") == 0)
             continue;
-        leden.push_back({r.getInt(u"Lidnummer"), r.getInt(u"LidVolgNummer"), team ? QString() : Naam(r), r.getString(u"Naam")});
+        leden.push_back({r.getInt(u"LidNummer"), r.getInt(u"LidVolgnummer"), team ? QString() : Naam(r), r.getString(u"Naam")});
     }
     return leden;
 }
@@ -628,14 +626,14 @@ Afzeggingen LeesAfzeggingen(Programma& p, int groep)
         for (const db::Row& r : q.all())
             rondes[r.getInt(u"Lidnummer")][r.getInt(u"Ronde")] = r.getInt(u"Reden");
     }
-    db::Query q = p.db.query(QStringLiteral("Select i.Lidnummer, Coalesce(i.StandaardAfwReden, 0) As Standaard, ") + NaamVelden(team)
-                             + QStringLiteral(" From LedenGrp i") + NaamJoin(team, QStringLiteral("i.Lidnummer"))
+    db::Query q = p.db.query(QStringLiteral("Select i.LidNummer, Coalesce(i.StandaardAfwReden, 0) As Standaard, ") + NaamVelden(team)
+                             + QStringLiteral(" From LedenGrp i") + NaamJoin(team, QStringLiteral("i.LidNummer"))
                              + QStringLiteral("Where i.Jaar = :DefJaar and i.Groep = :DefGroep and i.Speelt <> 0")
-                             + (team ? QStringLiteral(" and i.Lidnummer > %1").arg(LaatsteToernooiNummer) : QString())
-                             + QStringLiteral(" Order by Naam, Voornaam, i.Lidnummer"));
+                             + (team ? QStringLiteral(" and i.LidNummer > %1").arg(LaatsteToernooiNummer) : QString())
+                             + QStringLiteral(" Order by Naam, Voornaam, i.LidNummer"));
     q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
     for (const db::Row& r : q.all()) {
-        const int lid = r.getInt(u"Lidnummer"), standaard = r.getInt(u"Standaard");
+        const int lid = r.getInt(u"LidNummer"), standaard = r.getInt(u"Standaard");
         AfzeggingRij basis;
         basis.Lidnummer = lid;
         basis.Voornaam = team ? QString() : Naam(r);

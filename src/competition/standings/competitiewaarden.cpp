@@ -1,8 +1,9 @@
 // Start values, barrier points, sub-groups and board points of a competition.
 #include "competitiewaarden.h"
+#include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 
-#include "stand.h"
+#include "engine/stand.h"
 #include "standdb.h"
 
 #include "competition/ronden.h"
@@ -233,9 +234,10 @@ bool BepaalSubgroepen(db::Database& db, const Selectie& sel, TCompetitiegeg& com
     db::Transaction t(db);
     auto q = db.query(QStringLiteral(
         "Select g.LidNummer, g.StartWaarde, a.RangNummerIntern, a.RatingRangNummer, a.TPRRangNummer, s.Geboortedatum "
-        "From Leden l Join LedenGrp g On g.LidNummer = l.LidNummer and g.Groep = :DefGroep and g.Jaar = :DefJaar "
-        "Join Afgelint a On a.Lidnummer = l.LidNummer and a.Groep = :DefGroep "
-        "Left Join Spelers s On s.Spelernummer = l.Spelernummer "
+        "From ") + LedenTabel() + QStringLiteral(
+        " Join LedenGrp g On g.LidNummer = l.LidNummer and g.Groep = :DefGroep and g.Jaar = :DefJaar "
+        "Join Afgelint a On a.Lidnummer = l.LidNummer and a.Groep = :DefGroep")
+        + PersoonJoin(QStringLiteral("l.Spelernummer"), true) + QStringLiteral(
         "Where l.Jaar = :DefJaar and g.Speelt <> 0 Order by l.LidNummer"));
     q.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
     const std::vector<db::Row> rijen = q.all();
@@ -347,9 +349,9 @@ bool KenVolgnummersToe(db::Database& db, const Selectie& sel, TCompetitiegeg& co
         "Select a.LidNummer, a.StartRating, a.Speelt, d.Rating, d.RangNummerIntern, "
         "c.Naam, c.Voornaam, c.Geboortedatum, e.TeamNaam, "
         "Exists (Select 1 From RndUitsl u Where u.Lidnummer = a.LidNummer and u.Groep = a.Groep) As HeeftUitslag "
-        "From LedenGrp a Join Leden b On b.LidNummer = a.LidNummer "
-        "Join Afgelint d On d.Lidnummer = a.LidNummer and d.Groep = a.Groep "
-        "Left Join Spelers c On c.Spelernummer = b.Spelernummer "
+        "From LedenGrp a") + LidJoin(QStringLiteral("a.LidNummer"), false, QStringLiteral("b")) + QStringLiteral(
+        "Join Afgelint d On d.Lidnummer = a.LidNummer and d.Groep = a.Groep")
+        + PersoonJoin(QStringLiteral("b.Spelernummer"), true, QStringLiteral("c")) + QStringLiteral(
         "Left Join CompetitieTeams e On e.Teamnummer = b.Teamnummer "
         "Where a.Jaar = :DefJaar and a.Groep = :DefGroep Order by a.LidNummer"));
     q.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);

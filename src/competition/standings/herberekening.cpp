@@ -2,10 +2,9 @@
 #include "herberekening.h"
 
 #include "competitiewaarden.h"
-#include "stand.h"
+#include "engine/stand.h"
 #include "standdb.h"
 
-#include "app/state/programma.h"
 #include "platform/db/foutmelding.h"
 
 namespace club {
@@ -19,149 +18,146 @@ QChar eersteLetter(const QString& woord, char standaard)
 
 } // namespace
 
-bool SorteerCompetitieKern(Programma& p, int Groep, const std::function<void(int, int)>& voortgang)
+bool SorteerCompetitieKern(StandOmgeving& o, int Groep, const std::function<void(int, int)>& voortgang)
 {
-    standings::SorteerOpdracht o;
-    o.Groep = Groep;
-    o.HuidigeRonde = p.sel.HuidigeRonde;
-    o.AantalGroepen = p.Jaargegevens.AantalGroepen;
-    o.TeamSpelersSorteren = p.TeamSpelersSorteren;
-    o.Dammen = p.SoortApplicatie == TProgramma::Dammen;
-    o.DecimaalTeken = p.Formaatinstellingen.DecimalSeparator;
+    standings::SorteerOpdracht opdracht;
+    opdracht.Groep = Groep;
+    opdracht.HuidigeRonde = o.kern.sel.HuidigeRonde;
+    opdracht.AantalGroepen = o.jaar.AantalGroepen;
+    opdracht.TeamSpelersSorteren = o.TeamSpelersSorteren;
+    opdracht.Dammen = o.kern.Dammen();
+    opdracht.DecimaalTeken = o.kern.formaat.DecimalSeparator;
     // The colour history uses the language's own letters for white and black.
-    o.WitLetter = eersteLetter(p.Woord(82), 'W');
-    o.ZwartLetter = eersteLetter(p.Woord(83), 'Z');
-    const TJaargeg& j = p.Jaargegevens;
-    o.rating.RatingFactor = j.RatingFactor;
-    o.rating.SoortRatingFactorIntern = j.SoortRatingFactorIntern;
-    o.rating.RatingBepaling = j.RatingBepaling;
-    o.rating.RatingExtern = j.RatingExtern;
-    o.rating.RatingFactorExtern = j.RatingFactorExtern;
-    o.rating.SoortRatingFactorExtern = j.SoortRatingFactorExtern;
-    o.rating.RatingWinstBijExtern = j.RatingWinstBijExtern;
-    o.rating.RatingWinstBijOneven = j.RatingWinstBijOneven;
-    o.rating.RatingTotaal = j.RatingTotaal;
+    opdracht.WitLetter = eersteLetter(o.kern.Woord(82), 'W');
+    opdracht.ZwartLetter = eersteLetter(o.kern.Woord(83), 'Z');
+    const TJaargeg& j = o.jaar;
+    opdracht.rating.RatingFactor = j.RatingFactor;
+    opdracht.rating.SoortRatingFactorIntern = j.SoortRatingFactorIntern;
+    opdracht.rating.RatingBepaling = j.RatingBepaling;
+    opdracht.rating.RatingExtern = j.RatingExtern;
+    opdracht.rating.RatingFactorExtern = j.RatingFactorExtern;
+    opdracht.rating.SoortRatingFactorExtern = j.SoortRatingFactorExtern;
+    opdracht.rating.RatingWinstBijExtern = j.RatingWinstBijExtern;
+    opdracht.rating.RatingWinstBijOneven = j.RatingWinstBijOneven;
+    opdracht.rating.RatingTotaal = j.RatingTotaal;
     try {
-        const int ronde = standings::SorteerGroep(p.db, p.sel, p.Competitiegegevens, o, voortgang);
+        const int ronde = standings::SorteerGroep(o.kern.db, o.kern.sel, o.competities, opdracht, voortgang);
         if (ronde >= 0)
-            p.sel.HuidigeRonde = ronde;
+            o.kern.sel.HuidigeRonde = ronde;
         return true;
     } catch (const db::DbError& e) {
-        FoutMelding{p.ui, p.Bericht(3, 1, 12, 0, 4).arg(Groep)}.Meld(e);
+        FoutMelding{o.kern.ui, o.kern.Bericht(3, 1, 12, 0, 4).arg(Groep)}.Meld(e);
     } catch (const std::exception& e) {
-        p.ui.message(MessageKind::Error, p.Bericht(3, 1, 12, 0, 4).arg(Groep).arg(QString::fromLocal8Bit(e.what())));
+        o.kern.ui.message(MessageKind::Error, o.kern.Bericht(3, 1, 12, 0, 4).arg(Groep).arg(QString::fromLocal8Bit(e.what())));
     }
     return false;
 }
 
-void HerberekenTotRonde(Programma& p, int ronde)
+void HerberekenTotRonde(StandOmgeving& o, int ronde)
 {
-    p.sel.HuidigeRonde = ronde;
-    p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].Sorteren = true;
-    SorteerCompetitieKern(p, p.sel.HuidigeGroep);
-    p.sel.HuidigeRonde = ronde;
+    o.kern.sel.HuidigeRonde = ronde;
+    o.Competitie().Sorteren = true;
+    SorteerCompetitieKern(o, o.kern.sel.HuidigeGroep);
+    o.kern.sel.HuidigeRonde = ronde;
 }
 
 namespace {
 
-FoutMelding Melding(Programma& p, int groep)
+FoutMelding Melding(StandOmgeving& o, int groep)
 {
-    return FoutMelding{p.ui, p.Bericht(3, 1, 12, 0, 5).arg(groep)};
+    return FoutMelding{o.kern.ui, o.kern.Bericht(3, 1, 12, 0, 5).arg(groep)};
 }
 
 } // namespace
 
-bool TestHoogsteWaardeKern(Programma& p, int Groep, const std::function<Answer(int)>& vraag)
+bool TestHoogsteWaardeKern(StandOmgeving& o, int Groep, const std::function<Answer(int)>& vraag)
 {
-    if (!decltype(p.Competitiegegevens.Gegevens)::inRange(Groep))
+    if (!decltype(o.competities.Gegevens)::inRange(Groep))
         return false;
-    const TGroepgegRij& g = p.Competitiegegevens.Gegevens[Groep];
+    const TGroepgegRij& g = o.competities.Gegevens[Groep];
     if (g.PuntenSysteem != PuntenSysteem::Keizer)
         return false;
     bool gedaan = false;
-    Melding(p, Groep).Voer([&] {
-        const int aantal = standings::AantalSpelendeLeden(p.db, p.sel, Groep);
+    Melding(o, Groep).Voer([&] {
+        const int aantal = standings::AantalSpelendeLeden(o.kern.db, o.kern.sel, Groep);
         if (g.WaardeVerschil == 0)
-            p.ui.message(MessageKind::Warning, p.Bericht(0, 0, 0, 0, 17) + QLatin1Char(' ') + QString::number(Groep));
+            o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(0, 0, 0, 0, 17) + QLatin1Char(' ') + QString::number(Groep));
         if (!standings::HoogsteWaardeTeLaag(g, aantal))
             return;
-        const int huidige = p.sel.HuidigeGroep;
-        p.sel.HuidigeGroep = Groep;
         const Answer antwoord = vraag(aantal);
-        p.sel.HuidigeGroep = huidige;
         if (antwoord != Answer::Yes)
             return;
-        standings::BepaalStartWaarden(p.db, p.sel, p.Competitiegegevens, p.Jaargegevens.AantalGroepen, Groep,
+        standings::BepaalStartWaarden(o.kern.db, o.kern.sel, o.competities, o.jaar.AantalGroepen, Groep,
                                       standings::OpStartwaarde);
         gedaan = true;
     });
     return gedaan;
 }
 
-bool ZetHoogsteWaarde(Programma& p, int groep, int waarde)
+bool ZetHoogsteWaarde(StandOmgeving& o, int groep, int waarde)
 {
-    TCompetitiegeg nieuw = p.Competitiegegevens;
+    TCompetitiegeg nieuw = o.competities;
     nieuw.Gegevens[groep].HoogsteWaarde = waarde;
-    if (!Melding(p, groep).Voer([&] { nieuw.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, groep); }))
+    if (!Melding(o, groep).Voer([&] { nieuw.Write(o.kern.db, o.kern.sel, o.jaar.AantalGroepen, groep); }))
         return false;
-    p.Competitiegegevens = std::move(nieuw);
+    o.competities = std::move(nieuw);
     return true;
 }
 
-bool MaakStartWaarden(Programma& p, int groep, int code)
+bool MaakStartWaarden(StandOmgeving& o, int groep, int code)
 {
-    const BusyCursor bezig(p.ui);
-    return Melding(p, groep).Voer([&] {
-        standings::BepaalStartWaarden(p.db, p.sel, p.Competitiegegevens, p.Jaargegevens.AantalGroepen, groep, std::max(code, 0));
+    const BusyCursor bezig(o.kern.ui);
+    return Melding(o, groep).Voer([&] {
+        standings::BepaalStartWaarden(o.kern.db, o.kern.sel, o.competities, o.jaar.AantalGroepen, groep, std::max(code, 0));
     });
 }
 
-bool MaakBarrierePunten(Programma& p, int groep, int code)
+bool MaakBarrierePunten(StandOmgeving& o, int groep, int code)
 {
     standings::BarriereUitkomst uit;
     {
-        const BusyCursor bezig(p.ui);
-        if (!Melding(p, groep).Voer([&] {
-                uit = standings::BepaalBarrierePunten(p.db, p.sel, p.Competitiegegevens.Gegevens[groep], groep, std::max(code, 0), true,
-                                                      p.sel.HuidigeRonde);
+        const BusyCursor bezig(o.kern.ui);
+        if (!Melding(o, groep).Voer([&] {
+                uit = standings::BepaalBarrierePunten(o.kern.db, o.kern.sel, o.competities.Gegevens[groep], groep, std::max(code, 0), true,
+                                                      o.kern.sel.HuidigeRonde);
             }))
             return false;
     }
     if (uit.onbruikbareSubgroep)
-        p.ui.message(MessageKind::Warning, p.Bericht(0, 0, 0, 0, 15));
-    TCompetitiegeg nieuw = p.Competitiegegevens;
+        o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(0, 0, 0, 0, 15));
+    TCompetitiegeg nieuw = o.competities;
     nieuw.Gegevens[groep].Sorteren = true;
-    if (!Melding(p, groep).Voer([&] { nieuw.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, groep); }))
+    if (!Melding(o, groep).Voer([&] { nieuw.Write(o.kern.db, o.kern.sel, o.jaar.AantalGroepen, groep); }))
         return false;
-    p.Competitiegegevens = std::move(nieuw);
+    o.competities = std::move(nieuw);
     return true;
 }
 
-bool MaakSubgroepen(Programma& p, int groep, int code)
+bool MaakSubgroepen(StandOmgeving& o, int groep, int code)
 {
-    const BusyCursor bezig(p.ui);
-    TCompetitiegeg comp = p.Competitiegegevens;
-    const int n = p.Jaargegevens.AantalGroepen;
-    if (!Melding(p, groep).Voer([&] {
-            db::Transaction t(p.db);
+    const BusyCursor bezig(o.kern.ui);
+    TCompetitiegeg comp = o.competities;
+    const int n = o.jaar.AantalGroepen;
+    if (!Melding(o, groep).Voer([&] {
+            db::Transaction t(o.kern.db);
             comp.Gegevens[groep].SubgroepenOp = std::max(code, 0);
-            comp.Write(p.db, p.sel, n, groep);
-            standings::BepaalSubgroepen(p.db, p.sel, comp, n, groep, std::max(code, 0));
+            comp.Write(o.kern.db, o.kern.sel, n, groep);
+            standings::BepaalSubgroepen(o.kern.db, o.kern.sel, comp, n, groep, std::max(code, 0));
             comp.Gegevens[groep].Sorteren = true;
-            comp.Write(p.db, p.sel, n, groep);
+            comp.Write(o.kern.db, o.kern.sel, n, groep);
             t.commit();
         }))
         return false;
-    p.Competitiegegevens = std::move(comp);
+    o.competities = std::move(comp);
     return true;
 }
 
-bool MaakVolgnummers(Programma& p, int groep, int code, quint32 zaad, bool& herberekenen)
+bool MaakVolgnummers(StandOmgeving& o, int groep, int code, quint32 zaad, bool& herberekenen)
 {
-    const BusyCursor bezig(p.ui);
+    const BusyCursor bezig(o.kern.ui);
     herberekenen = false;
-    return Melding(p, groep).Voer([&] {
-        herberekenen = standings::KenVolgnummersToe(p.db, p.sel, p.Competitiegegevens, p.Jaargegevens.AantalGroepen, groep,
+    return Melding(o, groep).Voer([&] {
+        herberekenen = standings::KenVolgnummersToe(o.kern.db, o.kern.sel, o.competities, o.jaar.AantalGroepen, groep,
                                                     code < 0 ? standings::Willekeurig : code, zaad);
     });
 }

@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 
 #include <QVariant>
+#include <optional>
 
 namespace club::standings {
 
@@ -55,16 +56,29 @@ const AfgelintVeld afgelintVelden[] = {
     D("VorigeWaardePunten", &R::VorigeWaardePunten),
 };
 
-QString afwRedenVeld(int n)
+constexpr size_t AantalRedenen = 10;
+
+// The column names of a standings row, made once: the fields above, then AantalAfwReden1..10.
+const std::vector<QString>& afgelintNamen()
 {
-    return QStringLiteral("AantalAfwReden%1").arg(n);
+    static const std::vector<QString> namen = [] {
+        std::vector<QString> n;
+        for (const AfgelintVeld& v : afgelintVelden)
+            n.push_back(QString::fromLatin1(v.naam));
+        for (size_t i = 1; i <= AantalRedenen; ++i)
+            n.push_back(QStringLiteral("AantalAfwReden%1").arg(i));
+        return n;
+    }();
+    return namen;
 }
 
 AfgelintRij leesAfgelint(const db::Row& row)
 {
+    const std::vector<QString>& namen = afgelintNamen();
     AfgelintRij r;
+    size_t i = 0;
     for (const AfgelintVeld& v : afgelintVelden) {
-        const QString naam = QString::fromLatin1(v.naam);
+        const QString& naam = namen[i++];
         if (v.geheel)
             r.*v.geheel = row.getInt(naam);
         else if (v.reeel)
@@ -72,17 +86,19 @@ AfgelintRij leesAfgelint(const db::Row& row)
         else
             r.*v.tekst = row.getString(naam);
     }
-    for (int n = 1; n <= 10; ++n)
-        r.AantalAfwReden[n - 1] = row.getInt(afwRedenVeld(n));
+    for (size_t n = 0; n < AantalRedenen; ++n)
+        r.AantalAfwReden[n] = row.getInt(namen[i++]);
     return r;
 }
 
 db::Values afgelintWaarden(const AfgelintRij& r)
 {
+    const std::vector<QString>& namen = afgelintNamen();
     db::Values w;
-    w.reserve(std::size(afgelintVelden) + 10);
+    w.reserve(namen.size());
+    size_t i = 0;
     for (const AfgelintVeld& v : afgelintVelden) {
-        const QString naam = QString::fromLatin1(v.naam);
+        const QString& naam = namen[i++];
         if (v.geheel)
             w.emplace_back(naam, r.*v.geheel);
         else if (v.reeel)
@@ -90,8 +106,8 @@ db::Values afgelintWaarden(const AfgelintRij& r)
         else
             w.emplace_back(naam, r.*v.tekst);
     }
-    for (int n = 1; n <= 10; ++n)
-        w.emplace_back(afwRedenVeld(n), r.AantalAfwReden[n - 1]);
+    for (size_t n = 0; n < AantalRedenen; ++n)
+        w.emplace_back(namen[i++], r.AantalAfwReden[n]);
     return w;
 }
 
@@ -120,23 +136,38 @@ std::map<int, std::vector<int>> andereVerschillen(db::Database& db, int jaar, in
 
 } // namespace
 
-Uitslag LeesUitslag(const db::Row& r)
+UitslagKolommen::UitslagKolommen(const db::Row& r)
+    : Lidnummer(r.column(u"Lidnummer")), Ronde(r.column(u"Ronde")),
+      LidnummerTegenstander(r.column(u"LidnummerTegenstander")), Score(r.column(u"Score")),
+      Kleur(r.column(u"Kleur")), Afgebroken(r.column(u"Afgebroken")), WedstrijdType(r.column(u"WedstrijdType")),
+      GeenUitslag(r.column(u"GeenUitslag")), Punten(r.column(u"Punten")),
+      VoorlopigePunten(r.column(u"VoorlopigePunten")), BordPunten(r.column(u"BordPunten")),
+      Rating(r.column(u"Rating")), RatingTegenstander(r.column(u"RatingTegenstander"))
+{
+}
+
+Uitslag LeesUitslag(const db::Row& r, const UitslagKolommen& k)
 {
     Uitslag u;
-    u.Lidnummer = r.getInt(u"Lidnummer");
-    u.Ronde = r.getInt(u"Ronde");
-    u.LidnummerTegenstander = r.getInt(u"LidnummerTegenstander");
-    u.Score = r.getInt(u"Score");
-    u.Kleur = r.getString(u"Kleur");
-    u.Afgebroken = r.getBool(u"Afgebroken");
-    u.WedstrijdType = r.getInt(u"WedstrijdType");
-    u.GeenUitslag = r.getBool(u"GeenUitslag");
-    u.Punten = r.getDouble(u"Punten");
-    u.VoorlopigePunten = r.getDouble(u"VoorlopigePunten");
-    u.BordPunten = r.getDouble(u"BordPunten");
-    u.Rating = r.getInt(u"Rating");
-    u.RatingTegenstander = r.getInt(u"RatingTegenstander");
+    u.Lidnummer = r.getInt(k.Lidnummer);
+    u.Ronde = r.getInt(k.Ronde);
+    u.LidnummerTegenstander = r.getInt(k.LidnummerTegenstander);
+    u.Score = r.getInt(k.Score);
+    u.Kleur = r.getString(k.Kleur);
+    u.Afgebroken = r.getBool(k.Afgebroken);
+    u.WedstrijdType = r.getInt(k.WedstrijdType);
+    u.GeenUitslag = r.getBool(k.GeenUitslag);
+    u.Punten = r.getDouble(k.Punten);
+    u.VoorlopigePunten = r.getDouble(k.VoorlopigePunten);
+    u.BordPunten = r.getDouble(k.BordPunten);
+    u.Rating = r.getInt(k.Rating);
+    u.RatingTegenstander = r.getInt(k.RatingTegenstander);
     return u;
+}
+
+Uitslag LeesUitslag(const db::Row& r)
+{
+    return LeesUitslag(r, UitslagKolommen(r));
 }
 
 StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepgegRij& groep, const SorteerOpdracht& o)
@@ -187,24 +218,41 @@ StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepg
         in.deelnemers.push_back(std::move(d));
     }
 
-    // Member numbers belong to one season, so the results need no season condition.
-    auto uitslagen = db.query(QStringLiteral("Select * From RndUitsl Where Groep = :DefGroep and Ronde <= :DefRonde")
-                              + teamFilter(groep, o.TeamSpelersSorteren, QStringLiteral("Lidnummer"))
-                              + QStringLiteral(" Order by Lidnummer, Ronde, WedstrijdType"));
-    uitslagen.bind(QStringLiteral("DefGroep"), o.Groep).bind(QStringLiteral("DefRonde"), ronde + 1);
-    for (const db::Row& r : uitslagen.all())
-        in.uitslagen.push_back(LeesUitslag(r));
+    // Member numbers belong to one season; the engine reads the rows of the participants alone,
+    // so the rows are taken by participant (the key's first column) and no other season's rows
+    // are read.
+    auto uitslagen = db.query(
+        QStringLiteral("Select Lidnummer, Ronde, LidnummerTegenstander, Score, Kleur, Afgebroken, WedstrijdType, "
+                       "GeenUitslag, Punten, VoorlopigePunten, BordPunten, Rating, RatingTegenstander From RndUitsl "
+                       "Where Groep = :DefGroep and Ronde <= :DefRonde and Lidnummer in "
+                       "(Select LidNummer From LedenGrp Where Jaar = :DefJaar and Groep = :DefGroep)")
+        + teamFilter(groep, o.TeamSpelersSorteren, QStringLiteral("Lidnummer"))
+        + QStringLiteral(" Order by Lidnummer, Ronde, WedstrijdType"));
+    uitslagen.bind(QStringLiteral("DefJaar"), sel.HuidigJaar)
+        .bind(QStringLiteral("DefGroep"), o.Groep)
+        .bind(QStringLiteral("DefRonde"), ronde + 1);
+    std::optional<UitslagKolommen> kolommen;
+    while (uitslagen.next()) {
+        const db::Row r = uitslagen.row();
+        if (!kolommen)
+            kolommen.emplace(r);
+        in.uitslagen.push_back(LeesUitslag(r, *kolommen));
+    }
 
     auto redenen = db.query(QStringLiteral("Select RedenNr, Punten From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep"));
     redenen.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), o.Groep);
     for (const db::Row& r : redenen.all())
         in.redenen[r.getInt(u"RedenNr")] = r.getDouble(u"Punten");
 
-    auto vorige = db.query(QStringLiteral("Select * From Afgelint Where Jaar = :DefJaar and Groep = :DefGroep")
-                           + teamFilter(groep, o.TeamSpelersSorteren, QStringLiteral("Lidnummer")));
-    vorige.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), o.Groep);
-    for (const db::Row& r : vorige.all())
-        in.vorigeRijen.push_back(leesAfgelint(r));
+    // The rows from before count only for the standings before the first round: they are kept
+    // then, and made again from the first round on.
+    if (ronde == 0) {
+        auto vorige = db.query(QStringLiteral("Select * From Afgelint Where Jaar = :DefJaar and Groep = :DefGroep")
+                               + teamFilter(groep, o.TeamSpelersSorteren, QStringLiteral("Lidnummer")));
+        vorige.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), o.Groep);
+        for (const db::Row& r : vorige.all())
+            in.vorigeRijen.push_back(leesAfgelint(r));
+    }
 
     in.VorigSeizoenBestaat = db.exists(QStringLiteral("Groepgeg"), {{QStringLiteral("Jaar"), sel.HuidigJaar - 1},
                                                                      {QStringLiteral("Groep"), o.Groep}});

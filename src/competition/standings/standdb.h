@@ -3,7 +3,7 @@
 // or an interruption (the progress callback may throw) leaves the earlier standings whole.
 #pragma once
 
-#include "stand.h"
+#include "engine/stand.h"
 
 #include "app/records/competitiegeg.h"
 #include "app/records/selectie.h"
@@ -34,7 +34,18 @@ struct SorteerOpdracht {
 // One RndUitsl row (every column of the table).
 Uitslag LeesUitslag(const db::Row& r);
 
-// Everything the engine needs for competition opdracht.Groep of season sel.HuidigJaar.
+// The columns of the result rows of one query, found once from its first row: a reader of many
+// rows then asks no names.
+struct UitslagKolommen {
+    explicit UitslagKolommen(const db::Row& r);
+    int Lidnummer, Ronde, LidnummerTegenstander, Score, Kleur, Afgebroken, WedstrijdType, GeenUitslag, Punten,
+        VoorlopigePunten, BordPunten, Rating, RatingTegenstander;
+};
+Uitslag LeesUitslag(const db::Row& r, const UitslagKolommen& k);
+
+// Everything the engine needs for competition opdracht.Groep of season sel.HuidigJaar: the
+// participants, their results up to the round after the standings' round, the reasons and, for
+// the standings before the first round (the only ones that keep them), the earlier rows.
 StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepgegRij& groep,
                             const SorteerOpdracht& opdracht);
 

@@ -1,9 +1,10 @@
 #include "ranglijsten.h"
+#include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
 #include "competition/soortranglijst.h"
-#include "competition/standings/stand.h"
+#include "competition/standings/engine/stand.h"
 
 #include "app/state/programma.h"
 #include "app/listkit/filenames.h"
@@ -85,7 +86,7 @@ LijstIdentiteit RanglijstIdentiteit(const RanglijstSoort& s, const TGroepgegRij&
 
 std::vector<db::Row> LeesRanglijstRijen(Programma& p, const RanglijstSoort& s)
 {
-    const TGroepgegRij& c = HuidigeCompetitie(p);
+    const TGroepgegRij& c = HuidigeCompetitie(LijstOmgeving::Van(p));
     const bool teams = IsTeamCompetitie(c) && !p.TeamSpelersSorteren;
     QString sql = QStringLiteral(
         "Select a.*, g.Speelt, g.Subgroep, g.BeginPunten, g.RondeVanStartPunten, g.BarrierePunten, "
@@ -96,12 +97,13 @@ std::vector<db::Row> LeesRanglijstRijen(Programma& p, const RanglijstSoort& s)
         "Where a.Jaar = :DefJaar and a.Groep = :DefGroep "
         "and l.Lidnummer = a.Lidnummer and g.Lidnummer = a.Lidnummer and g.Groep = a.Groep and g.Jaar = a.Jaar ");
     if (teams) {
-        sql += QStringLiteral("c.TeamNaam From Afgelint a, Leden l, LedenGrp g, CompetitieTeams c ") + deelnemer
+        sql += QStringLiteral("c.TeamNaam From Afgelint a, ") + LedenTabel() + QStringLiteral(", LedenGrp g, CompetitieTeams c ") + deelnemer
             + QStringLiteral("and c.Teamnummer = l.Teamnummer ");
     } else {
         sql += QStringLiteral("g.AantalExtraBarrierePunten, s.Naam, s.Voornaam, s.Voorvoegsel, s.Titel, s.Geslacht, "
                               "s.Bijzonderheden, s.Geboortedatum, s.Spelernummer "
-                              "From Afgelint a, Leden l, LedenGrp g, Spelers s ")
+                              "From Afgelint a, ") + LedenTabel() + QStringLiteral(", LedenGrp g, ") + SpelersTabel()
+            + QStringLiteral(" ")
             + deelnemer + QStringLiteral("and s.Spelernummer = l.Spelernummer ");
         if (IsTeamCompetitie(c) && s.AlleenSpelersInTeam)
             sql += QStringLiteral("and g.SpeeltInTeam > 0 ");
@@ -125,7 +127,7 @@ std::vector<db::Row> LeesRanglijstRijen(Programma& p, const RanglijstSoort& s)
 
 bool AlleUitslagenIngevoerd(Programma& p)
 {
-    const TGroepgegRij& c = HuidigeCompetitie(p);
+    const TGroepgegRij& c = HuidigeCompetitie(LijstOmgeving::Van(p));
     QString sql = QStringLiteral("Select count(*) From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep "
                                  "and Ronde <= :DefRonde and GeenUitslag <> 0 ");
     // Team rows are numbered above 20000; 20000 itself is a tournament player.
@@ -140,7 +142,7 @@ bool AlleUitslagenIngevoerd(Programma& p)
 
 RanglijstKoppen BepaalRanglijstKoppen(Programma& p, const RanglijstSoort& s)
 {
-    const TGroepgegRij& c = HuidigeCompetitie(p);
+    const TGroepgegRij& c = HuidigeCompetitie(LijstOmgeving::Van(p));
     const Selectie& sel = p.sel;
     const int taal = sel.HuidigeTaal;
     RanglijstKoppen k;
@@ -273,21 +275,21 @@ Ranglijst::Ranglijst(Programma& p, const RanglijstSoort& s)
 
 void Ranglijst::MaakKolommen(int FontSize, int Dpi)
 {
-    const TGroepgegRij& c = HuidigeCompetitie(p_);
-    const int redenen = TelAfwRedenen(p_);
-    const AantalCijfers cijfers = BepaalAantalCijfers(p_, redenen);
+    const TGroepgegRij& c = HuidigeCompetitie(LijstOmgeving::Van(p_));
+    const int redenen = TelAfwRedenen(LijstOmgeving::Van(p_));
+    const AantalCijfers cijfers = BepaalAantalCijfers(LijstOmgeving::Van(p_), redenen);
     // A new object: rows read before keep the columns they were made with.
     kolommen_ = std::make_shared<LijstKolommen>(
-        VulListViewColumns(p_, RanglijstIdentiteit(soort_, c), redenen, cijfers, FontSize, Dpi));
+        VulListViewColumns(LijstOmgeving::Van(p_), RanglijstIdentiteit(soort_, c), redenen, cijfers, FontSize, Dpi));
     LeesRijen();
 }
 
 void Ranglijst::LeesRijen()
 {
-    const TGroepgegRij& c = HuidigeCompetitie(p_);
+    const TGroepgegRij& c = HuidigeCompetitie(LijstOmgeving::Van(p_));
     subgroepen_ = ToontSubgroepen(soort_, c);
     voornaamWeg_ = VoornaamVerborgen(soort_, c, p_.TeamSpelersSorteren);
-    rijen_ = std::make_shared<LijstRijen>(p_, *kolommen_, LeesRanglijstRijen(p_, soort_));
+    rijen_ = std::make_shared<LijstRijen>(LijstOmgeving::Van(p_), *kolommen_, LeesRanglijstRijen(p_, soort_));
 }
 
 int Ranglijst::Lidnummer(int rij) const

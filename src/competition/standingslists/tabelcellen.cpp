@@ -36,6 +36,27 @@ QString TweeTekens(const QString& tekst)
 
 namespace {
 
+// The points texts of one table, each worked out once: a table shows a few values many times.
+class PuntenTeksten {
+public:
+    explicit PuntenTeksten(const CelOpmaak& opmaak) : opmaak_(opmaak) {}
+    const QString& tekst(double punten) { return zoek(punten).first; }
+    const QString& tweeTekens(double punten) { return zoek(punten).second; }
+
+private:
+    const std::pair<QString, QString>& zoek(double punten)
+    {
+        auto [it, nieuw] = teksten_.try_emplace(punten);
+        if (nieuw) {
+            it->second.first = PuntenTekst(punten, opmaak_);
+            it->second.second = TweeTekens(it->second.first);
+        }
+        return it->second;
+    }
+    const CelOpmaak& opmaak_;
+    std::unordered_map<double, std::pair<QString, QString>> teksten_;
+};
+
 // Result rows of the round range per table row, in key order (round, then kind).
 std::vector<std::vector<const Uitslag*>> RijenPerSpeler(const std::vector<TabelSpeler>& spelers,
                                                         const std::vector<Uitslag>& uitslagen, int start, int eind,
@@ -111,6 +132,7 @@ Kruistabel BouwKruistabel(const KruistabelInvoer& invoer)
     t.TweePartijenPerPaar = meeste == 2 && invoer.Dammen;
 
     const CelOpmaak& opmaak = invoer.opmaak;
+    PuntenTeksten punten(opmaak);
     for (int i = 0; i < n; ++i) {
         const TabelSpeler& speler = invoer.spelers[size_t(i)];
 
@@ -136,7 +158,7 @@ Kruistabel BouwKruistabel(const KruistabelInvoer& invoer)
             s += speler.BeginPunten;
         t.cellen[size_t(i)][size_t(i)] = geteld == 0 ? QStringLiteral(" X")
                                          : opmaak.MetBordpunten ? BordpuntenTekst(b)
-                                                                : PuntenTekst(s, opmaak);
+                                                                : punten.tekst(s);
 
         for (int j = 0; j < n; ++j) {
             if (j == i)
@@ -170,7 +192,7 @@ Kruistabel BouwKruistabel(const KruistabelInvoer& invoer)
                 continue;
             }
             if (!t.TweePartijenPerPaar)
-                tekst = opmaak.MetBordpunten ? BordpuntenTekst(bord) : PuntenTekst(som, opmaak);
+                tekst = opmaak.MetBordpunten ? BordpuntenTekst(bord) : punten.tekst(som);
             if (laatste->WedstrijdType > int(WedstrijdType::Partij))
                 tekst += QLatin1Char('R');
             t.cellen[size_t(i)][size_t(j)] = TweeTekens(tekst);
@@ -212,6 +234,7 @@ Scoretabel BouwScoretabel(const ScoretabelInvoer& invoer)
     const auto perSpeler = RijenPerSpeler(invoer.spelers, invoer.uitslagen, invoer.StartRonde, invoer.EindRonde, positie);
 
     t.cellen.assign(invoer.spelers.size(), std::vector<ScoreCel>(size_t(t.rondes)));
+    PuntenTeksten punten(invoer.opmaak);
     for (size_t i = 0; i < invoer.spelers.size(); ++i) {
         int vorigeRonde = -1;
         for (const Uitslag* u : perSpeler[i]) {
@@ -223,8 +246,8 @@ Scoretabel BouwScoretabel(const ScoretabelInvoer& invoer)
             cel.punten = u->Punten;
             if (u->GeenUitslag)
                 continue;
-            cel.tekst = TweeTekens(invoer.opmaak.MetBordpunten ? BordpuntenTekst(u->BordPunten)
-                                                               : PuntenTekst(u->Punten, invoer.opmaak));
+            cel.tekst = invoer.opmaak.MetBordpunten ? TweeTekens(BordpuntenTekst(u->BordPunten))
+                                                    : punten.tweeTekens(u->Punten);
         }
     }
     return t;

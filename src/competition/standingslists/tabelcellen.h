@@ -4,7 +4,7 @@
 // rule below is tested on small hand-made tables.
 #pragma once
 
-#include "competition/standings/stand.h"
+#include "competition/standings/engine/stand.h"
 #include "platform/format.h"
 
 #include <QString>

@@ -1,8 +1,12 @@
 #include "tabeldb.h"
+#include "members/tabellen/leden.h"
+#include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
 #include "competition/standings/standdb.h"
 #include "platform/db/database.h"
+
+#include <optional>
 
 namespace club::standingslists {
 
@@ -13,7 +17,7 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v)
     // Teams are members above 20000 with their name in CompetitieTeams; players have theirs in Spelers.
     const QString namen = v.team
         ? QStringLiteral("Left Join CompetitieTeams t On t.Teamnummer = l.Teamnummer ")
-        : QStringLiteral("Left Join Spelers s On s.Spelernummer = l.Spelernummer ");
+        : PersoonJoin(QStringLiteral("l.Spelernummer"), true);
     const QString naamVelden = v.team ? QStringLiteral("t.TeamNaam as Naam, '' as Voornaam, '' as Voorvoegsel ")
                                       : QStringLiteral("s.Naam, s.Voornaam, s.Voorvoegsel ");
     const QString volgorde = v.opNaam ? (v.team ? QStringLiteral("Order by Naam, a.RangNummerIntern")
@@ -25,7 +29,7 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v)
                        "g.BarrierePunten, g.StartWaarde, g.RatingwaardeBarrierePunten, ")
         + naamVelden
         + QStringLiteral("From Afgelint a Join LedenGrp g On g.LidNummer = a.Lidnummer and g.Groep = a.Groep "
-                         "and g.Jaar = a.Jaar Join Leden l On l.LidNummer = a.Lidnummer ")
+                         "and g.Jaar = a.Jaar") + LidJoin(QStringLiteral("a.Lidnummer"))
         + namen
         + QStringLiteral("Where a.Jaar = :DefJaar and a.Groep = :DefGroep and a.RangNummerIntern > 0 ")
         + (v.team ? QStringLiteral("and a.Lidnummer > %1 ").arg(LaatsteToernooiNummer) : QString()) + volgorde);
@@ -67,20 +71,28 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v)
     for (const db::Row& r : gestopt.all())
         g.gestopt.insert(r.getInt(u"LidNummer"));
 
-    auto redenen = db.query(QStringLiteral("Select RedenNr From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep"));
-    redenen.bind(QStringLiteral("DefJaar"), v.Jaar).bind(QStringLiteral("DefGroep"), v.Groep);
-    for (const db::Row& r : redenen.all())
-        g.redenen.insert(r.getInt(u"RedenNr"));
+    for (const AfwReden& r : AlleAfwRedenen(db, v.Jaar, v.Groep))
+        g.redenen.insert(r.RedenNr);
 
-    // Member numbers belong to one season, so the results need no season condition.
-    auto uitslagen = db.query(QStringLiteral("Select * From RndUitsl "
-                                             "Where Groep = :DefGroep and Ronde >= :DefStart and Ronde <= :DefEind "
-                                             "Order by Lidnummer, Ronde, WedstrijdType"));
-    uitslagen.bind(QStringLiteral("DefGroep"), v.Groep)
+    // Member numbers belong to one season; the tables show the participants alone, so their rows
+    // are taken by participant (the key's first column) and no other season's rows are read.
+    auto uitslagen = db.query(
+        QStringLiteral("Select Lidnummer, Ronde, LidnummerTegenstander, Score, Kleur, Afgebroken, WedstrijdType, "
+                       "GeenUitslag, Punten, VoorlopigePunten, BordPunten, Rating, RatingTegenstander From RndUitsl "
+                       "Where Groep = :DefGroep and Ronde >= :DefStart and Ronde <= :DefEind "
+                       "and Lidnummer in (Select LidNummer From LedenGrp Where Jaar = :DefJaar and Groep = :DefGroep) "
+                       "Order by Lidnummer, Ronde, WedstrijdType"));
+    uitslagen.bind(QStringLiteral("DefJaar"), v.Jaar)
+        .bind(QStringLiteral("DefGroep"), v.Groep)
         .bind(QStringLiteral("DefStart"), v.StartRonde)
         .bind(QStringLiteral("DefEind"), v.EindRonde);
-    for (const db::Row& r : uitslagen.all())
-        g.uitslagen.push_back(standings::LeesUitslag(r));
+    std::optional<standings::UitslagKolommen> kolommen;
+    while (uitslagen.next()) {
+        const db::Row r = uitslagen.row();
+        if (!kolommen)
+            kolommen.emplace(r);
+        g.uitslagen.push_back(standings::LeesUitslag(r, *kolommen));
+    }
     return g;
 }
 

@@ -1,6 +1,6 @@
 // The rows of the cross table and the score table read from the database at once: the ranked
 // participants in table order with their names and standings, and every result row of the
-// competition, each with one query. The cells are then worked out in memory (tabelcellen.h).
+// competition's participants, each with one query. The cells are then worked out in memory (tabelcellen.h).
 #pragma once
 
 #include "tabelcellen.h"

@@ -235,6 +235,7 @@ QByteArray KruistabelHtml(const Kruistabel& t, const std::vector<TabelSpeler>& s
     for (int i = 0; i < t.n; ++i) {
         const TabelSpeler& speler = spelers[size_t(i)];
         std::vector<HtmlCell> cellen{Cel(Nummer(i + 1), Alignment::Right)};
+        cellen.reserve(size_t(t.n) + 4);
         if (!kop.team)
             cellen.push_back(Cel(speler.Voornaam));
         cellen.push_back(Cel(speler.Naam));
@@ -290,24 +291,24 @@ QString RondeKop(const ScoretabelKop& kop, int k)
 }
 
 struct Kleur {
-    const char* naam;
+    QString naam; // static text: a copy costs nothing
     bool midden;
 };
 
 Kleur KleurVan(RondeSoort soort)
 {
     switch (soort) {
-    case RondeSoort::Geen: return {"#FFFFC0", false};
-    case RondeSoort::GeenUitslag: return {"Olive", false};
-    case RondeSoort::Zwart: return {"Silver", true};
-    case RondeSoort::Extern: return {"Teal", true};
-    case RondeSoort::Afgezegd: return {"Lime", true};
-    case RondeSoort::Oneven: return {"Yellow", true};
-    case RondeSoort::Vrijgesteld: return {"Aqua", true};
-    case RondeSoort::ReglementairGewonnen: return {"Fuchsia", true};
-    case RondeSoort::ReglementairVerloren: return {"Red", true};
-    case RondeSoort::EigenReden: return {"SkyBlue", true};
-    default: return {"White", true};
+    case RondeSoort::Geen: return {QStringLiteral("#FFFFC0"), false};
+    case RondeSoort::GeenUitslag: return {QStringLiteral("Olive"), false};
+    case RondeSoort::Zwart: return {QStringLiteral("Silver"), true};
+    case RondeSoort::Extern: return {QStringLiteral("Teal"), true};
+    case RondeSoort::Afgezegd: return {QStringLiteral("Lime"), true};
+    case RondeSoort::Oneven: return {QStringLiteral("Yellow"), true};
+    case RondeSoort::Vrijgesteld: return {QStringLiteral("Aqua"), true};
+    case RondeSoort::ReglementairGewonnen: return {QStringLiteral("Fuchsia"), true};
+    case RondeSoort::ReglementairVerloren: return {QStringLiteral("Red"), true};
+    case RondeSoort::EigenReden: return {QStringLiteral("SkyBlue"), true};
+    default: return {QStringLiteral("White"), true};
     }
 }
 
@@ -460,6 +461,7 @@ QByteArray ScoretabelHtml(const Scoretabel& t, const std::vector<TabelSpeler>& s
             pagina.columnHeadings(kolomKoppen);
         }
         std::vector<HtmlCell> cellen{Cel(Nummer(nummers[i]), Alignment::Right)};
+        cellen.reserve(size_t(vast + t.rondes));
         if (!k.team)
             cellen.push_back(Cel(sp.Voornaam));
         cellen.push_back(Cel(sp.Naam));
@@ -482,7 +484,7 @@ QByteArray ScoretabelHtml(const Scoretabel& t, const std::vector<TabelSpeler>& s
             }
             eigenReden = eigenReden || c.soort == RondeSoort::EigenReden;
             HtmlCell& cel = cellen.emplace_back(Cel(tekst, kleur.midden ? Alignment::Centre : Alignment::Left));
-            cel.background = QLatin1String(kleur.naam);
+            cel.background = kleur.naam;
             cel.colour = QStringLiteral("Black");
         }
         pagina.dataRow(cellen, i % 2 == 1);

@@ -21,7 +21,7 @@ void ToonDeelnemerEditors(Programma& p, Diensten& d, QWidget* eigenaar, const st
         p.sel.HuidigeGroep = groep;
         if (!r)
             continue;
-        LedenOmgeving o = Omgeving(p);
+        LedenOmgeving o = LedenVan(p);
         if (NaDeelnemerEditor(FoutMelding{p.ui, {}}, o, i, *r == DeelnemerAfloop::Geannuleerd)
             && *r == DeelnemerAfloop::StartwaardenGewijzigd)
             startwaarden.insert(i.groep);

@@ -1,7 +1,7 @@
 // The address labels of a list.
 #include "labelsform.h"
 
-#include "app/state/programma.h"
+#include "ledenui.h"
 #include "app/listkit/filenames.h"
 #include "app/listkit/jpgpages.h"
 #include "app/lists/bestandversturen.h"
@@ -13,7 +13,7 @@ namespace club {
 
 TLabelPrintForm::TLabelPrintForm(Programma& p, QWidget* eigenaar, leden::EtiketSoort Tag,
                                  const std::vector<leden::GekozenRij>& rijen)
-    : p_(p), eigenaar_(eigenaar), printer_(leden::KiesEtiketten(p, Tag, rijen), p.AlgemeneGegevens)
+    : p_(p), eigenaar_(eigenaar), printer_(leden::KiesEtiketten(LedenVan(p), Tag, rijen), p.AlgemeneGegevens)
 {
     Voorbeeld = [this](const leden::EtiketPrinter& e) { ToonAfdrukVoorbeeld(p_, eigenaar_, e.document()); };
     Afdrukken = [this](const leden::EtiketPrinter& e) { return DrukAfMetDialoog(e.document(), eigenaar_); };

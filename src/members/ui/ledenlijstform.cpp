@@ -1,7 +1,7 @@
 // The member list.
 #include "ledenlijstform.h"
 
-#include "app/state/programma.h"
+#include "ledenui.h"
 #include "app/ui/kit/mycontrols.h"
 #include "federation/poorten.h"
 #include "lidgegevensform.h"
@@ -68,7 +68,7 @@ void TLedenlijstForm::Afvoeren()
     std::vector<int> leden;
     for (int r : rijen)
         leden.push_back(lijst_.Nummer(r));
-    leden::ZegLidmaatschappenOp(p_, leden, herberekening_);
+    leden::ZegLidmaatschappenOp(LedenVan(p_), leden, herberekening_);
     Vul();
 }
 
@@ -81,7 +81,7 @@ void TLedenlijstForm::Bekijk(int rij)
 
 void TLedenlijstForm::reject()
 {
-    leden::SluitLedenlijst(FoutMelding{p_.ui, {}}, p_, d_, herberekening_);
+    leden::SluitLedenlijst(FoutMelding{p_.ui, {}}, LedenVan(p_), d_, herberekening_);
     if (herberekening_.extern_) {
         // The federation players' recalculation, when this build has it.
         Open(d_, bond::ExterneSpelersSorteren, this);

@@ -1,23 +1,16 @@
-// What the register's dialogs share: the core's environment from the program state.
+// What the register's dialogs share: the core's context from the program state.
 #pragma once
 
+#include "app/lists/lijstomgeving.h"
 #include "app/state/programma.h"
 #include "members/ledenomgeving.h"
 
 namespace club {
 
-inline LedenOmgeving Omgeving(Programma& p)
+// The register's context, with a copy of the program's current selection.
+inline LedenOmgeving LedenVan(Programma& p)
 {
-    return LedenOmgeving{p.db,
-                         p.sel,
-                         p.AlgemeneGegevens,
-                         p.Jaargegevens,
-                         p.Competitiegegevens,
-                         p.SoortApplicatie == TProgramma::Dammen,
-                         p.ui,
-                         [&p](int h, int m, int s, int pr, int nr) { return p.Bericht(h, m, s, pr, nr); },
-                         p.Formaatinstellingen,
-                         p.Vandaag};
+    return LedenOmgeving{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens};
 }
 
 } // namespace club

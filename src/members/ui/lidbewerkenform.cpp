@@ -52,10 +52,10 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     vorm->addRow(naamLabel, Label1);
     MyComboBox1 = new TMyComboBox(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->addItems(SoortLidWoorden(Omgeving(p)));
+    MyComboBox1->addItems(SoortLidWoorden(LedenVan(p)));
     MyComboBox2 = new TMyComboBox(this);
     MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
-    MyComboBox2->addItems(Soort2LidWoorden(Omgeving(p)));
+    MyComboBox2->addItems(Soort2LidWoorden(LedenVan(p)));
     auto* soorten = new QHBoxLayout;
     soorten->addWidget(MyComboBox1);
     soorten->addWidget(MyComboBox2);
@@ -118,7 +118,7 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     setMinimumWidth(S(400));
 
     LeesObjectTekst(p, 2, 5, 1, 2, this);
-    LedenOmgeving o = Omgeving(p);
+    LedenOmgeving o = LedenVan(p);
     teams_ = TeamCompetities(o);
     for (int g : teams_)
         CheckListBox1->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p.Competitiegegevens.Gegevens[g].CompetitieNaam));
@@ -163,7 +163,7 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
 void TWijzigLidForm::ToonLid()
 {
     lid_ = leden_.empty() ? 0 : leden_[size_t(rij_)];
-    LedenOmgeving o = Omgeving(p_);
+    LedenOmgeving o = LedenVan(p_);
     weergave_ = LeesLid(o, lid_);
     BitBtn5->setEnabled(rij_ > 0);
     BitBtn6->setEnabled(rij_ + 1 < int(leden_.size()));
@@ -211,7 +211,7 @@ bool TWijzigLidForm::SlaGegevensOp()
 {
     if (!weergave_)
         return true;
-    LedenOmgeving o = Omgeving(p_);
+    LedenOmgeving o = LedenVan(p_);
     const LidOpslag u = club::SlaGegevensOp(o, *weergave_, Bewerking());
     if (!u.gelukt) {
         Edit1->setFocus();
@@ -256,7 +256,7 @@ void TWijzigLidForm::BitBtn4Click()
     TWijzigSpelerForm f(p_, d_, weergave_->spelernummer, this);
     if (f.exec() == 6) {
         dataGewijzigd_ = true;
-        LedenOmgeving o = Omgeving(p_);
+        LedenOmgeving o = LedenVan(p_);
         if (const std::optional<LidWeergave> w = LeesLid(o, lid_))
             Label1->setText(w->naam);
     }

@@ -1,7 +1,7 @@
 // The member view.
 #include "lidgegevensform.h"
 
-#include "app/state/programma.h"
+#include "ledenui.h"
 #include "app/ui/kit/formteksten.h"
 #include "members/lidgegevens.h"
 
@@ -62,7 +62,7 @@ TLidgegevensForm::TLidgegevensForm(Programma& p, Diensten& d, int Lidnummer, QWi
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     LeesObjectTekst(p, 2, 3, 1, 3, this);
-    const leden::Lidgegevens g = leden::LeesLidgegevens(p, Lidnummer);
+    const leden::Lidgegevens g = leden::LeesLidgegevens(LedenVan(p), Lidnummer);
     if (!g.gevonden)
         return;
     setWindowTitle(windowTitle() + QLatin1Char(' ') + g.naam);

@@ -181,7 +181,7 @@ int TLidmaatschapForm::Speler() const
 
 void TLidmaatschapForm::VulSpelers()
 {
-    LedenOmgeving o = Omgeving(p_);
+    LedenOmgeving o = LedenVan(p_);
     {
         const QSignalBlocker stil(MyListView1);
         MyListView1->clear();

@@ -69,10 +69,10 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     auto* vorm = new QFormLayout;
     MyComboBox1 = new TMyComboBox(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->addItems(SoortLidWoorden(Omgeving(p)));
+    MyComboBox1->addItems(SoortLidWoorden(LedenVan(p)));
     MyComboBox3 = new TMyComboBox(this);
     MyComboBox3->setObjectName(QStringLiteral("MyComboBox3"));
-    MyComboBox3->addItems(Soort2LidWoorden(Omgeving(p)));
+    MyComboBox3->addItems(Soort2LidWoorden(LedenVan(p)));
     auto* soorten = new QHBoxLayout;
     soorten->addWidget(MyComboBox1);
     soorten->addWidget(MyComboBox3);
@@ -115,7 +115,7 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     titel_ = windowTitle();
     setWindowTitle(titel_ + QStringLiteral("  ") + p.Seizoen());
 
-    LedenOmgeving o = Omgeving(p);
+    LedenOmgeving o = LedenVan(p);
     teams_ = TeamCompetities(o);
     for (int g : teams_)
         CheckListBox1->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p.Competitiegegevens.Gegevens[g].CompetitieNaam),
@@ -149,7 +149,7 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
 
 void TLedenToevoegenForm::VulLijst()
 {
-    LedenOmgeving o = Omgeving(p_);
+    LedenOmgeving o = LedenVan(p_);
     const QSignalBlocker stil(MyListView1);
     MyListView1->clear();
     for (const Kandidaat& k : KandidaatLeden(o, static_cast<Leeftijdsfilter>(std::max(0, MyComboBox2->currentIndex())))) {
@@ -175,7 +175,7 @@ void TLedenToevoegenForm::KiesPersoon()
     }
     const std::optional<SpelerGegevens> g = LeesSpeler(p_.db, item->data(0, Qt::UserRole).toInt());
     Label1->setText(g ? VolledigeNaam(g->Voornaam, g->Voorvoegsel, g->Naam) : QString());
-    LedenOmgeving o = Omgeving(p_);
+    LedenOmgeving o = LedenVan(p_);
     const bool jeugd = MyComboBox2->currentIndex() == 2 || !IsSenior(o, item->data(1, Qt::UserRole).toDate());
     MyComboBox1->setCurrentIndex(jeugd ? 1 : 0);
     CheckBox1->setChecked(false);
@@ -195,7 +195,7 @@ bool TLedenToevoegenForm::BitBtn3Click()
     for (int k = 0; k < int(teams_.size()); ++k)
         if (CheckListBox1->Checked(k))
             in.competities.push_back(teams_[size_t(k)]);
-    LedenOmgeving o = Omgeving(p_);
+    LedenOmgeving o = LedenVan(p_);
     const LedenToevoegenUitkomst u = MaakLeden(o, in);
     if (!u.gelukt) {
         if (!in.personen.empty())
@@ -218,7 +218,7 @@ void TLedenToevoegenForm::BitBtn4Click()
     if (f.exec() != 6)
         return;
     nieuwePersoon_ = true;
-    const int nieuw = NieuwstePersoon(Omgeving(p_));
+    const int nieuw = NieuwstePersoon(LedenVan(p_));
     VulLijst();
     for (int i = 0; i < MyListView1->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = MyListView1->topLevelItem(i);

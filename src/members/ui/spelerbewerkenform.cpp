@@ -71,7 +71,7 @@ TSpelerToevoegenForm::TSpelerToevoegenForm(Programma& p, Diensten& d, QWidget* p
 
 bool TSpelerToevoegenForm::BitBtn1Click()
 {
-    LedenOmgeving o = Omgeving(p_);
+    LedenOmgeving o = LedenVan(p_);
     const std::optional<SpelerUitkomst> uitkomst = VoegSpelerToe(FoutMelding{p_.ui, {}}, o, Velden->Lees());
     if (!uitkomst)
         return false;
@@ -166,7 +166,7 @@ bool TWijzigSpelerForm::GegevensGewijzigd() const
 
 bool TWijzigSpelerForm::SlaGegevensOp()
 {
-    LedenOmgeving o = Omgeving(p_);
+    LedenOmgeving o = LedenVan(p_);
     const std::optional<SpelerUitkomst> uitkomst = club::SlaGegevensOp(FoutMelding{p_.ui, {}}, o, speler_, getoond_, Velden->Lees());
     if (!uitkomst)
         return false;

@@ -49,7 +49,7 @@ int KleurDiepte(const QWidget* w)
 } // namespace
 
 TPersoonLijstForm::TPersoonLijstForm(Programma& p, Diensten& d, leden::PersoonLijst::Soort soort, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), lijst_(p, soort)
+    : QDialog(parent), p_(p), d_(d), lijst_(LijstOmgeving::Van(p), soort)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     auto* v = new QVBoxLayout(this);

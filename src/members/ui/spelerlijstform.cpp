@@ -1,7 +1,7 @@
 // The player list.
 #include "spelerlijstform.h"
 
-#include "app/state/programma.h"
+#include "ledenui.h"
 #include "app/ui/kit/mycontrols.h"
 #include "members/poorten.h"
 #include "members/verwijderpersoon.h"
@@ -55,7 +55,7 @@ void TSpelerlijstForm::Afvoeren()
     std::vector<int> personen;
     for (int r : GekozenRijen())
         personen.push_back(lijst_.Spelernummer(r));
-    leden::VoerSpelersAf(p_, personen);
+    leden::VoerSpelersAf(LedenVan(p_), personen);
     Vul();
 }
 

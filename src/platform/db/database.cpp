@@ -1,16 +1,14 @@
-// The data layer over SQLite through Qt SQL.
+// The data layer over SQLite's own interface.
 #include "database.h"
 
-#include <QAtomicInteger>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <QUuid>
 #include <cmath>
+#include <sqlite3.h>
+#include <unordered_set>
 
 #include "platform/folders.h"
 #include "platform/format.h"
@@ -18,9 +16,57 @@
 
 namespace club::db {
 
-namespace {
+// The open file: SQLite's handle and every statement prepared on it, so that closing finalizes
+// them even while a Query still holds one.
+class Connection {
+public:
+    ~Connection() { close(); }
+    void close();
+    sqlite3* handle = nullptr;
+    std::unordered_set<Statement*> statements;
+};
 
-QAtomicInteger<int> connectionCounter;
+// One prepared statement with its parameter names and the names of its result columns.
+class Statement {
+public:
+    Statement(std::shared_ptr<Connection> connection, sqlite3_stmt* statement, const QString& text);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    void finalize();
+    // The columns of the result; worked out again when SQLite prepared the statement anew
+    // (after a change of the schema, "*" may name other columns).
+    const std::shared_ptr<const Columns>& columns();
+    // The parameter with this name (":" optional), from 1; 0 when the statement has none.
+    int parameter(QStringView name) const;
+
+    std::shared_ptr<Connection> connection;
+    sqlite3_stmt* stmt = nullptr;
+    QString sql;
+
+private:
+    std::vector<QString> parameters_; // without their ":"
+    std::shared_ptr<const Columns> columns_;
+    int prepared_ = -1; // SQLite's count of new preparations when the columns were read
+};
+
+// A checked write, or a read by key, of one table: its statement and the fields it names, found
+// once for a list of field names.
+struct WritePlan {
+    int soort = 0;
+    QString table;                 // as asked
+    std::vector<QString> setNames; // as asked
+    std::vector<QString> whereNames;
+    std::vector<bool> whereNull;   // an empty condition value is written IS NULL, without a parameter
+    QString storedTable;
+    std::vector<FieldDef> setFields;
+    int missing = -1;              // the first name the table lacks (where names after the set names)
+    QString missingName;
+    QString sql;
+    std::shared_ptr<Statement> statement;
+};
+
+namespace {
 
 QString quoted(const QString& identifier)
 {
@@ -36,21 +82,14 @@ QString storedIndexName(const QString& table, const QString& index)
     return table + QLatin1Char('_') + index;
 }
 
-ErrorKind kindOf(const QSqlError& e)
+QString errorText(sqlite3* h)
 {
-    bool ok = false;
-    const int code = e.nativeErrorCode().toInt(&ok);
-    return ok ? errorKindOf(code) : ErrorKind::Sql;
+    return h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("out of memory");
 }
 
-QString errorText(const QSqlError& e)
+[[noreturn]] void fail(sqlite3* h, int code, const QString& sql)
 {
-    return e.databaseText().isEmpty() ? e.text() : e.databaseText();
-}
-
-[[noreturn]] void fail(const QSqlError& e, const QString& sql)
-{
-    throw DbError(kindOf(e), errorText(e), sql.simplified());
+    throw DbError(errorKindOf(code), errorText(h), sql.simplified());
 }
 
 // The form in which a value is bound to a statement.
@@ -63,7 +102,7 @@ QVariant toBindable(const QVariant& v)
     case QMetaType::QDate: return v.toDate().toString(Qt::ISODate);
     default: break;
     }
-    if (v.canConvert<Currency>() && v.typeId() == QMetaType::fromType<Currency>().id())
+    if (v.typeId() == QMetaType::fromType<Currency>().id())
         return QVariant::fromValue<qlonglong>(v.value<Currency>().units);
     return v;
 }
@@ -77,6 +116,199 @@ bool isIntegral(const QVariant& v)
         return true;
     default:
         return false;
+    }
+}
+
+// A value that binds as empty (NULL): also a null text, date or time.
+bool bindsAsNull(const QVariant& v)
+{
+    if (v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::QString: return static_cast<const QString*>(v.constData())->isNull();
+    case QMetaType::QByteArray: return static_cast<const QByteArray*>(v.constData())->isNull();
+    case QMetaType::QDateTime: return !static_cast<const QDateTime*>(v.constData())->isValid();
+    case QMetaType::QDate: return static_cast<const QDate*>(v.constData())->isNull();
+    case QMetaType::QTime: return !static_cast<const QTime*>(v.constData())->isValid();
+    case QMetaType::QUuid: return static_cast<const QUuid*>(v.constData())->isNull();
+    default: return false;
+    }
+}
+
+int bindText(sqlite3_stmt* s, int i, const QString& text)
+{
+    return sqlite3_bind_text16(s, i, text.utf16(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+}
+
+// Binds a value as Qt's SQLite driver did: whole numbers and yes/no as integers, reals, texts
+// and blobs as themselves, a date and time in ISO form, anything else as its text.
+int bindVariant(sqlite3_stmt* s, int i, const QVariant& v)
+{
+    if (bindsAsNull(v))
+        return sqlite3_bind_null(s, i);
+    switch (v.typeId()) {
+    case QMetaType::QByteArray: {
+        const QByteArray* b = static_cast<const QByteArray*>(v.constData());
+        return sqlite3_bind_blob(s, i, b->constData(), int(b->size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool: return sqlite3_bind_int(s, i, v.toInt());
+    case QMetaType::Double: return sqlite3_bind_double(s, i, v.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong: return sqlite3_bind_int64(s, i, v.toLongLong());
+    case QMetaType::QDateTime: return bindText(s, i, v.toDateTime().toString(Qt::ISODateWithMs));
+    case QMetaType::QTime: return bindText(s, i, v.toTime().toString(u"hh:mm:ss.zzz"));
+    case QMetaType::QString: return bindText(s, i, *static_cast<const QString*>(v.constData()));
+    default: return bindText(s, i, v.toString());
+    }
+}
+
+// A value as a field stores it, after the checks on write.
+struct Checked {
+    enum Kind { Null, Integer, Real, Text } kind = Null;
+    qint64 integer = 0;
+    double real = 0;
+    QString text;
+
+    static Checked of(qint64 n) { Checked c; c.kind = Integer; c.integer = n; return c; }
+    static Checked of(double d) { Checked c; c.kind = Real; c.real = d; return c; }
+    static Checked of(const QString& s) { Checked c; c.kind = Text; c.text = s; return c; }
+
+    QVariant variant() const
+    {
+        switch (kind) {
+        case Integer: return QVariant::fromValue<qlonglong>(integer);
+        case Real: return QVariant(real);
+        case Text: return QVariant(text);
+        default: return QVariant();
+        }
+    }
+    int bind(sqlite3_stmt* s, int i) const
+    {
+        switch (kind) {
+        case Integer: return sqlite3_bind_int64(s, i, integer);
+        case Real: return sqlite3_bind_double(s, i, real);
+        case Text: return text.isNull() ? sqlite3_bind_null(s, i) : bindText(s, i, text);
+        default: return sqlite3_bind_null(s, i);
+        }
+    }
+};
+
+// A real as a Float field keeps it: rounded to 15 significant digits. A whole number, or one of
+// a few sixteenths, below 10^11 has at most 15 digits already and is kept as it is, without the
+// detour through its decimal digits (the points of a standings row mostly are such numbers).
+double storedReal(double d)
+{
+    if (d == 0.0)
+        return 0.0;
+    const double zestienden = d * 16.0;
+    if (std::fabs(d) < 1e11 && zestienden == std::floor(zestienden))
+        return d;
+    return RoundTo15Significant(d);
+}
+
+Checked checkedValue(const QString& table, const FieldDef& f, const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    auto bad = [&](const QString& why) -> DbError {
+        return DbError(ErrorKind::Value, QStringLiteral("Field %1.%2 (%3): %4")
+                                             .arg(table, f.name, QLatin1String(fieldTypeName(f.type)), why));
+    };
+    auto integer = [&](qint64 lo, qint64 hi) -> Checked {
+        qint64 n = 0;
+        if (isIntegral(value) || value.typeId() == QMetaType::Bool) {
+            n = value.toLongLong();
+        } else if (value.typeId() == QMetaType::Double) {
+            const double d = value.toDouble();
+            if (d != std::floor(d) || !std::isfinite(d))
+                throw bad(QStringLiteral("%1 is not a whole number").arg(d));
+            n = qint64(d);
+        } else if (value.typeId() == QMetaType::QString) {
+            bool ok = false;
+            n = value.toString().trimmed().toLongLong(&ok);
+            if (!ok)
+                throw bad(QStringLiteral("\"%1\" is not a whole number").arg(value.toString()));
+        } else {
+            throw bad(QStringLiteral("a %1 is not a whole number").arg(QLatin1String(value.typeName())));
+        }
+        if (n < lo || n > hi)
+            throw bad(QStringLiteral("%1 lies outside %2..%3").arg(n).arg(lo).arg(hi));
+        return Checked::of(n);
+    };
+    switch (f.type) {
+    case FieldType::Short: return integer(-32768, 32767);
+    case FieldType::Long: return integer(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+    case FieldType::Byte: return integer(0, 255);
+    case FieldType::YesNo:
+        if (value.typeId() == QMetaType::Bool)
+            return Checked::of(qint64(value.toBool() ? 1 : 0));
+        if (isIntegral(value) && (value.toLongLong() == 0 || value.toLongLong() == 1))
+            return Checked::of(qint64(value.toLongLong() ? 1 : 0));
+        throw bad(QStringLiteral("\"%1\" is not a yes/no value").arg(value.toString()));
+    case FieldType::Float: {
+        bool ok = false;
+        const double d = value.typeId() == QMetaType::Double ? (ok = true, value.toDouble())
+            : value.typeId() == QMetaType::QString           ? value.toString().trimmed().toDouble(&ok)
+                                                             : value.toDouble(&ok);
+        if (!ok || !std::isfinite(d) || value.typeId() == QMetaType::QDate)
+            throw bad(QStringLiteral("\"%1\" is not a number").arg(value.toString()));
+        return Checked::of(storedReal(d));
+    }
+    case FieldType::Currency:
+        if (value.typeId() == QMetaType::fromType<Currency>().id())
+            return Checked::of(qint64(value.value<Currency>().units));
+        if (isIntegral(value))
+            return Checked::of(qint64(value.toLongLong() * Currency::Scale));
+        throw bad(QStringLiteral("an amount must be a Currency or a whole number, not %1").arg(QLatin1String(value.typeName())));
+    case FieldType::Date:
+        if (value.typeId() == QMetaType::QDate) {
+            if (!value.toDate().isValid())
+                return {};
+            return Checked::of(value.toDate().toString(Qt::ISODate));
+        }
+        if (value.typeId() == QMetaType::QString) {
+            const QString s = value.toString();
+            if (s.isEmpty())
+                return {};
+            if (QDate::fromString(s, Qt::ISODate).isValid() && s.size() == 10)
+                return Checked::of(s);
+        }
+        throw bad(QStringLiteral("\"%1\" is not a date").arg(value.toString()));
+    case FieldType::Text: {
+        if (value.typeId() != QMetaType::QString && !isIntegral(value))
+            throw bad(QStringLiteral("a %1 is not a text").arg(QLatin1String(value.typeName())));
+        const QString s = value.typeId() == QMetaType::QString ? *static_cast<const QString*>(value.constData())
+                                                              : value.toString();
+        if (s.size() > f.size)
+            throw bad(QStringLiteral("\"%1\" is longer than %2 characters").arg(s).arg(f.size));
+        return Checked::of(s);
+    }
+    case FieldType::Memo:
+        if (value.typeId() != QMetaType::QString)
+            throw bad(QStringLiteral("a %1 is not a text").arg(QLatin1String(value.typeName())));
+        return Checked::of(value.toString());
+    }
+    return {};
+}
+
+// Adds field i of the statement's current row to `cells`, made in its place.
+void addCell(std::vector<Cell>& cells, sqlite3_stmt* s, int i)
+{
+    switch (sqlite3_column_type(s, i)) {
+    case SQLITE_INTEGER: cells.emplace_back(std::in_place_index<1>, qint64(sqlite3_column_int64(s, i))); break;
+    case SQLITE_FLOAT: cells.emplace_back(std::in_place_index<2>, sqlite3_column_double(s, i)); break;
+    case SQLITE_TEXT: {
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+        cells.emplace_back(std::in_place_index<3>, QString::fromUtf8(t ? t : "", sqlite3_column_bytes(s, i)));
+        break;
+    }
+    case SQLITE_BLOB: {
+        const char* b = static_cast<const char*>(sqlite3_column_blob(s, i));
+        cells.emplace_back(std::in_place_index<4>, QByteArray(b, sqlite3_column_bytes(s, i)));
+        break;
+    }
+    default: cells.emplace_back(); break;
     }
 }
 
@@ -112,34 +344,163 @@ ErrorKind errorKindOf(int sqliteCode)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Query
+// Connection and Statement
 
-Query::Query(Database& db, const QString& sql) : db_(&db), sql_(sql)
+void Connection::close()
 {
-    db.requireOpen();
-    q_ = db.prepared(sql);
+    for (Statement* s : statements)
+        s->finalize();
+    statements.clear();
+    if (handle)
+        sqlite3_close_v2(handle);
+    handle = nullptr;
 }
 
-Query::Query(Query&&) noexcept = default;
-Query& Query::operator=(Query&&) noexcept = default;
+Statement::Statement(std::shared_ptr<Connection> c, sqlite3_stmt* s, const QString& text)
+    : connection(std::move(c)), stmt(s), sql(text)
+{
+    connection->statements.insert(this);
+    const int n = sqlite3_bind_parameter_count(stmt);
+    parameters_.reserve(size_t(n));
+    for (int i = 1; i <= n; ++i) {
+        const char* name = sqlite3_bind_parameter_name(stmt, i);
+        parameters_.push_back(name && *name ? QString::fromUtf8(name + 1) : QString());
+    }
+}
+
+Statement::~Statement()
+{
+    if (stmt) {
+        connection->statements.erase(this);
+        finalize();
+    }
+}
+
+void Statement::finalize()
+{
+    if (stmt)
+        sqlite3_finalize(stmt);
+    stmt = nullptr;
+}
+
+const std::shared_ptr<const Columns>& Statement::columns()
+{
+    const int prepared = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (!columns_ || prepared != prepared_) {
+        QStringList names;
+        const int n = sqlite3_column_count(stmt);
+        for (int i = 0; i < n; ++i)
+            names << QString::fromUtf8(sqlite3_column_name(stmt, i)).remove(QLatin1Char('"'));
+        columns_ = std::make_shared<const Columns>(names);
+        prepared_ = prepared;
+    }
+    return columns_;
+}
+
+int Statement::parameter(QStringView name) const
+{
+    if (name.startsWith(QLatin1Char(':')))
+        name = name.mid(1);
+    for (size_t i = 0; i < parameters_.size(); ++i)
+        if (parameters_[i] == name)
+            return int(i) + 1;
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Query
+
+Query::Query(Database& db, const QString& sql)
+{
+    db.requireOpen();
+    st_ = db.prepared(sql);
+    sqlite3_reset(st_->stmt);
+    sqlite3_clear_bindings(st_->stmt);
+}
+
+Query::Query(Database& db, std::shared_ptr<Statement> statement) : st_(std::move(statement))
+{
+    db.requireOpen();
+    sqlite3_reset(st_->stmt);
+    sqlite3_clear_bindings(st_->stmt);
+}
+
+Query::Query(Query&& o) noexcept
+    : st_(std::move(o.st_)), executed_(o.executed_), pending_(o.pending_), done_(o.done_), changes_(o.changes_)
+{
+}
+
+Query& Query::operator=(Query&& o) noexcept
+{
+    if (this != &o) {
+        finish();
+        st_ = std::move(o.st_);
+        executed_ = o.executed_;
+        pending_ = o.pending_;
+        done_ = o.done_;
+        changes_ = o.changes_;
+    }
+    return *this;
+}
+
 Query::~Query()
 {
-    if (q_)
-        q_->finish();
+    finish();
+}
+
+void Query::finish()
+{
+    if (st_ && st_->stmt)
+        sqlite3_reset(st_->stmt);
+    pending_ = false;
+}
+
+static void requireStatement(const std::shared_ptr<Statement>& st)
+{
+    if (!st || !st->stmt)
+        throw DbError(ErrorKind::Open, QStringLiteral("No database is open"));
+}
+
+void Query::bindAt(int index, const QVariant& value)
+{
+    const int rc = bindVariant(st_->stmt, index, value);
+    if (rc != SQLITE_OK)
+        fail(st_->connection->handle, rc, st_->sql);
 }
 
 Query& Query::bind(const QString& name, const QVariant& value)
 {
-    q_->bindValue(name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name, toBindable(value));
+    requireStatement(st_);
+    // Binding again after running starts the statement afresh, as the next exec() will.
+    if (executed_) {
+        finish();
+        executed_ = false;
+        done_ = false;
+    }
+    if (const int i = st_->parameter(name))
+        bindAt(i, toBindable(value));
     return *this;
 }
 
 Query& Query::exec()
 {
-    if (!q_->exec())
-        fail(q_->lastError(), sql_);
+    requireStatement(st_);
+    sqlite3_stmt* s = st_->stmt;
+    sqlite3_reset(s);
+    pending_ = done_ = false;
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+        pending_ = true;
+    } else if (rc == SQLITE_DONE) {
+        done_ = true;
+        sqlite3_reset(s);
+    } else {
+        const QString message = errorText(st_->connection->handle);
+        sqlite3_reset(s);
+        throw DbError(errorKindOf(rc), message, st_->sql.simplified());
+    }
     executed_ = true;
-    cols_.reset();
+    changes_ = sqlite3_changes(st_->connection->handle);
     return *this;
 }
 
@@ -147,30 +508,34 @@ bool Query::next()
 {
     if (!executed_)
         exec();
-    if (!q_->next())
-        return false;
-    if (!cols_) {
-        const QSqlRecord rec = q_->record();
-        QStringList names;
-        for (int i = 0; i < rec.count(); ++i)
-            names << rec.fieldName(i);
-        cols_ = std::make_shared<const Columns>(names);
+    if (pending_) {
+        pending_ = false;
+        return true;
     }
-    return true;
-}
-
-static Row rowFrom(const std::shared_ptr<const Columns>& cols, QSqlQuery& q)
-{
-    std::vector<QVariant> values;
-    values.reserve(size_t(cols->count()));
-    for (int i = 0; i < cols->count(); ++i)
-        values.push_back(q.value(i));
-    return Row(cols, std::move(values));
+    if (done_ || !st_->stmt)
+        return false;
+    const int rc = sqlite3_step(st_->stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    done_ = true;
+    if (rc == SQLITE_DONE) {
+        sqlite3_reset(st_->stmt);
+        return false;
+    }
+    const QString message = errorText(st_->connection->handle);
+    sqlite3_reset(st_->stmt);
+    throw DbError(errorKindOf(rc), message, st_->sql.simplified());
 }
 
 Row Query::row() const
 {
-    return rowFrom(cols_, *q_);
+    requireStatement(st_);
+    const std::shared_ptr<const Columns>& cols = st_->columns();
+    std::vector<Cell> cells;
+    cells.reserve(size_t(cols->count()));
+    for (int i = 0; i < cols->count(); ++i)
+        addCell(cells, st_->stmt, i);
+    return Row(cols, std::move(cells));
 }
 
 std::vector<Row> Query::all()
@@ -178,22 +543,25 @@ std::vector<Row> Query::all()
     std::vector<Row> rows;
     while (next())
         rows.push_back(row());
-    q_->finish();
+    finish();
     return rows;
 }
 
 QVariant Query::scalar()
 {
     QVariant v;
-    if (next())
-        v = q_->value(0);
-    q_->finish();
+    if (next() && sqlite3_column_count(st_->stmt) > 0) {
+        std::vector<Cell> cell;
+        addCell(cell, st_->stmt, 0);
+        v = Row({}, std::move(cell)).value(0);
+    }
+    finish();
     return v;
 }
 
 int Query::rowsAffected() const
 {
-    return q_->numRowsAffected();
+    return changes_;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -234,7 +602,7 @@ void Transaction::commit()
 // ---------------------------------------------------------------------------------------------
 // Database
 
-Database::Database() : conn_(QStringLiteral("tm_db_%1").arg(connectionCounter.fetchAndAddRelaxed(1))) {}
+Database::Database() = default;
 
 Database::~Database()
 {
@@ -249,7 +617,7 @@ void Database::requireOpen() const
 
 bool Database::isOpen() const
 {
-    return QSqlDatabase::contains(conn_) && QSqlDatabase::database(conn_, false).isOpen();
+    return conn_ && conn_->handle;
 }
 
 void Database::open(const QString& path, bool create)
@@ -264,71 +632,93 @@ void Database::open(const QString& path, bool create)
     // file is a valid empty database to SQLite.
     if (!fi.exists())
         CreatePrivateFile(path);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn_);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout_));
-        if (!db.open()) {
-            const QSqlError err = db.lastError();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(conn_);
-            const ErrorKind kind = kindOf(err);
-            throw DbError(kind == ErrorKind::Sql ? ErrorKind::Open : kind,
-                          QStringLiteral("Cannot open %1: %2").arg(path, errorText(err)));
-        }
+    sqlite3* h = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &h,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_PRIVATECACHE
+                                       | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
+    if (rc != SQLITE_OK) {
+        const QString why = errorText(h);
+        sqlite3_close_v2(h);
+        const ErrorKind kind = errorKindOf(rc);
+        throw DbError(kind == ErrorKind::Sql ? ErrorKind::Open : kind, QStringLiteral("Cannot open %1: %2").arg(path, why));
     }
+    sqlite3_busy_timeout(h, busyTimeout_);
+    sqlite3_extended_result_codes(h, 1);
+    conn_ = std::make_shared<Connection>();
+    conn_->handle = h;
     path_ = path;
     // Reading the schema is the first access to the file: a file that is not a database, and one
     // that another program holds locked, fail here.
-    QSqlQuery q(QSqlDatabase::database(conn_, false));
-    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        const QSqlError err = q.lastError();
-        q = QSqlQuery();
-        close();
-        const ErrorKind kind = kindOf(err);
-        if (kind == ErrorKind::Busy)
-            throw DbError(kind, QStringLiteral("%1 is locked by another program: %2").arg(path, errorText(err)));
-        if (kind == ErrorKind::Open || kind == ErrorKind::ReadOnly)
-            throw DbError(kind, QStringLiteral("Cannot read %1: %2").arg(path, errorText(err)));
-        throw DbError(ErrorKind::NotADatabase, QStringLiteral("%1 is not a database: %2").arg(path, errorText(err)));
+    sqlite3_stmt* s = nullptr;
+    int code = sqlite3_prepare_v2(h, "SELECT count(*) FROM sqlite_master", -1, &s, nullptr);
+    if (code == SQLITE_OK) {
+        code = sqlite3_step(s);
+        if (code == SQLITE_ROW || code == SQLITE_DONE)
+            code = SQLITE_OK;
     }
-    q.finish();
-    q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
+    const QString why = code == SQLITE_OK ? QString() : errorText(h);
+    sqlite3_finalize(s);
+    if (code != SQLITE_OK) {
+        close();
+        const ErrorKind kind = errorKindOf(code);
+        if (kind == ErrorKind::Busy)
+            throw DbError(kind, QStringLiteral("%1 is locked by another program: %2").arg(path, why));
+        if (kind == ErrorKind::Open || kind == ErrorKind::ReadOnly)
+            throw DbError(kind, QStringLiteral("Cannot read %1: %2").arg(path, why));
+        throw DbError(ErrorKind::NotADatabase, QStringLiteral("%1 is not a database: %2").arg(path, why));
+    }
+    sqlite3_exec(h, "PRAGMA foreign_keys=OFF", nullptr, nullptr, nullptr);
 }
 
 void Database::close()
 {
-    defs_.clear();
-    statements_.clear();
-    if (QSqlDatabase::contains(conn_)) {
-        {
-            QSqlDatabase db = QSqlDatabase::database(conn_, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(conn_);
-    }
+    invalidate();
+    if (conn_)
+        conn_->close();
+    conn_.reset();
     path_.clear();
     savepointDepth_ = 0;
 }
 
-std::shared_ptr<QSqlQuery> Database::prepared(const QString& sql)
+void Database::invalidate()
 {
-    auto make = [&] {
-        auto q = std::make_shared<QSqlQuery>(QSqlDatabase::database(conn_, false));
-        q->setForwardOnly(true);
-        if (!q->prepare(sql))
-            fail(q->lastError(), sql);
-        return q;
-    };
+    defs_.clear();
+    statements_.clear();
+    plans_.clear();
+}
+
+std::shared_ptr<Statement> Database::prepare(const QString& sql, bool kept)
+{
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* s = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v3(conn_->handle, text.constData(), int(text.size()) + 1,
+                                      kept ? SQLITE_PREPARE_PERSISTENT : 0, &s, &tail);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(s);
+        fail(conn_->handle, rc, sql);
+    }
+    if (tail && !QByteArrayView(tail).trimmed().isEmpty()) {
+        sqlite3_finalize(s);
+        throw DbError(ErrorKind::Sql, QStringLiteral("Unable to execute multiple statements at a time"), sql.simplified());
+    }
+    if (!s)
+        throw DbError(ErrorKind::Sql, QStringLiteral("No query"), sql.simplified());
+    return std::make_shared<Statement>(conn_, s, sql);
+}
+
+std::shared_ptr<Statement> Database::prepared(const QString& sql)
+{
     // Statements built from changing texts would make the cache grow without end.
     if (statements_.size() > 1000)
         statements_.clear();
     auto it = statements_.find(sql);
     if (it == statements_.end())
-        it = statements_.insert(sql, make());
+        it = statements_.insert(sql, prepare(sql, true));
     // A statement still walked by another Query (a nested use of the same text) is not shared.
     if (it->use_count() > 1)
-        return make();
+        return prepare(sql, false);
     return *it;
 }
 
@@ -377,175 +767,173 @@ const TableDef& Database::cachedDef(const QString& table) const
 
 QVariant Database::checkValue(const QString& table, const FieldDef& f, const QVariant& value) const
 {
-    if (!value.isValid() || value.isNull())
-        return QVariant();
-    auto bad = [&](const QString& why) -> DbError {
-        return DbError(ErrorKind::Value, QStringLiteral("Field %1.%2 (%3): %4")
-                                             .arg(table, f.name, QLatin1String(fieldTypeName(f.type)), why));
-    };
-    auto integer = [&](qint64 lo, qint64 hi) -> QVariant {
-        qint64 n = 0;
-        if (isIntegral(value) || value.typeId() == QMetaType::Bool) {
-            n = value.toLongLong();
-        } else if (value.typeId() == QMetaType::Double) {
-            const double d = value.toDouble();
-            if (d != std::floor(d) || !std::isfinite(d))
-                throw bad(QStringLiteral("%1 is not a whole number").arg(d));
-            n = qint64(d);
-        } else if (value.typeId() == QMetaType::QString) {
-            bool ok = false;
-            n = value.toString().trimmed().toLongLong(&ok);
-            if (!ok)
-                throw bad(QStringLiteral("\"%1\" is not a whole number").arg(value.toString()));
-        } else {
-            throw bad(QStringLiteral("a %1 is not a whole number").arg(QLatin1String(value.typeName())));
-        }
-        if (n < lo || n > hi)
-            throw bad(QStringLiteral("%1 lies outside %2..%3").arg(n).arg(lo).arg(hi));
-        return QVariant::fromValue<qlonglong>(n);
-    };
-    switch (f.type) {
-    case FieldType::Short: return integer(-32768, 32767);
-    case FieldType::Long: return integer(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
-    case FieldType::Byte: return integer(0, 255);
-    case FieldType::YesNo:
-        if (value.typeId() == QMetaType::Bool)
-            return value.toBool() ? 1 : 0;
-        if (isIntegral(value) && (value.toLongLong() == 0 || value.toLongLong() == 1))
-            return value.toLongLong() ? 1 : 0;
-        throw bad(QStringLiteral("\"%1\" is not a yes/no value").arg(value.toString()));
-    case FieldType::Float: {
-        bool ok = false;
-        const double d = value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok) : value.toDouble(&ok);
-        if (!ok || !std::isfinite(d) || value.typeId() == QMetaType::QDate)
-            throw bad(QStringLiteral("\"%1\" is not a number").arg(value.toString()));
-        return RoundTo15Significant(d);
-    }
-    case FieldType::Currency:
-        if (value.typeId() == QMetaType::fromType<Currency>().id())
-            return QVariant::fromValue<qlonglong>(value.value<Currency>().units);
-        if (isIntegral(value))
-            return QVariant::fromValue<qlonglong>(value.toLongLong() * Currency::Scale);
-        throw bad(QStringLiteral("an amount must be a Currency or a whole number, not %1").arg(QLatin1String(value.typeName())));
-    case FieldType::Date:
-        if (value.typeId() == QMetaType::QDate) {
-            if (!value.toDate().isValid())
-                return QVariant();
-            return value.toDate().toString(Qt::ISODate);
-        }
-        if (value.typeId() == QMetaType::QString) {
-            const QString s = value.toString();
-            if (s.isEmpty())
-                return QVariant();
-            if (QDate::fromString(s, Qt::ISODate).isValid() && s.size() == 10)
-                return s;
-        }
-        throw bad(QStringLiteral("\"%1\" is not a date").arg(value.toString()));
-    case FieldType::Text: {
-        if (value.typeId() != QMetaType::QString && !isIntegral(value))
-            throw bad(QStringLiteral("a %1 is not a text").arg(QLatin1String(value.typeName())));
-        const QString s = value.toString();
-        if (s.size() > f.size)
-            throw bad(QStringLiteral("\"%1\" is longer than %2 characters").arg(s).arg(f.size));
-        return s;
-    }
-    case FieldType::Memo:
-        if (value.typeId() != QMetaType::QString)
-            throw bad(QStringLiteral("a %1 is not a text").arg(QLatin1String(value.typeName())));
-        return value.toString();
-    }
-    return value;
+    return checkedValue(table, f, value).variant();
 }
 
 namespace {
-struct Bound {
-    QStringList names;          // stored field names
-    std::vector<QVariant> vals; // converted values
-};
+
+// A hash of a plan's kind, table and field names: their lengths and outer letters suffice to
+// tell the plans of a program apart, and a hit is compared in full.
+size_t planHash(int soort, const QString& table, const Values& set, const Values& where, std::vector<bool>& whereNull)
+{
+    size_t h = size_t(soort) * 0x9E3779B97F4A7C15ull;
+    auto mix = [&h](size_t v) { h = (h ^ v) * 1099511628211ull; };
+    auto naam = [&](const QString& n) {
+        mix(size_t(n.size()));
+        if (!n.isEmpty())
+            mix(size_t(n.front().unicode()) << 16 | n.back().unicode());
+    };
+    naam(table);
+    for (const auto& [n, v] : set)
+        naam(n);
+    mix(0xFFFF);
+    whereNull.resize(where.size());
+    for (size_t i = 0; i < where.size(); ++i) {
+        naam(where[i].first);
+        // An empty value is matched with IS NULL, so it asks for another statement.
+        whereNull[i] = toBindable(where[i].second).isNull();
+        mix(whereNull[i] ? 2 : 1);
+    }
+    return h;
+}
+
+bool sameNames(const std::vector<QString>& a, const Values& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const QString& x = a[i];
+        const QString& y = b[i].first;
+        if (x.size() != y.size() || (x.constData() != y.constData() && x != y))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
-static Bound checked(const Database& db, const QString& table, const TableDef& def, const Values& values, bool check)
+WritePlan& Database::plan(Soort soort, const QString& table, const Values& set, const Values& where)
 {
-    Bound b;
-    for (const auto& [name, v] : values) {
-        const FieldDef* f = def.field(name);
-        if (!f)
-            throw DbError(ErrorKind::Schema, QStringLiteral("Table %1 has no field %2").arg(def.name, name));
-        b.names << f->name;
-        b.vals.push_back(check ? db.checkValue(def.name, *f, v) : toBindable(v));
+    std::vector<bool> whereNull;
+    const size_t h = planHash(int(soort), table, set, where, whereNull);
+    const auto [van, tot] = plans_.equal_range(h);
+    for (auto it = van; it != tot; ++it) {
+        WritePlan& p = *it->second;
+        if (p.soort == int(soort) && p.table == table && p.whereNull == whereNull && sameNames(p.setNames, set)
+            && sameNames(p.whereNames, where))
+            return p;
     }
-    return b;
+    // Plans for changing lists of fields (a row copied field by field) would grow without end.
+    if (plans_.size() > 500)
+        plans_.clear();
+
+    auto p = std::make_unique<WritePlan>();
+    p->soort = int(soort);
+    p->table = table;
+    p->whereNull = whereNull;
+    const TableDef& def = cachedDef(table);
+    p->storedTable = def.name;
+    QStringList setCols, whereParts;
+    auto vind = [&](const QString& name, int plaats) -> const FieldDef* {
+        const FieldDef* f = def.field(name);
+        if (!f && p->missing < 0) {
+            p->missing = plaats;
+            p->missingName = name;
+        }
+        return f;
+    };
+    for (size_t i = 0; i < set.size(); ++i) {
+        p->setNames.push_back(set[i].first);
+        const FieldDef* f = vind(set[i].first, int(i));
+        p->setFields.push_back(f ? *f : FieldDef{});
+        if (f)
+            setCols << quoted(f->name);
+    }
+    const int off = int(set.size());
+    for (size_t i = 0; i < where.size(); ++i) {
+        p->whereNames.push_back(where[i].first);
+        const FieldDef* f = vind(where[i].first, off + int(i));
+        if (f)
+            whereParts << (whereNull[i] ? quoted(f->name) + QStringLiteral(" IS NULL")
+                                        : quoted(f->name) + QStringLiteral(" = :p%1").arg(off + int(i)));
+    }
+    if (p->missing < 0) {
+        const QString condition = whereParts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + whereParts.join(QLatin1String(" AND "));
+        const QString t = quoted(def.name);
+        switch (soort) {
+        case Soort::Insert: {
+            QStringList params;
+            for (int i = 0; i < off; ++i)
+                params << QStringLiteral(":p%1").arg(i);
+            p->sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t, setCols.join(QLatin1Char(',')), params.join(QLatin1Char(',')));
+            break;
+        }
+        case Soort::Update: {
+            QStringList parts;
+            for (int i = 0; i < off; ++i)
+                parts << setCols[i] + QStringLiteral(" = :p%1").arg(i);
+            p->sql = QStringLiteral("UPDATE %1 SET %2%3").arg(t, parts.join(QLatin1Char(',')), condition);
+            break;
+        }
+        case Soort::Delete: p->sql = QStringLiteral("DELETE FROM %1%2").arg(t, condition); break;
+        case Soort::Select: p->sql = QStringLiteral("SELECT * FROM %1%2 LIMIT 1").arg(t, condition); break;
+        case Soort::Count: p->sql = QStringLiteral("SELECT count(*) FROM %1%2").arg(t, condition); break;
+        }
+    }
+    return *plans_.emplace(h, std::move(p))->second;
 }
 
-static QString whereClause(const Bound& w, int offset)
+Query Database::run(WritePlan& p, const Values& set, const Values& where)
 {
-    if (w.names.isEmpty())
-        return {};
-    QStringList parts;
-    for (int i = 0; i < w.names.size(); ++i)
-        parts << (w.vals[size_t(i)].isNull() ? quoted(w.names[i]) + QStringLiteral(" IS NULL")
-                                               : quoted(w.names[i]) + QStringLiteral(" = :p%1").arg(offset + i));
-    return QStringLiteral(" WHERE ") + parts.join(QLatin1String(" AND "));
-}
-
-// Binds the values of a SET or VALUES list (every value) or of a WHERE clause (whose empty
-// values were written as IS NULL and have no parameter).
-static void bindAll(Query& q, const Bound& b, int offset, bool isWhere)
-{
-    for (int i = 0; i < b.names.size(); ++i)
-        if (!isWhere || !b.vals[size_t(i)].isNull())
-            q.bind(QStringLiteral("p%1").arg(offset + i), b.vals[size_t(i)]);
+    // Every value is checked before anything is written, and an unknown field is refused where
+    // it stands among them.
+    const size_t off = set.size();
+    std::vector<Checked> values;
+    values.reserve(off);
+    for (size_t i = 0; i < off; ++i) {
+        if (int(i) == p.missing)
+            throw DbError(ErrorKind::Schema, QStringLiteral("Table %1 has no field %2").arg(p.storedTable, p.missingName));
+        values.push_back(checkedValue(p.storedTable, p.setFields[i], set[i].second));
+    }
+    if (p.missing >= 0)
+        throw DbError(ErrorKind::Schema, QStringLiteral("Table %1 has no field %2").arg(p.storedTable, p.missingName));
+    requireOpen();
+    if (!p.statement || !p.statement->stmt)
+        p.statement = prepare(p.sql, true);
+    // The plan keeps its statement; a nested use of the same plan gets one of its own.
+    Query q(*this, p.statement.use_count() > 1 ? prepare(p.sql, false) : p.statement);
+    sqlite3_stmt* s = q.st_->stmt;
+    int n = 0;
+    for (const Checked& c : values)
+        if (const int rc = c.bind(s, ++n); rc != SQLITE_OK)
+            fail(conn_->handle, rc, p.sql);
+    for (size_t i = 0; i < where.size(); ++i)
+        if (!p.whereNull[i])
+            q.bindAt(++n, toBindable(where[i].second));
+    q.exec();
+    return q;
 }
 
 void Database::insertRow(const QString& table, const Values& values)
 {
-    const TableDef& def = cachedDef(table);
-    const Bound b = checked(*this, table, def, values, true);
-    QStringList params;
-    for (int i = 0; i < b.names.size(); ++i)
-        params << QStringLiteral(":p%1").arg(i);
-    QStringList cols;
-    for (const auto& n : b.names)
-        cols << quoted(n);
-    Query q(*this, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoted(def.name), cols.join(QLatin1Char(',')), params.join(QLatin1Char(','))));
-    bindAll(q, b, 0, false);
-    q.exec();
+    run(plan(Soort::Insert, table, values, {}), values, {});
 }
 
 int Database::updateRows(const QString& table, const Values& where, const Values& values)
 {
     if (values.empty())
         return 0;
-    const TableDef& def = cachedDef(table);
-    const Bound set = checked(*this, table, def, values, true);
-    const Bound w = checked(*this, table, def, where, false);
-    QStringList parts;
-    for (int i = 0; i < set.names.size(); ++i)
-        parts << quoted(set.names[i]) + QStringLiteral(" = :p%1").arg(i);
-    const int off = int(set.names.size());
-    Query q(*this, QStringLiteral("UPDATE %1 SET %2%3").arg(quoted(def.name), parts.join(QLatin1Char(',')), whereClause(w, off)));
-    bindAll(q, set, 0, false);
-    bindAll(q, w, off, true);
-    q.exec();
-    return q.rowsAffected();
+    return run(plan(Soort::Update, table, values, where), values, where).rowsAffected();
 }
 
 int Database::deleteRows(const QString& table, const Values& where)
 {
-    const TableDef& def = cachedDef(table);
-    const Bound w = checked(*this, table, def, where, false);
-    Query q(*this, QStringLiteral("DELETE FROM %1%2").arg(quoted(def.name), whereClause(w, 0)));
-    bindAll(q, w, 0, true);
-    q.exec();
-    return q.rowsAffected();
+    return run(plan(Soort::Delete, table, {}, where), {}, where).rowsAffected();
 }
 
 std::optional<Row> Database::findRow(const QString& table, const Values& where)
 {
-    const TableDef& def = cachedDef(table);
-    const Bound w = checked(*this, table, def, where, false);
-    Query q(*this, QStringLiteral("SELECT * FROM %1%2 LIMIT 1").arg(quoted(def.name), whereClause(w, 0)));
-    bindAll(q, w, 0, true);
+    Query q = run(plan(Soort::Select, table, {}, where), {}, where);
     if (q.next())
         return q.row();
     return std::nullopt;
@@ -558,34 +946,27 @@ bool Database::exists(const QString& table, const Values& where)
 
 int Database::count(const QString& table, const Values& where)
 {
-    const TableDef& def = cachedDef(table);
-    const Bound w = checked(*this, table, def, where, false);
-    Query q(*this, QStringLiteral("SELECT count(*) FROM %1%2").arg(quoted(def.name), whereClause(w, 0)));
-    bindAll(q, w, 0, true);
-    return q.scalar().toInt();
+    return run(plan(Soort::Count, table, {}, where), {}, where).scalar().toInt();
 }
 
 QStringList Database::tables() const
 {
     requireOpen();
     QStringList names;
-    QSqlQuery q(QSqlDatabase::database(conn_, false));
-    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid")))
-        fail(q.lastError(), QStringLiteral("list tables"));
+    Query q = const_cast<Database*>(this)->query(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid"));
     while (q.next())
-        names << q.value(0).toString();
+        names << q.row().getString(0);
     return names;
 }
 
 QString Database::tableName(const QString& name) const
 {
     requireOpen();
-    QSqlQuery q(QSqlDatabase::database(conn_, false));
-    q.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
-    q.addBindValue(name);
-    if (!q.exec())
-        fail(q.lastError(), QStringLiteral("find table"));
-    return q.next() ? q.value(0).toString() : QString();
+    Query q = const_cast<Database*>(this)->query(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = :naam COLLATE NOCASE"));
+    q.bind(QStringLiteral("naam"), name);
+    return q.next() ? q.row().getString(0) : QString();
 }
 
 bool Database::hasTable(const QString& name) const
@@ -598,40 +979,33 @@ TableDef Database::describe(const QString& table) const
     const QString stored = tableName(table);
     if (stored.isEmpty())
         throw DbError(ErrorKind::Schema, QStringLiteral("There is no table %1").arg(table));
+    Database& db = const_cast<Database&>(*this);
     TableDef def;
     def.name = stored;
-    QSqlDatabase db = QSqlDatabase::database(conn_, false);
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(stored))))
-        fail(q.lastError(), QStringLiteral("describe ") + stored);
+    Query q = db.query(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(stored)));
     while (q.next()) {
+        const Row r = q.row();
         FieldDef f;
-        f.name = q.value(1).toString();
-        if (!parseSqlType(q.value(2).toString(), f.type, f.size))
-            throw DbError(ErrorKind::Schema, QStringLiteral("Field %1.%2 has an unknown type %3").arg(stored, f.name, q.value(2).toString()));
+        f.name = r.getString(1);
+        if (!parseSqlType(r.getString(2), f.type, f.size))
+            throw DbError(ErrorKind::Schema, QStringLiteral("Field %1.%2 has an unknown type %3").arg(stored, f.name, r.getString(2)));
         def.fields.push_back(f);
     }
-    QSqlQuery qi(db);
-    if (!qi.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = '%1' AND sql IS NOT NULL ORDER BY rowid").arg(QString(stored).replace(QLatin1Char('\''), QLatin1String("''")))))
-        fail(qi.lastError(), QStringLiteral("list indexes of ") + stored);
+    Query qi = db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = :tabel AND sql IS NOT NULL ORDER BY rowid"));
+    qi.bind(QStringLiteral("tabel"), stored);
     const QString prefix = stored + QLatin1Char('_');
-    while (qi.next()) {
-        const QString name = qi.value(0).toString();
+    for (const Row& ri : qi.all()) {
+        const QString name = ri.getString(0);
         IndexDef idx;
         idx.name = name.startsWith(prefix, Qt::CaseInsensitive) ? name.mid(prefix.size()) : name;
-        QSqlQuery ql(db);
-        ql.exec(QStringLiteral("PRAGMA index_list(%1)").arg(quoted(stored)));
-        while (ql.next())
-            if (ql.value(1).toString() == name)
-                idx.unique = ql.value(2).toInt() != 0;
-        QSqlQuery qx(db);
-        if (!qx.exec(QStringLiteral("PRAGMA index_xinfo(%1)").arg(quoted(name))))
-            fail(qx.lastError(), QStringLiteral("describe index ") + name);
-        while (qx.next()) {
-            if (qx.value(5).toInt() == 0) // not a key column
+        for (const Row& rl : db.query(QStringLiteral("PRAGMA index_list(%1)").arg(quoted(stored))).all())
+            if (rl.getString(1) == name)
+                idx.unique = rl.getInt(2) != 0;
+        for (const Row& rx : db.query(QStringLiteral("PRAGMA index_xinfo(%1)").arg(quoted(name))).all()) {
+            if (rx.getInt(5) == 0) // not a key column
                 continue;
-            idx.fields << qx.value(2).toString();
-            if (qx.value(3).toInt() != 0)
+            idx.fields << rx.getString(2);
+            if (rx.getInt(3) != 0)
                 idx.descending = true;
         }
         if (idx.name.compare(QLatin1String("Primary"), Qt::CaseInsensitive) == 0)

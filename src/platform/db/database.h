@@ -1,5 +1,7 @@
-// The data layer: one SQLite database file reached through Qt SQL, with named-parameter
-// statements, rows read by field name, checked writes, transactions and schema changes.
+// The data layer: one SQLite database file reached through SQLite's own interface, with
+// named-parameter statements, rows read by field name, checked writes, transactions and schema
+// changes. Statements are prepared once per text and kept; so are the checked writes of each
+// table and list of fields.
 #pragma once
 
 #include "currency.h"
@@ -9,14 +11,18 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
-class QSqlQuery;
-
 namespace club::db {
+
+class Connection;
+class Statement;
+struct WritePlan;
 
 // The kinds follow SQLite's result codes (never the wording of its messages), so that a caller
 // can tell the user what to do: wait for another program, fix the file's rights, pick another file.
@@ -57,7 +63,8 @@ class Database;
 
 // A statement with named parameters (":DefJaar" in the text, bound as "DefJaar"), executed once
 // and walked row by row. Values bound are converted as the schema stores them: bool as 0/1,
-// QDate as "yyyy-mm-dd", Currency as its units.
+// QDate as "yyyy-mm-dd", Currency as its units. A name the statement does not have is ignored;
+// a parameter left unbound is empty (NULL).
 class Query {
 public:
     Query(Query&&) noexcept;
@@ -75,11 +82,14 @@ public:
 private:
     friend class Database;
     Query(Database& db, const QString& sql);
-    Database* db_ = nullptr;
-    QString sql_;
-    std::shared_ptr<QSqlQuery> q_; // prepared once per statement text and kept by the database
-    std::shared_ptr<const Columns> cols_;
+    Query(Database& db, std::shared_ptr<Statement> statement);
+    void bindAt(int index, const QVariant& value);
+    void finish();
+    std::shared_ptr<Statement> st_; // prepared once per statement text and kept by the database
     bool executed_ = false;
+    bool pending_ = false; // exec() stepped onto a row that next() has not given yet
+    bool done_ = false;
+    int changes_ = 0;
 };
 
 // A transaction as a savepoint, so that transactions nest. Leaving the scope without commit()
@@ -163,20 +173,29 @@ public:
 
 private:
     friend class Query;
+    enum class Soort { Insert, Update, Delete, Select, Count };
     const TableDef& cachedDef(const QString& table) const;
-    void invalidate() { defs_.clear(); statements_.clear(); }
+    void invalidate();
     void rebuild(const QString& table, TableDef newDef, const QHash<QString, QString>& renamedFrom);
     // A prepared statement for `sql`: the one prepared before when no live Query uses it, else a new one.
-    std::shared_ptr<QSqlQuery> prepared(const QString& sql);
+    std::shared_ptr<Statement> prepared(const QString& sql);
+    std::shared_ptr<Statement> prepare(const QString& sql, bool kept);
+    // The checked write (or keyed read) of a table with these fields set and these fields in its
+    // condition, made once: the fields found in the schema and the statement's text.
+    WritePlan& plan(Soort soort, const QString& table, const Values& set, const Values& where);
+    // Runs a plan's statement with its values checked (set) and its condition bound (where).
+    Query run(WritePlan& p, const Values& set, const Values& where);
     void requireOpen() const;
 
-    QString conn_;
+    std::shared_ptr<Connection> conn_;
     QString path_;
     int busyTimeout_ = 5000;
     int savepointDepth_ = 0;
     mutable QHash<QString, TableDef> defs_; // by lower-case table name
     // Statements prepared before, by their text: preparing costs more than running a short one.
-    QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
+    QHash<QString, std::shared_ptr<Statement>> statements_;
+    // Checked writes and keyed reads, by a hash of their table and field names.
+    std::unordered_multimap<size_t, std::unique_ptr<WritePlan>> plans_;
 };
 
 // Creation SQL of a table and of its indexes, as createTable() runs them.

@@ -1,4 +1,5 @@
-// Rows of a result, read by field name without regard to case.
+// Rows of a result, read by exact field name. A name that differs from the result's only in letter
+// case is absent: a misspelt name fails at once instead of reading another column.
 #include "row.h"
 
 #include "database.h"
@@ -8,7 +9,7 @@ namespace club::db {
 namespace {
 
 // A hash of the name that ignores case, worked out without building a lower-case copy: every
-// field read by name passes here, so a look-up allocates nothing.
+// field read by name passes here, so a look-up allocates nothing. The match itself is exact.
 size_t hashZonderHoofdletters(QStringView name)
 {
     size_t h = 1469598103934665603ull;
@@ -24,6 +25,23 @@ size_t hashZonderHoofdletters(QStringView name)
     return h;
 }
 
+bool zelfdeNaam(QStringView gevraagd, const QString& kolom)
+{
+    return gevraagd == kolom;
+}
+
+// The slow and rare cases read as a QVariant of the driver's type reads.
+QVariant alsVariant(const Cell& c)
+{
+    switch (c.index()) {
+    case 1: return QVariant::fromValue<qlonglong>(std::get<qint64>(c));
+    case 2: return QVariant(std::get<double>(c));
+    case 3: return QVariant(std::get<QString>(c));
+    case 4: return QVariant(std::get<QByteArray>(c));
+    default: return QVariant(QMetaType::fromType<QString>());
+    }
+}
+
 } // namespace
 
 Columns::Columns(QStringList names) : names_(std::move(names))
@@ -32,89 +50,113 @@ Columns::Columns(QStringList names) : names_(std::move(names))
         index_.emplace(hashZonderHoofdletters(names_[i]), i);
 }
 
-int Columns::indexOf(QStringView name) const
+int Columns::find(QStringView name) const
 {
     // Two columns of the same name (a join): the last one counts.
     int gevonden = -1;
     const auto [van, tot] = index_.equal_range(hashZonderHoofdletters(name));
     for (auto it = van; it != tot; ++it)
-        if (it->second > gevonden
-            && (name == names_[it->second] || name.compare(names_[it->second], Qt::CaseInsensitive) == 0))
+        if (it->second > gevonden && zelfdeNaam(name, names_[it->second]))
             gevonden = it->second;
     return gevonden;
 }
 
-const QVariant& Row::value(QStringView name) const
+int Columns::indexOf(QStringView name) const
+{
+    Gevraagd& g = gevraagd_[(reinterpret_cast<quintptr>(name.data()) >> 1) % gevraagd_.size()];
+    if (g.plek == name.data() && g.lengte == name.size() && zelfdeNaam(name, names_[g.index]))
+        return g.index;
+    const int i = find(name);
+    if (i >= 0 && name.data())
+        g = {name.data(), name.size(), i};
+    return i;
+}
+
+int Row::column(QStringView name) const
 {
     const int i = cols_ ? cols_->indexOf(name) : -1;
     if (i < 0)
         throw DbError(ErrorKind::Schema, QStringLiteral("The row has no field %1").arg(name));
-    return values_[size_t(i)];
+    return i;
 }
 
-bool Row::isNull(QStringView name) const
+QVariant Row::value(int i) const
 {
-    const QVariant& v = value(name);
-    return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+    return alsVariant(cell(i));
 }
 
-int Row::getInt(QStringView name) const
+bool Row::isNull(int i) const
 {
-    return int(getInt64(name));
+    const Cell& c = cell(i);
+    if (const QString* s = std::get_if<QString>(&c))
+        return s->isEmpty();
+    return c.index() == 0;
 }
 
-qint64 Row::getInt64(QStringView name) const
+qint64 Row::getInt64(int i) const
 {
-    const QVariant& v = value(name);
-    if (v.isNull())
-        return 0;
-    if (v.typeId() == QMetaType::Double)
-        return qint64(v.toDouble());
-    return v.toLongLong();
+    const Cell& c = cell(i);
+    switch (c.index()) {
+    case 0: return 0;
+    case 1: return std::get<qint64>(c);
+    case 2: return qint64(std::get<double>(c));
+    default: return alsVariant(c).toLongLong();
+    }
 }
 
-bool Row::getBool(QStringView name) const
+bool Row::getBool(int i) const
 {
-    const QVariant& v = value(name);
-    if (v.isNull())
-        return false;
-    if (v.typeId() == QMetaType::QString) {
-        const QString s = v.toString().trimmed();
+    const Cell& c = cell(i);
+    switch (c.index()) {
+    case 0: return false;
+    case 1: return std::get<qint64>(c) != 0;
+    case 3: {
+        const QString s = std::get<QString>(c).trimmed();
         return s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || s.toLongLong() != 0;
     }
-    return v.toLongLong() != 0;
+    default: return alsVariant(c).toLongLong() != 0;
+    }
 }
 
-double Row::getDouble(QStringView name) const
+double Row::getDouble(int i) const
 {
-    const QVariant& v = value(name);
-    return v.isNull() ? 0.0 : v.toDouble();
+    const Cell& c = cell(i);
+    switch (c.index()) {
+    case 0: return 0.0;
+    case 1: return double(std::get<qint64>(c));
+    case 2: return std::get<double>(c);
+    default: return alsVariant(c).toDouble();
+    }
 }
 
-QString Row::getString(QStringView name) const
+QString Row::getString(int i) const
 {
-    const QVariant& v = value(name);
-    return v.isNull() ? QString() : v.toString();
+    const Cell& c = cell(i);
+    switch (c.index()) {
+    case 0: return QString();
+    case 3: return std::get<QString>(c);
+    default: return alsVariant(c).toString();
+    }
 }
 
-Currency Row::getCurrency(QStringView name) const
+Currency Row::getCurrency(int i) const
 {
-    const QVariant& v = value(name);
-    if (v.isNull())
+    const Cell& c = cell(i);
+    switch (c.index()) {
+    case 0: return {};
+    case 1: return Currency::fromUnits(std::get<qint64>(c));
+    case 2: // written by hand as an amount; take it as such
+        return Currency::fromDouble(std::get<double>(c) / double(Currency::Scale));
+    default: return Currency::fromUnits(alsVariant(c).toLongLong());
+    }
+}
+
+QDate Row::getDate(int i) const
+{
+    const Cell& c = cell(i);
+    if (c.index() == 0)
         return {};
-    if (v.typeId() == QMetaType::Double) // written by hand as an amount; take it as such
-        return Currency::fromDouble(v.toDouble() / double(Currency::Scale));
-    return Currency::fromUnits(v.toLongLong());
-}
-
-QDate Row::getDate(QStringView name) const
-{
-    const QVariant& v = value(name);
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::QDate)
-        return v.toDate();
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+    return QDate::fromString(getString(i).left(10), Qt::ISODate);
 }
 
 } // namespace club::db

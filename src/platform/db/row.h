@@ -1,13 +1,18 @@
-// One row read from the database, with fields found by name without regard to case.
+// One row read from the database, with fields found by their exact name, letter case included: a name
+// spelt otherwise than the query's result spells it fails at once instead of passing unnoticed or
+// reading another column.
 #pragma once
 
 #include "currency.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <memory>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 namespace club::db {
@@ -16,41 +21,69 @@ namespace club::db {
 class Columns {
 public:
     explicit Columns(QStringList names);
-    int indexOf(QStringView name) const; // -1 when absent
+    int indexOf(QStringView name) const; // the exact name; -1 when absent
     int count() const { return int(names_.size()); }
     const QString& name(int i) const { return names_[i]; }
 
 private:
+    int find(QStringView name) const;
     QStringList names_;
     std::unordered_multimap<size_t, int> index_; // by a hash of the name that ignores case
+    // The names asked before, by where their characters lie: a reader asks the same names (mostly
+    // literals) row after row, and finds them again without hashing them. A hit is checked
+    // against the column's name, so a place reused for another name is never taken for it.
+    struct Gevraagd {
+        const QChar* plek = nullptr;
+        qsizetype lengte = -1;
+        int index = -1;
+    };
+    mutable std::array<Gevraagd, 64> gevraagd_{};
 };
 
+// One field as SQLite gives it: empty (NULL), an integer, a real, a text or a blob.
+using Cell = std::variant<std::monostate, qint64, double, QString, QByteArray>;
+
 // A row of a result. Empty (NULL) values read as 0, false, "" or an invalid date, as every
-// reader of the schema expects. Asking for a field the row lacks throws DbError.
+// reader of the schema expects. Asking for a field the row lacks throws DbError. Fields can be
+// read by name or, for a reader that walks many rows, by their index (Columns::indexOf).
 class Row {
 public:
     Row() = default;
-    Row(std::shared_ptr<const Columns> cols, std::vector<QVariant> values)
-        : cols_(std::move(cols)), values_(std::move(values)) {}
+    Row(std::shared_ptr<const Columns> cols, std::vector<Cell> cells)
+        : cols_(std::move(cols)), cells_(std::move(cells)) {}
 
     bool has(QStringView name) const { return cols_ && cols_->indexOf(name) >= 0; }
-    int count() const { return int(values_.size()); }
+    int count() const { return int(cells_.size()); }
     QString name(int i) const { return cols_->name(i); }
-    const QVariant& value(int i) const { return values_[size_t(i)]; }
-    const QVariant& value(QStringView name) const;
-    bool isNull(QStringView name) const;
+    // The index of a field; throws DbError when the row lacks it.
+    int column(QStringView name) const;
+    // The value as Qt's SQLite driver gives it: qlonglong, double, QString or QByteArray, and a
+    // null QString for an empty field.
+    QVariant value(int i) const;
+    QVariant value(QStringView name) const { return value(column(name)); }
+    bool isNull(QStringView name) const { return isNull(column(name)); }
+    bool isNull(int i) const;
 
-    int getInt(QStringView name) const;
-    qint64 getInt64(QStringView name) const;
-    bool getBool(QStringView name) const;
-    double getDouble(QStringView name) const;
-    QString getString(QStringView name) const;
-    Currency getCurrency(QStringView name) const;
-    QDate getDate(QStringView name) const;
+    int getInt(QStringView name) const { return getInt(column(name)); }
+    qint64 getInt64(QStringView name) const { return getInt64(column(name)); }
+    bool getBool(QStringView name) const { return getBool(column(name)); }
+    double getDouble(QStringView name) const { return getDouble(column(name)); }
+    QString getString(QStringView name) const { return getString(column(name)); }
+    Currency getCurrency(QStringView name) const { return getCurrency(column(name)); }
+    QDate getDate(QStringView name) const { return getDate(column(name)); }
+
+    int getInt(int i) const { return int(getInt64(i)); }
+    qint64 getInt64(int i) const;
+    bool getBool(int i) const;
+    double getDouble(int i) const;
+    QString getString(int i) const;
+    Currency getCurrency(int i) const;
+    QDate getDate(int i) const;
 
 private:
+    const Cell& cell(int i) const { return cells_[size_t(i)]; }
     std::shared_ptr<const Columns> cols_;
-    std::vector<QVariant> values_;
+    std::vector<Cell> cells_;
 };
 
 } // namespace club::db

@@ -7,6 +7,7 @@
 #include "app/state/hoofdvenster.h"
 #include "app/state/programma.h"
 #include "seasons/seizoen.h"
+#include "seasons/ui/seizoenui.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
@@ -22,6 +23,7 @@
 #include "seasons/ui/competitiedialogen.h"
 #include "seasons/ui/cyclusnaamform.h"
 
+#include <QByteArray>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -51,97 +53,154 @@ using Rij = TPagesJaarGegDlg::Rij;
 
 using G = TGroepgegRij;
 
-// The whole-number boxes of the competition page and the column each edits.
-const std::map<int, int G::*>& GeheleVelden()
+// Which control edits which field of the competition's settings row: the one place where the
+// page's controls (by the names the form texts know them by) meet the row's fields. A field the
+// Keizer and the Alkmaar page both show has a control on each; what is typed in one shows in the
+// other.
+std::vector<Besturingsregel<G>> CompetitieBesturingen()
 {
-    static const std::map<int, int G::*> v{
-        {2, &G::MaxAantalRonden}, {3, &G::AantalCycli}, {55, &G::AantalSubgroepen},
-        {94, &G::AantalBordenPerpartij}, {68, &G::RondenTotVolgendeIndeling}, {147, &G::AantPartijenTotVolgendeIndeling},
-        {69, &G::MaxAantalZelfdeKleur}, {96, &G::MaxKleurSaldo}, {97, &G::MaxRangVerschil},
-        {75, &G::MinAantalVoorRanglijst}, {5, &G::MaxAantalAfzeggingen}, {128, &G::MaxAantalAfzPerCyclus},
-        {6, &G::MaxAantalAfzLaatsteCyclus}, {105, &G::AantalLaatsteRondenMaxAfz}, {106, &G::MaxAantalAfzLaatsteRonden},
-        {16, &G::BarrierePunten},
-        // Keizer, then Alkmaar: a column both pages show takes the Alkmaar page's value.
-        {61, &G::FactorWinst}, {62, &G::FactorRemise}, {63, &G::FactorVerlies}, {64, &G::FactorWinstExtern},
-        {82, &G::FactorRemiseExtern}, {83, &G::FactorVerliesExtern}, {86, &G::FactorOneven}, {85, &G::FactorAfgezegd},
-        {87, &G::FactorNGBS}, {88, &G::FactorVergetenAfzeggen}, {89, &G::FactorVrijgesteld},
-        {90, &G::FactorNietGespRonden}, {56, &G::FactorNaMaxAfzeggingen}, {93, &G::MaxAantalAfzKeizer},
-        {91, &G::HoogsteWaarde}, {92, &G::WaardeVerschil}, {151, &G::FactorBovenStartrating},
-        {152, &G::StartratingAfzeggen}, {84, &G::FactorStartwrdMeetellen}, {1, &G::AantalRondenAfbStartptn},
-        {74, &G::AantalHerberekeningen},
-        {107, &G::FactorWinst}, {108, &G::FactorRemise}, {109, &G::FactorVerlies}, {110, &G::FactorWinstExtern},
-        {111, &G::FactorRemiseExtern}, {112, &G::FactorVerliesExtern}, {115, &G::FactorOneven},
-        {113, &G::FactorAfgezegd}, {116, &G::FactorNGBS}, {117, &G::FactorVergetenAfzeggen},
-        {118, &G::FactorVrijgesteld}, {121, &G::FactorNietGespRonden}, {114, &G::FactorNaMaxAfzeggingen},
-        {122, &G::MaxAantalAfzKeizer}, {119, &G::HoogsteWaardeAlkmaar}, {120, &G::WaardeVerschil},
-        {126, &G::RatingWaardeBarrierePunten}, {127, &G::RatingWaardeBarriereFactor}, {166, &G::ExtraBarrierePunten},
-        {145, &G::MaxAantAfzVoorTeam}, {73, &G::PercentageTegenstanders},
+    return {
+        Bestuur<&G::CompetitieNaam>("Edit57"),
+        Bestuur<&G::Soortcompetitie>("MyComboBox39"),
+        Bestuur<&G::TypeZwitsers>("RadioGroup4"),
+        Bestuur<&G::Indeling1eRonde>("RadioGroup5"),
+        // The settings of every system.
+        Bestuur<&G::MaxAantalRonden>("Edit2"),
+        Bestuur<&G::AantalCycli>("Edit3"),
+        Bestuur<&G::CompetitiePerCyclus>("CheckBox9"),
+        Bestuur<&G::Wisselkleur>("CheckBox15"),
+        Bestuur<&G::KnockoutCompetitie>("CheckBox10"),
+        Bestuur<&G::AantalSubgroepen>("Edit55"),
+        Bestuur<&G::CharSubgroepEerste>("Edit144"),
+        Bestuur<&G::AantalBordenPerpartij>("Edit94"),
+        Bestuur<&G::BordpuntenInclOneven>("CheckBox22"),
+        Bestuur<&G::RondenTotVolgendeIndeling>("Edit68"),
+        Bestuur<&G::AantPartijenTotVolgendeIndeling>("Edit147"),
+        Bestuur<&G::AantalInternInclReglementair>("CheckBox23"),
+        Bestuur<&G::MaxAantalZelfdeKleur>("Edit69"),
+        Bestuur<&G::MaxKleurSaldo>("Edit96"),
+        Bestuur<&G::MaxRangVerschil>("Edit97"),
+        Bestuur<&G::MinAantalVoorRanglijst>("Edit75"),
+        Bestuur<&G::MinAantInclExternePartijen>("CheckBox12"),
+        Bestuur<&G::PuntenSysteem>("MyComboBox30"),
+        Bestuur<&G::SubgroepenOp>("MyComboBox31"),
+        Bestuur<&G::IndelenOp>("MyComboBox32"),
+        Bestuur<&G::SchemaNr>("MyComboBox60"),
+        Bestuur<&G::KleurHoogsteSpeler>("MyComboBox33"),
+        Bestuur<&G::RangNummerInclVoorlopig>("CheckBox1"),
+        Bestuur<&G::RangNummerInclAfgevoerden>("CheckBox11"),
+        Bestuur<&G::KleurExternMeetellen>("CheckBox4"),
+        Bestuur<&G::OnevenVorigSeizoenMeetellen>("CheckBox17"),
+        Bestuur<&G::StartSorterenOpEindVorigSeizoen>("CheckBox18"),
+        Bestuur<&G::InterneplusExterneUislagenPerRonde>("CheckBox20"),
+        // "Zwitsers".
+        Bestuur<&G::PuntenWinst>("Edit7"),
+        Bestuur<&G::PuntenRemise>("Edit8"),
+        Bestuur<&G::PuntenVerlies>("Edit9"),
+        Bestuur<&G::PuntenOneven>("Edit10"),
+        Bestuur<&G::PuntenAfgezegd>("Edit11"),
+        Bestuur<&G::PuntenVergetenAfzeggen>("Edit12"),
+        Bestuur<&G::PuntenNGBS>("Edit13"),
+        Bestuur<&G::PuntenVrijgesteld>("Edit14"),
+        Bestuur<&G::PuntenNaMaxAfzeggingen>("Edit15"),
+        Bestuur<&G::PuntenWinstExtern>("Edit58"),
+        Bestuur<&G::PuntenRemiseExtern>("Edit59"),
+        Bestuur<&G::PuntenVerliesExtern>("Edit60"),
+        Bestuur<&G::PuntenNietGespRonden>("Edit146"),
+        Bestuur<&G::RemisePresentatie>("MyComboBox45"),
+        Bestuur<&G::MaxAantalAfzeggingen>("Edit5"),
+        Bestuur<&G::MaxAantalAfzPerCyclus>("Edit128"),
+        Bestuur<&G::MaxAantalAfzLaatsteCyclus>("Edit6"),
+        Bestuur<&G::PuntenAfzLaatsteRondeCyclus>("Edit153"),
+        Bestuur<&G::AantalLaatsteRondenMaxAfz>("Edit105"),
+        Bestuur<&G::MaxAantalAfzLaatsteRonden>("Edit106"),
+        Bestuur<&G::BarrierePunten>("Edit16"),
+        Bestuur<&G::BarriereOp>("MyComboBox34"),
+        Bestuur<&G::SorterenOp>("MyComboBox26"),
+        Bestuur<&G::Sorteren2Op>("MyComboBox27"),
+        Bestuur<&G::Sorteren3Op>("MyComboBox40"),
+        Bestuur<&G::Sorteren4Op>("MyComboBox41"),
+        Bestuur<&G::SorterenMinOp>("MyComboBox28"),
+        Bestuur<&G::SorterenMin2Op>("MyComboBox29"),
+        Bestuur<&G::SorterenMin3Op>("MyComboBox42"),
+        Bestuur<&G::SorterenMin4Op>("MyComboBox43"),
+        Bestuur<&G::SoortWP>("MyComboBox56"),
+        Bestuur<&G::WPBijNietgespeeld>("MyComboBox57"),
+        Bestuur<&G::WPvoorAfzeggen>("CheckBox14"),
+        Bestuur<&G::WPbijGeenUitslag>("CheckBox16"),
+        // "Percentage incl. afwezig:", item by item.
+        Bestuur<&G::PercAfgezegd>("CheckListBox1", 0),
+        Bestuur<&G::PercAfgezegdNaMax>("CheckListBox1", 1),
+        Bestuur<&G::PercOneven>("CheckListBox1", 2),
+        Bestuur<&G::PercVrijgesteld>("CheckListBox1", 3),
+        Bestuur<&G::PercNietGespeeld>("CheckListBox1", 4),
+        Bestuur<&G::PercVergetenAfz>("CheckListBox1", 5),
+        Bestuur<&G::PercExtern>("CheckListBox1", 6),
+        // "Keizer".
+        Bestuur<&G::FactorWinst>("Edit61"),
+        Bestuur<&G::FactorRemise>("Edit62"),
+        Bestuur<&G::FactorVerlies>("Edit63"),
+        Bestuur<&G::FactorWinstExtern>("Edit64"),
+        Bestuur<&G::FactorRemiseExtern>("Edit82"),
+        Bestuur<&G::FactorVerliesExtern>("Edit83"),
+        Bestuur<&G::FactorOneven>("Edit86"),
+        Bestuur<&G::FactorAfgezegd>("Edit85"),
+        Bestuur<&G::FactorNGBS>("Edit87"),
+        Bestuur<&G::FactorVergetenAfzeggen>("Edit88"),
+        Bestuur<&G::FactorVrijgesteld>("Edit89"),
+        Bestuur<&G::FactorNietGespRonden>("Edit90"),
+        Bestuur<&G::FactorNaMaxAfzeggingen>("Edit56"),
+        Bestuur<&G::MaxAantalAfzKeizer>("Edit93"),
+        Bestuur<&G::HoogsteWaarde>("Edit91"),
+        Bestuur<&G::WaardeVerschil>("Edit92"),
+        Bestuur<&G::PuntenWinstKeizer>("Edit98"),
+        Bestuur<&G::PuntenRemiseKeizer>("Edit99"),
+        Bestuur<&G::PuntenVerliesKeizer>("Edit100"),
+        Bestuur<&G::FactorBovenStartrating>("Edit151"),
+        Bestuur<&G::StartratingAfzeggen>("Edit152"),
+        Bestuur<&G::RemisePresentatieKeizer>("MyComboBox62"),
+        Bestuur<&G::ExtKeizer>("MyComboBox37"),
+        Bestuur<&G::StartpuntenMeetellen>("CheckBox3"),
+        Bestuur<&G::FactorStartwrdMeetellen>("Edit84"),
+        Bestuur<&G::AantalRondenAfbStartptn>("Edit1"),
+        Bestuur<&G::StartWaardeOp>("MyComboBox38"),
+        Bestuur<&G::VorigeWaardePuntenMeetellen>("CheckBox21"),
+        Bestuur<&G::PercKeizerInclExt>("CheckBox19"),
+        Bestuur<&G::AantalHerberekeningen>("Edit74"),
+        Bestuur<&G::VorigeRondenHerberekenen>("CheckBox8"),
+        // "Alkmaar".
+        Bestuur<&G::FactorWinst>("Edit107"),
+        Bestuur<&G::FactorRemise>("Edit108"),
+        Bestuur<&G::FactorVerlies>("Edit109"),
+        Bestuur<&G::FactorWinstExtern>("Edit110"),
+        Bestuur<&G::FactorRemiseExtern>("Edit111"),
+        Bestuur<&G::FactorVerliesExtern>("Edit112"),
+        Bestuur<&G::FactorOneven>("Edit115"),
+        Bestuur<&G::FactorAfgezegd>("Edit113"),
+        Bestuur<&G::FactorNGBS>("Edit116"),
+        Bestuur<&G::FactorVergetenAfzeggen>("Edit117"),
+        Bestuur<&G::FactorVrijgesteld>("Edit118"),
+        Bestuur<&G::FactorNietGespRonden>("Edit121"),
+        Bestuur<&G::FactorNaMaxAfzeggingen>("Edit114"),
+        Bestuur<&G::MaxAantalAfzKeizer>("Edit122"),
+        Bestuur<&G::HoogsteWaardeAlkmaar>("Edit119"),
+        Bestuur<&G::WaardeVerschil>("Edit120"),
+        Bestuur<&G::RatingWaardeMaxRating>("MyComboBox44"),
+        Bestuur<&G::PuntenWinstKeizer>("Edit123"),
+        Bestuur<&G::PuntenRemiseKeizer>("Edit124"),
+        Bestuur<&G::PuntenVerliesKeizer>("Edit125"),
+        Bestuur<&G::RatingWaardeBarrierePunten>("Edit126"),
+        Bestuur<&G::RatingWaardeBarriereFactor>("Edit127"),
+        Bestuur<&G::ExtraBarrierePunten>("Edit166"),
+        Bestuur<&G::MaxAantAfzVoorTeam>("Edit145"),
+        Bestuur<&G::SorterenOpSubgroep>("CheckBox13"),
+        // "Beunder".
+        Bestuur<&G::PuntenWinstBeunder>("Edit70"),
+        Bestuur<&G::PuntenRemiseBeunder>("Edit71"),
+        Bestuur<&G::PuntenVerliesBeunder>("Edit72"),
+        Bestuur<&G::PercentageTegenstanders>("Edit73"),
     };
-    return v;
 }
-// The Keizer page's boxes come before the Alkmaar page's in this order of reading.
-const std::vector<int>& LeesVolgorde()
-{
-    static const std::vector<int> v = [] {
-        std::vector<int> r;
-        for (const auto& [nr, veld] : GeheleVelden())
-            if (!(nr >= 107 && nr <= 127) && nr != 166 && nr != 145)
-                r.push_back(nr);
-        for (int nr : {107, 108, 109, 110, 111, 112, 115, 113, 116, 117, 118, 121, 114, 122, 119, 120, 126, 127, 166, 145})
-            r.push_back(nr);
-        return r;
-    }();
-    return v;
-}
-// Points in the club's own decimals (Swiss) and with one decimal (the other systems).
-const std::map<int, double G::*>& PuntVelden()
-{
-    static const std::map<int, double G::*> v{
-        {153, &G::PuntenAfzLaatsteRondeCyclus}, {7, &G::PuntenWinst}, {8, &G::PuntenRemise}, {9, &G::PuntenVerlies},
-        {10, &G::PuntenOneven}, {11, &G::PuntenAfgezegd}, {12, &G::PuntenVergetenAfzeggen}, {13, &G::PuntenNGBS},
-        {14, &G::PuntenVrijgesteld}, {15, &G::PuntenNaMaxAfzeggingen}, {58, &G::PuntenWinstExtern},
-        {59, &G::PuntenRemiseExtern}, {60, &G::PuntenVerliesExtern}, {146, &G::PuntenNietGespRonden},
-    };
-    return v;
-}
-const std::map<int, double G::*>& EenDecimaalVelden()
-{
-    static const std::map<int, double G::*> v{
-        {98, &G::PuntenWinstKeizer}, {99, &G::PuntenRemiseKeizer}, {100, &G::PuntenVerliesKeizer},
-        {123, &G::PuntenWinstKeizer}, {124, &G::PuntenRemiseKeizer}, {125, &G::PuntenVerliesKeizer},
-        {70, &G::PuntenWinstBeunder}, {71, &G::PuntenRemiseBeunder}, {72, &G::PuntenVerliesBeunder},
-    };
-    return v;
-}
-const std::map<int, bool G::*>& VinkVelden()
-{
-    static const std::map<int, bool G::*> v{
-        {1, &G::RangNummerInclVoorlopig}, {11, &G::RangNummerInclAfgevoerden}, {12, &G::MinAantInclExternePartijen},
-        {4, &G::KleurExternMeetellen}, {17, &G::OnevenVorigSeizoenMeetellen}, {18, &G::StartSorterenOpEindVorigSeizoen},
-        {20, &G::InterneplusExterneUislagenPerRonde}, {21, &G::VorigeWaardePuntenMeetellen},
-        {22, &G::BordpuntenInclOneven}, {23, &G::AantalInternInclReglementair}, {9, &G::CompetitiePerCyclus},
-        {15, &G::Wisselkleur}, {10, &G::KnockoutCompetitie}, {14, &G::WPvoorAfzeggen}, {16, &G::WPbijGeenUitslag},
-        {3, &G::StartpuntenMeetellen}, {19, &G::PercKeizerInclExt}, {8, &G::VorigeRondenHerberekenen},
-        {13, &G::SorterenOpSubgroep},
-    };
-    return v;
-}
-// The lists that hold a code of the competition; the lists built per system are filled apart.
-const std::map<int, int G::*>& KeuzeVelden()
-{
-    static const std::map<int, int G::*> v{
-        {30, &G::PuntenSysteem}, {31, &G::SubgroepenOp}, {32, &G::IndelenOp}, {33, &G::KleurHoogsteSpeler},
-        {34, &G::BarriereOp}, {37, &G::ExtKeizer}, {39, &G::Soortcompetitie}, {45, &G::RemisePresentatie},
-        {62, &G::RemisePresentatieKeizer}, {56, &G::SoortWP}, {57, &G::WPBijNietgespeeld},
-        {44, &G::RatingWaardeMaxRating}, {38, &G::StartWaardeOp}, {26, &G::SorterenOp}, {27, &G::Sorteren2Op},
-        {40, &G::Sorteren3Op}, {41, &G::Sorteren4Op}, {28, &G::SorterenMinOp}, {29, &G::SorterenMin2Op},
-        {42, &G::SorterenMin3Op}, {43, &G::SorterenMin4Op},
-    };
-    return v;
-}
-constexpr std::array<bool G::*, 7> PercVelden{&G::PercAfgezegd, &G::PercAfgezegdNaMax, &G::PercOneven,
-                                              &G::PercVrijgesteld, &G::PercNietGespeeld, &G::PercVergetenAfz,
-                                              &G::PercExtern};
 
 // The team and poule columns: team poule list, team number; poule teams, boards, class, colour, number.
 struct Kolom {
@@ -158,28 +217,120 @@ Kolom KolomNamen(int k)
     return {46 + k, 176 + k, 137 + k, 141 + k, 145 + k, 50 + k, 180 + k};
 }
 
-// The Keizer and Beunder points take one decimal.
-constexpr Decimaalveld EenDecimaalveld{1, true};
-// The contribution boxes, by SoortKontributie.
-constexpr int Bedragvelden[AantalKontributies] = {77, 101, 79, 78, 102, 80, 81};
+using JR = TJaargeg;
+using PR = TPoulegegRij;
 
-// Decimals of the Swiss points: as many as the stored points need, at most 2.
-int CijfersPunten(const G& g)
+// Which control edits which field of the season row on the federation, financial and rating pages.
+std::vector<Besturingsregel<JR>> SeizoenBesturingen()
 {
-    int c = 0;
-    for (const auto& [nr, veld] : PuntVelden()) {
-        const double v = g.*veld;
-        if (qAbs(v * 10 - qRound(v * 10)) > 1e-9)
-            c = 2;
-        else if (qAbs(v - qRound(v)) > 1e-9)
-            c = std::max(c, 1);
-    }
-    return c;
+    return {
+        // "&Bondscompetitie".
+        Bestuur<&JR::AantalTeams>("Edit18"),
+        Bestuur<&JR::AantalPoules>("Edit66"),
+        Bestuur<&JR::ExternAfbrekenToegestaan>("CheckBox2"),
+        Bestuur<&JR::NietBondsledenExtern>("CheckBox7"),
+        Bestuur<&JR::PuntenWinstTeams>("Edit19"),
+        Bestuur<&JR::PuntenRemiseTeams>("Edit20"),
+        Bestuur<&JR::PuntenVerliesTeams>("Edit21"),
+        Bestuur<&JR::PuntenWinstExtSpeler>("Edit22"),
+        Bestuur<&JR::PuntenRemiseExtSpeler>("Edit23"),
+        Bestuur<&JR::PuntenVerliesExtSpeler>("Edit24"),
+        Bestuur<&JR::MaxAantalHogerTeam>("Edit4"),
+        Bestuur<&JR::MinAantalEigenTeam>("Edit17"),
+        Bestuur<&JR::MinAantalExtRang>("Edit65"),
+        Bestuur<&JR::ExternSorteren1Op>("MyComboBox35"),
+        Bestuur<&JR::ExternSorteren2Op>("MyComboBox36"),
+        Bestuur<&JR::SorterenBondsPartijen>("MyComboBox61"),
+        // "&Financieel".
+        Bestuur<&JR::KontributieSenioren>("Edit77"),
+        Bestuur<&JR::KontributieSeniorenDubbellid>("Edit101"),
+        Bestuur<&JR::KontributieSeniorenSpec>("Edit79"),
+        Bestuur<&JR::KontributieJeugd>("Edit78"),
+        Bestuur<&JR::KontributieJeugdDubbellid>("Edit102"),
+        Bestuur<&JR::KontributieJeugdSpec>("Edit80"),
+        Bestuur<&JR::KontributieOverigeSpelers>("Edit81"),
+        Bestuur<&JR::Valuta>("MyComboBox4"),
+        // "&Rating".
+        Bestuur<&JR::SoortRatingFactorIntern>("RadioGroup1"),
+        Bestuur<&JR::SoortRatingFactorExtern>("RadioGroup2"),
+        Bestuur<&JR::RatingBepaling>("RadioGroup3"),
+        Bestuur<&JR::RatingWinstBijOneven>("Edit103"),
+        Bestuur<&JR::RatingWinstBijExtern>("Edit104"),
+        Bestuur<&JR::RatingFactor>("Edit76"),
+        Bestuur<&JR::RatingFactorExtern>("Edit95"),
+        Bestuur<&JR::RatingTotaal>("CheckBox5"),
+        Bestuur<&JR::RatingExtern>("CheckBox6"),
+    };
+}
+
+// The lists of the revenue accounts of seniors, youth and others (RekeningVelden).
+constexpr const char* Rekeninglijsten[3] = {"MyComboBox1", "MyComboBox2", "MyComboBox3"};
+
+// Which control of column k edits which field of poule k: its teams, boards, class and colour.
+std::vector<Besturingsregel<PR>> PouleBesturingen(int k)
+{
+    // The names live as long as the program: the rows keep them.
+    static const std::vector<std::array<QByteArray, 4>> namen = [] {
+        std::vector<std::array<QByteArray, 4>> n;
+        for (int q = 1; q <= MaxTeamsPoules; ++q) {
+            const Kolom c = KolomNamen(q);
+            n.push_back({"Edit" + QByteArray::number(c.teams), "Edit" + QByteArray::number(c.borden),
+                         "Edit" + QByteArray::number(c.klasse), "MyComboBox" + QByteArray::number(c.kleur)});
+        }
+        return n;
+    }();
+    const auto& n = namen.at(size_t(k - 1));
+    return {Bestuur<&PR::AantalTeamsInPoule>(n[0].constData()), Bestuur<&PR::AantalBordenPerTeam>(n[1].constData()),
+            Bestuur<&PR::Klasse>(n[2].constData()), Bestuur<&PR::Kleur1eBord>(n[3].constData())};
 }
 
 constexpr int Hmnu = 1, Mnu = 3, Smnu = 1, Prog = 0;
 
 } // namespace
+
+template <auto M>
+TMyComboBox* TPagesJaarGegDlg::lijst() const
+{
+    return qobject_cast<TMyComboBox*>(competitie_->Besturing<M>());
+}
+
+template <auto M>
+QCheckBox* TPagesJaarGegDlg::vink() const
+{
+    return qobject_cast<QCheckBox*>(competitie_->Besturing<M>());
+}
+
+template <auto M>
+TRadioGroup* TPagesJaarGegDlg::radio() const
+{
+    return qobject_cast<TRadioGroup*>(competitie_->Besturing<M>());
+}
+
+template <auto M>
+TMyComboBox* TPagesJaarGegDlg::seizoenLijst() const
+{
+    return qobject_cast<TMyComboBox*>(seizoen_->Besturing<M>());
+}
+
+template <auto M>
+GeheelGetal TPagesJaarGegDlg::getal() const
+{
+    return LeesGeheelGetal(vak<M>()->text().trimmed());
+}
+
+template <auto M>
+void TPagesJaarGegDlg::kies(int c) const
+{
+    TMyComboBox* l = lijst<M>();
+    l->setCurrentIndex(std::max(0, l->findData(c)));
+}
+
+template <auto M>
+void TPagesJaarGegDlg::zet(const QString& tekst) const
+{
+    vak<M>()->setText(tekst);
+    vak<M>()->setModified(true);
+}
 
 TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
 {
@@ -229,26 +380,37 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
     pagina(3, "&Financieel", &TPagesJaarGegDlg::bouwFinancieel);
     pagina(7, "&Rating", &TPagesJaarGegDlg::bouwRating);
 
-    // Number boxes refuse as typed what their fields cannot store.
-    const FormatSettings& fs = p_.Formaatinstellingen;
-    for (const auto& [nr, veld] : GeheleVelden())
-        Edit(nr)->setValidator(new GetalValidator({-32768, 32767}, Edit(nr)));
-    for (const auto& [nr, veld] : PuntVelden())
-        BeperkDecimaal(Edit(nr), Puntenveld, fs);
-    for (const auto& [nr, veld] : EenDecimaalVelden())
-        BeperkDecimaal(Edit(nr), EenDecimaalveld, fs);
-    for (int nr : {19, 20, 21, 22, 23, 24})
-        BeperkDecimaal(Edit(nr), BondsPuntenveld, fs);
-    for (int nr : Bedragvelden)
-        BeperkDecimaal(Edit(nr), Bedragveld, fs);
+    // The competition's controls by their fields; each box refuses as typed what its field cannot
+    // store and says so at once.
+    competitie_ = std::make_unique<Veldbesturing<G>>(*this, CompetitieBesturingen());
+    competitie_->Beperk(p_.Formaatinstellingen, [this](const Field<G>& f, const QString& getypt) {
+        MeldWeigering(f, getypt, regels(true));
+    });
+    rondenPerCyclus_ = Edit(67);
+    rondenPerCyclus_->setReadOnly(true);
+    cyclusnamen_ = BitBtn(12);
+    teamBordWaarden_ = BitBtn(7);
+    // The season row's controls and each poule's, the same way.
+    seizoen_ = std::make_unique<Veldbesturing<JR>>(*this, SeizoenBesturingen());
+    seizoen_->Beperk(p_.Formaatinstellingen, [this](const Field<JR>& f, const QString& getypt) {
+        MeldWeigering(f, getypt, regels(true));
+    });
+    static_assert(std::tuple_size_v<decltype(poules_)> == MaxTeamsPoules);
+    for (int k = 1; k <= MaxTeamsPoules; ++k) {
+        poules_[k - 1] = std::make_unique<Veldbesturing<PR>>(*this, PouleBesturingen(k));
+        poules_[k - 1]->Beperk(p_.Formaatinstellingen, [this](const Field<PR>& f, const QString& getypt) {
+            MeldWeigering(f, getypt, regels(true));
+        });
+    }
 
     // Option lists that do not follow the competition shown.
-    vulOpties(MyComboBox(4), OptiesVan(optiebericht::Valuta, 3), p_.Jaargegevens.Valuta);
-    vulOpties(MyComboBox(35), OptiesVan(optiebericht::ExternSorteren, 2), 0);
-    vulOpties(MyComboBox(36), OptiesVan(optiebericht::ExternSorteren, 2), 0);
-    vulOpties(MyComboBox(61), OptiesVan(optiebericht::SorterenBondsPartijen, 2), 0);
-    for (int k = 1; k <= MaxTeamsPoules; ++k)
-        vulOpties(MyComboBox(KolomNamen(k).kleur), OptiesVan(optiebericht::Kleur1eBord, 2), 1);
+    vulOpties(seizoenLijst<&JR::Valuta>(), OptiesVan(optiebericht::Valuta, 3), p_.Jaargegevens.Valuta);
+    vulOpties(seizoenLijst<&JR::ExternSorteren1Op>(), OptiesVan(optiebericht::ExternSorteren, 2), 0);
+    vulOpties(seizoenLijst<&JR::ExternSorteren2Op>(), OptiesVan(optiebericht::ExternSorteren, 2), 0);
+    vulOpties(seizoenLijst<&JR::SorterenBondsPartijen>(), OptiesVan(optiebericht::SorterenBondsPartijen, 2), 0);
+    for (const auto& poule : poules_)
+        vulOpties(qobject_cast<TMyComboBox*>(poule->Besturing<&PR::Kleur1eBord>()),
+                  OptiesVan(optiebericht::Kleur1eBord, 2), 1);
 
     // The rules.
     connect(BitBtn(1), &QPushButton::clicked, this, &TPagesJaarGegDlg::BitBtn1Click);
@@ -257,111 +419,118 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
             [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Jaargegevens)); });
     connect(BitBtn(4), &QPushButton::clicked, this, [this] { KiesCompetitie(p_.sel.HuidigeGroep - 1); });
     connect(BitBtn(5), &QPushButton::clicked, this, [this] { KiesCompetitie(p_.sel.HuidigeGroep + 1); });
-    connect(MyComboBox(5), &QComboBox::activated, this,
-            [this](int i) { KiesCompetitie(MyComboBox(5)->itemData(i).toInt()); });
-    connect(Edit(2), &QLineEdit::editingFinished, this, &TPagesJaarGegDlg::rondenPerCyclus);
-    connect(Edit(3), &QLineEdit::editingFinished, this, &TPagesJaarGegDlg::cycliVerlaten);
-    connect(Edit(94), &QLineEdit::editingFinished, this, &TPagesJaarGegDlg::bordenVerlaten);
-    connect(Edit(75), &QLineEdit::editingFinished, this, &TPagesJaarGegDlg::minimumVerlaten);
-    connect(Edit(55), &QLineEdit::editingFinished, this, [this] {
+    connect(CompetitieKeuze(), &QComboBox::activated, this,
+            [this](int i) { KiesCompetitie(CompetitieKeuze()->itemData(i).toInt()); });
+    connect(vak<&G::MaxAantalRonden>(), &QLineEdit::editingFinished, this, &TPagesJaarGegDlg::rondenPerCyclus);
+    connect(vak<&G::AantalCycli>(), &QLineEdit::editingFinished, this, &TPagesJaarGegDlg::cycliVerlaten);
+    connect(vak<&G::AantalBordenPerpartij>(), &QLineEdit::editingFinished, this, &TPagesJaarGegDlg::bordenVerlaten);
+    connect(vak<&G::MinAantalVoorRanglijst>(), &QLineEdit::editingFinished, this, &TPagesJaarGegDlg::minimumVerlaten);
+    connect(vak<&G::AantalSubgroepen>(), &QLineEdit::editingFinished, this, [this] {
         if (RegelsActief)
             pasOptiesAan();
     });
-    connect(MyComboBox(30), &QComboBox::activated, this, [this] {
+    connect(lijst<&G::PuntenSysteem>(), &QComboBox::activated, this, [this] {
         if (!RegelsActief)
             return;
         pasOptiesAan();
         // A round robin already paired cannot stay when the system is chosen again.
         const G& g = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
-        if (g.LaatstIngedeeldeRonde > 0 && code(MyComboBox(32)) == IndelingsMethode::Meerkamp && g.PuntenSysteem == int(PuntenSysteem::Zwitsers)
-            && code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers) && g.IndelenOp != IndelingsMethode::Meerkamp) {
+        if (g.LaatstIngedeeldeRonde > 0 && keuze<&G::IndelenOp>() == IndelingsMethode::Meerkamp && g.PuntenSysteem == int(PuntenSysteem::Zwitsers)
+            && keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Zwitsers) && g.IndelenOp != IndelingsMethode::Meerkamp) {
             waarschuw(45);
-            MyComboBox(32)->setCurrentIndex(0);
+            lijst<&G::IndelenOp>()->setCurrentIndex(0);
             toonSysteem();
         }
     });
-    // A choice that leaves a Swiss type's preset makes it no longer that type.
-    for (int nr : {27, 29, 32})
-        connect(MyComboBox(nr), &QComboBox::activated, this, [this, nr] {
-            if (!RegelsActief)
-                return;
-            const int type = RadioGroup(4)->ItemIndex();
-            const int c = code(MyComboBox(nr));
-            const int verwacht = nr == 32 ? 1 : (type == 1 ? 2 : 0);
-            if ((type == 0 || type == 1) && c != verwacht && !(nr == 27 && type == 1 && c == 2)) {
-                RadioGroup(4)->setItemIndex(-1);
-                RadioGroup(5)->setItemIndex(-1);
-            }
-        });
-    connect(MyComboBox(32), &QComboBox::activated, this, &TPagesJaarGegDlg::indelenGewijzigd);
-    connect(CheckBox(10), &QCheckBox::clicked, this, &TPagesJaarGegDlg::knockoutGeklikt);
-    connect(CheckBox(9), &QCheckBox::toggled, this, [this] { toonCycli(); });
-    connect(CheckBox(3), &QCheckBox::clicked, this, [this](bool aan) {
-        for (QWidget* w : {static_cast<QWidget*>(Edit(84)), static_cast<QWidget*>(Edit(1)),
-                           static_cast<QWidget*>(MyComboBox(38))})
-            w->setEnabled(aan);
-        if (aan)
-            CheckBox(21)->setChecked(false);
+    // A choice that leaves a Swiss type's preset makes it no longer that type: the preset pairs
+    // by halves, and sorts second on the resistance points (the rating in Swiss on rating).
+    auto verlaatPreset = [this](int c, int verwacht, bool ratingMag) {
+        if (!RegelsActief)
+            return;
+        const int type = radio<&G::TypeZwitsers>()->ItemIndex();
+        if ((type == 0 || type == 1) && c != verwacht && !(ratingMag && type == 1 && c == 2)) {
+            radio<&G::TypeZwitsers>()->setItemIndex(-1);
+            radio<&G::Indeling1eRonde>()->setItemIndex(-1);
+        }
+    };
+    connect(lijst<&G::Sorteren2Op>(), &QComboBox::activated, this, [this, verlaatPreset] {
+        verlaatPreset(keuze<&G::Sorteren2Op>(), radio<&G::TypeZwitsers>()->ItemIndex() == 1 ? 2 : 0, true);
     });
-    connect(CheckBox(21), &QCheckBox::clicked, this, [this](bool aan) {
-        if (aan)
-            CheckBox(3)->setChecked(false);
+    connect(lijst<&G::SorterenMin2Op>(), &QComboBox::activated, this, [this, verlaatPreset] {
+        verlaatPreset(keuze<&G::SorterenMin2Op>(), radio<&G::TypeZwitsers>()->ItemIndex() == 1 ? 2 : 0, false);
     });
-    connect(CheckBox(20), &QCheckBox::clicked, this, [this](bool aan) {
+    connect(lijst<&G::IndelenOp>(), &QComboBox::activated, this,
+            [this, verlaatPreset] { verlaatPreset(keuze<&G::IndelenOp>(), int(IndelingsMethode::HelftPlus1), false); });
+    connect(lijst<&G::IndelenOp>(), &QComboBox::activated, this, &TPagesJaarGegDlg::indelenGewijzigd);
+    connect(vink<&G::KnockoutCompetitie>(), &QCheckBox::clicked, this, &TPagesJaarGegDlg::knockoutGeklikt);
+    connect(vink<&G::CompetitiePerCyclus>(), &QCheckBox::toggled, this, [this] { toonCycli(); });
+    connect(vink<&G::StartpuntenMeetellen>(), &QCheckBox::clicked, this, [this](bool aan) {
+        for (const Field<G>* f : {&fieldOf<&G::FactorStartwrdMeetellen>(), &fieldOf<&G::AantalRondenAfbStartptn>(),
+                                  &fieldOf<&G::StartWaardeOp>()})
+            competitie_->Besturing(*f)->setEnabled(aan);
+        if (aan)
+            vink<&G::VorigeWaardePuntenMeetellen>()->setChecked(false);
+    });
+    connect(vink<&G::VorigeWaardePuntenMeetellen>(), &QCheckBox::clicked, this, [this](bool aan) {
+        if (aan)
+            vink<&G::StartpuntenMeetellen>()->setChecked(false);
+    });
+    connect(vink<&G::InterneplusExterneUislagenPerRonde>(), &QCheckBox::clicked, this, [this](bool aan) {
         if (!aan || !RegelsActief)
             return;
-        if (Edit(94)->text().trimmed() != QLatin1String("1")) {
+        if (vak<&G::AantalBordenPerpartij>()->text().trimmed() != QLatin1String("1")) {
             p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 64));
-            CheckBox(20)->setChecked(false);
+            vink<&G::InterneplusExterneUislagenPerRonde>()->setChecked(false);
             return;
         }
-        CheckBox(10)->setChecked(false);
+        vink<&G::KnockoutCompetitie>()->setChecked(false);
     });
-    connect(CheckBox(6), &QCheckBox::toggled, this, [this](bool aan) {
-        RadioGroup(2)->setEnabled(aan);
-        Edit(95)->setEnabled(aan);
+    connect(qobject_cast<QCheckBox*>(seizoen_->Besturing<&JR::RatingExtern>()), &QCheckBox::toggled, this,
+            [this](bool aan) {
+        seizoen_->Besturing<&JR::SoortRatingFactorExtern>()->setEnabled(aan);
+        seizoen_->Besturing<&JR::RatingFactorExtern>()->setEnabled(aan);
     });
-    connect(CheckBox(22), &QCheckBox::clicked, this, [this](bool aan) {
+    connect(vink<&G::BordpuntenInclOneven>(), &QCheckBox::clicked, this, [this](bool aan) {
         // The board points of the stored results follow the switch at once.
         if (!RegelsActief)
             return;
         if (!ZetBordpuntenInclOneven(p_, p_.sel.HuidigeGroep, aan))
-            CheckBox(22)->setChecked(!aan);
+            vink<&G::BordpuntenInclOneven>()->setChecked(!aan);
     });
-    connect(MyComboBox(37), &QComboBox::currentIndexChanged, this, [this] {
-        const bool teamBord = code(MyComboBox(37)) == 1;
-        Label(132)->setVisible(teamBord);
-        BitBtn(7)->setVisible(teamBord);
+    connect(lijst<&G::ExtKeizer>(), &QComboBox::currentIndexChanged, this, [this] {
+        const bool teamBord = keuze<&G::ExtKeizer>() == 1;
+        LabelVan(teamBordWaarden_)->setVisible(teamBord);
+        teamBordWaarden_->setVisible(teamBord);
     });
-    connect(RadioGroup(4), &TRadioGroup::clicked, this, &TPagesJaarGegDlg::typeZwitsers);
-    connect(Edit(18), &QLineEdit::editingFinished, this, [this] {
+    connect(radio<&G::TypeZwitsers>(), &TRadioGroup::clicked, this, &TPagesJaarGegDlg::typeZwitsers);
+    connect(seizoen_->Vak<&JR::AantalTeams>(), &QLineEdit::editingFinished, this, [this] {
         if (!RegelsActief)
             return;
-        const GeheelGetal t = LeesGeheelGetal(Edit(18)->text().trimmed());
+        const GeheelGetal t = LeesGeheelGetal(seizoen_->Vak<&JR::AantalTeams>()->text().trimmed());
         if (!t.geldig)
             return;
         if (t.waarde < 0 || t.waarde > MaxTeamsPoules) {
             p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::TeVeelTeams)
                                                     + QStringLiteral(" 20"));
-            Edit(18)->setText(QString::number(p_.Jaargegevens.AantalTeams));
+            seizoen_->Vak<&JR::AantalTeams>()->setText(QString::number(p_.Jaargegevens.AantalTeams));
             return;
         }
-        const GeheelGetal q = LeesGeheelGetal(Edit(66)->text().trimmed());
+        const GeheelGetal q = LeesGeheelGetal(seizoen_->Vak<&JR::AantalPoules>()->text().trimmed());
         int poules = q.geldig ? int(q.waarde) : p_.Jaargegevens.AantalPoules;
         if (t.waarde < poules) {
             poules = int(t.waarde);
-            Edit(66)->setText(QString::number(poules));
-            Edit(66)->setModified(true);
+            seizoen_->Vak<&JR::AantalPoules>()->setText(QString::number(poules));
+            seizoen_->Vak<&JR::AantalPoules>()->setModified(true);
         }
         toonTeamsPoules(int(t.waarde), poules);
     });
-    connect(Edit(66), &QLineEdit::editingFinished, this, [this] {
+    connect(seizoen_->Vak<&JR::AantalPoules>(), &QLineEdit::editingFinished, this, [this] {
         if (!RegelsActief)
             return;
-        const GeheelGetal q = LeesGeheelGetal(Edit(66)->text().trimmed());
+        const GeheelGetal q = LeesGeheelGetal(seizoen_->Vak<&JR::AantalPoules>()->text().trimmed());
         if (!q.geldig)
             return;
-        const GeheelGetal t = LeesGeheelGetal(Edit(18)->text().trimmed());
+        const GeheelGetal t = LeesGeheelGetal(seizoen_->Vak<&JR::AantalTeams>()->text().trimmed());
         const int teams = t.geldig ? int(t.waarde) : p_.Jaargegevens.AantalTeams;
         if (q.waarde < 0 || q.waarde > teams) {
             if (teams <= 0)
@@ -369,20 +538,24 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
             else
                 p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::TeVeelPoules)
                                                         + QLatin1Char(' ') + QString::number(teams));
-            Edit(66)->setText(QString::number(p_.Jaargegevens.AantalPoules));
+            seizoen_->Vak<&JR::AantalPoules>()->setText(QString::number(p_.Jaargegevens.AantalPoules));
             return;
         }
         toonTeamsPoules(std::clamp(teams, 0, MaxTeamsPoules), int(q.waarde));
     });
     connect(PageControl1, &QTabWidget::currentChanged, this, &TPagesJaarGegDlg::pagina);
     // A count left empty is 0.
-    for (int nr : {2, 3, 55, 68, 69, 96, 97})
-        connect(Edit(nr), &QLineEdit::editingFinished, this, [this, nr] {
-            if (RegelsActief && Edit(nr)->text().trimmed().isEmpty()) {
-                Edit(nr)->setText(QStringLiteral("0"));
-                Edit(nr)->setModified(true);
+    for (const Field<G>* f : {&fieldOf<&G::MaxAantalRonden>(), &fieldOf<&G::AantalCycli>(), &fieldOf<&G::AantalSubgroepen>(),
+                              &fieldOf<&G::RondenTotVolgendeIndeling>(), &fieldOf<&G::MaxAantalZelfdeKleur>(),
+                              &fieldOf<&G::MaxKleurSaldo>(), &fieldOf<&G::MaxRangVerschil>()}) {
+        auto* e = qobject_cast<QLineEdit*>(competitie_->Besturing(*f));
+        connect(e, &QLineEdit::editingFinished, this, [this, e] {
+            if (RegelsActief && e->text().trimmed().isEmpty()) {
+                e->setText(QStringLiteral("0"));
+                e->setModified(true);
             }
         });
+    }
     // F5 and F6 move to the previous and the next competition, as the buttons say.
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this, [this] {
         if (PageControl1->currentIndex() == 0 && p_.sel.HuidigeGroep > 1)
@@ -392,45 +565,46 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         if (PageControl1->currentIndex() == 0 && p_.sel.HuidigeGroep < p_.Jaargegevens.AantalGroepen)
             KiesCompetitie(p_.sel.HuidigeGroep + 1);
     });
-    connect(MyComboBox(26), &QComboBox::activated, this, [this] { eersteSortering(false); });
-    connect(MyComboBox(28), &QComboBox::activated, this, [this] { eersteSortering(true); });
-    connect(Edit(69), &QLineEdit::editingFinished, this, [this] {
-        if (RegelsActief && LeesGeheelGetal(Edit(69)->text().trimmed()).waarde == 1
-            && LeesGeheelGetal(Edit(69)->text().trimmed()).geldig)
+    connect(lijst<&G::SorterenOp>(), &QComboBox::activated, this, [this] { eersteSortering(false); });
+    connect(lijst<&G::SorterenMinOp>(), &QComboBox::activated, this, [this] { eersteSortering(true); });
+    connect(vak<&G::MaxAantalZelfdeKleur>(), &QLineEdit::editingFinished, this, [this] {
+        const GeheelGetal n = getal<&G::MaxAantalZelfdeKleur>();
+        if (RegelsActief && n.geldig && n.waarde == 1)
             waarschuw(38);
     });
-    connect(Edit(73), &QLineEdit::textEdited, this, [this] {
-        const GeheelGetal g = LeesGeheelGetal(Edit(73)->text().trimmed());
+    connect(vak<&G::PercentageTegenstanders>(), &QLineEdit::textEdited, this, [this] {
+        const GeheelGetal g = getal<&G::PercentageTegenstanders>();
         if (RegelsActief && g.geldig && (g.waarde < 0 || g.waarde > 100)) {
             waarschuw(39);
-            Edit(73)->setText(QString::number(p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].PercentageTegenstanders));
+            vak<&G::PercentageTegenstanders>()->setText(
+                QString::number(p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].PercentageTegenstanders));
         }
     });
-    connect(Edit(55), &QLineEdit::editingFinished, this, [this] {
+    connect(vak<&G::AantalSubgroepen>(), &QLineEdit::editingFinished, this, [this] {
         // Sub-groups switched on while players have none yet.
-        const GeheelGetal n = LeesGeheelGetal(Edit(55)->text().trimmed());
+        const GeheelGetal n = getal<&G::AantalSubgroepen>();
         if (!RegelsActief || !n.geldig || n.waarde < 2
             || p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].AantalSubgroepen > 1)
             return;
         if (AantalZonderSubgroep(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep) > 0)
             waarschuw(53);
     });
-    connect(CheckBox(9), &QCheckBox::clicked, this, [this](bool aan) {
+    connect(vink<&G::CompetitiePerCyclus>(), &QCheckBox::clicked, this, [this](bool aan) {
         if (aan && RegelsActief)
             p_.ui.message(MessageKind::Information, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 55));
     });
-    connect(CheckBox(17), &QCheckBox::clicked, this, [this](bool aan) {
+    connect(vink<&G::OnevenVorigSeizoenMeetellen>(), &QCheckBox::clicked, this, [this](bool aan) {
         if (!aan || !RegelsActief)
             return;
         NeemOnevenVorigSeizoenOver(FoutMelding{p_.ui, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::NietOpgeslagen)}, p_.db,
                                    p_.sel.HuidigJaar, p_.sel.HuidigeGroep);
     });
-    connect(MyComboBox(39), &QComboBox::activated, this, [this] {
+    connect(lijst<&G::Soortcompetitie>(), &QComboBox::activated, this, [this] {
         // A competition with tournament players or teams stays an open tournament.
-        if (!RegelsActief || code(MyComboBox(39)) != int(SoortCompetitie::Clubcompetitie) || !heeftGasten())
+        if (!RegelsActief || keuze<&G::Soortcompetitie>() != int(SoortCompetitie::Clubcompetitie) || !heeftGasten())
             return;
-        MyComboBox(39)->setCurrentIndex(MyComboBox(39)->findData(int(SoortCompetitie::OpenToernooi)));
-        MyComboBox(39)->setEnabled(false);
+        kies<&G::Soortcompetitie>(int(SoortCompetitie::OpenToernooi));
+        lijst<&G::Soortcompetitie>()->setEnabled(false);
         waarschuw(65);
     });
 
@@ -460,16 +634,16 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
             if (f.exec() == QDialog::Accepted)
                 markeerSorteren();
         });
-    connect(BitBtn(7), &QPushButton::clicked, this, [this] {
+    connect(teamBordWaarden_, &QPushButton::clicked, this, [this] {
         TExtKeizerForm f(p_, d_, this);
         if (f.exec() == QDialog::Accepted)
             markeerSorteren();
     });
-    connect(BitBtn(12), &QPushButton::clicked, this, [this] {
+    connect(cyclusnamen_, &QPushButton::clicked, this, [this] {
         // The names of as many cycles as the page shows now.
         TGroepgegRij& g = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
         const int bewaard = g.AantalCycli;
-        const GeheelGetal c = LeesGeheelGetal(Edit(3)->text().trimmed());
+        const GeheelGetal c = getal<&G::AantalCycli>();
         if (c.geldig && c.waarde >= 0 && c.waarde <= 32767)
             g.AantalCycli = int(c.waarde);
         TCyclusnaamForm f(p_, d_, this);
@@ -486,6 +660,8 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
     resize(maat);
     FormShow();
 }
+
+TPagesJaarGegDlg::~TPagesJaarGegDlg() = default;
 
 QWidget* TPagesJaarGegDlg::bouwKolommen(const std::vector<std::vector<Rij>>& kolommen, QWidget* ouder)
 {
@@ -712,9 +888,6 @@ void TPagesJaarGegDlg::bouwCompetities(QWidget* pagina)
     sub(6, "Beunder", RijenBeunder);
     g4->addWidget(PageControl2, 1);
     v->addWidget(GroupBox4, 1);
-    Edit(67)->setReadOnly(true);
-    Edit(144)->setMaxLength(1);
-    Edit(57)->setMaxLength(60);
     Edit(57)->setMinimumWidth(180);
 }
 
@@ -761,7 +934,6 @@ void TPagesJaarGegDlg::bouwBonds(QWidget* pagina)
             edits_[e] = ed;
             raster->addWidget(ed, rij++, k);
         }
-        Edit(n.klasse)->setMaxLength(5);
         auto* kl = new TMyComboBox(Panel2);
         kl->setObjectName(QStringLiteral("MyComboBox%1").arg(n.kleur));
         kl->setFixedWidth(62);
@@ -773,8 +945,6 @@ void TPagesJaarGegDlg::bouwBonds(QWidget* pagina)
     g2->addWidget(Panel2);
     g2->addStretch(1);
     v->addWidget(GroupBox2);
-    for (int e : {18, 66, 4, 17, 65})
-        Edit(e)->setValidator(new GetalValidator({0, 32767}, Edit(e)));
 }
 
 void TPagesJaarGegDlg::bouwFinancieel(QWidget* pagina)
@@ -837,8 +1007,6 @@ void TPagesJaarGegDlg::bouwRating(QWidget* pagina)
     RadioGroup(2)->setItems({QStringLiteral("Vaste k-factor"), QStringLiteral("KNSB methode"),
                              QStringLiteral("2xKNSB methode")});
     RadioGroup(3)->setItems({QStringLiteral("Individueel"), QStringLiteral("Cumulatief")});
-    for (int e : {76, 103, 95, 104})
-        Edit(e)->setValidator(new GetalValidator({-32768, 32767}, Edit(e)));
 }
 
 void TPagesJaarGegDlg::vulOpties(TMyComboBox* c, const std::vector<Optie>& opties, int keuze)
@@ -855,6 +1023,13 @@ void TPagesJaarGegDlg::vulOpties(TMyComboBox* c, const std::vector<Optie>& optie
 int TPagesJaarGegDlg::code(const TMyComboBox* c) const
 {
     return c->currentIndex() < 0 ? -1 : c->currentData().toInt();
+}
+
+Invoerregels TPagesJaarGegDlg::regels(bool melden) const
+{
+    return Invoerregels{p_.Formaatinstellingen, p_.Vandaag,
+                        [this](const Berichtenblok& b, int nr) { return p_.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); },
+                        melden ? &p_.ui : nullptr};
 }
 
 QStringList TPagesJaarGegDlg::OptieTeksten(int bericht) const
@@ -875,73 +1050,79 @@ void TPagesJaarGegDlg::pasOptiesAan()
 {
     const G& g = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
     const bool dammen = p_.SoortApplicatie == TProgramma::Dammen;
-    int systeem = code(MyComboBox(30));
+    int systeem = keuze<&G::PuntenSysteem>();
     if (systeem < 0)
         systeem = g.PuntenSysteem;
-    const GeheelGetal b = LeesGeheelGetal(Edit(94)->text().trimmed());
+    const GeheelGetal b = getal<&G::AantalBordenPerpartij>();
     const int borden = b.geldig && b.waarde >= 1 ? int(b.waarde) : std::max(g.AantalBordenPerpartij, 1);
-    const GeheelGetal s = LeesGeheelGetal(Edit(55)->text().trimmed());
+    const GeheelGetal s = getal<&G::AantalSubgroepen>();
     const int subgroepen = s.geldig ? int(s.waarde) : g.AantalSubgroepen;
-    auto houd = [this](int nr, int stored) {
-        const int c = code(MyComboBox(nr));
-        return c >= 0 ? c : stored;
+    // Each list keeps the choice it shows where it still offers it, the stored one where it shows none.
+    auto houd = [this](TMyComboBox* l, int opgeslagen) {
+        const int c = code(l);
+        return c >= 0 ? c : opgeslagen;
     };
-    vulOpties(MyComboBox(30), PuntensysteemOpties(dammen), systeem);
-    vulOpties(MyComboBox(31), SubgroepenOpOpties(systeem, borden), houd(31, g.SubgroepenOp));
-    vulOpties(MyComboBox(32), IndelenOpOpties(systeem), houd(32, g.IndelenOp));
-    const int eerste = houd(26, g.SorterenOp);
-    const int eersteMin = houd(28, g.SorterenMinOp);
-    vulOpties(MyComboBox(26), EersteSorteringOpties(systeem, borden), eerste);
-    vulOpties(MyComboBox(28), EersteSorteringOpties(systeem, borden), eersteMin);
+    vulOpties(lijst<&G::PuntenSysteem>(), PuntensysteemOpties(dammen), systeem);
+    vulOpties(lijst<&G::SubgroepenOp>(), SubgroepenOpOpties(systeem, borden), houd(lijst<&G::SubgroepenOp>(), g.SubgroepenOp));
+    vulOpties(lijst<&G::IndelenOp>(), IndelenOpOpties(systeem), houd(lijst<&G::IndelenOp>(), g.IndelenOp));
+    TMyComboBox* eersteLijst = lijst<&G::SorterenOp>();
+    TMyComboBox* eersteMinLijst = lijst<&G::SorterenMinOp>();
+    const int eerste = houd(eersteLijst, g.SorterenOp);
+    const int eersteMin = houd(eersteMinLijst, g.SorterenMinOp);
+    vulOpties(eersteLijst, EersteSorteringOpties(systeem, borden), eerste);
+    vulOpties(eersteMinLijst, EersteSorteringOpties(systeem, borden), eersteMin);
     // A first criterion the list no longer offers falls back to the points.
-    if (MyComboBox(26)->currentIndex() < 0)
-        MyComboBox(26)->setCurrentIndex(0);
-    if (MyComboBox(28)->currentIndex() < 0)
-        MyComboBox(28)->setCurrentIndex(0);
-    for (int nr : {27, 40, 41})
-        vulOpties(MyComboBox(nr), VolgendeSorteringOpties(code(MyComboBox(26)), borden, subgroepen, false),
-                  houd(nr, 0));
-    for (int nr : {29, 42, 43})
-        vulOpties(MyComboBox(nr), VolgendeSorteringOpties(code(MyComboBox(28)), borden, subgroepen, true),
-                  houd(nr, 0));
-    for (int nr : {27, 40, 41, 29, 42, 43})
-        if (MyComboBox(nr)->currentIndex() < 0)
-            MyComboBox(nr)->setCurrentIndex(0);
-    MyComboBox(31)->setEnabled(subgroepen >= 2);
-    CheckBox(13)->setEnabled(subgroepen >= 2);
+    for (TMyComboBox* l : {eersteLijst, eersteMinLijst})
+        if (l->currentIndex() < 0)
+            l->setCurrentIndex(0);
+    const std::vector<TMyComboBox*> volgende{lijst<&G::Sorteren2Op>(), lijst<&G::Sorteren3Op>(), lijst<&G::Sorteren4Op>()};
+    const std::vector<TMyComboBox*> volgendeMin{lijst<&G::SorterenMin2Op>(), lijst<&G::SorterenMin3Op>(),
+                                                lijst<&G::SorterenMin4Op>()};
+    for (TMyComboBox* l : volgende)
+        vulOpties(l, VolgendeSorteringOpties(code(eersteLijst), borden, subgroepen, false), houd(l, 0));
+    for (TMyComboBox* l : volgendeMin)
+        vulOpties(l, VolgendeSorteringOpties(code(eersteMinLijst), borden, subgroepen, true), houd(l, 0));
+    for (const auto& rij : {volgende, volgendeMin})
+        for (TMyComboBox* l : rij)
+            if (l->currentIndex() < 0)
+                l->setCurrentIndex(0);
+    lijst<&G::SubgroepenOp>()->setEnabled(subgroepen >= 2);
+    vink<&G::SorterenOpSubgroep>()->setEnabled(subgroepen >= 2);
     toonSysteem();
 }
 
 void TPagesJaarGegDlg::toonSysteem()
 {
-    const int systeem = code(MyComboBox(30));
+    const int systeem = keuze<&G::PuntenSysteem>();
     const bool zwitsers = systeem == int(PuntenSysteem::Zwitsers);
-    RadioGroup(4)->setVisible(zwitsers);
-    RadioGroup(5)->setVisible(zwitsers);
-    RadioGroup(5)->setEnabled(zwitsers);
-    const int blad[] = {0, 1, 2, 3};
+    radio<&G::TypeZwitsers>()->setVisible(zwitsers);
+    radio<&G::Indeling1eRonde>()->setVisible(zwitsers);
+    radio<&G::Indeling1eRonde>()->setEnabled(zwitsers);
+    // The sub-pages stand in the order of the systems' codes.
     if (systeem >= 0 && systeem <= 3)
-        PageControl2->setCurrentIndex(blad[systeem]);
+        PageControl2->setCurrentIndex(systeem);
     const bool beunder = systeem == int(PuntenSysteem::Beunder);
-    for (int nr : {1, 4}) {
-        CheckBox(nr)->setVisible(!beunder);
-        if (QLabel* l = LabelVan(CheckBox(nr)))
+    for (QWidget* w : {static_cast<QWidget*>(vink<&G::RangNummerInclVoorlopig>()),
+                       static_cast<QWidget*>(vink<&G::KleurExternMeetellen>())}) {
+        w->setVisible(!beunder);
+        if (QLabel* l = LabelVan(w))
             l->setVisible(!beunder);
     }
-    const bool meerkamp = zwitsers && code(MyComboBox(32)) == IndelingsMethode::Meerkamp;
-    Label(185)->setVisible(meerkamp);
-    MyComboBox(60)->setVisible(meerkamp);
+    const bool meerkamp = zwitsers && keuze<&G::IndelenOp>() == IndelingsMethode::Meerkamp;
+    LabelVan(lijst<&G::SchemaNr>())->setVisible(meerkamp);
+    lijst<&G::SchemaNr>()->setVisible(meerkamp);
 }
 
 void TPagesJaarGegDlg::toonCycli()
 {
-    const GeheelGetal c = LeesGeheelGetal(Edit(3)->text().trimmed());
+    const GeheelGetal c = getal<&G::AantalCycli>();
     const bool cycli = c.geldig && c.waarde >= 2;
-    CheckBox(9)->setEnabled(cycli);
-    BitBtn(12)->setVisible(cycli && CheckBox(9)->isChecked());
-    for (int e : {128, 6, 153}) {
-        Edit(e)->setVisible(cycli);
-        if (QLabel* l = LabelVan(Edit(e)))
+    vink<&G::CompetitiePerCyclus>()->setEnabled(cycli);
+    cyclusnamen_->setVisible(cycli && vink<&G::CompetitiePerCyclus>()->isChecked());
+    for (QLineEdit* e : {vak<&G::MaxAantalAfzPerCyclus>(), vak<&G::MaxAantalAfzLaatsteCyclus>(),
+                         vak<&G::PuntenAfzLaatsteRondeCyclus>()}) {
+        e->setVisible(cycli);
+        if (QLabel* l = LabelVan(e))
             l->setVisible(cycli);
     }
 }
@@ -969,9 +1150,8 @@ void TPagesJaarGegDlg::toonTeamsPoules(int teams, int poules)
         c->setVisible(team);
         Label(n.teamLabel)->setVisible(team);
         const bool poule = k <= poules;
-        for (int e : {n.teams, n.borden, n.klasse})
-            Edit(e)->setVisible(poule);
-        MyComboBox(n.kleur)->setVisible(poule);
+        for (const Field<PR>* f : PouleVelden())
+            poules_[k - 1]->Besturing(*f)->setVisible(poule);
         Label(n.pouleLabel)->setVisible(poule);
     }
 }
@@ -979,14 +1159,14 @@ void TPagesJaarGegDlg::toonTeamsPoules(int teams, int poules)
 void TPagesJaarGegDlg::vulCompetitieKeuze()
 {
     // The competitions of the season by number, with the names as stored.
-    const QSignalBlocker stil(MyComboBox(5));
-    MyComboBox(5)->clear();
+    const QSignalBlocker stil(CompetitieKeuze());
+    CompetitieKeuze()->clear();
     const QStringList regels = CompetitieRegels(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen);
     for (const QString& r : regels)
-        MyComboBox(5)->addItem(r, CompetitieUitRegel(r));
-    MyComboBox(5)->setCurrentIndex(std::max(0, MyComboBox(5)->findData(p_.sel.HuidigeGroep)));
-    MyComboBox(5)->StartSearch();
-    MyComboBox(5)->SetStartPos(1);
+        CompetitieKeuze()->addItem(r, CompetitieUitRegel(r));
+    CompetitieKeuze()->setCurrentIndex(std::max(0, CompetitieKeuze()->findData(p_.sel.HuidigeGroep)));
+    CompetitieKeuze()->StartSearch();
+    CompetitieKeuze()->SetStartPos(1);
 }
 
 void TPagesJaarGegDlg::FormShow()
@@ -1003,13 +1183,14 @@ void TPagesJaarGegDlg::FormShow()
 
     // What the season and the edition show.
     const bool remise = p_.sel.HuidigeTaal != TaalEngels && !dammen;
-    for (int nr : {45, 62}) {
-        MyComboBox(nr)->setVisible(remise);
-        if (QLabel* l = LabelVan(MyComboBox(nr)))
+    for (QWidget* w : {static_cast<QWidget*>(lijst<&G::RemisePresentatie>()),
+                       static_cast<QWidget*>(lijst<&G::RemisePresentatieKeizer>())}) {
+        w->setVisible(remise);
+        if (QLabel* l = LabelVan(w))
             l->setVisible(remise);
     }
-    CheckBox(5)->setVisible(j.AantalGroepen > 1);
-    if (QLabel* l = LabelVan(CheckBox(5)))
+    seizoen_->Besturing<&JR::RatingTotaal>()->setVisible(j.AantalGroepen > 1);
+    if (QLabel* l = LabelVan(seizoen_->Besturing<&JR::RatingTotaal>()))
         l->setVisible(j.AantalGroepen > 1);
     PageControl2->setTabVisible(3, dammen);
 
@@ -1022,139 +1203,88 @@ void TPagesJaarGegDlg::FormShow()
                       + QString::number(groep));
     }
 
-    // The competition.
-    const QSignalBlocker s39(MyComboBox(39));
-    Edit(57)->setText(g.CompetitieNaam);
-    Edit(144)->setText(g.CharSubgroepEerste);
-    for (const auto& [nr, veld] : GeheleVelden())
-        Edit(nr)->setText(QString::number(g.*veld));
-    const int cijfers = CijfersPunten(g);
-    for (const auto& [nr, veld] : PuntVelden())
-        Edit(nr)->setText(ToonDecimaal(g.*veld, Decimaalveld{cijfers, true}, fs));
-    for (const auto& [nr, veld] : EenDecimaalVelden())
-        Edit(nr)->setText(ToonDecimaal(g.*veld, EenDecimaalveld, fs));
-    for (const auto& [nr, veld] : VinkVelden())
-        CheckBox(nr)->setChecked(g.*veld);
-    vulOpties(MyComboBox(33), OptiesVan(optiebericht::KleurHoogsteSpeler, 4), g.KleurHoogsteSpeler);
-    vulOpties(MyComboBox(34), OptiesVan(optiebericht::BarriereOp, 5), g.BarriereOp);
-    vulOpties(MyComboBox(37), OptiesVan(optiebericht::ExtKeizer, 2), g.ExtKeizer);
-    vulOpties(MyComboBox(39), OptiesVan(optiebericht::SoortCompetitie, 2), g.Soortcompetitie);
-    vulOpties(MyComboBox(45), OptiesVan(optiebericht::RemisePresentatie, 3), g.RemisePresentatie);
-    vulOpties(MyComboBox(62), OptiesVan(optiebericht::RemisePresentatie, 2), g.RemisePresentatieKeizer);
-    // A stored "no result counts as own resistance points" of 2 is none of the choices: both
-    // lists start at their first and a withdrawal earns resistance points.
-    const bool wpTwee = g.WPBijNietgespeeld == 2;
-    vulOpties(MyComboBox(56), OptiesVan(optiebericht::SoortWP, 2), wpTwee ? 0 : g.SoortWP);
-    vulOpties(MyComboBox(57), OptiesVan(optiebericht::WPBijNietgespeeld, 2), wpTwee ? 0 : g.WPBijNietgespeeld);
-    if (wpTwee)
-        CheckBox(14)->setChecked(true);
-    vulOpties(MyComboBox(44), OptiesVan(optiebericht::RatingWaardeMaxRating, 5), g.RatingWaardeMaxRating);
-    vulOpties(MyComboBox(38), OptiesVan(optiebericht::StartWaardeOp, 3), g.StartWaardeOp);
-    MyComboBox(60)->setCurrentIndex(MyComboBox(60)->findData(g.SchemaNr));
+    // The competition: the lists get the entries its system, boards and sub-groups offer, then
+    // every control shows its field.
+    const QSignalBlocker s39(lijst<&G::Soortcompetitie>());
+    vulOpties(lijst<&G::KleurHoogsteSpeler>(), OptiesVan(optiebericht::KleurHoogsteSpeler, 4), g.KleurHoogsteSpeler);
+    vulOpties(lijst<&G::BarriereOp>(), OptiesVan(optiebericht::BarriereOp, 5), g.BarriereOp);
+    vulOpties(lijst<&G::ExtKeizer>(), OptiesVan(optiebericht::ExtKeizer, 2), g.ExtKeizer);
+    vulOpties(lijst<&G::Soortcompetitie>(), OptiesVan(optiebericht::SoortCompetitie, 2), g.Soortcompetitie);
+    vulOpties(lijst<&G::RemisePresentatie>(), OptiesVan(optiebericht::RemisePresentatie, 3), g.RemisePresentatie);
+    vulOpties(lijst<&G::RemisePresentatieKeizer>(), OptiesVan(optiebericht::RemisePresentatie, 2), g.RemisePresentatieKeizer);
+    vulOpties(lijst<&G::SoortWP>(), OptiesVan(optiebericht::SoortWP, 2), g.SoortWP);
+    vulOpties(lijst<&G::WPBijNietgespeeld>(), OptiesVan(optiebericht::WPBijNietgespeeld, 2), g.WPBijNietgespeeld);
+    vulOpties(lijst<&G::RatingWaardeMaxRating>(), OptiesVan(optiebericht::RatingWaardeMaxRating, 5), g.RatingWaardeMaxRating);
+    vulOpties(lijst<&G::StartWaardeOp>(), OptiesVan(optiebericht::StartWaardeOp, 3), g.StartWaardeOp);
     {
-        const QSignalBlocker s30(MyComboBox(30));
-        for (int nr : {30, 31, 32, 26, 27, 40, 41, 28, 29, 42, 43})
-            MyComboBox(nr)->setCurrentIndex(-1);
-        vulOpties(MyComboBox(30), PuntensysteemOpties(dammen), g.PuntenSysteem);
-        vulOpties(MyComboBox(31), SubgroepenOpOpties(g.PuntenSysteem, g.AantalBordenPerpartij), g.SubgroepenOp);
-        vulOpties(MyComboBox(32), IndelenOpOpties(g.PuntenSysteem), g.IndelenOp);
-        vulOpties(MyComboBox(26), EersteSorteringOpties(g.PuntenSysteem, g.AantalBordenPerpartij), g.SorterenOp);
-        vulOpties(MyComboBox(28), EersteSorteringOpties(g.PuntenSysteem, g.AantalBordenPerpartij), g.SorterenMinOp);
-        const int eerste[2] = {g.SorterenOp, g.SorterenMinOp};
-        const int volgende[6] = {g.Sorteren2Op, g.Sorteren3Op, g.Sorteren4Op,
-                                 g.SorterenMin2Op, g.SorterenMin3Op, g.SorterenMin4Op};
-        const int nrs[6] = {27, 40, 41, 29, 42, 43};
-        for (int i = 0; i < 6; ++i)
-            vulOpties(MyComboBox(nrs[i]),
-                      VolgendeSorteringOpties(eerste[i / 3], g.AantalBordenPerpartij, g.AantalSubgroepen, i >= 3),
-                      volgende[i]);
+        const QSignalBlocker s30(lijst<&G::PuntenSysteem>());
+        for (TMyComboBox* l : {lijst<&G::PuntenSysteem>(), lijst<&G::SubgroepenOp>(), lijst<&G::IndelenOp>(),
+                               lijst<&G::SorterenOp>(), lijst<&G::Sorteren2Op>(), lijst<&G::Sorteren3Op>(),
+                               lijst<&G::Sorteren4Op>(), lijst<&G::SorterenMinOp>(), lijst<&G::SorterenMin2Op>(),
+                               lijst<&G::SorterenMin3Op>(), lijst<&G::SorterenMin4Op>()})
+            l->setCurrentIndex(-1);
+        vulOpties(lijst<&G::PuntenSysteem>(), PuntensysteemOpties(dammen), g.PuntenSysteem);
+        vulOpties(lijst<&G::SubgroepenOp>(), SubgroepenOpOpties(g.PuntenSysteem, g.AantalBordenPerpartij), g.SubgroepenOp);
+        vulOpties(lijst<&G::IndelenOp>(), IndelenOpOpties(g.PuntenSysteem), g.IndelenOp);
+        vulOpties(lijst<&G::SorterenOp>(), EersteSorteringOpties(g.PuntenSysteem, g.AantalBordenPerpartij), g.SorterenOp);
+        vulOpties(lijst<&G::SorterenMinOp>(), EersteSorteringOpties(g.PuntenSysteem, g.AantalBordenPerpartij),
+                  g.SorterenMinOp);
+        for (TMyComboBox* l : {lijst<&G::Sorteren2Op>(), lijst<&G::Sorteren3Op>(), lijst<&G::Sorteren4Op>()})
+            vulOpties(l, VolgendeSorteringOpties(g.SorterenOp, g.AantalBordenPerpartij, g.AantalSubgroepen, false), 0);
+        for (TMyComboBox* l : {lijst<&G::SorterenMin2Op>(), lijst<&G::SorterenMin3Op>(), lijst<&G::SorterenMin4Op>()})
+            vulOpties(l, VolgendeSorteringOpties(g.SorterenMinOp, g.AantalBordenPerpartij, g.AantalSubgroepen, true), 0);
+        CheckListBox1->setItems(OptieTeksten(optiebericht::PercentageAfwezig));
+        if (CheckListBox1->count() > 0)
+            CheckListBox1->setCurrentRow(0);
+        competitie_->Toon(LaadCompetitieInvoer(g, competitie_->Velden(), fs));
     }
-    CheckListBox1->setItems(OptieTeksten(optiebericht::PercentageAfwezig));
-    for (int i = 0; i < int(PercVelden.size()) && i < CheckListBox1->count(); ++i)
-        CheckListBox1->setChecked(i, g.*PercVelden[i]);
-    if (CheckListBox1->count() > 0)
-        CheckListBox1->setCurrentRow(0);
-    RadioGroup(4)->setItemIndex(g.TypeZwitsers < 0 ? -1 : std::min(g.TypeZwitsers, RadioGroup(4)->count() - 1));
-    RadioGroup(5)->setItemIndex(g.TypeZwitsers < 0 || g.Indeling1eRonde < 0
-                                    ? -1
-                                    : std::min(g.Indeling1eRonde, RadioGroup(5)->count() - 1));
     // A competition with tournament players or teams is an open tournament.
-    MyComboBox(39)->setEnabled(true);
+    lijst<&G::Soortcompetitie>()->setEnabled(true);
     if (heeftGasten()) {
-        MyComboBox(39)->setEnabled(false);
-        if (code(MyComboBox(39)) != int(SoortCompetitie::OpenToernooi)) {
-            MyComboBox(39)->setCurrentIndex(MyComboBox(39)->findData(int(SoortCompetitie::OpenToernooi)));
+        lijst<&G::Soortcompetitie>()->setEnabled(false);
+        if (keuze<&G::Soortcompetitie>() != int(SoortCompetitie::OpenToernooi)) {
+            kies<&G::Soortcompetitie>(int(SoortCompetitie::OpenToernooi));
             p_.Competitiegegevens.Gegevens[groep].Soortcompetitie = int(SoortCompetitie::OpenToernooi);
             p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 65));
         }
     }
-    for (QWidget* w : {static_cast<QWidget*>(Edit(84)), static_cast<QWidget*>(Edit(1)),
-                       static_cast<QWidget*>(MyComboBox(38))})
-        w->setEnabled(g.StartpuntenMeetellen);
-    // Swiss on rating sorts second on the rating; with the resistance points there it is the
-    // standard Swiss system.
-    if (g.PuntenSysteem == int(PuntenSysteem::Zwitsers) && g.TypeZwitsers == 1 && g.Sorteren2Op == 0)
-        RadioGroup(4)->setItemIndex(0);
+    for (const Field<G>* f : {&fieldOf<&G::FactorStartwrdMeetellen>(), &fieldOf<&G::AantalRondenAfbStartptn>(),
+                              &fieldOf<&G::StartWaardeOp>()})
+        competitie_->Besturing(*f)->setEnabled(g.StartpuntenMeetellen);
     const bool teamBord = g.ExtKeizer == 1;
-    Label(132)->setVisible(teamBord);
-    BitBtn(7)->setVisible(teamBord);
+    LabelVan(teamBordWaarden_)->setVisible(teamBord);
+    teamBordWaarden_->setVisible(teamBord);
 
     // "&Bondscompetitie".
     const BondsPagina b = LaadBondsPagina(p_);
-    Edit(18)->setText(b.aantalTeams.tekst);
-    Edit(66)->setText(b.aantalPoules.tekst);
-    CheckBox(2)->setChecked(b.afbreken);
-    CheckBox(7)->setChecked(b.nietBondsleden);
-    const std::pair<int, const InvoerTekst*> bondsvelden[] = {
-        {19, &b.winstTeams}, {20, &b.remiseTeams}, {21, &b.verliesTeams}, {22, &b.winstSpeler},
-        {23, &b.remiseSpeler}, {24, &b.verliesSpeler}, {4, &b.maxHogerTeam}, {17, &b.minEigenTeam},
-        {65, &b.minExtRang}};
-    for (const auto& [nr, t] : bondsvelden)
-        Edit(nr)->setText(t->tekst);
-    MyComboBox(35)->setCurrentIndex(MyComboBox(35)->findData(b.sorteren1));
-    MyComboBox(36)->setCurrentIndex(MyComboBox(36)->findData(b.sorteren2));
-    MyComboBox(61)->setCurrentIndex(MyComboBox(61)->findData(b.partijenSorteren));
+    seizoen_->Toon(b.seizoen);
     for (int k = 1; k <= MaxTeamsPoules; ++k) {
-        const Kolom n = KolomNamen(k);
-        MyComboBox(n.teamLijst)->setCurrentIndex(-1);
-        MyComboBox(n.teamLijst)->clear();
-        MyComboBox(n.teamLijst)->addItem(QString::number(b.teamPoule[k - 1]), b.teamPoule[k - 1]);
-        MyComboBox(n.teamLijst)->setCurrentIndex(0);
-        const BondsPoule& bp = b.poules[k - 1];
-        Edit(n.teams)->setText(bp.teams.tekst);
-        Edit(n.borden)->setText(bp.borden.tekst);
-        Edit(n.klasse)->setText(bp.klasse.tekst);
-        MyComboBox(n.kleur)->setCurrentIndex(MyComboBox(n.kleur)->findData(bp.kleur));
+        TMyComboBox* lijst = MyComboBox(KolomNamen(k).teamLijst);
+        lijst->setCurrentIndex(-1);
+        lijst->clear();
+        lijst->addItem(QString::number(b.teamPoule[k - 1]), b.teamPoule[k - 1]);
+        lijst->setCurrentIndex(0);
+        poules_[k - 1]->Toon(b.poules[k - 1]);
     }
     toonTeamsPoules(j.AantalTeams, j.AantalPoules);
 
     // "&Financieel".
     const FinancieelPagina f = LaadFinancieelPagina(p_);
-    for (int k = 0; k < AantalKontributies; ++k)
-        Edit(Bedragvelden[k])->setText(f.bedragen[k].tekst);
+    seizoen_->Toon(f.seizoen);
     for (int i = 0; i < 3; ++i) {
-        TMyComboBox* c = MyComboBox(i + 1);
+        auto* c = findChild<TMyComboBox*>(QLatin1String(Rekeninglijsten[i]));
         c->clear();
         c->addItem(p_.Bericht(Hmnu, Mnu, Smnu, Prog, 49), 0);
         for (const auto& [nr, oms] : f.keuzes)
             c->addItem(RekeningRegel(nr, oms), nr);
         c->setCurrentIndex(c->findData(f.rekeningen[i]));
     }
-    MyComboBox(4)->setCurrentIndex(MyComboBox(4)->findData(f.valuta));
 
     // "&Rating".
     const RatingPagina r = LaadRatingPagina(p_);
-    RadioGroup(1)->setItemIndex(std::min(r.soortIntern, RadioGroup(1)->count() - 1));
-    RadioGroup(2)->setItemIndex(std::min(r.soortExtern, RadioGroup(2)->count() - 1));
-    RadioGroup(3)->setItemIndex(std::min(r.bepaling, RadioGroup(3)->count() - 1));
-    Edit(103)->setText(r.winstOneven.tekst);
-    Edit(104)->setText(r.winstExtern.tekst);
-    Edit(76)->setText(r.factor.tekst);
-    Edit(95)->setText(r.factorExtern.tekst);
-    CheckBox(5)->setChecked(r.totaal);
-    CheckBox(6)->setChecked(r.extern_);
-    RadioGroup(2)->setEnabled(r.extern_);
-    Edit(95)->setEnabled(r.extern_);
+    seizoen_->Toon(r.seizoen);
+    seizoen_->Besturing<&JR::SoortRatingFactorExtern>()->setEnabled(j.RatingExtern);
+    seizoen_->Besturing<&JR::RatingFactorExtern>()->setEnabled(j.RatingExtern);
 
     // What follows from what is shown.
     rondenPerCyclus();
@@ -1169,92 +1299,23 @@ void TPagesJaarGegDlg::FormShow()
 bool TPagesJaarGegDlg::leesCompetitie(TGroepgegRij& uit, bool melden) const
 {
     const G& oud = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
-    uit = oud;
-    if (Edit(57)->isModified())
-        uit.CompetitieNaam = Edit(57)->text();
-    if (Edit(144)->isModified())
-        uit.CharSubgroepEerste = Edit(144)->text().left(1);
-    for (int nr : LeesVolgorde()) {
-        QLineEdit* e = Edit(nr);
-        if (!e->isModified() && nr != 94)
-            continue;
-        const GeheelGetal w = LeesGeheelGetal(e->text().trimmed());
-        if (!w.geldig)
-            continue; // a text that is no whole number leaves the stored value
-        if (w.waarde < -32768 || w.waarde > 32767) {
-            if (melden)
-                p_.ui.message(MessageKind::Warning,
-                              p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::OngeldigGetal).arg(e->text().trimmed()));
-            return false;
-        }
-        uit.*GeheleVelden().at(nr) = int(w.waarde);
-    }
-    auto reeel = [this, melden](const std::map<int, double G::*>& velden, Decimaalveld soort, G& r) {
-        for (const auto& [nr, veld] : velden) {
-            QLineEdit* e = Edit(nr);
-            if (!e->isModified())
-                continue;
-            const QString t = e->text().trimmed();
-            double v = 0;
-            if (!t.isEmpty() && BeoordeelDecimaal(t, soort, p_.Formaatinstellingen, v) != Decimaaloordeel::Genomen) {
-                if (melden)
-                    p_.ui.message(MessageKind::Warning,
-                                  p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::OngeldigGetal).arg(t));
-                return false;
-            }
-            r.*veld = v;
-        }
-        return true;
-    };
-    if (!reeel(PuntVelden(), Puntenveld, uit) || !reeel(EenDecimaalVelden(), EenDecimaalveld, uit))
+    VeldInvoer<G> in = LaadCompetitieInvoer(oud, competitie_->Velden(), p_.Formaatinstellingen);
+    competitie_->Lees(in);
+    const std::optional<G> gelezen = LeesCompetitieInvoer(in, oud, regels(melden));
+    if (!gelezen)
         return false;
-    for (const auto& [nr, veld] : VinkVelden())
-        uit.*veld = CheckBox(nr)->isChecked();
-    for (const auto& [nr, veld] : KeuzeVelden()) {
-        const int c = code(MyComboBox(nr));
-        if (c >= 0)
-            uit.*veld = c;
-    }
-    if (MyComboBox(60)->currentIndex() >= 0)
-        uit.SchemaNr = MyComboBox(60)->currentData().toInt();
-    for (int i = 0; i < int(PercVelden.size()) && i < CheckListBox1->count(); ++i)
-        uit.*PercVelden[i] = CheckListBox1->Checked(i);
-    uit.TypeZwitsers = RadioGroup(4)->ItemIndex() == 2 ? 0 : RadioGroup(4)->ItemIndex();
-    uit.Indeling1eRonde = RadioGroup(5)->ItemIndex();
+    uit = *gelezen;
     return true;
 }
 
 BondsPagina TPagesJaarGegDlg::leesBonds() const
 {
     BondsPagina b = LaadBondsPagina(p_);
-    auto tekst = [](const QLineEdit* e) { return InvoerTekst{e->text(), e->isModified()}; };
-    b.aantalTeams = tekst(Edit(18));
-    b.aantalPoules = tekst(Edit(66));
-    b.afbreken = CheckBox(2)->isChecked();
-    b.nietBondsleden = CheckBox(7)->isChecked();
-    b.winstTeams = tekst(Edit(19));
-    b.remiseTeams = tekst(Edit(20));
-    b.verliesTeams = tekst(Edit(21));
-    b.winstSpeler = tekst(Edit(22));
-    b.remiseSpeler = tekst(Edit(23));
-    b.verliesSpeler = tekst(Edit(24));
-    b.maxHogerTeam = tekst(Edit(4));
-    b.minEigenTeam = tekst(Edit(17));
-    b.minExtRang = tekst(Edit(65));
-    for (auto [nr, veld] : {std::pair{35, &BondsPagina::sorteren1}, std::pair{36, &BondsPagina::sorteren2},
-                            std::pair{61, &BondsPagina::partijenSorteren}})
-        if (code(MyComboBox(nr)) >= 0)
-            b.*veld = code(MyComboBox(nr));
+    seizoen_->Lees(b.seizoen);
     for (int k = 1; k <= MaxTeamsPoules; ++k) {
-        const Kolom n = KolomNamen(k);
-        const int c = code(MyComboBox(n.teamLijst));
+        const int c = code(MyComboBox(KolomNamen(k).teamLijst));
         b.teamPoule[k - 1] = c >= 0 ? c : 0;
-        BondsPoule& bp = b.poules[k - 1];
-        bp.teams = tekst(Edit(n.teams));
-        bp.borden = tekst(Edit(n.borden));
-        bp.klasse = tekst(Edit(n.klasse));
-        if (code(MyComboBox(n.kleur)) >= 0)
-            bp.kleur = code(MyComboBox(n.kleur));
+        poules_[k - 1]->Lees(b.poules[k - 1]);
     }
     return b;
 }
@@ -1262,29 +1323,19 @@ BondsPagina TPagesJaarGegDlg::leesBonds() const
 FinancieelPagina TPagesJaarGegDlg::leesFinancieel() const
 {
     FinancieelPagina f;
-    for (int k = 0; k < AantalKontributies; ++k)
-        f.bedragen[k] = InvoerTekst{Edit(Bedragvelden[k])->text(), Edit(Bedragvelden[k])->isModified()};
+    f.seizoen.Vul(p_.Jaargegevens, FinancieelVelden(), p_.Formaatinstellingen);
+    seizoen_->Lees(f.seizoen);
     for (int i = 0; i < 3; ++i) {
-        const TMyComboBox* c = MyComboBox(i + 1);
+        const auto* c = findChild<TMyComboBox*>(QLatin1String(Rekeninglijsten[i]));
         f.rekeningen[i] = c->currentIndex() < 0 ? FinancieelPagina::GeenKeuze : qint32(c->currentData().toInt());
     }
-    f.valuta = code(MyComboBox(4));
     return f;
 }
 
 RatingPagina TPagesJaarGegDlg::leesRating() const
 {
-    RatingPagina r;
-    r.soortIntern = RadioGroup(1)->ItemIndex();
-    r.soortExtern = RadioGroup(2)->ItemIndex();
-    r.bepaling = RadioGroup(3)->ItemIndex();
-    auto tekst = [](const QLineEdit* e) { return InvoerTekst{e->text(), e->isModified()}; };
-    r.winstOneven = tekst(Edit(103));
-    r.winstExtern = tekst(Edit(104));
-    r.factor = tekst(Edit(76));
-    r.factorExtern = tekst(Edit(95));
-    r.totaal = CheckBox(5)->isChecked();
-    r.extern_ = CheckBox(6)->isChecked();
+    RatingPagina r = LaadRatingPagina(p_);
+    seizoen_->Lees(r.seizoen);
     return r;
 }
 
@@ -1308,7 +1359,7 @@ bool TPagesJaarGegDlg::SlaGroepgegevensOp(bool Vragen)
         p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, w.weigering));
         return false;
     }
-    if (!club::SlaGroepgegevensOp(p_, d_, groep, w, code(MyComboBox(34))))
+    if (!club::SlaGroepgegevensOp(p_, d_, groep, w, keuze<&G::BarriereOp>()))
         return false;
     for (auto& [nr, e] : edits_)
         e->setModified(false);
@@ -1355,8 +1406,9 @@ bool TPagesJaarGegDlg::SlaFinancielegegevensOp(bool Vragen)
         return true;
     if (!club::SlaFinancielegegevensOp(p_, f))
         return false;
-    for (int e : {77, 78, 79, 80, 81, 101, 102})
-        Edit(e)->setModified(false);
+    for (const Field<JR>* v : FinancieelVelden())
+        if (auto* e = qobject_cast<QLineEdit*>(seizoen_->Besturing(*v)))
+            e->setModified(false);
     return true;
 }
 
@@ -1371,12 +1423,11 @@ bool TPagesJaarGegDlg::SlaRatinggegevensOp(bool Vragen)
         return true;
     if (!club::SlaRatinggegevensOp(p_, r))
         return false;
-    for (int e : {76, 95, 103, 104})
-        Edit(e)->setModified(false);
+    for (const Field<JR>* v : RatingVelden())
+        if (auto* e = qobject_cast<QLineEdit*>(seizoen_->Besturing(*v)))
+            e->setModified(false);
     return true;
 }
-
-TPagesJaarGegDlg::~TPagesJaarGegDlg() = default;
 
 bool TPagesJaarGegDlg::Gewijzigd() const
 {
@@ -1432,7 +1483,7 @@ void TPagesJaarGegDlg::done(int r)
             werk_->Verwerp();
         werk_.reset();
         const int groep = p_.sel.HuidigeGroep;
-        InitJaarGegevens(p_, d_);
+        InitJaarGegevens(SeizoenVan(p_), p_.sel, d_);
         p_.sel.HuidigeGroep = std::clamp(groep, 1, std::max(1, p_.Jaargegevens.AantalGroepen));
         d_.ZetMenuToestand(BepaalMenuToestand(p_));
     }
@@ -1453,28 +1504,27 @@ void TPagesJaarGegDlg::eersteSortering(bool tweedeGroep)
 {
     if (!RegelsActief)
         return;
-    const int f = code(MyComboBox(tweedeGroep ? 28 : 26));
+    const int f = tweedeGroep ? keuze<&G::SorterenMinOp>() : keuze<&G::SorterenOp>();
     if (!tweedeGroep) {
-        const GeheelGetal m = LeesGeheelGetal(Edit(75)->text().trimmed());
-        const GeheelGetal b = LeesGeheelGetal(Edit(94)->text().trimmed());
+        const GeheelGetal m = getal<&G::MinAantalVoorRanglijst>();
+        const GeheelGetal b = getal<&G::AantalBordenPerpartij>();
         if (m.geldig && m.waarde > 0 && b.geldig && b.waarde == 1
-            && code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers) && f == 2) {
+            && keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Zwitsers) && f == 2) {
             waarschuw(47);
-            Edit(75)->setText(QStringLiteral("0"));
-            Edit(75)->setModified(true);
+            zet<&G::MinAantalVoorRanglijst>(QStringLiteral("0"));
             minimumVerlaten();
         }
-        const int methode = code(MyComboBox(32));
+        const int methode = keuze<&G::IndelenOp>();
         if ((f == 1 || f == 3) && (methode == IndelingsMethode::HelftPlus1 || methode == IndelingsMethode::BovenTegenOnder)) {
             waarschuw(29);
-            MyComboBox(26)->setCurrentIndex(MyComboBox(26)->findData(0));
+            lijst<&G::SorterenOp>()->setCurrentIndex(lijst<&G::SorterenOp>()->findData(0));
         }
     }
     pasOptiesAan();
     // Another first criterion than the points is none of the Swiss types.
-    if (code(MyComboBox(tweedeGroep ? 28 : 26)) != 0) {
-        RadioGroup(4)->setItemIndex(-1);
-        RadioGroup(5)->setItemIndex(-1);
+    if ((tweedeGroep ? keuze<&G::SorterenMinOp>() : keuze<&G::SorterenOp>()) != 0) {
+        radio<&G::TypeZwitsers>()->setItemIndex(-1);
+        radio<&G::Indeling1eRonde>()->setItemIndex(-1);
     }
 }
 
@@ -1494,14 +1544,14 @@ void TPagesJaarGegDlg::KiesCompetitie(int groep)
     if (groep == p_.sel.HuidigeGroep)
         return;
     if (!SlaGroepgegevensOp(true)) {
-        const QSignalBlocker stil(MyComboBox(5));
-        MyComboBox(5)->setCurrentIndex(MyComboBox(5)->findData(p_.sel.HuidigeGroep));
+        const QSignalBlocker stil(CompetitieKeuze());
+        CompetitieKeuze()->setCurrentIndex(CompetitieKeuze()->findData(p_.sel.HuidigeGroep));
         return;
     }
     p_.sel.HuidigeGroep = groep;
     p_.sel.HuidigeRonde = p_.Competitiegegevens.Gegevens[groep].LaatstIngevoerdeRonde;
     FormShow();
-    MyComboBox(5)->setFocus();
+    CompetitieKeuze()->setFocus();
 }
 
 void TPagesJaarGegDlg::pagina(int nieuw)
@@ -1527,27 +1577,25 @@ void TPagesJaarGegDlg::pagina(int nieuw)
 
 void TPagesJaarGegDlg::rondenPerCyclus()
 {
-    const GeheelGetal r = LeesGeheelGetal(Edit(2)->text().trimmed());
-    const GeheelGetal c = LeesGeheelGetal(Edit(3)->text().trimmed());
+    const GeheelGetal r = getal<&G::MaxAantalRonden>();
+    const GeheelGetal c = getal<&G::AantalCycli>();
     const qint64 ronden = r.geldig ? r.waarde : 0;
     qint64 cycli = c.geldig ? c.waarde : 0;
     if (ronden == 0 && cycli > 1) {
-        Edit(3)->setText(QStringLiteral("1"));
-        Edit(3)->setModified(true);
+        zet<&G::AantalCycli>(QStringLiteral("1"));
         cycli = 1;
     }
     if (cycli <= 0) {
-        Edit(67)->clear();
+        rondenPerCyclus_->clear();
     } else if (ronden > 0 && ronden < cycli) {
         if (RegelsActief)
             p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 46));
-        Edit(3)->setText(QStringLiteral("1"));
-        Edit(3)->setModified(true);
-        Edit(67)->clear();
+        zet<&G::AantalCycli>(QStringLiteral("1"));
+        rondenPerCyclus_->clear();
     } else if (ronden <= 0) {
-        Edit(67)->clear();
+        rondenPerCyclus_->clear();
     } else {
-        Edit(67)->setText(QString::number(RoundHalfEven(double(ronden) / double(cycli))));
+        rondenPerCyclus_->setText(QString::number(RoundHalfEven(double(ronden) / double(cycli))));
     }
 }
 
@@ -1556,18 +1604,18 @@ void TPagesJaarGegDlg::cycliVerlaten()
     if (!RegelsActief)
         return;
     const G& g = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
-    const GeheelGetal c = LeesGeheelGetal(Edit(3)->text().trimmed());
-    if (Edit(3)->text().trimmed().isEmpty())
-        Edit(3)->setText(QStringLiteral("0"));
+    const GeheelGetal c = getal<&G::AantalCycli>();
+    if (vak<&G::AantalCycli>()->text().trimmed().isEmpty())
+        vak<&G::AantalCycli>()->setText(QStringLiteral("0"));
     if (c.geldig && c.waarde > 1) {
         int bericht = 0;
-        if (CheckBox(10)->isChecked())
+        if (vink<&G::KnockoutCompetitie>()->isChecked())
             bericht = 63;
-        else if (code(MyComboBox(32)) == IndelingsMethode::Meerkamp && code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers))
+        else if (keuze<&G::IndelenOp>() == IndelingsMethode::Meerkamp && keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Zwitsers))
             bericht = 57;
         if (bericht) {
             p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht));
-            Edit(3)->setText(QString::number(g.AantalCycli));
+            vak<&G::AantalCycli>()->setText(QString::number(g.AantalCycli));
         }
     }
     rondenPerCyclus();
@@ -1579,7 +1627,7 @@ void TPagesJaarGegDlg::bordenVerlaten()
     if (!RegelsActief)
         return;
     const G& g = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
-    const GeheelGetal b = LeesGeheelGetal(Edit(94)->text().trimmed());
+    const GeheelGetal b = getal<&G::AantalBordenPerpartij>();
     if (b.geldig && b.waarde == g.AantalBordenPerpartij)
         return;
     int bericht = 0;
@@ -1592,49 +1640,56 @@ void TPagesJaarGegDlg::bordenVerlaten()
         bericht = 43;
     if (bericht) {
         p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht));
-        Edit(94)->setText(QString::number(g.AantalBordenPerpartij));
-        Edit(94)->setModified(false);
-        Edit(94)->setFocus();
+        QLineEdit* e = vak<&G::AantalBordenPerpartij>();
+        e->setText(QString::number(g.AantalBordenPerpartij));
+        e->setModified(false);
+        e->setFocus();
         return;
     }
     const bool meer = b.waarde > 1;
     pasOptiesAan();
     if (meer) {
         // Several boards: points, then the board points, the resistance points and Sonneborn-Berger.
-        for (auto [lijst, c] : {std::pair{26, 0}, std::pair{28, 0}})
-            MyComboBox(lijst)->setCurrentIndex(MyComboBox(lijst)->findData(c));
+        kies<&G::SorterenOp>(0);
+        kies<&G::SorterenMinOp>(0);
         pasOptiesAan();
-        for (auto [lijst, c] : {std::pair{27, 9}, std::pair{40, 0}, std::pair{41, 1}, std::pair{29, 9},
-                                std::pair{42, 0}, std::pair{43, 1}})
-            MyComboBox(lijst)->setCurrentIndex(std::max(0, MyComboBox(lijst)->findData(c)));
+        kies<&G::Sorteren2Op>(9);
+        kies<&G::Sorteren3Op>(0);
+        kies<&G::Sorteren4Op>(1);
+        kies<&G::SorterenMin2Op>(9);
+        kies<&G::SorterenMin3Op>(0);
+        kies<&G::SorterenMin4Op>(1);
     }
 }
 
 void TPagesJaarGegDlg::minimumVerlaten()
 {
-    const GeheelGetal m = LeesGeheelGetal(Edit(75)->text().trimmed());
+    const GeheelGetal m = getal<&G::MinAantalVoorRanglijst>();
     if (RegelsActief && m.geldig && m.waarde > 0) {
         int bericht = 0;
-        const GeheelGetal b = LeesGeheelGetal(Edit(94)->text().trimmed());
-        const int eerste = code(MyComboBox(26));
-        if (b.geldig && b.waarde == 1 && code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers)
+        const GeheelGetal b = getal<&G::AantalBordenPerpartij>();
+        const int eerste = keuze<&G::SorterenOp>();
+        const int methode = keuze<&G::IndelenOp>();
+        if (b.geldig && b.waarde == 1 && keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Zwitsers)
             && (eerste == 2 || eerste == 3))
             bericht = 47;
-        else if (code(MyComboBox(32)) == IndelingsMethode::HelftPlus1 || code(MyComboBox(32)) == IndelingsMethode::BovenTegenOnder)
+        else if (methode == IndelingsMethode::HelftPlus1 || methode == IndelingsMethode::BovenTegenOnder)
             bericht = 56;
         if (bericht) {
             p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht));
-            Edit(75)->setText(QStringLiteral("0"));
-            Edit(75)->setModified(true);
+            zet<&G::MinAantalVoorRanglijst>(QStringLiteral("0"));
         }
     }
-    const GeheelGetal n = LeesGeheelGetal(Edit(75)->text().trimmed());
+    const GeheelGetal n = getal<&G::MinAantalVoorRanglijst>();
     const bool tweede = n.geldig && n.waarde > 0;
-    Label(103)->setVisible(tweede);
-    for (int nr : {28, 29, 42, 43})
-        MyComboBox(nr)->setVisible(tweede);
-    Label(16)->setText(tweede ? p_.Bericht(Hmnu, Mnu, Smnu, Prog, 44)
-                              : p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 16));
+    // Below the minimum number of games the players have sort criteria of their own.
+    LabelVan(lijst<&G::SorterenMinOp>())->setVisible(tweede);
+    for (TMyComboBox* l : {lijst<&G::SorterenMinOp>(), lijst<&G::SorterenMin2Op>(), lijst<&G::SorterenMin3Op>(),
+                           lijst<&G::SorterenMin4Op>()})
+        l->setVisible(tweede);
+    LabelVan(lijst<&G::SorterenOp>())->setText(tweede ? p_.Bericht(Hmnu, Mnu, Smnu, Prog, 44)
+                                                      : p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu,
+                                                                                  Prog, 16));
 }
 
 void TPagesJaarGegDlg::knockoutGeklikt()
@@ -1642,11 +1697,12 @@ void TPagesJaarGegDlg::knockoutGeklikt()
     if (!RegelsActief)
         return;
     const G& g = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
-    const bool aan = CheckBox(10)->isChecked();
+    QCheckBox* knockout = vink<&G::KnockoutCompetitie>();
+    const bool aan = knockout->isChecked();
     int bericht = 0;
     QString achter;
-    const GeheelGetal c = LeesGeheelGetal(Edit(3)->text().trimmed());
-    if (aan && code(MyComboBox(32)) == IndelingsMethode::Meerkamp && code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers))
+    const GeheelGetal c = getal<&G::AantalCycli>();
+    if (aan && keuze<&G::IndelenOp>() == IndelingsMethode::Meerkamp && keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Zwitsers))
         bericht = 59;
     else if (aan && c.geldig && c.waarde > 1)
         bericht = 63;
@@ -1656,14 +1712,14 @@ void TPagesJaarGegDlg::knockoutGeklikt()
     }
     if (bericht) {
         p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht) + achter);
-        CheckBox(10)->setChecked(g.KnockoutCompetitie);
+        knockout->setChecked(g.KnockoutCompetitie);
         return;
     }
     if (aan) {
-        CheckBox(11)->setChecked(false);
-        CheckBox(20)->setChecked(false);
+        vink<&G::RangNummerInclAfgevoerden>()->setChecked(false);
+        vink<&G::InterneplusExterneUislagenPerRonde>()->setChecked(false);
     } else {
-        CheckBox(11)->setChecked(g.RangNummerInclAfgevoerden);
+        vink<&G::RangNummerInclAfgevoerden>()->setChecked(g.RangNummerInclAfgevoerden);
     }
 }
 
@@ -1672,27 +1728,27 @@ void TPagesJaarGegDlg::indelenGewijzigd()
     if (!RegelsActief)
         return;
     const G& g = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
-    const int methode = code(MyComboBox(32));
-    const bool zwitsers = code(MyComboBox(30)) == int(PuntenSysteem::Zwitsers);
-    auto terug = [this, &g] { MyComboBox(32)->setCurrentIndex(std::max(0, MyComboBox(32)->findData(g.IndelenOp))); };
+    const int methode = keuze<&G::IndelenOp>();
+    const bool zwitsers = keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Zwitsers);
+    auto terug = [this, &g] { kies<&G::IndelenOp>(g.IndelenOp); };
     if (g.IndelenOp != IndelingsMethode::Meerkamp && g.LaatstIngedeeldeRonde > 0 && methode == IndelingsMethode::Meerkamp && zwitsers
         && g.PuntenSysteem == int(PuntenSysteem::Zwitsers)) {
         p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 45));
         terug();
     } else if (methode == IndelingsMethode::HelftPlus1 || methode == IndelingsMethode::BovenTegenOnder) {
-        const GeheelGetal m = LeesGeheelGetal(Edit(75)->text().trimmed());
-        if (code(MyComboBox(30)) == int(PuntenSysteem::Keizer)) {
+        const GeheelGetal m = getal<&G::MinAantalVoorRanglijst>();
+        if (keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Keizer)) {
             p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 50));
         } else if (m.geldig && m.waarde > 0) {
             p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 56));
             terug();
-        } else if (code(MyComboBox(26)) == SorterenOpPercentage) {
+        } else if (keuze<&G::SorterenOp>() == SorterenOpPercentage) {
             p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 29));
             terug();
         }
     }
-    if (code(MyComboBox(32)) == IndelingsMethode::Meerkamp && zwitsers)
-        CheckBox(10)->setChecked(false);
+    if (keuze<&G::IndelenOp>() == IndelingsMethode::Meerkamp && zwitsers)
+        vink<&G::KnockoutCompetitie>()->setChecked(false);
     toonSysteem();
 }
 
@@ -1702,28 +1758,30 @@ void TPagesJaarGegDlg::typeZwitsers(int keuze)
         return;
     // "Zwitsers op WP" is the standard Swiss system.
     if (keuze != 1)
-        RadioGroup(4)->setItemIndex(keuze = 0);
-    RadioGroup(5)->setEnabled(true);
-    RadioGroup(5)->setItemIndex(1);
-    auto zet = [this](int lijst, int c) { MyComboBox(lijst)->setCurrentIndex(std::max(0, MyComboBox(lijst)->findData(c))); };
-    zet(26, 0);
-    zet(28, 0);
+        radio<&G::TypeZwitsers>()->setItemIndex(keuze = 0);
+    radio<&G::Indeling1eRonde>()->setEnabled(true);
+    radio<&G::Indeling1eRonde>()->setItemIndex(1);
+    kies<&G::SorterenOp>(0);
+    kies<&G::SorterenMinOp>(0);
     pasOptiesAan();
+    // The preset's sort criteria: resistance points, Sonneborn-Berger and the rating, or under Swiss
+    // on rating the rating first.
     if (keuze == 0) {
-        zet(27, 0), zet(40, 1), zet(41, 2), zet(29, 0), zet(42, 1), zet(43, 2);
-        CheckBox(14)->setChecked(true);
-        zet(33, 0);
+        kies<&G::Sorteren2Op>(0), kies<&G::Sorteren3Op>(1), kies<&G::Sorteren4Op>(2);
+        kies<&G::SorterenMin2Op>(0), kies<&G::SorterenMin3Op>(1), kies<&G::SorterenMin4Op>(2);
+        vink<&G::WPvoorAfzeggen>()->setChecked(true);
+        kies<&G::KleurHoogsteSpeler>(0);
     } else {
-        zet(27, 2), zet(40, 0), zet(41, 1), zet(29, 2), zet(42, 0), zet(43, 1);
-        zet(33, 2);
+        kies<&G::Sorteren2Op>(2), kies<&G::Sorteren3Op>(0), kies<&G::Sorteren4Op>(1);
+        kies<&G::SorterenMin2Op>(2), kies<&G::SorterenMin3Op>(0), kies<&G::SorterenMin4Op>(1);
+        kies<&G::KleurHoogsteSpeler>(2);
     }
-    zet(32, 1);
-    zet(56, 0);
-    zet(57, 1);
-    for (auto [e, t] : {std::pair{3, "1"}, std::pair{69, "2"}, std::pair{96, "2"}}) {
-        Edit(e)->setText(QString::fromLatin1(t));
-        Edit(e)->setModified(true);
-    }
+    kies<&G::IndelenOp>(int(IndelingsMethode::HelftPlus1));
+    kies<&G::SoortWP>(0);
+    kies<&G::WPBijNietgespeeld>(1);
+    zet<&G::AantalCycli>(QStringLiteral("1"));
+    zet<&G::MaxAantalZelfdeKleur>(QStringLiteral("2"));
+    zet<&G::MaxKleurSaldo>(QStringLiteral("2"));
     rondenPerCyclus();
     toonCycli();
     toonSysteem();

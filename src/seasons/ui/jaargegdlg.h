@@ -2,12 +2,21 @@
 // sub-page per scoring system), the club's teams and poules in the federation competition, the
 // contributions with their accounts and currency, and the rating settings. Each page is saved
 // when it is left (after the question) and all four by "Sla op en sluit af".
+//
+// An editor from field descriptions: one table says which control edits which field of the
+// competition's settings row, one which edits which field of the season row on the other pages, and
+// one per poule column; the controls are filled, read and limited through them, and the rules of the
+// pages speak of the fields and their codes, never of the controls.
 #pragma once
 
 #include "app/records/competitiegeg.h"
+#include "app/records/jaargeg.h"
+#include "app/records/poulegeg.h"
+#include "app/ui/kit/veldbesturing.h"
 
 #include <QDialog>
 #include <QStringList>
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -41,9 +50,11 @@ public:
     // One row of a page as its tables describe it.
     struct Rij;
 
-    // The controls by the names the texts address them by.
+    // The controls by the names the texts address them by (for the form texts and the tests).
     QLineEdit* Edit(int nr) const { return edits_.at(nr); }
     TMyComboBox* MyComboBox(int nr) const { return combos_.at(nr); }
+    // The chooser of the competition the competition page shows ("MyComboBox5" in the form texts).
+    TMyComboBox* CompetitieKeuze() const { return MyComboBox(5); }
     QCheckBox* CheckBox(int nr) const { return checks_.at(nr); }
     QPushButton* BitBtn(int nr) const { return knoppen_.at(nr); }
     QLabel* Label(int nr) const { return labels_.at(nr); }
@@ -51,6 +62,12 @@ public:
     TCheckListBox* CheckListBox1 = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QTabWidget* PageControl2 = nullptr;
+
+    // Which control edits which field of the competition's settings row.
+    const Veldbesturing<TGroepgegRij>& Competitievelden() const { return *competitie_; }
+    // Which control edits which field of the season row on the other pages, and of poule p.
+    const Veldbesturing<TJaargeg>& Seizoenvelden() const { return *seizoen_; }
+    const Veldbesturing<TPoulegegRij>& Poulevelden(int poule) const { return *poules_.at(size_t(poule - 1)); }
 
     // Fills every page from the loaded records, for the competition HuidigeGroep.
     void FormShow();
@@ -77,11 +94,38 @@ public:
     void done(int r) override;
 
 private:
+    using G = TGroepgegRij;
+
     void bouwCompetities(QWidget* pagina);
     void bouwBonds(QWidget* pagina);
     void bouwFinancieel(QWidget* pagina);
     void bouwRating(QWidget* pagina);
     QWidget* bouwKolommen(const std::vector<std::vector<Rij>>& kolommen, QWidget* ouder);
+
+    // The controls of a field of the competition's row, and what they hold.
+    template <auto M>
+    QLineEdit* vak() const { return competitie_->Vak<M>(); }
+    template <auto M>
+    TMyComboBox* lijst() const;
+    template <auto M>
+    QCheckBox* vink() const;
+    template <auto M>
+    TRadioGroup* radio() const;
+    // The list of a field of the season row.
+    template <auto M>
+    TMyComboBox* seizoenLijst() const;
+    // The code a list shows, -1 when it shows none.
+    template <auto M>
+    int keuze() const { return code(lijst<M>()); }
+    // The whole number a box holds (LeesGeheelGetal of its text without the blanks around it).
+    template <auto M>
+    GeheelGetal getal() const;
+    // Shows code `c` in the list of field M (the first entry when the list does not offer it).
+    template <auto M>
+    void kies(int c) const;
+    // Puts a text in a box as the user would: the box counts as modified.
+    template <auto M>
+    void zet(const QString& tekst) const;
 
     // The competition chooser, from the loaded records, on HuidigeGroep.
     void vulCompetitieKeuze();
@@ -96,9 +140,10 @@ private:
     void toonCycli();
     void toonTeamsPoules(int teams, int poules);
 
-    // The competition page as typed, over the stored settings; false after a number that cannot
-    // be read (the user was told).
+    // The competition page as typed, over the stored settings; false after a value its field
+    // cannot take (the user was told when `melden`).
     bool leesCompetitie(TGroepgegRij& uit, bool melden = true) const;
+    Invoerregels regels(bool melden) const;
     // The question before a page is saved (with Vragen): true after "No", the stored settings shown again.
     bool NietOpslaan(bool Vragen);
     BondsPagina leesBonds() const;
@@ -133,6 +178,12 @@ private:
     std::map<int, TRadioGroup*> radios_;
     std::map<int, QWidget*> groepen_;
     std::vector<QWidget*> teamKolommen_, pouleKolommen_;
+    std::unique_ptr<Veldbesturing<TGroepgegRij>> competitie_;
+    std::unique_ptr<Veldbesturing<TJaargeg>> seizoen_;                         // the other pages' season row
+    std::array<std::unique_ptr<Veldbesturing<TPoulegegRij>>, 20> poules_; // poule p at [p - 1]
+    QLineEdit* rondenPerCyclus_ = nullptr; // shows the rounds per cycle that the two counts give
+    QPushButton* cyclusnamen_ = nullptr;
+    QPushButton* teamBordWaarden_ = nullptr;
 };
 
 } // namespace club

@@ -6,6 +6,7 @@
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
 #include "seasons/seizoen.h"
+#include "seasons/ui/seizoenui.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
@@ -142,9 +143,10 @@ void TVeranderJaarForm::BitBtn1Click()
         const int oud = p_.sel.HuidigJaar;
         BusyCursor bezig(p_.ui);
         p_.sel.HuidigJaar = jaar;
-        if (!InitJaarGegevens(p_, d_)) {
+        const SeizoenOmgeving o = SeizoenVan(p_);
+        if (!InitJaarGegevens(o, p_.sel, d_)) {
             p_.sel.HuidigJaar = oud;
-            InitJaarGegevens(p_, d_);
+            InitJaarGegevens(o, p_.sel, d_);
             p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 2, 0, 3));
             return;
         }

@@ -4,6 +4,7 @@
 #include "app/shell/algemeeninstellingen.h"
 #include "app/shell/opstart.h"
 #include "seasons/seizoen.h"
+#include "app/shell/seizoenstart.h"
 #include "kerntest.h"
 #include "platform/lockfile.h"
 #include "seasons/kopieerjaar.h"
@@ -528,7 +529,7 @@ TEST(GeneralSettingsSeason, AnExistingSeasonIsLoadedAndOtherMonthsKeepTheSeason)
     i.beginMaand(9);
     // Season 2024 exists too: moving back loads it without a message.
     i.p->sel.HuidigJaar = 2024;
-    CreateJaarGegevens(*i.p);
+    CreateJaarGegevens(SeizoenOmgevingVan(*i.p), i.p->sel);
     i.p->sel.HuidigJaar = 2025;
     AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
     in.Tekst<&TAlgemeen::Maand>().zet(QStringLiteral("12"));
@@ -578,7 +579,7 @@ TEST(GeneralSettingsModules, TheInternalCompetitionMarksTheClubsCompetitions)
     i.p->Competitiegegevens.Gegevens[2] = i.p->Competitiegegevens.Gegevens[1];
     i.p->Competitiegegevens.Gegevens[2].CompetitieNaam = QStringLiteral("Rapid");
     i.p->Jaargegevens.AantalGroepen = 2;
-    CreateJaarGegevens(*i.p);
+    CreateJaarGegevens(SeizoenOmgevingVan(*i.p), i.p->sel);
     in = VulAlgemeenInvoer(*i.p);
     EXPECT_TRUE(CompetitieLijstZichtbaar(in));
     EXPECT_EQ(in.CompetitieRegels, (QStringList{QStringLiteral("1. Competitie 1"), QStringLiteral("2. Rapid")}));

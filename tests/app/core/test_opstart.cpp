@@ -5,6 +5,7 @@
 #include "app/shell/algemeeninstellingen.h"
 #include "app/shell/opstart.h"
 #include "seasons/seizoen.h"
+#include "app/shell/seizoenstart.h"
 #include "kerntest.h"
 #include "shippedtexts.h"
 
@@ -322,7 +323,7 @@ TEST(RoundCounters, OnlyEntriesThatDifferFromTheStoredRoundsAreWritten)
     s.db().exec(QStringLiteral("UPDATE Groepgeg SET LaatstIngevoerdeRonde = 3, LaatstIngedeeldeRonde = 0 WHERE Groep = 2"));
     s.db().exec(QStringLiteral("UPDATE Poulegeg SET LaatstIngevoerdeTeamRonde = 2, LaatstIngedeeldeTeamRonde = 6"));
     s.db().exec(QStringLiteral("UPDATE ClubTeam SET LaatstIngevoerdeBordRonde = 3"));
-    ASSERT_TRUE(InitJaarGegevens(*s.p, s.d));
+    ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(*s.p), s.p->sel, s.d));
     // Marks in the rows that a write of the loaded entry would overwrite.
     s.db().exec(QStringLiteral("UPDATE Groepgeg SET MaxAantalRonden = 77"));
     s.db().exec(QStringLiteral("UPDATE Poulegeg SET Klasse = 'X'"));

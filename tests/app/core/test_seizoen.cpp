@@ -180,7 +180,7 @@ TEST(NewSeason, ASeasonMadeInTheDialogIsACopyOfLastSeason)
     s.d.nieuwSeizoen = [&] {
         // What the seasons subsystem does on confirmation.
         ++s.p->sel.HuidigJaar;
-        CreateJaarGegevens(*s.p);
+        CreateJaarGegevens(SeizoenOmgevingVan(*s.p), s.p->sel);
         --s.p->sel.HuidigJaar;
         return true;
     };
@@ -206,7 +206,7 @@ TEST(SeasonLoad, OneCompetitionIsAlwaysTheCurrentOne)
     QVariantMap c = StandaardGroepgeg(2025, QStringLiteral("groep"));
     c[QStringLiteral("LaatstIngevoerdeRonde")] = 6;
     VoegVolledigeRijToe(s.db(), QStringLiteral("Groepgeg"), c);
-    ASSERT_TRUE(InitJaarGegevens(*s.p, s.d));
+    ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(*s.p), s.p->sel, s.d));
     EXPECT_EQ(s.p->sel.HuidigeGroep, 1);
     EXPECT_EQ(s.p->Jaargegevens.StandaardGroep, 1);
     EXPECT_EQ(s.db().findRow(QStringLiteral("Jaargeg"), {})->getInt(QStringLiteral("StandaardGroep")), 4); // not written
@@ -221,7 +221,7 @@ TEST(SeasonLoad, AStandardCompetitionOutsideTheSeasonFallsBackToTheFirst)
     VorigSeizoen s;
     s.p->sel.HuidigJaar = 2024;
     s.db().exec(QStringLiteral("UPDATE Jaargeg SET StandaardGroep = 7"));
-    ASSERT_TRUE(InitJaarGegevens(*s.p, s.d));
+    ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(*s.p), s.p->sel, s.d));
     EXPECT_EQ(s.p->sel.HuidigeGroep, 1);
     EXPECT_EQ(s.p->sel.HuidigeRonde, 11);
 }
@@ -230,11 +230,11 @@ TEST(SeasonLoad, AMissingSeasonChangesNothing)
 {
     VorigSeizoen s;
     s.p->sel.HuidigJaar = 2024;
-    ASSERT_TRUE(InitJaarGegevens(*s.p, s.d));
+    ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(*s.p), s.p->sel, s.d));
     const TCompetitiegeg voor = s.p->Competitiegegevens;
     const Selectie selVoor = s.p->sel;
     s.p->sel.HuidigJaar = 2030;
-    EXPECT_FALSE(InitJaarGegevens(*s.p, s.d));
+    EXPECT_FALSE(InitJaarGegevens(SeizoenOmgevingVan(*s.p), s.p->sel, s.d));
     EXPECT_EQ(s.p->Competitiegegevens, voor);
     EXPECT_EQ(s.p->sel.HuidigeGroep, selVoor.HuidigeGroep);
 }
@@ -243,13 +243,13 @@ TEST(SeasonLoad, CreateJaarGegevensWritesTheLoadedSeasonUnderAnotherYear)
 {
     VorigSeizoen s;
     s.p->sel.HuidigJaar = 2024;
-    ASSERT_TRUE(InitJaarGegevens(*s.p, s.d));
+    ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(*s.p), s.p->sel, s.d));
     s.p->sel.HuidigJaar = 1995;
-    CreateJaarGegevens(*s.p);
+    CreateJaarGegevens(SeizoenOmgevingVan(*s.p), s.p->sel);
     EXPECT_EQ(s.db().count(QStringLiteral("Groepgeg"), {{"Jaar", 1995}}), 3);
     EXPECT_EQ(s.db().count(QStringLiteral("Poulegeg"), {{"Jaar", 1995}}), 1);
     EXPECT_EQ(s.db().count(QStringLiteral("ClubTeam"), {{"Jaar", 1995}}), 1);
-    ASSERT_TRUE(InitJaarGegevens(*s.p, s.d));
+    ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(*s.p), s.p->sel, s.d));
     EXPECT_EQ(s.p->Competitiegegevens.Gegevens[2].CompetitieNaam, QStringLiteral("Groep B"));
     EXPECT_EQ(s.p->Jaargegevens.AantalGroepen, 3);
 }

@@ -356,7 +356,7 @@ TEST(ListkitPageHeaderOfProgram, LogoClubNameAndDate)
     program.mappen.ProgrammaMap = dir.path() + "/";
     const QDate day(2024, 12, 31);
 
-    PageHeader h = PaginaKop(program, day);
+    PageHeader h = PaginaKop(LijstOmgeving::Van(program), day);
     EXPECT_TRUE(h.logo.isNull()); // no logo file: printed without one
     EXPECT_EQ(h.clubName, "Dorvalen");
     EXPECT_EQ(h.date, "31-12-2024");
@@ -365,7 +365,7 @@ TEST(ListkitPageHeaderOfProgram, LogoClubNameAndDate)
     logo.fill(Qt::blue);
     ASSERT_TRUE(logo.save(dir.filePath("Clublogo.bmp"), "BMP"));
     program.Clubgegevens.ClubnaamKort = " DC Zuid ";
-    h = PaginaKop(program, day);
+    h = PaginaKop(LijstOmgeving::Van(program), day);
     EXPECT_EQ(h.logo.size(), QSize(8, 8));
     EXPECT_EQ(h.clubName, "DC Zuid");
 }

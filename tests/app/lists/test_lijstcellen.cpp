@@ -89,7 +89,7 @@ TEST_F(Cellen, StandingsRowGivesEveryItemInItsForm)
     const std::vector<db::Row> rijen = ranglijst();
     ASSERT_EQ(rijen.size(), 2u);
     const LijstKolommen k = Kolommen();
-    LijstCellen cellen(p, k);
+    LijstCellen cellen(LijstOmgeving::Van(p), k);
     Controleer(cellen, rijen[0],
                {
                    {1, 1, "Jan van", "Jan\u00A0 van"},
@@ -173,12 +173,12 @@ TEST_F(Cellen, CountedGamesDecideBetweenThePercentageAndTheDash)
     const std::vector<db::Row> rijen = ranglijst();
     const LijstItemRec kolom = Kolom(60, 1);
     const LijstKolommen k = Kolommen();
-    EXPECT_EQ(LijstCellen(p, k).Cel(rijen[1], kolom, false, false), QStringLiteral("  -"));
+    EXPECT_EQ(LijstCellen(LijstOmgeving::Van(p), k).Cel(rijen[1], kolom, false, false), QStringLiteral("  -"));
     // A bye counts as a game when the competition says so; the stored percentage is shown.
     TGroepgegRij c = p.Competitiegegevens.Gegevens[1];
     c.PercOneven = true;
     competitie(c);
-    EXPECT_EQ(LijstCellen(p, k).Cel(rijen[1], kolom, false, false), QStringLiteral("0"));
+    EXPECT_EQ(LijstCellen(LijstOmgeving::Van(p), k).Cel(rijen[1], kolom, false, false), QStringLiteral("0"));
 
     // Cancellations beyond the maximum count, the ones within it do not.
     stand(103, {{"RangNummerIntern", 5}, {"Percentage", 25.0}, {"AantalAfzeggingen", 3}});
@@ -190,10 +190,10 @@ TEST_F(Cellen, CountedGamesDecideBetweenThePercentageAndTheDash)
     c.MaxAantalAfzeggingen = 3;
     competitie(c);
     const std::vector<db::Row> na = ranglijst();
-    EXPECT_EQ(LijstCellen(p, k).Cel(na[2], kolom, false, false), QStringLiteral("  -"));
+    EXPECT_EQ(LijstCellen(LijstOmgeving::Van(p), k).Cel(na[2], kolom, false, false), QStringLiteral("  -"));
     c.MaxAantalAfzeggingen = 2;
     competitie(c);
-    EXPECT_EQ(LijstCellen(p, k).Cel(na[2], kolom, false, false), QStringLiteral("25"));
+    EXPECT_EQ(LijstCellen(LijstOmgeving::Van(p), k).Cel(na[2], kolom, false, false), QStringLiteral("25"));
 }
 
 TEST_F(Cellen, ExternalGamesCountInColourColumnsOnlyWhenTheCompetitionSaysSo)
@@ -205,7 +205,7 @@ TEST_F(Cellen, ExternalGamesCountInColourColumnsOnlyWhenTheCompetitionSaysSo)
     c.PercExtern = true;
     c.PuntenWinstExtern = 1;
     competitie(c);
-    LijstCellen cellen(p, k);
+    LijstCellen cellen(LijstOmgeving::Van(p), k);
     Controleer(cellen, rijen[0],
                {
                    {64, 1, " 2", nullptr},  // 2 x 3 whites - 4 games
@@ -217,7 +217,7 @@ TEST_F(Cellen, ExternalGamesCountInColourColumnsOnlyWhenTheCompetitionSaysSo)
     // In a Keizer competition the percentage takes its own switch.
     c.PuntenSysteem = 1;
     competitie(c);
-    EXPECT_EQ(LijstCellen(p, k).Cel(rijen[0], Kolom(65, 1), false, false), QStringLiteral("75"));
+    EXPECT_EQ(LijstCellen(LijstOmgeving::Van(p), k).Cel(rijen[0], Kolom(65, 1), false, false), QStringLiteral("75"));
 }
 
 TEST_F(Cellen, BoardPointsOfDraughtsAreWholeAndRoundHalvesToEven)
@@ -229,12 +229,13 @@ TEST_F(Cellen, BoardPointsOfDraughtsAreWholeAndRoundHalvesToEven)
     const std::vector<db::Row> rijen = ranglijst();
     const LijstKolommen k = Kolommen();
     p.SoortApplicatie = TProgramma::Dammen;
-    LijstCellen cellen(p, k);
+    LijstCellen cellen(LijstOmgeving::Van(p), k);
     EXPECT_EQ(cellen.Cel(rijen[0], Kolom(103, 1), false, false), QStringLiteral("2")); // 2.5
     EXPECT_EQ(cellen.Cel(rijen[2], Kolom(103, 1), false, false), QStringLiteral("4")); // 3.5
     p.SoortApplicatie = TProgramma::Schaken;
-    EXPECT_EQ(cellen.Cel(rijen[2], Kolom(103, 1), false, false), QStringLiteral("1.8"));
-    EXPECT_EQ(cellen.Cel(rijen[2], Kolom(103, 3), false, false), QStringLiteral("1.8")); // always one decimal
+    LijstCellen schaken(LijstOmgeving::Van(p), k);
+    EXPECT_EQ(schaken.Cel(rijen[2], Kolom(103, 1), false, false), QStringLiteral("1.8"));
+    EXPECT_EQ(schaken.Cel(rijen[2], Kolom(103, 3), false, false), QStringLiteral("1.8")); // always one decimal
 }
 
 TEST_F(Cellen, NumbersAndDatesFollowTheProgramsFormat)
@@ -244,7 +245,7 @@ TEST_F(Cellen, NumbersAndDatesFollowTheProgramsFormat)
     p.Formaatinstellingen.ShortDateFormat = QStringLiteral("dd/mm/yyyy");
     const std::vector<db::Row> rijen = ranglijst();
     const LijstKolommen k = Kolommen();
-    LijstCellen cellen(p, k);
+    LijstCellen cellen(LijstOmgeving::Van(p), k);
     EXPECT_EQ(cellen.Cel(rijen[0], Kolom(51, 1), false, false), QStringLiteral("4,5"));
     EXPECT_EQ(cellen.Cel(rijen[0], Kolom(14, 1), false, false), QStringLiteral("04/03/1990"));
 }
@@ -265,7 +266,7 @@ TEST_F(Cellen, RanksCountPerSubgroupWhenPrintedInWhateverOrderTheCellsAreAsked)
         kol.Kolommen.push_back(Kolom(50, 1, 2));
         return kol;
     }();
-    const LijstRijen rijen(p, k, ranglijst());
+    const LijstRijen rijen(LijstOmgeving::Van(p), k, ranglijst());
     ASSERT_EQ(rijen.Aantal(), 6);
     const QStringList perSubgroep{" 1", " 2", " 3", " 1", " 2", " 3"};
     const QStringList doorlopend{" 1", " 2", " 3", " 4", " 5", " 6"};
@@ -280,7 +281,7 @@ TEST_F(Cellen, RanksCountPerSubgroupWhenPrintedInWhateverOrderTheCellsAreAsked)
     // The rating list shows its own rank.
     LijstKolommen rating = k;
     rating.Lijst = LijstIdentiteit::Ratinglijst();
-    const LijstRijen r(p, rating, ranglijst());
+    const LijstRijen r(LijstOmgeving::Van(p), rating, ranglijst());
     EXPECT_EQ(r.LeesListViewItem(0, 0, false, false), QStringLiteral(" 6"));
 }
 
@@ -297,14 +298,14 @@ TEST_F(Cellen, ATeamCompetitionShowsTheTeamInTheNameColumnsAndNothingElseOfAPers
     {
         const std::vector<db::Row> teams = ranglijst(true);
         ASSERT_EQ(teams.size(), 1u);
-        LijstCellen cellen(p, k);
+        LijstCellen cellen(LijstOmgeving::Van(p), k);
         Controleer(cellen, teams[0], {{2, 1, "De Pionnen", nullptr}, {23, 1, "De Pionnen", nullptr},
                                       {1, 1, "", nullptr}, {14, 1, "", nullptr}, {51, 1, "6.0", nullptr}});
     }
     {
         p.TeamSpelersSorteren = true;
         const std::vector<db::Row> spelers = ranglijst();
-        LijstCellen cellen(p, k);
+        LijstCellen cellen(LijstOmgeving::Van(p), k);
         Controleer(cellen, spelers[0], {{2, 1, "Jan van Dijk & Zn", "Jan\u00A0van\u00A0Dijk & Zn"},
                                         {23, 1, "Jan van Dijk & Zn", "Jan\u00A0van\u00A0Dijk & Zn"},
                                         {1, 1, "", nullptr}, {25, 1, "", nullptr}});
@@ -312,7 +313,7 @@ TEST_F(Cellen, ATeamCompetitionShowsTheTeamInTheNameColumnsAndNothingElseOfAPers
     // A person list in the same season knows no teams.
     p.TeamSpelersSorteren = false;
     const LijstKolommen personen = Kolommen(LijstIdentiteit::Spelerlijst());
-    EXPECT_EQ(LijstCellen(p, personen).Cel(ledenlijst()[0], Kolom(1, 0), false, false), QStringLiteral("Jan van"));
+    EXPECT_EQ(LijstCellen(LijstOmgeving::Van(p), personen).Cel(ledenlijst()[0], Kolom(1, 0), false, false), QStringLiteral("Jan van"));
 }
 
 TEST_F(Cellen, MemberListShowsFlagsKindsRatingAndTheRunningMembership)
@@ -331,7 +332,7 @@ TEST_F(Cellen, MemberListShowsFlagsKindsRatingAndTheRunningMembership)
     const std::vector<db::Row> leden = ledenlijst();
     ASSERT_EQ(leden.size(), 2u);
     const LijstKolommen k = Kolommen(LijstIdentiteit::Ledenlijst());
-    LijstCellen cellen(p, k);
+    LijstCellen cellen(LijstOmgeving::Van(p), k);
     Controleer(cellen, leden[0],
                {
                    {6, 0, "1234 AB", nullptr},
@@ -359,14 +360,15 @@ TEST_F(Cellen, MemberListShowsFlagsKindsRatingAndTheRunningMembership)
                });
     // In English.
     p.sel.HuidigeTaal = TaalEngels;
-    EXPECT_EQ(cellen.Cel(leden[0], Kolom(21, 0), false, false), QStringLiteral("Junior member Family member"));
+    const LijstCellen engels(LijstOmgeving::Van(p), k);
+    EXPECT_EQ(engels.Cel(leden[0], Kolom(21, 0), false, false), QStringLiteral("Junior member Family member"));
 }
 
 TEST_F(Cellen, ColumnsOutsideTheListAndFieldsOutsideTheRowGiveEmptyCells)
 {
     LijstKolommen k = Kolommen();
     k.Kolommen = {Kolom(2, 1), Kolom(26, 1)};
-    LijstCellen cellen(p, k);
+    LijstCellen cellen(LijstOmgeving::Van(p), k);
     const std::vector<db::Row> rijen = ranglijst();
     EXPECT_EQ(cellen.LeesListViewItem(rijen[0], 0, false, false), QStringLiteral("Dijk & Zn"));
     EXPECT_EQ(cellen.LeesListViewItem(rijen[0], -1, false, false), QString());

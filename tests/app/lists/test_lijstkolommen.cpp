@@ -44,19 +44,19 @@ void Toon(Programma& p, const LijstIdentiteit& l, int item, int positie, int asc
 TEST_F(Lijsten, StandingsLayoutGivesItsShownItemsInOrderWithTheirHeadingsInTheCurrentLanguage)
 {
     // Kind 2: points, then resistance points.
-    const LijstKolommen nl = VulListViewColumns(p, LijstIdentiteit::Ranglijst(2), 0, AantalCijfers{}, 8, 96);
+    const LijstKolommen nl = VulListViewColumns(LijstOmgeving::Van(p), LijstIdentiteit::Ranglijst(2), 0, AantalCijfers{}, 8, 96);
     EXPECT_EQ(Items(nl), (std::vector<int>{50, 1, 2, 51, 58, 63, 60}));
     EXPECT_EQ(nl.AantalLijstKolommen(), 7);
     EXPECT_EQ(nl.Kolommen[0].ItemTekst, QStringLiteral("Nr"));
     EXPECT_EQ(nl.Kolommen[3].ItemTekst, QStringLiteral("Punten"));
     p.sel.HuidigeTaal = TaalEngels;
-    const LijstKolommen en = VulListViewColumns(p, LijstIdentiteit::Ranglijst(2), 0, AantalCijfers{}, 8, 96);
+    const LijstKolommen en = VulListViewColumns(LijstOmgeving::Van(p), LijstIdentiteit::Ranglijst(2), 0, AantalCijfers{}, 8, 96);
     EXPECT_EQ(en.Kolommen[0].ItemTekst, QStringLiteral("No."));
     EXPECT_EQ(en.Kolommen[3].ItemTekst, QStringLiteral("Points"));
 
     // A kind of its own headings: the team standings count match points.
     p.sel.HuidigeTaal = TaalNederlands;
-    const LijstKolommen team = VulListViewColumns(p, LijstIdentiteit::Ranglijst(12), 0, AantalCijfers{}, 8, 96);
+    const LijstKolommen team = VulListViewColumns(LijstOmgeving::Van(p), LijstIdentiteit::Ranglijst(12), 0, AantalCijfers{}, 8, 96);
     ASSERT_NE(Kolom(team, 51), nullptr);
     EXPECT_EQ(Kolom(team, 51)->ItemTekst, QStringLiteral("Matchp"));
     EXPECT_EQ(Kolom(team, 1), nullptr);
@@ -64,7 +64,7 @@ TEST_F(Lijsten, StandingsLayoutGivesItsShownItemsInOrderWithTheirHeadingsInTheCu
     // The user's own heading and order win.
     tekst(3, 2, 1, 2, 15, 58, QStringLiteral("WP"));
     Toon(p, LijstIdentiteit::Ranglijst(2), 58, 0);
-    const LijstKolommen eigen = VulListViewColumns(p, LijstIdentiteit::Ranglijst(2), 0, AantalCijfers{}, 8, 96);
+    const LijstKolommen eigen = VulListViewColumns(LijstOmgeving::Van(p), LijstIdentiteit::Ranglijst(2), 0, AantalCijfers{}, 8, 96);
     EXPECT_EQ(eigen.Kolommen[0].VolgNr, 58);
     EXPECT_EQ(eigen.Kolommen[0].ItemTekst, QStringLiteral("WP"));
 }
@@ -80,10 +80,10 @@ TEST_F(Lijsten, OwnAbsenceReasonsAreColumnsOnlyWhenTheCompetitionHasThem)
     afwReden(5, QStringLiteral("Vakantie"));
     afwReden(3, QStringLiteral("Ziekte"));
 
-    const LijstKolommen zonder = VulListViewColumns(p, lijst, 0, AantalCijfers{}, 8, 96);
+    const LijstKolommen zonder = VulListViewColumns(LijstOmgeving::Van(p), lijst, 0, AantalCijfers{}, 8, 96);
     EXPECT_EQ(Items(zonder), (std::vector<int>{50, 1, 2, 51, 58, 63, 60}));
 
-    const LijstKolommen met = VulListViewColumns(p, lijst, 2, AantalCijfers{}, 8, 96);
+    const LijstKolommen met = VulListViewColumns(LijstOmgeving::Van(p), lijst, 2, AantalCijfers{}, 8, 96);
     // 203 keeps its own heading, 205 takes its reason's description, 207 has neither and is left out.
     EXPECT_EQ(Items(met), (std::vector<int>{50, 1, 2, 51, 58, 63, 60, 203, 205}));
     EXPECT_EQ(Kolom(met, 203)->ItemTekst, QStringLiteral("Ziek"));
@@ -91,7 +91,7 @@ TEST_F(Lijsten, OwnAbsenceReasonsAreColumnsOnlyWhenTheCompetitionHasThem)
 
     // The reason of another competition or season is not this competition's.
     p.sel.HuidigeGroep = 2;
-    const LijstKolommen ander = VulListViewColumns(p, lijst, 2, AantalCijfers{}, 8, 96);
+    const LijstKolommen ander = VulListViewColumns(LijstOmgeving::Van(p), lijst, 2, AantalCijfers{}, 8, 96);
     EXPECT_EQ(Kolom(ander, 205), nullptr);
     EXPECT_NE(Kolom(ander, 203), nullptr);
 }
@@ -108,7 +108,7 @@ TEST_F(Lijsten, ALayoutLongerThanAHundredColumnsIsKeptWhole)
         afwReden(item - 200, QStringLiteral("Reden %1").arg(item - 200));
         Toon(p, lijst, item, positie++);
     }
-    const LijstKolommen k = VulListViewColumns(p, lijst, 10, AantalCijfers{}, 8, 96);
+    const LijstKolommen k = VulListViewColumns(LijstOmgeving::Van(p), lijst, 10, AantalCijfers{}, 8, 96);
     EXPECT_EQ(k.AantalLijstKolommen(), 74 + 27 + 10);
     EXPECT_EQ(k.Kolommen.back().VolgNr, 210);
     EXPECT_EQ(k.Kolommen.back().ItemTekst, QStringLiteral("Reden 10"));
@@ -132,7 +132,7 @@ TEST_F(Lijsten, ColumnWidthFollowsFontAndScreenRoundingHalvesToEven)
     const LijstIdentiteit lijst = LijstIdentiteit::Ratinglijst();
     for (const Geval& g : gevallen) {
         Toon(p, lijst, 53, 4, g.ascii);
-        const LijstKolommen k = VulListViewColumns(p, lijst, 0, AantalCijfers{}, g.font, g.dpi);
+        const LijstKolommen k = VulListViewColumns(LijstOmgeving::Van(p), lijst, 0, AantalCijfers{}, g.font, g.dpi);
         ASSERT_NE(Kolom(k, 53), nullptr);
         EXPECT_EQ(Kolom(k, 53)->Breedte, g.pixels) << g.ascii << " characters of " << g.font << " points at " << g.dpi;
         EXPECT_EQ(Kolom(k, 53)->AsciiLengte, g.ascii);
@@ -155,7 +155,7 @@ TEST_F(Lijsten, StoredDecimalsOverrideTheCompetitionsDefaultsAndAlignmentMapsToT
     cijfers.CijfersPerc = 0;
     cijfers.CijfersWP = 1;
     cijfers.CijfersSB = 2;
-    const LijstKolommen k = VulListViewColumns(p, lijst, 0, cijfers, 8, 96);
+    const LijstKolommen k = VulListViewColumns(LijstOmgeving::Van(p), lijst, 0, cijfers, 8, 96);
     EXPECT_EQ(k.Cijfers, cijfers);
 
     const LijstItemRec& standaard = *Kolom(k, 57);
@@ -202,19 +202,19 @@ TEST_F(Lijsten, NameColumnsOfATeamCompetitionAreHeadedTeamOrPlayer)
     c.AantalBordenPerpartij = 4;
     c.SorterenOp = 2;
     competitie(c);
-    const LijstKolommen teams = VulListViewColumns(p, LijstIdentiteit::Ranglijst(12), 0, AantalCijfers{}, 8, 96);
+    const LijstKolommen teams = VulListViewColumns(LijstOmgeving::Van(p), LijstIdentiteit::Ranglijst(12), 0, AantalCijfers{}, 8, 96);
     EXPECT_EQ(Kolom(teams, 2)->ItemTekst, p.Woord(140));
     EXPECT_EQ(Kolom(teams, 2)->ItemTekst, QStringLiteral("Team"));
 
     p.TeamSpelersSorteren = true;
     Toon(p, LijstIdentiteit::Ranglijst(12), 23, 7);
-    const LijstKolommen spelers = VulListViewColumns(p, LijstIdentiteit::Ranglijst(12), 0, AantalCijfers{}, 8, 96);
+    const LijstKolommen spelers = VulListViewColumns(LijstOmgeving::Van(p), LijstIdentiteit::Ranglijst(12), 0, AantalCijfers{}, 8, 96);
     EXPECT_EQ(Kolom(spelers, 2)->ItemTekst, QStringLiteral("Naam"));
     EXPECT_EQ(Kolom(spelers, 23)->ItemTekst, p.Woord(114));
 
     // A person list is no competition list: its headings stay.
     p.TeamSpelersSorteren = false;
-    const LijstKolommen personen = VulListViewColumns(p, LijstIdentiteit::Spelerlijst(), 0, AantalCijfers{}, 8, 96);
+    const LijstKolommen personen = VulListViewColumns(LijstOmgeving::Van(p), LijstIdentiteit::Spelerlijst(), 0, AantalCijfers{}, 8, 96);
     EXPECT_EQ(Kolom(personen, 2)->ItemTekst, QStringLiteral("Naam"));
     EXPECT_EQ(Kolom(personen, 1)->ItemTekst, QStringLiteral("Voornaam"));
 }
@@ -223,20 +223,20 @@ TEST_F(Lijsten, AListThatIsNoneOfTheSevenHasNoColumns)
 {
     for (const LijstIdentiteit& l : {LijstIdentiteit{2, 2, 1, 0, 4}, LijstIdentiteit{3, 2, 1, 2, 5}, LijstIdentiteit{1, 2, 1, 0, 1},
                                      LijstIdentiteit{3, 2, 1, 2, 0}}) {
-        const LijstKolommen k = VulListViewColumns(p, l, 0, AantalCijfers{}, 8, 96);
+        const LijstKolommen k = VulListViewColumns(LijstOmgeving::Van(p), l, 0, AantalCijfers{}, 8, 96);
         EXPECT_EQ(k.AantalLijstKolommen(), 0);
         EXPECT_EQ(k.LijstBreedte, 0);
     }
     for (const LijstIdentiteit& l : {LijstIdentiteit::Spelerlijst(), LijstIdentiteit::Ledenlijst(),
                                      LijstIdentiteit::Toernooispelerslijst(), LijstIdentiteit::Ranglijst(0),
                                      LijstIdentiteit::Ratinglijst(), LijstIdentiteit::Stijgerlijst(), LijstIdentiteit::TPRlijst()})
-        EXPECT_GT(VulListViewColumns(p, l, 0, AantalCijfers{}, 8, 96).AantalLijstKolommen(), 0);
+        EXPECT_GT(VulListViewColumns(LijstOmgeving::Van(p), l, 0, AantalCijfers{}, 8, 96).AantalLijstKolommen(), 0);
 }
 
 TEST(KolomnamenSpelers, ColumnsSortOnTheirFieldAndTheRestOnTheSurname)
 {
     const std::pair<int, const char*> gevallen[] = {
-        {1, "Voornaam"}, {2, "Naam"}, {3, "Voornaam"}, {11, "FaxNummer"}, {13, "DatumBondsLid"}, {22, "Bondsrating"},
+        {1, "Voornaam"}, {2, "Naam"}, {3, "Voornaam"}, {11, "Faxnummer"}, {13, "DatumBondslid"}, {22, "BondsRating"},
         {23, "Voornaam"}, {25, "Titel"}, {26, "Naam"}, {27, "s.Spelernummer"}, {0, "Naam"}, {50, "Naam"}, {205, "Naam"},
     };
     for (const auto& [item, veld] : gevallen)

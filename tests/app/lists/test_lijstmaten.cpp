@@ -40,17 +40,17 @@ TEST_F(Maten, NameWidthsCountThePlayingMembersOfTheCompetitionPerScreenWidth)
     deelnemer(105);
     deelnemer(106, {}, 2);
 
-    const NaamBreedtes b = BepaalNaamlengte(p, 1, AlleSpelers, 1024);
+    const NaamBreedtes b = BepaalNaamlengte(LijstOmgeving::Van(p), 1, AlleSpelers, 1024);
     EXPECT_EQ(b.LengteVoornaam, 13);
     EXPECT_EQ(b.LengteNaam, 12);
     const std::pair<int, Breedtes> banden[] = {
         {699, {9, 9, 19}}, {700, {11, 11, 23}}, {849, {11, 11, 23}}, {850, {13, 12, 30}}, {1920, {13, 12, 30}},
     };
     for (const auto& [scherm, verwacht] : banden)
-        Verwacht(BepaalNaamlengte(p, 1, AlleSpelers, scherm), verwacht, scherm);
+        Verwacht(BepaalNaamlengte(LijstOmgeving::Van(p), 1, AlleSpelers, scherm), verwacht, scherm);
 
     // Below 1: every person of the register who is not removed, members or not.
-    const NaamBreedtes register_ = BepaalNaamlengte(p, 0, AlleSpelers, 1024);
+    const NaamBreedtes register_ = BepaalNaamlengte(LijstOmgeving::Van(p), 0, AlleSpelers, 1024);
     EXPECT_EQ(register_.LengteVoornaam, 20); // "Maximiliaan-Johan de"
     EXPECT_EQ(register_.LengteNaam, 20);
 }
@@ -59,7 +59,7 @@ TEST_F(Maten, WithoutNamesNoColumnDisappears)
 {
     const std::pair<int, Breedtes> banden[] = {{699, {9, 9, 19}}, {700, {9, 9, 23}}, {849, {9, 9, 23}}, {850, {9, 9, 30}}};
     for (const auto& [scherm, verwacht] : banden) {
-        const NaamBreedtes b = BepaalNaamlengte(p, 1, AlleSpelers, scherm);
+        const NaamBreedtes b = BepaalNaamlengte(LijstOmgeving::Van(p), 1, AlleSpelers, scherm);
         EXPECT_EQ(b.LengteVoornaam, 0);
         Verwacht(b, verwacht, scherm);
     }
@@ -67,7 +67,7 @@ TEST_F(Maten, WithoutNamesNoColumnDisappears)
     speler(1, QStringLiteral("Bo"), QString(), QStringLiteral("Ek"));
     lid(101, 1);
     deelnemer(101);
-    Verwacht(BepaalNaamlengte(p, 1, AlleSpelers, 800), {2, 2, 23}, 800);
+    Verwacht(BepaalNaamlengte(LijstOmgeving::Van(p), 1, AlleSpelers, 800), {2, 2, 23}, 800);
 }
 
 TEST_F(Maten, JuniorsAreYoungerThanTheSeniorAgeAndAPersonWithoutBirthDateIsASenior)
@@ -77,13 +77,13 @@ TEST_F(Maten, JuniorsAreYoungerThanTheSeniorAgeAndAPersonWithoutBirthDateIsASeni
     speler(1, QStringLiteral("Achttienjarige"), QString(), QStringLiteral("A"), {{"Geboortedatum", QDate(2006, 10, 1)}});
     speler(2, QStringLiteral("Bijna"), QString(), QStringLiteral("Zeventienjarige"), {{"Geboortedatum", QDate(2006, 10, 3)}});
     speler(3, QStringLiteral("Onbekend"), QString(), QStringLiteral("Geboortedatumloos-Lid"));
-    const NaamBreedtes junioren = BepaalNaamlengte(p, 0, Junioren, 1024);
+    const NaamBreedtes junioren = BepaalNaamlengte(LijstOmgeving::Van(p), 0, Junioren, 1024);
     EXPECT_EQ(junioren.LengteVoornaam, 5);
     EXPECT_EQ(junioren.LengteNaam, 15);
-    const NaamBreedtes senioren = BepaalNaamlengte(p, 0, Senioren, 1024);
+    const NaamBreedtes senioren = BepaalNaamlengte(LijstOmgeving::Van(p), 0, Senioren, 1024);
     EXPECT_EQ(senioren.LengteVoornaam, 14);
     EXPECT_EQ(senioren.LengteNaam, 21);
-    EXPECT_EQ(BepaalNaamlengte(p, 0, AlleSpelers, 1024).LengteNaam, 21);
+    EXPECT_EQ(BepaalNaamlengte(LijstOmgeving::Van(p), 0, AlleSpelers, 1024).LengteNaam, 21);
 }
 
 TEST_F(Maten, FederationPlayerNamesCountThoseWhoPlayExternallyUnlessTheSeasonLetsEveryMemberPlay)
@@ -96,15 +96,15 @@ TEST_F(Maten, FederationPlayerNamesCountThoseWhoPlayExternallyUnlessTheSeasonLet
     lid(103, 3, {{"SpeeltExtern", true}});
     p.db.insertRow(QStringLiteral("LedenExt"), {{"LidNummer", 101}, {"Jaar", Jaar}});
     p.db.insertRow(QStringLiteral("LedenExt"), {{"LidNummer", 102}, {"Jaar", Jaar}});
-    NaamBreedtes b = BepaalNaamExtlengte(p, 1024);
+    NaamBreedtes b = BepaalNaamExtlengte(LijstOmgeving::Van(p), 1024);
     EXPECT_EQ(b.LengteVoornaam, 6);
     EXPECT_EQ(b.LengteNaam, 6);
     Verwacht(b, {9, 9, 30}, 1024);
     p.Jaargegevens.NietBondsledenExtern = true;
-    b = BepaalNaamExtlengte(p, 1024);
+    b = BepaalNaamExtlengte(LijstOmgeving::Van(p), 1024);
     EXPECT_EQ(b.LengteVoornaam, 17);
     EXPECT_EQ(b.LengteNaam, 17);
-    Verwacht(BepaalNaamExtlengte(p, 700), {11, 11, 23}, 700);
+    Verwacht(BepaalNaamExtlengte(LijstOmgeving::Van(p), 700), {11, 11, 23}, 700);
 }
 
 TEST_F(Maten, ResultTextsFollowEditionScoringSystemBoardsAndDrawPresentation)
@@ -141,7 +141,7 @@ TEST_F(Maten, ResultTextsFollowEditionScoringSystemBoardsAndDrawPresentation)
         p.SoortApplicatie = g.editie;
         p.sel.HuidigeTaal = g.taal;
         p.TeamSpelersSorteren = g.teamspelers;
-        const UitslagTeksten t = BepaalUitslagTekst(p);
+        const UitslagTeksten t = BepaalUitslagTekst(LijstOmgeving::Van(p));
         EXPECT_EQ(t.TekstWinst, QString::fromUtf8(g.winst));
         EXPECT_EQ(t.TekstRemise, QString::fromUtf8(g.remiseTekst));
         EXPECT_EQ(t.TekstVerlies, QString::fromUtf8(g.verlies));
@@ -151,7 +151,7 @@ TEST_F(Maten, ResultTextsFollowEditionScoringSystemBoardsAndDrawPresentation)
 
 TEST_F(Maten, ResultsByDefaultAndAdjournedCarryTheirWord)
 {
-    const UitslagTeksten nl = BepaalUitslagTekst(p);
+    const UitslagTeksten nl = BepaalUitslagTekst(LijstOmgeving::Van(p));
     EXPECT_EQ(nl.TekstWinstReglementair, QStringLiteral("1-0 regl."));
     EXPECT_EQ(nl.TekstRemiseReglementair, QStringLiteral("rem regl."));
     EXPECT_EQ(nl.TekstVerliesReglementair, QStringLiteral("0-1 regl."));
@@ -160,7 +160,7 @@ TEST_F(Maten, ResultsByDefaultAndAdjournedCarryTheirWord)
     EXPECT_EQ(nl.TekstRemiseAfgebroken, QStringLiteral("rem afgebr."));
     EXPECT_EQ(nl.TekstVerliesAfgebroken, QStringLiteral("0-1 afgebr."));
     p.sel.HuidigeTaal = TaalEngels;
-    const UitslagTeksten en = BepaalUitslagTekst(p);
+    const UitslagTeksten en = BepaalUitslagTekst(LijstOmgeving::Van(p));
     EXPECT_EQ(en.TekstWinstReglementair, QStringLiteral("1-0 ") + p.Woord(89));
     EXPECT_EQ(en.TekstRemiseAfgebroken, QStringLiteral("½-½ ") + p.Woord(90));
     EXPECT_NE(en.TekstWinstAfgebroken, nl.TekstWinstAfgebroken);
@@ -191,7 +191,7 @@ TEST_F(Maten, KeizerResultsAreWholeHalvesOrOneDecimal)
         competitie(c);
         for (TProgramma editie : {TProgramma::Schaken, TProgramma::Dammen}) {
             p.SoortApplicatie = editie;
-            const UitslagTeksten t = BepaalUitslagTekst(p);
+            const UitslagTeksten t = BepaalUitslagTekst(LijstOmgeving::Van(p));
             SCOPED_TRACE(testing::Message() << g.w << " " << g.d << " " << g.l);
             EXPECT_EQ(t.TekstWinst, QString::fromUtf8(g.winst));
             EXPECT_EQ(t.TekstRemise, QString::fromUtf8(g.remiseTekst));
@@ -227,7 +227,7 @@ TEST_F(Maten, DefaultDecimalsFollowTheScoringSystemAndThePointValues)
         c.PuntenOneven = g.oneven;
         c.PuntenAfgezegd = 0;
         competitie(c);
-        const AantalCijfers a = BepaalAantalCijfers(p, 0);
+        const AantalCijfers a = BepaalAantalCijfers(LijstOmgeving::Van(p), 0);
         EXPECT_EQ(a.CijfersPunten, g.punten);
         EXPECT_EQ(a.BreedtePunten, g.breedte);
         EXPECT_EQ(a.BreedtePerc, 3);
@@ -247,29 +247,29 @@ TEST_F(Maten, AFractionalAbsenceReasonGivesWholePointsOneDecimal)
     competitie(c);
     afwReden(1, QStringLiteral("Ziek"), 1);
     afwReden(10001, QStringLiteral("Extern bord 1"), 2.5); // a Keizer value, no absence reason
-    EXPECT_EQ(TelAfwRedenen(p), 1);
-    EXPECT_EQ(BepaalAantalCijfers(p, TelAfwRedenen(p)).CijfersPunten, 0);
+    EXPECT_EQ(TelAfwRedenen(LijstOmgeving::Van(p)), 1);
+    EXPECT_EQ(BepaalAantalCijfers(LijstOmgeving::Van(p), TelAfwRedenen(LijstOmgeving::Van(p))).CijfersPunten, 0);
 
     afwReden(2, QStringLiteral("Vakantie"), 0.5);
-    EXPECT_EQ(TelAfwRedenen(p), 2);
-    const AantalCijfers a = BepaalAantalCijfers(p, TelAfwRedenen(p));
+    EXPECT_EQ(TelAfwRedenen(LijstOmgeving::Van(p)), 2);
+    const AantalCijfers a = BepaalAantalCijfers(LijstOmgeving::Van(p), TelAfwRedenen(LijstOmgeving::Van(p)));
     EXPECT_EQ(a.CijfersPunten, 1);
     EXPECT_EQ(a.BreedtePunten, 5);
     EXPECT_EQ(a.CijfersSB, 2);
     // The reasons are looked at only when the list counted some.
-    EXPECT_EQ(BepaalAantalCijfers(p, 0).CijfersPunten, 0);
+    EXPECT_EQ(BepaalAantalCijfers(LijstOmgeving::Van(p), 0).CijfersPunten, 0);
     // Another competition's reasons are not this one's.
     p.sel.HuidigeGroep = 2;
     p.Competitiegegevens.Gegevens[2] = c;
-    EXPECT_EQ(TelAfwRedenen(p), 0);
-    EXPECT_EQ(BepaalAantalCijfers(p, 1).CijfersPunten, 0);
+    EXPECT_EQ(TelAfwRedenen(LijstOmgeving::Van(p)), 0);
+    EXPECT_EQ(BepaalAantalCijfers(LijstOmgeving::Van(p), 1).CijfersPunten, 0);
 }
 
 TEST_F(Maten, NoCompetitionSelectedReadsAsAnEmptyOne)
 {
     p.sel.HuidigeGroep = 0;
-    EXPECT_EQ(HuidigeCompetitie(p).PuntenSysteem, 0);
-    EXPECT_EQ(BepaalAantalCijfers(p, 0).CijfersPunten, 0);
+    EXPECT_EQ(HuidigeCompetitie(LijstOmgeving::Van(p)).PuntenSysteem, 0);
+    EXPECT_EQ(BepaalAantalCijfers(LijstOmgeving::Van(p), 0).CijfersPunten, 0);
     p.sel.HuidigeGroep = 100;
-    EXPECT_EQ(BepaalUitslagTekst(p).TekstWinst, QStringLiteral("1-0"));
+    EXPECT_EQ(BepaalUitslagTekst(LijstOmgeving::Van(p)).TekstWinst, QStringLiteral("1-0"));
 }

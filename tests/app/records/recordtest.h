@@ -116,8 +116,9 @@ Member<R> member(const char* column, T R::*p)
     return m;
 }
 
-// The column bears the member's name.
+// The column bears the member's name; TM_COLUMN_MEMBER names a column spelt otherwise.
 #define TM_MEMBER(R, name) ::club::test::member(#name, &R::name)
+#define TM_COLUMN_MEMBER(R, name, column) ::club::test::member(column, &R::name)
 
 // Every column of `table` but the key columns has exactly one member in `members`.
 template <class R>

@@ -10,7 +10,7 @@ namespace {
 std::vector<test::Member<TGroepgegRij>> groepgegMembers()
 {
     return {
-        TM_MEMBER(TGroepgegRij, CompetitieNaam),
+        TM_COLUMN_MEMBER(TGroepgegRij, CompetitieNaam, "Competitienaam"),
         TM_MEMBER(TGroepgegRij, VerantwoordelijkVoorGroep),
         TM_MEMBER(TGroepgegRij, AantalSubgroepen),
         TM_MEMBER(TGroepgegRij, LaatstIngevoerdeRonde),
@@ -79,12 +79,12 @@ std::vector<test::Member<TGroepgegRij>> groepgegMembers()
         TM_MEMBER(TGroepgegRij, Sorteren2Op),
         TM_MEMBER(TGroepgegRij, SorterenMin2Op),
         TM_MEMBER(TGroepgegRij, ExtKeizer),
-        TM_MEMBER(TGroepgegRij, AantalBordenPerpartij),
-        TM_MEMBER(TGroepgegRij, VolgNummerOp),
+        TM_COLUMN_MEMBER(TGroepgegRij, AantalBordenPerpartij, "AantalBordenPerPartij"),
+        TM_COLUMN_MEMBER(TGroepgegRij, VolgNummerOp, "VolgnummerOp"),
         TM_MEMBER(TGroepgegRij, RangNummerInclVoorlopig),
-        TM_MEMBER(TGroepgegRij, StartWaardeOp),
+        TM_COLUMN_MEMBER(TGroepgegRij, StartWaardeOp, "StartwaardeOp"),
         TM_MEMBER(TGroepgegRij, MaxRangVerschil),
-        TM_MEMBER(TGroepgegRij, Soortcompetitie),
+        TM_COLUMN_MEMBER(TGroepgegRij, Soortcompetitie, "SoortCompetitie"),
         TM_MEMBER(TGroepgegRij, PuntenWinstKeizer),
         TM_MEMBER(TGroepgegRij, PuntenRemiseKeizer),
         TM_MEMBER(TGroepgegRij, PuntenVerliesKeizer),
@@ -180,18 +180,18 @@ TEST_F(RecordCompetitiegeg, EveryFieldRoundTripsThroughItsOwnColumn)
 TEST_F(RecordCompetitiegeg, ASeasonWithoutCompetitionsReadsAndWritesNothing)
 {
     comp.Gegevens[1].CompetitieNaam = QStringLiteral("Blijft staan");
-    storeRow(2024, 1, {{QStringLiteral("CompetitieNaam"), QStringLiteral("In de tabel")}});
+    storeRow(2024, 1, {{QStringLiteral("Competitienaam"), QStringLiteral("In de tabel")}});
     EXPECT_TRUE(comp.Read(db, sel, 0));
     EXPECT_EQ(comp.Gegevens[1].CompetitieNaam, QStringLiteral("Blijft staan"));
     EXPECT_TRUE(comp.Write(db, sel, 0, 0));
-    EXPECT_EQ(row(2024, 1).getString(u"CompetitieNaam"), QStringLiteral("In de tabel"));
+    EXPECT_EQ(row(2024, 1).getString(u"Competitienaam"), QStringLiteral("In de tabel"));
     EXPECT_EQ(db.count(Groepgeg), 1);
 }
 
 TEST_F(RecordCompetitiegeg, AMissingCompetitionFailsTheReadButTheOthersAreLoaded)
 {
-    storeRow(2024, 1, {{QStringLiteral("CompetitieNaam"), QStringLiteral("A-groep")}, {QStringLiteral("PuntenWinst"), 2.0}});
-    storeRow(2024, 3, {{QStringLiteral("CompetitieNaam"), QStringLiteral("C-groep")}, {QStringLiteral("PuntenWinst"), 1.0}});
+    storeRow(2024, 1, {{QStringLiteral("Competitienaam"), QStringLiteral("A-groep")}, {QStringLiteral("PuntenWinst"), 2.0}});
+    storeRow(2024, 3, {{QStringLiteral("Competitienaam"), QStringLiteral("C-groep")}, {QStringLiteral("PuntenWinst"), 1.0}});
     comp.Gegevens[2].CompetitieNaam = QStringLiteral("vorig seizoen");
     comp.Gegevens[2].MaxAantalRonden = 33;
     const TGroepgegRij oud = comp.Gegevens[2];
@@ -221,7 +221,7 @@ TEST_F(RecordCompetitiegeg, ANewRowStartsWithoutRoundsAndTheNextWriteStoresThem)
     EXPECT_EQ(r.getInt(u"LaatsteRondeNaarKNSB"), 0);
     EXPECT_EQ(r.getInt(u"MaxAantalRonden"), 30);
     EXPECT_TRUE(r.getBool(u"Sorteren"));
-    EXPECT_EQ(r.getString(u"CompetitieNaam"), QStringLiteral("Interne"));
+    EXPECT_EQ(r.getString(u"Competitienaam"), QStringLiteral("Interne"));
 
     ASSERT_TRUE(comp.Write(db, sel, 3, 2));
     r = row(2024, 2);
@@ -238,7 +238,7 @@ TEST_F(RecordCompetitiegeg, TextsAreCutToTheirColumnOnWriteAndOnRead)
     comp.Gegevens[1].CompetitieNaam = naam70;
     comp.Gegevens[1].CharSubgroepEerste = QStringLiteral("AB");
     ASSERT_TRUE(comp.Write(db, sel, 1, 0));
-    EXPECT_EQ(row(2024, 1).getString(u"CompetitieNaam"), naam70.left(60));
+    EXPECT_EQ(row(2024, 1).getString(u"Competitienaam"), naam70.left(60));
     EXPECT_EQ(row(2024, 1).getString(u"CharSubgroepEerste"), QStringLiteral("A"));
 
     // A longer text left in the file by another program is held cut as well.
@@ -251,10 +251,10 @@ TEST_F(RecordCompetitiegeg, TextsAreCutToTheirColumnOnWriteAndOnRead)
 
 TEST_F(RecordCompetitiegeg, WriteAllTouchesOnlyTheCurrentSeasonsCompetitions)
 {
-    storeRow(2023, 1, {{QStringLiteral("CompetitieNaam"), QStringLiteral("vorig 1")}});
-    storeRow(2023, 2, {{QStringLiteral("CompetitieNaam"), QStringLiteral("vorig 2")}});
-    storeRow(2024, 4, {{QStringLiteral("CompetitieNaam"), QStringLiteral("nummer 4")}});
-    storeRow(2024, 2, {{QStringLiteral("CompetitieNaam"), QStringLiteral("oud")}, {QStringLiteral("LaatstIngevoerdeRonde"), 4}});
+    storeRow(2023, 1, {{QStringLiteral("Competitienaam"), QStringLiteral("vorig 1")}});
+    storeRow(2023, 2, {{QStringLiteral("Competitienaam"), QStringLiteral("vorig 2")}});
+    storeRow(2024, 4, {{QStringLiteral("Competitienaam"), QStringLiteral("nummer 4")}});
+    storeRow(2024, 2, {{QStringLiteral("Competitienaam"), QStringLiteral("oud")}, {QStringLiteral("LaatstIngevoerdeRonde"), 4}});
     for (int g = 1; g <= 4; ++g) {
         comp.Gegevens[g].CompetitieNaam = QStringLiteral("Groep %1").arg(g);
         comp.Gegevens[g].LaatstIngevoerdeRonde = 10 + g;
@@ -262,11 +262,11 @@ TEST_F(RecordCompetitiegeg, WriteAllTouchesOnlyTheCurrentSeasonsCompetitions)
 
     ASSERT_TRUE(comp.Write(db, sel, 3, 0));
     EXPECT_EQ(db.count(Groepgeg), 6);
-    EXPECT_EQ(row(2023, 1).getString(u"CompetitieNaam"), QStringLiteral("vorig 1"));
-    EXPECT_EQ(row(2023, 2).getString(u"CompetitieNaam"), QStringLiteral("vorig 2"));
-    EXPECT_EQ(row(2024, 4).getString(u"CompetitieNaam"), QStringLiteral("nummer 4"));
+    EXPECT_EQ(row(2023, 1).getString(u"Competitienaam"), QStringLiteral("vorig 1"));
+    EXPECT_EQ(row(2023, 2).getString(u"Competitienaam"), QStringLiteral("vorig 2"));
+    EXPECT_EQ(row(2024, 4).getString(u"Competitienaam"), QStringLiteral("nummer 4"));
     for (int g = 1; g <= 3; ++g)
-        EXPECT_EQ(row(2024, g).getString(u"CompetitieNaam"), QStringLiteral("Groep %1").arg(g));
+        EXPECT_EQ(row(2024, g).getString(u"Competitienaam"), QStringLiteral("Groep %1").arg(g));
     // Only the rows that were there keep the entry's progress.
     EXPECT_EQ(row(2024, 1).getInt(u"LaatstIngevoerdeRonde"), 0);
     EXPECT_EQ(row(2024, 2).getInt(u"LaatstIngevoerdeRonde"), 12);
@@ -275,7 +275,7 @@ TEST_F(RecordCompetitiegeg, WriteAllTouchesOnlyTheCurrentSeasonsCompetitions)
 
 TEST_F(RecordCompetitiegeg, AValueOutOfRangeLeavesEveryRowAsItWas)
 {
-    storeRow(2024, 1, {{QStringLiteral("CompetitieNaam"), QStringLiteral("een")}, {QStringLiteral("MaxAantalRonden"), 20}});
+    storeRow(2024, 1, {{QStringLiteral("Competitienaam"), QStringLiteral("een")}, {QStringLiteral("MaxAantalRonden"), 20}});
     for (int g = 1; g <= 3; ++g)
         comp.Gegevens[g].MaxAantalRonden = 25;
     comp.Gegevens[3].AantalSubgroepen = 40000;

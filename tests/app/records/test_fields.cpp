@@ -27,6 +27,7 @@ bool Past(FieldKind kind, FieldType type)
     case FieldKind::Choice: return type == FieldType::Short || type == FieldType::Byte;
     case FieldKind::Decimal: return type == FieldType::Float;
     case FieldKind::Money: return type == FieldType::Currency;
+    case FieldKind::Date: return type == FieldType::Date;
     case FieldKind::YesNo: return type == FieldType::YesNo;
     case FieldKind::Lines: return type == FieldType::Memo;
     case FieldKind::Text:
@@ -62,6 +63,7 @@ void ExpectAgreesWithSchema()
         EXPECT_FALSE(t.keys.contains(f.column, Qt::CaseInsensitive)) << "a key column is the caller's";
         const db::FieldDef* kolom = def->field(f.column);
         ASSERT_NE(kolom, nullptr) << "no such column";
+        EXPECT_EQ(f.column, kolom->name) << "spelt otherwise than the schema spells it";
         EXPECT_TRUE(Past(f.kind, kolom->type)) << "kind " << int(f.kind) << ", column type " << int(kolom->type);
         if (kolom->type == FieldType::Text) {
             EXPECT_EQ(f.length, kolom->size);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/records/competitiecodes.h"
-#include "competition/pairing/motor.h"
+#include "competition/pairing/engine/motor.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -326,7 +326,7 @@ Invoer WillekeurigeCompetitie(std::mt19937& gen, int n, int methode, int ronden)
         l.deelname->MagNietOneven = d100(gen) < 5;
     }
     Invoer in = MaakInvoer(leden, methode, ronden + 1);
-    club::TGroepgegRij& g = in.inst.groep;
+    CompetitieRegels& g = in.inst.groep;
     g.MaxKleurSaldo = d100(gen) % 4;
     g.MaxAantalZelfdeKleur = d100(gen) % 4;
     g.RondenTotVolgendeIndeling = d100(gen) % 3;

@@ -1,6 +1,6 @@
 // The meeting, cycle and colour rules of the pairing.
 #include "app/records/competitiecodes.h"
-#include "competition/pairing/regels.h"
+#include "competition/pairing/engine/regels.h"
 #include "pairingtest.h"
 
 using namespace club::pairing;

@@ -1,5 +1,5 @@
 // Round-robin schedules: the Berger tables, the fixed five-round tables and the later rounds stored.
-#include "competition/pairing/rondeschema.h"
+#include "competition/pairing/engine/rondeschema.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -5,6 +5,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "competition/participants/omgeving.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@ struct TeamTest : ::testing::Test {
     TeamTest();
 
     TGroepgegRij& competitie(int groep) { return p.Competitiegegevens.Gegevens[groep]; }
+    // The participants' context over the program state, with a copy of its current selection.
+    DeelnemersOmgeving om() { return {Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens}; }
     void bewaarCompetitie(int groep);
 
     // A person with his member row of season `jaar`.

@@ -130,10 +130,10 @@ TEST_F(DeelnemerTest, TheOverviewShowsPercentagesAndDecimalsOfTheCompetition)
 {
     lid(1, QStringLiteral("Anna"), QStringLiteral("Aalders"));
     deelnemer(1);
-    EXPECT_FALSE(LeesOverzicht(p, 1, 1).gevuld); // no standings row yet
+    EXPECT_FALSE(LeesOverzicht(om(), 1, 1).gevuld); // no standings row yet
     p.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", 1}, {"Groep", 1}, {"Jaar", Jaar}, {"TotaalPunten", 2.5},
                                                 {"AantalIntPartijen", 3}, {"AantalMetWit", 3}, {"ScoreMetWit", 4}});
-    Overzicht o = LeesOverzicht(p, 1, 1);
+    Overzicht o = LeesOverzicht(om(), 1, 1);
     ASSERT_TRUE(o.gevuld);
     EXPECT_EQ(o.naam, QStringLiteral("Anna Aalders"));
     EXPECT_EQ(o.waarden[OvScoreWit], QStringLiteral("67"));
@@ -144,7 +144,7 @@ TEST_F(DeelnemerTest, TheOverviewShowsPercentagesAndDecimalsOfTheCompetition)
     competitie().PuntenRemise = 1;
     competitie().PuntenWinst = 2;
     competitie().PuntenSysteem = int(PuntenSysteem::Keizer);
-    o = LeesOverzicht(p, 1, 1);
+    o = LeesOverzicht(om(), 1, 1);
     EXPECT_EQ(o.waarden[OvPunten], QStringLiteral("     3"));
     EXPECT_EQ(o.waarden[OvSonnebornBerger], QString());
 }

@@ -19,7 +19,7 @@ struct EditorTest : DeelnemerTest {
         lid(3, QStringLiteral("Cees"), QStringLiteral("Claes"), 0, Toernooispeler);
         deelnemer(1);
     }
-    EditorInvoer bestaand(int lidnr) { return ToonDeelnemer(p, lidnr, 1).invoer; }
+    EditorInvoer bestaand(int lidnr) { return ToonDeelnemer(om(), lidnr, 1).invoer; }
     QString laatsteBericht() const { return ui.messages.empty() ? QString() : ui.messages.back().second; }
 };
 
@@ -27,7 +27,7 @@ TEST_F(EditorTest, ANewMemberIsProposedWithTheNextNumberHisRatingAndTheNextRound
 {
     competitie().LaatstIngevoerdeRonde = 4;
     competitie().PuntenNietGespRonden = 0.5;
-    const Weergave w = ToonDeelnemer(p, 2, 1);
+    const Weergave w = ToonDeelnemer(om(), 2, 1);
     ASSERT_TRUE(w.lidBekend);
     EXPECT_FALSE(w.heeftRij);
     EXPECT_EQ(w.naam, QStringLiteral("Bram Bos"));
@@ -40,9 +40,9 @@ TEST_F(EditorTest, ANewMemberIsProposedWithTheNextNumberHisRatingAndTheNextRound
 
     // After the last round a new member starts in the last round, not after it.
     competitie().LaatstIngevoerdeRonde = 9;
-    EXPECT_EQ(ToonDeelnemer(p, 2, 1).invoer[Veld::VanafRonde].tekst, QStringLiteral("9"));
+    EXPECT_EQ(ToonDeelnemer(om(), 2, 1).invoer[Veld::VanafRonde].tekst, QStringLiteral("9"));
     // A tournament player is not proposed for a club competition.
-    const Weergave t = ToonDeelnemer(p, 3, 1);
+    const Weergave t = ToonDeelnemer(om(), 3, 1);
     EXPECT_FALSE(t.toegelaten);
     EXPECT_FALSE(t.invoer.Speelt);
 }
@@ -60,13 +60,13 @@ TEST_F(EditorTest, AnAlkmaarRatingGivesValueBarrierPointsAndSubgroup)
     c.FactorNietGespRonden = 2;
     p.db.updateRows(QStringLiteral("Spelers"), {{"Spelernummer", 2}}, {{"BondsRating", 2000}});
     EXPECT_EQ(BepaalRatingWaarde(c, 2000), 18);
-    const EditorInvoer in = ToonDeelnemer(p, 2, 1).invoer;
+    const EditorInvoer in = ToonDeelnemer(om(), 2, 1).invoer;
     EXPECT_EQ(in[Veld::Subgroep].tekst, QStringLiteral("C"));
     EXPECT_EQ(in[Veld::Barriere].tekst, QStringLiteral("46"));
     EXPECT_EQ(in[Veld::PuntenNietGespeeld].tekst, QString::number(3 * (18 + 8 - 12)));
 
     EditorInvoer opgeslagen = in;
-    ASSERT_TRUE(SlaDeelnemerOp(p, 2, 1, opgeslagen).opgeslagen);
+    ASSERT_TRUE(SlaDeelnemerOp(om(), 2, 1, opgeslagen).opgeslagen);
     const auto d = LeesDeelnemer(p.db, 2, 1);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->StartWaarde, 18);
@@ -78,9 +78,9 @@ TEST_F(EditorTest, AnAlkmaarRatingGivesValueBarrierPointsAndSubgroup)
 
 TEST_F(EditorTest, SavingANewMemberWritesHisRowAndMarksTheCompetition)
 {
-    EditorInvoer in = ToonDeelnemer(p, 2, 1).invoer;
+    EditorInvoer in = ToonDeelnemer(om(), 2, 1).invoer;
     in.MagNietOneven = true;
-    const OpslagUitkomst u = SlaDeelnemerOp(p, 2, 1, in);
+    const OpslagUitkomst u = SlaDeelnemerOp(om(), 2, 1, in);
     EXPECT_TRUE(u.opgeslagen);
     EXPECT_TRUE(u.gegevensGewijzigd);
     EXPECT_TRUE(competitie().Sorteren);
@@ -97,9 +97,9 @@ TEST_F(EditorTest, SavingANewMemberWritesHisRowAndMarksTheCompetition)
 
 TEST_F(EditorTest, AMemberWhoDoesNotPlayAndHasNoRowGetsNone)
 {
-    EditorInvoer in = ToonDeelnemer(p, 2, 1).invoer;
+    EditorInvoer in = ToonDeelnemer(om(), 2, 1).invoer;
     in.Speelt = false;
-    EXPECT_TRUE(SlaDeelnemerOp(p, 2, 1, in).opgeslagen);
+    EXPECT_TRUE(SlaDeelnemerOp(om(), 2, 1, in).opgeslagen);
     EXPECT_FALSE(LeesDeelnemer(p.db, 2, 1));
 }
 
@@ -114,7 +114,7 @@ TEST_F(EditorTest, StoppingKeepsTheRowOnlyForAMemberWithResults)
         in.Speelt = false;
         in.LeegWaarden();
         in.Stel(Veld::Nummer, QStringLiteral("7")); // a stopped member's later boxes change nobody's row
-        EXPECT_TRUE(SlaDeelnemerOp(p, lidnr, 1, in).opgeslagen);
+        EXPECT_TRUE(SlaDeelnemerOp(om(), lidnr, 1, in).opgeslagen);
     }
     const auto met = LeesDeelnemer(p.db, 1, 1);
     ASSERT_TRUE(met);
@@ -123,7 +123,7 @@ TEST_F(EditorTest, StoppingKeepsTheRowOnlyForAMemberWithResults)
     p.db.updateRows(QStringLiteral("LedenGrp"), {{"LidNummer", 1}, {"Groep", 1}}, {{"MagNietOneven", true}});
     EditorInvoer weer = bestaand(1);
     EXPECT_FALSE(weer.Speelt);
-    EXPECT_TRUE(SlaDeelnemerOp(p, 1, 1, weer).opgeslagen);
+    EXPECT_TRUE(SlaDeelnemerOp(om(), 1, 1, weer).opgeslagen);
     EXPECT_TRUE(LeesDeelnemer(p.db, 1, 1)->MagNietOneven);
     EXPECT_FALSE(LeesDeelnemer(p.db, 2, 1));
     EXPECT_FALSE(p.db.exists(QStringLiteral("Afgelint"), {{"Lidnummer", 2}, {"Groep", 1}}));
@@ -162,7 +162,7 @@ TEST_F(EditorTest, ARefusedBoxWritesNothing)
         EditorInvoer in = bestaand(1);
         in.Stel(Veld::Subgroep, QStringLiteral("B"));
         in.Stel(g.veld, QString::fromUtf8(g.tekst));
-        EXPECT_FALSE(SlaDeelnemerOp(p, 1, 1, in).opgeslagen);
+        EXPECT_FALSE(SlaDeelnemerOp(om(), 1, 1, in).opgeslagen);
         EXPECT_EQ(LeesDeelnemer(p.db, 1, 1), voor);
         ASSERT_EQ(ui.messages.size(), 1u);
         QString verwacht = p.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, g.bericht);
@@ -176,7 +176,7 @@ TEST_F(EditorTest, ARefusedBoxWritesNothing)
     // The refused bye round shows the stored value again.
     EditorInvoer in = bestaand(1);
     in.Stel(Veld::StartrondeOneven, QStringLiteral("6"));
-    SlaDeelnemerOp(p, 1, 1, in);
+    SlaDeelnemerOp(om(), 1, 1, in);
     EXPECT_EQ(in[Veld::StartrondeOneven].tekst, QStringLiteral("0"));
 }
 
@@ -188,7 +188,7 @@ TEST_F(EditorTest, TheBoundariesThatAreAccepted)
     in.Stel(Veld::StartrondeOneven, QStringLiteral("5"));
     in.Stel(Veld::VanafRonde, QStringLiteral("3"));
     in.Stel(Veld::Barriere, QStringLiteral("-1,5"));
-    ASSERT_TRUE(SlaDeelnemerOp(p, 1, 1, in).opgeslagen);
+    ASSERT_TRUE(SlaDeelnemerOp(om(), 1, 1, in).opgeslagen);
     const auto d = LeesDeelnemer(p.db, 1, 1);
     EXPECT_EQ(d->StartRondeOneven, 5);
     EXPECT_EQ(d->RondeVanStartPunten, 3);
@@ -201,7 +201,7 @@ TEST_F(EditorTest, AnEmptyStartRatingStoresTheEditionsDefault)
         p.SoortApplicatie = editie;
         EditorInvoer in = bestaand(1);
         in.Stel(Veld::Startrating, QString());
-        ASSERT_TRUE(SlaDeelnemerOp(p, 1, 1, in).opgeslagen);
+        ASSERT_TRUE(SlaDeelnemerOp(om(), 1, 1, in).opgeslagen);
         EXPECT_EQ(LeesDeelnemer(p.db, 1, 1)->StartRating, editie == TProgramma::Schaken ? 1600 : 1000);
     }
 }
@@ -224,19 +224,19 @@ TEST_F(EditorTest, AStandingReasonStandsForEveryRoundStillToBePlayed)
     };
     EditorInvoer in = bestaand(1);
     in.Reden = eigen[4].first;
-    ASSERT_TRUE(SlaDeelnemerOp(p, 1, 1, in).opgeslagen);
+    ASSERT_TRUE(SlaDeelnemerOp(om(), 1, 1, in).opgeslagen);
     EXPECT_EQ(LeesDeelnemer(p.db, 1, 1)->StandaardAfwReden, 15);
     EXPECT_EQ(rondes(), (std::vector<std::pair<int, int>>{{6, 15}, {7, 15}, {8, 15}, {9, 15}}));
-    EXPECT_EQ(ToonDeelnemer(p, 1, 1).invoer.Reden, 15);
+    EXPECT_EQ(ToonDeelnemer(om(), 1, 1).invoer.Reden, 15);
 
     in = bestaand(1);
     in.Reden = GeenAfwReden;
-    ASSERT_TRUE(SlaDeelnemerOp(p, 1, 1, in).opgeslagen);
+    ASSERT_TRUE(SlaDeelnemerOp(om(), 1, 1, in).opgeslagen);
     EXPECT_TRUE(rondes().empty());
 
     // A reason whose own entry was deleted shows none.
     p.db.updateRows(QStringLiteral("LedenGrp"), {{"LidNummer", 1}, {"Groep", 1}}, {{"StandaardAfwReden", 17}});
-    EXPECT_EQ(ToonDeelnemer(p, 1, 1).invoer.Reden, -1);
+    EXPECT_EQ(ToonDeelnemer(om(), 1, 1).invoer.Reden, -1);
 }
 
 TEST_F(EditorTest, ASubgroupIsNeededWhereTheCompetitionHasSubgroups)
@@ -244,10 +244,10 @@ TEST_F(EditorTest, ASubgroupIsNeededWhereTheCompetitionHasSubgroups)
     competitie().AantalSubgroepen = 2;
     EditorInvoer in = bestaand(1);
     in.Stel(Veld::Subgroep, QStringLiteral(" "));
-    EXPECT_FALSE(SlaDeelnemerOp(p, 1, 1, in).opgeslagen);
+    EXPECT_FALSE(SlaDeelnemerOp(om(), 1, 1, in).opgeslagen);
     EXPECT_EQ(laatsteBericht(), p.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, editor::SubgroepNodig));
     in.Stel(Veld::Subgroep, QStringLiteral("b"));
-    EXPECT_TRUE(SlaDeelnemerOp(p, 1, 1, in).opgeslagen);
+    EXPECT_TRUE(SlaDeelnemerOp(om(), 1, 1, in).opgeslagen);
     EXPECT_EQ(LeesDeelnemer(p.db, 1, 1)->Subgroep, QStringLiteral("B"));
 }
 

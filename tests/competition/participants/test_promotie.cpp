@@ -103,7 +103,7 @@ TEST_F(PromotieTest, PromoveertEnDegradeertMetStartwaarden)
 {
     ui.answers = {Answer::Yes, Answer::Yes};
     Plan plan;
-    ASSERT_EQ(Promoveer(p, {2, 1, true, true}, &plan), Uitkomst::Uitgevoerd);
+    ASSERT_EQ(Promoveer(om(), {2, 1, true, true}, &plan), Uitkomst::Uitgevoerd);
     ASSERT_EQ(ui.questions.size(), 2u);
     EXPECT_EQ(ui.questions[0], b(bericht::BevestigPromotie) + "\n\nV1 Appel\nV2 van Bos");
     EXPECT_EQ(ui.questions[1], b(bericht::BevestigDegradatie) + "\n\nV7 Gans\nV8 Hoek");
@@ -161,7 +161,7 @@ TEST_F(PromotieTest, MeerTePromoverenDanSpelersBegrenstDeDegradatieNietEnPromove
     stand(2, 2, 2, 2250);
     ui.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
     Plan plan;
-    ASSERT_EQ(Promoveer(p, {2, 1, true, false}, &plan), Uitkomst::Uitgevoerd);
+    ASSERT_EQ(Promoveer(om(), {2, 1, true, false}, &plan), Uitkomst::Uitgevoerd);
     ASSERT_EQ(plan.promoties.size(), 2u);
     ASSERT_EQ(plan.degradaties.size(), 3u);
     EXPECT_EQ(ui.questions[1], "V2 van Bos " + b(bericht::SpeeltAlInDoel));
@@ -206,7 +206,7 @@ TEST_F(PromotieTest, EenGeweigerdeStapLaatBeideCompetitiesZoalsZeWaren)
             g.zet(*this);
         ui.questions.clear();
         ui.answers = g.antwoorden;
-        EXPECT_EQ(Promoveer(p, g.opdracht), g.uitkomst) << g.wat;
+        EXPECT_EQ(Promoveer(om(), g.opdracht), g.uitkomst) << g.wat;
         EXPECT_EQ(neemMeldingen(), g.bericht ? QStringList{b(g.bericht)} : QStringList{}) << g.wat;
         EXPECT_EQ(ui.questions.size(), g.vragen) << g.wat;
         EXPECT_EQ(toestand(), voor) << g.wat;
@@ -219,7 +219,7 @@ TEST_F(PromotieTest, EenWeigeringVanDeDatabaseLaatAllesZoalsHetWas)
                              "Begin Select Raise(Abort, 'geweigerd'); End"));
     const QStringList voor = toestand();
     ui.answers = {Answer::Yes, Answer::Yes};
-    EXPECT_EQ(Promoveer(p, {2, 1, true, false}), Uitkomst::Gestopt);
+    EXPECT_EQ(Promoveer(om(), {2, 1, true, false}), Uitkomst::Gestopt);
     const QStringList meldingen = neemMeldingen();
     ASSERT_EQ(meldingen.size(), 1);
     EXPECT_TRUE(meldingen[0].startsWith(b(bericht::NietUitgevoerd)));

@@ -40,7 +40,7 @@ struct SpelerslijstTest : DeelnemerTest {
 
 TEST_F(SpelerslijstTest, TheRowsOfTheList)
 {
-    const SpelersLijst l = LeesSpelersLijst(p, 1, 9, 12);
+    const SpelersLijst l = LeesSpelersLijst(om(), 1, 9, 12);
     ASSERT_EQ(l.rijen.size(), 3u); // the member who gave up his membership is left out
     EXPECT_FALSE(l.team);
     const SpelersRij& jan = l.rijen[0];
@@ -57,13 +57,13 @@ TEST_F(SpelerslijstTest, TheRowsOfTheList)
 
     // In a Keizer competition the column shows start values, nothing for 0.
     competitie().PuntenSysteem = int(PuntenSysteem::Keizer);
-    EXPECT_EQ(LeesSpelersLijst(p, 1, 9, 12).rijen[0].cellen[KolWaarde], QString());
+    EXPECT_EQ(LeesSpelersLijst(om(), 1, 9, 12).rijen[0].cellen[KolWaarde], QString());
 }
 
 TEST_F(SpelerslijstTest, TheTextAndHtmlFiles)
 {
-    const SpelersLijst l = LeesSpelersLijst(p, 1, 9, 12);
-    const listkit::ListDescription d = SpelersLijstBeschrijving(p, l, 9, 12, 20);
+    const SpelersLijst l = LeesSpelersLijst(om(), 1, 9, 12);
+    const listkit::ListDescription d = SpelersLijstBeschrijving(om(), l, 9, 12, 20);
     EXPECT_EQ(d.baseFileName, QStringLiteral("C1Competitiespelers"));
     const QString tekst = QString::fromUtf8(listkit::textList(d));
     const QString verwacht = QStringLiteral(
@@ -112,11 +112,11 @@ TEST_F(SpelerslijstTest, ATeamCompetitionListsItsTeams)
     competitie().AantalBordenPerpartij = 4;
     team(20001, 1, QStringLiteral("Het Paard"), 4);
     deelnemer(20001);
-    const SpelersLijst l = LeesSpelersLijst(p, 1, 9, 12);
+    const SpelersLijst l = LeesSpelersLijst(om(), 1, 9, 12);
     ASSERT_EQ(l.rijen.size(), 1u);
     EXPECT_TRUE(l.team);
     EXPECT_EQ(l.rijen[0].cellen[KolNaam], QStringLiteral("Het Paard"));
-    const listkit::ListDescription d = SpelersLijstBeschrijving(p, l, 9, 12, 20);
+    const listkit::ListDescription d = SpelersLijstBeschrijving(om(), l, 9, 12, 20);
     EXPECT_EQ(d.columns.front().heading, l.kolomKoppen[KolNaam]);
 }
 

@@ -72,7 +72,7 @@ TEST_F(TeamsTest, VerwijderenRaaktGeenRijenVanAndereTeams)
     const QStringList voor = andereRijen(1, 20001);
     const QStringList spelersTeam2 = rijen(QStringLiteral("LedenGrp"), QStringLiteral("LidNummer, Groep")).filter("|20002|");
     ui.answers = {Answer::Yes};
-    EXPECT_TRUE(VerwijderTeams(p, {1}));
+    EXPECT_TRUE(VerwijderTeams(om(), {1}));
     EXPECT_EQ(andereRijen(1, 20001), voor);
     EXPECT_FALSE(p.db.exists(QStringLiteral("CompetitieTeams"), {{"Teamnummer", 1}}));
     EXPECT_EQ(p.db.count(QStringLiteral("Leden"), {{"LidNummer", 20001}}), 0);
@@ -91,12 +91,12 @@ TEST_F(TeamsTest, EenNieuwTeamNeemtNooitRijenVanEenOudTeamOver)
     teamCompetitie();
     // A member row left with a number above every team (an import, an older program).
     p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 20009}, {"Jaar", 2022}, {"TypeLid", 2}, {"Teamnummer", 7}});
-    EXPECT_EQ(NieuwTeamnummer(p), 8);
+    EXPECT_EQ(NieuwTeamnummer(om()), 8);
     ui.answers = {Answer::Yes};
-    EXPECT_TRUE(VerwijderTeams(p, {3}));
+    EXPECT_TRUE(VerwijderTeams(om(), {3}));
     EXPECT_EQ(p.db.count(QStringLiteral("Leden"), {{"Teamnummer", 3}}), 0) << "every season's member row goes";
-    EXPECT_EQ(VoegTeamToe(p, QStringLiteral("Nieuw"), QStringLiteral("4")), 8);
-    EXPECT_EQ(LeesTeam(p, 8).BeginJaar, Jaar);
+    EXPECT_EQ(VoegTeamToe(om(), QStringLiteral("Nieuw"), QStringLiteral("4")), 8);
+    EXPECT_EQ(LeesTeam(om(), 8).BeginJaar, Jaar);
 }
 
 TEST_F(TeamsTest, TeamsMetUitslagenOfIndelingBlijven)
@@ -125,11 +125,11 @@ TEST_F(TeamsTest, TeamsMetUitslagenOfIndelingBlijven)
     };
     for (const Geval& g : gevallen) {
         ui.answers = g.antwoorden;
-        VerwijderTeams(p, g.teams);
+        VerwijderTeams(om(), g.teams);
         EXPECT_EQ(neemMeldingen(), g.meldingen);
         for (int t : {1, 2, 4, 5})
-            EXPECT_EQ(LeesTeam(p, t).Teamnummer == 0, std::count(g.weg.begin(), g.weg.end(), t) > 0) << t;
-        EXPECT_EQ(LeesTeam(p, 5).Afgevoerd, g.team5Afgevoerd);
+            EXPECT_EQ(LeesTeam(om(), t).Teamnummer == 0, std::count(g.weg.begin(), g.weg.end(), t) > 0) << t;
+        EXPECT_EQ(LeesTeam(om(), 5).Afgevoerd, g.team5Afgevoerd);
     }
     EXPECT_EQ(ui.questions.size(), 4u);
     EXPECT_TRUE(ui.questions[1].startsWith("Elders gespeeld: " + lijst(4)));
@@ -164,11 +164,11 @@ TEST_F(TeamsTest, WijzigenControleertElkVakVoorHetSchrijft)
         {9, {"Weg", true, "", false, false}, false, TeamVeld::Geen, wijzigbericht::TeamWeg, "", 0, false},
     };
     for (const Geval& g : gevallen) {
-        const TeamOpslag o = SlaTeamOp(p, g.team, g.invoer);
+        const TeamOpslag o = SlaTeamOp(om(), g.team, g.invoer);
         EXPECT_EQ(o.opgeslagen, g.opgeslagen) << g.invoer.TeamNaam.toStdString();
         EXPECT_EQ(o.fout, g.fout) << g.invoer.TeamNaam.toStdString();
         EXPECT_EQ(neemMeldingen(), g.bericht ? QStringList{wijzig(g.bericht)} : QStringList{});
-        const TeamRij t = LeesTeam(p, g.team);
+        const TeamRij t = LeesTeam(om(), g.team);
         EXPECT_EQ(t.TeamNaam, g.naam);
         EXPECT_EQ(t.AantalBorden, g.borden);
         EXPECT_EQ(t.Afgevoerd, g.afgevoerd);
@@ -183,7 +183,7 @@ TEST_F(TeamsTest, DeKeuzeToontTeamsVanDitSeizoenOfAlle)
     team(5, QStringLiteral("Aangemaakt 2024"), 0);
     const auto namen = [&](SoortTeams s) {
         QStringList n;
-        for (const TeamRij& t : LeesTeams(p, s))
+        for (const TeamRij& t : LeesTeams(om(), s))
             n << t.TeamNaam;
         return n;
     };
@@ -217,7 +217,7 @@ TEST_F(TeamsTest, TeamlijstAlsTekstEnHtml)
     const std::vector<TeamRij> rijen{{1, QStringLiteral("<b>&amp; l'Équipe"), 2024, 4, false},
                                      {2, QStringLiteral("Dames/Heren: \"B\""), 2019, 12, true}};
     const listkit::ListDescription d =
-        TeamLijst(p, rijen, QStringLiteral("Teams"), {QStringLiteral("Teams"), QStringLiteral("Beginjaar"), QStringLiteral("Aantal spelers")});
+        TeamLijst(om(), rijen, QStringLiteral("Teams"), {QStringLiteral("Teams"), QStringLiteral("Beginjaar"), QStringLiteral("Aantal spelers")});
     const QString tekst = QString::fromUtf8(listkit::textList(d));
     const QString verwacht = QStringLiteral(
         " Teams\n"

@@ -18,7 +18,7 @@ struct Weergave : UitslagTest {
     NaamBreedtes breedtes;
     Weergave()
     {
-        teksten = BepaalUitslagTekst(p);
+        teksten = BepaalUitslagTekst(LijstOmgeving::Van(p));
         breedtes.BreedteVoornaam = 9;
         breedtes.BreedteNaam = 9;
         p.db.updateRows(QStringLiteral("Spelers"), {{"Spelernummer", 3}},

@@ -176,7 +176,7 @@ TEST_F(Sessie, EarlierMeetingsFromTheHistoryReadOnce)
     ui.messages.clear();
     s.ToonEerdereOntmoetingen(0);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_TRUE(ui.messages[0].second.contains(QStringLiteral("Anna Speler1 - Bram Speler2 ") + BepaalUitslagTekst(p).TekstWinst))
+    EXPECT_TRUE(ui.messages[0].second.contains(QStringLiteral("Anna Speler1 - Bram Speler2 ") + BepaalUitslagTekst(LijstOmgeving::Van(p)).TekstWinst))
         << ui.messages[0].second.toStdString();
 }
 

@@ -119,7 +119,7 @@ TEST_F(Lijsten, RondeUitslagenMetEerdereOntmoetingen)
     EXPECT_TRUE(p.db.query(QStringLiteral("Select * From RndUitsl Where LidnummerTegenstander Is Null")).all().empty())
         << "empty opponents are stored as 0";
 
-    RondeWeergave w(p, 1, BepaalUitslagTekst(p), NaamBreedtes{0, 0, 9, 9, 19});
+    RondeWeergave w(p, 1, BepaalUitslagTekst(LijstOmgeving::Van(p)), NaamBreedtes{0, 0, 9, 9, 19});
     const QStringList eerder = EerdereOntmoetingen(p, w, regels[0], 1, 7);
     ASSERT_EQ(eerder.size(), 2);
     EXPECT_EQ(eerder[0].toStdString(), "Ronde: 2   Anna Speler1 - Bram Speler2   rem");
@@ -162,7 +162,7 @@ TEST_F(Lijsten, UitslagenAlleenPartijenInHtmlEnOpPapier)
     bewaarCompetitie();
     p.sel.HuidigeRonde = 3;
     p.sel.StartRonde = 1;
-    RondeWeergave w(p, 1, BepaalUitslagTekst(p), NaamBreedtes{0, 0, 9, 9, 19});
+    RondeWeergave w(p, 1, BepaalUitslagTekst(LijstOmgeving::Van(p)), NaamBreedtes{0, 0, 9, 9, 19});
     const std::vector<UitslagRegel> regels = LeesRondeUitslagen(p, 1, 3);
     auto namen = [](const listkit::ListDescription& d) {
         QStringList n;
@@ -208,7 +208,7 @@ TEST_F(Lijsten, TeamCompetitieToontAlleenDeTeams)
     ASSERT_EQ(regels.size(), 1u);
     EXPECT_EQ(regels[0].Witspeler, 20001);
     p.sel.HuidigeGroep = 2;
-    RondeWeergave w(p, 2, BepaalUitslagTekst(p), NaamBreedtes{0, 0, 9, 9, 19});
+    RondeWeergave w(p, 2, BepaalUitslagTekst(LijstOmgeving::Van(p)), NaamBreedtes{0, 0, 9, 9, 19});
     EXPECT_EQ(w.NaamCel(20002).toStdString(), "Team 20002");
     EXPECT_EQ(w.UitslagTekst(regels[0]).toStdString(), "2.5-1.5") << "board points of four boards";
 }
@@ -306,7 +306,7 @@ TEST_F(Lijsten, AfgebrokenPartijenPerCompetitieEigenRegels)
     EXPECT_EQ(alle[2].Competitie.toStdString(), "competitie 2");
     const UitslagTeksten keizer = [&] {
         p.sel.HuidigeGroep = 2;
-        UitslagTeksten t = BepaalUitslagTekst(p);
+        UitslagTeksten t = BepaalUitslagTekst(LijstOmgeving::Van(p));
         p.sel.HuidigeGroep = 1;
         return t;
     }();

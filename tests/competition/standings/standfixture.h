@@ -1,7 +1,7 @@
 // Small hand-made competitions for the standings tests.
 #pragma once
 
-#include "competition/standings/stand.h"
+#include "competition/standings/engine/stand.h"
 
 #include <gtest/gtest.h>
 

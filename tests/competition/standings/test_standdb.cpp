@@ -179,5 +179,34 @@ TEST_F(StandDb, TeamcompetitieSpelersEnTeamsApart)
     EXPECT_EQ(t.db.findRow(QStringLiteral("Afgelint"), {{"Lidnummer", 1}})->getInt(u"RangNummerIntern"), 1);
 }
 
+// Member numbers belong to one season: the rows of another season's member in a competition of
+// the same number are not read and leave the standings as they are. The earlier standings rows
+// are read only for the standings before the first round, the only ones that keep them.
+TEST_F(StandDb, AlleenDeRijenVanDeDeelnemersWordenGelezen)
+{
+    partij(1, 1, 1, 2, 2);
+    partij(1, 1, 3, 4, 1);
+    ASSERT_EQ(SorteerGroep(t.db, sel, comp, opdracht), 1);
+    const QString zonder = inhoud();
+
+    for (auto [lid, tegen, score] : {std::tuple{9, 10, 2}, {10, 9, 0}})
+        t.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", 1}, {"Jaar", 2025},
+                                                    {"LidnummerTegenstander", tegen}, {"Score", score},
+                                                    {"Kleur", "W"}, {"WedstrijdType", 0}, {"Punten", 1.0}});
+    const StandInvoer in = LaadStandInvoer(t.db, sel, comp.Gegevens[1], opdracht);
+    ASSERT_EQ(in.uitslagen.size(), 4u);
+    for (const Uitslag& u : in.uitslagen)
+        EXPECT_LE(u.Lidnummer, 4);
+    EXPECT_TRUE(in.vorigeRijen.empty());
+    comp.Gegevens[1].Sorteren = true;
+    ASSERT_EQ(SorteerGroep(t.db, sel, comp, opdracht), 1);
+    t.db.exec(QStringLiteral("Delete From RndUitsl Where Jaar = 2025"));
+    EXPECT_EQ(inhoud(), zonder);
+
+    SorteerOpdracht voorDeEerste = opdracht;
+    voorDeEerste.HuidigeRonde = 0;
+    EXPECT_EQ(LaadStandInvoer(t.db, sel, comp.Gegevens[1], voorDeEerste).vorigeRijen.size(), 4u);
+}
+
 } // namespace
 } // namespace club::standings

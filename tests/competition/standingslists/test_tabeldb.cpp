@@ -92,6 +92,24 @@ TEST_F(TabelDb, RanksNamesAndResultsOfTheRange)
     EXPECT_EQ(g.spelers[2].Subgroep, "B");
 }
 
+// Member numbers belong to one season: the results of another season's member in a competition
+// of the same number are not read.
+TEST_F(TabelDb, ResultsOfAnotherSeasonAreNotRead)
+{
+    deelnemer(1, "Vries", "Anna", "", 1);
+    deelnemer(5, "Ouder", "Oscar", "", 1, "A", true, 2025);
+    uitslag(1, 1, 0, 1, "", 3);
+    t.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", 5}, {"Groep", 1}, {"Ronde", 1}, {"Jaar", 2025},
+                                                {"Punten", 1.0}, {"WedstrijdType", 3}});
+    TabelVraag v;
+    v.Jaar = 2026;
+    v.Groep = 1;
+    v.EindRonde = 1;
+    const TabelGegevens g = LaadTabel(t.db, v);
+    ASSERT_EQ(g.uitslagen.size(), 1u);
+    EXPECT_EQ(g.uitslagen[0].Lidnummer, 1);
+}
+
 TEST_F(TabelDb, MoreThanTwoHundredRowsAreRefused)
 {
     db::Transaction tr(t.db);

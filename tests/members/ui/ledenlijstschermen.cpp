@@ -70,7 +70,7 @@ int main(int argc, char** argv)
         {
             TLedenlijstForm f(p, o.d);
             Bewaar(f, map + QStringLiteral("/ledenlijst_%1.png").arg(t));
-            const listkit::ListPrinter printer(f.Lijst().Beschrijving(true), p.AlgemeneGegevens, PaginaKop(p));
+            const listkit::ListPrinter printer(f.Lijst().Beschrijving(true), p.AlgemeneGegevens, PaginaKop(LijstOmgeving::Van(p)));
             const listkit::PrintLayout& l = printer.layout();
             QImage beeld(l.paperWidth, l.paperHeight, QImage::Format_RGB32);
             beeld.fill(Qt::white);
@@ -94,7 +94,7 @@ int main(int argc, char** argv)
             std::vector<leden::GekozenRij> rijen;
             for (int nr : {1, 2, 3, 4, 6, 7, -1})
                 rijen.push_back({nr, 0});
-            std::vector<leden::EtiketTekst> etiketten = leden::KiesEtiketten(p, leden::EtiketSoort::Personen, rijen);
+            std::vector<leden::EtiketTekst> etiketten = leden::KiesEtiketten(RegisterVan(p), leden::EtiketSoort::Personen, rijen);
             const leden::EtiketPrinter printer(etiketten, p.AlgemeneGegevens);
             Bewaar(printer.pageImage(0), map + QStringLiteral("/etiketten.png"));
             BewaarVoorbeeld(printer, map + QStringLiteral("/etiketten_voorbeeld.png"));

@@ -263,7 +263,7 @@ public:
     std::vector<int> antwoorden;                  // one per opening, in order
     std::vector<std::array<int, 2>> geopend;      // the member and the current competition
     bool HeeftDialoog(const QString& klasse) const override { return klasse == QStringLiteral("TWijzigIntSpelerForm"); }
-    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst*) override
+    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst*, const Selectie*) override
     {
         if (!HeeftDialoog(klasse) || geopend.size() >= antwoorden.size())
             return std::nullopt;

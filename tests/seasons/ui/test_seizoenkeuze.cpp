@@ -3,6 +3,7 @@
 #include "algemeenhulp.h"
 
 #include "seasons/seizoen.h"
+#include "seasons/ui/seizoenui.h"
 #include "app/ui/dialoogregister.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
@@ -25,7 +26,7 @@ void MaakSeizoen(Programma& p, int jaar)
 {
     const int oud = p.sel.HuidigJaar;
     p.sel.HuidigJaar = jaar;
-    CreateJaarGegevens(p);
+    CreateJaarGegevens(SeizoenVan(p), p.sel);
     p.sel.HuidigJaar = oud;
 }
 
@@ -90,7 +91,7 @@ TEST(SeasonsUi, SwitchingLoadsTheChosenSeasonAndCancelKeepsTheCurrentOne)
     MaakSeizoen(p, huidig - 2);
     p.db.updateRows(QStringLiteral("Groepgeg"), {{QStringLiteral("Jaar"), huidig - 2}, {QStringLiteral("Groep"), 2}},
                     {{QStringLiteral("LaatstIngevoerdeRonde"), 7}});
-    ASSERT_TRUE(InitJaarGegevens(p, o.d));
+    ASSERT_TRUE(InitJaarGegevens(SeizoenVan(p), p.sel, o.d));
     MaakSeizoen(p, huidig - 1);
     o.d.log.clear();
 
@@ -207,7 +208,7 @@ TEST(SeasonsUi, TheDefaultCompetitionIsSavedAndCancelChangesNothing)
     f.BitBtn1->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(p.sel.HuidigeGroep, 3);
-    ASSERT_TRUE(InitJaarGegevens(p, o.d));
+    ASSERT_TRUE(InitJaarGegevens(SeizoenVan(p), p.sel, o.d));
     EXPECT_EQ(p.Jaargegevens.StandaardGroep, 3);
     EXPECT_EQ(p.sel.HuidigeGroep, 3);
     EXPECT_TRUE(o.ui.messages.empty());

@@ -775,6 +775,14 @@ const std::vector<std::vector<int>> labelKolommen = {
 
 } // namespace
 
+std::vector<std::pair<const Field<TAlgemeen>*, QWidget*>> TAlgemeenForm::Velden() const
+{
+    std::vector<std::pair<const Field<TAlgemeen>*, QWidget*>> uit;
+    for (const VeldRegel& r : VeldRegels())
+        uit.emplace_back(&r.veld, Besturing(r.besturing));
+    return uit;
+}
+
 void TAlgemeenForm::FormCreate()
 {
     invoer_ = VulAlgemeenInvoer(p_);
@@ -788,10 +796,17 @@ void TAlgemeenForm::FormCreate()
     CheckListBox1->hide();
     VulCompetitieLijst(w.VerantwoordelijkVoorGroep);
 
-    // Every field's control from its value, with what its description asks of it.
+    // Every field's control from its value, with what its description asks of it; a box that
+    // refuses a character as it is typed says so at once with the save's message.
     for (const VeldRegel& r : VeldRegels()) {
         QWidget* c = Besturing(r.besturing);
         BeperkInvoer(c, r.veld, r.kiezer != nullptr);
+        if (auto* e = qobject_cast<QLineEdit*>(c)) {
+            const Field<TAlgemeen>* f = &r.veld;
+            new Invoerbewaker(e, [this, f](const QString&) {
+                p_.ui.message(MessageKind::Warning, AlgemeenWeigering(p_, *f));
+            });
+        }
         ToonVeld(c, r.veld, w);
     }
     for (const MapRegel& r : mapRegels)

@@ -11,6 +11,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -57,6 +59,8 @@ public:
     QLabel* Label(int nr) const;
     QGroupBox* GroupBox(int nr) const;
     QWidget* TabSheet(int nr) const;
+    // Every field of the general settings the dialog edits, with its control.
+    std::vector<std::pair<const Field<TAlgemeen>*, QWidget*>> Velden() const;
 
     QTabWidget* PageControl1 = nullptr;
     TMyComboBox* MyComboBox1 = nullptr;   // language

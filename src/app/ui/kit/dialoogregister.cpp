@@ -1,7 +1,14 @@
 // The registry of the dialogs.
 #include "dialoogregister.h"
 
+#include "app/state/programma.h"
+
 namespace club {
+
+const Selectie& DialoogContext::Sel() const
+{
+    return selectie ? *selectie : programma.sel;
+}
 
 void DialoogRegister::Registreer(const QString& klasse, DialoogFabriek fabriek, bool blijvend)
 {

@@ -27,6 +27,11 @@ struct DialoogContext {
     QWidget* eigenaar;   // the main window, parent of the dialog
     int Tag = 0;         // the day book of a booking item, the menu of the list-layout editor, a competition
     StapLijst* lijst = nullptr; // the rows a dialog opened from a list steps through (diensten.h)
+    // The selection of the dialog that opened this one, when it works on its own copy; none: the
+    // program's. A dialog that reads the current competition or round takes it from here.
+    const Selectie* selectie = nullptr;
+
+    const Selectie& Sel() const;
 };
 
 // Makes the dialog; the main window shows it modally and destroys it afterwards.

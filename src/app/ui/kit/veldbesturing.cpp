@@ -1,8 +1,12 @@
 // The controls of a settings dialog over a record's fields.
 #include "veldbesturing.h"
 
+#include "mycontrols.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -76,6 +80,20 @@ QValidator::State KleurValidator::validate(QString& invoer, int&) const
     return invoer.size() == 6 ? Acceptable : Intermediate;
 }
 
+DatumValidator::DatumValidator(QObject* ouder) : QValidator(ouder) {}
+
+QValidator::State DatumValidator::validate(QString& invoer, int&) const
+{
+    if (invoer.size() > 10)
+        return Invalid;
+    for (QChar c : invoer) {
+        const char16_t u = c.unicode();
+        if (!((u >= '0' && u <= '9') || u == ' ' || u == '.' || u == '/' || u == '-'))
+            return Invalid;
+    }
+    return Intermediate; // whether it is a date, the save says (the program's date format)
+}
+
 void BeperkInvoer(QWidget* besturing, FieldKind soort, Getalbereik bereik, int lengte)
 {
     auto* e = qobject_cast<QLineEdit*>(besturing);
@@ -84,6 +102,10 @@ void BeperkInvoer(QWidget* besturing, FieldKind soort, Getalbereik bereik, int l
     switch (soort) {
     case FieldKind::Number: e->setValidator(new GetalValidator(bereik, e)); break;
     case FieldKind::Colour: e->setValidator(new KleurValidator(e)); break;
+    case FieldKind::Date:
+        e->setValidator(new DatumValidator(e));
+        e->setMaxLength(10);
+        break;
     case FieldKind::Text:
     case FieldKind::File:
         if (lengte > 0)
@@ -91,6 +113,89 @@ void BeperkInvoer(QWidget* besturing, FieldKind soort, Getalbereik bereik, int l
         break;
     default: break;
     }
+}
+
+void HoofdlettersBijTypen(QWidget* besturing)
+{
+    auto* e = qobject_cast<QLineEdit*>(besturing);
+    if (!e)
+        return;
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+        if (t == t.toUpper())
+            return;
+        const int pos = e->cursorPosition();
+        e->setText(t.toUpper());
+        e->setModified(true);
+        e->setCursorPosition(pos);
+    });
+}
+
+Invoerbewaker::Invoerbewaker(QLineEdit* vak, std::function<void(const QString&)> melding)
+    : QObject(vak), vak_(vak), melding_(std::move(melding))
+{
+    vak_->installEventFilter(this);
+    connect(vak_, &QLineEdit::inputRejected, this, [this] {
+        // What the box would have held: the character typed where the cursor stood.
+        const QString getypt = toets_.isEmpty() ? vak_->text() : voor_.left(cursor_) + toets_ + voor_.mid(cursor_);
+        Geweigerd(getypt);
+    });
+    connect(vak_, &QLineEdit::textChanged, this, [this] {
+        // Set by the program rather than typed: a fresh start.
+        if (!toetsBezig_)
+            geweigerd_ = false;
+    });
+}
+
+void Invoerbewaker::Geweigerd(const QString& getypt)
+{
+    if (geweigerd_)
+        return; // told already; the box still refuses until it is corrected
+    geweigerd_ = true;
+    if (melding_)
+        melding_(getypt);
+}
+
+bool Invoerbewaker::eventFilter(QObject* object, QEvent* event)
+{
+    if (object != vak_)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(event);
+        const QString tekst = k->text();
+        const bool teken = !tekst.isEmpty() && tekst.at(0).isPrint()
+            && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (geweigerd_ && teken)
+            return true; // after a refused character nothing is taken until the box is corrected
+        if (!teken)
+            geweigerd_ = false; // Backspace, Delete, a move of the cursor, a paste: the user corrects
+        toetsBezig_ = true;
+        voor_ = vak_->text();
+        cursor_ = vak_->hasSelectedText() ? vak_->selectionStart() : vak_->cursorPosition();
+        if (vak_->hasSelectedText())
+            voor_.remove(vak_->selectionStart(), vak_->selectedText().size());
+        toets_ = teken ? tekst : QString();
+        break;
+    }
+    case QEvent::KeyRelease: toetsBezig_ = false; break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::MouseButtonPress: geweigerd_ = false; break;
+    default: break;
+    }
+    return false;
+}
+
+void Spiegel(QWidget* van, QWidget* naar)
+{
+    auto* a = qobject_cast<QLineEdit*>(van);
+    auto* b = qobject_cast<QLineEdit*>(naar);
+    if (!a || !b)
+        return;
+    QObject::connect(a, &QLineEdit::textEdited, b, [b](const QString& t) {
+        b->setText(t);
+        b->setModified(true);
+    });
 }
 
 void ToonTekst(QWidget* besturing, const InvoerTekst& tekst)
@@ -104,16 +209,24 @@ void ToonTekst(QWidget* besturing, const InvoerTekst& tekst)
     }
 }
 
-void ToonVink(QWidget* besturing, bool aan)
+void ToonVink(QWidget* besturing, bool aan, int item)
 {
     if (auto* c = qobject_cast<QCheckBox*>(besturing))
         c->setChecked(aan);
+    else if (auto* l = qobject_cast<TCheckListBox*>(besturing); l && item >= 0 && item < l->count())
+        l->setChecked(item, aan);
 }
 
 void ToonKeuze(QWidget* besturing, int keuze)
 {
-    if (auto* c = qobject_cast<QComboBox*>(besturing))
-        c->setCurrentIndex(keuze >= 0 && keuze < c->count() ? keuze : 0);
+    if (auto* c = qobject_cast<QComboBox*>(besturing)) {
+        if (c->count() > 0 && c->itemData(0).isValid())
+            c->setCurrentIndex(c->findData(keuze));
+        else
+            c->setCurrentIndex(keuze >= 0 && keuze < c->count() ? keuze : 0);
+    } else if (auto* r = qobject_cast<TRadioGroup*>(besturing)) {
+        r->setItemIndex(keuze >= 0 && keuze < r->count() ? keuze : -1);
+    }
 }
 
 InvoerTekst LeesTekst(const QWidget* besturing)
@@ -125,16 +238,37 @@ InvoerTekst LeesTekst(const QWidget* besturing)
     return {};
 }
 
-bool LeesVink(const QWidget* besturing)
+bool LeesVink(const QWidget* besturing, int item)
 {
+    if (auto* l = qobject_cast<const TCheckListBox*>(besturing))
+        return item >= 0 && item < l->count() && l->Checked(item);
     auto* c = qobject_cast<const QCheckBox*>(besturing);
     return c && c->isChecked();
 }
 
+bool LeesKeuze(const QWidget* besturing, int& keuze)
+{
+    if (auto* r = qobject_cast<const TRadioGroup*>(besturing)) {
+        keuze = r->ItemIndex();
+        return true;
+    }
+    auto* c = qobject_cast<const QComboBox*>(besturing);
+    if (!c || c->currentIndex() < 0)
+        return false;
+    keuze = LeesKeuze(besturing);
+    return true;
+}
+
 int LeesKeuze(const QWidget* besturing)
 {
-    auto* c = qobject_cast<const QComboBox*>(besturing);
-    return c ? c->currentIndex() : 0;
+    if (auto* c = qobject_cast<const QComboBox*>(besturing)) {
+        if (c->currentIndex() >= 0 && c->itemData(c->currentIndex()).isValid())
+            return c->currentData().toInt();
+        return c->currentIndex();
+    }
+    if (auto* r = qobject_cast<const TRadioGroup*>(besturing))
+        return r->ItemIndex();
+    return 0;
 }
 
 } // namespace club

@@ -1,15 +1,23 @@
-// The controls of a settings dialog over a record's fields. A dialog keeps its own table of which
-// control (by its objectName) edits which field; these functions fill such a control from the
-// field's input, read it back, and give it what the field's description asks of it: a validator
-// for numbers and colours, so that nothing is typed that the field cannot store, and the column's
-// length for texts.
+// The controls of an editor over a record's fields. A dialog keeps one table of which control (by
+// its objectName, as the form texts know it: "Edit84", "CheckBox3", "MyComboBox32") edits which
+// field; `Veldbesturing` finds those controls, fills them from the editor's input and reads them
+// back, and gives each what the field's description asks of it: a validator for numbers, numbers
+// with a fraction, colours and dates, the column's length for texts, upper case where the field is
+// typed so. A box that refuses a character says so at once with the field's message and takes
+// nothing more until the user corrects it or leaves it, so that nothing typed is lost without a word.
 #pragma once
 
 #include "app/state/veldinvoer.h"
 
+#include <QLineEdit>
+#include <QObject>
 #include <QValidator>
-
-class QWidget;
+#include <QWidget>
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace club {
 
@@ -49,8 +57,15 @@ public:
     State validate(QString& invoer, int& positie) const override;
 };
 
-// What an edit box of a field of `soort` may take: a number validator over `bereik`, a colour
-// validator, or for texts at most `lengte` characters when `lengte` is set. A box whose text a
+// A date as the user types it: digits and the separators a date may be typed with, at most ten.
+class DatumValidator : public QValidator {
+public:
+    explicit DatumValidator(QObject* ouder);
+    State validate(QString& invoer, int& positie) const override;
+};
+
+// What an edit box of a field of `soort` may take: a number validator over `bereik`, a colour or a
+// date validator, or for texts at most `lengte` characters when `lengte` is set. A box whose text a
 // chooser sets gets no length: the chooser's text would be cut without a word, where the save
 // refuses it with a message.
 void BeperkInvoer(QWidget* besturing, FieldKind soort, Getalbereik bereik, int lengte);
@@ -60,38 +75,205 @@ void BeperkInvoer(QWidget* besturing, const Field<R>& f, bool metKiezer = false)
     BeperkInvoer(besturing, f.kind, f.kind == FieldKind::Number ? Bereik(f) : Getalbereik{},
                  metKiezer ? 0 : f.length);
 }
+// Turns what the user types in an edit box into upper case, the cursor staying where it was.
+void HoofdlettersBijTypen(QWidget* besturing);
+// As above, and numbers with a fraction and amounts by their decimals in the program's separators,
+// and texts of a field typed in upper case turned so as they are typed.
+template <class R>
+void BeperkInvoer(QWidget* besturing, const Field<R>& f, const FormatSettings& fs, bool metKiezer = false)
+{
+    if (f.kind == FieldKind::Decimal || f.kind == FieldKind::Money)
+        BeperkDecimaal(besturing, DecimaalveldVan(f), fs);
+    else
+        BeperkInvoer(besturing, f, metKiezer);
+    if (f.upper)
+        HoofdlettersBijTypen(besturing);
+}
 
-// An edit box or memo from its input, not modified; a check box; a combo box's entry.
+// Watches an edit box as the user types: a character that its validator or its length refuses is
+// told at once (`melding` gets the text the box would have held), and the characters typed after
+// it are refused too until the user corrects the box (Backspace, Delete, a move of the cursor, the
+// mouse) or leaves it, so that "16x0" never silently becomes "160". Owned by the box.
+class Invoerbewaker : public QObject {
+public:
+    Invoerbewaker(QLineEdit* vak, std::function<void(const QString& getypt)> melding);
+    // Whether the box refuses what is typed until it is corrected.
+    bool Geweigerd() const { return geweigerd_; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    void Geweigerd(const QString& getypt);
+    QLineEdit* vak_;
+    std::function<void(const QString&)> melding_;
+    bool geweigerd_ = false;
+    bool toetsBezig_ = false;
+    QString voor_;
+    int cursor_ = 0;
+    QString toets_;
+};
+
+// An edit box or memo from its input, not modified; a check box (or item `item` of a check list); a
+// choice: the item holding `keuze` as its data where the items hold codes, else the item at that
+// position; a radio group's item (-1: none).
 void ToonTekst(QWidget* besturing, const InvoerTekst& tekst);
-void ToonVink(QWidget* besturing, bool aan);
+void ToonVink(QWidget* besturing, bool aan, int item = -1);
 void ToonKeuze(QWidget* besturing, int keuze);
-// Back: the text with whether the user (or a chooser) modified it, the tick, the entry.
+// Back: the text with whether the user (or a chooser) modified it, the tick, the choice (a list
+// without a chosen item: its first item's position, 0).
 InvoerTekst LeesTekst(const QWidget* besturing);
-bool LeesVink(const QWidget* besturing);
+bool LeesVink(const QWidget* besturing, int item = -1);
 int LeesKeuze(const QWidget* besturing);
+// The choice a control holds: false for a list without a chosen item (the field keeps its value);
+// a radio group holds -1 when none of its items is chosen.
+bool LeesKeuze(const QWidget* besturing, int& keuze);
 
 // A field's control from the input, and back into it, by the field's kind.
 template <class R>
-void ToonVeld(QWidget* besturing, const Field<R>& f, const VeldInvoer<R>& in)
+void ToonVeld(QWidget* besturing, const Field<R>& f, const VeldInvoer<R>& in, int item = -1)
 {
     switch (f.kind) {
-    case FieldKind::YesNo: ToonVink(besturing, in.Vink(f)); break;
+    case FieldKind::YesNo: ToonVink(besturing, in.Vink(f), item); break;
     case FieldKind::Choice: ToonKeuze(besturing, in.Keuze(f)); break;
-    case FieldKind::Decimal:
-    case FieldKind::Money: break;
     default: ToonTekst(besturing, in.Tekst(f)); break;
     }
 }
 template <class R>
-void LeesVeld(const QWidget* besturing, const Field<R>& f, VeldInvoer<R>& in)
+void LeesVeld(const QWidget* besturing, const Field<R>& f, VeldInvoer<R>& in, int item = -1)
 {
     switch (f.kind) {
-    case FieldKind::YesNo: in.Vink(f) = LeesVink(besturing); break;
-    case FieldKind::Choice: in.Keuze(f) = LeesKeuze(besturing); break;
-    case FieldKind::Decimal:
-    case FieldKind::Money: break;
+    case FieldKind::YesNo: in.Vink(f) = LeesVink(besturing, item); break;
+    case FieldKind::Choice: {
+        int k = 0;
+        if (LeesKeuze(besturing, k))
+            in.Keuze(f) = k;
+        break;
+    }
     default: in.Tekst(f) = LeesTekst(besturing); break;
     }
 }
+
+// ---- An editor's table of controls ----
+
+// What is typed in box `van` shows in box `naar` too, modified.
+void Spiegel(QWidget* van, QWidget* naar);
+
+// One row of a dialog's table: the field and the name of the control that edits it (a yes/no field
+// may be one item of a check list).
+template <class R>
+struct Besturingsregel {
+    const Field<R>& veld;
+    const char* naam;
+    int item = -1;
+};
+// The row of member M: Bestuur<&TGroepgegRij::MaxAantalRonden>("Edit2").
+template <auto M>
+Besturingsregel<RecordOf<M>> Bestuur(const char* naam, int item = -1)
+{
+    return Besturingsregel<RecordOf<M>>{fieldOf<M>(), naam, item};
+}
+
+// The controls of a dialog over the fields of R, found by their names below the dialog once they
+// exist. A field may have a control on two pages: both show it, and what is typed in one shows in
+// the other.
+template <class R>
+class Veldbesturing {
+public:
+    Veldbesturing(QWidget& dialoog, std::vector<Besturingsregel<R>> tabel) : tabel_(std::move(tabel))
+    {
+        for (const Besturingsregel<R>& b : tabel_) {
+            QWidget* w = dialoog.findChild<QWidget*>(QString::fromLatin1(b.naam));
+            if (!w)
+                throw std::logic_error(std::string("no control ") + b.naam);
+            besturingen_.push_back(w);
+        }
+        for (size_t i = 0; i < tabel_.size(); ++i)
+            for (size_t j = 0; j < tabel_.size(); ++j)
+                if (i != j && &tabel_[i].veld == &tabel_[j].veld)
+                    Spiegel(besturingen_[i], besturingen_[j]);
+    }
+
+    // Limits every control as its field's description says; a box that refuses a character tells
+    // `melding` (the field and what the box would have held).
+    void Beperk(const FormatSettings& fs, std::function<void(const Field<R>&, const QString&)> melding)
+    {
+        for (size_t i = 0; i < tabel_.size(); ++i) {
+            const Field<R>& f = tabel_[i].veld;
+            BeperkInvoer(besturingen_[i], f, fs);
+            if (auto* e = qobject_cast<QLineEdit*>(besturingen_[i]); e && melding)
+                new Invoerbewaker(e, [melding, &f](const QString& getypt) { melding(f, getypt); });
+        }
+    }
+    // The fields the table shows, each once, in the order of the table.
+    std::vector<const Field<R>*> Velden() const
+    {
+        std::vector<const Field<R>*> uit;
+        for (const Besturingsregel<R>& b : tabel_)
+            if (std::find(uit.begin(), uit.end(), &b.veld) == uit.end())
+                uit.push_back(&b.veld);
+        return uit;
+    }
+    // The rows of the table, and the control of each.
+    const std::vector<Besturingsregel<R>>& Tabel() const { return tabel_; }
+    QWidget* Besturing(size_t rij) const { return besturingen_.at(rij); }
+    // The (first) control of field `f`; nullptr when the dialog has none.
+    QWidget* Besturing(const Field<R>& f) const
+    {
+        for (size_t i = 0; i < tabel_.size(); ++i)
+            if (&tabel_[i].veld == &f)
+                return besturingen_[i];
+        return nullptr;
+    }
+    template <auto M>
+    QWidget* Besturing() const { return Besturing(fieldOf<M>()); }
+    // Every control of field `f`.
+    std::vector<QWidget*> Besturingen(const Field<R>& f) const
+    {
+        std::vector<QWidget*> uit;
+        for (size_t i = 0; i < tabel_.size(); ++i)
+            if (&tabel_[i].veld == &f)
+                uit.push_back(besturingen_[i]);
+        return uit;
+    }
+    template <auto M>
+    QLineEdit* Vak() const { return qobject_cast<QLineEdit*>(Besturing(fieldOf<M>())); }
+
+    // Every control from the input (the fields the input holds).
+    void Toon(const VeldInvoer<R>& in) const
+    {
+        for (size_t i = 0; i < tabel_.size(); ++i)
+            if (Heeft(in, tabel_[i].veld))
+                ToonVeld(besturingen_[i], tabel_[i].veld, in, tabel_[i].item);
+    }
+    // One field's controls from the input.
+    void Toon(const Field<R>& f, const VeldInvoer<R>& in) const
+    {
+        for (size_t i = 0; i < tabel_.size(); ++i)
+            if (&tabel_[i].veld == &f)
+                ToonVeld(besturingen_[i], f, in, tabel_[i].item);
+    }
+    // The input from the controls: of a field shown twice, the control the user changed.
+    void Lees(VeldInvoer<R>& in) const
+    {
+        for (size_t i = 0; i < tabel_.size(); ++i) {
+            const Field<R>& f = tabel_[i].veld;
+            if (!Heeft(in, f))
+                continue;
+            const bool eerder = Besturing(f) != besturingen_[i];
+            if (eerder && in.Gewijzigd(f))
+                continue; // a control of the same field before this one was changed
+            LeesVeld(besturingen_[i], f, in, tabel_[i].item);
+        }
+    }
+
+private:
+    static bool Heeft(const VeldInvoer<R>& in, const Field<R>& f)
+    {
+        return in.Teksten.count(&f) || in.Vinkjes.count(&f) || in.Keuzes.count(&f);
+    }
+    std::vector<Besturingsregel<R>> tabel_;
+    std::vector<QWidget*> besturingen_;
+};
 
 } // namespace club

@@ -155,7 +155,7 @@ bool LijstUitvoer::PrintLijst(const listkit::ListDescription& lijst)
     // A list whose rows are all left off paper has nothing to print either.
     if (LeegGemeld(listkit::rowsFor(lijst, listkit::Output::Print)))
         return false;
-    const listkit::ListPrinter printer(lijst, p_.AlgemeneGegevens, PaginaKop(p_));
+    const listkit::ListPrinter printer(lijst, p_.AlgemeneGegevens, PaginaKop(LijstOmgeving::Van(p_)));
     bool gelukt = true;
     if (p_.AlgemeneGegevens.Printvoorbeeld)
         Voorbeeld(printer);
@@ -218,7 +218,7 @@ bool LijstUitvoer::SlaOpAlsJPG(const listkit::ListDescription& lijst)
 {
     if (LeegGemeld(listkit::rowsFor(lijst, listkit::Output::Print)))
         return false;
-    const listkit::ListPrinter printer(lijst, p_.AlgemeneGegevens, PaginaKop(p_));
+    const listkit::ListPrinter printer(lijst, p_.AlgemeneGegevens, PaginaKop(LijstOmgeving::Van(p_)));
     const int paginas = printer.pageCount();
     const QString gekozen = KiesBestand(LijstMap(p_.mappen) + listkit::proposedJpgName(lijst.baseFileName, paginas),
                                         Filter(t::FilterJPG));

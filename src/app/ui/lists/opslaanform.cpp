@@ -7,6 +7,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
 #include "emailadressenform.h"
+#include "platform/folders.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -17,10 +18,32 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QDir>
 
 namespace club {
 
 namespace t = opslaantekst;
+
+QString OpslaanMap(Programma& p, SoortBestand soort)
+{
+    QString& map = soort == SoortBestand::Export ? p.mappen.ExportPath : p.mappen.FilePath;
+    if (map.isEmpty() || !QDir(map).exists())
+        map = p.mappen.DocumentenMap;
+    return map;
+}
+
+void OnthoudMap(Programma& p, SoortBestand soort, const QString& gekozenBestand)
+{
+    const QString map = WithSlash(QFileInfo(gekozenBestand).absolutePath());
+    const bool export_ = soort == SoortBestand::Export;
+    QString& huidig = export_ ? p.mappen.ExportPath : p.mappen.FilePath;
+    if (map == huidig)
+        return;
+    huidig = map;
+    // A settings file that cannot be written keeps its value; the folder still holds for this run.
+    if (p.instellingen)
+        p.instellingen->setValue(export_ ? SettingsFile::ExportPath : SettingsFile::FilePath, map);
+}
 
 TOpslaanForm::TOpslaanForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
 {
@@ -158,7 +181,7 @@ void TOpslaanForm::FormShow()
     Edit5->setText(DestinationFile);
     Memo1->clear();
 
-    versturen_ = std::make_unique<BestandVersturen>(p_, SourceFile, DestinationFile);
+    versturen_ = std::make_unique<BestandVersturen>(LijstOmgeving::Van(p_), SourceFile, DestinationFile);
     versturen_->SMTPServer = a.SMTPServer;
     // The windows keep being painted while a network call waits; what the user does meanwhile waits
     // until the action is done, so no second action can start inside the first.
@@ -194,7 +217,7 @@ void TOpslaanForm::BitBtn3Click()
     const SoortBestand soort = versturen_->Soort();
     const QString map = OpslaanMap(p_, soort);
     // The name of the e-mail page's file in the kind's folder, also when the user browsed to a file.
-    const QString gekozen = KiesOpslaanBestand(map + QFileInfo(Edit5->text()).fileName(), OpslaanFilter(p_, soort));
+    const QString gekozen = KiesOpslaanBestand(map + QFileInfo(Edit5->text()).fileName(), OpslaanFilter(Omgeving::Van(p_), soort));
     if (gekozen.isEmpty())
         return;
     versturen_->SlaKopieOp(gekozen);
@@ -219,7 +242,7 @@ void TOpslaanForm::BitBtn5Click()
 
 void TOpslaanForm::Blader(QLineEdit* veld)
 {
-    const QString gekozen = KiesBestand(veld->text(), BladerFilter(p_, veld->text()));
+    const QString gekozen = KiesBestand(veld->text(), BladerFilter(Omgeving::Van(p_), veld->text()));
     if (!gekozen.isEmpty())
         veld->setText(QFileInfo(gekozen).absoluteFilePath());
 }

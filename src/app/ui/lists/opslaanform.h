@@ -25,6 +25,13 @@ namespace club {
 struct Programma;
 class Diensten;
 
+// The folder the save dialog starts in: ExportPath for an export file (the documents folder, in
+// memory only, when it no longer exists), FilePath for every other kind.
+QString OpslaanMap(Programma& p, SoortBestand soort);
+// After a confirmed save dialog: a folder other than the kind's becomes the kind's folder, in memory
+// and in the settings file at once.
+void OnthoudMap(Programma& p, SoortBestand soort, const QString& gekozenBestand);
+
 class TOpslaanForm : public QDialog {
     Q_OBJECT
 public:

@@ -7,7 +7,7 @@
 #include "platform/settingsfile.h"
 #include "app/lists/bestandversturen.h"
 #include "app/ui/lists/lijstuitvoer.h"
-#include "competition/pairing/afdrukbron.h"
+#include "competition/pairing/ui/afdrukbron.h"
 #include "competition/pairing/verboden.h"
 
 #include <QFileDialog>

@@ -3,7 +3,7 @@
 #include "app/records/competitiecodes.h"
 
 #include "afdrukuitvoer.h"
-#include "competition/pairing/afdrukbron.h"
+#include "competition/pairing/ui/afdrukbron.h"
 
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
@@ -102,10 +102,9 @@ listkit::ListDescription AlsLijst(const QStringList& regels, const QString& basi
 } // namespace
 
 TIndelenForm::TIndelenForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), random_(std::make_unique<ZaadRandom>(std::random_device{}()))
+    : QDialog(parent), p_(p), d_(d), sel_(p.sel), random_(std::make_unique<ZaadRandom>(std::random_device{}()))
 {
     setObjectName(QStringLiteral("IndelenForm"));
-    beginGroep_ = p_.sel.HuidigeGroep;
     Bouw();
     LeesObjectTekst(p_, Hmnu, Mnu, Smnu, Prog, this);
     KiesCompetities = [this](const std::vector<int>& competities) {
@@ -129,16 +128,11 @@ TIndelenForm::TIndelenForm(Programma& p, Diensten& d, QWidget* parent)
         return ToonIndelingAfdruk(p_, this, std::move(rondes), s.RondeDatum());
     };
     const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
-    p_.sel.HuidigeGroep = std::clamp(p_.sel.HuidigeGroep, 1, std::max(1, aantal));
+    sel_.HuidigeGroep = std::clamp(sel_.HuidigeGroep, 1, std::max(1, aantal));
     OpenRonde(-1, -1);
 }
 
-TIndelenForm::~TIndelenForm()
-{
-    // The competition chosen in the dialog was for the dialog only.
-    if (beginGroep_ >= 1)
-        p_.sel.HuidigeGroep = beginGroep_;
-}
+TIndelenForm::~TIndelenForm() = default;
 
 QPushButton* TIndelenForm::Knop(int nr) const
 {
@@ -302,8 +296,8 @@ void TIndelenForm::Bouw()
     connect(Knop(3), &QPushButton::clicked, this, [this] { Annuleer(); });
     Knop(2)->setIcon(HelpIcoon());
     connect(Knop(2), &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompIndeling)); });
-    connect(Knop(11), &QPushButton::clicked, this, [this] { NaarCompetitie(p_.sel.HuidigeGroep - 1); });
-    connect(Knop(12), &QPushButton::clicked, this, [this] { NaarCompetitie(p_.sel.HuidigeGroep + 1); });
+    connect(Knop(11), &QPushButton::clicked, this, [this] { NaarCompetitie(sel_.HuidigeGroep - 1); });
+    connect(Knop(12), &QPushButton::clicked, this, [this] { NaarCompetitie(sel_.HuidigeGroep + 1); });
     connect(Knop(23), &QPushButton::clicked, this, [this] { NaarRonde(sessie_->IndelingsRonde() - 1); });
     connect(Knop(24), &QPushButton::clicked, this, [this] { NaarRonde(sessie_->IndelingsRonde() + 1); });
     for (int nr = 4; nr <= 9; ++nr)
@@ -333,16 +327,16 @@ void TIndelenForm::Bouw()
 void TIndelenForm::OpenRonde(int ronde, int methode)
 {
     bezig_ = true;
-    TGroepgegRij& comp = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    TGroepgegRij& comp = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
     if (!sessie_ || ronde < 0) {
         // A new competition: a new session, whose cancel restores this competition's own counter.
         sessie_ = std::make_unique<IndelingSessie>(
-            p_.db, p_.sel, comp, p_.ui,
+            p_.db, sel_, comp, p_.ui,
             [this](int h, int m, int s, int prog, int nr) { return p_.Bericht(h, m, s, prog, nr); }, p_.Vandaag);
     }
     sessie_->Open(ronde, methode);
     const QScreen* scherm = QGuiApplication::primaryScreen();
-    const NaamBreedtes b = BepaalNaamlengte(p_, p_.sel.HuidigeGroep, 0, scherm ? scherm->geometry().width() : 1280);
+    const NaamBreedtes b = BepaalNaamlengte(LijstOmgeving::Van(p_), sel_.HuidigeGroep, 0, scherm ? scherm->geometry().width() : 1280);
     breedteVoornaam_ = b.BreedteVoornaam;
     breedteNaam_ = b.BreedteNaam;
     breedteSpelersnaam_ = b.BreedteSpelersnaam;
@@ -359,7 +353,7 @@ void TIndelenForm::OpenRonde(int ronde, int methode)
 
 void TIndelenForm::VulKeuzes()
 {
-    const TGroepgegRij& c = sessie_->Inst().groep;
+    const TGroepgegRij& c = sessie_->Competitie();
     const int ronde = sessie_->IndelingsRonde();
     const int cyclus = Cyclus(c, ronde);
     const bool perCyclus = c.AantalCycli > 1 && c.CompetitiePerCyclus;
@@ -367,26 +361,26 @@ void TIndelenForm::VulKeuzes()
 
     // The caption: the dialog's title, the round within its cycle, the cycle's name or the
     // competition, the season.
-    const QString titel = p_.teksten.LeesFormTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 0);
+    const QString titel = p_.teksten.LeesFormTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 0);
     QString naam = perCyclus && !namen_.CyclusNaam.isEmpty() ? namen_.CyclusNaam : c.CompetitieNaam;
     if (naam.isEmpty())
-        naam = p_.Woord(7) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeGroep);
+        naam = p_.Woord(7) + QLatin1Char(' ') + QString::number(sel_.HuidigeGroep);
     setWindowTitle(QStringLiteral("%1 %2 %3 %4 %5 %6")
                        .arg(titel, p_.Woord(WoordRonde))
                        .arg(inCyclus)
-                       .arg(naam, p_.Woord(5), SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand)));
+                       .arg(naam, p_.Woord(5), SeizoenTekst(sel_.HuidigJaar, sel_.BeginMaand)));
     auto* label8 = findChild<QLabel*>(QStringLiteral("Label8"));
     label8->setVisible(perCyclus);
-    label8->setText(p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 8) + QLatin1Char(' ')
+    label8->setText(p_.teksten.LeesLabelTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 8) + QLatin1Char(' ')
                     + QString::number(cyclus));
     findChild<QLabel*>(QStringLiteral("Label2"))
-        ->setText(p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 2) + QLatin1Char(' ')
+        ->setText(p_.teksten.LeesLabelTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 2) + QLatin1Char(' ')
                   + p_.Woord(9) + QLatin1Char(' ') + QString::number(inCyclus));
     findChild<QLabel*>(QStringLiteral("Label1"))
-        ->setText(IsTeamCompetitie(sessie_->Inst().groep) ? p_.Woord(WoordTeams)
-                                                   : p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 1));
+        ->setText(IsTeamCompetitie(sessie_->Competitie()) ? p_.Woord(WoordTeams)
+                                                   : p_.teksten.LeesLabelTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 1));
 
-    MyComboBox1->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, p_.sel.HuidigeGroep);
+    MyComboBox1->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, sel_.HuidigeGroep);
 
     // The methods by number in the item data: a list position never stands for a method.
     MyComboBox2->clear();
@@ -445,7 +439,7 @@ void TIndelenForm::ZetKnoppen()
 {
     if (!sessie_)
         return;
-    const bool team = IsTeamCompetitie(sessie_->Inst().groep);
+    const bool team = IsTeamCompetitie(sessie_->Competitie());
     Knop(14)->setVisible(!team);
     // The printed list, its pictures and the cards come from the print models.
     for (int nr : {6, 7, 9})
@@ -465,7 +459,7 @@ QString TIndelenForm::NaamTekst(int lid) const
 void TIndelenForm::VulLeden()
 {
     MyListView3->clear();
-    const bool team = IsTeamCompetitie(sessie_->Inst().groep);
+    const bool team = IsTeamCompetitie(sessie_->Competitie());
     int nr = 0;
     for (const IndelingsLid& d : sessie_->Deelnemers()) {
         auto* item = new QTreeWidgetItem(MyListView3, {QString::number(++nr).rightJustified(3),
@@ -502,7 +496,7 @@ void TIndelenForm::ToonRegels()
     g.BreedteVoornaam = breedteVoornaam_;
     g.BreedteNaam = breedteNaam_;
     g.BreedteSpelersnaam = breedteSpelersnaam_;
-    if (sessie_->Inst().groep.PuntenSysteem == PuntenSysteem::Keizer) {
+    if (sessie_->Competitie().PuntenSysteem == PuntenSysteem::Keizer) {
         // A Keizer line names its reason in lower case, as part of a sentence.
         for (auto& [nr, omschrijving] : g.Redenen)
             if (!omschrijving.isEmpty())
@@ -647,7 +641,7 @@ void TIndelenForm::OverigeReden()
 void TIndelenForm::Maak()
 {
     BusyCursor wacht(p_.ui);
-    p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 3));
+    p_.ui.status(p_.teksten.LeesStatusBarTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 3));
     const int ronde = sessie_->IndelingsRonde();
     sessie_->Maak(*random_);
     p_.ui.status(QString());
@@ -725,7 +719,7 @@ void TIndelenForm::EerdereOntmoetingen(int regel)
     const Regel& r = sessie_->Lijnen().regels[size_t(regel)];
     if (r.markering != Markering::EerderGespeeld || r.VorigeRonde <= 0)
         return;
-    const TGroepgegRij& c = sessie_->Inst().groep;
+    const TGroepgegRij& c = sessie_->Competitie();
     const pairing::UitslagTeksten teksten = BepaalBordPunten(c, p_.SoortApplicatie, [this](int n) { return p_.Woord(n); });
     auto naam = [this](int lid) {
         auto it = namen_.Namen.find(lid);
@@ -764,15 +758,15 @@ bool TIndelenForm::VraagOpslaan()
 void TIndelenForm::NaarCompetitie(int groep)
 {
     const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
-    if (groep < 1 || groep > aantal || groep == p_.sel.HuidigeGroep) {
-        MyComboBox1->Kies(p_.sel.HuidigeGroep);
+    if (groep < 1 || groep > aantal || groep == sel_.HuidigeGroep) {
+        MyComboBox1->Kies(sel_.HuidigeGroep);
         return;
     }
     if (!VraagOpslaan()) {
-        MyComboBox1->setCurrentIndex(MyComboBox1->findData(p_.sel.HuidigeGroep));
+        MyComboBox1->setCurrentIndex(MyComboBox1->findData(sel_.HuidigeGroep));
         return;
     }
-    p_.sel.HuidigeGroep = groep;
+    sel_.HuidigeGroep = groep;
     sessie_.reset();
     OpenRonde(-1, -1);
     MyListView3->setFocus();
@@ -780,7 +774,7 @@ void TIndelenForm::NaarCompetitie(int groep)
 
 void TIndelenForm::NaarRonde(int ronde)
 {
-    const TGroepgegRij& c = sessie_->Inst().groep;
+    const TGroepgegRij& c = sessie_->Competitie();
     int laatste = c.LaatstIngedeeldeRonde;
     if (c.MaxAantalRonden > 0)
         laatste = std::min(laatste, c.MaxAantalRonden);
@@ -820,8 +814,10 @@ bool TIndelenForm::SlaOpEnSluit()
     if (uit.afloop != IndelingSessie::Afloop::Opgeslagen)
         return false;
     if (uit.geenPartijen) {
-        // A round without games was entered at once: the standings take it in.
-        p_.sel.HuidigeRonde = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde;
+        // A round without games was entered at once: the standings take it in, and the program's current
+        // round follows when this is the program's current competition.
+        if (sel_.HuidigeGroep == p_.sel.HuidigeGroep)
+            p_.sel.HuidigeRonde = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep].LaatstIngevoerdeRonde;
         d_.SorterenIntern();
     }
     accept();
@@ -868,8 +864,8 @@ bool TIndelenForm::eventFilter(QObject* o, QEvent* e)
     if (keypad && k->key() >= Qt::Key_5 && k->key() <= Qt::Key_6)
         toets = k->key() - Qt::Key_0;
     switch (toets) {
-    case 5: NaarCompetitie(p_.sel.HuidigeGroep - 1); return true;
-    case 6: NaarCompetitie(p_.sel.HuidigeGroep + 1); return true;
+    case 5: NaarCompetitie(sel_.HuidigeGroep - 1); return true;
+    case 6: NaarCompetitie(sel_.HuidigeGroep + 1); return true;
     case 7: NaarRonde(sessie_->IndelingsRonde() - 1); return true;
     case 8: NaarRonde(sessie_->IndelingsRonde() + 1); return true;
     default: break;
@@ -886,7 +882,7 @@ bool TIndelenForm::eventFilter(QObject* o, QEvent* e)
 LijstGegevens TIndelenForm::Gegevens() const
 {
     LijstGegevens g = sessie_->Lijstgegevens();
-    g.BasisTitel = p_.teksten.LeesFormTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 0);
+    g.BasisTitel = p_.teksten.LeesFormTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 0);
     g.BreedteVoornaam = breedteVoornaam_;
     g.BreedteNaam = breedteNaam_;
     g.BreedteSpelersnaam = breedteSpelersnaam_;
@@ -897,16 +893,16 @@ LijstGegevens TIndelenForm::Gegevens() const
 
 QString TIndelenForm::Basisnaam(bool metCyclus) const
 {
-    const TGroepgegRij& c = sessie_->Inst().groep;
+    const TGroepgegRij& c = sessie_->Competitie();
     const int ronde = sessie_->IndelingsRonde();
     const int cyclus = Cyclus(c, ronde);
     const bool perCyclus = c.AantalCycli > 1 && c.CompetitiePerCyclus;
-    QString g = QString::number(p_.sel.HuidigeGroep);
+    QString g = QString::number(sel_.HuidigeGroep);
     if (metCyclus && perCyclus)
         g += QLatin1Char('-') + QString::number(cyclus);
     const int inCyclus = ronde - (perCyclus ? EersteRondeVanCyclus(c, cyclus) : 1) + 1;
     return QStringLiteral("C") + g + QStringLiteral("R") + QString::number(inCyclus)
-        + p_.teksten.LeesFormTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 1);
+        + p_.teksten.LeesFormTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 1);
 }
 
 std::vector<int> TIndelenForm::DatumCompetities(bool html)
@@ -930,8 +926,8 @@ std::vector<int> TIndelenForm::DatumCompetities(bool html)
             continue;
         kandidaten.push_back(gegevens.Groep);
     }
-    if (std::find(kandidaten.begin(), kandidaten.end(), p_.sel.HuidigeGroep) == kandidaten.end())
-        kandidaten.insert(std::upper_bound(kandidaten.begin(), kandidaten.end(), p_.sel.HuidigeGroep), p_.sel.HuidigeGroep);
+    if (std::find(kandidaten.begin(), kandidaten.end(), sel_.HuidigeGroep) == kandidaten.end())
+        kandidaten.insert(std::upper_bound(kandidaten.begin(), kandidaten.end(), sel_.HuidigeGroep), sel_.HuidigeGroep);
     if (kandidaten.size() < 2)
         return kandidaten;
     return KiesCompetities(kandidaten);
@@ -984,18 +980,18 @@ void TIndelenForm::Uitvoer(int soort)
             const std::vector<int> gekozen = DatumCompetities(true);
             std::vector<int> andere;
             for (int c : gekozen)
-                if (c != p_.sel.HuidigeGroep)
+                if (c != sel_.HuidigeGroep)
                     andere.push_back(c);
             auto rondes = sessie_->LeesDatumRondes(andere);
-            if (std::find(gekozen.begin(), gekozen.end(), p_.sel.HuidigeGroep) != gekozen.end()) {
+            if (std::find(gekozen.begin(), gekozen.end(), sel_.HuidigeGroep) != gekozen.end()) {
                 SchemaBlok eigen;
                 eigen.ronde = sessie_->IndelingsRonde();
-                eigen.rondeInCyclus = g.IndelingsRonde - EersteRondeVanCyclus(sessie_->Inst().groep, g.HuidigeCyclus) + 1;
+                eigen.rondeInCyclus = g.IndelingsRonde - EersteRondeVanCyclus(sessie_->Competitie(), g.HuidigeCyclus) + 1;
                 eigen.datum = g.RondeDatum;
                 eigen.RondeOmschrijving = g.RondeOmschrijving;
                 eigen.regels = ind.regels;
                 const auto plaats = std::find_if(rondes.begin(), rondes.end(),
-                                                 [&](const auto& r) { return r.first.Groep > p_.sel.HuidigeGroep; });
+                                                 [&](const auto& r) { return r.first.Groep > sel_.HuidigeGroep; });
                 rondes.insert(plaats, {g, eigen});
             }
             html = DatumAlsHtml(rondes, p_.AlgemeneGegevens, regels);
@@ -1014,7 +1010,7 @@ void TIndelenForm::Uitvoer(int soort)
         h.Uitleg = Bericht(MeldUitleg);
         const QStringList tekst = HandIndelingLijst(sessie_->Inst(), sessie_->Leden(), g, h);
         QString naam = Basisnaam(true);
-        naam.chop(p_.teksten.LeesFormTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 1).size());
+        naam.chop(p_.teksten.LeesFormTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 1).size());
         uit.MaakEigenBestand(AlsLijst(tekst, naam + QStringLiteral("hnd")), listkit::textBytes(tekst), QStringLiteral(".txt"));
         break;
     }

@@ -48,6 +48,8 @@ public:
     ~TIndelenForm() override;
 
     const pairing::IndelingSessie& Sessie() const { return *sessie_; }
+    // The dialog's own selection: the competition it pairs.
+    const Selectie& Sel() const { return sel_; }
 
     // The print, JPG and card commands (by default the print previews of the pairing outputs); their
     // buttons stay off while it is empty.
@@ -117,7 +119,9 @@ private:
 
     Programma& p_;
     Diensten& d_;
-    int beginGroep_ = 0;
+    // The dialog's own selection: the competition it pairs. Choosing another competition here is for
+    // the dialog only; the program's current competition stays.
+    Selectie sel_;
     std::unique_ptr<pairing::IndelingSessie> sessie_;
     std::unique_ptr<pairing::RandomBron> random_;
     std::function<bool(const IndelingAfdruk&)> afdrukken_;

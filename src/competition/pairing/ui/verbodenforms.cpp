@@ -16,7 +16,7 @@
 #include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/lists/lijstuitvoer.h"
-#include "competition/pairing/afdrukbron.h"
+#include "competition/pairing/ui/afdrukbron.h"
 #include "seasons/afwezigheid.h"
 #include "competition/pairing/afdrukmodellen.h"
 #include "competition/pairing/registraties.h"
@@ -114,17 +114,17 @@ QString Seizoen(const Programma& p)
     return p.Seizoen();
 }
 
-int GeldigeGroep(const Programma& p)
+int GeldigeGroep(const Selectie& sel)
 {
-    return std::clamp(p.sel.HuidigeGroep, 1, TCompetitiegeg::MaxGroepen);
+    return std::clamp(sel.HuidigeGroep, 1, TCompetitiegeg::MaxGroepen);
 }
 
 } // namespace
 
 // ---- Forbidden pairings of a member -------------------------------------------------------------------
 
-TVerbodenIndForm::TVerbodenIndForm(Programma& p, Diensten& d, QWidget* parent, int Tag)
-    : QDialog(parent), p_(p), d_(d), lid_(Tag), groep_(GeldigeGroep(p))
+TVerbodenIndForm::TVerbodenIndForm(Programma& p, Diensten& d, QWidget* parent, int Tag, const Selectie* selectie)
+    : QDialog(parent), p_(p), d_(d), lid_(Tag), groep_(GeldigeGroep(selectie ? *selectie : p.sel))
 {
     setObjectName(QStringLiteral("VerbodenIndForm"));
     setWindowTitle(QStringLiteral("Verboden indelingen"));
@@ -208,8 +208,8 @@ void TVerbodenIndForm::reject()
 
 // ---- Absences per round -------------------------------------------------------------------------------
 
-TAfwRondenForm::TAfwRondenForm(Programma& p, Diensten& d, QWidget* parent, int Tag)
-    : QDialog(parent), p_(p), d_(d), lid_(Tag), groep_(GeldigeGroep(p))
+TAfwRondenForm::TAfwRondenForm(Programma& p, Diensten& d, QWidget* parent, int Tag, const Selectie* selectie)
+    : QDialog(parent), p_(p), d_(d), lid_(Tag), groep_(GeldigeGroep(selectie ? *selectie : p.sel))
 {
     setObjectName(QStringLiteral("AfwRondenForm"));
     setWindowTitle(QStringLiteral("Afwezigheid per ronde"));
@@ -383,7 +383,7 @@ void TAfwRondenForm::reject()
 // ---- Overview -----------------------------------------------------------------------------------------
 
 TVerbodenIndLijstForm::TVerbodenIndLijstForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), groep_(GeldigeGroep(p))
+    : QDialog(parent), p_(p), d_(d), sel_(p.sel), groep_(GeldigeGroep(p.sel))
 {
     setObjectName(QStringLiteral("VerbodenIndLijstForm"));
     setWindowTitle(QStringLiteral("Verboden indelingen"));
@@ -454,16 +454,14 @@ TVerbodenIndLijstForm::TVerbodenIndLijstForm(Programma& p, Diensten& d, QWidget*
     connect(BitBtn8, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VorigeCyclus);
     connect(BitBtn9, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VolgendeCyclus);
     connect(MyComboBox2, &QComboBox::activated, this, [this](int i) { KiesCyclus(MyComboBox2->itemData(i).toInt()); });
-    // The competition closed on becomes the current one.
-    connect(this, &QDialog::finished, this, [this] {
-        if (groep_ > 0)
-            p_.sel.HuidigeGroep = groep_;
-    });
+    // The competition (and cycle) closed on becomes the program's current one: the list is where the
+    // user chooses it. Until then the list works on its own selection.
+    connect(this, &QDialog::finished, this, [this] { p_.sel = sel_; });
 
     LeesObjectTekst(p_, 3, LijstMnu, LijstSmnu, LijstProg, this);
     basistitel_ = windowTitle();
     MyListView1->SetStartPos(2, 17);
-    BepaalStartenEindronde(p_.Competitiegegevens.Gegevens[groep_], p_.sel);
+    BepaalStartenEindronde(p_.Competitiegegevens.Gegevens[groep_], sel_);
     Vul();
 }
 
@@ -475,7 +473,7 @@ QString TVerbodenIndLijstForm::NaamDeel() const
         return p_.Woord(WoordAlleCompetities);
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep_];
     if (c.AantalCycli > 1 && c.CompetitiePerCyclus) {
-        const QString naam = LeesCyclusnaam(p_.db, p_.sel.HuidigJaar, groep_, p_.sel.HuidigeCyclus);
+        const QString naam = LeesCyclusnaam(p_.db, sel_.HuidigJaar, groep_, sel_.HuidigeCyclus);
         if (!naam.trimmed().isEmpty())
             return naam;
     }
@@ -487,11 +485,11 @@ QString TVerbodenIndLijstForm::NaamDeel() const
 void TVerbodenIndLijstForm::Vul()
 {
     BusyCursor bezig(p_.ui);
-    p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 3, LijstMnu, LijstSmnu, LijstProg, 1));
+    p_.ui.status(p_.teksten.LeesStatusBarTekst(sel_.HuidigeTaal, 3, LijstMnu, LijstSmnu, LijstProg, 1));
     // Persons or teams after the current competition, also when every competition is shown.
-    const TGroepgegRij& huidig = p_.Competitiegegevens.Gegevens[GeldigeGroep(p_)];
+    const TGroepgegRij& huidig = p_.Competitiegegevens.Gegevens[GeldigeGroep(sel_)];
     teams_ = IsTeamCompetitie(huidig);
-    const NaamBreedtes b = BepaalNaamlengte(p_, GeldigeGroep(p_), AlleSpelers, 1024);
+    const NaamBreedtes b = BepaalNaamlengte(LijstOmgeving::Van(p_), GeldigeGroep(sel_), AlleSpelers, 1024);
     bv_ = b.BreedteVoornaam;
     bn_ = b.BreedteNaam;
     bs_ = b.BreedteSpelersnaam;
@@ -504,7 +502,7 @@ void TVerbodenIndLijstForm::Vul()
 
     VulCycli();
 
-    rijen_ = pairing::LeesVerbodenOverzicht(p_.db, p_.sel.HuidigJaar, groep_, teams_, bv_);
+    rijen_ = pairing::LeesVerbodenOverzicht(p_.db, sel_.HuidigJaar, groep_, teams_, bv_);
     MyListView1->clear();
     for (const pairing::VerbodenPaarRij& r : rijen_) {
         auto* it = new QTreeWidgetItem(MyListView1);
@@ -539,7 +537,7 @@ void TVerbodenIndLijstForm::VulCycli()
         for (int cyclus = 1; cyclus <= c.AantalCycli; ++cyclus)
             if (CyclusBegonnen(c, cyclus))
                 MyComboBox2->addItem(QString::number(cyclus), cyclus);
-    MyComboBox2->setCurrentIndex(std::max(0, MyComboBox2->findData(p_.sel.HuidigeCyclus)));
+    MyComboBox2->setCurrentIndex(std::max(0, MyComboBox2->findData(sel_.HuidigeCyclus)));
 }
 
 void TVerbodenIndLijstForm::KiesCompetitie(int groep)
@@ -554,8 +552,8 @@ void TVerbodenIndLijstForm::KiesCompetitie(int groep)
         return;
     }
     if (groep != groep_ && groep > 0) {
-        p_.sel.HuidigeGroep = groep;
-        BepaalStartenEindronde(p_.Competitiegegevens.Gegevens[groep], p_.sel);
+        sel_.HuidigeGroep = groep;
+        BepaalStartenEindronde(p_.Competitiegegevens.Gegevens[groep], sel_);
     }
     groep_ = groep;
     Vul();
@@ -569,19 +567,19 @@ void TVerbodenIndLijstForm::KiesCyclus(int cyclus)
     if (cyclus > c.AantalCycli || !CyclusBegonnen(c, cyclus)) {
         p_.ui.message(MessageKind::Warning, p_.Bericht(3, LijstMnu, LijstSmnu, LijstProg, BuitenBereik) + QLatin1Char(' ')
                                                 + QString::number(c.AantalCycli));
-        MyComboBox2->setCurrentIndex(std::max(0, MyComboBox2->findData(p_.sel.HuidigeCyclus)));
+        MyComboBox2->setCurrentIndex(std::max(0, MyComboBox2->findData(sel_.HuidigeCyclus)));
         return;
     }
-    if (cyclus == p_.sel.HuidigeCyclus)
+    if (cyclus == sel_.HuidigeCyclus)
         return;
-    p_.sel.HuidigeRonde = ZetCyclus(c, p_.sel, cyclus);
+    sel_.HuidigeRonde = ZetCyclus(c, sel_, cyclus);
     Vul();
 }
 
 void TVerbodenIndLijstForm::VorigeCyclus()
 {
-    if (p_.sel.HuidigeCyclus > 1)
-        KiesCyclus(p_.sel.HuidigeCyclus - 1);
+    if (sel_.HuidigeCyclus > 1)
+        KiesCyclus(sel_.HuidigeCyclus - 1);
 }
 
 void TVerbodenIndLijstForm::VolgendeCyclus()
@@ -589,8 +587,8 @@ void TVerbodenIndLijstForm::VolgendeCyclus()
     if (groep_ == 0)
         return;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep_];
-    if (p_.sel.HuidigeCyclus < c.AantalCycli && CyclusBegonnen(c, p_.sel.HuidigeCyclus + 1))
-        KiesCyclus(p_.sel.HuidigeCyclus + 1);
+    if (sel_.HuidigeCyclus < c.AantalCycli && CyclusBegonnen(c, sel_.HuidigeCyclus + 1))
+        KiesCyclus(sel_.HuidigeCyclus + 1);
 }
 
 void TVerbodenIndLijstForm::VorigeCompetitie()
@@ -636,23 +634,22 @@ void TVerbodenIndLijstForm::Wijzig()
     if (!it)
         return;
     const pairing::VerbodenPaarRij rij = rijen_[size_t(MyListView1->indexOfTopLevelItem(it))];
-    const int huidig = p_.sel.HuidigeGroep;
-    p_.sel.HuidigeGroep = rij.groep;
+    Selectie rijSel = sel_;
+    rijSel.HuidigeGroep = rij.groep;
     {
-        TVerbodenIndForm f(p_, d_, this, rij.lid);
+        TVerbodenIndForm f(p_, d_, this, rij.lid, &rijSel);
         ToonLidDialoog(f);
     }
-    p_.sel.HuidigeGroep = huidig;
     Vul();
 }
 
 QString TVerbodenIndLijstForm::Basisnaam() const
 {
-    const QString woord = listkit::fileNameWord(p_.teksten.LeesLijstTekst(p_.sel.HuidigeTaal, 3, LijstMnu, LijstSmnu, LijstProg, 1));
+    const QString woord = listkit::fileNameWord(p_.teksten.LeesLijstTekst(sel_.HuidigeTaal, 3, LijstMnu, LijstSmnu, LijstProg, 1));
     if (groep_ == 0)
         return woord;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep_];
-    return listkit::competitionPart(groep_, c.AantalCycli, c.CompetitiePerCyclus, p_.sel.HuidigeCyclus) + woord;
+    return listkit::competitionPart(groep_, c.AantalCycli, c.CompetitiePerCyclus, sel_.HuidigeCyclus) + woord;
 }
 
 listkit::ListDescription TVerbodenIndLijstForm::Beschrijving() const
@@ -685,7 +682,7 @@ listkit::PrintDocument TVerbodenIndLijstForm::Afdruk() const
     namespace af = pairing::afdruk;
     af::VerbodenAfdrukInvoer in;
     auto label = [this](int n) {
-        return p_.teksten.LeesQRLabelTekst(p_.sel.HuidigeTaal, 3, LijstMnu, LijstSmnu, LijstProg + 1, n);
+        return p_.teksten.LeesQRLabelTekst(sel_.HuidigeTaal, 3, LijstMnu, LijstSmnu, LijstProg + 1, n);
     };
     for (const pairing::VerbodenPaarRij& r : rijen_)
         in.rijen.push_back({r.groep, r.spelerVoornaam, r.spelerNaam, r.tegenVoornaam, r.tegenNaam});
@@ -698,7 +695,7 @@ listkit::PrintDocument TVerbodenIndLijstForm::Afdruk() const
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[std::max(1, groep_)];
     QString cyclus;
     if (groep_ > 0 && c.AantalCycli > 1 && NaamDeel() == c.CompetitieNaam)
-        cyclus = p_.Woord(WoordCyclus).toLower() + QLatin1Char(' ') + QString::number(p_.sel.HuidigeCyclus) + QLatin1Char(' ');
+        cyclus = p_.Woord(WoordCyclus).toLower() + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus) + QLatin1Char(' ');
     in.subtitel = cyclus + Seizoen(p_);
     in.kolomSpeler = MyListView1->headerItem()->text(1);
     in.kolomTegenspeler = MyListView1->headerItem()->text(3);

@@ -3,6 +3,8 @@
 // the overview of every forbidden pair of the season with its outputs (TVerbodenIndLijstForm).
 #pragma once
 
+#include "app/records/selectie.h"
+
 #include "app/ui/kit/competitiekeuze.h"
 
 #include "competition/pairing/verboden.h"
@@ -38,7 +40,10 @@ struct PrintDocument;
 class TVerbodenIndForm : public QDialog {
     Q_OBJECT
 public:
-    TVerbodenIndForm(Programma& p, Diensten& d, QWidget* parent, int Tag);
+    // `selectie`: the competition of the dialog that opens it; none: the program's current one.
+    TVerbodenIndForm(Programma& p, Diensten& d, QWidget* parent, int Tag, const Selectie* selectie = nullptr);
+
+    int Groep() const { return groep_; }
 
     QLineEdit* Edit1 = nullptr; // the member's name
     QLineEdit* Edit2 = nullptr; // the competition
@@ -69,7 +74,8 @@ private:
 class TAfwRondenForm : public QDialog {
     Q_OBJECT
 public:
-    TAfwRondenForm(Programma& p, Diensten& d, QWidget* parent, int Tag);
+    // `selectie`: the competition of the dialog that opens it; none: the program's current one.
+    TAfwRondenForm(Programma& p, Diensten& d, QWidget* parent, int Tag, const Selectie* selectie = nullptr);
 
     TMyComboBox* MyComboBox1 = nullptr; // the reasons, their codes in the item data
     TCheckListBox* CheckListBox1 = nullptr;
@@ -126,6 +132,9 @@ public:
     QPushButton* BitBtn10 = nullptr; // edit the row's forbidden pairings
 
     int Groep() const { return groep_; }
+    // The list's own selection: the competition and cycle it shows. The one it closes on becomes the
+    // program's current selection.
+    const Selectie& Sel() const { return sel_; }
     const std::vector<pairing::VerbodenPaarRij>& Rijen() const { return rijen_; }
     void KiesCompetitie(int groep);
     void VorigeCompetitie();
@@ -158,6 +167,7 @@ private:
     QString Basisnaam() const;
     Programma& p_;
     Diensten& d_;
+    Selectie sel_;
     int groep_ = 0;
     bool teams_ = false;
     int bv_ = 16, bn_ = 25, bs_ = 30;

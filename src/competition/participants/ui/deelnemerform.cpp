@@ -4,6 +4,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "deelnemersui.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/benoemd.h"
@@ -68,9 +69,13 @@ void LijstweergaveNavigatie::Kies(int rij)
     lijst_->scrollToItem(item);
 }
 
-TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, LijstNavigatie* lijst, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), lijst_(lijst), lid_(lid), groepBijOpenen_(p.sel.HuidigeGroep)
+TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, LijstNavigatie* lijst, QWidget* parent,
+                                           const Selectie* selectie)
+    : QDialog(parent), p_(p), om_(DeelnemersOmgevingVan(p)), d_(d), lijst_(lijst), lid_(lid)
 {
+    if (selectie)
+        om_.kern.sel = *selectie;
+    groepBijOpenen_ = om_.kern.sel.HuidigeGroep;
     setObjectName(QStringLiteral("WijzigIntSpelerForm"));
     setWindowTitle(QStringLiteral("Wijzig gegevens interne leden"));
     auto* v = new QVBoxLayout(this);
@@ -162,22 +167,17 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     onder->addWidget(BitBtn3);
     v->addLayout(onder);
 
-    // Number boxes refuse what their fields cannot store as it is typed.
-    for (QLineEdit* e : {Edit12, Edit10, Edit11, Edit5, Edit6, Edit7, Edit8, Edit14})
-        e->setValidator(new GetalValidator({-32768, 32767}, e));
-    for (QLineEdit* e : {Edit4, Edit9, Edit13})
-        BeperkDecimaal(e, EditorPuntenveld, p.Formaatinstellingen);
-    Edit3->setMaxLength(1);
-
+    // Each box refuses, as it is typed, what its field cannot store.
     for (int i = 0; i < int(Veld::Aantal); ++i) {
         const Veld veld = Veld(i);
+        BeperkInvoer(Vak(veld), VeldVan(veld), p.Formaatinstellingen);
         connect(Vak(veld), &QLineEdit::textEdited, this, [this, veld](const QString& t) { VakGetypt(veld, t); });
     }
     connect(CheckBox1, &QCheckBox::clicked, this, &TWijzigIntSpelerForm::SpeeltGeklikt);
     connect(CheckBox2, &QCheckBox::clicked, this, [this](bool aan) { invoer_.MagNietOneven = aan; });
     connect(MyComboBox2, &QComboBox::activated, this, [this](int index) {
         invoer_.Reden = MyComboBox2->itemData(index).toInt();
-        p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].Sorteren = true;
+        p_.Competitiegegevens.Gegevens[om_.kern.sel.HuidigeGroep].Sorteren = true;
         dataGewijzigd_ = true;
     });
     connect(MyComboBox1, &QComboBox::activated, this, [this](int index) {
@@ -199,7 +199,7 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     connect(BitBtn6, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VorigeCompetitie);
     connect(BitBtn7, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VolgendeCompetitie);
     connect(BitBtn8, &QPushButton::clicked, this, &TWijzigIntSpelerForm::AfwezigPerRonde);
-    connect(BitBtn9, &QPushButton::clicked, this, [this] { Open(d_, pairing::VerbodenIndelingen, this, Lidnummer{lid_}); });
+    connect(BitBtn9, &QPushButton::clicked, this, [this] { Open(d_, pairing::VerbodenIndelingen, this, Lidnummer{lid_}, om_.kern.sel); });
     connect(BitBtn10, &QPushButton::clicked, this, [this] { ExtraBarriere(-1); });
     connect(BitBtn11, &QPushButton::clicked, this, [this] { ExtraBarriere(1); });
 
@@ -221,30 +221,30 @@ QString TWijzigIntSpelerForm::Bericht(int nr) const
     return p_.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, nr);
 }
 
+// The editor's boxes by their fields: the named control of each, in the order of Veld.
 QLineEdit* TWijzigIntSpelerForm::Vak(Veld v) const
 {
-    switch (v) {
-    case Veld::Nummer: return Edit12;
-    case Veld::Subgroep: return Edit3;
-    case Veld::Barriere: return Edit4;
-    case Veld::Startwaarde: return Edit10;
-    case Veld::EigenWaarde: return Edit11;
-    case Veld::Startrating: return Edit5;
-    case Veld::StartrondeOneven: return Edit6;
-    case Veld::Startafzeggingen: return Edit7;
-    case Veld::VanafRonde: return Edit8;
-    case Veld::PuntenNietGespeeld: return Edit9;
-    case Veld::Startpunten: return Edit13;
-    case Veld::ExtraBarriere:
-    case Veld::Aantal: break;
-    }
-    return Edit14;
+    static constexpr const char* namen[int(Veld::Aantal)] = {
+        "Edit12", // Nummer: LidVolgnummer
+        "Edit3",  // Subgroep
+        "Edit4",  // Barriere: BarrierePunten
+        "Edit10", // Startwaarde
+        "Edit11", // EigenWaarde: BeginPuntenBeunder
+        "Edit5",  // Startrating
+        "Edit6",  // StartrondeOneven
+        "Edit7",  // Startafzeggingen
+        "Edit8",  // VanafRonde: RondeVanStartPunten
+        "Edit9",  // PuntenNietGespeeld: BeginPunten
+        "Edit13", // Startpunten: BeginPuntenKeizer
+        "Edit14", // ExtraBarriere: AantalExtraBarrierepunten
+    };
+    return findChild<QLineEdit*>(QLatin1String(namen[int(v)]));
 }
 
 void TWijzigIntSpelerForm::Toon()
 {
     vullen_ = true;
-    const int groep = p_.sel.HuidigeGroep;
+    const int groep = om_.kern.sel.HuidigeGroep;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
     const bool navigatie = lijst_ && rij_ >= 0;
     BitBtn4->setVisible(navigatie && groep == groepBijOpenen_);
@@ -260,13 +260,13 @@ void TWijzigIntSpelerForm::Toon()
     MyComboBox1->StartSearch();
 
     MyComboBox2->clear();
-    const QStringList vast = VasteRedenTeksten(p_);
+    const QStringList vast = VasteRedenTeksten(om_);
     for (int code = GeenAfwReden; code <= int(WedstrijdType::Vrijgesteld); ++code)
         MyComboBox2->addItem(vast.value(code), code);
-    for (const auto& [code, tekst] : EigenRedenen(p_.db, c, p_.sel.HuidigJaar, groep))
+    for (const auto& [code, tekst] : EigenRedenen(p_.db, c, om_.kern.sel.HuidigJaar, groep))
         MyComboBox2->addItem(tekst, code);
 
-    weergave_ = ToonDeelnemer(p_, lid_, groep);
+    weergave_ = ToonDeelnemer(om_, lid_, groep);
     invoer_ = weergave_.invoer;
     opgeslagen_ = LeesDeelnemer(p_.db, lid_, groep);
     Edit1->setText(weergave_.naam);
@@ -286,7 +286,7 @@ void TWijzigIntSpelerForm::Toon()
 
 void TWijzigIntSpelerForm::Zichtbaarheid()
 {
-    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[om_.kern.sel.HuidigeGroep];
     const PuntenSysteem s = PuntenSysteem(c.PuntenSysteem);
     const bool zwitsers = s != PuntenSysteem::Keizer && s != PuntenSysteem::Alkmaar && s != PuntenSysteem::Beunder;
     vorm_->setRowVisible(Edit4, zwitsers || s == PuntenSysteem::Alkmaar);
@@ -317,8 +317,8 @@ void TWijzigIntSpelerForm::VakGetypt(Veld v, const QString& tekst)
     if (v == Veld::Subgroep && tekst != invoer_[v].tekst)
         Edit3->setText(invoer_[v].tekst);
     if ((v == Veld::Startrating || v == Veld::VanafRonde)
-        && p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].PuntenSysteem == PuntenSysteem::Alkmaar) {
-        if (!AlkmaarHerbereken(p_, p_.sel.HuidigeGroep, opgeslagen_ ? &*opgeslagen_ : nullptr, invoer_, v == Veld::Startrating))
+        && p_.Competitiegegevens.Gegevens[om_.kern.sel.HuidigeGroep].PuntenSysteem == PuntenSysteem::Alkmaar) {
+        if (!AlkmaarHerbereken(om_, om_.kern.sel.HuidigeGroep, opgeslagen_ ? &*opgeslagen_ : nullptr, invoer_, v == Veld::Startrating))
             return;
         for (Veld ander : {Veld::Barriere, Veld::Subgroep, Veld::PuntenNietGespeeld})
             Vak(ander)->setText(invoer_[ander].tekst);
@@ -346,13 +346,13 @@ void TWijzigIntSpelerForm::SpeeltGeklikt()
     if (opgeslagen_) {
         const bool oneven = invoer_.MagNietOneven;
         const int reden = invoer_.Reden;
-        VulUitRij(p_, p_.sel.HuidigeGroep, *opgeslagen_, invoer_);
+        VulUitRij(om_, om_.kern.sel.HuidigeGroep, *opgeslagen_, invoer_);
         invoer_.MagNietOneven = oneven;
         invoer_.Reden = reden;
     } else {
         const bool oneven = invoer_.MagNietOneven;
         const int reden = invoer_.Reden;
-        invoer_ = Voorstel(p_, weergave_.lid, p_.sel.HuidigeGroep);
+        invoer_ = Voorstel(om_, weergave_.lid, om_.kern.sel.HuidigeGroep);
         invoer_.MagNietOneven = oneven;
         invoer_.Reden = reden;
     }
@@ -376,7 +376,7 @@ void TWijzigIntSpelerForm::ExtraBarriere(int stap)
 
 void TWijzigIntSpelerForm::AfwezigPerRonde()
 {
-    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[om_.kern.sel.HuidigeGroep];
     if (c.MaxAantalRonden < 1) {
         p_.ui.message(MessageKind::Warning, Bericht(editor::GeenMaxRonden));
         return;
@@ -385,7 +385,7 @@ void TWijzigIntSpelerForm::AfwezigPerRonde()
         p_.ui.message(MessageKind::Warning, Bericht(editor::AlleRondenIngevoerd));
         return;
     }
-    if (Open(d_, pairing::AfwezigeRonden, this, Lidnummer{lid_})) {
+    if (Open(d_, pairing::AfwezigeRonden, this, Lidnummer{lid_}, om_.kern.sel)) {
         dataGewijzigd_ = true;
         opgeslagenBijStap_ = true;
     }
@@ -405,14 +405,14 @@ bool TWijzigIntSpelerForm::GegevensGewijzigd() const
 bool TWijzigIntSpelerForm::SlaGegevensOp()
 {
     // A database failure is told and writes nothing: the row stays as it was.
-    const OpslagUitkomst u = SlaDeelnemerOp(FoutMelding{p_.ui, {}}, p_, lid_, p_.sel.HuidigeGroep, invoer_).value_or(OpslagUitkomst{});
+    const OpslagUitkomst u = SlaDeelnemerOp(FoutMelding{p_.ui, {}}, om_, lid_, om_.kern.sel.HuidigeGroep, invoer_).value_or(OpslagUitkomst{});
     if (!u.opgeslagen) {
         ToonVakken();
         return false;
     }
     dataGewijzigd_ = dataGewijzigd_ || u.gegevensGewijzigd;
     startGewijzigd_ = startGewijzigd_ || u.startwaardenGewijzigd;
-    opgeslagen_ = LeesDeelnemer(p_.db, lid_, p_.sel.HuidigeGroep);
+    opgeslagen_ = LeesDeelnemer(p_.db, lid_, om_.kern.sel.HuidigeGroep);
     getoondSpeelt_ = invoer_.Speelt;
     getoondeReden_ = invoer_.Reden;
     return true;
@@ -453,11 +453,10 @@ void TWijzigIntSpelerForm::reject()
 
 void TWijzigIntSpelerForm::Sluit(int resultaat)
 {
-    const int groep = p_.sel.HuidigeGroep;
+    const int groep = om_.kern.sel.HuidigeGroep;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
     if (c.PuntenSysteem == PuntenSysteem::Alkmaar && (dataGewijzigd_ || opgeslagenBijStap_))
-        standings::BepaalBarrierePunten(p_.db, p_.sel, c, groep, c.BarriereOp, true, c.LaatstIngevoerdeRonde);
-    p_.sel.HuidigeGroep = groepBijOpenen_;
+        standings::BepaalBarrierePunten(p_.db, om_.kern.sel, c, groep, c.BarriereOp, true, c.LaatstIngevoerdeRonde);
     done(resultaat);
 }
 
@@ -500,25 +499,25 @@ void TWijzigIntSpelerForm::VolgendeSpeler()
 
 void TWijzigIntSpelerForm::VorigeCompetitie()
 {
-    if (p_.sel.HuidigeGroep > 1)
-        KiesCompetitie(p_.sel.HuidigeGroep - 1);
+    if (om_.kern.sel.HuidigeGroep > 1)
+        KiesCompetitie(om_.kern.sel.HuidigeGroep - 1);
 }
 
 void TWijzigIntSpelerForm::VolgendeCompetitie()
 {
-    if (p_.sel.HuidigeGroep < p_.Jaargegevens.AantalGroepen)
-        KiesCompetitie(p_.sel.HuidigeGroep + 1);
+    if (om_.kern.sel.HuidigeGroep < p_.Jaargegevens.AantalGroepen)
+        KiesCompetitie(om_.kern.sel.HuidigeGroep + 1);
 }
 
 void TWijzigIntSpelerForm::KiesCompetitie(int groep)
 {
-    if (groep == p_.sel.HuidigeGroep || groep < 1 || groep > p_.Jaargegevens.AantalGroepen)
+    if (groep == om_.kern.sel.HuidigeGroep || groep < 1 || groep > p_.Jaargegevens.AantalGroepen)
         return;
     if (!Stap()) {
-        MyComboBox1->Kies(p_.sel.HuidigeGroep);
+        MyComboBox1->Kies(om_.kern.sel.HuidigeGroep);
         return;
     }
-    p_.sel.HuidigeGroep = groep;
+    om_.kern.sel.HuidigeGroep = groep;
     Toon();
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/state/diensten.h"
 #include "competition/participants/deelnemereditor.h"
+#include "competition/participants/omgeving.h"
 #include "competition/participants/poorten.h"
 
 #include <QDialog>
@@ -72,9 +73,11 @@ constexpr int StartwaardenGewijzigd = int(participants::DeelnemerAfloop::Startwa
 class TWijzigIntSpelerForm : public QDialog {
     Q_OBJECT
 public:
-    // Shows member `lid` in competition HuidigeGroep; with `lijst` the member is the list's current
-    // row and the dialog steps through its rows.
-    TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, LijstNavigatie* lijst = nullptr, QWidget* parent = nullptr);
+    // Shows member `lid` in competition HuidigeGroep of `selectie` (none: the program's current
+    // selection); with `lijst` the member is the list's current row and the dialog steps through its
+    // rows. The competitions it steps to are its own: the program's selection stays.
+    TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, LijstNavigatie* lijst = nullptr, QWidget* parent = nullptr,
+                         const Selectie* selectie = nullptr);
 
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10, *Edit11, *Edit12, *Edit13,
         *Edit14;
@@ -115,6 +118,7 @@ private:
     QString Bericht(int nr) const;
 
     Programma& p_;
+    DeelnemersOmgeving om_; // with the dialog's own selection
     Diensten& d_;
     LijstNavigatie* lijst_;
     int lid_;

@@ -20,11 +20,11 @@ std::unique_ptr<QDialog> MaakWijzigIntSpeler(const DialoogContext& c)
 {
     if (c.lijst && !c.lijst->nummers.empty()) {
         auto* navigatie = new StapLijstNavigatie(*c.lijst);
-        auto f = std::make_unique<TWijzigIntSpelerForm>(c.programma, c.diensten, c.Tag, navigatie, c.eigenaar);
+        auto f = std::make_unique<TWijzigIntSpelerForm>(c.programma, c.diensten, c.Tag, navigatie, c.eigenaar, c.selectie);
         QObject::connect(f.get(), &QObject::destroyed, [navigatie] { delete navigatie; });
         return f;
     }
-    return std::make_unique<TWijzigIntSpelerForm>(c.programma, c.diensten, c.Tag, nullptr, c.eigenaar);
+    return std::make_unique<TWijzigIntSpelerForm>(c.programma, c.diensten, c.Tag, nullptr, c.eigenaar, c.selectie);
 }
 
 } // namespace
@@ -39,15 +39,15 @@ void RegistreerDeelnemerDialogen(DialoogRegister& r)
         return std::make_unique<TCompTeamWijzigenForm>(c.programma, c.diensten, c.Tag, nullptr, c.eigenaar);
     });
     r.Registreer(participants::TeamSpelers.Klasse(), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
-        return std::make_unique<TCompetitieTeamSpelersForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
+        return std::make_unique<TCompetitieTeamSpelersForm>(c.programma, c.diensten, c.Tag, c.eigenaar, c.selectie);
     });
     r.Registreer(QStringLiteral("TTeamSpelersToevoegenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TTeamSpelersToevoegenForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
     });
     r.Registreer(QStringLiteral("TPromotieForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         auto f = std::make_unique<TPromotieForm>(c.programma, c.diensten, c.eigenaar);
-        f->ZetWijzigDeelnemer([c](int Tag) {
-            DialoogContext ec{c.programma, c.diensten, c.eigenaar, Tag};
+        f->ZetWijzigDeelnemer([c](int Tag, const Selectie& sel) {
+            DialoogContext ec{c.programma, c.diensten, c.eigenaar, Tag, nullptr, &sel};
             return MaakWijzigIntSpeler(ec)->exec();
         });
         return f;
@@ -59,7 +59,7 @@ void RegistreerDeelnemerDialogen(DialoogRegister& r)
     r.Registreer(QStringLiteral("TToevoegenAanGroepForm"), StandaardFabriek<TToevoegenAanGroepForm>());
     r.Registreer(participants::WijzigDeelnemer.Klasse(), MaakWijzigIntSpeler);
     r.Registreer(QStringLiteral("TIntSpelergegevensForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
-        return std::make_unique<TIntSpelergegevensForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
+        return std::make_unique<TIntSpelergegevensForm>(c.programma, c.diensten, c.Tag, c.eigenaar, c.selectie);
     });
 }
 

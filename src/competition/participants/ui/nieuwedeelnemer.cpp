@@ -18,7 +18,7 @@ bool KanNieuweDeelnemerMaken(const Diensten& d, SoortNieuweDeelnemer soort)
     return false;
 }
 
-std::optional<bool> MaakNieuweDeelnemer(Diensten& d, SoortNieuweDeelnemer soort, QWidget* eigenaar)
+std::optional<bool> MaakNieuweDeelnemer(Diensten& d, SoortNieuweDeelnemer soort, QWidget* eigenaar, const Selectie& sel)
 {
     // Whatever the dialog stored (other data included) may have entered someone: the caller lists again.
     auto toegevoegd = [](auto afloop, auto niets) -> std::optional<bool> {
@@ -28,11 +28,11 @@ std::optional<bool> MaakNieuweDeelnemer(Diensten& d, SoortNieuweDeelnemer soort,
     };
     switch (soort) {
     case SoortNieuweDeelnemer::Lid:
-        return toegevoegd(Open(d, leden::LedenToevoegen, eigenaar), leden::LedenAfloop::Niets);
+        return toegevoegd(Open(d, leden::LedenToevoegen, eigenaar, GeenArgument{}, sel), leden::LedenAfloop::Niets);
     case SoortNieuweDeelnemer::ToernooiSpeler:
-        return toegevoegd(Open(d, toernooien::SpelersToevoegen, eigenaar), toernooien::ToevoegAfloop::Geannuleerd);
+        return toegevoegd(Open(d, toernooien::SpelersToevoegen, eigenaar, GeenArgument{}, sel), toernooien::ToevoegAfloop::Geannuleerd);
     case SoortNieuweDeelnemer::ToernooiTeam:
-        return toegevoegd(Open(d, toernooien::TeamsToevoegen, eigenaar), toernooien::ToevoegAfloop::Geannuleerd);
+        return toegevoegd(Open(d, toernooien::TeamsToevoegen, eigenaar, GeenArgument{}, sel), toernooien::ToevoegAfloop::Geannuleerd);
     }
     return std::nullopt;
 }

@@ -9,6 +9,7 @@ class QWidget;
 namespace club {
 
 class Diensten;
+struct Selectie;
 
 namespace participants {
 
@@ -25,8 +26,9 @@ constexpr SoortNieuweDeelnemer NieuweDeelnemerVoor(bool ledencompetitie, bool te
 // Whether this build has the dialog that makes such an entrant.
 bool KanNieuweDeelnemerMaken(const Diensten& d, SoortNieuweDeelnemer soort);
 
-// Opens that dialog over `eigenaar`: whether it added anyone; nothing when the build lacks it.
-std::optional<bool> MaakNieuweDeelnemer(Diensten& d, SoortNieuweDeelnemer soort, QWidget* eigenaar);
+// Opens that dialog over `eigenaar` for the competition of `sel`: whether it added anyone; nothing
+// when the build lacks it.
+std::optional<bool> MaakNieuweDeelnemer(Diensten& d, SoortNieuweDeelnemer soort, QWidget* eigenaar, const Selectie& sel);
 
 } // namespace participants
 } // namespace club

@@ -7,6 +7,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "deelnemersui.h"
 #include "app/listkit/filenames.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/competitiekeuze.h"
@@ -49,7 +50,8 @@ constexpr int CopyHmnu = 3, CopyMnu = 1, CopySmnu = 10, CopyProg = 0;
 
 // ---- The overview ----------------------------------------------------------------------------
 
-TIntSpelergegevensForm::TIntSpelergegevensForm(Programma& p, Diensten& d, int lid, QWidget* parent) : QDialog(parent)
+TIntSpelergegevensForm::TIntSpelergegevensForm(Programma& p, Diensten& d, int lid, QWidget* parent, const Selectie* selectie)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("IntSpelergegevensForm"));
     auto* v = new QVBoxLayout(this);
@@ -80,7 +82,10 @@ TIntSpelergegevensForm::TIntSpelergegevensForm(Programma& p, Diensten& d, int li
     (void)d;
 
     LeesObjectTekst(p, 3, 1, 1, OverzichtProg, this);
-    o_ = LeesOverzicht(p, lid, p.sel.HuidigeGroep);
+    DeelnemersOmgeving om = DeelnemersOmgevingVan(p);
+    if (selectie)
+        om.kern.sel = *selectie;
+    o_ = LeesOverzicht(om, lid, om.kern.sel.HuidigeGroep);
     if (!o_.zwitsers) {
         // The other systems show value points and the start value, and no Sonneborn-Berger points.
         koppen_[OvBarriereOfWaarde]->setText(p.Bericht(3, 1, 1, OverzichtProg, 1));
@@ -97,7 +102,8 @@ TIntSpelergegevensForm::TIntSpelergegevensForm(Programma& p, Diensten& d, int li
 
 // ---- Adding members --------------------------------------------------------------------------
 
-TToevoegenAanGroepForm::TToevoegenAanGroepForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+TToevoegenAanGroepForm::TToevoegenAanGroepForm(Programma& p, Diensten& d, QWidget* parent, const Selectie* selectie)
+    : QDialog(parent), p_(p), sel_(selectie ? *selectie : p.sel), d_(d)
 {
     setObjectName(QStringLiteral("ToevoegenAanGroepForm"));
     auto* v = new QVBoxLayout(this);
@@ -145,7 +151,7 @@ TToevoegenAanGroepForm::TToevoegenAanGroepForm(Programma& p, Diensten& d, QWidge
     uitvoer_->Lijstweergave = MyListView1;
 
     LeesObjectTekst(p_, 3, 1, 1, ToevoegenProg, this);
-    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
     if (IsTeamCompetitie(c))
         MyListView1->headerItem()->setText(1, p_.Bericht(spelerslijst::Hmnu, spelerslijst::Mnu, spelerslijst::Smnu,
                                                          spelerslijst::Prog, spelerslijst::KopTeam));
@@ -153,7 +159,7 @@ TToevoegenAanGroepForm::TToevoegenAanGroepForm(Programma& p, Diensten& d, QWidge
     soortKop->setVisible(kiesSoort);
     MyComboBox1->setVisible(kiesSoort);
     MyComboBox1->setCurrentIndex(0);
-    Edit1->setText(QString::number(p_.sel.HuidigeGroep));
+    Edit1->setText(QString::number(sel_.HuidigeGroep));
     // A new member, tournament player or team is made by the members or the tournaments dialogs.
     BitBtn4->setEnabled(KanNieuweDeelnemerMaken(
         d_, NieuweDeelnemerVoor(c.Soortcompetitie == SoortCompetitie::Clubcompetitie, IsTeamCompetitie(c))));
@@ -193,9 +199,9 @@ void TToevoegenAanGroepForm::Vul()
 {
     BusyCursor bezig(p_.ui);
     vragen_ = true;
-    const int groep = p_.sel.HuidigeGroep;
+    const int groep = sel_.HuidigeGroep;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
-    kandidaten_ = LeesKandidaten(p_.db, c, p_.sel.HuidigJaar, groep, std::max(0, MyComboBox1->currentIndex()));
+    kandidaten_ = LeesKandidaten(p_.db, c, sel_.HuidigJaar, groep, std::max(0, MyComboBox1->currentIndex()));
     MyListView1->clear();
     const bool team = IsTeamCompetitie(c);
     for (int k : {0, 2, 3, 4})
@@ -230,7 +236,7 @@ void TToevoegenAanGroepForm::VoegToe()
             if (MyListView1->topLevelItem(i)->isSelected())
                 leden.push_back(MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt());
         for (int lid : leden) {
-            TWijzigIntSpelerForm editor(p_, d_, lid, nullptr, this);
+            TWijzigIntSpelerForm editor(p_, d_, lid, nullptr, this, &sel_);
             const int uitkomst = editor.exec();
             if (uitkomst == StartwaardenGewijzigd)
                 startwaarden_ = true;
@@ -243,12 +249,12 @@ void TToevoegenAanGroepForm::VoegToe()
 
 void TToevoegenAanGroepForm::NieuwLid()
 {
-    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
     if (!p_.AlgemeneGegevens.Ledenregistratie)
         p_.ui.message(MessageKind::Warning, p_.Bericht(3, 1, 1, ToevoegenProg, 2));
     const SoortNieuweDeelnemer nieuw
         = NieuweDeelnemerVoor(c.Soortcompetitie == SoortCompetitie::Clubcompetitie, IsTeamCompetitie(c));
-    if (MaakNieuweDeelnemer(d_, nieuw, this).value_or(false)) {
+    if (MaakNieuweDeelnemer(d_, nieuw, this, sel_).value_or(false)) {
         toegevoegd_ = true;
         Vul();
     }
@@ -257,8 +263,8 @@ void TToevoegenAanGroepForm::NieuwLid()
 void TToevoegenAanGroepForm::Sluit()
 {
     if (startwaarden_) {
-        standings::BepaalStartWaarden(FoutMelding{p_.ui, {}}, p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen,
-                                      p_.sel.HuidigeGroep, standings::OpStartwaarde);
+        standings::BepaalStartWaarden(FoutMelding{p_.ui, {}}, p_.db, sel_, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen,
+                                      sel_.HuidigeGroep, standings::OpStartwaarde);
         startwaarden_ = false;
     }
     done(toegevoegd_ ? QDialog::Accepted : Geannuleerd);
@@ -266,7 +272,7 @@ void TToevoegenAanGroepForm::Sluit()
 
 listkit::ListDescription TToevoegenAanGroepForm::Beschrijving() const
 {
-    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
     const bool team = IsTeamCompetitie(c);
     listkit::ListDescription l;
     auto rijen = std::make_shared<listkit::TableRows>();
@@ -287,11 +293,11 @@ listkit::ListDescription TToevoegenAanGroepForm::Beschrijving() const
     }
     l.rows = rijen;
     const QString naam = c.CompetitieNaam.isEmpty()
-        ? p_.Woord(7) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeGroep)
+        ? p_.Woord(7) + QLatin1Char(' ') + QString::number(sel_.HuidigeGroep)
         : c.CompetitieNaam;
     l.title = Titel() + QLatin1Char(' ') + naam;
     l.subtitle = p_.Seizoen();
-    l.baseFileName = QStringLiteral("C") + QString::number(p_.sel.HuidigeGroep) + listkit::fileNameWord(windowTitle());
+    l.baseFileName = QStringLiteral("C") + QString::number(sel_.HuidigeGroep) + listkit::fileNameWord(windowTitle());
     return l;
 }
 

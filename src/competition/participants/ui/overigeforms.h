@@ -2,6 +2,8 @@
 // competition and copying ratings.
 #pragma once
 
+#include "app/records/selectie.h"
+
 #include "app/ui/kit/competitiekeuze.h"
 
 #include "competition/participants/deelnemerbeheer.h"
@@ -29,7 +31,8 @@ class TRadioGroup;
 class TIntSpelergegevensForm : public QDialog {
     Q_OBJECT
 public:
-    TIntSpelergegevensForm(Programma& p, Diensten& d, int lid, QWidget* parent = nullptr);
+    // `selectie`: the competition of the dialog that opens it; none: the program's current one.
+    TIntSpelergegevensForm(Programma& p, Diensten& d, int lid, QWidget* parent = nullptr, const Selectie* selectie = nullptr);
     // The value shown beside each caption.
     QLabel* Waarde(int veld) const { return waarden_[size_t(veld)]; }
     QLabel* Kop(int veld) const { return koppen_[size_t(veld)]; }
@@ -45,7 +48,8 @@ private:
 class TToevoegenAanGroepForm : public QDialog {
     Q_OBJECT
 public:
-    TToevoegenAanGroepForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    // `selectie`: the competition of the dialog that opens it; none: the program's current one.
+    TToevoegenAanGroepForm(Programma& p, Diensten& d, QWidget* parent = nullptr, const Selectie* selectie = nullptr);
     ~TToevoegenAanGroepForm() override;
 
     TMyListView* MyListView1 = nullptr;
@@ -65,6 +69,7 @@ private:
     QString Titel() const;
 
     Programma& p_;
+    Selectie sel_; // the competition members are added to
     Diensten& d_;
     std::vector<participants::Kandidaat> kandidaten_;
     std::unique_ptr<LijstUitvoer> uitvoer_;

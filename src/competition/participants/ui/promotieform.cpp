@@ -6,6 +6,8 @@
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
+#include "deelnemersui.h"
+#include "competition/participants/poorten.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/formteksten.h"
@@ -120,7 +122,7 @@ TPromotieForm::TPromotieForm(Programma& p, Diensten& d, QWidget* parent) : QDial
     connect(Edit1, &QLineEdit::textEdited, this, &TPromotieForm::Edit1Change);
 }
 
-void TPromotieForm::ZetWijzigDeelnemer(std::function<int(int Tag)> f)
+void TPromotieForm::ZetWijzigDeelnemer(std::function<int(int Tag, const Selectie& sel)> f)
 {
     WijzigDeelnemer = std::move(f);
     CheckBox3->setEnabled(bool(WijzigDeelnemer));
@@ -191,14 +193,14 @@ void TPromotieForm::Edit1Change(const QString& tekst)
         p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht::AantalOngeldig));
         return;
     }
-    promotie::ZetAantalTePromoveren(p_, bron_, n);
+    promotie::ZetAantalTePromoveren(DeelnemersOmgevingVan(p_), bron_, n);
 }
 
 void TPromotieForm::BitBtn1Click()
 {
     const Opdracht o{bron_, doel_, CheckBox1->isChecked(), CheckBox2->isChecked()};
     Plan plan;
-    const Uitkomst u = Promoveer(p_, o, &plan);
+    const Uitkomst u = Promoveer(DeelnemersOmgevingVan(p_), o, &plan);
     if (u == Uitkomst::Sluiten) {
         reject();
         return;
@@ -206,14 +208,14 @@ void TPromotieForm::BitBtn1Click()
     if (u != Uitkomst::Uitgevoerd)
         return;
     if (CheckBox3->isChecked() && WijzigDeelnemer) {
-        const int huidig = p_.sel.HuidigeGroep;
+        // Each moved player in the competition he entered, on a copy of the selection.
+        Selectie sel = p_.sel;
         for (const auto* lijst : {&plan.promoties, &plan.degradaties})
             for (const Verplaatsing& v : *lijst) {
-                p_.sel.HuidigeGroep = v.Naar;
-                if (WijzigDeelnemer(v.LidNummer) == 8)
-                    standings::BepaalStartWaarden(p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, v.Naar, 0);
+                sel.HuidigeGroep = v.Naar;
+                if (WijzigDeelnemer(v.LidNummer, sel) == int(participants::DeelnemerAfloop::StartwaardenGewijzigd))
+                    standings::BepaalStartWaarden(p_.db, sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, v.Naar, 0);
             }
-        p_.sel.HuidigeGroep = huidig;
     }
     d_.SorterenIntern();
     accept();

@@ -4,6 +4,7 @@
 
 #include "app/ui/kit/competitiekeuze.h"
 
+#include "app/records/selectie.h"
 #include "competition/participants/promotie.h"
 
 #include <QDialog>
@@ -55,10 +56,10 @@ public:
     void Edit1Change(const QString& tekst);
     void BitBtn1Click();
 
-    // The participant editor for member Tag in the current competition, returning its result (8:
-    // start values changed). Empty while that editor is not there: the option is then disabled.
-    std::function<int(int Tag)> WijzigDeelnemer;
-    void ZetWijzigDeelnemer(std::function<int(int Tag)> f);
+    // The participant editor for member Tag in the competition of `sel`, returning its result
+    // (DeelnemerAfloop). Empty while that editor is not there: the option is then disabled.
+    std::function<int(int Tag, const Selectie& sel)> WijzigDeelnemer;
+    void ZetWijzigDeelnemer(std::function<int(int Tag, const Selectie& sel)> f);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

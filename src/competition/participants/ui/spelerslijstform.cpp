@@ -8,6 +8,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "deelnemersui.h"
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
@@ -46,7 +47,7 @@ const QString HelpPagina = QStringLiteral("CompBestSpelers.htm");
 } // namespace
 
 TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d)
+    : QDialog(parent), p_(p), om_(DeelnemersOmgevingVan(p)), d_(d)
 {
     setObjectName(QStringLiteral("IntSpelerWijzigenForm"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint
@@ -135,8 +136,8 @@ TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidge
     connect(BitBtn7, &QPushButton::clicked, this, [this] { uitvoer_->MaakHTMLbestand(Beschrijving()); });
     connect(BitBtn8, &QPushButton::clicked, this, [this] { uitvoer_->PrintLijst(Beschrijving()); });
     connect(BitBtn9, &QPushButton::clicked, this, [this] { uitvoer_->SlaOpAlsJPG(Beschrijving()); });
-    connect(BitBtn10, &QPushButton::clicked, this, [this] { KiesCompetitie(p_.sel.HuidigeGroep - 1); });
-    connect(BitBtn11, &QPushButton::clicked, this, [this] { KiesCompetitie(p_.sel.HuidigeGroep + 1); });
+    connect(BitBtn10, &QPushButton::clicked, this, [this] { KiesCompetitie(om_.kern.sel.HuidigeGroep - 1); });
+    connect(BitBtn11, &QPushButton::clicked, this, [this] { KiesCompetitie(om_.kern.sel.HuidigeGroep + 1); });
     connect(MyComboBox1, &QComboBox::activated, this, [this](int index) {
         if (vullen_)
             return;
@@ -176,8 +177,8 @@ void TIntSpelerWijzigenForm::Knoppen()
     BitBtn12->setVisible(team);
     BitBtn12->setEnabled(Heeft(d_, TeamSpelers));
     (team ? BitBtn14 : BitBtn3)->setDefault(true);
-    BitBtn10->setEnabled(p_.sel.HuidigeGroep > 1);
-    BitBtn11->setEnabled(p_.sel.HuidigeGroep < p_.Jaargegevens.AantalGroepen);
+    BitBtn10->setEnabled(om_.kern.sel.HuidigeGroep > 1);
+    BitBtn11->setEnabled(om_.kern.sel.HuidigeGroep < p_.Jaargegevens.AantalGroepen);
 }
 
 void TIntSpelerWijzigenForm::Vul()
@@ -185,14 +186,14 @@ void TIntSpelerWijzigenForm::Vul()
     vullen_ = true;
     BusyCursor bezig(p_.ui);
     p_.ui.status(Bericht(19));
-    const int groep = p_.sel.HuidigeGroep;
+    const int groep = om_.kern.sel.HuidigeGroep;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
     const QScreen* scherm = screen();
-    const NaamBreedtes b = BepaalNaamlengte(p_, groep, AlleSpelers, scherm ? scherm->size().width() : 1024);
+    const NaamBreedtes b = BepaalNaamlengte(LijstOmgeving::Van(p_), groep, AlleSpelers, scherm ? scherm->size().width() : 1024);
     bv_ = b.BreedteVoornaam;
     bn_ = b.BreedteNaam;
     bs_ = b.BreedteSpelersnaam;
-    if (std::optional<SpelersLijst> l = LeesSpelersLijst(FoutMelding{p_.ui, {}}, p_, groep, bv_, bn_)) {
+    if (std::optional<SpelersLijst> l = LeesSpelersLijst(FoutMelding{p_.ui, {}}, om_, groep, bv_, bn_)) {
         lijst_ = std::move(*l);
     } else {
         lijst_ = SpelersLijst{};
@@ -270,7 +271,7 @@ listkit::ListDescription TIntSpelerWijzigenForm::Beschrijving() const
                 break;
             }
     }
-    return SpelersLijstBeschrijving(p_, getoond, bv_, bn_, bs_);
+    return SpelersLijstBeschrijving(om_, getoond, bv_, bn_, bs_);
 }
 
 int TIntSpelerWijzigenForm::GekozenRij()
@@ -300,7 +301,7 @@ void TIntSpelerWijzigenForm::Wijzig()
     if (GekozenRij() < 0)
         return;
     LijstweergaveNavigatie navigatie(MyListView1);
-    TWijzigIntSpelerForm editor(p_, d_, 0, &navigatie, this);
+    TWijzigIntSpelerForm editor(p_, d_, 0, &navigatie, this, &om_.kern.sel);
     const int uitkomst = editor.exec();
     onthouden_ = std::max(0, navigatie.Huidig());
     if (uitkomst == StartwaardenGewijzigd)
@@ -315,20 +316,20 @@ void TIntSpelerWijzigenForm::Wijzig()
 
 void TIntSpelerWijzigenForm::Toevoegen()
 {
-    const int groep = p_.sel.HuidigeGroep;
+    const int groep = om_.kern.sel.HuidigeGroep;
     TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
     if (c.MaxAantalRonden > 0 && c.LaatstIngevoerdeRonde >= c.MaxAantalRonden
         && p_.ui.question(MessageKind::Information, Bericht(spelerslijst::NaLaatsteRonde), Buttons::YesNo) != Answer::Yes)
         return;
     bool toegevoegd = false;
     const SoortNieuweDeelnemer nieuw = NieuweDeelnemerVoor(c.Soortcompetitie == SoortCompetitie::Clubcompetitie, lijst_.team);
-    if (!LeesKandidaten(p_.db, c, p_.sel.HuidigJaar, groep).empty() || !KanNieuweDeelnemerMaken(d_, nieuw)) {
-        TToevoegenAanGroepForm dlg(p_, d_, this);
+    if (!LeesKandidaten(p_.db, c, om_.kern.sel.HuidigJaar, groep).empty() || !KanNieuweDeelnemerMaken(d_, nieuw)) {
+        TToevoegenAanGroepForm dlg(p_, d_, this, &om_.kern.sel);
         toegevoegd = dlg.exec() == QDialog::Accepted; // it ends accepted when it entered anyone
     } else {
         if (!p_.AlgemeneGegevens.Ledenregistratie)
             p_.ui.message(MessageKind::Warning, Bericht(spelerslijst::GeenRegistratie));
-        toegevoegd = MaakNieuweDeelnemer(d_, nieuw, this).value_or(false);
+        toegevoegd = MaakNieuweDeelnemer(d_, nieuw, this, om_.kern.sel).value_or(false);
     }
     if (toegevoegd) {
         herberekenen_ = true;
@@ -340,7 +341,7 @@ void TIntSpelerWijzigenForm::Toevoegen()
 
 void TIntSpelerWijzigenForm::Verwijder()
 {
-    const int groep = p_.sel.HuidigeGroep;
+    const int groep = om_.kern.sel.HuidigeGroep;
     if (MyListView1->topLevelItemCount() > 0) {
         GekozenRij();
         if (p_.ui.question(MessageKind::Information, Bericht(spelerslijst::VerwijderVraag), Buttons::YesNo) != Answer::Yes)
@@ -352,7 +353,7 @@ void TIntSpelerWijzigenForm::Verwijder()
         std::optional<VerwijderUitkomst> u;
         {
             BusyCursor bezig(p_.ui);
-            u = VerwijderDeelnemers(FoutMelding{p_.ui, {}}, p_.db, p_.Competitiegegevens, p_.sel.HuidigJaar, groep, leden);
+            u = VerwijderDeelnemers(FoutMelding{p_.ui, {}}, p_.db, p_.Competitiegegevens, om_.kern.sel.HuidigJaar, groep, leden);
         }
         if (u && u->verwijderd + u->nietSpelend > 0)
             herberekenen_ = true;
@@ -363,7 +364,10 @@ void TIntSpelerWijzigenForm::Verwijder()
     // The emptied last competition of the season may go.
     if (MyListView1->topLevelItemCount() == 0 && groep == p_.Jaargegevens.AantalGroepen && groep > 1
         && p_.ui.question(MessageKind::Information, Bericht(spelerslijst::CompetitieVerwijderen), Buttons::YesNo) == Answer::Yes) {
+        // The season loses a competition: the program's current one stays within the count, and so
+        // does the list's.
         const auto u = VerwijderCompetitie(FoutMelding{p_.ui, {}}, p_.db, p_.sel, p_.Jaargegevens, p_.Competitiegegevens, groep);
+        om_.kern.sel.HuidigeGroep = std::clamp(om_.kern.sel.HuidigeGroep, 1, std::max(1, p_.Jaargegevens.AantalGroepen));
         if (u && *u != CompetitieVerwijderen::Verwijderd)
             p_.ui.message(MessageKind::Warning, Bericht(18));
         herberekenen_ = false;
@@ -380,9 +384,9 @@ void TIntSpelerWijzigenForm::Teamspelers()
     const int rij = GekozenRij();
     if (rij < 0)
         return;
-    if (Open(d_, TeamSpelers, this, Lidnummer{MyListView1->topLevelItem(rij)->data(0, Qt::UserRole).toInt()})) {
+    if (Open(d_, TeamSpelers, this, Lidnummer{MyListView1->topLevelItem(rij)->data(0, Qt::UserRole).toInt()}, om_.kern.sel)) {
         herberekenen_ = true;
-        p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].Sorteren = true;
+        p_.Competitiegegevens.Gegevens[om_.kern.sel.HuidigeGroep].Sorteren = true;
         Vul();
     }
 }
@@ -396,29 +400,28 @@ void TIntSpelerWijzigenForm::Overzicht()
     if (rij < 0)
         return;
     const int lid = MyListView1->topLevelItem(rij)->data(0, Qt::UserRole).toInt();
-    if (!SpeeltIn(p_.db, lid, p_.sel.HuidigeGroep))
+    if (!SpeeltIn(p_.db, lid, om_.kern.sel.HuidigeGroep))
         return;
-    TIntSpelergegevensForm dlg(p_, d_, lid, this);
+    TIntSpelergegevensForm dlg(p_, d_, lid, this, &om_.kern.sel);
     dlg.exec();
 }
 
 void TIntSpelerWijzigenForm::VerlaatCompetitie()
 {
-    const int groep = p_.sel.HuidigeGroep;
+    const int groep = om_.kern.sel.HuidigeGroep;
     TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
     if (d_.TestHoogsteWaarde(groep)) {
         herberekenen_ = true;
         c.Sorteren = true;
     }
     if (startwaarden_) {
-        standings::BepaalStartWaarden(FoutMelding{p_.ui, {}}, p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen,
+        standings::BepaalStartWaarden(FoutMelding{p_.ui, {}}, p_.db, om_.kern.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen,
                                       groep, standings::OpStartwaarde);
         startwaarden_ = false;
         herberekenen_ = true;
         c.Sorteren = true;
     }
     if (herberekenen_) {
-        p_.sel.HuidigeRonde = c.LaatstIngevoerdeRonde;
         d_.SorterenIntern();
         herberekenen_ = false;
     }
@@ -426,11 +429,11 @@ void TIntSpelerWijzigenForm::VerlaatCompetitie()
 
 void TIntSpelerWijzigenForm::KiesCompetitie(int groep)
 {
-    if (groep < 1 || groep > p_.Jaargegevens.AantalGroepen || groep == p_.sel.HuidigeGroep)
+    if (groep < 1 || groep > p_.Jaargegevens.AantalGroepen || groep == om_.kern.sel.HuidigeGroep)
         return;
     VerlaatCompetitie();
-    p_.sel.HuidigeGroep = groep;
-    BepaalStartenEindronde(p_.Competitiegegevens.Gegevens[groep], p_.sel);
+    om_.kern.sel.HuidigeGroep = groep;
+    BepaalStartenEindronde(p_.Competitiegegevens.Gegevens[groep], om_.kern.sel);
     onthouden_ = 0;
     zoekOpnieuw_ = true;
     Vul();
@@ -449,11 +452,11 @@ bool TIntSpelerWijzigenForm::eventFilter(QObject* o, QEvent* e)
         const bool keypad = k->modifiers() & Qt::KeypadModifier;
         // F5 and F6, or 5 and 6 on the numeric keypad, step to the previous and next competition.
         if (k->key() == Qt::Key_F5 || (keypad && k->key() == Qt::Key_5)) {
-            KiesCompetitie(p_.sel.HuidigeGroep - 1);
+            KiesCompetitie(om_.kern.sel.HuidigeGroep - 1);
             return true;
         }
         if (k->key() == Qt::Key_F6 || (keypad && k->key() == Qt::Key_6)) {
-            KiesCompetitie(p_.sel.HuidigeGroep + 1);
+            KiesCompetitie(om_.kern.sel.HuidigeGroep + 1);
             return true;
         }
     }

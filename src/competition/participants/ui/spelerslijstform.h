@@ -3,6 +3,8 @@
 // participants changed recalculates it.
 #pragma once
 
+#include "competition/participants/omgeving.h"
+
 #include "app/ui/kit/competitiekeuze.h"
 
 #include "competition/participants/spelerslijst.h"
@@ -25,6 +27,8 @@ class TIntSpelerWijzigenForm : public QDialog {
     Q_OBJECT
 public:
     TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    // The list's own selection: the competition it shows. The program's current one stays.
+    const Selectie& Sel() const { return om_.kern.sel; }
     ~TIntSpelerWijzigenForm() override;
 
     TMyListView* MyListView1 = nullptr;
@@ -58,6 +62,7 @@ private:
     QString Bericht(int nr) const;
 
     Programma& p_;
+    DeelnemersOmgeving om_; // with the list's own selection: the competition it shows
     Diensten& d_;
     participants::SpelersLijst lijst_;
     std::unique_ptr<LijstUitvoer> uitvoer_;

@@ -4,6 +4,7 @@
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
+#include "deelnemersui.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
@@ -159,7 +160,7 @@ TCompetitieTeamsForm::~TCompetitieTeamsForm() = default;
 void TCompetitieTeamsForm::VulListBox()
 {
     BusyCursor bezig(p_.ui);
-    rijen_ = LeesTeams(p_, MyComboBox1->currentIndex() == 1 ? SoortTeams::Alle : SoortTeams::DitSeizoen);
+    rijen_ = LeesTeams(DeelnemersOmgevingVan(p_), MyComboBox1->currentIndex() == 1 ? SoortTeams::Alle : SoortTeams::DitSeizoen);
     MyListView1->clear();
     for (const TeamRij& t : rijen_) {
         auto* item = new QTreeWidgetItem(MyListView1, {t.TeamNaam, QString::number(t.BeginJaar), QString::number(t.AantalBorden)});
@@ -234,7 +235,7 @@ void TCompetitieTeamsForm::BitBtn5Click()
         nummers.push_back(MyListView1->currentItem()->data(0, Qt::UserRole).toInt());
     {
         BusyCursor bezig(p_.ui);
-        VerwijderTeams(p_, nummers);
+        VerwijderTeams(DeelnemersOmgevingVan(p_), nummers);
     }
     VulListBox();
     MyListView1->setFocus();
@@ -245,7 +246,7 @@ listkit::ListDescription TCompetitieTeamsForm::Beschrijving() const
     QStringList koppen;
     for (int k = 0; k < MyListView1->columnCount(); ++k)
         koppen << MyListView1->headerItem()->text(k);
-    listkit::ListDescription d = TeamLijst(p_, rijen_, titel_, koppen);
+    listkit::ListDescription d = TeamLijst(DeelnemersOmgevingVan(p_), rijen_, titel_, koppen);
     d.subtitle = Seizoen(p_);
     return d;
 }
@@ -339,7 +340,7 @@ TCompTeamWijzigenForm::TCompTeamWijzigenForm(Programma& p, Diensten& d, int Tag,
 
 void TCompTeamWijzigenForm::LeesTeam()
 {
-    opgeslagen_ = teams::LeesTeam(p_, team_);
+    opgeslagen_ = teams::LeesTeam(DeelnemersOmgevingVan(p_), team_);
     Edit1->setText(opgeslagen_.TeamNaam);
     Edit2->setText(opgeslagen_.Teamnummer ? QString::number(opgeslagen_.AantalBorden) : QString());
     CheckBox1->setChecked(opgeslagen_.Afgevoerd);
@@ -366,7 +367,7 @@ bool TCompTeamWijzigenForm::SlaGegevensOp()
 {
     if (!GegevensGewijzigd())
         return true;
-    const TeamOpslag o = SlaTeamOp(p_, team_, Invoer());
+    const TeamOpslag o = SlaTeamOp(DeelnemersOmgevingVan(p_), team_, Invoer());
     if (!o.opgeslagen) {
         if (o.fout == TeamVeld::Naam || o.fout == TeamVeld::Borden) {
             QLineEdit* vak = o.fout == TeamVeld::Naam ? Edit1 : Edit2;
@@ -451,7 +452,7 @@ TCompTeamtoevoegenForm::TCompTeamtoevoegenForm(Programma& p, Diensten& d, QWidge
 
 void TCompTeamtoevoegenForm::BitBtn3Click()
 {
-    if (VoegTeamToe(p_, Edit1->text(), Edit2->text()) == 0)
+    if (VoegTeamToe(DeelnemersOmgevingVan(p_), Edit1->text(), Edit2->text()) == 0)
         return;
     ++toegevoegd_;
     Edit1->clear();

@@ -4,6 +4,7 @@
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
+#include "deelnemersui.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
@@ -94,9 +95,12 @@ QString Seizoen(Programma& p)
 
 // ---- The team players list ----------------------------------------------------------------------
 
-TCompetitieTeamSpelersForm::TCompetitieTeamSpelersForm(Programma& p, Diensten& d, int Tag, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), team_(Tag)
+TCompetitieTeamSpelersForm::TCompetitieTeamSpelersForm(Programma& p, Diensten& d, int Tag, QWidget* parent,
+                                                       const Selectie* selectie)
+    : QDialog(parent), p_(p), om_(DeelnemersOmgevingVan(p)), d_(d), team_(Tag)
 {
+    if (selectie)
+        om_.kern.sel = *selectie;
     setObjectName(QStringLiteral("CompetitieTeamSpelersForm"));
     const double schaal = logicalDpiX() / 96.0;
     auto* v = new QVBoxLayout(this);
@@ -121,13 +125,13 @@ TCompetitieTeamSpelersForm::TCompetitieTeamSpelersForm(Programma& p, Diensten& d
     uitvoer_->Lijstweergave = MyListView1;
     LeesObjectTekst(p, Hmnu, Mnu, Smnu, LijstProg, this);
     titel_ = windowTitle();
-    const QString naam = TeamNaam(p, team_);
+    const QString naam = TeamNaam(om_, team_);
     if (!naam.isEmpty())
         titel_ += QLatin1Char(' ') + naam;
     setWindowTitle(titel_ + QLatin1Char(' ') + Seizoen(p));
     resize(std::max(qRound(300 * schaal), MyListView1->minimumWidth() + qRound(25 * schaal)), qRound(420 * schaal));
     ToonToevoegen = [this](int team) {
-        TTeamSpelersToevoegenForm f(p_, d_, team, this);
+        TTeamSpelersToevoegenForm f(p_, d_, team, this, &om_.kern.sel);
         f.exec();
         return f.Toegevoegd();
     };
@@ -152,7 +156,7 @@ TCompetitieTeamSpelersForm::~TCompetitieTeamSpelersForm() = default;
 void TCompetitieTeamSpelersForm::VulListBox()
 {
     BusyCursor bezig(p_.ui);
-    rijen_ = LeesTeamSpelers(p_, team_);
+    rijen_ = LeesTeamSpelers(om_, team_);
     Vul(MyListView1, rijen_);
     MyListView1->SetStartPos(1, 1);
     MyListView1->StartSearch();
@@ -170,7 +174,7 @@ int TCompetitieTeamSpelersForm::HuidigeRij() const
 
 void TCompetitieTeamSpelersForm::BitBtn3Click()
 {
-    const int borden = AantalBorden(p_);
+    const int borden = AantalBorden(om_);
     if (borden > 0 && int(rijen_.size()) >= borden
         && p_.ui.question(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, LijstProg, lijstbericht::TeamVol), Buttons::YesNo)
             != Answer::Yes)
@@ -188,14 +192,14 @@ void TCompetitieTeamSpelersForm::BitBtn4Click()
         return;
     }
     huidig_ = HuidigeRij();
-    Verwijder(p_, team_, Gekozen(MyListView1));
+    Verwijder(om_, team_, Gekozen(MyListView1));
     VulListBox();
 }
 
 void TCompetitieTeamSpelersForm::reject()
 {
     if (toegevoegd_) {
-        p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].Sorteren = true;
+        p_.Competitiegegevens.Gegevens[om_.kern.sel.HuidigeGroep].Sorteren = true;
         p_.TeamSpelersSorteren = true;
         d_.SorterenIntern();
         p_.TeamSpelersSorteren = false;
@@ -209,7 +213,7 @@ listkit::ListDescription TCompetitieTeamSpelersForm::Beschrijving() const
     QStringList koppen;
     for (int k = 0; k < MyListView1->columnCount(); ++k)
         koppen << MyListView1->headerItem()->text(k);
-    listkit::ListDescription d = SpelersLijst(p_, rijen_, titel_, koppen);
+    listkit::ListDescription d = SpelersLijst(om_, rijen_, titel_, koppen);
     d.subtitle = EersteHoofdletter(Seizoen(p_));
     return d;
 }
@@ -236,9 +240,12 @@ bool TCompetitieTeamSpelersForm::SlaOpAlsJPG()
 
 // ---- Adding players to a team -------------------------------------------------------------------
 
-TTeamSpelersToevoegenForm::TTeamSpelersToevoegenForm(Programma& p, Diensten& d, int Tag, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), team_(Tag)
+TTeamSpelersToevoegenForm::TTeamSpelersToevoegenForm(Programma& p, Diensten& d, int Tag, QWidget* parent,
+                                                     const Selectie* selectie)
+    : QDialog(parent), p_(p), om_(DeelnemersOmgevingVan(p)), d_(d), team_(Tag)
 {
+    if (selectie)
+        om_.kern.sel = *selectie;
     setObjectName(QStringLiteral("TeamSpelersToevoegenForm"));
     const double schaal = logicalDpiX() / 96.0;
     auto* v = new QVBoxLayout(this);
@@ -290,8 +297,8 @@ void TTeamSpelersToevoegenForm::VulListBox()
 {
     BusyCursor bezig(p_.ui);
     // The caption is made anew from the form's own caption, so it never grows.
-    setWindowTitle(basis_ + QLatin1Char(' ') + TeamNaam(p_, team_) + QLatin1Char(' ') + Seizoen(p_));
-    rijen_ = LeesKandidaten(p_);
+    setWindowTitle(basis_ + QLatin1Char(' ') + TeamNaam(om_, team_) + QLatin1Char(' ') + Seizoen(p_));
+    rijen_ = LeesKandidaten(om_);
     Vul(MyListView1, rijen_);
     MyListView1->SetStartPos(2, 1);
     MyListView1->StartSearch();
@@ -313,7 +320,7 @@ void TTeamSpelersToevoegenForm::BitBtn3Click()
                        Buttons::YesNo)
         != Answer::Yes)
         return;
-    if (!VoegToe(p_, team_, Gekozen(MyListView1)))
+    if (!VoegToe(om_, team_, Gekozen(MyListView1)))
         return;
     toegevoegd_ = true;
     accept();

@@ -2,6 +2,7 @@
 // outputs, and the dialog that adds players to the team.
 #pragma once
 
+#include "competition/participants/omgeving.h"
 #include "competition/participants/teamspelers.h"
 
 #include <QDialog>
@@ -21,7 +22,8 @@ class LijstUitvoer;
 class TCompetitieTeamSpelersForm : public QDialog {
     Q_OBJECT
 public:
-    TCompetitieTeamSpelersForm(Programma& p, Diensten& d, int Tag, QWidget* parent = nullptr);
+    // `selectie`: the competition of the dialog that opens it; none: the program's current one.
+    TCompetitieTeamSpelersForm(Programma& p, Diensten& d, int Tag, QWidget* parent = nullptr, const Selectie* selectie = nullptr);
     ~TCompetitieTeamSpelersForm() override;
 
     TMyListView* MyListView1 = nullptr;
@@ -55,6 +57,7 @@ public:
 private:
     int HuidigeRij() const;
     Programma& p_;
+    DeelnemersOmgeving om_; // with the selection of the competition it shows
     Diensten& d_;
     int team_;
     std::vector<teamspelers::SpelerRij> rijen_;
@@ -67,7 +70,7 @@ private:
 class TTeamSpelersToevoegenForm : public QDialog {
     Q_OBJECT
 public:
-    TTeamSpelersToevoegenForm(Programma& p, Diensten& d, int Tag, QWidget* parent = nullptr);
+    TTeamSpelersToevoegenForm(Programma& p, Diensten& d, int Tag, QWidget* parent = nullptr, const Selectie* selectie = nullptr);
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -83,6 +86,7 @@ public:
 
 private:
     Programma& p_;
+    DeelnemersOmgeving om_; // with the selection of the competition it shows
     Diensten& d_;
     int team_;
     std::vector<teamspelers::SpelerRij> rijen_;

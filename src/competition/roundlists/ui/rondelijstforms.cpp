@@ -4,6 +4,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "competition/standings/ui/standui.h"
 #include "app/listkit/filenames.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
@@ -170,7 +171,7 @@ bool TRondeLijstForm::IsTeam() const
 
 QString TRondeLijstForm::Naam(bool* cyclusGenoemd) const
 {
-    return LijstNaam(p_, Comp(), cyclusGenoemd);
+    return LijstNaam(p_, p_.sel, Comp(), cyclusGenoemd);
 }
 
 QString TRondeLijstForm::Seizoen() const
@@ -208,7 +209,7 @@ void TRondeLijstForm::Vul()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QScreen* scherm = screen();
     if (HeeftCompetitie())
-        breedtes_ = BepaalNaamlengte(p_, p_.sel.HuidigeGroep, AlleSpelers, scherm ? scherm->size().width() : 1024);
+        breedtes_ = BepaalNaamlengte(LijstOmgeving::Van(p_), p_.sel.HuidigeGroep, AlleSpelers, scherm ? scherm->size().width() : 1024);
     setWindowTitle(HeeftCompetitie() ? basistitel_ + QLatin1Char(' ') + Naam() + QLatin1Char(' ') + Seizoen() : basistitel_);
     VulCombos();
     MyListView1->clear();
@@ -224,7 +225,7 @@ void TRondeLijstForm::Vul()
 
 void TRondeLijstForm::VulCombos()
 {
-    VulCompetitieKeuze(MyComboBox1, p_);
+    VulCompetitieKeuze(MyComboBox1, p_, p_.sel);
     const TGroepgegRij& c = Comp();
     VulCyclusKeuze(Cycli, c);
     Cycli->setCurrentIndex(std::max(0, Cycli->findText(QString::number(p_.sel.HuidigeCyclus))));
@@ -256,7 +257,7 @@ void TRondeLijstForm::ToonRijen(const listkit::ListDescription& d)
 
 void TRondeLijstForm::KiesCompetitie(int groep)
 {
-    if (!GeldigeCompetitie(p_, groep, MyComboBox1, Bericht(2)))
+    if (!GeldigeCompetitie(p_, p_.sel, groep, MyComboBox1, Bericht(2)))
         return;
     if (groep != p_.sel.HuidigeGroep) {
         Verlaat();
@@ -406,7 +407,7 @@ void TUitslagenLijstForm::VulLijst()
     setWindowTitle(basistitel_ + QLatin1Char(' ') + Naam() + QLatin1Char(' ') + p_.Woord(8) + QLatin1Char(' ')
                    + QString::number(p_.sel.HuidigeRonde - start + 1) + QLatin1Char(' ') + Seizoen());
 
-    weergave_ = std::make_unique<RondeWeergave>(p_, p_.sel.HuidigeGroep, BepaalUitslagTekst(p_), breedtes_);
+    weergave_ = std::make_unique<RondeWeergave>(p_, p_.sel.HuidigeGroep, BepaalUitslagTekst(LijstOmgeving::Van(p_)), breedtes_);
     regels_ = LeesRondeUitslagen(p_, p_.sel.HuidigeGroep, p_.sel.HuidigeRonde);
     const RondeGegevens datum = LeesRondeGegevens(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, p_.sel.HuidigeRonde);
     Edit1->setText(datum.Datum.isValid() ? FormatDate(datum.Datum, p_.Formaatinstellingen) : QString());
@@ -951,7 +952,7 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
     MyListView1->setHeaderLabels(koppen);
     if (heeft && LidBestaat(p.db, Tag)) {
         const QScreen* scherm = screen();
-        const NaamBreedtes b = BepaalNaamlengte(p, groep, AlleSpelers, scherm ? scherm->size().width() : 1024);
+        const NaamBreedtes b = BepaalNaamlengte(LijstOmgeving::Van(p), groep, AlleSpelers, scherm ? scherm->size().width() : 1024);
         RondeLijnInvoer in = LaadRondeLijnen(p, groep);
         in.BreedteVoornaam = b.BreedteVoornaam;
         bool extern_ = false;

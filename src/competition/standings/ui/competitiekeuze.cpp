@@ -11,9 +11,9 @@
 
 namespace club {
 
-void VulCompetitieKeuze(TCompetitieKeuze* keuze, const Programma& p)
+void VulCompetitieKeuze(TCompetitieKeuze* keuze, const Programma& p, const Selectie& sel)
 {
-    keuze->Vul(p.Competitiegegevens, p.Jaargegevens.AantalGroepen, p.sel.HuidigeGroep);
+    keuze->Vul(p.Competitiegegevens, p.Jaargegevens.AantalGroepen, sel.HuidigeGroep);
 }
 
 void VulCyclusKeuze(QComboBox* keuze, const TGroepgegRij& groep)
@@ -33,22 +33,22 @@ std::optional<int> GekozenNummer(const QComboBox* keuze, int index, int tekens)
     return nummer;
 }
 
-bool GeldigeCompetitie(Programma& p, int groep, TCompetitieKeuze* keuze, const QString& bereik)
+bool GeldigeCompetitie(Programma& p, const Selectie& sel, int groep, TCompetitieKeuze* keuze, const QString& bereik)
 {
     const int n = p.Jaargegevens.AantalGroepen;
     if (groep >= 1 && groep <= n)
         return true;
     p.ui.message(MessageKind::Warning, bereik + QLatin1Char(' ') + QString::number(n));
-    keuze->Kies(p.sel.HuidigeGroep);
+    keuze->Kies(sel.HuidigeGroep);
     return false;
 }
 
-QString LijstNaam(Programma& p, const TGroepgegRij& groep, bool* cyclusGenoemd)
+QString LijstNaam(Programma& p, const Selectie& sel, const TGroepgegRij& groep, bool* cyclusGenoemd)
 {
     if (cyclusGenoemd)
         *cyclusGenoemd = false;
     if (groep.AantalCycli > 1 && groep.CompetitiePerCyclus) {
-        const QString naam = LeesCyclusnaam(p.db, p.sel.HuidigJaar, p.sel.HuidigeGroep, p.sel.HuidigeCyclus);
+        const QString naam = LeesCyclusnaam(p.db, sel.HuidigJaar, sel.HuidigeGroep, sel.HuidigeCyclus);
         if (!naam.trimmed().isEmpty()) {
             if (cyclusGenoemd)
                 *cyclusGenoemd = true;
@@ -57,7 +57,7 @@ QString LijstNaam(Programma& p, const TGroepgegRij& groep, bool* cyclusGenoemd)
     }
     if (!groep.CompetitieNaam.isEmpty())
         return groep.CompetitieNaam;
-    return p.Woord(7) + QLatin1Char(' ') + QString::number(p.sel.HuidigeGroep);
+    return p.Woord(7) + QLatin1Char(' ') + QString::number(sel.HuidigeGroep);
 }
 
 } // namespace club

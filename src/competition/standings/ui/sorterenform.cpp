@@ -4,6 +4,7 @@
 #include "competition/standings/herberekening.h"
 
 #include "app/state/programma.h"
+#include "competition/standings/ui/standui.h"
 #include "app/texts/teksten.h"
 #include "app/ui/kit/formteksten.h"
 
@@ -73,7 +74,8 @@ void TSorterenForm::Timer1Timer()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     p_.ui.status(statusTekst(p_, 8) + QLatin1Char(' ') + QString::number(groep_) + QStringLiteral("..."));
     Label1->setText(statusTekst(p_, 2));
-    const bool gelukt = SorteerCompetitieKern(p_, groep_, [this](int positie, int maximum) {
+    StandOmgeving o = StandOmgevingVan(p_);
+    const bool gelukt = SorteerCompetitieKern(o, groep_, [this](int positie, int maximum) {
         if (ProgressBar1->maximum() != maximum) {
             Label1->setText(statusTekst(p_, 7));
             ProgressBar1->setRange(0, std::max(1, maximum));

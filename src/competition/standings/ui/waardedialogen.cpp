@@ -3,11 +3,12 @@
 #include "app/records/competitiecodes.h"
 
 #include "competition/standings/competitiewaarden.h"
-#include "competition/standings/stand.h"
+#include "competition/standings/engine/stand.h"
 #include "competition/standings/standdb.h"
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "competition/standings/ui/standui.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/competitiekeuze.h"
@@ -201,7 +202,8 @@ void TWaardepuntenForm::ToonCompetitie(bool eerste)
 
 void TWaardepuntenForm::Voer(int code)
 {
-    if (MaakStartWaarden(p_, groep_, code))
+    StandOmgeving o = StandOmgevingVan(p_);
+    if (MaakStartWaarden(o, groep_, code))
         d_.SorterenIntern();
 }
 
@@ -223,7 +225,8 @@ void TBarrierepuntenForm::ToonCompetitie(bool)
 
 void TBarrierepuntenForm::Voer(int code)
 {
-    if (MaakBarrierePunten(p_, groep_, code))
+    StandOmgeving o = StandOmgevingVan(p_);
+    if (MaakBarrierePunten(o, groep_, code))
         d_.SorterenIntern();
 }
 
@@ -260,7 +263,8 @@ bool TSubgroepenForm::MagUitvoeren()
 
 void TSubgroepenForm::Voer(int code)
 {
-    if (MaakSubgroepen(p_, groep_, code))
+    StandOmgeving o = StandOmgevingVan(p_);
+    if (MaakSubgroepen(o, groep_, code))
         d_.SorterenIntern();
 }
 
@@ -282,18 +286,19 @@ void TVolgnrVolgordeForm::ToonCompetitie(bool)
 void TVolgnrVolgordeForm::Voer(int code)
 {
     bool herberekenen = false;
-    if (MaakVolgnummers(p_, groep_, code, QRandomGenerator::global()->generate(), herberekenen) && herberekenen)
+    StandOmgeving o = StandOmgevingVan(p_);
+    if (MaakVolgnummers(o, groep_, code, QRandomGenerator::global()->generate(), herberekenen) && herberekenen)
         d_.SorterenIntern();
 }
 
 // ---------------------------------------------------------------------------------------------
 
-TTestHoogsteWaardeForm::TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aantalSpelers, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), aantal_(aantalSpelers)
+TTestHoogsteWaardeForm::TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aantalSpelers, QWidget* parent, int groep)
+    : QDialog(parent), p_(p), d_(d), groep_(groep > 0 ? groep : p.sel.HuidigeGroep), aantal_(aantalSpelers)
 {
     setObjectName(QStringLiteral("TestHoogsteWaardeForm"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    const TGroepgegRij& g = p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep];
+    const TGroepgegRij& g = p.Competitiegegevens.Gegevens[groep_];
     auto* v = new QVBoxLayout(this);
     Label1 = new QLabel(QStringLiteral("Groep "), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -328,7 +333,7 @@ TTestHoogsteWaardeForm::TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aa
     LeesObjectTekst(p, 0, 5, 0, 0, this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + p.Seizoen());
     Label1->setText(Label1->text().trimmed() + QLatin1Char(' ')
-                    + (g.CompetitieNaam.isEmpty() ? QString::number(p.sel.HuidigeGroep) : g.CompetitieNaam));
+                    + (g.CompetitieNaam.isEmpty() ? QString::number(groep_) : g.CompetitieNaam));
     Label2->setText(Label2->text().trimmed() + QLatin1Char(' ') + QString::number(g.HoogsteWaarde) + QStringLiteral("    ")
                     + p.Woord(85) + QLatin1Char(' ') + QString::number(aantalSpelers));
     Edit1->setText(QString::number(standings::VoorstelHoogsteWaarde(g, aantalSpelers)));
@@ -338,7 +343,7 @@ TTestHoogsteWaardeForm::TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aa
 
 bool TTestHoogsteWaardeForm::BepaalWaardePunten()
 {
-    TGroepgegRij& g = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const TGroepgegRij& g = p_.Competitiegegevens.Gegevens[groep_];
     const QString tekst = Edit1->text().trimmed();
     bool ok = false;
     const int waarde = tekst.toInt(&ok);
@@ -353,7 +358,8 @@ bool TTestHoogsteWaardeForm::BepaalWaardePunten()
         p_.ui.message(MessageKind::Information, p_.Bericht(0, 5, 0, 0, 1) + QLatin1Char(' ') + QString::number(minimum));
         return false;
     }
-    return ZetHoogsteWaarde(p_, p_.sel.HuidigeGroep, waarde);
+    StandOmgeving o = StandOmgevingVan(p_);
+    return ZetHoogsteWaarde(o, groep_, waarde);
 }
 
 void TTestHoogsteWaardeForm::BitBtn1Click()

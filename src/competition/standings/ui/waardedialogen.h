@@ -117,11 +117,12 @@ protected:
     void Voer(int code) override;
 };
 
-// The new highest value of competition HuidigeGroep, which has `aantalSpelers` playing members.
+// The new highest value of competition `groep` (0: HuidigeGroep), which has `aantalSpelers` playing
+// members.
 class TTestHoogsteWaardeForm : public QDialog {
     Q_OBJECT
 public:
-    TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aantalSpelers, QWidget* parent = nullptr);
+    TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aantalSpelers, QWidget* parent = nullptr, int groep = 0);
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -142,6 +143,7 @@ public:
 private:
     Programma& p_;
     Diensten& d_;
+    int groep_;
     int aantal_;
     Answer antwoord_ = Answer::Cancel;
 };

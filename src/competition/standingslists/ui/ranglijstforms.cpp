@@ -10,6 +10,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "competition/standings/ui/standui.h"
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/competitiekeuze.h"
@@ -176,7 +177,7 @@ TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNum
     p_.TeamSpelersSorteren = false;
     LeesObjectTekst(p_, 3, 2, soort_.LijstNummer, 0, this);
     basistitel_ = windowTitle();
-    BepaalStartenEindronde(HuidigeCompetitie(p_), p_.sel);
+    BepaalStartenEindronde(HuidigeCompetitie(LijstOmgeving::Van(p_)), p_.sel);
     VulListBox();
 }
 
@@ -221,22 +222,22 @@ void TRanglijstBasisForm::MaakColumns()
         if (naam >= 0)
             MyListView1->setColumnWidth(naam, koppen[size_t(naam)].Breedte + koppen[size_t(voornaam)].Breedte);
     }
-    BitBtn14->setVisible(IsTeamCompetitie(HuidigeCompetitie(p_)));
+    BitBtn14->setVisible(IsTeamCompetitie(HuidigeCompetitie(LijstOmgeving::Van(p_))));
     const int zoek = naam >= 0 ? naam : (soort_.LijstNummer == 1 ? volledig : -1);
     MyListView1->SetStartPos(zoek >= 1 ? zoek + 1 : 0, 1);
 
     const int schermBreedte = scherm ? scherm->availableGeometry().width() : 1280;
     const int lijstBreedte = LijstViewBreedte(lijst_->Kolommen(), schermBreedte,
                                               MyListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    const int minimum = PerCyclus(HuidigeCompetitie(p_)) ? 700 : 580;
+    const int minimum = PerCyclus(HuidigeCompetitie(LijstOmgeving::Van(p_))) ? 700 : 580;
     resize(std::max({minimum, lijstBreedte + 30, sizeHint().width()}), std::max(height(), 480));
 }
 
 void TRanglijstBasisForm::VulCombos()
 {
-    const TGroepgegRij& c = HuidigeCompetitie(p_);
+    const TGroepgegRij& c = HuidigeCompetitie(LijstOmgeving::Van(p_));
     const Selectie& s = p_.sel;
-    VulCompetitieKeuze(MyComboBox1, p_);
+    VulCompetitieKeuze(MyComboBox1, p_, p_.sel);
 
     MyComboBox2->clear();
     int hoogste = s.EindRonde - s.StartRonde + 1;
@@ -302,7 +303,7 @@ void TRanglijstBasisForm::OnthoudRij()
 
 void TRanglijstBasisForm::HerstelLaatsteRonde()
 {
-    const int laatste = HuidigeCompetitie(p_).LaatstIngevoerdeRonde;
+    const int laatste = HuidigeCompetitie(LijstOmgeving::Van(p_)).LaatstIngevoerdeRonde;
     if (p_.sel.HuidigeRonde < laatste)
         HerberekenTotRonde(p_, laatste);
 }
@@ -311,11 +312,11 @@ void TRanglijstBasisForm::HerstelLaatsteRonde()
 
 void TRanglijstBasisForm::KiesCompetitie(int groep)
 {
-    if (!GeldigeCompetitie(p_, groep, MyComboBox1, Bericht(BerichtBereik)) || groep == p_.sel.HuidigeGroep)
+    if (!GeldigeCompetitie(p_, p_.sel, groep, MyComboBox1, Bericht(BerichtBereik)) || groep == p_.sel.HuidigeGroep)
         return;
     HerstelLaatsteRonde();
     p_.sel.HuidigeGroep = groep;
-    BepaalStartenEindronde(HuidigeCompetitie(p_), p_.sel);
+    BepaalStartenEindronde(HuidigeCompetitie(LijstOmgeving::Van(p_)), p_.sel);
     kolommenOpnieuw_ = true;
     OnthoudRij();
     VulListBox();
@@ -357,7 +358,7 @@ void TRanglijstBasisForm::VolgendeRonde()
 
 void TRanglijstBasisForm::KiesCyclus(int cyclus)
 {
-    const TGroepgegRij& c = HuidigeCompetitie(p_);
+    const TGroepgegRij& c = HuidigeCompetitie(LijstOmgeving::Van(p_));
     // A cycle that has not begun has no rounds to show.
     if (!CyclusBegonnen(c, cyclus)) {
         p_.ui.message(MessageKind::Warning,
@@ -379,7 +380,7 @@ void TRanglijstBasisForm::VorigeCyclus()
 
 void TRanglijstBasisForm::VolgendeCyclus()
 {
-    const TGroepgegRij& c = HuidigeCompetitie(p_);
+    const TGroepgegRij& c = HuidigeCompetitie(LijstOmgeving::Van(p_));
     if (p_.sel.HuidigeCyclus < c.AantalCycli && CyclusBegonnen(c, p_.sel.HuidigeCyclus + 1))
         KiesCyclus(p_.sel.HuidigeCyclus + 1);
 }
@@ -433,7 +434,7 @@ void TRanglijstBasisForm::RondeGegevens(int rij)
 
 void TRanglijstBasisForm::WijzigIndeling()
 {
-    if (WijzigLijstIndeling(p_, d_, RanglijstIdentiteit(soort_, HuidigeCompetitie(p_)), this)) {
+    if (WijzigLijstIndeling(p_, d_, RanglijstIdentiteit(soort_, HuidigeCompetitie(LijstOmgeving::Van(p_))), this)) {
         OnthoudRij();
         kolommenOpnieuw_ = true;
         VulListBox();

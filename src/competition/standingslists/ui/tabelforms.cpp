@@ -9,6 +9,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "competition/standings/ui/standui.h"
 #include "app/listkit/filenames.h"
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/helpicoon.h"
@@ -148,7 +149,7 @@ QString TTabelForm::Bericht(int nr) const
 
 const TGroepgegRij& TTabelForm::Comp() const
 {
-    return HuidigeCompetitie(p_);
+    return HuidigeCompetitie(LijstOmgeving::Van(p_));
 }
 
 bool TTabelForm::IsTeam() const
@@ -158,7 +159,7 @@ bool TTabelForm::IsTeam() const
 
 QString TTabelForm::Naam() const
 {
-    return LijstNaam(p_, Comp());
+    return LijstNaam(p_, p_.sel, Comp());
 }
 
 QString TTabelForm::Seizoen() const
@@ -195,13 +196,13 @@ TabelKop TTabelForm::Kop(const QString& titel) const
 
 bool TTabelForm::LeesRijen(bool opNaam, bool perSubgroep, WaardeKolom waarde)
 {
-    const AantalCijfers cijfers = BepaalAantalCijfers(p_, 0);
+    const AantalCijfers cijfers = BepaalAantalCijfers(LijstOmgeving::Van(p_), 0);
     opmaak_.CijfersPunten = cijfers.CijfersPunten;
     opmaak_.BreedtePunten = cijfers.BreedtePunten;
     opmaak_.MetBordpunten = p_.AlgemeneGegevens.KruistabelMetBordpunten;
     opmaak_.fmt = p_.Formaatinstellingen;
     const QScreen* scherm = screen();
-    const NaamBreedtes b = BepaalNaamlengte(p_, p_.sel.HuidigeGroep, AlleSpelers, scherm ? scherm->size().width() : 1024);
+    const NaamBreedtes b = BepaalNaamlengte(LijstOmgeving::Van(p_), p_.sel.HuidigeGroep, AlleSpelers, scherm ? scherm->size().width() : 1024);
     bv_ = b.BreedteVoornaam;
     bn_ = b.BreedteNaam;
     bs_ = b.BreedteSpelersnaam;
@@ -247,7 +248,7 @@ void TTabelForm::Vul()
 
 void TTabelForm::VulCombos()
 {
-    VulCompetitieKeuze(Competities, p_);
+    VulCompetitieKeuze(Competities, p_, p_.sel);
     const TGroepgegRij& c = Comp();
     VulCyclusKeuze(Cycli, c);
     Cycli->setCurrentIndex(Cycli->findText(QString::number(p_.sel.HuidigeCyclus)));
@@ -265,7 +266,7 @@ void TTabelForm::Herstel()
 
 void TTabelForm::KiesCompetitie(int groep)
 {
-    if (!GeldigeCompetitie(p_, groep, Competities, Bericht(2)))
+    if (!GeldigeCompetitie(p_, p_.sel, groep, Competities, Bericht(2)))
         return;
     if (groep != p_.sel.HuidigeGroep) {
         Herstel();

@@ -1,6 +1,7 @@
 // Saving, mailing and uploading the file a list hands over, against real SMTP and FTP servers on
 // 127.0.0.1. Whatever happens, the file the user chose is never deleted or overwritten.
 #include "app/lists/bestandversturen.h"
+#include "app/ui/lists/opslaanform.h"
 #include "listuihulp.h"
 #include "platform/net/connectionstate.h"
 #include "testservers.h"
@@ -84,18 +85,18 @@ TEST_F(ListuiVersturen, FiltersComeFromTheTextTableByKind)
 {
     const QString alles = inst.opslaanBericht(t::FilterAlles);
     ASSERT_FALSE(alles.isEmpty());
-    EXPECT_EQ(OpslaanFilter(inst.p, SoortBestand::Html), inst.opslaanBericht(t::FilterHtml) + ";;" + alles);
-    EXPECT_EQ(OpslaanFilter(inst.p, SoortBestand::Keizer), inst.opslaanBericht(t::FilterKeizer) + ";;" + alles);
-    EXPECT_EQ(OpslaanFilter(inst.p, SoortBestand::Tekst), inst.opslaanBericht(t::FilterTekst) + ";;" + alles);
+    EXPECT_EQ(OpslaanFilter(Omgeving::Van(inst.p), SoortBestand::Html), inst.opslaanBericht(t::FilterHtml) + ";;" + alles);
+    EXPECT_EQ(OpslaanFilter(Omgeving::Van(inst.p), SoortBestand::Keizer), inst.opslaanBericht(t::FilterKeizer) + ";;" + alles);
+    EXPECT_EQ(OpslaanFilter(Omgeving::Van(inst.p), SoortBestand::Tekst), inst.opslaanBericht(t::FilterTekst) + ";;" + alles);
     // Browsing knows "htm" and the capitals "KZR" only.
-    EXPECT_EQ(BladerFilter(inst.p, QStringLiteral("Intern25.kzr")), OpslaanFilter(inst.p, SoortBestand::Tekst));
-    EXPECT_EQ(BladerFilter(inst.p, QStringLiteral("Intern25.KZR")), inst.opslaanBericht(t::FilterKZR) + ";;" + alles);
-    EXPECT_EQ(BladerFilter(inst.p, QStringLiteral("lijst.htm")), OpslaanFilter(inst.p, SoortBestand::Html));
+    EXPECT_EQ(BladerFilter(Omgeving::Van(inst.p), QStringLiteral("Intern25.kzr")), OpslaanFilter(Omgeving::Van(inst.p), SoortBestand::Tekst));
+    EXPECT_EQ(BladerFilter(Omgeving::Van(inst.p), QStringLiteral("Intern25.KZR")), inst.opslaanBericht(t::FilterKZR) + ";;" + alles);
+    EXPECT_EQ(BladerFilter(Omgeving::Van(inst.p), QStringLiteral("lijst.htm")), OpslaanFilter(Omgeving::Van(inst.p), SoortBestand::Html));
 }
 
 TEST_F(ListuiVersturen, ASavedCopyRemembersItsFolderInMemoryAndInTheSettingsFile)
 {
-    BestandVersturen v(inst.p, bron, QStringLiteral("C1R3Ranglijst.txt"));
+    BestandVersturen v(LijstOmgeving::Van(inst.p), bron, QStringLiteral("C1R3Ranglijst.txt"));
     const QString map = inst.pad(QStringLiteral("elders/"));
     QDir().mkpath(map);
     const QString doel = schrijfBestand(map + QStringLiteral("C1R3Ranglijst.txt"), Eigen); // replaced, as asked
@@ -110,7 +111,7 @@ TEST_F(ListuiVersturen, ASavedCopyRemembersItsFolderInMemoryAndInTheSettingsFile
 
     // A copy that cannot be made is reported with its name; the chosen folder is remembered all the
     // same, for an export file as ExportPath.
-    BestandVersturen exp(inst.p, bron, QStringLiteral("Leden25.exp"));
+    BestandVersturen exp(LijstOmgeving::Van(inst.p), bron, QStringLiteral("Leden25.exp"));
     const QString onmogelijk = inst.pad(QStringLiteral("bestaatniet/Leden25.exp"));
     EXPECT_FALSE(exp.SlaKopieOp(onmogelijk));
     OnthoudMap(inst.p, exp.Soort(), onmogelijk);
@@ -136,7 +137,7 @@ TEST_F(ListuiVersturen, AMissingExportFolderStartsTheSaveDialogInTheDocumentsFol
 
 TEST_F(ListuiVersturen, EachActionChecksItsFieldsInTurn)
 {
-    BestandVersturen v(inst.p, bron, QStringLiteral("lijst.txt"));
+    BestandVersturen v(LijstOmgeving::Van(inst.p), bron, QStringLiteral("lijst.txt"));
     v.SMTPServer = QStringLiteral("127.0.0.1:1");
     const EmailVelden email{QStringLiteral("jan@club.nl"), {}, QStringLiteral("secretaris@club.nl"), {}, QStringLiteral("lijst.txt"), {}};
     struct EmailGeval {
@@ -184,7 +185,7 @@ TEST_F(ListuiVersturen, EachActionChecksItsFieldsInTurn)
 TEST_F(ListuiVersturen, WithoutAConnectionNothingIsCopiedOrSent)
 {
     net::SetInternetVerbinding(false);
-    BestandVersturen v(inst.p, bron, QStringLiteral("lijst.txt"));
+    BestandVersturen v(LijstOmgeving::Van(inst.p), bron, QStringLiteral("lijst.txt"));
     v.SMTPServer = QStringLiteral("127.0.0.1:1");
     EXPECT_FALSE(v.VerstuurEmail({QStringLiteral("jan@club.nl"), {}, QStringLiteral("s@club.nl"), {}, QStringLiteral("lijst.txt"), {}}));
     WebsiteVelden w{QStringLiteral("club"), QStringLiteral("geheim"), QStringLiteral("lijst.txt"), QStringLiteral("127.0.0.1:1"), {}};
@@ -212,7 +213,7 @@ TEST_F(ListuiEmail, TheServerReceivesTheListUnderItsNameWithHiddenCopies)
 {
     // The user browsed to a file of his own: it lends its name and stays as it is.
     const QString eigen = eigenBestand(QStringLiteral("C1R3Ranglijst.txt"));
-    BestandVersturen v(inst.p, bron, QStringLiteral("C1R3Ranglijst.txt"));
+    BestandVersturen v(LijstOmgeving::Van(inst.p), bron, QStringLiteral("C1R3Ranglijst.txt"));
     v.SMTPServer = server();
     EmailVelden e;
     e.Naar = QStringLiteral("jan@voorbeeld.nl;piet@voorbeeld.nl");
@@ -254,7 +255,7 @@ TEST_F(ListuiEmail, AServerThatIsDownIsReportedAndTheUsersFileStays)
 {
     const QString eigen = eigenBestand(QStringLiteral("uitslag.txt"));
     smtp.stop();
-    BestandVersturen v(inst.p, bron, QStringLiteral("uitslag.txt"));
+    BestandVersturen v(LijstOmgeving::Van(inst.p), bron, QStringLiteral("uitslag.txt"));
     v.SMTPServer = QStringLiteral("127.0.0.1:%1").arg(freePort());
     v.EmailTimeOutMs = 2000;
     EXPECT_FALSE(v.VerstuurEmail({QStringLiteral("jan@voorbeeld.nl"), {}, QStringLiteral("s@club.nl"), QStringLiteral("Uitslag"), eigen, {}}));
@@ -265,7 +266,7 @@ TEST_F(ListuiEmail, AServerThatIsDownIsReportedAndTheUsersFileStays)
 
 TEST_F(ListuiEmail, AnUnusableAddressIsAFailedSendNotAConnectionFailure)
 {
-    BestandVersturen v(inst.p, bron, QStringLiteral("uitslag.txt"));
+    BestandVersturen v(LijstOmgeving::Van(inst.p), bron, QStringLiteral("uitslag.txt"));
     v.SMTPServer = server();
     struct Geval {
         EmailVelden velden;
@@ -307,7 +308,7 @@ TEST_F(ListuiUpload, TheFileArrivesInTheFolderUnderItsName)
 {
     const QString eigen = eigenBestand(QStringLiteral("ranglijst.htm"));
     ASSERT_TRUE(ftp.write(QStringLiteral("site/lijsten/ranglijst.htm"), "oude versie, langer dan de nieuwe lijst op de server\n"));
-    BestandVersturen v(inst.p, bron, QStringLiteral("C1R3Ranglijst.htm"));
+    BestandVersturen v(LijstOmgeving::Van(inst.p), bron, QStringLiteral("C1R3Ranglijst.htm"));
     WebsiteVelden w = velden(eigen);
     EXPECT_TRUE(v.Upload(w));
     verwachtBerichten({{MessageKind::Information, t::UploadBeeindigd}});
@@ -328,7 +329,7 @@ TEST_F(ListuiUpload, AnExportFileTravelsByteForByte)
 {
     const QByteArray exp = "<Leden>\r\n<Lid>Jansen</Lid>\r\n</Leden>\r\n\xe9\n";
     schrijfBestand(bron, exp);
-    BestandVersturen v(inst.p, bron, QStringLiteral("Leden25.exp"));
+    BestandVersturen v(LijstOmgeving::Van(inst.p), bron, QStringLiteral("Leden25.exp"));
     WebsiteVelden w = velden(QStringLiteral("Leden25.exp"));
     EXPECT_TRUE(v.Upload(w));
     EXPECT_EQ(ftp.read(QStringLiteral("site/lijsten/Leden25.exp")), std::optional<QByteArray>(exp));
@@ -337,7 +338,7 @@ TEST_F(ListuiUpload, AnExportFileTravelsByteForByte)
 TEST_F(ListuiUpload, AWrongPasswordIsRefusedAndLeavesEverythingAsItWas)
 {
     const QString eigen = eigenBestand(QStringLiteral("ranglijst.txt"));
-    BestandVersturen v(inst.p, bron, QStringLiteral("ranglijst.txt"));
+    BestandVersturen v(LijstOmgeving::Van(inst.p), bron, QStringLiteral("ranglijst.txt"));
     WebsiteVelden w = velden(eigen);
     w.Wachtwoord = QStringLiteral("fout");
     EXPECT_FALSE(v.Upload(w));
@@ -351,7 +352,7 @@ TEST_F(ListuiUpload, AWrongPasswordIsRefusedAndLeavesEverythingAsItWas)
 
 TEST_F(ListuiUpload, AMissingServerFolderIsReportedAndNothingIsStored)
 {
-    BestandVersturen v(inst.p, bron, QStringLiteral("ranglijst.txt"));
+    BestandVersturen v(LijstOmgeving::Van(inst.p), bron, QStringLiteral("ranglijst.txt"));
     WebsiteVelden w = velden(QStringLiteral("ranglijst.txt"));
     w.Directory = QStringLiteral("bestaat/niet");
     EXPECT_FALSE(v.Upload(w));
@@ -391,7 +392,7 @@ TEST_F(ListuiVersturen, TheWebsitesTlsSettingDecidesWhatAServerWithoutTlsGets)
 
     inst.p.AlgemeneGegevens.FTPTLSVerplicht = true;
     {
-        BestandVersturen v(inst.p, bron, QStringLiteral("C1R3Ranglijst.htm"));
+        BestandVersturen v(LijstOmgeving::Van(inst.p), bron, QStringLiteral("C1R3Ranglijst.htm"));
         v.FtpCaBestand = metTls.caFile();
         WebsiteVelden w = velden(metTls);
         EXPECT_TRUE(v.Upload(w));
@@ -401,7 +402,7 @@ TEST_F(ListuiVersturen, TheWebsitesTlsSettingDecidesWhatAServerWithoutTlsGets)
         EXPECT_EQ(metWerkwoord(metTls, QStringLiteral("STOR")), QStringList{QStringLiteral("STOR tls private")});
     }
     {
-        BestandVersturen v(inst.p, bron, QStringLiteral("C1R3Ranglijst.htm"));
+        BestandVersturen v(LijstOmgeving::Van(inst.p), bron, QStringLiteral("C1R3Ranglijst.htm"));
         WebsiteVelden w = velden(zonderTls);
         EXPECT_FALSE(v.Upload(w));
         verwachtBerichten({{MessageKind::Error, t::GeenTLS}});
@@ -413,7 +414,7 @@ TEST_F(ListuiVersturen, TheWebsitesTlsSettingDecidesWhatAServerWithoutTlsGets)
     }
     inst.p.AlgemeneGegevens.FTPTLSVerplicht = false;
     {
-        BestandVersturen v(inst.p, bron, QStringLiteral("C1R3Ranglijst.htm"));
+        BestandVersturen v(LijstOmgeving::Van(inst.p), bron, QStringLiteral("C1R3Ranglijst.htm"));
         WebsiteVelden w = velden(zonderTls);
         EXPECT_TRUE(v.Upload(w));
         verwachtBerichten({{MessageKind::Information, t::UploadBeeindigd}});
@@ -426,7 +427,7 @@ TEST_F(ListuiVersturen, TheWebsitesTlsSettingDecidesWhatAServerWithoutTlsGets)
 // A file goes out under the name the user gave, without the control characters no output holds.
 TEST_F(ListuiUpload, ControlCharactersNeverReachTheUploadedName)
 {
-    BestandVersturen v(inst.p, bron, QStringLiteral("ranglijst.txt"));
+    BestandVersturen v(LijstOmgeving::Van(inst.p), bron, QStringLiteral("ranglijst.txt"));
     WebsiteVelden w = velden(QStringLiteral("stand") + QChar(0x1b) + QStringLiteral("[2J") + QChar(7) + QChar(0x85)
                              + QStringLiteral("\tronde 3.txt"));
     EXPECT_TRUE(v.Upload(w));

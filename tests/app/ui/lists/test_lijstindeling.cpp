@@ -119,6 +119,25 @@ TEST_F(ListuiLijstIndeling, ReadsTheColumnsInTheirOrderThenTheOtherItemsByName)
     EXPECT_EQ(zonderRij.AantalItems(), 1);
 }
 
+// The items outside the list sort by name as one run, texts and absence reasons together, capitals
+// folded ("aaa" before "Bondsrating", "telefoon" before "Telefoonnummer"); a reason the competition
+// no longer has is not offered.
+TEST_F(ListuiLijstIndeling, OffersTheOtherItemsAndTheReasonsInOneRunByNameWhateverTheCapitals)
+{
+    const int r = AfwRedenItemOffset;
+    afwReden(1, 1, QStringLiteral("aaa"));
+    afwReden(1, 2, QStringLiteral("telefoon"));
+    afwReden(1, 3, QStringLiteral("Zwart"));
+    afwReden(2, 4, QStringLiteral("andere competitie"));
+    maakLijst(EigenLijst, {{2, true, 1}, {1, false, 1}, {9, false, 2}, {22, false, 3}, {r + 1, false, 4}, {r + 2, false, 5},
+                           {r + 3, false, 6}, {r + 4, false, 7}});
+
+    LijstIndeling li;
+    li.Lees(db, inst.p.teksten, EigenLijst, ctx);
+    EXPECT_EQ(itemNrs(li), (std::vector<int>{2, r + 1, 22, r + 2, 9, 1, r + 3}));
+    EXPECT_EQ(li.Item(3).Naam, QStringLiteral("telefoon"));
+}
+
 // The editors once held 100 items; a list may offer every item there is, more than that.
 TEST_F(ListuiLijstIndeling, HoldsEveryItemOfAListOfMoreThanAHundredAndSavesThemAll)
 {

@@ -105,7 +105,7 @@ TEST_F(ListuiOpslaanForm, SavingACopyUsesTheKindsFilterAndRemembersTheFolder)
     const QString lijstenMap = inst.p.mappen.FilePath;
     f.BitBtn3Click();
     EXPECT_EQ(gevraagdStart, lijstenMap + QStringLiteral("C1R3Ranglijst.htm"));
-    EXPECT_EQ(gevraagdFilter, OpslaanFilter(inst.p, SoortBestand::Html));
+    EXPECT_EQ(gevraagdFilter, OpslaanFilter(Omgeving::Van(inst.p), SoortBestand::Html));
     EXPECT_EQ(leesBestand(elders + QStringLiteral("ranglijst.htm")), Lijst);
     EXPECT_EQ(inst.p.mappen.FilePath, elders);
     EXPECT_EQ(inst.p.instellingen->value(SettingsFile::FilePath), elders);
@@ -142,7 +142,7 @@ TEST_F(ListuiOpslaanForm, BrowsingAndPickingFillTheFieldsOnly)
     };
     f.BitBtn8Click();
     EXPECT_EQ(f.Edit8->text(), eigen);
-    EXPECT_EQ(filter, BladerFilter(inst.p, QStringLiteral("x.KZR")));
+    EXPECT_EQ(filter, BladerFilter(Omgeving::Van(inst.p), QStringLiteral("x.KZR")));
     f.BitBtn6Click();
     EXPECT_EQ(f.Edit5->text(), eigen);
     EXPECT_EQ(leesBestand(eigen), QByteArray("van de gebruiker"));

@@ -111,7 +111,8 @@ TEST_F(Clubgegevens, AlleenTelefoonLaatDeTitelStaan)
 }
 
 // The federation number takes digits only, as they are typed, and no more of them than its range
-// has; a number beyond the range is refused by the save: the warning is shown, the stored number
+// has; a character it refuses is told at once and nothing typed after it lands ("12ab3" is never
+// 123); a number beyond the range is refused by the save: the warning is shown, the stored number
 // comes back in its edit, the dialog stays open and nothing is stored, not even the name typed
 // beside it. Corrected, the next save stores both.
 TEST_F(Clubgegevens, BondsnummerNeemtAlleenWatHetKanBewaren)
@@ -120,13 +121,15 @@ TEST_F(Clubgegevens, BondsnummerNeemtAlleenWatHetKanBewaren)
         QString getypt;
         QString staat;
         bool geweigerd;
+        bool getyptGeweigerd; // a character refused as it was typed, told at once
     };
     const Geval gevallen[] = {
-        {QStringLiteral("12ab3"), QStringLiteral("123"), false},
-        {QStringLiteral("-5"), QStringLiteral("5"), false},
-        {QStringLiteral(" 4 711"), QStringLiteral("4711"), false},
-        {QStringLiteral("99999999999"), QStringLiteral("9999999999"), true},
-        {QStringLiteral("2147483648"), QStringLiteral("2147483648"), true},
+        {QStringLiteral("12ab3"), QStringLiteral("12"), false, true}, // never 123
+        {QStringLiteral("5-"), QStringLiteral("5"), false, true},
+        {QStringLiteral("4 711"), QStringLiteral("4"), false, true},
+        {QStringLiteral("4711"), QStringLiteral("4711"), false, false},
+        {QStringLiteral("99999999999"), QStringLiteral("9999999999"), true, true},
+        {QStringLiteral("2147483648"), QStringLiteral("2147483648"), true, false},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.getypt.toStdString());
@@ -141,6 +144,13 @@ TEST_F(Clubgegevens, BondsnummerNeemtAlleenWatHetKanBewaren)
         Typ(dlg.Edit[1], QStringLiteral("Andere naam"));
         Typ(dlg.Edit[8], g.getypt);
         EXPECT_EQ(dlg.Edit[8]->text(), g.staat);
+        if (g.getyptGeweigerd) {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].second, p->Bericht(1, 2, 1, 0, 2));
+        } else {
+            EXPECT_TRUE(ui.messages.empty());
+        }
+        ui.messages.clear();
         dlg.BitBtn1->click();
         if (!g.geweigerd) {
             EXPECT_EQ(dlg.result(), QDialog::Accepted);
@@ -165,10 +175,13 @@ TEST_F(Clubgegevens, BondsnummerNeemtAlleenWatHetKanBewaren)
         EXPECT_EQ(Opgeslagen().Bondsnummer, 99);
         EXPECT_EQ(Opgeslagen().Clubnaam, QStringLiteral("Andere naam"));
     }
-    // A text longer than its field cannot be typed either.
+    // A text longer than its field cannot be typed either, and the user is told.
+    ui.messages.clear();
     TClubgegevensForm dlg(*p, diensten);
     Typ(dlg.Edit[4], QStringLiteral("1234 AB CD"));
     EXPECT_EQ(dlg.Edit[4]->text(), QStringLiteral("1234 AB"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].second, p->Bericht(1, 2, 1, 0, 5).arg(QStringLiteral("1234 AB")));
 }
 
 // Help shows its topic. Cancel, Escape and the close box ask before changes are lost: Cancel keeps

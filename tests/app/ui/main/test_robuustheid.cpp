@@ -6,6 +6,7 @@
 
 #include "app/state/programma.h"
 #include "seasons/seizoen.h"
+#include "app/shell/seizoenstart.h"
 #include "app/ui/afsluitsignalen.h"
 #include "app/ui/hoofdform.h"
 #include "platform/db/database.h"
@@ -247,7 +248,7 @@ TEST(Robuustheid, SessieEindeTijdensHerberekenen)
     auto venster = StartVenster(TProgramma::Schaken, MetGeteldeHerberekening(getoond));
     Programma& p = venster->programma();
     MaakCompetities(p, 12);
-    ASSERT_TRUE(InitJaarGegevens(p, *venster));
+    ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, *venster));
     ASSERT_EQ(p.Jaargegevens.AantalGroepen, 12);
 
     AfsluitSignalen signalen(venster.get());

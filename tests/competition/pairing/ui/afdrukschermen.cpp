@@ -6,7 +6,7 @@
 #include "schermafdruk.h"
 
 #include "app/texts/teksten.h"
-#include "competition/pairing/afdrukbron.h"
+#include "competition/pairing/ui/afdrukbron.h"
 #include "app/listkit/printengine.h"
 #include "competition/pairing/registraties.h"
 #include "competition/pairing/ui/afdrukuitvoer.h"

@@ -212,11 +212,12 @@ TEST_P(Dialoog, AChangedPairingIsAskedAboutBeforeLeavingTheCompetition)
     const std::vector<std::string> keizer = Regels(*f);
     ui.answers = {Answer::Cancel}; // stay
     Toets(f->MyListView3, Qt::Key_F6);
-    EXPECT_EQ(p.sel.HuidigeGroep, Keizer);
+    EXPECT_EQ(f->Sel().HuidigeGroep, Keizer);
     EXPECT_EQ(Regels(*f), keizer);
     ui.answers = {Answer::Yes}; // store, then go
     Toets(f->MyListView2, Qt::Key_F6);
-    EXPECT_EQ(p.sel.HuidigeGroep, Zwitsers);
+    EXPECT_EQ(f->Sel().HuidigeGroep, Zwitsers);
+    EXPECT_EQ(p.sel.HuidigeGroep, Keizer) << "the competition chosen in the dialog is the dialog's own";
     EXPECT_EQ(f->MyComboBox1->currentData().toInt(), Zwitsers);
     EXPECT_EQ(opgeslagenLijnen(Keizer, 1), keizer);
     EXPECT_EQ(opgeslagen(Keizer).LaatstIngedeeldeRonde, 1);
@@ -226,7 +227,7 @@ TEST_P(Dialoog, AChangedPairingIsAskedAboutBeforeLeavingTheCompetition)
     Knop(*f, 15)->click();
     ui.answers = {Answer::No};
     Toets(f->MyListView3, Qt::Key_F5);
-    EXPECT_EQ(p.sel.HuidigeGroep, Keizer);
+    EXPECT_EQ(f->Sel().HuidigeGroep, Keizer);
     EXPECT_TRUE(f->Sessie().Gelezen());
     EXPECT_EQ(f->MyListView2->topLevelItemCount(), 4);
     EXPECT_EQ(opgeslagenLijnen(Zwitsers, 1), std::vector<std::string>{});

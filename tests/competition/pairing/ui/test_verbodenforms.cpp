@@ -8,7 +8,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
-#include "competition/pairing/afdrukbron.h"
+#include "competition/pairing/ui/afdrukbron.h"
 #include "competition/pairing/registraties.h"
 #include "competition/pairing/ui/afdrukuitvoer.h"
 #include "competition/pairing/ui/verbodenforms.h"
@@ -235,7 +235,7 @@ TEST(VerbodenForms, OverviewListsPrintsAndEditsInBothLanguages)
         f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(0));
         int groepInDialoog = 0;
         f.ToonLidDialoog = [&](TVerbodenIndForm& lid) {
-            groepInDialoog = p.sel.HuidigeGroep;
+            groepInDialoog = lid.Groep();
             lid.CheckListBox1->setChecked(Rij(lid, 2), true);
             o.ui.answers = {Answer::No};
             lid.Opslaan();
@@ -263,19 +263,19 @@ TEST(VerbodenForms, OverviewStepsThroughTheCyclesThatBegan)
     g.LaatstIngevoerdeRonde = 3;
     p.db.insertRow(QStringLiteral("CyclusGeg"), {{"Jaar", p.sel.HuidigJaar}, {"Groep", 1}, {"Cyclus", 1}, {"CyclusNaam", "Najaar"}});
     TVerbodenIndLijstForm f(p, o.d);
-    EXPECT_EQ(p.sel.HuidigeCyclus, 2);
+    EXPECT_EQ(f.Sel().HuidigeCyclus, 2);
     EXPECT_EQ(f.MyComboBox2->count(), 2);
     EXPECT_FALSE(f.MyComboBox2->isHidden());
     QKeyEvent f7(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
     QApplication::sendEvent(f.MyListView1, &f7);
-    EXPECT_EQ(p.sel.HuidigeCyclus, 1);
-    EXPECT_EQ(p.sel.StartRonde, 1);
-    EXPECT_EQ(p.sel.EindRonde, 2);
+    EXPECT_EQ(f.Sel().HuidigeCyclus, 1);
+    EXPECT_EQ(f.Sel().StartRonde, 1);
+    EXPECT_EQ(f.Sel().EindRonde, 2);
     EXPECT_TRUE(f.windowTitle().contains("Najaar"));
     f.KiesCyclus(3); // not begun
     EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(3, 2, 12, 0, 2) + " 3"});
     f.VolgendeCyclus();
-    EXPECT_EQ(p.sel.HuidigeCyclus, 2);
+    EXPECT_EQ(f.Sel().HuidigeCyclus, 2);
     f.KiesCompetitie(0);
     EXPECT_TRUE(f.MyComboBox2->isHidden());
 }

@@ -69,7 +69,7 @@ int main(int argc, char** argv)
     p.AlgemeneGegevens.AantalRegelsPerGroep = 5;
     p.AlgemeneGegevens.PrintLijstFontName = QStringLiteral("DejaVu Sans");
     p.AlgemeneGegevens.PrintLijstKopFontName = QStringLiteral("DejaVu Sans");
-    const listkit::ListPrinter printer(lijst.Beschrijving(), p.AlgemeneGegevens, PaginaKop(p));
+    const listkit::ListPrinter printer(lijst.Beschrijving(), p.AlgemeneGegevens, PaginaKop(LijstOmgeving::Van(p)));
     const listkit::PrintLayout& l = printer.layout();
     QImage beeld(l.paperWidth, l.paperHeight, QImage::Format_RGB32);
     beeld.fill(Qt::white);

@@ -46,9 +46,9 @@ void Vul(AlgemeenOmgeving& o)
     p.AlgemeneGegevens.AantalRegels = 60;
 }
 
-void BewaarPagina(const listkit::ListDescription& lijst, const Programma& p, const QString& pad)
+void BewaarPagina(const listkit::ListDescription& lijst, Programma& p, const QString& pad)
 {
-    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, PaginaKop(p));
+    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, PaginaKop(LijstOmgeving::Van(p)));
     const listkit::PrintLayout& l = printer.layout();
     QImage beeld(l.paperWidth, l.paperHeight, QImage::Format_RGB32);
     beeld.fill(Qt::white);

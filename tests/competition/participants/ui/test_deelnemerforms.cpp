@@ -268,8 +268,9 @@ TEST_P(Dialogen, ToetsenVanDeLijstEnDeCompetitiekeuze)
     };
     for (const auto& s : stappen) {
         druk(s.waar, s.toets, s.mod);
-        EXPECT_EQ(p.sel.HuidigeGroep, s.groep) << s.toets;
+        EXPECT_EQ(lijst.Sel().HuidigeGroep, s.groep) << s.toets;
     }
+    EXPECT_EQ(p.sel.HuidigeGroep, 1) << "the competition the list steps to is the list's own";
     // The keypad's decimal key removes the selected players, as Delete does.
     Kies(lijst.MyListView1, 3);
     ui.answers.push_back(Answer::Yes); // remove the selected players?

@@ -11,6 +11,7 @@
 #include "competition/participants/ui/promotieform.h"
 #include "competition/participants/ui/teamsform.h"
 #include "competition/participants/ui/teamspelersform.h"
+#include "competition/participants/omgeving.h"
 #include "competition/standings/stand.h"
 
 #include <QCheckBox>
@@ -103,7 +104,7 @@ TEST(TeamsForms, TeamslijstEnEditorInBeideTalen)
             w.reject();
             EXPECT_EQ(w.result(), QDialog::Accepted);
         }
-        EXPECT_FALSE(teams::LeesTeam(p, 2).Afgevoerd);
+        EXPECT_FALSE(teams::LeesTeam(DeelnemersOmgeving{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens}, 2).Afgevoerd);
         f.VulListBox();
         EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(0), "Dames A");
 

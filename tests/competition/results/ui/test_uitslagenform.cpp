@@ -90,7 +90,7 @@ TEST_P(Dialoog, RondeInvoerenOpslaanHeropenenCorrigerenEnAnnuleren)
         EXPECT_EQ(int(r[2].uitslag), int(Uitslag::RemiseAfgebroken));
         EXPECT_EQ(r[3].Wedstrijd, int(WedstrijdType::Afgezegd));
         EXPECT_EQ(r[4].Wedstrijd, int(WedstrijdType::Extern));
-        EXPECT_EQ(f.MyListView2->topLevelItem(0)->text(6), BepaalUitslagTekst(p).TekstWinst);
+        EXPECT_EQ(f.MyListView2->topLevelItem(0)->text(6), BepaalUitslagTekst(LijstOmgeving::Van(p)).TekstWinst);
 
         Knop(f, 35)->click();
         EXPECT_TRUE(ui.questions.empty());
@@ -178,7 +178,7 @@ TEST_P(Dialoog, EerdereOntmoetingenBijDubbelklik)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.messages[0].second.startsWith(p.Bericht(3, 4, 1, 0, 14)));
     // The game as it was played: Anna had white in round 1 and won.
-    EXPECT_TRUE(ui.messages[0].second.contains(QStringLiteral("Anna Speler1 - Bram Speler2 ") + BepaalUitslagTekst(p).TekstWinst))
+    EXPECT_TRUE(ui.messages[0].second.contains(QStringLiteral("Anna Speler1 - Bram Speler2 ") + BepaalUitslagTekst(LijstOmgeving::Van(p)).TekstWinst))
         << ui.messages[0].second.toStdString();
     f.done(QDialog::Accepted);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "algemeenhulp.h"
+#include "competition/standings/ui/standui.h"
 #include "competition/standings/ui/sorterenform.h"
 
 #include <tuple>
@@ -55,7 +56,7 @@ inline void VulRondeCompetitie(Programma& p)
     g.Sorteren = true;
     p.sel.HuidigeGroep = 1;
     p.sel.HuidigeRonde = 3;
-    SorteerCompetitieKern(p, 1);
+    SorteerCompetitieKern(StandOmgevingVan(p), 1);
 }
 
 } // namespace club::test

@@ -2,6 +2,7 @@
 // the first printed page of each list, written as PNG files to the folder given (default
 // /tmp/screens).
 #include "rondehulp.h"
+#include "competition/standings/ui/standui.h"
 #include "app/lists/paginakop.h"
 
 #include "app/listkit/listprinter.h"
@@ -17,9 +18,9 @@ using namespace club::test;
 
 namespace {
 
-void BewaarPagina(const listkit::ListDescription& lijst, const Programma& p, const QString& pad)
+void BewaarPagina(const listkit::ListDescription& lijst, Programma& p, const QString& pad)
 {
-    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, PaginaKop(p));
+    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, PaginaKop(LijstOmgeving::Van(p)));
     const listkit::PrintLayout& l = printer.layout();
     if (l.pageCount() == 0) {
         std::printf("no pages %s\n", qPrintable(pad));
@@ -49,7 +50,7 @@ int main(int argc, char** argv)
         o.p->Competitiegegevens.Gegevens[1].AantalCycli = 1;
         o.p->Competitiegegevens.Gegevens[1].CompetitiePerCyclus = false;
         o.p->Competitiegegevens.Gegevens[1].Sorteren = true;
-        SorteerCompetitieKern(*o.p, 1);
+        SorteerCompetitieKern(StandOmgevingVan(*o.p), 1);
         o.p->AlgemeneGegevens.PrintLijstFontName = QStringLiteral("DejaVu Sans");
         o.p->AlgemeneGegevens.PrintLijstKopFontName = QStringLiteral("DejaVu Sans");
         const QString achter = taal == TaalNederlands ? QStringLiteral("-nl") : QStringLiteral("-en");

@@ -2,6 +2,7 @@
 // control, each list opened on a competition with results and absences, stepped through its cycles
 // and rounds and closed by the window's close box, leaving the standings as they were.
 #include "rondehulp.h"
+#include "competition/standings/ui/standui.h"
 
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
@@ -186,7 +187,7 @@ TEST(RondeLijstForms, RondegegevensVanEenSpeler)
         c.AantalCycli = 1;
         c.CompetitiePerCyclus = false;
         c.Sorteren = true;
-        ASSERT_TRUE(SorteerCompetitieKern(p, 1));
+        ASSERT_TRUE(SorteerCompetitieKern(StandOmgevingVan(p), 1));
         p.sel.StartRonde = 1;
         p.sel.HuidigeRonde = 3;
         TIntRondegegevensForm f(p, o.d, 1);

@@ -1,5 +1,6 @@
 // The competition value dialogs and the highest-value dialog over a started program.
 #include "algemeenhulp.h"
+#include "competition/standings/ui/standui.h"
 
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
@@ -173,7 +174,7 @@ TEST(WaardeDialogen, HoogsteWaarde)
 
     // The check: 21 playing members do not fit below 40 in steps of 2.
     int gevraagd = 0;
-    EXPECT_TRUE(TestHoogsteWaardeKern(*o.p, 1, [&](int aantal) {
+    EXPECT_TRUE(TestHoogsteWaardeKern(StandOmgevingVan(*o.p), 1, [&](int aantal) {
         ++gevraagd;
         EXPECT_EQ(aantal, 21);
         TTestHoogsteWaardeForm f(*o.p, o.d, aantal);
@@ -185,7 +186,7 @@ TEST(WaardeDialogen, HoogsteWaarde)
     EXPECT_TRUE(g.Sorteren);
     EXPECT_EQ(StartWaarde(*o.p, 21), 70); // the highest start rating
     EXPECT_EQ(StartWaarde(*o.p, 1), 30);
-    EXPECT_FALSE(TestHoogsteWaardeKern(*o.p, 1, [&](int) { return ++gevraagd, Answer::Yes; }));
+    EXPECT_FALSE(TestHoogsteWaardeKern(StandOmgevingVan(*o.p), 1, [&](int) { return ++gevraagd, Answer::Yes; }));
     EXPECT_EQ(gevraagd, 1);
 }
 

@@ -2,6 +2,7 @@
 // a competition of 24 players in two sub-groups and the first printed page of each, written as PNG
 // files to the folder given (default /tmp/screens).
 #include "algemeenhulp.h"
+#include "competition/standings/ui/standui.h"
 #include "app/lists/paginakop.h"
 
 #include "app/listkit/listprinter.h"
@@ -59,7 +60,7 @@ void VulCompetitie(Programma& p, int spelers, int rondes)
     g.Sorteren = true;
     p.sel.HuidigeGroep = 1;
     p.sel.HuidigeRonde = rondes;
-    SorteerCompetitieKern(p, 1);
+    SorteerCompetitieKern(StandOmgevingVan(p), 1);
     p.AlgemeneGegevens.LetterGrootte = 10;
     p.AlgemeneGegevens.LetterGrootteKop = 14;
     p.AlgemeneGegevens.AantalRegels = 60;
@@ -68,9 +69,9 @@ void VulCompetitie(Programma& p, int spelers, int rondes)
     p.AlgemeneGegevens.PrintLijstKopFontName = QStringLiteral("DejaVu Sans");
 }
 
-void BewaarPagina(const listkit::ListDescription& lijst, const Programma& p, const QString& pad)
+void BewaarPagina(const listkit::ListDescription& lijst, Programma& p, const QString& pad)
 {
-    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, PaginaKop(p));
+    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, PaginaKop(LijstOmgeving::Van(p)));
     const listkit::PrintLayout& l = printer.layout();
     QImage beeld(l.paperWidth, l.paperHeight, QImage::Format_RGB32);
     beeld.fill(Qt::white);

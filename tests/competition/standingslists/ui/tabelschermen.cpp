@@ -2,6 +2,7 @@
 // competition of 30 players and their first printed pages (the cross table in landscape), written
 // as PNG files to the folder given (default /tmp/screens).
 #include "algemeenhulp.h"
+#include "competition/standings/ui/standui.h"
 #include "app/lists/paginakop.h"
 
 #include "app/listkit/listprinter.h"
@@ -68,7 +69,7 @@ void VulCompetitie(Programma& p, int spelers, int rondes)
     g.Sorteren = true;
     p.sel.HuidigeGroep = 1;
     p.sel.HuidigeRonde = rondes;
-    SorteerCompetitieKern(p, 1);
+    SorteerCompetitieKern(StandOmgevingVan(p), 1);
     p.AlgemeneGegevens.LetterGrootte = 8; // 30 opponents of 4 characters fit in landscape
     p.AlgemeneGegevens.LetterGrootteKop = 14;
     p.AlgemeneGegevens.AantalRegels = 60;
@@ -76,9 +77,9 @@ void VulCompetitie(Programma& p, int spelers, int rondes)
     p.AlgemeneGegevens.PrintLijstKopFontName = QStringLiteral("DejaVu Sans");
 }
 
-void BewaarPagina(const listkit::ListDescription& lijst, const Programma& p, const QString& pad)
+void BewaarPagina(const listkit::ListDescription& lijst, Programma& p, const QString& pad)
 {
-    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, PaginaKop(p));
+    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, PaginaKop(LijstOmgeving::Van(p)));
     const listkit::PrintLayout& l = printer.layout();
     QImage beeld(l.paperWidth, l.paperHeight, QImage::Format_RGB32);
     beeld.fill(Qt::white);

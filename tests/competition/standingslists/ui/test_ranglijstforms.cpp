@@ -3,6 +3,7 @@
 // round with its standings as they were; the files they hand over and the participant editor
 // reached through the window.
 #include "algemeenhulp.h"
+#include "competition/standings/ui/standui.h"
 
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
@@ -57,7 +58,7 @@ void VulCompetitie(Programma& p)
     g.Sorteren = true;
     p.sel.HuidigeGroep = 1;
     p.sel.HuidigeRonde = 3;
-    ASSERT_TRUE(SorteerCompetitieKern(p, 1));
+    ASSERT_TRUE(SorteerCompetitieKern(StandOmgevingVan(p), 1));
 }
 
 QString Stand(Programma& p)
@@ -161,7 +162,7 @@ public:
     int antwoord = 6;
     Programma* p = nullptr;
     std::size_t rijen = 0;
-    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst* lijst) override
+    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst* lijst, const Selectie*) override
     {
         if (klasse != QLatin1String("TWijzigIntSpelerForm"))
             return std::nullopt;

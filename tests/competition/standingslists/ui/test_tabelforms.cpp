@@ -2,6 +2,7 @@
 // a competition with results shown, stepped back to an earlier cycle and left again with its
 // standings as they were, and the files they hand over.
 #include "algemeenhulp.h"
+#include "competition/standings/ui/standui.h"
 
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
@@ -59,7 +60,7 @@ void VulCompetitie(Programma& p)
     g.Sorteren = true;
     p.sel.HuidigeGroep = 1;
     p.sel.HuidigeRonde = 3;
-    ASSERT_TRUE(SorteerCompetitieKern(p, 1));
+    ASSERT_TRUE(SorteerCompetitieKern(StandOmgevingVan(p), 1));
 }
 
 QString Stand(Programma& p)
@@ -195,7 +196,7 @@ public:
     {
         return heeft && klasse == QLatin1String("TIntRondegegevensForm");
     }
-    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst*) override
+    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst*, const Selectie*) override
     {
         if (!HeeftDialoog(klasse))
             return std::nullopt;

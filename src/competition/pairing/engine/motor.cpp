@@ -7,10 +7,8 @@
 // rule refuses is taken out of the line again, and a line without its black is removed when a search
 // fails, so no refused pair can survive into the result.
 #include "motor.h"
-#include "app/records/competitiecodes.h"
 
-#include "competition/ronden.h"
-#include "platform/format.h"
+#include "competition/woorden/cycli.h"
 #include "regels.h"
 
 #include <algorithm>
@@ -191,7 +189,7 @@ private:
     PuntenGroep& Vorige() { return groepen_[size_t(g_ - 1)]; }
     bool BepaalPuntengroep(int r);
     bool BouwGroep(int r); // builds group g_ from r; false clears indelingMogelijk_
-    int EersteKandidaat() { return G().HelftPlus1 - int(RoundHalfEven(G().AantalInGecombineerdeGroepen / 2.0)); }
+    int EersteKandidaat() { return G().HelftPlus1 - DeelHalfNaarEven(G().AantalInGecombineerdeGroepen, 2); }
     void HerstelPuntengroep();
     bool ZoekAndereWachtkamerSpeler();
     int Herteld(); // the group's members paired since it was built, over the chain of combined groups
@@ -283,7 +281,7 @@ bool Run::BepaalOneven(int& pos, bool melden)
 bool Run::MagOntmoeten(int witIndex, int index) const
 {
     const int wit = LidNr(witIndex), lid = LidNr(index);
-    const TGroepgegRij& g = inst_.groep;
+    const CompetitieRegels& g = inst_.groep;
     const int rondenSinds = g.RondenTotVolgendeIndeling > 0 ? regels_.AantalRondenSindsVorigeOntmoeting(index, wit) : 0;
     int partijenWit = 0, partijenZwart = 0;
     if (g.AantPartijenTotVolgendeIndeling > 0) {
@@ -328,7 +326,7 @@ bool Run::PlaatsSpeler(int index)
 bool Run::KleurToets(int p, int t, Kleurkeuze& k, bool groepen)
 {
     const bool groepsregels = groepen && inst_.MethodeHelft() && !groepen_.empty();
-    const TGroepgegRij& gg = inst_.groep;
+    const CompetitieRegels& gg = inst_.groep;
     const int wit = LidNr(p);
     const int zwart = LidNr(t);
     bool geweigerd = verboden_.count(PaarSleutel(wit, zwart)) > 0;
@@ -404,7 +402,7 @@ bool Run::EenLidZonderTegenstander()
 
 bool Run::ZoekTegenstander()
 {
-    const TGroepgegRij& gg = inst_.groep;
+    const CompetitieRegels& gg = inst_.groep;
     const bool laatste = inst_.MethodeLaatste();
     tegenstander_ = spelerIndex_ + afstand_;
     const int laatsteKandidaat = inst_.MethodeHelft() && !groepen_.empty() ? std::min(G().Einde(), N() - 1) : N() - 1;
@@ -637,7 +635,7 @@ bool Run::BepaalPuntengroep(int r)
         n.AantalInGecombineerdeGroepen = Vorige().AantalInGecombineerdeGroepen + Vorige().AantalInPuntengroep;
     n.OorspronkelijkeKleurNaarWachtkamer = true;
     int w = n.AantalVoorkeurVoorWit, z = n.AantalVoorkeurVoorZwart;
-    const int helft = int(RoundHalfEven(aantal / 2.0));
+    const int helft = DeelHalfNaarEven(aantal, 2);
     if (z > w) {
         n.KleurOnbalans = z - helft;
         n.LangsteVoorkeurKleur = Zwart;
@@ -1196,7 +1194,7 @@ Uitkomst Run::IndelenOpStartwaarde(Resultaat& res)
         return Uitkomst::Geweigerd;
     }
     const int C = n + n % 2;
-    const TGroepgegRij& g = inst_.groep;
+    const CompetitieRegels& g = inst_.groep;
     if (C >= 2 && g.LaatstIngedeeldeRonde == C - 1) {
         if (!melder_.Vraag(melding::TweedeCyclus))
             return Uitkomst::Geweigerd;

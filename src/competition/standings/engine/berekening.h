@@ -17,12 +17,32 @@ struct Slot {
     Uitslag u;           // an empty slot has Lidnummer 0 and GeenUitslag
 };
 
+// The last three colours a player played, oldest first: the row keeps no more. A recalculation
+// walks the rounds many times, so the letters are kept in place rather than in a growing text.
+struct Kleurhistorie {
+    void voegToe(QChar kleur)
+    {
+        if (aantal == 3) {
+            letters[0] = letters[1];
+            letters[1] = letters[2];
+            letters[2] = kleur;
+        } else {
+            letters[aantal++] = kleur;
+        }
+    }
+    // Without colours the text is empty (NULL in the row), as a text never written to.
+    QString tekst() const { return aantal ? QString(letters, aantal) : QString(); }
+
+    QChar letters[3];
+    int aantal = 0;
+};
+
 // A standings row while it is being computed, with the colour run that the table stores as text.
 struct Lopend {
     AfgelintRij r;
     QChar laatsteKleur; // 'W', 'Z' or null
     int run = 0;
-    QString historie;   // the colours in order; the row keeps the last three
+    Kleurhistorie historie;
 };
 
 // A fresh row of a recalculation: the member, competition and season, and the ranks from before.

@@ -3,8 +3,8 @@
 // screen from memory, the other competitions' rounds of that date as stored).
 #pragma once
 
-#include "afdrukmodellen.h"
-#include "sessie.h"
+#include "competition/pairing/afdrukmodellen.h"
+#include "competition/pairing/sessie.h"
 
 #include <vector>
 
@@ -20,7 +20,7 @@ constexpr int FormulierLabels = 2;  // (3,3,1,2): the match forms
 constexpr int KaartLabels = 3;      // (3,3,1,3): the cards
 
 // The page header: logo, club name (or the edition's), today's date, "Blad:" and "Datum:" of the print.
-Kop AfdrukKop(const Programma& p, const Labels& label);
+Kop AfdrukKop(Programma& p, const Labels& label);
 // Report-label text n at (3,3,1,smnu) in the current language.
 Labels IndelingLabel(const Programma& p, int smnu);
 
@@ -34,8 +34,8 @@ Ronde AfdrukRonde(Programma& p, const IndelingSessie& s, const QString& kolomWit
 std::vector<Ronde> DatumAfdrukRondes(Programma& p, const IndelingSessie& s, const std::vector<int>& gekozen,
                                      const QString& kolomWit, const QString& kolomZwart);
 
-IndelingAfdrukInvoer IndelingInvoer(const Programma& p, std::vector<Ronde> rondes, QDate datum);
-KaartenInvoer KaartenInvoerVan(const Programma& p, Ronde ronde);
-FormulierenInvoer FormulierenInvoerVan(const Programma& p, Ronde ronde);
+IndelingAfdrukInvoer IndelingInvoer(Programma& p, std::vector<Ronde> rondes, QDate datum);
+KaartenInvoer KaartenInvoerVan(Programma& p, Ronde ronde);
+FormulierenInvoer FormulierenInvoerVan(Programma& p, Ronde ronde);
 
 } // namespace club::pairing::afdruk

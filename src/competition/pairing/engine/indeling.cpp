@@ -1,8 +1,7 @@
 // The pairing's values: which members stand in it, board numbers, the cycle of the round.
 #include "indeling.h"
-#include "app/records/competitiecodes.h"
 
-#include "competition/ronden.h"
+#include "competition/woorden/cycli.h"
 
 namespace club::pairing {
 
@@ -28,13 +27,7 @@ std::vector<int> Indeling::Bordnummers() const
 
 int Instellingen::HuidigeCyclus() const
 {
-    return Cyclus(groep, IndelingsRonde);
-}
-
-bool BepaalPerSubgroep(const TGroepgegRij& groep, int methode)
-{
-    const bool splitsbaar = methode < int(IndelingsMethode::RatinglijstHelftPlus1) || methode == IndelingsMethode::Toernooiprestatie;
-    return splitsbaar && StandPerSubgroep(groep);
+    return Cyclus(groep.MaxAantalRonden, groep.AantalCycli, IndelingsRonde);
 }
 
 } // namespace club::pairing

@@ -1,6 +1,6 @@
 // The Swiss system: points per result by kind, totals and counters, cancellation limits, the
 // percentage, and the resistance and Sonneborn-Berger points.
-#include "app/records/competitiecodes.h"
+#include "app/values/competitiecodes.h"
 #include "berekening.h"
 
 #include "platform/format.h"
@@ -235,7 +235,7 @@ void Berekening::zwitsersAfronden(int i, Lopend& l)
         r.RondeOneven = d.StartRondeOneven;
     r.Stijging = r.TotaalPunten - d.BarrierePunten;
     r.AantalLaatsteKleur = runTekst(l);
-    r.KleurHistorie = l.historie.right(3);
+    r.KleurHistorie = l.historie.tekst();
 
     const int winst = r.AantalWinstMetWit + r.AantalWinstMetZwart;
     const int remise = r.AantalRemiseMetWit + r.AantalRemiseMetZwart;

@@ -1,6 +1,6 @@
 // The Keizer system: a value per place in the standings, points as a factor (in sixths) of the
 // opponent's or the own value, and values recomputed from the ranking round by round.
-#include "app/records/competitiecodes.h"
+#include "app/values/competitiecodes.h"
 #include "berekening.h"
 
 #include "competition/ronden.h"
@@ -308,7 +308,7 @@ void Berekening::schrijfKeizer()
         AfgelintRij& r = l.r;
         r.ScoreUitAantal = scoreUitAantal(r);
         r.AantalLaatsteKleur = runTekst(l);
-        r.KleurHistorie = l.historie.right(3);
+        r.KleurHistorie = l.historie.tekst();
         if (sp[i].StartRondeOneven > 0)
             r.RondeOneven = sp[i].StartRondeOneven;
         r.Stijging = r.TotaalPunten - (g.StartpuntenMeetellen ? std::trunc(r.WaardePunten) : 0);
@@ -485,7 +485,7 @@ void Berekening::schrijfAlkmaar()
         AfgelintRij& r = l.r;
         r.ScoreUitAantal = scoreUitAantal(r);
         r.AantalLaatsteKleur = runTekst(l);
-        r.KleurHistorie = l.historie.right(3);
+        r.KleurHistorie = l.historie.tekst();
         r.HoogsteBondsteam = 0;
         if (sp[i].StartRondeOneven > 0)
             r.RondeOneven = sp[i].StartRondeOneven;

@@ -14,7 +14,7 @@ constexpr int PrintSchermBreedte = 1024;
 
 void ZetBreedtes(Programma& p, LijstGegevens& g, const QString& kolomWit, const QString& kolomZwart)
 {
-    const NaamBreedtes b = BepaalNaamlengte(p, g.Groep, AlleSpelers, PrintSchermBreedte);
+    const NaamBreedtes b = BepaalNaamlengte(LijstOmgeving::Van(p), g.Groep, AlleSpelers, PrintSchermBreedte);
     g.BreedteVoornaam = b.BreedteVoornaam;
     g.BreedteNaam = b.BreedteNaam;
     g.BreedteSpelersnaam = b.BreedteSpelersnaam;
@@ -29,9 +29,9 @@ Labels IndelingLabel(const Programma& p, int smnu)
     return [&p, smnu](int n) { return p.teksten.LeesQRLabelTekst(p.sel.HuidigeTaal, 3, 3, 1, smnu, n); };
 }
 
-Kop AfdrukKop(const Programma& p, const Labels& label)
+Kop AfdrukKop(Programma& p, const Labels& label)
 {
-    const listkit::PageHeader h = PaginaKop(p);
+    const listkit::PageHeader h = PaginaKop(LijstOmgeving::Van(p));
     Kop k;
     k.clubnaam = h.clubName;
     k.datum = h.date;
@@ -48,7 +48,7 @@ Ronde AfdrukRonde(Programma& p, const IndelingSessie& s, const QString& kolomWit
     Ronde r;
     r.g = s.Lijstgegevens();
     ZetBreedtes(p, r.g, kolomWit, kolomZwart);
-    r.groep = s.Inst().groep;
+    r.groep = s.Competitie();
     r.regels = s.Lijnen().regels;
     return r;
 }
@@ -83,7 +83,7 @@ std::vector<Ronde> DatumAfdrukRondes(Programma& p, const IndelingSessie& s, cons
     return uit;
 }
 
-IndelingAfdrukInvoer IndelingInvoer(const Programma& p, std::vector<Ronde> rondes, QDate datum)
+IndelingAfdrukInvoer IndelingInvoer(Programma& p, std::vector<Ronde> rondes, QDate datum)
 {
     IndelingAfdrukInvoer in;
     in.rondes = std::move(rondes);
@@ -94,7 +94,7 @@ IndelingAfdrukInvoer IndelingInvoer(const Programma& p, std::vector<Ronde> ronde
     return in;
 }
 
-KaartenInvoer KaartenInvoerVan(const Programma& p, Ronde ronde)
+KaartenInvoer KaartenInvoerVan(Programma& p, Ronde ronde)
 {
     KaartenInvoer in;
     in.ronde = std::move(ronde);
@@ -104,7 +104,7 @@ KaartenInvoer KaartenInvoerVan(const Programma& p, Ronde ronde)
     return in;
 }
 
-FormulierenInvoer FormulierenInvoerVan(const Programma& p, Ronde ronde)
+FormulierenInvoer FormulierenInvoerVan(Programma& p, Ronde ronde)
 {
     FormulierenInvoer in;
     in.ronde = std::move(ronde);

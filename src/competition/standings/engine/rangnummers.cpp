@@ -4,7 +4,7 @@
 // surname and the first name alphabetically by the name collation (case-insensitive, accents and
 // Dutch conventions respected, a name before any longer name it begins); a player without a
 // person row after those with one; then the larger member number first. Ranks are never shared.
-#include "app/records/competitiecodes.h"
+#include "app/values/competitiecodes.h"
 #include "berekening.h"
 
 #include "platform/format.h"

@@ -1,6 +1,6 @@
 // The standings engine: loading the vakken, the rating step, the performance ratings and the order
 // of the steps.
-#include "app/records/competitiecodes.h"
+#include "app/values/competitiecodes.h"
 #include "berekening.h"
 
 #include "competition/ronden.h"
@@ -150,9 +150,7 @@ void Berekening::kleurStap(Lopend& l, QChar kleur, bool historie, bool eigenLett
     }
     if (historie) {
         const QChar letter = !eigenLetters ? kleur : (kleur == QLatin1Char('W') ? in.WitLetter : in.ZwartLetter);
-        l.historie.append(letter);
-        if (l.historie.size() > 3)
-            l.historie = l.historie.right(3);
+        l.historie.voegToe(letter);
     }
 }
 

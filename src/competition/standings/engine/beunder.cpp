@@ -1,6 +1,6 @@
 // The Beunder system: the opponents' average start points and the average game points, each with
 // its weight, make a rating-like total.
-#include "app/records/competitiecodes.h"
+#include "app/values/competitiecodes.h"
 #include "berekening.h"
 
 namespace club::standings {

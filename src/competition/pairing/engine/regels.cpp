@@ -1,8 +1,7 @@
 // The meeting, cycle and colour rules of the pairing, over the members' values in memory.
 #include "regels.h"
-#include "app/records/competitiecodes.h"
 
-#include "competition/ronden.h"
+#include "competition/woorden/cycli.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -87,7 +86,8 @@ int Regels::Kleursaldo(int lidnummer) const
 
 bool Regels::GespeeldinCyclus(int witIndex, int lid2, int ronde) const
 {
-    const int eerste = EersteRondeVanCyclus(inst_.groep, Cyclus(inst_.groep, ronde));
+    const int eerste = EersteRondeVanCyclus(inst_.groep.MaxAantalRonden, inst_.groep.AantalCycli,
+                                            Cyclus(inst_.groep.MaxAantalRonden, inst_.groep.AantalCycli, ronde));
     for (int r = eerste; r <= ronde - 1; ++r) {
         const Uitslag& u = U(witIndex, r);
         if (u.Wedstrijd == WedstrijdType::Partij && u.Tegenstander == lid2)

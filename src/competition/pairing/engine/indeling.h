@@ -1,10 +1,10 @@
 // The values the pairing engine works on: the members of a round with their standings, participant
 // data and earlier results, the lines of a pairing, the forbidden pairs and the settings of a run.
-// Nothing here knows the database or a window; the session fills these values and stores the result.
+// Nothing here knows the database, the settings records or a window; the session fills these values
+// and stores the result.
 #pragma once
 
-#include "app/records/competitiecodes.h"
-#include "app/records/competitiegeg.h"
+#include "competition/woorden/competitiecodes.h"
 
 #include <QString>
 #include <optional>
@@ -99,9 +99,33 @@ struct Registratie {
     QString Subgroep;
 };
 
+// The competition's settings (its Groepgeg row) as far as the pairing reads them; the session copies
+// them from the row.
+struct CompetitieRegels {
+    int PuntenSysteem = 0;
+    int LaatstIngevoerdeRonde = 0;
+    int LaatstIngedeeldeRonde = 0;
+    int MaxAantalRonden = 0;
+    int AantalCycli = 0;
+    bool CompetitiePerCyclus = false;
+    bool Wisselkleur = false;
+    int SchemaNr = 0;
+    int KleurHoogsteSpeler = 0; // colour of the higher player when colours are level: 0 W, 1 Z, 2 W,Z,W.., 3 Z,W,Z..
+    bool KleurExternMeetellen = false;
+    int MaxAantalZelfdeKleur = 0;
+    int MaxKleurSaldo = 0;
+    int RondenTotVolgendeIndeling = 0;
+    int AantPartijenTotVolgendeIndeling = 0;
+    int MaxRangVerschil = 0;
+    bool OnevenVorigSeizoenMeetellen = false;
+    int Sorteren2Op = 0;
+    int Sorteren3Op = 0;
+    int Sorteren4Op = 0;
+};
+
 // The settings of a run: the competition's settings and the round being paired.
 struct Instellingen {
-    TGroepgegRij groep;
+    CompetitieRegels groep;
     int IndelingsRonde = 1;
     int Methode = 0;             // the chosen method (IndelingsMethode)
     bool PerSubgroep = false;
@@ -114,9 +138,5 @@ struct Instellingen {
     bool MethodeLaatste() const { return Methode == IndelingsMethode::BovenTegenOnder; }
     bool RondeSchema() const { return groep.PuntenSysteem == PuntenSysteem::Zwitsers && Methode == IndelingsMethode::Meerkamp; }
 };
-
-// Whether the round is paired per sub-group: Swiss sorted on sub-groups with one board, or Alkmaar
-// with standings per sub-group, for the methods that can be split.
-bool BepaalPerSubgroep(const TGroepgegRij& groep, int methode);
 
 } // namespace club::pairing

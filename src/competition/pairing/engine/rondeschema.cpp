@@ -1,7 +1,7 @@
 // Round-robin schedules and the later rounds they store.
 #include "rondeschema.h"
 
-#include "platform/format.h"
+#include "competition/woorden/cycli.h"
 
 #include <QString>
 #include <QStringList>
@@ -115,7 +115,7 @@ LatereRonden BepaalLatereRonden(const RondeSchema& schema, int indelingsRonde, i
     }
     const int E = schema.C;
     const int max = maxAantalRonden;
-    const int J = max > 1 && max < E - 1 ? int(RoundHalfEven(double(E - 2) / max)) : 0;
+    const int J = max > 1 && max < E - 1 ? DeelHalfNaarEven(E - 2, max) : 0;
     int q = indelingsRonde;
     for (int r = indelingsRonde + 1; r <= indelingsRonde + E - 2; ++r) {
         l.leegmaken.push_back(r);

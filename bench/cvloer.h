@@ -1,0 +1,46 @@
+// The physical floor of the speed goals: the rows a job reads and writes, moved with SQLite's own
+// C interface on a connection of its own, every statement prepared once and the writes in one
+// transaction. Each job's rows are named at its function; a benchmark reports its time as a ratio
+// to this floor ("x_cfloor") next to the floor it had before ("x_floor": the same rows through
+// the data layer). Times are processor times (klok.h).
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace club::bench {
+
+class CVloer {
+public:
+    explicit CVloer(const QString& pad);
+    ~CVloer();
+    CVloer(const CVloer&) = delete;
+    CVloer& operator=(const CVloer&) = delete;
+
+    // The recalculation of competition `groep` of season `jaar` up to round `ronde`.
+    // Reads:  the participants (LedenGrp with their Leden and Spelers rows), their results up
+    //         to the next round (RndUitsl) and the competition's absence reasons (AfwReden).
+    // Writes: the competition's standings rows (Afgelint), deleted and inserted again with every
+    //         column; the points and rating of the result rows of round `bijgewerkt` (none for 0);
+    //         the competition's row (Groepgeg: its recalculation flag).
+    // The median of 15 runs, in milliseconds of processor time.
+    double Herberekening(int jaar, int groep, int ronde, int bijgewerkt);
+
+    // Storing round `ronde` with its recalculation, in one transaction.
+    // Writes: the round's result rows (RndUitsl) and pairing rows (Indeling), deleted and
+    //         inserted again; the round's date row (Rondedat) and the competition's row (Groepgeg);
+    //         then what Herberekening(jaar, groep, ronde, ronde) reads and writes.
+    double RondeMetHerberekening(int jaar, int groep, int ronde);
+
+    // The round's lists of competition `groep` up to round `ronde`.
+    // Reads:  the standings rows with the participant and person of each (Afgelint with LedenGrp,
+    //         Leden and Spelers, every column), the participants' results up to the round
+    //         (RndUitsl) and the participants who stopped (LedenGrp).
+    double RondeLijsten(int jaar, int groep, int ronde);
+
+private:
+    struct Staat;
+    std::unique_ptr<Staat> s_;
+};
+
+} // namespace club::bench

@@ -1,0 +1,31 @@
+// What the configurable lists read of the program: the core's context (database, texts, a copy of the
+// selection, the edition, the formats, today) and the settings records a list looks at. Built once
+// from the program state at the edge (LijstOmgeving::Van); the lists never see the state itself.
+#pragma once
+
+#include "app/records/algemeen.h"
+#include "app/records/clubgeg.h"
+#include "app/records/competitiegeg.h"
+#include "app/records/jaargeg.h"
+#include "app/state/omgeving.h"
+
+namespace club {
+
+struct Programma;
+
+struct LijstOmgeving {
+    Omgeving kern;
+    const TAlgemeen& algemeen;          // the age of a senior; TLS for the upload
+    const TJaargeg& jaar;               // who plays in the federation competition
+    const TCompetitiegeg& competities;  // the competition a list shows (sel.HuidigeGroep)
+    const TClubgeg& club;               // the club's short name in the page header
+    const bool& TeamSpelersSorteren;    // set while a team competition is recalculated per player
+    QString programmaMap;               // the folder of the club's logo ("Clublogo.bmp"); empty: no logo
+
+    // The context of the program's current state, with a copy of its current selection.
+    static LijstOmgeving Van(Programma& p);
+
+    QString Woord(int VolgNr) const { return kern.Woord(VolgNr); }
+};
+
+} // namespace club

@@ -1,0 +1,48 @@
+// The competition's words on a competition's settings row: the predicates that read its codes. The
+// codes themselves are in competition/woorden/competitiecodes.h, which the pairing engine shares
+// without the records; this header brings both, beside the plain row they read.
+#pragma once
+
+#include "app/values/groepgegrij.h"
+#include "competition/woorden/competitiecodes.h"
+
+namespace club {
+
+// ---- Predicates on a competition's settings row ----------------------------------------------------
+
+// A Swiss competition of two or more boards per game: its participants are teams.
+constexpr bool IsTeamCompetitie(const TGroepgegRij& c)
+{
+    return c.PuntenSysteem == PuntenSysteem::Zwitsers && c.AantalBordenPerpartij >= 2;
+}
+
+// A Swiss competition paired by a round-robin schedule.
+constexpr bool IsMeerkamp(const TGroepgegRij& c)
+{
+    return c.PuntenSysteem == PuntenSysteem::Zwitsers && c.IndelenOp == IndelingsMethode::Meerkamp;
+}
+
+// A Swiss competition with a knock-out stage (from StartrondeKnockoutComp).
+constexpr bool IsKnockout(const TGroepgegRij& c)
+{
+    return c.PuntenSysteem == PuntenSysteem::Zwitsers && c.KnockoutCompetitie;
+}
+
+// A Swiss competition in which a player may have an internal and a federation game in one round.
+constexpr bool TweeUitslagenPerRonde(const TGroepgegRij& c)
+{
+    return c.PuntenSysteem == PuntenSysteem::Zwitsers && c.InterneplusExterneUislagenPerRonde;
+}
+
+// The standings, and with them the pairing, go per sub-group: a one-board Swiss competition ranked
+// on sub-groups first, or an Alkmaar competition with standings per sub-group.
+constexpr bool StandPerSubgroep(const TGroepgegRij& c)
+{
+    return (c.PuntenSysteem == PuntenSysteem::Zwitsers && c.AantalBordenPerpartij == 1 && c.SorterenOp == 2)
+        || (c.PuntenSysteem == PuntenSysteem::Alkmaar && c.SorterenOpSubgroep);
+}
+
+// An open tournament: tournament players may take part besides club members.
+constexpr bool IsOpenToernooi(const TGroepgegRij& c) { return c.Soortcompetitie == SoortCompetitie::OpenToernooi; }
+
+} // namespace club

@@ -1,0 +1,15 @@
+// What the participants' dialogs share: the core's context from the program state, with its own copy
+// of the current selection.
+#pragma once
+
+#include "app/state/programma.h"
+#include "competition/participants/omgeving.h"
+
+namespace club {
+
+inline DeelnemersOmgeving DeelnemersOmgevingVan(Programma& p)
+{
+    return DeelnemersOmgeving{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens};
+}
+
+} // namespace club

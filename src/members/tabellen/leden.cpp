@@ -1,0 +1,167 @@
+#include "leden.h"
+#include "app/records/competitiecodes.h"
+
+namespace club {
+
+namespace {
+
+QString L(const char* s) { return QString::fromLatin1(s); }
+
+} // namespace
+
+QString LedenTabel(const QString& alias)
+{
+    return L("Leden ") + alias;
+}
+
+QString SpelersTabel(const QString& alias)
+{
+    return L("Spelers ") + alias;
+}
+
+QString LidJoin(const QString& lidKolom, bool links, const QString& alias)
+{
+    return (links ? L(" LEFT JOIN ") : L(" JOIN ")) + LedenTabel(alias) + L(" ON ") + alias + L(".LidNummer = ") + lidKolom
+        + L(" ");
+}
+
+QString PersoonJoin(const QString& spelerKolom, bool links, const QString& alias)
+{
+    return (links ? L(" LEFT JOIN ") : L(" JOIN ")) + SpelersTabel(alias) + L(" ON ") + alias + L(".Spelernummer = ")
+        + spelerKolom + L(" ");
+}
+
+void VoegLidToe(db::Database& db, const LidRij& lid)
+{
+    db.insertRow(L("Leden"), {{L("LidNummer"), lid.LidNummer},
+                              {L("Spelernummer"), lid.Spelernummer},
+                              {L("Jaar"), lid.Jaar},
+                              {L("SoortLid"), lid.SoortLid},
+                              {L("SpeeltIntern"), lid.SpeeltIntern},
+                              {L("SpeeltExtern"), lid.SpeeltExtern},
+                              {L("Opgezegd"), lid.Opgezegd},
+                              {L("TypeLid"), lid.TypeLid}});
+}
+
+bool LidBestaat(db::Database& db, int lid)
+{
+    return db.exists(L("Leden"), {{L("LidNummer"), lid}});
+}
+
+std::optional<db::Row> ZoekLidRij(db::Database& db, int lid)
+{
+    return db.findRow(L("Leden"), {{L("LidNummer"), lid}});
+}
+
+void VerwijderLidRij(db::Database& db, int lid)
+{
+    db.exec(L("Delete From Leden Where LidNummer = :Lid"), {{L("Lid"), lid}});
+}
+
+std::vector<LidRij> BlijvendeLeden(db::Database& db, int jaar)
+{
+    db::Query q = db.query(L("SELECT * FROM Leden WHERE Jaar = :oud AND COALESCE(TypeLid, 0) = 0 AND COALESCE(Opgezegd, 0) = 0 "
+                             "ORDER BY LidNummer"));
+    q.bind(L("oud"), jaar);
+    std::vector<LidRij> uit;
+    for (const db::Row& r : q.all())
+        uit.push_back({r.getInt(L("LidNummer")), r.getInt(L("Spelernummer")), r.getInt(L("Jaar")), r.getInt(L("SoortLid")),
+                       r.getInt(L("TypeLid")), r.getBool(L("SpeeltIntern")), r.getBool(L("SpeeltExtern")),
+                       r.getBool(L("Opgezegd"))});
+    return uit;
+}
+
+std::vector<int> OpgezegdePersonen(db::Database& db, int jaar)
+{
+    db::Query q = db.query(L("SELECT DISTINCT Spelernummer FROM Leden WHERE Jaar = :oud AND Opgezegd <> 0"));
+    q.bind(L("oud"), jaar);
+    std::vector<int> uit;
+    for (const db::Row& r : q.all())
+        uit.push_back(r.getInt(L("Spelernummer")));
+    return uit;
+}
+
+int TelVoorlopigeLeden(db::Database& db)
+{
+    return db.scalar(L("SELECT COUNT(*) FROM Leden WHERE LidNummer < 0")).toInt();
+}
+
+std::vector<int> VoorlopigeLeden(db::Database& db)
+{
+    std::vector<int> uit;
+    db::Query q = db.query(L("SELECT LidNummer FROM Leden WHERE LidNummer < 0 ORDER BY LidNummer"));
+    while (q.next())
+        uit.push_back(q.row().getInt(L("LidNummer")));
+    return uit;
+}
+
+int HoogsteGebruikteClubLidnummer(db::Database& db)
+{
+    return db.scalar(L("SELECT COALESCE(MAX(LidNummer), 0) FROM Leden WHERE LidNummer BETWEEN 1 AND :Hoogste"),
+                     {{L("Hoogste"), HoogsteClubLidnummer}})
+        .toInt();
+}
+
+std::vector<int> ToernooiLedenOnder(db::Database& db, int jaar, int eerste)
+{
+    std::vector<int> uit;
+    db::Query q = db.query(L("SELECT LidNummer FROM Leden WHERE TypeLid = 1 AND Jaar = :j AND LidNummer < :eerste "
+                             "ORDER BY LidNummer"));
+    q.bind(L("j"), jaar).bind(L("eerste"), eerste);
+    while (q.next())
+        uit.push_back(q.row().getInt(L("LidNummer")));
+    return uit;
+}
+
+void ZetKontributieVanSoort(db::Database& db, int jaar, int soort, const db::Currency& bedrag)
+{
+    db.exec(L("UPDATE LedenFin SET Kontributie = :k WHERE Jaar = :DefJaar AND SoortKontributie = :s"),
+            {{L("k"), QVariant::fromValue(bedrag)}, {L("DefJaar"), jaar}, {L("s"), soort}});
+}
+
+void KopieerKontributie(db::Database& db, int oudNr, int nieuwNr, int nieuwJaar)
+{
+    const auto f = db.findRow(L("LedenFin"), {{L("Lidnummer"), oudNr}});
+    db.insertRow(L("LedenFin"),
+                 {{L("Lidnummer"), nieuwNr},
+                  {L("Jaar"), nieuwJaar},
+                  {L("SoortKontributie"), f ? f->getInt(L("SoortKontributie")) : 0},
+                  {L("Kontributie"), QVariant::fromValue(f ? f->getCurrency(L("Kontributie")) : db::Currency())}});
+}
+
+int TelExternBovenTeam(db::Database& db, int jaar, int teams)
+{
+    return db.query(L("SELECT COUNT(*) FROM LedenExt WHERE Jaar = :DefJaar AND (TeamBond > :e OR TeamClub > :e2)"))
+        .bind(L("DefJaar"), jaar)
+        .bind(L("e"), teams)
+        .bind(L("e2"), teams)
+        .scalar()
+        .toInt();
+}
+
+void VerlaagExternNaarTeam(db::Database& db, int jaar, int teams)
+{
+    const db::Values w{{L("DefJaar"), jaar}, {L("e"), teams}, {L("e2"), teams}};
+    db.exec(L("UPDATE LedenExt SET TeamBond = :e WHERE Jaar = :DefJaar AND TeamBond > :e2"), w);
+    db.exec(L("UPDATE LedenExt SET TeamClub = :e WHERE Jaar = :DefJaar AND TeamClub > :e2"), w);
+}
+
+void KopieerExternLid(db::Database& db, int oudNr, int nieuwNr, int nieuwJaar)
+{
+    const auto e = db.findRow(L("LedenExt"), {{L("LidNummer"), oudNr}});
+    db.insertRow(L("LedenExt"), {{L("LidNummer"), nieuwNr},
+                                 {L("Jaar"), nieuwJaar},
+                                 {L("TeamBond"), e ? e->getInt(L("TeamBond")) : 0},
+                                 {L("TeamClub"), e ? e->getInt(L("TeamClub")) : 0}});
+}
+
+std::vector<db::Row> ExterneLedenMetNaam(db::Database& db, int jaar)
+{
+    return db.query(L("Select s.Voornaam, s.Voorvoegsel, s.Naam, l.Lidnummer, l.SpeeltExtern "
+                      "From Spelers s, Leden l, LedenExt e "
+                      "Where l.Spelernummer = s.Spelernummer and l.Lidnummer = e.Lidnummer and l.Jaar = :DefJaar"))
+        .bind(L("DefJaar"), jaar)
+        .all();
+}
+
+} // namespace club

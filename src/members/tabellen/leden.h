@@ -1,0 +1,86 @@
+// The member rows of a season as stored: Leden (one row per member number and season), with the
+// member's contribution (LedenFin) and federation teams (LedenExt). Typed reads and writes for every
+// subsystem outside the members core.
+#pragma once
+
+#include "platform/db/currency.h"
+#include "platform/db/database.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace club {
+
+// ---- The owner's fragments ---------------------------------------------------------------------
+
+// The list queries of other subsystems that join member or person rows take these fragments and never
+// name the tables: the tables for a FROM clause ("Leden l", "Spelers s") and the joins by number
+// (" JOIN Leden l ON l.LidNummer = <lidKolom> ", " JOIN Spelers s ON s.Spelernummer = <spelerKolom> ";
+// LEFT JOIN when `links`).
+QString LedenTabel(const QString& alias = QStringLiteral("l"));
+QString SpelersTabel(const QString& alias = QStringLiteral("s"));
+QString LidJoin(const QString& lidKolom, bool links = false, const QString& alias = QStringLiteral("l"));
+QString PersoonJoin(const QString& spelerKolom = QStringLiteral("l.Spelernummer"), bool links = false,
+                    const QString& alias = QStringLiteral("s"));
+
+// ---- Leden: the member rows -------------------------------------------------------------------
+
+struct LidRij {
+    int LidNummer = 0;
+    int Spelernummer = 0;
+    int Jaar = 0;
+    int SoortLid = 0;
+    int TypeLid = 0; // 0 member, 1 tournament player, 2 team
+    bool SpeeltIntern = false;
+    bool SpeeltExtern = false;
+    bool Opgezegd = false;
+};
+
+void VoegLidToe(db::Database& db, const LidRij& lid);
+// Whether member number `lid` has a row (in any season).
+bool LidBestaat(db::Database& db, int lid);
+// The member row of number `lid`; nullopt when there is none.
+std::optional<db::Row> ZoekLidRij(db::Database& db, int lid);
+// Removes the member row of number `lid` (the caller removes what refers to it first).
+void VerwijderLidRij(db::Database& db, int lid);
+// The members of season `jaar` who stay: club members (TypeLid 0) who did not cancel, by number.
+std::vector<LidRij> BlijvendeLeden(db::Database& db, int jaar);
+// The persons with a cancelled membership in season `jaar`.
+std::vector<int> OpgezegdePersonen(db::Database& db, int jaar);
+
+// Provisional members carry a negative number until they are numbered.
+int TelVoorlopigeLeden(db::Database& db);
+// Their numbers, lowest first.
+std::vector<int> VoorlopigeLeden(db::Database& db);
+// The highest club member number in use (1..HoogsteClubLidnummer); 0 when none.
+int HoogsteGebruikteClubLidnummer(db::Database& db);
+// The tournament players (TypeLid 1) of season `jaar` numbered below `eerste`, lowest first.
+std::vector<int> ToernooiLedenOnder(db::Database& db, int jaar, int eerste);
+
+// ---- LedenFin: the contribution of a member ----------------------------------------------------
+
+// Every member of season `jaar` whose contribution is of kind `soort` pays `bedrag`.
+void ZetKontributieVanSoort(db::Database& db, int jaar, int soort, const db::Currency& bedrag);
+
+// The contribution row of member `oudNr` goes along to member `nieuwNr` of season `nieuwJaar`: its
+// kind and amount, 0 and nothing when the old member had no row.
+void KopieerKontributie(db::Database& db, int oudNr, int nieuwNr, int nieuwJaar);
+
+// ---- LedenExt: the federation teams of a member ------------------------------------------------
+
+// The members of season `jaar` in a federation team numbered above `teams` (as a federation or as a
+// club player).
+int TelExternBovenTeam(db::Database& db, int jaar, int teams);
+// Those members move to team `teams`.
+void VerlaagExternNaarTeam(db::Database& db, int jaar, int teams);
+
+// The federation teams of member `oudNr` go along to member `nieuwNr` of season `nieuwJaar` (team 0
+// when the old member had no row).
+void KopieerExternLid(db::Database& db, int oudNr, int nieuwNr, int nieuwJaar);
+
+// The members of season `jaar` that have a federation row, with their person's name: Voornaam,
+// Voorvoegsel, Naam, Lidnummer, SpeeltExtern.
+std::vector<db::Row> ExterneLedenMetNaam(db::Database& db, int jaar);
+
+} // namespace club

@@ -1,0 +1,64 @@
+#include "lidmschp.h"
+
+namespace club {
+
+namespace {
+
+db::Values Sleutel(int speler, const QDate& begin)
+{
+    return {{QStringLiteral("Spelernummer"), speler}, {QStringLiteral("Begindatum"), begin}};
+}
+
+} // namespace
+
+std::vector<Periode> LeesPerioden(db::Database& db, int speler)
+{
+    db::Query q = db.query(QStringLiteral("SELECT Begindatum, Einddatum FROM Lidmschp WHERE Spelernummer = :s "
+                                          "ORDER BY Begindatum"));
+    q.bind(QStringLiteral("s"), speler);
+    std::vector<Periode> v;
+    while (q.next())
+        v.push_back({q.row().getDate(QStringLiteral("Begindatum")), q.row().getDate(QStringLiteral("Einddatum"))});
+    return v;
+}
+
+void VoegPeriodeRijToe(db::Database& db, int speler, const QDate& begin)
+{
+    db.insertRow(QStringLiteral("Lidmschp"), Sleutel(speler, begin));
+}
+
+void WijzigPeriodeRij(db::Database& db, int speler, const QDate& oudeBegin, const Periode& p)
+{
+    db.updateRows(QStringLiteral("Lidmschp"), Sleutel(speler, oudeBegin),
+                  {{QStringLiteral("Begindatum"), p.begin},
+                   {QStringLiteral("Einddatum"), p.eind.isValid() ? QVariant(p.eind) : QVariant()}});
+}
+
+bool VerwijderPeriodeRij(db::Database& db, int speler, const QDate& begin)
+{
+    return db.deleteRows(QStringLiteral("Lidmschp"), Sleutel(speler, begin)) > 0;
+}
+
+void VervangPerioden(db::Database& db, int speler, const std::vector<Periode>& perioden)
+{
+    db.deleteRows(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), speler}});
+    for (const Periode& p : perioden) {
+        db::Values rij = Sleutel(speler, p.begin);
+        if (p.eind.isValid())
+            rij.emplace_back(QStringLiteral("Einddatum"), p.eind);
+        db.insertRow(QStringLiteral("Lidmschp"), rij);
+    }
+}
+
+void SluitOpenPeriode(db::Database& db, int speler, const QDate& eind)
+{
+    db::Query open = db.query(QStringLiteral("SELECT Begindatum FROM Lidmschp WHERE Spelernummer = :speler "
+                                             "AND (Einddatum IS NULL OR Einddatum = '') ORDER BY Begindatum LIMIT 1"));
+    open.bind(QStringLiteral("speler"), speler);
+    if (!open.next())
+        return;
+    db.updateRows(QStringLiteral("Lidmschp"), Sleutel(speler, open.row().getDate(QStringLiteral("Begindatum"))),
+                  {{QStringLiteral("Einddatum"), eind}});
+}
+
+} // namespace club

@@ -1,0 +1,275 @@
+// A walk over every number and text box of the editors whose controls come from their records'
+// field descriptions, typing as a user does: a letter in a number box is refused as it is typed and
+// said at once with the field's message, and nothing typed after it lands ("16x0" never becomes 160);
+// a number outside the field's range is refused, as typed or by the save, with the field's message;
+// a text longer than its column is cut off as typed with the field's message; in the Dutch program a
+// number with a fraction takes the decimal comma. The season settings are walked on every page.
+#include "algemeenhulp.h"
+
+#include "app/shell/ui/algemeenform.h"
+#include "app/ui/clubgegevensform.h"
+#include "seasons/ui/jaargegdlg.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace club::test {
+
+namespace {
+
+// One box of a dialog as the walk sees it: what its field takes and the messages that refuse what
+// it cannot take.
+struct Vak {
+    QString naam;
+    QLineEdit* vak;
+    FieldKind soort;
+    Getalbereik bereik; // whole numbers
+    int lengte;         // texts: the column's length, 0 for none
+    int decimalen;      // numbers with a fraction
+    // The message that refuses `getypt` (what the box would have held): a number outside the range
+    // (`buiten`), or what does not read or is too long.
+    std::function<QString(bool buiten, const QString& getypt)> bericht;
+};
+
+template <class R>
+using Veldbericht = std::function<QString(const Field<R>&, bool buiten, const QString& getypt)>;
+
+template <class R>
+Vak VakVan(const Field<R>& f, QWidget* besturing, Veldbericht<R> bericht)
+{
+    return Vak{f.column, qobject_cast<QLineEdit*>(besturing), f.kind,
+               f.kind == FieldKind::Number ? Bereik(f) : Getalbereik{}, f.length, f.decimals,
+               [&f, bericht](bool buiten, const QString& getypt) { return bericht(f, buiten, getypt); }};
+}
+
+int Cijfers(qint64 n)
+{
+    return int(QString::number(std::abs(n)).size());
+}
+
+// Empties the box as a user does (select all, Backspace) and types `tekst`; the messages shown
+// meanwhile.
+QStringList Typ(AlgemeenOmgeving& o, QLineEdit* e, const QString& tekst)
+{
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_Backspace);
+    o.ui.messages.clear();
+    QTest::keyClicks(e, tekst);
+    QStringList gemeld;
+    for (const auto& [soort, m] : o.ui.messages)
+        gemeld << m;
+    o.ui.messages.clear();
+    return gemeld;
+}
+
+// Walks the boxes; `sla` saves the dialog as it stands (false: refused). Returns how many boxes it
+// walked, by kind.
+struct Telling {
+    int getallen = 0, decimalen = 0, teksten = 0;
+};
+Telling Wandel(AlgemeenOmgeving& o, const std::vector<Vak>& vakken, const std::function<bool()>& sla)
+{
+    Telling t;
+    // Every box as it stood, put back after each field (a field shown twice is typed in both).
+    std::vector<std::pair<QLineEdit*, QString>> bijBegin;
+    for (const Vak& v : vakken)
+        if (v.vak)
+            bijBegin.emplace_back(v.vak, v.vak->text());
+    for (const Vak& v : vakken) {
+        if (!v.vak || v.vak->isReadOnly())
+            continue;
+        SCOPED_TRACE(v.naam.toStdString() + " (" + v.vak->objectName().toStdString() + ")");
+        v.vak->setEnabled(true);
+        switch (v.soort) {
+        case FieldKind::Number: {
+            ++t.getallen;
+            EXPECT_EQ(Typ(o, v.vak, QStringLiteral("abc")), QStringList{v.bericht(false, QStringLiteral("a"))});
+            EXPECT_EQ(v.vak->text(), QString());
+            const QString een = v.bereik.bevat(1) || v.bereik.max >= 1 ? QStringLiteral("1") : QStringLiteral("0");
+            EXPECT_EQ(Typ(o, v.vak, een + QStringLiteral("x0")), QStringList{v.bericht(false, een + QStringLiteral("x"))});
+            EXPECT_EQ(v.vak->text(), een) << "nothing after the refused character";
+            // One past the largest number: refused as typed when it has more digits than the box takes,
+            // else by the save.
+            const QString teGroot = QString::number(v.bereik.max + 1);
+            if (v.bereik.max == std::numeric_limits<qint64>::max())
+                break;
+            const QStringList gemeld = Typ(o, v.vak, teGroot);
+            if (Cijfers(v.bereik.max + 1) > std::max(Cijfers(v.bereik.max), Cijfers(v.bereik.min))) {
+                EXPECT_EQ(gemeld, QStringList{v.bericht(false, teGroot)});
+                EXPECT_NE(v.vak->text(), teGroot);
+            } else if (!gemeld.isEmpty()) {
+                // A rule of the dialog that puts the stored value back at once.
+                EXPECT_EQ(gemeld, QStringList{v.bericht(true, teGroot)});
+                EXPECT_NE(v.vak->text(), teGroot);
+            } else {
+                EXPECT_EQ(v.vak->text(), teGroot);
+                v.vak->setModified(true);
+                EXPECT_FALSE(sla());
+                EXPECT_EQ(o.ui.messages.size(), 1u);
+                if (!o.ui.messages.empty())
+                    EXPECT_EQ(o.ui.messages[0].second, v.bericht(true, teGroot));
+                o.ui.messages.clear();
+            }
+            break;
+        }
+        case FieldKind::Decimal:
+        case FieldKind::Money: {
+            ++t.decimalen;
+            EXPECT_EQ(Typ(o, v.vak, QStringLiteral("abc")), QStringList{v.bericht(false, QStringLiteral("a"))});
+            EXPECT_EQ(v.vak->text(), QString());
+            EXPECT_EQ(Typ(o, v.vak, QStringLiteral("1x5")), QStringList{v.bericht(false, QStringLiteral("1x"))});
+            EXPECT_EQ(v.vak->text(), QStringLiteral("1"));
+            // The Dutch program's decimal comma.
+            const QString komma = v.decimalen > 0 ? QStringLiteral("1,5") : QStringLiteral("15");
+            EXPECT_TRUE(Typ(o, v.vak, komma).isEmpty());
+            EXPECT_EQ(v.vak->text(), komma);
+            EXPECT_TRUE(v.vak->hasAcceptableInput());
+            break;
+        }
+        case FieldKind::Text:
+        case FieldKind::File:
+            if (v.lengte <= 0 || v.vak->maxLength() != v.lengte)
+                break; // a box a chooser fills: the save refuses what is too long
+            ++t.teksten;
+            EXPECT_EQ(Typ(o, v.vak, QString(v.lengte + 1, QLatin1Char('w'))), QStringList{v.bericht(false, QString(v.lengte + 1, QLatin1Char('w')))});
+            EXPECT_EQ(v.vak->text(), QString(v.lengte, QLatin1Char('w')));
+            break;
+        default: break;
+        }
+        for (auto& [vak, tekst] : bijBegin) {
+            vak->setText(tekst);
+            vak->setModified(false);
+        }
+    }
+    return t;
+}
+
+} // namespace
+
+TEST(FieldWalk, SeasonSettingsCompetitionPage)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    TPagesJaarGegDlg f(*o.p, o.d);
+    f.show();
+    const Programma& p = *o.p;
+    std::vector<Vak> vakken;
+    const Veldbesturing<TGroepgegRij>& tabel = f.Competitievelden();
+    for (size_t i = 0; i < tabel.Tabel().size(); ++i)
+        vakken.push_back(VakVan<TGroepgegRij>(tabel.Tabel()[i].veld, tabel.Besturing(i),
+                                              [&p](const Field<TGroepgegRij>& v, bool buiten, const QString& getypt) {
+                                                  // 70 a number that does not read, 73 a text too long, with the
+                                                  // field's name or the text typed; a range's own message.
+                                                  const int nr = buiten && v.message ? v.message : v.refusal;
+                                                  const QString b = p.Bericht(1, 3, 1, 0, nr);
+                                                  if (!b.contains(QLatin1String("%1")))
+                                                      return b;
+                                                  return b.arg(v.name ? p.Bericht(1, 3, 1, 0, v.name) : getypt);
+                                              }));
+    const Telling t = Wandel(o, vakken, [&f] { return f.SlaGroepgegevensOp(false); });
+    EXPECT_GT(t.getallen, 20);
+    EXPECT_GT(t.decimalen, 10);
+    EXPECT_GE(t.teksten, 1);
+}
+
+TEST(FieldWalk, SeasonSettingsFederationFinancialAndRatingPages)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    TPagesJaarGegDlg f(*o.p, o.d);
+    f.show();
+    const Programma& p = *o.p;
+    // 70 a number that does not read or lies outside its field, 73 a text too long; the counts of
+    // teams and poules beyond what the page takes have the page's own messages.
+    const auto bericht = [&p](auto& v, bool buiten, const QString& getypt) {
+        if (buiten && static_cast<const void*>(&v) == &fieldOf<&TJaargeg::AantalTeams>())
+            return p.Bericht(1, 3, 1, 0, 3) + QStringLiteral(" 20");
+        if (buiten && static_cast<const void*>(&v) == &fieldOf<&TJaargeg::AantalPoules>())
+            return p.Bericht(1, 3, 1, 0, 4) + QLatin1Char(' ') + QString::number(p.Jaargegevens.AantalTeams);
+        const QString b = p.Bericht(1, 3, 1, 0, buiten && v.message ? v.message : v.refusal);
+        return b.contains(QLatin1String("%1")) ? b.arg(getypt) : b;
+    };
+    std::vector<Vak> vakken;
+    const Veldbesturing<TJaargeg>& seizoen = f.Seizoenvelden();
+    for (size_t i = 0; i < seizoen.Tabel().size(); ++i)
+        vakken.push_back(VakVan<TJaargeg>(seizoen.Tabel()[i].veld, seizoen.Besturing(i),
+                                          [&bericht](const Field<TJaargeg>& v, bool buiten, const QString& getypt) {
+                                              return bericht(v, buiten, getypt);
+                                          }));
+    // The poules the season has (the others are hidden and not stored).
+    ASSERT_GE(p.Jaargegevens.AantalPoules, 1);
+    for (int q = 1; q <= p.Jaargegevens.AantalPoules; ++q) {
+        const Veldbesturing<TPoulegegRij>& poule = f.Poulevelden(q);
+        for (size_t i = 0; i < poule.Tabel().size(); ++i)
+            vakken.push_back(VakVan<TPoulegegRij>(poule.Tabel()[i].veld, poule.Besturing(i),
+                                                  [&bericht](const Field<TPoulegegRij>& v, bool buiten,
+                                                             const QString& getypt) { return bericht(v, buiten, getypt); }));
+    }
+    const Telling t = Wandel(o, vakken, [&f] {
+        return f.SlaBondscompetitiegegevensOp(false) && f.SlaFinancielegegevensOp(false) && f.SlaRatinggegevensOp(false);
+    });
+    EXPECT_GE(t.getallen, 11);   // teams, poules, limits, ratings, a poule's teams and boards
+    EXPECT_GE(t.decimalen, 13);  // the federation points and the contributions
+    EXPECT_GE(t.teksten, 1);     // a poule's class
+}
+
+TEST(FieldWalk, MaxRoundsNoLongerDropsWhatIsTyped)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    TPagesJaarGegDlg f(*o.p, o.d);
+    f.show();
+    QLineEdit* ronden = f.Edit(2); // "Max aantal ronden"
+    EXPECT_EQ(Typ(o, ronden, QStringLiteral("16x0")).size(), 1);
+    EXPECT_EQ(ronden->text(), QStringLiteral("16"));
+    EXPECT_EQ(Typ(o, ronden, QStringLiteral("abc")).size(), 1);
+    EXPECT_EQ(ronden->text(), QString());
+}
+
+TEST(FieldWalk, ClubData)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    TClubgegevensForm f(*o.p, o.d);
+    f.show();
+    const Programma& p = *o.p;
+    std::vector<Vak> vakken;
+    const Veldbesturing<TClubgeg>& tabel = f.Velden();
+    for (size_t i = 0; i < tabel.Tabel().size(); ++i)
+        vakken.push_back(VakVan<TClubgeg>(tabel.Tabel()[i].veld, tabel.Besturing(i),
+                                          [&p](const Field<TClubgeg>& v, bool, const QString& getypt) {
+                                              // The federation number's own message, else the one of a text too long.
+                                              return v.kind == FieldKind::Number ? p.Bericht(1, 2, 1, 0, 2)
+                                                                                 : p.Bericht(1, 2, 1, 0, 5).arg(getypt);
+                                          }));
+    const Telling t = Wandel(o, vakken, [&f] {
+        f.BitBtn1Click();
+        return f.result() == QDialog::Accepted;
+    });
+    EXPECT_EQ(t.getallen, 1);
+    EXPECT_EQ(t.teksten, 7);
+}
+
+TEST(FieldWalk, GeneralSettings)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    TAlgemeenForm f(*o.p, o.d);
+    f.show();
+    std::vector<Vak> vakken;
+    for (const auto& [veld, besturing] : f.Velden())
+        vakken.push_back(VakVan<TAlgemeen>(*veld, besturing, [&o](const Field<TAlgemeen>& v, bool, const QString&) {
+            if (v.kind == FieldKind::Number) {
+                if (v.message)
+                    return o.bericht(v.message);
+                const Getalbereik b = Bereik(v);
+                return o.bericht(31).arg(b.min).arg(b.max);
+            }
+            return o.bericht(32).arg(v.length);
+        }));
+    const Telling t = Wandel(o, vakken, [&f] {
+        f.BitBtn1Click();
+        return f.result() == QDialog::Accepted;
+    });
+    EXPECT_GT(t.getallen, 10);
+    EXPECT_GT(t.teksten, 3);
+}
+
+} // namespace club::test

@@ -1,0 +1,2 @@
+// An engine that reads the database.
+#include <QtSql/QSqlQuery>

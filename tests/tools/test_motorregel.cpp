@@ -1,0 +1,119 @@
+// The engines (the pairing engine, src/competition/pairing/engine) take values in and give values out:
+// a file of an engine includes nothing of Qt Sql, Qt Gui or Qt Widgets, nothing of the data layer, the
+// records, the state or the lists, only its own folder, the competition's plain words
+// (competition/woorden) and the standard and Qt Core headers; its library links nothing else.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every engine folder, from the source root.
+const QStringList Motoren = {QStringLiteral("src/competition/pairing/engine")};
+
+// Whether a Qt header named without its module is one of Qt Core (found in Qt's own QtCore folder).
+bool IsQtKern(const QString& naam)
+{
+    return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::HeadersPath) + QStringLiteral("/QtCore/") + naam);
+}
+
+// The breaches of one file of an engine: its include lines that reach outside what an engine may use.
+QStringList VerbodenIncludes(const QString& tekst)
+{
+    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])"),
+                                            QRegularExpression::MultilineOption);
+    static const QRegularExpression qtModule(QStringLiteral(R"(^Qt[A-Za-z]*/)"));
+    QStringList uit;
+    for (auto it = include.globalMatch(tekst); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString naam = m.captured(2);
+        if (m.captured(1) == QLatin1String("\"")) {
+            // Its own folder (no path) or the plain words below it.
+            if (naam.contains(u'/') && !naam.startsWith(QLatin1String("competition/woorden/")))
+                uit << naam;
+        } else if (qtModule.match(naam).hasMatch()) {
+            if (!naam.startsWith(QLatin1String("QtCore/")))
+                uit << naam;
+        } else if (naam.startsWith(u'Q') && !IsQtKern(naam)) {
+            uit << naam;
+        }
+    }
+    return uit;
+}
+
+// The libraries an engine's CMakeLists.txt links besides the plain words and Qt Core.
+QStringList VreemdeKoppelingen(const QString& cmake)
+{
+    static const QRegularExpression koppel(QStringLiteral(R"(target_link_libraries\s*\(\s*\S+\s+(?:PUBLIC|PRIVATE|INTERFACE)?([^)]*)\))"));
+    QStringList uit;
+    for (auto it = koppel.globalMatch(cmake); it.hasNext();)
+        for (const QString& l : it.next().captured(1).split(QRegularExpression(QStringLiteral(R"(\s+)")), Qt::SkipEmptyParts))
+            if (l != QLatin1String("tm_woorden") && l != QLatin1String("Qt6::Core") && l != QLatin1String("PUBLIC")
+                && l != QLatin1String("PRIVATE"))
+                uit << l;
+    return uit;
+}
+
+QString Lees(const QString& pad)
+{
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "cannot read " << pad.toStdString();
+    return QString::fromUtf8(f.readAll());
+}
+
+TEST(MotorRegel, EenMotorKentAlleenWaarden)
+{
+    for (const QString& map : Motoren) {
+        const QString pad = QStringLiteral(TM_SOURCE_DIR "/") + map;
+        ASSERT_TRUE(QDir(pad).exists()) << map.toStdString();
+        int bestanden = 0;
+        QDirIterator it(pad, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString bestand = it.next();
+            ++bestanden;
+            EXPECT_EQ(VerbodenIncludes(Lees(bestand)), QStringList()) << bestand.toStdString();
+        }
+        EXPECT_GT(bestanden, 0) << map.toStdString();
+        EXPECT_EQ(VreemdeKoppelingen(Lees(pad + QStringLiteral("/CMakeLists.txt"))), QStringList()) << map.toStdString();
+    }
+}
+
+// Each kind of breach is caught, and what an engine may include passes.
+TEST(MotorRegel, ElkeBreukWordtGevonden)
+{
+    struct Geval {
+        const char* regel;
+        bool fout;
+    };
+    const Geval gevallen[] = {
+        {"#include \"regels.h\"", false},
+        {"#include \"competition/woorden/competitiecodes.h\"", false},
+        {"#include <QString>", false},
+        {"#include <QtCore/QStringList>", false},
+        {"#include <vector>", false},
+        {"#include \"platform/db/database.h\"", true},
+        {"#include \"platform/format.h\"", true},
+        {"#include \"app/records/competitiegeg.h\"", true},
+        {"#include \"competition/ronden.h\"", true},
+        {"#include <QSqlQuery>", true},
+        {"#include <QtSql/QSqlDatabase>", true},
+        {"#include <QtGui/QImage>", true},
+        {"#include <QImage>", true},
+        {"  #  include <QWidget>", true},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(VerbodenIncludes(QString::fromUtf8(g.regel)).size(), g.fout ? 1 : 0) << g.regel;
+
+    EXPECT_EQ(VreemdeKoppelingen(QStringLiteral("target_link_libraries(tm_x PUBLIC tm_woorden Qt6::Core)")), QStringList());
+    EXPECT_EQ(VreemdeKoppelingen(QStringLiteral("target_link_libraries(tm_x PUBLIC tm_woorden Qt6::Core Qt6::Sql tm_records)")),
+              (QStringList{QStringLiteral("Qt6::Sql"), QStringLiteral("tm_records")}));
+}
+
+} // namespace

@@ -17,7 +17,7 @@
 #include "platform/controlchars.h"
 #include "platform/net/mail.h"
 #include "testservers.h"
-#include "../competition/results/uitslaghulp.h"
+#include "uitslaghulp.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>

@@ -8,7 +8,7 @@
 #include "app/listkit/listwriters.h"
 #include "app/listkit/pagelayout.h"
 #include "competition/results/rondeweergave.h"
-#include "../results/uitslaghulp.h"
+#include "uitslaghulp.h"
 
 #include <QFile>
 #include <QProcess>

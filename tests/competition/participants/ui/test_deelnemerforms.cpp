@@ -1,6 +1,6 @@
 // The participants dialogs offscreen, in both languages: a member added to a competition through the
 // add dialog and the editor, then changed, stepped through and removed from the players list.
-#include "../deelnemerhulp.h"
+#include "deelnemerhulp.h"
 #include "getalgevallen.h"
 
 #include "app/shell/opstart.h"

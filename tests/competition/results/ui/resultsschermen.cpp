@@ -1,7 +1,7 @@
 // Pictures of the results entry for the eye, not a test: a round of 20 games, some with results,
 // an absence and an external game, and the first printed page of its results list.
 // bin/results_screens [folder], default /tmp/screens.
-#include "../uitslaghulp.h"
+#include "uitslaghulp.h"
 #include "app/lists/paginakop.h"
 #include "app/listkit/listprinter.h"
 #include "competition/results/ui/uitslagenform.h"

@@ -1,7 +1,7 @@
 // The results entry dialog offscreen, in both languages: a round entered from its stored pairing
 // with the function keys, an absence and an external game, stored, reopened, corrected and
 // cancelled; and the smaller dialogs.
-#include "../uitslaghulp.h"
+#include "uitslaghulp.h"
 #include "app/records/competitiecodes.h"
 #include "competition/results/ui/rondedialogen.h"
 #include "competition/results/ui/uitslagenform.h"

@@ -1,6 +1,8 @@
 // The recalculation driver over the database.
 #include "standdb.h"
 #include "app/records/competitiecodes.h"
+#include "members/tabellen/leden.h"
+#include "seasons/tabellen/afwreden.h"
 
 #include "platform/db/database.h"
 
@@ -190,9 +192,9 @@ StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepg
 
     auto deelnemers = db.query(
         QStringLiteral("Select g.*, l.Spelernummer as LidSpelernummer, l.TypeLid, s.Spelernummer as PersoonNummer, "
-                       "s.Naam, s.Voornaam From LedenGrp g Join Leden l On l.LidNummer = g.LidNummer "
-                       "Left Join Spelers s On s.Spelernummer = l.Spelernummer "
-                       "Where g.Jaar = :DefJaar and g.Groep = :DefGroep")
+                       "s.Naam, s.Voornaam From LedenGrp g")
+        + LidJoin(QStringLiteral("g.LidNummer")) + PersoonJoin(QStringLiteral("l.Spelernummer"), true)
+        + QStringLiteral("Where g.Jaar = :DefJaar and g.Groep = :DefGroep")
         + teamFilter(groep, o.TeamSpelersSorteren, QStringLiteral("g.LidNummer")) + QStringLiteral(" Order by g.LidNummer"));
     deelnemers.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), o.Groep);
     for (const db::Row& r : deelnemers.all()) {
@@ -239,10 +241,8 @@ StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepg
         in.uitslagen.push_back(LeesUitslag(r, *kolommen));
     }
 
-    auto redenen = db.query(QStringLiteral("Select RedenNr, Punten From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep"));
-    redenen.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), o.Groep);
-    for (const db::Row& r : redenen.all())
-        in.redenen[r.getInt(u"RedenNr")] = r.getDouble(u"Punten");
+    for (const AfwReden& r : AlleAfwRedenen(db, sel.HuidigJaar, o.Groep))
+        in.redenen[r.RedenNr] = r.Punten;
 
     // The rows from before count only for the standings before the first round: they are kept
     // then, and made again from the first round on.

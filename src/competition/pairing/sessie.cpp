@@ -2,6 +2,7 @@
 // pairing in memory, and the checked store in one transaction.
 #include "sessie.h"
 #include "members/tabellen/leden.h"
+#include "competition/participants/tabellen/competitieteams.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
@@ -178,7 +179,7 @@ void IndelingSessie::LeesLeden()
     // round of a new competition can be paired; they get no bye and count as 0 points.
     const QString naamVelden = teams ? QStringLiteral("'' AS Voornaam, '' AS Voorvoegsel, t.TeamNaam AS Naam")
                                      : QStringLiteral("s.Voornaam, s.Voorvoegsel, s.Naam");
-    const QString naamJoin = teams ? QStringLiteral("JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer")
+    const QString naamJoin = teams ? TeamJoin()
                                    : PersoonJoin();
     const QString sql = QStringLiteral(
         "SELECT g.LidNummer AS Lid, g.LidVolgnummer, g.MagNietOneven, g.AantalOnevenVorigSeizoen, g.StartRating, "
@@ -889,7 +890,7 @@ LijstGegevens IndelingSessie::LijstgegevensVan(int groep, const TGroepgegRij& co
     auto namen = db_.query(
         teams ? QStringLiteral("SELECT g.LidNummer AS Lid, g.LidVolgnummer, '' AS Voornaam, '' AS Voorvoegsel, t.TeamNaam AS Naam "
                                "FROM LedenGrp g ") + LidJoin(QStringLiteral("g.LidNummer"))
-                    + QStringLiteral("JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer WHERE g.Jaar = :J AND g.Groep = :G")
+                    + TeamJoin() + QStringLiteral("WHERE g.Jaar = :J AND g.Groep = :G")
               : QStringLiteral("SELECT g.LidNummer AS Lid, g.LidVolgnummer, s.Voornaam, s.Voorvoegsel, s.Naam "
                                "FROM LedenGrp g ") + LidJoin(QStringLiteral("g.LidNummer")) + PersoonJoin()
                     + QStringLiteral("WHERE g.Jaar = :J AND g.Groep = :G"));

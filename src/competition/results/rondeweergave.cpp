@@ -1,6 +1,7 @@
 // A round as the results entry shows it.
 #include "rondeweergave.h"
 #include "members/tabellen/leden.h"
+#include "competition/participants/tabellen/competitieteams.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
@@ -35,7 +36,7 @@ std::vector<LijstLid> LeesLeden(Programma& p, int groep, int ronde)
     const bool opNummer = team || (IsMeerkamp(c));
     const QString sql = team
         ? QStringLiteral("Select i.LidNummer, i.Speelt, i.RondeVanStartPunten, i.LidVolgnummer, '' As Voornaam, '' As Voorvoegsel, "
-                         "t.TeamNaam As Naam From LedenGrp i, ") + LedenTabel() + QStringLiteral(", CompetitieTeams t "
+                         "t.TeamNaam As Naam From LedenGrp i, ") + LedenTabel() + QStringLiteral(", ") + TeamsTabel() + QStringLiteral(" "
                          "Where l.Lidnummer = i.LidNummer and t.Teamnummer = l.Teamnummer and i.Jaar = :DefJaar and i.Groep = :DefGroep ")
         : QStringLiteral("Select i.LidNummer, i.Speelt, i.RondeVanStartPunten, i.LidVolgnummer, s.Voornaam, s.Voorvoegsel, s.Naam "
                          "From LedenGrp i, ") + LedenTabel() + QStringLiteral(", ") + SpelersTabel() + QStringLiteral(" "
@@ -180,7 +181,8 @@ const RondeWeergave::Persoon& RondeWeergave::Zoek(int lid)
     const bool team = IsTeamCompetitie(c_);
     const auto rijen = p_.db.query(team ? QStringLiteral("Select '' As Voornaam, '' As Voorvoegsel, t.TeamNaam As Naam From ")
                                               + LedenTabel()
-                                              + QStringLiteral(", CompetitieTeams t Where l.Lidnummer = :Lid and t.Teamnummer = l.Teamnummer")
+                                              + QStringLiteral(", ") + TeamsTabel()
+                                              + QStringLiteral(" Where l.Lidnummer = :Lid and t.Teamnummer = l.Teamnummer")
                                         : QStringLiteral("Select s.Voornaam, s.Voorvoegsel, s.Naam From ") + LedenTabel()
                                               + QStringLiteral(", ") + SpelersTabel()
                                               + QStringLiteral(" Where l.Lidnummer = :Lid and s.Spelernummer = l.Spelernummer"))

@@ -1,6 +1,7 @@
 // The round and absence lists without their windows.
 #include "rondelijsten.h"
 #include "members/tabellen/leden.h"
+#include "competition/participants/tabellen/competitieteams.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
@@ -28,7 +29,7 @@ QString Naam(const db::Row& r)
 // The names of the members of a query: a left join on the member and his person or competition team.
 QString NaamJoin(bool team, const QString& lid)
 {
-    return team ? LidJoin(lid, true) + QStringLiteral("Left Join CompetitieTeams t On t.Teamnummer = l.Teamnummer ")
+    return team ? LidJoin(lid, true) + TeamJoin(QStringLiteral("l.Teamnummer"), true)
                 : LidJoin(lid, true) + PersoonJoin(QStringLiteral("l.Spelernummer"), true);
 }
 

@@ -1,6 +1,7 @@
 // Start values, barrier points, sub-groups and board points of a competition.
 #include "competitiewaarden.h"
 #include "members/tabellen/leden.h"
+#include "competition/participants/tabellen/competitieteams.h"
 #include "app/records/competitiecodes.h"
 
 #include "engine/stand.h"
@@ -351,8 +352,8 @@ bool KenVolgnummersToe(db::Database& db, const Selectie& sel, TCompetitiegeg& co
         "Exists (Select 1 From RndUitsl u Where u.Lidnummer = a.LidNummer and u.Groep = a.Groep) As HeeftUitslag "
         "From LedenGrp a") + LidJoin(QStringLiteral("a.LidNummer"), false, QStringLiteral("b")) + QStringLiteral(
         "Join Afgelint d On d.Lidnummer = a.LidNummer and d.Groep = a.Groep")
-        + PersoonJoin(QStringLiteral("b.Spelernummer"), true, QStringLiteral("c")) + QStringLiteral(
-        "Left Join CompetitieTeams e On e.Teamnummer = b.Teamnummer "
+        + PersoonJoin(QStringLiteral("b.Spelernummer"), true, QStringLiteral("c"))
+        + TeamJoin(QStringLiteral("b.Teamnummer"), true, QStringLiteral("e")) + QStringLiteral(
         "Where a.Jaar = :DefJaar and a.Groep = :DefGroep Order by a.LidNummer"));
     q.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
     struct VolgnummerRij {

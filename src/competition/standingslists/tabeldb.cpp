@@ -1,5 +1,6 @@
 #include "tabeldb.h"
 #include "members/tabellen/leden.h"
+#include "competition/participants/tabellen/competitieteams.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
@@ -16,7 +17,7 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v)
 
     // Teams are members above 20000 with their name in CompetitieTeams; players have theirs in Spelers.
     const QString namen = v.team
-        ? QStringLiteral("Left Join CompetitieTeams t On t.Teamnummer = l.Teamnummer ")
+        ? TeamJoin(QStringLiteral("l.Teamnummer"), true)
         : PersoonJoin(QStringLiteral("l.Spelernummer"), true);
     const QString naamVelden = v.team ? QStringLiteral("t.TeamNaam as Naam, '' as Voornaam, '' as Voorvoegsel ")
                                       : QStringLiteral("s.Naam, s.Voornaam, s.Voorvoegsel ");

@@ -1,4 +1,5 @@
 #include "verboden.h"
+#include "competition/participants/tabellen/ledengrp.h"
 #include "members/tabellen/leden.h"
 #include "competition/participants/tabellen/competitieteams.h"
 #include "seasons/tabellen/afwreden.h"
@@ -44,8 +45,8 @@ std::vector<Kandidaat> LeesVerbodenKandidaten(db::Database& db, int jaar, int gr
         ? QStringLiteral("SELECT l.LidNummer, t.TeamNaam FROM ") + LedenTabel()
               + TeamJoin()
         : QStringLiteral("SELECT l.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam FROM ") + LedenTabel() + PersoonJoin();
-    sql += QStringLiteral("JOIN LedenGrp g ON g.LidNummer = l.LidNummer AND g.Groep = :G "
-                          "WHERE l.Jaar = :J AND COALESCE(l.SpeeltIntern, 0) <> 0 AND l.LidNummer <> :L ");
+    sql += DeelnemerJoin(QStringLiteral("l.LidNummer"), QStringLiteral(":G"))
+        + QStringLiteral("WHERE l.Jaar = :J AND COALESCE(l.SpeeltIntern, 0) <> 0 AND l.LidNummer <> :L ");
     if (teams)
         sql += QStringLiteral("AND COALESCE(l.TypeLid, 0) = 2 ORDER BY t.TeamNaam");
     else

@@ -1,5 +1,6 @@
 // The round lines of one member.
 #include "rondelijnen.h"
+#include "competition/participants/tabellen/ledengrp.h"
 #include "members/tabellen/leden.h"
 #include "competition/participants/tabellen/competitieteams.h"
 #include "seasons/tabellen/afwreden.h"
@@ -325,11 +326,11 @@ RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep)
     };
     for (const db::Row& r : lees(in.team
              ? QStringLiteral("Select g.*, '' As Voornaam, '' As Voorvoegsel, t.TeamNaam As Naam, t.Teamnummer As Gevonden "
-                              "From LedenGrp g") + LidJoin(QStringLiteral("g.LidNummer"), true)
+                              "From ") + DeelnemersTabel() + LidJoin(QStringLiteral("g.LidNummer"), true)
                    + TeamJoin(QStringLiteral("l.Teamnummer"), true)
                    + QStringLiteral("Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.LidNummer")
              : QStringLiteral("Select g.*, s.Voornaam, s.Voorvoegsel, s.Naam, s.Spelernummer As Gevonden "
-                              "From LedenGrp g") + LidJoin(QStringLiteral("g.LidNummer"), true)
+                              "From ") + DeelnemersTabel() + LidJoin(QStringLiteral("g.LidNummer"), true)
                    + PersoonJoin(QStringLiteral("l.Spelernummer"), true)
                    + QStringLiteral("Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.LidNummer"))) {
         const int lid = r.getInt(u"LidNummer");

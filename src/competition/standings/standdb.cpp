@@ -1,5 +1,6 @@
 // The recalculation driver over the database.
 #include "standdb.h"
+#include "competition/participants/tabellen/ledengrp.h"
 #include "app/records/competitiecodes.h"
 #include "members/tabellen/leden.h"
 #include "seasons/tabellen/afwreden.h"
@@ -127,7 +128,7 @@ std::map<int, std::vector<int>> andereVerschillen(db::Database& db, int jaar, in
 {
     std::map<int, std::vector<int>> uit;
     auto q = db.query(QStringLiteral(
-        "Select a.Lidnummer, a.CompetitieRating, g.StartRating From Afgelint a, LedenGrp g "
+        "Select a.Lidnummer, a.CompetitieRating, g.StartRating From Afgelint a, ") + DeelnemersTabel() + QStringLiteral(" "
         "Where a.Jaar = :DefJaar and g.Jaar = :DefJaar and a.Groep = g.Groep and a.Lidnummer = g.LidNummer "
         "and a.Groep <> :DefGroep and a.Groep >= 1 and a.Groep <= :Aantal Order by a.Groep"));
     q.bind(QStringLiteral("DefJaar"), jaar).bind(QStringLiteral("DefGroep"), groep).bind(QStringLiteral("Aantal"), aantalGroepen);
@@ -192,7 +193,7 @@ StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepg
 
     auto deelnemers = db.query(
         QStringLiteral("Select g.*, l.Spelernummer as LidSpelernummer, l.TypeLid, s.Spelernummer as PersoonNummer, "
-                       "s.Naam, s.Voornaam From LedenGrp g")
+                       "s.Naam, s.Voornaam From ") + DeelnemersTabel()
         + LidJoin(QStringLiteral("g.LidNummer")) + PersoonJoin(QStringLiteral("l.Spelernummer"), true)
         + QStringLiteral("Where g.Jaar = :DefJaar and g.Groep = :DefGroep")
         + teamFilter(groep, o.TeamSpelersSorteren, QStringLiteral("g.LidNummer")) + QStringLiteral(" Order by g.LidNummer"));
@@ -226,8 +227,8 @@ StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepg
     auto uitslagen = db.query(
         QStringLiteral("Select Lidnummer, Ronde, LidnummerTegenstander, Score, Kleur, Afgebroken, WedstrijdType, "
                        "GeenUitslag, Punten, VoorlopigePunten, BordPunten, Rating, RatingTegenstander From RndUitsl "
-                       "Where Groep = :DefGroep and Ronde <= :DefRonde and Lidnummer in "
-                       "(Select LidNummer From LedenGrp Where Jaar = :DefJaar and Groep = :DefGroep)")
+                       "Where Groep = :DefGroep and Ronde <= :DefRonde and Lidnummer in ")
+        + DeelnemerNummers()
         + teamFilter(groep, o.TeamSpelersSorteren, QStringLiteral("Lidnummer"))
         + QStringLiteral(" Order by Lidnummer, Ronde, WedstrijdType"));
     uitslagen.bind(QStringLiteral("DefJaar"), sel.HuidigJaar)

@@ -2,6 +2,7 @@
 // pairing in memory, and the checked store in one transaction.
 #include "sessie.h"
 #include "competition/participants/tabellen/ledengrp.h"
+#include "app/records/recordtabellen.h"
 #include "members/tabellen/leden.h"
 #include "competition/participants/tabellen/competitieteams.h"
 #include "seasons/tabellen/afwreden.h"
@@ -172,7 +173,7 @@ void IndelingSessie::LeesLeden()
     else if (m == IndelingsMethode::Toernooiprestatie)
         volgorde = QStringLiteral("COALESCE(a.TPRRangNummer, 32767)");
     else if (comp_.LaatstIngevoerdeRonde == 0 && comp_.StartSorterenOpEindVorigSeizoen
-             && db_.exists(QStringLiteral("Groepgeg"), {{"Jaar", sel_.HuidigJaar - 1}, {"Groep", sel_.HuidigeGroep}}))
+             && recordtabellen::CompetitieBestaat(db_, sel_.HuidigJaar - 1, sel_.HuidigeGroep))
         volgorde = QStringLiteral("COALESCE(a.RangNummerIndelen, 32767)");
     else
         volgorde = QStringLiteral("COALESCE(a.RangNummerIntern, 32767)");
@@ -676,10 +677,8 @@ std::vector<IndelingSessie::Ontmoeting> IndelingSessie::EerdereOntmoetingen(int 
 
 void IndelingSessie::SchrijfTellers(db::Database& db)
 {
-    db.updateRows(QStringLiteral("Groepgeg"), {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}},
-                  {{"LaatstIngedeeldeRonde", comp_.LaatstIngedeeldeRonde},
-                   {"LaatstIngevoerdeRonde", comp_.LaatstIngevoerdeRonde},
-                   {"Sorteren", comp_.Sorteren}});
+    recordtabellen::SchrijfRondeTellers(db, sel_.HuidigJaar, sel_.HuidigeGroep, comp_.LaatstIngedeeldeRonde,
+                                        comp_.LaatstIngevoerdeRonde, comp_.Sorteren);
 }
 
 IndelingSessie::Opslag IndelingSessie::Opslaan()

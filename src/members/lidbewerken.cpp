@@ -1,4 +1,5 @@
 #include "lidbewerken.h"
+#include "competition/participants/tabellen/ledengrp.h"
 
 #include "lidmaatschap.h"
 #include "lidtoevoegen.h"
@@ -60,8 +61,7 @@ std::optional<LidWeergave> LeesLid(LedenOmgeving& o, int lidnummer)
     b.SpeeltExtern = r->getBool(u"SpeeltExtern");
     b.Opgezegd = r->getBool(u"Opgezegd");
     for (int g : TeamCompetities(o)) {
-        const std::optional<db::Row> grp = o.kern.db.findRow(
-            QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lidnummer}, {QStringLiteral("Groep"), g}});
+        const std::optional<db::Row> grp = ZoekDeelnemerRij(o.kern.db, lidnummer, g);
         if (grp && grp->getBool(u"Speelt"))
             b.competities.push_back(g);
     }
@@ -175,9 +175,8 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
         if (internOpruimen) {
             const bool uitslagen = o.kern.db.exists(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}});
             for (int g = 1; g <= o.AantalGroepen(); ++g) {
-                const db::Values k{{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), g}};
-                const int n = uitslagen ? o.kern.db.updateRows(QStringLiteral("LedenGrp"), k, {{QStringLiteral("Speelt"), false}})
-                                        : o.kern.db.deleteRows(QStringLiteral("LedenGrp"), k);
+                const int n = uitslagen ? WijzigDeelnemerRij(o.kern.db, lid, g, {{QStringLiteral("Speelt"), false}})
+                                        : VerwijderDeelnemerRij(o.kern.db, lid, g);
                 if (n > 0) {
                     o.competities.Gegevens[g].Sorteren = true;
                     u.competitiesGewijzigd = true;
@@ -193,14 +192,10 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
             RuimFinancieelOp(o, lid);
         if (competitieStap) {
             // A new entry starts from the member's rating in the last competition he is in.
-            const int rating = o.kern.db.scalar(QStringLiteral("SELECT StartRating FROM LedenGrp WHERE LidNummer = :l "
-                                                          "ORDER BY Groep DESC LIMIT 1"),
-                                           {{QStringLiteral("l"), lid}})
-                                   .toInt();
+            const int rating = LaatsteStartRating(o.kern.db, lid);
             for (int g : teams) {
                 if (speelt && Bevat(nieuw.competities, g)) {
-                    const std::optional<db::Row> r = o.kern.db.findRow(
-                        QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), g}});
+                    const std::optional<db::Row> r = ZoekDeelnemerRij(o.kern.db, lid, g);
                     if ((!r || !r->getBool(u"Speelt")) && VoegDeelnemerToe(o, lid, g, rating))
                         u.inschrijvingen.push_back({lid, g});
                 } else {

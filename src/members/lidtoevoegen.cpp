@@ -1,4 +1,5 @@
 #include "lidtoevoegen.h"
+#include "competition/participants/tabellen/ledengrp.h"
 #include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
@@ -99,39 +100,35 @@ void MaakFinancieel(LedenOmgeving& o, int lid, int soortLid, BestaandeKontributi
 bool VoegDeelnemerToe(LedenOmgeving& o, int lid, int groep, int startRating)
 {
     TGroepgegRij& c = o.competities.Gegevens[groep];
-    const db::Values sleutel{{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), groep}};
     c.Sorteren = true;
-    if (const std::optional<db::Row> rij = o.kern.db.findRow(QStringLiteral("LedenGrp"), sleutel)) {
+    if (const std::optional<db::Row> rij = ZoekDeelnemerRij(o.kern.db, lid, groep)) {
         if (rij->getBool(u"Speelt"))
             return false;
-        o.kern.db.updateRows(QStringLiteral("LedenGrp"), sleutel,
-                        {{QStringLiteral("Speelt"), true}, {QStringLiteral("SpeeltInTeam"), 0}});
+        WijzigDeelnemerRij(o.kern.db, lid, groep, {{QStringLiteral("Speelt"), true}, {QStringLiteral("SpeeltInTeam"), 0}});
         return true;
     }
-    const int volgnr = o.kern.db.scalar(QStringLiteral("SELECT COALESCE(MAX(LidVolgnummer), 0) FROM LedenGrp "
-                                                  "WHERE Jaar = :j AND Groep = :g"),
-                                   {{QStringLiteral("j"), o.kern.sel.HuidigJaar}, {QStringLiteral("g"), groep}})
-                           .toInt();
+    const int volgnr = HoogsteVolgnummer(o.kern.db, o.kern.sel.HuidigJaar, groep);
     // The rounds of the competition's own current cycle that were played without the member.
     const int laatste = c.LaatstIngevoerdeRonde;
     const int eerste = c.AantalCycli > 1 && c.CompetitiePerCyclus ? EersteRondeVanCyclus(c, Cyclus(c, laatste)) : 1;
     const int startRonde = c.MaxAantalRonden > 0 && laatste >= c.MaxAantalRonden ? c.MaxAantalRonden : laatste + 1;
     if (startRating == 0)
         startRating = o.kern.Dammen() ? StartRatingDammen : StartRatingSchaken;
-    o.kern.db.insertRow(QStringLiteral("LedenGrp"),
-                   {{QStringLiteral("LidNummer"), lid},
-                    {QStringLiteral("Groep"), groep},
-                    {QStringLiteral("Jaar"), o.kern.sel.HuidigJaar},
-                    {QStringLiteral("Speelt"), true},
-                    {QStringLiteral("SpeeltInTeam"), 0},
-                    {QStringLiteral("StartRating"), startRating},
-                    {QStringLiteral("BarrierePunten"), 0.0},
-                    {QStringLiteral("BeginPunten"), std::max(0, laatste - eerste + 1) * c.PuntenNietGespRonden},
-                    {QStringLiteral("RatingwaardeBarrierePunten"), 0},
-                    {QStringLiteral("RondeVanStartPunten"), startRonde},
-                    {QStringLiteral("LidVolgnummer"), volgnr + 1},
-                    {QStringLiteral("BeginPuntenKeizer"), 0.0},
-                    {QStringLiteral("MagNietOneven"), false}});
+    NieuweDeelnemerRij rij;
+    rij.LidNummer = lid;
+    rij.Groep = groep;
+    rij.Jaar = o.kern.sel.HuidigJaar;
+    rij.Speelt = true;
+    rij.SpeeltInTeam = 0;
+    rij.StartRating = startRating;
+    rij.BarrierePunten = 0.0;
+    rij.BeginPunten = std::max(0, laatste - eerste + 1) * c.PuntenNietGespRonden;
+    rij.RatingwaardeBarrierePunten = 0;
+    rij.RondeVanStartPunten = startRonde;
+    rij.LidVolgnummer = volgnr + 1;
+    rij.BeginPuntenKeizer = 0.0;
+    rij.MagNietOneven = false;
+    VoegDeelnemerRijToe(o.kern.db, rij);
     return true;
 }
 
@@ -140,8 +137,7 @@ void NaDeelnemerEditor(LedenOmgeving& o, const Inschrijving& i, bool geannuleerd
     if (i.groep >= 1 && i.groep <= TCompetitiegeg::MaxGroepen)
         o.competities.Gegevens[i.groep].Sorteren = true;
     if (geannuleerd)
-        o.kern.db.updateRows(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), i.lid}, {QStringLiteral("Groep"), i.groep}},
-                        {{QStringLiteral("Speelt"), false}});
+        WijzigDeelnemerRij(o.kern.db, i.lid, i.groep, {{QStringLiteral("Speelt"), false}});
 }
 
 void ZetSpeeltInternNaInschrijving(LedenOmgeving& o, int lid, const std::vector<int>& gekozen)
@@ -149,24 +145,22 @@ void ZetSpeeltInternNaInschrijving(LedenOmgeving& o, int lid, const std::vector<
     if (gekozen.empty())
         return;
     for (int g : TeamCompetities(o))
-        if (o.kern.db.exists(QStringLiteral("LedenGrp"),
-                        {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), g}, {QStringLiteral("Speelt"), true}}))
+        if (IsDeelnemer(o.kern.db, lid, g, true))
             return;
     o.kern.db.updateRows(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lid}}, {{QStringLiteral("SpeeltIntern"), false}});
 }
 
 bool HaalDeelnemerWeg(LedenOmgeving& o, int lid, int groep)
 {
-    const db::Values sleutel{{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), groep}};
-    const std::optional<db::Row> rij = o.kern.db.findRow(QStringLiteral("LedenGrp"), sleutel);
+    const std::optional<db::Row> rij = ZoekDeelnemerRij(o.kern.db, lid, groep);
     if (!rij)
         return false;
     bool gewijzigd = false;
     if (o.kern.db.exists(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}})) {
         if (rij->getBool(u"Speelt"))
-            gewijzigd = o.kern.db.updateRows(QStringLiteral("LedenGrp"), sleutel, {{QStringLiteral("Speelt"), false}}) > 0;
+            gewijzigd = WijzigDeelnemerRij(o.kern.db, lid, groep, {{QStringLiteral("Speelt"), false}}) > 0;
     } else {
-        gewijzigd = o.kern.db.deleteRows(QStringLiteral("LedenGrp"), sleutel) > 0;
+        gewijzigd = VerwijderDeelnemerRij(o.kern.db, lid, groep) > 0;
     }
     if (gewijzigd && groep >= 1 && groep <= TCompetitiegeg::MaxGroepen)
         o.competities.Gegevens[groep].Sorteren = true;

@@ -1,5 +1,6 @@
 // Retiring or removing persons.
 #include "verwijderpersoon.h"
+#include "competition/participants/tabellen/ledengrp.h"
 
 #include "platform/db/database.h"
 
@@ -52,7 +53,12 @@ void VerwijderPersoon(db::Database& db, int Spelernummer)
     const QString leden = LedenVanPersoon;
     db.exec(QStringLiteral("Delete From DebCredt Where Relatienummer in %1").arg(RelatiesVanPersoon), s);
     db.exec(QStringLiteral("Delete From Relaties Where Relatienummer in %1").arg(RelatiesVanPersoon), s);
-    for (const char* tabel : {"LedenGrp", "LedenExt", "LedenFin", "Afgelint", "Afgelext", "ParPTeam", "AfwRonden"})
+    // The person's entries in the competitions go through their owner.
+    auto lidnummers = db.query(QStringLiteral("Select LidNummer From Leden Where Spelernummer = :S"));
+    lidnummers.bind(QStringLiteral("S"), Spelernummer);
+    for (const db::Row& r : lidnummers.all())
+        VerwijderDeelnemerRijen(db, r.getInt(u"LidNummer"));
+    for (const char* tabel : {"LedenExt", "LedenFin", "Afgelint", "Afgelext", "ParPTeam", "AfwRonden"})
         db.exec(QStringLiteral("Delete From %1 Where Lidnummer in %2").arg(QLatin1String(tabel), leden), s);
     db.exec(QStringLiteral("Delete From VerbodenInd Where LidNr in %1 or LidNrTegenstander in %1").arg(leden), s);
     db.exec(QStringLiteral("Delete From Leden Where Spelernummer = :S"), s);

@@ -1,5 +1,6 @@
 // Absence reasons, team/board values and cycle names.
 #include "afwezigheid.h"
+#include "competition/participants/tabellen/ledengrp.h"
 
 #include <cmath>
 #include <algorithm>
@@ -61,11 +62,10 @@ bool AfwRedenInGebruik(db::Database& db, int jaar, int groep, int nr)
              "SELECT 1 FROM RndUitsl WHERE Jaar = :jaar AND Groep = :groep AND WedstrijdType = :code LIMIT 1",
              "SELECT 1 FROM Indeling WHERE Jaar = :jaar AND Groep = :groep AND WedstrijdType = :code LIMIT 1",
              "SELECT 1 FROM AfwRonden WHERE Jaar = :jaar AND Groep = :groep AND Reden = :code LIMIT 1",
-             "SELECT 1 FROM LedenGrp WHERE Jaar = :jaar AND Groep = :groep AND StandaardAfwReden = :code LIMIT 1",
          })
         if (db.scalar(QString::fromLatin1(sql), p).isValid())
             return true;
-    return false;
+    return StandaardRedenInGebruik(db, jaar, groep, nr + RedenCodeVerschil);
 }
 
 AfwRedenUitkomst VoegAfwRedenToe(db::Database& db, int jaar, int groep, const QString& omschrijving, double punten,

@@ -1,5 +1,6 @@
 // The season-wide pages of the season settings and the follow-up of a saved competition.
 #include "jaargegpaginas.h"
+#include "competition/participants/tabellen/ledengrp.h"
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
@@ -634,20 +635,7 @@ std::optional<TGroepgegRij> LeesCompetitieInvoer(const VeldInvoer<TGroepgegRij>&
 void NeemOnevenVorigSeizoenOver(db::Database& db, int jaar, int groep)
 {
     db::Transaction tr(db);
-    const db::Values w{{L("DefJaar"), jaar}, {L("DefGroep"), groep}};
-    db.exec(L("UPDATE LedenGrp SET AantalOnevenVorigSeizoen = 0 WHERE Jaar = :DefJaar AND Groep = :DefGroep"), w);
-    db.exec(L("UPDATE LedenGrp SET AantalOnevenVorigSeizoen = ("
-              "SELECT MAX(a.AantalOneven) FROM ") + LedenTabel(QStringLiteral("nu")) + QStringLiteral(" JOIN ") + LedenTabel(QStringLiteral("toen")) + QStringLiteral(" ON toen.Spelernummer = nu.Spelernummer "
-              "JOIN Afgelint a ON a.Lidnummer = toen.Lidnummer AND a.Jaar = toen.Jaar "
-              "WHERE nu.Lidnummer = LedenGrp.Lidnummer AND nu.Jaar = :DefJaar "
-              "AND toen.Jaar = :Vorig AND a.Groep = :DefGroep) "
-              "WHERE Jaar = :DefJaar2 AND Groep = :DefGroep2 AND EXISTS ("
-              "SELECT 1 FROM ") + LedenTabel(QStringLiteral("nu")) + QStringLiteral(" JOIN ") + LedenTabel(QStringLiteral("toen")) + QStringLiteral(" ON toen.Spelernummer = nu.Spelernummer "
-              "JOIN Afgelint a ON a.Lidnummer = toen.Lidnummer AND a.Jaar = toen.Jaar "
-              "WHERE nu.Lidnummer = LedenGrp.Lidnummer AND nu.Jaar = :DefJaar3 "
-              "AND toen.Jaar = :Vorig2 AND a.Groep = :DefGroep3)"),
-            {{L("DefJaar"), jaar}, {L("Vorig"), jaar - 1}, {L("DefGroep"), groep}, {L("DefJaar2"), jaar},
-             {L("DefGroep2"), groep}, {L("DefJaar3"), jaar}, {L("Vorig2"), jaar - 1}, {L("DefGroep3"), groep}});
+    ZetOnevenVorigSeizoen(db, jaar, groep);
     tr.commit();
 }
 
@@ -739,16 +727,12 @@ bool MarkeerSorteren(Programma& p, int groep)
 
 int AantalDeelnemers(db::Database& db, int jaar, int groep)
 {
-    return db.query(QStringLiteral("SELECT COUNT(*) FROM LedenGrp WHERE Jaar = :DefJaar AND Groep = :DefGroep"))
-        .bind(QStringLiteral("DefJaar"), jaar)
-        .bind(QStringLiteral("DefGroep"), groep)
-        .scalar()
-        .toInt();
+    return TelDeelnemers(db, jaar, groep);
 }
 
 int AantalZonderSubgroep(db::Database& db, int jaar, int groep)
 {
-    return db.query(QStringLiteral("SELECT COUNT(*) FROM ") + LedenTabel() + QStringLiteral(" JOIN LedenGrp g ON l.Lidnummer = g.Lidnummer "
+    return db.query(QStringLiteral("SELECT COUNT(*) FROM ") + LedenTabel() + QStringLiteral(" JOIN ") + DeelnemersTabel() + QStringLiteral(" ON l.Lidnummer = g.Lidnummer "
                                    "WHERE l.Jaar = :DefJaar AND g.Groep = :DefGroep AND l.SpeeltIntern AND NOT "
                                    "l.Opgezegd AND g.Speelt AND TRIM(COALESCE(g.Subgroep, '')) = ''"))
         .bind(QStringLiteral("DefJaar"), jaar)
@@ -759,7 +743,7 @@ int AantalZonderSubgroep(db::Database& db, int jaar, int groep)
 
 bool HeeftGasten(db::Database& db, int jaar, int groep)
 {
-    return db.query(QStringLiteral("SELECT COUNT(*) FROM LedenGrp g JOIN ") + LedenTabel() + QStringLiteral(" ON l.Lidnummer = g.Lidnummer "
+    return db.query(QStringLiteral("SELECT COUNT(*) FROM ") + DeelnemersTabel() + QStringLiteral(" JOIN ") + LedenTabel() + QStringLiteral(" ON l.Lidnummer = g.Lidnummer "
                                    "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep AND l.TypeLid >= 1"))
                .bind(QStringLiteral("DefJaar"), jaar)
                .bind(QStringLiteral("DefGroep"), groep)

@@ -1,5 +1,6 @@
 // Storing, deleting and copying the results of a round, and the round dates.
 #include "rondeopslag.h"
+#include "competition/participants/tabellen/ledengrp.h"
 #include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 
@@ -355,10 +356,7 @@ bool SlaRondeOp(Programma& p, const RondeInvoer& invoer, Diensten* diensten)
                     SchrijfRij(p.db, jaar, groep, ronde, rij);
                     const bool partij = rij.WedstrijdType != WedstrijdType::Extern && rij.LidnummerTegenstander != 0;
                     if (knockout && partij && (rij.Score > 0 || !rij.GeenUitslag))
-                        p.db.updateRows(QStringLiteral("LedenGrp"),
-                                        {{QStringLiteral("Lidnummer"), rij.Lidnummer}, {QStringLiteral("Groep"), groep},
-                                         {QStringLiteral("Jaar"), jaar}},
-                                        {{QStringLiteral("Speelt"), rij.Score > 0}});
+                        ZetDeelnemerSpeelt(p.db, jaar, groep, rij.Lidnummer, rij.Score > 0);
                 }
             }
             HerschrijfIndeling(p, groep, ronde, invoer.regels);
@@ -451,8 +449,7 @@ struct Kopieerder {
     }
     bool speelt(int lid)
     {
-        const auto r = p.db.findRow(QStringLiteral("LedenGrp"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), doelGroep},
-                                                                  {QStringLiteral("Jaar"), p.sel.HuidigJaar}});
+        const auto r = ZoekDeelnemerRij(p.db, lid, doelGroep, p.sel.HuidigJaar);
         const bool ja = r && r->getBool(u"Speelt");
         if (!ja && nietSpelend == 0)
             nietSpelend = lid;

@@ -1,6 +1,8 @@
 // A round as the results entry shows it.
 #include "rondeweergave.h"
+#include "competition/participants/tabellen/ledengrp.h"
 #include "members/tabellen/leden.h"
+#include "competition/participants/tabellen/competitieteams.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
@@ -35,10 +37,10 @@ std::vector<LijstLid> LeesLeden(Programma& p, int groep, int ronde)
     const bool opNummer = team || (IsMeerkamp(c));
     const QString sql = team
         ? QStringLiteral("Select i.LidNummer, i.Speelt, i.RondeVanStartPunten, i.LidVolgnummer, '' As Voornaam, '' As Voorvoegsel, "
-                         "t.TeamNaam As Naam From LedenGrp i, ") + LedenTabel() + QStringLiteral(", CompetitieTeams t "
+                         "t.TeamNaam As Naam From ") + DeelnemersTabel(QStringLiteral("i")) + QStringLiteral(", ") + LedenTabel() + QStringLiteral(", ") + TeamsTabel() + QStringLiteral(" "
                          "Where l.Lidnummer = i.LidNummer and t.Teamnummer = l.Teamnummer and i.Jaar = :DefJaar and i.Groep = :DefGroep ")
         : QStringLiteral("Select i.LidNummer, i.Speelt, i.RondeVanStartPunten, i.LidVolgnummer, s.Voornaam, s.Voorvoegsel, s.Naam "
-                         "From LedenGrp i, ") + LedenTabel() + QStringLiteral(", ") + SpelersTabel() + QStringLiteral(" "
+                         "From ") + DeelnemersTabel(QStringLiteral("i")) + QStringLiteral(", ") + LedenTabel() + QStringLiteral(", ") + SpelersTabel() + QStringLiteral(" "
                          "Where l.Lidnummer = i.LidNummer and s.Spelernummer = l.Spelernummer and i.Jaar = :DefJaar and i.Groep = :DefGroep ");
     const std::vector<int> metRij = LedenMetRij(p, groep, ronde);
     std::vector<LijstLid> leden;
@@ -180,7 +182,8 @@ const RondeWeergave::Persoon& RondeWeergave::Zoek(int lid)
     const bool team = IsTeamCompetitie(c_);
     const auto rijen = p_.db.query(team ? QStringLiteral("Select '' As Voornaam, '' As Voorvoegsel, t.TeamNaam As Naam From ")
                                               + LedenTabel()
-                                              + QStringLiteral(", CompetitieTeams t Where l.Lidnummer = :Lid and t.Teamnummer = l.Teamnummer")
+                                              + QStringLiteral(", ") + TeamsTabel()
+                                              + QStringLiteral(" Where l.Lidnummer = :Lid and t.Teamnummer = l.Teamnummer")
                                         : QStringLiteral("Select s.Voornaam, s.Voorvoegsel, s.Naam From ") + LedenTabel()
                                               + QStringLiteral(", ") + SpelersTabel()
                                               + QStringLiteral(" Where l.Lidnummer = :Lid and s.Spelernummer = l.Spelernummer"))
@@ -193,8 +196,7 @@ const RondeWeergave::Persoon& RondeWeergave::Zoek(int lid)
             pers.voornaam += QLatin1Char(' ') + rijen[0].getString(u"Voorvoegsel");
         pers.naam = rijen[0].getString(u"Naam");
     }
-    const auto grp = p_.db.findRow(QStringLiteral("LedenGrp"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep_},
-                                                                {QStringLiteral("Jaar"), p_.sel.HuidigJaar}});
+    const auto grp = ZoekDeelnemerRij(p_.db, lid, groep_, p_.sel.HuidigJaar);
     pers.volgnr = grp ? grp->getInt(u"LidVolgnummer") : 0;
     return *personen_.insert(lid, pers);
 }

@@ -1,5 +1,6 @@
 // The results entry of one round as a session without widgets.
 #include "uitslagensessie.h"
+#include "competition/participants/tabellen/ledengrp.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
@@ -217,9 +218,8 @@ bool UitslagenSessie::Opslaan()
                 nieuweBeelden[{groep_, r}] = r == ronde_ ? beeld_ : LeesBeeld(groep_, r);
         if (!competities_.count(groep_)) {
             CompetitieBeeld k{c.LaatstIngevoerdeRonde, c.LaatstIngedeeldeRonde, c.Sorteren, {}};
-            for (const db::Row& r : p_.db.query(QStringLiteral("Select LidNummer, Speelt From LedenGrp Where Jaar = :J and Groep = :G"))
-                                        .bind(QStringLiteral("J"), p_.sel.HuidigJaar).bind(QStringLiteral("G"), groep_).all())
-                k.speelt[r.getInt(u"LidNummer")] = r.getBool(u"Speelt");
+            for (const auto& [lid, speelt] : DeelnemersSpelend(p_.db, p_.sel.HuidigJaar, groep_))
+                k.speelt[lid] = speelt;
             competitie = std::move(k);
         }
     } catch (const db::DbError& e) {
@@ -272,9 +272,7 @@ bool UitslagenSessie::ZetTerug()
         }
         for (const auto& [groep, k] : competities_) {
             for (const auto& [lid, speelt] : k.speelt)
-                p_.db.updateRows(QStringLiteral("LedenGrp"),
-                                 {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Jaar"), jaar}},
-                                 {{QStringLiteral("Speelt"), speelt}});
+                ZetDeelnemerSpeelt(p_.db, jaar, groep, lid, speelt);
             TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
             voorheen[groep] = c;
             c.LaatstIngevoerdeRonde = k.LaatstIngevoerdeRonde;

@@ -1,6 +1,8 @@
 // The round lines of one member.
 #include "rondelijnen.h"
+#include "competition/participants/tabellen/ledengrp.h"
 #include "members/tabellen/leden.h"
+#include "competition/participants/tabellen/competitieteams.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
@@ -324,11 +326,11 @@ RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep)
     };
     for (const db::Row& r : lees(in.team
              ? QStringLiteral("Select g.*, '' As Voornaam, '' As Voorvoegsel, t.TeamNaam As Naam, t.Teamnummer As Gevonden "
-                              "From LedenGrp g") + LidJoin(QStringLiteral("g.LidNummer"), true)
-                   + QStringLiteral("Left Join CompetitieTeams t On t.Teamnummer = l.Teamnummer "
-                                    "Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.LidNummer")
+                              "From ") + DeelnemersTabel() + LidJoin(QStringLiteral("g.LidNummer"), true)
+                   + TeamJoin(QStringLiteral("l.Teamnummer"), true)
+                   + QStringLiteral("Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.LidNummer")
              : QStringLiteral("Select g.*, s.Voornaam, s.Voorvoegsel, s.Naam, s.Spelernummer As Gevonden "
-                              "From LedenGrp g") + LidJoin(QStringLiteral("g.LidNummer"), true)
+                              "From ") + DeelnemersTabel() + LidJoin(QStringLiteral("g.LidNummer"), true)
                    + PersoonJoin(QStringLiteral("l.Spelernummer"), true)
                    + QStringLiteral("Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.LidNummer"))) {
         const int lid = r.getInt(u"LidNummer");

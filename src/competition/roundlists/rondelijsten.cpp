@@ -1,6 +1,8 @@
 // The round and absence lists without their windows.
 #include "rondelijsten.h"
+#include "competition/participants/tabellen/ledengrp.h"
 #include "members/tabellen/leden.h"
+#include "competition/participants/tabellen/competitieteams.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
@@ -28,7 +30,7 @@ QString Naam(const db::Row& r)
 // The names of the members of a query: a left join on the member and his person or competition team.
 QString NaamJoin(bool team, const QString& lid)
 {
-    return team ? LidJoin(lid, true) + QStringLiteral("Left Join CompetitieTeams t On t.Teamnummer = l.Teamnummer ")
+    return team ? LidJoin(lid, true) + TeamJoin(QStringLiteral("l.Teamnummer"), true)
                 : LidJoin(lid, true) + PersoonJoin(QStringLiteral("l.Spelernummer"), true);
 }
 
@@ -197,7 +199,7 @@ std::vector<AfwezigRij> LeesAfwezigen(Programma& p, const AfwezigVraag& v)
     };
     const QString teamFilter = team ? QStringLiteral(" and r.Lidnummer > %1 ").arg(LaatsteToernooiNummer) : QString();
     if (v.soort == Afwezigheid::Oneven && v.inclVorigSeizoen && c.OnevenVorigSeizoenMeetellen)
-        voeg(p.db.query(QStringLiteral("Select r.LidNummer As Lidnummer, ") + NaamVelden(team) + QStringLiteral(" From LedenGrp r") + NaamJoin(team, QStringLiteral("r.Lidnummer"))
+        voeg(p.db.query(QStringLiteral("Select r.LidNummer As Lidnummer, ") + NaamVelden(team) + QStringLiteral(" From ") + DeelnemersTabel(QStringLiteral("r")) + NaamJoin(team, QStringLiteral("r.Lidnummer"))
                         + QStringLiteral("Where r.Jaar = :DefJaar and r.Groep = :DefGroep and r.AantalOnevenVorigSeizoen > 0") + teamFilter
                         + QStringLiteral(" Order by Naam, Voornaam, r.Lidnummer")),
              true);
@@ -419,7 +421,7 @@ std::vector<OverzichtLid> LeesOverzichtLeden(Programma& p, int groep, bool team)
         return leden;
     db::Query q = p.db.query(QStringLiteral("Select i.LidNummer, i.Speelt, i.LidVolgnummer, ") + NaamVelden(team)
                              + QStringLiteral(", (Select Count(*) From RndUitsl r Where r.Lidnummer = i.LidNummer and r.Groep = i.Groep "
-                                              "and r.Jaar = i.Jaar) As Rijen From LedenGrp i")
+                                              "and r.Jaar = i.Jaar) As Rijen From ") + DeelnemersTabel(QStringLiteral("i"))
                              + NaamJoin(team, QStringLiteral("i.LidNummer"))
                              + QStringLiteral("Where i.Jaar = :DefJaar and i.Groep = :DefGroep")
                              + (team ? QStringLiteral(" and i.LidNummer > %1").arg(LaatsteToernooiNummer) : QString())
@@ -627,7 +629,7 @@ Afzeggingen LeesAfzeggingen(Programma& p, int groep)
             rondes[r.getInt(u"Lidnummer")][r.getInt(u"Ronde")] = r.getInt(u"Reden");
     }
     db::Query q = p.db.query(QStringLiteral("Select i.LidNummer, Coalesce(i.StandaardAfwReden, 0) As Standaard, ") + NaamVelden(team)
-                             + QStringLiteral(" From LedenGrp i") + NaamJoin(team, QStringLiteral("i.LidNummer"))
+                             + QStringLiteral(" From ") + DeelnemersTabel(QStringLiteral("i")) + NaamJoin(team, QStringLiteral("i.LidNummer"))
                              + QStringLiteral("Where i.Jaar = :DefJaar and i.Groep = :DefGroep and i.Speelt <> 0")
                              + (team ? QStringLiteral(" and i.LidNummer > %1").arg(LaatsteToernooiNummer) : QString())
                              + QStringLiteral(" Order by Naam, Voornaam, i.LidNummer"));

@@ -1,6 +1,8 @@
 #include "ranglijsten.h"
+#include "competition/participants/tabellen/ledengrp.h"
 #include "app/records/recordtabellen.h"
 #include "members/tabellen/leden.h"
+#include "competition/participants/tabellen/competitieteams.h"
 #include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
@@ -98,12 +100,12 @@ std::vector<db::Row> LeesRanglijstRijen(Programma& p, const RanglijstSoort& s)
         "Where a.Jaar = :DefJaar and a.Groep = :DefGroep "
         "and l.Lidnummer = a.Lidnummer and g.Lidnummer = a.Lidnummer and g.Groep = a.Groep and g.Jaar = a.Jaar ");
     if (teams) {
-        sql += QStringLiteral("c.TeamNaam From Afgelint a, ") + LedenTabel() + QStringLiteral(", LedenGrp g, CompetitieTeams c ") + deelnemer
+        sql += QStringLiteral("c.TeamNaam From Afgelint a, ") + LedenTabel() + QStringLiteral(", ") + DeelnemersTabel() + QStringLiteral(", ") + TeamsTabel(QStringLiteral("c")) + QStringLiteral(" ") + deelnemer
             + QStringLiteral("and c.Teamnummer = l.Teamnummer ");
     } else {
         sql += QStringLiteral("g.AantalExtraBarrierePunten, s.Naam, s.Voornaam, s.Voorvoegsel, s.Titel, s.Geslacht, "
                               "s.Bijzonderheden, s.Geboortedatum, s.Spelernummer "
-                              "From Afgelint a, ") + LedenTabel() + QStringLiteral(", LedenGrp g, ") + SpelersTabel()
+                              "From Afgelint a, ") + LedenTabel() + QStringLiteral(", ") + DeelnemersTabel() + QStringLiteral(", ") + SpelersTabel()
             + QStringLiteral(" ")
             + deelnemer + QStringLiteral("and s.Spelernummer = l.Spelernummer ");
         if (IsTeamCompetitie(c) && s.AlleenSpelersInTeam)

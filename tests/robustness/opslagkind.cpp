@@ -7,7 +7,6 @@
 #include "competition/standings/ui/standui.h"
 #include "app/shell/opstart.h"
 #include "competition/results/rondeopslag.h"
-#include "competition/results/ui/uitslagui.h"
 #include "competition/standings/ui/sorterenform.h"
 
 #include <QCoreApplication>
@@ -80,7 +79,7 @@ int main(int argc, char** argv)
         for (;;) {
             const TGroepgegRij& comp = p.Competitiegegevens.Gegevens[1];
             if (comp.LaatstIngevoerdeRonde >= RondenPerReeks) {
-                UitslagOmgeving o = UitslagOmgevingVan(p);
+                UitslagOmgeving o{LijstOmgeving::Van(p), p.Competitiegegevens};
                 if (!VerwijderRonden(o, 1, 1, true, true, nullptr))
                     return 3;
             } else {
@@ -98,7 +97,7 @@ int main(int argc, char** argv)
                     invoer.regels.push_back(r);
                 }
                 invoer.leden = leden;
-                UitslagOmgeving o = UitslagOmgevingVan(p);
+                UitslagOmgeving o{LijstOmgeving::Van(p), p.Competitiegegevens};
                 invoer.gegevens = StandaardRondeGegevens(o, 1, invoer.ronde);
                 if (!SlaRondeOp(o, invoer, nullptr))
                     return 3;

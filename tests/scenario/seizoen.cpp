@@ -1,7 +1,6 @@
 // The club season, step by step.
 #include "seizoen.h"
 #include "competition/participants/omgeving.h"
-#include "competition/results/ui/uitslagui.h"
 #include "app/records/competitiecodes.h"
 
 #include "platform/utils.h"
@@ -269,7 +268,7 @@ void Seizoen::Uitslagen(int g, int r)
     in.regels = m.Regels();
     in.leden = m.Leden();
     in.gegevens = LeesRondeGegevens(p.db, Jaar, g, r);
-    UitslagOmgeving o = UitslagOmgevingVan(p);
+    UitslagOmgeving o{LijstOmgeving::Van(p), p.Competitiegegevens};
     ASSERT_TRUE(SlaRondeOp(o, in, &d)) << g << " " << r;
     ASSERT_EQ(Comp(g).LaatstIngevoerdeRonde, r);
     ASSERT_FALSE(Comp(g).Sorteren) << "stored and recalculated";

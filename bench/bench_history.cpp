@@ -373,7 +373,8 @@ BENCHMARK(RondeIndelen)->Unit(benchmark::kMillisecond);
 // The two steps of a stored round, apart (a profiler can name them).
 [[gnu::noinline]] bool RondeOpslaan(Programma& p, const RondeInvoer& invoer)
 {
-    return SlaRondeOp(p, invoer, nullptr);
+    UitslagOmgeving o{LijstOmgeving::Van(p), p.Competitiegegevens};
+    return SlaRondeOp(o, invoer, nullptr);
 }
 
 [[gnu::noinline]] bool RondeHerberekenen(Programma& p, int groep)
@@ -398,13 +399,14 @@ void RondeOpslaanEnHerberekenen(benchmark::State& state)
     invoer.ronde = Ronden;
     invoer.regels = Partijen(deelnemers, gen);
     invoer.leden = deelnemers;
-    invoer.gegevens = StandaardRondeGegevens(k.p, groep, Ronden);
+    UitslagOmgeving o{LijstOmgeving::Van(k.p), k.p.Competitiegegevens};
+    invoer.gegevens = StandaardRondeGegevens(o, groep, Ronden);
     k.p.sel.HuidigeGroep = groep;
     auto slaOp = [&] { return RondeOpslaan(k.p, invoer); };
     auto herbereken = [&] { return RondeHerberekenen(k.p, groep); };
     // The floor writes the rows as the program left them: the round is stored once before.
     k.p.sel.HuidigeRonde = Ronden;
-    if (!SlaRondeOp(k.p, invoer, nullptr) || !SorteerCompetitieKern(StandOmgeving{Omgeving::Van(k.p), k.p.Jaargegevens, k.p.Competitiegegevens}, groep))
+    if (!SlaRondeOp(o, invoer, nullptr) || !SorteerCompetitieKern(StandOmgeving{Omgeving::Van(k.p), k.p.Jaargegevens, k.p.Competitiegegevens}, groep))
         state.SkipWithError("storing failed");
     double cvloer = 0, cvloerHerberekening = 0;
     {

@@ -224,14 +224,14 @@ void Seizoen::Uitslagen(int g, int r)
     p.sel.HuidigeGroep = g;
     const TGroepgegRij& c = Comp(g);
     std::vector<int> lijst;
-    for (const LijstLid& l : LeesLeden(p, g, r))
+    for (const LijstLid& l : LeesLeden(LijstOmgeving::Van(p), g, r))
         lijst.push_back(l.Lidnummer);
     int meldingen = 0;
     RegelModel m(c, [&meldingen](MessageKind, int, const QString&, Buttons) {
         ++meldingen;
         return Answer::Yes;
     });
-    m.Laad(LeesIndeling(p, g, r), lijst);
+    m.Laad(LeesIndeling(LijstOmgeving::Van(p), g, r), lijst);
     const bool team = IsTeamCompetitie(c);
     bool reglementair = g == Keizer && r == 3;
     for (int i = 0; i < int(m.Regels().size()); ++i) {
@@ -268,7 +268,8 @@ void Seizoen::Uitslagen(int g, int r)
     in.regels = m.Regels();
     in.leden = m.Leden();
     in.gegevens = LeesRondeGegevens(p.db, Jaar, g, r);
-    ASSERT_TRUE(SlaRondeOp(p, in, &d)) << g << " " << r;
+    UitslagOmgeving o{LijstOmgeving::Van(p), p.Competitiegegevens};
+    ASSERT_TRUE(SlaRondeOp(o, in, &d)) << g << " " << r;
     ASSERT_EQ(Comp(g).LaatstIngevoerdeRonde, r);
     ASSERT_FALSE(Comp(g).Sorteren) << "stored and recalculated";
 }
@@ -380,9 +381,9 @@ void Seizoen::Rondelijsten(int g, int r, const QString& basis)
     const NaamBreedtes breedtes = BepaalNaamlengte(LijstOmgeving::Van(p), g, AlleSpelers, 1024);
     const QString filter = team ? QStringLiteral(" and Lidnummer > 20000") : QString();
 
-    RondeWeergave w(p, g, BepaalUitslagTekst(LijstOmgeving::Van(p)), breedtes);
-    const std::vector<UitslagRegel> regels = LeesRondeUitslagen(p, g, r);
-    const listkit::ListDescription uitslagen = UitslagenLijst(p, w, regels, p.Woord(8) + QStringLiteral(" %1").arg(r - start + 1));
+    RondeWeergave w(LijstOmgeving::Van(p), g, BepaalUitslagTekst(LijstOmgeving::Van(p)), breedtes);
+    const std::vector<UitslagRegel> regels = LeesRondeUitslagen(LijstOmgeving::Van(p), g, r);
+    const listkit::ListDescription uitslagen = UitslagenLijst(LijstOmgeving::Van(p), w, regels, p.Woord(8) + QStringLiteral(" %1").arg(r - start + 1));
     Schrijf(basis + QStringLiteral("-uitslagen.txt"), listkit::textList(uitslagen));
     Schrijf(basis + QStringLiteral("-uitslagen.html"), listkit::htmlList(uitslagen, p.AlgemeneGegevens));
 
@@ -438,14 +439,14 @@ void Seizoen::Rondelijsten(int g, int r, const QString& basis)
     std::multiset<std::pair<int, int>> gelezen; // member, kind
     for (Afwezigheid soort : {Afwezigheid::Extern, Afwezigheid::Afgezegd, Afwezigheid::Oneven, Afwezigheid::Vrijgesteld,
                               Afwezigheid::ReglWinst, Afwezigheid::ReglVerlies, Afwezigheid::EigenRedenen}) {
-        if (soort == Afwezigheid::EigenRedenen && !HeeftEigenRedenen(p, g))
+        if (soort == Afwezigheid::EigenRedenen && !HeeftEigenRedenen(LijstOmgeving::Van(p), g))
             continue;
         AfwezigVraag v;
         v.Jaar = Jaar;
         v.Groep = g;
         v.StartRonde = v.EindRonde = r;
         v.soort = soort;
-        for (const AfwezigRij& a : LeesAfwezigen(p, v)) {
+        for (const AfwezigRij& a : LeesAfwezigen(LijstOmgeving::Van(p), v)) {
             EXPECT_EQ(a.Ronde, r);
             gelezen.insert({a.Lidnummer, int(soort)});
             afwezig.push_back(a);

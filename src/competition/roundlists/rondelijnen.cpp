@@ -6,7 +6,6 @@
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
-#include "app/state/programma.h"
 #include "app/lists/lijstmaten.h"
 #include "competition/results/uitslagrijen.h"
 #include "competition/standings/standdb.h"
@@ -308,20 +307,20 @@ std::optional<RondeRegel> RondeLijnen::Regel(int slot, int lid, bool startwaarde
 
 // ---- Reading -------------------------------------------------------------------------------------
 
-RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep)
+RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
 {
     RondeLijnInvoer in;
-    if (!p.Competitiegegevens.Gegevens.inRange(groep) || groep < 1)
+    if (!o.competities.Gegevens.inRange(groep) || groep < 1)
         return in;
-    in.c = p.Competitiegegevens.Gegevens[groep];
-    in.HuidigeRonde = p.sel.HuidigeRonde;
-    in.Dammen = p.SoortApplicatie == TProgramma::Dammen;
-    in.team = IsTeamCompetitie(in.c) && !p.TeamSpelersSorteren;
-    in.fmt = p.Formaatinstellingen;
-    in.woord = [&p](int n) { return p.Woord(n); };
+    in.c = o.competities.Gegevens[groep];
+    in.HuidigeRonde = o.kern.sel.HuidigeRonde;
+    in.Dammen = o.kern.Dammen();
+    in.team = IsTeamCompetitie(in.c) && !o.TeamSpelersSorteren;
+    in.fmt = o.kern.formaat;
+    in.woord = [kern = o.kern](int n) { return kern.Woord(n); };
     auto lees = [&](const QString& sql) {
-        db::Query q = p.db.query(sql);
-        q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
+        db::Query q = o.kern.db.query(sql);
+        q.bind(QStringLiteral("DefJaar"), o.kern.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
         return q.all();
     };
     for (const db::Row& r : lees(in.team
@@ -385,12 +384,11 @@ RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep)
     for (const db::Row& r : lees(QStringLiteral("Select * From RondeDat Where Jaar = :DefJaar and Groep = :DefGroep")))
         if (!r.isNull(u"Datum"))
             in.datums[r.getInt(u"Ronde")] = r.getDate(u"Datum");
-    for (const AfwReden& r : AlleAfwRedenen(p.db, p.sel.HuidigJaar, groep))
+    for (const AfwReden& r : AlleAfwRedenen(o.kern.db, o.kern.sel.HuidigJaar, groep))
         in.redenen[r.RedenNr] = {r.Omschrijving.trimmed(), r.Punten};
-    const int oud = p.sel.HuidigeGroep;
-    p.sel.HuidigeGroep = groep;
-    const AantalCijfers cijfers = BepaalAantalCijfers(LijstOmgeving::Van(p), TelAfwRedenen(LijstOmgeving::Van(p)));
-    p.sel.HuidigeGroep = oud;
+    LijstOmgeving competitie = o;
+    competitie.kern.sel.HuidigeGroep = groep;
+    const AantalCijfers cijfers = BepaalAantalCijfers(competitie, TelAfwRedenen(competitie));
     in.CijfersPunten = cijfers.CijfersPunten;
     in.CijfersWP = cijfers.CijfersWP;
     in.CijfersSB = cijfers.CijfersSB;

@@ -51,8 +51,8 @@ std::optional<LidWeergave> LeesLid(LedenOmgeving& o, int lidnummer)
     LidWeergave w;
     w.lidnummer = lidnummer;
     w.spelernummer = r->getInt(u"Spelernummer");
-    if (const std::optional<SpelerGegevens> s = LeesSpeler(o.kern.db, w.spelernummer))
-        w.naam = VolledigeNaam(s->Voornaam, s->Voorvoegsel, s->Naam);
+    if (const std::optional<Speler> s = LeesSpeler(o.kern.db, w.spelernummer))
+        w.naam = VolledigeNaam(*s);
     LidBewerking& b = w.opgeslagen;
     b.SoortLid = r->getInt(u"SoortLid");
     b.Soort2Lid = r->getInt(u"Soort2Lid");

@@ -173,8 +173,8 @@ void TLedenToevoegenForm::KiesPersoon()
         Label1->clear();
         return;
     }
-    const std::optional<SpelerGegevens> g = LeesSpeler(p_.db, item->data(0, Qt::UserRole).toInt());
-    Label1->setText(g ? VolledigeNaam(g->Voornaam, g->Voorvoegsel, g->Naam) : QString());
+    const std::optional<Speler> g = LeesSpeler(p_.db, item->data(0, Qt::UserRole).toInt());
+    Label1->setText(g ? VolledigeNaam(*g) : QString());
     LedenOmgeving o = LedenVan(p_);
     const bool jeugd = MyComboBox2->currentIndex() == 2 || !IsSenior(o, item->data(1, Qt::UserRole).toDate());
     MyComboBox1->setCurrentIndex(jeugd ? 1 : 0);

@@ -9,6 +9,7 @@
 
 #include "app/shell/ui/algemeenform.h"
 #include "app/ui/clubgegevensform.h"
+#include "members/ui/lidtoevoegenform.h"
 #include "members/ui/spelerbewerkenform.h"
 #include "seasons/ui/jaargegdlg.h"
 
@@ -311,6 +312,19 @@ TEST(FieldWalk, PersonDialogs)
         EXPECT_EQ(t.teksten, 13);
     }
     EXPECT_EQ(p.db.count(QStringLiteral("Spelers")), 1) << "nothing refused was stored";
+}
+
+// Adding members: the begin date refuses a letter as it is typed, with the dialog's message and the
+// date format, and takes nothing typed after it.
+TEST(FieldWalk, MembersAddDialogBeginDate)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    TLedenToevoegenForm f(*o.p, o.d);
+    f.show();
+    const QString bericht = o.p->Bericht(2, 5, 1, 1, 2) + QStringLiteral(" (%1)").arg(o.p->Formaatinstellingen.ShortDateFormat);
+    EXPECT_EQ(Typ(o, f.Edit1, QStringLiteral("1-a9")), QStringList{bericht});
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("1-"));
+    EXPECT_EQ(f.Edit1->maxLength(), 10);
 }
 
 } // namespace club::test

@@ -9,11 +9,13 @@
 
 #include "app/shell/ui/algemeenform.h"
 #include "app/ui/clubgegevensform.h"
+#include "members/ui/lidbewerkenform.h"
 #include "members/ui/lidtoevoegenform.h"
 #include "members/ui/spelerbewerkenform.h"
 #include "seasons/ui/jaargegdlg.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -325,6 +327,35 @@ TEST(FieldWalk, MembersAddDialogBeginDate)
     EXPECT_EQ(Typ(o, f.Edit1, QStringLiteral("1-a9")), QStringList{bericht});
     EXPECT_EQ(f.Edit1->text(), QStringLiteral("1-"));
     EXPECT_EQ(f.Edit1->maxLength(), 10);
+}
+
+// Editing a member: the date of his period, the begin of a running one or the end of one that ended,
+// refuses a letter as it is typed with the dialog's own message and the date format.
+TEST(FieldWalk, MemberEditDialogPeriodDate)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    for (int n : {1, 2}) {
+        p.db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), n}, {QStringLiteral("Naam"), QStringLiteral("Lid")}});
+        p.db.insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), n}, {QStringLiteral("Spelernummer"), n},
+                                                 {QStringLiteral("Jaar"), p.sel.HuidigJaar}, {QStringLiteral("TypeLid"), 0}});
+    }
+    p.db.insertRow(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Begindatum"), QDate(2020, 1, 1)}});
+    p.db.insertRow(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), 2}, {QStringLiteral("Begindatum"), QDate(2020, 1, 1)},
+                                                {QStringLiteral("Einddatum"), QDate(2021, 1, 1)}});
+    TWijzigLidForm f(p, o.d, {1, 2}, 0);
+    f.StapVraag = [] { return TWijzigLidForm::Antwoord::Nee; };
+    f.show();
+    const QString bericht = p.Bericht(2, 5, 1, 2, 4) + QStringLiteral(" (%1)").arg(p.Formaatinstellingen.ShortDateFormat);
+    for (auto [lid, veld] : {std::pair{1, &fieldOf<&Periode::begin>()}, std::pair{2, &fieldOf<&Periode::eind>()}}) {
+        SCOPED_TRACE(lid);
+        if (f.Lid() != lid)
+            f.BitBtn6->click();
+        ASSERT_EQ(f.Lid(), lid);
+        EXPECT_EQ(&f.Periodevelden().Tabel().front().veld, veld);
+        EXPECT_EQ(Typ(o, f.Edit1, QStringLiteral("1-x9")), QStringList{bericht});
+        EXPECT_EQ(f.Edit1->text(), QStringLiteral("1-"));
+    }
 }
 
 } // namespace club::test

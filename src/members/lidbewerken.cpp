@@ -18,10 +18,7 @@ bool Bevat(const std::vector<int>& v, int x)
 
 LidOpslag Fout(LedenOmgeving& o, int nr)
 {
-    QString tekst = o.Bericht(2, 5, 1, 2, nr);
-    if (nr == 4)
-        tekst += QStringLiteral(" (%1)").arg(o.kern.formaat.ShortDateFormat);
-    o.kern.ui.message(MessageKind::Error, tekst);
+    o.kern.ui.message(MessageKind::Error, o.Bericht(2, 5, 1, 2, nr));
     return LidOpslag{};
 }
 
@@ -52,8 +49,8 @@ std::optional<LidWeergave> LeesLid(LedenOmgeving& o, int lidnummer)
     LidWeergave w;
     w.lidnummer = lidnummer;
     w.spelernummer = r->getInt(u"Spelernummer");
-    if (const std::optional<SpelerGegevens> s = LeesSpeler(o.kern.db, w.spelernummer))
-        w.naam = VolledigeNaam(s->Voornaam, s->Voorvoegsel, s->Naam);
+    if (const std::optional<Speler> s = LeesSpeler(o.kern.db, w.spelernummer))
+        w.naam = VolledigeNaam(*s);
     LidBewerking& b = w.opgeslagen;
     b.SoortLid = r->getInt(u"SoortLid");
     b.Soort2Lid = r->getInt(u"Soort2Lid");
@@ -84,9 +81,18 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
     // The period date: checked before anything is written.
     std::optional<Periode> periode;
     if (nieuw.datum != oud.datum && w.periodeBegin.isValid()) {
-        QDate d;
-        if (!TryStrToDate(nieuw.datum, o.kern.formaat, d, o.kern.vandaag))
-            return Fout(o, 4);
+        // The date by the rule of the period's field it shows; a period keeps its date.
+        const Field<Periode>& veld = w.datumIsBegin ? fieldOf<&Periode::begin>() : fieldOf<&Periode::eind>();
+        const Invoerregels regels = LidRegels(o, LidDialoog::Wijzigen);
+        Periode gelezen;
+        Vakoordeel oordeel = LeesVak(veld, nieuw.datum, gelezen, regels.formaat, regels.vandaag);
+        const QDate d = w.datumIsBegin ? gelezen.begin : gelezen.eind;
+        if (oordeel == Vakoordeel::Genomen && !d.isValid())
+            oordeel = Vakoordeel::Onleesbaar;
+        if (oordeel != Vakoordeel::Genomen) {
+            o.kern.ui.message(MessageKind::Error, VeldBericht(veld, nieuw.datum, oordeel, regels.bericht));
+            return LidOpslag{};
+        }
         const std::vector<Periode> v = LeesPerioden(o.kern.db, w.spelernummer);
         Periode p = v.empty() ? Periode{w.periodeBegin, QDate()} : v.back();
         (w.datumIsBegin ? p.begin : p.eind) = d;

@@ -29,6 +29,56 @@ bool Fout(LedenOmgeving& o, int nr, const QString& extra = QString())
 
 } // namespace
 
+template <>
+const FieldTable<LidKenmerken>& fieldsOf<LidKenmerken>()
+{
+    static const FieldTable<LidKenmerken> t{
+        QStringLiteral("Leden"),
+        {QStringLiteral("LidNummer")},
+        {
+            TM_FIELD(LidKenmerken, SoortLid).choice(),
+            TM_FIELD(LidKenmerken, Soort2Lid).choice(),
+            TM_FIELD(LidKenmerken, SpeeltIntern),
+            TM_FIELD(LidKenmerken, SpeeltExtern),
+            TM_FIELD(LidKenmerken, Opgezegd),
+        },
+        Berichtenblok{2, 5, 1, 1},
+    };
+    return t;
+}
+
+// A date that does not read: message 2 of adding members.
+template <>
+const FieldTable<Periode>& fieldsOf<Periode>()
+{
+    static const FieldTable<Periode> t{
+        QStringLiteral("Lidmschp"),
+        {QStringLiteral("Spelernummer")},
+        {
+            TM_COLUMN(Periode, begin, "Begindatum").refusedWith(2),
+            TM_COLUMN(Periode, eind, "Einddatum").refusedWith(2),
+        },
+        Berichtenblok{2, 5, 1, 1},
+    };
+    return t;
+}
+
+Invoerregels LidRegels(const LedenOmgeving& o, LidDialoog d)
+{
+    const TekstTabel* teksten = &o.kern.teksten;
+    const int taal = o.kern.sel.HuidigeTaal;
+    const QString formaat = o.kern.formaat.ShortDateFormat;
+    const bool wijzigen = d == LidDialoog::Wijzigen;
+    return Invoerregels{o.kern.formaat, o.kern.vandaag,
+                        [teksten, taal, formaat, wijzigen](const Berichtenblok& b, int nr) {
+                            // Editing a member says it with its message 4.
+                            const QString m = wijzigen ? teksten->LeesMessageBoxTekst(taal, b.hmnu, b.mnu, b.smnu, 2, nr == 2 ? 4 : nr)
+                                                       : teksten->LeesMessageBoxTekst(taal, b.hmnu, b.mnu, b.smnu, b.prog, nr);
+                            return m + QStringLiteral(" (%1)").arg(formaat);
+                        },
+                        &o.kern.ui};
+}
+
 // The words of the kinds: SoortLid 0..4 from word 94 on, Soort2Lid 0..2 from word 99 on.
 QStringList SoortLidWoorden(const LedenOmgeving& o)
 {
@@ -253,9 +303,18 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
     for (int p : in.personen)
         if (!o.kern.db.exists(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), p}}))
             return Fout(o, 3, QStringLiteral(" %1").arg(p)), u;
-    QDate begin;
-    if (in.Begindatum.trimmed().isEmpty() || !TryStrToDate(in.Begindatum, o.kern.formaat, begin, o.kern.vandaag))
-        return Fout(o, 2, QStringLiteral(" (%1)").arg(o.kern.formaat.ShortDateFormat)), u;
+    // The begin date by its field's rule; the members need one.
+    const Field<Periode>& beginVeld = fieldOf<&Periode::begin>();
+    const Invoerregels regels = LidRegels(o, LidDialoog::Toevoegen);
+    Periode periode;
+    Vakoordeel datum = LeesVak(beginVeld, in.Begindatum, periode, regels.formaat, regels.vandaag);
+    if (datum == Vakoordeel::Genomen && !periode.begin.isValid())
+        datum = Vakoordeel::Onleesbaar;
+    if (datum != Vakoordeel::Genomen) {
+        o.kern.ui.message(MessageKind::Error, VeldBericht(beginVeld, in.Begindatum, datum, regels.bericht));
+        return u;
+    }
+    const QDate begin = periode.begin;
     for (int p : in.personen) {
         const std::vector<Periode> v = LeesPerioden(o.kern.db, p);
         const bool nieuwePeriode = (v.empty() || v.back().eind.isValid())

@@ -85,10 +85,10 @@ void Seizoen::Personen()
     LedenOmgeving o = Omgeving();
     std::vector<int> personen;
     for (int i = 0; i < 40; ++i) {
-        SpelerGegevens g;
-        g.Voornaam = QLatin1String(voornamen[i % 10]);
-        g.Naam = QLatin1String(namen[i]);
-        g.BondsRating = QString::number(1300 + Trek(900));
+        SpelerInvoer g = SpelerInvoerVan(Speler{}, o.kern.formaat);
+        g.Tekst<&Speler::Voornaam>().zet(QLatin1String(voornamen[i % 10]));
+        g.Tekst<&Speler::Naam>().zet(QLatin1String(namen[i]));
+        g.Tekst<&Speler::BondsRating>().zet(QString::number(1300 + Trek(900)));
         const SpelerUitkomst u = VoegSpelerToe(o, g);
         ASSERT_TRUE(u.gelukt) << i;
         ASSERT_LT(u.nummer, 0) << "a person is numbered provisionally while the register is off";

@@ -3,7 +3,10 @@
 
 #include "members/lidtoevoegen.h"
 
+#include "app/ui/kit/veldbesturing.h"
+
 #include <QDialog>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -26,6 +29,7 @@ class TLedenToevoegenForm : public QDialog {
     Q_OBJECT
 public:
     TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    ~TLedenToevoegenForm() override;
 
     TMyListView* MyListView1 = nullptr;    // the persons, multi-select
     TMyComboBox* MyComboBox2 = nullptr;    // filter: all, seniors, juniors
@@ -41,6 +45,10 @@ public:
     QPushButton* BitBtn1 = nullptr;        // close
     QPushButton* BitBtn2 = nullptr;        // help
 
+    // The controls over the member's fields and over his period's begin date.
+    const Veldbesturing<LidKenmerken>& Kenmerkvelden() const { return *kenmerken_; }
+    const Veldbesturing<Periode>& Periodevelden() const { return *periode_; }
+
     void VulLijst();
     void KiesPersoon();
     bool BitBtn3Click();
@@ -53,6 +61,8 @@ public:
 private:
     Programma& p_;
     Diensten& d_;
+    std::unique_ptr<Veldbesturing<LidKenmerken>> kenmerken_;
+    std::unique_ptr<Veldbesturing<Periode>> periode_;
     std::vector<int> teams_;
     QString titel_;
     bool competitiesGewijzigd_ = false;

@@ -12,6 +12,7 @@
 #include "members/ui/spelervelden.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,13 +102,14 @@ TEST(MembersUi, AddingAPersonAndMakingHimAMember)
     {
         TSpelerToevoegenForm f(p, o.d);
         f.show();
-        f.Velden->Edits[0]->setText(QStringLiteral("Anna"));
-        f.Velden->Edits[2]->setText(QStringLiteral("Bakker"));
-        f.Velden->Edits[13]->setText(QStringLiteral("3-4-2001"));
-        f.Velden->MyComboBox2->setCurrentIndex(2);
+        auto* titel = qobject_cast<QComboBox*>(f.Velden().Besturing<&Speler::Titel>());
+        f.Velden().Vak<&Speler::Voornaam>()->setText(QStringLiteral("Anna"));
+        f.Velden().Vak<&Speler::Naam>()->setText(QStringLiteral("Bakker"));
+        f.Velden().Vak<&Speler::Geboortedatum>()->setText(QStringLiteral("3-4-2001"));
+        titel->setCurrentIndex(2);
         f.BitBtn1->click();
-        EXPECT_TRUE(f.Velden->Edits[0]->text().isEmpty());
-        EXPECT_EQ(f.Velden->MyComboBox2->currentIndex(), 2); // the title stays
+        EXPECT_TRUE(f.Velden().Vak<&Speler::Voornaam>()->text().isEmpty());
+        EXPECT_EQ(titel->currentIndex(), 2); // the title stays
         f.BitBtn2->click();
         EXPECT_EQ(f.result(), 6);
     }
@@ -183,12 +185,12 @@ TEST(MembersUi, PersonStepsThroughProvisionalNumbers)
     TWijzigSpelerForm f(p, o.d, std::vector<int>{-2, -1}, 0);
     f.StapVraag = [] { return TWijzigSpelerForm::Antwoord::Nee; };
     f.show();
-    EXPECT_EQ(f.Velden->Edits[0]->text(), QStringLiteral("Twee"));
-    f.Velden->Edits[9]->setText(QStringLiteral("Ede"));
+    EXPECT_EQ(f.Velden().Vak<&Speler::Voornaam>()->text(), QStringLiteral("Twee"));
+    f.Velden().Vak<&Speler::Plaats>()->setText(QStringLiteral("Ede"));
     f.BitBtn5->click(); // No: dropped
     EXPECT_EQ(f.Speler(), -1);
-    EXPECT_EQ(f.Velden->Edits[0]->text(), QStringLiteral("Een"));
-    f.Velden->Edits[9]->setText(QStringLiteral("Epe"));
+    EXPECT_EQ(f.Velden().Vak<&Speler::Voornaam>()->text(), QStringLiteral("Een"));
+    f.Velden().Vak<&Speler::Plaats>()->setText(QStringLiteral("Epe"));
     f.BitBtn1->click();
     EXPECT_EQ(f.result(), 6);
     EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT Plaats FROM Spelers WHERE Spelernummer = -1")).toString(), QStringLiteral("Epe"));

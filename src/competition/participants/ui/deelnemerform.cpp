@@ -186,8 +186,14 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
         Bestuur<&Deelnemer::MagNietOneven>("CheckBox2"),
         Bestuur<&Deelnemer::StandaardAfwReden>("MyComboBox2"),
     });
-    // Each box refuses, as it is typed, what its field cannot store.
-    velden_->Beperk(p.Formaatinstellingen, nullptr);
+    // Each box refuses, as it is typed, what its field cannot store, and says so at once with the
+    // message its save would give.
+    velden_->Beperk(p.Formaatinstellingen, [this](const Field<Deelnemer>& f, const QString& getypt) {
+        MeldWeigering(f, getypt,
+                      Invoerregels{p_.Formaatinstellingen, p_.Vandaag,
+                                   [this](const Berichtenblok& b, int nr) { return p_.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); },
+                                   &p_.ui});
+    });
     for (size_t i = 0; i < velden_->Tabel().size(); ++i)
         if (auto* vak = qobject_cast<QLineEdit*>(velden_->Besturing(i)))
             connect(vak, &QLineEdit::textEdited, this,

@@ -3,13 +3,16 @@
 // said at once with the field's message, and nothing typed after it lands ("16x0" never becomes 160);
 // a number outside the field's range is refused, as typed or by the save, with the field's message;
 // a text longer than its column is cut off as typed with the field's message; in the Dutch program a
-// number with a fraction takes the decimal comma. The season settings are walked on every page.
+// number with a fraction takes the decimal comma; a text typed in upper case shows so. The season settings
+// are walked on every page.
 #include "algemeenhulp.h"
 
 #include "app/shell/ui/algemeenform.h"
 #include "app/ui/clubgegevensform.h"
+#include "competition/participants/ui/deelnemerform.h"
 #include "seasons/ui/jaargegdlg.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
@@ -27,6 +30,7 @@ struct Vak {
     FieldKind soort;
     Getalbereik bereik; // whole numbers
     int lengte;         // texts: the column's length, 0 for none
+    bool hoofdletters;  // texts: typed in upper case
     int decimalen;      // numbers with a fraction
     // The message that refuses `getypt` (what the box would have held): a number outside the range
     // (`buiten`), or what does not read or is too long.
@@ -40,7 +44,7 @@ template <class R>
 Vak VakVan(const Field<R>& f, QWidget* besturing, Veldbericht<R> bericht)
 {
     return Vak{f.column, qobject_cast<QLineEdit*>(besturing), f.kind,
-               f.kind == FieldKind::Number ? Bereik(f) : Getalbereik{}, f.length, f.decimals,
+               f.kind == FieldKind::Number ? Bereik(f) : Getalbereik{}, f.length, f.upper, f.decimals,
                [&f, bericht](bool buiten, const QString& getypt) { return bericht(f, buiten, getypt); }};
 }
 
@@ -134,7 +138,7 @@ Telling Wandel(AlgemeenOmgeving& o, const std::vector<Vak>& vakken, const std::f
                 break; // a box a chooser fills: the save refuses what is too long
             ++t.teksten;
             EXPECT_EQ(Typ(o, v.vak, QString(v.lengte + 1, QLatin1Char('w'))), QStringList{v.bericht(false, QString(v.lengte + 1, QLatin1Char('w')))});
-            EXPECT_EQ(v.vak->text(), QString(v.lengte, QLatin1Char('w')));
+            EXPECT_EQ(v.vak->text(), QString(v.lengte, QLatin1Char(v.hoofdletters ? 'W' : 'w')));
             break;
         default: break;
         }
@@ -270,6 +274,35 @@ TEST(FieldWalk, GeneralSettings)
     });
     EXPECT_GT(t.getallen, 10);
     EXPECT_GT(t.teksten, 3);
+}
+
+TEST(FieldWalk, ParticipantEditor)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    // A member who plays in the season's competition.
+    p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", 1}, {"Voornaam", QStringLiteral("Anna")}, {"Naam", QStringLiteral("Aalders")}});
+    p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 1}, {"Spelernummer", 1}, {"Jaar", p.sel.HuidigJaar}, {"SpeeltIntern", true}});
+    p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", 1}, {"Groep", p.sel.HuidigeGroep}, {"Jaar", p.sel.HuidigJaar},
+                                                {"Speelt", true}, {"RondeVanStartPunten", 1}});
+    TWijzigIntSpelerForm f(p, o.d, 1);
+    f.show();
+    ASSERT_TRUE(f.CheckBox1->isChecked());
+    std::vector<Vak> vakken;
+    const Veldbesturing<participants::Deelnemer>& tabel = f.Velden();
+    for (size_t i = 0; i < tabel.Tabel().size(); ++i)
+        vakken.push_back(VakVan<participants::Deelnemer>(
+            tabel.Tabel()[i].veld, tabel.Besturing(i),
+            [&p](const Field<participants::Deelnemer>& v, bool buiten, const QString&) {
+                // A whole number that does not read or lies outside its field (3), a number with a fraction
+                // that does not read (13), a sub-group of more than one letter (16): each with the field's name.
+                const int nr = buiten && v.message ? v.message : v.refusal;
+                return p.Bericht(3, 1, 1, 1, nr).arg(p.Bericht(3, 1, 1, 1, v.name));
+            }));
+    const Telling t = Wandel(o, vakken, [&f] { return f.SlaGegevensOp(); });
+    EXPECT_EQ(t.getallen, 8);
+    EXPECT_EQ(t.decimalen, 3);
+    EXPECT_EQ(t.teksten, 1);
 }
 
 } // namespace club::test

@@ -1,4 +1,5 @@
 #include "ranglijsten.h"
+#include "app/records/recordtabellen.h"
 #include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 
@@ -113,9 +114,7 @@ std::vector<db::Row> LeesRanglijstRijen(Programma& p, const RanglijstSoort& s)
 
     QString volgorde = rang;
     if (s.LijstNummer == 1 && p.sel.HuidigeRonde == 0 && c.StartSorterenOpEindVorigSeizoen) {
-        auto vorig = p.db.query(QStringLiteral("Select count(*) From Groepgeg Where Jaar = :Jaar and Groep = :Groep"));
-        vorig.bind(QStringLiteral("Jaar"), p.sel.HuidigJaar - 1).bind(QStringLiteral("Groep"), p.sel.HuidigeGroep);
-        if (vorig.scalar().toInt() > 0)
+        if (recordtabellen::CompetitieBestaat(p.db, p.sel.HuidigJaar - 1, p.sel.HuidigeGroep))
             volgorde = QStringLiteral("RangNummerIndelen");
     }
     sql += QStringLiteral("Order by a.%1, a.Lidnummer").arg(volgorde);

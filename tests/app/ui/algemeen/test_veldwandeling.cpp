@@ -3,17 +3,19 @@
 // said at once with the field's message, and nothing typed after it lands ("16x0" never becomes 160);
 // a number outside the field's range is refused, as typed or by the save, with the field's message;
 // a text longer than its column is cut off as typed with the field's message; in the Dutch program a
-// number with a fraction takes the decimal comma. The season settings are walked on every page, the
-// person dialogs with the messages of each.
+// number with a fraction takes the decimal comma; a text typed in upper case shows so. The season settings
+// are walked on every page, the person dialogs with the messages of each.
 #include "algemeenhulp.h"
 
 #include "app/shell/ui/algemeenform.h"
 #include "app/ui/clubgegevensform.h"
+#include "competition/participants/ui/deelnemerform.h"
 #include "members/ui/lidbewerkenform.h"
 #include "members/ui/lidtoevoegenform.h"
 #include "members/ui/spelerbewerkenform.h"
 #include "seasons/ui/jaargegdlg.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -356,6 +358,35 @@ TEST(FieldWalk, MemberEditDialogPeriodDate)
         EXPECT_EQ(Typ(o, f.Edit1, QStringLiteral("1-x9")), QStringList{bericht});
         EXPECT_EQ(f.Edit1->text(), QStringLiteral("1-"));
     }
+}
+
+TEST(FieldWalk, ParticipantEditor)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    // A member who plays in the season's competition.
+    p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", 1}, {"Voornaam", QStringLiteral("Anna")}, {"Naam", QStringLiteral("Aalders")}});
+    p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 1}, {"Spelernummer", 1}, {"Jaar", p.sel.HuidigJaar}, {"SpeeltIntern", true}});
+    p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", 1}, {"Groep", p.sel.HuidigeGroep}, {"Jaar", p.sel.HuidigJaar},
+                                                {"Speelt", true}, {"RondeVanStartPunten", 1}});
+    TWijzigIntSpelerForm f(p, o.d, 1);
+    f.show();
+    ASSERT_TRUE(f.CheckBox1->isChecked());
+    std::vector<Vak> vakken;
+    const Veldbesturing<participants::Deelnemer>& tabel = f.Velden();
+    for (size_t i = 0; i < tabel.Tabel().size(); ++i)
+        vakken.push_back(VakVan<participants::Deelnemer>(
+            tabel.Tabel()[i].veld, tabel.Besturing(i),
+            [&p](const Field<participants::Deelnemer>& v, bool buiten, const QString&) {
+                // A whole number that does not read or lies outside its field (3), a number with a fraction
+                // that does not read (13), a sub-group of more than one letter (16): each with the field's name.
+                const int nr = buiten && v.message ? v.message : v.refusal;
+                return p.Bericht(3, 1, 1, 1, nr).arg(p.Bericht(3, 1, 1, 1, v.name));
+            }));
+    const Telling t = Wandel(o, vakken, [&f] { return f.SlaGegevensOp(); });
+    EXPECT_EQ(t.getallen, 8);
+    EXPECT_EQ(t.decimalen, 3);
+    EXPECT_EQ(t.teksten, 1);
 }
 
 } // namespace club::test

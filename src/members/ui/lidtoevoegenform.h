@@ -15,6 +15,7 @@ class QPushButton;
 namespace club {
 
 struct Programma;
+struct Selectie;
 class Diensten;
 class TCheckListBox;
 class TMyComboBox;
@@ -25,7 +26,9 @@ class TMyListView;
 class TLedenToevoegenForm : public QDialog {
     Q_OBJECT
 public:
-    TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    // `selectie`: the selection of the dialog that opens it (a list of another competition than the
+    // program's); its competition is ticked at the start. None: the program's.
+    TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr, const Selectie* selectie = nullptr);
 
     TMyListView* MyListView1 = nullptr;    // the persons, multi-select
     TMyComboBox* MyComboBox2 = nullptr;    // filter: all, seniors, juniors
@@ -54,6 +57,7 @@ private:
     Programma& p_;
     Diensten& d_;
     std::vector<int> teams_;
+    int voorgevinkt_ = 0; // the competition ticked at the start and when plays is ticked again
     QString titel_;
     bool competitiesGewijzigd_ = false;
     bool externGewijzigd_ = false;

@@ -1,4 +1,5 @@
 #include "vervangleden.h"
+#include "app/records/recordtabellen.h"
 
 #include "nummering.h"
 
@@ -97,8 +98,7 @@ bool VervangVoorlopigeLeden(db::Database& db, int jaar, int voorlopig, int lid)
             db.deleteRows(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), P}});
         }
         if (nieuw && P != S)
-            teamleider = db.exec(QStringLiteral("UPDATE ClubTeam SET TeamLeider = :nieuw WHERE TeamLeider = :oud"),
-                                 Paar(P, S)) > 0;
+            teamleider = recordtabellen::HernummerTeamleider(db, P, S) > 0;
         if (nieuw) {
             const db::Values l{{QStringLiteral("lid"), lid}};
             const bool uitslagen = db.exists(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}});

@@ -10,25 +10,6 @@ namespace club {
 
 namespace {
 
-QVariant LegeWaarde(db::FieldType type)
-{
-    switch (type) {
-    case db::FieldType::Text:
-    case db::FieldType::Memo:
-        return QStringLiteral(""); // an empty text, not a missing value
-    case db::FieldType::YesNo:
-        return false;
-    case db::FieldType::Float:
-        return 0.0;
-    case db::FieldType::Currency:
-        return QVariant::fromValue(db::Currency());
-    case db::FieldType::Date:
-        return QVariant(); // an empty date
-    default:
-        return 0;
-    }
-}
-
 bool SeizoenBestaat(db::Database& db, const QString& tabel, const QString& nummerKolom, int jaar)
 {
     return db.exists(tabel, {{QStringLiteral("Jaar"), jaar}, {nummerKolom, 1}});
@@ -75,19 +56,6 @@ QStringList ControleerSeizoenAantallen(const SeizoenOmgeving& o, int jaar)
         }
     }
     return meldingen;
-}
-
-void VoegVolledigeRijToe(db::Database& db, const QString& tabel, const QVariantMap& waarden)
-{
-    QHash<QString, QVariant> opNaam;
-    for (auto it = waarden.cbegin(); it != waarden.cend(); ++it)
-        opNaam.insert(it.key().toLower(), it.value());
-    db::Values rij;
-    for (const db::FieldDef& f : db.describe(tabel).fields) {
-        const auto it = opNaam.constFind(f.name.toLower());
-        rij.emplace_back(f.name, it != opNaam.cend() ? *it : LegeWaarde(f.type));
-    }
-    db.insertRow(tabel, rij);
 }
 
 QVariantMap StandaardJaargeg(int Jaar)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/state/diensten.h"
+#include "app/records/recordtabellen.h"
 #include "seasons/seizoenomgeving.h"
 
 #include <QVariantMap>
@@ -44,8 +45,7 @@ QVariantMap StandaardGroepgeg(int Jaar, const QString& competitiewoord);
 QVariantMap StandaardClubTeam(int Jaar);
 QVariantMap StandaardPoulegeg(int Jaar);
 
-// Inserts a row holding every column of `tabel` as the database describes it: the value from
-// `waarden` (names without regard to case), else 0, false or an empty text.
-void VoegVolledigeRijToe(db::Database& db, const QString& tabel, const QVariantMap& waarden);
+// Inserts a row holding every column of `tabel` as the database describes it (app/records).
+using recordtabellen::VoegVolledigeRijToe;
 
 } // namespace club

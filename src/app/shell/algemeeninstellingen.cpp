@@ -12,12 +12,14 @@
 #include "app/shell/seizoenstart.h"
 #include "versiecontrole.h"
 
+#include "app/records/recordtabellen.h"
 #include "app/texts/bestandfout.h"
 #include "members/nummering.h"
 #include "members/vervangleden.h"
 #include "platform/folders.h"
 #include "platform/format.h"
 #include "seasons/kopieerjaar.h"
+#include "seasons/seizoenbeheer.h"
 
 #include <QDir>
 #include <QFile>
@@ -469,7 +471,7 @@ private:
         if (nieuweMaand == oudeMaand)
             return true;
         const int Y = p.Vandaag.year(), M = p.Vandaag.month();
-        auto bestaat = [this](int jaar) { return p.db.exists(QStringLiteral("Jaargeg"), {{QStringLiteral("Jaar"), jaar}}); };
+        auto bestaat = [this](int jaar) { return SeizoenBestaat(p.db, jaar); };
         if (nieuweMaand <= M && M < oudeMaand && p.sel.HuidigJaar == Y - 1) {
             doelJaar = Y;
             if (bestaat(doelJaar)) {
@@ -581,9 +583,8 @@ private:
     {
         int hoogste = std::max(0, HoogstePersoonsnummer(p.db));
         for (int oudNr : VoorlopigePersonen(p.db)) {
-            const db::Values w{{QStringLiteral("nieuw"), ++hoogste}, {QStringLiteral("oud"), oudNr}};
-            HernummerPersoonRijen(p.db, oudNr, hoogste);
-            p.db.exec(QStringLiteral("UPDATE ClubTeam SET TeamLeider = :nieuw WHERE TeamLeider = :oud"), w);
+            HernummerPersoonRijen(p.db, oudNr, ++hoogste);
+            recordtabellen::HernummerTeamleider(p.db, oudNr, hoogste);
         }
     }
 
@@ -660,8 +661,7 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
         db::Database proef;
         if (OpenOfMaakDatabase(p.SoortApplicatie, nieuweMappen, proef, p.Vandaag.year()) == DatabaseStatus::Aangemaakt) {
             // The club comes along into its new database.
-            VoegVolledigeRijToe(proef, QStringLiteral("Clubgeg"),
-                                {{QStringLiteral("Clubnaam"), p.Clubgegevens.Clubnaam.trimmed()}});
+            recordtabellen::VoegClubRijToe(proef, p.Clubgegevens.Clubnaam.trimmed());
         }
         proef.close();
     } catch (const db::DbError& e) {

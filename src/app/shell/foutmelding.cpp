@@ -9,7 +9,7 @@
 
 namespace club {
 
-QString FoutMelding(Programma& p, const std::exception& fout)
+QString FoutTekst(Programma& p, const std::exception& fout)
 {
     const auto* dbFout = dynamic_cast<const db::DbError*>(&fout);
     const int nummer = dbFout ? 41 : 43;

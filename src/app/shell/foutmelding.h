@@ -11,7 +11,7 @@ namespace club {
 // A database error as message (0,0,0,0) 41 with its reason (never its statement); any other failure
 // as message (0,0,0,0) 43 with its description. When the text table itself cannot be read (it may be
 // what failed), the start-up's own words in the current language.
-QString FoutMelding(Programma& p, const std::exception& fout);
+QString FoutTekst(Programma& p, const std::exception& fout);
 
 // Notes the failure in the program's log for the maker: a database error with the statement that
 // failed, which the user never sees.

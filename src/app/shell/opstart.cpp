@@ -10,9 +10,11 @@
 #include "app/state/hoofdvenster.h"
 #include "opstartteksten.h"
 #include "seasons/seizoen.h"
+#include "seasons/seizoenbeheer.h"
 #include "app/shell/seizoenstart.h"
 #include "versiecontrole.h"
 
+#include "app/records/recordtabellen.h"
 #include "app/texts/bestandfout.h"
 #include "app/texts/teksttabellen.h"
 #include "database/schema.h"
@@ -288,10 +290,9 @@ namespace {
 // field is not there. Reads only.
 std::optional<int> OpgeslagenDatabaseVersie(Programma& p)
 {
-    const QString algemeen = QStringLiteral("Algemeen");
-    if (!p.db.hasTable(algemeen))
+    if (!recordtabellen::HeeftAlgemeenTabel(p.db))
         return std::nullopt;
-    const std::optional<db::Row> rij = p.db.findRow(algemeen, {});
+    const std::optional<db::Row> rij = recordtabellen::AlgemeenRij(p.db);
     if (!rij || !rij->has(QStringLiteral("DataBaseVersie")))
         return std::nullopt;
     return LeesVersieGetal(rij->getString(QStringLiteral("DataBaseVersie")), p.Formaatinstellingen);
@@ -315,14 +316,13 @@ bool SchemaVolledig(Programma& p, bool latereKolommen)
         regels << OpstartBericht(OpstartTekst::OntbrekendeVelden, taal).arg(o.velden.join(QStringLiteral(", ")));
     // Told as any database error of the start: what the damage is stands as its reason.
     const QString reden = OpstartBericht(OpstartTekst::DatabaseOnvolledig, taal).arg(p.db.path(), regels.join(QLatin1Char('\n')));
-    p.ui.message(MessageKind::Error, FoutMelding(p, db::DbError(db::ErrorKind::NotADatabase, reden)));
+    p.ui.message(MessageKind::Error, FoutTekst(p, db::DbError(db::ErrorKind::NotADatabase, reden)));
     return false;
 }
 
 bool OpenDataBaseStappen(Programma& p, Diensten& d)
 {
     bool bijgewerkt = false; // the database was upgraded: recalculate everything afterwards
-    const QString algemeen = QStringLiteral("Algemeen");
 
     // A database of this version or a newer one must hold what the program reads before anything
     // is written to it; an older one is compared once its upgrade has run.
@@ -331,14 +331,15 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
     if (!opwaarderen && !SchemaVolledig(p, true))
         return false;
 
-    if (p.db.count(algemeen) == 0) {
+    std::optional<db::Row> rij = recordtabellen::AlgemeenRij(p.db);
+    if (!rij) {
         p.sel.BeginMaand = p.HuidigeMaand();
-        VoegVolledigeRijToe(p.db, algemeen, StandaardAlgemeen(p));
+        recordtabellen::VoegAlgemeenRijToe(p.db, StandaardAlgemeen(p));
+        rij = recordtabellen::AlgemeenRij(p.db);
     }
 
     // Only the versions, the start month and the language: the whole record is read once the
     // database is known to have every column.
-    const std::optional<db::Row> rij = p.db.findRow(algemeen, {});
     TAlgemeen& a = p.AlgemeneGegevens;
     a = TAlgemeen{};
     a.Maand = rij->getInt(QStringLiteral("Maand"));
@@ -400,8 +401,8 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
     p.SchermRegels = a.AantalSchermRegels < 10 || a.AantalSchermRegels > 100 ? 20 : a.AantalSchermRegels;
 
     // The club row of a new database: empty texts and federation number 0.
-    if (p.db.count(QStringLiteral("Clubgeg")) == 0)
-        VoegVolledigeRijToe(p.db, QStringLiteral("Clubgeg"), {});
+    if (!recordtabellen::HeeftClubRij(p.db))
+        recordtabellen::VoegClubRijToe(p.db);
     p.Clubgegevens.Read(p.db);
     d.ToonMenus();
 
@@ -421,7 +422,7 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
         SorteerAlleCompetities(p, d);
     }
 
-    if (!p.db.exists(QStringLiteral("Jaargeg"), {{QStringLiteral("Jaar"), p.sel.HuidigJaar + 1}})
+    if (!SeizoenBestaat(p.db, p.sel.HuidigJaar + 1)
         && VolgendeMaandNieuwSeizoen(p.HuidigeMaand(), p.sel.BeginMaand))
         p.ui.message(MessageKind::Warning, p.Bericht(0, 0, 0, 0, 9));
 

@@ -1,6 +1,7 @@
 // Version check and reports to the maker's server.
 #include "versiecontrole.h"
 
+#include "app/records/recordtabellen.h"
 #include "platform/controlchars.h"
 #include "platform/format.h"
 #include "platform/net/connectionstate.h"
@@ -103,8 +104,8 @@ RapportGegevens HuidigeRapportGegevens(Programma& p)
     g.DataBaseVersie = p.AlgemeneGegevens.DataBaseVersie;
     if (p.db.isOpen()) {
         try {
-            if (const auto rij = p.db.findRow(QStringLiteral("Clubgeg"), {}))
-                g.Clubnaam = rij->getString(QStringLiteral("Clubnaam"));
+            if (const auto naam = recordtabellen::OpgeslagenClubnaam(p.db))
+                g.Clubnaam = *naam;
         } catch (const db::DbError&) {
             // a database without its club table reports no name
         }

@@ -273,7 +273,7 @@ void THoofdform::MeldFout(const std::exception& fout)
 {
     // The statement that failed is for the maker's eyes only.
     LogFout(fout);
-    ui_->message(MessageKind::Error, FoutMelding(*programma_, fout));
+    ui_->message(MessageKind::Error, FoutTekst(*programma_, fout));
 }
 
 void THoofdform::FoutInGebeurtenis(QObject* ontvanger, const std::exception& fout)

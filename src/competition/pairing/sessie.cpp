@@ -1,6 +1,7 @@
 // The pairing of one round over the database: reading once what the engine needs, the changes of the
 // pairing in memory, and the checked store in one transaction.
 #include "sessie.h"
+#include "app/records/recordtabellen.h"
 #include "members/tabellen/leden.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
@@ -170,7 +171,7 @@ void IndelingSessie::LeesLeden()
     else if (m == IndelingsMethode::Toernooiprestatie)
         volgorde = QStringLiteral("COALESCE(a.TPRRangNummer, 32767)");
     else if (comp_.LaatstIngevoerdeRonde == 0 && comp_.StartSorterenOpEindVorigSeizoen
-             && db_.exists(QStringLiteral("Groepgeg"), {{"Jaar", sel_.HuidigJaar - 1}, {"Groep", sel_.HuidigeGroep}}))
+             && recordtabellen::CompetitieBestaat(db_, sel_.HuidigJaar - 1, sel_.HuidigeGroep))
         volgorde = QStringLiteral("COALESCE(a.RangNummerIndelen, 32767)");
     else
         volgorde = QStringLiteral("COALESCE(a.RangNummerIntern, 32767)");
@@ -674,10 +675,8 @@ std::vector<IndelingSessie::Ontmoeting> IndelingSessie::EerdereOntmoetingen(int 
 
 void IndelingSessie::SchrijfTellers(db::Database& db)
 {
-    db.updateRows(QStringLiteral("Groepgeg"), {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}},
-                  {{"LaatstIngedeeldeRonde", comp_.LaatstIngedeeldeRonde},
-                   {"LaatstIngevoerdeRonde", comp_.LaatstIngevoerdeRonde},
-                   {"Sorteren", comp_.Sorteren}});
+    recordtabellen::SchrijfRondeTellers(db, sel_.HuidigJaar, sel_.HuidigeGroep, comp_.LaatstIngedeeldeRonde,
+                                        comp_.LaatstIngevoerdeRonde, comp_.Sorteren);
 }
 
 IndelingSessie::Opslag IndelingSessie::Opslaan()

@@ -1,5 +1,6 @@
 // The recalculation driver over the database.
 #include "standdb.h"
+#include "app/records/recordtabellen.h"
 #include "app/records/competitiecodes.h"
 
 #include "platform/db/database.h"
@@ -254,8 +255,7 @@ StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepg
             in.vorigeRijen.push_back(leesAfgelint(r));
     }
 
-    in.VorigSeizoenBestaat = db.exists(QStringLiteral("Groepgeg"), {{QStringLiteral("Jaar"), sel.HuidigJaar - 1},
-                                                                     {QStringLiteral("Groep"), o.Groep}});
+    in.VorigSeizoenBestaat = recordtabellen::CompetitieBestaat(db, sel.HuidigJaar - 1, o.Groep);
     if (o.rating.RatingTotaal && o.AantalGroepen > 1)
         in.andereRatingVerschillen = andereVerschillen(db, sel.HuidigJaar, o.Groep, o.AantalGroepen);
     return in;

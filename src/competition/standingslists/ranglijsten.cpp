@@ -1,4 +1,5 @@
 #include "ranglijsten.h"
+#include "app/records/recordtabellen.h"
 #include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 
@@ -113,9 +114,7 @@ std::vector<db::Row> LeesRanglijstRijen(const LijstOmgeving& o, const RanglijstS
 
     QString volgorde = rang;
     if (s.LijstNummer == 1 && sel.HuidigeRonde == 0 && c.StartSorterenOpEindVorigSeizoen) {
-        auto vorig = o.kern.db.query(QStringLiteral("Select count(*) From Groepgeg Where Jaar = :Jaar and Groep = :Groep"));
-        vorig.bind(QStringLiteral("Jaar"), sel.HuidigJaar - 1).bind(QStringLiteral("Groep"), sel.HuidigeGroep);
-        if (vorig.scalar().toInt() > 0)
+        if (recordtabellen::CompetitieBestaat(o.kern.db, sel.HuidigJaar - 1, sel.HuidigeGroep))
             volgorde = QStringLiteral("RangNummerIndelen");
     }
     sql += QStringLiteral("Order by a.%1, a.Lidnummer").arg(volgorde);

@@ -1,0 +1,41 @@
+// The settings tables' reads and writes that are not a whole record: whether a competition exists,
+// a pairing's round counters, a club team leader renumbered, the first rows of a new database. The
+// records' own Read/Write stay in their classes; other subsystems call these instead of naming the
+// tables.
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+
+namespace club::recordtabellen {
+
+// Inserts a row into `tabel` with a value for every column: the given ones (matched without regard to
+// case), the column type's empty value for the others.
+void VoegVolledigeRijToe(db::Database& db, const QString& tabel, const QVariantMap& waarden);
+
+// Whether competition `groep` of season `jaar` has its settings row.
+bool CompetitieBestaat(db::Database& db, int jaar, int groep);
+
+// The counters a pairing keeps in the competition's settings row.
+void SchrijfRondeTellers(db::Database& db, int jaar, int groep, int laatstIngedeeldeRonde, int laatstIngevoerdeRonde,
+                         int sorteren);
+
+// Every club team that member `oud` led is led by `nieuw`; the number of teams changed.
+int HernummerTeamleider(db::Database& db, int oud, int nieuw);
+
+// The club row: whether there is one, a new one with the given name (other fields empty), and the
+// stored name (nullopt when the table or its row is missing; reads only).
+bool HeeftClubRij(db::Database& db);
+void VoegClubRijToe(db::Database& db, const QString& clubnaam = {});
+std::optional<QString> OpgeslagenClubnaam(db::Database& db);
+
+// The general settings row as stored, before the record can be read whole (at start-up, when the
+// database may still lack columns): nullopt when the table or the row is missing.
+bool HeeftAlgemeenTabel(db::Database& db);
+std::optional<db::Row> AlgemeenRij(db::Database& db);
+void VoegAlgemeenRijToe(db::Database& db, const QVariantMap& waarden);
+
+} // namespace club::recordtabellen

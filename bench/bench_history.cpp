@@ -442,11 +442,12 @@ void RanglijstRijenLezen(benchmark::State& state)
     Werkkopie k(QStringLiteral("ranglijst.sqlite"));
     const double vloer = Vloer(k.p.db, StandRijen);
     const standingslists::RanglijstSoort& soort = standingslists::RanglijstSoortVan(1);
+    const LijstOmgeving o = LijstOmgeving::Van(k.p);
     Stopwatch w;
     size_t rijen = 0;
     for (auto _ : state) {
         w.start();
-        rijen = standingslists::LeesRanglijstRijen(k.p, soort).size();
+        rijen = standingslists::LeesRanglijstRijen(o, soort).size();
         w.stop();
     }
     if (rijen != Deelnemers)
@@ -464,7 +465,7 @@ void RanglijstOpenen(benchmark::State& state)
     int rijen = 0;
     for (auto _ : state) {
         w.start();
-        standingslists::Ranglijst l(k.p, standingslists::RanglijstSoortVan(1));
+        standingslists::Ranglijst l(LijstOmgeving::Van(k.p), standingslists::RanglijstSoortVan(1));
         l.MaakKolommen(9, 96);
         rijen = l.Aantal();
         w.stop();
@@ -480,7 +481,7 @@ BENCHMARK(RanglijstOpenen)->Unit(benchmark::kMillisecond);
 [[gnu::noinline]] qsizetype LijstenVanDeRonde(Programma& p)
 {
     using namespace standingslists;
-    Ranglijst l(p, RanglijstSoortVan(1));
+    Ranglijst l(LijstOmgeving::Van(p), RanglijstSoortVan(1));
     l.MaakKolommen(9, 96);
     qsizetype bytes = listkit::htmlList(l.Beschrijving(listkit::Output::Html), p.AlgemeneGegevens).size();
 

@@ -293,7 +293,7 @@ void Seizoen::Lijsten(int g, int r)
     BepaalStartenEindronde(Comp(g), p.sel);
     const QString basis = QStringLiteral("C%1R%2").arg(g).arg(r, 2, 10, QLatin1Char('0'));
 
-    standingslists::Ranglijst stand(p, standingslists::RanglijstSoortVan(1));
+    standingslists::Ranglijst stand(LijstOmgeving::Van(p), standingslists::RanglijstSoortVan(1));
     stand.MaakKolommen(9, 96);
     stand.LeesRijen();
     Schrijf(basis + QStringLiteral("-stand.txt"), listkit::textList(stand.Beschrijving(listkit::Output::Text)));
@@ -560,7 +560,7 @@ void Seizoen::Afsluiten()
     EXPECT_EQ(p.Competitiegegevens.Gegevens[Keizer].LaatstIngevoerdeRonde, 0);
     EXPECT_EQ(LeesCyclusnamen(p.db, volgend, Keizer, 2), (QStringList{QStringLiteral("Najaar"), QStringLiteral("Voorjaar")}));
     p.sel.HuidigeGroep = Keizer;
-    standingslists::Ranglijst start(p, standingslists::RanglijstSoortVan(1));
+    standingslists::Ranglijst start(LijstOmgeving::Van(p), standingslists::RanglijstSoortVan(1));
     start.MaakKolommen(9, 96);
     start.LeesRijen();
     Schrijf(QStringLiteral("%1-C1-start.txt").arg(volgend), listkit::textList(start.Beschrijving(listkit::Output::Text)));

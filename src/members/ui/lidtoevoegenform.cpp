@@ -28,7 +28,8 @@ namespace club {
 using benoemd::Knop;
 using benoemd::Label;
 
-TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* parent, const Selectie* selectie)
+    : QDialog(parent), p_(p), d_(d), voorgevinkt_((selectie ? *selectie : p.sel).HuidigeGroep)
 {
     setObjectName(QStringLiteral("LedenToevoegenForm"));
     setWindowTitle(QStringLiteral("Leden toevoegen"));
@@ -131,7 +132,7 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     teams_ = TeamCompetities(o);
     for (int g : teams_)
         CheckListBox1->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p.Competitiegegevens.Gegevens[g].CompetitieNaam),
-                                    g == p.sel.HuidigeGroep);
+                                    g == voorgevinkt_);
     // As high as its items, ten at most.
     CheckListBox1->ToonRegels(10);
     // A new member plays and begins today.
@@ -146,7 +147,7 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     connect(CheckBox2, &QCheckBox::toggled, this, [this](bool aan) {
         CheckListBox1->setEnabled(aan);
         for (int k = 0; k < int(teams_.size()); ++k)
-            CheckListBox1->setChecked(k, aan && teams_[size_t(k)] == p_.sel.HuidigeGroep);
+            CheckListBox1->setChecked(k, aan && teams_[size_t(k)] == voorgevinkt_);
     });
     connect(MyComboBox1, &QComboBox::activated, this, [this](int soort) {
         if (soort <= 1)

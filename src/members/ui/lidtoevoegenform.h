@@ -18,6 +18,7 @@ class QPushButton;
 namespace club {
 
 struct Programma;
+struct Selectie;
 class Diensten;
 class TCheckListBox;
 class TMyComboBox;
@@ -28,7 +29,9 @@ class TMyListView;
 class TLedenToevoegenForm : public QDialog {
     Q_OBJECT
 public:
-    TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    // `selectie`: the selection of the dialog that opens it (a list of another competition than the
+    // program's); its competition is ticked at the start. None: the program's.
+    TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr, const Selectie* selectie = nullptr);
     ~TLedenToevoegenForm() override;
 
     TMyListView* MyListView1 = nullptr;    // the persons, multi-select
@@ -64,6 +67,7 @@ private:
     std::unique_ptr<Veldbesturing<LidKenmerken>> kenmerken_;
     std::unique_ptr<Veldbesturing<Periode>> periode_;
     std::vector<int> teams_;
+    int voorgevinkt_ = 0; // the competition ticked at the start and when plays is ticked again
     QString titel_;
     bool competitiesGewijzigd_ = false;
     bool externGewijzigd_ = false;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -23,6 +24,10 @@ struct Eigenaar {
     bool bewaakt = false;
 };
 
+// The files (under src/) that hold table names as data: the schema and the walks over the whole database.
+// A literal that is a table's name alone is no breach there; their SQL is held to the rule all the same.
+QStringList TabellenAlsGegeven;
+
 // The map: table (in its schema spelling, compared without regard to case as SQLite does) to owner.
 std::map<QString, Eigenaar> LeesKaart(const QString& pad)
 {
@@ -35,6 +40,14 @@ std::map<QString, Eigenaar> LeesKaart(const QString& pad)
     for (const QString& regel : QString::fromUtf8(f.readAll()).split(u'\n')) {
         if (regel.trimmed().isEmpty() || regel.startsWith(u'#'))
             continue;
+        if (regel.startsWith(u'@')) {
+            const QStringList v = regel.split(u'\t');
+            if (v.size() != 2 || v[0] != u"@gegeven")
+                ADD_FAILURE() << "bad line in the owner map: " << regel.toStdString();
+            else if (!TabellenAlsGegeven.contains(v[1]))
+                TabellenAlsGegeven << v[1];
+            continue;
+        }
         const QStringList v = regel.split(u'\t');
         if (v.size() != 3 || (v[2] != u"ja" && v[2] != u"nee")) {
             ADD_FAILURE() << "bad line in the owner map: " << regel.toStdString();
@@ -66,9 +79,19 @@ QString ZonderCommentaar(const QString& regel)
 
 // The tables a source text names in SQL: a statement (the text between two of ";", "{" and "}")
 // whose string literals hold an SQL keyword names every table that is a word of those literals; a
-// call of the data layer's row operations names the table given as its first argument.
+// call of the data layer's row operations names the table given as its first argument, and a
+// literal that holds nothing but a table's name names that table.
+bool AlsGegeven(const QString& bestand)
+{
+    for (const QString& p : TabellenAlsGegeven)
+        if (bestand == p || bestand.startsWith(p + u'/'))
+            return true;
+    return false;
+}
+
 std::vector<Vondst> ZoekTabellen(const QString& naam, const QString& tekst, const std::map<QString, Eigenaar>& kaart)
 {
+    const bool alsGegeven = AlsGegeven(naam);
     static const QRegularExpression letterlijk(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
     static const QRegularExpression sleutelwoord(QStringLiteral(R"re(\b(SELECT|FROM|JOIN|INTO|UPDATE|DELETE|WHERE)\b)re"),
                                                  QRegularExpression::CaseInsensitiveOption);
@@ -102,6 +125,9 @@ std::vector<Vondst> ZoekTabellen(const QString& naam, const QString& tekst, cons
             r = r.mid(eind + 2);
             inBlok = false;
         }
+        // A literal that reads as a table's name but is something else (a caption, a settings group)
+        // carries the comment "not a table" on its line.
+        const bool geenTabel = r.contains(QLatin1String("// not a table"));
         r = ZonderCommentaar(r);
         if (const qsizetype begin = r.indexOf(QLatin1String("/*")); begin >= 0 && !r.mid(begin).contains(QLatin1String("*/"))) {
             r = r.left(begin);
@@ -119,6 +145,10 @@ std::vector<Vondst> ZoekTabellen(const QString& naam, const QString& tekst, cons
             const QString ervoor = r.mid(pos, m.capturedStart(0) - pos);
             if (ervoor.contains(u';') || ervoor.contains(u'{') || ervoor.contains(u'}'))
                 sluitOpdracht();
+            // A literal that is a table's name alone names that table wherever it stands: a constant
+            // handed to the data layer later, or the first argument of a call split over lines.
+            if (const QString t = m.captured(1).toLower(); kaart.count(t) && !alsGegeven && !geenTabel)
+                uit.push_back({naam, int(i + 1), t});
             opdracht.emplace_back(int(i + 1), m.captured(1));
             pos = m.capturedEnd(0);
         }
@@ -176,6 +206,14 @@ std::string Lijst(const std::vector<Vondst>& v)
 }
 
 const QString KaartPad = QStringLiteral(TM_SOURCE_DIR "/docs/tabeleigenaren.tsv");
+
+TEST(Eigenaren, DeGegevenBestandenBestaan)
+{
+    LeesKaart(KaartPad);
+    EXPECT_FALSE(TabellenAlsGegeven.isEmpty());
+    for (const QString& p : TabellenAlsGegeven)
+        EXPECT_TRUE(QFileInfo::exists(QStringLiteral(TM_SOURCE_DIR "/src/") + p)) << p.toStdString();
+}
 
 TEST(Eigenaren, DeKaartNoemtElkeTabelVanHetSchema)
 {

@@ -1,5 +1,6 @@
 #include "lijstindeling.h"
 #include "app/records/competitiecodes.h"
+#include "app/texts/teksttabellen.h"
 #include "seasons/tabellen/afwreden.h"
 
 #include <algorithm>
@@ -9,62 +10,38 @@ namespace club {
 
 namespace {
 
-const QString Teksten = QStringLiteral("Teksten");
-const QString ItemsInLijst = QStringLiteral("ItemsInLijst");
-
-db::Values lijstSleutel(const LijstCoordinaten& l)
+teksttabellen::LijstSleutel sleutelVan(const LijstCoordinaten& l)
 {
-    return {{QStringLiteral("Hoofdmenu"), l.HoofdMenu},
-            {QStringLiteral("Menu"), l.Menu},
-            {QStringLiteral("Submenu"), l.SubMenu},
-            {QStringLiteral("Prog"), l.Prog}};
+    return {l.HoofdMenu, l.Menu, l.SubMenu, l.Prog};
 }
 
-db::Values kolomTekstSleutel(int taal, const LijstCoordinaten& l, int itemNr)
-{
-    return {{QStringLiteral("Taal"), taal},
-            {QStringLiteral("Hoofdmenu"), l.HoofdMenu},
-            {QStringLiteral("Menu"), l.Menu},
-            {QStringLiteral("Submenu"), l.SubMenu},
-            {QStringLiteral("Prog"), l.Prog},
-            {QStringLiteral("SoortTekstItem"), soorttekst::ItemInLijst},
-            {QStringLiteral("VolgNr"), itemNr}};
-}
-
-ItemRecord leesItem(const db::Row& r)
+ItemRecord itemVan(const teksttabellen::ItemRij& r)
 {
     ItemRecord it;
-    it.ItemNr = r.getInt(u"ItemNr");
-    it.VolgNrInLijst = r.getInt(u"VolgNrInLijst");
-    it.Uitlijnen = r.getInt(u"Uitlijnen");
-    it.AsciiLengte = r.getInt(u"AsciiLengte");
-    it.AantalCijfersAchterKomma = r.getInt(u"AantalCijfersAchterKomma");
-    it.CijfersAchterKomma = r.getBool(u"CijfersAchterKomma");
-    it.InLijst = r.getBool(u"InLijst");
-    it.Verplicht = r.getBool(u"Verplicht");
+    it.ItemNr = r.ItemNr;
+    it.VolgNrInLijst = r.VolgNrInLijst;
+    it.Uitlijnen = r.Uitlijnen;
+    it.AsciiLengte = r.AsciiLengte;
+    it.AantalCijfersAchterKomma = r.AantalCijfersAchterKomma;
+    it.CijfersAchterKomma = r.CijfersAchterKomma;
+    it.InLijst = r.InLijst;
+    it.Verplicht = r.Verplicht;
+    it.Naam = r.Naam;
     it.Aangevinkt = it.InLijst;
     return it;
 }
-
-const QString ItemVelden = QStringLiteral(
-    "ItemsInLijst.VolgNr AS ItemNr, ItemsInLijst.InLijst, ItemsInLijst.Verplicht, ItemsInLijst.Uitlijnen, "
-    "ItemsInLijst.AsciiLengte, ItemsInLijst.VolgNrInLijst, ItemsInLijst.AantalCijfersAchterKomma, "
-    "LijstItems.CijfersAchterKomma");
 
 } // namespace
 
 std::vector<LijstRecord> LeesLijstRecords(db::Database& db, const TekstTabel& teksten, int Taal, int HoofdMenu,
                                           int SoortRanglijst)
 {
-    db::Query q = db.query(QStringLiteral("SELECT Menu, Submenu, Prog FROM Lijsten WHERE Hoofdmenu = :DefHoofdMenu "
-                                          "AND VolgNr = 1 ORDER BY Menu, Submenu, Prog"));
-    q.bind(QStringLiteral("DefHoofdMenu"), HoofdMenu);
     std::vector<LijstRecord> lijsten;
-    for (const db::Row& r : q.all()) {
+    for (const teksttabellen::LijstSleutel& s : teksttabellen::LijstenVanHoofdmenu(db, HoofdMenu)) {
         LijstRecord l;
-        l.Menu = r.getInt(u"Menu");
-        l.Submenu = r.getInt(u"Submenu");
-        l.Prog = r.getInt(u"Prog");
+        l.Menu = s.Menu;
+        l.Submenu = s.Submenu;
+        l.Prog = s.Prog;
         const LijstCoordinaten c{HoofdMenu, l.Menu, l.Submenu, l.Prog};
         // One layout of the standings list is offered: that of the competition's kind. The layout
         // of the unknown kind (Prog 0) is no list of its own.
@@ -93,7 +70,7 @@ void LijstIndeling::Lees(db::Database& db, const TekstTabel& teksten, const Lijs
     items_.clear();
     gewijzigd_ = false;
 
-    const db::Values sleutel = lijstSleutel(lijst);
+    const teksttabellen::LijstSleutel sleutel = sleutelVan(lijst);
 
     // Own absence reasons are columns only in competitions that count them (not Beunder).
     int aantalRedenen = 0;
@@ -110,58 +87,29 @@ void LijstIndeling::Lees(db::Database& db, const TekstTabel& teksten, const Lijs
     };
 
     std::vector<ItemRecord> nieuw;
-    {
-        db::Query q = db.query(QStringLiteral("SELECT ") + ItemVelden + QStringLiteral(
-            " FROM ItemsInLijst, LijstItems WHERE ItemsInLijst.VolgNr = LijstItems.ItemNr AND ItemsInLijst.InLijst = 1 "
-            "AND ItemsInLijst.Hoofdmenu = :Hoofdmenu AND ItemsInLijst.Menu = :Menu AND ItemsInLijst.Submenu = :Submenu "
-            "AND ItemsInLijst.Prog = :Prog ORDER BY ItemsInLijst.VolgNrInLijst, ItemsInLijst.VolgNr"));
-        for (const auto& [n, v] : sleutel)
-            q.bind(n, v);
-        for (const db::Row& r : q.all()) {
-            ItemRecord it = leesItem(r);
-            if (it.ItemNr > AfwRedenItemOffset) {
-                if (aantalRedenen == 0 || !redenNaam(it.ItemNr, it.Naam))
-                    continue;
-            } else {
-                it.Naam = teksten.LeesLijstItemTekst(context.Taal, 0, 1, 0, 0, it.ItemNr);
-            }
-            nieuw.push_back(std::move(it));
+    for (const teksttabellen::ItemRij& r : teksttabellen::ItemsInLijst(db, sleutel)) {
+        ItemRecord it = itemVan(r);
+        if (it.ItemNr > AfwRedenItemOffset) {
+            if (aantalRedenen == 0 || !redenNaam(it.ItemNr, it.Naam))
+                continue;
+        } else {
+            it.Naam = teksten.LeesLijstItemTekst(context.Taal, 0, 1, 0, 0, it.ItemNr);
         }
+        nieuw.push_back(std::move(it));
     }
     {
         // The remaining items sorted on their names; an ordinary item without a name and an absence
         // reason that no longer exists are not offered.
-        db::Query q = db.query(
-            QStringLiteral("SELECT Teksten.Tekst AS Naam, ") + ItemVelden + QStringLiteral(
-            " FROM ItemsInLijst, LijstItems, Teksten WHERE ItemsInLijst.VolgNr = LijstItems.ItemNr AND ItemsInLijst.InLijst = 0 "
-            "AND ItemsInLijst.Hoofdmenu = :Hoofdmenu AND ItemsInLijst.Menu = :Menu AND ItemsInLijst.Submenu = :Submenu "
-            "AND ItemsInLijst.Prog = :Prog "
-            "AND Teksten.Taal = :Taal AND Teksten.Hoofdmenu = 0 AND Teksten.Menu = 1 AND Teksten.Submenu = 0 "
-            "AND Teksten.Prog = 0 AND Teksten.SoortTekstItem = 14 AND Teksten.VolgNr = ItemsInLijst.VolgNr "
-            "AND LijstItems.ItemNr < :AfwRedenItemOffset"));
-        for (const auto& [n, v] : sleutel)
-            q.bind(n, v);
-        q.bind(QStringLiteral("Taal"), context.Taal);
-        q.bind(QStringLiteral("AfwRedenItemOffset"), AfwRedenItemOffset);
         std::vector<ItemRecord> rest;
-        for (const db::Row& r : q.all()) {
-            ItemRecord it = leesItem(r);
-            it.Naam = r.getString(u"Naam");
-            rest.push_back(std::move(it));
-        }
+        for (const teksttabellen::ItemRij& r :
+             teksttabellen::ItemsBuitenLijstMetNaam(db, sleutel, context.Taal, AfwRedenItemOffset))
+            rest.push_back(itemVan(r));
         // The absence reasons of the competition that still exist, by their descriptions.
         std::map<int, QString> redenen;
         for (const AfwReden& r : AlleAfwRedenen(db, context.Jaar, context.Groep))
             redenen[r.RedenNr] = r.Omschrijving;
-        db::Query a = db.query(QStringLiteral("SELECT ") + ItemVelden + QStringLiteral(
-            " FROM ItemsInLijst, LijstItems WHERE ItemsInLijst.VolgNr = LijstItems.ItemNr AND ItemsInLijst.InLijst = 0 "
-            "AND ItemsInLijst.Hoofdmenu = :Hoofdmenu AND ItemsInLijst.Menu = :Menu AND ItemsInLijst.Submenu = :Submenu "
-            "AND ItemsInLijst.Prog = :Prog AND LijstItems.ItemNr > :AfwRedenItemOffset"));
-        for (const auto& [n, v] : sleutel)
-            a.bind(n, v);
-        a.bind(QStringLiteral("AfwRedenItemOffset"), AfwRedenItemOffset);
-        for (const db::Row& r : a.all()) {
-            ItemRecord it = leesItem(r);
+        for (const teksttabellen::ItemRij& r : teksttabellen::ItemsBuitenLijstBoven(db, sleutel, AfwRedenItemOffset)) {
+            ItemRecord it = itemVan(r);
             const auto reden = redenen.find(it.ItemNr - AfwRedenItemOffset);
             if (reden == redenen.end())
                 continue;
@@ -183,22 +131,13 @@ void LijstIndeling::Lees(db::Database& db, const TekstTabel& teksten, const Lijs
     }
 
     for (ItemRecord& it : nieuw) {
-        const db::Values tekstSleutel = kolomTekstSleutel(context.Taal, lijst, it.ItemNr);
-        if (const auto r = db.findRow(Teksten, tekstSleutel))
-            it.KolomTekst = r->getString(u"Tekst");
-        else if (maakKolomTekstRijen && it.InLijst) {
-            db::Values w = tekstSleutel;
-            w.emplace_back(QStringLiteral("Tekst"), QString());
-            w.emplace_back(QStringLiteral("HintTekst"), QString());
-            db.insertRow(Teksten, w);
-        }
+        if (auto kop = teksttabellen::KolomTekst(db, context.Taal, sleutel, it.ItemNr))
+            it.KolomTekst = std::move(*kop);
+        else if (maakKolomTekstRijen && it.InLijst)
+            teksttabellen::SchrijfKolomTekst(db, context.Taal, sleutel, it.ItemNr, QString());
     }
 
-    bestaat_ = db.exists(QStringLiteral("Lijsten"), [&] {
-        db::Values v = sleutel;
-        v.emplace_back(QStringLiteral("VolgNr"), 1);
-        return v;
-    }());
+    bestaat_ = teksttabellen::LijstBestaat(db, sleutel);
     omschrijving_ = bestaat_
         ? teksten.LeesLijstHintTekst(context.Taal, lijst.HoofdMenu, lijst.Menu, lijst.SubMenu, lijst.Prog, 1)
         : QString();
@@ -210,7 +149,7 @@ void LijstIndeling::SlaOp(db::Database& db)
     if (items_.empty())
         return;
     db::Transaction t(db);
-    const db::Values sleutel = lijstSleutel(lijst_);
+    const teksttabellen::LijstSleutel sleutel = sleutelVan(lijst_);
     std::vector<int> volgNrs(items_.size());
     int p = 0;
     int q = 0;
@@ -219,26 +158,17 @@ void LijstIndeling::SlaOp(db::Database& db)
 
     for (size_t i = 0; i < items_.size(); ++i) {
         const ItemRecord& it = items_[i];
-        db::Values waar = sleutel;
-        waar.emplace_back(QStringLiteral("VolgNr"), it.ItemNr);
-        if (db.updateRows(ItemsInLijst, waar,
-                          {{QStringLiteral("InLijst"), it.Aangevinkt},
-                           {QStringLiteral("VolgNrInLijst"), volgNrs[i]},
-                           {QStringLiteral("AsciiLengte"), it.AsciiLengte},
-                           {QStringLiteral("Uitlijnen"), it.Uitlijnen},
-                           {QStringLiteral("AantalCijfersAchterKomma"), it.AantalCijfersAchterKomma}})
-            == 0)
+        teksttabellen::ItemRij rij;
+        rij.ItemNr = it.ItemNr;
+        rij.InLijst = it.Aangevinkt;
+        rij.VolgNrInLijst = volgNrs[i];
+        rij.AsciiLengte = it.AsciiLengte;
+        rij.Uitlijnen = it.Uitlijnen;
+        rij.AantalCijfersAchterKomma = it.AantalCijfersAchterKomma;
+        if (!teksttabellen::SchrijfItem(db, sleutel, rij))
             continue;
-        const db::Values tekstSleutel = kolomTekstSleutel(context_.Taal, lijst_, it.ItemNr);
-        if (db.exists(Teksten, tekstSleutel)) {
-            db.updateRows(Teksten, tekstSleutel, {{QStringLiteral("Tekst"), it.KolomTekst}});
-        } else {
-            // (An empty heading of an absence reason still shows the reason's description.)
-            db::Values w = tekstSleutel;
-            w.emplace_back(QStringLiteral("Tekst"), it.KolomTekst);
-            w.emplace_back(QStringLiteral("HintTekst"), QString());
-            db.insertRow(Teksten, w);
-        }
+        // (An empty heading of an absence reason still shows the reason's description.)
+        teksttabellen::SchrijfKolomTekst(db, context_.Taal, sleutel, it.ItemNr, it.KolomTekst);
     }
     t.commit();
     for (size_t i = 0; i < items_.size(); ++i) {

@@ -1,6 +1,8 @@
 // The columns of the configurable lists from their stored layouts.
 #include "lijstkolommen.h"
 #include "app/records/competitiecodes.h"
+#include "app/texts/teksttabellen.h"
+#include "seasons/tabellen/afwreden.h"
 
 #include "lijstitems.h"
 
@@ -43,28 +45,19 @@ LijstKolommen VulListViewColumns(const LijstOmgeving& o, const LijstIdentiteit& 
     const TGroepgegRij& comp = HuidigeCompetitie(o);
     const bool teamKoppen = lijst.HoofdMenu == 3 && IsTeamCompetitie(comp);
 
-    db::Query q = o.kern.db.query(QStringLiteral(
-        "Select VolgNr, AsciiLengte, Uitlijnen, AantalCijfersAchterKomma From ItemsInLijst "
-        "Where HoofdMenu = :Hoofdmenu and Menu = :Menu and SubMenu = :Submenu and Prog = :Prog and InLijst <> 0 "
-        "Order by VolgNrInLijst, VolgNr"));
-    q.bind(QStringLiteral("Hoofdmenu"), lijst.HoofdMenu)
-        .bind(QStringLiteral("Menu"), lijst.Menu)
-        .bind(QStringLiteral("Submenu"), lijst.SubMenu)
-        .bind(QStringLiteral("Prog"), lijst.Prog);
-    for (const db::Row& r : q.all()) {
-        const int n = r.getInt(u"VolgNr");
+    for (const teksttabellen::ItemRij& r :
+         teksttabellen::KolomItems(o.kern.db, {lijst.HoofdMenu, lijst.Menu, lijst.SubMenu, lijst.Prog})) {
+        const int n = r.ItemNr;
         if (n > lijstitem::LaatsteAfwReden || (IsAfwRedenItem(n) && AantalAfwRedenen == 0))
             continue;
         QString kop = o.kern.teksten.LeesItemInLijstTekst(o.kern.sel.HuidigeTaal, lijst.HoofdMenu, lijst.Menu, lijst.SubMenu,
                                                       lijst.Prog, n);
         if (kop.isEmpty() && IsAfwRedenItem(n)) {
-            const std::optional<db::Row> reden = o.kern.db.findRow(
-                QStringLiteral("AfwReden"), {{QStringLiteral("Jaar"), o.kern.sel.HuidigJaar},
-                                             {QStringLiteral("Groep"), o.kern.sel.HuidigeGroep},
-                                             {QStringLiteral("RedenNr"), n - lijstitem::AfwRedenOffset}});
+            const std::optional<AfwReden> reden =
+                ZoekAfwReden(o.kern.db, o.kern.sel.HuidigJaar, o.kern.sel.HuidigeGroep, n - lijstitem::AfwRedenOffset);
             if (!reden)
                 continue;
-            kop = reden->getString(u"Omschrijving");
+            kop = reden->Omschrijving;
         }
         if (teamKoppen && (n == 2 || n == 23))
             kop = o.Woord(o.TeamSpelersSorteren ? 114 : 140);
@@ -72,9 +65,9 @@ LijstKolommen VulListViewColumns(const LijstOmgeving& o, const LijstIdentiteit& 
         LijstItemRec c;
         c.VolgNr = n;
         c.ItemTekst = kop;
-        c.AsciiLengte = r.getInt(u"AsciiLengte");
-        c.AantalCijfersAchterKomma = r.getInt(u"AantalCijfersAchterKomma");
-        c.Uitlijnen = r.getInt(u"Uitlijnen");
+        c.AsciiLengte = r.AsciiLengte;
+        c.AantalCijfersAchterKomma = r.AantalCijfersAchterKomma;
+        c.Uitlijnen = r.Uitlijnen;
         if (c.AantalCijfersAchterKomma > 0) {
             const int d = c.AantalCijfersAchterKomma - 1;
             c.Aantalcijfers = c.AantalcijfersPerc = c.AantalcijfersWP = c.AantalcijfersSB = d;

@@ -2,6 +2,7 @@
 #include "databasebestand.h"
 
 #include "app/texts/tekstbestanden.h"
+#include "app/texts/teksttabellen.h"
 #include "database/schema.h"
 #include "platform/folders.h"
 
@@ -36,7 +37,7 @@ DatabaseStatus OpenBestaandeDatabase(const QString& bestand, db::Database& db)
 {
     db.open(bestand, false);
     try {
-        if (db.hasTable(QStringLiteral("Teksten"))) {
+        if (teksttabellen::HeeftTekstTabel(db)) {
             KeepPrivate(bestand);
             return DatabaseStatus::Geopend;
         }

@@ -14,6 +14,7 @@
 #include "versiecontrole.h"
 
 #include "app/texts/bestandfout.h"
+#include "app/texts/teksttabellen.h"
 #include "database/schema.h"
 #include "members/nummering.h"
 #include "members/vervangleden.h"
@@ -366,7 +367,7 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
     if (v.D > VereisteDatabaseVersie)
         p.ui.message(MessageKind::Warning, p.Bericht(0, 0, 0, 0, 28));
 
-    if (DatabaseActueel(v, p.db.count(QStringLiteral("Teksten")))) {
+    if (DatabaseActueel(v, teksttabellen::AantalTeksten(p.db))) {
         VoegLatereKolommenToe(p.db);
         a.Read(p.db);
     } else {

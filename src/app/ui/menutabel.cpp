@@ -36,7 +36,7 @@ constexpr MenuRegel regels[] = {
     {1, 6, 4, "Financ3", "&Financiele gegevens", A::Dialoog, "TImportFinancieelForm"},
     {1, 6, 5, "N9", "-", A::Scheiding},
     {1, 6, 6, "SysteemKeizer2", "&Systeem Keizer", A::Dialoog, "TImportSysteemKeizerForm"},
-    {1, 6, 7, "Teksten1", "Teksten", A::Teksten},
+    {1, 6, 7, "Teksten1", "Teksten", A::Teksten}, // not a table: a menu caption
     {1, 6, 8, "KNSBRatingbestand2", "KNSB Ratingbestand", A::Dialoog, "TImportKNSBRatingForm"},
     {1, 6, 9, "KNSBLeden1", "KNSB Leden", A::Dialoog, "TImportKNSBLedenForm"},
     {1, 7, 0, "N5", "-", A::Scheiding},

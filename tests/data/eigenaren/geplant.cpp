@@ -13,11 +13,16 @@ void Geplant(db::Database& db, int jaar)
     const bool er = db.exists(QStringLiteral("Lidmschp"), {}); // fout: Lidmschp
     db.scalar(QStringLiteral("SELECT count(*) FROM Rondedat r "
                              "JOIN Afgelint a ON a.Groep = r.Groep")); // fout: Afgelint
+    const QString Teams = QStringLiteral("CompetitieTeams"); // fout: CompetitieTeams
+    db.deleteRows(Teams, {});
+    const auto rij = db.findRow(
+        QStringLiteral("Groepgeg"), {{QStringLiteral("Jaar"), jaar}}); // fout: Groepgeg
 
     // The owner's own tables, words outside SQL and comments are no breach.
     db.query(QStringLiteral("SELECT * FROM RndUitsl WHERE Jaar = :j"));
     db.deleteRows(QStringLiteral("RndUitsl"), {{QStringLiteral("Jaar"), jaar}});
     const QString kop = QStringLiteral("Leden en Spelers");
+    const QString pagina = QStringLiteral("Leden"); // not a table: a page's caption
     // SELECT * FROM Leden
     /* UPDATE Spelers SET Naam = ''
        DELETE FROM LedenGrp */

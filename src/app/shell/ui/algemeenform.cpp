@@ -186,7 +186,7 @@ AlgemeenKiezers AlgemeenKiezers::Standaard()
 TAlgemeenForm::TAlgemeenForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
 {
     setObjectName(QStringLiteral("AlgemeenForm"));
-    setWindowTitle(QStringLiteral("Algemeen"));
+    setWindowTitle(QStringLiteral("Algemeen")); // not a table: the dialog's caption
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* hoofd = new QVBoxLayout(this);
@@ -526,7 +526,7 @@ void TAlgemeenForm::MaakPaginaPrinter()
         return b;
     };
 
-    QGroupBox* lijsten = NieuweGroep(pagina, controls_, 6, "Lijsten");
+    QGroupBox* lijsten = NieuweGroep(pagina, controls_, 6, "Lijsten"); // not a table: a group's caption
     Raster r(lijsten, controls_, S);
     lijsten->setLayout(r.grid());
     r.regel(5, "Lettergrootte:", r.edit(1, 40, true), {letterKnop(r, 13, "Lettertype...")});
@@ -609,7 +609,7 @@ void TAlgemeenForm::MaakPaginaHtml()
     h->addLayout(links, 1);
 
     // Right: the list group with the heading and list groups at its bottom.
-    QGroupBox* lijsten = NieuweGroep(pagina, controls_, 9, "Lijsten");
+    QGroupBox* lijsten = NieuweGroep(pagina, controls_, 9, "Lijsten"); // not a table: a group's caption
     auto* lv = new QVBoxLayout(lijsten);
     lv->setContentsMargins(S(6), S(4), S(6), S(6));
     lv->setSpacing(S(4));

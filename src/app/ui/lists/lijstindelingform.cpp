@@ -570,7 +570,7 @@ TLijstenindelingForm::TLijstenindelingForm(Programma& p, Diensten& d, int Tag, Q
     setObjectName(QStringLiteral("LijstenindelingForm"));
     hoofdMenu_ = Tag;
     ItemLijstLabel->setText(QStringLiteral("Toe te voegen items "));
-    auto* lijstenLabel = new QLabel(QStringLiteral("Lijsten"), this);
+    auto* lijstenLabel = new QLabel(QStringLiteral("Lijsten"), this); // not a table: a label's caption
     lijstenLabel->setObjectName(QStringLiteral("Label2"));
 
     MyListView1 = new TMyListView(this);

@@ -83,8 +83,8 @@ bool Anders(const Field<R>& f, const R& a, const R& b)
 }
 
 // A count of the page (teams, poules): nullopt when its box was not modified; false, told with the
-// field's message, when it is no whole number its column holds. Where it lies beyond what the page
-// takes, the page's own messages say.
+// field's message, when it is no whole number. Any whole number is left to the page's own rules (0 to
+// 20 teams, 0 to the number of teams poules), a number far beyond them as one past 20.
 bool LeesAantal(const Omgeving& p, const VeldInvoer<JR>& in, const Field<JR>& f, std::optional<int>& uit)
 {
     uit.reset();
@@ -92,11 +92,11 @@ bool LeesAantal(const Omgeving& p, const VeldInvoer<JR>& in, const Field<JR>& f,
         return true;
     const QString t = in.Tekst(f).tekst.trimmed();
     const GeheelGetal g = t.isEmpty() ? GeheelGetal{0, true} : LeesGeheelGetal(t);
-    if (!g.geldig || !KolomBereik(fieldsOf<JR>().table, f.column).bevat(g.waarde)) {
+    if (!g.geldig) {
         p.ui.message(MessageKind::Warning, VeldBericht(f, t, Vakoordeel::Onleesbaar, Regels(p).bericht));
         return false;
     }
-    uit = int(g.waarde);
+    uit = int(std::clamp<qint64>(g.waarde, -1, MaxTeamsPoules + 1));
     return true;
 }
 

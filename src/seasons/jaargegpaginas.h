@@ -81,7 +81,8 @@ struct BondsOpslag {
 };
 
 // Takes the page into the session. Refused, with its message, before anything changes: a number of teams
-// outside 0..20 (3), of poules outside 0..teams (4, or 5 without teams), a team put in a poule the
+// that is no whole number (70) or any whole number outside 0..20 (3), of poules likewise (70) or outside
+// 0..teams (4, or 5 without teams), a team put in a poule the
 // season does not have (14), the teams of a poule changed after its schedule was made (51), its
 // boards changed after one of its teams has board results (52), a box its field cannot take (its
 // field's message: 70 for a number that does not read or lies outside what the field takes). A class

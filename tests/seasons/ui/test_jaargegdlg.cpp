@@ -434,6 +434,61 @@ TEST(SeasonsUiJaargeg, AFailingStoreKeepsTheDialogOpenAndTheDatabaseAsItWas)
     EXPECT_EQ(OpgeslagenCompetitie(p, 2).CompetitieNaam, p.Competitiegegevens.Gegevens[2].CompetitieNaam);
 }
 
+// A federation page taken into the session counts as unchanged: leaving it again asks nothing, and the
+// store writes what it took.
+TEST(SeasonsUiJaargeg, AFederationPageSavedOnTheWayIsNoLongerChanged)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    ASSERT_GE(p.Jaargegevens.AantalPoules, 1);
+    TPagesJaarGegDlg f(p, o.d);
+    f.show();
+    f.PageControl1->setCurrentIndex(1);
+    Typ(f.Poulevelden(1).Vak<&TPoulegegRij::Klasse>(), QStringLiteral("2A"));
+    Typ(f.Seizoenvelden().Vak<&TJaargeg::PuntenWinstTeams>(), QStringLiteral("3"));
+    o.ui.answers = {Answer::Yes};
+    f.PageControl1->setCurrentIndex(2);
+    ASSERT_EQ(o.ui.questions.size(), 1u);
+    EXPECT_EQ(f.Sessie().Poules().Gegevens[1].Klasse, QStringLiteral("2A"));
+    f.PageControl1->setCurrentIndex(1);
+    f.PageControl1->setCurrentIndex(2); // nothing changed since: no question
+    EXPECT_EQ(o.ui.questions.size(), 1u);
+    f.BitBtn1Click();
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(o.ui.questions.size(), 1u);
+    TPoulegeg poules;
+    Selectie sel = p.sel;
+    ASSERT_TRUE(poules.Read(p.db, sel, p.Jaargegevens.AantalPoules));
+    EXPECT_EQ(poules.Gegevens[1].Klasse, QStringLiteral("2A"));
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
+// The count of teams takes any whole number as typed; leaving the box with one beyond 0..20 gives the
+// page's message and puts the stored number back.
+TEST(SeasonsUiJaargeg, TeamsBeyondTwentyAreTheTeamRulesNotTheBoxs)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    TPagesJaarGegDlg f(p, o.d);
+    f.show();
+    f.PageControl1->setCurrentIndex(1);
+    QLineEdit* teams = f.Seizoenvelden().Vak<&TJaargeg::AantalTeams>();
+    for (const char* getypt : {"150", "-2"}) {
+        SCOPED_TRACE(getypt);
+        teams->setFocus();
+        teams->selectAll();
+        QTest::keyClick(teams, Qt::Key_Backspace);
+        QTest::keyClicks(teams, QString::fromLatin1(getypt));
+        EXPECT_TRUE(o.ui.messages.empty()) << "refused as typed";
+        EXPECT_EQ(teams->text(), QString::fromLatin1(getypt));
+        emit teams->editingFinished();
+        ASSERT_EQ(o.ui.messages.size(), 1u);
+        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 1, 0, 3) + QStringLiteral(" 20"));
+        EXPECT_EQ(teams->text(), QString::number(p.Jaargegevens.AantalTeams));
+        o.ui.messages.clear();
+    }
+}
+
 // F5 and F6 step to the previous and the next competition on the competition page, and stop at the
 // first and the last; on another page they do nothing.
 TEST(SeasonsUiJaargeg, F5AndF6StepThroughTheCompetitions)

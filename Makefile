@@ -5,14 +5,14 @@ EDITION ?= tesmar
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-PACKAGES := cmake ninja-build ccache g++ pkg-config \
+PACKAGES := cmake ninja-build ccache g++ lld pkg-config \
   qt6-base-dev libsqlite3-dev qt6-charts-dev qt6-translations-l10n libgl-dev \
   libcurl4-openssl-dev libjpeg62-turbo-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xauth python3 python3-pyftpdlib python3-openssl python3-aiosmtpd tidy \
   fonts-liberation fonts-dejavu-core
 
-.PHONY: setup configure build run run-dorvalen test bench clean
+.PHONY: setup configure build run run-dorvalen test bench screenshots clean
 
 setup:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -38,8 +38,13 @@ run-dorvalen:
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: build
+# The benchmarks and the pictures of the dialogs are not part of the default build (nor of `make test`).
+bench: configure
+	cmake --build $(BUILD) -j $(JOBS) --target tm_bench
 	$(BUILD)/bin/tm_bench
+
+screenshots: configure
+	cmake --build $(BUILD) -j $(JOBS) --target screenshots
 
 clean:
 	rm -rf $(BUILD)

@@ -373,7 +373,8 @@ BENCHMARK(RondeIndelen)->Unit(benchmark::kMillisecond);
 // The two steps of a stored round, apart (a profiler can name them).
 [[gnu::noinline]] bool RondeOpslaan(Programma& p, const RondeInvoer& invoer)
 {
-    return SlaRondeOp(p, invoer, nullptr);
+    UitslagOmgeving o{LijstOmgeving::Van(p), p.Competitiegegevens};
+    return SlaRondeOp(o, invoer, nullptr);
 }
 
 [[gnu::noinline]] bool RondeHerberekenen(Programma& p, int groep)
@@ -398,13 +399,14 @@ void RondeOpslaanEnHerberekenen(benchmark::State& state)
     invoer.ronde = Ronden;
     invoer.regels = Partijen(deelnemers, gen);
     invoer.leden = deelnemers;
-    invoer.gegevens = StandaardRondeGegevens(k.p, groep, Ronden);
+    UitslagOmgeving o{LijstOmgeving::Van(k.p), k.p.Competitiegegevens};
+    invoer.gegevens = StandaardRondeGegevens(o, groep, Ronden);
     k.p.sel.HuidigeGroep = groep;
     auto slaOp = [&] { return RondeOpslaan(k.p, invoer); };
     auto herbereken = [&] { return RondeHerberekenen(k.p, groep); };
     // The floor writes the rows as the program left them: the round is stored once before.
     k.p.sel.HuidigeRonde = Ronden;
-    if (!SlaRondeOp(k.p, invoer, nullptr) || !SorteerCompetitieKern(StandOmgeving{Omgeving::Van(k.p), k.p.Jaargegevens, k.p.Competitiegegevens}, groep))
+    if (!SlaRondeOp(o, invoer, nullptr) || !SorteerCompetitieKern(StandOmgeving{Omgeving::Van(k.p), k.p.Jaargegevens, k.p.Competitiegegevens}, groep))
         state.SkipWithError("storing failed");
     double cvloer = 0, cvloerHerberekening = 0;
     {
@@ -440,11 +442,12 @@ void RanglijstRijenLezen(benchmark::State& state)
     Werkkopie k(QStringLiteral("ranglijst.sqlite"));
     const double vloer = Vloer(k.p.db, StandRijen);
     const standingslists::RanglijstSoort& soort = standingslists::RanglijstSoortVan(1);
+    const LijstOmgeving o = LijstOmgeving::Van(k.p);
     Stopwatch w;
     size_t rijen = 0;
     for (auto _ : state) {
         w.start();
-        rijen = standingslists::LeesRanglijstRijen(k.p, soort).size();
+        rijen = standingslists::LeesRanglijstRijen(o, soort).size();
         w.stop();
     }
     if (rijen != Deelnemers)
@@ -462,7 +465,7 @@ void RanglijstOpenen(benchmark::State& state)
     int rijen = 0;
     for (auto _ : state) {
         w.start();
-        standingslists::Ranglijst l(k.p, standingslists::RanglijstSoortVan(1));
+        standingslists::Ranglijst l(LijstOmgeving::Van(k.p), standingslists::RanglijstSoortVan(1));
         l.MaakKolommen(9, 96);
         rijen = l.Aantal();
         w.stop();
@@ -478,7 +481,7 @@ BENCHMARK(RanglijstOpenen)->Unit(benchmark::kMillisecond);
 [[gnu::noinline]] qsizetype LijstenVanDeRonde(Programma& p)
 {
     using namespace standingslists;
-    Ranglijst l(p, RanglijstSoortVan(1));
+    Ranglijst l(LijstOmgeving::Van(p), RanglijstSoortVan(1));
     l.MaakKolommen(9, 96);
     qsizetype bytes = listkit::htmlList(l.Beschrijving(listkit::Output::Html), p.AlgemeneGegevens).size();
 

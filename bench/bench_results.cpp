@@ -6,6 +6,7 @@
 #include "competition/results/rondeopslag.h"
 #include "app/ui/kit/mycontrols.h"
 #include "competition/results/ui/uitslagenform.h"
+#include "competition/results/ui/uitslagui.h"
 #include "database/schema.h"
 
 #include <QApplication>
@@ -108,8 +109,9 @@ void BM_RondeOpslaan(benchmark::State& state)
 {
     Competitie c;
     const RondeInvoer ronde = c.Ronde();
+    UitslagOmgeving o = UitslagOmgevingVan(c.p);
     for (auto _ : state) {
-        if (!SlaRondeOp(c.p, ronde, &c.d))
+        if (!SlaRondeOp(o, ronde, &c.d))
             state.SkipWithError("storing failed");
     }
 }
@@ -153,7 +155,8 @@ void BM_UitslagenDialoogOpenen(benchmark::State& state)
         return;
     }
     Competitie c;
-    SlaRondeOp(c.p, c.Ronde(), nullptr);
+    UitslagOmgeving o = UitslagOmgevingVan(c.p);
+    SlaRondeOp(o, c.Ronde(), nullptr);
     for (auto _ : state) {
         TUitslagenForm f(c.p, c.d);
         benchmark::DoNotOptimize(f.MyListView2->topLevelItemCount());

@@ -1,4 +1,5 @@
 #include "lidbewerken.h"
+#include "competition/participants/tabellen/ledengrp.h"
 
 #include "competition/results/tabellen/rnduitsl.h"
 #include "lidmaatschap.h"
@@ -18,10 +19,7 @@ bool Bevat(const std::vector<int>& v, int x)
 
 LidOpslag Fout(LedenOmgeving& o, int nr)
 {
-    QString tekst = o.Bericht(2, 5, 1, 2, nr);
-    if (nr == 4)
-        tekst += QStringLiteral(" (%1)").arg(o.kern.formaat.ShortDateFormat);
-    o.kern.ui.message(MessageKind::Error, tekst);
+    o.kern.ui.message(MessageKind::Error, o.Bericht(2, 5, 1, 2, nr));
     return LidOpslag{};
 }
 
@@ -52,8 +50,8 @@ std::optional<LidWeergave> LeesLid(LedenOmgeving& o, int lidnummer)
     LidWeergave w;
     w.lidnummer = lidnummer;
     w.spelernummer = r->getInt(u"Spelernummer");
-    if (const std::optional<SpelerGegevens> s = LeesSpeler(o.kern.db, w.spelernummer))
-        w.naam = VolledigeNaam(s->Voornaam, s->Voorvoegsel, s->Naam);
+    if (const std::optional<Speler> s = LeesSpeler(o.kern.db, w.spelernummer))
+        w.naam = VolledigeNaam(*s);
     LidBewerking& b = w.opgeslagen;
     b.SoortLid = r->getInt(u"SoortLid");
     b.Soort2Lid = r->getInt(u"Soort2Lid");
@@ -61,8 +59,7 @@ std::optional<LidWeergave> LeesLid(LedenOmgeving& o, int lidnummer)
     b.SpeeltExtern = r->getBool(u"SpeeltExtern");
     b.Opgezegd = r->getBool(u"Opgezegd");
     for (int g : TeamCompetities(o)) {
-        const std::optional<db::Row> grp = o.kern.db.findRow(
-            QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lidnummer}, {QStringLiteral("Groep"), g}});
+        const std::optional<db::Row> grp = ZoekDeelnemerRij(o.kern.db, lidnummer, g);
         if (grp && grp->getBool(u"Speelt"))
             b.competities.push_back(g);
     }
@@ -85,9 +82,18 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
     // The period date: checked before anything is written.
     std::optional<Periode> periode;
     if (nieuw.datum != oud.datum && w.periodeBegin.isValid()) {
-        QDate d;
-        if (!TryStrToDate(nieuw.datum, o.kern.formaat, d, o.kern.vandaag))
-            return Fout(o, 4);
+        // The date by the rule of the period's field it shows; a period keeps its date.
+        const Field<Periode>& veld = w.datumIsBegin ? fieldOf<&Periode::begin>() : fieldOf<&Periode::eind>();
+        const Invoerregels regels = LidRegels(o, LidDialoog::Wijzigen);
+        Periode gelezen;
+        Vakoordeel oordeel = LeesVak(veld, nieuw.datum, gelezen, regels.formaat, regels.vandaag);
+        const QDate d = w.datumIsBegin ? gelezen.begin : gelezen.eind;
+        if (oordeel == Vakoordeel::Genomen && !d.isValid())
+            oordeel = Vakoordeel::Onleesbaar;
+        if (oordeel != Vakoordeel::Genomen) {
+            o.kern.ui.message(MessageKind::Error, VeldBericht(veld, nieuw.datum, oordeel, regels.bericht));
+            return LidOpslag{};
+        }
         const std::vector<Periode> v = LeesPerioden(o.kern.db, w.spelernummer);
         Periode p = v.empty() ? Periode{w.periodeBegin, QDate()} : v.back();
         (w.datumIsBegin ? p.begin : p.eind) = d;
@@ -176,9 +182,8 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
         if (internOpruimen) {
             const bool uitslagen = LidHeeftUitslagen(o.kern.db, lid);
             for (int g = 1; g <= o.AantalGroepen(); ++g) {
-                const db::Values k{{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), g}};
-                const int n = uitslagen ? o.kern.db.updateRows(QStringLiteral("LedenGrp"), k, {{QStringLiteral("Speelt"), false}})
-                                        : o.kern.db.deleteRows(QStringLiteral("LedenGrp"), k);
+                const int n = uitslagen ? WijzigDeelnemerRij(o.kern.db, lid, g, {{QStringLiteral("Speelt"), false}})
+                                        : VerwijderDeelnemerRij(o.kern.db, lid, g);
                 if (n > 0) {
                     o.competities.Gegevens[g].Sorteren = true;
                     u.competitiesGewijzigd = true;
@@ -194,14 +199,10 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
             RuimFinancieelOp(o, lid);
         if (competitieStap) {
             // A new entry starts from the member's rating in the last competition he is in.
-            const int rating = o.kern.db.scalar(QStringLiteral("SELECT StartRating FROM LedenGrp WHERE LidNummer = :l "
-                                                          "ORDER BY Groep DESC LIMIT 1"),
-                                           {{QStringLiteral("l"), lid}})
-                                   .toInt();
+            const int rating = LaatsteStartRating(o.kern.db, lid);
             for (int g : teams) {
                 if (speelt && Bevat(nieuw.competities, g)) {
-                    const std::optional<db::Row> r = o.kern.db.findRow(
-                        QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), g}});
+                    const std::optional<db::Row> r = ZoekDeelnemerRij(o.kern.db, lid, g);
                     if ((!r || !r->getBool(u"Speelt")) && VoegDeelnemerToe(o, lid, g, rating))
                         u.inschrijvingen.push_back({lid, g});
                 } else {

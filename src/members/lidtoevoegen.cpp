@@ -1,5 +1,6 @@
 #include "lidtoevoegen.h"
 #include "competition/results/tabellen/rnduitsl.h"
+#include "competition/participants/tabellen/ledengrp.h"
 #include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
@@ -28,6 +29,56 @@ bool Fout(LedenOmgeving& o, int nr, const QString& extra = QString())
 }
 
 } // namespace
+
+template <>
+const FieldTable<LidKenmerken>& fieldsOf<LidKenmerken>()
+{
+    static const FieldTable<LidKenmerken> t{
+        QStringLiteral("Leden"),
+        {QStringLiteral("LidNummer")},
+        {
+            TM_FIELD(LidKenmerken, SoortLid).choice(),
+            TM_FIELD(LidKenmerken, Soort2Lid).choice(),
+            TM_FIELD(LidKenmerken, SpeeltIntern),
+            TM_FIELD(LidKenmerken, SpeeltExtern),
+            TM_FIELD(LidKenmerken, Opgezegd),
+        },
+        Berichtenblok{2, 5, 1, 1},
+    };
+    return t;
+}
+
+// A date that does not read: message 2 of adding members.
+template <>
+const FieldTable<Periode>& fieldsOf<Periode>()
+{
+    static const FieldTable<Periode> t{
+        QStringLiteral("Lidmschp"),
+        {QStringLiteral("Spelernummer")},
+        {
+            TM_COLUMN(Periode, begin, "Begindatum").refusedWith(2),
+            TM_COLUMN(Periode, eind, "Einddatum").refusedWith(2),
+        },
+        Berichtenblok{2, 5, 1, 1},
+    };
+    return t;
+}
+
+Invoerregels LidRegels(const LedenOmgeving& o, LidDialoog d)
+{
+    const TekstTabel* teksten = &o.kern.teksten;
+    const int taal = o.kern.sel.HuidigeTaal;
+    const QString formaat = o.kern.formaat.ShortDateFormat;
+    const bool wijzigen = d == LidDialoog::Wijzigen;
+    return Invoerregels{o.kern.formaat, o.kern.vandaag,
+                        [teksten, taal, formaat, wijzigen](const Berichtenblok& b, int nr) {
+                            // Editing a member says it with its message 4.
+                            const QString m = wijzigen ? teksten->LeesMessageBoxTekst(taal, b.hmnu, b.mnu, b.smnu, 2, nr == 2 ? 4 : nr)
+                                                       : teksten->LeesMessageBoxTekst(taal, b.hmnu, b.mnu, b.smnu, b.prog, nr);
+                            return m + QStringLiteral(" (%1)").arg(formaat);
+                        },
+                        &o.kern.ui};
+}
 
 // The words of the kinds: SoortLid 0..4 from word 94 on, Soort2Lid 0..2 from word 99 on.
 QStringList SoortLidWoorden(const LedenOmgeving& o)
@@ -100,39 +151,35 @@ void MaakFinancieel(LedenOmgeving& o, int lid, int soortLid, BestaandeKontributi
 bool VoegDeelnemerToe(LedenOmgeving& o, int lid, int groep, int startRating)
 {
     TGroepgegRij& c = o.competities.Gegevens[groep];
-    const db::Values sleutel{{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), groep}};
     c.Sorteren = true;
-    if (const std::optional<db::Row> rij = o.kern.db.findRow(QStringLiteral("LedenGrp"), sleutel)) {
+    if (const std::optional<db::Row> rij = ZoekDeelnemerRij(o.kern.db, lid, groep)) {
         if (rij->getBool(u"Speelt"))
             return false;
-        o.kern.db.updateRows(QStringLiteral("LedenGrp"), sleutel,
-                        {{QStringLiteral("Speelt"), true}, {QStringLiteral("SpeeltInTeam"), 0}});
+        WijzigDeelnemerRij(o.kern.db, lid, groep, {{QStringLiteral("Speelt"), true}, {QStringLiteral("SpeeltInTeam"), 0}});
         return true;
     }
-    const int volgnr = o.kern.db.scalar(QStringLiteral("SELECT COALESCE(MAX(LidVolgnummer), 0) FROM LedenGrp "
-                                                  "WHERE Jaar = :j AND Groep = :g"),
-                                   {{QStringLiteral("j"), o.kern.sel.HuidigJaar}, {QStringLiteral("g"), groep}})
-                           .toInt();
+    const int volgnr = HoogsteVolgnummer(o.kern.db, o.kern.sel.HuidigJaar, groep);
     // The rounds of the competition's own current cycle that were played without the member.
     const int laatste = c.LaatstIngevoerdeRonde;
     const int eerste = c.AantalCycli > 1 && c.CompetitiePerCyclus ? EersteRondeVanCyclus(c, Cyclus(c, laatste)) : 1;
     const int startRonde = c.MaxAantalRonden > 0 && laatste >= c.MaxAantalRonden ? c.MaxAantalRonden : laatste + 1;
     if (startRating == 0)
         startRating = o.kern.Dammen() ? StartRatingDammen : StartRatingSchaken;
-    o.kern.db.insertRow(QStringLiteral("LedenGrp"),
-                   {{QStringLiteral("LidNummer"), lid},
-                    {QStringLiteral("Groep"), groep},
-                    {QStringLiteral("Jaar"), o.kern.sel.HuidigJaar},
-                    {QStringLiteral("Speelt"), true},
-                    {QStringLiteral("SpeeltInTeam"), 0},
-                    {QStringLiteral("StartRating"), startRating},
-                    {QStringLiteral("BarrierePunten"), 0.0},
-                    {QStringLiteral("BeginPunten"), std::max(0, laatste - eerste + 1) * c.PuntenNietGespRonden},
-                    {QStringLiteral("RatingwaardeBarrierePunten"), 0},
-                    {QStringLiteral("RondeVanStartPunten"), startRonde},
-                    {QStringLiteral("LidVolgnummer"), volgnr + 1},
-                    {QStringLiteral("BeginPuntenKeizer"), 0.0},
-                    {QStringLiteral("MagNietOneven"), false}});
+    NieuweDeelnemerRij rij;
+    rij.LidNummer = lid;
+    rij.Groep = groep;
+    rij.Jaar = o.kern.sel.HuidigJaar;
+    rij.Speelt = true;
+    rij.SpeeltInTeam = 0;
+    rij.StartRating = startRating;
+    rij.BarrierePunten = 0.0;
+    rij.BeginPunten = std::max(0, laatste - eerste + 1) * c.PuntenNietGespRonden;
+    rij.RatingwaardeBarrierePunten = 0;
+    rij.RondeVanStartPunten = startRonde;
+    rij.LidVolgnummer = volgnr + 1;
+    rij.BeginPuntenKeizer = 0.0;
+    rij.MagNietOneven = false;
+    VoegDeelnemerRijToe(o.kern.db, rij);
     return true;
 }
 
@@ -141,8 +188,7 @@ void NaDeelnemerEditor(LedenOmgeving& o, const Inschrijving& i, bool geannuleerd
     if (i.groep >= 1 && i.groep <= TCompetitiegeg::MaxGroepen)
         o.competities.Gegevens[i.groep].Sorteren = true;
     if (geannuleerd)
-        o.kern.db.updateRows(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), i.lid}, {QStringLiteral("Groep"), i.groep}},
-                        {{QStringLiteral("Speelt"), false}});
+        WijzigDeelnemerRij(o.kern.db, i.lid, i.groep, {{QStringLiteral("Speelt"), false}});
 }
 
 void ZetSpeeltInternNaInschrijving(LedenOmgeving& o, int lid, const std::vector<int>& gekozen)
@@ -150,24 +196,22 @@ void ZetSpeeltInternNaInschrijving(LedenOmgeving& o, int lid, const std::vector<
     if (gekozen.empty())
         return;
     for (int g : TeamCompetities(o))
-        if (o.kern.db.exists(QStringLiteral("LedenGrp"),
-                        {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), g}, {QStringLiteral("Speelt"), true}}))
+        if (IsDeelnemer(o.kern.db, lid, g, true))
             return;
     o.kern.db.updateRows(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lid}}, {{QStringLiteral("SpeeltIntern"), false}});
 }
 
 bool HaalDeelnemerWeg(LedenOmgeving& o, int lid, int groep)
 {
-    const db::Values sleutel{{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), groep}};
-    const std::optional<db::Row> rij = o.kern.db.findRow(QStringLiteral("LedenGrp"), sleutel);
+    const std::optional<db::Row> rij = ZoekDeelnemerRij(o.kern.db, lid, groep);
     if (!rij)
         return false;
     bool gewijzigd = false;
     if (LidHeeftUitslagenIn(o.kern.db, lid, groep)) {
         if (rij->getBool(u"Speelt"))
-            gewijzigd = o.kern.db.updateRows(QStringLiteral("LedenGrp"), sleutel, {{QStringLiteral("Speelt"), false}}) > 0;
+            gewijzigd = WijzigDeelnemerRij(o.kern.db, lid, groep, {{QStringLiteral("Speelt"), false}}) > 0;
     } else {
-        gewijzigd = o.kern.db.deleteRows(QStringLiteral("LedenGrp"), sleutel) > 0;
+        gewijzigd = VerwijderDeelnemerRij(o.kern.db, lid, groep) > 0;
     }
     if (gewijzigd && groep >= 1 && groep <= TCompetitiegeg::MaxGroepen)
         o.competities.Gegevens[groep].Sorteren = true;
@@ -260,9 +304,18 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
     for (int p : in.personen)
         if (!o.kern.db.exists(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), p}}))
             return Fout(o, 3, QStringLiteral(" %1").arg(p)), u;
-    QDate begin;
-    if (in.Begindatum.trimmed().isEmpty() || !TryStrToDate(in.Begindatum, o.kern.formaat, begin, o.kern.vandaag))
-        return Fout(o, 2, QStringLiteral(" (%1)").arg(o.kern.formaat.ShortDateFormat)), u;
+    // The begin date by its field's rule; the members need one.
+    const Field<Periode>& beginVeld = fieldOf<&Periode::begin>();
+    const Invoerregels regels = LidRegels(o, LidDialoog::Toevoegen);
+    Periode periode;
+    Vakoordeel datum = LeesVak(beginVeld, in.Begindatum, periode, regels.formaat, regels.vandaag);
+    if (datum == Vakoordeel::Genomen && !periode.begin.isValid())
+        datum = Vakoordeel::Onleesbaar;
+    if (datum != Vakoordeel::Genomen) {
+        o.kern.ui.message(MessageKind::Error, VeldBericht(beginVeld, in.Begindatum, datum, regels.bericht));
+        return u;
+    }
+    const QDate begin = periode.begin;
     for (int p : in.personen) {
         const std::vector<Periode> v = LeesPerioden(o.kern.db, p);
         const bool nieuwePeriode = (v.empty() || v.back().eind.isValid())

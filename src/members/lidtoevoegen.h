@@ -5,7 +5,10 @@
 #pragma once
 
 #include "ledenomgeving.h"
+#include "app/records/fields.h"
+#include "app/state/veldinvoer.h"
 #include "members/poorten.h"
+#include "members/tabellen/lidmschp.h"
 #include "platform/db/currency.h"
 #include "platform/db/foutmelding.h"
 
@@ -13,6 +16,34 @@
 #include <vector>
 
 namespace club {
+
+// What the member dialogs edit of a member's row (Leden): his two kinds and whether he plays in the
+// federation's competition, plays in the club's competitions and has cancelled.
+struct LidKenmerken {
+    int SoortLid = 0;  // a choice of SoortLidWoorden
+    int Soort2Lid = 0; // a choice of Soort2LidWoorden
+    bool SpeeltIntern = false;
+    bool SpeeltExtern = false;
+    bool Opgezegd = false;
+};
+
+} // namespace club
+
+namespace club {
+// The member's fields, and those of his membership period (Lidmschp) whose date the member dialogs
+// type, with the add dialog's messages (2,5,1,1).
+template <>
+const FieldTable<LidKenmerken>& fieldsOf<LidKenmerken>();
+template <>
+const FieldTable<Periode>& fieldsOf<Periode>();
+} // namespace club
+
+namespace club {
+
+// The dialog a refusal speaks for: adding members (2,5,1,1) or editing one (2,5,1,2), which tell a date
+// that does not read each with their own message, followed by the date format.
+enum class LidDialoog { Toevoegen, Wijzigen };
+Invoerregels LidRegels(const LedenOmgeving& o, LidDialoog d);
 
 // The kinds of members in the program's language, as the lists name them (the stored value is the
 // position).

@@ -1,5 +1,6 @@
 // Cancelling memberships.
 #include "opzeggen.h"
+#include "competition/participants/tabellen/ledengrp.h"
 
 #include "competition/results/tabellen/rnduitsl.h"
 #include "competition/standings/tabellen/afgelint.h"
@@ -61,19 +62,13 @@ OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDa
 
         // Competitions of the season.
         const int n = o.jaar.AantalGroepen;
-        const db::Values lidWaarde{{"L", Lidnummer}, {"N", n}};
         const bool uitslagen = LidHeeftUitslagen(db, Lidnummer);
-        db::Query rijen = db.query(uitslagen
-            ? QStringLiteral("Select Groep From LedenGrp Where LidNummer = :L and Groep between 1 and :N and Speelt <> 0")
-            : QStringLiteral("Select Groep From LedenGrp Where LidNummer = :L and Groep between 1 and :N"));
-        rijen.bind(QStringLiteral("L"), Lidnummer).bind(QStringLiteral("N"), n);
-        for (const db::Row& r : rijen.all())
-            u.competities.push_back(r.getInt(u"Groep"));
+        for (const int g : DeelnemerGroepen(db, Lidnummer, n, uitslagen))
+            u.competities.push_back(g);
         if (uitslagen)
-            db.exec(QStringLiteral("Update LedenGrp Set Speelt = 0 Where LidNummer = :L and Groep between 1 and :N"),
-                    lidWaarde);
+            ZetNietSpelend(db, Lidnummer, n);
         else {
-            db.exec(QStringLiteral("Delete From LedenGrp Where LidNummer = :L and Groep between 1 and :N"), lidWaarde);
+            VerwijderDeelnemerRijen(db, Lidnummer, n);
             // What else of the competitions names him goes too, so that his number, once free, carries
             // nothing over to a later member: standings rows, announced absences, forbidden pairings.
             const db::Values lid{{"L", Lidnummer}};

@@ -2,90 +2,114 @@
 
 #include "nummering.h"
 
+#include "app/records/recordfields.h"
+
 namespace club {
+
+// In the order of the row. The add dialog (2,2,1,1) refuses a text too long for its column with
+// message 7, a federation date that is none with 2, a birth date with 3, a rating that does not read
+// or lies outside 0..32767 with 5. The initials and the postal code are typed in upper case; texts
+// are stored as typed, blanks and all.
+template <>
+const FieldTable<Speler>& fieldsOf<Speler>()
+{
+    constexpr int teLang = 7;
+    static const FieldTable<Speler> t{
+        QStringLiteral("Spelers"),
+        {QStringLiteral("Spelernummer")},
+        {
+            TM_FIELD(Speler, Voornaam).text(16).refusedWith(teLang),
+            TM_FIELD(Speler, Voorvoegsel).text(10).refusedWith(teLang),
+            TM_FIELD(Speler, Naam).text(25).refusedWith(teLang),
+            TM_COLUMN(Speler, Voorletters, "VoorLetters").text(10).upperCase().refusedWith(teLang),
+            TM_FIELD(Speler, Geslacht).choice(),
+            TM_FIELD(Speler, Adres).text(30).refusedWith(teLang),
+            TM_FIELD(Speler, Postcode).text(7).upperCase().refusedWith(teLang),
+            TM_FIELD(Speler, Plaats).text(20).refusedWith(teLang),
+            TM_FIELD(Speler, Telefoon).text(11).refusedWith(teLang),
+            TM_FIELD(Speler, MobieleTelefoonnummer).text(11).refusedWith(teLang),
+            TM_FIELD(Speler, Faxnummer).text(11).refusedWith(teLang),
+            TM_FIELD(Speler, EMail).text(40).refusedWith(teLang),
+            TM_FIELD(Speler, Bondsnummer).text(8).refusedWith(teLang),
+            TM_FIELD(Speler, DatumBondslid).refusedWith(2),
+            TM_FIELD(Speler, Geboortedatum).refusedWith(3),
+            TM_FIELD(Speler, Bijzonderheden).text(20).refusedWith(teLang),
+            TM_FIELD(Speler, Afgevoerd),
+            TM_FIELD(Speler, BondsRating).within(0, GrootsteNummer, 5).refusedWith(5),
+            TM_FIELD(Speler, Titel).choice(),
+            TM_FIELD(Speler, BeginJaar),
+        },
+        Berichtenblok{2, 2, 1, 1},
+    };
+    return t;
+}
 
 namespace {
 
 constexpr int ToevoegenProg = 1, WijzigenProg = 2;
 
-QString Bericht(const LedenOmgeving& o, int prog, int nr)
+// The edit dialog's number of a message of the add dialog: the same refusal in its own words.
+int WijzigBerichtNr(int toevoegNr)
 {
-    return o.Bericht(2, 2, 1, prog, nr);
+    switch (toevoegNr) {
+    case 2: return 5; // the federation date
+    case 3: return 4; // the birth date
+    case 5: return 6; // the rating
+    default: return toevoegNr;
+    }
 }
 
-SpelerUitkomst Weiger(LedenOmgeving& o, int prog, int nr, SpelerVeld veld, MessageKind soort = MessageKind::Error)
+SpelerUitkomst Weiger(LedenOmgeving& o, int prog, int nr, const Field<Speler>* veld, MessageKind soort = MessageKind::Error)
 {
-    o.kern.ui.message(soort, Bericht(o, prog, nr));
+    o.kern.ui.message(soort, o.Bericht(2, 2, 1, prog, nr));
     SpelerUitkomst u;
     u.veld = veld;
     return u;
 }
 
-// A typed date: empty is none; otherwise it must read in the program's format.
-bool LeesDatum(const LedenOmgeving& o, const QString& tekst, QVariant& uit)
+// Takes the boxes of `in` over into `s` by their fields' rules; the box refused is told as an error
+// with the dialog's message and returned.
+const Field<Speler>* NeemSpelerOver(LedenOmgeving& o, SpelerDialoog d, const SpelerInvoer& in, Speler& s, bool alles)
 {
-    if (tekst.trimmed().isEmpty()) {
-        uit = QVariant();
-        return true;
+    Invoerregels regels = SpelerRegels(o, d);
+    regels.ui = nullptr;
+    const Field<Speler>* f = NeemOver(in, s, regels, alles);
+    if (f) {
+        Speler kladblok;
+        const QString tekst = in.Tekst(*f).tekst;
+        const Vakoordeel oordeel = LeesVak(*f, tekst, kladblok, regels.formaat, regels.vandaag);
+        o.kern.ui.message(MessageKind::Error, VeldBericht(*f, tekst, oordeel, regels.bericht));
     }
-    QDate d;
-    if (!TryStrToDate(tekst, o.kern.formaat, d, o.kern.vandaag))
-        return false;
-    uit = d;
-    return true;
+    return f;
 }
 
-bool LeesRating(const QString& tekst, QVariant& uit)
+// A person needs a first name and a surname (as typed: blanks count); the empty one, or none.
+const Field<Speler>* NaamOntbreekt(const SpelerInvoer& in)
 {
-    if (tekst.trimmed().isEmpty()) {
-        uit = QVariant();
-        return true;
-    }
-    int r = 0;
-    if (!TryStrToInt(tekst.trimmed(), r) || r < 0 || r > GrootsteNummer)
-        return false;
-    uit = r;
-    return true;
-}
-
-// A person needs a first name and a surname; the empty one, or none.
-std::optional<SpelerVeld> NaamOntbreekt(const SpelerGegevens& g)
-{
-    if (g.Voornaam.isEmpty())
-        return SpelerVeld::Voornaam;
-    if (g.Naam.isEmpty())
-        return SpelerVeld::Naam;
-    return std::nullopt;
-}
-
-const SpelerTekstVeld* TeLang(const SpelerGegevens& g)
-{
-    for (const SpelerTekstVeld& v : SpelerTekstVelden())
-        if ((g.*v.veld).size() > v.lengte)
-            return &v;
+    for (const Field<Speler>* f : {&fieldOf<&Speler::Voornaam>(), &fieldOf<&Speler::Naam>()})
+        if (in.Tekst(*f).tekst.isEmpty())
+            return f;
     return nullptr;
+}
+
+bool SpelerInvoerHeeft(const SpelerInvoer& in, const Field<Speler>& f)
+{
+    return in.Teksten.count(&f) || in.Vinkjes.count(&f) || in.Keuzes.count(&f);
 }
 
 } // namespace
 
-const std::vector<SpelerTekstVeld>& SpelerTekstVelden()
+Invoerregels SpelerRegels(const LedenOmgeving& o, SpelerDialoog d)
 {
-    static const std::vector<SpelerTekstVeld> velden{
-        {"Voornaam", &SpelerGegevens::Voornaam, 16},
-        {"Voorvoegsel", &SpelerGegevens::Voorvoegsel, 10},
-        {"Naam", &SpelerGegevens::Naam, 25},
-        {"VoorLetters", &SpelerGegevens::Voorletters, 10},
-        {"Adres", &SpelerGegevens::Adres, 30},
-        {"Postcode", &SpelerGegevens::Postcode, 7},
-        {"Plaats", &SpelerGegevens::Plaats, 20},
-        {"Telefoon", &SpelerGegevens::Telefoon, 11},
-        {"MobieleTelefoonnummer", &SpelerGegevens::MobieleTelefoonnummer, 11},
-        {"Faxnummer", &SpelerGegevens::Faxnummer, 11},
-        {"EMail", &SpelerGegevens::EMail, 40},
-        {"Bondsnummer", &SpelerGegevens::Bondsnummer, 8},
-        {"Bijzonderheden", &SpelerGegevens::Bijzonderheden, 20},
-    };
-    return velden;
+    const TekstTabel* teksten = &o.kern.teksten;
+    const int taal = o.kern.sel.HuidigeTaal;
+    const bool wijzigen = d == SpelerDialoog::Wijzigen;
+    return Invoerregels{o.kern.formaat, o.kern.vandaag,
+                        [teksten, taal, wijzigen](const Berichtenblok& b, int nr) {
+                            return wijzigen ? teksten->LeesMessageBoxTekst(taal, b.hmnu, b.mnu, b.smnu, WijzigenProg, WijzigBerichtNr(nr))
+                                            : teksten->LeesMessageBoxTekst(taal, b.hmnu, b.mnu, b.smnu, b.prog, nr);
+                        },
+                        &o.kern.ui};
 }
 
 const QStringList& GeslachtKeuzes()
@@ -111,23 +135,21 @@ QString VolledigeNaam(const QString& voornaam, const QString& voorvoegsel, const
     return delen.join(QLatin1Char(' '));
 }
 
-std::optional<SpelerGegevens> LeesSpeler(db::Database& db, int nummer)
+std::optional<Speler> LeesSpeler(db::Database& db, int nummer)
 {
     const std::optional<db::Row> r = db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), nummer}});
     if (!r)
         return std::nullopt;
-    SpelerGegevens g;
-    for (const SpelerTekstVeld& v : SpelerTekstVelden())
-        g.*v.veld = r->getString(QString::fromLatin1(v.kolom));
-    const FormatSettings f;
-    g.DatumBondslid = FormatDate(r->getDate(u"DatumBondslid"), f);
-    g.Geboortedatum = FormatDate(r->getDate(u"Geboortedatum"), f);
-    const int rating = r->getInt(u"BondsRating");
-    g.BondsRating = r->isNull(u"BondsRating") ? QString() : QString::number(rating);
-    g.Geslacht = r->getInt(u"Geslacht");
-    g.Titel = r->getInt(u"Titel");
-    g.Afgevoerd = r->getBool(u"Afgevoerd");
-    return g;
+    Speler s;
+    detail::readFields(s, *r, fieldsOf<Speler>().fields);
+    return s;
+}
+
+SpelerInvoer SpelerInvoerVan(const Speler& s, const FormatSettings& fs)
+{
+    SpelerInvoer in;
+    in.Vul(s, fs);
+    return in;
 }
 
 int NieuwstePersoon(const LedenOmgeving& o)
@@ -137,46 +159,39 @@ int NieuwstePersoon(const LedenOmgeving& o)
         .toInt();
 }
 
-SpelerUitkomst VoegSpelerToe(LedenOmgeving& o, const SpelerGegevens& g)
+SpelerUitkomst VoegSpelerToe(LedenOmgeving& o, const SpelerInvoer& in)
 {
-    if (const std::optional<SpelerVeld> leeg = NaamOntbreekt(g))
-        return Weiger(o, ToevoegenProg, 4, *leeg, MessageKind::Warning);
-    QVariant bondslid, geboren, rating;
-    if (!LeesDatum(o, g.DatumBondslid, bondslid))
-        return Weiger(o, ToevoegenProg, 2, SpelerVeld::DatumBondslid);
-    if (!LeesDatum(o, g.Geboortedatum, geboren))
-        return Weiger(o, ToevoegenProg, 3, SpelerVeld::Geboortedatum);
-    if (!LeesRating(g.BondsRating, rating))
-        return Weiger(o, ToevoegenProg, 5, SpelerVeld::BondsRating);
-    if (const SpelerTekstVeld* v = TeLang(g)) {
-        SpelerUitkomst u = Weiger(o, ToevoegenProg, 7, SpelerVeld::Tekst);
-        u.tekstVeld = v;
+    if (const Field<Speler>* leeg = NaamOntbreekt(in))
+        return Weiger(o, ToevoegenProg, 4, leeg, MessageKind::Warning);
+    Speler s;
+    if (const Field<Speler>* f = NeemSpelerOver(o, SpelerDialoog::Toevoegen, in, s, true)) {
+        SpelerUitkomst u;
+        u.veld = f;
         return u;
     }
     const QVariant dubbel = o.kern.db.scalar(
         QStringLiteral("SELECT COUNT(*) FROM Spelers WHERE lower(trim(Naam)) = lower(:n) AND lower(trim(Voornaam)) = "
                        "lower(:v) AND lower(trim(COALESCE(Voorvoegsel, ''))) = lower(:p)"),
-        {{QStringLiteral("n"), g.Naam.trimmed()},
-         {QStringLiteral("v"), g.Voornaam.trimmed()},
-         {QStringLiteral("p"), g.Voorvoegsel.trimmed()}});
+        {{QStringLiteral("n"), s.Naam.trimmed()},
+         {QStringLiteral("v"), s.Voornaam.trimmed()},
+         {QStringLiteral("p"), s.Voorvoegsel.trimmed()}});
     if (dubbel.toInt() > 0) {
         const QString tekst = QStringLiteral("%1 %2 %3 %4")
-                                  .arg(g.Voornaam.trimmed(), g.Voorvoegsel.trimmed(), g.Naam.trimmed(),
-                                       Bericht(o, ToevoegenProg, 1));
+                                  .arg(s.Voornaam.trimmed(), s.Voorvoegsel.trimmed(), s.Naam.trimmed(),
+                                       o.Bericht(2, 2, 1, ToevoegenProg, 1));
         if (o.kern.ui.question(MessageKind::Warning, tekst, Buttons::YesNo) != Answer::Yes)
             return SpelerUitkomst{};
     }
     const std::optional<int> nummer = NieuwSpelernummer(o.kern.db, o.algemeen.Ledenregistratie);
     if (!nummer)
-        return Weiger(o, ToevoegenProg, 6, SpelerVeld::Geen);
-    db::Values w{{QStringLiteral("Spelernummer"), *nummer}, {QStringLiteral("BeginJaar"), o.kern.sel.HuidigJaar}};
-    for (const SpelerTekstVeld& v : SpelerTekstVelden())
-        w.emplace_back(QLatin1String(v.kolom), g.*v.veld);
-    w.emplace_back(QStringLiteral("Geslacht"), g.Geslacht);
-    w.emplace_back(QStringLiteral("Titel"), g.Titel);
-    w.emplace_back(QStringLiteral("BondsRating"), rating);
-    w.emplace_back(QStringLiteral("DatumBondslid"), bondslid);
-    w.emplace_back(QStringLiteral("Geboortedatum"), geboren);
+        return Weiger(o, ToevoegenProg, 6, nullptr);
+    s.BeginJaar = o.kern.sel.HuidigJaar;
+    db::Values w{{QStringLiteral("Spelernummer"), *nummer}};
+    // The fields the dialog shows, and the season the person was entered in.
+    const Field<Speler>& beginJaar = fieldOf<&Speler::BeginJaar>();
+    for (const Field<Speler>& f : fieldsOf<Speler>().fields)
+        if (&f == &beginJaar || SpelerInvoerHeeft(in, f))
+            w.emplace_back(f.column, f.value(s, f));
     o.kern.db.insertRow(QStringLiteral("Spelers"), w);
     SpelerUitkomst u;
     u.gelukt = u.geschreven = true;
@@ -184,63 +199,47 @@ SpelerUitkomst VoegSpelerToe(LedenOmgeving& o, const SpelerGegevens& g)
     return u;
 }
 
-SpelerUitkomst SlaGegevensOp(LedenOmgeving& o, int nummer, const SpelerGegevens& getoond, const SpelerGegevens& nieuw)
+SpelerUitkomst SlaGegevensOp(LedenOmgeving& o, int nummer, const SpelerInvoer& getoond, const SpelerInvoer& nieuw)
 {
     SpelerUitkomst u;
-    if (!o.kern.db.exists(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), nummer}})) {
+    const std::optional<Speler> opgeslagen = LeesSpeler(o.kern.db, nummer);
+    if (!opgeslagen) {
         u.gelukt = true; // nothing to write
         return u;
     }
     // Emptied names are refused as adding refuses them, with its message.
-    if (const std::optional<SpelerVeld> leeg = NaamOntbreekt(nieuw))
-        return Weiger(o, ToevoegenProg, 4, *leeg, MessageKind::Warning);
-    db::Values w;
-    for (const SpelerTekstVeld& v : SpelerTekstVelden())
-        if (nieuw.*v.veld != getoond.*v.veld)
-            w.emplace_back(QLatin1String(v.kolom), nieuw.*v.veld);
-    if (const SpelerTekstVeld* v = TeLang(nieuw)) {
-        u = Weiger(o, WijzigenProg, 7, SpelerVeld::Tekst);
-        u.tekstVeld = v;
+    if (const Field<Speler>* leeg = NaamOntbreekt(nieuw))
+        return Weiger(o, ToevoegenProg, 4, leeg, MessageKind::Warning);
+    // A box counts as changed when it holds another text than was shown.
+    SpelerInvoer in = nieuw;
+    for (auto& [f, box] : in.Teksten) {
+        const auto t = getoond.Teksten.find(f);
+        box.gewijzigd = t == getoond.Teksten.end() || t->second.tekst != box.tekst;
+    }
+    Speler s = *opgeslagen;
+    if (const Field<Speler>* f = NeemSpelerOver(o, SpelerDialoog::Wijzigen, in, s, false)) {
+        u.veld = f;
         return u;
     }
-    if (nieuw.Geslacht != getoond.Geslacht)
-        w.emplace_back(QStringLiteral("Geslacht"), nieuw.Geslacht);
-    if (nieuw.Titel != getoond.Titel)
-        w.emplace_back(QStringLiteral("Titel"), nieuw.Titel);
-    QVariant datum;
-    if (nieuw.DatumBondslid != getoond.DatumBondslid) {
-        if (!LeesDatum(o, nieuw.DatumBondslid, datum))
-            return Weiger(o, WijzigenProg, 5, SpelerVeld::DatumBondslid);
-        w.emplace_back(QStringLiteral("DatumBondslid"), datum);
+    if (s.Afgevoerd && !opgeslagen->Afgevoerd) {
+        auto lopend = [&](int type) {
+            return o.kern.db.scalar(QStringLiteral("SELECT COUNT(*) FROM Leden WHERE Spelernummer = :s AND Jaar = :j "
+                                                   "AND COALESCE(TypeLid, 0) = :t AND COALESCE(Opgezegd, 0) = 0"),
+                                    {{QStringLiteral("s"), nummer}, {QStringLiteral("j"), o.kern.sel.HuidigJaar},
+                                     {QStringLiteral("t"), type}})
+                       .toInt()
+                > 0;
+        };
+        const Field<Speler>* afgevoerd = &fieldOf<&Speler::Afgevoerd>();
+        if (lopend(0))
+            return Weiger(o, WijzigenProg, 1, afgevoerd, MessageKind::Information);
+        if (lopend(1))
+            return Weiger(o, WijzigenProg, 3, afgevoerd, MessageKind::Information);
     }
-    if (nieuw.Geboortedatum != getoond.Geboortedatum) {
-        if (!LeesDatum(o, nieuw.Geboortedatum, datum))
-            return Weiger(o, WijzigenProg, 4, SpelerVeld::Geboortedatum);
-        w.emplace_back(QStringLiteral("Geboortedatum"), datum);
-    }
-    if (nieuw.BondsRating != getoond.BondsRating) {
-        QVariant rating;
-        if (!LeesRating(nieuw.BondsRating, rating))
-            return Weiger(o, WijzigenProg, 6, SpelerVeld::BondsRating);
-        w.emplace_back(QStringLiteral("BondsRating"), rating);
-    }
-    if (nieuw.Afgevoerd != getoond.Afgevoerd) {
-        if (nieuw.Afgevoerd) {
-            auto lopend = [&](int type) {
-                return o.kern.db.scalar(QStringLiteral("SELECT COUNT(*) FROM Leden WHERE Spelernummer = :s AND Jaar = :j "
-                                                  "AND COALESCE(TypeLid, 0) = :t AND COALESCE(Opgezegd, 0) = 0"),
-                                   {{QStringLiteral("s"), nummer}, {QStringLiteral("j"), o.kern.sel.HuidigJaar},
-                                    {QStringLiteral("t"), type}})
-                           .toInt()
-                       > 0;
-            };
-            if (lopend(0))
-                return Weiger(o, WijzigenProg, 1, SpelerVeld::Afgevoerd, MessageKind::Information);
-            if (lopend(1))
-                return Weiger(o, WijzigenProg, 3, SpelerVeld::Afgevoerd, MessageKind::Information);
-        }
-        w.emplace_back(QStringLiteral("Afgevoerd"), nieuw.Afgevoerd);
-    }
+    db::Values w;
+    for (const Field<Speler>& f : fieldsOf<Speler>().fields)
+        if (const QVariant v = f.value(s, f); v != f.value(*opgeslagen, f))
+            w.emplace_back(f.column, v);
     if (!w.empty())
         o.kern.db.updateRows(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), nummer}}, w);
     u.gelukt = true;

@@ -1,68 +1,86 @@
-// Persons (Spelers): adding one, saving the changes of one, and what the dialogs show of one.
+// Persons (Spelers): the row and its fields, described once; adding one, saving the changes of one.
+// The person dialogs edit a `VeldInvoer<Speler>` (what each box holds); the saves take it over by
+// the fields' rules (NeemOver), so a box refuses as typed what the save would refuse.
 #pragma once
 
 #include "ledenomgeving.h"
+#include "app/records/fields.h"
+#include "app/state/veldinvoer.h"
 #include "platform/db/foutmelding.h"
 
+#include <QDate>
 #include <QString>
 #include <optional>
-#include <vector>
 
 namespace club {
 
-// A person as the dialogs show and take it: texts as typed, the two choices by index.
-struct SpelerGegevens {
-    QString Voornaam, Voorvoegsel, Naam, Voorletters, Adres, Postcode, Plaats, Telefoon, MobieleTelefoonnummer,
-        Faxnummer, EMail, Bondsnummer, Bijzonderheden;
-    QString DatumBondslid, Geboortedatum; // in the program's date format, empty for none
-    QString BondsRating;                  // empty for none
-    int Geslacht = 0;
-    int Titel = 0;
+// One Spelers row, keyed by its Spelernummer (the caller's). A missing value reads as 0, false, ""
+// or none.
+struct Speler {
+    QString Voornaam, Voorvoegsel, Naam, Voorletters;
+    int Geslacht = 0; // a choice of GeslachtKeuzes
+    QString Adres, Postcode, Plaats, Telefoon, MobieleTelefoonnummer, Faxnummer, EMail, Bondsnummer;
+    QDate DatumBondslid, Geboortedatum; // null: none
+    QString Bijzonderheden;
     bool Afgevoerd = false;
-    friend bool operator==(const SpelerGegevens&, const SpelerGegevens&) = default;
+    std::optional<int> BondsRating; // none: no rating
+    int Titel = 0;                  // a choice of TitelKeuzes
+    int BeginJaar = 0;              // the season in which the person was entered
+    friend bool operator==(const Speler&, const Speler&) = default;
 };
 
-// The text fields of a person: the column, the member, the column's length.
-struct SpelerTekstVeld {
-    const char* kolom;
-    QString SpelerGegevens::*veld;
-    int lengte;
-};
-const std::vector<SpelerTekstVeld>& SpelerTekstVelden();
+} // namespace club
+
+namespace club {
+// The fields of a person: column, length, range, how each is typed and the message of the add
+// dialog (2,2,1,1) that refuses a box.
+template <>
+const FieldTable<Speler>& fieldsOf<Speler>();
+} // namespace club
+
+namespace club {
+
+using SpelerInvoer = VeldInvoer<Speler>;
 
 // The fixed choices (the same in both editions).
 const QStringList& GeslachtKeuzes();
 const QStringList& TitelKeuzes();
 
-// What failed, so that the dialog can put the cursor there.
-enum class SpelerVeld { Geen, Voornaam, Naam, DatumBondslid, Geboortedatum, BondsRating, Afgevoerd, Tekst };
+// The dialog a save or a refusal speaks for: the add dialog (2,2,1,1) or the edit dialog (2,2,1,2),
+// which tell the same refusals each with their own messages.
+enum class SpelerDialoog { Toevoegen, Wijzigen };
+// The rules of the person boxes in that dialog: the program's formats, today, the dialog's messages
+// and the user.
+Invoerregels SpelerRegels(const LedenOmgeving& o, SpelerDialoog d);
 
 struct SpelerUitkomst {
     bool gelukt = false;
-    SpelerVeld veld = SpelerVeld::Geen;
-    int nummer = 0;            // the person added
-    bool geschreven = false;   // something was written
-    const SpelerTekstVeld* tekstVeld = nullptr; // the text that does not fit
+    const Field<Speler>* veld = nullptr; // what failed, so that the dialog can put the cursor there
+    int nummer = 0;                      // the person added
+    bool geschreven = false;             // something was written
 };
 
 // Reads person `nummer`; nullopt when it is not there.
-std::optional<SpelerGegevens> LeesSpeler(db::Database& db, int nummer);
+std::optional<Speler> LeesSpeler(db::Database& db, int nummer);
+// The boxes of person `s` as the dialogs show them (dates in the program's format).
+SpelerInvoer SpelerInvoerVan(const Speler& s, const FormatSettings& fs);
 
-// Adds a person under the next number (the register setting decides its sign). The names must
-// not be empty, the dates and the rating must read; a person of the same name is added only when
-// the user says so. Every refusal is told and writes nothing.
-SpelerUitkomst VoegSpelerToe(LedenOmgeving& o, const SpelerGegevens& g);
+// Adds a person under the next number (the register setting decides its sign) from every box of
+// `in`. The names must not be empty, every box must read by its field's rule; a person of the same
+// name is added only when the user says so. Every refusal is told and writes nothing.
+SpelerUitkomst VoegSpelerToe(LedenOmgeving& o, const SpelerInvoer& in);
 // The person added last: the highest number with the member register, the lowest (provisional
 // numbers count down) without it; 0 when there is none.
 int NieuwstePersoon(const LedenOmgeving& o);
 
-// Saves the fields of person `nummer` that differ from what was shown (`getoond`). The names must
-// not be empty (refused as adding refuses them). A person who is a running club member or
-// tournament player of the season cannot be marked as gone.
-SpelerUitkomst SlaGegevensOp(LedenOmgeving& o, int nummer, const SpelerGegevens& getoond, const SpelerGegevens& nieuw);
+// Saves the boxes of person `nummer` that differ from what was shown (`getoond`), each by its
+// field's rule. The names must not be empty (refused as adding refuses them). A person who is a
+// running club member or tournament player of the season cannot be marked as gone.
+SpelerUitkomst SlaGegevensOp(LedenOmgeving& o, int nummer, const SpelerInvoer& getoond, const SpelerInvoer& nieuw);
 
 // The full name: first name, prefix and surname joined by single blanks.
 QString VolledigeNaam(const QString& voornaam, const QString& voorvoegsel, const QString& naam);
+inline QString VolledigeNaam(const Speler& s) { return VolledigeNaam(s.Voornaam, s.Voorvoegsel, s.Naam); }
 
 // ---- At the edge of a dialog ----------------------------------------------------------------------
 // The same operations for the dialog that starts them: a database failure is told through `m`

@@ -1,4 +1,5 @@
 #include "vervangleden.h"
+#include "competition/participants/tabellen/ledengrp.h"
 #include "app/records/recordtabellen.h"
 
 #include "competition/results/tabellen/rnduitsl.h"
@@ -11,28 +12,6 @@ namespace {
 const db::Values Paar(int oud, int nieuw)
 {
     return {{QStringLiteral("oud"), oud}, {QStringLiteral("nieuw"), nieuw}};
-}
-
-// The competition entries of `voorlopig` that `lid` takes over: these columns are copied into an
-// entry `lid` has already.
-const char* const OvergenomenGrpKolommen[] = {
-    "Jaar", "Speelt", "Subgroep", "BeginPunten", "RondeVanStartPunten", "BarrierePunten", "StartAfzeggingen",
-    "StartRating", "StartRondeOneven", "StartWaarde", "BeginPuntenBeunder", "StandaardAfwReden", "LidVolgnummer",
-    "RatingwaardeBarrierePunten", "AantalOnevenVorigSeizoen", "SpeeltInTeam"};
-
-void NeemDeelnamesOver(db::Database& db, int voorlopig, int lid)
-{
-    QStringList zet;
-    for (const char* k : OvergenomenGrpKolommen)
-        zet << QStringLiteral("%1 = (SELECT v.%1 FROM LedenGrp v WHERE v.LidNummer = :oud AND v.Groep = LedenGrp.Groep)")
-                   .arg(QLatin1String(k));
-    zet << QStringLiteral("BeginPuntenKeizer = 0") << QStringLiteral("MagNietOneven = 0");
-    db.exec(QStringLiteral("UPDATE LedenGrp SET %1 WHERE LidNummer = :nieuw AND Groep IN "
-                           "(SELECT Groep FROM LedenGrp WHERE LidNummer = :oud)")
-                .arg(zet.join(QLatin1String(", "))),
-            Paar(voorlopig, lid));
-    db.exec(QStringLiteral("UPDATE LedenGrp SET BeginPuntenKeizer = 0, MagNietOneven = 0 WHERE LidNummer = :oud"),
-            Paar(voorlopig, lid));
 }
 
 void ZetVerwijzingenOm(db::Database& db, int oud, int nieuw)
@@ -106,9 +85,9 @@ bool VervangVoorlopigeLeden(db::Database& db, int jaar, int voorlopig, int lid)
             const bool bordUitslagen = db.exists(QStringLiteral("BrdUitsl"), {{QStringLiteral("LidNummer"), lid}});
             if (nieuw->getBool(QStringLiteral("Opgezegd"))) {
                 if (uitslagen)
-                    db.exec(QStringLiteral("UPDATE LedenGrp SET Speelt = 0 WHERE LidNummer = :lid"), l);
+                    ZetNietSpelend(db, lid);
                 else
-                    db.exec(QStringLiteral("DELETE FROM LedenGrp WHERE LidNummer = :lid"), l);
+                    VerwijderDeelnemerRijen(db, lid);
                 if (!bordUitslagen)
                     db.exec(QStringLiteral("DELETE FROM LedenExt WHERE LidNummer = :lid"), l);
                 const std::optional<db::Row> rel = db.findRow(
@@ -123,7 +102,7 @@ bool VervangVoorlopigeLeden(db::Database& db, int jaar, int voorlopig, int lid)
                 }
             } else {
                 if (!nieuw->getBool(QStringLiteral("SpeeltIntern")))
-                    db.exec(QStringLiteral("UPDATE LedenGrp SET Speelt = 0 WHERE LidNummer = :lid"), l);
+                    ZetNietSpelend(db, lid);
                 if (!nieuw->getBool(QStringLiteral("SpeeltExtern")) && !bordUitslagen)
                     db.exec(QStringLiteral("DELETE FROM LedenExt WHERE LidNummer = :lid"), l);
             }

@@ -1,5 +1,6 @@
 // Retiring or removing persons.
 #include "verwijderpersoon.h"
+#include "competition/participants/tabellen/ledengrp.h"
 
 #include "competition/results/tabellen/rnduitsl.h"
 #include "competition/standings/tabellen/afgelint.h"
@@ -68,7 +69,10 @@ void VerwijderPersoon(db::Database& db, int Spelernummer)
     const std::vector<int> nummers = NummersVanPersoon(db, Spelernummer);
     db.exec(QStringLiteral("Delete From DebCredt Where Relatienummer in %1").arg(RelatiesVanPersoon), s);
     db.exec(QStringLiteral("Delete From Relaties Where Relatienummer in %1").arg(RelatiesVanPersoon), s);
-    for (const char* tabel : {"LedenGrp", "LedenExt", "LedenFin", "Afgelext", "ParPTeam"})
+    // The person's entries in the competitions go through their owner.
+    for (int lid : nummers)
+        VerwijderDeelnemerRijen(db, lid);
+    for (const char* tabel : {"LedenExt", "LedenFin", "Afgelext", "ParPTeam"})
         db.exec(QStringLiteral("Delete From %1 Where Lidnummer in %2").arg(QLatin1String(tabel), leden), s);
     for (int lid : nummers) {
         standings::VerwijderStandenVanLid(db, lid);

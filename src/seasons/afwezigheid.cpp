@@ -2,6 +2,7 @@
 #include "afwezigheid.h"
 #include "competition/results/tabellen/rnduitsl.h"
 #include "competition/pairing/tabellen/indeling.h"
+#include "competition/participants/tabellen/ledengrp.h"
 
 #include <cmath>
 #include <algorithm>
@@ -57,15 +58,9 @@ std::optional<int> VrijRedenNr(db::Database& db, int jaar, int groep)
 
 bool AfwRedenInGebruik(db::Database& db, int jaar, int groep, int nr)
 {
-    const db::Values p{{QStringLiteral("jaar"), jaar}, {QStringLiteral("groep"), groep},
-                       {QStringLiteral("code"), nr + RedenCodeVerschil}};
-    for (const char* sql : {
-             "SELECT 1 FROM LedenGrp WHERE Jaar = :jaar AND Groep = :groep AND StandaardAfwReden = :code LIMIT 1",
-         })
-        if (db.scalar(QString::fromLatin1(sql), p).isValid())
-            return true;
-    return UitslagMetSoort(db, jaar, groep, nr + RedenCodeVerschil) || IndelingMetSoort(db, jaar, groep, nr + RedenCodeVerschil)
-        || AfwRondeMetReden(db, jaar, groep, nr + RedenCodeVerschil);
+    const int code = nr + RedenCodeVerschil;
+    return StandaardRedenInGebruik(db, jaar, groep, code) || UitslagMetSoort(db, jaar, groep, code)
+        || IndelingMetSoort(db, jaar, groep, code) || AfwRondeMetReden(db, jaar, groep, code);
 }
 
 AfwRedenUitkomst VoegAfwRedenToe(db::Database& db, int jaar, int groep, const QString& omschrijving, double punten,

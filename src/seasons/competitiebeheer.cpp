@@ -1,6 +1,7 @@
 // Adding, deleting and choosing the competitions of a season.
 #include "competitiebeheer.h"
 #include "competition/standings/tabellen/afgelint.h"
+#include "competition/participants/tabellen/ledengrp.h"
 
 namespace club {
 
@@ -65,20 +66,7 @@ CompetitieToevoegen VoegCompetitieToe(db::Database& db, Selectie& sel, TJaargeg&
     db::Transaction t(db);
     nieuweComps.Write(db, nieuweSel, nr, nr);
     if (n.spelersOvernemen) {
-        db::Query spelers = db.query(QStringLiteral(
-            "SELECT LidNummer, Speelt, StartRating, LidVolgnummer, Subgroep FROM LedenGrp "
-            "WHERE Jaar = :jaar AND Groep = :model ORDER BY LidVolgnummer, LidNummer"));
-        spelers.bind(QStringLiteral("jaar"), sel.HuidigJaar).bind(QStringLiteral("model"), n.model);
-        for (const db::Row& s : spelers.all()) {
-            const int lid = s.getInt(QStringLiteral("LidNummer"));
-            db.insertRow(QStringLiteral("LedenGrp"),
-                         {{QStringLiteral("LidNummer"), lid},
-                          {kGroep, nr},
-                          {kJaar, sel.HuidigJaar},
-                          {QStringLiteral("Speelt"), s.getBool(QStringLiteral("Speelt"))},
-                          {QStringLiteral("StartRating"), s.getInt(QStringLiteral("StartRating"))},
-                          {QStringLiteral("LidVolgnummer"), s.getInt(QStringLiteral("LidVolgnummer"))},
-                          {QStringLiteral("Subgroep"), s.getString(QStringLiteral("Subgroep"))}});
+        for (const int lid : KopieerDeelnemers(db, sel.HuidigJaar, n.model, nr)) {
             const auto stand = standings::ZoekStandRij(db, lid, n.model, sel.HuidigJaar);
             if (!stand)
                 continue;

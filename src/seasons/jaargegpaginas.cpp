@@ -1,5 +1,6 @@
 // The season-wide pages of the season settings and the follow-up of a saved competition.
 #include "jaargegpaginas.h"
+#include "competition/participants/tabellen/ledengrp.h"
 
 #include "competition/standings/tabellen/afgelint.h"
 #include "app/state/diensten.h"
@@ -19,17 +20,11 @@ namespace {
 
 QString L(const char* s) { return QString::fromLatin1(s); }
 
-QString Bericht(const Programma& p, int nr) { return p.Bericht(1, 3, 1, 0, nr); }
+QString Bericht(const Omgeving& k, int nr) { return k.Bericht(1, 3, 1, 0, nr); }
 
-void Weiger(Programma& p, int nr, const QString& achter = QString())
+void Weiger(const Omgeving& k, int nr, const QString& achter = QString())
 {
-    p.ui.message(MessageKind::Warning, Bericht(p, nr) + achter);
-}
-
-bool DbFout(Programma& p, const db::DbError& e)
-{
-    p.ui.message(MessageKind::Error, Bericht(p, jaargegbericht::NietOpgeslagen).arg(e.message()));
-    return false;
+    k.ui.message(MessageKind::Warning, Bericht(k, nr) + achter);
 }
 
 template <class T>
@@ -75,11 +70,11 @@ void ZonderGeenKeuze(VeldInvoer<R>& in, const R& oud)
 }
 
 // What the pages' saves tell a refusal with: the messages of the season settings.
-Invoerregels Regels(Programma& p)
+Invoerregels Regels(const Omgeving& k)
 {
-    return Invoerregels{p.Formaatinstellingen, p.Vandaag,
-                        [&p](const Berichtenblok& b, int nr) { return p.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); },
-                        &p.ui};
+    return Invoerregels{k.formaat, k.vandaag,
+                        [&k](const Berichtenblok& b, int nr) { return k.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); },
+                        &k.ui};
 }
 
 // Whether a field holds another value in `a` than in `b`.
@@ -90,20 +85,20 @@ bool Anders(const Field<R>& f, const R& a, const R& b)
 }
 
 // A count of the page (teams, poules): nullopt when its box was not modified; false, told with the
-// field's message, when it is no whole number its column holds. Where it lies beyond what the page
-// takes, the page's own messages say.
-bool LeesAantal(Programma& p, const VeldInvoer<JR>& in, const Field<JR>& f, std::optional<int>& uit)
+// field's message, when it is no whole number. Any whole number is left to the page's own rules (0 to
+// 20 teams, 0 to the number of teams poules), a number far beyond them as one past 20.
+bool LeesAantal(const Omgeving& p, const VeldInvoer<JR>& in, const Field<JR>& f, std::optional<int>& uit)
 {
     uit.reset();
     if (!in.Gewijzigd(f))
         return true;
     const QString t = in.Tekst(f).tekst.trimmed();
     const GeheelGetal g = t.isEmpty() ? GeheelGetal{0, true} : LeesGeheelGetal(t);
-    if (!g.geldig || !KolomBereik(fieldsOf<JR>().table, f.column).bevat(g.waarde)) {
+    if (!g.geldig) {
         p.ui.message(MessageKind::Warning, VeldBericht(f, t, Vakoordeel::Onleesbaar, Regels(p).bericht));
         return false;
     }
-    uit = int(g.waarde);
+    uit = int(std::clamp<qint64>(g.waarde, -1, MaxTeamsPoules + 1));
     return true;
 }
 
@@ -131,36 +126,36 @@ const std::vector<const Field<TPoulegegRij>*>& PouleVelden()
     return v;
 }
 
-BondsPagina LaadBondsPagina(const Programma& p)
+BondsPagina LaadBondsPagina(const JaargegSessie& s)
 {
-    const TJaargeg& j = p.Jaargegevens;
+    const TJaargeg& j = s.Jaar();
     BondsPagina b;
-    b.seizoen.Vul(j, BondsVelden(), p.Formaatinstellingen);
+    b.seizoen.Vul(j, BondsVelden(), s.Kern().formaat);
     for (int t = 1; t <= MaxTeamsPoules; ++t) {
-        const int poule = p.ClubTeamGegevens.Gegevens[t].Poule;
+        const int poule = s.Teams().Gegevens[t].Poule;
         b.teamPoule[t - 1] = poule >= 1 && poule <= j.AantalPoules ? poule : 1;
     }
     for (int q = 1; q <= MaxTeamsPoules; ++q)
-        b.poules[q - 1].Vul(p.Poulegegevens.Gegevens[q], PouleVelden(), p.Formaatinstellingen);
+        b.poules[q - 1].Vul(s.Poules().Gegevens[q], PouleVelden(), s.Kern().formaat);
     return b;
 }
 
-bool BondsPaginaGewijzigd(const Programma& p, const BondsPagina& b)
+bool BondsPaginaGewijzigd(const JaargegSessie& s, const BondsPagina& b)
 {
-    const TJaargeg& j = p.Jaargegevens;
+    const TJaargeg& j = s.Jaar();
     VeldInvoer<TJaargeg> bijOpenen;
-    bijOpenen.Vul(j, BondsVelden(), p.Formaatinstellingen);
+    bijOpenen.Vul(j, BondsVelden(), s.Kern().formaat);
     VeldInvoer<TJaargeg> seizoen = b.seizoen;
     ZonderGeenKeuze(seizoen, j);
     if (seizoen.Gewijzigd(bijOpenen))
         return true;
     for (int t = 1; t <= std::clamp(j.AantalTeams, 0, MaxTeamsPoules); ++t)
-        if (b.teamPoule[t - 1] != p.ClubTeamGegevens.Gegevens[t].Poule)
+        if (b.teamPoule[t - 1] != s.Teams().Gegevens[t].Poule)
             return true;
     for (int q = 1; q <= std::clamp(j.AantalPoules, 0, MaxTeamsPoules); ++q) {
-        const TPoulegegRij& r = p.Poulegegevens.Gegevens[q];
+        const TPoulegegRij& r = s.Poules().Gegevens[q];
         VeldInvoer<TPoulegegRij> poule = b.poules[q - 1], opgeslagen;
-        opgeslagen.Vul(r, PouleVelden(), p.Formaatinstellingen);
+        opgeslagen.Vul(r, PouleVelden(), s.Kern().formaat);
         ZonderGeenKeuze(poule, r);
         for (const auto& [f, box] : poule.Teksten)
             if (box.gewijzigd)
@@ -171,12 +166,13 @@ bool BondsPaginaGewijzigd(const Programma& p, const BondsPagina& b)
     return false;
 }
 
-BondsOpslag SlaBondscompetitiegegevensOp(Programma& p, const BondsPagina& b)
+BondsOpslag SlaBondscompetitiegegevensOp(JaargegSessie& s, const BondsPagina& b)
 {
+    const Omgeving& p = s.Kern();
     BondsOpslag uit;
-    TJaargeg jaar = p.Jaargegevens;
-    TPoulegeg poules = p.Poulegegevens;
-    TClubTeamGeg teams = p.ClubTeamGegevens;
+    TJaargeg jaar = s.Jaar();
+    TPoulegeg poules = s.Poules();
+    TClubTeamGeg teams = s.Teams();
     bool J = false, T = false, X = false;
 
     // The counts first: everything after them is checked against the new ones; the page's own
@@ -313,8 +309,11 @@ BondsOpslag SlaBondscompetitiegegevensOp(Programma& p, const BondsPagina& b)
     // Fewer teams: the federation players of a dropped team may move to the last one.
     bool spelersVerlagen = false;
     if (nieuwTeams < oudTeams) {
-        const int n = TelExternBovenTeam(p.db, p.sel.HuidigJaar, nieuwTeams);
-        if (n > 0)
+        const int jaarNr = s.Seizoen();
+        const std::optional<int> n = s.Lees([&](db::Database& db) { return TelExternBovenTeam(db, jaarNr, nieuwTeams); });
+        if (!n)
+            return uit;
+        if (*n > 0)
             spelersVerlagen = p.ui.question(MessageKind::Warning,
                                             Bericht(p, jaargegbericht::TeamsVerlagen) + L(" ")
                                                 + QString::number(nieuwTeams) + L("?"),
@@ -322,34 +321,34 @@ BondsOpslag SlaBondscompetitiegegevensOp(Programma& p, const BondsPagina& b)
                 == Answer::Yes;
     }
 
-    try {
-        db::Transaction tr(p.db);
+    if (!J && !teamsGewijzigd && !poulesGewijzigd && !spelersVerlagen && kleurOmdraaien.empty()) {
+        uit.gelukt = true;
+        return uit;
+    }
+    const bool gelukt = s.Voer([=](db::Database& db, SeizoenRecords& r) {
         if (spelersVerlagen)
-            VerlaagExternNaarTeam(p.db, p.sel.HuidigJaar, nieuwTeams);
+            VerlaagExternNaarTeam(db, r.sel.HuidigJaar, nieuwTeams);
         for (int q : kleurOmdraaien) {
             for (int t = 1; t <= nieuwTeams; ++t) {
-                if (p.ClubTeamGegevens.Gegevens[t].Poule != q)
+                if (r.teams.Gegevens[t].Poule != q)
                     continue;
-                p.db.exec(L("UPDATE BrdUitsl SET Kleur = CASE WHEN Kleur = 'W' THEN 'Z' ELSE 'W' END "
-                            "WHERE Jaar = :DefJaar AND Team = :t"),
-                          {{L("DefJaar"), p.sel.HuidigJaar}, {L("t"), t}});
+                db.exec(L("UPDATE BrdUitsl SET Kleur = CASE WHEN Kleur = 'W' THEN 'Z' ELSE 'W' END "
+                          "WHERE Jaar = :DefJaar AND Team = :t"),
+                        {{L("DefJaar"), r.sel.HuidigJaar}, {L("t"), t}});
             }
         }
         if (J)
-            jaar.Write(p.db, p.sel);
+            jaar.Write(db, r.sel);
         if (teamsGewijzigd && nieuwTeams > 0)
-            teams.Write(p.db, p.sel, nieuwTeams, 0);
+            teams.Write(db, r.sel, nieuwTeams, 0);
         if (poulesGewijzigd && nieuwPoules > 0)
-            poules.Write(p.db, p.sel, nieuwPoules, 0);
-        tr.commit();
-    } catch (const db::DbError& e) {
-        DbFout(p, e);
+            poules.Write(db, r.sel, nieuwPoules, 0);
+        r.jaar = jaar;
+        r.poules = poules;
+        r.teams = teams;
+    });
+    if (!gelukt)
         return uit;
-    }
-    p.Jaargegevens = jaar;
-    p.Poulegegevens = poules;
-    p.ClubTeamGegevens = teams;
-    p.sel.HuidigePoule = p.ClubTeamGegevens.PouleVanTeam(p.sel.HuidigTeam, jaar.AantalTeams);
     uit.gelukt = true;
     uit.sorteerTeams = T;
     uit.sorteerSpelers = X;
@@ -406,34 +405,38 @@ const std::array<const Field<TJaargeg>*, 3>& RekeningVelden()
     return v;
 }
 
-FinancieelPagina LaadFinancieelPagina(Programma& p)
+FinancieelPagina LaadFinancieelPagina(const JaargegSessie& s)
 {
     FinancieelPagina f;
-    FoutMelding{p.ui, {}}.Voer([&] {
-        db::Query q = p.db.query(QStringLiteral("SELECT Rekeningnummer, Omschrijving FROM Rekening WHERE Jaar = "
-                                                ":DefJaar AND CreditStandaard ORDER BY Rekeningnummer"));
-        q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar);
-        while (q.next())
-            f.keuzes.emplace_back(q.row().getInt(QStringLiteral("Rekeningnummer")), q.row().getString(QStringLiteral("Omschrijving")));
-    });
-    f.seizoen.Vul(p.Jaargegevens, FinancieelVelden(), p.Formaatinstellingen);
+    const int jaar = s.Seizoen();
+    if (auto keuzes = s.Lees([jaar](db::Database& db) {
+            std::vector<std::pair<qint32, QString>> k;
+            db::Query q = db.query(QStringLiteral("SELECT Rekeningnummer, Omschrijving FROM Rekening WHERE Jaar = "
+                                                  ":DefJaar AND CreditStandaard ORDER BY Rekeningnummer"));
+            q.bind(QStringLiteral("DefJaar"), jaar);
+            while (q.next())
+                k.emplace_back(q.row().getInt(QStringLiteral("Rekeningnummer")), q.row().getString(QStringLiteral("Omschrijving")));
+            return k;
+        }))
+        f.keuzes = std::move(*keuzes);
+    f.seizoen.Vul(s.Jaar(), FinancieelVelden(), s.Kern().formaat);
     for (int i = 0; i < 3; ++i)
-        f.rekeningen[i] = p.Jaargegevens.*Rekeningen[i];
+        f.rekeningen[i] = s.Jaar().*Rekeningen[i];
     return f;
 }
 
-bool FinancieelPaginaGewijzigd(const Programma& p, const FinancieelPagina& f)
+bool FinancieelPaginaGewijzigd(const JaargegSessie& s, const FinancieelPagina& f)
 {
     VeldInvoer<TJaargeg> bijOpenen, seizoen = f.seizoen;
-    bijOpenen.Vul(p.Jaargegevens, FinancieelVelden(), p.Formaatinstellingen);
-    ZonderGeenKeuze(seizoen, p.Jaargegevens);
+    bijOpenen.Vul(s.Jaar(), FinancieelVelden(), s.Kern().formaat);
+    ZonderGeenKeuze(seizoen, s.Jaar());
     for (const auto& [veld, box] : seizoen.Teksten)
         if (box.gewijzigd)
             return true;
     if (seizoen.Gewijzigd(bijOpenen))
         return true;
     for (int i = 0; i < 3; ++i)
-        if (f.rekeningen[i] != FinancieelPagina::GeenKeuze && f.rekeningen[i] != p.Jaargegevens.*Rekeningen[i])
+        if (f.rekeningen[i] != FinancieelPagina::GeenKeuze && f.rekeningen[i] != s.Jaar().*Rekeningen[i])
             return true;
     return false;
 }
@@ -449,9 +452,10 @@ QString RekeningRegel(qint32 nummer, const QString& omschrijving)
     return QString::number(nummer).leftJustified(11) + omschrijving;
 }
 
-bool SlaFinancielegegevensOp(Programma& p, const FinancieelPagina& f)
+bool SlaFinancielegegevensOp(JaargegSessie& s, const FinancieelPagina& f)
 {
-    const TJaargeg oud = p.Jaargegevens;
+    const Omgeving& p = s.Kern();
+    const TJaargeg oud = s.Jaar();
     VeldInvoer<TJaargeg> in = f.seizoen;
     ZonderGeenKeuze(in, oud);
     TJaargeg jaar = oud;
@@ -474,19 +478,14 @@ bool SlaFinancielegegevensOp(Programma& p, const FinancieelPagina& f)
             gewijzigd |= Zet(jaar.*Rekeningen[i], std::optional<qint32>(f.rekeningen[i]));
     if (!gewijzigd)
         return true;
-    try {
-        db::Transaction tr(p.db);
+    return s.Voer([=](db::Database& db, SeizoenRecords& r) {
         for (int k = 0; k < AantalKontributies; ++k) {
             if (ledenMee[k])
-                ZetKontributieVanSoort(p.db, p.sel.HuidigJaar, k, *nieuw[k]);
+                ZetKontributieVanSoort(db, r.sel.HuidigJaar, k, *nieuw[k]);
         }
-        jaar.Write(p.db, p.sel);
-        tr.commit();
-    } catch (const db::DbError& e) {
-        return DbFout(p, e);
-    }
-    p.Jaargegevens = jaar;
-    return true;
+        jaar.Write(db, r.sel);
+        r.jaar = jaar;
+    });
 }
 
 // ---- "&Rating" ----
@@ -503,27 +502,28 @@ const std::vector<const Field<TJaargeg>*>& RatingVelden()
     return v;
 }
 
-RatingPagina LaadRatingPagina(const Programma& p)
+RatingPagina LaadRatingPagina(const JaargegSessie& s)
 {
     RatingPagina r;
-    r.seizoen.Vul(p.Jaargegevens, RatingVelden(), p.Formaatinstellingen);
+    r.seizoen.Vul(s.Jaar(), RatingVelden(), s.Kern().formaat);
     return r;
 }
 
-bool RatingPaginaGewijzigd(const Programma& p, const RatingPagina& r)
+bool RatingPaginaGewijzigd(const JaargegSessie& s, const RatingPagina& r)
 {
     VeldInvoer<TJaargeg> bijOpenen, seizoen = r.seizoen;
-    bijOpenen.Vul(p.Jaargegevens, RatingVelden(), p.Formaatinstellingen);
-    ZonderGeenKeuze(seizoen, p.Jaargegevens);
+    bijOpenen.Vul(s.Jaar(), RatingVelden(), s.Kern().formaat);
+    ZonderGeenKeuze(seizoen, s.Jaar());
     for (const auto& [veld, box] : seizoen.Teksten)
         if (box.gewijzigd)
             return true;
     return seizoen.Gewijzigd(bijOpenen);
 }
 
-bool SlaRatinggegevensOp(Programma& p, const RatingPagina& r)
+bool SlaRatinggegevensOp(JaargegSessie& s, const RatingPagina& r)
 {
-    const TJaargeg oud = p.Jaargegevens;
+    const Omgeving& p = s.Kern();
+    const TJaargeg oud = s.Jaar();
     VeldInvoer<TJaargeg> in = r.seizoen;
     ZonderGeenKeuze(in, oud);
     TJaargeg jaar = oud;
@@ -535,22 +535,15 @@ bool SlaRatinggegevensOp(Programma& p, const RatingPagina& r)
     if (!gewijzigd)
         return true;
     // Every competition's ratings follow these settings.
-    TCompetitiegeg comps = p.Competitiegegevens;
-    const int aantal = std::clamp(jaar.AantalGroepen, 0, TCompetitiegeg::MaxGroepen);
-    for (int g = 1; g <= aantal; ++g)
-        comps.Gegevens[g].Sorteren = true;
-    try {
-        db::Transaction tr(p.db);
-        jaar.Write(p.db, p.sel);
+    return s.Voer([jaar](db::Database& db, SeizoenRecords& w) {
+        const int aantal = std::clamp(jaar.AantalGroepen, 0, TCompetitiegeg::MaxGroepen);
+        for (int g = 1; g <= aantal; ++g)
+            w.competities.Gegevens[g].Sorteren = true;
+        jaar.Write(db, w.sel);
         if (aantal > 0)
-            comps.Write(p.db, p.sel, aantal, 0);
-        tr.commit();
-    } catch (const db::DbError& e) {
-        return DbFout(p, e);
-    }
-    p.Jaargegevens = jaar;
-    p.Competitiegegevens = comps;
-    return true;
+            w.competities.Write(db, w.sel, aantal, 0);
+        w.jaar = jaar;
+    });
 }
 
 // ---- "&Competities" ----
@@ -635,35 +628,31 @@ std::optional<TGroepgegRij> LeesCompetitieInvoer(const VeldInvoer<TGroepgegRij>&
 void NeemOnevenVorigSeizoenOver(db::Database& db, int jaar, int groep)
 {
     db::Transaction tr(db);
-    const db::Values w{{L("DefJaar"), jaar}, {L("DefGroep"), groep}};
-    db.exec(L("UPDATE LedenGrp SET AantalOnevenVorigSeizoen = 0 WHERE Jaar = :DefJaar AND Groep = :DefGroep"), w);
-    db.exec(L("UPDATE LedenGrp SET AantalOnevenVorigSeizoen = ("
-              "SELECT MAX(a.AantalOneven) FROM ") + LedenTabel(QStringLiteral("nu")) + QStringLiteral(" JOIN ") + LedenTabel(QStringLiteral("toen")) + QStringLiteral(" ON toen.Spelernummer = nu.Spelernummer "
-              "JOIN ") + standings::StandTabel() + QStringLiteral(" ON a.Lidnummer = toen.Lidnummer AND a.Jaar = toen.Jaar "
-              "WHERE nu.Lidnummer = LedenGrp.Lidnummer AND nu.Jaar = :DefJaar "
-              "AND toen.Jaar = :Vorig AND a.Groep = :DefGroep) "
-              "WHERE Jaar = :DefJaar2 AND Groep = :DefGroep2 AND EXISTS ("
-              "SELECT 1 FROM ") + LedenTabel(QStringLiteral("nu")) + QStringLiteral(" JOIN ") + LedenTabel(QStringLiteral("toen")) + QStringLiteral(" ON toen.Spelernummer = nu.Spelernummer "
-              "JOIN ") + standings::StandTabel() + QStringLiteral(" ON a.Lidnummer = toen.Lidnummer AND a.Jaar = toen.Jaar "
-              "WHERE nu.Lidnummer = LedenGrp.Lidnummer AND nu.Jaar = :DefJaar3 "
-              "AND toen.Jaar = :Vorig2 AND a.Groep = :DefGroep3)"),
-            {{L("DefJaar"), jaar}, {L("Vorig"), jaar - 1}, {L("DefGroep"), groep}, {L("DefJaar2"), jaar},
-             {L("DefGroep2"), groep}, {L("DefJaar3"), jaar}, {L("Vorig2"), jaar - 1}, {L("DefGroep3"), groep}});
+    ZetOnevenVorigSeizoen(db, jaar, groep);
     tr.commit();
 }
 
-bool SlaGroepgegevensOp(Programma& p, Diensten& d, int groep, const CompetitieBeoordeling& w,
-                        std::optional<int> barriereKeuze)
+bool NeemOnevenVorigSeizoenOver(JaargegSessie& s, int groep)
+{
+    return s.Voer([groep](db::Database& db, SeizoenRecords& r) { NeemOnevenVorigSeizoenOver(db, r.sel.HuidigJaar, groep); });
+}
+
+bool SlaGroepgegevensOp(JaargegSessie& s, int groep, const CompetitieBeoordeling& w, std::optional<int> barriereKeuze)
 {
     if (w.weigering != 0)
         return false;
-    const int aantal = p.Jaargegevens.AantalGroepen;
+    const Omgeving& p = s.Kern();
     CompetitieVlaggen v = w.vlaggen;
-    try {
-        SlaCompetitieOp(p.db, p.sel, p.Competitiegegevens, aantal, groep, w);
-    } catch (const db::DbError& e) {
-        return DbFout(p, e);
+    if (v == CompetitieVlaggen{}) {
+        // Nothing changed: nothing to keep, only the follow-up of a save.
+        s.TestNaOpslaan(groep);
+        s.HerberekenNaOpslaan();
+        return true;
     }
+    if (!s.Voer([groep, w](db::Database& db, SeizoenRecords& r) {
+            SlaCompetitieOp(db, r.sel, r.competities, r.jaar.AantalGroepen, groep, w);
+        }))
+        return false;
     auto vraag = [&p](int nr) {
         return p.ui.question(MessageKind::Warning, Bericht(p, nr), Buttons::YesNo) == Answer::Yes;
     };
@@ -671,7 +660,7 @@ bool SlaGroepgegevensOp(Programma& p, Diensten& d, int groep, const CompetitieBe
         v.G = vraag(jaargegbericht::Subgroepen);
     if (v.B)
         v.B = vraag(jaargegbericht::Barrierepunten);
-    const int barriereOp = p.Competitiegegevens.Gegevens[groep].BarriereOp;
+    const int barriereOp = s.Competities().Gegevens[groep].BarriereOp;
     if (v.B && barriereKeuze && *barriereKeuze < barriereOp) {
         // The list shows no kind (or a lower one than stored): the stored kind is confirmed first.
         static const std::map<int, int> bevestiging{{standings::PerPuntengroep, jaargegbericht::BarrierePerPuntengroep},
@@ -682,74 +671,74 @@ bool SlaGroepgegevensOp(Programma& p, Diensten& d, int groep, const CompetitieBe
     }
     if (v.V)
         v.V = vraag(jaargegbericht::Startwaarden);
-    try {
-        TGroepgegRij& rij = p.Competitiegegevens.Gegevens[groep];
-        if (v.V) {
-            standings::BepaalStartWaarden(p.db, p.sel, p.Competitiegegevens, aantal, groep, standings::OpStartwaarde);
-            // Under Alkmaar the start values bring their barrier points with them.
-            if (rij.PuntenSysteem == int(PuntenSysteem::Alkmaar))
-                v.B = false;
-        }
-        if (v.B)
-            standings::BepaalBarrierePunten(p.db, p.sel, rij, groep, rij.BarriereOp, true,
-                                            rij.LaatstIngevoerdeRonde);
-        if (v.G && rij.AantalSubgroepen > 0)
-            standings::BepaalSubgroepen(p.db, p.sel, p.Competitiegegevens, aantal, groep, rij.SubgroepenOp);
-        if (d.TestHoogsteWaarde(groep) && !p.Competitiegegevens.Gegevens[groep].Sorteren) {
-            TCompetitiegeg comps = p.Competitiegegevens;
-            comps.Gegevens[groep].Sorteren = true;
-            comps.Write(p.db, p.sel, aantal, groep);
-            p.Competitiegegevens = comps;
-        }
-    } catch (const db::DbError& e) {
-        return DbFout(p, e);
-    }
-    p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].LaatstIngevoerdeRonde;
-    d.SorterenIntern();
+    if ((v.V || v.B || v.G)
+        && !s.Voer([groep, v](db::Database& db, SeizoenRecords& r) {
+               const int aantal = r.jaar.AantalGroepen;
+               TGroepgegRij& rij = r.competities.Gegevens[groep];
+               bool barriere = v.B;
+               if (v.V) {
+                   standings::BepaalStartWaarden(db, r.sel, r.competities, aantal, groep, standings::OpStartwaarde);
+                   // Under Alkmaar the start values bring their barrier points with them.
+                   if (rij.PuntenSysteem == int(PuntenSysteem::Alkmaar))
+                       barriere = false;
+               }
+               if (barriere)
+                   standings::BepaalBarrierePunten(db, r.sel, rij, groep, rij.BarriereOp, true, rij.LaatstIngevoerdeRonde);
+               if (v.G && rij.AantalSubgroepen > 0)
+                   standings::BepaalSubgroepen(db, r.sel, r.competities, aantal, groep, rij.SubgroepenOp);
+           }))
+        return false;
+    s.TestNaOpslaan(groep);
+    s.HerberekenNaOpslaan();
     return true;
+}
+
+void NaOpslaan(JaargegSessie& s, Diensten& d, const SeizoenOmgeving& doel, Selectie& sel)
+{
+    const int aantal = doel.jaar.AantalGroepen;
+    for (int groep : s.TeTesten()) {
+        if (groep < 1 || groep > aantal || !d.TestHoogsteWaarde(groep) || doel.competities.Gegevens[groep].Sorteren)
+            continue;
+        TCompetitiegeg comps = doel.competities;
+        comps.Gegevens[groep].Sorteren = true;
+        if (FoutMelding{doel.kern.ui, s.NietOpgeslagen()}.Voer([&] { comps.Write(doel.kern.db, sel, aantal, groep); }))
+            doel.competities = comps;
+    }
+    if (s.Herberekenen()) {
+        sel.HuidigeRonde = doel.competities.Gegevens[std::clamp(sel.HuidigeGroep, 0, TCompetitiegeg::MaxGroepen)].LaatstIngevoerdeRonde;
+        d.SorterenIntern();
+    }
+    s.NaOpslaanGedaan();
 }
 
 // ---- The competition page's rules ----------------------------------------------------------------------
 
-bool ZetBordpuntenInclOneven(Programma& p, int groep, bool aan)
+bool ZetBordpuntenInclOneven(JaargegSessie& s, int groep, bool aan)
 {
-    TCompetitiegeg comps = p.Competitiegegevens;
-    comps.Gegevens[groep].BordpuntenInclOneven = aan;
-    comps.Gegevens[groep].Sorteren = true;
-    const bool gelukt = FoutMelding{p.ui, p.Bericht(1, 3, 1, 0, jaargegbericht::NietOpgeslagen)}.Voer([&] {
-        db::Transaction tr(p.db);
-        comps.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, groep);
-        standings::VulBordpuntenInclOneven(p.db, p.sel, comps, p.Jaargegevens.AantalGroepen, groep);
-        tr.commit();
+    return s.Voer([groep, aan](db::Database& db, SeizoenRecords& r) {
+        r.competities.Gegevens[groep].BordpuntenInclOneven = aan;
+        r.competities.Gegevens[groep].Sorteren = true;
+        r.competities.Write(db, r.sel, r.jaar.AantalGroepen, groep);
+        standings::VulBordpuntenInclOneven(db, r.sel, r.competities, r.jaar.AantalGroepen, groep);
     });
-    if (gelukt)
-        p.Competitiegegevens = comps;
-    return gelukt;
 }
 
-bool MarkeerSorteren(Programma& p, int groep)
+bool MarkeerSorteren(JaargegSessie& s, int groep)
 {
-    TCompetitiegeg comps = p.Competitiegegevens;
-    comps.Gegevens[groep].Sorteren = true;
-    const bool gelukt = FoutMelding{p.ui, p.Bericht(1, 3, 1, 0, jaargegbericht::NietOpgeslagen)}.Voer(
-        [&] { comps.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, groep); });
-    if (gelukt)
-        p.Competitiegegevens.Gegevens[groep].Sorteren = true;
-    return gelukt;
+    return s.Voer([groep](db::Database& db, SeizoenRecords& r) {
+        r.competities.Gegevens[groep].Sorteren = true;
+        r.competities.Write(db, r.sel, r.jaar.AantalGroepen, groep);
+    });
 }
 
 int AantalDeelnemers(db::Database& db, int jaar, int groep)
 {
-    return db.query(QStringLiteral("SELECT COUNT(*) FROM LedenGrp WHERE Jaar = :DefJaar AND Groep = :DefGroep"))
-        .bind(QStringLiteral("DefJaar"), jaar)
-        .bind(QStringLiteral("DefGroep"), groep)
-        .scalar()
-        .toInt();
+    return TelDeelnemers(db, jaar, groep);
 }
 
 int AantalZonderSubgroep(db::Database& db, int jaar, int groep)
 {
-    return db.query(QStringLiteral("SELECT COUNT(*) FROM ") + LedenTabel() + QStringLiteral(" JOIN LedenGrp g ON l.Lidnummer = g.Lidnummer "
+    return db.query(QStringLiteral("SELECT COUNT(*) FROM ") + LedenTabel() + QStringLiteral(" JOIN ") + DeelnemersTabel() + QStringLiteral(" ON l.Lidnummer = g.Lidnummer "
                                    "WHERE l.Jaar = :DefJaar AND g.Groep = :DefGroep AND l.SpeeltIntern AND NOT "
                                    "l.Opgezegd AND g.Speelt AND TRIM(COALESCE(g.Subgroep, '')) = ''"))
         .bind(QStringLiteral("DefJaar"), jaar)
@@ -760,13 +749,79 @@ int AantalZonderSubgroep(db::Database& db, int jaar, int groep)
 
 bool HeeftGasten(db::Database& db, int jaar, int groep)
 {
-    return db.query(QStringLiteral("SELECT COUNT(*) FROM LedenGrp g JOIN ") + LedenTabel() + QStringLiteral(" ON l.Lidnummer = g.Lidnummer "
+    return db.query(QStringLiteral("SELECT COUNT(*) FROM ") + DeelnemersTabel() + QStringLiteral(" JOIN ") + LedenTabel() + QStringLiteral(" ON l.Lidnummer = g.Lidnummer "
                                    "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep AND l.TypeLid >= 1"))
                .bind(QStringLiteral("DefJaar"), jaar)
                .bind(QStringLiteral("DefGroep"), groep)
                .scalar()
                .toInt()
         > 0;
+}
+
+// ---- Without a session ---------------------------------------------------------------------------
+
+namespace {
+
+SeizoenOmgeving OmgevingVan(Programma& p)
+{
+    return SeizoenOmgeving{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens,
+                           p.Poulegegevens, p.ClubTeamGegevens};
+}
+
+// Stores a session of one save and gives the program what it stored.
+bool BewaarEenKeer(Programma& p, JaargegSessie& s)
+{
+    if (!s.Opslaan())
+        return false;
+    NeemOver(s, OmgevingVan(p), p.sel);
+    return true;
+}
+
+} // namespace
+
+BondsPagina LaadBondsPagina(Programma& p)
+{
+    return LaadBondsPagina(JaargegSessie(OmgevingVan(p)));
+}
+
+BondsOpslag SlaBondscompetitiegegevensOp(Programma& p, const BondsPagina& b)
+{
+    JaargegSessie s(OmgevingVan(p));
+    BondsOpslag uit = SlaBondscompetitiegegevensOp(s, b);
+    uit.gelukt = uit.gelukt && BewaarEenKeer(p, s);
+    return uit;
+}
+
+FinancieelPagina LaadFinancieelPagina(Programma& p)
+{
+    return LaadFinancieelPagina(JaargegSessie(OmgevingVan(p)));
+}
+
+bool SlaFinancielegegevensOp(Programma& p, const FinancieelPagina& f)
+{
+    JaargegSessie s(OmgevingVan(p));
+    return SlaFinancielegegevensOp(s, f) && BewaarEenKeer(p, s);
+}
+
+RatingPagina LaadRatingPagina(Programma& p)
+{
+    return LaadRatingPagina(JaargegSessie(OmgevingVan(p)));
+}
+
+bool SlaRatinggegevensOp(Programma& p, const RatingPagina& r)
+{
+    JaargegSessie s(OmgevingVan(p));
+    return SlaRatinggegevensOp(s, r) && BewaarEenKeer(p, s);
+}
+
+bool SlaGroepgegevensOp(Programma& p, Diensten& d, int groep, const CompetitieBeoordeling& w,
+                        std::optional<int> barriereKeuze)
+{
+    JaargegSessie s(OmgevingVan(p));
+    if (!SlaGroepgegevensOp(s, groep, w, barriereKeuze) || !BewaarEenKeer(p, s))
+        return false;
+    NaOpslaan(s, d, OmgevingVan(p), p.sel);
+    return true;
 }
 
 } // namespace club

@@ -1,15 +1,18 @@
 // The season-wide pages of the season settings: the federation competition (teams, poules,
 // points, limits and sort orders), the contributions with their accounts and currency, and the
 // rating settings; and the follow-up of a saved competition. Each page is a plain value as the
-// dialog holds it, so that every refusal, question and write is testable without a window.
-// Every save checks the whole page before it writes anything and writes in one transaction: a
-// refusal or a database error leaves the database and the loaded records as they were.
+// dialog holds it, so that every refusal, question and change is testable without a window.
+// Every save checks the whole page first and then makes its change a step of the dialog's session
+// (jaargegsessie.h), which writes when the user stores: a refusal or a database error leaves the
+// session's records and the database as they were. The saves that take the program state instead
+// are for a caller without a session: they store at once, in one transaction.
 #pragma once
 
 #include "app/records/jaargeg.h"
 #include "app/records/poulegeg.h"
 #include "app/state/veldinvoer.h"
 #include "competitieopslag.h"
+#include "jaargegsessie.h"
 #include "platform/db/foutmelding.h"
 
 #include <QString>
@@ -64,11 +67,11 @@ struct BondsPagina {
 const std::vector<const Field<TJaargeg>*>& BondsVelden();
 const std::vector<const Field<TPoulegegRij>*>& PouleVelden();
 
-// The page as the loaded records give it, nothing edited. A team whose poule lies outside the
+// The page as the session's records give it, nothing edited. A team whose poule lies outside the
 // season's poules shows the first poule.
-BondsPagina LaadBondsPagina(const Programma& p);
+BondsPagina LaadBondsPagina(const JaargegSessie& s);
 // Whether the user changed anything on the page.
-bool BondsPaginaGewijzigd(const Programma& p, const BondsPagina& b);
+bool BondsPaginaGewijzigd(const JaargegSessie& s, const BondsPagina& b);
 
 struct BondsOpslag {
     bool gelukt = false;          // false: refused (the user was told why) or nothing could be written
@@ -77,8 +80,9 @@ struct BondsOpslag {
     bool afbrekenGewijzigd = false;
 };
 
-// Stores the page. Refused, with its message, before anything is written: a number of teams
-// outside 0..20 (3), of poules outside 0..teams (4, or 5 without teams), a team put in a poule the
+// Takes the page into the session. Refused, with its message, before anything changes: a number of teams
+// that is no whole number (70) or any whole number outside 0..20 (3), of poules likewise (70) or outside
+// 0..teams (4, or 5 without teams), a team put in a poule the
 // season does not have (14), the teams of a poule changed after its schedule was made (51), its
 // boards changed after one of its teams has board results (52), a box its field cannot take (its
 // field's message: 70 for a number that does not read or lies outside what the field takes). A class
@@ -86,7 +90,7 @@ struct BondsOpslag {
 // Fewer teams while federation players are registered for a dropped team asks (8) whether they
 // move to the last team. A changed colour of board 1 reverses the colours of the board results of
 // the poule's teams.
-BondsOpslag SlaBondscompetitiegegevensOp(Programma& p, const BondsPagina& b);
+BondsOpslag SlaBondscompetitiegegevensOp(JaargegSessie& s, const BondsPagina& b);
 
 // ---- "&Financieel" ----
 
@@ -118,20 +122,20 @@ struct FinancieelPagina {
 const std::vector<const Field<TJaargeg>*>& FinancieelVelden();
 const std::array<const Field<TJaargeg>*, 3>& RekeningVelden();
 
-// The page as stored, with the accounts to choose from; a database failure is reported and leaves
-// that list empty.
-FinancieelPagina LaadFinancieelPagina(Programma& p);
-bool FinancieelPaginaGewijzigd(const Programma& p, const FinancieelPagina& f);
+// The page as the session holds it, with the accounts to choose from; a database failure is reported
+// and leaves that list empty.
+FinancieelPagina LaadFinancieelPagina(const JaargegSessie& s);
+bool FinancieelPaginaGewijzigd(const JaargegSessie& s, const FinancieelPagina& f);
 // The account number at the start of an account list's line (its first 10 characters), or
 // GeenKeuze when they hold none.
 qint32 RekeningUitRegel(const QString& regel);
 // The line of an account in the lists: the number padded to 11 places and the description.
 QString RekeningRegel(qint32 nummer, const QString& omschrijving);
 
-// Stores the page. Every amount is read first (its field's message, 70, refuses the page); a list
+// Takes the page into the session. Every amount is read first (its field's message, 70, refuses the page); a list
 // without a chosen currency keeps the stored one. Each changed amount asks
 // (9 to 13) whether the season's members of its kind pay the new amount.
-bool SlaFinancielegegevensOp(Programma& p, const FinancieelPagina& f);
+bool SlaFinancielegegevensOp(JaargegSessie& s, const FinancieelPagina& f);
 
 // ---- "&Rating" ----
 
@@ -142,11 +146,11 @@ struct RatingPagina {
 };
 const std::vector<const Field<TJaargeg>*>& RatingVelden();
 
-RatingPagina LaadRatingPagina(const Programma& p);
-bool RatingPaginaGewijzigd(const Programma& p, const RatingPagina& r);
-// Stores the page; any change marks every competition of the season for recalculation. A box its
-// field cannot take refuses the page with the field's message (70).
-bool SlaRatinggegevensOp(Programma& p, const RatingPagina& r);
+RatingPagina LaadRatingPagina(const JaargegSessie& s);
+bool RatingPaginaGewijzigd(const JaargegSessie& s, const RatingPagina& r);
+// Takes the page into the session; any change marks every competition of the season for
+// recalculation. A box its field cannot take refuses the page with the field's message (70).
+bool SlaRatinggegevensOp(JaargegSessie& s, const RatingPagina& r);
 
 // ---- "&Competities" ----
 
@@ -167,13 +171,15 @@ std::optional<TGroepgegRij> LeesCompetitieInvoer(const VeldInvoer<TGroepgegRij>&
 // he had in the same competition the season before (found through his person), others 0. One
 // transaction; a database error propagates and nothing changes.
 void NeemOnevenVorigSeizoenOver(db::Database& db, int jaar, int groep);
+// The same as a step of the session; false after a database failure (told).
+bool NeemOnevenVorigSeizoenOver(JaargegSessie& s, int groep);
 
 // The switch "board points include byes" of competition `groep`, with the board points of its stored
-// results made to follow it, in one transaction; the competition is marked for recalculation. False
-// when the database refused (the user told with message 71): nothing changed.
-bool ZetBordpuntenInclOneven(Programma& p, int groep, bool aan);
-// Marks competition `groep` for recalculation and stores the mark; false (user told) when refused.
-bool MarkeerSorteren(Programma& p, int groep);
+// results made to follow it; the competition is marked for recalculation. A step of the session;
+// false when the database refused (the user told with message 71): nothing changed.
+bool ZetBordpuntenInclOneven(JaargegSessie& s, int groep, bool aan);
+// Marks competition `groep` for recalculation, a step of the session; false (user told) when refused.
+bool MarkeerSorteren(JaargegSessie& s, int groep);
 
 // What the competition page's rules ask of the stored players of competition `groep` of season `jaar`:
 // how many take part, how many of those who play internally have no sub-group, and whether any
@@ -182,13 +188,32 @@ int AantalDeelnemers(db::Database& db, int jaar, int groep);
 int AantalZonderSubgroep(db::Database& db, int jaar, int groep);
 bool HeeftGasten(db::Database& db, int jaar, int groep);
 
-// Stores competition `groep` as judged by BeoordeelCompetitie (which must have accepted it), then
-// asks whether to make the sub-groups (30), barrier points (31) and start values (54) again when a
-// change calls for them and does what the user agrees to, tests the Keizer highest value, and has
-// every competition marked for it recalculated. A database error is reported (71) and gives false.
-// `barriereKeuze` is the kind the barrier list shows (-1: none; nothing given: the stored kind).
-// When it lies below the stored kind, the barrier work agreed to is dropped, unless the user
-// confirms it for a stored kind per points group (32), per player (33) or per sub-group (34).
+// Takes competition `groep` as judged by BeoordeelCompetitie (which must have accepted it) into the
+// session, then asks whether to make the sub-groups (30), barrier points (31) and start values (54)
+// again when a change calls for them and makes what the user agrees to a step too; once stored, the
+// Keizer highest value is tested and the season recalculated (NaOpslaan). A database error is
+// reported (71) and gives false. `barriereKeuze` is the kind the barrier list shows (-1: none;
+// nothing given: the stored kind). When it lies below the stored kind, the barrier work agreed to is
+// dropped, unless the user confirms it for a stored kind per points group (32), per player (33) or
+// per sub-group (34).
+bool SlaGroepgegevensOp(JaargegSessie& s, int groep, const CompetitieBeoordeling& w,
+                        std::optional<int> barriereKeuze = std::nullopt);
+
+// What follows a stored session (`doel`: the program's records, which have taken the session's;
+// `sel`: the program's selection): the highest value of every competition saved is tested (a
+// competition whose value the user changes there is marked for recalculation) and, when a
+// competition was saved, the season recalculated from the round last entered.
+void NaOpslaan(JaargegSessie& s, Diensten& d, const SeizoenOmgeving& doel, Selectie& sel);
+
+// ---- Without a session ---------------------------------------------------------------------------
+// Each page's save for a caller without the dialog: a session of its own on the program's records,
+// stored at once and taken over by the program (with the follow-up of NaOpslaan for a competition).
+BondsPagina LaadBondsPagina(Programma& p);
+BondsOpslag SlaBondscompetitiegegevensOp(Programma& p, const BondsPagina& b);
+FinancieelPagina LaadFinancieelPagina(Programma& p);
+bool SlaFinancielegegevensOp(Programma& p, const FinancieelPagina& f);
+RatingPagina LaadRatingPagina(Programma& p);
+bool SlaRatinggegevensOp(Programma& p, const RatingPagina& r);
 bool SlaGroepgegevensOp(Programma& p, Diensten& d, int groep, const CompetitieBeoordeling& w,
                         std::optional<int> barriereKeuze = std::nullopt);
 

@@ -1,5 +1,6 @@
 // Making a new season from the current one.
 #include "nieuwseizoen.h"
+#include "competition/participants/tabellen/ledengrp.h"
 #include "app/records/competitiecodes.h"
 
 #include "app/state/diensten.h"
@@ -105,7 +106,7 @@ struct Run {
     void Competities(int oudNr, int nr, std::vector<int>& volgnummer)
     {
         for (int g = 1; g < int(volgnummer.size()); ++g) {
-            const auto speler = db().findRow(L("LedenGrp"), {{L("LidNummer"), oudNr}, {L("Groep"), g}, {L("Jaar"), oud}});
+            const auto speler = ZoekDeelnemerRij(db(), oudNr, g, oud);
             if (!speler || !speler->getBool(L("Speelt")))
                 continue;
             const auto stand = standings::ZoekStandRij(db(), oudNr, g, oud);
@@ -133,18 +134,18 @@ struct Run {
                 if (rang >= 1)
                     startWaarde = comp.HoogsteWaarde - comp.WaardeVerschil * (rang - 1);
             }
-            db::Values rij{{L("LidNummer"), nr},
-                           {L("Groep"), g},
-                           {L("Jaar"), nieuw},
-                           {L("Speelt"), true},
-                           {L("Subgroep"), speler->getString(L("Subgroep"))},
-                           {L("StartRating"), startRating},
-                           {L("AantalOnevenVorigSeizoen"), oneven},
-                           {L("BeginPuntenBeunder"), beunder},
-                           {L("LidVolgnummer"), ++volgnummer[g]}};
-            if (startWaarde)
-                rij.emplace_back(L("StartWaarde"), *startWaarde);
-            db().insertRow(L("LedenGrp"), rij);
+            NieuweDeelnemerRij rij;
+            rij.LidNummer = nr;
+            rij.Groep = g;
+            rij.Jaar = nieuw;
+            rij.Speelt = true;
+            rij.Subgroep = speler->getString(L("Subgroep"));
+            rij.StartRating = startRating;
+            rij.AantalOnevenVorigSeizoen = oneven;
+            rij.BeginPuntenBeunder = beunder;
+            rij.LidVolgnummer = ++volgnummer[g];
+            rij.StartWaarde = startWaarde;
+            VoegDeelnemerRijToe(db(), rij);
         }
     }
 

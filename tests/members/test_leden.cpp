@@ -312,20 +312,22 @@ TEST_F(Leden, PeriodSessionChangesInMemoryAndStoresOnce)
 
 TEST_F(Leden, AddingAPerson)
 {
-    SpelerGegevens g;
-    g.Voornaam = QStringLiteral("Jan");
-    g.Voorvoegsel = QStringLiteral("de");
-    g.Naam = QStringLiteral("Vries");
-    g.Geboortedatum = QStringLiteral("1-2-2001");
-    g.BondsRating = QStringLiteral("1650");
+    // The boxes of person `nr` as the dialogs show them.
+    const auto getoond = [&](int nr) { return SpelerInvoerVan(*LeesSpeler(t.db, nr), o.kern.formaat); };
+    SpelerInvoer g = SpelerInvoerVan(Speler{}, o.kern.formaat);
+    g.Tekst<&Speler::Voornaam>().zet(QStringLiteral("Jan"));
+    g.Tekst<&Speler::Voorvoegsel>().zet(QStringLiteral("de"));
+    g.Tekst<&Speler::Naam>().zet(QStringLiteral("Vries"));
+    g.Tekst<&Speler::Geboortedatum>().zet(QStringLiteral("1-2-2001"));
+    g.Tekst<&Speler::BondsRating>().zet(QStringLiteral("1650"));
     SpelerUitkomst u = VoegSpelerToe(o, g);
     ASSERT_TRUE(u.gelukt);
     EXPECT_EQ(u.nummer, 1);
-    EXPECT_EQ(LeesSpeler(t.db, 1)->Geboortedatum, QStringLiteral("01-02-2001"));
-    EXPECT_EQ(LeesSpeler(t.db, 1)->BondsRating, QStringLiteral("1650"));
+    EXPECT_EQ(getoond(1).Tekst<&Speler::Geboortedatum>().tekst, QStringLiteral("01-02-2001"));
+    EXPECT_EQ(getoond(1).Tekst<&Speler::BondsRating>().tekst, QStringLiteral("1650"));
 
     // The same name again: asked; No stores nothing, Yes a second person.
-    g.Naam = QStringLiteral("VRIES ");
+    g.Tekst<&Speler::Naam>().zet(QStringLiteral("VRIES "));
     ui.answers = {Answer::No, Answer::Yes};
     EXPECT_FALSE(VoegSpelerToe(o, g).gelukt);
     alg.Ledenregistratie = false;
@@ -335,28 +337,27 @@ TEST_F(Leden, AddingAPerson)
 
     struct Geval {
         const char* naam;
-        QString SpelerGegevens::*veld;
+        const Field<Speler>* veld;
         QString waarde;
-        SpelerVeld fout;
         int bericht;
     };
     const Geval gevallen[] = {
-        {"no first name", &SpelerGegevens::Voornaam, QString(), SpelerVeld::Voornaam, 4},
-        {"no such birth day", &SpelerGegevens::Geboortedatum, QStringLiteral("31-02-2001"), SpelerVeld::Geboortedatum, 3},
-        {"federation date", &SpelerGegevens::DatumBondslid, QStringLiteral("2001"), SpelerVeld::DatumBondslid, 2},
-        {"rating", &SpelerGegevens::BondsRating, QStringLiteral("16a"), SpelerVeld::BondsRating, 5},
-        {"rating too high", &SpelerGegevens::BondsRating, QStringLiteral("40000"), SpelerVeld::BondsRating, 5},
-        {"postal code too long", &SpelerGegevens::Postcode, QStringLiteral("1234 ABC"), SpelerVeld::Tekst, 7},
+        {"no first name", &fieldOf<&Speler::Voornaam>(), QString(), 4},
+        {"no such birth day", &fieldOf<&Speler::Geboortedatum>(), QStringLiteral("31-02-2001"), 3},
+        {"federation date", &fieldOf<&Speler::DatumBondslid>(), QStringLiteral("2001"), 2},
+        {"rating", &fieldOf<&Speler::BondsRating>(), QStringLiteral("16a"), 5},
+        {"rating too high", &fieldOf<&Speler::BondsRating>(), QStringLiteral("40000"), 5},
+        {"postal code too long", &fieldOf<&Speler::Postcode>(), QStringLiteral("1234 ABC"), 7},
     };
     const auto voor = AlleInhoud(t.db);
     for (const Geval& c : gevallen) {
-        SpelerGegevens f = g;
-        f.Naam = QStringLiteral("Anders");
-        f.*c.veld = c.waarde;
+        SpelerInvoer f = g;
+        f.Tekst<&Speler::Naam>().zet(QStringLiteral("Anders"));
+        f.Tekst(*c.veld).zet(c.waarde);
         ui.messages.clear();
         const SpelerUitkomst r = VoegSpelerToe(o, f);
         EXPECT_FALSE(r.gelukt) << c.naam;
-        EXPECT_EQ(r.veld, c.fout) << c.naam;
+        EXPECT_EQ(r.veld, c.veld) << c.naam;
         ASSERT_EQ(ui.messages.size(), 1u) << c.naam;
         EXPECT_EQ(ui.messages[0].second, QStringLiteral("msg 2,2,1,1 %1").arg(c.bericht)) << c.naam;
     }
@@ -367,41 +368,77 @@ TEST_F(Leden, SavingAPersonWritesWhatChangedAndGuardsGoneMembers)
 {
     Persoon(1);
     Lid(3, 1);
-    const SpelerGegevens getoond = *LeesSpeler(t.db, 1);
-    SpelerGegevens nieuw = getoond;
-    nieuw.Plaats = QStringLiteral("Zwolle");
-    nieuw.Afgevoerd = true;
-    EXPECT_FALSE(SlaGegevensOp(o, 1, getoond, nieuw).gelukt);
+    const auto getoond = [&](int nr) { return SpelerInvoerVan(*LeesSpeler(t.db, nr), o.kern.formaat); };
+    const SpelerInvoer eerst = getoond(1);
+    SpelerInvoer nieuw = eerst;
+    nieuw.Tekst<&Speler::Plaats>().zet(QStringLiteral("Zwolle"));
+    nieuw.Vink<&Speler::Afgevoerd>() = true;
+    Speler verwacht = *LeesSpeler(t.db, 1);
+    verwacht.Plaats = QStringLiteral("Zwolle");
+    verwacht.Afgevoerd = true;
+    EXPECT_FALSE(SlaGegevensOp(o, 1, eerst, nieuw).gelukt);
     EXPECT_EQ(ui.messages.back().second, QStringLiteral("msg 2,2,1,2 1"));
     EXPECT_TRUE(LeesSpeler(t.db, 1)->Plaats.isEmpty());
     // Once the membership is cancelled he may go.
     t.db.exec(QStringLiteral("UPDATE Leden SET Opgezegd = 1"));
-    SpelerUitkomst u = SlaGegevensOp(o, 1, getoond, nieuw);
+    SpelerUitkomst u = SlaGegevensOp(o, 1, eerst, nieuw);
     EXPECT_TRUE(u.gelukt && u.geschreven);
-    EXPECT_EQ(*LeesSpeler(t.db, 1), nieuw);
+    EXPECT_EQ(*LeesSpeler(t.db, 1), verwacht);
     // Nothing changed: nothing written; an emptied birth date empties it.
     EXPECT_FALSE(SlaGegevensOp(o, 1, nieuw, nieuw).geschreven);
     t.db.exec(QStringLiteral("UPDATE Spelers SET Geboortedatum = '2000-05-05'"));
-    SpelerGegevens metDatum = *LeesSpeler(t.db, 1), zonder = metDatum;
-    zonder.Geboortedatum.clear();
+    SpelerInvoer metDatum = getoond(1), zonder = metDatum;
+    zonder.Tekst<&Speler::Geboortedatum>().zet(QString());
     EXPECT_TRUE(SlaGegevensOp(o, 1, metDatum, zonder).geschreven);
-    EXPECT_TRUE(LeesSpeler(t.db, 1)->Geboortedatum.isEmpty());
+    EXPECT_TRUE(getoond(1).Tekst<&Speler::Geboortedatum>().tekst.isEmpty());
+}
+
+// The edit dialog refuses what a box cannot take as adding does, each with its own message (2,2,1,2),
+// and writes nothing.
+TEST_F(Leden, SavingAPersonRefusesABoxWithTheEditDialogsMessage)
+{
+    Persoon(1);
+    const SpelerInvoer getoond = SpelerInvoerVan(*LeesSpeler(t.db, 1), o.kern.formaat);
+    const auto voor = AlleInhoud(t.db);
+    const struct {
+        const Field<Speler>* veld;
+        QString waarde;
+        int bericht;
+    } gevallen[] = {
+        {&fieldOf<&Speler::DatumBondslid>(), QStringLiteral("2001"), 5},
+        {&fieldOf<&Speler::Geboortedatum>(), QStringLiteral("31-02-2001"), 4},
+        {&fieldOf<&Speler::BondsRating>(), QStringLiteral("16a"), 6},
+        {&fieldOf<&Speler::BondsRating>(), QStringLiteral("40000"), 6},
+        {&fieldOf<&Speler::Plaats>(), QString(21, QLatin1Char('x')), 7},
+    };
+    for (const auto& c : gevallen) {
+        SCOPED_TRACE(c.veld->column.toStdString());
+        SpelerInvoer nieuw = getoond;
+        nieuw.Tekst<&Speler::Adres>().zet(QStringLiteral("Dorpsstraat 1"));
+        nieuw.Tekst(*c.veld).zet(c.waarde);
+        ui.messages.clear();
+        const SpelerUitkomst u = SlaGegevensOp(o, 1, getoond, nieuw);
+        EXPECT_FALSE(u.gelukt);
+        EXPECT_EQ(u.veld, c.veld);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].second, QStringLiteral("msg 2,2,1,2 %1").arg(c.bericht));
+    }
+    EXPECT_EQ(AlleInhoud(t.db), voor);
 }
 
 TEST_F(Leden, SavingAPersonRefusesAnEmptyNameAsAddingDoes)
 {
     Persoon(1);
-    const SpelerGegevens getoond = *LeesSpeler(t.db, 1);
+    const SpelerInvoer getoond = SpelerInvoerVan(*LeesSpeler(t.db, 1), o.kern.formaat);
     const auto voor = AlleInhoud(t.db);
-    for (auto [veld, fout] : {std::pair{&SpelerGegevens::Naam, SpelerVeld::Naam},
-                              std::pair{&SpelerGegevens::Voornaam, SpelerVeld::Voornaam}}) {
-        SpelerGegevens nieuw = getoond;
-        nieuw.*veld = QString();
-        nieuw.Plaats = QStringLiteral("Zwolle");
+    for (const Field<Speler>* veld : {&fieldOf<&Speler::Naam>(), &fieldOf<&Speler::Voornaam>()}) {
+        SpelerInvoer nieuw = getoond;
+        nieuw.Tekst(*veld).zet(QString());
+        nieuw.Tekst<&Speler::Plaats>().zet(QStringLiteral("Zwolle"));
         ui.messages.clear();
         const SpelerUitkomst u = SlaGegevensOp(o, 1, getoond, nieuw);
         EXPECT_FALSE(u.gelukt);
-        EXPECT_EQ(u.veld, fout);
+        EXPECT_EQ(u.veld, veld);
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].first, MessageKind::Warning);
         EXPECT_EQ(ui.messages[0].second, QStringLiteral("msg 2,2,1,1 4")); // the message of adding

@@ -79,7 +79,8 @@ int main(int argc, char** argv)
         for (;;) {
             const TGroepgegRij& comp = p.Competitiegegevens.Gegevens[1];
             if (comp.LaatstIngevoerdeRonde >= RondenPerReeks) {
-                if (!VerwijderRonden(p, 1, 1, true, true, nullptr))
+                UitslagOmgeving o{LijstOmgeving::Van(p), p.Competitiegegevens};
+                if (!VerwijderRonden(o, 1, 1, true, true, nullptr))
                     return 3;
             } else {
                 RondeInvoer invoer;
@@ -96,8 +97,9 @@ int main(int argc, char** argv)
                     invoer.regels.push_back(r);
                 }
                 invoer.leden = leden;
-                invoer.gegevens = StandaardRondeGegevens(p, 1, invoer.ronde);
-                if (!SlaRondeOp(p, invoer, nullptr))
+                UitslagOmgeving o{LijstOmgeving::Van(p), p.Competitiegegevens};
+                invoer.gegevens = StandaardRondeGegevens(o, 1, invoer.ronde);
+                if (!SlaRondeOp(o, invoer, nullptr))
                     return 3;
             }
             p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[1].LaatstIngevoerdeRonde;

@@ -17,7 +17,7 @@
 #include "platform/controlchars.h"
 #include "platform/net/mail.h"
 #include "testservers.h"
-#include "../competition/results/uitslaghulp.h"
+#include "uitslaghulp.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -246,10 +246,10 @@ TEST_F(Uitvoer, TheRoundResultsList)
     bewaarCompetitie();
     p.sel.HuidigeRonde = 1;
     p.sel.StartRonde = 1;
-    const std::vector<UitslagRegel> regels = roundlists::LeesRondeUitslagen(p, 1, 1);
+    const std::vector<UitslagRegel> regels = roundlists::LeesRondeUitslagen(LijstOmgeving::Van(p), 1, 1);
     ASSERT_EQ(regels.size(), 2u);
-    RondeWeergave w(p, 1, BepaalUitslagTekst(LijstOmgeving::Van(p)), NaamBreedtes{0, 0, 40, 60, 100});
-    listkit::ListDescription d = UitslagenLijst(p, w, regels, QStringLiteral("Ronde 1") + QChar(7));
+    RondeWeergave w(LijstOmgeving::Van(p), 1, BepaalUitslagTekst(LijstOmgeving::Van(p)), NaamBreedtes{0, 0, 40, 60, 100});
+    listkit::ListDescription d = UitslagenLijst(LijstOmgeving::Van(p), w, regels, QStringLiteral("Ronde 1") + QChar(7));
     d.title += QChar(0x1B);
     ControleerLijst(d, {ZichtbareVoornaam, ZichtbareNaam});
 

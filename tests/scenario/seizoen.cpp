@@ -85,10 +85,10 @@ void Seizoen::Personen()
     LedenOmgeving o = Omgeving();
     std::vector<int> personen;
     for (int i = 0; i < 40; ++i) {
-        SpelerGegevens g;
-        g.Voornaam = QLatin1String(voornamen[i % 10]);
-        g.Naam = QLatin1String(namen[i]);
-        g.BondsRating = QString::number(1300 + Trek(900));
+        SpelerInvoer g = SpelerInvoerVan(Speler{}, o.kern.formaat);
+        g.Tekst<&Speler::Voornaam>().zet(QLatin1String(voornamen[i % 10]));
+        g.Tekst<&Speler::Naam>().zet(QLatin1String(namen[i]));
+        g.Tekst<&Speler::BondsRating>().zet(QString::number(1300 + Trek(900)));
         const SpelerUitkomst u = VoegSpelerToe(o, g);
         ASSERT_TRUE(u.gelukt) << i;
         ASSERT_LT(u.nummer, 0) << "a person is numbered provisionally while the register is off";
@@ -224,14 +224,14 @@ void Seizoen::Uitslagen(int g, int r)
     p.sel.HuidigeGroep = g;
     const TGroepgegRij& c = Comp(g);
     std::vector<int> lijst;
-    for (const LijstLid& l : LeesLeden(p, g, r))
+    for (const LijstLid& l : LeesLeden(LijstOmgeving::Van(p), g, r))
         lijst.push_back(l.Lidnummer);
     int meldingen = 0;
     RegelModel m(c, [&meldingen](MessageKind, int, const QString&, Buttons) {
         ++meldingen;
         return Answer::Yes;
     });
-    m.Laad(LeesIndeling(p, g, r), lijst);
+    m.Laad(LeesIndeling(LijstOmgeving::Van(p), g, r), lijst);
     const bool team = IsTeamCompetitie(c);
     bool reglementair = g == Keizer && r == 3;
     for (int i = 0; i < int(m.Regels().size()); ++i) {
@@ -268,7 +268,8 @@ void Seizoen::Uitslagen(int g, int r)
     in.regels = m.Regels();
     in.leden = m.Leden();
     in.gegevens = LeesRondeGegevens(p.db, Jaar, g, r);
-    ASSERT_TRUE(SlaRondeOp(p, in, &d)) << g << " " << r;
+    UitslagOmgeving o{LijstOmgeving::Van(p), p.Competitiegegevens};
+    ASSERT_TRUE(SlaRondeOp(o, in, &d)) << g << " " << r;
     ASSERT_EQ(Comp(g).LaatstIngevoerdeRonde, r);
     ASSERT_FALSE(Comp(g).Sorteren) << "stored and recalculated";
 }
@@ -292,7 +293,7 @@ void Seizoen::Lijsten(int g, int r)
     BepaalStartenEindronde(Comp(g), p.sel);
     const QString basis = QStringLiteral("C%1R%2").arg(g).arg(r, 2, 10, QLatin1Char('0'));
 
-    standingslists::Ranglijst stand(p, standingslists::RanglijstSoortVan(1));
+    standingslists::Ranglijst stand(LijstOmgeving::Van(p), standingslists::RanglijstSoortVan(1));
     stand.MaakKolommen(9, 96);
     stand.LeesRijen();
     Schrijf(basis + QStringLiteral("-stand.txt"), listkit::textList(stand.Beschrijving(listkit::Output::Text)));
@@ -380,9 +381,9 @@ void Seizoen::Rondelijsten(int g, int r, const QString& basis)
     const NaamBreedtes breedtes = BepaalNaamlengte(LijstOmgeving::Van(p), g, AlleSpelers, 1024);
     const QString filter = team ? QStringLiteral(" and Lidnummer > 20000") : QString();
 
-    RondeWeergave w(p, g, BepaalUitslagTekst(LijstOmgeving::Van(p)), breedtes);
-    const std::vector<UitslagRegel> regels = LeesRondeUitslagen(p, g, r);
-    const listkit::ListDescription uitslagen = UitslagenLijst(p, w, regels, p.Woord(8) + QStringLiteral(" %1").arg(r - start + 1));
+    RondeWeergave w(LijstOmgeving::Van(p), g, BepaalUitslagTekst(LijstOmgeving::Van(p)), breedtes);
+    const std::vector<UitslagRegel> regels = LeesRondeUitslagen(LijstOmgeving::Van(p), g, r);
+    const listkit::ListDescription uitslagen = UitslagenLijst(LijstOmgeving::Van(p), w, regels, p.Woord(8) + QStringLiteral(" %1").arg(r - start + 1));
     Schrijf(basis + QStringLiteral("-uitslagen.txt"), listkit::textList(uitslagen));
     Schrijf(basis + QStringLiteral("-uitslagen.html"), listkit::htmlList(uitslagen, p.AlgemeneGegevens));
 
@@ -438,14 +439,14 @@ void Seizoen::Rondelijsten(int g, int r, const QString& basis)
     std::multiset<std::pair<int, int>> gelezen; // member, kind
     for (Afwezigheid soort : {Afwezigheid::Extern, Afwezigheid::Afgezegd, Afwezigheid::Oneven, Afwezigheid::Vrijgesteld,
                               Afwezigheid::ReglWinst, Afwezigheid::ReglVerlies, Afwezigheid::EigenRedenen}) {
-        if (soort == Afwezigheid::EigenRedenen && !HeeftEigenRedenen(p, g))
+        if (soort == Afwezigheid::EigenRedenen && !HeeftEigenRedenen(LijstOmgeving::Van(p), g))
             continue;
         AfwezigVraag v;
         v.Jaar = Jaar;
         v.Groep = g;
         v.StartRonde = v.EindRonde = r;
         v.soort = soort;
-        for (const AfwezigRij& a : LeesAfwezigen(p, v)) {
+        for (const AfwezigRij& a : LeesAfwezigen(LijstOmgeving::Van(p), v)) {
             EXPECT_EQ(a.Ronde, r);
             gelezen.insert({a.Lidnummer, int(soort)});
             afwezig.push_back(a);
@@ -559,7 +560,7 @@ void Seizoen::Afsluiten()
     EXPECT_EQ(p.Competitiegegevens.Gegevens[Keizer].LaatstIngevoerdeRonde, 0);
     EXPECT_EQ(LeesCyclusnamen(p.db, volgend, Keizer, 2), (QStringList{QStringLiteral("Najaar"), QStringLiteral("Voorjaar")}));
     p.sel.HuidigeGroep = Keizer;
-    standingslists::Ranglijst start(p, standingslists::RanglijstSoortVan(1));
+    standingslists::Ranglijst start(LijstOmgeving::Van(p), standingslists::RanglijstSoortVan(1));
     start.MaakKolommen(9, 96);
     start.LeesRijen();
     Schrijf(QStringLiteral("%1-C1-start.txt").arg(volgend), listkit::textList(start.Beschrijving(listkit::Output::Text)));

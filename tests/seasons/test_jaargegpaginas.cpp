@@ -93,6 +93,41 @@ TEST(JaargegPaginas, FederationPageStatesGiveTheirRefusal)
     }
 }
 
+// The counts of teams and poules: any whole number beyond what the page takes has the page's own
+// message, however large; what is no whole number has the field's. Nothing is stored.
+TEST(JaargegPaginas, CountsOfTeamsAndPoulesBeyondThePageHaveItsOwnMessages)
+{
+    struct Geval {
+        const char* teams;
+        const char* poules; // nullptr: not typed
+        int bericht;
+        const char* achter;
+    };
+    for (const Geval& g : {Geval{"-1", nullptr, jaargegbericht::TeVeelTeams, " 20"},
+                           Geval{"150", nullptr, jaargegbericht::TeVeelTeams, " 20"},
+                           Geval{"99999", nullptr, jaargegbericht::TeVeelTeams, " 20"},
+                           Geval{"2", "99999", jaargegbericht::TeVeelPoules, " 2"},
+                           Geval{"2", "-3", jaargegbericht::TeVeelPoules, " 2"},
+                           Geval{"1x", nullptr, jaargegbericht::OngeldigGetal, ""}}) {
+        SCOPED_TRACE(std::string(g.teams) + " / " + (g.poules ? g.poules : "-"));
+        AlgemeenOmgeving o;
+        Programma& p = *o.p;
+        const TJaargeg voor = OpgeslagenJaar(p);
+        BondsPagina b = LaadBondsPagina(p);
+        Zet(b.seizoen.Tekst<&TJaargeg::AantalTeams>(), g.teams);
+        if (g.poules)
+            Zet(b.seizoen.Tekst<&TJaargeg::AantalPoules>(), g.poules);
+        EXPECT_FALSE(SlaBondscompetitiegegevensOp(p, b).gelukt);
+        ASSERT_EQ(o.ui.messages.size(), 1u);
+        const QString bericht = p.Bericht(1, 3, 1, 0, g.bericht);
+        if (bericht.contains(QLatin1Char('%')))
+            EXPECT_TRUE(o.ui.messages[0].second.startsWith(bericht.section(QLatin1Char('%'), 0, 0)));
+        else
+            EXPECT_EQ(o.ui.messages[0].second, bericht + QString::fromLatin1(g.achter));
+        EXPECT_EQ(OpgeslagenJaar(p), voor);
+    }
+}
+
 TEST(JaargegPaginas, FewerTeamsAskWhetherTheirPlayersMove)
 {
     for (Answer antwoord : {Answer::Yes, Answer::No}) {

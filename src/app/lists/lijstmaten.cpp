@@ -1,5 +1,6 @@
 // Name widths, result texts and default decimals of the lists.
 #include "lijstmaten.h"
+#include "competition/participants/tabellen/ledengrp.h"
 #include "app/records/competitiecodes.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/spelers.h"
@@ -101,7 +102,7 @@ NaamBreedtes BepaalNaamlengte(const LijstOmgeving& o, int Groep, int SoortSpeler
     if (Groep >= 1) {
         db::Query q = o.kern.db.query(QStringLiteral(
             "Select i.Speelt, o.Opgezegd, s.Voornaam, s.Voorvoegsel, s.Naam, s.Geboortedatum, s.Afgevoerd "
-            "From LedenGrp i, ") + LedenTabel(QStringLiteral("o")) + QStringLiteral(", ") + SpelersTabel() + QStringLiteral(" "
+            "From ") + DeelnemersTabel(QStringLiteral("i")) + QStringLiteral(", ") + LedenTabel(QStringLiteral("o")) + QStringLiteral(", ") + SpelersTabel() + QStringLiteral(" "
             "Where o.Lidnummer = i.Lidnummer and s.Spelernummer = o.Spelernummer "
             "and i.Jaar = :DefJaar and i.Groep = :DefGroepNr"));
         q.bind(QStringLiteral("DefJaar"), o.kern.sel.HuidigJaar).bind(QStringLiteral("DefGroepNr"), Groep);

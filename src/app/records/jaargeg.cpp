@@ -30,8 +30,10 @@ const FieldTable<TJaargeg>& fieldsOf<TJaargeg>()
         {
             TM_FIELD(TJaargeg, AantalGroepen).within(0, TCompetitiegeg::MaxGroepen).initially(1),
             TM_FIELD(TJaargeg, StandaardGroep).initially(1),
-            TM_FIELD(TJaargeg, AantalTeams).within(0, TClubTeamGeg::MaxTeams).initially(1),
-            TM_FIELD(TJaargeg, AantalPoules).within(0, TPoulegeg::MaxPoules).initially(1),
+            // The counts of teams and poules take any whole number as typed: the page's own rule says
+            // what lies beyond 0..20 and beyond the number of teams (messages 3, 4 and 5).
+            TM_FIELD(TJaargeg, AantalTeams).initially(1),
+            TM_FIELD(TJaargeg, AantalPoules).initially(1),
             TM_FIELD(TJaargeg, PuntenWinstTeams).decimalsShown(1).initially(2.0),
             TM_FIELD(TJaargeg, PuntenRemiseTeams).decimalsShown(1).initially(1.0),
             TM_FIELD(TJaargeg, PuntenVerliesTeams).decimalsShown(1),

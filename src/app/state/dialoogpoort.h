@@ -74,9 +74,9 @@ std::optional<Uitkomst> Open(Diensten& d, const DialoogPoort<Argument, Uitkomst>
 // than the program's): the opened dialog takes that selection.
 template <class Argument, class Uitkomst>
 std::optional<Uitkomst> Open(Diensten& d, const DialoogPoort<Argument, Uitkomst>& poort, QWidget* eigenaar,
-                             const Argument& argument, const Selectie& selectie)
+                             const Argument& argument, const Selectie& selectie, StapLijst* lijst = nullptr)
 {
-    const std::optional<int> code = d.ToonDialoog(poort.Klasse(), eigenaar, TagVan(argument), nullptr, &selectie);
+    const std::optional<int> code = d.ToonDialoog(poort.Klasse(), eigenaar, TagVan(argument), lijst, &selectie);
     if (!code)
         return std::nullopt;
     return static_cast<Uitkomst>(*code);

@@ -1,5 +1,6 @@
 // Forbidden pairs and announced absences as the pairing reads them.
 #include "registraties.h"
+#include "competition/participants/tabellen/ledengrp.h"
 
 namespace club::pairing {
 
@@ -22,10 +23,10 @@ void SlaVerbodenIndelingenOp(db::Database& db, int jaar, const std::vector<int>&
             db.deleteRows(QStringLiteral("VerbodenInd"), {{"Jaar", jaar}, {"Groep", groep}, {"LidNr", lid}, {"LidNrTegenstander", c}});
             db.deleteRows(QStringLiteral("VerbodenInd"), {{"Jaar", jaar}, {"Groep", groep}, {"LidNr", c}, {"LidNrTegenstander", lid}});
         }
-        const bool zelf = db.exists(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", groep}});
+        const bool zelf = IsDeelnemer(db, lid, groep);
         for (int c : kandidaten) {
             if (!zelf || c == lid || !aangevinkt.count(c)
-                || !db.exists(QStringLiteral("LedenGrp"), {{"LidNummer", c}, {"Groep", groep}}))
+                || !IsDeelnemer(db, c, groep))
                 continue;
             db.insertRow(QStringLiteral("VerbodenInd"),
                          {{"Jaar", jaar}, {"Groep", groep}, {"LidNr", lid}, {"LidNrTegenstander", c}, {"Eerste", true}});

@@ -6,6 +6,8 @@
 #include "app/records/recordtabellen.h"
 #include "members/tabellen/leden.h"
 #include "competition/results/tabellen/rondedat.h"
+#include "competition/participants/tabellen/ledengrp.h"
+#include "competition/participants/tabellen/competitieteams.h"
 #include "seasons/tabellen/afwreden.h"
 #include "seasons/tabellen/cyclusgeg.h"
 #include "app/records/competitiecodes.h"
@@ -183,18 +185,19 @@ void IndelingSessie::LeesLeden()
     // round of a new competition can be paired; they get no bye and count as 0 points.
     const QString naamVelden = teams ? QStringLiteral("'' AS Voornaam, '' AS Voorvoegsel, t.TeamNaam AS Naam")
                                      : QStringLiteral("s.Voornaam, s.Voorvoegsel, s.Naam");
-    const QString naamJoin = teams ? QStringLiteral("JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer")
+    const QString naamJoin = teams ? TeamJoin()
                                    : PersoonJoin();
     const QString sql = QStringLiteral(
         "SELECT g.LidNummer AS Lid, g.LidVolgnummer, g.MagNietOneven, g.AantalOnevenVorigSeizoen, g.StartRating, "
         "g.Subgroep, g.RondeVanStartPunten, %1, a.Lidnummer AS HeeftStand, a.TotaalPunten, a.AantalIntPartijen, "
         "a.AantalMetWit, a.AantalExtPartijen, a.AantalExtMetWit, a.RondeOneven, a.AantalNietGespeeld, a.Rating, "
         "a.WeerstandsPunten, a.SonnebornBergerPunten, a.Stijging, a.Percentage, a.RangNummerIntern "
-        "FROM LedenGrp g %4 %2 "
-        "LEFT JOIN %5 ON a.Lidnummer = g.LidNummer AND a.Groep = g.Groep "
+        "FROM %5 %4 %2 "
+        "LEFT JOIN %6 ON a.Lidnummer = g.LidNummer AND a.Groep = g.Groep "
         "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep AND g.Speelt = 1 "
         "ORDER BY %3, g.LidVolgnummer, g.LidNummer")
-                            .arg(naamVelden, naamJoin, volgorde, LidJoin(QStringLiteral("g.LidNummer")), standings::StandTabel());
+                            .arg(naamVelden, naamJoin, volgorde, LidJoin(QStringLiteral("g.LidNummer")), DeelnemersTabel(),
+                                 standings::StandTabel());
     auto q = db_.query(sql);
     q.bind(QStringLiteral("DefJaar"), sel_.HuidigJaar).bind(QStringLiteral("DefGroep"), sel_.HuidigeGroep);
     invoer_ = Invoer{};
@@ -295,7 +298,7 @@ void IndelingSessie::LeesRegistraties()
 {
     invoer_.registraties.clear();
     auto q = db_.query(QStringLiteral(
-        "SELECT g.LidNummer AS Lid, g.StandaardAfwReden, g.Subgroep, r.Reden FROM LedenGrp g "
+        "SELECT g.LidNummer AS Lid, g.StandaardAfwReden, g.Subgroep, r.Reden FROM ") + DeelnemersTabel() + QStringLiteral(" "
         "LEFT JOIN AfwRonden r ON r.Lidnummer = g.LidNummer AND r.Groep = g.Groep AND r.Ronde = :DefRonde "
         "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep"));
     q.bind(QStringLiteral("DefRonde"), inst_.IndelingsRonde)
@@ -316,7 +319,7 @@ void IndelingSessie::LeesIndeling()
     indeling_ = Indeling{};
     // Who may stand on a line: a participant who plays and has started by this round.
     std::unordered_map<int, bool> speelt; // member -> plays; absent: no participant row or no member
-    auto q = db_.query(QStringLiteral("SELECT g.LidNummer AS Lid, g.Speelt, g.RondeVanStartPunten FROM LedenGrp g ")
+    auto q = db_.query(QStringLiteral("SELECT g.LidNummer AS Lid, g.Speelt, g.RondeVanStartPunten FROM ") + DeelnemersTabel()
                        + LidJoin(QStringLiteral("g.LidNummer")) + QStringLiteral("WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep"));
     q.bind(QStringLiteral("DefJaar"), sel_.HuidigJaar).bind(QStringLiteral("DefGroep"), sel_.HuidigeGroep);
     std::unordered_map<int, int> start;
@@ -366,7 +369,7 @@ void IndelingSessie::LeesIndeling()
     }
     if (indeling_.regels.empty() && !inst_.RondeSchema()) {
         // Absences registered beforehand: a standing reason first, else the reason for this round.
-        auto g = db_.query(QStringLiteral("SELECT g.LidNummer AS Lid, g.StandaardAfwReden, r.Reden FROM LedenGrp g ")
+        auto g = db_.query(QStringLiteral("SELECT g.LidNummer AS Lid, g.StandaardAfwReden, r.Reden FROM ") + DeelnemersTabel()
             + LidJoin(QStringLiteral("g.LidNummer")) + QStringLiteral(
             "LEFT JOIN AfwRonden r ON r.Lidnummer = g.LidNummer AND r.Groep = g.Groep AND r.Ronde = :DefRonde "
             "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep AND g.Speelt = 1 ORDER BY g.LidNummer"));
@@ -867,10 +870,10 @@ LijstGegevens IndelingSessie::LijstgegevensVan(int groep, const TGroepgegRij& co
     const bool teams = g.Teams;
     auto namen = db_.query(
         teams ? QStringLiteral("SELECT g.LidNummer AS Lid, g.LidVolgnummer, '' AS Voornaam, '' AS Voorvoegsel, t.TeamNaam AS Naam "
-                               "FROM LedenGrp g ") + LidJoin(QStringLiteral("g.LidNummer"))
-                    + QStringLiteral("JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer WHERE g.Jaar = :J AND g.Groep = :G")
+                               "FROM ") + DeelnemersTabel() + LidJoin(QStringLiteral("g.LidNummer"))
+                    + TeamJoin() + QStringLiteral("WHERE g.Jaar = :J AND g.Groep = :G")
               : QStringLiteral("SELECT g.LidNummer AS Lid, g.LidVolgnummer, s.Voornaam, s.Voorvoegsel, s.Naam "
-                               "FROM LedenGrp g ") + LidJoin(QStringLiteral("g.LidNummer")) + PersoonJoin()
+                               "FROM ") + DeelnemersTabel() + LidJoin(QStringLiteral("g.LidNummer")) + PersoonJoin()
                     + QStringLiteral("WHERE g.Jaar = :J AND g.Groep = :G"));
     namen.bind(QStringLiteral("J"), sel_.HuidigJaar).bind(QStringLiteral("G"), groep);
     for (const db::Row& r : namen.all()) {

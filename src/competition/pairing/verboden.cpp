@@ -1,6 +1,8 @@
 #include "verboden.h"
+#include "competition/participants/tabellen/ledengrp.h"
 #include "members/tabellen/leden.h"
 #include "competition/results/tabellen/rondedat.h"
+#include "competition/participants/tabellen/competitieteams.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
@@ -28,7 +30,7 @@ QString Persoon(const db::Row& r, int naamLengte)
 QString LidNaam(db::Database& db, int lid, bool teams)
 {
     auto q = db.query(teams ? QStringLiteral("SELECT t.TeamNaam FROM ") + LedenTabel()
-                                  + QStringLiteral(" JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer WHERE l.LidNummer = :L")
+                                  + TeamJoin() + QStringLiteral("WHERE l.LidNummer = :L")
                             : QStringLiteral("SELECT s.Voornaam, s.Voorvoegsel, s.Naam FROM ") + LedenTabel() + PersoonJoin()
                                   + QStringLiteral("WHERE l.LidNummer = :L"));
     q.bind(QStringLiteral("L"), lid);
@@ -42,10 +44,10 @@ std::vector<Kandidaat> LeesVerbodenKandidaten(db::Database& db, int jaar, int gr
     const bool teams = IsTeamCompetitie(comp);
     QString sql = teams
         ? QStringLiteral("SELECT l.LidNummer, t.TeamNaam FROM ") + LedenTabel()
-              + QStringLiteral(" JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer ")
+              + TeamJoin()
         : QStringLiteral("SELECT l.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam FROM ") + LedenTabel() + PersoonJoin();
-    sql += QStringLiteral("JOIN LedenGrp g ON g.LidNummer = l.LidNummer AND g.Groep = :G "
-                          "WHERE l.Jaar = :J AND COALESCE(l.SpeeltIntern, 0) <> 0 AND l.LidNummer <> :L ");
+    sql += DeelnemerJoin(QStringLiteral("l.LidNummer"), QStringLiteral(":G"))
+        + QStringLiteral("WHERE l.Jaar = :J AND COALESCE(l.SpeeltIntern, 0) <> 0 AND l.LidNummer <> :L ");
     if (teams)
         sql += QStringLiteral("AND COALESCE(l.TypeLid, 0) = 2 ORDER BY t.TeamNaam");
     else
@@ -78,7 +80,7 @@ std::vector<VerbodenPaarRij> LeesVerbodenOverzicht(db::Database& db, int jaar, i
     };
     std::unordered_map<int, Naam> namen;
     auto q = db.query(teams ? QStringLiteral("SELECT l.LidNummer, t.TeamNaam FROM ") + LedenTabel()
-                                  + QStringLiteral(" JOIN CompetitieTeams t ON t.Teamnummer = l.Teamnummer WHERE l.Jaar = :J")
+                                  + TeamJoin() + QStringLiteral("WHERE l.Jaar = :J")
                             : QStringLiteral("SELECT l.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam FROM ") + LedenTabel()
                                   + PersoonJoin() + QStringLiteral("WHERE l.Jaar = :J"));
     q.bind(QStringLiteral("J"), jaar);

@@ -61,35 +61,44 @@ int BondsRating(db::Database& db, int spelernummer, TProgramma editie)
 
 } // namespace
 
-const Field<Deelnemer>& VeldVan(Veld v)
-{
-    static const Field<Deelnemer>* const velden[int(Veld::Aantal)] = {
-        &fieldOf<&Deelnemer::LidVolgnummer>(),
-        &fieldOf<&Deelnemer::Subgroep>(),
-        &fieldOf<&Deelnemer::BarrierePunten>(),
-        &fieldOf<&Deelnemer::StartWaarde>(),
-        &fieldOf<&Deelnemer::BeginPuntenBeunder>(),
-        &fieldOf<&Deelnemer::StartRating>(),
-        &fieldOf<&Deelnemer::StartRondeOneven>(),
-        &fieldOf<&Deelnemer::StartAfzeggingen>(),
-        &fieldOf<&Deelnemer::RondeVanStartPunten>(),
-        &fieldOf<&Deelnemer::BeginPunten>(),
-        &fieldOf<&Deelnemer::BeginPuntenKeizer>(),
-        &fieldOf<&Deelnemer::AantalExtraBarrierepunten>(),
-    };
-    return *velden[int(v)];
-}
-
 namespace {
+
+template <auto M>
+InvoerTekst& Vak(VeldInvoer<Deelnemer>& in)
+{
+    return in.Tekst(fieldOf<M>());
+}
+template <auto M>
+const InvoerTekst& Vak(const VeldInvoer<Deelnemer>& in)
+{
+    return in.Tekst(fieldOf<M>());
+}
+// Fills a box as the editor does: the modified mark goes.
+template <auto M>
+void Vul(VeldInvoer<Deelnemer>& in, const QString& tekst)
+{
+    Vak<M>(in) = InvoerTekst{tekst, false};
+}
+// Fills a box with a proposal that the next save stores.
+template <auto M>
+void Stel(VeldInvoer<Deelnemer>& in, const QString& tekst)
+{
+    Vak<M>(in).zet(tekst);
+}
+// Fills a box, modified when `gewijzigd`.
+template <auto M>
+void Zet(VeldInvoer<Deelnemer>& in, const QString& tekst, bool gewijzigd)
+{
+    Vak<M>(in) = InvoerTekst{tekst, gewijzigd};
+}
 
 // The refusal of a save: the message, with the field's name or a number filled in.
 class Weigering {
 public:
     explicit Weigering(const DeelnemersOmgeving& om) : om_(om) {}
-    bool Veld(int bericht, participants::Veld v)
+    bool Veld(int bericht, const Field<Deelnemer>& f)
     {
-        return Meld(bericht, om_.kern.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog,
-                                              VeldVan(v).name));
+        return Meld(bericht, om_.kern.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, f.name));
     }
     bool Meld(int bericht, const QString& invulling = {})
     {
@@ -105,10 +114,23 @@ private:
 
 } // namespace
 
-void EditorInvoer::LeegWaarden()
+VeldInvoer<Deelnemer> LegeInvoer()
 {
-    for (int v = int(Veld::Subgroep); v < int(Veld::Aantal); ++v)
-        vakken[v] = {};
+    VeldInvoer<Deelnemer> in;
+    in.Vul(Deelnemer{});
+    for (auto& [f, vak] : in.Teksten)
+        vak = {};
+    for (auto& [f, vink] : in.Vinkjes)
+        vink = false;
+    in.Keuze<&Deelnemer::StandaardAfwReden>() = -1;
+    return in;
+}
+
+void LeegWaarden(VeldInvoer<Deelnemer>& in)
+{
+    for (auto& [f, vak] : in.Teksten)
+        if (f != &fieldOf<&Deelnemer::LidVolgnummer>())
+            vak = {};
 }
 
 std::vector<std::pair<int, QString>> EigenRedenen(db::Database& db, const TGroepgegRij& c, int jaar, int groep)
@@ -134,73 +156,73 @@ QString RedenTekst(int code, const QStringList& vasteTeksten, const std::vector<
     return {};
 }
 
-EditorInvoer Voorstel(const DeelnemersOmgeving& om, const Lid& lid, int groep)
+VeldInvoer<Deelnemer> Voorstel(const DeelnemersOmgeving& om, const Lid& lid, int groep)
 {
     const TGroepgegRij& c = Comp(om, groep);
-    EditorInvoer in;
+    VeldInvoer<Deelnemer> in = LegeInvoer();
     if (!MagDeelnemen(c, lid.TypeLid))
         return in;
-    in.Speelt = true;
-    in.Stel(Veld::Nummer, QString::number(TelRijen(om.kern.db, om.kern.sel.HuidigJaar, groep) + 1));
+    in.Vink<&Deelnemer::Speelt>() = true;
+    Stel<&Deelnemer::LidVolgnummer>(in, QString::number(TelRijen(om.kern.db, om.kern.sel.HuidigJaar, groep) + 1));
     int v = 0;
     if (lid.Spelernummer != 0) {
         const int rating = BondsRating(om.kern.db, lid.Spelernummer, om.kern.editie);
-        in.Stel(Veld::Startrating, QString::number(rating));
+        Stel<&Deelnemer::StartRating>(in, QString::number(rating));
         if (c.PuntenSysteem == PuntenSysteem::Alkmaar) {
             v = BepaalRatingWaarde(c, rating);
-            in.Stel(Veld::Barriere, QString::number(AlkmaarBarrierePunten(c, v)));
-            in.Stel(Veld::Subgroep, AlkmaarSubgroep(c, v, QString()));
+            Stel<&Deelnemer::BarrierePunten>(in, QString::number(AlkmaarBarrierePunten(c, v)));
+            Stel<&Deelnemer::Subgroep>(in, AlkmaarSubgroep(c, v, QString()));
         }
     }
-    in.Stel(Veld::VanafRonde, QString::number(EersteRondeVoorNieuweDeelnemer(c)));
+    Stel<&Deelnemer::RondeVanStartPunten>(in, QString::number(EersteRondeVoorNieuweDeelnemer(c)));
     const int gespeeld = c.LaatstIngevoerdeRonde - StartRonde(om, groep) + 1;
     QString punten;
     if (c.PuntenSysteem == PuntenSysteem::Zwitsers)
         punten = EenDecimaal(gespeeld * c.PuntenNietGespRonden, om.kern.formaat);
     else if (c.PuntenSysteem == PuntenSysteem::Alkmaar)
         punten = QString::number(gespeeld * (v + 4 * c.FactorNietGespRonden - 12));
-    in.Stel(Veld::PuntenNietGespeeld, punten);
+    Stel<&Deelnemer::BeginPunten>(in, punten);
     return in;
 }
 
-void VulUitRij(const DeelnemersOmgeving& om, int groep, const Deelnemer& d, EditorInvoer& in)
+void VulUitRij(const DeelnemersOmgeving& om, int groep, const Deelnemer& d, VeldInvoer<Deelnemer>& in)
 {
     const TGroepgegRij& c = Comp(om, groep);
     const FormatSettings& fs = om.kern.formaat;
-    in.Speelt = true;
-    in.Vul(Veld::Nummer, QString::number(d.LidVolgnummer));
-    in.Vul(Veld::Subgroep, c.AantalSubgroepen != 0 ? d.Subgroep.trimmed() : QString());
+    in.Vink<&Deelnemer::Speelt>() = true;
+    Vul<&Deelnemer::LidVolgnummer>(in, QString::number(d.LidVolgnummer));
+    Vul<&Deelnemer::Subgroep>(in, c.AantalSubgroepen != 0 ? d.Subgroep.trimmed() : QString());
     switch (PuntenSysteem(c.PuntenSysteem)) {
-    case PuntenSysteem::Keizer: in.Vul(Veld::Startwaarde, QString::number(d.StartWaarde)); break;
-    case PuntenSysteem::Beunder: in.Vul(Veld::EigenWaarde, QString::number(d.BeginPuntenBeunder)); break;
+    case PuntenSysteem::Keizer: Vul<&Deelnemer::StartWaarde>(in, QString::number(d.StartWaarde)); break;
+    case PuntenSysteem::Beunder: Vul<&Deelnemer::BeginPuntenBeunder>(in, QString::number(d.BeginPuntenBeunder)); break;
     case PuntenSysteem::Alkmaar: break;
-    default: in.Vul(Veld::Barriere, EenDecimaal(d.BarrierePunten, fs)); break;
+    default: Vul<&Deelnemer::BarrierePunten>(in, EenDecimaal(d.BarrierePunten, fs)); break;
     }
-    in.Vul(Veld::Startrating, QString::number(d.StartRating));
-    in.Vul(Veld::StartrondeOneven, QString::number(d.StartRondeOneven));
-    in.Vul(Veld::Startafzeggingen, QString::number(d.StartAfzeggingen));
-    in.Vul(Veld::VanafRonde, QString::number(std::max(d.RondeVanStartPunten, 1)));
-    in.Vul(Veld::PuntenNietGespeeld, EenDecimaal(d.BeginPunten, fs));
-    in.Vul(Veld::Startpunten, EenDecimaal(d.BeginPuntenKeizer, fs));
-    in.Vul(Veld::ExtraBarriere, QString::number(d.AantalExtraBarrierepunten));
+    Vul<&Deelnemer::StartRating>(in, QString::number(d.StartRating));
+    Vul<&Deelnemer::StartRondeOneven>(in, QString::number(d.StartRondeOneven));
+    Vul<&Deelnemer::StartAfzeggingen>(in, QString::number(d.StartAfzeggingen));
+    Vul<&Deelnemer::RondeVanStartPunten>(in, QString::number(std::max(d.RondeVanStartPunten, 1)));
+    Vul<&Deelnemer::BeginPunten>(in, EenDecimaal(d.BeginPunten, fs));
+    Vul<&Deelnemer::BeginPuntenKeizer>(in, EenDecimaal(d.BeginPuntenKeizer, fs));
+    Vul<&Deelnemer::AantalExtraBarrierepunten>(in, QString::number(d.AantalExtraBarrierepunten));
     if (c.PuntenSysteem == PuntenSysteem::Alkmaar) {
         // The start value, barrier points and sub-group follow from the start rating; a difference
         // from the stored values is stored with the next save.
         const int v = BepaalRatingWaarde(c, d.StartRating);
-        in.vakken[int(Veld::Startwaarde)] = {QString::number(v), v != d.StartWaarde};
+        Zet<&Deelnemer::StartWaarde>(in, QString::number(v), v != d.StartWaarde);
         const int barriere = AlkmaarBarrierePunten(c, v);
-        in.vakken[int(Veld::Barriere)] = {QString::number(barriere), barriere != d.RatingwaardeBarrierePunten};
+        Zet<&Deelnemer::BarrierePunten>(in, QString::number(barriere), barriere != d.RatingwaardeBarrierePunten);
         const QString letter = AlkmaarSubgroep(c, v, d.Subgroep.trimmed());
-        in.vakken[int(Veld::Subgroep)] = {letter, letter != d.Subgroep.trimmed()};
+        Zet<&Deelnemer::Subgroep>(in, letter, letter != d.Subgroep.trimmed());
     }
 }
 
-bool AlkmaarHerbereken(const DeelnemersOmgeving& om, int groep, const Deelnemer* opgeslagen, EditorInvoer& in, bool ratingGetypt)
+bool AlkmaarHerbereken(const DeelnemersOmgeving& om, int groep, const Deelnemer* opgeslagen, VeldInvoer<Deelnemer>& in, bool ratingGetypt)
 {
     const TGroepgegRij& c = Comp(om, groep);
     if (c.PuntenSysteem != PuntenSysteem::Alkmaar)
         return true;
-    const QString ratingTekst = in[Veld::Startrating].tekst.trimmed();
+    const QString ratingTekst = Vak<&Deelnemer::StartRating>(in).tekst.trimmed();
     if (ratingTekst.isEmpty())
         return true;
     int rating = 0;
@@ -210,13 +232,13 @@ bool AlkmaarHerbereken(const DeelnemersOmgeving& om, int groep, const Deelnemer*
     if (ratingGetypt) {
         const int barriere = AlkmaarBarrierePunten(c, v);
         const bool anders = !opgeslagen || barriere != opgeslagen->RatingwaardeBarrierePunten;
-        in.vakken[int(Veld::Barriere)] = {QString::number(barriere), anders || in[Veld::Barriere].gewijzigd};
-        const QString huidig = opgeslagen ? opgeslagen->Subgroep.trimmed() : in[Veld::Subgroep].tekst;
+        Zet<&Deelnemer::BarrierePunten>(in, QString::number(barriere), anders || Vak<&Deelnemer::BarrierePunten>(in).gewijzigd);
+        const QString huidig = opgeslagen ? opgeslagen->Subgroep.trimmed() : Vak<&Deelnemer::Subgroep>(in).tekst;
         const QString letter = AlkmaarSubgroep(c, v, huidig);
-        if (letter != in[Veld::Subgroep].tekst)
-            in.Stel(Veld::Subgroep, letter);
+        if (letter != Vak<&Deelnemer::Subgroep>(in).tekst)
+            Stel<&Deelnemer::Subgroep>(in, letter);
     }
-    const QString rondeTekst = in[Veld::VanafRonde].tekst.trimmed();
+    const QString rondeTekst = Vak<&Deelnemer::RondeVanStartPunten>(in).tekst.trimmed();
     if (rondeTekst.isEmpty())
         return true;
     int ronde = 0;
@@ -224,7 +246,7 @@ bool AlkmaarHerbereken(const DeelnemersOmgeving& om, int groep, const Deelnemer*
         return false;
     const int punten = AlkmaarPuntenNietGespeeld(c, v, ronde);
     const bool anders = !opgeslagen || punten != opgeslagen->BeginPunten;
-    in.vakken[int(Veld::PuntenNietGespeeld)] = {QString::number(punten), anders || in[Veld::PuntenNietGespeeld].gewijzigd};
+    Zet<&Deelnemer::BeginPunten>(in, QString::number(punten), anders || Vak<&Deelnemer::BeginPunten>(in).gewijzigd);
     return true;
 }
 
@@ -245,106 +267,127 @@ Weergave ToonDeelnemer(const DeelnemersOmgeving& om, int lidnr, int groep)
         return w;
     }
     // The bye mark is shown for a member who does not play too, so a save keeps it.
-    w.invoer.MagNietOneven = d->MagNietOneven;
+    w.invoer.Vink<&Deelnemer::MagNietOneven>() = d->MagNietOneven;
     if (d->Speelt) {
         VulUitRij(om, groep, *d, w.invoer);
         const int code = d->StandaardAfwReden;
+        int& reden = w.invoer.Keuze<&Deelnemer::StandaardAfwReden>();
         if (code >= GeenAfwReden && code <= int(WedstrijdType::Vrijgesteld))
-            w.invoer.Reden = code;
+            reden = code;
         else
             for (const auto& [c, tekst] : EigenRedenen(om.kern.db, Comp(om, groep), om.kern.sel.HuidigJaar, groep))
                 if (c == code)
-                    w.invoer.Reden = code;
+                    reden = code;
     }
     return w;
 }
 
-OpslagUitkomst SlaDeelnemerOp(const DeelnemersOmgeving& om, int lidnr, int groep, EditorInvoer& in)
+OpslagUitkomst SlaDeelnemerOp(const DeelnemersOmgeving& om, int lidnr, int groep, VeldInvoer<Deelnemer>& in)
 {
     OpslagUitkomst uit;
     TGroepgegRij& c = om.competities.Gegevens[groep];
     const FormatSettings& fs = om.kern.formaat;
     const bool alkmaar = c.PuntenSysteem == PuntenSysteem::Alkmaar;
+    const bool speelt = in.Vink(fieldOf<&Deelnemer::Speelt>());
+    const int reden = in.Keuze(fieldOf<&Deelnemer::StandaardAfwReden>());
     Weigering weiger(om);
+    const auto& nummerVeld = fieldOf<&Deelnemer::LidVolgnummer>();
+    const auto& subgroepVeld = fieldOf<&Deelnemer::Subgroep>();
+    const auto& barriereVeld = fieldOf<&Deelnemer::BarrierePunten>();
+    const auto& ratingVeld = fieldOf<&Deelnemer::StartRating>();
+    const auto& startwaardeVeld = fieldOf<&Deelnemer::StartWaarde>();
+    const auto& eigenWaardeVeld = fieldOf<&Deelnemer::BeginPuntenBeunder>();
+    const auto& nietGespeeldVeld = fieldOf<&Deelnemer::BeginPunten>();
+    const auto& startpuntenVeld = fieldOf<&Deelnemer::BeginPuntenKeizer>();
+    const auto& extraVeld = fieldOf<&Deelnemer::AantalExtraBarrierepunten>();
+    const auto& vanafVeld = fieldOf<&Deelnemer::RondeVanStartPunten>();
+    const auto& afzeggingenVeld = fieldOf<&Deelnemer::StartAfzeggingen>();
+    const auto& onevenVeld = fieldOf<&Deelnemer::StartRondeOneven>();
 
     // Every box is checked before anything is written.
-    if (c.AantalSubgroepen >= 2 && in.Speelt && in[Veld::Subgroep].tekst.trimmed().isEmpty()) {
+    if (c.AantalSubgroepen >= 2 && speelt && in.Tekst(subgroepVeld).tekst.trimmed().isEmpty()) {
         weiger.Meld(editor::SubgroepNodig);
         return uit;
     }
     const auto opgeslagen = LeesDeelnemer(om.kern.db, lidnr, groep);
-    if (!opgeslagen && !in.Speelt) {
+    if (!opgeslagen && !speelt) {
         // A member who does not play and has no row keeps having none.
         uit.opgeslagen = true;
         return uit;
     }
     // A new row takes the boxes it starts with as they are; an existing one what was changed.
     const bool nieuw = !opgeslagen;
-    auto telt = [&](Veld v) { return in[v].gewijzigd || (nieuw && !in[v].tekst.trimmed().isEmpty()); };
-    // A whole number is refused with its field's message; the Alkmaar barrier points, a whole number
-    // in a box of points, with that of the whole numbers.
-    auto geheel = [&](Veld v, int& x) {
-        const auto& f = VeldVan(v);
-        return Geheel(in[v].tekst, x)
-            || weiger.Veld(f.kind == FieldKind::Number ? f.refusal : int(editor::GeenGeheelGetal), v);
+    auto telt = [&](const Field<Deelnemer>& f) {
+        const InvoerTekst& t = in.Tekst(f);
+        return t.gewijzigd || (nieuw && !t.tekst.trimmed().isEmpty());
     };
-    auto getal = [&](Veld v, double& x) {
-        const QString t = in[v].tekst.trimmed();
-        if (t.isEmpty()) {
-            x = 0;
+    // A box is read by its field's rule (a whole number within the field's range, a number with one
+    // decimal in the program's separators; an empty number box is no number) into `w`, the values
+    // the boxes hold; a refusal is told with the field's message.
+    Deelnemer w;
+    const auto bericht = [&om](const Berichtenblok& b, int nr) { return om.kern.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); };
+    auto lees = [&](const Field<Deelnemer>& f) {
+        const QString& tekst = in.Tekst(f).tekst;
+        const Vakoordeel o = f.kind == FieldKind::Number && tekst.trimmed().isEmpty() ? Vakoordeel::Onleesbaar
+                                                                                       : LeesVak(f, tekst, w, fs, QDate());
+        if (o == Vakoordeel::Genomen)
             return true;
-        }
-        return BeoordeelDecimaal(t, DecimaalveldVan(VeldVan(v)), fs, x) == Decimaaloordeel::Genomen
-            || weiger.Veld(VeldVan(v).refusal, v);
+        om.kern.ui.message(MessageKind::Warning, VeldBericht(f, tekst, o, bericht));
+        return false;
     };
 
-    int nummer = 0, startwaarde = 0, eigenWaarde = 0, extra = 0, vanaf = 0, afzeggingen = 0, oneven = 0, barriereA = 0;
-    double barriere = 0, nietGespeeld = 0, startpunten = 0;
     std::optional<int> rating;
-    if (telt(Veld::Nummer) && !geheel(Veld::Nummer, nummer))
+    if (telt(nummerVeld) && !lees(nummerVeld))
         return uit;
-    if (telt(Veld::Barriere) && (alkmaar ? !geheel(Veld::Barriere, barriereA) : !getal(Veld::Barriere, barriere)))
+    if (telt(subgroepVeld) && !lees(subgroepVeld))
         return uit;
-    if (telt(Veld::Startrating)) {
-        const QString t = in[Veld::Startrating].tekst.trimmed();
-        int r = 0;
-        if (t.isEmpty())
-            rating = StandaardRating(om.kern.editie);
-        else if (Geheel(t, r))
-            rating = r;
-        else
-            return weiger.Veld(editor::GeenGeheelGetal, Veld::Startrating), uit;
-    }
-    if (telt(Veld::Startwaarde) && !alkmaar && !geheel(Veld::Startwaarde, startwaarde))
-        return uit;
-    if (telt(Veld::EigenWaarde) && !geheel(Veld::EigenWaarde, eigenWaarde))
-        return uit;
-    if (telt(Veld::PuntenNietGespeeld) && !getal(Veld::PuntenNietGespeeld, nietGespeeld))
-        return uit;
-    if (telt(Veld::Startpunten) && !getal(Veld::Startpunten, startpunten))
-        return uit;
-    if (telt(Veld::ExtraBarriere) && !geheel(Veld::ExtraBarriere, extra))
-        return uit;
-    if (extra < 0)
-        return weiger.Veld(editor::GeenGeheelGetal, Veld::ExtraBarriere), uit;
-    if (telt(Veld::VanafRonde)) {
-        if (!geheel(Veld::VanafRonde, vanaf))
+    if (telt(barriereVeld)) {
+        // In an Alkmaar competition the barrier box holds the rating value's barrier points, a whole
+        // number; refused with the message of the whole numbers.
+        if (alkmaar && !Geheel(in.Tekst(barriereVeld).tekst, w.RatingwaardeBarrierePunten))
+            return weiger.Veld(editor::GeenGeheelGetal, barriereVeld), uit;
+        if (!alkmaar && !lees(barriereVeld))
             return uit;
-        if (vanaf < 1)
-            return weiger.Veld(editor::MinstensEen, Veld::VanafRonde), uit;
+    }
+    if (telt(ratingVeld)) {
+        // An empty start rating is the edition's default.
+        if (in.Tekst(ratingVeld).tekst.trimmed().isEmpty())
+            rating = StandaardRating(om.kern.editie);
+        else if (lees(ratingVeld))
+            rating = w.StartRating;
+        else
+            return uit;
+    }
+    if (telt(startwaardeVeld) && !alkmaar && !lees(startwaardeVeld))
+        return uit;
+    if (telt(eigenWaardeVeld) && !lees(eigenWaardeVeld))
+        return uit;
+    if (telt(nietGespeeldVeld) && !lees(nietGespeeldVeld))
+        return uit;
+    if (telt(startpuntenVeld) && !lees(startpuntenVeld))
+        return uit;
+    if (telt(extraVeld) && !lees(extraVeld))
+        return uit;
+    if (w.AantalExtraBarrierepunten < 0)
+        return weiger.Veld(editor::GeenGeheelGetal, extraVeld), uit;
+    if (telt(vanafVeld)) {
+        if (!lees(vanafVeld))
+            return uit;
+        if (w.RondeVanStartPunten < 1)
+            return weiger.Veld(editor::MinstensEen, vanafVeld), uit;
         // The first round cannot lie after a round in which the member already has a result.
         const std::optional<int> eerste = EersteUitslagRonde(om.kern.db, lidnr, groep, c.LaatstIngevoerdeRonde);
-        if (eerste && vanaf > *eerste)
+        if (eerste && w.RondeVanStartPunten > *eerste)
             return weiger.Meld(editor::VanafRondeNaUitslag, QString::number(*eerste)), uit;
     }
-    if (telt(Veld::Startafzeggingen) && !geheel(Veld::Startafzeggingen, afzeggingen))
+    if (telt(afzeggingenVeld) && !lees(afzeggingenVeld))
         return uit;
-    if (telt(Veld::StartrondeOneven)) {
-        if (!geheel(Veld::StartrondeOneven, oneven))
+    if (telt(onevenVeld)) {
+        if (!lees(onevenVeld))
             return uit;
-        if (oneven < 0 || oneven > c.LaatstIngevoerdeRonde) {
+        if (w.StartRondeOneven < 0 || w.StartRondeOneven > c.LaatstIngevoerdeRonde) {
             weiger.Meld(editor::StartrondeOneven, QString::number(c.LaatstIngevoerdeRonde));
-            in.Vul(Veld::StartrondeOneven, QString::number(opgeslagen ? opgeslagen->StartRondeOneven : 0));
+            in.Tekst(onevenVeld) = InvoerTekst{QString::number(opgeslagen ? opgeslagen->StartRondeOneven : 0), false};
             return uit;
         }
     }
@@ -362,9 +405,9 @@ OpslagUitkomst SlaDeelnemerOp(const DeelnemersOmgeving& om, int lidnr, int groep
         gewijzigd = true;
     }
     d.Jaar = om.kern.sel.HuidigJaar;
-    if (in.Speelt != d.Speelt) {
+    if (speelt != d.Speelt) {
         gewijzigd = true;
-        if (!in.Speelt && !HeeftUitslagen(om.kern.db, lidnr, groep)) {
+        if (!speelt && !HeeftUitslagen(om.kern.db, lidnr, groep)) {
             // A member without results who stops loses his row; nothing further is stored for him.
             om.kern.db.deleteRows(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lidnr}, {QStringLiteral("Groep"), groep}});
             standings::VerwijderStand(om.kern.db, lidnr, groep);
@@ -373,7 +416,7 @@ OpslagUitkomst SlaDeelnemerOp(const DeelnemersOmgeving& om, int lidnr, int groep
             uit.opgeslagen = uit.gegevensGewijzigd = uit.rijVerwijderd = true;
             return uit;
         }
-        d.Speelt = in.Speelt;
+        d.Speelt = speelt;
     }
     auto zet = [&](auto& veld, auto waarde) {
         if (veld != waarde) {
@@ -381,15 +424,15 @@ OpslagUitkomst SlaDeelnemerOp(const DeelnemersOmgeving& om, int lidnr, int groep
             gewijzigd = true;
         }
     };
-    if (telt(Veld::Nummer))
-        zet(d.LidVolgnummer, nummer);
-    if (telt(Veld::Subgroep))
-        zet(d.Subgroep, in[Veld::Subgroep].tekst.trimmed().toUpper());
-    if (telt(Veld::Barriere)) {
+    if (telt(nummerVeld))
+        zet(d.LidVolgnummer, w.LidVolgnummer);
+    if (telt(subgroepVeld))
+        zet(d.Subgroep, w.Subgroep);
+    if (telt(barriereVeld)) {
         if (alkmaar)
-            zet(d.RatingwaardeBarrierePunten, barriereA);
+            zet(d.RatingwaardeBarrierePunten, w.RatingwaardeBarrierePunten);
         else
-            zet(d.BarrierePunten, barriere);
+            zet(d.BarrierePunten, w.BarrierePunten);
     }
     if (rating) {
         if (d.StartRating != *rating && alkmaar)
@@ -401,39 +444,39 @@ OpslagUitkomst SlaDeelnemerOp(const DeelnemersOmgeving& om, int lidnr, int groep
         zet(d.StartWaarde, BepaalRatingWaarde(c, d.StartRating));
         uit.startwaardenGewijzigd = true;
     }
-    if (telt(Veld::Startwaarde) && !alkmaar && d.StartWaarde != startwaarde) {
-        zet(d.StartWaarde, startwaarde);
+    if (telt(startwaardeVeld) && !alkmaar && d.StartWaarde != w.StartWaarde) {
+        zet(d.StartWaarde, w.StartWaarde);
         uit.startwaardenGewijzigd = true;
     }
-    if (telt(Veld::EigenWaarde))
-        zet(d.BeginPuntenBeunder, eigenWaarde);
-    if (telt(Veld::PuntenNietGespeeld))
-        zet(d.BeginPunten, nietGespeeld);
-    if (telt(Veld::Startpunten))
-        zet(d.BeginPuntenKeizer, startpunten);
-    if (telt(Veld::ExtraBarriere))
-        zet(d.AantalExtraBarrierepunten, extra);
-    zet(d.MagNietOneven, in.MagNietOneven);
-    if (telt(Veld::VanafRonde))
-        zet(d.RondeVanStartPunten, vanaf);
-    if (telt(Veld::Startafzeggingen))
-        zet(d.StartAfzeggingen, afzeggingen);
-    if (telt(Veld::StartrondeOneven))
-        zet(d.StartRondeOneven, oneven);
-    if (in.Reden >= 0 && in.Reden != d.StandaardAfwReden) {
-        d.StandaardAfwReden = in.Reden;
+    if (telt(eigenWaardeVeld))
+        zet(d.BeginPuntenBeunder, w.BeginPuntenBeunder);
+    if (telt(nietGespeeldVeld))
+        zet(d.BeginPunten, w.BeginPunten);
+    if (telt(startpuntenVeld))
+        zet(d.BeginPuntenKeizer, w.BeginPuntenKeizer);
+    if (telt(extraVeld))
+        zet(d.AantalExtraBarrierepunten, w.AantalExtraBarrierepunten);
+    zet(d.MagNietOneven, in.Vink(fieldOf<&Deelnemer::MagNietOneven>()));
+    if (telt(vanafVeld))
+        zet(d.RondeVanStartPunten, w.RondeVanStartPunten);
+    if (telt(afzeggingenVeld))
+        zet(d.StartAfzeggingen, w.StartAfzeggingen);
+    if (telt(onevenVeld))
+        zet(d.StartRondeOneven, w.StartRondeOneven);
+    if (reden >= 0 && reden != d.StandaardAfwReden) {
+        d.StandaardAfwReden = reden;
         gewijzigd = true;
         // The standing reason also stands for every round still to be played.
         if (c.MaxAantalRonden > 0 && c.LaatstIngevoerdeRonde < c.MaxAantalRonden) {
             for (int ronde = c.LaatstIngevoerdeRonde + 1; ronde <= c.MaxAantalRonden; ++ronde)
-                ZetAfwRonde(om.kern.db, om.kern.sel.HuidigJaar, groep, ronde, lidnr, in.Reden);
+                ZetAfwRonde(om.kern.db, om.kern.sel.HuidigJaar, groep, ronde, lidnr, reden);
         }
     }
     if (gewijzigd)
         SchrijfDeelnemer(om.kern.db, d);
     t.commit();
-    for (Vak& v : in.vakken)
-        v.gewijzigd = false;
+    for (auto& [f, vak] : in.Teksten)
+        vak.gewijzigd = false;
     if (gewijzigd) {
         c.Sorteren = true;
         uit.gegevensGewijzigd = true;

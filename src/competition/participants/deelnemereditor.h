@@ -33,57 +33,24 @@ constexpr int AlleRondenIngevoerd = 11;
 constexpr int NietToegelaten = 12;
 constexpr int GeenGetal = 13;       // "%1": the field
 constexpr int MinstensEen = 14;     // "%1": the field
-// The field names used in messages: VeldNaamBasis + the field.
-constexpr int VeldNaamBasis = 20;
+constexpr int SubgroepEenLetter = 16; // "%1": the field
 } // namespace editor
 
 // The editor's boxes of points (barrier points, points for rounds not played, start points) show
 // and take one decimal.
 inline constexpr Decimaalveld EditorPuntenveld{1, true};
 
-// The boxes of the editor that a save reads.
-enum class Veld : int {
-    Nummer = 0,
-    Subgroep,
-    Barriere,
-    Startwaarde,
-    EigenWaarde,
-    Startrating,
-    StartrondeOneven,
-    Startafzeggingen,
-    VanafRonde,
-    PuntenNietGespeeld,
-    Startpunten,
-    ExtraBarriere,
-    Aantal
-};
+// What the editor holds for one member in one competition is a VeldInvoer of the participant's row
+// (fieldsOf<Deelnemer>): a box for each number and text field, the plays and bye ticks, and the
+// standing reason as a choice (the code of the chosen entry; -1: none chosen). A box of a proposal
+// of the editor is marked modified, so that the next save stores it. In an Alkmaar competition the
+// box of BarrierePunten holds the barrier points of the rating value (RatingwaardeBarrierePunten),
+// a whole number.
 
-// The field of the participant's row (fieldsOf<Deelnemer>) that a box edits: its kind, range,
-// decimals, length, refusal and name.
-const Field<Deelnemer>& VeldVan(Veld v);
-
-// A box: its text and whether the user (or a proposal of the editor) changed it.
-struct Vak {
-    QString tekst;
-    bool gewijzigd = false;
-};
-
-// What the editor holds for one member in one competition.
-struct EditorInvoer {
-    bool Speelt = false;
-    bool MagNietOneven = false;
-    Vak vakken[int(Veld::Aantal)];
-    int Reden = -1; // code of the chosen standing reason; -1: none chosen
-
-    Vak& operator[](Veld v) { return vakken[int(v)]; }
-    const Vak& operator[](Veld v) const { return vakken[int(v)]; }
-    // Fills a box as the editor does: the changed mark goes.
-    void Vul(Veld v, const QString& tekst) { vakken[int(v)] = {tekst, false}; }
-    // Fills a box with a proposal that the next save stores.
-    void Stel(Veld v, const QString& tekst) { vakken[int(v)] = {tekst, true}; }
-    // Empties every box from the sub-group down to the extra barrier points (the number stays).
-    void LeegWaarden();
-};
+// The input with every box empty, nothing ticked and no reason chosen.
+VeldInvoer<Deelnemer> LegeInvoer();
+// Empties every box but the number (LidVolgnummer).
+void LeegWaarden(VeldInvoer<Deelnemer>& in);
 
 // The competition's own absence reasons that the standing reason may take (Swiss and Alkmaar):
 // code 10 + RedenNr and the description, in the stored order.
@@ -99,7 +66,7 @@ struct Weergave {
     QString naam;
     bool heeftRij = false;  // the member has a row in the competition
     bool toegelaten = true; // the competition admits the member
-    EditorInvoer invoer;
+    VeldInvoer<Deelnemer> invoer = LegeInvoer();
 };
 
 // What the editor shows for member `lid` in competition `groep` of the current season: his row, or
@@ -107,15 +74,15 @@ struct Weergave {
 Weergave ToonDeelnemer(const DeelnemersOmgeving& om, int lid, int groep);
 
 // The proposals for a member who has no row in the competition (the plays box ticked).
-EditorInvoer Voorstel(const DeelnemersOmgeving& om, const Lid& lid, int groep);
+VeldInvoer<Deelnemer> Voorstel(const DeelnemersOmgeving& om, const Lid& lid, int groep);
 
 // The boxes filled from the stored row after the plays box was ticked again: in an Alkmaar
 // competition the sub-group follows from the start rating; the bye box and the reason stay.
-void VulUitRij(const DeelnemersOmgeving& om, int groep, const Deelnemer& d, EditorInvoer& invoer);
+void VulUitRij(const DeelnemersOmgeving& om, int groep, const Deelnemer& d, VeldInvoer<Deelnemer>& invoer);
 
 // Alkmaar: the proposals a typed start rating or first round gives (barrier points, sub-group,
 // points for the rounds not played). False when the start rating or first round is no whole number.
-bool AlkmaarHerbereken(const DeelnemersOmgeving& om, int groep, const Deelnemer* opgeslagen, EditorInvoer& invoer, bool ratingGetypt);
+bool AlkmaarHerbereken(const DeelnemersOmgeving& om, int groep, const Deelnemer* opgeslagen, VeldInvoer<Deelnemer>& invoer, bool ratingGetypt);
 
 struct OpslagUitkomst {
     bool opgeslagen = false;            // the save ran to its end
@@ -128,7 +95,7 @@ struct OpslagUitkomst {
 // a refusal names the field and why (through om.kern.ui) and writes nothing. A member who stops playing
 // keeps his row, marked as not playing, when he has results, and loses it otherwise; a member who
 // does not play and has no row gets none. A change marks the competition for recalculation.
-OpslagUitkomst SlaDeelnemerOp(const DeelnemersOmgeving& om, int lid, int groep, EditorInvoer& invoer);
+OpslagUitkomst SlaDeelnemerOp(const DeelnemersOmgeving& om, int lid, int groep, VeldInvoer<Deelnemer>& invoer);
 
 // ---- At the edge of a dialog ----------------------------------------------------------------------
 // The same operations for the dialog that starts them: a database failure is told through `m`

@@ -102,7 +102,8 @@ namespace club {
 
 // In the row's order. The participant editor (3,1,1,1) edits the numbers within what its 16-bit
 // columns hold, refusing one that does not read with message 3; the points with one decimal, refused
-// with message 13; the sub-group as one upper-case letter. Its field names are texts 20 to 31.
+// with message 13; the sub-group as one upper-case letter, refusing more with message 16; the
+// standing absence reason as the code of its chooser's entry. Its field names are texts 20 to 31.
 template <>
 const FieldTable<participants::Deelnemer>& fieldsOf<participants::Deelnemer>()
 {
@@ -117,7 +118,7 @@ const FieldTable<participants::Deelnemer>& fieldsOf<participants::Deelnemer>()
         {QStringLiteral("LidNummer"), QStringLiteral("Groep"), QStringLiteral("Jaar")},
         {
             TM_FIELD(Deelnemer, Speelt),
-            TM_FIELD(Deelnemer, Subgroep).text(1).trimmed().upperCase().named(21),
+            TM_FIELD(Deelnemer, Subgroep).text(1).trimmed().upperCase().refusedWith(16).named(21),
             punten(TM_FIELD(Deelnemer, BeginPunten), 29),
             nummer(TM_FIELD(Deelnemer, RondeVanStartPunten), 28),
             punten(TM_FIELD(Deelnemer, BarrierePunten), 22),
@@ -126,7 +127,7 @@ const FieldTable<participants::Deelnemer>& fieldsOf<participants::Deelnemer>()
             nummer(TM_FIELD(Deelnemer, StartRondeOneven), 26),
             nummer(TM_FIELD(Deelnemer, StartWaarde), 23),
             nummer(TM_FIELD(Deelnemer, BeginPuntenBeunder), 24),
-            TM_FIELD(Deelnemer, StandaardAfwReden),
+            TM_FIELD(Deelnemer, StandaardAfwReden).choice(),
             nummer(TM_FIELD(Deelnemer, LidVolgnummer), 20),
             TM_FIELD(Deelnemer, RatingwaardeBarrierePunten),
             TM_FIELD(Deelnemer, AantalOnevenVorigSeizoen),

@@ -1,5 +1,6 @@
 // Storing, deleting and copying the results of a round, and the round dates.
 #include "rondeopslag.h"
+#include "competition/participants/tabellen/ledengrp.h"
 #include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 
@@ -17,9 +18,9 @@ namespace {
 const QString RndUitsl = QStringLiteral("RndUitsl");
 const QString Rondedat = QStringLiteral("Rondedat");
 
-QString Melding(const Programma& p, int volgNr, int prog = Prog)
+QString Melding(const UitslagOmgeving& o, int volgNr, int prog = Prog)
 {
-    return p.Bericht(Hmnu, Mnu, Smnu, prog, volgNr);
+    return o.kern().Bericht(Hmnu, Mnu, Smnu, prog, volgNr);
 }
 
 // A message with its first "%1" filled in, or the value appended after a blank.
@@ -56,27 +57,22 @@ void SchrijfRij(db::Database& db, int jaar, int groep, int ronde, const RndUitsl
 }
 
 // Writes a competition's settings inside the caller's transaction; a refusal undoes it all.
-void SchrijfCompetitie(Programma& p, int groep)
+void SchrijfCompetitie(UitslagOmgeving& o, int groep)
 {
-    if (!p.Competitiegegevens.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, groep))
+    if (!o.competities.Write(o.kern().db, o.sel(), o.lijst.jaar.AantalGroepen, groep))
         throw db::DbError(db::ErrorKind::Value, QStringLiteral("competition %1").arg(groep));
 }
 
-void Recalculeer(Programma& p, int groep, Diensten* diensten)
+// The window recalculates every competition marked for it, each up to its last entered round.
+void Recalculeer(Diensten* diensten)
 {
-    if (!diensten)
-        return;
-    // The recalculation works up to the current round: the last entered round of the competition.
-    const int ronde = p.sel.HuidigeRonde;
-    if (groep == p.sel.HuidigeGroep)
-        p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[groep].LaatstIngevoerdeRonde;
-    diensten->SorterenIntern();
-    p.sel.HuidigeRonde = ronde;
+    if (diensten)
+        diensten->SorterenIntern();
 }
 
-void MeldFout(Programma& p, const db::DbError& e)
+void MeldFout(UitslagOmgeving& o, const db::DbError& e)
 {
-    p.ui.message(MessageKind::Error, MetWaarde(Melding(p, 25), e.message()));
+    o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, 25), e.message()));
 }
 
 } // namespace
@@ -96,48 +92,48 @@ RondeGegevens LeesRondeGegevens(db::Database& db, int jaar, int groep, int ronde
     return g;
 }
 
-RondeGegevens StandaardRondeGegevens(Programma& p, int groep, int ronde, int startRonde)
+RondeGegevens StandaardRondeGegevens(const UitslagOmgeving& o, int groep, int ronde, int startRonde)
 {
     RondeGegevens g;
-    const RondeGegevens vorige = LeesRondeGegevens(p.db, p.sel.HuidigJaar, groep, ronde - 1);
-    g.Datum = vorige.Datum.isValid() ? vorige.Datum.addDays(7) : p.Vandaag;
-    g.Omschrijving = (p.Woord(8) + QLatin1Char(' ') + QString::number(ronde - startRonde + 1)).left(MaxOmschrijving);
+    const RondeGegevens vorige = LeesRondeGegevens(o.kern().db, o.sel().HuidigJaar, groep, ronde - 1);
+    g.Datum = vorige.Datum.isValid() ? vorige.Datum.addDays(7) : o.kern().vandaag;
+    g.Omschrijving = (o.kern().Woord(8) + QLatin1Char(' ') + QString::number(ronde - startRonde + 1)).left(MaxOmschrijving);
     return g;
 }
 
 namespace {
-void SchrijfRondeRij(Programma& p, int groep, int ronde, const RondeGegevens& g)
+void SchrijfRondeRij(UitslagOmgeving& o, int groep, int ronde, const RondeGegevens& g)
 {
-    const db::Values sleutel{{QStringLiteral("Jaar"), p.sel.HuidigJaar}, {QStringLiteral("Groep"), groep},
+    const db::Values sleutel{{QStringLiteral("Jaar"), o.sel().HuidigJaar}, {QStringLiteral("Groep"), groep},
                              {QStringLiteral("Ronde"), ronde}};
     const db::Values velden{{QStringLiteral("Datum"), g.Datum.isValid() ? QVariant(g.Datum) : QVariant()},
                             {QStringLiteral("RondeOmschrijving"), g.Omschrijving}};
-    if (p.db.updateRows(Rondedat, sleutel, velden) == 0) {
+    if (o.kern().db.updateRows(Rondedat, sleutel, velden) == 0) {
         db::Values rij = sleutel;
         rij.insert(rij.end(), velden.begin(), velden.end());
-        p.db.insertRow(Rondedat, rij);
+        o.kern().db.insertRow(Rondedat, rij);
     }
 }
 
-bool OmschrijvingPast(Programma& p, const RondeGegevens& g)
+bool OmschrijvingPast(UitslagOmgeving& o, const RondeGegevens& g)
 {
     if (g.Omschrijving.size() <= MaxOmschrijving)
         return true;
-    p.ui.message(MessageKind::Warning, MetWaarde(Melding(p, 24), QString::number(MaxOmschrijving)));
+    o.kern().ui.message(MessageKind::Warning, MetWaarde(Melding(o, 24), QString::number(MaxOmschrijving)));
     return false;
 }
 } // namespace
 
-bool SchrijfRondeGegevens(Programma& p, int groep, int ronde, const RondeGegevens& g)
+bool SchrijfRondeGegevens(UitslagOmgeving& o, int groep, int ronde, const RondeGegevens& g)
 {
-    if (!OmschrijvingPast(p, g))
+    if (!OmschrijvingPast(o, g))
         return false;
     try {
-        db::Transaction t(p.db);
-        SchrijfRondeRij(p, groep, ronde, g);
+        db::Transaction t(o.kern().db);
+        SchrijfRondeRij(o, groep, ronde, g);
         t.commit();
     } catch (const db::DbError& e) {
-        MeldFout(p, e);
+        MeldFout(o, e);
         return false;
     }
     return true;
@@ -196,11 +192,11 @@ int DubbelLid(const TGroepgegRij& c, const std::vector<UitslagRegel>& regels)
 }
 
 // No-result rows of the paired rounds between the last entered round and this one.
-void SchrijfOvergeslagenRonden(Programma& p, int groep, int van, int tot)
+void SchrijfOvergeslagenRonden(UitslagOmgeving& o, int groep, int van, int tot)
 {
-    const int jaar = p.sel.HuidigJaar;
+    const int jaar = o.sel().HuidigJaar;
     for (int ronde = van; ronde <= tot; ++ronde) {
-        for (const IndelingRij& ind : OpgeslagenIndelingRijen(p.db, jaar, groep, ronde)) {
+        for (const IndelingRij& ind : OpgeslagenIndelingRijen(o.kern().db, jaar, groep, ronde)) {
             const int W = ind.LidNummerWitSpeler;
             const int Z = ind.LidNummerZwartSpeler;
             const int T = ind.WedstrijdType;
@@ -213,10 +209,10 @@ void SchrijfOvergeslagenRonden(Programma& p, int groep, int van, int tot)
                 r.Kleur = QLatin1String(kleur);
                 r.GeenUitslag = true;
                 r.Nr = nr;
-                SchrijfRij(p.db, jaar, groep, ronde, r);
+                SchrijfRij(o.kern().db, jaar, groep, ronde, r);
             };
-            const bool wit = IsLidnummer(W) && IsLid(p.db, W);
-            const bool zwart = IsLidnummer(Z) && IsLid(p.db, Z);
+            const bool wit = IsLidnummer(W) && IsLid(o.kern().db, W);
+            const bool zwart = IsLidnummer(Z) && IsLid(o.kern().db, Z);
             if (T == WedstrijdType::Extern) {
                 // Only the club member has a row; the other side is a federation opponent.
                 if (IsLidnummer(W) ? wit : zwart)
@@ -234,16 +230,16 @@ void SchrijfOvergeslagenRonden(Programma& p, int groep, int van, int tot)
     }
 }
 
-void HerschrijfIndeling(Programma& p, int groep, int ronde, const std::vector<UitslagRegel>& regels)
+void HerschrijfIndeling(UitslagOmgeving& o, int groep, int ronde, const std::vector<UitslagRegel>& regels)
 {
-    const int jaar = p.sel.HuidigJaar;
-    VerwijderIndelingVanRonde(p.db, jaar, groep, ronde);
+    const int jaar = o.sel().HuidigJaar;
+    VerwijderIndelingVanRonde(o.kern().db, jaar, groep, ronde);
     int nr = 0;
     for (const UitslagRegel& r : regels) {
         ++nr;
         if (r.Wedstrijd == WedstrijdWachtOpZwart)
             continue;
-        VoegIndelingRijToe(p.db, jaar, groep, ronde, {nr, r.Witspeler, r.ZwartSpeler, r.Wedstrijd});
+        VoegIndelingRijToe(o.kern().db, jaar, groep, ronde, {nr, r.Witspeler, r.ZwartSpeler, r.Wedstrijd});
     }
 }
 
@@ -256,32 +252,32 @@ std::pair<int, int> GeschrevenRonden(const TGroepgegRij& c, const RondeInvoer& i
     return {overgeslagen ? L + 1 : ronde, ronde};
 }
 
-bool SlaRondeOp(Programma& p, const RondeInvoer& invoer, Diensten* diensten)
+bool SlaRondeOp(UitslagOmgeving& o, const RondeInvoer& invoer, Diensten* diensten)
 {
     const int groep = invoer.groep;
     const int ronde = invoer.ronde;
-    const int jaar = p.sel.HuidigJaar;
+    const int jaar = o.sel().HuidigJaar;
     if (groep < 1 || groep > TCompetitiegeg::MaxGroepen || ronde < 1)
         return false;
-    TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
+    TGroepgegRij& c = o.competities.Gegevens[groep];
 
     // Every check before the first write.
     try {
         for (const UitslagRegel& r : invoer.regels)
             for (int lid : LedenVanRegel(r))
-                if (!IsLid(p.db, lid)) {
-                    p.ui.message(MessageKind::Error, MetWaarde(Melding(p, 4), QString::number(lid)));
+                if (!IsLid(o.kern().db, lid)) {
+                    o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, 4), QString::number(lid)));
                     return false;
                 }
     } catch (const db::DbError& e) {
-        MeldFout(p, e);
+        MeldFout(o, e);
         return false;
     }
     if (const int lid = DubbelLid(c, invoer.regels)) {
-        p.ui.message(MessageKind::Warning, MetWaarde(Melding(p, 23), QString::number(lid)));
+        o.kern().ui.message(MessageKind::Warning, MetWaarde(Melding(o, 23), QString::number(lid)));
         return false;
     }
-    if (!OmschrijvingPast(p, invoer.gegevens))
+    if (!OmschrijvingPast(o, invoer.gegevens))
         return false;
 
     const bool leeg = invoer.regels.empty();
@@ -291,90 +287,87 @@ bool SlaRondeOp(Programma& p, const RondeInvoer& invoer, Diensten* diensten)
 
     const TGroepgegRij voorheen = c;
     try {
-        db::Transaction t(p.db);
+        db::Transaction t(o.kern().db);
         if (overgeslagen)
-            SchrijfOvergeslagenRonden(p, groep, L + 1, ronde - 1);
+            SchrijfOvergeslagenRonden(o, groep, L + 1, ronde - 1);
 
         std::set<int> leden(invoer.leden.begin(), invoer.leden.end());
         for (const UitslagRegel& r : invoer.regels)
             for (int lid : LedenVanRegel(r))
                 leden.insert(lid);
         for (int lid : leden)
-            p.db.deleteRows(RndUitsl, {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep},
+            o.kern().db.deleteRows(RndUitsl, {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep},
                                        {QStringLiteral("Ronde"), ronde}});
 
         if (leeg) {
             // An emptied round loses its pairing too.
-            VerwijderIndelingVanRonde(p.db, jaar, groep, ronde);
-            c.LaatstIngedeeldeRonde = std::min(P, HoogsteIngedeeldeRonde(p.db, jaar, groep));
+            VerwijderIndelingVanRonde(o.kern().db, jaar, groep, ronde);
+            c.LaatstIngedeeldeRonde = std::min(P, HoogsteIngedeeldeRonde(o.kern().db, jaar, groep));
             if (L >= ronde)
-                c.LaatstIngevoerdeRonde = std::min(L, HoogsteIngevoerdeRonde(p.db, jaar, groep));
+                c.LaatstIngevoerdeRonde = std::min(L, HoogsteIngevoerdeRonde(o.kern().db, jaar, groep));
         } else {
             const bool knockout = IsKnockout(c) && RondeCompleet(invoer);
             int nr = 0;
             for (int i : OpslagVolgorde(invoer.regels)) {
                 for (const RndUitslRij& rij : RijenVanRegel(c, invoer.regels[size_t(i)], ++nr)) {
-                    SchrijfRij(p.db, jaar, groep, ronde, rij);
+                    SchrijfRij(o.kern().db, jaar, groep, ronde, rij);
                     const bool partij = rij.WedstrijdType != WedstrijdType::Extern && rij.LidnummerTegenstander != 0;
                     if (knockout && partij && (rij.Score > 0 || !rij.GeenUitslag))
-                        p.db.updateRows(QStringLiteral("LedenGrp"),
-                                        {{QStringLiteral("Lidnummer"), rij.Lidnummer}, {QStringLiteral("Groep"), groep},
-                                         {QStringLiteral("Jaar"), jaar}},
-                                        {{QStringLiteral("Speelt"), rij.Score > 0}});
+                        ZetDeelnemerSpeelt(o.kern().db, jaar, groep, rij.Lidnummer, rij.Score > 0);
                 }
             }
-            HerschrijfIndeling(p, groep, ronde, invoer.regels);
-            SchrijfRondeRij(p, groep, ronde, invoer.gegevens);
+            HerschrijfIndeling(o, groep, ronde, invoer.regels);
+            SchrijfRondeRij(o, groep, ronde, invoer.gegevens);
             c.LaatstIngevoerdeRonde = std::max(L, ronde);
             c.LaatstIngedeeldeRonde = std::max(P, ronde);
         }
         c.Sorteren = true;
-        SchrijfCompetitie(p, groep);
+        SchrijfCompetitie(o, groep);
         t.commit();
     } catch (const db::DbError& e) {
         c = voorheen;
-        MeldFout(p, e);
+        MeldFout(o, e);
         return false;
     }
-    Recalculeer(p, groep, diensten);
+    Recalculeer(diensten);
     return true;
 }
 
 // ---- Deleting rounds -----------------------------------------------------------------------------------
 
-bool VerwijderRonden(Programma& p, int groep, int vanaf, bool indelingen, bool rondegegevens, Diensten* diensten)
+bool VerwijderRonden(UitslagOmgeving& o, int groep, int vanaf, bool indelingen, bool rondegegevens, Diensten* diensten)
 {
-    if (groep < 1 || groep > std::min(p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen))
+    if (groep < 1 || groep > std::min(o.lijst.jaar.AantalGroepen, TCompetitiegeg::MaxGroepen))
         return false;
-    const int jaar = p.sel.HuidigJaar;
-    TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
+    const int jaar = o.sel().HuidigJaar;
+    TGroepgegRij& c = o.competities.Gegevens[groep];
     const TGroepgegRij voorheen = c;
     const db::Values par{{QStringLiteral("DefJaar"), jaar}, {QStringLiteral("DefGroep"), groep},
                          {QStringLiteral("DefRonde"), vanaf}};
     auto wis = [&](const QString& tabel) {
-        p.db.exec(QStringLiteral("Delete From %1 Where Jaar = :DefJaar and Groep = :DefGroep and Ronde >= :DefRonde").arg(tabel), par);
+        o.kern().db.exec(QStringLiteral("Delete From %1 Where Jaar = :DefJaar and Groep = :DefGroep and Ronde >= :DefRonde").arg(tabel), par);
     };
     try {
-        db::Transaction t(p.db);
+        db::Transaction t(o.kern().db);
         wis(RndUitsl);
         if (indelingen)
-            VerwijderIndelingVanaf(p.db, jaar, groep, vanaf);
+            VerwijderIndelingVanaf(o.kern().db, jaar, groep, vanaf);
         if (rondegegevens)
             wis(Rondedat);
         c.LaatstIngevoerdeRonde = std::min(c.LaatstIngevoerdeRonde, std::max(0, vanaf - 1));
         if (indelingen)
-            c.LaatstIngedeeldeRonde = HoogsteIngedeeldeRonde(p.db, jaar, groep);
+            c.LaatstIngedeeldeRonde = HoogsteIngedeeldeRonde(o.kern().db, jaar, groep);
         c.Sorteren = true;
-        SchrijfCompetitie(p, groep);
+        SchrijfCompetitie(o, groep);
         t.commit();
     } catch (const db::DbError& e) {
         c = voorheen;
-        MeldFout(p, e);
+        MeldFout(o, e);
         return false;
     }
-    if (groep == p.sel.HuidigeGroep)
-        p.sel.HuidigeRonde = c.LaatstIngevoerdeRonde;
-    Recalculeer(p, groep, diensten);
+    if (groep == o.sel().HuidigeGroep)
+        o.sel().HuidigeRonde = c.LaatstIngevoerdeRonde;
+    Recalculeer(diensten);
     return true;
 }
 
@@ -389,14 +382,14 @@ bool IsPartijRij(const db::Row& r)
 }
 
 struct Kopieerder {
-    Programma& p;
+    UitslagOmgeving& o;
     int bronGroep, bronRonde, doelGroep, doelRonde;
     int volgendNr = 1;
     int nietSpelend = 0; // the first member who does not play in the target
 
     std::vector<db::Row> rijen(int lid, int groep, int ronde)
     {
-        return p.db.query(QStringLiteral("Select * From RndUitsl Where Lidnummer = :Lid and Groep = :DefGroep and Ronde = :DefRonde "
+        return o.kern().db.query(QStringLiteral("Select * From RndUitsl Where Lidnummer = :Lid and Groep = :DefGroep and Ronde = :DefRonde "
                                          "Order by WedstrijdType"))
             .bind(QStringLiteral("Lid"), lid)
             .bind(QStringLiteral("DefGroep"), groep)
@@ -413,8 +406,7 @@ struct Kopieerder {
     }
     bool speelt(int lid)
     {
-        const auto r = p.db.findRow(QStringLiteral("LedenGrp"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), doelGroep},
-                                                                  {QStringLiteral("Jaar"), p.sel.HuidigJaar}});
+        const auto r = ZoekDeelnemerRij(o.kern().db, lid, doelGroep, o.sel().HuidigJaar);
         const bool ja = r && r->getBool(u"Speelt");
         if (!ja && nietSpelend == 0)
             nietSpelend = lid;
@@ -428,7 +420,7 @@ struct Kopieerder {
         for (const db::Row& w : weg) {
             if (nr == 0)
                 nr = w.getInt(u"Nr");
-            p.db.deleteRows(RndUitsl, {{QStringLiteral("Lidnummer"), w.getInt(u"Lidnummer")}, {QStringLiteral("Groep"), doelGroep},
+            o.kern().db.deleteRows(RndUitsl, {{QStringLiteral("Lidnummer"), w.getInt(u"Lidnummer")}, {QStringLiteral("Groep"), doelGroep},
                                        {QStringLiteral("Ronde"), doelRonde}, {QStringLiteral("WedstrijdType"), w.getInt(u"WedstrijdType")}});
         }
         if (nr == 0)
@@ -439,9 +431,9 @@ struct Kopieerder {
             v.emplace_back(QString::fromLatin1(veld), bron.value(QString::fromLatin1(veld)));
         v.emplace_back(QStringLiteral("Groep"), doelGroep);
         v.emplace_back(QStringLiteral("Ronde"), doelRonde);
-        v.emplace_back(QStringLiteral("Jaar"), p.sel.HuidigJaar);
+        v.emplace_back(QStringLiteral("Jaar"), o.sel().HuidigJaar);
         v.emplace_back(QStringLiteral("Nr"), nr);
-        p.db.insertRow(RndUitsl, v);
+        o.kern().db.insertRow(RndUitsl, v);
     }
 
     bool partij(const UitslagRegel& r)
@@ -494,40 +486,40 @@ struct Kopieerder {
 
 } // namespace
 
-std::optional<int> KopieerRonde(Programma& p, const std::vector<UitslagRegel>& regels, const KopieerDoel& doel, Diensten* diensten)
+std::optional<int> KopieerRonde(UitslagOmgeving& o, const std::vector<UitslagRegel>& regels, const KopieerDoel& doel, Diensten* diensten)
 {
-    const int aantalGroepen = std::min(p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
+    const int aantalGroepen = std::min(o.lijst.jaar.AantalGroepen, TCompetitiegeg::MaxGroepen);
     if (doel.groep < 1 || doel.groep > aantalGroepen) {
-        p.ui.message(MessageKind::Warning, MetWaarde(Melding(p, 2, KopieerProg), QString::number(aantalGroepen)));
+        o.kern().ui.message(MessageKind::Warning, MetWaarde(Melding(o, 2, KopieerProg), QString::number(aantalGroepen)));
         return std::nullopt;
     }
-    TGroepgegRij& c = p.Competitiegegevens.Gegevens[doel.groep];
+    TGroepgegRij& c = o.competities.Gegevens[doel.groep];
     const int hoogste = c.MaxAantalRonden > 0 ? c.MaxAantalRonden : c.LaatstIngevoerdeRonde + 1;
     if (doel.ronde < 1 || doel.ronde > hoogste) {
-        p.ui.message(MessageKind::Warning, MetWaarde(Melding(p, 3, KopieerProg), QString::number(hoogste)));
+        o.kern().ui.message(MessageKind::Warning, MetWaarde(Melding(o, 3, KopieerProg), QString::number(hoogste)));
         return std::nullopt;
     }
-    if (doel.groep == p.sel.HuidigeGroep && doel.ronde == p.sel.HuidigeRonde) {
-        p.ui.message(MessageKind::Warning, Melding(p, 5, KopieerProg));
+    if (doel.groep == o.sel().HuidigeGroep && doel.ronde == o.sel().HuidigeRonde) {
+        o.kern().ui.message(MessageKind::Warning, Melding(o, 5, KopieerProg));
         return std::nullopt;
     }
     // The date is read before anything is copied, so that a typing error copies nothing.
-    const std::optional<QDate> gelezen = LeesDatum(doel.datumTekst, p.Formaatinstellingen, p.Vandaag);
+    const std::optional<QDate> gelezen = LeesDatum(doel.datumTekst, o.kern().formaat, o.kern().vandaag);
     if (!gelezen) {
-        p.ui.message(MessageKind::Error, MetWaarde(Melding(p, 1, KopieerProg), QStringLiteral("(dd-mm-jjjj)")));
+        o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, 1, KopieerProg), QStringLiteral("(dd-mm-jjjj)")));
         return std::nullopt;
     }
     const QDate datum = *gelezen;
 
-    Kopieerder k{p, p.sel.HuidigeGroep, p.sel.HuidigeRonde, doel.groep, doel.ronde};
-    k.volgendNr = p.db.scalar(QStringLiteral("Select Max(Nr) From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde"),
-                              {{QStringLiteral("DefJaar"), p.sel.HuidigJaar}, {QStringLiteral("DefGroep"), doel.groep},
+    Kopieerder k{o, o.sel().HuidigeGroep, o.sel().HuidigeRonde, doel.groep, doel.ronde};
+    k.volgendNr = o.kern().db.scalar(QStringLiteral("Select Max(Nr) From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde"),
+                              {{QStringLiteral("DefJaar"), o.sel().HuidigJaar}, {QStringLiteral("DefGroep"), doel.groep},
                                {QStringLiteral("DefRonde"), doel.ronde}})
                       .toInt() + 1;
     const TGroepgegRij voorheen = c;
     int aantal = 0;
     try {
-        db::Transaction t(p.db);
+        db::Transaction t(o.kern().db);
         for (const UitslagRegel& r : regels) {
             bool gekopieerd = false;
             if (r.Wedstrijd == WedstrijdType::Partij)
@@ -543,22 +535,22 @@ std::optional<int> KopieerRonde(Programma& p, const std::vector<UitslagRegel>& r
         if (c.LaatstIngevoerdeRonde < doel.ronde)
             c.LaatstIngevoerdeRonde = doel.ronde;
         c.Sorteren = true;
-        SchrijfCompetitie(p, doel.groep);
-        RondeGegevens g = LeesRondeGegevens(p.db, p.sel.HuidigJaar, doel.groep, doel.ronde);
+        SchrijfCompetitie(o, doel.groep);
+        RondeGegevens g = LeesRondeGegevens(o.kern().db, o.sel().HuidigJaar, doel.groep, doel.ronde);
         if (!g.Bestaat || datum.isValid()) {
             if (datum.isValid())
                 g.Datum = datum;
-            SchrijfRondeRij(p, doel.groep, doel.ronde, g);
+            SchrijfRondeRij(o, doel.groep, doel.ronde, g);
         }
         t.commit();
     } catch (const db::DbError& e) {
         c = voorheen;
-        MeldFout(p, e);
+        MeldFout(o, e);
         return std::nullopt;
     }
     if (k.nietSpelend != 0) {
         QString naam = QString::number(k.nietSpelend);
-        const auto rij = p.db.query(QStringLiteral("Select s.Voornaam, s.Voorvoegsel, s.Naam From ") + LedenTabel()
+        const auto rij = o.kern().db.query(QStringLiteral("Select s.Voornaam, s.Voorvoegsel, s.Naam From ") + LedenTabel()
                                     + QStringLiteral(", ") + SpelersTabel()
                                     + QStringLiteral(" Where l.Lidnummer = :Lid and s.Spelernummer = l.Spelernummer"))
                              .bind(QStringLiteral("Lid"), k.nietSpelend)
@@ -567,10 +559,10 @@ std::optional<int> KopieerRonde(Programma& p, const std::vector<UitslagRegel>& r
             naam = QStringList{rij[0].getString(u"Voornaam"), rij[0].getString(u"Voorvoegsel"), rij[0].getString(u"Naam")}
                        .filter(QRegularExpression(QStringLiteral("\\S")))
                        .join(QLatin1Char(' '));
-        p.ui.message(MessageKind::Warning, MetWaarde(Melding(p, 7, KopieerProg), naam));
+        o.kern().ui.message(MessageKind::Warning, MetWaarde(Melding(o, 7, KopieerProg), naam));
     }
-    p.ui.message(MessageKind::Information, MetWaarde(Melding(p, 4, KopieerProg), QString::number(aantal)));
-    Recalculeer(p, doel.groep, diensten);
+    o.kern().ui.message(MessageKind::Information, MetWaarde(Melding(o, 4, KopieerProg), QString::number(aantal)));
+    Recalculeer(diensten);
     return aantal;
 }
 

@@ -7,9 +7,9 @@
 
 #include "competition/pairing/tabellen/indeling.h"
 #include "competition/results/tabellen/rnduitsl.h"
+#include "uitslagomgeving.h"
 
 #include "app/state/diensten.h"
-#include "app/state/programma.h"
 
 #include <QDate>
 #include <optional>
@@ -40,10 +40,10 @@ RondeGegevens LeesRondeGegevens(db::Database& db, int jaar, int groep, int ronde
 // What a new row of round `ronde` holds: the date of the round before plus seven days (today
 // without that date), and the round word (0,0,0,1) 8 with the round's number counted from
 // `startRonde` (the first round of the cycle in a competition played per cycle).
-RondeGegevens StandaardRondeGegevens(Programma& p, int groep, int ronde, int startRonde = 1);
+RondeGegevens StandaardRondeGegevens(const UitslagOmgeving& o, int groep, int ronde, int startRonde = 1);
 // Writes the date and description of a round, creating its row. False, writing nothing, with the
 // user told, when the description is longer than its column.
-bool SchrijfRondeGegevens(Programma& p, int groep, int ronde, const RondeGegevens& g);
+bool SchrijfRondeGegevens(UitslagOmgeving& o, int groep, int ronde, const RondeGegevens& g);
 
 // ---- Storing a round -----------------------------------------------------------------------------
 
@@ -69,7 +69,7 @@ bool RondeCompleet(const RondeInvoer& invoer);
 // highest rounds that still have results and pairings.
 // The competition is marked for recalculation; with `diensten` the recalculation runs.
 // False, with the user told, when nothing was stored.
-bool SlaRondeOp(Programma& p, const RondeInvoer& invoer, Diensten* diensten);
+bool SlaRondeOp(UitslagOmgeving& o, const RondeInvoer& invoer, Diensten* diensten);
 
 // The rounds storing `invoer` writes, first and last: the skipped paired rounds before it, when
 // there are any, and the round itself.
@@ -82,9 +82,10 @@ std::pair<int, int> GeschrevenRonden(const TGroepgegRij& c, const RondeInvoer& i
 
 // Deletes the result rows of competition `groep` from round `vanaf` on, with `indelingen` the
 // pairings and with `rondegegevens` the round dates too, in one transaction; then the last entered
-// and last paired rounds follow the rows that remain and the competition is marked for
-// recalculation (run through `diensten` when given). False, with the user told, when it failed.
-bool VerwijderRonden(Programma& p, int groep, int vanaf, bool indelingen, bool rondegegevens, Diensten* diensten);
+// and last paired rounds follow the rows that remain (the context's round too, when `groep` is the
+// context's competition) and the competition is marked for recalculation (run through `diensten`
+// when given). False, with the user told, when it failed.
+bool VerwijderRonden(UitslagOmgeving& o, int groep, int vanaf, bool indelingen, bool rondegegevens, Diensten* diensten);
 
 // ---- Copying a round ---------------------------------------------------------------------------------
 
@@ -94,13 +95,13 @@ struct KopieerDoel {
     QString datumTekst; // as typed, in the program's short date format; empty: no date
 };
 
-// Copies the stored rows of the lines of round (sel.HuidigeGroep, sel.HuidigeRonde) into another
+// Copies the stored rows of the lines of the context's round (sel.HuidigeGroep, sel.HuidigeRonde) into another
 // competition or round of the season, for the members who play there: a game only with both its
 // rows, never over another game; an external game or absence over anything but a game. Checks the
 // target and the date first and writes in one transaction; tells the user how many entries were
 // copied and names the first member who does not play in the target. Returns the number copied,
 // or nullopt when nothing was written.
-std::optional<int> KopieerRonde(Programma& p, const std::vector<UitslagRegel>& regels, const KopieerDoel& doel,
+std::optional<int> KopieerRonde(UitslagOmgeving& o, const std::vector<UitslagRegel>& regels, const KopieerDoel& doel,
                                 Diensten* diensten);
 
 } // namespace club

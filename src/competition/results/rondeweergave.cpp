@@ -1,7 +1,9 @@
 // A round as the results entry shows it.
 #include "rondeweergave.h"
+#include "competition/participants/tabellen/ledengrp.h"
 #include "members/tabellen/leden.h"
 #include "competition/pairing/tabellen/indeling.h"
+#include "competition/participants/tabellen/competitieteams.h"
 #include "seasons/tabellen/afwreden.h"
 #include "seasons/tabellen/cyclusgeg.h"
 #include "app/records/competitiecodes.h"
@@ -19,10 +21,10 @@ namespace {
 
 const QString Par[] = {QStringLiteral("DefJaar"), QStringLiteral("DefGroep"), QStringLiteral("DefRonde")};
 
-db::Query RondeQuery(Programma& p, const QString& sql, int groep, int ronde)
+db::Query RondeQuery(const LijstOmgeving& o, const QString& sql, int groep, int ronde)
 {
-    db::Query q = p.db.query(sql);
-    q.bind(Par[0], p.sel.HuidigJaar).bind(Par[1], groep).bind(Par[2], ronde);
+    db::Query q = o.kern.db.query(sql);
+    q.bind(Par[0], o.kern.sel.HuidigJaar).bind(Par[1], groep).bind(Par[2], ronde);
     return q;
 }
 
@@ -30,21 +32,21 @@ QString Volgnr(int n) { return n >= 1 ? QString::number(n).rightJustified(5) : Q
 
 } // namespace
 
-std::vector<LijstLid> LeesLeden(Programma& p, int groep, int ronde)
+std::vector<LijstLid> LeesLeden(const LijstOmgeving& o, int groep, int ronde)
 {
-    const TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
+    const TGroepgegRij& c = o.competities.Gegevens[groep];
     const bool team = IsTeamCompetitie(c);
     const bool opNummer = team || (IsMeerkamp(c));
     const QString sql = team
         ? QStringLiteral("Select i.LidNummer, i.Speelt, i.RondeVanStartPunten, i.LidVolgnummer, '' As Voornaam, '' As Voorvoegsel, "
-                         "t.TeamNaam As Naam From LedenGrp i, ") + LedenTabel() + QStringLiteral(", CompetitieTeams t "
+                         "t.TeamNaam As Naam From ") + DeelnemersTabel(QStringLiteral("i")) + QStringLiteral(", ") + LedenTabel() + QStringLiteral(", ") + TeamsTabel() + QStringLiteral(" "
                          "Where l.Lidnummer = i.LidNummer and t.Teamnummer = l.Teamnummer and i.Jaar = :DefJaar and i.Groep = :DefGroep ")
         : QStringLiteral("Select i.LidNummer, i.Speelt, i.RondeVanStartPunten, i.LidVolgnummer, s.Voornaam, s.Voorvoegsel, s.Naam "
-                         "From LedenGrp i, ") + LedenTabel() + QStringLiteral(", ") + SpelersTabel() + QStringLiteral(" "
+                         "From ") + DeelnemersTabel(QStringLiteral("i")) + QStringLiteral(", ") + LedenTabel() + QStringLiteral(", ") + SpelersTabel() + QStringLiteral(" "
                          "Where l.Lidnummer = i.LidNummer and s.Spelernummer = l.Spelernummer and i.Jaar = :DefJaar and i.Groep = :DefGroep ");
-    const std::vector<int> metRij = LedenMetRij(p, groep, ronde);
+    const std::vector<int> metRij = LedenMetRij(o, groep, ronde);
     std::vector<LijstLid> leden;
-    for (const db::Row& r : RondeQuery(p, sql + (opNummer ? QStringLiteral("Order by i.LidNummer")
+    for (const db::Row& r : RondeQuery(o, sql + (opNummer ? QStringLiteral("Order by i.LidNummer")
                                                           : QStringLiteral("Order by s.Naam, s.Voornaam, i.LidNummer")),
                                        groep, ronde)
                                 .all()) {
@@ -60,10 +62,10 @@ std::vector<LijstLid> LeesLeden(Programma& p, int groep, int ronde)
     return leden;
 }
 
-std::vector<int> LedenMetRij(Programma& p, int groep, int ronde)
+std::vector<int> LedenMetRij(const LijstOmgeving& o, int groep, int ronde)
 {
     std::vector<int> leden;
-    for (const db::Row& r : RondeQuery(p, QStringLiteral("Select Distinct Lidnummer From RndUitsl "
+    for (const db::Row& r : RondeQuery(o, QStringLiteral("Select Distinct Lidnummer From RndUitsl "
                                                          "Where Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde"),
                                        groep, ronde)
                                 .all())
@@ -71,11 +73,11 @@ std::vector<int> LedenMetRij(Programma& p, int groep, int ronde)
     return leden;
 }
 
-std::vector<UitslagRegel> LeesIndeling(Programma& p, int groep, int ronde)
+std::vector<UitslagRegel> LeesIndeling(const LijstOmgeving& o, int groep, int ronde)
 {
-    RondeWeergave w(p, groep, {}, {});
+    RondeWeergave w(o, groep, {}, {});
     std::vector<UitslagRegel> regels;
-    for (const IndelingRij& r : LeesIndelingRijen(p.db, p.sel.HuidigJaar, groep, ronde)) {
+    for (const IndelingRij& r : LeesIndelingRijen(o.kern.db, o.kern.sel.HuidigJaar, groep, ronde)) {
         UitslagRegel l;
         l.Witspeler = r.LidNummerWitSpeler;
         l.ZwartSpeler = r.LidNummerZwartSpeler;
@@ -92,15 +94,15 @@ std::vector<UitslagRegel> LeesIndeling(Programma& p, int groep, int ronde)
     return regels;
 }
 
-std::vector<UitslagRegel> LeesUitslagen(Programma& p, int groep, int ronde)
+std::vector<UitslagRegel> LeesUitslagen(const LijstOmgeving& o, int groep, int ronde)
 {
-    const TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
-    p.db.exec(QStringLiteral("Update RndUitsl Set LidnummerTegenstander = 0 Where LidnummerTegenstander Is Null "
+    const TGroepgegRij& c = o.competities.Gegevens[groep];
+    o.kern.db.exec(QStringLiteral("Update RndUitsl Set LidnummerTegenstander = 0 Where LidnummerTegenstander Is Null "
                              "and Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde"),
-              {{Par[0], p.sel.HuidigJaar}, {Par[1], groep}, {Par[2], ronde}});
-    RondeWeergave w(p, groep, {}, {});
+              {{Par[0], o.kern.sel.HuidigJaar}, {Par[1], groep}, {Par[2], ronde}});
+    RondeWeergave w(o, groep, {}, {});
     const std::vector<db::Row> rijen =
-        RondeQuery(p, QStringLiteral("Select r.* From RndUitsl r, ") + LedenTabel() + QStringLiteral(" Where r.Jaar = :DefJaar and r.Groep = :DefGroep "
+        RondeQuery(o, QStringLiteral("Select r.* From RndUitsl r, ") + LedenTabel() + QStringLiteral(" Where r.Jaar = :DefJaar and r.Groep = :DefGroep "
                                      "and r.Ronde = :DefRonde and l.Lidnummer = r.Lidnummer "
                                      "Order by r.LidnummerTegenstander <> 0, r.WedstrijdType, r.Nr, r.Kleur"),
                    groep, ronde)
@@ -165,8 +167,8 @@ std::vector<UitslagRegel> LeesUitslagen(Programma& p, int groep, int ronde)
 
 // ---- Texts ---------------------------------------------------------------------------------------
 
-RondeWeergave::RondeWeergave(Programma& p, int groep, const UitslagTeksten& teksten, const NaamBreedtes& breedtes)
-    : p_(p), groep_(groep), c_(p.Competitiegegevens.Gegevens[groep]), teksten_(teksten), breedtes_(breedtes)
+RondeWeergave::RondeWeergave(const LijstOmgeving& o, int groep, const UitslagTeksten& teksten, const NaamBreedtes& breedtes)
+    : kern_(o.kern), groep_(groep), c_(o.competities.Gegevens[groep]), teksten_(teksten), breedtes_(breedtes)
 {
 }
 
@@ -177,9 +179,10 @@ const RondeWeergave::Persoon& RondeWeergave::Zoek(int lid)
         return *it;
     Persoon pers;
     const bool team = IsTeamCompetitie(c_);
-    const auto rijen = p_.db.query(team ? QStringLiteral("Select '' As Voornaam, '' As Voorvoegsel, t.TeamNaam As Naam From ")
+    const auto rijen = kern_.db.query(team ? QStringLiteral("Select '' As Voornaam, '' As Voorvoegsel, t.TeamNaam As Naam From ")
                                               + LedenTabel()
-                                              + QStringLiteral(", CompetitieTeams t Where l.Lidnummer = :Lid and t.Teamnummer = l.Teamnummer")
+                                              + QStringLiteral(", ") + TeamsTabel()
+                                              + QStringLiteral(" Where l.Lidnummer = :Lid and t.Teamnummer = l.Teamnummer")
                                         : QStringLiteral("Select s.Voornaam, s.Voorvoegsel, s.Naam From ") + LedenTabel()
                                               + QStringLiteral(", ") + SpelersTabel()
                                               + QStringLiteral(" Where l.Lidnummer = :Lid and s.Spelernummer = l.Spelernummer"))
@@ -192,8 +195,7 @@ const RondeWeergave::Persoon& RondeWeergave::Zoek(int lid)
             pers.voornaam += QLatin1Char(' ') + rijen[0].getString(u"Voorvoegsel");
         pers.naam = rijen[0].getString(u"Naam");
     }
-    const auto grp = p_.db.findRow(QStringLiteral("LedenGrp"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep_},
-                                                                {QStringLiteral("Jaar"), p_.sel.HuidigJaar}});
+    const auto grp = ZoekDeelnemerRij(kern_.db, lid, groep_, kern_.sel.HuidigJaar);
     pers.volgnr = grp ? grp->getInt(u"LidVolgnummer") : 0;
     return *personen_.insert(lid, pers);
 }
@@ -227,7 +229,7 @@ QString RondeWeergave::VolgNr(int lid)
 QString RondeWeergave::BordpuntenTekst(double wit) const
 {
     const double n = AantalBorden(c_);
-    if (p_.SoortApplicatie == TProgramma::Dammen)
+    if (kern_.Dammen())
         return QStringLiteral("%1 - %2").arg(std::lround(2 * wit)).arg(std::lround(2 * (n - wit)));
     return QStringLiteral("%1-%2").arg(QString::number(wit, 'f', 1).rightJustified(3), QString::number(n - wit, 'f', 1).rightJustified(3));
 }
@@ -253,22 +255,22 @@ QString RondeWeergave::UitslagTekst(const UitslagRegel& r) const
 QString RondeWeergave::RedenTekst(int soort, int tegenstander)
 {
     auto omschrijving = [&](int redenNr) -> std::optional<QString> {
-        const auto r = ZoekAfwReden(p_.db, p_.sel.HuidigJaar, groep_, redenNr);
+        const auto r = ZoekAfwReden(kern_.db, kern_.sel.HuidigJaar, groep_, redenNr);
         if (!r)
             return std::nullopt;
         return r->Omschrijving.left(25).trimmed();
     };
     if (soort == WedstrijdType::Extern) {
         if (IsTeamBordTegenstander(tegenstander)) {
-            QString t = omschrijving(RedenNrVanTegenstander(tegenstander)).value_or(p_.Woord(18));
+            QString t = omschrijving(RedenNrVanTegenstander(tegenstander)).value_or(kern_.Woord(18));
             if (c_.PuntenSysteem == PuntenSysteem::Keizer && !t.isEmpty())
                 t[0] = t[0].toLower();
             return t;
         }
-        return p_.Woord(18);
+        return kern_.Woord(18);
     }
     if (soort >= int(WedstrijdType::Afgezegd) && soort <= int(WedstrijdType::ReglementairVerloren))
-        return p_.Woord(12 + soort - int(WedstrijdType::Afgezegd));
+        return kern_.Woord(12 + soort - int(WedstrijdType::Afgezegd));
     if (IsEigenRedenCode(soort))
         return omschrijving(RedenNrVanCode(soort)).value_or(QString());
     return {};
@@ -352,32 +354,32 @@ public:
 
 } // namespace
 
-listkit::ListDescription UitslagenLijst(Programma& p, RondeWeergave& w, const std::vector<UitslagRegel>& regels,
+listkit::ListDescription UitslagenLijst(const LijstOmgeving& o, RondeWeergave& w, const std::vector<UitslagRegel>& regels,
                                         const QString& omschrijving)
 {
-    const int groep = p.sel.HuidigeGroep;
-    const TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
-    auto woord = [&](int nr) { return p.Bericht(resultaten::Hmnu, resultaten::Mnu, resultaten::Smnu, resultaten::LijstProg, nr); };
+    const int groep = o.kern.sel.HuidigeGroep;
+    const TGroepgegRij& c = o.competities.Gegevens[groep];
+    auto woord = [&](int nr) { return o.kern.Bericht(resultaten::Hmnu, resultaten::Mnu, resultaten::Smnu, resultaten::LijstProg, nr); };
     const QString T = woord(2);
 
     // Title: the cycle's own name or the competition's.
     QString naam = c.CompetitieNaam;
     bool cyclusNaam = false;
     if (c.AantalCycli > 1 && c.CompetitiePerCyclus) {
-        const QString r = LeesCyclusnaam(p.db, p.sel.HuidigJaar, groep, p.sel.HuidigeCyclus);
+        const QString r = LeesCyclusnaam(o.kern.db, o.kern.sel.HuidigJaar, groep, o.kern.sel.HuidigeCyclus);
         if (!r.isEmpty()) {
             naam = r;
             cyclusNaam = true;
         }
     }
-    const QString titel = naam.isEmpty() ? T + QLatin1Char(' ') + p.Woord(7) + QLatin1Char(' ') + QString::number(groep)
+    const QString titel = naam.isEmpty() ? T + QLatin1Char(' ') + o.kern.Woord(7) + QLatin1Char(' ') + QString::number(groep)
                                          : T + QLatin1Char(' ') + naam;
     const QString cyclus = c.AantalCycli > 1 && !cyclusNaam
-        ? p.Woord(113).toLower() + QLatin1Char(' ') + QString::number(p.sel.HuidigeCyclus) : QString();
-    const RondeGegevens g = LeesRondeGegevens(p.db, p.sel.HuidigJaar, groep, p.sel.HuidigeRonde);
+        ? o.kern.Woord(113).toLower() + QLatin1Char(' ') + QString::number(o.kern.sel.HuidigeCyclus) : QString();
+    const RondeGegevens g = LeesRondeGegevens(o.kern.db, o.kern.sel.HuidigJaar, groep, o.kern.sel.HuidigeRonde);
     const QString datum = g.Bestaat && g.Datum.isValid()
-        ? p.Woord(17) + QLatin1Char(' ') + g.Datum.toString(QStringLiteral("dd-MM-yyyy")) : QString();
-    const QString seizoen = p.Seizoen();
+        ? o.kern.Woord(17) + QLatin1Char(' ') + g.Datum.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+    const QString seizoen = o.kern.Seizoen();
     QStringList sub;
     for (const QString& s : {cyclus, omschrijving.trimmed(), datum})
         if (!s.isEmpty())
@@ -406,8 +408,8 @@ listkit::ListDescription UitslagenLijst(Programma& p, RondeWeergave& w, const st
         rijen->rijen.push_back({woord(3), {}, woord(4), {}, woord(3), woord(4), UitslagRijen::Soort::Kop});
         rijen->rijen.insert(rijen->rijen.end(), afwezig.begin(), afwezig.end());
     }
-    rijen->alleenPartijenPrinten = p.AlgemeneGegevens.AlleenPartijenPrinten;
-    rijen->alleenPartijenInHTML = p.AlgemeneGegevens.AlleenPartijenInHTML;
+    rijen->alleenPartijenPrinten = o.algemeen.AlleenPartijenPrinten;
+    rijen->alleenPartijenInHTML = o.algemeen.AlleenPartijenInHTML;
 
     // The name columns as wide as the first name and surname columns together, and two more.
     const int W = std::max(9, w.Breedtes().BreedteVoornaam + w.Breedtes().BreedteNaam);
@@ -429,8 +431,8 @@ listkit::ListDescription UitslagenLijst(Programma& p, RondeWeergave& w, const st
     d.textEmptyLineAfterColumnHeadings = true;
     d.print.kind = listkit::PrintKind::Person;
     d.labels = {woord(8), woord(9), QString()};
-    d.baseFileName = listkit::competitionPart(groep, c.AantalCycli, c.CompetitiePerCyclus, p.sel.HuidigeCyclus) + QLatin1Char('R') +
-                     QString::number(listkit::roundInCycle(p.sel.HuidigeRonde, p.sel.StartRonde > 0 ? p.sel.StartRonde : 1)) +
+    d.baseFileName = listkit::competitionPart(groep, c.AantalCycli, c.CompetitiePerCyclus, o.kern.sel.HuidigeCyclus) + QLatin1Char('R') +
+                     QString::number(listkit::roundInCycle(o.kern.sel.HuidigeRonde, o.kern.sel.StartRonde > 0 ? o.kern.sel.StartRonde : 1)) +
                      listkit::fileNameWord(T);
     return d;
 }

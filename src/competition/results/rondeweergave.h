@@ -5,9 +5,9 @@
 
 #include "uitslagrijen.h"
 
-#include "app/state/programma.h"
 #include "app/listkit/listdescription.h"
 #include "app/lists/lijstmaten.h"
+#include "app/lists/lijstomgeving.h"
 
 #include <QHash>
 #include <vector>
@@ -24,16 +24,16 @@ struct LijstLid {
 // The members the entry lists for round `ronde`: those who play, or who have a row in that round,
 // and whose first round is not later; by surname, by member number in a team competition and in a
 // Swiss competition paired by start value.
-std::vector<LijstLid> LeesLeden(Programma& p, int groep, int ronde);
+std::vector<LijstLid> LeesLeden(const LijstOmgeving& o, int groep, int ronde);
 
 // The lines of a round that has no results yet, from its pairing ("Order by WedstrijdType, Nr").
-std::vector<UitslagRegel> LeesIndeling(Programma& p, int groep, int ronde);
+std::vector<UitslagRegel> LeesIndeling(const LijstOmgeving& o, int groep, int ronde);
 // The lines of an entered round, from its stored rows: one per game (from white's row), external
 // game and absence. Reading sets every empty opponent of the round to 0.
-std::vector<UitslagRegel> LeesUitslagen(Programma& p, int groep, int ronde);
+std::vector<UitslagRegel> LeesUitslagen(const LijstOmgeving& o, int groep, int ronde);
 
 // The members with a stored row in a round.
-std::vector<int> LedenMetRij(Programma& p, int groep, int ronde);
+std::vector<int> LedenMetRij(const LijstOmgeving& o, int groep, int ronde);
 
 // The texts of a line in the results list's columns.
 struct RegelTekst {
@@ -42,7 +42,7 @@ struct RegelTekst {
 
 class RondeWeergave {
 public:
-    RondeWeergave(Programma& p, int groep, const UitslagTeksten& teksten, const NaamBreedtes& breedtes);
+    RondeWeergave(const LijstOmgeving& o, int groep, const UitslagTeksten& teksten, const NaamBreedtes& breedtes);
 
     // The name cell of a member: first name and prefix in BreedteVoornaam + 1 characters, then the
     // surname; a team's name. Empty for an unknown member.
@@ -70,7 +70,7 @@ private:
     };
     const Persoon& Zoek(int lid);
 
-    Programma& p_;
+    Omgeving kern_;
     int groep_;
     TGroepgegRij c_;
     UitslagTeksten teksten_;
@@ -84,7 +84,7 @@ private:
 // without the mark, each absentee's reason over the result column, and with AlleenPartijenInHTML of
 // the absentees only the byes; on paper AlleenPartijenPrinten leaves the absentees and the games by
 // default out.
-listkit::ListDescription UitslagenLijst(Programma& p, RondeWeergave& w, const std::vector<UitslagRegel>& regels,
+listkit::ListDescription UitslagenLijst(const LijstOmgeving& o, RondeWeergave& w, const std::vector<UitslagRegel>& regels,
                                         const QString& omschrijving);
 
 } // namespace club

@@ -1,6 +1,7 @@
 // The results entry of one round as a session without widgets.
 #include "uitslagensessie.h"
 #include "competition/pairing/tabellen/indeling.h"
+#include "competition/participants/tabellen/ledengrp.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
@@ -44,9 +45,9 @@ db::Values Waarden(const db::Row& r)
 
 } // namespace
 
-UitslagenSessie::UitslagenSessie(Programma& p, int schermBreedte) : p_(p), schermBreedte_(schermBreedte)
+UitslagenSessie::UitslagenSessie(UitslagOmgeving o, int schermBreedte) : o_(std::move(o)), schermBreedte_(schermBreedte)
 {
-    weergave_ = std::make_unique<RondeWeergave>(p_, 1, UitslagTeksten{}, NaamBreedtes{});
+    weergave_ = std::make_unique<RondeWeergave>(o_.lijst, 1, UitslagTeksten{}, NaamBreedtes{});
     model_ = std::make_unique<RegelModel>(c_, [](MessageKind, int, const QString&, Buttons) { return Answer::Ok; });
 }
 
@@ -54,13 +55,13 @@ UitslagenSessie::~UitslagenSessie() = default;
 
 QString UitslagenSessie::Bericht(int nr) const
 {
-    return p_.Bericht(Hmnu, Mnu, Smnu, Prog, nr);
+    return o_.kern().Bericht(Hmnu, Mnu, Smnu, Prog, nr);
 }
 
 void UitslagenSessie::MeldFout(const db::DbError& e) const
 {
     const QString tekst = Bericht(25);
-    p_.ui.message(MessageKind::Error, tekst.contains(QLatin1String("%1")) ? tekst.arg(e.message())
+    o_.kern().ui.message(MessageKind::Error, tekst.contains(QLatin1String("%1")) ? tekst.arg(e.message())
                                                                           : tekst + QLatin1Char(' ') + e.message());
 }
 
@@ -68,18 +69,18 @@ void UitslagenSessie::Open(int groep, int ronde)
 {
     groep_ = groep;
     ronde_ = ronde;
-    c_ = p_.Competitiegegevens.Gegevens[groep];
+    c_ = o_.competities.Gegevens[groep];
     nieuw_ = c_.LaatstIngevoerdeRonde < ronde;
-    weergave_ = std::make_unique<RondeWeergave>(p_, groep, BepaalUitslagTekst(LijstOmgeving::Van(p_)), BepaalNaamlengte(LijstOmgeving::Van(p_), groep, 0, schermBreedte_));
+    weergave_ = std::make_unique<RondeWeergave>(o_.lijst, groep, BepaalUitslagTekst(o_.lijst), BepaalNaamlengte(o_.lijst, groep, 0, schermBreedte_));
     model_ = std::make_unique<RegelModel>(c_, [this](MessageKind kind, int nr, const QString& voor, Buttons knoppen) {
         QString tekst = Bericht(nr);
         if (!voor.isEmpty())
             tekst = (nr == 10 ? weergave_->VolleNaam(voor.toInt()) : voor) + QLatin1Char(' ') + tekst;
         if (knoppen == Buttons::Ok) {
-            p_.ui.message(kind, tekst);
+            o_.kern().ui.message(kind, tekst);
             return Answer::Ok;
         }
-        return p_.ui.question(kind, tekst, knoppen);
+        return o_.kern().ui.question(kind, tekst, knoppen);
     });
     model_->eerderGespeeld = [this](int wit, int zwart) { return EerderGespeeld(wit, zwart); };
     if (c_.AantalCycli > 0)
@@ -104,25 +105,25 @@ void UitslagenSessie::Open(int groep, int ronde)
 
 void UitslagenSessie::Lees()
 {
-    const int jaar = p_.sel.HuidigJaar;
-    leden_ = LeesLeden(p_, groep_, ronde_);
+    const int jaar = o_.sel().HuidigJaar;
+    leden_ = LeesLeden(o_.lijst, groep_, ronde_);
     LeesStand();
-    gelezen_ = nieuw_ ? LeesIndeling(p_, groep_, ronde_) : LeesUitslagen(p_, groep_, ronde_);
+    gelezen_ = nieuw_ ? LeesIndeling(o_.lijst, groep_, ronde_) : LeesUitslagen(o_.lijst, groep_, ronde_);
     // Pairs that met in an earlier round are marked "+".
     for (UitslagRegel& r : gelezen_)
         if (r.Wedstrijd != WedstrijdType::Extern && IsLidnummer(r.Witspeler) && r.HeeftZwart())
             std::tie(r.VorigeRonde, r.Vorigekleur) = EerderGespeeld(r.Witspeler, r.ZwartSpeler);
 
     // The date and description shown; nothing is written until the round is stored.
-    gegevens_ = LeesRondeGegevens(p_.db, jaar, groep_, ronde_);
-    const RondeGegevens standaard = StandaardRondeGegevens(p_, groep_, ronde_, std::max(1, p_.sel.StartRonde));
+    gegevens_ = LeesRondeGegevens(o_.kern().db, jaar, groep_, ronde_);
+    const RondeGegevens standaard = StandaardRondeGegevens(o_, groep_, ronde_, std::max(1, o_.sel().StartRonde));
     if (!gegevens_.Datum.isValid())
         gegevens_.Datum = standaard.Datum;
     if (gegevens_.Omschrijving.isEmpty())
         gegevens_.Omschrijving = standaard.Omschrijving;
 
     // The competition's own reasons, and in a federation competition its team/board reasons.
-    for (const AfwReden& r : AlleAfwRedenen(p_.db, jaar, groep_)) {
+    for (const AfwReden& r : AlleAfwRedenen(o_.kern().db, jaar, groep_)) {
         const int nr = r.RedenNr;
         if ((IsEigenRedenNr(nr) && c_.PuntenSysteem != PuntenSysteem::Beunder) || (IsTeamBordReden(nr) && c_.PuntenSysteem == PuntenSysteem::Keizer))
             redenen_.push_back({nr, r.Omschrijving});
@@ -131,13 +132,13 @@ void UitslagenSessie::Lees()
 
 void UitslagenSessie::LeesStand()
 {
-    const int jaar = p_.sel.HuidigJaar;
+    const int jaar = o_.sel().HuidigJaar;
     beeld_ = LeesBeeld(groep_, ronde_);
     ledenMetRij_.clear();
     for (const db::Row& r : beeld_.uitslagen)
         ledenMetRij_.insert(r.getInt(u"Lidnummer"));
     geschiedenis_.clear();
-    for (const db::Row& r : p_.db.query(QStringLiteral("Select Ronde, Lidnummer, LidnummerTegenstander, WedstrijdType, Kleur, Score, "
+    for (const db::Row& r : o_.kern().db.query(QStringLiteral("Select Ronde, Lidnummer, LidnummerTegenstander, WedstrijdType, Kleur, Score, "
                                                        "GeenUitslag, Afgebroken From RndUitsl Where Jaar = :J and Groep = :G "
                                                        "and LidnummerTegenstander <> 0 Order by Ronde"))
                                 .bind(QStringLiteral("J"), jaar).bind(QStringLiteral("G"), groep_).all())
@@ -148,9 +149,9 @@ void UitslagenSessie::LeesStand()
 
 UitslagenSessie::RondeBeeld UitslagenSessie::LeesBeeld(int groep, int ronde) const
 {
-    const int jaar = p_.sel.HuidigJaar;
-    return {RondeRijen(p_.db, RndUitsl, jaar, groep, ronde), BewaarIndeling(p_.db, jaar, groep, ronde),
-            RondeRijen(p_.db, Rondedat, jaar, groep, ronde)};
+    const int jaar = o_.sel().HuidigJaar;
+    return {RondeRijen(o_.kern().db, RndUitsl, jaar, groep, ronde), BewaarIndeling(o_.kern().db, jaar, groep, ronde),
+            RondeRijen(o_.kern().db, Rondedat, jaar, groep, ronde)};
 }
 
 std::pair<int, QString> UitslagenSessie::EerderGespeeld(int wit, int zwart) const
@@ -192,20 +193,20 @@ void UitslagenSessie::ZetOmschrijving(const QString& omschrijving)
 bool UitslagenSessie::Toets()
 {
     std::set<int> opgeslagen;
-    if (p_.Competitiegegevens.Gegevens[groep_].LaatstIngevoerdeRonde >= ronde_)
+    if (o_.competities.Gegevens[groep_].LaatstIngevoerdeRonde >= ronde_)
         opgeslagen = ledenMetRij_;
     const RegelModel::Twijfel t = model_->EersteTwijfel(opgeslagen);
     if (t.regel >= 0)
-        return p_.ui.question(MessageKind::Warning, Bericht(1), Buttons::YesNo) == Answer::Yes;
+        return o_.kern().ui.question(MessageKind::Warning, Bericht(1), Buttons::YesNo) == Answer::Yes;
     if (t.lid != 0)
-        return p_.ui.question(MessageKind::Warning, weergave_->VolleNaam(t.lid) + QLatin1Char(' ') + Bericht(2), Buttons::YesNo) == Answer::Yes;
+        return o_.kern().ui.question(MessageKind::Warning, weergave_->VolleNaam(t.lid) + QLatin1Char(' ') + Bericht(2), Buttons::YesNo) == Answer::Yes;
     return true;
 }
 
 bool UitslagenSessie::Opslaan()
 {
     const RondeInvoer invoer{groep_, ronde_, model_->Regels(), model_->Leden(), gegevens_};
-    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep_];
+    const TGroepgegRij& c = o_.competities.Gegevens[groep_];
 
     // The rounds this store writes, as they were before this session first wrote them.
     std::map<std::pair<int, int>, RondeBeeld> nieuweBeelden;
@@ -217,16 +218,15 @@ bool UitslagenSessie::Opslaan()
                 nieuweBeelden[{groep_, r}] = r == ronde_ ? beeld_ : LeesBeeld(groep_, r);
         if (!competities_.count(groep_)) {
             CompetitieBeeld k{c.LaatstIngevoerdeRonde, c.LaatstIngedeeldeRonde, c.Sorteren, {}};
-            for (const db::Row& r : p_.db.query(QStringLiteral("Select LidNummer, Speelt From LedenGrp Where Jaar = :J and Groep = :G"))
-                                        .bind(QStringLiteral("J"), p_.sel.HuidigJaar).bind(QStringLiteral("G"), groep_).all())
-                k.speelt[r.getInt(u"LidNummer")] = r.getBool(u"Speelt");
+            for (const auto& [lid, speelt] : DeelnemersSpelend(o_.kern().db, o_.sel().HuidigJaar, groep_))
+                k.speelt[lid] = speelt;
             competitie = std::move(k);
         }
     } catch (const db::DbError& e) {
         MeldFout(e);
         return false;
     }
-    if (!SlaRondeOp(p_, invoer, nullptr))
+    if (!SlaRondeOp(o_, invoer, nullptr))
         return false;
     beelden_.merge(nieuweBeelden);
     if (competitie)
@@ -255,40 +255,38 @@ bool UitslagenSessie::ZetTerug()
 {
     if (beelden_.empty() && competities_.empty())
         return true;
-    const int jaar = p_.sel.HuidigJaar;
+    const int jaar = o_.sel().HuidigJaar;
     std::map<int, TGroepgegRij> voorheen;
     try {
-        db::Transaction t(p_.db);
+        db::Transaction t(o_.kern().db);
         for (const auto& [sleutel, beeld] : beelden_) {
             const auto [groep, ronde] = sleutel;
             const std::pair<const QString&, const std::vector<db::Row>&> tabellen[] = {
                 {RndUitsl, beeld.uitslagen}, {Rondedat, beeld.rondedat}};
             for (const auto& [tabel, rijen] : tabellen) {
-                p_.db.exec(QStringLiteral("Delete From %1 Where Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde").arg(tabel),
+                o_.kern().db.exec(QStringLiteral("Delete From %1 Where Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde").arg(tabel),
                            Sleutel(jaar, groep, ronde));
                 for (const db::Row& r : rijen)
-                    p_.db.insertRow(tabel, Waarden(r));
+                    o_.kern().db.insertRow(tabel, Waarden(r));
             }
-            HerstelIndeling(p_.db, jaar, groep, ronde, beeld.indeling);
+            HerstelIndeling(o_.kern().db, jaar, groep, ronde, beeld.indeling);
         }
         for (const auto& [groep, k] : competities_) {
             for (const auto& [lid, speelt] : k.speelt)
-                p_.db.updateRows(QStringLiteral("LedenGrp"),
-                                 {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Jaar"), jaar}},
-                                 {{QStringLiteral("Speelt"), speelt}});
-            TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
+                ZetDeelnemerSpeelt(o_.kern().db, jaar, groep, lid, speelt);
+            TGroepgegRij& c = o_.competities.Gegevens[groep];
             voorheen[groep] = c;
             c.LaatstIngevoerdeRonde = k.LaatstIngevoerdeRonde;
             c.LaatstIngedeeldeRonde = k.LaatstIngedeeldeRonde;
             // The rows are back as they were, the standings may not be: recalculate.
             c.Sorteren = true;
-            if (!p_.Competitiegegevens.Write(p_.db, p_.sel, p_.Jaargegevens.AantalGroepen, groep))
+            if (!o_.competities.Write(o_.kern().db, o_.sel(), o_.lijst.jaar.AantalGroepen, groep))
                 throw db::DbError(db::ErrorKind::Value, QStringLiteral("competition %1").arg(groep));
         }
         t.commit();
     } catch (const db::DbError& e) {
         for (const auto& [groep, c] : voorheen)
-            p_.Competitiegegevens.Gegevens[groep] = c;
+            o_.competities.Gegevens[groep] = c;
         MeldFout(e);
         return false;
     }
@@ -317,12 +315,12 @@ void UitslagenSessie::ToonEerdereOntmoetingen(int regel)
         oud.uitslag = g.geenUitslag ? Uitslag::Geen
                       : g.afgebroken ? (s == 2 ? Uitslag::WinstAfgebroken : s == 1 ? Uitslag::RemiseAfgebroken : Uitslag::VerliesAfgebroken)
                                      : (s == 2 ? Uitslag::Winst : s == 1 ? Uitslag::Remise : Uitslag::Verlies);
-        regels << QStringLiteral("%1 %2: %3 %4").arg(p_.Woord(9)).arg(g.ronde)
+        regels << QStringLiteral("%1 %2: %3 %4").arg(o_.kern().Woord(9)).arg(g.ronde)
                       .arg(weergave_->VolleNaam(oud.Witspeler) + QStringLiteral(" - ") + weergave_->VolleNaam(oud.ZwartSpeler),
                            weergave_->UitslagTekst(oud));
     }
     if (!regels.isEmpty())
-        p_.ui.message(MessageKind::Information, Bericht(14) + QLatin1Char('\n') + regels.join(QLatin1Char('\n')));
+        o_.kern().ui.message(MessageKind::Information, Bericht(14) + QLatin1Char('\n') + regels.join(QLatin1Char('\n')));
 }
 
 } // namespace club

@@ -30,8 +30,10 @@ struct RedenKeuze {
 
 class UitslagenSessie {
 public:
-    // `schermBreedte`: the screen width in pixels the name widths are measured for.
-    explicit UitslagenSessie(Programma& p, int schermBreedte = 1024);
+    // `o`: the context the session works on, with the selection of its caller (the year, and the
+    // cycle's first round that numbers a new round's description). `schermBreedte`: the screen width
+    // in pixels the name widths are measured for.
+    explicit UitslagenSessie(UitslagOmgeving o, int schermBreedte = 1024);
     ~UitslagenSessie();
     UitslagenSessie(const UitslagenSessie&) = delete;
     UitslagenSessie& operator=(const UitslagenSessie&) = delete;
@@ -39,6 +41,12 @@ public:
     // Reads round `ronde` of competition `groep`; the changes of the round shown before are dropped.
     // A database failure is reported and leaves an empty round.
     void Open(int groep, int ronde);
+
+    // The context the session works on; its selection is the caller's own (the dialog moves it to
+    // another competition, round or cycle), never the program's.
+    UitslagOmgeving& Werkomgeving() { return o_; }
+    Selectie& Sel() { return o_.sel(); }
+    const Selectie& Sel() const { return o_.sel(); }
 
     int Groep() const { return groep_; }
     int Ronde() const { return ronde_; }
@@ -102,7 +110,7 @@ private:
     void MeldFout(const db::DbError& e) const;
     QString Bericht(int nr) const;
 
-    Programma& p_;
+    UitslagOmgeving o_;
     int schermBreedte_;
     int groep_ = 0, ronde_ = 0;
     TGroepgegRij c_;

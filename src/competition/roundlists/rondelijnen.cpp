@@ -4,10 +4,11 @@
 #include "competition/standings/tabellen/afgelint.h"
 #include "members/tabellen/leden.h"
 #include "competition/results/tabellen/rondedat.h"
+#include "competition/participants/tabellen/ledengrp.h"
+#include "competition/participants/tabellen/competitieteams.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
-#include "app/state/programma.h"
 #include "app/lists/lijstmaten.h"
 #include "competition/results/uitslagrijen.h"
 #include "competition/standings/standdb.h"
@@ -309,29 +310,29 @@ std::optional<RondeRegel> RondeLijnen::Regel(int slot, int lid, bool startwaarde
 
 // ---- Reading -------------------------------------------------------------------------------------
 
-RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep)
+RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
 {
     RondeLijnInvoer in;
-    if (!p.Competitiegegevens.Gegevens.inRange(groep) || groep < 1)
+    if (!o.competities.Gegevens.inRange(groep) || groep < 1)
         return in;
-    in.c = p.Competitiegegevens.Gegevens[groep];
-    in.HuidigeRonde = p.sel.HuidigeRonde;
-    in.Dammen = p.SoortApplicatie == TProgramma::Dammen;
-    in.team = IsTeamCompetitie(in.c) && !p.TeamSpelersSorteren;
-    in.fmt = p.Formaatinstellingen;
-    in.woord = [&p](int n) { return p.Woord(n); };
+    in.c = o.competities.Gegevens[groep];
+    in.HuidigeRonde = o.kern.sel.HuidigeRonde;
+    in.Dammen = o.kern.Dammen();
+    in.team = IsTeamCompetitie(in.c) && !o.TeamSpelersSorteren;
+    in.fmt = o.kern.formaat;
+    in.woord = [kern = o.kern](int n) { return kern.Woord(n); };
     auto lees = [&](const QString& sql) {
-        db::Query q = p.db.query(sql);
-        q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
+        db::Query q = o.kern.db.query(sql);
+        q.bind(QStringLiteral("DefJaar"), o.kern.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
         return q.all();
     };
     for (const db::Row& r : lees(in.team
              ? QStringLiteral("Select g.*, '' As Voornaam, '' As Voorvoegsel, t.TeamNaam As Naam, t.Teamnummer As Gevonden "
-                              "From LedenGrp g") + LidJoin(QStringLiteral("g.LidNummer"), true)
-                   + QStringLiteral("Left Join CompetitieTeams t On t.Teamnummer = l.Teamnummer "
-                                    "Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.LidNummer")
+                              "From ") + DeelnemersTabel() + LidJoin(QStringLiteral("g.LidNummer"), true)
+                   + TeamJoin(QStringLiteral("l.Teamnummer"), true)
+                   + QStringLiteral("Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.LidNummer")
              : QStringLiteral("Select g.*, s.Voornaam, s.Voorvoegsel, s.Naam, s.Spelernummer As Gevonden "
-                              "From LedenGrp g") + LidJoin(QStringLiteral("g.LidNummer"), true)
+                              "From ") + DeelnemersTabel() + LidJoin(QStringLiteral("g.LidNummer"), true)
                    + PersoonJoin(QStringLiteral("l.Spelernummer"), true)
                    + QStringLiteral("Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.LidNummer"))) {
         const int lid = r.getInt(u"LidNummer");
@@ -357,7 +358,7 @@ RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep)
     for (const db::Row& r : lees(QStringLiteral("Select * From ") + UitslagTabel()
                                  + QStringLiteral(" Where Jaar = :DefJaar and Groep = :DefGroep Order by Lidnummer, Ronde, WedstrijdType")))
         in.rijen.push_back(standings::LeesUitslag(r));
-    for (const standings::AfgelintRij& r : standings::StandRijen(p.db, p.sel.HuidigJaar, groep)) {
+    for (const standings::AfgelintRij& r : standings::StandRijen(o.kern.db, o.kern.sel.HuidigJaar, groep)) {
         StandWaarden& w = in.stand[r.Lidnummer];
         w.TotaalPunten = r.TotaalPunten;
         w.WSTotaalPunten = r.WSTotaalPunten;
@@ -383,15 +384,14 @@ RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep)
         w.Rating = r.Rating;
         w.RondeOneven = r.RondeOneven;
     }
-    for (const RondeDatumRij& r : RondeDatums(p.db, p.sel.HuidigJaar, groep))
+    for (const RondeDatumRij& r : RondeDatums(o.kern.db, o.kern.sel.HuidigJaar, groep))
         if (r.Datum.isValid())
             in.datums[r.Ronde] = r.Datum;
-    for (const AfwReden& r : AlleAfwRedenen(p.db, p.sel.HuidigJaar, groep))
+    for (const AfwReden& r : AlleAfwRedenen(o.kern.db, o.kern.sel.HuidigJaar, groep))
         in.redenen[r.RedenNr] = {r.Omschrijving.trimmed(), r.Punten};
-    const int oud = p.sel.HuidigeGroep;
-    p.sel.HuidigeGroep = groep;
-    const AantalCijfers cijfers = BepaalAantalCijfers(LijstOmgeving::Van(p), TelAfwRedenen(LijstOmgeving::Van(p)));
-    p.sel.HuidigeGroep = oud;
+    LijstOmgeving competitie = o;
+    competitie.kern.sel.HuidigeGroep = groep;
+    const AantalCijfers cijfers = BepaalAantalCijfers(competitie, TelAfwRedenen(competitie));
     in.CijfersPunten = cijfers.CijfersPunten;
     in.CijfersWP = cijfers.CijfersWP;
     in.CijfersSB = cijfers.CijfersSB;

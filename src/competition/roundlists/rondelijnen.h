@@ -5,6 +5,7 @@
 // line (never its texts).
 #pragma once
 
+#include "app/lists/lijstomgeving.h"
 #include "app/records/competitiegeg.h"
 #include "competition/standings/engine/stand.h"
 #include "platform/format.h"
@@ -15,10 +16,6 @@
 #include <map>
 #include <optional>
 #include <vector>
-
-namespace club {
-struct Programma;
-}
 
 namespace club::roundlists {
 
@@ -134,7 +131,7 @@ private:
     std::vector<std::vector<const standings::Uitslag*>> plaats_; // [member][slot]
 };
 
-// Reads everything the lines of competition `groep` need, for the current season and round.
-RondeLijnInvoer LaadRondeLijnen(Programma& p, int groep);
+// Reads everything the lines of competition `groep` need, for the context's season and round.
+RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep);
 
 } // namespace club::roundlists

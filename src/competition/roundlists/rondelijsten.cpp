@@ -2,11 +2,12 @@
 #include "rondelijsten.h"
 #include "competition/results/tabellen/rnduitsl.h"
 #include "competition/pairing/tabellen/indeling.h"
+#include "competition/participants/tabellen/ledengrp.h"
 #include "members/tabellen/leden.h"
+#include "competition/participants/tabellen/competitieteams.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
-#include "app/state/programma.h"
 #include "app/lists/lijstmaten.h"
 #include "competition/results/rondeweergave.h"
 #include "competition/ronden.h"
@@ -30,7 +31,7 @@ QString Naam(const db::Row& r)
 // The names of the members of a query: a left join on the member and his person or competition team.
 QString NaamJoin(bool team, const QString& lid)
 {
-    return team ? LidJoin(lid, true) + QStringLiteral("Left Join CompetitieTeams t On t.Teamnummer = l.Teamnummer ")
+    return team ? LidJoin(lid, true) + TeamJoin(QStringLiteral("l.Teamnummer"), true)
                 : LidJoin(lid, true) + PersoonJoin(QStringLiteral("l.Spelernummer"), true);
 }
 
@@ -75,13 +76,13 @@ int VorigeOntmoeting(const std::vector<EerdereRij>& rijenWit, int zwart, int ron
 
 namespace {
 
-std::vector<EerdereRij> EerdereRijen(Programma& p, int groep, int lid, int ronde)
+std::vector<EerdereRij> EerdereRijen(const LijstOmgeving& o, int groep, int lid, int ronde)
 {
     std::vector<EerdereRij> rijen;
-    db::Query q = p.db.query(QStringLiteral("Select Ronde, WedstrijdType, LidnummerTegenstander, Kleur From ") + UitslagTabel()
+    db::Query q = o.kern.db.query(QStringLiteral("Select Ronde, WedstrijdType, LidnummerTegenstander, Kleur From ") + UitslagTabel()
                              + QStringLiteral(" Where Jaar = :DefJaar and Groep = :DefGroep and Lidnummer = :DefLid and Ronde < :DefRonde "
                                             "Order by Ronde"));
-    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep)
+    q.bind(QStringLiteral("DefJaar"), o.kern.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep)
         .bind(QStringLiteral("DefLid"), lid).bind(QStringLiteral("DefRonde"), ronde);
     for (const db::Row& r : q.all())
         rijen.push_back({r.getInt(u"Ronde"), r.getInt(u"WedstrijdType"), r.getInt(u"LidnummerTegenstander"), r.getString(u"Kleur")});
@@ -90,11 +91,11 @@ std::vector<EerdereRij> EerdereRijen(Programma& p, int groep, int lid, int ronde
 
 } // namespace
 
-std::vector<UitslagRegel> LeesRondeUitslagen(Programma& p, int groep, int ronde)
+std::vector<UitslagRegel> LeesRondeUitslagen(const LijstOmgeving& o, int groep, int ronde)
 {
-    std::vector<UitslagRegel> regels = LeesUitslagen(p, groep, ronde);
+    std::vector<UitslagRegel> regels = LeesUitslagen(o, groep, ronde);
     // A team competition lists its teams' rows only, not those of the teams' players.
-    if (IsTeamCompetitie(p.Competitiegegevens.Gegevens[groep]))
+    if (IsTeamCompetitie(o.competities.Gegevens[groep]))
         std::erase_if(regels, [](const UitslagRegel& r) {
             return !IsTeamNummer(r.Wedstrijd == WedstrijdType::Extern ? r.ExternLid() : r.Witspeler);
         });
@@ -108,18 +109,18 @@ std::vector<UitslagRegel> LeesRondeUitslagen(Programma& p, int groep, int ronde)
     });
     for (UitslagRegel& r : regels)
         if (r.Wedstrijd != WedstrijdType::Extern && r.HeeftZwart() && IsLidnummer(r.Witspeler))
-            r.VorigeRonde = VorigeOntmoeting(EerdereRijen(p, groep, r.Witspeler, ronde), r.ZwartSpeler, ronde, &r.Vorigekleur);
+            r.VorigeRonde = VorigeOntmoeting(EerdereRijen(o, groep, r.Witspeler, ronde), r.ZwartSpeler, ronde, &r.Vorigekleur);
     return regels;
 }
 
-QStringList EerdereOntmoetingen(Programma& p, RondeWeergave& w, const UitslagRegel& regel, int groep, int ronde)
+QStringList EerdereOntmoetingen(const LijstOmgeving& o, RondeWeergave& w, const UitslagRegel& regel, int groep, int ronde)
 {
     QStringList lijnen;
     if (regel.VorigeRonde <= 0)
         return lijnen;
-    db::Query q = p.db.query(QStringLiteral("Select * From ") + UitslagTabel() + QStringLiteral(" Where Jaar = :DefJaar and Groep = :DefGroep and Lidnummer = :DefLid "
+    db::Query q = o.kern.db.query(QStringLiteral("Select * From ") + UitslagTabel() + QStringLiteral(" Where Jaar = :DefJaar and Groep = :DefGroep and Lidnummer = :DefLid "
                                             "and LidnummerTegenstander = :DefTegen and WedstrijdType = :Partij and Ronde < :DefRonde Order by Ronde"));
-    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep)
+    q.bind(QStringLiteral("DefJaar"), o.kern.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep)
         .bind(QStringLiteral("Partij"), int(WedstrijdType::Partij))
         .bind(QStringLiteral("DefLid"), regel.Witspeler).bind(QStringLiteral("DefTegen"), regel.ZwartSpeler)
         .bind(QStringLiteral("DefRonde"), ronde);
@@ -131,14 +132,14 @@ QStringList EerdereOntmoetingen(Programma& p, RondeWeergave& w, const UitslagReg
         u.ZwartSpeler = wit ? regel.ZwartSpeler : regel.Witspeler;
         const int s = wit ? r.getInt(u"Score") : 2 - r.getInt(u"Score");
         const double b = r.getDouble(u"BordPunten");
-        u.Bordpunten = wit ? b : AantalBorden(p.Competitiegegevens.Gegevens[groep]) - b;
+        u.Bordpunten = wit ? b : AantalBorden(o.competities.Gegevens[groep]) - b;
         if (r.getBool(u"GeenUitslag"))
             u.uitslag = Uitslag::Geen;
         else if (r.getBool(u"Afgebroken"))
             u.uitslag = s == 2 ? Uitslag::WinstAfgebroken : s == 1 ? Uitslag::RemiseAfgebroken : Uitslag::VerliesAfgebroken;
         else
             u.uitslag = s == 2 ? Uitslag::Winst : s == 1 ? Uitslag::Remise : Uitslag::Verlies;
-        lijnen << p.Woord(8) + QStringLiteral(": ") + QString::number(r.getInt(u"Ronde")) + QStringLiteral("   ")
+        lijnen << o.Woord(8) + QStringLiteral(": ") + QString::number(r.getInt(u"Ronde")) + QStringLiteral("   ")
                       + w.VolleNaam(u.Witspeler) + QStringLiteral(" - ") + w.VolleNaam(u.ZwartSpeler) + QStringLiteral("   ")
                       + w.UitslagTekst(u);
     }
@@ -147,25 +148,25 @@ QStringList EerdereOntmoetingen(Programma& p, RondeWeergave& w, const UitslagReg
 
 // ---- Absences ------------------------------------------------------------------------------------
 
-bool HeeftEigenRedenen(Programma& p, int groep)
+bool HeeftEigenRedenen(const LijstOmgeving& o, int groep)
 {
-    if (!p.Competitiegegevens.Gegevens.inRange(groep) || groep < 1 || p.Competitiegegevens.Gegevens[groep].PuntenSysteem == PuntenSysteem::Beunder)
+    if (!o.competities.Gegevens.inRange(groep) || groep < 1 || o.competities.Gegevens[groep].PuntenSysteem == PuntenSysteem::Beunder)
         return false;
-    const std::vector<AfwReden> redenen = AlleAfwRedenen(p.db, p.sel.HuidigJaar, groep);
+    const std::vector<AfwReden> redenen = AlleAfwRedenen(o.kern.db, o.kern.sel.HuidigJaar, groep);
     return std::any_of(redenen.begin(), redenen.end(), [](const AfwReden& r) { return r.RedenNr < TeamBordRedenBasis; });
 }
 
-std::vector<AfwezigRij> LeesAfwezigen(Programma& p, const AfwezigVraag& v)
+std::vector<AfwezigRij> LeesAfwezigen(const LijstOmgeving& o, const AfwezigVraag& v)
 {
     std::vector<AfwezigRij> rijen;
-    if (!p.Competitiegegevens.Gegevens.inRange(v.Groep) || v.Groep < 1)
+    if (!o.competities.Gegevens.inRange(v.Groep) || v.Groep < 1)
         return rijen;
-    const TGroepgegRij& c = p.Competitiegegevens.Gegevens[v.Groep];
+    const TGroepgegRij& c = o.competities.Gegevens[v.Groep];
     const bool team = IsTeamCompetitie(c);
     const int soort = int(v.soort);
     std::map<int, QString> redenen;
     {
-        for (const AfwReden& r : AlleAfwRedenen(p.db, v.Jaar, v.Groep))
+        for (const AfwReden& r : AlleAfwRedenen(o.kern.db, v.Jaar, v.Groep))
             redenen[r.RedenNr] = r.Omschrijving.trimmed();
     }
     auto reden = [&](int type, int tegen) -> QString {
@@ -173,14 +174,14 @@ std::vector<AfwezigRij> LeesAfwezigen(Programma& p, const AfwezigVraag& v)
         case Afwezigheid::Extern:
             if (c.ExtKeizer == 1 && IsTeamBordTegenstander(tegen)) {
                 const auto it = redenen.find(RedenNrVanTegenstander(tegen));
-                return it == redenen.end() ? p.Woord(18) : it->second;
+                return it == redenen.end() ? o.Woord(18) : it->second;
             }
-            return p.Woord(18);
+            return o.Woord(18);
         case Afwezigheid::EigenRedenen: {
             const auto it = redenen.find(RedenNrVanCode(type));
-            return it == redenen.end() ? p.Woord(86) : it->second;
+            return it == redenen.end() ? o.Woord(86) : it->second;
         }
-        default: return p.Woord(12 + soort - int(WedstrijdType::Afgezegd));
+        default: return o.Woord(12 + soort - int(WedstrijdType::Afgezegd));
         }
     };
     auto voeg = [&](db::Query q, bool vorig) {
@@ -193,18 +194,18 @@ std::vector<AfwezigRij> LeesAfwezigen(Programma& p, const AfwezigVraag& v)
             a.Lidnummer = r.getInt(u"Lidnummer");
             a.Voornaam = team ? QString() : Naam(r);
             a.Naam = r.getString(u"Naam");
-            a.Reden = vorig ? p.Woord(13) : reden(r.getInt(u"WedstrijdType"), r.getInt(u"LidnummerTegenstander"));
+            a.Reden = vorig ? o.Woord(13) : reden(r.getInt(u"WedstrijdType"), r.getInt(u"LidnummerTegenstander"));
             rijen.push_back(a);
         }
     };
     const QString teamFilter = team ? QStringLiteral(" and r.Lidnummer > %1 ").arg(LaatsteToernooiNummer) : QString();
     if (v.soort == Afwezigheid::Oneven && v.inclVorigSeizoen && c.OnevenVorigSeizoenMeetellen)
-        voeg(p.db.query(QStringLiteral("Select r.LidNummer As Lidnummer, ") + NaamVelden(team) + QStringLiteral(" From LedenGrp r") + NaamJoin(team, QStringLiteral("r.Lidnummer"))
+        voeg(o.kern.db.query(QStringLiteral("Select r.LidNummer As Lidnummer, ") + NaamVelden(team) + QStringLiteral(" From ") + DeelnemersTabel(QStringLiteral("r")) + NaamJoin(team, QStringLiteral("r.Lidnummer"))
                         + QStringLiteral("Where r.Jaar = :DefJaar and r.Groep = :DefGroep and r.AantalOnevenVorigSeizoen > 0") + teamFilter
                         + QStringLiteral(" Order by Naam, Voornaam, r.Lidnummer")),
              true);
     const QString kind = v.soort == Afwezigheid::EigenRedenen ? QStringLiteral("r.WedstrijdType > %1").arg(EigenRedenBasis) : QStringLiteral("r.WedstrijdType = %1").arg(soort);
-    voeg(p.db.query(QStringLiteral("Select r.Ronde, r.Lidnummer, r.WedstrijdType, r.LidnummerTegenstander, ") + NaamVelden(team)
+    voeg(o.kern.db.query(QStringLiteral("Select r.Ronde, r.Lidnummer, r.WedstrijdType, r.LidnummerTegenstander, ") + NaamVelden(team)
                     + QStringLiteral(" From ") + UitslagTabel() + NaamJoin(team, QStringLiteral("r.Lidnummer")) + QStringLiteral("Where ") + kind
                     + QStringLiteral(" and r.Jaar = :DefJaar and r.Groep = :DefGroep and r.Ronde >= :DefStartRonde and r.Ronde <= :DefEindRonde")
                     + teamFilter + QStringLiteral(" Order by r.Ronde, Naam, Voornaam, r.Lidnummer")),
@@ -240,23 +241,23 @@ listkit::ListDescription AfwezigenLijst(const std::vector<AfwezigRij>& rijen, co
 
 // ---- Adjourned games and games without result ------------------------------------------------------
 
-std::vector<PartijRij> LeesPartijen(Programma& p, PartijSoort soort, int groep, int StartRonde, int EindRonde)
+std::vector<PartijRij> LeesPartijen(const LijstOmgeving& o, PartijSoort soort, int groep, int StartRonde, int EindRonde)
 {
     std::vector<PartijRij> rijen;
-    const int n = p.Jaargegevens.AantalGroepen;
+    const int n = o.jaar.AantalGroepen;
     const int eerste = groep == 0 ? 1 : groep, laatste = groep == 0 ? n : groep;
-    const int oud = p.sel.HuidigeGroep;
     for (int g = eerste; g <= laatste; ++g) {
-        if (!p.Competitiegegevens.Gegevens.inRange(g) || g < 1)
+        if (!o.competities.Gegevens.inRange(g) || g < 1)
             continue;
-        const TGroepgegRij& c = p.Competitiegegevens.Gegevens[g];
+        const TGroepgegRij& c = o.competities.Gegevens[g];
         // The result texts and names follow each competition's own rules.
-        p.sel.HuidigeGroep = g;
-        const UitslagTeksten teksten = BepaalUitslagTekst(LijstOmgeving::Van(p));
-        RondeWeergave w(p, g, teksten, {});
+        LijstOmgeving competitie = o;
+        competitie.kern.sel.HuidigeGroep = g;
+        const UitslagTeksten teksten = BepaalUitslagTekst(competitie);
+        RondeWeergave w(competitie, g, teksten, {});
         const QString filter = soort == PartijSoort::Afgebroken ? QStringLiteral("Afgebroken <> 0 and Coalesce(GeenUitslag, 0) = 0")
                                                                 : QStringLiteral("GeenUitslag <> 0");
-        db::Query q = p.db.query(QStringLiteral("Select * From ") + UitslagTabel() + QStringLiteral(" Where Jaar = :DefJaar and Groep = :DefGroep and ") + filter
+        db::Query q = o.kern.db.query(QStringLiteral("Select * From ") + UitslagTabel() + QStringLiteral(" Where Jaar = :DefJaar and Groep = :DefGroep and ") + filter
                                  + QStringLiteral(" and ((Kleur = 'W' and WedstrijdType in (%1, %2, %3)) or WedstrijdType = %4)")
                                        .arg(int(WedstrijdType::Partij))
                                        .arg(int(WedstrijdType::ReglementairGewonnen))
@@ -265,7 +266,7 @@ std::vector<PartijRij> LeesPartijen(Programma& p, PartijSoort soort, int groep, 
                                  + (IsTeamCompetitie(c) ? QStringLiteral(" and Lidnummer > %1").arg(LaatsteToernooiNummer) : QString())
                                  + (groep == 0 ? QString() : QStringLiteral(" and Ronde >= :DefStart and Ronde <= :DefEind"))
                                  + QStringLiteral(" Order by Ronde, Nr, Lidnummer"));
-        q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), g);
+        q.bind(QStringLiteral("DefJaar"), o.kern.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), g);
         if (groep != 0)
             q.bind(QStringLiteral("DefStart"), StartRonde).bind(QStringLiteral("DefEind"), EindRonde);
         for (const db::Row& r : q.all()) {
@@ -274,13 +275,13 @@ std::vector<PartijRij> LeesPartijen(Programma& p, PartijSoort soort, int groep, 
             PartijRij pr;
             pr.Groep = g;
             pr.Ronde = r.getInt(u"Ronde");
-            pr.Competitie = c.CompetitieNaam.isEmpty() ? p.Woord(7) + QLatin1Char(' ') + QString::number(g) : c.CompetitieNaam;
+            pr.Competitie = c.CompetitieNaam.isEmpty() ? o.Woord(7) + QLatin1Char(' ') + QString::number(g) : c.CompetitieNaam;
             const QString eigen = w.VolleNaam(lid);
             const QString ander = T == WedstrijdType::Extern ? w.RedenTekst(int(WedstrijdType::Extern), tegen) : w.VolleNaam(tegen);
             pr.Wit = wit ? eigen : ander;
             pr.Zwart = wit ? ander : eigen;
             if (soort == PartijSoort::GeenUitslag) {
-                pr.Uitslag = p.Woord(20);
+                pr.Uitslag = o.Woord(20);
             } else {
                 const int s = wit ? r.getInt(u"Score") : 2 - r.getInt(u"Score");
                 pr.Uitslag = s == 2 ? teksten.TekstWinstAfgebroken : s == 1 ? teksten.TekstRemiseAfgebroken
@@ -289,7 +290,6 @@ std::vector<PartijRij> LeesPartijen(Programma& p, PartijSoort soort, int groep, 
             rijen.push_back(pr);
         }
     }
-    p.sel.HuidigeGroep = oud;
     return rijen;
 }
 
@@ -414,20 +414,20 @@ std::vector<PopupRegel> PopupRegels(const RondeLijnen& s, int lid, const PopupRo
 
 // ---- The round overview per member --------------------------------------------------------------
 
-std::vector<OverzichtLid> LeesOverzichtLeden(Programma& p, int groep, bool team)
+std::vector<OverzichtLid> LeesOverzichtLeden(const LijstOmgeving& o, int groep, bool team)
 {
     std::vector<OverzichtLid> leden;
-    if (!p.Competitiegegevens.Gegevens.inRange(groep) || groep < 1)
+    if (!o.competities.Gegevens.inRange(groep) || groep < 1)
         return leden;
-    db::Query q = p.db.query(QStringLiteral("Select i.LidNummer, i.Speelt, i.LidVolgnummer, ") + NaamVelden(team)
+    db::Query q = o.kern.db.query(QStringLiteral("Select i.LidNummer, i.Speelt, i.LidVolgnummer, ") + NaamVelden(team)
                              + QStringLiteral(", (Select Count(*) From ") + UitslagTabel()
                              + QStringLiteral(" Where r.Lidnummer = i.LidNummer and r.Groep = i.Groep "
-                                              "and r.Jaar = i.Jaar) As Rijen From LedenGrp i")
+                                              "and r.Jaar = i.Jaar) As Rijen From ") + DeelnemersTabel(QStringLiteral("i"))
                              + NaamJoin(team, QStringLiteral("i.LidNummer"))
                              + QStringLiteral("Where i.Jaar = :DefJaar and i.Groep = :DefGroep")
                              + (team ? QStringLiteral(" and i.LidNummer > %1").arg(LaatsteToernooiNummer) : QString())
                              + QStringLiteral(" Order by Naam, Voornaam, i.LidNummer"));
-    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
+    q.bind(QStringLiteral("DefJaar"), o.kern.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
     for (const db::Row& r : q.all()) {
         if (!r.getBool(u"Speelt") && r.getInt(u"Rijen") == 0)
             continue;
@@ -605,31 +605,31 @@ listkit::ListDescription OverzichtLijst(const RondeLijnen& s, const std::vector<
 
 // ---- Announced absences in the coming rounds ---------------------------------------------------
 
-Afzeggingen LeesAfzeggingen(Programma& p, int groep)
+Afzeggingen LeesAfzeggingen(const LijstOmgeving& o, int groep)
 {
     Afzeggingen a;
-    if (!p.Competitiegegevens.Gegevens.inRange(groep) || groep < 1)
+    if (!o.competities.Gegevens.inRange(groep) || groep < 1)
         return a;
-    const TGroepgegRij& c = p.Competitiegegevens.Gegevens[groep];
+    const TGroepgegRij& c = o.competities.Gegevens[groep];
     const bool team = IsTeamCompetitie(c);
     a.EersteRonde = c.LaatstIngevoerdeRonde + 1;
     a.LaatsteRonde = c.MaxAantalRonden;
     a.perRonde = c.MaxAantalRonden > 1 && c.LaatstIngevoerdeRonde < c.MaxAantalRonden;
-    auto kort = [&](int reden) { return reden == 0 ? QString() : reden >= 1 && reden <= 4 ? p.Woord(142 + reden) : QStringLiteral("?"); };
+    auto kort = [&](int reden) { return reden == 0 ? QString() : reden >= 1 && reden <= 4 ? o.Woord(142 + reden) : QStringLiteral("?"); };
     auto lang = [&](int reden) {
         const int woord[] = {0, 18, 12, 13, 14};
-        return reden >= 1 && reden <= 4 ? p.Woord(woord[reden]) : QStringLiteral("?");
+        return reden >= 1 && reden <= 4 ? o.Woord(woord[reden]) : QStringLiteral("?");
     };
     // The announced rounds of the competition from the first coming round, per member.
     std::map<int, std::map<int, int>> rondes;
-    for (const AfwRondeRij& r : AfwRondenVanaf(p.db, p.sel.HuidigJaar, groep, a.EersteRonde))
+    for (const AfwRondeRij& r : AfwRondenVanaf(o.kern.db, o.kern.sel.HuidigJaar, groep, a.EersteRonde))
         rondes[r.Lidnummer][r.Ronde] = r.Reden;
-    db::Query q = p.db.query(QStringLiteral("Select i.LidNummer, Coalesce(i.StandaardAfwReden, 0) As Standaard, ") + NaamVelden(team)
-                             + QStringLiteral(" From LedenGrp i") + NaamJoin(team, QStringLiteral("i.LidNummer"))
+    db::Query q = o.kern.db.query(QStringLiteral("Select i.LidNummer, Coalesce(i.StandaardAfwReden, 0) As Standaard, ") + NaamVelden(team)
+                             + QStringLiteral(" From ") + DeelnemersTabel(QStringLiteral("i")) + NaamJoin(team, QStringLiteral("i.LidNummer"))
                              + QStringLiteral("Where i.Jaar = :DefJaar and i.Groep = :DefGroep and i.Speelt <> 0")
                              + (team ? QStringLiteral(" and i.LidNummer > %1").arg(LaatsteToernooiNummer) : QString())
                              + QStringLiteral(" Order by Naam, Voornaam, i.LidNummer"));
-    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
+    q.bind(QStringLiteral("DefJaar"), o.kern.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
     for (const db::Row& r : q.all()) {
         const int lid = r.getInt(u"LidNummer"), standaard = r.getInt(u"Standaard");
         AfzeggingRij basis;

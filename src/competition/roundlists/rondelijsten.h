@@ -15,7 +15,6 @@
 #include <vector>
 
 namespace club {
-struct Programma;
 class RondeWeergave;
 }
 
@@ -44,11 +43,11 @@ int VorigeOntmoeting(const std::vector<EerdereRij>& rijenWit, int zwart, int ron
 
 // The lines of a round (games from white's row, external games, absences), each game marked with
 // its latest earlier meeting. Reading stores 0 in every empty opponent of the round.
-std::vector<UitslagRegel> LeesRondeUitslagen(Programma& p, int groep, int ronde);
+std::vector<UitslagRegel> LeesRondeUitslagen(const LijstOmgeving& o, int groep, int ronde);
 
 // The earlier meetings of a game line, one text per meeting ("Ronde: 2   A - B   1-0"), rounds
 // before `ronde` only, games of the competition only.
-QStringList EerdereOntmoetingen(Programma& p, RondeWeergave& w, const UitslagRegel& regel, int groep, int ronde);
+QStringList EerdereOntmoetingen(const LijstOmgeving& o, RondeWeergave& w, const UitslagRegel& regel, int groep, int ronde);
 
 // ---- Absences ------------------------------------------------------------------------------------
 
@@ -83,10 +82,10 @@ struct AfwezigVraag {
 
 // The absences of one kind in the round range, by round and then name; the byes carried over
 // first (one row per participant that has any).
-std::vector<AfwezigRij> LeesAfwezigen(Programma& p, const AfwezigVraag& v);
+std::vector<AfwezigRij> LeesAfwezigen(const LijstOmgeving& o, const AfwezigVraag& v);
 
 // Whether the competition offers its own reasons as a kind: it has one, and is not scored by Beunder.
-bool HeeftEigenRedenen(Programma& p, int groep);
+bool HeeftEigenRedenen(const LijstOmgeving& o, int groep);
 
 struct LijstKop {
     QString titel;       // base caption and the name of the list
@@ -117,7 +116,7 @@ enum class PartijSoort { Afgebroken, GeenUitslag };
 // The games (white's row, or the external game's one row) of competition `groep` in its round
 // range, or of every competition of the season when `groep` is 0, each named and with its result
 // worked out under its own competition's rules.
-std::vector<PartijRij> LeesPartijen(Programma& p, PartijSoort soort, int groep, int StartRonde, int EindRonde);
+std::vector<PartijRij> LeesPartijen(const LijstOmgeving& o, PartijSoort soort, int groep, int StartRonde, int EindRonde);
 
 // Round, (competition), white, black, result; on paper the result column is left empty to write
 // the result in. In the view of all competitions the rounds are the stored ones, else counted from
@@ -156,7 +155,7 @@ struct OverzichtLid {
 };
 
 // The members the overview lists: those who play or have a round row in the competition, by name.
-std::vector<OverzichtLid> LeesOverzichtLeden(Programma& p, int groep, bool team);
+std::vector<OverzichtLid> LeesOverzichtLeden(const LijstOmgeving& o, int groep, bool team);
 
 struct OverzichtWoorden {
     QString naam, cyclus, barrierepunten, startpunten, startwaarde, totaal; // words 40, 21, 24, 35, 36, 25
@@ -213,7 +212,7 @@ struct Afzeggingen {
 // those with a standing reason (in a team competition a team with a standing reason has no row of
 // announced rounds), by name. `woord` gives the words of the shared pool (short texts 143 to 146,
 // long texts 18, 12, 13, 14).
-Afzeggingen LeesAfzeggingen(Programma& p, int groep);
+Afzeggingen LeesAfzeggingen(const LijstOmgeving& o, int groep);
 
 // Name, then a column per coming round ("Ronde" above), or the one reason column.
 listkit::ListDescription AfzeggingenLijst(const Afzeggingen& a, const LijstKop& kop, const QString& naamKop, const QString& redenKop);

@@ -1,7 +1,9 @@
 // Start values, barrier points, sub-groups and board points of a competition.
 #include "competitiewaarden.h"
 #include "competition/results/tabellen/rnduitsl.h"
+#include "competition/participants/tabellen/ledengrp.h"
 #include "members/tabellen/leden.h"
+#include "competition/participants/tabellen/competitieteams.h"
 #include "app/records/competitiecodes.h"
 
 #include "engine/stand.h"
@@ -21,12 +23,6 @@ namespace club::standings {
 
 namespace {
 
-const QString LedenGrp = QStringLiteral("LedenGrp");
-
-db::Values sleutel(int lid, int groep)
-{
-    return {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), groep}};
-}
 
 void markeerVoorHerberekening(db::Database& db, const Selectie& sel, TCompetitiegeg& comp, int aantalGroepen, int groep)
 {
@@ -39,7 +35,7 @@ std::vector<db::Row> deelnemersMetStand(db::Database& db, const Selectie& sel, i
 {
     auto q = db.query(QStringLiteral(
         "Select g.*, a.WaardePunten, a.RangNummerIntern, a.RatingRangNummer, a.TPRRangNummer, a.Percentage, "
-        "a.TotaalPunten, a.Stijging From LedenGrp g Join Afgelint a On a.Lidnummer = g.LidNummer and a.Groep = g.Groep "
+        "a.TotaalPunten, a.Stijging From ") + DeelnemersTabel() + QStringLiteral(" Join Afgelint a On a.Lidnummer = g.LidNummer and a.Groep = g.Groep "
         "and a.Jaar = g.Jaar Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.LidNummer"));
     q.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
     return q.all();
@@ -47,9 +43,7 @@ std::vector<db::Row> deelnemersMetStand(db::Database& db, const Selectie& sel, i
 
 std::vector<db::Row> deelnemers(db::Database& db, const Selectie& sel, int groep)
 {
-    auto q = db.query(QStringLiteral("Select * From LedenGrp Where Jaar = :DefJaar and Groep = :DefGroep Order by LidNummer"));
-    q.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
-    return q.all();
+    return DeelnemerRijen(db, sel.HuidigJaar, groep);
 }
 
 } // namespace
@@ -89,14 +83,13 @@ void BepaalStartWaarden(db::Database& db, const Selectie& sel, TCompetitiegeg& c
             return x.lid > y.lid;
         });
         for (int p = 0; p < int(lijst.size()); ++p)
-            db.updateRows(LedenGrp, sleutel(lijst[p].lid, groep),
-                          {{QStringLiteral("StartWaarde"), g.HoogsteWaarde - p * g.WaardeVerschil}});
+            WijzigDeelnemerRij(db, lijst[p].lid, groep, {{QStringLiteral("StartWaarde"), g.HoogsteWaarde - p * g.WaardeVerschil}});
         if (sortering == OpStartwaarde || sortering == OpStartrating)
             markeerVoorHerberekening(db, sel, comp, aantalGroepen, groep);
     } else if (g.PuntenSysteem == PuntenSysteem::Alkmaar) {
         for (const db::Row& r : deelnemers(db, sel, groep))
-            db.updateRows(LedenGrp, sleutel(r.getInt(u"LidNummer"), groep),
-                          {{QStringLiteral("StartWaarde"), BepaalRatingWaarde(g, r.getInt(u"StartRating"))}});
+            WijzigDeelnemerRij(db, r.getInt(u"LidNummer"), groep,
+                               {{QStringLiteral("StartWaarde"), BepaalRatingWaarde(g, r.getInt(u"StartRating"))}});
         BepaalBarrierePunten(db, sel, g, groep, VasteBarriere, false, 0);
         markeerVoorHerberekening(db, sel, comp, aantalGroepen, groep);
     }
@@ -105,8 +98,7 @@ void BepaalStartWaarden(db::Database& db, const Selectie& sel, TCompetitiegeg& c
 
 int AantalSpelendeLeden(db::Database& db, const Selectie& sel, int groep)
 {
-    return db.count(LedenGrp, {{QStringLiteral("Jaar"), sel.HuidigJaar}, {QStringLiteral("Groep"), groep},
-                               {QStringLiteral("Speelt"), true}});
+    return TelSpelendeDeelnemers(db, sel.HuidigJaar, groep);
 }
 
 bool HoogsteWaardeTeLaag(const TGroepgegRij& groep, int aantalSpelers)
@@ -130,7 +122,7 @@ BarriereUitkomst BepaalBarrierePunten(db::Database& db, const Selectie& sel, con
     BarriereUitkomst uit;
     db::Transaction t(db);
     auto zet = [&](int lid, const char* veld, const QVariant& waarde) {
-        db.updateRows(LedenGrp, sleutel(lid, groep), {{QString::fromLatin1(veld), waarde}});
+        WijzigDeelnemerRij(db, lid, groep, {{QString::fromLatin1(veld), waarde}});
     };
     if (g.PuntenSysteem == PuntenSysteem::Alkmaar) {
         if (!(g.RatingWaardeBarrierePunten < 0 && g.ExtraBarrierePunten == 0 && g.RatingWaardeBarriereFactor == 0))
@@ -233,9 +225,9 @@ bool BepaalSubgroepen(db::Database& db, const Selectie& sel, TCompetitiegeg& com
     db::Transaction t(db);
     auto q = db.query(QStringLiteral(
         "Select g.LidNummer, g.StartWaarde, a.RangNummerIntern, a.RatingRangNummer, a.TPRRangNummer, s.Geboortedatum "
-        "From ") + LedenTabel() + QStringLiteral(
-        " Join LedenGrp g On g.LidNummer = l.LidNummer and g.Groep = :DefGroep and g.Jaar = :DefJaar "
-        "Join Afgelint a On a.Lidnummer = l.LidNummer and a.Groep = :DefGroep")
+        "From ") + LedenTabel()
+        + DeelnemerJoin(QStringLiteral("l.LidNummer"), QStringLiteral(":DefGroep"), QStringLiteral(":DefJaar"))
+        + QStringLiteral("Join Afgelint a On a.Lidnummer = l.LidNummer and a.Groep = :DefGroep")
         + PersoonJoin(QStringLiteral("l.Spelernummer"), true) + QStringLiteral(
         "Where l.Jaar = :DefJaar and g.Speelt <> 0 Order by l.LidNummer"));
     q.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
@@ -248,7 +240,7 @@ bool BepaalSubgroepen(db::Database& db, const Selectie& sel, TCompetitiegeg& com
             const int verschil = g.HoogsteWaardeAlkmaar - r.getInt(u"StartWaarde");
             const int d = verschil % stap == 0 ? verschil / stap : -1;
             const QChar letter = (d >= 0 && d <= 7) ? QChar(u'A' + d) : QLatin1Char('A');
-            db.updateRows(LedenGrp, sleutel(r.getInt(u"LidNummer"), groep), {{QStringLiteral("Subgroep"), QString(letter)}});
+            WijzigDeelnemerRij(db, r.getInt(u"LidNummer"), groep, {{QStringLiteral("Subgroep"), QString(letter)}});
         }
         comp.Gegevens[groep].AantalSubgroepen = 8;
         comp.Write(db, sel, aantalGroepen, groep);
@@ -285,7 +277,7 @@ bool BepaalSubgroepen(db::Database& db, const Selectie& sel, TCompetitiegeg& com
     const int S = g.AantalSubgroepen;
     for (int i = 0; i < n; ++i) {
         const QChar letter(u'A' + (i * S) / n);
-        db.updateRows(LedenGrp, sleutel(lijst[i].lid, groep), {{QStringLiteral("Subgroep"), QString(letter)}});
+        WijzigDeelnemerRij(db, lijst[i].lid, groep, {{QStringLiteral("Subgroep"), QString(letter)}});
     }
     t.commit();
     return true;
@@ -343,10 +335,10 @@ bool KenVolgnummersToe(db::Database& db, const Selectie& sel, TCompetitiegeg& co
         "Select a.LidNummer, a.StartRating, a.Speelt, d.Rating, d.RangNummerIntern, "
         "c.Naam, c.Voornaam, c.Geboortedatum, e.TeamNaam, "
         "Exists (Select 1 From ") + UitslagTabel(QStringLiteral("u")) + QStringLiteral(" Where u.Lidnummer = a.LidNummer and u.Groep = a.Groep) As HeeftUitslag "
-        "From LedenGrp a") + LidJoin(QStringLiteral("a.LidNummer"), false, QStringLiteral("b")) + QStringLiteral(
+        "From ") + DeelnemersTabel(QStringLiteral("a")) + LidJoin(QStringLiteral("a.LidNummer"), false, QStringLiteral("b")) + QStringLiteral(
         "Join Afgelint d On d.Lidnummer = a.LidNummer and d.Groep = a.Groep")
-        + PersoonJoin(QStringLiteral("b.Spelernummer"), true, QStringLiteral("c")) + QStringLiteral(
-        "Left Join CompetitieTeams e On e.Teamnummer = b.Teamnummer "
+        + PersoonJoin(QStringLiteral("b.Spelernummer"), true, QStringLiteral("c"))
+        + TeamJoin(QStringLiteral("b.Teamnummer"), true, QStringLiteral("e")) + QStringLiteral(
         "Where a.Jaar = :DefJaar and a.Groep = :DefGroep Order by a.LidNummer"));
     q.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
     struct VolgnummerRij {
@@ -413,7 +405,7 @@ bool KenVolgnummersToe(db::Database& db, const Selectie& sel, TCompetitiegeg& co
         std::shuffle(nummers.begin(), nummers.begin() + geteld, rnd);
     }
     for (size_t k = 0; k < lijst.size(); ++k)
-        db.updateRows(LedenGrp, sleutel(lijst[k].lid, groep), {{QStringLiteral("LidVolgnummer"), nummers[k]}});
+        WijzigDeelnemerRij(db, lijst[k].lid, groep, {{QStringLiteral("LidVolgnummer"), nummers[k]}});
 
     g.VolgNummerOp = volgorde;
     // The sequence number is a tie-break of the standings when one of the criteria names it.

@@ -4,6 +4,9 @@
 #include "app/records/recordtabellen.h"
 #include "app/records/competitiecodes.h"
 #include "tabellen/afgelint.h"
+#include "competition/participants/tabellen/ledengrp.h"
+#include "members/tabellen/leden.h"
+#include "seasons/tabellen/afwreden.h"
 
 #include "platform/db/database.h"
 
@@ -28,7 +31,7 @@ std::map<int, std::vector<int>> andereVerschillen(db::Database& db, int jaar, in
 {
     std::map<int, std::vector<int>> uit;
     auto q = db.query(QStringLiteral(
-        "Select a.Lidnummer, a.CompetitieRating, g.StartRating From Afgelint a, LedenGrp g "
+        "Select a.Lidnummer, a.CompetitieRating, g.StartRating From Afgelint a, ") + DeelnemersTabel() + QStringLiteral(" "
         "Where a.Jaar = :DefJaar and g.Jaar = :DefJaar and a.Groep = g.Groep and a.Lidnummer = g.LidNummer "
         "and a.Groep <> :DefGroep and a.Groep >= 1 and a.Groep <= :Aantal Order by a.Groep"));
     q.bind(QStringLiteral("DefJaar"), jaar).bind(QStringLiteral("DefGroep"), groep).bind(QStringLiteral("Aantal"), aantalGroepen);
@@ -93,9 +96,9 @@ StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepg
 
     auto deelnemers = db.query(
         QStringLiteral("Select g.*, l.Spelernummer as LidSpelernummer, l.TypeLid, s.Spelernummer as PersoonNummer, "
-                       "s.Naam, s.Voornaam From LedenGrp g Join Leden l On l.LidNummer = g.LidNummer "
-                       "Left Join Spelers s On s.Spelernummer = l.Spelernummer "
-                       "Where g.Jaar = :DefJaar and g.Groep = :DefGroep")
+                       "s.Naam, s.Voornaam From ") + DeelnemersTabel()
+        + LidJoin(QStringLiteral("g.LidNummer")) + PersoonJoin(QStringLiteral("l.Spelernummer"), true)
+        + QStringLiteral("Where g.Jaar = :DefJaar and g.Groep = :DefGroep")
         + teamFilter(groep, o.TeamSpelersSorteren, QStringLiteral("g.LidNummer")) + QStringLiteral(" Order by g.LidNummer"));
     deelnemers.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), o.Groep);
     for (const db::Row& r : deelnemers.all()) {
@@ -127,8 +130,8 @@ StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepg
     auto uitslagen = db.query(
         QStringLiteral("Select Lidnummer, Ronde, LidnummerTegenstander, Score, Kleur, Afgebroken, WedstrijdType, "
                        "GeenUitslag, Punten, VoorlopigePunten, BordPunten, Rating, RatingTegenstander From ") + UitslagTabel()
-        + QStringLiteral(" Where Groep = :DefGroep and Ronde <= :DefRonde and Lidnummer in "
-                       "(Select LidNummer From LedenGrp Where Jaar = :DefJaar and Groep = :DefGroep)")
+        + QStringLiteral(" Where Groep = :DefGroep and Ronde <= :DefRonde and Lidnummer in ")
+        + DeelnemerNummers()
         + teamFilter(groep, o.TeamSpelersSorteren, QStringLiteral("Lidnummer"))
         + QStringLiteral(" Order by Lidnummer, Ronde, WedstrijdType"));
     uitslagen.bind(QStringLiteral("DefJaar"), sel.HuidigJaar)
@@ -142,10 +145,8 @@ StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepg
         in.uitslagen.push_back(LeesUitslag(r, *kolommen));
     }
 
-    auto redenen = db.query(QStringLiteral("Select RedenNr, Punten From AfwReden Where Jaar = :DefJaar and Groep = :DefGroep"));
-    redenen.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), o.Groep);
-    for (const db::Row& r : redenen.all())
-        in.redenen[r.getInt(u"RedenNr")] = r.getDouble(u"Punten");
+    for (const AfwReden& r : AlleAfwRedenen(db, sel.HuidigJaar, o.Groep))
+        in.redenen[r.RedenNr] = r.Punten;
 
     // The rows from before count only for the standings before the first round: they are kept
     // then, and made again from the first round on.

@@ -4,13 +4,14 @@
 #include "app/records/recordtabellen.h"
 #include "members/tabellen/leden.h"
 #include "seasons/tabellen/cyclusgeg.h"
+#include "competition/participants/tabellen/ledengrp.h"
+#include "competition/participants/tabellen/competitieteams.h"
 #include "app/records/competitiecodes.h"
 
 #include "competition/ronden.h"
 #include "competition/soortranglijst.h"
 #include "competition/standings/engine/stand.h"
 
-#include "app/state/programma.h"
 #include "app/listkit/filenames.h"
 #include "app/listkit/listprinter.h"
 #include "app/lists/lijstmaten.h"
@@ -88,10 +89,11 @@ LijstIdentiteit RanglijstIdentiteit(const RanglijstSoort& s, const TGroepgegRij&
     }
 }
 
-std::vector<db::Row> LeesRanglijstRijen(Programma& p, const RanglijstSoort& s)
+std::vector<db::Row> LeesRanglijstRijen(const LijstOmgeving& o, const RanglijstSoort& s)
 {
-    const TGroepgegRij& c = HuidigeCompetitie(LijstOmgeving::Van(p));
-    const bool teams = IsTeamCompetitie(c) && !p.TeamSpelersSorteren;
+    const TGroepgegRij& c = HuidigeCompetitie(o);
+    const Selectie& sel = o.kern.sel;
+    const bool teams = IsTeamCompetitie(c) && !o.TeamSpelersSorteren;
     QString sql = QStringLiteral(
         "Select a.*, g.Speelt, g.Subgroep, g.BeginPunten, g.RondeVanStartPunten, g.BarrierePunten, "
         "g.RatingWaardeBarrierePunten, g.StartAfzeggingen, g.StartRating, g.StartRondeOneven, g.StartWaarde, "
@@ -101,12 +103,12 @@ std::vector<db::Row> LeesRanglijstRijen(Programma& p, const RanglijstSoort& s)
         "Where a.Jaar = :DefJaar and a.Groep = :DefGroep "
         "and l.Lidnummer = a.Lidnummer and g.Lidnummer = a.Lidnummer and g.Groep = a.Groep and g.Jaar = a.Jaar ");
     if (teams) {
-        sql += QStringLiteral("c.TeamNaam From ") + standings::StandTabel() + QStringLiteral(", ") + LedenTabel() + QStringLiteral(", LedenGrp g, CompetitieTeams c ") + deelnemer
+        sql += QStringLiteral("c.TeamNaam From ") + standings::StandTabel() + QStringLiteral(", ") + LedenTabel() + QStringLiteral(", ") + DeelnemersTabel() + QStringLiteral(", ") + TeamsTabel(QStringLiteral("c")) + QStringLiteral(" ") + deelnemer
             + QStringLiteral("and c.Teamnummer = l.Teamnummer ");
     } else {
         sql += QStringLiteral("g.AantalExtraBarrierePunten, s.Naam, s.Voornaam, s.Voorvoegsel, s.Titel, s.Geslacht, "
                               "s.Bijzonderheden, s.Geboortedatum, s.Spelernummer "
-                              "From ") + standings::StandTabel() + QStringLiteral(", ") + LedenTabel() + QStringLiteral(", LedenGrp g, ") + SpelersTabel()
+                              "From ") + standings::StandTabel() + QStringLiteral(", ") + LedenTabel() + QStringLiteral(", ") + DeelnemersTabel() + QStringLiteral(", ") + SpelersTabel()
             + QStringLiteral(" ")
             + deelnemer + QStringLiteral("and s.Spelernummer = l.Spelernummer ");
         if (IsTeamCompetitie(c) && s.AlleenSpelersInTeam)
@@ -116,42 +118,44 @@ std::vector<db::Row> LeesRanglijstRijen(Programma& p, const RanglijstSoort& s)
     sql += QStringLiteral("and a.%1 > 0 ").arg(rang);
 
     QString volgorde = rang;
-    if (s.LijstNummer == 1 && p.sel.HuidigeRonde == 0 && c.StartSorterenOpEindVorigSeizoen) {
-        if (recordtabellen::CompetitieBestaat(p.db, p.sel.HuidigJaar - 1, p.sel.HuidigeGroep))
+    if (s.LijstNummer == 1 && sel.HuidigeRonde == 0 && c.StartSorterenOpEindVorigSeizoen) {
+        if (recordtabellen::CompetitieBestaat(o.kern.db, sel.HuidigJaar - 1, sel.HuidigeGroep))
             volgorde = QStringLiteral("RangNummerIndelen");
     }
     sql += QStringLiteral("Order by a.%1, a.Lidnummer").arg(volgorde);
 
-    db::Query q = p.db.query(sql);
-    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), p.sel.HuidigeGroep);
+    db::Query q = o.kern.db.query(sql);
+    q.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), sel.HuidigeGroep);
     return q.all();
 }
 
-bool AlleUitslagenIngevoerd(Programma& p)
+bool AlleUitslagenIngevoerd(const LijstOmgeving& o)
 {
-    const TGroepgegRij& c = HuidigeCompetitie(LijstOmgeving::Van(p));
+    const TGroepgegRij& c = HuidigeCompetitie(o);
+    const Selectie& sel = o.kern.sel;
     QString sql = QStringLiteral("Select count(*) From ") + UitslagTabel()
         + QStringLiteral(" Where Jaar = :DefJaar and Groep = :DefGroep "
                          "and Ronde <= :DefRonde and GeenUitslag <> 0 ");
     // Team rows are numbered above 20000; 20000 itself is a tournament player.
     if (IsTeamCompetitie(c))
-        sql += p.TeamSpelersSorteren ? QStringLiteral("and Lidnummer <= %1").arg(LaatsteToernooiNummer) : QStringLiteral("and Lidnummer > %1").arg(LaatsteToernooiNummer);
-    db::Query q = p.db.query(sql);
-    q.bind(QStringLiteral("DefJaar"), p.sel.HuidigJaar)
-        .bind(QStringLiteral("DefGroep"), p.sel.HuidigeGroep)
-        .bind(QStringLiteral("DefRonde"), p.sel.HuidigeRonde);
+        sql += o.TeamSpelersSorteren ? QStringLiteral("and Lidnummer <= %1").arg(LaatsteToernooiNummer) : QStringLiteral("and Lidnummer > %1").arg(LaatsteToernooiNummer);
+    db::Query q = o.kern.db.query(sql);
+    q.bind(QStringLiteral("DefJaar"), sel.HuidigJaar)
+        .bind(QStringLiteral("DefGroep"), sel.HuidigeGroep)
+        .bind(QStringLiteral("DefRonde"), sel.HuidigeRonde);
     return q.scalar().toInt() == 0;
 }
 
-RanglijstKoppen BepaalRanglijstKoppen(Programma& p, const RanglijstSoort& s)
+RanglijstKoppen BepaalRanglijstKoppen(const LijstOmgeving& o, const RanglijstSoort& s)
 {
-    const TGroepgegRij& c = HuidigeCompetitie(LijstOmgeving::Van(p));
-    const Selectie& sel = p.sel;
+    const TGroepgegRij& c = HuidigeCompetitie(o);
+    const Selectie& sel = o.kern.sel;
+    const TekstTabel& teksten = o.kern.teksten;
     const int taal = sel.HuidigeTaal;
     RanglijstKoppen k;
 
     if (PerCyclus(c)) {
-        const QString naam = LeesCyclusnaam(p.db, sel.HuidigJaar, sel.HuidigeGroep, sel.HuidigeCyclus);
+        const QString naam = LeesCyclusnaam(o.kern.db, sel.HuidigJaar, sel.HuidigeGroep, sel.HuidigeCyclus);
         if (!naam.trimmed().isEmpty()) {
             k.Naam = naam;
             k.IsCyclusNaam = true;
@@ -160,28 +164,28 @@ RanglijstKoppen BepaalRanglijstKoppen(Programma& p, const RanglijstSoort& s)
     if (!k.IsCyclusNaam)
         k.Naam = c.CompetitieNaam;
     const QString naam = k.Naam.isEmpty()
-        ? p.Woord(WoordCompetitie) + Spatie() + QString::number(sel.HuidigeGroep)
+        ? o.Woord(WoordCompetitie) + Spatie() + QString::number(sel.HuidigeGroep)
         : k.Naam;
-    const QString seizoen = p.Woord(WoordSeizoen) + Spatie() + SeizoenTekst(sel.HuidigJaar, sel.BeginMaand);
+    const QString seizoen = o.Woord(WoordSeizoen) + Spatie() + SeizoenTekst(sel.HuidigJaar, sel.BeginMaand);
 
     const int soortRanglijst = int(BepaalSoortRanglijst(c));
-    k.Lijsttitel = s.LijstNummer == 1 ? p.teksten.LeesLijstTekst(taal, 3, 2, 1, soortRanglijst, 1)
-                                      : p.teksten.LeesLijstTekst(taal, 3, 2, s.LijstNummer, 0, 1);
+    k.Lijsttitel = s.LijstNummer == 1 ? teksten.LeesLijstTekst(taal, 3, 2, 1, soortRanglijst, 1)
+                                      : teksten.LeesLijstTekst(taal, 3, 2, s.LijstNummer, 0, 1);
     QString titel = k.Lijsttitel;
     if (s.LijstNummer == 1 && PerCyclus(c))
-        titel = p.teksten.LeesLijstTekst(taal, 3, 2, 1, 1, 1);
+        titel = teksten.LeesLijstTekst(taal, 3, 2, 1, 1, 1);
     if (s.Eindstand) {
         const int laatste = PerCyclus(c) ? LaatsteRondeVanCyclus(c, sel.HuidigeCyclus) : c.MaxAantalRonden;
-        if (laatste > 0 && sel.HuidigeRonde == laatste && AlleUitslagenIngevoerd(p)) {
+        if (laatste > 0 && sel.HuidigeRonde == laatste && AlleUitslagenIngevoerd(o)) {
             k.Eindstand = true;
-            titel = p.Woord(WoordEindstand);
+            titel = o.Woord(WoordEindstand);
         }
     }
     k.Titelregel = titel + Spatie() + naam;
 
     const int ronde = sel.HuidigeRonde - sel.StartRonde + 1;
-    const QString cyclus = p.Woord(WoordCyclus).toLower() + Spatie() + QString::number(sel.HuidigeCyclus);
-    const QString rondeDeel = ronde > 0 ? p.Woord(WoordRonde) + Spatie() + QString::number(ronde) + Spatie() : QString();
+    const QString cyclus = o.Woord(WoordCyclus).toLower() + Spatie() + QString::number(sel.HuidigeCyclus);
+    const QString rondeDeel = ronde > 0 ? o.Woord(WoordRonde) + Spatie() + QString::number(ronde) + Spatie() : QString();
     // The text file names the cycle whenever there are cycles; HTML only for a competition per cycle.
     const QString tekstCyclus = c.AantalCycli > 1 && !k.IsCyclusNaam ? Spatie() + cyclus : QString();
     k.RondeTekst = tekstCyclus + Spatie() + rondeDeel + seizoen;
@@ -189,12 +193,12 @@ RanglijstKoppen BepaalRanglijstKoppen(Programma& p, const RanglijstSoort& s)
     k.RondeHtml = htmlCyclus + rondeDeel + seizoen;
     const QString printCyclus = c.AantalCycli > 1 && !k.IsCyclusNaam ? cyclus + QStringLiteral("  ") : QString();
     k.RondePrint = printCyclus
-        + p.teksten.LeesQRLabelTekst(taal, 3, 2, 1, 1, LabelRonde) + Spatie() + QString::number(std::max(0, ronde))
+        + teksten.LeesQRLabelTekst(taal, 3, 2, 1, 1, LabelRonde) + Spatie() + QString::number(std::max(0, ronde))
         + QStringLiteral("  ") + seizoen;
     k.Venstertitel = naam + QStringLiteral("  ") + seizoen;
 
     // The standings list's files are named by the standings word, whatever the kind of standings.
-    const QString woord = s.LijstNummer == 1 ? p.teksten.LeesLijstTekst(taal, 3, 2, 1, 1, 1) : k.Lijsttitel;
+    const QString woord = s.LijstNummer == 1 ? teksten.LeesLijstTekst(taal, 3, 2, 1, 1, 1) : k.Lijsttitel;
     k.Basisnaam = listkit::competitionPart(sel.HuidigeGroep, c.AantalCycli, c.CompetitiePerCyclus, sel.HuidigeCyclus)
         + QStringLiteral("R") + QString::number(std::max(0, ronde)) + listkit::fileNameWord(woord);
     return k;
@@ -266,28 +270,28 @@ private:
 
 } // namespace
 
-Ranglijst::Ranglijst(Programma& p, const RanglijstSoort& s)
-    : p_(p), soort_(s), kolommen_(std::make_shared<LijstKolommen>())
+Ranglijst::Ranglijst(LijstOmgeving o, const RanglijstSoort& s)
+    : o_(std::move(o)), soort_(s), kolommen_(std::make_shared<LijstKolommen>())
 {
 }
 
 void Ranglijst::MaakKolommen(int FontSize, int Dpi)
 {
-    const TGroepgegRij& c = HuidigeCompetitie(LijstOmgeving::Van(p_));
-    const int redenen = TelAfwRedenen(LijstOmgeving::Van(p_));
-    const AantalCijfers cijfers = BepaalAantalCijfers(LijstOmgeving::Van(p_), redenen);
+    const TGroepgegRij& c = HuidigeCompetitie(o_);
+    const int redenen = TelAfwRedenen(o_);
+    const AantalCijfers cijfers = BepaalAantalCijfers(o_, redenen);
     // A new object: rows read before keep the columns they were made with.
     kolommen_ = std::make_shared<LijstKolommen>(
-        VulListViewColumns(LijstOmgeving::Van(p_), RanglijstIdentiteit(soort_, c), redenen, cijfers, FontSize, Dpi));
+        VulListViewColumns(o_, RanglijstIdentiteit(soort_, c), redenen, cijfers, FontSize, Dpi));
     LeesRijen();
 }
 
 void Ranglijst::LeesRijen()
 {
-    const TGroepgegRij& c = HuidigeCompetitie(LijstOmgeving::Van(p_));
+    const TGroepgegRij& c = HuidigeCompetitie(o_);
     subgroepen_ = ToontSubgroepen(soort_, c);
-    voornaamWeg_ = VoornaamVerborgen(soort_, c, p_.TeamSpelersSorteren);
-    rijen_ = std::make_shared<LijstRijen>(LijstOmgeving::Van(p_), *kolommen_, LeesRanglijstRijen(p_, soort_));
+    voornaamWeg_ = VoornaamVerborgen(soort_, c, o_.TeamSpelersSorteren);
+    rijen_ = std::make_shared<LijstRijen>(o_, *kolommen_, LeesRanglijstRijen(o_, soort_));
 }
 
 int Ranglijst::Lidnummer(int rij) const
@@ -302,7 +306,7 @@ QString Ranglijst::Cel(int rij, int kolom) const
 
 listkit::ListDescription Ranglijst::Beschrijving(listkit::Output uitvoer) const
 {
-    const RanglijstKoppen k = BepaalRanglijstKoppen(p_, soort_);
+    const RanglijstKoppen k = BepaalRanglijstKoppen(o_, soort_);
     const std::vector<LijstItemRec>& items = kolommen_->Kolommen;
     int voornaamBreedte = 0;
     if (voornaamWeg_)
@@ -345,8 +349,8 @@ listkit::ListDescription Ranglijst::Beschrijving(listkit::Output uitvoer) const
     d.textHeading = QStringList{k.Titelregel + k.RondeTekst};
     d.textEmptyLineAfterColumnHeadings = soort_.LegeRegelNaKoppen;
     if (subgroepen_)
-        d.subgroupWord = p_.Woord(WoordSubgroep);
-    d.labels = listkit::reportLabels(p_.teksten, p_.sel.HuidigeTaal, 3, 2, 1, 1);
+        d.subgroupWord = o_.Woord(WoordSubgroep);
+    d.labels = listkit::reportLabels(o_.kern.teksten, o_.kern.sel.HuidigeTaal, 3, 2, 1, 1);
     d.print.kind = listkit::PrintKind::Competition;
     d.print.perSubgroup = subgroepen_;
     d.baseFileName = k.Basisnaam;

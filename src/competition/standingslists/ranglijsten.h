@@ -7,6 +7,7 @@
 #include "app/listkit/listdescription.h"
 #include "app/lists/lijstcellen.h"
 #include "app/lists/lijstkolommen.h"
+#include "app/lists/lijstomgeving.h"
 #include "app/records/competitiecodes.h"
 
 #include <QString>
@@ -14,10 +15,6 @@
 #include <memory>
 #include <span>
 #include <vector>
-
-namespace club {
-struct Programma;
-}
 
 namespace club::standingslists {
 
@@ -53,17 +50,17 @@ bool VoornaamVerborgen(const RanglijstSoort& s, const TGroepgegRij& c, bool Team
 // The stored layout of the list for the current competition (the standings list: its kind's layout).
 LijstIdentiteit RanglijstIdentiteit(const RanglijstSoort& s, const TGroepgegRij& c);
 
-// The rows of the list for the current selection: participants with a rank of the list's own order,
-// in that order (the standings before the first round in the seeding order when the competition
-// starts from the previous season's final standings and existed then). The teams of a team
-// competition while p.TeamSpelersSorteren is off, else its players.
-std::vector<db::Row> LeesRanglijstRijen(Programma& p, const RanglijstSoort& s);
+// The rows of the list for the context's selection: participants with a rank of the list's own
+// order, in that order (the standings before the first round in the seeding order when the
+// competition starts from the previous season's final standings and existed then). The teams of a
+// team competition while o.TeamSpelersSorteren is off, else its players.
+std::vector<db::Row> LeesRanglijstRijen(const LijstOmgeving& o, const RanglijstSoort& s);
 
-// True when no result row of the competition up to the current round is still without a result
+// True when no result row of the selection's competition up to its round is still without a result
 // (counting team rows or team-player rows as the list shows them).
-bool AlleUitslagenIngevoerd(Programma& p);
+bool AlleUitslagenIngevoerd(const LijstOmgeving& o);
 
-// The words around the list for the current selection.
+// The words around the list for the context's selection.
 struct RanglijstKoppen {
     QString Naam;          // the cycle's own name, else the competition's; empty when both are empty
     bool IsCyclusNaam = false;
@@ -76,15 +73,20 @@ struct RanglijstKoppen {
     QString Venstertitel;  // the name part of the dialog's caption: name, season
     QString Basisnaam;     // the proposed file name without extension: "C3-2R3Ranglijst"
 };
-RanglijstKoppen BepaalRanglijstKoppen(Programma& p, const RanglijstSoort& s);
+RanglijstKoppen BepaalRanglijstKoppen(const LijstOmgeving& o, const RanglijstSoort& s);
 
-// The list of the current competition and round: its columns from the stored layout and its rows.
-// It keeps what it read, so the screen, the files and the print show the same rows.
+// The list of the competition and round of its context's selection: its columns from the stored
+// layout and its rows. It keeps what it read, so the screen, the files and the print show the same
+// rows. The selection is the list's own copy: a dialog that steps to another competition, round or
+// cycle changes it (Sel()) and reads again.
 class Ranglijst {
 public:
-    Ranglijst(Programma& p, const RanglijstSoort& s);
+    Ranglijst(LijstOmgeving o, const RanglijstSoort& s);
 
     const RanglijstSoort& Soort() const { return soort_; }
+    const LijstOmgeving& Om() const { return o_; }
+    Selectie& Sel() { return o_.kern.sel; }
+    const Selectie& Sel() const { return o_.kern.sel; }
     // Builds the columns from the stored layout (the font size and screen density size them) and
     // reads the rows.
     void MaakKolommen(int FontSize, int Dpi);
@@ -104,7 +106,7 @@ public:
     listkit::ListDescription Beschrijving(listkit::Output uitvoer) const;
 
 private:
-    Programma& p_;
+    LijstOmgeving o_;
     const RanglijstSoort& soort_;
     std::shared_ptr<LijstKolommen> kolommen_;
     std::shared_ptr<const LijstRijen> rijen_;

@@ -1,7 +1,9 @@
 #include "tabeldb.h"
 #include "competition/results/tabellen/rnduitsl.h"
 #include "competition/standings/tabellen/afgelint.h"
+#include "competition/participants/tabellen/ledengrp.h"
 #include "members/tabellen/leden.h"
+#include "competition/participants/tabellen/competitieteams.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
 
@@ -18,7 +20,7 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v)
 
     // Teams are members above 20000 with their name in CompetitieTeams; players have theirs in Spelers.
     const QString namen = v.team
-        ? QStringLiteral("Left Join CompetitieTeams t On t.Teamnummer = l.Teamnummer ")
+        ? TeamJoin(QStringLiteral("l.Teamnummer"), true)
         : PersoonJoin(QStringLiteral("l.Spelernummer"), true);
     const QString naamVelden = v.team ? QStringLiteral("t.TeamNaam as Naam, '' as Voornaam, '' as Voorvoegsel ")
                                       : QStringLiteral("s.Naam, s.Voornaam, s.Voorvoegsel ");
@@ -30,8 +32,8 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v)
         QStringLiteral("Select a.Lidnummer, a.TotaalPunten, a.Percentage, g.Subgroep, g.Speelt, g.BeginPunten, "
                        "g.BarrierePunten, g.StartWaarde, g.RatingwaardeBarrierePunten, ")
         + naamVelden
-        + QStringLiteral("From ") + standings::StandTabel() + QStringLiteral(" Join LedenGrp g On g.LidNummer = a.Lidnummer and g.Groep = a.Groep "
-                         "and g.Jaar = a.Jaar") + LidJoin(QStringLiteral("a.Lidnummer"))
+        + QStringLiteral("From ") + standings::StandTabel()
+        + DeelnemerJoin(QStringLiteral("a.Lidnummer"), QStringLiteral("a.Groep"), QStringLiteral("a.Jaar")) + LidJoin(QStringLiteral("a.Lidnummer"))
         + namen
         + QStringLiteral("Where a.Jaar = :DefJaar and a.Groep = :DefGroep and a.RangNummerIntern > 0 ")
         + (v.team ? QStringLiteral("and a.Lidnummer > %1 ").arg(LaatsteToernooiNummer) : QString()) + volgorde);
@@ -67,11 +69,8 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v)
         g.spelers.push_back(std::move(s));
     }
 
-    auto gestopt = db.query(
-        QStringLiteral("Select LidNummer From LedenGrp Where Jaar = :DefJaar and Groep = :DefGroep and Speelt = 0"));
-    gestopt.bind(QStringLiteral("DefJaar"), v.Jaar).bind(QStringLiteral("DefGroep"), v.Groep);
-    for (const db::Row& r : gestopt.all())
-        g.gestopt.insert(r.getInt(u"LidNummer"));
+    for (const int lid : GestopteDeelnemers(db, v.Jaar, v.Groep))
+        g.gestopt.insert(lid);
 
     for (const AfwReden& r : AlleAfwRedenen(db, v.Jaar, v.Groep))
         g.redenen.insert(r.RedenNr);
@@ -83,7 +82,7 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v)
                        "GeenUitslag, Punten, VoorlopigePunten, BordPunten, Rating, RatingTegenstander From ")
         + UitslagTabel()
         + QStringLiteral(" Where Groep = :DefGroep and Ronde >= :DefStart and Ronde <= :DefEind "
-                       "and Lidnummer in (Select LidNummer From LedenGrp Where Jaar = :DefJaar and Groep = :DefGroep) "
+                       "and Lidnummer in ") + DeelnemerNummers() + QStringLiteral(" "
                        "Order by Lidnummer, Ronde, WedstrijdType"));
     uitslagen.bind(QStringLiteral("DefJaar"), v.Jaar)
         .bind(QStringLiteral("DefGroep"), v.Groep)

@@ -14,11 +14,10 @@ void ToonDeelnemerEditors(Programma& p, Diensten& d, QWidget* eigenaar, const st
     using participants::DeelnemerAfloop;
     if (!Heeft(d, participants::WijzigDeelnemer))
         return;
-    const int groep = p.sel.HuidigeGroep;
     for (const Inschrijving& i : inschrijvingen) {
-        p.sel.HuidigeGroep = i.groep;
-        const std::optional<DeelnemerAfloop> r = Open(d, participants::WijzigDeelnemer, eigenaar, Lidnummer{i.lid});
-        p.sel.HuidigeGroep = groep;
+        Selectie sel = p.sel;
+        sel.HuidigeGroep = i.groep;
+        const std::optional<DeelnemerAfloop> r = Open(d, participants::WijzigDeelnemer, eigenaar, Lidnummer{i.lid}, sel);
         if (!r)
             continue;
         LedenOmgeving o = LedenVan(p);

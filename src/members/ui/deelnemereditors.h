@@ -13,8 +13,8 @@ namespace club {
 struct Programma;
 class Diensten;
 
-// Opens the participant editor (when the build has it) on every entry, with the entry's competition
-// as the current one while it is open, and carries out what it ended with. Adds the competitions
+// Opens the participant editor (when the build has it) on every entry, on a selection of the entry's
+// competition (the program's current one stays), and carries out what it ended with. Adds the competitions
 // whose start values are to be made again to `startwaarden`.
 void ToonDeelnemerEditors(Programma& p, Diensten& d, QWidget* eigenaar, const std::vector<Inschrijving>& inschrijvingen,
                           std::set<int>& startwaarden);

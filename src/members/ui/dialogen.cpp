@@ -18,7 +18,9 @@ void RegistreerLedenDialogen(DialoogRegister& r)
 {
     // The member register: persons (Tag: the person to edit or view) and members (Tag: the member).
     r.Registreer(QStringLiteral("TLidmaatschapForm"), StandaardFabriek<TLidmaatschapForm>());
-    r.Registreer(leden::LedenToevoegen.Klasse(), StandaardFabriek<TLedenToevoegenForm>());
+    r.Registreer(leden::LedenToevoegen.Klasse(), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TLedenToevoegenForm>(c.programma, c.diensten, c.eigenaar, c.selectie);
+    });
     r.Registreer(leden::SpelerToevoegen.Klasse(), StandaardFabriek<TSpelerToevoegenForm>());
     r.Registreer(leden::WijzigSpeler.Klasse(), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         if (!c.lijst || c.lijst->nummers.empty())

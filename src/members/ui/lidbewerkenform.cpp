@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -67,9 +66,7 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     Label4->setObjectName(QStringLiteral("Label4"));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(10);
     Edit1->setFixedWidth(S(90));
-    Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ./-]{0,10}")), Edit1));
     BitBtn7 = Knop(this, 7, QStyle::SP_FileDialogDetailedView);
     auto* datum = new QHBoxLayout;
     datum->addWidget(Edit1);
@@ -117,6 +114,23 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     v->addLayout(knoppen);
     setMinimumWidth(S(400));
 
+    // The dialog's tables: which control edits which field. The date box is limited once as a date of
+    // the period; which of its dates it shows is set with each member (ToonLid), and a refused
+    // character is told with the message of that field.
+    kenmerken_ = std::make_unique<Veldbesturing<LidKenmerken>>(*this, std::vector<Besturingsregel<LidKenmerken>>{
+        Bestuur<&LidKenmerken::SoortLid>("MyComboBox1"),
+        Bestuur<&LidKenmerken::Soort2Lid>("MyComboBox2"),
+        Bestuur<&LidKenmerken::SpeeltExtern>("CheckBox1"),
+        Bestuur<&LidKenmerken::SpeeltIntern>("CheckBox2"),
+        Bestuur<&LidKenmerken::Opgezegd>("CheckBox3"),
+    });
+    periode_ = std::make_unique<Veldbesturing<Periode>>(*this, std::vector<Besturingsregel<Periode>>{
+        Bestuur<&Periode::begin>("Edit1"),
+    });
+    periode_->Beperk(p.Formaatinstellingen, [this](const Field<Periode>&, const QString& getypt) {
+        MeldWeigering(periode_->Tabel().front().veld, getypt, LidRegels(LedenVan(p_), LidDialoog::Wijzigen));
+    });
+
     LeesObjectTekst(p, 2, 5, 1, 2, this);
     LedenOmgeving o = LedenVan(p);
     teams_ = TeamCompetities(o);
@@ -160,6 +174,20 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     ToonLid();
 }
 
+TWijzigLidForm::~TWijzigLidForm() = default;
+
+namespace {
+
+// The member's fields as the edit state holds them.
+VeldInvoer<LidKenmerken> LidKenmerkInvoer(const LidBewerking& b)
+{
+    VeldInvoer<LidKenmerken> in;
+    in.Vul(LidKenmerken{b.SoortLid, b.Soort2Lid, b.SpeeltIntern, b.SpeeltExtern, b.Opgezegd});
+    return in;
+}
+
+} // namespace
+
 void TWijzigLidForm::ToonLid()
 {
     lid_ = leden_.empty() ? 0 : leden_[size_t(rij_)];
@@ -170,16 +198,18 @@ void TWijzigLidForm::ToonLid()
     MonthCalendar1->hide();
     const LidBewerking b = weergave_ ? weergave_->opgeslagen : LidBewerking{};
     Label1->setText(weergave_ ? weergave_->naam : QString());
-    MyComboBox1->setCurrentIndex(qBound(0, b.SoortLid, MyComboBox1->count() - 1));
-    MyComboBox2->setCurrentIndex(qBound(0, b.Soort2Lid, MyComboBox2->count() - 1));
+    kenmerken_->Toon(LidKenmerkInvoer(b));
     const bool begin = !weergave_ || weergave_->datumIsBegin;
     Label4->setText(p_.Bericht(2, 5, 1, 2, begin ? 2 : 3));
-    Edit1->setText(b.datum);
+    periode_ = std::make_unique<Veldbesturing<Periode>>(*this, std::vector<Besturingsregel<Periode>>{
+        begin ? Bestuur<&Periode::begin>("Edit1") : Bestuur<&Periode::eind>("Edit1"),
+    });
+    VeldInvoer<Periode> datum;
+    datum.Vul(Periode{}, periode_->Velden());
+    datum.Tekst(periode_->Tabel().front().veld).tekst = b.datum;
+    periode_->Toon(datum);
     Edit1->setEnabled(weergave_ && weergave_->periodeBegin.isValid());
     BitBtn7->setEnabled(Edit1->isEnabled());
-    CheckBox1->setChecked(b.SpeeltExtern);
-    CheckBox2->setChecked(b.SpeeltIntern);
-    CheckBox3->setChecked(b.Opgezegd);
     for (int k = 0; k < int(teams_.size()); ++k)
         CheckListBox1->setChecked(k, std::count(b.competities.begin(), b.competities.end(), teams_[size_t(k)]) > 0);
     CheckListBox1->setEnabled(b.SpeeltIntern && !b.Opgezegd);
@@ -190,15 +220,20 @@ void TWijzigLidForm::ToonLid()
 LidBewerking TWijzigLidForm::Bewerking() const
 {
     LidBewerking b;
-    b.SoortLid = std::max(0, MyComboBox1->currentIndex());
-    b.Soort2Lid = std::max(0, MyComboBox2->currentIndex());
-    b.SpeeltExtern = CheckBox1->isChecked();
-    b.SpeeltIntern = CheckBox2->isChecked();
-    b.Opgezegd = CheckBox3->isChecked();
+    VeldInvoer<LidKenmerken> kenmerken = LidKenmerkInvoer(b);
+    kenmerken_->Lees(kenmerken);
+    b.SoortLid = kenmerken.Keuze<&LidKenmerken::SoortLid>();
+    b.Soort2Lid = kenmerken.Keuze<&LidKenmerken::Soort2Lid>();
+    b.SpeeltExtern = kenmerken.Vink<&LidKenmerken::SpeeltExtern>();
+    b.SpeeltIntern = kenmerken.Vink<&LidKenmerken::SpeeltIntern>();
+    b.Opgezegd = kenmerken.Vink<&LidKenmerken::Opgezegd>();
     for (int k = 0; k < int(teams_.size()); ++k)
         if (CheckListBox1->Checked(k))
             b.competities.push_back(teams_[size_t(k)]);
-    b.datum = Edit1->text();
+    VeldInvoer<Periode> datum;
+    datum.Vul(Periode{}, periode_->Velden());
+    periode_->Lees(datum);
+    b.datum = datum.Tekst(periode_->Tabel().front().veld).tekst;
     return b;
 }
 

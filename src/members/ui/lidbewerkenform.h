@@ -6,8 +6,11 @@
 #include "members/lidbewerken.h"
 #include "members/poorten.h"
 
+#include "app/ui/kit/veldbesturing.h"
+
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -30,6 +33,7 @@ class TWijzigLidForm : public QDialog {
     Q_OBJECT
 public:
     TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden, int rij, QWidget* parent = nullptr);
+    ~TWijzigLidForm() override;
 
     QLabel* Label1 = nullptr;               // the member's name
     TMyComboBox* MyComboBox1 = nullptr;     // kind of member
@@ -54,6 +58,11 @@ public:
     // The question before a step away from a changed member; a message box unless replaced.
     std::function<Antwoord()> StapVraag;
 
+    // The controls over the member's fields, and the date box over the field of his period it shows
+    // (the begin of a running period, else the end).
+    const Veldbesturing<LidKenmerken>& Kenmerkvelden() const { return *kenmerken_; }
+    const Veldbesturing<Periode>& Periodevelden() const { return *periode_; }
+
     int Lid() const { return lid_; }
     int Rij() const { return rij_; }
     LidBewerking Bewerking() const;
@@ -69,6 +78,8 @@ private:
     void ToonLid();
     Programma& p_;
     Diensten& d_;
+    std::unique_ptr<Veldbesturing<LidKenmerken>> kenmerken_;
+    std::unique_ptr<Veldbesturing<Periode>> periode_;
     std::vector<int> leden_;
     std::vector<int> teams_;
     int rij_ = 0;

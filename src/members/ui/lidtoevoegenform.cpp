@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -29,7 +28,8 @@ namespace club {
 using benoemd::Knop;
 using benoemd::Label;
 
-TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* parent, const Selectie* selectie)
+    : QDialog(parent), p_(p), d_(d), voorgevinkt_((selectie ? *selectie : p.sel).HuidigeGroep)
 {
     setObjectName(QStringLiteral("LedenToevoegenForm"));
     setWindowTitle(QStringLiteral("Leden toevoegen"));
@@ -79,8 +79,6 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     vorm->addRow(Label(this, 3, QStringLiteral("Soort lid:")), soorten);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(10);
-    Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ./-]{0,10}")), Edit1));
     vorm->addRow(Label(this, 4, QStringLiteral("Begindatum lidmaatschap:")), Edit1);
     CheckBox1 = new QCheckBox(QStringLiteral("Aangemeld bij de bond:"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -111,6 +109,21 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     rechts->addLayout(knoppen);
     h->addLayout(rechts);
 
+    // The dialog's tables: which control edits which field; each box limited as its field asks, a
+    // refused character told at once.
+    kenmerken_ = std::make_unique<Veldbesturing<LidKenmerken>>(*this, std::vector<Besturingsregel<LidKenmerken>>{
+        Bestuur<&LidKenmerken::SoortLid>("MyComboBox1"),
+        Bestuur<&LidKenmerken::Soort2Lid>("MyComboBox3"),
+        Bestuur<&LidKenmerken::SpeeltExtern>("CheckBox1"),
+        Bestuur<&LidKenmerken::SpeeltIntern>("CheckBox2"),
+    });
+    periode_ = std::make_unique<Veldbesturing<Periode>>(*this, std::vector<Besturingsregel<Periode>>{
+        Bestuur<&Periode::begin>("Edit1"),
+    });
+    periode_->Beperk(p.Formaatinstellingen, [this](const Field<Periode>& f, const QString& getypt) {
+        MeldWeigering(f, getypt, LidRegels(LedenVan(p_), LidDialoog::Toevoegen));
+    });
+
     LeesObjectTekst(p, 2, 5, 1, 1, this);
     titel_ = windowTitle();
     setWindowTitle(titel_ + QStringLiteral("  ") + p.Seizoen());
@@ -119,17 +132,22 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     teams_ = TeamCompetities(o);
     for (int g : teams_)
         CheckListBox1->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p.Competitiegegevens.Gegevens[g].CompetitieNaam),
-                                    g == p.sel.HuidigeGroep);
+                                    g == voorgevinkt_);
     // As high as its items, ten at most.
     CheckListBox1->ToonRegels(10);
-    Edit1->setText(FormatDate(p.Vandaag, p.Formaatinstellingen));
-    CheckBox2->setChecked(true);
+    // A new member plays and begins today.
+    VeldInvoer<LidKenmerken> kenmerken;
+    kenmerken.Vul(LidKenmerken{.SpeeltIntern = true}, kenmerken_->Velden());
+    kenmerken_->Toon(kenmerken);
+    VeldInvoer<Periode> periode;
+    periode.Vul(Periode{p.Vandaag, QDate()}, periode_->Velden(), p.Formaatinstellingen);
+    periode_->Toon(periode);
     CheckListBox1->setEnabled(true);
 
     connect(CheckBox2, &QCheckBox::toggled, this, [this](bool aan) {
         CheckListBox1->setEnabled(aan);
         for (int k = 0; k < int(teams_.size()); ++k)
-            CheckListBox1->setChecked(k, aan && teams_[size_t(k)] == p_.sel.HuidigeGroep);
+            CheckListBox1->setChecked(k, aan && teams_[size_t(k)] == voorgevinkt_);
     });
     connect(MyComboBox1, &QComboBox::activated, this, [this](int soort) {
         if (soort <= 1)
@@ -146,6 +164,8 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     VulLijst();
     MyListView1->setFocus();
 }
+
+TLedenToevoegenForm::~TLedenToevoegenForm() = default;
 
 void TLedenToevoegenForm::VulLijst()
 {
@@ -173,8 +193,8 @@ void TLedenToevoegenForm::KiesPersoon()
         Label1->clear();
         return;
     }
-    const std::optional<SpelerGegevens> g = LeesSpeler(p_.db, item->data(0, Qt::UserRole).toInt());
-    Label1->setText(g ? VolledigeNaam(g->Voornaam, g->Voorvoegsel, g->Naam) : QString());
+    const std::optional<Speler> g = LeesSpeler(p_.db, item->data(0, Qt::UserRole).toInt());
+    Label1->setText(g ? VolledigeNaam(*g) : QString());
     LedenOmgeving o = LedenVan(p_);
     const bool jeugd = MyComboBox2->currentIndex() == 2 || !IsSenior(o, item->data(1, Qt::UserRole).toDate());
     MyComboBox1->setCurrentIndex(jeugd ? 1 : 0);
@@ -187,11 +207,17 @@ bool TLedenToevoegenForm::BitBtn3Click()
     for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
         if (MyListView1->topLevelItem(i)->isSelected())
             in.personen.push_back(MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt());
-    in.SoortLid = std::max(0, MyComboBox1->currentIndex());
-    in.Soort2Lid = std::max(0, MyComboBox3->currentIndex());
-    in.Begindatum = Edit1->text();
-    in.SpeeltExtern = CheckBox1->isChecked();
-    in.SpeeltIntern = CheckBox2->isChecked();
+    VeldInvoer<LidKenmerken> kenmerken;
+    kenmerken.Vul(LidKenmerken{}, kenmerken_->Velden());
+    kenmerken_->Lees(kenmerken);
+    VeldInvoer<Periode> periode;
+    periode.Vul(Periode{}, periode_->Velden(), p_.Formaatinstellingen);
+    periode_->Lees(periode);
+    in.SoortLid = kenmerken.Keuze<&LidKenmerken::SoortLid>();
+    in.Soort2Lid = kenmerken.Keuze<&LidKenmerken::Soort2Lid>();
+    in.Begindatum = periode.Tekst<&Periode::begin>().tekst;
+    in.SpeeltExtern = kenmerken.Vink<&LidKenmerken::SpeeltExtern>();
+    in.SpeeltIntern = kenmerken.Vink<&LidKenmerken::SpeeltIntern>();
     for (int k = 0; k < int(teams_.size()); ++k)
         if (CheckListBox1->Checked(k))
             in.competities.push_back(teams_[size_t(k)]);

@@ -3,7 +3,10 @@
 
 #include "members/lidtoevoegen.h"
 
+#include "app/ui/kit/veldbesturing.h"
+
 #include <QDialog>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -15,6 +18,7 @@ class QPushButton;
 namespace club {
 
 struct Programma;
+struct Selectie;
 class Diensten;
 class TCheckListBox;
 class TMyComboBox;
@@ -25,7 +29,10 @@ class TMyListView;
 class TLedenToevoegenForm : public QDialog {
     Q_OBJECT
 public:
-    TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    // `selectie`: the selection of the dialog that opens it (a list of another competition than the
+    // program's); its competition is ticked at the start. None: the program's.
+    TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr, const Selectie* selectie = nullptr);
+    ~TLedenToevoegenForm() override;
 
     TMyListView* MyListView1 = nullptr;    // the persons, multi-select
     TMyComboBox* MyComboBox2 = nullptr;    // filter: all, seniors, juniors
@@ -41,6 +48,10 @@ public:
     QPushButton* BitBtn1 = nullptr;        // close
     QPushButton* BitBtn2 = nullptr;        // help
 
+    // The controls over the member's fields and over his period's begin date.
+    const Veldbesturing<LidKenmerken>& Kenmerkvelden() const { return *kenmerken_; }
+    const Veldbesturing<Periode>& Periodevelden() const { return *periode_; }
+
     void VulLijst();
     void KiesPersoon();
     bool BitBtn3Click();
@@ -53,7 +64,10 @@ public:
 private:
     Programma& p_;
     Diensten& d_;
+    std::unique_ptr<Veldbesturing<LidKenmerken>> kenmerken_;
+    std::unique_ptr<Veldbesturing<Periode>> periode_;
     std::vector<int> teams_;
+    int voorgevinkt_ = 0; // the competition ticked at the start and when plays is ticked again
     QString titel_;
     bool competitiesGewijzigd_ = false;
     bool externGewijzigd_ = false;

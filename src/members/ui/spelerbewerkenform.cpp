@@ -29,10 +29,30 @@ using benoemd::Knop;
 
 namespace {
 
-void ZetFocus(SpelerVelden* v, const SpelerUitkomst& u)
+// The controls of `velden` limited as the person's fields ask; a refused character is told at once
+// with the message the dialog's save would give.
+void BeperkSpelerVelden(Veldbesturing<Speler>& velden, Programma& p, SpelerDialoog d)
 {
-    if (QWidget* w = v->Veld(u.veld, u.tekstVeld))
-        w->setFocus();
+    velden.Beperk(p.Formaatinstellingen, [&p, d](const Field<Speler>& f, const QString& getypt) {
+        MeldWeigering(f, getypt, SpelerRegels(LedenVan(p), d));
+    });
+}
+
+// The cursor to the control of the field a save refused (the first name when none is named).
+void ZetSpelerFocus(const Veldbesturing<Speler>& velden, const SpelerUitkomst& u)
+{
+    QWidget* w = u.veld ? velden.Besturing(*u.veld) : nullptr;
+    if (!w)
+        w = velden.Besturing<&Speler::Voornaam>();
+    w->setFocus();
+}
+
+// The boxes of `s` as `velden` show them.
+SpelerInvoer ToonbareInvoer(const Veldbesturing<Speler>& velden, const Speler& s, const FormatSettings& fs)
+{
+    SpelerInvoer in;
+    in.Vul(s, velden.Velden(), fs);
+    return in;
 }
 
 } // namespace
@@ -46,8 +66,7 @@ TSpelerToevoegenForm::TSpelerToevoegenForm(Programma& p, Diensten& d, QWidget* p
     const double schaal = logicalDpiX() / 96.0;
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(qRound(20 * schaal), qRound(12 * schaal), qRound(20 * schaal), qRound(10 * schaal));
-    Velden = new SpelerVelden(this, false, 250);
-    v->addWidget(Velden);
+    v->addWidget(BouwSpelerVelden(this, false, 250));
     v->addStretch(1);
     auto* knoppen = new QHBoxLayout;
     BitBtn3 = Knop(this, 3, QStyle::SP_DialogHelpButton);
@@ -62,37 +81,59 @@ TSpelerToevoegenForm::TSpelerToevoegenForm(Programma& p, Diensten& d, QWidget* p
     knoppen->addWidget(BitBtn1);
     knoppen->addWidget(BitBtn2);
     v->addLayout(knoppen);
+    velden_ = std::make_unique<Veldbesturing<Speler>>(*this, SpelerToevoegenBesturingen());
+    BeperkSpelerVelden(*velden_, p_, SpelerDialoog::Toevoegen);
+    velden_->Toon(ToonbareInvoer(*velden_, Speler{}, p_.Formaatinstellingen));
     LeesObjectTekst(p, 2, 2, 1, 1, this);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { done(int(toegevoegd_ ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd)); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::SpelerToevoegen)); });
-    Velden->Edits.front()->setFocus();
+    velden_->Besturing<&Speler::Voornaam>()->setFocus();
+}
+
+TSpelerToevoegenForm::~TSpelerToevoegenForm() = default;
+
+SpelerInvoer TSpelerToevoegenForm::Invoer() const
+{
+    SpelerInvoer in = ToonbareInvoer(*velden_, Speler{}, p_.Formaatinstellingen);
+    velden_->Lees(in);
+    return in;
+}
+
+void TSpelerToevoegenForm::Leeg()
+{
+    // Every box empties and the sex list returns to its first item; the title keeps its choice.
+    SpelerInvoer leeg = ToonbareInvoer(*velden_, Speler{}, p_.Formaatinstellingen);
+    leeg.Keuze<&Speler::Titel>() = Invoer().Keuze<&Speler::Titel>();
+    velden_->Toon(leeg);
 }
 
 bool TSpelerToevoegenForm::BitBtn1Click()
 {
     LedenOmgeving o = LedenVan(p_);
-    const std::optional<SpelerUitkomst> uitkomst = VoegSpelerToe(FoutMelding{p_.ui, {}}, o, Velden->Lees());
+    const std::optional<SpelerUitkomst> uitkomst = VoegSpelerToe(FoutMelding{p_.ui, {}}, o, Invoer());
     if (!uitkomst)
         return false;
     const SpelerUitkomst& u = *uitkomst;
     if (!u.gelukt) {
-        ZetFocus(Velden, u);
+        ZetSpelerFocus(*velden_, u);
         return false;
     }
     toegevoegd_ = true;
-    Velden->Leeg();
-    Velden->Edits.front()->setFocus();
+    Leeg();
+    velden_->Besturing<&Speler::Voornaam>()->setFocus();
     return true;
 }
 
 void TSpelerToevoegenForm::reject()
 {
-    const SpelerGegevens g = Velden->Lees();
-    SpelerGegevens leeg;
-    leeg.Titel = g.Titel;
+    // Anything typed or chosen but the title, which stays from the person before.
+    const SpelerInvoer in = Invoer();
+    bool getypt = in.Keuze(fieldOf<&Speler::Geslacht>()) != 0;
+    for (const auto& [f, box] : in.Teksten)
+        getypt = getypt || !box.tekst.isEmpty();
     const QString vraag = p_.Bericht(2, 2, 1, 1, 8);
-    if (SluitMetVraag(*this, p_.ui, !(g == leeg), vraag, [this] { return BitBtn1Click(); }) != SluitKeuze::Blijven)
+    if (SluitMetVraag(*this, p_.ui, getypt, vraag, [this] { return BitBtn1Click(); }) != SluitKeuze::Blijven)
         setResult(int(toegevoegd_ ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd));
 }
 
@@ -114,6 +155,8 @@ TWijzigSpelerForm::TWijzigSpelerForm(Programma& p, Diensten& d, std::vector<int>
     ToonSpeler();
 }
 
+TWijzigSpelerForm::~TWijzigSpelerForm() = default;
+
 void TWijzigSpelerForm::Bouw()
 {
     setObjectName(QStringLiteral("WijzigSpelerForm"));
@@ -121,8 +164,7 @@ void TWijzigSpelerForm::Bouw()
     const double schaal = logicalDpiX() / 96.0;
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(qRound(20 * schaal), qRound(12 * schaal), qRound(20 * schaal), qRound(10 * schaal));
-    Velden = new SpelerVelden(this, true, 210);
-    v->addWidget(Velden);
+    v->addWidget(BouwSpelerVelden(this, true, 210));
     v->addStretch(1);
     auto* knoppen = new QHBoxLayout;
     BitBtn3 = Knop(this, 3, QStyle::SP_DialogHelpButton);
@@ -141,6 +183,8 @@ void TWijzigSpelerForm::Bouw()
     knoppen->addWidget(BitBtn1);
     knoppen->addWidget(BitBtn2);
     v->addLayout(knoppen);
+    velden_ = std::make_unique<Veldbesturing<club::Speler>>(*this, SpelerWijzigenBesturingen());
+    BeperkSpelerVelden(*velden_, p_, SpelerDialoog::Wijzigen);
     LeesObjectTekst(p_, 2, 2, 1, 2, this);
     connect(BitBtn1, &QPushButton::clicked, this, &TWijzigSpelerForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { done(int(geschreven_ && stap_.opgeslagen ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd)); });
@@ -152,33 +196,45 @@ void TWijzigSpelerForm::Bouw()
 void TWijzigSpelerForm::ToonSpeler()
 {
     speler_ = personen_.empty() ? 0 : personen_[size_t(rij_)];
-    getoond_ = LeesSpeler(p_.db, speler_).value_or(SpelerGegevens{});
-    Velden->Toon(getoond_);
+    getoond_ = ToonbareInvoer(*velden_, LeesSpeler(p_.db, speler_).value_or(club::Speler{}), p_.Formaatinstellingen);
+    velden_->Toon(getoond_);
     BitBtn4->setEnabled(rij_ > 0);
     BitBtn5->setEnabled(rij_ + 1 < int(personen_.size()));
-    Velden->Edits.front()->setFocus();
+    velden_->Besturing<&club::Speler::Voornaam>()->setFocus();
+}
+
+SpelerInvoer TWijzigSpelerForm::Invoer() const
+{
+    SpelerInvoer in = getoond_;
+    velden_->Lees(in);
+    return in;
 }
 
 bool TWijzigSpelerForm::GegevensGewijzigd() const
 {
-    return !(Velden->Lees() == getoond_);
+    const SpelerInvoer nu = Invoer();
+    for (const auto& [f, box] : nu.Teksten)
+        if (box.tekst != getoond_.Tekst(*f).tekst)
+            return true;
+    return nu.Vinkjes != getoond_.Vinkjes || nu.Keuzes != getoond_.Keuzes;
 }
 
 bool TWijzigSpelerForm::SlaGegevensOp()
 {
     LedenOmgeving o = LedenVan(p_);
-    const std::optional<SpelerUitkomst> uitkomst = club::SlaGegevensOp(FoutMelding{p_.ui, {}}, o, speler_, getoond_, Velden->Lees());
+    const std::optional<SpelerUitkomst> uitkomst = club::SlaGegevensOp(FoutMelding{p_.ui, {}}, o, speler_, getoond_, Invoer());
     if (!uitkomst)
         return false;
     const SpelerUitkomst& u = *uitkomst;
     if (!u.gelukt) {
-        if (u.veld == SpelerVeld::Afgevoerd)
-            Velden->CheckBox1->setChecked(false);
-        ZetFocus(Velden, u);
+        if (u.veld == &fieldOf<&club::Speler::Afgevoerd>())
+            ToonVink(velden_->Besturing(*u.veld), false);
+        ZetSpelerFocus(*velden_, u);
         return false;
     }
     geschreven_ = geschreven_ || u.geschreven;
-    getoond_ = LeesSpeler(p_.db, speler_).value_or(getoond_);
+    if (const std::optional<club::Speler> s = LeesSpeler(p_.db, speler_))
+        getoond_ = ToonbareInvoer(*velden_, *s, p_.Formaatinstellingen);
     return true;
 }
 
@@ -219,27 +275,28 @@ TSpelergegevensForm::TSpelergegevensForm(Programma& p, Diensten&, int speler, QW
     auto* rooster = new QGridLayout;
     rooster->setHorizontalSpacing(S(10));
     v->addLayout(rooster);
-    const std::optional<SpelerGegevens> g = LeesSpeler(p.db, speler);
+    const std::optional<Speler> g = LeesSpeler(p.db, speler);
+    const SpelerInvoer in = SpelerInvoerVan(g.value_or(Speler{}), p.Formaatinstellingen);
     struct Regel {
         const char* label;
-        QString SpelerGegevens::*veld;
+        const Field<Speler>& veld;
     };
-    const Regel links[] = {{"Voornaam:", &SpelerGegevens::Voornaam}, {"Voorvoegsel:", &SpelerGegevens::Voorvoegsel},
-                           {"Naam:", &SpelerGegevens::Naam},         {"Voorletters:", &SpelerGegevens::Voorletters},
-                           {"Adres:", &SpelerGegevens::Adres},       {"Postcode:", &SpelerGegevens::Postcode},
-                           {"Plaats:", &SpelerGegevens::Plaats},     {"Email", &SpelerGegevens::EMail}};
-    const Regel rechts[] = {{"Bondsnr:", &SpelerGegevens::Bondsnummer},
-                            {"Bondslid sinds:", &SpelerGegevens::DatumBondslid},
-                            {"Geboortedatum:", &SpelerGegevens::Geboortedatum},
-                            {"Telefoon:", &SpelerGegevens::Telefoon},
-                            {"Fax:", &SpelerGegevens::Faxnummer},
-                            {"Bijzonderheden:", &SpelerGegevens::Bijzonderheden}};
+    const Regel links[] = {{"Voornaam:", fieldOf<&Speler::Voornaam>()},  {"Voorvoegsel:", fieldOf<&Speler::Voorvoegsel>()},
+                           {"Naam:", fieldOf<&Speler::Naam>()},          {"Voorletters:", fieldOf<&Speler::Voorletters>()},
+                           {"Adres:", fieldOf<&Speler::Adres>()},        {"Postcode:", fieldOf<&Speler::Postcode>()},
+                           {"Plaats:", fieldOf<&Speler::Plaats>()},      {"Email", fieldOf<&Speler::EMail>()}};
+    const Regel rechts[] = {{"Bondsnr:", fieldOf<&Speler::Bondsnummer>()},
+                            {"Bondslid sinds:", fieldOf<&Speler::DatumBondslid>()},
+                            {"Geboortedatum:", fieldOf<&Speler::Geboortedatum>()},
+                            {"Telefoon:", fieldOf<&Speler::Telefoon>()},
+                            {"Fax:", fieldOf<&Speler::Faxnummer>()},
+                            {"Bijzonderheden:", fieldOf<&Speler::Bijzonderheden>()}};
     int nr = 0;
     auto zet = [&](const Regel& r, int rij, int kolom) {
         auto* l = new QLabel(QString::fromUtf8(r.label), this);
         l->setObjectName(QStringLiteral("Label%1").arg(++nr));
         l->setMinimumWidth(S(80));
-        auto* w = new QLabel(g ? (*g).*r.veld : QString(), this);
+        auto* w = new QLabel(g ? in.Tekst(r.veld).tekst : QString(), this);
         w->setObjectName(QStringLiteral("Waarde%1").arg(nr));
         w->setMinimumWidth(S(120));
         w->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -262,7 +319,7 @@ TSpelergegevensForm::TSpelergegevensForm(Programma& p, Diensten&, int speler, QW
     v->addLayout(knoppen);
     LeesObjectTekst(p, 2, 2, 1, 3, this);
     if (g)
-        setWindowTitle(windowTitle() + QLatin1Char(' ') + VolledigeNaam(g->Voornaam, g->Voorvoegsel, g->Naam));
+        setWindowTitle(windowTitle() + QLatin1Char(' ') + VolledigeNaam(*g));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
 

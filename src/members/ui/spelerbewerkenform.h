@@ -6,8 +6,11 @@
 
 #include "members/spelerbewerken.h"
 
+#include "app/ui/kit/veldbesturing.h"
+
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QGridLayout;
@@ -18,15 +21,16 @@ namespace club {
 
 struct Programma;
 class Diensten;
-class SpelerVelden;
 
 // Ends with 6 when at least one person was stored, else 7.
 class TSpelerToevoegenForm : public QDialog {
     Q_OBJECT
 public:
     TSpelerToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    ~TSpelerToevoegenForm() override;
 
-    SpelerVelden* Velden = nullptr;
+    // The person's controls over his fields.
+    const Veldbesturing<Speler>& Velden() const { return *velden_; }
     QPushButton* BitBtn1 = nullptr; // add
     QPushButton* BitBtn2 = nullptr; // close
     QPushButton* BitBtn3 = nullptr; // help
@@ -34,11 +38,15 @@ public:
     // Stores the person typed; true when stored.
     bool BitBtn1Click();
     bool Toegevoegd() const { return toegevoegd_; }
+    // What the boxes hold.
+    SpelerInvoer Invoer() const;
     void reject() override;
 
 private:
+    void Leeg();
     Programma& p_;
     Diensten& d_;
+    std::unique_ptr<Veldbesturing<Speler>> velden_;
     bool toegevoegd_ = false;
 };
 
@@ -49,8 +57,10 @@ class TWijzigSpelerForm : public QDialog {
 public:
     TWijzigSpelerForm(Programma& p, Diensten& d, int speler, QWidget* parent = nullptr);
     TWijzigSpelerForm(Programma& p, Diensten& d, std::vector<int> personen, int rij, QWidget* parent = nullptr);
+    ~TWijzigSpelerForm() override;
 
-    SpelerVelden* Velden = nullptr;
+    // The person's controls over his fields.
+    const Veldbesturing<club::Speler>& Velden() const { return *velden_; }
     QPushButton* BitBtn1 = nullptr; // save and close
     QPushButton* BitBtn2 = nullptr; // cancel
     QPushButton* BitBtn3 = nullptr; // help
@@ -63,6 +73,8 @@ public:
 
     int Speler() const { return speler_; }
     int Rij() const { return rij_; }
+    // What the boxes hold.
+    SpelerInvoer Invoer() const;
     bool GegevensGewijzigd() const;
     bool SlaGegevensOp();
     void Stap(int richting);
@@ -74,10 +86,11 @@ private:
     void ToonSpeler();
     Programma& p_;
     Diensten& d_;
+    std::unique_ptr<Veldbesturing<club::Speler>> velden_;
     std::vector<int> personen_;
     int rij_ = 0;
     int speler_ = 0;
-    SpelerGegevens getoond_;
+    SpelerInvoer getoond_;
     bool geschreven_ = false;
     ledenui::StapStand stap_;
 };

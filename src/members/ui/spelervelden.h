@@ -1,40 +1,24 @@
-// The entry fields of a person, shared by the add and the edit dialog: five rows of labelled
-// fields, each text limited to its column, the initials and postal code in upper case.
+// The entry controls of a person, shared by the add and the edit dialog: five rows of labelled boxes,
+// named as the form texts know them (Edit1..Edit16, the sex list MyComboBox1, the title list
+// MyComboBox2 and, in the edit dialog, the check box CheckBox1). Which field each control edits, and
+// how it is limited, is the dialog's table of controls over the person's fields.
 #pragma once
 
 #include "members/spelerbewerken.h"
 
+#include "app/ui/kit/veldbesturing.h"
+
 #include <QWidget>
 #include <vector>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-
 namespace club {
 
-class TMyComboBox;
+// Builds the controls in a panel of `dialoog` (`metAfgevoerd`: the edit dialog's "gone" box;
+// `emailBreedte` the e-mail box's width) and returns it.
+QWidget* BouwSpelerVelden(QWidget* dialoog, bool metAfgevoerd, int emailBreedte);
 
-class SpelerVelden : public QWidget {
-    Q_OBJECT
-public:
-    // `metAfgevoerd`: the edit dialog's "gone" box; `emailBreedte` the e-mail field's width.
-    SpelerVelden(QWidget* parent, bool metAfgevoerd, int emailBreedte);
-
-    SpelerGegevens Lees() const;
-    void Toon(const SpelerGegevens& g);
-    // Empties every field; the title keeps its choice.
-    void Leeg();
-    // The control of a field, to put the cursor in.
-    QWidget* Veld(SpelerVeld v, const SpelerTekstVeld* tekst = nullptr) const;
-
-    std::vector<QLineEdit*> Edits;      // Edit1..Edit16
-    TMyComboBox* MyComboBox1 = nullptr; // sex
-    TMyComboBox* MyComboBox2 = nullptr; // title
-    QCheckBox* CheckBox1 = nullptr;     // gone (edit dialog only)
-
-private:
-    QLineEdit* Edit(QString SpelerGegevens::*veld) const;
-};
+// The add dialog's table of controls; the edit dialog's adds the "gone" box.
+std::vector<Besturingsregel<Speler>> SpelerToevoegenBesturingen();
+std::vector<Besturingsregel<Speler>> SpelerWijzigenBesturingen();
 
 } // namespace club

@@ -16,6 +16,7 @@
 #include "platform/utils.h"
 #include "seasons/afwezigheid.h"
 #include "seasons/competitiebeheer.h"
+#include "seasons/jaargegsessie.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -49,14 +50,14 @@ QString SeizoenAchter(const Programma& p)
 }
 
 // A competition chooser with previous and next buttons, on the season's competitions.
-TCompetitieKeuze* CompetitieKeuze(Programma& p, QWidget* ouder, QVBoxLayout* v, int labelNr, const QString& label)
+TCompetitieKeuze* CompetitieKeuze(const Programma& p, const JaargegSessie& s, QWidget* ouder, QVBoxLayout* v, int labelNr, const QString& label)
 {
     v->addWidget(Label(ouder, labelNr, label));
     auto* rij = new QHBoxLayout();
     auto* vorige = Knop(ouder, 4, QStringLiteral("<"));
     auto* c = new TCompetitieKeuze(ouder);
     c->setObjectName(QStringLiteral("MyComboBox%1").arg(labelNr == 2 ? 2 : 1));
-    c->Vul(p.Competitiegegevens, p.Jaargegevens.AantalGroepen, p.sel.HuidigeGroep);
+    c->Vul(s.Competities(), s.Jaar().AantalGroepen, p.sel.HuidigeGroep);
     if (c->currentIndex() < 0 && c->count() > 0)
         c->setCurrentIndex(0);
     auto* volgende = Knop(ouder, 5, QStringLiteral(">"));
@@ -94,8 +95,8 @@ bool Vergrendeld(Programma& p)
 
 // ---- adding a competition ----
 
-TCompetitieToevoegenForm::TCompetitieToevoegenForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d)
+TCompetitieToevoegenForm::TCompetitieToevoegenForm(Programma& p, Diensten& d, QWidget* parent, JaargegSessie* sessie)
+    : QDialog(parent), p_(p), d_(d), s_(p, sessie)
 {
     setObjectName(QStringLiteral("CompetitieToevoegenForm"));
     setWindowTitle(QStringLiteral("Toevoegen van een competitie"));
@@ -104,7 +105,7 @@ TCompetitieToevoegenForm::TCompetitieToevoegenForm(Programma& p, Diensten& d, QW
     MyComboBox1 = new TMyComboBox(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     v->addWidget(MyComboBox1);
-    MyComboBox2 = CompetitieKeuze(p, this, v, 2, QStringLiteral("Overnemen van competitie:"));
+    MyComboBox2 = CompetitieKeuze(p, *s_, this, v, 2, QStringLiteral("Overnemen van competitie:"));
     BitBtn3 = Knop(this, 3, QStringLiteral("Voeg competitie toe"), QStyle::SP_FileDialogNewFolder);
     auto* sluit = Knop(this, 1, QStringLiteral("Sluit af"), QStyle::SP_DialogCloseButton);
     auto* help = Knop(this, 2, QString());
@@ -130,42 +131,45 @@ void TCompetitieToevoegenForm::BitBtn3Click()
     NieuweCompetitie n;
     n.model = MyComboBox2->Groep().value_or(0);
     n.soort = SoortCompetitie(std::max(0, MyComboBox1->currentData().toInt()));
-    n.naam = StandaardCompetitieNaam(EersteHoofdletter(p_.Woord(7)), p_.Jaargegevens.AantalGroepen + 1);
+    n.naam = StandaardCompetitieNaam(EersteHoofdletter(p_.Woord(7)), s_->Jaar().AantalGroepen + 1);
     if (p_.AlgemeneGegevens.Internecompetitie)
         n.verantwoordelijk = p_.ui.question(MessageKind::Warning,
                                             p_.Bericht(1, 3, 1, 0, 2) + QLatin1Char(' ')
-                                                + QString::number(p_.Jaargegevens.AantalGroepen + 1)
+                                                + QString::number(s_->Jaar().AantalGroepen + 1)
                                                 + QLatin1Char('?'),
                                             Buttons::YesNo)
             == Answer::Yes;
-    TGroepgegRij nieuw = p_.Competitiegegevens.Gegevens[std::clamp(n.model, 1, TCompetitiegeg::MaxGroepen)];
+    TGroepgegRij nieuw = s_->Competities().Gegevens[std::clamp(n.model, 1, TCompetitiegeg::MaxGroepen)];
     nieuw.Soortcompetitie = int(n.soort);
-    if (SpelersOvernemenAanbieden(nieuw, p_.Competitiegegevens.Gegevens[std::clamp(n.model, 1, TCompetitiegeg::MaxGroepen)]))
+    if (SpelersOvernemenAanbieden(nieuw, s_->Competities().Gegevens[std::clamp(n.model, 1, TCompetitiegeg::MaxGroepen)]))
         n.spelersOvernemen = p_.ui.question(MessageKind::Information, p_.Bericht(1, 3, 1, 5, 2), Buttons::YesNo)
             == Answer::Yes;
-    const auto u = VoegCompetitieToe(FoutMelding{p_.ui, p_.Bericht(1, 3, 1, 0, 71)}, p_.db, p_.sel, p_.Jaargegevens,
-                                     p_.Competitiegegevens, n);
+    const int aantal = s_->Jaar().AantalGroepen;
+    const auto u = VoegCompetitieToe(*s_, n);
     if (!u)
         return;
     switch (*u) {
-    case CompetitieToevoegen::Toegevoegd: accept(); return;
+    case CompetitieToevoegen::Toegevoegd:
+        if (s_.Bewaar())
+            accept();
+        return;
     case CompetitieToevoegen::Vol: p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 1, 5, 3)); return;
     case CompetitieToevoegen::OngeldigModel:
         p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 1, 5, 1) + QLatin1Char(' ')
-                                               + QString::number(p_.Jaargegevens.AantalGroepen));
+                                               + QString::number(aantal));
         return;
     }
 }
 
 // ---- deleting a competition ----
 
-TCompetitieVerwijderenForm::TCompetitieVerwijderenForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d)
+TCompetitieVerwijderenForm::TCompetitieVerwijderenForm(Programma& p, Diensten& d, QWidget* parent, JaargegSessie* sessie)
+    : QDialog(parent), p_(p), d_(d), s_(p, sessie)
 {
     setObjectName(QStringLiteral("CompetitieVerwijderenForm"));
     setWindowTitle(QStringLiteral("Verwijderen van een competitie"));
     auto* v = new QVBoxLayout(this);
-    MyComboBox1 = CompetitieKeuze(p, this, v, 1, QStringLiteral("Competitie:"));
+    MyComboBox1 = CompetitieKeuze(p, *s_, this, v, 1, QStringLiteral("Competitie:"));
     BitBtn3 = Knop(this, 3, QStringLiteral("Verwijder competitie"), QStyle::SP_TrashIcon);
     auto* sluit = Knop(this, 1, QStringLiteral("Sluit af"), QStyle::SP_DialogCloseButton);
     auto* help = Knop(this, 2, QString());
@@ -184,7 +188,7 @@ void TCompetitieVerwijderenForm::BitBtn3Click()
         reject();
         return;
     }
-    if (p_.Jaargegevens.AantalGroepen <= 1) {
+    if (s_->Jaar().AantalGroepen <= 1) {
         p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 1, 6, 3));
         return;
     }
@@ -197,24 +201,24 @@ void TCompetitieVerwijderenForm::BitBtn3Click()
     std::optional<CompetitieVerwijderen> u;
     {
         BusyCursor bezig(p_.ui);
-        u = VerwijderCompetitie(FoutMelding{p_.ui, p_.Bericht(1, 3, 1, 0, 71)}, p_.db, p_.sel, p_.Jaargegevens,
-                                p_.Competitiegegevens, MyComboBox1->Groep().value_or(0));
+        u = VerwijderCompetitie(*s_, MyComboBox1->Groep().value_or(0));
     }
-    if (u == CompetitieVerwijderen::Verwijderd)
+    if (u == CompetitieVerwijderen::Verwijderd && s_.Bewaar())
         accept();
 }
 
 // ---- absence reasons ----
 
 namespace {
-bool TeltFactoren(const Programma& p)
+bool TeltFactoren(const Programma& p, const JaargegSessie& sessie)
 {
-    const int s = p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].PuntenSysteem;
+    const int s = sessie.Competities().Gegevens[p.sel.HuidigeGroep].PuntenSysteem;
     return s == int(PuntenSysteem::Keizer) || s == int(PuntenSysteem::Alkmaar);
 }
 } // namespace
 
-TAfwRedenLijstForm::TAfwRedenLijstForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+TAfwRedenLijstForm::TAfwRedenLijstForm(Programma& p, Diensten& d, QWidget* parent, JaargegSessie* sessie)
+    : QDialog(parent), p_(p), d_(d), s_(p, sessie)
 {
     setObjectName(QStringLiteral("AfwRedenLijstForm"));
     setWindowTitle(QStringLiteral("Andere afwezigheidsredenen"));
@@ -222,7 +226,7 @@ TAfwRedenLijstForm::TAfwRedenLijstForm(Programma& p, Diensten& d, QWidget* paren
     MyListView1 = new TMyListView(this);
     MyListView1->setObjectName(QStringLiteral("MyListView1"));
     MyListView1->setColumnCount(2);
-    MyListView1->setHeaderLabels({QStringLiteral("Reden"), TeltFactoren(p) ? QStringLiteral("Factor")
+    MyListView1->setHeaderLabels({QStringLiteral("Reden"), TeltFactoren(p, *s_) ? QStringLiteral("Factor")
                                                                               : QStringLiteral("Punten")});
     MyListView1->setRootIsDecorated(false);
     MyListView1->setColumnWidth(0, 200);
@@ -244,7 +248,7 @@ TAfwRedenLijstForm::TAfwRedenLijstForm(Programma& p, Diensten& d, QWidget* paren
     LeesObjectTekst(p, 1, 3, 1, 1, this);
     setWindowTitle(windowTitle() + SeizoenAchter(p));
     // The second column holds points under Swiss, a factor under Keizer and Alkmaar.
-    MyListView1->setHeaderLabels({p.Bericht(1, 3, 1, 1, 4), p.Bericht(1, 3, 1, 1, TeltFactoren(p) ? 6 : 5)});
+    MyListView1->setHeaderLabels({p.Bericht(1, 3, 1, 1, 4), p.Bericht(1, 3, 1, 1, TeltFactoren(p, *s_) ? 6 : 5)});
     connect(voeg, &QPushButton::clicked, this, &TAfwRedenLijstForm::Toevoegen);
     connect(wijzig, &QPushButton::clicked, this, &TAfwRedenLijstForm::Wijzigen);
     connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, &TAfwRedenLijstForm::Wijzigen);
@@ -258,7 +262,8 @@ void TAfwRedenLijstForm::Vul()
 {
     const int rij = std::max(0, MyListView1->indexOfTopLevelItem(MyListView1->currentItem()));
     MyListView1->clear();
-    for (const AfwReden& r : LeesAfwRedenen(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep)) {
+    const auto redenen = s_->LeesSeizoen(LeesAfwRedenen, p_.sel.HuidigeGroep);
+    for (const AfwReden& r : redenen.value_or(std::vector<AfwReden>{})) {
         auto* item = new QTreeWidgetItem(MyListView1, {r.Omschrijving, ToonDecimaal(r.Punten, Puntenveld, p_.Formaatinstellingen)});
         item->setData(0, Qt::UserRole, r.RedenNr);
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
@@ -275,8 +280,9 @@ int TAfwRedenLijstForm::gekozen() const
 
 void TAfwRedenLijstForm::Toevoegen()
 {
-    TAfwRedenForm f(p_, d_, 0, this);
+    TAfwRedenForm f(p_, d_, 0, this, &*s_);
     f.exec();
+    s_.Bewaar(); // on its own: what was added
     Vul();
 }
 
@@ -287,8 +293,8 @@ void TAfwRedenLijstForm::Wijzigen()
         p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, 1, 1));
         return;
     }
-    TAfwRedenForm f(p_, d_, nr, this);
-    if (f.exec() == QDialog::Accepted) {
+    TAfwRedenForm f(p_, d_, nr, this, &*s_);
+    if (f.exec() == QDialog::Accepted && s_.Bewaar()) {
         gewijzigd_ = true;
         Vul();
     }
@@ -301,13 +307,18 @@ void TAfwRedenLijstForm::Verwijderen()
         p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, 1, 1));
         return;
     }
-    if (AfwRedenInGebruik(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, nr)) {
+    const int groep = p_.sel.HuidigeGroep;
+    const std::optional<bool> inGebruik = s_->LeesSeizoen(AfwRedenInGebruik, groep, nr);
+    if (!inGebruik)
+        return;
+    if (*inGebruik) {
         p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, 1, 2));
         return;
     }
     if (p_.ui.question(MessageKind::Warning, p_.Bericht(1, 3, 1, 1, 3), Buttons::YesNo) != Answer::Yes)
         return;
-    VerwijderAfwReden(FoutMelding{p_.ui, p_.Bericht(1, 3, 1, 0, 71)}, p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, nr);
+    if (VerwijderAfwReden(*s_, groep, nr) == AfwRedenUitkomst::Gelukt)
+        s_.Bewaar();
     Vul();
 }
 
@@ -320,8 +331,8 @@ void TAfwRedenLijstForm::reject()
         QDialog::reject();
 }
 
-TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), nr_(nr)
+TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent, JaargegSessie* sessie)
+    : QDialog(parent), p_(p), d_(d), s_(p, sessie), nr_(nr)
 {
     const int prog = nr == 0 ? 2 : 3;
     setObjectName(nr == 0 ? QStringLiteral("AfwRedenToevoegenForm") : QStringLiteral("AfwRedenWijzigenForm"));
@@ -332,7 +343,7 @@ TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaxLength(OmschrijvingLengte);
     v->addWidget(Edit1);
-    const bool factor = TeltFactoren(p);
+    const bool factor = TeltFactoren(p, *s_);
     QLabel* punten = Label(this, 2, QStringLiteral("Aantal punten:"));
     QLabel* factorLabel = Label(this, 3, QStringLiteral("Factor:"));
     v->addWidget(punten);
@@ -354,7 +365,8 @@ TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent)
     LeesObjectTekst(p, 1, 3, 1, prog, this);
     setWindowTitle(windowTitle() + SeizoenAchter(p));
     if (nr != 0) {
-        for (const AfwReden& r : LeesAfwRedenen(p.db, p.sel.HuidigJaar, p.sel.HuidigeGroep))
+        const auto redenen = s_->LeesSeizoen(LeesAfwRedenen, p.sel.HuidigeGroep);
+        for (const AfwReden& r : redenen.value_or(std::vector<AfwReden>{}))
             if (r.RedenNr == nr) {
                 Edit1->setText(r.Omschrijving);
                 Edit2->setText(ToonDecimaal(r.Punten, Puntenveld, p.Formaatinstellingen));
@@ -383,15 +395,17 @@ bool TAfwRedenForm::Opslaan()
         p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, 0, 70).arg(Edit2->text().trimmed()));
         return false;
     }
-    const bool factor = TeltFactoren(p_);
-    const FoutMelding fout{p_.ui, p_.Bericht(1, 3, 1, 0, 71)};
+    const bool factor = TeltFactoren(p_, *s_);
+    const int groep = p_.sel.HuidigeGroep;
     const std::optional<AfwRedenUitkomst> u =
-        nr_ == 0 ? VoegAfwRedenToe(fout, p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, Edit1->text(), punten, factor)
-                 : WijzigAfwReden(fout, p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, nr_, Edit1->text(), punten, factor);
+        nr_ == 0 ? VoegAfwRedenToe(*s_, groep, Edit1->text(), punten, factor)
+                 : WijzigAfwReden(*s_, groep, nr_, Edit1->text(), punten, factor);
     if (!u)
         return false;
     switch (*u) {
     case AfwRedenUitkomst::Gelukt:
+        if (!s_.Bewaar())
+            return false;
         if (nr_ == 0) {
             Edit1->clear();
             Edit2->clear();
@@ -407,7 +421,8 @@ bool TAfwRedenForm::Opslaan()
 
 // ---- values per team and board ----
 
-TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent, JaargegSessie* sessie)
+    : QDialog(parent), p_(p), d_(d), s_(p, sessie)
 {
     setObjectName(QStringLiteral("ExtKeizerForm"));
     setWindowTitle(QStringLiteral("Waarden per team en bord"));
@@ -448,7 +463,8 @@ TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent) : QDi
     LeesObjectTekst(p, 1, 3, 1, 4, this);
     setWindowTitle(windowTitle() + SeizoenAchter(p));
 
-    const TeamBordStand stand = LeesTeamBordWaarden(p.db, p.sel.HuidigJaar, p.sel.HuidigeGroep);
+    const TeamBordStand stand = s_->LeesSeizoen(LeesTeamBordWaarden, p.sel.HuidigeGroep)
+                                    .value_or(TeamBordStand{std::vector<std::optional<TeamBordWaarde>>(MaxTeamBordTeams), 0});
     for (int t = 1; t <= MaxTeamBordTeams; ++t) {
         if (const auto& w = stand.teams[t - 1]) {
             waarden[t - 1]->setText(ToonDecimaal(w->eersteBord, Puntenveld, p.Formaatinstellingen));
@@ -456,7 +472,7 @@ TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent) : QDi
         }
     }
     const int aantal = stand.aantalTeams > 0 ? stand.aantalTeams
-                                             : std::clamp(p.Jaargegevens.AantalTeams, 1, MaxTeamBordTeams);
+                                             : std::clamp(s_->Jaar().AantalTeams, 1, MaxTeamBordTeams);
     MyComboBox1->setCurrentIndex(aantal - 1);
     ToonTeams(aantal);
     connect(MyComboBox1, &QComboBox::activated, this, [this](int i) { ToonTeams(i + 1); });
@@ -492,16 +508,15 @@ void TExtKeizerForm::BitBtn1Click()
     }
     std::vector<int> pouleVanTeam(TClubTeamGeg::MaxTeams + 1), bordenVanPoule(TPoulegeg::MaxPoules + 1);
     for (int t = 1; t <= TClubTeamGeg::MaxTeams; ++t)
-        pouleVanTeam[t] = p_.ClubTeamGegevens.Gegevens[t].Poule;
+        pouleVanTeam[t] = s_->Teams().Gegevens[t].Poule;
     for (int q = 1; q <= TPoulegeg::MaxPoules; ++q)
-        bordenVanPoule[q] = p_.Poulegegevens.Gegevens[q].AantalBordenPerTeam;
-    const std::vector<int> borden = BordenPerTeam(aantal, p_.Jaargegevens.AantalTeams, pouleVanTeam, bordenVanPoule);
+        bordenVanPoule[q] = s_->Poules().Gegevens[q].AantalBordenPerTeam;
+    const std::vector<int> borden = BordenPerTeam(aantal, s_->Jaar().AantalTeams, pouleVanTeam, bordenVanPoule);
     const QString team = p_.Bericht(1, 3, 1, 4, 2), bord = p_.Bericht(1, 3, 1, 4, 3);
-    const std::function<QString(int, int)> omschrijving = [&](int t, int b) {
+    const std::function<QString(int, int)> omschrijving = [team, bord](int t, int b) {
         return team + QLatin1Char(' ') + QString::number(t) + QLatin1Char(' ') + bord + QLatin1Char(' ') + QString::number(b);
     };
-    if (!SlaTeamBordWaardenOp(FoutMelding{p_.ui, p_.Bericht(1, 3, 1, 0, 71)}, p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, w,
-                              borden, omschrijving))
+    if (!SlaTeamBordWaardenOp(*s_, p_.sel.HuidigeGroep, w, borden, omschrijving) || !s_.Bewaar())
         return;
     accept();
 }

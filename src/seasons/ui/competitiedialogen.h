@@ -1,9 +1,12 @@
 // The small dialogs of the season settings: adding and deleting a competition, the competition's
 // own absence reasons (list, add, change) and its values per club team and board. Each ends
-// Accepted when it changed what the season settings show, Rejected otherwise.
+// Accepted when it changed what the season settings show, Rejected otherwise. Opened by the season
+// settings, each works in their session (`sessie`: its change is written when the settings are
+// stored); opened on its own, in a session of its own that it stores when its change is made.
 #pragma once
 
 #include "app/ui/kit/competitiekeuze.h"
+#include "seasons/ui/seizoenui.h"
 
 #include <QDialog>
 #include <vector>
@@ -23,7 +26,7 @@ class TMyListView;
 class TCompetitieToevoegenForm : public QDialog {
     Q_OBJECT
 public:
-    TCompetitieToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    TCompetitieToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr, JaargegSessie* sessie = nullptr);
     TMyComboBox* MyComboBox1 = nullptr; // kind of the new competition
     TCompetitieKeuze* MyComboBox2 = nullptr; // the model
     QPushButton* BitBtn3 = nullptr;     // add
@@ -32,13 +35,14 @@ public:
 private:
     Programma& p_;
     Diensten& d_;
+    SessieVanDialoog s_;
 };
 
 // "Verwijderen van een competitie": every table follows, later competitions move down one.
 class TCompetitieVerwijderenForm : public QDialog {
     Q_OBJECT
 public:
-    TCompetitieVerwijderenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    TCompetitieVerwijderenForm(Programma& p, Diensten& d, QWidget* parent = nullptr, JaargegSessie* sessie = nullptr);
     TCompetitieKeuze* MyComboBox1 = nullptr;
     QPushButton* BitBtn3 = nullptr; // delete
     void BitBtn3Click();
@@ -46,6 +50,7 @@ public:
 private:
     Programma& p_;
     Diensten& d_;
+    SessieVanDialoog s_;
 };
 
 // The competition's own absence reasons. Accepted when a reason was changed (the competition
@@ -53,7 +58,7 @@ private:
 class TAfwRedenLijstForm : public QDialog {
     Q_OBJECT
 public:
-    TAfwRedenLijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    TAfwRedenLijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr, JaargegSessie* sessie = nullptr);
     TMyListView* MyListView1 = nullptr;
     void Vul();
     void Toevoegen();
@@ -65,6 +70,7 @@ private:
     int gekozen() const; // the RedenNr of the chosen line, 0 for none
     Programma& p_;
     Diensten& d_;
+    SessieVanDialoog s_;
     bool gewijzigd_ = false;
 };
 
@@ -72,7 +78,7 @@ private:
 class TAfwRedenForm : public QDialog {
     Q_OBJECT
 public:
-    TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent = nullptr);
+    TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent = nullptr, JaargegSessie* sessie = nullptr);
     QLineEdit* Edit1 = nullptr; // description
     QLineEdit* Edit2 = nullptr; // points or factor
     QPushButton* BitBtn3 = nullptr; // add or save
@@ -81,6 +87,7 @@ public:
 private:
     Programma& p_;
     Diensten& d_;
+    SessieVanDialoog s_;
     int nr_;
 };
 
@@ -88,7 +95,7 @@ private:
 class TExtKeizerForm : public QDialog {
     Q_OBJECT
 public:
-    TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent = nullptr, JaargegSessie* sessie = nullptr);
     TMyComboBox* MyComboBox1 = nullptr; // number of teams
     std::vector<QLineEdit*> waarden, verschillen; // team t at [t - 1]
     std::vector<QLabel*> teams;
@@ -99,6 +106,7 @@ public:
 private:
     Programma& p_;
     Diensten& d_;
+    SessieVanDialoog s_;
 };
 
 } // namespace club

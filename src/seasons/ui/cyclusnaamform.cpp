@@ -21,7 +21,9 @@
 
 namespace club {
 
-TCyclusnaamForm::TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+TCyclusnaamForm::TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent, JaargegSessie* sessie,
+                                 std::optional<int> aantalCycli)
+    : QDialog(parent), p_(p), d_(d), s_(p, sessie)
 {
     setObjectName(QStringLiteral("CyclusnaamForm"));
     const double schaal = logicalDpiX() / 96.0;
@@ -69,13 +71,13 @@ TCyclusnaamForm::TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent) : Q
 
     LeesObjectTekst(p, 1, 3, 1, 7, this);
     const int groep = p.sel.HuidigeGroep;
-    const QString naam = p.Competitiegegevens.Gegevens[groep].CompetitieNaam;
+    const QString naam = s_->Competities().Gegevens[groep].CompetitieNaam;
     setWindowTitle(windowTitle() + QLatin1Char(' ')
                    + (naam.isEmpty() ? p.Woord(7) + QLatin1Char(' ') + QString::number(groep) : naam)
                    + QLatin1Char(' ') + p.Seizoen());
 
-    const QStringList namen =
-        LeesCyclusnamen(p.db, p.sel.HuidigJaar, groep, p.Competitiegegevens.Gegevens[groep].AantalCycli);
+    const int aantal = aantalCycli.value_or(s_->Competities().Gegevens[groep].AantalCycli);
+    const QStringList namen = s_->LeesSeizoen(LeesCyclusnamen, groep, aantal).value_or(QStringList{});
     for (int c = 0; c < namen.size(); ++c)
         new QTreeWidgetItem(MyListView1, {QString::number(c + 1), namen[c]});
     connect(MyListView1, &QTreeWidget::currentItemChanged, this,
@@ -99,7 +101,7 @@ void TCyclusnaamForm::BitBtn1Click()
     QStringList namen;
     for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
         namen << MyListView1->topLevelItem(i)->text(1);
-    if (SlaCyclusnamenOp(FoutMelding{p_.ui, p_.Bericht(1, 3, 1, 7, 1)}, p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, namen))
+    if (SlaCyclusnamenOp(*s_, p_.sel.HuidigeGroep, namen) && s_.Bewaar())
         accept();
 }
 

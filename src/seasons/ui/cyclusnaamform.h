@@ -1,7 +1,12 @@
-// The names of the cycles of the current competition: edited in the list, written together.
+// The names of the cycles of the current competition: edited in the list, written together. Opened
+// by the season settings it works in their session, for as many cycles as their page shows; on its
+// own in a session of its own, stored when the names are.
 #pragma once
 
+#include "seasons/ui/seizoenui.h"
+
 #include <QDialog>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -17,7 +22,8 @@ class TMyListView;
 class TCyclusnaamForm : public QDialog {
     Q_OBJECT
 public:
-    TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent = nullptr, JaargegSessie* sessie = nullptr,
+                    std::optional<int> aantalCycli = std::nullopt);
 
     TMyListView* MyListView1 = nullptr; // cycle number, name
     QLabel* Label1 = nullptr;
@@ -33,6 +39,7 @@ public:
 private:
     Programma& p_;
     Diensten& d_;
+    SessieVanDialoog s_;
 };
 
 } // namespace club

@@ -1,6 +1,6 @@
 // The season settings dialog.
 #include "jaargegdlg.h"
-#include "seasons/seizoenwerk.h"
+#include "seasons/jaargegsessie.h"
 
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
@@ -334,8 +334,8 @@ void TPagesJaarGegDlg::zet(const QString& tekst) const
 
 TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
 {
-    // Without its work begun the dialog still works; what it writes then stays at once.
-    werk_ = std::make_unique<SeizoenWerk>(p_.db, p_.ui);
+    // The season read once; the pages and the dialogs they open change it in memory.
+    sessie_ = std::make_unique<JaargegSessie>(SeizoenVan(p_));
     setObjectName(QStringLiteral("PagesJaarGegDlg"));
     setWindowTitle(QStringLiteral("Jaargegevens"));
     auto* v = new QVBoxLayout(this);
@@ -404,7 +404,7 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
     }
 
     // Option lists that do not follow the competition shown.
-    vulOpties(seizoenLijst<&JR::Valuta>(), OptiesVan(optiebericht::Valuta, 3), p_.Jaargegevens.Valuta);
+    vulOpties(seizoenLijst<&JR::Valuta>(), OptiesVan(optiebericht::Valuta, 3), sessie_->Jaar().Valuta);
     vulOpties(seizoenLijst<&JR::ExternSorteren1Op>(), OptiesVan(optiebericht::ExternSorteren, 2), 0);
     vulOpties(seizoenLijst<&JR::ExternSorteren2Op>(), OptiesVan(optiebericht::ExternSorteren, 2), 0);
     vulOpties(seizoenLijst<&JR::SorterenBondsPartijen>(), OptiesVan(optiebericht::SorterenBondsPartijen, 2), 0);
@@ -434,7 +434,7 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
             return;
         pasOptiesAan();
         // A round robin already paired cannot stay when the system is chosen again.
-        const G& g = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+        const G& g = sessie_->Competities().Gegevens[p_.sel.HuidigeGroep];
         if (g.LaatstIngedeeldeRonde > 0 && keuze<&G::IndelenOp>() == IndelingsMethode::Meerkamp && g.PuntenSysteem == int(PuntenSysteem::Zwitsers)
             && keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Zwitsers) && g.IndelenOp != IndelingsMethode::Meerkamp) {
             waarschuw(45);
@@ -494,7 +494,7 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         // The board points of the stored results follow the switch at once.
         if (!RegelsActief)
             return;
-        if (!ZetBordpuntenInclOneven(p_, p_.sel.HuidigeGroep, aan))
+        if (!ZetBordpuntenInclOneven(*sessie_, p_.sel.HuidigeGroep, aan))
             vink<&G::BordpuntenInclOneven>()->setChecked(!aan);
     });
     connect(lijst<&G::ExtKeizer>(), &QComboBox::currentIndexChanged, this, [this] {
@@ -512,11 +512,11 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         if (t.waarde < 0 || t.waarde > MaxTeamsPoules) {
             p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::TeVeelTeams)
                                                     + QStringLiteral(" 20"));
-            seizoen_->Vak<&JR::AantalTeams>()->setText(QString::number(p_.Jaargegevens.AantalTeams));
+            seizoen_->Vak<&JR::AantalTeams>()->setText(QString::number(sessie_->Jaar().AantalTeams));
             return;
         }
         const GeheelGetal q = LeesGeheelGetal(seizoen_->Vak<&JR::AantalPoules>()->text().trimmed());
-        int poules = q.geldig ? int(q.waarde) : p_.Jaargegevens.AantalPoules;
+        int poules = q.geldig ? int(q.waarde) : sessie_->Jaar().AantalPoules;
         if (t.waarde < poules) {
             poules = int(t.waarde);
             seizoen_->Vak<&JR::AantalPoules>()->setText(QString::number(poules));
@@ -531,14 +531,14 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         if (!q.geldig)
             return;
         const GeheelGetal t = LeesGeheelGetal(seizoen_->Vak<&JR::AantalTeams>()->text().trimmed());
-        const int teams = t.geldig ? int(t.waarde) : p_.Jaargegevens.AantalTeams;
+        const int teams = t.geldig ? int(t.waarde) : sessie_->Jaar().AantalTeams;
         if (q.waarde < 0 || q.waarde > teams) {
             if (teams <= 0)
                 p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::GeenTeams));
             else
                 p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::TeVeelPoules)
                                                         + QLatin1Char(' ') + QString::number(teams));
-            seizoen_->Vak<&JR::AantalPoules>()->setText(QString::number(p_.Jaargegevens.AantalPoules));
+            seizoen_->Vak<&JR::AantalPoules>()->setText(QString::number(sessie_->Jaar().AantalPoules));
             return;
         }
         toonTeamsPoules(std::clamp(teams, 0, MaxTeamsPoules), int(q.waarde));
@@ -562,7 +562,7 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
             KiesCompetitie(p_.sel.HuidigeGroep - 1);
     });
     connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, [this] {
-        if (PageControl1->currentIndex() == 0 && p_.sel.HuidigeGroep < p_.Jaargegevens.AantalGroepen)
+        if (PageControl1->currentIndex() == 0 && p_.sel.HuidigeGroep < sessie_->Jaar().AantalGroepen)
             KiesCompetitie(p_.sel.HuidigeGroep + 1);
     });
     connect(lijst<&G::SorterenOp>(), &QComboBox::activated, this, [this] { eersteSortering(false); });
@@ -577,16 +577,16 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         if (RegelsActief && g.geldig && (g.waarde < 0 || g.waarde > 100)) {
             waarschuw(39);
             vak<&G::PercentageTegenstanders>()->setText(
-                QString::number(p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].PercentageTegenstanders));
+                QString::number(sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].PercentageTegenstanders));
         }
     });
     connect(vak<&G::AantalSubgroepen>(), &QLineEdit::editingFinished, this, [this] {
         // Sub-groups switched on while players have none yet.
         const GeheelGetal n = getal<&G::AantalSubgroepen>();
         if (!RegelsActief || !n.geldig || n.waarde < 2
-            || p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].AantalSubgroepen > 1)
+            || sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].AantalSubgroepen > 1)
             return;
-        if (AantalZonderSubgroep(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep) > 0)
+        if (sessie_->LeesSeizoen(AantalZonderSubgroep, p_.sel.HuidigeGroep).value_or(0) > 0)
             waarschuw(53);
     });
     connect(vink<&G::CompetitiePerCyclus>(), &QCheckBox::clicked, this, [this](bool aan) {
@@ -596,8 +596,7 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
     connect(vink<&G::OnevenVorigSeizoenMeetellen>(), &QCheckBox::clicked, this, [this](bool aan) {
         if (!aan || !RegelsActief)
             return;
-        NeemOnevenVorigSeizoenOver(FoutMelding{p_.ui, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::NietOpgeslagen)}, p_.db,
-                                   p_.sel.HuidigJaar, p_.sel.HuidigeGroep);
+        NeemOnevenVorigSeizoenOver(*sessie_, p_.sel.HuidigeGroep);
     });
     connect(lijst<&G::Soortcompetitie>(), &QComboBox::activated, this, [this] {
         // A competition with tournament players or teams stays an open tournament.
@@ -613,42 +612,43 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
     connect(BitBtn(8), &QPushButton::clicked, this, [this] {
         if (!SlaGroepgegevensOp(true))
             return;
-        TCompetitieToevoegenForm f(p_, d_, this);
+        TCompetitieToevoegenForm f(p_, d_, this, sessie_.get());
         if (f.exec() != QDialog::Accepted)
             return;
         // The dialog goes on with the competition just added.
-        p_.sel.HuidigeGroep = p_.Jaargegevens.AantalGroepen;
-        p_.sel.HuidigeRonde = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde;
+        p_.sel.HuidigeGroep = sessie_->Jaar().AantalGroepen;
+        p_.sel.HuidigeRonde = sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde;
         FormShow();
     });
     connect(BitBtn(9), &QPushButton::clicked, this, [this] {
         if (!SlaGroepgegevensOp(true))
             return;
-        TCompetitieVerwijderenForm f(p_, d_, this);
-        if (f.exec() == QDialog::Accepted)
-            FormShow();
+        TCompetitieVerwijderenForm f(p_, d_, this, sessie_.get());
+        if (f.exec() != QDialog::Accepted)
+            return;
+        p_.sel.HuidigeGroep = std::clamp(p_.sel.HuidigeGroep, 1, std::max(1, sessie_->Jaar().AantalGroepen));
+        p_.sel.HuidigeRonde = sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde;
+        FormShow();
     });
     for (int nr : {6, 10, 11})
         connect(BitBtn(nr), &QPushButton::clicked, this, [this] {
-            TAfwRedenLijstForm f(p_, d_, this);
+            TAfwRedenLijstForm f(p_, d_, this, sessie_.get());
             if (f.exec() == QDialog::Accepted)
                 markeerSorteren();
         });
     connect(teamBordWaarden_, &QPushButton::clicked, this, [this] {
-        TExtKeizerForm f(p_, d_, this);
+        TExtKeizerForm f(p_, d_, this, sessie_.get());
         if (f.exec() == QDialog::Accepted)
             markeerSorteren();
     });
     connect(cyclusnamen_, &QPushButton::clicked, this, [this] {
         // The names of as many cycles as the page shows now.
-        TGroepgegRij& g = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
-        const int bewaard = g.AantalCycli;
+        std::optional<int> aantal;
         const GeheelGetal c = getal<&G::AantalCycli>();
         if (c.geldig && c.waarde >= 0 && c.waarde <= 32767)
-            g.AantalCycli = int(c.waarde);
-        TCyclusnaamForm f(p_, d_, this);
+            aantal = int(c.waarde);
+        TCyclusnaamForm f(p_, d_, this, sessie_.get(), aantal);
         f.exec();
-        p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].AantalCycli = bewaard;
     });
 
     // The size: the whole dialog fits on the screen; the pages scroll where it is too small.
@@ -1048,7 +1048,7 @@ QLabel* TPagesJaarGegDlg::LabelVan(const QWidget* veld) const
 
 void TPagesJaarGegDlg::pasOptiesAan()
 {
-    const G& g = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const G& g = sessie_->Competities().Gegevens[p_.sel.HuidigeGroep];
     const bool dammen = p_.SoortApplicatie == TProgramma::Dammen;
     int systeem = keuze<&G::PuntenSysteem>();
     if (systeem < 0)
@@ -1136,7 +1136,7 @@ void TPagesJaarGegDlg::toonTeamsPoules(int teams, int poules)
         const bool team = k <= teams;
         TMyComboBox* c = MyComboBox(n.teamLijst);
         const int gekozen = c->currentIndex() >= 0 ? c->currentData().toInt()
-                                                   : p_.ClubTeamGegevens.Gegevens[k].Poule;
+                                                   : sessie_->Teams().Gegevens[k].Poule;
         std::vector<Optie> o;
         QStringList namen;
         {
@@ -1161,7 +1161,7 @@ void TPagesJaarGegDlg::vulCompetitieKeuze()
     // The competitions of the season by number, with the names as stored.
     const QSignalBlocker stil(CompetitieKeuze());
     CompetitieKeuze()->clear();
-    const QStringList regels = CompetitieRegels(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen);
+    const QStringList regels = CompetitieRegels(sessie_->Competities(), sessie_->Jaar().AantalGroepen);
     for (const QString& r : regels)
         CompetitieKeuze()->addItem(r, CompetitieUitRegel(r));
     CompetitieKeuze()->setCurrentIndex(std::max(0, CompetitieKeuze()->findData(p_.sel.HuidigeGroep)));
@@ -1175,9 +1175,9 @@ void TPagesJaarGegDlg::FormShow()
     BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
     p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 1));
     LeesObjectTekst(p_, Hmnu, Mnu, Smnu, Prog, this);
-    const TJaargeg& j = p_.Jaargegevens;
+    const TJaargeg& j = sessie_->Jaar();
     const int groep = p_.sel.HuidigeGroep;
-    const G& g = p_.Competitiegegevens.Gegevens[groep];
+    const G& g = sessie_->Competities().Gegevens[groep];
     const bool dammen = p_.SoortApplicatie == TProgramma::Dammen;
     const FormatSettings& fs = p_.Formaatinstellingen;
 
@@ -1244,7 +1244,9 @@ void TPagesJaarGegDlg::FormShow()
         lijst<&G::Soortcompetitie>()->setEnabled(false);
         if (keuze<&G::Soortcompetitie>() != int(SoortCompetitie::OpenToernooi)) {
             kies<&G::Soortcompetitie>(int(SoortCompetitie::OpenToernooi));
-            p_.Competitiegegevens.Gegevens[groep].Soortcompetitie = int(SoortCompetitie::OpenToernooi);
+            sessie_->Corrigeer([groep](SeizoenRecords& r) {
+                r.competities.Gegevens[groep].Soortcompetitie = int(SoortCompetitie::OpenToernooi);
+            });
             p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 65));
         }
     }
@@ -1256,7 +1258,7 @@ void TPagesJaarGegDlg::FormShow()
     teamBordWaarden_->setVisible(teamBord);
 
     // "&Bondscompetitie".
-    const BondsPagina b = LaadBondsPagina(p_);
+    const BondsPagina b = LaadBondsPagina(*sessie_);
     seizoen_->Toon(b.seizoen);
     for (int k = 1; k <= MaxTeamsPoules; ++k) {
         TMyComboBox* lijst = MyComboBox(KolomNamen(k).teamLijst);
@@ -1269,7 +1271,7 @@ void TPagesJaarGegDlg::FormShow()
     toonTeamsPoules(j.AantalTeams, j.AantalPoules);
 
     // "&Financieel".
-    const FinancieelPagina f = LaadFinancieelPagina(p_);
+    const FinancieelPagina f = LaadFinancieelPagina(*sessie_);
     seizoen_->Toon(f.seizoen);
     for (int i = 0; i < 3; ++i) {
         auto* c = findChild<TMyComboBox*>(QLatin1String(Rekeninglijsten[i]));
@@ -1281,7 +1283,7 @@ void TPagesJaarGegDlg::FormShow()
     }
 
     // "&Rating".
-    const RatingPagina r = LaadRatingPagina(p_);
+    const RatingPagina r = LaadRatingPagina(*sessie_);
     seizoen_->Toon(r.seizoen);
     seizoen_->Besturing<&JR::SoortRatingFactorExtern>()->setEnabled(j.RatingExtern);
     seizoen_->Besturing<&JR::RatingFactorExtern>()->setEnabled(j.RatingExtern);
@@ -1298,7 +1300,7 @@ void TPagesJaarGegDlg::FormShow()
 
 bool TPagesJaarGegDlg::leesCompetitie(TGroepgegRij& uit, bool melden) const
 {
-    const G& oud = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const G& oud = sessie_->Competities().Gegevens[p_.sel.HuidigeGroep];
     VeldInvoer<G> in = LaadCompetitieInvoer(oud, competitie_->Velden(), p_.Formaatinstellingen);
     competitie_->Lees(in);
     const std::optional<G> gelezen = LeesCompetitieInvoer(in, oud, regels(melden));
@@ -1310,7 +1312,7 @@ bool TPagesJaarGegDlg::leesCompetitie(TGroepgegRij& uit, bool melden) const
 
 BondsPagina TPagesJaarGegDlg::leesBonds() const
 {
-    BondsPagina b = LaadBondsPagina(p_);
+    BondsPagina b = LaadBondsPagina(*sessie_);
     seizoen_->Lees(b.seizoen);
     for (int k = 1; k <= MaxTeamsPoules; ++k) {
         const int c = code(MyComboBox(KolomNamen(k).teamLijst));
@@ -1323,7 +1325,7 @@ BondsPagina TPagesJaarGegDlg::leesBonds() const
 FinancieelPagina TPagesJaarGegDlg::leesFinancieel() const
 {
     FinancieelPagina f;
-    f.seizoen.Vul(p_.Jaargegevens, FinancieelVelden(), p_.Formaatinstellingen);
+    f.seizoen.Vul(sessie_->Jaar(), FinancieelVelden(), p_.Formaatinstellingen);
     seizoen_->Lees(f.seizoen);
     for (int i = 0; i < 3; ++i) {
         const auto* c = findChild<TMyComboBox*>(QLatin1String(Rekeninglijsten[i]));
@@ -1334,7 +1336,7 @@ FinancieelPagina TPagesJaarGegDlg::leesFinancieel() const
 
 RatingPagina TPagesJaarGegDlg::leesRating() const
 {
-    RatingPagina r = LaadRatingPagina(p_);
+    RatingPagina r = LaadRatingPagina(*sessie_);
     seizoen_->Lees(r.seizoen);
     return r;
 }
@@ -1352,14 +1354,14 @@ bool TPagesJaarGegDlg::SlaGroepgegevensOp(bool Vragen)
     if (!leesCompetitie(nieuw))
         return false;
     const bool dammen = p_.SoortApplicatie == TProgramma::Dammen;
-    const CompetitieBeoordeling w = BeoordeelCompetitie(p_.Competitiegegevens.Gegevens[groep], nieuw, dammen);
+    const CompetitieBeoordeling w = BeoordeelCompetitie(sessie_->Competities().Gegevens[groep], nieuw, dammen);
     if (w.weigering == 0 && w.vragen && NietOpslaan(Vragen))
         return true;
     if (w.weigering != 0) {
         p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, w.weigering));
         return false;
     }
-    if (!club::SlaGroepgegevensOp(p_, d_, groep, w, keuze<&G::BarriereOp>()))
+    if (!club::SlaGroepgegevensOp(*sessie_, groep, w, keuze<&G::BarriereOp>()))
         return false;
     for (auto& [nr, e] : edits_)
         e->setModified(false);
@@ -1383,16 +1385,23 @@ bool TPagesJaarGegDlg::SlaBondscompetitiegegevensOp(bool Vragen)
     if (Vergrendeld(p_))
         return true;
     const BondsPagina b = leesBonds();
-    if (!BondsPaginaGewijzigd(p_, b))
+    if (!BondsPaginaGewijzigd(*sessie_, b))
         return true;
     if (NietOpslaan(Vragen))
         return true;
-    const BondsOpslag uit = club::SlaBondscompetitiegegevensOp(p_, b);
     // The federation teams and players are ranked again by the federation competition, which
     // follows the season record when it ranks them next.
-    if (uit.gelukt && uit.afbrekenGewijzigd)
-        d_.ZetMenuToestand(BepaalMenuToestand(p_));
-    return uit.gelukt;
+    if (!club::SlaBondscompetitiegegevensOp(*sessie_, b).gelukt)
+        return false;
+    // What the page holds now is what the session holds: nothing on it is changed any more.
+    for (const Field<JR>* v : BondsVelden())
+        if (auto* e = qobject_cast<QLineEdit*>(seizoen_->Besturing(*v)))
+            e->setModified(false);
+    for (const auto& poule : poules_)
+        for (const Field<PR>* v : PouleVelden())
+            if (auto* e = qobject_cast<QLineEdit*>(poule->Besturing(*v)))
+                e->setModified(false);
+    return true;
 }
 
 bool TPagesJaarGegDlg::SlaFinancielegegevensOp(bool Vragen)
@@ -1400,11 +1409,11 @@ bool TPagesJaarGegDlg::SlaFinancielegegevensOp(bool Vragen)
     if (Vergrendeld(p_))
         return true;
     const FinancieelPagina f = leesFinancieel();
-    if (!FinancieelPaginaGewijzigd(p_, f))
+    if (!FinancieelPaginaGewijzigd(*sessie_, f))
         return true;
     if (NietOpslaan(Vragen))
         return true;
-    if (!club::SlaFinancielegegevensOp(p_, f))
+    if (!club::SlaFinancielegegevensOp(*sessie_, f))
         return false;
     for (const Field<JR>* v : FinancieelVelden())
         if (auto* e = qobject_cast<QLineEdit*>(seizoen_->Besturing(*v)))
@@ -1417,11 +1426,11 @@ bool TPagesJaarGegDlg::SlaRatinggegevensOp(bool Vragen)
     if (Vergrendeld(p_))
         return true;
     const RatingPagina r = leesRating();
-    if (!RatingPaginaGewijzigd(p_, r))
+    if (!RatingPaginaGewijzigd(*sessie_, r))
         return true;
     if (NietOpslaan(Vragen))
         return true;
-    if (!club::SlaRatinggegevensOp(p_, r))
+    if (!club::SlaRatinggegevensOp(*sessie_, r))
         return false;
     for (const Field<JR>* v : RatingVelden())
         if (auto* e = qobject_cast<QLineEdit*>(seizoen_->Besturing(*v)))
@@ -1433,16 +1442,16 @@ bool TPagesJaarGegDlg::Gewijzigd() const
 {
     if (Vergrendeld(p_))
         return false;
-    if (werk_ && werk_->Gewijzigd())
+    if (sessie_->Gewijzigd())
         return true;
     TGroepgegRij nieuw;
     if (!leesCompetitie(nieuw, false))
         return true; // a number that cannot be read is an unsaved change too
-    const CompetitieBeoordeling w = BeoordeelCompetitie(p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep], nieuw,
+    const CompetitieBeoordeling w = BeoordeelCompetitie(sessie_->Competities().Gegevens[p_.sel.HuidigeGroep], nieuw,
                                                         p_.SoortApplicatie == TProgramma::Dammen);
     const CompetitieVlaggen& v = w.vlaggen;
-    return w.weigering != 0 || v.W || v.R || v.G || v.B || v.V || BondsPaginaGewijzigd(p_, leesBonds())
-        || FinancieelPaginaGewijzigd(p_, leesFinancieel()) || RatingPaginaGewijzigd(p_, leesRating());
+    return w.weigering != 0 || v.W || v.R || v.G || v.B || v.V || BondsPaginaGewijzigd(*sessie_, leesBonds())
+        || FinancieelPaginaGewijzigd(*sessie_, leesFinancieel()) || RatingPaginaGewijzigd(*sessie_, leesRating());
 }
 
 void TPagesJaarGegDlg::BitBtn1Click()
@@ -1455,44 +1464,47 @@ void TPagesJaarGegDlg::BitBtn1Click()
     if (!SlaRatinggegevensOp(false) || !SlaFinancielegegevensOp(false) || !SlaBondscompetitiegegevensOp(false)
         || !SlaGroepgegevensOp(false))
         return;
-    d_.ZetMenuToestand(BepaalMenuToestand(p_));
     accept();
 }
 
 void TPagesJaarGegDlg::reject()
 {
-    // Saved, the dialog ends Accepted; not saved, done() undoes what it wrote.
+    // Yes: the pages into the session and the session stored, the dialog ends Accepted; No: the
+    // session is dropped.
     SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(Hmnu, Mnu, Smnu, Prog, 72), [this] {
-        if (!SlaRatinggegevensOp(false) || !SlaFinancielegegevensOp(false) || !SlaBondscompetitiegegevensOp(false)
-            || !SlaGroepgegevensOp(false))
-            return false;
-        d_.ZetMenuToestand(BepaalMenuToestand(p_));
-        return true;
+        return SlaRatinggegevensOp(false) && SlaFinancielegegevensOp(false) && SlaBondscompetitiegegevensOp(false)
+            && SlaGroepgegevensOp(false) && Bewaar();
     });
+}
+
+bool TPagesJaarGegDlg::Bewaar()
+{
+    if (!sessie_->Opslaan())
+        return false;
+    const SeizoenOmgeving programma = SeizoenVan(p_);
+    NeemOver(*sessie_, programma, p_.sel);
+    NaOpslaan(*sessie_, d_, programma, p_.sel);
+    d_.ZetMenuToestand(BepaalMenuToestand(p_));
+    return true;
 }
 
 void TPagesJaarGegDlg::done(int r)
 {
-    if (r == QDialog::Accepted && werk_) {
-        if (!werk_->Bevestig(p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::NietOpgeslagen)))
-            return;
-        werk_.reset();
-    } else if (r != QDialog::Accepted) {
-        // Whatever the dialog wrote goes, and what the pages hold unsaved: the season is read again.
-        if (werk_)
-            werk_->Verwerp();
-        werk_.reset();
-        const int groep = p_.sel.HuidigeGroep;
-        InitJaarGegevens(SeizoenVan(p_), p_.sel, d_);
-        p_.sel.HuidigeGroep = std::clamp(groep, 1, std::max(1, p_.Jaargegevens.AantalGroepen));
-        d_.ZetMenuToestand(BepaalMenuToestand(p_));
+    if (r == QDialog::Accepted) {
+        if (!Bewaar())
+            return; // told; the dialog stays open with what it holds
+    } else {
+        // The session goes with the dialog: nothing was written, and the program's records are as they
+        // were. The competition shown stays current when the season has it.
+        p_.sel.HuidigeGroep = std::clamp(p_.sel.HuidigeGroep, 1, std::max(1, p_.Jaargegevens.AantalGroepen));
+        p_.sel.HuidigeRonde = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde;
     }
     QDialog::done(r);
 }
 
 bool TPagesJaarGegDlg::heeftGasten() const
 {
-    return HeeftGasten(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep);
+    return sessie_->LeesSeizoen(HeeftGasten, p_.sel.HuidigeGroep).value_or(false);
 }
 
 void TPagesJaarGegDlg::waarschuw(int bericht)
@@ -1530,14 +1542,14 @@ void TPagesJaarGegDlg::eersteSortering(bool tweedeGroep)
 
 void TPagesJaarGegDlg::markeerSorteren()
 {
-    MarkeerSorteren(p_, p_.sel.HuidigeGroep);
+    MarkeerSorteren(*sessie_, p_.sel.HuidigeGroep);
 }
 
 void TPagesJaarGegDlg::KiesCompetitie(int groep)
 {
-    if (groep < 1 || groep > p_.Jaargegevens.AantalGroepen) {
+    if (groep < 1 || groep > sessie_->Jaar().AantalGroepen) {
         p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 35) + QLatin1Char(' ')
-                                                + QString::number(p_.Jaargegevens.AantalGroepen));
+                                                + QString::number(sessie_->Jaar().AantalGroepen));
         FormShow();
         return;
     }
@@ -1549,7 +1561,7 @@ void TPagesJaarGegDlg::KiesCompetitie(int groep)
         return;
     }
     p_.sel.HuidigeGroep = groep;
-    p_.sel.HuidigeRonde = p_.Competitiegegevens.Gegevens[groep].LaatstIngevoerdeRonde;
+    p_.sel.HuidigeRonde = sessie_->Competities().Gegevens[groep].LaatstIngevoerdeRonde;
     FormShow();
     CompetitieKeuze()->setFocus();
 }
@@ -1603,7 +1615,7 @@ void TPagesJaarGegDlg::cycliVerlaten()
 {
     if (!RegelsActief)
         return;
-    const G& g = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const G& g = sessie_->Competities().Gegevens[p_.sel.HuidigeGroep];
     const GeheelGetal c = getal<&G::AantalCycli>();
     if (vak<&G::AantalCycli>()->text().trimmed().isEmpty())
         vak<&G::AantalCycli>()->setText(QStringLiteral("0"));
@@ -1626,12 +1638,12 @@ void TPagesJaarGegDlg::bordenVerlaten()
 {
     if (!RegelsActief)
         return;
-    const G& g = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const G& g = sessie_->Competities().Gegevens[p_.sel.HuidigeGroep];
     const GeheelGetal b = getal<&G::AantalBordenPerpartij>();
     if (b.geldig && b.waarde == g.AantalBordenPerpartij)
         return;
     int bericht = 0;
-    const int spelers = AantalDeelnemers(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep);
+    const int spelers = sessie_->LeesSeizoen(AantalDeelnemers, p_.sel.HuidigeGroep).value_or(0);
     if (spelers > 0)
         bericht = 60;
     else if (g.LaatstIngevoerdeRonde > 0)
@@ -1696,7 +1708,7 @@ void TPagesJaarGegDlg::knockoutGeklikt()
 {
     if (!RegelsActief)
         return;
-    const G& g = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const G& g = sessie_->Competities().Gegevens[p_.sel.HuidigeGroep];
     QCheckBox* knockout = vink<&G::KnockoutCompetitie>();
     const bool aan = knockout->isChecked();
     int bericht = 0;
@@ -1727,7 +1739,7 @@ void TPagesJaarGegDlg::indelenGewijzigd()
 {
     if (!RegelsActief)
         return;
-    const G& g = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const G& g = sessie_->Competities().Gegevens[p_.sel.HuidigeGroep];
     const int methode = keuze<&G::IndelenOp>();
     const bool zwitsers = keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Zwitsers);
     auto terug = [this, &g] { kies<&G::IndelenOp>(g.IndelenOp); };

@@ -31,7 +31,7 @@ class QGridLayout;
 
 namespace club {
 
-class SeizoenWerk;
+class JaargegSessie;
 struct Programma;
 class Diensten;
 class TMyComboBox;
@@ -84,13 +84,16 @@ public:
     void BitBtn1Click();
     // Another competition of the season, after the competition page was saved (with the question).
     void KiesCompetitie(int groep);
-    // Whether anything on any page differs from the stored settings, or the dialog wrote anything
-    // since it opened (a competition added or deleted, a page saved, a setting stored at once).
+    // Whether anything on any page differs from what the session holds, or the session holds a
+    // change (a competition added or deleted, a page saved on the way, a setting changed at once).
     bool Gewijzigd() const;
+    // The session the pages and the dialogs they open change; written when the dialog closes
+    // Accepted, dropped by any other way of closing.
+    JaargegSessie& Sessie() const { return *sessie_; }
 
     void reject() override;
-    // Everything the dialog writes is one transaction: closing it Accepted keeps it, any other way
-    // of closing ("Annuleer" answered No, a locked season) undoes it and reads the season again.
+    // Closing Accepted stores the session (a failure is told and keeps the dialog open) and the
+    // program takes the season's records; any other way drops it, and nothing was written.
     void done(int r) override;
 
 private:
@@ -164,10 +167,12 @@ private:
     void eersteSortering(bool tweedeGroep);
     bool heeftGasten() const;
     void waarschuw(int bericht);
+    // Writes the session and has the program take it, with the follow-up of a stored season.
+    bool Bewaar();
 
     Programma& p_;
     Diensten& d_;
-    std::unique_ptr<SeizoenWerk> werk_; // what the dialog wrote since it opened
+    std::unique_ptr<JaargegSessie> sessie_; // the season as the dialog and the dialogs it opens changed it
     bool RegelsActief = false;
     int paginaNu_ = 0;
     std::map<int, QLineEdit*> edits_;

@@ -19,7 +19,7 @@ struct EditorTest : DeelnemerTest {
         lid(3, QStringLiteral("Cees"), QStringLiteral("Claes"), 0, Toernooispeler);
         deelnemer(1);
     }
-    EditorInvoer bestaand(int lidnr) { return ToonDeelnemer(om(), lidnr, 1).invoer; }
+    VeldInvoer<Deelnemer> bestaand(int lidnr) { return ToonDeelnemer(om(), lidnr, 1).invoer; }
     QString laatsteBericht() const { return ui.messages.empty() ? QString() : ui.messages.back().second; }
 };
 
@@ -31,20 +31,20 @@ TEST_F(EditorTest, ANewMemberIsProposedWithTheNextNumberHisRatingAndTheNextRound
     ASSERT_TRUE(w.lidBekend);
     EXPECT_FALSE(w.heeftRij);
     EXPECT_EQ(w.naam, QStringLiteral("Bram Bos"));
-    EXPECT_TRUE(w.invoer.Speelt);
-    EXPECT_EQ(w.invoer[Veld::Nummer].tekst, QStringLiteral("2"));
-    EXPECT_EQ(w.invoer[Veld::Startrating].tekst, QStringLiteral("1600")); // no federation rating
-    EXPECT_EQ(w.invoer[Veld::VanafRonde].tekst, QStringLiteral("5"));
-    EXPECT_EQ(w.invoer[Veld::PuntenNietGespeeld].tekst, QStringLiteral("2,0"));
-    EXPECT_EQ(w.invoer.Reden, -1);
+    EXPECT_TRUE(w.invoer.Vink(fieldOf<&Deelnemer::Speelt>()));
+    EXPECT_EQ(w.invoer.Tekst(fieldOf<&Deelnemer::LidVolgnummer>()).tekst, QStringLiteral("2"));
+    EXPECT_EQ(w.invoer.Tekst(fieldOf<&Deelnemer::StartRating>()).tekst, QStringLiteral("1600")); // no federation rating
+    EXPECT_EQ(w.invoer.Tekst(fieldOf<&Deelnemer::RondeVanStartPunten>()).tekst, QStringLiteral("5"));
+    EXPECT_EQ(w.invoer.Tekst(fieldOf<&Deelnemer::BeginPunten>()).tekst, QStringLiteral("2,0"));
+    EXPECT_EQ(w.invoer.Keuze(fieldOf<&Deelnemer::StandaardAfwReden>()), -1);
 
     // After the last round a new member starts in the last round, not after it.
     competitie().LaatstIngevoerdeRonde = 9;
-    EXPECT_EQ(ToonDeelnemer(om(), 2, 1).invoer[Veld::VanafRonde].tekst, QStringLiteral("9"));
+    EXPECT_EQ(ToonDeelnemer(om(), 2, 1).invoer.Tekst(fieldOf<&Deelnemer::RondeVanStartPunten>()).tekst, QStringLiteral("9"));
     // A tournament player is not proposed for a club competition.
     const Weergave t = ToonDeelnemer(om(), 3, 1);
     EXPECT_FALSE(t.toegelaten);
-    EXPECT_FALSE(t.invoer.Speelt);
+    EXPECT_FALSE(t.invoer.Vink(fieldOf<&Deelnemer::Speelt>()));
 }
 
 TEST_F(EditorTest, AnAlkmaarRatingGivesValueBarrierPointsAndSubgroup)
@@ -60,12 +60,12 @@ TEST_F(EditorTest, AnAlkmaarRatingGivesValueBarrierPointsAndSubgroup)
     c.FactorNietGespRonden = 2;
     p.db.updateRows(QStringLiteral("Spelers"), {{"Spelernummer", 2}}, {{"BondsRating", 2000}});
     EXPECT_EQ(BepaalRatingWaarde(c, 2000), 18);
-    const EditorInvoer in = ToonDeelnemer(om(), 2, 1).invoer;
-    EXPECT_EQ(in[Veld::Subgroep].tekst, QStringLiteral("C"));
-    EXPECT_EQ(in[Veld::Barriere].tekst, QStringLiteral("46"));
-    EXPECT_EQ(in[Veld::PuntenNietGespeeld].tekst, QString::number(3 * (18 + 8 - 12)));
+    const VeldInvoer<Deelnemer> in = ToonDeelnemer(om(), 2, 1).invoer;
+    EXPECT_EQ(in.Tekst(fieldOf<&Deelnemer::Subgroep>()).tekst, QStringLiteral("C"));
+    EXPECT_EQ(in.Tekst(fieldOf<&Deelnemer::BarrierePunten>()).tekst, QStringLiteral("46"));
+    EXPECT_EQ(in.Tekst(fieldOf<&Deelnemer::BeginPunten>()).tekst, QString::number(3 * (18 + 8 - 12)));
 
-    EditorInvoer opgeslagen = in;
+    VeldInvoer<Deelnemer> opgeslagen = in;
     ASSERT_TRUE(SlaDeelnemerOp(om(), 2, 1, opgeslagen).opgeslagen);
     const auto d = LeesDeelnemer(p.db, 2, 1);
     ASSERT_TRUE(d);
@@ -78,8 +78,8 @@ TEST_F(EditorTest, AnAlkmaarRatingGivesValueBarrierPointsAndSubgroup)
 
 TEST_F(EditorTest, SavingANewMemberWritesHisRowAndMarksTheCompetition)
 {
-    EditorInvoer in = ToonDeelnemer(om(), 2, 1).invoer;
-    in.MagNietOneven = true;
+    VeldInvoer<Deelnemer> in = ToonDeelnemer(om(), 2, 1).invoer;
+    in.Vink<&Deelnemer::MagNietOneven>() = true;
     const OpslagUitkomst u = SlaDeelnemerOp(om(), 2, 1, in);
     EXPECT_TRUE(u.opgeslagen);
     EXPECT_TRUE(u.gegevensGewijzigd);
@@ -97,8 +97,8 @@ TEST_F(EditorTest, SavingANewMemberWritesHisRowAndMarksTheCompetition)
 
 TEST_F(EditorTest, AMemberWhoDoesNotPlayAndHasNoRowGetsNone)
 {
-    EditorInvoer in = ToonDeelnemer(om(), 2, 1).invoer;
-    in.Speelt = false;
+    VeldInvoer<Deelnemer> in = ToonDeelnemer(om(), 2, 1).invoer;
+    in.Vink<&Deelnemer::Speelt>() = false;
     EXPECT_TRUE(SlaDeelnemerOp(om(), 2, 1, in).opgeslagen);
     EXPECT_FALSE(LeesDeelnemer(p.db, 2, 1));
 }
@@ -110,10 +110,10 @@ TEST_F(EditorTest, StoppingKeepsTheRowOnlyForAMemberWithResults)
     afgelint(2);
     uitslag(1, 1, 1, 2); // an apology is a result row too
     for (int lidnr : {1, 2}) {
-        EditorInvoer in = bestaand(lidnr);
-        in.Speelt = false;
-        in.LeegWaarden();
-        in.Stel(Veld::Nummer, QStringLiteral("7")); // a stopped member's later boxes change nobody's row
+        VeldInvoer<Deelnemer> in = bestaand(lidnr);
+        in.Vink<&Deelnemer::Speelt>() = false;
+        LeegWaarden(in);
+        in.Tekst(fieldOf<&Deelnemer::LidVolgnummer>()).zet(QStringLiteral("7")); // a stopped member's later boxes change nobody's row
         EXPECT_TRUE(SlaDeelnemerOp(om(), lidnr, 1, in).opgeslagen);
     }
     const auto met = LeesDeelnemer(p.db, 1, 1);
@@ -121,8 +121,8 @@ TEST_F(EditorTest, StoppingKeepsTheRowOnlyForAMemberWithResults)
     EXPECT_FALSE(met->Speelt);
     // Shown again and saved as it is, a member who does not play keeps his settings.
     p.db.updateRows(QStringLiteral("LedenGrp"), {{"LidNummer", 1}, {"Groep", 1}}, {{"MagNietOneven", true}});
-    EditorInvoer weer = bestaand(1);
-    EXPECT_FALSE(weer.Speelt);
+    VeldInvoer<Deelnemer> weer = bestaand(1);
+    EXPECT_FALSE(weer.Vink(fieldOf<&Deelnemer::Speelt>()));
     EXPECT_TRUE(SlaDeelnemerOp(om(), 1, 1, weer).opgeslagen);
     EXPECT_TRUE(LeesDeelnemer(p.db, 1, 1)->MagNietOneven);
     EXPECT_FALSE(LeesDeelnemer(p.db, 2, 1));
@@ -134,7 +134,7 @@ TEST_F(EditorTest, StoppingKeepsTheRowOnlyForAMemberWithResults)
 // A refused box names the message and writes nothing, not even the boxes checked before it.
 struct Weigering {
     const char* naam;
-    Veld veld;
+    const Field<Deelnemer>* veld;
     const char* tekst;
     int bericht;
     const char* invulling;
@@ -145,23 +145,23 @@ TEST_F(EditorTest, ARefusedBoxWritesNothing)
     competitie().LaatstIngevoerdeRonde = 5;
     uitslag(1, 3);
     const Weigering gevallen[] = {
-        {"number not a number", Veld::Nummer, "abc", editor::GeenGeheelGetal, nullptr},
-        {"number beyond a small integer", Veld::Nummer, "40000", editor::GeenGeheelGetal, nullptr},
-        {"start rating with a letter", Veld::Startrating, "1800x", editor::GeenGeheelGetal, nullptr},
-        {"first round after a result", Veld::VanafRonde, "4", editor::VanafRondeNaUitslag, "3"},
-        {"first round 0", Veld::VanafRonde, "0", editor::MinstensEen, nullptr},
-        {"bye round after the last entered", Veld::StartrondeOneven, "6", editor::StartrondeOneven, "5"},
-        {"bye round below 0", Veld::StartrondeOneven, "-1", editor::StartrondeOneven, "5"},
-        {"barrier points not a number", Veld::Barriere, "1,2,3", editor::GeenGetal, nullptr},
-        {"extra barrier points negative", Veld::ExtraBarriere, "-1", editor::GeenGeheelGetal, nullptr},
+        {"number not a number", &fieldOf<&Deelnemer::LidVolgnummer>(), "abc", editor::GeenGeheelGetal, nullptr},
+        {"number beyond a small integer", &fieldOf<&Deelnemer::LidVolgnummer>(), "40000", editor::GeenGeheelGetal, nullptr},
+        {"start rating with a letter", &fieldOf<&Deelnemer::StartRating>(), "1800x", editor::GeenGeheelGetal, nullptr},
+        {"first round after a result", &fieldOf<&Deelnemer::RondeVanStartPunten>(), "4", editor::VanafRondeNaUitslag, "3"},
+        {"first round 0", &fieldOf<&Deelnemer::RondeVanStartPunten>(), "0", editor::MinstensEen, nullptr},
+        {"bye round after the last entered", &fieldOf<&Deelnemer::StartRondeOneven>(), "6", editor::StartrondeOneven, "5"},
+        {"bye round below 0", &fieldOf<&Deelnemer::StartRondeOneven>(), "-1", editor::StartrondeOneven, "5"},
+        {"barrier points not a number", &fieldOf<&Deelnemer::BarrierePunten>(), "1,2,3", editor::GeenGetal, nullptr},
+        {"extra barrier points negative", &fieldOf<&Deelnemer::AantalExtraBarrierepunten>(), "-1", editor::GeenGeheelGetal, nullptr},
     };
     const auto voor = LeesDeelnemer(p.db, 1, 1);
     for (const Weigering& g : gevallen) {
         SCOPED_TRACE(g.naam);
         ui.messages.clear();
-        EditorInvoer in = bestaand(1);
-        in.Stel(Veld::Subgroep, QStringLiteral("B"));
-        in.Stel(g.veld, QString::fromUtf8(g.tekst));
+        VeldInvoer<Deelnemer> in = bestaand(1);
+        in.Tekst(fieldOf<&Deelnemer::Subgroep>()).zet(QStringLiteral("B"));
+        in.Tekst(*g.veld).zet(QString::fromUtf8(g.tekst));
         EXPECT_FALSE(SlaDeelnemerOp(om(), 1, 1, in).opgeslagen);
         EXPECT_EQ(LeesDeelnemer(p.db, 1, 1), voor);
         ASSERT_EQ(ui.messages.size(), 1u);
@@ -170,24 +170,24 @@ TEST_F(EditorTest, ARefusedBoxWritesNothing)
             verwacht = verwacht.arg(QString::fromUtf8(g.invulling));
         else
             verwacht = verwacht.arg(p.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog,
-                                              editor::VeldNaamBasis + int(g.veld)));
+                                              g.veld->name));
         EXPECT_EQ(laatsteBericht(), verwacht);
     }
     // The refused bye round shows the stored value again.
-    EditorInvoer in = bestaand(1);
-    in.Stel(Veld::StartrondeOneven, QStringLiteral("6"));
+    VeldInvoer<Deelnemer> in = bestaand(1);
+    in.Tekst(fieldOf<&Deelnemer::StartRondeOneven>()).zet(QStringLiteral("6"));
     SlaDeelnemerOp(om(), 1, 1, in);
-    EXPECT_EQ(in[Veld::StartrondeOneven].tekst, QStringLiteral("0"));
+    EXPECT_EQ(in.Tekst(fieldOf<&Deelnemer::StartRondeOneven>()).tekst, QStringLiteral("0"));
 }
 
 TEST_F(EditorTest, TheBoundariesThatAreAccepted)
 {
     competitie().LaatstIngevoerdeRonde = 5;
     uitslag(1, 3);
-    EditorInvoer in = bestaand(1);
-    in.Stel(Veld::StartrondeOneven, QStringLiteral("5"));
-    in.Stel(Veld::VanafRonde, QStringLiteral("3"));
-    in.Stel(Veld::Barriere, QStringLiteral("-1,5"));
+    VeldInvoer<Deelnemer> in = bestaand(1);
+    in.Tekst(fieldOf<&Deelnemer::StartRondeOneven>()).zet(QStringLiteral("5"));
+    in.Tekst(fieldOf<&Deelnemer::RondeVanStartPunten>()).zet(QStringLiteral("3"));
+    in.Tekst(fieldOf<&Deelnemer::BarrierePunten>()).zet(QStringLiteral("-1,5"));
     ASSERT_TRUE(SlaDeelnemerOp(om(), 1, 1, in).opgeslagen);
     const auto d = LeesDeelnemer(p.db, 1, 1);
     EXPECT_EQ(d->StartRondeOneven, 5);
@@ -199,8 +199,8 @@ TEST_F(EditorTest, AnEmptyStartRatingStoresTheEditionsDefault)
 {
     for (TProgramma editie : {TProgramma::Schaken, TProgramma::Dammen}) {
         p.SoortApplicatie = editie;
-        EditorInvoer in = bestaand(1);
-        in.Stel(Veld::Startrating, QString());
+        VeldInvoer<Deelnemer> in = bestaand(1);
+        in.Tekst(fieldOf<&Deelnemer::StartRating>()).zet(QString());
         ASSERT_TRUE(SlaDeelnemerOp(om(), 1, 1, in).opgeslagen);
         EXPECT_EQ(LeesDeelnemer(p.db, 1, 1)->StartRating, editie == TProgramma::Schaken ? 1600 : 1000);
     }
@@ -222,31 +222,31 @@ TEST_F(EditorTest, AStandingReasonStandsForEveryRoundStillToBePlayed)
             uit.emplace_back(r.getInt(u"Ronde"), r.getInt(u"Reden"));
         return uit;
     };
-    EditorInvoer in = bestaand(1);
-    in.Reden = eigen[4].first;
+    VeldInvoer<Deelnemer> in = bestaand(1);
+    in.Keuze<&Deelnemer::StandaardAfwReden>() = eigen[4].first;
     ASSERT_TRUE(SlaDeelnemerOp(om(), 1, 1, in).opgeslagen);
     EXPECT_EQ(LeesDeelnemer(p.db, 1, 1)->StandaardAfwReden, 15);
     EXPECT_EQ(rondes(), (std::vector<std::pair<int, int>>{{6, 15}, {7, 15}, {8, 15}, {9, 15}}));
-    EXPECT_EQ(ToonDeelnemer(om(), 1, 1).invoer.Reden, 15);
+    EXPECT_EQ(ToonDeelnemer(om(), 1, 1).invoer.Keuze(fieldOf<&Deelnemer::StandaardAfwReden>()), 15);
 
     in = bestaand(1);
-    in.Reden = GeenAfwReden;
+    in.Keuze<&Deelnemer::StandaardAfwReden>() = GeenAfwReden;
     ASSERT_TRUE(SlaDeelnemerOp(om(), 1, 1, in).opgeslagen);
     EXPECT_TRUE(rondes().empty());
 
     // A reason whose own entry was deleted shows none.
     p.db.updateRows(QStringLiteral("LedenGrp"), {{"LidNummer", 1}, {"Groep", 1}}, {{"StandaardAfwReden", 17}});
-    EXPECT_EQ(ToonDeelnemer(om(), 1, 1).invoer.Reden, -1);
+    EXPECT_EQ(ToonDeelnemer(om(), 1, 1).invoer.Keuze(fieldOf<&Deelnemer::StandaardAfwReden>()), -1);
 }
 
 TEST_F(EditorTest, ASubgroupIsNeededWhereTheCompetitionHasSubgroups)
 {
     competitie().AantalSubgroepen = 2;
-    EditorInvoer in = bestaand(1);
-    in.Stel(Veld::Subgroep, QStringLiteral(" "));
+    VeldInvoer<Deelnemer> in = bestaand(1);
+    in.Tekst(fieldOf<&Deelnemer::Subgroep>()).zet(QStringLiteral(" "));
     EXPECT_FALSE(SlaDeelnemerOp(om(), 1, 1, in).opgeslagen);
     EXPECT_EQ(laatsteBericht(), p.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, editor::SubgroepNodig));
-    in.Stel(Veld::Subgroep, QStringLiteral("b"));
+    in.Tekst(fieldOf<&Deelnemer::Subgroep>()).zet(QStringLiteral("b"));
     EXPECT_TRUE(SlaDeelnemerOp(om(), 1, 1, in).opgeslagen);
     EXPECT_EQ(LeesDeelnemer(p.db, 1, 1)->Subgroep, QStringLiteral("B"));
 }

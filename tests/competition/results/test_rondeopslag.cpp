@@ -27,7 +27,7 @@ struct RondeOpslag : UitslagTest {
         return {Regel(1, 2, 0, Uitslag::Winst), Regel(3, 4, 0, Uitslag::RemiseAfgebroken),
                 Regel(5, 6, 6, Uitslag::NulNulRegl), Regel(-10011, 7, 1, Uitslag::Verlies, 2), Regel(8, 0, 2)};
     }
-    bool slaOp(const RondeInvoer& i) { return SlaRondeOp(p, i, &diensten); }
+    bool slaOp(const RondeInvoer& i) { return SlaRondeOp(omgeving(), i, &diensten); }
 };
 
 TEST_F(RondeOpslag, RondeSchrijftBeideKantenVanElkePartijEnVerhoogtDeTellers)
@@ -184,6 +184,7 @@ TEST_F(RondeOpslag, RondenVerwijderen)
     competitie().LaatstIngedeeldeRonde = 4;
     bewaarCompetitie();
     diensten.rondes.clear();
+    UitslagOmgeving& o = omgeving();
 
     struct Geval {
         int vanaf;
@@ -196,14 +197,14 @@ TEST_F(RondeOpslag, RondenVerwijderen)
         {1, true, true, 0, 0, 0, 0, 0},
     };
     for (const Geval& g : gevallen) {
-        ASSERT_TRUE(VerwijderRonden(p, 1, g.vanaf, g.indelingen, g.rondegegevens, &diensten)) << g.vanaf;
+        ASSERT_TRUE(VerwijderRonden(o, 1, g.vanaf, g.indelingen, g.rondegegevens, &diensten)) << g.vanaf;
         EXPECT_EQ(competitie().LaatstIngevoerdeRonde, g.ingevoerd) << g.vanaf;
         EXPECT_EQ(competitie().LaatstIngedeeldeRonde, g.ingedeeld) << g.vanaf;
         EXPECT_EQ(opgeslagen(), competitie()) << g.vanaf;
         EXPECT_EQ(aantal(QStringLiteral("RndUitsl")), g.uitslagen) << g.vanaf;
         EXPECT_EQ(aantal(QStringLiteral("Indeling")), g.indelingRijen) << g.vanaf;
         EXPECT_EQ(aantal(QStringLiteral("Rondedat")), g.datums) << g.vanaf;
-        EXPECT_EQ(p.sel.HuidigeRonde, g.ingevoerd) << g.vanaf;
+        EXPECT_EQ(o.sel().HuidigeRonde, g.ingevoerd) << g.vanaf;
     }
     EXPECT_EQ(diensten.rondes, (std::vector<int>{3, 2, 0}));
 }
@@ -213,7 +214,7 @@ TEST_F(RondeOpslag, RondenVerwijderenDatMisluktLaatAllesStaan)
     ASSERT_TRUE(slaOp(invoer(1, volleRonde())));
     const TGroepgegRij c = competitie();
     p.db.exec(QStringLiteral("Create Trigger weiger Before Delete On Rondedat Begin Select Raise(Abort, 'refused for the test'); End"));
-    EXPECT_FALSE(VerwijderRonden(p, 1, 1, true, true, &diensten));
+    EXPECT_FALSE(VerwijderRonden(omgeving(), 1, 1, true, true, &diensten));
     EXPECT_EQ(rijen(1).size(), 8u);
     EXPECT_EQ(aantal(QStringLiteral("Indeling")), 5);
     EXPECT_EQ(competitie(), c);
@@ -233,7 +234,7 @@ struct Kopieren : RondeOpslag {
     }
     std::optional<int> kopieer(int groep, int ronde, const QString& datum = QStringLiteral("08-10-2024"))
     {
-        return KopieerRonde(p, regels, KopieerDoel{groep, ronde, datum}, &diensten);
+        return KopieerRonde(omgeving(), regels, KopieerDoel{groep, ronde, datum}, &diensten);
     }
 };
 
@@ -299,14 +300,14 @@ TEST_F(Kopieren, WeigeringenSchrijvenNiets)
 TEST_F(RondeOpslag, StandaardRondegegevens)
 {
     // Round 4 after a round 3 dated 1 March: a week later; round 1 of a fresh competition: today.
-    ASSERT_TRUE(SchrijfRondeGegevens(p, 1, 3, RondeGegevens{QDate(2020, 3, 1), QStringLiteral("x")}));
-    EXPECT_EQ(StandaardRondeGegevens(p, 1, 4).Datum, QDate(2020, 3, 8));
-    const RondeGegevens eerste = StandaardRondeGegevens(p, 2, 1);
+    ASSERT_TRUE(SchrijfRondeGegevens(omgeving(), 1, 3, RondeGegevens{QDate(2020, 3, 1), QStringLiteral("x")}));
+    EXPECT_EQ(StandaardRondeGegevens(omgeving(), 1, 4).Datum, QDate(2020, 3, 8));
+    const RondeGegevens eerste = StandaardRondeGegevens(omgeving(), 2, 1);
     EXPECT_EQ(eerste.Datum, p.Vandaag);
     EXPECT_EQ(eerste.Omschrijving, p.Woord(8) + QStringLiteral(" 1"));
     // Counted from the first round of the cycle.
-    EXPECT_EQ(StandaardRondeGegevens(p, 1, 7, 6).Omschrijving, p.Woord(8) + QStringLiteral(" 2"));
-    EXPECT_FALSE(SchrijfRondeGegevens(p, 1, 3, RondeGegevens{QDate(), QString(31, QLatin1Char('a'))}));
+    EXPECT_EQ(StandaardRondeGegevens(omgeving(), 1, 7, 6).Omschrijving, p.Woord(8) + QStringLiteral(" 2"));
+    EXPECT_FALSE(SchrijfRondeGegevens(omgeving(), 1, 3, RondeGegevens{QDate(), QString(31, QLatin1Char('a'))}));
     EXPECT_EQ(LeesRondeGegevens(p.db, Jaar, 1, 3).Omschrijving, QStringLiteral("x"));
 }
 

@@ -40,11 +40,11 @@ TEST_F(Weergave, OpgeslagenRondeLeestTerugZoalsHijWasIngevoerd)
     bewaarCompetitie();
     regels.push_back(extern_);
     RondeInvoer i{1, 1, regels, {1, 2, 3, 4, 5, 6, 7, 8}, {}};
-    ASSERT_TRUE(SlaRondeOp(p, i, nullptr));
+    ASSERT_TRUE(SlaRondeOp(omgeving(), i, nullptr));
     p.db.exec(QStringLiteral("Update RndUitsl Set LidnummerTegenstander = Null Where Lidnummer = 2 and WedstrijdType = 1"));
 
     // Read back in the lists' order: rows without opponent, then by kind and sequence number.
-    const std::vector<UitslagRegel> terug = LeesUitslagen(p, 1, 1);
+    const std::vector<UitslagRegel> terug = LeesUitslagen(omgeving().lijst, 1, 1);
     ASSERT_EQ(terug.size(), regels.size());
     const size_t volgorde[] = {4, 0, 1, 2, 3};
     for (size_t k = 0; k < regels.size(); ++k) {
@@ -67,7 +67,7 @@ TEST_F(Weergave, IndelingWordtRegels)
     indeling(1, 2, 0, 3, 1);
     indeling(1, 3, 4, 0, 3);
     indeling(1, 4, -10001, 0, 1); // no member on either side: no line
-    const auto regels = LeesIndeling(p, 1, 1);
+    const auto regels = LeesIndeling(omgeving().lijst, 1, 1);
     ASSERT_EQ(regels.size(), 3u);
     EXPECT_EQ(regels[0].ZwartSpeler, 2);
     EXPECT_EQ(regels[1].ZwartSpeler, 3);
@@ -80,10 +80,10 @@ TEST_F(Weergave, LedenlijstVolgtSpeeltRijEnStartronde)
 {
     p.db.updateRows(QStringLiteral("LedenGrp"), {{"Lidnummer", 2}, {"Groep", 1}}, {{"Speelt", false}});
     p.db.updateRows(QStringLiteral("LedenGrp"), {{"Lidnummer", 4}, {"Groep", 1}}, {{"RondeVanStartPunten", 4}});
-    ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 2, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr));
+    ASSERT_TRUE(SlaRondeOp(omgeving(), RondeInvoer{1, 2, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr));
     auto nummers = [&](int ronde) {
         std::vector<int> n;
-        for (const LijstLid& l : LeesLeden(p, 1, ronde))
+        for (const LijstLid& l : LeesLeden(omgeving().lijst, 1, ronde))
             n.push_back(l.Lidnummer);
         std::sort(n.begin(), n.end());
         return n;
@@ -102,10 +102,10 @@ TEST_F(Weergave, UitslagenlijstAlsTekstEnHtml)
     regels.push_back(afwezig);
     p.sel.HuidigeRonde = 3;
     p.sel.StartRonde = 1;
-    ASSERT_TRUE(SchrijfRondeGegevens(p, 1, 3, RondeGegevens{QDate(2024, 10, 17), QStringLiteral("Ronde 3")}));
-    RondeWeergave w(p, 1, teksten, breedtes);
+    ASSERT_TRUE(SchrijfRondeGegevens(omgeving(), 1, 3, RondeGegevens{QDate(2024, 10, 17), QStringLiteral("Ronde 3")}));
+    RondeWeergave w(omgeving().lijst, 1, teksten, breedtes);
     regels[4].Reden = w.RedenTekst(int(WedstrijdType::Extern), -10011);
-    const listkit::ListDescription d = UitslagenLijst(p, w, regels, QStringLiteral(" Ronde 3 "));
+    const listkit::ListDescription d = UitslagenLijst(omgeving().lijst, w, regels, QStringLiteral(" Ronde 3 "));
     EXPECT_EQ(d.baseFileName, QStringLiteral("C1R3Uitslagen"));
 
     const QString tekst = QString::fromUtf8(listkit::textList(d));

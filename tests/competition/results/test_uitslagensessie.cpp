@@ -10,7 +10,7 @@ namespace {
 using V = std::vector<std::string>;
 
 struct Sessie : UitslagTest {
-    UitslagenSessie s{p};
+    UitslagenSessie s{omgeving()};
 
     Sessie()
     {
@@ -139,7 +139,7 @@ TEST_F(Sessie, QuestionsBeforeStoring)
 
 TEST_F(Sessie, AFailureMidwayLeavesTheDataAsItWas)
 {
-    ASSERT_TRUE(SlaRondeOp(p, invoer(1, volleRonde()), nullptr));
+    ASSERT_TRUE(SlaRondeOp(omgeving(), invoer(1, volleRonde()), nullptr));
     const V ronde1 = rijen(1);
     const TGroepgegRij c = competitie();
     const int indelingen = aantal(QStringLiteral("Indeling"));
@@ -183,7 +183,7 @@ TEST_F(Sessie, EarlierMeetingsFromTheHistoryReadOnce)
 TEST_F(Sessie, PuttingBackEveryRoundOfTheSession)
 {
     {
-        UitslagenSessie eerder(p);
+        UitslagenSessie eerder(omgeving());
         eerder.Open(1, 1);
         eerder.Model().Laad(volleRonde(), {1, 2, 3, 4, 5, 6, 7, 8});
         eerder.ZetDatum(QDate(2024, 10, 1));

@@ -8,7 +8,7 @@
 #include "app/listkit/listwriters.h"
 #include "app/listkit/pagelayout.h"
 #include "competition/results/rondeweergave.h"
-#include "../results/uitslaghulp.h"
+#include "uitslaghulp.h"
 
 #include <QFile>
 #include <QProcess>
@@ -106,7 +106,7 @@ TEST_F(Lijsten, RondeUitslagenMetEerdereOntmoetingen)
     p.sel.HuidigeRonde = 7;
     p.sel.StartRonde = 1;
 
-    const std::vector<UitslagRegel> regels = LeesRondeUitslagen(p, 1, 7);
+    const std::vector<UitslagRegel> regels = LeesRondeUitslagen(LijstOmgeving::Van(p), 1, 7);
     ASSERT_EQ(regels.size(), 6u);
     EXPECT_EQ(regels[0].Witspeler, 1);
     EXPECT_EQ(regels[0].VorigeRonde, 5) << "the latest earlier meeting";
@@ -119,14 +119,14 @@ TEST_F(Lijsten, RondeUitslagenMetEerdereOntmoetingen)
     EXPECT_TRUE(p.db.query(QStringLiteral("Select * From RndUitsl Where LidnummerTegenstander Is Null")).all().empty())
         << "empty opponents are stored as 0";
 
-    RondeWeergave w(p, 1, BepaalUitslagTekst(LijstOmgeving::Van(p)), NaamBreedtes{0, 0, 9, 9, 19});
-    const QStringList eerder = EerdereOntmoetingen(p, w, regels[0], 1, 7);
+    RondeWeergave w(LijstOmgeving::Van(p), 1, BepaalUitslagTekst(LijstOmgeving::Van(p)), NaamBreedtes{0, 0, 9, 9, 19});
+    const QStringList eerder = EerdereOntmoetingen(LijstOmgeving::Van(p), w, regels[0], 1, 7);
     ASSERT_EQ(eerder.size(), 2);
     EXPECT_EQ(eerder[0].toStdString(), "Ronde: 2   Anna Speler1 - Bram Speler2   rem");
     EXPECT_EQ(eerder[1].toStdString(), "Ronde: 5   Bram Speler2 - Anna Speler1   0-1");
-    EXPECT_TRUE(EerdereOntmoetingen(p, w, regels[1], 1, 7).isEmpty());
+    EXPECT_TRUE(EerdereOntmoetingen(LijstOmgeving::Van(p), w, regels[1], 1, 7).isEmpty());
 
-    const listkit::ListDescription d = UitslagenLijst(p, w, regels, QStringLiteral("Ronde 7"));
+    const listkit::ListDescription d = UitslagenLijst(LijstOmgeving::Van(p), w, regels, QStringLiteral("Ronde 7"));
     const QString tekst = QString::fromUtf8(listkit::textList(d));
     EXPECT_EQ(tekst.toStdString(),
               "Uitslagen Competitie 1 Ronde 7 seizoen 24/25\n"
@@ -162,8 +162,8 @@ TEST_F(Lijsten, UitslagenAlleenPartijenInHtmlEnOpPapier)
     bewaarCompetitie();
     p.sel.HuidigeRonde = 3;
     p.sel.StartRonde = 1;
-    RondeWeergave w(p, 1, BepaalUitslagTekst(LijstOmgeving::Van(p)), NaamBreedtes{0, 0, 9, 9, 19});
-    const std::vector<UitslagRegel> regels = LeesRondeUitslagen(p, 1, 3);
+    RondeWeergave w(LijstOmgeving::Van(p), 1, BepaalUitslagTekst(LijstOmgeving::Van(p)), NaamBreedtes{0, 0, 9, 9, 19});
+    const std::vector<UitslagRegel> regels = LeesRondeUitslagen(LijstOmgeving::Van(p), 1, 3);
     auto namen = [](const listkit::ListDescription& d) {
         QStringList n;
         for (int r = 0; r < d.rowCount(); ++r)
@@ -180,7 +180,7 @@ TEST_F(Lijsten, UitslagenAlleenPartijenInHtmlEnOpPapier)
                            Geval{true, true, "Anna Speler1|Frits Speler6|Dirk Speler4|Hanna Speler8", "Anna Speler1|Dirk Speler4"}}) {
         p.AlgemeneGegevens.AlleenPartijenInHTML = g.html;
         p.AlgemeneGegevens.AlleenPartijenPrinten = g.papier;
-        const listkit::ListDescription d = UitslagenLijst(p, w, regels, QStringLiteral("Ronde 3"));
+        const listkit::ListDescription d = UitslagenLijst(LijstOmgeving::Van(p), w, regels, QStringLiteral("Ronde 3"));
         EXPECT_EQ(namen(listkit::rowsFor(d, listkit::Output::Html)), g.opPagina);
         EXPECT_EQ(namen(listkit::ListPrinter(d, p.AlgemeneGegevens, {}).list()), g.opPapier);
         const QByteArray html = listkit::htmlList(d, Html());
@@ -204,11 +204,11 @@ TEST_F(Lijsten, TeamCompetitieToontAlleenDeTeams)
     partij(1, 20001, 20002, 2, 1, 0, 2);
     partij(1, 1, 2, 2, 2, 0, 2); // the teams' players
     p.db.exec(QStringLiteral("Update RndUitsl Set BordPunten = 2.5 Where Lidnummer = 20001"));
-    const std::vector<UitslagRegel> regels = LeesRondeUitslagen(p, 2, 1);
+    const std::vector<UitslagRegel> regels = LeesRondeUitslagen(LijstOmgeving::Van(p), 2, 1);
     ASSERT_EQ(regels.size(), 1u);
     EXPECT_EQ(regels[0].Witspeler, 20001);
     p.sel.HuidigeGroep = 2;
-    RondeWeergave w(p, 2, BepaalUitslagTekst(LijstOmgeving::Van(p)), NaamBreedtes{0, 0, 9, 9, 19});
+    RondeWeergave w(LijstOmgeving::Van(p), 2, BepaalUitslagTekst(LijstOmgeving::Van(p)), NaamBreedtes{0, 0, 9, 9, 19});
     EXPECT_EQ(w.NaamCel(20002).toStdString(), "Team 20002");
     EXPECT_EQ(w.UitslagTekst(regels[0]).toStdString(), "2.5-1.5") << "board points of four boards";
 }
@@ -234,15 +234,15 @@ TEST_F(Lijsten, AfwezigenPerSoort)
     rij(5, 4, 13);
     p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", Jaar}, {"Groep", 1}, {"RedenNr", 10013}, {"Omschrijving", "Team 2 bord 3"}});
     p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", Jaar}, {"Groep", 1}, {"RedenNr", 3}, {"Omschrijving", "Vakantie"}});
-    EXPECT_TRUE(HeeftEigenRedenen(p, 1));
-    EXPECT_FALSE(HeeftEigenRedenen(p, 2));
+    EXPECT_TRUE(HeeftEigenRedenen(LijstOmgeving::Van(p), 1));
+    EXPECT_FALSE(HeeftEigenRedenen(LijstOmgeving::Van(p), 2));
 
     AfwezigVraag v{Jaar, 1, 5, 8, Afwezigheid::Afgezegd, false};
     auto namen = [&](Afwezigheid soort, bool vorig = false) {
         v.soort = soort;
         v.inclVorigSeizoen = vorig;
         std::string s;
-        for (const AfwezigRij& r : LeesAfwezigen(p, v))
+        for (const AfwezigRij& r : LeesAfwezigen(LijstOmgeving::Van(p), v))
             s += std::to_string(r.Ronde) + ":" + r.Naam.toStdString() + ":" + r.Reden.toStdString() + " ";
         return s;
     };
@@ -264,7 +264,7 @@ TEST_F(Lijsten, AfwezigenPerSoort)
     kop.BreedteVoornaam = 6;
     kop.BreedteNaam = 8;
     kop.koppen = {"Ronde", "Voornaam", "Naam", "Reden"};
-    const listkit::ListDescription d = AfwezigenLijst(LeesAfwezigen(p, v), kop);
+    const listkit::ListDescription d = AfwezigenLijst(LeesAfwezigen(LijstOmgeving::Van(p), v), kop);
     EXPECT_EQ(QString::fromUtf8(listkit::textList(d)).toStdString(),
               "Afwezig Competitie 1 seizoen 24/25\n"
               "\n"
@@ -293,14 +293,14 @@ TEST_F(Lijsten, AfgebrokenPartijenPerCompetitieEigenRegels)
     rij(4, 6, 0, 7, 2, "W", 2);
     p.db.exec(QStringLiteral("Update RndUitsl Set GeenUitslag = 1 Where Lidnummer = 6"));
 
-    const std::vector<PartijRij> een = LeesPartijen(p, PartijSoort::Afgebroken, 1, 1, 9);
+    const std::vector<PartijRij> een = LeesPartijen(LijstOmgeving::Van(p), PartijSoort::Afgebroken, 1, 1, 9);
     ASSERT_EQ(een.size(), 2u) << "white's row and the external game, once each";
     EXPECT_EQ(een[0].Wit.toStdString(), "Anna Speler1");
     EXPECT_EQ(een[0].Uitslag.toStdString(), "1-0 afgebr.");
     EXPECT_EQ(een[1].Wit.toStdString(), "Extern");
     EXPECT_EQ(een[1].Uitslag.toStdString(), "1-0 afgebr.") << "the club player lost with black";
 
-    const std::vector<PartijRij> alle = LeesPartijen(p, PartijSoort::Afgebroken, 0, 1, 1);
+    const std::vector<PartijRij> alle = LeesPartijen(LijstOmgeving::Van(p), PartijSoort::Afgebroken, 0, 1, 1);
     ASSERT_EQ(alle.size(), 3u) << "every round of every competition";
     EXPECT_EQ(alle[2].Groep, 2);
     EXPECT_EQ(alle[2].Competitie.toStdString(), "competitie 2");
@@ -317,7 +317,7 @@ TEST_F(Lijsten, AfgebrokenPartijenPerCompetitieEigenRegels)
     EXPECT_TRUE(d.rows->cell(0, 4, listkit::Output::Print).isEmpty()) << "written in on paper";
     EXPECT_EQ(d.rows->cell(0, 2, listkit::Output::Print).toStdString(), "Anna Speler1");
 
-    const std::vector<PartijRij> geen = LeesPartijen(p, PartijSoort::GeenUitslag, 1, 1, 9);
+    const std::vector<PartijRij> geen = LeesPartijen(LijstOmgeving::Van(p), PartijSoort::GeenUitslag, 1, 1, 9);
     ASSERT_EQ(geen.size(), 1u);
     EXPECT_EQ(geen[0].Uitslag.toStdString(), "Geen uitslag");
 }
@@ -336,7 +336,7 @@ TEST_F(Lijsten, RondeoverzichtAlsTekstEnHtml)
     bewaarCompetitie();
     p.sel.HuidigeRonde = 3;
     p.Formaatinstellingen.DecimalSeparator = QLatin1Char(',');
-    RondeLijnInvoer in = LaadRondeLijnen(p, 1);
+    RondeLijnInvoer in = LaadRondeLijnen(LijstOmgeving::Van(p), 1);
     in.BreedteVoornaam = 9;
     const RondeLijnen s(in);
     OverzichtKop kop;
@@ -344,7 +344,7 @@ TEST_F(Lijsten, RondeoverzichtAlsTekstEnHtml)
     kop.lijstNaam = QStringLiteral("Rondeoverzicht");
     kop.EindRonde = 3;
     kop.woorden = {"Speler:", "Cyclus", "Barrierepunten", "Startpunten", "Startwaarde", "Totaal"};
-    const std::vector<OverzichtLid> leden = LeesOverzichtLeden(p, 1, false);
+    const std::vector<OverzichtLid> leden = LeesOverzichtLeden(LijstOmgeving::Van(p), 1, false);
     ASSERT_EQ(leden.size(), 8u);
     const OverzichtLid& eerste = leden[0];
     ASSERT_EQ(eerste.Lidnummer, 3) << "by name: '<' sorts before the letters";
@@ -391,7 +391,7 @@ TEST_F(Lijsten, AfzeggingenInDeKomendeRondes)
             s += r.Naam.toStdString() + (r.standaard ? "B" : "A") + ":" + r.cellen.join(QLatin1Char('|')).toStdString() + " ";
         return s;
     };
-    Afzeggingen a = LeesAfzeggingen(p, 1);
+    Afzeggingen a = LeesAfzeggingen(LijstOmgeving::Van(p), 1);
     EXPECT_TRUE(a.perRonde);
     EXPECT_EQ(a.EersteRonde, 7);
     // Rounds 7 to 10; member 2 twice (announced and standing), member 4 does not play.
@@ -399,20 +399,20 @@ TEST_F(Lijsten, AfzeggingenInDeKomendeRondes)
 
     c.LaatstIngevoerdeRonde = 10; // every planned round played
     bewaarCompetitie();
-    a = LeesAfzeggingen(p, 1);
+    a = LeesAfzeggingen(LijstOmgeving::Van(p), 1);
     EXPECT_FALSE(a.perRonde);
     EXPECT_EQ(tekst(a), "Speler2B: ");
 
     c.MaxAantalRonden = 0; // no planned rounds: the standing reason in full
     c.LaatstIngevoerdeRonde = 0;
     bewaarCompetitie();
-    a = LeesAfzeggingen(p, 1);
+    a = LeesAfzeggingen(LijstOmgeving::Van(p), 1);
     EXPECT_EQ(tekst(a), "Speler1A: Speler2A: Speler2B:Afgezegd ");
 
     // Sixty coming rounds: every one on screen and in the text file, fifty on paper, in landscape.
     c.MaxAantalRonden = 60;
     bewaarCompetitie();
-    a = LeesAfzeggingen(p, 1);
+    a = LeesAfzeggingen(LijstOmgeving::Van(p), 1);
     LijstKop kop;
     const listkit::ListDescription d = AfzeggingenLijst(a, kop, QStringLiteral("Naam"), QStringLiteral("Reden"));
     EXPECT_EQ(d.columns.size(), 61u);

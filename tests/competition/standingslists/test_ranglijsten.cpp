@@ -98,7 +98,7 @@ struct RanglijstTest : LijstTest {
 
     std::pair<QByteArray, QByteArray> Bestanden(int LijstNummer)
     {
-        Ranglijst l(p, RanglijstSoortVan(LijstNummer));
+        Ranglijst l(LijstOmgeving::Van(p), RanglijstSoortVan(LijstNummer));
         l.MaakKolommen(9, 96);
         return {listkit::textList(l.Beschrijving(listkit::Output::Text)),
                 listkit::htmlList(l.Beschrijving(listkit::Output::Html), p.AlgemeneGegevens)};
@@ -203,7 +203,7 @@ TEST_F(RanglijstTest, HeadingsAndFileNames)
         if (g.geenUitslag)
             p.db.insertRow(QStringLiteral("RndUitsl"), {{"Jaar", Jaar}, {"Groep", 3}, {"Ronde", 2}, {"Lidnummer", 1},
                                                         {"GeenUitslag", true}});
-        const RanglijstKoppen k = BepaalRanglijstKoppen(p, RanglijstSoortVan(1));
+        const RanglijstKoppen k = BepaalRanglijstKoppen(LijstOmgeving::Van(p), RanglijstSoortVan(1));
         EXPECT_EQ(k.Titelregel, QString::fromUtf8(g.titelregel));
         EXPECT_EQ(k.RondeTekst, QString::fromUtf8(g.rondeTekst));
         EXPECT_EQ(k.Basisnaam, QString::fromUtf8(g.basisnaam));
@@ -213,7 +213,7 @@ TEST_F(RanglijstTest, HeadingsAndFileNames)
     p.Competitiegegevens.Gegevens[3].CompetitieNaam.clear();
     p.Competitiegegevens.Gegevens[3].AantalCycli = 1;
     p.sel.HuidigeRonde = 2;
-    EXPECT_EQ(BepaalRanglijstKoppen(p, RanglijstSoortVan(2)).Titelregel, QStringLiteral("Ratinglijst competitie 3"));
+    EXPECT_EQ(BepaalRanglijstKoppen(LijstOmgeving::Van(p), RanglijstSoortVan(2)).Titelregel, QStringLiteral("Ratinglijst competitie 3"));
 }
 
 // The rank column: "01" with ten rows or more, in the text file right-aligned in four characters;
@@ -233,7 +233,7 @@ TEST_F(RanglijstTest, RankColumnZeroFill)
         p.db.exec(QStringLiteral("Delete From LedenGrp"));
         for (int i = 1; i <= g.rijen; ++i)
             deelnemerMetStand(i, QStringLiteral("V"), QStringLiteral("N%1").arg(i), i, 1, 1);
-        Ranglijst l(p, RanglijstSoortVan(1));
+        Ranglijst l(LijstOmgeving::Van(p), RanglijstSoortVan(1));
         l.MaakKolommen(9, 96);
         ASSERT_EQ(l.Aantal(), g.rijen);
         const listkit::ListDescription tekst = l.Beschrijving(listkit::Output::Text);
@@ -241,7 +241,7 @@ TEST_F(RanglijstTest, RankColumnZeroFill)
         EXPECT_EQ(tekst.rows->cell(0, 0, listkit::Output::Text), QString::fromUtf8(g.tekst));
         EXPECT_EQ(l.Beschrijving(listkit::Output::Html).rows->cell(0, 0, listkit::Output::Html), QString::fromUtf8(g.html));
         // The rating list fills too, but keeps the column's own alignment.
-        Ranglijst r(p, RanglijstSoortVan(2));
+        Ranglijst r(LijstOmgeving::Van(p), RanglijstSoortVan(2));
         r.MaakKolommen(9, 96);
         EXPECT_EQ(r.Beschrijving(listkit::Output::Text).rows->cell(0, 0, listkit::Output::Text).trimmed(),
                   QString::fromUtf8(g.tekst).trimmed());
@@ -264,7 +264,7 @@ TEST_F(RanglijstTest, TeamsAndTeamPlayers)
     p.db.exec(QStringLiteral("Update LedenGrp Set SpeeltInTeam = 1 Where LidNummer = 1"));
 
     p.TeamSpelersSorteren = false;
-    Ranglijst teams(p, RanglijstSoortVan(1));
+    Ranglijst teams(LijstOmgeving::Van(p), RanglijstSoortVan(1));
     teams.MaakKolommen(9, 96);
     ASSERT_EQ(teams.Aantal(), 1);
     EXPECT_TRUE(teams.VoornaamWeg());
@@ -285,15 +285,15 @@ TEST_F(RanglijstTest, TeamsAndTeamPlayers)
     EXPECT_EQ(d.rows->cell(0, naamIndex, listkit::Output::Text), QStringLiteral("Paard & Toren"));
 
     p.TeamSpelersSorteren = true;
-    Ranglijst spelers(p, RanglijstSoortVan(1));
+    Ranglijst spelers(LijstOmgeving::Van(p), RanglijstSoortVan(1));
     spelers.MaakKolommen(9, 96);
     ASSERT_EQ(spelers.Aantal(), 1) << "only the player placed in a team";
     EXPECT_EQ(spelers.Lidnummer(0), 1);
     EXPECT_FALSE(spelers.VoornaamWeg());
-    Ranglijst rating(p, RanglijstSoortVan(2));
+    Ranglijst rating(LijstOmgeving::Van(p), RanglijstSoortVan(2));
     rating.MaakKolommen(9, 96);
     EXPECT_EQ(rating.Aantal(), 2) << "the rating list shows every player row";
-    Ranglijst tpr(p, RanglijstSoortVan(4));
+    Ranglijst tpr(LijstOmgeving::Van(p), RanglijstSoortVan(4));
     tpr.MaakKolommen(9, 96);
     EXPECT_TRUE(tpr.VoornaamWeg()) << "the performance list hides first names for the team players too";
 }
@@ -311,7 +311,7 @@ TEST_F(RanglijstTest, PrintedPages)
                           i <= 30 ? QStringLiteral("A") : QStringLiteral("B"));
     p.AlgemeneGegevens.AantalRegels = 100;
 
-    Ranglijst l(p, RanglijstSoortVan(1));
+    Ranglijst l(LijstOmgeving::Van(p), RanglijstSoortVan(1));
     l.MaakKolommen(9, 96);
     listkit::ListDescription d = l.Beschrijving(listkit::Output::Print);
     EXPECT_TRUE(d.print.perSubgroup);
@@ -365,7 +365,7 @@ TEST_F(RanglijstTest, FinalCheckOfTeamsAndTeamPlayers)
         p.db.insertRow(QStringLiteral("RndUitsl"), {{"Jaar", Jaar}, {"Groep", 1}, {"Ronde", 3}, {"Lidnummer", g.lid},
                                                     {"GeenUitslag", true}});
         p.TeamSpelersSorteren = g.teamSpelers;
-        EXPECT_EQ(AlleUitslagenIngevoerd(p), g.alles);
+        EXPECT_EQ(AlleUitslagenIngevoerd(LijstOmgeving::Van(p)), g.alles);
     }
 }
 
@@ -376,10 +376,10 @@ TEST_F(RanglijstTest, EachListItsOwnRowsOnScreenAndOnPaper)
     deelnemerMetStand(1, QStringLiteral("Jan"), QStringLiteral("Geplaatst"), 1, 2, 2);
     deelnemerMetStand(2, QStringLiteral("Piet"), QStringLiteral("Nieuw"), 0, 0, 0);
     p.db.exec(QStringLiteral("Update Afgelint Set RatingRangNummer = 2 Where Lidnummer = 2"));
-    Ranglijst stand(p, RanglijstSoortVan(1));
+    Ranglijst stand(LijstOmgeving::Van(p), RanglijstSoortVan(1));
     stand.MaakKolommen(9, 96);
     EXPECT_EQ(stand.Aantal(), 1);
-    Ranglijst rating(p, RanglijstSoortVan(2));
+    Ranglijst rating(LijstOmgeving::Van(p), RanglijstSoortVan(2));
     rating.MaakKolommen(9, 96);
     ASSERT_EQ(rating.Aantal(), 2);
     const listkit::PrintLayout l = listkit::makePrintLayout(rating.Beschrijving(listkit::Output::Print), p.AlgemeneGegevens);
@@ -400,7 +400,7 @@ TEST_F(RanglijstTest, BeforeTheFirstRoundInLastSeasonsOrder)
     p.db.exec(QStringLiteral("Update Afgelint Set RangNummerIndelen = 3 - Lidnummer"));
     auto volgorde = [&] {
         QList<int> leden;
-        for (const db::Row& r : LeesRanglijstRijen(p, RanglijstSoortVan(1)))
+        for (const db::Row& r : LeesRanglijstRijen(LijstOmgeving::Van(p), RanglijstSoortVan(1)))
             leden << r.getInt(u"Lidnummer");
         return leden;
     };

@@ -2,16 +2,20 @@
 // a member, editing members and persons while stepping, and the membership periods with cancel.
 #include "algemeenhulp.h"
 
+#include "app/ui/kit/dialoogregister.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "members/lidmaatschap.h"
 #include "members/ui/lidbewerkenform.h"
 #include "members/ui/lidmaatschapform.h"
+#include "members/poorten.h"
+#include "members/ui/dialogen.h"
 #include "members/ui/lidtoevoegenform.h"
 #include "members/ui/spelerbewerkenform.h"
 #include "members/ui/spelervelden.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,13 +105,14 @@ TEST(MembersUi, AddingAPersonAndMakingHimAMember)
     {
         TSpelerToevoegenForm f(p, o.d);
         f.show();
-        f.Velden->Edits[0]->setText(QStringLiteral("Anna"));
-        f.Velden->Edits[2]->setText(QStringLiteral("Bakker"));
-        f.Velden->Edits[13]->setText(QStringLiteral("3-4-2001"));
-        f.Velden->MyComboBox2->setCurrentIndex(2);
+        auto* titel = qobject_cast<QComboBox*>(f.Velden().Besturing<&Speler::Titel>());
+        f.Velden().Vak<&Speler::Voornaam>()->setText(QStringLiteral("Anna"));
+        f.Velden().Vak<&Speler::Naam>()->setText(QStringLiteral("Bakker"));
+        f.Velden().Vak<&Speler::Geboortedatum>()->setText(QStringLiteral("3-4-2001"));
+        titel->setCurrentIndex(2);
         f.BitBtn1->click();
-        EXPECT_TRUE(f.Velden->Edits[0]->text().isEmpty());
-        EXPECT_EQ(f.Velden->MyComboBox2->currentIndex(), 2); // the title stays
+        EXPECT_TRUE(f.Velden().Vak<&Speler::Voornaam>()->text().isEmpty());
+        EXPECT_EQ(titel->currentIndex(), 2); // the title stays
         f.BitBtn2->click();
         EXPECT_EQ(f.result(), 6);
     }
@@ -183,12 +188,12 @@ TEST(MembersUi, PersonStepsThroughProvisionalNumbers)
     TWijzigSpelerForm f(p, o.d, std::vector<int>{-2, -1}, 0);
     f.StapVraag = [] { return TWijzigSpelerForm::Antwoord::Nee; };
     f.show();
-    EXPECT_EQ(f.Velden->Edits[0]->text(), QStringLiteral("Twee"));
-    f.Velden->Edits[9]->setText(QStringLiteral("Ede"));
+    EXPECT_EQ(f.Velden().Vak<&Speler::Voornaam>()->text(), QStringLiteral("Twee"));
+    f.Velden().Vak<&Speler::Plaats>()->setText(QStringLiteral("Ede"));
     f.BitBtn5->click(); // No: dropped
     EXPECT_EQ(f.Speler(), -1);
-    EXPECT_EQ(f.Velden->Edits[0]->text(), QStringLiteral("Een"));
-    f.Velden->Edits[9]->setText(QStringLiteral("Epe"));
+    EXPECT_EQ(f.Velden().Vak<&Speler::Voornaam>()->text(), QStringLiteral("Een"));
+    f.Velden().Vak<&Speler::Plaats>()->setText(QStringLiteral("Epe"));
     f.BitBtn1->click();
     EXPECT_EQ(f.result(), 6);
     EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT Plaats FROM Spelers WHERE Spelernummer = -1")).toString(), QStringLiteral("Epe"));
@@ -261,13 +266,14 @@ class EditorDiensten : public AlgemeenDiensten {
 public:
     Programma* p = nullptr;
     std::vector<int> antwoorden;                  // one per opening, in order
-    std::vector<std::array<int, 2>> geopend;      // the member and the current competition
+    std::vector<std::array<int, 2>> geopend;      // the member and the competition it was given
     bool HeeftDialoog(const QString& klasse) const override { return klasse == QStringLiteral("TWijzigIntSpelerForm"); }
-    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst*, const Selectie*) override
+    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst*, const Selectie* sel) override
     {
         if (!HeeftDialoog(klasse) || geopend.size() >= antwoorden.size())
             return std::nullopt;
-        geopend.push_back({Tag, p->sel.HuidigeGroep});
+        // The editor works in the competition of the selection it is given (none: -1).
+        geopend.push_back({Tag, sel ? sel->HuidigeGroep : -1});
         return antwoorden[geopend.size() - 1];
     }
 };
@@ -306,6 +312,39 @@ TEST(MembersUi, NewEntriesOpenTheParticipantEditorInTheirCompetition)
         EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT SpeeltIntern FROM Leden")).toBool(), g.speeltIntern);
         EXPECT_TRUE(p.Competitiegegevens.Gegevens[1].Sorteren && p.Competitiegegevens.Gegevens[2].Sorteren);
     }
+}
+
+// Opened from a list of another competition (the participants' add dialog), the new-member dialog
+// ticks the list's competition, also when "plays" is ticked again; opened from the menu, the
+// program's. The program's current competition stays.
+TEST(MembersUi, NewMembersTickTheCompetitionOfTheListThatOpensThem)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    o.voegCompetitieToe(QStringLiteral("Teams B"), false);
+    for (int c : {1, 2})
+        p.Competitiegegevens.Gegevens[c].AantalBordenPerpartij = 4;
+    Persoon(p, 1, QStringLiteral("Anna"), QStringLiteral("Bakker"));
+    DialoogRegister r;
+    RegistreerLedenDialogen(r);
+    Selectie lijst = p.sel;
+    lijst.HuidigeGroep = 2;
+    for (const Selectie* sel : {static_cast<const Selectie*>(nullptr), static_cast<const Selectie*>(&lijst)}) {
+        SCOPED_TRACE(sel ? "from a list of competition 2" : "from the menu");
+        std::unique_ptr<QDialog> d = r.Fabriek(leden::LedenToevoegen.Klasse())(DialoogContext{p, o.d, nullptr, 0, nullptr, sel});
+        auto& f = dynamic_cast<TLedenToevoegenForm&>(*d);
+        f.show();
+        ASSERT_EQ(f.CheckListBox1->count(), 2);
+        const int gevinkt = sel ? 1 : 0;
+        EXPECT_TRUE(f.CheckListBox1->Checked(gevinkt));
+        EXPECT_FALSE(f.CheckListBox1->Checked(1 - gevinkt));
+        f.CheckBox2->setChecked(false);
+        EXPECT_FALSE(f.CheckListBox1->Checked(gevinkt));
+        f.CheckBox2->setChecked(true);
+        EXPECT_TRUE(f.CheckListBox1->Checked(gevinkt));
+        EXPECT_FALSE(f.CheckListBox1->Checked(1 - gevinkt));
+    }
+    EXPECT_EQ(p.sel.HuidigeGroep, 1);
 }
 
 // The plays box as the dialog shows it is what is stored: in a season without a team competition

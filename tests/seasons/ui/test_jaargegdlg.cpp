@@ -1,10 +1,12 @@
 // The season settings dialog on a new installation: its texts in both languages, every page
 // reachable, a changed value saved and read back, cancel keeps nothing.
 #include "algemeenhulp.h"
+#include "../seizoentest.h"
 
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "seasons/competitiebeheer.h"
+#include "seasons/jaargegsessie.h"
 #include "seasons/ui/competitiedialogen.h"
 #include "seasons/ui/jaargegdlg.h"
 
@@ -173,7 +175,9 @@ TEST(SeasonsUiJaargeg, LeavingAPageSavesItsEditsAfterTheQuestion)
     f.PageControl1->setCurrentIndex(1);
     ASSERT_EQ(o.ui.questions.size(), 1u);
     EXPECT_EQ(o.ui.questions[0], p.Bericht(1, 3, 1, 0, 16));
-    EXPECT_EQ(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Najaar"));
+    // Kept by the dialog's session, written when the dialog stores.
+    EXPECT_EQ(f.Sessie().Competities().Gegevens[1].CompetitieNaam, QStringLiteral("Najaar"));
+    EXPECT_NE(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Najaar"));
 
     // "No" shows the stored settings again.
     Typ(f.Edit(19), QStringLiteral("3"));
@@ -181,6 +185,10 @@ TEST(SeasonsUiJaargeg, LeavingAPageSavesItsEditsAfterTheQuestion)
     f.PageControl1->setCurrentIndex(2);
     EXPECT_EQ(o.ui.questions.size(), 2u);
     EXPECT_EQ(f.Edit(19)->text(), QStringLiteral("2") + p.Formaatinstellingen.DecimalSeparator + QStringLiteral("0"));
+    EXPECT_EQ(p.Jaargegevens.PuntenWinstTeams, 2.0);
+    f.BitBtn1Click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Najaar"));
     EXPECT_EQ(p.Jaargegevens.PuntenWinstTeams, 2.0);
 }
 
@@ -246,11 +254,18 @@ TEST(SeasonsUiJaargeg, AnotherCompetitionAfterTheShownOneIsSaved)
     f.BitBtn(5)->click(); // next competition
     EXPECT_EQ(p.sel.HuidigeGroep, 2);
     EXPECT_EQ(f.Edit(57)->text(), QStringLiteral("Snelschaak"));
-    EXPECT_EQ(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Hoofdgroep"));
+    EXPECT_EQ(f.Sessie().Competities().Gegevens[1].CompetitieNaam, QStringLiteral("Hoofdgroep"));
     EXPECT_FALSE(f.BitBtn(5)->isEnabled());
 
-    // The board points switch is stored at once, and the competition marked.
+    // The board points switch is taken at once, and the competition marked.
     f.CheckBox(22)->click();
+    EXPECT_TRUE(f.Sessie().Competities().Gegevens[2].BordpuntenInclOneven);
+    EXPECT_TRUE(f.Sessie().Competities().Gegevens[2].Sorteren);
+    // Nothing is written before the dialog stores; then all of it.
+    EXPECT_FALSE(OpgeslagenCompetitie(p, 2).BordpuntenInclOneven);
+    f.BitBtn1Click();
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Hoofdgroep"));
     EXPECT_TRUE(OpgeslagenCompetitie(p, 2).BordpuntenInclOneven);
     EXPECT_TRUE(OpgeslagenCompetitie(p, 2).Sorteren);
 }
@@ -268,16 +283,16 @@ TEST(SeasonsUiJaargeg, TheChooserShowsARenameAndTheDialogMovesToACompetitionAdde
         Typ(f.Edit(57), QStringLiteral("Hoofdgroep"));
         o.ui.answers.push_back(Answer::Yes);
         f.PageControl1->setCurrentIndex(1);
-        ASSERT_EQ(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Hoofdgroep"));
+        ASSERT_EQ(f.Sessie().Competities().Gegevens[1].CompetitieNaam, QStringLiteral("Hoofdgroep"));
         f.PageControl1->setCurrentIndex(0);
         ASSERT_EQ(f.MyComboBox(5)->count(), 2);
-        EXPECT_EQ(f.MyComboBox(5)->itemText(0), CompetitieRegels(p.Competitiegegevens, 2)[0]);
+        EXPECT_EQ(f.MyComboBox(5)->itemText(0), CompetitieRegels(f.Sessie().Competities(), 2)[0]);
         EXPECT_TRUE(f.MyComboBox(5)->itemText(0).endsWith(QStringLiteral("Hoofdgroep")));
 
         // Added with "+": named with a capital in the program's language, and the dialog shows it.
         VoegToe(o, f);
-        ASSERT_EQ(p.Jaargegevens.AantalGroepen, 3);
-        EXPECT_EQ(p.Competitiegegevens.Gegevens[3].CompetitieNaam, QString::fromUtf8(naam));
+        ASSERT_EQ(f.Sessie().Jaar().AantalGroepen, 3);
+        EXPECT_EQ(f.Sessie().Competities().Gegevens[3].CompetitieNaam, QString::fromUtf8(naam));
         EXPECT_EQ(p.sel.HuidigeGroep, 3);
         EXPECT_EQ(f.MyComboBox(5)->currentData().toInt(), 3);
         EXPECT_EQ(f.Edit(57)->text(), QString::fromUtf8(naam));
@@ -287,8 +302,8 @@ TEST(SeasonsUiJaargeg, TheChooserShowsARenameAndTheDialogMovesToACompetitionAdde
     }
 }
 
-// "Annuleer" undoes everything the dialog did since it opened: a page saved on the way and a
-// competition added with "+". Having written, the dialog asks first; Yes keeps it all.
+// "Annuleer" drops everything the dialog did since it opened: a page saved on the way and a
+// competition added with "+". Holding changes, the dialog asks first; Yes stores it all.
 TEST(SeasonsUiJaargeg, CancelUndoesACompetitionAddedAndAPageSavedOnTheWay)
 {
     for (const Answer antwoord : {Answer::No, Answer::Yes}) {
@@ -306,8 +321,9 @@ TEST(SeasonsUiJaargeg, CancelUndoesACompetitionAddedAndAPageSavedOnTheWay)
             f.PageControl1->setCurrentIndex(1); // saved on leaving the page
             f.PageControl1->setCurrentIndex(0);
             VoegToe(o, f);
-            ASSERT_EQ(p.Jaargegevens.AantalGroepen, 2);
-            EXPECT_TRUE(f.Gewijzigd()) << "nothing unsaved on the pages, but the dialog wrote";
+            ASSERT_EQ(f.Sessie().Jaar().AantalGroepen, 2);
+            EXPECT_EQ(p.db.scalar(sql, jaar).toInt(), 1) << "nothing written while the dialog is open";
+            EXPECT_TRUE(f.Gewijzigd()) << "nothing unsaved on the pages, but the session holds changes";
             o.ui.questions.clear();
             o.ui.answers.push_back(antwoord);
             f.BitBtn(3)->click();
@@ -327,6 +343,149 @@ TEST(SeasonsUiJaargeg, CancelUndoesACompetitionAddedAndAPageSavedOnTheWay)
             EXPECT_EQ(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Najaar"));
         }
         EXPECT_TRUE(o.ui.messages.empty());
+    }
+}
+
+// Competitions added and deleted through the small dialogs, a reason added, a page saved on the way:
+// the database is not touched while the dialog is open, and "Annuleer" (No) leaves every table and
+// the program's records as they were.
+TEST(SeasonsUiJaargeg, CancelAfterAddingAndDeletingCompetitionsLeavesTheDatabaseAsItWas)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    const auto voor = AlleInhoud(p.db);
+    const TJaargeg jaarVoor = p.Jaargegevens;
+    const TGroepgegRij eersteVoor = p.Competitiegegevens.Gegevens[1];
+    {
+        TPagesJaarGegDlg f(p, o.d);
+        f.show();
+        VoegToe(o, f);
+        VoegToe(o, f);
+        ASSERT_EQ(f.Sessie().Jaar().AantalGroepen, 3);
+        Straks<TCompetitieVerwijderenForm>([&o](TCompetitieVerwijderenForm& v) {
+            v.MyComboBox1->setCurrentIndex(0);
+            o.ui.answers = {Answer::Yes};
+            v.BitBtn3Click();
+        });
+        f.BitBtn(9)->click();
+        ASSERT_EQ(f.Sessie().Jaar().AantalGroepen, 2);
+        Straks<TAfwRedenLijstForm>([](TAfwRedenLijstForm& l) {
+            Straks<TAfwRedenForm>([](TAfwRedenForm& r) {
+                r.Edit1->setText(QStringLiteral("Ziek"));
+                r.Edit2->setText(QStringLiteral("1"));
+                EXPECT_TRUE(r.Opslaan());
+                r.reject();
+            });
+            l.Toevoegen();
+            EXPECT_EQ(l.MyListView1->topLevelItemCount(), 1) << "the list shows the session's reasons";
+            l.reject();
+        });
+        f.BitBtn(6)->click();
+        Typ(f.Edit(57), QStringLiteral("Najaar"));
+        o.ui.answers = {Answer::Yes};
+        f.PageControl1->setCurrentIndex(1);
+        EXPECT_EQ(AlleInhoud(p.db), voor) << "nothing written while the dialog is open";
+        o.ui.questions.clear();
+        o.ui.answers = {Answer::No};
+        f.BitBtn(3)->click();
+        ASSERT_EQ(o.ui.questions.size(), 1u);
+        EXPECT_EQ(f.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(AlleInhoud(p.db), voor);
+    EXPECT_EQ(p.Jaargegevens, jaarVoor);
+    EXPECT_EQ(p.Competitiegegevens.Gegevens[1], eersteVoor);
+    EXPECT_EQ(p.sel.HuidigeGroep, 1);
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
+// A store the database refuses: the user is told why, the dialog stays open with what it holds, and
+// nothing of it was written; once the cause is gone the same dialog stores it all.
+TEST(SeasonsUiJaargeg, AFailingStoreKeepsTheDialogOpenAndTheDatabaseAsItWas)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    TPagesJaarGegDlg f(p, o.d);
+    f.show();
+    Typ(f.Edit(57), QStringLiteral("Najaar"));
+    o.ui.answers = {Answer::Yes};
+    f.PageControl1->setCurrentIndex(1); // kept by the session
+    f.PageControl1->setCurrentIndex(0);
+    VoegToe(o, f);
+    // Only the store meets the refusal: every page is as the session holds it.
+    p.db.exec(QStringLiteral("CREATE TRIGGER Weiger BEFORE INSERT ON Groepgeg BEGIN SELECT RAISE(ABORT, 'vol'); END"));
+    const auto voor = AlleInhoud(p.db);
+    const TJaargeg jaarVoor = p.Jaargegevens;
+    o.ui.messages.clear();
+    f.BitBtn1Click();
+    ASSERT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_EQ(o.ui.messages[0].first, MessageKind::Error);
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(AlleInhoud(p.db), voor);
+    EXPECT_EQ(p.Jaargegevens, jaarVoor);
+
+    p.db.exec(QStringLiteral("DROP TRIGGER Weiger"));
+    o.ui.messages.clear();
+    f.BitBtn1Click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(o.ui.messages.empty());
+    EXPECT_EQ(p.Jaargegevens.AantalGroepen, 2);
+    EXPECT_EQ(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Najaar"));
+    EXPECT_EQ(OpgeslagenCompetitie(p, 2).CompetitieNaam, p.Competitiegegevens.Gegevens[2].CompetitieNaam);
+}
+
+// A federation page taken into the session counts as unchanged: leaving it again asks nothing, and the
+// store writes what it took.
+TEST(SeasonsUiJaargeg, AFederationPageSavedOnTheWayIsNoLongerChanged)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    ASSERT_GE(p.Jaargegevens.AantalPoules, 1);
+    TPagesJaarGegDlg f(p, o.d);
+    f.show();
+    f.PageControl1->setCurrentIndex(1);
+    Typ(f.Poulevelden(1).Vak<&TPoulegegRij::Klasse>(), QStringLiteral("2A"));
+    Typ(f.Seizoenvelden().Vak<&TJaargeg::PuntenWinstTeams>(), QStringLiteral("3"));
+    o.ui.answers = {Answer::Yes};
+    f.PageControl1->setCurrentIndex(2);
+    ASSERT_EQ(o.ui.questions.size(), 1u);
+    EXPECT_EQ(f.Sessie().Poules().Gegevens[1].Klasse, QStringLiteral("2A"));
+    f.PageControl1->setCurrentIndex(1);
+    f.PageControl1->setCurrentIndex(2); // nothing changed since: no question
+    EXPECT_EQ(o.ui.questions.size(), 1u);
+    f.BitBtn1Click();
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(o.ui.questions.size(), 1u);
+    TPoulegeg poules;
+    Selectie sel = p.sel;
+    ASSERT_TRUE(poules.Read(p.db, sel, p.Jaargegevens.AantalPoules));
+    EXPECT_EQ(poules.Gegevens[1].Klasse, QStringLiteral("2A"));
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
+// The count of teams takes any whole number as typed; leaving the box with one beyond 0..20 gives the
+// page's message and puts the stored number back.
+TEST(SeasonsUiJaargeg, TeamsBeyondTwentyAreTheTeamRulesNotTheBoxs)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    TPagesJaarGegDlg f(p, o.d);
+    f.show();
+    f.PageControl1->setCurrentIndex(1);
+    QLineEdit* teams = f.Seizoenvelden().Vak<&TJaargeg::AantalTeams>();
+    for (const char* getypt : {"150", "-2"}) {
+        SCOPED_TRACE(getypt);
+        teams->setFocus();
+        teams->selectAll();
+        QTest::keyClick(teams, Qt::Key_Backspace);
+        QTest::keyClicks(teams, QString::fromLatin1(getypt));
+        EXPECT_TRUE(o.ui.messages.empty()) << "refused as typed";
+        EXPECT_EQ(teams->text(), QString::fromLatin1(getypt));
+        emit teams->editingFinished();
+        ASSERT_EQ(o.ui.messages.size(), 1u);
+        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 1, 0, 3) + QStringLiteral(" 20"));
+        EXPECT_EQ(teams->text(), QString::number(p.Jaargegevens.AantalTeams));
+        o.ui.messages.clear();
     }
 }
 

@@ -675,7 +675,8 @@ void TLijstenindelingForm::KiesLijst(int rij)
 
 // ---- the column editor of one list ----
 
-TLijstindelingForm::TLijstindelingForm(Programma& p, Diensten& d, const LijstCoordinaten& lijst, QWidget* parent)
+TLijstindelingForm::TLijstindelingForm(Programma& p, Diensten& d, const LijstCoordinaten& lijst, QWidget* parent,
+                                       const Selectie* selectie)
     : LijstIndelingEditor(p, d,
                           [] {
                               Opzet o;
@@ -692,6 +693,7 @@ TLijstindelingForm::TLijstindelingForm(Programma& p, Diensten& d, const LijstCoo
                           parent)
 {
     setObjectName(QStringLiteral("LijstindelingForm"));
+    groepVanLijst_ = (selectie ? *selectie : p.sel).HuidigeGroep;
     hoofdMenu_ = lijst.HoofdMenu;
     lijst_ = lijst;
     ItemLijstLabel->setText(QStringLiteral("Items in lijst:"));
@@ -708,21 +710,24 @@ void TLijstindelingForm::showEvent(QShowEvent* e)
 void TLijstindelingForm::FormActivate()
 {
     geactiveerd_ = true;
-    groep_ = p_.sel.HuidigeGroep;
+    groep_ = groepVanLijst_;
     soortRanglijst_ = SoortRanglijstVan(groep_);
     indeling_.ZetGewijzigd(false);
     VulCheckListBox();
 }
 
-bool WijzigLijstIndeling(Programma& p, Diensten& d, const LijstCoordinaten& lijst, QWidget* eigenaar)
+bool WijzigLijstIndeling(Programma& p, Diensten& d, const LijstCoordinaten& lijst, QWidget* eigenaar,
+                         const Selectie* selectie)
 {
-    TLijstindelingForm f(p, d, lijst, eigenaar);
+    TLijstindelingForm f(p, d, lijst, eigenaar, selectie);
     return f.exec() == QDialog::Accepted;
 }
 
-bool WijzigLijstIndeling(Programma& p, Diensten& d, const LijstIdentiteit& lijst, QWidget* eigenaar)
+bool WijzigLijstIndeling(Programma& p, Diensten& d, const LijstIdentiteit& lijst, QWidget* eigenaar,
+                         const Selectie* selectie)
 {
-    return WijzigLijstIndeling(p, d, LijstCoordinaten{lijst.HoofdMenu, lijst.Menu, lijst.SubMenu, lijst.Prog}, eigenaar);
+    return WijzigLijstIndeling(p, d, LijstCoordinaten{lijst.HoofdMenu, lijst.Menu, lijst.SubMenu, lijst.Prog}, eigenaar,
+                               selectie);
 }
 
 std::unique_ptr<QDialog> MaakLijstenindelingForm(Programma& p, Diensten& d, QWidget* eigenaar, int Tag)

@@ -182,7 +182,10 @@ private:
 class TLijstindelingForm : public LijstIndelingEditor {
     Q_OBJECT
 public:
-    TLijstindelingForm(Programma& p, Diensten& d, const LijstCoordinaten& lijst, QWidget* parent = nullptr);
+    // `selectie`: the selection of the list that opens it, when that list shows another competition
+    // than the program's current one; none: the program's.
+    TLijstindelingForm(Programma& p, Diensten& d, const LijstCoordinaten& lijst, QWidget* parent = nullptr,
+                       const Selectie* selectie = nullptr);
 
     void FormActivate();
     // The list's Prog after the dialog: the standings list follows the competition chosen.
@@ -193,13 +196,17 @@ protected:
 
 private:
     bool geactiveerd_ = false;
+    int groepVanLijst_ = 0;
 };
 
 // The right click on a column header of one of the configurable lists: shows the column editor of
 // that list and answers whether the list must rebuild its columns.
-bool WijzigLijstIndeling(Programma& p, Diensten& d, const LijstCoordinaten& lijst, QWidget* eigenaar);
+// `selectie`: the list's own selection, when it shows another competition than the program's.
+bool WijzigLijstIndeling(Programma& p, Diensten& d, const LijstCoordinaten& lijst, QWidget* eigenaar,
+                         const Selectie* selectie = nullptr);
 // The same for a list as the column builder names it (lists/lijstkolommen.h).
-bool WijzigLijstIndeling(Programma& p, Diensten& d, const LijstIdentiteit& lijst, QWidget* eigenaar);
+bool WijzigLijstIndeling(Programma& p, Diensten& d, const LijstIdentiteit& lijst, QWidget* eigenaar,
+                         const Selectie* selectie = nullptr);
 
 // The main menu's "Wijzig lijstsamenstelling" (Tag 2 players, 3 competitions), for the dialog register.
 std::unique_ptr<QDialog> MaakLijstenindelingForm(Programma& p, Diensten& d, QWidget* eigenaar, int Tag);

@@ -167,16 +167,39 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     onder->addWidget(BitBtn3);
     v->addLayout(onder);
 
-    // Each box refuses, as it is typed, what its field cannot store.
-    for (int i = 0; i < int(Veld::Aantal); ++i) {
-        const Veld veld = Veld(i);
-        BeperkInvoer(Vak(veld), VeldVan(veld), p.Formaatinstellingen);
-        connect(Vak(veld), &QLineEdit::textEdited, this, [this, veld](const QString& t) { VakGetypt(veld, t); });
-    }
+    // The one table from the fields of the participant's row to the controls that edit them. In an
+    // Alkmaar competition the barrier box holds the rating value's barrier points.
+    velden_ = std::make_unique<Veldbesturing<Deelnemer>>(*this, std::vector<Besturingsregel<Deelnemer>>{
+        Bestuur<&Deelnemer::Speelt>("CheckBox1"),
+        Bestuur<&Deelnemer::LidVolgnummer>("Edit12"),
+        Bestuur<&Deelnemer::Subgroep>("Edit3"),
+        Bestuur<&Deelnemer::BarrierePunten>("Edit4"),
+        Bestuur<&Deelnemer::StartWaarde>("Edit10"),
+        Bestuur<&Deelnemer::BeginPuntenBeunder>("Edit11"),
+        Bestuur<&Deelnemer::StartRating>("Edit5"),
+        Bestuur<&Deelnemer::StartRondeOneven>("Edit6"),
+        Bestuur<&Deelnemer::StartAfzeggingen>("Edit7"),
+        Bestuur<&Deelnemer::RondeVanStartPunten>("Edit8"),
+        Bestuur<&Deelnemer::BeginPunten>("Edit9"),
+        Bestuur<&Deelnemer::BeginPuntenKeizer>("Edit13"),
+        Bestuur<&Deelnemer::AantalExtraBarrierepunten>("Edit14"),
+        Bestuur<&Deelnemer::MagNietOneven>("CheckBox2"),
+        Bestuur<&Deelnemer::StandaardAfwReden>("MyComboBox2"),
+    });
+    // Each box refuses, as it is typed, what its field cannot store, and says so at once with the
+    // message its save would give.
+    velden_->Beperk(p.Formaatinstellingen, [this](const Field<Deelnemer>& f, const QString& getypt) {
+        MeldWeigering(f, getypt,
+                      Invoerregels{p_.Formaatinstellingen, p_.Vandaag,
+                                   [this](const Berichtenblok& b, int nr) { return p_.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); },
+                                   &p_.ui});
+    });
+    for (size_t i = 0; i < velden_->Tabel().size(); ++i)
+        if (auto* vak = qobject_cast<QLineEdit*>(velden_->Besturing(i)))
+            connect(vak, &QLineEdit::textEdited, this,
+                    [this, &f = velden_->Tabel()[i].veld, vak] { VakGetypt(f, vak); });
     connect(CheckBox1, &QCheckBox::clicked, this, &TWijzigIntSpelerForm::SpeeltGeklikt);
-    connect(CheckBox2, &QCheckBox::clicked, this, [this](bool aan) { invoer_.MagNietOneven = aan; });
-    connect(MyComboBox2, &QComboBox::activated, this, [this](int index) {
-        invoer_.Reden = MyComboBox2->itemData(index).toInt();
+    connect(MyComboBox2, &QComboBox::activated, this, [this] {
         p_.Competitiegegevens.Gegevens[om_.kern.sel.HuidigeGroep].Sorteren = true;
         dataGewijzigd_ = true;
     });
@@ -221,26 +244,6 @@ QString TWijzigIntSpelerForm::Bericht(int nr) const
     return p_.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, nr);
 }
 
-// The editor's boxes by their fields: the named control of each, in the order of Veld.
-QLineEdit* TWijzigIntSpelerForm::Vak(Veld v) const
-{
-    static constexpr const char* namen[int(Veld::Aantal)] = {
-        "Edit12", // Nummer: LidVolgnummer
-        "Edit3",  // Subgroep
-        "Edit4",  // Barriere: BarrierePunten
-        "Edit10", // Startwaarde
-        "Edit11", // EigenWaarde: BeginPuntenBeunder
-        "Edit5",  // Startrating
-        "Edit6",  // StartrondeOneven
-        "Edit7",  // Startafzeggingen
-        "Edit8",  // VanafRonde: RondeVanStartPunten
-        "Edit9",  // PuntenNietGespeeld: BeginPunten
-        "Edit13", // Startpunten: BeginPuntenKeizer
-        "Edit14", // ExtraBarriere: AantalExtraBarrierepunten
-    };
-    return findChild<QLineEdit*>(QLatin1String(namen[int(v)]));
-}
-
 void TWijzigIntSpelerForm::Toon()
 {
     vullen_ = true;
@@ -273,14 +276,15 @@ void TWijzigIntSpelerForm::Toon()
     Edit2->setText(QString::number(groep));
     Zichtbaarheid();
     ToonVakken();
-    getoondSpeelt_ = invoer_.Speelt;
-    getoondeReden_ = invoer_.Reden;
+    getoondSpeelt_ = invoer_.Vink<&Deelnemer::Speelt>();
+    getoondeReden_ = invoer_.Keuze<&Deelnemer::StandaardAfwReden>();
     vullen_ = false;
-    if (Edit3->isEnabled() && c.AantalSubgroepen != 0) {
-        Edit3->setFocus();
-        Edit3->selectAll();
+    QLineEdit* subgroep = velden_->Vak<&Deelnemer::Subgroep>();
+    if (subgroep->isEnabled() && c.AantalSubgroepen != 0) {
+        subgroep->setFocus();
+        subgroep->selectAll();
     } else {
-        Edit12->setFocus();
+        velden_->Vak<&Deelnemer::LidVolgnummer>()->setFocus();
     }
 }
 
@@ -289,13 +293,19 @@ void TWijzigIntSpelerForm::Zichtbaarheid()
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[om_.kern.sel.HuidigeGroep];
     const PuntenSysteem s = PuntenSysteem(c.PuntenSysteem);
     const bool zwitsers = s != PuntenSysteem::Keizer && s != PuntenSysteem::Alkmaar && s != PuntenSysteem::Beunder;
-    vorm_->setRowVisible(Edit4, zwitsers || s == PuntenSysteem::Alkmaar);
-    vorm_->setRowVisible(Edit10, s == PuntenSysteem::Keizer);
-    vorm_->setRowVisible(Edit11, s == PuntenSysteem::Beunder);
-    vorm_->setRowVisible(Edit9, zwitsers);
-    vorm_->setRowVisible(Edit13, s == PuntenSysteem::Keizer);
-    vorm_->setRowVisible(Edit14->parentWidget(), s == PuntenSysteem::Alkmaar);
-    Edit3->setEnabled(c.AantalSubgroepen != 0);
+    // The rows of the fields the scoring system uses.
+    const auto rij = [this](const Field<Deelnemer>& f, bool zichtbaar) {
+        QWidget* vak = velden_->Besturing(f);
+        // The extra barrier points stand in a row with their two buttons.
+        vorm_->setRowVisible(vorm_->indexOf(vak) >= 0 ? vak : vak->parentWidget(), zichtbaar);
+    };
+    rij(fieldOf<&Deelnemer::BarrierePunten>(), zwitsers || s == PuntenSysteem::Alkmaar);
+    rij(fieldOf<&Deelnemer::StartWaarde>(), s == PuntenSysteem::Keizer);
+    rij(fieldOf<&Deelnemer::BeginPuntenBeunder>(), s == PuntenSysteem::Beunder);
+    rij(fieldOf<&Deelnemer::BeginPunten>(), zwitsers);
+    rij(fieldOf<&Deelnemer::BeginPuntenKeizer>(), s == PuntenSysteem::Keizer);
+    rij(fieldOf<&Deelnemer::AantalExtraBarrierepunten>(), s == PuntenSysteem::Alkmaar);
+    velden_->Besturing<&Deelnemer::Subgroep>()->setEnabled(c.AantalSubgroepen != 0);
     adjustSize();
 }
 
@@ -303,38 +313,36 @@ void TWijzigIntSpelerForm::ToonVakken()
 {
     const bool oud = vullen_;
     vullen_ = true;
-    CheckBox1->setChecked(invoer_.Speelt);
-    CheckBox2->setChecked(invoer_.MagNietOneven);
-    for (int i = 0; i < int(Veld::Aantal); ++i)
-        Vak(Veld(i))->setText(invoer_.vakken[i].tekst);
-    MyComboBox2->setCurrentIndex(invoer_.Reden < 0 ? -1 : MyComboBox2->findData(invoer_.Reden));
+    velden_->Toon(invoer_);
     vullen_ = oud;
 }
 
-void TWijzigIntSpelerForm::VakGetypt(Veld v, const QString& tekst)
+void TWijzigIntSpelerForm::VakGetypt(const Field<Deelnemer>& f, QLineEdit* vak)
 {
-    invoer_[v] = {v == Veld::Subgroep ? tekst.toUpper() : tekst, true};
-    if (v == Veld::Subgroep && tekst != invoer_[v].tekst)
-        Edit3->setText(invoer_[v].tekst);
-    if ((v == Veld::Startrating || v == Veld::VanafRonde)
-        && p_.Competitiegegevens.Gegevens[om_.kern.sel.HuidigeGroep].PuntenSysteem == PuntenSysteem::Alkmaar) {
-        if (!AlkmaarHerbereken(om_, om_.kern.sel.HuidigeGroep, opgeslagen_ ? &*opgeslagen_ : nullptr, invoer_, v == Veld::Startrating))
-            return;
-        for (Veld ander : {Veld::Barriere, Veld::Subgroep, Veld::PuntenNietGespeeld})
-            Vak(ander)->setText(invoer_[ander].tekst);
-    }
+    // A text set and announced as typed counts as typed.
+    vak->setModified(true);
+    const bool rating = &f == &fieldOf<&Deelnemer::StartRating>();
+    if ((!rating && &f != &fieldOf<&Deelnemer::RondeVanStartPunten>())
+        || p_.Competitiegegevens.Gegevens[om_.kern.sel.HuidigeGroep].PuntenSysteem != PuntenSysteem::Alkmaar)
+        return;
+    velden_->Lees(invoer_);
+    if (!AlkmaarHerbereken(om_, om_.kern.sel.HuidigeGroep, opgeslagen_ ? &*opgeslagen_ : nullptr, invoer_, rating))
+        return;
+    for (const Field<Deelnemer>* ander : {&fieldOf<&Deelnemer::BarrierePunten>(), &fieldOf<&Deelnemer::Subgroep>(),
+                                          &fieldOf<&Deelnemer::BeginPunten>()})
+        velden_->Toon(*ander, invoer_);
 }
 
 void TWijzigIntSpelerForm::SpeeltGeklikt()
 {
-    if (!CheckBox1->isChecked()) {
-        invoer_.Speelt = false;
-        invoer_.LeegWaarden();
+    velden_->Lees(invoer_);
+    if (!invoer_.Vink<&Deelnemer::Speelt>()) {
+        LeegWaarden(invoer_);
         ToonVakken();
         return;
     }
     if (!weergave_.lidBekend) {
-        invoer_.LeegWaarden();
+        LeegWaarden(invoer_);
         ToonVakken();
         return;
     }
@@ -343,35 +351,32 @@ void TWijzigIntSpelerForm::SpeeltGeklikt()
         CheckBox1->setChecked(false);
         return;
     }
-    if (opgeslagen_) {
-        const bool oneven = invoer_.MagNietOneven;
-        const int reden = invoer_.Reden;
+    // The bye box and the standing reason stay as they are.
+    const bool oneven = invoer_.Vink<&Deelnemer::MagNietOneven>();
+    const int reden = invoer_.Keuze<&Deelnemer::StandaardAfwReden>();
+    if (opgeslagen_)
         VulUitRij(om_, om_.kern.sel.HuidigeGroep, *opgeslagen_, invoer_);
-        invoer_.MagNietOneven = oneven;
-        invoer_.Reden = reden;
-    } else {
-        const bool oneven = invoer_.MagNietOneven;
-        const int reden = invoer_.Reden;
+    else
         invoer_ = Voorstel(om_, weergave_.lid, om_.kern.sel.HuidigeGroep);
-        invoer_.MagNietOneven = oneven;
-        invoer_.Reden = reden;
-    }
-    invoer_.Speelt = true;
+    invoer_.Vink<&Deelnemer::MagNietOneven>() = oneven;
+    invoer_.Keuze<&Deelnemer::StandaardAfwReden>() = reden;
+    invoer_.Vink<&Deelnemer::Speelt>() = true;
     ToonVakken();
 }
 
 void TWijzigIntSpelerForm::ExtraBarriere(int stap)
 {
+    const Field<Deelnemer>& f = fieldOf<&Deelnemer::AantalExtraBarrierepunten>();
+    velden_->Lees(invoer_);
     int x = 0;
-    if (!TryStrToInt(Edit14->text().trimmed(), x)) {
-        p_.ui.message(MessageKind::Warning,
-                      Bericht(editor::GeenGeheelGetal).arg(Bericht(editor::VeldNaamBasis + int(Veld::ExtraBarriere))));
+    if (!TryStrToInt(invoer_.Tekst(f).tekst.trimmed(), x)) {
+        p_.ui.message(MessageKind::Warning, Bericht(editor::GeenGeheelGetal).arg(Bericht(f.name)));
         return;
     }
     if (stap > 0 || x > 0)
         x += stap;
-    invoer_.Stel(Veld::ExtraBarriere, QString::number(x));
-    Edit14->setText(invoer_[Veld::ExtraBarriere].tekst);
+    invoer_.Tekst(f).zet(QString::number(x));
+    velden_->Toon(f, invoer_);
 }
 
 void TWijzigIntSpelerForm::AfwezigPerRonde()
@@ -395,26 +400,34 @@ bool TWijzigIntSpelerForm::GegevensGewijzigd() const
 {
     if (!weergave_.lidBekend || !weergave_.toegelaten)
         return false;
-    for (const participants::Vak& v : invoer_.vakken)
-        if (v.gewijzigd)
+    VeldInvoer<Deelnemer> in = invoer_;
+    velden_->Lees(in);
+    for (const auto& [f, vak] : in.Teksten)
+        if (vak.gewijzigd)
             return true;
-    return invoer_.Reden != getoondeReden_ || invoer_.Speelt != getoondSpeelt_
-        || (opgeslagen_ && invoer_.MagNietOneven != opgeslagen_->MagNietOneven);
+    return in.Keuze<&Deelnemer::StandaardAfwReden>() != getoondeReden_ || in.Vink<&Deelnemer::Speelt>() != getoondSpeelt_
+        || (opgeslagen_ && in.Vink<&Deelnemer::MagNietOneven>() != opgeslagen_->MagNietOneven);
+}
+
+bool TWijzigIntSpelerForm::OpgezegdMaarSpeelt() const
+{
+    return weergave_.lid.Opgezegd && LeesVink(velden_->Besturing<&Deelnemer::Speelt>());
 }
 
 bool TWijzigIntSpelerForm::SlaGegevensOp()
 {
+    velden_->Lees(invoer_);
     // A database failure is told and writes nothing: the row stays as it was.
     const OpslagUitkomst u = SlaDeelnemerOp(FoutMelding{p_.ui, {}}, om_, lid_, om_.kern.sel.HuidigeGroep, invoer_).value_or(OpslagUitkomst{});
-    if (!u.opgeslagen) {
-        ToonVakken();
+    // The boxes show what the save left: a refused bye round its stored value, after a save nothing modified.
+    ToonVakken();
+    if (!u.opgeslagen)
         return false;
-    }
     dataGewijzigd_ = dataGewijzigd_ || u.gegevensGewijzigd;
     startGewijzigd_ = startGewijzigd_ || u.startwaardenGewijzigd;
     opgeslagen_ = LeesDeelnemer(p_.db, lid_, om_.kern.sel.HuidigeGroep);
-    getoondSpeelt_ = invoer_.Speelt;
-    getoondeReden_ = invoer_.Reden;
+    getoondSpeelt_ = invoer_.Vink<&Deelnemer::Speelt>();
+    getoondeReden_ = invoer_.Keuze<&Deelnemer::StandaardAfwReden>();
     return true;
 }
 
@@ -427,7 +440,7 @@ void TWijzigIntSpelerForm::SlaOpEnSluitAf()
                                  : Geannuleerd);
         return;
     }
-    if (weergave_.lid.Opgezegd && invoer_.Speelt) {
+    if (OpgezegdMaarSpeelt()) {
         p_.ui.message(MessageKind::Warning, Bericht(editor::Opgezegd));
         return;
     }
@@ -439,7 +452,7 @@ void TWijzigIntSpelerForm::SlaOpEnSluitAf()
 void TWijzigIntSpelerForm::reject()
 {
     const SluitKeuze k = VraagOpslaan(p_.ui, GegevensGewijzigd(), Bericht(15), [this] {
-        if (weergave_.lid.Opgezegd && invoer_.Speelt) {
+        if (OpgezegdMaarSpeelt()) {
             p_.ui.message(MessageKind::Warning, Bericht(editor::Opgezegd));
             return false;
         }
@@ -467,7 +480,7 @@ bool TWijzigIntSpelerForm::Stap()
         if (a == Answer::Cancel)
             return false;
         if (a == Answer::Yes) {
-            if (weergave_.lid.Opgezegd && invoer_.Speelt) {
+            if (OpgezegdMaarSpeelt()) {
                 p_.ui.message(MessageKind::Warning, Bericht(editor::Opgezegd));
                 return false;
             }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/veldbesturing.h"
 
 #include "app/state/diensten.h"
 #include "competition/participants/deelnemereditor.h"
@@ -12,6 +13,7 @@
 #include "competition/participants/poorten.h"
 
 #include <QDialog>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -88,7 +90,8 @@ public:
         *BitBtn11;
 
     int Lid() const { return lid_; }
-    const participants::EditorInvoer& Invoer() const { return invoer_; }
+    // The editor's controls by the fields of the participant's row.
+    const Veldbesturing<participants::Deelnemer>& Velden() const { return *velden_; }
     // Something differs from what was shown.
     bool GegevensGewijzigd() const;
     bool SlaGegevensOp();
@@ -108,13 +111,14 @@ private:
     void Toon();
     void ToonVakken();
     void Zichtbaarheid();
-    void VakGetypt(participants::Veld v, const QString& tekst);
+    void VakGetypt(const Field<participants::Deelnemer>& f, QLineEdit* vak);
     void SpeeltGeklikt();
+    // The member gave up his membership while the plays box is ticked.
+    bool OpgezegdMaarSpeelt() const;
     void ExtraBarriere(int stap);
     void AfwezigPerRonde();
     bool Stap();
     void Sluit(int resultaat);
-    QLineEdit* Vak(participants::Veld v) const;
     QString Bericht(int nr) const;
 
     Programma& p_;
@@ -125,7 +129,8 @@ private:
     int groepBijOpenen_;
     int rij_ = -1;
     participants::Weergave weergave_;
-    participants::EditorInvoer invoer_;
+    std::unique_ptr<Veldbesturing<participants::Deelnemer>> velden_;
+    VeldInvoer<participants::Deelnemer> invoer_;
     std::optional<participants::Deelnemer> opgeslagen_;
     bool getoondSpeelt_ = false;
     int getoondeReden_ = -1;

@@ -11,6 +11,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "competition/results/rondeopslag.h"
+#include "competition/results/ui/uitslagui.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -71,9 +72,9 @@ void VulRondenTot(TMyComboBox* c, int hoogste, int ronde)
     c->setCurrentIndex(std::max(0, ronde - 1));
 }
 
-int BeginGroep(const Programma& p)
+int BeginGroep(const UitslagOmgeving& o)
 {
-    return std::clamp(p.sel.HuidigeGroep, 1, std::max(1, std::min(p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen)));
+    return std::clamp(o.sel().HuidigeGroep, 1, std::max(1, o.AantalGroepen()));
 }
 
 // The date row of a small dialog: the field and its calendar button; the calendar goes below it.
@@ -91,7 +92,8 @@ QWidget* DatumRij(QDialog* d, TDatumVeld* datum)
 
 // ---- Round dates ------------------------------------------------------------------------------------
 
-TWyzigRondeGegForm::TWyzigRondeGegForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+TWyzigRondeGegForm::TWyzigRondeGegForm(Programma& p, Diensten& d, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), o_(UitslagOmgevingVan(p))
 {
     setObjectName(QStringLiteral("WyzigRondeGegForm"));
     setWindowTitle(QStringLiteral("Wijzig rondegegevens"));
@@ -116,13 +118,13 @@ TWyzigRondeGegForm::TWyzigRondeGegForm(Programma& p, Diensten& d, QWidget* paren
     connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) { Kies(groep, ronde_); });
     connect(MyComboBox2, qOverload<int>(&QComboBox::activated), this, [this](int i) { Kies(groep_, i + 1); });
     LeesObjectTekst(p_, 3, 1, 9, 0, this);
-    const int g = BeginGroep(p_);
-    Kies(g, std::max(1, p_.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde));
+    const int g = BeginGroep(o_);
+    Kies(g, std::max(1, o_.competities.Gegevens[g].LaatstIngevoerdeRonde));
 }
 
 void TWyzigRondeGegForm::Kies(int groep, int ronde)
 {
-    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
+    const TGroepgegRij& c = o_.competities.Gegevens[groep];
     const int hoogste = std::max({c.LaatstIngevoerdeRonde + 1, c.LaatstIngedeeldeRonde, c.MaxAantalRonden});
     groep_ = groep;
     ronde_ = std::clamp(ronde, 1, hoogste);
@@ -134,9 +136,9 @@ void TWyzigRondeGegForm::Kies(int groep, int ronde)
 void TWyzigRondeGegForm::Toon()
 {
     // A round without a row shows what a new row would hold; nothing is written by looking.
-    RondeGegevens g = LeesRondeGegevens(p_.db, p_.sel.HuidigJaar, groep_, ronde_);
+    RondeGegevens g = LeesRondeGegevens(o_.kern().db, o_.sel().HuidigJaar, groep_, ronde_);
     if (!g.Bestaat)
-        g = StandaardRondeGegevens(p_, groep_, ronde_);
+        g = StandaardRondeGegevens(o_, groep_, ronde_);
     datum_->ZetDatum(g.Datum);
     Edit2->setText(g.Omschrijving);
 }
@@ -151,7 +153,7 @@ bool TWyzigRondeGegForm::Opslaan()
     }
     g.Datum = *datum;
     g.Omschrijving = Edit2->text();
-    if (!SchrijfRondeGegevens(p_, groep_, ronde_, g))
+    if (!SchrijfRondeGegevens(o_, groep_, ronde_, g))
         return false;
     accept();
     return true;
@@ -159,7 +161,8 @@ bool TWyzigRondeGegForm::Opslaan()
 
 // ---- Deleting rounds ----------------------------------------------------------------------------------
 
-TVerwijderRondenForm::TVerwijderRondenForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+TVerwijderRondenForm::TVerwijderRondenForm(Programma& p, Diensten& d, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), o_(UitslagOmgevingVan(p))
 {
     setObjectName(QStringLiteral("VerwijderRondenForm"));
     setWindowTitle(QStringLiteral("Verwijder ingevoerde ronden"));
@@ -183,7 +186,7 @@ TVerwijderRondenForm::TVerwijderRondenForm(Programma& p, Diensten& d, QWidget* p
     connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) { Kies(groep); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { VulRonden(); });
     LeesObjectTekst(p_, 3, 1, 8, 0, this);
-    Kies(BeginGroep(p_));
+    Kies(BeginGroep(o_));
 }
 
 void TVerwijderRondenForm::Kies(int groep)
@@ -196,7 +199,7 @@ void TVerwijderRondenForm::Kies(int groep)
 void TVerwijderRondenForm::VulRonden()
 {
     // From the last round with results or a pairing; no further than the rows to be deleted reach.
-    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep_];
+    const TGroepgegRij& c = o_.competities.Gegevens[groep_];
     const int hoogste = CheckBox1->isChecked() ? std::max(c.LaatstIngevoerdeRonde, c.LaatstIngedeeldeRonde)
                                                : std::max(0, c.LaatstIngevoerdeRonde);
     VulRondenTot(MyComboBox2, hoogste, hoogste);
@@ -220,7 +223,7 @@ bool TVerwijderRondenForm::Verwijder()
     }
     const bool datums = CheckBox2->isChecked() &&
                         p_.ui.question(MessageKind::Information, tekst(6) + QLatin1Char(' ') + tekst(4), Buttons::YesNo) == Answer::Yes;
-    if (!VerwijderRonden(p_, groep_, Vanaf(), CheckBox1->isChecked(), datums, &d_))
+    if (!VerwijderRonden(o_, groep_, Vanaf(), CheckBox1->isChecked(), datums, &d_))
         return false;
     accept();
     return true;
@@ -228,8 +231,9 @@ bool TVerwijderRondenForm::Verwijder()
 
 // ---- Copying a round ------------------------------------------------------------------------------------
 
-TRonde2CompetitieRondeForm::TRonde2CompetitieRondeForm(Programma& p, Diensten& d, std::vector<UitslagRegel> regels, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), regels_(std::move(regels))
+TRonde2CompetitieRondeForm::TRonde2CompetitieRondeForm(Programma& p, Diensten& d, std::vector<UitslagRegel> regels, QWidget* parent,
+                                                       const Selectie* selectie)
+    : QDialog(parent), p_(p), d_(d), o_(UitslagOmgevingVan(p, selectie)), regels_(std::move(regels))
 {
     setObjectName(QStringLiteral("Ronde2CompetitieRondeForm"));
     setWindowTitle(QStringLiteral("Rondeuitslagen naar andere competitieronde kopiëren"));
@@ -248,18 +252,18 @@ TRonde2CompetitieRondeForm::TRonde2CompetitieRondeForm(Programma& p, Diensten& d
     v->addWidget(box);
     connect(box, &QDialogButtonBox::accepted, this, [this] { Kopieer(); });
     connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) {
-        const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
+        const TGroepgegRij& c = o_.competities.Gegevens[groep];
         const bool verder = c.MaxAantalRonden == 0 || c.LaatstIngevoerdeRonde < c.MaxAantalRonden;
         Kies(groep, verder ? c.LaatstIngevoerdeRonde + 1 : ronde_);
     });
     connect(MyComboBox2, qOverload<int>(&QComboBox::activated), this, [this](int i) { Kies(groep_, i + 1); });
     LeesObjectTekst(p_, 3, 4, 1, 2, this);
-    Kies(BeginGroep(p_), std::max(1, p_.sel.HuidigeRonde));
+    Kies(BeginGroep(o_), std::max(1, o_.sel().HuidigeRonde));
 }
 
 void TRonde2CompetitieRondeForm::Kies(int groep, int ronde)
 {
-    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
+    const TGroepgegRij& c = o_.competities.Gegevens[groep];
     const int hoogste = std::max(c.LaatstIngevoerdeRonde + 1, c.MaxAantalRonden);
     groep_ = groep;
     ronde_ = std::clamp(ronde, 1, hoogste);
@@ -272,10 +276,10 @@ void TRonde2CompetitieRondeForm::Toon()
 {
     // Today, else the source round's date, else the target round's own date.
     QDate d = p_.Vandaag;
-    const RondeGegevens bron = LeesRondeGegevens(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, p_.sel.HuidigeRonde);
+    const RondeGegevens bron = LeesRondeGegevens(o_.kern().db, o_.sel().HuidigJaar, o_.sel().HuidigeGroep, o_.sel().HuidigeRonde);
     if (bron.Datum.isValid())
         d = bron.Datum;
-    const RondeGegevens doel = LeesRondeGegevens(p_.db, p_.sel.HuidigJaar, groep_, ronde_);
+    const RondeGegevens doel = LeesRondeGegevens(o_.kern().db, o_.sel().HuidigJaar, groep_, ronde_);
     if (doel.Datum.isValid())
         d = doel.Datum;
     datum_->ZetDatum(d);
@@ -283,12 +287,12 @@ void TRonde2CompetitieRondeForm::Toon()
 
 bool TRonde2CompetitieRondeForm::Kopieer()
 {
-    if (!(groep_ == p_.sel.HuidigeGroep && ronde_ == p_.sel.HuidigeRonde) &&
+    if (!(groep_ == o_.sel().HuidigeGroep && ronde_ == o_.sel().HuidigeRonde) &&
         p_.ui.question(MessageKind::Warning, p_.Bericht(3, 4, 1, 2, 6), Buttons::YesNo) != Answer::Yes) {
         reject();
         return false;
     }
-    if (!KopieerRonde(p_, regels_, KopieerDoel{groep_, ronde_, Edit1->text()}, &d_))
+    if (!KopieerRonde(o_, regels_, KopieerDoel{groep_, ronde_, Edit1->text()}, &d_))
         return false;
     accept();
     return true;

@@ -4,6 +4,7 @@
 
 #include "app/ui/kit/competitiekeuze.h"
 
+#include "competition/results/uitslagomgeving.h"
 #include "competition/results/uitslagrijen.h"
 
 #include <QDate>
@@ -42,6 +43,7 @@ private:
     void Toon();
     Programma& p_;
     Diensten& d_;
+    UitslagOmgeving o_;
     TDatumVeld* datum_ = nullptr;
     int groep_ = 1, ronde_ = 1;
 };
@@ -64,14 +66,17 @@ private:
     void VulRonden();
     Programma& p_;
     Diensten& d_;
+    UitslagOmgeving o_;
     int groep_ = 1;
 };
 
-// The copy of the round on screen in the results entry to another competition or round.
+// The copy of the round on screen in the results entry to another competition or round. `selectie`:
+// the results entry's own selection, whose competition and round are copied (none: the program's).
 class TRonde2CompetitieRondeForm : public QDialog {
     Q_OBJECT
 public:
-    TRonde2CompetitieRondeForm(Programma& p, Diensten& d, std::vector<UitslagRegel> regels, QWidget* parent = nullptr);
+    TRonde2CompetitieRondeForm(Programma& p, Diensten& d, std::vector<UitslagRegel> regels, QWidget* parent = nullptr,
+                               const Selectie* selectie = nullptr);
     TCompetitieKeuze* MyComboBox1 = nullptr;
     TMyComboBox* MyComboBox2 = nullptr;
     QLineEdit* Edit1 = nullptr;
@@ -82,6 +87,7 @@ private:
     void Toon();
     Programma& p_;
     Diensten& d_;
+    UitslagOmgeving o_;
     TDatumVeld* datum_ = nullptr;
     std::vector<UitslagRegel> regels_;
     int groep_ = 1, ronde_ = 1;

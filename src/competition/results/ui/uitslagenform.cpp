@@ -18,6 +18,7 @@
 #include "competition/ronden.h"
 #include "platform/utils.h"
 #include "rondedialogen.h"
+#include "uitslagui.h"
 
 #include <QCalendarWidget>
 #include <QGridLayout>
@@ -45,16 +46,23 @@ const QColor GroenOneven(200, 240, 200), GroenEven(180, 220, 180);
 
 } // namespace
 
+namespace {
+int UitslagSchermBreedte()
+{
+    const QScreen* scherm = QGuiApplication::primaryScreen();
+    return scherm ? scherm->geometry().width() : 1024;
+}
+} // namespace
+
 TUitslagenForm::TUitslagenForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d)
+    : QDialog(parent), p_(p), d_(d), sessie_(std::make_unique<UitslagenSessie>(UitslagOmgevingVan(p), UitslagSchermBreedte())),
+      sel_(sessie_->Sel())
 {
     setObjectName(QStringLiteral("UitslagenForm"));
     p_.TeamSpelersSorteren = false;
-    const QScreen* scherm = QGuiApplication::primaryScreen();
-    sessie_ = std::make_unique<UitslagenSessie>(p_, scherm ? scherm->geometry().width() : 1024);
     Bouw();
     LeesObjectTekst(p_, Hmnu, Mnu, Smnu, Prog, this);
-    NaarCompetitie(p_.sel.HuidigeGroep < 1 ? 1 : p_.sel.HuidigeGroep);
+    NaarCompetitie(sel_.HuidigeGroep < 1 ? 1 : sel_.HuidigeGroep);
 }
 
 TUitslagenForm::~TUitslagenForm() = default;
@@ -224,18 +232,18 @@ void TUitslagenForm::Bouw()
     connect(knop(3), &QPushButton::clicked, this, [this] { Annuleer(); });
     knop(2)->setIcon(HelpIcoon());
     connect(knop(2), &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompUitslagen)); });
-    connect(knop(5), &QPushButton::clicked, this, [this] { NaarCompetitie(p_.sel.HuidigeGroep - 1); });
-    connect(knop(6), &QPushButton::clicked, this, [this] { NaarCompetitie(p_.sel.HuidigeGroep + 1); });
-    connect(knop(7), &QPushButton::clicked, this, [this] { NaarRonde(p_.sel.HuidigeRonde - 1); });
-    connect(knop(8), &QPushButton::clicked, this, [this] { NaarRonde(p_.sel.HuidigeRonde + 1); });
+    connect(knop(5), &QPushButton::clicked, this, [this] { NaarCompetitie(sel_.HuidigeGroep - 1); });
+    connect(knop(6), &QPushButton::clicked, this, [this] { NaarCompetitie(sel_.HuidigeGroep + 1); });
+    connect(knop(7), &QPushButton::clicked, this, [this] { NaarRonde(sel_.HuidigeRonde - 1); });
+    connect(knop(8), &QPushButton::clicked, this, [this] { NaarRonde(sel_.HuidigeRonde + 1); });
     connect(datum_, &TDatumVeld::Gekozen, this, [this] { DatumUitVeld(); });
-    connect(knop(32), &QPushButton::clicked, this, [this] { NaarCyclus(p_.sel.HuidigeCyclus - 1); });
-    connect(knop(33), &QPushButton::clicked, this, [this] { NaarCyclus(p_.sel.HuidigeCyclus + 1); });
+    connect(knop(32), &QPushButton::clicked, this, [this] { NaarCyclus(sel_.HuidigeCyclus - 1); });
+    connect(knop(33), &QPushButton::clicked, this, [this] { NaarCyclus(sel_.HuidigeCyclus + 1); });
     connect(MyComboBox5, qOverload<int>(&QComboBox::activated), this, [this](int i) { NaarCyclus(i + 1); });
     knop(10)->installEventFilter(this);
     connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) { NaarCompetitie(groep); });
     connect(MyComboBox2, qOverload<int>(&QComboBox::activated), this,
-            [this](int i) { NaarRonde(std::max(1, p_.sel.StartRonde) + i); });
+            [this](int i) { NaarRonde(std::max(1, sel_.StartRonde) + i); });
     connect(Edit1, &QLineEdit::editingFinished, this, [this] { DatumUitVeld(); });
     connect(Edit3, &QLineEdit::editingFinished, this, [this] { sessie_->ZetOmschrijving(Edit3->text()); });
     connect(Edit2, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -267,23 +275,23 @@ void TUitslagenForm::NaarCompetitie(int groep)
     const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
     if (groep < 1 || groep > aantal)
         return;
-    if (sessie_->Groep() != 0 && groep != p_.sel.HuidigeGroep && !VraagOpslaan())
+    if (sessie_->Groep() != 0 && groep != sel_.HuidigeGroep && !VraagOpslaan())
         return;
-    p_.sel.HuidigeGroep = groep;
+    sel_.HuidigeGroep = groep;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
     // The dialog opens on the first paired round without results, or else on the last entered round.
     const int L = c.LaatstIngevoerdeRonde, P = c.LaatstIngedeeldeRonde;
-    club::BepaalStartenEindronde(c, p_.sel);
-    p_.sel.HuidigeRonde = std::max(1, L < P ? L + 1 : L);
-    p_.sel.EindRonde = std::max(L + 1, P);
+    club::BepaalStartenEindronde(c, sel_);
+    sel_.HuidigeRonde = std::max(1, L < P ? L + 1 : L);
+    sel_.EindRonde = std::max(L + 1, P);
     if (c.MaxAantalRonden > 0)
-        p_.sel.EindRonde = std::min(p_.sel.EindRonde, c.MaxAantalRonden);
-    p_.sel.StartRonde = 1;
+        sel_.EindRonde = std::min(sel_.EindRonde, c.MaxAantalRonden);
+    sel_.StartRonde = 1;
     if (c.AantalCycli > 1) {
-        p_.sel.HuidigeCyclus = Cyclus(c, p_.sel.HuidigeRonde);
+        sel_.HuidigeCyclus = Cyclus(c, sel_.HuidigeRonde);
         if (c.CompetitiePerCyclus) {
-            p_.sel.StartRonde = EersteRondeVanCyclus(c, p_.sel.HuidigeCyclus);
-            p_.sel.EindRonde = std::min(LaatsteRondeVanCyclus(c, p_.sel.HuidigeCyclus), p_.sel.EindRonde);
+            sel_.StartRonde = EersteRondeVanCyclus(c, sel_.HuidigeCyclus);
+            sel_.EindRonde = std::min(LaatsteRondeVanCyclus(c, sel_.HuidigeCyclus), sel_.EindRonde);
         }
     }
     Vul();
@@ -291,35 +299,35 @@ void TUitslagenForm::NaarCompetitie(int groep)
 
 void TUitslagenForm::NaarRonde(int ronde)
 {
-    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
     int hoogste = std::max(c.LaatstIngevoerdeRonde, c.LaatstIngedeeldeRonde) + 1;
     if (c.MaxAantalRonden > 0)
         hoogste = std::min(hoogste, c.MaxAantalRonden);
-    if (ronde < std::max(1, p_.sel.StartRonde) || ronde > hoogste || ronde == p_.sel.HuidigeRonde)
+    if (ronde < std::max(1, sel_.StartRonde) || ronde > hoogste || ronde == sel_.HuidigeRonde)
         return;
     if (!VraagOpslaan())
         return;
-    p_.sel.HuidigeRonde = ronde;
-    p_.sel.EindRonde = std::max(p_.sel.EindRonde, ronde);
+    sel_.HuidigeRonde = ronde;
+    sel_.EindRonde = std::max(sel_.EindRonde, ronde);
     Vul();
 }
 
 void TUitslagenForm::NaarCyclus(int cyclus)
 {
-    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
     if (c.AantalCycli <= 1 || !c.CompetitiePerCyclus || cyclus < 1 || cyclus > c.AantalCycli
-        || cyclus == p_.sel.HuidigeCyclus)
+        || cyclus == sel_.HuidigeCyclus)
         return;
     // A later cycle only once its first round can be entered.
-    if (cyclus > p_.sel.HuidigeCyclus && EersteRondeVanCyclus(c, cyclus) > c.LaatstIngevoerdeRonde + 1)
+    if (cyclus > sel_.HuidigeCyclus && EersteRondeVanCyclus(c, cyclus) > c.LaatstIngevoerdeRonde + 1)
         return;
     // Leaving the cycle leaves the round shown: the changes are stored or dropped as the user says.
     if (!VraagOpslaan())
         return;
-    p_.sel.HuidigeCyclus = cyclus;
-    p_.sel.StartRonde = EersteRondeVanCyclus(c, cyclus);
-    p_.sel.EindRonde = std::max(p_.sel.StartRonde, std::min(LaatsteRondeVanCyclus(c, cyclus), c.LaatstIngevoerdeRonde + 1));
-    p_.sel.HuidigeRonde = p_.sel.EindRonde;
+    sel_.HuidigeCyclus = cyclus;
+    sel_.StartRonde = EersteRondeVanCyclus(c, cyclus);
+    sel_.EindRonde = std::max(sel_.StartRonde, std::min(LaatsteRondeVanCyclus(c, cyclus), c.LaatstIngevoerdeRonde + 1));
+    sel_.HuidigeRonde = sel_.EindRonde;
     Vul();
     MyListView1->setFocus();
 }
@@ -335,7 +343,7 @@ void TUitslagenForm::AfgezegdOmgekeerd()
 
 void TUitslagenForm::ZetCycli()
 {
-    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
     const bool zichtbaar = c.AantalCycli > 1 && c.CompetitiePerCyclus;
     auto knop = [this](int nr) { return findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(nr)); };
     for (QWidget* w : std::initializer_list<QWidget*>{MyComboBox5, knop(32), knop(33), findChild<QLabel*>(QStringLiteral("Label11"))})
@@ -345,20 +353,20 @@ void TUitslagenForm::ZetCycli()
         return;
     // The cycles up to the one of the next round to enter.
     int laatste = Cyclus(c, c.LaatstIngevoerdeRonde + 1);
-    laatste = std::clamp(std::max(laatste, p_.sel.HuidigeCyclus), 1, c.AantalCycli);
+    laatste = std::clamp(std::max(laatste, sel_.HuidigeCyclus), 1, c.AantalCycli);
     for (int k = 1; k <= laatste; ++k)
         MyComboBox5->addItem(QString::number(k));
-    MyComboBox5->setCurrentIndex(p_.sel.HuidigeCyclus - 1);
-    knop(32)->setEnabled(p_.sel.HuidigeCyclus > 1);
-    knop(33)->setEnabled(p_.sel.HuidigeCyclus < c.AantalCycli
-                         && EersteRondeVanCyclus(c, p_.sel.HuidigeCyclus + 1) <= c.LaatstIngevoerdeRonde + 1);
+    MyComboBox5->setCurrentIndex(sel_.HuidigeCyclus - 1);
+    knop(32)->setEnabled(sel_.HuidigeCyclus > 1);
+    knop(33)->setEnabled(sel_.HuidigeCyclus < c.AantalCycli
+                         && EersteRondeVanCyclus(c, sel_.HuidigeCyclus + 1) <= c.LaatstIngevoerdeRonde + 1);
 }
 
 void TUitslagenForm::Vul()
 {
     bezig_ = true;
-    const int groep = p_.sel.HuidigeGroep, ronde = p_.sel.HuidigeRonde;
-    const int jaar = p_.sel.HuidigJaar;
+    const int groep = sel_.HuidigeGroep, ronde = sel_.HuidigeRonde;
+    const int jaar = sel_.HuidigJaar;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
     sessie_->Open(groep, ronde);
     RondeWeergave& weergave = sessie_->Weergave();
@@ -369,12 +377,12 @@ void TUitslagenForm::Vul()
 
     // Caption, competitions and rounds.
     const QString naam = c.CompetitieNaam.isEmpty() ? p_.Woord(7) + QLatin1Char(' ') + QString::number(groep) : c.CompetitieNaam;
-    setWindowTitle(p_.teksten.LeesMessageBoxTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, LijstProg, 2) + QLatin1Char(' ') + naam +
-                   QLatin1Char(' ') + p_.Woord(5) + QLatin1Char(' ') + SeizoenTekst(jaar, p_.sel.BeginMaand));
+    setWindowTitle(p_.teksten.LeesMessageBoxTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, LijstProg, 2) + QLatin1Char(' ') + naam +
+                   QLatin1Char(' ') + p_.Woord(5) + QLatin1Char(' ') + SeizoenTekst(jaar, sel_.BeginMaand));
     MyComboBox1->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep);
     MyComboBox2->clear();
-    const int start = std::max(1, p_.sel.StartRonde);
-    for (int r = start; r <= std::max(p_.sel.EindRonde, ronde); ++r)
+    const int start = std::max(1, sel_.StartRonde);
+    for (int r = start; r <= std::max(sel_.EindRonde, ronde); ++r)
         MyComboBox2->addItem(QString::number(r - start + 1));
     MyComboBox2->setCurrentIndex(ronde - start);
 
@@ -412,7 +420,7 @@ void TUitslagenForm::Vul()
 
 void TUitslagenForm::ZetKnoppen()
 {
-    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
     const UitslagTeksten& t = sessie_->Weergave().Teksten();
     auto knop = [this](int nr) { return findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(nr)); };
     knop(16)->setText(t.TekstWinst + QStringLiteral(" (F1)"));
@@ -504,7 +512,7 @@ void TUitslagenForm::Selecteer()
 
 void TUitslagenForm::Resultaat(Uitslag u)
 {
-    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
     const bool knockout = IsKnockout(c);
     if (knockout && (u == Uitslag::Remise || IsAfgebroken(u) || u == Uitslag::NulNulRegl))
         return;
@@ -518,7 +526,7 @@ void TUitslagenForm::Resultaat(Uitslag u)
 
 void TUitslagenForm::Bordpunten(int item)
 {
-    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep];
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
     const int n = c.AantalBordenPerpartij;
     sessie_->Model().VulUitslag(Uitslag::Bordpunten, item < n ? 2 : item == n ? 1 : 0, n - item / 2.0);
     ToonRegels();
@@ -613,7 +621,6 @@ void TUitslagenForm::SlaOpEnSluit()
     if (!SlaOp())
         return;
     if (sorterenNodig_) {
-        p_.sel.HuidigeRonde = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde;
         d_.SorterenIntern();
         sorterenNodig_ = false;
     }
@@ -636,7 +643,6 @@ void TUitslagenForm::Annuleer()
             sorterenNodig_ = true;
     }
     if (sorterenNodig_) {
-        p_.sel.HuidigeRonde = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde;
         d_.SorterenIntern();
         sorterenNodig_ = false;
     }
@@ -673,10 +679,10 @@ bool TUitslagenForm::eventFilter(QObject* o, QEvent* e)
     case 2: Resultaat(Uitslag::Verlies); return true;
     case 3: Resultaat(Uitslag::Remise); return true;
     case 4: Resultaat(Uitslag::RemiseAfgebroken); return true;
-    case 5: NaarCompetitie(p_.sel.HuidigeGroep - 1); return true;
-    case 6: NaarCompetitie(p_.sel.HuidigeGroep + 1); return true;
-    case 7: NaarRonde(p_.sel.HuidigeRonde - 1); return true;
-    case 8: NaarRonde(p_.sel.HuidigeRonde + 1); return true;
+    case 5: NaarCompetitie(sel_.HuidigeGroep - 1); return true;
+    case 6: NaarCompetitie(sel_.HuidigeGroep + 1); return true;
+    case 7: NaarRonde(sel_.HuidigeRonde - 1); return true;
+    case 8: NaarRonde(sel_.HuidigeRonde + 1); return true;
     case 9:
         if (resultaten)
             Resultaat(Uitslag::Geen);
@@ -694,10 +700,8 @@ bool TUitslagenForm::VraagOpslaan()
 {
     if (sessie_->Groep() == 0)
         return true;
-    const int ronde = p_.sel.HuidigeRonde;
     const SluitKeuze keuze = club::VraagOpslaan(p_.ui, sessie_->Model().Gewijzigd() && !sessie_->Model().Regels().empty(), Bericht(8),
                                                 [this] { return SlaOp(); });
-    p_.sel.HuidigeRonde = ronde;
     if (keuze == SluitKeuze::ZonderOpslaan)
         sessie_->Annuleer();
     return keuze != SluitKeuze::Blijven;
@@ -717,7 +721,7 @@ void TUitslagenForm::Kopieer()
     }
     if (!sessie_->Toets())
         return;
-    TRonde2CompetitieRondeForm kopie(p_, d_, sessie_->Model().Regels(), this);
+    TRonde2CompetitieRondeForm kopie(p_, d_, sessie_->Model().Regels(), this, &sel_);
     kopie.exec();
 }
 
@@ -728,7 +732,7 @@ void TUitslagenForm::Uitvoer(int soort)
         return;
     }
     // Printed lists show what is stored: a new or changed round is stored first.
-    const bool nieuw = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde < p_.sel.HuidigeRonde;
+    const bool nieuw = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep].LaatstIngevoerdeRonde < sel_.HuidigeRonde;
     if (soort >= 2 && (sessie_->Model().Gewijzigd() || nieuw)) {
         sessie_->Model().ZetGewijzigd(true);
         if (!SlaOp())
@@ -736,7 +740,7 @@ void TUitslagenForm::Uitvoer(int soort)
     }
     LijstUitvoer uit(p_, d_, this, Hmnu, Mnu, Smnu, LijstProg);
     uit.Lijstweergave = MyListView1;
-    const listkit::ListDescription lijst = UitslagenLijst(p_, sessie_->Weergave(), sessie_->Model().Regels(), Edit3->text());
+    const listkit::ListDescription lijst = UitslagenLijst(sessie_->Werkomgeving().lijst, sessie_->Weergave(), sessie_->Model().Regels(), Edit3->text());
     switch (soort) {
     case 0: uit.MaakTekstbestand(lijst); break;
     case 1: uit.MaakHTMLbestand(lijst); break;

@@ -32,6 +32,9 @@ public:
     ~TUitslagenForm() override;
 
     const RegelModel& Model() const { return sessie_->Model(); }
+    // The dialog's own selection: the competition, round and cycle it shows. The program's stays as
+    // the user chose it.
+    const Selectie& Sel() const { return sel_; }
     bool SorterenNodig() const { return sorterenNodig_; }
 
     // The commands, as the buttons and keys call them (tests call them too).
@@ -90,6 +93,7 @@ private:
     Programma& p_;
     Diensten& d_;
     std::unique_ptr<UitslagenSessie> sessie_;
+    Selectie& sel_; // the session's copy of the selection
     bool sorterenNodig_ = false;
     bool bezig_ = false;
     QCalendarWidget* MonthCalendar1 = nullptr;

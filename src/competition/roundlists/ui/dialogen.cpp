@@ -17,17 +17,17 @@ void RegistreerRondelijstDialogen(DialoogRegister& r)
     r.Registreer(QStringLiteral("TAfgebrokenForm"), StandaardFabriek<TAfgebrokenForm>());
     r.Registreer(QStringLiteral("TGeenUitslagForm"), StandaardFabriek<TGeenUitslagForm>());
     r.Registreer(QStringLiteral("TRondegegevensForm"), StandaardFabriek<TRondegegevensForm>());
-    // The announced absences open the participant editor once that is registered.
+    // The announced absences open the participant editor, once that is registered, on their own selection.
     r.Registreer(QStringLiteral("TAfzeggingenLijstForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         auto f = std::make_unique<TAfzeggingenLijstForm>(c.programma, c.diensten, c.eigenaar);
         if (Heeft(c.diensten, participants::WijzigDeelnemer))
             f->ZetWijzigDeelnemer([c, form = f.get()](Lidnummer lid) {
-                return Open(c.diensten, participants::WijzigDeelnemer, form, lid);
+                return Open(c.diensten, participants::WijzigDeelnemer, form, lid, form->Sel());
             });
         return f;
     });
     r.Registreer(roundlists::IntRondegegevens.Klasse(), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
-        return std::make_unique<TIntRondegegevensForm>(c.programma, c.diensten, c.Tag, c.eigenaar);
+        return std::make_unique<TIntRondegegevensForm>(c.programma, c.diensten, c.Tag, c.eigenaar, c.selectie);
     });
 }
 

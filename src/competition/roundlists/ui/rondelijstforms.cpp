@@ -68,7 +68,7 @@ const TGroepgegRij& GeenCompetitie()
 } // namespace
 
 TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHtml, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), smnu_(Smnu)
+    : QDialog(parent), p_(p), d_(d), sel_(p.sel), smnu_(Smnu)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     auto* v = new QVBoxLayout(this);
@@ -145,7 +145,7 @@ void TRondeLijstForm::Start()
     LeesObjectTekst(p_, Hmnu, Mnu, smnu_, 0, this);
     basistitel_ = windowTitle();
     if (HeeftCompetitie())
-        BepaalStartenEindronde(Comp(), p_.sel);
+        BepaalStartenEindronde(Comp(), sel_);
 }
 
 QString TRondeLijstForm::Bericht(int nr) const
@@ -155,13 +155,34 @@ QString TRondeLijstForm::Bericht(int nr) const
 
 bool TRondeLijstForm::HeeftCompetitie() const
 {
-    const int g = p_.sel.HuidigeGroep;
+    const int g = sel_.HuidigeGroep;
     return g >= 1 && g <= p_.Jaargegevens.AantalGroepen && p_.Competitiegegevens.Gegevens.inRange(g);
 }
 
 const TGroepgegRij& TRondeLijstForm::Comp() const
 {
-    return HeeftCompetitie() ? p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep] : GeenCompetitie();
+    return HeeftCompetitie() ? p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep] : GeenCompetitie();
+}
+
+LijstOmgeving TRondeLijstForm::Lijst() const
+{
+    LijstOmgeving o = LijstOmgeving::Van(p_);
+    o.kern.sel = sel_;
+    return o;
+}
+
+StandOmgeving TRondeLijstForm::Stand() const
+{
+    StandOmgeving o = StandOmgevingVan(p_);
+    o.sel() = sel_;
+    return o;
+}
+
+void TRondeLijstForm::HerberekenTot(int ronde)
+{
+    StandOmgeving o = Stand();
+    HerberekenTotRonde(o, ronde);
+    sel_.HuidigeRonde = o.sel().HuidigeRonde;
 }
 
 bool TRondeLijstForm::IsTeam() const
@@ -171,7 +192,7 @@ bool TRondeLijstForm::IsTeam() const
 
 QString TRondeLijstForm::Naam(bool* cyclusGenoemd) const
 {
-    return LijstNaam(p_, p_.sel, Comp(), cyclusGenoemd);
+    return LijstNaam(p_, sel_, Comp(), cyclusGenoemd);
 }
 
 QString TRondeLijstForm::Seizoen() const
@@ -187,18 +208,18 @@ LijstKop TRondeLijstForm::Kop(int kolommen) const
     const TGroepgegRij& c = Comp();
     QStringList sub;
     if (c.AantalCycli > 1 && !genoemd)
-        sub << p_.Woord(113).toLower() + QLatin1Char(' ') + QString::number(p_.sel.HuidigeCyclus);
+        sub << p_.Woord(113).toLower() + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus);
     sub << Seizoen();
     k.subtitel = sub.join(QLatin1Char(' '));
     for (int i = 0; i < kolommen; ++i)
         k.koppen << Bericht(20 + i);
-    k.StartRonde = p_.sel.StartRonde > 0 ? p_.sel.StartRonde : 1;
+    k.StartRonde = sel_.StartRonde > 0 ? sel_.StartRonde : 1;
     k.team = IsTeam();
     k.BreedteVoornaam = breedtes_.BreedteVoornaam;
     k.BreedteNaam = breedtes_.BreedteNaam;
     k.BreedteSpelersnaam = breedtes_.BreedteSpelersnaam;
-    k.basisnaam = listkit::competitionPart(p_.sel.HuidigeGroep, c.AantalCycli, c.CompetitiePerCyclus, p_.sel.HuidigeCyclus)
-        + listkit::fileNameWord(p_.teksten.LeesLijstTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, smnu_, 0, 1));
+    k.basisnaam = listkit::competitionPart(sel_.HuidigeGroep, c.AantalCycli, c.CompetitiePerCyclus, sel_.HuidigeCyclus)
+        + listkit::fileNameWord(p_.teksten.LeesLijstTekst(sel_.HuidigeTaal, Hmnu, Mnu, smnu_, 0, 1));
     k.labels = {Bericht(10), Bericht(11), QString()};
     return k;
 }
@@ -209,7 +230,7 @@ void TRondeLijstForm::Vul()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QScreen* scherm = screen();
     if (HeeftCompetitie())
-        breedtes_ = BepaalNaamlengte(LijstOmgeving::Van(p_), p_.sel.HuidigeGroep, AlleSpelers, scherm ? scherm->size().width() : 1024);
+        breedtes_ = BepaalNaamlengte(Lijst(), sel_.HuidigeGroep, AlleSpelers, scherm ? scherm->size().width() : 1024);
     setWindowTitle(HeeftCompetitie() ? basistitel_ + QLatin1Char(' ') + Naam() + QLatin1Char(' ') + Seizoen() : basistitel_);
     VulCombos();
     MyListView1->clear();
@@ -225,10 +246,10 @@ void TRondeLijstForm::Vul()
 
 void TRondeLijstForm::VulCombos()
 {
-    VulCompetitieKeuze(MyComboBox1, p_, p_.sel);
+    VulCompetitieKeuze(MyComboBox1, p_, sel_);
     const TGroepgegRij& c = Comp();
     VulCyclusKeuze(Cycli, c);
-    Cycli->setCurrentIndex(std::max(0, Cycli->findText(QString::number(p_.sel.HuidigeCyclus))));
+    Cycli->setCurrentIndex(std::max(0, Cycli->findText(QString::number(sel_.HuidigeCyclus))));
     const bool cycli = c.AantalCycli > 1 && c.CompetitiePerCyclus;
     for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, VorigeCyc, Cycli, VolgendeCyc})
         w->setVisible(cycli);
@@ -257,12 +278,12 @@ void TRondeLijstForm::ToonRijen(const listkit::ListDescription& d)
 
 void TRondeLijstForm::KiesCompetitie(int groep)
 {
-    if (!GeldigeCompetitie(p_, p_.sel, groep, MyComboBox1, Bericht(2)))
+    if (!GeldigeCompetitie(p_, sel_, groep, MyComboBox1, Bericht(2)))
         return;
-    if (groep != p_.sel.HuidigeGroep) {
+    if (groep != sel_.HuidigeGroep) {
         Verlaat();
-        p_.sel.HuidigeGroep = groep;
-        BepaalStartenEindronde(Comp(), p_.sel);
+        sel_.HuidigeGroep = groep;
+        BepaalStartenEindronde(Comp(), sel_);
         Vul();
     }
     MyListView1->setFocus();
@@ -270,14 +291,14 @@ void TRondeLijstForm::KiesCompetitie(int groep)
 
 void TRondeLijstForm::VorigeCompetitie()
 {
-    if (p_.sel.HuidigeGroep > 1)
-        KiesCompetitie(p_.sel.HuidigeGroep - 1);
+    if (sel_.HuidigeGroep > 1)
+        KiesCompetitie(sel_.HuidigeGroep - 1);
 }
 
 void TRondeLijstForm::VolgendeCompetitie()
 {
-    if (p_.sel.HuidigeGroep < p_.Jaargegevens.AantalGroepen)
-        KiesCompetitie(p_.sel.HuidigeGroep + 1);
+    if (sel_.HuidigeGroep < p_.Jaargegevens.AantalGroepen)
+        KiesCompetitie(sel_.HuidigeGroep + 1);
 }
 
 void TRondeLijstForm::KiesCyclus(int cyclus)
@@ -287,27 +308,27 @@ void TRondeLijstForm::KiesCyclus(int cyclus)
         return;
     if (!CyclusBegonnen(c, cyclus)) {
         p_.ui.message(MessageKind::Warning, Bericht(2) + QLatin1Char(' ') + QString::number(std::max(1, c.AantalCycli)));
-        Cycli->setCurrentIndex(std::max(0, Cycli->findText(QString::number(p_.sel.HuidigeCyclus))));
+        Cycli->setCurrentIndex(std::max(0, Cycli->findText(QString::number(sel_.HuidigeCyclus))));
         return;
     }
-    if (cyclus == p_.sel.HuidigeCyclus)
+    if (cyclus == sel_.HuidigeCyclus)
         return;
-    p_.sel.HuidigeRonde = ZetCyclus(c, p_.sel, cyclus);
+    sel_.HuidigeRonde = ZetCyclus(c, sel_, cyclus);
     CyclusGekozen();
     Vul();
 }
 
 void TRondeLijstForm::VorigeCyclus()
 {
-    if (p_.sel.HuidigeCyclus > 1)
-        KiesCyclus(p_.sel.HuidigeCyclus - 1);
+    if (sel_.HuidigeCyclus > 1)
+        KiesCyclus(sel_.HuidigeCyclus - 1);
 }
 
 void TRondeLijstForm::VolgendeCyclus()
 {
     const TGroepgegRij& c = Comp();
-    if (p_.sel.HuidigeCyclus < c.AantalCycli && CyclusBegonnen(c, p_.sel.HuidigeCyclus + 1))
-        KiesCyclus(p_.sel.HuidigeCyclus + 1);
+    if (sel_.HuidigeCyclus < c.AantalCycli && CyclusBegonnen(c, sel_.HuidigeCyclus + 1))
+        KiesCyclus(sel_.HuidigeCyclus + 1);
 }
 
 void TRondeLijstForm::reject()
@@ -390,7 +411,7 @@ TUitslagenLijstForm::TUitslagenLijstForm(Programma& p, Diensten& d, QWidget* par
     Start();
     // Every showing starts on the competition's last entered round.
     if (HeeftCompetitie())
-        p_.sel.HuidigeRonde = std::max(1, Comp().LaatstIngevoerdeRonde);
+        sel_.HuidigeRonde = std::max(1, Comp().LaatstIngevoerdeRonde);
     Vul();
     resize(900, 560);
 }
@@ -398,18 +419,18 @@ TUitslagenLijstForm::TUitslagenLijstForm(Programma& p, Diensten& d, QWidget* par
 void TUitslagenLijstForm::VulLijst()
 {
     const TGroepgegRij& c = Comp();
-    const int start = std::max(1, p_.sel.StartRonde);
+    const int start = std::max(1, sel_.StartRonde);
     MyComboBox2->clear();
-    const int aantal = c.LaatstIngevoerdeRonde < 1 ? 1 : std::max(1, p_.sel.EindRonde - start + 1);
+    const int aantal = c.LaatstIngevoerdeRonde < 1 ? 1 : std::max(1, sel_.EindRonde - start + 1);
     for (int k = 1; k <= aantal; ++k)
         MyComboBox2->addItem(QString::number(k));
-    MyComboBox2->setCurrentIndex(std::clamp(p_.sel.HuidigeRonde - start, 0, aantal - 1));
+    MyComboBox2->setCurrentIndex(std::clamp(sel_.HuidigeRonde - start, 0, aantal - 1));
     setWindowTitle(basistitel_ + QLatin1Char(' ') + Naam() + QLatin1Char(' ') + p_.Woord(8) + QLatin1Char(' ')
-                   + QString::number(p_.sel.HuidigeRonde - start + 1) + QLatin1Char(' ') + Seizoen());
+                   + QString::number(sel_.HuidigeRonde - start + 1) + QLatin1Char(' ') + Seizoen());
 
-    weergave_ = std::make_unique<RondeWeergave>(p_, p_.sel.HuidigeGroep, BepaalUitslagTekst(LijstOmgeving::Van(p_)), breedtes_);
-    regels_ = LeesRondeUitslagen(p_, p_.sel.HuidigeGroep, p_.sel.HuidigeRonde);
-    const RondeGegevens datum = LeesRondeGegevens(p_.db, p_.sel.HuidigJaar, p_.sel.HuidigeGroep, p_.sel.HuidigeRonde);
+    weergave_ = std::make_unique<RondeWeergave>(Lijst(), sel_.HuidigeGroep, BepaalUitslagTekst(Lijst()), breedtes_);
+    regels_ = LeesRondeUitslagen(Lijst(), sel_.HuidigeGroep, sel_.HuidigeRonde);
+    const RondeGegevens datum = LeesRondeGegevens(p_.db, sel_.HuidigJaar, sel_.HuidigeGroep, sel_.HuidigeRonde);
     Edit1->setText(datum.Datum.isValid() ? FormatDate(datum.Datum, p_.Formaatinstellingen) : QString());
 
     MyListView1->setColumnCount(6);
@@ -431,46 +452,46 @@ listkit::ListDescription TUitslagenLijstForm::Beschrijving() const
 {
     if (!weergave_)
         return {};
-    const QString omschrijving = p_.Woord(8) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeRonde - std::max(1, p_.sel.StartRonde) + 1);
-    return UitslagenLijst(p_, *weergave_, regels_, omschrijving);
+    const QString omschrijving = p_.Woord(8) + QLatin1Char(' ') + QString::number(sel_.HuidigeRonde - std::max(1, sel_.StartRonde) + 1);
+    return UitslagenLijst(Lijst(), *weergave_, regels_, omschrijving);
 }
 
 QStringList TUitslagenLijstForm::ToonEerdereOntmoetingen(int rij)
 {
     if (rij < 0 || rij >= int(regels_.size()) || regels_[size_t(rij)].VorigeRonde <= 0 || !weergave_)
         return {};
-    const QStringList lijnen = EerdereOntmoetingen(p_, *weergave_, regels_[size_t(rij)], p_.sel.HuidigeGroep, p_.sel.HuidigeRonde);
+    const QStringList lijnen = EerdereOntmoetingen(Lijst(), *weergave_, regels_[size_t(rij)], sel_.HuidigeGroep, sel_.HuidigeRonde);
     p_.ui.message(MessageKind::Information, Bericht(3) + QLatin1Char('\n') + lijnen.join(QLatin1Char('\n')));
     return lijnen;
 }
 
 void TUitslagenLijstForm::KiesRonde(int k)
 {
-    const int start = std::max(1, p_.sel.StartRonde);
-    const int aantal = p_.sel.EindRonde - start + 1;
+    const int start = std::max(1, sel_.StartRonde);
+    const int aantal = sel_.EindRonde - start + 1;
     if (k < 1 || k > aantal) {
         if (aantal >= 1)
             p_.ui.message(MessageKind::Warning, Bericht(4) + QLatin1Char(' ') + QString::number(aantal));
         return;
     }
-    if (start + k - 1 != p_.sel.HuidigeRonde) {
-        p_.sel.HuidigeRonde = start + k - 1;
+    if (start + k - 1 != sel_.HuidigeRonde) {
+        sel_.HuidigeRonde = start + k - 1;
         Vul();
     }
 }
 
 void TUitslagenLijstForm::VorigeRonde()
 {
-    if (p_.sel.HuidigeRonde > std::max(1, p_.sel.StartRonde)) {
-        --p_.sel.HuidigeRonde;
+    if (sel_.HuidigeRonde > std::max(1, sel_.StartRonde)) {
+        --sel_.HuidigeRonde;
         Vul();
     }
 }
 
 void TUitslagenLijstForm::VolgendeRonde()
 {
-    if (p_.sel.HuidigeRonde < p_.sel.EindRonde) {
-        ++p_.sel.HuidigeRonde;
+    if (sel_.HuidigeRonde < sel_.EindRonde) {
+        ++sel_.HuidigeRonde;
         Vul();
     }
 }
@@ -545,21 +566,21 @@ void TAfweziglijstForm::VulLijst()
 {
     const TGroepgegRij& c = Comp();
     CheckBox1->setEnabled(c.OnevenVorigSeizoenMeetellen);
-    const bool eigen = HeeftEigenRedenen(p_, p_.sel.HuidigeGroep);
+    const bool eigen = HeeftEigenRedenen(Lijst(), sel_.HuidigeGroep);
     Soorten[6]->setVisible(eigen);
     if (!eigen && soort_ == Afwezigheid::EigenRedenen) {
         soort_ = Afwezigheid::Afgezegd;
         Soorten[0]->setChecked(true);
     }
     AfwezigVraag v;
-    v.Jaar = p_.sel.HuidigJaar;
-    v.Groep = p_.sel.HuidigeGroep;
-    v.StartRonde = std::max(1, p_.sel.StartRonde);
-    v.EindRonde = p_.sel.EindRonde;
+    v.Jaar = sel_.HuidigJaar;
+    v.Groep = sel_.HuidigeGroep;
+    v.StartRonde = std::max(1, sel_.StartRonde);
+    v.EindRonde = sel_.EindRonde;
     v.soort = soort_;
     // A mark left on the disabled box does not count.
     v.inclVorigSeizoen = CheckBox1->isEnabled() && CheckBox1->isChecked();
-    rijen_ = LeesAfwezigen(p_, v);
+    rijen_ = LeesAfwezigen(Lijst(), v);
     ToonRijen(Beschrijving());
     MyListView1->SetStartPos(3, 1);
 }
@@ -599,7 +620,7 @@ void TPartijenLijstForm::VulLijst()
 {
     AlleKnop->setText(p_.Woord(128));
     AlleKnop->setVisible(p_.Jaargegevens.AantalGroepen >= 2 && HeeftCompetitie());
-    rijen_ = LeesPartijen(p_, soort_, alle_ ? 0 : p_.sel.HuidigeGroep, std::max(1, p_.sel.StartRonde), p_.sel.EindRonde);
+    rijen_ = LeesPartijen(Lijst(), soort_, alle_ ? 0 : sel_.HuidigeGroep, std::max(1, sel_.StartRonde), sel_.EindRonde);
     ToonRijen(Beschrijving());
     MyListView1->SetStartPos(alle_ ? 3 : 2, 1);
 }
@@ -620,7 +641,7 @@ listkit::ListDescription TPartijenLijstForm::Beschrijving() const
     if (alle_) {
         k.titel = basistitel_ + QLatin1Char(' ') + p_.Woord(128);
         k.subtitel = Seizoen();
-        k.basisnaam = listkit::fileNameWord(p_.teksten.LeesLijstTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, smnu_, 0, 1));
+        k.basisnaam = listkit::fileNameWord(p_.teksten.LeesLijstTekst(sel_.HuidigeTaal, Hmnu, Mnu, smnu_, 0, 1));
     }
     return PartijenLijst(rijen_, k, alle_);
 }
@@ -706,7 +727,7 @@ void TRondegegevensForm::VulLijst()
 {
     const TGroepgegRij& c = Comp();
     const bool team = IsTeam() && !p_.TeamSpelersSorteren;
-    RondeLijnInvoer in = LaadRondeLijnen(p_, p_.sel.HuidigeGroep);
+    RondeLijnInvoer in = LaadRondeLijnen(Lijst(), sel_.HuidigeGroep);
     in.BreedteVoornaam = breedtes_.BreedteVoornaam;
     bool extern_ = false;
     if (p_.Jaargegevens.RatingExtern)
@@ -714,7 +735,7 @@ void TRondegegevensForm::VulLijst()
             extern_ = extern_ || u.WedstrijdType <= int(WedstrijdType::Afgezegd);
     in.RatingTgstTonen = extern_;
     lijnen_ = std::make_unique<RondeLijnen>(std::move(in));
-    leden_ = LeesOverzichtLeden(p_, p_.sel.HuidigeGroep, team);
+    leden_ = LeesOverzichtLeden(Lijst(), sel_.HuidigeGroep, team);
 
     Leden->clear();
     Leden->setColumnCount(3);
@@ -757,7 +778,7 @@ void TRondegegevensForm::KiesLid(int rij)
         Leden->setCurrentItem(Leden->topLevelItem(rij));
         bezig_ = was;
     }
-    const OverzichtBlok b = OverzichtRegels(*lijnen_, leden_[size_t(rij)].Lidnummer, std::max(1, p_.sel.StartRonde), p_.sel.EindRonde,
+    const OverzichtBlok b = OverzichtRegels(*lijnen_, leden_[size_t(rij)].Lidnummer, std::max(1, sel_.StartRonde), sel_.EindRonde,
                                             p_.Woord(21));
     for (const PopupRegel& r : b.regels) {
         auto* item = new QTreeWidgetItem(MyListView1, r.cellen);
@@ -790,8 +811,8 @@ OverzichtKop TRondegegevensForm::OverzichtKop() const
     roundlists::OverzichtKop k;
     k.titel = Naam() + QLatin1Char(' ') + Seizoen();
     k.lijstNaam = basistitel_;
-    k.StartRonde = std::max(1, p_.sel.StartRonde);
-    k.EindRonde = p_.sel.EindRonde;
+    k.StartRonde = std::max(1, sel_.StartRonde);
+    k.EindRonde = sel_.EindRonde;
     k.labels = {Bericht(10), Bericht(11), QString()};
     k.woorden = {p_.Woord(40), p_.Woord(21), p_.Woord(24), p_.Woord(35), p_.Woord(36), p_.Woord(25),
                  [this](int n) { return p_.Woord(n); }};
@@ -816,20 +837,20 @@ listkit::ListDescription TRondegegevensForm::TekstBeschrijving() const
         return {};
     roundlists::OverzichtKop k = OverzichtKop();
     const TGroepgegRij& c = Comp();
-    k.basisnaam = listkit::competitionPart(p_.sel.HuidigeGroep, c.AantalCycli, c.CompetitiePerCyclus, p_.sel.HuidigeCyclus)
-        + listkit::fileNameWord(p_.teksten.LeesLijstTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, smnu_, 0, 1));
+    k.basisnaam = listkit::competitionPart(sel_.HuidigeGroep, c.AantalCycli, c.CompetitiePerCyclus, sel_.HuidigeCyclus)
+        + listkit::fileNameWord(p_.teksten.LeesLijstTekst(sel_.HuidigeTaal, Hmnu, Mnu, smnu_, 0, 1));
     return OverzichtLijst(*lijnen_, leden_, k);
 }
 
 void TRondegegevensForm::Verlaat()
 {
-    if (HeeftCompetitie() && p_.sel.HuidigeRonde != Comp().LaatstIngevoerdeRonde)
-        HerberekenTotRonde(p_, Comp().LaatstIngevoerdeRonde);
+    if (HeeftCompetitie() && sel_.HuidigeRonde != Comp().LaatstIngevoerdeRonde)
+        HerberekenTot(Comp().LaatstIngevoerdeRonde);
 }
 
 void TRondegegevensForm::CyclusGekozen()
 {
-    HerberekenTotRonde(p_, p_.sel.HuidigeRonde);
+    HerberekenTot(sel_.HuidigeRonde);
 }
 
 // ---- Announced absences in the coming rounds ---------------------------------------------------
@@ -873,9 +894,9 @@ void TAfzeggingenLijstForm::VulLijst()
     for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, VorigeCyc, Cycli, VolgendeCyc})
         w->setVisible(false);
     setWindowTitle(basistitel_ + QStringLiteral("  ") + (Comp().CompetitieNaam.isEmpty()
-                       ? p_.Woord(7) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeGroep) : Comp().CompetitieNaam)
+                       ? p_.Woord(7) + QLatin1Char(' ') + QString::number(sel_.HuidigeGroep) : Comp().CompetitieNaam)
                    + QLatin1Char(' ') + Seizoen());
-    gegevens_ = LeesAfzeggingen(p_, p_.sel.HuidigeGroep);
+    gegevens_ = LeesAfzeggingen(Lijst(), sel_.HuidigeGroep);
     Label2->setVisible(gegevens_.perRonde);
     ToonRijen(Beschrijving());
     for (int k = 1; k < MyListView1->columnCount(); ++k)
@@ -890,7 +911,7 @@ listkit::ListDescription TAfzeggingenLijstForm::Beschrijving() const
         return {};
     LijstKop k = Kop(0);
     k.titel = basistitel_ + QLatin1Char(' ') + (Comp().CompetitieNaam.isEmpty()
-                  ? p_.Woord(7) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeGroep) : Comp().CompetitieNaam);
+                  ? p_.Woord(7) + QLatin1Char(' ') + QString::number(sel_.HuidigeGroep) : Comp().CompetitieNaam);
     k.subtitel = Seizoen();
     return AfzeggingenLijst(gegevens_, k, IsTeam() ? p_.Woord(140) : p_.Woord(141), p_.Woord(142));
 }
@@ -903,16 +924,16 @@ void TAfzeggingenLijstForm::WijzigRij(int rij)
     }
     if (!wijzig_ || rij < 0 || rij >= int(gegevens_.rijen.size()))
         return;
-    const int groep = p_.sel.HuidigeGroep;
+    const int groep = sel_.HuidigeGroep;
     const std::optional<participants::DeelnemerAfloop> uitkomst = wijzig_(Lidnummer{gegevens_.rijen[size_t(rij)].Lidnummer});
-    // The editor may have switched competitions for itself: this list stays on its own.
-    p_.sel.HuidigeGroep = groep;
     if (uitkomst == participants::DeelnemerAfloop::StartwaardenGewijzigd)
-        standings::BepaalStartWaarden(p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep, 0);
+        standings::BepaalStartWaarden(p_.db, sel_, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep, 0);
     if (uitkomst && participants::HerberekenNodig(*uitkomst)) {
         p_.Competitiegegevens.Gegevens[groep].Sorteren = true;
-        p_.sel.HuidigeRonde = Comp().LaatstIngevoerdeRonde;
-        SorteerCompetitieKern(p_, groep);
+        sel_.HuidigeRonde = Comp().LaatstIngevoerdeRonde;
+        StandOmgeving o = Stand();
+        SorteerCompetitieKern(o, groep);
+        sel_.HuidigeRonde = o.sel().HuidigeRonde;
     }
     if (uitkomst && *uitkomst != participants::DeelnemerAfloop::Geannuleerd)
         Vul();
@@ -920,7 +941,8 @@ void TAfzeggingenLijstForm::WijzigRij(int rij)
 
 // ---- The player's round pop-up -------------------------------------------------------------------
 
-TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, QWidget* parent) : QDialog(parent), p_(p)
+TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, QWidget* parent, const Selectie* selectie)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("IntRondegegevensForm"));
     setWindowTitle(QStringLiteral("Rondegegevens"));
@@ -941,7 +963,11 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
     LeesObjectTekst(p, PopupHmnu, PopupMnu, PopupSmnu, PopupProg, this);
 
-    const int groep = p.sel.HuidigeGroep;
+    LijstOmgeving o = LijstOmgeving::Van(p);
+    if (selectie)
+        o.kern.sel = *selectie;
+    const Selectie& sel = o.kern.sel;
+    const int groep = sel.HuidigeGroep;
     const bool heeft = groep >= 1 && groep <= p.Jaargegevens.AantalGroepen && p.Competitiegegevens.Gegevens.inRange(groep);
     const TGroepgegRij c = heeft ? p.Competitiegegevens.Gegevens[groep] : TGroepgegRij{};
     const bool team = heeft && IsTeamCompetitie(c) && !p.TeamSpelersSorteren;
@@ -952,8 +978,8 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
     MyListView1->setHeaderLabels(koppen);
     if (heeft && LidBestaat(p.db, Tag)) {
         const QScreen* scherm = screen();
-        const NaamBreedtes b = BepaalNaamlengte(LijstOmgeving::Van(p), groep, AlleSpelers, scherm ? scherm->size().width() : 1024);
-        RondeLijnInvoer in = LaadRondeLijnen(p, groep);
+        const NaamBreedtes b = BepaalNaamlengte(o, groep, AlleSpelers, scherm ? scherm->size().width() : 1024);
+        RondeLijnInvoer in = LaadRondeLijnen(o, groep);
         in.BreedteVoornaam = b.BreedteVoornaam;
         bool extern_ = false;
         if (p.Jaargegevens.RatingExtern)
@@ -962,9 +988,9 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
         in.RatingTgstTonen = extern_;
         const RondeLijnen s(std::move(in));
         PopupRondes r;
-        r.StartRonde = std::max(1, p.sel.StartRonde);
+        r.StartRonde = std::max(1, sel.StartRonde);
         r.EersteRonde = IsKnockout(c) ? c.StartrondeKnockoutComp : r.StartRonde;
-        r.HuidigeRonde = p.sel.HuidigeRonde;
+        r.HuidigeRonde = sel.HuidigeRonde;
         const PopupWoorden w{p.Woord(35), p.Woord(21), p.Woord(24), p.Woord(36), p.Woord(148), p.Woord(25)};
         regels_ = PopupRegels(s, Tag, r, w);
         const QString naam = s.VolleNaam(Tag);

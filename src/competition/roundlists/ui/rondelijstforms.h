@@ -24,7 +24,9 @@ class QRadioButton;
 
 namespace club {
 
+struct LijstOmgeving;
 struct Programma;
+struct StandOmgeving;
 class Diensten;
 class TMyComboBox;
 class TMyListView;
@@ -61,6 +63,9 @@ public:
     bool PrintLijst();
     bool SlaOpAlsJPG();
     LijstUitvoer& Uitvoer() { return *uitvoer_; }
+    // The dialog's own selection: the competition, round and cycle it shows. The program's stays as
+    // the user chose it.
+    const Selectie& Sel() const { return sel_; }
 
     virtual listkit::ListDescription Beschrijving() const = 0;
     // The text file's list; most lists write the list they show.
@@ -94,9 +99,15 @@ protected:
     roundlists::LijstKop Kop(int kolommen) const;
     // Puts the rows of `d` in the list view.
     void ToonRijen(const listkit::ListDescription& d);
+    // The lists' and the standings' contexts of the program state with the dialog's selection.
+    LijstOmgeving Lijst() const;
+    StandOmgeving Stand() const;
+    // The standings recalculated to describe round `ronde`, which becomes the dialog's round.
+    void HerberekenTot(int ronde);
 
     Programma& p_;
     Diensten& d_;
+    Selectie sel_;
     int smnu_;
     QString basistitel_;
     NaamBreedtes breedtes_;
@@ -259,19 +270,19 @@ private:
     WijzigDeelnemerFunctie wijzig_;
 };
 
-// One member's rounds of the current competition up to the current round, with the extra lines and
-// the total (3, 1, 1, 8). Tag: the member number. Reads only.
+// One member's rounds of the selection's competition up to its round, with the extra lines and the
+// total (3, 1, 1, 8). Tag: the member number; `selectie`: the selection of the dialog that opened
+// it (none: the program's). Reads only.
 class TIntRondegegevensForm : public QDialog {
     Q_OBJECT
 public:
-    TIntRondegegevensForm(Programma& p, Diensten& d, int Tag, QWidget* parent = nullptr);
+    TIntRondegegevensForm(Programma& p, Diensten& d, int Tag, QWidget* parent = nullptr, const Selectie* selectie = nullptr);
     QPushButton* BitBtn1 = nullptr;
     QLabel* Label1 = nullptr;
     TMyListView* MyListView1 = nullptr;
     const std::vector<roundlists::PopupRegel>& Regels() const { return regels_; }
 
 private:
-    Programma& p_;
     std::vector<roundlists::PopupRegel> regels_;
 };
 

@@ -12,6 +12,13 @@ inline StandOmgeving StandOmgevingVan(Programma& p)
 {
     return StandOmgeving{Omgeving::Van(p), p.Jaargegevens, p.Competitiegegevens, p.TeamSpelersSorteren};
 }
+// The same with the selection of a dialog that looks at another competition, round or cycle.
+inline StandOmgeving StandOmgevingVan(Programma& p, const Selectie& sel)
+{
+    StandOmgeving o = StandOmgevingVan(p);
+    o.kern.sel = sel;
+    return o;
+}
 
 // For the list dialogs that still look at another round through the program's selection: the
 // operation on a context of the program's state, whose round then becomes the program's current

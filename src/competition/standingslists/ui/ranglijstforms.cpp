@@ -70,7 +70,7 @@ QLabel* Tekst(QWidget* ouder, int nr)
 
 TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNummer, QWidget* parent)
     : QDialog(parent), p_(p), d_(d), soort_(RanglijstSoortVan(LijstNummer)),
-      lijst_(std::make_unique<Ranglijst>(p, soort_))
+      lijst_(std::make_unique<Ranglijst>(LijstOmgeving::Van(p), soort_))
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinMaxButtonsHint);
@@ -177,11 +177,33 @@ TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNum
     p_.TeamSpelersSorteren = false;
     LeesObjectTekst(p_, 3, 2, soort_.LijstNummer, 0, this);
     basistitel_ = windowTitle();
-    BepaalStartenEindronde(HuidigeCompetitie(LijstOmgeving::Van(p_)), p_.sel);
+    BepaalStartenEindronde(Comp(), Kopie());
     VulListBox();
 }
 
 TRanglijstBasisForm::~TRanglijstBasisForm() = default;
+
+Selectie& TRanglijstBasisForm::Kopie()
+{
+    return lijst_->Sel();
+}
+
+const Selectie& TRanglijstBasisForm::Sel() const
+{
+    return lijst_->Sel();
+}
+
+const TGroepgegRij& TRanglijstBasisForm::Comp() const
+{
+    return HuidigeCompetitie(lijst_->Om());
+}
+
+void TRanglijstBasisForm::Herbereken(int ronde)
+{
+    StandOmgeving o = StandOmgevingVan(p_, Kopie());
+    HerberekenTotRonde(o, ronde);
+    Kopie().HuidigeRonde = o.kern.sel.HuidigeRonde;
+}
 
 QString TRanglijstBasisForm::Bericht(int nr) const
 {
@@ -222,22 +244,22 @@ void TRanglijstBasisForm::MaakColumns()
         if (naam >= 0)
             MyListView1->setColumnWidth(naam, koppen[size_t(naam)].Breedte + koppen[size_t(voornaam)].Breedte);
     }
-    BitBtn14->setVisible(IsTeamCompetitie(HuidigeCompetitie(LijstOmgeving::Van(p_))));
+    BitBtn14->setVisible(IsTeamCompetitie(Comp()));
     const int zoek = naam >= 0 ? naam : (soort_.LijstNummer == 1 ? volledig : -1);
     MyListView1->SetStartPos(zoek >= 1 ? zoek + 1 : 0, 1);
 
     const int schermBreedte = scherm ? scherm->availableGeometry().width() : 1280;
     const int lijstBreedte = LijstViewBreedte(lijst_->Kolommen(), schermBreedte,
                                               MyListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    const int minimum = PerCyclus(HuidigeCompetitie(LijstOmgeving::Van(p_))) ? 700 : 580;
+    const int minimum = PerCyclus(Comp()) ? 700 : 580;
     resize(std::max({minimum, lijstBreedte + 30, sizeHint().width()}), std::max(height(), 480));
 }
 
 void TRanglijstBasisForm::VulCombos()
 {
-    const TGroepgegRij& c = HuidigeCompetitie(LijstOmgeving::Van(p_));
-    const Selectie& s = p_.sel;
-    VulCompetitieKeuze(MyComboBox1, p_, p_.sel);
+    const TGroepgegRij& c = Comp();
+    const Selectie& s = Kopie();
+    VulCompetitieKeuze(MyComboBox1, p_, Kopie());
 
     MyComboBox2->clear();
     int hoogste = s.EindRonde - s.StartRonde + 1;
@@ -257,9 +279,9 @@ void TRanglijstBasisForm::VulListBox()
 {
     bezig_ = true;
     const BusyCursor wacht(p_.ui);
-    p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 3, 2, soort_.LijstNummer, 0, 1));
+    p_.ui.status(p_.teksten.LeesStatusBarTekst(Kopie().HuidigeTaal, 3, 2, soort_.LijstNummer, 0, 1));
     LeesObjectTekst(p_, 3, 2, soort_.LijstNummer, 0, this);
-    setWindowTitle(basistitel_ + QLatin1Char(' ') + BepaalRanglijstKoppen(p_, soort_).Venstertitel);
+    setWindowTitle(basistitel_ + QLatin1Char(' ') + BepaalRanglijstKoppen(lijst_->Om(), soort_).Venstertitel);
     VulCombos();
     if (kolommenOpnieuw_) {
         MaakColumns();
@@ -303,20 +325,20 @@ void TRanglijstBasisForm::OnthoudRij()
 
 void TRanglijstBasisForm::HerstelLaatsteRonde()
 {
-    const int laatste = HuidigeCompetitie(LijstOmgeving::Van(p_)).LaatstIngevoerdeRonde;
-    if (p_.sel.HuidigeRonde < laatste)
-        HerberekenTotRonde(p_, laatste);
+    const int laatste = Comp().LaatstIngevoerdeRonde;
+    if (Kopie().HuidigeRonde < laatste)
+        Herbereken(laatste);
 }
 
 // ---- Navigation -----------------------------------------------------------------------------------
 
 void TRanglijstBasisForm::KiesCompetitie(int groep)
 {
-    if (!GeldigeCompetitie(p_, p_.sel, groep, MyComboBox1, Bericht(BerichtBereik)) || groep == p_.sel.HuidigeGroep)
+    if (!GeldigeCompetitie(p_, Kopie(), groep, MyComboBox1, Bericht(BerichtBereik)) || groep == Kopie().HuidigeGroep)
         return;
     HerstelLaatsteRonde();
-    p_.sel.HuidigeGroep = groep;
-    BepaalStartenEindronde(HuidigeCompetitie(LijstOmgeving::Van(p_)), p_.sel);
+    Kopie().HuidigeGroep = groep;
+    BepaalStartenEindronde(Comp(), Kopie());
     kolommenOpnieuw_ = true;
     OnthoudRij();
     VulListBox();
@@ -324,65 +346,65 @@ void TRanglijstBasisForm::KiesCompetitie(int groep)
 
 void TRanglijstBasisForm::VorigeCompetitie()
 {
-    if (p_.sel.HuidigeGroep > 1)
-        KiesCompetitie(p_.sel.HuidigeGroep - 1);
+    if (Kopie().HuidigeGroep > 1)
+        KiesCompetitie(Kopie().HuidigeGroep - 1);
 }
 
 void TRanglijstBasisForm::VolgendeCompetitie()
 {
-    if (p_.sel.HuidigeGroep < p_.Jaargegevens.AantalGroepen)
-        KiesCompetitie(p_.sel.HuidigeGroep + 1);
+    if (Kopie().HuidigeGroep < p_.Jaargegevens.AantalGroepen)
+        KiesCompetitie(Kopie().HuidigeGroep + 1);
 }
 
 void TRanglijstBasisForm::KiesRonde(int ronde)
 {
-    const Selectie& s = p_.sel;
+    const Selectie& s = Kopie();
     const int nieuw = ronde + s.StartRonde - 1;
     const int laagste = s.HuidigeCyclus == 1 ? 0 : s.StartRonde;
     if (nieuw < laagste || nieuw > s.EindRonde || nieuw == s.HuidigeRonde)
         return;
-    HerberekenTotRonde(p_, nieuw);
+    Herbereken(nieuw);
     OnthoudRij();
     VulListBox();
 }
 
 void TRanglijstBasisForm::VorigeRonde()
 {
-    KiesRonde(p_.sel.HuidigeRonde - p_.sel.StartRonde);
+    KiesRonde(Kopie().HuidigeRonde - Kopie().StartRonde);
 }
 
 void TRanglijstBasisForm::VolgendeRonde()
 {
-    KiesRonde(p_.sel.HuidigeRonde - p_.sel.StartRonde + 2);
+    KiesRonde(Kopie().HuidigeRonde - Kopie().StartRonde + 2);
 }
 
 void TRanglijstBasisForm::KiesCyclus(int cyclus)
 {
-    const TGroepgegRij& c = HuidigeCompetitie(LijstOmgeving::Van(p_));
+    const TGroepgegRij& c = Comp();
     // A cycle that has not begun has no rounds to show.
     if (!CyclusBegonnen(c, cyclus)) {
         p_.ui.message(MessageKind::Warning,
                       Bericht(BerichtBereik) + QLatin1Char(' ') + QString::number(MyComboBox3->count()));
-        MyComboBox3->setCurrentIndex(MyComboBox3->findText(QString::number(p_.sel.HuidigeCyclus)));
+        MyComboBox3->setCurrentIndex(MyComboBox3->findText(QString::number(Kopie().HuidigeCyclus)));
         return;
     }
-    if (cyclus == p_.sel.HuidigeCyclus)
+    if (cyclus == Kopie().HuidigeCyclus)
         return;
-    HerberekenTotRonde(p_, ZetCyclus(c, p_.sel, cyclus));
+    Herbereken(ZetCyclus(c, Kopie(), cyclus));
     VulListBox();
 }
 
 void TRanglijstBasisForm::VorigeCyclus()
 {
-    if (p_.sel.HuidigeCyclus > 1)
-        KiesCyclus(p_.sel.HuidigeCyclus - 1);
+    if (Kopie().HuidigeCyclus > 1)
+        KiesCyclus(Kopie().HuidigeCyclus - 1);
 }
 
 void TRanglijstBasisForm::VolgendeCyclus()
 {
-    const TGroepgegRij& c = HuidigeCompetitie(LijstOmgeving::Van(p_));
-    if (p_.sel.HuidigeCyclus < c.AantalCycli && CyclusBegonnen(c, p_.sel.HuidigeCyclus + 1))
-        KiesCyclus(p_.sel.HuidigeCyclus + 1);
+    const TGroepgegRij& c = Comp();
+    if (Kopie().HuidigeCyclus < c.AantalCycli && CyclusBegonnen(c, Kopie().HuidigeCyclus + 1))
+        KiesCyclus(Kopie().HuidigeCyclus + 1);
 }
 
 void TRanglijstBasisForm::WisselTeams()
@@ -410,14 +432,14 @@ void TRanglijstBasisForm::WijzigSpeler()
         stappen.nummers.push_back(lijst_->Lidnummer(rij));
     stappen.rij = std::clamp(gekozenRij_, 0, lijst_->Aantal() - 1);
     const std::optional<participants::DeelnemerAfloop> antwoord =
-        Open(d_, participants::WijzigDeelnemer, this, Lidnummer{stappen.nummers[size_t(stappen.rij)]}, &stappen);
+        Open(d_, participants::WijzigDeelnemer, this, Lidnummer{stappen.nummers[size_t(stappen.rij)]}, Kopie(), &stappen);
     if (!antwoord)
         return;
     gekozenRij_ = stappen.rij;
     if (*antwoord == participants::DeelnemerAfloop::StartwaardenGewijzigd)
-        standings::BepaalStartWaarden(p_.db, p_.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, p_.sel.HuidigeGroep, 0);
+        standings::BepaalStartWaarden(p_.db, Kopie(), p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, Kopie().HuidigeGroep, 0);
     if (participants::HerberekenNodig(*antwoord))
-        HerberekenTotRonde(p_, p_.sel.HuidigeRonde);
+        Herbereken(Kopie().HuidigeRonde);
     VulListBox();
 }
 
@@ -428,13 +450,13 @@ void TRanglijstBasisForm::RondeGegevens(int rij)
     MyListView1->StartSearch();
     gekozenRij_ = rij;
     MyListView1->setCurrentItem(MyListView1->topLevelItem(rij));
-    if (Open(d_, roundlists::IntRondegegevens, this, Lidnummer{lijst_->Lidnummer(rij)}))
+    if (Open(d_, roundlists::IntRondegegevens, this, Lidnummer{lijst_->Lidnummer(rij)}, Kopie()))
         VulListBox();
 }
 
 void TRanglijstBasisForm::WijzigIndeling()
 {
-    if (WijzigLijstIndeling(p_, d_, RanglijstIdentiteit(soort_, HuidigeCompetitie(LijstOmgeving::Van(p_))), this)) {
+    if (WijzigLijstIndeling(p_, d_, RanglijstIdentiteit(soort_, Comp()), this, &Kopie())) {
         OnthoudRij();
         kolommenOpnieuw_ = true;
         VulListBox();

@@ -11,6 +11,8 @@
 
 #include "competition/standingslists/ranglijsten.h"
 
+#include "app/records/selectie.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -84,6 +86,9 @@ public:
     bool SlaOpAlsJPG();
 
     const standingslists::Ranglijst& Lijst() const { return *lijst_; }
+    // The dialog's own copy of the selection: the competition, round and cycle it shows. The
+    // program's current selection stays as it was.
+    const Selectie& Sel() const;
     LijstUitvoer& Uitvoer() { return *uitvoer_; }
     int GekozenRij() const { return gekozenRij_; }
 
@@ -100,6 +105,10 @@ private:
     void VulCombos();
     void HerstelLaatsteRonde();
     void OnthoudRij();
+    Selectie& Kopie(); // Sel(), to change
+    const TGroepgegRij& Comp() const;
+    // The shown competition's standings recalculated to round `ronde`, which the dialog then shows.
+    void Herbereken(int ronde);
     QString Bericht(int nr) const;
     bool Toets(QKeyEvent* k);
 

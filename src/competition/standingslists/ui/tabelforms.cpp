@@ -64,7 +64,7 @@ QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon)
 } // namespace
 
 TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclusCombo, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), smnu_(Smnu)
+    : QDialog(parent), p_(p), d_(d), smnu_(Smnu), sel_(p.sel)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     auto* v = new QVBoxLayout(this);
@@ -138,7 +138,7 @@ void TTabelForm::Start()
 {
     LeesObjectTekst(p_, 3, 2, smnu_, 0, this);
     basistitel_ = windowTitle();
-    BepaalStartenEindronde(Comp(), p_.sel);
+    BepaalStartenEindronde(Comp(), sel_);
     Vul();
 }
 
@@ -147,9 +147,16 @@ QString TTabelForm::Bericht(int nr) const
     return p_.Bericht(3, 2, smnu_, 0, nr);
 }
 
+LijstOmgeving TTabelForm::Om() const
+{
+    LijstOmgeving o = LijstOmgeving::Van(p_);
+    o.kern.sel = sel_;
+    return o;
+}
+
 const TGroepgegRij& TTabelForm::Comp() const
 {
-    return HuidigeCompetitie(LijstOmgeving::Van(p_));
+    return HuidigeCompetitie(Om());
 }
 
 bool TTabelForm::IsTeam() const
@@ -159,19 +166,19 @@ bool TTabelForm::IsTeam() const
 
 QString TTabelForm::Naam() const
 {
-    return LijstNaam(p_, p_.sel, Comp());
+    return LijstNaam(p_, sel_, Comp());
 }
 
 QString TTabelForm::Seizoen() const
 {
-    return p_.Seizoen();
+    return Om().kern.Seizoen();
 }
 
 TabelKop TTabelForm::Kop(const QString& titel) const
 {
     TabelKop k;
     k.titel = titel;
-    k.lijstNaam = p_.teksten.LeesLijstTekst(p_.sel.HuidigeTaal, 3, 2, smnu_, 0, 1);
+    k.lijstNaam = p_.teksten.LeesLijstTekst(sel_.HuidigeTaal, 3, 2, smnu_, 0, 1);
     k.team = IsTeam();
     k.perc = Comp().SorterenOp == 1;
     // The column captions in the chosen language (the built-in Dutch ones when the table lacks them).
@@ -187,8 +194,8 @@ TabelKop TTabelForm::Kop(const QString& titel) const
     k.BreedteNaam = bn_;
     k.BreedteSpelersnaam = bs_;
     const TGroepgegRij& c = Comp();
-    k.basisnaam = listkit::competitionPart(p_.sel.HuidigeGroep, c.AantalCycli, c.CompetitiePerCyclus,
-                                           p_.sel.HuidigeCyclus)
+    k.basisnaam = listkit::competitionPart(sel_.HuidigeGroep, c.AantalCycli, c.CompetitiePerCyclus,
+                                           sel_.HuidigeCyclus)
         + listkit::fileNameWord(k.lijstNaam);
     k.labels = {Bericht(WoordBlad), Bericht(WoordDatum), Bericht(WoordSubgroep)};
     return k;
@@ -196,22 +203,22 @@ TabelKop TTabelForm::Kop(const QString& titel) const
 
 bool TTabelForm::LeesRijen(bool opNaam, bool perSubgroep, WaardeKolom waarde)
 {
-    const AantalCijfers cijfers = BepaalAantalCijfers(LijstOmgeving::Van(p_), 0);
+    const AantalCijfers cijfers = BepaalAantalCijfers(Om(), 0);
     opmaak_.CijfersPunten = cijfers.CijfersPunten;
     opmaak_.BreedtePunten = cijfers.BreedtePunten;
     opmaak_.MetBordpunten = p_.AlgemeneGegevens.KruistabelMetBordpunten;
     opmaak_.fmt = p_.Formaatinstellingen;
     const QScreen* scherm = screen();
-    const NaamBreedtes b = BepaalNaamlengte(LijstOmgeving::Van(p_), p_.sel.HuidigeGroep, AlleSpelers, scherm ? scherm->size().width() : 1024);
+    const NaamBreedtes b = BepaalNaamlengte(Om(), sel_.HuidigeGroep, AlleSpelers, scherm ? scherm->size().width() : 1024);
     bv_ = b.BreedteVoornaam;
     bn_ = b.BreedteNaam;
     bs_ = b.BreedteSpelersnaam;
 
     TabelVraag v;
-    v.Jaar = p_.sel.HuidigJaar;
-    v.Groep = p_.sel.HuidigeGroep;
-    v.StartRonde = p_.sel.StartRonde;
-    v.EindRonde = p_.sel.EindRonde;
+    v.Jaar = sel_.HuidigJaar;
+    v.Groep = sel_.HuidigeGroep;
+    v.StartRonde = sel_.StartRonde;
+    v.EindRonde = sel_.EindRonde;
     v.team = IsTeam();
     v.opNaam = opNaam;
     v.perSubgroep = perSubgroep;
@@ -248,30 +255,37 @@ void TTabelForm::Vul()
 
 void TTabelForm::VulCombos()
 {
-    VulCompetitieKeuze(Competities, p_, p_.sel);
+    VulCompetitieKeuze(Competities, p_, sel_);
     const TGroepgegRij& c = Comp();
     VulCyclusKeuze(Cycli, c);
-    Cycli->setCurrentIndex(Cycli->findText(QString::number(p_.sel.HuidigeCyclus)));
+    Cycli->setCurrentIndex(Cycli->findText(QString::number(sel_.HuidigeCyclus)));
     const bool cycli = c.AantalCycli > 1 && c.CompetitiePerCyclus;
     for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, BitBtn9, Cycli, BitBtn10})
         w->setVisible(cycli);
 }
 
+void TTabelForm::Herbereken(int ronde)
+{
+    StandOmgeving o = StandOmgevingVan(p_, sel_);
+    HerberekenTotRonde(o, ronde);
+    sel_.HuidigeRonde = o.kern.sel.HuidigeRonde;
+}
+
 void TTabelForm::Herstel()
 {
     const int laatste = Comp().LaatstIngevoerdeRonde;
-    if (p_.sel.HuidigeRonde != laatste)
-        HerberekenTotRonde(p_, laatste);
+    if (sel_.HuidigeRonde != laatste)
+        Herbereken(laatste);
 }
 
 void TTabelForm::KiesCompetitie(int groep)
 {
-    if (!GeldigeCompetitie(p_, p_.sel, groep, Competities, Bericht(2)))
+    if (!GeldigeCompetitie(p_, sel_, groep, Competities, Bericht(2)))
         return;
-    if (groep != p_.sel.HuidigeGroep) {
+    if (groep != sel_.HuidigeGroep) {
         Herstel();
-        p_.sel.HuidigeGroep = groep;
-        BepaalStartenEindronde(Comp(), p_.sel);
+        sel_.HuidigeGroep = groep;
+        BepaalStartenEindronde(Comp(), sel_);
         Vul();
     }
     MyListView1->setFocus();
@@ -279,14 +293,14 @@ void TTabelForm::KiesCompetitie(int groep)
 
 void TTabelForm::VorigeCompetitie()
 {
-    if (p_.sel.HuidigeGroep > 1)
-        KiesCompetitie(p_.sel.HuidigeGroep - 1);
+    if (sel_.HuidigeGroep > 1)
+        KiesCompetitie(sel_.HuidigeGroep - 1);
 }
 
 void TTabelForm::VolgendeCompetitie()
 {
-    if (p_.sel.HuidigeGroep < p_.Jaargegevens.AantalGroepen)
-        KiesCompetitie(p_.sel.HuidigeGroep + 1);
+    if (sel_.HuidigeGroep < p_.Jaargegevens.AantalGroepen)
+        KiesCompetitie(sel_.HuidigeGroep + 1);
 }
 
 void TTabelForm::KiesCyclus(int cyclus)
@@ -295,26 +309,26 @@ void TTabelForm::KiesCyclus(int cyclus)
     // A cycle that has not begun has no rounds to show: refused as a number out of range.
     if (!CyclusBegonnen(c, cyclus)) {
         p_.ui.message(MessageKind::Warning, Bericht(2) + QLatin1Char(' ') + QString::number(Cycli->count()));
-        Cycli->setCurrentIndex(Cycli->findText(QString::number(p_.sel.HuidigeCyclus)));
+        Cycli->setCurrentIndex(Cycli->findText(QString::number(sel_.HuidigeCyclus)));
         return;
     }
-    if (cyclus == p_.sel.HuidigeCyclus)
+    if (cyclus == sel_.HuidigeCyclus)
         return;
-    HerberekenTotRonde(p_, ZetCyclus(c, p_.sel, cyclus));
+    Herbereken(ZetCyclus(c, sel_, cyclus));
     Vul();
 }
 
 void TTabelForm::VorigeCyclus()
 {
-    if (p_.sel.HuidigeCyclus > 1)
-        KiesCyclus(p_.sel.HuidigeCyclus - 1);
+    if (sel_.HuidigeCyclus > 1)
+        KiesCyclus(sel_.HuidigeCyclus - 1);
 }
 
 void TTabelForm::VolgendeCyclus()
 {
     const TGroepgegRij& c = Comp();
-    if (p_.sel.HuidigeCyclus < c.AantalCycli && CyclusBegonnen(c, p_.sel.HuidigeCyclus + 1))
-        KiesCyclus(p_.sel.HuidigeCyclus + 1);
+    if (sel_.HuidigeCyclus < c.AantalCycli && CyclusBegonnen(c, sel_.HuidigeCyclus + 1))
+        KiesCyclus(sel_.HuidigeCyclus + 1);
 }
 
 void TTabelForm::reject()
@@ -342,7 +356,7 @@ void TTabelForm::RondeGegevens(QTreeWidgetItem* item)
     if (lid == 0 || !Heeft(d_, roundlists::IntRondegegevens))
         return;
     MyListView1->setCurrentItem(item);
-    Open(d_, roundlists::IntRondegegevens, this, Lidnummer{lid});
+    Open(d_, roundlists::IntRondegegevens, this, Lidnummer{lid}, sel_);
 }
 
 bool TTabelForm::eventFilter(QObject* o, QEvent* e)
@@ -425,9 +439,9 @@ QString TCrossTableForm::Titel() const
 {
     const TGroepgegRij& c = Comp();
     QString titel = basistitel_ + QLatin1Char(' ') + Naam();
-    const int r = p_.sel.EindRonde - p_.sel.StartRonde + 1;
+    const int r = sel_.EindRonde - sel_.StartRonde + 1;
     if (c.AantalCycli > 1 && c.CompetitiePerCyclus && Naam() == c.CompetitieNaam)
-        titel += QLatin1Char(' ') + Bericht(WoordCyclus) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeCyclus);
+        titel += QLatin1Char(' ') + Bericht(WoordCyclus) + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus);
     if (r > 0)
         titel += QLatin1Char(' ') + Bericht(WoordNaRonde) + QLatin1Char(' ') + QString::number(r);
     return titel + QLatin1Char(' ') + Seizoen();
@@ -443,8 +457,8 @@ void TCrossTableForm::VulTabel()
     in.spelers = gegevens_.spelers;
     in.uitslagen = gegevens_.uitslagen;
     in.gestopt = gegevens_.gestopt;
-    in.StartRonde = p_.sel.StartRonde;
-    in.EindRonde = p_.sel.EindRonde;
+    in.StartRonde = sel_.StartRonde;
+    in.EindRonde = sel_.EindRonde;
     in.InclVoorlopig = Comp().RangNummerInclVoorlopig;
     in.Dammen = p_.SoortApplicatie == TProgramma::Dammen;
     in.opmaak = opmaak_;
@@ -542,7 +556,7 @@ ScoretabelKop TScoreTableForm::ScoreKop() const
     QString titel = basistitel_ + QLatin1Char(' ') + Naam();
     const bool cycli = c.AantalCycli > 1 && c.CompetitiePerCyclus;
     if (c.AantalCycli > 1 && Naam() == c.CompetitieNaam)
-        titel += QLatin1Char(' ') + Bericht(WoordCyclus) + QLatin1Char(' ') + QString::number(p_.sel.HuidigeCyclus);
+        titel += QLatin1Char(' ') + Bericht(WoordCyclus) + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus);
     k.kop = Kop(titel + QLatin1Char(' ') + Seizoen());
     if (k.kop.perc)
         k.kop.puntenKop = Bericht(WoordPercentage);
@@ -550,7 +564,7 @@ ScoretabelKop TScoreTableForm::ScoreKop() const
     if (w != WaardeKolom::Geen)
         k.waardeKop = Bericht(w == WaardeKolom::StartWaarde ? WoordStartwaarde : WoordBarriere);
     k.rondeKop = Label3->text();
-    k.StartRonde = p_.sel.StartRonde;
+    k.StartRonde = sel_.StartRonde;
     k.rondeInCyclus = cycli;
     k.perSubgroep = PerSubgroep();
     k.subgroepWoord = Bericht(WoordSubgroep);
@@ -573,8 +587,8 @@ void TScoreTableForm::VulTabel()
     in.spelers = gegevens_.spelers;
     in.uitslagen = gegevens_.uitslagen;
     in.redenen = gegevens_.redenen;
-    in.StartRonde = p_.sel.StartRonde;
-    in.EindRonde = p_.sel.EindRonde;
+    in.StartRonde = sel_.StartRonde;
+    in.EindRonde = sel_.EindRonde;
     in.InclVoorlopig = Comp().RangNummerInclVoorlopig;
     in.opmaak = opmaak_;
     tabel_ = BouwScoretabel(in);

@@ -5,6 +5,7 @@
 
 #include "app/ui/kit/competitiekeuze.h"
 
+#include "app/lists/lijstomgeving.h"
 #include "competition/standingslists/tabeldb.h"
 #include "competition/standingslists/tabeluitvoer.h"
 
@@ -62,6 +63,9 @@ public:
 
     LijstUitvoer& Uitvoer() { return *uitvoer_; }
     const standingslists::TabelGegevens& Gegevens() const { return gegevens_; }
+    // The dialog's own copy of the selection: the competition and cycle it shows. The program's
+    // current selection stays as it was.
+    const Selectie& Sel() const { return sel_; }
     // The list as the kit writes it (text, print, pictures).
     virtual listkit::ListDescription Beschrijving() const = 0;
     // Leaves the dialog: the standings go back to the competition's last entered round.
@@ -81,6 +85,8 @@ protected:
     bool LeesRijen(bool opNaam, bool perSubgroep, standingslists::WaardeKolom waarde);
 
     QString Bericht(int nr) const;
+    // The lists' context over the dialog's selection.
+    LijstOmgeving Om() const;
     const TGroepgegRij& Comp() const;
     bool IsTeam() const;
     // The shown name: the cycle's own name, else the competition's, else the word and number.
@@ -95,6 +101,7 @@ protected:
     Programma& p_;
     Diensten& d_;
     int smnu_;
+    Selectie sel_;
     QString basistitel_;
     standingslists::CelOpmaak opmaak_;
     int bv_ = 9, bn_ = 9, bs_ = 19;
@@ -103,6 +110,8 @@ protected:
     bool bezig_ = false;
 
 private:
+    // The shown competition's standings recalculated to round `ronde`, which the dialog then shows.
+    void Herbereken(int ronde);
     void Herstel();
     void VulCombos();
 };

@@ -1,7 +1,7 @@
 // The general settings dialog in the main window: its menu item and tool button work, the language
 // combo changes the window's menus and caption at once and cancel changes them back, and the window
 // asks the season choice with its dialog.
-#include "../main/vensterhulp.h"
+#include "vensterhulp.h"
 
 #include "app/state/hoofdvenster.h"
 #include "app/state/programma.h"

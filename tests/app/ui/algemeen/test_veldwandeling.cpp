@@ -3,14 +3,21 @@
 // said at once with the field's message, and nothing typed after it lands ("16x0" never becomes 160);
 // a number outside the field's range is refused, as typed or by the save, with the field's message;
 // a text longer than its column is cut off as typed with the field's message; in the Dutch program a
-// number with a fraction takes the decimal comma. The season settings are walked on every page.
+// number with a fraction takes the decimal comma; a text typed in upper case shows so. The season settings
+// are walked on every page, the person dialogs with the messages of each.
 #include "algemeenhulp.h"
 
 #include "app/shell/ui/algemeenform.h"
 #include "app/ui/clubgegevensform.h"
+#include "competition/participants/ui/deelnemerform.h"
+#include "members/ui/lidbewerkenform.h"
+#include "members/ui/lidtoevoegenform.h"
+#include "members/ui/spelerbewerkenform.h"
 #include "seasons/ui/jaargegdlg.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -28,6 +35,7 @@ struct Vak {
     Getalbereik bereik; // whole numbers
     int lengte;         // texts: the column's length, 0 for none
     int decimalen;      // numbers with a fraction
+    bool hoofdletters;  // texts typed in upper case
     // The message that refuses `getypt` (what the box would have held): a number outside the range
     // (`buiten`), or what does not read or is too long.
     std::function<QString(bool buiten, const QString& getypt)> bericht;
@@ -40,7 +48,7 @@ template <class R>
 Vak VakVan(const Field<R>& f, QWidget* besturing, Veldbericht<R> bericht)
 {
     return Vak{f.column, qobject_cast<QLineEdit*>(besturing), f.kind,
-               f.kind == FieldKind::Number ? Bereik(f) : Getalbereik{}, f.length, f.decimals,
+               f.kind == FieldKind::Number ? Bereik(f) : Getalbereik{}, f.length, f.decimals, f.upper,
                [&f, bericht](bool buiten, const QString& getypt) { return bericht(f, buiten, getypt); }};
 }
 
@@ -134,7 +142,7 @@ Telling Wandel(AlgemeenOmgeving& o, const std::vector<Vak>& vakken, const std::f
                 break; // a box a chooser fills: the save refuses what is too long
             ++t.teksten;
             EXPECT_EQ(Typ(o, v.vak, QString(v.lengte + 1, QLatin1Char('w'))), QStringList{v.bericht(false, QString(v.lengte + 1, QLatin1Char('w')))});
-            EXPECT_EQ(v.vak->text(), QString(v.lengte, QLatin1Char('w')));
+            EXPECT_EQ(v.vak->text(), QString(v.lengte, QLatin1Char(v.hoofdletters ? 'W' : 'w')));
             break;
         default: break;
         }
@@ -270,6 +278,115 @@ TEST(FieldWalk, GeneralSettings)
     });
     EXPECT_GT(t.getallen, 10);
     EXPECT_GT(t.teksten, 3);
+}
+
+// The person dialogs tell the same refusals each with their own messages: adding (2,2,1,1) a rating
+// with 5 and a text too long with 7, changing (2,2,1,2) with 6 and 7.
+TEST(FieldWalk, PersonDialogs)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    p.db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1},
+                                               {QStringLiteral("Voornaam"), QStringLiteral("Jan")},
+                                               {QStringLiteral("Naam"), QStringLiteral("Smit")}});
+    const auto vakken = [&p](const Veldbesturing<Speler>& tabel, int prog, int rating) {
+        std::vector<Vak> uit;
+        for (size_t i = 0; i < tabel.Tabel().size(); ++i)
+            uit.push_back(VakVan<Speler>(tabel.Tabel()[i].veld, tabel.Besturing(i),
+                                         [&p, prog, rating](const Field<Speler>& v, bool, const QString&) {
+                                             return p.Bericht(2, 2, 1, prog, v.kind == FieldKind::Number ? rating : 7);
+                                         }));
+        return uit;
+    };
+    {
+        TSpelerToevoegenForm f(p, o.d);
+        f.show();
+        // The names filled, so that the save speaks of the box walked.
+        f.Velden().Vak<&Speler::Voornaam>()->setText(QStringLiteral("Anna"));
+        f.Velden().Vak<&Speler::Naam>()->setText(QStringLiteral("Bakker"));
+        const Telling t = Wandel(o, vakken(f.Velden(), 1, 5), [&f] { return f.BitBtn1Click(); });
+        EXPECT_EQ(t.getallen, 1);
+        EXPECT_EQ(t.teksten, 13);
+    }
+    {
+        TWijzigSpelerForm f(p, o.d, 1);
+        f.show();
+        const Telling t = Wandel(o, vakken(f.Velden(), 2, 6), [&f] { return f.SlaGegevensOp(); });
+        EXPECT_EQ(t.getallen, 1);
+        EXPECT_EQ(t.teksten, 13);
+    }
+    EXPECT_EQ(p.db.count(QStringLiteral("Spelers")), 1) << "nothing refused was stored";
+}
+
+// Adding members: the begin date refuses a letter as it is typed, with the dialog's message and the
+// date format, and takes nothing typed after it.
+TEST(FieldWalk, MembersAddDialogBeginDate)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    TLedenToevoegenForm f(*o.p, o.d);
+    f.show();
+    const QString bericht = o.p->Bericht(2, 5, 1, 1, 2) + QStringLiteral(" (%1)").arg(o.p->Formaatinstellingen.ShortDateFormat);
+    EXPECT_EQ(Typ(o, f.Edit1, QStringLiteral("1-a9")), QStringList{bericht});
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("1-"));
+    EXPECT_EQ(f.Edit1->maxLength(), 10);
+}
+
+// Editing a member: the date of his period, the begin of a running one or the end of one that ended,
+// refuses a letter as it is typed with the dialog's own message and the date format.
+TEST(FieldWalk, MemberEditDialogPeriodDate)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    for (int n : {1, 2}) {
+        p.db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), n}, {QStringLiteral("Naam"), QStringLiteral("Lid")}});
+        p.db.insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), n}, {QStringLiteral("Spelernummer"), n},
+                                                 {QStringLiteral("Jaar"), p.sel.HuidigJaar}, {QStringLiteral("TypeLid"), 0}});
+    }
+    p.db.insertRow(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Begindatum"), QDate(2020, 1, 1)}});
+    p.db.insertRow(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), 2}, {QStringLiteral("Begindatum"), QDate(2020, 1, 1)},
+                                                {QStringLiteral("Einddatum"), QDate(2021, 1, 1)}});
+    TWijzigLidForm f(p, o.d, {1, 2}, 0);
+    f.StapVraag = [] { return TWijzigLidForm::Antwoord::Nee; };
+    f.show();
+    const QString bericht = p.Bericht(2, 5, 1, 2, 4) + QStringLiteral(" (%1)").arg(p.Formaatinstellingen.ShortDateFormat);
+    for (auto [lid, veld] : {std::pair{1, &fieldOf<&Periode::begin>()}, std::pair{2, &fieldOf<&Periode::eind>()}}) {
+        SCOPED_TRACE(lid);
+        if (f.Lid() != lid)
+            f.BitBtn6->click();
+        ASSERT_EQ(f.Lid(), lid);
+        EXPECT_EQ(&f.Periodevelden().Tabel().front().veld, veld);
+        EXPECT_EQ(Typ(o, f.Edit1, QStringLiteral("1-x9")), QStringList{bericht});
+        EXPECT_EQ(f.Edit1->text(), QStringLiteral("1-"));
+    }
+}
+
+TEST(FieldWalk, ParticipantEditor)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    // A member who plays in the season's competition.
+    p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", 1}, {"Voornaam", QStringLiteral("Anna")}, {"Naam", QStringLiteral("Aalders")}});
+    p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 1}, {"Spelernummer", 1}, {"Jaar", p.sel.HuidigJaar}, {"SpeeltIntern", true}});
+    p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", 1}, {"Groep", p.sel.HuidigeGroep}, {"Jaar", p.sel.HuidigJaar},
+                                                {"Speelt", true}, {"RondeVanStartPunten", 1}});
+    TWijzigIntSpelerForm f(p, o.d, 1);
+    f.show();
+    ASSERT_TRUE(f.CheckBox1->isChecked());
+    std::vector<Vak> vakken;
+    const Veldbesturing<participants::Deelnemer>& tabel = f.Velden();
+    for (size_t i = 0; i < tabel.Tabel().size(); ++i)
+        vakken.push_back(VakVan<participants::Deelnemer>(
+            tabel.Tabel()[i].veld, tabel.Besturing(i),
+            [&p](const Field<participants::Deelnemer>& v, bool buiten, const QString&) {
+                // A whole number that does not read or lies outside its field (3), a number with a fraction
+                // that does not read (13), a sub-group of more than one letter (16): each with the field's name.
+                const int nr = buiten && v.message ? v.message : v.refusal;
+                return p.Bericht(3, 1, 1, 1, nr).arg(p.Bericht(3, 1, 1, 1, v.name));
+            }));
+    const Telling t = Wandel(o, vakken, [&f] { return f.SlaGegevensOp(); });
+    EXPECT_EQ(t.getallen, 8);
+    EXPECT_EQ(t.decimalen, 3);
+    EXPECT_EQ(t.teksten, 1);
 }
 
 } // namespace club::test

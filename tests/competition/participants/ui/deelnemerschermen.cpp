@@ -1,6 +1,6 @@
 // Draws the participants dialogs into pictures for the eye: the editor under each scoring system,
 // the players list and a page of its print; in Dutch, or in English with a second argument "2".
-#include "../deelnemerhulp.h"
+#include "deelnemerhulp.h"
 #include "app/lists/paginakop.h"
 
 #include "app/listkit/listprinter.h"

@@ -1,6 +1,6 @@
 // The participants dialogs offscreen, in both languages: a member added to a competition through the
 // add dialog and the editor, then changed, stepped through and removed from the players list.
-#include "../deelnemerhulp.h"
+#include "deelnemerhulp.h"
 #include "getalgevallen.h"
 
 #include "app/shell/opstart.h"
@@ -162,7 +162,7 @@ TEST_P(Dialogen, HetEditorVeldWeigertEenFoutGetalEnBlijftOpen)
     e.BitBtn1->click();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.messages[0].second.contains(p.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog,
-                                                         editor::VeldNaamBasis + int(Veld::VanafRonde))));
+                                                         fieldOf<&Deelnemer::RondeVanStartPunten>().name)));
     EXPECT_EQ(e.result(), 0); // still open
     // Closing asks before the change goes; No throws it away and nothing was saved.
     ui.answers.push_back(Answer::No);

@@ -1,7 +1,7 @@
 // Pictures of the results entry for the eye, not a test: a round of 20 games, some with results,
 // an absence and an external game, and the first printed page of its results list.
 // bin/results_screens [folder], default /tmp/screens.
-#include "../uitslaghulp.h"
+#include "uitslaghulp.h"
 #include "app/lists/paginakop.h"
 #include "app/listkit/listprinter.h"
 #include "competition/results/ui/uitslagenform.h"
@@ -62,7 +62,7 @@ int main(int argc, char** argv)
         const QString taalNaam = taal == TaalNederlands ? QStringLiteral("nl") : QStringLiteral("en");
         schermen.Bewaar(f, QStringLiteral("uitslagen_") + taalNaam);
         const listkit::ListDescription lijst =
-            UitslagenLijst(s.p, *std::make_unique<RondeWeergave>(s.p, 1, BepaalUitslagTekst(LijstOmgeving::Van(s.p)), BepaalNaamlengte(LijstOmgeving::Van(s.p), 1, 0, 1280)),
+            UitslagenLijst(LijstOmgeving::Van(s.p), *std::make_unique<RondeWeergave>(LijstOmgeving::Van(s.p), 1, BepaalUitslagTekst(LijstOmgeving::Van(s.p)), BepaalNaamlengte(LijstOmgeving::Van(s.p), 1, 0, 1280)),
                            f.Model().Regels(), f.Edit3->text());
         listkit::ListPrinter printer(lijst, s.p.AlgemeneGegevens, PaginaKop(LijstOmgeving::Van(s.p)));
         const QString pad = QStringLiteral("%1/uitslagenlijst_%2.png").arg(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/screens"), taalNaam);

@@ -1,7 +1,7 @@
 // The results entry dialog offscreen, in both languages: a round entered from its stored pairing
 // with the function keys, an absence and an external game, stored, reopened, corrected and
 // cancelled; and the smaller dialogs.
-#include "../uitslaghulp.h"
+#include "uitslaghulp.h"
 #include "app/records/competitiecodes.h"
 #include "competition/results/ui/rondedialogen.h"
 #include "competition/results/ui/uitslagenform.h"
@@ -49,6 +49,15 @@ struct Dialoog : UitslagTest, ::testing::WithParamInterface<int> {
             }
     }
     static QPushButton* Knop(QWidget& f, int nr) { return f.findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(nr)); }
+    // The dialog moves its own selection; the program's stays as it was when the dialog opened.
+    static void ZelfdeSelectie(const Selectie& nu, const Selectie& voor)
+    {
+        EXPECT_EQ(nu.HuidigeGroep, voor.HuidigeGroep);
+        EXPECT_EQ(nu.HuidigeRonde, voor.HuidigeRonde);
+        EXPECT_EQ(nu.HuidigeCyclus, voor.HuidigeCyclus);
+        EXPECT_EQ(nu.StartRonde, voor.StartRonde);
+        EXPECT_EQ(nu.EindRonde, voor.EindRonde);
+    }
     QString Tekst(int h, int m, int s, int prog, int soort, int nr)
     {
         return p.db.scalar(QStringLiteral("Select Tekst From Teksten Where Taal = :T and Hoofdmenu = :H and Menu = :M and Submenu = :S "
@@ -129,21 +138,22 @@ TEST_P(Dialoog, WisselenVanRondeVraagtEerstOmOpTeSlaan)
     indeling(2, 1, 1, 3, 0);
     competitie().LaatstIngedeeldeRonde = 2;
     bewaarCompetitie();
+    const Selectie voor = p.sel;
     TUitslagenForm f(p, diensten);
     KiesRegel(f, 0);
     Toets(f.MyListView2, Qt::Key_F1);
     ui.answers = {Answer::Cancel};
     Toets(f.MyListView2, Qt::Key_F8);
-    EXPECT_EQ(p.sel.HuidigeRonde, 1);
+    EXPECT_EQ(f.Sel().HuidigeRonde, 1);
     EXPECT_TRUE(f.Model().Gewijzigd());
     // Yes stores after the checks: lines without a result are asked about first.
     ui.answers = {Answer::Yes, Answer::No};
     Toets(f.MyListView2, Qt::Key_F8);
-    EXPECT_EQ(p.sel.HuidigeRonde, 1);
+    EXPECT_EQ(f.Sel().HuidigeRonde, 1);
     EXPECT_TRUE(rijen(1).empty());
     ui.answers = {Answer::No};
     Toets(f.MyListView2, Qt::Key_F8);
-    EXPECT_EQ(p.sel.HuidigeRonde, 2);
+    EXPECT_EQ(f.Sel().HuidigeRonde, 2);
     EXPECT_EQ(f.MyListView2->topLevelItemCount(), 1);
     EXPECT_TRUE(rijen(1).empty());
     EXPECT_EQ(ui.questions.size(), 4u);
@@ -161,17 +171,18 @@ TEST_P(Dialoog, WisselenVanRondeVraagtEerstOmOpTeSlaan)
     EXPECT_EQ(ui.questions.size(), 6u);
     EXPECT_TRUE(rijen(2).empty());
     EXPECT_EQ(diensten.herberekeningen, 0);
+    ZelfdeSelectie(p.sel, voor);
 }
 
 TEST_P(Dialoog, EerdereOntmoetingenBijDubbelklik)
 {
-    ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst), Regel(3, 4, 0, Uitslag::Remise)}, {1, 2, 3, 4}, {}},
+    ASSERT_TRUE(SlaRondeOp(omgeving(), RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst), Regel(3, 4, 0, Uitslag::Remise)}, {1, 2, 3, 4}, {}},
                            nullptr));
     indeling(2, 1, 2, 1, 0);
     competitie().LaatstIngedeeldeRonde = 2;
     bewaarCompetitie();
     TUitslagenForm f(p, diensten);
-    ASSERT_EQ(p.sel.HuidigeRonde, 2);
+    ASSERT_EQ(f.Sel().HuidigeRonde, 2);
     ASSERT_EQ(f.MyListView2->topLevelItemCount(), 1);
     EXPECT_EQ(f.MyListView2->topLevelItem(0)->text(3), QStringLiteral("+"));
     f.EerdereOntmoetingen(0);
@@ -186,8 +197,8 @@ TEST_P(Dialoog, EerdereOntmoetingenBijDubbelklik)
 TEST_P(Dialoog, CycliPerCyclusEnAfgezegdVoorDeAnderen)
 {
     // Two cycles of two rounds; round 2 (the last of cycle 1) entered, round 3 paired.
-    ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr));
-    ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 2, {Regel(3, 4, 0, Uitslag::Remise)}, {3, 4}, {}}, nullptr));
+    ASSERT_TRUE(SlaRondeOp(omgeving(), RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr));
+    ASSERT_TRUE(SlaRondeOp(omgeving(), RondeInvoer{1, 2, {Regel(3, 4, 0, Uitslag::Remise)}, {3, 4}, {}}, nullptr));
     TGroepgegRij& c = competitie();
     c.AantalCycli = 2;
     c.CompetitiePerCyclus = true;
@@ -196,11 +207,12 @@ TEST_P(Dialoog, CycliPerCyclusEnAfgezegdVoorDeAnderen)
     indeling(3, 1, 5, 6, 0);
     c.LaatstIngedeeldeRonde = 3;
     bewaarCompetitie();
+    const Selectie voor = p.sel;
     TUitslagenForm f(p, diensten);
     ASSERT_FALSE(f.MyComboBox5->isHidden());
     EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label11"))->text(), Tekst(3, 4, 1, 0, 1, 11));
-    EXPECT_EQ(p.sel.HuidigeCyclus, 2);
-    EXPECT_EQ(p.sel.HuidigeRonde, 3);
+    EXPECT_EQ(f.Sel().HuidigeCyclus, 2);
+    EXPECT_EQ(f.Sel().HuidigeRonde, 3);
     EXPECT_EQ(f.MyComboBox5->count(), 2);
     EXPECT_EQ(f.MyComboBox2->currentText(), QStringLiteral("1")); // rounds count from 1 in every cycle
     EXPECT_FALSE(Knop(f, 33)->isEnabled());
@@ -210,18 +222,18 @@ TEST_P(Dialoog, CycliPerCyclusEnAfgezegdVoorDeAnderen)
     Toets(f.MyListView2, Qt::Key_F1);
     ui.answers = {Answer::Cancel};
     Knop(f, 32)->click();
-    EXPECT_EQ(p.sel.HuidigeCyclus, 2);
+    EXPECT_EQ(f.Sel().HuidigeCyclus, 2);
     ui.answers = {Answer::No};
     Knop(f, 32)->click();
-    EXPECT_EQ(p.sel.HuidigeCyclus, 1);
-    EXPECT_EQ(p.sel.StartRonde, 1);
-    EXPECT_EQ(p.sel.HuidigeRonde, 2);
+    EXPECT_EQ(f.Sel().HuidigeCyclus, 1);
+    EXPECT_EQ(f.Sel().StartRonde, 1);
+    EXPECT_EQ(f.Sel().HuidigeRonde, 2);
     EXPECT_EQ(f.MyListView2->topLevelItemCount(), 1);
     EXPECT_TRUE(rijen(3).empty());
     EXPECT_EQ(ui.questions.size(), 2u);
     f.MyComboBox5->activated(1);
-    EXPECT_EQ(p.sel.HuidigeCyclus, 2);
-    EXPECT_EQ(p.sel.HuidigeRonde, 3);
+    EXPECT_EQ(f.Sel().HuidigeCyclus, 2);
+    EXPECT_EQ(f.Sel().HuidigeRonde, 3);
 
     // Shift on "Afgezegd": every member not selected withdraws (5 and 6 play, 7 is selected).
     KiesLid(f, 7);
@@ -241,6 +253,7 @@ TEST_P(Dialoog, CycliPerCyclusEnAfgezegdVoorDeAnderen)
     ui.answers = {Answer::No};
     Knop(f, 3)->click();
     EXPECT_EQ(f.result(), QDialog::Rejected);
+    ZelfdeSelectie(p.sel, voor);
 }
 
 TEST_P(Dialoog, KleineDialogen)
@@ -270,7 +283,7 @@ TEST_P(Dialoog, KleineDialogen)
     }
     // Deleting rounds with the pairings.
     {
-        ASSERT_TRUE(SlaRondeOp(p, RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr));
+        ASSERT_TRUE(SlaRondeOp(omgeving(), RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr));
         TVerwijderRondenForm v(p, diensten);
         EXPECT_EQ(v.Vanaf(), 1);
         EXPECT_TRUE(v.CheckBox1->isChecked());
@@ -281,6 +294,32 @@ TEST_P(Dialoog, KleineDialogen)
         EXPECT_EQ(competitie().LaatstIngevoerdeRonde, 0);
         EXPECT_EQ(competitie().LaatstIngedeeldeRonde, 0);
     }
+}
+
+TEST_P(Dialoog, KopierenNeemtDeRondeVanDeUitslagenInvoer)
+{
+    // The entry shows round 2 of competition 1; the program's selection still names round 1.
+    ASSERT_TRUE(SlaRondeOp(omgeving(), RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr));
+    ASSERT_TRUE(SlaRondeOp(omgeving(), RondeInvoer{1, 2, {Regel(3, 4, 0, Uitslag::Remise)}, {3, 4}, {}}, nullptr));
+    Selectie invoer = p.sel;
+    invoer.HuidigeRonde = 2;
+    const std::vector<UitslagRegel> regels = LeesUitslagen(omgeving().lijst, 1, 2);
+    ui.messages.clear();
+
+    // Onto itself: refused, nothing written.
+    TRonde2CompetitieRondeForm zelf(p, diensten, regels, nullptr, &invoer);
+    zelf.Kies(1, 2);
+    EXPECT_FALSE(zelf.Kopieer());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].second, p.Bericht(3, 4, 1, 2, 5));
+
+    // Into round 1 of competition 2: the game of round 2, not the one of the program's round 1.
+    TRonde2CompetitieRondeForm kopie(p, diensten, regels, nullptr, &invoer);
+    kopie.Kies(2, 1);
+    ui.answers = {Answer::Yes};
+    ASSERT_TRUE(kopie.Kopieer());
+    EXPECT_EQ(rijen(1, 2), (std::vector<std::string>{"3:0:1:W:4:0.5", "4:0:1:Z:3:0.5"}));
+    EXPECT_EQ(p.sel.HuidigeRonde, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Talen, Dialoog, ::testing::Values(TaalNederlands, TaalEngels));

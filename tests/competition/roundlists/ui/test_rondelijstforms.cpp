@@ -41,24 +41,28 @@ void OpenStapEnSluit(int taal, int Smnu, int rijen)
     Programma& p = *o.p;
     const QString voor = Stand(p);
     ASSERT_FALSE(voor.isEmpty());
+    const Selectie programma = p.sel;
     {
         Form f(p, o.d);
         f.show();
         EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 3, 2, Smnu, 0, 7, 0).Tekst)) << f.windowTitle().toStdString();
         EXPECT_EQ(LeesObjectTekst(p, 3, 2, Smnu, 0, &f), 0) << "every text of the dialog has its control";
-        EXPECT_EQ(p.sel.HuidigeCyclus, 3);
+        EXPECT_EQ(f.Sel().HuidigeCyclus, 3);
         EXPECT_EQ(f.MyListView1->topLevelItemCount(), rijen);
         EXPECT_EQ(f.Cycli->count(), 3);
         f.VorigeCyclus();
-        EXPECT_EQ(p.sel.HuidigeCyclus, 2);
-        EXPECT_EQ(p.sel.StartRonde, 2);
+        EXPECT_EQ(f.Sel().HuidigeCyclus, 2);
+        EXPECT_EQ(f.Sel().StartRonde, 2);
         f.VolgendeCyclus();
-        EXPECT_EQ(p.sel.HuidigeCyclus, 3);
+        EXPECT_EQ(f.Sel().HuidigeCyclus, 3);
         EXPECT_EQ(f.MyListView1->topLevelItemCount(), rijen);
         EXPECT_TRUE(f.close()) << "the close box closes the list";
         EXPECT_FALSE(f.isVisible());
     }
     EXPECT_EQ(Stand(p), voor) << "the lists leave the standings as they were";
+    EXPECT_EQ(p.sel.HuidigeCyclus, programma.HuidigeCyclus) << "the list moves its own selection";
+    EXPECT_EQ(p.sel.StartRonde, programma.StartRonde);
+    EXPECT_EQ(p.sel.HuidigeRonde, programma.HuidigeRonde);
     EXPECT_TRUE(o.ui.messages.empty());
 }
 
@@ -91,7 +95,7 @@ TEST(RondeLijstForms, UitslagenNavigatieEnBestanden)
     p.Competitiegegevens.Gegevens[1].AantalCycli = 1;
     p.Competitiegegevens.Gegevens[1].CompetitiePerCyclus = false;
     TUitslagenLijstForm f(p, o.d);
-    EXPECT_EQ(p.sel.HuidigeRonde, 3);
+    EXPECT_EQ(f.Sel().HuidigeRonde, 3);
     EXPECT_EQ(f.MyComboBox2->count(), 3);
     EXPECT_FALSE(f.Cycli->isVisibleTo(&f));
     // Round 3: 1 and 2 met in round 1, so their game is marked and its meetings can be shown.
@@ -105,14 +109,14 @@ TEST(RondeLijstForms, UitslagenNavigatieEnBestanden)
     EXPECT_TRUE(f.ToonEerdereOntmoetingen(1).isEmpty()) << "a line without mark shows nothing";
 
     f.VorigeRonde();
-    EXPECT_EQ(p.sel.HuidigeRonde, 2);
+    EXPECT_EQ(f.Sel().HuidigeRonde, 2);
     EXPECT_EQ(f.Edit1->text(), QString());
     f.KiesRonde(1);
-    EXPECT_EQ(p.sel.HuidigeRonde, 1);
+    EXPECT_EQ(f.Sel().HuidigeRonde, 1);
     f.VorigeRonde();
-    EXPECT_EQ(p.sel.HuidigeRonde, 1) << "not before the first round";
+    EXPECT_EQ(f.Sel().HuidigeRonde, 1) << "not before the first round";
     f.KiesRonde(9);
-    EXPECT_EQ(p.sel.HuidigeRonde, 1);
+    EXPECT_EQ(f.Sel().HuidigeRonde, 1);
     ASSERT_EQ(o.ui.messages.size(), 2u) << "a round out of range is refused with a message";
 
     QByteArray tekst, html;
@@ -229,7 +233,7 @@ TEST(RondeLijstForms, RondeoverzichtInBeideTalen)
                                                                                                 : QLatin1String("1,0 ")))
                 << "won with black, adjourned";
             f.VorigeCyclus();
-            EXPECT_EQ(p.sel.HuidigeRonde, 2);
+            EXPECT_EQ(f.Sel().HuidigeRonde, 2);
             EXPECT_NE(Stand(p), voor) << "the standings after round 2";
             EXPECT_EQ(f.GekozenLid(), 2) << "the chosen member stays chosen";
             EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(0).trimmed(), "1") << "rounds counted within the cycle";

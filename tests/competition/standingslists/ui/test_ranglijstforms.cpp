@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace club::test {
 namespace {
@@ -61,6 +62,13 @@ void VulCompetitie(Programma& p)
     ASSERT_TRUE(SorteerCompetitieKern(StandOmgevingVan(p), 1));
 }
 
+// Every field of a selection, to compare two.
+auto Velden(const Selectie& s)
+{
+    return std::tuple{s.HuidigJaar,   s.HuidigeGroep, s.HuidigeRonde, s.HuidigeCyclus, s.StartRonde,
+                      s.EindRonde,    s.HuidigTeam,   s.HuidigePoule, s.HuidigeTaal,   s.BeginMaand};
+}
+
 QString Stand(Programma& p)
 {
     QString s;
@@ -95,18 +103,19 @@ void StapTerugEnSluit(int taal, int Smnu)
         // Back to round 1 and forward to the last round: the standings are those of round 3 again.
         f.VorigeRonde();
         f.VorigeRonde();
-        EXPECT_EQ(p.sel.HuidigeRonde, 1);
+        EXPECT_EQ(f.Sel().HuidigeRonde, 1);
+        EXPECT_EQ(p.sel.HuidigeRonde, 3) << "the program's round stays";
         EXPECT_EQ(f.MyComboBox2->currentText(), "1");
         EXPECT_NE(Stand(p), voor);
         f.VolgendeRonde();
         f.KiesRonde(3);
-        EXPECT_EQ(p.sel.HuidigeRonde, 3);
+        EXPECT_EQ(f.Sel().HuidigeRonde, 3);
         EXPECT_EQ(Stand(p), voor);
 
         // Round 0 is the lowest; beyond it nothing happens.
         f.KiesRonde(0);
         f.VorigeRonde();
-        EXPECT_EQ(p.sel.HuidigeRonde, 0);
+        EXPECT_EQ(f.Sel().HuidigeRonde, 0);
 
         // The text file of round 0 holds every player of the list.
         QString naam;
@@ -162,11 +171,14 @@ public:
     int antwoord = 6;
     Programma* p = nullptr;
     std::size_t rijen = 0;
-    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst* lijst, const Selectie*) override
+    std::vector<Selectie> selecties; // the selection each opening passed on
+    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst* lijst, const Selectie* sel) override
     {
         if (klasse != QLatin1String("TWijzigIntSpelerForm"))
             return std::nullopt;
         tags << Tag;
+        if (sel)
+            selecties.push_back(*sel);
         rijen = lijst ? lijst->nummers.size() : 0;
         p->Competitiegegevens.Gegevens[1].PuntenWinst = 3; // the editor changed what the standings rest on
         return antwoord;
@@ -213,7 +225,7 @@ TEST(RanglijstForms, AnotherCompetitionRestoresTheFirst)
     f.KiesRonde(1);
     EXPECT_NE(Stand(p), voor);
     f.VolgendeCompetitie();
-    EXPECT_EQ(p.sel.HuidigeGroep, 2);
+    EXPECT_EQ(f.Sel().HuidigeGroep, 2);
     EXPECT_EQ(Stand(p), voor) << "competition 1 is back at its last entered round";
     EXPECT_EQ(f.MyListView1->topLevelItemCount(), 0);
     f.MaakTekstbestand(); // an empty list: message 1, no file
@@ -223,9 +235,53 @@ TEST(RanglijstForms, AnotherCompetitionRestoresTheFirst)
     EXPECT_EQ(meldingen[0], p.Bericht(3, 2, 1, 0, 1));
     EXPECT_EQ(meldingen[1], p.Bericht(3, 2, 1, 0, 2) + QStringLiteral(" 2"));
     f.VorigeCompetitie();
-    EXPECT_EQ(p.sel.HuidigeGroep, 1);
+    EXPECT_EQ(f.Sel().HuidigeGroep, 1);
     EXPECT_EQ(f.MyListView1->topLevelItemCount(), 5);
     f.reject();
+}
+
+// The lists look at another competition, round or cycle on a selection of their own: what the user
+// chose there is gone when the dialog closes, and the program's current competition and round are
+// those it had. The participant editor opened from the list gets the list's competition.
+template <class Form>
+void EigenSelectie()
+{
+    AlgemeenOmgeving o;
+    o.voegCompetitieToe(QStringLiteral("Snelschaak"), false);
+    VulCompetitie(*o.p);
+    Programma& p = *o.p;
+    MetEditor d;
+    d.p = &p;
+    d.antwoord = 2;
+    const Selectie voor = p.sel;
+    {
+        Form f(p, d);
+        f.KiesRonde(1);
+        f.BitBtn9->click(); // the next competition
+        ASSERT_EQ(f.Sel().HuidigeGroep, 2);
+        EXPECT_EQ(f.MyComboBox1->Groep(), 2);
+        EXPECT_EQ(Velden(p.sel), Velden(voor)) << "choosing in the list leaves the program's selection";
+        f.BitBtn8->click();
+        f.KiesRonde(2);
+        EXPECT_EQ(f.Sel().HuidigeRonde, 2);
+        f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(0));
+        f.WijzigSpeler();
+        ASSERT_EQ(d.selecties.size(), 1);
+        EXPECT_EQ(d.selecties[0].HuidigeGroep, 1);
+        EXPECT_EQ(d.selecties[0].HuidigeRonde, 2) << "the editor sees the round the list shows";
+        f.BitBtn9->click();
+        f.reject();
+    }
+    EXPECT_EQ(Velden(p.sel), Velden(voor)) << "closing leaves the program on its own competition and round";
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
+TEST(RanglijstForms, TheProgramsSelectionStaysAsItWas)
+{
+    EigenSelectie<TRanglijstForm>();
+    EigenSelectie<TRatinglijstForm>();
+    EigenSelectie<TStijgerlijstForm>();
+    EigenSelectie<TTPRlijstForm>();
 }
 
 // A team competition shows its teams without the first-name column; the team button shows the

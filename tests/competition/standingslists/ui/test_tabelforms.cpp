@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace club::test {
 namespace {
@@ -63,6 +64,13 @@ void VulCompetitie(Programma& p)
     ASSERT_TRUE(SorteerCompetitieKern(StandOmgevingVan(p), 1));
 }
 
+// Every field of a selection, to compare two.
+auto Velden(const Selectie& s)
+{
+    return std::tuple{s.HuidigJaar,   s.HuidigeGroep, s.HuidigeRonde, s.HuidigeCyclus, s.StartRonde,
+                      s.EindRonde,    s.HuidigTeam,   s.HuidigePoule, s.HuidigeTaal,   s.BeginMaand};
+}
+
 QString Stand(Programma& p)
 {
     QString s;
@@ -88,16 +96,17 @@ void OpenStapTerugEnSluit(int taal, int Smnu)
         EXPECT_EQ(LeesObjectTekst(p, 3, 2, Smnu, 0, &f), 0) << "every text of the dialog has its control";
         EXPECT_EQ(f.MyListView1->topLevelItemCount(), 5);
         EXPECT_EQ(f.Cycli->count(), 3);
-        EXPECT_EQ(p.sel.HuidigeCyclus, 3);
-        EXPECT_EQ(p.sel.StartRonde, 3);
-        EXPECT_EQ(p.sel.EindRonde, 3);
+        EXPECT_EQ(f.Sel().HuidigeCyclus, 3);
+        EXPECT_EQ(f.Sel().StartRonde, 3);
+        EXPECT_EQ(f.Sel().EindRonde, 3);
 
         // An earlier cycle: the standings after its last round, the table of its rounds only.
         f.KiesCyclus(1);
-        EXPECT_EQ(p.sel.HuidigeCyclus, 1);
-        EXPECT_EQ(p.sel.StartRonde, 1);
-        EXPECT_EQ(p.sel.EindRonde, 1);
-        EXPECT_EQ(p.sel.HuidigeRonde, 1);
+        EXPECT_EQ(f.Sel().HuidigeCyclus, 1);
+        EXPECT_EQ(f.Sel().StartRonde, 1);
+        EXPECT_EQ(f.Sel().EindRonde, 1);
+        EXPECT_EQ(f.Sel().HuidigeRonde, 1);
+        EXPECT_EQ(p.sel.HuidigeRonde, 3) << "the program's round stays";
         EXPECT_NE(Stand(p), voor);
         f.reject();
     }
@@ -179,7 +188,7 @@ TEST(TabelForms, CompetitieBuitenBereik)
     TScoreTableForm f(*o.p, o.d);
     const QString bericht = o.p->Bericht(3, 2, 11, 0, 2);
     f.KiesCompetitie(o.p->Jaargegevens.AantalGroepen + 1);
-    EXPECT_EQ(o.p->sel.HuidigeGroep, 1);
+    EXPECT_EQ(f.Sel().HuidigeGroep, 1);
     f.KiesCyclus(4); // a cycle that does not exist
     const QStringList meldingen = o.neemMeldingen();
     ASSERT_EQ(meldingen.size(), 2);
@@ -192,15 +201,17 @@ class MetRondegegevens : public AlgemeenDiensten {
 public:
     bool heeft = true;
     QList<int> tags;
+    QList<int> groepen; // the competition of the selection each opening passed on (0: none)
     bool HeeftDialoog(const QString& klasse) const override
     {
         return heeft && klasse == QLatin1String("TIntRondegegevensForm");
     }
-    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst*, const Selectie*) override
+    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst*, const Selectie* sel) override
     {
         if (!HeeftDialoog(klasse))
             return std::nullopt;
         tags << Tag;
+        groepen << (sel ? sel->HuidigeGroep : 0);
         return 1;
     }
 };
@@ -235,6 +246,57 @@ TEST(TabelForms, RechtsklikOpentDeRondegegevensVanHetLid)
 {
     RechtsklikOpentRondegegevens<TCrossTableForm>();
     RechtsklikOpentRondegegevens<TScoreTableForm>();
+}
+
+// Another competition or cycle chosen in the table is the table's own: the program's current
+// competition, round and cycle are those it had when the table closes, and the round data opened
+// from the table show the table's competition.
+template <class Form>
+void EigenSelectie()
+{
+    AlgemeenOmgeving o;
+    o.voegCompetitieToe(QStringLiteral("Snelschaak"), false);
+    VulCompetitie(*o.p);
+    Programma& p = *o.p;
+    const Selectie voor = p.sel;
+    MetRondegegevens d;
+    {
+        Form f(p, d);
+        f.show();
+        f.KiesCyclus(2);
+        f.BitBtn8->click(); // the next competition
+        ASSERT_EQ(f.Sel().HuidigeGroep, 2);
+        EXPECT_EQ(f.Competities->Groep(), 2);
+        EXPECT_EQ(Velden(p.sel), Velden(voor)) << "choosing in the table leaves the program's selection";
+        f.BitBtn7->click();
+        ASSERT_EQ(f.Sel().HuidigeGroep, 1);
+        f.BitBtn8->click();
+        f.reject();
+    }
+    EXPECT_EQ(Velden(p.sel), Velden(voor)) << "closing leaves the program on its own competition";
+    // The round data of a member of the competition the table shows.
+    o.p->sel.HuidigeGroep = 2;
+    {
+        Form f(p, d);
+        f.show();
+        f.BitBtn7->click();
+        ASSERT_EQ(f.Sel().HuidigeGroep, 1);
+        QTreeWidgetItem* item = f.MyListView1->topLevelItem(0);
+        const QPoint plek = f.MyListView1->visualItemRect(item).center();
+        QMouseEvent klik(QEvent::MouseButtonPress, plek, f.MyListView1->viewport()->mapToGlobal(plek), Qt::RightButton,
+                         Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(f.MyListView1->viewport(), &klik);
+        EXPECT_EQ(d.groepen, QList<int>{1});
+        f.reject();
+    }
+    EXPECT_EQ(o.p->sel.HuidigeGroep, 2);
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
+TEST(TabelForms, TheProgramsSelectionStaysAsItWas)
+{
+    EigenSelectie<TCrossTableForm>();
+    EigenSelectie<TScoreTableForm>();
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The window tests need one application object for the whole run, without a display: the program's
-// own, which reports the failures of event handlers through the main window.
+// The main of the main window's test programs: the program's own application object for the whole run,
+// which reports the failures of event handlers through the main window; without a display.
 #include "app/ui/toepassing.h"
 
 #include <gtest/gtest.h>

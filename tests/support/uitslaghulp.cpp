@@ -19,6 +19,7 @@ UitslagTest::UitslagTest()
     p.Vandaag = QDate(2024, 10, 1);
     p.Jaargegevens.AantalGroepen = 2;
     diensten.sel = &p.sel;
+    diensten.competities = &p.Competitiegegevens;
     for (int groep : {1, 2}) {
         TGroepgegRij& c = competitie(groep);
         c.CompetitieNaam = QStringLiteral("Competitie %1").arg(groep);

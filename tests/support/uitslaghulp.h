@@ -5,10 +5,12 @@
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "competition/results/uitslagomgeving.h"
 #include "competition/results/uitslagrijen.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,11 @@ namespace club::test {
 class TelDiensten : public Diensten {
 public:
     int herberekeningen = 0;
-    std::vector<int> rondes; // HuidigeRonde at each recalculation
+    // The round each recalculation works up to: as the window does, the last entered round of the
+    // program's current competition, as the competitions' settings hold it at that moment.
+    std::vector<int> rondes;
     const Selectie* sel = nullptr;
+    const TCompetitiegeg* competities = nullptr;
 
     bool ImporteerLijstenDialoog() override { return true; }
     bool ImporteerTekstenDialoog() override { return true; }
@@ -34,8 +39,8 @@ public:
     void SorterenIntern() override
     {
         ++herberekeningen;
-        if (sel)
-            rondes.push_back(sel->HuidigeRonde);
+        if (sel && competities)
+            rondes.push_back(competities->Gegevens[sel->HuidigeGroep].LaatstIngevoerdeRonde);
     }
 };
 
@@ -48,6 +53,14 @@ struct UitslagTest : ::testing::Test {
     static constexpr int Jaar = 2024;
 
     UitslagTest();
+
+    // The results' context of the program state as it is now, with a fresh copy of its selection; it
+    // lives until the next call.
+    UitslagOmgeving& omgeving()
+    {
+        omgeving_.emplace(UitslagOmgeving{LijstOmgeving::Van(p), p.Competitiegegevens});
+        return *omgeving_;
+    }
 
     TGroepgegRij& competitie(int groep = 1) { return p.Competitiegegevens.Gegevens[groep]; }
     void bewaarCompetitie(int groep = 1);
@@ -67,6 +80,9 @@ struct UitslagTest : ::testing::Test {
 
     // A line; `score` is the member's own on an external line, else it follows from the result.
     static UitslagRegel Regel(int wit, int zwart, int soort, Uitslag u = Uitslag::Geen, int score = 0, double bp = 0);
+
+private:
+    std::optional<UitslagOmgeving> omgeving_;
 };
 
 } // namespace club::test

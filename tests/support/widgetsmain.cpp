@@ -1,10 +1,10 @@
-// The dialog tests need one application object for the whole run.
+// The main of the test programs that show widgets: one application object for the whole run, without
+// a display (also when the test list is read, which runs without one).
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    // Also when the test list is read at build time, which runs without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

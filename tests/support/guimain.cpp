@@ -1,5 +1,5 @@
-// The list kit tests draw text, so they need a GUI application; the offscreen platform needs no
-// display.
+// The main of the test programs that draw text and pages without widgets: a GUI application object for
+// the whole run; the offscreen platform needs no display.
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 

@@ -1,0 +1,16 @@
+// The teams of the team competitions as stored (CompetitieTeams): a team takes part as a member whose
+// member row names its team number (Leden.Teamnummer).
+#pragma once
+
+#include <QString>
+
+namespace club {
+
+// The list queries of other subsystems that join the team rows take these fragments and never name
+// the table: the table for a FROM clause ("CompetitieTeams t") and the join by team number
+// (" JOIN CompetitieTeams t ON t.Teamnummer = <teamKolom> "; LEFT JOIN when `links`).
+QString TeamsTabel(const QString& alias = QStringLiteral("t"));
+QString TeamJoin(const QString& teamKolom = QStringLiteral("l.Teamnummer"), bool links = false,
+                 const QString& alias = QStringLiteral("t"));
+
+} // namespace club

@@ -60,9 +60,8 @@ function(tm_unity_exceptions)
   # A file's namespace club::<subsystem>::test hides club::test from the next file's "test::TempDb".
   tm_unity_alone(test_standings test_competitiewaarden.cpp test_standdb.cpp)
   tm_unity_alone(test_standingslists test_tabeldb.cpp)
-  # A target compiled file by file: the X11 headers' macros (the keyboard's files) meet the Qt headers of
-  # the next file.
-  set_target_properties(tm_appui PROPERTIES UNITY_BUILD OFF)
+  # The X11 headers' macros (the keyboard's file) meet the Qt headers of the next file.
+  tm_unity_alone(tm_appui toetsenbord.cpp)
   # The benchmarks (make bench, outside the default build) repeat their fixtures' names in every file.
   if(TARGET tm_bench)
     set_target_properties(tm_bench PROPERTIES UNITY_BUILD OFF)

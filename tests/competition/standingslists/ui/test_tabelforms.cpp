@@ -65,7 +65,7 @@ void VulCompetitie(Programma& p)
 }
 
 // Every field of a selection, to compare two.
-auto Velden(const Selectie& s)
+auto TabelVelden(const Selectie& s)
 {
     return std::tuple{s.HuidigJaar,   s.HuidigeGroep, s.HuidigeRonde, s.HuidigeCyclus, s.StartRonde,
                       s.EindRonde,    s.HuidigTeam,   s.HuidigePoule, s.HuidigeTaal,   s.BeginMaand};
@@ -252,7 +252,7 @@ TEST(TabelForms, RechtsklikOpentDeRondegegevensVanHetLid)
 // competition, round and cycle are those it had when the table closes, and the round data opened
 // from the table show the table's competition.
 template <class Form>
-void EigenSelectie()
+void TabelEigenSelectie()
 {
     AlgemeenOmgeving o;
     o.voegCompetitieToe(QStringLiteral("Snelschaak"), false);
@@ -267,13 +267,13 @@ void EigenSelectie()
         f.BitBtn8->click(); // the next competition
         ASSERT_EQ(f.Sel().HuidigeGroep, 2);
         EXPECT_EQ(f.Competities->Groep(), 2);
-        EXPECT_EQ(Velden(p.sel), Velden(voor)) << "choosing in the table leaves the program's selection";
+        EXPECT_EQ(TabelVelden(p.sel), TabelVelden(voor)) << "choosing in the table leaves the program's selection";
         f.BitBtn7->click();
         ASSERT_EQ(f.Sel().HuidigeGroep, 1);
         f.BitBtn8->click();
         f.reject();
     }
-    EXPECT_EQ(Velden(p.sel), Velden(voor)) << "closing leaves the program on its own competition";
+    EXPECT_EQ(TabelVelden(p.sel), TabelVelden(voor)) << "closing leaves the program on its own competition";
     // The round data of a member of the competition the table shows.
     o.p->sel.HuidigeGroep = 2;
     {

@@ -15,7 +15,7 @@
 namespace {
 
 const char* const Kernen[] = {"src/members", "src/app/lists", "src/competition/participants", "src/competition/pairing",
-                              "src/competition/standings"};
+                              "src/competition/standings", "src/seasons"};
 const QStringList Randen = {QStringLiteral("src/app/lists/lijstomgeving.cpp")};
 
 // Whether a file's text includes the program state, however the include is spelt.

@@ -278,10 +278,10 @@ void RanglijstEigenSelectie()
 
 TEST(RanglijstForms, TheProgramsSelectionStaysAsItWas)
 {
-    EigenSelectie<TRanglijstForm>();
-    EigenSelectie<TRatinglijstForm>();
-    EigenSelectie<TStijgerlijstForm>();
-    EigenSelectie<TTPRlijstForm>();
+    RanglijstEigenSelectie<TRanglijstForm>();
+    RanglijstEigenSelectie<TRatinglijstForm>();
+    RanglijstEigenSelectie<TStijgerlijstForm>();
+    RanglijstEigenSelectie<TTPRlijstForm>();
 }
 
 // A team competition shows its teams without the first-name column; the team button shows the

@@ -295,8 +295,8 @@ void TabelEigenSelectie()
 
 TEST(TabelForms, TheProgramsSelectionStaysAsItWas)
 {
-    EigenSelectie<TCrossTableForm>();
-    EigenSelectie<TScoreTableForm>();
+    TabelEigenSelectie<TCrossTableForm>();
+    TabelEigenSelectie<TScoreTableForm>();
 }
 
 } // namespace

@@ -381,7 +381,7 @@ TEST(SeasonsUiJaargeg, CancelAfterAddingAndDeletingCompetitionsLeavesTheDatabase
             l.reject();
         });
         f.BitBtn(6)->click();
-        Typ(f.Edit(57), QStringLiteral("Najaar"));
+        JaargegTyp(f.Edit(57), QStringLiteral("Najaar"));
         o.ui.answers = {Answer::Yes};
         f.PageControl1->setCurrentIndex(1);
         EXPECT_EQ(AlleInhoud(p.db), voor) << "nothing written while the dialog is open";
@@ -406,7 +406,7 @@ TEST(SeasonsUiJaargeg, AFailingStoreKeepsTheDialogOpenAndTheDatabaseAsItWas)
     Programma& p = *o.p;
     TPagesJaarGegDlg f(p, o.d);
     f.show();
-    Typ(f.Edit(57), QStringLiteral("Najaar"));
+    JaargegTyp(f.Edit(57), QStringLiteral("Najaar"));
     o.ui.answers = {Answer::Yes};
     f.PageControl1->setCurrentIndex(1); // kept by the session
     f.PageControl1->setCurrentIndex(0);
@@ -444,8 +444,8 @@ TEST(SeasonsUiJaargeg, AFederationPageSavedOnTheWayIsNoLongerChanged)
     TPagesJaarGegDlg f(p, o.d);
     f.show();
     f.PageControl1->setCurrentIndex(1);
-    Typ(f.Poulevelden(1).Vak<&TPoulegegRij::Klasse>(), QStringLiteral("2A"));
-    Typ(f.Seizoenvelden().Vak<&TJaargeg::PuntenWinstTeams>(), QStringLiteral("3"));
+    JaargegTyp(f.Poulevelden(1).Vak<&TPoulegegRij::Klasse>(), QStringLiteral("2A"));
+    JaargegTyp(f.Seizoenvelden().Vak<&TJaargeg::PuntenWinstTeams>(), QStringLiteral("3"));
     o.ui.answers = {Answer::Yes};
     f.PageControl1->setCurrentIndex(2);
     ASSERT_EQ(o.ui.questions.size(), 1u);

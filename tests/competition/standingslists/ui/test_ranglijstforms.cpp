@@ -248,7 +248,7 @@ void RanglijstEigenSelectie()
 {
     AlgemeenOmgeving o;
     o.voegCompetitieToe(QStringLiteral("Snelschaak"), false);
-    VulCompetitie(*o.p);
+    RanglijstVulCompetitie(*o.p);
     Programma& p = *o.p;
     MetEditor d;
     d.p = &p;

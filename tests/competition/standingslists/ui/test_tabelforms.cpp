@@ -21,7 +21,7 @@ namespace club::test {
 namespace {
 
 // Five members in competition 1 of the current season, three rounds in three cycles of one round.
-void VulCompetitie(Programma& p)
+void TabelVulCompetitie(Programma& p)
 {
     const int jaar = p.sel.HuidigJaar;
     const char* namen[] = {"Aalders & Zn", "<Bakker>", "Claassen", "Dijkstra", "Evers"};
@@ -71,7 +71,7 @@ auto TabelVelden(const Selectie& s)
                       s.EindRonde,    s.HuidigTeam,   s.HuidigePoule, s.HuidigeTaal,   s.BeginMaand};
 }
 
-QString Stand(Programma& p)
+QString TabelStand(Programma& p)
 {
     QString s;
     for (const db::Row& r : p.db.query(QStringLiteral("Select * From Afgelint Order by Groep, Lidnummer")).all()) {
@@ -86,9 +86,9 @@ template <class Form>
 void OpenStapTerugEnSluit(int taal, int Smnu)
 {
     AlgemeenOmgeving o(taal);
-    VulCompetitie(*o.p);
+    TabelVulCompetitie(*o.p);
     Programma& p = *o.p;
-    const QString voor = Stand(p);
+    const QString voor = TabelStand(p);
     ASSERT_FALSE(voor.isEmpty());
     {
         Form f(p, o.d);
@@ -107,11 +107,11 @@ void OpenStapTerugEnSluit(int taal, int Smnu)
         EXPECT_EQ(f.Sel().EindRonde, 1);
         EXPECT_EQ(f.Sel().HuidigeRonde, 1);
         EXPECT_EQ(p.sel.HuidigeRonde, 3) << "the program's round stays";
-        EXPECT_NE(Stand(p), voor);
+        EXPECT_NE(TabelStand(p), voor);
         f.reject();
     }
     EXPECT_EQ(p.sel.HuidigeRonde, 3);
-    EXPECT_EQ(Stand(p), voor) << "leaving restores the standings of the last entered round";
+    EXPECT_EQ(TabelStand(p), voor) << "leaving restores the standings of the last entered round";
     EXPECT_TRUE(o.ui.messages.empty());
 }
 
@@ -130,7 +130,7 @@ TEST(TabelForms, ScoretabelInBeideTalen)
 TEST(TabelForms, CellenOpHetSchermEnInDeBestanden)
 {
     AlgemeenOmgeving o;
-    VulCompetitie(*o.p);
+    TabelVulCompetitie(*o.p);
     TCrossTableForm f(*o.p, o.d);
     const standingslists::Kruistabel& t = f.Tabel();
     ASSERT_EQ(t.n, 5);
@@ -184,7 +184,7 @@ TEST(TabelForms, HelpOpentDePaginaInBeideTalen)
 TEST(TabelForms, CompetitieBuitenBereik)
 {
     AlgemeenOmgeving o;
-    VulCompetitie(*o.p);
+    TabelVulCompetitie(*o.p);
     TScoreTableForm f(*o.p, o.d);
     const QString bericht = o.p->Bericht(3, 2, 11, 0, 2);
     f.KiesCompetitie(o.p->Jaargegevens.AantalGroepen + 1);
@@ -220,7 +220,7 @@ template <class Form>
 void RechtsklikOpentRondegegevens()
 {
     AlgemeenOmgeving o;
-    VulCompetitie(*o.p);
+    TabelVulCompetitie(*o.p);
     for (bool heeft : {true, false}) {
         MetRondegegevens d;
         d.heeft = heeft;
@@ -256,7 +256,7 @@ void TabelEigenSelectie()
 {
     AlgemeenOmgeving o;
     o.voegCompetitieToe(QStringLiteral("Snelschaak"), false);
-    VulCompetitie(*o.p);
+    TabelVulCompetitie(*o.p);
     Programma& p = *o.p;
     const Selectie voor = p.sel;
     MetRondegegevens d;

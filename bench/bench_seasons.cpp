@@ -124,7 +124,7 @@ void BM_NieuwSeizoen(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer klok;
         klok.start();
-        MaakNieuwSeizoen(p, d, Jaar + 1);
+        MaakNieuwSeizoen(SeizoenOmgevingVan(p), p.sel, d, Jaar + 1);
         totaal += klok.nsecsElapsed() / 1e6;
         state.PauseTiming();
         vloer += Vloer(p.db, Jaar + 1);

@@ -55,24 +55,13 @@ function(tm_unity_exceptions)
   tm_unity_alone(tm_standingslistsui ranglijstforms.cpp)                    # Knop
   tm_unity_alone(tm_resgen lists.cpp)                                       # HighestCoordinate
   # Test programs: fixtures and helpers of the same name in files of one program.
-  tm_unity_alone(test_appcore test_seizoen.cpp)                             # Rij
-  tm_unity_alone(test_appui test_robuustheid.cpp)                           # WachtTot
-  tm_unity_alone(test_listkit test_listprinter.cpp)                         # anyDark
-  tm_unity_alone(test_listui test_opslaanform.cpp)                          # Lijst
-  tm_unity_alone(test_net test_ftptls.cpp test_mail.cpp)                    # str
-  tm_unity_alone(test_platform test_folders.cpp test_settingsfile.cpp)      # mode, sample
-  tm_unity_alone(test_seasons test_afwezigheid.cpp)                         # Jaar
-  tm_unity_alone(test_seasonsui test_jaargegdlg.cpp test_jaarnieuwform.cpp) # Typ, Toets
-  tm_unity_alone(test_standingslistsui test_ranglijstforms.cpp)             # VulCompetitie, Stand
-  tm_unity_alone(test_texts test_importeren.cpp)                            # NL, EN, fixture, indeling
   tm_unity_alone(test_participants test_promotie.cpp test_teamspelers.cpp)  # Hmnu, Mnu ...
   tm_unity_alone(test_memberlists test_verwijderpersoon.cpp)                # NietGevonden
   # A file's namespace club::<subsystem>::test hides club::test from the next file's "test::TempDb".
   tm_unity_alone(test_standings test_competitiewaarden.cpp test_standdb.cpp)
   tm_unity_alone(test_standingslists test_tabeldb.cpp)
-  # Targets compiled file by file: the X11 headers' macros (the keyboard's files) meet the Qt headers of the
-  # next file; the start-up tests declare Inhoud in several files.
-  set_target_properties(tm_appui test_appcore PROPERTIES UNITY_BUILD OFF)
+  # The X11 headers' macros (the keyboard's file) meet the Qt headers of the next file.
+  tm_unity_alone(tm_appui toetsenbord.cpp)
   # The benchmarks (make bench, outside the default build) repeat their fixtures' names in every file.
   if(TARGET tm_bench)
     set_target_properties(tm_bench PROPERTIES UNITY_BUILD OFF)

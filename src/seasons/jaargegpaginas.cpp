@@ -4,7 +4,6 @@
 
 #include "competition/standings/tabellen/afgelint.h"
 #include "app/state/diensten.h"
-#include "app/state/programma.h"
 #include "competition/standings/competitiewaarden.h"
 #include "competitiebeheer.h"
 #include "members/tabellen/leden.h"
@@ -762,65 +761,59 @@ bool HeeftGasten(db::Database& db, int jaar, int groep)
 
 namespace {
 
-SeizoenOmgeving OmgevingVan(Programma& p)
-{
-    return SeizoenOmgeving{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens,
-                           p.Poulegegevens, p.ClubTeamGegevens};
-}
-
-// Stores a session of one save and gives the program what it stored.
-bool BewaarEenKeer(Programma& p, JaargegSessie& s)
+// Stores a session of one save and gives the records and the selection what it stored.
+bool BewaarEenKeer(const SeizoenOmgeving& o, Selectie& sel, JaargegSessie& s)
 {
     if (!s.Opslaan())
         return false;
-    NeemOver(s, OmgevingVan(p), p.sel);
+    NeemOver(s, o, sel);
     return true;
 }
 
 } // namespace
 
-BondsPagina LaadBondsPagina(Programma& p)
+BondsPagina LaadBondsPagina(const SeizoenOmgeving& o)
 {
-    return LaadBondsPagina(JaargegSessie(OmgevingVan(p)));
+    return LaadBondsPagina(JaargegSessie(o));
 }
 
-BondsOpslag SlaBondscompetitiegegevensOp(Programma& p, const BondsPagina& b)
+BondsOpslag SlaBondscompetitiegegevensOp(const SeizoenOmgeving& o, Selectie& sel, const BondsPagina& b)
 {
-    JaargegSessie s(OmgevingVan(p));
+    JaargegSessie s(o);
     BondsOpslag uit = SlaBondscompetitiegegevensOp(s, b);
-    uit.gelukt = uit.gelukt && BewaarEenKeer(p, s);
+    uit.gelukt = uit.gelukt && BewaarEenKeer(o, sel, s);
     return uit;
 }
 
-FinancieelPagina LaadFinancieelPagina(Programma& p)
+FinancieelPagina LaadFinancieelPagina(const SeizoenOmgeving& o)
 {
-    return LaadFinancieelPagina(JaargegSessie(OmgevingVan(p)));
+    return LaadFinancieelPagina(JaargegSessie(o));
 }
 
-bool SlaFinancielegegevensOp(Programma& p, const FinancieelPagina& f)
+bool SlaFinancielegegevensOp(const SeizoenOmgeving& o, Selectie& sel, const FinancieelPagina& f)
 {
-    JaargegSessie s(OmgevingVan(p));
-    return SlaFinancielegegevensOp(s, f) && BewaarEenKeer(p, s);
+    JaargegSessie s(o);
+    return SlaFinancielegegevensOp(s, f) && BewaarEenKeer(o, sel, s);
 }
 
-RatingPagina LaadRatingPagina(Programma& p)
+RatingPagina LaadRatingPagina(const SeizoenOmgeving& o)
 {
-    return LaadRatingPagina(JaargegSessie(OmgevingVan(p)));
+    return LaadRatingPagina(JaargegSessie(o));
 }
 
-bool SlaRatinggegevensOp(Programma& p, const RatingPagina& r)
+bool SlaRatinggegevensOp(const SeizoenOmgeving& o, Selectie& sel, const RatingPagina& r)
 {
-    JaargegSessie s(OmgevingVan(p));
-    return SlaRatinggegevensOp(s, r) && BewaarEenKeer(p, s);
+    JaargegSessie s(o);
+    return SlaRatinggegevensOp(s, r) && BewaarEenKeer(o, sel, s);
 }
 
-bool SlaGroepgegevensOp(Programma& p, Diensten& d, int groep, const CompetitieBeoordeling& w,
+bool SlaGroepgegevensOp(const SeizoenOmgeving& o, Selectie& sel, Diensten& d, int groep, const CompetitieBeoordeling& w,
                         std::optional<int> barriereKeuze)
 {
-    JaargegSessie s(OmgevingVan(p));
-    if (!SlaGroepgegevensOp(s, groep, w, barriereKeuze) || !BewaarEenKeer(p, s))
+    JaargegSessie s(o);
+    if (!SlaGroepgegevensOp(s, groep, w, barriereKeuze) || !BewaarEenKeer(o, sel, s))
         return false;
-    NaOpslaan(s, d, OmgevingVan(p), p.sel);
+    NaOpslaan(s, d, o, sel);
     return true;
 }
 

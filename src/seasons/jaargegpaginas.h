@@ -23,7 +23,6 @@
 
 namespace club {
 
-struct Programma;
 class Diensten;
 
 // Messages of the season settings (1,3,1,0) the saves show.
@@ -206,15 +205,16 @@ bool SlaGroepgegevensOp(JaargegSessie& s, int groep, const CompetitieBeoordeling
 void NaOpslaan(JaargegSessie& s, Diensten& d, const SeizoenOmgeving& doel, Selectie& sel);
 
 // ---- Without a session ---------------------------------------------------------------------------
-// Each page's save for a caller without the dialog: a session of its own on the program's records,
-// stored at once and taken over by the program (with the follow-up of NaOpslaan for a competition).
-BondsPagina LaadBondsPagina(Programma& p);
-BondsOpslag SlaBondscompetitiegegevensOp(Programma& p, const BondsPagina& b);
-FinancieelPagina LaadFinancieelPagina(Programma& p);
-bool SlaFinancielegegevensOp(Programma& p, const FinancieelPagina& f);
-RatingPagina LaadRatingPagina(Programma& p);
-bool SlaRatinggegevensOp(Programma& p, const RatingPagina& r);
-bool SlaGroepgegevensOp(Programma& p, Diensten& d, int groep, const CompetitieBeoordeling& w,
+// Each page's save for a caller without the dialog: a session of its own on the records `o` refers to,
+// stored at once and taken over by them and the selection `sel` (with the follow-up of NaOpslaan for a
+// competition).
+BondsPagina LaadBondsPagina(const SeizoenOmgeving& o);
+BondsOpslag SlaBondscompetitiegegevensOp(const SeizoenOmgeving& o, Selectie& sel, const BondsPagina& b);
+FinancieelPagina LaadFinancieelPagina(const SeizoenOmgeving& o);
+bool SlaFinancielegegevensOp(const SeizoenOmgeving& o, Selectie& sel, const FinancieelPagina& f);
+RatingPagina LaadRatingPagina(const SeizoenOmgeving& o);
+bool SlaRatinggegevensOp(const SeizoenOmgeving& o, Selectie& sel, const RatingPagina& r);
+bool SlaGroepgegevensOp(const SeizoenOmgeving& o, Selectie& sel, Diensten& d, int groep, const CompetitieBeoordeling& w,
                         std::optional<int> barriereKeuze = std::nullopt);
 
 // ---- At the edge of a dialog ----------------------------------------------------------------------

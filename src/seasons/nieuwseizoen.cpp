@@ -4,7 +4,6 @@
 #include "app/records/competitiecodes.h"
 
 #include "app/state/diensten.h"
-#include "app/state/programma.h"
 #include "seasons/seizoen.h"
 #include "competition/standings/competitiewaarden.h"
 #include "members/nummering.h"
@@ -24,14 +23,15 @@ QString L(const char* s) { return QString::fromLatin1(s); }
 
 // Puts the selection and the competition records back however the run ends.
 struct SeizoenTerug {
-    Programma& p;
-    Selectie sel;
-    TCompetitiegeg competities;
-    explicit SeizoenTerug(Programma& p_) : p(p_), sel(p_.sel), competities(p_.Competitiegegevens) {}
+    Selectie& sel;
+    TCompetitiegeg& competities;
+    const Selectie selVoor;
+    const TCompetitiegeg competitiesVoor;
+    SeizoenTerug(Selectie& s, TCompetitiegeg& c) : sel(s), competities(c), selVoor(s), competitiesVoor(c) {}
     ~SeizoenTerug()
     {
-        p.sel = sel;
-        p.Competitiegegevens = competities;
+        sel = selVoor;
+        competities = competitiesVoor;
     }
 };
 
@@ -41,18 +41,19 @@ int HoogsteRelatie(db::Database& db)
 }
 
 struct Run {
-    Programma& p;
+    const SeizoenOmgeving& s;
+    Selectie& sel; // the program's: the new season's while the competitions are tested
     Diensten& d;
     int oud, nieuw;
     std::map<int, int> nieuwLid;       // old member number -> new
     std::map<int, int> ledenRelatie;   // new member number -> its debtor relation
     std::map<int, int> relatie;        // old creditor or other debtor -> new relation
 
-    db::Database& db() { return p.db; }
+    db::Database& db() { return s.kern.db; }
 
     void KopieerPerCompetitie()
     {
-        const int aantal = p.Jaargegevens.AantalGroepen;
+        const int aantal = s.jaar.AantalGroepen;
         const db::Values w{{L("oud"), oud}, {L("nieuw"), nieuw}, {L("aantal"), aantal}};
         db().exec(L("INSERT INTO AfwReden (Jaar, Groep, RedenNr, Omschrijving, Punten) "
                     "SELECT :nieuw, Groep, RedenNr, Omschrijving, Punten FROM AfwReden "
@@ -66,19 +67,19 @@ struct Run {
     void SluitOpgezegd()
     {
         for (int speler : OpgezegdePersonen(db(), oud))
-            SluitOpenPeriode(db(), speler, p.Vandaag);
+            SluitOpenPeriode(db(), speler, s.kern.vandaag);
     }
 
     void LedenDoor()
     {
-        LidnummerReeks nummers(db(), p.AlgemeneGegevens.Ledenregistratie);
+        LidnummerReeks nummers(db(), s.algemeen.Ledenregistratie);
         int relatieNr = HoogsteRelatie(db());
-        std::vector<int> volgnummer(p.Jaargegevens.AantalGroepen + 1, 0);
+        std::vector<int> volgnummer(s.jaar.AantalGroepen + 1, 0);
         for (const LidRij& lid : BlijvendeLeden(db(), oud)) {
             const int oudNr = lid.LidNummer;
             const std::optional<int> volgende = nummers.Volgende();
             if (!volgende)
-                throw db::DbError(db::ErrorKind::Value, p.Bericht(1, 3, 3, 0, 7));
+                throw db::DbError(db::ErrorKind::Value, s.kern.Bericht(1, 3, 3, 0, 7));
             const int nr = *volgende;
             nieuwLid[oudNr] = nr;
             const bool intern = lid.SpeeltIntern;
@@ -110,8 +111,8 @@ struct Run {
             if (!speler || !speler->getBool(L("Speelt")))
                 continue;
             const auto stand = standings::ZoekStandRij(db(), oudNr, g, oud);
-            const TGroepgegRij& comp = p.Competitiegegevens.Gegevens[g];
-            int startRating = StandaardStartRating(p);
+            const TGroepgegRij& comp = s.competities.Gegevens[g];
+            int startRating = StandaardStartRating(s.kern);
             int oneven = 0;
             int beunder = 0;
             std::optional<int> startWaarde;
@@ -248,15 +249,14 @@ struct Run {
     // competition is marked for it).
     void Competitiewaarden()
     {
-        const int aantal = std::min(p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
-        p.Competitiegegevens = TCompetitiegeg{};
-        p.Competitiegegevens.Read(db(), p.sel, aantal);
+        const int aantal = std::min(s.jaar.AantalGroepen, TCompetitiegeg::MaxGroepen);
+        s.competities = TCompetitiegeg{};
+        s.competities.Read(db(), sel, aantal);
         for (int g = 1; g <= aantal; ++g) {
-            p.sel.HuidigeGroep = g;
-            p.sel.HuidigeRonde = 0;
+            sel.HuidigeGroep = g;
+            sel.HuidigeRonde = 0;
             d.TestHoogsteWaarde(g);
-            TCompetitiegeg& comps = p.Competitiegegevens;
-            const Selectie sel = p.sel;
+            TCompetitiegeg& comps = s.competities;
             const int systeem = comps.Gegevens[g].PuntenSysteem;
             const bool keizer = systeem == 1, alkmaar = systeem == 2, zwitsers = systeem == 0;
             if (keizer || alkmaar)
@@ -309,33 +309,33 @@ struct Run {
 
 } // namespace
 
-NieuwSeizoenKeuze ControleerNieuwSeizoen(Programma& p, const std::optional<int>& jaar)
+NieuwSeizoenKeuze ControleerNieuwSeizoen(const SeizoenOmgeving& s, const std::optional<int>& jaar)
 {
     if (!jaar)
         return NieuwSeizoenKeuze::GeenJaar;
     if (*jaar < EersteSeizoen || *jaar > LaatsteSeizoen)
         return NieuwSeizoenKeuze::BuitenBereik;
-    if (*jaar == p.sel.HuidigJaar)
+    if (*jaar == s.kern.sel.HuidigJaar)
         return NieuwSeizoenKeuze::Huidig;
-    if (SeizoenBestaat(p.db, *jaar))
+    if (SeizoenBestaat(s.kern.db, *jaar))
         return NieuwSeizoenKeuze::Bestaat;
     return NieuwSeizoenKeuze::Goed;
 }
 
-int StandaardStartRating(const Programma& p)
+int StandaardStartRating(const Omgeving& o)
 {
-    return p.SoortApplicatie == TProgramma::Dammen ? 1000 : 1600;
+    return o.Dammen() ? 1000 : 1600;
 }
 
-void MaakNieuwSeizoen(Programma& p, Diensten& d, int jaar)
+void MaakNieuwSeizoen(const SeizoenOmgeving& s, Selectie& sel, Diensten& d, int jaar)
 {
-    SeizoenTerug terug(p);
-    Run run{p, d, p.sel.HuidigJaar, jaar, {}, {}, {}};
-    db::Transaction t(p.db);
-    p.sel.HuidigJaar = jaar;
-    CreateJaarGegevens(SeizoenOmgeving{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens,
-                                       p.Poulegegevens, p.ClubTeamGegevens},
-                       p.sel);
+    SeizoenTerug terug(sel, s.competities);
+    Run run{s, sel, d, sel.HuidigJaar, jaar, {}, {}, {}};
+    db::Transaction t(s.kern.db);
+    sel.HuidigJaar = jaar;
+    Omgeving nieuw = s.kern;
+    nieuw.sel = sel;
+    CreateJaarGegevens(SeizoenOmgeving{nieuw, s.algemeen, s.jaar, s.competities, s.poules, s.teams}, sel);
     run.KopieerPerCompetitie();
     run.SluitOpgezegd();
     run.LedenDoor();
@@ -344,7 +344,7 @@ void MaakNieuwSeizoen(Programma& p, Diensten& d, int jaar)
     run.Relaties();
     run.Agenda();
     run.Competitiewaarden();
-    p.db.exec(L("UPDATE Groepgeg SET Sorteren = 1 WHERE Jaar = :nieuw"), {{L("nieuw"), jaar}});
+    s.kern.db.exec(L("UPDATE Groepgeg SET Sorteren = 1 WHERE Jaar = :nieuw"), {{L("nieuw"), jaar}});
     t.commit();
 }
 

@@ -5,12 +5,12 @@
 #pragma once
 
 #include "platform/db/foutmelding.h"
+#include "seasons/seizoenomgeving.h"
 
 #include <optional>
 
 namespace club {
 
-struct Programma;
 class Diensten;
 
 enum class NieuwSeizoenKeuze {
@@ -20,10 +20,11 @@ enum class NieuwSeizoenKeuze {
     Huidig,        // the current season itself
     Bestaat,       // another season that has data already
 };
-NieuwSeizoenKeuze ControleerNieuwSeizoen(Programma& p, const std::optional<int>& jaar);
+// `jaar` against the current season of `s` and the seasons in its database.
+NieuwSeizoenKeuze ControleerNieuwSeizoen(const SeizoenOmgeving& s, const std::optional<int>& jaar);
 
 // The start rating of a competition player without standings of the season before.
-int StandaardStartRating(const Programma& p);
+int StandaardStartRating(const Omgeving& o);
 
 // Makes season `jaar` (checked with ControleerNieuwSeizoen first) from the loaded season, all in
 // one transaction: a database error propagates and leaves the database as it was. The members who
@@ -33,8 +34,9 @@ int StandaardStartRating(const Programma& p);
 // season as the current one), and the start values carried from the final standings are made
 // again by its own order (Keizer, Alkmaar), with the barrier points (Swiss, Alkmaar) and
 // sub-groups (Alkmaar); every competition of the new season is marked for recalculation when it
-// is loaded.
-void MaakNieuwSeizoen(Programma& p, Diensten& d, int jaar);
+// is loaded. `s` holds the program's records and `sel` is the program's selection: the test of the
+// highest value looks at the new season through them while it runs.
+void MaakNieuwSeizoen(const SeizoenOmgeving& s, Selectie& sel, Diensten& d, int jaar);
 
 // ---- At the edge of a dialog ----------------------------------------------------------------------
 // The same operations for the dialog that starts them: a database failure is told through `m`

@@ -23,7 +23,7 @@ void writeFile(const QString& path, const QByteArray& data)
 }
 
 // The rights of a file as the shell shows them: 0644, 0600.
-int mode(const QString& path)
+int folderMode(const QString& path)
 {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
@@ -36,7 +36,7 @@ QByteArray readFile(const QString& path)
 }
 
 // More than a few copy blocks, not a whole number of them, with no repeating block.
-QByteArray sample()
+QByteArray folderSample()
 {
     QByteArray b;
     for (int i = 0; i < 50000; ++i)
@@ -143,7 +143,7 @@ TEST_F(Folders, SameFileSeesThroughLinksAndDots)
 
 TEST_F(Folders, DoCopyFileCopiesAndReplacesTheDestination)
 {
-    const QByteArray data = sample();
+    const QByteArray data = folderSample();
     writeFile(path(QStringLiteral("src.sqlite")), data);
     writeFile(path(QStringLiteral("dst.sqlite")), QByteArray(120000, 'z')); // longer than the source
     QString error;
@@ -163,7 +163,7 @@ TEST_F(Folders, DoCopyFileCopiesAndReplacesTheDestination)
 
 TEST_F(Folders, DoCopyFileRefusesToCopyAFileOntoItself)
 {
-    const QByteArray data = sample();
+    const QByteArray data = folderSample();
     const QString src = path(QStringLiteral("Tesmar.sqlite"));
     writeFile(src, data);
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("backup"))));
@@ -213,7 +213,7 @@ TEST_F(Folders, KeepPrivateClosesFilesOthersMayOnlyRead)
     for (const auto& [before, after] : cases) {
         ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode_t(before)), 0);
         KeepPrivate(file);
-        EXPECT_EQ(mode(file), after) << std::oct << before;
+        EXPECT_EQ(folderMode(file), after) << std::oct << before;
     }
     EXPECT_EQ(readFile(file), QByteArray("data"));
 }
@@ -223,13 +223,13 @@ TEST_F(Folders, CreatePrivateFileAndReplaceDurably)
     const QString part = path(QStringLiteral(".copy.part"));
     ASSERT_TRUE(CreatePrivateFile(part));
     EXPECT_FALSE(CreatePrivateFile(part)); // never an existing file
-    EXPECT_EQ(mode(part), 0600);
+    EXPECT_EQ(folderMode(part), 0600);
     writeFile(part, "new contents");
     const QString target = path(QStringLiteral("copy"));
     writeFile(target, "old contents");
     ASSERT_TRUE(ReplaceDurably(part, target));
     EXPECT_EQ(readFile(target), QByteArray("new contents"));
-    EXPECT_EQ(mode(target), 0600);
+    EXPECT_EQ(folderMode(target), 0600);
     EXPECT_FALSE(QFileInfo::exists(part));
 
     QString error;

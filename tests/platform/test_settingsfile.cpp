@@ -26,7 +26,7 @@ QString underAFile(const QTemporaryDir& dir)
     return dir.filePath(QStringLiteral("plain/tesmar/Tesmar.ini"));
 }
 
-int mode(const QString& path)
+int settingsMode(const QString& path)
 {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
@@ -109,12 +109,12 @@ TEST(SettingsFile, HoldsPasswordsSoOnlyTheUserMayReadIt)
     const QString path = dir.filePath(QStringLiteral("config/tesmar/Tesmar.ini"));
     SettingsFile settings(path);
     ASSERT_TRUE(settings.setValue(SettingsFile::DBPath, QStringLiteral("/x/")));
-    EXPECT_EQ(mode(path), 0600);
-    EXPECT_EQ(mode(dir.filePath(QStringLiteral("config/tesmar"))), 0700);
+    EXPECT_EQ(settingsMode(path), 0600);
+    EXPECT_EQ(settingsMode(dir.filePath(QStringLiteral("config/tesmar"))), 0700);
 
     // A file of an older version that everyone could read is closed at its next change.
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
     ASSERT_TRUE(settings.setValue(SettingsFile::DBBackupNr, QStringLiteral("2")));
-    EXPECT_EQ(mode(path), 0600);
+    EXPECT_EQ(settingsMode(path), 0600);
     EXPECT_EQ(settings.value(SettingsFile::DBPath), QStringLiteral("/x/"));
 }

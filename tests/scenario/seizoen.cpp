@@ -1,5 +1,6 @@
 // The club season, step by step.
 #include "seizoen.h"
+#include "app/shell/seizoenstart.h"
 #include "competition/participants/omgeving.h"
 #include "app/records/competitiecodes.h"
 
@@ -541,8 +542,8 @@ void Seizoen::Controleer(int g, int r)
 void Seizoen::Afsluiten()
 {
     const int volgend = Jaar + 1;
-    ASSERT_EQ(ControleerNieuwSeizoen(p, volgend), NieuwSeizoenKeuze::Goed);
-    MaakNieuwSeizoen(p, d, volgend);
+    ASSERT_EQ(ControleerNieuwSeizoen(SeizoenOmgevingVan(p), volgend), NieuwSeizoenKeuze::Goed);
+    MaakNieuwSeizoen(SeizoenOmgevingVan(p), p.sel, d, volgend);
     ASSERT_EQ(p.sel.HuidigJaar, Jaar);
     EXPECT_EQ(p.db.count(QStringLiteral("Leden"), {{QStringLiteral("Jaar"), volgend}, {QStringLiteral("TypeLid"), 0}}), 34);
     // Club members who still play are carried into every competition; tournament players and teams are not.

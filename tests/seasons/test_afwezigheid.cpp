@@ -11,8 +11,8 @@ using namespace club::test;
 
 namespace {
 
-constexpr int Jaar = 2024;
-constexpr int Groep = 2;
+constexpr int AfwezigJaar = 2024;
+constexpr int AfwezigGroep = 2;
 
 struct Afwezigheid : ::testing::Test {
     TempDb t;
@@ -21,13 +21,13 @@ struct Afwezigheid : ::testing::Test {
     int Voeg(const QString& naam, double punten = 1, bool factor = false)
     {
         int nr = 0;
-        EXPECT_EQ(VoegAfwRedenToe(t.db, Jaar, Groep, naam, punten, factor, &nr), AfwRedenUitkomst::Gelukt);
+        EXPECT_EQ(VoegAfwRedenToe(t.db, AfwezigJaar, AfwezigGroep, naam, punten, factor, &nr), AfwRedenUitkomst::Gelukt);
         return nr;
     }
     std::vector<int> Nummers()
     {
         std::vector<int> n;
-        for (const AfwReden& r : LeesAfwRedenen(t.db, Jaar, Groep))
+        for (const AfwReden& r : LeesAfwRedenen(t.db, AfwezigJaar, AfwezigGroep))
             n.push_back(r.RedenNr);
         return n;
     }
@@ -38,22 +38,22 @@ struct Afwezigheid : ::testing::Test {
 TEST_F(Afwezigheid, ReasonsTakeTheLowestFreeNumberBesideTheTeamBoardRows)
 {
     // Team/board rows and another competition's reasons take no number of this competition.
-    VulRij(t.db, QStringLiteral("AfwReden"), 10001, {{QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Groep"), Groep}});
-    VulRij(t.db, QStringLiteral("AfwReden"), 1, {{QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Groep"), 3}});
+    VulRij(t.db, QStringLiteral("AfwReden"), 10001, {{QStringLiteral("Jaar"), AfwezigJaar}, {QStringLiteral("Groep"), AfwezigGroep}});
+    VulRij(t.db, QStringLiteral("AfwReden"), 1, {{QStringLiteral("Jaar"), AfwezigJaar}, {QStringLiteral("Groep"), 3}});
     EXPECT_TRUE(Nummers().empty());
     EXPECT_EQ(Voeg(QStringLiteral("Ziek")), 1);
     EXPECT_EQ(Voeg(QStringLiteral("Vakantie")), 2);
     EXPECT_EQ(Voeg(QStringLiteral("Werk")), 3);
-    EXPECT_EQ(VerwijderAfwReden(t.db, Jaar, Groep, 2), AfwRedenUitkomst::Gelukt);
+    EXPECT_EQ(VerwijderAfwReden(t.db, AfwezigJaar, AfwezigGroep, 2), AfwRedenUitkomst::Gelukt);
     EXPECT_EQ(Voeg(QStringLiteral("Studie")), 2);
     EXPECT_EQ(Nummers(), (std::vector<int>{1, 2, 3}));
 
     // Every number taken: nothing is added.
     t.db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 4 UNION ALL SELECT i + 1 FROM n WHERE i < 9999) "
                              "INSERT INTO AfwReden (Jaar, Groep, RedenNr, Omschrijving, Punten) "
-                             "SELECT %1, %2, i, 'r', 0 FROM n").arg(Jaar).arg(Groep));
+                             "SELECT %1, %2, i, 'r', 0 FROM n").arg(AfwezigJaar).arg(AfwezigGroep));
     const int voor = t.db.count(QStringLiteral("AfwReden"));
-    EXPECT_EQ(VoegAfwRedenToe(t.db, Jaar, Groep, QStringLiteral("Te veel"), 1, false), AfwRedenUitkomst::Vol);
+    EXPECT_EQ(VoegAfwRedenToe(t.db, AfwezigJaar, AfwezigGroep, QStringLiteral("Te veel"), 1, false), AfwRedenUitkomst::Vol);
     EXPECT_EQ(t.db.count(QStringLiteral("AfwReden")), voor);
 }
 
@@ -70,15 +70,15 @@ TEST_F(Afwezigheid, ValuesAreCheckedBeforeAnythingIsWritten)
                           Geval{"Ziek", std::nan(""), false, AfwRedenUitkomst::GeenGeheel}}) {
         SCOPED_TRACE(g.naam + std::to_string(g.punten));
         const int voor = t.db.count(QStringLiteral("AfwReden"));
-        EXPECT_EQ(VoegAfwRedenToe(t.db, Jaar, Groep, QString::fromLatin1(g.naam), g.punten, g.factor), g.uitkomst);
+        EXPECT_EQ(VoegAfwRedenToe(t.db, AfwezigJaar, AfwezigGroep, QString::fromLatin1(g.naam), g.punten, g.factor), g.uitkomst);
         EXPECT_EQ(t.db.count(QStringLiteral("AfwReden")), voor + (g.uitkomst == AfwRedenUitkomst::Gelukt ? 1 : 0));
     }
     const int nr = Voeg(QStringLiteral("Een omschrijving die veel te lang is voor de kolom"), 3);
-    EXPECT_EQ(LeesAfwRedenen(t.db, Jaar, Groep).back().Omschrijving.size(), OmschrijvingLengte);
-    EXPECT_EQ(WijzigAfwReden(t.db, Jaar, Groep, nr, QStringLiteral("Ander"), 2.5, true), AfwRedenUitkomst::GeenGeheel);
-    EXPECT_EQ(WijzigAfwReden(t.db, Jaar, Groep, nr, QStringLiteral("Ander"), 2.5, false), AfwRedenUitkomst::Gelukt);
-    EXPECT_EQ(LeesAfwRedenen(t.db, Jaar, Groep).back(), (AfwReden{nr, QStringLiteral("Ander"), 2.5}));
-    EXPECT_EQ(WijzigAfwReden(t.db, Jaar, Groep, 777, QStringLiteral("Ander"), 1, false), AfwRedenUitkomst::Onbekend);
+    EXPECT_EQ(LeesAfwRedenen(t.db, AfwezigJaar, AfwezigGroep).back().Omschrijving.size(), OmschrijvingLengte);
+    EXPECT_EQ(WijzigAfwReden(t.db, AfwezigJaar, AfwezigGroep, nr, QStringLiteral("Ander"), 2.5, true), AfwRedenUitkomst::GeenGeheel);
+    EXPECT_EQ(WijzigAfwReden(t.db, AfwezigJaar, AfwezigGroep, nr, QStringLiteral("Ander"), 2.5, false), AfwRedenUitkomst::Gelukt);
+    EXPECT_EQ(LeesAfwRedenen(t.db, AfwezigJaar, AfwezigGroep).back(), (AfwReden{nr, QStringLiteral("Ander"), 2.5}));
+    EXPECT_EQ(WijzigAfwReden(t.db, AfwezigJaar, AfwezigGroep, 777, QStringLiteral("Ander"), 1, false), AfwRedenUitkomst::Onbekend);
 }
 
 TEST_F(Afwezigheid, AReasonInUseByThisSeasonIsKeptWhateverRefersToIt)
@@ -94,28 +94,28 @@ TEST_F(Afwezigheid, AReasonInUseByThisSeasonIsKeptWhateverRefersToIt)
         SCOPED_TRACE(v.tabel);
         const QString tabel = QString::fromLatin1(v.tabel);
         t.db.exec(QStringLiteral("DELETE FROM AfwReden"));
-        VulRij(t.db, QStringLiteral("AfwReden"), r, {{QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Groep"), Groep}});
+        VulRij(t.db, QStringLiteral("AfwReden"), r, {{QStringLiteral("Jaar"), AfwezigJaar}, {QStringLiteral("Groep"), AfwezigGroep}});
         // Used in another season and another competition: free to go.
-        VulRij(t.db, tabel, 1, {{QStringLiteral("Jaar"), Jaar - 1}, {QStringLiteral("Groep"), Groep}, {QString::fromLatin1(v.kolom), code}});
-        VulRij(t.db, tabel, 2, {{QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Groep"), Groep + 1}, {QString::fromLatin1(v.kolom), code}});
-        EXPECT_FALSE(AfwRedenInGebruik(t.db, Jaar, Groep, r));
-        VulRij(t.db, tabel, 3, {{QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Groep"), Groep}, {QString::fromLatin1(v.kolom), code}});
-        EXPECT_EQ(VerwijderAfwReden(t.db, Jaar, Groep, r), AfwRedenUitkomst::InGebruik);
+        VulRij(t.db, tabel, 1, {{QStringLiteral("Jaar"), AfwezigJaar - 1}, {QStringLiteral("Groep"), AfwezigGroep}, {QString::fromLatin1(v.kolom), code}});
+        VulRij(t.db, tabel, 2, {{QStringLiteral("Jaar"), AfwezigJaar}, {QStringLiteral("Groep"), AfwezigGroep + 1}, {QString::fromLatin1(v.kolom), code}});
+        EXPECT_FALSE(AfwRedenInGebruik(t.db, AfwezigJaar, AfwezigGroep, r));
+        VulRij(t.db, tabel, 3, {{QStringLiteral("Jaar"), AfwezigJaar}, {QStringLiteral("Groep"), AfwezigGroep}, {QString::fromLatin1(v.kolom), code}});
+        EXPECT_EQ(VerwijderAfwReden(t.db, AfwezigJaar, AfwezigGroep, r), AfwRedenUitkomst::InGebruik);
         EXPECT_EQ(Nummers(), std::vector<int>{r});
         t.db.exec(QStringLiteral("DELETE FROM %1").arg(tabel));
     }
-    EXPECT_EQ(VerwijderAfwReden(t.db, Jaar, Groep, r), AfwRedenUitkomst::Gelukt);
-    EXPECT_EQ(VerwijderAfwReden(t.db, Jaar, Groep, r), AfwRedenUitkomst::Onbekend);
+    EXPECT_EQ(VerwijderAfwReden(t.db, AfwezigJaar, AfwezigGroep, r), AfwRedenUitkomst::Gelukt);
+    EXPECT_EQ(VerwijderAfwReden(t.db, AfwezigJaar, AfwezigGroep, r), AfwRedenUitkomst::Onbekend);
 }
 
 TEST_F(Afwezigheid, TeamBoardValuesStepDownPerBoardAndReadBack)
 {
     const auto naam = [](int team, int bord) { return QStringLiteral("Team nummer %1 bord nummer %2").arg(team).arg(bord); };
-    SlaTeamBordWaardenOp(t.db, Jaar, Groep, {{20, 1.5}, {10, 0}, {8, 2}}, {4, 10, 1}, naam);
+    SlaTeamBordWaardenOp(t.db, AfwezigJaar, AfwezigGroep, {{20, 1.5}, {10, 0}, {8, 2}}, {4, 10, 1}, naam);
 
     std::vector<double> team1;
     for (int b = 1; b <= 10; ++b)
-        if (auto r = t.db.findRow(QStringLiteral("AfwReden"), {{QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Groep"), Groep},
+        if (auto r = t.db.findRow(QStringLiteral("AfwReden"), {{QStringLiteral("Jaar"), AfwezigJaar}, {QStringLiteral("Groep"), AfwezigGroep},
                                                                {QStringLiteral("RedenNr"), TeamBordRedenNr(1, b)}}))
             team1.push_back(r->getDouble(QStringLiteral("Punten")));
     EXPECT_EQ(team1, (std::vector<double>{20, 18.5, 17, 15.5}));
@@ -123,7 +123,7 @@ TEST_F(Afwezigheid, TeamBoardValuesStepDownPerBoardAndReadBack)
     const auto langste = t.db.scalar(QStringLiteral("SELECT MAX(LENGTH(Omschrijving)) FROM AfwReden")).toInt();
     EXPECT_EQ(langste, OmschrijvingLengte);
 
-    TeamBordStand stand = LeesTeamBordWaarden(t.db, Jaar, Groep);
+    TeamBordStand stand = LeesTeamBordWaarden(t.db, AfwezigJaar, AfwezigGroep);
     EXPECT_EQ(stand.aantalTeams, 3);
     EXPECT_EQ(stand.teams[0], (TeamBordWaarde{20, 1.5}));
     EXPECT_EQ(stand.teams[2], (TeamBordWaarde{8, 0})); // one board: no second to tell the step
@@ -131,8 +131,8 @@ TEST_F(Afwezigheid, TeamBoardValuesStepDownPerBoardAndReadBack)
 
     // Fewer teams, a team without boards: the rest goes; own reasons stay.
     Voeg(QStringLiteral("Ziek"));
-    SlaTeamBordWaardenOp(t.db, Jaar, Groep, {{5, 1}, {6, 1}}, {2, 0}, naam);
-    stand = LeesTeamBordWaarden(t.db, Jaar, Groep);
+    SlaTeamBordWaardenOp(t.db, AfwezigJaar, AfwezigGroep, {{5, 1}, {6, 1}}, {2, 0}, naam);
+    stand = LeesTeamBordWaarden(t.db, AfwezigJaar, AfwezigGroep);
     EXPECT_EQ(stand.aantalTeams, 1);
     EXPECT_EQ(stand.teams[0], (TeamBordWaarde{5, 1}));
     EXPECT_FALSE(stand.teams[1]);
@@ -153,11 +153,11 @@ TEST_F(Afwezigheid, BoardsPerTeamComeFromEachTeamsOwnPoule)
 
 TEST_F(Afwezigheid, CycleNamesAreWrittenForEveryCycleAndHigherCyclesKeepTheirRows)
 {
-    SlaCyclusnamenOp(t.db, Jaar, Groep, {QStringLiteral("Herfst"), QString(), QStringLiteral("Lente")});
+    SlaCyclusnamenOp(t.db, AfwezigJaar, AfwezigGroep, {QStringLiteral("Herfst"), QString(), QStringLiteral("Lente")});
     EXPECT_EQ(t.db.count(QStringLiteral("CyclusGeg")), 3);
-    EXPECT_EQ(LeesCyclusnamen(t.db, Jaar, Groep, 4), QStringList({"Herfst", "", "Lente", ""}));
-    SlaCyclusnamenOp(t.db, Jaar, Groep, {QStringLiteral("Winter")});
-    EXPECT_EQ(LeesCyclusnamen(t.db, Jaar, Groep, 3), QStringList({"Winter", "", "Lente"}));
-    EXPECT_TRUE(LeesCyclusnamen(t.db, Jaar, Groep, 0).isEmpty());
-    EXPECT_EQ(LeesCyclusnamen(t.db, Jaar, Groep + 1, 2), QStringList({"", ""}));
+    EXPECT_EQ(LeesCyclusnamen(t.db, AfwezigJaar, AfwezigGroep, 4), QStringList({"Herfst", "", "Lente", ""}));
+    SlaCyclusnamenOp(t.db, AfwezigJaar, AfwezigGroep, {QStringLiteral("Winter")});
+    EXPECT_EQ(LeesCyclusnamen(t.db, AfwezigJaar, AfwezigGroep, 3), QStringList({"Winter", "", "Lente"}));
+    EXPECT_TRUE(LeesCyclusnamen(t.db, AfwezigJaar, AfwezigGroep, 0).isEmpty());
+    EXPECT_EQ(LeesCyclusnamen(t.db, AfwezigJaar, AfwezigGroep + 1, 2), QStringList({"", ""}));
 }

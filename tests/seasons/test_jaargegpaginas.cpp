@@ -1,6 +1,7 @@
 // The season-wide pages of the season settings as plain page states: refusals, questions and what
 // is written; a refusal writes nothing. And the option lists per scoring system.
 #include "algemeenhulp.h"
+#include "app/shell/seizoenstart.h"
 
 #include "seasons/jaargegopties.h"
 #include "seasons/jaargegpaginas.h"
@@ -25,11 +26,11 @@ TJaargeg OpgeslagenJaar(Programma& p)
 // Two teams in two poules; poule 2 has a schedule, team 1 board results.
 void TweeTeams(Programma& p)
 {
-    BondsPagina b = LaadBondsPagina(p);
+    BondsPagina b = LaadBondsPagina(SeizoenOmgevingVan(p));
     Zet(b.seizoen.Tekst<&TJaargeg::AantalTeams>(), "2");
     Zet(b.seizoen.Tekst<&TJaargeg::AantalPoules>(), "2");
     b.teamPoule[1] = 2;
-    ASSERT_TRUE(SlaBondscompetitiegegevensOp(p, b).gelukt);
+    ASSERT_TRUE(SlaBondscompetitiegegevensOp(SeizoenOmgevingVan(p), p.sel, b).gelukt);
     p.Poulegegevens.Gegevens[2].LaatstIngedeeldeTeamRonde = 1;
     p.ClubTeamGegevens.Gegevens[1].LaatstIngevoerdeBordRonde = 3;
 }
@@ -70,9 +71,9 @@ TEST(JaargegPaginas, FederationPageStatesGiveTheirRefusal)
                                  "(:j, 1, 1, 1, 5, 'W'), (:j2, 1, 1, 2, 6, '')"),
                   {{QStringLiteral("j"), p.sel.HuidigJaar}, {QStringLiteral("j2"), p.sel.HuidigJaar}});
         const TJaargeg voor = OpgeslagenJaar(p);
-        BondsPagina b = LaadBondsPagina(p);
+        BondsPagina b = LaadBondsPagina(SeizoenOmgevingVan(p));
         g.wijzig(b);
-        const BondsOpslag uit = SlaBondscompetitiegegevensOp(p, b);
+        const BondsOpslag uit = SlaBondscompetitiegegevensOp(SeizoenOmgevingVan(p), p.sel, b);
         EXPECT_EQ(uit.gelukt, g.bericht == 0);
         if (g.bericht != 0) {
             ASSERT_EQ(o.ui.messages.size(), 1u);
@@ -113,11 +114,11 @@ TEST(JaargegPaginas, CountsOfTeamsAndPoulesBeyondThePageHaveItsOwnMessages)
         AlgemeenOmgeving o;
         Programma& p = *o.p;
         const TJaargeg voor = OpgeslagenJaar(p);
-        BondsPagina b = LaadBondsPagina(p);
+        BondsPagina b = LaadBondsPagina(SeizoenOmgevingVan(p));
         Zet(b.seizoen.Tekst<&TJaargeg::AantalTeams>(), g.teams);
         if (g.poules)
             Zet(b.seizoen.Tekst<&TJaargeg::AantalPoules>(), g.poules);
-        EXPECT_FALSE(SlaBondscompetitiegegevensOp(p, b).gelukt);
+        EXPECT_FALSE(SlaBondscompetitiegegevensOp(SeizoenOmgevingVan(p), p.sel, b).gelukt);
         ASSERT_EQ(o.ui.messages.size(), 1u);
         const QString bericht = p.Bericht(1, 3, 1, 0, g.bericht);
         if (bericht.contains(QLatin1Char('%')))
@@ -138,11 +139,11 @@ TEST(JaargegPaginas, FewerTeamsAskWhetherTheirPlayersMove)
         p.db.exec(QStringLiteral("INSERT INTO LedenExt (Lidnummer, Jaar, TeamBond, TeamClub) VALUES "
                                  "(5, :j, 2, 2), (6, :v, 2, 2)"),
                   {{QStringLiteral("j"), jaar}, {QStringLiteral("v"), jaar - 1}});
-        BondsPagina b = LaadBondsPagina(p);
+        BondsPagina b = LaadBondsPagina(SeizoenOmgevingVan(p));
         Zet(b.seizoen.Tekst<&TJaargeg::AantalTeams>(), "1");
         Zet(b.seizoen.Tekst<&TJaargeg::AantalPoules>(), "1");
         o.ui.answers.push_back(antwoord);
-        ASSERT_TRUE(SlaBondscompetitiegegevensOp(p, b).gelukt);
+        ASSERT_TRUE(SlaBondscompetitiegegevensOp(SeizoenOmgevingVan(p), p.sel, b).gelukt);
         ASSERT_EQ(o.ui.questions.size(), 1u);
         EXPECT_TRUE(o.ui.questions[0].endsWith(QStringLiteral(" 1?")));
         EXPECT_EQ(OpgeslagenJaar(p).AantalTeams, 1);
@@ -163,12 +164,12 @@ TEST(JaargegPaginas, ANewContributionReachesTheMembersOfItsKindOnly)
     p.db.exec(QStringLiteral("INSERT INTO LedenFin (Lidnummer, Jaar, SoortKontributie, Kontributie) VALUES "
                              "(1, :j, 0, 0), (2, :j2, 3, 0)"),
               {{QStringLiteral("j"), jaar}, {QStringLiteral("j2"), jaar}});
-    FinancieelPagina f = LaadFinancieelPagina(p);
+    FinancieelPagina f = LaadFinancieelPagina(SeizoenOmgevingVan(p));
     f.Bedrag(Senioren).zet(QStringLiteral("40"));
     f.Bedrag(Overige).zet(QString()); // empty: 0, as stored
     f.seizoen.Keuze<&TJaargeg::Valuta>() = 2;
     o.ui.answers.push_back(Answer::Yes);
-    ASSERT_TRUE(SlaFinancielegegevensOp(p, f));
+    ASSERT_TRUE(SlaFinancielegegevensOp(SeizoenOmgevingVan(p), p.sel, f));
     ASSERT_EQ(o.ui.questions.size(), 1u);
     EXPECT_EQ(o.ui.questions[0], p.Bericht(1, 3, 1, 0, jaargegbericht::ContributieSenioren));
     const TJaargeg j = OpgeslagenJaar(p);
@@ -182,10 +183,10 @@ TEST(JaargegPaginas, ANewContributionReachesTheMembersOfItsKindOnly)
     EXPECT_EQ(bedrag(2), db::Currency());
 
     // An amount that is no number refuses the page before anything is written.
-    f = LaadFinancieelPagina(p);
+    f = LaadFinancieelPagina(SeizoenOmgevingVan(p));
     f.Bedrag(Jeugd).zet(QStringLiteral("tien"));
     f.seizoen.Keuze<&TJaargeg::Valuta>() = 0;
-    EXPECT_FALSE(SlaFinancielegegevensOp(p, f));
+    EXPECT_FALSE(SlaFinancielegegevensOp(SeizoenOmgevingVan(p), p.sel, f));
     EXPECT_EQ(OpgeslagenJaar(p).Valuta, 2);
 }
 
@@ -194,11 +195,11 @@ TEST(JaargegPaginas, ARatingChangeMarksEveryCompetition)
     AlgemeenOmgeving o;
     Programma& p = *o.p;
     o.voegCompetitieToe(QStringLiteral("Snelschaak"), true);
-    RatingPagina r = LaadRatingPagina(p);
-    EXPECT_TRUE(SlaRatinggegevensOp(p, r)); // nothing changed: nothing marked
+    RatingPagina r = LaadRatingPagina(SeizoenOmgevingVan(p));
+    EXPECT_TRUE(SlaRatinggegevensOp(SeizoenOmgevingVan(p), p.sel, r)); // nothing changed: nothing marked
     EXPECT_FALSE(p.Competitiegegevens.Gegevens[1].Sorteren);
     r.seizoen.Tekst<&TJaargeg::RatingWinstBijOneven>().zet(QStringLiteral("12"));
-    ASSERT_TRUE(SlaRatinggegevensOp(p, r));
+    ASSERT_TRUE(SlaRatinggegevensOp(SeizoenOmgevingVan(p), p.sel, r));
     TCompetitiegeg c;
     c.Read(p.db, p.sel, 2);
     EXPECT_TRUE(c.Gegevens[1].Sorteren);
@@ -298,7 +299,7 @@ TEST(JaargegPaginas, ACompetitionSaveAsksForTheWorkItsChangeCallsFor)
             const CompetitieBeoordeling w = BeoordeelCompetitie(p.Competitiegegevens.Gegevens[1], nieuw, false);
             ASSERT_EQ(w.weigering, 0);
             o.ui.answers.assign(g.vragen.size(), antwoord);
-            ASSERT_TRUE(SlaGroepgegevensOp(p, o.d, 1, w));
+            ASSERT_TRUE(SlaGroepgegevensOp(SeizoenOmgevingVan(p), p.sel, o.d, 1, w));
             std::vector<QString> verwacht;
             for (int nr : g.vragen)
                 verwacht.push_back(p.Bericht(1, 3, 1, 0, nr));
@@ -347,7 +348,7 @@ TEST(JaargegPaginas, BarrierWorkWithoutAChosenKindIsConfirmedFirst)
         const CompetitieBeoordeling w = BeoordeelCompetitie(oud, nieuw, false);
         ASSERT_TRUE(w.vlaggen.B);
         o.ui.answers.assign(g.antwoorden.begin(), g.antwoorden.end());
-        ASSERT_TRUE(SlaGroepgegevensOp(p, o.d, 1, w, g.keuze));
+        ASSERT_TRUE(SlaGroepgegevensOp(SeizoenOmgevingVan(p), p.sel, o.d, 1, w, g.keuze));
         std::vector<QString> verwacht;
         for (int nr : g.vragen)
             verwacht.push_back(p.Bericht(1, 3, 1, 0, nr));

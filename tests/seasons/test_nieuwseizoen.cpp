@@ -2,6 +2,7 @@
 // values, the books brought forward, the repeating payment agenda, and a failure midway that
 // leaves the database as it was.
 #include "algemeenhulp.h"
+#include "app/shell/seizoenstart.h"
 
 #include "seasons/nieuwseizoen.h"
 #include "seasons/seizoenbeheer.h"
@@ -132,21 +133,21 @@ struct NieuwSeizoen : ::testing::Test {
 
 TEST_F(NieuwSeizoen, EntryIsChecked)
 {
-    EXPECT_EQ(ControleerNieuwSeizoen(p, nieuw), NieuwSeizoenKeuze::Goed);
-    EXPECT_EQ(ControleerNieuwSeizoen(p, oud), NieuwSeizoenKeuze::Huidig);
-    EXPECT_EQ(ControleerNieuwSeizoen(p, std::nullopt), NieuwSeizoenKeuze::GeenJaar);
-    EXPECT_EQ(ControleerNieuwSeizoen(p, 1979), NieuwSeizoenKeuze::BuitenBereik);
-    EXPECT_EQ(ControleerNieuwSeizoen(p, 2101), NieuwSeizoenKeuze::BuitenBereik);
-    EXPECT_EQ(ControleerNieuwSeizoen(p, 1980), NieuwSeizoenKeuze::Goed);
-    MaakNieuwSeizoen(p, o.d, nieuw);
-    EXPECT_EQ(ControleerNieuwSeizoen(p, nieuw), NieuwSeizoenKeuze::Bestaat);
+    EXPECT_EQ(ControleerNieuwSeizoen(SeizoenOmgevingVan(p), nieuw), NieuwSeizoenKeuze::Goed);
+    EXPECT_EQ(ControleerNieuwSeizoen(SeizoenOmgevingVan(p), oud), NieuwSeizoenKeuze::Huidig);
+    EXPECT_EQ(ControleerNieuwSeizoen(SeizoenOmgevingVan(p), std::nullopt), NieuwSeizoenKeuze::GeenJaar);
+    EXPECT_EQ(ControleerNieuwSeizoen(SeizoenOmgevingVan(p), 1979), NieuwSeizoenKeuze::BuitenBereik);
+    EXPECT_EQ(ControleerNieuwSeizoen(SeizoenOmgevingVan(p), 2101), NieuwSeizoenKeuze::BuitenBereik);
+    EXPECT_EQ(ControleerNieuwSeizoen(SeizoenOmgevingVan(p), 1980), NieuwSeizoenKeuze::Goed);
+    MaakNieuwSeizoen(SeizoenOmgevingVan(p), p.sel, o.d, nieuw);
+    EXPECT_EQ(ControleerNieuwSeizoen(SeizoenOmgevingVan(p), nieuw), NieuwSeizoenKeuze::Bestaat);
 }
 
 TEST_F(NieuwSeizoen, ContinuingMembersCarryTheirCompetitionsTeamsAndContributions)
 {
     const Selectie sel = p.sel;
     const TCompetitiegeg comps = p.Competitiegegevens;
-    MaakNieuwSeizoen(p, o.d, nieuw);
+    MaakNieuwSeizoen(SeizoenOmgevingVan(p), p.sel, o.d, nieuw);
     EXPECT_EQ(p.sel.HuidigJaar, oud);
     EXPECT_EQ(p.Competitiegegevens, comps);
     EXPECT_EQ(p.sel.HuidigeGroep, sel.HuidigeGroep);
@@ -171,7 +172,7 @@ TEST_F(NieuwSeizoen, ContinuingMembersCarryTheirCompetitionsTeamsAndContribution
     EXPECT_EQ(a1.getInt(L("LidVolgnummer")), 1);
     EXPECT_EQ(a1.getString(L("Subgroep")), L("A"));
     const db::Row b1 = Rij("LedenGrp", {{L("LidNummer"), 2}, {L("Groep"), 1}});
-    EXPECT_EQ(b1.getInt(L("StartRating")), StandaardStartRating(p));
+    EXPECT_EQ(b1.getInt(L("StartRating")), StandaardStartRating(Omgeving::Van(p)));
     EXPECT_EQ(b1.getInt(L("StartWaarde")), 0);
     EXPECT_EQ(b1.getInt(L("LidVolgnummer")), 2);
     // Competition 2: 5 did not play there; 6 did, 20 games but not competition 1: his rating.
@@ -227,7 +228,7 @@ TEST_F(NieuwSeizoen, WithoutTheRegisterMembersGetProvisionalNumbersNeverAReason)
         SCOPED_TRACE(g.naam);
         for (int nr : g.voorlopig)
             Lid(nr, 100 - nr, 0, false, false, false);
-        MaakNieuwSeizoen(p, o.d, nieuw);
+        MaakNieuwSeizoen(SeizoenOmgevingVan(p), p.sel, o.d, nieuw);
         std::vector<int> nummers;
         db::Query q = db.query(L("SELECT LidNummer FROM Leden WHERE Jaar = %1 ORDER BY Spelernummer").arg(nieuw));
         for (const db::Row& r : q.all())
@@ -273,7 +274,7 @@ TEST_F(NieuwSeizoen, EachCompetitionOfTheNewSeasonHasItsHighestValueTested)
     HoogsteWaardeDiensten d;
     d.p = &p;
     d.nieuweWaarde = 150;
-    MaakNieuwSeizoen(p, d, nieuw);
+    MaakNieuwSeizoen(SeizoenOmgevingVan(p), p.sel, d, nieuw);
     // Every competition, with the new season and its own records current (no round entered yet).
     EXPECT_EQ(d.getest, QStringList({QStringLiteral("%1/1 ronde 0").arg(nieuw), QStringLiteral("%1/2 ronde 0").arg(nieuw)}));
     // The start values follow the new highest value; the current season is untouched.
@@ -286,7 +287,7 @@ TEST_F(NieuwSeizoen, EachCompetitionOfTheNewSeasonHasItsHighestValueTested)
 
 TEST_F(NieuwSeizoen, BooksAreBroughtForwardAndTheAgendaFollowsItsRelations)
 {
-    MaakNieuwSeizoen(p, o.d, nieuw);
+    MaakNieuwSeizoen(SeizoenOmgevingVan(p), p.sel, o.d, nieuw);
     const db::Row dagboek = Rij("Dagboek", {{L("Dagboeknummer"), 1}, {L("Jaar"), nieuw}});
     EXPECT_EQ(dagboek.getString(L("Omschrijving")), L("Bank"));
     EXPECT_EQ(dagboek.getInt(L("Laatstingevoerdeboekstuk")), 0);
@@ -331,13 +332,13 @@ TEST_F(NieuwSeizoen, AFailureInTheLastStepLeavesTheDatabaseAsItWas)
     const auto voor = AlleInhoud(db);
     const Selectie sel = p.sel;
     const TJaargeg jaar = p.Jaargegevens;
-    EXPECT_THROW(MaakNieuwSeizoen(p, o.d, nieuw), db::DbError);
+    EXPECT_THROW(MaakNieuwSeizoen(SeizoenOmgevingVan(p), p.sel, o.d, nieuw), db::DbError);
     EXPECT_EQ(AlleInhoud(db), voor);
     EXPECT_EQ(p.sel.HuidigJaar, sel.HuidigJaar);
     EXPECT_EQ(p.Jaargegevens, jaar);
     // Tried again once the cause is gone, the season is made: nothing half-made stands in the way.
     db.exec(L("DROP TRIGGER storing"));
-    MaakNieuwSeizoen(p, o.d, nieuw);
+    MaakNieuwSeizoen(SeizoenOmgevingVan(p), p.sel, o.d, nieuw);
     EXPECT_TRUE(SeizoenBestaat(db, nieuw));
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 const char* const Kernen[] = {"src/members", "src/app/lists", "src/competition/participants", "src/competition/pairing",
                               "src/competition/standings", "src/competition/results", "src/competition/roundlists",
-                              "src/competition/standingslists"};
+                              "src/competition/standingslists", "src/seasons"};
 const QStringList Randen = {QStringLiteral("src/app/lists/lijstomgeving.cpp")};
 
 // Whether a file's text includes the program state, however the include is spelt.

@@ -1,5 +1,6 @@
 // The new-season dialog.
 #include "jaarnieuwform.h"
+#include "seasons/ui/seizoenui.h"
 
 #include "app/ui/kit/benoemd.h"
 #include "app/state/diensten.h"
@@ -112,7 +113,7 @@ void TJaarnieuwForm::keyPressEvent(QKeyEvent* e)
 void TJaarnieuwForm::BitBtn1Click()
 {
     const std::optional<int> jaar = Jaar();
-    switch (ControleerNieuwSeizoen(p_, jaar)) {
+    switch (ControleerNieuwSeizoen(SeizoenVan(p_), jaar)) {
     case NieuwSeizoenKeuze::GeenJaar:
         p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 3, 0, 2));
         ZetJaar(p_.sel.HuidigJaar + 1);
@@ -133,7 +134,7 @@ void TJaarnieuwForm::BitBtn1Click()
     {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
         p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 1, 3, 3, 0, 1));
-        gemaakt = MaakNieuwSeizoen(FoutMelding{p_.ui, p_.Bericht(1, 3, 3, 0, 6)}, p_, d_, *jaar);
+        gemaakt = MaakNieuwSeizoen(FoutMelding{p_.ui, p_.Bericht(1, 3, 3, 0, 6)}, SeizoenVan(p_), p_.sel, d_, *jaar);
     }
     if (gemaakt)
         accept();

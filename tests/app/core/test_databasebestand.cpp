@@ -21,7 +21,7 @@ int mode(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
-QByteArray Inhoud(const QString& pad)
+QByteArray DatabasebestandInhoud(const QString& pad)
 {
     QFile f(pad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -111,10 +111,10 @@ TEST_F(NewInstallation, AnotherProgramsDatabaseIsLeftClosedAndAsItWas)
         ander.exec(QStringLiteral("CREATE TABLE Contacts (Name TEXT)"));
         ander.exec(QStringLiteral("INSERT INTO Contacts VALUES ('Jansen')"));
     }
-    const QByteArray voor = Inhoud(bestand);
+    const QByteArray voor = DatabasebestandInhoud(bestand);
     EXPECT_EQ(OpenOfMaakDatabase(TProgramma::Schaken, m, db, 2026), DatabaseStatus::Vreemd);
     EXPECT_FALSE(db.isOpen());
-    EXPECT_EQ(Inhoud(bestand), voor);
+    EXPECT_EQ(DatabasebestandInhoud(bestand), voor);
 }
 
 TEST_F(NewInstallation, AnOlderDatabaseOthersCouldReadBecomesPrivate)

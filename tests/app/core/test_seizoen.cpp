@@ -13,7 +13,7 @@ using namespace club::test;
 
 namespace {
 
-QVariantMap Rij(db::Database& db, const QString& tabel, const db::Values& waar)
+QVariantMap SeizoenRij(db::Database& db, const QString& tabel, const db::Values& waar)
 {
     QVariantMap m;
     if (const auto rij = db.findRow(tabel, waar))
@@ -43,8 +43,8 @@ void VergelijkRij(const QVariantMap& rij, const QVariantMap& verwacht, int kolom
 }
 
 // The database of a new installation with its general settings read, as InitJaar finds it.
-struct Start : Installatie {
-    explicit Start(int taal = 1, TProgramma editie = TProgramma::Schaken) : Installatie(editie)
+struct SeizoenStart : Installatie {
+    explicit SeizoenStart(int taal = 1, TProgramma editie = TProgramma::Schaken) : Installatie(editie)
     {
         p->sel.HuidigeTaal = taal;
         VoegVolledigeRijToe(db(), QStringLiteral("Algemeen"), StandaardAlgemeen(*p));
@@ -58,20 +58,20 @@ struct Start : Installatie {
 
 TEST(FirstSeason, AnEmptyDatabaseGetsTheDefaultRowsOfEveryTable)
 {
-    Start s;
+    SeizoenStart s;
     ASSERT_TRUE(InitJaar(*s.p, s.d));
     EXPECT_EQ(s.p->sel.HuidigJaar, 2025);
     EXPECT_TRUE(s.ui.messages.empty());
     EXPECT_EQ(s.d.aantal(QStringLiteral("NieuwSeizoenDialoog")), 0);
 
-    VergelijkRij(Rij(s.db(), QStringLiteral("Jaargeg"), {{"Jaar", 2025}}),
+    VergelijkRij(SeizoenRij(s.db(), QStringLiteral("Jaargeg"), {{"Jaar", 2025}}),
                  {{"Jaar", 2025}, {"AantalGroepen", 1}, {"StandaardGroep", 1}, {"AantalTeams", 1}, {"AantalPoules", 1},
                   {"PuntenWinstTeams", 2.0}, {"PuntenRemiseTeams", 1.0}, {"PuntenWinstExternSpeler", 1.0},
                   {"PuntenRemiseExternSpeler", 0.5}, {"MaxAantalHogerTeam", 2}, {"MinAantalEigenTeam", 2},
                   {"MinAantalExtRang", 6}, {"Valuta", 1}, {"RatingFactor", 20}, {"RatingFactorExtern", 20},
                   {"RatingBepaling", 1}, {"SorterenBondsPartijen", 1}, {"StandaardTeam", 1}},
                  41);
-    VergelijkRij(Rij(s.db(), QStringLiteral("Groepgeg"), {{"Jaar", 2025}, {"Groep", 1}}),
+    VergelijkRij(SeizoenRij(s.db(), QStringLiteral("Groepgeg"), {{"Jaar", 2025}, {"Groep", 1}}),
                  {{"Jaar", 2025}, {"Groep", 1}, {"Competitienaam", "Competitie 1"}, {"VerantwoordelijkVoorGroep", 1},
                   {"MaxAantalAfzeggingen", 99}, {"MaxAantalAfzLaatsteCyclus", 99}, {"MaxAantalAfzKeizer", 99},
                   {"MaxAantalAfzPerCyclus", 99}, {"PuntenWinst", 2.0}, {"PuntenOneven", 2.0}, {"PuntenNGBS", 2.0},
@@ -88,9 +88,9 @@ TEST(FirstSeason, AnEmptyDatabaseGetsTheDefaultRowsOfEveryTable)
                   {"AantalTePromoveren", 2}, {"CharSubgroepEerste", "*"}, {"RangNummerInclVoorlopig", 1},
                   {"VorigeRondenHerberekenen", 1}, {"WPvoorAfzeggen", 1}, {"Wisselkleur", 1}},
                  127);
-    VergelijkRij(Rij(s.db(), QStringLiteral("ClubTeam"), {{"Jaar", 2025}, {"Team", 1}}),
+    VergelijkRij(SeizoenRij(s.db(), QStringLiteral("ClubTeam"), {{"Jaar", 2025}, {"Team", 1}}),
                  {{"Jaar", 2025}, {"Team", 1}, {"Poule", 1}}, 7);
-    VergelijkRij(Rij(s.db(), QStringLiteral("Poulegeg"), {{"Jaar", 2025}, {"Poule", 1}}),
+    VergelijkRij(SeizoenRij(s.db(), QStringLiteral("Poulegeg"), {{"Jaar", 2025}, {"Poule", 1}}),
                  {{"Jaar", 2025}, {"Poule", 1}, {"AantalTeamsInPoule", 8}, {"AantalBordenPerTeam", 8}, {"Kleur1eBord", 1}},
                  8);
 
@@ -107,14 +107,14 @@ TEST(FirstSeason, AnEmptyDatabaseGetsTheDefaultRowsOfEveryTable)
 
 TEST(FirstSeason, TheCompetitionIsNamedInTheUsersLanguage)
 {
-    Start s(2);
+    SeizoenStart s(2);
     ASSERT_TRUE(InitJaar(*s.p, s.d));
     EXPECT_EQ(s.p->Competitiegegevens.Gegevens[1].CompetitieNaam, QStringLiteral("Competition 1"));
 }
 
 TEST(FirstSeason, ExistingCompetitionTeamAndPouleRowsAreKept)
 {
-    Start s;
+    SeizoenStart s;
     QVariantMap eigen = StandaardGroepgeg(2025, QStringLiteral("eigen"));
     eigen[QStringLiteral("HoogsteWaarde")] = 80;
     VoegVolledigeRijToe(s.db(), QStringLiteral("Groepgeg"), eigen);
@@ -127,7 +127,7 @@ TEST(FirstSeason, ExistingCompetitionTeamAndPouleRowsAreKept)
 namespace {
 
 // Last season (2024) with three competitions exists; this one (2025) does not.
-struct VorigSeizoen : Start {
+struct VorigSeizoen : SeizoenStart {
     VorigSeizoen()
     {
         QVariantMap jaar = StandaardJaargeg(2024);
@@ -199,7 +199,7 @@ TEST(NewSeason, ASeasonMadeInTheDialogIsACopyOfLastSeason)
 
 TEST(SeasonLoad, OneCompetitionIsAlwaysTheCurrentOne)
 {
-    Start s;
+    SeizoenStart s;
     QVariantMap jaar = StandaardJaargeg(2025);
     jaar[QStringLiteral("StandaardGroep")] = 4;
     VoegVolledigeRijToe(s.db(), QStringLiteral("Jaargeg"), jaar);
@@ -262,7 +262,7 @@ TEST(SeasonLoad, ASeasonThatCannotBeMadeIsShownAndReported)
     ASSERT_TRUE(ftp.start()) << ftp.error().toStdString();
     Verbinding online(true);
 
-    Start s;
+    SeizoenStart s;
     s.p->MakerServer.Host = ftp.host();
     s.p->MakerServer.User = QStringLiteral("maker");
     s.p->MakerServer.Password = QStringLiteral("geheim");

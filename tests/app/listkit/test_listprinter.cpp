@@ -86,7 +86,7 @@ bool near(QRgb a, QRgb b, int tolerance)
         && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
-bool anyDark(const QImage& image, const QRect& area)
+bool printerAnyDark(const QImage& image, const QRect& area)
 {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -130,9 +130,9 @@ TEST(ListkitListPrinter, PageImageIsTheSheetWithRowShadesAndTheLastLine)
 
     // Cell texts are drawn in their columns; the page number sits at the right edge.
     const PrintedColumn& second = L.columns[1];
-    EXPECT_TRUE(anyDark(image, QRect(m + second.left, m + white.top, second.width, white.height)));
+    EXPECT_TRUE(printerAnyDark(image, QRect(m + second.left, m + white.top, second.width, white.height)));
     const Band& header = page.bands.front();
-    EXPECT_TRUE(anyDark(image, QRect(m + L.usableWidth - 60, m + header.top, 60, L.heights.row)));
+    EXPECT_TRUE(printerAnyDark(image, QRect(m + L.usableWidth - 60, m + header.top, 60, L.heights.row)));
 }
 
 TEST(ListkitListPrinter, CellTextsAreClippedToTheirColumns)
@@ -149,8 +149,8 @@ TEST(ListkitListPrinter, CellTextsAreClippedToTheirColumns)
     const int m = L.margin;
     const PrintedColumn& first = L.columns[0];
     const PrintedColumn& second = L.columns[1];
-    EXPECT_TRUE(anyDark(image, QRect(m + first.left, m + row.top, first.width, row.height - 2)));
-    EXPECT_FALSE(anyDark(image, QRect(m + second.left, m + row.top, second.width, row.height - 2)));
+    EXPECT_TRUE(printerAnyDark(image, QRect(m + first.left, m + row.top, first.width, row.height - 2)));
+    EXPECT_FALSE(printerAnyDark(image, QRect(m + second.left, m + row.top, second.width, row.height - 2)));
 }
 
 TEST(ListkitListPrinter, CellBackgroundsSplitCellsFramesAndTheLegend)
@@ -187,13 +187,13 @@ TEST(ListkitListPrinter, CellBackgroundsSplitCellsFramesAndTheLegend)
 
     // A cell's own background, framed; no text where the paper leaves it out.
     EXPECT_EQ(image.pixel(m + c1.left + c1.width / 2, y), silver.rgb());
-    EXPECT_FALSE(anyDark(image, QRect(m + c1.left + 2, m + first.top + 2, c1.width - 4, first.height - 4)));
+    EXPECT_FALSE(printerAnyDark(image, QRect(m + c1.left + 2, m + first.top + 2, c1.width - 4, first.height - 4)));
     EXPECT_LT(qGray(image.pixel(m + c1.left, y)), 64) << "the frame's left line";
     EXPECT_LT(qGray(image.pixel(m + c1.left + c1.width / 2, m + first.top)), 64) << "its top line";
     // A split cell: the score on the cell's colour left, a line in the middle, the right half white.
     const int middle = c2.left + int(RoundHalfEven(c2.width / 2.0 + 0.1));
     EXPECT_EQ(image.pixel(m + c2.left + 2, y), silver.rgb());
-    EXPECT_TRUE(anyDark(image, QRect(m + c2.left + 2, m + first.top + 2, middle - c2.left - 4, first.height - 4)));
+    EXPECT_TRUE(printerAnyDark(image, QRect(m + c2.left + 2, m + first.top + 2, middle - c2.left - 4, first.height - 4)));
     EXPECT_LT(qGray(image.pixel(m + middle, y)), 64);
     EXPECT_EQ(image.pixel(m + (middle + c2.right()) / 2, y), qRgb(255, 255, 255));
     // Without a frame the grey fills the cell to its edges, the row's shading the rest of the row.
@@ -209,7 +209,7 @@ TEST(ListkitListPrinter, CellBackgroundsSplitCellsFramesAndTheLegend)
     const int ly = m + legend.top + g.line / 2;
     EXPECT_EQ(image.pixel(m + g.items[0].left + g.swatch / 2, ly), QColor(Qt::red).rgb());
     EXPECT_EQ(image.pixel(m + g.items[1].left + g.swatch / 2, ly), teal.rgb());
-    EXPECT_TRUE(anyDark(image, QRect(m + g.items[1].left + g.swatch + g.gap, m + legend.top + 2, g.items[1].textWidth,
+    EXPECT_TRUE(printerAnyDark(image, QRect(m + g.items[1].left + g.swatch + g.gap, m + legend.top + 2, g.items[1].textWidth,
                                      g.line - 4)));
     EXPECT_LT(qGray(image.pixel(m + g.items[0].left + 1, m + legend.top)), 64) << "the legend's frame";
 }

@@ -11,13 +11,13 @@ using test::testData;
 
 namespace {
 
-QString fixture(const char* naam)
+QString importFixture(const char* naam)
 {
     return testData(QStringLiteral("texts/") + QLatin1String(naam));
 }
 
-constexpr int NL = TaalNederlands;
-constexpr int EN = TaalEngels;
+constexpr int ImportNL = TaalNederlands;
+constexpr int ImportEN = TaalEngels;
 constexpr int Kop = soorttekst::ItemInLijst;
 
 // A user who also shows whether the busy cursor was left on.
@@ -73,43 +73,43 @@ struct TextImport : ::testing::Test {
 
     void SetUp() override
     {
-        t.tekst(NL, 0, 0, 0, 0, soorttekst::Menu, 1, "Oud menu");
-        t.tekst(NL, 9, 9, 9, 9, soorttekst::MessageBox, 1, "verouderd");
-        t.tekst(NL, 1, 1, 1, 1, Kop, 5, "Mijn kop");
-        t.tekst(NL, 1, 1, 1, 1, Kop, 7, "");
-        t.tekst(NL, 0, 1, 0, 0, soorttekst::LijstItem, 7, "Naam", "Volledige naam (oud)");
+        t.tekst(ImportNL, 0, 0, 0, 0, soorttekst::Menu, 1, "Oud menu");
+        t.tekst(ImportNL, 9, 9, 9, 9, soorttekst::MessageBox, 1, "verouderd");
+        t.tekst(ImportNL, 1, 1, 1, 1, Kop, 5, "Mijn kop");
+        t.tekst(ImportNL, 1, 1, 1, 1, Kop, 7, "");
+        t.tekst(ImportNL, 0, 1, 0, 0, soorttekst::LijstItem, 7, "Naam", "Volledige naam (oud)");
         t.lijstItem(7, 25);
         t.itemInLijst(1, 1, 1, 1, 7, 3);
-        t.tekst(EN, 9, 9, 9, 9, soorttekst::MessageBox, 1, "obsolete");
-        t.tekst(EN, 0, 0, 0, 0, soorttekst::Menu, 1, "Old menu");
-        t.tekst(EN, 1, 1, 1, 1, Kop, 5, "My heading");
+        t.tekst(ImportEN, 9, 9, 9, 9, soorttekst::MessageBox, 1, "obsolete");
+        t.tekst(ImportEN, 0, 0, 0, 0, soorttekst::Menu, 1, "Old menu");
+        t.tekst(ImportEN, 1, 1, 1, 1, Kop, 5, "My heading");
     }
 
     bool importeer(int taal, int versie, const char* bestand = "teksten.xml")
     {
-        return ImporteerTeksten(db, fixture(bestand), taal, versie, ui, volg);
+        return ImporteerTeksten(db, importFixture(bestand), taal, versie, ui, volg);
     }
 };
 
 TEST_F(TextImport, ReplacesTheLanguageAndKeepsTheUsersHeadings)
 {
-    const QStringList engels = rijenVanTaal(db, EN);
-    ASSERT_TRUE(importeer(NL, 5250));
+    const QStringList engels = rijenVanTaal(db, ImportEN);
+    ASSERT_TRUE(importeer(ImportNL, 5250));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ui.bezig, 0);
 
-    EXPECT_EQ(t.leesTekst(NL, 0, 0, 0, 0, soorttekst::Menu, 1), QStringLiteral("&Bestand"));
-    EXPECT_EQ(t.leesTekst(NL, 9, 9, 9, 9, soorttekst::MessageBox, 1), QStringLiteral("<none>"));
-    EXPECT_EQ(t.leesTekst(NL, 1, 1, 1, 1, Kop, 5), QStringLiteral("Mijn kop"));
+    EXPECT_EQ(t.leesTekst(ImportNL, 0, 0, 0, 0, soorttekst::Menu, 1), QStringLiteral("&Bestand"));
+    EXPECT_EQ(t.leesTekst(ImportNL, 9, 9, 9, 9, soorttekst::MessageBox, 1), QStringLiteral("<none>"));
+    EXPECT_EQ(t.leesTekst(ImportNL, 1, 1, 1, 1, Kop, 5), QStringLiteral("Mijn kop"));
     // New since 5250: item 110's heading comes in.
-    EXPECT_EQ(t.leesTekst(NL, 1, 1, 1, 1, Kop, 110), QStringLiteral("Nieuw item"));
+    EXPECT_EQ(t.leesTekst(ImportNL, 1, 1, 1, 1, Kop, 110), QStringLiteral("Nieuw item"));
     // The emptied heading got the item's full name as the table held it, its layout the item's width.
-    EXPECT_EQ(t.leesTekst(NL, 1, 1, 1, 1, Kop, 7), QStringLiteral("Volledige naam (oud)"));
+    EXPECT_EQ(t.leesTekst(ImportNL, 1, 1, 1, 1, Kop, 7), QStringLiteral("Volledige naam (oud)"));
     EXPECT_EQ(db.findRow(QStringLiteral("ItemsInLijst"), {{"Hoofdmenu", 1}, {"Menu", 1}, {"Submenu", 1}, {"Prog", 1}, {"VolgNr", 7}})
                   ->getInt(u"AsciiLengte"), 25);
     // Every Dutch text of the file is there; the English texts are untouched.
-    EXPECT_EQ(db.count(QStringLiteral("Teksten"), {{"Taal", NL}}), 10);
-    EXPECT_EQ(rijenVanTaal(db, EN), engels);
+    EXPECT_EQ(db.count(QStringLiteral("Teksten"), {{"Taal", ImportNL}}), 10);
+    EXPECT_EQ(rijenVanTaal(db, ImportEN), engels);
 
     ASSERT_FALSE(voortgang.empty());
     EXPECT_EQ(voortgang.front(), std::make_pair(0, ImportTekstenMaximum));
@@ -118,37 +118,37 @@ TEST_F(TextImport, ReplacesTheLanguageAndKeepsTheUsersHeadings)
 
 TEST_F(TextImport, AHeadingOlderThanThePreviousVersionIsPassedOver)
 {
-    ASSERT_TRUE(importeer(NL, 5270));
-    EXPECT_EQ(t.leesTekst(NL, 1, 1, 1, 1, Kop, 110), QStringLiteral("<none>"));
-    EXPECT_EQ(t.leesTekst(NL, 1, 1, 1, 1, Kop, 5), QStringLiteral("Mijn kop"));
+    ASSERT_TRUE(importeer(ImportNL, 5270));
+    EXPECT_EQ(t.leesTekst(ImportNL, 1, 1, 1, 1, Kop, 110), QStringLiteral("<none>"));
+    EXPECT_EQ(t.leesTekst(ImportNL, 1, 1, 1, 1, Kop, 5), QStringLiteral("Mijn kop"));
 }
 
 TEST_F(TextImport, WithoutAVersionNewHeadingsComeInAndOwnHeadingsStay)
 {
-    t.db.updateRows(QStringLiteral("Teksten"), {{"Taal", NL}, {"SoortTekstItem", Kop}, {"VolgNr", 7}}, {{"Tekst", "Mijn naam"}});
-    ASSERT_TRUE(importeer(NL, 0));
-    EXPECT_EQ(t.leesTekst(NL, 1, 1, 1, 1, Kop, 110), QStringLiteral("Nieuw item"));
-    EXPECT_EQ(t.leesTekst(NL, 1, 1, 1, 1, Kop, 5), QStringLiteral("Mijn kop"));
-    EXPECT_EQ(t.leesTekst(NL, 1, 1, 1, 1, Kop, 7), QStringLiteral("Mijn naam"));
+    t.db.updateRows(QStringLiteral("Teksten"), {{"Taal", ImportNL}, {"SoortTekstItem", Kop}, {"VolgNr", 7}}, {{"Tekst", "Mijn naam"}});
+    ASSERT_TRUE(importeer(ImportNL, 0));
+    EXPECT_EQ(t.leesTekst(ImportNL, 1, 1, 1, 1, Kop, 110), QStringLiteral("Nieuw item"));
+    EXPECT_EQ(t.leesTekst(ImportNL, 1, 1, 1, 1, Kop, 5), QStringLiteral("Mijn kop"));
+    EXPECT_EQ(t.leesTekst(ImportNL, 1, 1, 1, 1, Kop, 7), QStringLiteral("Mijn naam"));
 }
 
 TEST_F(TextImport, ALanguageWithoutHeadingsReceivesAllOfThem)
 {
     db.exec(QStringLiteral("DELETE FROM Teksten WHERE Taal = 1 AND SoortTekstItem = 15"));
-    ASSERT_TRUE(importeer(NL, 5560));
-    EXPECT_EQ(t.leesTekst(NL, 1, 1, 1, 1, Kop, 5), QStringLiteral("Naam (bestand)"));
-    EXPECT_EQ(t.leesTekst(NL, 1, 1, 1, 1, Kop, 7), QStringLiteral("Naam (lijst)"));
-    EXPECT_EQ(t.leesTekst(NL, 1, 1, 1, 1, Kop, 110), QStringLiteral("Nieuw item"));
+    ASSERT_TRUE(importeer(ImportNL, 5560));
+    EXPECT_EQ(t.leesTekst(ImportNL, 1, 1, 1, 1, Kop, 5), QStringLiteral("Naam (bestand)"));
+    EXPECT_EQ(t.leesTekst(ImportNL, 1, 1, 1, 1, Kop, 7), QStringLiteral("Naam (lijst)"));
+    EXPECT_EQ(t.leesTekst(ImportNL, 1, 1, 1, 1, Kop, 110), QStringLiteral("Nieuw item"));
 }
 
 TEST_F(TextImport, TheOtherLanguageImportsFromItsOwnRecords)
 {
-    const QStringList nederlands = rijenVanTaal(db, NL);
-    ASSERT_TRUE(importeer(EN, 5250, "teksten_engels.xml"));
-    EXPECT_EQ(rijenVanTaal(db, NL), nederlands);
-    EXPECT_EQ(t.leesTekst(EN, 0, 0, 0, 0, soorttekst::Menu, 1), QStringLiteral("&File"));
-    EXPECT_EQ(t.leesTekst(EN, 9, 9, 9, 9, soorttekst::MessageBox, 1), QStringLiteral("<none>"));
-    EXPECT_EQ(t.leesTekst(EN, 1, 1, 1, 1, Kop, 5), QStringLiteral("My heading"));
+    const QStringList nederlands = rijenVanTaal(db, ImportNL);
+    ASSERT_TRUE(importeer(ImportEN, 5250, "teksten_engels.xml"));
+    EXPECT_EQ(rijenVanTaal(db, ImportNL), nederlands);
+    EXPECT_EQ(t.leesTekst(ImportEN, 0, 0, 0, 0, soorttekst::Menu, 1), QStringLiteral("&File"));
+    EXPECT_EQ(t.leesTekst(ImportEN, 9, 9, 9, 9, soorttekst::MessageBox, 1), QStringLiteral("<none>"));
+    EXPECT_EQ(t.leesTekst(ImportEN, 1, 1, 1, 1, Kop, 5), QStringLiteral("My heading"));
     EXPECT_EQ(voortgang.back(), std::make_pair(6, ImportTekstenMaximum));
 }
 
@@ -172,7 +172,7 @@ TEST_P(TextImportFailure, ChangesNothingAndTellsTheUser)
 {
     const Mislukt& m = GetParam();
     // The Dutch message for a damaged file is in the table; the others fall back to the fixed text.
-    t.tekst(NL, 1, 6, 7, 0, soorttekst::MessageBox, 3, "Het tekstbestand is beschadigd (regel %1);Er is niets veranderd.");
+    t.tekst(ImportNL, 1, 6, 7, 0, soorttekst::MessageBox, 3, "Het tekstbestand is beschadigd (regel %1);Er is niets veranderd.");
     if (m.weiger)
         db.exec(QStringLiteral("CREATE TEMP TRIGGER weiger BEFORE INSERT ON Teksten WHEN NEW.VolgNr = 110 "
                                "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
@@ -190,26 +190,26 @@ TEST_P(TextImportFailure, ChangesNothingAndTellsTheUser)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextImportFailure, ::testing::Values(
-    Mislukt{"MissingFile", {}, NL, {}},
-    Mislukt{"NoTextsInTheLanguage", fixture("teksten_engels.xml"), NL, QStringLiteral("no texts in this language")},
-    Mislukt{"Truncated", fixture("teksten_afgekapt.xml"), NL, QStringLiteral("beschadigd (regel 39)\nEr is niets")},
-    Mislukt{"NotANumber", fixture("teksten_kapot.xml"), NL, QStringLiteral("(regel 30)")},
-    Mislukt{"RecordTwice", fixture("teksten_dubbel.xml"), NL, QStringLiteral("(regel 113)")},
-    Mislukt{"TruncatedInEnglish", fixture("teksten_afgekapt.xml"), EN, QStringLiteral("The text file is damaged (line 39)")},
-    Mislukt{"DatabaseRefuses", fixture("teksten.xml"), NL, QStringLiteral("refused by the test"), true}),
+    Mislukt{"MissingFile", {}, ImportNL, {}},
+    Mislukt{"NoTextsInTheLanguage", importFixture("teksten_engels.xml"), ImportNL, QStringLiteral("no texts in this language")},
+    Mislukt{"Truncated", importFixture("teksten_afgekapt.xml"), ImportNL, QStringLiteral("beschadigd (regel 39)\nEr is niets")},
+    Mislukt{"NotANumber", importFixture("teksten_kapot.xml"), ImportNL, QStringLiteral("(regel 30)")},
+    Mislukt{"RecordTwice", importFixture("teksten_dubbel.xml"), ImportNL, QStringLiteral("(regel 113)")},
+    Mislukt{"TruncatedInEnglish", importFixture("teksten_afgekapt.xml"), ImportEN, QStringLiteral("The text file is damaged (line 39)")},
+    Mislukt{"DatabaseRefuses", importFixture("teksten.xml"), ImportNL, QStringLiteral("refused by the test"), true}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 TEST_F(TextImport, TheMissingFileMessageComesFromTheTable)
 {
-    t.tekst(EN, 1, 6, 7, 0, soorttekst::MessageBox, 1, "Missing: %1;Nothing changed.");
-    EXPECT_FALSE(importeer(EN, 5250, "bestaat-niet.xml"));
+    t.tekst(ImportEN, 1, 6, 7, 0, soorttekst::MessageBox, 1, "Missing: %1;Nothing changed.");
+    EXPECT_FALSE(importeer(ImportEN, 5250, "bestaat-niet.xml"));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].second, QStringLiteral("Missing: %1\nNothing changed.").arg(fixture("bestaat-niet.xml")));
+    EXPECT_EQ(ui.messages[0].second, QStringLiteral("Missing: %1\nNothing changed.").arg(importFixture("bestaat-niet.xml")));
 }
 
 // --- List layouts ------------------------------------------------------------------------------
 
-db::Values indeling(int h, int m, int s, int p, int v)
+db::Values importIndeling(int h, int m, int s, int p, int v)
 {
     return {{"Hoofdmenu", h}, {"Menu", m}, {"Submenu", s}, {"Prog", p}, {"VolgNr", v}};
 }
@@ -223,10 +223,10 @@ struct TextListImport : ::testing::Test {
 
     int asciiLengte(int h, int m, int s, int p, int v)
     {
-        const auto r = db.findRow(QStringLiteral("ItemsInLijst"), indeling(h, m, s, p, v));
+        const auto r = db.findRow(QStringLiteral("ItemsInLijst"), importIndeling(h, m, s, p, v));
         return r ? r->getInt(u"AsciiLengte") : -1;
     }
-    bool importeer(const char* bestand = "lijsten.xml") { return ImporteerLijsten(db, fixture(bestand), NL, ui, volg); }
+    bool importeer(const char* bestand = "lijsten.xml") { return ImporteerLijsten(db, importFixture(bestand), ImportNL, ui, volg); }
 };
 
 TEST_F(TextListImport, FillsEmptyTables)
@@ -246,19 +246,19 @@ TEST_F(TextListImport, FillsEmptyTables)
 
 TEST_F(TextListImport, ACompleteLayoutTableLosesOnlyTheFixedRows)
 {
-    VulLijstTabellen(db, fixture("lijsten.xml"), true);
-    db.insertRow(QStringLiteral("Lijsten"), indeling(4, 4, 4, 4, 4));
+    VulLijstTabellen(db, importFixture("lijsten.xml"), true);
+    db.insertRow(QStringLiteral("Lijsten"), importIndeling(4, 4, 4, 4, 4));
     db.updateRows(QStringLiteral("LijstItems"), {{"ItemNr", 5}}, {{"DefAsciiLengte", 99}});
-    db.updateRows(QStringLiteral("ItemsInLijst"), indeling(1, 1, 1, 1, 7), {{"AsciiLengte", 40}});
+    db.updateRows(QStringLiteral("ItemsInLijst"), importIndeling(1, 1, 1, 1, 7), {{"AsciiLengte", 40}});
     t.itemInLijst(2, 2, 1, 0, 50, 8);   // removed by key
     t.itemInLijst(5, 1, 1, 11, 3, 8);   // removed by Prog and VolgNr
     t.itemInLijst(5, 1, 1, 11, 2, 8);   // VolgNr 2 is not among them: stays
-    db.deleteRows(QStringLiteral("ItemsInLijst"), indeling(1, 1, 1, 1, 110));
+    db.deleteRows(QStringLiteral("ItemsInLijst"), importIndeling(1, 1, 1, 1, 110));
     // Now the table holds as many layouts as the file after the fixed deletes: it counts as complete.
 
     ASSERT_TRUE(importeer());
 
-    EXPECT_FALSE(db.exists(QStringLiteral("Lijsten"), indeling(4, 4, 4, 4, 4)));
+    EXPECT_FALSE(db.exists(QStringLiteral("Lijsten"), importIndeling(4, 4, 4, 4, 4)));
     EXPECT_EQ(db.findRow(QStringLiteral("LijstItems"), {{"ItemNr", 5}})->getInt(u"DefAsciiLengte"), 20);
     EXPECT_EQ(asciiLengte(1, 1, 1, 1, 7), 40);
     EXPECT_EQ(asciiLengte(2, 2, 1, 0, 50), -1);
@@ -270,9 +270,9 @@ TEST_F(TextListImport, ACompleteLayoutTableLosesOnlyTheFixedRows)
 
 TEST_F(TextListImport, AnIncompleteLayoutTableReceivesWhatItLacks)
 {
-    VulLijstTabellen(db, fixture("lijsten.xml"), true);
-    db.updateRows(QStringLiteral("ItemsInLijst"), indeling(1, 1, 1, 1, 7), {{"AsciiLengte", 40}});
-    db.deleteRows(QStringLiteral("ItemsInLijst"), indeling(1, 1, 1, 1, 110));
+    VulLijstTabellen(db, importFixture("lijsten.xml"), true);
+    db.updateRows(QStringLiteral("ItemsInLijst"), importIndeling(1, 1, 1, 1, 7), {{"AsciiLengte", 40}});
+    db.deleteRows(QStringLiteral("ItemsInLijst"), importIndeling(1, 1, 1, 1, 110));
     ASSERT_TRUE(importeer());
     EXPECT_EQ(asciiLengte(1, 1, 1, 1, 7), 40);
     EXPECT_EQ(asciiLengte(1, 1, 1, 1, 110), 15);
@@ -281,15 +281,15 @@ TEST_F(TextListImport, AnIncompleteLayoutTableReceivesWhatItLacks)
 
 TEST_F(TextListImport, AFileThatCannotBeUsedChangesNothing)
 {
-    VulLijstTabellen(db, fixture("lijsten.xml"), true);
-    db.insertRow(QStringLiteral("Lijsten"), indeling(4, 4, 4, 4, 4));
+    VulLijstTabellen(db, importFixture("lijsten.xml"), true);
+    db.insertRow(QStringLiteral("Lijsten"), importIndeling(4, 4, 4, 4, 4));
     t.itemInLijst(2, 2, 1, 0, 50, 8);
     const QStringList voor = test::inhoud(db);
     const struct {
         const char* bestand;
         QString bericht;
     } gevallen[] = {
-        {"bestaat-niet.xml", fixture("bestaat-niet.xml")},
+        {"bestaat-niet.xml", importFixture("bestaat-niet.xml")},
         {"lijsten_kapot.xml", QStringLiteral("(line 56)")},
         {"lijsten_zonder_indeling.xml", QStringLiteral("does not hold all list layouts")},
     };

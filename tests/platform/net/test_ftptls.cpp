@@ -15,12 +15,12 @@ using club::test::putFile;
 
 namespace {
 
-std::string str(const QString& s)
+std::string tlsStr(const QString& s)
 {
     return s.toStdString();
 }
 
-std::string str(const QStringList& l)
+std::string tlsStr(const QStringList& l)
 {
     return l.join(QLatin1String(", ")).toStdString();
 }
@@ -42,13 +42,13 @@ protected:
     void SetUp() override
     {
         if (const QString why = FtpTestServer::unavailable(); !why.isEmpty())
-            GTEST_SKIP() << str(why);
+            GTEST_SKIP() << tlsStr(why);
         if (offersTls_) {
             if (const QString why = FtpTestServer::tlsUnavailable(); !why.isEmpty())
-                GTEST_SKIP() << str(why);
+                GTEST_SKIP() << tlsStr(why);
             server.offerTls();
         }
-        ASSERT_TRUE(server.start()) << str(server.error());
+        ASSERT_TRUE(server.start()) << tlsStr(server.error());
         ASSERT_TRUE(work.isValid());
         ASSERT_TRUE(server.makeFolder(QStringLiteral("www")));
         ASSERT_TRUE(putFile(work.filePath(QStringLiteral("stand.txt")), "1 Jansen 4,5\n2 de Vries 4,0\n"));
@@ -106,27 +106,27 @@ TEST_F(FtpTls, WhenTheServerOffersTlsTheWholeSessionIsEncrypted)
         const int before = int(server.commands().size());
         FtpClient ftp(settings(c.tls, c.passive));
         const FolderResult folder = ftp.enterFolder(QStringLiteral("www"));
-        EXPECT_TRUE(folder.ok) << str(folder.error);
+        EXPECT_TRUE(folder.ok) << tlsStr(folder.error);
         EXPECT_EQ(folder.path, QStringLiteral("/www"));
         const Result up = ftp.upload(local(QStringLiteral("stand.txt")), QStringLiteral("www"), name);
-        EXPECT_TRUE(up.ok) << str(up.error);
+        EXPECT_TRUE(up.ok) << tlsStr(up.error);
         EXPECT_TRUE(up.connected);
         EXPECT_FALSE(up.tlsRefused);
         EXPECT_EQ(server.read(QStringLiteral("www/") + name), QByteArray("1 Jansen 4,5\n2 de Vries 4,0\n"));
         const Result down = ftp.download(QStringLiteral("www"), name, local(QStringLiteral("terug.txt")));
-        EXPECT_TRUE(down.ok) << str(down.error);
+        EXPECT_TRUE(down.ok) << tlsStr(down.error);
         EXPECT_EQ(fileBytes(local(QStringLiteral("terug.txt"))), QByteArray("1 Jansen 4,5\n2 de Vries 4,0\n"));
         ftp.disconnect();
 
         const QStringList seen = server.commands().mid(before);
         ASSERT_FALSE(seen.isEmpty());
-        EXPECT_EQ(seen.first(), QStringLiteral("AUTH clear clear")) << str(seen);
+        EXPECT_EQ(seen.first(), QStringLiteral("AUTH clear clear")) << tlsStr(seen);
         for (const QString& c : seen.mid(1))
-            EXPECT_TRUE(c.contains(QLatin1String(" tls "))) << "in clear: " << str(c);
-        EXPECT_EQ(withVerb(seen, "PASS"), QStringList{QStringLiteral("PASS tls clear")}) << str(seen);
-        EXPECT_EQ(withVerb(seen, "STOR"), QStringList{QStringLiteral("STOR tls private")}) << str(seen);
-        EXPECT_EQ(withVerb(seen, "RETR"), QStringList{QStringLiteral("RETR tls private")}) << str(seen);
-        EXPECT_TRUE(withVerb(seen, "PORT").isEmpty() && withVerb(seen, "EPRT").isEmpty()) << str(seen);
+            EXPECT_TRUE(c.contains(QLatin1String(" tls "))) << "in clear: " << tlsStr(c);
+        EXPECT_EQ(withVerb(seen, "PASS"), QStringList{QStringLiteral("PASS tls clear")}) << tlsStr(seen);
+        EXPECT_EQ(withVerb(seen, "STOR"), QStringList{QStringLiteral("STOR tls private")}) << tlsStr(seen);
+        EXPECT_EQ(withVerb(seen, "RETR"), QStringList{QStringLiteral("RETR tls private")}) << tlsStr(seen);
+        EXPECT_TRUE(withVerb(seen, "PORT").isEmpty() && withVerb(seen, "EPRT").isEmpty()) << tlsStr(seen);
     }
 }
 
@@ -164,9 +164,9 @@ TEST_F(FtpTls, ACertificateThatDoesNotCheckOutEndsTheCallBeforeTheLogin)
         EXPECT_FALSE(up.error.isEmpty());
         EXPECT_EQ(server.read(QStringLiteral("stand.txt")), std::nullopt);
         const QStringList seen = server.commands().mid(before);
-        EXPECT_FALSE(withVerb(seen, "AUTH").isEmpty()) << str(seen);
-        EXPECT_TRUE(withVerb(seen, "USER").isEmpty()) << str(seen);
-        EXPECT_TRUE(withVerb(seen, "PASS").isEmpty()) << str(seen);
+        EXPECT_FALSE(withVerb(seen, "AUTH").isEmpty()) << tlsStr(seen);
+        EXPECT_TRUE(withVerb(seen, "USER").isEmpty()) << tlsStr(seen);
+        EXPECT_TRUE(withVerb(seen, "PASS").isEmpty()) << tlsStr(seen);
     }
 }
 
@@ -180,14 +180,14 @@ TEST_F(FtpWithoutTls, TlsRequiredSendsNoPasswordToAServerWithoutIt)
     FtpClient welcome(settings(FtpSettings::Tls::WhenOffered, false));
     EXPECT_TRUE(welcome.enterFolder(QStringLiteral("www")).ok);
     const Result clear = welcome.upload(local(QStringLiteral("stand.txt")), QStringLiteral("www"), QStringLiteral("stand.txt"));
-    EXPECT_TRUE(clear.ok) << str(clear.error);
+    EXPECT_TRUE(clear.ok) << tlsStr(clear.error);
     EXPECT_FALSE(clear.tlsRefused);
     EXPECT_EQ(server.read(QStringLiteral("www/stand.txt")), QByteArray("1 Jansen 4,5\n2 de Vries 4,0\n"));
     welcome.disconnect();
     QStringList seen = server.commands();
-    EXPECT_EQ(withVerb(seen, "AUTH").value(0), QStringLiteral("AUTH clear clear")) << str(seen);
-    EXPECT_EQ(withVerb(seen, "PASS"), QStringList{QStringLiteral("PASS clear clear")}) << str(seen);
-    EXPECT_EQ(withVerb(seen, "EPRT").size() + withVerb(seen, "PORT").size(), 1) << str(seen);
+    EXPECT_EQ(withVerb(seen, "AUTH").value(0), QStringLiteral("AUTH clear clear")) << tlsStr(seen);
+    EXPECT_EQ(withVerb(seen, "PASS"), QStringList{QStringLiteral("PASS clear clear")}) << tlsStr(seen);
+    EXPECT_EQ(withVerb(seen, "EPRT").size() + withVerb(seen, "PORT").size(), 1) << tlsStr(seen);
 
     const int before = int(seen.size());
     ASSERT_TRUE(server.write(QStringLiteral("versie.txt"), "5570\n"));
@@ -205,9 +205,9 @@ TEST_F(FtpWithoutTls, TlsRequiredSendsNoPasswordToAServerWithoutIt)
     EXPECT_FALSE(QFileInfo::exists(local(QStringLiteral("versie.txt"))));
     // Each call asked for TLS, and heard nothing but the request (and a goodbye).
     seen = server.commands().mid(before);
-    EXPECT_GE(withVerb(seen, "AUTH").size(), 3) << str(seen);
+    EXPECT_GE(withVerb(seen, "AUTH").size(), 3) << tlsStr(seen);
     for (const QString& c : seen) {
         const QString verb = c.section(QLatin1Char(' '), 0, 0);
-        EXPECT_TRUE(verb == QLatin1String("AUTH") || verb == QLatin1String("QUIT")) << str(seen);
+        EXPECT_TRUE(verb == QLatin1String("AUTH") || verb == QLatin1String("QUIT")) << tlsStr(seen);
     }
 }

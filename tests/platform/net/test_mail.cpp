@@ -15,7 +15,7 @@ using club::test::putFile;
 
 namespace {
 
-std::string str(const QString& s)
+std::string mailStr(const QString& s)
 {
     return s.toStdString();
 }
@@ -41,8 +41,8 @@ protected:
     void SetUp() override
     {
         if (const QString why = SmtpTestServer::unavailable(); !why.isEmpty())
-            GTEST_SKIP() << str(why);
-        ASSERT_TRUE(server.start()) << str(server.error());
+            GTEST_SKIP() << mailStr(why);
+        ASSERT_TRUE(server.start()) << mailStr(server.error());
         ASSERT_TRUE(work.isValid());
         settings.host = server.host();
         settings.port = server.port();
@@ -60,7 +60,7 @@ protected:
     {
         const size_t before = server.messages().size();
         const Result r = sendMail(settings, m);
-        EXPECT_TRUE(r.ok) << str(r.error);
+        EXPECT_TRUE(r.ok) << mailStr(r.error);
         EXPECT_TRUE(r.connected);
         const auto all = server.messages();
         if (all.size() != before + 1) {
@@ -68,8 +68,8 @@ protected:
             return {};
         }
         ParsedMail parsed = club::test::parseMail(all.back().data);
-        EXPECT_TRUE(parsed.error.isEmpty()) << str(parsed.error);
-        EXPECT_TRUE(parsed.defects.isEmpty()) << str(parsed.defects.join(QLatin1Char('\n')));
+        EXPECT_TRUE(parsed.error.isEmpty()) << mailStr(parsed.error);
+        EXPECT_TRUE(parsed.defects.isEmpty()) << mailStr(parsed.defects.join(QLatin1Char('\n')));
         return {all.back(), parsed};
     }
 
@@ -139,7 +139,7 @@ TEST_F(SendMailTest, HeaderTextsOutsideAsciiReadBackUnchanged)
         {QString(), QString()},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(str(c.subject));
+        SCOPED_TRACE(mailStr(c.subject));
         MailMessage m;
         m.from = QStringLiteral("Sécretaris “De Toren” <secretaris@toren.nl>");
         m.to = QStringLiteral("\"Jan Jansen, penningmeester\" <jan@voorbeeld.nl>");
@@ -299,7 +299,7 @@ TEST(MailAddresses, SplitOnSemicolonsAndCommasOutsideNames)
         {QStringLiteral("Één <een@x.nl>"), {{QStringLiteral("Één"), QStringLiteral("een@x.nl")}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(str(c.list));
+        SCOPED_TRACE(mailStr(c.list));
         std::vector<std::pair<QString, QString>> got;
         for (const MailAddress& a : splitAddresses(c.list))
             got.emplace_back(a.name, a.address);

@@ -16,7 +16,7 @@ namespace club::test {
 
 namespace {
 
-void Typ(QWidget* w, const QString& tekst)
+void CyclusTyp(QWidget* w, const QString& tekst)
 {
     for (const QChar c : tekst) {
         QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
@@ -51,18 +51,18 @@ TEST(SeasonsUiCyclus, NamesAreTypedPerCycleAndSavedTogether)
         ASSERT_EQ(f.MyListView1->topLevelItemCount(), 3);
         EXPECT_EQ(f.MyListView1->topLevelItem(1)->text(1), QStringLiteral("Lente"));
         f.show();
-        Typ(f.Edit1, QStringLiteral("Herfst"));
+        CyclusTyp(f.Edit1, QStringLiteral("Herfst"));
         f.BitBtn3->click(); // cancel
     }
     EXPECT_EQ(LeesCyclusnamen(p.db, p.sel.HuidigJaar, 1, 3), QStringList({"", "Lente", ""}));
 
     TCyclusnaamForm f(p, o.d);
     f.show();
-    Typ(f.Edit1, QStringLiteral("Herfst"));
+    CyclusTyp(f.Edit1, QStringLiteral("Herfst"));
     f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(1));
     EXPECT_EQ(f.Edit1->text(), QStringLiteral("Lente"));
     f.Edit1->selectAll();
-    Typ(f.Edit1, QStringLiteral("Winter"));
+    CyclusTyp(f.Edit1, QStringLiteral("Winter"));
     f.BitBtn1->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(LeesCyclusnamen(p.db, p.sel.HuidigJaar, 1, 3), QStringList({"Herfst", "Winter", ""}));

@@ -25,7 +25,7 @@ namespace club::test {
 namespace {
 
 // Text typed by the user: the box counts as edited.
-void Typ(QLineEdit* e, const QString& tekst)
+void JaargegTyp(QLineEdit* e, const QString& tekst)
 {
     e->setText(tekst);
     e->setModified(true);
@@ -91,11 +91,11 @@ TEST(SeasonsUiJaargeg, ChangesAreSavedAndReadBack)
     {
         TPagesJaarGegDlg f(p, o.d);
         f.show();
-        Typ(f.Edit(57), QStringLiteral("Interne competitie"));
-        Typ(f.Edit(7), QStringLiteral("3"));
-        Typ(f.Edit(18), QStringLiteral("2"));
-        Typ(f.Edit(77), QStringLiteral("12") + p.Formaatinstellingen.DecimalSeparator + QStringLiteral("50"));
-        Typ(f.Edit(103), QStringLiteral("7"));
+        JaargegTyp(f.Edit(57), QStringLiteral("Interne competitie"));
+        JaargegTyp(f.Edit(7), QStringLiteral("3"));
+        JaargegTyp(f.Edit(18), QStringLiteral("2"));
+        JaargegTyp(f.Edit(77), QStringLiteral("12") + p.Formaatinstellingen.DecimalSeparator + QStringLiteral("50"));
+        JaargegTyp(f.Edit(103), QStringLiteral("7"));
         o.ui.answers.push_back(Answer::No); // the members keep the contribution they pay
         f.BitBtn1Click();
         EXPECT_EQ(f.result(), QDialog::Accepted);
@@ -137,8 +137,8 @@ TEST(SeasonsUiJaargeg, CancelKeepsNothing)
     {
         TPagesJaarGegDlg f(p, o.d);
         f.show();
-        Typ(f.Edit(57), QStringLiteral("Weg"));
-        Typ(f.Edit(19), QStringLiteral("5"));
+        JaargegTyp(f.Edit(57), QStringLiteral("Weg"));
+        JaargegTyp(f.Edit(19), QStringLiteral("5"));
         o.ui.answers.push_back(Answer::No); // the question whether to save the changes
         f.reject();
         EXPECT_EQ(f.result(), QDialog::Rejected);
@@ -155,8 +155,8 @@ TEST(SeasonsUiJaargeg, ARefusedPageKeepsTheDialogOpen)
     Programma& p = *o.p;
     TPagesJaarGegDlg f(p, o.d);
     f.show();
-    Typ(f.Edit(2), QStringLiteral("3"));
-    Typ(f.Edit(3), QStringLiteral("4"));
+    JaargegTyp(f.Edit(2), QStringLiteral("3"));
+    JaargegTyp(f.Edit(3), QStringLiteral("4"));
     f.BitBtn1Click();
     ASSERT_EQ(o.ui.messages.size(), 1u);
     EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 1, 0, 46));
@@ -170,7 +170,7 @@ TEST(SeasonsUiJaargeg, LeavingAPageSavesItsEditsAfterTheQuestion)
     Programma& p = *o.p;
     TPagesJaarGegDlg f(p, o.d);
     f.show();
-    Typ(f.Edit(57), QStringLiteral("Najaar"));
+    JaargegTyp(f.Edit(57), QStringLiteral("Najaar"));
     o.ui.answers.push_back(Answer::Yes);
     f.PageControl1->setCurrentIndex(1);
     ASSERT_EQ(o.ui.questions.size(), 1u);
@@ -180,7 +180,7 @@ TEST(SeasonsUiJaargeg, LeavingAPageSavesItsEditsAfterTheQuestion)
     EXPECT_NE(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Najaar"));
 
     // "No" shows the stored settings again.
-    Typ(f.Edit(19), QStringLiteral("3"));
+    JaargegTyp(f.Edit(19), QStringLiteral("3"));
     o.ui.answers.push_back(Answer::No);
     f.PageControl1->setCurrentIndex(2);
     EXPECT_EQ(o.ui.questions.size(), 2u);
@@ -234,7 +234,7 @@ TEST(SeasonsUiJaargeg, TheDraughtsEditionOffersBeunderAndRefusesNegativePoints)
     EXPECT_EQ(f.MyComboBox(30)->count(), 4);
     EXPECT_TRUE(f.PageControl2->isTabVisible(3));
     EXPECT_FALSE(f.MyComboBox(45)->isVisible()) << "no draw notation in draughts";
-    Typ(f.Edit(12), QStringLiteral("-1"));
+    JaargegTyp(f.Edit(12), QStringLiteral("-1"));
     f.BitBtn1Click();
     ASSERT_EQ(o.ui.messages.size(), 1u);
     EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 1, 0, 22));
@@ -249,7 +249,7 @@ TEST(SeasonsUiJaargeg, AnotherCompetitionAfterTheShownOneIsSaved)
     p.sel.HuidigeGroep = 1;
     TPagesJaarGegDlg f(p, o.d);
     f.show();
-    Typ(f.Edit(57), QStringLiteral("Hoofdgroep"));
+    JaargegTyp(f.Edit(57), QStringLiteral("Hoofdgroep"));
     o.ui.answers.push_back(Answer::Yes);
     f.BitBtn(5)->click(); // next competition
     EXPECT_EQ(p.sel.HuidigeGroep, 2);
@@ -280,7 +280,7 @@ TEST(SeasonsUiJaargeg, TheChooserShowsARenameAndTheDialogMovesToACompetitionAdde
         TPagesJaarGegDlg f(p, o.d);
         f.show();
         // Renamed, and saved on leaving the page: the chooser names it so at once.
-        Typ(f.Edit(57), QStringLiteral("Hoofdgroep"));
+        JaargegTyp(f.Edit(57), QStringLiteral("Hoofdgroep"));
         o.ui.answers.push_back(Answer::Yes);
         f.PageControl1->setCurrentIndex(1);
         ASSERT_EQ(f.Sessie().Competities().Gegevens[1].CompetitieNaam, QStringLiteral("Hoofdgroep"));
@@ -316,7 +316,7 @@ TEST(SeasonsUiJaargeg, CancelUndoesACompetitionAddedAndAPageSavedOnTheWay)
             TPagesJaarGegDlg f(p, o.d);
             f.show();
             EXPECT_FALSE(f.Gewijzigd());
-            Typ(f.Edit(57), QStringLiteral("Najaar"));
+            JaargegTyp(f.Edit(57), QStringLiteral("Najaar"));
             o.ui.answers.push_back(Answer::Yes);
             f.PageControl1->setCurrentIndex(1); // saved on leaving the page
             f.PageControl1->setCurrentIndex(0);
@@ -381,7 +381,7 @@ TEST(SeasonsUiJaargeg, CancelAfterAddingAndDeletingCompetitionsLeavesTheDatabase
             l.reject();
         });
         f.BitBtn(6)->click();
-        Typ(f.Edit(57), QStringLiteral("Najaar"));
+        JaargegTyp(f.Edit(57), QStringLiteral("Najaar"));
         o.ui.answers = {Answer::Yes};
         f.PageControl1->setCurrentIndex(1);
         EXPECT_EQ(AlleInhoud(p.db), voor) << "nothing written while the dialog is open";
@@ -406,7 +406,7 @@ TEST(SeasonsUiJaargeg, AFailingStoreKeepsTheDialogOpenAndTheDatabaseAsItWas)
     Programma& p = *o.p;
     TPagesJaarGegDlg f(p, o.d);
     f.show();
-    Typ(f.Edit(57), QStringLiteral("Najaar"));
+    JaargegTyp(f.Edit(57), QStringLiteral("Najaar"));
     o.ui.answers = {Answer::Yes};
     f.PageControl1->setCurrentIndex(1); // kept by the session
     f.PageControl1->setCurrentIndex(0);
@@ -444,8 +444,8 @@ TEST(SeasonsUiJaargeg, AFederationPageSavedOnTheWayIsNoLongerChanged)
     TPagesJaarGegDlg f(p, o.d);
     f.show();
     f.PageControl1->setCurrentIndex(1);
-    Typ(f.Poulevelden(1).Vak<&TPoulegegRij::Klasse>(), QStringLiteral("2A"));
-    Typ(f.Seizoenvelden().Vak<&TJaargeg::PuntenWinstTeams>(), QStringLiteral("3"));
+    JaargegTyp(f.Poulevelden(1).Vak<&TPoulegegRij::Klasse>(), QStringLiteral("2A"));
+    JaargegTyp(f.Seizoenvelden().Vak<&TJaargeg::PuntenWinstTeams>(), QStringLiteral("3"));
     o.ui.answers = {Answer::Yes};
     f.PageControl1->setCurrentIndex(2);
     ASSERT_EQ(o.ui.questions.size(), 1u);

@@ -19,7 +19,7 @@ namespace club::test {
 
 namespace {
 
-void Toets(QWidget& w, Qt::Key toets)
+void JaarnieuwToets(QWidget& w, Qt::Key toets)
 {
     QKeyEvent e(QEvent::KeyPress, toets, Qt::NoModifier);
     QApplication::sendEvent(&w, &e);
@@ -75,10 +75,10 @@ TEST(SeasonsUiNieuw, TheYearIsCheckedAndTheSeasonMadeOnlyAfterOk)
     TJaarnieuwForm f(p, o.d);
     f.show();
     EXPECT_EQ(f.Edit1->text(), Veld(p, huidig + 1));
-    Toets(f, Qt::Key_F2);
+    JaarnieuwToets(f, Qt::Key_F2);
     EXPECT_EQ(f.Edit1->text(), Veld(p, huidig + 2));
-    Toets(f, Qt::Key_F1);
-    Toets(f, Qt::Key_F1);
+    JaarnieuwToets(f, Qt::Key_F1);
+    JaarnieuwToets(f, Qt::Key_F1);
     EXPECT_EQ(f.Edit1->text(), Veld(p, huidig));
 
     struct Geval {

@@ -1,11 +1,31 @@
 #include "listuihulp.h"
 
 #include "database/schema.h"
+#include "platform/db/database.h"
 
 #include <QDir>
 #include <QFile>
 
 namespace club::test {
+
+namespace {
+
+// A new installation's database (every table, the shipped texts and list layouts) is made once per test
+// program; each installation starts on its own copy.
+QString ListuiSjabloonDatabase()
+{
+    static QTemporaryDir map;
+    static const QString pad = [] {
+        const QString bestand = map.filePath(QStringLiteral("Tesmar.sqlite"));
+        db::Database db;
+        db.open(bestand);
+        CreateDataBase(db, QStringLiteral(TM_DATA_DIR "/"));
+        return bestand;
+    }();
+    return pad;
+}
+
+} // namespace
 
 Installatie::Installatie(int taal)
 {
@@ -15,8 +35,9 @@ Installatie::Installatie(int taal)
     for (const QString& m : {p.mappen.DocumentenMap, p.mappen.FilePath, p.mappen.ExportPath})
         QDir().mkpath(m);
     p.instellingen = std::make_unique<SettingsFile>(dir.filePath(QStringLiteral("Tesmar.ini")));
-    p.db.open(dir.filePath(QStringLiteral("Tesmar.sqlite")));
-    CreateDataBase(p.db, QStringLiteral(TM_DATA_DIR "/"));
+    const QString bestand = dir.filePath(QStringLiteral("Tesmar.sqlite"));
+    EXPECT_TRUE(QFile::copy(ListuiSjabloonDatabase(), bestand));
+    p.db.open(bestand);
     p.sel.HuidigeTaal = taal;
     p.sel.HuidigJaar = 2025;
     p.sel.HuidigeGroep = 1;

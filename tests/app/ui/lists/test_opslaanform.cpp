@@ -21,7 +21,7 @@ namespace t = club::opslaantekst;
 
 namespace {
 
-const QByteArray Lijst = "Ledenlijst\n\nJansen    Jan\n";
+const QByteArray OpslaanLijst = "Ledenlijst\n\nJansen    Jan\n";
 
 struct ListuiOpslaanForm : ::testing::Test {
     Installatie inst;
@@ -37,7 +37,7 @@ struct ListuiOpslaanForm : ::testing::Test {
         a.EmailAdressen = QStringLiteral("bestuur@club.nl");
         a.EigenEmail = QStringLiteral("secretaris@club.nl");
         a.SMTPServer = QStringLiteral("smtp.club.nl");
-        bron = schrijfBestand(inst.p.mappen.FilePath + QStringLiteral("Asclijst"), Lijst);
+        bron = schrijfBestand(inst.p.mappen.FilePath + QStringLiteral("Asclijst"), OpslaanLijst);
         net::SetInternetVerbinding(true);
     }
     void TearDown() override { net::SetInternetVerbinding(std::nullopt); }
@@ -106,7 +106,7 @@ TEST_F(ListuiOpslaanForm, SavingACopyUsesTheKindsFilterAndRemembersTheFolder)
     f.BitBtn3Click();
     EXPECT_EQ(gevraagdStart, lijstenMap + QStringLiteral("C1R3Ranglijst.htm"));
     EXPECT_EQ(gevraagdFilter, OpslaanFilter(Omgeving::Van(inst.p), SoortBestand::Html));
-    EXPECT_EQ(leesBestand(elders + QStringLiteral("ranglijst.htm")), Lijst);
+    EXPECT_EQ(leesBestand(elders + QStringLiteral("ranglijst.htm")), OpslaanLijst);
     EXPECT_EQ(inst.p.mappen.FilePath, elders);
     EXPECT_EQ(inst.p.instellingen->value(SettingsFile::FilePath), elders);
     ASSERT_EQ(inst.ui.messages.size(), 1u);
@@ -183,7 +183,7 @@ TEST_F(ListuiOpslaanForm, TheEmailButtonSendsWhatTheFieldsSay)
     EXPECT_EQ(mail.header(QStringLiteral("Subject")), QStringLiteral("De ledenlijst"));
     ASSERT_EQ(mail.attachments.size(), 1u);
     EXPECT_EQ(mail.attachments[0].fileName, QStringLiteral("Leden.txt"));
-    EXPECT_EQ(mail.attachments[0].data, Lijst);
+    EXPECT_EQ(mail.attachments[0].data, OpslaanLijst);
     EXPECT_FALSE(m[0].headerBlock().contains("archief@club.nl"));
 }
 
@@ -201,7 +201,7 @@ TEST_F(ListuiOpslaanForm, TheUploadButtonShowsTheServersFolderAfterwards)
     f.DestinationFile = QStringLiteral("Ledenlijst.txt");
     f.FormShow();
     f.BitBtn9Click();
-    EXPECT_EQ(ftp.read(QStringLiteral("www/lijsten/Ledenlijst.txt")), std::optional<QByteArray>(Lijst));
+    EXPECT_EQ(ftp.read(QStringLiteral("www/lijsten/Ledenlijst.txt")), std::optional<QByteArray>(OpslaanLijst));
     EXPECT_EQ(f.Edit10->text(), QStringLiteral("/www/lijsten"));
     ASSERT_EQ(inst.ui.messages.size(), 1u);
     EXPECT_EQ(inst.ui.messages[0].second, inst.opslaanBericht(t::UploadBeeindigd));

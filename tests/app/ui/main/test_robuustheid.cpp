@@ -34,7 +34,7 @@ using namespace club::test;
 
 namespace {
 
-void WachtTot(const std::function<bool()>& klaar, int ms)
+void RobuustWachtTot(const std::function<bool()>& klaar, int ms)
 {
     QElapsedTimer t;
     t.start();
@@ -266,7 +266,7 @@ TEST(Robuustheid, SessieEindeTijdensHerberekenen)
         openNaHerberekenen = p.db.isOpen();
         klaar = true;
     });
-    WachtTot([&] { return gesloten; }, 30000);
+    RobuustWachtTot([&] { return gesloten; }, 30000);
     EXPECT_TRUE(klaar);
     EXPECT_TRUE(openNaHerberekenen);
     EXPECT_TRUE(gesloten);
@@ -300,7 +300,7 @@ TEST(Robuustheid, EchtProgrammaEindigtTijdensHerberekenen)
         // Two competitions done: the signal comes in the middle of the recalculation.
         db::Database db;
         db.open(installatie.databaseBestand(TProgramma::Schaken), false);
-        WachtTot([&] { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM Groepgeg WHERE Sorteren <> 0")).toInt() <= 38; }, 60000);
+        RobuustWachtTot([&] { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM Groepgeg WHERE Sorteren <> 0")).toInt() <= 38; }, 60000);
     }
     ASSERT_EQ(programma.state(), QProcess::Running);
     ASSERT_EQ(::kill(pid_t(programma.processId()), SIGTERM), 0);

@@ -20,7 +20,7 @@ namespace club::test {
 namespace {
 
 // Five members in competition 1 of the current season, three of five rounds entered.
-void VulCompetitie(Programma& p)
+void RanglijstVulCompetitie(Programma& p)
 {
     const int jaar = p.sel.HuidigJaar;
     const char* namen[] = {"Aalders & Zn", "<Bakker>", "Claassen", "Dijkstra", "Evers"};
@@ -63,13 +63,13 @@ void VulCompetitie(Programma& p)
 }
 
 // Every field of a selection, to compare two.
-auto Velden(const Selectie& s)
+auto RanglijstVelden(const Selectie& s)
 {
     return std::tuple{s.HuidigJaar,   s.HuidigeGroep, s.HuidigeRonde, s.HuidigeCyclus, s.StartRonde,
                       s.EindRonde,    s.HuidigTeam,   s.HuidigePoule, s.HuidigeTaal,   s.BeginMaand};
 }
 
-QString Stand(Programma& p)
+QString RanglijstStand(Programma& p)
 {
     QString s;
     for (const db::Row& r : p.db.query(QStringLiteral("Select * From Afgelint Order by Groep, Lidnummer")).all()) {
@@ -85,9 +85,9 @@ void StapTerugEnSluit(int taal, int Smnu)
 {
     SCOPED_TRACE(Smnu);
     AlgemeenOmgeving o(taal);
-    VulCompetitie(*o.p);
+    RanglijstVulCompetitie(*o.p);
     Programma& p = *o.p;
-    const QString voor = Stand(p);
+    const QString voor = RanglijstStand(p);
     ASSERT_FALSE(voor.isEmpty());
     {
         Form f(p, o.d);
@@ -106,11 +106,11 @@ void StapTerugEnSluit(int taal, int Smnu)
         EXPECT_EQ(f.Sel().HuidigeRonde, 1);
         EXPECT_EQ(p.sel.HuidigeRonde, 3) << "the program's round stays";
         EXPECT_EQ(f.MyComboBox2->currentText(), "1");
-        EXPECT_NE(Stand(p), voor);
+        EXPECT_NE(RanglijstStand(p), voor);
         f.VolgendeRonde();
         f.KiesRonde(3);
         EXPECT_EQ(f.Sel().HuidigeRonde, 3);
-        EXPECT_EQ(Stand(p), voor);
+        EXPECT_EQ(RanglijstStand(p), voor);
 
         // Round 0 is the lowest; beyond it nothing happens.
         f.KiesRonde(0);
@@ -135,7 +135,7 @@ void StapTerugEnSluit(int taal, int Smnu)
         f.reject(); // closing from an earlier round
     }
     EXPECT_EQ(p.sel.HuidigeRonde, 3);
-    EXPECT_EQ(Stand(p), voor) << "leaving restores the standings of the last entered round";
+    EXPECT_EQ(RanglijstStand(p), voor) << "leaving restores the standings of the last entered round";
     EXPECT_TRUE(o.ui.messages.empty());
 }
 
@@ -189,12 +189,12 @@ public:
 TEST(RanglijstForms, ParticipantEditorThroughTheWindow)
 {
     AlgemeenOmgeving o;
-    VulCompetitie(*o.p);
+    RanglijstVulCompetitie(*o.p);
     MetEditor d;
     d.p = o.p.get();
     TRanglijstForm f(*o.p, d);
     EXPECT_TRUE(f.BitBtn3->isEnabled());
-    const QString voor = Stand(*o.p);
+    const QString voor = RanglijstStand(*o.p);
     f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(1));
     f.BitBtn3->click();
     // The editor opens on the chosen row's member and steps through the list's rows.
@@ -202,12 +202,12 @@ TEST(RanglijstForms, ParticipantEditorThroughTheWindow)
     EXPECT_EQ(d.rijen, std::size_t(f.MyListView1->topLevelItemCount()));
     EXPECT_EQ(f.GekozenRij(), 1) << "the row stays chosen";
     EXPECT_EQ(f.MyListView1->currentItem(), f.MyListView1->topLevelItem(1));
-    EXPECT_NE(Stand(*o.p), voor) << "recalculated with three points a win";
+    EXPECT_NE(RanglijstStand(*o.p), voor) << "recalculated with three points a win";
     // Any other answer changes nothing.
     d.antwoord = 2;
-    const QString na = Stand(*o.p);
+    const QString na = RanglijstStand(*o.p);
     f.BitBtn3->click();
-    EXPECT_EQ(Stand(*o.p), na);
+    EXPECT_EQ(RanglijstStand(*o.p), na);
     EXPECT_TRUE(o.ui.messages.empty());
 }
 
@@ -217,16 +217,16 @@ TEST(RanglijstForms, AnotherCompetitionRestoresTheFirst)
 {
     AlgemeenOmgeving o;
     o.voegCompetitieToe(QStringLiteral("Snelschaak"), false);
-    VulCompetitie(*o.p);
+    RanglijstVulCompetitie(*o.p);
     Programma& p = *o.p;
-    const QString voor = Stand(p);
+    const QString voor = RanglijstStand(p);
     TRanglijstForm f(p, o.d);
     ASSERT_EQ(f.MyComboBox1->count(), 2);
     f.KiesRonde(1);
-    EXPECT_NE(Stand(p), voor);
+    EXPECT_NE(RanglijstStand(p), voor);
     f.VolgendeCompetitie();
     EXPECT_EQ(f.Sel().HuidigeGroep, 2);
-    EXPECT_EQ(Stand(p), voor) << "competition 1 is back at its last entered round";
+    EXPECT_EQ(RanglijstStand(p), voor) << "competition 1 is back at its last entered round";
     EXPECT_EQ(f.MyListView1->topLevelItemCount(), 0);
     f.MaakTekstbestand(); // an empty list: message 1, no file
     f.KiesCompetitie(3);
@@ -244,11 +244,11 @@ TEST(RanglijstForms, AnotherCompetitionRestoresTheFirst)
 // chose there is gone when the dialog closes, and the program's current competition and round are
 // those it had. The participant editor opened from the list gets the list's competition.
 template <class Form>
-void EigenSelectie()
+void RanglijstEigenSelectie()
 {
     AlgemeenOmgeving o;
     o.voegCompetitieToe(QStringLiteral("Snelschaak"), false);
-    VulCompetitie(*o.p);
+    RanglijstVulCompetitie(*o.p);
     Programma& p = *o.p;
     MetEditor d;
     d.p = &p;
@@ -260,7 +260,7 @@ void EigenSelectie()
         f.BitBtn9->click(); // the next competition
         ASSERT_EQ(f.Sel().HuidigeGroep, 2);
         EXPECT_EQ(f.MyComboBox1->Groep(), 2);
-        EXPECT_EQ(Velden(p.sel), Velden(voor)) << "choosing in the list leaves the program's selection";
+        EXPECT_EQ(RanglijstVelden(p.sel), RanglijstVelden(voor)) << "choosing in the list leaves the program's selection";
         f.BitBtn8->click();
         f.KiesRonde(2);
         EXPECT_EQ(f.Sel().HuidigeRonde, 2);
@@ -272,16 +272,16 @@ void EigenSelectie()
         f.BitBtn9->click();
         f.reject();
     }
-    EXPECT_EQ(Velden(p.sel), Velden(voor)) << "closing leaves the program on its own competition and round";
+    EXPECT_EQ(RanglijstVelden(p.sel), RanglijstVelden(voor)) << "closing leaves the program on its own competition and round";
     EXPECT_TRUE(o.ui.messages.empty());
 }
 
 TEST(RanglijstForms, TheProgramsSelectionStaysAsItWas)
 {
-    EigenSelectie<TRanglijstForm>();
-    EigenSelectie<TRatinglijstForm>();
-    EigenSelectie<TStijgerlijstForm>();
-    EigenSelectie<TTPRlijstForm>();
+    RanglijstEigenSelectie<TRanglijstForm>();
+    RanglijstEigenSelectie<TRatinglijstForm>();
+    RanglijstEigenSelectie<TStijgerlijstForm>();
+    RanglijstEigenSelectie<TTPRlijstForm>();
 }
 
 // A team competition shows its teams without the first-name column; the team button shows the

@@ -21,7 +21,7 @@ namespace club::test {
 namespace {
 
 // Five members in competition 1 of the current season, three rounds in three cycles of one round.
-void VulCompetitie(Programma& p)
+void TabelVulCompetitie(Programma& p)
 {
     const int jaar = p.sel.HuidigJaar;
     const char* namen[] = {"Aalders & Zn", "<Bakker>", "Claassen", "Dijkstra", "Evers"};
@@ -65,13 +65,13 @@ void VulCompetitie(Programma& p)
 }
 
 // Every field of a selection, to compare two.
-auto Velden(const Selectie& s)
+auto TabelVelden(const Selectie& s)
 {
     return std::tuple{s.HuidigJaar,   s.HuidigeGroep, s.HuidigeRonde, s.HuidigeCyclus, s.StartRonde,
                       s.EindRonde,    s.HuidigTeam,   s.HuidigePoule, s.HuidigeTaal,   s.BeginMaand};
 }
 
-QString Stand(Programma& p)
+QString TabelStand(Programma& p)
 {
     QString s;
     for (const db::Row& r : p.db.query(QStringLiteral("Select * From Afgelint Order by Groep, Lidnummer")).all()) {
@@ -86,9 +86,9 @@ template <class Form>
 void OpenStapTerugEnSluit(int taal, int Smnu)
 {
     AlgemeenOmgeving o(taal);
-    VulCompetitie(*o.p);
+    TabelVulCompetitie(*o.p);
     Programma& p = *o.p;
-    const QString voor = Stand(p);
+    const QString voor = TabelStand(p);
     ASSERT_FALSE(voor.isEmpty());
     {
         Form f(p, o.d);
@@ -107,11 +107,11 @@ void OpenStapTerugEnSluit(int taal, int Smnu)
         EXPECT_EQ(f.Sel().EindRonde, 1);
         EXPECT_EQ(f.Sel().HuidigeRonde, 1);
         EXPECT_EQ(p.sel.HuidigeRonde, 3) << "the program's round stays";
-        EXPECT_NE(Stand(p), voor);
+        EXPECT_NE(TabelStand(p), voor);
         f.reject();
     }
     EXPECT_EQ(p.sel.HuidigeRonde, 3);
-    EXPECT_EQ(Stand(p), voor) << "leaving restores the standings of the last entered round";
+    EXPECT_EQ(TabelStand(p), voor) << "leaving restores the standings of the last entered round";
     EXPECT_TRUE(o.ui.messages.empty());
 }
 
@@ -130,7 +130,7 @@ TEST(TabelForms, ScoretabelInBeideTalen)
 TEST(TabelForms, CellenOpHetSchermEnInDeBestanden)
 {
     AlgemeenOmgeving o;
-    VulCompetitie(*o.p);
+    TabelVulCompetitie(*o.p);
     TCrossTableForm f(*o.p, o.d);
     const standingslists::Kruistabel& t = f.Tabel();
     ASSERT_EQ(t.n, 5);
@@ -184,7 +184,7 @@ TEST(TabelForms, HelpOpentDePaginaInBeideTalen)
 TEST(TabelForms, CompetitieBuitenBereik)
 {
     AlgemeenOmgeving o;
-    VulCompetitie(*o.p);
+    TabelVulCompetitie(*o.p);
     TScoreTableForm f(*o.p, o.d);
     const QString bericht = o.p->Bericht(3, 2, 11, 0, 2);
     f.KiesCompetitie(o.p->Jaargegevens.AantalGroepen + 1);
@@ -220,7 +220,7 @@ template <class Form>
 void RechtsklikOpentRondegegevens()
 {
     AlgemeenOmgeving o;
-    VulCompetitie(*o.p);
+    TabelVulCompetitie(*o.p);
     for (bool heeft : {true, false}) {
         MetRondegegevens d;
         d.heeft = heeft;
@@ -252,11 +252,11 @@ TEST(TabelForms, RechtsklikOpentDeRondegegevensVanHetLid)
 // competition, round and cycle are those it had when the table closes, and the round data opened
 // from the table show the table's competition.
 template <class Form>
-void EigenSelectie()
+void TabelEigenSelectie()
 {
     AlgemeenOmgeving o;
     o.voegCompetitieToe(QStringLiteral("Snelschaak"), false);
-    VulCompetitie(*o.p);
+    TabelVulCompetitie(*o.p);
     Programma& p = *o.p;
     const Selectie voor = p.sel;
     MetRondegegevens d;
@@ -267,13 +267,13 @@ void EigenSelectie()
         f.BitBtn8->click(); // the next competition
         ASSERT_EQ(f.Sel().HuidigeGroep, 2);
         EXPECT_EQ(f.Competities->Groep(), 2);
-        EXPECT_EQ(Velden(p.sel), Velden(voor)) << "choosing in the table leaves the program's selection";
+        EXPECT_EQ(TabelVelden(p.sel), TabelVelden(voor)) << "choosing in the table leaves the program's selection";
         f.BitBtn7->click();
         ASSERT_EQ(f.Sel().HuidigeGroep, 1);
         f.BitBtn8->click();
         f.reject();
     }
-    EXPECT_EQ(Velden(p.sel), Velden(voor)) << "closing leaves the program on its own competition";
+    EXPECT_EQ(TabelVelden(p.sel), TabelVelden(voor)) << "closing leaves the program on its own competition";
     // The round data of a member of the competition the table shows.
     o.p->sel.HuidigeGroep = 2;
     {
@@ -295,8 +295,8 @@ void EigenSelectie()
 
 TEST(TabelForms, TheProgramsSelectionStaysAsItWas)
 {
-    EigenSelectie<TCrossTableForm>();
-    EigenSelectie<TScoreTableForm>();
+    TabelEigenSelectie<TCrossTableForm>();
+    TabelEigenSelectie<TScoreTableForm>();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // table named elsewhere fails the test with file and line; for the tables not guarded yet the test
 // lists what is still to move.
 
+#include "bronregel.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -64,18 +66,7 @@ struct Vondst {
     QString tabel; // lower case
 };
 
-// The line without its line comment; a "//" inside a string literal stays.
-QString ZonderCommentaar(const QString& regel)
-{
-    bool inTekst = false;
-    for (qsizetype i = 0; i + 1 < regel.size(); ++i) {
-        if (regel[i] == u'"' && (i == 0 || regel[i - 1] != u'\\'))
-            inTekst = !inTekst;
-        else if (!inTekst && regel[i] == u'/' && regel[i + 1] == u'/')
-            return regel.left(i);
-    }
-    return regel;
-}
+using bron::ZonderCommentaar;
 
 // The tables a source text names in SQL: a statement (the text between two of ";", "{" and "}")
 // whose string literals hold an SQL keyword names every table that is a word of those literals; a

@@ -3,6 +3,8 @@
 // or the game kind with a number (in C++ or in SQL), switches on the stored number, writes the
 // reason offset or a member-number boundary as a literal, or defines those words a second time.
 
+#include "bronregel.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -27,18 +29,7 @@ struct Vondst {
     QString soort;
 };
 
-// The line without its line comment; a "//" inside a string literal stays.
-QString ZonderCommentaar(const QString& regel)
-{
-    bool inTekst = false;
-    for (qsizetype i = 0; i + 1 < regel.size(); ++i) {
-        if (regel[i] == u'"' && (i == 0 || regel[i - 1] != u'\\'))
-            inTekst = !inTekst;
-        else if (!inTekst && regel[i] == u'/' && regel[i + 1] == u'/')
-            return regel.left(i);
-    }
-    return regel;
-}
+using bron::ZonderCommentaar;
 
 // Whether position `pos` of the line lies inside a string literal (SQL is written in strings).
 bool InTekst(const QString& regel, qsizetype pos)

@@ -1,0 +1,21 @@
+// Reading source lines in the checks over the sources.
+#pragma once
+
+#include <QString>
+
+namespace bron {
+
+// The line without its line comment; a "//" inside a string literal stays.
+inline QString ZonderCommentaar(const QString& regel)
+{
+    bool inTekst = false;
+    for (qsizetype i = 0; i + 1 < regel.size(); ++i) {
+        if (regel[i] == u'"' && (i == 0 || regel[i - 1] != u'\\'))
+            inTekst = !inTekst;
+        else if (!inTekst && regel[i] == u'/' && regel[i + 1] == u'/')
+            return regel.left(i);
+    }
+    return regel;
+}
+
+} // namespace bron

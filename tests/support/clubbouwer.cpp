@@ -1,0 +1,216 @@
+// The club builder.
+#include "clubbouwer.h"
+
+#include "app/records/jaargeg.h"
+#include "app/records/selectie.h"
+#include "competition/pairing/tabellen/indeling.h"
+#include "competition/participants/tabellen/ledengrp.h"
+#include "database/schema.h"
+#include "members/tabellen/leden.h"
+
+#include <stdexcept>
+
+namespace club::test {
+
+namespace clubbouwer {
+
+// The columns given, then the test's own further columns.
+template <typename T>
+void Zet(db::Values& rij, const char* kolom, const std::optional<T>& waarde)
+{
+    if (waarde)
+        rij.emplace_back(QString::fromLatin1(kolom), QVariant::fromValue(*waarde));
+}
+
+void VoegToe(db::Values& rij, const db::Values& overige)
+{
+    rij.insert(rij.end(), overige.begin(), overige.end());
+}
+
+// The columns that the owner's row does not hold go onto the row just written.
+void ZetOverige(db::Database& db, const QString& tabel, const db::Values& sleutel, const db::Values& overige)
+{
+    if (!overige.empty())
+        db.updateRows(tabel, sleutel, overige);
+}
+
+} // namespace clubbouwer
+
+TGroepgegRij Competitie(const QString& naam, PuntenSysteem systeem, IndelingsMethode methode, SoortCompetitie soort)
+{
+    TGroepgegRij c;
+    c.CompetitieNaam = naam;
+    c.PuntenSysteem = int(systeem);
+    c.IndelenOp = int(methode);
+    c.Soortcompetitie = int(soort);
+    c.PuntenWinst = 1;
+    c.PuntenRemise = 0.5;
+    c.PuntenWinstKeizer = 1;
+    c.PuntenRemiseKeizer = 0.5;
+    c.MaxAantalRonden = 9;
+    c.AantalBordenPerpartij = 1;
+    return c;
+}
+
+void ClubBouwer::NieuweDatabase(db::Database& db, const QString& pad)
+{
+    db.open(pad);
+    schema::CreateSchema(db);
+}
+
+ClubBouwer& ClubBouwer::seizoen(int competities)
+{
+    Selectie sel;
+    sel.HuidigJaar = jaar_;
+    TJaargeg j;
+    j.AantalGroepen = competities;
+    j.StandaardGroep = 1;
+    j.Write(db_, sel);
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::competitie(int groep, const TGroepgegRij& instellingen)
+{
+    Selectie sel;
+    sel.HuidigJaar = jaar_;
+    TCompetitiegeg c;
+    c.Gegevens[groep] = instellingen;
+    if (!c.Write(db_, sel, groep, groep))
+        throw std::runtime_error("competition outside 1..99");
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::persoon(const Persoon& p)
+{
+    db::Values rij{{QStringLiteral("Spelernummer"), p.nummer}, {QStringLiteral("Voornaam"), p.voornaam},
+                   {QStringLiteral("Naam"), p.naam}};
+    clubbouwer::Zet(rij, "Voorvoegsel", p.voorvoegsel);
+    clubbouwer::Zet(rij, "BondsRating", p.bondsRating);
+    clubbouwer::VoegToe(rij, p.overige);
+    db_.insertRow(QStringLiteral("Spelers"), rij);
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::lid(const Lid& l)
+{
+    LidRij r;
+    r.LidNummer = l.lidnr;
+    r.Spelernummer = l.spelernummer.value_or(l.lidnr);
+    r.Jaar = l.jaar.value_or(jaar_);
+    r.SoortLid = l.soortLid;
+    r.TypeLid = l.typeLid;
+    r.SpeeltIntern = l.speeltIntern;
+    r.SpeeltExtern = l.speeltExtern;
+    r.Opgezegd = l.opgezegd;
+    VoegLidToe(db_, r);
+    clubbouwer::ZetOverige(db_, QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), r.LidNummer}, {QStringLiteral("Jaar"), r.Jaar}},
+                           l.overige);
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::speler(int nr, const QString& voornaam, const QString& naam, Lid l)
+{
+    persoon({.nummer = nr, .voornaam = voornaam, .naam = naam});
+    l.lidnr = nr;
+    return lid(l);
+}
+
+ClubBouwer& ClubBouwer::spelers(int tot, int van)
+{
+    static const char* const namen[] = {"Anna", "Bram", "Cees", "Dirk", "Eva", "Frits", "Gijs", "Hanna"};
+    for (int n = van; n <= tot; ++n)
+        speler(n, n >= 1 && n <= 8 ? QLatin1String(namen[n - 1]) : QStringLiteral("Voornaam%1").arg(n),
+               QStringLiteral("Speler%1").arg(n));
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::team(int teamnr, const QString& naam, int lidnr, int borden, std::optional<int> jaar,
+                             const db::Values& teamOverige)
+{
+    const int seizoen = jaar.value_or(jaar_);
+    if (!db_.exists(QStringLiteral("CompetitieTeams"), {{QStringLiteral("Teamnummer"), teamnr}})) {
+        db::Values rij{{QStringLiteral("Teamnummer"), teamnr}, {QStringLiteral("TeamNaam"), naam},
+                       {QStringLiteral("AantalBorden"), borden}};
+        clubbouwer::VoegToe(rij, teamOverige);
+        rij.emplace_back(QStringLiteral("BeginJaar"), seizoen);
+        db_.insertRow(QStringLiteral("CompetitieTeams"), rij);
+    }
+    if (lidnr)
+        lid({.lidnr = lidnr, .spelernummer = 0, .jaar = seizoen, .typeLid = 2, .speeltIntern = true,
+             .overige = {{QStringLiteral("Teamnummer"), teamnr}}});
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::deelnemer(const Deelnemer& d)
+{
+    NieuweDeelnemerRij r;
+    r.LidNummer = d.lidnr;
+    r.Groep = d.groep;
+    r.Jaar = d.jaar.value_or(jaar_);
+    r.Speelt = d.speelt;
+    r.LidVolgnummer = d.volgnummer;
+    r.StartRating = d.startRating;
+    r.Subgroep = d.subgroep;
+    r.RondeVanStartPunten = d.rondeVanStartPunten;
+    r.SpeeltInTeam = d.speeltInTeam;
+    r.BeginPuntenKeizer = d.beginPuntenKeizer;
+    VoegDeelnemerRijToe(db_, r);
+    clubbouwer::ZetOverige(db_, QStringLiteral("LedenGrp"),
+                           {{QStringLiteral("LidNummer"), r.LidNummer}, {QStringLiteral("Groep"), r.Groep}, {QStringLiteral("Jaar"), r.Jaar}},
+                           d.overige);
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::deelnemers(int groep, int tot, int van)
+{
+    for (int n = van; n <= tot; ++n)
+        deelnemer({.lidnr = n, .groep = groep, .speelt = true, .volgnummer = n});
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::indeling(int groep, int ronde, int nr, int wit, int zwart, WedstrijdType soort)
+{
+    VoegIndelingRijToe(db_, jaar_, groep, ronde,
+                       {.Nr = nr, .LidNummerWitSpeler = wit, .LidNummerZwartSpeler = zwart, .WedstrijdType = int(soort)});
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::uitslag(const UitslagRij& u)
+{
+    db::Values rij{{QStringLiteral("Jaar"), u.jaar.value_or(jaar_)},
+                   {QStringLiteral("Groep"), u.groep},
+                   {QStringLiteral("Ronde"), u.ronde},
+                   {QStringLiteral("Lidnummer"), u.lidnr}};
+    clubbouwer::Zet(rij, "Nr", u.nr);
+    if (u.soort)
+        rij.emplace_back(QStringLiteral("WedstrijdType"), int(*u.soort));
+    clubbouwer::Zet(rij, "LidnummerTegenstander", u.tegenstander);
+    clubbouwer::Zet(rij, "Kleur", u.kleur);
+    clubbouwer::Zet(rij, "Score", u.score);
+    clubbouwer::Zet(rij, "BordPunten", u.bordPunten);
+    clubbouwer::VoegToe(rij, u.overige);
+    db_.insertRow(QStringLiteral("RndUitsl"), rij);
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::partij(int groep, int ronde, int nr, int wit, int zwart, int scoreWit)
+{
+    uitslag({.lidnr = wit, .groep = groep, .ronde = ronde, .soort = WedstrijdType::Partij, .tegenstander = zwart,
+             .kleur = QStringLiteral("W"), .score = scoreWit, .bordPunten = scoreWit / 2.0, .nr = nr});
+    return uitslag({.lidnr = zwart, .groep = groep, .ronde = ronde, .soort = WedstrijdType::Partij, .tegenstander = wit,
+                    .kleur = QStringLiteral("Z"), .score = 2 - scoreWit, .bordPunten = (2 - scoreWit) / 2.0, .nr = nr});
+}
+
+ClubBouwer& ClubBouwer::stand(const StandRij& s)
+{
+    db::Values rij{{QStringLiteral("Lidnummer"), s.lidnr}, {QStringLiteral("Groep"), s.groep},
+                   {QStringLiteral("Jaar"), s.jaar.value_or(jaar_)}};
+    clubbouwer::Zet(rij, "RangNummerIntern", s.rang);
+    clubbouwer::Zet(rij, "TotaalPunten", s.totaalPunten);
+    clubbouwer::Zet(rij, "Rating", s.rating);
+    clubbouwer::VoegToe(rij, s.overige);
+    db_.insertRow(QStringLiteral("Afgelint"), rij);
+    return *this;
+}
+
+} // namespace club::test

@@ -1,0 +1,139 @@
+// The club builder: the rows a test's club is made of (a season, its competitions, persons, members,
+// teams, participants, pairings, results and standings), written in a few calls instead of row by row.
+//
+//     ClubBouwer club(db, 2024);
+//     club.seizoen(2).competitie(1, Competitie(QStringLiteral("Interne competitie"), PuntenSysteem::Keizer))
+//         .spelers(8).deelnemers(1, 8);
+//
+// Rows go through their owner's typed writes where the owner has one (the member rows, the participant
+// rows, the pairing lines, the settings records) and through the data layer for the rest. A row holds
+// the columns the call names and nothing else: a column left out stays empty, as a test's own row would.
+// Columns no option names go in `overige`. Headless: a test of any layer may link it.
+#pragma once
+
+#include "app/records/competitiecodes.h"
+#include "app/records/competitiegeg.h"
+#include "platform/db/database.h"
+
+#include <QString>
+#include <optional>
+
+namespace club::test {
+
+// A person (Spelers); the number is also the member number of `ClubBouwer::speler`.
+struct Persoon {
+    int nummer = 0;
+    QString voornaam;
+    QString naam;
+    std::optional<QString> voorvoegsel;
+    std::optional<int> bondsRating;
+    db::Values overige;
+};
+
+// A member row (Leden) of the builder's season unless `jaar` says another; the person is the member's
+// own number unless `spelernummer` says another.
+struct Lid {
+    int lidnr = 0;
+    std::optional<int> spelernummer;
+    std::optional<int> jaar;
+    int typeLid = 0; // 0 member, 1 tournament player, 2 team
+    int soortLid = 0;
+    bool speeltIntern = false;
+    bool speeltExtern = false;
+    bool opgezegd = false;
+    db::Values overige;
+};
+
+// A participant row (LedenGrp) of competition `groep` of the builder's season; the columns not given
+// stay empty.
+struct Deelnemer {
+    int lidnr = 0;
+    int groep = 1;
+    std::optional<bool> speelt;
+    std::optional<int> volgnummer;
+    std::optional<int> startRating;
+    std::optional<QString> subgroep;
+    std::optional<int> rondeVanStartPunten;
+    std::optional<int> speeltInTeam;
+    std::optional<double> beginPuntenKeizer;
+    std::optional<int> jaar;
+    db::Values overige;
+};
+
+// A result row (RndUitsl): member `lidnr` in round `ronde`; the columns not given stay empty.
+struct UitslagRij {
+    int lidnr = 0;
+    int groep = 1;
+    int ronde = 1;
+    std::optional<WedstrijdType> soort;
+    std::optional<int> tegenstander;
+    std::optional<QString> kleur; // "W" or "Z"
+    std::optional<int> score;     // 2 won, 1 draw, 0 lost
+    std::optional<double> bordPunten;
+    std::optional<int> nr;
+    std::optional<int> jaar;
+    db::Values overige;
+};
+
+// A standings row (Afgelint) of member `lidnr` in competition `groep`; the columns not given stay empty.
+struct StandRij {
+    int lidnr = 0;
+    int groep = 1;
+    std::optional<int> rang; // RangNummerIntern
+    std::optional<double> totaalPunten;
+    std::optional<int> rating;
+    std::optional<int> jaar;
+    db::Values overige;
+};
+
+// The settings of a competition as most tests want them: `systeem`, `methode`, a win worth 1 and a draw
+// ½ (also under Keizer), nine rounds, one board per game.
+TGroepgegRij Competitie(const QString& naam, PuntenSysteem systeem = PuntenSysteem::Zwitsers,
+                        IndelingsMethode methode = IndelingsMethode::Ranglijst,
+                        SoortCompetitie soort = SoortCompetitie::Clubcompetitie);
+
+class ClubBouwer {
+public:
+    explicit ClubBouwer(db::Database& db, int jaar = 2024) : db_(db), jaar_(jaar) {}
+
+    int jaar() const { return jaar_; }
+    db::Database& db() { return db_; }
+
+    // Opens `pad` as a new database with every table of the schema and no rows.
+    static void NieuweDatabase(db::Database& db, const QString& pad);
+
+    // The season's settings row with `competities` competitions, the first the default one.
+    ClubBouwer& seizoen(int competities = 1);
+    // Competition `groep`'s settings row (written over when it is there).
+    ClubBouwer& competitie(int groep, const TGroepgegRij& instellingen);
+
+    ClubBouwer& persoon(const Persoon& p);
+    ClubBouwer& lid(const Lid& l);
+    // A person and his member row under one number.
+    ClubBouwer& speler(int nr, const QString& voornaam, const QString& naam, Lid l = {});
+    // Persons and members `van`..`tot` named "Anna Speler1", "Bram Speler2", … (first names from a list of
+    // eight, "Voornaam<n>" beyond).
+    ClubBouwer& spelers(int tot, int van = 1);
+    // A team of the team competitions (CompetitieTeams, once per number) and, when `lidnr` is not 0, the
+    // team's member row (a team member who plays internally).
+    ClubBouwer& team(int teamnr, const QString& naam, int lidnr, int borden = 4, std::optional<int> jaar = std::nullopt,
+                     const db::Values& teamOverige = {});
+
+    ClubBouwer& deelnemer(const Deelnemer& d);
+    // Members `van`..`tot` play in competition `groep`, each with his own number as sequence number.
+    ClubBouwer& deelnemers(int groep, int tot, int van = 1);
+
+    // A pairing line of round `ronde`.
+    ClubBouwer& indeling(int groep, int ronde, int nr, int wit, int zwart, WedstrijdType soort = WedstrijdType::Partij);
+    ClubBouwer& uitslag(const UitslagRij& u);
+    // A game of round `ronde` in both players' rows: white's score `scoreWit` (2, 1 or 0), black's the rest,
+    // board points half the score.
+    ClubBouwer& partij(int groep, int ronde, int nr, int wit, int zwart, int scoreWit);
+    ClubBouwer& stand(const StandRij& s);
+
+private:
+    db::Database& db_;
+    int jaar_;
+};
+
+} // namespace club::test

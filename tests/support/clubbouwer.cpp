@@ -2,6 +2,7 @@
 #include "clubbouwer.h"
 
 #include "app/records/jaargeg.h"
+#include "app/records/recordtabellen.h"
 #include "app/records/selectie.h"
 #include "competition/pairing/tabellen/indeling.h"
 #include "competition/participants/tabellen/ledengrp.h"
@@ -58,6 +59,13 @@ void ClubBouwer::NieuweDatabase(db::Database& db, const QString& pad)
     schema::CreateSchema(db);
 }
 
+void ClubBouwer::NieuweInstallatie(const QString& pad, const QString& programmaMap)
+{
+    db::Database db;
+    db.open(pad);
+    CreateDataBase(db, programmaMap);
+}
+
 ClubBouwer& ClubBouwer::seizoen(int competities)
 {
     Selectie sel;
@@ -77,6 +85,26 @@ ClubBouwer& ClubBouwer::competitie(int groep, const TGroepgegRij& instellingen)
     c.Gegevens[groep] = instellingen;
     if (!c.Write(db_, sel, groep, groep))
         throw std::runtime_error("competition outside 1..99");
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::competitie(int groep, QVariantMap rij)
+{
+    rij[QStringLiteral("Jaar")] = jaar_;
+    rij[QStringLiteral("Groep")] = groep;
+    recordtabellen::VoegVolledigeRijToe(db_, QStringLiteral("Groepgeg"), rij);
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::competities(int n)
+{
+    db_.updateRows(QStringLiteral("Jaargeg"), {{QStringLiteral("Jaar"), jaar_}}, {{QStringLiteral("AantalGroepen"), n}});
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::teSorteren()
+{
+    db_.updateRows(QStringLiteral("Groepgeg"), {{QStringLiteral("Jaar"), jaar_}}, {{QStringLiteral("Sorteren"), true}});
     return *this;
 }
 

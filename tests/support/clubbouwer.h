@@ -16,6 +16,7 @@
 #include "platform/db/database.h"
 
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 namespace club::test {
@@ -101,11 +102,30 @@ public:
 
     // Opens `pad` as a new database with every table of the schema and no rows.
     static void NieuweDatabase(db::Database& db, const QString& pad);
+    // Makes `pad` a new installation's database (every table, the first rows, the shipped texts and list
+    // layouts of the program folder `programmaMap`) and closes it.
+    static void NieuweInstallatie(const QString& pad, const QString& programmaMap);
+
+    // Runs `stappen(*this)` in one transaction: many rows at once, or none when a step fails.
+    template <typename Stappen>
+    ClubBouwer& samen(Stappen&& stappen)
+    {
+        db::Transaction t(db_);
+        stappen(*this);
+        t.commit();
+        return *this;
+    }
 
     // The season's settings row with `competities` competitions, the first the default one.
     ClubBouwer& seizoen(int competities = 1);
     // Competition `groep`'s settings row (written over when it is there).
     ClubBouwer& competitie(int groep, const TGroepgegRij& instellingen);
+    // A new settings row of competition `groep` from a whole row's values (the others empty).
+    ClubBouwer& competitie(int groep, QVariantMap rij);
+    // The season's settings row names `n` competitions.
+    ClubBouwer& competities(int n);
+    // Every competition of the season is marked for recalculation.
+    ClubBouwer& teSorteren();
 
     ClubBouwer& persoon(const Persoon& p);
     ClubBouwer& lid(const Lid& l);

@@ -6,8 +6,10 @@
 #include "app/records/selectie.h"
 #include "competition/pairing/tabellen/indeling.h"
 #include "competition/participants/tabellen/ledengrp.h"
+#include "competition/results/tabellen/rondedat.h"
 #include "database/schema.h"
 #include "members/tabellen/leden.h"
+#include "members/tabellen/lidmschp.h"
 
 #include <stdexcept>
 
@@ -37,7 +39,7 @@ void ZetOverige(db::Database& db, const QString& tabel, const db::Values& sleute
 
 } // namespace clubbouwer
 
-TGroepgegRij Competitie(const QString& naam, PuntenSysteem systeem, IndelingsMethode methode, SoortCompetitie soort)
+TGroepgegRij CompetitieInstellingen(const QString& naam, PuntenSysteem systeem, IndelingsMethode methode, SoortCompetitie soort)
 {
     TGroepgegRij c;
     c.CompetitieNaam = naam;
@@ -108,7 +110,7 @@ ClubBouwer& ClubBouwer::teSorteren()
     return *this;
 }
 
-ClubBouwer& ClubBouwer::persoon(const Persoon& p)
+ClubBouwer& ClubBouwer::persoon(const NieuwePersoon& p)
 {
     db::Values rij{{QStringLiteral("Spelernummer"), p.nummer}, {QStringLiteral("Voornaam"), p.voornaam},
                    {QStringLiteral("Naam"), p.naam}};
@@ -119,7 +121,7 @@ ClubBouwer& ClubBouwer::persoon(const Persoon& p)
     return *this;
 }
 
-ClubBouwer& ClubBouwer::lid(const Lid& l)
+ClubBouwer& ClubBouwer::lid(const NieuwLid& l)
 {
     LidRij r;
     r.LidNummer = l.lidnr;
@@ -136,7 +138,7 @@ ClubBouwer& ClubBouwer::lid(const Lid& l)
     return *this;
 }
 
-ClubBouwer& ClubBouwer::speler(int nr, const QString& voornaam, const QString& naam, Lid l)
+ClubBouwer& ClubBouwer::speler(int nr, const QString& voornaam, const QString& naam, NieuwLid l)
 {
     persoon({.nummer = nr, .voornaam = voornaam, .naam = naam});
     l.lidnr = nr;
@@ -149,6 +151,14 @@ ClubBouwer& ClubBouwer::spelers(int tot, int van)
     for (int n = van; n <= tot; ++n)
         speler(n, n >= 1 && n <= 8 ? QLatin1String(namen[n - 1]) : QStringLiteral("Voornaam%1").arg(n),
                QStringLiteral("Speler%1").arg(n));
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::lidmaatschap(int speler, const QDate& begin, const QDate& eind)
+{
+    VoegPeriodeRijToe(db_, speler, begin);
+    if (eind.isValid())
+        WijzigPeriodeRij(db_, speler, begin, {begin, eind});
     return *this;
 }
 
@@ -169,7 +179,7 @@ ClubBouwer& ClubBouwer::team(int teamnr, const QString& naam, int lidnr, int bor
     return *this;
 }
 
-ClubBouwer& ClubBouwer::deelnemer(const Deelnemer& d)
+ClubBouwer& ClubBouwer::deelnemer(const NieuweDeelnemer& d)
 {
     NieuweDeelnemerRij r;
     r.LidNummer = d.lidnr;
@@ -203,7 +213,7 @@ ClubBouwer& ClubBouwer::indeling(int groep, int ronde, int nr, int wit, int zwar
     return *this;
 }
 
-ClubBouwer& ClubBouwer::uitslag(const UitslagRij& u)
+ClubBouwer& ClubBouwer::uitslag(const NieuweUitslag& u)
 {
     db::Values rij{{QStringLiteral("Jaar"), u.jaar.value_or(jaar_)},
                    {QStringLiteral("Groep"), u.groep},
@@ -229,7 +239,7 @@ ClubBouwer& ClubBouwer::partij(int groep, int ronde, int nr, int wit, int zwart,
                     .kleur = QStringLiteral("Z"), .score = 2 - scoreWit, .bordPunten = (2 - scoreWit) / 2.0, .nr = nr});
 }
 
-ClubBouwer& ClubBouwer::stand(const StandRij& s)
+ClubBouwer& ClubBouwer::stand(const NieuweStand& s)
 {
     db::Values rij{{QStringLiteral("Lidnummer"), s.lidnr}, {QStringLiteral("Groep"), s.groep},
                    {QStringLiteral("Jaar"), s.jaar.value_or(jaar_)}};
@@ -238,6 +248,36 @@ ClubBouwer& ClubBouwer::stand(const StandRij& s)
     clubbouwer::Zet(rij, "Rating", s.rating);
     clubbouwer::VoegToe(rij, s.overige);
     db_.insertRow(QStringLiteral("Afgelint"), rij);
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::afwezig(int lid, int groep, int ronde, int reden)
+{
+    ZetAfwRonde(db_, jaar_, groep, ronde, lid, reden);
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::verboden(int groep, int lid, int tegen, std::optional<bool> eerste)
+{
+    db::Values rij{{QStringLiteral("Jaar"), jaar_}, {QStringLiteral("Groep"), groep}, {QStringLiteral("LidNr"), lid},
+                   {QStringLiteral("LidNrTegenstander"), tegen}};
+    clubbouwer::Zet(rij, "Eerste", eerste);
+    db_.insertRow(QStringLiteral("VerbodenInd"), rij);
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::rondeDatum(int groep, int ronde, const QDate& datum, const QString& omschrijving)
+{
+    SchrijfRondeDatum(db_, jaar_, groep, ronde, datum, omschrijving);
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::afwReden(int groep, int nr, const QString& omschrijving, const db::Values& overige)
+{
+    db::Values rij{{QStringLiteral("Jaar"), jaar_}, {QStringLiteral("Groep"), groep}, {QStringLiteral("RedenNr"), nr},
+                   {QStringLiteral("Omschrijving"), omschrijving}};
+    clubbouwer::VoegToe(rij, overige);
+    db_.insertRow(QStringLiteral("AfwReden"), rij);
     return *this;
 }
 

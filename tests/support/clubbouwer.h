@@ -2,7 +2,7 @@
 // teams, participants, pairings, results and standings), written in a few calls instead of row by row.
 //
 //     ClubBouwer club(db, 2024);
-//     club.seizoen(2).competitie(1, Competitie(QStringLiteral("Interne competitie"), PuntenSysteem::Keizer))
+//     club.seizoen(2).competitie(1, CompetitieInstellingen(QStringLiteral("Interne competitie"), PuntenSysteem::Keizer))
 //         .spelers(8).deelnemers(1, 8);
 //
 // Rows go through their owner's typed writes where the owner has one (the member rows, the participant
@@ -15,6 +15,7 @@
 #include "app/records/competitiegeg.h"
 #include "platform/db/database.h"
 
+#include <QDate>
 #include <QString>
 #include <QVariantMap>
 #include <optional>
@@ -22,7 +23,7 @@
 namespace club::test {
 
 // A person (Spelers); the number is also the member number of `ClubBouwer::speler`.
-struct Persoon {
+struct NieuwePersoon {
     int nummer = 0;
     QString voornaam;
     QString naam;
@@ -33,7 +34,7 @@ struct Persoon {
 
 // A member row (Leden) of the builder's season unless `jaar` says another; the person is the member's
 // own number unless `spelernummer` says another.
-struct Lid {
+struct NieuwLid {
     int lidnr = 0;
     std::optional<int> spelernummer;
     std::optional<int> jaar;
@@ -47,7 +48,7 @@ struct Lid {
 
 // A participant row (LedenGrp) of competition `groep` of the builder's season; the columns not given
 // stay empty.
-struct Deelnemer {
+struct NieuweDeelnemer {
     int lidnr = 0;
     int groep = 1;
     std::optional<bool> speelt;
@@ -62,7 +63,7 @@ struct Deelnemer {
 };
 
 // A result row (RndUitsl): member `lidnr` in round `ronde`; the columns not given stay empty.
-struct UitslagRij {
+struct NieuweUitslag {
     int lidnr = 0;
     int groep = 1;
     int ronde = 1;
@@ -77,7 +78,7 @@ struct UitslagRij {
 };
 
 // A standings row (Afgelint) of member `lidnr` in competition `groep`; the columns not given stay empty.
-struct StandRij {
+struct NieuweStand {
     int lidnr = 0;
     int groep = 1;
     std::optional<int> rang; // RangNummerIntern
@@ -89,9 +90,9 @@ struct StandRij {
 
 // The settings of a competition as most tests want them: `systeem`, `methode`, a win worth 1 and a draw
 // ½ (also under Keizer), nine rounds, one board per game.
-TGroepgegRij Competitie(const QString& naam, PuntenSysteem systeem = PuntenSysteem::Zwitsers,
-                        IndelingsMethode methode = IndelingsMethode::Ranglijst,
-                        SoortCompetitie soort = SoortCompetitie::Clubcompetitie);
+TGroepgegRij CompetitieInstellingen(const QString& naam, PuntenSysteem systeem = PuntenSysteem::Zwitsers,
+                                    IndelingsMethode methode = IndelingsMethode::Ranglijst,
+                                    SoortCompetitie soort = SoortCompetitie::Clubcompetitie);
 
 class ClubBouwer {
 public:
@@ -127,29 +128,40 @@ public:
     // Every competition of the season is marked for recalculation.
     ClubBouwer& teSorteren();
 
-    ClubBouwer& persoon(const Persoon& p);
-    ClubBouwer& lid(const Lid& l);
+    ClubBouwer& persoon(const NieuwePersoon& p);
+    ClubBouwer& lid(const NieuwLid& l);
     // A person and his member row under one number.
-    ClubBouwer& speler(int nr, const QString& voornaam, const QString& naam, Lid l = {});
+    ClubBouwer& speler(int nr, const QString& voornaam, const QString& naam, NieuwLid l = {});
     // Persons and members `van`..`tot` named "Anna Speler1", "Bram Speler2", … (first names from a list of
     // eight, "Voornaam<n>" beyond).
     ClubBouwer& spelers(int tot, int van = 1);
+    // A membership period of person `speler` from `begin` (still running when `eind` is null).
+    ClubBouwer& lidmaatschap(int speler, const QDate& begin, const QDate& eind = {});
     // A team of the team competitions (CompetitieTeams, once per number) and, when `lidnr` is not 0, the
     // team's member row (a team member who plays internally).
     ClubBouwer& team(int teamnr, const QString& naam, int lidnr, int borden = 4, std::optional<int> jaar = std::nullopt,
                      const db::Values& teamOverige = {});
 
-    ClubBouwer& deelnemer(const Deelnemer& d);
+    ClubBouwer& deelnemer(const NieuweDeelnemer& d);
     // Members `van`..`tot` play in competition `groep`, each with his own number as sequence number.
     ClubBouwer& deelnemers(int groep, int tot, int van = 1);
 
     // A pairing line of round `ronde`.
     ClubBouwer& indeling(int groep, int ronde, int nr, int wit, int zwart, WedstrijdType soort = WedstrijdType::Partij);
-    ClubBouwer& uitslag(const UitslagRij& u);
+    ClubBouwer& uitslag(const NieuweUitslag& u);
     // A game of round `ronde` in both players' rows: white's score `scoreWit` (2, 1 or 0), black's the rest,
     // board points half the score.
     ClubBouwer& partij(int groep, int ronde, int nr, int wit, int zwart, int scoreWit);
-    ClubBouwer& stand(const StandRij& s);
+    ClubBouwer& stand(const NieuweStand& s);
+
+    // An absence announced for round `ronde` with reason `reden` (a game kind or an own reason's code).
+    ClubBouwer& afwezig(int lid, int groep, int ronde, int reden);
+    // A forbidden pair of competition `groep`: `lid` may not meet `tegen` (one row, one direction).
+    ClubBouwer& verboden(int groep, int lid, int tegen, std::optional<bool> eerste = std::nullopt);
+    // The date (and description) of round `ronde`.
+    ClubBouwer& rondeDatum(int groep, int ronde, const QDate& datum, const QString& omschrijving = {});
+    // An own absence reason of competition `groep`.
+    ClubBouwer& afwReden(int groep, int nr, const QString& omschrijving, const db::Values& overige = {});
 
 private:
     db::Database& db_;

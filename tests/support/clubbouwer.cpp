@@ -112,8 +112,9 @@ ClubBouwer& ClubBouwer::teSorteren()
 
 ClubBouwer& ClubBouwer::persoon(const NieuwePersoon& p)
 {
-    db::Values rij{{QStringLiteral("Spelernummer"), p.nummer}, {QStringLiteral("Voornaam"), p.voornaam},
-                   {QStringLiteral("Naam"), p.naam}};
+    db::Values rij{{QStringLiteral("Spelernummer"), p.nummer}};
+    clubbouwer::Zet(rij, "Voornaam", p.voornaam);
+    rij.emplace_back(QStringLiteral("Naam"), p.naam);
     clubbouwer::Zet(rij, "Voorvoegsel", p.voorvoegsel);
     clubbouwer::Zet(rij, "BondsRating", p.bondsRating);
     clubbouwer::VoegToe(rij, p.overige);

@@ -25,7 +25,7 @@ namespace club::test {
 // A person (Spelers); the number is also the member number of `ClubBouwer::speler`.
 struct NieuwePersoon {
     int nummer = 0;
-    QString voornaam;
+    std::optional<QString> voornaam;
     QString naam;
     std::optional<QString> voorvoegsel;
     std::optional<int> bondsRating;

@@ -11,6 +11,7 @@
 #include "members/tabellen/leden.h"
 #include "members/tabellen/lidmschp.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace club::test {
@@ -25,9 +26,16 @@ void Zet(db::Values& rij, const char* kolom, const std::optional<T>& waarde)
         rij.emplace_back(QString::fromLatin1(kolom), QVariant::fromValue(*waarde));
 }
 
+// A column of `overige` that the row names already takes the value of `overige`.
 void VoegToe(db::Values& rij, const db::Values& overige)
 {
-    rij.insert(rij.end(), overige.begin(), overige.end());
+    for (const auto& [kolom, waarde] : overige) {
+        auto it = std::find_if(rij.begin(), rij.end(), [&](const auto& v) { return v.first.compare(kolom, Qt::CaseInsensitive) == 0; });
+        if (it != rij.end())
+            it->second = waarde;
+        else
+            rij.emplace_back(kolom, waarde);
+    }
 }
 
 // The columns that the owner's row does not hold go onto the row just written.

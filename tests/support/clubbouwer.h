@@ -8,7 +8,7 @@
 // Rows go through their owner's typed writes where the owner has one (the member rows, the participant
 // rows, the pairing lines, the settings records) and through the data layer for the rest. A row holds
 // the columns the call names and nothing else: a column left out stays empty, as a test's own row would.
-// Columns no option names go in `overige`. Headless: a test of any layer may link it.
+// Columns no option names go in `overige`, which also wins over an option or key of the call. Headless: a test of any layer may link it.
 #pragma once
 
 #include "app/records/competitiecodes.h"

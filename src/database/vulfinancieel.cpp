@@ -1,5 +1,7 @@
-// The default chart of accounts and day books of a new database.
+// The default chart of accounts and day books of a new database, written through the books' table module.
 #include "schema.h"
+
+#include "finance/tabellen/boeken.h"
 
 namespace club {
 
@@ -63,34 +65,26 @@ int VulFinancieel(db::Database& db, int jaar)
     int written = 0;
     db::Transaction t(db);
     for (const auto& r : rekeningen) {
-        if (db.exists(QStringLiteral("Rekening"), {{QStringLiteral("Rekeningnummer"), r.nummer}, {QStringLiteral("Jaar"), jaar}}))
+        if (financien::RekeningBestaat(db, jaar, r.nummer))
             continue;
-        db.insertRow(QStringLiteral("Rekening"), {
-            {QStringLiteral("Rekeningnummer"), r.nummer},
-            {QStringLiteral("Jaar"), jaar},
-            {QStringLiteral("Soort"), r.soort},
-            {QStringLiteral("Type"), 0},
-            {QStringLiteral("Omschrijving"), QString::fromUtf8(r.omschrijving)},
-            {QStringLiteral("Startbedrag"), QVariant::fromValue(db::Currency{})},
-            {QStringLiteral("CreditStandaard"), r.creditStandaard},
-            {QStringLiteral("Verdichting"), r.verdichting},
-            {QStringLiteral("BTWStandaard"), 0},
-        });
+        financien::Rekening rekening;
+        rekening.Rekeningnummer = r.nummer;
+        rekening.Soort = r.soort;
+        rekening.Omschrijving = QString::fromUtf8(r.omschrijving);
+        rekening.CreditStandaard = r.creditStandaard;
+        rekening.Verdichting = r.verdichting;
+        financien::VoegRekeningToe(db, jaar, rekening);
         ++written;
     }
     for (const auto& d : dagboeken) {
-        if (db.exists(QStringLiteral("Dagboek"), {{QStringLiteral("Dagboeknummer"), d.nummer}, {QStringLiteral("Jaar"), jaar}}))
+        if (financien::DagboekBestaat(db, jaar, d.nummer))
             continue;
-        db.insertRow(QStringLiteral("Dagboek"), {
-            {QStringLiteral("Dagboeknummer"), d.nummer},
-            {QStringLiteral("Jaar"), jaar},
-            {QStringLiteral("GrootboekRekening"), d.grootboekRekening},
-            {QStringLiteral("Soort"), d.soort},
-            {QStringLiteral("Omschrijving"), QString::fromUtf8(d.omschrijving)},
-            {QStringLiteral("Laatstingevoerdeboekstuk"), 0},
-            {QStringLiteral("Laatstingevoerdeafschrift"), 0},
-            {QStringLiteral("IBAN"), QString()},
-        });
+        financien::Dagboek dagboek;
+        dagboek.Dagboeknummer = d.nummer;
+        dagboek.GrootboekRekening = d.grootboekRekening;
+        dagboek.Soort = d.soort;
+        dagboek.Omschrijving = QString::fromUtf8(d.omschrijving);
+        financien::VoegDagboekToe(db, jaar, dagboek);
         ++written;
     }
     t.commit();

@@ -2,6 +2,8 @@
 #include "competition/participants/tabellen/ledengrp.h"
 
 #include "competition/results/tabellen/rnduitsl.h"
+#include "federation/tabellen/bordspelers.h"
+#include "finance/tabellen/relaties.h"
 #include "lidmaatschap.h"
 #include "lidtoevoegen.h"
 #include "spelerbewerken.h"
@@ -27,17 +29,13 @@ LidOpslag Fout(LedenOmgeving& o, int nr)
 void RuimFinancieelOp(LedenOmgeving& o, int lid)
 {
     const int jaar = o.kern.sel.HuidigJaar;
-    const std::optional<db::Row> rel =
-        o.kern.db.findRow(QStringLiteral("Relaties"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Jaar"), jaar}});
-    if (!rel)
+    const std::optional<int> R = financien::RelatieVanLid(o.kern.db, lid, jaar);
+    if (!R)
         return;
-    const int R = rel->getInt(u"Relatienummer");
-    if (o.kern.db.exists(QStringLiteral("Boeking"), {{QStringLiteral("Relatienummer"), R}, {QStringLiteral("Jaar"), jaar}})
-        || o.kern.db.exists(QStringLiteral("Betalingsagenda"), {{QStringLiteral("Relatienummer"), R}}))
+    if (financien::RelatieGeboekt(o.kern.db, *R, jaar) || financien::RelatieGepland(o.kern.db, *R))
         return;
     o.kern.db.deleteRows(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), lid}});
-    o.kern.db.deleteRows(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), R}});
-    o.kern.db.deleteRows(QStringLiteral("DebCredt"), {{QStringLiteral("Relatienummer"), R}});
+    financien::VerwijderRelatie(o.kern.db, *R);
 }
 
 } // namespace
@@ -191,7 +189,7 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
             }
         }
         if (externOpruimen) {
-            if (!o.kern.db.exists(QStringLiteral("BrdUitsl"), sleutel))
+            if (!bond::HeeftBordUitslagen(o.kern.db, lid))
                 o.kern.db.deleteRows(QStringLiteral("LedenExt"), sleutel);
             u.externGewijzigd = true;
         }

@@ -2,6 +2,7 @@
 #include "competition/results/tabellen/rnduitsl.h"
 #include "competition/participants/tabellen/ledengrp.h"
 #include "app/records/competitiecodes.h"
+#include "finance/tabellen/relaties.h"
 
 #include "competition/ronden.h"
 #include "lidmaatschap.h"
@@ -136,15 +137,11 @@ void MaakFinancieel(LedenOmgeving& o, int lid, int soortLid, BestaandeKontributi
         w.insert(w.end(), waarden.begin(), waarden.end());
         o.kern.db.insertRow(QStringLiteral("LedenFin"), w);
     }
-    if (!o.kern.db.exists(QStringLiteral("Relaties"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Jaar"), o.kern.sel.HuidigJaar}})) {
+    if (!financien::RelatieVanLid(o.kern.db, lid, o.kern.sel.HuidigJaar)) {
         const std::optional<int> r = NieuwRelatienummer(o.kern.db);
         if (!r)
             throw db::DbError(db::ErrorKind::Value, QStringLiteral("Relatienummer"));
-        o.kern.db.insertRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), *r},
-                                                    {QStringLiteral("SoortRelatie"), 0},
-                                                    {QStringLiteral("SoortDebiteur"), 0},
-                                                    {QStringLiteral("Jaar"), o.kern.sel.HuidigJaar},
-                                                    {QStringLiteral("Lidnummer"), lid}});
+        financien::VoegLidRelatieToe(o.kern.db, *r, lid, o.kern.sel.HuidigJaar);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "nummering.h"
+#include "finance/tabellen/relaties.h"
 
 #include <algorithm>
 
@@ -116,7 +117,7 @@ std::optional<int> NieuwSpelernummer(db::Database& db, bool ledenregistratie)
 
 std::optional<int> NieuwRelatienummer(db::Database& db)
 {
-    const int hoogste = db.scalar(QStringLiteral("SELECT COALESCE(MAX(Relatienummer), 0) FROM Relaties")).toInt();
+    const int hoogste = financien::HoogsteRelatienummer(db);
     const int n = std::max(hoogste, 0) + 1;
     return n <= GrootsteNummer ? std::optional<int>(n) : std::nullopt;
 }

@@ -5,6 +5,8 @@
 #include "competition/results/tabellen/rnduitsl.h"
 #include "competition/standings/tabellen/afgelint.h"
 #include "competition/pairing/tabellen/indeling.h"
+#include "federation/tabellen/bordspelers.h"
+#include "finance/tabellen/relaties.h"
 #include "competition/standings/competitiewaarden.h"
 #include "platform/db/database.h"
 
@@ -79,26 +81,23 @@ OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDa
         u.internVerwijderd = !uitslagen;
 
         // The federation competition.
-        if (!db.exists(QStringLiteral("BrdUitsl"), {{"LidNummer", Lidnummer}})) {
+        if (!bond::HeeftBordUitslagen(db, Lidnummer)) {
             u.externHerberekenen = db.deleteRows(QStringLiteral("LedenExt"), {{"LidNummer", Lidnummer}}) > 0;
-            db.deleteRows(QStringLiteral("Afgelext"), {{"Lidnummer", Lidnummer}});
-            db.deleteRows(QStringLiteral("ParPTeam"), {{"Lidnummer", Lidnummer}});
+            bond::VerwijderBondsrijenVanLid(db, Lidnummer);
             u.externVerwijderd = true;
         }
 
         // The books: the member's relation of the season, unless something was booked or planned on it.
-        const std::optional<db::Row> relatie =
-            db.findRow(QStringLiteral("Relaties"), {{"Lidnummer", Lidnummer}, {"Jaar", o.kern.sel.HuidigJaar}});
+        const std::optional<int> relatie = financien::RelatieVanLid(db, Lidnummer, o.kern.sel.HuidigJaar);
         if (!relatie) {
             u.financieelVerwijderd = true;
         } else {
-            const int rel = relatie->getInt(u"Relatienummer");
-            const bool geboekt = db.exists(QStringLiteral("Boeking"), {{"Relatienummer", rel}, {"Jaar", o.kern.sel.HuidigJaar}})
-                || db.exists(QStringLiteral("Betalingsagenda"), {{"Relatienummer", rel}});
+            const int rel = *relatie;
+            const bool geboekt =
+                financien::RelatieGeboekt(db, rel, o.kern.sel.HuidigJaar) || financien::RelatieGepland(db, rel);
             if (!geboekt) {
                 db.deleteRows(QStringLiteral("LedenFin"), {{"Lidnummer", Lidnummer}});
-                db.deleteRows(QStringLiteral("Relaties"), {{"Relatienummer", rel}});
-                db.deleteRows(QStringLiteral("DebCredt"), {{"Relatienummer", rel}});
+                financien::VerwijderRelatie(db, rel);
                 u.financieelVerwijderd = true;
             }
         }

@@ -3,6 +3,8 @@
 #include "app/records/recordtabellen.h"
 
 #include "competition/results/tabellen/rnduitsl.h"
+#include "federation/tabellen/bordspelers.h"
+#include "finance/tabellen/relaties.h"
 #include "nummering.h"
 
 namespace club {
@@ -18,8 +20,7 @@ void ZetVerwijzingenOm(db::Database& db, int oud, int nieuw)
 {
     const db::Values w = Paar(oud, nieuw);
     // A member's relation: the one of `oud` replaces a former one of `nieuw`.
-    if (db.exists(QStringLiteral("Relaties"), {{QStringLiteral("Lidnummer"), oud}}))
-        db.exec(QStringLiteral("DELETE FROM Relaties WHERE Lidnummer = :nieuw"), {{QStringLiteral("nieuw"), nieuw}});
+    financien::NeemRelatieOver(db, oud, nieuw);
     for (const LidnummerKolom& k : LidnummerKolommen()) {
         const QString tabel = QLatin1String(k.tabel), kolom = QLatin1String(k.kolom);
         if (tabel == QLatin1String("Leden"))
@@ -82,7 +83,7 @@ bool VervangVoorlopigeLeden(db::Database& db, int jaar, int voorlopig, int lid)
         if (nieuw) {
             const db::Values l{{QStringLiteral("lid"), lid}};
             const bool uitslagen = LidHeeftUitslagen(db, lid);
-            const bool bordUitslagen = db.exists(QStringLiteral("BrdUitsl"), {{QStringLiteral("LidNummer"), lid}});
+            const bool bordUitslagen = bond::HeeftBordUitslagen(db, lid);
             if (nieuw->getBool(QStringLiteral("Opgezegd"))) {
                 if (uitslagen)
                     ZetNietSpelend(db, lid);
@@ -90,14 +91,10 @@ bool VervangVoorlopigeLeden(db::Database& db, int jaar, int voorlopig, int lid)
                     VerwijderDeelnemerRijen(db, lid);
                 if (!bordUitslagen)
                     db.exec(QStringLiteral("DELETE FROM LedenExt WHERE LidNummer = :lid"), l);
-                const std::optional<db::Row> rel = db.findRow(
-                    QStringLiteral("Relaties"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Jaar"), jaar}});
-                if (rel) {
-                    const int R = rel->getInt(QStringLiteral("Relatienummer"));
-                    if (!db.exists(QStringLiteral("Boeking"), {{QStringLiteral("Relatienummer"), R}, {QStringLiteral("Jaar"), jaar}})) {
+                if (const std::optional<int> R = financien::RelatieVanLid(db, lid, jaar)) {
+                    if (!financien::RelatieGeboekt(db, *R, jaar)) {
                         db.exec(QStringLiteral("DELETE FROM LedenFin WHERE Lidnummer = :lid"), l);
-                        db.deleteRows(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), R}});
-                        db.deleteRows(QStringLiteral("DebCredt"), {{QStringLiteral("Relatienummer"), R}});
+                        financien::VerwijderRelatie(db, *R);
                     }
                 }
             } else {

@@ -5,6 +5,8 @@
 #include "competition/results/tabellen/rnduitsl.h"
 #include "competition/standings/tabellen/afgelint.h"
 #include "competition/pairing/tabellen/indeling.h"
+#include "federation/tabellen/bordspelers.h"
+#include "finance/tabellen/relaties.h"
 #include "platform/db/database.h"
 
 #include <vector>
@@ -20,9 +22,6 @@ QString Bericht(const LedenOmgeving& o, int nr)
 
 // The member numbers the person ever had, of every season and kind.
 const QString LedenVanPersoon = QStringLiteral("(Select LidNummer From Leden Where Spelernummer = :S)");
-const QString RelatiesVanPersoon =
-    QStringLiteral("(Select Relatienummer From Relaties Where Lidnummer in (Select LidNummer From Leden Where "
-                   "Spelernummer = :S) and Lidnummer <> 0)");
 
 std::vector<int> NummersVanPersoon(db::Database& db, int Spelernummer)
 {
@@ -34,28 +33,14 @@ std::vector<int> NummersVanPersoon(db::Database& db, int Spelernummer)
     return uit;
 }
 
-bool Bestaat(db::Database& db, const QString& sql, int Spelernummer)
-{
-    db::Query q = db.query(sql);
-    q.bind(QStringLiteral("S"), Spelernummer);
-    return q.scalar().isValid();
-}
-
 } // namespace
 
 bool HeeftGeschiedenis(db::Database& db, int Spelernummer)
 {
-    const QString leden = LedenVanPersoon;
-    const QString relaties = RelatiesVanPersoon;
-    const QString vragen[] = {
-        QStringLiteral("Select 1 From BrdUitsl Where LidNummer in %1 Limit 1").arg(leden),
-        QStringLiteral("Select 1 From Boeking Where Relatienummer in %1 Limit 1").arg(relaties),
-        QStringLiteral("Select 1 From Betalingsagenda Where Relatienummer in %1 Limit 1").arg(relaties),
-    };
-    for (const QString& v : vragen)
-        if (Bestaat(db, v, Spelernummer))
-            return true;
-    for (int lid : NummersVanPersoon(db, Spelernummer))
+    const std::vector<int> nummers = NummersVanPersoon(db, Spelernummer);
+    if (bond::HeeftBordUitslagen(db, nummers) || financien::LedenGeboektOfGepland(db, nummers))
+        return true;
+    for (int lid : nummers)
         if (UitslagNoemtLid(db, lid) || LidIngedeeld(db, lid))
             return true;
     return false;
@@ -67,13 +52,13 @@ void VerwijderPersoon(db::Database& db, int Spelernummer)
     const db::Values s{{QStringLiteral("S"), Spelernummer}};
     const QString leden = LedenVanPersoon;
     const std::vector<int> nummers = NummersVanPersoon(db, Spelernummer);
-    db.exec(QStringLiteral("Delete From DebCredt Where Relatienummer in %1").arg(RelatiesVanPersoon), s);
-    db.exec(QStringLiteral("Delete From Relaties Where Relatienummer in %1").arg(RelatiesVanPersoon), s);
+    financien::VerwijderRelatiesVanLeden(db, nummers);
     // The person's entries in the competitions go through their owner.
     for (int lid : nummers)
         VerwijderDeelnemerRijen(db, lid);
-    for (const char* tabel : {"LedenExt", "LedenFin", "Afgelext", "ParPTeam"})
+    for (const char* tabel : {"LedenExt", "LedenFin"})
         db.exec(QStringLiteral("Delete From %1 Where Lidnummer in %2").arg(QLatin1String(tabel), leden), s);
+    bond::VerwijderBondsrijenVanLeden(db, nummers);
     for (int lid : nummers) {
         standings::VerwijderStandenVanLid(db, lid);
         VerwijderAfwRondenVanLid(db, lid);

@@ -7,6 +7,8 @@
 #include "competition/standings/competitiewaarden.h"
 #include "competitiebeheer.h"
 #include "members/tabellen/leden.h"
+#include "federation/tabellen/bordspelers.h"
+#include "finance/tabellen/boeken.h"
 #include "platform/format.h"
 
 #include <algorithm>
@@ -331,9 +333,7 @@ BondsOpslag SlaBondscompetitiegegevensOp(JaargegSessie& s, const BondsPagina& b)
             for (int t = 1; t <= nieuwTeams; ++t) {
                 if (r.teams.Gegevens[t].Poule != q)
                     continue;
-                db.exec(L("UPDATE BrdUitsl SET Kleur = CASE WHEN Kleur = 'W' THEN 'Z' ELSE 'W' END "
-                          "WHERE Jaar = :DefJaar AND Team = :t"),
-                        {{L("DefJaar"), r.sel.HuidigJaar}, {L("t"), t}});
+                bond::DraaiBordkleurenOm(db, r.sel.HuidigJaar, t);
             }
         }
         if (J)
@@ -408,15 +408,7 @@ FinancieelPagina LaadFinancieelPagina(const JaargegSessie& s)
 {
     FinancieelPagina f;
     const int jaar = s.Seizoen();
-    if (auto keuzes = s.Lees([jaar](db::Database& db) {
-            std::vector<std::pair<qint32, QString>> k;
-            db::Query q = db.query(QStringLiteral("SELECT Rekeningnummer, Omschrijving FROM Rekening WHERE Jaar = "
-                                                  ":DefJaar AND CreditStandaard ORDER BY Rekeningnummer"));
-            q.bind(QStringLiteral("DefJaar"), jaar);
-            while (q.next())
-                k.emplace_back(q.row().getInt(QStringLiteral("Rekeningnummer")), q.row().getString(QStringLiteral("Omschrijving")));
-            return k;
-        }))
+    if (auto keuzes = s.Lees([jaar](db::Database& db) { return financien::CreditRekeningen(db, jaar); }))
         f.keuzes = std::move(*keuzes);
     f.seizoen.Vul(s.Jaar(), FinancieelVelden(), s.Kern().formaat);
     for (int i = 0; i < 3; ++i)

@@ -2,6 +2,8 @@
 #include "nieuwseizoen.h"
 #include "competition/participants/tabellen/ledengrp.h"
 #include "app/records/competitiecodes.h"
+#include "finance/tabellen/boeken.h"
+#include "finance/tabellen/relaties.h"
 
 #include "app/state/diensten.h"
 #include "seasons/seizoen.h"
@@ -34,11 +36,6 @@ struct SeizoenTerug {
         competities = competitiesVoor;
     }
 };
-
-int HoogsteRelatie(db::Database& db)
-{
-    return db.scalar(L("SELECT COALESCE(MAX(Relatienummer), 0) FROM Relaties")).toInt();
-}
 
 struct Run {
     const SeizoenOmgeving& s;
@@ -73,7 +70,7 @@ struct Run {
     void LedenDoor()
     {
         LidnummerReeks nummers(db(), s.algemeen.Ledenregistratie);
-        int relatieNr = HoogsteRelatie(db());
+        int relatieNr = financien::HoogsteRelatienummer(db());
         std::vector<int> volgnummer(s.jaar.AantalGroepen + 1, 0);
         for (const LidRij& lid : BlijvendeLeden(db(), oud)) {
             const int oudNr = lid.LidNummer;
@@ -94,11 +91,7 @@ struct Run {
             if (extern_)
                 KopieerExternLid(db(), oudNr, nr, nieuw);
             KopieerKontributie(db(), oudNr, nr, nieuw);
-            db().insertRow(L("Relaties"), {{L("Relatienummer"), ++relatieNr},
-                                           {L("SoortRelatie"), 0},
-                                           {L("SoortDebiteur"), 0},
-                                           {L("Lidnummer"), nr},
-                                           {L("Jaar"), nieuw}});
+            financien::VoegLidRelatieToe(db(), ++relatieNr, nr, nieuw);
             ledenRelatie[nr] = relatieNr;
         }
     }
@@ -152,11 +145,7 @@ struct Run {
 
     void Dagboeken()
     {
-        db().exec(L("INSERT INTO Dagboek (Dagboeknummer, Jaar, GrootboekRekening, Soort, Omschrijving, "
-                    "Laatstingevoerdeboekstuk, Laatstingevoerdeafschrift, IBAN) "
-                    "SELECT Dagboeknummer, :nieuw, GrootboekRekening, Soort, Omschrijving, 0, 0, IBAN "
-                    "FROM Dagboek WHERE Jaar = :oud"),
-                  {{L("oud"), oud}, {L("nieuw"), nieuw}});
+        financien::KopieerDagboeken(db(), oud, nieuw);
     }
 
     // Balance accounts bring their balance forward; the year's result goes to the first equity
@@ -164,64 +153,24 @@ struct Run {
     void Rekeningen()
     {
         db::Currency resultaat;
-        db::Query q = db().query(L("SELECT * FROM Rekening WHERE Jaar = :oud ORDER BY Rekeningnummer"));
-        q.bind(L("oud"), oud);
         std::optional<qint64> eigenVermogen;
-        for (const db::Row& r : q.all()) {
-            const qint64 nr = r.getInt64(L("Rekeningnummer"));
-            db::Currency begin = r.getCurrency(L("Startbedrag"));
-            if (r.getInt(L("Soort")) == 0) {
-                const db::Values w{{L("oud"), oud}, {L("nr"), nr}};
-                const db::Currency debet = db::Currency::fromUnits(
-                    db().scalar(L("SELECT COALESCE(SUM(Debet), 0) FROM Boeking WHERE Jaar = :oud AND Rekeningnummer = :nr"), w)
-                        .toLongLong());
-                const db::Currency credit = db::Currency::fromUnits(
-                    db().scalar(L("SELECT COALESCE(SUM(Credit), 0) FROM Boeking WHERE Jaar = :oud AND Rekeningnummer = :nr"), w)
-                        .toLongLong());
-                begin = begin + credit - debet;
-                resultaat = resultaat + debet - credit;
-                if (!eigenVermogen && r.getInt(L("Verdichting")) == 2)
-                    eigenVermogen = nr;
+        for (financien::Rekening r : financien::Rekeningen(db(), oud)) {
+            if (r.Soort == 0) {
+                const financien::Totalen geboekt = financien::BoekingTotalen(db(), oud, r.Rekeningnummer);
+                r.Startbedrag = r.Startbedrag + geboekt.Credit - geboekt.Debet;
+                resultaat = resultaat + geboekt.Debet - geboekt.Credit;
+                if (!eigenVermogen && r.Verdichting == 2)
+                    eigenVermogen = r.Rekeningnummer;
             }
-            db().insertRow(L("Rekening"), {{L("Rekeningnummer"), nr},
-                                           {L("Jaar"), nieuw},
-                                           {L("Soort"), r.getInt(L("Soort"))},
-                                           {L("Type"), r.getInt(L("Type"))},
-                                           {L("Omschrijving"), r.getString(L("Omschrijving"))},
-                                           {L("Startbedrag"), QVariant::fromValue(begin)},
-                                           {L("CreditStandaard"), r.getBool(L("CreditStandaard"))},
-                                           {L("Verdichting"), r.getInt(L("Verdichting"))},
-                                           {L("BTWStandaard"), r.getInt(L("BTWStandaard"))}});
+            financien::VoegRekeningToe(db(), nieuw, r);
         }
-        if (eigenVermogen && resultaat != db::Currency()) {
-            const db::Values k{{L("Rekeningnummer"), *eigenVermogen}, {L("Jaar"), nieuw}};
-            const db::Currency nu = db().findRow(L("Rekening"), k)->getCurrency(L("Startbedrag"));
-            db().updateRows(L("Rekening"), k, {{L("Startbedrag"), QVariant::fromValue(nu + resultaat)}});
-        }
+        if (eigenVermogen && resultaat != db::Currency())
+            financien::TelBijStartbedrag(db(), nieuw, *eigenVermogen, resultaat);
     }
 
     void Relaties()
     {
-        int relatieNr = HoogsteRelatie(db());
-        db::Query q = db().query(L("SELECT * FROM Relaties WHERE Jaar = :oud AND "
-                                   "(SoortRelatie = 1 OR (SoortRelatie = 0 AND SoortDebiteur = 1)) ORDER BY Relatienummer"));
-        q.bind(L("oud"), oud);
-        const db::TableDef def = db().describe(L("Relaties"));
-        for (const db::Row& r : q.all()) {
-            db::Values rij;
-            for (const db::FieldDef& f : def.fields)
-                rij.emplace_back(f.name, r.value(f.name));
-            for (auto& [kolom, waarde] : rij) {
-                if (kolom.compare(L("Relatienummer"), Qt::CaseInsensitive) == 0)
-                    waarde = relatieNr + 1;
-                else if (kolom.compare(L("Jaar"), Qt::CaseInsensitive) == 0)
-                    waarde = nieuw;
-                else if (kolom.compare(L("Lidnummer"), Qt::CaseInsensitive) == 0)
-                    waarde = 0;
-            }
-            db().insertRow(L("Relaties"), rij);
-            relatie[r.getInt(L("Relatienummer"))] = ++relatieNr;
-        }
+        relatie = financien::KopieerRelatiesZonderLid(db(), oud, nieuw);
     }
 
     // The relation an agenda item follows into the new season; nullopt when it cannot be followed.
@@ -229,10 +178,10 @@ struct Run {
     {
         if (oudeRelatie == 0)
             return 0;
-        const auto r = db().findRow(L("Relaties"), {{L("Relatienummer"), oudeRelatie}});
-        if (!r)
+        const std::optional<int> lidVan = financien::LidVanRelatie(db(), oudeRelatie);
+        if (!lidVan)
             return std::nullopt;
-        const int lid = r->getInt(L("Lidnummer"));
+        const int lid = *lidVan;
         if (lid != 0) {
             const auto n = nieuwLid.find(lid);
             if (n == nieuwLid.end())
@@ -272,37 +221,25 @@ struct Run {
     {
         int teller = 0;
         int oorsprongOud = 0, oorsprongNieuw = 0;
-        db::Query q = db().query(L("SELECT * FROM Betalingsagenda WHERE Jaar = :oud AND Frequentie >= 1 "
-                                   "ORDER BY Rekeningnummer, OorsprongVolgnr, Volgnummer"));
-        q.bind(L("oud"), oud);
-        for (const db::Row& r : q.all()) {
-            const auto rel = NieuweRelatie(r.getInt(L("Relatienummer")));
+        for (financien::AgendaRij r : financien::HerhaaldeBetalingen(db(), oud)) {
+            const auto rel = NieuweRelatie(r.Relatienummer);
             if (!rel)
                 continue;
-            // QDate moves 29 February to 28 February in a year without it.
-            const QDate datum = r.getDate(L("Invoerdatum")).addYears(nieuw >= oud ? 1 : -1);
             ++teller;
-            const int volg = r.getInt(L("Volgnummer"));
-            const int oorsprong = r.getInt(L("OorsprongVolgnr"));
-            if (volg == oorsprong) {
+            const int oorsprong = r.OorsprongVolgnr;
+            if (r.Volgnummer == oorsprong) {
                 oorsprongOud = oorsprong;
                 oorsprongNieuw = teller;
             }
-            db().insertRow(L("Betalingsagenda"),
-                           {{L("Jaar"), nieuw},
-                            {L("Volgnummer"), teller},
-                            {L("Rekeningnummer"), r.getInt64(L("Rekeningnummer"))},
-                            {L("Invoerdatum"), datum},
-                            {L("Relatienummer"), *rel},
-                            {L("TegenRekening"), r.getInt64(L("TegenRekening"))},
-                            {L("TotaalBedrag"), QVariant::fromValue(r.getCurrency(L("TotaalBedrag")))},
-                            {L("Omschrijving"), r.getString(L("Omschrijving"))},
-                            {L("DebetCredit"), r.getInt(L("DebetCredit"))},
-                            {L("SoortBoeking"), r.getInt(L("SoortBoeking"))},
-                            {L("Frequentie"), r.getInt(L("Frequentie"))},
-                            {L("Dagboeknummer"), 0},
-                            {L("Boekstuknummer"), 0},
-                            {L("OorsprongVolgnr"), oorsprong == oorsprongOud && oorsprong != 0 ? oorsprongNieuw : 0}});
+            r.Jaar = nieuw;
+            r.Volgnummer = teller;
+            // QDate moves 29 February to 28 February in a year without it.
+            r.Invoerdatum = r.Invoerdatum.addYears(nieuw >= oud ? 1 : -1);
+            r.Relatienummer = *rel;
+            r.Dagboeknummer = 0;
+            r.Boekstuknummer = 0;
+            r.OorsprongVolgnr = oorsprong == oorsprongOud && oorsprong != 0 ? oorsprongNieuw : 0;
+            financien::VoegBetalingToe(db(), r);
         }
     }
 };

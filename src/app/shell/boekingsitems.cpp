@@ -1,7 +1,7 @@
 // The day books of the season for the booking menu.
 #include "boekingsitems.h"
 
-#include "platform/db/database.h"
+#include "finance/tabellen/boeken.h"
 
 namespace club {
 
@@ -13,15 +13,8 @@ QString BoekingsCaption(int nummer, const QString& omschrijving)
 std::vector<BoekingsItem> BoekingsItems(db::Database& db, int jaar)
 {
     std::vector<BoekingsItem> items;
-    // The number as second key keeps the order fixed when two day books share a kind.
-    db::Query q = db.query(QStringLiteral("Select Dagboeknummer, Omschrijving From Dagboek d "
-                                          "Where d.Jaar = :DefJaar Order by d.Soort, d.Dagboeknummer"));
-    q.bind(QStringLiteral("DefJaar"), jaar).exec();
-    while (q.next()) {
-        const db::Row r = q.row();
-        const int nummer = r.getInt(QStringLiteral("Dagboeknummer"));
-        items.push_back({nummer, BoekingsCaption(nummer, r.getString(QStringLiteral("Omschrijving")))});
-    }
+    for (const auto& [nummer, omschrijving] : financien::DagboekNamen(db, jaar))
+        items.push_back({nummer, BoekingsCaption(nummer, omschrijving)});
     return items;
 }
 

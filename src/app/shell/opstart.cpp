@@ -3,6 +3,8 @@
 #include "competition/results/tabellen/rnduitsl.h"
 #include "members/tabellen/leden.h"
 #include "competition/pairing/tabellen/indeling.h"
+#include "federation/tabellen/bordspelers.h"
+#include "federation/tabellen/teamronden.h"
 #include "app/records/competitiecodes.h"
 
 #include "afsluiten.h"
@@ -50,12 +52,6 @@ QString RijTekst(const db::Row& rij, const char* veld)
 {
     const QString naam = QString::fromLatin1(veld);
     return rij.has(naam) ? rij.getString(naam) : QString();
-}
-
-int HoogsteRonde(db::Database& db, const QString& sql, const QString& sleutel, int jaar, int nummer)
-{
-    const QVariant v = db.scalar(sql, {{QStringLiteral("DefJaar"), jaar}, {sleutel, nummer}});
-    return v.isNull() ? 0 : v.toInt();
 }
 
 } // namespace
@@ -186,28 +182,17 @@ int HerstelRondeTellers(Programma& p)
     auto comp = [&p](int g) { p.Competitiegegevens.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, g); };
     auto poule = [&p](int n) { p.Poulegegevens.Write(p.db, p.sel, p.Jaargegevens.AantalPoules, n); };
     auto team = [&p](int n) { p.ClubTeamGegevens.Write(p.db, p.sel, p.Jaargegevens.AantalTeams, n); };
-    auto perSql = [&p, jaar](const QString& sql, const QString& sleutel) {
-        return [&p, jaar, sql, sleutel](int n) { return HoogsteRonde(p.db, sql, sleutel, jaar, n); };
-    };
     // An empty "no result" mark counts as false, as the records read it.
     const std::vector<Teller> tellers{
         {[&p, jaar](int g) { return HoogsteIngevoerdeRonde(p.db, jaar, g); }, groepen,
          [&p](int g) -> int& { return p.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde; }, comp},
         {[&p, jaar](int g) { return HoogsteIngedeeldeRonde(p.db, jaar, g); }, groepen,
          [&p](int g) -> int& { return p.Competitiegegevens.Gegevens[g].LaatstIngedeeldeRonde; }, comp},
-        {perSql(QStringLiteral("SELECT MAX(Ronde) FROM TeamIndg WHERE Jaar = :DefJaar AND Poule = :DefPoule"),
-                QStringLiteral("DefPoule")),
-         poules,
+        {[&p, jaar](int n) { return bond::HoogsteIngedeeldeTeamRonde(p.db, jaar, n); }, poules,
          [&p](int n) -> int& { return p.Poulegegevens.Gegevens[n].LaatstIngedeeldeTeamRonde; }, poule},
-        {perSql(QStringLiteral("SELECT MAX(Ronde) FROM TmUitsl WHERE Jaar = :DefJaar AND Poule = :DefPoule "
-                               "AND COALESCE(GeenUitslag, 0) = 0"),
-                QStringLiteral("DefPoule")),
-         poules,
+        {[&p, jaar](int n) { return bond::HoogsteIngevoerdeTeamRonde(p.db, jaar, n); }, poules,
          [&p](int n) -> int& { return p.Poulegegevens.Gegevens[n].LaatstIngevoerdeTeamRonde; }, poule},
-        {perSql(QStringLiteral("SELECT MAX(Ronde) FROM BrdUitsl WHERE Jaar = :DefJaar AND Team = :DefTeam "
-                               "AND COALESCE(GeenUitslag, 0) = 0"),
-                QStringLiteral("DefTeam")),
-         teams,
+        {[&p, jaar](int n) { return bond::HoogsteIngevoerdeBordRonde(p.db, jaar, n); }, teams,
          [&p](int n) -> int& { return p.ClubTeamGegevens.Gegevens[n].LaatstIngevoerdeBordRonde; }, team},
     };
     int geschreven = 0;

@@ -1,0 +1,92 @@
+// The club's books as stored: the ledger accounts (Rekening) and day books (Dagboek) of each season, the
+// bookings on them (Boeking) and the planned payments (Betalingsagenda). Typed reads and writes for the
+// schema's filling of a new installation, the seasons and the shell.
+#pragma once
+
+#include "platform/db/currency.h"
+#include "platform/db/database.h"
+
+#include <QDate>
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace club::financien {
+
+// ---- Rekening: the ledger accounts of a season --------------------------------------------------
+
+struct Rekening {
+    qint64 Rekeningnummer = 0;
+    int Soort = 0; // 0 balance, 1 result
+    int Type = 0;
+    QString Omschrijving;
+    db::Currency Startbedrag;
+    bool CreditStandaard = false;
+    int Verdichting = 0;
+    int BTWStandaard = 0;
+};
+
+// The accounts of season `jaar`, by number.
+std::vector<Rekening> Rekeningen(db::Database& db, int jaar);
+bool RekeningBestaat(db::Database& db, int jaar, qint64 rekening);
+void VoegRekeningToe(db::Database& db, int jaar, const Rekening& r);
+// The start amount of account `rekening` of season `jaar` grows by `bedrag`; nothing when there is no
+// such account.
+void TelBijStartbedrag(db::Database& db, int jaar, qint64 rekening, db::Currency bedrag);
+// The accounts of season `jaar` that are credit by default, by number: (number, description).
+std::vector<std::pair<qint32, QString>> CreditRekeningen(db::Database& db, int jaar);
+
+// ---- Dagboek: the day books of a season ---------------------------------------------------------
+
+struct Dagboek {
+    int Dagboeknummer = 0;
+    int GrootboekRekening = 0;
+    int Soort = 0; // 0 purchases, 1 sales, 2 cash, 3 bank/giro, 4 memorial
+    QString Omschrijving;
+    int Laatstingevoerdeboekstuk = 0;
+    int Laatstingevoerdeafschrift = 0;
+    QString IBAN;
+};
+
+bool DagboekBestaat(db::Database& db, int jaar, int dagboek);
+void VoegDagboekToe(db::Database& db, int jaar, const Dagboek& d);
+// The day books of season `van` come into season `naar` with their counters of documents and
+// statements back at 0.
+void KopieerDagboeken(db::Database& db, int van, int naar);
+// The day books of season `jaar` by kind, then number: (number, description).
+std::vector<std::pair<int, QString>> DagboekNamen(db::Database& db, int jaar);
+
+// ---- Boeking: the bookings ----------------------------------------------------------------------
+
+// The sums of the debit and the credit booked on account `rekening` in season `jaar`.
+struct Totalen {
+    db::Currency Debet;
+    db::Currency Credit;
+};
+Totalen BoekingTotalen(db::Database& db, int jaar, qint64 rekening);
+
+// ---- Betalingsagenda: the planned payments ------------------------------------------------------
+
+struct AgendaRij {
+    int Jaar = 0;
+    int Volgnummer = 0;
+    qint64 Rekeningnummer = 0;
+    QDate Invoerdatum;
+    int Relatienummer = 0;
+    qint64 TegenRekening = 0;
+    db::Currency TotaalBedrag;
+    QString Omschrijving;
+    int DebetCredit = 0;
+    int SoortBoeking = 0;
+    int Frequentie = 0;
+    int Dagboeknummer = 0;
+    int Boekstuknummer = 0;
+    int OorsprongVolgnr = 0;
+};
+
+// The planned payments of season `jaar` that repeat (frequency 1 or more), by account, origin and
+// sequence number.
+std::vector<AgendaRij> HerhaaldeBetalingen(db::Database& db, int jaar);
+void VoegBetalingToe(db::Database& db, const AgendaRij& rij);
+
+} // namespace club::financien

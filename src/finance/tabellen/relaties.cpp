@@ -1,0 +1,127 @@
+#include "relaties.h"
+
+#include <QStringList>
+
+namespace club::financien {
+
+namespace relatiessql {
+
+// The member numbers for an IN clause ("(3, 7)"); numbers only, so nothing of the caller reaches the
+// SQL text.
+QString LedenLijst(const std::vector<int>& leden)
+{
+    QStringList s;
+    for (int lid : leden)
+        s << QString::number(lid);
+    return u'(' + s.join(QStringLiteral(", ")) + u')';
+}
+
+// The relations of the member numbers in `lijst`, for an IN clause; a relation without a member counts
+// for none.
+QString RelatiesVan(const QString& lijst)
+{
+    return QStringLiteral("(SELECT Relatienummer FROM Relaties WHERE Lidnummer IN %1 AND Lidnummer <> 0)").arg(lijst);
+}
+
+} // namespace relatiessql
+
+int HoogsteRelatienummer(db::Database& db)
+{
+    return db.scalar(QStringLiteral("SELECT COALESCE(MAX(Relatienummer), 0) FROM Relaties")).toInt();
+}
+
+std::optional<int> RelatieVanLid(db::Database& db, int lid, int jaar)
+{
+    const std::optional<db::Row> r =
+        db.findRow(QStringLiteral("Relaties"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Jaar"), jaar}});
+    if (!r)
+        return std::nullopt;
+    return r->getInt(u"Relatienummer");
+}
+
+std::optional<int> LidVanRelatie(db::Database& db, int relatie)
+{
+    const std::optional<db::Row> r = db.findRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), relatie}});
+    if (!r)
+        return std::nullopt;
+    return r->getInt(u"Lidnummer");
+}
+
+void VoegLidRelatieToe(db::Database& db, int relatie, int lid, int jaar)
+{
+    db.insertRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), relatie},
+                                              {QStringLiteral("SoortRelatie"), 0},
+                                              {QStringLiteral("SoortDebiteur"), 0},
+                                              {QStringLiteral("Jaar"), jaar},
+                                              {QStringLiteral("Lidnummer"), lid}});
+}
+
+void VerwijderRelatie(db::Database& db, int relatie)
+{
+    db.deleteRows(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), relatie}});
+    db.deleteRows(QStringLiteral("DebCredt"), {{QStringLiteral("Relatienummer"), relatie}});
+}
+
+void VerwijderRelatiesVanLeden(db::Database& db, const std::vector<int>& leden)
+{
+    if (leden.empty())
+        return;
+    const QString relaties = relatiessql::RelatiesVan(relatiessql::LedenLijst(leden));
+    db.exec(QStringLiteral("DELETE FROM DebCredt WHERE Relatienummer IN %1").arg(relaties));
+    db.exec(QStringLiteral("DELETE FROM Relaties WHERE Relatienummer IN %1").arg(relaties));
+}
+
+void NeemRelatieOver(db::Database& db, int oud, int nieuw)
+{
+    if (db.exists(QStringLiteral("Relaties"), {{QStringLiteral("Lidnummer"), oud}}))
+        db.exec(QStringLiteral("DELETE FROM Relaties WHERE Lidnummer = :nieuw"), {{QStringLiteral("nieuw"), nieuw}});
+}
+
+std::map<int, int> KopieerRelatiesZonderLid(db::Database& db, int van, int naar)
+{
+    std::map<int, int> nieuw;
+    int relatieNr = HoogsteRelatienummer(db);
+    db::Query q = db.query(QStringLiteral("SELECT * FROM Relaties WHERE Jaar = :oud AND "
+                                          "(SoortRelatie = 1 OR (SoortRelatie = 0 AND SoortDebiteur = 1)) ORDER BY Relatienummer"));
+    q.bind(QStringLiteral("oud"), van);
+    const db::TableDef def = db.describe(QStringLiteral("Relaties"));
+    for (const db::Row& r : q.all()) {
+        db::Values rij;
+        for (const db::FieldDef& f : def.fields)
+            rij.emplace_back(f.name, r.value(f.name));
+        for (auto& [kolom, waarde] : rij) {
+            if (kolom.compare(QLatin1String("Relatienummer"), Qt::CaseInsensitive) == 0)
+                waarde = relatieNr + 1;
+            else if (kolom.compare(QLatin1String("Jaar"), Qt::CaseInsensitive) == 0)
+                waarde = naar;
+            else if (kolom.compare(QLatin1String("Lidnummer"), Qt::CaseInsensitive) == 0)
+                waarde = 0;
+        }
+        db.insertRow(QStringLiteral("Relaties"), rij);
+        nieuw[r.getInt(u"Relatienummer")] = ++relatieNr;
+    }
+    return nieuw;
+}
+
+bool RelatieGeboekt(db::Database& db, int relatie, int jaar)
+{
+    return db.exists(QStringLiteral("Boeking"), {{QStringLiteral("Relatienummer"), relatie}, {QStringLiteral("Jaar"), jaar}});
+}
+
+bool RelatieGepland(db::Database& db, int relatie)
+{
+    return db.exists(QStringLiteral("Betalingsagenda"), {{QStringLiteral("Relatienummer"), relatie}});
+}
+
+bool LedenGeboektOfGepland(db::Database& db, const std::vector<int>& leden)
+{
+    if (leden.empty())
+        return false;
+    const QString relaties = relatiessql::RelatiesVan(relatiessql::LedenLijst(leden));
+    for (const char* tabel : {"Boeking", "Betalingsagenda"})
+        if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Relatienummer IN %2 LIMIT 1").arg(QLatin1String(tabel), relaties)).isValid())
+            return true;
+    return false;
+}
+
+} // namespace club::financien

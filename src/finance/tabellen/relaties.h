@@ -1,0 +1,47 @@
+// The relations of the club's books as stored (Relaties, one row per relation and season: a member's
+// debtor relation carries his member number, a creditor or other debtor none) with their debtor and
+// creditor details (DebCredt). Typed reads and writes for the members and the seasons.
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace club::financien {
+
+// The highest relation number in use; 0 when there is none.
+int HoogsteRelatienummer(db::Database& db);
+
+// The number of member `lid`'s relation of season `jaar`; nullopt when he has none.
+std::optional<int> RelatieVanLid(db::Database& db, int lid, int jaar);
+// The member number of relation `relatie` (0 for a relation that is no member's); nullopt when the
+// relation does not exist.
+std::optional<int> LidVanRelatie(db::Database& db, int relatie);
+
+// A member's debtor relation numbered `relatie` in season `jaar`.
+void VoegLidRelatieToe(db::Database& db, int relatie, int lid, int jaar);
+
+// Relation `relatie` goes, and its debtor and creditor details after it.
+void VerwijderRelatie(db::Database& db, int relatie);
+// The relations of the member numbers `leden` (of every season) go, their debtor and creditor details
+// first.
+void VerwijderRelatiesVanLeden(db::Database& db, const std::vector<int>& leden);
+
+// Member `oud` hands his relation to member `nieuw`: when `oud` has a relation (of any season), every
+// relation of `nieuw` goes, so that the number taken over brings the one of `oud`.
+void NeemRelatieOver(db::Database& db, int oud, int nieuw);
+
+// The creditors and other debtors of season `van` (the relations that are no member's) come into
+// season `naar` under new numbers after the highest in use, without a member number; gives the new
+// number per old one.
+std::map<int, int> KopieerRelatiesZonderLid(db::Database& db, int van, int naar);
+
+// Whether relation `relatie` has a booking in season `jaar`, or a planned payment (of any season).
+bool RelatieGeboekt(db::Database& db, int relatie, int jaar);
+bool RelatieGepland(db::Database& db, int relatie);
+// Whether a relation of the member numbers `leden` (of any season) has a booking or a planned payment.
+bool LedenGeboektOfGepland(db::Database& db, const std::vector<int>& leden);
+
+} // namespace club::financien

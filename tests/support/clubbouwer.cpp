@@ -183,9 +183,14 @@ ClubBouwer& ClubBouwer::team(int teamnr, const QString& naam, int lidnr, int bor
         db_.insertRow(QStringLiteral("CompetitieTeams"), rij);
     }
     if (lidnr)
-        lid({.lidnr = lidnr, .spelernummer = 0, .jaar = seizoen, .typeLid = 2, .speeltIntern = true,
-             .overige = {{QStringLiteral("Teamnummer"), teamnr}}});
+        teamLid(lidnr, teamnr, true, seizoen);
     return *this;
+}
+
+ClubBouwer& ClubBouwer::teamLid(int lidnr, int teamnr, bool speeltIntern, std::optional<int> jaar)
+{
+    return lid({.lidnr = lidnr, .spelernummer = 0, .jaar = jaar, .typeLid = 2, .speeltIntern = speeltIntern,
+                .overige = {{QStringLiteral("Teamnummer"), teamnr}}});
 }
 
 ClubBouwer& ClubBouwer::deelnemer(const NieuweDeelnemer& d)

@@ -141,6 +141,8 @@ public:
     // team's member row (a team member who plays internally).
     ClubBouwer& team(int teamnr, const QString& naam, int lidnr, int borden = 4, std::optional<int> jaar = std::nullopt,
                      const db::Values& teamOverige = {});
+    // The member row of team `teamnr` (a team member, no person).
+    ClubBouwer& teamLid(int lidnr, int teamnr, bool speeltIntern = true, std::optional<int> jaar = std::nullopt);
 
     ClubBouwer& deelnemer(const NieuweDeelnemer& d);
     // Members `van`..`tot` play in competition `groep`, each with his own number as sequence number.

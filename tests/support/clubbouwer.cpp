@@ -187,6 +187,12 @@ ClubBouwer& ClubBouwer::team(int teamnr, const QString& naam, int lidnr, int bor
     return *this;
 }
 
+ClubBouwer& ClubBouwer::teamNaam(int teamnr, const QString& naam)
+{
+    db_.insertRow(QStringLiteral("CompetitieTeams"), {{QStringLiteral("Teamnummer"), teamnr}, {QStringLiteral("TeamNaam"), naam}});
+    return *this;
+}
+
 ClubBouwer& ClubBouwer::teamLid(int lidnr, int teamnr, bool speeltIntern, std::optional<int> jaar)
 {
     return lid({.lidnr = lidnr, .spelernummer = 0, .jaar = jaar, .typeLid = 2, .speeltIntern = speeltIntern,

@@ -141,6 +141,8 @@ public:
     // team's member row (a team member who plays internally).
     ClubBouwer& team(int teamnr, const QString& naam, int lidnr, int borden = 4, std::optional<int> jaar = std::nullopt,
                      const db::Values& teamOverige = {});
+    // A team row with its name alone (no boards, no first season).
+    ClubBouwer& teamNaam(int teamnr, const QString& naam);
     // The member row of team `teamnr` (a team member, no person).
     ClubBouwer& teamLid(int lidnr, int teamnr, bool speeltIntern = true, std::optional<int> jaar = std::nullopt);
 

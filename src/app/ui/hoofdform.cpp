@@ -772,3 +772,5 @@ void THoofdform::Afsluiten()
 }
 
 } // namespace club
+
+#include "moc_hoofdform.cpp"

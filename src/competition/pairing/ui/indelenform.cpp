@@ -1018,3 +1018,5 @@ void TIndelenForm::Uitvoer(int soort)
 }
 
 } // namespace club
+
+#include "moc_indelenform.cpp"

@@ -776,3 +776,5 @@ void THoofdform::Afsluiten()
 }
 
 } // namespace club
+
+#include "moc_hoofdform.cpp"

@@ -1015,3 +1015,5 @@ void TIndelenForm::Uitvoer(int soort)
 }
 
 } // namespace club
+
+#include "moc_indelenform.cpp"

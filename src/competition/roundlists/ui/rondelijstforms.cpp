@@ -1023,3 +1023,5 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
 }
 
 } // namespace club
+
+#include "moc_rondelijstforms.cpp"

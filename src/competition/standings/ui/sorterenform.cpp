@@ -93,3 +93,5 @@ void TSorterenForm::Timer1Timer()
 }
 
 } // namespace club
+
+#include "moc_sorterenform.cpp"

@@ -545,3 +545,5 @@ TTPRlijstForm::TTPRlijstForm(Programma& p, Diensten& d, QWidget* parent) : TRang
 }
 
 } // namespace club
+
+#include "moc_ranglijstforms.cpp"

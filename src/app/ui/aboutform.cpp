@@ -104,3 +104,5 @@ TAboutDorvalenForm::TAboutDorvalenForm(Programma& p, QWidget* parent)
 }
 
 } // namespace club
+
+#include "moc_aboutform.cpp"

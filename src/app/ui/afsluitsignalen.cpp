@@ -131,3 +131,5 @@ void AfsluitSignalen::Stap()
 }
 
 } // namespace club
+
+#include "moc_afsluitsignalen.cpp"

@@ -189,3 +189,5 @@ void TClubgegevensForm::reject()
 }
 
 } // namespace club
+
+#include "moc_clubgegevensform.cpp"

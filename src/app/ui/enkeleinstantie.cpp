@@ -154,3 +154,5 @@ bool EnkeleInstantie::VraagEerste()
 }
 
 } // namespace club
+
+#include "moc_enkeleinstantie.cpp"

@@ -534,23 +534,27 @@ bool THoofdform::NieuwSeizoenDialoog()
 void THoofdform::SorterenIntern()
 {
     const DialoogFabriek maak = dialogen_.Fabriek(standings::Sorteren.Klasse());
-    if (!maak)
-        return;
     Programma& p = *programma_;
-    VoerUit([&] {
-        for (int g = 1; g <= p.Jaargegevens.AantalGroepen && decltype(p.Competitiegegevens.Gegevens)::inRange(g); ++g) {
-            // The end of the program stops the recalculation between two competitions; each one
-            // is stored whole or not at all, so the ones left keep the standings they had.
-            if (eindeGevraagd_)
-                break;
-            if (!p.Competitiegegevens.Gegevens[g].Sorteren)
-                continue;
-            p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde;
-            std::unique_ptr<QDialog> dlg = maak(DialoogContext{p, *this, this, g});
-            if (dlg)
-                dlg->exec();
-        }
-    });
+    if (maak)
+        VoerUit([&] {
+            for (int g = 1; g <= p.Jaargegevens.AantalGroepen && decltype(p.Competitiegegevens.Gegevens)::inRange(g); ++g) {
+                // The end of the program stops the recalculation between two competitions; each one
+                // is stored whole or not at all, so the ones left keep the standings they had.
+                if (eindeGevraagd_)
+                    break;
+                if (!p.Competitiegegevens.Gegevens[g].Sorteren)
+                    continue;
+                // Each competition up to its own last entered round, on a selection of its own.
+                Selectie sel = p.sel;
+                sel.HuidigeGroep = g;
+                sel.HuidigeRonde = p.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde;
+                std::unique_ptr<QDialog> dlg = maak(DialoogContext{p, *this, this, g, nullptr, &sel});
+                if (dlg)
+                    dlg->exec();
+            }
+        });
+    // The program then stands at the last entered round of its competition: a round just entered,
+    // by the results or as the pairing's round without games, becomes the current round.
     if (decltype(p.Competitiegegevens.Gegevens)::inRange(p.sel.HuidigeGroep))
         p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].LaatstIngevoerdeRonde;
 }
@@ -772,3 +776,5 @@ void THoofdform::Afsluiten()
 }
 
 } // namespace club
+
+#include "moc_hoofdform.cpp"

@@ -101,3 +101,5 @@ void TVersieForm::BitBtn2Click()
 }
 
 } // namespace club
+
+#include "moc_versieform.cpp"

@@ -41,3 +41,5 @@ void Voorplaat::paintEvent(QPaintEvent*)
 }
 
 } // namespace club
+
+#include "moc_voorplaat.cpp"

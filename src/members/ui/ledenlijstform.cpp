@@ -91,3 +91,5 @@ void TLedenlijstForm::reject()
 }
 
 } // namespace club
+
+#include "moc_ledenlijstform.cpp"

@@ -307,3 +307,5 @@ void TWijzigLidForm::reject()
 }
 
 } // namespace club
+
+#include "moc_lidbewerkenform.cpp"

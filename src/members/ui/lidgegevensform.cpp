@@ -72,3 +72,5 @@ TLidgegevensForm::TLidgegevensForm(Programma& p, Diensten& d, int Lidnummer, QWi
 }
 
 } // namespace club
+
+#include "moc_lidgegevensform.cpp"

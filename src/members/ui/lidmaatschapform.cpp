@@ -353,3 +353,5 @@ void TLidmaatschapForm::reject()
 }
 
 } // namespace club
+
+#include "moc_lidmaatschapform.cpp"

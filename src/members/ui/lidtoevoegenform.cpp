@@ -270,3 +270,5 @@ void TLedenToevoegenForm::BitBtn1Click()
 }
 
 } // namespace club
+
+#include "moc_lidtoevoegenform.cpp"

@@ -324,3 +324,5 @@ TSpelergegevensForm::TSpelergegevensForm(Programma& p, Diensten&, int speler, QW
 }
 
 } // namespace club
+
+#include "moc_spelerbewerkenform.cpp"

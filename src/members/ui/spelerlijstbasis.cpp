@@ -370,3 +370,5 @@ bool TPersoonLijstForm::eventFilter(QObject* o, QEvent* e)
 }
 
 } // namespace club
+
+#include "moc_spelerlijstbasis.cpp"

@@ -66,3 +66,5 @@ void TSpelerlijstForm::Bekijk(int rij)
 }
 
 } // namespace club
+
+#include "moc_spelerlijstform.cpp"

@@ -522,3 +522,5 @@ void TExtKeizerForm::BitBtn1Click()
 }
 
 } // namespace club
+
+#include "moc_competitiedialogen.cpp"

@@ -106,3 +106,5 @@ void TCyclusnaamForm::BitBtn1Click()
 }
 
 } // namespace club
+
+#include "moc_cyclusnaamform.cpp"

@@ -1800,3 +1800,5 @@ void TPagesJaarGegDlg::typeZwitsers(int keuze)
 }
 
 } // namespace club
+
+#include "moc_jaargegdlg.cpp"

@@ -141,3 +141,5 @@ void TJaarnieuwForm::BitBtn1Click()
 }
 
 } // namespace club
+
+#include "moc_jaarnieuwform.cpp"

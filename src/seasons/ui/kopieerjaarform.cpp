@@ -102,3 +102,5 @@ void TKopieerJaarForm::BitBtn3Click()
 }
 
 } // namespace club
+
+#include "moc_kopieerjaarform.cpp"

@@ -239,3 +239,5 @@ void TVeranderGroepForm::BitBtn1Click()
 }
 
 } // namespace club
+
+#include "moc_seizoenkeuze.cpp"

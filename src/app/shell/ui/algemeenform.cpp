@@ -1184,3 +1184,5 @@ void TAlgemeenForm::MyComboBox1Change()
 }
 
 } // namespace club
+
+#include "moc_algemeenform.cpp"

@@ -50,3 +50,5 @@ bool TCompetitieKeuze::Kies(int groep)
 }
 
 } // namespace club
+
+#include "moc_competitiekeuze.cpp"

@@ -55,3 +55,5 @@ void TDatumVeld::ZetDatum(QDate datum)
 }
 
 } // namespace club
+
+#include "moc_datumveld.cpp"

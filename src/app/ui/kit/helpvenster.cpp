@@ -195,3 +195,5 @@ void HelpVenster::Sluit(QWidget* eigenaar)
 }
 
 } // namespace club
+
+#include "moc_helpvenster.cpp"

@@ -146,3 +146,5 @@ bool TImportLijstenForm::Importeer(const Progress& voortgang)
 }
 
 } // namespace club
+
+#include "moc_importdialogen.cpp"

@@ -401,3 +401,5 @@ void TCheckListBox::ToonRegels(int maximum)
 }
 
 } // namespace club
+
+#include "moc_mycontrols.cpp"

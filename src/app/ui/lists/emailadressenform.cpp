@@ -210,3 +210,5 @@ void TEmailadressenForm::BitBtn4Click()
 }
 
 } // namespace club
+
+#include "moc_emailadressenform.cpp"

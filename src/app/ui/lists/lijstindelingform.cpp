@@ -736,3 +736,5 @@ std::unique_ptr<QDialog> MaakLijstenindelingForm(Programma& p, Diensten& d, QWid
 }
 
 } // namespace club
+
+#include "moc_lijstindelingform.cpp"

@@ -286,3 +286,5 @@ void TOpslaanForm::BitBtn9Click()
 }
 
 } // namespace club
+
+#include "moc_opslaanform.cpp"

@@ -813,13 +813,10 @@ bool TIndelenForm::SlaOpEnSluit()
     const IndelingSessie::Opslag uit = sessie_->Opslaan();
     if (uit.afloop != IndelingSessie::Afloop::Opgeslagen)
         return false;
-    if (uit.geenPartijen) {
-        // A round without games was entered at once: the standings take it in, and the program's current
-        // round follows when this is the program's current competition.
-        if (sel_.HuidigeGroep == p_.sel.HuidigeGroep)
-            p_.sel.HuidigeRonde = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep].LaatstIngevoerdeRonde;
+    // A round without games was entered at once: the window recalculates the standings, and its
+    // program then stands at that round when this is its current competition.
+    if (uit.geenPartijen)
         d_.SorterenIntern();
-    }
     accept();
     return true;
 }
@@ -1018,3 +1015,5 @@ void TIndelenForm::Uitvoer(int soort)
 }
 
 } // namespace club
+
+#include "moc_indelenform.cpp"

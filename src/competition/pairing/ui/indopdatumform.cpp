@@ -68,3 +68,5 @@ void TIndOpDatumForm::BitBtn1Click()
 }
 
 } // namespace club
+
+#include "moc_indopdatumform.cpp"

@@ -728,3 +728,5 @@ bool TVerbodenIndLijstForm::SlaOpAlsJPG()
 }
 
 } // namespace club
+
+#include "moc_verbodenforms.cpp"

@@ -548,3 +548,5 @@ void TWijzigIntSpelerForm::keyPressEvent(QKeyEvent* e)
 }
 
 } // namespace club
+
+#include "moc_deelnemerform.cpp"

@@ -453,3 +453,5 @@ void TCopyRatingForm::keyPressEvent(QKeyEvent* e)
 }
 
 } // namespace club
+
+#include "moc_overigeforms.cpp"

@@ -243,3 +243,5 @@ bool TPromotieForm::eventFilter(QObject* o, QEvent* e)
 }
 
 } // namespace club
+
+#include "moc_promotieform.cpp"

@@ -476,3 +476,5 @@ bool TIntSpelerWijzigenForm::eventFilter(QObject* o, QEvent* e)
 }
 
 } // namespace club
+
+#include "moc_spelerslijstform.cpp"

@@ -472,3 +472,5 @@ void TCompTeamtoevoegenForm::reject()
 }
 
 } // namespace club
+
+#include "moc_teamsform.cpp"

@@ -327,3 +327,5 @@ void TTeamSpelersToevoegenForm::BitBtn3Click()
 }
 
 } // namespace club
+
+#include "moc_teamspelersform.cpp"

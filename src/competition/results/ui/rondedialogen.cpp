@@ -299,3 +299,5 @@ bool TRonde2CompetitieRondeForm::Kopieer()
 }
 
 } // namespace club
+
+#include "moc_rondedialogen.cpp"

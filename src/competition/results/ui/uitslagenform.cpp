@@ -750,3 +750,5 @@ void TUitslagenForm::Uitvoer(int soort)
 }
 
 } // namespace club
+
+#include "moc_uitslagenform.cpp"

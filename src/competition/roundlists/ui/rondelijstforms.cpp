@@ -173,9 +173,7 @@ LijstOmgeving TRondeLijstForm::Lijst() const
 
 StandOmgeving TRondeLijstForm::Stand() const
 {
-    StandOmgeving o = StandOmgevingVan(p_);
-    o.sel() = sel_;
-    return o;
+    return StandOmgevingVan(p_, sel_);
 }
 
 void TRondeLijstForm::HerberekenTot(int ronde)
@@ -926,12 +924,14 @@ void TAfzeggingenLijstForm::WijzigRij(int rij)
         return;
     const int groep = sel_.HuidigeGroep;
     const std::optional<participants::DeelnemerAfloop> uitkomst = wijzig_(Lidnummer{gegevens_.rijen[size_t(rij)].Lidnummer});
-    if (uitkomst == participants::DeelnemerAfloop::StartwaardenGewijzigd)
-        standings::BepaalStartWaarden(p_.db, sel_, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep, 0);
+    if (uitkomst == participants::DeelnemerAfloop::StartwaardenGewijzigd) {
+        StandOmgeving o = Stand();
+        MaakStartWaarden(o, groep, 0);
+    }
     if (uitkomst && participants::HerberekenNodig(*uitkomst)) {
-        p_.Competitiegegevens.Gegevens[groep].Sorteren = true;
         sel_.HuidigeRonde = Comp().LaatstIngevoerdeRonde;
         StandOmgeving o = Stand();
+        o.Competitie().Sorteren = true;
         SorteerCompetitieKern(o, groep);
         sel_.HuidigeRonde = o.sel().HuidigeRonde;
     }
@@ -1023,3 +1023,5 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
 }
 
 } // namespace club
+
+#include "moc_rondelijstforms.cpp"

@@ -11,9 +11,9 @@ namespace club {
 
 void RegistreerStandDialogen(DialoogRegister& r)
 {
-    // The recalculation of one competition (Tag); the window sets HuidigeRonde before each.
+    // The recalculation of one competition (Tag) up to the round of the selection it is opened with.
     r.Registreer(standings::Sorteren.Klasse(), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
-        return std::make_unique<TSorterenForm>(c.programma, c.Tag, c.eigenaar);
+        return std::make_unique<TSorterenForm>(c.programma, c.Tag, c.eigenaar, c.selectie);
     });
     // The competition value dialogs of the standings calculation.
     r.Registreer(QStringLiteral("TWaardepuntenForm"), StandaardFabriek<TWaardepuntenForm>());

@@ -25,7 +25,8 @@ QString statusTekst(Programma& p, int nr)
 
 } // namespace
 
-TSorterenForm::TSorterenForm(Programma& p, int Groep, QWidget* parent) : QDialog(parent), p_(p), groep_(Groep)
+TSorterenForm::TSorterenForm(Programma& p, int Groep, QWidget* parent, const Selectie* selectie)
+    : QDialog(parent), p_(p), groep_(Groep), sel_(selectie ? *selectie : p.sel)
 {
     setObjectName(QStringLiteral("SorterenForm"));
     setWindowTitle(QStringLiteral("Interne spelers sorteren."));
@@ -74,7 +75,7 @@ void TSorterenForm::Timer1Timer()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     p_.ui.status(statusTekst(p_, 8) + QLatin1Char(' ') + QString::number(groep_) + QStringLiteral("..."));
     Label1->setText(statusTekst(p_, 2));
-    StandOmgeving o = StandOmgevingVan(p_);
+    StandOmgeving o = StandOmgevingVan(p_, sel_);
     const bool gelukt = SorteerCompetitieKern(o, groep_, [this](int positie, int maximum) {
         if (ProgressBar1->maximum() != maximum) {
             Label1->setText(statusTekst(p_, 7));
@@ -92,3 +93,5 @@ void TSorterenForm::Timer1Timer()
 }
 
 } // namespace club
+
+#include "moc_sorterenform.cpp"

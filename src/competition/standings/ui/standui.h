@@ -20,21 +20,4 @@ inline StandOmgeving StandOmgevingVan(Programma& p, const Selectie& sel)
     return o;
 }
 
-// For the list dialogs that still look at another round through the program's selection: the
-// operation on a context of the program's state, whose round then becomes the program's current
-// round. They go when those dialogs work on a selection of their own.
-inline bool SorteerCompetitieKern(Programma& p, int Groep)
-{
-    StandOmgeving o = StandOmgevingVan(p);
-    const bool gelukt = SorteerCompetitieKern(o, Groep);
-    p.sel.HuidigeRonde = o.kern.sel.HuidigeRonde;
-    return gelukt;
-}
-inline void HerberekenTotRonde(Programma& p, int ronde)
-{
-    StandOmgeving o = StandOmgevingVan(p);
-    HerberekenTotRonde(o, ronde);
-    p.sel.HuidigeRonde = o.kern.sel.HuidigeRonde;
-}
-
 } // namespace club

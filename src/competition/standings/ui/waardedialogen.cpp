@@ -385,3 +385,5 @@ void TTestHoogsteWaardeForm::BitBtn3Click()
 }
 
 } // namespace club
+
+#include "moc_waardedialogen.cpp"

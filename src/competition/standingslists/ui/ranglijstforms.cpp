@@ -436,8 +436,10 @@ void TRanglijstBasisForm::WijzigSpeler()
     if (!antwoord)
         return;
     gekozenRij_ = stappen.rij;
-    if (*antwoord == participants::DeelnemerAfloop::StartwaardenGewijzigd)
-        standings::BepaalStartWaarden(p_.db, Kopie(), p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, Kopie().HuidigeGroep, 0);
+    if (*antwoord == participants::DeelnemerAfloop::StartwaardenGewijzigd) {
+        StandOmgeving o = StandOmgevingVan(p_, Kopie());
+        MaakStartWaarden(o, Kopie().HuidigeGroep, 0);
+    }
     if (participants::HerberekenNodig(*antwoord))
         Herbereken(Kopie().HuidigeRonde);
     VulListBox();
@@ -543,3 +545,5 @@ TTPRlijstForm::TTPRlijstForm(Programma& p, Diensten& d, QWidget* parent) : TRang
 }
 
 } // namespace club
+
+#include "moc_ranglijstforms.cpp"

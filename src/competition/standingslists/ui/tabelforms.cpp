@@ -640,3 +640,5 @@ TabelPrintModel TScoreTableForm::PrintModel() const
 }
 
 } // namespace club
+
+#include "moc_tabelforms.cpp"

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <vector>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
@@ -371,4 +372,48 @@ TEST(Hoofdform, DialoogOpenenVanuitEenDialoog)
     EXPECT_EQ(gekregen, &lijst);
     EXPECT_EQ(lijst.rij, 2);
     EXPECT_EQ(d.ToonDialoog(QStringLiteral("TWijzigLidForm"), venster.get(), 1), std::nullopt);
+}
+
+// The window's recalculation: every marked competition is recalculated up to its own last entered
+// round on a selection of its own, the program's selection stays as it was while they run, and afterwards the
+// program stands at the last entered round of its own competition (a round just entered included).
+TEST(Hoofdform, HerberekeningOpEigenSelectieEnDaarnaDeLaatsteRonde)
+{
+    Installatie installatie;
+    struct Gezien {
+        int tag, groep, ronde, programmaGroep, programmaRonde;
+    };
+    std::vector<Gezien> gezien;
+    DialoogRegister dialogen;
+    dialogen.Registreer(QStringLiteral("TSorterenForm"), [&](const DialoogContext& c) {
+        gezien.push_back({c.Tag, c.Sel().HuidigeGroep, c.Sel().HuidigeRonde, c.programma.sel.HuidigeGroep,
+                          c.programma.sel.HuidigeRonde});
+        c.programma.Competitiegegevens.Gegevens[c.Tag].Sorteren = false;
+        return std::unique_ptr<QDialog>();
+    });
+    auto venster = StartVenster(TProgramma::Schaken, dialogen);
+    Programma& p = venster->programma();
+    p.Jaargegevens.AantalGroepen = 3;
+    const int laatste[] = {0, 4, 7, 2};
+    for (int g = 1; g <= 3; ++g) {
+        p.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde = laatste[g];
+        p.Competitiegegevens.Gegevens[g].Sorteren = true;
+    }
+    p.sel.HuidigeGroep = 2;
+    p.sel.HuidigeRonde = 3;
+
+    // As the results and the pairing ask for it after a store.
+    static_cast<Diensten&>(*venster).SorterenIntern();
+    ASSERT_EQ(gezien.size(), 3u);
+    for (int g = 1; g <= 3; ++g) {
+        SCOPED_TRACE(g);
+        const Gezien& z = gezien[size_t(g - 1)];
+        EXPECT_EQ(z.tag, g);
+        EXPECT_EQ(z.groep, g);
+        EXPECT_EQ(z.ronde, laatste[g]);
+        EXPECT_EQ(z.programmaGroep, 2);
+        EXPECT_EQ(z.programmaRonde, 3) << "the program's round does not move while the competitions are recalculated";
+    }
+    EXPECT_EQ(p.sel.HuidigeGroep, 2);
+    EXPECT_EQ(p.sel.HuidigeRonde, 7);
 }

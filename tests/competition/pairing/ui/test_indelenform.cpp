@@ -482,7 +482,8 @@ TEST_P(Dialoog, ARoundWithoutGamesIsEnteredAtOnceAndTheStandingsRecalculated)
     EXPECT_EQ(diensten.herberekeningen, 1);
     EXPECT_EQ(aantal(QStringLiteral("RndUitsl")), 8);
     EXPECT_EQ(opgeslagen(Keizer).LaatstIngevoerdeRonde, 1);
-    EXPECT_EQ(p.sel.HuidigeRonde, 1);
+    // The program's current round is the window's to move, after its recalculation (shown with the window).
+    EXPECT_EQ(p.sel.HuidigeRonde, 0);
 }
 
 // Stored with a member left out, after Yes to the question that names him: the lines are stored and

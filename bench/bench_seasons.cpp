@@ -3,6 +3,7 @@
 // The counter "verhouding" is the operation's time over the floor's.
 #include "seasons/seizoen.h"
 #include "app/shell/seizoenstart.h"
+#include "clubbouwer.h"
 #include "database/schema.h"
 #include "seasons/kopieerjaar.h"
 #include "seasons/nieuwseizoen.h"
@@ -55,23 +56,28 @@ const QString& Sjabloon()
     db.open(pad, true);
     schema::CreateSchema(db);
     db::Transaction t(db);
-    db.insertRow(L("Jaargeg"), {{L("Jaar"), Jaar}, {L("AantalGroepen"), Competities}, {L("StandaardGroep"), 1}});
-    for (int g = 1; g <= Competities; ++g)
-        db.insertRow(L("Groepgeg"), {{L("Jaar"), Jaar}, {L("Groep"), g}, {L("CompetitieNaam"), QStringLiteral("Groep %1").arg(g)},
-                                     {L("MaxAantalRonden"), Ronden}, {L("HoogsteWaarde"), 600}, {L("WaardeVerschil"), 2}});
+    test::ClubBouwer club(db, Jaar);
+    club.seizoen(Competities);
+    for (int g = 1; g <= Competities; ++g) {
+        TGroepgegRij c;
+        c.CompetitieNaam = QStringLiteral("Groep %1").arg(g);
+        c.MaxAantalRonden = Ronden;
+        c.HoogsteWaarde = 600;
+        c.WaardeVerschil = 2;
+        club.competitie(g, c);
+    }
     for (int i = 1; i <= Leden; ++i) {
-        db.insertRow(L("Spelers"), {{L("Spelernummer"), i}, {L("Naam"), QStringLiteral("Speler %1").arg(i)}});
-        db.insertRow(L("Lidmschp"), {{L("Spelernummer"), i}, {L("Begindatum"), QDate(2000, 9, 1)}});
-        db.insertRow(L("Leden"), {{L("LidNummer"), i}, {L("Spelernummer"), i}, {L("Jaar"), Jaar}, {L("TypeLid"), 0},
-                                  {L("SpeeltIntern"), true}, {L("SpeeltExtern"), i % 3 == 0}, {L("Opgezegd"), i % 25 == 0}});
+        club.persoon({.nummer = i, .naam = QStringLiteral("Speler %1").arg(i)})
+            .lidmaatschap(i, QDate(2000, 9, 1))
+            .lid({.lidnr = i, .speeltIntern = true, .speeltExtern = i % 3 == 0, .opgezegd = i % 25 == 0});
         db.insertRow(L("LedenFin"), {{L("Lidnummer"), i}, {L("Jaar"), Jaar}, {L("SoortKontributie"), 1}});
         db.insertRow(L("Relaties"), {{L("Relatienummer"), i}, {L("Lidnummer"), i}, {L("Jaar"), Jaar}});
         if (i % 3 == 0)
             db.insertRow(L("LedenExt"), {{L("LidNummer"), i}, {L("Jaar"), Jaar}, {L("TeamBond"), 1}});
         for (int g = 1; g <= Competities; ++g) {
-            db.insertRow(L("LedenGrp"), {{L("LidNummer"), i}, {L("Groep"), g}, {L("Jaar"), Jaar}, {L("Speelt"), true}, {L("LidVolgnummer"), i}});
-            db.insertRow(L("Afgelint"), {{L("Lidnummer"), i}, {L("Groep"), g}, {L("Jaar"), Jaar}, {L("RangnummerIntern"), i},
-                                         {L("Rating"), 1500 + i}, {L("TotaalPunten"), i / 10.0}, {L("AantalIntPartijen"), 20}});
+            club.deelnemer({.lidnr = i, .groep = g, .speelt = true, .volgnummer = i})
+                .stand({.lidnr = i, .groep = g, .rang = i, .totaalPunten = i / 10.0, .rating = 1500 + i,
+                        .overige = {{L("AantalIntPartijen"), 20}}});
         }
     }
     db::Query uitslag = db.query(L("INSERT INTO RndUitsl (Lidnummer, Groep, Ronde, Jaar, LidnummerTegenstander, Score, WedstrijdType) "

@@ -197,8 +197,9 @@ TEST_F(Lijsten, TeamCompetitieToontAlleenDeTeams)
     competitie(2).LaatstIngevoerdeRonde = 1;
     bewaarCompetitie(2);
     for (int team : {20001, 20002}) {
-        p.db.insertRow(QStringLiteral("CompetitieTeams"), {{"Teamnummer", team - 20000}, {"TeamNaam", QStringLiteral("Team %1").arg(team)}});
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", team}, {"Teamnummer", team - 20000}, {"Jaar", Jaar}});
+        ClubBouwer(p.db, Jaar)
+            .teamNaam(team - 20000, QStringLiteral("Team %1").arg(team))
+            .lid({.lidnr = team, .spelernummer = 0, .overige = {{"Teamnummer", team - 20000}}});
         deelnemer(team, 2);
     }
     partij(1, 20001, 20002, 2, 1, 0, 2);

@@ -255,7 +255,7 @@ TEST_F(RanglijstTest, TeamsAndTeamPlayers)
     TGroepgegRij c = Zwitsers();
     c.AantalBordenPerpartij = 4;
     competitie(c);
-    p.db.insertRow(QStringLiteral("CompetitieTeams"), {{"Teamnummer", 1}, {"TeamNaam", "Paard & Toren"}});
+    ClubBouwer(p.db, Jaar).teamNaam(1, QStringLiteral("Paard & Toren"));
     lid(20001, 0, {{"Teamnummer", 1}});
     deelnemer(20001);
     stand(20001, {{"RangNummerIntern", 1}, {"RatingRangNummer", 1}, {"Totaalpunten", 4.0}});

@@ -288,12 +288,11 @@ TEST(VerbodenForms, TeamCompetitionOffersTeams)
     g.PuntenSysteem = 0;
     g.AantalBordenPerpartij = 4;
     const char* teams[] = {"Torens", "Lopers", "Paarden"};
+    ClubBouwer club(p.db, jaar);
     for (int t = 1; t <= 3; ++t) {
-        p.db.insertRow(QStringLiteral("CompetitieTeams"), {{"Teamnummer", t}, {"TeamNaam", teams[t - 1]}});
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 20000 + t}, {"Teamnummer", t}, {"Jaar", jaar},
-                                                 {"SpeeltIntern", true}, {"TypeLid", 2}});
+        club.teamNaam(t, QString::fromLatin1(teams[t - 1])).teamLid(20000 + t, t);
         if (t < 3)
-            p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", 20000 + t}, {"Groep", 2}, {"Jaar", jaar}, {"Speelt", true}});
+            club.deelnemer({.lidnr = 20000 + t, .groep = 2, .speelt = true});
     }
     p.sel.HuidigeGroep = 2;
     TVerbodenIndForm f(p, o.d, nullptr, 20001);

@@ -285,11 +285,12 @@ TEST(RanglijstForms, TeamsAndTheirPlayers)
     AlgemeenOmgeving o;
     Programma& p = *o.p;
     const int jaar = p.sel.HuidigJaar;
-    p.db.insertRow(QStringLiteral("CompetitieTeams"), {{"Teamnummer", 1}, {"TeamNaam", "Paard & Toren"}});
-    p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 20001}, {"Spelernummer", 0}, {"Jaar", jaar}, {"Teamnummer", 1}});
-    p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", 20001}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true}});
-    p.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", 20001}, {"Groep", 1}, {"Jaar", jaar}, {"RangNummerIntern", 1}});
     ClubBouwer club(p.db, jaar);
+    // The team's member row names its team alone (no kind).
+    club.teamNaam(1, QStringLiteral("Paard & Toren"))
+        .lid({.lidnr = 20001, .spelernummer = 0, .overige = {{"Teamnummer", 1}}})
+        .deelnemer({.lidnr = 20001, .groep = 1, .speelt = true})
+        .stand({.lidnr = 20001, .groep = 1, .rang = 1});
     for (int lid : {1, 2})
         club.persoon({.nummer = lid, .naam = QString::fromLatin1(lid == 1 ? "Speler" : "Reserve")})
             .lid({.lidnr = lid})

@@ -124,6 +124,7 @@ ClubBouwer& ClubBouwer::persoon(const NieuwePersoon& p)
     clubbouwer::Zet(rij, "Voornaam", p.voornaam);
     rij.emplace_back(QStringLiteral("Naam"), p.naam);
     clubbouwer::Zet(rij, "Voorvoegsel", p.voorvoegsel);
+    clubbouwer::Zet(rij, "EMail", p.email);
     clubbouwer::Zet(rij, "BondsRating", p.bondsRating);
     clubbouwer::VoegToe(rij, p.overige);
     db_.insertRow(QStringLiteral("Spelers"), rij);

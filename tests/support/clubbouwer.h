@@ -28,6 +28,7 @@ struct NieuwePersoon {
     std::optional<QString> voornaam;
     QString naam;
     std::optional<QString> voorvoegsel;
+    std::optional<QString> email;
     std::optional<int> bondsRating;
     db::Values overige;
 };

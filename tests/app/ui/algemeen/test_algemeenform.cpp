@@ -2,6 +2,7 @@
 // opening from stored settings, the save through the core, refusals, cancel, the choosers and the
 // controls that act at once.
 #include "algemeenhulp.h"
+#include "clubbouwer.h"
 
 #include "app/shell/ui/algemeenform.h"
 #include "app/ui/kit/formteksten.h"
@@ -989,10 +990,8 @@ TEST(AlgemeenuiKiezers, AddressPickerAddsThePickedAddresses)
     AlgemeenOmgeving o;
     for (auto [nr, voornaam, naam, adres] : {std::tuple{1, "Jan", "Jansen", "jan@detoren.nl"},
                                              std::tuple{2, "Piet", "de Vries", "piet@detoren.nl"}})
-        o.p->db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), nr},
-                                                      {QStringLiteral("Voornaam"), QString::fromLatin1(voornaam)},
-                                                      {QStringLiteral("Naam"), QString::fromLatin1(naam)},
-                                                      {QStringLiteral("EMail"), QString::fromLatin1(adres)}});
+        ClubBouwer(o.p->db).persoon({.nummer = nr, .voornaam = QString::fromLatin1(voornaam), .naam = QString::fromLatin1(naam),
+                                     .email = QString::fromLatin1(adres)});
     TAlgemeenForm f(*o.p, o.d);
     f.show();
     f.Edit(22)->setText(QStringLiteral("bestuur@detoren.nl"));

@@ -8,6 +8,7 @@
 #include "app/ui/lists/lijstuitvoer.h"
 #include "app/ui/lists/opslaanform.h"
 #include "listuihulp.h"
+#include "clubbouwer.h"
 
 #include "schermafdruk.h"
 
@@ -53,7 +54,8 @@ int main(int argc, char** argv)
     inst.p.Competitiegegevens.Gegevens[2].CompetitieNaam = QStringLiteral("Snelschaken");
     for (auto [nr, vn, n, e] : {std::tuple{1, "Jan", "Jansen", "jan@voorbeeld.nl"}, {2, "Piet", "de Vries", "piet@voorbeeld.nl"},
                                 {3, "Anna", "Bakker", ""}, {4, "Karel", "Oldenbarneveldt-Tot", "karel@voorbeeld.nl"}})
-        inst.p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", nr}, {"Voornaam", vn}, {"Naam", n}, {"EMail", e}});
+        ClubBouwer(inst.p.db).persoon({.nummer = nr, .voornaam = QString::fromLatin1(vn), .naam = QString::fromLatin1(n),
+                                       .email = QString::fromLatin1(e)});
 
     {
         TOpslaanForm f(inst.p, d);

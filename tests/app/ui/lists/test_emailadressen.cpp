@@ -1,6 +1,7 @@
 // The persons the e-mail address picker offers and how picked addresses join a field.
 #include "app/lists/emailadressen.h"
 #include "listuihulp.h"
+#include "clubbouwer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,8 @@ struct ListuiEmailAdressen : ::testing::Test {
     void persoon(int nr, const QString& voornaam, const QString& voorvoegsel, const QString& naam, const QString& email,
                  bool afgevoerd = false)
     {
-        inst.p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", nr}, {"Voornaam", voornaam}, {"Voorvoegsel", voorvoegsel},
-                                                        {"Naam", naam}, {"EMail", email}, {"Afgevoerd", afgevoerd}});
+        ClubBouwer(inst.p.db).persoon({.nummer = nr, .voornaam = voornaam, .naam = naam, .voorvoegsel = voorvoegsel, .email = email,
+                                       .overige = {{"Afgevoerd", afgevoerd}}});
     }
 };
 

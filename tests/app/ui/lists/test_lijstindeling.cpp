@@ -1,6 +1,7 @@
 // The layout of one list as the two layout editors read, change and save it.
 #include "app/lists/lijstindeling.h"
 #include "listuihulp.h"
+#include "clubbouwer.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +54,7 @@ struct ListuiLijstIndeling : ::testing::Test {
     }
     void afwReden(int groep, int nr, const QString& omschrijving)
     {
-        db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", 2025}, {"Groep", groep}, {"RedenNr", nr},
-                                                  {"Omschrijving", omschrijving}, {"Punten", 0.5}});
+        ClubBouwer(db, 2025).afwReden(groep, nr, omschrijving, {{"Punten", 0.5}});
     }
     // Item number, InLijst and VolgNrInLijst as stored, in stored order (columns first).
     std::vector<std::tuple<int, bool, int>> opgeslagen(const LijstCoordinaten& l)

@@ -3,6 +3,7 @@
 #include "app/ui/lists/opslaanform.h"
 #include "app/ui/kit/mycontrols.h"
 #include "listuihulp.h"
+#include "clubbouwer.h"
 #include "platform/net/connectionstate.h"
 #include "testservers.h"
 
@@ -214,7 +215,7 @@ struct ListuiEmailPicker : ::testing::Test {
     NepDiensten d;
     void persoon(int nr, const QString& voornaam, const QString& naam, const QString& email)
     {
-        inst.p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", nr}, {"Voornaam", voornaam}, {"Naam", naam}, {"EMail", email}});
+        ClubBouwer(inst.p.db).persoon({.nummer = nr, .voornaam = voornaam, .naam = naam, .email = email});
     }
     void SetUp() override
     {

@@ -11,6 +11,7 @@
 #include "members/tabellen/spelers.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace club;
 using namespace club::test;

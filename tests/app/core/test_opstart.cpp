@@ -2,6 +2,7 @@
 // bring the texts up to date, the season year, the newer-database warning, the round counters,
 // the main picture, the recalculation and the next-season reminder.
 #include "app/shell/afsluiten.h"
+#include "clubbouwer.h"
 #include "app/shell/algemeeninstellingen.h"
 #include "app/shell/opstart.h"
 #include "seasons/seizoen.h"
@@ -293,12 +294,12 @@ struct Seizoen : Bestaand {
     }
     void uitslag(int groep, int ronde, bool geenUitslag)
     {
-        db().insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", ronde * 10 + groep}, {"Groep", groep}, {"Ronde", ronde},
-                                                    {"Jaar", 2025}, {"WedstrijdType", 0}, {"GeenUitslag", geenUitslag}});
+        ClubBouwer(db(), 2025).uitslag({.lidnr = ronde * 10 + groep, .groep = groep, .ronde = ronde, .soort = WedstrijdType::Partij,
+                                        .overige = {{"GeenUitslag", geenUitslag}}});
     }
     void indeling(int groep, int ronde)
     {
-        db().insertRow(QStringLiteral("Indeling"), {{"Jaar", 2025}, {"Groep", groep}, {"Ronde", ronde}, {"Nr", 1}});
+        ClubBouwer(db(), 2025).indeling(groep, ronde, 1, 0, 0);
     }
 };
 
@@ -318,7 +319,7 @@ TEST(RoundCounters, OnlyEntriesThatDifferFromTheStoredRoundsAreWritten)
     s.db().insertRow(QStringLiteral("BrdUitsl"), {{"Jaar", 2025}, {"Team", 1}, {"Ronde", 3}, {"Bord", 1}, {"GeenUitslag", false}});
     s.db().insertRow(QStringLiteral("TeamIndg"), {{"TeamNummer", 1}, {"Ronde", 6}, {"Jaar", 2025}, {"Poule", 1}});
     // Another season's rows are not counted.
-    s.db().insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", 7}, {"Groep", 1}, {"Ronde", 9}, {"Jaar", 2024}, {"WedstrijdType", 0}});
+    ClubBouwer(s.db(), 2024).uitslag({.lidnr = 7, .ronde = 9, .soort = WedstrijdType::Partij});
     s.db().exec(QStringLiteral("UPDATE Groepgeg SET LaatstIngevoerdeRonde = 5, LaatstIngedeeldeRonde = 5 WHERE Groep = 1"));
     s.db().exec(QStringLiteral("UPDATE Groepgeg SET LaatstIngevoerdeRonde = 3, LaatstIngedeeldeRonde = 0 WHERE Groep = 2"));
     s.db().exec(QStringLiteral("UPDATE Poulegeg SET LaatstIngevoerdeTeamRonde = 2, LaatstIngedeeldeTeamRonde = 6"));
@@ -378,9 +379,7 @@ TEST(TournamentNumbers, PlayersBelow10001MoveWithEveryReference)
     lid(38, 1, 2024); // another season's: left alone
     lid(5, 0);
     lid(10001, 1);
-    i.db().insertRow(QStringLiteral("Indeling"), {{"Jaar", 2025}, {"Groep", 1}, {"Ronde", 1}, {"Nr", 1},
-                                                  {"LidNummerWitSpeler", 5}, {"LidNummerZwartSpeler", 37}});
-    i.db().insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", 37}, {"Groep", 1}, {"Jaar", 2025}});
+    ClubBouwer(i.db(), 2025).indeling(1, 1, 1, 5, 37).deelnemer({.lidnr = 37, .groep = 1});
     // A number still referred to by old results is not handed out.
     i.db().insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", 10002}, {"Groep", 1}, {"Ronde", 1}});
     EXPECT_EQ(NummerToernooispelersOm(*i.p), 1);

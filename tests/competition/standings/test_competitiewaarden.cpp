@@ -12,7 +12,7 @@ namespace club::standings {
 namespace {
 
 struct Waarden : ::testing::Test {
-    test::TempDb t;
+    club::test::TempDb t;
     Selectie sel;
     TCompetitiegeg comp;
 

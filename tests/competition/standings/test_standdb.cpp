@@ -13,7 +13,7 @@ namespace {
 using db::Values;
 
 struct StandDb : ::testing::Test {
-    test::TempDb t;
+    club::test::TempDb t;
     Selectie sel;
     TCompetitiegeg comp;
     SorteerOpdracht opdracht;

@@ -12,7 +12,7 @@ namespace club::standingslists {
 namespace {
 
 struct TabelDb : ::testing::Test {
-    test::TempDb t;
+    club::test::TempDb t;
 
     TabelDb()
     {

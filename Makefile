@@ -1,6 +1,8 @@
 # Set-up, build, run and test on a Debian machine. `make run` and `make test` install what is
 # missing first, so each works on a fresh machine.
 BUILD ?= build
+# The benchmarks measure an optimised build of their own (Release), beside the everyday build.
+BENCH_BUILD ?= build-bench
 EDITION ?= tesmar
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -39,12 +41,13 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The benchmarks and the pictures of the dialogs are not part of the default build (nor of `make test`).
-bench: configure
-	cmake --build $(BUILD) -j $(JOBS) --target tm_bench
-	$(BUILD)/bin/tm_bench
+bench: setup
+	[ -f $(BENCH_BUILD)/build.ninja ] || cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tm_bench
+	$(BENCH_BUILD)/bin/tm_bench
 
 screenshots: configure
 	cmake --build $(BUILD) -j $(JOBS) --target screenshots
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD)

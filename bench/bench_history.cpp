@@ -6,6 +6,7 @@
 // the same rows read with one query through the data layer. The goals are ratios to the physical
 // floor ("x_cfloor", cvloer.h: the rows the job reads and writes, moved with SQLite's C interface):
 // storing a round with its recalculation and the round's lists as HTML at most 3.
+#include "clubbouwer.h"
 #include "cvloer.h"
 #include "klok.h"
 
@@ -114,9 +115,9 @@ struct Geschiedenis {
             p.db.exec(QStringLiteral("UPDATE Algemeen SET Maand = 9, TekstVersie = :V, TekstVersieNL = :V"),
                     {{"V", QString::number(ProgrammaTekstVersie)}});
             p.db.insertRow(QStringLiteral("Clubgeg"), {{"Clubnaam", QStringLiteral("SV De Toren")}});
+            test::ClubBouwer club(p.db);
             for (int n = 1; n <= Personen; ++n)
-                p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", n}, {"Voornaam", QStringLiteral("Voornaam%1").arg(n)},
-                                                           {"Naam", QStringLiteral("Achternaam%1").arg(n)}});
+                club.persoon({.nummer = n, .voornaam = QStringLiteral("Voornaam%1").arg(n), .naam = QStringLiteral("Achternaam%1").arg(n)});
             t.commit();
         }
         for (int jaar = EersteJaar; jaar <= LaatsteJaar; ++jaar)
@@ -137,12 +138,12 @@ struct Geschiedenis {
         VoegVolledigeRijToe(p.db, QStringLiteral("Jaargeg"), j);
         // Each season 150 of the 300 persons are members, twenty new ones a season; a member has a
         // number of his own in each season, as a new season gives him.
+        test::ClubBouwer club(p.db, jaar);
         std::vector<int> leden;
         for (int i = 0; i < Leden; ++i) {
             const int lid = (jaar - EersteJaar) * 200 + i + 1;
             leden.push_back(lid);
-            p.db.insertRow(QStringLiteral("Leden"), {{"Lidnummer", lid}, {"Spelernummer", 1 + ((jaar - EersteJaar) * 20 + i) % Personen},
-                                                     {"Jaar", jaar}});
+            club.lid({.lidnr = lid, .spelernummer = 1 + ((jaar - EersteJaar) * 20 + i) % Personen});
         }
         std::shuffle(leden.begin(), leden.end(), gen);
         for (int g = 1; g <= Competities; ++g) {
@@ -164,26 +165,21 @@ struct Geschiedenis {
                 deelnemers[g] = d;
             int volgnr = 0;
             for (int lid : d)
-                p.db.insertRow(QStringLiteral("LedenGrp"), {{"Lidnummer", lid}, {"Groep", g}, {"Jaar", jaar}, {"Speelt", true},
-                                                            {"LidVolgNummer", ++volgnr}});
+                club.deelnemer({.lidnr = lid, .groep = g, .speelt = true, .volgnummer = ++volgnr});
             const TGroepgegRij& comp = p.Competitiegegevens.Gegevens[g];
             const int rondes = huidig ? Ronden - 1 : Ronden;
             for (int r = 1; r <= rondes; ++r) {
-                p.db.insertRow(QStringLiteral("Rondedat"), {{"Jaar", jaar}, {"Groep", g}, {"Ronde", r},
-                                                            {"Datum", QDate(jaar, 9, 1).addDays(7 * r)}});
+                club.rondeDatum(g, r, QDate(jaar, 9, 1).addDays(7 * r));
                 int nr = 0;
                 for (const UitslagRegel& l : Partijen(d, gen)) {
                     ++nr;
-                    p.db.insertRow(QStringLiteral("Indeling"), {{"Jaar", jaar}, {"Groep", g}, {"Ronde", r}, {"Nr", nr},
-                                                                {"LidNummerWitSpeler", l.Witspeler},
-                                                                {"LidNummerZwartSpeler", l.ZwartSpeler}, {"WedstrijdType", 0}});
+                    club.indeling(g, r, nr, l.Witspeler, l.ZwartSpeler);
                     for (const RndUitslRij& u : RijenVanRegel(comp, l, nr))
-                        p.db.insertRow(QStringLiteral("RndUitsl"),
-                                       {{"Lidnummer", u.Lidnummer}, {"Groep", g}, {"Ronde", r}, {"Jaar", jaar},
-                                        {"LidnummerTegenstander", u.LidnummerTegenstander}, {"Score", u.Score},
-                                        {"Kleur", u.Kleur}, {"Afgebroken", u.Afgebroken}, {"WedstrijdType", u.WedstrijdType},
-                                        {"GeenUitslag", u.GeenUitslag}, {"BordPunten", u.BordPunten},
-                                        {"RatingTegenstander", u.RatingTegenstander}, {"Nr", u.Nr}});
+                        club.uitslag({.lidnr = u.Lidnummer, .groep = g, .ronde = r, .soort = WedstrijdType(u.WedstrijdType),
+                                      .tegenstander = u.LidnummerTegenstander, .kleur = u.Kleur, .score = u.Score,
+                                      .bordPunten = u.BordPunten, .nr = u.Nr,
+                                      .overige = {{"Afgebroken", u.Afgebroken}, {"GeenUitslag", u.GeenUitslag},
+                                                  {"RatingTegenstander", u.RatingTegenstander}}});
                 }
             }
         }

@@ -1,6 +1,7 @@
 // Renumbering one member throughout a register of 5,000 persons and 1,500 members with a season of
 // results, beside the floor: reading every row that refers to the member with one query. The
 // counter "verhouding" is the operation's time over the floor's.
+#include "clubbouwer.h"
 #include "database/schema.h"
 #include "members/nummering.h"
 #include "members/vervangleden.h"
@@ -29,23 +30,20 @@ db::Database& Register()
     db.open(dir.filePath(L("register.sqlite")), true);
     schema::CreateSchema(db);
     db::Transaction t(db);
+    test::ClubBouwer club(db, Jaar);
     for (int s = 1; s <= Personen; ++s)
-        db.insertRow(L("Spelers"), {{L("Spelernummer"), s}, {L("Voornaam"), L("Jan")}, {L("Naam"), QStringLiteral("Speler %1").arg(s)}});
+        club.persoon({.nummer = s, .voornaam = L("Jan"), .naam = QStringLiteral("Speler %1").arg(s)});
     for (int l = 1; l <= Leden; ++l) {
-        db.insertRow(L("Leden"), {{L("LidNummer"), l}, {L("Spelernummer"), l}, {L("Jaar"), Jaar}, {L("TypeLid"), 0}});
-        db.insertRow(L("LedenGrp"), {{L("LidNummer"), l}, {L("Groep"), 1}, {L("Jaar"), Jaar}, {L("Speelt"), true}});
-        db.insertRow(L("Afgelint"), {{L("Lidnummer"), l}, {L("Groep"), 1}, {L("Jaar"), Jaar}});
+        club.lid({.lidnr = l}).deelnemer({.lidnr = l, .groep = 1, .speelt = true}).stand({.lidnr = l, .groep = 1});
         db.insertRow(L("LedenFin"), {{L("Lidnummer"), l}, {L("Jaar"), Jaar}});
         db.insertRow(L("Relaties"), {{L("Relatienummer"), l}, {L("Lidnummer"), l}, {L("Jaar"), Jaar}});
     }
     // Every member plays every round; the pairing puts 2k-1 against 2k.
     for (int r = 1; r <= Ronden; ++r)
         for (int l = 1; l <= Leden; l += 2) {
-            db.insertRow(L("Indeling"), {{L("Jaar"), Jaar}, {L("Groep"), 1}, {L("Ronde"), r}, {L("Nr"), (l + 1) / 2},
-                                         {L("LidNummerWitSpeler"), l}, {L("LidNummerZwartSpeler"), l + 1}});
+            club.indeling(1, r, (l + 1) / 2, l, l + 1);
             for (auto [a, b] : {std::pair{l, l + 1}, std::pair{l + 1, l}})
-                db.insertRow(L("RndUitsl"), {{L("Lidnummer"), a}, {L("Groep"), 1}, {L("Ronde"), r}, {L("Jaar"), Jaar},
-                                             {L("LidnummerTegenstander"), b}});
+                club.uitslag({.lidnr = a, .ronde = r, .tegenstander = b});
         }
     t.commit();
     return db;

@@ -6,6 +6,7 @@
 #include "app/texts/tekstbestanden.h"
 #include "competition/participants/spelerslijst.h"
 #include "database/schema.h"
+#include "clubbouwer.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -47,20 +48,17 @@ struct Spelerslijst {
         p.Competitiegegevens.Write(p.db, p.sel, 1, 1);
         QRandomGenerator rnd(11);
         db::Transaction t(p.db);
+        test::ClubBouwer club(p.db, Jaar);
         for (int r = 1; r <= 3; ++r)
-            p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", Jaar}, {"Groep", 1}, {"RedenNr", r},
-                                                        {"Omschrijving", QStringLiteral("Reden %1").arg(r)}});
+            club.afwReden(1, r, QStringLiteral("Reden %1").arg(r));
         for (int lid = 1; lid <= Deelnemers; ++lid) {
-            p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Voornaam", QStringLiteral("Voornaam%1").arg(lid)},
-                                                       {"Naam", QStringLiteral("Achternaam%1").arg(lid)}});
-            p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", Jaar}, {"SpeeltIntern", true}});
-            p.db.insertRow(QStringLiteral("LedenGrp"),
-                           {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", Jaar}, {"Speelt", true}, {"RondeVanStartPunten", 1},
-                            {"StartRating", 1200 + int(rnd.bounded(1000))}, {"BarrierePunten", rnd.bounded(4) * 0.5},
-                            {"StandaardAfwReden", lid % 7 == 0 ? 12 : 0}, {"LidVolgnummer", lid}});
+            const int rating = 1200 + int(rnd.bounded(1000));
+            const double barriere = rnd.bounded(4) * 0.5;
+            club.speler(lid, QStringLiteral("Voornaam%1").arg(lid), QStringLiteral("Achternaam%1").arg(lid), {.speeltIntern = true})
+                .deelnemer({.lidnr = lid, .groep = 1, .speelt = true, .volgnummer = lid, .startRating = rating, .rondeVanStartPunten = 1,
+                            .overige = {{"BarrierePunten", barriere}, {"StandaardAfwReden", lid % 7 == 0 ? EigenRedenCode(2) : 0}}});
             if (lid % 5 == 0)
-                p.db.insertRow(QStringLiteral("AfwRonden"), {{"Jaar", Jaar}, {"Lidnummer", lid}, {"Groep", 1},
-                                                             {"Ronde", Rondes + 1}, {"Reden", 2}});
+                club.afwezig(lid, 1, Rondes + 1, int(WedstrijdType::Afgezegd));
         }
         std::vector<int> leden(Deelnemers);
         std::iota(leden.begin(), leden.end(), 1);
@@ -68,9 +66,8 @@ struct Spelerslijst {
             std::shuffle(leden.begin(), leden.end(), rnd);
             for (size_t k = 0; k + 1 < leden.size(); k += 2)
                 for (auto [lid, tegen, kleur] : {std::tuple{leden[k], leden[k + 1], "W"}, {leden[k + 1], leden[k], "Z"}})
-                    p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", ronde}, {"Jaar", Jaar},
-                                                                {"LidnummerTegenstander", tegen}, {"Score", 1}, {"Kleur", kleur},
-                                                                {"WedstrijdType", 0}});
+                    club.uitslag({.lidnr = lid, .ronde = ronde, .soort = WedstrijdType::Partij, .tegenstander = tegen,
+                                  .kleur = QString::fromLatin1(kleur), .score = 1});
         }
         t.commit();
     }

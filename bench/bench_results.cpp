@@ -8,6 +8,7 @@
 #include "competition/results/ui/uitslagenform.h"
 #include "competition/results/ui/uitslagui.h"
 #include "database/schema.h"
+#include "clubbouwer.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -61,23 +62,19 @@ struct Competitie {
         c.PuntenWinst = 1;
         c.MaxAantalRonden = 40;
         db::Transaction t(p.db);
-        for (int n = 1; n <= Leden; ++n) {
-            p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", n}, {"Voornaam", QStringLiteral("Voornaam%1").arg(n)},
-                                                       {"Naam", QStringLiteral("Achternaam%1").arg(n)}});
-            p.db.insertRow(QStringLiteral("Leden"), {{"Lidnummer", n}, {"Spelernummer", n}, {"Jaar", Jaar}});
-            p.db.insertRow(QStringLiteral("LedenGrp"), {{"Lidnummer", n}, {"Groep", 1}, {"Jaar", Jaar}, {"Speelt", true}, {"LidVolgNummer", n}});
-        }
+        test::ClubBouwer club(p.db, Jaar);
+        for (int n = 1; n <= Leden; ++n)
+            club.speler(n, QStringLiteral("Voornaam%1").arg(n), QStringLiteral("Achternaam%1").arg(n))
+                .deelnemer({.lidnr = n, .groep = 1, .speelt = true, .volgnummer = n});
         for (int r = 1; r <= Ronden + 1; ++r)
             for (int g = 0; g < Leden / 2; ++g) {
                 const int w = 1 + (2 * g + r) % Leden, z = 1 + (2 * g + 1 + 3 * r) % Leden;
-                p.db.insertRow(QStringLiteral("Indeling"), {{"Jaar", Jaar}, {"Groep", 1}, {"Ronde", r}, {"Nr", g + 1},
-                                                            {"LidNummerWitSpeler", w}, {"LidNummerZwartSpeler", z}, {"WedstrijdType", 0}});
+                club.indeling(1, r, g + 1, w, z);
                 if (r > Ronden)
                     continue;
                 for (const auto& [lid, tegen, kleur, score] : {std::tuple{w, z, "W", 2}, std::tuple{z, w, "Z", 0}})
-                    p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", r}, {"Jaar", Jaar},
-                                                                {"LidnummerTegenstander", tegen}, {"Score", score}, {"Kleur", kleur},
-                                                                {"WedstrijdType", 0}, {"Nr", g + 1}});
+                    club.uitslag({.lidnr = lid, .ronde = r, .soort = WedstrijdType::Partij, .tegenstander = tegen,
+                                  .kleur = QString::fromLatin1(kleur), .score = score, .nr = g + 1});
             }
         c.LaatstIngevoerdeRonde = Ronden;
         c.LaatstIngedeeldeRonde = Ronden + 1;

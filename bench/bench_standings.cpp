@@ -9,6 +9,7 @@
 #include "klok.h"
 
 #include "competition/standings/standdb.h"
+#include "clubbouwer.h"
 #include "database/schema.h"
 
 #include <QRandomGenerator>
@@ -66,19 +67,17 @@ struct Omgeving {
 
         QRandomGenerator rnd(n);
         db::Transaction t(db);
-        for (int lid = 1; lid <= n; ++lid) {
-            db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", QStringLiteral("Speler%1").arg(lid % 97)}});
-            db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", 2026}});
-            db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", 2026}, {"Speelt", true},
-                                                      {"StartRating", 1200 + int(rnd.bounded(1000))},
-                                                      {"StartWaarde", g.HoogsteWaarde - 2 * (lid - 1)}});
-        }
+        test::ClubBouwer club(db, 2026);
+        for (int lid = 1; lid <= n; ++lid)
+            club.persoon({.nummer = lid, .naam = QStringLiteral("Speler%1").arg(lid % 97)})
+                .lid({.lidnr = lid})
+                .deelnemer({.lidnr = lid, .groep = 1, .speelt = true, .startRating = 1200 + int(rnd.bounded(1000)),
+                            .overige = {{"StartWaarde", g.HoogsteWaarde - 2 * (lid - 1)}}});
         std::vector<int> leden(n);
         std::iota(leden.begin(), leden.end(), 1);
         auto rij = [&](int lid, int ronde, int soort, int tegen, int score, const char* kleur) {
-            db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", ronde}, {"Jaar", 2026},
-                                                      {"LidnummerTegenstander", tegen}, {"Score", score},
-                                                      {"Kleur", kleur}, {"WedstrijdType", soort}});
+            club.uitslag({.lidnr = lid, .ronde = ronde, .soort = WedstrijdType(soort), .tegenstander = tegen,
+                          .kleur = QString::fromLatin1(kleur), .score = score});
         };
         for (int ronde = 1; ronde <= Rondes; ++ronde) {
             std::shuffle(leden.begin(), leden.end(), rnd);

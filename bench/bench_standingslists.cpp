@@ -5,6 +5,7 @@
 #include "app/records/algemeen.h"
 #include "competition/standingslists/tabeldb.h"
 #include "competition/standingslists/tabeluitvoer.h"
+#include "clubbouwer.h"
 #include "database/schema.h"
 #include "platform/db/database.h"
 
@@ -34,13 +35,12 @@ struct Tabellen {
         schema::CreateSchema(db);
         QRandomGenerator rnd(7);
         db::Transaction t(db);
-        for (int lid = 1; lid <= Spelers; ++lid) {
-            db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", QStringLiteral("Speler%1").arg(lid)}});
-            db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", 2026}});
-            db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", 2026}, {"Speelt", true}});
-            db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", lid}, {"Groep", 1}, {"Jaar", 2026},
-                                                      {"RangNummerIntern", lid}, {"TotaalPunten", Spelers - lid}});
-        }
+        test::ClubBouwer club(db, 2026);
+        for (int lid = 1; lid <= Spelers; ++lid)
+            club.persoon({.nummer = lid, .naam = QStringLiteral("Speler%1").arg(lid)})
+                .lid({.lidnr = lid})
+                .deelnemer({.lidnr = lid, .groep = 1, .speelt = true})
+                .stand({.lidnr = lid, .groep = 1, .rang = lid, .totaalPunten = double(Spelers - lid)});
         std::vector<int> leden(Spelers);
         std::iota(leden.begin(), leden.end(), 1);
         for (int ronde = 1; ronde <= Rondes; ++ronde) {
@@ -49,10 +49,9 @@ struct Tabellen {
                 const int score = int(rnd.bounded(3));
                 for (auto [lid, tegen, s, kleur] :
                      {std::tuple{leden[k], leden[k + 1], score, "W"}, {leden[k + 1], leden[k], 2 - score, "Z"}})
-                    db.insertRow(QStringLiteral("RndUitsl"),
-                                 {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", ronde}, {"Jaar", 2026},
-                                  {"LidnummerTegenstander", tegen}, {"Score", s}, {"Punten", s / 2.0},
-                                  {"BordPunten", s / 2.0}, {"Kleur", kleur}, {"WedstrijdType", 0}});
+                    club.uitslag({.lidnr = lid, .ronde = ronde, .soort = WedstrijdType::Partij, .tegenstander = tegen,
+                                  .kleur = QString::fromLatin1(kleur), .score = s, .bordPunten = s / 2.0,
+                                  .overige = {{"Punten", s / 2.0}}});
             }
         }
         t.commit();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "algemeenhulp.h"
+#include "clubbouwer.h"
 #include "app/lists/lijstomgeving.h"
 #include "members/ledenomgeving.h"
 
@@ -45,20 +46,19 @@ inline void VulRegister(Programma& p, int jaar = LijstJaar)
         {6, "Opge", "", "Zegd", QDate(1970, 7, 7), 2015},
         {7, "Tim", "", "\u00c9\u00e9n", QDate(2008, 2, 19), 2021}, // 18 ten days ago
     };
+    ClubBouwer club(p.db, jaar);
     for (const Persoon& s : personen) {
-        db::Values v{{"Spelernummer", s.nr}, {"Voornaam", QString::fromUtf8(s.voornaam)},
-                     {"Voorvoegsel", QString::fromUtf8(s.voorvoegsel)}, {"Naam", QString::fromUtf8(s.naam)},
-                     {"Adres", QStringLiteral("Straat %1").arg(s.nr)}, {"Postcode", QStringLiteral("3511 AB")},
+        db::Values v{{"Adres", QStringLiteral("Straat %1").arg(s.nr)}, {"Postcode", QStringLiteral("3511 AB")},
                      {"Plaats", QStringLiteral("Utrecht")}, {"BeginJaar", s.beginJaar},
                      {"Email", QStringLiteral("p%1@club.nl").arg(s.nr)}};
         if (s.geboren.isValid())
             v.emplace_back(QStringLiteral("Geboortedatum"), s.geboren);
-        p.db.insertRow(QStringLiteral("Spelers"), v);
+        club.persoon({.nummer = s.nr, .voornaam = QString::fromUtf8(s.voornaam), .naam = QString::fromUtf8(s.naam),
+                      .voorvoegsel = QString::fromUtf8(s.voorvoegsel), .overige = v});
     }
     auto lid = [&](int lidnr, int speler, int soort, int type = 0, bool opgezegd = false) {
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lidnr}, {"Spelernummer", speler}, {"Jaar", jaar},
-                                                 {"SoortLid", soort}, {"TypeLid", type}, {"Opgezegd", opgezegd},
-                                                 {"SpeeltIntern", !opgezegd}, {"SpeeltExtern", false}});
+        club.lid({.lidnr = lidnr, .spelernummer = speler, .typeLid = type, .soortLid = soort, .speeltIntern = !opgezegd,
+                  .opgezegd = opgezegd});
     };
     lid(1, 1, 0);
     lid(2, 2, 1);

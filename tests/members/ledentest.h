@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../seasons/seizoentest.h"
+#include "clubbouwer.h"
 #include "members/ledenomgeving.h"
 #include "testsupport.h"
 
@@ -22,6 +23,7 @@ struct LedenDb : ::testing::Test {
     LedenOmgeving o{Omgeving{t.db, ui, teksten, Selectie{}, TProgramma::Schaken, FormatSettings{}, QDate(2024, 10, 15)},
                     alg, jaar, comps};
     Selectie& sel = o.kern.sel; // the selection the operations see
+    ClubBouwer club{t.db, LedenJaar};
 
     LedenDb()
     {
@@ -52,19 +54,11 @@ struct LedenDb : ::testing::Test {
 
     void Persoon(int nr, const QString& naam = QStringLiteral("Jansen"), int rating = 0)
     {
-        t.db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), nr},
-                                                   {QStringLiteral("Voornaam"), QStringLiteral("Jan")},
-                                                   {QStringLiteral("Naam"), naam},
-                                                   {QStringLiteral("BondsRating"), rating}});
+        club.persoon({.nummer = nr, .voornaam = QStringLiteral("Jan"), .naam = naam, .bondsRating = rating});
     }
     void Lid(int lid, int persoon, int type = 0, bool opgezegd = false)
     {
-        t.db.insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lid},
-                                                 {QStringLiteral("Spelernummer"), persoon},
-                                                 {QStringLiteral("Jaar"), LedenJaar},
-                                                 {QStringLiteral("TypeLid"), type},
-                                                 {QStringLiteral("SpeeltIntern"), true},
-                                                 {QStringLiteral("Opgezegd"), opgezegd}});
+        club.lid({.lidnr = lid, .spelernummer = persoon, .typeLid = type, .speeltIntern = true, .opgezegd = opgezegd});
     }
     int Aantal(const QString& sql, const db::Values& w = {}) { return t.db.scalar(sql, w).toInt(); }
 };

@@ -28,9 +28,7 @@ LedenToevoegenInvoer Invoer(std::vector<int> personen, bool competitie = true)
 
 void Periode_(db::Database& db, int speler, QDate begin, QDate eind = {})
 {
-    db.insertRow(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), speler},
-                                              {QStringLiteral("Begindatum"), begin},
-                                              {QStringLiteral("Einddatum"), eind.isValid() ? QVariant(eind) : QVariant()}});
+    ClubBouwer(db, LedenJaar).lidmaatschap(speler, begin, eind);
 }
 
 } // namespace
@@ -107,12 +105,8 @@ TEST_F(Leden, ATournamentPlayerBecomesAMemberUnderANewNumberEverywhere)
     Lid(4, 2);
     for (int ronde : {1, 2})
         for (auto [a, b] : {std::pair{10001, 4}, std::pair{4, 10001}})
-            t.db.insertRow(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), a}, {QStringLiteral("Groep"), 1},
-                                                        {QStringLiteral("Ronde"), ronde}, {QStringLiteral("Jaar"), LedenJaar},
-                                                        {QStringLiteral("LidnummerTegenstander"), b}});
-    t.db.insertRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), 10001}, {QStringLiteral("Groep"), 1},
-                                                {QStringLiteral("Jaar"), LedenJaar}, {QStringLiteral("Speelt"), true},
-                                                {QStringLiteral("StartRating"), 1900}});
+            club.uitslag({.lidnr = a, .ronde = ronde, .tegenstander = b});
+    club.deelnemer({.lidnr = 10001, .groep = 1, .speelt = true, .startRating = 1900});
     t.db.insertRow(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), 10001}, {QStringLiteral("Groep"), 1}});
     t.db.insertRow(QStringLiteral("AfwRonden"), {{QStringLiteral("Lidnummer"), 10001}, {QStringLiteral("Groep"), 1}, {QStringLiteral("Ronde"), 4}});
     const LedenToevoegenUitkomst u = MaakLeden(o, Invoer({1}));

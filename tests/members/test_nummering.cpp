@@ -88,26 +88,16 @@ TEST_F(Nummering, NewPersonNumbers)
 void Verwijzingen(db::Database& db, int nr, int tegenstander)
 {
     const QString j = QStringLiteral("Jaar"), g = QStringLiteral("Groep");
-    db.insertRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), nr}, {g, 1}, {j, LedenJaar},
-                                              {QStringLiteral("Speelt"), true}, {QStringLiteral("BeginPuntenKeizer"), 3.5},
-                                              {QStringLiteral("AantalExtraBarrierepunten"), 2}});
-    for (int ronde : {1, 2}) {
-        db.insertRow(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), nr}, {g, 1}, {QStringLiteral("Ronde"), ronde},
-                                                  {j, LedenJaar}, {QStringLiteral("WedstrijdType"), 0},
-                                                  {QStringLiteral("LidnummerTegenstander"), tegenstander}});
-        db.insertRow(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), tegenstander}, {g, 1}, {QStringLiteral("Ronde"), ronde},
-                                                  {j, LedenJaar}, {QStringLiteral("WedstrijdType"), 0},
-                                                  {QStringLiteral("LidnummerTegenstander"), nr}});
-        db.insertRow(QStringLiteral("Indeling"), {{j, LedenJaar}, {g, 1}, {QStringLiteral("Ronde"), ronde}, {QStringLiteral("Nr"), 1},
-                                                  {QStringLiteral("LidNummerWitSpeler"), nr},
-                                                  {QStringLiteral("LidNummerZwartSpeler"), tegenstander}});
-    }
+    ClubBouwer club(db, LedenJaar);
+    club.deelnemer({.lidnr = nr, .groep = 1, .speelt = true, .beginPuntenKeizer = 3.5,
+                    .overige = {{QStringLiteral("AantalExtraBarrierepunten"), 2}}});
+    for (int ronde : {1, 2})
+        club.uitslag({.lidnr = nr, .ronde = ronde, .soort = WedstrijdType::Partij, .tegenstander = tegenstander})
+            .uitslag({.lidnr = tegenstander, .ronde = ronde, .soort = WedstrijdType::Partij, .tegenstander = nr})
+            .indeling(1, ronde, 1, nr, tegenstander);
+    // An announcement without a reason: the row alone refers to the member.
     db.insertRow(QStringLiteral("AfwRonden"), {{QStringLiteral("Lidnummer"), nr}, {g, 1}, {QStringLiteral("Ronde"), 3}, {j, LedenJaar}});
-    db.insertRow(QStringLiteral("VerbodenInd"), {{j, LedenJaar}, {g, 1}, {QStringLiteral("LidNr"), nr},
-                                                 {QStringLiteral("LidNrTegenstander"), tegenstander}});
-    db.insertRow(QStringLiteral("VerbodenInd"), {{j, LedenJaar}, {g, 1}, {QStringLiteral("LidNr"), tegenstander},
-                                                 {QStringLiteral("LidNrTegenstander"), nr}});
-    db.insertRow(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), nr}, {g, 1}, {j, LedenJaar}, {QStringLiteral("TotaalPunten"), 2.0}});
+    club.verboden(1, nr, tegenstander).verboden(1, tegenstander, nr).stand({.lidnr = nr, .groep = 1, .totaalPunten = 2.0});
     db.insertRow(QStringLiteral("Afgelext"), {{QStringLiteral("Lidnummer"), nr}, {j, LedenJaar}});
     db.insertRow(QStringLiteral("LedenExt"), {{QStringLiteral("LidNummer"), nr}, {j, LedenJaar}, {QStringLiteral("TeamBond"), 2}});
     db.insertRow(QStringLiteral("BrdUitsl"), {{j, LedenJaar}, {QStringLiteral("Team"), 1}, {QStringLiteral("Ronde"), 1},
@@ -153,7 +143,7 @@ TEST_F(Nummering, AProvisionalMemberJoinsAMember)
     Lid(-1, -1);
     Lid(5, 7);
     Verwijzingen(t.db, -1, 9);
-    t.db.insertRow(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), -1}, {QStringLiteral("Begindatum"), QDate(2024, 1, 1)}});
+    club.lidmaatschap(-1, QDate(2024, 1, 1));
     t.db.insertRow(QStringLiteral("ClubTeam"), {{QStringLiteral("Jaar"), LedenJaar}, {QStringLiteral("Team"), 1}, {QStringLiteral("TeamLeider"), -1}});
     // Member 5 plays already in competition 1, and has a relation and standings of his own.
     t.db.insertRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), 5}, {QStringLiteral("Groep"), 1},

@@ -27,20 +27,19 @@ struct Opzegging : ::testing::Test {
         ASSERT_EQ(p.Jaargegevens.AantalGroepen, 1);
         p.Vandaag = vandaag;
         zetModules(true);
-        p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", 1}, {"Naam", "Dam"}});
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 1}, {"Spelernummer", 1}, {"Jaar", jaar},
-                                                 {"SpeeltIntern", true}, {"SpeeltExtern", true}});
-        p.db.insertRow(QStringLiteral("Lidmschp"), {{"Spelernummer", 1}, {"Begindatum", QDate(2019, 9, 1)},
-                                                    {"Einddatum", QDate(2020, 6, 30)}});
-        p.db.insertRow(QStringLiteral("Lidmschp"), {{"Spelernummer", 1}, {"Begindatum", QDate(2021, 9, 1)}});
-        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", 1}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true}});
+        ClubBouwer club(p.db, jaar);
+        club.persoon({.nummer = 1, .naam = QStringLiteral("Dam")})
+            .lid({.lidnr = 1, .speeltIntern = true, .speeltExtern = true})
+            .lidmaatschap(1, QDate(2019, 9, 1), QDate(2020, 6, 30))
+            .lidmaatschap(1, QDate(2021, 9, 1))
+            .deelnemer({.lidnr = 1, .groep = 1, .speelt = true});
         p.db.insertRow(QStringLiteral("LedenExt"), {{"LidNummer", 1}, {"Jaar", jaar}, {"TeamBond", 1}});
         p.db.insertRow(QStringLiteral("LedenFin"), {{"Lidnummer", 1}, {"Jaar", jaar}});
         p.db.insertRow(QStringLiteral("Relaties"), {{"Relatienummer", 4}, {"Lidnummer", 1}, {"Jaar", jaar}});
         p.db.insertRow(QStringLiteral("DebCredt"), {{"Relatienummer", 4}, {"Jaar", jaar}});
-        p.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", 1}, {"Groep", 1}, {"Jaar", jaar}});
+        club.stand({.lidnr = 1, .groep = 1});
         p.db.insertRow(QStringLiteral("AfwRonden"), {{"Lidnummer", 1}, {"Groep", 1}, {"Ronde", 5}, {"Jaar", jaar}});
-        p.db.insertRow(QStringLiteral("VerbodenInd"), {{"Jaar", jaar}, {"Groep", 1}, {"LidNr", 8}, {"LidNrTegenstander", 1}});
+        club.verboden(1, 8, 1);
         p.db.insertRow(QStringLiteral("Afgelext"), {{"Lidnummer", 1}, {"Jaar", jaar}});
         p.db.insertRow(QStringLiteral("ParPTeam"), {{"Lidnummer", 1}, {"Team", 1}});
         p.Competitiegegevens.Gegevens[1].Sorteren = false;
@@ -82,7 +81,7 @@ TEST_F(Opzegging, MetEnZonderUitslagenBorduitslagenEnBoekingen)
         auto t = std::make_unique<db::Transaction>(p.db); // undone after the case
         switch (g.extra) {
         case Uitslag:
-            p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", 1}, {"Groep", 1}, {"Ronde", 1}, {"Jaar", jaar}});
+            ClubBouwer(p.db, jaar).uitslag({.lidnr = 1, .ronde = 1});
             break;
         case Borduitslag:
             p.db.insertRow(QStringLiteral("BrdUitsl"), {{"LidNummer", 1}, {"Jaar", jaar}, {"Team", 1}, {"Ronde", 1}, {"Bord", 1}});

@@ -22,26 +22,25 @@ struct Afvoeren : ::testing::Test {
     void SetUp() override
     {
         jaar = p.sel.HuidigJaar;
+        ClubBouwer club(p.db, jaar);
         for (int nr = 1; nr <= 6; ++nr)
-            p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", nr}, {"Naam", QStringLiteral("P%1").arg(nr)}});
+            club.persoon({.nummer = nr, .naam = QStringLiteral("P%1").arg(nr)});
         // 1: club member this season (cancelled); 2: tournament player this season.
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 1}, {"Spelernummer", 1}, {"Jaar", jaar}, {"Opgezegd", true}});
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 10001}, {"Spelernummer", 2}, {"Jaar", jaar}, {"TypeLid", 1}});
+        club.lid({.lidnr = 1, .opgezegd = true}).lid({.lidnr = 10001, .spelernummer = 2, .typeLid = 1});
         // 3: a member of an earlier season with federation board results only.
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 30}, {"Spelernummer", 3}, {"Jaar", jaar - 2}});
+        club.lid({.lidnr = 30, .spelernummer = 3, .jaar = jaar - 2});
         p.db.insertRow(QStringLiteral("BrdUitsl"), {{"LidNummer", 30}, {"Jaar", jaar - 2}, {"Team", 1}, {"Ronde", 1}, {"Bord", 1}});
         // 4: an earlier member whose second row of that season has results.
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 40}, {"Spelernummer", 4}, {"Jaar", jaar - 1}});
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 10040}, {"Spelernummer", 4}, {"Jaar", jaar - 1}, {"TypeLid", 1}});
-        p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", 10040}, {"Groep", 1}, {"Ronde", 1}, {"Jaar", jaar - 1}});
+        club.lid({.lidnr = 40, .spelernummer = 4, .jaar = jaar - 1})
+            .lid({.lidnr = 10040, .spelernummer = 4, .jaar = jaar - 1, .typeLid = 1})
+            .uitslag({.lidnr = 10040, .ronde = 1, .jaar = jaar - 1});
         // 5: an earlier member without results, with periods, competition and financial rows.
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 50}, {"Spelernummer", 5}, {"Jaar", jaar - 1}});
-        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", 50}, {"Groep", 1}, {"Jaar", jaar - 1}});
-        p.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", 50}, {"Groep", 1}, {"Jaar", jaar - 1}});
+        club.lid({.lidnr = 50, .spelernummer = 5, .jaar = jaar - 1})
+            .deelnemer({.lidnr = 50, .groep = 1, .jaar = jaar - 1})
+            .stand({.lidnr = 50, .groep = 1, .jaar = jaar - 1});
         p.db.insertRow(QStringLiteral("Relaties"), {{"Relatienummer", 9}, {"Lidnummer", 50}, {"Jaar", jaar - 1}});
         p.db.insertRow(QStringLiteral("DebCredt"), {{"Relatienummer", 9}, {"Jaar", jaar - 1}});
-        p.db.insertRow(QStringLiteral("Lidmschp"), {{"Spelernummer", 5}, {"Begindatum", QDate(2020, 1, 1)},
-                                                    {"Einddatum", QDate(2021, 1, 1)}});
+        club.lidmaatschap(5, QDate(2020, 1, 1), QDate(2021, 1, 1));
         // 6: entered, never a member.
     }
     int tel(const char* tabel) { return p.db.count(QString::fromLatin1(tabel)); }

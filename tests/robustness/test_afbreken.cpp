@@ -7,6 +7,7 @@
 #include "seasons/seizoen.h"
 #include "competition/results/rondeopslag.h"
 #include "testsupport.h"
+#include "clubbouwer.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -61,10 +62,9 @@ QString MaakClub(const QString& map)
     c[QStringLiteral("MaxAantalRonden")] = 20;
     VoegVolledigeRijToe(db, QStringLiteral("Groepgeg"), c);
     for (int n = 1; n <= Spelers; ++n) {
-        db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", n}, {"Voornaam", QStringLiteral("Voornaam%1").arg(n)},
-                                                 {"Naam", QStringLiteral("Achternaam%1").arg(n)}});
-        db.insertRow(QStringLiteral("Leden"), {{"Lidnummer", n}, {"Spelernummer", n}, {"Jaar", Jaar}});
-        db.insertRow(QStringLiteral("LedenGrp"), {{"Lidnummer", n}, {"Groep", 1}, {"Jaar", Jaar}, {"Speelt", true}, {"LidVolgNummer", n}});
+        test::ClubBouwer(db, Jaar)
+            .speler(n, QStringLiteral("Voornaam%1").arg(n), QStringLiteral("Achternaam%1").arg(n))
+            .deelnemer({.lidnr = n, .groep = 1, .speelt = true, .volgnummer = n});
     }
     t.commit();
     return db.path();

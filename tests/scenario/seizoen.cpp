@@ -1,5 +1,6 @@
 // The club season, step by step.
 #include "seizoen.h"
+#include "clubbouwer.h"
 #include "app/shell/seizoenstart.h"
 #include "competition/participants/omgeving.h"
 #include "app/records/competitiecodes.h"
@@ -113,16 +114,14 @@ void Seizoen::Personen()
     // Tournament players are made by the tournaments, which are not built: their member rows directly.
     for (int i = 0; i < 2; ++i) {
         toernooi.push_back(10001 + i);
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 10001 + i}, {"Spelernummer", personen[size_t(34 + i)]},
-                                                 {"Jaar", Jaar}, {"TypeLid", 1}, {"SpeeltIntern", true}});
+        ClubBouwer(p.db, Jaar).lid({.lidnr = 10001 + i, .spelernummer = personen[size_t(34 + i)], .typeLid = 1, .speeltIntern = true});
     }
     // The teams; their entry in the season (the member row) has no core operation yet.
     for (int t = 0; t < 8; ++t) {
         const int nr = teams::VoegTeamToe(DeelnemersOmgeving{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens}, QStringLiteral("Team %1").arg(QChar(u'A' + t)), QStringLiteral("4"));
         ASSERT_GT(nr, 0);
         teamLeden.push_back(20000 + nr);
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 20000 + nr}, {"Teamnummer", nr}, {"Jaar", Jaar},
-                                                 {"TypeLid", 2}, {"SpeeltIntern", true}});
+        ClubBouwer(p.db, Jaar).teamLid(20000 + nr, nr);
     }
 }
 

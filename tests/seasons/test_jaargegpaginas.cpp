@@ -1,6 +1,7 @@
 // The season-wide pages of the season settings as plain page states: refusals, questions and what
 // is written; a refusal writes nothing. And the option lists per scoring system.
 #include "algemeenhulp.h"
+#include "clubbouwer.h"
 #include "app/shell/seizoenstart.h"
 
 #include "seasons/jaargegopties.h"
@@ -340,9 +341,7 @@ TEST(JaargegPaginas, BarrierWorkWithoutAChosenKindIsConfirmedFirst)
         TGroepgegRij& oud = p.Competitiegegevens.Gegevens[1];
         oud.BarriereOp = g.opgeslagen;
         oud.AantalSubgroepen = 1;
-        p.db.insertRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), 1}, {QStringLiteral("Groep"), 1},
-                                                    {QStringLiteral("Jaar"), p.sel.HuidigJaar}, {QStringLiteral("Speelt"), true},
-                                                    {QStringLiteral("Subgroep"), QStringLiteral("A")}});
+        ClubBouwer(p.db, p.sel.HuidigJaar).deelnemer({.lidnr = 1, .groep = 1, .speelt = true, .subgroep = QStringLiteral("A")});
         TGroepgegRij nieuw = oud;
         nieuw.BarrierePunten = 4;
         const CompetitieBeoordeling w = BeoordeelCompetitie(oud, nieuw, false);

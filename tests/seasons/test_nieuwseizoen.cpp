@@ -2,6 +2,7 @@
 // values, the books brought forward, the repeating payment agenda, and a failure midway that
 // leaves the database as it was.
 #include "algemeenhulp.h"
+#include "clubbouwer.h"
 #include "app/shell/seizoenstart.h"
 
 #include "seasons/nieuwseizoen.h"
@@ -9,6 +10,7 @@
 #include "seizoentest.h"
 
 #include <algorithm>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -23,6 +25,7 @@ struct NieuwSeizoen : ::testing::Test {
     Programma& p = *o.p;
     db::Database& db = p.db;
     int oud = 0, nieuw = 0;
+    std::optional<ClubBouwer> club;
 
     NieuwSeizoen()
     {
@@ -30,6 +33,7 @@ struct NieuwSeizoen : ::testing::Test {
         o.voegCompetitieToe(L("Rapid"), true);
         oud = p.sel.HuidigJaar;
         nieuw = oud + 1;
+        club.emplace(db, oud);
         TGroepgegRij& keizer = p.Competitiegegevens.Gegevens[1];
         keizer.HoogsteWaarde = 100;
         keizer.WaardeVerschil = 2;
@@ -49,11 +53,10 @@ struct NieuwSeizoen : ::testing::Test {
                      {L("Rating"), 1650}, {L("TotaalPunten"), 7.5}});
         db.insertRow(L("LedenExt"), {{L("LidNummer"), 5}, {L("Jaar"), oud}, {L("TeamBond"), 2}, {L("TeamClub"), 3}});
         db.insertRow(L("LedenFin"), {{L("Lidnummer"), 5}, {L("Jaar"), oud}, {L("SoortKontributie"), 1}, {L("Kontributie"), Bedrag(50)}});
-        db.insertRow(L("Lidmschp"), {{L("Spelernummer"), 70}, {L("Begindatum"), QDate(2001, 9, 1)}, {L("Einddatum"), QDate(2005, 6, 30)}});
-        db.insertRow(L("Lidmschp"), {{L("Spelernummer"), 70}, {L("Begindatum"), QDate(2010, 9, 1)}});
-        db.insertRow(L("Lidmschp"), {{L("Spelernummer"), 60}, {L("Begindatum"), QDate(2012, 9, 1)}});
-
-        db.insertRow(L("AfwReden"), {{L("Jaar"), oud}, {L("Groep"), 2}, {L("RedenNr"), 1}, {L("Omschrijving"), L("Ziek")}, {L("Punten"), 0.5}});
+        club->lidmaatschap(70, QDate(2001, 9, 1), QDate(2005, 6, 30))
+            .lidmaatschap(70, QDate(2010, 9, 1))
+            .lidmaatschap(60, QDate(2012, 9, 1))
+            .afwReden(2, 1, L("Ziek"), {{L("Punten"), 0.5}});
         db.insertRow(L("CyclusGeg"), {{L("Jaar"), oud}, {L("Groep"), 1}, {L("Cyclus"), 1}, {L("CyclusNaam"), L("Herfst")}});
 
         // The books: a day book, a bank account, the equity account and a result account, in place
@@ -85,19 +88,16 @@ struct NieuwSeizoen : ::testing::Test {
 
     void Lid(int nr, int speler, int type, bool opgezegd, bool intern, bool extern_)
     {
-        db.insertRow(L("Leden"), {{L("LidNummer"), nr}, {L("Spelernummer"), speler}, {L("Jaar"), oud}, {L("SoortLid"), 1},
-                                  {L("SpeeltIntern"), intern}, {L("SpeeltExtern"), extern_}, {L("Opgezegd"), opgezegd},
-                                  {L("TypeLid"), type}});
+        club->lid({.lidnr = nr, .spelernummer = speler, .typeLid = type, .soortLid = 1, .speeltIntern = intern,
+                   .speeltExtern = extern_, .opgezegd = opgezegd});
     }
     void Speler(int nr, int groep, bool speelt)
     {
-        db.insertRow(L("LedenGrp"), {{L("LidNummer"), nr}, {L("Groep"), groep}, {L("Jaar"), oud}, {L("Speelt"), speelt},
-                                     {L("Subgroep"), L("A")}, {L("LidVolgnummer"), 40 + nr}});
+        club->deelnemer({.lidnr = nr, .groep = groep, .speelt = speelt, .volgnummer = 40 + nr, .subgroep = L("A")});
     }
     void Stand(int nr, int groep, db::Values waarden)
     {
-        waarden.insert(waarden.begin(), {{L("Lidnummer"), nr}, {L("Groep"), groep}, {L("Jaar"), oud}});
-        db.insertRow(L("Afgelint"), waarden);
+        club->stand({.lidnr = nr, .groep = groep, .overige = std::move(waarden)});
     }
     void Rekening(int nr, int soort, int verdichting, int start)
     {
@@ -211,10 +211,8 @@ TEST_F(NieuwSeizoen, WithoutTheRegisterMembersGetProvisionalNumbersNeverAReason)
     // An external game valued per team and board holds the negated reason in the opponent column,
     // a pairing line the same; neither is a member number.
     o.zetAlgemeen([](TAlgemeen& a) { a.Ledenregistratie = false; });
-    db.insertRow(L("RndUitsl"), {{L("Lidnummer"), 5}, {L("Groep"), 1}, {L("Ronde"), 1}, {L("Jaar"), oud},
-                                 {L("WedstrijdType"), 1}, {L("LidnummerTegenstander"), -10004}});
-    db.insertRow(L("Indeling"), {{L("Jaar"), oud}, {L("Groep"), 1}, {L("Ronde"), 2}, {L("Nr"), 1}, {L("WedstrijdType"), 1},
-                                 {L("LidNummerWitSpeler"), 6}, {L("LidNummerZwartSpeler"), -10005}});
+    club->uitslag({.lidnr = 5, .ronde = 1, .soort = WedstrijdType::Extern, .tegenstander = -10004})
+        .indeling(1, 2, 1, 6, -10005, WedstrijdType::Extern);
     struct Geval {
         const char* naam;
         std::vector<int> voorlopig; // provisional members of the season who continue

@@ -1,15 +1,15 @@
 // The fixture of the participants tests.
 #include "deelnemerhulp.h"
 
+#include "clubbouwer.h"
+
 #include "app/texts/tekstbestanden.h"
-#include "database/schema.h"
 
 namespace club::test {
 
 DeelnemerTest::DeelnemerTest()
 {
-    p.db.open(t.path(QStringLiteral("deelnemers.sqlite")));
-    schema::CreateSchema(p.db);
+    ClubBouwer::NieuweDatabase(p.db, t.path(QStringLiteral("deelnemers.sqlite")));
     VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
     p.sel.HuidigJaar = Jaar;
     p.sel.HuidigeGroep = 1;
@@ -23,7 +23,7 @@ DeelnemerTest::DeelnemerTest()
         c.PuntenWinst = 1;
         c.PuntenRemise = 0.5;
         c.MaxAantalRonden = 9;
-        bewaarCompetitie(groep);
+        ClubBouwer(p.db, Jaar).competitie(groep, c);
     }
 }
 
@@ -34,35 +34,29 @@ void DeelnemerTest::bewaarCompetitie(int groep)
 
 void DeelnemerTest::lid(int lidnr, const QString& voornaam, const QString& naam, int bondsRating, int typeLid)
 {
-    p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lidnr}, {"Voornaam", voornaam}, {"Naam", naam},
-                                               {"BondsRating", bondsRating}});
-    p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lidnr}, {"Spelernummer", lidnr}, {"Jaar", Jaar},
-                                             {"TypeLid", typeLid}, {"SpeeltIntern", true}});
+    ClubBouwer(p.db, Jaar)
+        .persoon({.nummer = lidnr, .voornaam = voornaam, .naam = naam, .bondsRating = bondsRating})
+        .lid({.lidnr = lidnr, .typeLid = typeLid, .speeltIntern = true});
 }
 
 void DeelnemerTest::team(int lidnr, int teamnr, const QString& naam, int borden)
 {
-    p.db.insertRow(QStringLiteral("CompetitieTeams"), {{"Teamnummer", teamnr}, {"TeamNaam", naam}, {"AantalBorden", borden},
-                                                       {"BeginJaar", Jaar}});
-    p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lidnr}, {"Teamnummer", teamnr}, {"Jaar", Jaar}, {"TypeLid", 2},
-                                             {"SpeeltIntern", true}});
+    ClubBouwer(p.db, Jaar).team(teamnr, naam, lidnr, borden);
 }
 
 void DeelnemerTest::deelnemer(int lidnr, int groep, bool speelt)
 {
-    p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lidnr}, {"Groep", groep}, {"Jaar", Jaar}, {"Speelt", speelt},
-                                                {"RondeVanStartPunten", 1}});
+    ClubBouwer(p.db, Jaar).deelnemer({.lidnr = lidnr, .groep = groep, .speelt = speelt, .rondeVanStartPunten = 1});
 }
 
 void DeelnemerTest::uitslag(int lidnr, int ronde, int groep, int soort)
 {
-    p.db.insertRow(QStringLiteral("RndUitsl"), {{"Jaar", Jaar}, {"Groep", groep}, {"Ronde", ronde}, {"Lidnummer", lidnr},
-                                                {"WedstrijdType", soort}});
+    ClubBouwer(p.db, Jaar).uitslag({.lidnr = lidnr, .groep = groep, .ronde = ronde, .soort = WedstrijdType(soort)});
 }
 
 void DeelnemerTest::afgelint(int lidnr, int groep)
 {
-    p.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", lidnr}, {"Groep", groep}, {"Jaar", Jaar}});
+    ClubBouwer(p.db, Jaar).stand({.lidnr = lidnr, .groep = groep});
 }
 
 int DeelnemerTest::aantal(const QString& tabel, int groep)

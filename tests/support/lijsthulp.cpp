@@ -1,17 +1,15 @@
 // The fixture of the list tests.
 #include "lijsthulp.h"
 
-#include "app/texts/tekstbestanden.h"
-#include "database/schema.h"
+#include "clubbouwer.h"
 
-#include <algorithm>
+#include "app/texts/tekstbestanden.h"
 
 namespace club::test {
 
 LijstTest::LijstTest()
 {
-    p.db.open(t.path(QStringLiteral("lijsten.sqlite")));
-    schema::CreateSchema(p.db);
+    ClubBouwer::NieuweDatabase(p.db, t.path(QStringLiteral("lijsten.sqlite")));
     VulLijstTabellen(p.db, QStringLiteral(TM_DATA_DIR "/Lijsten.xml"), false);
     VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
     p.sel.HuidigJaar = Jaar;
@@ -39,55 +37,36 @@ void LijstTest::competitie(const TGroepgegRij& c)
     ASSERT_TRUE(p.Competitiegegevens.Write(p.db, p.sel, 1, 1));
 }
 
-namespace {
-// The fields of `v` with those of `meer` added; a field in both takes the value of `meer`.
-db::Values met(db::Values v, const db::Values& meer)
-{
-    for (const auto& [veld, waarde] : meer) {
-        auto it = std::find_if(v.begin(), v.end(), [&](const auto& f) { return f.first.compare(veld, Qt::CaseInsensitive) == 0; });
-        if (it != v.end())
-            it->second = waarde;
-        else
-            v.emplace_back(veld, waarde);
-    }
-    return v;
-}
-} // namespace
-
 void LijstTest::speler(int spelernr, const QString& voornaam, const QString& voorvoegsel, const QString& naam,
                        const db::Values& meer)
 {
-    p.db.insertRow(QStringLiteral("Spelers"), met({{"Spelernummer", spelernr}, {"Voornaam", voornaam},
-                                                   {"Voorvoegsel", voorvoegsel}, {"Naam", naam}},
-                                                  meer));
+    ClubBouwer(p.db, Jaar).persoon({.nummer = spelernr, .voornaam = voornaam, .naam = naam, .voorvoegsel = voorvoegsel,
+                                    .overige = meer});
 }
 
 void LijstTest::lid(int lidnr, int spelernr, const db::Values& meer)
 {
-    p.db.insertRow(QStringLiteral("Leden"), met({{"LidNummer", lidnr}, {"Spelernummer", spelernr}, {"Jaar", Jaar}}, meer));
+    ClubBouwer(p.db, Jaar).lid({.lidnr = lidnr, .spelernummer = spelernr, .overige = meer});
 }
 
 void LijstTest::deelnemer(int lidnr, const db::Values& meer, int groep)
 {
-    p.db.insertRow(QStringLiteral("LedenGrp"), met({{"LidNummer", lidnr}, {"Groep", groep}, {"Jaar", Jaar}, {"Speelt", true}}, meer));
+    ClubBouwer(p.db, Jaar).deelnemer({.lidnr = lidnr, .groep = groep, .speelt = true, .overige = meer});
 }
 
 void LijstTest::stand(int lidnr, const db::Values& meer, int groep)
 {
-    p.db.insertRow(QStringLiteral("Afgelint"), met({{"Lidnummer", lidnr}, {"Groep", groep}, {"Jaar", Jaar}}, meer));
+    ClubBouwer(p.db, Jaar).stand({.lidnr = lidnr, .groep = groep, .overige = meer});
 }
 
 void LijstTest::afwReden(int redenNr, const QString& omschrijving, double punten)
 {
-    p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", Jaar}, {"Groep", 1}, {"RedenNr", redenNr},
-                                                {"Omschrijving", omschrijving}, {"Punten", punten}});
+    ClubBouwer(p.db, Jaar).afwReden(1, redenNr, omschrijving, {{"Punten", punten}});
 }
 
 void LijstTest::lidmaatschap(int spelernr, const QString& begin, const QString& eind)
 {
-    p.db.insertRow(QStringLiteral("Lidmschp"), {{"Spelernummer", spelernr},
-                                                {"Begindatum", QDate::fromString(begin, Qt::ISODate)},
-                                                {"Einddatum", eind.isEmpty() ? QVariant() : QVariant(QDate::fromString(eind, Qt::ISODate))}});
+    ClubBouwer(p.db, Jaar).lidmaatschap(spelernr, QDate::fromString(begin, Qt::ISODate), QDate::fromString(eind, Qt::ISODate));
 }
 
 void LijstTest::tekst(int h, int m, int s, int prog, int soort, int volgNr, const QString& tekst)

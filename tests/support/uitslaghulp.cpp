@@ -1,16 +1,15 @@
 // The fixture of the round results tests.
 #include "uitslaghulp.h"
+#include "clubbouwer.h"
 #include "app/records/competitiecodes.h"
 
 #include "app/texts/tekstbestanden.h"
-#include "database/schema.h"
 
 namespace club::test {
 
 UitslagTest::UitslagTest()
 {
-    p.db.open(t.path(QStringLiteral("uitslagen.sqlite")));
-    schema::CreateSchema(p.db);
+    ClubBouwer::NieuweDatabase(p.db, t.path(QStringLiteral("uitslagen.sqlite")));
     VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
     p.sel.HuidigJaar = Jaar;
     p.sel.HuidigeGroep = 1;
@@ -29,9 +28,9 @@ UitslagTest::UitslagTest()
         c.MaxAantalRonden = 9;
         bewaarCompetitie(groep);
     }
-    const char* namen[] = {"Anna", "Bram", "Cees", "Dirk", "Eva", "Frits", "Gijs", "Hanna"};
+    ClubBouwer club(p.db, Jaar);
+    club.spelers(8);
     for (int n = 1; n <= 8; ++n) {
-        lid(n, QLatin1String(namen[n - 1]), QStringLiteral("Speler%1").arg(n));
         deelnemer(n, 1);
         deelnemer(n, 2);
     }
@@ -51,20 +50,17 @@ TGroepgegRij UitslagTest::opgeslagen(int groep)
 
 void UitslagTest::lid(int lidnr, const QString& voornaam, const QString& naam)
 {
-    p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lidnr}, {"Voornaam", voornaam}, {"Naam", naam}});
-    p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lidnr}, {"Spelernummer", lidnr}, {"Jaar", Jaar}});
+    ClubBouwer(p.db, Jaar).speler(lidnr, voornaam, naam);
 }
 
 void UitslagTest::deelnemer(int lidnr, int groep, bool speelt)
 {
-    p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lidnr}, {"Groep", groep}, {"Jaar", Jaar}, {"Speelt", speelt}});
+    ClubBouwer(p.db, Jaar).deelnemer({.lidnr = lidnr, .groep = groep, .speelt = speelt});
 }
 
 void UitslagTest::indeling(int ronde, int nr, int wit, int zwart, int soort, int groep)
 {
-    p.db.insertRow(QStringLiteral("Indeling"), {{"Jaar", Jaar}, {"Groep", groep}, {"Ronde", ronde}, {"Nr", nr},
-                                                {"LidNummerWitSpeler", wit}, {"LidNummerZwartSpeler", zwart},
-                                                {"WedstrijdType", soort}});
+    ClubBouwer(p.db, Jaar).indeling(groep, ronde, nr, wit, zwart, WedstrijdType(soort));
 }
 
 std::vector<std::string> UitslagTest::rijen(int ronde, int groep)

@@ -1,4 +1,5 @@
 // Forbidden pairs and announced absences: two rows per pair, rewrites per competition, whole codes.
+#include "clubbouwer.h"
 #include "competition/pairing/registraties.h"
 #include "database/schema.h"
 #include "testsupport.h"
@@ -13,13 +14,14 @@ namespace {
 
 struct Registraties : ::testing::Test {
     TempDb t;
+    ClubBouwer club{t.db, 2024};
     Registraties()
     {
         schema::CreateSchema(t.db);
         for (int groep : {1, 2, 3})
             for (int lid : {1, 2, 3})
                 if (!(groep == 3 && lid == 2)) // member 2 does not take part in competition 3
-                    t.db.insertRow("LedenGrp", {{"LidNummer", lid}, {"Groep", groep}, {"Jaar", 2024}, {"Speelt", true}});
+                    club.deelnemer({.lidnr = lid, .groep = groep, .speelt = true});
     }
 };
 
@@ -38,7 +40,7 @@ TEST_F(Registraties, AForbiddenPairIsTwoRowsAndIsRewrittenPerCompetition)
     EXPECT_EQ(t.db.count("VerbodenInd"), 0);
 
     // For every competition: written where both take part, removed elsewhere.
-    t.db.insertRow("VerbodenInd", {{"Jaar", 2024}, {"Groep", 3}, {"LidNr", 1}, {"LidNrTegenstander", 2}, {"Eerste", true}});
+    club.verboden(3, 1, 2, true);
     SlaVerbodenIndelingenOp(t.db, 2024, {1, 2, 3}, 1, {2, 3}, {2});
     EXPECT_EQ(t.db.count("VerbodenInd", {{"Groep", 1}}), 2);
     EXPECT_EQ(t.db.count("VerbodenInd", {{"Groep", 2}}), 2);
@@ -47,8 +49,7 @@ TEST_F(Registraties, AForbiddenPairIsTwoRowsAndIsRewrittenPerCompetition)
 
 TEST_F(Registraties, AnnouncedAbsencesReplaceTheListedRoundsAndKeepWholeCodes)
 {
-    t.db.insertRow("AfwRonden", {{"Lidnummer", 1}, {"Groep", 1}, {"Ronde", 3}, {"Jaar", 2024}, {"Reden", 2}});
-    t.db.insertRow("AfwRonden", {{"Lidnummer", 1}, {"Groep", 1}, {"Ronde", 7}, {"Jaar", 2024}, {"Reden", 2}});
+    club.afwezig(1, 1, 3, int(WedstrijdType::Afgezegd)).afwezig(1, 1, 7, int(WedstrijdType::Afgezegd));
     // Rounds 5..9 are listed; round 3 is entered already and stays.
     const auto zonder = SlaAfwRondenOp(t.db, 2024, 1, 1, 5, 9, {{5, 13}, {6, 0}, {8, 10 + 250}});
     EXPECT_EQ(zonder, std::vector<int>{6});

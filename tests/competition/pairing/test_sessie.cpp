@@ -1,6 +1,7 @@
 // The pairing session on a real database: reading a round, registered absences, making, storing,
 // reloading, cancelling, the later rounds of a round robin, and a store that fails halfway.
 #include "app/records/competitiecodes.h"
+#include "clubbouwer.h"
 #include "competition/pairing/lijsten.h"
 #include "competition/pairing/sessie.h"
 #include "database/schema.h"
@@ -23,6 +24,7 @@ struct Sessie : ::testing::Test {
     TCompetitiegeg comp;
     ScriptedUi ui;
     ZaadRandom rnd{7};
+    ClubBouwer club{t.db, 2024};
 
     Sessie()
     {
@@ -39,12 +41,9 @@ struct Sessie : ::testing::Test {
     // A member who plays, ranked by his number, with a standings row.
     void Speler(int lid, int standaardReden = 0, bool speelt = true)
     {
-        t.db.insertRow("Spelers", {{"Spelernummer", lid}, {"Voornaam", QStringLiteral("V%1").arg(lid)},
-                                   {"Naam", QStringLiteral("N%1").arg(lid)}});
-        t.db.insertRow("Leden", {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", 2024}, {"SpeeltIntern", true}});
-        t.db.insertRow("LedenGrp", {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", 2024}, {"Speelt", speelt},
-                                    {"LidVolgnummer", lid}, {"StandaardAfwReden", standaardReden}});
-        t.db.insertRow("Afgelint", {{"Lidnummer", lid}, {"Groep", 1}, {"Jaar", 2024}, {"RangNummerIntern", lid}});
+        club.speler(lid, QStringLiteral("V%1").arg(lid), QStringLiteral("N%1").arg(lid), {.speeltIntern = true})
+            .deelnemer({.lidnr = lid, .speelt = speelt, .volgnummer = lid, .overige = {{"StandaardAfwReden", standaardReden}}})
+            .stand({.lidnr = lid, .rang = lid});
     }
     void Spelers(int n)
     {
@@ -84,7 +83,7 @@ TEST_F(Sessie, RegisteredAbsencesOpenTheRoundAndSurviveMakingStoringAndReloading
 {
     Spelers(6);
     Speler(7, 2); // a standing reason: "Afgezegd" every round
-    t.db.insertRow("AfwRonden", {{"Lidnummer", 3}, {"Groep", 1}, {"Ronde", 1}, {"Jaar", 2024}, {"Reden", 35}});
+    club.afwezig(3, 1, 1, 35);
     auto s = Open();
     EXPECT_EQ(s->IndelingsRonde(), 1);
     ASSERT_EQ(s->Lijnen().regels.size(), 2u);
@@ -117,12 +116,7 @@ TEST_F(Sessie, RegisteredAbsencesOpenTheRoundAndSurviveMakingStoringAndReloading
 TEST_F(Sessie, StoredLinesOfMembersWhoLeftAreDroppedWhenRead)
 {
     Spelers(4);
-    t.db.insertRow("Indeling", {{"Jaar", 2024}, {"Groep", 1}, {"Ronde", 1}, {"Nr", 1}, {"LidNummerWitSpeler", 1},
-                                {"LidNummerZwartSpeler", 2}, {"WedstrijdType", 0}});
-    t.db.insertRow("Indeling", {{"Jaar", 2024}, {"Groep", 1}, {"Ronde", 1}, {"Nr", 2}, {"LidNummerWitSpeler", 3},
-                                {"LidNummerZwartSpeler", 4}, {"WedstrijdType", 0}});
-    t.db.insertRow("Indeling", {{"Jaar", 2024}, {"Groep", 1}, {"Ronde", 1}, {"Nr", 3}, {"LidNummerWitSpeler", -10002},
-                                {"LidNummerZwartSpeler", 4}, {"WedstrijdType", 1}});
+    club.indeling(1, 1, 1, 1, 2).indeling(1, 1, 2, 3, 4).indeling(1, 1, 3, -10002, 4, WedstrijdType::Extern);
     t.db.updateRows("LedenGrp", {{"LidNummer", 2}, {"Groep", 1}}, {{"Speelt", false}});
     auto s = Open();
     ASSERT_EQ(s->Lijnen().regels.size(), 2u); // 1-2 goes: black no longer plays
@@ -260,9 +254,7 @@ TEST_F(Sessie, RoundRobinStoresItsLaterRoundsOverwritingOldLines)
     Groep().SchemaNr = 2;
     Bewaar();
     // A line of an earlier, larger schedule in round 3 must not survive.
-    t.db.insertRow("Indeling", {{"Jaar", 2024}, {"Groep", 1}, {"Ronde", 3}, {"Nr", 6}, {"LidNummerWitSpeler", 1},
-                                {"LidNummerZwartSpeler", 2}, {"WedstrijdType", 0}});
-    t.db.insertRow("Rondedat", {{"Jaar", 2024}, {"Groep", 1}, {"Ronde", 1}, {"Datum", QDate(2024, 3, 1)}});
+    club.indeling(1, 3, 6, 1, 2).rondeDatum(1, 1, QDate(2024, 3, 1));
     auto s = Open();
     EXPECT_EQ(s->Methode(), 7);
     ASSERT_TRUE(s->Maak(rnd));
@@ -331,7 +323,7 @@ TEST_F(Sessie, CommandsRefuseWhatTheRoundDoesNotAllow)
     Spelers(4);
     Groep().LaatstIngevoerdeRonde = 1;
     Bewaar();
-    t.db.insertRow("RndUitsl", {{"Lidnummer", 2}, {"Groep", 1}, {"Ronde", 1}, {"Jaar", 2024}, {"WedstrijdType", 2}});
+    club.uitslag({.lidnr = 2, .ronde = 1, .soort = WedstrijdType::Afgezegd});
     // A round beyond the proposed one cannot be paired.
     auto later = Open(3);
     EXPECT_FALSE(later->Maak(rnd));
@@ -381,13 +373,10 @@ TEST_F(Sessie, DatePageHoldsEveryTickedCompetitionPairedThatDayWithItsOwnNamesAn
     comp.Gegevens[2].CompetitieNaam = "Snel";
     comp.Gegevens[3].CompetitieNaam = "Jeugd";
     ASSERT_TRUE(comp.Write(t.db, sel, 3, 0));
-    t.db.insertRow("LedenGrp", {{"LidNummer", 1}, {"Groep", 2}, {"Jaar", 2024}, {"Speelt", true}});
-    t.db.insertRow("AfwReden", {{"Jaar", 2024}, {"Groep", 2}, {"RedenNr", 4}, {"Omschrijving", "Ziek"}});
-    for (int groep : {1, 2, 3}) {
-        t.db.insertRow("Rondedat", {{"Jaar", 2024}, {"Groep", groep}, {"Ronde", 1}, {"Datum", QDate(2024, 9, 6)}});
-        t.db.insertRow("Indeling", {{"Jaar", 2024}, {"Groep", groep}, {"Ronde", 1}, {"Nr", 1}, {"LidNummerWitSpeler", 1},
-                                    {"LidNummerZwartSpeler", groep == 1 ? 2 : 0}, {"WedstrijdType", groep == 1 ? 0 : 14}});
-    }
+    club.deelnemer({.lidnr = 1, .groep = 2, .speelt = true}).afwReden(2, 4, QStringLiteral("Ziek"));
+    for (int groep : {1, 2, 3})
+        club.rondeDatum(groep, 1, QDate(2024, 9, 6))
+            .indeling(groep, 1, 1, 1, groep == 1 ? 2 : 0, groep == 1 ? WedstrijdType::Partij : WedstrijdType(EigenRedenCode(4)));
     auto s = Open();
     const auto rondes = s->LeesDatumRondes({1, 2});
     ASSERT_EQ(rondes.size(), 2u);
@@ -403,7 +392,7 @@ TEST_F(Sessie, DatePageHoldsEveryTickedCompetitionPairedThatDayWithItsOwnNamesAn
 TEST_F(Sessie, StoredLinesAreNumberedWithoutGapsAndReadBackAsMadeWhateverTheMethod)
 {
     Spelers(13);
-    t.db.insertRow("VerbodenInd", {{"Jaar", 2024}, {"Groep", 1}, {"LidNr", 1}, {"LidNrTegenstander", 2}, {"Eerste", true}});
+    club.verboden(1, 1, 2, true);
     for (int keer = 0; keer < 12; ++keer) {
         const int methode = keer % 7;
         auto s = std::make_unique<IndelingSessie>(
@@ -460,10 +449,9 @@ TEST_F(Sessie, CompletingALineByHandAsksAboutAMeetingInTheCycleAndAForbiddenPair
     Groep().LaatstIngevoerdeRonde = 1;
     Bewaar();
     for (auto [lid, tegen, kleur] : {std::tuple{1, 2, "W"}, std::tuple{2, 1, "Z"}, std::tuple{3, 4, "W"}, std::tuple{4, 3, "Z"}})
-        t.db.insertRow("RndUitsl", {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", 1}, {"Jaar", 2024}, {"Nr", 1},
-                                    {"WedstrijdType", 0}, {"LidnummerTegenstander", tegen}, {"Kleur", QString::fromLatin1(kleur)}});
-    t.db.insertRow("VerbodenInd", {{"Jaar", 2024}, {"Groep", 1}, {"LidNr", 1}, {"LidNrTegenstander", 3}, {"Eerste", true}});
-    t.db.insertRow("VerbodenInd", {{"Jaar", 2024}, {"Groep", 1}, {"LidNr", 3}, {"LidNrTegenstander", 1}, {"Eerste", false}});
+        club.uitslag({.lidnr = lid, .ronde = 1, .soort = WedstrijdType::Partij, .tegenstander = tegen,
+                      .kleur = QString::fromLatin1(kleur), .nr = 1});
+    club.verboden(1, 1, 3, true).verboden(1, 3, 1, false);
     auto s = Open();
     ASSERT_EQ(s->IndelingsRonde(), 2);
     ASSERT_TRUE(s->PlaatsHandmatig(1));

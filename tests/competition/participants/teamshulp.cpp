@@ -1,15 +1,15 @@
 // The fixture of the participant tests.
 #include "teamshulp.h"
 
+#include "clubbouwer.h"
+
 #include "app/texts/tekstbestanden.h"
-#include "database/schema.h"
 
 namespace club::test {
 
 TeamTest::TeamTest()
 {
-    p.db.open(t.path(QStringLiteral("deelnemers.sqlite")));
-    schema::CreateSchema(p.db);
+    ClubBouwer::NieuweDatabase(p.db, t.path(QStringLiteral("deelnemers.sqlite")));
     VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
     p.sel.HuidigJaar = Jaar;
     p.sel.HuidigeGroep = 1;
@@ -33,46 +33,38 @@ void TeamTest::bewaarCompetitie(int groep)
 
 void TeamTest::lid(int lidnr, const QString& voornaam, const QString& naam, int jaar, const QString& voorvoegsel)
 {
-    p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lidnr}, {"Voornaam", voornaam}, {"Naam", naam},
-                                               {"Voorvoegsel", voorvoegsel}});
-    p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lidnr}, {"Spelernummer", lidnr}, {"Jaar", jaar}, {"Teamnummer", 0}});
+    ClubBouwer(p.db, jaar)
+        .persoon({.nummer = lidnr, .voornaam = voornaam, .naam = naam, .voorvoegsel = voorvoegsel})
+        .lid({.lidnr = lidnr, .overige = {{QStringLiteral("Teamnummer"), 0}}});
 }
 
 void TeamTest::team(int nummer, const QString& naam, int lidnr, int jaar, int borden)
 {
-    if (!p.db.exists(QStringLiteral("CompetitieTeams"), {{"Teamnummer", nummer}}))
-        p.db.insertRow(QStringLiteral("CompetitieTeams"), {{"Teamnummer", nummer}, {"TeamNaam", naam}, {"AantalBorden", borden},
-                                                           {"Afgevoerd", false}, {"BeginJaar", jaar}});
-    if (lidnr)
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lidnr}, {"Spelernummer", 0}, {"Jaar", jaar}, {"TypeLid", 2},
-                                                 {"Teamnummer", nummer}, {"SpeeltIntern", true}});
+    ClubBouwer(p.db, jaar).team(nummer, naam, lidnr, borden, std::nullopt, {{QStringLiteral("Afgevoerd"), false}});
 }
 
 void TeamTest::deelnemer(int lidnr, int groep, bool speelt, int speeltInTeam, int startRating)
 {
-    p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lidnr}, {"Groep", groep}, {"Jaar", Jaar}, {"Speelt", speelt},
-                                                {"SpeeltInTeam", speeltInTeam}, {"StartRating", startRating},
-                                                {"LidVolgnummer", lidnr % 100}});
+    ClubBouwer(p.db, Jaar).deelnemer({.lidnr = lidnr, .groep = groep, .speelt = speelt, .volgnummer = lidnr % 100,
+                                      .startRating = startRating, .speeltInTeam = speeltInTeam});
 }
 
 void TeamTest::stand(int lidnr, int groep, int rang, int rating, int afzeggingen, int oneven)
 {
-    p.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", lidnr}, {"Groep", groep}, {"Jaar", Jaar}, {"RangNummerIntern", rang},
-                                                {"Rating", rating}, {"AantalAfzeggingen", afzeggingen}, {"RondeOneven", oneven}});
+    ClubBouwer(p.db, Jaar).stand({.lidnr = lidnr, .groep = groep, .rang = rang, .rating = rating,
+                                  .overige = {{QStringLiteral("AantalAfzeggingen"), afzeggingen}, {QStringLiteral("RondeOneven"), oneven}}});
 }
 
 void TeamTest::uitslag(int lidnr, int groep, int ronde, int tegen)
 {
-    p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lidnr}, {"Groep", groep}, {"Ronde", ronde}, {"Jaar", Jaar},
-                                                {"LidnummerTegenstander", tegen}, {"WedstrijdType", 0}, {"Score", 1}});
+    ClubBouwer(p.db, Jaar).uitslag({.lidnr = lidnr, .groep = groep, .ronde = ronde, .soort = WedstrijdType::Partij,
+                                    .tegenstander = tegen, .score = 1});
 }
 
 void TeamTest::indeling(int groep, int ronde, int wit, int zwart)
 {
     const int nr = p.db.count(QStringLiteral("Indeling"), {{"Groep", groep}, {"Ronde", ronde}}) + 1;
-    p.db.insertRow(QStringLiteral("Indeling"), {{"Jaar", Jaar}, {"Groep", groep}, {"Ronde", ronde}, {"Nr", nr},
-                                                {"LidNummerWitSpeler", wit}, {"LidNummerZwartSpeler", zwart},
-                                                {"WedstrijdType", 0}});
+    ClubBouwer(p.db, Jaar).indeling(groep, ronde, nr, wit, zwart);
 }
 
 QStringList TeamTest::rijen(const QString& tabel, const QString& volgorde)

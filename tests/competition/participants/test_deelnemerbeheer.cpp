@@ -1,5 +1,6 @@
 // Taking participants out, the members who may join, copying ratings and the overview.
 #include "app/records/competitiecodes.h"
+#include "clubbouwer.h"
 #include "deelnemerhulp.h"
 
 #include "competition/participants/deelnemerbeheer.h"
@@ -99,7 +100,7 @@ TEST_F(DeelnemerTest, OnlyRatingsFrom300To3000AreCopied)
         deelnemer(n);
         deelnemer(n, 2);
         p.db.updateRows(QStringLiteral("LedenGrp"), {{"LidNummer", n}, {"Groep", 2}}, {{"StartRating", 1234}});
-        p.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", n}, {"Groep", 1}, {"Jaar", Jaar}, {"Rating", ratings[n - 1]}});
+        ClubBouwer(p.db, Jaar).stand({.lidnr = n, .groep = 1, .rating = ratings[n - 1]});
     }
     auto start = [&](int groep) {
         std::vector<int> uit;
@@ -131,8 +132,8 @@ TEST_F(DeelnemerTest, TheOverviewShowsPercentagesAndDecimalsOfTheCompetition)
     lid(1, QStringLiteral("Anna"), QStringLiteral("Aalders"));
     deelnemer(1);
     EXPECT_FALSE(LeesOverzicht(om(), 1, 1).gevuld); // no standings row yet
-    p.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", 1}, {"Groep", 1}, {"Jaar", Jaar}, {"TotaalPunten", 2.5},
-                                                {"AantalIntPartijen", 3}, {"AantalMetWit", 3}, {"ScoreMetWit", 4}});
+    ClubBouwer(p.db, Jaar).stand({.lidnr = 1, .groep = 1, .totaalPunten = 2.5,
+                                  .overige = {{"AantalIntPartijen", 3}, {"AantalMetWit", 3}, {"ScoreMetWit", 4}}});
     Overzicht o = LeesOverzicht(om(), 1, 1);
     ASSERT_TRUE(o.gevuld);
     EXPECT_EQ(o.naam, QStringLiteral("Anna Aalders"));

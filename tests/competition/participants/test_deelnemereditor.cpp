@@ -1,5 +1,6 @@
 // The participant editor's proposals and its save, on a real database.
 #include "app/records/competitiecodes.h"
+#include "clubbouwer.h"
 #include "deelnemerhulp.h"
 
 #include "competition/participants/deelnemereditor.h"
@@ -210,8 +211,7 @@ TEST_F(EditorTest, AStandingReasonStandsForEveryRoundStillToBePlayed)
 {
     competitie().LaatstIngevoerdeRonde = 5;
     for (int r = 1; r <= 6; ++r)
-        p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", Jaar}, {"Groep", 1}, {"RedenNr", r},
-                                                    {"Omschrijving", QStringLiteral("Reden %1").arg(r)}});
+        ClubBouwer(p.db, Jaar).afwReden(1, r, QStringLiteral("Reden %1").arg(r));
     const auto eigen = EigenRedenen(p.db, competitie(), Jaar, 1);
     ASSERT_EQ(eigen.size(), 6u);
     EXPECT_EQ(eigen[4].first, 15);

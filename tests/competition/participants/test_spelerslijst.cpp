@@ -1,5 +1,6 @@
 // The competition players list: its rows, and the text and HTML files the kit writes from them.
 #include "app/records/competitiecodes.h"
+#include "clubbouwer.h"
 #include "deelnemerhulp.h"
 
 #include "app/listkit/listwriters.h"
@@ -32,9 +33,10 @@ struct SpelerslijstTest : DeelnemerTest {
                          {"StandaardAfwReden", 2}, {"MagNietOneven", true}});
         p.db.updateRows(QStringLiteral("LedenGrp"), {{"LidNummer", 2}, {"Groep", 1}}, {{"StandaardAfwReden", 13}});
         p.db.updateRows(QStringLiteral("LedenGrp"), {{"LidNummer", 4}, {"Groep", 1}}, {{"Speelt", false}});
-        p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", Jaar}, {"Groep", 1}, {"RedenNr", 3}, {"Omschrijving", QStringLiteral("Vakantie")}});
+        ClubBouwer club(p.db, Jaar);
+        club.afwReden(1, 3, QStringLiteral("Vakantie"));
         competitie().LaatstIngevoerdeRonde = 2;
-        p.db.insertRow(QStringLiteral("AfwRonden"), {{"Jaar", Jaar}, {"Lidnummer", 1}, {"Groep", 1}, {"Ronde", 3}, {"Reden", 1}});
+        club.afwezig(1, 1, 3, int(WedstrijdType::Extern));
     }
 };
 

@@ -1,6 +1,7 @@
 // The teams of the team competitions on a real database: deleting a team removes its own rows and
 // nothing of another team, teams with results are kept or retired, the editor's checks, new team
 // numbers, and the team list as text and HTML.
+#include "clubbouwer.h"
 #include "teamshulp.h"
 
 #include "competition/participants/teams.h"
@@ -66,9 +67,10 @@ TEST_F(TeamsTest, VerwijderenRaaktGeenRijenVanAndereTeams)
 {
     teamCompetitie();
     // The team's standing absence and forbidden pairings go with it; another team's stay.
-    p.db.insertRow(QStringLiteral("AfwRonden"), {{"Lidnummer", 20001}, {"Groep", 2}, {"Ronde", 3}, {"Jaar", Jaar}, {"Reden", 2}});
-    p.db.insertRow(QStringLiteral("AfwRonden"), {{"Lidnummer", 20002}, {"Groep", 2}, {"Ronde", 3}, {"Jaar", Jaar}, {"Reden", 2}});
-    p.db.insertRow(QStringLiteral("VerbodenInd"), {{"Jaar", Jaar}, {"Groep", 2}, {"LidNr", 20002}, {"LidNrTegenstander", 20001}});
+    ClubBouwer(p.db, Jaar)
+        .afwezig(20001, 2, 3, int(WedstrijdType::Afgezegd))
+        .afwezig(20002, 2, 3, int(WedstrijdType::Afgezegd))
+        .verboden(2, 20002, 20001);
     const QStringList voor = andereRijen(1, 20001);
     const QStringList spelersTeam2 = rijen(QStringLiteral("LedenGrp"), QStringLiteral("LidNummer, Groep")).filter("|20002|");
     ui.answers = {Answer::Yes};

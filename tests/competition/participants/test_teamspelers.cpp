@@ -1,5 +1,6 @@
 // The players of a team: adding moves a player from another team, removing is refused for a player
 // with results or a pairing line in this competition and asked for each of the others.
+#include "clubbouwer.h"
 #include "teamshulp.h"
 
 #include "competition/participants/teamspelers.h"
@@ -14,8 +15,7 @@ struct TeamSpelersTest : TeamTest {
         bewaarCompetitie(2);
         p.sel.HuidigeGroep = 2;
         for (int t : {1, 2}) {
-            p.db.insertRow(QStringLiteral("CompetitieTeams"), {{"Teamnummer", t}, {"TeamNaam", QStringLiteral("Team %1").arg(t)}});
-            p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 20000 + t}, {"Jaar", Jaar}, {"TypeLid", 2}, {"Teamnummer", t}});
+            ClubBouwer(p.db, Jaar).teamNaam(t, QStringLiteral("Team %1").arg(t)).teamLid(20000 + t, t, false);
             deelnemer(20000 + t, 2);
         }
         lid(1, "Anna", "Zwart", Jaar, "de");

@@ -2,6 +2,7 @@
 // earlier meetings, the absences of each kind, the adjourned games of every competition under its
 // own rules, the lists' text and HTML files, and their printed pages.
 #include "app/records/competitiecodes.h"
+#include "clubbouwer.h"
 #include "competition/roundlists/rondelijsten.h"
 
 #include "app/listkit/listprinter.h"
@@ -29,9 +30,8 @@ struct Lijsten : UitslagTest {
     }
     void rij(int ronde, int lid, int soort, int tegen = 0, int score = 0, const char* kleur = "W", int nr = 1, int groep = 1)
     {
-        p.db.insertRow(QStringLiteral("RndUitsl"), {{"Jaar", Jaar}, {"Groep", groep}, {"Ronde", ronde}, {"Lidnummer", lid},
-                                                    {"WedstrijdType", soort}, {"LidnummerTegenstander", tegen}, {"Score", score},
-                                                    {"Kleur", kleur}, {"Nr", nr}});
+        ClubBouwer(p.db, Jaar).uitslag({.lidnr = lid, .groep = groep, .ronde = ronde, .soort = WedstrijdType(soort), .tegenstander = tegen,
+                                        .kleur = QString::fromLatin1(kleur), .score = score, .nr = nr});
     }
     void partij(int ronde, int wit, int zwart, int score, int nr, int soort = 0, int groep = 1)
     {
@@ -99,7 +99,7 @@ TEST_F(Lijsten, RondeUitslagenMetEerdereOntmoetingen)
     partij(7, 6, 7, 2, 4, 5);
     rij(7, 8, 3, 0, 0, "", 5);
     rij(7, 9, 1, 0, 2, "W", 6);
-    p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", Jaar}, {"Groep", 1}, {"RedenNr", 10011}, {"Omschrijving", "Team 1 bord 1"}});
+    ClubBouwer(p.db, Jaar).afwReden(1, 10011, QStringLiteral("Team 1 bord 1"));
     p.db.exec(QStringLiteral("Update RndUitsl Set LidnummerTegenstander = Null Where Ronde = 7 and Lidnummer = 8"));
     competitie().LaatstIngevoerdeRonde = 7;
     bewaarCompetitie();
@@ -232,8 +232,9 @@ TEST_F(Lijsten, AfwezigenPerSoort)
     rij(6, 8, 1, -10014);
     rij(6, 3, 12);
     rij(5, 4, 13);
-    p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", Jaar}, {"Groep", 1}, {"RedenNr", 10013}, {"Omschrijving", "Team 2 bord 3"}});
-    p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", Jaar}, {"Groep", 1}, {"RedenNr", 3}, {"Omschrijving", "Vakantie"}});
+    ClubBouwer(p.db, Jaar)
+        .afwReden(1, 10013, QStringLiteral("Team 2 bord 3"))
+        .afwReden(1, 3, QStringLiteral("Vakantie"));
     EXPECT_TRUE(HeeftEigenRedenen(LijstOmgeving::Van(p), 1));
     EXPECT_FALSE(HeeftEigenRedenen(LijstOmgeving::Van(p), 2));
 
@@ -330,8 +331,7 @@ TEST_F(Lijsten, RondeoverzichtAlsTekstEnHtml)
     p.db.exec(QStringLiteral("Update RndUitsl Set Punten = Score / 2.0 Where WedstrijdType = 0"));
     p.db.exec(QStringLiteral("Update RndUitsl Set Punten = 1 Where WedstrijdType = 3"));
     for (auto [lid, totaal] : {std::pair{1, 2.5}, {2, 0.5}, {3, 0.0}})
-        p.db.insertRow(QStringLiteral("Afgelint"), {{"Jaar", Jaar}, {"Groep", 1}, {"Lidnummer", lid}, {"TotaalPunten", totaal},
-                                                    {"WSTotaalPunten", totaal}});
+        ClubBouwer(p.db, Jaar).stand({.lidnr = lid, .groep = 1, .totaalPunten = totaal, .overige = {{"WSTotaalPunten", totaal}}});
     competitie().LaatstIngevoerdeRonde = 3;
     bewaarCompetitie();
     p.sel.HuidigeRonde = 3;
@@ -377,7 +377,7 @@ TEST_F(Lijsten, AfzeggingenInDeKomendeRondes)
     c.MaxAantalRonden = 10;
     bewaarCompetitie();
     auto afw = [&](int lid, int ronde, int reden) {
-        p.db.insertRow(QStringLiteral("AfwRonden"), {{"Jaar", Jaar}, {"Groep", 1}, {"Lidnummer", lid}, {"Ronde", ronde}, {"Reden", reden}});
+        ClubBouwer(p.db, Jaar).afwezig(lid, 1, ronde, reden);
     };
     afw(1, 8, 2);
     afw(1, 10, 1);

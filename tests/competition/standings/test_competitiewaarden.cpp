@@ -1,8 +1,7 @@
 // Start values, the highest-value check, barrier points, sub-groups and board points.
 #include "competition/standings/competitiewaarden.h"
 
-#include "database/schema.h"
-#include "platform/db/database.h"
+#include "clubbouwer.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +14,11 @@ struct Waarden : ::testing::Test {
     club::test::TempDb t;
     Selectie sel;
     TCompetitiegeg comp;
+    test::ClubBouwer club{t.db, 2026};
 
     Waarden()
     {
-        t.db.open(t.path(QStringLiteral("waarden.sqlite")));
-        schema::CreateSchema(t.db);
+        test::ClubBouwer::NieuweDatabase(t.db, t.path(QStringLiteral("waarden.sqlite")));
         sel.HuidigJaar = 2026;
         for (int g = 1; g <= 2; ++g)
             comp.Gegevens[g].CompetitieNaam = QStringLiteral("Groep %1").arg(g);
@@ -30,20 +29,10 @@ struct Waarden : ::testing::Test {
     // A participant of competition 1 with a standings row.
     void lid(int lid, db::Values ledenGrp = {}, db::Values afgelint = {})
     {
-        t.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", 2026}});
-        t.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", QStringLiteral("Lid%1").arg(lid)}});
-        db::Values g{{"LidNummer", lid}, {"Groep", 1}, {"Jaar", 2026}, {"Speelt", true}};
-        for (auto& [naam, waarde] : ledenGrp) {
-            auto it = std::find_if(g.begin(), g.end(), [&](const auto& v) { return v.first == naam; });
-            if (it != g.end())
-                it->second = waarde;
-            else
-                g.emplace_back(naam, waarde);
-        }
-        t.db.insertRow(QStringLiteral("LedenGrp"), g);
-        db::Values a{{"Lidnummer", lid}, {"Groep", 1}, {"Jaar", 2026}};
-        a.insert(a.end(), afgelint.begin(), afgelint.end());
-        t.db.insertRow(QStringLiteral("Afgelint"), a);
+        club.lid({.lidnr = lid})
+            .persoon({.nummer = lid, .naam = QStringLiteral("Lid%1").arg(lid)})
+            .deelnemer({.lidnr = lid, .groep = 1, .speelt = true, .overige = std::move(ledenGrp)})
+            .stand({.lidnr = lid, .groep = 1, .overige = std::move(afgelint)});
     }
     QVariant veld(int lid, const char* naam)
     {
@@ -203,8 +192,7 @@ TEST_F(Waarden, SubgroepenOpAlkmaarWaarde)
 TEST_F(Waarden, Bordpunten)
 {
     auto rij = [&](int groep, int lid, int ronde, int soort, int score, double bord) {
-        t.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", groep}, {"Ronde", ronde}, {"Jaar", 2026},
-                                                    {"WedstrijdType", soort}, {"Score", score}, {"BordPunten", bord}});
+        club.uitslag({.lidnr = lid, .groep = groep, .ronde = ronde, .soort = WedstrijdType(soort), .score = score, .bordPunten = bord});
     };
     auto bord = [&](int groep, int lid, int ronde) {
         return t.db.findRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", groep}, {"Ronde", ronde}})->getDouble(u"BordPunten");
@@ -237,7 +225,7 @@ TEST_F(Waarden, Volgnummers)
     lid(5, {{"StartRating", 1000}, {"Speelt", false}}); // stopped with a result: counted
     naam(1, "Bakker");
     naam(3, "Aalders");
-    t.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", 5}, {"Groep", 1}, {"Ronde", 1}, {"Jaar", 2026}});
+    club.uitslag({.lidnr = 5, .ronde = 1});
     auto nummers = [&] {
         std::vector<int> v;
         for (int n = 1; n <= 5; ++n)

@@ -1,7 +1,7 @@
 // The recalculation driver over a real database: load once, compute, write in one transaction.
 #include "competition/standings/standdb.h"
 
-#include "database/schema.h"
+#include "clubbouwer.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +17,11 @@ struct StandDb : ::testing::Test {
     Selectie sel;
     TCompetitiegeg comp;
     SorteerOpdracht opdracht;
+    test::ClubBouwer club{t.db, 2026};
 
     StandDb()
     {
-        t.db.open(t.path(QStringLiteral("stand.sqlite")));
-        schema::CreateSchema(t.db);
+        test::ClubBouwer::NieuweDatabase(t.db, t.path(QStringLiteral("stand.sqlite")));
         sel.HuidigJaar = 2026;
         for (int g = 1; g <= 2; ++g) {
             TGroepgegRij& r = comp.Gegevens[g];
@@ -37,24 +37,21 @@ struct StandDb : ::testing::Test {
         opdracht.rating.RatingFactor = 20;
         const char* namen[] = {"Aalders", "Bakker", "Claassen", "Dijkstra"};
         for (int lid = 1; lid <= 4; ++lid) {
-            t.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", namen[lid - 1]}});
-            t.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", 2026}});
+            club.persoon({.nummer = lid, .naam = QString::fromLatin1(namen[lid - 1])}).lid({.lidnr = lid});
             deelnemer(1, lid, 1400 + 100 * lid);
         }
     }
 
     void deelnemer(int groep, int lid, int rating)
     {
-        t.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", groep}, {"Jaar", 2026}, {"Speelt", true},
-                                                    {"StartRating", rating}});
+        club.deelnemer({.lidnr = lid, .groep = groep, .speelt = true, .startRating = rating});
     }
 
     void partij(int groep, int ronde, int wit, int zwart, int scoreWit)
     {
         for (auto [lid, tegen, score, kleur] : {std::tuple{wit, zwart, scoreWit, "W"}, {zwart, wit, 2 - scoreWit, "Z"}})
-            t.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", groep}, {"Ronde", ronde}, {"Jaar", 2026},
-                                                        {"LidnummerTegenstander", tegen}, {"Score", score},
-                                                        {"Kleur", kleur}, {"WedstrijdType", 0}});
+            club.uitslag({.lidnr = lid, .groep = groep, .ronde = ronde, .soort = WedstrijdType::Partij, .tegenstander = tegen,
+                          .kleur = QString::fromLatin1(kleur), .score = score});
         comp.Gegevens[groep].LaatstIngevoerdeRonde = std::max(comp.Gegevens[groep].LaatstIngevoerdeRonde, ronde);
         comp.Gegevens[groep].Sorteren = true;
         opdracht.HuidigeRonde = comp.Gegevens[1].LaatstIngevoerdeRonde;
@@ -160,7 +157,7 @@ TEST_F(StandDb, TeamcompetitieSpelersEnTeamsApart)
     // and its teams are recalculated apart; after the players the flag stays for the teams.
     comp.Gegevens[1].AantalBordenPerpartij = 2;
     for (int lid : {20000, 20001, 20002}) {
-        t.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", 0}, {"Jaar", 2026}});
+        club.lid({.lidnr = lid, .spelernummer = 0});
         deelnemer(1, lid, 0);
     }
     partij(1, 1, 1, 20000, 2);
@@ -190,9 +187,8 @@ TEST_F(StandDb, AlleenDeRijenVanDeDeelnemersWordenGelezen)
     const QString zonder = inhoud();
 
     for (auto [lid, tegen, score] : {std::tuple{9, 10, 2}, {10, 9, 0}})
-        t.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", 1}, {"Jaar", 2025},
-                                                    {"LidnummerTegenstander", tegen}, {"Score", score},
-                                                    {"Kleur", "W"}, {"WedstrijdType", 0}, {"Punten", 1.0}});
+        club.uitslag({.lidnr = lid, .ronde = 1, .soort = WedstrijdType::Partij, .tegenstander = tegen, .kleur = QStringLiteral("W"),
+                      .score = score, .jaar = 2025, .overige = {{"Punten", 1.0}}});
     const StandInvoer in = LaadStandInvoer(t.db, sel, comp.Gegevens[1], opdracht);
     ASSERT_EQ(in.uitslagen.size(), 4u);
     for (const Uitslag& u : in.uitslagen)

@@ -2,6 +2,7 @@
 // shipped layouts and texts): golden text and HTML files of a small Swiss competition with
 // sub-groups and a small Keizer competition (names that HTML must escape), the heading words and
 // file names of the selection, the rank column, the team mode and the printed pages.
+#include "clubbouwer.h"
 #include "lijsthulp.h"
 
 #include "competition/standingslists/ranglijsten.h"
@@ -201,8 +202,7 @@ TEST_F(RanglijstTest, HeadingsAndFileNames)
         p.sel.StartRonde = g.start;
         p.sel.HuidigeCyclus = g.cyclus;
         if (g.geenUitslag)
-            p.db.insertRow(QStringLiteral("RndUitsl"), {{"Jaar", Jaar}, {"Groep", 3}, {"Ronde", 2}, {"Lidnummer", 1},
-                                                        {"GeenUitslag", true}});
+            ClubBouwer(p.db, Jaar).uitslag({.lidnr = 1, .groep = 3, .ronde = 2, .overige = {{"GeenUitslag", true}}});
         const RanglijstKoppen k = BepaalRanglijstKoppen(LijstOmgeving::Van(p), RanglijstSoortVan(1));
         EXPECT_EQ(k.Titelregel, QString::fromUtf8(g.titelregel));
         EXPECT_EQ(k.RondeTekst, QString::fromUtf8(g.rondeTekst));
@@ -362,8 +362,7 @@ TEST_F(RanglijstTest, FinalCheckOfTeamsAndTeamPlayers)
                            Geval{20001, true, true}}) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(g.lid).arg(g.teamSpelers).toStdString());
         p.db.exec(QStringLiteral("Delete From RndUitsl"));
-        p.db.insertRow(QStringLiteral("RndUitsl"), {{"Jaar", Jaar}, {"Groep", 1}, {"Ronde", 3}, {"Lidnummer", g.lid},
-                                                    {"GeenUitslag", true}});
+        ClubBouwer(p.db, Jaar).uitslag({.lidnr = g.lid, .ronde = 3, .overige = {{"GeenUitslag", true}}});
         p.TeamSpelersSorteren = g.teamSpelers;
         EXPECT_EQ(AlleUitslagenIngevoerd(LijstOmgeving::Van(p)), g.alles);
     }

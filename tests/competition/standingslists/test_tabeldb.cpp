@@ -2,8 +2,7 @@
 // and the result rows of the round range.
 #include "competition/standingslists/tabeldb.h"
 
-#include "database/schema.h"
-#include "platform/db/database.h"
+#include "clubbouwer.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -16,27 +15,25 @@ struct TabelDb : ::testing::Test {
 
     TabelDb()
     {
-        t.db.open(t.path(QStringLiteral("tabel.sqlite")));
-        schema::CreateSchema(t.db);
+        test::ClubBouwer::NieuweDatabase(t.db, t.path(QStringLiteral("tabel.sqlite")));
     }
 
     void deelnemer(int lid, const char* naam, const char* voornaam, const char* voorvoegsel, int rang,
                    const char* subgroep = "A", bool speelt = true, int jaar = 2026)
     {
-        t.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", naam}, {"Voornaam", voornaam},
-                                                   {"Voorvoegsel", voorvoegsel}});
-        t.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", jaar}});
-        t.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", speelt},
-                                                    {"Subgroep", subgroep}, {"StartWaarde", 40 - lid}});
-        t.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", lid}, {"Groep", 1}, {"Jaar", jaar},
-                                                    {"RangNummerIntern", rang}, {"TotaalPunten", 5 - rang}});
+        test::ClubBouwer(t.db, jaar)
+            .persoon({.nummer = lid, .voornaam = QString::fromUtf8(voornaam), .naam = QString::fromUtf8(naam),
+                      .voorvoegsel = QString::fromUtf8(voorvoegsel)})
+            .lid({.lidnr = lid})
+            .deelnemer({.lidnr = lid, .groep = 1, .speelt = speelt, .subgroep = QString::fromUtf8(subgroep),
+                        .overige = {{"StartWaarde", 40 - lid}}})
+            .stand({.lidnr = lid, .groep = 1, .rang = rang, .totaalPunten = 5.0 - rang});
     }
 
     void uitslag(int lid, int ronde, int tegen, double punten, const char* kleur, int soort = 0)
     {
-        t.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", ronde}, {"Jaar", 2026},
-                                                    {"LidnummerTegenstander", tegen}, {"Punten", punten},
-                                                    {"Kleur", kleur}, {"WedstrijdType", soort}});
+        test::ClubBouwer(t.db, 2026).uitslag({.lidnr = lid, .ronde = ronde, .soort = WedstrijdType(soort), .tegenstander = tegen,
+                                              .kleur = QString::fromUtf8(kleur), .overige = {{"Punten", punten}}});
     }
 };
 
@@ -99,8 +96,7 @@ TEST_F(TabelDb, ResultsOfAnotherSeasonAreNotRead)
     deelnemer(1, "Vries", "Anna", "", 1);
     deelnemer(5, "Ouder", "Oscar", "", 1, "A", true, 2025);
     uitslag(1, 1, 0, 1, "", 3);
-    t.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", 5}, {"Groep", 1}, {"Ronde", 1}, {"Jaar", 2025},
-                                                {"Punten", 1.0}, {"WedstrijdType", 3}});
+    test::ClubBouwer(t.db, 2025).uitslag({.lidnr = 5, .ronde = 1, .soort = WedstrijdType::Oneven, .overige = {{"Punten", 1.0}}});
     TabelVraag v;
     v.Jaar = 2026;
     v.Groep = 1;

@@ -1,5 +1,6 @@
 // Pictures of the register's dialogs in both languages, to look at (not a test).
 #include "algemeenhulp.h"
+#include "clubbouwer.h"
 
 #include "members/ui/lidbewerkenform.h"
 #include "members/ui/lidmaatschapform.h"
@@ -24,20 +25,15 @@ int main(int argc, char** argv)
         o.voegCompetitieToe(QStringLiteral("Teamcompetitie"), true);
         p.Competitiegegevens.Gegevens[2].AantalBordenPerpartij = 4;
         const QString namen[][3] = {{"Anna", "", "Bakker"}, {"Jan", "de", "Vries"}, {"Émile", "", "Ørsted & Zn"}};
+        ClubBouwer club(p.db, p.sel.HuidigJaar);
         for (int n = 1; n <= 3; ++n)
-            p.db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), n},
-                                                       {QStringLiteral("Voornaam"), namen[n - 1][0]},
-                                                       {QStringLiteral("Voorvoegsel"), namen[n - 1][1]},
-                                                       {QStringLiteral("Naam"), namen[n - 1][2]},
-                                                       {QStringLiteral("Plaats"), QStringLiteral("Zwolle")},
-                                                       {QStringLiteral("Geboortedatum"), QDate(1990 + n, n, 10)}});
-        p.db.insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), 1}, {QStringLiteral("Spelernummer"), 1},
-                                                 {QStringLiteral("Jaar"), p.sel.HuidigJaar}, {QStringLiteral("SpeeltIntern"), true}});
-        p.db.insertRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), 1}, {QStringLiteral("Groep"), 2},
-                                                    {QStringLiteral("Jaar"), p.sel.HuidigJaar}, {QStringLiteral("Speelt"), true}});
-        p.db.insertRow(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Begindatum"), QDate(2015, 9, 1)},
-                                                    {QStringLiteral("Einddatum"), QDate(2018, 6, 30)}});
-        p.db.insertRow(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Begindatum"), QDate(2020, 9, 1)}});
+            club.persoon({.nummer = n, .voornaam = namen[n - 1][0], .naam = namen[n - 1][2], .voorvoegsel = namen[n - 1][1],
+                          .overige = {{QStringLiteral("Plaats"), QStringLiteral("Zwolle")},
+                                      {QStringLiteral("Geboortedatum"), QDate(1990 + n, n, 10)}}});
+        club.lid({.lidnr = 1, .speeltIntern = true})
+            .deelnemer({.lidnr = 1, .groep = 2, .speelt = true})
+            .lidmaatschap(1, QDate(2015, 9, 1), QDate(2018, 6, 30))
+            .lidmaatschap(1, QDate(2020, 9, 1));
         const QString t = taal == TaalNederlands ? QStringLiteral("nl") : QStringLiteral("en");
         TSpelerToevoegenForm toevoegen(p, o.d);
         schermen.Bewaar(toevoegen, QStringLiteral("SpelerToevoegen_") + t);

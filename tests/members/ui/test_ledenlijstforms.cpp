@@ -77,7 +77,7 @@ TEST(Ledenlijstforms, LedenlijstOpzeggenEnSluiten)
         AlgemeenOmgeving o(taal);
         Programma& p = *o.p;
         VulRegister(p);
-        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", 1}, {"Groep", 1}, {"Jaar", LijstJaar}, {"Speelt", true}});
+        ClubBouwer(p.db, LijstJaar).deelnemer({.lidnr = 1, .groep = 1, .speelt = true});
         TAlgemeen& a = p.AlgemeneGegevens;
         a.Ledenregistratie = a.Internecompetitie = a.Externecompetitie = a.Financieleregistratie = true;
         {

@@ -1,6 +1,7 @@
 // The register's dialogs offscreen: their texts in both languages, adding a person and making him
 // a member, editing members and persons while stepping, and the membership periods with cancel.
 #include "algemeenhulp.h"
+#include "clubbouwer.h"
 
 #include "app/ui/kit/dialoogregister.h"
 #include "app/ui/kit/formteksten.h"
@@ -28,15 +29,12 @@ namespace {
 
 void Persoon(Programma& p, int nr, const QString& voornaam, const QString& naam)
 {
-    p.db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), nr},
-                                               {QStringLiteral("Voornaam"), voornaam},
-                                               {QStringLiteral("Naam"), naam}});
+    ClubBouwer(p.db, p.sel.HuidigJaar).persoon({.nummer = nr, .voornaam = voornaam, .naam = naam});
 }
 
 void Lid(Programma& p, int lid, int persoon)
 {
-    p.db.insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Spelernummer"), persoon},
-                                             {QStringLiteral("Jaar"), p.sel.HuidigJaar}, {QStringLiteral("TypeLid"), 0}});
+    ClubBouwer(p.db, p.sel.HuidigJaar).lid({.lidnr = lid, .spelernummer = persoon});
 }
 
 } // namespace
@@ -144,7 +142,7 @@ TEST(MembersUi, EditingMembersWhileSteppingAndCancelling)
     for (int n : {1, 2}) {
         Persoon(p, n, QStringLiteral("Speler"), QString::number(n));
         Lid(p, n, n);
-        p.db.insertRow(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), n}, {QStringLiteral("Begindatum"), QDate(2020, 1, 1)}});
+        ClubBouwer(p.db, p.sel.HuidigJaar).lidmaatschap(n, QDate(2020, 1, 1));
     }
     const int vragen = 1;
     {
@@ -209,8 +207,7 @@ TEST(MembersUi, MembershipPeriodsAreKeptOnCloseAndUndoneOnCancel)
     Programma& p = *o.p;
     Persoon(p, 1, QStringLiteral("Jan"), QStringLiteral("Smit"));
     Lid(p, 1, 1);
-    p.db.insertRow(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Begindatum"), QDate(2020, 1, 1)},
-                                                {QStringLiteral("Einddatum"), QDate(2020, 12, 31)}});
+    ClubBouwer(p.db, p.sel.HuidigJaar).lidmaatschap(1, QDate(2020, 1, 1), QDate(2020, 12, 31));
     {
         TLidmaatschapForm f(p, o.d);
         f.show();
@@ -381,8 +378,7 @@ TEST(MembersUi, EditingAMemberOpensTheEditorOnlyOnNewEntries)
     Persoon(p, 1, QStringLiteral("Jan"), QStringLiteral("Smit"));
     Lid(p, 1, 1);
     p.db.exec(QStringLiteral("UPDATE Leden SET SpeeltIntern = 1"));
-    p.db.insertRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), 1}, {QStringLiteral("Groep"), 1},
-                                                {QStringLiteral("Jaar"), p.sel.HuidigJaar}, {QStringLiteral("Speelt"), true}});
+    ClubBouwer(p.db, p.sel.HuidigJaar).deelnemer({.lidnr = 1, .groep = 1, .speelt = true});
     EditorDiensten d;
     d.p = &p;
     d.antwoorden = {2};

@@ -1,6 +1,7 @@
 // The new-season dialog: its texts, the year field and its refusals, the question, and the
 // dialog as the start-up offers it when the current season is missing.
 #include "algemeenhulp.h"
+#include "clubbouwer.h"
 
 #include "seasons/seizoen.h"
 #include "app/shell/seizoenstart.h"
@@ -132,13 +133,10 @@ TEST(SeasonsUiNieuw, MadeWithoutTheRegisterItNumbersByTheRegisterTestsTheHighest
     o.zetAlgemeen([](TAlgemeen& a) { a.Ledenregistratie = false; });
     const int jaar = p.sel.HuidigJaar;
     // Two provisional members; the first played an external game valued per team and board.
+    ClubBouwer club(p.db, jaar);
     for (int lid : {-1, -2})
-        p.db.insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Spelernummer"), -lid},
-                                                 {QStringLiteral("Jaar"), jaar}, {QStringLiteral("TypeLid"), 0}});
-    p.db.insertRow(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), -1}, {QStringLiteral("Groep"), 1},
-                                                {QStringLiteral("Ronde"), 1}, {QStringLiteral("Jaar"), jaar},
-                                                {QStringLiteral("WedstrijdType"), 1},
-                                                {QStringLiteral("LidnummerTegenstander"), -10004}});
+        club.lid({.lidnr = lid, .spelernummer = -lid});
+    club.uitslag({.lidnr = -1, .ronde = 1, .soort = WedstrijdType::Extern, .tegenstander = TegenstanderVanReden(TeamBordRedenNr(1, 4))});
     HoogsteWaardeDiensten d;
     d.p = &p;
     TJaarnieuwForm f(p, d);
@@ -162,8 +160,7 @@ TEST(SeasonsUiNieuw, TheStartUpOffersItWhenTheCurrentSeasonIsMissing)
     AlgemeenOmgeving o;
     Programma& p = *o.p;
     const int vorig = p.sel.HuidigJaar;
-    p.db.insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), 1}, {QStringLiteral("Spelernummer"), 1},
-                                             {QStringLiteral("Jaar"), vorig}, {QStringLiteral("TypeLid"), 0}});
+    ClubBouwer(p.db, vorig).lid({.lidnr = 1});
     StartDiensten d;
     d.p = &p;
     d.ui = &o.ui;

@@ -6,6 +6,7 @@
 // number with a fraction takes the decimal comma; a text typed in upper case shows so. The season settings
 // are walked on every page, the person dialogs with the messages of each.
 #include "algemeenhulp.h"
+#include "clubbouwer.h"
 
 #include "app/shell/ui/algemeenform.h"
 #include "app/ui/clubgegevensform.h"
@@ -286,9 +287,7 @@ TEST(FieldWalk, PersonDialogs)
 {
     AlgemeenOmgeving o(TaalNederlands);
     Programma& p = *o.p;
-    p.db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1},
-                                               {QStringLiteral("Voornaam"), QStringLiteral("Jan")},
-                                               {QStringLiteral("Naam"), QStringLiteral("Smit")}});
+    ClubBouwer(p.db, p.sel.HuidigJaar).persoon({.nummer = 1, .voornaam = QStringLiteral("Jan"), .naam = QStringLiteral("Smit")});
     const auto vakken = [&p](const Veldbesturing<Speler>& tabel, int prog, int rating) {
         std::vector<Vak> uit;
         for (size_t i = 0; i < tabel.Tabel().size(); ++i)
@@ -337,14 +336,10 @@ TEST(FieldWalk, MemberEditDialogPeriodDate)
 {
     AlgemeenOmgeving o(TaalNederlands);
     Programma& p = *o.p;
-    for (int n : {1, 2}) {
-        p.db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), n}, {QStringLiteral("Naam"), QStringLiteral("Lid")}});
-        p.db.insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), n}, {QStringLiteral("Spelernummer"), n},
-                                                 {QStringLiteral("Jaar"), p.sel.HuidigJaar}, {QStringLiteral("TypeLid"), 0}});
-    }
-    p.db.insertRow(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Begindatum"), QDate(2020, 1, 1)}});
-    p.db.insertRow(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), 2}, {QStringLiteral("Begindatum"), QDate(2020, 1, 1)},
-                                                {QStringLiteral("Einddatum"), QDate(2021, 1, 1)}});
+    ClubBouwer club(p.db, p.sel.HuidigJaar);
+    for (int n : {1, 2})
+        club.persoon({.nummer = n, .naam = QStringLiteral("Lid")}).lid({.lidnr = n});
+    club.lidmaatschap(1, QDate(2020, 1, 1)).lidmaatschap(2, QDate(2020, 1, 1), QDate(2021, 1, 1));
     TWijzigLidForm f(p, o.d, {1, 2}, 0);
     f.StapVraag = [] { return TWijzigLidForm::Antwoord::Nee; };
     f.show();
@@ -365,10 +360,9 @@ TEST(FieldWalk, ParticipantEditor)
     AlgemeenOmgeving o(TaalNederlands);
     Programma& p = *o.p;
     // A member who plays in the season's competition.
-    p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", 1}, {"Voornaam", QStringLiteral("Anna")}, {"Naam", QStringLiteral("Aalders")}});
-    p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 1}, {"Spelernummer", 1}, {"Jaar", p.sel.HuidigJaar}, {"SpeeltIntern", true}});
-    p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", 1}, {"Groep", p.sel.HuidigeGroep}, {"Jaar", p.sel.HuidigJaar},
-                                                {"Speelt", true}, {"RondeVanStartPunten", 1}});
+    ClubBouwer(p.db, p.sel.HuidigJaar)
+        .speler(1, QStringLiteral("Anna"), QStringLiteral("Aalders"), {.speeltIntern = true})
+        .deelnemer({.lidnr = 1, .groep = p.sel.HuidigeGroep, .speelt = true, .rondeVanStartPunten = 1});
     TWijzigIntSpelerForm f(p, o.d, 1);
     f.show();
     ASSERT_TRUE(f.CheckBox1->isChecked());

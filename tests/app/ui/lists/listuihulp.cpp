@@ -1,7 +1,6 @@
 #include "listuihulp.h"
 
-#include "database/schema.h"
-#include "platform/db/database.h"
+#include "clubbouwer.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,9 +16,7 @@ QString ListuiSjabloonDatabase()
     static QTemporaryDir map;
     static const QString pad = [] {
         const QString bestand = map.filePath(QStringLiteral("Tesmar.sqlite"));
-        db::Database db;
-        db.open(bestand);
-        CreateDataBase(db, QStringLiteral(TM_DATA_DIR "/"));
+        ClubBouwer::NieuweInstallatie(bestand, QStringLiteral(TM_DATA_DIR "/"));
         return bestand;
     }();
     return pad;

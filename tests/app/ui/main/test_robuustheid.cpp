@@ -2,6 +2,7 @@
 // season that names more competitions than it has, the end of a session during "Herbereken en
 // sorteer", and a second installation on the database of a first. The program tells the user, and
 // runs on or ends in its normal way.
+#include "clubbouwer.h"
 #include "vensterhulp.h"
 
 #include "app/state/programma.h"
@@ -55,32 +56,23 @@ QStringList Meldingen(const ModaleWachter& w)
 // The season's competitions 2 .. n beside the first, each marked for recalculation.
 void MaakCompetities(Programma& p, int n)
 {
-    const int jaar = p.sel.HuidigJaar;
-    db::Transaction t(p.db);
-    for (int g = 2; g <= n; ++g) {
-        QVariantMap rij = StandaardGroepgeg(jaar, QStringLiteral("competitie"));
-        rij[QStringLiteral("Groep")] = g;
-        VoegVolledigeRijToe(p.db, QStringLiteral("Groepgeg"), rij);
-    }
-    p.db.exec(QStringLiteral("UPDATE Jaargeg SET AantalGroepen = :n WHERE Jaar = :j"), {{QStringLiteral("n"), n}, {QStringLiteral("j"), jaar}});
-    t.commit();
+    ClubBouwer(p.db, p.sel.HuidigJaar).samen([n](ClubBouwer& club) {
+        for (int g = 2; g <= n; ++g)
+            club.competitie(g, StandaardGroepgeg(club.jaar(), QStringLiteral("competitie")));
+        club.competities(n);
+    });
 }
 
 // One member playing in competition 1 of the season, with a row of standings and a round played.
 void MaakSpeler(Programma& p)
 {
-    const int jaar = p.sel.HuidigJaar;
-    db::Transaction t(p.db);
-    p.db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Voornaam"), QStringLiteral("Jan")},
-                                               {QStringLiteral("Naam"), QStringLiteral("Jansen")}});
-    p.db.insertRow(QStringLiteral("Leden"), {{QStringLiteral("Lidnummer"), 1}, {QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Jaar"), jaar}});
-    p.db.insertRow(QStringLiteral("LedenGrp"), {{QStringLiteral("Lidnummer"), 1}, {QStringLiteral("Groep"), 1}, {QStringLiteral("Jaar"), jaar},
-                                                {QStringLiteral("Speelt"), true}, {QStringLiteral("LidVolgNummer"), 1}});
-    p.db.insertRow(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), 1}, {QStringLiteral("Groep"), 1}, {QStringLiteral("Jaar"), jaar},
-                                                {QStringLiteral("TotaalPunten"), 1.0}, {QStringLiteral("RangNummerIntern"), 1}});
-    p.db.insertRow(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), 1}, {QStringLiteral("Groep"), 1}, {QStringLiteral("Jaar"), jaar},
-                                                {QStringLiteral("Ronde"), 1}, {QStringLiteral("Score"), 2}});
-    t.commit();
+    ClubBouwer(p.db, p.sel.HuidigJaar).samen([](ClubBouwer& club) {
+        club.persoon({.nummer = 1, .voornaam = QStringLiteral("Jan"), .naam = QStringLiteral("Jansen")})
+            .lid({.lidnr = 1})
+            .deelnemer({.lidnr = 1, .groep = 1, .speelt = true, .volgnummer = 1})
+            .stand({.lidnr = 1, .groep = 1, .rang = 1, .totaalPunten = 1.0})
+            .uitslag({.lidnr = 1, .groep = 1, .ronde = 1, .score = 2});
+    });
 }
 
 // The registry of the program with the recalculation dialog counted.
@@ -285,7 +277,7 @@ TEST(Robuustheid, EchtProgrammaEindigtTijdensHerberekenen)
     {
         auto venster = StartVenster(TProgramma::Schaken);
         MaakCompetities(venster->programma(), 40);
-        venster->programma().db.exec(QStringLiteral("UPDATE Groepgeg SET Sorteren = 1"));
+        ClubBouwer(venster->programma().db, venster->programma().sel.HuidigJaar).teSorteren();
         venster->close();
     }
     QProcess programma;

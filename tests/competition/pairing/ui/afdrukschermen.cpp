@@ -2,6 +2,7 @@
 // forms, the overview of forbidden pairings), a print preview and the three dialogs into pictures, to
 // be looked at: afdrukschermen [folder].
 #include "algemeenhulp.h"
+#include "clubbouwer.h"
 #include "app/records/competitiecodes.h"
 #include "schermafdruk.h"
 
@@ -113,9 +114,9 @@ int main(int argc, char** argv)
         // The dialogs over a few members.
         const int jaar = p.sel.HuidigJaar;
         for (int lid = 1; lid <= 8; ++lid) {
-            p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", Namen[lid]}, {"Voornaam", Voornamen[lid]}});
-            p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", jaar}, {"SpeeltIntern", true}});
-            p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true}});
+            ClubBouwer(p.db, jaar)
+                .speler(lid, QString::fromUtf8(Voornamen[lid]), QString::fromUtf8(Namen[lid]), {.speeltIntern = true})
+                .deelnemer({.lidnr = lid, .groep = 1, .speelt = true});
         }
         p.sel.HuidigeGroep = 1;
         pairing::SlaVerbodenIndelingenOp(p.db, jaar, {1}, 1, {2, 5}, {2, 5});
@@ -124,8 +125,7 @@ int main(int argc, char** argv)
         g.PuntenSysteem = 0;
         g.MaxAantalRonden = 9;
         g.LaatstIngevoerdeRonde = 3;
-        p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", jaar}, {"Groep", 1}, {"RedenNr", 2}, {"Omschrijving", "Vakantie"}});
-        p.db.insertRow(QStringLiteral("Rondedat"), {{"Jaar", jaar}, {"Groep", 1}, {"Ronde", 5}, {"Datum", QDate(2025, 2, 14)}});
+        ClubBouwer(p.db, jaar).afwReden(1, 2, QStringLiteral("Vakantie")).rondeDatum(1, 5, QDate(2025, 2, 14));
         pairing::SlaAfwRondenOp(p.db, jaar, 1, 1, 4, 9, {{5, 12}, {6, 2}});
         {
             TVerbodenIndForm f(p, o.d, nullptr, 1);

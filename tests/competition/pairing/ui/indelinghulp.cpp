@@ -1,15 +1,15 @@
 // The fixture of the pairing dialog tests.
 #include "indelinghulp.h"
 
+#include "clubbouwer.h"
+
 #include "app/texts/tekstbestanden.h"
-#include "database/schema.h"
 
 namespace club::test {
 
 IndelingTest::IndelingTest(int leden)
 {
-    p.db.open(t.path(QStringLiteral("indeling.sqlite")));
-    schema::CreateSchema(p.db);
+    ClubBouwer::NieuweDatabase(p.db, t.path(QStringLiteral("indeling.sqlite")));
     VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
     p.sel.HuidigJaar = Jaar;
     p.sel.HuidigeGroep = Keizer;
@@ -28,9 +28,8 @@ IndelingTest::IndelingTest(int leden)
         c.MaxAantalRonden = 9;
         bewaarCompetitie(groep);
     }
-    const char* namen[] = {"Anna", "Bram", "Cees", "Dirk", "Eva", "Frits", "Gijs", "Hanna"};
+    ClubBouwer(p.db, Jaar).spelers(leden);
     for (int n = 1; n <= leden; ++n) {
-        lid(n, n <= 8 ? QLatin1String(namen[n - 1]) : QStringLiteral("Voornaam%1").arg(n), QStringLiteral("Speler%1").arg(n));
         deelnemer(n, Keizer);
         deelnemer(n, Zwitsers);
     }
@@ -50,23 +49,22 @@ TGroepgegRij IndelingTest::opgeslagen(int groep)
 
 void IndelingTest::lid(int lidnr, const QString& voornaam, const QString& naam)
 {
-    p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lidnr}, {"Voornaam", voornaam}, {"Naam", naam}});
-    p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lidnr}, {"Spelernummer", lidnr}, {"Jaar", Jaar}});
+    ClubBouwer(p.db, Jaar).speler(lidnr, voornaam, naam);
 }
 
 void IndelingTest::deelnemer(int lidnr, int groep)
 {
-    p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lidnr}, {"Groep", groep}, {"Jaar", Jaar}, {"Speelt", true},
-                                                {"LidVolgnummer", lidnr}});
-    p.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", lidnr}, {"Groep", groep}, {"Jaar", Jaar}, {"RangNummerIntern", lidnr},
-                                                {"RatingRangNummer", lidnr}, {"TPRRangNummer", lidnr}});
+    ClubBouwer(p.db, Jaar)
+        .deelnemer({.lidnr = lidnr, .groep = groep, .speelt = true, .volgnummer = lidnr})
+        .stand({.lidnr = lidnr, .groep = groep, .rang = lidnr,
+                .overige = {{QStringLiteral("RatingRangNummer"), lidnr}, {QStringLiteral("TPRRangNummer"), lidnr}}});
 }
 
 void IndelingTest::uitslag(int groep, int ronde, int lid, int tegen, const char* kleur, int score)
 {
-    p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", groep}, {"Ronde", ronde}, {"Jaar", Jaar}, {"Nr", 1},
-                                                {"WedstrijdType", 0}, {"LidnummerTegenstander", tegen},
-                                                {"Kleur", QString::fromLatin1(kleur)}, {"Score", score}, {"BordPunten", score / 2.0}});
+    ClubBouwer(p.db, Jaar).uitslag({.lidnr = lid, .groep = groep, .ronde = ronde, .soort = WedstrijdType::Partij,
+                                    .tegenstander = tegen, .kleur = QString::fromLatin1(kleur), .score = score,
+                                    .bordPunten = score / 2.0, .nr = 1});
 }
 
 std::vector<std::string> IndelingTest::opgeslagenLijnen(int groep, int ronde)

@@ -3,6 +3,7 @@
 #include "app/records/competitiecodes.h"
 #include "competition/pairing/ui/indelenform.h"
 #include "competition/pairing/ui/indopdatumform.h"
+#include "clubbouwer.h"
 #include "indelinghulp.h"
 #include "schermafdruk.h"
 
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
     using namespace club;
     club::test::Schermafdrukken schermen(argc, argv);
     club::test::IndelingTest s(40);
-    s.p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", 2024}, {"Groep", 1}, {"RedenNr", 3}, {"Omschrijving", QStringLiteral("Vakantie")}});
+    club::test::ClubBouwer(s.p.db, 2024).afwReden(1, 3, QStringLiteral("Vakantie"));
     for (int taal : {TaalNederlands, TaalEngels}) {
         s.p.sel.HuidigeTaal = taal;
         s.p.sel.HuidigeGroep = 1;

@@ -3,6 +3,7 @@
 // cancelled, the question before leaving a changed pairing, and the outputs from the pairing on screen.
 #include "competition/pairing/ui/indelenform.h"
 #include "competition/pairing/ui/indopdatumform.h"
+#include "clubbouwer.h"
 #include "indelinghulp.h"
 
 #include "app/ui/kit/mycontrols.h"
@@ -113,7 +114,7 @@ TEST_P(Dialoog, EveryMethodOfferedPairsTheRoundInAKeizerAndASwissCompetition)
 
 TEST_P(Dialoog, ARoundPairedByHandWithAbsencesAndASwapIsStoredAndReadBackTheSame)
 {
-    p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", Jaar}, {"Groep", Zwitsers}, {"RedenNr", 5}, {"Omschrijving", QStringLiteral("Ziek")}});
+    ClubBouwer(p.db, Jaar).afwReden(Zwitsers, 5, QStringLiteral("Ziek"));
     std::vector<std::string> lijnen;
     std::vector<QStringList> scherm;
     {
@@ -186,7 +187,7 @@ TEST_P(Dialoog, ARoundPairedByHandWithAbsencesAndASwapIsStoredAndReadBackTheSame
 
 TEST_P(Dialoog, CancellingANewRoundStoresNothing)
 {
-    p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", Jaar}, {"Groep", Keizer}, {"RedenNr", 4}, {"Omschrijving", QStringLiteral("Vakantie")}});
+    ClubBouwer(p.db, Jaar).afwReden(Keizer, 4, QStringLiteral("Vakantie"));
     auto f = Open(Keizer);
     KiesLeden(*f, {1});
     f->OverigeReden();
@@ -358,9 +359,7 @@ TEST_P(Dialoog, RoundsStepFromTheProposedToTheLastPairedAndApologiesWithShiftMar
 {
     for (int ronde : {1, 2})
         for (int nr = 1; nr <= 4; ++nr)
-            p.db.insertRow(QStringLiteral("Indeling"), {{"Jaar", Jaar}, {"Groep", Keizer}, {"Ronde", ronde}, {"Nr", nr},
-                                                        {"LidNummerWitSpeler", 2 * nr - 1}, {"LidNummerZwartSpeler", 2 * nr},
-                                                        {"WedstrijdType", 0}});
+            ClubBouwer(p.db, Jaar).indeling(Keizer, ronde, nr, 2 * nr - 1, 2 * nr);
     competitie(Keizer).LaatstIngedeeldeRonde = 2;
     bewaarCompetitie(Keizer);
     auto f = Open(Keizer);
@@ -394,9 +393,7 @@ TEST_P(Dialoog, RoundsStepFromTheProposedToTheLastPairedAndApologiesWithShiftMar
 TEST_P(Dialoog, TheHtmlOfADateHoldsTheChosenCompetitionsAndThisOneAsOnScreen)
 {
     p.AlgemeneGegevens.AllePartijenVanDatumInHTML = true;
-    p.db.insertRow(QStringLiteral("Indeling"), {{"Jaar", Jaar}, {"Groep", Zwitsers}, {"Ronde", 1}, {"Nr", 1},
-                                                {"LidNummerWitSpeler", 7}, {"LidNummerZwartSpeler", 8}, {"WedstrijdType", 0}});
-    p.db.insertRow(QStringLiteral("Rondedat"), {{"Jaar", Jaar}, {"Groep", Zwitsers}, {"Ronde", 1}, {"Datum", QDate(2024, 9, 6)}});
+    ClubBouwer(p.db, Jaar).indeling(Zwitsers, 1, 1, 7, 8).rondeDatum(Zwitsers, 1, QDate(2024, 9, 6));
     competitie(Zwitsers).LaatstIngedeeldeRonde = 1;
     bewaarCompetitie(Zwitsers);
     auto f = Open(Keizer);
@@ -438,8 +435,7 @@ TEST_P(Dialoog, ATeamCompetitionShowsTeamsWithoutTheExternalButton)
     bewaarCompetitie(3);
     for (int n = 1; n <= 6; ++n) {
         const int lid = 20000 + n;
-        p.db.insertRow(QStringLiteral("CompetitieTeams"), {{"Teamnummer", n}, {"TeamNaam", QStringLiteral("Team %1").arg(QChar('A' + n - 1))}});
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Jaar", Jaar}, {"TypeLid", 2}, {"Teamnummer", n}});
+        ClubBouwer(p.db, Jaar).teamNaam(n, QStringLiteral("Team %1").arg(QChar('A' + n - 1))).teamLid(lid, n, false);
         deelnemer(lid, 3);
     }
     auto f = Open(3);

@@ -2,6 +2,7 @@
 // reopened and found the same; the overview with its outputs; the prints of a pairing session from
 // memory.
 #include "algemeenhulp.h"
+#include "clubbouwer.h"
 #include "app/records/competitiecodes.h"
 
 #include "app/texts/teksten.h"
@@ -32,17 +33,15 @@ void VulLeden(AlgemeenOmgeving& o)
 {
     o.voegCompetitieToe(QStringLiteral("Snelschaak"), false);
     Programma& p = *o.p;
-    const int jaar = p.sel.HuidigJaar;
+    ClubBouwer club(p.db, p.sel.HuidigJaar);
     const char* namen[] = {"Aalders", "Bakker", "Claassen", "Dijkstra", "Evers", "Fransen"};
     for (int lid = 1; lid <= 6; ++lid) {
-        p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", namen[lid - 1]},
-                                                   {"Voornaam", QStringLiteral("V%1").arg(lid)},
-                                                   {"Voorvoegsel", lid == 4 ? "van" : ""}});
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", jaar},
-                                                 {"SpeeltIntern", lid != 5}});
+        club.persoon({.nummer = lid, .voornaam = QStringLiteral("V%1").arg(lid), .naam = QString::fromLatin1(namen[lid - 1]),
+                      .voorvoegsel = QString::fromLatin1(lid == 4 ? "van" : "")})
+            .lid({.lidnr = lid, .speeltIntern = lid != 5});
         for (int groep : {1, 2})
             if ((groep == 1 && lid <= 5) || (groep == 2 && (lid <= 2 || lid == 6)))
-                p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", groep}, {"Jaar", jaar}, {"Speelt", true}});
+                club.deelnemer({.lidnr = lid, .groep = groep, .speelt = true});
     }
     p.sel.HuidigeGroep = 1;
 }
@@ -121,11 +120,10 @@ TEST(VerbodenForms, AbsencesKeepTheirCodesWhateverTheirNumber)
         g.PuntenSysteem = 0;
         g.MaxAantalRonden = 9;
         g.LaatstIngevoerdeRonde = 4;
-        p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", jaar}, {"Groep", 1}, {"RedenNr", 3}, {"Omschrijving", "Vakantie"}});
-        p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", jaar}, {"Groep", 1}, {"RedenNr", 95}, {"Omschrijving", "Toernooi"}});
-        p.db.insertRow(QStringLiteral("Rondedat"), {{"Jaar", jaar}, {"Groep", 1}, {"Ronde", 6}, {"Datum", QDate(2025, 2, 7)}});
+        ClubBouwer club(p.db, jaar);
+        club.afwReden(1, 3, QStringLiteral("Vakantie")).afwReden(1, 95, QStringLiteral("Toernooi")).rondeDatum(1, 6, QDate(2025, 2, 7));
         for (auto [ronde, reden] : {std::pair{5, 2}, {7, 13}, {8, 60}}) // 60: a reason deleted since
-            p.db.insertRow(QStringLiteral("AfwRonden"), {{"Lidnummer", 2}, {"Groep", 1}, {"Ronde", ronde}, {"Jaar", jaar}, {"Reden", reden}});
+            club.afwezig(2, 1, ronde, reden);
         {
             TAfwRondenForm f(p, o.d, nullptr, 2);
             EXPECT_EQ(LeesObjectTekst(p, 3, 1, 1, 6, &f), 0) << "every text has its control";
@@ -325,10 +323,10 @@ struct SessieOmgeving {
         VulLeden(o);
         Programma& p = *o.p;
         const int jaar = p.sel.HuidigJaar;
+        ClubBouwer club(p.db, jaar);
         for (int groep : {1, 2})
-            p.db.insertRow(QStringLiteral("Rondedat"), {{"Jaar", jaar}, {"Groep", groep}, {"Ronde", 1}, {"Datum", QDate(2025, 1, 10)}});
-        p.db.insertRow(QStringLiteral("Indeling"), {{"Jaar", jaar}, {"Groep", 2}, {"Ronde", 1}, {"Nr", 1}, {"LidNummerWitSpeler", 6},
-                                                    {"LidNummerZwartSpeler", 1}, {"WedstrijdType", 0}});
+            club.rondeDatum(groep, 1, QDate(2025, 1, 10));
+        club.indeling(2, 1, 1, 6, 1);
         p.Competitiegegevens.Gegevens[1].PuntenSysteem = 1;
         s = std::make_unique<pairing::IndelingSessie>(
             p.db, p.sel, p.Competitiegegevens.Gegevens[1], p.ui,

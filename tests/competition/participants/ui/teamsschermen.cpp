@@ -2,6 +2,7 @@
 // both languages and the first printed page of the two lists, written as PNG files to the folder given
 // (default /tmp/screens).
 #include "algemeenhulp.h"
+#include "clubbouwer.h"
 #include "app/lists/paginakop.h"
 #include "app/records/competitiecodes.h"
 
@@ -27,17 +28,15 @@ void Vul(AlgemeenOmgeving& o)
     o.voegCompetitieToe(QStringLiteral("Teamcompetitie"), false);
     const int jaar = p.sel.HuidigJaar;
     const char* teams[] = {"De Paarden", "Dames/Heren: A", "Zwart & Wit", "l'Échiquier <Noord>", "Torens"};
-    for (int t = 1; t <= 5; ++t) {
-        p.db.insertRow("CompetitieTeams", {{"Teamnummer", t}, {"TeamNaam", teams[t - 1]}, {"AantalBorden", 4}, {"BeginJaar", jaar - (t % 3)}});
-        p.db.insertRow("Leden", {{"LidNummer", 20000 + t}, {"Jaar", jaar}, {"TypeLid", 2}, {"Teamnummer", t}});
-        p.db.insertRow("LedenGrp", {{"LidNummer", 20000 + t}, {"Groep", 2}, {"Jaar", jaar}, {"Speelt", true}});
-    }
+    ClubBouwer club(p.db, jaar);
+    for (int t = 1; t <= 5; ++t)
+        club.team(t, QString::fromUtf8(teams[t - 1]), 0, 4, jaar - (t % 3))
+            .teamLid(20000 + t, t, false)
+            .deelnemer({.lidnr = 20000 + t, .groep = 2, .speelt = true});
     const char* namen[] = {"Jansen", "de Vries", "Bakker", "Visser", "Smit", "Meijer", "Mulder", "Bos"};
-    for (int l = 1; l <= 8; ++l) {
-        p.db.insertRow("Spelers", {{"Spelernummer", l}, {"Naam", namen[l - 1]}, {"Voornaam", QStringLiteral("Speler %1").arg(l)}});
-        p.db.insertRow("Leden", {{"LidNummer", l}, {"Spelernummer", l}, {"Jaar", jaar}});
-        p.db.insertRow("LedenGrp", {{"LidNummer", l}, {"Groep", 2}, {"Jaar", jaar}, {"Speelt", true}, {"SpeeltInTeam", l <= 4 ? 20002 : 0}});
-    }
+    for (int l = 1; l <= 8; ++l)
+        club.speler(l, QStringLiteral("Speler %1").arg(l), QString::fromLatin1(namen[l - 1]))
+            .deelnemer({.lidnr = l, .groep = 2, .speelt = true, .speeltInTeam = l <= 4 ? 20002 : 0});
     p.Competitiegegevens.Gegevens[2].AantalBordenPerpartij = 4;
     p.Competitiegegevens.Gegevens[2].PuntenSysteem = int(PuntenSysteem::Zwitsers);
     p.sel.HuidigeGroep = 2;

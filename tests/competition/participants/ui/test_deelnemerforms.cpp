@@ -1,5 +1,6 @@
 // The participants dialogs offscreen, in both languages: a member added to a competition through the
 // add dialog and the editor, then changed, stepped through and removed from the players list.
+#include "clubbouwer.h"
 #include "deelnemerhulp.h"
 #include "getalgevallen.h"
 
@@ -139,7 +140,7 @@ TEST_P(Dialogen, DeLegeLaatsteCompetitieMagWeg)
 {
     lid(4, QStringLiteral("Dirk"), QStringLiteral("Dam"));
     deelnemer(4, 2);
-    p.db.insertRow(QStringLiteral("AfwRonden"), {{"Jaar", Jaar}, {"Lidnummer", 4}, {"Groep", 2}, {"Ronde", 3}, {"Reden", 2}});
+    ClubBouwer(p.db, Jaar).afwezig(4, 2, 3, int(WedstrijdType::Afgezegd));
     p.sel.HuidigeGroep = 2;
     p.Jaargegevens.StandaardGroep = 2;
     TIntSpelerWijzigenForm lijst(p, diensten);

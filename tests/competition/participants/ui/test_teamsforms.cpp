@@ -3,6 +3,7 @@
 // competition recalculated on closing, the list handed over under a safe name, and a promotion carried
 // out from the dialog.
 #include "algemeenhulp.h"
+#include "clubbouwer.h"
 #include "app/records/competitiecodes.h"
 
 #include "app/ui/kit/formteksten.h"
@@ -29,19 +30,15 @@ void VulTeams(Programma& p)
 {
     const int jaar = p.sel.HuidigJaar;
     const char* teams[] = {"Dames/Heren: A", "Zwart & Wit"};
-    for (int t = 1; t <= 2; ++t) {
-        p.db.insertRow(QStringLiteral("CompetitieTeams"), {{"Teamnummer", t}, {"TeamNaam", teams[t - 1]}, {"AantalBorden", 2},
-                                                           {"BeginJaar", jaar}});
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 20000 + t}, {"Jaar", jaar}, {"TypeLid", 2}, {"Teamnummer", t}});
-        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", 20000 + t}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true}});
-    }
+    ClubBouwer club(p.db, jaar);
+    for (int t = 1; t <= 2; ++t)
+        club.team(t, QString::fromUtf8(teams[t - 1]), 0, 2)
+            .teamLid(20000 + t, t, false)
+            .deelnemer({.lidnr = 20000 + t, .groep = 1, .speelt = true});
     const char* namen[] = {"O'Neill", "Ève", "<b>&amp;"};
-    for (int l = 1; l <= 3; ++l) {
-        p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", l}, {"Naam", namen[l - 1]}, {"Voornaam", QStringLiteral("V%1").arg(l)}});
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", l}, {"Spelernummer", l}, {"Jaar", jaar}});
-        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", l}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true},
-                                                    {"SpeeltInTeam", l == 1 ? 20001 : 0}});
-    }
+    for (int l = 1; l <= 3; ++l)
+        club.speler(l, QStringLiteral("V%1").arg(l), QString::fromUtf8(namen[l - 1]))
+            .deelnemer({.lidnr = l, .groep = 1, .speelt = true, .speeltInTeam = l == 1 ? 20001 : 0});
     TGroepgegRij& g = p.Competitiegegevens.Gegevens[1];
     g.PuntenSysteem = int(PuntenSysteem::Zwitsers);
     g.AantalBordenPerpartij = 2;
@@ -191,10 +188,11 @@ TEST(TeamsForms, PromotieUitDeDialoogInBeideTalen)
         const int jaar = p.sel.HuidigJaar;
         for (int l = 1; l <= 4; ++l) {
             const int groep = l <= 2 ? 1 : 2;
-            p.db.insertRow("Spelers", {{"Spelernummer", l}, {"Naam", QStringLiteral("Speler%1").arg(l)}});
-            p.db.insertRow("Leden", {{"LidNummer", l}, {"Spelernummer", l}, {"Jaar", jaar}});
-            p.db.insertRow("LedenGrp", {{"LidNummer", l}, {"Groep", groep}, {"Jaar", jaar}, {"Speelt", true}, {"StartRating", 1500}});
-            p.db.insertRow("Afgelint", {{"Lidnummer", l}, {"Groep", groep}, {"Jaar", jaar}, {"RangNummerIntern", l <= 2 ? l : l - 2}});
+            ClubBouwer(p.db, jaar)
+                .persoon({.nummer = l, .naam = QStringLiteral("Speler%1").arg(l)})
+                .lid({.lidnr = l})
+                .deelnemer({.lidnr = l, .groep = groep, .speelt = true, .startRating = 1500})
+                .stand({.lidnr = l, .groep = groep, .rang = l <= 2 ? l : l - 2});
         }
         p.sel.HuidigeGroep = 2;
         TPromotieForm f(p, o.d);

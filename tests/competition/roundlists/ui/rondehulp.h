@@ -3,6 +3,7 @@
 #pragma once
 
 #include "algemeenhulp.h"
+#include "clubbouwer.h"
 #include "competition/standings/ui/standui.h"
 #include "competition/standings/ui/sorterenform.h"
 
@@ -12,26 +13,21 @@ namespace club::test {
 
 inline void VulRondeCompetitie(Programma& p)
 {
-    const int jaar = p.sel.HuidigJaar;
+    ClubBouwer club(p.db, p.sel.HuidigJaar);
     const char* namen[] = {"Aalders & Zn", "<Bakker>", "Claassen", "Dijkstra", "Evers", "Fransen"};
-    for (int lid = 1; lid <= 6; ++lid) {
-        p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", namen[lid - 1]}, {"Voornaam", "V"}});
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", jaar}});
-        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true},
-                                                    {"LidVolgNummer", lid}, {"StartRating", 1500 + 10 * lid}});
-    }
+    for (int lid = 1; lid <= 6; ++lid)
+        club.speler(lid, QStringLiteral("V"), QString::fromUtf8(namen[lid - 1]))
+            .deelnemer({.lidnr = lid, .groep = 1, .speelt = true, .volgnummer = lid, .startRating = 1500 + 10 * lid});
     int nr = 0;
     auto partij = [&](int ronde, int wit, int zwart, int score, int soort = 0, bool afgebroken = false) {
         ++nr;
         for (auto [lid, tegen, s, kleur] : {std::tuple{wit, zwart, score, "W"}, {zwart, wit, 2 - score, "Z"}})
-            p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", ronde}, {"Jaar", jaar},
-                                                        {"LidnummerTegenstander", tegen}, {"Score", s}, {"Nr", nr},
-                                                        {"Kleur", kleur}, {"Afgebroken", afgebroken},
-                                                        {"WedstrijdType", soort == 5 && lid == zwart ? 6 : soort}});
+            club.uitslag({.lidnr = lid, .ronde = ronde, .soort = WedstrijdType(soort == 5 && lid == zwart ? 6 : soort),
+                          .tegenstander = tegen, .kleur = QString::fromLatin1(kleur), .score = s, .nr = nr,
+                          .overige = {{"Afgebroken", afgebroken}}});
     };
     auto afwezig = [&](int ronde, int lid, int soort) {
-        p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", ronde}, {"Jaar", jaar},
-                                                    {"WedstrijdType", soort}, {"Nr", ++nr}});
+        club.uitslag({.lidnr = lid, .ronde = ronde, .soort = WedstrijdType(soort), .nr = ++nr});
     };
     partij(1, 1, 2, 2);
     partij(1, 3, 4, 1);

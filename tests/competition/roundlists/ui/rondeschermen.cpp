@@ -84,7 +84,7 @@ int main(int argc, char** argv)
             BewaarPagina(f.Beschrijving(), *o.p, map + QStringLiteral("/rondeoverzicht-print") + achter + QStringLiteral(".png"));
         }
         {
-            o.p->db.insertRow(QStringLiteral("AfwRonden"), {{"Jaar", o.p->sel.HuidigJaar}, {"Groep", 1}, {"Lidnummer", 3}, {"Ronde", 5}, {"Reden", 2}});
+            ClubBouwer(o.p->db, o.p->sel.HuidigJaar).afwezig(3, 1, 5, int(WedstrijdType::Afgezegd));
             o.p->db.exec(QStringLiteral("Update LedenGrp Set StandaardAfwReden = 1 Where Lidnummer = 6"));
             o.p->Competitiegegevens.Gegevens[1].MaxAantalRonden = 9;
             TAfzeggingenLijstForm f(*o.p, o.d);

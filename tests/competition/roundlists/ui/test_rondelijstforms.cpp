@@ -269,7 +269,7 @@ TEST(RondeLijstForms, ToekomstigeAfzeggingen)
         p.Competitiegegevens.Gegevens[1].MaxAantalRonden = 6;
         p.Competitiegegevens.Gegevens[1].AantalCycli = 1;
         p.Competitiegegevens.Gegevens[1].CompetitiePerCyclus = false;
-        p.db.insertRow(QStringLiteral("AfwRonden"), {{"Jaar", p.sel.HuidigJaar}, {"Groep", 1}, {"Lidnummer", 3}, {"Ronde", 5}, {"Reden", 2}});
+        ClubBouwer(p.db, p.sel.HuidigJaar).afwezig(3, 1, 5, int(WedstrijdType::Afgezegd));
         const QString voor = Stand(p);
         TAfzeggingenLijstForm f(p, o.d);
         f.show();
@@ -285,7 +285,7 @@ TEST(RondeLijstForms, ToekomstigeAfzeggingen)
         f.ZetWijzigDeelnemer([&](Lidnummer lid) -> std::optional<DeelnemerAfloop> {
             geopend.push_back(lid.waarde);
             if (antwoord == DeelnemerAfloop::Opgeslagen)
-                p.db.insertRow(QStringLiteral("AfwRonden"), {{"Jaar", p.sel.HuidigJaar}, {"Groep", 1}, {"Lidnummer", 3}, {"Ronde", 6}, {"Reden", 3}});
+                ClubBouwer(p.db, p.sel.HuidigJaar).afwezig(3, 1, 6, int(WedstrijdType::Oneven));
             return antwoord;
         });
         EXPECT_TRUE(f.BitBtn8->isEnabled());

@@ -1,5 +1,6 @@
 // The recalculation dialog over a started program: its texts, a recalculation, a failure.
 #include "algemeenhulp.h"
+#include "clubbouwer.h"
 
 #include "app/ui/kit/formteksten.h"
 #include "competition/standings/ui/sorterenform.h"
@@ -14,18 +15,15 @@ namespace {
 // Four members of the current season in competition 1, one round played.
 void VulCompetitie(Programma& p)
 {
-    const int jaar = p.sel.HuidigJaar;
-    for (int lid = 1; lid <= 4; ++lid) {
-        p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", QStringLiteral("Speler%1").arg(lid)}});
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", jaar}});
-        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true},
-                                                    {"StartRating", 1500}});
-    }
+    ClubBouwer club(p.db, p.sel.HuidigJaar);
+    for (int lid = 1; lid <= 4; ++lid)
+        club.persoon({.nummer = lid, .naam = QStringLiteral("Speler%1").arg(lid)})
+            .lid({.lidnr = lid})
+            .deelnemer({.lidnr = lid, .groep = 1, .speelt = true, .startRating = 1500});
     for (auto [wit, zwart] : {std::pair{1, 2}, {3, 4}})
         for (auto [lid, tegen, score, kleur] : {std::tuple{wit, zwart, 2, "W"}, {zwart, wit, 0, "Z"}})
-            p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", 1}, {"Jaar", jaar},
-                                                        {"LidnummerTegenstander", tegen}, {"Score", score},
-                                                        {"Kleur", kleur}, {"WedstrijdType", 0}});
+            club.uitslag({.lidnr = lid, .ronde = 1, .soort = WedstrijdType::Partij, .tegenstander = tegen,
+                          .kleur = QString::fromLatin1(kleur), .score = score});
     TGroepgegRij& g = p.Competitiegegevens.Gegevens[1];
     g.LaatstIngevoerdeRonde = 1;
     g.Sorteren = true;

@@ -1,5 +1,6 @@
 // The competition value dialogs and the highest-value dialog over a started program.
 #include "algemeenhulp.h"
+#include "clubbouwer.h"
 #include "competition/standings/ui/standui.h"
 
 #include "app/ui/kit/formteksten.h"
@@ -20,11 +21,11 @@ void Leden(Programma& p, int n)
 {
     const int jaar = p.sel.HuidigJaar;
     for (int lid = 1; lid <= n; ++lid) {
-        p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", QStringLiteral("Speler%1").arg(lid)}});
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", jaar}});
-        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true},
-                                                    {"StartRating", 1000 + lid}});
-        p.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"RangNummerIntern", lid}});
+        ClubBouwer(p.db, jaar)
+            .persoon({.nummer = lid, .naam = QStringLiteral("Speler%1").arg(lid)})
+            .lid({.lidnr = lid})
+            .deelnemer({.lidnr = lid, .groep = 1, .speelt = true, .startRating = 1000 + lid})
+            .stand({.lidnr = lid, .groep = 1, .rang = lid});
     }
 }
 

@@ -14,7 +14,7 @@
 #include <QPainter>
 #include <QTimer>
 #include "app/ui/lists/lijstuitvoer.h"
-#include "platform/db/database.h"
+#include "clubbouwer.h"
 #include <QRandomGenerator>
 #include <cstdio>
 
@@ -25,16 +25,12 @@ namespace {
 
 void VulCompetitie(Programma& p, int spelers, int rondes)
 {
-    const int jaar = p.sel.HuidigJaar;
+    ClubBouwer club(p.db, p.sel.HuidigJaar);
     const char* namen[] = {"Jansen", "de Vries & Zn", "Bakker", "Visser", "Smit", "Meijer", "Mulder", "Bos", "Vos", "Peters"};
-    for (int lid = 1; lid <= spelers; ++lid) {
-        p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", namen[lid % 10]},
-                                                   {"Voornaam", QStringLiteral("Speler %1").arg(lid)}});
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", jaar}});
-        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true},
-                                                    {"StartRating", 1400 + 20 * lid},
-                                                    {"Subgroep", lid <= spelers / 2 ? "A" : "B"}});
-    }
+    for (int lid = 1; lid <= spelers; ++lid)
+        club.speler(lid, QStringLiteral("Speler %1").arg(lid), QString::fromUtf8(namen[lid % 10]))
+            .deelnemer({.lidnr = lid, .groep = 1, .speelt = true, .startRating = 1400 + 20 * lid,
+                        .subgroep = QString::fromLatin1(lid <= spelers / 2 ? "A" : "B")});
     QRandomGenerator rnd(3);
     std::vector<int> leden(spelers);
     std::iota(leden.begin(), leden.end(), 1);
@@ -44,9 +40,8 @@ void VulCompetitie(Programma& p, int spelers, int rondes)
             const int score = int(rnd.bounded(3));
             for (auto [lid, tegen, s, kleur] :
                  {std::tuple{leden[k], leden[k + 1], score, "W"}, {leden[k + 1], leden[k], 2 - score, "Z"}})
-                p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", ronde},
-                                                            {"Jaar", jaar}, {"LidnummerTegenstander", tegen},
-                                                            {"Score", s}, {"Kleur", kleur}, {"WedstrijdType", 0}});
+                club.uitslag({.lidnr = lid, .groep = 1, .ronde = ronde, .soort = WedstrijdType::Partij, .tegenstander = tegen,
+                              .kleur = QString::fromLatin1(kleur), .score = s});
         }
     }
     TGroepgegRij& g = p.Competitiegegevens.Gegevens[1];

@@ -2,6 +2,7 @@
 // competition of 30 players and their first printed pages (the cross table in landscape), written
 // as PNG files to the folder given (default /tmp/screens).
 #include "algemeenhulp.h"
+#include "clubbouwer.h"
 #include "competition/standings/ui/standui.h"
 #include "app/lists/paginakop.h"
 
@@ -22,19 +23,15 @@ namespace {
 
 void VulCompetitie(Programma& p, int spelers, int rondes)
 {
-    const int jaar = p.sel.HuidigJaar;
+    ClubBouwer club(p.db, p.sel.HuidigJaar);
     const char* namen[] = {"Jansen", "de Vries", "Bakker", "Visser", "Smit", "Meijer", "Mulder", "Bos", "Vos", "Peters"};
-    for (int lid = 1; lid <= spelers; ++lid) {
-        p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", namen[lid % 10]},
-                                                   {"Voornaam", QStringLiteral("Speler %1").arg(lid)}});
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", jaar}});
-        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true},
-                                                    {"StartRating", 1400 + 20 * lid}});
-    }
+    for (int lid = 1; lid <= spelers; ++lid)
+        club.speler(lid, QStringLiteral("Speler %1").arg(lid), QString::fromUtf8(namen[lid % 10]))
+            .deelnemer({.lidnr = lid, .groep = 1, .speelt = true, .startRating = 1400 + 20 * lid});
     // Rounds of a round robin (each pair meets once, so the printed cross table shows the colour of
     // each first game); in the last round eight players do not play, each for another reason, and one
     // game has no result yet; the last player has no row in round 2.
-    p.db.insertRow(QStringLiteral("AfwReden"), {{"Jaar", jaar}, {"Groep", 1}, {"RedenNr", 1}, {"Omschrijving", "Ziek"}});
+    club.afwReden(1, 1, QStringLiteral("Ziek"));
     QRandomGenerator rnd(3);
     std::vector<int> leden(spelers);
     std::iota(leden.begin(), leden.end(), 1);
@@ -43,10 +40,9 @@ void VulCompetitie(Programma& p, int spelers, int rondes)
         for (size_t k = 0; k < leden.size() / 2; ++k) {
             const int wit = leden[k], zwart = leden[leden.size() - 1 - k];
             if (ronde == rondes && wit <= 8) {
-                const int soort[] = {1, 2, 3, 4, 5, 6, 11, 2};
+                const int soort[] = {1, 2, 3, 4, 5, 6, EigenRedenCode(1), 2};
                 for (int lid : {wit, zwart})
-                    p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", ronde},
-                                                                {"Jaar", jaar}, {"WedstrijdType", lid == wit ? soort[wit - 1] : 2}});
+                    club.uitslag({.lidnr = lid, .ronde = ronde, .soort = WedstrijdType(lid == wit ? soort[wit - 1] : 2)});
                 continue;
             }
             if (ronde == 2 && (wit == spelers || zwart == spelers))
@@ -54,10 +50,8 @@ void VulCompetitie(Programma& p, int spelers, int rondes)
             const int score = int(rnd.bounded(3));
             const bool open = ronde == rondes && k == leden.size() / 2 - 1;
             for (auto [lid, tegen, s, kleur] : {std::tuple{wit, zwart, score, "W"}, {zwart, wit, 2 - score, "Z"}})
-                p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", ronde},
-                                                            {"Jaar", jaar}, {"LidnummerTegenstander", tegen},
-                                                            {"Score", s}, {"Kleur", kleur}, {"WedstrijdType", 0},
-                                                            {"GeenUitslag", open}});
+                club.uitslag({.lidnr = lid, .ronde = ronde, .soort = WedstrijdType::Partij, .tegenstander = tegen,
+                              .kleur = QString::fromLatin1(kleur), .score = s, .overige = {{"GeenUitslag", open}}});
         }
     }
     TGroepgegRij& g = p.Competitiegegevens.Gegevens[1];

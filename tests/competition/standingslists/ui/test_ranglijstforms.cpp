@@ -3,6 +3,7 @@
 // round with its standings as they were; the files they hand over and the participant editor
 // reached through the window.
 #include "algemeenhulp.h"
+#include "clubbouwer.h"
 #include "competition/standings/ui/standui.h"
 
 #include "app/ui/kit/formteksten.h"
@@ -22,24 +23,17 @@ namespace {
 // Five members in competition 1 of the current season, three of five rounds entered.
 void RanglijstVulCompetitie(Programma& p)
 {
-    const int jaar = p.sel.HuidigJaar;
+    ClubBouwer club(p.db, p.sel.HuidigJaar);
     const char* namen[] = {"Aalders & Zn", "<Bakker>", "Claassen", "Dijkstra", "Evers"};
-    for (int lid = 1; lid <= 5; ++lid) {
-        p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", namen[lid - 1]}, {"Voornaam", "V"}});
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", jaar}});
-        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true},
-                                                    {"StartRating", 1500 + 10 * lid}});
-    }
+    for (int lid = 1; lid <= 5; ++lid)
+        club.speler(lid, QStringLiteral("V"), QString::fromUtf8(namen[lid - 1]))
+            .deelnemer({.lidnr = lid, .groep = 1, .speelt = true, .startRating = 1500 + 10 * lid});
     auto partij = [&](int ronde, int wit, int zwart, int score) {
         for (auto [lid, tegen, s, kleur] : {std::tuple{wit, zwart, score, "W"}, {zwart, wit, 2 - score, "Z"}})
-            p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", ronde}, {"Jaar", jaar},
-                                                        {"LidnummerTegenstander", tegen}, {"Score", s},
-                                                        {"Kleur", kleur}, {"WedstrijdType", 0}});
+            club.uitslag({.lidnr = lid, .ronde = ronde, .soort = WedstrijdType::Partij, .tegenstander = tegen,
+                          .kleur = QString::fromLatin1(kleur), .score = s});
     };
-    auto oneven = [&](int ronde, int lid) {
-        p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", ronde}, {"Jaar", jaar},
-                                                    {"WedstrijdType", 3}});
-    };
+    auto oneven = [&](int ronde, int lid) { club.uitslag({.lidnr = lid, .ronde = ronde, .soort = WedstrijdType::Oneven}); };
     partij(1, 1, 2, 2);
     partij(1, 3, 4, 1);
     oneven(1, 5);
@@ -295,13 +289,12 @@ TEST(RanglijstForms, TeamsAndTheirPlayers)
     p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", 20001}, {"Spelernummer", 0}, {"Jaar", jaar}, {"Teamnummer", 1}});
     p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", 20001}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true}});
     p.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", 20001}, {"Groep", 1}, {"Jaar", jaar}, {"RangNummerIntern", 1}});
-    for (int lid : {1, 2}) {
-        p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", lid == 1 ? "Speler" : "Reserve"}});
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", jaar}});
-        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true},
-                                                    {"SpeeltInTeam", lid == 1 ? 1 : 0}});
-        p.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"RangNummerIntern", lid}});
-    }
+    ClubBouwer club(p.db, jaar);
+    for (int lid : {1, 2})
+        club.persoon({.nummer = lid, .naam = QString::fromLatin1(lid == 1 ? "Speler" : "Reserve")})
+            .lid({.lidnr = lid})
+            .deelnemer({.lidnr = lid, .groep = 1, .speelt = true, .speeltInTeam = lid == 1 ? 1 : 0})
+            .stand({.lidnr = lid, .groep = 1, .rang = lid});
     p.Competitiegegevens.Gegevens[1].PuntenSysteem = 0;
     p.Competitiegegevens.Gegevens[1].AantalBordenPerpartij = 4;
     p.TeamSpelersSorteren = true;

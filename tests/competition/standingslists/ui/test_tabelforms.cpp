@@ -2,6 +2,7 @@
 // a competition with results shown, stepped back to an earlier cycle and left again with its
 // standings as they were, and the files they hand over.
 #include "algemeenhulp.h"
+#include "clubbouwer.h"
 #include "competition/standings/ui/standui.h"
 
 #include "app/ui/kit/formteksten.h"
@@ -24,23 +25,17 @@ namespace {
 void TabelVulCompetitie(Programma& p)
 {
     const int jaar = p.sel.HuidigJaar;
+    ClubBouwer club(p.db, jaar);
     const char* namen[] = {"Aalders & Zn", "<Bakker>", "Claassen", "Dijkstra", "Evers"};
-    for (int lid = 1; lid <= 5; ++lid) {
-        p.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", lid}, {"Naam", namen[lid - 1]}, {"Voornaam", "V"}});
-        p.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", lid}, {"Jaar", jaar}});
-        p.db.insertRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}, {"Jaar", jaar}, {"Speelt", true},
-                                                    {"StartRating", 1500 + 10 * lid}});
-    }
+    for (int lid = 1; lid <= 5; ++lid)
+        club.speler(lid, QStringLiteral("V"), QString::fromUtf8(namen[lid - 1]))
+            .deelnemer({.lidnr = lid, .groep = 1, .speelt = true, .startRating = 1500 + 10 * lid});
     auto partij = [&](int ronde, int wit, int zwart, int score) {
         for (auto [lid, tegen, s, kleur] : {std::tuple{wit, zwart, score, "W"}, {zwart, wit, 2 - score, "Z"}})
-            p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", ronde}, {"Jaar", jaar},
-                                                        {"LidnummerTegenstander", tegen}, {"Score", s},
-                                                        {"Kleur", kleur}, {"WedstrijdType", 0}});
+            club.uitslag({.lidnr = lid, .ronde = ronde, .soort = WedstrijdType::Partij, .tegenstander = tegen,
+                          .kleur = QString::fromLatin1(kleur), .score = s});
     };
-    auto oneven = [&](int ronde, int lid) {
-        p.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 1}, {"Ronde", ronde}, {"Jaar", jaar},
-                                                    {"WedstrijdType", 3}});
-    };
+    auto oneven = [&](int ronde, int lid) { club.uitslag({.lidnr = lid, .ronde = ronde, .soort = WedstrijdType::Oneven}); };
     partij(1, 1, 2, 2);
     partij(1, 3, 4, 1);
     oneven(1, 5);

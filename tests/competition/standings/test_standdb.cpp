@@ -17,11 +17,11 @@ struct StandDb : ::testing::Test {
     Selectie sel;
     TCompetitiegeg comp;
     SorteerOpdracht opdracht;
-    test::ClubBouwer club{t.db, 2026};
+    club::test::ClubBouwer club{t.db, 2026};
 
     StandDb()
     {
-        test::ClubBouwer::NieuweDatabase(t.db, t.path(QStringLiteral("stand.sqlite")));
+        club::test::ClubBouwer::NieuweDatabase(t.db, t.path(QStringLiteral("stand.sqlite")));
         sel.HuidigJaar = 2026;
         for (int g = 1; g <= 2; ++g) {
             TGroepgegRij& r = comp.Gegevens[g];

@@ -2,8 +2,12 @@
 # batches of eight, each batch one unit. The files of a batch share one scope, so a name that a file keeps
 # to itself (an anonymous namespace, a static function or constant) meets the same name of another file of
 # its target: the same signature does not compile, a different one becomes an overload that may be chosen
-# silently. A file that keeps such a name is compiled alone, listed here by target; a new clash is either
-# renamed or added to this list.
+# silently. A file-wide "using namespace" (also one inside an anonymous namespace, which every later file of
+# the batch reopens) reaches the files after it, so one dialog's codes (Hmnu, Prog ...) meet the next
+# file's codes. Such names are kept apart: a private helper gets a name with its file's own word
+# (LidToevoegenBericht, not Bericht) or lives in a named namespace of its file, and a dialog's codes are
+# qualified (teams::Hmnu) instead of brought in whole. A new clash is renamed so; only a file whose clash
+# cannot be contained (a system header's macros) is compiled alone, listed here by target.
 #
 #   tm_unity_alone(<target> <file name>...)   the files (by name, as the target lists them) compiled alone
 #   tm_unity_exceptions()                     call once every target exists
@@ -33,34 +37,8 @@ function(tm_unity_exceptions)
   if(NOT TM_UNITY_BUILD)
     return()
   endif()
-  # Libraries: helpers and constants of the same name in files of one library.
-  tm_unity_alone(tm_appui clubgegevensform.cpp)                             # Regels
-  tm_unity_alone(tm_listkit listprinter.cpp printengine.cpp)                # FirstColumn, px, Portrait*
-  tm_unity_alone(tm_members lidtoevoegen.cpp verwijderpersoon.cpp)          # Bericht, Fout
-  tm_unity_alone(tm_net mail.cpp)                                           # failure
-  tm_unity_alone(tm_pairingengine motor.cpp)                                # Wit, Zwart
-  tm_unity_alone(tm_pairingui verbodenforms.cpp)                            # WoordRonde
-  tm_unity_alone(tm_participants promotie.cpp teams.cpp teamspelers.cpp)    # Bericht
-  tm_unity_alone(tm_participantsui spelerslijstform.cpp teamspelersform.cpp) # HelpPagina, Seizoen
-  # A file's "using namespace" of one dialog's codes (Hmnu, Prog ...) meets the next file's codes.
-  tm_unity_alone(tm_participantsui promotieform.cpp teamsform.cpp)
-  tm_unity_alone(tm_membersui lidgegevensform.cpp)                          # Lidgegevens
-  tm_unity_alone(tm_results uitslagensessie.cpp)                            # RndUitsl, Indeling, ...
-  tm_unity_alone(tm_seasons jaargegpaginas.cpp)                             # L
-  tm_unity_alone(tm_seasonsui competitiedialogen.cpp)                       # Vergrendeld
-  tm_unity_alone(tm_shell algemeeninstellingen.cpp)                         # OudeDatabaseAanwezig
-  # The function FoutMelding (app/shell/foutmelding.h) hides the struct FoutMelding (platform/db) that
-  # clubgegevens.h names.
-  tm_unity_alone(tm_shell clubgegevens.cpp)
-  tm_unity_alone(tm_standingslistsui ranglijstforms.cpp)                    # Knop
-  tm_unity_alone(tm_resgen lists.cpp)                                       # HighestCoordinate
-  # Test programs: fixtures and helpers of the same name in files of one program.
-  tm_unity_alone(test_participants test_promotie.cpp test_teamspelers.cpp)  # Hmnu, Mnu ...
-  tm_unity_alone(test_memberlists test_verwijderpersoon.cpp)                # NietGevonden
-  # A file's namespace club::<subsystem>::test hides club::test from the next file's "test::TempDb".
-  tm_unity_alone(test_standings test_competitiewaarden.cpp test_standdb.cpp)
-  tm_unity_alone(test_standingslists test_tabeldb.cpp)
-  # The X11 headers' macros (the keyboard's file) meet the Qt headers of the next file.
+  # The X11 headers' macros (the keyboard's file: None, Bool, Status, KeyPress and some four hundred more,
+  # with global types such as Window and Font) meet the Qt headers and the code of the next file.
   tm_unity_alone(tm_appui toetsenbord.cpp)
   # The benchmarks (make bench, outside the default build) repeat their fixtures' names in every file.
   if(TARGET tm_bench)

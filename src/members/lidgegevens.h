@@ -21,7 +21,8 @@ struct Lidgegevens {
 
 // The values of member Lidnummer, in the order of the view's captions. The flags read as the
 // shared words for yes and no; dates in the program's date format, empty when empty. A member
-// or person that does not exist gives nothing found and no values.
-Lidgegevens LeesLidgegevens(const LedenOmgeving& o, int Lidnummer);
+// or person that does not exist gives nothing found and no values. (The view's dialog port of the same
+// name, poorten.h, hides the type where both are known: hence "struct".)
+struct Lidgegevens LeesLidgegevens(const LedenOmgeving& o, int Lidnummer);
 
 } // namespace club::leden

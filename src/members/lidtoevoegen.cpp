@@ -18,14 +18,14 @@ namespace {
 
 constexpr int StartRatingSchaken = 1600, StartRatingDammen = 1000;
 
-QString Bericht(const LedenOmgeving& o, int nr)
+QString LidToevoegenBericht(const LedenOmgeving& o, int nr)
 {
     return o.Bericht(2, 5, 1, 1, nr);
 }
 
-bool Fout(LedenOmgeving& o, int nr, const QString& extra = QString())
+bool LidToevoegenFout(LedenOmgeving& o, int nr, const QString& extra = QString())
 {
-    o.kern.ui.message(MessageKind::Error, Bericht(o, nr) + extra);
+    o.kern.ui.message(MessageKind::Error, LidToevoegenBericht(o, nr) + extra);
     return false;
 }
 
@@ -297,10 +297,10 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
     const int jaar = o.kern.sel.HuidigJaar;
     // Everything is checked before the first row is written.
     if (in.personen.empty())
-        return Fout(o, 1), u;
+        return LidToevoegenFout(o, 1), u;
     for (int p : in.personen)
         if (!o.kern.db.exists(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), p}}))
-            return Fout(o, 3, QStringLiteral(" %1").arg(p)), u;
+            return LidToevoegenFout(o, 3, QStringLiteral(" %1").arg(p)), u;
     // The begin date by its field's rule; the members need one.
     const Field<Periode>& beginVeld = fieldOf<&Periode::begin>();
     const Invoerregels regels = LidRegels(o, LidDialoog::Toevoegen);
@@ -318,7 +318,7 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
         const bool nieuwePeriode = (v.empty() || v.back().eind.isValid())
             && std::none_of(v.begin(), v.end(), [&](const Periode& x) { return x.begin == begin; });
         if (nieuwePeriode && ToetsPeriode(o.kern.db, p, {begin, QDate()}) != PeriodeUitkomst::Gelukt)
-            return Fout(o, 5, QStringLiteral(" %1").arg(p)), u;
+            return LidToevoegenFout(o, 5, QStringLiteral(" %1").arg(p)), u;
     }
     const std::vector<int> teams = TeamCompetities(o);
     const std::vector<int> gekozen = [&] {
@@ -336,7 +336,7 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
         for (int p : in.personen) {
             const std::optional<int> nr = NieuwLidnummer(o.kern.db, o.algemeen.Ledenregistratie);
             if (!nr)
-                return Fout(o, 4), LedenToevoegenUitkomst{};
+                return LidToevoegenFout(o, 4), LedenToevoegenUitkomst{};
             const std::optional<db::Row> toernooi = o.kern.db.findRow(
                 QStringLiteral("Leden"),
                 {{QStringLiteral("Spelernummer"), p}, {QStringLiteral("Jaar"), jaar}, {QStringLiteral("TypeLid"), 1}});

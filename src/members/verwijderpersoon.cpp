@@ -15,7 +15,7 @@ namespace club::leden {
 
 namespace {
 
-QString Bericht(const LedenOmgeving& o, int nr)
+QString VerwijderPersoonBericht(const LedenOmgeving& o, int nr)
 {
     return o.Bericht(2, 2, 1, 0, nr);
 }
@@ -76,7 +76,7 @@ AfvoerUitkomst VoerSpelerAf(const LedenOmgeving& o, int Spelernummer, std::optio
     db::Database& db = o.kern.db;
     const std::optional<db::Row> persoon = db.findRow(QStringLiteral("Spelers"), {{"Spelernummer", Spelernummer}});
     if (!persoon) {
-        o.kern.ui.message(MessageKind::Information, Bericht(o, NietGevonden));
+        o.kern.ui.message(MessageKind::Information, VerwijderPersoonBericht(o, NietGevonden));
         return AfvoerUitkomst::NietGevonden;
     }
     // An empty kind is a club member, as everywhere.
@@ -87,17 +87,18 @@ AfvoerUitkomst VoerSpelerAf(const LedenOmgeving& o, int Spelernummer, std::optio
             .isValid();
     };
     if (lidVanSoort(0)) {
-        o.kern.ui.message(MessageKind::Error, Bericht(o, ClublidDitSeizoen));
+        o.kern.ui.message(MessageKind::Error, VerwijderPersoonBericht(o, ClublidDitSeizoen));
         return AfvoerUitkomst::Clublid;
     }
     if (lidVanSoort(1)) {
-        o.kern.ui.message(MessageKind::Error, Bericht(o, ToernooispelerDitSeizoen));
+        o.kern.ui.message(MessageKind::Error, VerwijderPersoonBericht(o, ToernooispelerDitSeizoen));
         return AfvoerUitkomst::Toernooispeler;
     }
 
     if (!HeeftGeschiedenis(db, Spelernummer)) {
         if (!verwijderen)
-            verwijderen = o.kern.ui.question(MessageKind::Information, Bericht(o, VerwijderVraag), Buttons::YesNo)
+            verwijderen = o.kern.ui.question(
+                              MessageKind::Information, VerwijderPersoonBericht(o, VerwijderVraag), Buttons::YesNo)
                 == Answer::Yes;
         if (!*verwijderen)
             return AfvoerUitkomst::NietVerwijderd;
@@ -106,7 +107,8 @@ AfvoerUitkomst VoerSpelerAf(const LedenOmgeving& o, int Spelernummer, std::optio
     }
 
     const bool afgevoerd = persoon->getBool(u"Afgevoerd");
-    if (o.kern.ui.question(MessageKind::Information, Bericht(o, afgevoerd ? HerstelVraag : VoerAfVraag), Buttons::YesNo)
+    if (o.kern.ui.question(MessageKind::Information, VerwijderPersoonBericht(o, afgevoerd ? HerstelVraag : VoerAfVraag),
+            Buttons::YesNo)
         != Answer::Yes)
         return AfvoerUitkomst::Ongewijzigd;
     db.updateRows(QStringLiteral("Spelers"), {{"Spelernummer", Spelernummer}}, {{"Afgevoerd", !afgevoerd}});

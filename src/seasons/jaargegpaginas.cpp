@@ -19,13 +19,13 @@ namespace club {
 
 namespace {
 
-QString L(const char* s) { return QString::fromLatin1(s); }
+QString JaargegL(const char* s) { return QString::fromLatin1(s); }
 
-QString Bericht(const Omgeving& k, int nr) { return k.Bericht(1, 3, 1, 0, nr); }
+QString JaargegBericht(const Omgeving& k, int nr) { return k.Bericht(1, 3, 1, 0, nr); }
 
 void Weiger(const Omgeving& k, int nr, const QString& achter = QString())
 {
-    k.ui.message(MessageKind::Warning, Bericht(k, nr) + achter);
+    k.ui.message(MessageKind::Warning, JaargegBericht(k, nr) + achter);
 }
 
 template <class T>
@@ -71,7 +71,7 @@ void ZonderGeenKeuze(VeldInvoer<R>& in, const R& oud)
 }
 
 // What the pages' saves tell a refusal with: the messages of the season settings.
-Invoerregels Regels(const Omgeving& k)
+Invoerregels JaargegRegels(const Omgeving& k)
 {
     return Invoerregels{k.formaat, k.vandaag,
                         [&k](const Berichtenblok& b, int nr) { return k.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); },
@@ -80,7 +80,7 @@ Invoerregels Regels(const Omgeving& k)
 
 // Whether a field holds another value in `a` than in `b`.
 template <class R>
-bool Anders(const Field<R>& f, const R& a, const R& b)
+bool JaargegAnders(const Field<R>& f, const R& a, const R& b)
 {
     return f.value(a, f) != f.value(b, f);
 }
@@ -96,7 +96,7 @@ bool LeesAantal(const Omgeving& p, const VeldInvoer<JR>& in, const Field<JR>& f,
     const QString t = in.Tekst(f).tekst.trimmed();
     const GeheelGetal g = t.isEmpty() ? GeheelGetal{0, true} : LeesGeheelGetal(t);
     if (!g.geldig) {
-        p.ui.message(MessageKind::Warning, VeldBericht(f, t, Vakoordeel::Onleesbaar, Regels(p).bericht));
+        p.ui.message(MessageKind::Warning, VeldBericht(f, t, Vakoordeel::Onleesbaar, JaargegRegels(p).bericht));
         return false;
     }
     uit = int(std::clamp<qint64>(g.waarde, -1, MaxTeamsPoules + 1));
@@ -187,14 +187,14 @@ BondsOpslag SlaBondscompetitiegegevensOp(JaargegSessie& s, const BondsPagina& b)
     const int nieuwTeams = aantalTeams.value_or(oudTeams);
     const int nieuwPoules = aantalPoules.value_or(oudPoules);
     if (nieuwTeams < 0 || nieuwTeams > MaxTeamsPoules) {
-        Weiger(p, jaargegbericht::TeVeelTeams, L(" 20"));
+        Weiger(p, jaargegbericht::TeVeelTeams, JaargegL(" 20"));
         return uit;
     }
     if (nieuwPoules < 0 || nieuwPoules > nieuwTeams) {
         if (nieuwTeams <= 0)
             Weiger(p, jaargegbericht::GeenTeams);
         else
-            Weiger(p, jaargegbericht::TeVeelPoules, L(" ") + QString::number(nieuwTeams));
+            Weiger(p, jaargegbericht::TeVeelPoules, JaargegL(" ") + QString::number(nieuwTeams));
         return uit;
     }
 
@@ -204,7 +204,7 @@ BondsOpslag SlaBondscompetitiegegevensOp(JaargegSessie& s, const BondsPagina& b)
     rest.Teksten.erase(&fieldOf<&JR::AantalPoules>());
     ZonderGeenKeuze(rest, jaar);
     TJaargeg gelezen = jaar;
-    if (NeemOver(rest, gelezen, Regels(p)))
+    if (NeemOver(rest, gelezen, JaargegRegels(p)))
         return uit;
     if (nieuwTeams != oudTeams) {
         J = T = X = true;
@@ -244,7 +244,7 @@ BondsOpslag SlaBondscompetitiegegevensOp(JaargegSessie& s, const BondsPagina& b)
         J |= b.seizoen.Gewijzigd(*f);
     for (const Field<JR>* f : {&fieldOf<&JR::ExternSorteren1Op>(), &fieldOf<&JR::ExternSorteren2Op>(),
                               &fieldOf<&JR::SorterenBondsPartijen>()}) {
-        if (Anders(*f, gelezen, jaar))
+        if (JaargegAnders(*f, gelezen, jaar))
             J = X = true;
     }
     gelezen.ExternSorteren1Op = TSorterenBondSpelers(std::clamp(int(gelezen.ExternSorteren1Op), 0, 1));
@@ -259,7 +259,7 @@ BondsOpslag SlaBondscompetitiegegevensOp(JaargegSessie& s, const BondsPagina& b)
         if (gekozen == teams.Gegevens[t].Poule)
             continue;
         if (gekozen < 1 || gekozen > nieuwPoules) {
-            Weiger(p, jaargegbericht::OngeldigePoule, L(" ") + QString::number(nieuwPoules));
+            Weiger(p, jaargegbericht::OngeldigePoule, JaargegL(" ") + QString::number(nieuwPoules));
             return uit;
         }
         teams.Gegevens[t].Poule = gekozen;
@@ -279,7 +279,7 @@ BondsOpslag SlaBondscompetitiegegevensOp(JaargegSessie& s, const BondsPagina& b)
         if (in.Gewijzigd(klasse))
             in.Tekst(klasse).tekst = in.Tekst(klasse).tekst.left(klasse.length);
         TPoulegegRij gelezenPoule = r;
-        if (NeemOver(in, gelezenPoule, Regels(p)))
+        if (NeemOver(in, gelezenPoule, JaargegRegels(p)))
             return uit;
         const bool gewijzigd = std::any_of(in.Teksten.begin(), in.Teksten.end(),
                                            [](const auto& t) { return t.second.gewijzigd; })
@@ -316,8 +316,8 @@ BondsOpslag SlaBondscompetitiegegevensOp(JaargegSessie& s, const BondsPagina& b)
             return uit;
         if (*n > 0)
             spelersVerlagen = p.ui.question(MessageKind::Warning,
-                                            Bericht(p, jaargegbericht::TeamsVerlagen) + L(" ")
-                                                + QString::number(nieuwTeams) + L("?"),
+                                            JaargegBericht(p, jaargegbericht::TeamsVerlagen) + JaargegL(" ")
+                                                + QString::number(nieuwTeams) + JaargegL("?"),
                                             Buttons::YesNo)
                 == Answer::Yes;
     }
@@ -450,18 +450,18 @@ bool SlaFinancielegegevensOp(JaargegSessie& s, const FinancieelPagina& f)
     VeldInvoer<TJaargeg> in = f.seizoen;
     ZonderGeenKeuze(in, oud);
     TJaargeg jaar = oud;
-    if (NeemOver(in, jaar, Regels(p)))
+    if (NeemOver(in, jaar, JaargegRegels(p)))
         return false;
-    bool gewijzigd = Anders(fieldOf<&JR::Valuta>(), jaar, oud);
+    bool gewijzigd = JaargegAnders(fieldOf<&JR::Valuta>(), jaar, oud);
     std::array<std::optional<db::Currency>, AantalKontributies> nieuw;
     std::array<bool, AantalKontributies> ledenMee{};
     for (int k = 0; k < AantalKontributies; ++k) {
         const Field<JR>& veld = Kontributies()[k].veld;
-        if (!Anders(veld, jaar, oud))
+        if (!JaargegAnders(veld, jaar, oud))
             continue;
         nieuw[k] = veld.value(jaar, veld).value<db::Currency>();
         gewijzigd = true;
-        ledenMee[k] = p.ui.question(MessageKind::Warning, Bericht(p, Kontributies()[k].bericht), Buttons::YesNo)
+        ledenMee[k] = p.ui.question(MessageKind::Warning, JaargegBericht(p, Kontributies()[k].bericht), Buttons::YesNo)
             == Answer::Yes;
     }
     for (int i = 0; i < 3; ++i)
@@ -518,11 +518,11 @@ bool SlaRatinggegevensOp(JaargegSessie& s, const RatingPagina& r)
     VeldInvoer<TJaargeg> in = r.seizoen;
     ZonderGeenKeuze(in, oud);
     TJaargeg jaar = oud;
-    if (NeemOver(in, jaar, Regels(p)))
+    if (NeemOver(in, jaar, JaargegRegels(p)))
         return false;
     bool gewijzigd = false;
     for (const Field<JR>* f : RatingVelden())
-        gewijzigd |= Anders(*f, jaar, oud);
+        gewijzigd |= JaargegAnders(*f, jaar, oud);
     if (!gewijzigd)
         return true;
     // Every competition's ratings follow these settings.
@@ -541,28 +541,28 @@ bool SlaRatinggegevensOp(JaargegSessie& s, const RatingPagina& r)
 
 namespace {
 
-using G = TGroepgegRij;
+using JaargegGroep = TGroepgegRij;
 
 // The Swiss points, shown with the decimals the competition's points need.
-const std::vector<const Field<G>*>& ZwitsersePunten()
+const std::vector<const Field<JaargegGroep>*>& ZwitsersePunten()
 {
-    static const std::vector<const Field<G>*> v{
-        &fieldOf<&G::PuntenAfzLaatsteRondeCyclus>(), &fieldOf<&G::PuntenWinst>(),
-        &fieldOf<&G::PuntenRemise>(),                &fieldOf<&G::PuntenVerlies>(),
-        &fieldOf<&G::PuntenOneven>(),                &fieldOf<&G::PuntenAfgezegd>(),
-        &fieldOf<&G::PuntenVergetenAfzeggen>(),      &fieldOf<&G::PuntenNGBS>(),
-        &fieldOf<&G::PuntenVrijgesteld>(),           &fieldOf<&G::PuntenNaMaxAfzeggingen>(),
-        &fieldOf<&G::PuntenWinstExtern>(),           &fieldOf<&G::PuntenRemiseExtern>(),
-        &fieldOf<&G::PuntenVerliesExtern>(),         &fieldOf<&G::PuntenNietGespRonden>(),
+    static const std::vector<const Field<JaargegGroep>*> v{
+        &fieldOf<&JaargegGroep::PuntenAfzLaatsteRondeCyclus>(), &fieldOf<&JaargegGroep::PuntenWinst>(),
+        &fieldOf<&JaargegGroep::PuntenRemise>(),                &fieldOf<&JaargegGroep::PuntenVerlies>(),
+        &fieldOf<&JaargegGroep::PuntenOneven>(),                &fieldOf<&JaargegGroep::PuntenAfgezegd>(),
+        &fieldOf<&JaargegGroep::PuntenVergetenAfzeggen>(),      &fieldOf<&JaargegGroep::PuntenNGBS>(),
+        &fieldOf<&JaargegGroep::PuntenVrijgesteld>(),           &fieldOf<&JaargegGroep::PuntenNaMaxAfzeggingen>(),
+        &fieldOf<&JaargegGroep::PuntenWinstExtern>(),           &fieldOf<&JaargegGroep::PuntenRemiseExtern>(),
+        &fieldOf<&JaargegGroep::PuntenVerliesExtern>(),         &fieldOf<&JaargegGroep::PuntenNietGespRonden>(),
     };
     return v;
 }
 
 // Decimals of the Swiss points: as many as the stored points need, at most 2.
-int CijfersZwitsersePunten(const G& g)
+int CijfersZwitsersePunten(const JaargegGroep& g)
 {
     int c = 0;
-    for (const Field<G>* f : ZwitsersePunten()) {
+    for (const Field<JaargegGroep>* f : ZwitsersePunten()) {
         const double v = f->value(g, *f).toDouble();
         if (qAbs(v * 10 - qRound(v * 10)) > 1e-9)
             c = 2;
@@ -577,38 +577,39 @@ int CijfersZwitsersePunten(const G& g)
 VeldInvoer<TGroepgegRij> LaadCompetitieInvoer(const TGroepgegRij& g, const std::vector<const Field<TGroepgegRij>*>& velden,
                                                const FormatSettings& fs)
 {
-    VeldInvoer<G> in;
+    VeldInvoer<JaargegGroep> in;
     in.Vul(g, velden, fs);
     const Decimaalveld punten{CijfersZwitsersePunten(g), true};
-    for (const Field<G>* f : ZwitsersePunten())
+    for (const Field<JaargegGroep>* f : ZwitsersePunten())
         if (const auto t = in.Teksten.find(f); t != in.Teksten.end())
             t->second.tekst = ToonDecimaal(f->value(g, *f).toDouble(), punten, fs);
-    auto keuze = [&in](const Field<G>& f, int k) {
+    auto keuze = [&in](const Field<JaargegGroep>& f, int k) {
         if (in.Keuzes.count(&f))
             in.Keuze(f) = k;
     };
     // A stored "no result counts as own resistance points" of 2 is none of the choices: both lists
     // show their first, and apologies earn resistance points.
     if (g.WPBijNietgespeeld == 2) {
-        keuze(fieldOf<&G::SoortWP>(), 0);
-        keuze(fieldOf<&G::WPBijNietgespeeld>(), 0);
-        if (in.Vinkjes.count(&fieldOf<&G::WPvoorAfzeggen>()))
-            in.Vink<&G::WPvoorAfzeggen>() = true;
+        keuze(fieldOf<&JaargegGroep::SoortWP>(), 0);
+        keuze(fieldOf<&JaargegGroep::WPBijNietgespeeld>(), 0);
+        if (in.Vinkjes.count(&fieldOf<&JaargegGroep::WPvoorAfzeggen>()))
+            in.Vink<&JaargegGroep::WPvoorAfzeggen>() = true;
     }
     // The Swiss types (the third, "Zwitsers op WP", is the last); without a type no first round.
     // Swiss on rating that sorts second on the resistance points is the standard Swiss system.
     int type = g.TypeZwitsers < 0 ? -1 : std::min(g.TypeZwitsers, 2);
     if (g.PuntenSysteem == int(PuntenSysteem::Zwitsers) && type == 1 && g.Sorteren2Op == 0)
         type = 0;
-    keuze(fieldOf<&G::TypeZwitsers>(), type);
-    keuze(fieldOf<&G::Indeling1eRonde>(), g.TypeZwitsers < 0 || g.Indeling1eRonde < 0 ? -1 : std::min(g.Indeling1eRonde, 2));
+    keuze(fieldOf<&JaargegGroep::TypeZwitsers>(), type);
+    keuze(fieldOf<&JaargegGroep::Indeling1eRonde>(),
+        g.TypeZwitsers < 0 || g.Indeling1eRonde < 0 ? -1 : std::min(g.Indeling1eRonde, 2));
     return in;
 }
 
 std::optional<TGroepgegRij> LeesCompetitieInvoer(const VeldInvoer<TGroepgegRij>& in, const TGroepgegRij& oud,
                                                  const Invoerregels& regels)
 {
-    G uit = oud;
+    JaargegGroep uit = oud;
     if (NeemOver(in, uit, regels))
         return std::nullopt;
     if (uit.TypeZwitsers == 2)
@@ -645,7 +646,7 @@ bool SlaGroepgegevensOp(JaargegSessie& s, int groep, const CompetitieBeoordeling
         }))
         return false;
     auto vraag = [&p](int nr) {
-        return p.ui.question(MessageKind::Warning, Bericht(p, nr), Buttons::YesNo) == Answer::Yes;
+        return p.ui.question(MessageKind::Warning, JaargegBericht(p, nr), Buttons::YesNo) == Answer::Yes;
     };
     if (v.G)
         v.G = vraag(jaargegbericht::Subgroepen);

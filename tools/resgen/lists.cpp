@@ -11,7 +11,7 @@ namespace {
 
 constexpr int MaxWidth = 250;
 constexpr int MaxDecimalsEntry = 9; // entry n of the decimals selector stands for n - 1 decimals
-constexpr int HighestCoordinate = 32767;
+constexpr int HighestListCoordinate = 32767;
 
 // items.tsv: ItemNr, CijfersAchterKomma, DefAsciiLengte, Uitlijnen, the kinds of list that offer it.
 void readItems(const QString& path, ListLayouts& layouts, Diagnostics& diag)
@@ -85,10 +85,12 @@ void readLists(const QString& path, ListLayouts& layouts, Diagnostics& diag)
         if (!good)
             fault(QStringLiteral("the list has no name"));
         for (int c = 0; c < 4; ++c) {
-            if (const auto value = parseNumber(cells.at(c + 1), 0, HighestCoordinate))
+            if (const auto value = parseNumber(cells.at(c + 1), 0, HighestListCoordinate))
                 coordinates[c] = *value;
             else {
-                fault(QStringLiteral("coordinate \"%1\" is not a whole number from 0 to %2").arg(cells.at(c + 1)).arg(HighestCoordinate));
+                fault(QStringLiteral("coordinate \"%1\" is not a whole number from 0 to %2")
+                          .arg(cells.at(c + 1))
+                          .arg(HighestListCoordinate));
                 good = false;
             }
         }

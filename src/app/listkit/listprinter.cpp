@@ -14,7 +14,7 @@ namespace club::listkit {
 namespace {
 
 constexpr QRgb Shade = 0xFFEFEFEF; // the second, fourth, ... row of a page
-constexpr int FirstColumn = 7;
+constexpr int PrinterFirstColumn = 7;
 constexpr int Single = Qt::TextSingleLine | Qt::AlignVCenter;
 
 int flagsOf(Alignment align)
@@ -108,7 +108,7 @@ void ListPrinter::compose(const TAlgemeen& settings)
     const PrintFont smallFont{listFont.name, int(0.8 * listFont.points), listFont.style};
     const PrintFont& titleFont = fonts.heading;
     const int W = L.usableWidth;
-    const int x0 = int(RoundHalfEven(FirstColumn * L.dpi / 96.0));
+    const int x0 = int(RoundHalfEven(PrinterFirstColumn * L.dpi / 96.0));
     const int right = std::max(L.columnsRight(), x0);
 
     for (const Page& page : L.pages) {

@@ -23,13 +23,13 @@ namespace club::listkit {
 namespace {
 
 // Sizes at 96 pixels per inch.
-constexpr int PortraitWidth = 718;
-constexpr int PortraitHeight = 1047;
+constexpr int PrintPortraitWidth = 718;
+constexpr int PrintPortraitHeight = 1047;
 constexpr int PaperWidth = 794;   // A4, 210 mm
 constexpr int PaperHeight = 1123; // A4, 297 mm
 constexpr int Margin = 38;        // 10 mm
 
-int px(double value96, int dpi)
+int printEnginePx(double value96, int dpi)
 {
     return int(RoundHalfEven(value96 * dpi / 96.0));
 }
@@ -70,13 +70,14 @@ void setA4(PrintDocument& d, Orientation orientation, int dpi)
     d.dpi = dpi > 0 ? dpi : 96;
     d.orientation = orientation;
     const bool landscape = orientation == Orientation::Landscape;
-    const int shortSide = px(PortraitWidth, d.dpi), longSide = px(PortraitHeight, d.dpi);
-    const int paperShort = px(PaperWidth, d.dpi), paperLong = px(PaperHeight, d.dpi);
+    const int shortSide = printEnginePx(PrintPortraitWidth, d.dpi),
+              longSide = printEnginePx(PrintPortraitHeight, d.dpi);
+    const int paperShort = printEnginePx(PaperWidth, d.dpi), paperLong = printEnginePx(PaperHeight, d.dpi);
     d.usableWidth = landscape ? longSide : shortSide;
     d.usableHeight = landscape ? shortSide : longSide;
     d.paperWidth = landscape ? paperLong : paperShort;
     d.paperHeight = landscape ? paperShort : paperLong;
-    d.margin = px(Margin, d.dpi);
+    d.margin = printEnginePx(Margin, d.dpi);
     d.marginMm = 10;
 }
 

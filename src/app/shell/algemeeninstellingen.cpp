@@ -33,7 +33,7 @@ namespace {
 using Veld = Field<TAlgemeen>;
 
 // The dialog's messages (kind 11) and status texts (kind 12) are at (1,1,1,0).
-QString Bericht(const Programma& p, int nr)
+QString InstellingenBericht(const Programma& p, int nr)
 {
     return p.Bericht(1, 1, 1, 0, nr);
 }
@@ -41,7 +41,7 @@ QString Status(const Programma& p, int nr)
 {
     return p.teksten.LeesStatusBarTekst(p.sel.HuidigeTaal, 1, 1, 1, 0, nr);
 }
-QString Vul(QString tekst, const QString& waarde)
+QString InstellingenVul(QString tekst, const QString& waarde)
 {
     return tekst.contains(QLatin1String("%1")) ? tekst.arg(waarde) : tekst;
 }
@@ -49,7 +49,7 @@ QString Vul(QString tekst, const QString& waarde)
 constexpr int KortMax = std::numeric_limits<qint16>::max();
 
 // An old database of the predecessor in the folder, whatever the letter case of its name.
-bool OudeDatabaseAanwezig(const QString& map)
+bool InstellingenOudeDatabaseAanwezig(const QString& map)
 {
     const QStringList namen = QDir(map).entryList(QDir::Files);
     return std::any_of(namen.begin(), namen.end(), [](const QString& naam) {
@@ -117,7 +117,7 @@ private:
     bool Weiger(int bericht, const AlgemeenDoel& doel, const QString& tekst = QString())
     {
         if (bericht > 0)
-            p.ui.message(MessageKind::Warning, tekst.isEmpty() ? Bericht(p, bericht) : tekst);
+            p.ui.message(MessageKind::Warning, tekst.isEmpty() ? InstellingenBericht(p, bericht) : tekst);
         r.Bericht = bericht;
         r.Doel = doel;
         return false;
@@ -131,7 +131,8 @@ private:
     }
     bool Vraag(int bericht, const QString& tekst = QString())
     {
-        return p.ui.question(MessageKind::Warning, tekst.isEmpty() ? Bericht(p, bericht) : tekst, Buttons::YesNo)
+        return p.ui.question(
+                   MessageKind::Warning, tekst.isEmpty() ? InstellingenBericht(p, bericht) : tekst, Buttons::YesNo)
             == Answer::Yes;
     }
 
@@ -209,7 +210,7 @@ private:
                 r.Herstel = QString::number(f.value(nieuw, f).toLongLong());
             if (f.message > 0)
                 return Weiger(f.message, Bij(f));
-            QString tekst = Bericht(p, 31);
+            QString tekst = InstellingenBericht(p, 31);
             if (tekst.contains(QLatin1String("%2")))
                 tekst = tekst.arg(bereik.min).arg(bereik.max);
             return Weiger(31, Bij(f), tekst);
@@ -237,7 +238,7 @@ private:
     bool PastInKolom(const Veld& f, const QString& tekst)
     {
         if (f.length > 0 && tekst.size() > f.length)
-            return Weiger(32, Bij(f), Vul(Bericht(p, 32), QString::number(f.length)));
+            return Weiger(32, Bij(f), InstellingenVul(InstellingenBericht(p, 32), QString::number(f.length)));
         return true;
     }
 
@@ -401,7 +402,7 @@ private:
     void NeemMap(AlgemeenMap map, QString& globaal, const QString& tekst, QLatin1String naam)
     {
         if (!tekst.isEmpty() && !QFileInfo(tekst).isDir()) {
-            if (!Vraag(20, Vul(Bericht(p, 20), QDir::toNativeSeparators(tekst))))
+            if (!Vraag(20, InstellingenVul(InstellingenBericht(p, 20), QDir::toNativeSeparators(tekst))))
                 return;
             aanmaken << tekst;
         }
@@ -461,7 +462,7 @@ private:
         if (instellingen.empty() || !p.instellingen || p.instellingen->isWritable())
             return true;
         return Weiger(37, Bij(instellingen.front().map),
-                      Vul(Bericht(p, 37), QDir::toNativeSeparators(p.instellingen->path())));
+                      InstellingenVul(InstellingenBericht(p, 37), QDir::toNativeSeparators(p.instellingen->path())));
     }
 
     // Which season is today's under the new start month, and what happens when it has no data.
@@ -509,7 +510,7 @@ private:
     {
         const int n = AantalCompetities(p);
         if (terug)
-            p.ui.message(MessageKind::Warning, Bericht(p, 17));
+            p.ui.message(MessageKind::Warning, InstellingenBericht(p, 17));
         try {
             db::Transaction t(p.db);
             if (spelersHernummeren)
@@ -533,7 +534,7 @@ private:
             p.ui.status(QString());
             r.Herstel.reset();
             r.VinkUit = false;
-            return Weiger(38, AlgemeenDoel{}, Vul(Bericht(p, 38), e.message()));
+            return Weiger(38, AlgemeenDoel{}, InstellingenVul(InstellingenBericht(p, 38), e.message()));
         }
         r.Geschreven = gewijzigd || !compSchrijven.empty();
 
@@ -626,18 +627,20 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
     }
     // An empty folder would leave the database to the working folder of the moment.
     if (map.isEmpty() || !DriveBestaat(map))
-        return weiger(23, Bericht(p, 23), oudeMap);
+        return weiger(23, InstellingenBericht(p, 23), oudeMap);
     if (!QFileInfo(map).isDir()) {
-        if (p.ui.question(MessageKind::Warning, Vul(Bericht(p, 20), QDir::toNativeSeparators(map)), Buttons::YesNo)
+        if (p.ui.question(MessageKind::Warning,
+                InstellingenVul(InstellingenBericht(p, 20), QDir::toNativeSeparators(map)), Buttons::YesNo)
             != Answer::Yes) {
             r.Sluiten = true;
             return r;
         }
         if (!DriveBestaat(map, true))
-            return weiger(23, Bericht(p, 23), oudeMap);
+            return weiger(23, InstellingenBericht(p, 23), oudeMap);
     }
     if (p.instellingen && !p.instellingen->isWritable())
-        return weiger(37, Vul(Bericht(p, 37), QDir::toNativeSeparators(p.instellingen->path())), std::nullopt);
+        return weiger(37, InstellingenVul(InstellingenBericht(p, 37), QDir::toNativeSeparators(p.instellingen->path())),
+            std::nullopt);
 
     Mappen nieuweMappen = p.mappen;
     nieuweMappen.DBPath = map;
@@ -674,9 +677,9 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
             QFile::remove(doel);
             SaveErrorMsg(p, QStringLiteral("Programma kan database niet aanmaken via Instellingen."));
         }
-        return weiger(36, Vul(Bericht(p, 36), doel + QLatin1Char('\n') + reden), std::nullopt);
+        return weiger(36, InstellingenVul(InstellingenBericht(p, 36), doel + QLatin1Char('\n') + reden), std::nullopt);
     }
-    if (!bestond && OudeDatabaseAanwezig(map))
+    if (!bestond && InstellingenOudeDatabaseAanwezig(map))
         p.ui.message(MessageKind::Warning, p.Bericht(0, 0, 0, 0, 40));
 
     // What the program holds of the old database, to return to it when the new one fails.
@@ -700,7 +703,8 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
         geopend = OpenDataBase(p, d);
     } catch (const db::DbError& e) {
         bericht = 36;
-        p.ui.message(MessageKind::Error, Vul(Bericht(p, 36), doel + QLatin1Char('\n') + e.message()));
+        p.ui.message(
+            MessageKind::Error, InstellingenVul(InstellingenBericht(p, 36), doel + QLatin1Char('\n') + e.message()));
     }
     if (!geopend) {
         p.db.close();
@@ -733,7 +737,7 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
     if (p.instellingen)
         p.instellingen->setValue(SettingsFile::DBPath, map);
     p.ui.status(QString());
-    p.ui.message(MessageKind::Information, Bericht(p, 21));
+    p.ui.message(MessageKind::Information, InstellingenBericht(p, 21));
     r.Sluiten = true;
     r.DatabaseGewisseld = true;
     return r;
@@ -859,15 +863,15 @@ QString AlgemeenWeigering(const Programma& p, const Field<TAlgemeen>& f)
     switch (f.kind) {
     case FieldKind::Number: {
         if (f.message > 0)
-            return Bericht(p, f.message);
+            return InstellingenBericht(p, f.message);
         const Getalbereik bereik = Bereik(f);
-        QString tekst = Bericht(p, 31);
+        QString tekst = InstellingenBericht(p, 31);
         return tekst.contains(QLatin1String("%2")) ? tekst.arg(bereik.min).arg(bereik.max) : tekst;
     }
-    case FieldKind::Colour: return Bericht(p, 28);
+    case FieldKind::Colour: return InstellingenBericht(p, 28);
     default: break;
     }
-    return Vul(Bericht(p, 32), QString::number(f.length));
+    return InstellingenVul(InstellingenBericht(p, 32), QString::number(f.length));
 }
 
 } // namespace club

@@ -24,16 +24,16 @@ namespace {
 // One row per edit, top to bottom: the field it edits, its number (Edit1, Label1), its design
 // label and its width in design pixels. The one place where the dialog's controls meet the
 // record's fields; what an edit may take comes from the field's description.
-struct Regel {
+struct ClubgegevensRegel {
     const Field<TClubgeg>& veld;
     int nummer;
     const char* naam;
     const char* label;
     int breedte;
 };
-const std::vector<Regel>& Regels()
+const std::vector<ClubgegevensRegel>& ClubgegevensRegels()
 {
-    static const std::vector<Regel> regels{
+    static const std::vector<ClubgegevensRegel> regels{
         {fieldOf<&TClubgeg::Clubnaam>(), 1, "Edit1", "Naam club/vereniging: ", 230},
         {fieldOf<&TClubgeg::ClubnaamKort>(), 7, "Edit7", "Verkorte clubnaam:", 120},
         {fieldOf<&TClubgeg::Bondsnummer>(), 8, "Edit8", "Bondsnummer:", 60},
@@ -49,7 +49,7 @@ const std::vector<Regel>& Regels()
 std::vector<Besturingsregel<TClubgeg>> Besturingen()
 {
     std::vector<Besturingsregel<TClubgeg>> tabel;
-    for (const Regel& r : Regels())
+    for (const ClubgegevensRegel& r : ClubgegevensRegels())
         tabel.push_back({r.veld, r.naam});
     return tabel;
 }
@@ -83,7 +83,7 @@ TClubgegevensForm::TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent)
     connect(BitBtn3, &QPushButton::clicked, this, &TClubgegevensForm::BitBtn3Click);
 
     QWidget* vorige = BitBtn3;
-    for (const Regel& r : Regels()) {
+    for (const ClubgegevensRegel& r : ClubgegevensRegels()) {
         auto* l = new QLabel(QString::fromUtf8(r.label), this);
         l->setObjectName(QStringLiteral("Label%1").arg(r.nummer));
         auto* e = new QLineEdit(this);
@@ -116,11 +116,11 @@ void TClubgegevensForm::Schik()
     // The labels are 130 pixels wide as designed, wider when a label's text in this language and
     // font would not fit.
     int labelBreedte = S(130);
-    for (const Regel& r : Regels())
+    for (const ClubgegevensRegel& r : ClubgegevensRegels())
         labelBreedte = std::max(labelBreedte, Label[size_t(r.nummer)]->sizeHint().width());
     int rechts = 0;
     int y = 52;
-    for (const Regel& r : Regels()) {
+    for (const ClubgegevensRegel& r : ClubgegevensRegels()) {
         QLabel* l = Label[size_t(r.nummer)];
         l->setGeometry(S(10), S(y), labelBreedte, S(24));
         Edit[size_t(r.nummer)]->setGeometry(l->geometry().right() + 1 + 3, S(y), S(r.breedte), S(24));
@@ -158,7 +158,7 @@ bool TClubgegevensForm::Opslaan()
         return false;
     const ClubgegevensOpslag& uitkomst = *opslag;
     if (!uitkomst.Sluiten) {
-        for (const Regel& r : Regels()) {
+        for (const ClubgegevensRegel& r : ClubgegevensRegels()) {
             if (&r.veld != uitkomst.Veld)
                 continue;
             QLineEdit* e = Edit[size_t(r.nummer)];

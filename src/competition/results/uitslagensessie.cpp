@@ -16,8 +16,8 @@ using namespace resultaten;
 
 namespace {
 
-const QString RndUitsl = QStringLiteral("RndUitsl");
-const QString Rondedat = QStringLiteral("Rondedat");
+const QString SessieRndUitsl = QStringLiteral("RndUitsl");
+const QString SessieRondedat = QStringLiteral("Rondedat");
 
 db::Values Sleutel(int jaar, int groep, int ronde)
 {
@@ -150,8 +150,8 @@ void UitslagenSessie::LeesStand()
 UitslagenSessie::RondeBeeld UitslagenSessie::LeesBeeld(int groep, int ronde) const
 {
     const int jaar = o_.sel().HuidigJaar;
-    return {RondeRijen(o_.kern().db, RndUitsl, jaar, groep, ronde), BewaarIndeling(o_.kern().db, jaar, groep, ronde),
-            RondeRijen(o_.kern().db, Rondedat, jaar, groep, ronde)};
+    return {RondeRijen(o_.kern().db, SessieRndUitsl, jaar, groep, ronde),
+        BewaarIndeling(o_.kern().db, jaar, groep, ronde), RondeRijen(o_.kern().db, SessieRondedat, jaar, groep, ronde)};
 }
 
 std::pair<int, QString> UitslagenSessie::EerderGespeeld(int wit, int zwart) const
@@ -262,7 +262,7 @@ bool UitslagenSessie::ZetTerug()
         for (const auto& [sleutel, beeld] : beelden_) {
             const auto [groep, ronde] = sleutel;
             const std::pair<const QString&, const std::vector<db::Row>&> tabellen[] = {
-                {RndUitsl, beeld.uitslagen}, {Rondedat, beeld.rondedat}};
+                {SessieRndUitsl, beeld.uitslagen}, {SessieRondedat, beeld.rondedat}};
             for (const auto& [tabel, rijen] : tabellen) {
                 o_.kern().db.exec(QStringLiteral("Delete From %1 Where Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde").arg(tabel),
                            Sleutel(jaar, groep, ronde));

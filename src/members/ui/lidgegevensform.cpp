@@ -62,7 +62,7 @@ TLidgegevensForm::TLidgegevensForm(Programma& p, Diensten& d, int Lidnummer, QWi
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     LeesObjectTekst(p, 2, 3, 1, 3, this);
-    const leden::Lidgegevens g = leden::LeesLidgegevens(LedenVan(p), Lidnummer);
+    const auto g = leden::LeesLidgegevens(LedenVan(p), Lidnummer);
     if (!g.gevonden)
         return;
     setWindowTitle(windowTitle() + QLatin1Char(' ') + g.naam);

@@ -195,7 +195,7 @@ struct Parts {
     }
 };
 
-Result failure(const QString& text)
+Result mailFailure(const QString& text)
 {
     Result r;
     r.error = text;
@@ -265,34 +265,34 @@ Result sendMail(const MailSettings& settings, const MailMessage& message, const 
     QString error;
     const QString server = hostAndPort(settings, &error);
     if (server.isEmpty())
-        return failure(error);
+        return mailFailure(error);
 
     const std::vector<MailAddress> senders = splitAddresses(message.from);
     if (senders.size() != 1)
-        return failure(senders.empty() ? QStringLiteral("No sender address given")
+        return mailFailure(senders.empty() ? QStringLiteral("No sender address given")
                                        : QStringLiteral("Give one sender address, not %1").arg(senders.size()));
     const std::vector<MailAddress> to = splitAddresses(message.to);
     const std::vector<MailAddress> bcc = splitAddresses(message.bcc);
     if (to.empty() && bcc.empty())
-        return failure(QStringLiteral("No recipient given"));
+        return mailFailure(QStringLiteral("No recipient given"));
     for (const auto* list : {&senders, &to, &bcc})
         for (const MailAddress& a : *list)
             if (!isEnvelopeAddress(a.address))
-                return failure(QStringLiteral("Not an e-mail address: \"%1\"").arg(a.address));
+                return mailFailure(QStringLiteral("Not an e-mail address: \"%1\"").arg(a.address));
 
     for (const MailAttachment& a : message.attachments) {
         QFile probe(a.path);
         if (!QFileInfo(a.path).isFile() || !probe.open(QIODevice::ReadOnly))
-            return failure(QStringLiteral("Cannot read the attachment %1").arg(a.path));
+            return mailFailure(QStringLiteral("Cannot read the attachment %1").arg(a.path));
         if (attachmentName(a).isEmpty())
-            return failure(QStringLiteral("No name for the attachment %1").arg(a.path));
+            return mailFailure(QStringLiteral("No name for the attachment %1").arg(a.path));
     }
 
     detail::globalInit();
     Parts p;
     p.handle = curl_easy_init();
     if (!p.handle)
-        return failure(QStringLiteral("Cannot start a network call"));
+        return mailFailure(QStringLiteral("Cannot start a network call"));
     CURL* h = p.handle;
 
     const QByteArray scheme = settings.tls == MailSettings::Tls::Implicit ? "smtps://" : "smtp://";

@@ -33,7 +33,8 @@ using benoemd::Label;
 
 namespace {
 
-QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst, QStyle::StandardPixmap plaatje = QStyle::SP_CustomBase)
+QPushButton* CompetitieKnop(
+    QWidget* ouder, int nr, const QString& tekst, QStyle::StandardPixmap plaatje = QStyle::SP_CustomBase)
 {
     auto* b = new QPushButton(tekst, ouder);
     b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
@@ -50,17 +51,18 @@ QString SeizoenAchter(const Programma& p)
 }
 
 // A competition chooser with previous and next buttons, on the season's competitions.
-TCompetitieKeuze* CompetitieKeuze(const Programma& p, const JaargegSessie& s, QWidget* ouder, QVBoxLayout* v, int labelNr, const QString& label)
+TCompetitieKeuze* CompetitieDialoogKeuze(
+    const Programma& p, const JaargegSessie& s, QWidget* ouder, QVBoxLayout* v, int labelNr, const QString& label)
 {
     v->addWidget(Label(ouder, labelNr, label));
     auto* rij = new QHBoxLayout();
-    auto* vorige = Knop(ouder, 4, QStringLiteral("<"));
+    auto* vorige = CompetitieKnop(ouder, 4, QStringLiteral("<"));
     auto* c = new TCompetitieKeuze(ouder);
     c->setObjectName(QStringLiteral("MyComboBox%1").arg(labelNr == 2 ? 2 : 1));
     c->Vul(s.Competities(), s.Jaar().AantalGroepen, p.sel.HuidigeGroep);
     if (c->currentIndex() < 0 && c->count() > 0)
         c->setCurrentIndex(0);
-    auto* volgende = Knop(ouder, 5, QStringLiteral(">"));
+    auto* volgende = CompetitieKnop(ouder, 5, QStringLiteral(">"));
     vorige->setFixedWidth(30);
     volgende->setFixedWidth(30);
     rij->addWidget(vorige);
@@ -83,7 +85,7 @@ QHBoxLayout* Knoppenbalk(QWidget* ouder, std::initializer_list<QPushButton*> rec
     return balk;
 }
 
-bool Vergrendeld(Programma& p)
+bool CompetitieVergrendeld(Programma& p)
 {
     if (!p.AlgemeneGegevens.JaargegVergrendeld)
         return false;
@@ -105,10 +107,10 @@ TCompetitieToevoegenForm::TCompetitieToevoegenForm(Programma& p, Diensten& d, QW
     MyComboBox1 = new TMyComboBox(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     v->addWidget(MyComboBox1);
-    MyComboBox2 = CompetitieKeuze(p, *s_, this, v, 2, QStringLiteral("Overnemen van competitie:"));
-    BitBtn3 = Knop(this, 3, QStringLiteral("Voeg competitie toe"), QStyle::SP_FileDialogNewFolder);
-    auto* sluit = Knop(this, 1, QStringLiteral("Sluit af"), QStyle::SP_DialogCloseButton);
-    auto* help = Knop(this, 2, QString());
+    MyComboBox2 = CompetitieDialoogKeuze(p, *s_, this, v, 2, QStringLiteral("Overnemen van competitie:"));
+    BitBtn3 = CompetitieKnop(this, 3, QStringLiteral("Voeg competitie toe"), QStyle::SP_FileDialogNewFolder);
+    auto* sluit = CompetitieKnop(this, 1, QStringLiteral("Sluit af"), QStyle::SP_DialogCloseButton);
+    auto* help = CompetitieKnop(this, 2, QString());
     help->setIcon(HelpIcoon());
     v->addLayout(Knoppenbalk(this, {BitBtn3, sluit}, help));
     LeesObjectTekst(p, 1, 3, 1, 5, this);
@@ -124,7 +126,7 @@ TCompetitieToevoegenForm::TCompetitieToevoegenForm(Programma& p, Diensten& d, QW
 
 void TCompetitieToevoegenForm::BitBtn3Click()
 {
-    if (Vergrendeld(p_)) {
+    if (CompetitieVergrendeld(p_)) {
         reject();
         return;
     }
@@ -169,10 +171,10 @@ TCompetitieVerwijderenForm::TCompetitieVerwijderenForm(Programma& p, Diensten& d
     setObjectName(QStringLiteral("CompetitieVerwijderenForm"));
     setWindowTitle(QStringLiteral("Verwijderen van een competitie"));
     auto* v = new QVBoxLayout(this);
-    MyComboBox1 = CompetitieKeuze(p, *s_, this, v, 1, QStringLiteral("Competitie:"));
-    BitBtn3 = Knop(this, 3, QStringLiteral("Verwijder competitie"), QStyle::SP_TrashIcon);
-    auto* sluit = Knop(this, 1, QStringLiteral("Sluit af"), QStyle::SP_DialogCloseButton);
-    auto* help = Knop(this, 2, QString());
+    MyComboBox1 = CompetitieDialoogKeuze(p, *s_, this, v, 1, QStringLiteral("Competitie:"));
+    BitBtn3 = CompetitieKnop(this, 3, QStringLiteral("Verwijder competitie"), QStyle::SP_TrashIcon);
+    auto* sluit = CompetitieKnop(this, 1, QStringLiteral("Sluit af"), QStyle::SP_DialogCloseButton);
+    auto* help = CompetitieKnop(this, 2, QString());
     help->setIcon(HelpIcoon());
     v->addLayout(Knoppenbalk(this, {BitBtn3, sluit}, help));
     LeesObjectTekst(p, 1, 3, 1, 6, this);
@@ -184,7 +186,7 @@ TCompetitieVerwijderenForm::TCompetitieVerwijderenForm(Programma& p, Diensten& d
 
 void TCompetitieVerwijderenForm::BitBtn3Click()
 {
-    if (Vergrendeld(p_)) {
+    if (CompetitieVergrendeld(p_)) {
         reject();
         return;
     }
@@ -233,16 +235,16 @@ TAfwRedenLijstForm::TAfwRedenLijstForm(Programma& p, Diensten& d, QWidget* paren
     MyListView1->header()->setStretchLastSection(true);
     MyListView1->setMinimumSize(320, 240);
     v->addWidget(MyListView1, 1);
-    auto* voeg = Knop(this, 3, QStringLiteral("Voeg reden toe"));
-    auto* wijzig = Knop(this, 4, QStringLiteral("Wijzig reden"));
-    auto* verwijder = Knop(this, 5, QStringLiteral("Verwijder reden"));
+    auto* voeg = CompetitieKnop(this, 3, QStringLiteral("Voeg reden toe"));
+    auto* wijzig = CompetitieKnop(this, 4, QStringLiteral("Wijzig reden"));
+    auto* verwijder = CompetitieKnop(this, 5, QStringLiteral("Verwijder reden"));
     auto* rij = new QHBoxLayout();
     rij->addWidget(voeg);
     rij->addWidget(wijzig);
     rij->addWidget(verwijder);
     v->addLayout(rij);
-    auto* sluit = Knop(this, 1, QStringLiteral("Sluit af"), QStyle::SP_DialogCloseButton);
-    auto* help = Knop(this, 2, QString());
+    auto* sluit = CompetitieKnop(this, 1, QStringLiteral("Sluit af"), QStyle::SP_DialogCloseButton);
+    auto* help = CompetitieKnop(this, 2, QString());
     help->setIcon(HelpIcoon());
     v->addLayout(Knoppenbalk(this, {sluit}, help));
     LeesObjectTekst(p, 1, 3, 1, 1, this);
@@ -355,11 +357,11 @@ TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent,
     BeperkDecimaal(Edit2, Puntenveld, p.Formaatinstellingen);
     Edit2->setMaximumWidth(80);
     v->addWidget(Edit2);
-    BitBtn3 = Knop(this, nr == 0 ? 3 : 1, nr == 0 ? QStringLiteral("Voeg reden toe") : QStringLiteral("Sla op"),
-                   QStyle::SP_DialogSaveButton);
-    auto* sluit = Knop(this, nr == 0 ? 1 : 3, nr == 0 ? QStringLiteral("Sluit af") : QStringLiteral("Annuleer"),
-                       QStyle::SP_DialogCancelButton);
-    auto* help = Knop(this, 2, QString());
+    BitBtn3 = CompetitieKnop(this, nr == 0 ? 3 : 1,
+        nr == 0 ? QStringLiteral("Voeg reden toe") : QStringLiteral("Sla op"), QStyle::SP_DialogSaveButton);
+    auto* sluit = CompetitieKnop(this, nr == 0 ? 1 : 3,
+        nr == 0 ? QStringLiteral("Sluit af") : QStringLiteral("Annuleer"), QStyle::SP_DialogCancelButton);
+    auto* help = CompetitieKnop(this, 2, QString());
     help->setIcon(HelpIcoon());
     v->addLayout(Knoppenbalk(this, {BitBtn3, sluit}, help));
     LeesObjectTekst(p, 1, 3, 1, prog, this);
@@ -455,9 +457,9 @@ TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent, Jaarg
         }
     }
     v->addLayout(raster);
-    BitBtn1 = Knop(this, 1, QStringLiteral("Sla op"), QStyle::SP_DialogSaveButton);
-    auto* sluit = Knop(this, 3, QStringLiteral("Annuleer"), QStyle::SP_DialogCancelButton);
-    auto* help = Knop(this, 2, QString());
+    BitBtn1 = CompetitieKnop(this, 1, QStringLiteral("Sla op"), QStyle::SP_DialogSaveButton);
+    auto* sluit = CompetitieKnop(this, 3, QStringLiteral("Annuleer"), QStyle::SP_DialogCancelButton);
+    auto* help = CompetitieKnop(this, 2, QString());
     help->setIcon(HelpIcoon());
     v->addLayout(Knoppenbalk(this, {BitBtn1, sluit}, help));
     LeesObjectTekst(p, 1, 3, 1, 4, this);

@@ -12,11 +12,9 @@
 namespace club::test {
 namespace {
 
-using namespace promotie;
-
 TEST(Promotie, StartWaardenUitDeGespeeldeRonden)
 {
-    struct Geval {
+    struct PromotieGeval {
         int systeem, laatste, max, cycli;
         bool perCyclus;
         double remise;
@@ -25,7 +23,7 @@ TEST(Promotie, StartWaardenUitDeGespeeldeRonden)
         std::optional<double> beginPunten;
         std::optional<int> startWaarde;
     };
-    const Geval gevallen[] = {
+    const PromotieGeval gevallen[] = {
         {int(PuntenSysteem::Zwitsers), 5, 9, 0, false, 1, 0, 1800, 1, 5, 5.0, std::nullopt},
         {int(PuntenSysteem::Zwitsers), 0, 9, 0, false, 0.5, 0, 1800, 1, 0, 0.0, std::nullopt},
         {int(PuntenSysteem::Alkmaar), 4, 9, 0, false, 0, 2, 2400, 1, 4, 144.0, 40},
@@ -34,7 +32,7 @@ TEST(Promotie, StartWaardenUitDeGespeeldeRonden)
         {int(PuntenSysteem::Zwitsers), 13, 20, 2, false, 1, 0, 1800, 1, 13, 13.0, std::nullopt},
         {int(PuntenSysteem::Keizer), 13, 20, 2, true, 1, 0, 1800, 11, 3, std::nullopt, std::nullopt},
     };
-    for (const Geval& g : gevallen) {
+    for (const PromotieGeval& g : gevallen) {
         TGroepgegRij doel;
         doel.PuntenSysteem = g.systeem;
         doel.LaatstIngevoerdeRonde = g.laatste;
@@ -46,12 +44,12 @@ TEST(Promotie, StartWaardenUitDeGespeeldeRonden)
         doel.HoogsteWaardeAlkmaar = 40;
         doel.WaardeVerschil = 2;
         doel.RatingWaardeMaxRating = 6;
-        const Strek s = GespeeldeStrek(doel);
+        const promotie::Strek s = promotie::GespeeldeStrek(doel);
         EXPECT_EQ(s.F, g.F);
         EXPECT_EQ(s.R, g.R);
-        Verplaatsing v;
+        promotie::Verplaatsing v;
         v.StartRating = g.rating;
-        BerekenStartWaarden(doel, v);
+        promotie::BerekenStartWaarden(doel, v);
         EXPECT_EQ(v.BeginPunten, g.beginPunten) << g.laatste << " " << g.rating;
         EXPECT_EQ(v.StartWaarde, g.startWaarde);
     }
@@ -95,18 +93,18 @@ struct PromotieTest : TeamTest {
         return rijen(QStringLiteral("LedenGrp"), QStringLiteral("LidNummer, Groep"))
             + rijen(QStringLiteral("Groepgeg"), QStringLiteral("Jaar, Groep"));
     }
-    QString b(int nr) const { return bericht(Hmnu, Mnu, Smnu, Prog, nr); }
+    QString b(int nr) const { return bericht(promotie::Hmnu, promotie::Mnu, promotie::Smnu, promotie::Prog, nr); }
     db::Row rij(int lid, int groep) { return *p.db.findRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", groep}}); }
 };
 
 TEST_F(PromotieTest, PromoveertEnDegradeertMetStartwaarden)
 {
     ui.answers = {Answer::Yes, Answer::Yes};
-    Plan plan;
-    ASSERT_EQ(Promoveer(om(), {2, 1, true, true}, &plan), Uitkomst::Uitgevoerd);
+    promotie::Plan plan;
+    ASSERT_EQ(promotie::Promoveer(om(), {2, 1, true, true}, &plan), promotie::Uitkomst::Uitgevoerd);
     ASSERT_EQ(ui.questions.size(), 2u);
-    EXPECT_EQ(ui.questions[0], b(bericht::BevestigPromotie) + "\n\nV1 Appel\nV2 van Bos");
-    EXPECT_EQ(ui.questions[1], b(bericht::BevestigDegradatie) + "\n\nV7 Gans\nV8 Hoek");
+    EXPECT_EQ(ui.questions[0], b(promotie::bericht::BevestigPromotie) + "\n\nV1 Appel\nV2 van Bos");
+    EXPECT_EQ(ui.questions[1], b(promotie::bericht::BevestigDegradatie) + "\n\nV7 Gans\nV8 Hoek");
     EXPECT_TRUE(ui.messages.empty());
 
     struct Verwacht {
@@ -160,12 +158,12 @@ TEST_F(PromotieTest, MeerTePromoverenDanSpelersBegrenstDeDegradatieNietEnPromove
     p.db.exec(QStringLiteral("Delete From Afgelint Where Lidnummer = 2 and Groep = 2"));
     stand(2, 2, 2, 2250);
     ui.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
-    Plan plan;
-    ASSERT_EQ(Promoveer(om(), {2, 1, true, false}, &plan), Uitkomst::Uitgevoerd);
+    promotie::Plan plan;
+    ASSERT_EQ(promotie::Promoveer(om(), {2, 1, true, false}, &plan), promotie::Uitkomst::Uitgevoerd);
     ASSERT_EQ(plan.promoties.size(), 2u);
     ASSERT_EQ(plan.degradaties.size(), 3u);
-    EXPECT_EQ(ui.questions[1], "V2 van Bos " + b(bericht::SpeeltAlInDoel));
-    for (const Verplaatsing& v : plan.degradaties)
+    EXPECT_EQ(ui.questions[1], "V2 van Bos " + b(promotie::bericht::SpeeltAlInDoel));
+    for (const promotie::Verplaatsing& v : plan.degradaties)
         EXPECT_NE(v.LidNummer, 2);
     EXPECT_EQ(rij(1, 1).getInt(u"StartRating"), 1901) << "the start rating of the competition left";
 }
@@ -174,39 +172,39 @@ TEST_F(PromotieTest, EenGeweigerdeStapLaatBeideCompetitiesZoalsZeWaren)
 {
     deelnemer(2, 1, true); // member 2 already plays in the target: message 4
     const QStringList voor = toestand();
-    struct Geval {
+    struct PromotieGeval {
         const char* wat;
         std::function<void(PromotieTest&)> zet;
-        Opdracht opdracht;
+        promotie::Opdracht opdracht;
         std::deque<Answer> antwoorden;
-        Uitkomst uitkomst;
+        promotie::Uitkomst uitkomst;
         int bericht; // 0: no message
         size_t vragen;
     };
-    const Geval gevallen[] = {
-        {"No to the promotion", {}, {2, 1}, {Answer::No}, Uitkomst::Gestopt, 0, 1},
-        {"No to the player who plays there", {}, {2, 1}, {Answer::Yes, Answer::No}, Uitkomst::Gestopt, 0, 2},
-        {"No to the relegation", {}, {2, 1}, {Answer::Yes, Answer::Yes, Answer::No}, Uitkomst::Gestopt, 0, 3},
-        {"the same competition", {}, {2, 2}, {}, Uitkomst::Sluiten, bericht::Zelfde, 0},
+    const PromotieGeval gevallen[] = {
+        {"No to the promotion", {}, {2, 1}, {Answer::No}, promotie::Uitkomst::Gestopt, 0, 1},
+        {"No to the player who plays there", {}, {2, 1}, {Answer::Yes, Answer::No}, promotie::Uitkomst::Gestopt, 0, 2},
+        {"No to the relegation", {}, {2, 1}, {Answer::Yes, Answer::Yes, Answer::No}, promotie::Uitkomst::Gestopt, 0, 3},
+        {"the same competition", {}, {2, 2}, {}, promotie::Uitkomst::Sluiten, promotie::bericht::Zelfde, 0},
         {"nobody to promote", [](PromotieTest& t) { t.competitie(2).AantalTePromoveren = 0; }, {2, 1}, {},
-         Uitkomst::Gestopt, bericht::Niemand, 0},
+         promotie::Uitkomst::Gestopt, promotie::bericht::Niemand, 0},
         {"a negative number", [](PromotieTest& t) { t.competitie(2).AantalTePromoveren = -2; }, {2, 1}, {},
-         Uitkomst::Gestopt, bericht::Niemand, 0},
+         promotie::Uitkomst::Gestopt, promotie::bericht::Niemand, 0},
         {"the source has a paired round", [](PromotieTest& t) { t.competitie(2).LaatstIngedeeldeRonde = 6; }, {2, 1}, {},
-         Uitkomst::Gestopt, bericht::BronOpen, 0},
+         promotie::Uitkomst::Gestopt, promotie::bericht::BronOpen, 0},
         {"the target has a paired round", [](PromotieTest& t) { t.competitie(1).LaatstIngedeeldeRonde = 5; }, {2, 1}, {},
-         Uitkomst::Gestopt, bericht::DoelOpen, 0},
+         promotie::Uitkomst::Gestopt, promotie::bericht::DoelOpen, 0},
         {"teams and single boards", [](PromotieTest& t) { t.competitie(1).AantalBordenPerpartij = 4; }, {2, 1}, {},
-         Uitkomst::Gestopt, bericht::TeamEnEnkel, 0},
+         promotie::Uitkomst::Gestopt, promotie::bericht::TeamEnEnkel, 0},
     };
     const TCompetitiegeg instellingen = p.Competitiegegevens;
-    for (const Geval& g : gevallen) {
+    for (const PromotieGeval& g : gevallen) {
         p.Competitiegegevens = instellingen;
         if (g.zet)
             g.zet(*this);
         ui.questions.clear();
         ui.answers = g.antwoorden;
-        EXPECT_EQ(Promoveer(om(), g.opdracht), g.uitkomst) << g.wat;
+        EXPECT_EQ(promotie::Promoveer(om(), g.opdracht), g.uitkomst) << g.wat;
         EXPECT_EQ(neemMeldingen(), g.bericht ? QStringList{b(g.bericht)} : QStringList{}) << g.wat;
         EXPECT_EQ(ui.questions.size(), g.vragen) << g.wat;
         EXPECT_EQ(toestand(), voor) << g.wat;
@@ -219,10 +217,10 @@ TEST_F(PromotieTest, EenWeigeringVanDeDatabaseLaatAllesZoalsHetWas)
                              "Begin Select Raise(Abort, 'geweigerd'); End"));
     const QStringList voor = toestand();
     ui.answers = {Answer::Yes, Answer::Yes};
-    EXPECT_EQ(Promoveer(om(), {2, 1, true, false}), Uitkomst::Gestopt);
+    EXPECT_EQ(promotie::Promoveer(om(), {2, 1, true, false}), promotie::Uitkomst::Gestopt);
     const QStringList meldingen = neemMeldingen();
     ASSERT_EQ(meldingen.size(), 1);
-    EXPECT_TRUE(meldingen[0].startsWith(b(bericht::NietUitgevoerd)));
+    EXPECT_TRUE(meldingen[0].startsWith(b(promotie::bericht::NietUitgevoerd)));
     EXPECT_EQ(toestand(), voor);
     EXPECT_FALSE(p.Competitiegegevens.Gegevens[1].Sorteren);
 }

@@ -8,8 +8,6 @@
 namespace club::test {
 namespace {
 
-using namespace teamspelers;
-
 struct TeamSpelersTest : TeamTest {
     TeamSpelersTest()
     {
@@ -33,22 +31,25 @@ struct TeamSpelersTest : TeamTest {
     QStringList spelers(int team)
     {
         QStringList n;
-        for (const SpelerRij& s : LeesTeamSpelers(om(), team))
+        for (const teamspelers::SpelerRij& s : teamspelers::LeesTeamSpelers(om(), team))
             n << s.Voornaam + "|" + s.Naam;
         return n;
     }
-    QString lijst(int nr) const { return bericht(Hmnu, Mnu, Smnu, LijstProg, nr); }
+    QString lijst(int nr) const
+    {
+        return bericht(teamspelers::Hmnu, teamspelers::Mnu, teamspelers::Smnu, teamspelers::LijstProg, nr);
+    }
 };
 
 TEST_F(TeamSpelersTest, ToevoegenVerplaatstEenSpelerVanEenAnderTeam)
 {
     EXPECT_EQ(spelers(20001), (QStringList{"Bram|Appel", "Anna de|Zwart"}));
     QStringList kandidaten;
-    for (const SpelerRij& s : LeesKandidaten(om()))
+    for (const teamspelers::SpelerRij& s : teamspelers::LeesKandidaten(om()))
         kandidaten << QString::number(s.LidNummer);
     EXPECT_EQ(kandidaten, (QStringList{"2", "4", "3", "1"})) << "no team rows; a player who stopped is offered";
-    EXPECT_EQ(TeamNaam(om(), 20002), "Team 2");
-    ASSERT_TRUE(VoegToe(om(), 20002, {1, 4}));
+    EXPECT_EQ(teamspelers::TeamNaam(om(), 20002), "Team 2");
+    ASSERT_TRUE(teamspelers::VoegToe(om(), 20002, {1, 4}));
     EXPECT_EQ(spelers(20001), QStringList{"Bram|Appel"});
     EXPECT_EQ(spelers(20002), (QStringList{"Dirk|Kok", "Cees|Mol", "Anna de|Zwart"}));
     EXPECT_EQ(p.db.findRow(QStringLiteral("LedenGrp"), {{"LidNummer", 4}, {"Groep", 1}})->getInt(u"SpeeltInTeam"), 0)
@@ -60,18 +61,19 @@ TEST_F(TeamSpelersTest, VerwijderenAlleenZonderUitslagenOfIndelingInDezeCompetit
     uitslag(1, 2, 1);      // Anna: a result in this competition
     uitslag(2, 1, 1);      // Bram: a result in another competition only
     indeling(2, 2, 3, 0);  // Cees: in a pairing of this competition
-    ASSERT_TRUE(VoegToe(om(), 20001, {3}));
+    ASSERT_TRUE(teamspelers::VoegToe(om(), 20001, {3}));
     ui.answers = {Answer::Yes};
-    EXPECT_TRUE(Verwijder(om(), 20001, {1, 2, 3}));
-    EXPECT_EQ(neemMeldingen(), (QStringList{lijst(lijstbericht::HeeftUitslagen), lijst(lijstbericht::InIndeling)}));
-    EXPECT_EQ(ui.questions, std::vector<QString>{lijst(lijstbericht::Verwijderen)});
+    EXPECT_TRUE(teamspelers::Verwijder(om(), 20001, {1, 2, 3}));
+    EXPECT_EQ(neemMeldingen(),
+        (QStringList{lijst(teamspelers::lijstbericht::HeeftUitslagen), lijst(teamspelers::lijstbericht::InIndeling)}));
+    EXPECT_EQ(ui.questions, std::vector<QString>{lijst(teamspelers::lijstbericht::Verwijderen)});
     EXPECT_EQ(spelers(20001), (QStringList{"Cees|Mol", "Anna de|Zwart"}));
     EXPECT_TRUE(p.db.exists(QStringLiteral("LedenGrp"), {{"LidNummer", 2}, {"Groep", 2}})) << "the participant row stays";
 
     // Each player is asked about; No keeps him.
-    ASSERT_TRUE(VoegToe(om(), 20002, {2, 4}));
+    ASSERT_TRUE(teamspelers::VoegToe(om(), 20002, {2, 4}));
     ui.answers = {Answer::No, Answer::Yes};
-    EXPECT_TRUE(Verwijder(om(), 20002, {2, 4}));
+    EXPECT_TRUE(teamspelers::Verwijder(om(), 20002, {2, 4}));
     EXPECT_EQ(spelers(20002), QStringList{"Bram|Appel"});
     EXPECT_EQ(ui.questions.size(), 3u);
 }

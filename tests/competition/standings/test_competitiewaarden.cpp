@@ -11,14 +11,14 @@ namespace club::standings {
 namespace {
 
 struct Waarden : ::testing::Test {
-    test::TempDb t;
+    club::test::TempDb t;
     Selectie sel;
     TCompetitiegeg comp;
-    test::ClubBouwer club{t.db, 2026};
+    club::test::ClubBouwer club{t.db, 2026};
 
     Waarden()
     {
-        test::ClubBouwer::NieuweDatabase(t.db, t.path(QStringLiteral("waarden.sqlite")));
+        club::test::ClubBouwer::NieuweDatabase(t.db, t.path(QStringLiteral("waarden.sqlite")));
         sel.HuidigJaar = 2026;
         for (int g = 1; g <= 2; ++g)
             comp.Gegevens[g].CompetitieNaam = QStringLiteral("Groep %1").arg(g);

@@ -13,15 +13,15 @@ namespace {
 using db::Values;
 
 struct StandDb : ::testing::Test {
-    test::TempDb t;
+    club::test::TempDb t;
     Selectie sel;
     TCompetitiegeg comp;
     SorteerOpdracht opdracht;
-    test::ClubBouwer club{t.db, 2026};
+    club::test::ClubBouwer club{t.db, 2026};
 
     StandDb()
     {
-        test::ClubBouwer::NieuweDatabase(t.db, t.path(QStringLiteral("stand.sqlite")));
+        club::test::ClubBouwer::NieuweDatabase(t.db, t.path(QStringLiteral("stand.sqlite")));
         sel.HuidigJaar = 2026;
         for (int g = 1; g <= 2; ++g) {
             TGroepgegRij& r = comp.Gegevens[g];

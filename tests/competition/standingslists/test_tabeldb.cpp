@@ -11,17 +11,17 @@ namespace club::standingslists {
 namespace {
 
 struct TabelDb : ::testing::Test {
-    test::TempDb t;
+    club::test::TempDb t;
 
     TabelDb()
     {
-        test::ClubBouwer::NieuweDatabase(t.db, t.path(QStringLiteral("tabel.sqlite")));
+        club::test::ClubBouwer::NieuweDatabase(t.db, t.path(QStringLiteral("tabel.sqlite")));
     }
 
     void deelnemer(int lid, const char* naam, const char* voornaam, const char* voorvoegsel, int rang,
                    const char* subgroep = "A", bool speelt = true, int jaar = 2026)
     {
-        test::ClubBouwer(t.db, jaar)
+        club::test::ClubBouwer(t.db, jaar)
             .persoon({.nummer = lid, .voornaam = QString::fromUtf8(voornaam), .naam = QString::fromUtf8(naam),
                       .voorvoegsel = QString::fromUtf8(voorvoegsel)})
             .lid({.lidnr = lid})
@@ -32,7 +32,7 @@ struct TabelDb : ::testing::Test {
 
     void uitslag(int lid, int ronde, int tegen, double punten, const char* kleur, int soort = 0)
     {
-        test::ClubBouwer(t.db, 2026).uitslag({.lidnr = lid, .ronde = ronde, .soort = WedstrijdType(soort), .tegenstander = tegen,
+        club::test::ClubBouwer(t.db, 2026).uitslag({.lidnr = lid, .ronde = ronde, .soort = WedstrijdType(soort), .tegenstander = tegen,
                                               .kleur = QString::fromUtf8(kleur), .overige = {{"Punten", punten}}});
     }
 };
@@ -96,7 +96,7 @@ TEST_F(TabelDb, ResultsOfAnotherSeasonAreNotRead)
     deelnemer(1, "Vries", "Anna", "", 1);
     deelnemer(5, "Ouder", "Oscar", "", 1, "A", true, 2025);
     uitslag(1, 1, 0, 1, "", 3);
-    test::ClubBouwer(t.db, 2025).uitslag({.lidnr = 5, .ronde = 1, .soort = WedstrijdType::Oneven, .overige = {{"Punten", 1.0}}});
+    club::test::ClubBouwer(t.db, 2025).uitslag({.lidnr = 5, .ronde = 1, .soort = WedstrijdType::Oneven, .overige = {{"Punten", 1.0}}});
     TabelVraag v;
     v.Jaar = 2026;
     v.Groep = 1;

@@ -34,8 +34,8 @@ int ZaadRandom::Trek(int van, int tot)
 
 namespace {
 
-const QString Wit = QStringLiteral("W");
-const QString Zwart = QStringLiteral("Z");
+const QString MotorWit = QStringLiteral("W");
+const QString MotorZwart = QStringLiteral("Z");
 
 // The score-group pass that keeps the colour limits backtracks over the groups; when it has not found a
 // pairing after this many steps per member it will not find one, and the second pass (without the
@@ -84,8 +84,8 @@ public:
         Herbouw();
         // A member's colour run does not change during a run: asked once per member.
         for (int i = 0; i < N(); ++i) {
-            maxWit_.push_back(regels_.MaxAantalKeerZelfdeKleur(i, Wit));
-            maxZwart_.push_back(regels_.MaxAantalKeerZelfdeKleur(i, Zwart));
+            maxWit_.push_back(regels_.MaxAantalKeerZelfdeKleur(i, MotorWit));
+            maxZwart_.push_back(regels_.MaxAantalKeerZelfdeKleur(i, MotorZwart));
         }
     }
 
@@ -344,17 +344,17 @@ bool Run::KleurToets(int p, int t, Kleurkeuze& k, bool groepen)
             if (vastWit || maxWit_[size_t(t)])
                 geweigerd = true;
             else
-                k = Kleurkeuze{Zwart, true};
+                k = Kleurkeuze{MotorZwart, true};
         } else if (maxZwart_[size_t(t)]) {
             if (vastWit || maxZwart_[size_t(p)])
                 geweigerd = true;
             else
-                k = Kleurkeuze{Zwart, true};
+                k = Kleurkeuze{MotorZwart, true};
         } else if (maxWit_[size_t(t)] || maxZwart_[size_t(p)]) {
             if (vastZwart)
                 geweigerd = true;
             else
-                k = Kleurkeuze{Wit, true};
+                k = Kleurkeuze{MotorWit, true};
         }
     }
     if (!geweigerd) {
@@ -367,7 +367,7 @@ bool Run::KleurToets(int p, int t, Kleurkeuze& k, bool groepen)
                     if (k.kleur == o.kleur && pas_.MetBeperkingen && o.aantal % 2 == 1)
                         geweigerd = true;
                 } else {
-                    k.kleur = o.kleur == Wit ? Zwart : Wit;
+                    k.kleur = o.kleur == MotorWit ? MotorZwart : MotorWit;
                 }
             }
         }
@@ -440,7 +440,7 @@ bool Run::ZoekTegenstander()
             omgekeerd = true;
         }
     }
-    if (gevonden && k.kleur == Zwart)
+    if (gevonden && k.kleur == MotorZwart)
         ind_.regels.back().markering = Markering::Wisselen;
     if (!gevonden && !ind_.regels.empty() && !nieuweRegel_)
         ZetZwart(ind_.regels.back(), 0);
@@ -606,16 +606,16 @@ bool Run::BepaalPuntengroep(int r)
         const int m = inst_.groep.MaxKleurSaldo;
         QString laatste;
         if (e > 0) {
-            vk = KleurVoorkeur{Wit, true, m > 0 && e >= m};
+            vk = KleurVoorkeur{MotorWit, true, m > 0 && e >= m};
         } else if (e < 0) {
-            vk = KleurVoorkeur{Zwart, true, m > 0 && e <= -m};
+            vk = KleurVoorkeur{MotorZwart, true, m > 0 && e <= -m};
         } else if (regels_.BepaalLaatsteKleur(i, laatste)) {
-            vk = KleurVoorkeur{laatste == Zwart ? Wit : Zwart, false, false};
+            vk = KleurVoorkeur{laatste == MotorZwart ? MotorWit : MotorZwart, false, false};
         } else {
             vk.voorkeur.clear();
             continue;
         }
-        if (vk.voorkeur == Wit) {
+        if (vk.voorkeur == MotorWit) {
             ++n.AantalVoorkeurVoorWit;
             if (n.HoogsteMetVoorkeurVoorWit < 0)
                 n.HoogsteMetVoorkeurVoorWit = i;
@@ -638,10 +638,10 @@ bool Run::BepaalPuntengroep(int r)
     const int helft = DeelHalfNaarEven(aantal, 2);
     if (z > w) {
         n.KleurOnbalans = z - helft;
-        n.LangsteVoorkeurKleur = Zwart;
+        n.LangsteVoorkeurKleur = MotorZwart;
     } else {
         n.KleurOnbalans = w - helft;
-        n.LangsteVoorkeurKleur = Wit;
+        n.LangsteVoorkeurKleur = MotorWit;
     }
     const int geplaatst = n.AantalIngedeeldInPuntengroep;
     int f = 0;
@@ -664,7 +664,7 @@ bool Run::BepaalPuntengroep(int r)
             if (wk < 0)
                 continue;
             ++v;
-            if (voorkeuren_[size_t(wk)].voorkeur == Wit)
+            if (voorkeuren_[size_t(wk)].voorkeur == MotorWit)
                 ++w;
             else
                 ++z;
@@ -750,7 +750,7 @@ bool Run::ZoekAndereWachtkamerSpeler()
     if (g.AndereKleurNaarWachtkamer)
         return false;
     g.AndereKleurNaarWachtkamer = true;
-    c = c == Wit ? Zwart : Wit;
+    c = c == MotorWit ? MotorZwart : MotorWit;
     return neem(g.StartPuntengroep);
 }
 

@@ -43,7 +43,7 @@ namespace {
 
 // Words of the shared pool (0,0,0,1).
 constexpr int WoordCompetitie = 7;
-constexpr int WoordRonde = 8;
+constexpr int VerbodenWoordRonde = 8;
 constexpr int WoordCyclus = 113;
 constexpr int WoordAlleCompetities = 128;
 
@@ -62,7 +62,7 @@ constexpr int StandaardReden = 11;      // absences: the four standard reasons, 
 constexpr int LijstLeeg = 1;            // overview: the list is empty
 constexpr int BuitenBereik = 2;         // overview: give a number up to
 
-QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst, QStyle::StandardPixmap icoon)
+QPushButton* VerbodenKnop(QWidget* ouder, int nr, const QString& tekst, QStyle::StandardPixmap icoon)
 {
     auto* k = new QPushButton(tekst, ouder);
     k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
@@ -98,9 +98,9 @@ TCheckListBox* VinkLijst(QWidget* ouder, int regels)
 // Close, help and cancel at the foot of the two member dialogs.
 QHBoxLayout* Knoppen(QDialog* d, QPushButton*& b1, QPushButton*& b2, QPushButton*& b3)
 {
-    b1 = Knop(d, 1, QStringLiteral("Sluit af"), QStyle::SP_DialogApplyButton);
-    b2 = Knop(d, 2, QStringLiteral("Help"), QStyle::SP_DialogHelpButton);
-    b3 = Knop(d, 3, QStringLiteral("Annuleer"), QStyle::SP_DialogCancelButton);
+    b1 = VerbodenKnop(d, 1, QStringLiteral("Sluit af"), QStyle::SP_DialogApplyButton);
+    b2 = VerbodenKnop(d, 2, QStringLiteral("Help"), QStyle::SP_DialogHelpButton);
+    b3 = VerbodenKnop(d, 3, QStringLiteral("Annuleer"), QStyle::SP_DialogCancelButton);
     auto* h = new QHBoxLayout;
     h->addStretch(1);
     h->addWidget(b1);
@@ -109,7 +109,7 @@ QHBoxLayout* Knoppen(QDialog* d, QPushButton*& b1, QPushButton*& b2, QPushButton
     return h;
 }
 
-QString Seizoen(const Programma& p)
+QString VerbodenSeizoen(const Programma& p)
 {
     return p.Seizoen();
 }
@@ -152,7 +152,7 @@ TVerbodenIndForm::TVerbodenIndForm(Programma& p, Diensten& d, QWidget* parent, i
     });
 
     LeesObjectTekst(p_, 3, VerbodenMnu, VerbodenSmnu, VerbodenProg, this);
-    setWindowTitle(windowTitle() + QLatin1Char(' ') + Seizoen(p_));
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + VerbodenSeizoen(p_));
     Edit2->setText(QString::number(groep_));
     Edit1->setText(pairing::LidNaam(p_.db, lid_, IsTeamCompetitie(comp)));
     for (const pairing::Kandidaat& k : kandidaten_) {
@@ -280,7 +280,7 @@ TAfwRondenForm::TAfwRondenForm(Programma& p, Diensten& d, QWidget* parent, int T
     });
 
     LeesObjectTekst(p_, 3, AfwMnu, AfwSmnu, AfwProg, this);
-    setWindowTitle(windowTitle() + QLatin1Char(' ') + Seizoen(p_));
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + VerbodenSeizoen(p_));
     Edit1->setText(pairing::LidNaam(p_.db, lid_, IsTeamCompetitie(comp)));
     Edit2->setText(QString::number(groep_));
     for (const pairing::AfwRonde& r : rondes_) {
@@ -306,7 +306,8 @@ QString TAfwRondenForm::RijTekst(int rij) const
 {
     const QListWidgetItem* it = CheckListBox1->item(rij);
     const pairing::AfwRonde& r = rondes_[size_t(rij)];
-    QString s = (EersteHoofdletter(p_.Woord(WoordRonde)) + QLatin1Char(' ') + QString::number(r.ronde).rightJustified(3))
+    QString s = (EersteHoofdletter(p_.Woord(VerbodenWoordRonde)) + QLatin1Char(' ')
+        + QString::number(r.ronde).rightJustified(3))
                     .leftJustified(11);
     s += (r.datum.isValid() ? r.datum.toString(QStringLiteral("dd-MM-yyyy")) : QString()).leftJustified(12);
     if (it->checkState() == Qt::Checked) {
@@ -390,31 +391,31 @@ TVerbodenIndLijstForm::TVerbodenIndLijstForm(Programma& p, Diensten& d, QWidget*
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     auto* v = new QVBoxLayout(this);
     auto* balk = new QHBoxLayout;
-    BitBtn1 = Knop(this, 1, QString(), QStyle::SP_DialogCloseButton);
-    BitBtn2 = Knop(this, 2, QString(), QStyle::SP_DialogHelpButton);
-    BitBtn10 = Knop(this, 10, QString(), QStyle::SP_FileDialogContentsView);
-    BitBtn3 = Knop(this, 3, QString(), QStyle::SP_FileIcon);
-    BitBtn4 = Knop(this, 4, QString(), QStyle::SP_DialogSaveButton);
+    BitBtn1 = VerbodenKnop(this, 1, QString(), QStyle::SP_DialogCloseButton);
+    BitBtn2 = VerbodenKnop(this, 2, QString(), QStyle::SP_DialogHelpButton);
+    BitBtn10 = VerbodenKnop(this, 10, QString(), QStyle::SP_FileDialogContentsView);
+    BitBtn3 = VerbodenKnop(this, 3, QString(), QStyle::SP_FileIcon);
+    BitBtn4 = VerbodenKnop(this, 4, QString(), QStyle::SP_DialogSaveButton);
     BitBtn4->setIcon(PrintIcoon());
-    BitBtn5 = Knop(this, 5, QString(), QStyle::SP_FileDialogDetailedView);
+    BitBtn5 = VerbodenKnop(this, 5, QString(), QStyle::SP_FileDialogDetailedView);
     BitBtn5->setIcon(JpgIcoon());
     for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn10, BitBtn3, BitBtn4, BitBtn5})
         balk->addWidget(k);
     balk->addStretch(1);
     Label2 = Label(this, 2, QStringLiteral("Cyclus:"));
-    BitBtn8 = Knop(this, 8, QString(), QStyle::SP_ArrowLeft);
+    BitBtn8 = VerbodenKnop(this, 8, QString(), QStyle::SP_ArrowLeft);
     MyComboBox2 = new TMyComboBox(this);
     MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
     MyComboBox2->setMinimumWidth(50);
-    BitBtn9 = Knop(this, 9, QString(), QStyle::SP_ArrowRight);
+    BitBtn9 = VerbodenKnop(this, 9, QString(), QStyle::SP_ArrowRight);
     for (QWidget* w : std::initializer_list<QWidget*>{Label2, BitBtn8, MyComboBox2, BitBtn9})
         balk->addWidget(w);
     balk->addWidget(Label(this, 1, QStringLiteral("Competitie:")));
-    BitBtn6 = Knop(this, 6, QString(), QStyle::SP_ArrowLeft);
+    BitBtn6 = VerbodenKnop(this, 6, QString(), QStyle::SP_ArrowLeft);
     MyComboBox1 = new TCompetitieKeuze(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     MyComboBox1->setMinimumWidth(220);
-    BitBtn7 = Knop(this, 7, QString(), QStyle::SP_ArrowRight);
+    BitBtn7 = VerbodenKnop(this, 7, QString(), QStyle::SP_ArrowRight);
     balk->addWidget(BitBtn6);
     balk->addWidget(MyComboBox1);
     balk->addWidget(BitBtn7);
@@ -494,7 +495,7 @@ void TVerbodenIndLijstForm::Vul()
     bn_ = b.BreedteNaam;
     bs_ = b.BreedteSpelersnaam;
 
-    setWindowTitle(basistitel_ + QLatin1Char(' ') + NaamDeel() + QLatin1Char(' ') + Seizoen(p_));
+    setWindowTitle(basistitel_ + QLatin1Char(' ') + NaamDeel() + QLatin1Char(' ') + VerbodenSeizoen(p_));
     const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
     MyComboBox1->Vul(p_.Competitiegegevens, aantal, groep_, aantal >= 2 ? p_.Woord(WoordAlleCompetities) : QString());
     if (MyComboBox1->currentIndex() < 0)
@@ -696,7 +697,7 @@ listkit::PrintDocument TVerbodenIndLijstForm::Afdruk() const
     QString cyclus;
     if (groep_ > 0 && c.AantalCycli > 1 && NaamDeel() == c.CompetitieNaam)
         cyclus = p_.Woord(WoordCyclus).toLower() + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus) + QLatin1Char(' ');
-    in.subtitel = cyclus + Seizoen(p_);
+    in.subtitel = cyclus + VerbodenSeizoen(p_);
     in.kolomSpeler = MyListView1->headerItem()->text(1);
     in.kolomTegenspeler = MyListView1->headerItem()->text(3);
     in.teams = teams_;

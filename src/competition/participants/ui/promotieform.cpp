@@ -27,11 +27,9 @@
 
 namespace club {
 
-using namespace promotie;
-
 namespace {
 
-QPushButton* Knop(QWidget* ouder, QWidget* vorm, int nr, QStyle::StandardPixmap icoon)
+QPushButton* PromotieKnop(QWidget* ouder, QWidget* vorm, int nr, QStyle::StandardPixmap icoon)
 {
     auto* k = new QPushButton(ouder);
     k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
@@ -55,12 +53,12 @@ TPromotieForm::TPromotieForm(Programma& p, Diensten& d, QWidget* parent) : QDial
         auto* g = new QGroupBox(titel, this);
         g->setObjectName(QStringLiteral("GroupBox%1").arg(nr));
         auto* h = new QHBoxLayout(g);
-        vorige = Knop(g, this, knop, QStyle::SP_ArrowLeft);
+        vorige = PromotieKnop(g, this, knop, QStyle::SP_ArrowLeft);
         combo = new TCompetitieKeuze(g);
         combo->setObjectName(QStringLiteral("MyComboBox%1").arg(nr));
         combo->setMinimumWidth(260);
         combo->installEventFilter(this);
-        volgende = Knop(g, this, knop + 1, QStyle::SP_ArrowRight);
+        volgende = PromotieKnop(g, this, knop + 1, QStyle::SP_ArrowRight);
         h->addWidget(vorige);
         h->addWidget(combo, 1);
         h->addWidget(volgende);
@@ -97,17 +95,17 @@ TPromotieForm::TPromotieForm(Programma& p, Diensten& d, QWidget* parent) : QDial
         v->addWidget(c);
 
     auto* balk = new QHBoxLayout;
-    BitBtn2 = Knop(this, this, 2, QStyle::SP_DialogHelpButton);
+    BitBtn2 = PromotieKnop(this, this, 2, QStyle::SP_DialogHelpButton);
     BitBtn2->setIcon(HelpIcoon());
-    BitBtn1 = Knop(this, this, 1, QStyle::SP_DialogApplyButton);
-    BitBtn3 = Knop(this, this, 3, QStyle::SP_DialogCancelButton);
+    BitBtn1 = PromotieKnop(this, this, 1, QStyle::SP_DialogApplyButton);
+    BitBtn3 = PromotieKnop(this, this, 3, QStyle::SP_DialogCancelButton);
     balk->addWidget(BitBtn2);
     balk->addStretch(1);
     balk->addWidget(BitBtn1);
     balk->addWidget(BitBtn3);
     v->addLayout(balk);
 
-    LeesObjectTekst(p, Hmnu, Mnu, Smnu, Prog, this);
+    LeesObjectTekst(p, promotie::Hmnu, promotie::Mnu, promotie::Smnu, promotie::Prog, this);
     Toon();
 
     connect(BitBtn1, &QPushButton::clicked, this, &TPromotieForm::BitBtn1Click);
@@ -175,8 +173,9 @@ void TPromotieForm::KiesUit(bool bron, int g)
         return;
     const int n = p_.Jaargegevens.AantalGroepen;
     if (g < 1 || g > n) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht::BuitenBereik) + QLatin1Char(' ')
-                                                + QString::number(n));
+        p_.ui.message(MessageKind::Warning,
+            p_.Bericht(promotie::Hmnu, promotie::Mnu, promotie::Smnu, promotie::Prog, promotie::bericht::BuitenBereik)
+                + QLatin1Char(' ') + QString::number(n));
     } else {
         (bron ? bron_ : doel_) = g;
     }
@@ -190,7 +189,9 @@ void TPromotieForm::Edit1Change(const QString& tekst)
     if (!ok)
         return;
     if (n < 0 || n > 999) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht::AantalOngeldig));
+        p_.ui.message(MessageKind::Warning,
+            p_.Bericht(
+                promotie::Hmnu, promotie::Mnu, promotie::Smnu, promotie::Prog, promotie::bericht::AantalOngeldig));
         return;
     }
     promotie::ZetAantalTePromoveren(DeelnemersOmgevingVan(p_), bron_, n);
@@ -198,20 +199,20 @@ void TPromotieForm::Edit1Change(const QString& tekst)
 
 void TPromotieForm::BitBtn1Click()
 {
-    const Opdracht o{bron_, doel_, CheckBox1->isChecked(), CheckBox2->isChecked()};
-    Plan plan;
-    const Uitkomst u = Promoveer(DeelnemersOmgevingVan(p_), o, &plan);
-    if (u == Uitkomst::Sluiten) {
+    const promotie::Opdracht o{bron_, doel_, CheckBox1->isChecked(), CheckBox2->isChecked()};
+    promotie::Plan plan;
+    const promotie::Uitkomst u = promotie::Promoveer(DeelnemersOmgevingVan(p_), o, &plan);
+    if (u == promotie::Uitkomst::Sluiten) {
         reject();
         return;
     }
-    if (u != Uitkomst::Uitgevoerd)
+    if (u != promotie::Uitkomst::Uitgevoerd)
         return;
     if (CheckBox3->isChecked() && WijzigDeelnemer) {
         // Each moved player in the competition he entered, on a copy of the selection.
         Selectie sel = p_.sel;
         for (const auto* lijst : {&plan.promoties, &plan.degradaties})
-            for (const Verplaatsing& v : *lijst) {
+            for (const promotie::Verplaatsing& v : *lijst) {
                 sel.HuidigeGroep = v.Naar;
                 if (WijzigDeelnemer(v.LidNummer, sel) == int(participants::DeelnemerAfloop::StartwaardenGewijzigd))
                     standings::BepaalStartWaarden(p_.db, sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, v.Naar, 0);

@@ -42,7 +42,7 @@ using benoemd::Label;
 using namespace participants;
 
 namespace {
-const QString HelpPagina = QStringLiteral("CompBestSpelers.htm");
+const QString SpelerslijstHelpPagina = QStringLiteral("CompBestSpelers.htm");
 
 } // namespace
 
@@ -122,7 +122,7 @@ TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidge
     connect(BitBtn1, &QPushButton::clicked, this, &TIntSpelerWijzigenForm::reject);
     BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
-        d_.ToonHelp(HelpPagina);
+        d_.ToonHelp(SpelerslijstHelpPagina);
         MyListView1->setFocus();
     });
     for (QPushButton* k : {BitBtn3, BitBtn14})

@@ -33,11 +33,9 @@ using benoemd::Knop;
 using benoemd::Label;
 using benoemd::Edit;
 
-using namespace teams;
-
 namespace {
 
-QString Seizoen(Programma& p)
+QString TeamsSeizoen(Programma& p)
 {
     return EersteHoofdletter(p.Woord(5)) + QLatin1Char(' ') + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand);
 }
@@ -56,10 +54,10 @@ TeamVelden BouwTeamVelden(QWidget* ouder, QGridLayout* rooster, double schaal)
     v.naamLabel = Label(ouder, 1, QStringLiteral("Teamnaam:"));
     v.bordenLabel = Label(ouder, 2, QStringLiteral("Aantal borden:"));
     v.naam = Edit(ouder, 1);
-    v.naam->setMaxLength(MaxTeamNaam);
+    v.naam->setMaxLength(teams::MaxTeamNaam);
     v.naam->setMinimumWidth(qRound(300 * schaal));
     v.borden = Edit(ouder, 2);
-    v.borden->setValidator(new GetalValidator({MinBorden, MaxBorden}, v.borden));
+    v.borden->setValidator(new GetalValidator({teams::MinBorden, teams::MaxBorden}, v.borden));
     v.borden->setMaximumWidth(qRound(60 * schaal));
     v.naamLabel->setBuddy(v.naam);
     v.bordenLabel->setBuddy(v.borden);
@@ -126,10 +124,10 @@ TCompetitieTeamsForm::TCompetitieTeamsForm(Programma& p, Diensten& d, QWidget* p
     balk->addStretch(1);
     v->addLayout(balk);
 
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, Hmnu, Mnu, Smnu, LijstProg);
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, teams::Hmnu, teams::Mnu, teams::Smnu, teams::LijstProg);
     uitvoer_->Lijstweergave = MyListView1;
 
-    LeesObjectTekst(p, Hmnu, Mnu, Smnu, LijstProg, this);
+    LeesObjectTekst(p, teams::Hmnu, teams::Mnu, teams::Smnu, teams::LijstProg, this);
     titel_ = windowTitle();
     if (MyComboBox1->count() > 0)
         MyComboBox1->setCurrentIndex(0);
@@ -160,9 +158,10 @@ TCompetitieTeamsForm::~TCompetitieTeamsForm() = default;
 void TCompetitieTeamsForm::VulListBox()
 {
     BusyCursor bezig(p_.ui);
-    rijen_ = LeesTeams(DeelnemersOmgevingVan(p_), MyComboBox1->currentIndex() == 1 ? SoortTeams::Alle : SoortTeams::DitSeizoen);
+    rijen_ = teams::LeesTeams(DeelnemersOmgevingVan(p_),
+        MyComboBox1->currentIndex() == 1 ? teams::SoortTeams::Alle : teams::SoortTeams::DitSeizoen);
     MyListView1->clear();
-    for (const TeamRij& t : rijen_) {
+    for (const teams::TeamRij& t : rijen_) {
         auto* item = new QTreeWidgetItem(MyListView1, {t.TeamNaam, QString::number(t.BeginJaar), QString::number(t.AantalBorden)});
         item->setData(0, Qt::UserRole, t.Teamnummer);
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
@@ -197,7 +196,8 @@ bool TCompetitieTeamsForm::LeegGemeld()
 {
     if (!rijen_.empty())
         return false;
-    p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, LijstProg, lijstbericht::Leeg));
+    p_.ui.message(MessageKind::Warning,
+        p_.Bericht(teams::Hmnu, teams::Mnu, teams::Smnu, teams::LijstProg, teams::lijstbericht::Leeg));
     return true;
 }
 
@@ -235,7 +235,7 @@ void TCompetitieTeamsForm::BitBtn5Click()
         nummers.push_back(MyListView1->currentItem()->data(0, Qt::UserRole).toInt());
     {
         BusyCursor bezig(p_.ui);
-        VerwijderTeams(DeelnemersOmgevingVan(p_), nummers);
+        teams::VerwijderTeams(DeelnemersOmgevingVan(p_), nummers);
     }
     VulListBox();
     MyListView1->setFocus();
@@ -246,8 +246,8 @@ listkit::ListDescription TCompetitieTeamsForm::Beschrijving() const
     QStringList koppen;
     for (int k = 0; k < MyListView1->columnCount(); ++k)
         koppen << MyListView1->headerItem()->text(k);
-    listkit::ListDescription d = TeamLijst(DeelnemersOmgevingVan(p_), rijen_, titel_, koppen);
-    d.subtitle = Seizoen(p_);
+    listkit::ListDescription d = teams::TeamLijst(DeelnemersOmgevingVan(p_), rijen_, titel_, koppen);
+    d.subtitle = TeamsSeizoen(p_);
     return d;
 }
 
@@ -321,7 +321,7 @@ TCompTeamWijzigenForm::TCompTeamWijzigenForm(Programma& p, Diensten& d, int Tag,
     balk->addWidget(BitBtn3);
     v->addLayout(balk);
 
-    LeesObjectTekst(p, Hmnu, Mnu, Smnu, WijzigenProg, this);
+    LeesObjectTekst(p, teams::Hmnu, teams::Mnu, teams::Smnu, teams::WijzigenProg, this);
     team_ = Tag;
     if (lijst_) {
         const int rij = lijst_->HuidigeRij();
@@ -353,27 +353,27 @@ void TCompTeamWijzigenForm::LeesTeam()
     }
 }
 
-TeamInvoer TCompTeamWijzigenForm::Invoer() const
+teams::TeamInvoer TCompTeamWijzigenForm::Invoer() const
 {
     return {Edit1->text(), Edit1->isModified(), Edit2->text(), Edit2->isModified(), CheckBox1->isChecked()};
 }
 
 bool TCompTeamWijzigenForm::GegevensGewijzigd() const
 {
-    return TeamGewijzigd(opgeslagen_, Invoer());
+    return teams::TeamGewijzigd(opgeslagen_, Invoer());
 }
 
 bool TCompTeamWijzigenForm::SlaGegevensOp()
 {
     if (!GegevensGewijzigd())
         return true;
-    const TeamOpslag o = SlaTeamOp(DeelnemersOmgevingVan(p_), team_, Invoer());
+    const teams::TeamOpslag o = teams::SlaTeamOp(DeelnemersOmgevingVan(p_), team_, Invoer());
     if (!o.opgeslagen) {
-        if (o.fout == TeamVeld::Naam || o.fout == TeamVeld::Borden) {
-            QLineEdit* vak = o.fout == TeamVeld::Naam ? Edit1 : Edit2;
+        if (o.fout == teams::TeamVeld::Naam || o.fout == teams::TeamVeld::Borden) {
+            QLineEdit* vak = o.fout == teams::TeamVeld::Naam ? Edit1 : Edit2;
             vak->setFocus();
             vak->selectAll();
-        } else if (o.fout == TeamVeld::Afgevoerd) {
+        } else if (o.fout == teams::TeamVeld::Afgevoerd) {
             CheckBox1->setChecked(false);
         }
         return false;
@@ -401,8 +401,9 @@ void TCompTeamWijzigenForm::Stap(int richting)
     if (rij < 0 || rij >= int(lijst_->Rijen().size()))
         return;
     if (GegevensGewijzigd()) {
-        const Answer a = p_.ui.question(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, WijzigenProg, wijzigbericht::Opslaan),
-                                        Buttons::YesNo);
+        const Answer a = p_.ui.question(MessageKind::Warning,
+            p_.Bericht(teams::Hmnu, teams::Mnu, teams::Smnu, teams::WijzigenProg, teams::wijzigbericht::Opslaan),
+            Buttons::YesNo);
         if (a == Answer::Yes && !SlaGegevensOp())
             return;
     }
@@ -414,8 +415,8 @@ void TCompTeamWijzigenForm::Stap(int richting)
 void TCompTeamWijzigenForm::reject()
 {
     const SluitKeuze k = VraagOpslaan(p_.ui, GegevensGewijzigd(),
-                                      p_.Bericht(Hmnu, Mnu, Smnu, WijzigenProg, wijzigbericht::Opslaan),
-                                      [this] { return SlaGegevensOp(); });
+        p_.Bericht(teams::Hmnu, teams::Mnu, teams::Smnu, teams::WijzigenProg, teams::wijzigbericht::Opslaan),
+        [this] { return SlaGegevensOp(); });
     if (k != SluitKeuze::Blijven)
         done(bewaard_ ? Accepted : Rejected);
 }
@@ -444,7 +445,7 @@ TCompTeamtoevoegenForm::TCompTeamtoevoegenForm(Programma& p, Diensten& d, QWidge
     balk->addWidget(BitBtn3);
     balk->addWidget(BitBtn1);
     v->addLayout(balk);
-    LeesObjectTekst(p, Hmnu, Mnu, Smnu, ToevoegenProg, this);
+    LeesObjectTekst(p, teams::Hmnu, teams::Mnu, teams::Smnu, teams::ToevoegenProg, this);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::TeamToevoegen)); });
     connect(BitBtn3, &QPushButton::clicked, this, &TCompTeamtoevoegenForm::BitBtn3Click);
@@ -452,7 +453,7 @@ TCompTeamtoevoegenForm::TCompTeamtoevoegenForm(Programma& p, Diensten& d, QWidge
 
 void TCompTeamtoevoegenForm::BitBtn3Click()
 {
-    if (VoegTeamToe(DeelnemersOmgevingVan(p_), Edit1->text(), Edit2->text()) == 0)
+    if (teams::VoegTeamToe(DeelnemersOmgevingVan(p_), Edit1->text(), Edit2->text()) == 0)
         return;
     ++toegevoegd_;
     Edit1->clear();
@@ -462,11 +463,12 @@ void TCompTeamtoevoegenForm::BitBtn3Click()
 void TCompTeamtoevoegenForm::reject()
 {
     const bool ingevuld = !Edit1->text().trimmed().isEmpty();
-    const SluitKeuze k = VraagOpslaan(p_.ui, ingevuld, p_.Bericht(Hmnu, Mnu, Smnu, ToevoegenProg, 6), [this] {
-        const int voor = toegevoegd_;
-        BitBtn3Click();
-        return toegevoegd_ > voor;
-    });
+    const SluitKeuze k = VraagOpslaan(
+        p_.ui, ingevuld, p_.Bericht(teams::Hmnu, teams::Mnu, teams::Smnu, teams::ToevoegenProg, 6), [this] {
+            const int voor = toegevoegd_;
+            BitBtn3Click();
+            return toegevoegd_ > voor;
+        });
     if (k != SluitKeuze::Blijven)
         done(toegevoegd_ ? Accepted : Rejected);
 }

@@ -24,11 +24,9 @@ namespace club {
 
 using benoemd::Knop;
 
-using namespace teamspelers;
-
 namespace {
 
-TMyListView* NamenLijst(QWidget* ouder, double schaal)
+TMyListView* TeamSpelersNamenLijst(QWidget* ouder, double schaal)
 {
     auto* l = new TMyListView(ouder);
     l->setObjectName(QStringLiteral("MyListView1"));
@@ -46,10 +44,10 @@ TMyListView* NamenLijst(QWidget* ouder, double schaal)
 }
 
 // A provisional member (negative number) is tinted, as everywhere in the member lists.
-void Vul(TMyListView* l, const std::vector<SpelerRij>& rijen)
+void VulTeamSpelers(TMyListView* l, const std::vector<teamspelers::SpelerRij>& rijen)
 {
     l->clear();
-    for (const SpelerRij& s : rijen) {
+    for (const teamspelers::SpelerRij& s : rijen) {
         auto* item = new QTreeWidgetItem(l, {s.Voornaam, s.Naam});
         item->setData(0, Qt::UserRole, s.LidNummer);
         if (s.LidNummer < 0)
@@ -58,7 +56,7 @@ void Vul(TMyListView* l, const std::vector<SpelerRij>& rijen)
     }
 }
 
-std::vector<int> Gekozen(const TMyListView* l)
+std::vector<int> GekozenTeamSpelers(const TMyListView* l)
 {
     std::vector<int> leden;
     for (int i = 0; i < l->topLevelItemCount(); ++i)
@@ -69,7 +67,7 @@ std::vector<int> Gekozen(const TMyListView* l)
     return leden;
 }
 
-void Kies(TMyListView* l, int rij)
+void KiesTeamSpeler(TMyListView* l, int rij)
 {
     if (QTreeWidgetItem* item = l->topLevelItem(rij)) {
         l->clearSelection();
@@ -79,7 +77,7 @@ void Kies(TMyListView* l, int rij)
     }
 }
 
-int Rij(const TMyListView* l)
+int TeamSpelerRij(const TMyListView* l)
 {
     const QList<QTreeWidgetItem*> gekozen = l->selectedItems();
     QTreeWidgetItem* item = gekozen.isEmpty() ? l->currentItem() : gekozen.first();
@@ -104,7 +102,7 @@ TCompetitieTeamSpelersForm::TCompetitieTeamSpelersForm(Programma& p, Diensten& d
     setObjectName(QStringLiteral("CompetitieTeamSpelersForm"));
     const double schaal = logicalDpiX() / 96.0;
     auto* v = new QVBoxLayout(this);
-    MyListView1 = NamenLijst(this, schaal);
+    MyListView1 = TeamSpelersNamenLijst(this, schaal);
     v->addWidget(MyListView1, 1);
     auto* balk = new QHBoxLayout;
     BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton);
@@ -121,11 +119,12 @@ TCompetitieTeamSpelersForm::TCompetitieTeamSpelersForm(Programma& p, Diensten& d
     balk->addStretch(1);
     v->addLayout(balk);
 
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, Hmnu, Mnu, Smnu, LijstProg);
+    uitvoer_ = std::make_unique<LijstUitvoer>(
+        p, d, this, teamspelers::Hmnu, teamspelers::Mnu, teamspelers::Smnu, teamspelers::LijstProg);
     uitvoer_->Lijstweergave = MyListView1;
-    LeesObjectTekst(p, Hmnu, Mnu, Smnu, LijstProg, this);
+    LeesObjectTekst(p, teamspelers::Hmnu, teamspelers::Mnu, teamspelers::Smnu, teamspelers::LijstProg, this);
     titel_ = windowTitle();
-    const QString naam = TeamNaam(om_, team_);
+    const QString naam = teamspelers::TeamNaam(om_, team_);
     if (!naam.isEmpty())
         titel_ += QLatin1Char(' ') + naam;
     setWindowTitle(titel_ + QLatin1Char(' ') + Seizoen(p));
@@ -156,27 +155,30 @@ TCompetitieTeamSpelersForm::~TCompetitieTeamSpelersForm() = default;
 void TCompetitieTeamSpelersForm::VulListBox()
 {
     BusyCursor bezig(p_.ui);
-    rijen_ = LeesTeamSpelers(om_, team_);
-    Vul(MyListView1, rijen_);
+    rijen_ = teamspelers::LeesTeamSpelers(om_, team_);
+    VulTeamSpelers(MyListView1, rijen_);
     MyListView1->SetStartPos(1, 1);
     MyListView1->StartSearch();
     if (!rijen_.empty()) {
         huidig_ = std::clamp(huidig_, 0, int(rijen_.size()) - 1);
-        Kies(MyListView1, huidig_);
+        KiesTeamSpeler(MyListView1, huidig_);
     }
     MyListView1->setFocus();
 }
 
 int TCompetitieTeamSpelersForm::HuidigeRij() const
 {
-    return Rij(MyListView1);
+    return TeamSpelerRij(MyListView1);
 }
 
 void TCompetitieTeamSpelersForm::BitBtn3Click()
 {
-    const int borden = AantalBorden(om_);
+    const int borden = teamspelers::AantalBorden(om_);
     if (borden > 0 && int(rijen_.size()) >= borden
-        && p_.ui.question(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, LijstProg, lijstbericht::TeamVol), Buttons::YesNo)
+        && p_.ui.question(MessageKind::Warning,
+               p_.Bericht(teamspelers::Hmnu, teamspelers::Mnu, teamspelers::Smnu, teamspelers::LijstProg,
+                   teamspelers::lijstbericht::TeamVol),
+               Buttons::YesNo)
             != Answer::Yes)
         return;
     huidig_ = HuidigeRij();
@@ -188,11 +190,13 @@ void TCompetitieTeamSpelersForm::BitBtn3Click()
 void TCompetitieTeamSpelersForm::BitBtn4Click()
 {
     if (rijen_.empty()) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, LijstProg, lijstbericht::Leeg));
+        p_.ui.message(MessageKind::Warning,
+            p_.Bericht(teamspelers::Hmnu, teamspelers::Mnu, teamspelers::Smnu, teamspelers::LijstProg,
+                teamspelers::lijstbericht::Leeg));
         return;
     }
     huidig_ = HuidigeRij();
-    Verwijder(om_, team_, Gekozen(MyListView1));
+    teamspelers::Verwijder(om_, team_, GekozenTeamSpelers(MyListView1));
     VulListBox();
 }
 
@@ -213,7 +217,7 @@ listkit::ListDescription TCompetitieTeamSpelersForm::Beschrijving() const
     QStringList koppen;
     for (int k = 0; k < MyListView1->columnCount(); ++k)
         koppen << MyListView1->headerItem()->text(k);
-    listkit::ListDescription d = SpelersLijst(om_, rijen_, titel_, koppen);
+    listkit::ListDescription d = teamspelers::SpelersLijst(om_, rijen_, titel_, koppen);
     d.subtitle = EersteHoofdletter(Seizoen(p_));
     return d;
 }
@@ -263,7 +267,7 @@ TTeamSpelersToevoegenForm::TTeamSpelersToevoegenForm(Programma& p, Diensten& d, 
     kop->addWidget(Label2);
     kop->addWidget(MyComboBox1);
     v->addLayout(kop);
-    MyListView1 = NamenLijst(this, schaal);
+    MyListView1 = TeamSpelersNamenLijst(this, schaal);
     Label1->setBuddy(MyListView1);
     v->addWidget(MyListView1, 1);
     auto* balk = new QHBoxLayout;
@@ -277,7 +281,7 @@ TTeamSpelersToevoegenForm::TTeamSpelersToevoegenForm(Programma& p, Diensten& d, 
     balk->addWidget(BitBtn3);
     balk->addWidget(BitBtn1);
     v->addLayout(balk);
-    LeesObjectTekst(p, Hmnu, Mnu, Smnu, ToevoegenProg, this);
+    LeesObjectTekst(p, teamspelers::Hmnu, teamspelers::Mnu, teamspelers::Smnu, teamspelers::ToevoegenProg, this);
     basis_ = windowTitle();
     if (MyComboBox1->count() > 0)
         MyComboBox1->setCurrentIndex(0);
@@ -297,14 +301,14 @@ void TTeamSpelersToevoegenForm::VulListBox()
 {
     BusyCursor bezig(p_.ui);
     // The caption is made anew from the form's own caption, so it never grows.
-    setWindowTitle(basis_ + QLatin1Char(' ') + TeamNaam(om_, team_) + QLatin1Char(' ') + Seizoen(p_));
-    rijen_ = LeesKandidaten(om_);
-    Vul(MyListView1, rijen_);
+    setWindowTitle(basis_ + QLatin1Char(' ') + teamspelers::TeamNaam(om_, team_) + QLatin1Char(' ') + Seizoen(p_));
+    rijen_ = teamspelers::LeesKandidaten(om_);
+    VulTeamSpelers(MyListView1, rijen_);
     MyListView1->SetStartPos(2, 1);
     MyListView1->StartSearch();
     if (!rijen_.empty()) {
         huidig_ = std::clamp(huidig_, 0, int(rijen_.size()) - 1);
-        Kies(MyListView1, huidig_);
+        KiesTeamSpeler(MyListView1, huidig_);
     }
     MyListView1->setFocus();
 }
@@ -312,15 +316,19 @@ void TTeamSpelersToevoegenForm::VulListBox()
 void TTeamSpelersToevoegenForm::BitBtn3Click()
 {
     if (rijen_.empty()) {
-        p_.ui.message(MessageKind::Error, p_.Bericht(Hmnu, Mnu, Smnu, ToevoegenProg, toevoegbericht::NietsTeKiezen));
+        p_.ui.message(MessageKind::Error,
+            p_.Bericht(teamspelers::Hmnu, teamspelers::Mnu, teamspelers::Smnu, teamspelers::ToevoegenProg,
+                teamspelers::toevoegbericht::NietsTeKiezen));
         return;
     }
-    huidig_ = Rij(MyListView1);
-    if (p_.ui.question(MessageKind::Information, p_.Bericht(Hmnu, Mnu, Smnu, ToevoegenProg, toevoegbericht::Toevoegen),
-                       Buttons::YesNo)
+    huidig_ = TeamSpelerRij(MyListView1);
+    if (p_.ui.question(MessageKind::Information,
+            p_.Bericht(teamspelers::Hmnu, teamspelers::Mnu, teamspelers::Smnu, teamspelers::ToevoegenProg,
+                teamspelers::toevoegbericht::Toevoegen),
+            Buttons::YesNo)
         != Answer::Yes)
         return;
-    if (!VoegToe(om_, team_, Gekozen(MyListView1)))
+    if (!teamspelers::VoegToe(om_, team_, GekozenTeamSpelers(MyListView1)))
         return;
     toegevoegd_ = true;
     accept();

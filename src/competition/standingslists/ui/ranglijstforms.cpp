@@ -43,7 +43,7 @@ constexpr int BerichtLeeg = 1;
 constexpr int BerichtBereik = 2;
 
 
-QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon)
+QPushButton* RanglijstKnop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon)
 {
     auto* k = new QPushButton(ouder);
     k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
@@ -79,19 +79,19 @@ TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNum
     // Navigation: cycle, competition, round.
     auto* balk = new QHBoxLayout;
     Label3 = Tekst(this, 3);
-    BitBtn12 = Knop(this, 12, QStyle::SP_ArrowLeft);
+    BitBtn12 = RanglijstKnop(this, 12, QStyle::SP_ArrowLeft);
     MyComboBox3 = Keuze(this, 3, 50);
-    BitBtn13 = Knop(this, 13, QStyle::SP_ArrowRight);
+    BitBtn13 = RanglijstKnop(this, 13, QStyle::SP_ArrowRight);
     Label1 = Tekst(this, 1);
-    BitBtn8 = Knop(this, 8, QStyle::SP_ArrowLeft);
+    BitBtn8 = RanglijstKnop(this, 8, QStyle::SP_ArrowLeft);
     MyComboBox1 = new TCompetitieKeuze(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     MyComboBox1->setMinimumWidth(220);
-    BitBtn9 = Knop(this, 9, QStyle::SP_ArrowRight);
+    BitBtn9 = RanglijstKnop(this, 9, QStyle::SP_ArrowRight);
     Label2 = Tekst(this, 2);
-    BitBtn10 = Knop(this, 10, QStyle::SP_ArrowLeft);
+    BitBtn10 = RanglijstKnop(this, 10, QStyle::SP_ArrowLeft);
     MyComboBox2 = Keuze(this, 2, 50);
-    BitBtn11 = Knop(this, 11, QStyle::SP_ArrowRight);
+    BitBtn11 = RanglijstKnop(this, 11, QStyle::SP_ArrowRight);
     for (QWidget* w : std::initializer_list<QWidget*>{Label3, BitBtn12, MyComboBox3, BitBtn13})
         balk->addWidget(w);
     balk->addSpacing(20);
@@ -120,16 +120,16 @@ TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNum
     v->addWidget(MyListView1, 1);
 
     auto* knoppen = new QHBoxLayout;
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton);
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn3 = Knop(this, 3, QStyle::SP_FileDialogInfoView);
-    BitBtn4 = Knop(this, 4, QStyle::SP_FileIcon);
-    BitBtn5 = Knop(this, 5, QStyle::SP_FileLinkIcon);
-    BitBtn6 = Knop(this, 6, QStyle::SP_DialogSaveButton);
+    BitBtn1 = RanglijstKnop(this, 1, QStyle::SP_DialogCloseButton);
+    BitBtn2 = RanglijstKnop(this, 2, QStyle::SP_DialogHelpButton);
+    BitBtn3 = RanglijstKnop(this, 3, QStyle::SP_FileDialogInfoView);
+    BitBtn4 = RanglijstKnop(this, 4, QStyle::SP_FileIcon);
+    BitBtn5 = RanglijstKnop(this, 5, QStyle::SP_FileLinkIcon);
+    BitBtn6 = RanglijstKnop(this, 6, QStyle::SP_DialogSaveButton);
     BitBtn6->setIcon(PrintIcoon());
-    BitBtn7 = Knop(this, 7, QStyle::SP_FileDialogDetailedView);
+    BitBtn7 = RanglijstKnop(this, 7, QStyle::SP_FileDialogDetailedView);
     BitBtn7->setIcon(JpgIcoon());
-    BitBtn14 = Knop(this, 14, QStyle::SP_BrowserReload);
+    BitBtn14 = RanglijstKnop(this, 14, QStyle::SP_BrowserReload);
     for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn14})
         knoppen->addWidget(k);
     knoppen->addStretch(1);

@@ -490,3 +490,16 @@ TEST_F(DataLayer, FailuresWhileWalkingAreReported)
     db.open(path, false);
     EXPECT_EQ(db.count(QStringLiteral("Spelers")), 2);
 }
+
+TEST(DatabaseInList, NumbersOnlyAndAnEmptyListMatchesNothing)
+{
+    EXPECT_EQ(inList({3, 7, -1}), QStringLiteral("(3, 7, -1)"));
+    EXPECT_EQ(inList({}), QStringLiteral("(NULL)"));
+
+    test::TempDb t;
+    auto& db = t.db;
+    db.exec(QStringLiteral("CREATE TABLE Getallen (N INTEGER)"));
+    db.exec(QStringLiteral("INSERT INTO Getallen VALUES (3), (4), (NULL)"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Getallen WHERE N IN %1").arg(inList({3, 4}))).toInt(), 2);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Getallen WHERE N IN %1").arg(inList({}))).toInt(), 0);
+}

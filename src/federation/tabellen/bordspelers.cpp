@@ -1,21 +1,6 @@
 #include "bordspelers.h"
 
-#include <QStringList>
-
 namespace club::bond {
-
-namespace bordspelerssql {
-
-// The member numbers for an IN clause ("(3, 7)"); numbers only.
-QString LedenLijst(const std::vector<int>& leden)
-{
-    QStringList s;
-    for (int lid : leden)
-        s << QString::number(lid);
-    return u'(' + s.join(QStringLiteral(", ")) + u')';
-}
-
-} // namespace bordspelerssql
 
 bool HeeftBordUitslagen(db::Database& db, int lid)
 {
@@ -26,7 +11,7 @@ bool HeeftBordUitslagen(db::Database& db, const std::vector<int>& leden)
 {
     if (leden.empty())
         return false;
-    return db.scalar(QStringLiteral("SELECT 1 FROM BrdUitsl WHERE LidNummer IN %1 LIMIT 1").arg(bordspelerssql::LedenLijst(leden)))
+    return db.scalar(QStringLiteral("SELECT 1 FROM BrdUitsl WHERE LidNummer IN %1 LIMIT 1").arg(db::inList(leden)))
         .isValid();
 }
 
@@ -40,7 +25,7 @@ void VerwijderBondsrijenVanLeden(db::Database& db, const std::vector<int>& leden
 {
     if (leden.empty())
         return;
-    const QString lijst = bordspelerssql::LedenLijst(leden);
+    const QString lijst = db::inList(leden);
     db.exec(QStringLiteral("DELETE FROM Afgelext WHERE Lidnummer IN %1").arg(lijst));
     db.exec(QStringLiteral("DELETE FROM ParPTeam WHERE Lidnummer IN %1").arg(lijst));
 }

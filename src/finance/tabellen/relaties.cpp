@@ -1,20 +1,8 @@
 #include "relaties.h"
 
-#include <QStringList>
-
 namespace club::financien {
 
 namespace relatiessql {
-
-// The member numbers for an IN clause ("(3, 7)"); numbers only, so nothing of the caller reaches the
-// SQL text.
-QString LedenLijst(const std::vector<int>& leden)
-{
-    QStringList s;
-    for (int lid : leden)
-        s << QString::number(lid);
-    return u'(' + s.join(QStringLiteral(", ")) + u')';
-}
 
 // The relations of the member numbers in `lijst`, for an IN clause; a relation without a member counts
 // for none.
@@ -66,7 +54,7 @@ void VerwijderRelatiesVanLeden(db::Database& db, const std::vector<int>& leden)
 {
     if (leden.empty())
         return;
-    const QString relaties = relatiessql::RelatiesVan(relatiessql::LedenLijst(leden));
+    const QString relaties = relatiessql::RelatiesVan(db::inList(leden));
     db.exec(QStringLiteral("DELETE FROM DebCredt WHERE Relatienummer IN %1").arg(relaties));
     db.exec(QStringLiteral("DELETE FROM Relaties WHERE Relatienummer IN %1").arg(relaties));
 }
@@ -117,7 +105,7 @@ bool LedenGeboektOfGepland(db::Database& db, const std::vector<int>& leden)
 {
     if (leden.empty())
         return false;
-    const QString relaties = relatiessql::RelatiesVan(relatiessql::LedenLijst(leden));
+    const QString relaties = relatiessql::RelatiesVan(db::inList(leden));
     for (const char* tabel : {"Boeking", "Betalingsagenda"})
         if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Relatienummer IN %2 LIMIT 1").arg(QLatin1String(tabel), relaties)).isValid())
             return true;

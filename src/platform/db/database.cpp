@@ -1196,4 +1196,17 @@ void Database::backupTo(const QString& file)
     }
 }
 
+QString inList(const std::vector<int>& numbers)
+{
+    if (numbers.empty())
+        return QStringLiteral("(NULL)");
+    QString s(u'(');
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (i)
+            s += QStringLiteral(", ");
+        s += QString::number(numbers[i]);
+    }
+    return s + u')';
+}
+
 } // namespace club::db

@@ -15,6 +15,7 @@
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 #include <utility>
 #include <vector>
 
@@ -199,6 +200,10 @@ private:
 };
 
 // Creation SQL of a table and of its indexes, as createTable() runs them.
+// Whole numbers as the list of an IN clause ("(3, 7)"; "(NULL)" for none, which matches nothing): numbers only,
+// so nothing of the caller's text reaches the SQL.
+QString inList(const std::vector<int>& numbers);
+
 QString createTableSql(const TableDef& def);
 QString createIndexSql(const QString& table, const IndexDef& index);
 

@@ -3,9 +3,9 @@
 // participant rows and results straight into the tables.
 #pragma once
 
-#include "app/state/diensten.h"
 #include "app/state/programma.h"
 #include "competition/participants/omgeving.h"
+#include "stillediensten.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -13,23 +13,7 @@
 namespace club::test {
 
 // The window's services as far as the participants use them: recalculations are counted.
-class DeelnemerDiensten : public Diensten {
-public:
-    int herberekeningen = 0;
-    std::vector<QString> hulp;
-
-    bool ImporteerLijstenDialoog() override { return true; }
-    bool ImporteerTekstenDialoog() override { return true; }
-    void LeesMenu() override {}
-    void VulBoekingsItems() override {}
-    void ToonMenus() override {}
-    void ZetMenuToestand(const MenuToestand&) override {}
-    void ToonVoorplaat(const QString&) override {}
-    void Titel() override {}
-    void ToonHelp(const QString& onderwerp) override { hulp.push_back(onderwerp); }
-    bool NieuwSeizoenDialoog() override { return false; }
-    void SorterenIntern() override { ++herberekeningen; }
-};
+using DeelnemerDiensten = StilleDiensten;
 
 struct DeelnemerTest : ::testing::Test {
     ScriptedUi ui;

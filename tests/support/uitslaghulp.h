@@ -3,10 +3,10 @@
 // that write pairings straight into Indeling and read result rows back.
 #pragma once
 
-#include "app/state/diensten.h"
 #include "app/state/programma.h"
 #include "competition/results/uitslagomgeving.h"
 #include "competition/results/uitslagrijen.h"
+#include "stillediensten.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -17,25 +17,14 @@
 namespace club::test {
 
 // The window's services as far as the results use them: recalculations are counted.
-class TelDiensten : public Diensten {
+class TelDiensten : public StilleDiensten {
 public:
-    int herberekeningen = 0;
     // The round each recalculation works up to: as the window does, the last entered round of the
     // program's current competition, as the competitions' settings hold it at that moment.
     std::vector<int> rondes;
     const Selectie* sel = nullptr;
     const TCompetitiegeg* competities = nullptr;
 
-    bool ImporteerLijstenDialoog() override { return true; }
-    bool ImporteerTekstenDialoog() override { return true; }
-    void LeesMenu() override {}
-    void VulBoekingsItems() override {}
-    void ToonMenus() override {}
-    void ZetMenuToestand(const MenuToestand&) override {}
-    void ToonVoorplaat(const QString&) override {}
-    void Titel() override {}
-    void ToonHelp(const QString&) override {}
-    bool NieuwSeizoenDialoog() override { return false; }
     void SorterenIntern() override
     {
         ++herberekeningen;

@@ -3,7 +3,7 @@
 // helpers that read the stored pairing back.
 #pragma once
 
-#include "app/state/diensten.h"
+#include "stillediensten.h"
 #include "app/state/programma.h"
 #include "testsupport.h"
 
@@ -14,21 +14,7 @@
 namespace club::test {
 
 // The window's services as far as the pairing uses them: recalculations are counted.
-class TelDiensten : public Diensten {
-public:
-    int herberekeningen = 0;
-    bool ImporteerLijstenDialoog() override { return true; }
-    bool ImporteerTekstenDialoog() override { return true; }
-    void LeesMenu() override {}
-    void VulBoekingsItems() override {}
-    void ToonMenus() override {}
-    void ZetMenuToestand(const MenuToestand&) override {}
-    void ToonVoorplaat(const QString&) override {}
-    void Titel() override {}
-    void ToonHelp(const QString&) override {}
-    bool NieuwSeizoenDialoog() override { return false; }
-    void SorterenIntern() override { ++herberekeningen; }
-};
+using TelDiensten = StilleDiensten;
 
 struct IndelingTest : ::testing::Test {
     ScriptedUi ui;

@@ -19,6 +19,9 @@
 #include <tuple>
 #include <vector>
 
+// One test program holds all the checks over the sources; each keeps its helpers to itself.
+namespace test_eigenaren {
+
 namespace {
 
 struct Eigenaar {
@@ -262,3 +265,5 @@ TEST(Eigenaren, EenGeplanteFoutWordtGevonden)
 }
 
 } // namespace
+
+} // namespace test_eigenaren

@@ -14,6 +14,9 @@
 #include <QTextStream>
 #include <gtest/gtest.h>
 
+// One test program holds all the checks over the sources; each keeps its helpers to itself.
+namespace test_kalecodes {
+
 namespace {
 
 // The vocabulary itself is the one place where the numbers stand.
@@ -143,3 +146,5 @@ TEST(KaleCodes, EenGeplanteFoutWordtGevonden)
 }
 
 } // namespace
+
+} // namespace test_kalecodes

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// One test program holds all the checks over the sources; each keeps its helpers to itself.
+namespace test_resgen {
+
 using namespace resgen;
 using resgen::test::readLines;
 using resgen::test::readRecords;
@@ -298,3 +301,5 @@ TEST(ResgenLists, RefusesALayoutThatDoesNotFitItsItemsOrTexts)
         EXPECT_FALSE(QFile::exists(s.output(QStringLiteral("Teksten.xml"))));
     }
 }
+
+} // namespace test_resgen

@@ -7,6 +7,7 @@
 // floor ("x_cfloor", cvloer.h: the rows the job reads and writes, moved with SQLite's C interface):
 // storing a round with its recalculation and the round's lists as HTML at most 3.
 #include "clubbouwer.h"
+#include "stillediensten.h"
 #include "cvloer.h"
 #include "klok.h"
 
@@ -39,19 +40,7 @@ struct Stil : UserInterface {
     Answer question(MessageKind, const QString&, Buttons) override { return Answer::Yes; }
 };
 
-struct Venster : Diensten {
-    bool ImporteerLijstenDialoog() override { return true; }
-    bool ImporteerTekstenDialoog() override { return true; }
-    void LeesMenu() override {}
-    void VulBoekingsItems() override {}
-    void ToonMenus() override {}
-    void ZetMenuToestand(const MenuToestand&) override {}
-    void ToonVoorplaat(const QString&) override {}
-    void Titel() override {}
-    void ToonHelp(const QString&) override {}
-    bool NieuwSeizoenDialoog() override { return false; }
-    void SorterenIntern() override {}
-};
+using Venster = test::StilleDiensten;
 
 constexpr int EersteJaar = 2018, LaatsteJaar = 2025;
 constexpr int Personen = 300, Leden = 150, Competities = 4, Deelnemers = 50, Ronden = 35;

@@ -2,6 +2,7 @@
 // query and the cells of every row), ordering it by another column, and writing it as HTML, against
 // reading the same rows with one query. The goal: the list costs a small multiple of that floor.
 #include "app/shell/opstart.h"
+#include "stillediensten.h"
 #include "app/listkit/listwriters.h"
 #include "members/spelerlijst.h"
 
@@ -22,19 +23,7 @@ struct Stil : UserInterface {
     Answer question(MessageKind, const QString&, Buttons) override { return Answer::Yes; }
 };
 
-struct Venster : Diensten {
-    bool ImporteerLijstenDialoog() override { return true; }
-    bool ImporteerTekstenDialoog() override { return true; }
-    void LeesMenu() override {}
-    void VulBoekingsItems() override {}
-    void ToonMenus() override {}
-    void ZetMenuToestand(const MenuToestand&) override {}
-    void ToonVoorplaat(const QString&) override {}
-    void Titel() override {}
-    void ToonHelp(const QString&) override {}
-    bool NieuwSeizoenDialoog() override { return false; }
-    void SorterenIntern() override {}
-};
+using Venster = test::StilleDiensten;
 
 struct Register {
     QTemporaryDir dir;

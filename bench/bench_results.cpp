@@ -2,6 +2,7 @@
 // entry on it; beside them the floor: the same 120 rows written with one prepared statement in one
 // transaction.
 #include "app/state/diensten.h"
+#include "stillediensten.h"
 #include "app/texts/tekstbestanden.h"
 #include "competition/results/rondeopslag.h"
 #include "app/ui/kit/mycontrols.h"
@@ -24,20 +25,7 @@ public:
     Answer question(MessageKind, const QString&, Buttons) override { return Answer::Yes; }
 };
 
-class GeenDiensten : public Diensten {
-public:
-    bool ImporteerLijstenDialoog() override { return true; }
-    bool ImporteerTekstenDialoog() override { return true; }
-    void LeesMenu() override {}
-    void VulBoekingsItems() override {}
-    void ToonMenus() override {}
-    void ZetMenuToestand(const MenuToestand&) override {}
-    void ToonVoorplaat(const QString&) override {}
-    void Titel() override {}
-    void ToonHelp(const QString&) override {}
-    bool NieuwSeizoenDialoog() override { return false; }
-    void SorterenIntern() override {}
-};
+using GeenDiensten = test::StilleDiensten;
 
 constexpr int Jaar = 2024, Leden = 120, Ronden = 35;
 

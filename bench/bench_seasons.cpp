@@ -2,6 +2,7 @@
 // deleting that season, each beside the floor: reading the same rows with one query per table.
 // The counter "verhouding" is the operation's time over the floor's.
 #include "seasons/seizoen.h"
+#include "stillediensten.h"
 #include "app/shell/seizoenstart.h"
 #include "clubbouwer.h"
 #include "database/schema.h"
@@ -23,19 +24,7 @@ struct Stil : UserInterface {
     Answer question(MessageKind, const QString&, Buttons) override { return Answer::Yes; }
 };
 
-struct Venster : Diensten {
-    bool ImporteerLijstenDialoog() override { return true; }
-    bool ImporteerTekstenDialoog() override { return true; }
-    void LeesMenu() override {}
-    void VulBoekingsItems() override {}
-    void ToonMenus() override {}
-    void ZetMenuToestand(const MenuToestand&) override {}
-    void ToonVoorplaat(const QString&) override {}
-    void Titel() override {}
-    void ToonHelp(const QString&) override {}
-    bool NieuwSeizoenDialoog() override { return false; }
-    void SorterenIntern() override {}
-};
+using Venster = test::StilleDiensten;
 
 constexpr int Jaar = 2024;
 constexpr int Leden = 300;

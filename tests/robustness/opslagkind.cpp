@@ -4,6 +4,7 @@
 // on its standard output once the start-up is done; any failure ends it with a message and a
 // non-zero exit code.
 #include "app/records/competitiecodes.h"
+#include "stillediensten.h"
 #include "competition/standings/ui/standui.h"
 #include "app/shell/opstart.h"
 #include "competition/results/rondeopslag.h"
@@ -27,18 +28,10 @@ struct Verslag : UserInterface {
     }
 };
 
-struct Venster : Diensten {
+// A window whose import dialogs are cancelled.
+struct Venster : test::StilleDiensten {
     bool ImporteerLijstenDialoog() override { return false; }
     bool ImporteerTekstenDialoog() override { return false; }
-    void LeesMenu() override {}
-    void VulBoekingsItems() override {}
-    void ToonMenus() override {}
-    void ZetMenuToestand(const MenuToestand&) override {}
-    void ToonVoorplaat(const QString&) override {}
-    void Titel() override {}
-    void ToonHelp(const QString&) override {}
-    bool NieuwSeizoenDialoog() override { return false; }
-    void SorterenIntern() override {}
 };
 
 constexpr int RondenPerReeks = 12;

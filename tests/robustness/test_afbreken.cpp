@@ -3,6 +3,7 @@
 // hold every round entirely or not at all, keep its round counters true to the stored rows, and
 // start again.
 #include "app/shell/databasebestand.h"
+#include "stillediensten.h"
 #include "app/shell/opstart.h"
 #include "seasons/seizoen.h"
 #include "competition/results/rondeopslag.h"
@@ -22,18 +23,10 @@ namespace {
 constexpr int Jaar = 2025, Spelers = 30;
 const QDate Vandaag(2025, 10, 15);
 
-struct Venster : Diensten {
+// A window whose import dialogs are cancelled.
+struct Venster : test::StilleDiensten {
     bool ImporteerLijstenDialoog() override { return false; }
     bool ImporteerTekstenDialoog() override { return false; }
-    void LeesMenu() override {}
-    void VulBoekingsItems() override {}
-    void ToonMenus() override {}
-    void ZetMenuToestand(const MenuToestand&) override {}
-    void ToonVoorplaat(const QString&) override {}
-    void Titel() override {}
-    void ToonHelp(const QString&) override {}
-    bool NieuwSeizoenDialoog() override { return false; }
-    void SorterenIntern() override {}
 };
 
 // A new installation with one Swiss competition of 30 members in the current season.

@@ -4,6 +4,7 @@
 // switch back, a move to another year and the deletion. Seeded: two runs write the same files.
 #pragma once
 
+#include "stillediensten.h"
 #include "app/shell/algemeeninstellingen.h"
 #include "app/state/diensten.h"
 #include "app/shell/opstart.h"
@@ -54,19 +55,9 @@ constexpr int Jaar = 2024;
 constexpr int Ronden = 14;
 constexpr int Keizer = 1, Zwitsers = 2, Teams = 3;
 
-class SeizoenDiensten : public Diensten {
+class SeizoenDiensten : public StilleDiensten {
 public:
     std::function<void()> sorteren;
-    bool ImporteerLijstenDialoog() override { return true; }
-    bool ImporteerTekstenDialoog() override { return true; }
-    void LeesMenu() override {}
-    void VulBoekingsItems() override {}
-    void ToonMenus() override {}
-    void ZetMenuToestand(const MenuToestand&) override {}
-    void ToonVoorplaat(const QString&) override {}
-    void Titel() override {}
-    void ToonHelp(const QString&) override {}
-    bool NieuwSeizoenDialoog() override { return false; }
     void SorterenIntern() override
     {
         if (sorteren)

@@ -8,6 +8,7 @@
 // is "gestart: ja" or "gestart: nee"; the exit code 0 when the start succeeded, else 1.
 #include "app/shell/afsluiten.h"
 #include "app/shell/opstart.h"
+#include "stillediensten.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -34,20 +35,9 @@ public:
 };
 
 // A window without windows: the imports at the start of a new database find the texts and lists
-// that the database was just made from.
-class StilleDiensten : public Diensten {
+// that the database was just made from; a question about the database goes to standard output.
+class Venster : public test::StilleDiensten {
 public:
-    bool ImporteerLijstenDialoog() override { return true; }
-    bool ImporteerTekstenDialoog() override { return true; }
-    void LeesMenu() override {}
-    void VulBoekingsItems() override {}
-    void ToonMenus() override {}
-    void ZetMenuToestand(const MenuToestand&) override {}
-    void ToonVoorplaat(const QString&) override {}
-    void Titel() override {}
-    void ToonHelp(const QString&) override {}
-    bool NieuwSeizoenDialoog() override { return false; }
-    void SorterenIntern() override {}
     DatabaseAntwoord DatabaseOnbereikbaar(const DatabaseVraag& vraag) override
     {
         Regel("vraag", vraag.tekst);
@@ -65,7 +55,7 @@ int main(int argc, char** argv)
         return 2;
     }
     RegelUi ui;
-    StilleDiensten d;
+    Venster d;
     Programma p(TProgramma::Schaken, ui);
     p.instellingen = std::make_unique<SettingsFile>(QString::fromLocal8Bit(argv[1]));
     p.mappen.ProgrammaMap = QString::fromLocal8Bit(argv[2]);

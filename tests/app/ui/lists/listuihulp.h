@@ -2,6 +2,7 @@
 // list layouts), with a scripted user, for the tests of the list kit's dialogs.
 #pragma once
 
+#include "stillediensten.h"
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
 #include "testsupport.h"
@@ -32,19 +33,11 @@ struct Installatie {
 };
 
 // The main window's services as the dialogs use them: the help topics asked for are kept.
-struct NepDiensten : Diensten {
+struct NepDiensten : StilleDiensten {
     QStringList help;
     bool ImporteerLijstenDialoog() override { return false; }
     bool ImporteerTekstenDialoog() override { return false; }
-    void LeesMenu() override {}
-    void VulBoekingsItems() override {}
-    void ToonMenus() override {}
-    void ZetMenuToestand(const MenuToestand&) override {}
-    void ToonVoorplaat(const QString&) override {}
-    void Titel() override {}
     void ToonHelp(const QString& onderwerp) override { help << onderwerp; }
-    bool NieuwSeizoenDialoog() override { return false; }
-    void SorterenIntern() override {}
 };
 
 // Writes a file and returns its path.

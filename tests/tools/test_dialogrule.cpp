@@ -8,7 +8,7 @@
 #include <set>
 #include <tuple>
 
-namespace club::test {
+namespace club::test::test_dialogrule {
 namespace {
 
 std::string Lijst(const std::vector<DialoogOvertreding>& v)
@@ -55,4 +55,4 @@ TEST(DialogRule, OneFileAtATime)
 }
 
 } // namespace
-} // namespace club::test
+} // namespace club::test::test_dialogrule

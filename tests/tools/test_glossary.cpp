@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+// One test program holds all the checks over the sources; each keeps its helpers to itself.
+namespace test_glossary {
+
 namespace {
 
 struct Term {
@@ -80,3 +83,5 @@ TEST(Glossary, EveryEnglishTextUsesTheWordOfItsDutchTerm)
     }
     EXPECT_GT(gezien, 100);
 }
+
+} // namespace test_glossary

@@ -18,6 +18,9 @@
 
 #include <string>
 
+// One test program holds all the checks over the sources; each keeps its helpers to itself.
+namespace test_kerncontext {
+
 namespace {
 
 const char* const Kernen[] = {"src/members", "src/app/lists", "src/competition/participants", "src/competition/pairing",
@@ -162,3 +165,5 @@ TEST(KernContext, EveryAssignmentToTheProgramsSelectionIsFound)
 }
 
 } // namespace
+
+} // namespace test_kerncontext

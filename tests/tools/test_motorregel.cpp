@@ -12,6 +12,9 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+// One test program holds all the checks over the sources; each keeps its helpers to itself.
+namespace test_motorregel {
+
 namespace {
 
 // Every engine folder, from the source root.
@@ -117,3 +120,5 @@ TEST(MotorRegel, ElkeBreukWordtGevonden)
 }
 
 } // namespace
+
+} // namespace test_motorregel

@@ -11,6 +11,9 @@
 #include <set>
 #include <tuple>
 
+// One test program holds all the checks over the sources; each keeps its helpers to itself.
+namespace test_shippedfiles {
+
 using resgen::test::readLines;
 using resgen::test::readRecords;
 
@@ -233,3 +236,5 @@ TEST(ShippedFiles, EveryListItemAndColumnHasItsWordsInBothLanguages)
         }
     }
 }
+
+} // namespace test_shippedfiles

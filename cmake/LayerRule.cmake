@@ -208,6 +208,21 @@ function(_tm_targets_under dir out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# The targets defined in the top folders whose names match `names` (a regular expression, such as
+# "src|tests"), and in their subfolders.
+function(_tm_targets_in_tops names out)
+  set(found)
+  get_property(tops DIRECTORY "${CMAKE_SOURCE_DIR}" PROPERTY SUBDIRECTORIES)
+  foreach(top IN LISTS tops)
+    get_filename_component(name "${top}" NAME)
+    if(name MATCHES "^(${names})$")
+      _tm_targets_under("${top}" more)
+      list(APPEND found ${more})
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 # The source files `target` compiles, as absolute paths (generated files and generator expressions left out).
 function(_tm_sources_of target out)
   get_target_property(dir ${target} SOURCE_DIR)
@@ -228,15 +243,8 @@ endfunction()
 
 # The include rule (see the top of this file). Returns the broken includes, one per line.
 function(_tm_include_problems out)
-  set(targets)
+  _tm_targets_in_tops("src|tests|bench" targets)
   set(dirs)
-  get_property(tops DIRECTORY "${CMAKE_SOURCE_DIR}" PROPERTY SUBDIRECTORIES)
-  foreach(top IN LISTS tops)
-    if(top MATCHES "/(src|tests|bench)$")
-      _tm_targets_under("${top}" more)
-      list(APPEND targets ${more})
-    endif()
-  endforeach()
   # Who owns a header: first the library compiling the source of the same name, then the library of
   # the folder (when only one library lives there).
   foreach(t IN LISTS targets)

@@ -14,12 +14,7 @@
 #   tm_automoc_where_needed()   call once every target exists
 
 function(tm_automoc_where_needed)
-  set(targets)
-  get_property(tops DIRECTORY "${CMAKE_SOURCE_DIR}" PROPERTY SUBDIRECTORIES)
-  foreach(top IN LISTS tops)
-    _tm_targets_under("${top}" more)
-    list(APPEND targets ${more})
-  endforeach()
+  _tm_targets_in_tops(".*" targets)
   foreach(t IN LISTS targets)
     get_target_property(type ${t} TYPE)
     if(type STREQUAL "INTERFACE_LIBRARY")

@@ -12,9 +12,10 @@
 # The include rule, checked at the same time: a file never includes a header of a library that its own
 # target does not build on. Every target under src/, tests/ and bench/ is held to it: the sources it
 # compiles and, for a library, the headers of its folder. A header belongs to the library that compiles
-# the source of the same name, else to the library of its folder. So a dialog library cannot reach a
-# header of the window above it, a subsystem core no header of its dialogs, a test helper no header of a
-# library its test does not link.
+# the source of the same name, else to the library of its folder; a quoted include is looked up beside
+# the file, under src/ and in tests/support (the tests' shared helpers). So a dialog library cannot reach
+# a header of the window above it, a subsystem core no header of its dialogs, a test helper no header of
+# a library its test does not link, and a test program no helper it does not link.
 #
 # The engine rule, checked at the same time: an engine (values in, values out) links Qt Core and nothing
 # of Qt besides, so neither Qt Sql nor the data layer (which links it) is in its closure, and none of
@@ -159,7 +160,7 @@ function(_tm_widget_include target out)
         return()
       endif()
       if(line MATCHES "\"([^\"]+)\"")
-        foreach(base "${here}" "${CMAKE_SOURCE_DIR}/src")
+        foreach(base "${here}" "${CMAKE_SOURCE_DIR}/src" "${CMAKE_SOURCE_DIR}/tests/support")
           set(candidate "${base}/${CMAKE_MATCH_1}")
           if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
             get_filename_component(candidate "${candidate}" REALPATH)
@@ -301,7 +302,7 @@ function(_tm_include_problems out)
           continue()
         endif()
         set(name "${CMAKE_MATCH_1}")
-        foreach(base "${here}" "${CMAKE_SOURCE_DIR}/src")
+        foreach(base "${here}" "${CMAKE_SOURCE_DIR}/src" "${CMAKE_SOURCE_DIR}/tests/support")
           set(candidate "${base}/${name}")
           if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
             get_filename_component(candidate "${candidate}" ABSOLUTE)

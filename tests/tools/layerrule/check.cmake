@@ -59,11 +59,12 @@ configure(OFF result text ON)
 if(result EQUAL 0)
   message(FATAL_ERROR "A build whose includes reach up was accepted:\n${text}")
 endif()
-string(REGEX MATCHALL "\n *src/[^\n]* includes [^\n]*" found "${text}")
+string(REGEX MATCHALL "\n *(src|tests)/[^\n]* includes [^\n]*" found "${text}")
 list(TRANSFORM found STRIP)
 set(expected
   "src/layers/low/low.cpp (low) includes layers/high/high.h of high, which low does not build on"
-  "src/layers/ui/form.cpp (layers_ui) includes layers/high/high.h of high, which layers_ui does not build on")
+  "src/layers/ui/form.cpp (layers_ui) includes layers/high/high.h of high, which layers_ui does not build on"
+  "tests/prog/test_zonderhulp.cpp (test_zonderhulp) includes hulp.h of test_hulp, which test_zonderhulp does not build on")
 if(NOT found STREQUAL expected)
   list(JOIN expected "\n" e)
   list(JOIN found "\n" f)

@@ -1,0 +1,2 @@
+#include "hulp.h"
+int main() { return hulp(); }

@@ -1,0 +1,2 @@
+#include "hulp.h"
+int hulp() { return 1; }

@@ -87,7 +87,7 @@ TEST(ScenarioDialogen, EenRondeDoorDeDialogen)
 
     {
         TUitslagenForm f(p, s.d);
-        const int regels = f.MyListView2->topLevelItemCount();
+        const int regels = f.RegelLijst->topLevelItemCount();
         ASSERT_GT(regels, 0);
         // A result on every game: win, loss and draw in turn; absences and byes stand as paired.
         static const int toetsen[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3};
@@ -96,8 +96,8 @@ TEST(ScenarioDialogen, EenRondeDoorDeDialogen)
             const UitslagRegel& r = f.Model().Regels()[size_t(i)];
             if (r.Wedstrijd != WedstrijdType::Partij || !r.HeeftZwart())
                 continue;
-            f.MyListView2->setCurrentItem(f.MyListView2->topLevelItem(i));
-            Toets(f.MyListView2, toetsen[n++ % 3]);
+            f.RegelLijst->setCurrentItem(f.RegelLijst->topLevelItem(i));
+            Toets(f.RegelLijst, toetsen[n++ % 3]);
         }
         EXPECT_TRUE(f.Model().EersteTwijfel({}).geen());
         Afdruk(f, QStringLiteral("scenario-uitslagen"));

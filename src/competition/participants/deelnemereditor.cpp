@@ -170,7 +170,7 @@ VeldInvoer<Deelnemer> Voorstel(const DeelnemersOmgeving& om, const Lid& lid, int
         Stel<&Deelnemer::StartRating>(in, QString::number(rating));
         if (c.PuntenSysteem == PuntenSysteem::Alkmaar) {
             v = BepaalRatingWaarde(c, rating);
-            Stel<&Deelnemer::BarrierePunten>(in, QString::number(AlkmaarBarrierePunten(c, v)));
+            Stel<&Deelnemer::RatingwaardeBarrierePunten>(in, QString::number(AlkmaarBarrierePunten(c, v)));
             Stel<&Deelnemer::Subgroep>(in, AlkmaarSubgroep(c, v, QString()));
         }
     }
@@ -211,7 +211,7 @@ void VulUitRij(const DeelnemersOmgeving& om, int groep, const Deelnemer& d, Veld
         const int v = BepaalRatingWaarde(c, d.StartRating);
         Zet<&Deelnemer::StartWaarde>(in, QString::number(v), v != d.StartWaarde);
         const int barriere = AlkmaarBarrierePunten(c, v);
-        Zet<&Deelnemer::BarrierePunten>(in, QString::number(barriere), barriere != d.RatingwaardeBarrierePunten);
+        Zet<&Deelnemer::RatingwaardeBarrierePunten>(in, QString::number(barriere), barriere != d.RatingwaardeBarrierePunten);
         const QString letter = AlkmaarSubgroep(c, v, d.Subgroep.trimmed());
         Zet<&Deelnemer::Subgroep>(in, letter, letter != d.Subgroep.trimmed());
     }
@@ -232,7 +232,8 @@ bool AlkmaarHerbereken(const DeelnemersOmgeving& om, int groep, const Deelnemer*
     if (ratingGetypt) {
         const int barriere = AlkmaarBarrierePunten(c, v);
         const bool anders = !opgeslagen || barriere != opgeslagen->RatingwaardeBarrierePunten;
-        Zet<&Deelnemer::BarrierePunten>(in, QString::number(barriere), anders || Vak<&Deelnemer::BarrierePunten>(in).gewijzigd);
+        Zet<&Deelnemer::RatingwaardeBarrierePunten>(in, QString::number(barriere),
+                                                    anders || Vak<&Deelnemer::RatingwaardeBarrierePunten>(in).gewijzigd);
         const QString huidig = opgeslagen ? opgeslagen->Subgroep.trimmed() : Vak<&Deelnemer::Subgroep>(in).tekst;
         const QString letter = AlkmaarSubgroep(c, v, huidig);
         if (letter != Vak<&Deelnemer::Subgroep>(in).tekst)
@@ -282,207 +283,260 @@ Weergave ToonDeelnemer(const DeelnemersOmgeving& om, int lidnr, int groep)
     return w;
 }
 
-OpslagUitkomst SlaDeelnemerOp(const DeelnemersOmgeving& om, int lidnr, int groep, VeldInvoer<Deelnemer>& in)
-{
-    OpslagUitkomst uit;
-    TGroepgegRij& c = om.competities.Gegevens[groep];
-    const FormatSettings& fs = om.kern.formaat;
-    const bool alkmaar = c.PuntenSysteem == PuntenSysteem::Alkmaar;
-    const bool speelt = in.Vink(fieldOf<&Deelnemer::Speelt>());
-    const int reden = in.Keuze(fieldOf<&Deelnemer::StandaardAfwReden>());
-    Weigering weiger(om);
-    const auto& nummerVeld = fieldOf<&Deelnemer::LidVolgnummer>();
-    const auto& subgroepVeld = fieldOf<&Deelnemer::Subgroep>();
-    const auto& barriereVeld = fieldOf<&Deelnemer::BarrierePunten>();
-    const auto& ratingVeld = fieldOf<&Deelnemer::StartRating>();
-    const auto& startwaardeVeld = fieldOf<&Deelnemer::StartWaarde>();
-    const auto& eigenWaardeVeld = fieldOf<&Deelnemer::BeginPuntenBeunder>();
-    const auto& nietGespeeldVeld = fieldOf<&Deelnemer::BeginPunten>();
-    const auto& startpuntenVeld = fieldOf<&Deelnemer::BeginPuntenKeizer>();
-    const auto& extraVeld = fieldOf<&Deelnemer::AantalExtraBarrierepunten>();
-    const auto& vanafVeld = fieldOf<&Deelnemer::RondeVanStartPunten>();
-    const auto& afzeggingenVeld = fieldOf<&Deelnemer::StartAfzeggingen>();
-    const auto& onevenVeld = fieldOf<&Deelnemer::StartRondeOneven>();
+namespace {
 
-    // Every box is checked before anything is written.
-    if (c.AantalSubgroepen >= 2 && speelt && in.Tekst(subgroepVeld).tekst.trimmed().isEmpty()) {
-        weiger.Meld(editor::SubgroepNodig);
-        return uit;
+// One save of the editor's boxes, in named steps: every box read and checked by its field's rule
+// (nothing written), then the row changed and written with the absences of a changed standing
+// reason in one transaction.
+class DeelnemerOpslag {
+public:
+    DeelnemerOpslag(const DeelnemersOmgeving& om, int lidnr, int groep, VeldInvoer<Deelnemer>& in)
+        : om_(om), c_(om.competities.Gegevens[groep]), in_(in), lidnr_(lidnr), groep_(groep),
+          alkmaar_(c_.PuntenSysteem == PuntenSysteem::Alkmaar), speelt_(in.Vink(fieldOf<&Deelnemer::Speelt>())),
+          reden_(in.Keuze(fieldOf<&Deelnemer::StandaardAfwReden>())), weiger_(om)
+    {
     }
-    const auto opgeslagen = LeesDeelnemer(om.kern.db, lidnr, groep);
-    if (!opgeslagen && !speelt) {
-        // A member who does not play and has no row keeps having none.
-        uit.opgeslagen = true;
-        return uit;
+
+    OpslagUitkomst Voer()
+    {
+        if (c_.AantalSubgroepen >= 2 && speelt_ && in_.Tekst(fieldOf<&Deelnemer::Subgroep>()).tekst.trimmed().isEmpty()) {
+            weiger_.Meld(editor::SubgroepNodig);
+            return uit_;
+        }
+        opgeslagen_ = LeesDeelnemer(om_.kern.db, lidnr_, groep_);
+        if (!opgeslagen_ && !speelt_) {
+            // A member who does not play and has no row keeps having none.
+            uit_.opgeslagen = true;
+            return uit_;
+        }
+        if (!LeesVakken())
+            return uit_;
+        Schrijf();
+        return uit_;
     }
+
+private:
     // A new row takes the boxes it starts with as they are; an existing one what was changed.
-    const bool nieuw = !opgeslagen;
-    auto telt = [&](const Field<Deelnemer>& f) {
-        const InvoerTekst& t = in.Tekst(f);
-        return t.gewijzigd || (nieuw && !t.tekst.trimmed().isEmpty());
-    };
-    // A box is read by its field's rule (a whole number within the field's range, a number with one
-    // decimal in the program's separators; an empty number box is no number) into `w`, the values
+    bool Telt(const Field<Deelnemer>& f) const
+    {
+        const InvoerTekst& t = in_.Tekst(f);
+        return t.gewijzigd || (!opgeslagen_ && !t.tekst.trimmed().isEmpty());
+    }
+
+    // Reads a box by its field's rule (a whole number within the field's range, a number with one
+    // decimal in the program's separators; an empty number box is no number) into `w_`, the values
     // the boxes hold; a refusal is told with the field's message.
-    Deelnemer w;
-    const auto bericht = [&om](const Berichtenblok& b, int nr) { return om.kern.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); };
-    auto lees = [&](const Field<Deelnemer>& f) {
-        const QString& tekst = in.Tekst(f).tekst;
-        const Vakoordeel o = f.kind == FieldKind::Number && tekst.trimmed().isEmpty() ? Vakoordeel::Onleesbaar
-                                                                                       : LeesVak(f, tekst, w, fs, QDate());
+    bool Lees(const Field<Deelnemer>& f)
+    {
+        const QString& tekst = in_.Tekst(f).tekst;
+        const Vakoordeel o = f.kind == FieldKind::Number && tekst.trimmed().isEmpty()
+                                 ? Vakoordeel::Onleesbaar
+                                 : LeesVak(f, tekst, w_, om_.kern.formaat, QDate());
         if (o == Vakoordeel::Genomen)
             return true;
-        om.kern.ui.message(MessageKind::Warning, VeldBericht(f, tekst, o, bericht));
+        const auto bericht = [this](const Berichtenblok& b, int nr) { return om_.kern.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); };
+        om_.kern.ui.message(MessageKind::Warning, VeldBericht(f, tekst, o, bericht));
         return false;
-    };
-
-    std::optional<int> rating;
-    if (telt(nummerVeld) && !lees(nummerVeld))
-        return uit;
-    if (telt(subgroepVeld) && !lees(subgroepVeld))
-        return uit;
-    if (telt(barriereVeld)) {
-        // In an Alkmaar competition the barrier box holds the rating value's barrier points, a whole
-        // number; refused with the message of the whole numbers.
-        if (alkmaar && !Geheel(in.Tekst(barriereVeld).tekst, w.RatingwaardeBarrierePunten))
-            return weiger.Veld(editor::GeenGeheelGetal, barriereVeld), uit;
-        if (!alkmaar && !lees(barriereVeld))
-            return uit;
     }
-    if (telt(ratingVeld)) {
-        // An empty start rating is the edition's default.
-        if (in.Tekst(ratingVeld).tekst.trimmed().isEmpty())
-            rating = StandaardRating(om.kern.editie);
-        else if (lees(ratingVeld))
-            rating = w.StartRating;
+    // A box that counts is read; false when it was refused.
+    template <auto M>
+    bool LeesAlsTelt()
+    {
+        return !Telt(fieldOf<M>()) || Lees(fieldOf<M>());
+    }
+
+    // Every box in the order the user meets them; the first refusal ends the save.
+    bool LeesVakken()
+    {
+        if (!LeesAlsTelt<&Deelnemer::LidVolgnummer>() || !LeesAlsTelt<&Deelnemer::Subgroep>())
+            return false;
+        // The barrier points with a decimal, and the rating value's of an Alkmaar competition, a
+        // whole number: each box its own field.
+        if (!LeesAlsTelt<&Deelnemer::BarrierePunten>() || !LeesAlsTelt<&Deelnemer::RatingwaardeBarrierePunten>())
+            return false;
+        if (!LeesRating())
+            return false;
+        if (!alkmaar_ && !LeesAlsTelt<&Deelnemer::StartWaarde>())
+            return false;
+        if (!LeesAlsTelt<&Deelnemer::BeginPuntenBeunder>() || !LeesAlsTelt<&Deelnemer::BeginPunten>()
+            || !LeesAlsTelt<&Deelnemer::BeginPuntenKeizer>() || !LeesAlsTelt<&Deelnemer::AantalExtraBarrierepunten>())
+            return false;
+        if (w_.AantalExtraBarrierepunten < 0)
+            return weiger_.Veld(editor::GeenGeheelGetal, fieldOf<&Deelnemer::AantalExtraBarrierepunten>());
+        return LeesEersteRonde() && LeesAlsTelt<&Deelnemer::StartAfzeggingen>() && LeesOnevenRonde();
+    }
+
+    // An empty start rating is the edition's default.
+    bool LeesRating()
+    {
+        const Field<Deelnemer>& f = fieldOf<&Deelnemer::StartRating>();
+        if (!Telt(f))
+            return true;
+        if (in_.Tekst(f).tekst.trimmed().isEmpty())
+            rating_ = StandaardRating(om_.kern.editie);
+        else if (Lees(f))
+            rating_ = w_.StartRating;
         else
-            return uit;
-    }
-    if (telt(startwaardeVeld) && !alkmaar && !lees(startwaardeVeld))
-        return uit;
-    if (telt(eigenWaardeVeld) && !lees(eigenWaardeVeld))
-        return uit;
-    if (telt(nietGespeeldVeld) && !lees(nietGespeeldVeld))
-        return uit;
-    if (telt(startpuntenVeld) && !lees(startpuntenVeld))
-        return uit;
-    if (telt(extraVeld) && !lees(extraVeld))
-        return uit;
-    if (w.AantalExtraBarrierepunten < 0)
-        return weiger.Veld(editor::GeenGeheelGetal, extraVeld), uit;
-    if (telt(vanafVeld)) {
-        if (!lees(vanafVeld))
-            return uit;
-        if (w.RondeVanStartPunten < 1)
-            return weiger.Veld(editor::MinstensEen, vanafVeld), uit;
-        // The first round cannot lie after a round in which the member already has a result.
-        const std::optional<int> eerste = EersteUitslagRonde(om.kern.db, lidnr, groep, c.LaatstIngevoerdeRonde);
-        if (eerste && w.RondeVanStartPunten > *eerste)
-            return weiger.Meld(editor::VanafRondeNaUitslag, QString::number(*eerste)), uit;
-    }
-    if (telt(afzeggingenVeld) && !lees(afzeggingenVeld))
-        return uit;
-    if (telt(onevenVeld)) {
-        if (!lees(onevenVeld))
-            return uit;
-        if (w.StartRondeOneven < 0 || w.StartRondeOneven > c.LaatstIngevoerdeRonde) {
-            weiger.Meld(editor::StartrondeOneven, QString::number(c.LaatstIngevoerdeRonde));
-            in.Tekst(onevenVeld) = InvoerTekst{QString::number(opgeslagen ? opgeslagen->StartRondeOneven : 0), false};
-            return uit;
-        }
+            return false;
+        return true;
     }
 
-    // Then the row, and the announced absences of a changed standing reason, in one go.
-    bool gewijzigd = false;
-    db::Transaction t(om.kern.db);
-    Deelnemer d;
-    if (opgeslagen) {
-        d = *opgeslagen;
-    } else {
-        d.LidNummer = lidnr;
-        d.Groep = groep;
-        d.RondeVanStartPunten = EersteRondeVoorNieuweDeelnemer(c);
-        gewijzigd = true;
+    // The first round is 1 or more, and not after a round in which the member already has a result.
+    bool LeesEersteRonde()
+    {
+        const Field<Deelnemer>& f = fieldOf<&Deelnemer::RondeVanStartPunten>();
+        if (!Telt(f))
+            return true;
+        if (!Lees(f))
+            return false;
+        if (w_.RondeVanStartPunten < 1)
+            return weiger_.Veld(editor::MinstensEen, f);
+        const std::optional<int> eerste = EersteUitslagRonde(om_.kern.db, lidnr_, groep_, c_.LaatstIngevoerdeRonde);
+        if (eerste && w_.RondeVanStartPunten > *eerste)
+            return weiger_.Meld(editor::VanafRondeNaUitslag, QString::number(*eerste));
+        return true;
     }
-    d.Jaar = om.kern.sel.HuidigJaar;
-    if (speelt != d.Speelt) {
-        gewijzigd = true;
-        if (!speelt && !HeeftUitslagen(om.kern.db, lidnr, groep)) {
-            // A member without results who stops loses his row; nothing further is stored for him.
-            om.kern.db.deleteRows(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lidnr}, {QStringLiteral("Groep"), groep}});
-            standings::VerwijderStand(om.kern.db, lidnr, groep);
-            t.commit();
-            c.Sorteren = true;
-            uit.opgeslagen = uit.gegevensGewijzigd = uit.rijVerwijderd = true;
-            return uit;
-        }
-        d.Speelt = speelt;
+
+    // The earlier bye round lies from 0 to the last entered round; a refused one shows the stored
+    // value again.
+    bool LeesOnevenRonde()
+    {
+        const Field<Deelnemer>& f = fieldOf<&Deelnemer::StartRondeOneven>();
+        if (!Telt(f))
+            return true;
+        if (!Lees(f))
+            return false;
+        if (w_.StartRondeOneven >= 0 && w_.StartRondeOneven <= c_.LaatstIngevoerdeRonde)
+            return true;
+        weiger_.Meld(editor::StartrondeOneven, QString::number(c_.LaatstIngevoerdeRonde));
+        in_.Tekst(f) = InvoerTekst{QString::number(opgeslagen_ ? opgeslagen_->StartRondeOneven : 0), false};
+        return false;
     }
-    auto zet = [&](auto& veld, auto waarde) {
+
+    // The row as stored, or a new one.
+    Deelnemer Uitgangsrij()
+    {
+        if (opgeslagen_)
+            return *opgeslagen_;
+        Deelnemer d;
+        d.LidNummer = lidnr_;
+        d.Groep = groep_;
+        d.RondeVanStartPunten = EersteRondeVoorNieuweDeelnemer(c_);
+        gewijzigd_ = true;
+        return d;
+    }
+
+    template <class T>
+    void Zet(T& veld, const T& waarde)
+    {
         if (veld != waarde) {
             veld = waarde;
-            gewijzigd = true;
-        }
-    };
-    if (telt(nummerVeld))
-        zet(d.LidVolgnummer, w.LidVolgnummer);
-    if (telt(subgroepVeld))
-        zet(d.Subgroep, w.Subgroep);
-    if (telt(barriereVeld)) {
-        if (alkmaar)
-            zet(d.RatingwaardeBarrierePunten, w.RatingwaardeBarrierePunten);
-        else
-            zet(d.BarrierePunten, w.BarrierePunten);
-    }
-    if (rating) {
-        if (d.StartRating != *rating && alkmaar)
-            uit.startwaardenGewijzigd = true;
-        zet(d.StartRating, *rating);
-    }
-    if (alkmaar && d.StartWaarde != BepaalRatingWaarde(c, d.StartRating)) {
-        // An Alkmaar start value is the rating value of the start rating.
-        zet(d.StartWaarde, BepaalRatingWaarde(c, d.StartRating));
-        uit.startwaardenGewijzigd = true;
-    }
-    if (telt(startwaardeVeld) && !alkmaar && d.StartWaarde != w.StartWaarde) {
-        zet(d.StartWaarde, w.StartWaarde);
-        uit.startwaardenGewijzigd = true;
-    }
-    if (telt(eigenWaardeVeld))
-        zet(d.BeginPuntenBeunder, w.BeginPuntenBeunder);
-    if (telt(nietGespeeldVeld))
-        zet(d.BeginPunten, w.BeginPunten);
-    if (telt(startpuntenVeld))
-        zet(d.BeginPuntenKeizer, w.BeginPuntenKeizer);
-    if (telt(extraVeld))
-        zet(d.AantalExtraBarrierepunten, w.AantalExtraBarrierepunten);
-    zet(d.MagNietOneven, in.Vink(fieldOf<&Deelnemer::MagNietOneven>()));
-    if (telt(vanafVeld))
-        zet(d.RondeVanStartPunten, w.RondeVanStartPunten);
-    if (telt(afzeggingenVeld))
-        zet(d.StartAfzeggingen, w.StartAfzeggingen);
-    if (telt(onevenVeld))
-        zet(d.StartRondeOneven, w.StartRondeOneven);
-    if (reden >= 0 && reden != d.StandaardAfwReden) {
-        d.StandaardAfwReden = reden;
-        gewijzigd = true;
-        // The standing reason also stands for every round still to be played.
-        if (c.MaxAantalRonden > 0 && c.LaatstIngevoerdeRonde < c.MaxAantalRonden) {
-            for (int ronde = c.LaatstIngevoerdeRonde + 1; ronde <= c.MaxAantalRonden; ++ronde)
-                ZetAfwRonde(om.kern.db, om.kern.sel.HuidigJaar, groep, ronde, lidnr, reden);
+            gewijzigd_ = true;
         }
     }
-    if (gewijzigd)
-        SchrijfDeelnemer(om.kern.db, d);
-    t.commit();
-    for (auto& [f, vak] : in.Teksten)
-        vak.gewijzigd = false;
-    if (gewijzigd) {
-        c.Sorteren = true;
-        uit.gegevensGewijzigd = true;
+    // A box that counts changes its field of `d` to the value read.
+    template <auto M>
+    void NeemOver(Deelnemer& d)
+    {
+        if (Telt(fieldOf<M>()))
+            Zet(d.*M, w_.*M);
     }
-    uit.opgeslagen = true;
-    return uit;
+
+    // The values read into the row; a changed start rating or start value asks for new start values.
+    void NeemWaardenOver(Deelnemer& d)
+    {
+        NeemOver<&Deelnemer::LidVolgnummer>(d);
+        NeemOver<&Deelnemer::Subgroep>(d);
+        NeemOver<&Deelnemer::BarrierePunten>(d);
+        NeemOver<&Deelnemer::RatingwaardeBarrierePunten>(d);
+        if (rating_) {
+            if (d.StartRating != *rating_ && alkmaar_)
+                uit_.startwaardenGewijzigd = true;
+            Zet(d.StartRating, *rating_);
+        }
+        if (alkmaar_ && d.StartWaarde != BepaalRatingWaarde(c_, d.StartRating)) {
+            // An Alkmaar start value is the rating value of the start rating.
+            Zet(d.StartWaarde, BepaalRatingWaarde(c_, d.StartRating));
+            uit_.startwaardenGewijzigd = true;
+        }
+        if (!alkmaar_ && Telt(fieldOf<&Deelnemer::StartWaarde>()) && d.StartWaarde != w_.StartWaarde) {
+            Zet(d.StartWaarde, w_.StartWaarde);
+            uit_.startwaardenGewijzigd = true;
+        }
+        NeemOver<&Deelnemer::BeginPuntenBeunder>(d);
+        NeemOver<&Deelnemer::BeginPunten>(d);
+        NeemOver<&Deelnemer::BeginPuntenKeizer>(d);
+        NeemOver<&Deelnemer::AantalExtraBarrierepunten>(d);
+        Zet(d.MagNietOneven, in_.Vink(fieldOf<&Deelnemer::MagNietOneven>()));
+        NeemOver<&Deelnemer::RondeVanStartPunten>(d);
+        NeemOver<&Deelnemer::StartAfzeggingen>(d);
+        NeemOver<&Deelnemer::StartRondeOneven>(d);
+    }
+
+    // A changed standing reason also stands for every round still to be played.
+    void ZetStaandeReden(Deelnemer& d)
+    {
+        if (reden_ < 0 || reden_ == d.StandaardAfwReden)
+            return;
+        d.StandaardAfwReden = reden_;
+        gewijzigd_ = true;
+        if (c_.MaxAantalRonden > 0 && c_.LaatstIngevoerdeRonde < c_.MaxAantalRonden)
+            for (int ronde = c_.LaatstIngevoerdeRonde + 1; ronde <= c_.MaxAantalRonden; ++ronde)
+                ZetAfwRonde(om_.kern.db, om_.kern.sel.HuidigJaar, groep_, ronde, lidnr_, reden_);
+    }
+
+    // The row, and the announced absences of a changed standing reason, in one transaction. A member
+    // without results who stops loses his row; nothing further is stored for him.
+    void Schrijf()
+    {
+        db::Transaction t(om_.kern.db);
+        Deelnemer d = Uitgangsrij();
+        d.Jaar = om_.kern.sel.HuidigJaar;
+        if (speelt_ != d.Speelt) {
+            gewijzigd_ = true;
+            if (!speelt_ && !HeeftUitslagen(om_.kern.db, lidnr_, groep_)) {
+                om_.kern.db.deleteRows(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lidnr_}, {QStringLiteral("Groep"), groep_}});
+                standings::VerwijderStand(om_.kern.db, lidnr_, groep_);
+                t.commit();
+                c_.Sorteren = true;
+                uit_.opgeslagen = uit_.gegevensGewijzigd = uit_.rijVerwijderd = true;
+                return;
+            }
+            d.Speelt = speelt_;
+        }
+        NeemWaardenOver(d);
+        ZetStaandeReden(d);
+        if (gewijzigd_)
+            SchrijfDeelnemer(om_.kern.db, d);
+        t.commit();
+        for (auto& [f, vak] : in_.Teksten)
+            vak.gewijzigd = false;
+        if (gewijzigd_) {
+            c_.Sorteren = true;
+            uit_.gegevensGewijzigd = true;
+        }
+        uit_.opgeslagen = true;
+    }
+
+    const DeelnemersOmgeving& om_;
+    TGroepgegRij& c_;
+    VeldInvoer<Deelnemer>& in_;
+    const int lidnr_, groep_;
+    const bool alkmaar_, speelt_;
+    const int reden_;
+    Weigering weiger_;
+    std::optional<Deelnemer> opgeslagen_;
+    Deelnemer w_;                // the values the boxes hold, as read
+    std::optional<int> rating_;  // the start rating to store
+    bool gewijzigd_ = false;
+    OpslagUitkomst uit_;
+};
+
+} // namespace
+
+OpslagUitkomst SlaDeelnemerOp(const DeelnemersOmgeving& om, int lidnr, int groep, VeldInvoer<Deelnemer>& in)
+{
+    return DeelnemerOpslag(om, lidnr, groep, in).Voer();
 }
 
 } // namespace club::participants

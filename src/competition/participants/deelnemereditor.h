@@ -43,9 +43,9 @@ inline constexpr Decimaalveld EditorPuntenveld{1, true};
 // What the editor holds for one member in one competition is a VeldInvoer of the participant's row
 // (fieldsOf<Deelnemer>): a box for each number and text field, the plays and bye ticks, and the
 // standing reason as a choice (the code of the chosen entry; -1: none chosen). A box of a proposal
-// of the editor is marked modified, so that the next save stores it. In an Alkmaar competition the
-// box of BarrierePunten holds the barrier points of the rating value (RatingwaardeBarrierePunten),
-// a whole number.
+// of the editor is marked modified, so that the next save stores it. The barrier points are the box
+// of BarrierePunten (one decimal), in an Alkmaar competition the box of RatingwaardeBarrierePunten
+// (the rating value's barrier points, a whole number).
 
 // The input with every box empty, nothing ticked and no reason chosen.
 VeldInvoer<Deelnemer> LegeInvoer();

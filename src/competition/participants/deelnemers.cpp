@@ -129,7 +129,7 @@ const FieldTable<participants::Deelnemer>& fieldsOf<participants::Deelnemer>()
             nummer(TM_FIELD(Deelnemer, BeginPuntenBeunder), 24),
             TM_FIELD(Deelnemer, StandaardAfwReden).choice(),
             nummer(TM_FIELD(Deelnemer, LidVolgnummer), 20),
-            TM_FIELD(Deelnemer, RatingwaardeBarrierePunten),
+            nummer(TM_FIELD(Deelnemer, RatingwaardeBarrierePunten), 22),
             TM_FIELD(Deelnemer, AantalOnevenVorigSeizoen),
             TM_FIELD(Deelnemer, SpeeltInTeam),
             punten(TM_FIELD(Deelnemer, BeginPuntenKeizer), 30),

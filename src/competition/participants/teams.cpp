@@ -31,17 +31,16 @@ TeamRij Rij(const db::Row& r)
     return t;
 }
 
-// A whole number as typed (blanks around it allowed); nullopt otherwise.
-std::optional<int> GeheelGetal(const QString& tekst)
+// Reads box `f` of `in` by its field's rule into `t`; a refusal is told as a warning with the
+// dialog's message. False when refused.
+bool LeesTeamVak(const Field<TeamRij>& f, const TeamInvoer& in, TeamRij& t, const Invoerregels& regels)
 {
-    bool ok = false;
-    const int n = tekst.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(n) : std::nullopt;
-}
-
-bool BordenGeldig(const std::optional<int>& n)
-{
-    return n && *n >= MinBorden && *n <= MaxBorden;
+    const QString& tekst = in.Tekst(f).tekst;
+    const Vakoordeel o = LeesVak(f, tekst, t, regels.formaat, regels.vandaag);
+    if (o == Vakoordeel::Genomen)
+        return true;
+    regels.ui->message(MessageKind::Warning, VeldBericht(f, tekst, o, regels.bericht));
+    return false;
 }
 
 // The member rows of a team in every season, lowest member number first.
@@ -115,28 +114,48 @@ int NieuwTeamnummer(const DeelnemersOmgeving& om)
     return std::max(teams, leden) + 1;
 }
 
-int VoegTeamToe(const DeelnemersOmgeving& om, const QString& naam, const QString& borden)
+Invoerregels TeamRegels(const DeelnemersOmgeving& om, TeamDialoog d)
 {
-    const auto meld = [&](int nr) {
-        om.kern.ui.message(MessageKind::Warning, Bericht(om, ToevoegenProg, nr));
+    const bool toevoegen = d == TeamDialoog::Toevoegen;
+    return Invoerregels{om.kern.formaat, om.kern.vandaag,
+                        [kern = om.kern, toevoegen](const Berichtenblok& b, int nr) {
+                            if (!toevoegen)
+                                return kern.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr);
+                            const int eigen = nr == wijzigbericht::NaamTeLang       ? toevoegbericht::NaamTeLang
+                                              : nr == wijzigbericht::BordenOngeldig ? toevoegbericht::BordenOngeldig
+                                                                                    : nr;
+                            return kern.Bericht(b.hmnu, b.mnu, b.smnu, ToevoegenProg, eigen);
+                        },
+                        &om.kern.ui};
+}
+
+TeamInvoer TeamInvoerVan(const TeamRij& t)
+{
+    TeamInvoer in;
+    in.Vul(t);
+    return in;
+}
+
+int VoegTeamToe(const DeelnemersOmgeving& om, const TeamInvoer& invoer)
+{
+    const Invoerregels regels = TeamRegels(om, TeamDialoog::Toevoegen);
+    const Field<TeamRij>& naamVeld = fieldOf<&TeamRij::TeamNaam>();
+    if (invoer.Tekst(naamVeld).tekst.trimmed().isEmpty()) {
+        om.kern.ui.message(MessageKind::Warning, Bericht(om, ToevoegenProg, toevoegbericht::GeenNaam));
         return 0;
-    };
-    if (naam.trimmed().isEmpty())
-        return meld(toevoegbericht::GeenNaam);
-    if (naam.size() > MaxTeamNaam)
-        return meld(toevoegbericht::NaamTeLang);
-    const std::optional<int> n = GeheelGetal(borden);
-    if (!BordenGeldig(n))
-        return meld(toevoegbericht::BordenOngeldig);
-    if (om.kern.db.exists(QStringLiteral("CompetitieTeams"), {{QStringLiteral("TeamNaam"), naam}})
+    }
+    TeamRij t;
+    if (!LeesTeamVak(naamVeld, invoer, t, regels) || !LeesTeamVak(fieldOf<&TeamRij::AantalBorden>(), invoer, t, regels))
+        return 0;
+    if (om.kern.db.exists(QStringLiteral("CompetitieTeams"), {{QStringLiteral("TeamNaam"), t.TeamNaam}})
         && om.kern.ui.question(MessageKind::Warning, Bericht(om, ToevoegenProg, toevoegbericht::NaamBestaat), Buttons::YesNo)
             != Answer::Yes)
         return 0;
     const int nummer = NieuwTeamnummer(om);
     try {
         om.kern.db.insertRow(QStringLiteral("CompetitieTeams"),
-                       {{QStringLiteral("Teamnummer"), nummer}, {QStringLiteral("TeamNaam"), naam},
-                        {QStringLiteral("AantalBorden"), *n}, {QStringLiteral("Afgevoerd"), false},
+                       {{QStringLiteral("Teamnummer"), nummer}, {QStringLiteral("TeamNaam"), t.TeamNaam},
+                        {QStringLiteral("AantalBorden"), t.AantalBorden}, {QStringLiteral("Afgevoerd"), false},
                         {QStringLiteral("BeginJaar"), om.kern.sel.HuidigJaar}});
     } catch (const db::DbError& e) {
         om.kern.ui.message(MessageKind::Error, e.message());
@@ -145,9 +164,18 @@ int VoegTeamToe(const DeelnemersOmgeving& om, const QString& naam, const QString
     return nummer;
 }
 
+int VoegTeamToe(const DeelnemersOmgeving& om, const QString& naam, const QString& borden)
+{
+    TeamInvoer in = TeamInvoerVan(TeamRij{});
+    in.Tekst<&TeamRij::TeamNaam>().zet(naam);
+    in.Tekst<&TeamRij::AantalBorden>().zet(borden);
+    return VoegTeamToe(om, in);
+}
+
 bool TeamGewijzigd(const TeamRij& team, const TeamInvoer& invoer)
 {
-    return invoer.NaamGewijzigd || invoer.BordenGewijzigd || invoer.Afgevoerd != team.Afgevoerd;
+    return invoer.Gewijzigd(fieldOf<&TeamRij::TeamNaam>()) || invoer.Gewijzigd(fieldOf<&TeamRij::AantalBorden>())
+        || invoer.Vink(fieldOf<&TeamRij::Afgevoerd>()) != team.Afgevoerd;
 }
 
 TeamOpslag SlaTeamOp(const DeelnemersOmgeving& om, int Teamnummer, const TeamInvoer& invoer)
@@ -160,38 +188,43 @@ TeamOpslag SlaTeamOp(const DeelnemersOmgeving& om, int Teamnummer, const TeamInv
         meld(wijzigbericht::TeamWeg);
         return {false, TeamVeld::Geen};
     }
+    const Invoerregels regels = TeamRegels(om, TeamDialoog::Wijzigen);
+    TeamRij nieuw = team;
     db::Values waarden;
-    if (invoer.NaamGewijzigd) {
-        if (invoer.TeamNaam.trimmed().isEmpty()) {
+    const Field<TeamRij>& naamVeld = fieldOf<&TeamRij::TeamNaam>();
+    if (invoer.Gewijzigd(naamVeld)) {
+        if (invoer.Tekst(naamVeld).tekst.trimmed().isEmpty()) {
             meld(wijzigbericht::GeenNaam);
             return {false, TeamVeld::Naam};
         }
-        if (invoer.TeamNaam.size() > MaxTeamNaam) {
-            meld(wijzigbericht::NaamTeLang);
+        if (!LeesTeamVak(naamVeld, invoer, nieuw, regels))
             return {false, TeamVeld::Naam};
-        }
-        waarden.push_back({QStringLiteral("TeamNaam"), invoer.TeamNaam});
+        waarden.push_back({QStringLiteral("TeamNaam"), nieuw.TeamNaam});
     }
+    // The boards of a team that plays stay as they are, whatever was typed; the other changes are
+    // stored all the same.
     bool bordenVast = false;
-    if (invoer.BordenGewijzigd) {
-        const std::optional<int> n = GeheelGetal(invoer.AantalBorden);
-        if (n && *n == team.AantalBorden) {
+    const Field<TeamRij>& bordenVeld = fieldOf<&TeamRij::AantalBorden>();
+    if (invoer.Gewijzigd(bordenVeld)) {
+        TeamRij gelezen;
+        const bool leesbaar = LeesVak(bordenVeld, invoer.Tekst(bordenVeld).tekst, gelezen, regels.formaat, regels.vandaag) == Vakoordeel::Genomen;
+        if (leesbaar && gelezen.AantalBorden == team.AantalBorden) {
             // unchanged after all
         } else if (SpeeltInCompetitie(om, Teamnummer)) {
             bordenVast = true;
-        } else if (!BordenGeldig(n)) {
-            meld(wijzigbericht::BordenOngeldig);
+        } else if (!LeesTeamVak(bordenVeld, invoer, nieuw, regels)) {
             return {false, TeamVeld::Borden};
         } else {
-            waarden.push_back({QStringLiteral("AantalBorden"), *n});
+            waarden.push_back({QStringLiteral("AantalBorden"), nieuw.AantalBorden});
         }
     }
-    if (invoer.Afgevoerd != team.Afgevoerd) {
-        if (invoer.Afgevoerd && SpeeltDitSeizoen(om, Teamnummer)) {
+    const bool afgevoerd = invoer.Vink(fieldOf<&TeamRij::Afgevoerd>());
+    if (afgevoerd != team.Afgevoerd) {
+        if (afgevoerd && SpeeltDitSeizoen(om, Teamnummer)) {
             meld(wijzigbericht::SpeeltNog, MessageKind::Information);
             return {false, TeamVeld::Afgevoerd};
         }
-        waarden.push_back({QStringLiteral("Afgevoerd"), invoer.Afgevoerd});
+        waarden.push_back({QStringLiteral("Afgevoerd"), afgevoerd});
     }
     if (bordenVast)
         meld(wijzigbericht::BordenVast);
@@ -300,3 +333,25 @@ listkit::ListDescription TeamLijst(const DeelnemersOmgeving& om, const std::vect
 }
 
 } // namespace club::teams
+
+namespace club {
+
+template <>
+const FieldTable<teams::TeamRij>& fieldsOf<teams::TeamRij>()
+{
+    using teams::TeamRij;
+    using namespace teams::wijzigbericht;
+    static const FieldTable<TeamRij> t{
+        QStringLiteral("CompetitieTeams"),
+        {QStringLiteral("Teamnummer")},
+        {
+            TM_FIELD(TeamRij, TeamNaam).text(teams::MaxTeamNaam).refusedWith(NaamTeLang),
+            TM_FIELD(TeamRij, AantalBorden).within(teams::MinBorden, teams::MaxBorden, BordenOngeldig).refusedWith(BordenOngeldig),
+            TM_FIELD(TeamRij, Afgevoerd),
+        },
+        {teams::Hmnu, teams::Mnu, teams::Smnu, teams::WijzigenProg},
+    };
+    return t;
+}
+
+} // namespace club

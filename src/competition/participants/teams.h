@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/listkit/listdescription.h"
+#include "app/state/veldinvoer.h"
 
 #include <QString>
 #include <vector>
@@ -59,19 +60,25 @@ TeamRij LeesTeam(const DeelnemersOmgeving& om, int Teamnummer);
 // rows still carry, so a new team never takes over an old team's member rows.
 int NieuwTeamnummer(const DeelnemersOmgeving& om);
 
-// Adds a team begun in the current season, not retired. The name must not be empty nor longer than its
-// column, the boards a whole number from 1 to 99; a name that exists already is asked about. Returns
-// the new team number, 0 when refused (the user was told) or when the user said No.
-int VoegTeamToe(const DeelnemersOmgeving& om, const QString& naam, const QString& borden);
+// What the team dialogs edit of a team: its name, its boards and whether it is retired, each box
+// read by its field's rule (fieldsOf<TeamRij>).
+using TeamInvoer = VeldInvoer<TeamRij>;
+// The boxes of team `t`, nothing modified.
+TeamInvoer TeamInvoerVan(const TeamRij& t);
 
-// What the team editor hands over: the boxes and which of them the user changed.
-struct TeamInvoer {
-    QString TeamNaam;
-    bool NaamGewijzigd = false;
-    QString AantalBorden;
-    bool BordenGewijzigd = false;
-    bool Afgevoerd = false;
-};
+// The dialog a refusal of a box speaks for: the editor (2,3,1,2), whose messages the fields'
+// description names, or the add dialog (2,3,1,1), which tells the same refusals with its own.
+enum class TeamDialoog { Wijzigen, Toevoegen };
+// The rules of the team boxes in that dialog: the program's formats, the dialog's messages, the user.
+Invoerregels TeamRegels(const DeelnemersOmgeving& om, TeamDialoog d);
+
+// Adds a team begun in the current season, not retired, from the add dialog's boxes. The name must
+// not be empty nor longer than its column, the boards a whole number from 1 to 99; a name that exists
+// already is asked about. Returns the new team number, 0 when refused (the user was told) or when the
+// user said No.
+int VoegTeamToe(const DeelnemersOmgeving& om, const TeamInvoer& invoer);
+// The same from a name and a number of boards as typed.
+int VoegTeamToe(const DeelnemersOmgeving& om, const QString& naam, const QString& borden);
 
 // Which box a refused save points at.
 enum class TeamVeld { Geen, Naam, Borden, Afgevoerd };
@@ -81,7 +88,7 @@ struct TeamOpslag {
     TeamVeld fout = TeamVeld::Geen;
 };
 
-// Whether the editor's boxes differ from the stored team.
+// Whether the editor's boxes differ from the stored team: a box the user changed, or the tick.
 bool TeamGewijzigd(const TeamRij& team, const TeamInvoer& invoer);
 // Saves the team editor's boxes: every box is checked before anything is written. A change of the
 // number of boards of a team that plays in a competition is refused with a message and the other
@@ -101,4 +108,11 @@ listkit::ListDescription TeamLijst(const DeelnemersOmgeving& om, const std::vect
                                    const QStringList& koppen);
 
 } // namespace teams
+
+// The fields of a team as its dialogs edit them: the name within its column, the boards from 1 to
+// 99, the retired tick; the messages are the editor's (2,3,1,2), the add dialog tells the same
+// refusals with its own.
+template <>
+const FieldTable<teams::TeamRij>& fieldsOf<teams::TeamRij>();
+
 } // namespace club

@@ -124,6 +124,13 @@ bool OmschrijvingPast(UitslagOmgeving& o, const RondeGegevens& g)
 }
 } // namespace
 
+RondegegevensInvoer RondegegevensInvoerVan(const RondeGegevens& g, const FormatSettings& fs)
+{
+    RondegegevensInvoer in;
+    in.Vul(g, fs);
+    return in;
+}
+
 bool SchrijfRondeGegevens(UitslagOmgeving& o, int groep, int ronde, const RondeGegevens& g)
 {
     if (!OmschrijvingPast(o, g))
@@ -564,6 +571,21 @@ std::optional<int> KopieerRonde(UitslagOmgeving& o, const std::vector<UitslagReg
     o.kern().ui.message(MessageKind::Information, MetWaarde(Melding(o, 4, KopieerProg), QString::number(aantal)));
     Recalculeer(diensten);
     return aantal;
+}
+
+template <>
+const FieldTable<RondeGegevens>& fieldsOf<RondeGegevens>()
+{
+    static const FieldTable<RondeGegevens> t{
+        QStringLiteral("Rondedat"),
+        {QStringLiteral("Jaar"), QStringLiteral("Groep"), QStringLiteral("Ronde")},
+        {
+            TM_FIELD(RondeGegevens, Datum).refusedWith(1),
+            TM_COLUMN(RondeGegevens, Omschrijving, "RondeOmschrijving").text(resultaten::MaxOmschrijving).refusedWith(2),
+        },
+        {3, 1, 9, 0},
+    };
+    return t;
 }
 
 } // namespace club

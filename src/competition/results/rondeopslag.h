@@ -10,6 +10,7 @@
 #include "uitslagomgeving.h"
 
 #include "app/state/diensten.h"
+#include "app/state/veldinvoer.h"
 
 #include <QDate>
 #include <optional>
@@ -34,6 +35,12 @@ struct RondeGegevens {
     QString Omschrijving;
     bool Bestaat = false;  // a Rondedat row exists
 };
+
+// What the round dialogs edit of a round: its date and description, each box read by its field's
+// rule (fieldsOf<RondeGegevens>).
+using RondegegevensInvoer = VeldInvoer<RondeGegevens>;
+// The boxes of `g`, the date in the program's format, nothing modified.
+RondegegevensInvoer RondegegevensInvoerVan(const RondeGegevens& g, const FormatSettings& fs);
 
 // The stored date and description of a round (Bestaat false without a row).
 RondeGegevens LeesRondeGegevens(db::Database& db, int jaar, int groep, int ronde);
@@ -103,5 +110,10 @@ struct KopieerDoel {
 // or nullopt when nothing was written.
 std::optional<int> KopieerRonde(UitslagOmgeving& o, const std::vector<UitslagRegel>& regels, const KopieerDoel& doel,
                                 Diensten* diensten);
+
+// The date and description of a round as its dialogs edit them; the messages are those of the
+// round data dialog (3,1,9,0): 1 a date that is none, 2 a description longer than its column.
+template <>
+const FieldTable<RondeGegevens>& fieldsOf<RondeGegevens>();
 
 } // namespace club

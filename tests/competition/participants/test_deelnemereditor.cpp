@@ -63,7 +63,7 @@ TEST_F(EditorTest, AnAlkmaarRatingGivesValueBarrierPointsAndSubgroup)
     EXPECT_EQ(BepaalRatingWaarde(c, 2000), 18);
     const VeldInvoer<Deelnemer> in = ToonDeelnemer(om(), 2, 1).invoer;
     EXPECT_EQ(in.Tekst(fieldOf<&Deelnemer::Subgroep>()).tekst, QStringLiteral("C"));
-    EXPECT_EQ(in.Tekst(fieldOf<&Deelnemer::BarrierePunten>()).tekst, QStringLiteral("46"));
+    EXPECT_EQ(in.Tekst(fieldOf<&Deelnemer::RatingwaardeBarrierePunten>()).tekst, QStringLiteral("46"));
     EXPECT_EQ(in.Tekst(fieldOf<&Deelnemer::BeginPunten>()).tekst, QString::number(3 * (18 + 8 - 12)));
 
     VeldInvoer<Deelnemer> opgeslagen = in;

@@ -142,9 +142,25 @@ TEST_F(TeamsTest, WijzigenControleertElkVakVoorHetSchrijft)
 {
     teamCompetitie();
     team(4, QStringLiteral("Vrij"), 0);
+    // The editor's boxes: the name and the boards with whether each was typed in, the retired tick.
+    struct Vakken {
+        QString naam;
+        bool naamGewijzigd;
+        QString borden;
+        bool bordenGewijzigd;
+        bool afgevoerd;
+        TeamInvoer invoer() const
+        {
+            TeamInvoer in = TeamInvoerVan(TeamRij{});
+            in.Tekst<&TeamRij::TeamNaam>() = {naam, naamGewijzigd};
+            in.Tekst<&TeamRij::AantalBorden>() = {borden, bordenGewijzigd};
+            in.Vink<&TeamRij::Afgevoerd>() = afgevoerd;
+            return in;
+        }
+    };
     struct Geval {
         int team;
-        TeamInvoer invoer;
+        Vakken invoer;
         bool opgeslagen;
         TeamVeld fout;
         int bericht; // 0: none
@@ -166,9 +182,9 @@ TEST_F(TeamsTest, WijzigenControleertElkVakVoorHetSchrijft)
         {9, {"Weg", true, "", false, false}, false, TeamVeld::Geen, wijzigbericht::TeamWeg, "", 0, false},
     };
     for (const Geval& g : gevallen) {
-        const TeamOpslag o = SlaTeamOp(om(), g.team, g.invoer);
-        EXPECT_EQ(o.opgeslagen, g.opgeslagen) << g.invoer.TeamNaam.toStdString();
-        EXPECT_EQ(o.fout, g.fout) << g.invoer.TeamNaam.toStdString();
+        const TeamOpslag o = SlaTeamOp(om(), g.team, g.invoer.invoer());
+        EXPECT_EQ(o.opgeslagen, g.opgeslagen) << g.invoer.naam.toStdString();
+        EXPECT_EQ(o.fout, g.fout) << g.invoer.naam.toStdString();
         EXPECT_EQ(neemMeldingen(), g.bericht ? QStringList{wijzig(g.bericht)} : QStringList{});
         const TeamRij t = LeesTeam(om(), g.team);
         EXPECT_EQ(t.TeamNaam, g.naam);

@@ -115,6 +115,7 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     Edit9 = Edit(this, 9);
     Edit13 = Edit(this, 13);
     Edit14 = Edit(this, 14);
+    Edit15 = Edit(this, 15);
     BitBtn10 = Knop(this, 10, QStringLiteral("-"));
     BitBtn11 = Knop(this, 11, QStringLiteral("+"));
     CheckBox2 = new QCheckBox(QStringLiteral("Speler mag niet oneven zijn:"), this);
@@ -130,7 +131,14 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     vorm_->addRow(CheckBox1);
     vorm_->addRow(Label(this, 12, QStringLiteral("Nummer:")), Edit12);
     vorm_->addRow(Label(this, 3, QStringLiteral("Subgroep:")), Edit3);
-    vorm_->addRow(Label(this, 4, QStringLiteral("Barrierepunten:")), Edit4);
+    // The barrier points: of the rating value in an Alkmaar competition (a whole number), else with a
+    // decimal; one row, the box of the competition's scoring system shown.
+    auto* barriere = new QWidget(this);
+    auto* barriereRij = new QHBoxLayout(barriere);
+    barriereRij->setContentsMargins(0, 0, 0, 0);
+    barriereRij->addWidget(Edit4);
+    barriereRij->addWidget(Edit15);
+    vorm_->addRow(Label(this, 4, QStringLiteral("Barrierepunten:")), barriere);
     vorm_->addRow(Label(this, 10, QStringLiteral("Startwaarde:")), Edit10);
     vorm_->addRow(Label(this, 11, QStringLiteral("Eigen waarde:")), Edit11);
     vorm_->addRow(Label(this, 5, QStringLiteral("Startrating:")), Edit5);
@@ -167,13 +175,13 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     onder->addWidget(BitBtn3);
     v->addLayout(onder);
 
-    // The one table from the fields of the participant's row to the controls that edit them. In an
-    // Alkmaar competition the barrier box holds the rating value's barrier points.
+    // The one table from the fields of the participant's row to the controls that edit them.
     velden_ = std::make_unique<Veldbesturing<Deelnemer>>(*this, std::vector<Besturingsregel<Deelnemer>>{
         Bestuur<&Deelnemer::Speelt>("CheckBox1"),
         Bestuur<&Deelnemer::LidVolgnummer>("Edit12"),
         Bestuur<&Deelnemer::Subgroep>("Edit3"),
         Bestuur<&Deelnemer::BarrierePunten>("Edit4"),
+        Bestuur<&Deelnemer::RatingwaardeBarrierePunten>("Edit15"),
         Bestuur<&Deelnemer::StartWaarde>("Edit10"),
         Bestuur<&Deelnemer::BeginPuntenBeunder>("Edit11"),
         Bestuur<&Deelnemer::StartRating>("Edit5"),
@@ -292,19 +300,22 @@ void TWijzigIntSpelerForm::Zichtbaarheid()
 {
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[om_.kern.sel.HuidigeGroep];
     const PuntenSysteem s = PuntenSysteem(c.PuntenSysteem);
-    const bool zwitsers = s != PuntenSysteem::Keizer && s != PuntenSysteem::Alkmaar && s != PuntenSysteem::Beunder;
+    const bool alkmaar = s == PuntenSysteem::Alkmaar;
+    const bool zwitsers = s != PuntenSysteem::Keizer && !alkmaar && s != PuntenSysteem::Beunder;
     // The rows of the fields the scoring system uses.
     const auto rij = [this](const Field<Deelnemer>& f, bool zichtbaar) {
         QWidget* vak = velden_->Besturing(f);
-        // The extra barrier points stand in a row with their two buttons.
+        // The barrier points and the extra barrier points stand in a row of their own.
         vorm_->setRowVisible(vorm_->indexOf(vak) >= 0 ? vak : vak->parentWidget(), zichtbaar);
     };
-    rij(fieldOf<&Deelnemer::BarrierePunten>(), zwitsers || s == PuntenSysteem::Alkmaar);
+    rij(fieldOf<&Deelnemer::BarrierePunten>(), zwitsers || alkmaar);
+    velden_->Besturing<&Deelnemer::BarrierePunten>()->setVisible(!alkmaar);
+    velden_->Besturing<&Deelnemer::RatingwaardeBarrierePunten>()->setVisible(alkmaar);
     rij(fieldOf<&Deelnemer::StartWaarde>(), s == PuntenSysteem::Keizer);
     rij(fieldOf<&Deelnemer::BeginPuntenBeunder>(), s == PuntenSysteem::Beunder);
     rij(fieldOf<&Deelnemer::BeginPunten>(), zwitsers);
     rij(fieldOf<&Deelnemer::BeginPuntenKeizer>(), s == PuntenSysteem::Keizer);
-    rij(fieldOf<&Deelnemer::AantalExtraBarrierepunten>(), s == PuntenSysteem::Alkmaar);
+    rij(fieldOf<&Deelnemer::AantalExtraBarrierepunten>(), alkmaar);
     velden_->Besturing<&Deelnemer::Subgroep>()->setEnabled(c.AantalSubgroepen != 0);
     adjustSize();
 }
@@ -328,7 +339,7 @@ void TWijzigIntSpelerForm::VakGetypt(const Field<Deelnemer>& f, QLineEdit* vak)
     velden_->Lees(invoer_);
     if (!AlkmaarHerbereken(om_, om_.kern.sel.HuidigeGroep, opgeslagen_ ? &*opgeslagen_ : nullptr, invoer_, rating))
         return;
-    for (const Field<Deelnemer>* ander : {&fieldOf<&Deelnemer::BarrierePunten>(), &fieldOf<&Deelnemer::Subgroep>(),
+    for (const Field<Deelnemer>* ander : {&fieldOf<&Deelnemer::RatingwaardeBarrierePunten>(), &fieldOf<&Deelnemer::Subgroep>(),
                                           &fieldOf<&Deelnemer::BeginPunten>()})
         velden_->Toon(*ander, invoer_);
 }

@@ -82,7 +82,7 @@ public:
                          const Selectie* selectie = nullptr);
 
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10, *Edit11, *Edit12, *Edit13,
-        *Edit14;
+        *Edit14, *Edit15;
     QCheckBox *CheckBox1, *CheckBox2;
     TCompetitieKeuze* MyComboBox1;
     TMyComboBox* MyComboBox2;

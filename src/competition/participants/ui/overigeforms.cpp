@@ -316,13 +316,13 @@ TCopyRatingForm::TCopyRatingForm(Programma& p, Diensten& d, QWidget* parent) : Q
     groep1->setObjectName(QStringLiteral("GroupBox1"));
     auto* g1 = new QVBoxLayout(groep1);
     auto* vanRij = new QHBoxLayout;
-    QLabel* vanKop = Label(groep1, 1, QStringLiteral("Van competitie:"));
+    vanKop_ = Label(groep1, 1, QStringLiteral("Van competitie:"));
     BitBtn4 = Knop(groep1, 4, QStringLiteral("<"));
     MyComboBox1 = new TCompetitieKeuze(groep1);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     MyComboBox1->setDropDownFixedWidth(260);
     BitBtn5 = Knop(groep1, 5, QStringLiteral(">"));
-    for (QWidget* w : std::initializer_list<QWidget*>{vanKop, BitBtn4, MyComboBox1, BitBtn5})
+    for (QWidget* w : std::initializer_list<QWidget*>{vanKop_, BitBtn4, MyComboBox1, BitBtn5})
         vanRij->addWidget(w);
     vanRij->addStretch(1);
     g1->addLayout(vanRij);
@@ -399,10 +399,8 @@ TCopyRatingForm::TCopyRatingForm(Programma& p, Diensten& d, QWidget* parent) : Q
 void TCopyRatingForm::Bron()
 {
     const bool metBron = RadioGroup1->ItemIndex() != int(RatingBron::Bondsrating);
-    for (QWidget* w : std::initializer_list<QWidget*>{MyComboBox1, BitBtn4, BitBtn5})
+    for (QWidget* w : std::initializer_list<QWidget*>{vanKop_, MyComboBox1, BitBtn4, BitBtn5})
         w->setVisible(metBron);
-    if (QWidget* kop = findChild<QWidget*>(QStringLiteral("Label1")))
-        kop->setVisible(metBron);
 }
 
 void TCopyRatingForm::ZetVan(int groep)

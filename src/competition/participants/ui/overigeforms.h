@@ -104,6 +104,7 @@ private:
 
     Programma& p_;
     Diensten& d_;
+    QLabel* vanKop_ = nullptr; // Label1: the source competition's heading
     int van_ = 1, naar_ = 1;
 };
 

@@ -42,8 +42,6 @@ QString TeamsSeizoen(Programma& p)
 
 // The team's name and number of boards, the two rows of the team dialogs' grid.
 struct TeamVelden {
-    QLabel* naamLabel;
-    QLabel* bordenLabel;
     QLineEdit* naam;
     QLineEdit* borden;
 };
@@ -51,21 +49,33 @@ struct TeamVelden {
 TeamVelden BouwTeamVelden(QWidget* ouder, QGridLayout* rooster, double schaal)
 {
     TeamVelden v;
-    v.naamLabel = Label(ouder, 1, QStringLiteral("Teamnaam:"));
-    v.bordenLabel = Label(ouder, 2, QStringLiteral("Aantal borden:"));
+    QLabel* naamLabel = Label(ouder, 1, QStringLiteral("Teamnaam:"));
+    QLabel* bordenLabel = Label(ouder, 2, QStringLiteral("Aantal borden:"));
     v.naam = Edit(ouder, 1);
-    v.naam->setMaxLength(teams::MaxTeamNaam);
     v.naam->setMinimumWidth(qRound(300 * schaal));
     v.borden = Edit(ouder, 2);
-    v.borden->setValidator(new GetalValidator({teams::MinBorden, teams::MaxBorden}, v.borden));
     v.borden->setMaximumWidth(qRound(60 * schaal));
-    v.naamLabel->setBuddy(v.naam);
-    v.bordenLabel->setBuddy(v.borden);
-    rooster->addWidget(v.naamLabel, 0, 0);
+    naamLabel->setBuddy(v.naam);
+    bordenLabel->setBuddy(v.borden);
+    rooster->addWidget(naamLabel, 0, 0);
     rooster->addWidget(v.naam, 0, 1);
-    rooster->addWidget(v.bordenLabel, 1, 0);
+    rooster->addWidget(bordenLabel, 1, 0);
     rooster->addWidget(v.borden, 1, 1, Qt::AlignLeft);
     return v;
+}
+
+// The table of a team dialog from the team's fields to its controls, each box limited as its field
+// asks and telling a refused character at once with the dialog's own message.
+std::unique_ptr<Veldbesturing<teams::TeamRij>> TeamVeldbesturing(QDialog& dialoog, Programma& p, teams::TeamDialoog soort)
+{
+    using teams::TeamRij;
+    std::vector<Besturingsregel<TeamRij>> tabel{Bestuur<&TeamRij::TeamNaam>("Edit1"), Bestuur<&TeamRij::AantalBorden>("Edit2")};
+    if (soort == teams::TeamDialoog::Wijzigen)
+        tabel.push_back(Bestuur<&TeamRij::Afgevoerd>("CheckBox1"));
+    auto velden = std::make_unique<Veldbesturing<TeamRij>>(dialoog, std::move(tabel));
+    velden->Beperk(p.Formaatinstellingen, [regels = teams::TeamRegels(DeelnemersOmgevingVan(p), soort)](
+                                              const Field<TeamRij>& f, const QString& getypt) { MeldWeigering(f, getypt, regels); });
+    return velden;
 }
 
 } // namespace
@@ -297,65 +307,65 @@ TCompTeamWijzigenForm::TCompTeamWijzigenForm(Programma& p, Diensten& d, int Tag,
     auto* v = new QVBoxLayout(this);
     auto* rooster = new QGridLayout;
     const TeamVelden velden = BouwTeamVelden(this, rooster, logicalDpiX() / 96.0);
-    Label1 = velden.naamLabel;
-    Label2 = velden.bordenLabel;
-    Edit1 = velden.naam;
-    Edit2 = velden.borden;
-    CheckBox1 = new QCheckBox(QStringLiteral("Afgevoerd:"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setLayoutDirection(Qt::RightToLeft);
-    rooster->addWidget(CheckBox1, 2, 0, 1, 2, Qt::AlignLeft);
+    NaamVak = velden.naam;
+    BordenVak = velden.borden;
+    AfgevoerdVink = new QCheckBox(QStringLiteral("Afgevoerd:"), this);
+    AfgevoerdVink->setObjectName(QStringLiteral("CheckBox1"));
+    AfgevoerdVink->setLayoutDirection(Qt::RightToLeft);
+    rooster->addWidget(AfgevoerdVink, 2, 0, 1, 2, Qt::AlignLeft);
     v->addLayout(rooster);
     auto* balk = new QHBoxLayout;
-    BitBtn4 = Knop(this, 4, QStyle::SP_ArrowLeft);
-    BitBtn5 = Knop(this, 5, QStyle::SP_ArrowRight);
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn2->setIcon(HelpIcoon());
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogSaveButton);
-    BitBtn3 = Knop(this, 3, QStyle::SP_DialogCancelButton);
-    BitBtn1->setDefault(true);
-    for (QPushButton* k : {BitBtn4, BitBtn5, BitBtn2})
+    VorigeKnop = Knop(this, 4, QStyle::SP_ArrowLeft);
+    VolgendeKnop = Knop(this, 5, QStyle::SP_ArrowRight);
+    QPushButton* help = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    help->setIcon(HelpIcoon());
+    QPushButton* slaOp = Knop(this, 1, QStyle::SP_DialogSaveButton);
+    QPushButton* sluit = Knop(this, 3, QStyle::SP_DialogCancelButton);
+    slaOp->setDefault(true);
+    for (QPushButton* k : {VorigeKnop, VolgendeKnop, help})
         balk->addWidget(k);
     balk->addStretch(1);
-    balk->addWidget(BitBtn1);
-    balk->addWidget(BitBtn3);
+    balk->addWidget(slaOp);
+    balk->addWidget(sluit);
     v->addLayout(balk);
 
     LeesObjectTekst(p, teams::Hmnu, teams::Mnu, teams::Smnu, teams::WijzigenProg, this);
+    velden_ = TeamVeldbesturing(*this, p_, teams::TeamDialoog::Wijzigen);
     team_ = Tag;
     if (lijst_) {
         const int rij = lijst_->HuidigeRij();
         team_ = rij < int(lijst_->Rijen().size()) ? lijst_->Rijen()[size_t(rij)].Teamnummer : 0;
     }
-    BitBtn4->setVisible(lijst_ != nullptr);
-    BitBtn5->setVisible(lijst_ != nullptr);
+    VorigeKnop->setVisible(lijst_ != nullptr);
+    VolgendeKnop->setVisible(lijst_ != nullptr);
     LeesTeam();
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TCompTeamWijzigenForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::TeamWijzigen)); });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { done(bewaard_ ? Accepted : Rejected); });
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { Stap(-1); });
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { Stap(1); });
+    connect(slaOp, &QPushButton::clicked, this, &TCompTeamWijzigenForm::SlaOpEnSluit);
+    connect(help, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::TeamWijzigen)); });
+    connect(sluit, &QPushButton::clicked, this, &TCompTeamWijzigenForm::reject);
+    connect(VorigeKnop, &QPushButton::clicked, this, [this] { Stap(-1); });
+    connect(VolgendeKnop, &QPushButton::clicked, this, [this] { Stap(1); });
 }
 
 void TCompTeamWijzigenForm::LeesTeam()
 {
     opgeslagen_ = teams::LeesTeam(DeelnemersOmgevingVan(p_), team_);
-    Edit1->setText(opgeslagen_.TeamNaam);
-    Edit2->setText(opgeslagen_.Teamnummer ? QString::number(opgeslagen_.AantalBorden) : QString());
-    CheckBox1->setChecked(opgeslagen_.Afgevoerd);
-    Edit1->setModified(false);
-    Edit2->setModified(false);
+    teams::TeamInvoer in = teams::TeamInvoerVan(opgeslagen_);
+    if (!opgeslagen_.Teamnummer)
+        in.Tekst<&teams::TeamRij::AantalBorden>() = {};
+    velden_->Toon(in);
     if (lijst_) {
         const int rij = lijst_->HuidigeRij();
-        BitBtn4->setEnabled(rij > 0);
-        BitBtn5->setEnabled(rij + 1 < int(lijst_->Rijen().size()));
+        VorigeKnop->setEnabled(rij > 0);
+        VolgendeKnop->setEnabled(rij + 1 < int(lijst_->Rijen().size()));
     }
 }
 
 teams::TeamInvoer TCompTeamWijzigenForm::Invoer() const
 {
-    return {Edit1->text(), Edit1->isModified(), Edit2->text(), Edit2->isModified(), CheckBox1->isChecked()};
+    teams::TeamInvoer in = teams::TeamInvoerVan(opgeslagen_);
+    velden_->Lees(in);
+    return in;
 }
 
 bool TCompTeamWijzigenForm::GegevensGewijzigd() const
@@ -370,11 +380,12 @@ bool TCompTeamWijzigenForm::SlaGegevensOp()
     const teams::TeamOpslag o = teams::SlaTeamOp(DeelnemersOmgevingVan(p_), team_, Invoer());
     if (!o.opgeslagen) {
         if (o.fout == teams::TeamVeld::Naam || o.fout == teams::TeamVeld::Borden) {
-            QLineEdit* vak = o.fout == teams::TeamVeld::Naam ? Edit1 : Edit2;
+            QLineEdit* vak = o.fout == teams::TeamVeld::Naam ? velden_->Vak<&teams::TeamRij::TeamNaam>()
+                                                              : velden_->Vak<&teams::TeamRij::AantalBorden>();
             vak->setFocus();
             vak->selectAll();
         } else if (o.fout == teams::TeamVeld::Afgevoerd) {
-            CheckBox1->setChecked(false);
+            AfgevoerdVink->setChecked(false);
         }
         return false;
     }
@@ -383,7 +394,7 @@ bool TCompTeamWijzigenForm::SlaGegevensOp()
     return true;
 }
 
-void TCompTeamWijzigenForm::BitBtn1Click()
+void TCompTeamWijzigenForm::SlaOpEnSluit()
 {
     if (!GegevensGewijzigd()) {
         done(bewaard_ ? Accepted : Rejected);
@@ -429,44 +440,51 @@ TCompTeamtoevoegenForm::TCompTeamtoevoegenForm(Programma& p, Diensten& d, QWidge
     auto* v = new QVBoxLayout(this);
     auto* rooster = new QGridLayout;
     const TeamVelden velden = BouwTeamVelden(this, rooster, logicalDpiX() / 96.0);
-    Label1 = velden.naamLabel;
-    Label2 = velden.bordenLabel;
-    Edit1 = velden.naam;
-    Edit2 = velden.borden;
+    NaamVak = velden.naam;
+    BordenVak = velden.borden;
     v->addLayout(rooster);
     auto* balk = new QHBoxLayout;
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn2->setIcon(HelpIcoon());
-    BitBtn3 = Knop(this, 3, QStyle::SP_DialogApplyButton);
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton);
-    BitBtn3->setDefault(true);
-    balk->addWidget(BitBtn2);
+    QPushButton* help = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    help->setIcon(HelpIcoon());
+    QPushButton* voegToe = Knop(this, 3, QStyle::SP_DialogApplyButton);
+    QPushButton* sluit = Knop(this, 1, QStyle::SP_DialogCloseButton);
+    voegToe->setDefault(true);
+    balk->addWidget(help);
     balk->addStretch(1);
-    balk->addWidget(BitBtn3);
-    balk->addWidget(BitBtn1);
+    balk->addWidget(voegToe);
+    balk->addWidget(sluit);
     v->addLayout(balk);
     LeesObjectTekst(p, teams::Hmnu, teams::Mnu, teams::Smnu, teams::ToevoegenProg, this);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::TeamToevoegen)); });
-    connect(BitBtn3, &QPushButton::clicked, this, &TCompTeamtoevoegenForm::BitBtn3Click);
+    velden_ = TeamVeldbesturing(*this, p_, teams::TeamDialoog::Toevoegen);
+    connect(sluit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::TeamToevoegen)); });
+    connect(voegToe, &QPushButton::clicked, this, &TCompTeamtoevoegenForm::VoegToe);
 }
 
-void TCompTeamtoevoegenForm::BitBtn3Click()
+teams::TeamInvoer TCompTeamtoevoegenForm::Invoer() const
 {
-    if (teams::VoegTeamToe(DeelnemersOmgevingVan(p_), Edit1->text(), Edit2->text()) == 0)
+    teams::TeamInvoer in = teams::TeamInvoerVan(teams::TeamRij{});
+    velden_->Lees(in);
+    return in;
+}
+
+void TCompTeamtoevoegenForm::VoegToe()
+{
+    if (teams::VoegTeamToe(DeelnemersOmgevingVan(p_), Invoer()) == 0)
         return;
     ++toegevoegd_;
-    Edit1->clear();
-    Edit1->setFocus();
+    QLineEdit* naam = velden_->Vak<&teams::TeamRij::TeamNaam>();
+    naam->clear();
+    naam->setFocus();
 }
 
 void TCompTeamtoevoegenForm::reject()
 {
-    const bool ingevuld = !Edit1->text().trimmed().isEmpty();
+    const bool ingevuld = !Invoer().Tekst<&teams::TeamRij::TeamNaam>().tekst.trimmed().isEmpty();
     const SluitKeuze k = VraagOpslaan(
         p_.ui, ingevuld, p_.Bericht(teams::Hmnu, teams::Mnu, teams::Smnu, teams::ToevoegenProg, 6), [this] {
             const int voor = toegevoegd_;
-            BitBtn3Click();
+            VoegToe();
             return toegevoegd_ > voor;
         });
     if (k != SluitKeuze::Blijven)

@@ -2,6 +2,7 @@
 // that opened it) and the dialog that adds teams.
 #pragma once
 
+#include "app/ui/kit/veldbesturing.h"
 #include "competition/participants/teams.h"
 
 #include <QDialog>
@@ -75,23 +76,22 @@ class TCompTeamWijzigenForm : public QDialog {
 public:
     TCompTeamWijzigenForm(Programma& p, Diensten& d, int Tag, TCompetitieTeamsForm* lijst, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* Edit1 = nullptr; // name
-    QLineEdit* Edit2 = nullptr; // boards
-    QCheckBox* CheckBox1 = nullptr; // retired
-    QPushButton* BitBtn1 = nullptr; // save and close
-    QPushButton* BitBtn2 = nullptr; // help
-    QPushButton* BitBtn3 = nullptr; // close without saving
-    QPushButton* BitBtn4 = nullptr; // previous team
-    QPushButton* BitBtn5 = nullptr; // next team
+    // The controls, each with its form name as its object name.
+    QLineEdit* NaamVak = nullptr;        // Edit1
+    QLineEdit* BordenVak = nullptr;      // Edit2
+    QCheckBox* AfgevoerdVink = nullptr;  // CheckBox1
+    QPushButton* VorigeKnop = nullptr;   // BitBtn4: the previous team of the list
+    QPushButton* VolgendeKnop = nullptr; // BitBtn5: the next team of the list
 
     int Team() const { return team_; }
+    // The editor's controls by the fields of the team.
+    const Veldbesturing<teams::TeamRij>& Velden() const { return *velden_; }
     bool GegevensGewijzigd() const;
     bool SlaGegevensOp();
-    void BitBtn1Click();
+    void SlaOpEnSluit(); // BitBtn1
     void Stap(int richting);
-    // Closing by any other way asks before changes go; Rejected, or Accepted when a team was saved.
+    // Closing by any other way (BitBtn3, Escape, the close box) asks before changes go; Rejected, or
+    // Accepted when a team was saved.
     void reject() override;
 
 private:
@@ -100,6 +100,7 @@ private:
     Programma& p_;
     Diensten& d_;
     TCompetitieTeamsForm* lijst_;
+    std::unique_ptr<Veldbesturing<teams::TeamRij>> velden_;
     int team_ = 0;
     teams::TeamRij opgeslagen_;
     bool bewaard_ = false; // a team was saved while stepping
@@ -111,21 +112,20 @@ class TCompTeamtoevoegenForm : public QDialog {
 public:
     TCompTeamtoevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QPushButton* BitBtn1 = nullptr; // close
-    QPushButton* BitBtn2 = nullptr; // help
-    QPushButton* BitBtn3 = nullptr; // add
+    QLineEdit* NaamVak = nullptr;   // Edit1
+    QLineEdit* BordenVak = nullptr; // Edit2
 
-    void BitBtn3Click();
+    void VoegToe(); // BitBtn3
+    // Closing (BitBtn1, Escape, the close box) asks about a team filled in and not added.
     void reject() override;
     int Toegevoegd() const { return toegevoegd_; }
+    const Veldbesturing<teams::TeamRij>& Velden() const { return *velden_; }
 
 private:
+    teams::TeamInvoer Invoer() const;
     Programma& p_;
     Diensten& d_;
+    std::unique_ptr<Veldbesturing<teams::TeamRij>> velden_;
     int toegevoegd_ = 0;
 };
 

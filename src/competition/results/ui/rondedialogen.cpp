@@ -10,6 +10,7 @@
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "competition/results/rondeopslag.h"
 #include "competition/results/ui/uitslagui.h"
 
@@ -26,6 +27,7 @@
 namespace club {
 
 using benoemd::Label;
+using namespace resultaten;
 
 namespace {
 
@@ -88,6 +90,20 @@ QWidget* DatumRij(QDialog* d, TDatumVeld* datum)
     return rij;
 }
 
+// The table of a round dialog from the round's fields to its boxes: the date "Edit1", with
+// `metOmschrijving` the description "Edit2". Each box is limited as its field asks and tells a
+// refused character at once with the dialog's message.
+std::unique_ptr<Veldbesturing<RondeGegevens>> RondeVelden(QDialog& d, Programma& p, const Invoerregels& regels, bool metOmschrijving)
+{
+    std::vector<Besturingsregel<RondeGegevens>> tabel{Bestuur<&RondeGegevens::Datum>("Edit1")};
+    if (metOmschrijving)
+        tabel.push_back(Bestuur<&RondeGegevens::Omschrijving>("Edit2"));
+    auto velden = std::make_unique<Veldbesturing<RondeGegevens>>(d, std::move(tabel));
+    velden->Beperk(p.Formaatinstellingen,
+                   [regels](const Field<RondeGegevens>& f, const QString& getypt) { MeldWeigering(f, getypt, regels); });
+    return velden;
+}
+
 } // namespace
 
 // ---- Round dates ------------------------------------------------------------------------------------
@@ -98,38 +114,58 @@ TWyzigRondeGegForm::TWyzigRondeGegForm(Programma& p, Diensten& d, QWidget* paren
     setObjectName(QStringLiteral("WyzigRondeGegForm"));
     setWindowTitle(QStringLiteral("Wijzig rondegegevens"));
     auto* f = new QFormLayout;
-    MyComboBox1 = CompetitieCombo(this);
-    MyComboBox2 = Combo(this, 2);
+    CompetitieKeuze = CompetitieCombo(this);
+    RondeKeuze = Combo(this, 2);
     datum_ = new TDatumVeld(this, p_.Formaatinstellingen, p_.Vandaag, 1, 8);
-    Edit1 = datum_->Veld;
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setMaxLength(resultaten::MaxOmschrijving);
-    f->addRow(Label(this, 1, QStringLiteral("Competitie:")), MyComboBox1);
-    f->addRow(Label(this, 2, QStringLiteral("Ronde:")), MyComboBox2);
+    DatumVak = datum_->Veld;
+    OmschrijvingVak = new QLineEdit(this);
+    OmschrijvingVak->setObjectName(QStringLiteral("Edit2"));
+    f->addRow(Label(this, 1, QStringLiteral("Competitie:")), CompetitieKeuze);
+    f->addRow(Label(this, 2, QStringLiteral("Ronde:")), RondeKeuze);
     f->addRow(Label(this, 3, QStringLiteral("Datum:")), DatumRij(this, datum_));
     f->addRow(datum_->Kalender);
-    f->addRow(Label(this, 4, QStringLiteral("Ronde omschrijving:")), Edit2);
+    f->addRow(Label(this, 4, QStringLiteral("Ronde omschrijving:")), OmschrijvingVak);
     auto* v = new QVBoxLayout(this);
     v->addLayout(f);
     auto* box = Knoppen(this, QStringLiteral("Opslaan"), d_, HelpBestandsnaam(HelpOnderwerp::CompRondeGegevens));
     v->addWidget(box);
-    connect(box, &QDialogButtonBox::accepted, this, [this] { Opslaan(); });
-    connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) { Kies(groep, ronde_); });
-    connect(MyComboBox2, qOverload<int>(&QComboBox::activated), this, [this](int i) { Kies(groep_, i + 1); });
+    velden_ = RondeVelden(*this, p_, Regels(), true);
+    connect(box, &QDialogButtonBox::accepted, this, [this] {
+        if (Opslaan())
+            accept();
+    });
+    connect(CompetitieKeuze, &TCompetitieKeuze::Gekozen, this, [this](int groep) { Kies(groep, ronde_); });
+    connect(RondeKeuze, qOverload<int>(&QComboBox::activated), this, [this](int i) { Kies(groep_, i + 1); });
     LeesObjectTekst(p_, 3, 1, 9, 0, this);
     const int g = BeginGroep(o_);
     Kies(g, std::max(1, o_.competities.Gegevens[g].LaatstIngevoerdeRonde));
 }
 
+TWyzigRondeGegForm::~TWyzigRondeGegForm() = default;
+
+Invoerregels TWyzigRondeGegForm::Regels() const
+{
+    return Invoerregels{p_.Formaatinstellingen, p_.Vandaag,
+                        [this](const Berichtenblok& b, int nr) { return p_.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); }, &p_.ui};
+}
+
 void TWyzigRondeGegForm::Kies(int groep, int ronde)
 {
+    if (velden_ && (groep != groep_ || ronde != ronde_)) {
+        // Another round leaves the one shown: its changes are stored or dropped as the user says.
+        const SluitKeuze k = VraagOpslaan(p_.ui, Gewijzigd(), p_.Bericht(3, 1, 9, 0, 3), [this] { return Opslaan(); });
+        if (k == SluitKeuze::Blijven) {
+            VulCompetities(p_, CompetitieKeuze, groep_);
+            RondeKeuze->setCurrentIndex(ronde_ - 1);
+            return;
+        }
+    }
     const TGroepgegRij& c = o_.competities.Gegevens[groep];
     const int hoogste = std::max({c.LaatstIngevoerdeRonde + 1, c.LaatstIngedeeldeRonde, c.MaxAantalRonden});
     groep_ = groep;
     ronde_ = std::clamp(ronde, 1, hoogste);
-    VulCompetities(p_, MyComboBox1, groep_);
-    VulRondenTot(MyComboBox2, hoogste, ronde_);
+    VulCompetities(p_, CompetitieKeuze, groep_);
+    VulRondenTot(RondeKeuze, hoogste, ronde_);
     Toon();
 }
 
@@ -139,24 +175,32 @@ void TWyzigRondeGegForm::Toon()
     RondeGegevens g = LeesRondeGegevens(o_.kern().db, o_.sel().HuidigJaar, groep_, ronde_);
     if (!g.Bestaat)
         g = StandaardRondeGegevens(o_, groep_, ronde_);
-    datum_->ZetDatum(g.Datum);
-    Edit2->setText(g.Omschrijving);
+    getoond_ = RondegegevensInvoerVan(g, p_.Formaatinstellingen);
+    velden_->Toon(getoond_);
+}
+
+bool TWyzigRondeGegForm::Gewijzigd() const
+{
+    RondegegevensInvoer in = getoond_;
+    velden_->Lees(in);
+    return in.Gewijzigd(getoond_);
 }
 
 bool TWyzigRondeGegForm::Opslaan()
 {
+    RondegegevensInvoer in = getoond_;
+    velden_->Lees(in);
     RondeGegevens g;
-    const std::optional<QDate> datum = datum_->Datum();
-    if (!datum) {
-        p_.ui.message(MessageKind::Error, p_.Bericht(3, 1, 9, 0, 1) + QStringLiteral(" (dd-mm-jjjj)"));
+    if (NeemOver(in, g, Regels(), true) || !SchrijfRondeGegevens(o_, groep_, ronde_, g))
         return false;
-    }
-    g.Datum = *datum;
-    g.Omschrijving = Edit2->text();
-    if (!SchrijfRondeGegevens(o_, groep_, ronde_, g))
-        return false;
-    accept();
+    getoond_ = RondegegevensInvoerVan(g, p_.Formaatinstellingen);
+    velden_->Toon(getoond_);
     return true;
+}
+
+void TWyzigRondeGegForm::reject()
+{
+    SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(3, 1, 9, 0, 3), [this] { return Opslaan(); });
 }
 
 // ---- Deleting rounds ----------------------------------------------------------------------------------
@@ -167,24 +211,24 @@ TVerwijderRondenForm::TVerwijderRondenForm(Programma& p, Diensten& d, QWidget* p
     setObjectName(QStringLiteral("VerwijderRondenForm"));
     setWindowTitle(QStringLiteral("Verwijder ingevoerde ronden"));
     auto* f = new QFormLayout;
-    MyComboBox1 = CompetitieCombo(this);
-    MyComboBox2 = Combo(this, 2);
-    CheckBox1 = new QCheckBox(QStringLiteral("Ook de indelingen verwijderen:"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setChecked(true);
-    CheckBox2 = new QCheckBox(QStringLiteral("Ook de rondegegevens verwijderen:"), this);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    f->addRow(Label(this, 1, QStringLiteral("Competitie:")), MyComboBox1);
-    f->addRow(Label(this, 2, QStringLiteral("Vanaf ronde:")), MyComboBox2);
-    f->addRow(CheckBox1);
-    f->addRow(CheckBox2);
+    CompetitieKeuze = CompetitieCombo(this);
+    RondeKeuze = Combo(this, 2);
+    OokIndelingen = new QCheckBox(QStringLiteral("Ook de indelingen verwijderen:"), this);
+    OokIndelingen->setObjectName(QStringLiteral("CheckBox1"));
+    OokIndelingen->setChecked(true);
+    OokRondegegevens = new QCheckBox(QStringLiteral("Ook de rondegegevens verwijderen:"), this);
+    OokRondegegevens->setObjectName(QStringLiteral("CheckBox2"));
+    f->addRow(Label(this, 1, QStringLiteral("Competitie:")), CompetitieKeuze);
+    f->addRow(Label(this, 2, QStringLiteral("Vanaf ronde:")), RondeKeuze);
+    f->addRow(OokIndelingen);
+    f->addRow(OokRondegegevens);
     auto* v = new QVBoxLayout(this);
     v->addLayout(f);
     auto* box = Knoppen(this, QStringLiteral("Verwijder"), d_, HelpBestandsnaam(HelpOnderwerp::CompBestRondenVerw));
     v->addWidget(box);
     connect(box, &QDialogButtonBox::accepted, this, [this] { Verwijder(); });
-    connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) { Kies(groep); });
-    connect(CheckBox1, &QCheckBox::toggled, this, [this] { VulRonden(); });
+    connect(CompetitieKeuze, &TCompetitieKeuze::Gekozen, this, [this](int groep) { Kies(groep); });
+    connect(OokIndelingen, &QCheckBox::toggled, this, [this] { VulRonden(); });
     LeesObjectTekst(p_, 3, 1, 8, 0, this);
     Kies(BeginGroep(o_));
 }
@@ -192,7 +236,7 @@ TVerwijderRondenForm::TVerwijderRondenForm(Programma& p, Diensten& d, QWidget* p
 void TVerwijderRondenForm::Kies(int groep)
 {
     groep_ = groep;
-    VulCompetities(p_, MyComboBox1, groep_);
+    VulCompetities(p_, CompetitieKeuze, groep_);
     VulRonden();
 }
 
@@ -200,30 +244,29 @@ void TVerwijderRondenForm::VulRonden()
 {
     // From the last round with results or a pairing; no further than the rows to be deleted reach.
     const TGroepgegRij& c = o_.competities.Gegevens[groep_];
-    const int hoogste = CheckBox1->isChecked() ? std::max(c.LaatstIngevoerdeRonde, c.LaatstIngedeeldeRonde)
-                                               : std::max(0, c.LaatstIngevoerdeRonde);
-    VulRondenTot(MyComboBox2, hoogste, hoogste);
+    const int hoogste = OokIndelingen->isChecked() ? std::max(c.LaatstIngevoerdeRonde, c.LaatstIngedeeldeRonde)
+                                                   : std::max(0, c.LaatstIngevoerdeRonde);
+    VulRondenTot(RondeKeuze, hoogste, hoogste);
 }
 
 int TVerwijderRondenForm::Vanaf() const
 {
-    return MyComboBox2->currentIndex() + 1;
+    return RondeKeuze->currentIndex() + 1;
 }
 
 bool TVerwijderRondenForm::Verwijder()
 {
     auto tekst = [this](int nr) { return p_.Bericht(3, 1, 8, 0, nr); };
-    QString vraag = tekst(1) + QLatin1Char(' ') + QString::number(Vanaf());
-    if (CheckBox1->isChecked())
-        vraag += QLatin1Char(' ') + tekst(5);
-    vraag += QLatin1Char(' ') + tekst(4);
+    // One question with the round in it: the results, or the results and the pairings, and that it
+    // cannot be undone.
+    const QString vraag = tekst(OokIndelingen->isChecked() ? 5 : 1).arg(Vanaf()) + QLatin1Char(' ') + tekst(4);
     if (p_.ui.question(MessageKind::Information, vraag, Buttons::YesNo) != Answer::Yes) {
         reject();
         return false;
     }
-    const bool datums = CheckBox2->isChecked() &&
+    const bool datums = OokRondegegevens->isChecked() &&
                         p_.ui.question(MessageKind::Information, tekst(6) + QLatin1Char(' ') + tekst(4), Buttons::YesNo) == Answer::Yes;
-    if (!VerwijderRonden(o_, groep_, Vanaf(), CheckBox1->isChecked(), datums, &d_))
+    if (!VerwijderRonden(o_, groep_, Vanaf(), OokIndelingen->isChecked(), datums, &d_))
         return false;
     accept();
     return true;
@@ -238,25 +281,30 @@ TRonde2CompetitieRondeForm::TRonde2CompetitieRondeForm(Programma& p, Diensten& d
     setObjectName(QStringLiteral("Ronde2CompetitieRondeForm"));
     setWindowTitle(QStringLiteral("Rondeuitslagen naar andere competitieronde kopiëren"));
     auto* f = new QFormLayout;
-    MyComboBox1 = CompetitieCombo(this);
-    MyComboBox2 = Combo(this, 2);
+    CompetitieKeuze = CompetitieCombo(this);
+    RondeKeuze = Combo(this, 2);
     datum_ = new TDatumVeld(this, p_.Formaatinstellingen, p_.Vandaag, 1, 6);
-    Edit1 = datum_->Veld;
-    f->addRow(Label(this, 1, QStringLiteral("Competitie:")), MyComboBox1);
-    f->addRow(Label(this, 2, QStringLiteral("Ronde:")), MyComboBox2);
+    DatumVak = datum_->Veld;
+    f->addRow(Label(this, 1, QStringLiteral("Competitie:")), CompetitieKeuze);
+    f->addRow(Label(this, 2, QStringLiteral("Ronde:")), RondeKeuze);
     f->addRow(Label(this, 3, QStringLiteral("Datum:")), DatumRij(this, datum_));
     f->addRow(datum_->Kalender);
     auto* v = new QVBoxLayout(this);
     v->addLayout(f);
     auto* box = Knoppen(this, QStringLiteral("Kopieer"), d_, HelpBestandsnaam(HelpOnderwerp::CompUitslagen2Ronde));
     v->addWidget(box);
+    // The date box tells a refused character with the copy dialog's own message.
+    velden_ = RondeVelden(*this, p_,
+                          Invoerregels{p_.Formaatinstellingen, p_.Vandaag,
+                                       [this](const Berichtenblok&, int nr) { return p_.Bericht(3, 4, 1, KopieerProg, nr); }, &p_.ui},
+                          false);
     connect(box, &QDialogButtonBox::accepted, this, [this] { Kopieer(); });
-    connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) {
+    connect(CompetitieKeuze, &TCompetitieKeuze::Gekozen, this, [this](int groep) {
         const TGroepgegRij& c = o_.competities.Gegevens[groep];
         const bool verder = c.MaxAantalRonden == 0 || c.LaatstIngevoerdeRonde < c.MaxAantalRonden;
         Kies(groep, verder ? c.LaatstIngevoerdeRonde + 1 : ronde_);
     });
-    connect(MyComboBox2, qOverload<int>(&QComboBox::activated), this, [this](int i) { Kies(groep_, i + 1); });
+    connect(RondeKeuze, qOverload<int>(&QComboBox::activated), this, [this](int i) { Kies(groep_, i + 1); });
     LeesObjectTekst(p_, 3, 4, 1, 2, this);
     Kies(BeginGroep(o_), std::max(1, o_.sel().HuidigeRonde));
 }
@@ -267,10 +315,12 @@ void TRonde2CompetitieRondeForm::Kies(int groep, int ronde)
     const int hoogste = std::max(c.LaatstIngevoerdeRonde + 1, c.MaxAantalRonden);
     groep_ = groep;
     ronde_ = std::clamp(ronde, 1, hoogste);
-    VulCompetities(p_, MyComboBox1, groep_);
-    VulRondenTot(MyComboBox2, hoogste, ronde_);
+    VulCompetities(p_, CompetitieKeuze, groep_);
+    VulRondenTot(RondeKeuze, hoogste, ronde_);
     Toon();
 }
+
+TRonde2CompetitieRondeForm::~TRonde2CompetitieRondeForm() = default;
 
 void TRonde2CompetitieRondeForm::Toon()
 {
@@ -292,7 +342,9 @@ bool TRonde2CompetitieRondeForm::Kopieer()
         reject();
         return false;
     }
-    if (!KopieerRonde(o_, regels_, KopieerDoel{groep_, ronde_, Edit1->text()}, &d_))
+    RondegegevensInvoer in = RondegegevensInvoerVan({}, p_.Formaatinstellingen);
+    velden_->Lees(in);
+    if (!KopieerRonde(o_, regels_, KopieerDoel{groep_, ronde_, in.Tekst<&RondeGegevens::Datum>().tekst}, &d_))
         return false;
     accept();
     return true;

@@ -3,13 +3,16 @@
 #pragma once
 
 #include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/veldbesturing.h"
 
+#include "competition/results/rondeopslag.h"
 #include "competition/results/uitslagomgeving.h"
 #include "competition/results/uitslagrijen.h"
 
 #include <QDate>
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QCalendarWidget;
@@ -25,26 +28,37 @@ class TDatumVeld;
 class TMyComboBox;
 
 // "Wijzig rondegegevens": the date and description of any round of any competition. Its own
-// competition and round; writes only what the user confirms with "Opslaan".
+// competition and round; writes only what the user stores, and every way of closing or moving to
+// another round asks before changes go. The boxes are the round's fields (fieldsOf<RondeGegevens>).
 class TWyzigRondeGegForm : public QDialog {
     Q_OBJECT
 public:
     TWyzigRondeGegForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
-    TCompetitieKeuze* MyComboBox1 = nullptr; // competition
-    TMyComboBox* MyComboBox2 = nullptr; // round
-    QLineEdit* Edit1 = nullptr;         // date
-    QLineEdit* Edit2 = nullptr;         // description
+    ~TWyzigRondeGegForm() override;
+    TCompetitieKeuze* CompetitieKeuze = nullptr; // MyComboBox1
+    TMyComboBox* RondeKeuze = nullptr;           // MyComboBox2
+    QLineEdit* DatumVak = nullptr;               // Edit1
+    QLineEdit* OmschrijvingVak = nullptr;        // Edit2
     int Groep() const { return groep_; }
     int Ronde() const { return ronde_; }
+    // Shows round `ronde` of competition `groep`, after asking about changes of the round shown.
     void Kies(int groep, int ronde);
+    // Stores the boxes as the round's date and description; false (told) when refused.
     bool Opslaan();
+    // The boxes differ from what the round held when it was shown.
+    bool Gewijzigd() const;
+    const Veldbesturing<RondeGegevens>& Velden() const { return *velden_; }
+    void reject() override; // Annuleer, Escape and the close box
 
 private:
     void Toon();
+    Invoerregels Regels() const;
     Programma& p_;
     Diensten& d_;
     UitslagOmgeving o_;
     TDatumVeld* datum_ = nullptr;
+    std::unique_ptr<Veldbesturing<RondeGegevens>> velden_;
+    RondegegevensInvoer getoond_;
     int groep_ = 1, ronde_ = 1;
 };
 
@@ -54,10 +68,10 @@ class TVerwijderRondenForm : public QDialog {
     Q_OBJECT
 public:
     TVerwijderRondenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
-    TCompetitieKeuze* MyComboBox1 = nullptr;
-    TMyComboBox* MyComboBox2 = nullptr;
-    QCheckBox* CheckBox1 = nullptr; // the pairings too
-    QCheckBox* CheckBox2 = nullptr; // the round dates too
+    TCompetitieKeuze* CompetitieKeuze = nullptr; // MyComboBox1
+    TMyComboBox* RondeKeuze = nullptr;           // MyComboBox2: from this round on
+    QCheckBox* OokIndelingen = nullptr;          // CheckBox1: the pairings too
+    QCheckBox* OokRondegegevens = nullptr;       // CheckBox2: the round dates too
     void Kies(int groep);
     int Vanaf() const;
     bool Verwijder();
@@ -77,9 +91,10 @@ class TRonde2CompetitieRondeForm : public QDialog {
 public:
     TRonde2CompetitieRondeForm(Programma& p, Diensten& d, std::vector<UitslagRegel> regels, QWidget* parent = nullptr,
                                const Selectie* selectie = nullptr);
-    TCompetitieKeuze* MyComboBox1 = nullptr;
-    TMyComboBox* MyComboBox2 = nullptr;
-    QLineEdit* Edit1 = nullptr;
+    ~TRonde2CompetitieRondeForm() override;
+    TCompetitieKeuze* CompetitieKeuze = nullptr; // MyComboBox1: the target competition
+    TMyComboBox* RondeKeuze = nullptr;           // MyComboBox2: the target round
+    QLineEdit* DatumVak = nullptr;               // Edit1: the target round's date
     void Kies(int groep, int ronde);
     bool Kopieer();
 
@@ -89,6 +104,7 @@ private:
     Diensten& d_;
     UitslagOmgeving o_;
     TDatumVeld* datum_ = nullptr;
+    std::unique_ptr<Veldbesturing<RondeGegevens>> velden_;
     std::vector<UitslagRegel> regels_;
     int groep_ = 1, ronde_ = 1;
 };

@@ -21,6 +21,7 @@
 #include "uitslagui.h"
 
 #include <QCalendarWidget>
+#include <functional>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -81,94 +82,142 @@ void TUitslagenForm::Bouw()
 {
     setWindowTitle(QStringLiteral("Uitslagen invoeren"));
     auto* hoofd = new QVBoxLayout(this);
+    hoofd->addLayout(BouwKop());
+    hoofd->addWidget(datum_->Kalender);
+    hoofd->addLayout(BouwLijsten(), 1);
+    auto* panelen = new QHBoxLayout;
+    panelen->addLayout(BouwUitslagknoppen());
+    panelen->addLayout(BouwAfwezigheden());
+    panelen->addLayout(BouwOpdrachten());
+    hoofd->addLayout(panelen);
+    BouwVelden();
+    KoppelKeuzes();
+    // The function keys act while one of the two lists has the focus, as the keypad digits do.
+    LedenLijst->installEventFilter(this);
+    RegelLijst->installEventFilter(this);
+    resize(1100, 700);
+}
 
+QGridLayout* TUitslagenForm::BouwKop()
+{
     auto* kop = new QGridLayout;
-    MyComboBox1 = new TCompetitieKeuze(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox2 = new TMyComboBox(this);
-    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
+    CompetitieKeuze = new TCompetitieKeuze(this);
+    CompetitieKeuze->setObjectName(QStringLiteral("MyComboBox1"));
+    RondeKeuze = new TMyComboBox(this);
+    RondeKeuze->setObjectName(QStringLiteral("MyComboBox2"));
+    CyclusKeuze = new TMyComboBox(this);
+    CyclusKeuze->setObjectName(QStringLiteral("MyComboBox5"));
     datum_ = new TDatumVeld(this, p_.Formaatinstellingen, p_.Vandaag, 1, 4);
-    Edit1 = datum_->Veld;
-    MonthCalendar1 = datum_->Kalender;
-    Edit3 = new QLineEdit(this);
-    Edit3->setObjectName(QStringLiteral("Edit3"));
-    Edit3->setMaxLength(MaxOmschrijving);
+    DatumVak = datum_->Veld;
+    OmschrijvingVak = new QLineEdit(this);
+    OmschrijvingVak->setObjectName(QStringLiteral("Edit3"));
+    vorigeCompetitieKnop_ = Knop(this, 5, QStringLiteral("<"));
+    volgendeCompetitieKnop_ = Knop(this, 6, QStringLiteral(">"));
+    vorigeRondeKnop_ = Knop(this, 7, QStringLiteral("<"));
+    volgendeRondeKnop_ = Knop(this, 8, QStringLiteral(">"));
+    cyclusLabel_ = Label(this, 11, QStringLiteral("Cyclus:"));
+    vorigeCyclusKnop_ = Knop(this, 32, QStringLiteral("<"));
+    volgendeCyclusKnop_ = Knop(this, 33, QStringLiteral(">"));
     kop->addWidget(Label(this, 1, QStringLiteral("Competitie:")), 0, 0);
-    kop->addWidget(Knop(this, 5, QStringLiteral("<")), 0, 1);
-    kop->addWidget(MyComboBox1, 0, 2);
-    kop->addWidget(Knop(this, 6, QStringLiteral(">")), 0, 3);
+    kop->addWidget(vorigeCompetitieKnop_, 0, 1);
+    kop->addWidget(CompetitieKeuze, 0, 2);
+    kop->addWidget(volgendeCompetitieKnop_, 0, 3);
     kop->addWidget(Label(this, 2, QStringLiteral("Ronde:")), 0, 4);
-    kop->addWidget(Knop(this, 7, QStringLiteral("<")), 0, 5);
-    kop->addWidget(MyComboBox2, 0, 6);
-    kop->addWidget(Knop(this, 8, QStringLiteral(">")), 0, 7);
-    MyComboBox5 = new TMyComboBox(this);
-    MyComboBox5->setObjectName(QStringLiteral("MyComboBox5"));
-    kop->addWidget(Label(this, 11, QStringLiteral("Cyclus:")), 0, 8);
-    kop->addWidget(Knop(this, 32, QStringLiteral("<")), 0, 9);
-    kop->addWidget(MyComboBox5, 0, 10);
-    kop->addWidget(Knop(this, 33, QStringLiteral(">")), 0, 11);
+    kop->addWidget(vorigeRondeKnop_, 0, 5);
+    kop->addWidget(RondeKeuze, 0, 6);
+    kop->addWidget(volgendeRondeKnop_, 0, 7);
+    kop->addWidget(cyclusLabel_, 0, 8);
+    kop->addWidget(vorigeCyclusKnop_, 0, 9);
+    kop->addWidget(CyclusKeuze, 0, 10);
+    kop->addWidget(volgendeCyclusKnop_, 0, 11);
     kop->addWidget(Label(this, 3, QStringLiteral("Datum:")), 1, 0);
-    kop->addWidget(Edit1, 1, 2);
+    kop->addWidget(DatumVak, 1, 2);
     kop->addWidget(datum_->Knop, 1, 3);
     kop->addWidget(Label(this, 4, QStringLiteral("Ronde omschrijving:")), 1, 4);
-    kop->addWidget(Edit3, 1, 6);
-    hoofd->addLayout(kop);
-    hoofd->addWidget(MonthCalendar1);
+    kop->addWidget(OmschrijvingVak, 1, 6);
+    return kop;
+}
 
+QGridLayout* TUitslagenForm::BouwLijsten()
+{
     auto* lijsten = new QGridLayout;
-    MyListView1 = new TMyListView(this);
-    MyListView1->setObjectName(QStringLiteral("MyListView1"));
-    MyListView1->setHeaderLabels({QStringLiteral("Volgnr"), QStringLiteral("Voornaam"), QStringLiteral("Naam")});
-    MyListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    MyListView1->setRootIsDecorated(false);
-    MyListView2 = new TMyListView(this);
-    MyListView2->setObjectName(QStringLiteral("MyListView2"));
-    MyListView2->setHeaderLabels({QStringLiteral("Nr"), QStringLiteral("Volgnr"), QStringLiteral("Witspeler"), QString(),
-                                  QStringLiteral("Volgnr"), QStringLiteral("Zwartspeler"), QStringLiteral("Uitslag")});
-    MyListView2->setRootIsDecorated(false);
-    ZetRijKleuren(MyListView2);
-    Label7 = Label(this, 7, QStringLiteral("Nieuwe ronde!"));
-    Label7->setAlignment(Qt::AlignCenter);
+    LedenLijst = new TMyListView(this);
+    LedenLijst->setObjectName(QStringLiteral("MyListView1"));
+    LedenLijst->setHeaderLabels({QStringLiteral("Volgnr"), QStringLiteral("Voornaam"), QStringLiteral("Naam")});
+    LedenLijst->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    LedenLijst->setRootIsDecorated(false);
+    RegelLijst = new TMyListView(this);
+    RegelLijst->setObjectName(QStringLiteral("MyListView2"));
+    RegelLijst->setHeaderLabels({QStringLiteral("Nr"), QStringLiteral("Volgnr"), QStringLiteral("Witspeler"), QString(),
+                                 QStringLiteral("Volgnr"), QStringLiteral("Zwartspeler"), QStringLiteral("Uitslag")});
+    RegelLijst->setRootIsDecorated(false);
+    ZetRijKleuren(RegelLijst);
+    NieuweRonde = Label(this, 7, QStringLiteral("Nieuwe ronde!"));
+    NieuweRonde->setAlignment(Qt::AlignCenter);
     lijsten->addWidget(Label(this, 5, QStringLiteral("Leden:")), 0, 0);
     lijsten->addWidget(Label(this, 6, QStringLiteral("Uitslagen:")), 0, 1);
-    lijsten->addWidget(Label7, 0, 1, Qt::AlignCenter);
-    lijsten->addWidget(MyListView1, 1, 0);
-    lijsten->addWidget(MyListView2, 1, 1);
+    lijsten->addWidget(NieuweRonde, 0, 1, Qt::AlignCenter);
+    lijsten->addWidget(LedenLijst, 1, 0);
+    lijsten->addWidget(RegelLijst, 1, 1);
     lijsten->setColumnStretch(1, 2);
     lijsten->setColumnStretch(0, 1);
-    hoofd->addLayout(lijsten, 1);
+    connect(LedenLijst, &QTreeWidget::itemDoubleClicked, this, [this] { Selecteer(); });
+    connect(RegelLijst, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        EerdereOntmoetingen(RegelLijst->indexOfTopLevelItem(item));
+    });
+    connect(RegelLijst, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (bezig_ || !item)
+            return;
+        sessie_->Model().ZetHuidig(RegelLijst->indexOfTopLevelItem(item));
+        VolgLid();
+    });
+    return lijsten;
+}
 
-    auto* panelen = new QHBoxLayout;
+// The result buttons, each with its number, its first text (the scoring system's words replace it)
+// and its function key.
+namespace {
+struct Uitslagknop {
+    int nr;
+    const char* tekst;
+    Uitslag u;
+    const char* toets; // "" for none
+};
+const Uitslagknop Uitslagknoppen[] = {{16, "1-0", Uitslag::Winst, " (F1)"},
+                                     {17, "0-1", Uitslag::Verlies, " (F2)"},
+                                     {18, "Rem", Uitslag::Remise, " (F3)"},
+                                     {24, "Rem V", Uitslag::RemiseAfgebroken, " (F4)"},
+                                     {22, "1-0 V", Uitslag::WinstAfgebroken, ""},
+                                     {23, "0-1 V", Uitslag::VerliesAfgebroken, ""},
+                                     {19, "1-0 R", Uitslag::WinstRegl, ""},
+                                     {20, "0-1 R", Uitslag::VerliesRegl, ""},
+                                     {27, "0-0 R", Uitslag::NulNulRegl, ""},
+                                     {21, "Geen uitslag", Uitslag::Geen, " (F9)"}};
+} // namespace
+
+QGridLayout* TUitslagenForm::BouwUitslagknoppen()
+{
     auto* uitslagen = new QGridLayout;
-    const struct {
-        int nr;
-        const char* tekst;
-        Uitslag u;
-    } resultaten[] = {{16, "1-0 (F1)", Uitslag::Winst},
-                      {17, "0-1 (F2)", Uitslag::Verlies},
-                      {18, "Rem (F3)", Uitslag::Remise},
-                      {24, "Rem V (F4)", Uitslag::RemiseAfgebroken},
-                      {22, "1-0 V", Uitslag::WinstAfgebroken},
-                      {23, "0-1 V", Uitslag::VerliesAfgebroken},
-                      {19, "1-0 R", Uitslag::WinstRegl},
-                      {20, "0-1 R", Uitslag::VerliesRegl},
-                      {27, "0-0 R", Uitslag::NulNulRegl},
-                      {21, "Geen uitslag (F9)", Uitslag::Geen}};
     int k = 0;
-    for (const auto& r : resultaten) {
-        auto* b = Knop(this, r.nr, QLatin1String(r.tekst));
+    for (const Uitslagknop& r : Uitslagknoppen) {
+        auto* b = Knop(this, r.nr, QString::fromLatin1(r.tekst) + QLatin1String(r.toets));
         uitslagen->addWidget(b, k / 3, k % 3);
         ++k;
+        uitslagKnoppen_.emplace_back(r.u, b);
         const Uitslag u = r.u;
         connect(b, &QPushButton::clicked, this, [this, u] { Resultaat(u); });
     }
-    MyComboBox4 = new TMyComboBox(this);
-    MyComboBox4->setObjectName(QStringLiteral("MyComboBox4"));
-    uitslagen->addWidget(Label(this, 10, QStringLiteral("Bordpunten:")), 4, 0);
-    uitslagen->addWidget(MyComboBox4, 4, 1, 1, 2);
-    connect(MyComboBox4, qOverload<int>(&QComboBox::activated), this, [this](int i) { Bordpunten(i); });
-    panelen->addLayout(uitslagen);
+    BordpuntenKeuze = new TMyComboBox(this);
+    BordpuntenKeuze->setObjectName(QStringLiteral("MyComboBox4"));
+    bordpuntenLabel_ = Label(this, 10, QStringLiteral("Bordpunten:"));
+    uitslagen->addWidget(bordpuntenLabel_, 4, 0);
+    uitslagen->addWidget(BordpuntenKeuze, 4, 1, 1, 2);
+    connect(BordpuntenKeuze, qOverload<int>(&QComboBox::activated), this, [this](int i) { Bordpunten(i); });
+    return uitslagen;
+}
 
+QGridLayout* TUitslagenForm::BouwAfwezigheden()
+{
     auto* afwezig = new QGridLayout;
     const struct {
         int nr;
@@ -177,95 +226,120 @@ void TUitslagenForm::Bouw()
     } absenties[] = {{10, "&Afgezegd", int(WedstrijdType::Afgezegd)}, {11, "&Regl. verlies", int(WedstrijdType::ReglementairVerloren)},
                      {12, "&Oneven", int(WedstrijdType::Oneven)},     {13, "&Extern", int(WedstrijdType::Extern)},
                      {14, "&Vrij", int(WedstrijdType::Vrijgesteld)},  {15, "Regl. winst", int(WedstrijdType::ReglementairGewonnen)}};
-    k = 0;
+    int k = 0;
     for (const auto& a : absenties) {
         auto* b = Knop(this, a.nr, QLatin1String(a.tekst));
         afwezig->addWidget(b, k / 2, k % 2);
         ++k;
         const int soort = a.soort;
         connect(b, &QPushButton::clicked, this, [this, soort] { Absentie(soort); });
+        if (soort == int(WedstrijdType::Afgezegd))
+            afgezegdKnop_ = b;
+        else if (soort == int(WedstrijdType::Extern))
+            externKnop_ = b;
     }
-    MyComboBox3 = new TMyComboBox(this);
-    MyComboBox3->setObjectName(QStringLiteral("MyComboBox3"));
+    // Shift or Ctrl on "Afgezegd" reports the members not selected so far.
+    afgezegdKnop_->installEventFilter(this);
+    OverigeRedenen = new TMyComboBox(this);
+    OverigeRedenen->setObjectName(QStringLiteral("MyComboBox3"));
     afwezig->addWidget(Label(this, 9, QStringLiteral("Overige redenen:")), 3, 0);
-    afwezig->addWidget(MyComboBox3, 3, 1);
-    connect(MyComboBox3, qOverload<int>(&QComboBox::activated), this, [this](int) { OverigeReden(); });
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setMaxLength(4);
-    Edit2->setValidator(new GetalValidator({0, 9999}, Edit2));
-    afwezig->addWidget(Label(this, 8, QStringLiteral("Rating externe tegenstander:")), 4, 0);
-    afwezig->addWidget(Edit2, 4, 1);
-    panelen->addLayout(afwezig);
-
-    auto* regels = new QGridLayout;
-    const struct {
-        int nr;
-        const char* tekst;
-    } overige[] = {{9, "&Selecteer"}, {25, "Wissel W/Z"}, {26, "Ver&wijder"}, {28, "Maak tekstbestand"}, {29, "Maak HTML bestand"},
-                   {30, "Print lijst"}, {31, "Sla printlijst op als JPG"}, {34, "Kopieer"}, {36, "Teamspelers"},
-                   {35, "Sla op"}, {1, "Sla op en sluit af"}, {3, "Annuleer"}, {2, "Help"}};
-    k = 0;
-    for (const auto& o : overige) {
-        regels->addWidget(Knop(this, o.nr, QLatin1String(o.tekst)), k / 3, k % 3);
-        ++k;
-    }
-    panelen->addLayout(regels);
-    hoofd->addLayout(panelen);
-
-    auto knop = [this](int nr) { return findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(nr)); };
-    knop(9)->setDefault(true);
-    connect(knop(9), &QPushButton::clicked, this, [this] { Selecteer(); });
-    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] { Selecteer(); });
-    connect(knop(25), &QPushButton::clicked, this, [this] { Wissel(); });
-    connect(knop(26), &QPushButton::clicked, this, [this] { Verwijder(); });
-    connect(knop(28), &QPushButton::clicked, this, [this] { Uitvoer(0); });
-    connect(knop(29), &QPushButton::clicked, this, [this] { Uitvoer(1); });
-    connect(knop(30), &QPushButton::clicked, this, [this] { Uitvoer(2); });
-    connect(knop(31), &QPushButton::clicked, this, [this] { Uitvoer(3); });
-    connect(knop(34), &QPushButton::clicked, this, [this] { Kopieer(); });
-    // The team players' board results belong to the tournaments; until that dialog exists the
-    // command stays off.
-    knop(36)->setEnabled(false);
-    connect(knop(35), &QPushButton::clicked, this, [this] { SlaOp(); });
-    connect(knop(1), &QPushButton::clicked, this, [this] { SlaOpEnSluit(); });
-    connect(knop(3), &QPushButton::clicked, this, [this] { Annuleer(); });
-    knop(2)->setIcon(HelpIcoon());
-    connect(knop(2), &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompUitslagen)); });
-    connect(knop(5), &QPushButton::clicked, this, [this] { NaarCompetitie(sel_.HuidigeGroep - 1); });
-    connect(knop(6), &QPushButton::clicked, this, [this] { NaarCompetitie(sel_.HuidigeGroep + 1); });
-    connect(knop(7), &QPushButton::clicked, this, [this] { NaarRonde(sel_.HuidigeRonde - 1); });
-    connect(knop(8), &QPushButton::clicked, this, [this] { NaarRonde(sel_.HuidigeRonde + 1); });
-    connect(datum_, &TDatumVeld::Gekozen, this, [this] { DatumUitVeld(); });
-    connect(knop(32), &QPushButton::clicked, this, [this] { NaarCyclus(sel_.HuidigeCyclus - 1); });
-    connect(knop(33), &QPushButton::clicked, this, [this] { NaarCyclus(sel_.HuidigeCyclus + 1); });
-    connect(MyComboBox5, qOverload<int>(&QComboBox::activated), this, [this](int i) { NaarCyclus(i + 1); });
-    knop(10)->installEventFilter(this);
-    connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) { NaarCompetitie(groep); });
-    connect(MyComboBox2, qOverload<int>(&QComboBox::activated), this,
-            [this](int i) { NaarRonde(std::max(1, sel_.StartRonde) + i); });
-    connect(Edit1, &QLineEdit::editingFinished, this, [this] { DatumUitVeld(); });
-    connect(Edit3, &QLineEdit::editingFinished, this, [this] { sessie_->ZetOmschrijving(Edit3->text()); });
-    connect(Edit2, &QLineEdit::textEdited, this, [this](const QString& t) {
+    afwezig->addWidget(OverigeRedenen, 3, 1);
+    connect(OverigeRedenen, qOverload<int>(&QComboBox::activated), this, [this](int) { OverigeReden(); });
+    RatingVak = new QLineEdit(this);
+    RatingVak->setObjectName(QStringLiteral("Edit2"));
+    RatingVak->setMaxLength(4);
+    RatingVak->setValidator(new GetalValidator({0, 9999}, RatingVak));
+    ratingLabel_ = Label(this, 8, QStringLiteral("Rating externe tegenstander:"));
+    afwezig->addWidget(ratingLabel_, 4, 0);
+    afwezig->addWidget(RatingVak, 4, 1);
+    connect(RatingVak, &QLineEdit::textEdited, this, [this](const QString& t) {
         bool ok = false;
         const int rating = t.trimmed().isEmpty() ? 0 : t.trimmed().toInt(&ok);
         if (!bezig_ && (ok || t.trimmed().isEmpty()))
             sessie_->Model().ZetRating(rating);
     });
-    connect(MyListView2, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        EerdereOntmoetingen(MyListView2->indexOfTopLevelItem(item));
-    });
-    connect(MyListView2, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (bezig_ || !item)
-            return;
-        sessie_->Model().ZetHuidig(MyListView2->indexOfTopLevelItem(item));
-        VolgLid();
-    });
+    return afwezig;
+}
 
-    // The function keys act while one of the two lists has the focus, as the keypad digits do.
-    MyListView1->installEventFilter(this);
-    MyListView2->installEventFilter(this);
-    resize(1100, 700);
+QGridLayout* TUitslagenForm::BouwOpdrachten()
+{
+    auto* regels = new QGridLayout;
+    const struct {
+        int nr;
+        const char* tekst;
+        std::function<void()> opdracht;
+    } opdrachten[] = {{9, "&Selecteer", [this] { Selecteer(); }},
+                      {25, "Wissel W/Z", [this] { Wissel(); }},
+                      {26, "Ver&wijder", [this] { Verwijder(); }},
+                      {28, "Maak tekstbestand", [this] { Uitvoer(0); }},
+                      {29, "Maak HTML bestand", [this] { Uitvoer(1); }},
+                      {30, "Print lijst", [this] { Uitvoer(2); }},
+                      {31, "Sla printlijst op als JPG", [this] { Uitvoer(3); }},
+                      {34, "Kopieer", [this] { Kopieer(); }},
+                      {36, "Teamspelers", {}},
+                      {35, "Sla op", [this] { SlaOp(); }},
+                      {1, "Sla op en sluit af", [this] { SlaOpEnSluit(); }},
+                      {3, "Annuleer", [this] { Annuleer(); }},
+                      {2, "Help", [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompUitslagen)); }}};
+    int k = 0;
+    for (const auto& o : opdrachten) {
+        QPushButton* b = Knop(this, o.nr, QLatin1String(o.tekst));
+        regels->addWidget(b, k / 3, k % 3);
+        ++k;
+        if (o.opdracht)
+            connect(b, &QPushButton::clicked, this, o.opdracht);
+        switch (o.nr) {
+        case 9: b->setDefault(true); break;
+        case 34: kopieerKnop_ = b; break;
+        case 36: teamspelersKnop_ = b; break;
+        case 2: b->setIcon(HelpIcoon()); break;
+        default: break;
+        }
+    }
+    // The team players' board results belong to the tournaments; until that dialog exists the
+    // command stays off.
+    teamspelersKnop_->setEnabled(false);
+    return regels;
+}
+
+void TUitslagenForm::BouwVelden()
+{
+    // The date and description boxes are the round's fields, refused as typed with this dialog's
+    // messages: a date that is none (11), a description too long (24).
+    velden_ = std::make_unique<Veldbesturing<RondeGegevens>>(
+        *this, std::vector<Besturingsregel<RondeGegevens>>{Bestuur<&RondeGegevens::Datum>("Edit1"),
+                                                           Bestuur<&RondeGegevens::Omschrijving>("Edit3")});
+    const Invoerregels regels{p_.Formaatinstellingen, p_.Vandaag,
+                              [this](const Berichtenblok&, int nr) {
+                                  return nr == 1 ? Bericht(11) : Bericht(24).arg(MaxOmschrijving);
+                              },
+                              &p_.ui};
+    velden_->Beperk(p_.Formaatinstellingen,
+                    [regels](const Field<RondeGegevens>& f, const QString& getypt) { MeldWeigering(f, getypt, regels); });
+}
+
+void TUitslagenForm::KoppelKeuzes()
+{
+    connect(vorigeCompetitieKnop_, &QPushButton::clicked, this, [this] { NaarCompetitie(sel_.HuidigeGroep - 1); });
+    connect(volgendeCompetitieKnop_, &QPushButton::clicked, this, [this] { NaarCompetitie(sel_.HuidigeGroep + 1); });
+    connect(vorigeRondeKnop_, &QPushButton::clicked, this, [this] { NaarRonde(sel_.HuidigeRonde - 1); });
+    connect(volgendeRondeKnop_, &QPushButton::clicked, this, [this] { NaarRonde(sel_.HuidigeRonde + 1); });
+    connect(vorigeCyclusKnop_, &QPushButton::clicked, this, [this] { NaarCyclus(sel_.HuidigeCyclus - 1); });
+    connect(volgendeCyclusKnop_, &QPushButton::clicked, this, [this] { NaarCyclus(sel_.HuidigeCyclus + 1); });
+    connect(CyclusKeuze, qOverload<int>(&QComboBox::activated), this, [this](int i) { NaarCyclus(i + 1); });
+    connect(CompetitieKeuze, &TCompetitieKeuze::Gekozen, this, [this](int groep) { NaarCompetitie(groep); });
+    connect(RondeKeuze, qOverload<int>(&QComboBox::activated), this,
+            [this](int i) { NaarRonde(std::max(1, sel_.StartRonde) + i); });
+    connect(datum_, &TDatumVeld::Gekozen, this, [this] { DatumUitVeld(); });
+    connect(DatumVak, &QLineEdit::editingFinished, this, [this] { DatumUitVeld(); });
+    connect(OmschrijvingVak, &QLineEdit::editingFinished, this, [this] { sessie_->ZetOmschrijving(Omschrijving()); });
+}
+
+QString TUitslagenForm::Omschrijving() const
+{
+    RondegegevensInvoer in = RondegegevensInvoerVan(sessie_->Gegevens(), p_.Formaatinstellingen);
+    velden_->Lees(in);
+    return in.Tekst<&RondeGegevens::Omschrijving>().tekst;
 }
 
 // ---- Filling ---------------------------------------------------------------------------------------
@@ -329,13 +403,13 @@ void TUitslagenForm::NaarCyclus(int cyclus)
     sel_.EindRonde = std::max(sel_.StartRonde, std::min(LaatsteRondeVanCyclus(c, cyclus), c.LaatstIngevoerdeRonde + 1));
     sel_.HuidigeRonde = sel_.EindRonde;
     Vul();
-    MyListView1->setFocus();
+    LedenLijst->setFocus();
 }
 
 void TUitslagenForm::AfgezegdOmgekeerd()
 {
-    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = MyListView1->topLevelItem(i);
+    for (int i = 0; i < LedenLijst->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = LedenLijst->topLevelItem(i);
         item->setSelected(!item->isSelected());
     }
     Absentie(int(WedstrijdType::Afgezegd));
@@ -345,20 +419,19 @@ void TUitslagenForm::ZetCycli()
 {
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
     const bool zichtbaar = c.AantalCycli > 1 && c.CompetitiePerCyclus;
-    auto knop = [this](int nr) { return findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(nr)); };
-    for (QWidget* w : std::initializer_list<QWidget*>{MyComboBox5, knop(32), knop(33), findChild<QLabel*>(QStringLiteral("Label11"))})
+    for (QWidget* w : std::initializer_list<QWidget*>{CyclusKeuze, vorigeCyclusKnop_, volgendeCyclusKnop_, cyclusLabel_})
         w->setVisible(zichtbaar);
-    MyComboBox5->clear();
+    CyclusKeuze->clear();
     if (!zichtbaar)
         return;
     // The cycles up to the one of the next round to enter.
     int laatste = Cyclus(c, c.LaatstIngevoerdeRonde + 1);
     laatste = std::clamp(std::max(laatste, sel_.HuidigeCyclus), 1, c.AantalCycli);
     for (int k = 1; k <= laatste; ++k)
-        MyComboBox5->addItem(QString::number(k));
-    MyComboBox5->setCurrentIndex(sel_.HuidigeCyclus - 1);
-    knop(32)->setEnabled(sel_.HuidigeCyclus > 1);
-    knop(33)->setEnabled(sel_.HuidigeCyclus < c.AantalCycli
+        CyclusKeuze->addItem(QString::number(k));
+    CyclusKeuze->setCurrentIndex(sel_.HuidigeCyclus - 1);
+    vorigeCyclusKnop_->setEnabled(sel_.HuidigeCyclus > 1);
+    volgendeCyclusKnop_->setEnabled(sel_.HuidigeCyclus < c.AantalCycli
                          && EersteRondeVanCyclus(c, sel_.HuidigeCyclus + 1) <= c.LaatstIngevoerdeRonde + 1);
 }
 
@@ -371,50 +444,50 @@ void TUitslagenForm::Vul()
     sessie_->Open(groep, ronde);
     RondeWeergave& weergave = sessie_->Weergave();
     const NaamBreedtes& breedtes = weergave.Breedtes();
-    Label7->setVisible(sessie_->Nieuw());
+    NieuweRonde->setVisible(sessie_->Nieuw());
     datum_->ZetDatum(sessie_->Gegevens().Datum);
-    Edit3->setText(sessie_->Gegevens().Omschrijving);
+    OmschrijvingVak->setText(sessie_->Gegevens().Omschrijving);
 
     // Caption, competitions and rounds.
     const QString naam = c.CompetitieNaam.isEmpty() ? p_.Woord(7) + QLatin1Char(' ') + QString::number(groep) : c.CompetitieNaam;
     setWindowTitle(p_.teksten.LeesMessageBoxTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, LijstProg, 2) + QLatin1Char(' ') + naam +
                    QLatin1Char(' ') + p_.Woord(5) + QLatin1Char(' ') + SeizoenTekst(jaar, sel_.BeginMaand));
-    MyComboBox1->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep);
-    MyComboBox2->clear();
+    CompetitieKeuze->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep);
+    RondeKeuze->clear();
     const int start = std::max(1, sel_.StartRonde);
     for (int r = start; r <= std::max(sel_.EindRonde, ronde); ++r)
-        MyComboBox2->addItem(QString::number(r - start + 1));
-    MyComboBox2->setCurrentIndex(ronde - start);
+        RondeKeuze->addItem(QString::number(r - start + 1));
+    RondeKeuze->setCurrentIndex(ronde - start);
 
     // Reasons of the competition, and the board points of a team competition.
-    MyComboBox3->clear();
+    OverigeRedenen->clear();
     for (const RedenKeuze& r : sessie_->Redenen())
-        MyComboBox3->addItem(r.omschrijving, r.nr);
-    MyComboBox3->setEnabled(MyComboBox3->count() > 0);
-    MyComboBox4->clear();
+        OverigeRedenen->addItem(r.omschrijving, r.nr);
+    OverigeRedenen->setEnabled(OverigeRedenen->count() > 0);
+    BordpuntenKeuze->clear();
     const bool team = IsTeamCompetitie(c);
     if (team)
         for (int i = 0; i <= 2 * c.AantalBordenPerpartij; ++i)
-            MyComboBox4->addItem(weergave.BordpuntenTekst(c.AantalBordenPerpartij - i / 2.0));
-    MyComboBox4->setVisible(team);
-    findChild<QLabel*>(QStringLiteral("Label10"))->setVisible(team);
-    Edit2->setVisible(p_.Jaargegevens.RatingExtern);
-    findChild<QLabel*>(QStringLiteral("Label8"))->setVisible(p_.Jaargegevens.RatingExtern);
+            BordpuntenKeuze->addItem(weergave.BordpuntenTekst(c.AantalBordenPerpartij - i / 2.0));
+    BordpuntenKeuze->setVisible(team);
+    bordpuntenLabel_->setVisible(team);
+    RatingVak->setVisible(p_.Jaargegevens.RatingExtern);
+    ratingLabel_->setVisible(p_.Jaargegevens.RatingExtern);
 
     // Members.
-    MyListView1->clear();
+    LedenLijst->clear();
     for (const LijstLid& l : sessie_->Leden()) {
-        auto* item = new QTreeWidgetItem(MyListView1, {l.VolgNummer >= 1 ? QString::number(l.VolgNummer).rightJustified(5) : QString(),
+        auto* item = new QTreeWidgetItem(LedenLijst, {l.VolgNummer >= 1 ? QString::number(l.VolgNummer).rightJustified(5) : QString(),
                                                        l.Voornaam.left(breedtes.BreedteVoornaam + 1), l.Naam});
         item->setData(0, Qt::UserRole, l.Lidnummer);
     }
-    MyListView1->setColumnHidden(1, team);
+    LedenLijst->setColumnHidden(1, team);
     ZetKnoppen();
     ZetCycli();
     bezig_ = false;
     ToonRegels();
-    if (MyListView1->topLevelItemCount() > 0)
-        MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
+    if (LedenLijst->topLevelItemCount() > 0)
+        LedenLijst->setCurrentItem(LedenLijst->topLevelItem(0));
     VolgLid();
 }
 
@@ -422,30 +495,40 @@ void TUitslagenForm::ZetKnoppen()
 {
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
     const UitslagTeksten& t = sessie_->Weergave().Teksten();
-    auto knop = [this](int nr) { return findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(nr)); };
-    knop(16)->setText(t.TekstWinst + QStringLiteral(" (F1)"));
-    knop(17)->setText(t.TekstVerlies + QStringLiteral(" (F2)"));
-    knop(18)->setText(t.TekstRemise + QStringLiteral(" (F3)"));
-    knop(24)->setText(t.TekstRemiseAfgebroken + QStringLiteral(" (F4)"));
-    knop(22)->setText(t.TekstWinstAfgebroken);
-    knop(23)->setText(t.TekstVerliesAfgebroken);
-    knop(19)->setText(t.TekstWinstReglementair);
-    knop(20)->setText(t.TekstVerliesReglementair);
-    knop(27)->setText(t.TekstNulNulReglementair);
-    knop(21)->setText(p_.Woord(91) + QStringLiteral(" (F9)"));
     const bool knockout = IsKnockout(c);
-    for (int nr : {18, 24, 22, 23, 27})
-        knop(nr)->setEnabled(!knockout);
+    for (const auto& [u, knop] : uitslagKnoppen_) {
+        const Uitslagknop& r = *std::find_if(std::begin(Uitslagknoppen), std::end(Uitslagknoppen),
+                                             [u](const Uitslagknop& k) { return k.u == u; });
+        knop->setText(UitslagKnopTekst(u, t) + QLatin1String(r.toets));
+        // A knock-out game is won or lost.
+        knop->setEnabled(!knockout || !(u == Uitslag::Remise || IsAfgebroken(u) || u == Uitslag::NulNulRegl));
+    }
     const bool team = IsTeamCompetitie(c);
-    knop(13)->setVisible(!team);
-    knop(34)->setVisible(!team);
-    knop(36)->setVisible(team);
+    externKnop_->setVisible(!team);
+    kopieerKnop_->setVisible(!team);
+    teamspelersKnop_->setVisible(team);
+}
+
+QString TUitslagenForm::UitslagKnopTekst(Uitslag u, const UitslagTeksten& t) const
+{
+    switch (u) {
+    case Uitslag::Winst: return t.TekstWinst;
+    case Uitslag::Verlies: return t.TekstVerlies;
+    case Uitslag::Remise: return t.TekstRemise;
+    case Uitslag::RemiseAfgebroken: return t.TekstRemiseAfgebroken;
+    case Uitslag::WinstAfgebroken: return t.TekstWinstAfgebroken;
+    case Uitslag::VerliesAfgebroken: return t.TekstVerliesAfgebroken;
+    case Uitslag::WinstRegl: return t.TekstWinstReglementair;
+    case Uitslag::VerliesRegl: return t.TekstVerliesReglementair;
+    case Uitslag::NulNulRegl: return t.TekstNulNulReglementair;
+    default: return p_.Woord(91);
+    }
 }
 
 void TUitslagenForm::ToonRegels()
 {
     bezig_ = true;
-    MyListView2->clear();
+    RegelLijst->clear();
     int partij = 0;
     for (const UitslagRegel& r : sessie_->Model().Regels()) {
         const bool spel = (r.Wedstrijd == WedstrijdType::Partij || r.Wedstrijd == WedstrijdType::ReglementairGewonnen || r.Wedstrijd == WedstrijdType::ReglementairVerloren ||
@@ -453,20 +536,20 @@ void TUitslagenForm::ToonRegels()
         RegelTekst t = sessie_->Weergave().Tekst(r, spel ? ++partij : 0);
         if (r.Wedstrijd == WedstrijdWachtOpZwart)
             t.Scheiding = QStringLiteral("-");
-        new QTreeWidgetItem(MyListView2, {t.Nr, t.WitVolgnr, t.Wit, t.Scheiding, t.ZwartVolgnr, t.Zwart, t.Uitslag});
+        new QTreeWidgetItem(RegelLijst, {t.Nr, t.WitVolgnr, t.Wit, t.Scheiding, t.ZwartVolgnr, t.Zwart, t.Uitslag});
     }
-    for (int k = 0; k < MyListView2->columnCount(); ++k)
-        MyListView2->resizeColumnToContents(k);
+    for (int k = 0; k < RegelLijst->columnCount(); ++k)
+        RegelLijst->resizeColumnToContents(k);
     if (sessie_->Model().Huidig() >= 0) {
-        QTreeWidgetItem* item = MyListView2->topLevelItem(sessie_->Model().Huidig());
-        MyListView2->setCurrentItem(item);
-        MyListView2->scrollToItem(item);
+        QTreeWidgetItem* item = RegelLijst->topLevelItem(sessie_->Model().Huidig());
+        RegelLijst->setCurrentItem(item);
+        RegelLijst->scrollToItem(item);
     }
     const int h = sessie_->Model().Huidig();
     const UitslagRegel* r = h >= 0 ? &sessie_->Model().Regels()[size_t(h)] : nullptr;
     const bool extern_ = r && r->Wedstrijd == WedstrijdType::Extern;
-    Edit2->setEnabled(extern_);
-    Edit2->setText(extern_ && r->RatingTegenstander >= 1 ? QString::number(r->RatingTegenstander) : QString());
+    RatingVak->setEnabled(extern_);
+    RatingVak->setText(extern_ && r->RatingTegenstander >= 1 ? QString::number(r->RatingTegenstander) : QString());
     KleurLeden();
     bezig_ = false;
 }
@@ -474,24 +557,24 @@ void TUitslagenForm::ToonRegels()
 void TUitslagenForm::KleurLeden()
 {
     const listkit::RowColours kleuren = RijKleuren();
-    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = MyListView1->topLevelItem(i);
+    for (int i = 0; i < LedenLijst->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = LedenLijst->topLevelItem(i);
         const bool geplaatst = sessie_->Model().LidInLijst(item->data(0, Qt::UserRole).toInt(), -2);
         const QColor kleur = geplaatst ? (i % 2 ? kleuren.odd : kleuren.even) : (i % 2 ? GroenOneven : GroenEven);
-        for (int k = 0; k < MyListView1->columnCount(); ++k)
+        for (int k = 0; k < LedenLijst->columnCount(); ++k)
             item->setBackground(k, kleur);
     }
 }
 
 void TUitslagenForm::VolgLid()
 {
-    QTreeWidgetItem* huidig = MyListView1->currentItem();
-    const int vanaf = huidig ? MyListView1->indexOfTopLevelItem(huidig) : -1;
+    QTreeWidgetItem* huidig = LedenLijst->currentItem();
+    const int vanaf = huidig ? LedenLijst->indexOfTopLevelItem(huidig) : -1;
     if (!huidig || sessie_->Model().LidInLijst(huidig->data(0, Qt::UserRole).toInt(), int(WedstrijdType::Partij))) {
         const int i = sessie_->Model().VolgendLid(vanaf);
         if (i >= 0) {
-            MyListView1->clearSelection();
-            MyListView1->setCurrentItem(MyListView1->topLevelItem(i));
+            LedenLijst->clearSelection();
+            LedenLijst->setCurrentItem(LedenLijst->topLevelItem(i));
         }
     }
 }
@@ -500,14 +583,14 @@ void TUitslagenForm::VolgLid()
 
 void TUitslagenForm::Selecteer()
 {
-    QTreeWidgetItem* item = MyListView1->currentItem();
+    QTreeWidgetItem* item = LedenLijst->currentItem();
     if (!item)
         return;
     if (sessie_->Model().Selecteer(item->data(0, Qt::UserRole).toInt())) {
         ToonRegels();
         VolgLid();
     }
-    MyListView1->setFocus();
+    LedenLijst->setFocus();
 }
 
 void TUitslagenForm::Resultaat(Uitslag u)
@@ -521,7 +604,7 @@ void TUitslagenForm::Resultaat(Uitslag u)
     const double bp = score == 2 ? n : score == 1 ? n / 2 : 0;
     sessie_->Model().VulUitslag(u, score, bp);
     ToonRegels();
-    MyListView2->setFocus();
+    RegelLijst->setFocus();
 }
 
 void TUitslagenForm::Bordpunten(int item)
@@ -530,35 +613,35 @@ void TUitslagenForm::Bordpunten(int item)
     const int n = c.AantalBordenPerpartij;
     sessie_->Model().VulUitslag(Uitslag::Bordpunten, item < n ? 2 : item == n ? 1 : 0, n - item / 2.0);
     ToonRegels();
-    MyListView2->setFocus();
+    RegelLijst->setFocus();
 }
 
 void TUitslagenForm::Absentie(int soort)
 {
     std::vector<int> gekozen;
-    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
-        if (MyListView1->topLevelItem(i)->isSelected())
-            gekozen.push_back(MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt());
-    if (gekozen.empty() && MyListView1->currentItem())
-        gekozen.push_back(MyListView1->currentItem()->data(0, Qt::UserRole).toInt());
+    for (int i = 0; i < LedenLijst->topLevelItemCount(); ++i)
+        if (LedenLijst->topLevelItem(i)->isSelected())
+            gekozen.push_back(LedenLijst->topLevelItem(i)->data(0, Qt::UserRole).toInt());
+    if (gekozen.empty() && LedenLijst->currentItem())
+        gekozen.push_back(LedenLijst->currentItem()->data(0, Qt::UserRole).toInt());
     QString reden = sessie_->Weergave().RedenTekst(soort, 0);
     if (soort >= EigenRedenBasis)
-        reden = MyComboBox3->currentText().left(25).trimmed();
+        reden = OverigeRedenen->currentText().left(25).trimmed();
     if (IsTeamBordReden(soort))
         reden = sessie_->Weergave().RedenTekst(int(WedstrijdType::Extern), TegenstanderVanReden(soort));
     if (sessie_->Model().Afwezig(soort, reden, gekozen)) {
         ToonRegels();
-        MyListView1->clearSelection();
+        LedenLijst->clearSelection();
         VolgLid();
     }
-    MyListView1->setFocus();
+    LedenLijst->setFocus();
 }
 
 void TUitslagenForm::OverigeReden()
 {
-    if (MyComboBox3->currentIndex() < 0)
+    if (OverigeRedenen->currentIndex() < 0)
         return;
-    const int nr = MyComboBox3->currentData().toInt();
+    const int nr = OverigeRedenen->currentData().toInt();
     Absentie(IsEigenRedenNr(nr) ? EigenRedenCode(nr) : nr);
 }
 
@@ -608,7 +691,7 @@ bool TUitslagenForm::SlaOp()
         return false;
     if (!sessie_->Gewijzigd())
         return true;
-    sessie_->ZetOmschrijving(Edit3->text());
+    sessie_->ZetOmschrijving(Omschrijving());
     if (!sessie_->Opslaan())
         return false;
     sorterenNodig_ = true;
@@ -660,17 +743,17 @@ bool TUitslagenForm::eventFilter(QObject* o, QEvent* e)
         return QDialog::eventFilter(o, e);
     const auto* k = static_cast<QKeyEvent*>(e);
     // Shift or Ctrl on "Afgezegd" reports the members not selected so far.
-    if (o->objectName() == QLatin1String("BitBtn10")) {
+    if (o == afgezegdKnop_) {
         if (k->key() == Qt::Key_Shift || k->key() == Qt::Key_Control) {
             AfgezegdOmgekeerd();
             return true;
         }
         return QDialog::eventFilter(o, e);
     }
-    if (o != MyListView1 && o != MyListView2)
+    if (o != LedenLijst && o != RegelLijst)
         return QDialog::eventFilter(o, e);
     const bool keypad = k->modifiers() & Qt::KeypadModifier;
-    const bool resultaten = o == MyListView2;
+    const bool resultaten = o == RegelLijst;
     int toets = k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F9 ? k->key() - Qt::Key_F1 + 1 : 0;
     if (keypad && k->key() >= Qt::Key_1 && k->key() <= Qt::Key_9)
         toets = k->key() - Qt::Key_0;
@@ -739,8 +822,8 @@ void TUitslagenForm::Uitvoer(int soort)
             return;
     }
     LijstUitvoer uit(p_, d_, this, Hmnu, Mnu, Smnu, LijstProg);
-    uit.Lijstweergave = MyListView1;
-    const listkit::ListDescription lijst = UitslagenLijst(sessie_->Werkomgeving().lijst, sessie_->Weergave(), sessie_->Model().Regels(), Edit3->text());
+    uit.Lijstweergave = LedenLijst;
+    const listkit::ListDescription lijst = UitslagenLijst(sessie_->Werkomgeving().lijst, sessie_->Weergave(), sessie_->Model().Regels(), Omschrijving());
     switch (soort) {
     case 0: uit.MaakTekstbestand(lijst); break;
     case 1: uit.MaakHTMLbestand(lijst); break;

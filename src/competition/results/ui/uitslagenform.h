@@ -7,13 +7,16 @@
 #pragma once
 
 #include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/veldbesturing.h"
 
 #include "competition/results/uitslagensessie.h"
 
 #include <QDialog>
 #include <memory>
+#include <utility>
+#include <vector>
 
-class QCalendarWidget;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -60,32 +63,47 @@ public:
     void Kopieer();
     void Uitvoer(int soort); // 0 text, 1 HTML, 2 print, 3 JPG
 
-    // The controls by their form names (MyListView1 members, MyListView2 results ...).
-    TMyListView* MyListView1 = nullptr;
-    TMyListView* MyListView2 = nullptr;
-    TCompetitieKeuze* MyComboBox1 = nullptr;
-    TMyComboBox* MyComboBox2 = nullptr;
-    TMyComboBox* MyComboBox3 = nullptr;
-    TMyComboBox* MyComboBox4 = nullptr;
-    TMyComboBox* MyComboBox5 = nullptr; // cycles
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QLabel* Label7 = nullptr; // "Nieuwe ronde!"
+    // The controls the tests and the pictures reach; each keeps its form name as its object name, by
+    // which the text table knows it.
+    TMyListView* LedenLijst = nullptr;           // MyListView1: the members
+    TMyListView* RegelLijst = nullptr;           // MyListView2: the round's lines
+    TCompetitieKeuze* CompetitieKeuze = nullptr; // MyComboBox1
+    TMyComboBox* RondeKeuze = nullptr;           // MyComboBox2
+    TMyComboBox* OverigeRedenen = nullptr;       // MyComboBox3: the competition's other reasons
+    TMyComboBox* BordpuntenKeuze = nullptr;      // MyComboBox4: board points of a team competition
+    TMyComboBox* CyclusKeuze = nullptr;          // MyComboBox5
+    QLineEdit* DatumVak = nullptr;               // Edit1: the round's date
+    QLineEdit* RatingVak = nullptr;              // Edit2: the external opponent's rating
+    QLineEdit* OmschrijvingVak = nullptr;        // Edit3: the round's description
+    QLabel* NieuweRonde = nullptr;               // Label7: "Nieuwe ronde!"
+    // The round's date and description boxes by the round's fields.
+    const Veldbesturing<RondeGegevens>& Velden() const { return *velden_; }
 
 protected:
     void reject() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The dialog built in steps: the competition, round, cycle, date and description row; the two
+    // lists; the result buttons; the absences; the commands; the round's boxes; the choosers' links.
     void Bouw();
+    QGridLayout* BouwKop();
+    QGridLayout* BouwLijsten();
+    QGridLayout* BouwUitslagknoppen();
+    QGridLayout* BouwAfwezigheden();
+    QGridLayout* BouwOpdrachten();
+    void BouwVelden();
+    void KoppelKeuzes();
     void Vul();
     void ToonRegels();
     void KleurLeden();
     void ZetKnoppen();
+    QString UitslagKnopTekst(Uitslag u, const UitslagTeksten& t) const;
     void ZetCycli();
     bool VraagOpslaan(); // false: stay (Cancel, or a refused check)
     bool DatumUitVeld();
+    // The description as typed.
+    QString Omschrijving() const;
     void VolgLid();
     QString Bericht(int nr) const;
     void Melding(MessageKind kind, int nr, const QString& voor = {});
@@ -96,8 +114,19 @@ private:
     Selectie& sel_; // the session's copy of the selection
     bool sorterenNodig_ = false;
     bool bezig_ = false;
-    QCalendarWidget* MonthCalendar1 = nullptr;
     TDatumVeld* datum_ = nullptr;
+    std::unique_ptr<Veldbesturing<RondeGegevens>> velden_;
+    std::vector<std::pair<Uitslag, QPushButton*>> uitslagKnoppen_;
+    QPushButton *vorigeCompetitieKnop_ = nullptr, *volgendeCompetitieKnop_ = nullptr;
+    QPushButton *vorigeRondeKnop_ = nullptr, *volgendeRondeKnop_ = nullptr;
+    QPushButton *vorigeCyclusKnop_ = nullptr, *volgendeCyclusKnop_ = nullptr;
+    QPushButton* afgezegdKnop_ = nullptr;
+    QPushButton* externKnop_ = nullptr;
+    QPushButton* kopieerKnop_ = nullptr;
+    QPushButton* teamspelersKnop_ = nullptr;
+    QLabel* cyclusLabel_ = nullptr;
+    QLabel* bordpuntenLabel_ = nullptr;
+    QLabel* ratingLabel_ = nullptr;
 };
 
 } // namespace club

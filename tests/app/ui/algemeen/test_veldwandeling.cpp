@@ -4,13 +4,16 @@
 // a number outside the field's range is refused, as typed or by the save, with the field's message;
 // a text longer than its column is cut off as typed with the field's message; in the Dutch program a
 // number with a fraction takes the decimal comma; a text typed in upper case shows so. The season settings
-// are walked on every page, the person dialogs with the messages of each.
+// are walked on every page, the person dialogs, the team dialogs and the round dialogs with the messages
+// of each.
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
 
 #include "app/shell/ui/algemeenform.h"
 #include "app/ui/clubgegevensform.h"
 #include "competition/participants/ui/deelnemerform.h"
+#include "competition/participants/ui/teamsform.h"
+#include "competition/results/ui/rondedialogen.h"
 #include "members/ui/lidbewerkenform.h"
 #include "members/ui/lidtoevoegenform.h"
 #include "members/ui/spelerbewerkenform.h"
@@ -378,9 +381,70 @@ TEST(FieldWalk, ParticipantEditor)
                 return p.Bericht(3, 1, 1, 1, nr).arg(p.Bericht(3, 1, 1, 1, v.name));
             }));
     const Telling t = Wandel(o, vakken, [&f] { return f.SlaGegevensOp(); });
-    EXPECT_EQ(t.getallen, 8);
+    // The rating value's barrier points of an Alkmaar competition are a whole number box of their own.
+    EXPECT_EQ(t.getallen, 9);
     EXPECT_EQ(t.decimalen, 3);
     EXPECT_EQ(t.teksten, 1);
+}
+
+// The boxes of an editor's table, each refused with the message `bericht` gives its field.
+template <class R>
+std::vector<Vak> VakkenVan(const Veldbesturing<R>& tabel, std::function<QString(const Field<R>&)> bericht)
+{
+    std::vector<Vak> uit;
+    for (size_t i = 0; i < tabel.Tabel().size(); ++i)
+        uit.push_back(VakVan<R>(tabel.Tabel()[i].veld, tabel.Besturing(i),
+                                [bericht](const Field<R>& v, bool, const QString&) { return bericht(v); }));
+    return uit;
+}
+
+// The team editor and the add dialog tell the same refusals each with their own messages: a name too
+// long (6, 4), boards that are no number from 1 to 99 (3, 2).
+TEST(FieldWalk, TeamDialogs)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    ClubBouwer(p.db, p.sel.HuidigJaar).team(1, QStringLiteral("Eerste"), 0, 4);
+    using teams::TeamRij;
+    const auto bericht = [&p](int prog, int naam, int borden) {
+        return [&p, prog, naam, borden](const Field<TeamRij>& v) {
+            return p.Bericht(2, 3, 1, prog, v.kind == FieldKind::Number ? borden : naam);
+        };
+    };
+    {
+        TCompTeamWijzigenForm f(p, o.d, 1, nullptr);
+        f.show();
+        const Telling t = Wandel(o, VakkenVan<TeamRij>(f.Velden(), bericht(2, 6, 3)), [&f] { return f.SlaGegevensOp(); });
+        EXPECT_EQ(t.getallen, 1);
+        EXPECT_EQ(t.teksten, 1);
+    }
+    {
+        TCompTeamtoevoegenForm f(p, o.d);
+        f.show();
+        const Telling t = Wandel(o, VakkenVan<TeamRij>(f.Velden(), bericht(1, 4, 2)), [] { return false; });
+        EXPECT_EQ(t.getallen, 1);
+        EXPECT_EQ(t.teksten, 1);
+    }
+    EXPECT_EQ(p.db.count(QStringLiteral("CompetitieTeams")), 1) << "nothing refused was stored";
+}
+
+// The round data dialog: a description longer than its column is told with the dialog's message 2,
+// and a date box refuses a letter as it is typed with message 1.
+TEST(FieldWalk, RoundData)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    TWyzigRondeGegForm f(p, o.d);
+    f.show();
+    const Telling t = Wandel(o, VakkenVan<RondeGegevens>(f.Velden(), [&p](const Field<RondeGegevens>& v) {
+                                 return p.Bericht(3, 1, 9, 0, v.refusal);
+                             }),
+                             [&f] { return f.Opslaan(); });
+    EXPECT_EQ(t.teksten, 1);
+    EXPECT_EQ(Typ(o, f.DatumVak, QStringLiteral("1-x")), QStringList{p.Bericht(3, 1, 9, 0, 1)});
+    EXPECT_EQ(f.DatumVak->text(), QStringLiteral("1-"));
+    f.done(QDialog::Rejected);
+    EXPECT_EQ(p.db.count(QStringLiteral("Rondedat")), 0) << "nothing refused was stored";
 }
 
 } // namespace club::test

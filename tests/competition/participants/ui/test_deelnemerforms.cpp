@@ -219,6 +219,40 @@ TEST_P(Dialogen, DePuntenvakkenNemenDeGetallenVanDeTaalVanHetProgramma)
     }
 }
 
+// In an Alkmaar competition the barrier box edits the rating value's barrier points, a whole number:
+// a decimal is refused as it is typed, and what is stored lands in that field, not in the barrier
+// points of the other scoring systems.
+TEST_P(Dialogen, DeAlkmaarBarrierepuntenZijnDieVanDeRatingwaarde)
+{
+    competitie().PuntenSysteem = int(PuntenSysteem::Alkmaar);
+    competitie().HoogsteWaardeAlkmaar = 20;
+    competitie().RatingWaardeMaxRating = 4;
+    competitie().WaardeVerschil = 1;
+    bewaarCompetitie();
+    const double barriereVoor = LeesDeelnemer(p.db, 1, 1)->BarrierePunten;
+    TWijzigIntSpelerForm e(p, diensten, 1);
+    QLineEdit* vak = e.Velden().Vak<&Deelnemer::RatingwaardeBarrierePunten>();
+    ASSERT_NE(vak, nullptr);
+    EXPECT_FALSE(vak->isHidden());
+    EXPECT_TRUE(e.Velden().Vak<&Deelnemer::BarrierePunten>()->isHidden());
+
+    vak->clear();
+    ui.messages.clear();
+    QTest::keyClicks(vak, QStringLiteral("4") + p.Formaatinstellingen.DecimalSeparator + QStringLiteral("5"));
+    EXPECT_EQ(vak->text(), QStringLiteral("4"));
+    const QString naam = p.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, 22);
+    EXPECT_EQ(ui.messages, (std::vector<std::pair<MessageKind, QString>>{
+                               {MessageKind::Warning, p.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog,
+                                                                editor::GeenGeheelGetal).arg(naam)}}));
+    ui.messages.clear();
+    vak->setText(QStringLiteral("46"));
+    emit vak->textEdited(vak->text());
+    ASSERT_TRUE(e.SlaGegevensOp());
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(LeesDeelnemer(p.db, 1, 1)->RatingwaardeBarrierePunten, 46);
+    EXPECT_EQ(LeesDeelnemer(p.db, 1, 1)->BarrierePunten, barriereVoor);
+}
+
 TEST_P(Dialogen, EenOnbekendLidMeldtDatErNietsIsOpgeslagen)
 {
     TWijzigIntSpelerForm e(p, diensten, 77);

@@ -79,21 +79,21 @@ TEST(TeamsForms, TeamslijstEnEditorInBeideTalen)
         {
             TCompTeamWijzigenForm w(p, o.d, -1, &f);
             EXPECT_EQ(LeesObjectTekst(p, 2, 3, 1, 2, &w), 0);
-            EXPECT_EQ(w.Edit1->text(), "Dames/Heren: A");
-            EXPECT_FALSE(w.BitBtn4->isEnabled());
+            EXPECT_EQ(w.NaamVak->text(), "Dames/Heren: A");
+            EXPECT_FALSE(w.VorigeKnop->isEnabled());
             // A changed name, then a step: asked, saved, and the next team shown.
-            w.Edit1->setText("Dames A");
-            w.Edit1->setModified(true);
+            w.NaamVak->setText("Dames A");
+            w.NaamVak->setModified(true);
             o.ui.answers = {Answer::Yes};
             w.Stap(1);
-            EXPECT_EQ(w.Edit1->text(), "Zwart & Wit");
-            EXPECT_FALSE(w.BitBtn5->isEnabled());
+            EXPECT_EQ(w.NaamVak->text(), "Zwart & Wit");
+            EXPECT_FALSE(w.VolgendeKnop->isEnabled());
             // Boards the column cannot hold are not even typed.
             int pos = 0;
             QString honderd = "100";
-            EXPECT_NE(w.Edit2->validator()->validate(honderd, pos), QValidator::Acceptable);
+            EXPECT_NE(w.BordenVak->validator()->validate(honderd, pos), QValidator::Acceptable);
             // Closing with a change asks; Cancel stays, No closes with the earlier save reported.
-            w.CheckBox1->setChecked(true);
+            w.AfgevoerdVink->setChecked(true);
             o.ui.answers = {Answer::Cancel};
             w.reject();
             EXPECT_EQ(w.result(), QDialog::Rejected);
@@ -108,9 +108,9 @@ TEST(TeamsForms, TeamslijstEnEditorInBeideTalen)
         {
             TCompTeamtoevoegenForm t(p, o.d);
             EXPECT_EQ(LeesObjectTekst(p, 2, 3, 1, 1, &t), 0);
-            t.Edit1->setText("Nieuw");
-            t.Edit2->setText("4");
-            t.BitBtn3Click();
+            t.NaamVak->setText("Nieuw");
+            t.BordenVak->setText("4");
+            t.VoegToe();
             EXPECT_EQ(t.Toegevoegd(), 1);
         }
         // A team without member rows is deleted after one question; one that plays stays untouched.

@@ -35,6 +35,10 @@ int main(int argc, char** argv)
         s.lid(n, QStringLiteral("Voornaam%1").arg(n), QStringLiteral("Achternaam%1").arg(n));
         s.deelnemer(n, 1);
     }
+    // A long Black name on the first board, so that the picture shows it beside its result.
+    s.p.db.updateRows(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 2}},
+                      {{QStringLiteral("Voornaam"), QStringLiteral("Maximiliaan-Jan")}, {QStringLiteral("Voorvoegsel"), QStringLiteral("van der")},
+                       {QStringLiteral("Naam"), QStringLiteral("Westerbroek-Hoogeveen")}});
     for (int g = 0; g < 20; ++g)
         s.indeling(1, g + 1, 2 * g + 1, 2 * g + 2, 0);
     s.indeling(1, 21, 41, 0, 2);
@@ -55,7 +59,7 @@ int main(int argc, char** argv)
         s.p.sel.HuidigeTaal = taal;
         TUitslagenForm f(s.p, s.diensten);
         for (int i = 0; i < 12; ++i) {
-            f.MyListView2->setCurrentItem(f.MyListView2->topLevelItem(i));
+            f.RegelLijst->setCurrentItem(f.RegelLijst->topLevelItem(i));
             f.Resultaat(i % 4 == 0 ? Uitslag::Remise : i % 5 == 0 ? Uitslag::WinstRegl : Uitslag::Winst);
         }
         f.resize(1280, 800);
@@ -63,7 +67,7 @@ int main(int argc, char** argv)
         schermen.Bewaar(f, QStringLiteral("uitslagen_") + taalNaam);
         const listkit::ListDescription lijst =
             UitslagenLijst(LijstOmgeving::Van(s.p), *std::make_unique<RondeWeergave>(LijstOmgeving::Van(s.p), 1, BepaalUitslagTekst(LijstOmgeving::Van(s.p)), BepaalNaamlengte(LijstOmgeving::Van(s.p), 1, 0, 1280)),
-                           f.Model().Regels(), f.Edit3->text());
+                           f.Model().Regels(), f.OmschrijvingVak->text());
         listkit::ListPrinter printer(lijst, s.p.AlgemeneGegevens, PaginaKop(LijstOmgeving::Van(s.p)));
         const QString pad = QStringLiteral("%1/uitslagenlijst_%2.png").arg(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/screens"), taalNaam);
         std::printf("%s %s\n", printer.pageImage(0).save(pad) ? "saved" : "FAILED", qPrintable(pad));

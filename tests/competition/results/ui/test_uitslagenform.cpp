@@ -38,14 +38,14 @@ struct Dialoog : UitslagTest, ::testing::WithParamInterface<int> {
         QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
-    static void KiesRegel(TUitslagenForm& f, int i) { f.MyListView2->setCurrentItem(f.MyListView2->topLevelItem(i)); }
+    static void KiesRegel(TUitslagenForm& f, int i) { f.RegelLijst->setCurrentItem(f.RegelLijst->topLevelItem(i)); }
     static void KiesLid(TUitslagenForm& f, int lid)
     {
-        f.MyListView1->clearSelection();
-        for (int i = 0; i < f.MyListView1->topLevelItemCount(); ++i)
-            if (f.MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt() == lid) {
-                f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(i));
-                f.MyListView1->topLevelItem(i)->setSelected(true);
+        f.LedenLijst->clearSelection();
+        for (int i = 0; i < f.LedenLijst->topLevelItemCount(); ++i)
+            if (f.LedenLijst->topLevelItem(i)->data(0, Qt::UserRole).toInt() == lid) {
+                f.LedenLijst->setCurrentItem(f.LedenLijst->topLevelItem(i));
+                f.LedenLijst->topLevelItem(i)->setSelected(true);
             }
     }
     static QPushButton* Knop(QWidget& f, int nr) { return f.findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(nr)); }
@@ -74,21 +74,21 @@ TEST_P(Dialoog, RondeInvoerenOpslaanHeropenenCorrigerenEnAnnuleren)
         EXPECT_EQ(Knop(f, 35)->text(), Tekst(3, 4, 1, 0, 5, 35));
         EXPECT_FALSE(Knop(f, 35)->text().isEmpty());
         EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label5"))->text(), Tekst(3, 4, 1, 0, 1, 5));
-        EXPECT_FALSE(f.Label7->isHidden()); // a new round from its pairing
-        ASSERT_EQ(f.MyListView2->topLevelItemCount(), 3);
+        EXPECT_FALSE(f.NieuweRonde->isHidden()); // a new round from its pairing
+        ASSERT_EQ(f.RegelLijst->topLevelItemCount(), 3);
 
         KiesRegel(f, 0);
-        Toets(f.MyListView2, Qt::Key_F1);
-        Toets(f.MyListView2, Qt::Key_F2);
-        Toets(f.MyListView2, Qt::Key_F3);
+        Toets(f.RegelLijst, Qt::Key_F1);
+        Toets(f.RegelLijst, Qt::Key_F2);
+        Toets(f.RegelLijst, Qt::Key_F3);
         KiesRegel(f, 2);
-        Toets(f.MyListView2, Qt::Key_F4);
+        Toets(f.RegelLijst, Qt::Key_F4);
         KiesLid(f, 7);
         Knop(f, 10)->click(); // apologies
         KiesLid(f, 8);
         Knop(f, 13)->click(); // external game
         KiesRegel(f, 4);
-        Toets(f.MyListView2, Qt::Key_F1);
+        Toets(f.RegelLijst, Qt::Key_F1);
         // A pair that met before is marked; a double click lists the earlier games.
         f.EerdereOntmoetingen(0);
         EXPECT_TRUE(ui.messages.empty());
@@ -99,13 +99,13 @@ TEST_P(Dialoog, RondeInvoerenOpslaanHeropenenCorrigerenEnAnnuleren)
         EXPECT_EQ(int(r[2].uitslag), int(Uitslag::RemiseAfgebroken));
         EXPECT_EQ(r[3].Wedstrijd, int(WedstrijdType::Afgezegd));
         EXPECT_EQ(r[4].Wedstrijd, int(WedstrijdType::Extern));
-        EXPECT_EQ(f.MyListView2->topLevelItem(0)->text(6), BepaalUitslagTekst(LijstOmgeving::Van(p)).TekstWinst);
+        EXPECT_EQ(f.RegelLijst->topLevelItem(0)->text(6), BepaalUitslagTekst(LijstOmgeving::Van(p)).TekstWinst);
 
         Knop(f, 35)->click();
         EXPECT_TRUE(ui.questions.empty());
         EXPECT_EQ(rijen(1), (std::vector<std::string>{"1:0:2:W:2:1", "2:0:0:Z:1:0", "3:0:0:W:4:0", "4:0:2:Z:3:1", "5:0:1:W:6:0.5:adj",
                                                       "6:0:1:Z:5:0.5:adj", "8:1:2:W:0:0", "7:2:0:W:0:0"}));
-        EXPECT_TRUE(f.Label7->isHidden());
+        EXPECT_TRUE(f.NieuweRonde->isHidden());
         Knop(f, 1)->click();
         EXPECT_EQ(f.result(), QDialog::Accepted);
         EXPECT_EQ(diensten.herberekeningen, 1);
@@ -113,12 +113,12 @@ TEST_P(Dialoog, RondeInvoerenOpslaanHeropenenCorrigerenEnAnnuleren)
     const std::vector<std::string> opgeslagen = rijen(1);
     {
         TUitslagenForm f(p, diensten);
-        ASSERT_EQ(f.MyListView2->topLevelItemCount(), 5);
-        EXPECT_TRUE(f.Label7->isHidden());
+        ASSERT_EQ(f.RegelLijst->topLevelItemCount(), 5);
+        EXPECT_TRUE(f.NieuweRonde->isHidden());
         // Round 1 read back: nobody met before it.
-        EXPECT_EQ(f.MyListView2->topLevelItem(2)->text(3), QStringLiteral("-"));
+        EXPECT_EQ(f.RegelLijst->topLevelItem(2)->text(3), QStringLiteral("-"));
         KiesRegel(f, 2); // read back in the lists' order: the external game and the absence first
-        Toets(f.MyListView2, Qt::Key_F2);
+        Toets(f.RegelLijst, Qt::Key_F2);
         Knop(f, 35)->click();
         EXPECT_NE(rijen(1), opgeslagen);
         ui.answers = {Answer::Yes}; // put the stored round back
@@ -141,26 +141,26 @@ TEST_P(Dialoog, WisselenVanRondeVraagtEerstOmOpTeSlaan)
     const Selectie voor = p.sel;
     TUitslagenForm f(p, diensten);
     KiesRegel(f, 0);
-    Toets(f.MyListView2, Qt::Key_F1);
+    Toets(f.RegelLijst, Qt::Key_F1);
     ui.answers = {Answer::Cancel};
-    Toets(f.MyListView2, Qt::Key_F8);
+    Toets(f.RegelLijst, Qt::Key_F8);
     EXPECT_EQ(f.Sel().HuidigeRonde, 1);
     EXPECT_TRUE(f.Model().Gewijzigd());
     // Yes stores after the checks: lines without a result are asked about first.
     ui.answers = {Answer::Yes, Answer::No};
-    Toets(f.MyListView2, Qt::Key_F8);
+    Toets(f.RegelLijst, Qt::Key_F8);
     EXPECT_EQ(f.Sel().HuidigeRonde, 1);
     EXPECT_TRUE(rijen(1).empty());
     ui.answers = {Answer::No};
-    Toets(f.MyListView2, Qt::Key_F8);
+    Toets(f.RegelLijst, Qt::Key_F8);
     EXPECT_EQ(f.Sel().HuidigeRonde, 2);
-    EXPECT_EQ(f.MyListView2->topLevelItemCount(), 1);
+    EXPECT_EQ(f.RegelLijst->topLevelItemCount(), 1);
     EXPECT_TRUE(rijen(1).empty());
     EXPECT_EQ(ui.questions.size(), 4u);
 
     // Closing with changes asks the same question: Cancel stays, No drops them and closes.
     KiesRegel(f, 0);
-    Toets(f.MyListView2, Qt::Key_F3);
+    Toets(f.RegelLijst, Qt::Key_F3);
     f.setResult(-1);
     ui.answers = {Answer::Cancel};
     Knop(f, 3)->click();
@@ -183,8 +183,8 @@ TEST_P(Dialoog, EerdereOntmoetingenBijDubbelklik)
     bewaarCompetitie();
     TUitslagenForm f(p, diensten);
     ASSERT_EQ(f.Sel().HuidigeRonde, 2);
-    ASSERT_EQ(f.MyListView2->topLevelItemCount(), 1);
-    EXPECT_EQ(f.MyListView2->topLevelItem(0)->text(3), QStringLiteral("+"));
+    ASSERT_EQ(f.RegelLijst->topLevelItemCount(), 1);
+    EXPECT_EQ(f.RegelLijst->topLevelItem(0)->text(3), QStringLiteral("+"));
     f.EerdereOntmoetingen(0);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.messages[0].second.startsWith(p.Bericht(3, 4, 1, 0, 14)));
@@ -209,17 +209,17 @@ TEST_P(Dialoog, CycliPerCyclusEnAfgezegdVoorDeAnderen)
     bewaarCompetitie();
     const Selectie voor = p.sel;
     TUitslagenForm f(p, diensten);
-    ASSERT_FALSE(f.MyComboBox5->isHidden());
+    ASSERT_FALSE(f.CyclusKeuze->isHidden());
     EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label11"))->text(), Tekst(3, 4, 1, 0, 1, 11));
     EXPECT_EQ(f.Sel().HuidigeCyclus, 2);
     EXPECT_EQ(f.Sel().HuidigeRonde, 3);
-    EXPECT_EQ(f.MyComboBox5->count(), 2);
-    EXPECT_EQ(f.MyComboBox2->currentText(), QStringLiteral("1")); // rounds count from 1 in every cycle
+    EXPECT_EQ(f.CyclusKeuze->count(), 2);
+    EXPECT_EQ(f.RondeKeuze->currentText(), QStringLiteral("1")); // rounds count from 1 in every cycle
     EXPECT_FALSE(Knop(f, 33)->isEnabled());
 
     // Leaving a cycle with changes asks first: Cancel stays, No drops them.
     KiesRegel(f, 0);
-    Toets(f.MyListView2, Qt::Key_F1);
+    Toets(f.RegelLijst, Qt::Key_F1);
     ui.answers = {Answer::Cancel};
     Knop(f, 32)->click();
     EXPECT_EQ(f.Sel().HuidigeCyclus, 2);
@@ -228,18 +228,18 @@ TEST_P(Dialoog, CycliPerCyclusEnAfgezegdVoorDeAnderen)
     EXPECT_EQ(f.Sel().HuidigeCyclus, 1);
     EXPECT_EQ(f.Sel().StartRonde, 1);
     EXPECT_EQ(f.Sel().HuidigeRonde, 2);
-    EXPECT_EQ(f.MyListView2->topLevelItemCount(), 1);
+    EXPECT_EQ(f.RegelLijst->topLevelItemCount(), 1);
     EXPECT_TRUE(rijen(3).empty());
     EXPECT_EQ(ui.questions.size(), 2u);
-    f.MyComboBox5->activated(1);
+    f.CyclusKeuze->activated(1);
     EXPECT_EQ(f.Sel().HuidigeCyclus, 2);
     EXPECT_EQ(f.Sel().HuidigeRonde, 3);
 
     // Shift on "Afgezegd": every member not selected withdraws (5 and 6 play, 7 is selected).
     KiesLid(f, 7);
-    for (int i = 0; i < f.MyListView1->topLevelItemCount(); ++i)
-        if (f.MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt() < 7)
-            f.MyListView1->topLevelItem(i)->setSelected(f.MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt() >= 5);
+    for (int i = 0; i < f.LedenLijst->topLevelItemCount(); ++i)
+        if (f.LedenLijst->topLevelItem(i)->data(0, Qt::UserRole).toInt() < 7)
+            f.LedenLijst->topLevelItem(i)->setSelected(f.LedenLijst->topLevelItem(i)->data(0, Qt::UserRole).toInt() >= 5);
     Knop(f, 10)->setFocus();
     QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
     QApplication::sendEvent(Knop(f, 10), &shift);
@@ -267,28 +267,58 @@ TEST_P(Dialoog, KleineDialogen)
         auto* kalender = w.findChild<QCalendarWidget*>(QStringLiteral("MonthCalendar1"));
         ASSERT_TRUE(kalender && kalender->isHidden());
         EXPECT_FALSE(Knop(w, 8)->toolTip().isEmpty()); // the hint from the text table
-        w.Edit1->setText(QStringLiteral("not a date"));
+        w.DatumVak->setText(QStringLiteral("not a date"));
         Knop(w, 8)->click();
         EXPECT_FALSE(kalender->isHidden());
         EXPECT_EQ(kalender->selectedDate(), p.Vandaag);
         kalender->activated(QDate(2024, 11, 5));
         EXPECT_TRUE(kalender->isHidden());
-        EXPECT_EQ(w.Edit1->text(), QStringLiteral("05-11-2024"));
-        w.Edit2->setText(QStringLiteral("Slotronde"));
+        EXPECT_EQ(w.DatumVak->text(), QStringLiteral("05-11-2024"));
+        w.OmschrijvingVak->setText(QStringLiteral("Slotronde"));
         ASSERT_TRUE(w.Opslaan());
         const RondeGegevens g = LeesRondeGegevens(p.db, Jaar, 1, 3);
         EXPECT_EQ(g.Datum, QDate(2024, 11, 5));
         EXPECT_EQ(g.Omschrijving, QStringLiteral("Slotronde"));
-        EXPECT_EQ(w.Edit2->maxLength(), 30);
+        EXPECT_EQ(w.OmschrijvingVak->maxLength(), 30);
+        // A change asks before it goes, by every way of closing and by moving to another round:
+        // Cancel stays, No drops it, Yes stores it.
+        ui.questions.clear();
+        w.OmschrijvingVak->setText(QStringLiteral("Finale"));
+        w.OmschrijvingVak->setModified(true);
+        ui.answers = {Answer::Cancel, Answer::Cancel};
+        w.Kies(1, 2);
+        EXPECT_EQ(w.Ronde(), 3);
+        w.reject();
+        EXPECT_EQ(w.result(), 0) << "still open";
+        ui.answers = {Answer::No};
+        w.Kies(1, 2);
+        EXPECT_EQ(w.Ronde(), 2);
+        EXPECT_EQ(LeesRondeGegevens(p.db, Jaar, 1, 3).Omschrijving, QStringLiteral("Slotronde"));
+        w.OmschrijvingVak->setText(QStringLiteral("Tweede ronde"));
+        w.OmschrijvingVak->setModified(true);
+        ui.answers = {Answer::Yes};
+        w.reject();
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+        EXPECT_EQ(LeesRondeGegevens(p.db, Jaar, 1, 2).Omschrijving, QStringLiteral("Tweede ronde"));
+        const QString vraag = p.Bericht(3, 1, 9, 0, 3);
+        EXPECT_EQ(ui.questions, (std::vector<QString>{vraag, vraag, vraag, vraag}));
+        ui.questions.clear();
     }
     // Deleting rounds with the pairings.
     {
         ASSERT_TRUE(SlaRondeOp(omgeving(), RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr));
         TVerwijderRondenForm v(p, diensten);
         EXPECT_EQ(v.Vanaf(), 1);
-        EXPECT_TRUE(v.CheckBox1->isChecked());
+        EXPECT_TRUE(v.OokIndelingen->isChecked());
         ui.answers = {Answer::Yes};
+        ui.questions.clear();
         ASSERT_TRUE(v.Verwijder());
+        // One readable question with the round in its place.
+        EXPECT_EQ(ui.questions, std::vector<QString>{GetParam() == TaalNederlands
+                                                         ? QStringLiteral("De uitslagen en de indelingen vanaf ronde 1 verwijderen? "
+                                                                          "Dit kan niet ongedaan worden gemaakt.")
+                                                         : QStringLiteral("Delete the results and the pairings from round 1 on? "
+                                                                          "This cannot be undone.")});
         EXPECT_TRUE(rijen(1).empty());
         EXPECT_EQ(aantal(QStringLiteral("Indeling")), 0);
         EXPECT_EQ(competitie().LaatstIngevoerdeRonde, 0);

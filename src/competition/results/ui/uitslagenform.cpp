@@ -45,6 +45,9 @@ namespace {
 // The members still to be placed are green; those placed have the list colours of every list.
 const QColor GroenOneven(200, 240, 200), GroenEven(180, 220, 180);
 
+// The name columns of the lines list.
+constexpr int KolomWit = 2, KolomZwart = 5;
+
 } // namespace
 
 namespace {
@@ -540,6 +543,11 @@ void TUitslagenForm::ToonRegels()
     }
     for (int k = 0; k < RegelLijst->columnCount(); ++k)
         RegelLijst->resizeColumnToContents(k);
+    // A name keeps two characters' room before the column after it, so that the longest black name
+    // never touches its result, nor the longest white name the separator.
+    const int ruimte = 2 * RegelLijst->fontMetrics().averageCharWidth();
+    for (int k : {KolomWit, KolomZwart})
+        RegelLijst->setColumnWidth(k, RegelLijst->columnWidth(k) + ruimte);
     if (sessie_->Model().Huidig() >= 0) {
         QTreeWidgetItem* item = RegelLijst->topLevelItem(sessie_->Model().Huidig());
         RegelLijst->setCurrentItem(item);

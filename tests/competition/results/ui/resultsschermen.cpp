@@ -37,8 +37,8 @@ int main(int argc, char** argv)
     }
     // A long Black name on the first board, so that the picture shows it beside its result.
     s.p.db.updateRows(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 2}},
-                      {{QStringLiteral("Voornaam"), QStringLiteral("Maximiliaan-Jan")}, {QStringLiteral("Voorvoegsel"), QStringLiteral("van der")},
-                       {QStringLiteral("Naam"), QStringLiteral("Westerbroek-Hoogeveen")}});
+                      {{QStringLiteral("Voornaam"), QStringLiteral("Maximiliaan-Jans")}, {QStringLiteral("Voorvoegsel"), QStringLiteral("van der")},
+                       {QStringLiteral("Naam"), QStringLiteral("Westerbroek-Hoogeveen-Bos")}});
     for (int g = 0; g < 20; ++g)
         s.indeling(1, g + 1, 2 * g + 1, 2 * g + 2, 0);
     s.indeling(1, 21, 41, 0, 2);

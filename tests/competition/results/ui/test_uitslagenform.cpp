@@ -256,6 +256,25 @@ TEST_P(Dialoog, CycliPerCyclusEnAfgezegdVoorDeAnderen)
     ZelfdeSelectie(p.sel, voor);
 }
 
+// The longest black name keeps room before its result, so that the two never run together.
+TEST_P(Dialoog, EenLangeNaamRaaktDeUitslagNiet)
+{
+    p.db.updateRows(QStringLiteral("Spelers"), {{"Spelernummer", 2}},
+                    {{"Voornaam", QStringLiteral("Maximiliaan-Jans")}, {"Voorvoegsel", QStringLiteral("van der")},
+                     {"Naam", QStringLiteral("Westerbroek-Hoogeveen-Bos")}});
+    TUitslagenForm f(p, diensten);
+    KiesRegel(f, 0);
+    f.Resultaat(Uitslag::Remise);
+    QTreeWidgetItem* regel = f.RegelLijst->topLevelItem(0);
+    ASSERT_TRUE(regel);
+    ASSERT_TRUE(regel->text(5).contains(QStringLiteral("Westerbroek-Hoogeveen-Bos")));
+    ASSERT_FALSE(regel->text(6).isEmpty());
+    const QFontMetrics fm = f.RegelLijst->fontMetrics();
+    EXPECT_GE(f.RegelLijst->columnWidth(5), fm.horizontalAdvance(regel->text(5)) + 2 * fm.averageCharWidth());
+    ui.answers = {Answer::No};
+    f.Annuleer();
+}
+
 TEST_P(Dialoog, KleineDialogen)
 {
     // Round dates: looking writes nothing, storing writes the row.

@@ -4,6 +4,7 @@
 #include "uitslaghulp.h"
 #include "app/lists/paginakop.h"
 #include "app/listkit/listprinter.h"
+#include "competition/results/ui/rondedialogen.h"
 #include "competition/results/ui/uitslagenform.h"
 #include "schermafdruk.h"
 
@@ -72,6 +73,10 @@ int main(int argc, char** argv)
         const QString pad = QStringLiteral("%1/uitslagenlijst_%2.png").arg(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/screens"), taalNaam);
         std::printf("%s %s\n", printer.pageImage(0).save(pad) ? "saved" : "FAILED", qPrintable(pad));
         f.done(QDialog::Accepted);
+        TWyzigRondeGegForm rondegegevens(s.p, s.diensten);
+        schermen.Bewaar(rondegegevens, QStringLiteral("rondegegevens_") + taalNaam);
+        TVerwijderRondenForm verwijder(s.p, s.diensten);
+        schermen.Bewaar(verwijder, QStringLiteral("verwijderronden_") + taalNaam);
     }
     return 0;
 }

@@ -274,9 +274,9 @@ struct Werkkopie {
     }
     pairing::IndelingSessie Sessie()
     {
-        return pairing::IndelingSessie(
-            p.db, p.sel, p.Competitiegegevens.Gegevens[1], p.ui,
-            [this](int h, int m, int s, int prog, int nr) { return p.Bericht(h, m, s, prog, nr); }, p.Vandaag);
+        Omgeving kern = Omgeving::Van(p);
+        kern.sel.HuidigeGroep = 1;
+        return pairing::IndelingSessie(pairing::IndelingOmgeving{std::move(kern), p.Competitiegegevens});
     }
 };
 

@@ -83,96 +83,96 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     auto* boven = new QHBoxLayout;
     boven->addStretch(1);
     boven->addWidget(Label(this, 18, QStringLiteral("Competitie:")));
-    BitBtn6 = Knop(this, 6, QStringLiteral("<"));
-    MyComboBox1 = new TCompetitieKeuze(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    BitBtn7 = Knop(this, 7, QStringLiteral(">"));
-    for (QPushButton* k : {BitBtn6, BitBtn7})
+    VorigeCompetitieKnop = Knop(this, 6, QStringLiteral("<"));
+    CompetitieKeuze = new TCompetitieKeuze(this);
+    CompetitieKeuze->setObjectName(QStringLiteral("MyComboBox1"));
+    VolgendeCompetitieKnop = Knop(this, 7, QStringLiteral(">"));
+    for (QPushButton* k : {VorigeCompetitieKnop, VolgendeCompetitieKnop})
         k->setMaximumWidth(32);
-    MyComboBox1->setMinimumWidth(180);
-    boven->addWidget(BitBtn6);
-    boven->addWidget(MyComboBox1);
-    boven->addWidget(BitBtn7);
+    CompetitieKeuze->setMinimumWidth(180);
+    boven->addWidget(VorigeCompetitieKnop);
+    boven->addWidget(CompetitieKeuze);
+    boven->addWidget(VolgendeCompetitieKnop);
     v->addLayout(boven);
 
     vorm_ = new QFormLayout;
-    Edit1 = Edit(this, 1);
-    Edit1->setReadOnly(true);
-    Edit2 = Edit(this, 2);
-    Edit2->setReadOnly(true);
-    CheckBox1 = new QCheckBox(QStringLiteral("Speelt in deze competitie:"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setLayoutDirection(Qt::RightToLeft);
-    Edit12 = Edit(this, 12);
-    Edit3 = Edit(this, 3);
-    Edit4 = Edit(this, 4);
-    Edit10 = Edit(this, 10);
-    Edit11 = Edit(this, 11);
-    Edit5 = Edit(this, 5);
-    Edit6 = Edit(this, 6);
-    Edit7 = Edit(this, 7);
-    Edit8 = Edit(this, 8);
-    Edit9 = Edit(this, 9);
-    Edit13 = Edit(this, 13);
-    Edit14 = Edit(this, 14);
-    Edit15 = Edit(this, 15);
-    BitBtn10 = Knop(this, 10, QStringLiteral("-"));
-    BitBtn11 = Knop(this, 11, QStringLiteral("+"));
-    CheckBox2 = new QCheckBox(QStringLiteral("Speler mag niet oneven zijn:"), this);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    CheckBox2->setLayoutDirection(Qt::RightToLeft);
-    MyComboBox2 = new TMyComboBox(this);
-    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
-    BitBtn8 = Knop(this, 8, QStringLiteral("..."));
-    BitBtn9 = Knop(this, 9, QStringLiteral("..."));
+    NaamVak = Edit(this, 1);
+    NaamVak->setReadOnly(true);
+    CompetitieVak = Edit(this, 2);
+    CompetitieVak->setReadOnly(true);
+    SpeeltVink = new QCheckBox(QStringLiteral("Speelt in deze competitie:"), this);
+    SpeeltVink->setObjectName(QStringLiteral("CheckBox1"));
+    SpeeltVink->setLayoutDirection(Qt::RightToLeft);
+    NummerVak = Edit(this, 12);
+    SubgroepVak = Edit(this, 3);
+    BarriereVak = Edit(this, 4);
+    StartwaardeVak = Edit(this, 10);
+    EigenWaardeVak = Edit(this, 11);
+    StartratingVak = Edit(this, 5);
+    StartrondeOnevenVak = Edit(this, 6);
+    StartafzeggingenVak = Edit(this, 7);
+    VanafRondeVak = Edit(this, 8);
+    NietGespeeldVak = Edit(this, 9);
+    StartpuntenVak = Edit(this, 13);
+    ExtraBarriereVak = Edit(this, 14);
+    RatingBarriereVak = Edit(this, 15);
+    MinderKnop = Knop(this, 10, QStringLiteral("-"));
+    MeerKnop = Knop(this, 11, QStringLiteral("+"));
+    NietOnevenVink = new QCheckBox(QStringLiteral("Speler mag niet oneven zijn:"), this);
+    NietOnevenVink->setObjectName(QStringLiteral("CheckBox2"));
+    NietOnevenVink->setLayoutDirection(Qt::RightToLeft);
+    RedenKeuze = new TMyComboBox(this);
+    RedenKeuze->setObjectName(QStringLiteral("MyComboBox2"));
+    AfwezigPerRondeKnop = Knop(this, 8, QStringLiteral("..."));
+    VerbodenKnop = Knop(this, 9, QStringLiteral("..."));
 
-    vorm_->addRow(Label(this, 1, QStringLiteral("Naam:")), Edit1);
-    vorm_->addRow(Label(this, 2, QStringLiteral("Competitie:")), Edit2);
-    vorm_->addRow(CheckBox1);
-    vorm_->addRow(Label(this, 12, QStringLiteral("Nummer:")), Edit12);
-    vorm_->addRow(Label(this, 3, QStringLiteral("Subgroep:")), Edit3);
+    vorm_->addRow(Label(this, 1, QStringLiteral("Naam:")), NaamVak);
+    vorm_->addRow(Label(this, 2, QStringLiteral("Competitie:")), CompetitieVak);
+    vorm_->addRow(SpeeltVink);
+    vorm_->addRow(Label(this, 12, QStringLiteral("Nummer:")), NummerVak);
+    vorm_->addRow(Label(this, 3, QStringLiteral("Subgroep:")), SubgroepVak);
     // The barrier points: of the rating value in an Alkmaar competition (a whole number), else with a
     // decimal; one row, the box of the competition's scoring system shown.
     auto* barriere = new QWidget(this);
     auto* barriereRij = new QHBoxLayout(barriere);
     barriereRij->setContentsMargins(0, 0, 0, 0);
-    barriereRij->addWidget(Edit4);
-    barriereRij->addWidget(Edit15);
+    barriereRij->addWidget(BarriereVak);
+    barriereRij->addWidget(RatingBarriereVak);
     vorm_->addRow(Label(this, 4, QStringLiteral("Barrierepunten:")), barriere);
-    vorm_->addRow(Label(this, 10, QStringLiteral("Startwaarde:")), Edit10);
-    vorm_->addRow(Label(this, 11, QStringLiteral("Eigen waarde:")), Edit11);
-    vorm_->addRow(Label(this, 5, QStringLiteral("Startrating:")), Edit5);
-    vorm_->addRow(Label(this, 6, QStringLiteral("Startronde oneven:")), Edit6);
-    vorm_->addRow(Label(this, 7, QStringLiteral("Aantal startafzeggingen:")), Edit7);
-    vorm_->addRow(Label(this, 8, QStringLiteral("Speelt vanaf ronde:")), Edit8);
-    vorm_->addRow(Label(this, 9, QStringLiteral("Punten nietgesp. ronden:")), Edit9);
-    vorm_->addRow(Label(this, 13, QStringLiteral("Startpunten:")), Edit13);
+    vorm_->addRow(Label(this, 10, QStringLiteral("Startwaarde:")), StartwaardeVak);
+    vorm_->addRow(Label(this, 11, QStringLiteral("Eigen waarde:")), EigenWaardeVak);
+    vorm_->addRow(Label(this, 5, QStringLiteral("Startrating:")), StartratingVak);
+    vorm_->addRow(Label(this, 6, QStringLiteral("Startronde oneven:")), StartrondeOnevenVak);
+    vorm_->addRow(Label(this, 7, QStringLiteral("Aantal startafzeggingen:")), StartafzeggingenVak);
+    vorm_->addRow(Label(this, 8, QStringLiteral("Speelt vanaf ronde:")), VanafRondeVak);
+    vorm_->addRow(Label(this, 9, QStringLiteral("Punten nietgesp. ronden:")), NietGespeeldVak);
+    vorm_->addRow(Label(this, 13, QStringLiteral("Startpunten:")), StartpuntenVak);
     auto* extra = new QWidget(this);
     auto* extraRij = new QHBoxLayout(extra);
     extraRij->setContentsMargins(0, 0, 0, 0);
-    extraRij->addWidget(Edit14, 1);
-    extraRij->addWidget(BitBtn10);
-    extraRij->addWidget(BitBtn11);
+    extraRij->addWidget(ExtraBarriereVak, 1);
+    extraRij->addWidget(MinderKnop);
+    extraRij->addWidget(MeerKnop);
     vorm_->addRow(Label(this, 14, QStringLiteral("Aantal extra barrierepunten:")), extra);
-    vorm_->addRow(CheckBox2);
-    vorm_->addRow(Label(this, 15, QStringLiteral("Standaard afwezigheidsreden:")), MyComboBox2);
-    vorm_->addRow(Label(this, 16, QStringLiteral("Afwezigheidsreden per ronde:")), BitBtn8);
-    vorm_->addRow(Label(this, 17, QStringLiteral("Verboden indelingen:")), BitBtn9);
+    vorm_->addRow(NietOnevenVink);
+    vorm_->addRow(Label(this, 15, QStringLiteral("Standaard afwezigheidsreden:")), RedenKeuze);
+    vorm_->addRow(Label(this, 16, QStringLiteral("Afwezigheidsreden per ronde:")), AfwezigPerRondeKnop);
+    vorm_->addRow(Label(this, 17, QStringLiteral("Verboden indelingen:")), VerbodenKnop);
     v->addLayout(vorm_);
 
     auto* onder = new QHBoxLayout;
-    BitBtn4 = Knop(this, 4, QStringLiteral("Vorige speler"));
-    BitBtn5 = Knop(this, 5, QStringLiteral("Volgende speler"));
-    BitBtn1 = Knop(this, 1, QStringLiteral("Sla op en sluit af"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = Knop(this, 2, QStringLiteral("Help"));
-    BitBtn3 = Knop(this, 3, QStringLiteral("Annuleer"));
-    onder->addWidget(BitBtn4);
-    onder->addWidget(BitBtn5);
+    VorigeSpelerKnop = Knop(this, 4, QStringLiteral("Vorige speler"));
+    VolgendeSpelerKnop = Knop(this, 5, QStringLiteral("Volgende speler"));
+    SlaOpKnop = Knop(this, 1, QStringLiteral("Sla op en sluit af"));
+    SlaOpKnop->setDefault(true);
+    HelpKnop = Knop(this, 2, QStringLiteral("Help"));
+    AnnuleerKnop = Knop(this, 3, QStringLiteral("Annuleer"));
+    onder->addWidget(VorigeSpelerKnop);
+    onder->addWidget(VolgendeSpelerKnop);
     onder->addStretch(1);
-    onder->addWidget(BitBtn1);
-    onder->addWidget(BitBtn2);
-    onder->addWidget(BitBtn3);
+    onder->addWidget(SlaOpKnop);
+    onder->addWidget(HelpKnop);
+    onder->addWidget(AnnuleerKnop);
     v->addLayout(onder);
 
     // The one table from the fields of the participant's row to the controls that edit them.
@@ -206,37 +206,37 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
         if (auto* vak = qobject_cast<QLineEdit*>(velden_->Besturing(i)))
             connect(vak, &QLineEdit::textEdited, this,
                     [this, &f = velden_->Tabel()[i].veld, vak] { VakGetypt(f, vak); });
-    connect(CheckBox1, &QCheckBox::clicked, this, &TWijzigIntSpelerForm::SpeeltGeklikt);
-    connect(MyComboBox2, &QComboBox::activated, this, [this] {
+    connect(SpeeltVink, &QCheckBox::clicked, this, &TWijzigIntSpelerForm::SpeeltGeklikt);
+    connect(RedenKeuze, &QComboBox::activated, this, [this] {
         p_.Competitiegegevens.Gegevens[om_.kern.sel.HuidigeGroep].Sorteren = true;
         dataGewijzigd_ = true;
     });
-    connect(MyComboBox1, &QComboBox::activated, this, [this](int index) {
+    connect(CompetitieKeuze, &QComboBox::activated, this, [this](int index) {
         if (vullen_)
             return;
-        const int groep = MyComboBox1->Groep(index).value_or(0);
+        const int groep = CompetitieKeuze->Groep(index).value_or(0);
         if (groep < 1 || groep > p_.Jaargegevens.AantalGroepen) {
             p_.ui.message(MessageKind::Warning, Bericht(editor::BuitenBereik).arg(p_.Jaargegevens.AantalGroepen));
             return;
         }
         KiesCompetitie(groep);
     });
-    connect(BitBtn1, &QPushButton::clicked, this, &TWijzigIntSpelerForm::SlaOpEnSluitAf);
-    BitBtn2->setIcon(HelpIcoon());
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpPagina); });
-    connect(BitBtn3, &QPushButton::clicked, this, &TWijzigIntSpelerForm::reject);
-    connect(BitBtn4, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VorigeSpeler);
-    connect(BitBtn5, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VolgendeSpeler);
-    connect(BitBtn6, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VorigeCompetitie);
-    connect(BitBtn7, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VolgendeCompetitie);
-    connect(BitBtn8, &QPushButton::clicked, this, &TWijzigIntSpelerForm::AfwezigPerRonde);
-    connect(BitBtn9, &QPushButton::clicked, this, [this] { Open(d_, pairing::VerbodenIndelingen, this, Lidnummer{lid_}, om_.kern.sel); });
-    connect(BitBtn10, &QPushButton::clicked, this, [this] { ExtraBarriere(-1); });
-    connect(BitBtn11, &QPushButton::clicked, this, [this] { ExtraBarriere(1); });
+    connect(SlaOpKnop, &QPushButton::clicked, this, &TWijzigIntSpelerForm::SlaOpEnSluitAf);
+    HelpKnop->setIcon(HelpIcoon());
+    connect(HelpKnop, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpPagina); });
+    connect(AnnuleerKnop, &QPushButton::clicked, this, &TWijzigIntSpelerForm::reject);
+    connect(VorigeSpelerKnop, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VorigeSpeler);
+    connect(VolgendeSpelerKnop, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VolgendeSpeler);
+    connect(VorigeCompetitieKnop, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VorigeCompetitie);
+    connect(VolgendeCompetitieKnop, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VolgendeCompetitie);
+    connect(AfwezigPerRondeKnop, &QPushButton::clicked, this, &TWijzigIntSpelerForm::AfwezigPerRonde);
+    connect(VerbodenKnop, &QPushButton::clicked, this, [this] { Open(d_, pairing::VerbodenIndelingen, this, Lidnummer{lid_}, om_.kern.sel); });
+    connect(MinderKnop, &QPushButton::clicked, this, [this] { ExtraBarriere(-1); });
+    connect(MeerKnop, &QPushButton::clicked, this, [this] { ExtraBarriere(1); });
 
     // The other subsystems' dialogs are offered only where this build has them.
-    BitBtn8->setEnabled(Heeft(d_, pairing::AfwezigeRonden));
-    BitBtn9->setEnabled(Heeft(d_, pairing::VerbodenIndelingen));
+    AfwezigPerRondeKnop->setEnabled(Heeft(d_, pairing::AfwezigeRonden));
+    VerbodenKnop->setEnabled(Heeft(d_, pairing::VerbodenIndelingen));
 
     LeesObjectTekst(p_, editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, this);
     if (lijst_) {
@@ -258,30 +258,30 @@ void TWijzigIntSpelerForm::Toon()
     const int groep = om_.kern.sel.HuidigeGroep;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
     const bool navigatie = lijst_ && rij_ >= 0;
-    BitBtn4->setVisible(navigatie && groep == groepBijOpenen_);
-    BitBtn5->setVisible(navigatie && groep == groepBijOpenen_);
+    VorigeSpelerKnop->setVisible(navigatie && groep == groepBijOpenen_);
+    VolgendeSpelerKnop->setVisible(navigatie && groep == groepBijOpenen_);
     if (navigatie) {
-        BitBtn4->setEnabled(rij_ > 0);
-        BitBtn5->setEnabled(rij_ < lijst_->Aantal() - 1);
+        VorigeSpelerKnop->setEnabled(rij_ > 0);
+        VolgendeSpelerKnop->setEnabled(rij_ < lijst_->Aantal() - 1);
     }
-    BitBtn6->setEnabled(groep > 1);
-    BitBtn7->setEnabled(groep < p_.Jaargegevens.AantalGroepen);
+    VorigeCompetitieKnop->setEnabled(groep > 1);
+    VolgendeCompetitieKnop->setEnabled(groep < p_.Jaargegevens.AantalGroepen);
 
-    MyComboBox1->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep);
-    MyComboBox1->StartSearch();
+    CompetitieKeuze->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep);
+    CompetitieKeuze->StartSearch();
 
-    MyComboBox2->clear();
+    RedenKeuze->clear();
     const QStringList vast = VasteRedenTeksten(om_);
     for (int code = GeenAfwReden; code <= int(WedstrijdType::Vrijgesteld); ++code)
-        MyComboBox2->addItem(vast.value(code), code);
+        RedenKeuze->addItem(vast.value(code), code);
     for (const auto& [code, tekst] : EigenRedenen(p_.db, c, om_.kern.sel.HuidigJaar, groep))
-        MyComboBox2->addItem(tekst, code);
+        RedenKeuze->addItem(tekst, code);
 
     weergave_ = ToonDeelnemer(om_, lid_, groep);
     invoer_ = weergave_.invoer;
     opgeslagen_ = LeesDeelnemer(p_.db, lid_, groep);
-    Edit1->setText(weergave_.naam);
-    Edit2->setText(QString::number(groep));
+    NaamVak->setText(weergave_.naam);
+    CompetitieVak->setText(QString::number(groep));
     Zichtbaarheid();
     ToonVakken();
     getoondSpeelt_ = invoer_.Vink<&Deelnemer::Speelt>();
@@ -359,7 +359,7 @@ void TWijzigIntSpelerForm::SpeeltGeklikt()
     }
     if (!weergave_.toegelaten) {
         p_.ui.message(MessageKind::Warning, Bericht(editor::NietToegelaten));
-        CheckBox1->setChecked(false);
+        SpeeltVink->setChecked(false);
         return;
     }
     // The bye box and the standing reason stay as they are.
@@ -460,15 +460,18 @@ void TWijzigIntSpelerForm::SlaOpEnSluitAf()
     Sluit(startGewijzigd_ ? StartwaardenGewijzigd : dataGewijzigd_ ? DataGewijzigd : Opgeslagen);
 }
 
+bool TWijzigIntSpelerForm::SlaOpNaVraag()
+{
+    if (OpgezegdMaarSpeelt()) {
+        p_.ui.message(MessageKind::Warning, Bericht(editor::Opgezegd));
+        return false;
+    }
+    return SlaGegevensOp();
+}
+
 void TWijzigIntSpelerForm::reject()
 {
-    const SluitKeuze k = VraagOpslaan(p_.ui, GegevensGewijzigd(), Bericht(15), [this] {
-        if (OpgezegdMaarSpeelt()) {
-            p_.ui.message(MessageKind::Warning, Bericht(editor::Opgezegd));
-            return false;
-        }
-        return SlaGegevensOp();
-    });
+    const SluitKeuze k = VraagOpslaan(p_.ui, GegevensGewijzigd(), Bericht(15), [this] { return SlaOpNaVraag(); });
     if (k == SluitKeuze::Blijven)
         return;
     const bool iets = k == SluitKeuze::Opgeslagen || opgeslagenBijStap_;
@@ -486,21 +489,11 @@ void TWijzigIntSpelerForm::Sluit(int resultaat)
 
 bool TWijzigIntSpelerForm::Stap()
 {
-    if (GegevensGewijzigd()) {
-        const Answer a = p_.ui.question(MessageKind::Warning, Bericht(editor::Opslaanvraag), Buttons::YesNoCancel);
-        if (a == Answer::Cancel)
-            return false;
-        if (a == Answer::Yes) {
-            if (OpgezegdMaarSpeelt()) {
-                p_.ui.message(MessageKind::Warning, Bericht(editor::Opgezegd));
-                return false;
-            }
-            if (!SlaGegevensOp())
-                return false;
-            opgeslagenBijStap_ = true;
-        }
-    }
-    return true;
+    // Leaving the member or competition shown asks as closing does.
+    const SluitKeuze k = VraagOpslaan(p_.ui, GegevensGewijzigd(), Bericht(editor::Opslaanvraag), [this] { return SlaOpNaVraag(); });
+    if (k == SluitKeuze::Opgeslagen)
+        opgeslagenBijStap_ = true;
+    return k != SluitKeuze::Blijven;
 }
 
 void TWijzigIntSpelerForm::VorigeSpeler()
@@ -538,7 +531,7 @@ void TWijzigIntSpelerForm::KiesCompetitie(int groep)
     if (groep == om_.kern.sel.HuidigeGroep || groep < 1 || groep > p_.Jaargegevens.AantalGroepen)
         return;
     if (!Stap()) {
-        MyComboBox1->Kies(om_.kern.sel.HuidigeGroep);
+        CompetitieKeuze->Kies(om_.kern.sel.HuidigeGroep);
         return;
     }
     om_.kern.sel.HuidigeGroep = groep;

@@ -81,13 +81,38 @@ public:
     TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, LijstNavigatie* lijst = nullptr, QWidget* parent = nullptr,
                          const Selectie* selectie = nullptr);
 
-    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10, *Edit11, *Edit12, *Edit13,
-        *Edit14, *Edit15;
-    QCheckBox *CheckBox1, *CheckBox2;
-    TCompetitieKeuze* MyComboBox1;
-    TMyComboBox* MyComboBox2;
-    QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6, *BitBtn7, *BitBtn8, *BitBtn9, *BitBtn10,
-        *BitBtn11;
+    // The controls, each with its form name (in the comment) as its object name, by which the text
+    // table knows it.
+    QLineEdit* NaamVak;             // Edit1 (read only)
+    QLineEdit* CompetitieVak;       // Edit2 (read only)
+    QLineEdit* SubgroepVak;         // Edit3
+    QLineEdit* BarriereVak;         // Edit4: barrier points with a decimal
+    QLineEdit* StartratingVak;      // Edit5
+    QLineEdit* StartrondeOnevenVak; // Edit6
+    QLineEdit* StartafzeggingenVak; // Edit7
+    QLineEdit* VanafRondeVak;       // Edit8
+    QLineEdit* NietGespeeldVak;     // Edit9: points for the rounds not played
+    QLineEdit* StartwaardeVak;      // Edit10
+    QLineEdit* EigenWaardeVak;      // Edit11
+    QLineEdit* NummerVak;           // Edit12
+    QLineEdit* StartpuntenVak;      // Edit13
+    QLineEdit* ExtraBarriereVak;    // Edit14
+    QLineEdit* RatingBarriereVak;   // Edit15: the rating value's barrier points (Alkmaar)
+    QCheckBox* SpeeltVink;          // CheckBox1
+    QCheckBox* NietOnevenVink;      // CheckBox2
+    TCompetitieKeuze* CompetitieKeuze; // MyComboBox1
+    TMyComboBox* RedenKeuze;        // MyComboBox2: the standing absence reason
+    QPushButton* SlaOpKnop;         // BitBtn1
+    QPushButton* HelpKnop;          // BitBtn2
+    QPushButton* AnnuleerKnop;      // BitBtn3
+    QPushButton* VorigeSpelerKnop;  // BitBtn4
+    QPushButton* VolgendeSpelerKnop; // BitBtn5
+    QPushButton* VorigeCompetitieKnop; // BitBtn6
+    QPushButton* VolgendeCompetitieKnop; // BitBtn7
+    QPushButton* AfwezigPerRondeKnop; // BitBtn8
+    QPushButton* VerbodenKnop;      // BitBtn9: forbidden pairings
+    QPushButton* MinderKnop;        // BitBtn10: one extra barrier point less
+    QPushButton* MeerKnop;          // BitBtn11: one more
 
     int Lid() const { return lid_; }
     // The editor's controls by the fields of the participant's row.
@@ -96,11 +121,11 @@ public:
     bool GegevensGewijzigd() const;
     bool SlaGegevensOp();
 
-    void SlaOpEnSluitAf();     // BitBtn1
-    void VorigeSpeler();       // BitBtn4
-    void VolgendeSpeler();     // BitBtn5
-    void VorigeCompetitie();   // BitBtn6, F5
-    void VolgendeCompetitie(); // BitBtn7, F6
+    void SlaOpEnSluitAf();     // SlaOpKnop
+    void VorigeSpeler();       // VorigeSpelerKnop
+    void VolgendeSpeler();     // VolgendeSpelerKnop
+    void VorigeCompetitie();   // VorigeCompetitieKnop, F5
+    void VolgendeCompetitie(); // VolgendeCompetitieKnop, F6
     void KiesCompetitie(int groep);
     void reject() override;    // Annuleer, Escape and the close box
 
@@ -115,6 +140,9 @@ private:
     void SpeeltGeklikt();
     // The member gave up his membership while the plays box is ticked.
     bool OpgezegdMaarSpeelt() const;
+    // The save the close question and the step question start: refused for a member who gave up his
+    // membership and plays.
+    bool SlaOpNaVraag();
     void ExtraBarriere(int stap);
     void AfwezigPerRonde();
     bool Stap();

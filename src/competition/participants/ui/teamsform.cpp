@@ -411,13 +411,12 @@ void TCompTeamWijzigenForm::Stap(int richting)
     const int rij = lijst_->HuidigeRij() + richting;
     if (rij < 0 || rij >= int(lijst_->Rijen().size()))
         return;
-    if (GegevensGewijzigd()) {
-        const Answer a = p_.ui.question(MessageKind::Warning,
-            p_.Bericht(teams::Hmnu, teams::Mnu, teams::Smnu, teams::WijzigenProg, teams::wijzigbericht::Opslaan),
-            Buttons::YesNo);
-        if (a == Answer::Yes && !SlaGegevensOp())
-            return;
-    }
+    // Another team leaves the one shown: asked as closing is.
+    if (VraagOpslaan(p_.ui, GegevensGewijzigd(),
+                     p_.Bericht(teams::Hmnu, teams::Mnu, teams::Smnu, teams::WijzigenProg, teams::wijzigbericht::Opslaan),
+                     [this] { return SlaGegevensOp(); })
+        == SluitKeuze::Blijven)
+        return;
     lijst_->ZetHuidigeRij(rij);
     team_ = lijst_->Rijen()[size_t(rij)].Teamnummer;
     LeesTeam();

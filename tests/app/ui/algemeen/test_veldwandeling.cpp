@@ -368,7 +368,7 @@ TEST(FieldWalk, ParticipantEditor)
         .deelnemer({.lidnr = 1, .groep = p.sel.HuidigeGroep, .speelt = true, .rondeVanStartPunten = 1});
     TWijzigIntSpelerForm f(p, o.d, 1);
     f.show();
-    ASSERT_TRUE(f.CheckBox1->isChecked());
+    ASSERT_TRUE(f.SpeeltVink->isChecked());
     std::vector<Vak> vakken;
     const Veldbesturing<participants::Deelnemer>& tabel = f.Velden();
     for (size_t i = 0; i < tabel.Tabel().size(); ++i)

@@ -81,13 +81,13 @@ TEST_P(Dialogen, EenLidToevoegenWijzigenDoorlopenEnVerwijderen)
         Kies(t.MyListView1, 2);
         Straks<TWijzigIntSpelerForm>([](TWijzigIntSpelerForm& e) {
             EXPECT_EQ(e.Lid(), 2);
-            EXPECT_EQ(e.Edit1->text(), QStringLiteral("Bram Bos"));
-            EXPECT_EQ(e.Edit5->text(), QStringLiteral("1700"));
-            EXPECT_TRUE(e.CheckBox1->isChecked());
-            EXPECT_FALSE(e.BitBtn4->isVisible()); // opened for one member: no stepping
-            e.Edit7->setText(QStringLiteral("2"));
-            emit e.Edit7->textEdited(e.Edit7->text());
-            e.BitBtn1->click();
+            EXPECT_EQ(e.NaamVak->text(), QStringLiteral("Bram Bos"));
+            EXPECT_EQ(e.StartratingVak->text(), QStringLiteral("1700"));
+            EXPECT_TRUE(e.SpeeltVink->isChecked());
+            EXPECT_FALSE(e.VorigeSpelerKnop->isVisible()); // opened for one member: no stepping
+            e.StartafzeggingenVak->setText(QStringLiteral("2"));
+            emit e.StartafzeggingenVak->textEdited(e.StartafzeggingenVak->text());
+            e.SlaOpKnop->click();
         });
         t.BitBtn3->click();
     });
@@ -104,17 +104,17 @@ TEST_P(Dialogen, EenLidToevoegenWijzigenDoorlopenEnVerwijderen)
     Kies(lijst.MyListView1, 1);
     Straks<TWijzigIntSpelerForm>([this](TWijzigIntSpelerForm& e) {
         EXPECT_EQ(e.Lid(), 1);
-        EXPECT_TRUE(e.BitBtn4->isVisible());
-        EXPECT_FALSE(e.BitBtn4->isEnabled()); // the first row
-        e.Edit5->setText(QStringLiteral("1900"));
-        emit e.Edit5->textEdited(e.Edit5->text());
+        EXPECT_TRUE(e.VorigeSpelerKnop->isVisible());
+        EXPECT_FALSE(e.VorigeSpelerKnop->isEnabled()); // the first row
+        e.StartratingVak->setText(QStringLiteral("1900"));
+        emit e.StartratingVak->textEdited(e.StartratingVak->text());
         ui.answers.push_back(Answer::Yes); // store before stepping?
-        e.BitBtn5->click();
+        e.VolgendeSpelerKnop->click();
         EXPECT_EQ(e.Lid(), 2);
-        e.BitBtn5->click(); // nothing changed: no question
+        e.VolgendeSpelerKnop->click(); // nothing changed: no question
         EXPECT_EQ(e.Lid(), 3);
-        EXPECT_FALSE(e.BitBtn5->isEnabled()); // the last row
-        e.BitBtn3->click();
+        EXPECT_FALSE(e.VolgendeSpelerKnop->isEnabled()); // the last row
+        e.AnnuleerKnop->click();
     });
     lijst.Wijzig();
     EXPECT_EQ(LeesDeelnemer(p.db, 1, 1)->StartRating, 1900);
@@ -158,9 +158,9 @@ TEST_P(Dialogen, DeLegeLaatsteCompetitieMagWeg)
 TEST_P(Dialogen, HetEditorVeldWeigertEenFoutGetalEnBlijftOpen)
 {
     TWijzigIntSpelerForm e(p, diensten, 1);
-    e.Edit8->setText(QStringLiteral("0"));
-    emit e.Edit8->textEdited(e.Edit8->text());
-    e.BitBtn1->click();
+    e.VanafRondeVak->setText(QStringLiteral("0"));
+    emit e.VanafRondeVak->textEdited(e.VanafRondeVak->text());
+    e.SlaOpKnop->click();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.messages[0].second.contains(p.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog,
                                                          fieldOf<&Deelnemer::RondeVanStartPunten>().name)));
@@ -184,9 +184,9 @@ TEST_P(Dialogen, DePuntenvakkenNemenDeGetallenVanDeTaalVanHetProgramma)
         QLineEdit* TWijzigIntSpelerForm::*vak;
         double Deelnemer::*veld;
     };
-    const Vak vakken[] = {{"barrier points", &TWijzigIntSpelerForm::Edit4, &Deelnemer::BarrierePunten},
-                          {"points of rounds not played", &TWijzigIntSpelerForm::Edit9, &Deelnemer::BeginPunten},
-                          {"start points", &TWijzigIntSpelerForm::Edit13, &Deelnemer::BeginPuntenKeizer}};
+    const Vak vakken[] = {{"barrier points", &TWijzigIntSpelerForm::BarriereVak, &Deelnemer::BarrierePunten},
+                          {"points of rounds not played", &TWijzigIntSpelerForm::NietGespeeldVak, &Deelnemer::BeginPunten},
+                          {"start points", &TWijzigIntSpelerForm::StartpuntenVak, &Deelnemer::BeginPuntenKeizer}};
     for (const Vak& v : vakken) {
         for (const Getalgeval& g : Getalgevallen(taal, EditorPuntenveld.decimalen)) {
             SCOPED_TRACE(std::string(v.naam) + ": " + g.tekst.toStdString());
@@ -204,7 +204,7 @@ TEST_P(Dialogen, DePuntenvakkenNemenDeGetallenVanDeTaalVanHetProgramma)
                 vak->setText(g.tekst);
                 emit vak->textEdited(g.tekst);
                 ui.messages.clear();
-                e.BitBtn1->click();
+                e.SlaOpKnop->click();
                 EXPECT_EQ(ui.messages.size(), g.waarde ? 0u : 1u);
                 EXPECT_EQ(e.result() != 0, g.waarde.has_value()); // a refusal keeps the editor open
             }
@@ -256,7 +256,7 @@ TEST_P(Dialogen, DeAlkmaarBarrierepuntenZijnDieVanDeRatingwaarde)
 TEST_P(Dialogen, EenOnbekendLidMeldtDatErNietsIsOpgeslagen)
 {
     TWijzigIntSpelerForm e(p, diensten, 77);
-    e.BitBtn1->click();
+    e.SlaOpKnop->click();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].first, MessageKind::Error);
     EXPECT_EQ(e.result(), Geannuleerd);

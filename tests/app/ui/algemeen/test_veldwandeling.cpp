@@ -14,6 +14,7 @@
 #include "competition/participants/ui/deelnemerform.h"
 #include "competition/participants/ui/teamsform.h"
 #include "competition/results/ui/rondedialogen.h"
+#include "competition/results/ui/uitslagenform.h"
 #include "members/ui/lidbewerkenform.h"
 #include "members/ui/lidtoevoegenform.h"
 #include "members/ui/spelerbewerkenform.h"
@@ -429,7 +430,8 @@ TEST(FieldWalk, TeamDialogs)
 }
 
 // The round data dialog: a description longer than its column is told with the dialog's message 2,
-// and a date box refuses a letter as it is typed with message 1.
+// and a date box refuses a letter as it is typed with message 1; the results entry's description the
+// same with its own message.
 TEST(FieldWalk, RoundData)
 {
     AlgemeenOmgeving o(TaalNederlands);
@@ -444,6 +446,16 @@ TEST(FieldWalk, RoundData)
     EXPECT_EQ(Typ(o, f.DatumVak, QStringLiteral("1-x")), QStringList{p.Bericht(3, 1, 9, 0, 1)});
     EXPECT_EQ(f.DatumVak->text(), QStringLiteral("1-"));
     f.done(QDialog::Rejected);
+
+    // The results entry's description box tells its own message (24, with the column's length).
+    TUitslagenForm u(p, o.d);
+    u.show();
+    const Telling tu = Wandel(o, VakkenVan<RondeGegevens>(u.Velden(), [&p](const Field<RondeGegevens>&) {
+                                  return p.Bericht(3, 4, 1, 0, 24).arg(30);
+                              }),
+                              [] { return false; });
+    EXPECT_EQ(tu.teksten, 1);
+    u.done(QDialog::Rejected);
     EXPECT_EQ(p.db.count(QStringLiteral("Rondedat")), 0) << "nothing refused was stored";
 }
 

@@ -162,6 +162,38 @@ TEST(KitHelpPages, EveryTopicHasItsPagesAndEveryLinkLeadsToAPage)
         }
 }
 
+// A reader finds every page of the help from the contents and from the index, in both languages of
+// both editions.
+TEST(KitHelpPages, EveryPageIsInTheContentsAndInTheIndex)
+{
+    const QRegularExpression link(QStringLiteral("href=\"([^\"#]*)"));
+    for (const TProgramma editie : {TProgramma::Schaken, TProgramma::Dammen})
+        for (const int taal : {1, 2}) {
+            QString map;
+            ASSERT_TRUE(KiesHelpBestand(QStringLiteral(TM_DATA_DIR "/"), editie, taal, map));
+            SCOPED_TRACE(map.toStdString());
+            QFile f(map + HelpBestandsnaam(HelpOnderwerp::Inhoud));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            QStringList inhoud;
+            for (auto m = link.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();)
+                inhoud << m.next().captured(1);
+            QStringList index;
+            for (const HelpIndexRegel& r : LeesHelpIndex(map)) {
+                index << r.pagina;
+                EXPECT_FALSE(r.woord.isEmpty() || r.woord.contains(EditieNaam(editie))) << r.pagina.toStdString();
+            }
+            int paginas = 0;
+            for (const QFileInfo& pagina : QDir(map).entryInfoList({QStringLiteral("*.htm")}, QDir::Files)) {
+                if (pagina.fileName() == HelpBestandsnaam(HelpOnderwerp::Inhoud))
+                    continue;
+                ++paginas;
+                EXPECT_TRUE(inhoud.contains(pagina.fileName())) << pagina.fileName().toStdString() << " not in the contents";
+                EXPECT_TRUE(index.contains(pagina.fileName())) << pagina.fileName().toStdString() << " not in the index";
+            }
+            EXPECT_GE(paginas, int(LaatsteHelpOnderwerp));
+        }
+}
+
 // The Beunder system is the draughts edition's own: its help names it, the chess edition's help nowhere.
 TEST(KitHelpPages, OnlyTheDraughtsEditionsHelpNamesTheBeunderSystem)
 {

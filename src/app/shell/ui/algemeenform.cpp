@@ -816,6 +816,13 @@ void TAlgemeenForm::FormCreate()
     vullen_ = false;
     SchikCompetitieLijst();
     ZetGrootte();
+    // The dialog opens in the first box of its first page, never on its save button.
+    BeginInEersteVak(*this, [this] {
+        std::vector<QWidget*> vakken;
+        for (const VeldRegel& r : VeldRegels())
+            vakken.push_back(Besturing(r.besturing));
+        return vakken;
+    });
 }
 
 void TAlgemeenForm::LeesTeksten()

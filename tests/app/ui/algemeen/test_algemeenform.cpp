@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
@@ -316,6 +317,20 @@ TEST(AlgemeenuiOpenen, ShowsTheStoredSettings)
     EXPECT_TRUE(f.CheckListBox1->Checked(0));
     EXPECT_FALSE(f.CheckListBox1->Checked(1));
     EXPECT_TRUE(f.CheckListBox1->isVisibleTo(&f));
+}
+
+// The dialog opens with the keyboard focus in the first box of its first page, not on the save button
+// that the first blank typed would press.
+TEST(AlgemeenuiOpenen, OpensWithTheFocusInItsFirstBox)
+{
+    AlgemeenOmgeving o;
+    TAlgemeenForm f(*o.p, o.d);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(qobject_cast<QPushButton*>(focus), nullptr) << focus->objectName().toStdString();
+    EXPECT_TRUE(f.PageControl1->widget(0)->isAncestorOf(focus)) << focus->objectName().toStdString();
 }
 
 TEST(AlgemeenuiOpenen, CompetitionListOnlyWithInternalCompetitionAndSeveralCompetitions)

@@ -8,6 +8,7 @@
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
@@ -35,11 +36,6 @@ using benoemd::Label;
 using benoemd::Edit;
 
 using namespace participants;
-
-namespace {
-const QString HelpPagina = QStringLiteral("CompBestSpelersWijz.htm");
-
-} // namespace
 
 int LijstweergaveNavigatie::Aantal() const
 {
@@ -196,12 +192,9 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     });
     // Each box refuses, as it is typed, what its field cannot store, and says so at once with the
     // message its save would give.
-    velden_->Beperk(p.Formaatinstellingen, [this](const Field<Deelnemer>& f, const QString& getypt) {
-        MeldWeigering(f, getypt,
-                      Invoerregels{p_.Formaatinstellingen, p_.Vandaag,
-                                   [this](const Berichtenblok& b, int nr) { return p_.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); },
-                                   &p_.ui});
-    });
+    velden_->Beperk(Invoerregels{p_.Formaatinstellingen, p_.Vandaag, [this](const Berichtenblok& b, int nr) {
+                                     return p_.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr);
+                                 }});
     for (size_t i = 0; i < velden_->Tabel().size(); ++i)
         if (auto* vak = qobject_cast<QLineEdit*>(velden_->Besturing(i)))
             connect(vak, &QLineEdit::textEdited, this,
@@ -223,7 +216,7 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     });
     connect(SlaOpKnop, &QPushButton::clicked, this, &TWijzigIntSpelerForm::SlaOpEnSluitAf);
     HelpKnop->setIcon(HelpIcoon());
-    connect(HelpKnop, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpPagina); });
+    HelpBij(HelpKnop, d_, HelpOnderwerp::DeelnemerWijzigen);
     connect(AnnuleerKnop, &QPushButton::clicked, this, &TWijzigIntSpelerForm::reject);
     connect(VorigeSpelerKnop, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VorigeSpeler);
     connect(VolgendeSpelerKnop, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VolgendeSpeler);

@@ -12,6 +12,7 @@
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
@@ -166,7 +167,7 @@ TToevoegenAanGroepForm::TToevoegenAanGroepForm(Programma& p, Diensten& d, QWidge
 
     connect(BitBtn1, &QPushButton::clicked, this, &TToevoegenAanGroepForm::Sluit);
     BitBtn2->setIcon(HelpIcoon());
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(QStringLiteral("CompBestSpelersToev.htm")); });
+    HelpBij(BitBtn2, d_, HelpOnderwerp::DeelnemersToevoegen);
     connect(BitBtn3, &QPushButton::clicked, this, &TToevoegenAanGroepForm::VoegToe);
     connect(BitBtn4, &QPushButton::clicked, this, &TToevoegenAanGroepForm::NieuwLid);
     connect(BitBtn5, &QPushButton::clicked, this, &TToevoegenAanGroepForm::MaakTekstbestand);
@@ -371,7 +372,7 @@ TCopyRatingForm::TCopyRatingForm(Programma& p, Diensten& d, QWidget* parent) : Q
 
     connect(BitBtn1, &QPushButton::clicked, this, &TCopyRatingForm::Kopieer);
     BitBtn2->setIcon(HelpIcoon());
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(QStringLiteral("CompBestCopyRating.htm")); });
+    HelpBij(BitBtn2, d_, HelpOnderwerp::RatingKopieren);
     connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn4, &QPushButton::clicked, this, [this] { ZetVan(van_ - 1); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { ZetVan(van_ + 1); });

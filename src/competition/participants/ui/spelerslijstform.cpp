@@ -12,6 +12,7 @@
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
@@ -41,10 +42,6 @@ using benoemd::Label;
 
 using namespace participants;
 
-namespace {
-const QString SpelerslijstHelpPagina = QStringLiteral("CompBestSpelers.htm");
-
-} // namespace
 
 TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidget* parent)
     : QDialog(parent), p_(p), om_(DeelnemersOmgevingVan(p)), d_(d)
@@ -122,7 +119,7 @@ TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidge
     connect(BitBtn1, &QPushButton::clicked, this, &TIntSpelerWijzigenForm::reject);
     BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
-        d_.ToonHelp(SpelerslijstHelpPagina);
+        ToonHelp(d_, HelpOnderwerp::Deelnemers);
         MyListView1->setFocus();
     });
     for (QPushButton* k : {BitBtn3, BitBtn14})

@@ -7,6 +7,7 @@
 #include "deelnemersui.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
@@ -73,8 +74,7 @@ std::unique_ptr<Veldbesturing<teams::TeamRij>> TeamVeldbesturing(QDialog& dialoo
     if (soort == teams::TeamDialoog::Wijzigen)
         tabel.push_back(Bestuur<&TeamRij::Afgevoerd>("CheckBox1"));
     auto velden = std::make_unique<Veldbesturing<TeamRij>>(dialoog, std::move(tabel));
-    velden->Beperk(p.Formaatinstellingen, [regels = teams::TeamRegels(DeelnemersOmgevingVan(p), soort)](
-                                              const Field<TeamRij>& f, const QString& getypt) { MeldWeigering(f, getypt, regels); });
+    velden->Beperk(teams::TeamRegels(DeelnemersOmgevingVan(p), soort));
     return velden;
 }
 
@@ -237,12 +237,7 @@ void TCompetitieTeamsForm::BitBtn5Click()
     if (LeegGemeld())
         return;
     huidig_ = HuidigeRij();
-    std::vector<int> nummers;
-    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
-        if (MyListView1->topLevelItem(i)->isSelected())
-            nummers.push_back(MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt());
-    if (nummers.empty() && MyListView1->currentItem())
-        nummers.push_back(MyListView1->currentItem()->data(0, Qt::UserRole).toInt());
+    const std::vector<int> nummers = GekozenNummers(MyListView1);
     {
         BusyCursor bezig(p_.ui);
         teams::VerwijderTeams(DeelnemersOmgevingVan(p_), nummers);

@@ -93,14 +93,13 @@ QWidget* DatumRij(QDialog* d, TDatumVeld* datum)
 // The table of a round dialog from the round's fields to its boxes: the date "Edit1", with
 // `metOmschrijving` the description "Edit2". Each box is limited as its field asks and tells a
 // refused character at once with the dialog's message.
-std::unique_ptr<Veldbesturing<RondeGegevens>> RondeVelden(QDialog& d, Programma& p, const Invoerregels& regels, bool metOmschrijving)
+std::unique_ptr<Veldbesturing<RondeGegevens>> RondeVelden(QDialog& d, const Invoerregels& regels, bool metOmschrijving)
 {
     std::vector<Besturingsregel<RondeGegevens>> tabel{Bestuur<&RondeGegevens::Datum>("Edit1")};
     if (metOmschrijving)
         tabel.push_back(Bestuur<&RondeGegevens::Omschrijving>("Edit2"));
     auto velden = std::make_unique<Veldbesturing<RondeGegevens>>(d, std::move(tabel));
-    velden->Beperk(p.Formaatinstellingen,
-                   [regels](const Field<RondeGegevens>& f, const QString& getypt) { MeldWeigering(f, getypt, regels); });
+    velden->Beperk(regels);
     return velden;
 }
 
@@ -129,7 +128,7 @@ TWyzigRondeGegForm::TWyzigRondeGegForm(Programma& p, Diensten& d, QWidget* paren
     v->addLayout(f);
     auto* box = Knoppen(this, QStringLiteral("Opslaan"), d_, HelpBestandsnaam(HelpOnderwerp::CompRondeGegevens));
     v->addWidget(box);
-    velden_ = RondeVelden(*this, p_, Regels(), true);
+    velden_ = RondeVelden(*this, Regels(), true);
     connect(box, &QDialogButtonBox::accepted, this, [this] {
         if (Opslaan())
             accept();
@@ -294,7 +293,7 @@ TRonde2CompetitieRondeForm::TRonde2CompetitieRondeForm(Programma& p, Diensten& d
     auto* box = Knoppen(this, QStringLiteral("Kopieer"), d_, HelpBestandsnaam(HelpOnderwerp::CompUitslagen2Ronde));
     v->addWidget(box);
     // The date box tells a refused character with the copy dialog's own message.
-    velden_ = RondeVelden(*this, p_,
+    velden_ = RondeVelden(*this,
                           Invoerregels{p_.Formaatinstellingen, p_.Vandaag,
                                        [this](const Berichtenblok&, int nr) { return p_.Bericht(3, 4, 1, KopieerProg, nr); }, &p_.ui},
                           false);

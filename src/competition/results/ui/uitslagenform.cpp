@@ -8,6 +8,7 @@
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/datumveld.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/mycontrols.h"
@@ -59,8 +60,8 @@ int UitslagSchermBreedte()
 } // namespace
 
 TUitslagenForm::TUitslagenForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), sessie_(std::make_unique<UitslagenSessie>(UitslagOmgevingVan(p), UitslagSchermBreedte())),
-      sel_(sessie_->Sel())
+    : QDialog(parent), p_(p), d_(d), berichten_(p, {Hmnu, Mnu, Smnu, Prog}),
+      sessie_(std::make_unique<UitslagenSessie>(UitslagOmgevingVan(p), UitslagSchermBreedte())), sel_(sessie_->Sel())
 {
     setObjectName(QStringLiteral("UitslagenForm"));
     p_.TeamSpelersSorteren = false;
@@ -70,16 +71,6 @@ TUitslagenForm::TUitslagenForm(Programma& p, Diensten& d, QWidget* parent)
 }
 
 TUitslagenForm::~TUitslagenForm() = default;
-
-QString TUitslagenForm::Bericht(int nr) const
-{
-    return p_.Bericht(Hmnu, Mnu, Smnu, Prog, nr);
-}
-
-void TUitslagenForm::Melding(MessageKind kind, int nr, const QString& voor)
-{
-    p_.ui.message(kind, voor.isEmpty() ? Bericht(nr) : voor + QLatin1Char(' ') + Bericht(nr));
-}
 
 void TUitslagenForm::Bouw()
 {
@@ -283,7 +274,7 @@ QGridLayout* TUitslagenForm::BouwOpdrachten()
                       {35, "Sla op", [this] { SlaOp(); }},
                       {1, "Sla op en sluit af", [this] { SlaOpEnSluit(); }},
                       {3, "Annuleer", [this] { Annuleer(); }},
-                      {2, "Help", [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompUitslagen)); }}};
+                      {2, "Help", [this] { ToonHelp(d_, HelpOnderwerp::CompUitslagen); }}};
     int k = 0;
     for (const auto& o : opdrachten) {
         QPushButton* b = Knop(this, o.nr, QLatin1String(o.tekst));
@@ -314,11 +305,10 @@ void TUitslagenForm::BouwVelden()
                                                            Bestuur<&RondeGegevens::Omschrijving>("Edit3")});
     const Invoerregels regels{p_.Formaatinstellingen, p_.Vandaag,
                               [this](const Berichtenblok&, int nr) {
-                                  return nr == 1 ? Bericht(11) : Bericht(24).arg(MaxOmschrijving);
+                                  return nr == 1 ? berichten_(11) : berichten_(24).arg(MaxOmschrijving);
                               },
                               &p_.ui};
-    velden_->Beperk(p_.Formaatinstellingen,
-                    [regels](const Field<RondeGegevens>& f, const QString& getypt) { MeldWeigering(f, getypt, regels); });
+    velden_->Beperk(regels);
 }
 
 void TUitslagenForm::KoppelKeuzes()
@@ -626,12 +616,7 @@ void TUitslagenForm::Bordpunten(int item)
 
 void TUitslagenForm::Absentie(int soort)
 {
-    std::vector<int> gekozen;
-    for (int i = 0; i < LedenLijst->topLevelItemCount(); ++i)
-        if (LedenLijst->topLevelItem(i)->isSelected())
-            gekozen.push_back(LedenLijst->topLevelItem(i)->data(0, Qt::UserRole).toInt());
-    if (gekozen.empty() && LedenLijst->currentItem())
-        gekozen.push_back(LedenLijst->currentItem()->data(0, Qt::UserRole).toInt());
+    const std::vector<int> gekozen = GekozenNummers(LedenLijst);
     QString reden = sessie_->Weergave().RedenTekst(soort, 0);
     if (soort >= EigenRedenBasis)
         reden = OverigeRedenen->currentText().left(25).trimmed();
@@ -671,7 +656,7 @@ void TUitslagenForm::Verwijder()
     sessie_->Model().Verwijder();
     if (sessie_->Model().Regels().empty()) {
         // The whole round goes only when the user says so; otherwise nothing is to be stored.
-        if (p_.ui.question(MessageKind::Warning, Bericht(18), Buttons::YesNo) == Answer::Yes) {
+        if (berichten_.Bevestigd(MessageKind::Warning, 18)) {
             if (sessie_->Opslaan())
                 sorterenNodig_ = true;
         }
@@ -684,7 +669,7 @@ bool TUitslagenForm::DatumUitVeld()
 {
     const std::optional<QDate> d = datum_->Datum();
     if (!d) {
-        p_.ui.message(MessageKind::Error, Bericht(11) + QStringLiteral(" (dd-mm-jjjj)"));
+        berichten_.Meld(MessageKind::Error, 11, DatumVorm(p_));
         return false;
     }
     if (d->isValid())
@@ -721,7 +706,7 @@ void TUitslagenForm::SlaOpEnSluit()
 void TUitslagenForm::Annuleer()
 {
     // Changes on screen are asked about, as every dialog that edits asks; then the stored rounds.
-    const SluitKeuze keuze = club::VraagOpslaan(p_.ui, sessie_->Model().Gewijzigd() && !sessie_->Model().Regels().empty(), Bericht(8),
+    const SluitKeuze keuze = club::VraagOpslaan(p_.ui, sessie_->Model().Gewijzigd() && !sessie_->Model().Regels().empty(), berichten_(8),
                                                 [this] { return SlaOp(); });
     if (keuze == SluitKeuze::Blijven)
         return;
@@ -729,7 +714,7 @@ void TUitslagenForm::Annuleer()
         SlaOpEnSluit();
         return;
     }
-    if (sessie_->HeeftOpgeslagen() && p_.ui.question(MessageKind::Information, Bericht(16), Buttons::YesNo) == Answer::Yes) {
+    if (sessie_->HeeftOpgeslagen() && berichten_.Bevestigd(MessageKind::Information, 16)) {
         if (sessie_->ZetTerug())
             sorterenNodig_ = true;
     }
@@ -791,7 +776,7 @@ bool TUitslagenForm::VraagOpslaan()
 {
     if (sessie_->Groep() == 0)
         return true;
-    const SluitKeuze keuze = club::VraagOpslaan(p_.ui, sessie_->Model().Gewijzigd() && !sessie_->Model().Regels().empty(), Bericht(8),
+    const SluitKeuze keuze = club::VraagOpslaan(p_.ui, sessie_->Model().Gewijzigd() && !sessie_->Model().Regels().empty(), berichten_(8),
                                                 [this] { return SlaOp(); });
     if (keuze == SluitKeuze::ZonderOpslaan)
         sessie_->Annuleer();
@@ -801,13 +786,13 @@ bool TUitslagenForm::VraagOpslaan()
 void TUitslagenForm::Kopieer()
 {
     if (sessie_->Model().Regels().empty()) {
-        p_.ui.message(MessageKind::Warning, Bericht(20));
+        berichten_.Meld(MessageKind::Warning, 20);
         return;
     }
     if (sessie_->Model().Gewijzigd() && !SlaOp())
         return;
     if (sessie_->LedenMetRij().empty()) {
-        p_.ui.message(MessageKind::Warning, Bericht(20));
+        berichten_.Meld(MessageKind::Warning, 20);
         return;
     }
     if (!sessie_->Toets())
@@ -819,7 +804,7 @@ void TUitslagenForm::Kopieer()
 void TUitslagenForm::Uitvoer(int soort)
 {
     if (sessie_->Model().Regels().empty()) {
-        p_.ui.message(MessageKind::Warning, Bericht(20));
+        berichten_.Meld(MessageKind::Warning, 20);
         return;
     }
     // Printed lists show what is stored: a new or changed round is stored first.

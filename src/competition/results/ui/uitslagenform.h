@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/veldbesturing.h"
 
 #include "competition/results/uitslagensessie.h"
@@ -105,11 +106,10 @@ private:
     // The description as typed.
     QString Omschrijving() const;
     void VolgLid();
-    QString Bericht(int nr) const;
-    void Melding(MessageKind kind, int nr, const QString& voor = {});
 
     Programma& p_;
     Diensten& d_;
+    Formberichten berichten_; // the dialog's messages (3,4,1,0)
     std::unique_ptr<UitslagenSessie> sessie_;
     Selectie& sel_; // the session's copy of the selection
     bool sorterenNodig_ = false;

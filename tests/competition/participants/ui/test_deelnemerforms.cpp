@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -238,13 +239,14 @@ TEST_P(Dialogen, DeAlkmaarBarrierepuntenZijnDieVanDeRatingwaarde)
 
     vak->clear();
     ui.messages.clear();
-    QTest::keyClicks(vak, QStringLiteral("4") + p.Formaatinstellingen.DecimalSeparator + QStringLiteral("5"));
+    QTest::keyClicks(vak, QStringLiteral("4") + p.Formaatinstellingen.DecimalSeparator);
     EXPECT_EQ(vak->text(), QStringLiteral("4"));
+    // The refusal is told beside the box with the whole numbers' message.
     const QString naam = p.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, 22);
-    EXPECT_EQ(ui.messages, (std::vector<std::pair<MessageKind, QString>>{
-                               {MessageKind::Warning, p.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog,
-                                                                editor::GeenGeheelGetal).arg(naam)}}));
-    ui.messages.clear();
+    const auto* noot = e.findChild<QLabel*>(QStringLiteral("Weigering"), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(noot && !noot->isHidden());
+    EXPECT_EQ(noot->text(), p.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, editor::GeenGeheelGetal).arg(naam));
+    EXPECT_TRUE(ui.messages.empty());
     vak->setText(QStringLiteral("46"));
     emit vak->textEdited(vak->text());
     ASSERT_TRUE(e.SlaGegevensOp());

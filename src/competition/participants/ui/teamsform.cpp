@@ -419,11 +419,10 @@ void TCompTeamWijzigenForm::Stap(int richting)
 
 void TCompTeamWijzigenForm::reject()
 {
-    const SluitKeuze k = VraagOpslaan(p_.ui, GegevensGewijzigd(),
-        p_.Bericht(teams::Hmnu, teams::Mnu, teams::Smnu, teams::WijzigenProg, teams::wijzigbericht::Opslaan),
-        [this] { return SlaGegevensOp(); });
-    if (k != SluitKeuze::Blijven)
-        done(bewaard_ ? Accepted : Rejected);
+    // A team saved while stepping ends the editor as having saved, also on No.
+    SluitMetVraag(*this, p_.ui, GegevensGewijzigd(),
+                  p_.Bericht(teams::Hmnu, teams::Mnu, teams::Smnu, teams::WijzigenProg, teams::wijzigbericht::Opslaan),
+                  [this] { return SlaGegevensOp(); }, [this](SluitKeuze) { return bewaard_ ? Accepted : Rejected; });
 }
 
 // ---- Adding teams -------------------------------------------------------------------------------
@@ -475,14 +474,14 @@ void TCompTeamtoevoegenForm::VoegToe()
 void TCompTeamtoevoegenForm::reject()
 {
     const bool ingevuld = !Invoer().Tekst<&teams::TeamRij::TeamNaam>().tekst.trimmed().isEmpty();
-    const SluitKeuze k = VraagOpslaan(
-        p_.ui, ingevuld, p_.Bericht(teams::Hmnu, teams::Mnu, teams::Smnu, teams::ToevoegenProg, 6), [this] {
+    SluitMetVraag(
+        *this, p_.ui, ingevuld, p_.Bericht(teams::Hmnu, teams::Mnu, teams::Smnu, teams::ToevoegenProg, 6),
+        [this] {
             const int voor = toegevoegd_;
             VoegToe();
             return toegevoegd_ > voor;
-        });
-    if (k != SluitKeuze::Blijven)
-        done(toegevoegd_ ? Accepted : Rejected);
+        },
+        [this](SluitKeuze) { return toegevoegd_ ? Accepted : Rejected; });
 }
 
 } // namespace club

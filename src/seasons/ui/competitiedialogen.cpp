@@ -11,6 +11,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "platform/format.h"
 #include "platform/utils.h"
@@ -343,7 +344,6 @@ TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent,
     v->addWidget(Label(this, 1, QStringLiteral("Omschrijving:")));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(OmschrijvingLengte);
     v->addWidget(Edit1);
     const bool factor = TeltFactoren(p, *s_);
     QLabel* punten = Label(this, 2, QStringLiteral("Aantal punten:"));
@@ -354,7 +354,6 @@ TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent,
     factorLabel->setVisible(factor);
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    BeperkDecimaal(Edit2, Puntenveld, p.Formaatinstellingen);
     Edit2->setMaximumWidth(80);
     v->addWidget(Edit2);
     BitBtn3 = CompetitieKnop(this, nr == 0 ? 3 : 1,
@@ -366,51 +365,76 @@ TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent,
     v->addLayout(Knoppenbalk(this, {BitBtn3, sluit}, help));
     LeesObjectTekst(p, 1, 3, 1, prog, this);
     setWindowTitle(windowTitle() + SeizoenAchter(p));
+    velden_ = std::make_unique<Veldbesturing<AfwReden>>(*this, std::vector<Besturingsregel<AfwReden>>{
+        Bestuur<&AfwReden::Omschrijving>("Edit1"), Bestuur<&AfwReden::Punten>("Edit2")});
+    velden_->Beperk(p.Formaatinstellingen, [this](const Field<AfwReden>& f, const QString& getypt) {
+        MeldWeigering(f, getypt, JaargegRegels(s_->Kern()));
+    });
+    // A new reason starts with empty boxes; a reason changed with what it holds.
+    bijOpenen_ = LeegInvoer<AfwReden>(p.Formaatinstellingen);
     if (nr != 0) {
         const auto redenen = s_->LeesSeizoen(LeesAfwRedenen, p.sel.HuidigeGroep);
         for (const AfwReden& r : redenen.value_or(std::vector<AfwReden>{}))
-            if (r.RedenNr == nr) {
-                Edit1->setText(r.Omschrijving);
-                Edit2->setText(ToonDecimaal(r.Punten, Puntenveld, p.Formaatinstellingen));
-            }
+            if (r.RedenNr == nr)
+                bijOpenen_.Vul(r, p.Formaatinstellingen);
     }
+    velden_->Toon(bijOpenen_);
     connect(BitBtn3, &QPushButton::clicked, this, [this] {
         if (Opslaan() && nr_ != 0)
             accept();
     });
-    connect(sluit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(sluit, &QPushButton::clicked, this, &TAfwRedenForm::reject);
     connect(help, &QPushButton::clicked, this, [this] {
         d_.ToonHelp(HelpBestandsnaam(nr_ == 0 ? HelpOnderwerp::AfwRedenToev : HelpOnderwerp::AfwRedenWijz));
     });
     Edit1->setFocus();
 }
 
+VeldInvoer<AfwReden> TAfwRedenForm::Invoer() const
+{
+    VeldInvoer<AfwReden> in = bijOpenen_;
+    velden_->Lees(in);
+    return in;
+}
+
+bool TAfwRedenForm::Gewijzigd() const
+{
+    return !ZelfdeTeksten(Invoer(), bijOpenen_);
+}
+
+void TAfwRedenForm::reject()
+{
+    // Adding: (1,3,1,2) message 4; changing: (1,3,1,3) message 3.
+    const QString vraag = nr_ == 0 ? p_.Bericht(1, 3, 1, 2, 4) : p_.Bericht(1, 3, 1, 3, 3);
+    SluitMetVraag(*this, p_.ui, Gewijzigd(), vraag, [this] { return Opslaan(); });
+}
+
 bool TAfwRedenForm::Opslaan()
 {
     const int prog = nr_ == 0 ? 2 : 3;
-    double punten = 0;
-    if (Edit1->text().trimmed().isEmpty() || Edit2->text().trimmed().isEmpty()) {
+    const VeldInvoer<AfwReden> in = Invoer();
+    if (AfwRedenOnvolledig(in)) {
         p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, prog, 1));
         return false;
     }
-    if (BeoordeelDecimaal(Edit2->text().trimmed(), Puntenveld, p_.Formaatinstellingen, punten) != Decimaaloordeel::Genomen) {
-        p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, 0, 70).arg(Edit2->text().trimmed()));
+    AfwReden r;
+    if (NeemOver(in, r, JaargegRegels(s_->Kern()), true))
         return false;
-    }
     const bool factor = TeltFactoren(p_, *s_);
     const int groep = p_.sel.HuidigeGroep;
     const std::optional<AfwRedenUitkomst> u =
-        nr_ == 0 ? VoegAfwRedenToe(*s_, groep, Edit1->text(), punten, factor)
-                 : WijzigAfwReden(*s_, groep, nr_, Edit1->text(), punten, factor);
+        nr_ == 0 ? VoegAfwRedenToe(*s_, groep, r.Omschrijving, r.Punten, factor)
+                 : WijzigAfwReden(*s_, groep, nr_, r.Omschrijving, r.Punten, factor);
     if (!u)
         return false;
     switch (*u) {
     case AfwRedenUitkomst::Gelukt:
         if (!s_.Bewaar())
             return false;
+        // Adding: the boxes empty for the next reason; changing: what is stored now.
+        bijOpenen_ = nr_ == 0 ? LeegInvoer<AfwReden>(p_.Formaatinstellingen) : in;
         if (nr_ == 0) {
-            Edit1->clear();
-            Edit2->clear();
+            velden_->Toon(bijOpenen_);
             Edit1->setFocus();
         }
         return true;
@@ -450,7 +474,6 @@ TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent, Jaarg
         for (int rij : {1, 2}) {
             auto* e = new QLineEdit(this);
             e->setObjectName(QStringLiteral("Edit%1").arg(rij == 1 ? t : 10 + t));
-            BeperkDecimaal(e, Puntenveld, p.Formaatinstellingen);
             e->setFixedWidth(50);
             (rij == 1 ? waarden : verschillen).push_back(e);
             raster->addWidget(e, rij, t);
@@ -465,21 +488,33 @@ TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent, Jaarg
     LeesObjectTekst(p, 1, 3, 1, 4, this);
     setWindowTitle(windowTitle() + SeizoenAchter(p));
 
+    // Team t's boxes: "Edit<t>" the value of board 1, "Edit<10 + t>" the step.
+    static const char* const eerste[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5",
+                                         "Edit6", "Edit7", "Edit8", "Edit9", "Edit10"};
+    static const char* const stap[] = {"Edit11", "Edit12", "Edit13", "Edit14", "Edit15",
+                                       "Edit16", "Edit17", "Edit18", "Edit19", "Edit20"};
     const TeamBordStand stand = s_->LeesSeizoen(LeesTeamBordWaarden, p.sel.HuidigeGroep)
                                     .value_or(TeamBordStand{std::vector<std::optional<TeamBordWaarde>>(MaxTeamBordTeams), 0});
     for (int t = 1; t <= MaxTeamBordTeams; ++t) {
-        if (const auto& w = stand.teams[t - 1]) {
-            waarden[t - 1]->setText(ToonDecimaal(w->eersteBord, Puntenveld, p.Formaatinstellingen));
-            verschillen[t - 1]->setText(ToonDecimaal(w->verschil, Puntenveld, p.Formaatinstellingen));
-        }
+        auto& velden = velden_[size_t(t - 1)];
+        velden = std::make_unique<Veldbesturing<TeamBordWaarde>>(*this, std::vector<Besturingsregel<TeamBordWaarde>>{
+            Bestuur<&TeamBordWaarde::eersteBord>(eerste[t - 1]), Bestuur<&TeamBordWaarde::verschil>(stap[t - 1])});
+        velden->Beperk(p.Formaatinstellingen, [this](const Field<TeamBordWaarde>& f, const QString& getypt) {
+            MeldWeigering(f, getypt, JaargegRegels(s_->Kern()));
+        });
+        // A team without values shows empty boxes.
+        VeldInvoer<TeamBordWaarde>& in = bijOpenen_[size_t(t - 1)];
+        in = LeegInvoer<TeamBordWaarde>(p.Formaatinstellingen);
+        if (const auto& w = stand.teams[t - 1])
+            in.Vul(*w, p.Formaatinstellingen);
+        velden->Toon(in);
     }
-    const int aantal = stand.aantalTeams > 0 ? stand.aantalTeams
-                                             : std::clamp(s_->Jaar().AantalTeams, 1, MaxTeamBordTeams);
-    MyComboBox1->setCurrentIndex(aantal - 1);
-    ToonTeams(aantal);
+    aantalBijOpenen_ = stand.aantalTeams > 0 ? stand.aantalTeams : std::clamp(s_->Jaar().AantalTeams, 1, MaxTeamBordTeams);
+    MyComboBox1->setCurrentIndex(aantalBijOpenen_ - 1);
+    ToonTeams(aantalBijOpenen_);
     connect(MyComboBox1, &QComboBox::activated, this, [this](int i) { ToonTeams(i + 1); });
     connect(BitBtn1, &QPushButton::clicked, this, &TExtKeizerForm::BitBtn1Click);
-    connect(sluit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(sluit, &QPushButton::clicked, this, &TExtKeizerForm::reject);
     connect(help, &QPushButton::clicked, this,
             [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::WaardenPerTeamBord)); });
 }
@@ -493,20 +528,49 @@ void TExtKeizerForm::ToonTeams(int aantal)
     }
 }
 
+int TExtKeizerForm::AantalTeams() const
+{
+    return MyComboBox1->currentIndex() + 1;
+}
+
+bool TExtKeizerForm::Gewijzigd() const
+{
+    if (AantalTeams() != aantalBijOpenen_)
+        return true;
+    for (int t = 1; t <= AantalTeams(); ++t) {
+        VeldInvoer<TeamBordWaarde> in = bijOpenen_[size_t(t - 1)];
+        Velden(t).Lees(in);
+        if (!ZelfdeTeksten(in, bijOpenen_[size_t(t - 1)]))
+            return true;
+    }
+    return false;
+}
+
+void TExtKeizerForm::reject()
+{
+    SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(1, 3, 1, 4, 4), [this] { return Opslaan(); });
+}
+
 void TExtKeizerForm::BitBtn1Click()
 {
-    const int aantal = MyComboBox1->currentIndex() + 1;
-    std::vector<TeamBordWaarde> w;
+    if (Opslaan())
+        accept();
+}
+
+bool TExtKeizerForm::Opslaan()
+{
+    const int aantal = AantalTeams();
+    std::vector<VeldInvoer<TeamBordWaarde>> in;
     for (int t = 1; t <= aantal; ++t) {
-        double v = 0, d = 0;
-        if (BeoordeelDecimaal(waarden[t - 1]->text().trimmed(), Puntenveld, p_.Formaatinstellingen, v) != Decimaaloordeel::Genomen
-            || BeoordeelDecimaal(verschillen[t - 1]->text().trimmed(), Puntenveld, p_.Formaatinstellingen, d)
-                != Decimaaloordeel::Genomen) {
-            p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 1, 4, 1));
-            (waarden[t - 1]->text().trimmed().isEmpty() ? waarden : verschillen)[t - 1]->setFocus();
-            return;
-        }
-        w.push_back({v, d});
+        in.push_back(bijOpenen_[size_t(t - 1)]);
+        Velden(t).Lees(in.back());
+    }
+    TeamBordVak geweigerd;
+    const auto w = LeesTeamBordInvoer(in, JaargegRegels(s_->Kern()), p_.Bericht(1, 3, 1, 4, 1), &geweigerd);
+    if (!w) {
+        if (QWidget* vak = Velden(geweigerd.team).Besturing(*geweigerd.veld))
+            vak->setFocus();
+        return false;
     }
     std::vector<int> pouleVanTeam(TClubTeamGeg::MaxTeams + 1), bordenVanPoule(TPoulegeg::MaxPoules + 1);
     for (int t = 1; t <= TClubTeamGeg::MaxTeams; ++t)
@@ -518,9 +582,7 @@ void TExtKeizerForm::BitBtn1Click()
     const std::function<QString(int, int)> omschrijving = [team, bord](int t, int b) {
         return team + QLatin1Char(' ') + QString::number(t) + QLatin1Char(' ') + bord + QLatin1Char(' ') + QString::number(b);
     };
-    if (!SlaTeamBordWaardenOp(*s_, p_.sel.HuidigeGroep, w, borden, omschrijving) || !s_.Bewaar())
-        return;
-    accept();
+    return SlaTeamBordWaardenOp(*s_, p_.sel.HuidigeGroep, *w, borden, omschrijving) && s_.Bewaar();
 }
 
 } // namespace club

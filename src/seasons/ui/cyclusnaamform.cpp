@@ -8,6 +8,8 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/sluitvraag.h"
+#include "seasons/jaargegsessie.h"
 #include "platform/utils.h"
 #include "seasons/afwezigheid.h"
 
@@ -45,7 +47,6 @@ TCyclusnaamForm::TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent, Jaa
     v->addWidget(Label1);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(60); // the column's length
     Label1->setBuddy(Edit1);
     v->addWidget(Edit1);
     Panel1 = new QWidget(this);
@@ -80,29 +81,68 @@ TCyclusnaamForm::TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent, Jaa
     const QStringList namen = s_->LeesSeizoen(LeesCyclusnamen, groep, aantal).value_or(QStringList{});
     for (int c = 0; c < namen.size(); ++c)
         new QTreeWidgetItem(MyListView1, {QString::number(c + 1), namen[c]});
-    connect(MyListView1, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* item) { Edit1->setText(item ? item->text(1) : QString()); });
-    connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& tekst) {
-        if (QTreeWidgetItem* item = MyListView1->currentItem())
-            item->setText(1, tekst);
+    bijOpenen_ = Namen();
+    velden_ = std::make_unique<Veldbesturing<Cyclusnaam>>(
+        *this, std::vector<Besturingsregel<Cyclusnaam>>{Bestuur<&Cyclusnaam::CyclusNaam>("Edit1")});
+    velden_->Beperk(p.Formaatinstellingen, [this](const Field<Cyclusnaam>& f, const QString& getypt) {
+        MeldWeigering(f, getypt, JaargegRegels(s_->Kern()));
     });
+    connect(MyListView1, &QTreeWidget::currentItemChanged, this, &TCyclusnaamForm::ToonNaam);
+    connect(Edit1, &QLineEdit::textEdited, this, &TCyclusnaamForm::NeemNaamOver);
     if (MyListView1->topLevelItemCount() > 0)
         MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
     MyListView1->StartSearch();
     MyListView1->SetStartPos(1, 1);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TCyclusnaamForm::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn3, &QPushButton::clicked, this, &TCyclusnaamForm::reject);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Cyclusnamen)); });
 }
 
-void TCyclusnaamForm::BitBtn1Click()
+void TCyclusnaamForm::ToonNaam(const QTreeWidgetItem* cyclus)
+{
+    VeldInvoer<Cyclusnaam> in;
+    in.Vul(Cyclusnaam{cyclus ? cyclus->text(1) : QString()});
+    velden_->Toon(in);
+}
+
+// What is typed is the chosen cycle's name at once.
+void TCyclusnaamForm::NeemNaamOver()
+{
+    QTreeWidgetItem* cyclus = MyListView1->currentItem();
+    if (!cyclus)
+        return;
+    VeldInvoer<Cyclusnaam> in;
+    in.Vul(Cyclusnaam{});
+    velden_->Lees(in);
+    cyclus->setText(1, in.Tekst<&Cyclusnaam::CyclusNaam>().tekst);
+}
+
+QStringList TCyclusnaamForm::Namen() const
 {
     QStringList namen;
     for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
         namen << MyListView1->topLevelItem(i)->text(1);
-    if (SlaCyclusnamenOp(*s_, p_.sel.HuidigeGroep, namen) && s_.Bewaar())
+    return namen;
+}
+
+bool TCyclusnaamForm::Opslaan()
+{
+    if (!SlaCyclusnamenOp(*s_, p_.sel.HuidigeGroep, Namen()) || !s_.Bewaar())
+        return false;
+    bijOpenen_ = Namen();
+    return true;
+}
+
+void TCyclusnaamForm::BitBtn1Click()
+{
+    if (Opslaan())
         accept();
+}
+
+void TCyclusnaamForm::reject()
+{
+    SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(1, 3, 1, 7, 2), [this] { return Opslaan(); });
 }
 
 } // namespace club

@@ -3,12 +3,17 @@
 // own in a session of its own, stored when the names are.
 #pragma once
 
+#include "app/ui/kit/veldbesturing.h"
+#include "seasons/afwezigheid.h"
 #include "seasons/ui/seizoenui.h"
 
 #include <QDialog>
+#include <QStringList>
+#include <memory>
 #include <optional>
 
 class QLabel;
+class QTreeWidgetItem;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -33,13 +38,25 @@ public:
     QPushButton* BitBtn1 = nullptr;     // save and close (Accepted)
     QPushButton* BitBtn3 = nullptr;     // close without saving
 
-    // Writes the name of every cycle; a failure is reported and the dialog stays open.
+    // Writes the name of every cycle and closes; a failure is reported and the dialog stays open.
     void BitBtn1Click();
+    // The box of the chosen cycle's name as a field.
+    const Veldbesturing<Cyclusnaam>& Velden() const { return *velden_; }
+    // The names the list holds now, cycle 1 first.
+    QStringList Namen() const;
+    bool Gewijzigd() const { return Namen() != bijOpenen_; }
+    // Closing with changed names asks whether to save them first.
+    void reject() override;
 
 private:
+    void ToonNaam(const QTreeWidgetItem* cyclus);
+    void NeemNaamOver();
+    bool Opslaan();
     Programma& p_;
     Diensten& d_;
     SessieVanDialoog s_;
+    std::unique_ptr<Veldbesturing<Cyclusnaam>> velden_;
+    QStringList bijOpenen_;
 };
 
 } // namespace club

@@ -340,6 +340,21 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
     setWindowTitle(QStringLiteral("Jaargegevens"));
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(6, 6, 6, 6);
+    bouwKnoppenbalk(v);
+    bouwPaginas(v);
+    maakVeldtabellen();
+    vulVasteOpties();
+    verbindKnoppen();
+    verbindCompetitieTellingen();
+    verbindCompetitieKeuzes();
+    verbindSeizoenRegels();
+    verbindDeeldialogen();
+    zetMaat();
+    FormShow();
+}
+
+void TPagesJaarGegDlg::bouwKnoppenbalk(QVBoxLayout* v)
+{
     auto* Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto* balk = new QHBoxLayout(Panel1);
@@ -361,7 +376,10 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
     balk->addWidget(BitBtn(3));
     balk->addStretch(1);
     v->addWidget(Panel1);
+}
 
+void TPagesJaarGegDlg::bouwPaginas(QVBoxLayout* v)
+{
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     v->addWidget(PageControl1, 1);
@@ -379,7 +397,10 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
     pagina(2, "&Bondscompetitie", &TPagesJaarGegDlg::bouwBonds);
     pagina(3, "&Financieel", &TPagesJaarGegDlg::bouwFinancieel);
     pagina(7, "&Rating", &TPagesJaarGegDlg::bouwRating);
+}
 
+void TPagesJaarGegDlg::maakVeldtabellen()
+{
     // The competition's controls by their fields; each box refuses as typed what its field cannot
     // store and says so at once.
     competitie_ = std::make_unique<Veldbesturing<G>>(*this, CompetitieBesturingen());
@@ -402,7 +423,10 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
             MeldWeigering(f, getypt, regels(true));
         });
     }
+}
 
+void TPagesJaarGegDlg::vulVasteOpties()
+{
     // Option lists that do not follow the competition shown.
     vulOpties(seizoenLijst<&JR::Valuta>(), OptiesVan(optiebericht::Valuta, 3), sessie_->Jaar().Valuta);
     vulOpties(seizoenLijst<&JR::ExternSorteren1Op>(), OptiesVan(optiebericht::ExternSorteren, 2), 0);
@@ -411,8 +435,11 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
     for (const auto& poule : poules_)
         vulOpties(qobject_cast<TMyComboBox*>(poule->Besturing<&PR::Kleur1eBord>()),
                   OptiesVan(optiebericht::Kleur1eBord, 2), 1);
+}
 
-    // The rules.
+// Store, cancel, help, and moving between the competitions and the pages.
+void TPagesJaarGegDlg::verbindKnoppen()
+{
     connect(BitBtn(1), &QPushButton::clicked, this, &TPagesJaarGegDlg::BitBtn1Click);
     connect(BitBtn(3), &QPushButton::clicked, this, &TPagesJaarGegDlg::reject);
     connect(BitBtn(2), &QPushButton::clicked, this,
@@ -421,6 +448,21 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
     connect(BitBtn(5), &QPushButton::clicked, this, [this] { KiesCompetitie(p_.sel.HuidigeGroep + 1); });
     connect(CompetitieKeuze(), &QComboBox::activated, this,
             [this](int i) { KiesCompetitie(CompetitieKeuze()->itemData(i).toInt()); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TPagesJaarGegDlg::pagina);
+    // F5 and F6 move to the previous and the next competition, as the buttons say.
+    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this, [this] {
+        if (PageControl1->currentIndex() == 0 && p_.sel.HuidigeGroep > 1)
+            KiesCompetitie(p_.sel.HuidigeGroep - 1);
+    });
+    connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, [this] {
+        if (PageControl1->currentIndex() == 0 && p_.sel.HuidigeGroep < sessie_->Jaar().AantalGroepen)
+            KiesCompetitie(p_.sel.HuidigeGroep + 1);
+    });
+}
+
+// The rules of the competition page's counts as the user leaves or types them.
+void TPagesJaarGegDlg::verbindCompetitieTellingen()
+{
     connect(vak<&G::MaxAantalRonden>(), &QLineEdit::editingFinished, this, &TPagesJaarGegDlg::rondenPerCyclus);
     connect(vak<&G::AantalCycli>(), &QLineEdit::editingFinished, this, &TPagesJaarGegDlg::cycliVerlaten);
     connect(vak<&G::AantalBordenPerpartij>(), &QLineEdit::editingFinished, this, &TPagesJaarGegDlg::bordenVerlaten);
@@ -429,6 +471,45 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         if (RegelsActief)
             pasOptiesAan();
     });
+    // A count left empty is 0.
+    for (const Field<G>* f : {&fieldOf<&G::MaxAantalRonden>(), &fieldOf<&G::AantalCycli>(), &fieldOf<&G::AantalSubgroepen>(),
+                              &fieldOf<&G::RondenTotVolgendeIndeling>(), &fieldOf<&G::MaxAantalZelfdeKleur>(),
+                              &fieldOf<&G::MaxKleurSaldo>(), &fieldOf<&G::MaxRangVerschil>()}) {
+        auto* e = qobject_cast<QLineEdit*>(competitie_->Besturing(*f));
+        connect(e, &QLineEdit::editingFinished, this, [this, e] {
+            if (RegelsActief && e->text().trimmed().isEmpty()) {
+                e->setText(QStringLiteral("0"));
+                e->setModified(true);
+            }
+        });
+    }
+    connect(vak<&G::MaxAantalZelfdeKleur>(), &QLineEdit::editingFinished, this, [this] {
+        const GeheelGetal n = getal<&G::MaxAantalZelfdeKleur>();
+        if (RegelsActief && n.geldig && n.waarde == 1)
+            waarschuw(38);
+    });
+    connect(vak<&G::PercentageTegenstanders>(), &QLineEdit::textEdited, this, [this] {
+        const GeheelGetal g = getal<&G::PercentageTegenstanders>();
+        if (RegelsActief && g.geldig && (g.waarde < 0 || g.waarde > 100)) {
+            waarschuw(39);
+            vak<&G::PercentageTegenstanders>()->setText(
+                QString::number(sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].PercentageTegenstanders));
+        }
+    });
+    connect(vak<&G::AantalSubgroepen>(), &QLineEdit::editingFinished, this, [this] {
+        // Sub-groups switched on while players have none yet.
+        const GeheelGetal n = getal<&G::AantalSubgroepen>();
+        if (!RegelsActief || !n.geldig || n.waarde < 2
+            || sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].AantalSubgroepen > 1)
+            return;
+        if (sessie_->LeesSeizoen(AantalZonderSubgroep, p_.sel.HuidigeGroep).value_or(0) > 0)
+            waarschuw(53);
+    });
+}
+
+// The rules of the competition page's lists and ticks.
+void TPagesJaarGegDlg::verbindCompetitieKeuzes()
+{
     connect(lijst<&G::PuntenSysteem>(), &QComboBox::activated, this, [this] {
         if (!RegelsActief)
             return;
@@ -485,11 +566,6 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         }
         vink<&G::KnockoutCompetitie>()->setChecked(false);
     });
-    connect(qobject_cast<QCheckBox*>(seizoen_->Besturing<&JR::RatingExtern>()), &QCheckBox::toggled, this,
-            [this](bool aan) {
-        seizoen_->Besturing<&JR::SoortRatingFactorExtern>()->setEnabled(aan);
-        seizoen_->Besturing<&JR::RatingFactorExtern>()->setEnabled(aan);
-    });
     connect(vink<&G::BordpuntenInclOneven>(), &QCheckBox::clicked, this, [this](bool aan) {
         // The board points of the stored results follow the switch at once.
         if (!RegelsActief)
@@ -503,6 +579,35 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         teamBordWaarden_->setVisible(teamBord);
     });
     connect(radio<&G::TypeZwitsers>(), &TRadioGroup::clicked, this, &TPagesJaarGegDlg::typeZwitsers);
+    connect(lijst<&G::SorterenOp>(), &QComboBox::activated, this, [this] { eersteSortering(false); });
+    connect(lijst<&G::SorterenMinOp>(), &QComboBox::activated, this, [this] { eersteSortering(true); });
+    connect(vink<&G::CompetitiePerCyclus>(), &QCheckBox::clicked, this, [this](bool aan) {
+        if (aan && RegelsActief)
+            p_.ui.message(MessageKind::Information, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 55));
+    });
+    connect(vink<&G::OnevenVorigSeizoenMeetellen>(), &QCheckBox::clicked, this, [this](bool aan) {
+        if (!aan || !RegelsActief)
+            return;
+        NeemOnevenVorigSeizoenOver(*sessie_, p_.sel.HuidigeGroep);
+    });
+    connect(lijst<&G::Soortcompetitie>(), &QComboBox::activated, this, [this] {
+        // A competition with tournament players or teams stays an open tournament.
+        if (!RegelsActief || keuze<&G::Soortcompetitie>() != int(SoortCompetitie::Clubcompetitie) || !heeftGasten())
+            return;
+        kies<&G::Soortcompetitie>(int(SoortCompetitie::OpenToernooi));
+        lijst<&G::Soortcompetitie>()->setEnabled(false);
+        waarschuw(65);
+    });
+}
+
+// The rules of the season row: the federation's teams and poules, the rating of federation games.
+void TPagesJaarGegDlg::verbindSeizoenRegels()
+{
+    connect(qobject_cast<QCheckBox*>(seizoen_->Besturing<&JR::RatingExtern>()), &QCheckBox::toggled, this,
+            [this](bool aan) {
+        seizoen_->Besturing<&JR::SoortRatingFactorExtern>()->setEnabled(aan);
+        seizoen_->Besturing<&JR::RatingFactorExtern>()->setEnabled(aan);
+    });
     connect(seizoen_->Vak<&JR::AantalTeams>(), &QLineEdit::editingFinished, this, [this] {
         if (!RegelsActief)
             return;
@@ -543,70 +648,10 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         }
         toonTeamsPoules(std::clamp(teams, 0, MaxTeamsPoules), int(q.waarde));
     });
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TPagesJaarGegDlg::pagina);
-    // A count left empty is 0.
-    for (const Field<G>* f : {&fieldOf<&G::MaxAantalRonden>(), &fieldOf<&G::AantalCycli>(), &fieldOf<&G::AantalSubgroepen>(),
-                              &fieldOf<&G::RondenTotVolgendeIndeling>(), &fieldOf<&G::MaxAantalZelfdeKleur>(),
-                              &fieldOf<&G::MaxKleurSaldo>(), &fieldOf<&G::MaxRangVerschil>()}) {
-        auto* e = qobject_cast<QLineEdit*>(competitie_->Besturing(*f));
-        connect(e, &QLineEdit::editingFinished, this, [this, e] {
-            if (RegelsActief && e->text().trimmed().isEmpty()) {
-                e->setText(QStringLiteral("0"));
-                e->setModified(true);
-            }
-        });
-    }
-    // F5 and F6 move to the previous and the next competition, as the buttons say.
-    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this, [this] {
-        if (PageControl1->currentIndex() == 0 && p_.sel.HuidigeGroep > 1)
-            KiesCompetitie(p_.sel.HuidigeGroep - 1);
-    });
-    connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, [this] {
-        if (PageControl1->currentIndex() == 0 && p_.sel.HuidigeGroep < sessie_->Jaar().AantalGroepen)
-            KiesCompetitie(p_.sel.HuidigeGroep + 1);
-    });
-    connect(lijst<&G::SorterenOp>(), &QComboBox::activated, this, [this] { eersteSortering(false); });
-    connect(lijst<&G::SorterenMinOp>(), &QComboBox::activated, this, [this] { eersteSortering(true); });
-    connect(vak<&G::MaxAantalZelfdeKleur>(), &QLineEdit::editingFinished, this, [this] {
-        const GeheelGetal n = getal<&G::MaxAantalZelfdeKleur>();
-        if (RegelsActief && n.geldig && n.waarde == 1)
-            waarschuw(38);
-    });
-    connect(vak<&G::PercentageTegenstanders>(), &QLineEdit::textEdited, this, [this] {
-        const GeheelGetal g = getal<&G::PercentageTegenstanders>();
-        if (RegelsActief && g.geldig && (g.waarde < 0 || g.waarde > 100)) {
-            waarschuw(39);
-            vak<&G::PercentageTegenstanders>()->setText(
-                QString::number(sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].PercentageTegenstanders));
-        }
-    });
-    connect(vak<&G::AantalSubgroepen>(), &QLineEdit::editingFinished, this, [this] {
-        // Sub-groups switched on while players have none yet.
-        const GeheelGetal n = getal<&G::AantalSubgroepen>();
-        if (!RegelsActief || !n.geldig || n.waarde < 2
-            || sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].AantalSubgroepen > 1)
-            return;
-        if (sessie_->LeesSeizoen(AantalZonderSubgroep, p_.sel.HuidigeGroep).value_or(0) > 0)
-            waarschuw(53);
-    });
-    connect(vink<&G::CompetitiePerCyclus>(), &QCheckBox::clicked, this, [this](bool aan) {
-        if (aan && RegelsActief)
-            p_.ui.message(MessageKind::Information, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 55));
-    });
-    connect(vink<&G::OnevenVorigSeizoenMeetellen>(), &QCheckBox::clicked, this, [this](bool aan) {
-        if (!aan || !RegelsActief)
-            return;
-        NeemOnevenVorigSeizoenOver(*sessie_, p_.sel.HuidigeGroep);
-    });
-    connect(lijst<&G::Soortcompetitie>(), &QComboBox::activated, this, [this] {
-        // A competition with tournament players or teams stays an open tournament.
-        if (!RegelsActief || keuze<&G::Soortcompetitie>() != int(SoortCompetitie::Clubcompetitie) || !heeftGasten())
-            return;
-        kies<&G::Soortcompetitie>(int(SoortCompetitie::OpenToernooi));
-        lijst<&G::Soortcompetitie>()->setEnabled(false);
-        waarschuw(65);
-    });
+}
 
+void TPagesJaarGegDlg::verbindDeeldialogen()
+{
     // The sub-dialogs. A competition added or deleted changes what the dialog shows; a changed
     // absence reason or team/board value changes the standings of the competition.
     connect(BitBtn(8), &QPushButton::clicked, this, [this] {
@@ -650,7 +695,10 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         TCyclusnaamForm f(p_, d_, this, sessie_.get(), aantal);
         f.exec();
     });
+}
 
+void TPagesJaarGegDlg::zetMaat()
+{
     // The size: the whole dialog fits on the screen; the pages scroll where it is too small.
     QSize maat(1300, 940);
     if (const QScreen* s = screen()) {
@@ -658,7 +706,6 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         maat = maat.boundedTo(QSize(r.width() - 10, r.height() - 40));
     }
     resize(maat);
-    FormShow();
 }
 
 TPagesJaarGegDlg::~TPagesJaarGegDlg() = default;
@@ -1027,9 +1074,7 @@ int TPagesJaarGegDlg::code(const TMyComboBox* c) const
 
 Invoerregels TPagesJaarGegDlg::regels(bool melden) const
 {
-    return Invoerregels{p_.Formaatinstellingen, p_.Vandaag,
-                        [this](const Berichtenblok& b, int nr) { return p_.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); },
-                        melden ? &p_.ui : nullptr};
+    return JaargegRegels(sessie_->Kern(), melden);
 }
 
 QStringList TPagesJaarGegDlg::OptieTeksten(int bericht) const
@@ -1469,11 +1514,11 @@ void TPagesJaarGegDlg::BitBtn1Click()
 
 void TPagesJaarGegDlg::reject()
 {
-    // Yes: the pages into the session and the session stored, the dialog ends Accepted; No: the
-    // session is dropped.
+    // Yes: the pages into the session, the dialog ends Accepted and stores it (done); No: the session
+    // is dropped.
     SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(Hmnu, Mnu, Smnu, Prog, 72), [this] {
         return SlaRatinggegevensOp(false) && SlaFinancielegegevensOp(false) && SlaBondscompetitiegegevensOp(false)
-            && SlaGroepgegevensOp(false) && Bewaar();
+            && SlaGroepgegevensOp(false);
     });
 }
 
@@ -1494,10 +1539,11 @@ void TPagesJaarGegDlg::done(int r)
         if (!Bewaar())
             return; // told; the dialog stays open with what it holds
     } else {
-        // The session goes with the dialog: nothing was written, and the program's records are as they
-        // were. The competition shown stays current when the season has it.
-        p_.sel.HuidigeGroep = std::clamp(p_.sel.HuidigeGroep, 1, std::max(1, p_.Jaargegevens.AantalGroepen));
-        p_.sel.HuidigeRonde = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde;
+        // The session's changes go: nothing was written, the program's records are as they were, and
+        // the program is back at the competition and round the user had.
+        sessie_->Annuleer();
+        p_.sel.HuidigeGroep = sessie_->Sel().HuidigeGroep;
+        p_.sel.HuidigeRonde = sessie_->Sel().HuidigeRonde;
     }
     QDialog::done(r);
 }

@@ -28,6 +28,7 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 class QGridLayout;
+class QVBoxLayout;
 
 namespace club {
 
@@ -99,6 +100,17 @@ public:
 private:
     using G = TGroepgegRij;
 
+    // The steps of building the dialog, in their order.
+    void bouwKnoppenbalk(QVBoxLayout* v);
+    void bouwPaginas(QVBoxLayout* v);
+    void maakVeldtabellen();
+    void vulVasteOpties();
+    void verbindKnoppen();
+    void verbindCompetitieTellingen();
+    void verbindCompetitieKeuzes();
+    void verbindSeizoenRegels();
+    void verbindDeeldialogen();
+    void zetMaat();
     void bouwCompetities(QWidget* pagina);
     void bouwBonds(QWidget* pagina);
     void bouwFinancieel(QWidget* pagina);

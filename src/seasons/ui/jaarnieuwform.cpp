@@ -38,7 +38,6 @@ TJaarnieuwForm::TJaarnieuwForm(Programma& p, Diensten& d, QWidget* parent) : QDi
     BitBtn4 = benoemd::Knop(GroupBox1, 4, QStyle::SP_ArrowLeft);
     Edit1 = new QLineEdit(GroupBox1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(9);
     Edit1->setMinimumWidth(S(120));
     BitBtn5 = benoemd::Knop(GroupBox1, 5, QStyle::SP_ArrowRight);
     g->addStretch(1);
@@ -69,6 +68,10 @@ TJaarnieuwForm::TJaarnieuwForm(Programma& p, Diensten& d, QWidget* parent) : QDi
     connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::NieuwSeizoen)); });
 
+    jaarVak_ = std::make_unique<Veldbesturing<SeizoenJaar>>(
+        *this, std::vector<Besturingsregel<SeizoenJaar>>{Bestuur<&SeizoenJaar::Jaar>("Edit1")});
+    jaarVak_->Beperk(p.Formaatinstellingen, nullptr);
+
     LeesObjectTekst(p, 1, 3, 3, 0, this);
     resize(S(350), S(200));
     setMinimumWidth(S(350));
@@ -77,15 +80,15 @@ TJaarnieuwForm::TJaarnieuwForm(Programma& p, Diensten& d, QWidget* parent) : QDi
 
 std::optional<int> TJaarnieuwForm::Jaar() const
 {
-    bool ok = false;
-    const int j = Edit1->text().left(4).trimmed().toInt(&ok);
-    return ok ? std::optional<int>(j) : std::nullopt;
+    VeldInvoer<SeizoenJaar> in = SeizoenJaarInvoer(p_.sel.HuidigJaar, p_.sel.BeginMaand);
+    jaarVak_->Lees(in);
+    return JaarVan(in);
 }
 
 // The year in four digits, with the next one when the season does not start in January.
 void TJaarnieuwForm::ZetJaar(int jaar)
 {
-    Edit1->setText(p_.sel.BeginMaand > 1 ? QStringLiteral("%1/%2").arg(jaar).arg(jaar + 1) : QString::number(jaar));
+    jaarVak_->Toon(SeizoenJaarInvoer(jaar, p_.sel.BeginMaand));
     Edit1->selectAll();
     Edit1->setFocus();
 }

@@ -1,7 +1,11 @@
 // Making a new season: the year typed (or stepped with F1 and F2), the question, then the run.
 #pragma once
 
+#include "app/ui/kit/veldbesturing.h"
+#include "seasons/nieuwseizoen.h"
+
 #include <QDialog>
+#include <memory>
 #include <optional>
 
 class QGroupBox;
@@ -41,6 +45,7 @@ private:
 
     Programma& p_;
     Diensten& d_;
+    std::unique_ptr<Veldbesturing<SeizoenJaar>> jaarVak_;
 };
 
 } // namespace club

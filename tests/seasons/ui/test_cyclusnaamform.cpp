@@ -52,6 +52,7 @@ TEST(SeasonsUiCyclus, NamesAreTypedPerCycleAndSavedTogether)
         EXPECT_EQ(f.MyListView1->topLevelItem(1)->text(1), QStringLiteral("Lente"));
         f.show();
         CyclusTyp(f.Edit1, QStringLiteral("Herfst"));
+        o.ui.answers = {Answer::No}; // not saved
         f.BitBtn3->click(); // cancel
     }
     EXPECT_EQ(LeesCyclusnamen(p.db, p.sel.HuidigJaar, 1, 3), QStringList({"", "Lente", ""}));

@@ -6,12 +6,14 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "seasons/competitiebeheer.h"
+#include "seasons/competitieopslag.h"
 #include "seasons/jaargegsessie.h"
 #include "seasons/ui/competitiedialogen.h"
 #include "seasons/ui/jaargegdlg.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -518,6 +520,62 @@ TEST(SeasonsUiJaargeg, F5AndF6StepThroughTheCompetitions)
     toets(Qt::Key_F6);
     EXPECT_EQ(p.sel.HuidigeGroep, 1);
     EXPECT_TRUE(o.ui.messages.empty());
+}
+
+// The dialog shows any competition, but the program stays at the one the user had when he opened
+// it, whether the dialog stores (its button, or Yes on closing) or not.
+TEST(SeasonsUiJaargeg, StoringLeavesTheProgramAtTheCompetitionTheUserHad)
+{
+    for (const bool opslaan : {true, false}) {
+        SCOPED_TRACE(opslaan);
+        AlgemeenOmgeving o;
+        o.voegCompetitieToe(QStringLiteral("Rapid"), true);
+        o.voegCompetitieToe(QStringLiteral("Blitz"), true);
+        Programma& p = *o.p;
+        p.sel.HuidigeGroep = 2;
+        p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[2].LaatstIngevoerdeRonde;
+        {
+            TPagesJaarGegDlg f(p, o.d);
+            f.show();
+            f.BitBtn(5)->click(); // the next competition
+            ASSERT_EQ(f.Edit(57)->text(), QStringLiteral("Blitz"));
+            JaargegTyp(f.Edit(57), QStringLiteral("Snelschaak"));
+            o.ui.answers = {opslaan ? Answer::Yes : Answer::No};
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&f, &escape);
+            EXPECT_EQ(f.result(), opslaan ? QDialog::Accepted : QDialog::Rejected);
+        }
+        EXPECT_EQ(OpgeslagenCompetitie(p, 3).CompetitieNaam, QString::fromLatin1(opslaan ? "Snelschaak" : "Blitz"));
+        EXPECT_EQ(p.sel.HuidigeGroep, 2);
+        EXPECT_EQ(p.sel.HuidigeRonde, p.Competitiegegevens.Gegevens[2].LaatstIngevoerdeRonde);
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+}
+
+// Clearing the competition's name and answering Yes on Escape is refused, naming the field: the
+// dialog stays open and nothing is stored; so is the store button.
+TEST(SeasonsUiJaargeg, AnEmptyCompetitionNameIsRefused)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        const QString naam = OpgeslagenCompetitie(p, 1).CompetitieNaam;
+        TPagesJaarGegDlg f(p, o.d);
+        f.show();
+        JaargegTyp(f.Edit(57), QStringLiteral("  "));
+        o.ui.answers = {Answer::Yes};
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&f, &escape);
+        EXPECT_TRUE(f.isVisible()) << "the dialog stays open";
+        EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 3, 1, 0, GeenCompetitienaam)});
+        f.BitBtn1Click();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 3, 1, 0, GeenCompetitienaam)});
+        EXPECT_EQ(OpgeslagenCompetitie(p, 1).CompetitieNaam, naam);
+        EXPECT_EQ(p.Competitiegegevens.Gegevens[1].CompetitieNaam, naam);
+        EXPECT_TRUE(p.Bericht(1, 3, 1, 0, GeenCompetitienaam).contains(taal == TaalNederlands ? QStringLiteral("Naam competitie")
+                                                                                                  : QStringLiteral("Competition name")));
+    }
 }
 
 } // namespace club::test

@@ -11,8 +11,8 @@
 #include "cvloer.h"
 #include "klok.h"
 
-#include "app/shell/databasebestand.h"
-#include "app/shell/opstart.h"
+#include "program/shell/databasebestand.h"
+#include "program/shell/opstart.h"
 #include "seasons/seizoen.h"
 #include "app/listkit/listwriters.h"
 #include "app/records/competitiecodes.h"
@@ -274,9 +274,9 @@ struct Werkkopie {
     }
     pairing::IndelingSessie Sessie()
     {
-        return pairing::IndelingSessie(
-            p.db, p.sel, p.Competitiegegevens.Gegevens[1], p.ui,
-            [this](int h, int m, int s, int prog, int nr) { return p.Bericht(h, m, s, prog, nr); }, p.Vandaag);
+        Omgeving kern = Omgeving::Van(p);
+        kern.sel.HuidigeGroep = 1;
+        return pairing::IndelingSessie(pairing::IndelingOmgeving{std::move(kern), p.Competitiegegevens});
     }
 };
 

@@ -1,7 +1,7 @@
 // The club season, step by step.
 #include "seizoen.h"
 #include "clubbouwer.h"
-#include "app/shell/seizoenstart.h"
+#include "program/shell/seizoenstart.h"
 #include "competition/participants/omgeving.h"
 #include "app/records/competitiecodes.h"
 
@@ -204,8 +204,7 @@ void Seizoen::Herbereken(int g)
 void Seizoen::Ronde(int g, int r)
 {
     p.sel.HuidigeGroep = g;
-    pairing::IndelingSessie s(p.db, p.sel, Comp(g), ui,
-                              [this](int h, int m, int sm, int pr, int nr) { return p.Bericht(h, m, sm, pr, nr); }, p.Vandaag);
+    pairing::IndelingSessie s(pairing::IndelingOmgeving{Omgeving::Van(p), p.Competitiegegevens});
     s.Open();
     ASSERT_EQ(s.IndelingsRonde(), r) << g;
     // A round-robin schedule wrote its later rounds when its first round was stored; its next cycle is
@@ -215,7 +214,7 @@ void Seizoen::Ronde(int g, int r)
     if (!s.Gelezen()) {
         ASSERT_TRUE(s.Maak(paren_)) << "competition " << g << " round " << r;
     }
-    ASSERT_EQ(s.Opslaan().afloop, pairing::IndelingSessie::Afloop::Opgeslagen) << g << " " << r;
+    ASSERT_TRUE(s.Opslaan()) << g << " " << r;
 }
 
 // Enters the results of the paired round through the results entry's line model and stores them.

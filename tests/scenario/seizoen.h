@@ -5,10 +5,10 @@
 #pragma once
 
 #include "stillediensten.h"
-#include "app/shell/algemeeninstellingen.h"
+#include "program/shell/algemeeninstellingen.h"
 #include "app/state/diensten.h"
-#include "app/shell/opstart.h"
-#include "app/shell/seizoenstart.h"
+#include "program/shell/opstart.h"
+#include "program/shell/seizoenstart.h"
 #include "app/state/programma.h"
 #include "seasons/seizoen.h"
 #include "app/listkit/listwriters.h"

@@ -4,7 +4,7 @@
 
 #include "app/state/diensten.h"
 #include "app/records/editie.h"
-#include "app/ui/dialoogregister.h"
+#include "program/window/dialoogregister.h"
 
 #include <QByteArray>
 #include <QProcess>

@@ -3,8 +3,8 @@
 // folder, includes app/state/programma.h. The folders below are the cores that have moved onto
 // their context; a core joins the list when it does. The lists' one edge, where their context is
 // read from the state, is named.
-// Nor does a dialog move the program's selection: outside src/app (the window and the shell) only
-// the files named below assign to it.
+// Nor does a dialog move the program's selection: outside src/app and src/program (the window and the
+// shell) only the files named below assign to it.
 
 #include "bronregel.h"
 
@@ -96,7 +96,7 @@ TEST(KernContext, TheCheckFindsAnIncludeOutsideUi)
     EXPECT_EQ(NeemtDeStaat(bron.path(), QStringLiteral("src/kern")), QStringList{QStringLiteral("src/kern/b.h")});
 }
 
-// The files outside src/app that change the program's selection, each as the user's explicit choice
+// The files outside src/app and src/program that change the program's selection, each as the user's explicit choice
 // of the program's season or competition: the season switch and the default competition, the season
 // settings (the competition they show is the program's, and a competition added or deleted keeps it
 // within the count), and the overview of forbidden pairings, whose competition closed on becomes the
@@ -126,7 +126,8 @@ TEST(KernContext, OnlyTheOwnersMoveTheProgramsSelection)
     while (it.hasNext()) {
         const QString pad = it.next();
         const QString relatief = pad.mid(bron.size() + 1);
-        if (relatief.startsWith(QStringLiteral("src/app/")) || SelectieEigenaren.contains(relatief))
+        if (relatief.startsWith(QStringLiteral("src/app/")) || relatief.startsWith(QStringLiteral("src/program/"))
+            || SelectieEigenaren.contains(relatief))
             continue;
         QFile f(pad);
         if (!f.open(QIODevice::ReadOnly))

@@ -47,16 +47,16 @@ QString Samen(const QString& a, const QString& b)
 
 void TekstMelder::Waarschuwing(int nr, const QString& toevoeging)
 {
-    QString t = tekst_(IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingProg, nr);
+    QString t = kern_.Bericht(IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingProg, nr);
     if (!toevoeging.isEmpty())
         t += QLatin1Char(' ') + toevoeging;
-    ui_.message(MessageKind::Warning, t);
+    kern_.ui.message(MessageKind::Warning, t);
 }
 
 bool TekstMelder::Vraag(int nr)
 {
-    return ui_.question(MessageKind::Information, tekst_(IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingProg, nr),
-                        Buttons::YesNo)
+    return kern_.ui.question(MessageKind::Information, kern_.Bericht(IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingProg, nr),
+                             Buttons::YesNo)
         == Answer::Yes;
 }
 
@@ -110,18 +110,21 @@ CompetitieRegels RegelsVan(const TGroepgegRij& g)
     return r;
 }
 
-IndelingSessie::IndelingSessie(db::Database& db, const Selectie& sel, TGroepgegRij& comp, UserInterface& ui,
-                               TekstBron tekst, QDate vandaag)
-    : db_(db), sel_(sel), comp_(comp), ui_(ui), tekst_(std::move(tekst)), vandaag_(vandaag), melder_(ui_, tekst_)
+IndelingSessie::IndelingSessie(IndelingOmgeving o)
+    : o_(std::move(o)), db_(o_.kern.db), sel_(o_.kern.sel), comp_(o_.Competitie()), ui_(o_.kern.ui), melder_(o_.kern)
 {
-    beginLaatstIngedeeld_ = comp_.LaatstIngedeeldeRonde;
 }
 
 IndelingSessie::~IndelingSessie() = default;
 
 QString IndelingSessie::Tekst(int nr) const
 {
-    return tekst_(IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingProg, nr);
+    return o_.Bericht(IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingProg, nr);
+}
+
+QString IndelingSessie::Woord(int nr) const
+{
+    return o_.kern.Woord(nr);
 }
 
 const IndelingsLid* IndelingSessie::Zoek(int lidnummer) const
@@ -151,15 +154,21 @@ void IndelingSessie::Open(int ronde, int methode)
     inst_.PerSubgroep = BepaalPerSubgroep(comp_, inst_.Methode);
     schema_.reset();
     gewijzigd_ = false;
+    uitRegistraties_ = false;
     gelezen_ = false;
-    ui_.busy(true);
+    BusyCursor wacht(ui_); // also when a read fails
     LeesLeden();
     LeesUitslagen();
     LeesVerboden();
     LeesRegistraties();
     LeesIndeling();
     BepaalDatum();
-    ui_.busy(false);
+    Onthoud();
+}
+
+void IndelingSessie::Onthoud()
+{
+    beeld_ = Beeld{inst_.IndelingsRonde, indeling_, schema_, datum_, omschrijving_, uitRegistraties_};
 }
 
 void IndelingSessie::LeesLeden()
@@ -382,7 +391,7 @@ void IndelingSessie::LeesIndeling()
             if (code <= 0)
                 continue;
             indeling_.regels.push_back(Regel{r.getInt(u"Lid"), 0, code, 0, {}, true});
-            gewijzigd_ = true;
+            uitRegistraties_ = true;
         }
     }
 }
@@ -394,14 +403,14 @@ void IndelingSessie::BepaalDatum()
     rondeGewijzigd_ = false;
     omschrijving_ = rij ? rij->RondeOmschrijving : QString();
     if (omschrijving_.isEmpty())
-        omschrijving_ = tekst_(0, 0, 0, 1, 8) + QLatin1Char(' ')
+        omschrijving_ = Woord(8) + QLatin1Char(' ')
             + QString::number(inst_.IndelingsRonde - EersteRondeVanCyclus(comp_, Cyclus(comp_, inst_.IndelingsRonde)) + 1);
     if (datumOpgeslagen_) {
         datum_ = rij->Datum;
         return;
     }
     // A week after the previous round; today when that round has no date.
-    datum_ = vandaag_;
+    datum_ = o_.kern.vandaag;
     if (inst_.IndelingsRonde > 1) {
         const auto vorige = ZoekRondeDatum(db_, sel_.HuidigJaar, sel_.HuidigeGroep, inst_.IndelingsRonde - 1);
         if (vorige && vorige->Datum.isValid())
@@ -435,11 +444,12 @@ bool IndelingSessie::Maak(RandomBron& random)
         ui_.message(MessageKind::Information, Tekst(MeldMaxRonden));
         return false;
     }
-    ui_.busy(true);
     invoer_.inst = inst_;
     const Indeling oud = indeling_;
-    Resultaat res = MaakIndeling(invoer_, indeling_, melder_, random);
-    ui_.busy(false);
+    Resultaat res = [&] {
+        BusyCursor wacht(ui_);
+        return MaakIndeling(invoer_, indeling_, melder_, random);
+    }();
     if (!(indeling_.regels == oud.regels))
         gewijzigd_ = true;
     if (res.schema) {
@@ -584,7 +594,7 @@ bool IndelingSessie::Wissel(int regel)
     if (regel < 0 || regel >= int(indeling_.regels.size()))
         return false;
     if (indeling_.open) {
-        ui_.message(MessageKind::Warning, tekst_(3, 4, 1, 0, MeldWisselOpen));
+        ui_.message(MessageKind::Warning, o_.Bericht(3, 4, 1, 0, MeldWisselOpen));
         return false;
     }
     Regel& r = indeling_.regels[size_t(regel)];
@@ -683,151 +693,162 @@ void IndelingSessie::SchrijfTellers(db::Database& db)
                                         comp_.LaatstIngevoerdeRonde, comp_.Sorteren);
 }
 
-IndelingSessie::Opslag IndelingSessie::Opslaan()
+bool IndelingSessie::Toets(bool& geenPartijen)
 {
-    Opslag uit;
+    geenPartijen = false;
+    if (indeling_.regels.empty())
+        return true;
+    const auto open = std::find_if(deelnemers_.begin(), deelnemers_.end(),
+                                   [&](const IndelingsLid& d) { return !indeling_.Ingedeeld(d.Lidnummer); });
+    if (open != deelnemers_.end()) {
+        // An incomplete pairing is stored as it is: it is no round without games to enter.
+        return ui_.question(MessageKind::Warning, Naam(open->Lidnummer) + QLatin1Char(' ') + Tekst(MeldNietIngedeeld),
+                            Buttons::YesNo)
+            == Answer::Yes;
+    }
+    geenPartijen = std::none_of(indeling_.regels.begin(), indeling_.regels.end(), [](const Regel& r) {
+        return r.Wedstrijd == WedstrijdType::Partij || r.Wedstrijd == WedstrijdType::Extern;
+    });
+    return true;
+}
+
+void IndelingSessie::SchrijfLijnen()
+{
+    const int ronde = inst_.IndelingsRonde;
+    if (!gewijzigd_ && !uitRegistraties_)
+        return;
+    if (indeling_.regels.empty()) {
+        if (inst_.RondeSchema())
+            return;
+        db_.deleteRows(QStringLiteral("Indeling"), {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", ronde}});
+        // Only the last paired round lowers the counter: later rounds keep their lines.
+        if (comp_.LaatstIngedeeldeRonde == ronde)
+            comp_.LaatstIngedeeldeRonde = std::max(comp_.LaatstIngevoerdeRonde, ronde - 1);
+        return;
+    }
+    db_.deleteRows(QStringLiteral("Indeling"), {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", ronde}});
+    int nr = 0;
+    for (const Regel& r : indeling_.regels)
+        SchrijfLijn(ronde, ++nr, r);
+    comp_.LaatstIngedeeldeRonde = std::max(comp_.LaatstIngedeeldeRonde, ronde);
+}
+
+void IndelingSessie::SchrijfLijn(int ronde, int nr, const Regel& r)
+{
+    db_.insertRow(QStringLiteral("Indeling"), {{"Jaar", sel_.HuidigJaar},
+                                               {"Groep", sel_.HuidigeGroep},
+                                               {"Ronde", ronde},
+                                               {"Nr", nr},
+                                               {"LidNummerWitSpeler", r.Witspeler},
+                                               {"WedstrijdType", r.Wedstrijd},
+                                               {"LidNummerZwartSpeler", r.ZwartSpeler},
+                                               {"Handmatig", r.Handmatig}});
+}
+
+void IndelingSessie::SchrijfUitslagenZonderPartijen()
+{
+    // A round without games is entered at once, so the standings include it after the sort.
+    const int ronde = inst_.IndelingsRonde;
+    int nr = 0;
+    for (const Regel& r : indeling_.regels) {
+        SchrijfUitslagZonderPartij(db_, sel_.HuidigJaar, sel_.HuidigeGroep, ronde, r.Witspeler, ++nr, r.Wedstrijd,
+                                   r.Wedstrijd == WedstrijdType::Oneven ? double(comp_.AantalBordenPerpartij) : 0.0);
+    }
+    comp_.LaatstIngevoerdeRonde = std::max(comp_.LaatstIngevoerdeRonde, ronde);
+    comp_.Sorteren = true;
+}
+
+bool IndelingSessie::SchrijfLatereRonden()
+{
+    const LatereRonden later = BepaalLatereRonden(*schema_, inst_.IndelingsRonde, comp_.MaxAantalRonden);
+    const int n = int(invoer_.leden.size());
+    for (int r : later.leegmaken)
+        db_.deleteRows(QStringLiteral("Indeling"), {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", r}});
+    // A later round keeps a date it has; one without gets a week after the round before it.
+    auto maakDatum = [&](int r, QDate datum) {
+        const auto rij = ZoekRondeDatum(db_, sel_.HuidigJaar, sel_.HuidigeGroep, r);
+        if (rij && rij->Datum.isValid())
+            return rij->Datum;
+        const QString omschrijving = Woord(8) + QLatin1Char(' ') + QString::number(r - EersteRondeVanCyclus(comp_, Cyclus(comp_, r)) + 1);
+        SchrijfRondeDatum(db_, sel_.HuidigJaar, sel_.HuidigeGroep, r, datum, omschrijving);
+        return datum;
+    };
+    QDate datum = datum_;
+    for (const SchemaRonde& sr : later.rondes) {
+        int nr = 0;
+        for (const Bord& b : sr.borden) {
+            const int wi = b.wit - 1, zi = b.zwart - 1;
+            Regel l;
+            if (wi >= n || zi >= n) { // the empty seat: its partner has a bye
+                l.Witspeler = invoer_.leden[size_t(wi >= n ? zi : wi)].Lidnummer;
+                l.Wedstrijd = int(WedstrijdType::Oneven);
+            } else {
+                l.Witspeler = invoer_.leden[size_t(wi)].Lidnummer;
+                l.ZwartSpeler = invoer_.leden[size_t(zi)].Lidnummer;
+            }
+            SchrijfLijn(sr.ronde, ++nr, l);
+        }
+        datum = maakDatum(sr.ronde, datum.addDays(7));
+        comp_.LaatstIngedeeldeRonde = std::max(comp_.LaatstIngedeeldeRonde, sr.ronde);
+    }
+    return !later.rondes.empty();
+}
+
+bool IndelingSessie::Opslaan()
+{
+    opslag_ = Opslag{};
     // An open line is a game without black: it is no line to store.
     if (indeling_.open && !indeling_.regels.empty()) {
         indeling_.regels.pop_back();
         indeling_.open = false;
         gewijzigd_ = true;
     }
+    Opslag uit;
+    if (!Toets(uit.geenPartijen))
+        return false;
     const TGroepgegRij voor = comp_;
-    const int ronde = inst_.IndelingsRonde;
-    const db::Values sleutel{{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", ronde}};
-    bool geenPartijen = false;
-    if (!indeling_.regels.empty()) {
-        const auto open = std::find_if(deelnemers_.begin(), deelnemers_.end(),
-                                       [&](const IndelingsLid& d) { return !indeling_.Ingedeeld(d.Lidnummer); });
-        if (open != deelnemers_.end()) {
-            // An incomplete pairing is stored as it is: it is no round without games to enter.
-            if (ui_.question(MessageKind::Warning, Naam(open->Lidnummer) + QLatin1Char(' ') + Tekst(MeldNietIngedeeld),
-                             Buttons::YesNo)
-                != Answer::Yes)
-                return uit;
-        } else {
-            geenPartijen = std::none_of(indeling_.regels.begin(), indeling_.regels.end(), [](const Regel& r) {
-                return r.Wedstrijd == WedstrijdType::Partij || r.Wedstrijd == WedstrijdType::Extern;
-            });
-        }
-    }
     try {
-        ui_.busy(true);
+        BusyCursor wacht(ui_);
         db::Transaction t(db_);
-        if (indeling_.regels.empty()) {
-            if (gewijzigd_ && !inst_.RondeSchema()) {
-                db_.deleteRows(QStringLiteral("Indeling"), sleutel);
-                // Only the last paired round lowers the counter: later rounds keep their lines.
-                if (comp_.LaatstIngedeeldeRonde == ronde)
-                    comp_.LaatstIngedeeldeRonde = std::max(comp_.LaatstIngevoerdeRonde, ronde - 1);
-            }
-        } else if (gewijzigd_) {
-            db_.deleteRows(QStringLiteral("Indeling"), sleutel);
-            int nr = 0;
-            for (const Regel& r : indeling_.regels)
-                db_.insertRow(QStringLiteral("Indeling"), {{"Jaar", sel_.HuidigJaar},
-                                                           {"Groep", sel_.HuidigeGroep},
-                                                           {"Ronde", ronde},
-                                                           {"Nr", ++nr},
-                                                           {"LidNummerWitSpeler", r.Witspeler},
-                                                           {"WedstrijdType", r.Wedstrijd},
-                                                           {"LidNummerZwartSpeler", r.ZwartSpeler},
-                                                           {"Handmatig", r.Handmatig}});
-            comp_.LaatstIngedeeldeRonde = std::max(comp_.LaatstIngedeeldeRonde, ronde);
-        }
-        auto maakDatum = [&](int r, QDate datum) {
-            const auto rij = ZoekRondeDatum(db_, sel_.HuidigJaar, sel_.HuidigeGroep, r);
-            if (rij && rij->Datum.isValid())
-                return rij->Datum;
-            const QString omschrijving = tekst_(0, 0, 0, 1, 8) + QLatin1Char(' ')
-                + QString::number(r - EersteRondeVanCyclus(comp_, Cyclus(comp_, r)) + 1);
-            SchrijfRondeDatum(db_, sel_.HuidigJaar, sel_.HuidigeGroep, r, datum, omschrijving);
-            return datum;
-        };
+        SchrijfLijnen();
         if (!indeling_.regels.empty() || rondeGewijzigd_) {
             // The round's date and description as shown: the user may have changed both.
-            SchrijfRondeDatum(db_, sel_.HuidigJaar, sel_.HuidigeGroep, ronde, datum_, omschrijving_);
+            SchrijfRondeDatum(db_, sel_.HuidigJaar, sel_.HuidigeGroep, inst_.IndelingsRonde, datum_, omschrijving_);
         }
-        if (geenPartijen) {
-            // A round without games is entered at once, so the standings include it after the sort.
-            int nr = 0;
-            for (const Regel& r : indeling_.regels) {
-                SchrijfUitslagZonderPartij(db_, sel_.HuidigJaar, sel_.HuidigeGroep, ronde, r.Witspeler, ++nr, r.Wedstrijd,
-                                           r.Wedstrijd == WedstrijdType::Oneven ? double(comp_.AantalBordenPerpartij) : 0.0);
-            }
-            comp_.LaatstIngevoerdeRonde = std::max(comp_.LaatstIngevoerdeRonde, ronde);
-            comp_.Sorteren = true;
-        }
-        if (schema_ && inst_.RondeSchema()) {
-            const LatereRonden later = BepaalLatereRonden(*schema_, ronde, comp_.MaxAantalRonden);
-            const int n = int(invoer_.leden.size());
-            for (int r : later.leegmaken)
-                db_.deleteRows(QStringLiteral("Indeling"),
-                               {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", r}});
-            QDate datum = datum_;
-            for (const SchemaRonde& sr : later.rondes) {
-                int nr = 0;
-                for (const Bord& b : sr.borden) {
-                    const int wi = b.wit - 1, zi = b.zwart - 1;
-                    Regel l;
-                    if (wi >= n || zi >= n) { // the empty seat: its partner has a bye
-                        l.Witspeler = invoer_.leden[size_t(wi >= n ? zi : wi)].Lidnummer;
-                        l.Wedstrijd = int(WedstrijdType::Oneven);
-                    } else {
-                        l.Witspeler = invoer_.leden[size_t(wi)].Lidnummer;
-                        l.ZwartSpeler = invoer_.leden[size_t(zi)].Lidnummer;
-                    }
-                    db_.insertRow(QStringLiteral("Indeling"), {{"Jaar", sel_.HuidigJaar},
-                                                               {"Groep", sel_.HuidigeGroep},
-                                                               {"Ronde", sr.ronde},
-                                                               {"Nr", ++nr},
-                                                               {"LidNummerWitSpeler", l.Witspeler},
-                                                               {"WedstrijdType", l.Wedstrijd},
-                                                               {"LidNummerZwartSpeler", l.ZwartSpeler},
-                                                               {"Handmatig", false}});
-                }
-                datum = maakDatum(sr.ronde, datum.addDays(7));
-                comp_.LaatstIngedeeldeRonde = std::max(comp_.LaatstIngedeeldeRonde, sr.ronde);
-            }
-            uit.schemaGeschreven = !later.rondes.empty();
-        }
+        if (uit.geenPartijen)
+            SchrijfUitslagenZonderPartijen();
+        if (schema_ && inst_.RondeSchema())
+            uit.schemaGeschreven = SchrijfLatereRonden();
         if (!(comp_ == voor))
             SchrijfTellers(db_);
         t.commit();
-        ui_.busy(false);
     } catch (const db::DbError& e) {
-        ui_.busy(false);
         comp_ = voor; // the transaction has undone every change; the counters go back with it
         ui_.message(MessageKind::Error, e.message());
-        return uit;
+        return false;
     }
     gewijzigd_ = false;
+    uitRegistraties_ = false;
     rondeGewijzigd_ = false;
     datumOpgeslagen_ = true;
+    opslag_ = uit;
+    Onthoud();
     if (uit.schemaGeschreven)
         ui_.message(MessageKind::Warning, Tekst(MeldSchemaOpgeslagen));
-    uit.afloop = Afloop::Opgeslagen;
-    uit.geenPartijen = geenPartijen;
-    return uit;
+    return true;
 }
 
 void IndelingSessie::Annuleer()
 {
-    if (gelezen_ || inst_.RondeSchema())
-        return;
-    const TGroepgegRij voor = comp_;
-    try {
-        db::Transaction t(db_);
-        db_.deleteRows(QStringLiteral("Indeling"),
-                       {{"Jaar", sel_.HuidigJaar}, {"Groep", sel_.HuidigeGroep}, {"Ronde", inst_.IndelingsRonde}});
-        comp_.LaatstIngedeeldeRonde = beginLaatstIngedeeld_;
-        if (!(comp_ == voor))
-            SchrijfTellers(db_);
-        t.commit();
-    } catch (const db::DbError& e) {
-        comp_ = voor;
-        ui_.message(MessageKind::Error, e.message());
-    }
+    inst_.IndelingsRonde = beeld_.ronde;
+    invoer_.inst = inst_;
+    indeling_ = beeld_.indeling;
+    schema_ = beeld_.schema;
+    datum_ = beeld_.datum;
+    omschrijving_ = beeld_.omschrijving;
+    uitRegistraties_ = beeld_.uitRegistraties;
+    gewijzigd_ = false;
+    rondeGewijzigd_ = false;
 }
 
 } // namespace club::pairing
@@ -853,15 +874,16 @@ LijstGegevens IndelingSessie::LijstgegevensVan(int groep, const TGroepgegRij& co
     g.HuidigeCyclus = Cyclus(comp, ronde);
     g.SeizoenTekst = SeizoenTekst(sel_.HuidigJaar, sel_.BeginMaand);
     g.Teams = IsTeamCompetitie(comp);
-    const TekstBron tekst = tekst_;
-    g.Woord = [tekst](int n) { return tekst(0, 0, 0, 1, n); };
+    const TekstTabel* teksten = &o_.kern.teksten;
+    const int taal = sel_.HuidigeTaal;
+    g.Woord = [teksten, taal](int n) { return teksten->LeesMessageBoxTekst(taal, 0, 0, 0, 1, n); };
     const auto rij = ZoekRondeDatum(db_, sel_.HuidigJaar, groep, ronde);
     g.RondeRijBestaat = rij.has_value();
     if (rij)
         g.RondeDatum = rij->Datum;
     g.RondeOmschrijving = rij && !rij->RondeOmschrijving.isEmpty()
         ? rij->RondeOmschrijving
-        : tekst_(0, 0, 0, 1, 8) + QLatin1Char(' ') + QString::number(ronde - EersteRondeVanCyclus(comp, g.HuidigeCyclus) + 1);
+        : Woord(8) + QLatin1Char(' ') + QString::number(ronde - EersteRondeVanCyclus(comp, g.HuidigeCyclus) + 1);
     g.CyclusNaam = LeesCyclusnaam(db_, sel_.HuidigJaar, groep, g.HuidigeCyclus);
     for (const AfwReden& r : AlleAfwRedenen(db_, sel_.HuidigJaar, groep))
         g.Redenen[r.RedenNr] = r.Omschrijving;
@@ -892,14 +914,14 @@ QDate IndelingSessie::VolgendeRondeDatum() const
         : comp_.LaatstIngevoerdeRonde + 1;
     if (const auto r = ZoekRondeDatum(db_, sel_.HuidigJaar, sel_.HuidigeGroep, volgende); r && r->Datum.isValid())
         return r->Datum;
-    return vandaag_;
+    return o_.kern.vandaag;
 }
 
 std::vector<std::pair<LijstGegevens, SchemaBlok>> IndelingSessie::LeesDatumRondes(const std::vector<int>& competities) const
 {
     // The date of the round as shown (a new round's proposed or changed date included); a round robin
     // lists from the next round's date.
-    const QDate datum = inst_.RondeSchema() ? VolgendeRondeDatum() : datum_.isValid() ? datum_ : vandaag_;
+    const QDate datum = inst_.RondeSchema() ? VolgendeRondeDatum() : datum_.isValid() ? datum_ : o_.kern.vandaag;
     auto q = db_.query(QStringLiteral(
         "SELECT i.*, d.Datum, d.RondeOmschrijving FROM Indeling i JOIN ") + RondeDatumTabel() + QStringLiteral(" ON d.Jaar = i.Jaar AND d.Groep = i.Groep "
         "AND d.Ronde = i.Ronde WHERE i.Jaar = :DefJaar AND d.Datum = :DefDatum ORDER BY i.Groep, i.Ronde, i.WedstrijdType, i.Nr"));

@@ -1,15 +1,13 @@
-// The pairing of one round of one competition over the database: the round proposed, the members in
-// the method's order with their history, the forbidden pairs and the registered absences read once, the
-// stored pairing loaded, the changes by hand and by the engine, the check and the store. Nothing is
-// written before the pairing is stored (or a cancel is confirmed); each store is one transaction.
+// The pairing of one round of one competition over the database, as a session without widgets: the
+// round proposed, the members in the method's order with their history, the forbidden pairs and the
+// registered absences read once, the stored pairing loaded, the changes by hand and by the engine kept
+// in memory, the check and the store in one transaction. Nothing is written before the pairing is
+// stored; dropping the session, or cancelling it, writes nothing.
 #pragma once
 
-#include "app/records/competitiegeg.h"
-#include "app/records/selectie.h"
+#include "indelingomgeving.h"
 #include "lijstgegevens.h"
 #include "engine/motor.h"
-#include "platform/db/database.h"
-#include "platform/userinterface.h"
 
 #include <QDate>
 #include <functional>
@@ -21,19 +19,15 @@ namespace club::pairing {
 // The text coordinates of the pairing's messages and of the shared words.
 constexpr int IndelingHmnu = 3, IndelingMnu = 3, IndelingSmnu = 1, IndelingProg = 0;
 
-// Message n of the text table at (Hmnu, Mnu, Smnu, Prog) in the current language.
-using TekstBron = std::function<QString(int hmnu, int mnu, int smnu, int prog, int nr)>;
-
 // The engine's messages through the core's user interface, worded by the text table.
 class TekstMelder : public Melder {
 public:
-    TekstMelder(UserInterface& ui, TekstBron tekst) : ui_(ui), tekst_(std::move(tekst)) {}
+    explicit TekstMelder(const Omgeving& kern) : kern_(kern) {}
     void Waarschuwing(int nr, const QString& toevoeging = {}) override;
     bool Vraag(int nr) override;
 
 private:
-    UserInterface& ui_;
-    TekstBron tekst_;
+    const Omgeving& kern_;
 };
 
 // The round the pairing proposes: the round after the last entered one, or the last entered one again
@@ -52,11 +46,12 @@ CompetitieRegels RegelsVan(const TGroepgegRij& groep);
 
 class IndelingSessie {
 public:
-    // `comp` is the competition's settings as the program holds them; the session raises and lowers
-    // its round counters there as it stores.
-    IndelingSessie(db::Database& db, const Selectie& sel, TGroepgegRij& comp, UserInterface& ui, TekstBron tekst,
-                   QDate vandaag = QDate::currentDate());
+    // `o`: the context, whose selection names the competition paired; the session raises and lowers
+    // that competition's round counters in `o.competities` as it stores.
+    explicit IndelingSessie(IndelingOmgeving o);
     ~IndelingSessie();
+    IndelingSessie(const IndelingSessie&) = delete;
+    IndelingSessie& operator=(const IndelingSessie&) = delete;
 
     // Opens a round with a method (-1: the round's own method): reads the members, history, forbidden
     // pairs and registrations, then the stored pairing or, when there is none, the registered absences.
@@ -72,7 +67,9 @@ public:
     const IndelingsLid* Zoek(int lidnummer) const;
     const Indeling& Lijnen() const { return indeling_; }
     const std::vector<Lid>& Leden() const { return invoer_.leden; }
-    // The pairing, the round's date or its description differs from what is stored.
+    // The user changed the pairing, the round's date or its description since it was read or stored.
+    // The absences registered beforehand with which a new round opens are no change of the user's:
+    // they are read again at every opening, and stored with the pairing.
     bool Gewijzigd() const { return gewijzigd_ || rondeGewijzigd_; }
     bool Gelezen() const { return gelezen_; }
     QDate RondeDatum() const { return datum_; }
@@ -120,18 +117,19 @@ public:
     };
     std::vector<Ontmoeting> EerdereOntmoetingen(int regel) const;
 
-    enum class Afloop { Opgeslagen, NietOpgeslagen };
+    // What the last store wrote besides the lines.
     struct Opslag {
-        Afloop afloop = Afloop::NietOpgeslagen;
         bool geenPartijen = false;   // the round had no games and was stored as entered: recalculate
-        bool schemaGeschreven = false;
+        bool schemaGeschreven = false; // the later rounds of a round robin were written
     };
     // "Sla op en sluit af": checks the pairing, stores it with its date, the later rounds of a round robin
-    // and, for a round without games in which every member is on a line, its results; a pairing stored
-    // with members left out (the user answered Yes) is stored and nothing else. Any failure leaves the
-    // database as it was.
-    Opslag Opslaan();
-    // "Annuleer": withdraws a new pairing of a round that had no stored lines when it was opened.
+    // and, for a round without games in which every member is on a line, its results, in one
+    // transaction; a pairing stored with members left out (the user answered Yes) is stored and nothing
+    // else. False when nothing was stored: the user said No, or the database refused (the user is told
+    // why, the database and the competition's counters are as they were, the changes stay in memory).
+    bool Opslaan();
+    const Opslag& LaatsteOpslag() const { return opslag_; }
+    // "Annuleer": the changes since the round was read or stored go; nothing is written.
     void Annuleer();
 
     // What the pairing lists show besides the lines: names of every participant, the competition's own
@@ -152,18 +150,27 @@ private:
     void LeesIndeling();
     void BepaalDatum();
     QString Tekst(int nr) const;
+    QString Woord(int nr) const;
     QString Naam(int lidnummer) const;
+    void Onthoud();
+    // The steps of a store: the questions before it (false: the user said No; `geenPartijen`: every
+    // member is on a line and none of them plays), the round's lines, a round without games entered,
+    // the later rounds of a round robin (true when it wrote some), the competition's counters.
+    bool Toets(bool& geenPartijen);
+    void SchrijfLijnen();
+    void SchrijfLijn(int ronde, int nr, const Regel& r);
+    void SchrijfUitslagenZonderPartijen();
+    bool SchrijfLatereRonden();
     void SchrijfTellers(db::Database& db);
     QDate VolgendeRondeDatum() const;
     LijstGegevens LijstgegevensVan(int groep, const TGroepgegRij& comp, int ronde) const;
 
+    IndelingOmgeving o_;
     db::Database& db_;
-    Selectie sel_;
+    const Selectie& sel_;
     TGroepgegRij& comp_;
     TGroepgegRij groep_; // comp_ when the round was opened
     UserInterface& ui_;
-    TekstBron tekst_;
-    QDate vandaag_;
     TekstMelder melder_;
 
     Instellingen inst_;
@@ -176,9 +183,23 @@ private:
     QString omschrijving_;
     bool rondeGewijzigd_ = false;
     int startRonde_ = 0;
-    int beginLaatstIngedeeld_ = 0;
     bool gewijzigd_ = false;
+    // The lines differ from the stored ones without a change of the user's: absences registered
+    // beforehand opened a new round. A store writes them.
+    bool uitRegistraties_ = false;
     bool gelezen_ = false;
+    Opslag opslag_;
+
+    // What Annuleer goes back to: the round as read, or as last stored.
+    struct Beeld {
+        int ronde = 0;
+        Indeling indeling;
+        std::optional<RondeSchema> schema;
+        QDate datum;
+        QString omschrijving;
+        bool uitRegistraties = false;
+    };
+    Beeld beeld_;
 };
 
 } // namespace club::pairing

@@ -18,11 +18,18 @@ using namespace club::test;
 
 namespace {
 
+// The strict answers, and how often the busy cursor is on.
+struct BezigUi : ScriptedUi {
+    int bezig = 0;
+    void busy(bool aan) override { bezig += aan ? 1 : -1; }
+};
+
 struct Sessie : ::testing::Test {
     TempDb t;
+    TekstTabel teksten{t.db};
     Selectie sel;
     TCompetitiegeg comp;
-    ScriptedUi ui;
+    BezigUi ui;
     ZaadRandom rnd{7};
     ClubBouwer club{t.db, 2024};
 
@@ -34,6 +41,18 @@ struct Sessie : ::testing::Test {
         Groep().CompetitieNaam = QStringLiteral("Interne");
         Groep().MaxAantalRonden = 9;
         Bewaar();
+        // Messages that say where they come from: "(3,3,1,0) 16" is message 16 of the pairing.
+        db::Transaction tr(t.db);
+        for (const auto& [h, m, sm, p] : {std::tuple{3, 3, 1, 0}, std::tuple{0, 0, 0, 1}, std::tuple{3, 4, 1, 0}})
+            for (int nr = 1; nr <= 200; ++nr)
+                t.db.insertRow("Teksten", {{"Taal", sel.HuidigeTaal}, {"Hoofdmenu", h}, {"Menu", m}, {"Submenu", sm}, {"Prog", p},
+                                           {"SoortTekstItem", 11}, {"VolgNr", nr},
+                                           {"Tekst", QStringLiteral("(%1,%2,%3,%4) %5").arg(h).arg(m).arg(sm).arg(p).arg(nr)}});
+        tr.commit();
+    }
+    IndelingOmgeving Werkomgeving(QDate vandaag = QDate(2024, 9, 6))
+    {
+        return IndelingOmgeving{Omgeving{t.db, ui, teksten, sel, TProgramma::Schaken, FormatSettings{}, vandaag}, comp};
     }
     TGroepgegRij& Groep() { return comp.Gegevens[1]; }
     void Bewaar() { ASSERT_TRUE(comp.Write(t.db, sel, 1, 1)); }
@@ -52,10 +71,7 @@ struct Sessie : ::testing::Test {
     }
     std::unique_ptr<IndelingSessie> Open(int ronde = -1, QDate vandaag = QDate(2024, 9, 6))
     {
-        auto s = std::make_unique<IndelingSessie>(
-            t.db, sel, Groep(), ui,
-            [](int h, int m, int sm, int p, int nr) { return QStringLiteral("(%1,%2,%3,%4) %5").arg(h).arg(m).arg(sm).arg(p).arg(nr); },
-            vandaag);
+        auto s = std::make_unique<IndelingSessie>(Werkomgeving(vandaag));
         s->Open(ronde);
         return s;
     }
@@ -95,7 +111,7 @@ TEST_F(Sessie, RegisteredAbsencesOpenTheRoundAndSurviveMakingStoringAndReloading
     ASSERT_TRUE(s->Opnieuw());
     EXPECT_EQ(s->Lijnen().regels.size(), 2u);
     ASSERT_TRUE(s->Maak(rnd));
-    EXPECT_EQ(s->Opslaan().afloop, IndelingSessie::Afloop::Opgeslagen);
+    EXPECT_TRUE(s->Opslaan());
     EXPECT_TRUE(ui.questions.empty());
     const auto rijen = Opgeslagen(1);
     EXPECT_EQ(rijen, (std::vector<std::string>{"1:3-0/35h", "2:7-0/2h", "3:6-0/3", "4:1-2/0", "5:4-5/0"}));
@@ -146,7 +162,7 @@ TEST_F(Sessie, AbsencesByHandKeepTheirReasonsAndTheOpenLineIsTrackedExplicitly)
     EXPECT_EQ(s->Lijnen().regels.back(), (Regel{4, 3, int(WedstrijdType::Partij), 0, {}, true}));
     ASSERT_TRUE(s->Wissel(2));
     EXPECT_EQ(s->Lijnen().regels.back().Witspeler, 3);
-    EXPECT_EQ(s->Opslaan().afloop, IndelingSessie::Afloop::Opgeslagen);
+    EXPECT_TRUE(s->Opslaan());
     EXPECT_EQ(Opgeslagen(1), (std::vector<std::string>{"1:1--10003/1h", "2:2--10004/1h", "3:3-4/0h"}));
 }
 
@@ -156,16 +172,15 @@ TEST_F(Sessie, UnpairedMembersAreAskedAboutAndARoundWithoutGamesIsEnteredAtOnce)
     auto s = Open();
     ASSERT_TRUE(s->Afwezig(1, int(WedstrijdType::Afgezegd)));
     ui.answers = {Answer::No};
-    EXPECT_EQ(s->Opslaan().afloop, IndelingSessie::Afloop::NietOpgeslagen);
+    EXPECT_FALSE(s->Opslaan());
     EXPECT_EQ(ui.questions.size(), 1u);
     EXPECT_TRUE(ui.questions[0].startsWith("V2 N2 "));
     EXPECT_TRUE(Opgeslagen(1).empty());
 
     ASSERT_TRUE(s->Afwezig(2, int(WedstrijdType::Vrijgesteld)));
     ASSERT_TRUE(s->Afwezig(3, int(WedstrijdType::Oneven)));
-    const auto opslag = s->Opslaan();
-    EXPECT_EQ(opslag.afloop, IndelingSessie::Afloop::Opgeslagen);
-    EXPECT_TRUE(opslag.geenPartijen);
+    EXPECT_TRUE(s->Opslaan());
+    EXPECT_TRUE(s->LaatsteOpslag().geenPartijen);
     EXPECT_EQ(t.db.count("RndUitsl", {{"Jaar", 2024}, {"Groep", 1}, {"Ronde", 1}}), 3);
     EXPECT_EQ(t.db.scalar("SELECT WedstrijdType FROM RndUitsl WHERE Lidnummer = 2").toInt(), int(WedstrijdType::Vrijgesteld));
     EXPECT_EQ(Teller("LaatstIngevoerdeRonde"), 1);
@@ -181,9 +196,8 @@ TEST_F(Sessie, AnIncompletePairingStoredAfterYesIsOnlyStored)
     ASSERT_TRUE(s->Afwezig(1, int(WedstrijdType::Afgezegd)));
     ASSERT_TRUE(s->Afwezig(2, int(WedstrijdType::Vrijgesteld)));
     ui.answers = {Answer::Yes};
-    const auto opslag = s->Opslaan();
-    EXPECT_EQ(opslag.afloop, IndelingSessie::Afloop::Opgeslagen);
-    EXPECT_FALSE(opslag.geenPartijen);
+    EXPECT_TRUE(s->Opslaan());
+    EXPECT_FALSE(s->LaatsteOpslag().geenPartijen);
     ASSERT_EQ(ui.questions.size(), 1u);
     EXPECT_TRUE(ui.questions[0].startsWith("V3 N3 "));
     EXPECT_EQ(Opgeslagen(1), (std::vector<std::string>{"1:1-0/2h", "2:2-0/4h"}));
@@ -221,9 +235,71 @@ TEST_F(Sessie, CancelWithdrawsOnlyANewPairingAndDeletingWaitsForTheStore)
     auto leeg = Open();
     leeg->Verwijder(0);
     leeg->Verwijder(0);
-    EXPECT_EQ(leeg->Opslaan().afloop, IndelingSessie::Afloop::Opgeslagen);
+    EXPECT_TRUE(leeg->Opslaan());
     EXPECT_TRUE(Opgeslagen(1).empty());
     EXPECT_EQ(Teller("LaatstIngedeeldeRonde"), 0);
+}
+
+// Reading a round is no change of the user's: the absences registered beforehand with which a new
+// round opens ask nothing on leaving, and are stored with the pairing all the same.
+TEST_F(Sessie, RegisteredAbsencesAreNoChangeYetAreStoredWithThePairing)
+{
+    Spelers(4);
+    club.afwezig(3, 1, 1, int(WedstrijdType::Afgezegd));
+    auto s = Open();
+    ASSERT_EQ(s->Lijnen().regels.size(), 1u);
+    EXPECT_FALSE(s->Gewijzigd());
+    ui.answers = {Answer::Yes}; // two members left out
+    ASSERT_TRUE(s->Opslaan());
+    EXPECT_EQ(Opgeslagen(1), std::vector<std::string>{"1:3-0/2h"});
+}
+
+// Cancelling goes back to the round as read or last stored and writes nothing; a session dropped
+// without a store writes nothing either.
+TEST_F(Sessie, CancelDropsTheChangesInMemoryAndWritesNothing)
+{
+    Spelers(4);
+    club.afwezig(4, 1, 1, int(WedstrijdType::Afgezegd));
+    auto s = Open();
+    ASSERT_TRUE(s->Afwezig(1, int(WedstrijdType::Vrijgesteld)));
+    s->ZetOmschrijving(QStringLiteral("Slotavond"));
+    ASSERT_TRUE(s->Gewijzigd());
+    s->Annuleer();
+    EXPECT_FALSE(s->Gewijzigd());
+    EXPECT_EQ(s->Lijnen().regels, (std::vector<Regel>{Regel{4, 0, int(WedstrijdType::Afgezegd), 0, {}, true}}));
+    EXPECT_EQ(s->RondeOmschrijving(), "(0,0,0,1) 8 1");
+    EXPECT_TRUE(Opgeslagen(1).empty());
+    EXPECT_EQ(t.db.count("Rondedat", {}), 0);
+
+    // Stored, changed and cancelled: back to what was stored.
+    ASSERT_TRUE(s->PlaatsHandmatig(1));
+    ASSERT_TRUE(s->PlaatsHandmatig(2));
+    ui.answers = {Answer::Yes};
+    ASSERT_TRUE(s->Opslaan());
+    const auto rijen = Opgeslagen(1);
+    ASSERT_TRUE(s->Verwijder(0));
+    s->Annuleer();
+    EXPECT_EQ(s->Lijnen().regels.size(), 2u);
+    ASSERT_TRUE(s->Wissel(1));
+    s.reset();
+    EXPECT_EQ(Opgeslagen(1), rijen);
+    EXPECT_EQ(Teller("LaatstIngedeeldeRonde"), 1);
+}
+
+// The busy cursor is held by scope: a read that fails, a store that fails and a pairing leave it off.
+TEST_F(Sessie, TheBusyCursorGoesWhateverWayAStepEnds)
+{
+    Spelers(4);
+    auto s = Open();
+    EXPECT_EQ(ui.bezig, 0);
+    ASSERT_TRUE(s->Maak(rnd));
+    EXPECT_EQ(ui.bezig, 0);
+    ASSERT_TRUE(s->Afwezig(40000, int(WedstrijdType::Afgezegd))); // does not fit its column
+    EXPECT_FALSE(s->Opslaan());
+    EXPECT_EQ(ui.bezig, 0);
+    t.db.exec("DROP TABLE AfwRonden");
+    EXPECT_THROW(s->Open(), db::DbError);
+    EXPECT_EQ(ui.bezig, 0);
 }
 
 TEST_F(Sessie, AFailedStoreLeavesTheEarlierPairingAndCounters)
@@ -239,7 +315,7 @@ TEST_F(Sessie, AFailedStoreLeavesTheEarlierPairingAndCounters)
     ASSERT_TRUE(weer->Afwezig(1, int(WedstrijdType::Afgezegd)));
     ASSERT_TRUE(weer->Afwezig(40000, int(WedstrijdType::Afgezegd))); // does not fit its column: the insert fails
     ui.answers = {Answer::Yes};
-    EXPECT_EQ(weer->Opslaan().afloop, IndelingSessie::Afloop::NietOpgeslagen);
+    EXPECT_FALSE(weer->Opslaan());
     EXPECT_EQ(Opgeslagen(1), rijen);
     EXPECT_EQ(Teller("LaatstIngedeeldeRonde"), 1);
     ASSERT_FALSE(ui.messages.empty());
@@ -258,8 +334,8 @@ TEST_F(Sessie, RoundRobinStoresItsLaterRoundsOverwritingOldLines)
     auto s = Open();
     EXPECT_EQ(s->Methode(), 7);
     ASSERT_TRUE(s->Maak(rnd));
-    const auto opslag = s->Opslaan();
-    EXPECT_TRUE(opslag.schemaGeschreven);
+    s->Opslaan();
+    EXPECT_TRUE(s->LaatsteOpslag().schemaGeschreven);
     EXPECT_EQ(ui.messages.back().second, "(3,3,1,0) 16");
     EXPECT_EQ(Opgeslagen(1), (std::vector<std::string>{"1:9-1/0", "2:2-6/0", "3:3-0/3", "4:4-8/0", "5:7-5/0"}));
     EXPECT_EQ(Opgeslagen(2), (std::vector<std::string>{"1:1-6/0", "2:5-2/0", "3:3-8/0", "4:7-4/0", "5:9-0/3"}));
@@ -395,8 +471,7 @@ TEST_F(Sessie, StoredLinesAreNumberedWithoutGapsAndReadBackAsMadeWhateverTheMeth
     club.verboden(1, 1, 2, true);
     for (int keer = 0; keer < 12; ++keer) {
         const int methode = keer % 7;
-        auto s = std::make_unique<IndelingSessie>(
-            t.db, sel, Groep(), ui, [](int, int, int, int, int nr) { return QString::number(nr); }, QDate(2024, 9, 6));
+        auto s = std::make_unique<IndelingSessie>(Werkomgeving());
         s->Open(1, methode);
         s->Opnieuw();
         if (keer % 3 == 0)
@@ -407,7 +482,7 @@ TEST_F(Sessie, StoredLinesAreNumberedWithoutGapsAndReadBackAsMadeWhateverTheMeth
         if (std::any_of(s->Deelnemers().begin(), s->Deelnemers().end(),
                         [&](const IndelingsLid& d) { return !s->Lijnen().Ingedeeld(d.Lidnummer); }))
             ui.answers = {Answer::Yes};
-        ASSERT_EQ(s->Opslaan().afloop, IndelingSessie::Afloop::Opgeslagen) << keer;
+        ASSERT_TRUE(s->Opslaan()) << keer;
         const auto rijen = Opgeslagen(1);
         for (size_t i = 0; i < rijen.size(); ++i)
             EXPECT_EQ(rijen[i].substr(0, rijen[i].find(':')), std::to_string(i + 1)) << keer;
@@ -484,7 +559,7 @@ TEST_F(Sessie, TheRoundsDateAndDescriptionAreStoredWithThePairingAndNotBefore)
     EXPECT_EQ(s->Lijstgegevens().RondeOmschrijving, "Bekerronde");
     EXPECT_EQ(t.db.scalar("SELECT COUNT(*) FROM Rondedat").toInt(), 0);
     ASSERT_TRUE(s->Maak(rnd));
-    ASSERT_EQ(s->Opslaan().afloop, IndelingSessie::Afloop::Opgeslagen);
+    ASSERT_TRUE(s->Opslaan());
     EXPECT_FALSE(s->Gewijzigd());
     auto terug = Open();
     EXPECT_EQ(terug->RondeDatum(), QDate(2024, 9, 13));
@@ -492,6 +567,6 @@ TEST_F(Sessie, TheRoundsDateAndDescriptionAreStoredWithThePairingAndNotBefore)
     EXPECT_FALSE(terug->Gewijzigd());
     // A new date alone is stored too.
     terug->ZetDatum(QDate(2024, 9, 20));
-    ASSERT_EQ(terug->Opslaan().afloop, IndelingSessie::Afloop::Opgeslagen);
+    ASSERT_TRUE(terug->Opslaan());
     EXPECT_EQ(t.db.scalar("SELECT Datum FROM Rondedat WHERE Jaar = 2024 AND Groep = 1 AND Ronde = 1").toString(), "2024-09-20");
 }

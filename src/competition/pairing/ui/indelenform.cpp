@@ -327,12 +327,11 @@ void TIndelenForm::Bouw()
 void TIndelenForm::OpenRonde(int ronde, int methode)
 {
     bezig_ = true;
-    TGroepgegRij& comp = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
     if (!sessie_ || ronde < 0) {
-        // A new competition: a new session, whose cancel restores this competition's own counter.
-        sessie_ = std::make_unique<IndelingSessie>(
-            p_.db, sel_, comp, p_.ui,
-            [this](int h, int m, int s, int prog, int nr) { return p_.Bericht(h, m, s, prog, nr); }, p_.Vandaag);
+        // A new competition: a new session over the dialog's own selection.
+        Omgeving kern = Omgeving::Van(p_);
+        kern.sel = sel_;
+        sessie_ = std::make_unique<IndelingSessie>(IndelingOmgeving{std::move(kern), p_.Competitiegegevens});
     }
     sessie_->Open(ronde, methode);
     const QScreen* scherm = QGuiApplication::primaryScreen();
@@ -749,9 +748,9 @@ void TIndelenForm::EerdereOntmoetingen(int regel)
 
 bool TIndelenForm::VraagOpslaan()
 {
-    const SluitKeuze keuze = club::VraagOpslaan(p_.ui, sessie_->Gewijzigd(), Bericht(MeldOpslaan), [this] {
-        return sessie_->Opslaan().afloop == IndelingSessie::Afloop::Opgeslagen;
-    });
+    const SluitKeuze keuze = club::VraagOpslaan(p_.ui, sessie_->Gewijzigd(), Bericht(MeldOpslaan), [this] { return Opslaan(); });
+    if (keuze == SluitKeuze::ZonderOpslaan)
+        sessie_->Annuleer();
     return keuze != SluitKeuze::Blijven;
 }
 
@@ -805,38 +804,43 @@ bool TIndelenForm::DatumUitVeld()
     return true;
 }
 
-bool TIndelenForm::SlaOpEnSluit()
+bool TIndelenForm::Opslaan()
 {
     if (!DatumUitVeld())
         return false;
     sessie_->ZetOmschrijving(Edit2->text());
-    const IndelingSessie::Opslag uit = sessie_->Opslaan();
-    if (uit.afloop != IndelingSessie::Afloop::Opgeslagen)
+    if (!sessie_->Opslaan())
         return false;
     // A round without games was entered at once: the window recalculates the standings, and its
     // program then stands at that round when this is its current competition.
-    if (uit.geenPartijen)
+    if (sessie_->LaatsteOpslag().geenPartijen)
         d_.SorterenIntern();
+    return true;
+}
+
+bool TIndelenForm::SlaOpEnSluit()
+{
+    if (!Opslaan())
+        return false;
     accept();
     return true;
 }
 
 void TIndelenForm::Annuleer()
 {
-    // A changed pairing is asked about; No withdraws a new round.
-    const SluitKeuze keuze = club::VraagOpslaan(p_.ui, sessie_->Gewijzigd(), Bericht(MeldOpslaan), [this] {
-        return sessie_->Opslaan().afloop == IndelingSessie::Afloop::Opgeslagen;
-    });
-    if (keuze == SluitKeuze::Blijven)
-        return;
-    if (keuze == SluitKeuze::ZonderOpslaan)
-        sessie_->Annuleer();
-    QDialog::reject();
+    reject();
 }
 
 void TIndelenForm::reject()
 {
-    Annuleer();
+    // The date (where it reads) and the description as typed count as changes too; a changed
+    // pairing is asked about.
+    if (const std::optional<QDate> d = datum_->Datum(); d && d->isValid())
+        sessie_->ZetDatum(*d);
+    sessie_->ZetOmschrijving(Edit2->text());
+    if (SluitMetVraag(*this, p_.ui, sessie_->Gewijzigd(), Bericht(MeldOpslaan), [this] { return Opslaan(); })
+        == SluitKeuze::ZonderOpslaan)
+        sessie_->Annuleer();
 }
 
 bool TIndelenForm::eventFilter(QObject* o, QEvent* e)

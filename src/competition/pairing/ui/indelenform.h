@@ -107,6 +107,7 @@ private:
     void ZetKnoppen();
     void VolgendLid();
     bool VraagOpslaan(); // false: stay
+    bool Opslaan();      // the session stored, with what follows a store
     bool DatumUitVeld();
     std::vector<int> GekozenLeden() const;
     int HuidigeRegel() const;

@@ -5,9 +5,9 @@
 
 #include "app/state/hoofdvenster.h"
 #include "app/state/programma.h"
-#include "app/shell/ui/algemeenform.h"
+#include "program/shell/ui/algemeenform.h"
 #include "seasons/ui/kopieerjaarform.h"
-#include "app/ui/hoofdform.h"
+#include "program/window/hoofdform.h"
 #include "app/ui/kit/mycontrols.h"
 
 #include <QAction>

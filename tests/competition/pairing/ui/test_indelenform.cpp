@@ -206,6 +206,34 @@ TEST_P(Dialoog, CancellingANewRoundStoresNothing)
     EXPECT_EQ(opgeslagen(Keizer).LaatstIngedeeldeRonde, 0);
 }
 
+// Reading a round is no change: a round that opens with an announced absence closes on Escape without
+// a question, as one without does (an unscripted question fails the test); a change then asks.
+TEST_P(Dialoog, ARoundOpenedWithAnAnnouncedAbsenceClosesWithoutAQuestion)
+{
+    ClubBouwer(p.db, Jaar).afwezig(3, Keizer, 1, int(WedstrijdType::Afgezegd));
+    {
+        auto f = Open(Keizer);
+        f->show();
+        ASSERT_EQ(Regels(*f), std::vector<std::string>{"3-0/2"});
+        Toets(f.get(), Qt::Key_Escape);
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(f->result(), QDialog::Rejected);
+    }
+    auto f = Open(Keizer);
+    f->show();
+    KiesLeden(*f, {1});
+    Knop(*f, 16)->click();
+    ui.answers = {Answer::Cancel}; // stay
+    Toets(f.get(), Qt::Key_Escape);
+    EXPECT_TRUE(f->isVisible());
+    ui.answers = {Answer::No};
+    Knop(*f, 3)->click();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(ui.questions, (std::vector<QString>{p.Bericht(3, 3, 1, 0, 23), p.Bericht(3, 3, 1, 0, 23)}));
+    EXPECT_EQ(aantal(QStringLiteral("Indeling")), 0);
+    EXPECT_EQ(aantal(QStringLiteral("Rondedat")), 0);
+}
+
 TEST_P(Dialoog, AChangedPairingIsAskedAboutBeforeLeavingTheCompetition)
 {
     auto f = Open(Keizer);

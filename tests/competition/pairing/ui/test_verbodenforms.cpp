@@ -327,9 +327,10 @@ struct SessieOmgeving {
             club.rondeDatum(groep, 1, QDate(2025, 1, 10));
         club.indeling(2, 1, 1, 6, 1);
         p.Competitiegegevens.Gegevens[1].PuntenSysteem = 1;
-        s = std::make_unique<pairing::IndelingSessie>(
-            p.db, p.sel, p.Competitiegegevens.Gegevens[1], p.ui,
-            [&p](int h, int m, int sm, int pr, int nr) { return p.Bericht(h, m, sm, pr, nr); }, QDate(2025, 1, 10));
+        Omgeving kern = Omgeving::Van(p);
+        kern.sel.HuidigeGroep = 1;
+        kern.vandaag = QDate(2025, 1, 10);
+        s = std::make_unique<pairing::IndelingSessie>(pairing::IndelingOmgeving{std::move(kern), p.Competitiegegevens});
         s->Open(1, 0);
         s->PlaatsHandmatig(3);
         s->PlaatsHandmatig(2);

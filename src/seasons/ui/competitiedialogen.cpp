@@ -342,27 +342,27 @@ TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent,
     setWindowTitle(nr == 0 ? QStringLiteral("Afwezigheidsreden toevoegen") : QStringLiteral("Afwezigheidsreden wijzigen"));
     auto* v = new QVBoxLayout(this);
     v->addWidget(Label(this, 1, QStringLiteral("Omschrijving:")));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    v->addWidget(Edit1);
+    omschrijving = new QLineEdit(this);
+    omschrijving->setObjectName(QStringLiteral("Edit1"));
+    v->addWidget(omschrijving);
     const bool factor = TeltFactoren(p, *s_);
-    QLabel* punten = Label(this, 2, QStringLiteral("Aantal punten:"));
+    QLabel* puntenLabel = Label(this, 2, QStringLiteral("Aantal punten:"));
     QLabel* factorLabel = Label(this, 3, QStringLiteral("Factor:"));
-    v->addWidget(punten);
+    v->addWidget(puntenLabel);
     v->addWidget(factorLabel);
-    punten->setVisible(!factor);
+    puntenLabel->setVisible(!factor);
     factorLabel->setVisible(factor);
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setMaximumWidth(80);
-    v->addWidget(Edit2);
-    BitBtn3 = CompetitieKnop(this, nr == 0 ? 3 : 1,
+    punten = new QLineEdit(this);
+    punten->setObjectName(QStringLiteral("Edit2"));
+    punten->setMaximumWidth(80);
+    v->addWidget(punten);
+    opslaanKnop = CompetitieKnop(this, nr == 0 ? 3 : 1,
         nr == 0 ? QStringLiteral("Voeg reden toe") : QStringLiteral("Sla op"), QStyle::SP_DialogSaveButton);
     auto* sluit = CompetitieKnop(this, nr == 0 ? 1 : 3,
         nr == 0 ? QStringLiteral("Sluit af") : QStringLiteral("Annuleer"), QStyle::SP_DialogCancelButton);
     auto* help = CompetitieKnop(this, 2, QString());
     help->setIcon(HelpIcoon());
-    v->addLayout(Knoppenbalk(this, {BitBtn3, sluit}, help));
+    v->addLayout(Knoppenbalk(this, {opslaanKnop, sluit}, help));
     LeesObjectTekst(p, 1, 3, 1, prog, this);
     setWindowTitle(windowTitle() + SeizoenAchter(p));
     velden_ = std::make_unique<Veldbesturing<AfwReden>>(*this, std::vector<Besturingsregel<AfwReden>>{
@@ -379,7 +379,7 @@ TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent,
                 bijOpenen_.Vul(r, p.Formaatinstellingen);
     }
     velden_->Toon(bijOpenen_);
-    connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    connect(opslaanKnop, &QPushButton::clicked, this, [this] {
         if (Opslaan() && nr_ != 0)
             accept();
     });
@@ -387,7 +387,7 @@ TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent,
     connect(help, &QPushButton::clicked, this, [this] {
         d_.ToonHelp(HelpBestandsnaam(nr_ == 0 ? HelpOnderwerp::AfwRedenToev : HelpOnderwerp::AfwRedenWijz));
     });
-    Edit1->setFocus();
+    omschrijving->setFocus();
 }
 
 VeldInvoer<AfwReden> TAfwRedenForm::Invoer() const
@@ -435,7 +435,7 @@ bool TAfwRedenForm::Opslaan()
         bijOpenen_ = nr_ == 0 ? LeegInvoer<AfwReden>(p_.Formaatinstellingen) : in;
         if (nr_ == 0) {
             velden_->Toon(bijOpenen_);
-            Edit1->setFocus();
+            omschrijving->setFocus();
         }
         return true;
     case AfwRedenUitkomst::GeenGeheel: p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, prog, 2)); break;
@@ -455,11 +455,11 @@ TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent, Jaarg
     auto* v = new QVBoxLayout(this);
     auto* boven = new QHBoxLayout();
     boven->addWidget(Label(this, 1, QStringLiteral("Aantal teams:")));
-    MyComboBox1 = new TMyComboBox(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
+    teamKeuze = new TMyComboBox(this);
+    teamKeuze->setObjectName(QStringLiteral("MyComboBox1"));
     for (int t = 1; t <= MaxTeamBordTeams; ++t)
-        MyComboBox1->addItem(QString::number(t), t);
-    boven->addWidget(MyComboBox1);
+        teamKeuze->addItem(QString::number(t), t);
+    boven->addWidget(teamKeuze);
     boven->addStretch(1);
     v->addLayout(boven);
     auto* raster = new QGridLayout();
@@ -469,7 +469,7 @@ TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent, Jaarg
     for (int t = 1; t <= MaxTeamBordTeams; ++t) {
         QLabel* l = Label(this, 4 + t, QString::number(t));
         l->setAlignment(Qt::AlignCenter);
-        teams.push_back(l);
+        teamKoppen.push_back(l);
         raster->addWidget(l, 0, t);
         for (int rij : {1, 2}) {
             auto* e = new QLineEdit(this);
@@ -480,11 +480,11 @@ TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent, Jaarg
         }
     }
     v->addLayout(raster);
-    BitBtn1 = CompetitieKnop(this, 1, QStringLiteral("Sla op"), QStyle::SP_DialogSaveButton);
+    opslaanKnop = CompetitieKnop(this, 1, QStringLiteral("Sla op"), QStyle::SP_DialogSaveButton);
     auto* sluit = CompetitieKnop(this, 3, QStringLiteral("Annuleer"), QStyle::SP_DialogCancelButton);
     auto* help = CompetitieKnop(this, 2, QString());
     help->setIcon(HelpIcoon());
-    v->addLayout(Knoppenbalk(this, {BitBtn1, sluit}, help));
+    v->addLayout(Knoppenbalk(this, {opslaanKnop, sluit}, help));
     LeesObjectTekst(p, 1, 3, 1, 4, this);
     setWindowTitle(windowTitle() + SeizoenAchter(p));
 
@@ -510,10 +510,10 @@ TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent, Jaarg
         velden->Toon(in);
     }
     aantalBijOpenen_ = stand.aantalTeams > 0 ? stand.aantalTeams : std::clamp(s_->Jaar().AantalTeams, 1, MaxTeamBordTeams);
-    MyComboBox1->setCurrentIndex(aantalBijOpenen_ - 1);
+    teamKeuze->setCurrentIndex(aantalBijOpenen_ - 1);
     ToonTeams(aantalBijOpenen_);
-    connect(MyComboBox1, &QComboBox::activated, this, [this](int i) { ToonTeams(i + 1); });
-    connect(BitBtn1, &QPushButton::clicked, this, &TExtKeizerForm::BitBtn1Click);
+    connect(teamKeuze, &QComboBox::activated, this, [this](int i) { ToonTeams(i + 1); });
+    connect(opslaanKnop, &QPushButton::clicked, this, &TExtKeizerForm::SlaOpEnSluitAf);
     connect(sluit, &QPushButton::clicked, this, &TExtKeizerForm::reject);
     connect(help, &QPushButton::clicked, this,
             [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::WaardenPerTeamBord)); });
@@ -522,7 +522,7 @@ TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent, Jaarg
 void TExtKeizerForm::ToonTeams(int aantal)
 {
     for (int t = 1; t <= MaxTeamBordTeams; ++t) {
-        teams[t - 1]->setVisible(t <= aantal);
+        teamKoppen[t - 1]->setVisible(t <= aantal);
         waarden[t - 1]->setVisible(t <= aantal);
         verschillen[t - 1]->setVisible(t <= aantal);
     }
@@ -530,7 +530,7 @@ void TExtKeizerForm::ToonTeams(int aantal)
 
 int TExtKeizerForm::AantalTeams() const
 {
-    return MyComboBox1->currentIndex() + 1;
+    return teamKeuze->currentIndex() + 1;
 }
 
 bool TExtKeizerForm::Gewijzigd() const
@@ -551,7 +551,7 @@ void TExtKeizerForm::reject()
     SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(1, 3, 1, 4, 4), [this] { return Opslaan(); });
 }
 
-void TExtKeizerForm::BitBtn1Click()
+void TExtKeizerForm::SlaOpEnSluitAf()
 {
     if (Opslaan())
         accept();

@@ -83,9 +83,9 @@ class TAfwRedenForm : public QDialog {
     Q_OBJECT
 public:
     TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent = nullptr, JaargegSessie* sessie = nullptr);
-    QLineEdit* Edit1 = nullptr; // description
-    QLineEdit* Edit2 = nullptr; // points or factor
-    QPushButton* BitBtn3 = nullptr; // add or save
+    QLineEdit* omschrijving = nullptr; // description
+    QLineEdit* punten = nullptr; // points or factor
+    QPushButton* opslaanKnop = nullptr; // add or save
     // Which box edits which field of the reason.
     const Veldbesturing<AfwReden>& Velden() const { return *velden_; }
     // Takes the boxes into the session (and stores a session of its own); false when refused (told).
@@ -111,13 +111,13 @@ class TExtKeizerForm : public QDialog {
     Q_OBJECT
 public:
     TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent = nullptr, JaargegSessie* sessie = nullptr);
-    TMyComboBox* MyComboBox1 = nullptr; // number of teams
+    TMyComboBox* teamKeuze = nullptr; // number of teams
     std::vector<QLineEdit*> waarden, verschillen; // team t at [t - 1]
-    std::vector<QLabel*> teams;
-    QPushButton* BitBtn1 = nullptr; // save and close
+    std::vector<QLabel*> teamKoppen; // the team numbers above the boxes
+    QPushButton* opslaanKnop = nullptr; // save and close
     void ToonTeams(int aantal);
     // Saves and closes; a box refused is told and gets the focus.
-    void BitBtn1Click();
+    void SlaOpEnSluitAf();
     // Which box edits which field of team t's values.
     const Veldbesturing<TeamBordWaarde>& Velden(int team) const { return *velden_.at(size_t(team - 1)); }
     bool Gewijzigd() const;

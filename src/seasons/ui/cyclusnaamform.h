@@ -30,16 +30,16 @@ public:
     TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent = nullptr, JaargegSessie* sessie = nullptr,
                     std::optional<int> aantalCycli = std::nullopt);
 
-    TMyListView* MyListView1 = nullptr; // cycle number, name
-    QLabel* Label1 = nullptr;
-    QLineEdit* Edit1 = nullptr;         // the name of the chosen cycle
-    QWidget* Panel1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;     // help
-    QPushButton* BitBtn1 = nullptr;     // save and close (Accepted)
-    QPushButton* BitBtn3 = nullptr;     // close without saving
+    TMyListView* cycli = nullptr; // cycle number, name
+    QLabel* naamLabel = nullptr;
+    QLineEdit* naamVak = nullptr; // the name of the chosen cycle
+    QWidget* knoppenbalk = nullptr;
+    QPushButton* helpKnop = nullptr; // help
+    QPushButton* opslaanKnop = nullptr; // save and close (Accepted)
+    QPushButton* annuleerKnop = nullptr; // close without saving
 
     // Writes the name of every cycle and closes; a failure is reported and the dialog stays open.
-    void BitBtn1Click();
+    void SlaOpEnSluitAf();
     // The box of the chosen cycle's name as a field.
     const Veldbesturing<Cyclusnaam>& Velden() const { return *velden_; }
     // The names the list holds now, cycle 1 first.

@@ -440,7 +440,7 @@ void TPagesJaarGegDlg::vulVasteOpties()
 // Store, cancel, help, and moving between the competitions and the pages.
 void TPagesJaarGegDlg::verbindKnoppen()
 {
-    connect(BitBtn(1), &QPushButton::clicked, this, &TPagesJaarGegDlg::BitBtn1Click);
+    connect(BitBtn(1), &QPushButton::clicked, this, &TPagesJaarGegDlg::SlaOpEnSluitAf);
     connect(BitBtn(3), &QPushButton::clicked, this, &TPagesJaarGegDlg::reject);
     connect(BitBtn(2), &QPushButton::clicked, this,
             [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Jaargegevens)); });
@@ -1499,7 +1499,7 @@ bool TPagesJaarGegDlg::Gewijzigd() const
         || FinancieelPaginaGewijzigd(*sessie_, leesFinancieel()) || RatingPaginaGewijzigd(*sessie_, leesRating());
 }
 
-void TPagesJaarGegDlg::BitBtn1Click()
+void TPagesJaarGegDlg::SlaOpEnSluitAf()
 {
     if (Vergrendeld(p_)) {
         p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::GeblokkeerdOpslaan));

@@ -82,7 +82,7 @@ public:
 
     // "Sla op en sluit af": the rating, financial, federation and competition pages in turn; the
     // dialog closes when all four are stored.
-    void BitBtn1Click();
+    void SlaOpEnSluitAf();
     // Another competition of the season, after the competition page was saved (with the question).
     void KiesCompetitie(int groep);
     // Whether anything on any page differs from what the session holds, or the session holds a

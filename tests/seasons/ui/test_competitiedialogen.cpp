@@ -77,10 +77,10 @@ TEST(SeasonsUiCompetitieDialogen, AbsenceReasonsAreAddedChangedAndDeleted)
     const int jaar = p.sel.HuidigJaar;
     {
         TAfwRedenForm f(p, o.d, 0);
-        f.Edit1->setText(QStringLiteral("Ziek"));
-        f.Edit2->setText(QStringLiteral("1"));
+        f.omschrijving->setText(QStringLiteral("Ziek"));
+        f.punten->setText(QStringLiteral("1"));
         EXPECT_TRUE(f.Opslaan());
-        EXPECT_TRUE(f.Edit1->text().isEmpty()) << "ready for the next reason";
+        EXPECT_TRUE(f.omschrijving->text().isEmpty()) << "ready for the next reason";
         EXPECT_FALSE(f.Opslaan()) << "an empty description";
         EXPECT_EQ(o.ui.messages.back().second, p.Bericht(1, 3, 1, 2, 1));
     }
@@ -89,8 +89,8 @@ TEST(SeasonsUiCompetitieDialogen, AbsenceReasonsAreAddedChangedAndDeleted)
     ASSERT_EQ(lijst.MyListView1->topLevelItemCount(), 1);
     {
         TAfwRedenForm f(p, o.d, 1);
-        EXPECT_EQ(f.Edit1->text(), QStringLiteral("Ziek"));
-        f.Edit2->setText(QStringLiteral("0"));
+        EXPECT_EQ(f.omschrijving->text(), QStringLiteral("Ziek"));
+        f.punten->setText(QStringLiteral("0"));
         EXPECT_TRUE(f.Opslaan());
     }
     EXPECT_EQ(LeesAfwRedenen(p.db, jaar, 1)[0].Punten, 0.0);
@@ -107,14 +107,14 @@ TEST(SeasonsUiCompetitieDialogen, TeamAndBoardValuesAreStored)
     AlgemeenOmgeving o;
     Programma& p = *o.p;
     TExtKeizerForm f(p, o.d);
-    f.MyComboBox1->setCurrentIndex(0);
+    f.teamKeuze->setCurrentIndex(0);
     f.ToonTeams(1);
     f.waarden[0]->setText(QStringLiteral("20"));
     f.verschillen[0]->setText(QString());
-    f.BitBtn1Click();
+    f.SlaOpEnSluitAf();
     EXPECT_EQ(o.ui.messages.back().second, p.Bericht(1, 3, 1, 4, 1));
     f.verschillen[0]->setText(QStringLiteral("2"));
-    f.BitBtn1Click();
+    f.SlaOpEnSluitAf();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     const TeamBordStand s = LeesTeamBordWaarden(p.db, p.sel.HuidigJaar, 1);
     ASSERT_TRUE(s.teams[0].has_value());
@@ -139,12 +139,12 @@ TEST(SeasonsUiCompetitieDialogen, ClosingOverAChangeAsksFirst)
              EXPECT_EQ(VoegAfwRedenToe(p.db, p.sel.HuidigJaar, 1, QStringLiteral("Ziek"), 1, false), AfwRedenUitkomst::Gelukt);
              return std::make_unique<TAfwRedenForm>(p, d, 1);
          },
-         [](QDialog& d) { static_cast<TAfwRedenForm&>(d).Edit1->setText(QStringLiteral("Griep")); }, 3, 3,
+         [](QDialog& d) { static_cast<TAfwRedenForm&>(d).omschrijving->setText(QStringLiteral("Griep")); }, 3, 3,
          [](Programma& p) { return LeesAfwRedenen(p.db, p.sel.HuidigJaar, 1).at(0).Omschrijving == QLatin1String("Griep"); }},
         {"values per team and board",
          [](Programma& p, Diensten& d) {
              auto f = std::make_unique<TExtKeizerForm>(p, d);
-             f->MyComboBox1->setCurrentIndex(0);
+             f->teamKeuze->setCurrentIndex(0);
              f->ToonTeams(1);
              return f;
          },
@@ -161,8 +161,8 @@ TEST(SeasonsUiCompetitieDialogen, ClosingOverAChangeAsksFirst)
          },
          [](QDialog& d) {
              auto& f = static_cast<TCyclusnaamForm&>(d);
-             f.Edit1->setFocus();
-             QTest::keyClicks(f.Edit1, QStringLiteral("Herfst"));
+             f.naamVak->setFocus();
+             QTest::keyClicks(f.naamVak, QStringLiteral("Herfst"));
          },
          2, 7, [](Programma& p) { return LeesCyclusnaam(p.db, p.sel.HuidigJaar, 1, 1) == QLatin1String("Herfst"); }},
     };

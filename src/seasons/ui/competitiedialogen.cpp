@@ -367,9 +367,7 @@ TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent,
     setWindowTitle(windowTitle() + SeizoenAchter(p));
     velden_ = std::make_unique<Veldbesturing<AfwReden>>(*this, std::vector<Besturingsregel<AfwReden>>{
         Bestuur<&AfwReden::Omschrijving>("Edit1"), Bestuur<&AfwReden::Punten>("Edit2")});
-    velden_->Beperk(p.Formaatinstellingen, [this](const Field<AfwReden>& f, const QString& getypt) {
-        MeldWeigering(f, getypt, JaargegRegels(s_->Kern()));
-    });
+    BeperkVelden(*velden_, *s_);
     // A new reason starts with empty boxes; a reason changed with what it holds.
     bijOpenen_ = LeegInvoer<AfwReden>(p.Formaatinstellingen);
     if (nr != 0) {
@@ -499,9 +497,7 @@ TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent, Jaarg
         auto& velden = velden_[size_t(t - 1)];
         velden = std::make_unique<Veldbesturing<TeamBordWaarde>>(*this, std::vector<Besturingsregel<TeamBordWaarde>>{
             Bestuur<&TeamBordWaarde::eersteBord>(eerste[t - 1]), Bestuur<&TeamBordWaarde::verschil>(stap[t - 1])});
-        velden->Beperk(p.Formaatinstellingen, [this](const Field<TeamBordWaarde>& f, const QString& getypt) {
-            MeldWeigering(f, getypt, JaargegRegels(s_->Kern()));
-        });
+        BeperkVelden(*velden, *s_);
         // A team without values shows empty boxes.
         VeldInvoer<TeamBordWaarde>& in = bijOpenen_[size_t(t - 1)];
         in = LeegInvoer<TeamBordWaarde>(p.Formaatinstellingen);

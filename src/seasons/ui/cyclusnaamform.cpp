@@ -84,9 +84,7 @@ TCyclusnaamForm::TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent, Jaa
     bijOpenen_ = Namen();
     velden_ = std::make_unique<Veldbesturing<Cyclusnaam>>(
         *this, std::vector<Besturingsregel<Cyclusnaam>>{Bestuur<&Cyclusnaam::CyclusNaam>("Edit1")});
-    velden_->Beperk(p.Formaatinstellingen, [this](const Field<Cyclusnaam>& f, const QString& getypt) {
-        MeldWeigering(f, getypt, JaargegRegels(s_->Kern()));
-    });
+    BeperkVelden(*velden_, *s_);
     connect(cycli, &QTreeWidget::currentItemChanged, this, &TCyclusnaamForm::ToonNaam);
     connect(naamVak, &QLineEdit::textEdited, this, &TCyclusnaamForm::NeemNaamOver);
     if (cycli->topLevelItemCount() > 0)

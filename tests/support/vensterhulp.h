@@ -91,7 +91,6 @@ public:
     void ToonVoorplaat(const QString&) override { log << QStringLiteral("ToonVoorplaat"); }
     void Titel() override { log << QStringLiteral("Titel"); }
     void ToonHelp(const QString& onderwerp) override { log << QStringLiteral("ToonHelp ") + onderwerp; }
-    bool NieuwSeizoenDialoog() override { return log << QStringLiteral("NieuwSeizoenDialoog"), false; }
     void SorterenIntern() override { log << QStringLiteral("SorterenIntern"); }
 };
 

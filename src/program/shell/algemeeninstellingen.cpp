@@ -19,6 +19,7 @@
 #include "platform/folders.h"
 #include "platform/format.h"
 #include "seasons/kopieerjaar.h"
+#include "seasons/poorten.h"
 #include "seasons/seizoenbeheer.h"
 
 #include <QDir>
@@ -478,9 +479,10 @@ private:
             if (bestaat(doelJaar)) {
                 seizoen = Seizoen::Laden;
             } else {
-                switch (d.KopieerJaarVraag()) {
-                case Answer::Yes: seizoen = Seizoen::Verplaatsen; break;
-                case Answer::Cancel: return Nee(0, Bij(fieldOf<&TAlgemeen::Maand>()));
+                // Without the dialog in this build: a new season.
+                switch (Open(d, seizoenen::KopieerJaar, nullptr).value_or(seizoenen::KopieerJaarKeuze::NieuwSeizoen)) {
+                case seizoenen::KopieerJaarKeuze::Verplaatsen: seizoen = Seizoen::Verplaatsen; break;
+                case seizoenen::KopieerJaarKeuze::Afgebroken: return Nee(0, Bij(fieldOf<&TAlgemeen::Maand>()));
                 default: seizoen = Seizoen::Nieuw; break;
                 }
             }

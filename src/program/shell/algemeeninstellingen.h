@@ -130,7 +130,7 @@ struct AlgemeenOpslag {
 // (24, 25 when it equals a website font colour). Then the backup folder (29 the database folder by
 // real path, 23, 20) and the other folders (23, 20), the settings file (37), and when the
 // start month moves today's season to a next year without data, the season choice
-// (Diensten::KopieerJaarVraag; Cancel refuses). Then everything is applied at once: the record and
+// (the seasons' port seizoenen::KopieerJaar; a choice a failure ended refuses). Then everything is applied at once: the record and
 // the competitions' responsibility in one transaction with the season move (message 17 when today's
 // season moves back to a year without data), the folders and the settings file, BeginMaand,
 // SchermRegels, the picture, the menu states and the caption. A database error is reported

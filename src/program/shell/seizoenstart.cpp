@@ -1,6 +1,7 @@
 // The season the program starts in.
 #include "seizoenstart.h"
 
+#include "seasons/poorten.h"
 #include "seasons/seizoen.h"
 #include "versiecontrole.h"
 
@@ -19,7 +20,7 @@ bool InitJaar(Programma& p, Diensten& d)
         --p.sel.HuidigJaar;
         if (InitJaarGegevens(o, p.sel, d)) {
             p.ui.message(MessageKind::Warning, p.Bericht(0, 0, 0, 0, 21));
-            d.NieuwSeizoenDialoog();
+            Open(d, seizoenen::NieuwSeizoen, nullptr);
         }
         ++p.sel.HuidigJaar;
         if (InitJaarGegevens(o, p.sel, d))

@@ -18,7 +18,6 @@
 #include "program/shell/opstart.h"
 #include "app/state/programma.h"
 #include "program/shell/versiecontrole.h"
-#include "seasons/ui/kopieerjaarform.h"
 #include "app/ui/kit/qtvertaling.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/helpvenster.h"
@@ -28,7 +27,6 @@
 #include "app/ui/kit/menuteksten.h"
 #include "competition/standings/poorten.h"
 #include "finance/poorten.h"
-#include "seasons/poorten.h"
 #include "app/ui/kit/messageboxui.h"
 
 #include <QAction>
@@ -518,19 +516,6 @@ void THoofdform::ToonHelp(const QString& onderwerp)
     HelpVenster::Toon(*programma_, this, HelpBestand, onderwerp);
 }
 
-bool THoofdform::NieuwSeizoenDialoog()
-{
-    const DialoogFabriek maak = dialogen_.Fabriek(seizoenen::NieuwSeizoen.Klasse());
-    if (!maak)
-        return false;
-    bool aanvaard = false;
-    VoerUit([&] {
-        std::unique_ptr<QDialog> dlg = maak(DialoogContext{*programma_, *this, this, 0});
-        aanvaard = dlg && dlg->exec() == QDialog::Accepted;
-    });
-    return aanvaard;
-}
-
 void THoofdform::SorterenIntern()
 {
     const DialoogFabriek maak = dialogen_.Fabriek(standings::Sorteren.Klasse());
@@ -573,13 +558,6 @@ bool THoofdform::TestHoogsteWaarde(int Groep)
             QApplication::restoreOverrideCursor();
         return dlg.Antwoord();
     });
-}
-
-Answer THoofdform::KopieerJaarVraag()
-{
-    TKopieerJaarForm dlg(*programma_, *this, this);
-    dlg.exec();
-    return dlg.Antwoord();
 }
 
 DatabaseAntwoord THoofdform::DatabaseOnbereikbaar(const DatabaseVraag& vraag)

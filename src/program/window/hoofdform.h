@@ -65,10 +65,8 @@ public:
     void ToonVoorplaat(const QString& bestand) override;
     void Titel() override;
     void ToonHelp(const QString& onderwerp) override;
-    bool NieuwSeizoenDialoog() override;
     void SorterenIntern() override;
     bool TestHoogsteWaarde(int Groep) override;
-    Answer KopieerJaarVraag() override;
     DatabaseAntwoord DatabaseOnbereikbaar(const DatabaseVraag& vraag) override;
     bool HeeftDialoog(const QString& klasse) const override;
     std::optional<int> ToonDialoog(const QString& klasse, QWidget* eigenaar, int Tag, StapLijst* lijst = nullptr,

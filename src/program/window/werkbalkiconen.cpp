@@ -89,6 +89,24 @@ void Pion(QPainter& p, double x, double y, double s, const QColor& kleur)
     p.drawPath(voet);
 }
 
+// A draughts piece seen a little from the side: a flat disc with a ring on its top.
+void Damschijf(QPainter& p, double x, double y, const QColor& kleur)
+{
+    const double rx = 7.5, ry = 3.5, dikte = 4.5;
+    p.setPen(QPen(Inkt, 1.0));
+    p.setBrush(kleur);
+    QPainterPath rand;
+    rand.moveTo(x - rx, y);
+    rand.lineTo(x - rx, y + dikte);
+    rand.arcTo(QRectF(x - rx, y + dikte - ry, 2 * rx, 2 * ry), 180, 180);
+    rand.lineTo(x + rx, y);
+    rand.closeSubpath();
+    p.drawPath(rand);
+    p.drawEllipse(QRectF(x - rx, y - ry, 2 * rx, 2 * ry));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(x - 0.55 * rx, y - 0.55 * ry, 1.1 * rx, 1.1 * ry));
+}
+
 void Munt(QPainter& p, const QColor& kleur, const QString& teken)
 {
     p.setPen(QPen(kleur.darker(140), 1.6));
@@ -279,9 +297,12 @@ void Teken(QPainter& p, int nummer, TProgramma editie)
         p.drawPath(pijl);
         break;
     }
-    case 20: // competition players: persons with a pawn
+    case 20: // competition players: persons with a piece of the edition's game
         Persoon(p, 11, 5, 1.0, Blauw);
-        Pion(p, 24, 14, 1.0, Papier);
+        if (editie == TProgramma::Dammen)
+            Damschijf(p, 23.5, 19, Papier);
+        else
+            Pion(p, 24, 14, 1.0, Papier);
         break;
     default:
         break;

@@ -5,6 +5,7 @@
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
 #include "platform/net/connectionstate.h"
+#include "seizoenpoorten.h"
 #include "testsupport.h"
 
 #include <QStringList>
@@ -50,10 +51,20 @@ public:
     }
     void Titel() override { noteer(QStringLiteral("Titel")); }
     void ToonHelp(const QString& onderwerp) override { noteer(QStringLiteral("ToonHelp ") + onderwerp); }
-    bool NieuwSeizoenDialoog() override
+    // The season choice of the general settings' save: Yes moves the data, Cancel stands for a choice
+    // a failure ended, anything else makes a new season.
+    virtual Answer KopieerJaarVraag() { return Answer::No; }
+    // The seasons' dialogs the start-up and the settings' save open through their ports.
+    std::optional<int> ToonDialoog(const QString& klasse, QWidget* eigenaar, int Tag, StapLijst* lijst,
+                                   const Selectie* selectie) override
     {
-        noteer(QStringLiteral("NieuwSeizoenDialoog"));
-        return nieuwSeizoen ? nieuwSeizoen() : false;
+        if (klasse == seizoenen::NieuwSeizoen.Klasse()) {
+            noteer(QStringLiteral("NieuwSeizoenDialoog"));
+            return int(nieuwSeizoen && nieuwSeizoen() ? Afloop::Bevestigd : Afloop::Gesloten);
+        }
+        if (klasse == seizoenen::KopieerJaar.Klasse())
+            return int(SeizoenKeuze(KopieerJaarVraag()));
+        return Diensten::ToonDialoog(klasse, eigenaar, Tag, lijst, selectie);
     }
     void SorterenIntern() override
     {

@@ -1,5 +1,6 @@
-// Each edition's windows carry its own icon, built into the program.
+// Each edition's windows carry its own icon, built into the program, and its tool bar the pieces of its game.
 #include "program/window/programmaicoon.h"
+#include "program/window/werkbalkiconen.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -17,4 +18,11 @@ TEST(ProgrammaIcoon, EigenIcoonPerEditie)
         EXPECT_FALSE(icoon->pixmap(16, 16).isNull());
     }
     EXPECT_NE(schaken.pixmap(64, 64).toImage(), dammen.pixmap(64, 64).toImage());
+}
+
+TEST(ProgrammaIcoon, DeCompetitiespelersknopToontEenStukVanHetSpelVanDeEditie)
+{
+    auto beeld = [](int knop, TProgramma editie) { return WerkbalkIcoon(knop, editie).pixmap(32, 32).toImage(); };
+    EXPECT_NE(beeld(20, TProgramma::Dammen), beeld(20, TProgramma::Schaken)) << "a draughts piece, not a chess pawn";
+    EXPECT_EQ(beeld(3, TProgramma::Dammen), beeld(3, TProgramma::Schaken)) << "the pictures without a game are the same";
 }

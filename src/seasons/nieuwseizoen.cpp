@@ -257,7 +257,7 @@ const FieldTable<SeizoenJaar>& fieldsOf<SeizoenJaar>()
 std::optional<int> JaarVan(const VeldInvoer<SeizoenJaar>& in)
 {
     bool ok = false;
-    const int j = in.Teksten.begin()->second.tekst.left(4).trimmed().toInt(&ok);
+    const int j = in.Tekst(fieldOf<&SeizoenJaar::Jaar>()).tekst.left(4).trimmed().toInt(&ok);
     return ok ? std::optional<int>(j) : std::nullopt;
 }
 

@@ -367,7 +367,7 @@ TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent,
     setWindowTitle(windowTitle() + SeizoenAchter(p));
     velden_ = std::make_unique<Veldbesturing<AfwReden>>(*this, std::vector<Besturingsregel<AfwReden>>{
         Bestuur<&AfwReden::Omschrijving>("Edit1"), Bestuur<&AfwReden::Punten>("Edit2")});
-    BeperkVelden(*velden_, *s_);
+    velden_->Beperk(JaargegRegels(s_->Kern()));
     // A new reason starts with empty boxes; a reason changed with what it holds.
     bijOpenen_ = LeegInvoer<AfwReden>(p.Formaatinstellingen);
     if (nr != 0) {
@@ -497,7 +497,7 @@ TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent, Jaarg
         auto& velden = velden_[size_t(t - 1)];
         velden = std::make_unique<Veldbesturing<TeamBordWaarde>>(*this, std::vector<Besturingsregel<TeamBordWaarde>>{
             Bestuur<&TeamBordWaarde::eersteBord>(eerste[t - 1]), Bestuur<&TeamBordWaarde::verschil>(stap[t - 1])});
-        BeperkVelden(*velden, *s_);
+        velden->Beperk(JaargegRegels(s_->Kern()));
         // A team without values shows empty boxes.
         VeldInvoer<TeamBordWaarde>& in = bijOpenen_[size_t(t - 1)];
         in = LeegInvoer<TeamBordWaarde>(p.Formaatinstellingen);

@@ -84,7 +84,7 @@ TCyclusnaamForm::TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent, Jaa
     bijOpenen_ = Namen();
     velden_ = std::make_unique<Veldbesturing<Cyclusnaam>>(
         *this, std::vector<Besturingsregel<Cyclusnaam>>{Bestuur<&Cyclusnaam::CyclusNaam>("Edit1")});
-    BeperkVelden(*velden_, *s_);
+    velden_->Beperk(JaargegRegels(s_->Kern()));
     connect(cycli, &QTreeWidget::currentItemChanged, this, &TCyclusnaamForm::ToonNaam);
     connect(naamVak, &QLineEdit::textEdited, this, &TCyclusnaamForm::NeemNaamOver);
     if (cycli->topLevelItemCount() > 0)

@@ -404,18 +404,18 @@ void TPagesJaarGegDlg::maakVeldtabellen()
     // The competition's controls by their fields; each box refuses as typed what its field cannot
     // store and says so at once.
     competitie_ = std::make_unique<Veldbesturing<G>>(*this, CompetitieBesturingen());
-    BeperkVelden(*competitie_, *sessie_);
+    competitie_->Beperk(regels(true));
     rondenPerCyclus_ = Edit(67);
     rondenPerCyclus_->setReadOnly(true);
     cyclusnamen_ = BitBtn(12);
     teamBordWaarden_ = BitBtn(7);
     // The season row's controls and each poule's, the same way.
     seizoen_ = std::make_unique<Veldbesturing<JR>>(*this, SeizoenBesturingen());
-    BeperkVelden(*seizoen_, *sessie_);
+    seizoen_->Beperk(regels(true));
     static_assert(std::tuple_size_v<decltype(poules_)> == MaxTeamsPoules);
     for (int k = 1; k <= MaxTeamsPoules; ++k) {
         poules_[k - 1] = std::make_unique<Veldbesturing<PR>>(*this, PouleBesturingen(k));
-        BeperkVelden(*poules_[k - 1], *sessie_);
+        poules_[k - 1]->Beperk(regels(true));
     }
 }
 

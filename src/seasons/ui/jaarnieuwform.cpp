@@ -70,7 +70,7 @@ TJaarnieuwForm::TJaarnieuwForm(Programma& p, Diensten& d, QWidget* parent) : QDi
 
     jaarVeld_ = std::make_unique<Veldbesturing<SeizoenJaar>>(
         *this, std::vector<Besturingsregel<SeizoenJaar>>{Bestuur<&SeizoenJaar::Jaar>("Edit1")});
-    jaarVeld_->Beperk(p.Formaatinstellingen, nullptr);
+    jaarVeld_->Beperk(Invoerregels{p.Formaatinstellingen, p.Vandaag, {}, nullptr});
 
     LeesObjectTekst(p, 1, 3, 3, 0, this);
     resize(S(350), S(200));

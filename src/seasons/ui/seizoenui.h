@@ -4,7 +4,6 @@
 
 #include "app/state/programma.h"
 #include "app/state/veldinvoer.h"
-#include "app/ui/kit/veldbesturing.h"
 #include "seasons/jaargegsessie.h"
 #include "seasons/seizoenomgeving.h"
 
@@ -47,16 +46,6 @@ private:
     std::unique_ptr<JaargegSessie> eigen_;
     JaargegSessie& s_;
 };
-
-// Limits the controls of `velden` as their fields ask; a box that refuses a character says so at once
-// with the message the season settings' save would give (JaargegRegels).
-template <class R>
-void BeperkVelden(Veldbesturing<R>& velden, const JaargegSessie& s)
-{
-    velden.Beperk(s.Kern().formaat, [&s](const Field<R>& f, const QString& getypt) {
-        MeldWeigering(f, getypt, JaargegRegels(s.Kern()));
-    });
-}
 
 // What a dialog's boxes over the fields of R hold for a row not typed yet: every box empty.
 template <class R>

@@ -8,6 +8,7 @@
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
@@ -34,17 +35,6 @@ using benoemd::Label;
 
 namespace {
 
-QPushButton* CompetitieKnop(
-    QWidget* ouder, int nr, const QString& tekst, QStyle::StandardPixmap plaatje = QStyle::SP_CustomBase)
-{
-    auto* b = new QPushButton(tekst, ouder);
-    b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    b->setAutoDefault(false);
-    if (plaatje != QStyle::SP_CustomBase)
-        b->setIcon(StandaardIcoon(ouder, plaatje));
-    return b;
-}
-
 // The season after the caption: " seizoen 2026/2027".
 QString SeizoenAchter(const Programma& p)
 {
@@ -57,13 +47,13 @@ TCompetitieKeuze* CompetitieDialoogKeuze(
 {
     v->addWidget(Label(ouder, labelNr, label));
     auto* rij = new QHBoxLayout();
-    auto* vorige = CompetitieKnop(ouder, 4, QStringLiteral("<"));
+    auto* vorige = benoemd::Knop(ouder, 4, QStringLiteral("<"));
     auto* c = new TCompetitieKeuze(ouder);
     c->setObjectName(QStringLiteral("MyComboBox%1").arg(labelNr == 2 ? 2 : 1));
     c->Vul(s.Competities(), s.Jaar().AantalGroepen, p.sel.HuidigeGroep);
     if (c->currentIndex() < 0 && c->count() > 0)
         c->setCurrentIndex(0);
-    auto* volgende = CompetitieKnop(ouder, 5, QStringLiteral(">"));
+    auto* volgende = benoemd::Knop(ouder, 5, QStringLiteral(">"));
     vorige->setFixedWidth(30);
     volgende->setFixedWidth(30);
     rij->addWidget(vorige);
@@ -109,10 +99,9 @@ TCompetitieToevoegenForm::TCompetitieToevoegenForm(Programma& p, Diensten& d, QW
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     v->addWidget(MyComboBox1);
     MyComboBox2 = CompetitieDialoogKeuze(p, *s_, this, v, 2, QStringLiteral("Overnemen van competitie:"));
-    BitBtn3 = CompetitieKnop(this, 3, QStringLiteral("Voeg competitie toe"), QStyle::SP_FileDialogNewFolder);
-    auto* sluit = CompetitieKnop(this, 1, QStringLiteral("Sluit af"), QStyle::SP_DialogCloseButton);
-    auto* help = CompetitieKnop(this, 2, QString());
-    help->setIcon(HelpIcoon());
+    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_FileDialogNewFolder, QStringLiteral("Voeg competitie toe"));
+    auto* sluit = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
+    auto* help = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
     v->addLayout(Knoppenbalk(this, {BitBtn3, sluit}, help));
     LeesObjectTekst(p, 1, 3, 1, 5, this);
     const QStringList soorten = Stukken(p.teksten.Lees(p.sel.HuidigeTaal, 1, 3, 1, 0, 11, 115).Tekst);
@@ -122,7 +111,7 @@ TCompetitieToevoegenForm::TCompetitieToevoegenForm(Programma& p, Diensten& d, QW
     setWindowTitle(windowTitle() + SeizoenAchter(p));
     connect(BitBtn3, &QPushButton::clicked, this, &TCompetitieToevoegenForm::BitBtn3Click);
     connect(sluit, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompToevoegen)); });
+    HelpBij(help, d_, HelpOnderwerp::CompToevoegen);
 }
 
 void TCompetitieToevoegenForm::BitBtn3Click()
@@ -173,16 +162,15 @@ TCompetitieVerwijderenForm::TCompetitieVerwijderenForm(Programma& p, Diensten& d
     setWindowTitle(QStringLiteral("Verwijderen van een competitie"));
     auto* v = new QVBoxLayout(this);
     MyComboBox1 = CompetitieDialoogKeuze(p, *s_, this, v, 1, QStringLiteral("Competitie:"));
-    BitBtn3 = CompetitieKnop(this, 3, QStringLiteral("Verwijder competitie"), QStyle::SP_TrashIcon);
-    auto* sluit = CompetitieKnop(this, 1, QStringLiteral("Sluit af"), QStyle::SP_DialogCloseButton);
-    auto* help = CompetitieKnop(this, 2, QString());
-    help->setIcon(HelpIcoon());
+    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_TrashIcon, QStringLiteral("Verwijder competitie"));
+    auto* sluit = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
+    auto* help = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
     v->addLayout(Knoppenbalk(this, {BitBtn3, sluit}, help));
     LeesObjectTekst(p, 1, 3, 1, 6, this);
     setWindowTitle(windowTitle() + SeizoenAchter(p));
     connect(BitBtn3, &QPushButton::clicked, this, &TCompetitieVerwijderenForm::BitBtn3Click);
     connect(sluit, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompVerwijderen)); });
+    HelpBij(help, d_, HelpOnderwerp::CompVerwijderen);
 }
 
 void TCompetitieVerwijderenForm::BitBtn3Click()
@@ -236,17 +224,16 @@ TAfwRedenLijstForm::TAfwRedenLijstForm(Programma& p, Diensten& d, QWidget* paren
     MyListView1->header()->setStretchLastSection(true);
     MyListView1->setMinimumSize(320, 240);
     v->addWidget(MyListView1, 1);
-    auto* voeg = CompetitieKnop(this, 3, QStringLiteral("Voeg reden toe"));
-    auto* wijzig = CompetitieKnop(this, 4, QStringLiteral("Wijzig reden"));
-    auto* verwijder = CompetitieKnop(this, 5, QStringLiteral("Verwijder reden"));
+    auto* voeg = benoemd::Knop(this, 3, QStringLiteral("Voeg reden toe"));
+    auto* wijzig = benoemd::Knop(this, 4, QStringLiteral("Wijzig reden"));
+    auto* verwijder = benoemd::Knop(this, 5, QStringLiteral("Verwijder reden"));
     auto* rij = new QHBoxLayout();
     rij->addWidget(voeg);
     rij->addWidget(wijzig);
     rij->addWidget(verwijder);
     v->addLayout(rij);
-    auto* sluit = CompetitieKnop(this, 1, QStringLiteral("Sluit af"), QStyle::SP_DialogCloseButton);
-    auto* help = CompetitieKnop(this, 2, QString());
-    help->setIcon(HelpIcoon());
+    auto* sluit = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
+    auto* help = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
     v->addLayout(Knoppenbalk(this, {sluit}, help));
     LeesObjectTekst(p, 1, 3, 1, 1, this);
     setWindowTitle(windowTitle() + SeizoenAchter(p));
@@ -257,7 +244,7 @@ TAfwRedenLijstForm::TAfwRedenLijstForm(Programma& p, Diensten& d, QWidget* paren
     connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, &TAfwRedenLijstForm::Wijzigen);
     connect(verwijder, &QPushButton::clicked, this, &TAfwRedenLijstForm::Verwijderen);
     connect(sluit, &QPushButton::clicked, this, &TAfwRedenLijstForm::reject);
-    connect(help, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::AfwReden)); });
+    HelpBij(help, d_, HelpOnderwerp::AfwReden);
     Vul();
 }
 
@@ -275,12 +262,6 @@ void TAfwRedenLijstForm::Vul()
         MyListView1->setCurrentItem(MyListView1->topLevelItem(std::min(rij, n - 1)));
 }
 
-int TAfwRedenLijstForm::gekozen() const
-{
-    const QTreeWidgetItem* item = MyListView1->currentItem();
-    return item ? item->data(0, Qt::UserRole).toInt() : 0;
-}
-
 void TAfwRedenLijstForm::Toevoegen()
 {
     TAfwRedenForm f(p_, d_, 0, this, &*s_);
@@ -291,7 +272,7 @@ void TAfwRedenLijstForm::Toevoegen()
 
 void TAfwRedenLijstForm::Wijzigen()
 {
-    const int nr = gekozen();
+    const int nr = GekozenNummer(MyListView1);
     if (nr == 0) {
         p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, 1, 1));
         return;
@@ -305,7 +286,7 @@ void TAfwRedenLijstForm::Wijzigen()
 
 void TAfwRedenLijstForm::Verwijderen()
 {
-    const int nr = gekozen();
+    const int nr = GekozenNummer(MyListView1);
     if (nr == 0) {
         p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, 1, 1));
         return;
@@ -356,12 +337,11 @@ TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent,
     punten->setObjectName(QStringLiteral("Edit2"));
     punten->setMaximumWidth(80);
     v->addWidget(punten);
-    opslaanKnop = CompetitieKnop(this, nr == 0 ? 3 : 1,
-        nr == 0 ? QStringLiteral("Voeg reden toe") : QStringLiteral("Sla op"), QStyle::SP_DialogSaveButton);
-    auto* sluit = CompetitieKnop(this, nr == 0 ? 1 : 3,
-        nr == 0 ? QStringLiteral("Sluit af") : QStringLiteral("Annuleer"), QStyle::SP_DialogCancelButton);
-    auto* help = CompetitieKnop(this, 2, QString());
-    help->setIcon(HelpIcoon());
+    opslaanKnop = benoemd::Knop(this, nr == 0 ? 3 : 1, QStyle::SP_DialogSaveButton,
+                                nr == 0 ? QStringLiteral("Voeg reden toe") : QStringLiteral("Sla op"));
+    auto* sluit = benoemd::Knop(this, nr == 0 ? 1 : 3, QStyle::SP_DialogCancelButton,
+                                nr == 0 ? QStringLiteral("Sluit af") : QStringLiteral("Annuleer"));
+    auto* help = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
     v->addLayout(Knoppenbalk(this, {opslaanKnop, sluit}, help));
     LeesObjectTekst(p, 1, 3, 1, prog, this);
     setWindowTitle(windowTitle() + SeizoenAchter(p));
@@ -382,9 +362,7 @@ TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent,
             accept();
     });
     connect(sluit, &QPushButton::clicked, this, &TAfwRedenForm::reject);
-    connect(help, &QPushButton::clicked, this, [this] {
-        d_.ToonHelp(HelpBestandsnaam(nr_ == 0 ? HelpOnderwerp::AfwRedenToev : HelpOnderwerp::AfwRedenWijz));
-    });
+    HelpBij(help, d_, nr_ == 0 ? HelpOnderwerp::AfwRedenToev : HelpOnderwerp::AfwRedenWijz);
     omschrijving->setFocus();
 }
 
@@ -478,10 +456,9 @@ TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent, Jaarg
         }
     }
     v->addLayout(raster);
-    opslaanKnop = CompetitieKnop(this, 1, QStringLiteral("Sla op"), QStyle::SP_DialogSaveButton);
-    auto* sluit = CompetitieKnop(this, 3, QStringLiteral("Annuleer"), QStyle::SP_DialogCancelButton);
-    auto* help = CompetitieKnop(this, 2, QString());
-    help->setIcon(HelpIcoon());
+    opslaanKnop = benoemd::Knop(this, 1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op"));
+    auto* sluit = benoemd::Knop(this, 3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
+    auto* help = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
     v->addLayout(Knoppenbalk(this, {opslaanKnop, sluit}, help));
     LeesObjectTekst(p, 1, 3, 1, 4, this);
     setWindowTitle(windowTitle() + SeizoenAchter(p));
@@ -511,8 +488,7 @@ TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent, Jaarg
     connect(teamKeuze, &QComboBox::activated, this, [this](int i) { ToonTeams(i + 1); });
     connect(opslaanKnop, &QPushButton::clicked, this, &TExtKeizerForm::SlaOpEnSluitAf);
     connect(sluit, &QPushButton::clicked, this, &TExtKeizerForm::reject);
-    connect(help, &QPushButton::clicked, this,
-            [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::WaardenPerTeamBord)); });
+    HelpBij(help, d_, HelpOnderwerp::WaardenPerTeamBord);
 }
 
 void TExtKeizerForm::ToonTeams(int aantal)

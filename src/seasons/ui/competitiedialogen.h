@@ -71,7 +71,6 @@ public:
     void reject() override;
 
 private:
-    int gekozen() const; // the RedenNr of the chosen line, 0 for none
     Programma& p_;
     Diensten& d_;
     SessieVanDialoog s_;

@@ -5,6 +5,8 @@
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
 #include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
@@ -53,17 +55,9 @@ TCyclusnaamForm::TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent, Jaa
     knoppenbalk->setObjectName(QStringLiteral("Panel1"));
     auto* paneel = new QHBoxLayout(knoppenbalk);
     paneel->setContentsMargins(0, S(8), 0, 0);
-    auto knop = [this](int nr, QStyle::StandardPixmap plaatje) {
-        auto* b = new QPushButton(knoppenbalk);
-        b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-        b->setIcon(StandaardIcoon(this, plaatje));
-        b->setAutoDefault(false);
-        return b;
-    };
-    helpKnop = knop(2, QStyle::SP_DialogHelpButton);
-    helpKnop->setIcon(HelpIcoon());
-    opslaanKnop = knop(1, QStyle::SP_DialogSaveButton);
-    annuleerKnop = knop(3, QStyle::SP_DialogCancelButton);
+    helpKnop = benoemd::Knop(knoppenbalk, 2, QStyle::SP_DialogHelpButton);
+    opslaanKnop = benoemd::Knop(knoppenbalk, 1, QStyle::SP_DialogSaveButton);
+    annuleerKnop = benoemd::Knop(knoppenbalk, 3, QStyle::SP_DialogCancelButton);
     paneel->addWidget(helpKnop);
     paneel->addStretch(1);
     paneel->addWidget(opslaanKnop);
@@ -94,7 +88,7 @@ TCyclusnaamForm::TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent, Jaa
 
     connect(opslaanKnop, &QPushButton::clicked, this, &TCyclusnaamForm::SlaOpEnSluitAf);
     connect(annuleerKnop, &QPushButton::clicked, this, &TCyclusnaamForm::reject);
-    connect(helpKnop, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Cyclusnamen)); });
+    HelpBij(helpKnop, d_, HelpOnderwerp::Cyclusnamen);
 }
 
 void TCyclusnaamForm::ToonNaam(const QTreeWidgetItem* cyclus)

@@ -9,6 +9,8 @@
 #include "seasons/seizoen.h"
 #include "seasons/ui/seizoenui.h"
 #include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
@@ -359,17 +361,9 @@ void TPagesJaarGegDlg::bouwKnoppenbalk(QVBoxLayout* v)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto* balk = new QHBoxLayout(Panel1);
     balk->setContentsMargins(0, 0, 0, 0);
-    auto knop = [this](int nr, QWidget* ouder, QStyle::StandardPixmap plaatje) {
-        auto* b = new QPushButton(ouder);
-        b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-        b->setIcon(StandaardIcoon(this, plaatje));
-        b->setAutoDefault(false);
-        knoppen_[nr] = b;
-        return b;
-    };
-    knop(1, Panel1, QStyle::SP_DialogSaveButton)->setText(QStringLiteral("Sla op en sluit af"));
-    knop(2, Panel1, QStyle::SP_DialogHelpButton)->setIcon(HelpIcoon());
-    knop(3, Panel1, QStyle::SP_DialogCancelButton)->setText(QStringLiteral("Annuleer"));
+    knoppen_[1] = benoemd::Knop(Panel1, 1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"));
+    knoppen_[2] = benoemd::Knop(Panel1, 2, QStyle::SP_DialogHelpButton);
+    knoppen_[3] = benoemd::Knop(Panel1, 3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
     BitBtn(1)->setDefault(true);
     balk->addWidget(BitBtn(1));
     balk->addWidget(BitBtn(2));
@@ -436,8 +430,7 @@ void TPagesJaarGegDlg::verbindKnoppen()
 {
     connect(BitBtn(1), &QPushButton::clicked, this, &TPagesJaarGegDlg::SlaOpEnSluitAf);
     connect(BitBtn(3), &QPushButton::clicked, this, &TPagesJaarGegDlg::reject);
-    connect(BitBtn(2), &QPushButton::clicked, this,
-            [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Jaargegevens)); });
+    HelpBij(BitBtn(2), d_, HelpOnderwerp::Jaargegevens);
     connect(BitBtn(4), &QPushButton::clicked, this, [this] { KiesCompetitie(p_.sel.HuidigeGroep - 1); });
     connect(BitBtn(5), &QPushButton::clicked, this, [this] { KiesCompetitie(p_.sel.HuidigeGroep + 1); });
     connect(CompetitieKeuze(), &QComboBox::activated, this,
@@ -480,12 +473,12 @@ void TPagesJaarGegDlg::verbindCompetitieTellingen()
     connect(vak<&G::MaxAantalZelfdeKleur>(), &QLineEdit::editingFinished, this, [this] {
         const GeheelGetal n = getal<&G::MaxAantalZelfdeKleur>();
         if (RegelsActief && n.geldig && n.waarde == 1)
-            waarschuw(38);
+            berichten_.Meld(MessageKind::Warning, 38);
     });
     connect(vak<&G::PercentageTegenstanders>(), &QLineEdit::textEdited, this, [this] {
         const GeheelGetal g = getal<&G::PercentageTegenstanders>();
         if (RegelsActief && g.geldig && (g.waarde < 0 || g.waarde > 100)) {
-            waarschuw(39);
+            berichten_.Meld(MessageKind::Warning, 39);
             vak<&G::PercentageTegenstanders>()->setText(
                 QString::number(sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].PercentageTegenstanders));
         }
@@ -497,7 +490,7 @@ void TPagesJaarGegDlg::verbindCompetitieTellingen()
             || sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].AantalSubgroepen > 1)
             return;
         if (sessie_->LeesSeizoen(AantalZonderSubgroep, p_.sel.HuidigeGroep).value_or(0) > 0)
-            waarschuw(53);
+            berichten_.Meld(MessageKind::Warning, 53);
     });
 }
 
@@ -512,7 +505,7 @@ void TPagesJaarGegDlg::verbindCompetitieKeuzes()
         const G& g = sessie_->Competities().Gegevens[p_.sel.HuidigeGroep];
         if (g.LaatstIngedeeldeRonde > 0 && keuze<&G::IndelenOp>() == IndelingsMethode::Meerkamp && g.PuntenSysteem == int(PuntenSysteem::Zwitsers)
             && keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Zwitsers) && g.IndelenOp != IndelingsMethode::Meerkamp) {
-            waarschuw(45);
+            berichten_.Meld(MessageKind::Warning, 45);
             lijst<&G::IndelenOp>()->setCurrentIndex(0);
             toonSysteem();
         }
@@ -554,7 +547,7 @@ void TPagesJaarGegDlg::verbindCompetitieKeuzes()
         if (!aan || !RegelsActief)
             return;
         if (vak<&G::AantalBordenPerpartij>()->text().trimmed() != QLatin1String("1")) {
-            p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 64));
+            berichten_.Meld(MessageKind::Warning, 64);
             vink<&G::InterneplusExterneUislagenPerRonde>()->setChecked(false);
             return;
         }
@@ -577,7 +570,7 @@ void TPagesJaarGegDlg::verbindCompetitieKeuzes()
     connect(lijst<&G::SorterenMinOp>(), &QComboBox::activated, this, [this] { eersteSortering(true); });
     connect(vink<&G::CompetitiePerCyclus>(), &QCheckBox::clicked, this, [this](bool aan) {
         if (aan && RegelsActief)
-            p_.ui.message(MessageKind::Information, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 55));
+            berichten_.Meld(MessageKind::Information, 55);
     });
     connect(vink<&G::OnevenVorigSeizoenMeetellen>(), &QCheckBox::clicked, this, [this](bool aan) {
         if (!aan || !RegelsActief)
@@ -590,7 +583,7 @@ void TPagesJaarGegDlg::verbindCompetitieKeuzes()
             return;
         kies<&G::Soortcompetitie>(int(SoortCompetitie::OpenToernooi));
         lijst<&G::Soortcompetitie>()->setEnabled(false);
-        waarschuw(65);
+        berichten_.Meld(MessageKind::Warning, 65);
     });
 }
 
@@ -633,7 +626,7 @@ void TPagesJaarGegDlg::verbindSeizoenRegels()
         const int teams = t.geldig ? int(t.waarde) : sessie_->Jaar().AantalTeams;
         if (q.waarde < 0 || q.waarde > teams) {
             if (teams <= 0)
-                p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::GeenTeams));
+                berichten_.Meld(MessageKind::Warning, jaargegbericht::GeenTeams);
             else
                 p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::TeVeelPoules)
                                                         + QLatin1Char(' ') + QString::number(teams));
@@ -1286,7 +1279,7 @@ void TPagesJaarGegDlg::FormShow()
             sessie_->Corrigeer([groep](SeizoenRecords& r) {
                 r.competities.Gegevens[groep].Soortcompetitie = int(SoortCompetitie::OpenToernooi);
             });
-            p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 65));
+            berichten_.Meld(MessageKind::Warning, 65);
         }
     }
     for (const Field<G>* f : {&fieldOf<&G::FactorStartwrdMeetellen>(), &fieldOf<&G::AantalRondenAfbStartptn>(),
@@ -1313,7 +1306,7 @@ void TPagesJaarGegDlg::FormShow()
     const FinancieelPagina f = LaadFinancieelPagina(*sessie_);
     seizoen_->Toon(f.seizoen);
     for (int i = 0; i < 3; ++i) {
-        auto* c = findChild<TMyComboBox*>(QLatin1String(Rekeninglijsten[i]));
+        auto* c = Benoemd<TMyComboBox>(*this, QLatin1String(Rekeninglijsten[i]));
         c->clear();
         c->addItem(p_.Bericht(Hmnu, Mnu, Smnu, Prog, 49), 0);
         for (const auto& [nr, oms] : f.keuzes)
@@ -1367,7 +1360,7 @@ FinancieelPagina TPagesJaarGegDlg::leesFinancieel() const
     f.seizoen.Vul(sessie_->Jaar(), FinancieelVelden(), p_.Formaatinstellingen);
     seizoen_->Lees(f.seizoen);
     for (int i = 0; i < 3; ++i) {
-        const auto* c = findChild<TMyComboBox*>(QLatin1String(Rekeninglijsten[i]));
+        const auto* c = Benoemd<TMyComboBox>(*this, QLatin1String(Rekeninglijsten[i]));
         f.rekeningen[i] = c->currentIndex() < 0 ? FinancieelPagina::GeenKeuze : qint32(c->currentData().toInt());
     }
     return f;
@@ -1496,7 +1489,7 @@ bool TPagesJaarGegDlg::Gewijzigd() const
 void TPagesJaarGegDlg::SlaOpEnSluitAf()
 {
     if (Vergrendeld(p_)) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::GeblokkeerdOpslaan));
+        berichten_.Meld(MessageKind::Warning, jaargegbericht::GeblokkeerdOpslaan);
         QDialog::reject();
         return;
     }
@@ -1547,11 +1540,6 @@ bool TPagesJaarGegDlg::heeftGasten() const
     return sessie_->LeesSeizoen(HeeftGasten, p_.sel.HuidigeGroep).value_or(false);
 }
 
-void TPagesJaarGegDlg::waarschuw(int bericht)
-{
-    p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht));
-}
-
 void TPagesJaarGegDlg::eersteSortering(bool tweedeGroep)
 {
     if (!RegelsActief)
@@ -1562,13 +1550,13 @@ void TPagesJaarGegDlg::eersteSortering(bool tweedeGroep)
         const GeheelGetal b = getal<&G::AantalBordenPerpartij>();
         if (m.geldig && m.waarde > 0 && b.geldig && b.waarde == 1
             && keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Zwitsers) && f == 2) {
-            waarschuw(47);
+            berichten_.Meld(MessageKind::Warning, 47);
             zet<&G::MinAantalVoorRanglijst>(QStringLiteral("0"));
             minimumVerlaten();
         }
         const int methode = keuze<&G::IndelenOp>();
         if ((f == 1 || f == 3) && (methode == IndelingsMethode::HelftPlus1 || methode == IndelingsMethode::BovenTegenOnder)) {
-            waarschuw(29);
+            berichten_.Meld(MessageKind::Warning, 29);
             lijst<&G::SorterenOp>()->setCurrentIndex(lijst<&G::SorterenOp>()->findData(0));
         }
     }
@@ -1641,7 +1629,7 @@ void TPagesJaarGegDlg::rondenPerCyclus()
         rondenPerCyclus_->clear();
     } else if (ronden > 0 && ronden < cycli) {
         if (RegelsActief)
-            p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 46));
+            berichten_.Meld(MessageKind::Warning, 46);
         zet<&G::AantalCycli>(QStringLiteral("1"));
         rondenPerCyclus_->clear();
     } else if (ronden <= 0) {
@@ -1666,7 +1654,7 @@ void TPagesJaarGegDlg::cycliVerlaten()
         else if (keuze<&G::IndelenOp>() == IndelingsMethode::Meerkamp && keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Zwitsers))
             bericht = 57;
         if (bericht) {
-            p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht));
+            berichten_.Meld(MessageKind::Warning, bericht);
             vak<&G::AantalCycli>()->setText(QString::number(g.AantalCycli));
         }
     }
@@ -1691,7 +1679,7 @@ void TPagesJaarGegDlg::bordenVerlaten()
     else if (!b.geldig || b.waarde < 1 || b.waarde > 10)
         bericht = 43;
     if (bericht) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht));
+        berichten_.Meld(MessageKind::Warning, bericht);
         QLineEdit* e = vak<&G::AantalBordenPerpartij>();
         e->setText(QString::number(g.AantalBordenPerpartij));
         e->setModified(false);
@@ -1728,7 +1716,7 @@ void TPagesJaarGegDlg::minimumVerlaten()
         else if (methode == IndelingsMethode::HelftPlus1 || methode == IndelingsMethode::BovenTegenOnder)
             bericht = 56;
         if (bericht) {
-            p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht));
+            berichten_.Meld(MessageKind::Warning, bericht);
             zet<&G::MinAantalVoorRanglijst>(QStringLiteral("0"));
         }
     }
@@ -1785,17 +1773,17 @@ void TPagesJaarGegDlg::indelenGewijzigd()
     auto terug = [this, &g] { kies<&G::IndelenOp>(g.IndelenOp); };
     if (g.IndelenOp != IndelingsMethode::Meerkamp && g.LaatstIngedeeldeRonde > 0 && methode == IndelingsMethode::Meerkamp && zwitsers
         && g.PuntenSysteem == int(PuntenSysteem::Zwitsers)) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 45));
+        berichten_.Meld(MessageKind::Warning, 45);
         terug();
     } else if (methode == IndelingsMethode::HelftPlus1 || methode == IndelingsMethode::BovenTegenOnder) {
         const GeheelGetal m = getal<&G::MinAantalVoorRanglijst>();
         if (keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Keizer)) {
-            p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 50));
+            berichten_.Meld(MessageKind::Warning, 50);
         } else if (m.geldig && m.waarde > 0) {
-            p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 56));
+            berichten_.Meld(MessageKind::Warning, 56);
             terug();
         } else if (keuze<&G::SorterenOp>() == SorterenOpPercentage) {
-            p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 29));
+            berichten_.Meld(MessageKind::Warning, 29);
             terug();
         }
     }

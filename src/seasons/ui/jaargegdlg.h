@@ -12,6 +12,7 @@
 #include "app/records/competitiegeg.h"
 #include "app/records/jaargeg.h"
 #include "app/records/poulegeg.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/veldbesturing.h"
 
 #include <QDialog>
@@ -178,12 +179,12 @@ private:
     void markeerSorteren();
     void eersteSortering(bool tweedeGroep);
     bool heeftGasten() const;
-    void waarschuw(int bericht);
     // Writes the session and has the program take it, with the follow-up of a stored season.
     bool Bewaar();
 
     Programma& p_;
     Diensten& d_;
+    const Formberichten berichten_{p_, {1, 3, 1, 0}}; // the dialog's messages
     std::unique_ptr<JaargegSessie> sessie_; // the season as the dialog and the dialogs it opens changed it
     bool RegelsActief = false;
     int paginaNu_ = 0;

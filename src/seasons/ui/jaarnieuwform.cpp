@@ -7,6 +7,7 @@
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
 #include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "seasons/nieuwseizoen.h"
 
@@ -66,7 +67,7 @@ TJaarnieuwForm::TJaarnieuwForm(Programma& p, Diensten& d, QWidget* parent) : QDi
     connect(volgendJaar, &QPushButton::clicked, this, [this] { Stap(+1); });
     connect(maakKnop, &QPushButton::clicked, this, &TJaarnieuwForm::MaakSeizoen);
     connect(annuleerKnop, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpKnop, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::NieuwSeizoen)); });
+    HelpBij(helpKnop, d_, HelpOnderwerp::NieuwSeizoen);
 
     jaarVeld_ = std::make_unique<Veldbesturing<SeizoenJaar>>(
         *this, std::vector<Besturingsregel<SeizoenJaar>>{Bestuur<&SeizoenJaar::Jaar>("Edit1")});

@@ -163,4 +163,89 @@ std::vector<int> BordenPerTeam(int gekozen, int aantalTeams, const std::vector<i
     return borden;
 }
 
+// ---- What the dialogs edit ----
+
+namespace {
+constexpr Berichtenblok SeizoenBerichten{1, 3, 1, 0};
+constexpr int GeenGetal = 70;
+constexpr int TeLang = 73;
+} // namespace
+
+template <>
+const FieldTable<AfwReden>& fieldsOf<AfwReden>()
+{
+    static const FieldTable<AfwReden> t{
+        kAfwReden,
+        {QStringLiteral("Jaar"), QStringLiteral("Groep"), QStringLiteral("RedenNr")},
+        {
+            TM_FIELD(AfwReden, Omschrijving).text(OmschrijvingLengte).refusedWith(TeLang),
+            TM_FIELD(AfwReden, Punten).decimalsShown(2, false).refusedWith(GeenGetal),
+        },
+        SeizoenBerichten,
+    };
+    return t;
+}
+
+// Both are stored in the Punten of the team's board rows: board 1 holds the first, each next board
+// the step less.
+template <>
+const FieldTable<TeamBordWaarde>& fieldsOf<TeamBordWaarde>()
+{
+    static const FieldTable<TeamBordWaarde> t{
+        kAfwReden,
+        {QStringLiteral("Jaar"), QStringLiteral("Groep"), QStringLiteral("RedenNr")},
+        {
+            TM_COLUMN(TeamBordWaarde, eersteBord, "Punten").decimalsShown(2, false).refusedWith(GeenGetal),
+            TM_COLUMN(TeamBordWaarde, verschil, "Punten").decimalsShown(2, false).refusedWith(GeenGetal),
+        },
+        SeizoenBerichten,
+    };
+    return t;
+}
+
+template <>
+const FieldTable<Cyclusnaam>& fieldsOf<Cyclusnaam>()
+{
+    static const FieldTable<Cyclusnaam> t{
+        QStringLiteral("CyclusGeg"),
+        {QStringLiteral("Jaar"), QStringLiteral("Groep"), QStringLiteral("Cyclus")},
+        {TM_FIELD(Cyclusnaam, CyclusNaam).text(60).refusedWith(TeLang)},
+        SeizoenBerichten,
+    };
+    return t;
+}
+
+bool AfwRedenOnvolledig(const VeldInvoer<AfwReden>& in)
+{
+    for (const auto& [f, vak] : in.Teksten)
+        if (vak.tekst.trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+std::optional<std::vector<TeamBordWaarde>> LeesTeamBordInvoer(const std::vector<VeldInvoer<TeamBordWaarde>>& in,
+                                                              const Invoerregels& regels, const QString& leeg,
+                                                              TeamBordVak* geweigerd)
+{
+    std::vector<TeamBordWaarde> uit;
+    for (size_t t = 0; t < in.size(); ++t) {
+        const Field<TeamBordWaarde>* fout = nullptr;
+        for (const Field<TeamBordWaarde>& f : fieldsOf<TeamBordWaarde>().fields)
+            if (!fout && in[t].Tekst(f).tekst.trimmed().isEmpty())
+                fout = &f;
+        if (fout && regels.ui)
+            regels.ui->message(MessageKind::Warning, leeg);
+        TeamBordWaarde w;
+        if (!fout)
+            fout = NeemOver(in[t], w, regels, true);
+        if (fout) {
+            if (geweigerd)
+                *geweigerd = TeamBordVak{int(t) + 1, fout};
+            return std::nullopt;
+        }
+        uit.push_back(w);
+    }
+    return uit;
+}
+
 } // namespace club

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/records/competitiecodes.h"
+#include "app/state/veldinvoer.h"
 #include "platform/db/database.h"
 #include "platform/db/foutmelding.h"
 #include "seasons/tabellen/afwreden.h"
@@ -77,6 +78,37 @@ void SlaTeamBordWaardenOp(db::Database& db, int jaar, int groep, const std::vect
 // `pouleVanTeam` and `bordenVanPoule` are indexed by team and poule (index 0 unused).
 std::vector<int> BordenPerTeam(int gekozen, int aantalTeams, const std::vector<int>& pouleVanTeam,
                                const std::vector<int>& bordenVanPoule);
+
+// ---- What the dialogs edit ----------------------------------------------------------------------
+// The boxes of the reason, team/board and cycle name dialogs, described as fields. A refusal speaks
+// with the season settings' messages (1,3,1,0): 70 a number that does not read, 73 a text too long.
+
+// A cycle's name as its dialog's box holds it (CyclusGeg).
+struct Cyclusnaam {
+    QString CyclusNaam;
+};
+
+template <>
+const FieldTable<AfwReden>& fieldsOf<AfwReden>();
+template <>
+const FieldTable<TeamBordWaarde>& fieldsOf<TeamBordWaarde>();
+template <>
+const FieldTable<Cyclusnaam>& fieldsOf<Cyclusnaam>();
+
+// An empty box of the reason dialogs: they ask for both the description and the value.
+bool AfwRedenOnvolledig(const VeldInvoer<AfwReden>& in);
+
+// The box of team/board values that a take-over refused: the team (1..) and the field.
+struct TeamBordVak {
+    int team = 0;
+    const Field<TeamBordWaarde>* veld = nullptr;
+};
+// The values of teams 1..in.size() from their boxes (team t at [t - 1]). A box left empty is told
+// with `leeg` (the dialog's message) and one its field refuses with the field's message; either gives
+// nothing, and `geweigerd` that box.
+std::optional<std::vector<TeamBordWaarde>> LeesTeamBordInvoer(const std::vector<VeldInvoer<TeamBordWaarde>>& in,
+                                                              const Invoerregels& regels, const QString& leeg,
+                                                              TeamBordVak* geweigerd = nullptr);
 
 // ---- At the edge of a dialog ----------------------------------------------------------------------
 // The same operations for the dialog that starts them: a database failure is told through `m`

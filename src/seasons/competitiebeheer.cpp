@@ -3,6 +3,8 @@
 #include "competition/standings/tabellen/afgelint.h"
 #include "competition/participants/tabellen/ledengrp.h"
 
+#include <algorithm>
+
 namespace club {
 
 namespace {
@@ -107,8 +109,15 @@ CompetitieVerwijderen VerwijderCompetitie(db::Database& db, Selectie& sel, TJaar
     TJaargeg nieuwJaar = jaar;
     Selectie nieuweSel = sel;
     nieuwJaar.AantalGroepen = aantal - 1;
-    nieuwJaar.StandaardGroep = std::min(nieuwJaar.StandaardGroep, nieuwJaar.AantalGroepen);
-    nieuweSel.HuidigeGroep = std::min(nieuweSel.HuidigeGroep, nieuwJaar.AantalGroepen);
+    // The default and the current competition stay the competition they were: a later one moves
+    // down with its number; the deleted one gives way to the one now under its number.
+    const auto volg = [comp, &nieuwJaar](int groep) {
+        return std::clamp(groep > comp ? groep - 1 : groep, 1, nieuwJaar.AantalGroepen);
+    };
+    nieuwJaar.StandaardGroep = volg(nieuwJaar.StandaardGroep);
+    nieuweSel.HuidigeGroep = volg(sel.HuidigeGroep);
+    if (sel.HuidigeGroep == comp || sel.HuidigeGroep < 1 || sel.HuidigeGroep > aantal)
+        nieuweSel.HuidigeRonde = nieuweComps.Gegevens[nieuweSel.HuidigeGroep].LaatstIngevoerdeRonde;
 
     const db::Values p{{QStringLiteral("jaar"), sel.HuidigJaar}, {QStringLiteral("comp"), comp}};
     db::Transaction t(db);

@@ -60,8 +60,10 @@ enum class CompetitieVerwijderen {
 
 // Deletes competition `comp` of season sel.HuidigJaar from every table of CompetitieTabellen and
 // gives every later competition the number one lower, in the tables and in `comps`; the season
-// record counts one competition fewer and its default and the current competition stay within
-// the count. All or nothing, as VoegCompetitieToe.
+// record counts one competition fewer. Its default and the current competition stay the
+// competitions they were (a later one under its new number); where one of them was deleted, the
+// competition now under that number (within the count) takes its place, the current one at its
+// last entered round. All or nothing, as VoegCompetitieToe.
 CompetitieVerwijderen VerwijderCompetitie(db::Database& db, Selectie& sel, TJaargeg& jaar, TCompetitiegeg& comps,
                                           int comp);
 

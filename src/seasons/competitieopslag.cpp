@@ -138,6 +138,11 @@ CompetitieBeoordeling BeoordeelCompetitie(const TGroepgegRij& oud, const TGroepg
     if (w.KnockoutCompetitie != oud.KnockoutCompetitie)
         w.StartrondeKnockoutComp = w.KnockoutCompetitie ? oud.LaatstIngevoerdeRonde + 1 : 1;
 
+    // Every list, the status bar and the choosers name the competition by it.
+    if (w.CompetitieNaam.isEmpty()) {
+        b.weigering = GeenCompetitienaam;
+        return b;
+    }
     if (w.MaxAantalRonden > 0 && w.MaxAantalRonden < w.AantalCycli) {
         b.weigering = 46;
         return b;

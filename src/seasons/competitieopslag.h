@@ -21,6 +21,9 @@ struct CompetitieVlaggen {
     friend bool operator==(const CompetitieVlaggen&, const CompetitieVlaggen&) = default;
 };
 
+// The refusal of a competition without a name (message 74 of the season settings).
+constexpr int GeenCompetitienaam = 74;
+
 struct CompetitieBeoordeling {
     int weigering = 0;        // message (1,3,1,0) of the refusal; 0: accepted
     bool vragen = false;      // a change worth asking about before it is saved or dropped
@@ -35,7 +38,8 @@ struct CompetitieBeoordeling {
 // it in the round after the last one entered, switching it off in round 1. Refused, in this
 // order: more cycles than rounds (46); pairing by halves or top against bottom with the
 // percentage as first sort criterion (29) or with a minimum number of games (56); in the
-// draughts edition negative points (17 to 28, 61).
+// draughts edition negative points (17 to 28, 61). Before these a name that is empty once trimmed
+// (GeenCompetitienaam).
 CompetitieBeoordeling BeoordeelCompetitie(const TGroepgegRij& oud, const TGroepgegRij& nieuw, bool dammen);
 
 // Stores competition `groep` of season sel.HuidigJaar with `w.waarden` when the flags ask for a

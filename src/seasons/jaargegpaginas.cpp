@@ -70,14 +70,6 @@ void ZonderGeenKeuze(VeldInvoer<R>& in, const R& oud)
             k = f->value(oud, *f).toInt();
 }
 
-// What the pages' saves tell a refusal with: the messages of the season settings.
-Invoerregels JaargegRegels(const Omgeving& k)
-{
-    return Invoerregels{k.formaat, k.vandaag,
-                        [&k](const Berichtenblok& b, int nr) { return k.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); },
-                        &k.ui};
-}
-
 // Whether a field holds another value in `a` than in `b`.
 template <class R>
 bool JaargegAnders(const Field<R>& f, const R& a, const R& b)
@@ -167,56 +159,65 @@ bool BondsPaginaGewijzigd(const JaargegSessie& s, const BondsPagina& b)
     return false;
 }
 
-BondsOpslag SlaBondscompetitiegegevensOp(JaargegSessie& s, const BondsPagina& b)
-{
-    const Omgeving& p = s.Kern();
-    BondsOpslag uit;
-    TJaargeg jaar = s.Jaar();
-    TPoulegeg poules = s.Poules();
-    TClubTeamGeg teams = s.Teams();
-    bool J = false, T = false, X = false;
+namespace {
 
-    // The counts first: everything after them is checked against the new ones; the page's own
-    // messages tell what they cannot be.
+// What the federation page's save works out, step by step, before it makes its one step of the
+// session.
+struct BondsWerk {
+    TJaargeg jaar;
+    TPoulegeg poules;
+    TClubTeamGeg teams;
+    int oudTeams = 0, oudPoules = 0, nieuwTeams = 0, nieuwPoules = 0;
+    bool J = false; // the season row is written
+    bool T = false; // the federation teams' standings are made again
+    bool X = false; // the federation players' ranking is made again
+    bool afbrekenGewijzigd = false;
+    bool teamsGewijzigd = false, poulesGewijzigd = false, spelersVerlagen = false;
+    std::vector<int> kleurOmdraaien; // the poules whose teams' board colours turn round
+
+    bool Iets() const { return J || teamsGewijzigd || poulesGewijzigd || spelersVerlagen || !kleurOmdraaien.empty(); }
+};
+
+// The counts first: everything after them is checked against the new ones; the page's own messages
+// tell what they cannot be.
+bool LeesBondsAantallen(const Omgeving& p, const BondsPagina& b, BondsWerk& w)
+{
     std::optional<int> aantalTeams, aantalPoules;
     if (!LeesAantal(p, b.seizoen, fieldOf<&JR::AantalTeams>(), aantalTeams)
         || !LeesAantal(p, b.seizoen, fieldOf<&JR::AantalPoules>(), aantalPoules))
-        return uit;
-    const int oudTeams = jaar.AantalTeams;
-    const int oudPoules = jaar.AantalPoules;
-    const int nieuwTeams = aantalTeams.value_or(oudTeams);
-    const int nieuwPoules = aantalPoules.value_or(oudPoules);
-    if (nieuwTeams < 0 || nieuwTeams > MaxTeamsPoules) {
+        return false;
+    w.oudTeams = w.jaar.AantalTeams;
+    w.oudPoules = w.jaar.AantalPoules;
+    w.nieuwTeams = aantalTeams.value_or(w.oudTeams);
+    w.nieuwPoules = aantalPoules.value_or(w.oudPoules);
+    if (w.nieuwTeams < 0 || w.nieuwTeams > MaxTeamsPoules) {
         Weiger(p, jaargegbericht::TeVeelTeams, JaargegL(" 20"));
-        return uit;
+        return false;
     }
-    if (nieuwPoules < 0 || nieuwPoules > nieuwTeams) {
-        if (nieuwTeams <= 0)
+    if (w.nieuwPoules < 0 || w.nieuwPoules > w.nieuwTeams) {
+        if (w.nieuwTeams <= 0)
             Weiger(p, jaargegbericht::GeenTeams);
         else
-            Weiger(p, jaargegbericht::TeVeelPoules, JaargegL(" ") + QString::number(nieuwTeams));
-        return uit;
+            Weiger(p, jaargegbericht::TeVeelPoules, JaargegL(" ") + QString::number(w.nieuwTeams));
+        return false;
     }
+    return true;
+}
 
-    // The rest of the season row by its fields' rule.
-    VeldInvoer<TJaargeg> rest = b.seizoen;
-    rest.Teksten.erase(&fieldOf<&JR::AantalTeams>());
-    rest.Teksten.erase(&fieldOf<&JR::AantalPoules>());
-    ZonderGeenKeuze(rest, jaar);
-    TJaargeg gelezen = jaar;
-    if (NeemOver(rest, gelezen, JaargegRegels(p)))
-        return uit;
-    if (nieuwTeams != oudTeams) {
-        J = T = X = true;
-        for (int t = oudTeams + 1; t <= nieuwTeams; ++t) {
-            teams.Gegevens[t].Poule = t;
-            teams.Gegevens[t].LaatstIngevoerdeBordRonde = 0;
+// Teams and poules the season did not have yet start as a new season's do.
+void VoegTeamsEnPoulesToe(BondsWerk& w)
+{
+    if (w.nieuwTeams != w.oudTeams) {
+        w.J = w.T = w.X = true;
+        for (int t = w.oudTeams + 1; t <= w.nieuwTeams; ++t) {
+            w.teams.Gegevens[t].Poule = t;
+            w.teams.Gegevens[t].LaatstIngevoerdeBordRonde = 0;
         }
     }
-    if (nieuwPoules != oudPoules) {
-        J = T = X = true;
-        for (int q = oudPoules + 1; q <= nieuwPoules; ++q) {
-            TPoulegegRij& r = poules.Gegevens[q];
+    if (w.nieuwPoules != w.oudPoules) {
+        w.J = w.T = w.X = true;
+        for (int q = w.oudPoules + 1; q <= w.nieuwPoules; ++q) {
+            TPoulegegRij& r = w.poules.Gegevens[q];
             r.AantalTeamsInPoule = 8;
             r.AantalBordenPerTeam = 8;
             r.LaatstIngevoerdeTeamRonde = 0;
@@ -224,54 +225,79 @@ BondsOpslag SlaBondscompetitiegegevensOp(JaargegSessie& s, const BondsPagina& b)
             r.Kleur1eBord = 1;
         }
     }
-    gelezen.AantalTeams = nieuwTeams;
-    gelezen.AantalPoules = nieuwPoules;
+}
 
-    if (gelezen.ExternAfbrekenToegestaan != jaar.ExternAfbrekenToegestaan)
-        uit.afbrekenGewijzigd = J = true;
-    if (gelezen.NietBondsledenExtern != jaar.NietBondsledenExtern)
-        J = X = true;
+// What a change of the season row's points, limits and sort orders sets off.
+void BepaalBondsGevolgen(const BondsPagina& b, const TJaargeg& oud, const TJaargeg& gelezen, BondsWerk& w)
+{
+    if (gelezen.ExternAfbrekenToegestaan != oud.ExternAfbrekenToegestaan)
+        w.afbrekenGewijzigd = w.J = true;
+    if (gelezen.NietBondsledenExtern != oud.NietBondsledenExtern)
+        w.J = w.X = true;
     for (const Field<JR>* f : TeamPunten())
         if (b.seizoen.Gewijzigd(*f))
-            J = T = true;
+            w.J = w.T = true;
     for (const Field<JR>* f : SpelerPunten())
         if (b.seizoen.Gewijzigd(*f))
-            J = X = true;
+            w.J = w.X = true;
     for (const Field<JR>* f : {&fieldOf<&JR::MaxAantalHogerTeam>(), &fieldOf<&JR::MinAantalExtRang>()})
-        X |= b.seizoen.Gewijzigd(*f);
+        w.X |= b.seizoen.Gewijzigd(*f);
     for (const Field<JR>* f : {&fieldOf<&JR::MaxAantalHogerTeam>(), &fieldOf<&JR::MinAantalEigenTeam>(),
                               &fieldOf<&JR::MinAantalExtRang>()})
-        J |= b.seizoen.Gewijzigd(*f);
+        w.J |= b.seizoen.Gewijzigd(*f);
     for (const Field<JR>* f : {&fieldOf<&JR::ExternSorteren1Op>(), &fieldOf<&JR::ExternSorteren2Op>(),
                               &fieldOf<&JR::SorterenBondsPartijen>()}) {
-        if (JaargegAnders(*f, gelezen, jaar))
-            J = X = true;
+        if (JaargegAnders(*f, gelezen, oud))
+            w.J = w.X = true;
     }
+}
+
+// The rest of the season row by its fields' rule.
+bool LeesBondsSeizoenrij(const Omgeving& p, const BondsPagina& b, BondsWerk& w)
+{
+    VeldInvoer<TJaargeg> rest = b.seizoen;
+    rest.Teksten.erase(&fieldOf<&JR::AantalTeams>());
+    rest.Teksten.erase(&fieldOf<&JR::AantalPoules>());
+    ZonderGeenKeuze(rest, w.jaar);
+    TJaargeg gelezen = w.jaar;
+    if (NeemOver(rest, gelezen, JaargegRegels(p)))
+        return false;
+    VoegTeamsEnPoulesToe(w);
+    gelezen.AantalTeams = w.nieuwTeams;
+    gelezen.AantalPoules = w.nieuwPoules;
+    BepaalBondsGevolgen(b, w.jaar, gelezen, w);
     gelezen.ExternSorteren1Op = TSorterenBondSpelers(std::clamp(int(gelezen.ExternSorteren1Op), 0, 1));
     gelezen.ExternSorteren2Op = TSorterenBondSpelers(std::clamp(int(gelezen.ExternSorteren2Op), 0, 1));
     gelezen.SorterenBondsPartijen = TSorterenBondsPartijen(std::clamp(int(gelezen.SorterenBondsPartijen), 0, 1));
-    jaar = gelezen;
+    w.jaar = gelezen;
+    return true;
+}
 
-    // The teams' poules.
-    bool teamsGewijzigd = nieuwTeams != oudTeams;
-    for (int t = 1; t <= nieuwTeams; ++t) {
+// The poule chosen for each team.
+bool LeesTeamPoules(const Omgeving& p, const BondsPagina& b, BondsWerk& w)
+{
+    w.teamsGewijzigd = w.nieuwTeams != w.oudTeams;
+    for (int t = 1; t <= w.nieuwTeams; ++t) {
         const int gekozen = b.teamPoule[t - 1];
-        if (gekozen == teams.Gegevens[t].Poule)
+        if (gekozen == w.teams.Gegevens[t].Poule)
             continue;
-        if (gekozen < 1 || gekozen > nieuwPoules) {
-            Weiger(p, jaargegbericht::OngeldigePoule, JaargegL(" ") + QString::number(nieuwPoules));
-            return uit;
+        if (gekozen < 1 || gekozen > w.nieuwPoules) {
+            Weiger(p, jaargegbericht::OngeldigePoule, JaargegL(" ") + QString::number(w.nieuwPoules));
+            return false;
         }
-        teams.Gegevens[t].Poule = gekozen;
-        teamsGewijzigd = true;
+        w.teams.Gegevens[t].Poule = gekozen;
+        w.teamsGewijzigd = true;
     }
+    return true;
+}
 
-    // The poules: a schedule fixes the number of teams, board results the number of boards.
-    std::vector<int> kleurOmdraaien;
-    bool poulesGewijzigd = nieuwPoules != oudPoules;
-    for (int q = 1; q <= nieuwPoules; ++q) {
-        TPoulegegRij& r = poules.Gegevens[q];
-        const bool nieuw = q > oudPoules;
+// The poules: a schedule fixes the number of teams, board results the number of boards.
+bool LeesPoules(const Omgeving& p, const BondsPagina& b, BondsWerk& w)
+{
+    w.poulesGewijzigd = w.nieuwPoules != w.oudPoules;
+    for (int q = 1; q <= w.nieuwPoules; ++q) {
+        TPoulegegRij& r = w.poules.Gegevens[q];
+        const bool nieuw = q > w.oudPoules;
         VeldInvoer<TPoulegegRij> in = b.poules[q - 1];
         ZonderGeenKeuze(in, r);
         // A class longer than its column is cut to it.
@@ -280,7 +306,7 @@ BondsOpslag SlaBondscompetitiegegevensOp(JaargegSessie& s, const BondsPagina& b)
             in.Tekst(klasse).tekst = in.Tekst(klasse).tekst.left(klasse.length);
         TPoulegegRij gelezenPoule = r;
         if (NeemOver(in, gelezenPoule, JaargegRegels(p)))
-            return uit;
+            return false;
         const bool gewijzigd = std::any_of(in.Teksten.begin(), in.Teksten.end(),
                                            [](const auto& t) { return t.second.gewijzigd; })
             || gelezenPoule.Kleur1eBord != r.Kleur1eBord;
@@ -289,68 +315,88 @@ BondsOpslag SlaBondscompetitiegegevensOp(JaargegSessie& s, const BondsPagina& b)
         if (gelezenPoule.AantalTeamsInPoule != r.AantalTeamsInPoule
             && (r.LaatstIngedeeldeTeamRonde > 0 || r.LaatstIngevoerdeTeamRonde > 0)) {
             Weiger(p, jaargegbericht::PouleHeeftSchema);
-            return uit;
+            return false;
         }
         if (gelezenPoule.AantalBordenPerTeam != r.AantalBordenPerTeam) {
-            for (int t = 1; t <= nieuwTeams; ++t) {
-                if (teams.Gegevens[t].Poule == q && teams.Gegevens[t].LaatstIngevoerdeBordRonde > 0) {
+            for (int t = 1; t <= w.nieuwTeams; ++t) {
+                if (w.teams.Gegevens[t].Poule == q && w.teams.Gegevens[t].LaatstIngevoerdeBordRonde > 0) {
                     Weiger(p, jaargegbericht::PouleHeeftBorduitslagen);
-                    return uit;
+                    return false;
                 }
             }
         }
         gelezenPoule.Kleur1eBord = std::clamp(gelezenPoule.Kleur1eBord, 0, 1);
         // A poule the season did not have yet has no board results of its own to turn round.
         if (gelezenPoule.Kleur1eBord != r.Kleur1eBord && !nieuw)
-            kleurOmdraaien.push_back(q);
+            w.kleurOmdraaien.push_back(q);
         r = gelezenPoule;
-        poulesGewijzigd = true;
+        w.poulesGewijzigd = true;
     }
+    return true;
+}
 
-    // Fewer teams: the federation players of a dropped team may move to the last one.
-    bool spelersVerlagen = false;
-    if (nieuwTeams < oudTeams) {
-        const int jaarNr = s.Seizoen();
-        const std::optional<int> n = s.Lees([&](db::Database& db) { return TelExternBovenTeam(db, jaarNr, nieuwTeams); });
-        if (!n)
-            return uit;
-        if (*n > 0)
-            spelersVerlagen = p.ui.question(MessageKind::Warning,
-                                            JaargegBericht(p, jaargegbericht::TeamsVerlagen) + JaargegL(" ")
-                                                + QString::number(nieuwTeams) + JaargegL("?"),
-                                            Buttons::YesNo)
-                == Answer::Yes;
-    }
+// Fewer teams: the federation players of a dropped team may move to the last one. False after a
+// database failure (told).
+bool VraagSpelersVerlagen(const JaargegSessie& s, BondsWerk& w)
+{
+    if (w.nieuwTeams >= w.oudTeams)
+        return true;
+    const Omgeving& p = s.Kern();
+    const int jaarNr = s.Seizoen();
+    const int nieuwTeams = w.nieuwTeams;
+    const std::optional<int> n = s.Lees([&](db::Database& db) { return TelExternBovenTeam(db, jaarNr, nieuwTeams); });
+    if (!n)
+        return false;
+    if (*n > 0)
+        w.spelersVerlagen = p.ui.question(MessageKind::Warning,
+                                          JaargegBericht(p, jaargegbericht::TeamsVerlagen) + JaargegL(" ")
+                                              + QString::number(nieuwTeams) + JaargegL("?"),
+                                          Buttons::YesNo)
+            == Answer::Yes;
+    return true;
+}
 
-    if (!J && !teamsGewijzigd && !poulesGewijzigd && !spelersVerlagen && kleurOmdraaien.empty()) {
-        uit.gelukt = true;
-        return uit;
-    }
-    const bool gelukt = s.Voer([=](db::Database& db, SeizoenRecords& r) {
-        if (spelersVerlagen)
-            VerlaagExternNaarTeam(db, r.sel.HuidigJaar, nieuwTeams);
-        for (int q : kleurOmdraaien) {
-            for (int t = 1; t <= nieuwTeams; ++t) {
+// The page's change as one step of the session.
+bool VoerBondsWerkUit(JaargegSessie& s, const BondsWerk& w)
+{
+    return s.Voer([w](db::Database& db, SeizoenRecords& r) {
+        if (w.spelersVerlagen)
+            VerlaagExternNaarTeam(db, r.sel.HuidigJaar, w.nieuwTeams);
+        for (int q : w.kleurOmdraaien) {
+            for (int t = 1; t <= w.nieuwTeams; ++t) {
                 if (r.teams.Gegevens[t].Poule != q)
                     continue;
                 bond::DraaiBordkleurenOm(db, r.sel.HuidigJaar, t);
             }
         }
-        if (J)
-            jaar.Write(db, r.sel);
-        if (teamsGewijzigd && nieuwTeams > 0)
-            teams.Write(db, r.sel, nieuwTeams, 0);
-        if (poulesGewijzigd && nieuwPoules > 0)
-            poules.Write(db, r.sel, nieuwPoules, 0);
-        r.jaar = jaar;
-        r.poules = poules;
-        r.teams = teams;
+        if (w.J)
+            w.jaar.Write(db, r.sel);
+        if (w.teamsGewijzigd && w.nieuwTeams > 0)
+            w.teams.Write(db, r.sel, w.nieuwTeams, 0);
+        if (w.poulesGewijzigd && w.nieuwPoules > 0)
+            w.poules.Write(db, r.sel, w.nieuwPoules, 0);
+        r.jaar = w.jaar;
+        r.poules = w.poules;
+        r.teams = w.teams;
     });
-    if (!gelukt)
+}
+
+} // namespace
+
+BondsOpslag SlaBondscompetitiegegevensOp(JaargegSessie& s, const BondsPagina& b)
+{
+    const Omgeving& p = s.Kern();
+    BondsOpslag uit;
+    BondsWerk w{s.Jaar(), s.Poules(), s.Teams()};
+    if (!LeesBondsAantallen(p, b, w) || !LeesBondsSeizoenrij(p, b, w) || !LeesTeamPoules(p, b, w) || !LeesPoules(p, b, w)
+        || !VraagSpelersVerlagen(s, w))
+        return uit;
+    if (w.Iets() && !VoerBondsWerkUit(s, w))
         return uit;
     uit.gelukt = true;
-    uit.sorteerTeams = T;
-    uit.sorteerSpelers = X;
+    uit.afbrekenGewijzigd = w.afbrekenGewijzigd;
+    uit.sorteerTeams = w.T;
+    uit.sorteerSpelers = w.X;
     return uit;
 }
 

@@ -5,7 +5,7 @@
 namespace club {
 
 JaargegSessie::JaargegSessie(const SeizoenOmgeving& s)
-    : kern_(s.kern), nu_{s.kern.sel, s.jaar, s.competities, s.poules, s.teams}
+    : kern_(s.kern), gelezen_{s.kern.sel, s.jaar, s.competities, s.poules, s.teams}, nu_(gelezen_)
 {
 }
 
@@ -38,6 +38,13 @@ bool JaargegSessie::Opslaan()
     return gelukt;
 }
 
+void JaargegSessie::Annuleer()
+{
+    nu_ = gelezen_;
+    stappen_.clear();
+    NaOpslaanGedaan();
+}
+
 void JaargegSessie::CompetitieVerwijderd(int groep)
 {
     std::set<int> daarna;
@@ -51,6 +58,13 @@ void JaargegSessie::NaOpslaanGedaan()
 {
     teTesten_.clear();
     herberekenen_ = false;
+}
+
+Invoerregels JaargegRegels(const Omgeving& k, bool melden)
+{
+    return Invoerregels{k.formaat, k.vandaag,
+                        [&k](const Berichtenblok& b, int nr) { return k.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); },
+                        melden ? &k.ui : nullptr};
 }
 
 QString JaargegSessie::NietOpgeslagen() const
@@ -122,7 +136,8 @@ void NeemOver(const JaargegSessie& s, const SeizoenOmgeving& doel, Selectie& sel
     doel.competities = s.Competities();
     doel.poules = s.Poules();
     doel.teams = s.Teams();
-    sel.HuidigeGroep = std::clamp(sel.HuidigeGroep, 1, std::max(1, doel.jaar.AantalGroepen));
+    sel.HuidigeGroep = std::clamp(s.Sel().HuidigeGroep, 1, std::max(1, doel.jaar.AantalGroepen));
+    sel.HuidigeRonde = s.Sel().HuidigeRonde;
     sel.HuidigePoule = doel.teams.PouleVanTeam(sel.HuidigTeam, doel.jaar.AantalTeams);
 }
 

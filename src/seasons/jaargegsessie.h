@@ -9,8 +9,14 @@
 // database failure shows at once, the records take what the step changed, and what the dialogs read
 // (`Lees`) is the season as it will be stored. The store runs every step again, in order, on the
 // records each step started from.
+//
+// The session's selection is the program's as it stood when the session opened: the competition
+// and round the user had. A deleted competition moves it as it moves the program's (the same
+// competition under its new number), so that the store gives the program back where the user had it
+// whatever the dialogs showed meanwhile.
 #pragma once
 
+#include "app/state/veldinvoer.h"
 #include "platform/db/foutmelding.h"
 #include "seasons/afwezigheid.h"
 #include "seasons/competitiebeheer.h"
@@ -45,6 +51,7 @@ public:
     const TCompetitiegeg& Competities() const { return nu_.competities; }
     const TPoulegeg& Poules() const { return nu_.poules; }
     const TClubTeamGeg& Teams() const { return nu_.teams; }
+    const Selectie& Sel() const { return nu_.sel; }
     int Seizoen() const { return nu_.sel.HuidigJaar; }
 
     // A season operation: it writes through the database and changes the records as it does so.
@@ -107,6 +114,9 @@ public:
     // Writes every step in one transaction. A failure is told (message 71 with the reason) and leaves
     // the database as it was; the session then still holds its changes.
     bool Opslaan();
+    // Drops every change: the records and the selection are again as the session read them, and
+    // nothing waits for the store. Nothing was written.
+    void Annuleer();
 
     // What waits for the store: the competitions whose highest value is tested after it (numbered as
     // the records number them now), and whether the season's standings are recalculated.
@@ -132,11 +142,16 @@ private:
     void Herhaal(db::Database& db) const;
 
     Omgeving kern_;
+    SeizoenRecords gelezen_; // as read when the session opened
     SeizoenRecords nu_;
     std::vector<Stap> stappen_;
     std::set<int> teTesten_;
     bool herberekenen_ = false;
 };
+
+// What the season settings and the dialogs they open take their boxes over by (NeemOver), with the
+// formats and today of `k`: the messages of the rows' descriptions, told to the user when `melden`.
+Invoerregels JaargegRegels(const Omgeving& k, bool melden = true);
 
 // ---- The operations of the dialogs the season settings open, as steps of its session -------------
 // Each is the season operation of the same name (competitiebeheer.h, afwezigheid.h) on the session's
@@ -154,7 +169,8 @@ bool SlaTeamBordWaardenOp(JaargegSessie& s, int groep, const std::vector<TeamBor
 bool SlaCyclusnamenOp(JaargegSessie& s, int groep, const QStringList& namen);
 
 // The records `doel` refers to (the program's) take what the session holds, and the selection `sel`
-// stays within them: its current competition within the season's count, its poule that of its team.
+// (the program's) goes back to the competition and round of the session's selection, where the user
+// had it when the session opened, within the season's count; its poule is that of its team.
 void NeemOver(const JaargegSessie& s, const SeizoenOmgeving& doel, Selectie& sel);
 
 } // namespace club

@@ -246,6 +246,28 @@ struct Run {
 
 } // namespace
 
+template <>
+const FieldTable<SeizoenJaar>& fieldsOf<SeizoenJaar>()
+{
+    // "2021/2022": nine characters.
+    static const FieldTable<SeizoenJaar> t{QStringLiteral("Jaargeg"), {}, {TM_FIELD(SeizoenJaar, Jaar).text(9)}, {}};
+    return t;
+}
+
+std::optional<int> JaarVan(const VeldInvoer<SeizoenJaar>& in)
+{
+    bool ok = false;
+    const int j = in.Tekst(fieldOf<&SeizoenJaar::Jaar>()).tekst.left(4).trimmed().toInt(&ok);
+    return ok ? std::optional<int>(j) : std::nullopt;
+}
+
+VeldInvoer<SeizoenJaar> SeizoenJaarInvoer(int jaar, int beginMaand)
+{
+    VeldInvoer<SeizoenJaar> in;
+    in.Vul(SeizoenJaar{beginMaand > 1 ? QStringLiteral("%1/%2").arg(jaar).arg(jaar + 1) : QString::number(jaar)});
+    return in;
+}
+
 NieuwSeizoenKeuze ControleerNieuwSeizoen(const SeizoenOmgeving& s, const std::optional<int>& jaar)
 {
     if (!jaar)

@@ -4,6 +4,7 @@
 // and other debtors, the repeating payment agenda). The new season does not become current.
 #pragma once
 
+#include "app/state/veldinvoer.h"
 #include "platform/db/foutmelding.h"
 #include "seasons/seizoenomgeving.h"
 
@@ -20,6 +21,18 @@ enum class NieuwSeizoenKeuze {
     Huidig,        // the current season itself
     Bestaat,       // another season that has data already
 };
+// The year as the new-season dialog's box holds it: "2021" or, for a season that does not start
+// in January, "2021/2022".
+struct SeizoenJaar {
+    QString Jaar;
+};
+template <>
+const FieldTable<SeizoenJaar>& fieldsOf<SeizoenJaar>();
+// The year at the start of the box ("2021/2022" is 2021); none when it starts otherwise.
+std::optional<int> JaarVan(const VeldInvoer<SeizoenJaar>& in);
+// The box showing season `jaar`, with the next year when the season does not start in January.
+VeldInvoer<SeizoenJaar> SeizoenJaarInvoer(int jaar, int beginMaand);
+
 // `jaar` against the current season of `s` and the seasons in its database.
 NieuwSeizoenKeuze ControleerNieuwSeizoen(const SeizoenOmgeving& s, const std::optional<int>& jaar);
 

@@ -149,4 +149,76 @@ TEST(JaargegSessie, AFailingStoreLeavesEverythingAsItWasAndSaysWhy)
     EXPECT_EQ(LeesCyclusnamen(p.db, jaar, 2, 2), QStringList({"Herfst", "Winter"}));
 }
 
+// The program stays at the competition and round the user had when the session opened, whatever was
+// added or deleted: a competition after it moved down keeps it under its new number; when its own
+// competition goes, the one now under that number takes over at its last entered round. Annuleer
+// gives the session back as it was read.
+TEST(JaargegSessie, TheProgramStaysAtTheCompetitionTheUserHad)
+{
+    struct Geval {
+        int huidig;    // the program's competition of three when the session opens
+        int verwijder; // the competition deleted
+        int daarna;    // the program's competition after the store
+        int ronde;     // and its round
+    };
+    for (const Geval& g : {Geval{3, 1, 2, 4}, Geval{2, 3, 2, 4}, Geval{2, 2, 2, 6}, Geval{3, 3, 2, 5}}) {
+        SCOPED_TRACE(testing::Message() << g.huidig << " less " << g.verwijder);
+        AlgemeenOmgeving o;
+        Programma& p = *o.p;
+        o.voegCompetitieToe(QStringLiteral("Rapid"), true);
+        o.voegCompetitieToe(QStringLiteral("Blitz"), true);
+        for (int groep = 1; groep <= 3; ++groep)
+            p.Competitiegegevens.Gegevens[groep].LaatstIngevoerdeRonde = 3 + groep;
+        p.sel.HuidigeGroep = g.huidig;
+        p.sel.HuidigeRonde = 4; // a round the user looks at, not the last entered one
+        p.Jaargegevens.StandaardGroep = g.huidig;
+        JaargegSessie s(Seizoen(p));
+        ASSERT_EQ(VerwijderCompetitie(s, g.verwijder), CompetitieVerwijderen::Verwijderd);
+        ASSERT_EQ(VoegCompetitieToe(s, Kopie("Jeugd")), CompetitieToevoegen::Toegevoegd);
+        p.sel.HuidigeGroep = 3; // a dialog showed another competition meanwhile
+        ASSERT_TRUE(s.Opslaan());
+        NeemOver(s, Seizoen(p), p.sel);
+        EXPECT_EQ(p.sel.HuidigeGroep, g.daarna);
+        EXPECT_EQ(p.sel.HuidigeRonde, g.verwijder == g.huidig ? g.ronde : 4);
+        EXPECT_EQ(p.Jaargegevens.StandaardGroep, g.daarna) << "the default follows the same way";
+    }
+}
+
+TEST(JaargegSessie, AnnuleerDropsEveryChange)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    JaargegSessie s(Seizoen(p));
+    const SeizoenRecords gelezen = s.Records();
+    Wijzig(s);
+    s.Annuleer();
+    EXPECT_FALSE(s.Gewijzigd());
+    EXPECT_EQ(s.Jaar(), gelezen.jaar);
+    EXPECT_EQ(s.Competities(), gelezen.competities);
+    EXPECT_TRUE(s.TeTesten().empty());
+    EXPECT_FALSE(s.Herberekenen());
+    const auto voor = AlleInhoud(p.db);
+    ASSERT_TRUE(s.Opslaan());
+    EXPECT_EQ(AlleInhoud(p.db), voor) << "nothing is left to store";
+}
+
+// A competition needs a name: every list and the status bar name it so. A name that is empty once
+// trimmed is refused with the season settings' message before the session keeps anything.
+TEST(JaargegSessie, ACompetitionWithoutANameIsRefused)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    JaargegSessie s(Seizoen(p));
+    for (const char* naam : {"", "   "}) {
+        TGroepgegRij nieuw = s.Competities().Gegevens[1];
+        nieuw.CompetitieNaam = QString::fromLatin1(naam);
+        const CompetitieBeoordeling w = BeoordeelCompetitie(s.Competities().Gegevens[1], nieuw, false);
+        EXPECT_EQ(w.weigering, GeenCompetitienaam);
+        EXPECT_FALSE(SlaGroepgegevensOp(s, 1, w));
+        EXPECT_FALSE(s.Gewijzigd());
+    }
+    EXPECT_FALSE(s.Competities().Gegevens[1].CompetitieNaam.isEmpty());
+    EXPECT_FALSE(p.Bericht(1, 3, 1, 0, GeenCompetitienaam).isEmpty());
+}
+
 } // namespace club::test

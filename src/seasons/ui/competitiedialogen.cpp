@@ -8,9 +8,11 @@
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "platform/format.h"
 #include "platform/utils.h"
@@ -33,17 +35,6 @@ using benoemd::Label;
 
 namespace {
 
-QPushButton* CompetitieKnop(
-    QWidget* ouder, int nr, const QString& tekst, QStyle::StandardPixmap plaatje = QStyle::SP_CustomBase)
-{
-    auto* b = new QPushButton(tekst, ouder);
-    b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    b->setAutoDefault(false);
-    if (plaatje != QStyle::SP_CustomBase)
-        b->setIcon(StandaardIcoon(ouder, plaatje));
-    return b;
-}
-
 // The season after the caption: " seizoen 2026/2027".
 QString SeizoenAchter(const Programma& p)
 {
@@ -56,13 +47,13 @@ TCompetitieKeuze* CompetitieDialoogKeuze(
 {
     v->addWidget(Label(ouder, labelNr, label));
     auto* rij = new QHBoxLayout();
-    auto* vorige = CompetitieKnop(ouder, 4, QStringLiteral("<"));
+    auto* vorige = benoemd::Knop(ouder, 4, QStringLiteral("<"));
     auto* c = new TCompetitieKeuze(ouder);
     c->setObjectName(QStringLiteral("MyComboBox%1").arg(labelNr == 2 ? 2 : 1));
     c->Vul(s.Competities(), s.Jaar().AantalGroepen, p.sel.HuidigeGroep);
     if (c->currentIndex() < 0 && c->count() > 0)
         c->setCurrentIndex(0);
-    auto* volgende = CompetitieKnop(ouder, 5, QStringLiteral(">"));
+    auto* volgende = benoemd::Knop(ouder, 5, QStringLiteral(">"));
     vorige->setFixedWidth(30);
     volgende->setFixedWidth(30);
     rij->addWidget(vorige);
@@ -108,10 +99,9 @@ TCompetitieToevoegenForm::TCompetitieToevoegenForm(Programma& p, Diensten& d, QW
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     v->addWidget(MyComboBox1);
     MyComboBox2 = CompetitieDialoogKeuze(p, *s_, this, v, 2, QStringLiteral("Overnemen van competitie:"));
-    BitBtn3 = CompetitieKnop(this, 3, QStringLiteral("Voeg competitie toe"), QStyle::SP_FileDialogNewFolder);
-    auto* sluit = CompetitieKnop(this, 1, QStringLiteral("Sluit af"), QStyle::SP_DialogCloseButton);
-    auto* help = CompetitieKnop(this, 2, QString());
-    help->setIcon(HelpIcoon());
+    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_FileDialogNewFolder, QStringLiteral("Voeg competitie toe"));
+    auto* sluit = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
+    auto* help = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
     v->addLayout(Knoppenbalk(this, {BitBtn3, sluit}, help));
     LeesObjectTekst(p, 1, 3, 1, 5, this);
     const QStringList soorten = Stukken(p.teksten.Lees(p.sel.HuidigeTaal, 1, 3, 1, 0, 11, 115).Tekst);
@@ -121,7 +111,7 @@ TCompetitieToevoegenForm::TCompetitieToevoegenForm(Programma& p, Diensten& d, QW
     setWindowTitle(windowTitle() + SeizoenAchter(p));
     connect(BitBtn3, &QPushButton::clicked, this, &TCompetitieToevoegenForm::BitBtn3Click);
     connect(sluit, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompToevoegen)); });
+    HelpBij(help, d_, HelpOnderwerp::CompToevoegen);
 }
 
 void TCompetitieToevoegenForm::BitBtn3Click()
@@ -172,16 +162,15 @@ TCompetitieVerwijderenForm::TCompetitieVerwijderenForm(Programma& p, Diensten& d
     setWindowTitle(QStringLiteral("Verwijderen van een competitie"));
     auto* v = new QVBoxLayout(this);
     MyComboBox1 = CompetitieDialoogKeuze(p, *s_, this, v, 1, QStringLiteral("Competitie:"));
-    BitBtn3 = CompetitieKnop(this, 3, QStringLiteral("Verwijder competitie"), QStyle::SP_TrashIcon);
-    auto* sluit = CompetitieKnop(this, 1, QStringLiteral("Sluit af"), QStyle::SP_DialogCloseButton);
-    auto* help = CompetitieKnop(this, 2, QString());
-    help->setIcon(HelpIcoon());
+    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_TrashIcon, QStringLiteral("Verwijder competitie"));
+    auto* sluit = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
+    auto* help = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
     v->addLayout(Knoppenbalk(this, {BitBtn3, sluit}, help));
     LeesObjectTekst(p, 1, 3, 1, 6, this);
     setWindowTitle(windowTitle() + SeizoenAchter(p));
     connect(BitBtn3, &QPushButton::clicked, this, &TCompetitieVerwijderenForm::BitBtn3Click);
     connect(sluit, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompVerwijderen)); });
+    HelpBij(help, d_, HelpOnderwerp::CompVerwijderen);
 }
 
 void TCompetitieVerwijderenForm::BitBtn3Click()
@@ -235,17 +224,16 @@ TAfwRedenLijstForm::TAfwRedenLijstForm(Programma& p, Diensten& d, QWidget* paren
     MyListView1->header()->setStretchLastSection(true);
     MyListView1->setMinimumSize(320, 240);
     v->addWidget(MyListView1, 1);
-    auto* voeg = CompetitieKnop(this, 3, QStringLiteral("Voeg reden toe"));
-    auto* wijzig = CompetitieKnop(this, 4, QStringLiteral("Wijzig reden"));
-    auto* verwijder = CompetitieKnop(this, 5, QStringLiteral("Verwijder reden"));
+    auto* voeg = benoemd::Knop(this, 3, QStringLiteral("Voeg reden toe"));
+    auto* wijzig = benoemd::Knop(this, 4, QStringLiteral("Wijzig reden"));
+    auto* verwijder = benoemd::Knop(this, 5, QStringLiteral("Verwijder reden"));
     auto* rij = new QHBoxLayout();
     rij->addWidget(voeg);
     rij->addWidget(wijzig);
     rij->addWidget(verwijder);
     v->addLayout(rij);
-    auto* sluit = CompetitieKnop(this, 1, QStringLiteral("Sluit af"), QStyle::SP_DialogCloseButton);
-    auto* help = CompetitieKnop(this, 2, QString());
-    help->setIcon(HelpIcoon());
+    auto* sluit = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
+    auto* help = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
     v->addLayout(Knoppenbalk(this, {sluit}, help));
     LeesObjectTekst(p, 1, 3, 1, 1, this);
     setWindowTitle(windowTitle() + SeizoenAchter(p));
@@ -256,7 +244,7 @@ TAfwRedenLijstForm::TAfwRedenLijstForm(Programma& p, Diensten& d, QWidget* paren
     connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, &TAfwRedenLijstForm::Wijzigen);
     connect(verwijder, &QPushButton::clicked, this, &TAfwRedenLijstForm::Verwijderen);
     connect(sluit, &QPushButton::clicked, this, &TAfwRedenLijstForm::reject);
-    connect(help, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::AfwReden)); });
+    HelpBij(help, d_, HelpOnderwerp::AfwReden);
     Vul();
 }
 
@@ -274,12 +262,6 @@ void TAfwRedenLijstForm::Vul()
         MyListView1->setCurrentItem(MyListView1->topLevelItem(std::min(rij, n - 1)));
 }
 
-int TAfwRedenLijstForm::gekozen() const
-{
-    const QTreeWidgetItem* item = MyListView1->currentItem();
-    return item ? item->data(0, Qt::UserRole).toInt() : 0;
-}
-
 void TAfwRedenLijstForm::Toevoegen()
 {
     TAfwRedenForm f(p_, d_, 0, this, &*s_);
@@ -290,7 +272,7 @@ void TAfwRedenLijstForm::Toevoegen()
 
 void TAfwRedenLijstForm::Wijzigen()
 {
-    const int nr = gekozen();
+    const int nr = GekozenNummer(MyListView1);
     if (nr == 0) {
         p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, 1, 1));
         return;
@@ -304,7 +286,7 @@ void TAfwRedenLijstForm::Wijzigen()
 
 void TAfwRedenLijstForm::Verwijderen()
 {
-    const int nr = gekozen();
+    const int nr = GekozenNummer(MyListView1);
     if (nr == 0) {
         p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, 1, 1));
         return;
@@ -341,77 +323,95 @@ TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent,
     setWindowTitle(nr == 0 ? QStringLiteral("Afwezigheidsreden toevoegen") : QStringLiteral("Afwezigheidsreden wijzigen"));
     auto* v = new QVBoxLayout(this);
     v->addWidget(Label(this, 1, QStringLiteral("Omschrijving:")));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(OmschrijvingLengte);
-    v->addWidget(Edit1);
+    omschrijving = new QLineEdit(this);
+    omschrijving->setObjectName(QStringLiteral("Edit1"));
+    v->addWidget(omschrijving);
     const bool factor = TeltFactoren(p, *s_);
-    QLabel* punten = Label(this, 2, QStringLiteral("Aantal punten:"));
+    QLabel* puntenLabel = Label(this, 2, QStringLiteral("Aantal punten:"));
     QLabel* factorLabel = Label(this, 3, QStringLiteral("Factor:"));
-    v->addWidget(punten);
+    v->addWidget(puntenLabel);
     v->addWidget(factorLabel);
-    punten->setVisible(!factor);
+    puntenLabel->setVisible(!factor);
     factorLabel->setVisible(factor);
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    BeperkDecimaal(Edit2, Puntenveld, p.Formaatinstellingen);
-    Edit2->setMaximumWidth(80);
-    v->addWidget(Edit2);
-    BitBtn3 = CompetitieKnop(this, nr == 0 ? 3 : 1,
-        nr == 0 ? QStringLiteral("Voeg reden toe") : QStringLiteral("Sla op"), QStyle::SP_DialogSaveButton);
-    auto* sluit = CompetitieKnop(this, nr == 0 ? 1 : 3,
-        nr == 0 ? QStringLiteral("Sluit af") : QStringLiteral("Annuleer"), QStyle::SP_DialogCancelButton);
-    auto* help = CompetitieKnop(this, 2, QString());
-    help->setIcon(HelpIcoon());
-    v->addLayout(Knoppenbalk(this, {BitBtn3, sluit}, help));
+    punten = new QLineEdit(this);
+    punten->setObjectName(QStringLiteral("Edit2"));
+    punten->setMaximumWidth(80);
+    v->addWidget(punten);
+    opslaanKnop = benoemd::Knop(this, nr == 0 ? 3 : 1, QStyle::SP_DialogSaveButton,
+                                nr == 0 ? QStringLiteral("Voeg reden toe") : QStringLiteral("Sla op"));
+    auto* sluit = benoemd::Knop(this, nr == 0 ? 1 : 3, QStyle::SP_DialogCancelButton,
+                                nr == 0 ? QStringLiteral("Sluit af") : QStringLiteral("Annuleer"));
+    auto* help = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
+    v->addLayout(Knoppenbalk(this, {opslaanKnop, sluit}, help));
     LeesObjectTekst(p, 1, 3, 1, prog, this);
     setWindowTitle(windowTitle() + SeizoenAchter(p));
+    velden_ = std::make_unique<Veldbesturing<AfwReden>>(*this, std::vector<Besturingsregel<AfwReden>>{
+        Bestuur<&AfwReden::Omschrijving>("Edit1"), Bestuur<&AfwReden::Punten>("Edit2")});
+    velden_->Beperk(JaargegRegels(s_->Kern()));
+    // A new reason starts with empty boxes; a reason changed with what it holds.
+    bijOpenen_ = LeegInvoer<AfwReden>(p.Formaatinstellingen);
     if (nr != 0) {
         const auto redenen = s_->LeesSeizoen(LeesAfwRedenen, p.sel.HuidigeGroep);
         for (const AfwReden& r : redenen.value_or(std::vector<AfwReden>{}))
-            if (r.RedenNr == nr) {
-                Edit1->setText(r.Omschrijving);
-                Edit2->setText(ToonDecimaal(r.Punten, Puntenveld, p.Formaatinstellingen));
-            }
+            if (r.RedenNr == nr)
+                bijOpenen_.Vul(r, p.Formaatinstellingen);
     }
-    connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    velden_->Toon(bijOpenen_);
+    connect(opslaanKnop, &QPushButton::clicked, this, [this] {
         if (Opslaan() && nr_ != 0)
             accept();
     });
-    connect(sluit, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] {
-        d_.ToonHelp(HelpBestandsnaam(nr_ == 0 ? HelpOnderwerp::AfwRedenToev : HelpOnderwerp::AfwRedenWijz));
-    });
-    Edit1->setFocus();
+    connect(sluit, &QPushButton::clicked, this, &TAfwRedenForm::reject);
+    HelpBij(help, d_, nr_ == 0 ? HelpOnderwerp::AfwRedenToev : HelpOnderwerp::AfwRedenWijz);
+    omschrijving->setFocus();
+}
+
+VeldInvoer<AfwReden> TAfwRedenForm::Invoer() const
+{
+    VeldInvoer<AfwReden> in = bijOpenen_;
+    velden_->Lees(in);
+    return in;
+}
+
+bool TAfwRedenForm::Gewijzigd() const
+{
+    return !ZelfdeTeksten(Invoer(), bijOpenen_);
+}
+
+void TAfwRedenForm::reject()
+{
+    // Adding: (1,3,1,2) message 4; changing: (1,3,1,3) message 3.
+    const QString vraag = nr_ == 0 ? p_.Bericht(1, 3, 1, 2, 4) : p_.Bericht(1, 3, 1, 3, 3);
+    SluitMetVraag(*this, p_.ui, Gewijzigd(), vraag, [this] { return Opslaan(); });
 }
 
 bool TAfwRedenForm::Opslaan()
 {
     const int prog = nr_ == 0 ? 2 : 3;
-    double punten = 0;
-    if (Edit1->text().trimmed().isEmpty() || Edit2->text().trimmed().isEmpty()) {
+    const VeldInvoer<AfwReden> in = Invoer();
+    if (AfwRedenOnvolledig(in)) {
         p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, prog, 1));
         return false;
     }
-    if (BeoordeelDecimaal(Edit2->text().trimmed(), Puntenveld, p_.Formaatinstellingen, punten) != Decimaaloordeel::Genomen) {
-        p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, 0, 70).arg(Edit2->text().trimmed()));
+    AfwReden r;
+    if (NeemOver(in, r, JaargegRegels(s_->Kern()), true))
         return false;
-    }
     const bool factor = TeltFactoren(p_, *s_);
     const int groep = p_.sel.HuidigeGroep;
     const std::optional<AfwRedenUitkomst> u =
-        nr_ == 0 ? VoegAfwRedenToe(*s_, groep, Edit1->text(), punten, factor)
-                 : WijzigAfwReden(*s_, groep, nr_, Edit1->text(), punten, factor);
+        nr_ == 0 ? VoegAfwRedenToe(*s_, groep, r.Omschrijving, r.Punten, factor)
+                 : WijzigAfwReden(*s_, groep, nr_, r.Omschrijving, r.Punten, factor);
     if (!u)
         return false;
     switch (*u) {
     case AfwRedenUitkomst::Gelukt:
         if (!s_.Bewaar())
             return false;
+        // Adding: the boxes empty for the next reason; changing: what is stored now.
+        bijOpenen_ = nr_ == 0 ? LeegInvoer<AfwReden>(p_.Formaatinstellingen) : in;
         if (nr_ == 0) {
-            Edit1->clear();
-            Edit2->clear();
-            Edit1->setFocus();
+            velden_->Toon(bijOpenen_);
+            omschrijving->setFocus();
         }
         return true;
     case AfwRedenUitkomst::GeenGeheel: p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, prog, 2)); break;
@@ -431,11 +431,11 @@ TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent, Jaarg
     auto* v = new QVBoxLayout(this);
     auto* boven = new QHBoxLayout();
     boven->addWidget(Label(this, 1, QStringLiteral("Aantal teams:")));
-    MyComboBox1 = new TMyComboBox(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
+    teamKeuze = new TMyComboBox(this);
+    teamKeuze->setObjectName(QStringLiteral("MyComboBox1"));
     for (int t = 1; t <= MaxTeamBordTeams; ++t)
-        MyComboBox1->addItem(QString::number(t), t);
-    boven->addWidget(MyComboBox1);
+        teamKeuze->addItem(QString::number(t), t);
+    boven->addWidget(teamKeuze);
     boven->addStretch(1);
     v->addLayout(boven);
     auto* raster = new QGridLayout();
@@ -445,68 +445,104 @@ TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent, Jaarg
     for (int t = 1; t <= MaxTeamBordTeams; ++t) {
         QLabel* l = Label(this, 4 + t, QString::number(t));
         l->setAlignment(Qt::AlignCenter);
-        teams.push_back(l);
+        teamKoppen.push_back(l);
         raster->addWidget(l, 0, t);
         for (int rij : {1, 2}) {
             auto* e = new QLineEdit(this);
             e->setObjectName(QStringLiteral("Edit%1").arg(rij == 1 ? t : 10 + t));
-            BeperkDecimaal(e, Puntenveld, p.Formaatinstellingen);
             e->setFixedWidth(50);
             (rij == 1 ? waarden : verschillen).push_back(e);
             raster->addWidget(e, rij, t);
         }
     }
     v->addLayout(raster);
-    BitBtn1 = CompetitieKnop(this, 1, QStringLiteral("Sla op"), QStyle::SP_DialogSaveButton);
-    auto* sluit = CompetitieKnop(this, 3, QStringLiteral("Annuleer"), QStyle::SP_DialogCancelButton);
-    auto* help = CompetitieKnop(this, 2, QString());
-    help->setIcon(HelpIcoon());
-    v->addLayout(Knoppenbalk(this, {BitBtn1, sluit}, help));
+    opslaanKnop = benoemd::Knop(this, 1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op"));
+    auto* sluit = benoemd::Knop(this, 3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
+    auto* help = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
+    v->addLayout(Knoppenbalk(this, {opslaanKnop, sluit}, help));
     LeesObjectTekst(p, 1, 3, 1, 4, this);
     setWindowTitle(windowTitle() + SeizoenAchter(p));
 
+    // Team t's boxes: "Edit<t>" the value of board 1, "Edit<10 + t>" the step.
+    static const char* const eerste[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5",
+                                         "Edit6", "Edit7", "Edit8", "Edit9", "Edit10"};
+    static const char* const stap[] = {"Edit11", "Edit12", "Edit13", "Edit14", "Edit15",
+                                       "Edit16", "Edit17", "Edit18", "Edit19", "Edit20"};
     const TeamBordStand stand = s_->LeesSeizoen(LeesTeamBordWaarden, p.sel.HuidigeGroep)
                                     .value_or(TeamBordStand{std::vector<std::optional<TeamBordWaarde>>(MaxTeamBordTeams), 0});
     for (int t = 1; t <= MaxTeamBordTeams; ++t) {
-        if (const auto& w = stand.teams[t - 1]) {
-            waarden[t - 1]->setText(ToonDecimaal(w->eersteBord, Puntenveld, p.Formaatinstellingen));
-            verschillen[t - 1]->setText(ToonDecimaal(w->verschil, Puntenveld, p.Formaatinstellingen));
-        }
+        auto& velden = velden_[size_t(t - 1)];
+        velden = std::make_unique<Veldbesturing<TeamBordWaarde>>(*this, std::vector<Besturingsregel<TeamBordWaarde>>{
+            Bestuur<&TeamBordWaarde::eersteBord>(eerste[t - 1]), Bestuur<&TeamBordWaarde::verschil>(stap[t - 1])});
+        velden->Beperk(JaargegRegels(s_->Kern()));
+        // A team without values shows empty boxes.
+        VeldInvoer<TeamBordWaarde>& in = bijOpenen_[size_t(t - 1)];
+        in = LeegInvoer<TeamBordWaarde>(p.Formaatinstellingen);
+        if (const auto& w = stand.teams[t - 1])
+            in.Vul(*w, p.Formaatinstellingen);
+        velden->Toon(in);
     }
-    const int aantal = stand.aantalTeams > 0 ? stand.aantalTeams
-                                             : std::clamp(s_->Jaar().AantalTeams, 1, MaxTeamBordTeams);
-    MyComboBox1->setCurrentIndex(aantal - 1);
-    ToonTeams(aantal);
-    connect(MyComboBox1, &QComboBox::activated, this, [this](int i) { ToonTeams(i + 1); });
-    connect(BitBtn1, &QPushButton::clicked, this, &TExtKeizerForm::BitBtn1Click);
-    connect(sluit, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this,
-            [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::WaardenPerTeamBord)); });
+    aantalBijOpenen_ = stand.aantalTeams > 0 ? stand.aantalTeams : std::clamp(s_->Jaar().AantalTeams, 1, MaxTeamBordTeams);
+    teamKeuze->setCurrentIndex(aantalBijOpenen_ - 1);
+    ToonTeams(aantalBijOpenen_);
+    connect(teamKeuze, &QComboBox::activated, this, [this](int i) { ToonTeams(i + 1); });
+    connect(opslaanKnop, &QPushButton::clicked, this, &TExtKeizerForm::SlaOpEnSluitAf);
+    connect(sluit, &QPushButton::clicked, this, &TExtKeizerForm::reject);
+    HelpBij(help, d_, HelpOnderwerp::WaardenPerTeamBord);
 }
 
 void TExtKeizerForm::ToonTeams(int aantal)
 {
     for (int t = 1; t <= MaxTeamBordTeams; ++t) {
-        teams[t - 1]->setVisible(t <= aantal);
+        teamKoppen[t - 1]->setVisible(t <= aantal);
         waarden[t - 1]->setVisible(t <= aantal);
         verschillen[t - 1]->setVisible(t <= aantal);
     }
 }
 
-void TExtKeizerForm::BitBtn1Click()
+int TExtKeizerForm::AantalTeams() const
 {
-    const int aantal = MyComboBox1->currentIndex() + 1;
-    std::vector<TeamBordWaarde> w;
+    return teamKeuze->currentIndex() + 1;
+}
+
+bool TExtKeizerForm::Gewijzigd() const
+{
+    if (AantalTeams() != aantalBijOpenen_)
+        return true;
+    for (int t = 1; t <= AantalTeams(); ++t) {
+        VeldInvoer<TeamBordWaarde> in = bijOpenen_[size_t(t - 1)];
+        Velden(t).Lees(in);
+        if (!ZelfdeTeksten(in, bijOpenen_[size_t(t - 1)]))
+            return true;
+    }
+    return false;
+}
+
+void TExtKeizerForm::reject()
+{
+    SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(1, 3, 1, 4, 4), [this] { return Opslaan(); });
+}
+
+void TExtKeizerForm::SlaOpEnSluitAf()
+{
+    if (Opslaan())
+        accept();
+}
+
+bool TExtKeizerForm::Opslaan()
+{
+    const int aantal = AantalTeams();
+    std::vector<VeldInvoer<TeamBordWaarde>> in;
     for (int t = 1; t <= aantal; ++t) {
-        double v = 0, d = 0;
-        if (BeoordeelDecimaal(waarden[t - 1]->text().trimmed(), Puntenveld, p_.Formaatinstellingen, v) != Decimaaloordeel::Genomen
-            || BeoordeelDecimaal(verschillen[t - 1]->text().trimmed(), Puntenveld, p_.Formaatinstellingen, d)
-                != Decimaaloordeel::Genomen) {
-            p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 1, 4, 1));
-            (waarden[t - 1]->text().trimmed().isEmpty() ? waarden : verschillen)[t - 1]->setFocus();
-            return;
-        }
-        w.push_back({v, d});
+        in.push_back(bijOpenen_[size_t(t - 1)]);
+        Velden(t).Lees(in.back());
+    }
+    TeamBordVak geweigerd;
+    const auto w = LeesTeamBordInvoer(in, JaargegRegels(s_->Kern()), p_.Bericht(1, 3, 1, 4, 1), &geweigerd);
+    if (!w) {
+        if (QWidget* vak = Velden(geweigerd.team).Besturing(*geweigerd.veld))
+            vak->setFocus();
+        return false;
     }
     std::vector<int> pouleVanTeam(TClubTeamGeg::MaxTeams + 1), bordenVanPoule(TPoulegeg::MaxPoules + 1);
     for (int t = 1; t <= TClubTeamGeg::MaxTeams; ++t)
@@ -518,9 +554,7 @@ void TExtKeizerForm::BitBtn1Click()
     const std::function<QString(int, int)> omschrijving = [team, bord](int t, int b) {
         return team + QLatin1Char(' ') + QString::number(t) + QLatin1Char(' ') + bord + QLatin1Char(' ') + QString::number(b);
     };
-    if (!SlaTeamBordWaardenOp(*s_, p_.sel.HuidigeGroep, w, borden, omschrijving) || !s_.Bewaar())
-        return;
-    accept();
+    return SlaTeamBordWaardenOp(*s_, p_.sel.HuidigeGroep, *w, borden, omschrijving) && s_.Bewaar();
 }
 
 } // namespace club

@@ -6,9 +6,13 @@
 #pragma once
 
 #include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/veldbesturing.h"
+#include "seasons/afwezigheid.h"
 #include "seasons/ui/seizoenui.h"
 
 #include <QDialog>
+#include <array>
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -67,46 +71,67 @@ public:
     void reject() override;
 
 private:
-    int gekozen() const; // the RedenNr of the chosen line, 0 for none
     Programma& p_;
     Diensten& d_;
     SessieVanDialoog s_;
     bool gewijzigd_ = false;
 };
 
-// Adds (nr 0) or changes one absence reason.
+// Adds (nr 0) or changes one absence reason. Its two boxes are the fields of the reason's row.
 class TAfwRedenForm : public QDialog {
     Q_OBJECT
 public:
     TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent = nullptr, JaargegSessie* sessie = nullptr);
-    QLineEdit* Edit1 = nullptr; // description
-    QLineEdit* Edit2 = nullptr; // points or factor
-    QPushButton* BitBtn3 = nullptr; // add or save
+    QLineEdit* omschrijving = nullptr; // description
+    QLineEdit* punten = nullptr; // points or factor
+    QPushButton* opslaanKnop = nullptr; // add or save
+    // Which box edits which field of the reason.
+    const Veldbesturing<AfwReden>& Velden() const { return *velden_; }
+    // Takes the boxes into the session (and stores a session of its own); false when refused (told).
     bool Opslaan();
+    // Whether the boxes hold other than they were opened (or, adding, last emptied) with.
+    bool Gewijzigd() const;
+    // Closing with changes asks whether to save them first.
+    void reject() override;
 
 private:
+    VeldInvoer<AfwReden> Invoer() const;
     Programma& p_;
     Diensten& d_;
     SessieVanDialoog s_;
     int nr_;
+    std::unique_ptr<Veldbesturing<AfwReden>> velden_;
+    VeldInvoer<AfwReden> bijOpenen_;
 };
 
-// "Waarden per team en bord": the value of board 1 and the step down per board, per club team.
+// "Waarden per team en bord": the value of board 1 and the step down per board, per club team. Each
+// team's two boxes are the fields of its values.
 class TExtKeizerForm : public QDialog {
     Q_OBJECT
 public:
     TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent = nullptr, JaargegSessie* sessie = nullptr);
-    TMyComboBox* MyComboBox1 = nullptr; // number of teams
+    TMyComboBox* teamKeuze = nullptr; // number of teams
     std::vector<QLineEdit*> waarden, verschillen; // team t at [t - 1]
-    std::vector<QLabel*> teams;
-    QPushButton* BitBtn1 = nullptr; // save and close
+    std::vector<QLabel*> teamKoppen; // the team numbers above the boxes
+    QPushButton* opslaanKnop = nullptr; // save and close
     void ToonTeams(int aantal);
-    void BitBtn1Click();
+    // Saves and closes; a box refused is told and gets the focus.
+    void SlaOpEnSluitAf();
+    // Which box edits which field of team t's values.
+    const Veldbesturing<TeamBordWaarde>& Velden(int team) const { return *velden_.at(size_t(team - 1)); }
+    bool Gewijzigd() const;
+    // Closing with changes asks whether to save them first.
+    void reject() override;
 
 private:
+    int AantalTeams() const;
+    bool Opslaan();
     Programma& p_;
     Diensten& d_;
     SessieVanDialoog s_;
+    std::array<std::unique_ptr<Veldbesturing<TeamBordWaarde>>, MaxTeamBordTeams> velden_;
+    std::array<VeldInvoer<TeamBordWaarde>, MaxTeamBordTeams> bijOpenen_;
+    int aantalBijOpenen_ = 1;
 };
 
 } // namespace club

@@ -5,9 +5,13 @@
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
 #include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/sluitvraag.h"
+#include "seasons/jaargegsessie.h"
 #include "platform/utils.h"
 #include "seasons/afwezigheid.h"
 
@@ -30,44 +34,35 @@ TCyclusnaamForm::TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent, Jaa
     auto S = [schaal](int px) { return qRound(px * schaal); };
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(S(20), S(12), S(20), S(10));
-    MyListView1 = new TMyListView(this);
-    MyListView1->setObjectName(QStringLiteral("MyListView1"));
-    MyListView1->setColumnCount(2);
-    MyListView1->setHeaderLabels({QStringLiteral("Cyclus"), QStringLiteral("Naam")});
-    MyListView1->setRootIsDecorated(false);
-    MyListView1->setColumnWidth(0, S(50));
-    MyListView1->setColumnWidth(1, S(250));
-    MyListView1->setMinimumWidth(S(50 + 250 + 24));
-    v->addWidget(MyListView1, 1);
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setText(QStringLiteral("Cyclusnaam:"));
-    v->addWidget(Label1);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(60); // the column's length
-    Label1->setBuddy(Edit1);
-    v->addWidget(Edit1);
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto* paneel = new QHBoxLayout(Panel1);
+    cycli = new TMyListView(this);
+    cycli->setObjectName(QStringLiteral("MyListView1"));
+    cycli->setColumnCount(2);
+    cycli->setHeaderLabels({QStringLiteral("Cyclus"), QStringLiteral("Naam")});
+    cycli->setRootIsDecorated(false);
+    cycli->setColumnWidth(0, S(50));
+    cycli->setColumnWidth(1, S(250));
+    cycli->setMinimumWidth(S(50 + 250 + 24));
+    v->addWidget(cycli, 1);
+    naamLabel = new QLabel(this);
+    naamLabel->setObjectName(QStringLiteral("Label1"));
+    naamLabel->setText(QStringLiteral("Cyclusnaam:"));
+    v->addWidget(naamLabel);
+    naamVak = new QLineEdit(this);
+    naamVak->setObjectName(QStringLiteral("Edit1"));
+    naamLabel->setBuddy(naamVak);
+    v->addWidget(naamVak);
+    knoppenbalk = new QWidget(this);
+    knoppenbalk->setObjectName(QStringLiteral("Panel1"));
+    auto* paneel = new QHBoxLayout(knoppenbalk);
     paneel->setContentsMargins(0, S(8), 0, 0);
-    auto knop = [this](int nr, QStyle::StandardPixmap plaatje) {
-        auto* b = new QPushButton(Panel1);
-        b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-        b->setIcon(StandaardIcoon(this, plaatje));
-        b->setAutoDefault(false);
-        return b;
-    };
-    BitBtn2 = knop(2, QStyle::SP_DialogHelpButton);
-    BitBtn2->setIcon(HelpIcoon());
-    BitBtn1 = knop(1, QStyle::SP_DialogSaveButton);
-    BitBtn3 = knop(3, QStyle::SP_DialogCancelButton);
-    paneel->addWidget(BitBtn2);
+    helpKnop = benoemd::Knop(knoppenbalk, 2, QStyle::SP_DialogHelpButton);
+    opslaanKnop = benoemd::Knop(knoppenbalk, 1, QStyle::SP_DialogSaveButton);
+    annuleerKnop = benoemd::Knop(knoppenbalk, 3, QStyle::SP_DialogCancelButton);
+    paneel->addWidget(helpKnop);
     paneel->addStretch(1);
-    paneel->addWidget(BitBtn1);
-    paneel->addWidget(BitBtn3);
-    v->addWidget(Panel1);
+    paneel->addWidget(opslaanKnop);
+    paneel->addWidget(annuleerKnop);
+    v->addWidget(knoppenbalk);
 
     LeesObjectTekst(p, 1, 3, 1, 7, this);
     const int groep = p.sel.HuidigeGroep;
@@ -79,30 +74,67 @@ TCyclusnaamForm::TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent, Jaa
     const int aantal = aantalCycli.value_or(s_->Competities().Gegevens[groep].AantalCycli);
     const QStringList namen = s_->LeesSeizoen(LeesCyclusnamen, groep, aantal).value_or(QStringList{});
     for (int c = 0; c < namen.size(); ++c)
-        new QTreeWidgetItem(MyListView1, {QString::number(c + 1), namen[c]});
-    connect(MyListView1, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* item) { Edit1->setText(item ? item->text(1) : QString()); });
-    connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& tekst) {
-        if (QTreeWidgetItem* item = MyListView1->currentItem())
-            item->setText(1, tekst);
-    });
-    if (MyListView1->topLevelItemCount() > 0)
-        MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
-    MyListView1->StartSearch();
-    MyListView1->SetStartPos(1, 1);
+        new QTreeWidgetItem(cycli, {QString::number(c + 1), namen[c]});
+    bijOpenen_ = Namen();
+    velden_ = std::make_unique<Veldbesturing<Cyclusnaam>>(
+        *this, std::vector<Besturingsregel<Cyclusnaam>>{Bestuur<&Cyclusnaam::CyclusNaam>("Edit1")});
+    velden_->Beperk(JaargegRegels(s_->Kern()));
+    connect(cycli, &QTreeWidget::currentItemChanged, this, &TCyclusnaamForm::ToonNaam);
+    connect(naamVak, &QLineEdit::textEdited, this, &TCyclusnaamForm::NeemNaamOver);
+    if (cycli->topLevelItemCount() > 0)
+        cycli->setCurrentItem(cycli->topLevelItem(0));
+    cycli->StartSearch();
+    cycli->SetStartPos(1, 1);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TCyclusnaamForm::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Cyclusnamen)); });
+    connect(opslaanKnop, &QPushButton::clicked, this, &TCyclusnaamForm::SlaOpEnSluitAf);
+    connect(annuleerKnop, &QPushButton::clicked, this, &TCyclusnaamForm::reject);
+    HelpBij(helpKnop, d_, HelpOnderwerp::Cyclusnamen);
 }
 
-void TCyclusnaamForm::BitBtn1Click()
+void TCyclusnaamForm::ToonNaam(const QTreeWidgetItem* cyclus)
+{
+    VeldInvoer<Cyclusnaam> in;
+    in.Vul(Cyclusnaam{cyclus ? cyclus->text(1) : QString()});
+    velden_->Toon(in);
+}
+
+// What is typed is the chosen cycle's name at once.
+void TCyclusnaamForm::NeemNaamOver()
+{
+    QTreeWidgetItem* cyclus = cycli->currentItem();
+    if (!cyclus)
+        return;
+    VeldInvoer<Cyclusnaam> in;
+    in.Vul(Cyclusnaam{});
+    velden_->Lees(in);
+    cyclus->setText(1, in.Tekst<&Cyclusnaam::CyclusNaam>().tekst);
+}
+
+QStringList TCyclusnaamForm::Namen() const
 {
     QStringList namen;
-    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
-        namen << MyListView1->topLevelItem(i)->text(1);
-    if (SlaCyclusnamenOp(*s_, p_.sel.HuidigeGroep, namen) && s_.Bewaar())
+    for (int i = 0; i < cycli->topLevelItemCount(); ++i)
+        namen << cycli->topLevelItem(i)->text(1);
+    return namen;
+}
+
+bool TCyclusnaamForm::Opslaan()
+{
+    if (!SlaCyclusnamenOp(*s_, p_.sel.HuidigeGroep, Namen()) || !s_.Bewaar())
+        return false;
+    bijOpenen_ = Namen();
+    return true;
+}
+
+void TCyclusnaamForm::SlaOpEnSluitAf()
+{
+    if (Opslaan())
         accept();
+}
+
+void TCyclusnaamForm::reject()
+{
+    SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(1, 3, 1, 7, 2), [this] { return Opslaan(); });
 }
 
 } // namespace club

@@ -3,12 +3,17 @@
 // own in a session of its own, stored when the names are.
 #pragma once
 
+#include "app/ui/kit/veldbesturing.h"
+#include "seasons/afwezigheid.h"
 #include "seasons/ui/seizoenui.h"
 
 #include <QDialog>
+#include <QStringList>
+#include <memory>
 #include <optional>
 
 class QLabel;
+class QTreeWidgetItem;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -25,21 +30,33 @@ public:
     TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent = nullptr, JaargegSessie* sessie = nullptr,
                     std::optional<int> aantalCycli = std::nullopt);
 
-    TMyListView* MyListView1 = nullptr; // cycle number, name
-    QLabel* Label1 = nullptr;
-    QLineEdit* Edit1 = nullptr;         // the name of the chosen cycle
-    QWidget* Panel1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;     // help
-    QPushButton* BitBtn1 = nullptr;     // save and close (Accepted)
-    QPushButton* BitBtn3 = nullptr;     // close without saving
+    TMyListView* cycli = nullptr; // cycle number, name
+    QLabel* naamLabel = nullptr;
+    QLineEdit* naamVak = nullptr; // the name of the chosen cycle
+    QWidget* knoppenbalk = nullptr;
+    QPushButton* helpKnop = nullptr; // help
+    QPushButton* opslaanKnop = nullptr; // save and close (Accepted)
+    QPushButton* annuleerKnop = nullptr; // close without saving
 
-    // Writes the name of every cycle; a failure is reported and the dialog stays open.
-    void BitBtn1Click();
+    // Writes the name of every cycle and closes; a failure is reported and the dialog stays open.
+    void SlaOpEnSluitAf();
+    // The box of the chosen cycle's name as a field.
+    const Veldbesturing<Cyclusnaam>& Velden() const { return *velden_; }
+    // The names the list holds now, cycle 1 first.
+    QStringList Namen() const;
+    bool Gewijzigd() const { return Namen() != bijOpenen_; }
+    // Closing with changed names asks whether to save them first.
+    void reject() override;
 
 private:
+    void ToonNaam(const QTreeWidgetItem* cyclus);
+    void NeemNaamOver();
+    bool Opslaan();
     Programma& p_;
     Diensten& d_;
     SessieVanDialoog s_;
+    std::unique_ptr<Veldbesturing<Cyclusnaam>> velden_;
+    QStringList bijOpenen_;
 };
 
 } // namespace club

@@ -9,6 +9,8 @@
 #include "seasons/seizoen.h"
 #include "seasons/ui/seizoenui.h"
 #include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
@@ -340,28 +342,38 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
     setWindowTitle(QStringLiteral("Jaargegevens"));
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(6, 6, 6, 6);
+    bouwKnoppenbalk(v);
+    bouwPaginas(v);
+    maakVeldtabellen();
+    vulVasteOpties();
+    verbindKnoppen();
+    verbindCompetitieTellingen();
+    verbindCompetitieKeuzes();
+    verbindSeizoenRegels();
+    verbindDeeldialogen();
+    zetMaat();
+    FormShow();
+}
+
+void TPagesJaarGegDlg::bouwKnoppenbalk(QVBoxLayout* v)
+{
     auto* Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto* balk = new QHBoxLayout(Panel1);
     balk->setContentsMargins(0, 0, 0, 0);
-    auto knop = [this](int nr, QWidget* ouder, QStyle::StandardPixmap plaatje) {
-        auto* b = new QPushButton(ouder);
-        b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-        b->setIcon(StandaardIcoon(this, plaatje));
-        b->setAutoDefault(false);
-        knoppen_[nr] = b;
-        return b;
-    };
-    knop(1, Panel1, QStyle::SP_DialogSaveButton)->setText(QStringLiteral("Sla op en sluit af"));
-    knop(2, Panel1, QStyle::SP_DialogHelpButton)->setIcon(HelpIcoon());
-    knop(3, Panel1, QStyle::SP_DialogCancelButton)->setText(QStringLiteral("Annuleer"));
+    knoppen_[1] = benoemd::Knop(Panel1, 1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"));
+    knoppen_[2] = benoemd::Knop(Panel1, 2, QStyle::SP_DialogHelpButton);
+    knoppen_[3] = benoemd::Knop(Panel1, 3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
     BitBtn(1)->setDefault(true);
     balk->addWidget(BitBtn(1));
     balk->addWidget(BitBtn(2));
     balk->addWidget(BitBtn(3));
     balk->addStretch(1);
     v->addWidget(Panel1);
+}
 
+void TPagesJaarGegDlg::bouwPaginas(QVBoxLayout* v)
+{
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     v->addWidget(PageControl1, 1);
@@ -379,7 +391,10 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
     pagina(2, "&Bondscompetitie", &TPagesJaarGegDlg::bouwBonds);
     pagina(3, "&Financieel", &TPagesJaarGegDlg::bouwFinancieel);
     pagina(7, "&Rating", &TPagesJaarGegDlg::bouwRating);
+}
 
+void TPagesJaarGegDlg::maakVeldtabellen()
+{
     // The competition's controls by their fields; each box refuses as typed what its field cannot
     // store and says so at once.
     competitie_ = std::make_unique<Veldbesturing<G>>(*this, CompetitieBesturingen());
@@ -396,7 +411,10 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         poules_[k - 1] = std::make_unique<Veldbesturing<PR>>(*this, PouleBesturingen(k));
         poules_[k - 1]->Beperk(regels(true));
     }
+}
 
+void TPagesJaarGegDlg::vulVasteOpties()
+{
     // Option lists that do not follow the competition shown.
     vulOpties(seizoenLijst<&JR::Valuta>(), OptiesVan(optiebericht::Valuta, 3), sessie_->Jaar().Valuta);
     vulOpties(seizoenLijst<&JR::ExternSorteren1Op>(), OptiesVan(optiebericht::ExternSorteren, 2), 0);
@@ -405,16 +423,33 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
     for (const auto& poule : poules_)
         vulOpties(qobject_cast<TMyComboBox*>(poule->Besturing<&PR::Kleur1eBord>()),
                   OptiesVan(optiebericht::Kleur1eBord, 2), 1);
+}
 
-    // The rules.
-    connect(BitBtn(1), &QPushButton::clicked, this, &TPagesJaarGegDlg::BitBtn1Click);
+// Store, cancel, help, and moving between the competitions and the pages.
+void TPagesJaarGegDlg::verbindKnoppen()
+{
+    connect(BitBtn(1), &QPushButton::clicked, this, &TPagesJaarGegDlg::SlaOpEnSluitAf);
     connect(BitBtn(3), &QPushButton::clicked, this, &TPagesJaarGegDlg::reject);
-    connect(BitBtn(2), &QPushButton::clicked, this,
-            [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Jaargegevens)); });
+    HelpBij(BitBtn(2), d_, HelpOnderwerp::Jaargegevens);
     connect(BitBtn(4), &QPushButton::clicked, this, [this] { KiesCompetitie(p_.sel.HuidigeGroep - 1); });
     connect(BitBtn(5), &QPushButton::clicked, this, [this] { KiesCompetitie(p_.sel.HuidigeGroep + 1); });
     connect(CompetitieKeuze(), &QComboBox::activated, this,
             [this](int i) { KiesCompetitie(CompetitieKeuze()->itemData(i).toInt()); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TPagesJaarGegDlg::pagina);
+    // F5 and F6 move to the previous and the next competition, as the buttons say.
+    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this, [this] {
+        if (PageControl1->currentIndex() == 0 && p_.sel.HuidigeGroep > 1)
+            KiesCompetitie(p_.sel.HuidigeGroep - 1);
+    });
+    connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, [this] {
+        if (PageControl1->currentIndex() == 0 && p_.sel.HuidigeGroep < sessie_->Jaar().AantalGroepen)
+            KiesCompetitie(p_.sel.HuidigeGroep + 1);
+    });
+}
+
+// The rules of the competition page's counts as the user leaves or types them.
+void TPagesJaarGegDlg::verbindCompetitieTellingen()
+{
     connect(vak<&G::MaxAantalRonden>(), &QLineEdit::editingFinished, this, &TPagesJaarGegDlg::rondenPerCyclus);
     connect(vak<&G::AantalCycli>(), &QLineEdit::editingFinished, this, &TPagesJaarGegDlg::cycliVerlaten);
     connect(vak<&G::AantalBordenPerpartij>(), &QLineEdit::editingFinished, this, &TPagesJaarGegDlg::bordenVerlaten);
@@ -423,6 +458,45 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         if (RegelsActief)
             pasOptiesAan();
     });
+    // A count left empty is 0.
+    for (const Field<G>* f : {&fieldOf<&G::MaxAantalRonden>(), &fieldOf<&G::AantalCycli>(), &fieldOf<&G::AantalSubgroepen>(),
+                              &fieldOf<&G::RondenTotVolgendeIndeling>(), &fieldOf<&G::MaxAantalZelfdeKleur>(),
+                              &fieldOf<&G::MaxKleurSaldo>(), &fieldOf<&G::MaxRangVerschil>()}) {
+        auto* e = qobject_cast<QLineEdit*>(competitie_->Besturing(*f));
+        connect(e, &QLineEdit::editingFinished, this, [this, e] {
+            if (RegelsActief && e->text().trimmed().isEmpty()) {
+                e->setText(QStringLiteral("0"));
+                e->setModified(true);
+            }
+        });
+    }
+    connect(vak<&G::MaxAantalZelfdeKleur>(), &QLineEdit::editingFinished, this, [this] {
+        const GeheelGetal n = getal<&G::MaxAantalZelfdeKleur>();
+        if (RegelsActief && n.geldig && n.waarde == 1)
+            berichten_.Meld(MessageKind::Warning, 38);
+    });
+    connect(vak<&G::PercentageTegenstanders>(), &QLineEdit::textEdited, this, [this] {
+        const GeheelGetal g = getal<&G::PercentageTegenstanders>();
+        if (RegelsActief && g.geldig && (g.waarde < 0 || g.waarde > 100)) {
+            berichten_.Meld(MessageKind::Warning, 39);
+            vak<&G::PercentageTegenstanders>()->setText(
+                QString::number(sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].PercentageTegenstanders));
+        }
+    });
+    connect(vak<&G::AantalSubgroepen>(), &QLineEdit::editingFinished, this, [this] {
+        // Sub-groups switched on while players have none yet.
+        const GeheelGetal n = getal<&G::AantalSubgroepen>();
+        if (!RegelsActief || !n.geldig || n.waarde < 2
+            || sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].AantalSubgroepen > 1)
+            return;
+        if (sessie_->LeesSeizoen(AantalZonderSubgroep, p_.sel.HuidigeGroep).value_or(0) > 0)
+            berichten_.Meld(MessageKind::Warning, 53);
+    });
+}
+
+// The rules of the competition page's lists and ticks.
+void TPagesJaarGegDlg::verbindCompetitieKeuzes()
+{
     connect(lijst<&G::PuntenSysteem>(), &QComboBox::activated, this, [this] {
         if (!RegelsActief)
             return;
@@ -431,7 +505,7 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         const G& g = sessie_->Competities().Gegevens[p_.sel.HuidigeGroep];
         if (g.LaatstIngedeeldeRonde > 0 && keuze<&G::IndelenOp>() == IndelingsMethode::Meerkamp && g.PuntenSysteem == int(PuntenSysteem::Zwitsers)
             && keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Zwitsers) && g.IndelenOp != IndelingsMethode::Meerkamp) {
-            waarschuw(45);
+            berichten_.Meld(MessageKind::Warning, 45);
             lijst<&G::IndelenOp>()->setCurrentIndex(0);
             toonSysteem();
         }
@@ -473,16 +547,11 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         if (!aan || !RegelsActief)
             return;
         if (vak<&G::AantalBordenPerpartij>()->text().trimmed() != QLatin1String("1")) {
-            p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 64));
+            berichten_.Meld(MessageKind::Warning, 64);
             vink<&G::InterneplusExterneUislagenPerRonde>()->setChecked(false);
             return;
         }
         vink<&G::KnockoutCompetitie>()->setChecked(false);
-    });
-    connect(qobject_cast<QCheckBox*>(seizoen_->Besturing<&JR::RatingExtern>()), &QCheckBox::toggled, this,
-            [this](bool aan) {
-        seizoen_->Besturing<&JR::SoortRatingFactorExtern>()->setEnabled(aan);
-        seizoen_->Besturing<&JR::RatingFactorExtern>()->setEnabled(aan);
     });
     connect(vink<&G::BordpuntenInclOneven>(), &QCheckBox::clicked, this, [this](bool aan) {
         // The board points of the stored results follow the switch at once.
@@ -497,6 +566,35 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         teamBordWaarden_->setVisible(teamBord);
     });
     connect(radio<&G::TypeZwitsers>(), &TRadioGroup::clicked, this, &TPagesJaarGegDlg::typeZwitsers);
+    connect(lijst<&G::SorterenOp>(), &QComboBox::activated, this, [this] { eersteSortering(false); });
+    connect(lijst<&G::SorterenMinOp>(), &QComboBox::activated, this, [this] { eersteSortering(true); });
+    connect(vink<&G::CompetitiePerCyclus>(), &QCheckBox::clicked, this, [this](bool aan) {
+        if (aan && RegelsActief)
+            berichten_.Meld(MessageKind::Information, 55);
+    });
+    connect(vink<&G::OnevenVorigSeizoenMeetellen>(), &QCheckBox::clicked, this, [this](bool aan) {
+        if (!aan || !RegelsActief)
+            return;
+        NeemOnevenVorigSeizoenOver(*sessie_, p_.sel.HuidigeGroep);
+    });
+    connect(lijst<&G::Soortcompetitie>(), &QComboBox::activated, this, [this] {
+        // A competition with tournament players or teams stays an open tournament.
+        if (!RegelsActief || keuze<&G::Soortcompetitie>() != int(SoortCompetitie::Clubcompetitie) || !heeftGasten())
+            return;
+        kies<&G::Soortcompetitie>(int(SoortCompetitie::OpenToernooi));
+        lijst<&G::Soortcompetitie>()->setEnabled(false);
+        berichten_.Meld(MessageKind::Warning, 65);
+    });
+}
+
+// The rules of the season row: the federation's teams and poules, the rating of federation games.
+void TPagesJaarGegDlg::verbindSeizoenRegels()
+{
+    connect(qobject_cast<QCheckBox*>(seizoen_->Besturing<&JR::RatingExtern>()), &QCheckBox::toggled, this,
+            [this](bool aan) {
+        seizoen_->Besturing<&JR::SoortRatingFactorExtern>()->setEnabled(aan);
+        seizoen_->Besturing<&JR::RatingFactorExtern>()->setEnabled(aan);
+    });
     connect(seizoen_->Vak<&JR::AantalTeams>(), &QLineEdit::editingFinished, this, [this] {
         if (!RegelsActief)
             return;
@@ -528,7 +626,7 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         const int teams = t.geldig ? int(t.waarde) : sessie_->Jaar().AantalTeams;
         if (q.waarde < 0 || q.waarde > teams) {
             if (teams <= 0)
-                p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::GeenTeams));
+                berichten_.Meld(MessageKind::Warning, jaargegbericht::GeenTeams);
             else
                 p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::TeVeelPoules)
                                                         + QLatin1Char(' ') + QString::number(teams));
@@ -537,70 +635,10 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         }
         toonTeamsPoules(std::clamp(teams, 0, MaxTeamsPoules), int(q.waarde));
     });
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TPagesJaarGegDlg::pagina);
-    // A count left empty is 0.
-    for (const Field<G>* f : {&fieldOf<&G::MaxAantalRonden>(), &fieldOf<&G::AantalCycli>(), &fieldOf<&G::AantalSubgroepen>(),
-                              &fieldOf<&G::RondenTotVolgendeIndeling>(), &fieldOf<&G::MaxAantalZelfdeKleur>(),
-                              &fieldOf<&G::MaxKleurSaldo>(), &fieldOf<&G::MaxRangVerschil>()}) {
-        auto* e = qobject_cast<QLineEdit*>(competitie_->Besturing(*f));
-        connect(e, &QLineEdit::editingFinished, this, [this, e] {
-            if (RegelsActief && e->text().trimmed().isEmpty()) {
-                e->setText(QStringLiteral("0"));
-                e->setModified(true);
-            }
-        });
-    }
-    // F5 and F6 move to the previous and the next competition, as the buttons say.
-    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this, [this] {
-        if (PageControl1->currentIndex() == 0 && p_.sel.HuidigeGroep > 1)
-            KiesCompetitie(p_.sel.HuidigeGroep - 1);
-    });
-    connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, [this] {
-        if (PageControl1->currentIndex() == 0 && p_.sel.HuidigeGroep < sessie_->Jaar().AantalGroepen)
-            KiesCompetitie(p_.sel.HuidigeGroep + 1);
-    });
-    connect(lijst<&G::SorterenOp>(), &QComboBox::activated, this, [this] { eersteSortering(false); });
-    connect(lijst<&G::SorterenMinOp>(), &QComboBox::activated, this, [this] { eersteSortering(true); });
-    connect(vak<&G::MaxAantalZelfdeKleur>(), &QLineEdit::editingFinished, this, [this] {
-        const GeheelGetal n = getal<&G::MaxAantalZelfdeKleur>();
-        if (RegelsActief && n.geldig && n.waarde == 1)
-            waarschuw(38);
-    });
-    connect(vak<&G::PercentageTegenstanders>(), &QLineEdit::textEdited, this, [this] {
-        const GeheelGetal g = getal<&G::PercentageTegenstanders>();
-        if (RegelsActief && g.geldig && (g.waarde < 0 || g.waarde > 100)) {
-            waarschuw(39);
-            vak<&G::PercentageTegenstanders>()->setText(
-                QString::number(sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].PercentageTegenstanders));
-        }
-    });
-    connect(vak<&G::AantalSubgroepen>(), &QLineEdit::editingFinished, this, [this] {
-        // Sub-groups switched on while players have none yet.
-        const GeheelGetal n = getal<&G::AantalSubgroepen>();
-        if (!RegelsActief || !n.geldig || n.waarde < 2
-            || sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].AantalSubgroepen > 1)
-            return;
-        if (sessie_->LeesSeizoen(AantalZonderSubgroep, p_.sel.HuidigeGroep).value_or(0) > 0)
-            waarschuw(53);
-    });
-    connect(vink<&G::CompetitiePerCyclus>(), &QCheckBox::clicked, this, [this](bool aan) {
-        if (aan && RegelsActief)
-            p_.ui.message(MessageKind::Information, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 55));
-    });
-    connect(vink<&G::OnevenVorigSeizoenMeetellen>(), &QCheckBox::clicked, this, [this](bool aan) {
-        if (!aan || !RegelsActief)
-            return;
-        NeemOnevenVorigSeizoenOver(*sessie_, p_.sel.HuidigeGroep);
-    });
-    connect(lijst<&G::Soortcompetitie>(), &QComboBox::activated, this, [this] {
-        // A competition with tournament players or teams stays an open tournament.
-        if (!RegelsActief || keuze<&G::Soortcompetitie>() != int(SoortCompetitie::Clubcompetitie) || !heeftGasten())
-            return;
-        kies<&G::Soortcompetitie>(int(SoortCompetitie::OpenToernooi));
-        lijst<&G::Soortcompetitie>()->setEnabled(false);
-        waarschuw(65);
-    });
+}
 
+void TPagesJaarGegDlg::verbindDeeldialogen()
+{
     // The sub-dialogs. A competition added or deleted changes what the dialog shows; a changed
     // absence reason or team/board value changes the standings of the competition.
     connect(BitBtn(8), &QPushButton::clicked, this, [this] {
@@ -644,7 +682,10 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         TCyclusnaamForm f(p_, d_, this, sessie_.get(), aantal);
         f.exec();
     });
+}
 
+void TPagesJaarGegDlg::zetMaat()
+{
     // The size: the whole dialog fits on the screen; the pages scroll where it is too small.
     QSize maat(1300, 940);
     if (const QScreen* s = screen()) {
@@ -652,7 +693,6 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
         maat = maat.boundedTo(QSize(r.width() - 10, r.height() - 40));
     }
     resize(maat);
-    FormShow();
 }
 
 TPagesJaarGegDlg::~TPagesJaarGegDlg() = default;
@@ -1021,9 +1061,7 @@ int TPagesJaarGegDlg::code(const TMyComboBox* c) const
 
 Invoerregels TPagesJaarGegDlg::regels(bool melden) const
 {
-    return Invoerregels{p_.Formaatinstellingen, p_.Vandaag,
-                        [this](const Berichtenblok& b, int nr) { return p_.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); },
-                        melden ? &p_.ui : nullptr};
+    return JaargegRegels(sessie_->Kern(), melden);
 }
 
 QStringList TPagesJaarGegDlg::OptieTeksten(int bericht) const
@@ -1241,7 +1279,7 @@ void TPagesJaarGegDlg::FormShow()
             sessie_->Corrigeer([groep](SeizoenRecords& r) {
                 r.competities.Gegevens[groep].Soortcompetitie = int(SoortCompetitie::OpenToernooi);
             });
-            p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 65));
+            berichten_.Meld(MessageKind::Warning, 65);
         }
     }
     for (const Field<G>* f : {&fieldOf<&G::FactorStartwrdMeetellen>(), &fieldOf<&G::AantalRondenAfbStartptn>(),
@@ -1268,7 +1306,7 @@ void TPagesJaarGegDlg::FormShow()
     const FinancieelPagina f = LaadFinancieelPagina(*sessie_);
     seizoen_->Toon(f.seizoen);
     for (int i = 0; i < 3; ++i) {
-        auto* c = findChild<TMyComboBox*>(QLatin1String(Rekeninglijsten[i]));
+        auto* c = Benoemd<TMyComboBox>(*this, QLatin1String(Rekeninglijsten[i]));
         c->clear();
         c->addItem(p_.Bericht(Hmnu, Mnu, Smnu, Prog, 49), 0);
         for (const auto& [nr, oms] : f.keuzes)
@@ -1322,7 +1360,7 @@ FinancieelPagina TPagesJaarGegDlg::leesFinancieel() const
     f.seizoen.Vul(sessie_->Jaar(), FinancieelVelden(), p_.Formaatinstellingen);
     seizoen_->Lees(f.seizoen);
     for (int i = 0; i < 3; ++i) {
-        const auto* c = findChild<TMyComboBox*>(QLatin1String(Rekeninglijsten[i]));
+        const auto* c = Benoemd<TMyComboBox>(*this, QLatin1String(Rekeninglijsten[i]));
         f.rekeningen[i] = c->currentIndex() < 0 ? FinancieelPagina::GeenKeuze : qint32(c->currentData().toInt());
     }
     return f;
@@ -1448,10 +1486,10 @@ bool TPagesJaarGegDlg::Gewijzigd() const
         || FinancieelPaginaGewijzigd(*sessie_, leesFinancieel()) || RatingPaginaGewijzigd(*sessie_, leesRating());
 }
 
-void TPagesJaarGegDlg::BitBtn1Click()
+void TPagesJaarGegDlg::SlaOpEnSluitAf()
 {
     if (Vergrendeld(p_)) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::GeblokkeerdOpslaan));
+        berichten_.Meld(MessageKind::Warning, jaargegbericht::GeblokkeerdOpslaan);
         QDialog::reject();
         return;
     }
@@ -1463,11 +1501,11 @@ void TPagesJaarGegDlg::BitBtn1Click()
 
 void TPagesJaarGegDlg::reject()
 {
-    // Yes: the pages into the session and the session stored, the dialog ends Accepted; No: the
-    // session is dropped.
+    // Yes: the pages into the session, the dialog ends Accepted and stores it (done); No: the session
+    // is dropped.
     SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(Hmnu, Mnu, Smnu, Prog, 72), [this] {
         return SlaRatinggegevensOp(false) && SlaFinancielegegevensOp(false) && SlaBondscompetitiegegevensOp(false)
-            && SlaGroepgegevensOp(false) && Bewaar();
+            && SlaGroepgegevensOp(false);
     });
 }
 
@@ -1488,10 +1526,11 @@ void TPagesJaarGegDlg::done(int r)
         if (!Bewaar())
             return; // told; the dialog stays open with what it holds
     } else {
-        // The session goes with the dialog: nothing was written, and the program's records are as they
-        // were. The competition shown stays current when the season has it.
-        p_.sel.HuidigeGroep = std::clamp(p_.sel.HuidigeGroep, 1, std::max(1, p_.Jaargegevens.AantalGroepen));
-        p_.sel.HuidigeRonde = p_.Competitiegegevens.Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde;
+        // The session's changes go: nothing was written, the program's records are as they were, and
+        // the program is back at the competition and round the user had.
+        sessie_->Annuleer();
+        p_.sel.HuidigeGroep = sessie_->Sel().HuidigeGroep;
+        p_.sel.HuidigeRonde = sessie_->Sel().HuidigeRonde;
     }
     QDialog::done(r);
 }
@@ -1499,11 +1538,6 @@ void TPagesJaarGegDlg::done(int r)
 bool TPagesJaarGegDlg::heeftGasten() const
 {
     return sessie_->LeesSeizoen(HeeftGasten, p_.sel.HuidigeGroep).value_or(false);
-}
-
-void TPagesJaarGegDlg::waarschuw(int bericht)
-{
-    p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht));
 }
 
 void TPagesJaarGegDlg::eersteSortering(bool tweedeGroep)
@@ -1516,13 +1550,13 @@ void TPagesJaarGegDlg::eersteSortering(bool tweedeGroep)
         const GeheelGetal b = getal<&G::AantalBordenPerpartij>();
         if (m.geldig && m.waarde > 0 && b.geldig && b.waarde == 1
             && keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Zwitsers) && f == 2) {
-            waarschuw(47);
+            berichten_.Meld(MessageKind::Warning, 47);
             zet<&G::MinAantalVoorRanglijst>(QStringLiteral("0"));
             minimumVerlaten();
         }
         const int methode = keuze<&G::IndelenOp>();
         if ((f == 1 || f == 3) && (methode == IndelingsMethode::HelftPlus1 || methode == IndelingsMethode::BovenTegenOnder)) {
-            waarschuw(29);
+            berichten_.Meld(MessageKind::Warning, 29);
             lijst<&G::SorterenOp>()->setCurrentIndex(lijst<&G::SorterenOp>()->findData(0));
         }
     }
@@ -1595,7 +1629,7 @@ void TPagesJaarGegDlg::rondenPerCyclus()
         rondenPerCyclus_->clear();
     } else if (ronden > 0 && ronden < cycli) {
         if (RegelsActief)
-            p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 46));
+            berichten_.Meld(MessageKind::Warning, 46);
         zet<&G::AantalCycli>(QStringLiteral("1"));
         rondenPerCyclus_->clear();
     } else if (ronden <= 0) {
@@ -1620,7 +1654,7 @@ void TPagesJaarGegDlg::cycliVerlaten()
         else if (keuze<&G::IndelenOp>() == IndelingsMethode::Meerkamp && keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Zwitsers))
             bericht = 57;
         if (bericht) {
-            p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht));
+            berichten_.Meld(MessageKind::Warning, bericht);
             vak<&G::AantalCycli>()->setText(QString::number(g.AantalCycli));
         }
     }
@@ -1645,7 +1679,7 @@ void TPagesJaarGegDlg::bordenVerlaten()
     else if (!b.geldig || b.waarde < 1 || b.waarde > 10)
         bericht = 43;
     if (bericht) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht));
+        berichten_.Meld(MessageKind::Warning, bericht);
         QLineEdit* e = vak<&G::AantalBordenPerpartij>();
         e->setText(QString::number(g.AantalBordenPerpartij));
         e->setModified(false);
@@ -1682,7 +1716,7 @@ void TPagesJaarGegDlg::minimumVerlaten()
         else if (methode == IndelingsMethode::HelftPlus1 || methode == IndelingsMethode::BovenTegenOnder)
             bericht = 56;
         if (bericht) {
-            p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht));
+            berichten_.Meld(MessageKind::Warning, bericht);
             zet<&G::MinAantalVoorRanglijst>(QStringLiteral("0"));
         }
     }
@@ -1739,17 +1773,17 @@ void TPagesJaarGegDlg::indelenGewijzigd()
     auto terug = [this, &g] { kies<&G::IndelenOp>(g.IndelenOp); };
     if (g.IndelenOp != IndelingsMethode::Meerkamp && g.LaatstIngedeeldeRonde > 0 && methode == IndelingsMethode::Meerkamp && zwitsers
         && g.PuntenSysteem == int(PuntenSysteem::Zwitsers)) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 45));
+        berichten_.Meld(MessageKind::Warning, 45);
         terug();
     } else if (methode == IndelingsMethode::HelftPlus1 || methode == IndelingsMethode::BovenTegenOnder) {
         const GeheelGetal m = getal<&G::MinAantalVoorRanglijst>();
         if (keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Keizer)) {
-            p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 50));
+            berichten_.Meld(MessageKind::Warning, 50);
         } else if (m.geldig && m.waarde > 0) {
-            p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 56));
+            berichten_.Meld(MessageKind::Warning, 56);
             terug();
         } else if (keuze<&G::SorterenOp>() == SorterenOpPercentage) {
-            p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 29));
+            berichten_.Meld(MessageKind::Warning, 29);
             terug();
         }
     }

@@ -12,6 +12,7 @@
 #include "app/records/competitiegeg.h"
 #include "app/records/jaargeg.h"
 #include "app/records/poulegeg.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/veldbesturing.h"
 
 #include <QDialog>
@@ -28,6 +29,7 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 class QGridLayout;
+class QVBoxLayout;
 
 namespace club {
 
@@ -81,7 +83,7 @@ public:
 
     // "Sla op en sluit af": the rating, financial, federation and competition pages in turn; the
     // dialog closes when all four are stored.
-    void BitBtn1Click();
+    void SlaOpEnSluitAf();
     // Another competition of the season, after the competition page was saved (with the question).
     void KiesCompetitie(int groep);
     // Whether anything on any page differs from what the session holds, or the session holds a
@@ -99,6 +101,17 @@ public:
 private:
     using G = TGroepgegRij;
 
+    // The steps of building the dialog, in their order.
+    void bouwKnoppenbalk(QVBoxLayout* v);
+    void bouwPaginas(QVBoxLayout* v);
+    void maakVeldtabellen();
+    void vulVasteOpties();
+    void verbindKnoppen();
+    void verbindCompetitieTellingen();
+    void verbindCompetitieKeuzes();
+    void verbindSeizoenRegels();
+    void verbindDeeldialogen();
+    void zetMaat();
     void bouwCompetities(QWidget* pagina);
     void bouwBonds(QWidget* pagina);
     void bouwFinancieel(QWidget* pagina);
@@ -166,12 +179,12 @@ private:
     void markeerSorteren();
     void eersteSortering(bool tweedeGroep);
     bool heeftGasten() const;
-    void waarschuw(int bericht);
     // Writes the session and has the program take it, with the follow-up of a stored season.
     bool Bewaar();
 
     Programma& p_;
     Diensten& d_;
+    const Formberichten berichten_{p_, {1, 3, 1, 0}}; // the dialog's messages
     std::unique_ptr<JaargegSessie> sessie_; // the season as the dialog and the dialogs it opens changed it
     bool RegelsActief = false;
     int paginaNu_ = 0;

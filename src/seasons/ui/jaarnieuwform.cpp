@@ -7,6 +7,7 @@
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
 #include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "seasons/nieuwseizoen.h"
 
@@ -30,44 +31,47 @@ TJaarnieuwForm::TJaarnieuwForm(Programma& p, Diensten& d, QWidget* parent) : QDi
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(S(15), S(12), S(15), S(10));
     v->setSpacing(S(12));
-    GroupBox1 = new QGroupBox(this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* g = new QHBoxLayout(GroupBox1);
+    seizoenGroep = new QGroupBox(this);
+    seizoenGroep->setObjectName(QStringLiteral("GroupBox1"));
+    auto* g = new QHBoxLayout(seizoenGroep);
     g->setContentsMargins(S(15), S(8), S(15), S(10));
     g->setSpacing(0);
-    BitBtn4 = benoemd::Knop(GroupBox1, 4, QStyle::SP_ArrowLeft);
-    Edit1 = new QLineEdit(GroupBox1);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(9);
-    Edit1->setMinimumWidth(S(120));
-    BitBtn5 = benoemd::Knop(GroupBox1, 5, QStyle::SP_ArrowRight);
+    vorigJaar = benoemd::Knop(seizoenGroep, 4, QStyle::SP_ArrowLeft);
+    jaarVak = new QLineEdit(seizoenGroep);
+    jaarVak->setObjectName(QStringLiteral("Edit1"));
+    jaarVak->setMinimumWidth(S(120));
+    volgendJaar = benoemd::Knop(seizoenGroep, 5, QStyle::SP_ArrowRight);
     g->addStretch(1);
-    g->addWidget(BitBtn4);
-    g->addWidget(Edit1);
-    g->addWidget(BitBtn5);
+    g->addWidget(vorigJaar);
+    g->addWidget(jaarVak);
+    g->addWidget(volgendJaar);
     g->addStretch(1);
-    v->addWidget(GroupBox1);
+    v->addWidget(seizoenGroep);
     v->addStretch(1);
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto* paneel = new QHBoxLayout(Panel1);
+    knoppenbalk = new QWidget(this);
+    knoppenbalk->setObjectName(QStringLiteral("Panel1"));
+    auto* paneel = new QHBoxLayout(knoppenbalk);
     paneel->setContentsMargins(0, 0, 0, 0);
-    BitBtn2 = benoemd::Knop(Panel1, 2, QStyle::SP_DialogHelpButton);
-    BitBtn2->setIcon(HelpIcoon());
-    BitBtn1 = benoemd::Knop(Panel1, 1, QStyle::SP_FileDialogNewFolder);
-    BitBtn3 = benoemd::Knop(Panel1, 3, QStyle::SP_DialogCancelButton);
-    paneel->addWidget(BitBtn2);
+    helpKnop = benoemd::Knop(knoppenbalk, 2, QStyle::SP_DialogHelpButton);
+    helpKnop->setIcon(HelpIcoon());
+    maakKnop = benoemd::Knop(knoppenbalk, 1, QStyle::SP_FileDialogNewFolder);
+    annuleerKnop = benoemd::Knop(knoppenbalk, 3, QStyle::SP_DialogCancelButton);
+    paneel->addWidget(helpKnop);
     paneel->addStretch(1);
-    paneel->addWidget(BitBtn1);
-    paneel->addWidget(BitBtn3);
-    v->addWidget(Panel1);
-    BitBtn1->setDefault(true);
+    paneel->addWidget(maakKnop);
+    paneel->addWidget(annuleerKnop);
+    v->addWidget(knoppenbalk);
+    maakKnop->setDefault(true);
 
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { Stap(-1); });
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { Stap(+1); });
-    connect(BitBtn1, &QPushButton::clicked, this, &TJaarnieuwForm::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::NieuwSeizoen)); });
+    connect(vorigJaar, &QPushButton::clicked, this, [this] { Stap(-1); });
+    connect(volgendJaar, &QPushButton::clicked, this, [this] { Stap(+1); });
+    connect(maakKnop, &QPushButton::clicked, this, &TJaarnieuwForm::MaakSeizoen);
+    connect(annuleerKnop, &QPushButton::clicked, this, &QDialog::reject);
+    HelpBij(helpKnop, d_, HelpOnderwerp::NieuwSeizoen);
+
+    jaarVeld_ = std::make_unique<Veldbesturing<SeizoenJaar>>(
+        *this, std::vector<Besturingsregel<SeizoenJaar>>{Bestuur<&SeizoenJaar::Jaar>("Edit1")});
+    jaarVeld_->Beperk(Invoerregels{p.Formaatinstellingen, p.Vandaag, {}, nullptr});
 
     LeesObjectTekst(p, 1, 3, 3, 0, this);
     resize(S(350), S(200));
@@ -77,17 +81,17 @@ TJaarnieuwForm::TJaarnieuwForm(Programma& p, Diensten& d, QWidget* parent) : QDi
 
 std::optional<int> TJaarnieuwForm::Jaar() const
 {
-    bool ok = false;
-    const int j = Edit1->text().left(4).trimmed().toInt(&ok);
-    return ok ? std::optional<int>(j) : std::nullopt;
+    VeldInvoer<SeizoenJaar> in = SeizoenJaarInvoer(p_.sel.HuidigJaar, p_.sel.BeginMaand);
+    jaarVeld_->Lees(in);
+    return JaarVan(in);
 }
 
 // The year in four digits, with the next one when the season does not start in January.
 void TJaarnieuwForm::ZetJaar(int jaar)
 {
-    Edit1->setText(p_.sel.BeginMaand > 1 ? QStringLiteral("%1/%2").arg(jaar).arg(jaar + 1) : QString::number(jaar));
-    Edit1->selectAll();
-    Edit1->setFocus();
+    jaarVeld_->Toon(SeizoenJaarInvoer(jaar, p_.sel.BeginMaand));
+    jaarVak->selectAll();
+    jaarVak->setFocus();
 }
 
 void TJaarnieuwForm::Stap(int stap)
@@ -104,13 +108,13 @@ void TJaarnieuwForm::Stap(int stap)
 void TJaarnieuwForm::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F1)
-        return BitBtn4->click();
+        return vorigJaar->click();
     if (e->key() == Qt::Key_F2)
-        return BitBtn5->click();
+        return volgendJaar->click();
     QDialog::keyPressEvent(e);
 }
 
-void TJaarnieuwForm::BitBtn1Click()
+void TJaarnieuwForm::MaakSeizoen()
 {
     const std::optional<int> jaar = Jaar();
     switch (ControleerNieuwSeizoen(SeizoenVan(p_), jaar)) {

@@ -1,7 +1,11 @@
 // Making a new season: the year typed (or stepped with F1 and F2), the question, then the run.
 #pragma once
 
+#include "app/ui/kit/veldbesturing.h"
+#include "seasons/nieuwseizoen.h"
+
 #include <QDialog>
+#include <memory>
 #include <optional>
 
 class QGroupBox;
@@ -19,16 +23,16 @@ class TJaarnieuwForm : public QDialog {
 public:
     TJaarnieuwForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
 
-    QGroupBox* GroupBox1 = nullptr;
-    QPushButton* BitBtn4 = nullptr; // previous year (F1)
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* BitBtn5 = nullptr; // next year (F2)
-    QWidget* Panel1 = nullptr;
-    QPushButton* BitBtn2 = nullptr; // help
-    QPushButton* BitBtn1 = nullptr; // make the season and close
-    QPushButton* BitBtn3 = nullptr; // cancel
+    QGroupBox* seizoenGroep = nullptr;
+    QPushButton* vorigJaar = nullptr; // previous year (F1)
+    QLineEdit* jaarVak = nullptr;
+    QPushButton* volgendJaar = nullptr; // next year (F2)
+    QWidget* knoppenbalk = nullptr;
+    QPushButton* helpKnop = nullptr; // help
+    QPushButton* maakKnop = nullptr; // make the season and close
+    QPushButton* annuleerKnop = nullptr; // cancel
 
-    void BitBtn1Click();
+    void MaakSeizoen();
     void Stap(int stap);
 
 protected:
@@ -41,6 +45,7 @@ private:
 
     Programma& p_;
     Diensten& d_;
+    std::unique_ptr<Veldbesturing<SeizoenJaar>> jaarVeld_;
 };
 
 } // namespace club

@@ -6,6 +6,8 @@
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
+#include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
 #include "seasons/poorten.h"
@@ -49,18 +51,9 @@ TKopieerJaarForm::TKopieerJaarForm(Programma& p, Diensten& d, QWidget* parent) :
 
     auto* knoppen = new QHBoxLayout;
     knoppen->setSpacing(S(8));
-    auto knop = [&](QWidget* ouder, int nr, QStyle::StandardPixmap plaatje, const QString& tekst, const QString& hint) {
-        auto* b = new QPushButton(ouder);
-        b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-        b->setIcon(StandaardIcoon(this, plaatje));
-        b->setText(tekst);
-        b->setToolTip(hint);
-        b->setAutoDefault(false);
-        return b;
-    };
-    BitBtn3 = knop(this, 3, QStyle::SP_ArrowRight, QStringLiteral("Jaargegevens overzetten."),
+    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_ArrowRight, QStringLiteral("Jaargegevens overzetten."),
                    QStringLiteral("Alle gegevens van het actuele jaar overzetten naar het nieuwe jaar."));
-    BitBtn2 = knop(this, 2, QStyle::SP_FileDialogNewFolder, QStringLiteral("Jaargegevens toevoegen"),
+    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_FileDialogNewFolder, QStringLiteral("Jaargegevens toevoegen"),
                    QStringLiteral("Nieuwe jaargegevens aanmaken op basis van gegevens van het actuele jaar."));
     BitBtn3->setDefault(true);
     knoppen->addWidget(BitBtn3);
@@ -70,8 +63,7 @@ TKopieerJaarForm::TKopieerJaarForm(Programma& p, Diensten& d, QWidget* parent) :
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto* paneel = new QHBoxLayout(Panel1);
     paneel->setContentsMargins(0, 0, 0, 0);
-    BitBtn1 = knop(Panel1, 1, QStyle::SP_DialogHelpButton, QString(), QStringLiteral("Help"));
-    BitBtn1->setIcon(HelpIcoon());
+    BitBtn1 = benoemd::Knop(Panel1, 1, QStyle::SP_DialogHelpButton, QString(), QStringLiteral("Help"));
     paneel->addWidget(BitBtn1);
     knoppen->addWidget(Panel1);
     v->addLayout(knoppen);
@@ -87,7 +79,7 @@ TKopieerJaarForm::TKopieerJaarForm(Programma& p, Diensten& d, QWidget* parent) :
 
 void TKopieerJaarForm::BitBtn1Click()
 {
-    d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::JaarKopieren));
+    ToonHelp(d_, HelpOnderwerp::JaarKopieren);
 }
 
 void TKopieerJaarForm::BitBtn2Click()

@@ -8,6 +8,7 @@
 #include "seasons/seizoen.h"
 #include "seasons/ui/seizoenui.h"
 #include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "platform/utils.h"
@@ -122,8 +123,7 @@ TVeranderJaarForm::TVeranderJaarForm(Programma& p, Diensten& d, QWidget* parent)
 {
     setObjectName(QStringLiteral("VeranderJaarForm"));
     connect(BitBtn1, &QPushButton::clicked, this, &TVeranderJaarForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this,
-            [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::SeizoenWisselen)); });
+    HelpBij(BitBtn2, d_, HelpOnderwerp::SeizoenWisselen);
     BitBtn1->setDefault(true);
     LeesObjectTekst(p, 1, 3, 2, 0, this);
     VulSeizoenen(p, MyComboBox1);
@@ -162,8 +162,7 @@ TJaarVerwijderForm::TJaarVerwijderForm(Programma& p, Diensten& d, QWidget* paren
 {
     setObjectName(QStringLiteral("JaarVerwijderForm"));
     connect(BitBtn1, &QPushButton::clicked, this, &TJaarVerwijderForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this,
-            [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::SeizoenVerwijderen)); });
+    HelpBij(BitBtn2, d_, HelpOnderwerp::SeizoenVerwijderen);
     BitBtn3->setDefault(true);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     LeesObjectTekst(p, 1, 3, 4, 0, this);
@@ -206,8 +205,7 @@ TVeranderGroepForm::TVeranderGroepForm(Programma& p, Diensten& d, QWidget* paren
 {
     setObjectName(QStringLiteral("VeranderGroepForm"));
     connect(BitBtn1, &QPushButton::clicked, this, &TVeranderGroepForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this,
-            [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::StandaardCompetitie)); });
+    HelpBij(BitBtn2, d_, HelpOnderwerp::StandaardCompetitie);
     BitBtn1->setDefault(true);
     LeesObjectTekst(p, 3, 1, 3, 0, this);
     const QStringList regels = CompetitieRegels(p.Competitiegegevens, p.Jaargegevens.AantalGroepen);

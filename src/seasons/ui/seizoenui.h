@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/state/programma.h"
+#include "app/state/veldinvoer.h"
 #include "seasons/jaargegsessie.h"
 #include "seasons/seizoenomgeving.h"
 
@@ -45,5 +46,29 @@ private:
     std::unique_ptr<JaargegSessie> eigen_;
     JaargegSessie& s_;
 };
+
+// What a dialog's boxes over the fields of R hold for a row not typed yet: every box empty.
+template <class R>
+VeldInvoer<R> LeegInvoer(const FormatSettings& fs)
+{
+    VeldInvoer<R> in;
+    in.Vul(R{}, fs);
+    for (auto& [veld, vak] : in.Teksten)
+        vak = InvoerTekst{};
+    return in;
+}
+
+// Whether every box holds the same text in `a` as in `b`, typed or not: what a dialog asks about
+// before it closes.
+template <class R>
+bool ZelfdeTeksten(const VeldInvoer<R>& a, const VeldInvoer<R>& b)
+{
+    for (const auto& [veld, vak] : a.Teksten) {
+        const auto ander = b.Teksten.find(veld);
+        if (ander == b.Teksten.end() || ander->second.tekst != vak.tekst)
+            return false;
+    }
+    return a.Vinkjes == b.Vinkjes && a.Keuzes == b.Keuzes;
+}
 
 } // namespace club

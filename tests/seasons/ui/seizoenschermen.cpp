@@ -4,6 +4,7 @@
 #include "schermafdruk.h"
 #include "seasons/ui/jaarnieuwform.h"
 #include "seasons/ui/competitiedialogen.h"
+#include "seasons/ui/cyclusnaamform.h"
 #include "seasons/ui/jaargegdlg.h"
 
 #include <QTabWidget>
@@ -43,6 +44,9 @@ int main(int argc, char** argv)
         TExtKeizerForm extKeizer(*o.p, o.d);
         extKeizer.ToonTeams(4);
         schermen.Bewaar(extKeizer, QStringLiteral("ExtKeizer_") + t);
+        o.p->Competitiegegevens.Gegevens[1].AantalCycli = 2;
+        TCyclusnaamForm cycli(*o.p, o.d);
+        schermen.Bewaar(cycli, QStringLiteral("Cyclusnaam_") + t);
         // The season settings, every page and sub-page, on a small and a large screen.
         for (const QSize maat : {QSize(1024, 768), QSize(1920, 1080)}) {
             TPagesJaarGegDlg jg(*o.p, o.d);

@@ -6,9 +6,15 @@
 #include "app/ui/kit/mycontrols.h"
 #include "seasons/afwezigheid.h"
 #include "seasons/ui/competitiedialogen.h"
+#include "seasons/ui/cyclusnaamform.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -71,10 +77,10 @@ TEST(SeasonsUiCompetitieDialogen, AbsenceReasonsAreAddedChangedAndDeleted)
     const int jaar = p.sel.HuidigJaar;
     {
         TAfwRedenForm f(p, o.d, 0);
-        f.Edit1->setText(QStringLiteral("Ziek"));
-        f.Edit2->setText(QStringLiteral("1"));
+        f.omschrijving->setText(QStringLiteral("Ziek"));
+        f.punten->setText(QStringLiteral("1"));
         EXPECT_TRUE(f.Opslaan());
-        EXPECT_TRUE(f.Edit1->text().isEmpty()) << "ready for the next reason";
+        EXPECT_TRUE(f.omschrijving->text().isEmpty()) << "ready for the next reason";
         EXPECT_FALSE(f.Opslaan()) << "an empty description";
         EXPECT_EQ(o.ui.messages.back().second, p.Bericht(1, 3, 1, 2, 1));
     }
@@ -83,8 +89,8 @@ TEST(SeasonsUiCompetitieDialogen, AbsenceReasonsAreAddedChangedAndDeleted)
     ASSERT_EQ(lijst.MyListView1->topLevelItemCount(), 1);
     {
         TAfwRedenForm f(p, o.d, 1);
-        EXPECT_EQ(f.Edit1->text(), QStringLiteral("Ziek"));
-        f.Edit2->setText(QStringLiteral("0"));
+        EXPECT_EQ(f.omschrijving->text(), QStringLiteral("Ziek"));
+        f.punten->setText(QStringLiteral("0"));
         EXPECT_TRUE(f.Opslaan());
     }
     EXPECT_EQ(LeesAfwRedenen(p.db, jaar, 1)[0].Punten, 0.0);
@@ -101,18 +107,93 @@ TEST(SeasonsUiCompetitieDialogen, TeamAndBoardValuesAreStored)
     AlgemeenOmgeving o;
     Programma& p = *o.p;
     TExtKeizerForm f(p, o.d);
-    f.MyComboBox1->setCurrentIndex(0);
+    f.teamKeuze->setCurrentIndex(0);
     f.ToonTeams(1);
     f.waarden[0]->setText(QStringLiteral("20"));
     f.verschillen[0]->setText(QString());
-    f.BitBtn1Click();
+    f.SlaOpEnSluitAf();
     EXPECT_EQ(o.ui.messages.back().second, p.Bericht(1, 3, 1, 4, 1));
     f.verschillen[0]->setText(QStringLiteral("2"));
-    f.BitBtn1Click();
+    f.SlaOpEnSluitAf();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     const TeamBordStand s = LeesTeamBordWaarden(p.db, p.sel.HuidigJaar, 1);
     ASSERT_TRUE(s.teams[0].has_value());
     EXPECT_EQ(*s.teams[0], (TeamBordWaarde{20, 2}));
+}
+
+// A reason changed, a team's value changed and a cycle renamed: Escape asks before the change goes.
+// Cancel keeps the dialog open with the change, No closes without it, Yes stores it and closes.
+TEST(SeasonsUiCompetitieDialogen, ClosingOverAChangeAsksFirst)
+{
+    struct Dialoog {
+        const char* naam;
+        std::function<std::unique_ptr<QDialog>(Programma&, Diensten&)> open;
+        std::function<void(QDialog&)> wijzig;
+        int vraag; // the question's coordinates (1,3,1,prog) and number
+        int prog;
+        std::function<bool(Programma&)> opgeslagen;
+    };
+    const Dialoog dialogen[] = {
+        {"absence reason",
+         [](Programma& p, Diensten& d) {
+             EXPECT_EQ(VoegAfwRedenToe(p.db, p.sel.HuidigJaar, 1, QStringLiteral("Ziek"), 1, false), AfwRedenUitkomst::Gelukt);
+             return std::make_unique<TAfwRedenForm>(p, d, 1);
+         },
+         [](QDialog& d) { static_cast<TAfwRedenForm&>(d).omschrijving->setText(QStringLiteral("Griep")); }, 3, 3,
+         [](Programma& p) { return LeesAfwRedenen(p.db, p.sel.HuidigJaar, 1).at(0).Omschrijving == QLatin1String("Griep"); }},
+        {"values per team and board",
+         [](Programma& p, Diensten& d) {
+             auto f = std::make_unique<TExtKeizerForm>(p, d);
+             f->teamKeuze->setCurrentIndex(0);
+             f->ToonTeams(1);
+             return f;
+         },
+         [](QDialog& d) {
+             auto& f = static_cast<TExtKeizerForm&>(d);
+             f.waarden[0]->setText(QStringLiteral("20"));
+             f.verschillen[0]->setText(QStringLiteral("2"));
+         },
+         4, 4, [](Programma& p) { return LeesTeamBordWaarden(p.db, p.sel.HuidigJaar, 1).teams[0].has_value(); }},
+        {"cycle names",
+         [](Programma& p, Diensten& d) {
+             p.Competitiegegevens.Gegevens[1].AantalCycli = 2;
+             return std::make_unique<TCyclusnaamForm>(p, d);
+         },
+         [](QDialog& d) {
+             auto& f = static_cast<TCyclusnaamForm&>(d);
+             f.naamVak->setFocus();
+             QTest::keyClicks(f.naamVak, QStringLiteral("Herfst"));
+         },
+         2, 7, [](Programma& p) { return LeesCyclusnaam(p.db, p.sel.HuidigJaar, 1, 1) == QLatin1String("Herfst"); }},
+    };
+    for (const Dialoog& dl : dialogen) {
+        for (const Answer antwoord : {Answer::Cancel, Answer::No, Answer::Yes}) {
+            SCOPED_TRACE(std::string(dl.naam) + " " + std::to_string(int(antwoord)));
+            AlgemeenOmgeving o;
+            Programma& p = *o.p;
+            const auto f = dl.open(p, o.d);
+            f->show();
+            {
+                // Unchanged, it closes without a question.
+                const auto g = dl.open(p, o.d);
+                g->show();
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(g.get(), &escape);
+                EXPECT_FALSE(g->isVisible());
+            }
+            dl.wijzig(*f);
+            o.ui.answers = {antwoord};
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(f.get(), &escape);
+            ASSERT_EQ(o.ui.questions.size(), 1u);
+            EXPECT_EQ(o.ui.questions[0], p.Bericht(1, 3, 1, dl.prog, dl.vraag));
+            EXPECT_EQ(f->isVisible(), antwoord == Answer::Cancel);
+            if (antwoord != Answer::Cancel)
+                EXPECT_EQ(f->result(), antwoord == Answer::Yes ? QDialog::Accepted : QDialog::Rejected);
+            EXPECT_EQ(dl.opgeslagen(p), antwoord == Answer::Yes);
+            EXPECT_TRUE(o.ui.messages.empty());
+        }
+    }
 }
 
 } // namespace club::test

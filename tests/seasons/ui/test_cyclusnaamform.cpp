@@ -35,7 +35,7 @@ TEST(SeasonsUiCyclus, TextsInBothLanguages)
         EXPECT_TRUE(f.windowTitle().startsWith(titel + QLatin1Char(' ') + o.p->Competitiegegevens.Gegevens[1].CompetitieNaam))
             << f.windowTitle().toStdString();
         EXPECT_EQ(LeesObjectTekst(*o.p, 1, 3, 1, 7, &f), 0);
-        EXPECT_EQ(f.MyListView1->headerItem()->text(1), o.p->teksten.Lees(taal, 1, 3, 1, 7, 9, 1).Tekst.section(QLatin1Char(';'), 1));
+        EXPECT_EQ(f.cycli->headerItem()->text(1), o.p->teksten.Lees(taal, 1, 3, 1, 7, 9, 1).Tekst.section(QLatin1Char(';'), 1));
         EXPECT_TRUE(o.ui.messages.empty());
     }
 }
@@ -48,22 +48,23 @@ TEST(SeasonsUiCyclus, NamesAreTypedPerCycleAndSavedTogether)
     SlaCyclusnamenOp(p.db, p.sel.HuidigJaar, 1, {QString(), QStringLiteral("Lente")});
     {
         TCyclusnaamForm f(p, o.d);
-        ASSERT_EQ(f.MyListView1->topLevelItemCount(), 3);
-        EXPECT_EQ(f.MyListView1->topLevelItem(1)->text(1), QStringLiteral("Lente"));
+        ASSERT_EQ(f.cycli->topLevelItemCount(), 3);
+        EXPECT_EQ(f.cycli->topLevelItem(1)->text(1), QStringLiteral("Lente"));
         f.show();
-        CyclusTyp(f.Edit1, QStringLiteral("Herfst"));
-        f.BitBtn3->click(); // cancel
+        CyclusTyp(f.naamVak, QStringLiteral("Herfst"));
+        o.ui.answers = {Answer::No}; // not saved
+        f.annuleerKnop->click(); // cancel
     }
     EXPECT_EQ(LeesCyclusnamen(p.db, p.sel.HuidigJaar, 1, 3), QStringList({"", "Lente", ""}));
 
     TCyclusnaamForm f(p, o.d);
     f.show();
-    CyclusTyp(f.Edit1, QStringLiteral("Herfst"));
-    f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(1));
-    EXPECT_EQ(f.Edit1->text(), QStringLiteral("Lente"));
-    f.Edit1->selectAll();
-    CyclusTyp(f.Edit1, QStringLiteral("Winter"));
-    f.BitBtn1->click();
+    CyclusTyp(f.naamVak, QStringLiteral("Herfst"));
+    f.cycli->setCurrentItem(f.cycli->topLevelItem(1));
+    EXPECT_EQ(f.naamVak->text(), QStringLiteral("Lente"));
+    f.naamVak->selectAll();
+    CyclusTyp(f.naamVak, QStringLiteral("Winter"));
+    f.opslaanKnop->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(LeesCyclusnamen(p.db, p.sel.HuidigJaar, 1, 3), QStringList({"Herfst", "Winter", ""}));
     EXPECT_EQ(p.db.count(QStringLiteral("CyclusGeg"), {{QStringLiteral("Jaar"), p.sel.HuidigJaar}}), 3);

@@ -49,7 +49,7 @@ Getalvak Jaargegvak(const char* naam, int edit, int decimalen, Getoond getoond, 
             [vraagtBijWijziging](AlgemeenOmgeving& o, QDialog& d, bool nieuw) {
                 if (vraagtBijWijziging && nieuw)
                     o.ui.answers.push_back(Answer::No); // the members keep the contribution they pay
-                Jaargeg(d).BitBtn1Click();
+                Jaargeg(d).SlaOpEnSluitAf();
                 return d.result() == QDialog::Accepted;
             },
             std::move(opgeslagen)};
@@ -84,7 +84,7 @@ std::vector<Getalvak> Getalvakken()
                    [](AlgemeenOmgeving& o) { return Seizoen(o).KontributieSenioren.toDouble(); }, true),
         {"points of an absence reason", 2, Getoond::Nodig,
          [](AlgemeenOmgeving& o) { return std::make_unique<TAfwRedenForm>(*o.p, o.d, 1); },
-         [](QDialog& d) { return static_cast<TAfwRedenForm&>(d).Edit2; },
+         [](QDialog& d) { return static_cast<TAfwRedenForm&>(d).punten; },
          [](AlgemeenOmgeving&, QDialog& d, bool) { return static_cast<TAfwRedenForm&>(d).Opslaan(); },
          [](AlgemeenOmgeving& o) { return LeesAfwRedenen(o.p->db, o.p->sel.HuidigJaar, 1).at(0).Punten; },
          [](AlgemeenOmgeving& o) {
@@ -94,14 +94,14 @@ std::vector<Getalvak> Getalvakken()
         {"value of the first board of a team", 2, Getoond::Nodig,
          [](AlgemeenOmgeving& o) {
              auto f = std::make_unique<TExtKeizerForm>(*o.p, o.d);
-             f->MyComboBox1->setCurrentIndex(0);
+             f->teamKeuze->setCurrentIndex(0);
              f->ToonTeams(1);
              f->verschillen[0]->setText(QStringLiteral("0"));
              return f;
          },
          [](QDialog& d) { return static_cast<TExtKeizerForm&>(d).waarden[0]; },
          [](AlgemeenOmgeving&, QDialog& d, bool) {
-             static_cast<TExtKeizerForm&>(d).BitBtn1Click();
+             static_cast<TExtKeizerForm&>(d).SlaOpEnSluitAf();
              return d.result() == QDialog::Accepted;
          },
          [](AlgemeenOmgeving& o) {

@@ -6,12 +6,14 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "seasons/competitiebeheer.h"
+#include "seasons/competitieopslag.h"
 #include "seasons/jaargegsessie.h"
 #include "seasons/ui/competitiedialogen.h"
 #include "seasons/ui/jaargegdlg.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -97,7 +99,7 @@ TEST(SeasonsUiJaargeg, ChangesAreSavedAndReadBack)
         JaargegTyp(f.Edit(77), QStringLiteral("12") + p.Formaatinstellingen.DecimalSeparator + QStringLiteral("50"));
         JaargegTyp(f.Edit(103), QStringLiteral("7"));
         o.ui.answers.push_back(Answer::No); // the members keep the contribution they pay
-        f.BitBtn1Click();
+        f.SlaOpEnSluitAf();
         EXPECT_EQ(f.result(), QDialog::Accepted);
     }
     const TGroepgegRij g = OpgeslagenCompetitie(p, 1);
@@ -157,7 +159,7 @@ TEST(SeasonsUiJaargeg, ARefusedPageKeepsTheDialogOpen)
     f.show();
     JaargegTyp(f.Edit(2), QStringLiteral("3"));
     JaargegTyp(f.Edit(3), QStringLiteral("4"));
-    f.BitBtn1Click();
+    f.SlaOpEnSluitAf();
     ASSERT_EQ(o.ui.messages.size(), 1u);
     EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 1, 0, 46));
     EXPECT_NE(f.result(), QDialog::Accepted);
@@ -186,7 +188,7 @@ TEST(SeasonsUiJaargeg, LeavingAPageSavesItsEditsAfterTheQuestion)
     EXPECT_EQ(o.ui.questions.size(), 2u);
     EXPECT_EQ(f.Edit(19)->text(), QStringLiteral("2") + p.Formaatinstellingen.DecimalSeparator + QStringLiteral("0"));
     EXPECT_EQ(p.Jaargegevens.PuntenWinstTeams, 2.0);
-    f.BitBtn1Click();
+    f.SlaOpEnSluitAf();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Najaar"));
     EXPECT_EQ(p.Jaargegevens.PuntenWinstTeams, 2.0);
@@ -235,7 +237,7 @@ TEST(SeasonsUiJaargeg, TheDraughtsEditionOffersBeunderAndRefusesNegativePoints)
     EXPECT_TRUE(f.PageControl2->isTabVisible(3));
     EXPECT_FALSE(f.MyComboBox(45)->isVisible()) << "no draw notation in draughts";
     JaargegTyp(f.Edit(12), QStringLiteral("-1"));
-    f.BitBtn1Click();
+    f.SlaOpEnSluitAf();
     ASSERT_EQ(o.ui.messages.size(), 1u);
     EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 1, 0, 22));
     EXPECT_EQ(OpgeslagenCompetitie(p, 1).PuntenVergetenAfzeggen, 0.0);
@@ -263,7 +265,7 @@ TEST(SeasonsUiJaargeg, AnotherCompetitionAfterTheShownOneIsSaved)
     EXPECT_TRUE(f.Sessie().Competities().Gegevens[2].Sorteren);
     // Nothing is written before the dialog stores; then all of it.
     EXPECT_FALSE(OpgeslagenCompetitie(p, 2).BordpuntenInclOneven);
-    f.BitBtn1Click();
+    f.SlaOpEnSluitAf();
     ASSERT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Hoofdgroep"));
     EXPECT_TRUE(OpgeslagenCompetitie(p, 2).BordpuntenInclOneven);
@@ -371,8 +373,8 @@ TEST(SeasonsUiJaargeg, CancelAfterAddingAndDeletingCompetitionsLeavesTheDatabase
         ASSERT_EQ(f.Sessie().Jaar().AantalGroepen, 2);
         Straks<TAfwRedenLijstForm>([](TAfwRedenLijstForm& l) {
             Straks<TAfwRedenForm>([](TAfwRedenForm& r) {
-                r.Edit1->setText(QStringLiteral("Ziek"));
-                r.Edit2->setText(QStringLiteral("1"));
+                r.omschrijving->setText(QStringLiteral("Ziek"));
+                r.punten->setText(QStringLiteral("1"));
                 EXPECT_TRUE(r.Opslaan());
                 r.reject();
             });
@@ -416,7 +418,7 @@ TEST(SeasonsUiJaargeg, AFailingStoreKeepsTheDialogOpenAndTheDatabaseAsItWas)
     const auto voor = AlleInhoud(p.db);
     const TJaargeg jaarVoor = p.Jaargegevens;
     o.ui.messages.clear();
-    f.BitBtn1Click();
+    f.SlaOpEnSluitAf();
     ASSERT_EQ(o.ui.messages.size(), 1u);
     EXPECT_EQ(o.ui.messages[0].first, MessageKind::Error);
     EXPECT_NE(f.result(), QDialog::Accepted);
@@ -426,7 +428,7 @@ TEST(SeasonsUiJaargeg, AFailingStoreKeepsTheDialogOpenAndTheDatabaseAsItWas)
 
     p.db.exec(QStringLiteral("DROP TRIGGER Weiger"));
     o.ui.messages.clear();
-    f.BitBtn1Click();
+    f.SlaOpEnSluitAf();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_TRUE(o.ui.messages.empty());
     EXPECT_EQ(p.Jaargegevens.AantalGroepen, 2);
@@ -453,7 +455,7 @@ TEST(SeasonsUiJaargeg, AFederationPageSavedOnTheWayIsNoLongerChanged)
     f.PageControl1->setCurrentIndex(1);
     f.PageControl1->setCurrentIndex(2); // nothing changed since: no question
     EXPECT_EQ(o.ui.questions.size(), 1u);
-    f.BitBtn1Click();
+    f.SlaOpEnSluitAf();
     ASSERT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(o.ui.questions.size(), 1u);
     TPoulegeg poules;
@@ -518,6 +520,62 @@ TEST(SeasonsUiJaargeg, F5AndF6StepThroughTheCompetitions)
     toets(Qt::Key_F6);
     EXPECT_EQ(p.sel.HuidigeGroep, 1);
     EXPECT_TRUE(o.ui.messages.empty());
+}
+
+// The dialog shows any competition, but the program stays at the one the user had when he opened
+// it, whether the dialog stores (its button, or Yes on closing) or not.
+TEST(SeasonsUiJaargeg, StoringLeavesTheProgramAtTheCompetitionTheUserHad)
+{
+    for (const bool opslaan : {true, false}) {
+        SCOPED_TRACE(opslaan);
+        AlgemeenOmgeving o;
+        o.voegCompetitieToe(QStringLiteral("Rapid"), true);
+        o.voegCompetitieToe(QStringLiteral("Blitz"), true);
+        Programma& p = *o.p;
+        p.sel.HuidigeGroep = 2;
+        p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[2].LaatstIngevoerdeRonde;
+        {
+            TPagesJaarGegDlg f(p, o.d);
+            f.show();
+            f.BitBtn(5)->click(); // the next competition
+            ASSERT_EQ(f.Edit(57)->text(), QStringLiteral("Blitz"));
+            JaargegTyp(f.Edit(57), QStringLiteral("Snelschaak"));
+            o.ui.answers = {opslaan ? Answer::Yes : Answer::No};
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&f, &escape);
+            EXPECT_EQ(f.result(), opslaan ? QDialog::Accepted : QDialog::Rejected);
+        }
+        EXPECT_EQ(OpgeslagenCompetitie(p, 3).CompetitieNaam, QString::fromLatin1(opslaan ? "Snelschaak" : "Blitz"));
+        EXPECT_EQ(p.sel.HuidigeGroep, 2);
+        EXPECT_EQ(p.sel.HuidigeRonde, p.Competitiegegevens.Gegevens[2].LaatstIngevoerdeRonde);
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+}
+
+// Clearing the competition's name and answering Yes on Escape is refused, naming the field: the
+// dialog stays open and nothing is stored; so is the store button.
+TEST(SeasonsUiJaargeg, AnEmptyCompetitionNameIsRefused)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        const QString naam = OpgeslagenCompetitie(p, 1).CompetitieNaam;
+        TPagesJaarGegDlg f(p, o.d);
+        f.show();
+        JaargegTyp(f.Edit(57), QStringLiteral("  "));
+        o.ui.answers = {Answer::Yes};
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&f, &escape);
+        EXPECT_TRUE(f.isVisible()) << "the dialog stays open";
+        EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 3, 1, 0, GeenCompetitienaam)});
+        f.SlaOpEnSluitAf();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 3, 1, 0, GeenCompetitienaam)});
+        EXPECT_EQ(OpgeslagenCompetitie(p, 1).CompetitieNaam, naam);
+        EXPECT_EQ(p.Competitiegegevens.Gegevens[1].CompetitieNaam, naam);
+        EXPECT_TRUE(p.Bericht(1, 3, 1, 0, GeenCompetitienaam).contains(taal == TaalNederlands ? QStringLiteral("Naam competitie")
+                                                                                                  : QStringLiteral("Competition name")));
+    }
 }
 
 } // namespace club::test

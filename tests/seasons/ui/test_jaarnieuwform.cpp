@@ -42,9 +42,9 @@ public:
         log << QStringLiteral("NieuwSeizoenDialoog");
         TJaarnieuwForm f(*p, *this);
         f.show();
-        EXPECT_EQ(f.Edit1->text().left(4).toInt(), p->sel.HuidigJaar + 1);
+        EXPECT_EQ(f.jaarVak->text().left(4).toInt(), p->sel.HuidigJaar + 1);
         ui->answers = {Answer::Ok};
-        f.BitBtn1->click();
+        f.maakKnop->click();
         return f.result() == QDialog::Accepted;
     }
 };
@@ -59,9 +59,9 @@ TEST(SeasonsUiNieuw, TextsInBothLanguages)
         EXPECT_EQ(LeesObjectTekst(*o.p, 1, 3, 3, 0, &f), 0);
         auto tekst = [&](int soort, int nr) { return o.p->teksten.Lees(taal, 1, 3, 3, 0, soort, nr); };
         EXPECT_EQ(f.windowTitle(), tekst(7, 0).Tekst);
-        EXPECT_EQ(f.GroupBox1->title(), tekst(2, 1).Tekst);
-        EXPECT_EQ(f.Edit1->toolTip(), tekst(6, 1).HintTekst);
-        EXPECT_EQ(f.BitBtn1->text(), tekst(5, 1).Tekst);
+        EXPECT_EQ(f.seizoenGroep->title(), tekst(2, 1).Tekst);
+        EXPECT_EQ(f.jaarVak->toolTip(), tekst(6, 1).HintTekst);
+        EXPECT_EQ(f.maakKnop->text(), tekst(5, 1).Tekst);
         for (int nr = 1; nr <= 7; ++nr)
             EXPECT_FALSE(o.p->Bericht(1, 3, 3, 0, nr).isEmpty()) << nr;
         EXPECT_TRUE(o.ui.messages.empty());
@@ -75,12 +75,12 @@ TEST(SeasonsUiNieuw, TheYearIsCheckedAndTheSeasonMadeOnlyAfterOk)
     const int huidig = p.sel.HuidigJaar;
     TJaarnieuwForm f(p, o.d);
     f.show();
-    EXPECT_EQ(f.Edit1->text(), Veld(p, huidig + 1));
+    EXPECT_EQ(f.jaarVak->text(), Veld(p, huidig + 1));
     JaarnieuwToets(f, Qt::Key_F2);
-    EXPECT_EQ(f.Edit1->text(), Veld(p, huidig + 2));
+    EXPECT_EQ(f.jaarVak->text(), Veld(p, huidig + 2));
     JaarnieuwToets(f, Qt::Key_F1);
     JaarnieuwToets(f, Qt::Key_F1);
-    EXPECT_EQ(f.Edit1->text(), Veld(p, huidig));
+    EXPECT_EQ(f.jaarVak->text(), Veld(p, huidig));
 
     struct Geval {
         QString tekst;
@@ -89,24 +89,24 @@ TEST(SeasonsUiNieuw, TheYearIsCheckedAndTheSeasonMadeOnlyAfterOk)
     for (const Geval& g : {Geval{Veld(p, huidig), 4}, Geval{QStringLiteral("abcd"), 2}, Geval{QStringLiteral("1979"), 1},
                            Geval{QStringLiteral("2101"), 1}}) {
         SCOPED_TRACE(g.tekst.toStdString());
-        f.Edit1->setText(g.tekst);
-        f.BitBtn1->click();
+        f.jaarVak->setText(g.tekst);
+        f.maakKnop->click();
         ASSERT_EQ(o.ui.messages.size(), 1u);
         EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 3, 0, g.bericht));
         o.ui.messages.clear();
         EXPECT_TRUE(f.isVisible());
     }
-    EXPECT_EQ(f.Edit1->text(), Veld(p, huidig + 1)); // a refused number puts the next season back
+    EXPECT_EQ(f.jaarVak->text(), Veld(p, huidig + 1)); // a refused number puts the next season back
 
     o.ui.answers = {Answer::Cancel};
-    f.BitBtn1->click();
+    f.maakKnop->click();
     EXPECT_EQ(o.ui.questions, std::vector<QString>{p.Bericht(1, 3, 3, 0, 3)});
     EXPECT_FALSE(SeizoenBestaat(p.db, huidig + 1));
     EXPECT_TRUE(f.isVisible());
 
     const TJaargeg geladen = p.Jaargegevens;
     o.ui.answers = {Answer::Ok};
-    f.BitBtn1->click();
+    f.maakKnop->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_TRUE(SeizoenBestaat(p.db, huidig + 1));
     EXPECT_EQ(p.sel.HuidigJaar, huidig);
@@ -142,7 +142,7 @@ TEST(SeasonsUiNieuw, MadeWithoutTheRegisterItNumbersByTheRegisterTestsTheHighest
     TJaarnieuwForm f(p, d);
     f.show();
     o.ui.answers = {Answer::Ok};
-    f.BitBtn1->click();
+    f.maakKnop->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(d.getest, QStringList{QStringLiteral("%1/1").arg(jaar + 1)});

@@ -20,6 +20,8 @@
 #include "members/ui/lidbewerkenform.h"
 #include "members/ui/lidtoevoegenform.h"
 #include "members/ui/spelerbewerkenform.h"
+#include "seasons/ui/competitiedialogen.h"
+#include "seasons/ui/cyclusnaamform.h"
 #include "seasons/ui/jaargegdlg.h"
 
 #include <QCheckBox>
@@ -468,6 +470,48 @@ TEST(FieldWalk, RoundData)
     EXPECT_EQ(tu.teksten, 1);
     u.done(QDialog::Rejected);
     EXPECT_EQ(p.db.count(QStringLiteral("Rondedat")), 0) << "nothing refused was stored";
+}
+
+// The small dialogs of the season settings: an absence reason, the values per team and board and
+// the cycle names speak with the season settings' messages, 70 a number that does not read and 73 a
+// text too long, with the text typed.
+TEST(FieldWalk, SeasonSettingsSmallDialogs)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    const auto bericht = [&p](auto& v, bool, const QString& getypt) { return p.Bericht(1, 3, 1, 0, v.refusal).arg(getypt); };
+    {
+        TAfwRedenForm f(p, o.d, 0);
+        f.show();
+        std::vector<Vak> vakken;
+        for (size_t i = 0; i < f.Velden().Tabel().size(); ++i)
+            vakken.push_back(VakVan<AfwReden>(f.Velden().Tabel()[i].veld, f.Velden().Besturing(i), bericht));
+        const Telling t = Wandel(o, vakken, [&f] { return f.Opslaan(); });
+        EXPECT_EQ(t.decimalen, 1);
+        EXPECT_EQ(t.teksten, 1);
+    }
+    {
+        TExtKeizerForm f(p, o.d);
+        f.show();
+        std::vector<Vak> vakken;
+        for (size_t i = 0; i < f.Velden(1).Tabel().size(); ++i)
+            vakken.push_back(VakVan<TeamBordWaarde>(f.Velden(1).Tabel()[i].veld, f.Velden(1).Besturing(i), bericht));
+        const Telling t = Wandel(o, vakken, [&f] { return f.result() == QDialog::Accepted; });
+        EXPECT_EQ(t.decimalen, 2);
+    }
+    {
+        p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].AantalCycli = 2;
+        TCyclusnaamForm f(p, o.d);
+        f.show();
+        std::vector<Vak> vakken;
+        for (size_t i = 0; i < f.Velden().Tabel().size(); ++i)
+            vakken.push_back(VakVan<Cyclusnaam>(f.Velden().Tabel()[i].veld, f.Velden().Besturing(i), bericht));
+        const Telling t = Wandel(o, vakken, [] { return false; });
+        EXPECT_EQ(t.teksten, 1);
+        o.ui.answers = {Answer::No}; // the names typed on the way are not saved
+        f.reject();
+    }
+    EXPECT_TRUE(LeesAfwRedenen(p.db, p.sel.HuidigJaar, p.sel.HuidigeGroep).empty()) << "nothing refused was stored";
 }
 
 } // namespace club::test

@@ -167,13 +167,9 @@ TEST_F(RanglijstTest, GoldenKeizerFinalStandings)
 TEST_F(RanglijstTest, APrefixStandsOneBlankAfterTheFirstName)
 {
     TGroepgegRij c = Zwitsers();
-    c.MaxAantalRonden = 3;
     c.LaatstIngevoerdeRonde = 1;
     competitie(c);
-    p.sel.HuidigeRonde = 1;
-    p.sel.StartRonde = 1;
-    p.sel.EindRonde = 1;
-    p.sel.HuidigeCyclus = 1;
+    p.sel.HuidigeRonde = p.sel.StartRonde = p.sel.EindRonde = p.sel.HuidigeCyclus = 1;
     deelnemerMetStand(1, QStringLiteral("Jan"), QStringLiteral("Dam"), 1, 1, 1);
     speler(2, QStringLiteral("Eva"), QStringLiteral("de"), QStringLiteral("Vries"));
     lid(2, 2);

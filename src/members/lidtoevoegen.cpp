@@ -1,6 +1,7 @@
 #include "lidtoevoegen.h"
 #include "competition/results/tabellen/rnduitsl.h"
 #include "competition/participants/tabellen/ledengrp.h"
+#include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 #include "finance/tabellen/relaties.h"
 
@@ -260,14 +261,14 @@ std::vector<Kandidaat> KandidaatLeden(LedenOmgeving& o, Leeftijdsfilter filter)
     return Personen(o,
                     QStringLiteral("SELECT s.* FROM Spelers s WHERE NOT EXISTS (SELECT 1 FROM Leden l WHERE "
                                    "l.Spelernummer = s.Spelernummer AND l.Jaar = :j AND COALESCE(l.TypeLid, 0) = 0) "
-                                   "ORDER BY s.Naam, s.Voornaam, s.Spelernummer"),
+                                   "ORDER BY ") + OpNaam() + QStringLiteral(", s.Spelernummer"),
                     filter);
 }
 
 std::vector<Kandidaat> LidmaatschapSpelers(LedenOmgeving& o, PeriodeSpelers soort)
 {
     if (soort == PeriodeSpelers::Alle)
-        return Personen(o, QStringLiteral("SELECT s.* FROM Spelers s ORDER BY s.Naam, s.Voornaam, s.Spelernummer"),
+        return Personen(o, QStringLiteral("SELECT s.* FROM Spelers s ORDER BY ") + OpNaam() + QStringLiteral(", s.Spelernummer"),
                         Leeftijdsfilter::Alle);
     const Leeftijdsfilter f = soort == PeriodeSpelers::Senioren ? Leeftijdsfilter::Senioren
         : soort == PeriodeSpelers::Jeugd                        ? Leeftijdsfilter::Jeugd
@@ -275,7 +276,7 @@ std::vector<Kandidaat> LidmaatschapSpelers(LedenOmgeving& o, PeriodeSpelers soor
     return Personen(o,
                     QStringLiteral("SELECT s.* FROM Spelers s WHERE EXISTS (SELECT 1 FROM Leden l WHERE "
                                    "l.Spelernummer = s.Spelernummer AND l.Jaar = :j AND COALESCE(l.TypeLid, 0) = 0) "
-                                   "ORDER BY s.Naam, s.Voornaam, s.Spelernummer"),
+                                   "ORDER BY ") + OpNaam() + QStringLiteral(", s.Spelernummer"),
                     f);
 }
 

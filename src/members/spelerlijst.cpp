@@ -3,6 +3,7 @@
 
 #include "app/listkit/listprinter.h"
 #include "app/lists/lijstmaten.h"
+#include "members/tabellen/leden.h"
 #include "platform/utils.h"
 
 #include <cmath>
@@ -81,13 +82,13 @@ QString Sortering::OrderBy(const std::vector<int>& items) const
 {
     const bool opNaam = sortKolom == naamKolom || sortKolom < 0 || sortKolom >= int(items.size());
     if (opNaam)
-        return naamRichting == 1 ? QStringLiteral("Order by s.Naam, s.Voornaam")
-                                 : QStringLiteral("Order by s.Naam desc, s.Voornaam desc");
-    QString o = QStringLiteral("Order by ") + KolomnamenSpelers(items[size_t(sortKolom)]);
+        return QStringLiteral("Order by ") + OpNaam(QStringLiteral("s"), naamRichting == -1);
+    // A text column orders as the names do; the collation leaves numbers, and dates stored as
+    // "yyyy-mm-dd", in their own order.
+    QString o = QStringLiteral("Order by ") + db::byName(KolomnamenSpelers(items[size_t(sortKolom)]));
     if (sortRichting == -1)
         o += QStringLiteral(" desc");
-    o += naamRichting == -1 ? QStringLiteral(", Naam desc, Voornaam desc") : QStringLiteral(", Naam, Voornaam");
-    return o;
+    return o + QStringLiteral(", ") + OpNaam(QString(), naamRichting == -1);
 }
 
 QString SpelerlijstSql(int keuze, const QString& orderBy)

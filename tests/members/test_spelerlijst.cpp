@@ -36,11 +36,11 @@ TEST(Spelerlijst, SoortenEnLeeftijd)
     };
     const Geval gevallen[] = {
         // Members, tournament players, cancelled ones and persons entered this season; each once.
-        {leden::ActueleSpelers, {"<Bakker>", "Dam", "Jansen & Zn", "Voorlopig", "Vries", "Zegd", "\u00c9\u00e9n"}},
+        {leden::ActueleSpelers, {"<Bakker>", "Dam", "\u00c9\u00e9n", "Jansen & Zn", "Voorlopig", "Vries", "Zegd"}},
         // Without a birth date a senior; 18 ten days ago a senior, ten days ahead a junior.
-        {leden::Seniorspelers, {"<Bakker>", "Dam", "Voorlopig", "Zegd", "\u00c9\u00e9n"}},
+        {leden::Seniorspelers, {"<Bakker>", "Dam", "\u00c9\u00e9n", "Voorlopig", "Zegd"}},
         {leden::Jeugdspelers, {"Jansen & Zn", "Vries"}},
-        {leden::AlleSpelersKeuze, {"<Bakker>", "Dam", "Jansen & Zn", "Lid", "Voorlopig", "Vries", "Zegd", "\u00c9\u00e9n"}},
+        {leden::AlleSpelersKeuze, {"<Bakker>", "Dam", "\u00c9\u00e9n", "Jansen & Zn", "Lid", "Voorlopig", "Vries", "Zegd"}},
     };
     for (const Geval& g : gevallen) {
         EXPECT_EQ(l.Vul(g.keuze), g.keuze);
@@ -62,23 +62,23 @@ TEST(Spelerlijst, LedenPerSoort)
     PersoonLijst l(LijstOmgeving::Van(*o.p), PersoonLijst::Soort::Leden);
     l.MaakKolommen(9, 96);
     const std::pair<int, QStringList> gevallen[] = {
-        {leden::AlleLeden, {"Dam", "Jansen & Zn", "Voorlopig", "Zegd", "\u00c9\u00e9n"}},
+        {leden::AlleLeden, {"Dam", "\u00c9\u00e9n", "Jansen & Zn", "Voorlopig", "Zegd"}},
         {leden::Seniorleden, {"Dam", "Zegd"}},
         {leden::Jeugdleden, {"Jansen & Zn"}},
-        {leden::OverigeLeden, {"Voorlopig", "\u00c9\u00e9n"}},
+        {leden::OverigeLeden, {"\u00c9\u00e9n", "Voorlopig"}},
     };
     for (const auto& [keuze, namen] : gevallen) {
         l.Vul(keuze);
         EXPECT_EQ(Namen(l), namen) << keuze;
     }
     l.Vul(leden::AlleLeden);
-    EXPECT_EQ(l.Nummer(2), -1);
+    EXPECT_EQ(l.Nummer(3), -1);
     // Paper leaves the cancelled member out, the files keep him.
     EXPECT_EQ(l.Beschrijving(false).rowCount(), 5);
     EXPECT_EQ(l.Beschrijving(true).rowCount(), 4);
     // The provisional member's row is yellow, on screen and on paper.
-    EXPECT_EQ(l.Beschrijving(false).rows->rowColour(2), leden::VoorlopigeKleur(2, 32));
-    EXPECT_FALSE(l.Beschrijving(false).rows->rowColour(1).isValid());
+    EXPECT_EQ(l.Beschrijving(false).rows->rowColour(3), leden::VoorlopigeKleur(3, 32));
+    EXPECT_FALSE(l.Beschrijving(false).rows->rowColour(2).isValid());
 }
 
 TEST(Spelerlijst, VolgordeNaKlikOpKolomkop)
@@ -90,18 +90,18 @@ TEST(Spelerlijst, VolgordeNaKlikOpKolomkop)
     // Default layout: 1 first name, 2 surname, 8 place, 9 telephone, 12 e-mail, 14 birth date ...
     const std::vector<int> items{1, 2, 8, 9, 12, 14, 16, 22};
     const Stap stappen[] = {
-        {1, "Order by s.Naam desc, s.Voornaam desc"},
-        {1, "Order by s.Naam, s.Voornaam"},
-        {1, "Order by s.Naam desc, s.Voornaam desc"},
-        {5, "Order by Geboortedatum, Naam desc, Voornaam desc"},
-        {5, "Order by Geboortedatum desc, Naam desc, Voornaam desc"},
-        {2, "Order by Plaats, Naam desc, Voornaam desc"},
-        {1, "Order by s.Naam, s.Voornaam"},
-        {7, "Order by BondsRating, Naam, Voornaam"},
+        {1, "Order by s.Naam Collate Names desc, s.Voornaam Collate Names desc"},
+        {1, "Order by s.Naam Collate Names, s.Voornaam Collate Names"},
+        {1, "Order by s.Naam Collate Names desc, s.Voornaam Collate Names desc"},
+        {5, "Order by Geboortedatum Collate Names, Naam Collate Names desc, Voornaam Collate Names desc"},
+        {5, "Order by Geboortedatum Collate Names desc, Naam Collate Names desc, Voornaam Collate Names desc"},
+        {2, "Order by Plaats Collate Names, Naam Collate Names desc, Voornaam Collate Names desc"},
+        {1, "Order by s.Naam Collate Names, s.Voornaam Collate Names"},
+        {7, "Order by BondsRating Collate Names, Naam Collate Names, Voornaam Collate Names"},
     };
     leden::Sortering s;
     s.Begin(items);
-    EXPECT_EQ(s.OrderBy(items), "Order by s.Naam, s.Voornaam");
+    EXPECT_EQ(s.OrderBy(items), "Order by s.Naam Collate Names, s.Voornaam Collate Names");
     for (const Stap& st : stappen) {
         s.Klik(st.kolom);
         EXPECT_EQ(s.OrderBy(items), st.orderBy) << st.kolom;
@@ -109,7 +109,7 @@ TEST(Spelerlijst, VolgordeNaKlikOpKolomkop)
     // Without a surname column the first column serves, ordering by name.
     s.Begin({12, 14});
     EXPECT_EQ(s.naamKolom, 0);
-    EXPECT_EQ(s.OrderBy({12, 14}), "Order by s.Naam, s.Voornaam");
+    EXPECT_EQ(s.OrderBy({12, 14}), "Order by s.Naam Collate Names, s.Voornaam Collate Names");
 
     // The rows follow: by birth date, the person without one first.
     AlgemeenOmgeving o;

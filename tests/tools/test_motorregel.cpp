@@ -2,7 +2,8 @@
 // the day its folder appears) take values in and give values out: a file of an engine includes nothing
 // of Qt Sql, Qt Gui or Qt Widgets, nothing of the platform, the data layer, the records, the state or
 // the lists, only its own folder, the competition's plain words (competition/woorden), the plain values
-// (app/values) and the standard and Qt Core headers; its library links nothing else.
+// (app/values), the one order of names (platform/nameorder.h, in the platform's Qt Core-only formats) and
+// the standard and Qt Core headers; its library links nothing else.
 
 #include <QDir>
 #include <QDirIterator>
@@ -49,9 +50,9 @@ QStringList VerbodenIncludes(const QString& tekst)
         const QRegularExpressionMatch m = it.next();
         const QString naam = m.captured(2);
         if (m.captured(1) == QLatin1String("\"")) {
-            // Its own folder (no path) or the plain words and values below it.
+            // Its own folder (no path), the plain words and values below it or the order of names.
             if (naam.contains(u'/') && !naam.startsWith(QLatin1String("competition/woorden/"))
-                && !naam.startsWith(QLatin1String("app/values/")))
+                && !naam.startsWith(QLatin1String("app/values/")) && naam != QLatin1String("platform/nameorder.h"))
                 uit << naam;
         } else if (qtModule.match(naam).hasMatch()) {
             if (!naam.startsWith(QLatin1String("QtCore/")))
@@ -63,14 +64,15 @@ QStringList VerbodenIncludes(const QString& tekst)
     return uit;
 }
 
-// The libraries an engine's CMakeLists.txt links besides the plain words and Qt Core.
+// The libraries an engine's CMakeLists.txt links besides the plain words and values, the formats and Qt Core.
 QStringList VreemdeKoppelingen(const QString& cmake)
 {
     static const QRegularExpression koppel(QStringLiteral(R"(target_link_libraries\s*\(\s*\S+\s+(?:PUBLIC|PRIVATE|INTERFACE)?([^)]*)\))"));
     QStringList uit;
     for (auto it = koppel.globalMatch(cmake); it.hasNext();)
         for (const QString& l : it.next().captured(1).split(QRegularExpression(QStringLiteral(R"(\s+)")), Qt::SkipEmptyParts))
-            if (l != QLatin1String("tm_woorden") && l != QLatin1String("tm_values") && l != QLatin1String("Qt6::Core") && l != QLatin1String("PUBLIC")
+            if (l != QLatin1String("tm_woorden") && l != QLatin1String("tm_values") && l != QLatin1String("tm_format")
+                && l != QLatin1String("Qt6::Core") && l != QLatin1String("PUBLIC")
                 && l != QLatin1String("PRIVATE"))
                 uit << l;
     return uit;

@@ -2,10 +2,9 @@
 #include "filenames.h"
 
 #include "platform/controlchars.h"
-#include "platform/folders.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace club::listkit {
 
@@ -56,7 +55,7 @@ QString boardResultsFileName(int team, int round)
         + QStringLiteral("Brd.txt");
 }
 
-ScratchFile::ScratchFile(QString folder) : folder_(WithSlash(folder)) {}
+ScratchFile::ScratchFile() = default;
 
 ScratchFile::~ScratchFile()
 {
@@ -65,41 +64,33 @@ ScratchFile::~ScratchFile()
 
 void ScratchFile::remove()
 {
-    if (!path_.isEmpty())
-        QFile::remove(path_);
     path_.clear();
+    folder_.reset(); // takes the file with it
 }
 
 bool ScratchFile::write(const QByteArray& bytes, QString* error)
 {
     remove();
-    const QString base = folder_ + QStringLiteral("Asclijst");
-    for (int n = 0; n < 1000; ++n) {
-        const QString name = n == 0 ? base : base + QLatin1Char('-') + QString::number(n);
-        QFile file(name);
-        // NewOnly fails on an existing file, so a file that is not ours is never opened for writing.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (QFileInfo::exists(name))
-                continue;
-            if (error)
-                *error = file.errorString();
-            return false;
-        }
-        const bool ok = file.write(bytes) == bytes.size() && file.flush();
-        const QString reason = file.errorString();
-        file.close();
-        if (!ok || file.error() != QFileDevice::NoError) {
-            QFile::remove(name);
-            if (error)
-                *error = reason;
-            return false;
-        }
-        path_ = name;
-        return true;
+    auto folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/Asclijst-XXXXXX"));
+    if (!folder->isValid()) {
+        if (error)
+            *error = folder->errorString();
+        return false;
     }
-    if (error)
-        *error = QStringLiteral("no free scratch file name in %1").arg(folder_);
-    return false;
+    const QString name = folder->filePath(QStringLiteral("Asclijst"));
+    QFile file(name);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    ok = ok && file.write(bytes) == bytes.size() && file.flush();
+    const QString reason = file.errorString();
+    file.close();
+    if (!ok || file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = reason;
+        return false; // the folder goes, and the file in it
+    }
+    folder_ = std::move(folder);
+    path_ = name;
+    return true;
 }
 
 } // namespace club::listkit

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
+#include <memory>
 
 namespace club {
 }
@@ -37,13 +39,14 @@ QString pouleListFileName(int poule, const QString& word, const QString& extensi
 QString boardResultsFileName(int team, int round);
 
 
-// The scratch file a list is written to, "Asclijst" in a folder (listFolder, or ExportPath for
-// the exchange files), removed again when the object ends. It never is a file of the user's: it is
-// created new, and when a file of that name already exists (the user's own, or one left behind)
-// the next free name "Asclijst-1", "Asclijst-2", ... is taken instead.
+// The scratch file a list is written to before the save-and-send dialog copies it where the user wants
+// it: "Asclijst" in a private folder of its own (readable by the user alone) under the system's
+// temporary folder, so that it never shows among the user's documents and never meets a file of the
+// user's. The folder goes with the file when the object ends or the file is removed; one left by a
+// program that was killed lies where the system clears temporary files.
 class ScratchFile {
 public:
-    explicit ScratchFile(QString folder);
+    ScratchFile();
     ~ScratchFile();
     ScratchFile(const ScratchFile&) = delete;
     ScratchFile& operator=(const ScratchFile&) = delete;
@@ -53,11 +56,11 @@ public:
     bool write(const QByteArray& bytes, QString* error = nullptr);
     // The file written (empty before write succeeds); the save-and-send dialog's SourceFile.
     QString path() const { return path_; }
-    // Removes the file now.
+    // Removes the file and its folder now.
     void remove();
 
 private:
-    QString folder_;
+    std::unique_ptr<QTemporaryDir> folder_;
     QString path_;
 };
 

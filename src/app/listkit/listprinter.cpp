@@ -144,12 +144,15 @@ void ListPrinter::compose(const TAlgemeen& settings)
                        listFont);
                 break;
             case BandKind::ColumnHeadings:
-                for (const PrintedColumn& col : L.columns)
+                for (const PrintedColumn& col : L.columns) {
                     e.text(QRect(col.left, band.top, col.width, band.height), Single | flagsOf(col.align),
                            list_.columns[size_t(col.column)].heading, listFont);
+                    e.out.back().fit = true;
+                }
                 break;
             case BandKind::Row:
-                e.fill(rect, band.shaded ? QColor::fromRgb(Shade) : QColor(Qt::white));
+                // The shade ends with the last column, as the line under the last row does.
+                e.fill(QRect(0, band.top, right, band.height), band.shaded ? QColor::fromRgb(Shade) : QColor(Qt::white));
                 for (const PrintedColumn& col : L.columns)
                     composeCell(e.out, QRect(col.left, band.top, col.width, band.height), col, band.row,
                                 list_.rows->printCell(band.row, col.column), listFont, smallFont);
@@ -182,6 +185,8 @@ void ListPrinter::composeCell(std::vector<PrintElement>& out, const QRect& cell,
     if (pc.background.isValid())
         e.fill(cell, pc.background);
     const PrintFont& font = pc.smaller ? smallFont : listFont;
+    // A framed cell's text stands inside its lines.
+    const QRect inside = pc.framed ? cell.adjusted(1, 0, -1, 0) : cell;
     if (pc.halves) {
         // The split stands in the middle; a half's background covers its side of the cell.
         const int middle = cell.left() + int(RoundHalfEven(cell.width() / 2.0 + 0.1));
@@ -192,11 +197,14 @@ void ListPrinter::composeCell(std::vector<PrintElement>& out, const QRect& cell,
         if (pc.halves->second.background.isValid())
             e.fill(right, pc.halves->second.background);
         e.text(left, Single | Qt::AlignHCenter, pc.halves->first.text, font);
+        e.out.back().fit = true;
         e.text(right, Single | Qt::AlignHCenter, pc.halves->second.text, font);
+        e.out.back().fit = true;
         e.line(middle, cell.top(), middle, cell.top() + cell.height() - 1);
     } else {
-        e.text(cell, Single | flagsOf(pc.align.value_or(col.align)),
+        e.text(inside, Single | flagsOf(pc.align.value_or(col.align)),
                pc.text ? *pc.text : list_.rows->cell(row, col.column, Output::Print), font);
+        e.out.back().fit = true;
     }
     if (pc.framed) {
         // Framed neighbours share their lines: each cell draws its own on the edges it shares.

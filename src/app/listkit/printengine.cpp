@@ -39,6 +39,25 @@ PrintFont fontOf(const QString& name, int points, int style)
     return PrintFont{name.trimmed(), std::max(1, points), style};
 }
 
+// The painter's font made smaller, in steps of a twentieth, until `text` fits `width` or the font
+// is at PrintElement::FitSmallest of its size.
+void fitText(QPainter& painter, const QString& text, int width)
+{
+    QFont f = painter.font();
+    const bool pixels = f.pixelSize() > 0;
+    const double size = pixels ? f.pixelSize() : f.pointSizeF();
+    for (int step = 1; painter.fontMetrics().horizontalAdvance(text) > width; ++step) {
+        const double factor = 1.0 - step * 0.05;
+        if (factor < PrintElement::FitSmallest - 1e-9)
+            break;
+        if (pixels)
+            f.setPixelSize(std::max(1, int(size * factor)));
+        else
+            f.setPointSizeF(size * factor);
+        painter.setFont(f);
+    }
+}
+
 } // namespace
 
 QFont printFont(const QString& name, int pointSize, int style)
@@ -122,9 +141,21 @@ void paintPage(QPainter& painter, const PrintDocument& d, int index)
                 break;
             painter.setPen(QPen(e.colour, line.width()));
             painter.setFont(deviceFont(e.font, painter, d.dpi));
-            const QString text = withoutControls(e.text);
-            painter.drawText(e.box, e.flags,
-                             e.elide ? painter.fontMetrics().elidedText(text, Qt::ElideRight, e.box.width()) : text);
+            QString text = withoutControls(e.text);
+            QRect box = e.box;
+            if (e.flags & Qt::AlignRight) {
+                qsizetype blanks = 0;
+                while (blanks < text.size() && text[text.size() - 1 - blanks] == QLatin1Char(' '))
+                    ++blanks;
+                if (blanks > 0 && blanks < text.size()) {
+                    box.setRight(box.right() - painter.fontMetrics().horizontalAdvance(text.right(blanks)));
+                    text.chop(blanks);
+                }
+            }
+            if (e.fit)
+                fitText(painter, text, box.width());
+            painter.drawText(box, e.flags,
+                             e.elide ? painter.fontMetrics().elidedText(text, Qt::ElideRight, box.width()) : text);
             break;
         }
         }

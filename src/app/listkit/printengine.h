@@ -66,6 +66,11 @@ struct PrintElement {
     int flags = 0x0001 | 0x0080 | 0x0100; // Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine
     PrintFont font;
     bool elide = false;          // Text: cut with "…" where it would pass the box
+    // Text: where it would pass the box, a smaller font (down to FitSmallest of its size), so that a
+    // heading or a number wider than its column stays whole and inside it; beyond that it is cut at
+    // the box as any text.
+    bool fit = false;
+    static constexpr double FitSmallest = 0.7;
     QColor colour = Qt::black;   // Text and Fill
     QImage picture;
 };
@@ -140,7 +145,9 @@ QFont printFont(const QString& name, int pointSize, int style);
 QFont deviceFont(const PrintFont& font, const QPainter& painter, int layoutDpi);
 
 // Draws page `index` (from 0) with the painter in layout pixels, the origin at the top left of the
-// usable area. Every text is drawn without its control characters.
+// usable area. Every text is drawn without its control characters. A right-aligned text keeps the room
+// of its trailing blanks at the right edge (the layouts give a blank there to keep a gap to the next
+// column; Qt would align the text as if it were not there).
 void paintPage(QPainter& painter, const PrintDocument& document, int index);
 
 // A4 in the document's orientation with its margins; a printer whose least margins exceed them keeps

@@ -2,6 +2,7 @@
 #include "app/records/competitiecodes.h"
 #include "app/texts/teksttabellen.h"
 #include "seasons/tabellen/afwreden.h"
+#include "platform/nameorder.h"
 
 #include <algorithm>
 #include <map>
@@ -116,16 +117,12 @@ void LijstIndeling::Lees(db::Database& db, const TekstTabel& teksten, const Lijs
             it.Naam = reden->second;
             rest.push_back(std::move(it));
         }
-        // By name as SQLite's NOCASE compares (ASCII letters folded, bytes otherwise), then by item.
-        auto sleutelVan = [](const ItemRecord& it) {
-            QByteArray b = it.Naam.toUtf8();
-            for (char& c : b)
-                if (c >= 'A' && c <= 'Z')
-                    c = char(c - 'A' + 'a');
-            return std::pair(b, it.ItemNr);
-        };
-        std::stable_sort(rest.begin(), rest.end(),
-                         [&](const ItemRecord& x, const ItemRecord& y) { return sleutelVan(x) < sleutelVan(y); });
+        // By name in the order of names the lists use, then by item.
+        std::stable_sort(rest.begin(), rest.end(), [](const ItemRecord& x, const ItemRecord& y) {
+            if (const int c = CompareNames(x.Naam, y.Naam))
+                return c < 0;
+            return x.ItemNr < y.ItemNr;
+        });
         for (ItemRecord& it : rest)
             nieuw.push_back(std::move(it));
     }

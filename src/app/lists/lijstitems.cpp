@@ -142,7 +142,7 @@ QString VoornaamMetVoorvoegsel(const CelOmgeving& c, const db::Row& r, QStringVi
     QString t = VeldTekst(r, f);
     const QString vv = VeldTekst(r, u"Voorvoegsel");
     if (!vv.isEmpty())
-        t += (c.Html ? HtmlBlank + QStringLiteral(" ") : QStringLiteral(" ")) + vv;
+        t += Blank(c) + vv; // one blank in HTML too: a no-break space and a blank would show as two
     return t;
 }
 

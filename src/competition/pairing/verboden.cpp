@@ -5,6 +5,7 @@
 #include "competition/participants/tabellen/competitieteams.h"
 #include "seasons/tabellen/afwreden.h"
 #include "app/records/competitiecodes.h"
+#include "platform/nameorder.h"
 
 #include "engine/indeling.h"
 
@@ -49,10 +50,10 @@ std::vector<Kandidaat> LeesVerbodenKandidaten(db::Database& db, int jaar, int gr
     sql += DeelnemerJoin(QStringLiteral("l.LidNummer"), QStringLiteral(":G"))
         + QStringLiteral("WHERE l.Jaar = :J AND COALESCE(l.SpeeltIntern, 0) <> 0 AND l.LidNummer <> :L ");
     if (teams)
-        sql += QStringLiteral("AND COALESCE(l.TypeLid, 0) = 2 ORDER BY t.TeamNaam");
+        sql += QStringLiteral("AND COALESCE(l.TypeLid, 0) = 2 ORDER BY ") + OpTeamNaam();
     else
         sql += (comp.Soortcompetitie == SoortCompetitie::Clubcompetitie ? QStringLiteral("AND COALESCE(l.TypeLid, 0) = 0 ") : QString())
-            + QStringLiteral("ORDER BY s.Naam, s.Voornaam");
+            + QStringLiteral("ORDER BY ") + OpNaam();
     auto q = db.query(sql);
     q.bind(QStringLiteral("G"), groep).bind(QStringLiteral("J"), jaar).bind(QStringLiteral("L"), lid);
     std::vector<Kandidaat> uit;
@@ -123,7 +124,7 @@ std::vector<VerbodenPaarRij> LeesVerbodenOverzicht(db::Database& db, int jaar, i
     std::stable_sort(rijen.begin(), rijen.end(), [](const auto& a, const auto& b) {
         if (a.second.groep != b.second.groep)
             return a.second.groep < b.second.groep;
-        return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+        return NameBefore(a.first, b.first);
     });
     std::vector<VerbodenPaarRij> uit;
     for (auto& [sleutel, rij] : rijen)

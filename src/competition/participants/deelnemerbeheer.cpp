@@ -2,6 +2,7 @@
 #include "deelnemerbeheer.h"
 #include "competition/standings/tabellen/afgelint.h"
 #include "members/tabellen/leden.h"
+#include "competition/participants/tabellen/competitieteams.h"
 #include "app/records/competitiecodes.h"
 
 namespace club::participants {
@@ -53,7 +54,7 @@ std::vector<Kandidaat> LeesKandidaten(db::Database& db, const TGroepgegRij& c, i
             "Where l.Jaar = :J and l.LidNummer >= :Team and l.TypeLid = 2 and t.AantalBorden = :Borden "
             "and Coalesce(l.Opgezegd, 0) = 0 and Coalesce(l.SpeeltIntern, 0) <> 0 "
             "and not Exists (Select 1 From LedenGrp g Where g.LidNummer = l.LidNummer and g.Groep = :G) "
-            "Order by t.TeamNaam Collate NoCase, l.LidNummer");
+            "Order by ") + OpTeamNaam() + QStringLiteral(", l.LidNummer");
     } else {
         sql = QStringLiteral(
             "Select l.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam, s.Adres, s.Plaats, s.Telefoon, s.MobieleTelefoonnummer "
@@ -61,7 +62,7 @@ std::vector<Kandidaat> LeesKandidaten(db::Database& db, const TGroepgegRij& c, i
             "Where l.Jaar = :J and l.LidNummer < :Grens and Coalesce(l.TypeLid, 0) in (0, :Toernooi) "
             "and Coalesce(l.Opgezegd, 0) = 0 and Coalesce(l.SpeeltIntern, 0) <> 0 and (:Alle <> 0 or Coalesce(l.SoortLid, 0) = :Soort) "
             "and not Exists (Select 1 From LedenGrp g Where g.LidNummer = l.LidNummer and g.Groep = :G) "
-            "Order by s.Naam Collate NoCase, s.Voornaam Collate NoCase, l.LidNummer");
+            "Order by ") + OpNaam() + QStringLiteral(", l.LidNummer");
     }
     auto q = db.query(sql);
     q.bind(QStringLiteral("J"), jaar).bind(QStringLiteral("G"), groep);

@@ -1,6 +1,7 @@
 // The competition players list and its outputs.
 #include "spelerslijst.h"
 #include "members/tabellen/leden.h"
+#include "competition/participants/tabellen/competitieteams.h"
 #include "seasons/tabellen/afwreden.h"
 #include "competition/pairing/tabellen/indeling.h"
 #include "app/records/competitiecodes.h"
@@ -78,8 +79,8 @@ SpelersLijst LeesSpelersLijst(const DeelnemersOmgeving& om, int groep, int breed
         + QStringLiteral("Join LedenGrp g On g.LidNummer = l.LidNummer and g.Groep = :G")
         + AfwRondeJoin(QStringLiteral("l.LidNummer"), QStringLiteral(":G"), QStringLiteral(":Volgende"))
         + QStringLiteral("Where l.Jaar = :J and Coalesce(l.SpeeltIntern, 0) <> 0 and Coalesce(l.Opgezegd, 0) = 0 ")
-        + (lijst.team ? QStringLiteral("and l.LidNummer >= :Team Order by t.TeamNaam Collate NoCase, l.LidNummer")
-                      : QStringLiteral("Order by s.Naam Collate NoCase, s.Voornaam Collate NoCase, l.LidNummer"));
+        + (lijst.team ? QStringLiteral("and l.LidNummer >= :Team Order by ") + OpTeamNaam()
+                      : QStringLiteral("Order by ") + OpNaam()) + QStringLiteral(", l.LidNummer");
     auto q = om.kern.db.query(sql);
     q.bind(QStringLiteral("G"), groep).bind(QStringLiteral("J"), jaar).bind(QStringLiteral("Volgende"), c.LaatstIngevoerdeRonde + 1);
     if (lijst.team)

@@ -3,6 +3,7 @@
 #include "competition/results/tabellen/rnduitsl.h"
 #include "competition/standings/tabellen/afgelint.h"
 #include "members/tabellen/leden.h"
+#include "competition/participants/tabellen/competitieteams.h"
 #include "competition/pairing/tabellen/indeling.h"
 
 #include "omgeving.h"
@@ -90,9 +91,9 @@ std::vector<TeamRij> LeesTeams(const DeelnemersOmgeving& om, SoortTeams soort)
 {
     std::vector<TeamRij> rijen;
     const QString sql = soort == SoortTeams::Alle
-        ? QStringLiteral("Select c.* From CompetitieTeams c Order by TeamNaam, Teamnummer")
+        ? QStringLiteral("Select c.* From CompetitieTeams c Order by ") + OpTeamNaam(QStringLiteral("c")) + QStringLiteral(", Teamnummer")
         : QStringLiteral("Select c.* From CompetitieTeams c Where exists (Select 1 From ") + LedenTabel() + QStringLiteral(" Where "
-                         "l.Teamnummer = c.Teamnummer) or c.BeginJaar = :DefJaar Order by TeamNaam, Teamnummer");
+                         "l.Teamnummer = c.Teamnummer) or c.BeginJaar = :DefJaar Order by ") + OpTeamNaam(QStringLiteral("c")) + QStringLiteral(", Teamnummer");
     auto q = om.kern.db.query(sql);
     if (soort != SoortTeams::Alle)
         q.bind(QStringLiteral("DefJaar"), om.kern.sel.HuidigJaar);

@@ -42,7 +42,7 @@ std::vector<SpelerRij> LeesTeamSpelers(const DeelnemersOmgeving& om, int team)
     auto q = om.kern.db.query(QStringLiteral(
         "Select g.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam From ") + LedenTabel() + QStringLiteral(", LedenGrp g, ") + SpelersTabel() + QStringLiteral(" "
         "Where l.Jaar = :DefJaar and g.Jaar = :DefJaar and g.Groep = :DefGroep and l.LidNummer = g.LidNummer and "
-        "g.SpeeltInTeam = :DefTeam and s.Spelernummer = l.Spelernummer Order by s.Naam, s.Voornaam, g.LidNummer"));
+        "g.SpeeltInTeam = :DefTeam and s.Spelernummer = l.Spelernummer Order by ") + OpNaam() + QStringLiteral(", g.LidNummer"));
     for (const auto& [naam, waarde] : Sel(om))
         q.bind(naam, waarde);
     q.bind(QStringLiteral("DefTeam"), team);
@@ -58,7 +58,7 @@ std::vector<SpelerRij> LeesKandidaten(const DeelnemersOmgeving& om)
         "Select g.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam From ") + LedenTabel() + QStringLiteral(", ") + SpelersTabel() + QStringLiteral(", LedenGrp g "
         "Where l.Spelernummer = s.Spelernummer and l.Jaar = :DefJaar and g.Jaar = :DefJaar and "
         "g.LidNummer = l.LidNummer and g.Groep = :DefGroep and g.LidNummer < :EersteTeam "
-        "Order by s.Naam, s.Voornaam, g.LidNummer"));
+        "Order by ") + OpNaam() + QStringLiteral(", g.LidNummer"));
     for (const auto& [naam, waarde] : Sel(om))
         q.bind(naam, waarde);
     q.bind(QStringLiteral("EersteTeam"), EersteTeamNummer);

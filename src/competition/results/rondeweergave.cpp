@@ -47,7 +47,7 @@ std::vector<LijstLid> LeesLeden(const LijstOmgeving& o, int groep, int ronde)
     const std::vector<int> metRij = LedenMetRij(o, groep, ronde);
     std::vector<LijstLid> leden;
     for (const db::Row& r : RondeQuery(o, sql + (opNummer ? QStringLiteral("Order by i.LidNummer")
-                                                          : QStringLiteral("Order by s.Naam, s.Voornaam, i.LidNummer")),
+                                                          : QStringLiteral("Order by ") + OpNaam() + QStringLiteral(", i.LidNummer")),
                                        groep, ronde)
                                 .all()) {
         const int lid = r.getInt(u"LidNummer");

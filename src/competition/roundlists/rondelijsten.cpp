@@ -202,13 +202,13 @@ std::vector<AfwezigRij> LeesAfwezigen(const LijstOmgeving& o, const AfwezigVraag
     if (v.soort == Afwezigheid::Oneven && v.inclVorigSeizoen && c.OnevenVorigSeizoenMeetellen)
         voeg(o.kern.db.query(QStringLiteral("Select r.LidNummer As Lidnummer, ") + NaamVelden(team) + QStringLiteral(" From ") + DeelnemersTabel(QStringLiteral("r")) + NaamJoin(team, QStringLiteral("r.Lidnummer"))
                         + QStringLiteral("Where r.Jaar = :DefJaar and r.Groep = :DefGroep and r.AantalOnevenVorigSeizoen > 0") + teamFilter
-                        + QStringLiteral(" Order by Naam, Voornaam, r.Lidnummer")),
+                        + QStringLiteral(" Order by ") + OpNaam(QString()) + QStringLiteral(", r.Lidnummer")),
              true);
     const QString kind = v.soort == Afwezigheid::EigenRedenen ? QStringLiteral("r.WedstrijdType > %1").arg(EigenRedenBasis) : QStringLiteral("r.WedstrijdType = %1").arg(soort);
     voeg(o.kern.db.query(QStringLiteral("Select r.Ronde, r.Lidnummer, r.WedstrijdType, r.LidnummerTegenstander, ") + NaamVelden(team)
                     + QStringLiteral(" From ") + UitslagTabel() + NaamJoin(team, QStringLiteral("r.Lidnummer")) + QStringLiteral("Where ") + kind
                     + QStringLiteral(" and r.Jaar = :DefJaar and r.Groep = :DefGroep and r.Ronde >= :DefStartRonde and r.Ronde <= :DefEindRonde")
-                    + teamFilter + QStringLiteral(" Order by r.Ronde, Naam, Voornaam, r.Lidnummer")),
+                    + teamFilter + QStringLiteral(" Order by r.Ronde, ") + OpNaam(QString()) + QStringLiteral(", r.Lidnummer")),
          false);
     return rijen;
 }
@@ -426,7 +426,7 @@ std::vector<OverzichtLid> LeesOverzichtLeden(const LijstOmgeving& o, int groep, 
                              + NaamJoin(team, QStringLiteral("i.LidNummer"))
                              + QStringLiteral("Where i.Jaar = :DefJaar and i.Groep = :DefGroep")
                              + (team ? QStringLiteral(" and i.LidNummer > %1").arg(LaatsteToernooiNummer) : QString())
-                             + QStringLiteral(" Order by Naam, Voornaam, i.LidNummer"));
+                             + QStringLiteral(" Order by ") + OpNaam(QString()) + QStringLiteral(", i.LidNummer"));
     q.bind(QStringLiteral("DefJaar"), o.kern.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
     for (const db::Row& r : q.all()) {
         if (!r.getBool(u"Speelt") && r.getInt(u"Rijen") == 0)
@@ -628,7 +628,7 @@ Afzeggingen LeesAfzeggingen(const LijstOmgeving& o, int groep)
                              + QStringLiteral(" From ") + DeelnemersTabel(QStringLiteral("i")) + NaamJoin(team, QStringLiteral("i.LidNummer"))
                              + QStringLiteral("Where i.Jaar = :DefJaar and i.Groep = :DefGroep and i.Speelt <> 0")
                              + (team ? QStringLiteral(" and i.LidNummer > %1").arg(LaatsteToernooiNummer) : QString())
-                             + QStringLiteral(" Order by Naam, Voornaam, i.LidNummer"));
+                             + QStringLiteral(" Order by ") + OpNaam(QString()) + QStringLiteral(", i.LidNummer"));
     q.bind(QStringLiteral("DefJaar"), o.kern.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
     for (const db::Row& r : q.all()) {
         const int lid = r.getInt(u"LidNummer"), standaard = r.getInt(u"Standaard");

@@ -24,8 +24,8 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v)
         : PersoonJoin(QStringLiteral("l.Spelernummer"), true);
     const QString naamVelden = v.team ? QStringLiteral("t.TeamNaam as Naam, '' as Voornaam, '' as Voorvoegsel ")
                                       : QStringLiteral("s.Naam, s.Voornaam, s.Voorvoegsel ");
-    const QString volgorde = v.opNaam ? (v.team ? QStringLiteral("Order by Naam, a.RangNummerIntern")
-                                                 : QStringLiteral("Order by Naam, Voornaam, a.RangNummerIntern"))
+    const QString volgorde = v.opNaam ? (v.team ? QStringLiteral("Order by ") + db::byName(QStringLiteral("Naam")) + QStringLiteral(", a.RangNummerIntern")
+                                                 : QStringLiteral("Order by ") + OpNaam(QString()) + QStringLiteral(", a.RangNummerIntern"))
                              : v.perSubgroep ? QStringLiteral("Order by g.Subgroep, a.RangNummerIntern")
                                              : QStringLiteral("Order by a.RangNummerIntern");
     auto rijen = db.query(

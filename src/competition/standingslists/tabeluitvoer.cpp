@@ -129,6 +129,12 @@ QString Nummer(int nummer)
     return QString::number(nummer);
 }
 
+// On paper the last value before the framed cells keeps a blank's gap to their first line.
+QString MetRuimte(const QString& waarde)
+{
+    return waarde.isEmpty() ? waarde : waarde + QLatin1Char(' ');
+}
+
 } // namespace
 
 // ---- Cross table -----------------------------------------------------------------------------------
@@ -195,9 +201,11 @@ listkit::ListDescription KruistabelLijst(const Kruistabel& t, const std::vector<
             cellen << s.Voornaam;
         cellen << s.Naam << WaardeTekst(s, kop, opmaak);
         const int vast = int(cellen.size());
+        std::vector<listkit::PrintCell> print = KruisPrintCellen(t, i, vast);
+        print[size_t(vast - 1)].text = MetRuimte(cellen.back());
         for (int j = 0; j < t.n; ++j)
             cellen << t.cel(i, j);
-        rijen->add(std::move(cellen), QString(), QColor(), KruisPrintCellen(t, i, vast));
+        rijen->add(std::move(cellen), QString(), QColor(), std::move(print));
     }
     d.rows = std::move(rijen);
     d.title = kop.titel;
@@ -387,6 +395,7 @@ listkit::ListDescription ScoretabelLijst(const Scoretabel& t, const std::vector<
         if (waarde)
             cellen << s.Waarde;
         std::vector<listkit::PrintCell> print(size_t(cellen.size()));
+        print.back().text = MetRuimte(cellen.back());
         for (const ScoreCel& c : t.cellen[i]) {
             cellen << c.tekst;
             listkit::PrintCell& pc = print.emplace_back();

@@ -19,6 +19,13 @@ QString SpelersTabel(const QString& alias)
     return L("Spelers ") + alias;
 }
 
+QString OpNaam(const QString& alias, bool aflopend)
+{
+    const QString voor = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+    const QString richting = aflopend ? L(" desc") : QString();
+    return db::byName(voor + L("Naam")) + richting + L(", ") + db::byName(voor + L("Voornaam")) + richting;
+}
+
 QString LidJoin(const QString& lidKolom, bool links, const QString& alias)
 {
     return (links ? L(" LEFT JOIN ") : L(" JOIN ")) + LedenTabel(alias) + L(" ON ") + alias + L(".LidNummer = ") + lidKolom

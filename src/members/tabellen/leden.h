@@ -23,6 +23,10 @@ QString SpelersTabel(const QString& alias = QStringLiteral("s"));
 QString LidJoin(const QString& lidKolom, bool links = false, const QString& alias = QStringLiteral("l"));
 QString PersoonJoin(const QString& spelerKolom = QStringLiteral("l.Spelernummer"), bool links = false,
                     const QString& alias = QStringLiteral("s"));
+// Persons by name for an "Order by": surname, then first name, in the program's order of names, which
+// the lists that sort in memory share ("s.Naam Collate Names, s.Voornaam Collate Names"; both descending
+// when `aflopend`). An empty alias names the bare columns.
+QString OpNaam(const QString& alias = QStringLiteral("s"), bool aflopend = false);
 
 // ---- Leden: the member rows -------------------------------------------------------------------
 

@@ -1,4 +1,5 @@
 #include "spelers.h"
+#include "leden.h"
 
 namespace club {
 
@@ -10,7 +11,7 @@ std::optional<db::Row> ZoekPersoon(db::Database& db, int speler)
 std::vector<db::Row> PersonenMetEmail(db::Database& db)
 {
     return db.query(QStringLiteral("SELECT Spelernummer, Voornaam, Voorvoegsel, Naam, EMail FROM Spelers "
-                                   "ORDER BY Naam COLLATE NOCASE, Voornaam COLLATE NOCASE, Spelernummer"))
+                                   "ORDER BY ") + OpNaam(QString()) + QStringLiteral(", Spelernummer"))
         .all();
 }
 

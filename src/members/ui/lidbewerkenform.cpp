@@ -48,6 +48,7 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     QFont vet = Label1->font();
     vet.setBold(true);
     Label1->setFont(vet);
+    Label1->setMinimumHeight(VolleRegelHoogte(vet)); // a name's accented capitals whole
     vorm->addRow(naamLabel, Label1);
     MyComboBox1 = new TMyComboBox(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));

@@ -65,6 +65,7 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     QFont vet = Label1->font();
     vet.setBold(true);
     Label1->setFont(vet);
+    Label1->setMinimumHeight(VolleRegelHoogte(vet)); // a name's accented capitals whole
     rechts->addWidget(Label1);
     auto* vorm = new QFormLayout;
     MyComboBox1 = new TMyComboBox(this);

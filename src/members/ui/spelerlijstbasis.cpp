@@ -181,7 +181,7 @@ void TPersoonLijstForm::MaakKolommen()
     const int schermHoogte = s ? s->availableGeometry().height() : 1024;
     const int breedte = LijstViewBreedte(lijst_.Kolommen(), schermBreedte,
                                          MyListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    const int regel = QFontMetrics(MyListView1->font()).height() + 4;
+    const int regel = VolleRegelHoogte(MyListView1->font()) + 4;
     const int hoogte = std::min((schermHoogte - 150) / regel * regel + 28, p_.SchermRegels * regel + 28);
     resize(std::max(sizeHint().width(), breedte + 25), hoogte + 100);
 }

@@ -12,6 +12,7 @@
 
 #include "platform/folders.h"
 #include "platform/format.h"
+#include "platform/nameorder.h"
 #include <limits>
 
 namespace club::db {
@@ -602,6 +603,22 @@ void Transaction::commit()
 // ---------------------------------------------------------------------------------------------
 // Database
 
+namespace {
+
+// The collation NAMES: the program's order of names (platform/nameorder.h) for the queries.
+int compareNamesCollation(void*, int na, const void* a, int nb, const void* b)
+{
+    return CompareNamesUtf8(std::string_view(static_cast<const char*>(a), size_t(na)),
+                            std::string_view(static_cast<const char*>(b), size_t(nb)));
+}
+
+} // namespace
+
+QString byName(const QString& column)
+{
+    return column + QStringLiteral(" Collate Names");
+}
+
 Database::Database() = default;
 
 Database::~Database()
@@ -645,6 +662,7 @@ void Database::open(const QString& path, bool create)
     }
     sqlite3_busy_timeout(h, busyTimeout_);
     sqlite3_extended_result_codes(h, 1);
+    sqlite3_create_collation_v2(h, "NAMES", SQLITE_UTF8, nullptr, compareNamesCollation, nullptr);
     conn_ = std::make_shared<Connection>();
     conn_->handle = h;
     path_ = path;

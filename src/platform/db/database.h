@@ -109,6 +109,11 @@ private:
     bool done_ = false;
 };
 
+// A column in the program's order of names (platform/nameorder.h), for an "Order by": every connection
+// knows the collation NAMES, so "Order by " + byName("s.Naam") sorts "Ölçer" among the O's, as the lists
+// that sort in memory do.
+QString byName(const QString& column);
+
 class Database {
 public:
     Database();

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -103,47 +104,64 @@ QByteArray readAll(const QString& file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-TEST(ListkitScratchFile, WrittenAsAsclijstAndRemovedAfterwards)
-{
-    QTemporaryDir dir;
-    QString path;
+// The system's temporary folder set to `folder` while the object lives.
+struct TijdelijkeMap {
+    explicit TijdelijkeMap(const QString& folder) : oud_(qgetenv("TMPDIR")), had_(qEnvironmentVariableIsSet("TMPDIR"))
     {
-        ScratchFile scratch(dir.path());
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    }
+    ~TijdelijkeMap()
+    {
+        if (had_)
+            qputenv("TMPDIR", oud_);
+        else
+            qunsetenv("TMPDIR");
+    }
+    QByteArray oud_;
+    bool had_;
+};
+
+// The scratch file lies in a private folder of the temporary folder, never among the user's files,
+// and goes with its folder when done.
+TEST(ListkitScratchFile, WrittenAsAsclijstInATemporaryFolderAndRemovedAfterwards)
+{
+    QTemporaryDir tmp;
+    const TijdelijkeMap map(tmp.path());
+    QString path, folder;
+    {
+        ScratchFile scratch;
         QString error;
         ASSERT_TRUE(scratch.write("regel\n", &error)) << error.toStdString();
         path = scratch.path();
-        EXPECT_EQ(path, dir.filePath("Asclijst"));
+        folder = QFileInfo(path).absolutePath();
+        EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("Asclijst"));
+        EXPECT_EQ(QFileInfo(folder).absolutePath(), QFileInfo(tmp.path()).absoluteFilePath());
+        EXPECT_EQ(QFile::permissions(folder) & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther), QFile::Permissions());
         EXPECT_EQ(readAll(path), "regel\n");
-        // Written again for the next command: the same name, the new contents.
+        // Written again for the next command: the new contents, and the first file gone.
         ASSERT_TRUE(scratch.write("tweede\n", &error));
-        EXPECT_EQ(scratch.path(), dir.filePath("Asclijst"));
-        EXPECT_EQ(readAll(path), "tweede\n");
+        EXPECT_EQ(readAll(scratch.path()), "tweede\n");
+        if (scratch.path() != path)
+            EXPECT_FALSE(QFile::exists(path));
+        path = scratch.path();
+        folder = QFileInfo(path).absolutePath();
     }
     EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(QDir(tmp.path()).isEmpty());
 }
 
-TEST(ListkitScratchFile, NeverTouchesAFileOfTheUser)
+TEST(ListkitScratchFile, ATemporaryFolderThatCannotBeWritten)
 {
+    // The temporary folder is a file, so nothing can be made in it, not even as root.
     QTemporaryDir dir;
+    const QString geenMap = dir.filePath("geenmap");
     {
-        QFile own(dir.filePath("Asclijst"));
-        ASSERT_TRUE(own.open(QIODevice::WriteOnly));
-        own.write("van de gebruiker");
+        QFile f(geenMap);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    {
-        ScratchFile scratch(dir.path() + "/");
-        ASSERT_TRUE(scratch.write("lijst"));
-        EXPECT_EQ(scratch.path(), dir.filePath("Asclijst-1"));
-        EXPECT_EQ(readAll(scratch.path()), "lijst");
-    }
-    EXPECT_EQ(readAll(dir.filePath("Asclijst")), "van de gebruiker");
-    EXPECT_FALSE(QFile::exists(dir.filePath("Asclijst-1")));
-}
-
-TEST(ListkitScratchFile, FolderThatCannotBeWritten)
-{
-    QTemporaryDir dir;
-    ScratchFile scratch(dir.filePath("bestaat-niet"));
+    const TijdelijkeMap map(geenMap);
+    ScratchFile scratch;
     QString error;
     EXPECT_FALSE(scratch.write("x", &error));
     EXPECT_FALSE(error.isEmpty());

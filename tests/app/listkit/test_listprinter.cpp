@@ -153,6 +153,41 @@ TEST(ListkitListPrinter, CellTextsAreClippedToTheirColumns)
     EXPECT_FALSE(printerAnyDark(image, QRect(m + second.left, m + row.top, second.width, row.height - 2)));
 }
 
+// The standings' heading "Games" is wider than its column and right-aligned before "Res": it was cut
+// and ran into its neighbour, and the shade of the rows ran on past the last column.
+TEST(ListkitListPrinter, ShadesEndWithTheLastColumnAndHeadingsStayWholeInTheirColumns)
+{
+    ListDescription list = generatedList(4, {6, 3, 4});
+    list.print.kind = PrintKind::Competition; // columns without a gap
+    list.columns[0].heading = QStringLiteral("Points ");
+    list.columns[0].align = Alignment::Right;
+    list.columns[1].heading = QStringLiteral("Games ");
+    list.columns[1].align = Alignment::Right;
+    list.columns[2].heading = QStringLiteral("Res");
+    const ListPrinter printer(list, printSettings(), testHeader());
+    const PrintLayout& L = printer.layout();
+    ASSERT_EQ(L.columns.size(), 3u);
+    const QRect columns(0, 0, L.columnsRight(), L.usableHeight);
+    for (const PrintPage& page : printer.document().pages)
+        for (const PrintElement& e : page.elements)
+            if (e.kind == PrintElement::Kind::Fill)
+                EXPECT_TRUE(columns.contains(e.box)) << e.box.left() << "+" << e.box.width() << " past " << L.columnsRight();
+
+    const QImage image = printer.pageImage(0);
+    const int m = L.margin;
+    const Band& koppen = firstBand(L.pages[0], BandKind::ColumnHeadings);
+    const PrintedColumn& games = L.columns[1];
+    auto kop = [&](int left, int width) { return QRect(m + left, m + koppen.top + 1, width, koppen.height - 2); };
+    // "Games" is there, smaller, inside its column; its blank keeps a gap to "Res".
+    EXPECT_TRUE(printerAnyDark(image, kop(games.left, games.width)));
+    const int blank = 2;
+    EXPECT_FALSE(printerAnyDark(image, kop(games.right() - blank, blank)));
+    EXPECT_FALSE(printerAnyDark(image, kop(L.columns[0].right() - blank, blank)));
+    for (const PrintElement& e : printer.document().pages[0].elements)
+        if (e.kind == PrintElement::Kind::Text && e.box.top() >= koppen.top)
+            EXPECT_TRUE(e.fit) << e.text.toStdString();
+}
+
 TEST(ListkitListPrinter, CellBackgroundsSplitCellsFramesAndTheLegend)
 {
     ListDescription list = generatedList(2, {4, 4, 4});

@@ -92,7 +92,7 @@ TEST_F(Cellen, StandingsRowGivesEveryItemInItsForm)
     LijstCellen cellen(LijstOmgeving::Van(p), k);
     Controleer(cellen, rijen[0],
                {
-                   {1, 1, "Jan van", "Jan\u00A0 van"},
+                   {1, 1, "Jan van", "Jan\u00A0van"},
                    {2, 1, "Dijk & Zn", nullptr},               // escaping is the HTML writer's
                    {23, 1, "Jan van Dijk & Zn", "Jan\u00A0van\u00A0Dijk & Zn"},
                    {14, 1, "04-03-1990", nullptr},

@@ -162,6 +162,26 @@ TEST_F(RanglijstTest, GoldenKeizerFinalStandings)
     EXPECT_TRUE(rating.startsWith("Ratinglijst Keizer \"K&K\"")) << rating.toStdString();
 }
 
+// A first name with its prefix is one name: one blank between them in HTML as in the text file and
+// the other lists, where a no-break space followed by a blank showed two.
+TEST_F(RanglijstTest, APrefixStandsOneBlankAfterTheFirstName)
+{
+    TGroepgegRij c = Zwitsers();
+    c.LaatstIngevoerdeRonde = 1;
+    competitie(c);
+    p.sel.HuidigeRonde = p.sel.StartRonde = p.sel.EindRonde = p.sel.HuidigeCyclus = 1;
+    deelnemerMetStand(1, QStringLiteral("Jan"), QStringLiteral("Dam"), 1, 1, 1);
+    speler(2, QStringLiteral("Eva"), QStringLiteral("de"), QStringLiteral("Vries"));
+    lid(2, 2);
+    deelnemer(2);
+    stand(2, {{"RangNummerIntern", 2}, {"AantalIntPartijen", 1}});
+
+    const auto [tekst, html] = Bestanden(1);
+    EXPECT_TRUE(html.contains("Eva&nbsp;de<")) << html.toStdString();
+    EXPECT_FALSE(html.contains("&nbsp; ")) << html.toStdString();
+    EXPECT_TRUE(tekst.contains("Eva de ")) << tekst.toStdString();
+}
+
 // The words of the headings and the proposed names for selections of a competition.
 TEST_F(RanglijstTest, HeadingsAndFileNames)
 {

@@ -252,6 +252,9 @@ TEST(StandingsListsPrintCells, CrossTableFirstBlackCellsAndTheGreyDiagonal)
     for (int i = 0; i < t.n; ++i) {
         for (int c = 0; c < vast; ++c)
             EXPECT_FALSE(lijst.rows->printCell(i, c).background.isValid()) << "the names keep the row's shading";
+        // The points keep a blank's gap to the grid, where their last digit ran into its line.
+        const QString punten = lijst.rows->cell(i, vast - 1, listkit::Output::Print);
+        EXPECT_EQ(lijst.rows->printCell(i, vast - 1).text.value_or(QString()), punten.isEmpty() ? punten : punten + ' ');
         for (int j = 0; j < t.n; ++j) {
             const listkit::PrintCell cel = lijst.rows->printCell(i, vast + j);
             EXPECT_TRUE(cel.framed);

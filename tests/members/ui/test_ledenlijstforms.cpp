@@ -49,8 +49,8 @@ TEST(Ledenlijstforms, SpelerlijstInBeideTalen)
 
         // A click on the surname heading reverses the order.
         f.KolomKlik(1);
-        EXPECT_EQ(Naam(f, 0), "\u00c9\u00e9n");
-        EXPECT_EQ(f.Lijst().Beschrijving(true).rows->cell(0, 1, listkit::Output::Print), "\u00c9\u00e9n");
+        EXPECT_EQ(Naam(f, 0), "Zegd");
+        EXPECT_EQ(f.Lijst().Beschrijving(true).rows->cell(0, 1, listkit::Output::Print), "Zegd");
 
         // Among all persons, the one no longer current and without a history is removed by the Delete key.
         f.MyComboBox1->setCurrentIndex(leden::AlleSpelersKeuze);
@@ -87,7 +87,7 @@ TEST(Ledenlijstforms, LedenlijstOpzeggenEnSluiten)
             EXPECT_EQ(LeesObjectTekst(p, 2, 5, 1, 0, &f), 0);
             EXPECT_EQ(f.MyListView1->topLevelItemCount(), 5);
             // The provisional member on yellow.
-            EXPECT_EQ(f.MyListView1->topLevelItem(2)->background(0).color(), leden::VoorlopigeKleur(2, 32));
+            EXPECT_EQ(f.MyListView1->topLevelItem(3)->background(0).color(), leden::VoorlopigeKleur(3, 32));
 
             f.MyListView1->clearSelection();
             f.MyListView1->topLevelItem(0)->setSelected(true);

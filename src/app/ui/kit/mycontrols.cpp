@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -108,13 +109,46 @@ void TMyComboBox::keyPressEvent(QKeyEvent* e)
     e->accept();
 }
 
+int VolleRegelHoogte(const QFont& font)
+{
+    const QFontMetrics fm(font);
+    const QRect hoog = fm.tightBoundingRect(QStringLiteral("\u00c9\u00d6\u00c5\u00c2\u00d3"));
+    const QRect laag = fm.tightBoundingRect(QStringLiteral("\u00c7gjpqy"));
+    const int boven = std::max(0, -hoog.top() - fm.ascent());
+    const int onder = std::max(0, laag.bottom() + 1 - fm.descent());
+    // A pixel above and below: the style draws the text from the line's very top, where even an accent
+    // within the ascent touches the edge.
+    return fm.height() + 2 * std::max(boven, onder) + 2;
+}
+
 // ---- TMyListBox ----
 
 namespace {
 
+// A row as high as its font needs for accented capitals (VolleRegelHoogte) and never lower than the
+// style makes it.
+QSize VolleRij(const QSize& stijl, const QStyleOptionViewItem& option)
+{
+    const int extra = VolleRegelHoogte(option.font) - QFontMetrics(option.font).height();
+    return {stijl.width(), stijl.height() + std::max(0, extra)};
+}
+
+class VolleRijDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return VolleRij(QStyledItemDelegate::sizeHint(option, index), option);
+    }
+};
+
 class RijKleurDelegate : public QStyledItemDelegate {
 public:
     explicit RijKleurDelegate(TMyListBox* lijst) : QStyledItemDelegate(lijst), lijst_(lijst) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return VolleRij(QStyledItemDelegate::sizeHint(option, index), option);
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* opt, const QModelIndex& index) const override
@@ -186,6 +220,7 @@ TMyListView::TMyListView(QWidget* parent) : QTreeWidget(parent)
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
+    setItemDelegate(new VolleRijDelegate(this));
     setAllColumnsShowFocus(true);
     setSelectionBehavior(SelectRows);
     setSortingEnabled(false);

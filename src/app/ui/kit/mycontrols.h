@@ -74,6 +74,11 @@ private:
     ZoekStand stand_;
 };
 
+// The height a line of `font` needs to show capitals with accents (É, Ö, Å) and descenders whole: the
+// font's height, twice what those glyphs pass its ascent or descent by and a pixel above and below, so
+// that text centred in the line keeps them inside. Rows of the list views and a label with a name take it.
+int VolleRegelHoogte(const QFont& font);
+
 class TMyListView : public QTreeWidget {
     Q_OBJECT
 public:

@@ -1,6 +1,8 @@
 // Incremental search and sort keys of the own controls.
 #include "zoeken.h"
 
+#include "platform/nameorder.h"
+
 #include <QtMath>
 #include <cstring>
 
@@ -69,13 +71,8 @@ QString ZoekTekst(ZoekStand& stand, const QString& tekst, bool listView)
 
 bool ZoekTekstPast(const QString& zoektekst, const QString& SearchString)
 {
-    const qsizetype n = qMin(zoektekst.size(), SearchString.size());
-    if (n < SearchString.size())
-        return false; // fewer characters than typed can never equal what was typed
-    for (qsizetype i = 0; i < n; ++i)
-        if (hoofdletter(zoektekst[i]) != SearchString[i])
-            return false;
-    return true;
+    // The letters as the lists order them: typing "OL" finds "Ölçer" where the O's stand.
+    return NameFold(zoektekst).startsWith(SearchString);
 }
 
 ZoekUitkomst VerwerkZoekToets(ZoekStand& stand, QChar c, int aantal, int geselecteerd, ZoekSoort soort,
@@ -167,14 +164,9 @@ QString SorteerSleutel(const QString& cel, const FormatSettings& fs)
 
 int VergelijkSleutels(const QString& a, const QString& b)
 {
-    const qsizetype n = qMin(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const ushort x = hoofdletter(a[i]).unicode();
-        const ushort y = hoofdletter(b[i]).unicode();
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    // The letters as the lists order names; rows that differ only in accents or capitals keep their
+    // order. The keys of numbers and dates are plain ASCII, which keeps its own order.
+    return CompareNames(a, b);
 }
 
 int DropDownBreedte(const QList<int>& breedtes, int DropDownFixedWidth)

@@ -93,7 +93,7 @@ void TEmailadressenForm::MaakKolommen()
         MyListView1->setColumnWidth(i, breedtes[i]);
     const int scroll = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int lijstBreedte = scroll + breedtes[0] + breedtes[1] + breedtes[2] + 4;
-    const int regel = qMax(QFontMetrics(MyListView1->font()).height() + 4, 16);
+    const int regel = qMax(VolleRegelHoogte(MyListView1->font()) + 4, 16);
     const QScreen* scherm = QGuiApplication::primaryScreen();
     const int schermHoogte = scherm ? scherm->availableGeometry().height() : 768;
     const int lijstHoogte = qMin((schermHoogte - 130) / regel * regel + 28, p_.SchermRegels * regel + 28);

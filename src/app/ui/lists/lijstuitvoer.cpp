@@ -113,7 +113,7 @@ bool LijstUitvoer::NaarBestand(const QByteArray& inhoud, const QString& voorstel
 {
     bool gelukt = false;
     {
-        listkit::ScratchFile kladbestand(LijstMap(p_.mappen));
+        listkit::ScratchFile kladbestand;
         QString fout;
         if (!kladbestand.write(inhoud, &fout)) {
             p_.ui.message(MessageKind::Error, fout);

@@ -12,5 +12,7 @@ namespace club {
 QString TeamsTabel(const QString& alias = QStringLiteral("t"));
 QString TeamJoin(const QString& teamKolom = QStringLiteral("l.Teamnummer"), bool links = false,
                  const QString& alias = QStringLiteral("t"));
+// Teams by name for an "Order by", in the program's order of names ("t.TeamNaam Collate Names").
+QString OpTeamNaam(const QString& alias = QStringLiteral("t"));
 
 } // namespace club

@@ -4,9 +4,8 @@
 #include "berekening.h"
 
 #include "competition/woorden/cycli.h"
+#include "platform/nameorder.h"
 
-#include <QCollator>
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -15,11 +14,8 @@ namespace club::standings {
 
 NaamVergelijker StandaardNaamVergelijker()
 {
-    // The club's names are Dutch: "IJ", accents and case are compared the way Dutch readers
-    // expect, and a name that is the beginning of another comes first (Jan before Jansen).
-    auto collator = std::make_shared<QCollator>(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    collator->setCaseSensitivity(Qt::CaseInsensitive);
-    return [collator](const QString& a, const QString& b) { return collator->compare(a, b); };
+    // The program's one order of names, the same as the lists' and the queries'.
+    return [](const QString& a, const QString& b) { return CompareNames(a, b); };
 }
 
 double BerekenVerwachtescore(int verschil)

@@ -3,7 +3,9 @@
 #include "kithulp.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -190,4 +192,43 @@ TEST(KitRadioGroup, ItemsAndChoice)
     g.button(1)->click();
     EXPECT_EQ(klik, std::vector<int>{1});
     EXPECT_EQ(g.ItemIndex(), 1);
+}
+
+// Capitals with accents were cut off at the top of a row: a row is as high as its font needs for them
+// and for descenders, in the fonts a club uses, plain and bold.
+TEST(KitMyListView, AccentedCapitalsStandWholeInTheirRow)
+{
+    for (const char* naam : {"DejaVu Sans", "Liberation Sans", "DejaVu Sans Mono"}) {
+        for (int grootte : {8, 9, 10, 12}) {
+            for (bool vet : {false, true}) {
+                QFont f(QString::fromLatin1(naam), grootte);
+                f.setBold(vet);
+                TMyListView lv;
+                lv.setFont(f);
+                lv.setColumnCount(1);
+                lv.resize(320, 200);
+                vul(lv, {{QStringLiteral("\u00c9\u00d6\u00c5 \u00d6l\u00e7er gjpq")}});
+                lv.show();
+                QApplication::processEvents();
+                lv.clearSelection();
+                lv.setCurrentItem(nullptr);
+                const QRect rij = lv.visualItemRect(lv.topLevelItem(0));
+                const QImage beeld = lv.viewport()->grab().toImage();
+                auto donker = [&](int y) {
+                    for (int x = rij.left(); x <= rij.right() && x < beeld.width(); ++x)
+                        if (qGray(beeld.pixel(x, y)) < 160)
+                            return true;
+                    return false;
+                };
+                bool tekst = false;
+                for (int y = rij.top(); y <= rij.bottom(); ++y)
+                    tekst = tekst || donker(y);
+                EXPECT_TRUE(tekst) << naam << " " << grootte;
+                EXPECT_FALSE(donker(rij.top())) << naam << " " << grootte << (vet ? " bold" : "") << ": cut at the top";
+                EXPECT_FALSE(donker(rij.bottom())) << naam << " " << grootte << (vet ? " bold" : "") << ": cut at the bottom";
+                const QFontMetrics fm(f);
+                EXPECT_GE(rij.height(), -fm.tightBoundingRect(QStringLiteral("\u00c9\u00d6\u00c5")).top() + fm.descent());
+            }
+        }
+    }
 }

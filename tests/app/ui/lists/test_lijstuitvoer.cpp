@@ -84,13 +84,16 @@ TEST_F(ListuiUitvoer, TextAndHtmlAreHandedOverThroughAScratchFileThatGoesAfterwa
     const auto& [tekstBron, tekst, tekstNaam] = overgedragen[0];
     EXPECT_EQ(tekst, listkit::textList(l));
     EXPECT_EQ(tekstNaam, QStringLiteral("C1R3Ranglijst.txt"));
-    EXPECT_TRUE(tekstBron.startsWith(inst.p.mappen.FilePath));
+    // In a folder of its own in the temporary folder, not among the user's documents.
+    EXPECT_TRUE(tekstBron.startsWith(QDir::tempPath() + QLatin1Char('/'))) << tekstBron.toStdString();
+    EXPECT_FALSE(tekstBron.startsWith(inst.p.mappen.FilePath));
     const auto& [htmlBron, html, htmlNaam] = overgedragen[1];
     EXPECT_EQ(html, listkit::htmlList(l, inst.p.AlgemeneGegevens));
     EXPECT_EQ(htmlNaam, QStringLiteral("C1R3Ranglijst.htm"));
     EXPECT_TRUE(html.contains("Speler 2 &amp; co"));
     EXPECT_TRUE(lijstMap().isEmpty());
     EXPECT_FALSE(QFile::exists(tekstBron));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(tekstBron).absolutePath()));
     EXPECT_TRUE(inst.ui.messages.empty());
 }
 
@@ -133,11 +136,17 @@ TEST_F(ListuiUitvoer, AnEmptyListWarnsWithItsOwnMessageAndWritesNothing)
 
 TEST_F(ListuiUitvoer, AScratchFileThatCannotBeWrittenEndsTheCommand)
 {
-    // The list folder is a file, so nothing can be made in it, not even as root.
-    const QString geenMap = schrijfBestand(inst.pad(QStringLiteral("geenmap")), "een bestand") + QLatin1Char('/');
-    inst.p.mappen.FilePath = geenMap;
-    inst.p.mappen.DocumentenMap = geenMap;
-    EXPECT_FALSE(uit.MaakTekstbestand(lijst(2)));
+    // The temporary folder is a file, so nothing can be made in it, not even as root.
+    const QString geenMap = schrijfBestand(inst.pad(QStringLiteral("geenmap")), "een bestand");
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    const bool hadTmpdir = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(geenMap));
+    const bool gelukt = uit.MaakTekstbestand(lijst(2));
+    if (hadTmpdir)
+        qputenv("TMPDIR", tmpdir);
+    else
+        qunsetenv("TMPDIR");
+    EXPECT_FALSE(gelukt);
     EXPECT_TRUE(overgedragen.empty());
     const auto berichten = inst.neemBerichten();
     ASSERT_EQ(berichten.size(), 1u);

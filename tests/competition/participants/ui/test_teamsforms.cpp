@@ -148,7 +148,7 @@ TEST(TeamsForms, TeamspelersToevoegenEnVerwijderenInBeideTalen)
             EXPECT_EQ(t.MyListView1->topLevelItemCount(), 3) << "no team rows";
             t.MyListView1->clearSelection();
             t.MyListView1->topLevelItem(0)->setSelected(true); // "<b>&amp;" sorts first
-            t.MyListView1->topLevelItem(1)->setSelected(true); // O'Neill
+            t.MyListView1->topLevelItem(2)->setSelected(true); // O'Neill, after Ève
             t.BitBtn3Click();
             return t.Toegevoegd();
         };

@@ -1,0 +1,264 @@
+#include "nameorder.h"
+
+#include <QChar>
+#include <array>
+
+namespace club {
+
+namespace nameorder {
+
+// A character's letters at the first level: none (a combining accent), one, or two (a ligature).
+struct Fold {
+    char32_t a = 0;
+    char32_t b = 0;
+};
+
+// The letters a reader spells a letter of its own with; these have no decomposition to go by.
+Fold spelledAs(char32_t c)
+{
+    switch (c) {
+    case 0x00DF: // ß
+    case 0x1E9E:
+        return {U'S', U'S'};
+    case 0x00C6: // Æ æ
+    case 0x00E6:
+        return {U'A', U'E'};
+    case 0x0152: // Œ œ
+    case 0x0153:
+        return {U'O', U'E'};
+    case 0x00DE: // Þ þ
+    case 0x00FE:
+        return {U'T', U'H'};
+    case 0x00D8: // Ø ø
+    case 0x00F8:
+        return {U'O'};
+    case 0x00D0: // Ð ð Đ đ
+    case 0x00F0:
+    case 0x0110:
+    case 0x0111:
+        return {U'D'};
+    case 0x0141: // Ł ł
+    case 0x0142:
+        return {U'L'};
+    case 0x0131: // dotless ı
+        return {U'I'};
+    case 0x0126: // Ħ ħ
+    case 0x0127:
+        return {U'H'};
+    case 0x0166: // Ŧ ŧ
+    case 0x0167:
+        return {U'T'};
+    case 0x0192: // ƒ
+        return {U'F'};
+    default:
+        return {};
+    }
+}
+
+char32_t upper(char32_t c)
+{
+    if (c < 0x80)
+        return c >= U'a' && c <= U'z' ? c - 32 : c;
+    return QChar::toUpper(c);
+}
+
+bool isCombiningMark(char32_t c)
+{
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF)
+        || (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
+}
+
+// The fold worked out from the character's decomposition: its base letter in capitals, the accents
+// left out; a compatibility ligature ("ĳ") keeps both its letters.
+Fold computeFold(char32_t c)
+{
+    if (isCombiningMark(c))
+        return {};
+    if (const Fold f = spelledAs(c); f.a)
+        return f;
+    // Names are written in the alphabets up to Cyrillic; further scripts keep their characters.
+    if (c >= 0x2000)
+        return {upper(c)};
+    const QString d = QChar::decomposition(c);
+    if (d.isEmpty())
+        return {upper(c)};
+    const QList<uint> delen = d.toUcs4();
+    Fold uit;
+    for (const uint deel : delen) {
+        if (isCombiningMark(deel))
+            continue;
+        const Fold f = computeFold(deel);
+        for (const char32_t x : {f.a, f.b}) {
+            if (!x)
+                continue;
+            if (!uit.a)
+                uit.a = x;
+            else if (!uit.b && QChar::isLetter(x))
+                uit.b = x;
+        }
+    }
+    return uit.a ? uit : Fold{upper(c)};
+}
+
+// The Latin letters beyond ASCII that names carry, worked out once.
+constexpr char32_t LatinBegin = 0x00C0;
+constexpr char32_t LatinEnd = 0x0250;
+
+const std::array<Fold, LatinEnd - LatinBegin>& latinFolds()
+{
+    static const auto table = [] {
+        std::array<Fold, LatinEnd - LatinBegin> t{};
+        for (char32_t c = LatinBegin; c < LatinEnd; ++c)
+            t[c - LatinBegin] = computeFold(c);
+        return t;
+    }();
+    return table;
+}
+
+Fold fold(char32_t c)
+{
+    if (c < 0x80)
+        return {upper(c)};
+    if (c >= LatinBegin && c < LatinEnd)
+        return latinFolds()[c - LatinBegin];
+    return computeFold(c);
+}
+
+// The characters of a text one by one, from UTF-16 or from UTF-8.
+class Utf16Chars {
+public:
+    explicit Utf16Chars(QStringView s) : p_(s.utf16()), e_(s.utf16() + s.size()) {}
+    bool next(char32_t& c)
+    {
+        if (p_ == e_)
+            return false;
+        const char16_t u = *p_++;
+        if (QChar::isHighSurrogate(u) && p_ != e_ && QChar::isLowSurrogate(*p_))
+            c = QChar::surrogateToUcs4(u, *p_++);
+        else
+            c = u;
+        return true;
+    }
+
+private:
+    const char16_t* p_;
+    const char16_t* e_;
+};
+
+class Utf8Chars {
+public:
+    explicit Utf8Chars(std::string_view s)
+        : p_(reinterpret_cast<const unsigned char*>(s.data())), e_(p_ + s.size())
+    {
+    }
+    bool next(char32_t& c)
+    {
+        if (p_ == e_)
+            return false;
+        const unsigned char b = *p_++;
+        if (b < 0x80) {
+            c = b;
+            return true;
+        }
+        const int rest = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        if (rest == 0 || e_ - p_ < rest) {
+            c = 0xFFFD; // a stray byte: one character that sorts after the letters
+            return true;
+        }
+        char32_t v = b & (0x3F >> rest);
+        for (int i = 0; i < rest; ++i) {
+            if ((p_[i] & 0xC0) != 0x80) {
+                c = 0xFFFD;
+                return true;
+            }
+            v = (v << 6) | (p_[i] & 0x3F);
+        }
+        p_ += rest;
+        c = v;
+        return true;
+    }
+
+private:
+    const unsigned char* p_;
+    const unsigned char* e_;
+};
+
+// The first-level letters of a text, one by one.
+template <class Chars>
+class Letters {
+public:
+    explicit Letters(Chars chars) : chars_(chars) {}
+    bool next(char32_t& x)
+    {
+        if (pending_) {
+            x = pending_;
+            pending_ = 0;
+            return true;
+        }
+        char32_t c = 0;
+        while (chars_.next(c)) {
+            const Fold f = fold(c);
+            if (!f.a)
+                continue;
+            x = f.a;
+            pending_ = f.b;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    Chars chars_;
+    char32_t pending_ = 0;
+};
+
+template <class A, class B>
+int compareSequences(A a, B b)
+{
+    for (;;) {
+        char32_t x = 0, y = 0;
+        const bool hasX = a.next(x);
+        const bool hasY = b.next(y);
+        if (!hasX || !hasY)
+            return hasX == hasY ? 0 : hasX ? 1 : -1;
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+}
+
+template <class Chars>
+int compare(Chars a, Chars b)
+{
+    return compareSequences(Letters<Chars>(a), Letters<Chars>(b));
+}
+
+} // namespace nameorder
+
+int CompareNames(QStringView a, QStringView b)
+{
+    return nameorder::compare(nameorder::Utf16Chars(a), nameorder::Utf16Chars(b));
+}
+
+int CompareNamesUtf8(std::string_view a, std::string_view b)
+{
+    return nameorder::compare(nameorder::Utf8Chars(a), nameorder::Utf8Chars(b));
+}
+
+QString NameFold(QStringView s)
+{
+    QString uit;
+    uit.reserve(s.size());
+    nameorder::Letters<nameorder::Utf16Chars> letters{nameorder::Utf16Chars(s)};
+    char32_t x = 0;
+    while (letters.next(x)) {
+        if (QChar::requiresSurrogates(x)) {
+            uit += QChar(QChar::highSurrogate(x));
+            uit += QChar(QChar::lowSurrogate(x));
+        } else {
+            uit += QChar(char16_t(x));
+        }
+    }
+    return uit;
+}
+
+} // namespace club

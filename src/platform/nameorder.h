@@ -1,0 +1,35 @@
+// The one order of names in every list, selector and output of the program, and in the database's
+// queries, where the data layer offers it as the collation NAMES ("Order by s.Naam Collate Names").
+//
+// A Dutch or an English reader looks a name up by its letters: capitals and accents do not move it,
+// so "Ölçer" stands among the O's and "Élise" among the E's, and "de Wit" next to "De Wit". Both
+// languages order the Latin letters alike (an accent or a capital only decides between names that are
+// otherwise the same), so one order serves both. A ligature or a letter of its own reads as the letters
+// a reader spells it with: "ß" as "ss", "æ" as "ae", "ø" as "o", "ł" as "l". Blanks, digits and
+// punctuation keep their place before the letters. Names that differ only in accents or capitals compare
+// equal, so the next key of a sort decides between them, as in a printed register ("jansen, Anna" before
+// "Jansen, Jan"): every sort of names ends on a number or keeps its rows' order. The comparison
+// allocates nothing, so a sort of thousands of names stays cheap.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <string_view>
+
+namespace club {
+
+// Negative, zero or positive as `a` stands before, with, or after `b`.
+int CompareNames(QStringView a, QStringView b);
+// The same order for UTF-8 texts (as SQLite hands them to a collation).
+int CompareNamesUtf8(std::string_view a, std::string_view b);
+
+inline bool NameBefore(QStringView a, QStringView b)
+{
+    return CompareNames(a, b) < 0;
+}
+
+// The letters by which a name is looked up: capitals, accents dropped, "ß" as "SS". Two names compare
+// equal exactly when their folds are the same; typing "OLC" finds "Ölçer".
+QString NameFold(QStringView s);
+
+} // namespace club

@@ -14,6 +14,7 @@
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "competition/standings/herberekening.h"
 #include "platform/utils.h"
@@ -300,88 +301,86 @@ TTestHoogsteWaardeForm::TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aa
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     const TGroepgegRij& g = p.Competitiegegevens.Gegevens[groep_];
     auto* v = new QVBoxLayout(this);
-    Label1 = new QLabel(QStringLiteral("Groep "), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(QStringLiteral("Hoogste waarde : "), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    v->addWidget(Label1);
-    v->addWidget(Label2);
+    Competitie = benoemd::Label(this, 1, QStringLiteral("Groep "));
+    HuidigeWaarde = benoemd::Label(this, 2, QStringLiteral("Hoogste waarde : "));
+    v->addWidget(Competitie);
+    v->addWidget(HuidigeWaarde);
     GroupBox1 = new QGroupBox(QStringLiteral("Nieuwe hoogste waarde:"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* rij = new QHBoxLayout(GroupBox1);
-    Edit1 = new QLineEdit(GroupBox1);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setValidator(new GetalValidator({0, 32767}, Edit1));
-    rij->addWidget(Edit1);
+    NieuweWaarde = benoemd::Edit(GroupBox1, 1);
+    rij->addWidget(NieuweWaarde);
     v->addWidget(GroupBox1);
     auto* knoppen = new QHBoxLayout;
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogOkButton);
-    BitBtn3 = Knop(this, 3, QStyle::SP_DialogCloseButton);
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn2->setIcon(HelpIcoon());
-    BitBtn1->setDefault(true);
-    knoppen->addWidget(BitBtn1);
-    knoppen->addWidget(BitBtn3);
+    KenToeKnop = Knop(this, 1, QStyle::SP_DialogOkButton);
+    SluitKnop = Knop(this, 3, QStyle::SP_DialogCloseButton);
+    HelpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    HelpKnop->setIcon(HelpIcoon());
+    KenToeKnop->setDefault(true);
+    knoppen->addWidget(KenToeKnop);
+    knoppen->addWidget(SluitKnop);
     knoppen->addStretch(1);
-    knoppen->addWidget(BitBtn2);
+    knoppen->addWidget(HelpKnop);
     v->addLayout(knoppen);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    connect(BitBtn1, &QPushButton::clicked, this, &TTestHoogsteWaardeForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TTestHoogsteWaardeForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TTestHoogsteWaardeForm::BitBtn3Click);
+    connect(KenToeKnop, &QPushButton::clicked, this, &TTestHoogsteWaardeForm::KenToe);
+    connect(HelpKnop, &QPushButton::clicked, this, [this] { d_.ToonHelp(QStringLiteral("CompBestHoogsteWaarde.htm")); });
+    connect(SluitKnop, &QPushButton::clicked, this, &TTestHoogsteWaardeForm::reject);
 
     LeesObjectTekst(p, 0, 5, 0, 0, this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + p.Seizoen());
-    Label1->setText(Label1->text().trimmed() + QLatin1Char(' ')
-                    + (g.CompetitieNaam.isEmpty() ? QString::number(groep_) : g.CompetitieNaam));
-    Label2->setText(Label2->text().trimmed() + QLatin1Char(' ') + QString::number(g.HoogsteWaarde) + QStringLiteral("    ")
-                    + p.Woord(85) + QLatin1Char(' ') + QString::number(aantalSpelers));
-    Edit1->setText(QString::number(standings::VoorstelHoogsteWaarde(g, aantalSpelers)));
-    Edit1->selectAll();
-    Edit1->setFocus();
+    Competitie->setText(Competitie->text().trimmed() + QLatin1Char(' ')
+                        + (g.CompetitieNaam.isEmpty() ? QString::number(groep_) : g.CompetitieNaam));
+    HuidigeWaarde->setText(HuidigeWaarde->text().trimmed() + QLatin1Char(' ') + QString::number(g.HoogsteWaarde)
+                           + QStringLiteral("    ") + p.Woord(85) + QLatin1Char(' ') + QString::number(aantalSpelers));
+
+    // The box over the competition's field, limited as the field asks and telling a refused
+    // character at once; it opens with the proposal.
+    velden_ = std::make_unique<Veldbesturing<TGroepgegRij>>(
+        *this, std::vector<Besturingsregel<TGroepgegRij>>{Bestuur<&TGroepgegRij::HoogsteWaarde>("Edit1")});
+    velden_->Beperk(p.Formaatinstellingen, [this](const Field<TGroepgegRij>& f, const QString& getypt) {
+        MeldWeigering(f, getypt, HoogsteWaardeRegels(StandOmgevingVan(p_)));
+    });
+    TGroepgegRij voorstel = g;
+    voorstel.HoogsteWaarde = standings::VoorstelHoogsteWaarde(g, aantalSpelers);
+    invoer_.Vul(voorstel, velden_->Velden(), p.Formaatinstellingen);
+    velden_->Toon(invoer_);
+    NieuweWaarde->selectAll();
+    NieuweWaarde->setFocus();
+}
+
+TTestHoogsteWaardeForm::~TTestHoogsteWaardeForm() = default;
+
+VeldInvoer<TGroepgegRij> TTestHoogsteWaardeForm::Invoer() const
+{
+    VeldInvoer<TGroepgegRij> in = invoer_;
+    velden_->Lees(in);
+    return in;
 }
 
 bool TTestHoogsteWaardeForm::BepaalWaardePunten()
 {
-    const TGroepgegRij& g = p_.Competitiegegevens.Gegevens[groep_];
-    const QString tekst = Edit1->text().trimmed();
-    bool ok = false;
-    const int waarde = tekst.toInt(&ok);
-    if (!ok) {
-        if (!tekst.isEmpty())
-            p_.ui.message(MessageKind::Information, p_.Bericht(0, 5, 0, 0, 3));
-        return false;
-    }
-    // The value must leave every playing member a value above 0, or the check fails again.
-    const int minimum = std::max(aantal_, standings::MinimaleHoogsteWaarde(g, aantal_));
-    if (waarde < minimum) {
-        p_.ui.message(MessageKind::Information, p_.Bericht(0, 5, 0, 0, 1) + QLatin1Char(' ') + QString::number(minimum));
-        return false;
-    }
     StandOmgeving o = StandOmgevingVan(p_);
-    return ZetHoogsteWaarde(o, groep_, waarde);
+    return SlaHoogsteWaardeOp(o, groep_, aantal_, Invoer());
 }
 
-void TTestHoogsteWaardeForm::BitBtn1Click()
+void TTestHoogsteWaardeForm::KenToe()
 {
-    if (BepaalWaardePunten()) {
-        antwoord_ = Answer::Yes;
-        accept();
-    } else {
-        antwoord_ = Answer::No;
-        reject();
-    }
+    // Refused or not, the dialog closes: its caller asks again at the next check.
+    const bool opgeslagen = BepaalWaardePunten();
+    antwoord_ = opgeslagen ? Answer::Yes : Answer::No;
+    done(opgeslagen ? QDialog::Accepted : QDialog::Rejected);
 }
 
-void TTestHoogsteWaardeForm::BitBtn2Click()
-{
-    d_.ToonHelp(QStringLiteral("CompBestHoogsteWaarde.htm"));
-}
-
-void TTestHoogsteWaardeForm::BitBtn3Click()
+void TTestHoogsteWaardeForm::reject()
 {
     antwoord_ = Answer::Cancel;
-    reject();
+    SluitMetVraag(*this, p_.ui, Invoer().Gewijzigd(invoer_), p_.Bericht(0, 5, 0, 0, 4), [this] {
+        if (!BepaalWaardePunten())
+            return false;
+        antwoord_ = Answer::Yes;
+        return true;
+    });
 }
 
 } // namespace club

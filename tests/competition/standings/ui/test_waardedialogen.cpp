@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -156,10 +157,10 @@ TEST(WaardeDialogen, HoogsteWaarde)
 
     {
         TTestHoogsteWaardeForm f(*o.p, o.d, 20);
-        EXPECT_EQ(f.Edit1->text(), "70");
-        EXPECT_TRUE(f.Label2->text().contains(QStringLiteral("40")));
-        f.Edit1->setText(QStringLiteral("39"));
-        f.BitBtn1Click();
+        EXPECT_EQ(f.NieuweWaarde->text(), "70");
+        EXPECT_TRUE(f.HuidigeWaarde->text().contains(QStringLiteral("40")));
+        f.NieuweWaarde->setText(QStringLiteral("39"));
+        f.KenToe();
         EXPECT_EQ(f.Antwoord(), Answer::No);
         ASSERT_EQ(o.ui.messages.size(), 1u);
         EXPECT_EQ(o.ui.messages[0].second, o.p->Bericht(0, 5, 0, 0, 1) + QStringLiteral(" 40"));
@@ -167,8 +168,8 @@ TEST(WaardeDialogen, HoogsteWaarde)
     }
     {
         TTestHoogsteWaardeForm f(*o.p, o.d, 20);
-        f.Edit1->clear();
-        f.BitBtn1Click();
+        f.NieuweWaarde->clear();
+        f.KenToe();
         EXPECT_EQ(f.Antwoord(), Answer::No);
         EXPECT_EQ(o.ui.messages.size(), 1u); // an empty field says nothing
     }
@@ -179,7 +180,7 @@ TEST(WaardeDialogen, HoogsteWaarde)
         ++gevraagd;
         EXPECT_EQ(aantal, 21);
         TTestHoogsteWaardeForm f(*o.p, o.d, aantal);
-        f.BitBtn1Click(); // the proposal, 70
+        f.KenToe(); // the proposal, 70
         return f.Antwoord();
     }));
     EXPECT_EQ(gevraagd, 1);
@@ -191,6 +192,48 @@ TEST(WaardeDialogen, HoogsteWaarde)
     EXPECT_EQ(gevraagd, 1);
 }
 
+// Closing the highest-value dialog otherwise than by its confirm button: the proposal alone goes
+// without a word; a value typed is asked about (Cancel stays, No closes and stores nothing, Yes
+// stores it and closes with Yes).
+TEST(WaardeDialogen, HoogsteWaardeSluitMetVraag)
+{
+    AlgemeenOmgeving o;
+    Leden(*o.p, 21);
+    TGroepgegRij& g = o.p->Competitiegegevens.Gegevens[1];
+    g.PuntenSysteem = 1;
+    g.HoogsteWaarde = 40;
+    g.WaardeVerschil = 2;
+    const QString vraag = o.p->Bericht(0, 5, 0, 0, 4);
+    ASSERT_FALSE(vraag.isEmpty());
+    {
+        TTestHoogsteWaardeForm f(*o.p, o.d, 20);
+        f.show();
+        f.SluitKnop->click();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.Antwoord(), Answer::Cancel);
+    }
+    TTestHoogsteWaardeForm f(*o.p, o.d, 20);
+    f.show();
+    f.NieuweWaarde->selectAll();
+    QTest::keyClicks(f.NieuweWaarde, QStringLiteral("80"));
+    o.ui.answers = {Answer::Cancel};
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_TRUE(f.isVisible());
+    o.ui.answers = {Answer::No};
+    f.SluitKnop->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.Antwoord(), Answer::Cancel);
+    EXPECT_EQ(g.HoogsteWaarde, 40);
+    f.show();
+    o.ui.answers = {Answer::Yes};
+    f.reject();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.Antwoord(), Answer::Yes);
+    EXPECT_EQ(g.HoogsteWaarde, 80);
+    EXPECT_EQ(o.ui.questions, (std::vector<QString>{vraag, vraag, vraag}));
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
 TEST(WaardeDialogen, HelpInBeideTalen)
 {
     AlgemeenOmgeving o;
@@ -199,7 +242,7 @@ TEST(WaardeDialogen, HelpInBeideTalen)
     TSubgroepenForm s(*o.p, o.d);
     TVolgnrVolgordeForm v(*o.p, o.d);
     TTestHoogsteWaardeForm h(*o.p, o.d, 5);
-    for (QPushButton* knop : {w.BitBtn2, b.BitBtn2, s.BitBtn2, v.BitBtn2, h.BitBtn2})
+    for (QPushButton* knop : {w.BitBtn2, b.BitBtn2, s.BitBtn2, v.BitBtn2, h.HelpKnop})
         knop->click();
     ASSERT_EQ(o.d.log.size(), 5);
     for (const QString& regel : o.d.log) {

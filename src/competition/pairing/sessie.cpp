@@ -426,6 +426,28 @@ void IndelingSessie::ZetDatum(QDate datum)
     }
 }
 
+Invoerregels IndelingSessie::KopRegels(bool melden) const
+{
+    const TekstTabel* teksten = &o_.kern.teksten;
+    const int taal = sel_.HuidigeTaal;
+    return Invoerregels{o_.kern.formaat, o_.kern.vandaag,
+                        [teksten, taal](const Berichtenblok& b, int nr) {
+                            // The date as the user should type it follows the message.
+                            return teksten->LeesMessageBoxTekst(taal, b.hmnu, b.mnu, b.smnu, b.prog, nr) + QStringLiteral(" (dd-mm-jjjj)");
+                        },
+                        melden ? &ui_ : nullptr};
+}
+
+bool IndelingSessie::NeemKopOver(const VeldInvoer<RondeKop>& in, bool melden)
+{
+    RondeKop kop = Kop();
+    if (NeemOver(in, kop, KopRegels(melden), true))
+        return false;
+    ZetDatum(kop.Datum);
+    ZetOmschrijving(kop.RondeOmschrijving);
+    return true;
+}
+
 void IndelingSessie::ZetOmschrijving(const QString& omschrijving)
 {
     if (omschrijving != omschrijving_) {
@@ -982,3 +1004,23 @@ std::vector<SchemaBlok> IndelingSessie::LeesSchemaBlokken() const
 }
 
 } // namespace club::pairing
+
+namespace club {
+
+template <>
+const FieldTable<pairing::RondeKop>& fieldsOf<pairing::RondeKop>()
+{
+    using pairing::RondeKop;
+    static const FieldTable<RondeKop> t{
+        QStringLiteral("Rondedat"),
+        {QStringLiteral("Jaar"), QStringLiteral("Groep"), QStringLiteral("Ronde")},
+        {
+            TM_FIELD(RondeKop, Datum).refusedWith(11),
+            TM_FIELD(RondeKop, RondeOmschrijving).text(30),
+        },
+        Berichtenblok{pairing::IndelingHmnu, pairing::IndelingMnu, pairing::IndelingSmnu, pairing::IndelingProg},
+    };
+    return t;
+}
+
+} // namespace club

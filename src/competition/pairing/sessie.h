@@ -8,6 +8,7 @@
 #include "indelingomgeving.h"
 #include "lijstgegevens.h"
 #include "engine/motor.h"
+#include "app/state/veldinvoer.h"
 
 #include <QDate>
 #include <functional>
@@ -29,6 +30,23 @@ public:
 private:
     const Omgeving& kern_;
 };
+
+// The round's date and description as the pairing dialog edits them (its Rondedat row).
+struct RondeKop {
+    QDate Datum;
+    QString RondeOmschrijving;
+};
+
+} // namespace club::pairing
+
+namespace club {
+// The fields of the round's date and description: a date that does not read is refused with the
+// pairing's message 11, the description holds what its column holds.
+template <>
+const FieldTable<pairing::RondeKop>& fieldsOf<pairing::RondeKop>();
+} // namespace club
+
+namespace club::pairing {
 
 // The round the pairing proposes: the round after the last entered one, or the last entered one again
 // once the season's rounds are all entered; a Swiss round robin always goes on to the next round.
@@ -77,6 +95,13 @@ public:
     // The round's date and description as the user sets them; they are stored with the pairing.
     void ZetDatum(QDate datum);
     void ZetOmschrijving(const QString& omschrijving);
+    // The same as the dialog's boxes show them, and taken from its boxes by their fields' rules: a date
+    // that does not read is refused (told when `melden`) and nothing is taken; an empty date keeps the
+    // round's date.
+    RondeKop Kop() const { return RondeKop{datum_, omschrijving_}; }
+    bool NeemKopOver(const VeldInvoer<RondeKop>& in, bool melden = true);
+    // The rules of those boxes, also for what is refused as it is typed.
+    Invoerregels KopRegels(bool melden = true) const;
     const std::optional<RondeSchema>& Schema() const { return schema_; }
 
     // The method selector: a round robin only before the first round is paired, the two score-group

@@ -17,6 +17,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/veldbesturing.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "app/ui/kit/rijkleuren.h"
 #include "competition/pairing/lijsten.h"
@@ -52,7 +53,6 @@ namespace {
 
 // Messages of the dialog at its own text coordinates.
 constexpr int MeldLeeg = 4;           // the pairing list is empty: nothing to write
-constexpr int MeldOngeldigeDatum = 11;
 constexpr int MeldUitleg = 19;        // the mark of members who had a bye or did not play
 constexpr int MeldOntmoetingen = 21;  // heading of the earlier meetings
 constexpr int MeldOpslaan = 23;       // the pairing has changed: store it first?
@@ -165,9 +165,7 @@ void TIndelenForm::BouwKeuzes(QVBoxLayout* hoofd)
     Ronden->setObjectName(QStringLiteral("MyComboBox4"));
     Ronden->setMinimumContentsLength(4);
     Datum = benoemd::Edit(this, 1);
-    Datum->setMaxLength(10);
     Omschrijving = benoemd::Edit(this, 2);
-    Omschrijving->setMaxLength(30); // Rondedat.RondeOmschrijving
     Kalender = new QCalendarWidget(this);
     Kalender->setObjectName(QStringLiteral("MonthCalendar1"));
     Kalender->hide();
@@ -334,12 +332,18 @@ void TIndelenForm::KoppelKeuzes()
     connect(Methoden, qOverload<int>(&QComboBox::activated), this, [this](int i) { KiesMethode(Methoden->itemData(i).toInt()); });
     connect(Ronden, qOverload<int>(&QComboBox::activated), this, [this](int i) { NaarRonde(Ronden->itemData(i).toInt()); });
     DatumVeld = new TDatumVeld(Datum, kalenderKnop_, Kalender, p_.Formaatinstellingen, p_.Vandaag);
-    connect(DatumVeld, &TDatumVeld::Gekozen, this, [this] { DatumUitVeld(); });
-    connect(Datum, &QLineEdit::editingFinished, this, [this] { DatumUitVeld(); });
-    connect(Omschrijving, &QLineEdit::editingFinished, this, [this] {
-        if (!bezig_)
-            sessie_->ZetOmschrijving(Omschrijving->text());
+    // The date and the description over their fields: the date box takes what a date is typed with,
+    // the description what its column holds; a character the date box refuses is told at once.
+    kopVelden_ = std::make_unique<Veldbesturing<RondeKop>>(
+        *this, std::vector<Besturingsregel<RondeKop>>{Bestuur<&RondeKop::Datum>("Edit1"), Bestuur<&RondeKop::RondeOmschrijving>("Edit2")});
+    kopVelden_->Beperk(p_.Formaatinstellingen, [this](const Field<RondeKop>& f, const QString& getypt) {
+        // Told as the user types; a text set otherwise is told when the box is read.
+        if (&f == &fieldOf<&RondeKop::Datum>() && Datum->hasFocus())
+            MeldWeigering(f, getypt, sessie_->KopRegels());
     });
+    connect(DatumVeld, &TDatumVeld::Gekozen, this, [this] { NeemKopOver(); });
+    connect(Datum, &QLineEdit::editingFinished, this, [this] { NeemKopOver(); });
+    connect(Omschrijving, &QLineEdit::editingFinished, this, [this] { NeemKopOver(false); });
 }
 
 // ---- Filling ---------------------------------------------------------------------------------------
@@ -446,8 +450,7 @@ void TIndelenForm::VulKeuzes()
     eigenRedenen_->setVisible(redenenZichtbaar && eigen);
     externeRedenen_->setVisible(redenenZichtbaar && !eigen);
 
-    Datum->setText(sessie_->RondeDatum().toString(QStringLiteral("dd-MM-yyyy")));
-    Omschrijving->setText(sessie_->RondeOmschrijving());
+    ToonKop();
     ZetKnoppen();
 }
 
@@ -804,28 +807,32 @@ void TIndelenForm::NaarRonde(int ronde)
     Lijnen->setFocus();
 }
 
-bool TIndelenForm::DatumUitVeld()
+bool TIndelenForm::NeemKopOver(bool melden)
 {
     if (bezig_)
         return true;
     // A day and a month of one or two digits are read as well; the date is shown as it is stored.
-    const std::optional<QDate> d = DatumVeld->Datum();
-    if (d && !d->isValid())
-        return true;
-    if (!d) {
-        p_.ui.message(MessageKind::Warning, Bericht(MeldOngeldigeDatum) + QStringLiteral(" (dd-mm-jjjj)"));
+    VeldInvoer<RondeKop> in;
+    in.Vul(sessie_->Kop(), kopVelden_->Velden(), p_.Formaatinstellingen);
+    kopVelden_->Lees(in);
+    if (!sessie_->NeemKopOver(in, melden))
         return false;
-    }
-    DatumVeld->ZetDatum(*d);
-    sessie_->ZetDatum(*d);
+    if (const std::optional<QDate> d = DatumVeld->Datum(); d && d->isValid())
+        DatumVeld->ZetDatum(*d);
     return true;
+}
+
+void TIndelenForm::ToonKop()
+{
+    VeldInvoer<RondeKop> in;
+    in.Vul(sessie_->Kop(), kopVelden_->Velden(), p_.Formaatinstellingen);
+    kopVelden_->Toon(in);
 }
 
 bool TIndelenForm::Opslaan()
 {
-    if (!DatumUitVeld())
+    if (!NeemKopOver())
         return false;
-    sessie_->ZetOmschrijving(Omschrijving->text());
     if (!sessie_->Opslaan())
         return false;
     // A round without games was entered at once: the window recalculates the standings, and its
@@ -852,9 +859,7 @@ void TIndelenForm::reject()
 {
     // The date (where it reads) and the description as typed count as changes too; a changed
     // pairing is asked about.
-    if (const std::optional<QDate> d = DatumVeld->Datum(); d && d->isValid())
-        sessie_->ZetDatum(*d);
-    sessie_->ZetOmschrijving(Omschrijving->text());
+    NeemKopOver(false);
     if (SluitMetVraag(*this, p_.ui, sessie_->Gewijzigd(), Bericht(MeldOpslaan), [this] { return Opslaan(); })
         == SluitKeuze::ZonderOpslaan)
         sessie_->Annuleer();
@@ -953,8 +958,7 @@ std::vector<int> TIndelenForm::DatumCompetities(bool html)
 
 void TIndelenForm::Uitvoer(int soort)
 {
-    DatumUitVeld();
-    sessie_->ZetOmschrijving(Omschrijving->text());
+    NeemKopOver();
     const Indeling& ind = sessie_->Lijnen();
     const bool schema = sessie_->Inst().RondeSchema();
     if (soort == 4) {

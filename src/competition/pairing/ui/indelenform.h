@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/veldbesturing.h"
 
 #include "competition/pairing/lijstgegevens.h"
 #include "competition/pairing/sessie.h"
@@ -116,7 +117,10 @@ private:
     void VolgendLid();
     bool VraagOpslaan(); // false: stay
     bool Opslaan();      // the session stored, with what follows a store
-    bool DatumUitVeld();
+    // The date and description boxes into the session by their fields' rules (false: the date was
+    // refused, told when `melden`), and from it.
+    bool NeemKopOver(bool melden = true);
+    void ToonKop();
     std::vector<int> GekozenLeden() const;
     int HuidigeRegel() const;
     QString Bericht(int nr) const;
@@ -136,6 +140,7 @@ private:
     pairing::LijstGegevens namen_; // names and reasons of the competition shown
     int breedteVoornaam_ = 16, breedteNaam_ = 25, breedteSpelersnaam_ = 30;
     bool bezig_ = false;
+    std::unique_ptr<Veldbesturing<pairing::RondeKop>> kopVelden_; // the date and description boxes
 
     // Buttons (object names "BitBtn<n>") and labels ("Label<n>") the dialog changes as it goes.
     QPushButton* slaOp_ = nullptr;              // 1

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <set>
 
 namespace club::test {
@@ -355,6 +356,23 @@ TEST_P(Dialoog, OutputsAreWrittenFromThePairingOnScreenAndNothingIsStored)
     EXPECT_EQ(ui.messages.size(), 1u);
     ui.answers = {Answer::No};
     f->Annuleer();
+}
+
+// The date box takes what a date is typed with: a letter typed is refused and told at once, and
+// nothing typed after it lands until the box is corrected.
+TEST_P(Dialoog, ALetterTypedIntoTheDateIsRefusedAtOnce)
+{
+    auto f = Open(Keizer);
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    f->Datum->setFocus();
+    f->Datum->selectAll();
+    QTest::keyClicks(f->Datum, QStringLiteral("20-x9"));
+    EXPECT_EQ(f->Datum->text(), QStringLiteral("20-"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].second.startsWith(p.Bericht(3, 3, 1, 0, 11)));
+    f->Annuleer(); // what does not read is no change
 }
 
 TEST_P(Dialoog, TheDateIsReadLenientlyAndAWrongDateIsRefusedWithAMessage)

@@ -1,8 +1,8 @@
 // The start-up of the application core: the database check with the season load (OpenDataBase,
 // which runs InitJaar), on the database of a new installation and on one that holds ten seasons
 // of competitions, results and pairings. The window's services only record that they were asked.
-#include "app/shell/databasebestand.h"
-#include "app/shell/opstart.h"
+#include "program/shell/databasebestand.h"
+#include "program/shell/opstart.h"
 #include "seasons/seizoen.h"
 
 #include <QFile>

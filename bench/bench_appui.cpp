@@ -4,8 +4,8 @@
 // list layouts imported) and on a database that holds ten seasons.
 #include "app/state/programma.h"
 #include "seasons/seizoen.h"
-#include "app/shell/seizoenstart.h"
-#include "app/ui/hoofdform.h"
+#include "program/shell/seizoenstart.h"
+#include "program/window/hoofdform.h"
 #include "database/schema.h"
 
 #include <QApplication>

@@ -11,8 +11,8 @@
 #include "cvloer.h"
 #include "klok.h"
 
-#include "app/shell/databasebestand.h"
-#include "app/shell/opstart.h"
+#include "program/shell/databasebestand.h"
+#include "program/shell/opstart.h"
 #include "seasons/seizoen.h"
 #include "app/listkit/listwriters.h"
 #include "app/records/competitiecodes.h"

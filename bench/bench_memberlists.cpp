@@ -1,7 +1,7 @@
 // The player list of a register of 5,000 persons and 1,500 members of the season: opening it (the
 // query and the cells of every row), ordering it by another column, and writing it as HTML, against
 // reading the same rows with one query. The goal: the list costs a small multiple of that floor.
-#include "app/shell/opstart.h"
+#include "program/shell/opstart.h"
 #include "stillediensten.h"
 #include "app/listkit/listwriters.h"
 #include "members/spelerlijst.h"

@@ -3,7 +3,7 @@
 // The counter "verhouding" is the operation's time over the floor's.
 #include "seasons/seizoen.h"
 #include "stillediensten.h"
-#include "app/shell/seizoenstart.h"
+#include "program/shell/seizoenstart.h"
 #include "clubbouwer.h"
 #include "database/schema.h"
 #include "seasons/kopieerjaar.h"

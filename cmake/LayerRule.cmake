@@ -1,7 +1,8 @@
 # The layer rule, checked when the build is configured: a core library never reaches Qt Widgets.
 #
-# Core libraries are the libraries defined under src/ outside a ui/ folder, and the libraries that
-# tm_core_library() marks (the headless rules that live beside their dialogs). For each of them the
+# Core libraries are the libraries defined under src/ outside a ui/ folder and outside the main window's
+# folder (src/program/window, the one widget library that is no subsystem's dialogs), and the libraries
+# that tm_core_library() marks (the headless rules that live beside their dialogs). For each of them the
 # check walks the link closure (LINK_LIBRARIES and INTERFACE_LINK_LIBRARIES, through aliases, imported
 # Qt targets and generator expressions) and refuses Qt Widgets and Qt PrintSupport, which brings
 # Widgets. With Widgets out of the closure its include folder is too, so `#include <QWidget>` does not
@@ -25,6 +26,8 @@
 #   tm_engine_library(<target>) hold <target> to the engine rule (Qt Core only)
 #   tm_check_layers()           run the check; call it once every target exists
 
+# The folders under src/ whose libraries may show widgets: every ui/ folder and the main window's.
+set(TM_WIDGET_FOLDERS "/ui/|^/program/window/")
 set(TM_FORBIDDEN_IN_CORE "^Qt[0-9]*::(Widgets|PrintSupport)(Private)?$")
 # For an engine: the Qt modules beyond Core (Core's own helper targets, such as Qt6::Platform, pass).
 set(TM_FORBIDDEN_IN_ENGINE "^Qt[0-9]*::(Sql|Gui|Widgets|PrintSupport|Network|Xml|Svg|OpenGL|Concurrent|Test)(Private)?$")
@@ -327,7 +330,7 @@ function(tm_check_layers)
   foreach(t IN LISTS all)
     get_target_property(dir ${t} SOURCE_DIR)
     file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/src" "${dir}")
-    if(NOT "/${rel}/" MATCHES "/ui/")
+    if(NOT "/${rel}/" MATCHES "${TM_WIDGET_FOLDERS}")
       list(APPEND cores ${t})
     endif()
   endforeach()

@@ -107,8 +107,7 @@ TEST_F(Leden, ATournamentPlayerBecomesAMemberUnderANewNumberEverywhere)
         for (auto [a, b] : {std::pair{10001, 4}, std::pair{4, 10001}})
             club.uitslag({.lidnr = a, .ronde = ronde, .tegenstander = b});
     club.deelnemer({.lidnr = 10001, .groep = 1, .speelt = true, .startRating = 1900});
-    t.db.insertRow(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), 10001}, {QStringLiteral("Groep"), 1}});
-    t.db.insertRow(QStringLiteral("AfwRonden"), {{QStringLiteral("Lidnummer"), 10001}, {QStringLiteral("Groep"), 1}, {QStringLiteral("Ronde"), 4}});
+    club.stand({.lidnr = 10001}).afwezig(10001, 1, 4, std::nullopt);
     const LedenToevoegenUitkomst u = MaakLeden(o, Invoer({1}));
     ASSERT_TRUE(u.gelukt);
     ASSERT_EQ(u.nummers, std::vector<int>{1});
@@ -459,13 +458,13 @@ TEST_F(Leden, CancellingAndRenewingAMember)
         Periode_(t.db, 1, g.begin);
         ASSERT_TRUE(MaakLeden(o, Invoer({1})).gelukt);
         if (g.uitslagen)
-            t.db.insertRow(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), 1}, {QStringLiteral("Groep"), 2}, {QStringLiteral("Ronde"), 1}});
+            club.uitslag({.lidnr = 1, .groep = 2});
         t.db.exec(QStringLiteral("UPDATE Leden SET SpeeltExtern = 1"));
         t.db.insertRow(QStringLiteral("LedenExt"), {{QStringLiteral("LidNummer"), 1}});
         if (g.bordUitslagen)
-            t.db.insertRow(QStringLiteral("BrdUitsl"), {{QStringLiteral("Jaar"), LedenJaar}, {QStringLiteral("LidNummer"), 1}});
+            club.bordUitslag({.LidNummer = 1});
         if (g.boeking)
-            t.db.insertRow(QStringLiteral("Boeking"), {{QStringLiteral("Jaar"), LedenJaar}, {QStringLiteral("Relatienummer"), 1}});
+            club.boeking({.Relatienummer = 1});
 
         const LidWeergave w = *LeesLid(o, 1);
         EXPECT_EQ(w.opgeslagen.competities, std::vector<int>{1}) << g.naam;

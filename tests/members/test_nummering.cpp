@@ -53,17 +53,12 @@ TEST_F(Nummering, TheWholeRangeOneToTenThousandAndAFreedNumberStillReferredTo)
     EXPECT_EQ(NieuwLidnummer(t.db, true), std::nullopt);
     // Number 77 is freed, but its results, standings and relation remain: it is not handed out.
     t.db.exec(QStringLiteral("DELETE FROM Leden WHERE LidNummer IN (77, 78, 9000)"));
-    t.db.insertRow(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), 5}, {QStringLiteral("Groep"), 1},
-                                                {QStringLiteral("Ronde"), 1}, {QStringLiteral("WedstrijdType"), 0},
-                                                {QStringLiteral("LidnummerTegenstander"), 77}});
-    t.db.insertRow(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), 78}, {QStringLiteral("Groep"), 1}});
+    club.uitslag({.lidnr = 5, .soort = WedstrijdType::Partij, .tegenstander = 77}).stand({.lidnr = 78});
     EXPECT_TRUE(LidnummerInGebruik(t.db, 77));
     EXPECT_EQ(NieuwLidnummer(t.db, true), 9000);
     // Below 10000 the next number is one above the highest, unless something refers to it.
     t.db.exec(QStringLiteral("DELETE FROM Leden WHERE LidNummer > 100"));
-    t.db.insertRow(QStringLiteral("Indeling"), {{QStringLiteral("Jaar"), 2023}, {QStringLiteral("Groep"), 1},
-                                                {QStringLiteral("Ronde"), 1}, {QStringLiteral("Nr"), 1},
-                                                {QStringLiteral("LidNummerWitSpeler"), 101}});
+    ClubBouwer(t.db, 2023).indeling(1, 1, 1, 101, 0);
     EXPECT_EQ(NieuwLidnummer(t.db, true), 102);
 }
 
@@ -87,7 +82,7 @@ TEST_F(Nummering, NewPersonNumbers)
 // A row in every table that refers to member `nr`, in competition 1 of the season.
 void Verwijzingen(db::Database& db, int nr, int tegenstander)
 {
-    const QString j = QStringLiteral("Jaar"), g = QStringLiteral("Groep");
+    const QString j = QStringLiteral("Jaar");
     ClubBouwer club(db, LedenJaar);
     club.deelnemer({.lidnr = nr, .groep = 1, .speelt = true, .beginPuntenKeizer = 3.5,
                     .overige = {{QStringLiteral("AantalExtraBarrierepunten"), 2}}});
@@ -96,14 +91,11 @@ void Verwijzingen(db::Database& db, int nr, int tegenstander)
             .uitslag({.lidnr = tegenstander, .ronde = ronde, .soort = WedstrijdType::Partij, .tegenstander = nr})
             .indeling(1, ronde, 1, nr, tegenstander);
     // An announcement without a reason: the row alone refers to the member.
-    db.insertRow(QStringLiteral("AfwRonden"), {{QStringLiteral("Lidnummer"), nr}, {g, 1}, {QStringLiteral("Ronde"), 3}, {j, LedenJaar}});
-    club.verboden(1, nr, tegenstander).verboden(1, tegenstander, nr).stand({.lidnr = nr, .groep = 1, .totaalPunten = 2.0});
+    club.afwezig(nr, 1, 3, std::nullopt).verboden(1, nr, tegenstander).verboden(1, tegenstander, nr).stand({.lidnr = nr, .groep = 1, .totaalPunten = 2.0});
     db.insertRow(QStringLiteral("Afgelext"), {{QStringLiteral("Lidnummer"), nr}, {j, LedenJaar}});
     db.insertRow(QStringLiteral("LedenExt"), {{QStringLiteral("LidNummer"), nr}, {j, LedenJaar}, {QStringLiteral("TeamBond"), 2}});
-    db.insertRow(QStringLiteral("BrdUitsl"), {{j, LedenJaar}, {QStringLiteral("Team"), 1}, {QStringLiteral("Ronde"), 1},
-                                              {QStringLiteral("Bord"), 1}, {QStringLiteral("LidNummer"), nr}});
+    club.bordUitslag({.Team = 1, .Ronde = 1, .Bord = 1, .LidNummer = nr}).relatie({.Relatienummer = 40, .Lidnummer = nr});
     db.insertRow(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), nr}, {j, LedenJaar}, {QStringLiteral("SoortKontributie"), 3}});
-    db.insertRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), 40}, {QStringLiteral("Lidnummer"), nr}, {j, LedenJaar}});
     db.insertRow(QStringLiteral("ParPTeam"), {{QStringLiteral("Lidnummer"), nr}, {QStringLiteral("Team"), 1}, {QStringLiteral("AantalPartijen"), 4}});
 }
 
@@ -146,12 +138,10 @@ TEST_F(Nummering, AProvisionalMemberJoinsAMember)
     club.lidmaatschap(-1, QDate(2024, 1, 1));
     t.db.insertRow(QStringLiteral("ClubTeam"), {{QStringLiteral("Jaar"), LedenJaar}, {QStringLiteral("Team"), 1}, {QStringLiteral("TeamLeider"), -1}});
     // Member 5 plays already in competition 1, and has a relation and standings of his own.
-    t.db.insertRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), 5}, {QStringLiteral("Groep"), 1},
-                                                {QStringLiteral("StartRating"), 1500}, {QStringLiteral("AantalExtraBarrierepunten"), 6},
-                                                {QStringLiteral("BeginPuntenKeizer"), 9.0}});
+    club.deelnemer({.lidnr = 5, .groep = 1, .startRating = 1500, .beginPuntenKeizer = 9.0,
+                    .overige = {{QStringLiteral("AantalExtraBarrierepunten"), 6}}});
     t.db.exec(QStringLiteral("UPDATE LedenGrp SET StartRating = 1800 WHERE LidNummer = -1"));
-    t.db.insertRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), 41}, {QStringLiteral("Lidnummer"), 5}, {QStringLiteral("Jaar"), LedenJaar}});
-    t.db.insertRow(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), 5}, {QStringLiteral("Groep"), 1}, {QStringLiteral("TotaalPunten"), 7.0}});
+    club.relatie({.Relatienummer = 41, .Lidnummer = 5}).stand({.lidnr = 5, .totaalPunten = 7.0});
 
     EXPECT_TRUE(VervangVoorlopigeLeden(t.db, LedenJaar, -1, 5));
     for (const auto& [kolom, n] : Telling(t.db, -1))
@@ -181,9 +171,9 @@ TEST_F(Nummering, JoiningACancelledMemberTakesHimOutWhereNothingDependsOnIt)
         t.db.exec(QStringLiteral("DELETE FROM RndUitsl"));
         Lid(-2, 8);
         Lid(6, 8, 0, true);
-        t.db.insertRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), -2}, {QStringLiteral("Groep"), 1}, {QStringLiteral("Speelt"), true}});
+        club.deelnemer({.lidnr = -2, .groep = 1, .speelt = true});
         if (g.uitslagen)
-            t.db.insertRow(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), -2}, {QStringLiteral("Groep"), 1}, {QStringLiteral("Ronde"), 1}});
+            club.uitslag({.lidnr = -2});
         VervangVoorlopigeLeden(t.db, LedenJaar, -2, 6);
         EXPECT_EQ(t.db.scalar(QStringLiteral("SELECT COALESCE(MAX(Speelt), -1) FROM LedenGrp WHERE LidNummer = 6")).toInt(), g.speelt);
         EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM Leden")), 1);

@@ -35,10 +35,10 @@ struct Opzegging : ::testing::Test {
             .deelnemer({.lidnr = 1, .groep = 1, .speelt = true});
         p.db.insertRow(QStringLiteral("LedenExt"), {{"LidNummer", 1}, {"Jaar", jaar}, {"TeamBond", 1}});
         p.db.insertRow(QStringLiteral("LedenFin"), {{"Lidnummer", 1}, {"Jaar", jaar}});
-        p.db.insertRow(QStringLiteral("Relaties"), {{"Relatienummer", 4}, {"Lidnummer", 1}, {"Jaar", jaar}});
+        club.relatie({.Relatienummer = 4, .Lidnummer = 1});
         p.db.insertRow(QStringLiteral("DebCredt"), {{"Relatienummer", 4}, {"Jaar", jaar}});
         club.stand({.lidnr = 1, .groep = 1});
-        p.db.insertRow(QStringLiteral("AfwRonden"), {{"Lidnummer", 1}, {"Groep", 1}, {"Ronde", 5}, {"Jaar", jaar}});
+        club.afwezig(1, 1, 5, std::nullopt);
         club.verboden(1, 8, 1);
         p.db.insertRow(QStringLiteral("Afgelext"), {{"Lidnummer", 1}, {"Jaar", jaar}});
         p.db.insertRow(QStringLiteral("ParPTeam"), {{"Lidnummer", 1}, {"Team", 1}});
@@ -84,11 +84,10 @@ TEST_F(Opzegging, MetEnZonderUitslagenBorduitslagenEnBoekingen)
             ClubBouwer(p.db, jaar).uitslag({.lidnr = 1, .ronde = 1});
             break;
         case Borduitslag:
-            p.db.insertRow(QStringLiteral("BrdUitsl"), {{"LidNummer", 1}, {"Jaar", jaar}, {"Team", 1}, {"Ronde", 1}, {"Bord", 1}});
+            ClubBouwer(p.db, jaar).bordUitslag({.Team = 1, .Ronde = 1, .Bord = 1, .LidNummer = 1});
             break;
         case Boeking:
-            p.db.insertRow(QStringLiteral("Boeking"), {{"Dagboeknummer", 1}, {"Jaar", jaar}, {"Boekstuknummer", 1},
-                                                       {"Regelnummer", 1}, {"Relatienummer", 4}});
+            ClubBouwer(p.db, jaar).boeking({.Dagboeknummer = 1, .Boekstuknummer = 1, .Regelnummer = 1, .Relatienummer = 4});
             break;
         case Agenda:
             p.db.insertRow(QStringLiteral("Betalingsagenda"), {{"Jaar", jaar}, {"Volgnummer", 1}, {"Relatienummer", 4}});

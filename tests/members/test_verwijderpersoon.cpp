@@ -29,7 +29,7 @@ struct Afvoeren : ::testing::Test {
         club.lid({.lidnr = 1, .opgezegd = true}).lid({.lidnr = 10001, .spelernummer = 2, .typeLid = 1});
         // 3: a member of an earlier season with federation board results only.
         club.lid({.lidnr = 30, .spelernummer = 3, .jaar = jaar - 2});
-        p.db.insertRow(QStringLiteral("BrdUitsl"), {{"LidNummer", 30}, {"Jaar", jaar - 2}, {"Team", 1}, {"Ronde", 1}, {"Bord", 1}});
+        club.bordUitslag({.Jaar = jaar - 2, .Team = 1, .Ronde = 1, .Bord = 1, .LidNummer = 30});
         // 4: an earlier member whose second row of that season has results.
         club.lid({.lidnr = 40, .spelernummer = 4, .jaar = jaar - 1})
             .lid({.lidnr = 10040, .spelernummer = 4, .jaar = jaar - 1, .typeLid = 1})
@@ -38,7 +38,7 @@ struct Afvoeren : ::testing::Test {
         club.lid({.lidnr = 50, .spelernummer = 5, .jaar = jaar - 1})
             .deelnemer({.lidnr = 50, .groep = 1, .jaar = jaar - 1})
             .stand({.lidnr = 50, .groep = 1, .jaar = jaar - 1});
-        p.db.insertRow(QStringLiteral("Relaties"), {{"Relatienummer", 9}, {"Lidnummer", 50}, {"Jaar", jaar - 1}});
+        club.relatie({.Relatienummer = 9, .Lidnummer = 50, .Jaar = jaar - 1});
         p.db.insertRow(QStringLiteral("DebCredt"), {{"Relatienummer", 9}, {"Jaar", jaar - 1}});
         club.lidmaatschap(5, QDate(2020, 1, 1), QDate(2021, 1, 1));
         // 6: entered, never a member.
@@ -96,8 +96,7 @@ TEST_F(Afvoeren, GeschiedenisHoudtDePersoon)
     EXPECT_FALSE(leden::HeeftGeschiedenis(p.db, 6));
     EXPECT_TRUE(leden::HeeftGeschiedenis(p.db, 3)) << "federation board results";
     EXPECT_TRUE(leden::HeeftGeschiedenis(p.db, 4)) << "results under his second row of a season";
-    p.db.insertRow(QStringLiteral("Boeking"), {{"Dagboeknummer", 1}, {"Jaar", jaar - 1}, {"Boekstuknummer", 1},
-                                               {"Regelnummer", 1}, {"Relatienummer", 9}});
+    ClubBouwer(p.db, jaar - 1).boeking({.Dagboeknummer = 1, .Boekstuknummer = 1, .Regelnummer = 1, .Relatienummer = 9});
     EXPECT_TRUE(leden::HeeftGeschiedenis(p.db, 5)) << "a booking of his relation";
 }
 

@@ -6,7 +6,7 @@
 #include "app/records/competitiecodes.h"
 #include "stillediensten.h"
 #include "competition/standings/ui/standui.h"
-#include "app/shell/opstart.h"
+#include "program/shell/opstart.h"
 #include "competition/results/rondeopslag.h"
 #include "competition/standings/ui/sorterenform.h"
 

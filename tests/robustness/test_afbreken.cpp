@@ -2,9 +2,9 @@
 // and is killed (SIGKILL) at seeded random moments. After every kill the database must be whole,
 // hold every round entirely or not at all, keep its round counters true to the stored rows, and
 // start again.
-#include "app/shell/databasebestand.h"
+#include "program/shell/databasebestand.h"
 #include "stillediensten.h"
-#include "app/shell/opstart.h"
+#include "program/shell/opstart.h"
 #include "seasons/seizoen.h"
 #include "competition/results/rondeopslag.h"
 #include "testsupport.h"

@@ -1,7 +1,7 @@
 // The club season, step by step.
 #include "seizoen.h"
 #include "clubbouwer.h"
-#include "app/shell/seizoenstart.h"
+#include "program/shell/seizoenstart.h"
 #include "competition/participants/omgeving.h"
 #include "app/records/competitiecodes.h"
 

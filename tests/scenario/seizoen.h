@@ -5,10 +5,10 @@
 #pragma once
 
 #include "stillediensten.h"
-#include "app/shell/algemeeninstellingen.h"
+#include "program/shell/algemeeninstellingen.h"
 #include "app/state/diensten.h"
-#include "app/shell/opstart.h"
-#include "app/shell/seizoenstart.h"
+#include "program/shell/opstart.h"
+#include "program/shell/seizoenstart.h"
 #include "app/state/programma.h"
 #include "seasons/seizoen.h"
 #include "app/listkit/listwriters.h"
@@ -36,6 +36,7 @@
 #include "seasons/competitiebeheer.h"
 #include "seasons/competitieopslag.h"
 #include "seasons/nieuwseizoen.h"
+#include "seasons/poorten.h"
 #include "seasons/seizoenbeheer.h"
 #include "testsupport.h"
 
@@ -63,7 +64,14 @@ public:
         if (sorteren)
             sorteren();
     }
-    Answer KopieerJaarVraag() override { return Answer::Yes; }
+    // The season choice: the data moves to the next year.
+    std::optional<int> ToonDialoog(const QString& klasse, QWidget* eigenaar, int Tag, StapLijst* lijst,
+                                   const Selectie* selectie) override
+    {
+        if (klasse == seizoenen::KopieerJaar.Klasse())
+            return int(seizoenen::KopieerJaarKeuze::Verplaatsen);
+        return StilleDiensten::ToonDialoog(klasse, eigenaar, Tag, lijst, selectie);
+    }
 };
 
 // One club season in folder `map`; the lists go to map/lijsten.

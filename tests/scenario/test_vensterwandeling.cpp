@@ -3,7 +3,7 @@
 // the program's own picture of its command.
 #include "seizoen.h"
 
-#include "app/ui/dialoogregister.h"
+#include "program/window/dialoogregister.h"
 #include "app/ui/kit/knopiconen.h"
 
 #include <QApplication>

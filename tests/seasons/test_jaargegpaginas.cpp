@@ -2,7 +2,7 @@
 // is written; a refusal writes nothing. And the option lists per scoring system.
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
-#include "app/shell/seizoenstart.h"
+#include "program/shell/seizoenstart.h"
 
 #include "seasons/jaargegopties.h"
 #include "seasons/jaargegpaginas.h"

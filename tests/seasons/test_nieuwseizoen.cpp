@@ -3,7 +3,7 @@
 // leaves the database as it was.
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
-#include "app/shell/seizoenstart.h"
+#include "program/shell/seizoenstart.h"
 
 #include "seasons/nieuwseizoen.h"
 #include "seasons/seizoenbeheer.h"

@@ -1,8 +1,8 @@
 #include "algemeenhulp.h"
 
-#include "app/shell/opstart.h"
+#include "program/shell/opstart.h"
 #include "seasons/seizoen.h"
-#include "app/shell/seizoenstart.h"
+#include "program/shell/seizoenstart.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,6 +4,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "seizoenpoorten.h"
 #include "testsupport.h"
 
 #include <QLocale>
@@ -36,9 +37,22 @@ public:
     void ToonVoorplaat(const QString& bestand) override { log << QStringLiteral("ToonVoorplaat ") + bestand; }
     void Titel() override { log << QStringLiteral("Titel"); }
     void ToonHelp(const QString& onderwerp) override { log << QStringLiteral("ToonHelp ") + onderwerp; }
-    bool NieuwSeizoenDialoog() override { return log << QStringLiteral("NieuwSeizoenDialoog"), false; }
     void SorterenIntern() override { log << QStringLiteral("SorterenIntern"); }
-    Answer KopieerJaarVraag() override { return log << QStringLiteral("KopieerJaarVraag"), kopieerJaar; }
+
+    // The seasons' dialogs the start-up and the settings' save open through their ports
+    // (seizoenen::NieuwSeizoen, seizoenen::KopieerJaar), recorded: the new season is cancelled unless
+    // a test answers it, the season choice answers `kopieerJaar` (see SeizoenKeuze).
+    virtual bool NieuwSeizoenDialoog() { return log << QStringLiteral("NieuwSeizoenDialoog"), false; }
+    virtual Answer KopieerJaarVraag() { return log << QStringLiteral("KopieerJaarVraag"), kopieerJaar; }
+    std::optional<int> ToonDialoog(const QString& klasse, QWidget* eigenaar, int Tag, StapLijst* lijst,
+                                   const Selectie* selectie) override
+    {
+        if (klasse == seizoenen::NieuwSeizoen.Klasse())
+            return int(NieuwSeizoenDialoog() ? Afloop::Bevestigd : Afloop::Gesloten);
+        if (klasse == seizoenen::KopieerJaar.Klasse())
+            return int(SeizoenKeuze(KopieerJaarVraag()));
+        return Diensten::ToonDialoog(klasse, eigenaar, Tag, lijst, selectie);
+    }
 };
 
 // A program started on a new installation (database, texts, list layouts, the current season with

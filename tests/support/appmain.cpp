@@ -1,6 +1,6 @@
 // The main of the main window's test programs: the program's own application object for the whole run,
 // which reports the failures of event handlers through the main window; without a display.
-#include "app/ui/toepassing.h"
+#include "program/window/toepassing.h"
 
 #include <gtest/gtest.h>
 

@@ -142,6 +142,7 @@ ClubBouwer& ClubBouwer::lid(const NieuwLid& l)
     r.SpeeltIntern = l.speeltIntern;
     r.SpeeltExtern = l.speeltExtern;
     r.Opgezegd = l.opgezegd;
+    r.Teamnummer = l.teamnummer;
     VoegLidToe(db_, r);
     clubbouwer::ZetOverige(db_, QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), r.LidNummer}, {QStringLiteral("Jaar"), r.Jaar}},
                            l.overige);
@@ -162,6 +163,11 @@ ClubBouwer& ClubBouwer::spelers(int tot, int van)
         speler(n, n >= 1 && n <= 8 ? QLatin1String(namen[n - 1]) : QStringLiteral("Voornaam%1").arg(n),
                QStringLiteral("Speler%1").arg(n));
     return *this;
+}
+
+ClubBouwer& ClubBouwer::toernooiSpeler(int nr, const QString& voornaam, const QString& naam)
+{
+    return speler(nr, voornaam, naam, {.typeLid = 1, .speeltIntern = true});
 }
 
 ClubBouwer& ClubBouwer::lidmaatschap(int speler, const QDate& begin, const QDate& eind)
@@ -196,8 +202,7 @@ ClubBouwer& ClubBouwer::teamNaam(int teamnr, const QString& naam)
 
 ClubBouwer& ClubBouwer::teamLid(int lidnr, int teamnr, bool speeltIntern, std::optional<int> jaar)
 {
-    return lid({.lidnr = lidnr, .spelernummer = 0, .jaar = jaar, .typeLid = 2, .speeltIntern = speeltIntern,
-                .overige = {{QStringLiteral("Teamnummer"), teamnr}}});
+    return lid({.lidnr = lidnr, .spelernummer = 0, .jaar = jaar, .typeLid = 2, .speeltIntern = speeltIntern, .teamnummer = teamnr});
 }
 
 ClubBouwer& ClubBouwer::deelnemer(const NieuweDeelnemer& d)
@@ -272,9 +277,13 @@ ClubBouwer& ClubBouwer::stand(const NieuweStand& s)
     return *this;
 }
 
-ClubBouwer& ClubBouwer::afwezig(int lid, int groep, int ronde, int reden)
+ClubBouwer& ClubBouwer::afwezig(int lid, int groep, int ronde, std::optional<int> reden)
 {
-    ZetAfwRonde(db_, jaar_, groep, ronde, lid, reden);
+    if (reden)
+        ZetAfwRonde(db_, jaar_, groep, ronde, lid, *reden);
+    else
+        db_.insertRow(QStringLiteral("AfwRonden"), {{QStringLiteral("Jaar"), jaar_}, {QStringLiteral("Groep"), groep},
+                                                    {QStringLiteral("Ronde"), ronde}, {QStringLiteral("Lidnummer"), lid}});
     return *this;
 }
 
@@ -299,6 +308,61 @@ ClubBouwer& ClubBouwer::afwReden(int groep, int nr, const QString& omschrijving,
                    {QStringLiteral("Omschrijving"), omschrijving}};
     clubbouwer::VoegToe(rij, overige);
     db_.insertRow(QStringLiteral("AfwReden"), rij);
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::bondsTeam(int teamnr, const QString& naam, int poule)
+{
+    bond::VoegBondsTeamToe(db_, {.TeamNummer = teamnr, .Jaar = jaar_, .Poule = poule, .Teamnaam = naam});
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::teamWedstrijd(int poule, int ronde, int thuis, int uit, const QDate& datum)
+{
+    bond::VoegTeamWedstrijdToe(db_, {.TeamNummer = thuis, .Ronde = ronde, .Jaar = jaar_, .Poule = poule, .Tegenstander = uit, .Speeldatum = datum});
+    bond::VoegTeamWedstrijdToe(db_, {.TeamNummer = uit, .Ronde = ronde, .Jaar = jaar_, .Poule = poule, .Tegenstander = thuis, .Speeldatum = datum});
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::teamUitslag(bond::TeamUitslag u)
+{
+    if (u.Jaar == 0)
+        u.Jaar = jaar_;
+    bond::VoegTeamUitslagToe(db_, u);
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::bordUitslag(bond::BordUitslag b)
+{
+    if (b.Jaar == 0)
+        b.Jaar = jaar_;
+    bond::VoegBordUitslagToe(db_, b);
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::relatie(financien::Relatie r)
+{
+    if (r.Jaar == 0)
+        r.Jaar = jaar_;
+    financien::VoegRelatieToe(db_, r);
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::rekening(const financien::Rekening& r)
+{
+    financien::VoegRekeningToe(db_, jaar_, r);
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::dagboek(const financien::Dagboek& d)
+{
+    financien::VoegDagboekToe(db_, jaar_, d);
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::boeking(const financien::Boekingsregel& b)
+{
+    financien::VoegBoekingToe(db_, jaar_, b);
     return *this;
 }
 

@@ -1,18 +1,25 @@
 // The club builder: the rows a test's club is made of (a season, its competitions, persons, members,
-// teams, participants, pairings, results and standings), written in a few calls instead of row by row.
+// tournament players, teams, participants, pairings, results and standings; the federation's teams,
+// matches and board results; the books' relations, accounts, day books and booking lines), written in
+// a few calls instead of row by row.
 //
 //     ClubBouwer club(db, 2024);
 //     club.seizoen(2).competitie(1, CompetitieInstellingen(QStringLiteral("Interne competitie"), PuntenSysteem::Keizer))
 //         .spelers(8).deelnemers(1, 8);
 //
 // Rows go through their owner's typed writes where the owner has one (the member rows, the participant
-// rows, the pairing lines, the settings records) and through the data layer for the rest. A row holds
+// rows, the pairing lines, the settings records, the federation's and the books' rows) and through the
+// data layer for the rest. A row holds
 // the columns the call names and nothing else: a column left out stays empty, as a test's own row would.
 // Columns no option names go in `overige`, which also wins over an option or key of the call. Headless: a test of any layer may link it.
 #pragma once
 
 #include "app/records/competitiecodes.h"
 #include "app/records/competitiegeg.h"
+#include "federation/tabellen/bordspelers.h"
+#include "federation/tabellen/teamronden.h"
+#include "finance/tabellen/boeken.h"
+#include "finance/tabellen/relaties.h"
 #include "platform/db/database.h"
 
 #include <QDate>
@@ -44,6 +51,7 @@ struct NieuwLid {
     bool speeltIntern = false;
     bool speeltExtern = false;
     bool opgezegd = false;
+    std::optional<int> teamnummer; // the team a team's row (typeLid 2) stands for
     db::Values overige;
 };
 
@@ -136,6 +144,8 @@ public:
     // Persons and members `van`..`tot` named "Anna Speler1", "Bram Speler2", … (first names from a list of
     // eight, "Voornaam<n>" beyond).
     ClubBouwer& spelers(int tot, int van = 1);
+    // A tournament player (TypeLid 1): a person and his member row, playing internally.
+    ClubBouwer& toernooiSpeler(int nr, const QString& voornaam, const QString& naam);
     // A membership period of person `speler` from `begin` (still running when `eind` is null).
     ClubBouwer& lidmaatschap(int speler, const QDate& begin, const QDate& eind = {});
     // A team of the team competitions (CompetitieTeams, once per number) and, when `lidnr` is not 0, the
@@ -159,14 +169,31 @@ public:
     ClubBouwer& partij(int groep, int ronde, int nr, int wit, int zwart, int scoreWit);
     ClubBouwer& stand(const NieuweStand& s);
 
-    // An absence announced for round `ronde` with reason `reden` (a game kind or an own reason's code).
-    ClubBouwer& afwezig(int lid, int groep, int ronde, int reden);
+    // An absence announced for round `ronde` with reason `reden` (a game kind or an own reason's code);
+    // without a reason, the row alone.
+    ClubBouwer& afwezig(int lid, int groep, int ronde, std::optional<int> reden);
     // A forbidden pair of competition `groep`: `lid` may not meet `tegen` (one row, one direction).
     ClubBouwer& verboden(int groep, int lid, int tegen, std::optional<bool> eerste = std::nullopt);
     // The date (and description) of round `ronde`.
     ClubBouwer& rondeDatum(int groep, int ronde, const QDate& datum, const QString& omschrijving = {});
     // An own absence reason of competition `groep`.
     ClubBouwer& afwReden(int groep, int nr, const QString& omschrijving, const db::Values& overige = {});
+
+    // The federation competition. A row whose Jaar is 0 is of the builder's season.
+    // A team of pool `poule`.
+    ClubBouwer& bondsTeam(int teamnr, const QString& naam, int poule = 1);
+    // A match of round `ronde` of pool `poule`: the pairing row of each side.
+    ClubBouwer& teamWedstrijd(int poule, int ronde, int thuis, int uit, const QDate& datum = {});
+    // One team's result of a match.
+    ClubBouwer& teamUitslag(bond::TeamUitslag u);
+    // A board result of a club team's match.
+    ClubBouwer& bordUitslag(bond::BordUitslag b);
+
+    // The books, of the builder's season (a relation whose Jaar is 0 too).
+    ClubBouwer& relatie(financien::Relatie r);
+    ClubBouwer& rekening(const financien::Rekening& r);
+    ClubBouwer& dagboek(const financien::Dagboek& d);
+    ClubBouwer& boeking(const financien::Boekingsregel& b);
 
 private:
     db::Database& db_;

@@ -24,7 +24,6 @@ public:
     void ToonVoorplaat(const QString&) override {}
     void Titel() override {}
     void ToonHelp(const QString& onderwerp) override { hulp.push_back(onderwerp); }
-    bool NieuwSeizoenDialoog() override { return false; }
     void SorterenIntern() override { ++herberekeningen; }
 };
 

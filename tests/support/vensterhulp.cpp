@@ -2,7 +2,7 @@
 #include "vensterhulp.h"
 
 #include "app/state/programma.h"
-#include "app/ui/hoofdform.h"
+#include "program/window/hoofdform.h"
 #include "platform/db/database.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include "app/state/diensten.h"
 #include "app/records/editie.h"
-#include "app/ui/dialoogregister.h"
+#include "program/window/dialoogregister.h"
 
 #include <QByteArray>
 #include <QProcess>
@@ -91,7 +91,6 @@ public:
     void ToonVoorplaat(const QString&) override { log << QStringLiteral("ToonVoorplaat"); }
     void Titel() override { log << QStringLiteral("Titel"); }
     void ToonHelp(const QString& onderwerp) override { log << QStringLiteral("ToonHelp ") + onderwerp; }
-    bool NieuwSeizoenDialoog() override { return log << QStringLiteral("NieuwSeizoenDialoog"), false; }
     void SorterenIntern() override { log << QStringLiteral("SorterenIntern"); }
 };
 

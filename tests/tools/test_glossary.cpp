@@ -1,5 +1,6 @@
-// One English word per Dutch term: every text of the text files whose Dutch (text or hint) holds a term
-// of the glossary uses the glossary's English word in its English.
+// The text files as a reader meets them: one English word per Dutch term (every text whose Dutch, text
+// or hint, holds a term of the glossary uses the glossary's English word in its English), no two blanks
+// in a row, and the same number of items in both languages of an item list.
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -40,6 +41,30 @@ QString Gelezen(QString t)
     return t.toLower();
 }
 
+// One text of a text file: its file and its columns (HoofdMenu .. HintText).
+struct Tekstregel {
+    QString bestand;
+    QStringList c;
+};
+
+std::vector<Tekstregel> Tekstregels()
+{
+    std::vector<Tekstregel> uit;
+    for (const QFileInfo& bestand : QDir(QStringLiteral(TM_TEXT_SOURCES)).entryInfoList({QStringLiteral("*.tsv")}, QDir::Files)) {
+        if (bestand.fileName() == QStringLiteral("glossary.tsv"))
+            continue;
+        for (const QString& r : Regels(bestand.filePath())) {
+            const QStringList c = r.split(QLatin1Char('\t'));
+            if (c.size() >= 9)
+                uit.push_back({bestand.fileName(), c});
+        }
+    }
+    return uit;
+}
+
+// The columns of the text and the hint, each in Dutch and in English.
+constexpr int TekstNl = 6, HintNl = 7, TekstEn = 8, HintEn = 9;
+
 std::vector<Term> Woordenlijst()
 {
     std::vector<Term> lijst;
@@ -59,29 +84,63 @@ TEST(Glossary, EveryEnglishTextUsesTheWordOfItsDutchTerm)
     const std::vector<Term> lijst = Woordenlijst();
     ASSERT_FALSE(lijst.empty());
     int gezien = 0;
-    for (const QFileInfo& bestand : QDir(QStringLiteral(TM_TEXT_SOURCES)).entryInfoList({QStringLiteral("*.tsv")}, QDir::Files)) {
-        if (bestand.fileName() == QStringLiteral("glossary.tsv"))
-            continue;
-        for (const QString& r : Regels(bestand.filePath())) {
-            const QStringList c = r.split(QLatin1Char('\t'));
-            if (c.size() < 9)
+    for (const auto& [bestand, c] : Tekstregels())
+        for (const auto& [nl, en] : {std::pair{TekstNl, TekstEn}, std::pair{HintNl, HintEn}}) {
+            if (en >= c.size() || c[en].isEmpty())
                 continue;
-            // The text and the hint, each in Dutch and in English.
-            for (const auto& [nl, en] : {std::pair{6, 8}, std::pair{7, 9}}) {
-                if (en >= c.size() || c[en].isEmpty())
-                    continue;
-                const QString dutch = Gelezen(c[nl]), english = Gelezen(c[en]);
-                for (const Term& t : lijst)
-                    if (dutch.contains(t.nl)) {
-                        ++gezien;
-                        EXPECT_TRUE(english.contains(t.en))
-                            << bestand.fileName().toStdString() << ": \"" << c[en].toStdString() << "\" says \""
-                            << c[nl].toStdString() << "\" without \"" << t.en.toStdString() << '"';
-                    }
-            }
+            const QString dutch = Gelezen(c[nl]), english = Gelezen(c[en]);
+            for (const Term& t : lijst)
+                if (dutch.contains(t.nl)) {
+                    ++gezien;
+                    EXPECT_TRUE(english.contains(t.en))
+                        << bestand.toStdString() << ": \"" << c[en].toStdString() << "\" says \"" << c[nl].toStdString()
+                        << "\" without \"" << t.en.toStdString() << '"';
+                }
         }
-    }
     EXPECT_GT(gezien, 100);
+}
+
+// The kinds of text whose text is a list of items, one per ";": a combo box, a radio group, a check
+// list. The form pass puts them in by position and the dialogs store the position.
+bool IsItemlijst(const QStringList& c)
+{
+    const int soort = c[4].toInt();
+    return soort == 8 || soort == 18 || soort == 19;
+}
+
+// Two blanks in a row are a slip of the keyboard that shows in a caption or a message ("van het  bestand").
+// Only a list item may pad the short code it starts with, to line up what follows ("GM     Grootmeester").
+TEST(Glossary, NoTextHasTwoBlanksInARow)
+{
+    const QRegularExpression code(QStringLiteral("^[A-Z]{1,3} {2,}(?=\\S)"));
+    for (const auto& [bestand, c] : Tekstregels())
+        for (const int k : {TekstNl, HintNl, TekstEn, HintEn}) {
+            if (k >= c.size())
+                continue;
+            QStringList delen = IsItemlijst(c) ? c[k].split(QLatin1Char(';')) : QStringList{c[k]};
+            for (QString& d : delen)
+                if (IsItemlijst(c))
+                    d.remove(code);
+            for (const QString& d : delen)
+                EXPECT_FALSE(d.contains(QStringLiteral("  ")))
+                    << bestand.toStdString() << " (" << c.mid(0, 6).join(QLatin1Char(',')).toStdString() << "): \""
+                    << c[k].toStdString() << '"';
+        }
+}
+
+// An English list with an item more or less than the Dutch one would move every later choice to
+// another stored code.
+TEST(Glossary, ItemListsHaveAsManyItemsInEnglishAsInDutch)
+{
+    int lijsten = 0;
+    for (const auto& [bestand, c] : Tekstregels()) {
+        if (!IsItemlijst(c) || c[TekstEn].isEmpty())
+            continue;
+        ++lijsten;
+        EXPECT_EQ(c[TekstEn].count(QLatin1Char(';')), c[TekstNl].count(QLatin1Char(';')))
+            << bestand.toStdString() << ": \"" << c[TekstNl].toStdString() << "\" / \"" << c[TekstEn].toStdString() << '"';
+    }
+    EXPECT_GT(lijsten, 20);
 }
 
 } // namespace test_glossary

@@ -1,10 +1,10 @@
 // The subsystem cores work on a context of their own (the core's Omgeving and the records they
-// read or change), never on the whole program state: no file of such a core, outside its ui/
-// folder, includes app/state/programma.h. The folders below are the cores that have moved onto
-// their context; a core joins the list when it does. The lists' one edge, where their context is
-// read from the state, is named.
-// Nor does a dialog move the program's selection: outside src/app (the window and the shell) only
-// the files named below assign to it.
+// read or change), never on the whole program state: no file under src/ outside a ui/ folder includes
+// app/state/programma.h, but the state itself, the top of the program (the shell and the main window)
+// and the edges named below. The folders are found in src/, so a new subsystem is checked the day its
+// folder appears.
+// Nor does a dialog move the program's selection: outside the top only the files named below assign
+// to it.
 
 #include "bronregel.h"
 
@@ -23,10 +23,57 @@ namespace test_kerncontext {
 
 namespace {
 
-const char* const Kernen[] = {"src/members", "src/app/lists", "src/competition/participants", "src/competition/pairing",
-                              "src/competition/standings", "src/competition/results", "src/competition/roundlists",
-                              "src/competition/standingslists", "src/seasons"};
+// The top of the program (src/program), which owns the program state and applies what moves its
+// selection: the application shell with its dialog, the main window and the programs' main.
+const QString Top = QStringLiteral("src/program");
+
+// The program state itself, where programma.h lives.
+const QString Staat = QStringLiteral("src/app/state");
+
+// The lists' one edge, where their context is read from the state.
 const QStringList Randen = {QStringLiteral("src/app/lists/lijstomgeving.cpp")};
+
+// Whether `relatief` (a file or folder from the source root) lies in `map` or below it.
+bool Onder(const QString& relatief, const QString& map)
+{
+    return relatief == map || relatief.startsWith(map + QLatin1Char('/'));
+}
+
+// Whether a file (from the source root) belongs to the top of the program.
+bool InDeTop(const QString& bestand)
+{
+    return Onder(bestand, Top);
+}
+
+bool IsUiMap(const QString& map)
+{
+    return map.endsWith(QStringLiteral("/ui")) || map.contains(QStringLiteral("/ui/"));
+}
+
+// The source files (*.h, *.cpp, *.inc) of a tree, each from the source root `bron`.
+QStringList BronBestanden(const QString& bron, const QString& map, QDirIterator::IteratorFlags vlag)
+{
+    QStringList uit;
+    QDirIterator it(bron + QLatin1Char('/') + map, {QStringLiteral("*.h"), QStringLiteral("*.cpp"), QStringLiteral("*.inc")},
+                    QDir::Files, vlag);
+    while (it.hasNext())
+        uit << it.next().mid(bron.size() + 1);
+    uit.sort();
+    return uit;
+}
+
+// The cores: every folder under src/ that holds a source file, but a ui/ folder (or one inside it),
+// the state and the folders of the top.
+QStringList KernMappen(const QString& bron)
+{
+    QStringList mappen;
+    for (const QString& bestand : BronBestanden(bron, QStringLiteral("src"), QDirIterator::Subdirectories)) {
+        const QString map = bestand.section(u'/', 0, -2);
+        if (!IsUiMap(map) && !Onder(map, Staat) && !InDeTop(bestand) && !mappen.contains(map))
+            mappen << map;
+    }
+    return mappen;
+}
 
 // Whether a file's text includes the program state, however the include is spelt.
 bool NeemtProgramma(const QString& tekst)
@@ -36,30 +83,54 @@ bool NeemtProgramma(const QString& tekst)
     return include.match(tekst).hasMatch();
 }
 
-// The files of `map` (relative to the source tree), ui/ folders left out, that include the state.
+// The files of `map` itself (relative to the source tree), a ui/ folder left out, that include the state.
 QStringList NeemtDeStaat(const QString& bron, const QString& map)
 {
     QStringList gevonden;
-    QDirIterator it(bron + QLatin1Char('/') + map, {QStringLiteral("*.h"), QStringLiteral("*.cpp"), QStringLiteral("*.inc")},
-                    QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pad = it.next();
-        const QString relatief = pad.mid(bron.size() + 1);
-        if (relatief.contains(QStringLiteral("/ui/")) || Randen.contains(relatief))
+    if (IsUiMap(map))
+        return gevonden;
+    for (const QString& relatief : BronBestanden(bron, map, QDirIterator::NoIteratorFlags)) {
+        if (Randen.contains(relatief))
             continue;
-        QFile f(pad);
+        QFile f(bron + QLatin1Char('/') + relatief);
         if (f.open(QIODevice::ReadOnly) && NeemtProgramma(QString::fromUtf8(f.readAll())))
             gevonden << relatief;
     }
     return gevonden;
 }
 
+// Every file of the cores that includes the state.
+QStringList KernenMetStaat(const QString& bron)
+{
+    QStringList gevonden;
+    for (const QString& map : KernMappen(bron))
+        gevonden << NeemtDeStaat(bron, map);
+    return gevonden;
+}
+
 TEST(KernContext, CoresOnTheirContextDoNotIncludeTheProgramState)
 {
-    for (const char* map : Kernen) {
-        ASSERT_TRUE(QDir(QStringLiteral(TM_SOURCE_DIR "/") + QLatin1String(map)).exists()) << map;
-        EXPECT_EQ(NeemtDeStaat(QStringLiteral(TM_SOURCE_DIR), QLatin1String(map)), QStringList{}) << map;
-    }
+    const QStringList kernen = KernMappen(QStringLiteral(TM_SOURCE_DIR));
+    for (const char* map : {"src/members", "src/app/lists", "src/competition/participants", "src/competition/pairing",
+                            "src/competition/standings", "src/competition/results", "src/competition/roundlists",
+                            "src/competition/standingslists", "src/seasons", "src/federation", "src/finance"})
+        EXPECT_TRUE(kernen.contains(QLatin1String(map))) << map;
+    EXPECT_EQ(KernenMetStaat(QStringLiteral(TM_SOURCE_DIR)), QStringList{});
+}
+
+// A planted tree (tests/tools/nieuwekern/, read, never built): a new subsystem's folder, its engine and
+// its dialogs, beside the state, the shell, the main window and the dialog kit.
+const QString Geplant = QStringLiteral(TM_SOURCE_DIR "/tests/tools/nieuwekern");
+
+TEST(KernContext, ANewFolderIsCheckedWithoutNamingIt)
+{
+    const QStringList kernen = KernMappen(Geplant);
+    EXPECT_TRUE(kernen.contains(QStringLiteral("src/toernooien")));
+    EXPECT_TRUE(kernen.contains(QStringLiteral("src/toernooien/engine")));
+    for (const char* map : {"src/toernooien/ui", "src/app/state", "src/program/shell", "src/program/shell/ui", "src/app/ui/kit",
+                            "src/program/window"})
+        EXPECT_FALSE(kernen.contains(QLatin1String(map))) << map;
+    EXPECT_EQ(KernenMetStaat(Geplant), (QStringList{QStringLiteral("src/toernooien/engine/motor.cpp"), QStringLiteral("src/toernooien/kern.h")}));
 }
 
 TEST(KernContext, EverySpellingOfTheIncludeIsFound)
@@ -96,7 +167,7 @@ TEST(KernContext, TheCheckFindsAnIncludeOutsideUi)
     EXPECT_EQ(NeemtDeStaat(bron.path(), QStringLiteral("src/kern")), QStringList{QStringLiteral("src/kern/b.h")});
 }
 
-// The files outside src/app that change the program's selection, each as the user's explicit choice
+// The files outside src/app and src/program that change the program's selection, each as the user's explicit choice
 // of the program's season or competition: the season switch and the default competition, the season
 // settings (the competition they show is the program's, and a competition added or deleted keeps it
 // within the count), and the overview of forbidden pairings, whose competition closed on becomes the
@@ -115,20 +186,14 @@ bool ZetProgrammaSelectie(const QString& regel)
     return toekenning.match(bron::ZonderCommentaar(regel)).hasMatch();
 }
 
-TEST(KernContext, OnlyTheOwnersMoveTheProgramsSelection)
+// The lines outside the top and the owners that assign to the program's selection, as file:line: text.
+QStringList SelectieZetters(const QString& bron)
 {
-    const QString bron = QStringLiteral(TM_SOURCE_DIR);
-    for (const QString& eigenaar : SelectieEigenaren)
-        EXPECT_TRUE(QFile::exists(bron + QLatin1Char('/') + eigenaar)) << eigenaar.toStdString();
     QStringList gevonden;
-    QDirIterator it(bron + QStringLiteral("/src"), {QStringLiteral("*.h"), QStringLiteral("*.cpp"), QStringLiteral("*.inc")},
-                    QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pad = it.next();
-        const QString relatief = pad.mid(bron.size() + 1);
-        if (relatief.startsWith(QStringLiteral("src/app/")) || SelectieEigenaren.contains(relatief))
+    for (const QString& relatief : BronBestanden(bron, QStringLiteral("src"), QDirIterator::Subdirectories)) {
+        if (InDeTop(relatief) || SelectieEigenaren.contains(relatief))
             continue;
-        QFile f(pad);
+        QFile f(bron + QLatin1Char('/') + relatief);
         if (!f.open(QIODevice::ReadOnly))
             continue;
         const QStringList regels = QString::fromUtf8(f.readAll()).split(u'\n');
@@ -136,8 +201,27 @@ TEST(KernContext, OnlyTheOwnersMoveTheProgramsSelection)
             if (ZetProgrammaSelectie(regels[i]))
                 gevonden << relatief + QLatin1Char(':') + QString::number(i + 1) + QStringLiteral(": ") + regels[i].trimmed();
     }
-    EXPECT_EQ(gevonden, QStringList{}) << "a dialog works on its own copy of the selection (sel_, Sel()), and a recalculation "
-                                          "on a context's copy; the window applies what moves the program";
+    return gevonden;
+}
+
+TEST(KernContext, OnlyTheOwnersMoveTheProgramsSelection)
+{
+    const QString bron = QStringLiteral(TM_SOURCE_DIR);
+    for (const QString& eigenaar : SelectieEigenaren)
+        EXPECT_TRUE(QFile::exists(bron + QLatin1Char('/') + eigenaar)) << eigenaar.toStdString();
+    EXPECT_EQ(SelectieZetters(bron), QStringList{}) << "a dialog works on its own copy of the selection (sel_, Sel()), and a recalculation "
+                                                       "on a context's copy; the window applies what moves the program";
+}
+
+// In the planted tree the new subsystem's core and dialog, the dialog kit and the state are caught; the
+// shell, the main window (today's folder and the top's own) are not.
+TEST(KernContext, TheSelectionCheckReachesEveryFolderButTheTop)
+{
+    EXPECT_EQ(SelectieZetters(Geplant),
+              (QStringList{QStringLiteral("src/app/state/staat.cpp:4: p.sel.HuidigeRonde = 1;"),
+                           QStringLiteral("src/app/ui/kit/hulp.cpp:4: p_.sel.HuidigeGroep = groep;"),
+                           QStringLiteral("src/toernooien/kern.h:6: programma_->sel.HuidigJaar = jaar;"),
+                           QStringLiteral("src/toernooien/ui/form.cpp:5: p_.sel = sel_;")}));
 }
 
 TEST(KernContext, EveryAssignmentToTheProgramsSelectionIsFound)

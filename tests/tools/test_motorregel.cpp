@@ -1,7 +1,8 @@
-// The engines (the pairing engine, src/competition/pairing/engine) take values in and give values out:
-// a file of an engine includes nothing of Qt Sql, Qt Gui or Qt Widgets, nothing of the data layer, the
-// records, the state or the lists, only its own folder, the competition's plain words
-// (competition/woorden) and the standard and Qt Core headers; its library links nothing else.
+// The engines (every engine/ folder under src/: the pairing and the standings engines, and each new one
+// the day its folder appears) take values in and give values out: a file of an engine includes nothing
+// of Qt Sql, Qt Gui or Qt Widgets, nothing of the platform, the data layer, the records, the state or
+// the lists, only its own folder, the competition's plain words (competition/woorden), the plain values
+// (app/values) and the standard and Qt Core headers; its library links nothing else.
 
 #include <QDir>
 #include <QDirIterator>
@@ -17,8 +18,19 @@ namespace test_motorregel {
 
 namespace {
 
-// Every engine folder, from the source root.
-const QStringList Motoren = {QStringLiteral("src/competition/pairing/engine")};
+// Every engine folder under the source root `bron`: each folder named engine below src/.
+QStringList Motoren(const QString& bron)
+{
+    QStringList uit;
+    QDirIterator it(bron + QStringLiteral("/src"), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pad = it.next();
+        if (it.fileName() == QLatin1String("engine"))
+            uit << pad.mid(bron.size() + 1);
+    }
+    uit.sort();
+    return uit;
+}
 
 // Whether a Qt header named without its module is one of Qt Core (found in Qt's own QtCore folder).
 bool IsQtKern(const QString& naam)
@@ -37,8 +49,9 @@ QStringList VerbodenIncludes(const QString& tekst)
         const QRegularExpressionMatch m = it.next();
         const QString naam = m.captured(2);
         if (m.captured(1) == QLatin1String("\"")) {
-            // Its own folder (no path) or the plain words below it.
-            if (naam.contains(u'/') && !naam.startsWith(QLatin1String("competition/woorden/")))
+            // Its own folder (no path) or the plain words and values below it.
+            if (naam.contains(u'/') && !naam.startsWith(QLatin1String("competition/woorden/"))
+                && !naam.startsWith(QLatin1String("app/values/")))
                 uit << naam;
         } else if (qtModule.match(naam).hasMatch()) {
             if (!naam.startsWith(QLatin1String("QtCore/")))
@@ -57,7 +70,7 @@ QStringList VreemdeKoppelingen(const QString& cmake)
     QStringList uit;
     for (auto it = koppel.globalMatch(cmake); it.hasNext();)
         for (const QString& l : it.next().captured(1).split(QRegularExpression(QStringLiteral(R"(\s+)")), Qt::SkipEmptyParts))
-            if (l != QLatin1String("tm_woorden") && l != QLatin1String("Qt6::Core") && l != QLatin1String("PUBLIC")
+            if (l != QLatin1String("tm_woorden") && l != QLatin1String("tm_values") && l != QLatin1String("Qt6::Core") && l != QLatin1String("PUBLIC")
                 && l != QLatin1String("PRIVATE"))
                 uit << l;
     return uit;
@@ -71,21 +84,47 @@ QString Lees(const QString& pad)
     return QString::fromUtf8(f.readAll());
 }
 
+// The breaches of one engine folder (from the source root `bron`): each file's forbidden includes as
+// "file: include", then each foreign library its CMakeLists.txt links.
+QStringList Breuken(const QString& bron, const QString& map)
+{
+    const QString pad = bron + QLatin1Char('/') + map;
+    QStringList uit;
+    int bestanden = 0;
+    QDirIterator it(pad, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    QStringList namen;
+    while (it.hasNext())
+        namen << it.next();
+    namen.sort();
+    for (const QString& bestand : namen) {
+        ++bestanden;
+        for (const QString& include : VerbodenIncludes(Lees(bestand)))
+            uit << bestand.mid(bron.size() + 1) + QStringLiteral(": ") + include;
+    }
+    EXPECT_GT(bestanden, 0) << map.toStdString();
+    uit << VreemdeKoppelingen(Lees(pad + QStringLiteral("/CMakeLists.txt")));
+    return uit;
+}
+
 TEST(MotorRegel, EenMotorKentAlleenWaarden)
 {
-    for (const QString& map : Motoren) {
-        const QString pad = QStringLiteral(TM_SOURCE_DIR "/") + map;
-        ASSERT_TRUE(QDir(pad).exists()) << map.toStdString();
-        int bestanden = 0;
-        QDirIterator it(pad, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString bestand = it.next();
-            ++bestanden;
-            EXPECT_EQ(VerbodenIncludes(Lees(bestand)), QStringList()) << bestand.toStdString();
-        }
-        EXPECT_GT(bestanden, 0) << map.toStdString();
-        EXPECT_EQ(VreemdeKoppelingen(Lees(pad + QStringLiteral("/CMakeLists.txt"))), QStringList()) << map.toStdString();
-    }
+    const QStringList motoren = Motoren(QStringLiteral(TM_SOURCE_DIR));
+    EXPECT_TRUE(motoren.contains(QStringLiteral("src/competition/pairing/engine")));
+    EXPECT_TRUE(motoren.contains(QStringLiteral("src/competition/standings/engine")));
+    for (const QString& map : motoren)
+        EXPECT_EQ(Breuken(QStringLiteral(TM_SOURCE_DIR), map), QStringList()) << map.toStdString();
+}
+
+// A planted tree (tests/tools/nieuwekern/, read, never built) holds a new subsystem whose engine
+// reaches past the values: it is found without naming it, and each breach is caught.
+TEST(MotorRegel, EenNieuweMotorWordtGevonden)
+{
+    const QString geplant = QStringLiteral(TM_SOURCE_DIR "/tests/tools/nieuwekern");
+    EXPECT_EQ(Motoren(geplant), QStringList{QStringLiteral("src/toernooien/engine")});
+    EXPECT_EQ(Breuken(geplant, QStringLiteral("src/toernooien/engine")),
+              (QStringList{QStringLiteral("src/toernooien/engine/motor.cpp: platform/db/database.h"),
+                           QStringLiteral("src/toernooien/engine/motor.cpp: app/state/programma.h"),
+                           QStringLiteral("src/toernooien/engine/motor.cpp: QSqlQuery"), QStringLiteral("tm_records")}));
 }
 
 // Each kind of breach is caught, and what an engine may include passes.
@@ -98,6 +137,7 @@ TEST(MotorRegel, ElkeBreukWordtGevonden)
     const Geval gevallen[] = {
         {"#include \"regels.h\"", false},
         {"#include \"competition/woorden/competitiecodes.h\"", false},
+        {"#include \"app/values/groepgegrij.h\"", false},
         {"#include <QString>", false},
         {"#include <QtCore/QStringList>", false},
         {"#include <vector>", false},

@@ -1,8 +1,12 @@
-// What the start-up and the other core operations of the application ask of the main window and of
-// subsystems that live outside the core. The main window implements it; tests record the calls.
-// A service whose subsystem is not built yet answers as documented below and is listed among the
-// gaps in docs/architecture.md. Services added after the first version have a default body with
-// that answer, so a window that does not override them yet keeps compiling.
+// What the start-up and the other core operations of the application ask of the main window: the
+// window's own services (its menus, caption, picture, help, the start-up's questions, the
+// recalculation loop) and the dialog registry (HeeftDialoog, ToonDialoog). A service that one
+// subsystem offers another does not grow this interface: it goes through the offering subsystem's
+// ports header (src/<subsystem>/poorten.h: a DialoogPoort opened with Open, see dialoogpoort.h).
+// The main window implements it; tests record the calls. A service whose subsystem is not built yet
+// answers as documented below and is listed among the gaps in docs/architecture.md. Services added
+// after the first version have a default body with that answer, so a window that does not override
+// them yet keeps compiling.
 #pragma once
 
 #include "platform/userinterface.h"
@@ -92,9 +96,6 @@ public:
     // Opens a help topic ("VersieBeheer.htm") of the edition's help in the current language.
     virtual void ToonHelp(const QString& onderwerp) = 0;
 
-    // The new-season dialog (seasons subsystem): true when the user created the season after
-    // the current one. Until that subsystem exists: false.
-    virtual bool NieuwSeizoenDialoog() = 0;
     // Recalculates every competition marked for recalculation (standings subsystem). Until that
     // subsystem exists: does nothing.
     virtual void SorterenIntern() = 0;
@@ -107,12 +108,6 @@ public:
     // progress dialog): true when the database was upgraded and now has the program's version.
     // Until the upgrade steps exist: false, and the database stays as it is.
     virtual bool DatabaseUpdate(int D) { return false; }
-
-    // The season choice (TKopieerJaarForm) when a changed start month makes a next year without
-    // data today's season: Yes moves the current season's data to that year, No makes the new
-    // season from the current one (InitJaar), Cancel leaves the settings unsaved. Until the window
-    // shows the dialog: No.
-    virtual Answer KopieerJaarVraag() { return Answer::No; }
 
     // Asks what to do when the database cannot be reached at start-up (see DatabaseVraag); with
     // AndereMap the window lets the user pick a folder. A window that cannot ask: Stoppen, so that

@@ -2,6 +2,21 @@
 
 namespace club::bond {
 
+void VoegBordUitslagToe(db::Database& db, const BordUitslag& b)
+{
+    db.insertRow(QStringLiteral("BrdUitsl"), {{QStringLiteral("Jaar"), b.Jaar},
+                                              {QStringLiteral("Team"), b.Team},
+                                              {QStringLiteral("Ronde"), b.Ronde},
+                                              {QStringLiteral("Bord"), b.Bord},
+                                              {QStringLiteral("LidNummer"), b.LidNummer},
+                                              {QStringLiteral("Score"), b.Score},
+                                              {QStringLiteral("Kleur"), b.Kleur},
+                                              {QStringLiteral("Afgebroken"), b.Afgebroken},
+                                              {QStringLiteral("GeenUitslag"), b.GeenUitslag},
+                                              {QStringLiteral("RatingTegenstander"), b.RatingTegenstander},
+                                              {QStringLiteral("WedstrijdType"), b.WedstrijdType}});
+}
+
 bool HeeftBordUitslagen(db::Database& db, int lid)
 {
     return db.exists(QStringLiteral("BrdUitsl"), {{QStringLiteral("LidNummer"), lid}});

@@ -4,9 +4,27 @@
 
 #include "platform/db/database.h"
 
+#include <QString>
 #include <vector>
 
 namespace club::bond {
+
+// A board result of a club team's match (BrdUitsl): member `LidNummer` on board `Bord` in round `Ronde`.
+struct BordUitslag {
+    int Jaar = 0;
+    int Team = 0;
+    int Ronde = 0;
+    int Bord = 0;
+    int LidNummer = 0;
+    int Score = 0; // 2 won, 1 draw, 0 lost
+    QString Kleur; // "W" or "Z"
+    bool Afgebroken = false;
+    bool GeenUitslag = false;
+    int RatingTegenstander = 0;
+    int WedstrijdType = 0;
+};
+
+void VoegBordUitslagToe(db::Database& db, const BordUitslag& b);
 
 // Whether member `lid` has a board result (of any season).
 bool HeeftBordUitslagen(db::Database& db, int lid);

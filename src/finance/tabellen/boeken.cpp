@@ -134,6 +134,22 @@ std::vector<std::pair<int, QString>> DagboekNamen(db::Database& db, int jaar)
     return uit;
 }
 
+void VoegBoekingToe(db::Database& db, int jaar, const Boekingsregel& b)
+{
+    db.insertRow(QStringLiteral("Boeking"), {{QStringLiteral("Dagboeknummer"), b.Dagboeknummer},
+                                             {QStringLiteral("Jaar"), jaar},
+                                             {QStringLiteral("Boekstuknummer"), b.Boekstuknummer},
+                                             {QStringLiteral("Regelnummer"), b.Regelnummer},
+                                             {QStringLiteral("Rekeningnummer"), b.Rekeningnummer},
+                                             {QStringLiteral("Invoerdatum"), b.Invoerdatum},
+                                             {QStringLiteral("Relatienummer"), b.Relatienummer},
+                                             {QStringLiteral("Debet"), QVariant::fromValue(b.Debet)},
+                                             {QStringLiteral("Credit"), QVariant::fromValue(b.Credit)},
+                                             {QStringLiteral("Omschrijving"), b.Omschrijving},
+                                             {QStringLiteral("SoortBoeking"), b.SoortBoeking},
+                                             {QStringLiteral("DebCredRekening"), b.DebCredRekening}});
+}
+
 Totalen BoekingTotalen(db::Database& db, int jaar, qint64 rekening)
 {
     const db::Values w{{QStringLiteral("oud"), jaar}, {QStringLiteral("nr"), rekening}};

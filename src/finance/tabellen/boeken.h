@@ -65,6 +65,24 @@ struct Totalen {
 };
 Totalen BoekingTotalen(db::Database& db, int jaar, qint64 rekening);
 
+// A line of a booked document: on account `Rekeningnummer`, debit or credit, for a relation when
+// `Relatienummer` is not 0.
+struct Boekingsregel {
+    int Dagboeknummer = 0;
+    int Boekstuknummer = 0;
+    int Regelnummer = 0;
+    qint64 Rekeningnummer = 0;
+    QDate Invoerdatum;
+    int Relatienummer = 0;
+    db::Currency Debet;
+    db::Currency Credit;
+    QString Omschrijving;
+    int SoortBoeking = 0;
+    int DebCredRekening = 0;
+};
+
+void VoegBoekingToe(db::Database& db, int jaar, const Boekingsregel& b);
+
 // ---- Betalingsagenda: the planned payments ------------------------------------------------------
 
 struct AgendaRij {

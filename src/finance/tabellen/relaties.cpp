@@ -35,13 +35,22 @@ std::optional<int> LidVanRelatie(db::Database& db, int relatie)
     return r->getInt(u"Lidnummer");
 }
 
+void VoegRelatieToe(db::Database& db, const Relatie& r)
+{
+    db.insertRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), r.Relatienummer},
+                                              {QStringLiteral("SoortRelatie"), r.SoortRelatie},
+                                              {QStringLiteral("SoortDebiteur"), r.SoortDebiteur},
+                                              {QStringLiteral("Jaar"), r.Jaar},
+                                              {QStringLiteral("Lidnummer"), r.Lidnummer ? QVariant(r.Lidnummer) : QVariant()},
+                                              {QStringLiteral("Naam"), r.Naam.isEmpty() ? QVariant() : QVariant(r.Naam)},
+                                              {QStringLiteral("Voornaam"), r.Voornaam.isEmpty() ? QVariant() : QVariant(r.Voornaam)},
+                                              {QStringLiteral("Voorvoegsel"), r.Voorvoegsel.isEmpty() ? QVariant() : QVariant(r.Voorvoegsel)},
+                                              {QStringLiteral("EMail"), r.EMail.isEmpty() ? QVariant() : QVariant(r.EMail)}});
+}
+
 void VoegLidRelatieToe(db::Database& db, int relatie, int lid, int jaar)
 {
-    db.insertRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), relatie},
-                                              {QStringLiteral("SoortRelatie"), 0},
-                                              {QStringLiteral("SoortDebiteur"), 0},
-                                              {QStringLiteral("Jaar"), jaar},
-                                              {QStringLiteral("Lidnummer"), lid}});
+    VoegRelatieToe(db, {.Relatienummer = relatie, .Lidnummer = lid, .Jaar = jaar});
 }
 
 void VerwijderRelatie(db::Database& db, int relatie)

@@ -5,6 +5,7 @@
 
 #include "platform/db/database.h"
 
+#include <QString>
 #include <map>
 #include <optional>
 #include <vector>
@@ -20,6 +21,21 @@ std::optional<int> RelatieVanLid(db::Database& db, int lid, int jaar);
 // relation does not exist.
 std::optional<int> LidVanRelatie(db::Database& db, int relatie);
 
+// A relation of a season as the books keep it: a member's debtor carries his member number, a
+// creditor or other debtor none (0, stored empty).
+struct Relatie {
+    int Relatienummer = 0;
+    int SoortRelatie = 0; // 0 debtor, 1 creditor
+    int SoortDebiteur = 0;
+    int Lidnummer = 0;
+    int Jaar = 0;
+    QString Naam;
+    QString Voornaam;
+    QString Voorvoegsel;
+    QString EMail;
+};
+
+void VoegRelatieToe(db::Database& db, const Relatie& r);
 // A member's debtor relation numbered `relatie` in season `jaar`.
 void VoegLidRelatieToe(db::Database& db, int relatie, int lid, int jaar);
 

@@ -40,7 +40,8 @@ void VoegLidToe(db::Database& db, const LidRij& lid)
                               {L("SpeeltIntern"), lid.SpeeltIntern},
                               {L("SpeeltExtern"), lid.SpeeltExtern},
                               {L("Opgezegd"), lid.Opgezegd},
-                              {L("TypeLid"), lid.TypeLid}});
+                              {L("TypeLid"), lid.TypeLid},
+                              {L("Teamnummer"), lid.Teamnummer ? QVariant(*lid.Teamnummer) : QVariant()}});
 }
 
 bool LidBestaat(db::Database& db, int lid)

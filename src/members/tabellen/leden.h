@@ -35,6 +35,7 @@ struct LidRij {
     bool SpeeltIntern = false;
     bool SpeeltExtern = false;
     bool Opgezegd = false;
+    std::optional<int> Teamnummer; // the team a team's row (TypeLid 2) stands for; empty for the others
 };
 
 void VoegLidToe(db::Database& db, const LidRij& lid);

@@ -4,6 +4,7 @@
 #include "seasons/ui/cyclusnaamform.h"
 #include "seasons/ui/jaargegdlg.h"
 #include "seasons/ui/jaarnieuwform.h"
+#include "seasons/ui/kopieerjaarform.h"
 #include "seasons/ui/seizoenkeuze.h"
 
 #include "app/ui/kit/dialoogregister.h"
@@ -19,6 +20,8 @@ void RegistreerSeizoenDialogen(DialoogRegister& r)
     r.Registreer(QStringLiteral("TVeranderJaarForm"), StandaardFabriek<TVeranderJaarForm>());
     r.Registreer(QStringLiteral("TJaarVerwijderForm"), StandaardFabriek<TJaarVerwijderForm>());
     r.Registreer(QStringLiteral("TVeranderGroepForm"), StandaardFabriek<TVeranderGroepForm>());
+    // The season choice of the general settings' save.
+    r.Registreer(seizoenen::KopieerJaar.Klasse(), StandaardFabriek<TKopieerJaarForm>());
     // The season settings and the cycle names of the competition shown there.
     r.Registreer(QStringLiteral("TPagesJaarGegDlg"), StandaardFabriek<TPagesJaarGegDlg>());
     r.Registreer(QStringLiteral("TCyclusnaamForm"), StandaardFabriek<TCyclusnaamForm>());

@@ -8,6 +8,7 @@
 #include "app/state/programma.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
+#include "seasons/poorten.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -92,13 +93,13 @@ void TKopieerJaarForm::BitBtn1Click()
 void TKopieerJaarForm::BitBtn2Click()
 {
     antwoord_ = Answer::No;
-    done(QDialog::Rejected);
+    done(int(seizoenen::KopieerJaarKeuze::NieuwSeizoen));
 }
 
 void TKopieerJaarForm::BitBtn3Click()
 {
     antwoord_ = Answer::Yes;
-    done(QDialog::Accepted);
+    done(int(seizoenen::KopieerJaarKeuze::Verplaatsen));
 }
 
 } // namespace club

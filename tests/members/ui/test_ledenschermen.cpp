@@ -46,13 +46,26 @@ TEST(MembersUi, TextsInBothLanguages)
         Programma& p = *o.p;
         Persoon(p, 1, QStringLiteral("Jan"), QStringLiteral("Smit"));
         Lid(p, 1, 1);
+        p.db.updateRows(QStringLiteral("Spelers"), {{"Spelernummer", 1}}, {{"Geslacht", 2}, {"Titel", 2}});
         auto titel = [&](int m, int s, int pr) { return p.teksten.Lees(taal, 2, m, s, pr, 7, 0).Tekst; };
         TSpelerToevoegenForm toevoegen(p, o.d);
         EXPECT_EQ(toevoegen.windowTitle(), titel(2, 1, 1));
         EXPECT_EQ(LeesObjectTekst(p, 2, 2, 1, 1, &toevoegen), 0);
         TWijzigSpelerForm wijzig(p, o.d, 1);
         EXPECT_EQ(wijzig.windowTitle(), titel(2, 1, 2));
+        // The person's stored choices, whatever words the lists show.
+        EXPECT_EQ(qobject_cast<QComboBox*>(wijzig.Velden().Besturing<&Speler::Geslacht>())->currentIndex(), 2);
+        EXPECT_EQ(qobject_cast<QComboBox*>(wijzig.Velden().Besturing<&Speler::Titel>())->currentIndex(), 2);
         EXPECT_EQ(LeesObjectTekst(p, 2, 2, 1, 2, &wijzig), 0);
+        // The sex and title lists in the program's language.
+        for (const Veldbesturing<Speler>* velden : {&toevoegen.Velden(), &wijzig.Velden()}) {
+            auto* geslacht = qobject_cast<QComboBox*>(velden->Besturing<&Speler::Geslacht>());
+            auto* titels = qobject_cast<QComboBox*>(velden->Besturing<&Speler::Titel>());
+            ASSERT_EQ(geslacht->count(), 3);
+            ASSERT_EQ(titels->count(), 5);
+            EXPECT_EQ(geslacht->itemText(2), taal == TaalEngels ? QStringLiteral("f") : QStringLiteral("v"));
+            EXPECT_EQ(titels->itemText(1), taal == TaalEngels ? QStringLiteral("GM     Grandmaster") : QStringLiteral("GM     Grootmeester"));
+        }
         TSpelergegevensForm bekijk(p, o.d, 1);
         EXPECT_EQ(bekijk.windowTitle(), titel(2, 1, 3) + QStringLiteral(" Jan Smit"));
         EXPECT_EQ(LeesObjectTekst(p, 2, 2, 1, 3, &bekijk), 0);

@@ -4,7 +4,7 @@
 #include "clubbouwer.h"
 
 #include "seasons/seizoen.h"
-#include "app/shell/seizoenstart.h"
+#include "program/shell/seizoenstart.h"
 #include "app/ui/kit/formteksten.h"
 #include "seasons/seizoenbeheer.h"
 #include "seasons/ui/jaarnieuwform.h"

@@ -4,7 +4,7 @@
 
 #include "seasons/seizoen.h"
 #include "seasons/ui/seizoenui.h"
-#include "app/ui/dialoogregister.h"
+#include "program/window/dialoogregister.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "platform/utils.h"

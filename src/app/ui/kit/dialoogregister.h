@@ -1,6 +1,6 @@
 // Which dialogs exist in this build. Each subsystem's dialog library registers a factory for each of
 // its dialogs under the dialog's class name ("TIndelenForm") in its own registration function; the
-// program's composition root (src/app/ui/dialoogregister.h) calls them all. The main window enables a
+// program's composition root (src/program/window/dialoogregister.h) calls them all. The main window enables a
 // menu item only when the dialog it opens is registered, so the menu never offers work that is not there.
 #pragma once
 

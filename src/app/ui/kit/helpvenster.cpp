@@ -5,16 +5,25 @@
 #include "formteksten.h"
 #include "knopiconen.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSplitter>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 namespace club {
 
@@ -33,11 +42,53 @@ QString HelpPagina(const QString& HelpBestand, const QString& onderwerp)
     return map + naam;
 }
 
+namespace {
+
+// A text of a page's head as the reader sees it: entities resolved, blanks single.
+QString HelpKoptekst(const QString& html)
+{
+    return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
+}
+
+} // namespace
+
+std::vector<HelpIndexRegel> LeesHelpIndex(const QString& HelpBestand)
+{
+    static const QRegularExpression titel(QStringLiteral("<title>(.*?)</title>"),
+                                          QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression trefwoorden(QStringLiteral("<meta\\s+name=\"keywords\"\\s+content=\"([^\"]*)\""),
+                                                QRegularExpression::CaseInsensitiveOption);
+    const QString inhoud = HelpBestandsnaam(HelpOnderwerp::Inhoud);
+    std::vector<HelpIndexRegel> index;
+    for (const QFileInfo& pagina : QDir(HelpBestand).entryInfoList({QStringLiteral("*.htm")}, QDir::Files)) {
+        if (pagina.fileName().compare(inhoud, Qt::CaseInsensitive) == 0)
+            continue;
+        QFile f(pagina.filePath());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString html = QString::fromUtf8(f.readAll());
+        // "Tesmar - Instellingen": the edition's name stands before every title.
+        QString naam = HelpKoptekst(titel.match(html).captured(1));
+        if (const qsizetype streep = naam.indexOf(QLatin1String(" - ")); streep >= 0)
+            naam = naam.mid(streep + 3);
+        index.push_back({naam.isEmpty() ? pagina.completeBaseName() : naam, pagina.fileName()});
+        for (const QString& woord : HelpKoptekst(trefwoorden.match(html).captured(1)).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            if (!woord.trimmed().isEmpty())
+                index.push_back({woord.trimmed(), pagina.fileName()});
+    }
+    std::sort(index.begin(), index.end(), [](const HelpIndexRegel& a, const HelpIndexRegel& b) {
+        const int c = a.woord.compare(b.woord, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a.pagina < b.pagina;
+    });
+    return index;
+}
+
 HelpVenster::HelpVenster(Programma& p, QWidget* eigenaar) : QWidget(eigenaar, Qt::Window), p_(p)
 {
     setObjectName(QStringLiteral("THelpForm"));
     setWindowTitle(QStringLiteral("Help"));
-    resize(760, 560);
+    const double schaal = logicalDpiX() / 96.0;
+    resize(qRound(960 * schaal), qRound(600 * schaal));
 
     auto* knoppen = new QHBoxLayout;
     auto maakKnop = [&](const char* naam, QStyle::StandardPixmap icoon) {
@@ -56,10 +107,31 @@ HelpVenster::HelpVenster(Programma& p, QWidget* eigenaar) : QWidget(eigenaar, Qt
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(true);
 
+    auto* indexPaneel = new QWidget(this);
+    auto* indexKolom = new QVBoxLayout(indexPaneel);
+    indexKolom->setContentsMargins(0, 0, 0, 0);
+    auto* zoekLabel = new QLabel(QStringLiteral("Trefwoord:"), indexPaneel);
+    zoekLabel->setObjectName(QStringLiteral("Label1"));
+    zoek_ = new QLineEdit(indexPaneel);
+    zoek_->setObjectName(QStringLiteral("Edit1"));
+    zoek_->setClearButtonEnabled(true);
+    zoekLabel->setBuddy(zoek_);
+    index_ = new QListWidget(indexPaneel);
+    index_->setObjectName(QStringLiteral("IndexLijst"));
+    indexKolom->addWidget(zoekLabel);
+    indexKolom->addWidget(zoek_);
+    indexKolom->addWidget(index_, 1);
+    auto* splitser = new QSplitter(Qt::Horizontal, this);
+    splitser->setChildrenCollapsible(false);
+    splitser->addWidget(indexPaneel);
+    splitser->addWidget(browser_);
+    splitser->setStretchFactor(1, 1);
+    splitser->setSizes({qRound(230 * schaal), qRound(720 * schaal)});
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(knoppen);
-    layout->addWidget(browser_, 1);
+    layout->addWidget(splitser, 1);
 
     terug_->setEnabled(false);
     verder_->setEnabled(false);
@@ -69,6 +141,11 @@ HelpVenster::HelpVenster(Programma& p, QWidget* eigenaar) : QWidget(eigenaar, Qt
     connect(browser_, &QTextBrowser::forwardAvailable, verder_, &QToolButton::setEnabled);
     connect(inhoud_, &QToolButton::clicked, this, [this] { ToonOnderwerp(map_, HelpInhoud); });
     connect(browser_, &QTextBrowser::sourceChanged, this, &HelpVenster::titel);
+    connect(zoek_, &QLineEdit::textChanged, this, &HelpVenster::ToonIndexRegels);
+    // Enter in the word opens the first topic that holds it.
+    connect(zoek_, &QLineEdit::returnPressed, this, [this] { OpenIndexRegel(index_->currentItem()); });
+    connect(index_, &QListWidget::itemActivated, this, &HelpVenster::OpenIndexRegel);
+    connect(index_, &QListWidget::itemClicked, this, &HelpVenster::OpenIndexRegel);
 
     LeesObjectTekst(p_, HelpHmnu, HelpMnu, HelpSmnu, HelpProg, this);
     formTitel_ = windowTitle();
@@ -80,9 +157,49 @@ void HelpVenster::titel()
     setWindowTitle(pagina.isEmpty() ? formTitel_ : pagina);
 }
 
+void HelpVenster::VulIndex()
+{
+    if (map_ == indexMap_)
+        return;
+    indexMap_ = map_;
+    index_->clear();
+    for (const HelpIndexRegel& r : LeesHelpIndex(map_)) {
+        auto* regel = new QListWidgetItem(r.woord, index_);
+        regel->setData(Qt::UserRole, r.pagina);
+    }
+    ToonIndexRegels(zoek_->text());
+}
+
+void HelpVenster::ToonIndexRegels(const QString& woord)
+{
+    const QString gezocht = woord.simplified();
+    QListWidgetItem* eerste = nullptr;
+    for (int i = 0; i < index_->count(); ++i) {
+        QListWidgetItem* regel = index_->item(i);
+        const bool past = regel->text().contains(gezocht, Qt::CaseInsensitive);
+        regel->setHidden(!past);
+        if (past && !eerste)
+            eerste = regel;
+    }
+    index_->setCurrentItem(eerste);
+    if (eerste)
+        index_->scrollToItem(eerste);
+}
+
+void HelpVenster::OpenIndexRegel(const QListWidgetItem* regel)
+{
+    if (!regel || regel->isHidden())
+        return;
+    const QString pagina = regel->data(Qt::UserRole).toString();
+    // A click after Enter, or a second click, does not stack the page in the history again.
+    if (QFileInfo(Pagina()).fileName() != pagina)
+        ToonOnderwerp(map_, pagina);
+}
+
 bool HelpVenster::ToonOnderwerp(const QString& HelpBestand, const QString& onderwerp)
 {
     map_ = HelpBestand;
+    VulIndex();
     const QString bestand = HelpPagina(HelpBestand, onderwerp);
     const bool bestaat = QFileInfo(bestand).isFile();
     if (bestaat) {

@@ -1,5 +1,6 @@
 // The help window: the edition's help pages in the current language, one window owned by the main
-// window, raised when a topic is asked again and closed at shutdown.
+// window, raised when a topic is asked again and closed at shutdown. Beside the page stands the index of
+// the pages, narrowed to the topics that hold the word typed above it.
 //
 // Help is asked for from dialogs, and most dialogs are modal: a window of the main window would be
 // blocked by them (no scrolling, no clicks, no close box) until the dialog closes. The help window
@@ -12,7 +13,11 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QTextBrowser;
 class QToolButton;
 class QWindow;
@@ -39,6 +44,9 @@ public:
     // The page shown, as a local file path; empty when none.
     QString Pagina() const;
     QTextBrowser* browser() const { return browser_; }
+    // The index: the word typed and the topics that hold it.
+    QLineEdit* zoekveld() const { return zoek_; }
+    QListWidget* index() const { return index_; }
 
     // The one help window of `eigenaar`: made on first use, otherwise the existing one.
     static HelpVenster* Van(Programma& p, QWidget* eigenaar);
@@ -53,6 +61,10 @@ protected:
 
 private:
     void titel();
+    // The index of the folder shown, read again when another folder is shown.
+    void VulIndex();
+    void ToonIndexRegels(const QString& woord);
+    void OpenIndexRegel(const QListWidgetItem* regel);
     // Makes the window a companion of the modal window that blocks it, so it stays usable; when that
     // window goes, the window returns to its owner (and follows the next modal window, if any).
     void VolgModaalVenster();
@@ -62,11 +74,25 @@ private:
     QToolButton* terug_;
     QToolButton* verder_;
     QToolButton* inhoud_;
+    QLineEdit* zoek_;
+    QListWidget* index_;
     QString map_;
+    QString indexMap_;
     QString formTitel_;
     QPointer<QWindow> modaal_;
     QMetaObject::Connection modaalWeg_;
 };
+
+// One word of the help's index and the page it leads to.
+struct HelpIndexRegel {
+    QString woord;
+    QString pagina; // the page's file name in its folder ("BestAlgemeen.htm")
+};
+
+// The index of the help pages in folder `HelpBestand`: every page under its title (without the edition's
+// name before it) and under each word of its keywords line (<meta name="keywords" content="a; b">), in
+// alphabetical order. The contents page is no topic of its own.
+std::vector<HelpIndexRegel> LeesHelpIndex(const QString& HelpBestand);
 
 // The file of a topic in a help folder: "::/" in front is dropped and ".htm" added when the topic has
 // no extension.

@@ -4,9 +4,18 @@
 
 #include "stand.h"
 
+#include <cmath>
 #include <unordered_map>
 
 namespace club::standings {
+
+// A value rounded half to even (2.5 gives 2, 3.5 gives 4), as the standings have always rounded
+// points, ratings and percentages; NaN gives 0. The default rounding of the floating-point
+// environment is half to even, and nothing in the program changes it.
+inline long long HalfNaarEven(double waarde)
+{
+    return std::isnan(waarde) ? 0 : static_cast<long long>(std::nearbyint(waarde));
+}
 
 // One result slot of a player: in the normal case the player's result of one round; in a Swiss
 // competition that allows an internal and a federation game in one round, round r has vakken 2r-1

@@ -3,8 +3,7 @@
 #include "app/values/competitiecodes.h"
 #include "berekening.h"
 
-#include "competition/ronden.h"
-#include "platform/format.h"
+#include "competition/woorden/cycli.h"
 
 #include <cmath>
 
@@ -184,7 +183,7 @@ void Berekening::berekenRondenKeizer(int eerste, int laatste, int startpuntRonde
                 } else {
                     int q = ronde;
                     if (g.AantalCycli > 0 && g.MaxAantalRonden > 0 && g.CompetitiePerCyclus)
-                        q = ronde - CyclusLengte(g) * (Cyclus(g, ronde) - 1);
+                        q = ronde - CyclusLengte(g.MaxAantalRonden, g.AantalCycli) * (Cyclus(g.MaxAantalRonden, g.AantalCycli, ronde) - 1);
                     if (q <= startpuntRonde && g.AantalRondenAfbStartptn > q)
                         r.TotaalPunten += double(startpunten * (g.AantalRondenAfbStartptn - q)) / g.AantalRondenAfbStartptn;
                 }

@@ -7,8 +7,6 @@
 #include "app/values/competitiecodes.h"
 #include "berekening.h"
 
-#include "platform/format.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -223,7 +221,7 @@ void Berekening::bepaalRangnummer(int totRonde, bool alleenVorig)
                 c.push_back(r.WaardePunten);
             }
             c.push_back(r.Toernooiprestatie);
-            c.push_back(double(RoundHalfEven(r.Percentage)));
+            c.push_back(double(HalfNaarEven(r.Percentage)));
         } else if (systeem == PuntenSysteem::Beunder) {
             if (s > 0) {
                 c.push_back(r.TotaalPunten);

@@ -3,8 +3,7 @@
 #include "app/values/competitiecodes.h"
 #include "berekening.h"
 
-#include "competition/ronden.h"
-#include "platform/format.h"
+#include "competition/woorden/cycli.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -36,7 +35,7 @@ int KFactorOpRating(int rating)
     if (rating < 2000)
         return 30;
     if (rating < 2400)
-        return int(RoundHalfEven((2600 - rating) / 20.0));
+        return int(HalfNaarEven((2600 - rating) / 20.0));
     return 10;
 }
 
@@ -51,7 +50,7 @@ Berekening::Berekening(const StandInvoer& invoer)
     if (g.AantalCycli < 2)
         S = IsKnockout(g) ? g.StartrondeKnockoutComp : 1;
     else
-        S = g.CompetitiePerCyclus ? EersteRondeVanCyclus(g, Cyclus(g, T)) : 1;
+        S = g.CompetitiePerCyclus ? EersteRondeVanCyclus(g.MaxAantalRonden, g.AantalCycli, Cyclus(g.MaxAantalRonden, g.AantalCycli, T)) : 1;
     S = std::max(S, 1);
 
     tweeSlots = TweeUitslagenPerRonde(g);
@@ -221,9 +220,9 @@ void Berekening::bepaalRating()
                     const double d = u.Score / 2.0 - BerekenVerwachtescore(eigen - ander);
                     const int kw = ri.SoortRatingFactorIntern != 0 ? KFactorOpRating(eigen) : ri.RatingFactor;
                     const int kz = ri.SoortRatingFactorIntern != 0 ? KFactorOpRating(ander) : ri.RatingFactor;
-                    comp[i] += int(RoundHalfEven(kw * d));
+                    comp[i] += int(HalfNaarEven(kw * d));
                     s.u.Rating = comp[i];
-                    comp[k] -= int(RoundHalfEven(kz * d));
+                    comp[k] -= int(HalfNaarEven(kz * d));
                     vakken[k][j].u.Rating = comp[k];
                 } else if (ri.RatingExtern && u.WedstrijdType == WedstrijdType::Extern && telt) {
                     int verandering;
@@ -232,7 +231,7 @@ void Berekening::bepaalRating()
                     } else {
                         const double e = BerekenVerwachtescore(comp[i] - u.RatingTegenstander);
                         const int k = KFactor(ri.SoortRatingFactorExtern, ri.RatingFactorExtern, comp[i]);
-                        verandering = int(RoundHalfEven(k * (u.Score / 2.0 - e)));
+                        verandering = int(HalfNaarEven(k * (u.Score / 2.0 - e)));
                     }
                     comp[i] += verandering;
                     s.u.Rating = comp[i];
@@ -290,7 +289,7 @@ void Berekening::bepaalTPR()
                 }
             }
         }
-        auto tpr = [R](double s, int m) { return m == 0 ? R : R + int(RoundHalfEven(750 * s / m)); };
+        auto tpr = [R](double s, int m) { return m == 0 ? R : R + int(HalfNaarEven(750 * s / m)); };
         r.Toernooiprestatie = tpr(som, aantal);
         r.ToernooiprestatieIntern = tpr(somI, aantalI);
         r.ToernooiprestatieExtern = tpr(somE, aantalE);

@@ -3,8 +3,6 @@
 #include "app/values/competitiecodes.h"
 #include "berekening.h"
 
-#include "platform/format.h"
-
 #include <algorithm>
 
 namespace club::standings {
@@ -193,7 +191,7 @@ double Berekening::afzegPunten(int i, int k, Lopend& l)
         return n;
     };
     const bool bovenTotaal = g.MaxAantalAfzeggingen > 0 && r.AantalAfzeggingen > g.MaxAantalAfzeggingen;
-    const int per = g.AantalCycli >= 2 ? int(RoundHalfEven(double(g.MaxAantalRonden) / g.AantalCycli)) : 0;
+    const int per = g.AantalCycli >= 2 ? int(HalfNaarEven(double(g.MaxAantalRonden) / g.AantalCycli)) : 0;
     double P;
     if (per <= 0) {
         P = bovenTotaal ? g.PuntenNaMaxAfzeggingen : g.PuntenAfgezegd;

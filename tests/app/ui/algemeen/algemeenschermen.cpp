@@ -3,7 +3,7 @@
 // /tmp/screens): algemeen_<page>_<nl|en>.png and kopieerjaar_<nl|en>.png.
 #include "algemeenhulp.h"
 
-#include "app/shell/ui/algemeenform.h"
+#include "program/shell/ui/algemeenform.h"
 #include "seasons/ui/kopieerjaarform.h"
 #include "app/ui/kit/mycontrols.h"
 

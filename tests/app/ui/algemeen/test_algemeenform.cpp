@@ -4,7 +4,7 @@
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
 
-#include "app/shell/ui/algemeenform.h"
+#include "program/shell/ui/algemeenform.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/texts/tekstrijen.h"

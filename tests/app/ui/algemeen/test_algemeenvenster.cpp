@@ -5,9 +5,10 @@
 
 #include "app/state/hoofdvenster.h"
 #include "app/state/programma.h"
-#include "app/shell/ui/algemeenform.h"
+#include "program/shell/ui/algemeenform.h"
+#include "seasons/poorten.h"
 #include "seasons/ui/kopieerjaarform.h"
-#include "app/ui/hoofdform.h"
+#include "program/window/hoofdform.h"
 #include "app/ui/kit/mycontrols.h"
 
 #include <QAction>
@@ -127,7 +128,8 @@ TEST(AlgemeenuiVenster, TheWindowAsksTheSeasonChoiceWithItsDialog)
 {
     Installatie installatie;
     auto venster = StartVenster(TProgramma::Schaken);
-    for (auto [knop, antwoord] : {std::pair{"BitBtn3", Answer::Yes}, std::pair{"BitBtn2", Answer::No}}) {
+    for (auto [knop, antwoord] : {std::pair{"BitBtn3", seizoenen::KopieerJaarKeuze::Verplaatsen},
+                                  std::pair{"BitBtn2", seizoenen::KopieerJaarKeuze::NieuwSeizoen}}) {
         QString gezien;
         QTimer::singleShot(50, [&, knop = knop] {
             QWidget* w = QApplication::activeModalWidget();
@@ -137,7 +139,7 @@ TEST(AlgemeenuiVenster, TheWindowAsksTheSeasonChoiceWithItsDialog)
             if (auto* b = w->findChild<QPushButton*>(QString::fromLatin1(knop)))
                 b->click();
         });
-        EXPECT_EQ(venster->KopieerJaarVraag(), antwoord) << knop;
+        EXPECT_EQ(Open(*venster, seizoenen::KopieerJaar, nullptr), antwoord) << knop;
         EXPECT_EQ(gezien, QStringLiteral("club::TKopieerJaarForm"));
     }
 }

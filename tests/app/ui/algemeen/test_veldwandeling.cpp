@@ -8,8 +8,8 @@
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
 
-#include "app/shell/ui/algemeenform.h"
-#include "app/ui/clubgegevensform.h"
+#include "program/shell/ui/algemeenform.h"
+#include "program/window/clubgegevensform.h"
 #include "competition/participants/ui/deelnemerform.h"
 #include "competition/standings/ui/waardedialogen.h"
 #include "members/ui/lidbewerkenform.h"

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
@@ -352,6 +354,40 @@ TEST_F(KitHelp, AMissingPageIsNamedByItsTopicOnly)
     EXPECT_FALSE(h->ToonOnderwerp(map, QStringLiteral("::/BestaatNiet")));
     EXPECT_EQ(h->browser()->toPlainText(), QStringLiteral("Pagina BestaatNiet.htm ontbreekt."));
     EXPECT_EQ(HelpPagina(QStringLiteral("/h"), QStringLiteral("  ::/Topic ")), QStringLiteral("/h/Topic.htm"));
+}
+
+// The index beside the page: every page under its title and its keywords, the contents under neither;
+// a typed word narrows it and Enter opens the first topic that holds the word.
+TEST_F(KitHelp, TheIndexFindsATopicByAWordOfItsTitleOrItsKeywords)
+{
+    schrijf("Ledenwijz.htm", "<html><head><title>Dorvalen - Lid wijzigen</title>"
+                             "<meta name=\"keywords\" content=\"Opzeggen; Lid&amp;maatschap\"></head><body>Lid</body></html>");
+    HelpVenster* h = HelpVenster::Toon(p, &hoofd, map, QStringLiteral("Helpcontent.htm"));
+    auto zichtbaar = [h] {
+        QStringList uit;
+        for (int i = 0; i < h->index()->count(); ++i)
+            if (!h->index()->item(i)->isHidden())
+                uit << h->index()->item(i)->text();
+        return uit;
+    };
+    EXPECT_EQ(zichtbaar(), QStringList({"Instellingen", "Lid wijzigen", "Lid&maatschap", "Opzeggen"}));
+
+    h->zoekveld()->setText(QStringLiteral("LID "));
+    EXPECT_EQ(zichtbaar(), QStringList({"Lid wijzigen", "Lid&maatschap"}));
+    QTest::keyClick(h->zoekveld(), Qt::Key_Return);
+    EXPECT_TRUE(h->Pagina().endsWith(QStringLiteral("/Ledenwijz.htm"))) << qPrintable(h->Pagina());
+
+    h->zoekveld()->setText(QStringLiteral("instel"));
+    ASSERT_NE(h->index()->currentItem(), nullptr);
+    QTest::mouseClick(h->index()->viewport(), Qt::LeftButton, {}, h->index()->visualItemRect(h->index()->currentItem()).center());
+    EXPECT_TRUE(h->Pagina().endsWith(QStringLiteral("/BestAlgemeen.htm"))) << qPrintable(h->Pagina());
+
+    // A word no topic holds leaves the page as it is.
+    h->zoekveld()->setText(QStringLiteral("bestaat niet"));
+    EXPECT_TRUE(zichtbaar().isEmpty());
+    QTest::keyClick(h->zoekveld(), Qt::Key_Return);
+    EXPECT_TRUE(h->Pagina().endsWith(QStringLiteral("/BestAlgemeen.htm")));
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 // Help is asked for from modal dialogs: there it must scroll, take clicks and close while the dialog

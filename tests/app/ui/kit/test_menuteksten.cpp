@@ -130,8 +130,8 @@ TEST(KitHelpPages, FolderByEditionAndLanguage)
 }
 
 // The help as built, in the folders the program reads: every topic the program opens has its page in
-// both languages of both editions, the edition's words are filled in, and no page links to a page
-// that is not there.
+// both languages of both editions, the edition's words are filled in, no page links to a page that is
+// not there, and a reader finds every page from the contents and from the index.
 TEST(KitHelpPages, EveryTopicHasItsPagesAndEveryLinkLeadsToAPage)
 {
     const QRegularExpression link(QStringLiteral("href=\"([^\"]*)\""));
@@ -146,7 +146,11 @@ TEST(KitHelpPages, EveryTopicHasItsPagesAndEveryLinkLeadsToAPage)
                 ASSERT_FALSE(naam.isEmpty()) << "topic " << i;
                 EXPECT_TRUE(QFileInfo(HelpPagina(map, naam)).isFile()) << naam.toStdString();
             }
+            QStringList paginas, inhoud;
             for (const QFileInfo& pagina : QDir(map).entryInfoList({QStringLiteral("*.htm")}, QDir::Files)) {
+                const bool isInhoud = pagina.fileName() == HelpBestandsnaam(HelpOnderwerp::Inhoud);
+                if (!isInhoud)
+                    paginas << pagina.fileName();
                 QFile f(pagina.filePath());
                 ASSERT_TRUE(f.open(QIODevice::ReadOnly));
                 const QString html = QString::fromUtf8(f.readAll());
@@ -157,7 +161,18 @@ TEST(KitHelpPages, EveryTopicHasItsPagesAndEveryLinkLeadsToAPage)
                     if (doel.isEmpty() || doel.contains(QLatin1Char(':')))
                         continue; // within the page, or a web address
                     EXPECT_TRUE(QFileInfo(map + doel).isFile()) << pagina.fileName().toStdString() << " -> " << doel.toStdString();
+                    if (isInhoud)
+                        inhoud << doel;
                 }
+            }
+            QStringList index;
+            for (const HelpIndexRegel& r : LeesHelpIndex(map)) {
+                index << r.pagina;
+                EXPECT_FALSE(r.woord.isEmpty() || r.woord.contains(EditieNaam(editie))) << r.pagina.toStdString();
+            }
+            for (const QString& pagina : paginas) {
+                EXPECT_TRUE(inhoud.contains(pagina)) << pagina.toStdString() << " not in the contents";
+                EXPECT_TRUE(index.contains(pagina)) << pagina.toStdString() << " not in the index";
             }
         }
 }

@@ -4,7 +4,7 @@
 #include "deelnemerhulp.h"
 #include "getalgevallen.h"
 
-#include "app/shell/opstart.h"
+#include "program/shell/opstart.h"
 
 #include "app/ui/kit/mycontrols.h"
 #include "competition/participants/ui/deelnemerform.h"

@@ -1,0 +1,879 @@
+// The general settings dialog without its widgets: filling, checking and saving.
+#include "algemeeninstellingen.h"
+#include "members/tabellen/leden.h"
+#include "members/tabellen/spelers.h"
+#include "app/records/competitiecodes.h"
+
+#include "databasebestand.h"
+#include "app/state/hoofdvenster.h"
+#include "opstart.h"
+#include "opstartteksten.h"
+#include "seasons/seizoen.h"
+#include "program/shell/seizoenstart.h"
+#include "versiecontrole.h"
+
+#include "app/records/recordtabellen.h"
+#include "app/texts/bestandfout.h"
+#include "members/nummering.h"
+#include "members/vervangleden.h"
+#include "platform/folders.h"
+#include "platform/format.h"
+#include "seasons/kopieerjaar.h"
+#include "seasons/poorten.h"
+#include "seasons/seizoenbeheer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <limits>
+
+namespace club {
+
+namespace {
+
+using Veld = Field<TAlgemeen>;
+
+// The dialog's messages (kind 11) and status texts (kind 12) are at (1,1,1,0).
+QString InstellingenBericht(const Programma& p, int nr)
+{
+    return p.Bericht(1, 1, 1, 0, nr);
+}
+QString Status(const Programma& p, int nr)
+{
+    return p.teksten.LeesStatusBarTekst(p.sel.HuidigeTaal, 1, 1, 1, 0, nr);
+}
+QString InstellingenVul(QString tekst, const QString& waarde)
+{
+    return tekst.contains(QLatin1String("%1")) ? tekst.arg(waarde) : tekst;
+}
+
+constexpr int KortMax = std::numeric_limits<qint16>::max();
+
+// An old database of the predecessor in the folder, whatever the letter case of its name.
+bool InstellingenOudeDatabaseAanwezig(const QString& map)
+{
+    const QStringList namen = QDir(map).entryList(QDir::Files);
+    return std::any_of(namen.begin(), namen.end(), [](const QString& naam) {
+        return naam.compare(QLatin1String("Algemeen.db"), Qt::CaseInsensitive) == 0;
+    });
+}
+
+int AantalCompetities(const Programma& p)
+{
+    return qBound(0, p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
+}
+
+// The check of every value and, once all passed, the changes in one go.
+class Opslag {
+public:
+    Opslag(Programma& p, Diensten& d, const AlgemeenInvoer& in)
+        : p(p), d(d), in(in), oud(p.AlgemeneGegevens), nieuw(p.AlgemeneGegevens), comps(p.Competitiegegevens),
+          mappen(p.mappen)
+    {
+    }
+
+    AlgemeenOpslag Voer()
+    {
+        const bool goed = [this] {
+            const BusyCursor bezig(p.ui);
+            return Controleer() && Pas();
+        }();
+        if (goed)
+            r.Sluiten = true;
+        return r;
+    }
+
+private:
+    Programma& p;
+    Diensten& d;
+    const AlgemeenInvoer& in;
+    const TAlgemeen oud;
+    TAlgemeen nieuw;
+    TCompetitiegeg comps;
+    Mappen mappen;
+    AlgemeenOpslag r;
+
+    bool gewijzigd = false;           // the record is written
+    std::vector<int> compSchrijven;   // competitions whose record is written
+    bool spelersHernummeren = false;  // provisional persons get real numbers
+    bool ledenHernummeren = false;    // provisional members get real numbers
+    bool competitiesSorteren = false; // members were renumbered: recalculate every competition
+    std::optional<QString> voorplaat; // the picture setting was taken
+    struct Instelling {
+        AlgemeenMap map;
+        QLatin1String naam; // the value in the settings file
+        QString waarde;
+    };
+    std::vector<Instelling> instellingen; // settings file values to write, in the order of the checks
+    QStringList aanmaken;                 // folders the user agreed to create
+
+    enum class Seizoen { Blijft, Laden, Verplaatsen, Nieuw };
+    Seizoen seizoen = Seizoen::Blijft;
+    int doelJaar = 0;
+    bool terug = false; // today's season moved back: message 17 before the move
+
+    static AlgemeenDoel Bij(const Veld& f) { return AlgemeenDoel{&f, std::nullopt, false}; }
+    static AlgemeenDoel Bij(AlgemeenMap m) { return AlgemeenDoel{nullptr, m, false}; }
+
+    bool Weiger(int bericht, const AlgemeenDoel& doel, const QString& tekst = QString())
+    {
+        if (bericht > 0)
+            p.ui.message(MessageKind::Warning, tekst.isEmpty() ? InstellingenBericht(p, bericht) : tekst);
+        r.Bericht = bericht;
+        r.Doel = doel;
+        return false;
+    }
+    // A question answered No refuses the save; nothing more is shown.
+    bool Nee(int vraag, const AlgemeenDoel& doel)
+    {
+        r.Bericht = vraag;
+        r.Doel = doel;
+        return false;
+    }
+    bool Vraag(int bericht, const QString& tekst = QString())
+    {
+        return p.ui.question(
+                   MessageKind::Warning, tekst.isEmpty() ? InstellingenBericht(p, bericht) : tekst, Buttons::YesNo)
+            == Answer::Yes;
+    }
+
+    void Zet(const Veld& f, const QVariant& waarde)
+    {
+        f.assign(nieuw, waarde, f);
+        gewijzigd = true;
+    }
+
+    bool Controleer()
+    {
+        return Velden() && Backupmap() && OverigeMappen() && Instellingenbestand() && SeizoenKeuze()
+            && MappenAanmaken();
+    }
+
+    // Every field in the order of the description, a chosen font right after its size.
+    bool Velden()
+    {
+        for (const Veld& f : fieldsOf<TAlgemeen>().fields) {
+            if (!Neem(f))
+                return false;
+            if (const Lettertype* l = LettertypeVan(f))
+                NeemLettertype(*l);
+        }
+        return true;
+    }
+
+    bool Neem(const Veld& f)
+    {
+        if (&f == &fieldOf<&TAlgemeen::Ledenregistratie>())
+            return Leden(f);
+        if (&f == &fieldOf<&TAlgemeen::Internecompetitie>())
+            return InterneCompetitie(f);
+        if (&f == &fieldOf<&TAlgemeen::Taal>())
+            return Taal(f);
+        if (&f == &fieldOf<&TAlgemeen::HTMLWebsiteBackgrnd>())
+            return WebsiteAchtergrond(f);
+        switch (f.kind) {
+        case FieldKind::YesNo: Vink(f, in.Vink(f)); return true;
+        case FieldKind::Number: return Getal(f);
+        case FieldKind::Colour: return Kleur(f);
+        case FieldKind::Text: return Tekst(f);
+        case FieldKind::File: return Bestand(f);
+        case FieldKind::Lines: return Regels(f);
+        case FieldKind::Choice:
+        case FieldKind::Decimal:
+        case FieldKind::Money:
+        case FieldKind::Date: return true; // the dialog edits no other field of these kinds
+        }
+        return true;
+    }
+
+    void Vink(const Veld& f, bool waarde)
+    {
+        if (f.value(nieuw, f).toBool() != waarde)
+            Zet(f, waarde);
+    }
+
+    // The number rule. Out of range: refused with the field's message, the stored value goes back
+    // into the box. Valid and in range: taken. A text that is no valid number but whose leading
+    // digits lie in range is ignored, as the stored value stays. A field without a range of its
+    // own is held against what its column can store, and only when its text is valid; so is the
+    // cell spacing, which also keeps what was typed.
+    bool Getal(const Veld& f)
+    {
+        const InvoerTekst& box = in.Tekst(f);
+        if (!box.gewijzigd)
+            return true;
+        const bool celruimte = &f == &fieldOf<&TAlgemeen::RuimteTussenCellen>();
+        const Getalbereik bereik = Bereik(f);
+        qint64 waarde = 0;
+        switch (BeoordeelGetal(box.tekst, bereik, waarde, celruimte || !f.ranged)) {
+        case Getaloordeel::Buiten: {
+            if (!celruimte)
+                r.Herstel = QString::number(f.value(nieuw, f).toLongLong());
+            if (f.message > 0)
+                return Weiger(f.message, Bij(f));
+            QString tekst = InstellingenBericht(p, 31);
+            if (tekst.contains(QLatin1String("%2")))
+                tekst = tekst.arg(bereik.min).arg(bereik.max);
+            return Weiger(31, Bij(f), tekst);
+        }
+        case Getaloordeel::Genegeerd:
+            return true;
+        case Getaloordeel::Genomen:
+            Zet(f, waarde);
+            return true;
+        }
+        return true;
+    }
+
+    bool Kleur(const Veld& f)
+    {
+        const InvoerTekst& box = in.Tekst(f);
+        if (!box.gewijzigd)
+            return true;
+        if (!IsKleurCode(box.tekst))
+            return Weiger(28, Bij(f));
+        Zet(f, box.tekst);
+        return true;
+    }
+
+    bool PastInKolom(const Veld& f, const QString& tekst)
+    {
+        if (f.length > 0 && tekst.size() > f.length)
+            return Weiger(32, Bij(f), InstellingenVul(InstellingenBericht(p, 32), QString::number(f.length)));
+        return true;
+    }
+
+    bool Tekst(const Veld& f)
+    {
+        const InvoerTekst& box = in.Tekst(f);
+        if (!box.gewijzigd)
+            return true;
+        if (!PastInKolom(f, box.tekst))
+            return false;
+        Zet(f, box.tekst);
+        return true;
+    }
+
+    // A file name is taken without the blanks around it; a cut name would name another file.
+    bool Bestand(const Veld& f)
+    {
+        const InvoerTekst& box = in.Tekst(f);
+        if (!box.gewijzigd)
+            return true;
+        const QString naam = box.tekst.trimmed();
+        if (!PastInKolom(f, naam))
+            return false;
+        Zet(f, naam);
+        if (&f == &fieldOf<&TAlgemeen::Voorplaat>())
+            voorplaat = naam;
+        return true;
+    }
+
+    bool Regels(const Veld& f)
+    {
+        const InvoerTekst& box = in.Tekst(f);
+        if (box.gewijzigd) {
+            QString tekst = box.tekst;
+            tekst.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            Zet(f, tekst.split(QLatin1Char('\n')));
+        }
+        return true;
+    }
+
+    void NeemLettertype(const Lettertype& l)
+    {
+        const auto gekozen = in.Lettertypen.find(&l.grootte);
+        if (gekozen == in.Lettertypen.end())
+            return;
+        const LettertypeKeuze& k = gekozen->second;
+        Zet(l.naam, k.naam.trimmed());
+        Zet(l.stijl, k.stijl & 15);
+        if (l.kleur && IsKleurCode(k.kleur))
+            Zet(*l.kleur, k.kleur.toUpper());
+    }
+
+    bool Leden(const Veld& f)
+    {
+        if (!in.Vink(f)) {
+            Vink(f, false);
+            return true;
+        }
+        if (oud.Ledenregistratie)
+            return true;
+        const int voorlopig = TelVoorlopigeLeden(p.db);
+        if (voorlopig > 0) {
+            // Club members are numbered 1..10000; the numbers above belong to tournament players
+            // and teams.
+            const int hoogste = HoogsteGebruikteClubLidnummer(p.db);
+            if (voorlopig > HoogsteClubLidnummer - hoogste) {
+                r.VinkUit = true;
+                return Weiger(34, Bij(f));
+            }
+            if (!Vraag(18)) {
+                r.VinkUit = true;
+                return Weiger(1, Bij(f));
+            }
+            ledenHernummeren = true;
+        }
+        const int personen = TelVoorlopigePersonen(p.db);
+        if (personen > 0) {
+            const int hoogste = HoogstePersoonsnummer(p.db);
+            if (personen > KortMax - std::max(hoogste, 0)) {
+                r.VinkUit = true;
+                return Weiger(35, Bij(f));
+            }
+            spelersHernummeren = true;
+        }
+        Vink(f, true);
+        return true;
+    }
+
+    bool InterneCompetitie(const Veld& f)
+    {
+        const int n = AantalCompetities(p);
+        auto zet = [this](int k, bool waarde) {
+            if (comps.Gegevens[k].VerantwoordelijkVoorGroep != waarde) {
+                comps.Gegevens[k].VerantwoordelijkVoorGroep = waarde;
+                compSchrijven.push_back(k);
+            }
+        };
+        if (!in.Vink(f)) {
+            Vink(f, false);
+            for (int k = 1; k <= n; ++k)
+                zet(k, false);
+            return true;
+        }
+        int aantal = 0;
+        if (n == 1) {
+            // The list is hidden: the one competition is the club's.
+            zet(1, true);
+            aantal = 1;
+        } else {
+            for (int k = 1; k <= n; ++k) {
+                const bool aan = k - 1 < int(in.VerantwoordelijkVoorGroep.size()) && in.VerantwoordelijkVoorGroep[k - 1];
+                zet(k, aan);
+                aantal += aan ? 1 : 0;
+            }
+        }
+        if (aantal == 0)
+            return Weiger(2, n > 1 ? AlgemeenDoel{nullptr, std::nullopt, true} : Bij(f));
+        Vink(f, true);
+        return true;
+    }
+
+    bool Taal(const Veld& f)
+    {
+        const int taal = in.Keuze(f);
+        if (taal == oud.Taal)
+            return true;
+        if (!Bereik(f).bevat(taal)) {
+            // Told in the stored language: the combo may have made another one current.
+            const int vorige = oud.Taal == TaalNederlands || oud.Taal == TaalEngels ? oud.Taal : p.sel.HuidigeTaal;
+            return Weiger(f.message, Bij(f), p.teksten.LeesMessageBoxTekst(vorige, 1, 1, 1, 0, f.message));
+        }
+        Zet(f, taal);
+        return true;
+    }
+
+    // A colour the website's background may not share with its fonts unless the user wants it.
+    bool WebsiteAchtergrond(const Veld& f)
+    {
+        const InvoerTekst& box = in.Tekst(f);
+        if (!box.gewijzigd)
+            return true;
+        if (!IsKleurCode(box.tekst))
+            return Weiger(28, Bij(f));
+        // The website's font colours as the save leaves them: a font chosen now counts.
+        auto letterkleur = [this](const Veld& grootte, const QString& opgeslagen) {
+            const auto gekozen = in.Lettertypen.find(&grootte);
+            return gekozen != in.Lettertypen.end() ? gekozen->second.kleur : opgeslagen;
+        };
+        const QString kop = letterkleur(fieldOf<&TAlgemeen::HTMLHeaderLetterGrootte>(), oud.HTMLWebsiteHeaderFontColor);
+        const QString lijst = letterkleur(fieldOf<&TAlgemeen::LetterGrootteHTML>(), oud.HTMLWebsiteLijstFontColor);
+        if (box.tekst.compare(kop, Qt::CaseInsensitive) == 0 && !Vraag(24))
+            return Nee(24, Bij(f));
+        if (box.tekst.compare(lijst, Qt::CaseInsensitive) == 0 && !Vraag(25))
+            return Nee(25, Bij(f));
+        Zet(f, box.tekst);
+        return true;
+    }
+
+    // A folder the settings file keeps: the global and the value change together, unless the
+    // folder is missing and the user does not want it made.
+    void NeemMap(AlgemeenMap map, QString& globaal, const QString& tekst, QLatin1String naam)
+    {
+        if (!tekst.isEmpty() && !QFileInfo(tekst).isDir()) {
+            if (!Vraag(20, InstellingenVul(InstellingenBericht(p, 20), QDir::toNativeSeparators(tekst))))
+                return;
+            aanmaken << tekst;
+        }
+        globaal = tekst;
+        instellingen.push_back({map, naam, tekst});
+    }
+
+    bool Backupmap()
+    {
+        const InvoerTekst& box = in.Map(AlgemeenMap::DBBackupPath);
+        if (!box.gewijzigd)
+            return true;
+        const QString tekst = WithSlash(box.tekst);
+        // By real path: through a link the backup would still overwrite the database itself.
+        if (!tekst.isEmpty() && (tekst == p.mappen.DBPath || SameFile(tekst, p.mappen.DBPath))) {
+            r.Herstel = tekst;
+            return Weiger(29, Bij(AlgemeenMap::DBBackupPath));
+        }
+        if (tekst != p.mappen.DBBackupPath) {
+            if (!tekst.isEmpty() && !DriveBestaat(tekst)) {
+                r.Herstel = p.mappen.DBBackupPath;
+                return Weiger(23, Bij(AlgemeenMap::DBBackupPath));
+            }
+            NeemMap(AlgemeenMap::DBBackupPath, mappen.DBBackupPath, tekst, SettingsFile::DBBackupPath);
+        }
+        return true;
+    }
+
+    bool OverigeMappen()
+    {
+        struct Map {
+            AlgemeenMap map;
+            QString Mappen::*globaal;
+            QLatin1String naam;
+        };
+        const Map lijst[] = {{AlgemeenMap::FilePath, &Mappen::FilePath, SettingsFile::FilePath},
+                             {AlgemeenMap::ExportPath, &Mappen::ExportPath, SettingsFile::ExportPath},
+                             {AlgemeenMap::WebsitePath, &Mappen::WebsitePath, SettingsFile::WebsitePath}};
+        for (const Map& m : lijst) {
+            const InvoerTekst& box = in.Map(m.map);
+            if (!box.gewijzigd)
+                continue;
+            const QString tekst = WithSlash(box.tekst);
+            if (tekst == p.mappen.*m.globaal)
+                continue;
+            if (!tekst.isEmpty() && !DriveBestaat(tekst)) {
+                r.Herstel = p.mappen.*m.globaal;
+                return Weiger(23, Bij(m.map));
+            }
+            NeemMap(m.map, mappen.*m.globaal, tekst, m.naam);
+        }
+        return true;
+    }
+
+    bool Instellingenbestand()
+    {
+        if (instellingen.empty() || !p.instellingen || p.instellingen->isWritable())
+            return true;
+        return Weiger(37, Bij(instellingen.front().map),
+                      InstellingenVul(InstellingenBericht(p, 37), QDir::toNativeSeparators(p.instellingen->path())));
+    }
+
+    // Which season is today's under the new start month, and what happens when it has no data.
+    bool SeizoenKeuze()
+    {
+        const int nieuweMaand = nieuw.Maand, oudeMaand = oud.Maand;
+        if (nieuweMaand == oudeMaand)
+            return true;
+        const int Y = p.Vandaag.year(), M = p.Vandaag.month();
+        auto bestaat = [this](int jaar) { return SeizoenBestaat(p.db, jaar); };
+        if (nieuweMaand <= M && M < oudeMaand && p.sel.HuidigJaar == Y - 1) {
+            doelJaar = Y;
+            if (bestaat(doelJaar)) {
+                seizoen = Seizoen::Laden;
+            } else {
+                // Without the dialog in this build: a new season.
+                switch (Open(d, seizoenen::KopieerJaar, nullptr).value_or(seizoenen::KopieerJaarKeuze::NieuwSeizoen)) {
+                case seizoenen::KopieerJaarKeuze::Verplaatsen: seizoen = Seizoen::Verplaatsen; break;
+                case seizoenen::KopieerJaarKeuze::Afgebroken: return Nee(0, Bij(fieldOf<&TAlgemeen::Maand>()));
+                default: seizoen = Seizoen::Nieuw; break;
+                }
+            }
+        } else if (M < nieuweMaand && M >= oudeMaand && p.sel.HuidigJaar == Y) {
+            doelJaar = Y - 1;
+            seizoen = bestaat(doelJaar) ? Seizoen::Laden : Seizoen::Verplaatsen;
+            terug = seizoen == Seizoen::Verplaatsen;
+        }
+        return true;
+    }
+
+    // Last of the checks: a folder that cannot be made refuses the save before anything changed.
+    bool MappenAanmaken()
+    {
+        for (const QString& map : aanmaken) {
+            if (DriveBestaat(map, true))
+                continue;
+            for (const Instelling& i : instellingen)
+                if (i.waarde == map)
+                    return Weiger(23, Bij(i.map));
+            return Weiger(23, Bij(AlgemeenMap::DBBackupPath));
+        }
+        return true;
+    }
+
+    bool Pas()
+    {
+        const int n = AantalCompetities(p);
+        if (terug)
+            p.ui.message(MessageKind::Warning, InstellingenBericht(p, 17));
+        try {
+            db::Transaction t(p.db);
+            if (spelersHernummeren)
+                HernummerSpelers();
+            if (ledenHernummeren)
+                HernummerLeden();
+            for (int k : compSchrijven)
+                comps.Write(p.db, p.sel, n, k);
+            if (gewijzigd)
+                nieuw.Write(p.db);
+            if (seizoen == Seizoen::Verplaatsen) {
+                p.ui.status(p.teksten.LeesStatusBarTekst(p.sel.HuidigeTaal, 1, 1, 1, 1, 1));
+                const int van = terug ? p.sel.HuidigJaar : doelJaar - 1;
+                const bool verplaatst = KopieerJaar(p.db, van, doelJaar);
+                p.ui.status(QString());
+                if (!verplaatst)
+                    throw db::DbError(db::ErrorKind::KeyViolation, QString::number(doelJaar));
+            }
+            t.commit();
+        } catch (const db::DbError& e) {
+            p.ui.status(QString());
+            r.Herstel.reset();
+            r.VinkUit = false;
+            return Weiger(38, AlgemeenDoel{}, InstellingenVul(InstellingenBericht(p, 38), e.message()));
+        }
+        r.Geschreven = gewijzigd || !compSchrijven.empty();
+
+        p.AlgemeneGegevens = nieuw;
+        p.Competitiegegevens = comps;
+        p.sel.BeginMaand = nieuw.Maand;
+        // Taken: the lists show that many rows at once.
+        if (nieuw.AantalSchermRegels != oud.AantalSchermRegels)
+            p.SchermRegels = nieuw.AantalSchermRegels;
+        p.mappen = mappen;
+        if (p.instellingen)
+            for (const Instelling& i : instellingen)
+                p.instellingen->setValue(i.naam, i.waarde);
+
+        switch (seizoen) {
+        case Seizoen::Blijft:
+            break;
+        case Seizoen::Laden:
+            p.sel.HuidigJaar = doelJaar;
+            InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, d);
+            break;
+        case Seizoen::Verplaatsen:
+            // The moved rows hold what the records in memory hold.
+            p.sel.HuidigJaar = doelJaar;
+            break;
+        case Seizoen::Nieuw:
+            p.sel.HuidigJaar = doelJaar;
+            InitJaar(p, d);
+            break;
+        }
+        r.SeizoenGewijzigd = seizoen != Seizoen::Blijft;
+
+        if (competitiesSorteren)
+            SorteerAlleCompetities(p, d);
+        if (voorplaat)
+            d.ToonVoorplaat(VoorplaatBestand(p, *voorplaat));
+        if (r.Geschreven)
+            d.ZetMenuToestand(BepaalMenuToestand(p));
+        if (nieuw.Maand != oud.Maand)
+            d.Titel();
+        return true;
+    }
+
+    // Provisional persons get the numbers after the highest, in the order of their numbers; the
+    // member rows and membership periods follow them.
+    void HernummerSpelers()
+    {
+        int hoogste = std::max(0, HoogstePersoonsnummer(p.db));
+        for (int oudNr : VoorlopigePersonen(p.db)) {
+            HernummerPersoonRijen(p.db, oudNr, ++hoogste);
+            recordtabellen::HernummerTeamleider(p.db, oudNr, hoogste);
+        }
+    }
+
+    // Provisional members get the free numbers after the highest club member number, in the order
+    // of their numbers; every reference follows them.
+    void HernummerLeden()
+    {
+        p.ui.status(Status(p, 3));
+        const std::vector<int> voorlopig = VoorlopigeLeden(p.db);
+        int vanaf = 1 + HoogsteGebruikteClubLidnummer(p.db);
+        for (int oudNr : voorlopig) {
+            const std::optional<int> nieuw = EersteVrijLidnummer(p.db, vanaf, HoogsteClubLidnummer);
+            if (!nieuw || !HernummerLid(p.db, oudNr, *nieuw))
+                throw db::DbError(db::ErrorKind::KeyViolation, QString::number(oudNr));
+            vanaf = *nieuw + 1;
+        }
+        p.ui.status(QString());
+        competitiesSorteren = true;
+    }
+};
+
+// The database folder: the program moves to the database in that folder.
+AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoer)
+{
+    AlgemeenOpslag r;
+    auto weiger = [&](int bericht, const QString& tekst, std::optional<QString> herstel) {
+        if (bericht > 0)
+            p.ui.message(bericht == 36 ? MessageKind::Error : MessageKind::Warning, tekst);
+        r.Bericht = bericht;
+        r.Doel.Map = AlgemeenMap::DBPath;
+        r.Herstel = std::move(herstel);
+        return r;
+    };
+    const QString map = WithSlash(invoer.trimmed().isEmpty() ? QString() : invoer);
+    const QString oudeMap = p.mappen.DBPath;
+    if (!map.isEmpty() && (map == oudeMap || SameFile(map, oudeMap))) {
+        r.Sluiten = true; // the same folder: nothing to do
+        return r;
+    }
+    // An empty folder would leave the database to the working folder of the moment.
+    if (map.isEmpty() || !DriveBestaat(map))
+        return weiger(23, InstellingenBericht(p, 23), oudeMap);
+    if (!QFileInfo(map).isDir()) {
+        if (p.ui.question(MessageKind::Warning,
+                InstellingenVul(InstellingenBericht(p, 20), QDir::toNativeSeparators(map)), Buttons::YesNo)
+            != Answer::Yes) {
+            r.Sluiten = true;
+            return r;
+        }
+        if (!DriveBestaat(map, true))
+            return weiger(23, InstellingenBericht(p, 23), oudeMap);
+    }
+    if (p.instellingen && !p.instellingen->isWritable())
+        return weiger(37, InstellingenVul(InstellingenBericht(p, 37), QDir::toNativeSeparators(p.instellingen->path())),
+            std::nullopt);
+
+    Mappen nieuweMappen = p.mappen;
+    nieuweMappen.DBPath = map;
+    const QString doel = DBFile(p.SoortApplicatie, nieuweMappen);
+    // The lock of the new database first: another copy working on it is named, and nothing there is
+    // touched. It replaces this program's lock only once the new database is open.
+    auto nieuwSlot = std::make_unique<LockFile>(LockFile::besideFile(doel));
+    if (nieuwSlot->tryLock(LockHolder::self(QString::fromLatin1(ApplicatieTitel))) == LockFile::Result::HeldElsewhere) {
+        p.ui.message(MessageKind::Warning, BezetTekst(doel, nieuwSlot->holder(), OpstartTaal(p)));
+        return weiger(0, QString(), oudeMap);
+    }
+    const bool bestond = QFile::exists(doel);
+    const BusyCursor bezig(p.ui, BusyCursor::ClearsStatus);
+
+    // The database is opened, or made whole, on a connection of its own: the program stays on
+    // its database until the new one is known to be usable.
+    QString reden;
+    try {
+        if (!bestond)
+            p.ui.status(Status(p, 1));
+        db::Database proef;
+        if (OpenOfMaakDatabase(p.SoortApplicatie, nieuweMappen, proef, p.Vandaag.year()) == DatabaseStatus::Aangemaakt) {
+            // The club comes along into its new database.
+            recordtabellen::VoegClubRijToe(proef, p.Clubgegevens.Clubnaam.trimmed());
+        }
+        proef.close();
+    } catch (const db::DbError& e) {
+        reden = e.message();
+    } catch (const BestandFout& e) {
+        reden = e.message();
+    }
+    if (!reden.isEmpty()) {
+        if (!bestond) {
+            QFile::remove(doel);
+            SaveErrorMsg(p, QStringLiteral("Programma kan database niet aanmaken via Instellingen."));
+        }
+        return weiger(36, InstellingenVul(InstellingenBericht(p, 36), doel + QLatin1Char('\n') + reden), std::nullopt);
+    }
+    if (!bestond && InstellingenOudeDatabaseAanwezig(map))
+        p.ui.message(MessageKind::Warning, p.Bericht(0, 0, 0, 0, 40));
+
+    // What the program holds of the old database, to return to it when the new one fails.
+    const QString oudBestand = p.DBFile;
+    const TAlgemeen algemeen = p.AlgemeneGegevens;
+    const TClubgeg club = p.Clubgegevens;
+    const TJaargeg jaar = p.Jaargegevens;
+    const TCompetitiegeg competities = p.Competitiegegevens;
+    const TPoulegeg poules = p.Poulegegevens;
+    const TClubTeamGeg teams = p.ClubTeamGegevens;
+    const Selectie sel = p.sel;
+    const int schermRegels = p.SchermRegels;
+
+    bool geopend = false;
+    int bericht = 0; // OpenDataBase tells the user itself why it failed
+    try {
+        p.db.open(doel, false);
+        p.mappen.DBPath = map;
+        p.DBFile = doel;
+        p.ui.status(Status(p, 2));
+        geopend = OpenDataBase(p, d);
+    } catch (const db::DbError& e) {
+        bericht = 36;
+        p.ui.message(
+            MessageKind::Error, InstellingenVul(InstellingenBericht(p, 36), doel + QLatin1Char('\n') + e.message()));
+    }
+    if (!geopend) {
+        p.db.close();
+        p.mappen.DBPath = oudeMap;
+        p.DBFile = oudBestand;
+        p.AlgemeneGegevens = algemeen;
+        p.Clubgegevens = club;
+        p.Jaargegevens = jaar;
+        p.Competitiegegevens = competities;
+        p.Poulegegevens = poules;
+        p.ClubTeamGegevens = teams;
+        p.sel = sel;
+        p.SchermRegels = schermRegels;
+        p.db.open(oudBestand, false);
+        if (!bestond)
+            QFile::remove(doel);
+        d.LeesMenu();
+        d.VulBoekingsItems();
+        d.ZetMenuToestand(BepaalMenuToestand(p));
+        d.ToonVoorplaat(VoorplaatBestand(p, p.AlgemeneGegevens.Voorplaat));
+        d.Titel();
+        r.Bericht = bericht;
+        r.Doel.Map = AlgemeenMap::DBPath;
+        return r;
+    }
+    if (nieuwSlot->isLocked())
+        p.DatabaseSlot = std::move(nieuwSlot);
+    else
+        p.DatabaseSlot.reset();
+    if (p.instellingen)
+        p.instellingen->setValue(SettingsFile::DBPath, map);
+    p.ui.status(QString());
+    p.ui.message(MessageKind::Information, InstellingenBericht(p, 21));
+    r.Sluiten = true;
+    r.DatabaseGewisseld = true;
+    return r;
+}
+
+} // namespace
+
+const std::vector<Lettertype>& Lettertypen()
+{
+    static const std::vector<Lettertype> l{
+        {fieldOf<&TAlgemeen::LetterGrootteHTML>(), fieldOf<&TAlgemeen::HTMLLijstFontName>(),
+         fieldOf<&TAlgemeen::HTMLLijstFontStyle>(), &fieldOf<&TAlgemeen::HTMLWebsiteLijstFontColor>()},
+        {fieldOf<&TAlgemeen::HTMLHeaderLetterGrootte>(), fieldOf<&TAlgemeen::HTMLHeaderFontName>(),
+         fieldOf<&TAlgemeen::HTMLHeaderFontStyle>(), &fieldOf<&TAlgemeen::HTMLWebsiteHeaderFontColor>()},
+        {fieldOf<&TAlgemeen::LetterGrootte>(), fieldOf<&TAlgemeen::PrintLijstFontName>(),
+         fieldOf<&TAlgemeen::PrintLijstFontStyle>(), nullptr},
+        {fieldOf<&TAlgemeen::LetterGrootteKop>(), fieldOf<&TAlgemeen::PrintLijstKopFontName>(),
+         fieldOf<&TAlgemeen::PrintLijstKopFontStyle>(), nullptr},
+    };
+    return l;
+}
+
+const Lettertype* LettertypeVan(const Field<TAlgemeen>& grootte)
+{
+    for (const Lettertype& l : Lettertypen())
+        if (&l.grootte == &grootte)
+            return &l;
+    return nullptr;
+}
+
+bool AlgemeenInvoer::Gewijzigd(const AlgemeenInvoer& bijOpenen) const
+{
+    if (VeldInvoer<TAlgemeen>::Gewijzigd(bijOpenen) || VerantwoordelijkVoorGroep != bijOpenen.VerantwoordelijkVoorGroep
+        || !Lettertypen.empty())
+        return true;
+    for (const auto& [map, box] : Mappen)
+        if (box.gewijzigd && box.tekst != bijOpenen.Map(map).tekst)
+            return true;
+    return false;
+}
+
+AlgemeenInvoer VulAlgemeenInvoer(const Programma& p)
+{
+    AlgemeenInvoer in;
+    in.Vul(p.AlgemeneGegevens);
+    for (int k = 1; k <= AantalCompetities(p); ++k) {
+        const TGroepgegRij& c = p.Competitiegegevens.Gegevens[k];
+        in.CompetitieRegels << QStringLiteral("%1. %2").arg(k).arg(c.CompetitieNaam);
+        in.VerantwoordelijkVoorGroep.push_back(c.VerantwoordelijkVoorGroep);
+    }
+    const Mappen& m = p.mappen;
+    in.Mappen = {{AlgemeenMap::DBPath, {m.DBPath, false}},
+                 {AlgemeenMap::DBBackupPath, {m.DBBackupPath, false}},
+                 {AlgemeenMap::FilePath, {m.FilePath, false}},
+                 {AlgemeenMap::ExportPath, {m.ExportPath, false}},
+                 {AlgemeenMap::WebsitePath, {m.WebsitePath, false}}};
+    in.TaalBijOpenen = p.sel.HuidigeTaal;
+    return in;
+}
+
+bool CompetitieLijstZichtbaar(const AlgemeenInvoer& invoer)
+{
+    return invoer.Vink(fieldOf<&TAlgemeen::Internecompetitie>()) && invoer.CompetitieRegels.size() > 1;
+}
+
+AlgemeenOpslag SlaAlgemeenOp(Programma& p, Diensten& d, const AlgemeenInvoer& invoer)
+{
+    const InvoerTekst& databasemap = invoer.Map(AlgemeenMap::DBPath);
+    if (databasemap.gewijzigd)
+        return WijzigDatabaseMap(p, d, databasemap.tekst);
+    return Opslag(p, d, invoer).Voer();
+}
+
+bool WijzigTaal(Programma& p, Diensten& d, int taal)
+{
+    if ((taal != TaalNederlands && taal != TaalEngels) || taal == p.sel.HuidigeTaal)
+        return false;
+    const int vorige = p.sel.HuidigeTaal;
+    p.sel.HuidigeTaal = taal;
+    TAlgemeen a = p.AlgemeneGegevens;
+    QString& versie = taal == TaalNederlands ? a.TekstVersieNL : a.TekstVersieEN;
+    if (LeesVersieGetal(versie, p.Formaatinstellingen) != ProgrammaTekstVersie) {
+        // Without its texts the language would show empty captions.
+        if (!d.ImporteerTekstenDialoog()) {
+            p.sel.HuidigeTaal = vorige;
+            return false;
+        }
+        versie = QString::number(ProgrammaTekstVersie);
+        a.Write(p.db);
+        p.AlgemeneGegevens = a;
+    }
+    ZetGetalnotatie(p);
+    d.LeesMenu();
+    d.VulBoekingsItems();
+    d.Titel();
+    return true;
+}
+
+bool HerstelTaal(Programma& p, Diensten& d, int TaalBijOpenen)
+{
+    if (p.sel.HuidigeTaal == TaalBijOpenen)
+        return false;
+    p.sel.HuidigeTaal = TaalBijOpenen;
+    ZetGetalnotatie(p);
+    d.LeesMenu();
+    d.VulBoekingsItems();
+    d.Titel();
+    return true;
+}
+
+int LettertypeVraag(const AlgemeenInvoer& invoer, HTMLLettertype soort, const QString& kleur)
+{
+    auto gelijk = [&](const Field<TAlgemeen>& achtergrond) {
+        return invoer.Tekst(achtergrond).tekst.compare(kleur, Qt::CaseInsensitive) == 0;
+    };
+    if (soort == HTMLLettertype::Kop)
+        return gelijk(fieldOf<&TAlgemeen::HTMLHeaderBackgrnd>()) ? 26 : 0;
+    return gelijk(fieldOf<&TAlgemeen::HTMLBackgrnd>()) || gelijk(fieldOf<&TAlgemeen::HTMLEvenBackgrnd>()) ? 27 : 0;
+}
+
+QString AlgemeenWeigering(const Programma& p, const Field<TAlgemeen>& f)
+{
+    switch (f.kind) {
+    case FieldKind::Number: {
+        if (f.message > 0)
+            return InstellingenBericht(p, f.message);
+        const Getalbereik bereik = Bereik(f);
+        QString tekst = InstellingenBericht(p, 31);
+        return tekst.contains(QLatin1String("%2")) ? tekst.arg(bereik.min).arg(bereik.max) : tekst;
+    }
+    case FieldKind::Colour: return InstellingenBericht(p, 28);
+    default: break;
+    }
+    return InstellingenVul(InstellingenBericht(p, 32), QString::number(f.length));
+}
+
+} // namespace club

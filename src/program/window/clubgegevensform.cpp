@@ -1,0 +1,193 @@
+// The club data dialog.
+#include "clubgegevensform.h"
+
+
+#include "program/shell/clubgegevens.h"
+#include "app/state/diensten.h"
+#include "app/state/helponderwerpen.h"
+#include "app/state/programma.h"
+#include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
+#include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/veldbesturing.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace club {
+
+namespace {
+
+// One row per edit, top to bottom: the field it edits, its number (Edit1, Label1), its design
+// label and its width in design pixels. The one place where the dialog's controls meet the
+// record's fields; what an edit may take comes from the field's description.
+struct ClubgegevensRegel {
+    const Field<TClubgeg>& veld;
+    int nummer;
+    const char* naam;
+    const char* label;
+    int breedte;
+};
+const std::vector<ClubgegevensRegel>& ClubgegevensRegels()
+{
+    static const std::vector<ClubgegevensRegel> regels{
+        {fieldOf<&TClubgeg::Clubnaam>(), 1, "Edit1", "Naam club/vereniging: ", 230},
+        {fieldOf<&TClubgeg::ClubnaamKort>(), 7, "Edit7", "Verkorte clubnaam:", 120},
+        {fieldOf<&TClubgeg::Bondsnummer>(), 8, "Edit8", "Bondsnummer:", 60},
+        {fieldOf<&TClubgeg::Lokaal>(), 2, "Edit2", "Speellokaal: ", 230},
+        {fieldOf<&TClubgeg::Adres>(), 3, "Edit3", "Adres:", 230},
+        {fieldOf<&TClubgeg::Postcode>(), 4, "Edit4", "Postcode: ", 60},
+        {fieldOf<&TClubgeg::Plaats>(), 5, "Edit5", "Plaats:", 230},
+        {fieldOf<&TClubgeg::Telefoon>(), 6, "Edit6", "Telefoon:", 120},
+    };
+    return regels;
+}
+
+std::vector<Besturingsregel<TClubgeg>> Besturingen()
+{
+    std::vector<Besturingsregel<TClubgeg>> tabel;
+    for (const ClubgegevensRegel& r : ClubgegevensRegels())
+        tabel.push_back({r.veld, r.naam});
+    return tabel;
+}
+
+} // namespace
+
+TClubgegevensForm::TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d)
+{
+    setObjectName(QStringLiteral("ClubgegevensForm"));
+    setWindowTitle(QStringLiteral("Clubgegevens"));
+    const double schaal = logicalDpiX() / 96.0;
+    auto S = [schaal](int pixels) { return qRound(pixels * schaal); };
+
+    auto knop = [this, &S](const QString& naam, QStyle::StandardPixmap icoon, const QString& hint, int x) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(naam);
+        b->setIcon(StandaardIcoon(this, icoon));
+        b->setToolTip(hint);
+        b->setGeometry(S(x), S(6), S(34), S(30));
+        b->setAutoDefault(false);
+        return b;
+    };
+    BitBtn1 = knop(QStringLiteral("BitBtn1"), QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"), 8);
+    BitBtn2 = knop(QStringLiteral("BitBtn2"), QStyle::SP_DialogHelpButton, QStringLiteral("Help"), 46);
+    BitBtn2->setIcon(HelpIcoon());
+    BitBtn3 = knop(QStringLiteral("BitBtn3"), QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"), 84);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &TClubgegevensForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TClubgegevensForm::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TClubgegevensForm::BitBtn3Click);
+
+    QWidget* vorige = BitBtn3;
+    for (const ClubgegevensRegel& r : ClubgegevensRegels()) {
+        auto* l = new QLabel(QString::fromUtf8(r.label), this);
+        l->setObjectName(QStringLiteral("Label%1").arg(r.nummer));
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(r.naam));
+        l->setBuddy(e);
+        Label[size_t(r.nummer)] = l;
+        Edit[size_t(r.nummer)] = e;
+        setTabOrder(vorige, e);
+        vorige = e;
+    }
+    // Each box refuses as typed what its field cannot store and says so at once.
+    velden_ = std::make_unique<Veldbesturing<TClubgeg>>(*this, Besturingen());
+    velden_->Beperk(p_.Formaatinstellingen, [this](const Field<TClubgeg>& f, const QString& getypt) {
+        MeldWeigering(f, getypt, Invoerregels{p_.Formaatinstellingen, p_.Vandaag,
+                                              [this](const Berichtenblok& b, int nr) {
+                                                  return p_.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr);
+                                              },
+                                              &p_.ui});
+    });
+    FormCreate();
+    Schik();
+}
+
+TClubgegevensForm::~TClubgegevensForm() = default;
+
+void TClubgegevensForm::Schik()
+{
+    const double schaal = logicalDpiX() / 96.0;
+    auto S = [schaal](int pixels) { return qRound(pixels * schaal); };
+    // The labels are 130 pixels wide as designed, wider when a label's text in this language and
+    // font would not fit.
+    int labelBreedte = S(130);
+    for (const ClubgegevensRegel& r : ClubgegevensRegels())
+        labelBreedte = std::max(labelBreedte, Label[size_t(r.nummer)]->sizeHint().width());
+    int rechts = 0;
+    int y = 52;
+    for (const ClubgegevensRegel& r : ClubgegevensRegels()) {
+        QLabel* l = Label[size_t(r.nummer)];
+        l->setGeometry(S(10), S(y), labelBreedte, S(24));
+        Edit[size_t(r.nummer)]->setGeometry(l->geometry().right() + 1 + 3, S(y), S(r.breedte), S(24));
+        rechts = std::max(rechts, Edit[size_t(r.nummer)]->geometry().right() + 1);
+        y += 40;
+    }
+    setFixedSize(std::max(S(430), rechts + S(10)), S(385));
+}
+
+void TClubgegevensForm::FormCreate()
+{
+    LeesObjectTekst(p_, 1, 2, 1, 0, this);
+    invoer_ = VulClubgegevensInvoer(p_);
+    velden_->Toon(invoer_);
+}
+
+ClubgegevensInvoer TClubgegevensForm::LeesInvoer() const
+{
+    ClubgegevensInvoer in = invoer_;
+    velden_->Lees(in);
+    return in;
+}
+
+void TClubgegevensForm::BitBtn1Click()
+{
+    if (Opslaan())
+        accept();
+}
+
+bool TClubgegevensForm::Opslaan()
+{
+    // A database failure stores nothing; the user keeps the dialog and the input to try again.
+    const std::optional<ClubgegevensOpslag> opslag = SlaClubgegevensOp(FoutMelding{p_.ui, p_.Bericht(1, 2, 1, 0, 3)}, p_, LeesInvoer());
+    if (!opslag)
+        return false;
+    const ClubgegevensOpslag& uitkomst = *opslag;
+    if (!uitkomst.Sluiten) {
+        for (const ClubgegevensRegel& r : ClubgegevensRegels()) {
+            if (&r.veld != uitkomst.Veld)
+                continue;
+            QLineEdit* e = Edit[size_t(r.nummer)];
+            e->setText(uitkomst.Herstel);
+            e->setModified(false);
+            e->setFocus();
+        }
+        return false;
+    }
+    if (uitkomst.TitelVernieuwen)
+        d_.Titel();
+    return true;
+}
+
+void TClubgegevensForm::BitBtn2Click()
+{
+    d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Clubgegevens));
+}
+
+void TClubgegevensForm::BitBtn3Click()
+{
+    reject();
+}
+
+void TClubgegevensForm::reject()
+{
+    SluitMetVraag(*this, p_.ui, LeesInvoer().Gewijzigd(invoer_), p_.Bericht(1, 2, 1, 0, 4), [this] { return Opslaan(); });
+}
+
+} // namespace club
+
+#include "moc_clubgegevensform.cpp"

@@ -1,0 +1,33 @@
+// The composition root of the dialogs: every subsystem registers its own.
+#include "dialoogregister.h"
+
+#include "program/shell/ui/dialogen.h"
+#include "app/ui/lists/dialogen.h"
+#include "competition/pairing/ui/dialogen.h"
+#include "competition/participants/ui/dialogen.h"
+#include "competition/results/ui/dialogen.h"
+#include "competition/roundlists/ui/dialogen.h"
+#include "competition/standings/ui/dialogen.h"
+#include "competition/standingslists/ui/dialogen.h"
+#include "members/ui/dialogen.h"
+#include "seasons/ui/dialogen.h"
+
+namespace club {
+
+DialoogRegister ProgrammaDialogen()
+{
+    DialoogRegister r;
+    RegistreerLijstDialogen(r);
+    RegistreerAlgemeenDialogen(r);
+    RegistreerStandDialogen(r);
+    RegistreerUitslagDialogen(r);
+    RegistreerSeizoenDialogen(r);
+    RegistreerRanglijstDialogen(r);
+    RegistreerDeelnemerDialogen(r);
+    RegistreerIndelingDialogen(r);
+    RegistreerLedenDialogen(r);
+    RegistreerRondelijstDialogen(r);
+    return r;
+}
+
+} // namespace club

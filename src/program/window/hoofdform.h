@@ -1,0 +1,143 @@
+// The main window: menu tree, tool buttons, main picture and status bar, and the owner of the
+// program's shared state. It carries out the services the start-up and the other subsystems ask of
+// the window (Diensten) and opens every dialog through the registry of the subsystems built so far.
+#pragma once
+
+#include "app/state/diensten.h"
+#include "app/records/editie.h"
+#include "dialoogregister.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+class QToolButton;
+
+namespace club {
+
+struct MenuRegel;
+struct Programma;
+class UserInterface;
+class Voorplaat;
+
+class THoofdform : public QMainWindow, public Diensten {
+    Q_OBJECT
+public:
+    explicit THoofdform(TProgramma editie, DialoogRegister dialogen = ProgrammaDialogen(), QWidget* parent = nullptr);
+    ~THoofdform() override;
+
+    Programma& programma() { return *programma_; }
+    UserInterface& gebruiker();
+
+    // The start-up: settings file, folders, database file, opening and checking the database, then
+    // the timer. Every failure has been shown to the user when it returns false; the program then
+    // ends. `programmaMap` empty: the program's own resource folder.
+    bool Start();
+
+    // Brings the window forward for a later copy of the program: restored when minimised, else raised.
+    void KomNaarVoren();
+
+    // The menu item (or separator) of this name, and the tool button of this number.
+    QAction* MenuItem(const QString& naam) const;
+    QToolButton* Knop(int nummer) const;
+    QLabel* Paneel(int nummer) const;
+    QMenu* Boekingsmenu() const { return boekingen_; }
+    QTimer& Timer1() { return timer1_; }
+    // Whether the main menus and the tool bar are shown (after the database was found fit).
+    bool MenusZichtbaar() const;
+
+    // Diensten.
+    bool ImporteerLijstenDialoog() override;
+    bool ImporteerTekstenDialoog() override;
+    void LeesMenu() override;
+    void VulBoekingsItems() override;
+    void ToonMenus() override;
+    void ZetMenuToestand(const MenuToestand& toestand) override;
+    void ToonVoorplaat(const QString& bestand) override;
+    void Titel() override;
+    void ToonHelp(const QString& onderwerp) override;
+    void SorterenIntern() override;
+    bool TestHoogsteWaarde(int Groep) override;
+    DatabaseAntwoord DatabaseOnbereikbaar(const DatabaseVraag& vraag) override;
+    bool HeeftDialoog(const QString& klasse) const override;
+    std::optional<int> ToonDialoog(const QString& klasse, QWidget* eigenaar, int Tag, StapLijst* lijst = nullptr,
+                                   const Selectie* selectie = nullptr) override;
+
+    // One timer tick: keyboard locks, the menu items that follow the settings, the panels.
+    void Timer1Timer();
+
+    // The end of the program has been asked for (a signal of the session's end, or the close box
+    // during an action): a running recalculation stops before its next competition.
+    void EindeGevraagd() { eindeGevraagd_ = true; }
+    bool IsEindeGevraagd() const { return eindeGevraagd_; }
+    // Whether a menu command, a dialog or a recalculation runs; the window closes only after it.
+    bool IsBezig() const { return bezig_ > 0; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BouwMenu();
+    void BouwWerkbalk();
+    void BouwStatusbalk();
+    void ZetPanelBreedtes();
+    void Kies(const MenuRegel& regel);
+    void VoerMenuActieUit(const MenuRegel& regel);
+    // Enabled = the dialog exists in this build and the settings allow it.
+    void ZetToegestaan(const QString& naam, bool toegestaan);
+    void PasBeschikbaarheidToe(QAction* actie);
+
+    // The one place every menu command and dialog starts from: a failure (a database error or any
+    // other exception) that ends it is told to the user in plain words, and the program runs on.
+    // While it runs the window does not close; a close asked for meanwhile follows when it ends.
+    void VoerUit(const std::function<void()>& opdracht);
+    void OpdrachtKlaar();
+    void MeldFout(const std::exception& fout);
+    void FoutInGebeurtenis(QObject* ontvanger, const std::exception& fout);
+
+    void OpenDialoog(const QString& klasse, int Tag);
+    void Clubgegevens1Click();
+    void Teksten1Click();
+    void Afsluiten1Click();
+    void Inhoud1Click();
+    void Info1Click();
+    void Versie1Click();
+    void Sorteren1Click();
+    void BoekingClick(int Dagboeknummer);
+    void Afsluiten();
+
+    TProgramma editie_;
+    DialoogRegister dialogen_;
+    std::unique_ptr<UserInterface> ui_;
+    std::unique_ptr<Programma> programma_;
+
+    std::map<QString, QAction*> items_;        // every menu entry by name
+    std::map<QAction*, bool> beschikbaar_;     // the item's dialog exists in this build
+    std::map<QAction*, bool> toegestaan_;      // the settings allow the item
+    std::map<QString, QDialog*> blijvend_;     // the dialogs made once and shown again
+    std::vector<QMenu*> hoofdmenus_;
+    QMenu* boekingen_ = nullptr;
+    QToolBar* werkbalk_ = nullptr;
+    std::array<QToolButton*, 21> knoppen_{};
+    std::array<QLabel*, 6> panelen_{};
+    Voorplaat* voorplaat_ = nullptr;
+    QString HelpBestand;
+    QTimer timer1_;
+    bool gestart_ = false;
+    bool afgesloten_ = false;
+    int bezig_ = 0;               // depth of the commands and dialogs running (VoerUit)
+    bool eindeGevraagd_ = false;  // see EindeGevraagd
+    bool sluitenUitgesteld_ = false; // a close came while a command ran
+};
+
+} // namespace club

@@ -1,0 +1,243 @@
+// The club data dialog: what the user changed is stored; the federation number takes only digits
+// as they are typed, and a number beyond its range is refused with the dialog open and the record
+// untouched; every way of closing asks before changes are lost.
+#include "vensterhulp.h"
+
+#include "app/state/programma.h"
+#include "program/window/clubgegevensform.h"
+#include "program/window/hoofdform.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace club;
+using namespace club::test;
+
+namespace {
+
+class Clubgegevens : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The database of a new installation, with the club's data as a user left them.
+        StartVenster(TProgramma::Schaken)->close();
+        p = std::make_unique<Programma>(TProgramma::Schaken, ui);
+        p->db.open(installatie.databaseBestand(TProgramma::Schaken), false);
+        p->sel.HuidigeTaal = 1;
+        p->Clubgegevens.Read(p->db);
+        p->Clubgegevens.Clubnaam = QStringLiteral("Schaakclub De Toren");
+        p->Clubgegevens.ClubnaamKort = QStringLiteral("De Toren");
+        p->Clubgegevens.Bondsnummer = 1234;
+        p->Clubgegevens.Telefoon = QStringLiteral("0201234567");
+        p->Clubgegevens.Write(p->db);
+    }
+
+    TClubgeg Opgeslagen()
+    {
+        TClubgeg c;
+        c.Read(p->db);
+        return c;
+    }
+
+    // Types over the whole edit as a user does, key by key, so that it counts as modified and
+    // the edit's validator sees every key.
+    static void Typ(QLineEdit* e, const QString& tekst)
+    {
+        e->setFocus();
+        e->selectAll();
+        QKeyEvent weg(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(e, &weg);
+        for (QChar c : tekst) {
+            QKeyEvent toets(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(e, &toets);
+        }
+    }
+
+    Installatie installatie;
+    ScriptedUi ui;
+    OpnameVenster diensten;
+    std::unique_ptr<Programma> p;
+};
+
+} // namespace
+
+TEST_F(Clubgegevens, ToontTekstenEnGegevens)
+{
+    TClubgegevensForm dlg(*p, diensten);
+    EXPECT_EQ(dlg.windowTitle(), Verwacht({1, 2, 1, 0, 7, 0}, 1).tekst);
+    EXPECT_EQ(dlg.Label[8]->text(), QStringLiteral("Bondsnummer:"));
+    EXPECT_EQ(dlg.BitBtn1->toolTip(), QStringLiteral("Sla op en sluit af"));
+    EXPECT_EQ(dlg.Edit[1]->text(), QStringLiteral("Schaakclub De Toren"));
+    EXPECT_EQ(dlg.Edit[8]->text(), QStringLiteral("1234"));
+    EXPECT_EQ(dlg.Edit[6]->text(), QStringLiteral("0201234567"));
+    EXPECT_TRUE(ui.messages.empty()) << "every text of the dialog found its control";
+}
+
+// Saving takes over what was typed and writes it; a new name also refreshes the caption.
+TEST_F(Clubgegevens, SlaatOpWatGewijzigdIs)
+{
+    TClubgegevensForm dlg(*p, diensten);
+    dlg.show();
+    Typ(dlg.Edit[1], QStringLiteral("Schaakvereniging Het Paard"));
+    Typ(dlg.Edit[8], QStringLiteral("4711"));
+    Typ(dlg.Edit[5], QStringLiteral("Utrecht"));
+    dlg.BitBtn1->click();
+
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    const TClubgeg c = Opgeslagen();
+    EXPECT_EQ(c.Clubnaam, QStringLiteral("Schaakvereniging Het Paard"));
+    EXPECT_EQ(c.Bondsnummer, 4711);
+    EXPECT_EQ(c.Plaats, QStringLiteral("Utrecht"));
+    EXPECT_EQ(c.Telefoon, QStringLiteral("0201234567"));
+    EXPECT_EQ(diensten.log.count(QStringLiteral("Titel")), 1);
+}
+
+// Only the telephone changed: stored, and the caption (which shows the club name) is left alone.
+TEST_F(Clubgegevens, AlleenTelefoonLaatDeTitelStaan)
+{
+    TClubgegevensForm dlg(*p, diensten);
+    dlg.show();
+    Typ(dlg.Edit[6], QStringLiteral("0307654321"));
+    dlg.BitBtn1->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(Opgeslagen().Telefoon, QStringLiteral("0307654321"));
+    EXPECT_EQ(diensten.log.count(QStringLiteral("Titel")), 0);
+}
+
+// The federation number takes digits only, as they are typed, and no more of them than its range
+// has; a character it refuses is told at once and nothing typed after it lands ("12ab3" is never
+// 123); a number beyond the range is refused by the save: the warning is shown, the stored number
+// comes back in its edit, the dialog stays open and nothing is stored, not even the name typed
+// beside it. Corrected, the next save stores both.
+TEST_F(Clubgegevens, BondsnummerNeemtAlleenWatHetKanBewaren)
+{
+    struct Geval {
+        QString getypt;
+        QString staat;
+        bool geweigerd;
+        bool getyptGeweigerd; // a character refused as it was typed, told at once
+    };
+    const Geval gevallen[] = {
+        {QStringLiteral("12ab3"), QStringLiteral("12"), false, true}, // never 123
+        {QStringLiteral("5-"), QStringLiteral("5"), false, true},
+        {QStringLiteral("4 711"), QStringLiteral("4"), false, true},
+        {QStringLiteral("4711"), QStringLiteral("4711"), false, false},
+        {QStringLiteral("99999999999"), QStringLiteral("9999999999"), true, true},
+        {QStringLiteral("2147483648"), QStringLiteral("2147483648"), true, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.getypt.toStdString());
+        ui.messages.clear();
+        diensten.log.clear();
+        p->Clubgegevens.Bondsnummer = 1234;
+        p->Clubgegevens.Clubnaam = QStringLiteral("Schaakclub De Toren");
+        p->Clubgegevens.Write(p->db);
+        const TClubgeg voor = Opgeslagen();
+        TClubgegevensForm dlg(*p, diensten);
+        dlg.show();
+        Typ(dlg.Edit[1], QStringLiteral("Andere naam"));
+        Typ(dlg.Edit[8], g.getypt);
+        EXPECT_EQ(dlg.Edit[8]->text(), g.staat);
+        if (g.getyptGeweigerd) {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].second, p->Bericht(1, 2, 1, 0, 2));
+        } else {
+            EXPECT_TRUE(ui.messages.empty());
+        }
+        ui.messages.clear();
+        dlg.BitBtn1->click();
+        if (!g.geweigerd) {
+            EXPECT_EQ(dlg.result(), QDialog::Accepted);
+            EXPECT_TRUE(ui.messages.empty());
+            EXPECT_EQ(Opgeslagen().Bondsnummer, g.staat.toInt());
+            continue;
+        }
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].first, MessageKind::Warning);
+        EXPECT_EQ(ui.messages[0].second, p->Bericht(1, 2, 1, 0, 2));
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(dlg.result(), 0);
+        EXPECT_EQ(dlg.Edit[8]->text(), QStringLiteral("1234"));
+        EXPECT_EQ(dlg.focusWidget(), dlg.Edit[8]);
+        EXPECT_EQ(Opgeslagen(), voor);
+        EXPECT_EQ(p->Clubgegevens, voor);
+        EXPECT_EQ(diensten.log.count(QStringLiteral("Titel")), 0);
+
+        Typ(dlg.Edit[8], QStringLiteral("99"));
+        dlg.BitBtn1->click();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(Opgeslagen().Bondsnummer, 99);
+        EXPECT_EQ(Opgeslagen().Clubnaam, QStringLiteral("Andere naam"));
+    }
+    // A text longer than its field cannot be typed either, and the user is told.
+    ui.messages.clear();
+    TClubgegevensForm dlg(*p, diensten);
+    Typ(dlg.Edit[4], QStringLiteral("1234 AB CD"));
+    EXPECT_EQ(dlg.Edit[4]->text(), QStringLiteral("1234 AB"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].second, p->Bericht(1, 2, 1, 0, 5).arg(QStringLiteral("1234 AB")));
+}
+
+// Help shows its topic. Cancel, Escape and the close box ask before changes are lost: Cancel keeps
+// the dialog open with what was typed, No closes it and stores nothing, Yes saves and closes;
+// without a change they close at once.
+TEST_F(Clubgegevens, SluitenVraagtVoordatWijzigingenVerlorenGaan)
+{
+    using Sluit = std::function<void(TClubgegevensForm&)>;
+    struct Manier {
+        const char* naam;
+        Sluit sluit;
+        Answer antwoord;
+    };
+    const Manier manieren[] = {
+        {"cancel", [](TClubgegevensForm& d) { d.BitBtn3->click(); }, Answer::No},
+        {"escape",
+         [](TClubgegevensForm& d) {
+             QKeyEvent toets(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&d, &toets);
+         },
+         Answer::Yes},
+        {"close box", [](TClubgegevensForm& d) { d.close(); }, Answer::No},
+    };
+    for (const Manier& m : manieren) {
+        SCOPED_TRACE(m.naam);
+        ui.questions.clear();
+        const TClubgeg voor = Opgeslagen();
+        {
+            TClubgegevensForm dlg(*p, diensten);
+            dlg.show();
+            m.sluit(dlg);
+            EXPECT_FALSE(dlg.isVisible());
+            EXPECT_TRUE(ui.questions.empty());
+        }
+        const QString plaats = QStringLiteral("Plaats %1").arg(QString::fromLatin1(m.naam));
+        TClubgegevensForm dlg(*p, diensten);
+        dlg.show();
+        Typ(dlg.Edit[5], plaats);
+        ui.answers = {Answer::Cancel};
+        m.sluit(dlg);
+        EXPECT_EQ(ui.questions, std::vector<QString>{p->Bericht(1, 2, 1, 0, 4)});
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(dlg.Edit[5]->text(), plaats);
+        ui.answers = {m.antwoord};
+        m.sluit(dlg);
+        EXPECT_FALSE(dlg.isVisible());
+        if (m.antwoord == Answer::Yes) {
+            EXPECT_EQ(dlg.result(), QDialog::Accepted);
+            EXPECT_EQ(Opgeslagen().Plaats, plaats);
+        } else {
+            EXPECT_EQ(dlg.result(), QDialog::Rejected);
+            EXPECT_EQ(Opgeslagen(), voor);
+        }
+    }
+    TClubgegevensForm dlg(*p, diensten);
+    dlg.BitBtn2->click();
+    EXPECT_EQ(diensten.log.value(0), QStringLiteral("ToonHelp BestClubgegevens.htm"));
+    EXPECT_FALSE(p->Bericht(1, 2, 1, 0, 4).isEmpty());
+}

@@ -1,0 +1,419 @@
+// The main window on a new installation: the menu tree and tool buttons in both languages, which
+// items work in this build, the registry that makes a subsystem's dialog available, and the end.
+#include "vensterhulp.h"
+
+#include "app/state/programma.h"
+#include "program/window/dialoogregister.h"
+#include "program/window/hoofdform.h"
+#include "program/window/menutabel.h"
+#include "platform/settingsfile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <vector>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace club;
+using namespace club::test;
+
+namespace {
+
+// The items that are the application's own and work in this build.
+bool EigenItem(const MenuRegel& r)
+{
+    switch (r.actie) {
+    case MenuActie::Clubgegevens:
+    case MenuActie::Teksten:
+    case MenuActie::SluitAf:
+    case MenuActie::Inhoud:
+    case MenuActie::Info:
+    case MenuActie::Versie:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool OpentDialoogVanElders(const MenuRegel& r)
+{
+    return r.actie == MenuActie::Dialoog || r.actie == MenuActie::Lijstenindeling || r.actie == MenuActie::Sorteren;
+}
+
+// Accepts its dialog as soon as it is shown.
+struct Sluiter : QObject {
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            QTimer::singleShot(0, o, [o] { static_cast<QDialog*>(o)->accept(); });
+        return false;
+    }
+};
+
+// A dialog that closes itself as soon as it is shown, counting how often it was made and shown.
+struct Proefdialoog {
+    int gemaakt = 0;
+    int getoond = 0;
+    int tag = -1;
+    DialoogFabriek fabriek()
+    {
+        return [this](const DialoogContext& c) {
+            ++gemaakt;
+            tag = c.Tag;
+            auto d = std::make_unique<QDialog>(c.eigenaar);
+            QDialog* ruw = d.get();
+            // Closed from the event loop of exec() at every showing, so the test never waits for a user.
+            QObject::connect(ruw, &QDialog::finished, [this] { ++getoond; });
+            ruw->installEventFilter(new Sluiter(ruw));
+            return std::unique_ptr<QDialog>(std::move(d));
+        };
+    }
+};
+
+class HoofdformTaal : public ::testing::TestWithParam<int> {};
+
+} // namespace
+
+// Every caption of the menu tree comes from the text table in the language of the database, every
+// item of a subsystem that is not built yet is disabled, the application's own items work, and
+// each tool button is usable exactly when its item is and carries its hint in the language.
+TEST_P(HoofdformTaal, MenuEnKnoppenInDeTaal)
+{
+    const int taal = GetParam();
+    Installatie installatie;
+    if (taal == 2) {
+        // The language is the database's setting: a first run makes the database, then it is set.
+        StartVenster(TProgramma::Schaken)->close();
+        installatie.zetTaal(TProgramma::Schaken, 2);
+    }
+    auto venster = StartVenster(TProgramma::Schaken);
+    ASSERT_EQ(venster->programma().sel.HuidigeTaal, taal);
+    EXPECT_TRUE(venster->MenusZichtbaar());
+
+    int gecontroleerd = 0;
+    for (const MenuRegel& r : MenuTabel()) {
+        const QString naam = QString::fromLatin1(r.naam);
+        QAction* a = venster->MenuItem(naam);
+        ASSERT_NE(a, nullptr) << r.naam;
+        if (r.actie == MenuActie::Scheiding) {
+            EXPECT_TRUE(a->isSeparator()) << r.naam;
+            EXPECT_TRUE(a->text().isEmpty()) << r.naam << " would show its text";
+            continue;
+        }
+        const QString verwacht = Verwacht({r.Hmnu, r.Mnu, r.Smnu, 0, 0, 0}, taal).tekst;
+        ASSERT_FALSE(verwacht.isEmpty()) << "no caption shipped for " << r.naam;
+        EXPECT_EQ(a->text(), verwacht) << r.naam;
+        // An item opening another subsystem's dialog works exactly when this build has that dialog
+        // (an item the competition's settings hide cannot be chosen at all), and the season allows
+        // it (the default competition changes only among several).
+        const bool toegestaan = naam != QLatin1String("Veranderenvangroep1")
+                             || venster->programma().Jaargegevens.AantalGroepen > 1;
+        if (OpentDialoogVanElders(r) && a->isVisible()) {
+            EXPECT_EQ(a->isEnabled(), toegestaan && ProgrammaDialogen().Heeft(QString::fromLatin1(r.dialoog))) << r.naam;
+        }
+        if (EigenItem(r)) {
+            EXPECT_TRUE(a->isEnabled()) << r.naam;
+        }
+        ++gecontroleerd;
+    }
+    EXPECT_GT(gecontroleerd, 100);
+
+    for (const Werkbalkknop& k : Werkbalk()) {
+        QToolButton* knop = venster->Knop(k.nummer);
+        ASSERT_NE(knop, nullptr);
+        QAction* item = venster->MenuItem(QString::fromLatin1(k.menuitem));
+        EXPECT_EQ(knop->isEnabled(), item->isEnabled()) << "SpeedButton" << k.nummer;
+        EXPECT_EQ(knop->toolTip(), Verwacht({0, 0, 0, 0, 16, k.nummer}, taal).hint) << "SpeedButton" << k.nummer;
+        EXPECT_FALSE(knop->icon().isNull());
+    }
+    // Own items and their buttons: close, help, settings, version.
+    EXPECT_TRUE(venster->Knop(1)->isEnabled());
+    EXPECT_TRUE(venster->Knop(11)->isEnabled());
+    EXPECT_TRUE(venster->Knop(14)->isEnabled());
+    EXPECT_TRUE(venster->Knop(19)->isEnabled());
+
+    // The timer has applied the rules of the settings: the federation files only with Dutch texts.
+    EXPECT_EQ(venster->MenuItem(QStringLiteral("KNSBLeden1"))->isVisible(), taal == 1);
+    EXPECT_EQ(venster->MenuItem(QStringLiteral("KNSBRatingbestand2"))->isVisible(), taal == 1);
+
+    // Status bar: date and time right, no keyboard state without an X11 display.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d-\\d\\d-\\d{4}   \\d\\d:\\d\\d:\\d\\d$"))
+                    .match(venster->Paneel(5)->text())
+                    .hasMatch())
+        << venster->Paneel(5)->text().toStdString();
+    for (int i = 2; i <= 4; ++i)
+        EXPECT_TRUE(venster->Paneel(i)->text().isEmpty());
+    EXPECT_FALSE(venster->Paneel(1)->text().isEmpty());
+    EXPECT_EQ(venster->Paneel(1)->textFormat(), Qt::PlainText) << "the competition's name as it stands";
+    EXPECT_TRUE(venster->Timer1().isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Talen, HoofdformTaal, ::testing::Values(1, 2));
+
+// The rows of the main window's gaps in docs/architecture.md that say "disabled" name every dialog of
+// the menus that this build lacks, and no dialog that it has.
+TEST(Hoofdform, DeArchitectuurNoemtPreciesDeDialogenDieOntbreken)
+{
+    QFile f(QStringLiteral(TM_RESOURCES "/../docs/architecture.md"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString tekst = QString::fromUtf8(f.readAll());
+    const qsizetype begin = tekst.indexOf(QStringLiteral("### Main window"));
+    ASSERT_GE(begin, 0);
+    QString hoofdvenster; // the rows whose "Until then" is "disabled"
+    for (const QString& regel : tekst.mid(begin, tekst.indexOf(QStringLiteral("\n### "), begin + 1) - begin).split(QLatin1Char('\n')))
+        if (regel.startsWith(QLatin1Char('|')) && regel.section(QLatin1Char('|'), 3, 3).trimmed() == QStringLiteral("disabled"))
+            hoofdvenster += regel;
+    ASSERT_FALSE(hoofdvenster.isEmpty());
+    const DialoogRegister dialogen = ProgrammaDialogen();
+    int ontbrekend = 0;
+    for (const MenuRegel& r : MenuTabel()) {
+        if (r.actie != MenuActie::Dialoog)
+            continue;
+        const QString klasse = QString::fromLatin1(r.dialoog);
+        const bool genoemd = hoofdvenster.contains(QLatin1Char('`') + klasse + QLatin1Char('`'));
+        ontbrekend += !dialogen.Heeft(klasse);
+        EXPECT_EQ(genoemd, !dialogen.Heeft(klasse)) << r.naam << " (" << r.dialoog << ")";
+    }
+    EXPECT_GT(ontbrekend, 0);
+}
+
+// Before the database has been found fit the menus and the tool bar are hidden.
+TEST(Hoofdform, MenusVerborgenTotDeDatabaseGeschiktIs)
+{
+    Installatie installatie;
+    THoofdform venster(TProgramma::Schaken);
+    EXPECT_FALSE(venster.MenusZichtbaar());
+    for (const char* naam : HoofdmenuNamen)
+        EXPECT_FALSE(venster.MenuItem(QString::fromLatin1(naam))->isVisible()) << naam;
+    EXPECT_FALSE(venster.Timer1().isActive());
+}
+
+// A subsystem that registers its dialog makes the menu item and its tool button usable; choosing
+// either opens the dialog. The import dialogs are made once and shown again.
+TEST(Hoofdform, GeregistreerdeDialoogIsBruikbaar)
+{
+    Installatie installatie;
+    Proefdialoog spelers, import;
+    DialoogRegister dialogen;
+    dialogen.Registreer(QStringLiteral("TSpelerlijstForm"), spelers.fabriek());
+    dialogen.Registreer(QStringLiteral("TImportFinancieelForm"), import.fabriek(), true);
+    auto venster = StartVenster(TProgramma::Schaken, dialogen);
+
+    QAction* item = venster->MenuItem(QStringLiteral("Spelerlijst1"));
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(venster->Knop(3)->isEnabled());
+    EXPECT_FALSE(venster->MenuItem(QStringLiteral("Ledenlijst1"))->isEnabled());
+    venster->Knop(3)->click();
+    item->trigger();
+    EXPECT_EQ(spelers.gemaakt, 2);
+    EXPECT_EQ(spelers.getoond, 2);
+    EXPECT_EQ(spelers.tag, 0);
+
+    spelers.gemaakt = spelers.getoond = 0;
+
+    // A new installation keeps its own books, so importing financial data is refused until the
+    // settings allow it; the registered dialog alone does not make the item usable.
+    QAction* financ = venster->MenuItem(QStringLiteral("Financ3"));
+    EXPECT_FALSE(financ->isEnabled());
+    MenuToestand toestand;
+    toestand.ImportFinancieel = true;
+    venster->ZetMenuToestand(toestand);
+    EXPECT_TRUE(financ->isEnabled());
+    financ->trigger();
+    financ->trigger();
+    EXPECT_EQ(import.gemaakt, 1);
+    EXPECT_EQ(import.getoond, 2);
+}
+
+// Closing the window ends the program's work: the timer stops, the help window closes and the
+// database is backed up into the backup folder.
+TEST(Hoofdform, AfsluitenMaaktReservekopieEnSluitHelp)
+{
+    Installatie installatie;
+    const QString backup = installatie.home() + QStringLiteral("/reservekopie");
+    QDir().mkpath(backup);
+    SettingsFile(SettingsFile::defaultPath(QStringLiteral("Tesmar"))).setValue(SettingsFile::DBBackupPath, backup);
+    auto venster = StartVenster(TProgramma::Schaken);
+
+    venster->MenuItem(QStringLiteral("Inhoud1"))->trigger();
+    QWidget* help = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("THelpForm") && w->isVisible())
+            help = w;
+    ASSERT_NE(help, nullptr) << "the help window did not open";
+
+    {
+        ModaleWachter wachter;
+        venster->close();
+        EXPECT_TRUE(wachter.gezien.isEmpty()) << wachter.gezien.join(QStringLiteral(" | ")).toStdString();
+    }
+    EXPECT_FALSE(venster->Timer1().isActive());
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(QFile::exists(backup + QStringLiteral("/Tesmar.sqlite")));
+    EXPECT_FALSE(venster->programma().db.isOpen());
+}
+
+// A start that cannot go on tells the user why and leaves the menus hidden and the timer off; the
+// program then ends.
+TEST(Hoofdform, MisluktStartMetMelding)
+{
+    const struct {
+        const char* geval;
+        std::function<void(const Installatie&)> verpest;
+    } gevallen[] = {
+        {"settings file cannot be written",
+         [](const Installatie& i) {
+             // A file where the configuration folder should be: not even the administrator can make it.
+             QFile f(i.home() + QStringLiteral("/geen-map"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             qputenv("XDG_CONFIG_HOME", (i.home() + QStringLiteral("/geen-map/config")).toUtf8());
+         }},
+        {"database file is no database",
+         [](const Installatie& i) {
+             const QString bestand = i.databaseBestand(TProgramma::Schaken);
+             QDir().mkpath(QFileInfo(bestand).path());
+             QFile f(bestand);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray(4096, 'x'));
+         }},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.geval);
+        Installatie installatie;
+        g.verpest(installatie);
+        THoofdform venster(TProgramma::Schaken);
+        venster.show();
+        ModaleWachter wachter;
+        EXPECT_FALSE(venster.Start());
+        ASSERT_EQ(wachter.gezien.size(), 1);
+        EXPECT_TRUE(wachter.gezien[0].startsWith(QLatin1String("QMessageBox: "))) << wachter.gezien[0].toStdString();
+        EXPECT_GT(wachter.gezien[0].size(), 20);
+        EXPECT_FALSE(venster.MenusZichtbaar());
+        EXPECT_FALSE(venster.Timer1().isActive());
+        venster.close();
+        EXPECT_EQ(wachter.gezien.size(), 1) << "closing after a failed start shows nothing more";
+    }
+}
+
+// "Teksten" reads the list layouts and then the texts in again; the menu shows the texts at once.
+TEST(Hoofdform, TekstenOpnieuwInlezen)
+{
+    Installatie installatie;
+    auto venster = StartVenster(TProgramma::Schaken);
+    Programma& p = venster->programma();
+    QAction* club = venster->MenuItem(QStringLiteral("Clubgegevens1"));
+    p.db.exec(QStringLiteral("Update Teksten Set Tekst = 'Verknoeid' Where Taal = 1 and HoofdMenu = 1 and Menu = 2 "
+                             "and SubMenu = 0 and Prog = 0 and SoortTekstItem = 0"));
+    venster->LeesMenu();
+    ASSERT_EQ(club->text(), QStringLiteral("Verknoeid"));
+
+    ModaleWachter wachter;
+    venster->MenuItem(QStringLiteral("Teksten1"))->trigger();
+    EXPECT_TRUE(wachter.gezien.isEmpty()) << wachter.gezien.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(club->text(), QStringLiteral("&Clubgegevens"));
+    EXPECT_EQ(venster->Boekingsmenu()->actions().size(), 4);
+    EXPECT_TRUE(venster->windowTitle().contains(QStringLiteral("Seizoen")));
+}
+
+// A dialog opens another subsystem's registered dialog through the window with a tag of its own
+// and gets its modal result; a dialog this build does not have gives nothing.
+TEST(Hoofdform, ToonDialoogVoorEenAndereDialoog)
+{
+    Installatie installatie;
+    Proefdialoog editor;
+    DialoogRegister dialogen;
+    dialogen.Registreer(QStringLiteral("TWijzigIntSpelerForm"), editor.fabriek());
+    auto venster = StartVenster(TProgramma::Schaken, dialogen);
+    EXPECT_TRUE(venster->HeeftDialoog(QStringLiteral("TWijzigIntSpelerForm")));
+    EXPECT_FALSE(venster->HeeftDialoog(QStringLiteral("TIntRondegegevensForm")));
+    EXPECT_EQ(venster->ToonDialoog(QStringLiteral("TWijzigIntSpelerForm"), nullptr, -10002), std::optional<int>(QDialog::Accepted));
+    EXPECT_EQ(editor.tag, -10002);
+    EXPECT_EQ(editor.getoond, 1);
+    EXPECT_EQ(venster->ToonDialoog(QStringLiteral("TIntRondegegevensForm"), nullptr, 7), std::nullopt);
+}
+
+// A dialog opens another subsystem's dialog through the window's services: by its class name, with
+// the Tag and the rows it steps through; the result comes back, and a dialog not in the build is
+// reported missing instead of shown.
+TEST(Hoofdform, DialoogOpenenVanuitEenDialoog)
+{
+    Installatie installatie;
+    DialoogRegister dialogen;
+    int tag = 0;
+    StapLijst* gekregen = nullptr;
+    dialogen.Registreer(QStringLiteral("TWijzigSpelerForm"), [&](const DialoogContext& c) {
+        tag = c.Tag;
+        gekregen = c.lijst;
+        auto d = std::make_unique<QDialog>(c.eigenaar);
+        QDialog* ruw = d.get();
+        ruw->installEventFilter(new Sluiter(ruw));
+        // The dialog stepped to the last row before it closed.
+        if (c.lijst)
+            c.lijst->rij = int(c.lijst->nummers.size()) - 1;
+        return std::unique_ptr<QDialog>(std::move(d));
+    });
+    auto venster = StartVenster(TProgramma::Schaken, dialogen);
+    Diensten& d = *venster;
+    EXPECT_TRUE(d.HeeftDialoog(QStringLiteral("TWijzigSpelerForm")));
+    EXPECT_FALSE(d.HeeftDialoog(QStringLiteral("TWijzigLidForm")));
+    StapLijst lijst{{-2, -1, 4}, 1};
+    EXPECT_EQ(d.ToonDialoog(QStringLiteral("TWijzigSpelerForm"), venster.get(), -1, &lijst), QDialog::Accepted);
+    EXPECT_EQ(tag, -1) << "a provisional person number, not a stepping mode";
+    EXPECT_EQ(gekregen, &lijst);
+    EXPECT_EQ(lijst.rij, 2);
+    EXPECT_EQ(d.ToonDialoog(QStringLiteral("TWijzigLidForm"), venster.get(), 1), std::nullopt);
+}
+
+// The window's recalculation: every marked competition is recalculated up to its own last entered
+// round on a selection of its own, the program's selection stays as it was while they run, and afterwards the
+// program stands at the last entered round of its own competition (a round just entered included).
+TEST(Hoofdform, HerberekeningOpEigenSelectieEnDaarnaDeLaatsteRonde)
+{
+    Installatie installatie;
+    struct Gezien {
+        int tag, groep, ronde, programmaGroep, programmaRonde;
+    };
+    std::vector<Gezien> gezien;
+    DialoogRegister dialogen;
+    dialogen.Registreer(QStringLiteral("TSorterenForm"), [&](const DialoogContext& c) {
+        gezien.push_back({c.Tag, c.Sel().HuidigeGroep, c.Sel().HuidigeRonde, c.programma.sel.HuidigeGroep,
+                          c.programma.sel.HuidigeRonde});
+        c.programma.Competitiegegevens.Gegevens[c.Tag].Sorteren = false;
+        return std::unique_ptr<QDialog>();
+    });
+    auto venster = StartVenster(TProgramma::Schaken, dialogen);
+    Programma& p = venster->programma();
+    p.Jaargegevens.AantalGroepen = 3;
+    const int laatste[] = {0, 4, 7, 2};
+    for (int g = 1; g <= 3; ++g) {
+        p.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde = laatste[g];
+        p.Competitiegegevens.Gegevens[g].Sorteren = true;
+    }
+    p.sel.HuidigeGroep = 2;
+    p.sel.HuidigeRonde = 3;
+
+    // As the results and the pairing ask for it after a store.
+    static_cast<Diensten&>(*venster).SorterenIntern();
+    ASSERT_EQ(gezien.size(), 3u);
+    for (int g = 1; g <= 3; ++g) {
+        SCOPED_TRACE(g);
+        const Gezien& z = gezien[size_t(g - 1)];
+        EXPECT_EQ(z.tag, g);
+        EXPECT_EQ(z.groep, g);
+        EXPECT_EQ(z.ronde, laatste[g]);
+        EXPECT_EQ(z.programmaGroep, 2);
+        EXPECT_EQ(z.programmaRonde, 3) << "the program's round does not move while the competitions are recalculated";
+    }
+    EXPECT_EQ(p.sel.HuidigeGroep, 2);
+    EXPECT_EQ(p.sel.HuidigeRonde, 7);
+}

@@ -1,0 +1,5 @@
+#include "programma.h"
+
+void Staat(Programma& p) {
+    p.sel.HuidigeRonde = 1;
+}

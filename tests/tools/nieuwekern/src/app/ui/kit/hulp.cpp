@@ -1,0 +1,5 @@
+#include "app/state/programma.h"
+
+void TKitHulp::Kies(int groep) {
+    p_.sel.HuidigeGroep = groep;
+}

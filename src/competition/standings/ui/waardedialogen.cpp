@@ -42,56 +42,56 @@ TCompetitieWaardeForm::TCompetitieWaardeForm(Programma& p, Diensten& d, int Smnu
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* v = new QVBoxLayout(this);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Competitie:"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* rij = new QHBoxLayout(GroupBox1);
-    BitBtn4 = Knop(GroupBox1, 4, QStyle::SP_ArrowLeft);
-    MyComboBox1 = new TCompetitieKeuze(GroupBox1);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->setMinimumWidth(260);
-    MyComboBox1->installEventFilter(this);
-    BitBtn5 = Knop(GroupBox1, 5, QStyle::SP_ArrowRight);
-    rij->addWidget(BitBtn4);
-    rij->addWidget(MyComboBox1, 1);
-    rij->addWidget(BitBtn5);
-    v->addWidget(GroupBox1);
+    CompetitieKader = new QGroupBox(QStringLiteral("Competitie:"), this);
+    CompetitieKader->setObjectName(QStringLiteral("GroupBox1"));
+    auto* rij = new QHBoxLayout(CompetitieKader);
+    VorigeKnop = Knop(CompetitieKader, 4, QStyle::SP_ArrowLeft);
+    Competities = new TCompetitieKeuze(CompetitieKader);
+    Competities->setObjectName(QStringLiteral("MyComboBox1"));
+    Competities->setMinimumWidth(260);
+    Competities->installEventFilter(this);
+    VolgendeKnop = Knop(CompetitieKader, 5, QStyle::SP_ArrowRight);
+    rij->addWidget(VorigeKnop);
+    rij->addWidget(Competities, 1);
+    rij->addWidget(VolgendeKnop);
+    v->addWidget(CompetitieKader);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    v->addWidget(Label1);
-    MyComboBox2 = new TMyComboBox(this);
-    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
-    v->addWidget(MyComboBox2);
+    VolgordeLabel = new QLabel(this);
+    VolgordeLabel->setObjectName(QStringLiteral("Label1"));
+    v->addWidget(VolgordeLabel);
+    Volgorden = new TMyComboBox(this);
+    Volgorden->setObjectName(QStringLiteral("MyComboBox2"));
+    v->addWidget(Volgorden);
 
     auto* knoppen = new QHBoxLayout;
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogOkButton);
-    BitBtn3 = Knop(this, 3, QStyle::SP_DialogCloseButton);
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn2->setIcon(HelpIcoon());
-    knoppen->addWidget(BitBtn1);
-    knoppen->addWidget(BitBtn3);
+    VoerUitKnop = Knop(this, 1, QStyle::SP_DialogOkButton);
+    SluitKnop = Knop(this, 3, QStyle::SP_DialogCloseButton);
+    HelpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    HelpKnop->setIcon(HelpIcoon());
+    knoppen->addWidget(VoerUitKnop);
+    knoppen->addWidget(SluitKnop);
     knoppen->addStretch(1);
-    knoppen->addWidget(BitBtn2);
+    knoppen->addWidget(HelpKnop);
     v->addLayout(knoppen);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TCompetitieWaardeForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TCompetitieWaardeForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TCompetitieWaardeForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TCompetitieWaardeForm::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TCompetitieWaardeForm::BitBtn5Click);
+    connect(VoerUitKnop, &QPushButton::clicked, this, &TCompetitieWaardeForm::VoerUit);
+    connect(HelpKnop, &QPushButton::clicked, this, &TCompetitieWaardeForm::ToonHelp);
+    connect(SluitKnop, &QPushButton::clicked, this, &TCompetitieWaardeForm::reject);
+    connect(VorigeKnop, &QPushButton::clicked, this, &TCompetitieWaardeForm::VorigeCompetitie);
+    connect(VolgendeKnop, &QPushButton::clicked, this, &TCompetitieWaardeForm::VolgendeCompetitie);
 
     LeesObjectTekst(p, 3, 1, Smnu, 0, this);
-    for (int i = 0; i < MyComboBox2->count(); ++i)
-        volgorden_ << MyComboBox2->itemText(i);
+    for (int i = 0; i < Volgorden->count(); ++i)
+        volgorden_ << Volgorden->itemText(i);
 
-    MyComboBox1->Vul(p.Competitiegegevens, p.Jaargegevens.AantalGroepen, groep_);
-    if (!MyComboBox1->Groep()) {
+    Competities->Vul(p.Competitiegegevens, p.Jaargegevens.AantalGroepen, groep_);
+    if (!Competities->Groep()) {
         groep_ = 1;
-        MyComboBox1->Kies(groep_);
+        Competities->Kies(groep_);
     }
-    connect(MyComboBox1, &QComboBox::activated, this, &TCompetitieWaardeForm::MyComboBox1Change);
-    MyComboBox1->setFocus();
+    connect(Competities, &QComboBox::activated, this, &TCompetitieWaardeForm::CompetitieGekozen);
+    Competities->setFocus();
 }
 
 QString TCompetitieWaardeForm::Bericht(int nr) const
@@ -101,47 +101,47 @@ QString TCompetitieWaardeForm::Bericht(int nr) const
 
 void TCompetitieWaardeForm::BiedVolgordenAan(int aantal, int code)
 {
-    MyComboBox2->clear();
+    Volgorden->clear();
     const int n = aantal < 0 ? int(volgorden_.size()) : std::min(aantal, int(volgorden_.size()));
     for (int i = 0; i < n; ++i)
-        MyComboBox2->addItem(volgorden_[i]);
-    MyComboBox2->setCurrentIndex(code >= 0 && code < n ? code : (n > 0 ? 0 : -1));
+        Volgorden->addItem(volgorden_[i]);
+    Volgorden->setCurrentIndex(code >= 0 && code < n ? code : (n > 0 ? 0 : -1));
 }
 
 void TCompetitieWaardeForm::ToonVolgorde(bool zichtbaar)
 {
-    Label1->setVisible(zichtbaar);
-    MyComboBox2->setVisible(zichtbaar);
+    VolgordeLabel->setVisible(zichtbaar);
+    Volgorden->setVisible(zichtbaar);
 }
 
 void TCompetitieWaardeForm::KiesCompetitie(int groep)
 {
     groep_ = groep;
-    MyComboBox1->Kies(groep);
+    Competities->Kies(groep);
     ToonCompetitie(false);
-    MyComboBox1->setFocus();
+    Competities->setFocus();
 }
 
-void TCompetitieWaardeForm::BitBtn4Click()
+void TCompetitieWaardeForm::VorigeCompetitie()
 {
     if (groep_ > 1)
         KiesCompetitie(groep_ - 1);
 }
 
-void TCompetitieWaardeForm::BitBtn5Click()
+void TCompetitieWaardeForm::VolgendeCompetitie()
 {
-    if (groep_ < MyComboBox1->count())
+    if (groep_ < Competities->count())
         KiesCompetitie(groep_ + 1);
 }
 
-void TCompetitieWaardeForm::MyComboBox1Change(int index)
+void TCompetitieWaardeForm::CompetitieGekozen(int index)
 {
-    const std::optional<int> groep = MyComboBox1->Groep(index);
+    const std::optional<int> groep = Competities->Groep(index);
     if (!groep)
         return;
     if (*groep < 1 || *groep > p_.Jaargegevens.AantalGroepen) {
         p_.ui.message(MessageKind::Warning, Bericht(2) + QLatin1Char(' ') + QString::number(p_.Jaargegevens.AantalGroepen));
-        MyComboBox1->Kies(groep_);
+        Competities->Kies(groep_);
         return;
     }
     KiesCompetitie(*groep);
@@ -149,38 +149,33 @@ void TCompetitieWaardeForm::MyComboBox1Change(int index)
 
 bool TCompetitieWaardeForm::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == MyComboBox1 && e->type() == QEvent::KeyPress) {
+    if (o == Competities && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool keypad = k->modifiers() & Qt::KeypadModifier;
         if (k->key() == Qt::Key_F5 || (keypad && k->key() == Qt::Key_5)) {
-            BitBtn4Click();
+            VorigeCompetitie();
             return true;
         }
         if (k->key() == Qt::Key_F6 || (keypad && k->key() == Qt::Key_6)) {
-            BitBtn5Click();
+            VolgendeCompetitie();
             return true;
         }
     }
     return QDialog::eventFilter(o, e);
 }
 
-void TCompetitieWaardeForm::BitBtn1Click()
+void TCompetitieWaardeForm::VoerUit()
 {
     if (MagUitvoeren()
         && p_.ui.question(MessageKind::Information, Bericht(1), Buttons::YesNo) == Answer::Yes) {
-        Voer(MyComboBox2->currentIndex());
+        Voer(Volgorden->currentIndex());
     }
     accept();
 }
 
-void TCompetitieWaardeForm::BitBtn2Click()
+void TCompetitieWaardeForm::ToonHelp()
 {
     d_.ToonHelp(helpOnderwerp_);
-}
-
-void TCompetitieWaardeForm::BitBtn3Click()
-{
-    reject();
 }
 
 // ---------------------------------------------------------------------------------------------

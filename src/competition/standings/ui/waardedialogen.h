@@ -33,23 +33,24 @@ class TMyComboBox;
 class TCompetitieWaardeForm : public QDialog {
     Q_OBJECT
 public:
-    QGroupBox* GroupBox1 = nullptr;
-    TCompetitieKeuze* MyComboBox1 = nullptr; // the competitions
-    QPushButton* BitBtn4 = nullptr;     // previous competition
-    QPushButton* BitBtn5 = nullptr;     // next competition
-    QLabel* Label1 = nullptr;
-    TMyComboBox* MyComboBox2 = nullptr; // the orders; the index is the code
-    QPushButton* BitBtn1 = nullptr;     // confirm, run and close
-    QPushButton* BitBtn3 = nullptr;     // close
-    QPushButton* BitBtn2 = nullptr;     // help
+    // The controls, named for what they do; each keeps the form's component name as its object name.
+    QGroupBox* CompetitieKader = nullptr;    // GroupBox1
+    TCompetitieKeuze* Competities = nullptr; // MyComboBox1
+    QPushButton* VorigeKnop = nullptr;       // BitBtn4: previous competition
+    QPushButton* VolgendeKnop = nullptr;     // BitBtn5: next competition
+    QLabel* VolgordeLabel = nullptr;         // Label1
+    TMyComboBox* Volgorden = nullptr;        // MyComboBox2: the orders; the index is the code
+    QPushButton* VoerUitKnop = nullptr;      // BitBtn1: confirm, run and close
+    QPushButton* SluitKnop = nullptr;        // BitBtn3
+    QPushButton* HelpKnop = nullptr;         // BitBtn2
 
     int Groep() const { return groep_; }
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void BitBtn4Click();
-    void BitBtn5Click();
-    void MyComboBox1Change(int index);
+    // Asks, runs the operation for the dialog's competition after Yes, and closes either way.
+    void VoerUit();
+    void ToonHelp();
+    void VorigeCompetitie();
+    void VolgendeCompetitie();
+    void CompetitieGekozen(int index);
 
 protected:
     TCompetitieWaardeForm(Programma& p, Diensten& d, int Smnu, const QString& helpOnderwerp, QWidget* parent);

@@ -30,6 +30,17 @@ void Leden(Programma& p, int n)
     }
 }
 
+// Competition 1 under Keizer with 21 playing members, a highest value of 40 and steps of 2: too low.
+TGroepgegRij& KeizerMetTeLageWaarde(Programma& p)
+{
+    Leden(p, 21);
+    TGroepgegRij& g = p.Competitiegegevens.Gegevens[1];
+    g.PuntenSysteem = 1;
+    g.HoogsteWaarde = 40;
+    g.WaardeVerschil = 2;
+    return g;
+}
+
 int StartWaarde(Programma& p, int lid)
 {
     return p.db.findRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", 1}})->getInt(u"StartWaarde");
@@ -47,9 +58,9 @@ TEST(WaardeDialogen, TekstenInBeideTalen)
         for (auto [f, smnu] : dialogen) {
             EXPECT_EQ(f->windowTitle(), o.p->teksten.Lees(taal, 3, 1, smnu, 0, 7, 0).Tekst);
             EXPECT_FALSE(f->windowTitle().isEmpty());
-            EXPECT_FALSE(f->Label1->text().isEmpty());
-            EXPECT_GE(f->MyComboBox2->count(), 3);
-            EXPECT_FALSE(f->BitBtn1->toolTip().isEmpty());
+            EXPECT_FALSE(f->VolgordeLabel->text().isEmpty());
+            EXPECT_GE(f->Volgorden->count(), 3);
+            EXPECT_FALSE(f->VoerUitKnop->toolTip().isEmpty());
             EXPECT_EQ(LeesObjectTekst(*o.p, 3, 1, smnu, 0, f), 0) << smnu;
         }
         TTestHoogsteWaardeForm h(*o.p, o.d, 5);
@@ -70,20 +81,20 @@ TEST(WaardeDialogen, StartwaardenVolgenDeCompetitie)
     g1.StartWaardeOp = 1;
     TWaardepuntenForm f(*o.p, o.d);
     f.show();
-    EXPECT_FALSE(f.MyComboBox2->isVisible());
-    EXPECT_EQ(f.MyComboBox2->currentIndex(), 1);
-    f.BitBtn5Click();
+    EXPECT_FALSE(f.Volgorden->isVisible());
+    EXPECT_EQ(f.Volgorden->currentIndex(), 1);
+    f.VolgendeCompetitie();
     EXPECT_EQ(f.Groep(), 2);
-    EXPECT_TRUE(f.MyComboBox2->isVisible());
-    EXPECT_EQ(f.MyComboBox2->currentIndex(), 1); // the choice stays when the competition changes
+    EXPECT_TRUE(f.Volgorden->isVisible());
+    EXPECT_EQ(f.Volgorden->currentIndex(), 1); // the choice stays when the competition changes
     EXPECT_EQ(o.p->sel.HuidigeGroep, 1);
 
     // Back to the Keizer... the Alkmaar competition: confirm, assign, recalculate.
-    f.BitBtn4Click();
+    f.VorigeCompetitie();
     g1.HoogsteWaardeAlkmaar = 30;
     g1.WaardeVerschil = 1;
     o.ui.answers = {Answer::Yes};
-    f.BitBtn1Click();
+    f.VoerUit();
     EXPECT_EQ(o.ui.questions.size(), 1u);
     EXPECT_EQ(StartWaarde(*o.p, 1), 23);
     EXPECT_TRUE(o.d.log.contains(QStringLiteral("SorterenIntern")));
@@ -99,12 +110,12 @@ TEST(WaardeDialogen, NeeVerandertNiets)
     o.p->Competitiegegevens.Gegevens[1].WaardeVerschil = 2;
     TWaardepuntenForm f(*o.p, o.d);
     o.ui.answers = {Answer::No};
-    f.BitBtn1Click();
+    f.VoerUit();
     EXPECT_EQ(StartWaarde(*o.p, 1), 0);
     EXPECT_TRUE(o.d.log.isEmpty());
     o.ui.answers = {Answer::Yes};
     TWaardepuntenForm g(*o.p, o.d);
-    g.BitBtn1Click();
+    g.VoerUit();
     EXPECT_EQ(StartWaarde(*o.p, 3), 40); // equal start values: the highest start rating first
     EXPECT_EQ(StartWaarde(*o.p, 1), 36);
 }
@@ -120,15 +131,15 @@ TEST(WaardeDialogen, SubgroepenBiedenDeVolgordenVanDeCompetitie)
     c.Gegevens[3].PuntenSysteem = 2;
     c.Gegevens[3].SubgroepenOp = 4;
     TSubgroepenForm f(*o.p, o.d);
-    EXPECT_EQ(f.MyComboBox2->count(), 4);
-    f.BitBtn5Click();
-    EXPECT_EQ(f.MyComboBox2->count(), 3);
-    f.BitBtn5Click();
-    EXPECT_EQ(f.MyComboBox2->count(), 5);
-    EXPECT_EQ(f.MyComboBox2->currentIndex(), 4);
+    EXPECT_EQ(f.Volgorden->count(), 4);
+    f.VolgendeCompetitie();
+    EXPECT_EQ(f.Volgorden->count(), 3);
+    f.VolgendeCompetitie();
+    EXPECT_EQ(f.Volgorden->count(), 5);
+    EXPECT_EQ(f.Volgorden->currentIndex(), 4);
 
     // Without sub-groups: told so, nothing asked.
-    f.BitBtn1Click();
+    f.VoerUit();
     ASSERT_EQ(o.ui.messages.size(), 1u);
     EXPECT_EQ(o.ui.messages[0].second, o.p->Bericht(3, 1, 5, 0, 3));
     EXPECT_TRUE(o.ui.questions.empty());
@@ -141,19 +152,15 @@ TEST(WaardeDialogen, BarriereVolgtDeCompetitie)
     o.p->Competitiegegevens.Gegevens[1].BarriereOp = 3;
     o.p->Competitiegegevens.Gegevens[2].BarriereOp = 1;
     TBarrierepuntenForm f(*o.p, o.d);
-    EXPECT_EQ(f.MyComboBox2->currentIndex(), 3);
-    f.BitBtn5Click();
-    EXPECT_EQ(f.MyComboBox2->currentIndex(), 1);
+    EXPECT_EQ(f.Volgorden->currentIndex(), 3);
+    f.VolgendeCompetitie();
+    EXPECT_EQ(f.Volgorden->currentIndex(), 1);
 }
 
 TEST(WaardeDialogen, HoogsteWaarde)
 {
     AlgemeenOmgeving o;
-    Leden(*o.p, 21);
-    TGroepgegRij& g = o.p->Competitiegegevens.Gegevens[1];
-    g.PuntenSysteem = 1;
-    g.HoogsteWaarde = 40;
-    g.WaardeVerschil = 2;
+    TGroepgegRij& g = KeizerMetTeLageWaarde(*o.p);
 
     {
         TTestHoogsteWaardeForm f(*o.p, o.d, 20);
@@ -198,11 +205,7 @@ TEST(WaardeDialogen, HoogsteWaarde)
 TEST(WaardeDialogen, HoogsteWaardeSluitMetVraag)
 {
     AlgemeenOmgeving o;
-    Leden(*o.p, 21);
-    TGroepgegRij& g = o.p->Competitiegegevens.Gegevens[1];
-    g.PuntenSysteem = 1;
-    g.HoogsteWaarde = 40;
-    g.WaardeVerschil = 2;
+    TGroepgegRij& g = KeizerMetTeLageWaarde(*o.p);
     const QString vraag = o.p->Bericht(0, 5, 0, 0, 4);
     ASSERT_FALSE(vraag.isEmpty());
     {
@@ -242,7 +245,7 @@ TEST(WaardeDialogen, HelpInBeideTalen)
     TSubgroepenForm s(*o.p, o.d);
     TVolgnrVolgordeForm v(*o.p, o.d);
     TTestHoogsteWaardeForm h(*o.p, o.d, 5);
-    for (QPushButton* knop : {w.BitBtn2, b.BitBtn2, s.BitBtn2, v.BitBtn2, h.HelpKnop})
+    for (QPushButton* knop : {w.HelpKnop, b.HelpKnop, s.HelpKnop, v.HelpKnop, h.HelpKnop})
         knop->click();
     ASSERT_EQ(o.d.log.size(), 5);
     for (const QString& regel : o.d.log) {

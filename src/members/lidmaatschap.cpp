@@ -108,21 +108,21 @@ PeriodeUitkomst VerwijderPeriode(db::Database& db, int speler, const QDate& begi
 
 // ---- The session of the periods dialog ----------------------------------------------------------------------
 
-LidmaatschapSessie::LidmaatschapSessie(db::Database& db, UserInterface& ui) : db_(db), ui_(ui) {}
+LidmaatschapSessie::LidmaatschapSessie(const LedenOmgeving& o) : kern_(o.kern)
+{
+    try {
+        gelezen_ = LeesAllePerioden(kern_.db);
+        gelezen_ok_ = true;
+    } catch (const db::DbError& e) {
+        kern_.ui.message(MessageKind::Error, e.message());
+    }
+    perioden_ = gelezen_;
+}
 
 std::vector<Periode>& LidmaatschapSessie::Van(int speler)
 {
-    auto it = perioden_.find(speler);
-    if (it != perioden_.end())
-        return it->second;
-    std::vector<Periode> v;
-    try {
-        v = LeesPerioden(db_, speler);
-    } catch (const db::DbError& e) {
-        ui_.message(MessageKind::Error, e.message());
-    }
-    gelezen_[speler] = v;
-    return perioden_.emplace(speler, std::move(v)).first->second;
+    gelezen_.try_emplace(speler); // a person without periods: read as none
+    return perioden_[speler];
 }
 
 const std::vector<Periode>& LidmaatschapSessie::Perioden(int speler)
@@ -154,20 +154,27 @@ bool LidmaatschapSessie::Opslaan()
 {
     if (!Gewijzigd())
         return true;
+    if (!gelezen_ok_)
+        return false; // told when the reading failed
     try {
-        db::Transaction t(db_);
+        db::Transaction t(kern_.db);
         for (const auto& [speler, perioden] : perioden_) {
             if (perioden == gelezen_[speler])
                 continue;
-            VervangPerioden(db_, speler, perioden);
+            VervangPerioden(kern_.db, speler, perioden);
         }
         t.commit();
     } catch (const db::DbError& e) {
-        ui_.message(MessageKind::Error, e.message());
+        kern_.ui.message(MessageKind::Error, e.message());
         return false;
     }
     gelezen_ = perioden_;
     return true;
+}
+
+void LidmaatschapSessie::Annuleer()
+{
+    perioden_ = gelezen_;
 }
 
 } // namespace club

@@ -3,6 +3,7 @@
 // begin; only the latest may be open.
 #pragma once
 
+#include "members/ledenomgeving.h"
 #include "members/tabellen/lidmschp.h"
 #include "platform/db/database.h"
 #include "platform/userinterface.h"
@@ -46,13 +47,14 @@ PeriodeUitkomst WijzigPeriode(db::Database& db, int speler, const QDate& oudeBeg
 
 PeriodeUitkomst VerwijderPeriode(db::Database& db, int speler, const QDate& begin);
 
-// The periods a dialog edits: each person's periods read once when first asked for, changed in
-// memory under the rules above, and written in one transaction by `Opslaan`. Nothing is written
-// before; dropping the session drops the changes, and no transaction is open meanwhile. Database
-// failures are reported through the user interface.
+// The periods the periods dialog edits, in the shape of every editing session: built from the
+// register's context, every person's periods read once when it is made, changed in memory under the
+// rules above, and written in one transaction by `Opslaan`. Nothing is written before; `Annuleer`, or
+// dropping the session, drops the changes, and no transaction is open meanwhile. Database failures
+// are told through the context's user interface.
 class LidmaatschapSessie {
 public:
-    LidmaatschapSessie(db::Database& db, UserInterface& ui);
+    explicit LidmaatschapSessie(const LedenOmgeving& o);
 
     // The person's periods by begin date, as changed so far.
     const std::vector<Periode>& Perioden(int speler);
@@ -62,13 +64,16 @@ public:
     // Some person's periods differ from what was read.
     bool Gewijzigd() const;
     // Writes the periods of every person whose periods changed, in one transaction. False, with the
-    // user told, when the database refused; nothing was then written and the changes stay.
+    // user told, when the database refused; nothing was then written and the changes stay. A session
+    // whose reading failed stores nothing: it would write its empty lists over the stored periods.
     bool Opslaan();
+    // Drops every change: the periods are again as they were read.
+    void Annuleer();
 
 private:
     std::vector<Periode>& Van(int speler);
-    db::Database& db_;
-    UserInterface& ui_;
+    Omgeving kern_;
+    bool gelezen_ok_ = false;
     std::map<int, std::vector<Periode>> perioden_, gelezen_;
 };
 

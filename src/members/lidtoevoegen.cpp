@@ -69,14 +69,14 @@ Invoerregels LidRegels(const LedenOmgeving& o, LidDialoog d)
 {
     const TekstTabel* teksten = &o.kern.teksten;
     const int taal = o.kern.sel.HuidigeTaal;
-    const QString formaat = o.kern.formaat.ShortDateFormat;
+    const QString vorm = DatumVorm(o.kern.formaat, taal);
     const bool wijzigen = d == LidDialoog::Wijzigen;
     return Invoerregels{o.kern.formaat, o.kern.vandaag,
-                        [teksten, taal, formaat, wijzigen](const Berichtenblok& b, int nr) {
+                        [teksten, taal, vorm, wijzigen](const Berichtenblok& b, int nr) {
                             // Editing a member says it with its message 4.
                             const QString m = wijzigen ? teksten->LeesMessageBoxTekst(taal, b.hmnu, b.mnu, b.smnu, 2, nr == 2 ? 4 : nr)
                                                        : teksten->LeesMessageBoxTekst(taal, b.hmnu, b.mnu, b.smnu, b.prog, nr);
-                            return m + QStringLiteral(" (%1)").arg(formaat);
+                            return m + QLatin1Char(' ') + vorm;
                         },
                         &o.kern.ui};
 }

@@ -269,7 +269,7 @@ TEST_F(Leden, PeriodSessionChangesInMemoryAndStoresOnce)
     const std::vector<Periode> eerst1 = LeesPerioden(t.db, 1), eerst2 = LeesPerioden(t.db, 2);
     {
         // Changes in memory under the same rules; nothing is written and a dropped session leaves all.
-        LidmaatschapSessie s(t.db, ui);
+        LidmaatschapSessie s(o);
         EXPECT_EQ(s.VoegToe(1, QDate(2022, 1, 1)), PeriodeUitkomst::Gelukt);
         EXPECT_EQ(s.VoegToe(1, QDate(2023, 1, 1)), PeriodeUitkomst::NogOpen);
         EXPECT_EQ(s.Wijzig(1, QDate(2020, 1, 1), {QDate(2020, 1, 1), QDate(2019, 1, 1)}), PeriodeUitkomst::EindVoorBegin);
@@ -285,7 +285,7 @@ TEST_F(Leden, PeriodSessionChangesInMemoryAndStoresOnce)
     EXPECT_EQ(LeesPerioden(t.db, 2), eerst2);
 
     // A refusal in the middle of the store writes nothing and keeps the changes to store again.
-    LidmaatschapSessie s(t.db, ui);
+    LidmaatschapSessie s(o);
     s.Wijzig(1, QDate(2020, 1, 1), {QDate(2020, 2, 1), QDate()});
     s.Verwijder(2, QDate(2021, 1, 1));
     t.db.exec(QStringLiteral("Create Trigger weiger Before Insert On Lidmschp When New.Spelernummer = 1 "
@@ -301,6 +301,24 @@ TEST_F(Leden, PeriodSessionChangesInMemoryAndStoresOnce)
     EXPECT_FALSE(s.Gewijzigd());
     EXPECT_EQ(LeesPerioden(t.db, 1), (std::vector<Periode>{{QDate(2020, 2, 1), QDate()}}));
     EXPECT_TRUE(LeesPerioden(t.db, 2).empty());
+}
+
+// The session reads every person's periods when it is made: what changes in the database afterwards is
+// not seen, and Annuleer puts back what was read, so that a store afterwards writes nothing.
+TEST_F(Leden, PeriodSessionReadsOnceAndCancelDropsItsChanges)
+{
+    Periode_(t.db, 1, QDate(2020, 1, 1), QDate(2020, 12, 31));
+    LidmaatschapSessie s(o);
+    Periode_(t.db, 2, QDate(2021, 1, 1));
+    EXPECT_TRUE(s.Perioden(2).empty()) << "read when the session was made";
+    EXPECT_EQ(s.VoegToe(1, QDate(2022, 1, 1)), PeriodeUitkomst::Gelukt);
+    ASSERT_TRUE(s.Gewijzigd());
+    s.Annuleer();
+    EXPECT_FALSE(s.Gewijzigd());
+    EXPECT_EQ(s.Perioden(1), (std::vector<Periode>{{QDate(2020, 1, 1), QDate(2020, 12, 31)}}));
+    EXPECT_TRUE(s.Opslaan());
+    EXPECT_EQ(LeesPerioden(t.db, 1).size(), 1u);
+    EXPECT_EQ(LeesPerioden(t.db, 2).size(), 1u);
 }
 
 TEST_F(Leden, AddingAPerson)

@@ -47,8 +47,34 @@ enum class HelpOnderwerp {
     AfwRedenToev,
     AfwRedenWijz,
     WaardenPerTeamBord,
+    VerbodenIndelingen,
+    AfwezigeRonden,
+    VerbodenIndelingenLijst,
+    DeelnemerWijzigen,
+    Deelnemers,
+    DeelnemersToevoegen,
+    RatingKopieren,
+    Uitslagenlijst,
+    Afweziglijst,
+    Afgebroken,
+    GeenUitslag,
+    Rondegegevenslijst,
+    Afzeggingenlijst,
+    StartWaarden,
+    Barriere,
+    Subgroepen,
+    Volgnummers,
+    HoogsteWaarde,
+    Kruistabel,
+    Scoretabel,
+    Ranglijst,
+    Ratinglijst,
+    Stijgerlijst,
+    TPRlijst,
+    Spelerslijst,
+    Ledenlijst,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::WaardenPerTeamBord;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::Ledenlijst;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -93,6 +119,32 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::AfwRedenToev: return QStringLiteral("AfwRedenToev.htm");
     case HelpOnderwerp::AfwRedenWijz: return QStringLiteral("AfwRedenWijz.htm");
     case HelpOnderwerp::WaardenPerTeamBord: return QStringLiteral("BestWaardenPerTeamBord.htm");
+    case HelpOnderwerp::VerbodenIndelingen: return QStringLiteral("VerbodenInd.htm");
+    case HelpOnderwerp::AfwezigeRonden: return QStringLiteral("AfwRonden.htm");
+    case HelpOnderwerp::VerbodenIndelingenLijst: return QStringLiteral("CompOvzVerbodenIndlijst.htm");
+    case HelpOnderwerp::DeelnemerWijzigen: return QStringLiteral("CompBestSpelersWijz.htm");
+    case HelpOnderwerp::Deelnemers: return QStringLiteral("CompBestSpelers.htm");
+    case HelpOnderwerp::DeelnemersToevoegen: return QStringLiteral("CompBestSpelersToev.htm");
+    case HelpOnderwerp::RatingKopieren: return QStringLiteral("CompBestCopyRating.htm");
+    case HelpOnderwerp::Uitslagenlijst: return QStringLiteral("CompOvzUitslagenlijst.htm");
+    case HelpOnderwerp::Afweziglijst: return QStringLiteral("CompOvzAfweziglijst.htm");
+    case HelpOnderwerp::Afgebroken: return QStringLiteral("CompOvzAfgebroken.htm");
+    case HelpOnderwerp::GeenUitslag: return QStringLiteral("CompOvzGeenUitslag.htm");
+    case HelpOnderwerp::Rondegegevenslijst: return QStringLiteral("CompOvzRondegeglijst.htm");
+    case HelpOnderwerp::Afzeggingenlijst: return QStringLiteral("CompOvzAfzeggingenlijst.htm");
+    case HelpOnderwerp::StartWaarden: return QStringLiteral("CompBestStartWaarden.htm");
+    case HelpOnderwerp::Barriere: return QStringLiteral("CompBestBarriere.htm");
+    case HelpOnderwerp::Subgroepen: return QStringLiteral("CompBestSubgroepen.htm");
+    case HelpOnderwerp::Volgnummers: return QStringLiteral("CompBestVolgnummers.htm");
+    case HelpOnderwerp::HoogsteWaarde: return QStringLiteral("CompBestHoogsteWaarde.htm");
+    case HelpOnderwerp::Kruistabel: return QStringLiteral("CompOvzKruistabel.htm");
+    case HelpOnderwerp::Scoretabel: return QStringLiteral("CompOvzScoretabel.htm");
+    case HelpOnderwerp::Ranglijst: return QStringLiteral("CompOvzRanglijst.htm");
+    case HelpOnderwerp::Ratinglijst: return QStringLiteral("CompOvzRatinglijst.htm");
+    case HelpOnderwerp::Stijgerlijst: return QStringLiteral("CompOvzStijgerlijst.htm");
+    case HelpOnderwerp::TPRlijst: return QStringLiteral("CompOvzTPRlijst.htm");
+    case HelpOnderwerp::Spelerslijst: return QStringLiteral("SpelersLijst.htm");
+    case HelpOnderwerp::Ledenlijst: return QStringLiteral("LedenLijst.htm");
     }
     return QString();
 }

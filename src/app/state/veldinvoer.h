@@ -199,6 +199,16 @@ struct Invoerregels {
     UserInterface* ui = nullptr; // nullptr: a refusal is found but not told
 };
 
+// How a date is typed, as a message shows it after its text: the program's date format in the letters
+// of its language (1: Dutch "(dd-mm-jjjj)", otherwise "(dd-mm-yyyy)"). One text wherever a date is refused.
+inline QString DatumVorm(const FormatSettings& fs, int taal)
+{
+    QString vorm = fs.ShortDateFormat.toLower();
+    if (taal == 1)
+        vorm.replace(QLatin1Char('y'), QLatin1Char('j'));
+    return QLatin1Char('(') + vorm + QLatin1Char(')');
+}
+
 // How the text of a box fares under its field's rule.
 enum class Vakoordeel { Genomen, Onleesbaar, Buiten };
 
@@ -288,17 +298,16 @@ Vakoordeel LeesVak(const Field<R>& f, const QString& tekst, R& r, const FormatSe
     return Vakoordeel::Genomen;
 }
 
-// Tells the user what the box of `f` refused as it was typed (`getypt`: what it would have held): the
-// message its save would refuse that text with.
+// What the box of `f` refused as it was typed (`getypt`: what it would have held), in the words its
+// save would refuse that text with. The editors show it beside the box, never in a message box.
 template <class R>
-void MeldWeigering(const Field<R>& f, const QString& getypt, const Invoerregels& regels)
+QString WeigeringsBericht(const Field<R>& f, const QString& getypt, const Invoerregels& regels)
 {
     R kladblok{};
     Vakoordeel o = LeesVak(f, getypt, kladblok, regels.formaat, regels.vandaag);
     if (o == Vakoordeel::Genomen)
         o = Vakoordeel::Onleesbaar; // a character no text of the box can hold
-    if (regels.ui)
-        regels.ui->message(MessageKind::Warning, VeldBericht(f, getypt, o, regels.bericht));
+    return VeldBericht(f, getypt, o, regels.bericht);
 }
 
 // Takes the input of an editor over into `r`, in the order of the description: every modified box

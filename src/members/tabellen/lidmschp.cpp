@@ -22,6 +22,17 @@ std::vector<Periode> LeesPerioden(db::Database& db, int speler)
     return v;
 }
 
+std::map<int, std::vector<Periode>> LeesAllePerioden(db::Database& db)
+{
+    db::Query q = db.query(QStringLiteral("SELECT Spelernummer, Begindatum, Einddatum FROM Lidmschp "
+                                          "ORDER BY Spelernummer, Begindatum"));
+    std::map<int, std::vector<Periode>> alle;
+    while (q.next())
+        alle[q.row().getInt(QStringLiteral("Spelernummer"))].push_back(
+            {q.row().getDate(QStringLiteral("Begindatum")), q.row().getDate(QStringLiteral("Einddatum"))});
+    return alle;
+}
+
 void VoegPeriodeRijToe(db::Database& db, int speler, const QDate& begin)
 {
     db.insertRow(QStringLiteral("Lidmschp"), Sleutel(speler, begin));

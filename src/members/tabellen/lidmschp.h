@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 
 #include <QDate>
+#include <map>
 #include <vector>
 
 namespace club {
@@ -17,6 +18,8 @@ struct Periode {
 
 // The person's periods, by begin date.
 std::vector<Periode> LeesPerioden(db::Database& db, int speler);
+// Every person's periods, by person and begin date, in one query.
+std::map<int, std::vector<Periode>> LeesAllePerioden(db::Database& db);
 
 // The rows of one period: added open, changed, removed (false when there was none).
 void VoegPeriodeRijToe(db::Database& db, int speler, const QDate& begin);

@@ -5,6 +5,7 @@
 #include "app/listkit/filenames.h"
 #include "app/listkit/jpgpages.h"
 #include "app/lists/bestandversturen.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/lists/lijstuitvoer.h"
 
 #include <QFileDialog>
@@ -34,7 +35,7 @@ bool TLabelPrintForm::Toon()
 bool TLabelPrintForm::SlaOpAlsJPG()
 {
     namespace t = opslaantekst;
-    auto bericht = [this](int nr) { return p_.Bericht(t::Hmnu, t::Mnu, t::Smnu, t::Prog, nr); };
+    const Formberichten bericht(p_, {t::Hmnu, t::Mnu, t::Smnu, t::Prog});
     const int paginas = printer_.pageCount();
     const QString gekozen =
         KiesBestand(LijstMap(p_.mappen) + listkit::proposedJpgName(QStringLiteral("Labels"), paginas),
@@ -48,10 +49,10 @@ bool TLabelPrintForm::SlaOpAlsJPG()
     }
     QString fout;
     if (!listkit::saveJpgPages(printer_.document(), listkit::jpgFileNames(gekozen, paginas), &fout)) {
-        p_.ui.message(MessageKind::Error, bericht(t::KopierenMislukt) + QLatin1Char(' ') + fout);
+        bericht.Meld(MessageKind::Error, t::KopierenMislukt, fout);
         return false;
     }
-    p_.ui.message(MessageKind::Information, bericht(t::Opgeslagen));
+    bericht.Meld(MessageKind::Information, t::Opgeslagen);
     return true;
 }
 

@@ -37,7 +37,7 @@ void TLedenlijstForm::Uitslag(leden::LedenAfloop afloop)
 void TLedenlijstForm::Toevoegen()
 {
     if (!p_.AlgemeneGegevens.Ledenregistratie && waarschuwing_) {
-        p_.ui.message(MessageKind::Warning, Bericht(leden::ledenlijstbericht::LedenregistratieUit));
+        Bericht.Meld(MessageKind::Warning, leden::ledenlijstbericht::LedenregistratieUit);
         waarschuwing_ = false;
     }
     if (const std::optional<leden::LedenAfloop> r = Open(d_, leden::LedenToevoegen, this)) {

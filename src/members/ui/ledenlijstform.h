@@ -24,7 +24,7 @@ public:
     const leden::Herberekening& Herberekeningen() const { return herberekening_; }
 
 protected:
-    QString HelpPagina() const override { return QStringLiteral("LedenLijst.htm"); }
+    HelpOnderwerp Help() const override { return HelpOnderwerp::Ledenlijst; }
     leden::EtiketSoort Etiketsoort() const override { return leden::EtiketSoort::Leden; }
 
 private:

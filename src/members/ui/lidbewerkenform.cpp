@@ -7,7 +7,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
-#include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/formteksten.h"
@@ -96,7 +96,6 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     v->addStretch(1);
     auto* knoppen = new QHBoxLayout;
     BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn2->setIcon(HelpIcoon());
     BitBtn5 = Knop(this, 5, QStyle::SP_ArrowBack);
     BitBtn6 = Knop(this, 6, QStyle::SP_ArrowForward);
     BitBtn4 = Knop(this, 4, QStyle::SP_FileDialogInfoView);
@@ -127,9 +126,7 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     periode_ = std::make_unique<Veldbesturing<Periode>>(*this, std::vector<Besturingsregel<Periode>>{
         Bestuur<&Periode::begin>("Edit1"),
     });
-    periode_->Beperk(p.Formaatinstellingen, [this](const Field<Periode>&, const QString& getypt) {
-        MeldWeigering(periode_->Tabel().front().veld, getypt, LidRegels(LedenVan(p_), LidDialoog::Wijzigen));
-    });
+    periode_->Beperk(LidRegels(LedenVan(p_), LidDialoog::Wijzigen));
 
     LeesObjectTekst(p, 2, 5, 1, 2, this);
     LedenOmgeving o = LedenVan(p);
@@ -169,7 +166,7 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     connect(BitBtn4, &QPushButton::clicked, this, &TWijzigLidForm::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, [this] { Stap(-1); });
     connect(BitBtn6, &QPushButton::clicked, this, [this] { Stap(1); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::LedenWijzigen)); });
+    HelpBij(BitBtn2, d_, HelpOnderwerp::LedenWijzigen);
     StapVraag = [this] { return ledenui::VraagBijStap(this, p_.Bericht(2, 5, 1, 2, 1)); };
     ToonLid();
 }
@@ -299,11 +296,11 @@ void TWijzigLidForm::BitBtn4Click()
 
 void TWijzigLidForm::reject()
 {
-    const SluitKeuze k = SluitMetVraag(*this, p_.ui, GegevensGewijzigd(), p_.Bericht(2, 5, 1, 2, 1), [this] { return SlaGegevensOp(); });
-    if (k == SluitKeuze::Blijven)
-        return;
-    MaakStartWaardenOpnieuw(p_, startwaarden_);
-    setResult(int(k == SluitKeuze::Opgeslagen || stap_.opgeslagen ? Resultaat() : leden::LedenAfloop::Niets));
+    SluitMetVraag(*this, p_.ui, GegevensGewijzigd(), p_.Bericht(2, 5, 1, 2, 1), [this] { return SlaGegevensOp(); },
+                  [this](SluitKeuze k) {
+                      MaakStartWaardenOpnieuw(p_, startwaarden_);
+                      return int(k == SluitKeuze::Opgeslagen || stap_.opgeslagen ? Resultaat() : leden::LedenAfloop::Niets);
+                  });
 }
 
 } // namespace club

@@ -2,6 +2,7 @@
 #include "lidgegevensform.h"
 
 #include "ledenui.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "members/lidgegevens.h"
 
@@ -54,9 +55,8 @@ TLidgegevensForm::TLidgegevensForm(Programma& p, Diensten& d, int Lidnummer, QWi
     v->addLayout(rooster);
     auto* balk = new QHBoxLayout;
     balk->addStretch(1);
-    BitBtn1 = new QPushButton(QStringLiteral("Sluit af"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
+    BitBtn1->setDefault(true); // Enter closes the view
     balk->addWidget(BitBtn1);
     v->addLayout(balk);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
@@ -67,8 +67,9 @@ TLidgegevensForm::TLidgegevensForm(Programma& p, Diensten& d, int Lidnummer, QWi
         return;
     setWindowTitle(windowTitle() + QLatin1Char(' ') + g.naam);
     for (const leden::LidgegevensRegel& r : g.regels)
-        if (auto* w = findChild<QLabel*>(r.kenmerk))
-            w->setText(r.waarde);
+        for (QLabel* w : Waarden)
+            if (w->objectName() == r.kenmerk)
+                w->setText(r.waarde);
 }
 
 } // namespace club

@@ -5,7 +5,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
-#include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/formteksten.h"
@@ -39,7 +39,7 @@ int LidmaatschapPeriodeRij = 0;
 } // namespace
 
 TLidmaatschapForm::TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), sessie_(p.db, p.ui)
+    : QDialog(parent), p_(p), d_(d), sessie_(LedenVan(p))
 {
     setObjectName(QStringLiteral("LidmaatschapForm"));
     setWindowTitle(QStringLiteral("Lidmaatschap gegevens  spelers"));
@@ -116,7 +116,6 @@ TLidmaatschapForm::TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent)
 
     auto* knoppen = new QHBoxLayout;
     BitBtn3 = Knop(this, 3, QStyle::SP_DialogHelpButton);
-    BitBtn3->setIcon(HelpIcoon());
     BitBtn1 = Knop(this, 1, QStyle::SP_FileDialogNewFolder);
     BitBtn1->setText(QStringLiteral("&Voeg toe"));
     BitBtn2 = Knop(this, 2, QStyle::SP_TrashIcon);
@@ -162,10 +161,13 @@ TLidmaatschapForm::TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent)
         });
     connect(BitBtn1, &QPushButton::clicked, this, &TLidmaatschapForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TLidmaatschapForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Lidmaatschap)); });
+    HelpBij(BitBtn3, d_, HelpOnderwerp::Lidmaatschap);
     connect(BitBtn4, &QPushButton::clicked, this, &TLidmaatschapForm::BitBtn4Click);
     // Cancel drops the changes: nothing was written.
-    connect(BitBtn7, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    connect(BitBtn7, &QPushButton::clicked, this, [this] {
+        sessie_.Annuleer();
+        done(QDialog::Rejected);
+    });
     for (TMyListView* lijst : {MyListView1, MyListView2})
         lijst->installEventFilter(this);
     VulSpelers();
@@ -175,8 +177,7 @@ TLidmaatschapForm::~TLidmaatschapForm() = default;
 
 int TLidmaatschapForm::Speler() const
 {
-    QTreeWidgetItem* item = MyListView1->currentItem();
-    return item ? item->data(0, Qt::UserRole).toInt() : 0;
+    return GekozenNummer(MyListView1);
 }
 
 void TLidmaatschapForm::VulSpelers()
@@ -245,7 +246,7 @@ void TLidmaatschapForm::Meld(PeriodeUitkomst u)
     };
     for (const Melding& m : meldingen)
         if (m.uitkomst == u)
-            p_.ui.message(m.soort, p_.Bericht(2, 1, 1, 0, m.bericht));
+            Bericht.Meld(m.soort, m.bericht);
 }
 
 void TLidmaatschapForm::BitBtn1Click()
@@ -267,7 +268,7 @@ void TLidmaatschapForm::BitBtn2Click()
     QTreeWidgetItem* item = MyListView2->currentItem();
     if (!item)
         return;
-    if (p_.ui.question(MessageKind::Warning, p_.Bericht(2, 1, 1, 0, 1), Buttons::YesNo) != Answer::Yes)
+    if (!Bericht.Bevestigd(MessageKind::Warning, 1))
         return;
     const int rij = MyListView2->indexOfTopLevelItem(item);
     sessie_.Verwijder(Speler(), item->data(0, Qt::UserRole).toDate());
@@ -291,13 +292,13 @@ bool TLidmaatschapForm::SlaDatumsOp()
     Periode per;
     const std::optional<QDate> begin = begin_->Datum(), eind = eind_->Datum();
     if (!begin || !begin->isValid()) {
-        p_.ui.message(MessageKind::Error, p_.Bericht(2, 1, 1, 0, 11) + QStringLiteral(" (%1)").arg(p_.Formaatinstellingen.ShortDateFormat));
+        Bericht.Meld(MessageKind::Error, 11, DatumVorm(p_));
         Edit1->setFocus();
         return false;
     }
     per.begin = *begin;
     if (!eind) {
-        p_.ui.message(MessageKind::Error, p_.Bericht(2, 1, 1, 0, 4) + QStringLiteral(" (%1)").arg(p_.Formaatinstellingen.ShortDateFormat));
+        Bericht.Meld(MessageKind::Error, 4, DatumVorm(p_));
         Edit2->setFocus();
         return false;
     }
@@ -345,7 +346,7 @@ bool TLidmaatschapForm::eventFilter(QObject* o, QEvent* e)
 void TLidmaatschapForm::reject()
 {
     const bool open = sessie_.Gewijzigd() || Edit1->isModified() || Edit2->isModified();
-    SluitMetVraag(*this, p_.ui, open, p_.Bericht(2, 1, 1, 0, 12), [this] {
+    SluitMetVraag(*this, p_.ui, open, Bericht(12), [this] {
         if ((Edit1->isModified() || Edit2->isModified()) && !SlaDatumsOp())
             return false;
         return sessie_.Opslaan();

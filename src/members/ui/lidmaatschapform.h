@@ -3,6 +3,7 @@
 // is open; closing stores them in one transaction, cancelling drops them.
 #pragma once
 
+#include "app/ui/kit/dialooghulp.h"
 #include "members/lidmaatschap.h"
 
 #include <QDialog>
@@ -63,6 +64,7 @@ private:
     Programma& p_;
     Diensten& d_;
     LidmaatschapSessie sessie_;
+    const Formberichten Bericht{p_, {2, 1, 1, 0}}; // the dialog's messages
     TDatumVeld* begin_ = nullptr;
     TDatumVeld* eind_ = nullptr;
 };

@@ -6,7 +6,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
-#include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
@@ -87,14 +87,14 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     vorm->addRow(CheckBox2);
     rechts->addLayout(vorm);
-    rechts->addWidget(Label(this, 5, QStringLiteral("Speelt in competitie:")));
+    QLabel* competitieKop = Label(this, 5, QStringLiteral("Speelt in competitie:"));
+    rechts->addWidget(competitieKop);
     CheckListBox1 = new TCheckListBox(this);
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
     rechts->addWidget(CheckListBox1);
     rechts->addStretch(1);
     auto* knoppen = new QHBoxLayout;
     BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn2->setIcon(HelpIcoon());
     BitBtn4 = Knop(this, 4, QStyle::SP_FileIcon);
     BitBtn4->setText(QStringLiteral("&Nieuwe speler"));
     BitBtn3 = Knop(this, 3, QStyle::SP_DialogApplyButton);
@@ -120,9 +120,7 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     periode_ = std::make_unique<Veldbesturing<Periode>>(*this, std::vector<Besturingsregel<Periode>>{
         Bestuur<&Periode::begin>("Edit1"),
     });
-    periode_->Beperk(p.Formaatinstellingen, [this](const Field<Periode>& f, const QString& getypt) {
-        MeldWeigering(f, getypt, LidRegels(LedenVan(p_), LidDialoog::Toevoegen));
-    });
+    periode_->Beperk(LidRegels(LedenVan(p_), LidDialoog::Toevoegen));
 
     LeesObjectTekst(p, 2, 5, 1, 1, this);
     titel_ = windowTitle();
@@ -133,8 +131,11 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     for (int g : teams_)
         CheckListBox1->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p.Competitiegegevens.Gegevens[g].CompetitieNaam),
                                     g == voorgevinkt_);
-    // As high as its items, ten at most.
+    // As high as its items, ten at most; a season without team competitions shows neither the list
+    // nor its heading.
     CheckListBox1->ToonRegels(10);
+    competitieKop->setVisible(!teams_.empty());
+    CheckListBox1->setVisible(!teams_.empty());
     // A new member plays and begins today.
     VeldInvoer<LidKenmerken> kenmerken;
     kenmerken.Vul(LidKenmerken{.SpeeltIntern = true}, kenmerken_->Velden());
@@ -160,7 +161,7 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     connect(BitBtn4, &QPushButton::clicked, this, &TLedenToevoegenForm::BitBtn4Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TLedenToevoegenForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::LedenToevoegen)); });
+    HelpBij(BitBtn2, d_, HelpOnderwerp::LedenToevoegen);
     VulLijst();
     MyListView1->setFocus();
 }

@@ -7,7 +7,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
-#include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
@@ -33,9 +33,7 @@ namespace {
 // with the message the dialog's save would give.
 void BeperkSpelerVelden(Veldbesturing<Speler>& velden, Programma& p, SpelerDialoog d)
 {
-    velden.Beperk(p.Formaatinstellingen, [&p, d](const Field<Speler>& f, const QString& getypt) {
-        MeldWeigering(f, getypt, SpelerRegels(LedenVan(p), d));
-    });
+    velden.Beperk(SpelerRegels(LedenVan(p), d));
 }
 
 // The cursor to the control of the field a save refused (the first name when none is named).
@@ -70,7 +68,6 @@ TSpelerToevoegenForm::TSpelerToevoegenForm(Programma& p, Diensten& d, QWidget* p
     v->addStretch(1);
     auto* knoppen = new QHBoxLayout;
     BitBtn3 = Knop(this, 3, QStyle::SP_DialogHelpButton);
-    BitBtn3->setIcon(HelpIcoon());
     BitBtn1 = Knop(this, 1, QStyle::SP_FileDialogNewFolder);
     BitBtn1->setText(QStringLiteral("&Voeg toe"));
     BitBtn1->setDefault(true);
@@ -87,7 +84,7 @@ TSpelerToevoegenForm::TSpelerToevoegenForm(Programma& p, Diensten& d, QWidget* p
     LeesObjectTekst(p, 2, 2, 1, 1, this);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { done(int(toegevoegd_ ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd)); });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::SpelerToevoegen)); });
+    HelpBij(BitBtn3, d_, HelpOnderwerp::SpelerToevoegen);
     velden_->Besturing<&Speler::Voornaam>()->setFocus();
 }
 
@@ -132,9 +129,9 @@ void TSpelerToevoegenForm::reject()
     bool getypt = in.Keuze(fieldOf<&Speler::Geslacht>()) != 0;
     for (const auto& [f, box] : in.Teksten)
         getypt = getypt || !box.tekst.isEmpty();
-    const QString vraag = p_.Bericht(2, 2, 1, 1, 8);
-    if (SluitMetVraag(*this, p_.ui, getypt, vraag, [this] { return BitBtn1Click(); }) != SluitKeuze::Blijven)
-        setResult(int(toegevoegd_ ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd));
+    SluitMetVraag(*this, p_.ui, getypt, p_.Bericht(2, 2, 1, 1, 8), [this] { return BitBtn1Click(); }, [this](SluitKeuze) {
+        return int(toegevoegd_ ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd);
+    });
 }
 
 // -- Editing ------------------------------------------------------------------------------------
@@ -168,7 +165,6 @@ void TWijzigSpelerForm::Bouw()
     v->addStretch(1);
     auto* knoppen = new QHBoxLayout;
     BitBtn3 = Knop(this, 3, QStyle::SP_DialogHelpButton);
-    BitBtn3->setIcon(HelpIcoon());
     BitBtn4 = Knop(this, 4, QStyle::SP_ArrowBack);
     BitBtn5 = Knop(this, 5, QStyle::SP_ArrowForward);
     BitBtn1 = Knop(this, 1, QStyle::SP_DialogSaveButton);
@@ -188,7 +184,7 @@ void TWijzigSpelerForm::Bouw()
     LeesObjectTekst(p_, 2, 2, 1, 2, this);
     connect(BitBtn1, &QPushButton::clicked, this, &TWijzigSpelerForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { done(int(geschreven_ && stap_.opgeslagen ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd)); });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::SpelerWijzigen)); });
+    HelpBij(BitBtn3, d_, HelpOnderwerp::SpelerWijzigen);
     connect(BitBtn4, &QPushButton::clicked, this, [this] { Stap(-1); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { Stap(1); });
 }
@@ -257,9 +253,8 @@ void TWijzigSpelerForm::BitBtn1Click()
 
 void TWijzigSpelerForm::reject()
 {
-    const SluitKeuze k = SluitMetVraag(*this, p_.ui, GegevensGewijzigd(), p_.Bericht(2, 2, 1, 2, 2), [this] { return SlaGegevensOp(); });
-    if (k != SluitKeuze::Blijven)
-        setResult(int(geschreven_ ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd));
+    SluitMetVraag(*this, p_.ui, GegevensGewijzigd(), p_.Bericht(2, 2, 1, 2, 2), [this] { return SlaGegevensOp(); },
+                  [this](SluitKeuze) { return int(geschreven_ ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd); });
 }
 
 // -- Viewing ------------------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 #include "spelerlijstbasis.h"
 
 #include "app/state/programma.h"
-#include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
@@ -24,15 +24,9 @@ namespace club {
 
 namespace {
 
-constexpr int LijstLetter = 9; // points of the list view's fixed-width letter
+using benoemd::Knop;
 
-QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon)
-{
-    auto* k = new QPushButton(ouder);
-    k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    k->setIcon(StandaardIcoon(ouder, icoon));
-    return k;
-}
+constexpr int LijstLetter = 9; // points of the list view's fixed-width letter
 
 int SchermDpi(const QWidget* w)
 {
@@ -115,9 +109,8 @@ TPersoonLijstForm::TPersoonLijstForm(Programma& p, Diensten& d, leden::PersoonLi
     uitvoer_->Lijstweergave = MyListView1;
 
     connect(BitBtn1, &QPushButton::clicked, this, &TPersoonLijstForm::reject);
-    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
-        d_.ToonHelp(HelpPagina());
+        ToonHelp(d_, Help());
         MyListView1->setFocus();
     });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { Toevoegen(); });
@@ -164,11 +157,6 @@ void TPersoonLijstForm::Start()
     LeesObjectTekst(p_, 2, lijst_.Mnu(), 1, 0, this);
     MaakKolommen();
     Vul();
-}
-
-QString TPersoonLijstForm::Bericht(int nr) const
-{
-    return p_.Bericht(2, lijst_.Mnu(), 1, 0, nr);
 }
 
 void TPersoonLijstForm::MaakKolommen()
@@ -295,7 +283,7 @@ bool TPersoonLijstForm::LeegGemeld()
 {
     if (lijst_.Aantal() > 0)
         return false;
-    p_.ui.message(MessageKind::Warning, Bericht(1));
+    Bericht.Meld(MessageKind::Warning, 1);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/state/diensten.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "members/labels.h"
 #include "members/spelerlijst.h"
 #include "labelsform.h"
@@ -84,8 +85,7 @@ protected:
     void Start();
     // Message 1 when the list has no rows.
     bool LeegGemeld();
-    QString Bericht(int nr) const;
-    virtual QString HelpPagina() const = 0;
+    virtual HelpOnderwerp Help() const = 0;
     virtual leden::EtiketSoort Etiketsoort() const = 0;
     // The rows the edit dialog steps through: the numbers of every row, on the selected row (the
     // focused row when none is selected, which then becomes selected).
@@ -95,6 +95,7 @@ protected:
     Programma& p_;
     Diensten& d_;
     leden::PersoonLijst lijst_;
+    const Formberichten Bericht{p_, {2, lijst_.Mnu(), 1, 0}}; // the list's messages
     std::unique_ptr<LijstUitvoer> uitvoer_;
     bool waarschuwing_ = true; // the warning of the add button is still to be shown
 

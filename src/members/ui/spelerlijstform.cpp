@@ -30,7 +30,7 @@ TSpelerlijstForm::TSpelerlijstForm(Programma& p, Diensten& d, QWidget* parent)
 void TSpelerlijstForm::Toevoegen()
 {
     if (!p_.AlgemeneGegevens.Ledenregistratie && waarschuwing_) {
-        p_.ui.message(MessageKind::Warning, Bericht(leden::spelerlijstbericht::LedenregistratieUit));
+        Bericht.Meld(MessageKind::Warning, leden::spelerlijstbericht::LedenregistratieUit);
         waarschuwing_ = false;
     }
     if (Open(d_, leden::SpelerToevoegen, this))

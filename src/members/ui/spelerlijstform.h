@@ -18,7 +18,7 @@ public:
     void Bekijk(int rij) override;
 
 protected:
-    QString HelpPagina() const override { return QStringLiteral("SpelersLijst.htm"); }
+    HelpOnderwerp Help() const override { return HelpOnderwerp::Spelerslijst; }
     leden::EtiketSoort Etiketsoort() const override { return leden::EtiketSoort::Personen; }
 };
 

@@ -6,6 +6,7 @@
 #include "app/records/editie.h"
 #include "app/state/hoofdvenster.h"
 #include "app/state/programma.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "platform/format.h"
 
@@ -49,10 +50,7 @@ TAboutForm::TAboutForm(Programma& p, int Prog, const QString& naam, const QStrin
     plaat->setGeometry(0, 36, 292, 237);
     plaat->Toon(p.mappen.ProgrammaMap + plaatje);
 
-    BitBtn1 = new QPushButton(this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    BitBtn1->setToolTip(QStringLiteral("Sluit af"));
+    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton, QString(), QStringLiteral("Sluit af"));
     BitBtn1->setGeometry(4, 4, 28, 28);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);

@@ -6,9 +6,9 @@
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
-#include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
-#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 
@@ -64,19 +64,14 @@ TClubgegevensForm::TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent)
     const double schaal = logicalDpiX() / 96.0;
     auto S = [schaal](int pixels) { return qRound(pixels * schaal); };
 
-    auto knop = [this, &S](const QString& naam, QStyle::StandardPixmap icoon, const QString& hint, int x) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(naam);
-        b->setIcon(StandaardIcoon(this, icoon));
-        b->setToolTip(hint);
+    auto knop = [this, &S](int nr, QStyle::StandardPixmap icoon, const QString& hint, int x) {
+        QPushButton* b = benoemd::Knop(this, nr, icoon, QString(), hint);
         b->setGeometry(S(x), S(6), S(34), S(30));
-        b->setAutoDefault(false);
         return b;
     };
-    BitBtn1 = knop(QStringLiteral("BitBtn1"), QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"), 8);
-    BitBtn2 = knop(QStringLiteral("BitBtn2"), QStyle::SP_DialogHelpButton, QStringLiteral("Help"), 46);
-    BitBtn2->setIcon(HelpIcoon());
-    BitBtn3 = knop(QStringLiteral("BitBtn3"), QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"), 84);
+    BitBtn1 = knop(1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"), 8);
+    BitBtn2 = knop(2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"), 46);
+    BitBtn3 = knop(3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"), 84);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &TClubgegevensForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TClubgegevensForm::BitBtn2Click);
@@ -96,13 +91,9 @@ TClubgegevensForm::TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent)
     }
     // Each box refuses as typed what its field cannot store and says so at once.
     velden_ = std::make_unique<Veldbesturing<TClubgeg>>(*this, Besturingen());
-    velden_->Beperk(p_.Formaatinstellingen, [this](const Field<TClubgeg>& f, const QString& getypt) {
-        MeldWeigering(f, getypt, Invoerregels{p_.Formaatinstellingen, p_.Vandaag,
-                                              [this](const Berichtenblok& b, int nr) {
-                                                  return p_.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr);
-                                              },
-                                              &p_.ui});
-    });
+    velden_->Beperk(Invoerregels{p_.Formaatinstellingen, p_.Vandaag, [this](const Berichtenblok& b, int nr) {
+                                     return p_.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr);
+                                 }});
     FormCreate();
     Schik();
 }
@@ -175,7 +166,7 @@ bool TClubgegevensForm::Opslaan()
 
 void TClubgegevensForm::BitBtn2Click()
 {
-    d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Clubgegevens));
+    ToonHelp(d_, HelpOnderwerp::Clubgegevens);
 }
 
 void TClubgegevensForm::BitBtn3Click()

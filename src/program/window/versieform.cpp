@@ -7,9 +7,9 @@
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
 #include "program/shell/versiecontrole.h"
-#include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
-#include "app/ui/kit/knopiconen.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -26,18 +26,11 @@ TVersieForm::TVersieForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(p
     setObjectName(QStringLiteral("VersieForm"));
     setWindowTitle(QStringLiteral("Controleer de versie"));
 
-    auto knop = [this](const QString& naam, const QString& tekst, QStyle::StandardPixmap icoon) {
-        auto* b = new QPushButton(tekst, this);
-        b->setObjectName(naam);
-        b->setIcon(StandaardIcoon(this, icoon));
-        b->setAutoDefault(false);
-        return b;
-    };
-    BitBtn3 = knop(QStringLiteral("BitBtn3"), QStringLiteral("Controleer uw versienummer"), QStyle::SP_BrowserReload);
-    BitBtn4 = knop(QStringLiteral("BitBtn4"), QStringLiteral("Download de nieuwe versie"), QStyle::SP_ArrowDown);
-    BitBtn1 = knop(QStringLiteral("BitBtn1"), QStringLiteral("Annuleer"), QStyle::SP_DialogCancelButton);
-    BitBtn2 = knop(QStringLiteral("BitBtn2"), QStringLiteral("Help"), QStyle::SP_DialogHelpButton);
-    BitBtn2->setIcon(HelpIcoon());
+    using benoemd::Knop;
+    BitBtn3 = Knop(this, 3, QStyle::SP_BrowserReload, QStringLiteral("Controleer uw versienummer"));
+    BitBtn4 = Knop(this, 4, QStyle::SP_ArrowDown, QStringLiteral("Download de nieuwe versie"));
+    BitBtn1 = Knop(this, 1, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
+    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
     BitBtn3->setDefault(true);
 
     Label1 = new QLabel(this);
@@ -72,7 +65,7 @@ void TVersieForm::BitBtn3Click()
     Label1->clear();
     const VersieControleUitkomst u = ControleerVersie(p_);
     if (u.Melding != 0) {
-        p_.ui.message(MessageKind::Error, p_.Bericht(7, 3, 1, 0, u.Melding));
+        Formberichten(p_, {7, 3, 1, 0}).Meld(MessageKind::Error, u.Melding);
         return;
     }
     Label1->setText(u.Resultaat);
@@ -84,7 +77,7 @@ void TVersieForm::BitBtn4Click()
     // Closing the program only makes sense when the browser really got the download page.
     const QString pagina = DownloadPagina(p_);
     if (pagina.isEmpty() || !QDesktopServices::openUrl(QUrl(pagina))) {
-        p_.ui.message(MessageKind::Error, p_.Bericht(7, 3, 1, 0, 9));
+        Formberichten(p_, {7, 3, 1, 0}).Meld(MessageKind::Error, 9);
         return;
     }
     accept();
@@ -97,7 +90,7 @@ void TVersieForm::BitBtn1Click()
 
 void TVersieForm::BitBtn2Click()
 {
-    d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Versiecontrole));
+    ToonHelp(d_, HelpOnderwerp::Versiecontrole);
 }
 
 } // namespace club

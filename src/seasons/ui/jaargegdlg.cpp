@@ -383,24 +383,18 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) :
     // The competition's controls by their fields; each box refuses as typed what its field cannot
     // store and says so at once.
     competitie_ = std::make_unique<Veldbesturing<G>>(*this, CompetitieBesturingen());
-    competitie_->Beperk(p_.Formaatinstellingen, [this](const Field<G>& f, const QString& getypt) {
-        MeldWeigering(f, getypt, regels(true));
-    });
+    competitie_->Beperk(regels(true));
     rondenPerCyclus_ = Edit(67);
     rondenPerCyclus_->setReadOnly(true);
     cyclusnamen_ = BitBtn(12);
     teamBordWaarden_ = BitBtn(7);
     // The season row's controls and each poule's, the same way.
     seizoen_ = std::make_unique<Veldbesturing<JR>>(*this, SeizoenBesturingen());
-    seizoen_->Beperk(p_.Formaatinstellingen, [this](const Field<JR>& f, const QString& getypt) {
-        MeldWeigering(f, getypt, regels(true));
-    });
+    seizoen_->Beperk(regels(true));
     static_assert(std::tuple_size_v<decltype(poules_)> == MaxTeamsPoules);
     for (int k = 1; k <= MaxTeamsPoules; ++k) {
         poules_[k - 1] = std::make_unique<Veldbesturing<PR>>(*this, PouleBesturingen(k));
-        poules_[k - 1]->Beperk(p_.Formaatinstellingen, [this](const Field<PR>& f, const QString& getypt) {
-            MeldWeigering(f, getypt, regels(true));
-        });
+        poules_[k - 1]->Beperk(regels(true));
     }
 
     // Option lists that do not follow the competition shown.

@@ -247,6 +247,31 @@ TEST(MembersUi, MembershipPeriodsAreKeptOnCloseAndUndoneOnCancel)
     EXPECT_EQ(LeesPerioden(p.db, 1), (std::vector<Periode>{{QDate(2020, 1, 1), QDate()}}));
 }
 
+// A date of a period that does not read is refused with how a date is typed, in the program's language
+// (it said "dd-mm-yyyy" in the Dutch program).
+TEST(MembersUi, AnUnreadablePeriodDateNamesItsFormatInTheProgramsLanguage)
+{
+    for (const int taal : {TaalNederlands, TaalEngels}) {
+        SCOPED_TRACE(taal);
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        Persoon(p, 1, QStringLiteral("Jan"), QStringLiteral("Smit"));
+        Lid(p, 1, 1);
+        ClubBouwer(p.db, p.sel.HuidigJaar).lidmaatschap(1, QDate(2020, 1, 1), QDate(2020, 12, 31));
+        TLidmaatschapForm f(p, o.d);
+        f.show();
+        f.Edit2->setText(QStringLiteral("31-13-2020"));
+        f.Edit2->setModified(true);
+        EXPECT_FALSE(f.SlaDatumsOp());
+        ASSERT_EQ(o.ui.messages.size(), 1u);
+        EXPECT_EQ(o.ui.messages[0].second,
+                  p.Bericht(2, 1, 1, 0, 4) + (taal == TaalNederlands ? QStringLiteral(" (dd-mm-jjjj)") : QStringLiteral(" (dd-mm-yyyy)")));
+        o.ui.messages.clear();
+        f.Edit2->setText(QStringLiteral("31-12-2020"));
+        f.Edit2->setModified(false);
+    }
+}
+
 TEST(MembersUi, MembershipPeriodsHoldNoLockWhileTheDialogWaits)
 {
     AlgemeenOmgeving o;

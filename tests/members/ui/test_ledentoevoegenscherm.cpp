@@ -1,6 +1,6 @@
 // "Leden toevoegen" on a screen of the size this run was given (CMakeLists.txt runs it on a screen of
 // 1024x768 and one of 1920x1080): the competition check list shows every item whole, ten at most, and
-// one row while it is empty, and the dialog fits on the screen. The pictures go to the folder named
+// is not shown without team competitions, and the dialog fits on the screen. The pictures go to the folder named
 // by TM_SCHERMEN, to be looked at.
 #include "algemeenhulp.h"
 
@@ -9,6 +9,7 @@
 #include "schermafdruk.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -33,6 +34,13 @@ TEST(LedenToevoegenScherm, TheCompetitionListShowsItsItemsWhole)
         QApplication::processEvents();
         TCheckListBox* lijst = f.CheckListBox1;
         ASSERT_EQ(lijst->count(), teams);
+        // Without team competitions the list and its heading are not shown at all.
+        EXPECT_EQ(lijst->isVisible(), teams > 0);
+        EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label5"))->isVisible(), teams > 0);
+        if (teams == 0) {
+            schermen.Bewaar(f, QStringLiteral("LedenToevoegen_%1_%2teams").arg(maat).arg(teams));
+            continue;
+        }
         const int regels = std::clamp(teams, 1, 10);
         const int regel = lijst->RegelHoogte();
         EXPECT_GE(regel, lijst->fontMetrics().height());

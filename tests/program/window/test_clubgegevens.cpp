@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -121,12 +122,12 @@ TEST_F(Clubgegevens, BondsnummerNeemtAlleenWatHetKanBewaren)
         QString getypt;
         QString staat;
         bool geweigerd;
-        bool getyptGeweigerd; // a character refused as it was typed, told at once
+        bool getyptGeweigerd; // a character refused as it was typed, told at once under the box
     };
     const Geval gevallen[] = {
-        {QStringLiteral("12ab3"), QStringLiteral("12"), false, true}, // never 123
+        {QStringLiteral("12ab3"), QStringLiteral("123"), false, true}, // the keys after a refused one land
         {QStringLiteral("5-"), QStringLiteral("5"), false, true},
-        {QStringLiteral("4 711"), QStringLiteral("4"), false, true},
+        {QStringLiteral("4 711"), QStringLiteral("4711"), false, true},
         {QStringLiteral("4711"), QStringLiteral("4711"), false, false},
         {QStringLiteral("99999999999"), QStringLiteral("9999999999"), true, true},
         {QStringLiteral("2147483648"), QStringLiteral("2147483648"), true, false},
@@ -144,11 +145,12 @@ TEST_F(Clubgegevens, BondsnummerNeemtAlleenWatHetKanBewaren)
         Typ(dlg.Edit[1], QStringLiteral("Andere naam"));
         Typ(dlg.Edit[8], g.getypt);
         EXPECT_EQ(dlg.Edit[8]->text(), g.staat);
-        if (g.getyptGeweigerd) {
-            ASSERT_EQ(ui.messages.size(), 1u);
-            EXPECT_EQ(ui.messages[0].second, p->Bericht(1, 2, 1, 0, 2));
-        } else {
-            EXPECT_TRUE(ui.messages.empty());
+        EXPECT_TRUE(ui.messages.empty()) << "no message box while typing";
+        auto* noot = dlg.findChild<QLabel*>(QStringLiteral("Weigering"));
+        ASSERT_EQ(noot != nullptr, g.getyptGeweigerd);
+        if (noot) {
+            EXPECT_EQ(noot->text(), p->Bericht(1, 2, 1, 0, 2));
+            EXPECT_TRUE(noot->isVisible());
         }
         ui.messages.clear();
         dlg.BitBtn1->click();
@@ -175,13 +177,47 @@ TEST_F(Clubgegevens, BondsnummerNeemtAlleenWatHetKanBewaren)
         EXPECT_EQ(Opgeslagen().Bondsnummer, 99);
         EXPECT_EQ(Opgeslagen().Clubnaam, QStringLiteral("Andere naam"));
     }
-    // A text longer than its field cannot be typed either, and the user is told.
+    // A text longer than its field cannot be typed either, and the user is told under the box.
     ui.messages.clear();
     TClubgegevensForm dlg(*p, diensten);
     Typ(dlg.Edit[4], QStringLiteral("1234 AB CD"));
     EXPECT_EQ(dlg.Edit[4]->text(), QStringLiteral("1234 AB"));
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].second, p->Bericht(1, 2, 1, 0, 5).arg(QStringLiteral("1234 AB")));
+    EXPECT_TRUE(ui.messages.empty());
+    auto* noot = dlg.findChild<QLabel*>(QStringLiteral("Weigering"));
+    ASSERT_NE(noot, nullptr);
+    EXPECT_EQ(noot->text(), p->Bericht(1, 2, 1, 0, 5).arg(QStringLiteral("1234 ABD")));
+}
+
+// What a new user met: the dialog opened with the focus on its save button, so "Ab cd" typed at once
+// stored empty club data at the blank and closed the dialog; and every refused key of "12ab34" in the
+// federation number opened a message box that took the keys typed after it. Now the dialog opens in
+// its first box, and the refusals are told under the box while the typing goes on.
+TEST_F(Clubgegevens, TypenDirectNaHetOpenenGaatInDeVakken)
+{
+    const TClubgeg voor = Opgeslagen();
+    TClubgegevensForm dlg(*p, diensten);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    ASSERT_EQ(QApplication::focusWidget(), dlg.Edit[1]);
+    dlg.Edit[1]->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ab cd"));
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.Edit[1]->text(), QStringLiteral("Ab cd"));
+    EXPECT_EQ(Opgeslagen(), voor);
+
+    dlg.Edit[8]->setFocus();
+    dlg.Edit[8]->selectAll();
+    QTest::keyClicks(dlg.Edit[8], QStringLiteral("12ab34"));
+    EXPECT_EQ(dlg.Edit[8]->text(), QStringLiteral("1234"));
+    EXPECT_EQ(QApplication::focusWidget(), dlg.Edit[8]);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message box over the dialog";
+    EXPECT_TRUE(ui.messages.empty());
+    QTest::keyClick(dlg.Edit[8], Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Zaal"));
+    EXPECT_EQ(dlg.Edit[2]->text().right(4), QStringLiteral("Zaal")) << "the next field takes the next keys";
+    EXPECT_FALSE(dlg.findChild<QLabel*>(QStringLiteral("Weigering"))->isVisible()) << "gone once the box is left";
+    ui.answers = {Answer::No};
+    dlg.reject();
 }
 
 // Help shows its topic. Cancel, Escape and the close box ask before changes are lost: Cancel keeps

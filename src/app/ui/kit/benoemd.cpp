@@ -20,6 +20,17 @@ QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon)
     return k;
 }
 
+QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon, const QString& tekst, const QString& hint)
+{
+    auto* k = new QPushButton(tekst, ouder);
+    k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
+    if (icoon != QStyle::SP_CustomBase)
+        k->setIcon(StandaardIcoon(ouder, icoon));
+    k->setToolTip(hint);
+    k->setAutoDefault(false);
+    return k;
+}
+
 QPushButton* Knop(QWidget* ouder, int nr, const QIcon& icoon)
 {
     auto* k = new QPushButton(ouder);

@@ -19,6 +19,10 @@ namespace club::benoemd {
 
 // A button with the picture of a standard command (StandaardIcoon: for help the program's own).
 QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon);
+// The button maker of every dialog: BitBtn`nr` with the picture of a standard command (none for
+// SP_CustomBase), a caption and a hint, which the form texts replace in the program's language.
+QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon, const QString& tekst,
+                  const QString& hint = {});
 // A button with a picture of the program's own (knopiconen.h: PrintIcoon ...).
 QPushButton* Knop(QWidget* ouder, int nr, const QIcon& icoon);
 QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst);

@@ -11,6 +11,8 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -297,6 +299,60 @@ void PlatteTekst(QWidget* venster)
         label->setTextFormat(Qt::PlainText);
 }
 
+namespace {
+
+// Keeps a window's minimum width at what its title needs.
+class Titelbreedte : public QObject {
+public:
+    explicit Titelbreedte(QWidget* venster) : QObject(venster), venster_(venster)
+    {
+        setObjectName(QStringLiteral("Titelbreedte"));
+        venster->installEventFilter(this);
+        Pas();
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (object == venster_ && (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::Show))
+            Pas();
+        return false;
+    }
+
+private:
+    void Pas()
+    {
+        if (venster_->minimumWidth() == venster_->maximumWidth())
+            return; // a fixed width is the form's own
+        const int nodig = TitelBreedte(venster_, venster_->windowTitle());
+        if (venster_->minimumWidth() < nodig)
+            venster_->setMinimumWidth(nodig);
+    }
+    QWidget* venster_;
+};
+
+} // namespace
+
+int TitelBreedte(const QWidget* venster, const QString& titel)
+{
+    if (titel.isEmpty())
+        return 0;
+    // The title bar's letter is often bold and somewhat larger than the window's; its picture and its
+    // three buttons take about 150 pixels at 96 pixels per inch.
+    QFont letter = venster->font();
+    letter.setBold(true);
+    letter.setPointSizeF(letter.pointSizeF() > 0 ? letter.pointSizeF() * 1.1 : letter.pointSizeF());
+    const double schaal = venster->logicalDpiX() / 96.0;
+    return QFontMetrics(letter).horizontalAdvance(titel) + qRound(150 * schaal);
+}
+
+void TitelPast(QWidget* venster)
+{
+    if (!venster || !venster->isWindow() || venster->findChild<QObject*>(QStringLiteral("Titelbreedte"), Qt::FindDirectChildrenOnly))
+        return;
+    new Titelbreedte(venster);
+}
+
 int LeesObjectTekst(const TekstTabel& teksten, UserInterface& ui, int Taal, int Hmnu, int Mnu, int Smnu, int Prog,
                     QWidget* Sender, const FoutRapport& SaveErrorMsg)
 {
@@ -329,6 +385,7 @@ int LeesObjectTekst(const TekstTabel& teksten, UserInterface& ui, int Taal, int 
             SaveErrorMsg(bericht);
         ui.message(MessageKind::Warning, bericht);
     }
+    TitelPast(Sender);
     Sender->update();
     return ontbreekt;
 }

@@ -59,6 +59,14 @@ using FoutRapport = std::function<void(const QString& bericht)>;
 // database such as "Bos & <b>Zonen</b>" never reads as markup.
 void PlatteTekst(QWidget* venster);
 
+// A window stays wide enough for its title in either language, with room for the title bar's picture
+// and buttons: a small dialog's title ("Wijzig gegevens interne leden") is otherwise cut off by the
+// title bar. Follows every later change of the title; a window of fixed width is left alone. The form
+// text pass does this for every form.
+void TitelPast(QWidget* venster);
+// The width a window needs for `titel` in its title bar.
+int TitelBreedte(const QWidget* venster, const QString& titel);
+
 // Applies every component text of language `Taal` at (Hmnu, Mnu, Smnu, Prog) to `Sender`. A text
 // whose control the form lacks shows message (0,0,0,0) 14 as a warning, hands it to `SaveErrorMsg`
 // and the pass goes on. Every label of the form then shows its text as plain text (PlatteTekst),

@@ -40,4 +40,13 @@ SluitKeuze SluitMetVraag(QDialog& dialoog, UserInterface& ui, bool gewijzigd, co
     return keuze;
 }
 
+SluitKeuze SluitMetVraag(QDialog& dialoog, UserInterface& ui, bool gewijzigd, const QString& vraag,
+                         const std::function<bool()>& opslaan, const std::function<int(SluitKeuze)>& uitkomst)
+{
+    const SluitKeuze keuze = VraagOpslaan(ui, gewijzigd, vraag, opslaan);
+    if (keuze != SluitKeuze::Blijven)
+        dialoog.done(uitkomst(keuze));
+    return keuze;
+}
+
 } // namespace club

@@ -26,5 +26,10 @@ SluitKeuze VraagOpslaan(UserInterface& ui, bool gewijzigd, const QString& vraag,
 // The same, and ends `dialoog` as answered. For use in the dialog's reject().
 SluitKeuze SluitMetVraag(QDialog& dialoog, UserInterface& ui, bool gewijzigd, const QString& vraag,
                          const std::function<bool()>& opslaan);
+// The same for a dialog whose result says more than Accepted or Rejected: unless the user stays, it ends
+// with the code `uitkomst` gives for the answer (a dialog that stepped through rows and stored some of
+// them ends as having stored, also on No).
+SluitKeuze SluitMetVraag(QDialog& dialoog, UserInterface& ui, bool gewijzigd, const QString& vraag,
+                         const std::function<bool()>& opslaan, const std::function<int(SluitKeuze)>& uitkomst);
 
 } // namespace club

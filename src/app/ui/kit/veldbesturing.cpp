@@ -3,11 +3,13 @@
 
 #include "mycontrols.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -62,8 +64,23 @@ QValidator::State DecimaalValidator::validate(QString& invoer, int&) const
 
 void BeperkDecimaal(QWidget* besturing, Decimaalveld veld, const FormatSettings& fs)
 {
-    if (auto* e = qobject_cast<QLineEdit*>(besturing))
-        e->setValidator(new DecimaalValidator(veld, fs, e));
+    auto* e = qobject_cast<QLineEdit*>(besturing);
+    if (!e)
+        return;
+    e->setValidator(new DecimaalValidator(veld, fs, e));
+    if (!veld.vast)
+        return;
+    QObject::connect(e, &QLineEdit::editingFinished, e, [e, veld, fs] {
+        double waarde = 0;
+        if (e->text().trimmed().isEmpty() || BeoordeelDecimaal(e->text(), veld, fs, waarde) != Decimaaloordeel::Genomen)
+            return;
+        const QString getoond = ToonDecimaal(waarde, veld, fs);
+        if (getoond == e->text())
+            return;
+        const bool gewijzigd = e->isModified();
+        e->setText(getoond);
+        e->setModified(gewijzigd);
+    });
 }
 
 KleurValidator::KleurValidator(QObject* ouder) : QValidator(ouder) {}
@@ -130,8 +147,8 @@ void HoofdlettersBijTypen(QWidget* besturing)
     });
 }
 
-Invoerbewaker::Invoerbewaker(QLineEdit* vak, std::function<void(const QString&)> melding)
-    : QObject(vak), vak_(vak), melding_(std::move(melding))
+Invoerbewaker::Invoerbewaker(QLineEdit* vak, std::function<QString(const QString&)> bericht)
+    : QObject(vak), vak_(vak), bericht_(std::move(bericht))
 {
     vak_->installEventFilter(this);
     connect(vak_, &QLineEdit::inputRejected, this, [this] {
@@ -140,19 +157,56 @@ Invoerbewaker::Invoerbewaker(QLineEdit* vak, std::function<void(const QString&)>
         Geweigerd(getypt);
     });
     connect(vak_, &QLineEdit::textChanged, this, [this] {
-        // Set by the program rather than typed: a fresh start.
+        // Set by the program rather than typed: what the note said is past.
         if (!toetsBezig_)
-            geweigerd_ = false;
+            VerbergNoot();
     });
 }
 
 void Invoerbewaker::Geweigerd(const QString& getypt)
 {
-    if (geweigerd_)
-        return; // told already; the box still refuses until it is corrected
-    geweigerd_ = true;
-    if (melding_)
-        melding_(getypt);
+    const QString tekst = bericht_ ? bericht_(getypt) : QString();
+    if (tekst.isEmpty())
+        return;
+    // One note per window, which every box of it uses in turn.
+    QWidget* venster = vak_->window();
+    noot_ = venster->findChild<QLabel*>(QStringLiteral("Weigering"), Qt::FindDirectChildrenOnly);
+    if (!noot_) {
+        noot_ = new QLabel(venster);
+        noot_->setObjectName(QStringLiteral("Weigering"));
+        noot_->setTextFormat(Qt::PlainText); // the message names what was typed
+        noot_->setWordWrap(true);
+        noot_->setFocusPolicy(Qt::NoFocus);
+        noot_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        noot_->setAutoFillBackground(true);
+        noot_->setFrameShape(QFrame::Box);
+        noot_->setMargin(3);
+        QPalette kleuren = noot_->palette();
+        kleuren.setColor(QPalette::Window, QColor(255, 255, 220));
+        kleuren.setColor(QPalette::WindowText, Qt::black);
+        noot_->setPalette(kleuren);
+    }
+    noot_->setProperty("vak", QVariant::fromValue<QObject*>(vak_));
+    noot_->setText(tekst);
+    // Under the box, within the window: as wide as the box, at least 240 pixels, moved up over the box
+    // when the window ends below it.
+    const int breedte = std::min(std::max(vak_->width(), 240), venster->width());
+    noot_->setFixedWidth(breedte);
+    noot_->adjustSize();
+    QPoint plek = vak_->mapTo(venster, QPoint(0, vak_->height() + 1));
+    plek.setX(std::clamp(plek.x(), 0, std::max(0, venster->width() - breedte)));
+    if (plek.y() + noot_->height() > venster->height())
+        plek.setY(std::max(0, vak_->mapTo(venster, QPoint(0, 0)).y() - noot_->height() - 1));
+    noot_->move(plek);
+    noot_->raise();
+    noot_->show();
+}
+
+void Invoerbewaker::VerbergNoot()
+{
+    // Only this box's refusal: another box's note stays until that box is left.
+    if (noot_ && noot_->property("vak").value<QObject*>() == vak_)
+        noot_->hide();
 }
 
 bool Invoerbewaker::eventFilter(QObject* object, QEvent* event)
@@ -165,10 +219,6 @@ bool Invoerbewaker::eventFilter(QObject* object, QEvent* event)
         const QString tekst = k->text();
         const bool teken = !tekst.isEmpty() && tekst.at(0).isPrint()
             && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        if (geweigerd_ && teken)
-            return true; // after a refused character nothing is taken until the box is corrected
-        if (!teken)
-            geweigerd_ = false; // Backspace, Delete, a move of the cursor, a paste: the user corrects
         toetsBezig_ = true;
         voor_ = vak_->text();
         cursor_ = vak_->hasSelectedText() ? vak_->selectionStart() : vak_->cursorPosition();
@@ -178,12 +228,52 @@ bool Invoerbewaker::eventFilter(QObject* object, QEvent* event)
         break;
     }
     case QEvent::KeyRelease: toetsBezig_ = false; break;
-    case QEvent::FocusIn:
     case QEvent::FocusOut:
-    case QEvent::MouseButtonPress: geweigerd_ = false; break;
+    case QEvent::Hide: VerbergNoot(); break;
     default: break;
     }
     return false;
+}
+
+namespace {
+
+// Moves the focus into the first box when its dialog is shown for the first time.
+class Beginvak : public QObject {
+public:
+    Beginvak(QWidget& dialoog, std::function<std::vector<QWidget*>()> vakken)
+        : QObject(&dialoog), dialoog_(dialoog), vakken_(std::move(vakken))
+    {
+        dialoog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (object != &dialoog_ || event->type() != QEvent::Show)
+            return false;
+        dialoog_.removeEventFilter(this);
+        // A box or list the dialog chose itself keeps the focus; a button or nothing gives it up.
+        QWidget* nu = dialoog_.focusWidget();
+        if (nu && !qobject_cast<QAbstractButton*>(nu))
+            return false;
+        for (QWidget* w : vakken_())
+            if (w && w->isVisibleTo(&dialoog_) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        return false;
+    }
+
+private:
+    QWidget& dialoog_;
+    std::function<std::vector<QWidget*>()> vakken_;
+};
+
+} // namespace
+
+void BeginInEersteVak(QWidget& dialoog, std::function<std::vector<QWidget*>()> vakken)
+{
+    new Beginvak(dialoog, std::move(vakken));
 }
 
 void Spiegel(QWidget* van, QWidget* naar)

@@ -3,18 +3,23 @@
 // field; `Veldbesturing` finds those controls, fills them from the editor's input and reads them
 // back, and gives each what the field's description asks of it: a validator for numbers, numbers
 // with a fraction, colours and dates, the column's length for texts, upper case where the field is
-// typed so. A box that refuses a character says so at once with the field's message and takes
-// nothing more until the user corrects it or leaves it, so that nothing typed is lost without a word.
+// typed so. A box that refuses a character says so at once beside the box with the field's message,
+// without a message box: the focus stays and what the user types next lands, so that nothing typed is
+// lost without a word and no key is taken by a box that pops up. A dialog opens with the keyboard
+// focus in its first box, never on a button that the next key would press.
 #pragma once
 
 #include "app/state/veldinvoer.h"
 
 #include <QLineEdit>
+#include <QLabel>
 #include <QObject>
+#include <QPointer>
 #include <QValidator>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -47,7 +52,8 @@ private:
     Decimaalveld veld_;
     FormatSettings fs_;
 };
-// Gives an edit box that validator; other controls are left alone.
+// Gives an edit box that validator; other controls are left alone. A box of fixed decimals (an
+// amount) shows them all once it is left: "7,5" becomes "7,50".
 void BeperkDecimaal(QWidget* besturing, Decimaalveld veld, const FormatSettings& fs);
 
 // An RGB code as the user types it: at most six hexadecimal digits.
@@ -91,28 +97,36 @@ void BeperkInvoer(QWidget* besturing, const Field<R>& f, const FormatSettings& f
 }
 
 // Watches an edit box as the user types: a character that its validator or its length refuses is
-// told at once (`melding` gets the text the box would have held), and the characters typed after
-// it are refused too until the user corrects the box (Backspace, Delete, a move of the cursor, the
-// mouse) or leaves it, so that "16x0" never silently becomes "160". Owned by the box.
+// told at once in a note under the box (`bericht` gives its text from what the box would have
+// held). The note takes no focus and asks nothing: the box keeps the focus and the characters typed
+// after the refused one land as usual ("12ab34" stands as "1234", the note saying what was refused).
+// The note goes when the box is left or set by the program. Owned by the box.
 class Invoerbewaker : public QObject {
 public:
-    Invoerbewaker(QLineEdit* vak, std::function<void(const QString& getypt)> melding);
-    // Whether the box refuses what is typed until it is corrected.
-    bool Geweigerd() const { return geweigerd_; }
+    Invoerbewaker(QLineEdit* vak, std::function<QString(const QString& getypt)> bericht);
+    // The note under the box (objectName "Weigering", one per window, which its boxes share): shown
+    // while it tells this box's refusal; nullptr until the box's first refusal.
+    QLabel* Noot() const { return noot_; }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void Geweigerd(const QString& getypt);
+    void VerbergNoot();
     QLineEdit* vak_;
-    std::function<void(const QString&)> melding_;
-    bool geweigerd_ = false;
+    std::function<QString(const QString&)> bericht_;
+    QPointer<QLabel> noot_;
     bool toetsBezig_ = false;
     QString voor_;
     int cursor_ = 0;
     QString toets_;
 };
+
+// The dialog `dialoog` opens with the keyboard focus in the first of `vakken()` that can take it (the
+// boxes in the order of its table), unless the dialog put the focus in a box or list itself: a button
+// holding the focus would be pressed by the first blank the user types.
+void BeginInEersteVak(QWidget& dialoog, std::function<std::vector<QWidget*>()> vakken);
 
 // An edit box or memo from its input, not modified; a check box (or item `item` of a check list); a
 // choice: the item holding `keuze` as its data where the items hold codes, else the item at that
@@ -192,19 +206,33 @@ public:
             for (size_t j = 0; j < tabel_.size(); ++j)
                 if (i != j && &tabel_[i].veld == &tabel_[j].veld)
                     Spiegel(besturingen_[i], besturingen_[j]);
+        // The dialog may outlive the table (a dialog that makes its table anew per row): the watch keeps
+        // the controls, not the table.
+        std::vector<QPointer<QWidget>> vakken(besturingen_.begin(), besturingen_.end());
+        BeginInEersteVak(dialoog, [vakken, begin = beginVak_] {
+            std::vector<QWidget*> uit;
+            if (*begin)
+                uit.push_back(begin->data());
+            for (const QPointer<QWidget>& w : vakken)
+                if (w)
+                    uit.push_back(w.data());
+            return uit;
+        });
     }
 
-    // Limits every control as its field's description says; a box that refuses a character tells
-    // `melding` (the field and what the box would have held).
-    void Beperk(const FormatSettings& fs, std::function<void(const Field<R>&, const QString&)> melding)
+    // Limits every control as its field's description says; a box that refuses a character tells it
+    // beside the box with the message its save would give (WeigeringsBericht under `regels`).
+    void Beperk(const Invoerregels& regels)
     {
         for (size_t i = 0; i < tabel_.size(); ++i) {
             const Field<R>& f = tabel_[i].veld;
-            BeperkInvoer(besturingen_[i], f, fs);
-            if (auto* e = qobject_cast<QLineEdit*>(besturingen_[i]); e && melding)
-                new Invoerbewaker(e, [melding, &f](const QString& getypt) { melding(f, getypt); });
+            BeperkInvoer(besturingen_[i], f, regels.formaat);
+            if (auto* e = qobject_cast<QLineEdit*>(besturingen_[i]))
+                new Invoerbewaker(e, [regels, &f](const QString& getypt) { return WeigeringsBericht(f, getypt, regels); });
         }
     }
+    // The dialog opens with the focus in the control of `f` rather than in the table's first.
+    void BeginBij(const Field<R>& f) { *beginVak_ = Besturing(f); }
     // The fields the table shows, each once, in the order of the table.
     std::vector<const Field<R>*> Velden() const
     {
@@ -274,6 +302,7 @@ private:
     }
     std::vector<Besturingsregel<R>> tabel_;
     std::vector<QWidget*> besturingen_;
+    std::shared_ptr<QPointer<QWidget>> beginVak_ = std::make_shared<QPointer<QWidget>>();
 };
 
 } // namespace club

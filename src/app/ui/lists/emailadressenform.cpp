@@ -3,9 +3,9 @@
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
-#include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
-#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/rijkleuren.h"
@@ -22,6 +22,7 @@ namespace club {
 namespace {
 
 constexpr int Hmnu = 1, Mnu = 1, Smnu = 1, Prog = 2;
+constexpr Berichtenblok Blok{Hmnu, Mnu, Smnu, Prog};
 constexpr int MsgGeenSpelers = 1, MsgOvernemen = 2;
 
 WijzigSpelerDialoog& wijzigSpeler()
@@ -45,11 +46,8 @@ TEmailadressenForm::TEmailadressenForm(Programma& p, Diensten& d, QWidget* paren
     auto S = [schaal](int px) { return qRound(px * schaal); };
 
     auto knop = [&](int nr, QStyle::StandardPixmap icoon, int x) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-        b->setIcon(StandaardIcoon(this, icoon));
+        QPushButton* b = benoemd::Knop(this, nr, icoon);
         b->setGeometry(S(x), S(6), S(90), S(28));
-        b->setAutoDefault(false);
         return b;
     };
     BitBtn1 = knop(1, QStyle::SP_DialogOkButton, 8);
@@ -61,7 +59,6 @@ TEmailadressenForm::TEmailadressenForm(Programma& p, Diensten& d, QWidget* paren
     // "Annuleer" says what it does; the other ways of closing ask (reject).
     connect(BitBtn2, &QPushButton::clicked, this, [this] { done(Rejected); });
     connect(BitBtn3, &QPushButton::clicked, this, &TEmailadressenForm::BitBtn3Click);
-    BitBtn4->setIcon(HelpIcoon());
     connect(BitBtn4, &QPushButton::clicked, this, &TEmailadressenForm::BitBtn4Click);
     // Without the person edit dialog its button is left out, and the help button closes up.
     if (!wijzigSpeler()) {
@@ -166,22 +163,17 @@ bool TEmailadressenForm::KeuzeOpen() const
 
 void TEmailadressenForm::reject()
 {
-    SluitMetVraag(*this, p_.ui, KeuzeOpen(), p_.Bericht(Hmnu, Mnu, Smnu, Prog, MsgOvernemen),
+    SluitMetVraag(*this, p_.ui, KeuzeOpen(), Formberichten(p_, Blok)(MsgOvernemen),
                   [this] { return VoegAdressenToe(Adressen, Naam, Gekozen()); });
 }
 
 void TEmailadressenForm::BitBtn3Click()
 {
     if (MyListView1->topLevelItemCount() == 0) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, MsgGeenSpelers));
+        Formberichten(p_, Blok).Meld(MessageKind::Warning, MsgGeenSpelers);
         return;
     }
-    QTreeWidgetItem* it = MyListView1->currentItem();
-    if (!it || !it->isSelected()) {
-        const QList<QTreeWidgetItem*> sel = MyListView1->selectedItems();
-        if (!sel.isEmpty())
-            it = sel.first();
-    }
+    QTreeWidgetItem* it = GekozenRij(MyListView1);
     if (!it)
         it = MyListView1->topLevelItem(0);
     huidigeRij_ = MyListView1->indexOfTopLevelItem(it);
@@ -205,7 +197,7 @@ void TEmailadressenForm::BitBtn3Click()
 
 void TEmailadressenForm::BitBtn4Click()
 {
-    d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Emailadressen));
+    ToonHelp(d_, HelpOnderwerp::Emailadressen);
     MyListView1->setFocus();
 }
 

@@ -3,9 +3,9 @@
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
-#include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
-#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "competition/soortranglijst.h"
@@ -70,24 +70,15 @@ LijstIndelingEditor::LijstIndelingEditor(Programma& p, Diensten& d, Opzet opzet,
     indeling_.ZetMinstensEenKolom(opzet_.MinstensEenKolom);
     SoortRanglijstVan = [this](int groep) { return int(BepaalSoortRanglijst(p_.Competitiegegevens, groep)); };
 
-    auto knop = [this](int nr, QStyle::StandardPixmap icoon, const QString& tekst) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-        if (icoon != QStyle::SP_CustomBase)
-            b->setIcon(StandaardIcoon(this, icoon));
-        b->setText(tekst);
-        b->setAutoDefault(false);
-        return b;
-    };
-    BitBtn1 = knop(1, QStyle::SP_DialogSaveButton, QStringLiteral("Opslaan"));
-    BitBtn1->setToolTip(QStringLiteral("Sla op en sluit af"));
+    using benoemd::Knop;
+    BitBtn1 = Knop(this, 1, QStyle::SP_DialogSaveButton, QStringLiteral("Opslaan"), QStringLiteral("Sla op en sluit af"));
     BitBtn1->setDefault(true);
-    BitBtn2 = knop(2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
-    BitBtn3 = knop(3, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
-    BitBtn4 = knop(4, QStyle::SP_ArrowLeft, QString());
-    BitBtn5 = knop(5, QStyle::SP_ArrowRight, QString());
-    BitBtn6 = knop(6, QStyle::SP_ArrowUp, QStringLiteral("Omhoog"));
-    BitBtn7 = knop(7, QStyle::SP_ArrowDown, QStringLiteral("Omlaag"));
+    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
+    BitBtn3 = Knop(this, 3, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
+    BitBtn4 = Knop(this, 4, QStyle::SP_ArrowLeft, QString());
+    BitBtn5 = Knop(this, 5, QStyle::SP_ArrowRight, QString());
+    BitBtn6 = Knop(this, 6, QStyle::SP_ArrowUp, QStringLiteral("Omhoog"));
+    BitBtn7 = Knop(this, 7, QStyle::SP_ArrowDown, QStringLiteral("Omlaag"));
 
     auto label = [this](int nr, const QString& tekst) {
         auto* l = new QLabel(tekst, this);
@@ -143,7 +134,6 @@ LijstIndelingEditor::LijstIndelingEditor(Programma& p, Diensten& d, Opzet opzet,
     BitBtn3->setGeometry(S(210), S(6), S(100), S(30));
 
     connect(BitBtn1, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn1Click);
-    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn4Click);
@@ -182,10 +172,6 @@ LijstIndelingEditor::LijstIndelingEditor(Programma& p, Diensten& d, Opzet opzet,
 
 LijstIndelingEditor::~LijstIndelingEditor() = default;
 
-QString LijstIndelingEditor::Bericht(int nr) const
-{
-    return p_.Bericht(0, opzet_.Mnu, 0, 0, nr);
-}
 
 void LijstIndelingEditor::LeesFormTeksten()
 {
@@ -323,7 +309,7 @@ void LijstIndelingEditor::VinkjeGewijzigd(int rij)
             const QSignalBlocker b(CheckListBox1);
             CheckListBox1->setChecked(rij, true);
         }
-        p_.ui.message(MessageKind::Error, Bericht(u == LijstIndeling::Uitkomst::Verplicht ? MsgVerplicht : MsgLaatsteKolom));
+        Bericht.Meld(MessageKind::Error, u == LijstIndeling::Uitkomst::Verplicht ? MsgVerplicht : MsgLaatsteKolom);
     }
     if (rij == getoondeRij_) {
         const bool aangevinkt = indeling_.Item(rij).Aangevinkt;
@@ -340,7 +326,7 @@ void LijstIndelingEditor::ToonFout(QWidget* veld, int bericht)
     if (!(m == gemeld_)) {
         gemeld_ = m;
         inControle_ = true;
-        p_.ui.message(MessageKind::Error, Bericht(bericht));
+        Bericht.Meld(MessageKind::Error, bericht);
         inControle_ = false;
     }
     veld->setFocus();
@@ -381,7 +367,7 @@ bool LijstIndelingEditor::Edit2Exit()
         // Taken all the same; said once, when the width changes.
         if (indeling_.Item(getoondeRij_).AsciiLengte != was) {
             inControle_ = true;
-            p_.ui.message(MessageKind::Error, Bericht(MsgBreedteKleiner));
+            Bericht.Meld(MessageKind::Error, MsgBreedteKleiner);
             inControle_ = false;
         }
         return true;
@@ -405,7 +391,7 @@ void LijstIndelingEditor::MyComboBox2Change(int index)
 void LijstIndelingEditor::MyComboBox3Change(int index)
 {
     if (indeling_.ZetDecimalen(getoondeRij_, index, Edit2->text()) == LijstIndeling::Uitkomst::DecimalenTeBreed)
-        p_.ui.message(MessageKind::Warning, Bericht(MsgDecimalen));
+        Bericht.Meld(MessageKind::Warning, MsgDecimalen);
 }
 
 bool LijstIndelingEditor::SlaGegevensOp()
@@ -430,7 +416,7 @@ void LijstIndelingEditor::BitBtn1Click()
 
 void LijstIndelingEditor::BitBtn2Click()
 {
-    d_.ToonHelp(opzet_.HelpOnderwerp);
+    ToonHelp(d_, opzet_.Help);
 }
 
 void LijstIndelingEditor::BitBtn3Click()
@@ -498,7 +484,7 @@ void LijstIndelingEditor::MyComboBox1Change(int index)
 {
     const std::optional<int> n = MyComboBox1->Groep(index);
     if (!n || *n < 1 || *n > TCompetitiegeg::MaxGroepen) {
-        p_.ui.message(opzet_.CompetitieFout, Bericht(MsgCompetitie));
+        Bericht.Meld(opzet_.CompetitieFout, MsgCompetitie);
         const QSignalBlocker b(MyComboBox1);
         MyComboBox1->Kies(groep_);
         return;
@@ -518,12 +504,10 @@ void LijstIndelingEditor::WisselCompetitie(int Groep)
         zetTerug();
         return;
     }
-    if (indeling_.Gewijzigd()) {
-        const Answer a = p_.ui.question(MessageKind::Information, Bericht(MsgOpslaan), Buttons::YesNoCancel);
-        if (a == Answer::Cancel || (a == Answer::Yes && !SlaGegevensOp())) {
-            zetTerug();
-            return;
-        }
+    if (VraagOpslaan(p_.ui, indeling_.Gewijzigd(), Bericht(MsgOpslaan), [this] { return SlaGegevensOp(); })
+        == SluitKeuze::Blijven) {
+        zetTerug();
+        return;
     }
     ZetCompetitie(Groep);
     soortRanglijst_ = SoortRanglijstVan(Groep);
@@ -561,7 +545,7 @@ TLijstenindelingForm::TLijstenindelingForm(Programma& p, Diensten& d, int Tag, Q
                               o.Mnu = 1;
                               o.ItemLijstLabelNr = 7;
                               o.KolomTekstLabelNr = 3;
-                              o.HelpOnderwerp = HelpBestandsnaam(HelpOnderwerp::LijstenSamenstelling);
+                              o.Help = HelpOnderwerp::LijstenSamenstelling;
                               o.CompetitieFout = MessageKind::Warning;
                               return o;
                           }(),
@@ -658,7 +642,7 @@ void TLijstenindelingForm::KiesLijst(int rij)
         return;
     }
     if (indeling_.Gewijzigd()) {
-        if (p_.ui.question(MessageKind::Warning, Bericht(5), Buttons::YesNo) == Answer::Yes && !SlaGegevensOp()) {
+        if (Bericht.Bevestigd(MessageKind::Warning, MsgOpslaan) && !SlaGegevensOp()) {
             zetTerug();
             return;
         }
@@ -683,7 +667,7 @@ TLijstindelingForm::TLijstindelingForm(Programma& p, Diensten& d, const LijstCoo
                               o.Mnu = 4;
                               o.ItemLijstLabelNr = 6;
                               o.KolomTekstLabelNr = 2;
-                              o.HelpOnderwerp = HelpBestandsnaam(HelpOnderwerp::LijstSamenstelling);
+                              o.Help = HelpOnderwerp::LijstSamenstelling;
                               o.CompetitieFout = MessageKind::Error;
                               o.MinstensEenKolom = true;
                               o.MaakKolomTekstRijen = true;

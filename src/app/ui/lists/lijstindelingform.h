@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/dialooghulp.h"
 
 #include "app/lists/lijstkolommen.h"
 #include "app/lists/lijstindeling.h"
@@ -104,7 +105,7 @@ protected:
         int ItemLijstLabelNr = 0;   // the label heading the item list, followed by the description
         int CompetitieLabelNr = 1;
         int KolomTekstLabelNr = 0;  // then width, alignment and decimals labels in turn
-        QString HelpOnderwerp;
+        HelpOnderwerp Help = HelpOnderwerp::Inhoud;
         MessageKind CompetitieFout = MessageKind::Warning;
         bool MinstensEenKolom = false;
         bool MaakKolomTekstRijen = false;
@@ -120,7 +121,6 @@ protected:
     void LeesFormTeksten();
     void ZetLijst(const LijstCoordinaten& lijst) { lijst_ = lijst; }
     void ZetCompetitie(int Groep);
-    QString Bericht(int nr) const;
     bool eventFilter(QObject* o, QEvent* e) override;
     virtual void NaCompetitieWissel() {}
     // The fields of the current item closed as when the user leaves them.
@@ -129,6 +129,7 @@ protected:
     Programma& p_;
     Diensten& d_;
     Opzet opzet_;
+    const Formberichten Bericht{p_, {0, opzet_.Mnu, 0, 0}}; // the messages of both editors
     LijstIndeling indeling_;
     LijstCoordinaten lijst_;
     int groep_ = 0;

@@ -7,6 +7,7 @@
 #include "app/listkit/listprinter.h"
 #include "app/listkit/listwriters.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/lists/bestandversturen.h"
 #include "opslaanform.h"
 
@@ -70,7 +71,8 @@ void ToonAfdrukVoorbeeld(Programma& p, QWidget* eigenaar, const listkit::PrintDo
 }
 
 LijstUitvoer::LijstUitvoer(Programma& p, Diensten& d, QWidget* eigenaar, int Hmnu, int Mnu, int Smnu, int Prog)
-    : p_(p), d_(d), eigenaar_(eigenaar), hmnu_(Hmnu), mnu_(Mnu), smnu_(Smnu), prog_(Prog)
+    : p_(p), d_(d), eigenaar_(eigenaar), hmnu_(Hmnu), mnu_(Mnu), smnu_(Smnu), prog_(Prog),
+      Bericht(p, {t::Hmnu, t::Mnu, t::Smnu, t::Prog})
 {
     Overdragen = [this](const QString& bron, const QString& doel) {
         TOpslaanForm f(p_, d_, eigenaar_);
@@ -85,10 +87,6 @@ LijstUitvoer::LijstUitvoer(Programma& p, Diensten& d, QWidget* eigenaar, int Hmn
     Voorbeeld = [this](const listkit::ListPrinter& lp) { ToonVoorbeeld(lp); };
 }
 
-QString LijstUitvoer::Bericht(int nr) const
-{
-    return p_.Bericht(t::Hmnu, t::Mnu, t::Smnu, t::Prog, nr);
-}
 
 QString LijstUitvoer::Filter(int nr) const
 {
@@ -99,7 +97,7 @@ bool LijstUitvoer::LeegGemeld(const listkit::ListDescription& lijst)
 {
     if (lijst.hasRows())
         return false;
-    p_.ui.message(MessageKind::Warning, p_.Bericht(hmnu_, mnu_, smnu_, prog_, 1));
+    Formberichten(p_, {hmnu_, mnu_, smnu_, prog_}).Meld(MessageKind::Warning, 1);
     return true;
 }
 
@@ -187,13 +185,12 @@ bool LijstUitvoer::SlaOpAlsPDF(const listkit::ListPrinter& printer)
                                         Filter(uitvoertekst::FilterPDF));
     if (gekozen.isEmpty())
         return false;
-    OnthoudFilePath(gekozen);
     QString fout;
     if (!printer.writePdf(gekozen, &fout)) {
-        p_.ui.message(MessageKind::Error, Bericht(t::KopierenMislukt) + QLatin1Char(' ') + gekozen);
+        Bericht.Meld(MessageKind::Error, t::KopierenMislukt, gekozen);
         return false;
     }
-    p_.ui.message(MessageKind::Information, Bericht(t::Opgeslagen));
+    Bericht.Meld(MessageKind::Information, t::Opgeslagen);
     return true;
 }
 
@@ -203,14 +200,13 @@ bool LijstUitvoer::SlaOpAlsCSV(const listkit::ListDescription& lijst)
                                         Filter(uitvoertekst::FilterCSV));
     if (gekozen.isEmpty())
         return false;
-    OnthoudFilePath(gekozen);
     QSaveFile f(gekozen);
     const QByteArray inhoud = listkit::csvList(lijst);
     if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size() || !f.commit()) {
-        p_.ui.message(MessageKind::Error, Bericht(t::KopierenMislukt) + QLatin1Char(' ') + gekozen);
+        Bericht.Meld(MessageKind::Error, t::KopierenMislukt, gekozen);
         return false;
     }
-    p_.ui.message(MessageKind::Information, Bericht(t::Opgeslagen));
+    Bericht.Meld(MessageKind::Information, t::Opgeslagen);
     return true;
 }
 
@@ -230,9 +226,9 @@ bool LijstUitvoer::SlaOpAlsJPG(const listkit::ListDescription& lijst)
     QString fout;
     const bool gelukt = listkit::saveJpgPages(printer, listkit::jpgFileNames(gekozen, paginas), &fout);
     if (gelukt)
-        p_.ui.message(MessageKind::Information, Bericht(t::Opgeslagen));
+        Bericht.Meld(MessageKind::Information, t::Opgeslagen);
     else
-        p_.ui.message(MessageKind::Error, Bericht(t::KopierenMislukt) + QLatin1Char(' ') + fout);
+        Bericht.Meld(MessageKind::Error, t::KopierenMislukt, fout);
     Terug();
     return gelukt;
 }

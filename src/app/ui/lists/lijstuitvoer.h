@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/listkit/listdescription.h"
+#include "app/ui/kit/dialooghulp.h"
 
 #include <QString>
 #include <functional>
@@ -94,7 +95,8 @@ public:
     // The preview of `printer`, modal, with its two extra actions (what Voorbeeld does by default).
     void ToonVoorbeeld(const listkit::ListPrinter& printer);
     // The actions of the preview: the pages as a PDF file, the rows as a CSV file, asked for with
-    // KiesBestand in FilePath. False when cancelled or failed (told).
+    // KiesBestand in FilePath. A file saved elsewhere leaves FilePath, the lists folder where the next
+    // text or HTML list is offered, as it was. False when cancelled or failed (told).
     bool SlaOpAlsPDF(const listkit::ListPrinter& printer);
     bool SlaOpAlsCSV(const listkit::ListDescription& lijst);
 
@@ -102,7 +104,6 @@ private:
     bool LeegGemeld(const listkit::ListDescription& lijst);
     bool NaarBestand(const QByteArray& inhoud, const QString& voorstel);
     void Terug();
-    QString Bericht(int nr) const;
     QString Filter(int nr) const;
     void OnthoudFilePath(const QString& gekozen);
 
@@ -110,6 +111,7 @@ private:
     Diensten& d_;
     QWidget* eigenaar_;
     int hmnu_, mnu_, smnu_, prog_;
+    const Formberichten Bericht; // the messages of saving a file
 };
 
 } // namespace club

@@ -3,9 +3,9 @@
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
-#include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
-#include "app/ui/kit/knopiconen.h"
 #include "emailadressenform.h"
 #include "platform/folders.h"
 
@@ -55,11 +55,8 @@ TOpslaanForm::TOpslaanForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
     auto S = [schaal](int px) { return qRound(px * schaal); };
 
     auto knop = [&](QWidget* ouder, int nr, QStyle::StandardPixmap icoon, QRect r) {
-        auto* b = new QPushButton(ouder);
-        b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-        b->setIcon(StandaardIcoon(this, icoon));
+        QPushButton* b = benoemd::Knop(ouder, nr, icoon);
         b->setGeometry(S(r.x()), S(r.y()), S(r.width()), S(r.height()));
-        b->setAutoDefault(false);
         return b;
     };
     BitBtn1 = knop(this, 1, QStyle::SP_DialogCloseButton, {8, 6, 100, 30});
@@ -126,7 +123,6 @@ TOpslaanForm::TOpslaanForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
     setTabOrder(Memo1, BitBtn7);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TOpslaanForm::BitBtn1Click);
-    BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, &TOpslaanForm::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TOpslaanForm::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TOpslaanForm::BitBtn4Click);
@@ -207,7 +203,7 @@ void TOpslaanForm::BitBtn1Click()
 
 void TOpslaanForm::BitBtn2Click()
 {
-    d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Opslaan));
+    ToonHelp(d_, HelpOnderwerp::Opslaan);
 }
 
 void TOpslaanForm::BitBtn3Click()

@@ -188,12 +188,9 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     });
     // Each box refuses, as it is typed, what its field cannot store, and says so at once with the
     // message its save would give.
-    velden_->Beperk(p.Formaatinstellingen, [this](const Field<Deelnemer>& f, const QString& getypt) {
-        MeldWeigering(f, getypt,
-                      Invoerregels{p_.Formaatinstellingen, p_.Vandaag,
-                                   [this](const Berichtenblok& b, int nr) { return p_.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); },
-                                   &p_.ui});
-    });
+    velden_->Beperk(Invoerregels{p_.Formaatinstellingen, p_.Vandaag, [this](const Berichtenblok& b, int nr) {
+                                     return p_.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr);
+                                 }});
     for (size_t i = 0; i < velden_->Tabel().size(); ++i)
         if (auto* vak = qobject_cast<QLineEdit*>(velden_->Besturing(i)))
             connect(vak, &QLineEdit::textEdited, this,

@@ -1,12 +1,12 @@
 // The general settings dialog.
 #include "algemeenform.h"
 
-#include "app/ui/kit/helpicoon.h"
 
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
@@ -196,21 +196,15 @@ TAlgemeenForm::TAlgemeenForm(Programma& p, Diensten& d, QWidget* parent) : QDial
     // The top panel: save, help, cancel.
     auto* paneel = new QHBoxLayout;
     paneel->setSpacing(Schaal(4));
-    auto knop = [&](int nr, QStyle::StandardPixmap icoon, const QString& hint) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-        b->setIcon(StandaardIcoon(this, icoon));
-        b->setToolTip(hint);
+    using benoemd::Knop;
+    QPushButton* opslaan = Knop(this, 1, QStyle::SP_DialogSaveButton, QString(), QStringLiteral("Sla op en sluit af"));
+    QPushButton* help = Knop(this, 2, QStyle::SP_DialogHelpButton, QString(), QStringLiteral("Help"));
+    QPushButton* annuleer = Knop(this, 3, QStyle::SP_DialogCancelButton, QString(), QStringLiteral("Annuleer"));
+    for (QPushButton* b : {opslaan, help, annuleer}) {
         b->setFixedSize(Schaal(34), Schaal(30));
-        b->setAutoDefault(false);
         controls_[b->objectName()] = b;
         paneel->addWidget(b);
-        return b;
-    };
-    QPushButton* opslaan = knop(1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"));
-    QPushButton* help = knop(2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
-    help->setIcon(HelpIcoon());
-    QPushButton* annuleer = knop(3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
+    }
     opslaan->setDefault(true);
     paneel->addStretch(1);
     hoofd->addLayout(paneel);
@@ -803,9 +797,7 @@ void TAlgemeenForm::FormCreate()
         BeperkInvoer(c, r.veld, r.kiezer != nullptr);
         if (auto* e = qobject_cast<QLineEdit*>(c)) {
             const Field<TAlgemeen>* f = &r.veld;
-            new Invoerbewaker(e, [this, f](const QString&) {
-                p_.ui.message(MessageKind::Warning, AlgemeenWeigering(p_, *f));
-            });
+            new Invoerbewaker(e, [this, f](const QString&) { return AlgemeenWeigering(p_, *f); });
         }
         ToonVeld(c, r.veld, w);
     }
@@ -824,6 +816,13 @@ void TAlgemeenForm::FormCreate()
     vullen_ = false;
     SchikCompetitieLijst();
     ZetGrootte();
+    // The dialog opens in the first box of its first page, never on its save button.
+    BeginInEersteVak(*this, [this] {
+        std::vector<QWidget*> vakken;
+        for (const VeldRegel& r : VeldRegels())
+            vakken.push_back(Besturing(r.besturing));
+        return vakken;
+    });
 }
 
 void TAlgemeenForm::LeesTeksten()
@@ -1013,7 +1012,7 @@ void TAlgemeenForm::ToonWeigering(const AlgemeenOpslag& uitkomst)
 
 void TAlgemeenForm::BitBtn2Click()
 {
-    d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Algemeen));
+    ToonHelp(d_, HelpOnderwerp::Algemeen);
 }
 
 void TAlgemeenForm::BitBtn3Click()
@@ -1023,18 +1022,15 @@ void TAlgemeenForm::BitBtn3Click()
 
 void TAlgemeenForm::reject()
 {
-    switch (VraagOpslaan(p_.ui, LeesInvoer().Gewijzigd(invoer_), p_.Bericht(Hmnu, Mnu, Smnu, Prog, 39),
-                         [this] { return Opslaan(); })) {
-    case SluitKeuze::Opgeslagen:
-        accept();
-        break;
-    case SluitKeuze::ZonderOpslaan:
+    SluitMetVraag(*this, p_.ui, LeesInvoer().Gewijzigd(invoer_), Bericht(39), [this] { return Opslaan(); });
+}
+
+void TAlgemeenForm::done(int r)
+{
+    // Closed without saving: a language tried in the dialog goes back to the one it opened with.
+    if (r == QDialog::Rejected)
         HerstelTaal(p_, d_, invoer_.TaalBijOpenen);
-        QDialog::reject();
-        break;
-    case SluitKeuze::Blijven:
-        break;
-    }
+    QDialog::done(r);
 }
 
 void TAlgemeenForm::BitBtn4Click()
@@ -1120,8 +1116,7 @@ void TAlgemeenForm::LetterKnopClick(int knop)
         const bool kop = &l->grootte == &fieldOf<&TAlgemeen::HTMLHeaderLetterGrootte>();
         const int vraag = LettertypeVraag(LeesInvoer(), kop ? HTMLLettertype::Kop : HTMLLettertype::Lijst, keuze.kleur);
         if (vraag != 0
-            && p_.ui.question(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, vraag), Buttons::YesNo)
-                   != Answer::Yes)
+            && !Bericht.Bevestigd(MessageKind::Warning, vraag))
             return;
     }
     invoer_.Lettertypen[&l->grootte] = keuze;
@@ -1140,7 +1135,7 @@ void TAlgemeenForm::MapKnopClick(int knop)
         return;
     auto* box = qobject_cast<QLineEdit*>(Besturing(regel->besturing));
     // Whether the folder can be used is the save's question; the browser starts where the box points.
-    const QString map = kiezers.map(this, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 22), box->text());
+    const QString map = kiezers.map(this, Bericht(22), box->text());
     if (map.isEmpty())
         return;
     QString tekst = QDir::fromNativeSeparators(map);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "program/shell/algemeeninstellingen.h"
+#include "app/ui/kit/dialooghulp.h"
 
 #include <QColor>
 #include <QDialog>
@@ -93,6 +94,7 @@ public:
     // saves and closes, No closes, Cancel stays); closing without saving undoes a language chosen
     // meanwhile.
     void reject() override;
+    void done(int r) override;
 
 private:
     void MaakPaginaAlgemeen();
@@ -124,6 +126,7 @@ private:
 
     Programma& p_;
     Diensten& d_;
+    const Formberichten Bericht{p_, {1, 1, 1, 0}}; // the dialog's messages
     // The values the dialog opened with, and the fonts chosen since.
     AlgemeenInvoer invoer_;
     bool vullen_ = false; // filling the controls is no change of the user's

@@ -1,9 +1,11 @@
 // Pictures of the general settings dialog and of the season choice for the eye (not a test): several
-// pages in Dutch and English and the season choice, as PNG files in the folder given (default
-// /tmp/screens): algemeen_<page>_<nl|en>.png and kopieerjaar_<nl|en>.png.
+// pages in Dutch and English, the season choice and the club data with a key refused as it was typed,
+// as PNG files in the folder given (default /tmp/screens): algemeen_<page>_<nl|en>.png,
+// kopieerjaar_<nl|en>.png and clubgegevens_weigering_<nl|en>.png.
 #include "algemeenhulp.h"
 
 #include "program/shell/ui/algemeenform.h"
+#include "program/window/clubgegevensform.h"
 #include "seasons/ui/kopieerjaarform.h"
 #include "app/ui/kit/mycontrols.h"
 
@@ -11,6 +13,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <cstdio>
 
@@ -56,6 +60,18 @@ int main(int argc, char** argv)
         }
         TKopieerJaarForm k(*o.p, o.d);
         bewaar(k, QStringLiteral("kopieerjaar_") + t);
+
+        // "12ab34" typed into the federation number: the note under the box says what was refused.
+        TClubgegevensForm c(*o.p, o.d);
+        c.show();
+        QApplication::processEvents();
+        c.Edit[8]->setFocus();
+        c.Edit[8]->selectAll();
+        for (QChar teken : QStringLiteral("12ab34")) {
+            QKeyEvent toets(QEvent::KeyPress, 0, Qt::NoModifier, QString(teken));
+            QApplication::sendEvent(c.Edit[8], &toets);
+        }
+        bewaar(c, QStringLiteral("clubgegevens_weigering_") + t);
     }
     return 0;
 }

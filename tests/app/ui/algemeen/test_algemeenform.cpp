@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
@@ -316,6 +317,20 @@ TEST(AlgemeenuiOpenen, ShowsTheStoredSettings)
     EXPECT_TRUE(f.CheckListBox1->Checked(0));
     EXPECT_FALSE(f.CheckListBox1->Checked(1));
     EXPECT_TRUE(f.CheckListBox1->isVisibleTo(&f));
+}
+
+// The dialog opens with the keyboard focus in the first box of its first page, not on the save button
+// that the first blank typed would press.
+TEST(AlgemeenuiOpenen, OpensWithTheFocusInItsFirstBox)
+{
+    AlgemeenOmgeving o;
+    TAlgemeenForm f(*o.p, o.d);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(qobject_cast<QPushButton*>(focus), nullptr) << focus->objectName().toStdString();
+    EXPECT_TRUE(f.PageControl1->widget(0)->isAncestorOf(focus)) << focus->objectName().toStdString();
 }
 
 TEST(AlgemeenuiOpenen, CompetitionListOnlyWithInternalCompetitionAndSeveralCompetitions)
@@ -708,8 +723,8 @@ TEST(AlgemeenuiSluiten, EveryWayOfClosingAsksBeforeChangesAreLost)
 // Every box takes only what its field can store, as the user types: digits up to the number of
 // its range (a minus sign only where the range goes below 0), six hexadecimal digits for a colour,
 // the column's length for a text. A character the box refuses is told at once with the save's
-// message, and nothing typed after it lands until the user corrects the box ("-40x00" is never
-// -4000). A number outside the range may be typed, for the save to say which numbers the field takes.
+// message in the note under the box, never in a message box, and what is typed after it lands. A
+// number outside the range may be typed, for the save to say which numbers the field takes.
 TEST(AlgemeenuiInvoer, BoxesTakeOnlyWhatTheirFieldCanStore)
 {
     struct Geval {
@@ -719,18 +734,18 @@ TEST(AlgemeenuiInvoer, BoxesTakeOnlyWhatTheirFieldCanStore)
         int gemeld; // the message of the save, 0 when nothing was refused
     };
     const Geval gevallen[] = {
-        {"Edit3", QStringLiteral("1a2"), QStringLiteral("1"), 3},          // start month 1..12
-        {"Edit3", QStringLiteral("-3"), QString(), 3},
+        {"Edit3", QStringLiteral("1a2"), QStringLiteral("12"), 3},         // start month 1..12
+        {"Edit3", QStringLiteral("-3"), QStringLiteral("3"), 3},
         {"Edit3", QStringLiteral("123"), QStringLiteral("12"), 3},
         {"Edit3", QStringLiteral("99"), QStringLiteral("99"), 0},           // refused by the save, with its message
-        {"Edit27", QStringLiteral("-40x00"), QStringLiteral("-40"), 31},    // no range of its own: a 16-bit column
+        {"Edit27", QStringLiteral("-40x00"), QStringLiteral("-4000"), 31},  // no range of its own: a 16-bit column
         {"Edit27", QStringLiteral("123456"), QStringLiteral("12345"), 31},
-        {"Edit39", QStringLiteral("5 0"), QStringLiteral("5"), 30},         // cell spacing 0..100
+        {"Edit39", QStringLiteral("5 0"), QStringLiteral("50"), 30},        // cell spacing 0..100
         {"Edit39", QStringLiteral("50"), QStringLiteral("50"), 0},
-        {"Edit14", QStringLiteral("12gZ34aBc"), QStringLiteral("12"), 28},  // a colour
+        {"Edit14", QStringLiteral("12gZ34aBc"), QStringLiteral("1234aB"), 28}, // a colour
         {"Edit14", QStringLiteral("1234aB"), QStringLiteral("1234aB"), 0},
         {"Edit23", QString(85, QLatin1Char('m')), QString(80, QLatin1Char('m')), 32}, // own e-mail address, 80
-        {"Edit12", QStringLiteral("$10"), QString(), 15},                   // acceptgiro margin 0..100
+        {"Edit12", QStringLiteral("$10"), QStringLiteral("10"), 15},        // acceptgiro margin 0..100
         {"Edit12", QStringLiteral("10"), QStringLiteral("10"), 0},
     };
     AlgemeenOmgeving o;
@@ -741,8 +756,14 @@ TEST(AlgemeenuiInvoer, BoxesTakeOnlyWhatTheirFieldCanStore)
         SCOPED_TRACE(std::string(g.besturing) + " " + g.getypt.toStdString());
         auto* e = qobject_cast<QLineEdit*>(ZoekObject(&f, QString::fromLatin1(g.besturing)));
         ASSERT_NE(e, nullptr);
+        if (auto* noot = f.findChild<QLabel*>(QStringLiteral("Weigering")))
+            noot->hide();
         Typ(e, g.getypt);
         EXPECT_EQ(e->text(), g.staat);
+        EXPECT_TRUE(o.neemMeldingen().isEmpty()) << "no message box while typing";
+        QStringList getoond;
+        if (auto* noot = f.findChild<QLabel*>(QStringLiteral("Weigering")); noot && !noot->isHidden())
+            getoond << noot->text();
         QStringList gemeld;
         if (g.gemeld == 31)
             gemeld << o.bericht(31).arg(-32768).arg(32767);
@@ -750,7 +771,7 @@ TEST(AlgemeenuiInvoer, BoxesTakeOnlyWhatTheirFieldCanStore)
             gemeld << o.bericht(32).arg(80);
         else if (g.gemeld)
             gemeld << o.bericht(g.gemeld);
-        EXPECT_EQ(o.neemMeldingen(), gemeld);
+        EXPECT_EQ(getoond, gemeld);
     }
 
     // What stands in the boxes is what the save gets: the month out of its range is refused with

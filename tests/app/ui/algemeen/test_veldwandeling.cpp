@@ -1,6 +1,7 @@
 // A walk over every number and text box of the editors whose controls come from their records'
 // field descriptions, typing as a user does: a letter in a number box is refused as it is typed and
-// said at once with the field's message, and nothing typed after it lands ("16x0" never becomes 160);
+// said at once with the field's message in the note under the box, never in a message box, and what is
+// typed after it lands;
 // a number outside the field's range is refused, as typed or by the save, with the field's message;
 // a text longer than its column is cut off as typed with the field's message; in the Dutch program a
 // number with a fraction takes the decimal comma; a text typed in upper case shows so. The season settings
@@ -18,6 +19,7 @@
 #include "seasons/ui/jaargegdlg.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -60,17 +62,23 @@ int Cijfers(qint64 n)
 }
 
 // Empties the box as a user does (select all, Backspace) and types `tekst`; the messages shown
-// meanwhile.
+// meanwhile (a rule of the dialog's own), then what the note under the box says at the end.
 QStringList Typ(AlgemeenOmgeving& o, QLineEdit* e, const QString& tekst)
 {
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(e, Qt::Key_Backspace);
+    auto* noot = e->window()->findChild<QLabel*>(QStringLiteral("Weigering"), Qt::FindDirectChildrenOnly);
+    if (noot)
+        noot->hide();
     o.ui.messages.clear();
     QTest::keyClicks(e, tekst);
     QStringList gemeld;
     for (const auto& [soort, m] : o.ui.messages)
         gemeld << m;
     o.ui.messages.clear();
+    noot = e->window()->findChild<QLabel*>(QStringLiteral("Weigering"), Qt::FindDirectChildrenOnly);
+    if (noot && !noot->isHidden())
+        gemeld << noot->text();
     return gemeld;
 }
 
@@ -95,11 +103,11 @@ Telling Wandel(AlgemeenOmgeving& o, const std::vector<Vak>& vakken, const std::f
         switch (v.soort) {
         case FieldKind::Number: {
             ++t.getallen;
-            EXPECT_EQ(Typ(o, v.vak, QStringLiteral("abc")), QStringList{v.bericht(false, QStringLiteral("a"))});
+            EXPECT_EQ(Typ(o, v.vak, QStringLiteral("abc")), QStringList{v.bericht(false, QStringLiteral("c"))});
             EXPECT_EQ(v.vak->text(), QString());
             const QString een = v.bereik.bevat(1) || v.bereik.max >= 1 ? QStringLiteral("1") : QStringLiteral("0");
-            EXPECT_EQ(Typ(o, v.vak, een + QStringLiteral("x0")), QStringList{v.bericht(false, een + QStringLiteral("x"))});
-            EXPECT_EQ(v.vak->text(), een) << "nothing after the refused character";
+            EXPECT_EQ(Typ(o, v.vak, QStringLiteral("x") + een), QStringList{v.bericht(false, QStringLiteral("x"))});
+            EXPECT_EQ(v.vak->text(), een) << "what is typed after the refused character lands";
             // One past the largest number: refused as typed when it has more digits than the box takes,
             // else by the save.
             const QString teGroot = QString::number(v.bereik.max + 1);
@@ -127,10 +135,10 @@ Telling Wandel(AlgemeenOmgeving& o, const std::vector<Vak>& vakken, const std::f
         case FieldKind::Decimal:
         case FieldKind::Money: {
             ++t.decimalen;
-            EXPECT_EQ(Typ(o, v.vak, QStringLiteral("abc")), QStringList{v.bericht(false, QStringLiteral("a"))});
+            EXPECT_EQ(Typ(o, v.vak, QStringLiteral("abc")), QStringList{v.bericht(false, QStringLiteral("c"))});
             EXPECT_EQ(v.vak->text(), QString());
             EXPECT_EQ(Typ(o, v.vak, QStringLiteral("1x5")), QStringList{v.bericht(false, QStringLiteral("1x"))});
-            EXPECT_EQ(v.vak->text(), QStringLiteral("1"));
+            EXPECT_EQ(v.vak->text(), QStringLiteral("15"));
             // The Dutch program's decimal comma.
             const QString komma = v.decimalen > 0 ? QStringLiteral("1,5") : QStringLiteral("15");
             EXPECT_TRUE(Typ(o, v.vak, komma).isEmpty());
@@ -230,7 +238,7 @@ TEST(FieldWalk, MaxRoundsNoLongerDropsWhatIsTyped)
     f.show();
     QLineEdit* ronden = f.Edit(2); // "Max aantal ronden"
     EXPECT_EQ(Typ(o, ronden, QStringLiteral("16x0")).size(), 1);
-    EXPECT_EQ(ronden->text(), QStringLiteral("16"));
+    EXPECT_EQ(ronden->text(), QStringLiteral("160")) << "the refused key is told, the next one lands";
     EXPECT_EQ(Typ(o, ronden, QStringLiteral("abc")).size(), 1);
     EXPECT_EQ(ronden->text(), QString());
 }
@@ -319,15 +327,15 @@ TEST(FieldWalk, PersonDialogs)
 }
 
 // Adding members: the begin date refuses a letter as it is typed, with the dialog's message and the
-// date format, and takes nothing typed after it.
+// date format in the program's language, and takes what is typed after it.
 TEST(FieldWalk, MembersAddDialogBeginDate)
 {
     AlgemeenOmgeving o(TaalNederlands);
     TLedenToevoegenForm f(*o.p, o.d);
     f.show();
-    const QString bericht = o.p->Bericht(2, 5, 1, 1, 2) + QStringLiteral(" (%1)").arg(o.p->Formaatinstellingen.ShortDateFormat);
+    const QString bericht = o.p->Bericht(2, 5, 1, 1, 2) + QStringLiteral(" (dd-mm-jjjj)");
     EXPECT_EQ(Typ(o, f.Edit1, QStringLiteral("1-a9")), QStringList{bericht});
-    EXPECT_EQ(f.Edit1->text(), QStringLiteral("1-"));
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("1-9"));
     EXPECT_EQ(f.Edit1->maxLength(), 10);
 }
 
@@ -344,7 +352,7 @@ TEST(FieldWalk, MemberEditDialogPeriodDate)
     TWijzigLidForm f(p, o.d, {1, 2}, 0);
     f.StapVraag = [] { return TWijzigLidForm::Antwoord::Nee; };
     f.show();
-    const QString bericht = p.Bericht(2, 5, 1, 2, 4) + QStringLiteral(" (%1)").arg(p.Formaatinstellingen.ShortDateFormat);
+    const QString bericht = p.Bericht(2, 5, 1, 2, 4) + QStringLiteral(" (dd-mm-jjjj)");
     for (auto [lid, veld] : {std::pair{1, &fieldOf<&Periode::begin>()}, std::pair{2, &fieldOf<&Periode::eind>()}}) {
         SCOPED_TRACE(lid);
         if (f.Lid() != lid)
@@ -352,7 +360,7 @@ TEST(FieldWalk, MemberEditDialogPeriodDate)
         ASSERT_EQ(f.Lid(), lid);
         EXPECT_EQ(&f.Periodevelden().Tabel().front().veld, veld);
         EXPECT_EQ(Typ(o, f.Edit1, QStringLiteral("1-x9")), QStringList{bericht});
-        EXPECT_EQ(f.Edit1->text(), QStringLiteral("1-"));
+        EXPECT_EQ(f.Edit1->text(), QStringLiteral("1-9"));
     }
 }
 

@@ -5,12 +5,14 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/lists/bestandversturen.h"
 #include "app/ui/lists/lijstuitvoer.h"
+#include "app/ui/lists/opslaanform.h"
 #include "listuihulp.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -225,6 +227,30 @@ TEST_F(ListuiUitvoer, PrintingPreviewsWhenTheSettingsSaySoAndThePreviewSavesPdfA
     const auto berichten = inst.neemBerichten();
     ASSERT_EQ(berichten.size(), 2u);
     EXPECT_EQ(berichten[0].second, inst.opslaanBericht(t::Opgeslagen));
+}
+
+// A PDF or CSV file of the preview saved in another folder leaves the lists folder where it was: the next
+// HTML list is offered there, not where the PDF went.
+TEST_F(ListuiUitvoer, APdfSavedElsewhereLeavesTheListsFolder)
+{
+    const QString lijstenMap = inst.p.mappen.FilePath;
+    const QString elders = inst.pad(QStringLiteral("elders/"));
+    QDir().mkpath(elders);
+    uit.KiesBestand = [&](const QString& start, const QString&) {
+        return elders + QFileInfo(start).fileName();
+    };
+    const listkit::ListPrinter lp(lijst(3), inst.p.AlgemeneGegevens, listkit::PageHeader{});
+    ASSERT_TRUE(uit.SlaOpAlsPDF(lp));
+    ASSERT_TRUE(uit.SlaOpAlsCSV(lijst(3)));
+    EXPECT_EQ(QDir(elders).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(inst.p.mappen.FilePath, lijstenMap);
+    EXPECT_NE(inst.p.instellingen->value(SettingsFile::FilePath), elders);
+    inst.neemBerichten();
+
+    QString voorstel;
+    uit.Overdragen = [&](const QString&, const QString& doel) { voorstel = doel; };
+    ASSERT_TRUE(uit.MaakHTMLbestand(lijst(3)));
+    EXPECT_EQ(OpslaanMap(inst.p, SoortBestand::Html), lijstenMap);
 }
 
 TEST_F(ListuiUitvoer, ThePagesChosenInThePrintersDialogArePrinted)

@@ -1,0 +1,77 @@
+// The small helpers every dialog uses.
+#include "dialooghulp.h"
+
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
+
+#include <QAbstractButton>
+#include <QTreeWidget>
+
+namespace club {
+
+QString Formberichten::operator()(int nr) const
+{
+    return p_.Bericht(blok_.hmnu, blok_.mnu, blok_.smnu, blok_.prog, nr);
+}
+
+void Formberichten::Meld(MessageKind soort, int nr, const QString& achter) const
+{
+    const QString tekst = (*this)(nr);
+    p_.ui.message(soort, achter.isEmpty() ? tekst : tekst + QLatin1Char(' ') + achter);
+}
+
+Answer Formberichten::Vraag(MessageKind soort, int nr, Buttons knoppen) const
+{
+    return p_.ui.question(soort, (*this)(nr), knoppen);
+}
+
+bool Formberichten::Bevestigd(MessageKind soort, int nr) const
+{
+    return Vraag(soort, nr, Buttons::YesNo) == Answer::Yes;
+}
+
+QString DatumVorm(const Programma& p)
+{
+    return DatumVorm(p.Formaatinstellingen, p.sel.HuidigeTaal);
+}
+
+void ToonHelp(Diensten& d, HelpOnderwerp onderwerp)
+{
+    d.ToonHelp(HelpBestandsnaam(onderwerp));
+}
+
+void HelpBij(QAbstractButton* knop, Diensten& d, HelpOnderwerp onderwerp)
+{
+    QObject::connect(knop, &QAbstractButton::clicked, knop, [&d, onderwerp] { ToonHelp(d, onderwerp); });
+}
+
+QTreeWidgetItem* GekozenRij(const QTreeWidget* lijst)
+{
+    QTreeWidgetItem* huidig = lijst->currentItem();
+    if (huidig && huidig->isSelected())
+        return huidig;
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i)
+        if (QTreeWidgetItem* item = lijst->topLevelItem(i); item->isSelected())
+            return item; // the first in list order, whatever order they were chosen in
+    return huidig;
+}
+
+int GekozenNummer(const QTreeWidget* lijst, int geen)
+{
+    const QTreeWidgetItem* item = GekozenRij(lijst);
+    return item ? item->data(0, Qt::UserRole).toInt() : geen;
+}
+
+std::vector<int> GekozenNummers(const QTreeWidget* lijst)
+{
+    std::vector<int> nummers;
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i)
+        if (const QTreeWidgetItem* item = lijst->topLevelItem(i); item->isSelected())
+            nummers.push_back(item->data(0, Qt::UserRole).toInt());
+    if (nummers.empty())
+        if (const QTreeWidgetItem* item = lijst->currentItem())
+            nummers.push_back(item->data(0, Qt::UserRole).toInt());
+    return nummers;
+}
+
+} // namespace club

@@ -1,0 +1,72 @@
+// The small helpers every dialog uses instead of a copy of its own: its messages at its place in the
+// text table, its help topic behind its help button, the row a list command acts on, and a control
+// found by the name the form texts know it by.
+#pragma once
+
+#include "app/records/fields.h"
+#include "app/state/helponderwerpen.h"
+#include "app/state/veldinvoer.h"
+#include "platform/userinterface.h"
+
+#include <QString>
+#include <QWidget>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+
+// The messages of one dialog: its block of the text table named once, each message by its number,
+// shown or asked through the program's UserInterface in the current language.
+class Formberichten {
+public:
+    Formberichten(const Programma& p, Berichtenblok blok) : p_(p), blok_(blok) {}
+
+    // The text of message `nr`.
+    QString operator()(int nr) const;
+    // Shows message `nr`, followed by a space and `achter` when that is not empty (a file, a date).
+    void Meld(MessageKind soort, int nr, const QString& achter = {}) const;
+    // Asks message `nr` with `knoppen`.
+    Answer Vraag(MessageKind soort, int nr, Buttons knoppen) const;
+    // Asks message `nr` Yes/No: true on Yes.
+    bool Bevestigd(MessageKind soort, int nr) const;
+
+private:
+    const Programma& p_;
+    Berichtenblok blok_;
+};
+
+// How a date is typed, in the program's format and language (DatumVorm of veldinvoer.h).
+QString DatumVorm(const Programma& p);
+
+// Opens the dialog's help topic.
+void ToonHelp(Diensten& d, HelpOnderwerp onderwerp);
+// The dialog's help button opens its topic.
+void HelpBij(QAbstractButton* knop, Diensten& d, HelpOnderwerp onderwerp);
+
+// The row a command of a list acts on: the current row when it is chosen, else the first chosen one,
+// else the current row; nullptr when the list has neither.
+QTreeWidgetItem* GekozenRij(const QTreeWidget* lijst);
+// The number that row holds (the item data of its first column); `geen` when there is no row.
+int GekozenNummer(const QTreeWidget* lijst, int geen = 0);
+// The numbers of every chosen row in list order; the current row's alone when none is chosen.
+std::vector<int> GekozenNummers(const QTreeWidget* lijst);
+
+// The control of type T named `naam` below `ouder`. A dialog that names a control it did not make is
+// wrong in its making: thrown as std::logic_error, never a null pointer used later.
+template <class T>
+T* Benoemd(const QWidget& ouder, const QString& naam)
+{
+    if (T* w = ouder.findChild<T*>(naam))
+        return w;
+    throw std::logic_error("no control " + naam.toStdString() + " in " + ouder.objectName().toStdString());
+}
+
+} // namespace club

@@ -426,16 +426,22 @@ void IndelingSessie::ZetDatum(QDate datum)
     }
 }
 
+Invoerregels RondeKopRegels(const Omgeving& kern, bool melden)
+{
+    const TekstTabel* teksten = &kern.teksten;
+    const int taal = kern.sel.HuidigeTaal;
+    const QString vorm = DatumVorm(kern.formaat, taal);
+    return Invoerregels{kern.formaat, kern.vandaag,
+                        [teksten, taal, vorm](const Berichtenblok& b, int nr) {
+                            // The date as the user should type it follows the message.
+                            return teksten->LeesMessageBoxTekst(taal, b.hmnu, b.mnu, b.smnu, b.prog, nr) + QLatin1Char(' ') + vorm;
+                        },
+                        melden ? &kern.ui : nullptr};
+}
+
 Invoerregels IndelingSessie::KopRegels(bool melden) const
 {
-    const TekstTabel* teksten = &o_.kern.teksten;
-    const int taal = sel_.HuidigeTaal;
-    return Invoerregels{o_.kern.formaat, o_.kern.vandaag,
-                        [teksten, taal](const Berichtenblok& b, int nr) {
-                            // The date as the user should type it follows the message.
-                            return teksten->LeesMessageBoxTekst(taal, b.hmnu, b.mnu, b.smnu, b.prog, nr) + QStringLiteral(" (dd-mm-jjjj)");
-                        },
-                        melden ? &ui_ : nullptr};
+    return RondeKopRegels(o_.kern, melden);
 }
 
 bool IndelingSessie::NeemKopOver(const VeldInvoer<RondeKop>& in, bool melden)

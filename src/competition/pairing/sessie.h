@@ -48,6 +48,10 @@ const FieldTable<pairing::RondeKop>& fieldsOf<pairing::RondeKop>();
 
 namespace club::pairing {
 
+// The rules of the round's date and description boxes in the program's formats and language, also for
+// what they refuse as it is typed; told through `kern`'s user when `melden`.
+Invoerregels RondeKopRegels(const Omgeving& kern, bool melden = true);
+
 // The round the pairing proposes: the round after the last entered one, or the last entered one again
 // once the season's rounds are all entered; a Swiss round robin always goes on to the next round.
 int BepaalIndelingsRonde(const TGroepgegRij& groep, int methode);
@@ -100,7 +104,7 @@ public:
     // round's date.
     RondeKop Kop() const { return RondeKop{datum_, omschrijving_}; }
     bool NeemKopOver(const VeldInvoer<RondeKop>& in, bool melden = true);
-    // The rules of those boxes, also for what is refused as it is typed.
+    // The rules of those boxes (RondeKopRegels).
     Invoerregels KopRegels(bool melden = true) const;
     const std::optional<RondeSchema>& Schema() const { return schema_; }
 

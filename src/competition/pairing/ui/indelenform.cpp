@@ -16,6 +16,7 @@
 #include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "app/ui/lists/lijstuitvoer.h"
@@ -95,7 +96,7 @@ listkit::ListDescription AlsLijst(const QStringList& regels, const QString& basi
 } // namespace
 
 TIndelenForm::TIndelenForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), sel_(p.sel), random_(std::make_unique<ZaadRandom>(std::random_device{}()))
+    : QDialog(parent), p_(p), d_(d), bericht_(p, {Hmnu, Mnu, Smnu, Prog}), sel_(p.sel), random_(std::make_unique<ZaadRandom>(std::random_device{}()))
 {
     setObjectName(QStringLiteral("IndelenForm"));
     setWindowTitle(QStringLiteral("Indeling"));
@@ -135,11 +136,6 @@ TIndelenForm::TIndelenForm(Programma& p, Diensten& d, QWidget* parent)
 }
 
 TIndelenForm::~TIndelenForm() = default;
-
-QString TIndelenForm::Bericht(int nr) const
-{
-    return p_.Bericht(Hmnu, Mnu, Smnu, Prog, nr);
-}
 
 void TIndelenForm::ZetAfdrukken(std::function<bool(const IndelingAfdruk&)> afdrukken)
 {
@@ -315,7 +311,7 @@ void TIndelenForm::KoppelOpdrachten()
     connect(wissel_, &QPushButton::clicked, this, [this] { Wissel(); });
     connect(slaOp_, &QPushButton::clicked, this, [this] { SlaOpEnSluit(); });
     connect(annuleer_, &QPushButton::clicked, this, [this] { Annuleer(); });
-    connect(help_, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompIndeling)); });
+    HelpBij(help_, d_, HelpOnderwerp::CompIndeling);
     for (size_t i = 0; i < uitvoer_.size(); ++i)
         connect(uitvoer_[i], &QPushButton::clicked, this, [this, i] { Uitvoer(int(i)); });
     connect(Lijnen, &QTreeWidget::itemDoubleClicked, this,
@@ -333,14 +329,10 @@ void TIndelenForm::KoppelKeuzes()
     connect(Ronden, qOverload<int>(&QComboBox::activated), this, [this](int i) { NaarRonde(Ronden->itemData(i).toInt()); });
     DatumVeld = new TDatumVeld(Datum, kalenderKnop_, Kalender, p_.Formaatinstellingen, p_.Vandaag);
     // The date and the description over their fields: the date box takes what a date is typed with,
-    // the description what its column holds; a character the date box refuses is told at once.
+    // the description what its column holds; a character the date box refuses is told beside it.
     kopVelden_ = std::make_unique<Veldbesturing<RondeKop>>(
         *this, std::vector<Besturingsregel<RondeKop>>{Bestuur<&RondeKop::Datum>("Edit1"), Bestuur<&RondeKop::RondeOmschrijving>("Edit2")});
-    kopVelden_->Beperk(p_.Formaatinstellingen, [this](const Field<RondeKop>& f, const QString& getypt) {
-        // Told as the user types; a text set otherwise is told when the box is read.
-        if (&f == &fieldOf<&RondeKop::Datum>() && Datum->hasFocus())
-            MeldWeigering(f, getypt, sessie_->KopRegels());
-    });
+    kopVelden_->Beperk(RondeKopRegels(Omgeving::Van(p_)));
     connect(DatumVeld, &TDatumVeld::Gekozen, this, [this] { NeemKopOver(); });
     connect(Datum, &QLineEdit::editingFinished, this, [this] { NeemKopOver(); });
     connect(Omschrijving, &QLineEdit::editingFinished, this, [this] { NeemKopOver(false); });
@@ -410,7 +402,7 @@ void TIndelenForm::VulKeuzes()
             hoogste = a.hoogste;
     for (int m = 0; m <= std::max(hoogste, sessie_->Methode()); ++m)
         if (m <= hoogste || m == sessie_->Methode())
-            Methoden->addItem(Bericht(MethodeNaam + m), m);
+            Methoden->addItem(bericht_(MethodeNaam + m), m);
     Methoden->setCurrentIndex(Methoden->findData(sessie_->Methode()));
 
     // The rounds that can be shown: from the proposed round to the last paired one.
@@ -598,17 +590,6 @@ void TIndelenForm::VolgendLid()
     LedenLijst->scrollToItem(item);
 }
 
-std::vector<int> TIndelenForm::GekozenLeden() const
-{
-    std::vector<int> leden;
-    for (int i = 0; i < LedenLijst->topLevelItemCount(); ++i)
-        if (LedenLijst->topLevelItem(i)->isSelected())
-            leden.push_back(LedenLijst->topLevelItem(i)->data(0, Qt::UserRole).toInt());
-    if (leden.empty() && LedenLijst->currentItem())
-        leden.push_back(LedenLijst->currentItem()->data(0, Qt::UserRole).toInt());
-    return leden;
-}
-
 // ---- Commands --------------------------------------------------------------------------------------
 
 void TIndelenForm::Selecteer()
@@ -627,7 +608,7 @@ void TIndelenForm::Selecteer()
 void TIndelenForm::Afwezig(int code)
 {
     bool veranderd = false;
-    for (int lid : GekozenLeden())
+    for (int lid : GekozenNummers(LedenLijst))
         veranderd = sessie_->Afwezig(lid, code) || veranderd;
     if (veranderd) {
         ToonRegels();
@@ -639,7 +620,7 @@ void TIndelenForm::Afwezig(int code)
 
 void TIndelenForm::AfgezegdOverigen()
 {
-    const std::vector<int> gekozen = GekozenLeden();
+    const std::vector<int> gekozen = GekozenNummers(LedenLijst);
     for (const IndelingsLid& d : sessie_->Deelnemers())
         if (std::find(gekozen.begin(), gekozen.end(), d.Lidnummer) == gekozen.end() && !sessie_->Lijnen().Ingedeeld(d.Lidnummer))
             sessie_->Afwezig(d.Lidnummer, int(WedstrijdType::Afgezegd), false);
@@ -746,7 +727,7 @@ void TIndelenForm::EerdereOntmoetingen(int regel)
             return QString();
         return (it->second.Voornaam.trimmed() + QLatin1Char(' ') + it->second.Naam.trimmed()).trimmed();
     };
-    QString tekst = Bericht(MeldOntmoetingen);
+    QString tekst = bericht_(MeldOntmoetingen);
     for (const IndelingSessie::Ontmoeting& o : sessie_->EerdereOntmoetingen(regel)) {
         QString uitslag;
         if (!o.geenUitslag && !o.afgebroken) {
@@ -768,7 +749,7 @@ void TIndelenForm::EerdereOntmoetingen(int regel)
 
 bool TIndelenForm::VraagOpslaan()
 {
-    const SluitKeuze keuze = club::VraagOpslaan(p_.ui, sessie_->Gewijzigd(), Bericht(MeldOpslaan), [this] { return Opslaan(); });
+    const SluitKeuze keuze = club::VraagOpslaan(p_.ui, sessie_->Gewijzigd(), bericht_(MeldOpslaan), [this] { return Opslaan(); });
     if (keuze == SluitKeuze::ZonderOpslaan)
         sessie_->Annuleer();
     return keuze != SluitKeuze::Blijven;
@@ -860,7 +841,7 @@ void TIndelenForm::reject()
     // The date (where it reads) and the description as typed count as changes too; a changed
     // pairing is asked about.
     NeemKopOver(false);
-    if (SluitMetVraag(*this, p_.ui, sessie_->Gewijzigd(), Bericht(MeldOpslaan), [this] { return Opslaan(); })
+    if (SluitMetVraag(*this, p_.ui, sessie_->Gewijzigd(), bericht_(MeldOpslaan), [this] { return Opslaan(); })
         == SluitKeuze::ZonderOpslaan)
         sessie_->Annuleer();
 }
@@ -963,11 +944,11 @@ void TIndelenForm::Uitvoer(int soort)
     const bool schema = sessie_->Inst().RondeSchema();
     if (soort == 4) {
         if (sessie_->Deelnemers().empty()) {
-            p_.ui.message(MessageKind::Warning, Bericht(MeldGeenLeden));
+            bericht_.Meld(MessageKind::Warning, MeldGeenLeden);
             return;
         }
     } else if (ind.regels.empty() && !(soort == 0 && schema)) {
-        p_.ui.message(MessageKind::Warning, Bericht(MeldLeeg));
+        bericht_.Meld(MessageKind::Warning, MeldLeeg);
         return;
     }
     LijstGegevens g = Gegevens();
@@ -1029,7 +1010,7 @@ void TIndelenForm::Uitvoer(int soort)
         h.Clubnaam = p_.Clubgegevens.Clubnaam;
         h.Label2 = indelingKop_->text();
         h.Label4 = p_.Woord(7);
-        h.Uitleg = Bericht(MeldUitleg);
+        h.Uitleg = bericht_(MeldUitleg);
         const QStringList tekst = HandIndelingLijst(sessie_->Inst(), sessie_->Leden(), g, h);
         QString naam = Basisnaam(true);
         naam.chop(p_.teksten.LeesFormTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 1).size());

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/veldbesturing.h"
 
 #include "competition/pairing/lijstgegevens.h"
@@ -121,9 +122,7 @@ private:
     // refused, told when `melden`), and from it.
     bool NeemKopOver(bool melden = true);
     void ToonKop();
-    std::vector<int> GekozenLeden() const;
     int HuidigeRegel() const;
-    QString Bericht(int nr) const;
     QString NaamTekst(int lid) const;
     QString Basisnaam(bool metCyclus) const;
     pairing::LijstGegevens Gegevens() const;
@@ -131,6 +130,7 @@ private:
 
     Programma& p_;
     Diensten& d_;
+    Formberichten bericht_; // the dialog's messages
     // The dialog's own selection: the competition it pairs. Choosing another competition here is for
     // the dialog only; the program's current competition stays.
     Selectie sel_;

@@ -14,6 +14,7 @@
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "competition/standings/herberekening.h"
@@ -319,7 +320,7 @@ TTestHoogsteWaardeForm::TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aa
     v->addLayout(knoppen);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(KenToeKnop, &QPushButton::clicked, this, &TTestHoogsteWaardeForm::KenToe);
-    connect(HelpKnop, &QPushButton::clicked, this, [this] { d_.ToonHelp(QStringLiteral("CompBestHoogsteWaarde.htm")); });
+    HelpBij(HelpKnop, d_, HelpOnderwerp::HoogsteWaarde);
     connect(SluitKnop, &QPushButton::clicked, this, &TTestHoogsteWaardeForm::reject);
 
     LeesObjectTekst(p, 0, 5, 0, 0, this);
@@ -333,9 +334,7 @@ TTestHoogsteWaardeForm::TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aa
     // character at once; it opens with the proposal.
     velden_ = std::make_unique<Veldbesturing<TGroepgegRij>>(
         *this, std::vector<Besturingsregel<TGroepgegRij>>{Bestuur<&TGroepgegRij::HoogsteWaarde>("Edit1")});
-    velden_->Beperk(p.Formaatinstellingen, [this](const Field<TGroepgegRij>& f, const QString& getypt) {
-        MeldWeigering(f, getypt, HoogsteWaardeRegels(StandOmgevingVan(p_)));
-    });
+    velden_->Beperk(HoogsteWaardeRegels(StandOmgevingVan(p_)));
     TGroepgegRij voorstel = g;
     voorstel.HoogsteWaarde = standings::VoorstelHoogsteWaarde(g, aantalSpelers);
     invoer_.Vul(voorstel, velden_->Velden(), p.Formaatinstellingen);

@@ -358,21 +358,21 @@ TEST_P(Dialoog, OutputsAreWrittenFromThePairingOnScreenAndNothingIsStored)
     f->Annuleer();
 }
 
-// The date box takes what a date is typed with: a letter typed is refused and told at once, and
-// nothing typed after it lands until the box is corrected.
+// The date box takes what a date is typed with: a letter typed is refused and told at once beside
+// the box, without a message box, and what is typed after it lands.
 TEST_P(Dialoog, ALetterTypedIntoTheDateIsRefusedAtOnce)
 {
     auto f = Open(Keizer);
     f->show();
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
-    f->Datum->setFocus();
     f->Datum->selectAll();
     QTest::keyClicks(f->Datum, QStringLiteral("20-x9"));
-    EXPECT_EQ(f->Datum->text(), QStringLiteral("20-"));
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_TRUE(ui.messages[0].second.startsWith(p.Bericht(3, 3, 1, 0, 11)));
-    f->Annuleer(); // what does not read is no change
+    EXPECT_EQ(f->Datum->text(), QStringLiteral("20-9"));
+    const auto* noot = f->findChild<QLabel*>(QStringLiteral("Weigering"));
+    ASSERT_NE(noot, nullptr);
+    EXPECT_TRUE(noot->text().startsWith(p.Bericht(3, 3, 1, 0, 11)));
+    EXPECT_TRUE(ui.messages.empty());
+    ui.answers = {Answer::No}; // 20 September: a date typed is a change
+    f->Annuleer();
 }
 
 TEST_P(Dialoog, TheDateIsReadLenientlyAndAWrongDateIsRefusedWithAMessage)

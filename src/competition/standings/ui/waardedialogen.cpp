@@ -36,9 +36,9 @@ using benoemd::Knop;
 
 // ---------------------------------------------------------------------------------------------
 
-TCompetitieWaardeForm::TCompetitieWaardeForm(Programma& p, Diensten& d, int Smnu, const QString& helpOnderwerp,
+TCompetitieWaardeForm::TCompetitieWaardeForm(Programma& p, Diensten& d, int Smnu, HelpOnderwerp helpOnderwerp,
                                              QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), groep_(p.sel.HuidigeGroep), smnu_(Smnu), helpOnderwerp_(helpOnderwerp)
+    : QDialog(parent), p_(p), d_(d), bericht_(p, {3, 1, Smnu, 0}), groep_(p.sel.HuidigeGroep), helpOnderwerp_(helpOnderwerp)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* v = new QVBoxLayout(this);
@@ -95,11 +95,6 @@ TCompetitieWaardeForm::TCompetitieWaardeForm(Programma& p, Diensten& d, int Smnu
     Competities->setFocus();
 }
 
-QString TCompetitieWaardeForm::Bericht(int nr) const
-{
-    return p_.Bericht(3, 1, smnu_, 0, nr);
-}
-
 void TCompetitieWaardeForm::BiedVolgordenAan(int aantal, int code)
 {
     Volgorden->clear();
@@ -141,7 +136,7 @@ void TCompetitieWaardeForm::CompetitieGekozen(int index)
     if (!groep)
         return;
     if (*groep < 1 || *groep > p_.Jaargegevens.AantalGroepen) {
-        p_.ui.message(MessageKind::Warning, Bericht(2) + QLatin1Char(' ') + QString::number(p_.Jaargegevens.AantalGroepen));
+        bericht_.Meld(MessageKind::Warning, 2, QString::number(p_.Jaargegevens.AantalGroepen));
         Competities->Kies(groep_);
         return;
     }
@@ -168,7 +163,7 @@ bool TCompetitieWaardeForm::eventFilter(QObject* o, QEvent* e)
 void TCompetitieWaardeForm::VoerUit()
 {
     if (MagUitvoeren()
-        && p_.ui.question(MessageKind::Information, Bericht(1), Buttons::YesNo) == Answer::Yes) {
+        && bericht_.Bevestigd(MessageKind::Information, 1)) {
         Voer(Volgorden->currentIndex());
     }
     accept();
@@ -176,13 +171,13 @@ void TCompetitieWaardeForm::VoerUit()
 
 void TCompetitieWaardeForm::ToonHelp()
 {
-    d_.ToonHelp(helpOnderwerp_);
+    club::ToonHelp(d_, helpOnderwerp_);
 }
 
 // ---------------------------------------------------------------------------------------------
 
 TWaardepuntenForm::TWaardepuntenForm(Programma& p, Diensten& d, QWidget* parent)
-    : TCompetitieWaardeForm(p, d, 6, QStringLiteral("CompBestStartWaarden.htm"), parent)
+    : TCompetitieWaardeForm(p, d, 6, HelpOnderwerp::StartWaarden, parent)
 {
     setObjectName(QStringLiteral("WaardepuntenForm"));
     ToonCompetitie(true);
@@ -207,7 +202,7 @@ void TWaardepuntenForm::Voer(int code)
 // ---------------------------------------------------------------------------------------------
 
 TBarrierepuntenForm::TBarrierepuntenForm(Programma& p, Diensten& d, QWidget* parent)
-    : TCompetitieWaardeForm(p, d, 4, QStringLiteral("CompBestBarriere.htm"), parent)
+    : TCompetitieWaardeForm(p, d, 4, HelpOnderwerp::Barriere, parent)
 {
     setObjectName(QStringLiteral("BarrierepuntenForm"));
     ToonCompetitie(true);
@@ -230,7 +225,7 @@ void TBarrierepuntenForm::Voer(int code)
 // ---------------------------------------------------------------------------------------------
 
 TSubgroepenForm::TSubgroepenForm(Programma& p, Diensten& d, QWidget* parent)
-    : TCompetitieWaardeForm(p, d, 5, QStringLiteral("CompBestSubgroepen.htm"), parent)
+    : TCompetitieWaardeForm(p, d, 5, HelpOnderwerp::Subgroepen, parent)
 {
     setObjectName(QStringLiteral("SubgroepenForm"));
     ToonCompetitie(true);
@@ -252,7 +247,7 @@ void TSubgroepenForm::ToonCompetitie(bool)
 bool TSubgroepenForm::MagUitvoeren()
 {
     if (p_.Competitiegegevens.Gegevens[groep_].AantalSubgroepen < 1) {
-        p_.ui.message(MessageKind::Information, Bericht(3));
+        bericht_.Meld(MessageKind::Information, 3);
         return false;
     }
     return true;
@@ -268,7 +263,7 @@ void TSubgroepenForm::Voer(int code)
 // ---------------------------------------------------------------------------------------------
 
 TVolgnrVolgordeForm::TVolgnrVolgordeForm(Programma& p, Diensten& d, QWidget* parent)
-    : TCompetitieWaardeForm(p, d, 7, QStringLiteral("CompBestVolgnummers.htm"), parent)
+    : TCompetitieWaardeForm(p, d, 7, HelpOnderwerp::Volgnummers, parent)
 {
     setObjectName(QStringLiteral("VolgnrVolgordeForm"));
     ToonCompetitie(true);

@@ -8,6 +8,7 @@
 
 #include "competition/standings/herberekening.h"
 
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "platform/userinterface.h"
 
@@ -53,7 +54,7 @@ public:
     void CompetitieGekozen(int index);
 
 protected:
-    TCompetitieWaardeForm(Programma& p, Diensten& d, int Smnu, const QString& helpOnderwerp, QWidget* parent);
+    TCompetitieWaardeForm(Programma& p, Diensten& d, int Smnu, HelpOnderwerp helpOnderwerp, QWidget* parent);
     bool eventFilter(QObject* o, QEvent* e) override;
 
     // Shows competition groep_: which orders it offers and which is chosen. `eerste` on opening.
@@ -66,16 +67,15 @@ protected:
     // Offers the first `aantal` orders (all when negative) and selects `code`, or the first.
     void BiedVolgordenAan(int aantal, int code);
     void ToonVolgorde(bool zichtbaar);
-    QString Bericht(int nr) const;
 
     Programma& p_;
     Diensten& d_;
+    Formberichten bericht_; // the dialog's messages at (3, 1, Smnu, 0)
     int groep_;
-    int smnu_;
 
 private:
     void KiesCompetitie(int groep);
-    QString helpOnderwerp_;
+    HelpOnderwerp helpOnderwerp_;
     QStringList volgorden_; // every order the text table names
 };
 

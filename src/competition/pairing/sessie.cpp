@@ -1010,23 +1010,3 @@ std::vector<SchemaBlok> IndelingSessie::LeesSchemaBlokken() const
 }
 
 } // namespace club::pairing
-
-namespace club {
-
-template <>
-const FieldTable<pairing::RondeKop>& fieldsOf<pairing::RondeKop>()
-{
-    using pairing::RondeKop;
-    static const FieldTable<RondeKop> t{
-        QStringLiteral("Rondedat"),
-        {QStringLiteral("Jaar"), QStringLiteral("Groep"), QStringLiteral("Ronde")},
-        {
-            TM_FIELD(RondeKop, Datum).refusedWith(11),
-            TM_FIELD(RondeKop, RondeOmschrijving).text(30),
-        },
-        Berichtenblok{pairing::IndelingHmnu, pairing::IndelingMnu, pairing::IndelingSmnu, pairing::IndelingProg},
-    };
-    return t;
-}
-
-} // namespace club

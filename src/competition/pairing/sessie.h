@@ -9,6 +9,7 @@
 #include "lijstgegevens.h"
 #include "engine/motor.h"
 #include "app/state/veldinvoer.h"
+#include "competition/results/tabellen/rondedat.h"
 
 #include <QDate>
 #include <functional>
@@ -30,23 +31,6 @@ public:
 private:
     const Omgeving& kern_;
 };
-
-// The round's date and description as the pairing dialog edits them (its Rondedat row).
-struct RondeKop {
-    QDate Datum;
-    QString RondeOmschrijving;
-};
-
-} // namespace club::pairing
-
-namespace club {
-// The fields of the round's date and description: a date that does not read is refused with the
-// pairing's message 11, the description holds what its column holds.
-template <>
-const FieldTable<pairing::RondeKop>& fieldsOf<pairing::RondeKop>();
-} // namespace club
-
-namespace club::pairing {
 
 // The rules of the round's date and description boxes in the program's formats and language, also for
 // what they refuse as it is typed; told through `kern`'s user when `melden`.

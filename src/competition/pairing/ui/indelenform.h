@@ -140,7 +140,7 @@ private:
     pairing::LijstGegevens namen_; // names and reasons of the competition shown
     int breedteVoornaam_ = 16, breedteNaam_ = 25, breedteSpelersnaam_ = 30;
     bool bezig_ = false;
-    std::unique_ptr<Veldbesturing<pairing::RondeKop>> kopVelden_; // the date and description boxes
+    std::unique_ptr<Veldbesturing<RondeKop>> kopVelden_; // the date and description boxes
 
     // Buttons (object names "BitBtn<n>") and labels ("Label<n>") the dialog changes as it goes.
     QPushButton* slaOp_ = nullptr;              // 1

@@ -39,7 +39,7 @@ function(tm_unity_exceptions)
   endif()
   # The X11 headers' macros (the keyboard's file: None, Bool, Status, KeyPress and some four hundred more,
   # with global types such as Window and Font) meet the Qt headers and the code of the next file.
-  tm_unity_alone(tm_appui toetsenbord.cpp)
+  tm_unity_alone(tm_appui toetsenbord.cpp sluitknop.cpp)
   # The benchmarks (make bench, outside the default build) repeat their fixtures' names in every file.
   if(TARGET tm_bench)
     set_target_properties(tm_bench PROPERTIES UNITY_BUILD OFF)

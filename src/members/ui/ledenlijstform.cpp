@@ -48,7 +48,7 @@ void TLedenlijstForm::Toevoegen()
 
 void TLedenlijstForm::Wijzigen()
 {
-    if (LeegGemeld() || GekozenRijen().empty() || !Heeft(d_, leden::WijzigLid))
+    if (LeegGemeld() || GekozenPosities(MyListView1).empty() || !Heeft(d_, leden::WijzigLid))
         return;
     StapLijst stappen = Stappen();
     if (const std::optional<leden::LedenAfloop> r = Open(d_, leden::WijzigLid, this, Lidnummer{stappen.nummers[size_t(stappen.rij)]}, &stappen)) {
@@ -62,7 +62,7 @@ void TLedenlijstForm::Afvoeren()
 {
     if (LeegGemeld())
         return;
-    const std::vector<int> rijen = GekozenRijen();
+    const std::vector<int> rijen = GekozenPosities(MyListView1);
     if (!rijen.empty())
         GekozenRij = rijen.front();
     std::vector<int> leden;

@@ -254,21 +254,12 @@ void TPersoonLijstForm::WijzigIndeling()
     }
 }
 
-std::vector<int> TPersoonLijstForm::GekozenRijen() const
-{
-    std::vector<int> rijen;
-    for (int r = 0; r < MyListView1->topLevelItemCount(); ++r)
-        if (MyListView1->topLevelItem(r)->isSelected())
-            rijen.push_back(r);
-    return rijen;
-}
-
 StapLijst TPersoonLijstForm::Stappen()
 {
     StapLijst s;
     for (int r = 0; r < lijst_.Aantal(); ++r)
         s.nummers.push_back(lijst_.Nummer(r));
-    const std::vector<int> gekozen = GekozenRijen();
+    const std::vector<int> gekozen = GekozenPosities(MyListView1);
     if (!gekozen.empty()) {
         GekozenRij = gekozen.front();
     } else if (QTreeWidgetItem* item = MyListView1->currentItem()) {
@@ -314,7 +305,7 @@ bool TPersoonLijstForm::SlaOpAlsJPG()
 std::unique_ptr<TLabelPrintForm> TPersoonLijstForm::Etiketten()
 {
     std::vector<leden::GekozenRij> gekozen;
-    for (int r : GekozenRijen())
+    for (int r : GekozenPosities(MyListView1))
         gekozen.push_back({lijst_.Spelernummer(r), lijst_.Nummer(r)});
     auto f = std::make_unique<TLabelPrintForm>(p_, this, Etiketsoort(), gekozen);
     f->KiesBestand = uitvoer_->KiesBestand;

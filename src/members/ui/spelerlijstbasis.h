@@ -57,9 +57,6 @@ public:
     // The layout editor of this list; a changed layout gives new columns.
     void WijzigIndeling();
 
-    // The selected rows, in list order.
-    std::vector<int> GekozenRijen() const;
-
     bool MaakTekstbestand();
     bool MaakHTMLbestand();
     bool PrintLijst();

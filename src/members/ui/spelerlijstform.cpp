@@ -53,7 +53,7 @@ void TSpelerlijstForm::Afvoeren()
     if (LeegGemeld())
         return;
     std::vector<int> personen;
-    for (int r : GekozenRijen())
+    for (int r : GekozenPosities(MyListView1))
         personen.push_back(lijst_.Spelernummer(r));
     leden::VoerSpelersAf(LedenVan(p_), personen);
     Vul();

@@ -260,10 +260,12 @@ bool VolgendeMaandNieuwSeizoen(int HuidigeMaand, int BeginMaand)
     return HuidigeMaand == BeginMaand - 1 || (HuidigeMaand == 12 && BeginMaand == 1);
 }
 
-void SorteerAlleCompetities(Programma& p, Diensten& d)
+void SorteerAlleCompetities(Programma& p, Diensten& d, const Progress& voortgang)
 {
     const int n = qBound(0, p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
     for (int g = 1; g <= n; ++g) {
+        if (voortgang)
+            voortgang(g - 1, n);
         TGroepgegRij& c = p.Competitiegegevens.Gegevens[g];
         c.Sorteren = true;
         if (IsTeamCompetitie(c)) {
@@ -273,6 +275,8 @@ void SorteerAlleCompetities(Programma& p, Diensten& d)
         }
         d.SorterenIntern();
     }
+    if (voortgang && n > 0)
+        voortgang(n, n);
 }
 
 namespace {

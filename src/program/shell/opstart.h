@@ -5,6 +5,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "platform/userinterface.h"
 
 #include <QLocale>
 #include <QVariantMap>
@@ -126,7 +127,8 @@ bool VolgendeMaandNieuwSeizoen(int HuidigeMaand, int BeginMaand);
 
 // Recalculates every competition of the season (the menu's "recalculate all"): each is marked
 // and recalculated in turn; a competition played by teams under the Swiss system first once
-// more per player (TeamSpelersSorteren).
-void SorteerAlleCompetities(Programma& p, Diensten& d);
+// more per player (TeamSpelersSorteren). `voortgang` hears the competitions done out of all:
+// before each one and once at the end; never in a season without competitions.
+void SorteerAlleCompetities(Programma& p, Diensten& d, const Progress& voortgang = {});
 
 } // namespace club

@@ -3,8 +3,8 @@
 // there and does the rest.
 #include "afsluitsignalen.h"
 
-#include <QApplication>
-#include <QDialog>
+#include "sluitstap.h"
+
 #include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QWidget>
@@ -101,20 +101,10 @@ void AfsluitSignalen::Stap()
 {
     // A menu or a modal window runs an event loop of its own; each must end before the window's
     // shutdown, or the code that opened it would carry on over a closed database. The newest goes
-    // first; the next one in the next step, when its opener has had its turn.
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-        popup->close();
+    // first, at once: a dialog that asks before throwing its changes away would ask a question
+    // nobody is there to answer. The next one goes in the next step, when its opener has had its turn.
+    if (SluitNieuwsteVenster(SluitWijze::Direct) != SluitStap::Niets)
         return;
-    }
-    if (QWidget* modaal = QApplication::activeModalWidget()) {
-        // Straight to the dialog's end: a dialog that asks before throwing its changes away would ask
-        // a question nobody is there to answer. A question ends with the answer that changes nothing.
-        if (auto* dialoog = qobject_cast<QDialog*>(modaal))
-            dialoog->QDialog::done(QDialog::Rejected);
-        else
-            modaal->close();
-        return;
-    }
     if (!gereed_ || sluitend_)
         return;
     sluitend_ = true;

@@ -5,6 +5,8 @@
 #include "clubgegevensform.h"
 #include "enkeleinstantie.h"
 #include "menutabel.h"
+#include "sluitknop.h"
+#include "sluitstap.h"
 #include "toepassing.h"
 #include "toetsenbord.h"
 #include "versieform.h"
@@ -40,7 +42,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -83,7 +87,8 @@ THoofdform::THoofdform(TProgramma editie, DialoogRegister dialogen, QWidget* par
     : QMainWindow(parent), editie_(editie), dialogen_(std::move(dialogen))
 {
     setObjectName(QStringLiteral("Hoofdform"));
-    setWindowTitle(QString::fromLatin1(ApplicatieTitel));
+    // Until the start-up gives the full caption: the edition and the version it will show.
+    setWindowTitle(EditieNaam(editie_) + QLatin1Char(' ') + ProgrammaVersieTekst());
     auto ui = std::make_unique<MessageBoxUi>(this);
     ui->setTitel(EditieNaam(editie_));
     // A long action's status text shows in the first panel at once, not at the next repaint.
@@ -113,6 +118,12 @@ THoofdform::THoofdform(TProgramma editie, DialoogRegister dialogen, QWidget* par
 
     // A failure that an event handler of any dialog lets through is reported here.
     Toepassing::ZetAfhandeling([this](QObject* ontvanger, const std::exception& fout) { FoutInGebeurtenis(ontvanger, fout); });
+
+    // The close box while a dialog is open over the window.
+    sluitknop_ = SluitKnopFilter::VoorDitScherm(this, [this] { SluitVerzoek(); });
+    sluitStapper_.setInterval(50);
+    sluitStapper_.setSingleShot(true);
+    connect(&sluitStapper_, &QTimer::timeout, this, &THoofdform::StapSluiten);
 
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setInterval(300);
@@ -357,6 +368,12 @@ void THoofdform::BouwStatusbalk()
         balk->addWidget(paneel);
         panelen_[size_t(i)] = paneel;
     }
+    voortgang_ = new QProgressBar(balk);
+    voortgang_->setObjectName(QStringLiteral("ProgressBar1"));
+    voortgang_->setTextVisible(false);
+    voortgang_->setFixedWidth(150);
+    voortgang_->hide();
+    balk->addPermanentWidget(voortgang_);
 }
 
 QLabel* THoofdform::Paneel(int nummer) const
@@ -534,8 +551,8 @@ void THoofdform::SorterenIntern()
                 sel.HuidigeGroep = g;
                 sel.HuidigeRonde = p.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde;
                 std::unique_ptr<QDialog> dlg = maak(DialoogContext{p, *this, this, g, nullptr, &sel});
-                if (dlg)
-                    dlg->exec();
+                if (dlg && dlg->exec() != QDialog::Accepted)
+                    ++mislukteHerberekeningen_;
             }
         });
     // The program then stands at the last entered round of its competition: a round just entered,
@@ -710,7 +727,21 @@ void THoofdform::Versie1Click()
 
 void THoofdform::Sorteren1Click()
 {
-    SorteerAlleCompetities(*programma_, *this);
+    // The bar counts the competitions done; it goes when the command ends, however it ends.
+    voortgang_->setValue(0);
+    voortgang_->show();
+    const auto verberg = qScopeGuard([this] { voortgang_->hide(); });
+    mislukteHerberekeningen_ = 0;
+    int aantal = 0;
+    SorteerAlleCompetities(*programma_, *this, [this, &aantal](int positie, int maximum) {
+        aantal = maximum;
+        voortgang_->setRange(0, std::max(1, maximum));
+        voortgang_->setValue(positie);
+        voortgang_->repaint();
+    });
+    // The sign that it ran, only when every competition was recalculated and stored.
+    if (aantal > 0 && mislukteHerberekeningen_ == 0 && !eindeGevraagd_)
+        ui_->status(programma_->teksten.LeesStatusBarTekst(programma_->sel.HuidigeTaal, 0, 0, 0, 0, 2));
 }
 
 void THoofdform::BoekingClick(int Dagboeknummer)
@@ -732,6 +763,35 @@ void THoofdform::closeEvent(QCloseEvent* event)
     }
     Afsluiten();
     event->accept();
+}
+
+void THoofdform::SluitVerzoek()
+{
+    // Pressed again while a dialog asks its question: the attempt under way goes on.
+    if (sluitend_)
+        return;
+    sluitend_ = true;
+    StapSluiten();
+}
+
+void THoofdform::StapSluiten()
+{
+    // One window per step, and the next step only after this one: a question a dialog asks runs
+    // a loop of its own, in which no other step may close it.
+    switch (SluitNieuwsteVenster(SluitWijze::Vragen)) {
+    case SluitStap::Gesloten:
+        // Its own loop ends first; the next one goes at the next step.
+        sluitStapper_.start();
+        return;
+    case SluitStap::Geweigerd:
+        sluitend_ = false;
+        return;
+    case SluitStap::Niets:
+        sluitend_ = false;
+        // A command that opened the dialogs may still be ending: the window then closes after it.
+        close();
+        return;
+    }
 }
 
 void THoofdform::Afsluiten()

@@ -19,6 +19,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QProgressBar;
 class QToolBar;
 class QToolButton;
 
@@ -26,6 +27,7 @@ namespace club {
 
 struct MenuRegel;
 struct Programma;
+class SluitKnopFilter;
 class UserInterface;
 class Voorplaat;
 
@@ -50,6 +52,8 @@ public:
     QAction* MenuItem(const QString& naam) const;
     QToolButton* Knop(int nummer) const;
     QLabel* Paneel(int nummer) const;
+    // The bar in the status bar that shows how far "Herbereken en sorteer" is; hidden otherwise.
+    QProgressBar* Voortgang() const { return voortgang_; }
     QMenu* Boekingsmenu() const { return boekingen_; }
     QTimer& Timer1() { return timer1_; }
     // Whether the main menus and the tool bar are shown (after the database was found fit).
@@ -81,6 +85,12 @@ public:
     bool IsEindeGevraagd() const { return eindeGevraagd_; }
     // Whether a menu command, a dialog or a recalculation runs; the window closes only after it.
     bool IsBezig() const { return bezig_ > 0; }
+
+    // The close box pressed while dialogs are open over the window (the window system's request
+    // reaches the window only through SluitKnopFilter then). They close newest first, each as its
+    // own close box would close it (a dialog with unsaved changes asks), and then the window. A
+    // dialog that stays open, its question answered Cancel, ends the attempt and the program runs on.
+    void SluitVerzoek();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -115,6 +125,7 @@ private:
     void Sorteren1Click();
     void BoekingClick(int Dagboeknummer);
     void Afsluiten();
+    void StapSluiten();
 
     TProgramma editie_;
     DialoogRegister dialogen_;
@@ -133,6 +144,11 @@ private:
     Voorplaat* voorplaat_ = nullptr;
     QString HelpBestand;
     QTimer timer1_;
+    QProgressBar* voortgang_ = nullptr;
+    int mislukteHerberekeningen_ = 0; // recalculations that ended without storing, since the last count
+    std::unique_ptr<SluitKnopFilter> sluitknop_;
+    QTimer sluitStapper_;            // the next step through the open dialogs after the close box
+    bool sluitend_ = false;          // the close box's attempt is under way (SluitVerzoek)
     bool gestart_ = false;
     bool afgesloten_ = false;
     int bezig_ = 0;               // depth of the commands and dialogs running (VoerUit)

@@ -17,8 +17,8 @@ int StartProgramma(TProgramma editie, int argc, char** argv)
     // Failures of event handlers end in the main window's report, not in the end of the program.
     Toepassing app(argc, argv);
     // The application name stays the program file's name: the single-instance lock records it
-    // and recognises a running copy by it.
-    QApplication::setApplicationDisplayName(EditieNaam(editie));
+    // and recognises a running copy by it. No display name: the window system would add it to every
+    // title, and the main window's caption names the club or the edition already.
     QApplication::setApplicationVersion(QString::number(ProgrammaTekstVersie / 1000.0, 'f', 2));
     // Every window of the program, message boxes included, shows the edition's icon.
     QApplication::setWindowIcon(ProgrammaIcoon(editie));

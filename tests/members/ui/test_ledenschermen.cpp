@@ -214,13 +214,23 @@ TEST(MembersUi, PersonStepsThroughProvisionalNumbers)
     EXPECT_TRUE(een.BitBtn4->isHidden());
 }
 
+namespace {
+
+// Member 1, Jan Smit, with one period: the year 2020.
+void LidMetPeriode2020(Programma& p)
+{
+    Persoon(p, 1, QStringLiteral("Jan"), QStringLiteral("Smit"));
+    Lid(p, 1, 1);
+    ClubBouwer(p.db, p.sel.HuidigJaar).lidmaatschap(1, QDate(2020, 1, 1), QDate(2020, 12, 31));
+}
+
+} // namespace
+
 TEST(MembersUi, MembershipPeriodsAreKeptOnCloseAndUndoneOnCancel)
 {
     AlgemeenOmgeving o;
     Programma& p = *o.p;
-    Persoon(p, 1, QStringLiteral("Jan"), QStringLiteral("Smit"));
-    Lid(p, 1, 1);
-    ClubBouwer(p.db, p.sel.HuidigJaar).lidmaatschap(1, QDate(2020, 1, 1), QDate(2020, 12, 31));
+    LidMetPeriode2020(p);
     {
         TLidmaatschapForm f(p, o.d);
         f.show();
@@ -255,9 +265,7 @@ TEST(MembersUi, AnUnreadablePeriodDateNamesItsFormatInTheProgramsLanguage)
         SCOPED_TRACE(taal);
         AlgemeenOmgeving o(taal);
         Programma& p = *o.p;
-        Persoon(p, 1, QStringLiteral("Jan"), QStringLiteral("Smit"));
-        Lid(p, 1, 1);
-        ClubBouwer(p.db, p.sel.HuidigJaar).lidmaatschap(1, QDate(2020, 1, 1), QDate(2020, 12, 31));
+        LidMetPeriode2020(p);
         TLidmaatschapForm f(p, o.d);
         f.show();
         f.Edit2->setText(QStringLiteral("31-13-2020"));

@@ -462,6 +462,30 @@ TEST(Recalculation, WhenTheHighestValueWasRecomputed)
     }
 }
 
+// "Herbereken en sorteer" tells how far it is: the competitions done out of all, before each one is
+// recalculated and once at the end; a season without competitions says nothing.
+TEST(Recalculation, ProgressCountsTheCompetitionsDone)
+{
+    Seizoen s;
+    ASSERT_TRUE(OpenDataBase(*s.p, s.d));
+    struct Stand {
+        int positie, maximum, herberekend;
+        bool operator==(const Stand&) const = default;
+    };
+    std::vector<Stand> gezien;
+    const int voor = s.d.aantal(QStringLiteral("SorterenIntern"));
+    const Progress voortgang = [&](int positie, int maximum) {
+        gezien.push_back({positie, maximum, s.d.aantal(QStringLiteral("SorterenIntern")) - voor});
+    };
+    SorteerAlleCompetities(*s.p, s.d, voortgang);
+    EXPECT_EQ(gezien, (std::vector<Stand>{{0, 2, 0}, {1, 2, 1}, {2, 2, 2}}));
+
+    gezien.clear();
+    s.p->Jaargegevens.AantalGroepen = 0;
+    SorteerAlleCompetities(*s.p, s.d, voortgang);
+    EXPECT_TRUE(gezien.empty());
+}
+
 TEST(NextSeason, IsRemindedOfInTheMonthBeforeItStarts)
 {
     struct Geval {

@@ -5,6 +5,7 @@
 #include "app/state/programma.h"
 #include "program/window/afsluitsignalen.h"
 #include "program/window/hoofdform.h"
+#include "program/window/sluitknop.h"
 #include "platform/db/database.h"
 #include "platform/settingsfile.h"
 #include "platform/userinterface.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <xcb/xcb.h>
 
 using namespace club;
 using namespace club::test;
@@ -120,4 +122,38 @@ TEST(AfsluitSignalen, ModaleVenstersEindigenEerst)
     EXPECT_FALSE(venster->isVisible());
     EXPECT_FALSE(p.db.isOpen());
     EXPECT_TRUE(QFile::exists(backup));
+}
+
+// The close box's request as X11 brings it: a client message of the window manager, WM_PROTOCOLS
+// with WM_DELETE_WINDOW, for the main window; nothing else counts.
+TEST(Sluitknop, HerkentHetVerzoekVanDeVensterbeheerder)
+{
+    const SluitVerzoekNamen namen{301, 302};
+    const quint32 venster = 0x4000005;
+    auto bericht = [&](uint8_t soort, quint32 naar, quint32 type, quint32 eerste) {
+        xcb_client_message_event_t m{};
+        m.response_type = soort;
+        m.format = 32;
+        m.window = naar;
+        m.type = type;
+        m.data.data32[0] = eerste;
+        return m;
+    };
+    const struct {
+        const char* wat;
+        xcb_client_message_event_t bericht;
+        bool verzoek;
+    } gevallen[] = {
+        {"the close request", bericht(XCB_CLIENT_MESSAGE, venster, 301, 302), true},
+        {"sent by another client", bericht(XCB_CLIENT_MESSAGE | 0x80, venster, 301, 302), true},
+        {"for another window", bericht(XCB_CLIENT_MESSAGE, venster + 1, 301, 302), false},
+        {"another protocol (ping)", bericht(XCB_CLIENT_MESSAGE, venster, 301, 303), false},
+        {"another message type", bericht(XCB_CLIENT_MESSAGE, venster, 300, 302), false},
+        {"not a client message", bericht(XCB_PROPERTY_NOTIFY, venster, 301, 302), false},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(IsSluitVerzoek(&g.bericht, venster, namen), g.verzoek) << g.wat;
+    const auto m = bericht(XCB_CLIENT_MESSAGE, venster, 301, 302);
+    EXPECT_FALSE(IsSluitVerzoek(&m, venster, SluitVerzoekNamen{})) << "no names: not on X11";
+    EXPECT_FALSE(IsSluitVerzoek(&m, 0, namen)) << "a window not yet made";
 }

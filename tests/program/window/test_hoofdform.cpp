@@ -6,19 +6,27 @@
 #include "program/window/dialoogregister.h"
 #include "program/window/hoofdform.h"
 #include "program/window/menutabel.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "platform/settingsfile.h"
+#include "platform/userinterface.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <optional>
 #include <vector>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -416,4 +424,177 @@ TEST(Hoofdform, HerberekeningOpEigenSelectieEnDaarnaDeLaatsteRonde)
     }
     EXPECT_EQ(p.sel.HuidigeGroep, 2);
     EXPECT_EQ(p.sel.HuidigeRonde, 7);
+}
+
+namespace hoofdform_einde {
+
+// Runs the event loop until `klaar` holds or `ms` milliseconds have passed.
+void WachtTot(const std::function<bool()>& klaar, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!klaar() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// A dialog that edits and holds changes: every way of closing it asks first.
+struct BewerkendeProefdialoog : QDialog {
+    BewerkendeProefdialoog(UserInterface& ui, QWidget* ouder) : QDialog(ouder), ui_(ui) {}
+    void reject() override { SluitMetVraag(*this, ui_, true, QStringLiteral("Wijzigingen bewaren?"), [] { return true; }); }
+    UserInterface& ui_;
+};
+
+// Presses `knop` in the question box as soon as one is open.
+void BeantwoordVraag(QMessageBox::StandardButton knop)
+{
+    QTimer::singleShot(20, [knop] {
+        if (auto* vraag = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            vraag->button(knop)->click();
+        else
+            BeantwoordVraag(knop);
+    });
+}
+
+} // namespace hoofdform_einde
+
+// Before the start-up gives the full caption the window names its own edition with the version the
+// caption will show, never the other edition or a shorter version.
+TEST(Hoofdform, EersteTitelNoemtEditieEnVersieAlsDeLatere)
+{
+    Installatie installatie;
+    for (const TProgramma editie : {TProgramma::Schaken, TProgramma::Dammen}) {
+        THoofdform venster(editie);
+        EXPECT_EQ(venster.windowTitle(), EditieNaam(editie) + QStringLiteral(" 5.56"));
+    }
+    auto venster = StartVenster(TProgramma::Schaken);
+    EXPECT_TRUE(venster->windowTitle().endsWith(QStringLiteral(" 5.56"))) << venster->windowTitle().toStdString();
+}
+
+// "Herbereken en sorteer" shows a bar in the status bar while the competitions are recalculated, and
+// says in the status bar, in the program's language, that it is done; not when a recalculation failed.
+TEST(Hoofdform, HerberekenToontVoortgangEnMeldtHetEinde)
+{
+    for (const int taal : {1, 2}) {
+        SCOPED_TRACE(taal);
+        Installatie installatie;
+        if (taal == 2) {
+            StartVenster(TProgramma::Schaken)->close();
+            installatie.zetTaal(TProgramma::Schaken, 2);
+        }
+        struct Stand {
+            bool zichtbaar;
+            int waarde, maximum;
+            bool operator==(const Stand&) const = default;
+        };
+        std::vector<Stand> gezien;
+        THoofdform* hoofd = nullptr;
+        bool gelukt = true;
+        DialoogRegister dialogen;
+        dialogen.Registreer(QStringLiteral("TSorterenForm"), [&](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+            c.programma.Competitiegegevens.Gegevens[c.Tag].Sorteren = false;
+            if (!hoofd)
+                return nullptr; // the start-up's own recalculation
+            QProgressBar* balk = hoofd->Voortgang();
+            gezien.push_back({balk->isVisible(), balk->value(), balk->maximum()});
+            auto d = std::make_unique<QDialog>(c.eigenaar);
+            QDialog* ruw = d.get();
+            QTimer::singleShot(0, ruw, [ruw, &gelukt] { ruw->done(gelukt ? QDialog::Accepted : QDialog::Rejected); });
+            return std::unique_ptr<QDialog>(std::move(d));
+        });
+        auto venster = StartVenster(TProgramma::Schaken, dialogen);
+        hoofd = venster.get();
+        venster->programma().Jaargegevens.AantalGroepen = 3;
+        venster->Paneel(0)->clear();
+
+        venster->MenuItem(QStringLiteral("Sorteren1"))->trigger();
+        EXPECT_EQ(gezien, (std::vector<Stand>{{true, 0, 3}, {true, 1, 3}, {true, 2, 3}}));
+        EXPECT_FALSE(venster->Voortgang()->isVisible());
+        const QString klaar = Verwacht({0, 0, 0, 0, 12, 2}, taal).tekst;
+        ASSERT_FALSE(klaar.isEmpty());
+        EXPECT_EQ(venster->Paneel(0)->text(), klaar);
+
+        // A recalculation that did not store: no word that all was done.
+        gelukt = false;
+        venster->Paneel(0)->clear();
+        venster->MenuItem(QStringLiteral("Sorteren1"))->trigger();
+        EXPECT_EQ(gezien.size(), 6u);
+        EXPECT_FALSE(venster->Voortgang()->isVisible());
+        EXPECT_NE(venster->Paneel(0)->text(), klaar);
+    }
+}
+
+// The close box pressed while the cross table is open over the window: the cross table closes as its
+// own close box would, then the window with its normal end.
+TEST(Hoofdform, SluitknopSluitDeOpenDialoogEnDanHetVenster)
+{
+    using namespace hoofdform_einde;
+    Installatie installatie;
+    QPointer<QDialog> kruistabel;
+    int uitkomst = -1;
+    THoofdform* hoofd = nullptr;
+    DialoogRegister dialogen;
+    dialogen.Registreer(QStringLiteral("TCrossTableForm"), [&](const DialoogContext& c) {
+        auto d = std::make_unique<QDialog>(c.eigenaar);
+        kruistabel = d.get();
+        QObject::connect(d.get(), &QDialog::finished, [&uitkomst](int r) { uitkomst = r; });
+        QTimer::singleShot(0, d.get(), [&hoofd] { hoofd->SluitVerzoek(); });
+        return std::unique_ptr<QDialog>(std::move(d));
+    });
+    auto venster = StartVenster(TProgramma::Schaken, dialogen);
+    hoofd = venster.get();
+    Programma& p = venster->programma();
+    bool klaar = false;
+    bool openNaDialoog = false;
+    QTimer::singleShot(0, venster.get(), [&] {
+        venster->MenuItem(QStringLiteral("Kruistabel1"))->trigger();
+        openNaDialoog = p.db.isOpen();
+        klaar = true;
+    });
+    WachtTot([&] { return klaar && !venster->isVisible(); }, 10000);
+    EXPECT_EQ(uitkomst, QDialog::Rejected);
+    EXPECT_TRUE(openNaDialoog) << "the command ends over an open database";
+    EXPECT_FALSE(venster->isVisible());
+    EXPECT_FALSE(p.db.isOpen()) << "the normal end ran";
+}
+
+// The close box over a dialog with unsaved changes asks; Cancel keeps the dialog and the program, No
+// closes both.
+TEST(Hoofdform, SluitknopVraagtBijWijzigingen)
+{
+    using namespace hoofdform_einde;
+    Installatie installatie;
+    THoofdform* hoofd = nullptr;
+    struct NaAnnuleren {
+        bool dialoogOpen, vensterOpen, databaseOpen;
+    };
+    std::optional<NaAnnuleren> naAnnuleren;
+    DialoogRegister dialogen;
+    dialogen.Registreer(QStringLiteral("TCrossTableForm"), [&](const DialoogContext& c) {
+        auto d = std::make_unique<BewerkendeProefdialoog>(c.programma.ui, c.eigenaar);
+        QDialog* bewerker = d.get();
+        // The close box, pressed twice while the dialog is open.
+        QTimer::singleShot(0, bewerker, [&hoofd, &naAnnuleren, bewerker] {
+            BeantwoordVraag(QMessageBox::Cancel);
+            hoofd->SluitVerzoek();
+            naAnnuleren = NaAnnuleren{bewerker->isVisible(), hoofd->isVisible(), hoofd->programma().db.isOpen()};
+            BeantwoordVraag(QMessageBox::No);
+            hoofd->SluitVerzoek();
+        });
+        return std::unique_ptr<QDialog>(std::move(d));
+    });
+    auto venster = StartVenster(TProgramma::Schaken, dialogen);
+    hoofd = venster.get();
+    bool klaar = false;
+    QTimer::singleShot(0, venster.get(), [&] {
+        venster->MenuItem(QStringLiteral("Kruistabel1"))->trigger();
+        klaar = true;
+    });
+    WachtTot([&] { return klaar && !venster->isVisible(); }, 10000);
+    ASSERT_TRUE(naAnnuleren.has_value());
+    EXPECT_TRUE(naAnnuleren->dialoogOpen);
+    EXPECT_TRUE(naAnnuleren->vensterOpen);
+    EXPECT_TRUE(naAnnuleren->databaseOpen);
+    EXPECT_TRUE(klaar);
+    EXPECT_FALSE(venster->isVisible());
+    EXPECT_FALSE(venster->programma().db.isOpen());
 }

@@ -1,52 +1,17 @@
 // The lock keys as an X11 display reports them, tried on a virtual X server of the test's own.
+#include "virtueelscherm.h"
+
 #include "program/window/toetsenbord.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 
 using namespace club;
+using club::test::VirtueelScherm;
 
 namespace {
-
-// A virtual X server on a display number it chooses itself.
-class VirtueelScherm {
-public:
-    VirtueelScherm()
-    {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty())
-            return;
-        proces_.setProgram(xvfb);
-        // -displayfd 1: the server writes the display number it took to its standard output.
-        proces_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                              QStringLiteral("640x480x24")});
-        proces_.start();
-        if (!proces_.waitForStarted(5000))
-            return;
-        QByteArray uit;
-        while (!uit.contains('\n') && proces_.waitForReadyRead(5000))
-            uit += proces_.readAllStandardOutput();
-        const QByteArray naam = ":" + uit.trimmed();
-        display_ = XOpenDisplay(naam.constData());
-    }
-    ~VirtueelScherm()
-    {
-        if (display_)
-            XCloseDisplay(display_);
-        proces_.kill();
-        proces_.waitForFinished(5000);
-    }
-    Display* display() const { return display_; }
-
-private:
-    QProcess proces_;
-    Display* display_ = nullptr;
-};
 
 void Vergrendel(Display* d, unsigned int masker, bool aan)
 {

@@ -62,6 +62,21 @@ int GekozenNummer(const QTreeWidget* lijst, int geen)
     return item ? item->data(0, Qt::UserRole).toInt() : geen;
 }
 
+int GekozenPositie(const QTreeWidget* lijst)
+{
+    QTreeWidgetItem* item = GekozenRij(lijst);
+    return item ? lijst->indexOfTopLevelItem(item) : -1;
+}
+
+std::vector<int> GekozenPosities(const QTreeWidget* lijst)
+{
+    std::vector<int> posities;
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i)
+        if (lijst->topLevelItem(i)->isSelected())
+            posities.push_back(i);
+    return posities;
+}
+
 std::vector<int> GekozenNummers(const QTreeWidget* lijst)
 {
     std::vector<int> nummers;

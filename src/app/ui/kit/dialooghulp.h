@@ -58,6 +58,10 @@ QTreeWidgetItem* GekozenRij(const QTreeWidget* lijst);
 int GekozenNummer(const QTreeWidget* lijst, int geen = 0);
 // The numbers of every chosen row in list order; the current row's alone when none is chosen.
 std::vector<int> GekozenNummers(const QTreeWidget* lijst);
+// The position of the row GekozenRij gives among the list's rows; -1 when there is none.
+int GekozenPositie(const QTreeWidget* lijst);
+// The positions of every chosen row in list order; none when none is chosen.
+std::vector<int> GekozenPosities(const QTreeWidget* lijst);
 
 // The control of type T named `naam` below `ouder`. A dialog that names a control it did not make is
 // wrong in its making: thrown as std::logic_error, never a null pointer used later.

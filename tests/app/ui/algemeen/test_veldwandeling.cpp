@@ -11,6 +11,7 @@
 
 #include "program/shell/ui/algemeenform.h"
 #include "program/window/clubgegevensform.h"
+#include "app/ui/kit/formteksten.h"
 #include "competition/participants/ui/deelnemerform.h"
 #include "competition/standings/ui/waardedialogen.h"
 #include "members/ui/lidbewerkenform.h"
@@ -374,6 +375,8 @@ TEST(FieldWalk, ParticipantEditor)
         .deelnemer({.lidnr = 1, .groep = p.sel.HuidigeGroep, .speelt = true, .rondeVanStartPunten = 1});
     TWijzigIntSpelerForm f(p, o.d, 1);
     f.show();
+    // Its title ("Wijzig gegevens interne leden") was cut off in the title bar of the narrow editor.
+    EXPECT_GE(f.width(), TitelBreedte(&f, f.windowTitle()));
     ASSERT_TRUE(f.CheckBox1->isChecked());
     std::vector<Vak> vakken;
     const Veldbesturing<participants::Deelnemer>& tabel = f.Velden();

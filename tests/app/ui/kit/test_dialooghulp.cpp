@@ -47,6 +47,7 @@ TEST(KitGekozenRij, TheChosenRowsOrTheCurrentOne)
     lijst.setSelectionMode(QAbstractItemView::ExtendedSelection);
     EXPECT_EQ(GekozenRij(&lijst), nullptr);
     EXPECT_EQ(GekozenNummer(&lijst, -1), -1);
+    EXPECT_EQ(GekozenPositie(&lijst), -1);
     EXPECT_TRUE(GekozenNummers(&lijst).empty());
     for (int nummer : {30, 10, 20}) {
         auto* item = new QTreeWidgetItem(&lijst, {QString::number(nummer)});
@@ -56,11 +57,15 @@ TEST(KitGekozenRij, TheChosenRowsOrTheCurrentOne)
     lijst.clearSelection();
     EXPECT_EQ(GekozenNummer(&lijst), 10) << "the current row when none is chosen";
     EXPECT_EQ(GekozenNummers(&lijst), std::vector<int>{10});
+    EXPECT_EQ(GekozenPositie(&lijst), 1);
+    EXPECT_TRUE(GekozenPosities(&lijst).empty());
 
     lijst.topLevelItem(2)->setSelected(true);
     lijst.topLevelItem(0)->setSelected(true);
     EXPECT_EQ(GekozenNummer(&lijst), 30) << "the current row is not chosen: the first chosen";
     EXPECT_EQ(GekozenNummers(&lijst), (std::vector<int>{30, 20})) << "in list order";
+    EXPECT_EQ(GekozenPosities(&lijst), (std::vector<int>{0, 2}));
+    EXPECT_EQ(GekozenPositie(&lijst), 0);
     lijst.topLevelItem(1)->setSelected(true);
     EXPECT_EQ(GekozenNummer(&lijst), 10) << "the current row, chosen";
 }

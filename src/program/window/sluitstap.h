@@ -1,0 +1,21 @@
+// Ending what is open over the main window, one window per step and the newest first: a menu or a
+// modal window runs an event loop of its own, and each must end, its opener having had its turn,
+// before the window itself can close. The end of a session ends them at once; the close box asks.
+#pragma once
+
+namespace club {
+
+enum class SluitWijze {
+    Vragen, // through the window's own close, as its close box: a dialog that edits asks first
+    Direct, // at once, as if cancelled: nobody is there to answer a question
+};
+
+enum class SluitStap {
+    Niets,     // nothing was open
+    Gesloten,  // the newest menu or modal window was closed
+    Geweigerd, // it stays open (its question was answered Cancel)
+};
+
+SluitStap SluitNieuwsteVenster(SluitWijze wijze);
+
+} // namespace club

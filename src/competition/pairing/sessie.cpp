@@ -426,6 +426,34 @@ void IndelingSessie::ZetDatum(QDate datum)
     }
 }
 
+Invoerregels RondeKopRegels(const Omgeving& kern, bool melden)
+{
+    const TekstTabel* teksten = &kern.teksten;
+    const int taal = kern.sel.HuidigeTaal;
+    const QString vorm = DatumVorm(kern.formaat, taal);
+    return Invoerregels{kern.formaat, kern.vandaag,
+                        [teksten, taal, vorm](const Berichtenblok& b, int nr) {
+                            // The date as the user should type it follows the message.
+                            return teksten->LeesMessageBoxTekst(taal, b.hmnu, b.mnu, b.smnu, b.prog, nr) + QLatin1Char(' ') + vorm;
+                        },
+                        melden ? &kern.ui : nullptr};
+}
+
+Invoerregels IndelingSessie::KopRegels(bool melden) const
+{
+    return RondeKopRegels(o_.kern, melden);
+}
+
+bool IndelingSessie::NeemKopOver(const VeldInvoer<RondeKop>& in, bool melden)
+{
+    RondeKop kop = Kop();
+    if (NeemOver(in, kop, KopRegels(melden), true))
+        return false;
+    ZetDatum(kop.Datum);
+    ZetOmschrijving(kop.RondeOmschrijving);
+    return true;
+}
+
 void IndelingSessie::ZetOmschrijving(const QString& omschrijving)
 {
     if (omschrijving != omschrijving_) {

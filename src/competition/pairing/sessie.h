@@ -8,6 +8,8 @@
 #include "indelingomgeving.h"
 #include "lijstgegevens.h"
 #include "engine/motor.h"
+#include "app/state/veldinvoer.h"
+#include "competition/results/tabellen/rondedat.h"
 
 #include <QDate>
 #include <functional>
@@ -29,6 +31,10 @@ public:
 private:
     const Omgeving& kern_;
 };
+
+// The rules of the round's date and description boxes in the program's formats and language, also for
+// what they refuse as it is typed; told through `kern`'s user when `melden`.
+Invoerregels RondeKopRegels(const Omgeving& kern, bool melden = true);
 
 // The round the pairing proposes: the round after the last entered one, or the last entered one again
 // once the season's rounds are all entered; a Swiss round robin always goes on to the next round.
@@ -77,6 +83,13 @@ public:
     // The round's date and description as the user sets them; they are stored with the pairing.
     void ZetDatum(QDate datum);
     void ZetOmschrijving(const QString& omschrijving);
+    // The same as the dialog's boxes show them, and taken from its boxes by their fields' rules: a date
+    // that does not read is refused (told when `melden`) and nothing is taken; an empty date keeps the
+    // round's date.
+    RondeKop Kop() const { return RondeKop{datum_, omschrijving_}; }
+    bool NeemKopOver(const VeldInvoer<RondeKop>& in, bool melden = true);
+    // The rules of those boxes (RondeKopRegels).
+    Invoerregels KopRegels(bool melden = true) const;
     const std::optional<RondeSchema>& Schema() const { return schema_; }
 
     // The method selector: a round robin only before the first round is paired, the two score-group

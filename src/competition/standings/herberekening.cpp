@@ -104,6 +104,36 @@ bool ZetHoogsteWaarde(StandOmgeving& o, int groep, int waarde)
     return true;
 }
 
+// The highest-value dialog's messages (0,5,0,0).
+constexpr int MeldTeLaag = 1;   // "The highest value must be at least:" and the least value
+constexpr int MeldGeenGetal = 3; // "Enter a whole number."
+
+Invoerregels HoogsteWaardeRegels(const StandOmgeving& o)
+{
+    const TekstTabel* teksten = &o.kern.teksten;
+    const int taal = o.kern.sel.HuidigeTaal;
+    return Invoerregels{o.kern.formaat, o.kern.vandaag,
+                        [teksten, taal](const Berichtenblok&, int) { return teksten->LeesMessageBoxTekst(taal, 0, 5, 0, 0, MeldGeenGetal); },
+                        &o.kern.ui};
+}
+
+bool SlaHoogsteWaardeOp(StandOmgeving& o, int groep, int aantalSpelers, const VeldInvoer<TGroepgegRij>& in)
+{
+    const Field<TGroepgegRij>& veld = fieldOf<&TGroepgegRij::HoogsteWaarde>();
+    if (in.Tekst(veld).tekst.trimmed().isEmpty())
+        return false;
+    TGroepgegRij nieuw = o.competities.Gegevens[groep];
+    if (NeemOver(in, nieuw, HoogsteWaardeRegels(o), true))
+        return false;
+    // The value must leave every playing member a value above 0, or the check fails again.
+    const int minimum = std::max(aantalSpelers, standings::MinimaleHoogsteWaarde(nieuw, aantalSpelers));
+    if (nieuw.HoogsteWaarde < minimum) {
+        o.kern.ui.message(MessageKind::Information, o.kern.Bericht(0, 5, 0, 0, MeldTeLaag) + QLatin1Char(' ') + QString::number(minimum));
+        return false;
+    }
+    return ZetHoogsteWaarde(o, groep, nieuw.HoogsteWaarde);
+}
+
 bool MaakStartWaarden(StandOmgeving& o, int groep, int code)
 {
     const BusyCursor bezig(o.kern.ui);

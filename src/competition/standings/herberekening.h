@@ -6,6 +6,7 @@
 #pragma once
 
 #include "standomgeving.h"
+#include "app/state/veldinvoer.h"
 
 #include "platform/userinterface.h"
 
@@ -40,6 +41,16 @@ inline bool TestHoogsteWaardeKern(StandOmgeving&& o, int Groep, const std::funct
 
 // Stores `waarde` as the highest value of competition `groep`; false (told) when refused.
 bool ZetHoogsteWaarde(StandOmgeving& o, int groep, int waarde);
+
+// The rules of the highest-value dialog's box (0,5,0,0): a text that is no whole number its field
+// holds is refused with message 3.
+Invoerregels HoogsteWaardeRegels(const StandOmgeving& o);
+// The new highest value of competition `groep` from the dialog's box (the field HoogsteWaarde of
+// `in`, whether typed or proposed), stored when it is a whole number the field holds that gives
+// every one of `aantalSpelers` playing members a value above 0. An empty box is refused without a
+// word; what does not read with message 3; too low a value with message 1 and the least value.
+// False: nothing was stored.
+bool SlaHoogsteWaardeOp(StandOmgeving& o, int groep, int aantalSpelers, const VeldInvoer<TGroepgegRij>& in);
 
 // The competition value commands of competition `groep` by order `code` (below 0: the first). True
 // when the values were made; the caller then has the competition recalculated where it needs to.

@@ -16,7 +16,9 @@
 #include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/veldbesturing.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "app/ui/kit/rijkleuren.h"
 #include "competition/pairing/lijsten.h"
@@ -43,6 +45,7 @@
 
 namespace club {
 
+using benoemd::Knop;
 using benoemd::Label;
 
 using namespace pairing;
@@ -51,7 +54,6 @@ namespace {
 
 // Messages of the dialog at its own text coordinates.
 constexpr int MeldLeeg = 4;           // the pairing list is empty: nothing to write
-constexpr int MeldOngeldigeDatum = 11;
 constexpr int MeldUitleg = 19;        // the mark of members who had a bye or did not play
 constexpr int MeldOntmoetingen = 21;  // heading of the earlier meetings
 constexpr int MeldOpslaan = 23;       // the pairing has changed: store it first?
@@ -68,14 +70,6 @@ struct MethodeAanbod {
     int hoogste;
 };
 constexpr MethodeAanbod Aanbod[] = {{0, 7}, {1, 7}, {2, 4}, {3, 4}};
-
-// The kinds of absence of the four buttons, with their shared words.
-struct AfwezigKnop {
-    int knop;
-    int code;
-};
-constexpr AfwezigKnop AfwezigKnoppen[] = {
-    {14, int(WedstrijdType::Extern)}, {15, int(WedstrijdType::Afgezegd)}, {16, int(WedstrijdType::Vrijgesteld)}, {17, int(WedstrijdType::Oneven)}};
 
 // Members still to be placed are green; on a display of few colours plain grey.
 const QColor GroenOneven(200, 240, 200), GroenEven(180, 220, 180), Grijs(128, 128, 128);
@@ -102,10 +96,19 @@ listkit::ListDescription AlsLijst(const QStringList& regels, const QString& basi
 } // namespace
 
 TIndelenForm::TIndelenForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), sel_(p.sel), random_(std::make_unique<ZaadRandom>(std::random_device{}()))
+    : QDialog(parent), p_(p), d_(d), bericht_(p, {Hmnu, Mnu, Smnu, Prog}), sel_(p.sel), random_(std::make_unique<ZaadRandom>(std::random_device{}()))
 {
     setObjectName(QStringLiteral("IndelenForm"));
-    Bouw();
+    setWindowTitle(QStringLiteral("Indeling"));
+    auto* hoofd = new QVBoxLayout(this);
+    BouwKeuzes(hoofd);
+    BouwLijsten(hoofd);
+    BouwOpdrachten(hoofd);
+    KoppelOpdrachten();
+    KoppelKeuzes();
+    LedenLijst->installEventFilter(this);
+    Lijnen->installEventFilter(this);
+    resize(1180, 720);
     LeesObjectTekst(p_, Hmnu, Mnu, Smnu, Prog, this);
     KiesCompetities = [this](const std::vector<int>& competities) {
         TIndOpDatumForm keuze(p_, d_, competities, this);
@@ -134,16 +137,6 @@ TIndelenForm::TIndelenForm(Programma& p, Diensten& d, QWidget* parent)
 
 TIndelenForm::~TIndelenForm() = default;
 
-QPushButton* TIndelenForm::Knop(int nr) const
-{
-    return findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(nr));
-}
-
-QString TIndelenForm::Bericht(int nr) const
-{
-    return p_.Bericht(Hmnu, Mnu, Smnu, Prog, nr);
-}
-
 void TIndelenForm::ZetAfdrukken(std::function<bool(const IndelingAfdruk&)> afdrukken)
 {
     afdrukken_ = std::move(afdrukken);
@@ -155,130 +148,154 @@ void TIndelenForm::ZetRandom(std::unique_ptr<RandomBron> random)
     random_ = std::move(random);
 }
 
-void TIndelenForm::Bouw()
+void TIndelenForm::BouwKeuzes(QVBoxLayout* hoofd)
 {
-    setWindowTitle(QStringLiteral("Indeling"));
-    auto knop = [this](int nr, const QString& tekst) {
-        auto* b = new QPushButton(tekst, this);
-        b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-        b->setAutoDefault(false);
-        return b;
-    };
-    auto* hoofd = new QVBoxLayout(this);
-
     auto* kop = new QGridLayout;
-    MyComboBox1 = new TCompetitieKeuze(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->setMinimumContentsLength(24);
-    MyComboBox2 = new TMyComboBox(this);
-    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
-    MyComboBox2->setMinimumContentsLength(30);
-    MyComboBox4 = new TMyComboBox(this);
-    MyComboBox4->setObjectName(QStringLiteral("MyComboBox4"));
-    MyComboBox4->setMinimumContentsLength(4);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(10);
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setMaxLength(30); // Rondedat.RondeOmschrijving
-    MonthCalendar1 = new QCalendarWidget(this);
-    MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
-    MonthCalendar1->hide();
+    Competities = new TCompetitieKeuze(this);
+    Competities->setObjectName(QStringLiteral("MyComboBox1"));
+    Competities->setMinimumContentsLength(24);
+    Methoden = new TMyComboBox(this);
+    Methoden->setObjectName(QStringLiteral("MyComboBox2"));
+    Methoden->setMinimumContentsLength(30);
+    Ronden = new TMyComboBox(this);
+    Ronden->setObjectName(QStringLiteral("MyComboBox4"));
+    Ronden->setMinimumContentsLength(4);
+    Datum = benoemd::Edit(this, 1);
+    Omschrijving = benoemd::Edit(this, 2);
+    Kalender = new QCalendarWidget(this);
+    Kalender->setObjectName(QStringLiteral("MonthCalendar1"));
+    Kalender->hide();
+    vorigeCompetitie_ = Knop(this, 11, QStringLiteral("<"));
+    volgendeCompetitie_ = Knop(this, 12, QStringLiteral(">"));
+    kalenderKnop_ = Knop(this, 10, QStringLiteral("..."));
+    vorigeRonde_ = Knop(this, 23, QStringLiteral("<"));
+    volgendeRonde_ = Knop(this, 24, QStringLiteral(">"));
+    cyclus_ = Label(this, 8, QStringLiteral("Cyclus"));
+    rondeLabel_ = Label(this, 10, QStringLiteral("Ronde:"));
     kop->addWidget(Label(this, 3, QStringLiteral("Competitie:")), 0, 0);
-    kop->addWidget(knop(11, QStringLiteral("<")), 0, 1);
-    kop->addWidget(MyComboBox1, 0, 2);
-    kop->addWidget(knop(12, QStringLiteral(">")), 0, 3);
+    kop->addWidget(vorigeCompetitie_, 0, 1);
+    kop->addWidget(Competities, 0, 2);
+    kop->addWidget(volgendeCompetitie_, 0, 3);
     kop->addWidget(Label(this, 4, QStringLiteral("Indelingsmethode:")), 0, 4);
-    kop->addWidget(MyComboBox2, 0, 5, 1, 3);
-    kop->addWidget(Label(this, 8, QStringLiteral("Cyclus")), 0, 8);
+    kop->addWidget(Methoden, 0, 5, 1, 3);
+    kop->addWidget(cyclus_, 0, 8);
     kop->addWidget(Label(this, 5, QStringLiteral("Datum:")), 1, 0);
-    kop->addWidget(Edit1, 1, 2);
-    kop->addWidget(knop(10, QStringLiteral("...")), 1, 3);
+    kop->addWidget(Datum, 1, 2);
+    kop->addWidget(kalenderKnop_, 1, 3);
     kop->addWidget(Label(this, 9, QStringLiteral("Omschrijving:")), 1, 4);
-    kop->addWidget(Edit2, 1, 5);
-    kop->addWidget(Label(this, 10, QStringLiteral("Ronde:")), 1, 6);
+    kop->addWidget(Omschrijving, 1, 5);
+    kop->addWidget(rondeLabel_, 1, 6);
     auto* ronde = new QHBoxLayout;
-    ronde->addWidget(knop(23, QStringLiteral("<")));
-    ronde->addWidget(MyComboBox4);
-    ronde->addWidget(knop(24, QStringLiteral(">")));
+    ronde->addWidget(vorigeRonde_);
+    ronde->addWidget(Ronden);
+    ronde->addWidget(volgendeRonde_);
     kop->addLayout(ronde, 1, 7);
+    // The outputs, in the order of Uitvoer's kinds.
     auto* uitvoer = new QHBoxLayout;
     const struct {
         int nr;
         const char* tekst;
     } uitvoerKnoppen[] = {{4, "Tekstbestand"}, {5, "HTML bestand"}, {6, "Print lijst"},
                           {7, "JPG"},          {8, "Handmatige indeling"}, {9, "Print kaarten"}};
-    for (const auto& u : uitvoerKnoppen)
-        uitvoer->addWidget(knop(u.nr, QLatin1String(u.tekst)));
+    for (const auto& u : uitvoerKnoppen) {
+        uitvoer_.push_back(Knop(this, u.nr, QLatin1String(u.tekst)));
+        uitvoer->addWidget(uitvoer_.back());
+    }
     uitvoer->addStretch();
     kop->addLayout(uitvoer, 2, 0, 1, 9);
     kop->setColumnStretch(5, 1);
     hoofd->addLayout(kop);
-    hoofd->addWidget(MonthCalendar1, 0, Qt::AlignLeft);
+    hoofd->addWidget(Kalender, 0, Qt::AlignLeft);
+}
 
+void TIndelenForm::BouwLijsten(QVBoxLayout* hoofd)
+{
     auto* lijsten = new QGridLayout;
-    MyListView3 = new TMyListView(this);
-    MyListView3->setObjectName(QStringLiteral("MyListView3"));
-    MyListView3->setHeaderLabels({QStringLiteral("Nr"), QStringLiteral("Volgnr"), QStringLiteral("Voornaam"), QStringLiteral("Naam")});
-    MyListView3->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    MyListView3->setRootIsDecorated(false);
-    MyListView2 = new TMyListView(this);
-    MyListView2->setObjectName(QStringLiteral("MyListView2"));
-    MyListView2->setHeaderLabels({QStringLiteral("Nr"), QStringLiteral("Volgnr"), QStringLiteral("Witspeler"), QString(),
-                                  QStringLiteral("Volgnr"), QStringLiteral("Zwartspeler")});
-    MyListView2->setRootIsDecorated(false);
+    LedenLijst = new TMyListView(this);
+    LedenLijst->setObjectName(QStringLiteral("MyListView3"));
+    LedenLijst->setHeaderLabels({QStringLiteral("Nr"), QStringLiteral("Volgnr"), QStringLiteral("Voornaam"), QStringLiteral("Naam")});
+    LedenLijst->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    LedenLijst->setRootIsDecorated(false);
+    Lijnen = new TMyListView(this);
+    Lijnen->setObjectName(QStringLiteral("MyListView2"));
+    Lijnen->setHeaderLabels({QStringLiteral("Nr"), QStringLiteral("Volgnr"), QStringLiteral("Witspeler"), QString(),
+                             QStringLiteral("Volgnr"), QStringLiteral("Zwartspeler")});
+    Lijnen->setRootIsDecorated(false);
     // The names of a line are padded to one first-name width: they line up in a font of fixed width.
-    MyListView2->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    for (TMyListView* v : {MyListView3, MyListView2}) {
+    Lijnen->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    for (TMyListView* v : {LedenLijst, Lijnen}) {
         v->setUniformRowHeights(true);
         v->header()->setStretchLastSection(true);
     }
-    lijsten->addWidget(Label(this, 1, QStringLiteral("Leden:")), 0, 0);
-    lijsten->addWidget(Label(this, 2, QStringLiteral("Indeling:")), 0, 1);
-    lijsten->addWidget(MyListView3, 1, 0);
-    lijsten->addWidget(MyListView2, 1, 1);
+    ledenKop_ = Label(this, 1, QStringLiteral("Leden:"));
+    indelingKop_ = Label(this, 2, QStringLiteral("Indeling:"));
+    lijsten->addWidget(ledenKop_, 0, 0);
+    lijsten->addWidget(indelingKop_, 0, 1);
+    lijsten->addWidget(LedenLijst, 1, 0);
+    lijsten->addWidget(Lijnen, 1, 1);
     lijsten->setColumnStretch(0, 2);
     lijsten->setColumnStretch(1, 3);
     hoofd->addLayout(lijsten, 1);
+}
 
+void TIndelenForm::BouwOpdrachten(QVBoxLayout* hoofd)
+{
     auto* panelen = new QHBoxLayout;
     auto* afwezig = new QGridLayout;
-    afwezig->addWidget(knop(13, QStringLiteral("&Selecteer")), 0, 0);
-    afwezig->addWidget(knop(14, QStringLiteral("&Extern")), 0, 1);
-    afwezig->addWidget(knop(15, QStringLiteral("&Afgezegd")), 0, 2);
-    afwezig->addWidget(knop(16, QStringLiteral("&Vrijgesteld")), 1, 1);
-    afwezig->addWidget(knop(17, QStringLiteral("&Oneven")), 1, 2);
-    MyComboBox3 = new TMyComboBox(this);
-    MyComboBox3->setObjectName(QStringLiteral("MyComboBox3"));
-    MyComboBox3->setMinimumContentsLength(25);
+    selecteer_ = Knop(this, 13, QStringLiteral("&Selecteer"));
+    extern_ = Knop(this, 14, QStringLiteral("&Extern"));
+    afwezig_ = {{extern_, int(WedstrijdType::Extern)},
+                {Knop(this, 15, QStringLiteral("&Afgezegd")), int(WedstrijdType::Afgezegd)},
+                {Knop(this, 16, QStringLiteral("&Vrijgesteld")), int(WedstrijdType::Vrijgesteld)},
+                {Knop(this, 17, QStringLiteral("&Oneven")), int(WedstrijdType::Oneven)}};
+    afwezig->addWidget(selecteer_, 0, 0);
+    afwezig->addWidget(afwezig_[0].first, 0, 1);
+    afwezig->addWidget(afwezig_[1].first, 0, 2);
+    afwezig->addWidget(afwezig_[2].first, 1, 1);
+    afwezig->addWidget(afwezig_[3].first, 1, 2);
+    Redenen = new TMyComboBox(this);
+    Redenen->setObjectName(QStringLiteral("MyComboBox3"));
+    Redenen->setMinimumContentsLength(25);
+    eigenRedenen_ = Label(this, 6, QStringLiteral("Overige redenen:"));
+    externeRedenen_ = Label(this, 7, QStringLiteral("Extern:"));
     auto* redenen = new QHBoxLayout;
-    redenen->addWidget(Label(this, 6, QStringLiteral("Overige redenen:")));
-    redenen->addWidget(Label(this, 7, QStringLiteral("Extern:")));
-    redenen->addWidget(MyComboBox3, 1);
+    redenen->addWidget(eigenRedenen_);
+    redenen->addWidget(externeRedenen_);
+    redenen->addWidget(Redenen, 1);
     afwezig->addLayout(redenen, 2, 0, 1, 3);
     panelen->addLayout(afwezig);
     panelen->addSpacing(16);
     auto* indelen = new QGridLayout;
-    indelen->addWidget(knop(18, QStringLiteral("&Maak Indeling")), 0, 0);
-    indelen->addWidget(knop(19, QStringLiteral("Op&nieuw")), 0, 1);
-    indelen->addWidget(knop(20, QStringLiteral("Ver&wijder")), 0, 2);
-    indelen->addWidget(knop(21, QStringLiteral("Afzeggingen vorige ronde")), 1, 0, 1, 2);
-    indelen->addWidget(knop(22, QStringLiteral("Wissel W/Z")), 1, 2);
+    maak_ = Knop(this, 18, QStringLiteral("&Maak Indeling"));
+    opnieuw_ = Knop(this, 19, QStringLiteral("Op&nieuw"));
+    verwijder_ = Knop(this, 20, QStringLiteral("Ver&wijder"));
+    afzeggingen_ = Knop(this, 21, QStringLiteral("Afzeggingen vorige ronde"));
+    wissel_ = Knop(this, 22, QStringLiteral("Wissel W/Z"));
+    indelen->addWidget(maak_, 0, 0);
+    indelen->addWidget(opnieuw_, 0, 1);
+    indelen->addWidget(verwijder_, 0, 2);
+    indelen->addWidget(afzeggingen_, 1, 0, 1, 2);
+    indelen->addWidget(wissel_, 1, 2);
     panelen->addLayout(indelen);
     panelen->addStretch();
     auto* sluiten = new QVBoxLayout;
-    sluiten->addWidget(knop(1, QStringLiteral("Sla op en sluit af")));
-    sluiten->addWidget(knop(3, QStringLiteral("Annuleer")));
-    sluiten->addWidget(knop(2, QStringLiteral("Help")));
+    slaOp_ = Knop(this, 1, QStringLiteral("Sla op en sluit af"));
+    annuleer_ = Knop(this, 3, QStringLiteral("Annuleer"));
+    help_ = Knop(this, 2, QStringLiteral("Help"));
+    help_->setIcon(HelpIcoon());
+    sluiten->addWidget(slaOp_);
+    sluiten->addWidget(annuleer_);
+    sluiten->addWidget(help_);
     panelen->addLayout(sluiten);
     hoofd->addLayout(panelen);
+}
 
-    connect(Knop(13), &QPushButton::clicked, this, [this] { Selecteer(); });
-    connect(MyListView3, &QTreeWidget::itemDoubleClicked, this, [this] { Selecteer(); });
-    for (const AfwezigKnop& a : AfwezigKnoppen) {
-        const int code = a.code;
-        connect(Knop(a.knop), &QPushButton::clicked, this, [this, code] {
+void TIndelenForm::KoppelOpdrachten()
+{
+    connect(selecteer_, &QPushButton::clicked, this, [this] { Selecteer(); });
+    connect(LedenLijst, &QTreeWidget::itemDoubleClicked, this, [this] { Selecteer(); });
+    for (const auto& [knop, code] : afwezig_) {
+        connect(knop, &QPushButton::clicked, this, [this, code = code] {
             // Shift or Ctrl with "Afgezegd": everybody but the members chosen is withdrawn.
             if (code == WedstrijdType::Afgezegd && (QApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
                 AfgezegdOverigen();
@@ -286,40 +303,39 @@ void TIndelenForm::Bouw()
                 Afwezig(code);
         });
     }
-    connect(MyComboBox3, qOverload<int>(&QComboBox::activated), this, [this](int) { OverigeReden(); });
-    connect(Knop(18), &QPushButton::clicked, this, [this] { Maak(); });
-    connect(Knop(19), &QPushButton::clicked, this, [this] { Opnieuw(); });
-    connect(Knop(20), &QPushButton::clicked, this, [this] { Verwijder(); });
-    connect(Knop(21), &QPushButton::clicked, this, [this] { AfzeggingenVorigeRonde(); });
-    connect(Knop(22), &QPushButton::clicked, this, [this] { Wissel(); });
-    connect(Knop(1), &QPushButton::clicked, this, [this] { SlaOpEnSluit(); });
-    connect(Knop(3), &QPushButton::clicked, this, [this] { Annuleer(); });
-    Knop(2)->setIcon(HelpIcoon());
-    connect(Knop(2), &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompIndeling)); });
-    connect(Knop(11), &QPushButton::clicked, this, [this] { NaarCompetitie(sel_.HuidigeGroep - 1); });
-    connect(Knop(12), &QPushButton::clicked, this, [this] { NaarCompetitie(sel_.HuidigeGroep + 1); });
-    connect(Knop(23), &QPushButton::clicked, this, [this] { NaarRonde(sessie_->IndelingsRonde() - 1); });
-    connect(Knop(24), &QPushButton::clicked, this, [this] { NaarRonde(sessie_->IndelingsRonde() + 1); });
-    for (int nr = 4; nr <= 9; ++nr)
-        connect(Knop(nr), &QPushButton::clicked, this, [this, nr] { Uitvoer(nr - 4); });
-    connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) { NaarCompetitie(groep); });
-    connect(MyComboBox2, qOverload<int>(&QComboBox::activated), this,
-            [this](int i) { KiesMethode(MyComboBox2->itemData(i).toInt()); });
-    connect(MyComboBox4, qOverload<int>(&QComboBox::activated), this,
-            [this](int i) { NaarRonde(MyComboBox4->itemData(i).toInt()); });
-    datum_ = new TDatumVeld(Edit1, Knop(10), MonthCalendar1, p_.Formaatinstellingen, p_.Vandaag);
-    connect(datum_, &TDatumVeld::Gekozen, this, [this] { DatumUitVeld(); });
-    connect(Edit1, &QLineEdit::editingFinished, this, [this] { DatumUitVeld(); });
-    connect(Edit2, &QLineEdit::editingFinished, this, [this] {
-        if (!bezig_)
-            sessie_->ZetOmschrijving(Edit2->text());
-    });
-    connect(MyListView2, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem* item) { EerdereOntmoetingen(MyListView2->indexOfTopLevelItem(item)); });
+    connect(Redenen, qOverload<int>(&QComboBox::activated), this, [this](int) { OverigeReden(); });
+    connect(maak_, &QPushButton::clicked, this, [this] { Maak(); });
+    connect(opnieuw_, &QPushButton::clicked, this, [this] { Opnieuw(); });
+    connect(verwijder_, &QPushButton::clicked, this, [this] { Verwijder(); });
+    connect(afzeggingen_, &QPushButton::clicked, this, [this] { AfzeggingenVorigeRonde(); });
+    connect(wissel_, &QPushButton::clicked, this, [this] { Wissel(); });
+    connect(slaOp_, &QPushButton::clicked, this, [this] { SlaOpEnSluit(); });
+    connect(annuleer_, &QPushButton::clicked, this, [this] { Annuleer(); });
+    HelpBij(help_, d_, HelpOnderwerp::CompIndeling);
+    for (size_t i = 0; i < uitvoer_.size(); ++i)
+        connect(uitvoer_[i], &QPushButton::clicked, this, [this, i] { Uitvoer(int(i)); });
+    connect(Lijnen, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { EerdereOntmoetingen(Lijnen->indexOfTopLevelItem(item)); });
+}
 
-    MyListView3->installEventFilter(this);
-    MyListView2->installEventFilter(this);
-    resize(1180, 720);
+void TIndelenForm::KoppelKeuzes()
+{
+    connect(vorigeCompetitie_, &QPushButton::clicked, this, [this] { NaarCompetitie(sel_.HuidigeGroep - 1); });
+    connect(volgendeCompetitie_, &QPushButton::clicked, this, [this] { NaarCompetitie(sel_.HuidigeGroep + 1); });
+    connect(vorigeRonde_, &QPushButton::clicked, this, [this] { NaarRonde(sessie_->IndelingsRonde() - 1); });
+    connect(volgendeRonde_, &QPushButton::clicked, this, [this] { NaarRonde(sessie_->IndelingsRonde() + 1); });
+    connect(Competities, &TCompetitieKeuze::Gekozen, this, [this](int groep) { NaarCompetitie(groep); });
+    connect(Methoden, qOverload<int>(&QComboBox::activated), this, [this](int i) { KiesMethode(Methoden->itemData(i).toInt()); });
+    connect(Ronden, qOverload<int>(&QComboBox::activated), this, [this](int i) { NaarRonde(Ronden->itemData(i).toInt()); });
+    DatumVeld = new TDatumVeld(Datum, kalenderKnop_, Kalender, p_.Formaatinstellingen, p_.Vandaag);
+    // The date and the description over their fields: the date box takes what a date is typed with,
+    // the description what its column holds; a character the date box refuses is told beside it.
+    kopVelden_ = std::make_unique<Veldbesturing<RondeKop>>(
+        *this, std::vector<Besturingsregel<RondeKop>>{Bestuur<&RondeKop::Datum>("Edit1"), Bestuur<&RondeKop::RondeOmschrijving>("Edit2")});
+    kopVelden_->Beperk(RondeKopRegels(Omgeving::Van(p_)));
+    connect(DatumVeld, &TDatumVeld::Gekozen, this, [this] { NeemKopOver(); });
+    connect(Datum, &QLineEdit::editingFinished, this, [this] { NeemKopOver(); });
+    connect(Omschrijving, &QLineEdit::editingFinished, this, [this] { NeemKopOver(false); });
 }
 
 // ---- Filling ---------------------------------------------------------------------------------------
@@ -344,8 +360,8 @@ void TIndelenForm::OpenRonde(int ronde, int methode)
     VulLeden();
     bezig_ = false;
     ToonRegels();
-    if (MyListView3->topLevelItemCount() > 0) {
-        MyListView3->setCurrentItem(MyListView3->topLevelItem(0));
+    if (LedenLijst->topLevelItemCount() > 0) {
+        LedenLijst->setCurrentItem(LedenLijst->topLevelItem(0));
         VolgendLid();
     }
 }
@@ -368,69 +384,65 @@ void TIndelenForm::VulKeuzes()
                        .arg(titel, p_.Woord(WoordRonde))
                        .arg(inCyclus)
                        .arg(naam, p_.Woord(5), SeizoenTekst(sel_.HuidigJaar, sel_.BeginMaand)));
-    auto* label8 = findChild<QLabel*>(QStringLiteral("Label8"));
-    label8->setVisible(perCyclus);
-    label8->setText(p_.teksten.LeesLabelTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 8) + QLatin1Char(' ')
+    cyclus_->setVisible(perCyclus);
+    cyclus_->setText(p_.teksten.LeesLabelTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 8) + QLatin1Char(' ')
                     + QString::number(cyclus));
-    findChild<QLabel*>(QStringLiteral("Label2"))
-        ->setText(p_.teksten.LeesLabelTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 2) + QLatin1Char(' ')
+    indelingKop_->setText(p_.teksten.LeesLabelTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 2) + QLatin1Char(' ')
                   + p_.Woord(9) + QLatin1Char(' ') + QString::number(inCyclus));
-    findChild<QLabel*>(QStringLiteral("Label1"))
-        ->setText(IsTeamCompetitie(sessie_->Competitie()) ? p_.Woord(WoordTeams)
+    ledenKop_->setText(IsTeamCompetitie(sessie_->Competitie()) ? p_.Woord(WoordTeams)
                                                    : p_.teksten.LeesLabelTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 1));
 
-    MyComboBox1->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, sel_.HuidigeGroep);
+    Competities->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, sel_.HuidigeGroep);
 
     // The methods by number in the item data: a list position never stands for a method.
-    MyComboBox2->clear();
+    Methoden->clear();
     int hoogste = 4;
     for (const MethodeAanbod& a : Aanbod)
         if (a.PuntenSysteem == c.PuntenSysteem)
             hoogste = a.hoogste;
     for (int m = 0; m <= std::max(hoogste, sessie_->Methode()); ++m)
         if (m <= hoogste || m == sessie_->Methode())
-            MyComboBox2->addItem(Bericht(MethodeNaam + m), m);
-    MyComboBox2->setCurrentIndex(MyComboBox2->findData(sessie_->Methode()));
+            Methoden->addItem(bericht_(MethodeNaam + m), m);
+    Methoden->setCurrentIndex(Methoden->findData(sessie_->Methode()));
 
     // The rounds that can be shown: from the proposed round to the last paired one.
     const int start = sessie_->StartIndelingsRonde();
     int laatste = std::max(c.LaatstIngedeeldeRonde, start);
     if (c.MaxAantalRonden > 0)
         laatste = std::max(start, std::min(laatste, c.MaxAantalRonden));
-    MyComboBox4->clear();
+    Ronden->clear();
     for (int r = start; r <= laatste; ++r)
-        MyComboBox4->addItem(QString::number(r), r);
-    MyComboBox4->setCurrentIndex(MyComboBox4->findData(ronde));
+        Ronden->addItem(QString::number(r), r);
+    Ronden->setCurrentIndex(Ronden->findData(ronde));
     const bool rondeKeuze = laatste > start || ronde != start;
-    for (QWidget* w : std::initializer_list<QWidget*>{MyComboBox4, Knop(23), Knop(24), findChild<QLabel*>(QStringLiteral("Label10"))})
+    for (QWidget* w : std::initializer_list<QWidget*>{Ronden, vorigeRonde_, volgendeRonde_, rondeLabel_})
         w->setVisible(rondeKeuze);
 
     // The competition's other reasons: own reasons in every system but Beunder, the team and board
     // reasons in a Keizer competition as well; the reason number in the item data.
-    MyComboBox3->clear();
+    Redenen->clear();
     bool eigen = false;
     if (c.PuntenSysteem != PuntenSysteem::Beunder) {
         std::vector<std::pair<int, QString>> redenen(namen_.Redenen.begin(), namen_.Redenen.end());
         std::sort(redenen.begin(), redenen.end());
         for (const auto& [nr, omschrijving] : redenen) {
             if (IsEigenRedenNr(nr)) {
-                MyComboBox3->addItem(omschrijving, nr);
+                Redenen->addItem(omschrijving, nr);
                 eigen = true;
             } else if (IsTeamBordReden(nr) && c.PuntenSysteem == PuntenSysteem::Keizer) {
                 QString t = omschrijving;
                 if (!t.isEmpty())
                     t[0] = t[0].toUpper();
-                MyComboBox3->addItem(t, nr);
+                Redenen->addItem(t, nr);
             }
         }
     }
-    const bool redenenZichtbaar = MyComboBox3->count() > 0;
-    MyComboBox3->setVisible(redenenZichtbaar);
-    findChild<QLabel*>(QStringLiteral("Label6"))->setVisible(redenenZichtbaar && eigen);
-    findChild<QLabel*>(QStringLiteral("Label7"))->setVisible(redenenZichtbaar && !eigen);
+    const bool redenenZichtbaar = Redenen->count() > 0;
+    Redenen->setVisible(redenenZichtbaar);
+    eigenRedenen_->setVisible(redenenZichtbaar && eigen);
+    externeRedenen_->setVisible(redenenZichtbaar && !eigen);
 
-    Edit1->setText(sessie_->RondeDatum().toString(QStringLiteral("dd-MM-yyyy")));
-    Edit2->setText(sessie_->RondeOmschrijving());
+    ToonKop();
     ZetKnoppen();
 }
 
@@ -439,10 +451,10 @@ void TIndelenForm::ZetKnoppen()
     if (!sessie_)
         return;
     const bool team = IsTeamCompetitie(sessie_->Competitie());
-    Knop(14)->setVisible(!team);
+    extern_->setVisible(!team);
     // The printed list, its pictures and the cards come from the print models.
-    for (int nr : {6, 7, 9})
-        Knop(nr)->setEnabled(bool(afdrukken_));
+    for (int soort : {2, 3, 5})
+        uitvoer_[size_t(soort)]->setEnabled(bool(afdrukken_));
 }
 
 QString TIndelenForm::NaamTekst(int lid) const
@@ -457,38 +469,38 @@ QString TIndelenForm::NaamTekst(int lid) const
 
 void TIndelenForm::VulLeden()
 {
-    MyListView3->clear();
+    LedenLijst->clear();
     const bool team = IsTeamCompetitie(sessie_->Competitie());
     int nr = 0;
     for (const IndelingsLid& d : sessie_->Deelnemers()) {
-        auto* item = new QTreeWidgetItem(MyListView3, {QString::number(++nr).rightJustified(3),
+        auto* item = new QTreeWidgetItem(LedenLijst, {QString::number(++nr).rightJustified(3),
                                                        d.LidVolgnummer >= 1 ? QString::number(d.LidVolgnummer) : QString(),
                                                        team ? QString() : d.Voornaam.left(breedteVoornaam_ + 1),
                                                        d.Naam.left(team ? breedteSpelersnaam_ : breedteNaam_)});
         item->setData(0, Qt::UserRole, d.Lidnummer);
         item->setTextAlignment(1, Qt::AlignRight);
     }
-    MyListView3->setColumnHidden(2, team);
-    MyListView3->SetStartPos(team ? 3 : 4, 1);
-    MyListView2->SetStartPos(3, team ? 1 : breedteVoornaam_ + 2);
-    const QFontMetrics fm(MyListView3->font());
+    LedenLijst->setColumnHidden(2, team);
+    LedenLijst->SetStartPos(team ? 3 : 4, 1);
+    Lijnen->SetStartPos(3, team ? 1 : breedteVoornaam_ + 2);
+    const QFontMetrics fm(LedenLijst->font());
     const int teken = fm.horizontalAdvance(QLatin1Char('n'));
-    MyListView3->setColumnWidth(0, 4 * teken + 8);
-    MyListView3->setColumnWidth(1, 6 * teken + 8);
-    MyListView3->setColumnWidth(2, (breedteVoornaam_ + 2) * teken);
-    const int vast = QFontMetrics(MyListView2->font()).horizontalAdvance(QLatin1Char('n'));
-    MyListView2->setColumnWidth(0, 4 * vast + 8);
-    MyListView2->setColumnWidth(1, 6 * vast + 8);
-    MyListView2->setColumnWidth(2, std::max(230, (team ? breedteSpelersnaam_ : breedteVoornaam_ + breedteNaam_ + 2) * vast));
-    MyListView2->setColumnWidth(3, 3 * vast + 6);
-    MyListView2->setColumnWidth(4, 6 * vast + 8);
+    LedenLijst->setColumnWidth(0, 4 * teken + 8);
+    LedenLijst->setColumnWidth(1, 6 * teken + 8);
+    LedenLijst->setColumnWidth(2, (breedteVoornaam_ + 2) * teken);
+    const int vast = QFontMetrics(Lijnen->font()).horizontalAdvance(QLatin1Char('n'));
+    Lijnen->setColumnWidth(0, 4 * vast + 8);
+    Lijnen->setColumnWidth(1, 6 * vast + 8);
+    Lijnen->setColumnWidth(2, std::max(230, (team ? breedteSpelersnaam_ : breedteVoornaam_ + breedteNaam_ + 2) * vast));
+    Lijnen->setColumnWidth(3, 3 * vast + 6);
+    Lijnen->setColumnWidth(4, 6 * vast + 8);
 }
 
 void TIndelenForm::ToonRegels()
 {
     bezig_ = true;
     const int huidig = HuidigeRegel();
-    MyListView2->clear();
+    Lijnen->clear();
     const Indeling& ind = sessie_->Lijnen();
     const std::vector<int> borden = ind.Bordnummers();
     LijstGegevens g = namen_;
@@ -513,21 +525,21 @@ void TIndelenForm::ToonRegels()
             return it != namen_.Namen.end() && it->second.LidVolgnummer >= 1 ? QString::number(it->second.LidVolgnummer) : QString();
         };
         const bool zwartLid = r.Wedstrijd == WedstrijdType::Partij || (r.Wedstrijd == WedstrijdType::Extern && r.Witspeler <= 0);
-        auto* item = new QTreeWidgetItem(MyListView2, {borden[i] > 0 ? QString::number(borden[i]).rightJustified(3) : QString(),
+        auto* item = new QTreeWidgetItem(Lijnen, {borden[i] > 0 ? QString::number(borden[i]).rightJustified(3) : QString(),
                                                        r.Witspeler > 0 ? volgnr(r.Witspeler) : QString(), t.wit, t.markering,
                                                        zwartLid ? volgnr(r.ZwartSpeler) : QString(), t.zwart});
         item->setTextAlignment(1, Qt::AlignRight);
         item->setTextAlignment(3, Qt::AlignCenter);
         item->setTextAlignment(4, Qt::AlignRight);
-        for (int k = 0; k < MyListView2->columnCount(); ++k)
+        for (int k = 0; k < Lijnen->columnCount(); ++k)
             item->setBackground(k, i % 2 ? kleuren.odd : kleuren.even);
     }
-    const int n = MyListView2->topLevelItemCount();
+    const int n = Lijnen->topLevelItemCount();
     if (n > 0) {
         const int keuze = ind.open ? n - 1 : std::clamp(huidig, 0, n - 1);
-        QTreeWidgetItem* item = MyListView2->topLevelItem(keuze);
-        MyListView2->setCurrentItem(item);
-        MyListView2->scrollToItem(item);
+        QTreeWidgetItem* item = Lijnen->topLevelItem(keuze);
+        Lijnen->setCurrentItem(item);
+        Lijnen->scrollToItem(item);
     }
     KleurLeden();
     bezig_ = false;
@@ -538,101 +550,90 @@ void TIndelenForm::KleurLeden()
     const listkit::RowColours kleuren = RijKleuren();
     const QScreen* scherm = QGuiApplication::primaryScreen();
     const bool weinigKleuren = scherm && scherm->depth() < 16;
-    for (int i = 0; i < MyListView3->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = MyListView3->topLevelItem(i);
+    for (int i = 0; i < LedenLijst->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = LedenLijst->topLevelItem(i);
         const bool ingedeeld = sessie_->Lijnen().Ingedeeld(item->data(0, Qt::UserRole).toInt());
         const QColor kleur = ingedeeld ? (i % 2 ? kleuren.odd : kleuren.even)
                              : weinigKleuren ? Grijs
                                              : (i % 2 ? GroenOneven : GroenEven);
-        for (int k = 0; k < MyListView3->columnCount(); ++k)
+        for (int k = 0; k < LedenLijst->columnCount(); ++k)
             item->setBackground(k, kleur);
     }
 }
 
 int TIndelenForm::HuidigeRegel() const
 {
-    QTreeWidgetItem* item = MyListView2->currentItem();
-    return item ? MyListView2->indexOfTopLevelItem(item) : -1;
+    QTreeWidgetItem* item = Lijnen->currentItem();
+    return item ? Lijnen->indexOfTopLevelItem(item) : -1;
 }
 
 void TIndelenForm::VolgendLid()
 {
     // The next member not yet on a line, from the row after the current one, else from the top.
-    const int n = MyListView3->topLevelItemCount();
+    const int n = LedenLijst->topLevelItemCount();
     if (n == 0)
         return;
-    QTreeWidgetItem* huidig = MyListView3->currentItem();
-    const int vanaf = huidig ? MyListView3->indexOfTopLevelItem(huidig) : 0;
+    QTreeWidgetItem* huidig = LedenLijst->currentItem();
+    const int vanaf = huidig ? LedenLijst->indexOfTopLevelItem(huidig) : 0;
     int keuze = -1;
     for (int k = 0; k < n && keuze < 0; ++k) {
         const int i = (vanaf + k) % n;
-        if (!sessie_->Lijnen().Ingedeeld(MyListView3->topLevelItem(i)->data(0, Qt::UserRole).toInt()))
+        if (!sessie_->Lijnen().Ingedeeld(LedenLijst->topLevelItem(i)->data(0, Qt::UserRole).toInt()))
             keuze = i;
     }
     if (keuze < 0)
         keuze = std::min(vanaf, n - 1);
-    MyListView3->clearSelection();
-    QTreeWidgetItem* item = MyListView3->topLevelItem(keuze);
-    MyListView3->setCurrentItem(item);
+    LedenLijst->clearSelection();
+    QTreeWidgetItem* item = LedenLijst->topLevelItem(keuze);
+    LedenLijst->setCurrentItem(item);
     item->setSelected(true);
-    MyListView3->scrollToItem(item);
-}
-
-std::vector<int> TIndelenForm::GekozenLeden() const
-{
-    std::vector<int> leden;
-    for (int i = 0; i < MyListView3->topLevelItemCount(); ++i)
-        if (MyListView3->topLevelItem(i)->isSelected())
-            leden.push_back(MyListView3->topLevelItem(i)->data(0, Qt::UserRole).toInt());
-    if (leden.empty() && MyListView3->currentItem())
-        leden.push_back(MyListView3->currentItem()->data(0, Qt::UserRole).toInt());
-    return leden;
+    LedenLijst->scrollToItem(item);
 }
 
 // ---- Commands --------------------------------------------------------------------------------------
 
 void TIndelenForm::Selecteer()
 {
-    QTreeWidgetItem* item = MyListView3->currentItem();
+    QTreeWidgetItem* item = LedenLijst->currentItem();
     if (!item)
         return;
-    MyListView3->StartSearch();
+    LedenLijst->StartSearch();
     if (sessie_->PlaatsHandmatig(item->data(0, Qt::UserRole).toInt())) {
         ToonRegels();
         VolgendLid();
     }
-    MyListView3->setFocus();
+    LedenLijst->setFocus();
 }
 
 void TIndelenForm::Afwezig(int code)
 {
     bool veranderd = false;
-    for (int lid : GekozenLeden())
+    for (int lid : GekozenNummers(LedenLijst))
         veranderd = sessie_->Afwezig(lid, code) || veranderd;
     if (veranderd) {
         ToonRegels();
         VolgendLid();
     }
-    MyListView3->StartSearch();
-    MyListView3->setFocus();
+    LedenLijst->StartSearch();
+    LedenLijst->setFocus();
 }
 
 void TIndelenForm::AfgezegdOverigen()
 {
-    const std::vector<int> gekozen = GekozenLeden();
+    const std::vector<int> gekozen = GekozenNummers(LedenLijst);
     for (const IndelingsLid& d : sessie_->Deelnemers())
         if (std::find(gekozen.begin(), gekozen.end(), d.Lidnummer) == gekozen.end() && !sessie_->Lijnen().Ingedeeld(d.Lidnummer))
             sessie_->Afwezig(d.Lidnummer, int(WedstrijdType::Afgezegd), false);
     ToonRegels();
     VolgendLid();
-    MyListView3->setFocus();
+    LedenLijst->setFocus();
 }
 
 void TIndelenForm::OverigeReden()
 {
-    if (MyComboBox3->currentIndex() < 0)
+    if (Redenen->currentIndex() < 0)
         return;
-    const int nr = MyComboBox3->currentData().toInt();
+    const int nr = Redenen->currentData().toInt();
     // An own reason is stored as 10 + its number; a team or board reason by its own number.
     Afwezig(IsEigenRedenNr(nr) ? EigenRedenCode(nr) : nr);
 }
@@ -649,10 +650,10 @@ void TIndelenForm::Maak()
         VulKeuzes();
     }
     ToonRegels();
-    if (MyListView2->topLevelItemCount() > 0)
-        MyListView2->setCurrentItem(MyListView2->topLevelItem(MyListView2->topLevelItemCount() - 1));
+    if (Lijnen->topLevelItemCount() > 0)
+        Lijnen->setCurrentItem(Lijnen->topLevelItem(Lijnen->topLevelItemCount() - 1));
     VolgendLid();
-    MyListView2->setFocus();
+    Lijnen->setFocus();
 }
 
 void TIndelenForm::Opnieuw()
@@ -670,7 +671,7 @@ void TIndelenForm::Verwijder()
     if (sessie_->Verwijder(regel)) {
         ToonRegels();
         VolgendLid();
-        MyListView2->StartSearch();
+        Lijnen->StartSearch();
     }
 }
 
@@ -685,14 +686,14 @@ void TIndelenForm::Wissel()
     const int regel = HuidigeRegel();
     if (regel >= 0 && sessie_->Wissel(regel))
         ToonRegels();
-    MyListView2->setFocus();
+    Lijnen->setFocus();
 }
 
 void TIndelenForm::KiesMethode(int methode)
 {
     if (methode == sessie_->Methode())
         return;
-    auto terug = [this] { MyComboBox2->setCurrentIndex(MyComboBox2->findData(sessie_->Methode())); };
+    auto terug = [this] { Methoden->setCurrentIndex(Methoden->findData(sessie_->Methode())); };
     // Another method reads the round again in its order: a changed pairing is stored or dropped first.
     if (!sessie_->MethodeMogelijk(methode) || !VraagOpslaan()) {
         terug();
@@ -726,7 +727,7 @@ void TIndelenForm::EerdereOntmoetingen(int regel)
             return QString();
         return (it->second.Voornaam.trimmed() + QLatin1Char(' ') + it->second.Naam.trimmed()).trimmed();
     };
-    QString tekst = Bericht(MeldOntmoetingen);
+    QString tekst = bericht_(MeldOntmoetingen);
     for (const IndelingSessie::Ontmoeting& o : sessie_->EerdereOntmoetingen(regel)) {
         QString uitslag;
         if (!o.geenUitslag && !o.afgebroken) {
@@ -748,7 +749,7 @@ void TIndelenForm::EerdereOntmoetingen(int regel)
 
 bool TIndelenForm::VraagOpslaan()
 {
-    const SluitKeuze keuze = club::VraagOpslaan(p_.ui, sessie_->Gewijzigd(), Bericht(MeldOpslaan), [this] { return Opslaan(); });
+    const SluitKeuze keuze = club::VraagOpslaan(p_.ui, sessie_->Gewijzigd(), bericht_(MeldOpslaan), [this] { return Opslaan(); });
     if (keuze == SluitKeuze::ZonderOpslaan)
         sessie_->Annuleer();
     return keuze != SluitKeuze::Blijven;
@@ -758,17 +759,17 @@ void TIndelenForm::NaarCompetitie(int groep)
 {
     const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
     if (groep < 1 || groep > aantal || groep == sel_.HuidigeGroep) {
-        MyComboBox1->Kies(sel_.HuidigeGroep);
+        Competities->Kies(sel_.HuidigeGroep);
         return;
     }
     if (!VraagOpslaan()) {
-        MyComboBox1->setCurrentIndex(MyComboBox1->findData(sel_.HuidigeGroep));
+        Competities->setCurrentIndex(Competities->findData(sel_.HuidigeGroep));
         return;
     }
     sel_.HuidigeGroep = groep;
     sessie_.reset();
     OpenRonde(-1, -1);
-    MyListView3->setFocus();
+    LedenLijst->setFocus();
 }
 
 void TIndelenForm::NaarRonde(int ronde)
@@ -779,36 +780,40 @@ void TIndelenForm::NaarRonde(int ronde)
         laatste = std::min(laatste, c.MaxAantalRonden);
     if (ronde < sessie_->StartIndelingsRonde() || ronde > std::max(laatste, sessie_->StartIndelingsRonde())
         || ronde == sessie_->IndelingsRonde() || !VraagOpslaan()) {
-        MyComboBox4->setCurrentIndex(MyComboBox4->findData(sessie_->IndelingsRonde()));
+        Ronden->setCurrentIndex(Ronden->findData(sessie_->IndelingsRonde()));
         return;
     }
     // The same competition: the session keeps the counter it started with, for a cancel.
     OpenRonde(ronde, -1);
-    MyListView2->setFocus();
+    Lijnen->setFocus();
 }
 
-bool TIndelenForm::DatumUitVeld()
+bool TIndelenForm::NeemKopOver(bool melden)
 {
     if (bezig_)
         return true;
     // A day and a month of one or two digits are read as well; the date is shown as it is stored.
-    const std::optional<QDate> d = datum_->Datum();
-    if (d && !d->isValid())
-        return true;
-    if (!d) {
-        p_.ui.message(MessageKind::Warning, Bericht(MeldOngeldigeDatum) + QStringLiteral(" (dd-mm-jjjj)"));
+    VeldInvoer<RondeKop> in;
+    in.Vul(sessie_->Kop(), kopVelden_->Velden(), p_.Formaatinstellingen);
+    kopVelden_->Lees(in);
+    if (!sessie_->NeemKopOver(in, melden))
         return false;
-    }
-    datum_->ZetDatum(*d);
-    sessie_->ZetDatum(*d);
+    if (const std::optional<QDate> d = DatumVeld->Datum(); d && d->isValid())
+        DatumVeld->ZetDatum(*d);
     return true;
+}
+
+void TIndelenForm::ToonKop()
+{
+    VeldInvoer<RondeKop> in;
+    in.Vul(sessie_->Kop(), kopVelden_->Velden(), p_.Formaatinstellingen);
+    kopVelden_->Toon(in);
 }
 
 bool TIndelenForm::Opslaan()
 {
-    if (!DatumUitVeld())
+    if (!NeemKopOver())
         return false;
-    sessie_->ZetOmschrijving(Edit2->text());
     if (!sessie_->Opslaan())
         return false;
     // A round without games was entered at once: the window recalculates the standings, and its
@@ -835,23 +840,21 @@ void TIndelenForm::reject()
 {
     // The date (where it reads) and the description as typed count as changes too; a changed
     // pairing is asked about.
-    if (const std::optional<QDate> d = datum_->Datum(); d && d->isValid())
-        sessie_->ZetDatum(*d);
-    sessie_->ZetOmschrijving(Edit2->text());
-    if (SluitMetVraag(*this, p_.ui, sessie_->Gewijzigd(), Bericht(MeldOpslaan), [this] { return Opslaan(); })
+    NeemKopOver(false);
+    if (SluitMetVraag(*this, p_.ui, sessie_->Gewijzigd(), bericht_(MeldOpslaan), [this] { return Opslaan(); })
         == SluitKeuze::ZonderOpslaan)
         sessie_->Annuleer();
 }
 
 bool TIndelenForm::eventFilter(QObject* o, QEvent* e)
 {
-    if (o != MyListView3 && o != MyListView2)
+    if (o != LedenLijst && o != Lijnen)
         return QDialog::eventFilter(o, e);
-    if (e->type() == QEvent::KeyRelease && o == MyListView3) {
+    if (e->type() == QEvent::KeyRelease && o == LedenLijst) {
         // A letter typed into the member list: a member found who is paired already moves on.
         const auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) {
-            QTreeWidgetItem* item = MyListView3->currentItem();
+            QTreeWidgetItem* item = LedenLijst->currentItem();
             if (item && sessie_->Lijnen().Ingedeeld(item->data(0, Qt::UserRole).toInt()))
                 VolgendLid();
         }
@@ -871,7 +874,7 @@ bool TIndelenForm::eventFilter(QObject* o, QEvent* e)
     case 8: NaarRonde(sessie_->IndelingsRonde() + 1); return true;
     default: break;
     }
-    if (o == MyListView2 && k->key() == Qt::Key_Delete) {
+    if (o == Lijnen && k->key() == Qt::Key_Delete) {
         Verwijder();
         return true;
     }
@@ -887,8 +890,8 @@ LijstGegevens TIndelenForm::Gegevens() const
     g.BreedteVoornaam = breedteVoornaam_;
     g.BreedteNaam = breedteNaam_;
     g.BreedteSpelersnaam = breedteSpelersnaam_;
-    g.KolomWit = MyListView2->headerItem()->text(2);
-    g.KolomZwart = MyListView2->headerItem()->text(5);
+    g.KolomWit = Lijnen->headerItem()->text(2);
+    g.KolomZwart = Lijnen->headerItem()->text(5);
     return g;
 }
 
@@ -936,17 +939,16 @@ std::vector<int> TIndelenForm::DatumCompetities(bool html)
 
 void TIndelenForm::Uitvoer(int soort)
 {
-    DatumUitVeld();
-    sessie_->ZetOmschrijving(Edit2->text());
+    NeemKopOver();
     const Indeling& ind = sessie_->Lijnen();
     const bool schema = sessie_->Inst().RondeSchema();
     if (soort == 4) {
         if (sessie_->Deelnemers().empty()) {
-            p_.ui.message(MessageKind::Warning, Bericht(MeldGeenLeden));
+            bericht_.Meld(MessageKind::Warning, MeldGeenLeden);
             return;
         }
     } else if (ind.regels.empty() && !(soort == 0 && schema)) {
-        p_.ui.message(MessageKind::Warning, Bericht(MeldLeeg));
+        bericht_.Meld(MessageKind::Warning, MeldLeeg);
         return;
     }
     LijstGegevens g = Gegevens();
@@ -964,7 +966,7 @@ void TIndelenForm::Uitvoer(int soort)
         return;
     }
     LijstUitvoer uit(p_, d_, this, Hmnu, Mnu, Smnu, Prog);
-    uit.Lijstweergave = soort == 4 ? MyListView3 : MyListView2;
+    uit.Lijstweergave = soort == 4 ? LedenLijst : Lijnen;
     if (Overdragen)
         uit.Overdragen = Overdragen;
     const int regels = int(ind.regels.size());
@@ -1006,9 +1008,9 @@ void TIndelenForm::Uitvoer(int soort)
     default: {
         HandLijstGegevens h;
         h.Clubnaam = p_.Clubgegevens.Clubnaam;
-        h.Label2 = findChild<QLabel*>(QStringLiteral("Label2"))->text();
+        h.Label2 = indelingKop_->text();
         h.Label4 = p_.Woord(7);
-        h.Uitleg = Bericht(MeldUitleg);
+        h.Uitleg = bericht_(MeldUitleg);
         const QStringList tekst = HandIndelingLijst(sessie_->Inst(), sessie_->Leden(), g, h);
         QString naam = Basisnaam(true);
         naam.chop(p_.teksten.LeesFormTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 1).size());

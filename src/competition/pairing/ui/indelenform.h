@@ -6,6 +6,8 @@
 #pragma once
 
 #include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/veldbesturing.h"
 
 #include "competition/pairing/lijstgegevens.h"
 #include "competition/pairing/sessie.h"
@@ -19,6 +21,7 @@ class QCalendarWidget;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace club {
 
@@ -82,23 +85,30 @@ public:
     // The outputs: 0 text, 1 HTML, 2 print, 3 JPG, 4 list for pairing by hand, 5 cards or match forms.
     void Uitvoer(int soort);
 
-    TMyListView* MyListView3 = nullptr; // members
-    TMyListView* MyListView2 = nullptr; // the pairing
-    TCompetitieKeuze* MyComboBox1 = nullptr; // competition
-    TMyComboBox* MyComboBox2 = nullptr; // method, the method number in the item data
-    TMyComboBox* MyComboBox3 = nullptr; // other reasons, the reason number in the item data
-    TMyComboBox* MyComboBox4 = nullptr; // round
-    QLineEdit* Edit1 = nullptr;         // date
-    QLineEdit* Edit2 = nullptr;         // description
-    QCalendarWidget* MonthCalendar1 = nullptr;
-    TDatumVeld* datum_ = nullptr;
+    // The controls, named for what they do; each keeps the form's component name as its object name,
+    // by which the text table finds it.
+    TMyListView* LedenLijst = nullptr;        // MyListView3: the members of the round
+    TMyListView* Lijnen = nullptr;            // MyListView2: the pairing
+    TCompetitieKeuze* Competities = nullptr;  // MyComboBox1
+    TMyComboBox* Methoden = nullptr;          // MyComboBox2: the method number in the item data
+    TMyComboBox* Redenen = nullptr;           // MyComboBox3: other reasons, the reason number in the item data
+    TMyComboBox* Ronden = nullptr;            // MyComboBox4: the round number in the item data
+    QLineEdit* Datum = nullptr;               // Edit1: the round's date
+    QLineEdit* Omschrijving = nullptr;        // Edit2: the round's description
+    QCalendarWidget* Kalender = nullptr;      // MonthCalendar1
+    TDatumVeld* DatumVeld = nullptr;          // the date box with its calendar button
 
 protected:
     void reject() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void Bouw();
+    // The dialog's parts, top to bottom, and what their controls start.
+    void BouwKeuzes(QVBoxLayout* hoofd);
+    void BouwLijsten(QVBoxLayout* hoofd);
+    void BouwOpdrachten(QVBoxLayout* hoofd);
+    void KoppelOpdrachten();
+    void KoppelKeuzes();
     void OpenRonde(int ronde, int methode);
     void VulKeuzes();
     void VulLeden();
@@ -108,11 +118,11 @@ private:
     void VolgendLid();
     bool VraagOpslaan(); // false: stay
     bool Opslaan();      // the session stored, with what follows a store
-    bool DatumUitVeld();
-    std::vector<int> GekozenLeden() const;
+    // The date and description boxes into the session by their fields' rules (false: the date was
+    // refused, told when `melden`), and from it.
+    bool NeemKopOver(bool melden = true);
+    void ToonKop();
     int HuidigeRegel() const;
-    QPushButton* Knop(int nr) const;
-    QString Bericht(int nr) const;
     QString NaamTekst(int lid) const;
     QString Basisnaam(bool metCyclus) const;
     pairing::LijstGegevens Gegevens() const;
@@ -120,6 +130,7 @@ private:
 
     Programma& p_;
     Diensten& d_;
+    Formberichten bericht_; // the dialog's messages
     // The dialog's own selection: the competition it pairs. Choosing another competition here is for
     // the dialog only; the program's current competition stays.
     Selectie sel_;
@@ -129,6 +140,32 @@ private:
     pairing::LijstGegevens namen_; // names and reasons of the competition shown
     int breedteVoornaam_ = 16, breedteNaam_ = 25, breedteSpelersnaam_ = 30;
     bool bezig_ = false;
+    std::unique_ptr<Veldbesturing<RondeKop>> kopVelden_; // the date and description boxes
+
+    // Buttons (object names "BitBtn<n>") and labels ("Label<n>") the dialog changes as it goes.
+    QPushButton* slaOp_ = nullptr;              // 1
+    QPushButton* help_ = nullptr;               // 2
+    QPushButton* annuleer_ = nullptr;           // 3
+    std::vector<QPushButton*> uitvoer_;         // 4..9, in the order of Uitvoer's kinds
+    QPushButton* kalenderKnop_ = nullptr;       // 10
+    QPushButton* vorigeCompetitie_ = nullptr;   // 11
+    QPushButton* volgendeCompetitie_ = nullptr; // 12
+    QPushButton* selecteer_ = nullptr;          // 13
+    QPushButton* extern_ = nullptr;             // 14, with the other kinds of absence 15..17
+    std::vector<std::pair<QPushButton*, int>> afwezig_; // 14..17 with the code each marks
+    QPushButton* maak_ = nullptr;               // 18
+    QPushButton* opnieuw_ = nullptr;            // 19
+    QPushButton* verwijder_ = nullptr;          // 20
+    QPushButton* afzeggingen_ = nullptr;        // 21
+    QPushButton* wissel_ = nullptr;             // 22
+    QPushButton* vorigeRonde_ = nullptr;        // 23
+    QPushButton* volgendeRonde_ = nullptr;      // 24
+    QLabel* ledenKop_ = nullptr;                // 1: "Leden:", or the word for teams
+    QLabel* indelingKop_ = nullptr;             // 2: "Indeling:" with the round
+    QLabel* eigenRedenen_ = nullptr;            // 6
+    QLabel* externeRedenen_ = nullptr;          // 7
+    QLabel* cyclus_ = nullptr;                  // 8
+    QLabel* rondeLabel_ = nullptr;              // 10
 };
 
 } // namespace club

@@ -7,6 +7,7 @@
 #include "app/state/programma.h"
 #include "app/listkit/filenames.h"
 #include "app/lists/lijstmaten.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/competitiekeuze.h"
@@ -147,7 +148,7 @@ TVerbodenIndForm::TVerbodenIndForm(Programma& p, Diensten& d, QWidget* parent, i
     connect(BitBtn3, &QPushButton::clicked, this, &TVerbodenIndForm::reject);
     BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
-        d_.ToonHelp(QStringLiteral("VerbodenInd.htm"));
+        ToonHelp(d_, HelpOnderwerp::VerbodenIndelingen);
         CheckListBox1->setFocus();
     });
 
@@ -245,7 +246,7 @@ TAfwRondenForm::TAfwRondenForm(Programma& p, Diensten& d, QWidget* parent, int T
     connect(BitBtn3, &QPushButton::clicked, this, &TAfwRondenForm::reject);
     BitBtn2->setIcon(HelpIcoon());
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
-        d_.ToonHelp(QStringLiteral("AfwRonden.htm"));
+        ToonHelp(d_, HelpOnderwerp::AfwezigeRonden);
         CheckListBox1->setFocus();
     });
     // A tick takes the chosen reason, an untick drops it.
@@ -443,7 +444,7 @@ TVerbodenIndLijstForm::TVerbodenIndLijstForm(Programma& p, Diensten& d, QWidget*
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
     BitBtn2->setIcon(HelpIcoon());
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(QStringLiteral("CompOvzVerbodenIndlijst.htm")); });
+    HelpBij(BitBtn2, d_, HelpOnderwerp::VerbodenIndelingenLijst);
     connect(BitBtn10, &QPushButton::clicked, this, &TVerbodenIndLijstForm::Wijzig);
     connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, &TVerbodenIndLijstForm::Wijzig);
     connect(BitBtn3, &QPushButton::clicked, this, &TVerbodenIndLijstForm::MaakTekstbestand);

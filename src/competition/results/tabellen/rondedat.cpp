@@ -7,6 +7,21 @@ QString RondeDatumTabel(const QString& alias)
     return QStringLiteral("Rondedat ") + alias;
 }
 
+template <>
+const FieldTable<RondeKop>& fieldsOf<RondeKop>()
+{
+    static const FieldTable<RondeKop> t{
+        QStringLiteral("Rondedat"),
+        {QStringLiteral("Jaar"), QStringLiteral("Groep"), QStringLiteral("Ronde")},
+        {
+            TM_FIELD(RondeKop, Datum).refusedWith(11),
+            TM_FIELD(RondeKop, RondeOmschrijving).text(30),
+        },
+        Berichtenblok{3, 3, 1, 0},
+    };
+    return t;
+}
+
 namespace {
 
 RondeDatumRij RondeDatumVan(const db::Row& r)

@@ -2,6 +2,7 @@
 // competition and round). Typed reads and writes for every subsystem outside the results core.
 #pragma once
 
+#include "app/records/fields.h"
 #include "platform/db/database.h"
 
 #include <QDate>
@@ -19,6 +20,16 @@ namespace club {
 QString RondeDatumTabel(const QString& alias = QStringLiteral("d"));
 
 // ---- Rows --------------------------------------------------------------------------------------
+
+// A round's date and description as an editor edits them (the pairing dialog's two boxes).
+struct RondeKop {
+    QDate Datum;
+    QString RondeOmschrijving;
+};
+// Their fields: a date that does not read is refused with the pairing's message 11 (3,3,1,0), the
+// description holds what its column holds.
+template <>
+const FieldTable<RondeKop>& fieldsOf<RondeKop>();
 
 struct RondeDatumRij {
     int Ronde = 0;

@@ -106,12 +106,11 @@ TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHt
         balk_->addWidget(w);
     v->addLayout(balk_);
 
-    auto* midden = new QHBoxLayout;
-    midden->setObjectName(QStringLiteral("midden"));
+    midden_ = new QHBoxLayout;
     MyListView1 = benoemd::VasteLijst(this);
     MyListView1->installEventFilter(this);
-    midden->addWidget(MyListView1, 1);
-    v->addLayout(midden, 1);
+    midden_->addWidget(MyListView1, 1);
+    v->addLayout(midden_, 1);
 
     uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, Hmnu, Mnu, Smnu, 0);
     uitvoer_->Lijstweergave = MyListView1;
@@ -541,8 +540,7 @@ TAfweziglijstForm::TAfweziglijstForm(Programma& p, Diensten& d, QWidget* parent)
         }
     }
     g->addStretch(1);
-    if (auto* midden = findChild<QHBoxLayout*>(QStringLiteral("midden")))
-        midden->insertWidget(0, GroupBox1);
+    midden_->insertWidget(0, GroupBox1);
     Soorten[0]->setChecked(true);
     Start();
     Vul();
@@ -701,17 +699,15 @@ TRondegegevensForm::TRondegegevensForm(Programma& p, Diensten& d, QWidget* paren
     Leden->installEventFilter(this);
     Label2 = VetLabel(this, QStringLiteral("Label2"), QStringLiteral("Leden:"));
     Label1 = VetLabel(this, QStringLiteral("Label1"), QStringLiteral("Rondegegevens:"));
-    if (auto* midden = findChild<QHBoxLayout*>(QStringLiteral("midden"))) {
-        midden->removeWidget(MyListView1);
-        auto* links = new QVBoxLayout;
-        links->addWidget(Label2);
-        links->addWidget(Leden, 1);
-        auto* rechts = new QVBoxLayout;
-        rechts->addWidget(Label1);
-        rechts->addWidget(MyListView1, 1);
-        midden->addLayout(links, 2);
-        midden->addLayout(rechts, 5);
-    }
+    midden_->removeWidget(MyListView1);
+    auto* links = new QVBoxLayout;
+    links->addWidget(Label2);
+    links->addWidget(Leden, 1);
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(Label1);
+    rechts->addWidget(MyListView1, 1);
+    midden_->addLayout(links, 2);
+    midden_->addLayout(rechts, 5);
     connect(Leden, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (!bezig_ && item)
             KiesLid(Leden->indexOfTopLevelItem(item));

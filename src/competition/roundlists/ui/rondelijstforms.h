@@ -113,6 +113,7 @@ protected:
     NaamBreedtes breedtes_;
     bool bezig_ = false;
     QHBoxLayout* balk_ = nullptr;
+    QHBoxLayout* midden_ = nullptr; // the list, and what a dialog adds beside it
     std::unique_ptr<LijstUitvoer> uitvoer_;
 
 private:

@@ -14,6 +14,8 @@
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "competition/standings/herberekening.h"
 #include "platform/utils.h"
@@ -34,113 +36,108 @@ using benoemd::Knop;
 
 // ---------------------------------------------------------------------------------------------
 
-TCompetitieWaardeForm::TCompetitieWaardeForm(Programma& p, Diensten& d, int Smnu, const QString& helpOnderwerp,
+TCompetitieWaardeForm::TCompetitieWaardeForm(Programma& p, Diensten& d, int Smnu, HelpOnderwerp helpOnderwerp,
                                              QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), groep_(p.sel.HuidigeGroep), smnu_(Smnu), helpOnderwerp_(helpOnderwerp)
+    : QDialog(parent), p_(p), d_(d), bericht_(p, {3, 1, Smnu, 0}), groep_(p.sel.HuidigeGroep), helpOnderwerp_(helpOnderwerp)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* v = new QVBoxLayout(this);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Competitie:"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* rij = new QHBoxLayout(GroupBox1);
-    BitBtn4 = Knop(GroupBox1, 4, QStyle::SP_ArrowLeft);
-    MyComboBox1 = new TCompetitieKeuze(GroupBox1);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->setMinimumWidth(260);
-    MyComboBox1->installEventFilter(this);
-    BitBtn5 = Knop(GroupBox1, 5, QStyle::SP_ArrowRight);
-    rij->addWidget(BitBtn4);
-    rij->addWidget(MyComboBox1, 1);
-    rij->addWidget(BitBtn5);
-    v->addWidget(GroupBox1);
+    CompetitieKader = new QGroupBox(QStringLiteral("Competitie:"), this);
+    CompetitieKader->setObjectName(QStringLiteral("GroupBox1"));
+    auto* rij = new QHBoxLayout(CompetitieKader);
+    VorigeKnop = Knop(CompetitieKader, 4, QStyle::SP_ArrowLeft);
+    Competities = new TCompetitieKeuze(CompetitieKader);
+    Competities->setObjectName(QStringLiteral("MyComboBox1"));
+    Competities->setMinimumWidth(260);
+    Competities->installEventFilter(this);
+    VolgendeKnop = Knop(CompetitieKader, 5, QStyle::SP_ArrowRight);
+    rij->addWidget(VorigeKnop);
+    rij->addWidget(Competities, 1);
+    rij->addWidget(VolgendeKnop);
+    v->addWidget(CompetitieKader);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    v->addWidget(Label1);
-    MyComboBox2 = new TMyComboBox(this);
-    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
-    v->addWidget(MyComboBox2);
+    VolgordeLabel = new QLabel(this);
+    VolgordeLabel->setObjectName(QStringLiteral("Label1"));
+    v->addWidget(VolgordeLabel);
+    Volgorden = new TMyComboBox(this);
+    Volgorden->setObjectName(QStringLiteral("MyComboBox2"));
+    v->addWidget(Volgorden);
 
     auto* knoppen = new QHBoxLayout;
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogOkButton);
-    BitBtn3 = Knop(this, 3, QStyle::SP_DialogCloseButton);
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn2->setIcon(HelpIcoon());
-    knoppen->addWidget(BitBtn1);
-    knoppen->addWidget(BitBtn3);
+    VoerUitKnop = Knop(this, 1, QStyle::SP_DialogOkButton);
+    SluitKnop = Knop(this, 3, QStyle::SP_DialogCloseButton);
+    HelpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    HelpKnop->setIcon(HelpIcoon());
+    knoppen->addWidget(VoerUitKnop);
+    knoppen->addWidget(SluitKnop);
     knoppen->addStretch(1);
-    knoppen->addWidget(BitBtn2);
+    knoppen->addWidget(HelpKnop);
     v->addLayout(knoppen);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TCompetitieWaardeForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TCompetitieWaardeForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TCompetitieWaardeForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TCompetitieWaardeForm::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TCompetitieWaardeForm::BitBtn5Click);
+    connect(VoerUitKnop, &QPushButton::clicked, this, &TCompetitieWaardeForm::VoerUit);
+    connect(HelpKnop, &QPushButton::clicked, this, &TCompetitieWaardeForm::ToonHelp);
+    connect(SluitKnop, &QPushButton::clicked, this, &TCompetitieWaardeForm::reject);
+    connect(VorigeKnop, &QPushButton::clicked, this, &TCompetitieWaardeForm::VorigeCompetitie);
+    connect(VolgendeKnop, &QPushButton::clicked, this, &TCompetitieWaardeForm::VolgendeCompetitie);
 
     LeesObjectTekst(p, 3, 1, Smnu, 0, this);
-    for (int i = 0; i < MyComboBox2->count(); ++i)
-        volgorden_ << MyComboBox2->itemText(i);
+    for (int i = 0; i < Volgorden->count(); ++i)
+        volgorden_ << Volgorden->itemText(i);
 
-    MyComboBox1->Vul(p.Competitiegegevens, p.Jaargegevens.AantalGroepen, groep_);
-    if (!MyComboBox1->Groep()) {
+    Competities->Vul(p.Competitiegegevens, p.Jaargegevens.AantalGroepen, groep_);
+    if (!Competities->Groep()) {
         groep_ = 1;
-        MyComboBox1->Kies(groep_);
+        Competities->Kies(groep_);
     }
-    connect(MyComboBox1, &QComboBox::activated, this, &TCompetitieWaardeForm::MyComboBox1Change);
-    MyComboBox1->setFocus();
-}
-
-QString TCompetitieWaardeForm::Bericht(int nr) const
-{
-    return p_.Bericht(3, 1, smnu_, 0, nr);
+    connect(Competities, &QComboBox::activated, this, &TCompetitieWaardeForm::CompetitieGekozen);
+    Competities->setFocus();
 }
 
 void TCompetitieWaardeForm::BiedVolgordenAan(int aantal, int code)
 {
-    MyComboBox2->clear();
+    Volgorden->clear();
     const int n = aantal < 0 ? int(volgorden_.size()) : std::min(aantal, int(volgorden_.size()));
     for (int i = 0; i < n; ++i)
-        MyComboBox2->addItem(volgorden_[i]);
-    MyComboBox2->setCurrentIndex(code >= 0 && code < n ? code : (n > 0 ? 0 : -1));
+        Volgorden->addItem(volgorden_[i]);
+    Volgorden->setCurrentIndex(code >= 0 && code < n ? code : (n > 0 ? 0 : -1));
 }
 
 void TCompetitieWaardeForm::ToonVolgorde(bool zichtbaar)
 {
-    Label1->setVisible(zichtbaar);
-    MyComboBox2->setVisible(zichtbaar);
+    VolgordeLabel->setVisible(zichtbaar);
+    Volgorden->setVisible(zichtbaar);
 }
 
 void TCompetitieWaardeForm::KiesCompetitie(int groep)
 {
     groep_ = groep;
-    MyComboBox1->Kies(groep);
+    Competities->Kies(groep);
     ToonCompetitie(false);
-    MyComboBox1->setFocus();
+    Competities->setFocus();
 }
 
-void TCompetitieWaardeForm::BitBtn4Click()
+void TCompetitieWaardeForm::VorigeCompetitie()
 {
     if (groep_ > 1)
         KiesCompetitie(groep_ - 1);
 }
 
-void TCompetitieWaardeForm::BitBtn5Click()
+void TCompetitieWaardeForm::VolgendeCompetitie()
 {
-    if (groep_ < MyComboBox1->count())
+    if (groep_ < Competities->count())
         KiesCompetitie(groep_ + 1);
 }
 
-void TCompetitieWaardeForm::MyComboBox1Change(int index)
+void TCompetitieWaardeForm::CompetitieGekozen(int index)
 {
-    const std::optional<int> groep = MyComboBox1->Groep(index);
+    const std::optional<int> groep = Competities->Groep(index);
     if (!groep)
         return;
     if (*groep < 1 || *groep > p_.Jaargegevens.AantalGroepen) {
-        p_.ui.message(MessageKind::Warning, Bericht(2) + QLatin1Char(' ') + QString::number(p_.Jaargegevens.AantalGroepen));
-        MyComboBox1->Kies(groep_);
+        bericht_.Meld(MessageKind::Warning, 2, QString::number(p_.Jaargegevens.AantalGroepen));
+        Competities->Kies(groep_);
         return;
     }
     KiesCompetitie(*groep);
@@ -148,44 +145,39 @@ void TCompetitieWaardeForm::MyComboBox1Change(int index)
 
 bool TCompetitieWaardeForm::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == MyComboBox1 && e->type() == QEvent::KeyPress) {
+    if (o == Competities && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool keypad = k->modifiers() & Qt::KeypadModifier;
         if (k->key() == Qt::Key_F5 || (keypad && k->key() == Qt::Key_5)) {
-            BitBtn4Click();
+            VorigeCompetitie();
             return true;
         }
         if (k->key() == Qt::Key_F6 || (keypad && k->key() == Qt::Key_6)) {
-            BitBtn5Click();
+            VolgendeCompetitie();
             return true;
         }
     }
     return QDialog::eventFilter(o, e);
 }
 
-void TCompetitieWaardeForm::BitBtn1Click()
+void TCompetitieWaardeForm::VoerUit()
 {
     if (MagUitvoeren()
-        && p_.ui.question(MessageKind::Information, Bericht(1), Buttons::YesNo) == Answer::Yes) {
-        Voer(MyComboBox2->currentIndex());
+        && bericht_.Bevestigd(MessageKind::Information, 1)) {
+        Voer(Volgorden->currentIndex());
     }
     accept();
 }
 
-void TCompetitieWaardeForm::BitBtn2Click()
+void TCompetitieWaardeForm::ToonHelp()
 {
-    d_.ToonHelp(helpOnderwerp_);
-}
-
-void TCompetitieWaardeForm::BitBtn3Click()
-{
-    reject();
+    club::ToonHelp(d_, helpOnderwerp_);
 }
 
 // ---------------------------------------------------------------------------------------------
 
 TWaardepuntenForm::TWaardepuntenForm(Programma& p, Diensten& d, QWidget* parent)
-    : TCompetitieWaardeForm(p, d, 6, QStringLiteral("CompBestStartWaarden.htm"), parent)
+    : TCompetitieWaardeForm(p, d, 6, HelpOnderwerp::StartWaarden, parent)
 {
     setObjectName(QStringLiteral("WaardepuntenForm"));
     ToonCompetitie(true);
@@ -210,7 +202,7 @@ void TWaardepuntenForm::Voer(int code)
 // ---------------------------------------------------------------------------------------------
 
 TBarrierepuntenForm::TBarrierepuntenForm(Programma& p, Diensten& d, QWidget* parent)
-    : TCompetitieWaardeForm(p, d, 4, QStringLiteral("CompBestBarriere.htm"), parent)
+    : TCompetitieWaardeForm(p, d, 4, HelpOnderwerp::Barriere, parent)
 {
     setObjectName(QStringLiteral("BarrierepuntenForm"));
     ToonCompetitie(true);
@@ -233,7 +225,7 @@ void TBarrierepuntenForm::Voer(int code)
 // ---------------------------------------------------------------------------------------------
 
 TSubgroepenForm::TSubgroepenForm(Programma& p, Diensten& d, QWidget* parent)
-    : TCompetitieWaardeForm(p, d, 5, QStringLiteral("CompBestSubgroepen.htm"), parent)
+    : TCompetitieWaardeForm(p, d, 5, HelpOnderwerp::Subgroepen, parent)
 {
     setObjectName(QStringLiteral("SubgroepenForm"));
     ToonCompetitie(true);
@@ -255,7 +247,7 @@ void TSubgroepenForm::ToonCompetitie(bool)
 bool TSubgroepenForm::MagUitvoeren()
 {
     if (p_.Competitiegegevens.Gegevens[groep_].AantalSubgroepen < 1) {
-        p_.ui.message(MessageKind::Information, Bericht(3));
+        bericht_.Meld(MessageKind::Information, 3);
         return false;
     }
     return true;
@@ -271,7 +263,7 @@ void TSubgroepenForm::Voer(int code)
 // ---------------------------------------------------------------------------------------------
 
 TVolgnrVolgordeForm::TVolgnrVolgordeForm(Programma& p, Diensten& d, QWidget* parent)
-    : TCompetitieWaardeForm(p, d, 7, QStringLiteral("CompBestVolgnummers.htm"), parent)
+    : TCompetitieWaardeForm(p, d, 7, HelpOnderwerp::Volgnummers, parent)
 {
     setObjectName(QStringLiteral("VolgnrVolgordeForm"));
     ToonCompetitie(true);
@@ -300,88 +292,84 @@ TTestHoogsteWaardeForm::TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aa
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     const TGroepgegRij& g = p.Competitiegegevens.Gegevens[groep_];
     auto* v = new QVBoxLayout(this);
-    Label1 = new QLabel(QStringLiteral("Groep "), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(QStringLiteral("Hoogste waarde : "), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    v->addWidget(Label1);
-    v->addWidget(Label2);
+    Competitie = benoemd::Label(this, 1, QStringLiteral("Groep "));
+    HuidigeWaarde = benoemd::Label(this, 2, QStringLiteral("Hoogste waarde : "));
+    v->addWidget(Competitie);
+    v->addWidget(HuidigeWaarde);
     GroupBox1 = new QGroupBox(QStringLiteral("Nieuwe hoogste waarde:"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* rij = new QHBoxLayout(GroupBox1);
-    Edit1 = new QLineEdit(GroupBox1);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setValidator(new GetalValidator({0, 32767}, Edit1));
-    rij->addWidget(Edit1);
+    NieuweWaarde = benoemd::Edit(GroupBox1, 1);
+    rij->addWidget(NieuweWaarde);
     v->addWidget(GroupBox1);
     auto* knoppen = new QHBoxLayout;
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogOkButton);
-    BitBtn3 = Knop(this, 3, QStyle::SP_DialogCloseButton);
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn2->setIcon(HelpIcoon());
-    BitBtn1->setDefault(true);
-    knoppen->addWidget(BitBtn1);
-    knoppen->addWidget(BitBtn3);
+    KenToeKnop = Knop(this, 1, QStyle::SP_DialogOkButton);
+    SluitKnop = Knop(this, 3, QStyle::SP_DialogCloseButton);
+    HelpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    HelpKnop->setIcon(HelpIcoon());
+    KenToeKnop->setDefault(true);
+    knoppen->addWidget(KenToeKnop);
+    knoppen->addWidget(SluitKnop);
     knoppen->addStretch(1);
-    knoppen->addWidget(BitBtn2);
+    knoppen->addWidget(HelpKnop);
     v->addLayout(knoppen);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    connect(BitBtn1, &QPushButton::clicked, this, &TTestHoogsteWaardeForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TTestHoogsteWaardeForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TTestHoogsteWaardeForm::BitBtn3Click);
+    connect(KenToeKnop, &QPushButton::clicked, this, &TTestHoogsteWaardeForm::KenToe);
+    HelpBij(HelpKnop, d_, HelpOnderwerp::HoogsteWaarde);
+    connect(SluitKnop, &QPushButton::clicked, this, &TTestHoogsteWaardeForm::reject);
 
     LeesObjectTekst(p, 0, 5, 0, 0, this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + p.Seizoen());
-    Label1->setText(Label1->text().trimmed() + QLatin1Char(' ')
-                    + (g.CompetitieNaam.isEmpty() ? QString::number(groep_) : g.CompetitieNaam));
-    Label2->setText(Label2->text().trimmed() + QLatin1Char(' ') + QString::number(g.HoogsteWaarde) + QStringLiteral("    ")
-                    + p.Woord(85) + QLatin1Char(' ') + QString::number(aantalSpelers));
-    Edit1->setText(QString::number(standings::VoorstelHoogsteWaarde(g, aantalSpelers)));
-    Edit1->selectAll();
-    Edit1->setFocus();
+    Competitie->setText(Competitie->text().trimmed() + QLatin1Char(' ')
+                        + (g.CompetitieNaam.isEmpty() ? QString::number(groep_) : g.CompetitieNaam));
+    HuidigeWaarde->setText(HuidigeWaarde->text().trimmed() + QLatin1Char(' ') + QString::number(g.HoogsteWaarde)
+                           + QStringLiteral("    ") + p.Woord(85) + QLatin1Char(' ') + QString::number(aantalSpelers));
+
+    // The box over the competition's field, limited as the field asks and telling a refused
+    // character at once; it opens with the proposal.
+    velden_ = std::make_unique<Veldbesturing<TGroepgegRij>>(
+        *this, std::vector<Besturingsregel<TGroepgegRij>>{Bestuur<&TGroepgegRij::HoogsteWaarde>("Edit1")});
+    velden_->Beperk(HoogsteWaardeRegels(StandOmgevingVan(p_)));
+    TGroepgegRij voorstel = g;
+    voorstel.HoogsteWaarde = standings::VoorstelHoogsteWaarde(g, aantalSpelers);
+    invoer_.Vul(voorstel, velden_->Velden(), p.Formaatinstellingen);
+    velden_->Toon(invoer_);
+    NieuweWaarde->selectAll();
+    NieuweWaarde->setFocus();
+}
+
+TTestHoogsteWaardeForm::~TTestHoogsteWaardeForm() = default;
+
+VeldInvoer<TGroepgegRij> TTestHoogsteWaardeForm::Invoer() const
+{
+    VeldInvoer<TGroepgegRij> in = invoer_;
+    velden_->Lees(in);
+    return in;
 }
 
 bool TTestHoogsteWaardeForm::BepaalWaardePunten()
 {
-    const TGroepgegRij& g = p_.Competitiegegevens.Gegevens[groep_];
-    const QString tekst = Edit1->text().trimmed();
-    bool ok = false;
-    const int waarde = tekst.toInt(&ok);
-    if (!ok) {
-        if (!tekst.isEmpty())
-            p_.ui.message(MessageKind::Information, p_.Bericht(0, 5, 0, 0, 3));
-        return false;
-    }
-    // The value must leave every playing member a value above 0, or the check fails again.
-    const int minimum = std::max(aantal_, standings::MinimaleHoogsteWaarde(g, aantal_));
-    if (waarde < minimum) {
-        p_.ui.message(MessageKind::Information, p_.Bericht(0, 5, 0, 0, 1) + QLatin1Char(' ') + QString::number(minimum));
-        return false;
-    }
     StandOmgeving o = StandOmgevingVan(p_);
-    return ZetHoogsteWaarde(o, groep_, waarde);
+    return SlaHoogsteWaardeOp(o, groep_, aantal_, Invoer());
 }
 
-void TTestHoogsteWaardeForm::BitBtn1Click()
+void TTestHoogsteWaardeForm::KenToe()
 {
-    if (BepaalWaardePunten()) {
-        antwoord_ = Answer::Yes;
-        accept();
-    } else {
-        antwoord_ = Answer::No;
-        reject();
-    }
+    // Refused or not, the dialog closes: its caller asks again at the next check.
+    const bool opgeslagen = BepaalWaardePunten();
+    antwoord_ = opgeslagen ? Answer::Yes : Answer::No;
+    done(opgeslagen ? QDialog::Accepted : QDialog::Rejected);
 }
 
-void TTestHoogsteWaardeForm::BitBtn2Click()
-{
-    d_.ToonHelp(QStringLiteral("CompBestHoogsteWaarde.htm"));
-}
-
-void TTestHoogsteWaardeForm::BitBtn3Click()
+void TTestHoogsteWaardeForm::reject()
 {
     antwoord_ = Answer::Cancel;
-    reject();
+    SluitMetVraag(*this, p_.ui, Invoer().Gewijzigd(invoer_), p_.Bericht(0, 5, 0, 0, 4), [this] {
+        if (!BepaalWaardePunten())
+            return false;
+        antwoord_ = Answer::Yes;
+        return true;
+    });
 }
 
 } // namespace club

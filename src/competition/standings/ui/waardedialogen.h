@@ -8,11 +8,14 @@
 
 #include "competition/standings/herberekening.h"
 
+#include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/veldbesturing.h"
 #include "platform/userinterface.h"
 
 #include <QDialog>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -31,26 +34,27 @@ class TMyComboBox;
 class TCompetitieWaardeForm : public QDialog {
     Q_OBJECT
 public:
-    QGroupBox* GroupBox1 = nullptr;
-    TCompetitieKeuze* MyComboBox1 = nullptr; // the competitions
-    QPushButton* BitBtn4 = nullptr;     // previous competition
-    QPushButton* BitBtn5 = nullptr;     // next competition
-    QLabel* Label1 = nullptr;
-    TMyComboBox* MyComboBox2 = nullptr; // the orders; the index is the code
-    QPushButton* BitBtn1 = nullptr;     // confirm, run and close
-    QPushButton* BitBtn3 = nullptr;     // close
-    QPushButton* BitBtn2 = nullptr;     // help
+    // The controls, named for what they do; each keeps the form's component name as its object name.
+    QGroupBox* CompetitieKader = nullptr;    // GroupBox1
+    TCompetitieKeuze* Competities = nullptr; // MyComboBox1
+    QPushButton* VorigeKnop = nullptr;       // BitBtn4: previous competition
+    QPushButton* VolgendeKnop = nullptr;     // BitBtn5: next competition
+    QLabel* VolgordeLabel = nullptr;         // Label1
+    TMyComboBox* Volgorden = nullptr;        // MyComboBox2: the orders; the index is the code
+    QPushButton* VoerUitKnop = nullptr;      // BitBtn1: confirm, run and close
+    QPushButton* SluitKnop = nullptr;        // BitBtn3
+    QPushButton* HelpKnop = nullptr;         // BitBtn2
 
     int Groep() const { return groep_; }
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void BitBtn4Click();
-    void BitBtn5Click();
-    void MyComboBox1Change(int index);
+    // Asks, runs the operation for the dialog's competition after Yes, and closes either way.
+    void VoerUit();
+    void ToonHelp();
+    void VorigeCompetitie();
+    void VolgendeCompetitie();
+    void CompetitieGekozen(int index);
 
 protected:
-    TCompetitieWaardeForm(Programma& p, Diensten& d, int Smnu, const QString& helpOnderwerp, QWidget* parent);
+    TCompetitieWaardeForm(Programma& p, Diensten& d, int Smnu, HelpOnderwerp helpOnderwerp, QWidget* parent);
     bool eventFilter(QObject* o, QEvent* e) override;
 
     // Shows competition groep_: which orders it offers and which is chosen. `eerste` on opening.
@@ -63,16 +67,15 @@ protected:
     // Offers the first `aantal` orders (all when negative) and selects `code`, or the first.
     void BiedVolgordenAan(int aantal, int code);
     void ToonVolgorde(bool zichtbaar);
-    QString Bericht(int nr) const;
 
     Programma& p_;
     Diensten& d_;
+    Formberichten bericht_; // the dialog's messages at (3, 1, Smnu, 0)
     int groep_;
-    int smnu_;
 
 private:
     void KiesCompetitie(int groep);
-    QString helpOnderwerp_;
+    HelpOnderwerp helpOnderwerp_;
     QStringList volgorden_; // every order the text table names
 };
 
@@ -118,35 +121,45 @@ protected:
 };
 
 // The new highest value of competition `groep` (0: HuidigeGroep), which has `aantalSpelers` playing
-// members.
+// members. Its one box edits the competition's HoogsteWaarde by the field's description; closing it
+// otherwise than by its confirm button asks before a typed value goes.
 class TTestHoogsteWaardeForm : public QDialog {
     Q_OBJECT
 public:
     TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aantalSpelers, QWidget* parent = nullptr, int groep = 0);
+    ~TTestHoogsteWaardeForm() override;
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
+    // The controls, named for what they do; each keeps the form's component name as its object name.
+    QLabel* Competitie = nullptr;      // Label1
+    QLabel* HuidigeWaarde = nullptr;   // Label2: the highest value now and the playing members
     QGroupBox* GroupBox1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* BitBtn1 = nullptr; // store the new value
-    QPushButton* BitBtn3 = nullptr; // close
-    QPushButton* BitBtn2 = nullptr; // help
+    QLineEdit* NieuweWaarde = nullptr; // Edit1
+    QPushButton* KenToeKnop = nullptr; // BitBtn1: store the new value and close
+    QPushButton* SluitKnop = nullptr;  // BitBtn3
+    QPushButton* HelpKnop = nullptr;   // BitBtn2
 
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    // Stores the typed value when it gives every playing member a value above 0.
+    // Stores the new value and closes: Yes when it was stored, No otherwise (the user was told why).
+    void KenToe();
+    // Stores the value in the box when it gives every playing member a value above 0.
     bool BepaalWaardePunten();
     // Yes: stored; No: not stored; Cancel: closed.
     Answer Antwoord() const { return antwoord_; }
+    // Which control edits which field.
+    const Veldbesturing<TGroepgegRij>& Velden() const { return *velden_; }
+
+    // Escape, the close box and the close button: a typed value is asked about first.
+    void reject() override;
 
 private:
+    VeldInvoer<TGroepgegRij> Invoer() const;
+
     Programma& p_;
     Diensten& d_;
     int groep_;
     int aantal_;
     Answer antwoord_ = Answer::Cancel;
+    VeldInvoer<TGroepgegRij> invoer_; // as the dialog opened, with the proposal
+    std::unique_ptr<Veldbesturing<TGroepgegRij>> velden_;
 };
-
 
 } // namespace club

@@ -69,8 +69,7 @@ TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclu
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     auto* v = new QVBoxLayout(this);
 
-    auto* balk = new QHBoxLayout;
-    balk->setObjectName(QStringLiteral("balk"));
+    balk_ = new QHBoxLayout;
     BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton);
     BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
     BitBtn3 = Knop(this, 3, QStyle::SP_FileIcon);
@@ -80,8 +79,8 @@ TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclu
     BitBtn6 = Knop(this, 6, QStyle::SP_FileDialogDetailedView);
     BitBtn6->setIcon(JpgIcoon());
     for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6})
-        balk->addWidget(k);
-    balk->addStretch(1);
+        balk_->addWidget(k);
+    balk_->addStretch(1);
 
     LabelCyclus = new QLabel(QStringLiteral("Cyclus:"), this);
     LabelCyclus->setObjectName(cyclusCombo == QLatin1String("MyComboBox3") ? QStringLiteral("Label2")
@@ -100,8 +99,8 @@ TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclu
     BitBtn8 = Knop(this, 8, QStyle::SP_ArrowRight);
     for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, BitBtn9, Cycli, BitBtn10, Label1, BitBtn7,
                                                       Competities, BitBtn8})
-        balk->addWidget(w);
-    v->addLayout(balk);
+        balk_->addWidget(w);
+    v->addLayout(balk_);
 
     MyListView1 = benoemd::VasteLijst(this);
     MyListView1->installEventFilter(this);
@@ -421,11 +420,9 @@ TCrossTableForm::TCrossTableForm(Programma& p, Diensten& d, QWidget* parent)
     MyComboBox2 = new TMyComboBox(this);
     MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
     MyComboBox2->addItems({QStringLiteral("Ranglijst"), QStringLiteral("Naam")});
-    if (auto* balk = findChild<QHBoxLayout*>(QStringLiteral("balk"))) {
-        const int plek = balk->indexOf(LabelCyclus);
-        balk->insertWidget(plek, MyComboBox2);
-        balk->insertWidget(plek, Label3);
-    }
+    const int plek = balk_->indexOf(LabelCyclus);
+    balk_->insertWidget(plek, MyComboBox2);
+    balk_->insertWidget(plek, Label3);
     connect(MyComboBox2, &QComboBox::activated, this, [this] {
         if (!bezig_)
             VulTabel();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class QHBoxLayout;
 class QLabel;
 class QTreeWidgetItem;
 class QPushButton;
@@ -108,6 +109,7 @@ protected:
     standingslists::TabelGegevens gegevens_;
     std::unique_ptr<LijstUitvoer> uitvoer_;
     bool bezig_ = false;
+    QHBoxLayout* balk_ = nullptr; // the buttons and the navigation; a dialog adds its own controls before the cycle
 
 private:
     // The shown competition's standings recalculated to round `ronde`, which the dialog then shows.

@@ -17,6 +17,7 @@
 #include "competition/participants/ui/teamsform.h"
 #include "competition/results/ui/rondedialogen.h"
 #include "competition/results/ui/uitslagenform.h"
+#include "competition/standings/ui/waardedialogen.h"
 #include "members/ui/lidbewerkenform.h"
 #include "members/ui/lidtoevoegenform.h"
 #include "members/ui/spelerbewerkenform.h"
@@ -512,6 +513,25 @@ TEST(FieldWalk, SeasonSettingsSmallDialogs)
         f.reject();
     }
     EXPECT_TRUE(LeesAfwRedenen(p.db, p.sel.HuidigJaar, p.sel.HuidigeGroep).empty()) << "nothing refused was stored";
+}
+
+// The highest value of a Keizer competition: a whole number its field holds, refused as typed and
+// by the save with the dialog's own message.
+TEST(FieldWalk, HighestValue)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    TTestHoogsteWaardeForm f(p, o.d, 5);
+    f.show();
+    std::vector<Vak> vakken;
+    const Veldbesturing<TGroepgegRij>& tabel = f.Velden();
+    for (size_t i = 0; i < tabel.Tabel().size(); ++i)
+        vakken.push_back(VakVan<TGroepgegRij>(tabel.Tabel()[i].veld, tabel.Besturing(i),
+                                              [&p](const Field<TGroepgegRij>&, bool, const QString&) { return p.Bericht(0, 5, 0, 0, 3); }));
+    const Telling t = Wandel(o, vakken, [&f] { return f.BepaalWaardePunten(); });
+    EXPECT_EQ(t.getallen, 1);
+    EXPECT_EQ(p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].HoogsteWaarde, fieldOf<&TGroepgegRij::HoogsteWaarde>().initial.toInt())
+        << "nothing refused was stored";
 }
 
 } // namespace club::test

@@ -26,11 +26,11 @@ int main(int argc, char** argv)
         TIndelenForm f(s.p, s.diensten);
         f.ZetRandom(std::make_unique<pairing::ZaadRandom>(3));
         auto kies = [&f](int lid) {
-            f.MyListView3->clearSelection();
-            for (int i = 0; i < f.MyListView3->topLevelItemCount(); ++i)
-                if (f.MyListView3->topLevelItem(i)->data(0, Qt::UserRole).toInt() == lid) {
-                    f.MyListView3->setCurrentItem(f.MyListView3->topLevelItem(i));
-                    f.MyListView3->topLevelItem(i)->setSelected(true);
+            f.LedenLijst->clearSelection();
+            for (int i = 0; i < f.LedenLijst->topLevelItemCount(); ++i)
+                if (f.LedenLijst->topLevelItem(i)->data(0, Qt::UserRole).toInt() == lid) {
+                    f.LedenLijst->setCurrentItem(f.LedenLijst->topLevelItem(i));
+                    f.LedenLijst->topLevelItem(i)->setSelected(true);
                 }
         };
         kies(7);
@@ -43,7 +43,7 @@ int main(int argc, char** argv)
         f.Selecteer();
         f.Maak();
         // One member taken off again, so the member list shows an unpaired one.
-        f.MyListView2->setCurrentItem(f.MyListView2->topLevelItem(5));
+        f.Lijnen->setCurrentItem(f.Lijnen->topLevelItem(5));
         f.Verwijder();
         f.resize(1280, 820);
         schermen.Bewaar(f, taal == TaalNederlands ? QStringLiteral("indeling_nl") : QStringLiteral("indeling_en"));

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <set>
 
 namespace club::test {
@@ -39,19 +40,19 @@ struct Dialoog : IndelingTest, ::testing::WithParamInterface<int> {
     }
     static void KiesLeden(TIndelenForm& f, std::set<int> leden)
     {
-        f.MyListView3->clearSelection();
+        f.LedenLijst->clearSelection();
         bool eerste = true;
-        for (int i = 0; i < f.MyListView3->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* item = f.MyListView3->topLevelItem(i);
+        for (int i = 0; i < f.LedenLijst->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = f.LedenLijst->topLevelItem(i);
             if (leden.count(item->data(0, Qt::UserRole).toInt())) {
                 if (eerste)
-                    f.MyListView3->setCurrentItem(item);
+                    f.LedenLijst->setCurrentItem(item);
                 eerste = false;
                 item->setSelected(true);
             }
         }
     }
-    static void KiesRegel(TIndelenForm& f, int i) { f.MyListView2->setCurrentItem(f.MyListView2->topLevelItem(i)); }
+    static void KiesRegel(TIndelenForm& f, int i) { f.Lijnen->setCurrentItem(f.Lijnen->topLevelItem(i)); }
     // Every member of the round on exactly one line.
     static void IederEenmaal(const TIndelenForm& f)
     {
@@ -86,24 +87,24 @@ TEST_P(Dialoog, EveryMethodOfferedPairsTheRoundInAKeizerAndASwissCompetition)
     for (int groep : {Keizer, Zwitsers}) {
         auto f = Open(groep);
         // The methods are kept by number: both systems offer all eight, named from the text table.
-        ASSERT_EQ(f->MyComboBox2->count(), 8);
+        ASSERT_EQ(f->Methoden->count(), 8);
         for (int i = 0; i < 8; ++i) {
-            EXPECT_EQ(f->MyComboBox2->itemData(i).toInt(), i);
-            EXPECT_EQ(f->MyComboBox2->itemText(i), Tekst(3, 3, 1, 0, 11, 30 + i));
+            EXPECT_EQ(f->Methoden->itemData(i).toInt(), i);
+            EXPECT_EQ(f->Methoden->itemText(i), Tekst(3, 3, 1, 0, 11, 30 + i));
         }
-        for (int i = 0; i < f->MyComboBox2->count(); ++i) {
-            const int methode = f->MyComboBox2->itemData(i).toInt();
+        for (int i = 0; i < f->Methoden->count(); ++i) {
+            const int methode = f->Methoden->itemData(i).toInt();
             if (f->Sessie().Gewijzigd())
                 ui.answers = {Answer::No}; // the pairing of the previous method is not stored
-            f->MyComboBox2->setCurrentIndex(i);
+            f->Methoden->setCurrentIndex(i);
             f->KiesMethode(methode);
             ASSERT_EQ(f->Sessie().Methode(), methode) << groep;
             f->Maak();
-            EXPECT_EQ(f->MyListView2->topLevelItemCount(), 4) << groep << " method " << methode;
+            EXPECT_EQ(f->Lijnen->topLevelItemCount(), 4) << groep << " method " << methode;
             IederEenmaal(*f);
             // Board numbers on the games, every member coloured as paired.
-            EXPECT_EQ(f->MyListView2->topLevelItem(0)->text(0).trimmed(), QStringLiteral("1"));
-            EXPECT_EQ(f->MyListView3->topLevelItem(0)->background(0).color(), f->MyListView3->topLevelItem(2)->background(0).color());
+            EXPECT_EQ(f->Lijnen->topLevelItem(0)->text(0).trimmed(), QStringLiteral("1"));
+            EXPECT_EQ(f->LedenLijst->topLevelItem(0)->background(0).color(), f->LedenLijst->topLevelItem(2)->background(0).color());
         }
         EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().second.toStdString();
         ui.answers = {Answer::No};
@@ -121,8 +122,8 @@ TEST_P(Dialoog, ARoundPairedByHandWithAbsencesAndASwapIsStoredAndReadBackTheSame
         auto f = Open(Zwitsers);
         EXPECT_EQ(Knop(*f, 18)->text(), Tekst(3, 3, 1, 0, 5, 18));
         EXPECT_FALSE(Knop(*f, 18)->text().isEmpty());
-        EXPECT_EQ(f->MyComboBox3->count(), 1);
-        EXPECT_EQ(f->MyComboBox3->itemData(0).toInt(), 5);
+        EXPECT_EQ(f->Redenen->count(), 1);
+        EXPECT_EQ(f->Redenen->itemData(0).toInt(), 5);
         // By hand: 1 opens a line as white, 2 completes it as black.
         KiesLeden(*f, {1});
         Knop(*f, 13)->click();
@@ -132,7 +133,7 @@ TEST_P(Dialoog, ARoundPairedByHandWithAbsencesAndASwapIsStoredAndReadBackTheSame
         KiesLeden(*f, {3, 4});
         Knop(*f, 15)->click(); // apologies for both
         KiesLeden(*f, {5});
-        f->MyComboBox3->setCurrentIndex(0);
+        f->Redenen->setCurrentIndex(0);
         f->OverigeReden();
         KiesLeden(*f, {2});
         Knop(*f, 16)->click(); // paired already: refused with a message, nothing added
@@ -141,19 +142,19 @@ TEST_P(Dialoog, ARoundPairedByHandWithAbsencesAndASwapIsStoredAndReadBackTheSame
         Knop(*f, 18)->click(); // the engine pairs the three left
         KiesRegel(*f, 0);
         Knop(*f, 22)->click(); // swap the colours of the hand-made game
-        EXPECT_EQ(f->MyListView2->topLevelItem(3)->text(5), QStringLiteral("Ziek"));
-        f->Edit1->setText(QStringLiteral("13-9-2024"));
-        emit f->Edit1->editingFinished();
-        f->Edit2->setText(QStringLiteral("Slotavond"));
-        emit f->Edit2->editingFinished();
+        EXPECT_EQ(f->Lijnen->topLevelItem(3)->text(5), QStringLiteral("Ziek"));
+        f->Datum->setText(QStringLiteral("13-9-2024"));
+        emit f->Datum->editingFinished();
+        f->Omschrijving->setText(QStringLiteral("Slotavond"));
+        emit f->Omschrijving->editingFinished();
         IederEenmaal(*f);
         lijnen = Regels(*f);
         EXPECT_EQ(std::vector<std::string>(lijnen.begin(), lijnen.begin() + 4),
                   (std::vector<std::string>{"2-1/0", "3-0/2", "4-0/2", "5-0/15"}));
-        for (int i = 0; i < f->MyListView2->topLevelItemCount(); ++i) {
+        for (int i = 0; i < f->Lijnen->topLevelItemCount(); ++i) {
             QStringList rij;
             for (int k = 1; k < 6; ++k)
-                rij << f->MyListView2->topLevelItem(i)->text(k);
+                rij << f->Lijnen->topLevelItem(i)->text(k);
             scherm.push_back(rij);
         }
         EXPECT_TRUE(f->SlaOpEnSluit());
@@ -170,13 +171,13 @@ TEST_P(Dialoog, ARoundPairedByHandWithAbsencesAndASwapIsStoredAndReadBackTheSame
     auto f = Open(Zwitsers);
     EXPECT_EQ(f->Sessie().IndelingsRonde(), 1);
     EXPECT_TRUE(f->Sessie().Gelezen());
-    EXPECT_EQ(f->Edit1->text(), QStringLiteral("13-09-2024"));
-    EXPECT_EQ(f->Edit2->text(), QStringLiteral("Slotavond"));
+    EXPECT_EQ(f->Datum->text(), QStringLiteral("13-09-2024"));
+    EXPECT_EQ(f->Omschrijving->text(), QStringLiteral("Slotavond"));
     std::multiset<QStringList> terug, eerder(scherm.begin(), scherm.end());
-    for (int i = 0; i < f->MyListView2->topLevelItemCount(); ++i) {
+    for (int i = 0; i < f->Lijnen->topLevelItemCount(); ++i) {
         QStringList rij;
         for (int k = 1; k < 6; ++k)
-            rij << f->MyListView2->topLevelItem(i)->text(k);
+            rij << f->Lijnen->topLevelItem(i)->text(k);
         terug.insert(rij);
     }
     EXPECT_EQ(terug, eerder);
@@ -191,11 +192,11 @@ TEST_P(Dialoog, CancellingANewRoundStoresNothing)
     auto f = Open(Keizer);
     KiesLeden(*f, {1});
     f->OverigeReden();
-    EXPECT_EQ(f->MyComboBox3->currentText(), QStringLiteral("Vakantie"));
-    EXPECT_EQ(f->MyListView2->topLevelItem(0)->text(5), QStringLiteral("vakantie")); // in a Keizer line, lower case
+    EXPECT_EQ(f->Redenen->currentText(), QStringLiteral("Vakantie"));
+    EXPECT_EQ(f->Lijnen->topLevelItem(0)->text(5), QStringLiteral("vakantie")); // in a Keizer line, lower case
     f->Maak();
-    f->Edit1->setText(QStringLiteral("20-09-2024"));
-    emit f->Edit1->editingFinished();
+    f->Datum->setText(QStringLiteral("20-09-2024"));
+    emit f->Datum->editingFinished();
     ui.answers = {Answer::No};
     Toets(f.get(), Qt::Key_Escape); // as the Cancel button
     ASSERT_EQ(ui.questions.size(), 1u);
@@ -240,14 +241,14 @@ TEST_P(Dialoog, AChangedPairingIsAskedAboutBeforeLeavingTheCompetition)
     f->Maak();
     const std::vector<std::string> keizer = Regels(*f);
     ui.answers = {Answer::Cancel}; // stay
-    Toets(f->MyListView3, Qt::Key_F6);
+    Toets(f->LedenLijst, Qt::Key_F6);
     EXPECT_EQ(f->Sel().HuidigeGroep, Keizer);
     EXPECT_EQ(Regels(*f), keizer);
     ui.answers = {Answer::Yes}; // store, then go
-    Toets(f->MyListView2, Qt::Key_F6);
+    Toets(f->Lijnen, Qt::Key_F6);
     EXPECT_EQ(f->Sel().HuidigeGroep, Zwitsers);
     EXPECT_EQ(p.sel.HuidigeGroep, Keizer) << "the competition chosen in the dialog is the dialog's own";
-    EXPECT_EQ(f->MyComboBox1->currentData().toInt(), Zwitsers);
+    EXPECT_EQ(f->Competities->currentData().toInt(), Zwitsers);
     EXPECT_EQ(opgeslagenLijnen(Keizer, 1), keizer);
     EXPECT_EQ(opgeslagen(Keizer).LaatstIngedeeldeRonde, 1);
 
@@ -255,10 +256,10 @@ TEST_P(Dialoog, AChangedPairingIsAskedAboutBeforeLeavingTheCompetition)
     KiesLeden(*f, {1});
     Knop(*f, 15)->click();
     ui.answers = {Answer::No};
-    Toets(f->MyListView3, Qt::Key_F5);
+    Toets(f->LedenLijst, Qt::Key_F5);
     EXPECT_EQ(f->Sel().HuidigeGroep, Keizer);
     EXPECT_TRUE(f->Sessie().Gelezen());
-    EXPECT_EQ(f->MyListView2->topLevelItemCount(), 4);
+    EXPECT_EQ(f->Lijnen->topLevelItemCount(), 4);
     EXPECT_EQ(opgeslagenLijnen(Zwitsers, 1), std::vector<std::string>{});
     // Cancelling in the stored Keizer round withdraws nothing, and the window's competition comes back.
     f->Annuleer();
@@ -282,7 +283,7 @@ TEST_P(Dialoog, ThePairsEarlierGamesAreShownOnADoubleClick)
     f->Selecteer();
     KiesLeden(*f, {1});
     f->Selecteer();
-    EXPECT_EQ(f->MyListView2->topLevelItem(0)->text(3), QStringLiteral("+"));
+    EXPECT_EQ(f->Lijnen->topLevelItem(0)->text(3), QStringLiteral("+"));
     f->EerdereOntmoetingen(0);
     ASSERT_EQ(ui.messages.size(), 1u);
     const QString tekst = ui.messages[0].second;
@@ -290,12 +291,12 @@ TEST_P(Dialoog, ThePairsEarlierGamesAreShownOnADoubleClick)
     EXPECT_TRUE(tekst.contains(QStringLiteral("Anna Speler1 - Bram Speler2   1-0"))) << tekst.toStdString();
     // A round robin after a paired round is refused before anything is asked; the selector stays.
     const int methode = f->Sessie().Methode();
-    f->MyComboBox2->setCurrentIndex(f->MyComboBox2->findData(7));
+    f->Methoden->setCurrentIndex(f->Methoden->findData(7));
     f->KiesMethode(7);
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[1].second, p.Bericht(3, 3, 1, 0, 18));
     EXPECT_TRUE(ui.questions.empty());
-    EXPECT_EQ(f->MyComboBox2->currentData().toInt(), methode);
+    EXPECT_EQ(f->Methoden->currentData().toInt(), methode);
     EXPECT_TRUE(f->Sessie().Gewijzigd());
     ui.answers = {Answer::No};
     f->Annuleer();
@@ -357,6 +358,23 @@ TEST_P(Dialoog, OutputsAreWrittenFromThePairingOnScreenAndNothingIsStored)
     f->Annuleer();
 }
 
+// The date box takes what a date is typed with: a letter typed is refused and told at once beside
+// the box, without a message box, and what is typed after it lands.
+TEST_P(Dialoog, ALetterTypedIntoTheDateIsRefusedAtOnce)
+{
+    auto f = Open(Keizer);
+    f->show();
+    f->Datum->selectAll();
+    QTest::keyClicks(f->Datum, QStringLiteral("20-x9"));
+    EXPECT_EQ(f->Datum->text(), QStringLiteral("20-9"));
+    const auto* noot = f->findChild<QLabel*>(QStringLiteral("Weigering"));
+    ASSERT_NE(noot, nullptr);
+    EXPECT_TRUE(noot->text().startsWith(p.Bericht(3, 3, 1, 0, 11)));
+    EXPECT_TRUE(ui.messages.empty());
+    ui.answers = {Answer::No}; // 20 September: a date typed is a change
+    f->Annuleer();
+}
+
 TEST_P(Dialoog, TheDateIsReadLenientlyAndAWrongDateIsRefusedWithAMessage)
 {
     auto f = Open(Keizer);
@@ -366,11 +384,11 @@ TEST_P(Dialoog, TheDateIsReadLenientlyAndAWrongDateIsRefusedWithAMessage)
     } gevallen[] = {{"1-2-2020", "01-02-2020"}, {"13-09-2024", "13-09-2024"}, {"31-02-2024", ""}, {"morgen", ""}};
     for (const auto& g : gevallen) {
         ui.messages.clear();
-        f->Edit1->setText(QLatin1String(g.getypt));
-        emit f->Edit1->editingFinished();
+        f->Datum->setText(QLatin1String(g.getypt));
+        emit f->Datum->editingFinished();
         if (*g.getoond) {
             EXPECT_TRUE(ui.messages.empty()) << g.getypt;
-            EXPECT_EQ(f->Edit1->text(), QLatin1String(g.getoond));
+            EXPECT_EQ(f->Datum->text(), QLatin1String(g.getoond));
             EXPECT_EQ(f->Sessie().RondeDatum(), QDate::fromString(QLatin1String(g.getoond), QStringLiteral("dd-MM-yyyy")));
         } else {
             ASSERT_EQ(ui.messages.size(), 1u) << g.getypt;
@@ -392,27 +410,27 @@ TEST_P(Dialoog, RoundsStepFromTheProposedToTheLastPairedAndApologiesWithShiftMar
     bewaarCompetitie(Keizer);
     auto f = Open(Keizer);
     EXPECT_EQ(f->Sessie().IndelingsRonde(), 1);
-    EXPECT_FALSE(f->MyComboBox4->isHidden());
-    EXPECT_EQ(f->MyComboBox4->count(), 2);
-    Toets(f->MyListView2, Qt::Key_F7); // before the proposed round: nothing
+    EXPECT_FALSE(f->Ronden->isHidden());
+    EXPECT_EQ(f->Ronden->count(), 2);
+    Toets(f->Lijnen, Qt::Key_F7); // before the proposed round: nothing
     EXPECT_EQ(f->Sessie().IndelingsRonde(), 1);
-    Toets(f->MyListView2, Qt::Key_F8);
+    Toets(f->Lijnen, Qt::Key_F8);
     EXPECT_EQ(f->Sessie().IndelingsRonde(), 2);
-    EXPECT_EQ(f->MyComboBox4->currentData().toInt(), 2);
-    Toets(f->MyListView2, Qt::Key_F8); // beyond the last paired round: nothing
+    EXPECT_EQ(f->Ronden->currentData().toInt(), 2);
+    Toets(f->Lijnen, Qt::Key_F8); // beyond the last paired round: nothing
     EXPECT_EQ(f->Sessie().IndelingsRonde(), 2);
 
     // Emptied and refilled: everybody but 1 and 2 has sent apologies.
-    while (f->MyListView2->topLevelItemCount() > 0) {
+    while (f->Lijnen->topLevelItemCount() > 0) {
         KiesRegel(*f, 0);
-        Toets(f->MyListView2, Qt::Key_Delete);
+        Toets(f->Lijnen, Qt::Key_Delete);
     }
     KiesLeden(*f, {1, 2});
     f->AfgezegdOverigen();
     EXPECT_EQ(Regels(*f), (std::vector<std::string>{"3-0/2", "4-0/2", "5-0/2", "6-0/2", "7-0/2", "8-0/2"}));
     EXPECT_TRUE(ui.messages.empty());
     ui.answers = {Answer::No}; // back to round 1 without storing
-    Toets(f->MyListView3, Qt::Key_F7);
+    Toets(f->LedenLijst, Qt::Key_F7);
     EXPECT_EQ(f->Sessie().IndelingsRonde(), 1);
     EXPECT_EQ(opgeslagenLijnen(Keizer, 2).size(), 4u);
     f->Annuleer();
@@ -469,13 +487,13 @@ TEST_P(Dialoog, ATeamCompetitionShowsTeamsWithoutTheExternalButton)
     auto f = Open(3);
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label1"))->text(), p.Woord(139));
     EXPECT_TRUE(Knop(*f, 14)->isHidden());
-    EXPECT_TRUE(f->MyListView3->isColumnHidden(2));
-    ASSERT_EQ(f->MyListView3->topLevelItemCount(), 6);
-    EXPECT_EQ(f->MyListView3->topLevelItem(0)->text(3), QStringLiteral("Team A"));
+    EXPECT_TRUE(f->LedenLijst->isColumnHidden(2));
+    ASSERT_EQ(f->LedenLijst->topLevelItemCount(), 6);
+    EXPECT_EQ(f->LedenLijst->topLevelItem(0)->text(3), QStringLiteral("Team A"));
     f->Maak();
-    ASSERT_EQ(f->MyListView2->topLevelItemCount(), 3);
-    EXPECT_TRUE(f->MyListView2->topLevelItem(0)->text(2).startsWith(QStringLiteral("Team ")));
-    EXPECT_TRUE(f->MyListView2->topLevelItem(0)->text(5).startsWith(QStringLiteral("Team ")));
+    ASSERT_EQ(f->Lijnen->topLevelItemCount(), 3);
+    EXPECT_TRUE(f->Lijnen->topLevelItem(0)->text(2).startsWith(QStringLiteral("Team ")));
+    EXPECT_TRUE(f->Lijnen->topLevelItem(0)->text(5).startsWith(QStringLiteral("Team ")));
     IederEenmaal(*f);
     EXPECT_TRUE(f->SlaOpEnSluit());
     EXPECT_EQ(opgeslagenLijnen(3, 1).size(), 3u);
@@ -505,7 +523,7 @@ TEST_P(Dialoog, ARoundWithoutGamesIsEnteredAtOnceAndTheStandingsRecalculated)
     auto f = Open(Keizer);
     KiesLeden(*f, {1, 2, 3, 4, 5, 6, 7, 8});
     Knop(*f, 15)->click();
-    ASSERT_EQ(f->MyListView2->topLevelItemCount(), 8);
+    ASSERT_EQ(f->Lijnen->topLevelItemCount(), 8);
     EXPECT_TRUE(f->SlaOpEnSluit());
     EXPECT_EQ(diensten.herberekeningen, 1);
     EXPECT_EQ(aantal(QStringLiteral("RndUitsl")), 8);
@@ -522,7 +540,7 @@ TEST_P(Dialoog, AnIncompletePairingStoredAfterYesEntersNoResults)
     f->show();
     KiesLeden(*f, {1, 2, 3, 4, 5, 6, 7});
     Knop(*f, 15)->click();
-    ASSERT_EQ(f->MyListView2->topLevelItemCount(), 7);
+    ASSERT_EQ(f->Lijnen->topLevelItemCount(), 7);
     ui.answers = {Answer::Yes};
     Knop(*f, 1)->click();
     ASSERT_EQ(ui.questions.size(), 1u);

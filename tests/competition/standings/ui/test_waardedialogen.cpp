@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -27,6 +28,17 @@ void Leden(Programma& p, int n)
             .deelnemer({.lidnr = lid, .groep = 1, .speelt = true, .startRating = 1000 + lid})
             .stand({.lidnr = lid, .groep = 1, .rang = lid});
     }
+}
+
+// Competition 1 under Keizer with 21 playing members, a highest value of 40 and steps of 2: too low.
+TGroepgegRij& KeizerMetTeLageWaarde(Programma& p)
+{
+    Leden(p, 21);
+    TGroepgegRij& g = p.Competitiegegevens.Gegevens[1];
+    g.PuntenSysteem = 1;
+    g.HoogsteWaarde = 40;
+    g.WaardeVerschil = 2;
+    return g;
 }
 
 int StartWaarde(Programma& p, int lid)
@@ -46,9 +58,9 @@ TEST(WaardeDialogen, TekstenInBeideTalen)
         for (auto [f, smnu] : dialogen) {
             EXPECT_EQ(f->windowTitle(), o.p->teksten.Lees(taal, 3, 1, smnu, 0, 7, 0).Tekst);
             EXPECT_FALSE(f->windowTitle().isEmpty());
-            EXPECT_FALSE(f->Label1->text().isEmpty());
-            EXPECT_GE(f->MyComboBox2->count(), 3);
-            EXPECT_FALSE(f->BitBtn1->toolTip().isEmpty());
+            EXPECT_FALSE(f->VolgordeLabel->text().isEmpty());
+            EXPECT_GE(f->Volgorden->count(), 3);
+            EXPECT_FALSE(f->VoerUitKnop->toolTip().isEmpty());
             EXPECT_EQ(LeesObjectTekst(*o.p, 3, 1, smnu, 0, f), 0) << smnu;
         }
         TTestHoogsteWaardeForm h(*o.p, o.d, 5);
@@ -69,20 +81,20 @@ TEST(WaardeDialogen, StartwaardenVolgenDeCompetitie)
     g1.StartWaardeOp = 1;
     TWaardepuntenForm f(*o.p, o.d);
     f.show();
-    EXPECT_FALSE(f.MyComboBox2->isVisible());
-    EXPECT_EQ(f.MyComboBox2->currentIndex(), 1);
-    f.BitBtn5Click();
+    EXPECT_FALSE(f.Volgorden->isVisible());
+    EXPECT_EQ(f.Volgorden->currentIndex(), 1);
+    f.VolgendeCompetitie();
     EXPECT_EQ(f.Groep(), 2);
-    EXPECT_TRUE(f.MyComboBox2->isVisible());
-    EXPECT_EQ(f.MyComboBox2->currentIndex(), 1); // the choice stays when the competition changes
+    EXPECT_TRUE(f.Volgorden->isVisible());
+    EXPECT_EQ(f.Volgorden->currentIndex(), 1); // the choice stays when the competition changes
     EXPECT_EQ(o.p->sel.HuidigeGroep, 1);
 
     // Back to the Keizer... the Alkmaar competition: confirm, assign, recalculate.
-    f.BitBtn4Click();
+    f.VorigeCompetitie();
     g1.HoogsteWaardeAlkmaar = 30;
     g1.WaardeVerschil = 1;
     o.ui.answers = {Answer::Yes};
-    f.BitBtn1Click();
+    f.VoerUit();
     EXPECT_EQ(o.ui.questions.size(), 1u);
     EXPECT_EQ(StartWaarde(*o.p, 1), 23);
     EXPECT_TRUE(o.d.log.contains(QStringLiteral("SorterenIntern")));
@@ -98,12 +110,12 @@ TEST(WaardeDialogen, NeeVerandertNiets)
     o.p->Competitiegegevens.Gegevens[1].WaardeVerschil = 2;
     TWaardepuntenForm f(*o.p, o.d);
     o.ui.answers = {Answer::No};
-    f.BitBtn1Click();
+    f.VoerUit();
     EXPECT_EQ(StartWaarde(*o.p, 1), 0);
     EXPECT_TRUE(o.d.log.isEmpty());
     o.ui.answers = {Answer::Yes};
     TWaardepuntenForm g(*o.p, o.d);
-    g.BitBtn1Click();
+    g.VoerUit();
     EXPECT_EQ(StartWaarde(*o.p, 3), 40); // equal start values: the highest start rating first
     EXPECT_EQ(StartWaarde(*o.p, 1), 36);
 }
@@ -119,15 +131,15 @@ TEST(WaardeDialogen, SubgroepenBiedenDeVolgordenVanDeCompetitie)
     c.Gegevens[3].PuntenSysteem = 2;
     c.Gegevens[3].SubgroepenOp = 4;
     TSubgroepenForm f(*o.p, o.d);
-    EXPECT_EQ(f.MyComboBox2->count(), 4);
-    f.BitBtn5Click();
-    EXPECT_EQ(f.MyComboBox2->count(), 3);
-    f.BitBtn5Click();
-    EXPECT_EQ(f.MyComboBox2->count(), 5);
-    EXPECT_EQ(f.MyComboBox2->currentIndex(), 4);
+    EXPECT_EQ(f.Volgorden->count(), 4);
+    f.VolgendeCompetitie();
+    EXPECT_EQ(f.Volgorden->count(), 3);
+    f.VolgendeCompetitie();
+    EXPECT_EQ(f.Volgorden->count(), 5);
+    EXPECT_EQ(f.Volgorden->currentIndex(), 4);
 
     // Without sub-groups: told so, nothing asked.
-    f.BitBtn1Click();
+    f.VoerUit();
     ASSERT_EQ(o.ui.messages.size(), 1u);
     EXPECT_EQ(o.ui.messages[0].second, o.p->Bericht(3, 1, 5, 0, 3));
     EXPECT_TRUE(o.ui.questions.empty());
@@ -140,26 +152,22 @@ TEST(WaardeDialogen, BarriereVolgtDeCompetitie)
     o.p->Competitiegegevens.Gegevens[1].BarriereOp = 3;
     o.p->Competitiegegevens.Gegevens[2].BarriereOp = 1;
     TBarrierepuntenForm f(*o.p, o.d);
-    EXPECT_EQ(f.MyComboBox2->currentIndex(), 3);
-    f.BitBtn5Click();
-    EXPECT_EQ(f.MyComboBox2->currentIndex(), 1);
+    EXPECT_EQ(f.Volgorden->currentIndex(), 3);
+    f.VolgendeCompetitie();
+    EXPECT_EQ(f.Volgorden->currentIndex(), 1);
 }
 
 TEST(WaardeDialogen, HoogsteWaarde)
 {
     AlgemeenOmgeving o;
-    Leden(*o.p, 21);
-    TGroepgegRij& g = o.p->Competitiegegevens.Gegevens[1];
-    g.PuntenSysteem = 1;
-    g.HoogsteWaarde = 40;
-    g.WaardeVerschil = 2;
+    TGroepgegRij& g = KeizerMetTeLageWaarde(*o.p);
 
     {
         TTestHoogsteWaardeForm f(*o.p, o.d, 20);
-        EXPECT_EQ(f.Edit1->text(), "70");
-        EXPECT_TRUE(f.Label2->text().contains(QStringLiteral("40")));
-        f.Edit1->setText(QStringLiteral("39"));
-        f.BitBtn1Click();
+        EXPECT_EQ(f.NieuweWaarde->text(), "70");
+        EXPECT_TRUE(f.HuidigeWaarde->text().contains(QStringLiteral("40")));
+        f.NieuweWaarde->setText(QStringLiteral("39"));
+        f.KenToe();
         EXPECT_EQ(f.Antwoord(), Answer::No);
         ASSERT_EQ(o.ui.messages.size(), 1u);
         EXPECT_EQ(o.ui.messages[0].second, o.p->Bericht(0, 5, 0, 0, 1) + QStringLiteral(" 40"));
@@ -167,8 +175,8 @@ TEST(WaardeDialogen, HoogsteWaarde)
     }
     {
         TTestHoogsteWaardeForm f(*o.p, o.d, 20);
-        f.Edit1->clear();
-        f.BitBtn1Click();
+        f.NieuweWaarde->clear();
+        f.KenToe();
         EXPECT_EQ(f.Antwoord(), Answer::No);
         EXPECT_EQ(o.ui.messages.size(), 1u); // an empty field says nothing
     }
@@ -179,7 +187,7 @@ TEST(WaardeDialogen, HoogsteWaarde)
         ++gevraagd;
         EXPECT_EQ(aantal, 21);
         TTestHoogsteWaardeForm f(*o.p, o.d, aantal);
-        f.BitBtn1Click(); // the proposal, 70
+        f.KenToe(); // the proposal, 70
         return f.Antwoord();
     }));
     EXPECT_EQ(gevraagd, 1);
@@ -191,6 +199,44 @@ TEST(WaardeDialogen, HoogsteWaarde)
     EXPECT_EQ(gevraagd, 1);
 }
 
+// Closing the highest-value dialog otherwise than by its confirm button: the proposal alone goes
+// without a word; a value typed is asked about (Cancel stays, No closes and stores nothing, Yes
+// stores it and closes with Yes).
+TEST(WaardeDialogen, HoogsteWaardeSluitMetVraag)
+{
+    AlgemeenOmgeving o;
+    TGroepgegRij& g = KeizerMetTeLageWaarde(*o.p);
+    const QString vraag = o.p->Bericht(0, 5, 0, 0, 4);
+    ASSERT_FALSE(vraag.isEmpty());
+    {
+        TTestHoogsteWaardeForm f(*o.p, o.d, 20);
+        f.show();
+        f.SluitKnop->click();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.Antwoord(), Answer::Cancel);
+    }
+    TTestHoogsteWaardeForm f(*o.p, o.d, 20);
+    f.show();
+    f.NieuweWaarde->selectAll();
+    QTest::keyClicks(f.NieuweWaarde, QStringLiteral("80"));
+    o.ui.answers = {Answer::Cancel};
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_TRUE(f.isVisible());
+    o.ui.answers = {Answer::No};
+    f.SluitKnop->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.Antwoord(), Answer::Cancel);
+    EXPECT_EQ(g.HoogsteWaarde, 40);
+    f.show();
+    o.ui.answers = {Answer::Yes};
+    f.reject();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.Antwoord(), Answer::Yes);
+    EXPECT_EQ(g.HoogsteWaarde, 80);
+    EXPECT_EQ(o.ui.questions, (std::vector<QString>{vraag, vraag, vraag}));
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
 TEST(WaardeDialogen, HelpInBeideTalen)
 {
     AlgemeenOmgeving o;
@@ -199,7 +245,7 @@ TEST(WaardeDialogen, HelpInBeideTalen)
     TSubgroepenForm s(*o.p, o.d);
     TVolgnrVolgordeForm v(*o.p, o.d);
     TTestHoogsteWaardeForm h(*o.p, o.d, 5);
-    for (QPushButton* knop : {w.BitBtn2, b.BitBtn2, s.BitBtn2, v.BitBtn2, h.BitBtn2})
+    for (QPushButton* knop : {w.HelpKnop, b.HelpKnop, s.HelpKnop, v.HelpKnop, h.HelpKnop})
         knop->click();
     ASSERT_EQ(o.d.log.size(), 5);
     for (const QString& regel : o.d.log) {

@@ -76,11 +76,17 @@ QHBoxLayout* Knoppenbalk(QWidget* ouder, std::initializer_list<QPushButton*> rec
     return balk;
 }
 
+// The messages of the season settings, which these dialogs share.
+Formberichten Jaargegberichten(const Programma& p)
+{
+    return {p, {1, 3, 1, 0}};
+}
+
 bool CompetitieVergrendeld(Programma& p)
 {
     if (!p.AlgemeneGegevens.JaargegVergrendeld)
         return false;
-    p.ui.message(MessageKind::Warning, p.Bericht(1, 3, 1, 0, 41));
+    Jaargegberichten(p).Meld(MessageKind::Warning, 41);
     return true;
 }
 
@@ -126,7 +132,7 @@ void TCompetitieToevoegenForm::BitBtn3Click()
     n.naam = StandaardCompetitieNaam(EersteHoofdletter(p_.Woord(7)), s_->Jaar().AantalGroepen + 1);
     if (p_.AlgemeneGegevens.Internecompetitie)
         n.verantwoordelijk = p_.ui.question(MessageKind::Warning,
-                                            p_.Bericht(1, 3, 1, 0, 2) + QLatin1Char(' ')
+                                            Jaargegberichten(p_)(2) + QLatin1Char(' ')
                                                 + QString::number(s_->Jaar().AantalGroepen + 1)
                                                 + QLatin1Char('?'),
                                             Buttons::YesNo)
@@ -134,8 +140,7 @@ void TCompetitieToevoegenForm::BitBtn3Click()
     TGroepgegRij nieuw = s_->Competities().Gegevens[std::clamp(n.model, 1, TCompetitiegeg::MaxGroepen)];
     nieuw.Soortcompetitie = int(n.soort);
     if (SpelersOvernemenAanbieden(nieuw, s_->Competities().Gegevens[std::clamp(n.model, 1, TCompetitiegeg::MaxGroepen)]))
-        n.spelersOvernemen = p_.ui.question(MessageKind::Information, p_.Bericht(1, 3, 1, 5, 2), Buttons::YesNo)
-            == Answer::Yes;
+        n.spelersOvernemen = bericht_.Bevestigd(MessageKind::Information, 2);
     const int aantal = s_->Jaar().AantalGroepen;
     const auto u = VoegCompetitieToe(*s_, n);
     if (!u)
@@ -145,10 +150,9 @@ void TCompetitieToevoegenForm::BitBtn3Click()
         if (s_.Bewaar())
             accept();
         return;
-    case CompetitieToevoegen::Vol: p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 1, 5, 3)); return;
+    case CompetitieToevoegen::Vol: bericht_.Meld(MessageKind::Warning, 3); return;
     case CompetitieToevoegen::OngeldigModel:
-        p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 1, 5, 1) + QLatin1Char(' ')
-                                               + QString::number(aantal));
+        bericht_.Meld(MessageKind::Warning, 1, QString::number(aantal));
         return;
     }
 }
@@ -180,11 +184,11 @@ void TCompetitieVerwijderenForm::BitBtn3Click()
         return;
     }
     if (s_->Jaar().AantalGroepen <= 1) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 1, 6, 3));
+        bericht_.Meld(MessageKind::Warning, 3);
         return;
     }
     if (p_.ui.question(MessageKind::Warning,
-                       p_.Bericht(1, 3, 1, 6, 1) + QLatin1Char(' ') + MyComboBox1->currentText().simplified()
+                       bericht_(1) + QLatin1Char(' ') + MyComboBox1->currentText().simplified()
                            + QStringLiteral(" ?"),
                        Buttons::YesNo)
         != Answer::Yes)
@@ -238,7 +242,7 @@ TAfwRedenLijstForm::TAfwRedenLijstForm(Programma& p, Diensten& d, QWidget* paren
     LeesObjectTekst(p, 1, 3, 1, 1, this);
     setWindowTitle(windowTitle() + SeizoenAchter(p));
     // The second column holds points under Swiss, a factor under Keizer and Alkmaar.
-    MyListView1->setHeaderLabels({p.Bericht(1, 3, 1, 1, 4), p.Bericht(1, 3, 1, 1, TeltFactoren(p, *s_) ? 6 : 5)});
+    MyListView1->setHeaderLabels({bericht_(4), bericht_(TeltFactoren(p, *s_) ? 6 : 5)});
     connect(voeg, &QPushButton::clicked, this, &TAfwRedenLijstForm::Toevoegen);
     connect(wijzig, &QPushButton::clicked, this, &TAfwRedenLijstForm::Wijzigen);
     connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, &TAfwRedenLijstForm::Wijzigen);
@@ -250,7 +254,7 @@ TAfwRedenLijstForm::TAfwRedenLijstForm(Programma& p, Diensten& d, QWidget* paren
 
 void TAfwRedenLijstForm::Vul()
 {
-    const int rij = std::max(0, MyListView1->indexOfTopLevelItem(MyListView1->currentItem()));
+    const int rij = std::max(0, GekozenPositie(MyListView1));
     MyListView1->clear();
     const auto redenen = s_->LeesSeizoen(LeesAfwRedenen, p_.sel.HuidigeGroep);
     for (const AfwReden& r : redenen.value_or(std::vector<AfwReden>{})) {
@@ -274,7 +278,7 @@ void TAfwRedenLijstForm::Wijzigen()
 {
     const int nr = GekozenNummer(MyListView1);
     if (nr == 0) {
-        p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, 1, 1));
+        bericht_.Meld(MessageKind::Information, 1);
         return;
     }
     TAfwRedenForm f(p_, d_, nr, this, &*s_);
@@ -288,7 +292,7 @@ void TAfwRedenLijstForm::Verwijderen()
 {
     const int nr = GekozenNummer(MyListView1);
     if (nr == 0) {
-        p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, 1, 1));
+        bericht_.Meld(MessageKind::Information, 1);
         return;
     }
     const int groep = p_.sel.HuidigeGroep;
@@ -296,10 +300,10 @@ void TAfwRedenLijstForm::Verwijderen()
     if (!inGebruik)
         return;
     if (*inGebruik) {
-        p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, 1, 2));
+        bericht_.Meld(MessageKind::Information, 2);
         return;
     }
-    if (p_.ui.question(MessageKind::Warning, p_.Bericht(1, 3, 1, 1, 3), Buttons::YesNo) != Answer::Yes)
+    if (!bericht_.Bevestigd(MessageKind::Warning, 3))
         return;
     if (VerwijderAfwReden(*s_, groep, nr) == AfwRedenUitkomst::Gelukt)
         s_.Bewaar();
@@ -380,17 +384,15 @@ bool TAfwRedenForm::Gewijzigd() const
 
 void TAfwRedenForm::reject()
 {
-    // Adding: (1,3,1,2) message 4; changing: (1,3,1,3) message 3.
-    const QString vraag = nr_ == 0 ? p_.Bericht(1, 3, 1, 2, 4) : p_.Bericht(1, 3, 1, 3, 3);
-    SluitMetVraag(*this, p_.ui, Gewijzigd(), vraag, [this] { return Opslaan(); });
+    // Adding: message 4; changing: message 3.
+    SluitMetVraag(*this, p_.ui, Gewijzigd(), bericht_(nr_ == 0 ? 4 : 3), [this] { return Opslaan(); });
 }
 
 bool TAfwRedenForm::Opslaan()
 {
-    const int prog = nr_ == 0 ? 2 : 3;
     const VeldInvoer<AfwReden> in = Invoer();
     if (AfwRedenOnvolledig(in)) {
-        p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, prog, 1));
+        bericht_.Meld(MessageKind::Information, 1);
         return false;
     }
     AfwReden r;
@@ -414,9 +416,10 @@ bool TAfwRedenForm::Opslaan()
             omschrijving->setFocus();
         }
         return true;
-    case AfwRedenUitkomst::GeenGeheel: p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, prog, 2)); break;
-    case AfwRedenUitkomst::Vol: p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, 2, 3)); break;
-    default: p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 1, prog, 1)); break;
+    case AfwRedenUitkomst::GeenGeheel: bericht_.Meld(MessageKind::Information, 2); break;
+    // Full: the adding form's message, also when changing.
+    case AfwRedenUitkomst::Vol: Formberichten{p_, {1, 3, 1, 2}}.Meld(MessageKind::Information, 3); break;
+    default: bericht_.Meld(MessageKind::Information, 1); break;
     }
     return false;
 }
@@ -520,7 +523,7 @@ bool TExtKeizerForm::Gewijzigd() const
 
 void TExtKeizerForm::reject()
 {
-    SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(1, 3, 1, 4, 4), [this] { return Opslaan(); });
+    SluitMetVraag(*this, p_.ui, Gewijzigd(), bericht_(4), [this] { return Opslaan(); });
 }
 
 void TExtKeizerForm::SlaOpEnSluitAf()
@@ -538,7 +541,7 @@ bool TExtKeizerForm::Opslaan()
         Velden(t).Lees(in.back());
     }
     TeamBordVak geweigerd;
-    const auto w = LeesTeamBordInvoer(in, JaargegRegels(s_->Kern()), p_.Bericht(1, 3, 1, 4, 1), &geweigerd);
+    const auto w = LeesTeamBordInvoer(in, JaargegRegels(s_->Kern()), bericht_(1), &geweigerd);
     if (!w) {
         if (QWidget* vak = Velden(geweigerd.team).Besturing(*geweigerd.veld))
             vak->setFocus();
@@ -550,7 +553,7 @@ bool TExtKeizerForm::Opslaan()
     for (int q = 1; q <= TPoulegeg::MaxPoules; ++q)
         bordenVanPoule[q] = s_->Poules().Gegevens[q].AantalBordenPerTeam;
     const std::vector<int> borden = BordenPerTeam(aantal, s_->Jaar().AantalTeams, pouleVanTeam, bordenVanPoule);
-    const QString team = p_.Bericht(1, 3, 1, 4, 2), bord = p_.Bericht(1, 3, 1, 4, 3);
+    const QString team = bericht_(2), bord = bericht_(3);
     const std::function<QString(int, int)> omschrijving = [team, bord](int t, int b) {
         return team + QLatin1Char(' ') + QString::number(t) + QLatin1Char(' ') + bord + QLatin1Char(' ') + QString::number(b);
     };

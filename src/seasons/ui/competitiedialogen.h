@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "seasons/afwezigheid.h"
 #include "seasons/ui/seizoenui.h"
@@ -40,6 +41,7 @@ private:
     Programma& p_;
     Diensten& d_;
     SessieVanDialoog s_;
+    const Formberichten bericht_{p_, {1, 3, 1, 5}};
 };
 
 // "Verwijderen van een competitie": every table follows, later competitions move down one.
@@ -55,6 +57,7 @@ private:
     Programma& p_;
     Diensten& d_;
     SessieVanDialoog s_;
+    const Formberichten bericht_{p_, {1, 3, 1, 6}};
 };
 
 // The competition's own absence reasons. Accepted when a reason was changed (the competition
@@ -74,6 +77,7 @@ private:
     Programma& p_;
     Diensten& d_;
     SessieVanDialoog s_;
+    const Formberichten bericht_{p_, {1, 3, 1, 1}};
     bool gewijzigd_ = false;
 };
 
@@ -100,6 +104,7 @@ private:
     Diensten& d_;
     SessieVanDialoog s_;
     int nr_;
+    const Formberichten bericht_{p_, {1, 3, 1, nr_ == 0 ? 2 : 3}}; // adding, changing
     std::unique_ptr<Veldbesturing<AfwReden>> velden_;
     VeldInvoer<AfwReden> bijOpenen_;
 };
@@ -129,6 +134,7 @@ private:
     Programma& p_;
     Diensten& d_;
     SessieVanDialoog s_;
+    const Formberichten bericht_{p_, {1, 3, 1, 4}};
     std::array<std::unique_ptr<Veldbesturing<TeamBordWaarde>>, MaxTeamBordTeams> velden_;
     std::array<VeldInvoer<TeamBordWaarde>, MaxTeamBordTeams> bijOpenen_;
     int aantalBijOpenen_ = 1;

@@ -602,8 +602,7 @@ void TPagesJaarGegDlg::verbindSeizoenRegels()
         if (!t.geldig)
             return;
         if (t.waarde < 0 || t.waarde > MaxTeamsPoules) {
-            p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::TeVeelTeams)
-                                                    + QStringLiteral(" 20"));
+            berichten_.Meld(MessageKind::Warning, jaargegbericht::TeVeelTeams, QStringLiteral("20"));
             seizoen_->Vak<&JR::AantalTeams>()->setText(QString::number(sessie_->Jaar().AantalTeams));
             return;
         }
@@ -628,8 +627,7 @@ void TPagesJaarGegDlg::verbindSeizoenRegels()
             if (teams <= 0)
                 berichten_.Meld(MessageKind::Warning, jaargegbericht::GeenTeams);
             else
-                p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::TeVeelPoules)
-                                                        + QLatin1Char(' ') + QString::number(teams));
+                berichten_.Meld(MessageKind::Warning, jaargegbericht::TeVeelPoules, QString::number(teams));
             seizoen_->Vak<&JR::AantalPoules>()->setText(QString::number(sessie_->Jaar().AantalPoules));
             return;
         }
@@ -1308,7 +1306,7 @@ void TPagesJaarGegDlg::FormShow()
     for (int i = 0; i < 3; ++i) {
         auto* c = Benoemd<TMyComboBox>(*this, QLatin1String(Rekeninglijsten[i]));
         c->clear();
-        c->addItem(p_.Bericht(Hmnu, Mnu, Smnu, Prog, 49), 0);
+        c->addItem(berichten_(49), 0);
         for (const auto& [nr, oms] : f.keuzes)
             c->addItem(RekeningRegel(nr, oms), nr);
         c->setCurrentIndex(c->findData(f.rekeningen[i]));
@@ -1390,7 +1388,7 @@ bool TPagesJaarGegDlg::SlaGroepgegevensOp(bool Vragen)
     if (w.weigering == 0 && w.vragen && NietOpslaan(Vragen))
         return true;
     if (w.weigering != 0) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, w.weigering));
+        berichten_.Meld(MessageKind::Warning, w.weigering);
         return false;
     }
     if (!club::SlaGroepgegevensOp(*sessie_, groep, w, keuze<&G::BarriereOp>()))
@@ -1404,9 +1402,7 @@ bool TPagesJaarGegDlg::SlaGroepgegevensOp(bool Vragen)
 bool TPagesJaarGegDlg::NietOpslaan(bool Vragen)
 {
     if (!Vragen
-        || p_.ui.question(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, jaargegbericht::Opslaan),
-                          Buttons::YesNo)
-            == Answer::Yes)
+        || berichten_.Bevestigd(MessageKind::Warning, jaargegbericht::Opslaan))
         return false;
     FormShow();
     return true;
@@ -1503,7 +1499,7 @@ void TPagesJaarGegDlg::reject()
 {
     // Yes: the pages into the session, the dialog ends Accepted and stores it (done); No: the session
     // is dropped.
-    SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(Hmnu, Mnu, Smnu, Prog, 72), [this] {
+    SluitMetVraag(*this, p_.ui, Gewijzigd(), berichten_(72), [this] {
         return SlaRatinggegevensOp(false) && SlaFinancielegegevensOp(false) && SlaBondscompetitiegegevensOp(false)
             && SlaGroepgegevensOp(false);
     });
@@ -1576,8 +1572,7 @@ void TPagesJaarGegDlg::markeerSorteren()
 void TPagesJaarGegDlg::KiesCompetitie(int groep)
 {
     if (groep < 1 || groep > sessie_->Jaar().AantalGroepen) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, 35) + QLatin1Char(' ')
-                                                + QString::number(sessie_->Jaar().AantalGroepen));
+        berichten_.Meld(MessageKind::Warning, 35, QString::number(sessie_->Jaar().AantalGroepen));
         FormShow();
         return;
     }
@@ -1727,7 +1722,7 @@ void TPagesJaarGegDlg::minimumVerlaten()
     for (TMyComboBox* l : {lijst<&G::SorterenMinOp>(), lijst<&G::SorterenMin2Op>(), lijst<&G::SorterenMin3Op>(),
                            lijst<&G::SorterenMin4Op>()})
         l->setVisible(tweede);
-    LabelVan(lijst<&G::SorterenOp>())->setText(tweede ? p_.Bericht(Hmnu, Mnu, Smnu, Prog, 44)
+    LabelVan(lijst<&G::SorterenOp>())->setText(tweede ? berichten_(44)
                                                       : p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu,
                                                                                   Prog, 16));
 }
@@ -1748,10 +1743,10 @@ void TPagesJaarGegDlg::knockoutGeklikt()
         bericht = 63;
     else if (!aan && g.KnockoutCompetitie && g.StartrondeKnockoutComp < g.LaatstIngevoerdeRonde) {
         bericht = 58;
-        achter = QLatin1Char(' ') + QString::number(g.StartrondeKnockoutComp);
+        achter = QString::number(g.StartrondeKnockoutComp);
     }
     if (bericht) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, Smnu, Prog, bericht) + achter);
+        berichten_.Meld(MessageKind::Warning, bericht, achter);
         knockout->setChecked(g.KnockoutCompetitie);
         return;
     }

@@ -50,8 +50,7 @@ int LijstweergaveNavigatie::Lidnummer(int rij) const
 
 int LijstweergaveNavigatie::Huidig() const
 {
-    const QTreeWidgetItem* item = lijst_->currentItem();
-    return item ? lijst_->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) : -1;
+    return GekozenPositie(lijst_);
 }
 
 void LijstweergaveNavigatie::Kies(int rij)
@@ -209,7 +208,7 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
             return;
         const int groep = CompetitieKeuze->Groep(index).value_or(0);
         if (groep < 1 || groep > p_.Jaargegevens.AantalGroepen) {
-            p_.ui.message(MessageKind::Warning, Bericht(editor::BuitenBereik).arg(p_.Jaargegevens.AantalGroepen));
+            p_.ui.message(MessageKind::Warning, bericht_(editor::BuitenBereik).arg(p_.Jaargegevens.AantalGroepen));
             return;
         }
         KiesCompetitie(groep);
@@ -238,11 +237,6 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
             lid_ = lijst_->Lidnummer(rij_);
     }
     Toon();
-}
-
-QString TWijzigIntSpelerForm::Bericht(int nr) const
-{
-    return p_.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, nr);
 }
 
 void TWijzigIntSpelerForm::Toon()
@@ -351,7 +345,7 @@ void TWijzigIntSpelerForm::SpeeltGeklikt()
         return;
     }
     if (!weergave_.toegelaten) {
-        p_.ui.message(MessageKind::Warning, Bericht(editor::NietToegelaten));
+        bericht_.Meld(MessageKind::Warning, editor::NietToegelaten);
         SpeeltVink->setChecked(false);
         return;
     }
@@ -374,7 +368,7 @@ void TWijzigIntSpelerForm::ExtraBarriere(int stap)
     velden_->Lees(invoer_);
     int x = 0;
     if (!TryStrToInt(invoer_.Tekst(f).tekst.trimmed(), x)) {
-        p_.ui.message(MessageKind::Warning, Bericht(editor::GeenGeheelGetal).arg(Bericht(f.name)));
+        p_.ui.message(MessageKind::Warning, bericht_(editor::GeenGeheelGetal).arg(bericht_(f.name)));
         return;
     }
     if (stap > 0 || x > 0)
@@ -387,11 +381,11 @@ void TWijzigIntSpelerForm::AfwezigPerRonde()
 {
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[om_.kern.sel.HuidigeGroep];
     if (c.MaxAantalRonden < 1) {
-        p_.ui.message(MessageKind::Warning, Bericht(editor::GeenMaxRonden));
+        bericht_.Meld(MessageKind::Warning, editor::GeenMaxRonden);
         return;
     }
     if (c.LaatstIngevoerdeRonde >= c.MaxAantalRonden) {
-        p_.ui.message(MessageKind::Warning, Bericht(editor::AlleRondenIngevoerd));
+        bericht_.Meld(MessageKind::Warning, editor::AlleRondenIngevoerd);
         return;
     }
     if (Open(d_, pairing::AfwezigeRonden, this, Lidnummer{lid_}, om_.kern.sel)) {
@@ -439,13 +433,13 @@ void TWijzigIntSpelerForm::SlaOpEnSluitAf()
 {
     if (!weergave_.lidBekend) {
         // Nothing can be stored for a member who is not there: the caller hears that nothing changed.
-        p_.ui.message(MessageKind::Error, Bericht(editor::OnbekendLid));
+        bericht_.Meld(MessageKind::Error, editor::OnbekendLid);
         Sluit(opgeslagenBijStap_ ? (startGewijzigd_ ? StartwaardenGewijzigd : dataGewijzigd_ ? DataGewijzigd : Geannuleerd)
                                  : Geannuleerd);
         return;
     }
     if (OpgezegdMaarSpeelt()) {
-        p_.ui.message(MessageKind::Warning, Bericht(editor::Opgezegd));
+        bericht_.Meld(MessageKind::Warning, editor::Opgezegd);
         return;
     }
     if (weergave_.toegelaten && !SlaGegevensOp())
@@ -456,7 +450,7 @@ void TWijzigIntSpelerForm::SlaOpEnSluitAf()
 bool TWijzigIntSpelerForm::SlaOpNaVraag()
 {
     if (OpgezegdMaarSpeelt()) {
-        p_.ui.message(MessageKind::Warning, Bericht(editor::Opgezegd));
+        bericht_.Meld(MessageKind::Warning, editor::Opgezegd);
         return false;
     }
     return SlaGegevensOp();
@@ -464,26 +458,31 @@ bool TWijzigIntSpelerForm::SlaOpNaVraag()
 
 void TWijzigIntSpelerForm::reject()
 {
-    const SluitKeuze k = VraagOpslaan(p_.ui, GegevensGewijzigd(), Bericht(15), [this] { return SlaOpNaVraag(); });
-    if (k == SluitKeuze::Blijven)
-        return;
-    const bool iets = k == SluitKeuze::Opgeslagen || opgeslagenBijStap_;
-    Sluit(!iets ? Geannuleerd : startGewijzigd_ ? StartwaardenGewijzigd : dataGewijzigd_ ? DataGewijzigd : Opgeslagen);
+    // The result says what was stored, also on No after a step stored a member.
+    SluitMetVraag(*this, p_.ui, GegevensGewijzigd(), bericht_(15), [this] { return SlaOpNaVraag(); }, [this](SluitKeuze k) {
+        const bool iets = k == SluitKeuze::Opgeslagen || opgeslagenBijStap_;
+        return NaSluiten(!iets ? Geannuleerd : startGewijzigd_ ? StartwaardenGewijzigd : dataGewijzigd_ ? DataGewijzigd : Opgeslagen);
+    });
 }
 
-void TWijzigIntSpelerForm::Sluit(int resultaat)
+int TWijzigIntSpelerForm::NaSluiten(int resultaat)
 {
     const int groep = om_.kern.sel.HuidigeGroep;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
     if (c.PuntenSysteem == PuntenSysteem::Alkmaar && (dataGewijzigd_ || opgeslagenBijStap_))
         standings::BepaalBarrierePunten(p_.db, om_.kern.sel, c, groep, c.BarriereOp, true, c.LaatstIngevoerdeRonde);
-    done(resultaat);
+    return resultaat;
+}
+
+void TWijzigIntSpelerForm::Sluit(int resultaat)
+{
+    done(NaSluiten(resultaat));
 }
 
 bool TWijzigIntSpelerForm::Stap()
 {
     // Leaving the member or competition shown asks as closing does.
-    const SluitKeuze k = VraagOpslaan(p_.ui, GegevensGewijzigd(), Bericht(editor::Opslaanvraag), [this] { return SlaOpNaVraag(); });
+    const SluitKeuze k = VraagOpslaan(p_.ui, GegevensGewijzigd(), bericht_(editor::Opslaanvraag), [this] { return SlaOpNaVraag(); });
     if (k == SluitKeuze::Opgeslagen)
         opgeslagenBijStap_ = true;
     return k != SluitKeuze::Blijven;

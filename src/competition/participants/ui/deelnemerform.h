@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/veldbesturing.h"
 
 #include "app/state/diensten.h"
@@ -146,10 +147,12 @@ private:
     void ExtraBarriere(int stap);
     void AfwezigPerRonde();
     bool Stap();
+    // The barrier points of an Alkmaar competition after a change, before the dialog ends with `resultaat`.
+    int NaSluiten(int resultaat);
     void Sluit(int resultaat);
-    QString Bericht(int nr) const;
 
     Programma& p_;
+    Formberichten bericht_{p_, {participants::editor::Hmnu, participants::editor::Mnu, participants::editor::Smnu, participants::editor::Prog}};
     DeelnemersOmgeving om_; // with the dialog's own selection
     Diensten& d_;
     LijstNavigatie* lijst_;

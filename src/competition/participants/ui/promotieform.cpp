@@ -9,7 +9,9 @@
 #include "deelnemersui.h"
 #include "competition/participants/poorten.h"
 #include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
@@ -27,19 +29,6 @@
 
 namespace club {
 
-namespace {
-
-QPushButton* PromotieKnop(QWidget* ouder, QWidget* vorm, int nr, QStyle::StandardPixmap icoon)
-{
-    auto* k = new QPushButton(ouder);
-    k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    k->setIcon(StandaardIcoon(vorm, icoon));
-    k->setAutoDefault(false);
-    return k;
-}
-
-} // namespace
-
 TPromotieForm::TPromotieForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
 {
     setObjectName(QStringLiteral("PromotieForm"));
@@ -53,12 +42,12 @@ TPromotieForm::TPromotieForm(Programma& p, Diensten& d, QWidget* parent) : QDial
         auto* g = new QGroupBox(titel, this);
         g->setObjectName(QStringLiteral("GroupBox%1").arg(nr));
         auto* h = new QHBoxLayout(g);
-        vorige = PromotieKnop(g, this, knop, QStyle::SP_ArrowLeft);
+        vorige = benoemd::Knop(g, knop, QStyle::SP_ArrowLeft);
         combo = new TCompetitieKeuze(g);
         combo->setObjectName(QStringLiteral("MyComboBox%1").arg(nr));
         combo->setMinimumWidth(260);
         combo->installEventFilter(this);
-        volgende = PromotieKnop(g, this, knop + 1, QStyle::SP_ArrowRight);
+        volgende = benoemd::Knop(g, knop + 1, QStyle::SP_ArrowRight);
         h->addWidget(vorige);
         h->addWidget(combo, 1);
         h->addWidget(volgende);
@@ -95,10 +84,9 @@ TPromotieForm::TPromotieForm(Programma& p, Diensten& d, QWidget* parent) : QDial
         v->addWidget(c);
 
     auto* balk = new QHBoxLayout;
-    BitBtn2 = PromotieKnop(this, this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn2->setIcon(HelpIcoon());
-    BitBtn1 = PromotieKnop(this, this, 1, QStyle::SP_DialogApplyButton);
-    BitBtn3 = PromotieKnop(this, this, 3, QStyle::SP_DialogCancelButton);
+    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
+    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogApplyButton);
+    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_DialogCancelButton);
     balk->addWidget(BitBtn2);
     balk->addStretch(1);
     balk->addWidget(BitBtn1);
@@ -109,7 +97,7 @@ TPromotieForm::TPromotieForm(Programma& p, Diensten& d, QWidget* parent) : QDial
     Toon();
 
     connect(BitBtn1, &QPushButton::clicked, this, &TPromotieForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::Promoveren)); });
+    HelpBij(BitBtn2, d_, HelpOnderwerp::Promoveren);
     connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn4, &QPushButton::clicked, this, &TPromotieForm::BronVorige);
     connect(BitBtn5, &QPushButton::clicked, this, &TPromotieForm::BronVolgende);

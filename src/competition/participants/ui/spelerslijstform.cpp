@@ -143,7 +143,7 @@ TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidge
             return;
         const int groep = *gekozen;
         if (groep < 1 || groep > p_.Jaargegevens.AantalGroepen) {
-            p_.ui.message(MessageKind::Warning, Bericht(spelerslijst::BuitenBereik).arg(p_.Jaargegevens.AantalGroepen));
+            p_.ui.message(MessageKind::Warning, bericht_(spelerslijst::BuitenBereik).arg(p_.Jaargegevens.AantalGroepen));
             return;
         }
         KiesCompetitie(groep);
@@ -156,11 +156,6 @@ TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidge
 }
 
 TIntSpelerWijzigenForm::~TIntSpelerWijzigenForm() = default;
-
-QString TIntSpelerWijzigenForm::Bericht(int nr) const
-{
-    return p_.Bericht(spelerslijst::Hmnu, spelerslijst::Mnu, spelerslijst::Smnu, spelerslijst::Prog, nr);
-}
 
 void TIntSpelerWijzigenForm::Knoppen()
 {
@@ -182,7 +177,7 @@ void TIntSpelerWijzigenForm::Vul()
 {
     vullen_ = true;
     BusyCursor bezig(p_.ui);
-    p_.ui.status(Bericht(19));
+    p_.ui.status(bericht_(19));
     const int groep = om_.kern.sel.HuidigeGroep;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
     const QScreen* scherm = screen();
@@ -197,9 +192,9 @@ void TIntSpelerWijzigenForm::Vul()
         lijst_.groep = groep;
     }
 
-    const QString titel = Bericht(spelerslijst::Titel);
+    const QString titel = bericht_(spelerslijst::Titel);
     setWindowTitle(titel + QLatin1Char(' ') + p_.Seizoen());
-    Edit1->setText(Bericht(IsOpenToernooi(c) ? spelerslijst::OpenToernooi : spelerslijst::Clubcompetitie));
+    Edit1->setText(bericht_(IsOpenToernooi(c) ? spelerslijst::OpenToernooi : spelerslijst::Clubcompetitie));
     MyComboBox1->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep);
     MyComboBox1->StartSearch();
     Knoppen();
@@ -292,7 +287,7 @@ int TIntSpelerWijzigenForm::GekozenRij()
 void TIntSpelerWijzigenForm::Wijzig()
 {
     if (MyListView1->topLevelItemCount() == 0) {
-        p_.ui.message(MessageKind::Warning, Bericht(spelerslijst::LegeLijst));
+        bericht_.Meld(MessageKind::Warning, spelerslijst::LegeLijst);
         return;
     }
     if (GekozenRij() < 0)
@@ -316,7 +311,7 @@ void TIntSpelerWijzigenForm::Toevoegen()
     const int groep = om_.kern.sel.HuidigeGroep;
     TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
     if (c.MaxAantalRonden > 0 && c.LaatstIngevoerdeRonde >= c.MaxAantalRonden
-        && p_.ui.question(MessageKind::Information, Bericht(spelerslijst::NaLaatsteRonde), Buttons::YesNo) != Answer::Yes)
+        && !bericht_.Bevestigd(MessageKind::Information, spelerslijst::NaLaatsteRonde))
         return;
     bool toegevoegd = false;
     const SoortNieuweDeelnemer nieuw = NieuweDeelnemerVoor(c.Soortcompetitie == SoortCompetitie::Clubcompetitie, lijst_.team);
@@ -325,7 +320,7 @@ void TIntSpelerWijzigenForm::Toevoegen()
         toegevoegd = dlg.exec() == QDialog::Accepted; // it ends accepted when it entered anyone
     } else {
         if (!p_.AlgemeneGegevens.Ledenregistratie)
-            p_.ui.message(MessageKind::Warning, Bericht(spelerslijst::GeenRegistratie));
+            bericht_.Meld(MessageKind::Warning, spelerslijst::GeenRegistratie);
         toegevoegd = MaakNieuweDeelnemer(d_, nieuw, this, om_.kern.sel).value_or(false);
     }
     if (toegevoegd) {
@@ -341,7 +336,7 @@ void TIntSpelerWijzigenForm::Verwijder()
     const int groep = om_.kern.sel.HuidigeGroep;
     if (MyListView1->topLevelItemCount() > 0) {
         GekozenRij();
-        if (p_.ui.question(MessageKind::Information, Bericht(spelerslijst::VerwijderVraag), Buttons::YesNo) != Answer::Yes)
+        if (!bericht_.Bevestigd(MessageKind::Information, spelerslijst::VerwijderVraag))
             return;
         std::vector<int> leden;
         for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
@@ -360,13 +355,13 @@ void TIntSpelerWijzigenForm::Verwijder()
     MyListView1->StartSearch();
     // The emptied last competition of the season may go.
     if (MyListView1->topLevelItemCount() == 0 && groep == p_.Jaargegevens.AantalGroepen && groep > 1
-        && p_.ui.question(MessageKind::Information, Bericht(spelerslijst::CompetitieVerwijderen), Buttons::YesNo) == Answer::Yes) {
+        && bericht_.Bevestigd(MessageKind::Information, spelerslijst::CompetitieVerwijderen)) {
         // The season loses a competition: the program's current one stays within the count, and so
         // does the list's.
         const auto u = VerwijderCompetitie(FoutMelding{p_.ui, {}}, p_.db, p_.sel, p_.Jaargegevens, p_.Competitiegegevens, groep);
         om_.kern.sel.HuidigeGroep = std::clamp(om_.kern.sel.HuidigeGroep, 1, std::max(1, p_.Jaargegevens.AantalGroepen));
         if (u && *u != CompetitieVerwijderen::Verwijderd)
-            p_.ui.message(MessageKind::Warning, Bericht(18));
+            bericht_.Meld(MessageKind::Warning, 18);
         herberekenen_ = false;
         startwaarden_ = false;
         onthouden_ = 0;

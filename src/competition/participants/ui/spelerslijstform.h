@@ -6,6 +6,7 @@
 #include "competition/participants/omgeving.h"
 
 #include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/dialooghulp.h"
 
 #include "competition/participants/spelerslijst.h"
 
@@ -59,9 +60,10 @@ private:
     void VerlaatCompetitie();
     void Knoppen();
     int GekozenRij();
-    QString Bericht(int nr) const;
 
     Programma& p_;
+    Formberichten bericht_{p_, {participants::spelerslijst::Hmnu, participants::spelerslijst::Mnu, participants::spelerslijst::Smnu,
+                                participants::spelerslijst::Prog}};
     DeelnemersOmgeving om_; // with the list's own selection: the competition it shows
     Diensten& d_;
     participants::SpelersLijst lijst_;

@@ -145,7 +145,7 @@ TCompetitieTeamsForm::TCompetitieTeamsForm(Programma& p, Diensten& d, QWidget* p
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
-        d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::TeamLijst));
+        ToonHelp(d_, HelpOnderwerp::TeamLijst);
         MyListView1->setFocus();
     });
     connect(BitBtn3, &QPushButton::clicked, this, &TCompetitieTeamsForm::BitBtn3Click);
@@ -185,9 +185,7 @@ void TCompetitieTeamsForm::VulListBox()
 
 int TCompetitieTeamsForm::HuidigeRij() const
 {
-    const QList<QTreeWidgetItem*> gekozen = MyListView1->selectedItems();
-    QTreeWidgetItem* item = gekozen.isEmpty() ? MyListView1->currentItem() : gekozen.first();
-    return item ? MyListView1->indexOfTopLevelItem(item) : 0;
+    return std::max(0, GekozenPositie(MyListView1));
 }
 
 void TCompetitieTeamsForm::ZetHuidigeRij(int rij)
@@ -336,7 +334,7 @@ TCompTeamWijzigenForm::TCompTeamWijzigenForm(Programma& p, Diensten& d, int Tag,
     LeesTeam();
 
     connect(slaOp, &QPushButton::clicked, this, &TCompTeamWijzigenForm::SlaOpEnSluit);
-    connect(help, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::TeamWijzigen)); });
+    HelpBij(help, d_, HelpOnderwerp::TeamWijzigen);
     connect(sluit, &QPushButton::clicked, this, &TCompTeamWijzigenForm::reject);
     connect(VorigeKnop, &QPushButton::clicked, this, [this] { Stap(-1); });
     connect(VolgendeKnop, &QPushButton::clicked, this, [this] { Stap(1); });
@@ -450,7 +448,7 @@ TCompTeamtoevoegenForm::TCompTeamtoevoegenForm(Programma& p, Diensten& d, QWidge
     LeesObjectTekst(p, teams::Hmnu, teams::Mnu, teams::Smnu, teams::ToevoegenProg, this);
     velden_ = TeamVeldbesturing(*this, p_, teams::TeamDialoog::Toevoegen);
     connect(sluit, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::TeamToevoegen)); });
+    HelpBij(help, d_, HelpOnderwerp::TeamToevoegen);
     connect(voegToe, &QPushButton::clicked, this, &TCompTeamtoevoegenForm::VoegToe);
 }
 

@@ -7,6 +7,7 @@
 #include "deelnemersui.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
@@ -56,17 +57,6 @@ void VulTeamSpelers(TMyListView* l, const std::vector<teamspelers::SpelerRij>& r
     }
 }
 
-std::vector<int> GekozenTeamSpelers(const TMyListView* l)
-{
-    std::vector<int> leden;
-    for (int i = 0; i < l->topLevelItemCount(); ++i)
-        if (l->topLevelItem(i)->isSelected())
-            leden.push_back(l->topLevelItem(i)->data(0, Qt::UserRole).toInt());
-    if (leden.empty() && l->currentItem())
-        leden.push_back(l->currentItem()->data(0, Qt::UserRole).toInt());
-    return leden;
-}
-
 void KiesTeamSpeler(TMyListView* l, int rij)
 {
     if (QTreeWidgetItem* item = l->topLevelItem(rij)) {
@@ -75,13 +65,6 @@ void KiesTeamSpeler(TMyListView* l, int rij)
         item->setSelected(true);
         l->scrollToItem(item);
     }
-}
-
-int TeamSpelerRij(const TMyListView* l)
-{
-    const QList<QTreeWidgetItem*> gekozen = l->selectedItems();
-    QTreeWidgetItem* item = gekozen.isEmpty() ? l->currentItem() : gekozen.first();
-    return item ? l->indexOfTopLevelItem(item) : 0;
 }
 
 QString Seizoen(Programma& p)
@@ -137,7 +120,7 @@ TCompetitieTeamSpelersForm::TCompetitieTeamSpelersForm(Programma& p, Diensten& d
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
-        d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::TeamSpelers));
+        ToonHelp(d_, HelpOnderwerp::TeamSpelers);
         MyListView1->setFocus();
     });
     connect(BitBtn3, &QPushButton::clicked, this, &TCompetitieTeamSpelersForm::BitBtn3Click);
@@ -168,7 +151,7 @@ void TCompetitieTeamSpelersForm::VulListBox()
 
 int TCompetitieTeamSpelersForm::HuidigeRij() const
 {
-    return TeamSpelerRij(MyListView1);
+    return std::max(0, GekozenPositie(MyListView1));
 }
 
 void TCompetitieTeamSpelersForm::BitBtn3Click()
@@ -196,7 +179,7 @@ void TCompetitieTeamSpelersForm::BitBtn4Click()
         return;
     }
     huidig_ = HuidigeRij();
-    teamspelers::Verwijder(om_, team_, GekozenTeamSpelers(MyListView1));
+    teamspelers::Verwijder(om_, team_, GekozenNummers(MyListView1));
     VulListBox();
 }
 
@@ -288,7 +271,7 @@ TTeamSpelersToevoegenForm::TTeamSpelersToevoegenForm(Programma& p, Diensten& d, 
     resize(MyListView1->minimumWidth() + qRound(50 * schaal), qRound(460 * schaal));
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::TeamSpelersToevoegen)); });
+    HelpBij(BitBtn2, d_, HelpOnderwerp::TeamSpelersToevoegen);
     connect(BitBtn3, &QPushButton::clicked, this, &TTeamSpelersToevoegenForm::BitBtn3Click);
     connect(MyComboBox1, &QComboBox::activated, this, [this] {
         huidig_ = 0;
@@ -321,14 +304,14 @@ void TTeamSpelersToevoegenForm::BitBtn3Click()
                 teamspelers::toevoegbericht::NietsTeKiezen));
         return;
     }
-    huidig_ = TeamSpelerRij(MyListView1);
+    huidig_ = std::max(0, GekozenPositie(MyListView1));
     if (p_.ui.question(MessageKind::Information,
             p_.Bericht(teamspelers::Hmnu, teamspelers::Mnu, teamspelers::Smnu, teamspelers::ToevoegenProg,
                 teamspelers::toevoegbericht::Toevoegen),
             Buttons::YesNo)
         != Answer::Yes)
         return;
-    if (!teamspelers::VoegToe(om_, team_, GekozenTeamSpelers(MyListView1)))
+    if (!teamspelers::VoegToe(om_, team_, GekozenNummers(MyListView1)))
         return;
     toegevoegd_ = true;
     accept();

@@ -7,7 +7,7 @@
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/datumveld.h"
-#include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
@@ -17,7 +17,6 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,34 +30,31 @@ using namespace resultaten;
 
 namespace {
 
-TMyComboBox* Combo(QWidget* ouder, int nr)
+// A chooser named as the form texts know it (MyComboBox`nr`).
+template <class Keuze = TMyComboBox>
+Keuze* Combo(QWidget* ouder, int nr)
 {
-    auto* c = new TMyComboBox(ouder);
+    auto* c = new Keuze(ouder);
     c->setObjectName(QStringLiteral("MyComboBox%1").arg(nr));
     return c;
 }
 
-// The OK, cancel and help buttons every small dialog has (BitBtn1, BitBtn3, BitBtn2).
-QDialogButtonBox* Knoppen(QDialog* d, const QString& ok, Diensten& diensten, const QString& help)
+// The OK, cancel and help buttons every small dialog has (BitBtn1, BitBtn3, BitBtn2), in a row under
+// its boxes; gives the OK button, whose click the dialog connects.
+QPushButton* Knoppen(QDialog* d, QVBoxLayout* v, const QString& ok, Diensten& diensten, HelpOnderwerp help)
 {
-    auto* box = new QDialogButtonBox(d);
-    auto* b1 = box->addButton(ok, QDialogButtonBox::AcceptRole);
-    b1->setObjectName(QStringLiteral("BitBtn1"));
-    auto* b3 = box->addButton(QStringLiteral("Annuleer"), QDialogButtonBox::RejectRole);
-    b3->setObjectName(QStringLiteral("BitBtn3"));
-    auto* b2 = box->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    b2->setObjectName(QStringLiteral("BitBtn2"));
-    b2->setIcon(HelpIcoon());
-    QObject::connect(box, &QDialogButtonBox::rejected, d, &QDialog::reject);
-    QObject::connect(b2, &QPushButton::clicked, d, [&diensten, help] { diensten.ToonHelp(help); });
-    return box;
-}
-
-TCompetitieKeuze* CompetitieCombo(QWidget* ouder)
-{
-    auto* c = new TCompetitieKeuze(ouder);
-    c->setObjectName(QStringLiteral("MyComboBox1"));
-    return c;
+    auto* b1 = benoemd::Knop(d, 1, QStyle::SP_DialogOkButton, ok);
+    auto* b3 = benoemd::Knop(d, 3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
+    auto* b2 = benoemd::Knop(d, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
+    QObject::connect(b3, &QPushButton::clicked, d, &QDialog::reject);
+    HelpBij(b2, diensten, help);
+    auto* rij = new QHBoxLayout;
+    rij->addWidget(b2);
+    rij->addStretch(1);
+    rij->addWidget(b1);
+    rij->addWidget(b3);
+    v->addLayout(rij);
+    return b1;
 }
 
 void VulCompetities(Programma& p, TCompetitieKeuze* c, int groep)
@@ -113,7 +109,7 @@ TWyzigRondeGegForm::TWyzigRondeGegForm(Programma& p, Diensten& d, QWidget* paren
     setObjectName(QStringLiteral("WyzigRondeGegForm"));
     setWindowTitle(QStringLiteral("Wijzig rondegegevens"));
     auto* f = new QFormLayout;
-    CompetitieKeuze = CompetitieCombo(this);
+    CompetitieKeuze = Combo<TCompetitieKeuze>(this, 1);
     RondeKeuze = Combo(this, 2);
     datum_ = new TDatumVeld(this, p_.Formaatinstellingen, p_.Vandaag, 1, 8);
     DatumVak = datum_->Veld;
@@ -126,10 +122,9 @@ TWyzigRondeGegForm::TWyzigRondeGegForm(Programma& p, Diensten& d, QWidget* paren
     f->addRow(Label(this, 4, QStringLiteral("Ronde omschrijving:")), OmschrijvingVak);
     auto* v = new QVBoxLayout(this);
     v->addLayout(f);
-    auto* box = Knoppen(this, QStringLiteral("Opslaan"), d_, HelpBestandsnaam(HelpOnderwerp::CompRondeGegevens));
-    v->addWidget(box);
+    auto* ok = Knoppen(this, v, QStringLiteral("Opslaan"), d_, HelpOnderwerp::CompRondeGegevens);
     velden_ = RondeVelden(*this, Regels(), true);
-    connect(box, &QDialogButtonBox::accepted, this, [this] {
+    connect(ok, &QPushButton::clicked, this, [this] {
         if (Opslaan())
             accept();
     });
@@ -210,7 +205,7 @@ TVerwijderRondenForm::TVerwijderRondenForm(Programma& p, Diensten& d, QWidget* p
     setObjectName(QStringLiteral("VerwijderRondenForm"));
     setWindowTitle(QStringLiteral("Verwijder ingevoerde ronden"));
     auto* f = new QFormLayout;
-    CompetitieKeuze = CompetitieCombo(this);
+    CompetitieKeuze = Combo<TCompetitieKeuze>(this, 1);
     RondeKeuze = Combo(this, 2);
     OokIndelingen = new QCheckBox(QStringLiteral("Ook de indelingen verwijderen:"), this);
     OokIndelingen->setObjectName(QStringLiteral("CheckBox1"));
@@ -223,9 +218,8 @@ TVerwijderRondenForm::TVerwijderRondenForm(Programma& p, Diensten& d, QWidget* p
     f->addRow(OokRondegegevens);
     auto* v = new QVBoxLayout(this);
     v->addLayout(f);
-    auto* box = Knoppen(this, QStringLiteral("Verwijder"), d_, HelpBestandsnaam(HelpOnderwerp::CompBestRondenVerw));
-    v->addWidget(box);
-    connect(box, &QDialogButtonBox::accepted, this, [this] { Verwijder(); });
+    auto* ok = Knoppen(this, v, QStringLiteral("Verwijder"), d_, HelpOnderwerp::CompBestRondenVerw);
+    connect(ok, &QPushButton::clicked, this, [this] { Verwijder(); });
     connect(CompetitieKeuze, &TCompetitieKeuze::Gekozen, this, [this](int groep) { Kies(groep); });
     connect(OokIndelingen, &QCheckBox::toggled, this, [this] { VulRonden(); });
     LeesObjectTekst(p_, 3, 1, 8, 0, this);
@@ -255,7 +249,7 @@ int TVerwijderRondenForm::Vanaf() const
 
 bool TVerwijderRondenForm::Verwijder()
 {
-    auto tekst = [this](int nr) { return p_.Bericht(3, 1, 8, 0, nr); };
+    const Formberichten tekst{p_, {3, 1, 8, 0}};
     // One question with the round in it: the results, or the results and the pairings, and that it
     // cannot be undone.
     const QString vraag = tekst(OokIndelingen->isChecked() ? 5 : 1).arg(Vanaf()) + QLatin1Char(' ') + tekst(4);
@@ -280,7 +274,7 @@ TRonde2CompetitieRondeForm::TRonde2CompetitieRondeForm(Programma& p, Diensten& d
     setObjectName(QStringLiteral("Ronde2CompetitieRondeForm"));
     setWindowTitle(QStringLiteral("Rondeuitslagen naar andere competitieronde kopiëren"));
     auto* f = new QFormLayout;
-    CompetitieKeuze = CompetitieCombo(this);
+    CompetitieKeuze = Combo<TCompetitieKeuze>(this, 1);
     RondeKeuze = Combo(this, 2);
     datum_ = new TDatumVeld(this, p_.Formaatinstellingen, p_.Vandaag, 1, 6);
     DatumVak = datum_->Veld;
@@ -290,14 +284,13 @@ TRonde2CompetitieRondeForm::TRonde2CompetitieRondeForm(Programma& p, Diensten& d
     f->addRow(datum_->Kalender);
     auto* v = new QVBoxLayout(this);
     v->addLayout(f);
-    auto* box = Knoppen(this, QStringLiteral("Kopieer"), d_, HelpBestandsnaam(HelpOnderwerp::CompUitslagen2Ronde));
-    v->addWidget(box);
+    auto* ok = Knoppen(this, v, QStringLiteral("Kopieer"), d_, HelpOnderwerp::CompUitslagen2Ronde);
     // The date box tells a refused character with the copy dialog's own message.
     velden_ = RondeVelden(*this,
                           Invoerregels{p_.Formaatinstellingen, p_.Vandaag,
                                        [this](const Berichtenblok&, int nr) { return p_.Bericht(3, 4, 1, KopieerProg, nr); }, &p_.ui},
                           false);
-    connect(box, &QDialogButtonBox::accepted, this, [this] { Kopieer(); });
+    connect(ok, &QPushButton::clicked, this, [this] { Kopieer(); });
     connect(CompetitieKeuze, &TCompetitieKeuze::Gekozen, this, [this](int groep) {
         const TGroepgegRij& c = o_.competities.Gegevens[groep];
         const bool verder = c.MaxAantalRonden == 0 || c.LaatstIngevoerdeRonde < c.MaxAantalRonden;

@@ -37,10 +37,10 @@ constexpr int VoornaamItem = 1;
 constexpr int NaamItem = 2;
 
 const RanglijstSoort soorten[] = {
-    {1, u"RangNummerIntern", u"CompOvzRanglijst.htm", true, true, true, false, true, false},
-    {2, u"RatingRangNummer", u"CompOvzRatinglijst.htm", false, false, false, false, false, true},
-    {3, u"StijgerRangNummer", u"CompOvzStijgerlijst.htm", false, false, false, true, false, true},
-    {4, u"TPRRangNummer", u"CompOvzTPRlijst.htm", false, false, false, true, false, true},
+    {1, u"RangNummerIntern", HelpOnderwerp::Ranglijst, true, true, true, false, true, false},
+    {2, u"RatingRangNummer", HelpOnderwerp::Ratinglijst, false, false, false, false, false, true},
+    {3, u"StijgerRangNummer", HelpOnderwerp::Stijgerlijst, false, false, false, true, false, true},
+    {4, u"TPRRangNummer", HelpOnderwerp::TPRlijst, false, false, false, true, false, true},
 };
 
 QString Spatie()

@@ -9,6 +9,7 @@
 #include "app/lists/lijstkolommen.h"
 #include "app/lists/lijstomgeving.h"
 #include "app/records/competitiecodes.h"
+#include "app/state/helponderwerpen.h"
 
 #include <QString>
 #include <functional>
@@ -23,7 +24,7 @@ struct RanglijstSoort {
     int LijstNummer;               // 1 standings, 2 rating, 3 risers, 4 performance rating: the
                                    // text coordinates (3, 2, LijstNummer, 0) and the layout's SubMenu
     QStringView Rangveld;          // the stored rank that orders the list; rows without one are left out
-    QStringView HelpPagina;
+    HelpOnderwerp Help;            // the page the help button opens
     bool Subgroepen;               // ranks per sub-group, with sub-group headings, when the competition has them
     bool Eindstand;                // the final-standings title once every result of the last round is in
     bool AlleenSpelersInTeam;      // team players: only those placed in a team (else every player row)

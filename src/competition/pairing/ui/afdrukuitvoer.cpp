@@ -23,7 +23,9 @@ constexpr int NietsAfTeDrukken = 1;
 
 } // namespace
 
-AfdrukUitvoer::AfdrukUitvoer(Programma& p, QWidget* eigenaar) : p_(p), eigenaar_(eigenaar)
+AfdrukUitvoer::AfdrukUitvoer(Programma& p, QWidget* eigenaar) : p_(p), eigenaar_(eigenaar),
+      opslaan_(p, {opslaantekst::Hmnu, opslaantekst::Mnu, opslaantekst::Smnu, opslaantekst::Prog}),
+      afdruk_(p, {3, 3, 1, af::IndelingLabels})
 {
     KiesBestand = [this](const QString& start, const QString& filter) {
         return QFileDialog::getSaveFileName(eigenaar_, QString(), start, filter);
@@ -35,15 +37,10 @@ AfdrukUitvoer::AfdrukUitvoer(Programma& p, QWidget* eigenaar) : p_(p), eigenaar_
     };
 }
 
-QString AfdrukUitvoer::Bericht(int nr) const
-{
-    return p_.Bericht(opslaantekst::Hmnu, opslaantekst::Mnu, opslaantekst::Smnu, opslaantekst::Prog, nr);
-}
-
 bool AfdrukUitvoer::Toon(const af::Afdruk& afdruk)
 {
     if (afdruk.pageCount() == 0) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(3, 3, 1, af::IndelingLabels, NietsAfTeDrukken));
+        afdruk_.Meld(MessageKind::Warning, NietsAfTeDrukken);
         return false;
     }
     if (p_.AlgemeneGegevens.Printvoorbeeld) {
@@ -56,27 +53,27 @@ bool AfdrukUitvoer::Toon(const af::Afdruk& afdruk)
 bool AfdrukUitvoer::SlaOpAlsPDF(const af::Afdruk& afdruk)
 {
     const QString gekozen = KiesBestand(LijstMap(p_.mappen) + listkit::fileNameWord(afdruk.title) + QStringLiteral(".pdf"),
-                                        Bericht(uitvoertekst::FilterPDF) + QStringLiteral(";;") + Bericht(opslaantekst::FilterAlles));
+                                        opslaan_(uitvoertekst::FilterPDF) + QStringLiteral(";;") + opslaan_(opslaantekst::FilterAlles));
     if (gekozen.isEmpty())
         return false;
     QString fout;
     if (!listkit::writePdf(afdruk, gekozen, &fout)) {
-        p_.ui.message(MessageKind::Error, Bericht(opslaantekst::KopierenMislukt) + QLatin1Char(' ') + gekozen);
+        opslaan_.Meld(MessageKind::Error, opslaantekst::KopierenMislukt, gekozen);
         return false;
     }
-    p_.ui.message(MessageKind::Information, Bericht(opslaantekst::Opgeslagen));
+    opslaan_.Meld(MessageKind::Information, opslaantekst::Opgeslagen);
     return true;
 }
 
 bool AfdrukUitvoer::SlaOpAlsJPG(const af::Afdruk& afdruk, const QString& basisnaam)
 {
     if (afdruk.pageCount() == 0) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(3, 3, 1, af::IndelingLabels, NietsAfTeDrukken));
+        afdruk_.Meld(MessageKind::Warning, NietsAfTeDrukken);
         return false;
     }
     const int paginas = afdruk.pageCount();
     const QString gekozen = KiesBestand(LijstMap(p_.mappen) + listkit::proposedJpgName(basisnaam, paginas),
-                                        Bericht(opslaantekst::FilterJPG) + QStringLiteral(";;") + Bericht(opslaantekst::FilterAlles));
+                                        opslaan_(opslaantekst::FilterJPG) + QStringLiteral(";;") + opslaan_(opslaantekst::FilterAlles));
     if (gekozen.isEmpty())
         return false;
     if (const std::optional<QString> map = listkit::changedFilePath(gekozen, p_.mappen.FilePath)) {
@@ -86,7 +83,7 @@ bool AfdrukUitvoer::SlaOpAlsJPG(const af::Afdruk& afdruk, const QString& basisna
     }
     QString fout;
     if (!listkit::saveJpgPages(afdruk, listkit::jpgFileNames(gekozen, paginas), &fout)) {
-        p_.ui.message(MessageKind::Error, Bericht(opslaantekst::KopierenMislukt) + QLatin1Char(' ') + fout);
+        opslaan_.Meld(MessageKind::Error, opslaantekst::KopierenMislukt, fout);
         return false;
     }
     p_.ui.message(MessageKind::Information, p_.Bericht(0, 2, 0, 0, 12));

@@ -9,6 +9,7 @@
 //     ToonIndelingKaarten(p, this, AfdrukRonde(p, sessie, kolomWit, kolomZwart));  // match forms for teams
 #pragma once
 
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/pairing/afdrukmodellen.h"
 
@@ -44,9 +45,10 @@ public:
     bool SlaOpAlsPDF(const pairing::afdruk::Afdruk& afdruk);
 
 private:
-    QString Bericht(int nr) const;
     Programma& p_;
     QWidget* eigenaar_;
+    Formberichten opslaan_; // the messages of saving a file
+    Formberichten afdruk_;  // the print's own
 };
 
 // The pairing list: one round, or with two or more rounds the date print of those competitions (`datum`

@@ -2,9 +2,9 @@
 #include "indopdatumform.h"
 
 #include "app/state/diensten.h"
-#include "app/state/helponderwerpen.h"
 #include "app/state/programma.h"
-#include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 
@@ -36,20 +36,16 @@ TIndOpDatumForm::TIndOpDatumForm(Programma& p, Diensten& d, std::vector<int> com
     CheckListBox1->setMinimumWidth(320);
     hoofd->addWidget(CheckListBox1);
     auto* knoppen = new QHBoxLayout;
-    auto* sluit = new QPushButton(QStringLiteral("Sluit af"), this);
-    sluit->setObjectName(QStringLiteral("BitBtn1"));
-    auto* help = new QPushButton(QStringLiteral("Help"), this);
-    help->setObjectName(QStringLiteral("BitBtn2"));
-    help->setAutoDefault(false);
+    auto* sluit = benoemd::Knop(this, 1, QStyle::SP_CustomBase, QStringLiteral("Sluit af"));
+    auto* help = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
     sluit->setDefault(true);
     knoppen->addStretch();
     knoppen->addWidget(sluit);
     knoppen->addWidget(help);
     hoofd->addLayout(knoppen);
     connect(sluit, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    help->setIcon(HelpIcoon());
     connect(help, &QPushButton::clicked, this, [this] {
-        d_.ToonHelp(HelpBestandsnaam(HelpOnderwerp::CompIndOpDatum));
+        ToonHelp(d_, HelpOnderwerp::CompIndOpDatum);
         CheckListBox1->setFocus();
     });
     LeesObjectTekst(p_, Hmnu, Mnu, Smnu, Prog, this);

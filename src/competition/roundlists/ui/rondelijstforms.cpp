@@ -6,7 +6,6 @@
 #include "app/state/programma.h"
 #include "competition/standings/ui/standui.h"
 #include "app/listkit/filenames.h"
-#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/formteksten.h"
@@ -51,14 +50,6 @@ QStringList Kolomkoppen(const Programma& p, int smnu, int lijst, int aantal)
     return k.mid(0, aantal);
 }
 
-QPushButton* Knop(QWidget* ouder, const QString& naam, QStyle::StandardPixmap icoon)
-{
-    auto* k = new QPushButton(ouder);
-    k->setObjectName(naam);
-    k->setIcon(StandaardIcoon(ouder, icoon));
-    return k;
-}
-
 const TGroepgegRij& GeenCompetitie()
 {
     static const TGroepgegRij leeg{};
@@ -68,29 +59,29 @@ const TGroepgegRij& GeenCompetitie()
 } // namespace
 
 TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHtml, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), sel_(p.sel), smnu_(Smnu)
+    : QDialog(parent), p_(p), d_(d), sel_(p.sel), smnu_(Smnu), bericht(p, {Hmnu, Mnu, Smnu, 0})
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     auto* v = new QVBoxLayout(this);
     balk_ = new QHBoxLayout;
-    BitBtn1 = Knop(this, QStringLiteral("BitBtn1"), QStyle::SP_DialogCloseButton);
-    BitBtn2 = Knop(this, QStringLiteral("BitBtn2"), QStyle::SP_DialogHelpButton);
-    Tekst = Knop(this, QStringLiteral("BitBtn3"), QStyle::SP_FileIcon);
+    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
+    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
+    Tekst = benoemd::Knop(this, 3, QStyle::SP_FileIcon);
     int nr = 4;
     if (metHtml)
-        Html = Knop(this, QStringLiteral("BitBtn%1").arg(nr++), QStyle::SP_FileLinkIcon);
-    Print = Knop(this, QStringLiteral("BitBtn%1").arg(nr++), QStyle::SP_DialogSaveButton);
+        Html = benoemd::Knop(this, nr++, QStyle::SP_FileLinkIcon);
+    Print = benoemd::Knop(this, nr++, QStyle::SP_DialogSaveButton);
     Print->setIcon(PrintIcoon());
-    Jpg = Knop(this, QStringLiteral("BitBtn%1").arg(nr++), QStyle::SP_FileDialogDetailedView);
+    Jpg = benoemd::Knop(this, nr++, QStyle::SP_FileDialogDetailedView);
     Jpg->setIcon(JpgIcoon());
     for (QPushButton* k : {BitBtn1, BitBtn2, Tekst, Html, Print, Jpg})
         if (k)
             balk_->addWidget(k);
     balk_->addStretch(1);
-    VorigeComp = Knop(this, QStringLiteral("BitBtn%1").arg(nr++), QStyle::SP_ArrowLeft);
-    VolgendeComp = Knop(this, QStringLiteral("BitBtn%1").arg(nr++), QStyle::SP_ArrowRight);
-    VorigeCyc = Knop(this, QStringLiteral("BitBtn%1").arg(nr++), QStyle::SP_ArrowLeft);
-    VolgendeCyc = Knop(this, QStringLiteral("BitBtn%1").arg(nr++), QStyle::SP_ArrowRight);
+    VorigeComp = benoemd::Knop(this, nr++, QStyle::SP_ArrowLeft);
+    VolgendeComp = benoemd::Knop(this, nr++, QStyle::SP_ArrowRight);
+    VorigeCyc = benoemd::Knop(this, nr++, QStyle::SP_ArrowLeft);
+    VolgendeCyc = benoemd::Knop(this, nr++, QStyle::SP_ArrowRight);
     LabelCompetitie = new QLabel(QStringLiteral("Competitie:"), this);
     LabelCompetitie->setObjectName(QStringLiteral("Label2"));
     MyComboBox1 = new TCompetitieKeuze(this);
@@ -116,8 +107,7 @@ TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHt
     uitvoer_->Lijstweergave = MyListView1;
 
     connect(BitBtn1, &QPushButton::clicked, this, &TRondeLijstForm::reject);
-    BitBtn2->setIcon(HelpIcoon());
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpPagina()); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { ToonHelp(d_, HelpPagina()); });
     connect(Tekst, &QPushButton::clicked, this, &TRondeLijstForm::MaakTekstbestand);
     if (Html)
         connect(Html, &QPushButton::clicked, this, &TRondeLijstForm::MaakHTMLbestand);
@@ -147,10 +137,6 @@ void TRondeLijstForm::Start()
         BepaalStartenEindronde(Comp(), sel_);
 }
 
-QString TRondeLijstForm::Bericht(int nr) const
-{
-    return p_.Bericht(Hmnu, Mnu, smnu_, 0, nr);
-}
 
 bool TRondeLijstForm::HeeftCompetitie() const
 {
@@ -209,7 +195,7 @@ LijstKop TRondeLijstForm::Kop(int kolommen) const
     sub << Seizoen();
     k.subtitel = sub.join(QLatin1Char(' '));
     for (int i = 0; i < kolommen; ++i)
-        k.koppen << Bericht(20 + i);
+        k.koppen << bericht(20 + i);
     k.StartRonde = sel_.StartRonde > 0 ? sel_.StartRonde : 1;
     k.team = IsTeam();
     k.BreedteVoornaam = breedtes_.BreedteVoornaam;
@@ -217,7 +203,7 @@ LijstKop TRondeLijstForm::Kop(int kolommen) const
     k.BreedteSpelersnaam = breedtes_.BreedteSpelersnaam;
     k.basisnaam = listkit::competitionPart(sel_.HuidigeGroep, c.AantalCycli, c.CompetitiePerCyclus, sel_.HuidigeCyclus)
         + listkit::fileNameWord(p_.teksten.LeesLijstTekst(sel_.HuidigeTaal, Hmnu, Mnu, smnu_, 0, 1));
-    k.labels = {Bericht(10), Bericht(11), QString()};
+    k.labels = {bericht(10), bericht(11), QString()};
     return k;
 }
 
@@ -275,7 +261,7 @@ void TRondeLijstForm::ToonRijen(const listkit::ListDescription& d)
 
 void TRondeLijstForm::KiesCompetitie(int groep)
 {
-    if (!GeldigeCompetitie(p_, sel_, groep, MyComboBox1, Bericht(2)))
+    if (!GeldigeCompetitie(p_, sel_, groep, MyComboBox1, bericht(2)))
         return;
     if (groep != sel_.HuidigeGroep) {
         Verlaat();
@@ -304,7 +290,7 @@ void TRondeLijstForm::KiesCyclus(int cyclus)
     if (!HeeftCompetitie())
         return;
     if (!CyclusBegonnen(c, cyclus)) {
-        p_.ui.message(MessageKind::Warning, Bericht(2) + QLatin1Char(' ') + QString::number(std::max(1, c.AantalCycli)));
+        bericht.Meld(MessageKind::Warning, 2, QString::number(std::max(1, c.AantalCycli)));
         Cycli->setCurrentIndex(std::max(0, Cycli->findText(QString::number(sel_.HuidigeCyclus))));
         return;
     }
@@ -386,11 +372,11 @@ TUitslagenLijstForm::TUitslagenLijstForm(Programma& p, Diensten& d, QWidget* par
     // Rounds on 9 and 10, cycles on 11 and 12.
     VorigeCyc->setObjectName(QStringLiteral("BitBtn11"));
     VolgendeCyc->setObjectName(QStringLiteral("BitBtn12"));
-    VorigeRnd = Knop(this, QStringLiteral("BitBtn9"), QStyle::SP_ArrowLeft);
+    VorigeRnd = benoemd::Knop(this, 9, QStyle::SP_ArrowLeft);
     MyComboBox2 = new TMyComboBox(this);
     MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
     MyComboBox2->setMinimumWidth(50);
-    VolgendeRnd = Knop(this, QStringLiteral("BitBtn10"), QStyle::SP_ArrowRight);
+    VolgendeRnd = benoemd::Knop(this, 10, QStyle::SP_ArrowRight);
     const int plek = balk_->indexOf(LabelCyclus);
     for (QWidget* w : std::initializer_list<QWidget*>{VolgendeRnd, MyComboBox2, VorigeRnd, Label3, Edit1, Label1})
         balk_->insertWidget(plek, w);
@@ -458,7 +444,7 @@ QStringList TUitslagenLijstForm::ToonEerdereOntmoetingen(int rij)
     if (rij < 0 || rij >= int(regels_.size()) || regels_[size_t(rij)].VorigeRonde <= 0 || !weergave_)
         return {};
     const QStringList lijnen = EerdereOntmoetingen(Lijst(), *weergave_, regels_[size_t(rij)], sel_.HuidigeGroep, sel_.HuidigeRonde);
-    p_.ui.message(MessageKind::Information, Bericht(3) + QLatin1Char('\n') + lijnen.join(QLatin1Char('\n')));
+    p_.ui.message(MessageKind::Information, bericht(3) + QLatin1Char('\n') + lijnen.join(QLatin1Char('\n')));
     return lijnen;
 }
 
@@ -468,7 +454,7 @@ void TUitslagenLijstForm::KiesRonde(int k)
     const int aantal = sel_.EindRonde - start + 1;
     if (k < 1 || k > aantal) {
         if (aantal >= 1)
-            p_.ui.message(MessageKind::Warning, Bericht(4) + QLatin1Char(' ') + QString::number(aantal));
+            bericht.Meld(MessageKind::Warning, 4, QString::number(aantal));
         return;
     }
     if (start + k - 1 != sel_.HuidigeRonde) {
@@ -807,7 +793,7 @@ OverzichtKop TRondegegevensForm::OverzichtKop() const
     k.lijstNaam = basistitel_;
     k.StartRonde = std::max(1, sel_.StartRonde);
     k.EindRonde = sel_.EindRonde;
-    k.labels = {Bericht(10), Bericht(11), QString()};
+    k.labels = {bericht(10), bericht(11), QString()};
     k.woorden = {p_.Woord(40), p_.Woord(21), p_.Woord(24), p_.Woord(35), p_.Woord(36), p_.Woord(25),
                  [this](int n) { return p_.Woord(n); }};
     k.koppen = Kolomkoppen(p_, SmnuOverzicht, 1, 10);
@@ -858,7 +844,7 @@ TAfzeggingenLijstForm::TAfzeggingenLijstForm(Programma& p, Diensten& d, QWidget*
     VorigeCyc->setObjectName(QStringLiteral("VorigeCyclus"));
     VolgendeCyc->setObjectName(QStringLiteral("VolgendeCyclus"));
     LabelCompetitie->setObjectName(QStringLiteral("Label1"));
-    BitBtn8 = Knop(this, QStringLiteral("BitBtn8"), QStyle::SP_FileDialogContentsView);
+    BitBtn8 = benoemd::Knop(this, 8, QStyle::SP_FileDialogContentsView);
     BitBtn8->setEnabled(false);
     balk_->insertWidget(balk_->indexOf(Jpg) + 1, BitBtn8);
     Label2 = new QLabel(QStringLiteral("Ronde:"), this);
@@ -866,7 +852,7 @@ TAfzeggingenLijstForm::TAfzeggingenLijstForm(Programma& p, Diensten& d, QWidget*
     if (auto* v = qobject_cast<QVBoxLayout*>(layout()))
         v->insertWidget(1, Label2);
     connect(BitBtn8, &QPushButton::clicked, this, [this] {
-        WijzigRij(MyListView1->currentItem() ? MyListView1->indexOfTopLevelItem(MyListView1->currentItem()) : -1);
+        WijzigRij(GekozenPositie(MyListView1));
     });
     connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         if (wijzig_)
@@ -913,7 +899,7 @@ listkit::ListDescription TAfzeggingenLijstForm::Beschrijving() const
 void TAfzeggingenLijstForm::WijzigRij(int rij)
 {
     if (gegevens_.rijen.empty()) {
-        p_.ui.message(MessageKind::Warning, Bericht(1));
+        bericht.Meld(MessageKind::Warning, 1);
         return;
     }
     if (!wijzig_ || rij < 0 || rij >= int(gegevens_.rijen.size()))
@@ -943,7 +929,7 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
     setObjectName(QStringLiteral("IntRondegegevensForm"));
     setWindowTitle(QStringLiteral("Rondegegevens"));
     auto* v = new QVBoxLayout(this);
-    BitBtn1 = Knop(this, QStringLiteral("BitBtn1"), QStyle::SP_DialogCloseButton);
+    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
     auto* balk = new QHBoxLayout;
     balk->addWidget(BitBtn1);
     balk->addStretch(1);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/dialooghulp.h"
 
 #include "competition/roundlists/rondelijsten.h"
 #include "competition/results/rondeweergave.h"
@@ -78,7 +79,7 @@ protected:
     void Start();
     void Vul();
     virtual void VulLijst() = 0;
-    virtual QString HelpPagina() const = 0;
+    virtual HelpOnderwerp HelpPagina() const = 0;
     // Keys of the list beyond F5 and F6 (the cycle keys F7 and F8 unless a list takes them).
     virtual bool ExtraToets(QKeyEvent* k);
     // Before the competition is left (another one chosen, or the dialog closed).
@@ -89,7 +90,6 @@ protected:
     virtual bool ZonderCompetitie() const { return false; }
     bool eventFilter(QObject* o, QEvent* e) override;
 
-    QString Bericht(int nr) const;
     bool HeeftCompetitie() const;
     const TGroepgegRij& Comp() const;
     bool IsTeam() const;
@@ -109,6 +109,7 @@ protected:
     Diensten& d_;
     Selectie sel_;
     int smnu_;
+    Formberichten bericht; // the messages of the list at (3, 2, smnu_, 0)
     QString basistitel_;
     NaamBreedtes breedtes_;
     bool bezig_ = false;
@@ -140,7 +141,7 @@ public:
 
 protected:
     void VulLijst() override;
-    QString HelpPagina() const override { return QStringLiteral("CompOvzUitslagenlijst.htm"); }
+    HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::Uitslagenlijst; }
     bool ExtraToets(QKeyEvent* k) override;
 
 private:
@@ -163,7 +164,7 @@ public:
 
 protected:
     void VulLijst() override;
-    QString HelpPagina() const override { return QStringLiteral("CompOvzAfweziglijst.htm"); }
+    HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::Afweziglijst; }
 
 private:
     roundlists::Afwezigheid soort_ = roundlists::Afwezigheid::Afgezegd;
@@ -200,7 +201,7 @@ public:
     TAfgebrokenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
 
 protected:
-    QString HelpPagina() const override { return QStringLiteral("CompOvzAfgebroken.htm"); }
+    HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::Afgebroken; }
 };
 
 class TGeenUitslagForm : public TPartijenLijstForm {
@@ -209,7 +210,7 @@ public:
     TGeenUitslagForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
 
 protected:
-    QString HelpPagina() const override { return QStringLiteral("CompOvzGeenUitslag.htm"); }
+    HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::GeenUitslag; }
 };
 
 // The round overview: the members on the left, the round lines of the chosen one on the right
@@ -232,7 +233,7 @@ public:
 
 protected:
     void VulLijst() override;
-    QString HelpPagina() const override { return QStringLiteral("CompOvzRondegeglijst.htm"); }
+    HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::Rondegegevenslijst; }
     void Verlaat() override;
     void CyclusGekozen() override;
 
@@ -263,7 +264,7 @@ public:
 
 protected:
     void VulLijst() override;
-    QString HelpPagina() const override { return QStringLiteral("CompOvzAfzeggingenlijst.htm"); }
+    HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::Afzeggingenlijst; }
     bool ExtraToets(QKeyEvent*) override { return false; }
 
 private:

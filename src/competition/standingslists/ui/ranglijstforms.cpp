@@ -12,7 +12,6 @@
 #include "app/state/programma.h"
 #include "competition/standings/ui/standui.h"
 #include "app/lists/lijstmaten.h"
-#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
@@ -42,15 +41,6 @@ namespace {
 constexpr int BerichtLeeg = 1;
 constexpr int BerichtBereik = 2;
 
-
-QPushButton* RanglijstKnop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon)
-{
-    auto* k = new QPushButton(ouder);
-    k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    k->setIcon(StandaardIcoon(ouder, icoon));
-    return k;
-}
-
 TMyComboBox* Keuze(QWidget* ouder, int nr, int breedte)
 {
     auto* c = new TMyComboBox(ouder);
@@ -59,17 +49,11 @@ TMyComboBox* Keuze(QWidget* ouder, int nr, int breedte)
     return c;
 }
 
-QLabel* Tekst(QWidget* ouder, int nr)
-{
-    auto* l = new QLabel(ouder);
-    l->setObjectName(QStringLiteral("Label%1").arg(nr));
-    return l;
-}
-
 } // namespace
 
 TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNummer, QWidget* parent)
     : QDialog(parent), p_(p), d_(d), soort_(RanglijstSoortVan(LijstNummer)),
+      bericht(p, {3, 2, soort_.LijstNummer, 0}),
       lijst_(std::make_unique<Ranglijst>(LijstOmgeving::Van(p), soort_))
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -78,20 +62,20 @@ TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNum
 
     // Navigation: cycle, competition, round.
     auto* balk = new QHBoxLayout;
-    Label3 = Tekst(this, 3);
-    BitBtn12 = RanglijstKnop(this, 12, QStyle::SP_ArrowLeft);
+    Label3 = benoemd::Label(this, 3, QString());
+    BitBtn12 = benoemd::Knop(this, 12, QStyle::SP_ArrowLeft);
     MyComboBox3 = Keuze(this, 3, 50);
-    BitBtn13 = RanglijstKnop(this, 13, QStyle::SP_ArrowRight);
-    Label1 = Tekst(this, 1);
-    BitBtn8 = RanglijstKnop(this, 8, QStyle::SP_ArrowLeft);
+    BitBtn13 = benoemd::Knop(this, 13, QStyle::SP_ArrowRight);
+    Label1 = benoemd::Label(this, 1, QString());
+    BitBtn8 = benoemd::Knop(this, 8, QStyle::SP_ArrowLeft);
     MyComboBox1 = new TCompetitieKeuze(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     MyComboBox1->setMinimumWidth(220);
-    BitBtn9 = RanglijstKnop(this, 9, QStyle::SP_ArrowRight);
-    Label2 = Tekst(this, 2);
-    BitBtn10 = RanglijstKnop(this, 10, QStyle::SP_ArrowLeft);
+    BitBtn9 = benoemd::Knop(this, 9, QStyle::SP_ArrowRight);
+    Label2 = benoemd::Label(this, 2, QString());
+    BitBtn10 = benoemd::Knop(this, 10, QStyle::SP_ArrowLeft);
     MyComboBox2 = Keuze(this, 2, 50);
-    BitBtn11 = RanglijstKnop(this, 11, QStyle::SP_ArrowRight);
+    BitBtn11 = benoemd::Knop(this, 11, QStyle::SP_ArrowRight);
     for (QWidget* w : std::initializer_list<QWidget*>{Label3, BitBtn12, MyComboBox3, BitBtn13})
         balk->addWidget(w);
     balk->addSpacing(20);
@@ -120,16 +104,16 @@ TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNum
     v->addWidget(MyListView1, 1);
 
     auto* knoppen = new QHBoxLayout;
-    BitBtn1 = RanglijstKnop(this, 1, QStyle::SP_DialogCloseButton);
-    BitBtn2 = RanglijstKnop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn3 = RanglijstKnop(this, 3, QStyle::SP_FileDialogInfoView);
-    BitBtn4 = RanglijstKnop(this, 4, QStyle::SP_FileIcon);
-    BitBtn5 = RanglijstKnop(this, 5, QStyle::SP_FileLinkIcon);
-    BitBtn6 = RanglijstKnop(this, 6, QStyle::SP_DialogSaveButton);
+    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
+    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
+    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_FileDialogInfoView);
+    BitBtn4 = benoemd::Knop(this, 4, QStyle::SP_FileIcon);
+    BitBtn5 = benoemd::Knop(this, 5, QStyle::SP_FileLinkIcon);
+    BitBtn6 = benoemd::Knop(this, 6, QStyle::SP_DialogSaveButton);
     BitBtn6->setIcon(PrintIcoon());
-    BitBtn7 = RanglijstKnop(this, 7, QStyle::SP_FileDialogDetailedView);
+    BitBtn7 = benoemd::Knop(this, 7, QStyle::SP_FileDialogDetailedView);
     BitBtn7->setIcon(JpgIcoon());
-    BitBtn14 = RanglijstKnop(this, 14, QStyle::SP_BrowserReload);
+    BitBtn14 = benoemd::Knop(this, 14, QStyle::SP_BrowserReload);
     for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn14})
         knoppen->addWidget(k);
     knoppen->addStretch(1);
@@ -142,8 +126,7 @@ TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNum
     uitvoer_->Lijstweergave = MyListView1;
 
     connect(BitBtn1, &QPushButton::clicked, this, &TRanglijstBasisForm::reject);
-    BitBtn2->setIcon(HelpIcoon());
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(soort_.HelpPagina.toString()); });
+    HelpBij(BitBtn2, d_, soort_.Help);
     connect(BitBtn3, &QPushButton::clicked, this, &TRanglijstBasisForm::WijzigSpeler);
     connect(BitBtn4, &QPushButton::clicked, this, &TRanglijstBasisForm::MaakTekstbestand);
     connect(BitBtn5, &QPushButton::clicked, this, &TRanglijstBasisForm::MaakHTMLbestand);
@@ -205,10 +188,6 @@ void TRanglijstBasisForm::Herbereken(int ronde)
     Kopie().HuidigeRonde = o.kern.sel.HuidigeRonde;
 }
 
-QString TRanglijstBasisForm::Bericht(int nr) const
-{
-    return p_.Bericht(3, 2, soort_.LijstNummer, 0, nr);
-}
 
 void TRanglijstBasisForm::MaakColumns()
 {
@@ -318,8 +297,7 @@ void TRanglijstBasisForm::VulListBox()
 
 void TRanglijstBasisForm::OnthoudRij()
 {
-    const int i = MyListView1->indexOfTopLevelItem(MyListView1->currentItem());
-    if (i >= 0)
+    if (const int i = GekozenPositie(MyListView1); i >= 0)
         gekozenRij_ = i;
 }
 
@@ -334,7 +312,7 @@ void TRanglijstBasisForm::HerstelLaatsteRonde()
 
 void TRanglijstBasisForm::KiesCompetitie(int groep)
 {
-    if (!GeldigeCompetitie(p_, Kopie(), groep, MyComboBox1, Bericht(BerichtBereik)) || groep == Kopie().HuidigeGroep)
+    if (!GeldigeCompetitie(p_, Kopie(), groep, MyComboBox1, bericht(BerichtBereik)) || groep == Kopie().HuidigeGroep)
         return;
     HerstelLaatsteRonde();
     Kopie().HuidigeGroep = groep;
@@ -383,8 +361,7 @@ void TRanglijstBasisForm::KiesCyclus(int cyclus)
     const TGroepgegRij& c = Comp();
     // A cycle that has not begun has no rounds to show.
     if (!CyclusBegonnen(c, cyclus)) {
-        p_.ui.message(MessageKind::Warning,
-                      Bericht(BerichtBereik) + QLatin1Char(' ') + QString::number(MyComboBox3->count()));
+        bericht.Meld(MessageKind::Warning, BerichtBereik, QString::number(MyComboBox3->count()));
         MyComboBox3->setCurrentIndex(MyComboBox3->findText(QString::number(Kopie().HuidigeCyclus)));
         return;
     }
@@ -420,11 +397,9 @@ void TRanglijstBasisForm::WisselTeams()
 void TRanglijstBasisForm::WijzigSpeler()
 {
     if (lijst_->Aantal() == 0) {
-        p_.ui.message(MessageKind::Warning, Bericht(BerichtLeeg));
+        bericht.Meld(MessageKind::Warning, BerichtLeeg);
         return;
     }
-    if (!MyListView1->currentItem() && !MyListView1->selectedItems().isEmpty())
-        MyListView1->setCurrentItem(MyListView1->selectedItems().last());
     OnthoudRij();
     // The editor steps through the list's rows and hands back the row it closed on.
     StapLijst stappen;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/dialooghulp.h"
 
 #include "competition/standingslists/ranglijsten.h"
 
@@ -109,12 +110,12 @@ private:
     const TGroepgegRij& Comp() const;
     // The shown competition's standings recalculated to round `ronde`, which the dialog then shows.
     void Herbereken(int ronde);
-    QString Bericht(int nr) const;
     bool Toets(QKeyEvent* k);
 
     Programma& p_;
     Diensten& d_;
     const standingslists::RanglijstSoort& soort_;
+    Formberichten bericht; // the messages of the list at (3, 2, its number, 0)
     std::unique_ptr<standingslists::Ranglijst> lijst_;
     std::unique_ptr<LijstUitvoer> uitvoer_;
     QString basistitel_;

@@ -12,7 +12,6 @@
 #include "competition/standings/ui/standui.h"
 #include "app/listkit/filenames.h"
 #include "app/lists/lijstmaten.h"
-#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/formteksten.h"
@@ -53,30 +52,23 @@ constexpr int WoordBarriere = 12;
 constexpr int WoordStartwaarde = 13;
 constexpr int WoordLegenda = 20; // then the eleven entries of the legend
 
-QPushButton* Knop(QWidget* ouder, int nr, QStyle::StandardPixmap icoon)
-{
-    auto* k = new QPushButton(ouder);
-    k->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-    k->setIcon(StandaardIcoon(ouder, icoon));
-    return k;
-}
 
 } // namespace
 
 TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclusCombo, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), smnu_(Smnu), sel_(p.sel)
+    : QDialog(parent), p_(p), d_(d), smnu_(Smnu), bericht(p, {3, 2, Smnu, 0}), sel_(p.sel)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     auto* v = new QVBoxLayout(this);
 
     balk_ = new QHBoxLayout;
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton);
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn3 = Knop(this, 3, QStyle::SP_FileIcon);
-    BitBtn4 = Knop(this, 4, QStyle::SP_FileLinkIcon);
-    BitBtn5 = Knop(this, 5, QStyle::SP_DialogSaveButton);
+    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
+    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
+    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_FileIcon);
+    BitBtn4 = benoemd::Knop(this, 4, QStyle::SP_FileLinkIcon);
+    BitBtn5 = benoemd::Knop(this, 5, QStyle::SP_DialogSaveButton);
     BitBtn5->setIcon(PrintIcoon());
-    BitBtn6 = Knop(this, 6, QStyle::SP_FileDialogDetailedView);
+    BitBtn6 = benoemd::Knop(this, 6, QStyle::SP_FileDialogDetailedView);
     BitBtn6->setIcon(JpgIcoon());
     for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6})
         balk_->addWidget(k);
@@ -85,18 +77,18 @@ TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclu
     LabelCyclus = new QLabel(QStringLiteral("Cyclus:"), this);
     LabelCyclus->setObjectName(cyclusCombo == QLatin1String("MyComboBox3") ? QStringLiteral("Label2")
                                                                              : QStringLiteral("Label2"));
-    BitBtn9 = Knop(this, 9, QStyle::SP_ArrowLeft);
+    BitBtn9 = benoemd::Knop(this, 9, QStyle::SP_ArrowLeft);
     Cycli = new TMyComboBox(this);
     Cycli->setObjectName(cyclusCombo);
     Cycli->setMinimumWidth(50);
-    BitBtn10 = Knop(this, 10, QStyle::SP_ArrowRight);
+    BitBtn10 = benoemd::Knop(this, 10, QStyle::SP_ArrowRight);
     Label1 = new QLabel(QStringLiteral("Competitie:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    BitBtn7 = Knop(this, 7, QStyle::SP_ArrowLeft);
+    BitBtn7 = benoemd::Knop(this, 7, QStyle::SP_ArrowLeft);
     Competities = new TCompetitieKeuze(this);
     Competities->setObjectName(QStringLiteral("MyComboBox1"));
     Competities->setMinimumWidth(200);
-    BitBtn8 = Knop(this, 8, QStyle::SP_ArrowRight);
+    BitBtn8 = benoemd::Knop(this, 8, QStyle::SP_ArrowRight);
     for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, BitBtn9, Cycli, BitBtn10, Label1, BitBtn7,
                                                       Competities, BitBtn8})
         balk_->addWidget(w);
@@ -111,8 +103,7 @@ TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclu
     uitvoer_->Lijstweergave = MyListView1;
 
     connect(BitBtn1, &QPushButton::clicked, this, &TTabelForm::reject);
-    BitBtn2->setIcon(HelpIcoon());
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { d_.ToonHelp(HelpPagina()); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { ToonHelp(d_, HelpPagina()); });
     connect(BitBtn3, &QPushButton::clicked, this, &TTabelForm::MaakTekstbestand);
     connect(BitBtn4, &QPushButton::clicked, this, &TTabelForm::MaakHTMLbestand);
     connect(BitBtn5, &QPushButton::clicked, this, &TTabelForm::PrintLijst);
@@ -141,10 +132,6 @@ void TTabelForm::Start()
     Vul();
 }
 
-QString TTabelForm::Bericht(int nr) const
-{
-    return p_.Bericht(3, 2, smnu_, 0, nr);
-}
 
 LijstOmgeving TTabelForm::Om() const
 {
@@ -182,7 +169,7 @@ TabelKop TTabelForm::Kop(const QString& titel) const
     k.perc = Comp().SorterenOp == 1;
     // The column captions in the chosen language (the built-in Dutch ones when the table lacks them).
     const auto woord = [this](int nr, QString& doel) {
-        if (const QString t = Bericht(nr); !t.isEmpty())
+        if (const QString t = bericht(nr); !t.isEmpty())
             doel = t;
     };
     woord(WoordKolomNr, k.nrKop);
@@ -196,7 +183,7 @@ TabelKop TTabelForm::Kop(const QString& titel) const
     k.basisnaam = listkit::competitionPart(sel_.HuidigeGroep, c.AantalCycli, c.CompetitiePerCyclus,
                                            sel_.HuidigeCyclus)
         + listkit::fileNameWord(k.lijstNaam);
-    k.labels = {Bericht(WoordBlad), Bericht(WoordDatum), Bericht(WoordSubgroep)};
+    k.labels = {bericht(WoordBlad), bericht(WoordDatum), bericht(WoordSubgroep)};
     return k;
 }
 
@@ -225,7 +212,7 @@ bool TTabelForm::LeesRijen(bool opNaam, bool perSubgroep, WaardeKolom waarde)
     v.opmaak = opmaak_;
     gegevens_ = LaadTabel(p_.db, v);
     if (gegevens_.teVeel) {
-        p_.ui.message(MessageKind::Warning, Bericht(4));
+        bericht.Meld(MessageKind::Warning, 4);
         return false;
     }
     return true;
@@ -279,7 +266,7 @@ void TTabelForm::Herstel()
 
 void TTabelForm::KiesCompetitie(int groep)
 {
-    if (!GeldigeCompetitie(p_, sel_, groep, Competities, Bericht(2)))
+    if (!GeldigeCompetitie(p_, sel_, groep, Competities, bericht(2)))
         return;
     if (groep != sel_.HuidigeGroep) {
         Herstel();
@@ -307,7 +294,7 @@ void TTabelForm::KiesCyclus(int cyclus)
     const TGroepgegRij& c = Comp();
     // A cycle that has not begun has no rounds to show: refused as a number out of range.
     if (!CyclusBegonnen(c, cyclus)) {
-        p_.ui.message(MessageKind::Warning, Bericht(2) + QLatin1Char(' ') + QString::number(Cycli->count()));
+        bericht.Meld(MessageKind::Warning, 2, QString::number(Cycli->count()));
         Cycli->setCurrentIndex(Cycli->findText(QString::number(sel_.HuidigeCyclus)));
         return;
     }
@@ -389,7 +376,7 @@ bool TTabelForm::PrintLijst()
         return uitvoer_->PrintLijst(lijst); // tells that the list is empty
     const TabelPrintModel m = PrintModel();
     if (m.bezwaar != PrintBezwaar::Geen) {
-        p_.ui.message(MessageKind::Warning, Bericht(m.bezwaar == PrintBezwaar::TeBreed ? 3 : 5));
+        bericht.Meld(MessageKind::Warning, m.bezwaar == PrintBezwaar::TeBreed ? 3 : 5);
         return false;
     }
     return uitvoer_->PrintLijst(lijst);
@@ -402,7 +389,7 @@ bool TTabelForm::SlaOpAlsJPG()
         return uitvoer_->SlaOpAlsJPG(lijst);
     const TabelPrintModel m = PrintModel();
     if (m.bezwaar != PrintBezwaar::Geen) {
-        p_.ui.message(MessageKind::Warning, Bericht(m.bezwaar == PrintBezwaar::TeBreed ? 3 : 5));
+        bericht.Meld(MessageKind::Warning, m.bezwaar == PrintBezwaar::TeBreed ? 3 : 5);
         return false;
     }
     return uitvoer_->SlaOpAlsJPG(lijst);
@@ -438,9 +425,9 @@ QString TCrossTableForm::Titel() const
     QString titel = basistitel_ + QLatin1Char(' ') + Naam();
     const int r = sel_.EindRonde - sel_.StartRonde + 1;
     if (c.AantalCycli > 1 && c.CompetitiePerCyclus && Naam() == c.CompetitieNaam)
-        titel += QLatin1Char(' ') + Bericht(WoordCyclus) + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus);
+        titel += QLatin1Char(' ') + bericht(WoordCyclus) + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus);
     if (r > 0)
-        titel += QLatin1Char(' ') + Bericht(WoordNaRonde) + QLatin1Char(' ') + QString::number(r);
+        titel += QLatin1Char(' ') + bericht(WoordNaRonde) + QLatin1Char(' ') + QString::number(r);
     return titel + QLatin1Char(' ') + Seizoen();
 }
 
@@ -553,22 +540,22 @@ ScoretabelKop TScoreTableForm::ScoreKop() const
     QString titel = basistitel_ + QLatin1Char(' ') + Naam();
     const bool cycli = c.AantalCycli > 1 && c.CompetitiePerCyclus;
     if (c.AantalCycli > 1 && Naam() == c.CompetitieNaam)
-        titel += QLatin1Char(' ') + Bericht(WoordCyclus) + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus);
+        titel += QLatin1Char(' ') + bericht(WoordCyclus) + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus);
     k.kop = Kop(titel + QLatin1Char(' ') + Seizoen());
     if (k.kop.perc)
-        k.kop.puntenKop = Bericht(WoordPercentage);
+        k.kop.puntenKop = bericht(WoordPercentage);
     const WaardeKolom w = Waarde();
     if (w != WaardeKolom::Geen)
-        k.waardeKop = Bericht(w == WaardeKolom::StartWaarde ? WoordStartwaarde : WoordBarriere);
+        k.waardeKop = bericht(w == WaardeKolom::StartWaarde ? WoordStartwaarde : WoordBarriere);
     k.rondeKop = Label3->text();
     k.StartRonde = sel_.StartRonde;
     k.rondeInCyclus = cycli;
     k.perSubgroep = PerSubgroep();
-    k.subgroepWoord = Bericht(WoordSubgroep);
+    k.subgroepWoord = bericht(WoordSubgroep);
     k.PuntenSysteem = c.PuntenSysteem;
     k.FactorNietGespRonden = c.FactorNietGespRonden;
     for (size_t i = 0; i < k.legenda.size(); ++i)
-        k.legenda[i] = Bericht(WoordLegenda + int(i));
+        k.legenda[i] = bericht(WoordLegenda + int(i));
     // The values per team and board are no reasons of the competition's own.
     k.eigenRedenen = std::any_of(gegevens_.redenen.begin(), gegevens_.redenen.end(), [](int nr) { return IsEigenRedenNr(nr); });
     return k;
@@ -604,7 +591,7 @@ void TScoreTableForm::VulTabel()
             if (i > 0)
                 new QTreeWidgetItem(MyListView1);
             auto* kop = new QTreeWidgetItem(MyListView1);
-            kop->setText(1, Bericht(WoordSubgroep) + QLatin1Char(' ') + gegevens_.spelers[size_t(i)].Subgroep);
+            kop->setText(1, bericht(WoordSubgroep) + QLatin1Char(' ') + gegevens_.spelers[size_t(i)].Subgroep);
         }
         auto* item = new QTreeWidgetItem(MyListView1);
         item->setData(0, Qt::UserRole, gegevens_.spelers[size_t(i)].Lidnummer);

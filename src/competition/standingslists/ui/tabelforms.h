@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/dialooghulp.h"
 
 #include "app/lists/lijstomgeving.h"
 #include "competition/standingslists/tabeldb.h"
@@ -79,13 +80,12 @@ protected:
     // Reloads the rows and refills the list.
     void Vul();
     virtual void VulTabel() = 0;
-    virtual QString HelpPagina() const = 0;
+    virtual HelpOnderwerp HelpPagina() const = 0;
     virtual QByteArray HtmlPagina() const = 0;
     virtual standingslists::TabelPrintModel PrintModel() const = 0;
     // Reads the rows for the current competition and range; false when there are more than 200.
     bool LeesRijen(bool opNaam, bool perSubgroep, standingslists::WaardeKolom waarde);
 
-    QString Bericht(int nr) const;
     // The lists' context over the dialog's selection.
     LijstOmgeving Om() const;
     const TGroepgegRij& Comp() const;
@@ -102,6 +102,7 @@ protected:
     Programma& p_;
     Diensten& d_;
     int smnu_;
+    Formberichten bericht; // the messages of the table at (3, 2, smnu_, 0)
     Selectie sel_;
     QString basistitel_;
     standingslists::CelOpmaak opmaak_;
@@ -130,7 +131,7 @@ public:
 
 protected:
     void VulTabel() override;
-    QString HelpPagina() const override { return QStringLiteral("CompOvzKruistabel.htm"); }
+    HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::Kruistabel; }
     QByteArray HtmlPagina() const override;
     standingslists::TabelPrintModel PrintModel() const override;
 
@@ -151,7 +152,7 @@ public:
 
 protected:
     void VulTabel() override;
-    QString HelpPagina() const override { return QStringLiteral("CompOvzScoretabel.htm"); }
+    HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::Scoretabel; }
     QByteArray HtmlPagina() const override;
     standingslists::TabelPrintModel PrintModel() const override;
 

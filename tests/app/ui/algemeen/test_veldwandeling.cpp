@@ -63,6 +63,23 @@ Vak VakVan(const Field<R>& f, QWidget* besturing, Veldbericht<R> bericht)
                [&f, bericht](bool buiten, const QString& getypt) { return bericht(f, buiten, getypt); }};
 }
 
+// The boxes of an editor's table, each refused with the message `bericht` gives.
+template <class R>
+std::vector<Vak> VakkenVan(const Veldbesturing<R>& tabel, Veldbericht<R> bericht)
+{
+    std::vector<Vak> uit;
+    for (size_t i = 0; i < tabel.Tabel().size(); ++i)
+        uit.push_back(VakVan<R>(tabel.Tabel()[i].veld, tabel.Besturing(i), bericht));
+    return uit;
+}
+
+// The same, the message decided by the field alone.
+template <class R>
+std::vector<Vak> VakkenVan(const Veldbesturing<R>& tabel, std::function<QString(const Field<R>&)> bericht)
+{
+    return VakkenVan<R>(tabel, Veldbericht<R>([bericht](const Field<R>& v, bool, const QString&) { return bericht(v); }));
+}
+
 int Cijfers(qint64 n)
 {
     return int(QString::number(std::abs(n)).size());
@@ -402,17 +419,6 @@ TEST(FieldWalk, ParticipantEditor)
     EXPECT_EQ(t.teksten, 1);
 }
 
-// The boxes of an editor's table, each refused with the message `bericht` gives its field.
-template <class R>
-std::vector<Vak> VakkenVan(const Veldbesturing<R>& tabel, std::function<QString(const Field<R>&)> bericht)
-{
-    std::vector<Vak> uit;
-    for (size_t i = 0; i < tabel.Tabel().size(); ++i)
-        uit.push_back(VakVan<R>(tabel.Tabel()[i].veld, tabel.Besturing(i),
-                                [bericht](const Field<R>& v, bool, const QString&) { return bericht(v); }));
-    return uit;
-}
-
 // The team editor and the add dialog tell the same refusals each with their own messages: a name too
 // long (6, 4), boards that are no number from 1 to 99 (3, 2).
 TEST(FieldWalk, TeamDialogs)
@@ -484,9 +490,7 @@ TEST(FieldWalk, SeasonSettingsSmallDialogs)
     {
         TAfwRedenForm f(p, o.d, 0);
         f.show();
-        std::vector<Vak> vakken;
-        for (size_t i = 0; i < f.Velden().Tabel().size(); ++i)
-            vakken.push_back(VakVan<AfwReden>(f.Velden().Tabel()[i].veld, f.Velden().Besturing(i), bericht));
+        const std::vector<Vak> vakken = VakkenVan<AfwReden>(f.Velden(), bericht);
         const Telling t = Wandel(o, vakken, [&f] { return f.Opslaan(); });
         EXPECT_EQ(t.decimalen, 1);
         EXPECT_EQ(t.teksten, 1);
@@ -494,9 +498,7 @@ TEST(FieldWalk, SeasonSettingsSmallDialogs)
     {
         TExtKeizerForm f(p, o.d);
         f.show();
-        std::vector<Vak> vakken;
-        for (size_t i = 0; i < f.Velden(1).Tabel().size(); ++i)
-            vakken.push_back(VakVan<TeamBordWaarde>(f.Velden(1).Tabel()[i].veld, f.Velden(1).Besturing(i), bericht));
+        const std::vector<Vak> vakken = VakkenVan<TeamBordWaarde>(f.Velden(1), bericht);
         const Telling t = Wandel(o, vakken, [&f] { return f.result() == QDialog::Accepted; });
         EXPECT_EQ(t.decimalen, 2);
     }
@@ -504,9 +506,7 @@ TEST(FieldWalk, SeasonSettingsSmallDialogs)
         p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].AantalCycli = 2;
         TCyclusnaamForm f(p, o.d);
         f.show();
-        std::vector<Vak> vakken;
-        for (size_t i = 0; i < f.Velden().Tabel().size(); ++i)
-            vakken.push_back(VakVan<Cyclusnaam>(f.Velden().Tabel()[i].veld, f.Velden().Besturing(i), bericht));
+        const std::vector<Vak> vakken = VakkenVan<Cyclusnaam>(f.Velden(), bericht);
         const Telling t = Wandel(o, vakken, [] { return false; });
         EXPECT_EQ(t.teksten, 1);
         o.ui.answers = {Answer::No}; // the names typed on the way are not saved
@@ -523,11 +523,8 @@ TEST(FieldWalk, HighestValue)
     Programma& p = *o.p;
     TTestHoogsteWaardeForm f(p, o.d, 5);
     f.show();
-    std::vector<Vak> vakken;
-    const Veldbesturing<TGroepgegRij>& tabel = f.Velden();
-    for (size_t i = 0; i < tabel.Tabel().size(); ++i)
-        vakken.push_back(VakVan<TGroepgegRij>(tabel.Tabel()[i].veld, tabel.Besturing(i),
-                                              [&p](const Field<TGroepgegRij>&, bool, const QString&) { return p.Bericht(0, 5, 0, 0, 3); }));
+    const std::vector<Vak> vakken =
+        VakkenVan<TGroepgegRij>(f.Velden(), [&p](const Field<TGroepgegRij>&) { return p.Bericht(0, 5, 0, 0, 3); });
     const Telling t = Wandel(o, vakken, [&f] { return f.BepaalWaardePunten(); });
     EXPECT_EQ(t.getallen, 1);
     EXPECT_EQ(p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].HoogsteWaarde, fieldOf<&TGroepgegRij::HoogsteWaarde>().initial.toInt())

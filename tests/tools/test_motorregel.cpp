@@ -1,9 +1,10 @@
 // The engines (every engine/ folder under src/: the pairing and the standings engines, and each new one
 // the day its folder appears) take values in and give values out: a file of an engine includes nothing
 // of Qt Sql, Qt Gui or Qt Widgets, nothing of the platform, the data layer, the records, the state or
-// the lists, only its own folder, the competition's plain words (competition/woorden), the plain values
-// (app/values), the one order of names (platform/nameorder.h, in the platform's Qt Core-only formats) and
-// the standard and Qt Core headers; its library links nothing else.
+// the lists, only its own folder, the competition's and the books' plain words (competition/woorden,
+// finance/woorden), the plain values (app/values), the one order of names (platform/nameorder.h, in the
+// platform's Qt Core-only formats), the money value (platform/db/currency.h: its inline arithmetic only,
+// as the library links no platform) and the standard and Qt Core headers; its library links nothing else.
 
 #include <QDir>
 #include <QDirIterator>
@@ -52,7 +53,9 @@ QStringList VerbodenIncludes(const QString& tekst)
         if (m.captured(1) == QLatin1String("\"")) {
             // Its own folder (no path), the plain words and values below it or the order of names.
             if (naam.contains(u'/') && !naam.startsWith(QLatin1String("competition/woorden/"))
-                && !naam.startsWith(QLatin1String("app/values/")) && naam != QLatin1String("platform/nameorder.h"))
+                && !naam.startsWith(QLatin1String("finance/woorden/"))
+                && !naam.startsWith(QLatin1String("app/values/")) && naam != QLatin1String("platform/nameorder.h")
+                && naam != QLatin1String("platform/db/currency.h"))
                 uit << naam;
         } else if (qtModule.match(naam).hasMatch()) {
             if (!naam.startsWith(QLatin1String("QtCore/")))
@@ -71,7 +74,7 @@ QStringList VreemdeKoppelingen(const QString& cmake)
     QStringList uit;
     for (auto it = koppel.globalMatch(cmake); it.hasNext();)
         for (const QString& l : it.next().captured(1).split(QRegularExpression(QStringLiteral(R"(\s+)")), Qt::SkipEmptyParts))
-            if (l != QLatin1String("tm_woorden") && l != QLatin1String("tm_values") && l != QLatin1String("tm_format")
+            if (l != QLatin1String("tm_woorden") && l != QLatin1String("tm_financiewoorden") && l != QLatin1String("tm_values") && l != QLatin1String("tm_format")
                 && l != QLatin1String("Qt6::Core") && l != QLatin1String("PUBLIC")
                 && l != QLatin1String("PRIVATE"))
                 uit << l;
@@ -140,6 +143,9 @@ TEST(MotorRegel, ElkeBreukWordtGevonden)
         {"#include \"regels.h\"", false},
         {"#include \"competition/woorden/competitiecodes.h\"", false},
         {"#include \"app/values/groepgegrij.h\"", false},
+        {"#include \"finance/woorden/financiecodes.h\"", false},
+        {"#include \"finance/tabellen/boeken.h\"", true},
+        {"#include \"platform/db/currency.h\"", false},
         {"#include <QString>", false},
         {"#include <QtCore/QStringList>", false},
         {"#include <vector>", false},

@@ -302,6 +302,8 @@ listkit::ListDescription TeamIndelingSessie::IndelingLijst(const QString& titel,
         + QLatin1Char(' ') + om_.kern.Seizoen();
     d.textHeading = {titel};
     d.textEmptyLineAfterColumnHeadings = true;
+    d.labels = {om_.kern.Bericht(IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingPrintProg, 1),
+                om_.kern.Bericht(IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingPrintProg, 2), {}};
     d.print.kind = listkit::PrintKind::Fixed;
     d.baseFileName = LijstNaam();
     return d;

@@ -18,8 +18,8 @@ namespace club {
 
 namespace bondsteams {
 
-// Text coordinates of the team pairing (4,3,1,0).
-constexpr int IndelingHmnu = 4, IndelingMnu = 3, IndelingSmnu = 1, IndelingProg = 0;
+// Text coordinates of the team pairing (4,3,1,0) and its print labels (4,3,1,3).
+constexpr int IndelingHmnu = 4, IndelingMnu = 3, IndelingSmnu = 1, IndelingProg = 0, IndelingPrintProg = 3;
 
 namespace indelingbericht {
 constexpr int TeamZonderWedstrijd = 2, Opslaan = 3, VoorbijEnkeleCompetitie = 4, AlThuisGespeeld = 5,

@@ -73,8 +73,13 @@ enum class HelpOnderwerp {
     TPRlijst,
     Spelerslijst,
     Ledenlijst,
+    Bondsteams,
+    BondsteamsToevoegen,
+    BondsteamsWijzigen,
+    TeamIndeling,
+    Clubteams,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::Ledenlijst;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::Clubteams;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -99,6 +104,11 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::StandaardCompetitie: return QStringLiteral("CompBestVeranderComp.htm");
     case HelpOnderwerp::NieuwSeizoen: return QStringLiteral("BestJaargegToev.htm");
     case HelpOnderwerp::TeamLijst: return QStringLiteral("TeamLijst.htm");
+    case HelpOnderwerp::Bondsteams: return QStringLiteral("BondsCompBestTeams.htm");
+    case HelpOnderwerp::BondsteamsToevoegen: return QStringLiteral("BondsCompBestTeamsToev.htm");
+    case HelpOnderwerp::BondsteamsWijzigen: return QStringLiteral("BondsCompBestTeamsWijz.htm");
+    case HelpOnderwerp::TeamIndeling: return QStringLiteral("BondsCompIndeling.htm");
+    case HelpOnderwerp::Clubteams: return QStringLiteral("BondsCompBestClubteams.htm");
     case HelpOnderwerp::TeamToevoegen: return QStringLiteral("TeamsToev.htm");
     case HelpOnderwerp::TeamWijzigen: return QStringLiteral("TeamsWijz.htm");
     case HelpOnderwerp::TeamSpelers: return QStringLiteral("CompBestSpelersPerTeam.htm");

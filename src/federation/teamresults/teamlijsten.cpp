@@ -161,6 +161,19 @@ QStringList KruisTabel(const std::vector<bond::TeamStandMetNaam>& standen, const
     return regels;
 }
 
+std::vector<bond::TeamStandMetNaam> LeesRanglijst(const TeamUitslagOmgeving& o, int poule)
+{
+    return bond::TeamStandenVanPoule(o.kern().db, o.sel().HuidigJaar, poule);
+}
+
+QStringList KruisTabelVanPoule(const TeamUitslagOmgeving& o, const std::vector<bond::TeamStandMetNaam>& standen, int poule,
+                               bool bordDecimaal)
+{
+    return KruisTabel(standen, bond::TeamUitslagenVanPoule(o.kern().db, o.sel().HuidigJaar, poule),
+                      o.poules.Gegevens[std::clamp(poule, 1, TPoulegeg::MaxPoules)].LaatstIngevoerdeTeamRonde, bordDecimaal,
+                      o.kern().formaat.DecimalSeparator);
+}
+
 std::vector<MatchRij> LeesPouleUitslagen(const TeamUitslagOmgeving& o, int poule, bool decimaal)
 {
     const std::map<int, QString> namen = Namen(o);

@@ -35,6 +35,8 @@ bool PuntenDecimaal(const TJaargeg& j);
 
 // ---- Standings ----------------------------------------------------------------------------------
 
+// The standings of poule `poule`, by rank.
+std::vector<bond::TeamStandMetNaam> LeesRanglijst(const TeamUitslagOmgeving& o, int poule);
 // Rank, team, matches, points, board points, adjourned.
 listkit::ListDescription RanglijstLijst(const std::vector<bond::TeamStandMetNaam>& standen, bool puntenDecimaal,
                                         bool bordDecimaal, QChar scheiding, const Kop& kop);
@@ -43,6 +45,9 @@ listkit::ListDescription RanglijstLijst(const std::vector<bond::TeamStandMetNaam
 // entered round are left empty; two meetings show both, the home match first.
 QStringList KruisTabel(const std::vector<bond::TeamStandMetNaam>& standen, const std::vector<bond::TeamUitslag>& uitslagen,
                        int laatsteRonde, bool bordDecimaal, QChar scheiding);
+// The same over the stored results of poule `poule` up to its last entered round.
+QStringList KruisTabelVanPoule(const TeamUitslagOmgeving& o, const std::vector<bond::TeamStandMetNaam>& standen, int poule,
+                               bool bordDecimaal);
 
 // ---- Matches ------------------------------------------------------------------------------------
 

@@ -8,12 +8,9 @@
 
 #include "app/listkit/listwriters.h"
 #include "clubbouwer.h"
+#include "lijstbestanden.h"
 #include "lijsthulp.h"
-
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
+#include "teamseizoen.h"
 
 namespace club::test {
 namespace {
@@ -23,34 +20,7 @@ using teamuitslag::Toets;
 using teamuitslag::Uitslag;
 
 struct TeamUitslagen : LijstTest {
-    TeamUitslagen()
-    {
-        p.Jaargegevens.AantalPoules = 2;
-        p.Jaargegevens.AantalTeams = 1;
-        p.Jaargegevens.PuntenWinstTeams = 2;
-        p.Jaargegevens.PuntenRemiseTeams = 1;
-        p.Jaargegevens.PuntenWinstExtSpeler = 1;
-        p.Jaargegevens.PuntenRemiseExtSpeler = 0.5;
-        p.Jaargegevens.ExternAfbrekenToegestaan = true;
-        p.Jaargegevens.Write(p.db, p.sel);
-        for (int poule : {1, 2}) {
-            p.Poulegegevens.Gegevens[poule].AantalTeamsInPoule = 4;
-            p.Poulegegevens.Gegevens[poule].AantalBordenPerTeam = 8;
-            p.Poulegegevens.Gegevens[poule].Klasse = poule == 1 ? QStringLiteral("1A") : QStringLiteral("2B");
-        }
-        p.Poulegegevens.Write(p.db, p.sel, 2, 0);
-        p.ClubTeamGegevens.Gegevens[1] = {.Poule = 1, .ClubTeamNummer = 11};
-        p.sel.HuidigePoule = 1;
-        ClubBouwer(p.db, Jaar)
-            .bondsTeam(11, QStringLiteral("<b>Bos & \"Zonen\"</b>"), 1)
-            .bondsTeam(12, QStringLiteral("Delft"), 1)
-            .bondsTeam(13, QStringLiteral("Amersfoort"), 1)
-            .bondsTeam(14, QStringLiteral("Castricum"), 1)
-            .bondsTeam(21, QStringLiteral("Zwolle"), 2)
-            .bondsTeam(22, QStringLiteral("Assen"), 2)
-            .teamWedstrijd(1, 1, 11, 12, QDate(2024, 10, 5))
-            .teamWedstrijd(1, 1, 13, 14);
-    }
+    TeamUitslagen() { VulTeamSeizoen(p); }
     TeamUitslagOmgeving Omgeving() { return {LijstOmgeving::Van(p), p.Poulegegevens, p.ClubTeamGegevens}; }
     std::vector<bond::TeamUitslag> Rijen(int ronde) { return bond::TeamUitslagenVanPoule(p.db, Jaar, 1, ronde); }
     int Laatste()
@@ -58,17 +28,6 @@ struct TeamUitslagen : LijstTest {
         TPoulegeg g;
         g.Read(p.db, p.sel, 2);
         return g.Gegevens[1].LaatstIngevoerdeTeamRonde;
-    }
-    static TAlgemeen Html()
-    {
-        TAlgemeen s;
-        s.HTMLCharsetUTF8 = true;
-        s.HTMLLijstFontName = QStringLiteral("Arial");
-        s.HTMLHeaderFontName = QStringLiteral("Arial");
-        s.HTMLEvenBackgrnd = QStringLiteral("EFEFEF");
-        s.HTMLBackgrnd = QStringLiteral("FFFFFF");
-        s.HTMLHeaderBackgrnd = QStringLiteral("CCCCCC");
-        return s;
     }
 };
 
@@ -287,38 +246,6 @@ TEST_F(TeamUitslagen, TeamsSorteren)
     ui.messages.clear();
 }
 
-// Compares with tests/data/federation/<name>; with TM_WRITE_GOLDEN set the file is written instead,
-// to be looked at before it is committed.
-void VergelijkGolden(const QByteArray& gemaakt, const QString& naam)
-{
-    const QString pad = testData(QStringLiteral("federation/") + naam);
-    if (qEnvironmentVariableIsSet("TM_WRITE_GOLDEN")) {
-        QFile f(pad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(gemaakt);
-        return;
-    }
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pad.toStdString();
-    EXPECT_EQ(QString::fromUtf8(gemaakt).toStdString(), QString::fromUtf8(f.readAll()).toStdString()) << naam.toStdString();
-}
-
-void TidyZonderFouten(const QByteArray& html)
-{
-    const QString tidy = QStandardPaths::findExecutable(QStringLiteral("tidy"));
-    if (tidy.isEmpty())
-        return;
-    QTemporaryDir dir;
-    QFile f(dir.filePath(QStringLiteral("lijst.htm")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(html);
-    f.close();
-    QProcess proc;
-    proc.start(tidy, {QStringLiteral("-q"), QStringLiteral("-e"), QStringLiteral("-utf8"), f.fileName()});
-    ASSERT_TRUE(proc.waitForFinished(30000));
-    EXPECT_LT(proc.exitCode(), 2) << proc.readAllStandardError().toStdString();
-}
-
 // The four lists with a team name that is markup: text files as golden files, HTML escaped and
 // tidy-clean, the cross table of the standings.
 TEST_F(TeamUitslagen, Lijsten)
@@ -338,10 +265,10 @@ TEST_F(TeamUitslagen, Lijsten)
     const listkit::ListDescription rang = teamlijsten::RanglijstLijst(st, false, true, komma, kop);
     QStringList tekst = listkit::textLines(rang);
     tekst << teamlijsten::KruisTabel(st, bond::TeamUitslagenVanPoule(p.db, Jaar, 1), 1, true, komma);
-    VergelijkGolden(listkit::textBytes(tekst), QStringLiteral("ranglijst.txt"));
+    VergelijkGolden(listkit::textBytes(tekst), QStringLiteral("federation/ranglijst.txt"));
 
     const listkit::ListDescription uitsl = teamlijsten::UitslagenLijst(teamlijsten::LeesPouleUitslagen(o, 1, true), kop);
-    VergelijkGolden(listkit::textList(uitsl), QStringLiteral("uitslagen.txt"));
+    VergelijkGolden(listkit::textList(uitsl), QStringLiteral("federation/uitslagen.txt"));
     const listkit::ListDescription geen = teamlijsten::ZonderUitslagLijst(teamlijsten::LeesZonderUitslag(o), QStringLiteral("geen uitslag"), kop);
     ASSERT_EQ(geen.rowCount(), 1);
     EXPECT_EQ(geen.rows->cell(0, 2, listkit::Output::Text), QStringLiteral("Amersfoort"));
@@ -350,12 +277,12 @@ TEST_F(TeamUitslagen, Lijsten)
     EXPECT_EQ(club.rows->cell(0, 5, listkit::Output::Text), QStringLiteral("4.5 - 3.5"));
 
     for (const listkit::ListDescription* d : {&rang, &uitsl, &club}) {
-        const QByteArray html = listkit::htmlList(*d, Html());
+        const QByteArray html = listkit::htmlList(*d, HtmlInstellingen());
         EXPECT_FALSE(html.contains("<b>Bos"));
         EXPECT_TRUE(html.contains("&lt;b&gt;Bos &amp; &quot;Zonen&quot;&lt;/b&gt;"));
         TidyZonderFouten(html);
     }
-    VergelijkGolden(listkit::htmlList(uitsl, Html()), QStringLiteral("uitslagen.htm"));
+    VergelijkGolden(listkit::htmlList(uitsl, HtmlInstellingen()), QStringLiteral("federation/uitslagen.htm"));
 }
 
 } // namespace

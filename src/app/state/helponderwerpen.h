@@ -47,6 +47,11 @@ enum class HelpOnderwerp {
     AfwRedenToev,
     AfwRedenWijz,
     WaardenPerTeamBord,
+    BondsCompTeamUitslagen,
+    BondsCompOvzPouleRanglijst,
+    BondsCompOvzTeamUitslagen,
+    BondsCompOvzGeenTeamUitsl,
+    BondsCompOvzClubTeamWedstrijden,
     VerbodenIndelingen,
     AfwezigeRonden,
     VerbodenIndelingenLijst,
@@ -129,6 +134,11 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::AfwRedenToev: return QStringLiteral("AfwRedenToev.htm");
     case HelpOnderwerp::AfwRedenWijz: return QStringLiteral("AfwRedenWijz.htm");
     case HelpOnderwerp::WaardenPerTeamBord: return QStringLiteral("BestWaardenPerTeamBord.htm");
+    case HelpOnderwerp::BondsCompTeamUitslagen: return QStringLiteral("BondsCompTeamUitslagen.htm");
+    case HelpOnderwerp::BondsCompOvzPouleRanglijst: return QStringLiteral("BondsCompOvzPouleRanglijst.htm");
+    case HelpOnderwerp::BondsCompOvzTeamUitslagen: return QStringLiteral("BondsCompOvzTeamUitslagen.htm");
+    case HelpOnderwerp::BondsCompOvzGeenTeamUitsl: return QStringLiteral("BondsCompOvzGeenTeamUitsl.htm");
+    case HelpOnderwerp::BondsCompOvzClubTeamWedstrijden: return QStringLiteral("BondsCompOvzClubTeamWedstrijden.htm");
     case HelpOnderwerp::VerbodenIndelingen: return QStringLiteral("VerbodenInd.htm");
     case HelpOnderwerp::AfwezigeRonden: return QStringLiteral("AfwRonden.htm");
     case HelpOnderwerp::VerbodenIndelingenLijst: return QStringLiteral("CompOvzVerbodenIndlijst.htm");

@@ -10,6 +10,7 @@
 #include "competition/standings/ui/dialogen.h"
 #include "competition/standingslists/ui/dialogen.h"
 #include "federation/teams/ui/dialogen.h"
+#include "federation/teamresults/ui/dialogen.h"
 #include "members/ui/dialogen.h"
 #include "seasons/ui/dialogen.h"
 
@@ -29,6 +30,7 @@ DialoogRegister ProgrammaDialogen()
     RegistreerLedenDialogen(r);
     RegistreerRondelijstDialogen(r);
     RegistreerBondsteamDialogen(r);
+    RegistreerTeamuitslagDialogen(r);
     return r;
 }
 

@@ -469,7 +469,6 @@ BondsteamInvoer TTeamToevoegenForm::Invoer() const
 {
     BondsteamInvoer in = BondsteamInvoerVan(BondsteamRij{});
     velden_->Lees(in);
-    in.Tekst<&BondsteamRij::AantalStrafpunten>().gewijzigd = true;
     return in;
 }
 

@@ -32,17 +32,6 @@ std::vector<TeamUitslag> Uitslagen(db::Query& q)
 
 } // namespace teamuitslagensql
 
-std::vector<BondsTeam> BondsTeamsVanSeizoen(db::Database& db, int jaar)
-{
-    std::vector<BondsTeam> uit;
-    db::Query q = db.query(QStringLiteral("SELECT * FROM TeamGeg WHERE Jaar = :J ORDER BY TeamNummer"));
-    q.bind(QStringLiteral("J"), jaar);
-    for (const db::Row& r : q.all())
-        uit.push_back({r.getInt(u"TeamNummer"), r.getInt(u"Jaar"), r.getInt(u"Poule"), r.getString(u"Teamnaam"),
-                       r.getInt(u"AantalStrafpunten")});
-    return uit;
-}
-
 std::vector<TeamWedstrijd> TeamIndelingVanRonde(db::Database& db, int jaar, int poule, int ronde)
 {
     std::vector<TeamWedstrijd> uit;

@@ -3,6 +3,7 @@
 // writes; the callers hold the transaction.
 #pragma once
 
+#include "teamregister.h"
 #include "teamronden.h"
 
 #include <QDate>
@@ -10,9 +11,6 @@
 #include <vector>
 
 namespace club::bond {
-
-// Every team of season `jaar`, by number.
-std::vector<BondsTeam> BondsTeamsVanSeizoen(db::Database& db, int jaar);
 
 // The pairing of round `ronde` of pool `poule`: one line per match, the home team first. A match stored
 // from both sides (each side naming the other) counts once, as its first stored side.

@@ -24,17 +24,6 @@ BondsteamRij Rij(const bond::BondsTeam& t)
     return {t.TeamNummer, t.Poule, t.Teamnaam, t.AantalStrafpunten};
 }
 
-// Reads box `f` of `in` by its field's rule into `t`; a refusal is told with the dialog's message.
-bool LeesVakIn(const Field<BondsteamRij>& f, const BondsteamInvoer& in, BondsteamRij& t, const Invoerregels& regels)
-{
-    const QString& tekst = in.Tekst(f).tekst;
-    const Vakoordeel o = LeesVak(f, tekst, t, regels.formaat, regels.vandaag);
-    if (o == Vakoordeel::Genomen)
-        return true;
-    regels.ui->message(MessageKind::Warning, VeldBericht(f, tekst, o, regels.bericht));
-    return false;
-}
-
 } // namespace
 
 std::vector<BondsteamRij> LeesBondsteams(const BondsteamsOmgeving& om)
@@ -102,12 +91,8 @@ int VoegBondsteamToe(const BondsteamsOmgeving& om, int poule, const BondsteamInv
         meld(toevoegbericht::GeenNaam);
         return 0;
     }
-    const Invoerregels regels = BondsteamRegels(om, BondsteamDialoog::Toevoegen);
     BondsteamRij t;
-    if (!LeesVakIn(naamVeld, invoer, t, regels))
-        return 0;
-    const Field<BondsteamRij>& strafVeld = fieldOf<&BondsteamRij::AantalStrafpunten>();
-    if (!invoer.Tekst(strafVeld).tekst.trimmed().isEmpty() && !LeesVakIn(strafVeld, invoer, t, regels))
+    if (NeemOver(invoer, t, BondsteamRegels(om, BondsteamDialoog::Toevoegen), true))
         return 0;
     const auto nummer = FoutMelding{om.kern.ui, {}}.Voer([&] {
         db::Transaction tr(om.kern.db);
@@ -132,20 +117,14 @@ BondsteamOpslag SlaBondsteamOp(const BondsteamsOmgeving& om, int TeamNummer, con
         om.kern.ui.message(MessageKind::Warning, Bericht(om, WijzigenProg, wijzigbericht::TeamWeg));
         return {false, BondsteamVeld::Geen};
     }
-    const Invoerregels regels = BondsteamRegels(om, BondsteamDialoog::Wijzigen);
-    BondsteamRij nieuw = team;
     const Field<BondsteamRij>& naamVeld = fieldOf<&BondsteamRij::Teamnaam>();
-    if (invoer.Gewijzigd(naamVeld)) {
-        if (invoer.Tekst(naamVeld).tekst.trimmed().isEmpty()) {
-            om.kern.ui.message(MessageKind::Warning, Bericht(om, WijzigenProg, wijzigbericht::GeenNaam));
-            return {false, BondsteamVeld::Naam};
-        }
-        if (!LeesVakIn(naamVeld, invoer, nieuw, regels))
-            return {false, BondsteamVeld::Naam};
+    if (invoer.Gewijzigd(naamVeld) && invoer.Tekst(naamVeld).tekst.trimmed().isEmpty()) {
+        om.kern.ui.message(MessageKind::Warning, Bericht(om, WijzigenProg, wijzigbericht::GeenNaam));
+        return {false, BondsteamVeld::Naam};
     }
-    const Field<BondsteamRij>& strafVeld = fieldOf<&BondsteamRij::AantalStrafpunten>();
-    if (invoer.Gewijzigd(strafVeld) && !LeesVakIn(strafVeld, invoer, nieuw, regels))
-        return {false, BondsteamVeld::Strafpunten};
+    BondsteamRij nieuw = team;
+    if (const Field<BondsteamRij>* fout = NeemOver(invoer, nieuw, BondsteamRegels(om, BondsteamDialoog::Wijzigen)))
+        return {false, fout == &naamVeld ? BondsteamVeld::Naam : BondsteamVeld::Strafpunten};
     const bool geschreven = FoutMelding{om.kern.ui, {}}
                                 .Voer([&] { return bond::WijzigBondsTeam(om.kern.db, TeamNummer, nieuw.Teamnaam, nieuw.AantalStrafpunten); })
                                 .value_or(false);

@@ -13,7 +13,8 @@ namespace club::bondsteams {
 
 TeamIndelingSessie::TeamIndelingSessie(const BondsteamsOmgeving& om) : om_(om)
 {
-    ToonPoule(om_.HuidigePoule());
+    const int poule = om_.HuidigePoule();
+    Toon(poule, om_.Poule(poule).LaatstIngevoerdeTeamRonde);
 }
 
 QString TeamIndelingSessie::Bericht(int nr) const

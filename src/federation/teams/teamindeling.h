@@ -39,7 +39,7 @@ struct IndelingsRegel {
 
 class TeamIndelingSessie {
 public:
-    // Opens on the current club team's pool, on the round after its last round with results.
+    // Opens on the current club team's pool, on its last round with results (round 1 when it has none).
     explicit TeamIndelingSessie(const BondsteamsOmgeving& om);
 
     int Poule() const { return poule_; }

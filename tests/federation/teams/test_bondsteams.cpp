@@ -266,6 +266,23 @@ TEST_F(BondsteamsTest, EenMislukteOpslagLaatAllesZoalsHetWas)
     EXPECT_EQ(p.Poulegegevens.Gegevens[1].LaatstIngedeeldeTeamRonde, 1);
 }
 
+TEST_F(BondsteamsTest, OpentBinnenDePoulesOpDeLaatsteRondeMetUitslagen)
+{
+    // A current poule the season does not have is kept within its poules.
+    p.sel.HuidigePoule = 7;
+    p.Poulegegevens.Gegevens[2].LaatstIngedeeldeTeamRonde = 3;
+    p.Poulegegevens.Gegevens[2].LaatstIngevoerdeTeamRonde = 2;
+    TeamIndelingSessie s(om());
+    EXPECT_EQ(s.Poule(), 2);
+    EXPECT_EQ(s.Ronde(), 2);
+    EXPECT_EQ(s.HoogsteRonde(), 4);
+    // Another poule opens on the round after its last round with results.
+    EXPECT_TRUE(s.ToonPoule(1));
+    EXPECT_EQ(s.Ronde(), 1);
+    EXPECT_FALSE(s.Toon(3, 1));
+    EXPECT_EQ(s.Poule(), 1);
+}
+
 TEST_F(BondsteamsTest, VerlatenVraagtNaWijzigingen)
 {
     teams(4);

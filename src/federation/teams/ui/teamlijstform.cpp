@@ -221,6 +221,7 @@ listkit::ListDescription TTeamLijstForm::Beschrijving() const
         koppen << MyListView1->headerItem()->text(k);
     listkit::ListDescription d = BondsteamLijst(BondsteamsOmgevingVan(p_), rijen_, titel_, koppen);
     d.subtitle = EersteHoofdletter(Omgeving::Van(p_).Seizoen());
+    d.textHeading = {QLatin1Char(' ') + windowTitle()};
     return d;
 }
 
@@ -469,7 +470,6 @@ BondsteamInvoer TTeamToevoegenForm::Invoer() const
 {
     BondsteamInvoer in = BondsteamInvoerVan(BondsteamRij{});
     velden_->Lees(in);
-    in.Tekst<&BondsteamRij::AantalStrafpunten>().gewijzigd = true;
     return in;
 }
 

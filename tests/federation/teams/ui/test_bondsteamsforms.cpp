@@ -9,9 +9,11 @@
 #include "federation/teams/ui/clubteamform.h"
 #include "federation/teams/ui/teamindelingform.h"
 #include "federation/teams/ui/teamlijstform.h"
+#include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/mycontrols.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -55,6 +57,16 @@ TEST_P(BondsteamsForms, IndelingSchemaEnRonde)
     EXPECT_EQ(f.MyListView2->topLevelItemCount(), 2);
     EXPECT_EQ(f.MyComboBox2->count(), 4); // the three rounds and the one after them
     EXPECT_TRUE(f.Label6->isHidden());
+    // A date that is none is told and changes nothing; a date fills the lines without one.
+    f.Datum->Veld->setText(QStringLiteral("31-02-2024"));
+    emit f.Datum->Veld->editingFinished();
+    EXPECT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_FALSE(f.Sessie().Gewijzigd());
+    f.Datum->Veld->setText(QStringLiteral("05-10-2024"));
+    emit f.Datum->Veld->editingFinished();
+    EXPECT_EQ(f.Sessie().Regels()[1].datum, QDate(2024, 10, 5));
+    EXPECT_TRUE(f.Sessie().Gewijzigd());
+    ASSERT_TRUE(f.Sessie().Opslaan());
     Afbeelding(f, QStringLiteral("teamindeling"));
     // A removed match is asked about on closing; Cancel stays, No drops it.
     f.MyListView2->setCurrentItem(f.MyListView2->topLevelItem(0));
@@ -93,6 +105,29 @@ TEST_P(BondsteamsForms, ClubteamEnTeamlijst)
     TTeamToevoegenForm t(p, o.d);
     t.show();
     Afbeelding(t, QStringLiteral("teamtoevoegen"));
+}
+
+// A season without poules or club teams: the dialogs open, refuse what they cannot do and write nothing.
+TEST_P(BondsteamsForms, SeizoenZonderPoules)
+{
+    p.Jaargegevens.AantalPoules = 0;
+    p.Jaargegevens.AantalTeams = 0;
+    TTeamIndelingForm f(p, o.d);
+    f.show();
+    EXPECT_EQ(f.Sessie().Poule(), 0);
+    f.MaakIndeling();
+    f.Selecteer();
+    EXPECT_TRUE(bond::TeamWedstrijdenVanPoule(p.db, p.sel.HuidigJaar, 1).empty());
+    f.reject();
+    TTeamToevoegenForm t(p, o.d);
+    t.show();
+    t.NaamVak->setText(QStringLiteral("Nieuw"));
+    t.VoegToe();
+    EXPECT_EQ(p.db.count(QStringLiteral("TeamGeg")), 4);
+    EXPECT_EQ(o.ui.messages.size(), 1u);
+    TWijzigClubTeamForm c(p, o.d);
+    c.show();
+    EXPECT_EQ(c.MyComboBox2->count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Talen, BondsteamsForms, ::testing::Values(TaalNederlands, TaalEngels));

@@ -1,5 +1,6 @@
 #include "toernooispelers.h"
 
+#include "competition/participants/deelnemers.h" // TypeLid
 #include "competition/participants/tabellen/ledengrp.h"
 #include "competition/results/tabellen/rnduitsl.h"
 #include "members/nummering.h"
@@ -43,30 +44,8 @@ std::vector<int> OpenToernooien(const ToernooiOmgeving& o)
 
 std::vector<Kandidaat> KandidaatToernooiSpelers(ToernooiOmgeving& o, Leeftijdsfilter filter)
 {
-    db::Query q = o.kern.db.query(QStringLiteral("SELECT s.* FROM ") + SpelersTabel()
-                                  + QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM ") + LedenTabel()
-                                  + QStringLiteral(" WHERE l.Spelernummer = s.Spelernummer AND l.Jaar = :j) ORDER BY ")
-                                  + OpNaam() + QStringLiteral(", s.Spelernummer"));
-    q.bind(QStringLiteral("j"), o.kern.sel.HuidigJaar);
-    const LedenOmgeving lo = o.Leden();
-    std::vector<Kandidaat> v;
-    while (q.next()) {
-        const db::Row r = q.row();
-        if (r.getBool(u"Afgevoerd"))
-            continue;
-        Kandidaat k;
-        k.nummer = r.getInt(u"Spelernummer");
-        k.voornaam = r.getString(u"Voornaam");
-        if (!r.getString(u"Voorvoegsel").isEmpty())
-            k.voornaam += QLatin1Char(' ') + r.getString(u"Voorvoegsel");
-        k.naam = r.getString(u"Naam");
-        k.geboren = r.getDate(u"Geboortedatum");
-        if ((filter == Leeftijdsfilter::Senioren && !IsSenior(lo, k.geboren))
-            || (filter == Leeftijdsfilter::Jeugd && IsSenior(lo, k.geboren)))
-            continue;
-        v.push_back(k);
-    }
-    return v;
+    LedenOmgeving lo = o.Leden();
+    return club::KandidaatToernooiSpelers(lo, filter);
 }
 
 std::optional<int> NieuwToernooinummer(db::Database& db)
@@ -114,7 +93,7 @@ ToernooiSpelersUitkomst VoegToernooiSpelersToe(ToernooiOmgeving& o, const Toerno
             rij.LidNummer = *nr;
             rij.Spelernummer = *p;
             rij.Jaar = jaar;
-            rij.TypeLid = 1;
+            rij.TypeLid = participants::Toernooispeler;
             rij.SpeeltIntern = in.SpeeltIntern || !competities.empty();
             rij.Teamnummer = 0;
             VoegLidToe(o.kern.db, rij);
@@ -154,7 +133,7 @@ VerwijderUitkomst VerwijderToernooiSpelers(ToernooiOmgeving& o, const std::vecto
     std::vector<int> weg;
     for (int lid : leden) {
         const std::optional<db::Row> rij = ZoekLidRij(o.kern.db, lid);
-        if (!rij || rij->getInt(u"TypeLid") != 1)
+        if (!rij || rij->getInt(u"TypeLid") != participants::Toernooispeler)
             continue;
         if (LidHeeftUitslagen(o.kern.db, lid)) {
             QString naam;

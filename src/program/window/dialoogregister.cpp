@@ -11,6 +11,7 @@
 #include "competition/standingslists/ui/dialogen.h"
 #include "members/ui/dialogen.h"
 #include "seasons/ui/dialogen.h"
+#include "tournaments/ui/dialogen.h"
 
 namespace club {
 
@@ -27,6 +28,7 @@ DialoogRegister ProgrammaDialogen()
     RegistreerIndelingDialogen(r);
     RegistreerLedenDialogen(r);
     RegistreerRondelijstDialogen(r);
+    RegistreerToernooiDialogen(r);
     return r;
 }
 

@@ -35,9 +35,11 @@ TToernooiSpelersToevoegenForm::TToernooiSpelersToevoegenForm(Programma& p, Diens
     setWindowTitle(QStringLiteral("Toernooispelers toevoegen"));
     const double schaal = logicalDpiX() / 96.0;
     auto S = [schaal](int px) { return qRound(px * schaal); };
-    auto* h = new QHBoxLayout(this);
-    h->setContentsMargins(S(10), S(10), S(10), S(10));
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(S(10), S(10), S(10), S(10));
+    auto* h = new QHBoxLayout;
     h->setSpacing(S(12));
+    v->addLayout(h, 1);
 
     auto* links = new QVBoxLayout;
     auto* filter = new QHBoxLayout;
@@ -70,6 +72,7 @@ TToernooiSpelersToevoegenForm::TToernooiSpelersToevoegenForm(Programma& p, Diens
     CheckBox1 = new QCheckBox(QStringLiteral("Speelt in competities:"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     rechts->addWidget(CheckBox1);
+    rechts->addSpacing(S(6));
     rechts->addWidget(Label(this, 3, QStringLiteral("Speelt in competitie:")));
     CheckListBox1 = new TCheckListBox(this);
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
@@ -89,8 +92,8 @@ TToernooiSpelersToevoegenForm::TToernooiSpelersToevoegenForm(Programma& p, Diens
     knoppen->addStretch(1);
     knoppen->addWidget(BitBtn3);
     knoppen->addWidget(BitBtn1);
-    rechts->addLayout(knoppen);
     h->addLayout(rechts);
+    v->addLayout(knoppen);
 
     LeesObjectTekst(p, 2, 6, 1, 1, this);
     setWindowTitle(windowTitle() + QStringLiteral("  ") + p.Seizoen());

@@ -1,8 +1,10 @@
 #include "toernooispelers.h"
 
 #include "competition/participants/deelnemers.h" // TypeLid
+#include "competition/pairing/tabellen/indeling.h"
 #include "competition/participants/tabellen/ledengrp.h"
 #include "competition/results/tabellen/rnduitsl.h"
+#include "competition/standings/tabellen/afgelint.h"
 #include "members/nummering.h"
 #include "members/spelerbewerken.h"
 #include "members/tabellen/leden.h"
@@ -46,11 +48,6 @@ std::vector<Kandidaat> KandidaatToernooiSpelers(ToernooiOmgeving& o, Leeftijdsfi
 {
     LedenOmgeving lo = o.Leden();
     return club::KandidaatToernooiSpelers(lo, filter);
-}
-
-std::optional<int> NieuwToernooinummer(db::Database& db)
-{
-    return EersteVrijLidnummer(db, EersteToernooiNummer, LaatsteToernooiNummer);
 }
 
 ToernooiSpelersUitkomst VoegToernooiSpelersToe(ToernooiOmgeving& o, const ToernooiSpelersInvoer& in)
@@ -159,6 +156,11 @@ VerwijderUitkomst VerwijderToernooiSpelers(ToernooiOmgeving& o, const std::vecto
             for (int g : DeelnemerGroepen(o.kern.db, lid, o.AantalGroepen(), false))
                 gemarkeerd.push_back(g);
             VerwijderDeelnemerRijen(o.kern.db, lid);
+            // What else of the competitions names him goes too, so that his number, once free, carries
+            // nothing over to a later tournament player.
+            standings::VerwijderStandenVanLid(o.kern.db, lid);
+            VerwijderAfwRondenVanLid(o.kern.db, lid);
+            VerwijderVerbodenVanLid(o.kern.db, lid);
             VerwijderLidRij(o.kern.db, lid);
         }
         t.commit();

@@ -38,10 +38,6 @@ std::vector<int> OpenToernooien(const ToernooiOmgeving& o);
 // club member, a cancelled member or a tournament player of the season is not offered); by surname.
 std::vector<Kandidaat> KandidaatToernooiSpelers(ToernooiOmgeving& o, Leeftijdsfilter filter);
 
-// The number of a new tournament player: the lowest of the tournament range that nothing refers to
-// (in any season); nullopt when the range is full.
-std::optional<int> NieuwToernooinummer(db::Database& db);
-
 struct ToernooiSpelersInvoer {
     std::vector<int> personen;    // the chosen persons, in list order
     bool SpeeltIntern = true;     // plays in the club's competitions

@@ -326,6 +326,8 @@ TEST_F(Toernooi, RemovingKeepsPlayersWithResults)
         club.deelnemer({.lidnr = nr, .groep = Open1, .speelt = true});
     }
     club.uitslag({.lidnr = 10002, .groep = Open3, .ronde = 1});
+    // What else names the first: a standings row, an announced absence, a forbidden pair.
+    club.stand({.lidnr = 10001, .groep = Open1, .rang = 1}).afwezig(10001, Open1, 2, std::nullopt).verboden(Open1, 10003, 10001);
     ui.answers = {Answer::No};
     EXPECT_TRUE(VerwijderToernooiSpelers(o, {10001, 10002, 10003}).nee);
     Verwacht({QStringLiteral("msg 2,6,1,0 5 Jan P10002")});
@@ -340,6 +342,8 @@ TEST_F(Toernooi, RemovingKeepsPlayersWithResults)
     EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM Leden")), 1);
     EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM LedenGrp")), 1);
     EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM Spelers")), 3);
+    for (const char* sql : {"SELECT COUNT(*) FROM Afgelint", "SELECT COUNT(*) FROM AfwRonden", "SELECT COUNT(*) FROM VerbodenInd"})
+        EXPECT_EQ(Getal(QLatin1String(sql)), 0) << sql;
     EXPECT_TRUE(comps.Gegevens[Open1].Sorteren);
 }
 

@@ -7,6 +7,7 @@
 #include "app/listkit/listwriters.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "competition/participants/poorten.h"
 #include "members/spelerlijst.h"
 #include "tournaments/toernooispelers.h"
 #include "tournaments/ui/lijstform.h"
@@ -14,6 +15,7 @@
 #include "tournaments/ui/wijzigform.h"
 
 #include <QCheckBox>
+#include <array>
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -152,6 +154,54 @@ TEST(Toernooispelers, WijzigenInBeideTalen)
         EXPECT_FALSE(p.db.exists(QStringLiteral("LedenGrp"), {{"LidNummer", 10001}})) << "no results: the entry went";
         g.BitBtn3->click();
         EXPECT_EQ(g.result(), int(ToernooispelerAfloop::Opgeslagen)) << "stored while stepping";
+    }
+}
+
+// The participant editor, answering in turn as scripted, and what it was opened on.
+class EditorDiensten : public AlgemeenDiensten {
+public:
+    std::vector<participants::DeelnemerAfloop> antwoorden;
+    std::vector<std::array<int, 2>> geopend; // the member and the competition of its selection
+    bool HeeftDialoog(const QString& klasse) const override { return klasse == participants::WijzigDeelnemer.Klasse(); }
+    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst*, const Selectie* sel) override
+    {
+        if (!HeeftDialoog(klasse) || geopend.size() >= antwoorden.size())
+            return std::nullopt;
+        geopend.push_back({Tag, sel ? sel->HuidigeGroep : -1});
+        return int(antwoorden[geopend.size() - 1]);
+    }
+};
+
+// Each new entry opens the participant editor on its own competition: a cancelled one leaves the
+// entry not playing, and a player whose every entry was cancelled does not play internally.
+TEST(Toernooispelers, NieuweDeelnamesInDeDeelnemereditor)
+{
+    using participants::DeelnemerAfloop;
+    struct Geval {
+        std::vector<DeelnemerAfloop> antwoorden;
+        bool speelt1, speelt2, speeltIntern;
+    };
+    for (const Geval& g : {Geval{{DeelnemerAfloop::Geannuleerd, DeelnemerAfloop::StartwaardenGewijzigd}, false, true, true},
+                           Geval{{DeelnemerAfloop::Geannuleerd, DeelnemerAfloop::Geannuleerd}, false, false, false}}) {
+        AlgemeenOmgeving o;
+        Programma& p = *o.p;
+        o.voegCompetitieToe(QStringLiteral("Open B"), false);
+        VulToernooi(p);
+        p.Competitiegegevens.Gegevens[2].Soortcompetitie = int(SoortCompetitie::OpenToernooi);
+        EditorDiensten d;
+        d.antwoorden = g.antwoorden;
+        TToernooiSpelersToevoegenForm f(p, d);
+        ASSERT_EQ(f.CheckListBox1->count(), 2);
+        f.CheckListBox1->setChecked(1, true);
+        ASSERT_TRUE(f.VoegToe());
+        EXPECT_EQ(d.geopend, (std::vector<std::array<int, 2>>{{10003, 1}, {10003, 2}}));
+        auto speelt = [&](int groep) {
+            return p.db.exists(QStringLiteral("LedenGrp"), {{"LidNummer", 10003}, {"Groep", groep}, {"Speelt", true}});
+        };
+        EXPECT_EQ(speelt(1), g.speelt1);
+        EXPECT_EQ(speelt(2), g.speelt2);
+        EXPECT_EQ(p.db.exists(QStringLiteral("Leden"), {{"LidNummer", 10003}, {"SpeeltIntern", true}}), g.speeltIntern);
+        EXPECT_EQ(p.sel.HuidigeGroep, 1) << "the program's competition stays";
     }
 }
 

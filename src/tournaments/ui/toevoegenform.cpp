@@ -11,6 +11,7 @@
 #include "members/poorten.h"
 #include "members/spelerbewerken.h"
 #include "members/ui/deelnemereditors.h"
+#include "members/ui/persoonkeuze.h"
 #include "tournaments/toernooispelers.h"
 
 #include <QCheckBox>
@@ -42,32 +43,13 @@ TToernooiSpelersToevoegenForm::TToernooiSpelersToevoegenForm(Programma& p, Diens
     v->addLayout(h, 1);
 
     auto* links = new QVBoxLayout;
-    auto* filter = new QHBoxLayout;
-    filter->addWidget(Label(this, 2, QStringLiteral("Soort spelers:")));
-    MyComboBox1 = new TMyComboBox(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->addItems({QStringLiteral("Alle spelers"), QStringLiteral("SeniorSpelers"), QStringLiteral("JeugdSpelers")});
-    filter->addWidget(MyComboBox1, 1);
-    links->addLayout(filter);
-    MyListView1 = new TMyListView(this);
-    MyListView1->setObjectName(QStringLiteral("MyListView1"));
-    MyListView1->setColumnCount(2);
-    MyListView1->setHeaderLabels({QStringLiteral("Voornaam"), QStringLiteral("Naam")});
-    MyListView1->setRootIsDecorated(false);
-    MyListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    MyListView1->setColumnWidth(0, S(110));
-    MyListView1->setColumnWidth(1, S(150));
-    MyListView1->setMinimumSize(S(290), S(320));
-    links->addWidget(MyListView1, 1);
+    const PersoonKeuze keuze = MaakPersoonKeuze(this, links);
+    MyComboBox2 = keuze.soort;
+    MyListView1 = keuze.lijst;
+    Label1 = keuze.naam;
     h->addLayout(links, 1);
 
     auto* rechts = new QVBoxLayout;
-    Label1 = Label(this, 1, QString());
-    Label1->setMinimumWidth(S(200));
-    QFont vet = Label1->font();
-    vet.setBold(true);
-    Label1->setFont(vet);
-    Label1->setMinimumHeight(VolleRegelHoogte(vet));
     rechts->addWidget(Label1);
     CheckBox1 = new QCheckBox(QStringLiteral("Speelt in competities:"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -112,7 +94,7 @@ TToernooiSpelersToevoegenForm::TToernooiSpelersToevoegenForm(Programma& p, Diens
         for (int k = 0; k < int(toernooien_.size()); ++k)
             CheckListBox1->setChecked(k, aan && toernooien_[size_t(k)] == sel_.HuidigeGroep);
     });
-    connect(MyComboBox1, &QComboBox::activated, this, [this] { VulLijst(); });
+    connect(MyComboBox2, &QComboBox::activated, this, [this] { VulLijst(); });
     connect(MyListView1, &QTreeWidget::currentItemChanged, this, [this] { KiesPersoon(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { VoegToe(); });
     connect(BitBtn4, &QPushButton::clicked, this, &TToernooiSpelersToevoegenForm::NieuwePersoon);
@@ -132,18 +114,7 @@ TToernooiSpelersToevoegenForm::TToernooiSpelersToevoegenForm(Programma& p, Diens
 void TToernooiSpelersToevoegenForm::VulLijst()
 {
     ToernooiOmgeving o = ToernooiVan(p_, &sel_);
-    const QSignalBlocker stil(MyListView1);
-    MyListView1->clear();
-    for (const Kandidaat& k : KandidaatToernooiSpelers(o, static_cast<Leeftijdsfilter>(std::max(0, MyComboBox1->currentIndex())))) {
-        auto* item = new QTreeWidgetItem(MyListView1, {k.voornaam, k.naam});
-        item->setData(0, Qt::UserRole, k.nummer);
-    }
-    if (MyListView1->topLevelItemCount() > 0) {
-        MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
-        MyListView1->topLevelItem(0)->setSelected(true);
-    }
-    MyListView1->StartSearch();
-    MyListView1->SetStartPos(1, 1);
+    VulPersonen(MyListView1, KandidaatToernooiSpelers(o, static_cast<Leeftijdsfilter>(std::max(0, MyComboBox2->currentIndex()))));
     KiesPersoon();
 }
 
@@ -164,9 +135,7 @@ void TToernooiSpelersToevoegenForm::KiesPersoon()
 bool TToernooiSpelersToevoegenForm::VoegToe()
 {
     ToernooiSpelersInvoer in;
-    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
-        if (MyListView1->topLevelItem(i)->isSelected())
-            in.personen.push_back(MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt());
+    in.personen = GekozenPersonen(MyListView1);
     in.SpeeltIntern = CheckBox1->isChecked();
     for (int k = 0; k < int(toernooien_.size()); ++k)
         if (CheckListBox1->Checked(k))
@@ -205,18 +174,9 @@ void TToernooiSpelersToevoegenForm::NieuwePersoon()
     if (r != leden::SpelerAfloop::Gewijzigd)
         return;
     const int nieuw = NieuwstePersoon(ToernooiVan(p_, &sel_).Leden());
-    MyComboBox1->setCurrentIndex(0);
+    MyComboBox2->setCurrentIndex(0);
     VulLijst();
-    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = MyListView1->topLevelItem(i);
-        if (item->data(0, Qt::UserRole).toInt() == nieuw) {
-            MyListView1->clearSelection();
-            MyListView1->setCurrentItem(item);
-            item->setSelected(true);
-            MyListView1->scrollToItem(item);
-        }
-    }
-    MyListView1->setFocus();
+    KiesAlleenPersoon(MyListView1, nieuw);
 }
 
 void TToernooiSpelersToevoegenForm::SluitAf()

@@ -29,7 +29,7 @@ public:
     // `selectie`: the selection of the dialog that opens it; its competition is ticked at the start.
     TToernooiSpelersToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr, const Selectie* selectie = nullptr);
 
-    TMyComboBox* MyComboBox1 = nullptr;     // all, seniors, juniors
+    TMyComboBox* MyComboBox2 = nullptr;     // all, seniors, juniors
     TMyListView* MyListView1 = nullptr;     // the persons, multi-select
     QLabel* Label1 = nullptr;               // the chosen person's name
     QCheckBox* CheckBox1 = nullptr;         // plays in competitions

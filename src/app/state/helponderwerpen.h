@@ -38,6 +38,9 @@ enum class HelpOnderwerp {
     SpelerToevoegen,
     SpelerWijzigen,
     LedenToevoegen,
+    ToernooiSpelersToevoegen,
+    ToernooiSpelerWijzigen,
+    ToernooiSpelersLijst,
     LedenWijzigen,
     Lidmaatschap,
     Jaargegevens,
@@ -125,6 +128,9 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::SpelerToevoegen: return QStringLiteral("SpelerToev.htm");
     case HelpOnderwerp::SpelerWijzigen: return QStringLiteral("SpelerWijz.htm");
     case HelpOnderwerp::LedenToevoegen: return QStringLiteral("LedenToev.htm");
+    case HelpOnderwerp::ToernooiSpelersToevoegen: return QStringLiteral("ToernooispelerToev.htm");
+    case HelpOnderwerp::ToernooiSpelerWijzigen: return QStringLiteral("ToernooispelerWijz.htm");
+    case HelpOnderwerp::ToernooiSpelersLijst: return QStringLiteral("ToernspelersLijst.htm");
     case HelpOnderwerp::LedenWijzigen: return QStringLiteral("Ledenwijz.htm");
     case HelpOnderwerp::Lidmaatschap: return QStringLiteral("SpelersBestLidmschap.htm");
     case HelpOnderwerp::Jaargegevens: return QStringLiteral("BestJaargegWijz.htm");

@@ -13,6 +13,7 @@
 #include "federation/teamresults/ui/dialogen.h"
 #include "members/ui/dialogen.h"
 #include "seasons/ui/dialogen.h"
+#include "tournaments/ui/dialogen.h"
 
 namespace club {
 
@@ -31,6 +32,7 @@ DialoogRegister ProgrammaDialogen()
     RegistreerRondelijstDialogen(r);
     RegistreerBondsteamDialogen(r);
     RegistreerTeamuitslagDialogen(r);
+    RegistreerToernooiDialogen(r);
     return r;
 }
 

@@ -121,25 +121,8 @@ void TTeamOverzichtForm::Vul()
     }
     setWindowTitle(basistitel_ + QLatin1Char(' ') + p_.Seizoen());
     Lees();
-    const listkit::ListDescription d = Beschrijving();
     MyListView1->clear();
-    QStringList koppen;
-    for (const listkit::Column& k : d.columns)
-        koppen << k.heading;
-    MyListView1->setColumnCount(int(koppen.size()));
-    MyListView1->setHeaderLabels(koppen);
-    for (int i = 0; i < d.rowCount(); ++i) {
-        auto* item = new QTreeWidgetItem(MyListView1);
-        for (int k = 0; k < int(koppen.size()); ++k) {
-            item->setText(k, d.rows->cell(i, k, listkit::Output::Text));
-            if (d.columns[size_t(k)].align == listkit::Alignment::Right)
-                item->setTextAlignment(k, Qt::AlignRight);
-        }
-    }
-    for (int k = 0; k < int(koppen.size()); ++k) {
-        MyListView1->resizeColumnToContents(k);
-        MyListView1->setColumnWidth(k, MyListView1->columnWidth(k) + 12);
-    }
+    ToonRijen(MyListView1, Beschrijving());
     if (MyListView1->topLevelItemCount() > 0)
         MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
     MyListView1->StartSearch();

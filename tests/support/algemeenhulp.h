@@ -4,6 +4,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "federation/poorten.h"
 #include "seizoenpoorten.h"
 #include "testsupport.h"
 
@@ -40,7 +41,7 @@ public:
     void SorterenIntern() override { log << QStringLiteral("SorterenIntern"); }
 
     // The seasons' dialogs the start-up and the settings' save open through their ports
-    // (seizoenen::NieuwSeizoen, seizoenen::KopieerJaar), recorded: the new season is cancelled unless
+    // (seizoenen::NieuwSeizoen, seizoenen::KopieerJaar; the teams' ranking, bond::TeamsSorteren), recorded: the new season is cancelled unless
     // a test answers it, the season choice answers `kopieerJaar` (see SeizoenKeuze).
     virtual bool NieuwSeizoenDialoog() { return log << QStringLiteral("NieuwSeizoenDialoog"), false; }
     virtual Answer KopieerJaarVraag() { return log << QStringLiteral("KopieerJaarVraag"), kopieerJaar; }
@@ -51,6 +52,8 @@ public:
             return int(NieuwSeizoenDialoog() ? Afloop::Bevestigd : Afloop::Gesloten);
         if (klasse == seizoenen::KopieerJaar.Klasse())
             return int(SeizoenKeuze(KopieerJaarVraag()));
+        if (klasse == bond::TeamsSorteren.Klasse())
+            return log << QStringLiteral("TeamsSorteren"), int(Afloop::Bevestigd);
         return Diensten::ToonDialoog(klasse, eigenaar, Tag, lijst, selectie);
     }
 };

@@ -108,7 +108,7 @@ bool PuntenDecimaal(const TJaargeg& j)
 }
 
 listkit::ListDescription RanglijstLijst(const std::vector<bond::TeamStandMetNaam>& standen, bool puntenDecimaal,
-                                        bool bordDecimaal, QChar scheiding, const Kop& kop)
+                                        bool bordDecimaal, QChar scheiding, const Kop& kop, bool perPoule)
 {
     auto rijen = Rijen();
     int breedte = 10;
@@ -116,9 +116,11 @@ listkit::ListDescription RanglijstLijst(const std::vector<bond::TeamStandMetNaam
         breedte = std::max<int>(breedte, int(s.Teamnaam.size()));
         rijen->add({QString::number(s.stand.RangNummer), s.Teamnaam, QString::number(s.stand.AantalGespeeld),
                     Getal(s.stand.AantalPunten, puntenDecimaal, scheiding), Getal(s.stand.AantalBordPunten, bordDecimaal, scheiding),
-                    QString::number(s.stand.AantalAfgebroken)});
+                    QString::number(s.stand.AantalAfgebroken)},
+                   perPoule ? QString::number(s.Poule) : QString());
     }
     listkit::ListDescription d = Beschrijving(kop, rijen);
+    d.print.perSubgroup = perPoule;
     d.columns = {{KopVan(kop, 0, "Nr"), 4, listkit::Alignment::Right},
                  {KopVan(kop, 1, "Team"), std::min(breedte, 30) + 1},
                  {KopVan(kop, 2, "Aantal"), 6, listkit::Alignment::Right},
@@ -163,7 +165,13 @@ QStringList KruisTabel(const std::vector<bond::TeamStandMetNaam>& standen, const
 
 std::vector<bond::TeamStandMetNaam> LeesRanglijst(const TeamUitslagOmgeving& o, int poule)
 {
-    return bond::TeamStandenVanPoule(o.kern().db, o.sel().HuidigJaar, poule);
+    if (poule != 0)
+        return bond::TeamStandenVanPoule(o.kern().db, o.sel().HuidigJaar, poule);
+    std::vector<bond::TeamStandMetNaam> alle;
+    for (int p = 1; p <= o.AantalPoules(); ++p)
+        for (bond::TeamStandMetNaam& s : bond::TeamStandenVanPoule(o.kern().db, o.sel().HuidigJaar, p))
+            alle.push_back(std::move(s));
+    return alle;
 }
 
 QStringList KruisTabelVanPoule(const TeamUitslagOmgeving& o, const std::vector<bond::TeamStandMetNaam>& standen, int poule,

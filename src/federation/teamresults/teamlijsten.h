@@ -35,11 +35,12 @@ bool PuntenDecimaal(const TJaargeg& j);
 
 // ---- Standings ----------------------------------------------------------------------------------
 
-// The standings of poule `poule`, by rank.
+// The standings of poule `poule`, by rank; of every poule of the season, poule by poule, when it is 0.
 std::vector<bond::TeamStandMetNaam> LeesRanglijst(const TeamUitslagOmgeving& o, int poule);
-// Rank, team, matches, points, board points, adjourned.
+// Rank, team, matches, points, board points, adjourned. `perPoule`: each poule a sub-group of its own
+// ("1", "2" ...), printed under its own heading.
 listkit::ListDescription RanglijstLijst(const std::vector<bond::TeamStandMetNaam>& standen, bool puntenDecimaal,
-                                        bool bordDecimaal, QChar scheiding, const Kop& kop);
+                                        bool bordDecimaal, QChar scheiding, const Kop& kop, bool perPoule = false);
 // The cross table of a poule in the order of its standings: each team's board points against each
 // other, one column per opponent ("X" on the diagonal). Matches without result or after the last
 // entered round are left empty; two meetings show both, the home match first.

@@ -463,6 +463,8 @@ TEST(SeasonsUiJaargeg, AFederationPageSavedOnTheWayIsNoLongerChanged)
     ASSERT_TRUE(poules.Read(p.db, sel, p.Jaargegevens.AantalPoules));
     EXPECT_EQ(poules.Gegevens[1].Klasse, QStringLiteral("2A"));
     EXPECT_TRUE(o.ui.messages.empty());
+    // The teams' match points changed: the federation teams are ranked again on the stored settings.
+    EXPECT_EQ(o.d.log.count(QStringLiteral("TeamsSorteren")), 1);
 }
 
 // The count of teams takes any whole number as typed; leaving the box with one beyond 0..20 gives the

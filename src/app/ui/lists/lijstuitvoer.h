@@ -61,6 +61,10 @@ struct VoorbeeldActie {
 void ToonAfdrukVoorbeeld(Programma& p, QWidget* eigenaar, const listkit::PrintDocument& afdruk,
                          const std::vector<VoorbeeldActie>& acties = {}, const QString& titel = {});
 
+// Shows the list's rows in `lijst`: its column headings, each cell as the text file writes it (right-
+// aligned where the column is), each column as wide as its contents; a column of width 0 hidden.
+void ToonRijen(TMyListView* lijst, const listkit::ListDescription& d);
+
 class LijstUitvoer {
 public:
     // Hmnu..Prog: the list's own text coordinates; its message 1 says that the list has no rows.

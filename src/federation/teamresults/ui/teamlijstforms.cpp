@@ -83,14 +83,19 @@ void TTeamOverzichtForm::Kies(int keuze)
     Vul();
 }
 
+QString TTeamOverzichtForm::PouleWoord() const
+{
+    QString woord = Benoemd<QLabel>(*this, QStringLiteral("Label1"))->text();
+    woord.remove(QLatin1Char(':'));
+    return woord;
+}
+
 teamlijsten::Kop TTeamOverzichtForm::Kop(int kolommen) const
 {
     teamlijsten::Kop k;
     k.titel = basistitel_;
     if (soort_ == Keuzesoort::Poule) {
-        QString poule = Benoemd<QLabel>(*this, QStringLiteral("Label1"))->text();
-        poule.remove(QLatin1Char(':'));
-        k.titel += QStringLiteral(" %1 %2 (%3)").arg(poule).arg(keuze_).arg(p_.Poulegegevens.Gegevens[keuze_].Klasse);
+        k.titel += QStringLiteral(" %1 %2 (%3)").arg(PouleWoord()).arg(keuze_).arg(p_.Poulegegevens.Gegevens[keuze_].Klasse);
     }
     k.subtitel = p_.Seizoen();
     for (int i = 0; i < kolommen; ++i)
@@ -116,25 +121,8 @@ void TTeamOverzichtForm::Vul()
     }
     setWindowTitle(basistitel_ + QLatin1Char(' ') + p_.Seizoen());
     Lees();
-    const listkit::ListDescription d = Beschrijving();
     MyListView1->clear();
-    QStringList koppen;
-    for (const listkit::Column& k : d.columns)
-        koppen << k.heading;
-    MyListView1->setColumnCount(int(koppen.size()));
-    MyListView1->setHeaderLabels(koppen);
-    for (int i = 0; i < d.rowCount(); ++i) {
-        auto* item = new QTreeWidgetItem(MyListView1);
-        for (int k = 0; k < int(koppen.size()); ++k) {
-            item->setText(k, d.rows->cell(i, k, listkit::Output::Text));
-            if (d.columns[size_t(k)].align == listkit::Alignment::Right)
-                item->setTextAlignment(k, Qt::AlignRight);
-        }
-    }
-    for (int k = 0; k < int(koppen.size()); ++k) {
-        MyListView1->resizeColumnToContents(k);
-        MyListView1->setColumnWidth(k, MyListView1->columnWidth(k) + 12);
-    }
+    ToonRijen(MyListView1, Beschrijving());
     if (MyListView1->topLevelItemCount() > 0)
         MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
     MyListView1->StartSearch();
@@ -158,8 +146,8 @@ void TTeamOverzichtForm::keyPressEvent(QKeyEvent* e)
 
 bool TTeamOverzichtForm::MaakTekstbestand() { return uitvoer_->MaakTekstbestand(Beschrijving()); }
 bool TTeamOverzichtForm::MaakHTMLbestand() { return uitvoer_->MaakHTMLbestand(Beschrijving()); }
-bool TTeamOverzichtForm::PrintLijst() { return uitvoer_->PrintLijst(Beschrijving()); }
-bool TTeamOverzichtForm::SlaOpAlsJPG() { return uitvoer_->SlaOpAlsJPG(Beschrijving()); }
+bool TTeamOverzichtForm::PrintLijst() { return uitvoer_->PrintLijst(AfdrukBeschrijving()); }
+bool TTeamOverzichtForm::SlaOpAlsJPG() { return uitvoer_->SlaOpAlsJPG(AfdrukBeschrijving()); }
 
 // ---- Standings -----------------------------------------------------------------------------------
 
@@ -191,6 +179,15 @@ listkit::ListDescription TTeamRanglijstForm::Beschrijving() const
 {
     return RanglijstLijst(standen_, PuntenDecimaal(p_.Jaargegevens), teamuitslag::BordpuntenDecimaal(p_.Jaargegevens),
                           o_.kern().formaat.DecimalSeparator, Kop(6));
+}
+
+listkit::ListDescription TTeamRanglijstForm::AfdrukBeschrijving() const
+{
+    teamlijsten::Kop kop = Kop(6);
+    kop.titel = basistitel_;
+    kop.labels.subgroup = PouleWoord();
+    return RanglijstLijst(LeesRanglijst(o_, 0), PuntenDecimaal(p_.Jaargegevens), teamuitslag::BordpuntenDecimaal(p_.Jaargegevens),
+                          o_.kern().formaat.DecimalSeparator, kop, true);
 }
 
 QByteArray TTeamRanglijstForm::Tekstbestand() const

@@ -42,6 +42,8 @@ public:
     void Kies(int keuze);
 
     virtual listkit::ListDescription Beschrijving() const = 0;
+    // What the print and its pictures show; most lists print the list they show.
+    virtual listkit::ListDescription AfdrukBeschrijving() const { return Beschrijving(); }
 
 protected:
     enum class Keuzesoort { Geen, Poule, Clubteam };
@@ -52,6 +54,8 @@ protected:
     virtual QString Basisnaam() const = 0;
     void Vul();
     teamlijsten::Kop Kop(int kolommen) const;
+    // The selector's word ("Poule", "Pool"), as its label shows it.
+    QString PouleWoord() const;
     void keyPressEvent(QKeyEvent* e) override;
 
     Programma& p_;
@@ -70,6 +74,8 @@ class TTeamRanglijstForm : public TTeamOverzichtForm {
 public:
     TTeamRanglijstForm(Programma& p, Diensten& d, QWidget* parent);
     listkit::ListDescription Beschrijving() const override;
+    // The print: every poule of the season, each under its own heading.
+    listkit::ListDescription AfdrukBeschrijving() const override;
     // The text file: the standings and the poule's cross table.
     QByteArray Tekstbestand() const;
 

@@ -8,10 +8,36 @@
 #include "federation/teamresults/ui/teamsorterenform.h"
 #include "federation/teamresults/ui/teamuitslagenform.h"
 
+#include "app/listkit/listprinter.h"
+#include "app/lists/paginakop.h"
 #include "schermafdruk.h"
+
+#include <QPainter>
 
 using namespace club;
 using namespace club::test;
+
+namespace {
+
+// The first printed page of a list.
+void BewaarPagina(const listkit::ListDescription& lijst, Programma& p, const QString& pad)
+{
+    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, PaginaKop(LijstOmgeving::Van(p)));
+    const listkit::PrintLayout& l = printer.layout();
+    if (l.pageCount() == 0) {
+        std::printf("no pages %s\n", qPrintable(pad));
+        return;
+    }
+    QImage beeld(l.paperWidth, l.paperHeight, QImage::Format_RGB32);
+    beeld.fill(Qt::white);
+    QPainter painter(&beeld);
+    painter.translate(l.margin, l.margin);
+    printer.paintPage(painter, 0);
+    painter.end();
+    std::printf("%s %s\n", beeld.save(pad) ? "saved" : "FAILED", qPrintable(pad));
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -39,6 +65,8 @@ int main(int argc, char** argv)
         {
             TTeamRanglijstForm f(*o.p, o.d, nullptr);
             schermen.Bewaar(f, QStringLiteral("teamranglijst") + achter);
+            const QString map = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/screens");
+            BewaarPagina(f.AfdrukBeschrijving(), *o.p, map + QStringLiteral("/teamranglijst-print") + achter + QStringLiteral(".png"));
         }
         {
             TTeamUitslagenlijstForm f(*o.p, o.d, nullptr);

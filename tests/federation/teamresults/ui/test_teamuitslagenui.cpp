@@ -100,6 +100,12 @@ TEST_P(TeamUitslagenUi, LijstenEnSorteren)
         ASSERT_EQ(f.MyListView1->topLevelItemCount(), 4);
         EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(1), QStringLiteral("<b>Bos & \"Zonen\"</b>"));
         EXPECT_TRUE(f.Tekstbestand().contains("X"));
+        // The print shows every poule under its own heading.
+        const listkit::ListDescription afdruk = f.AfdrukBeschrijving();
+        ASSERT_EQ(afdruk.rowCount(), 6);
+        EXPECT_TRUE(afdruk.print.perSubgroup);
+        EXPECT_EQ(afdruk.rows->subgroup(0), QStringLiteral("1"));
+        EXPECT_EQ(afdruk.rows->subgroup(5), QStringLiteral("2"));
         Toets(f.MyListView1, Qt::Key_F6);
         EXPECT_EQ(f.Keuze(), 2);
         EXPECT_EQ(f.MyListView1->topLevelItemCount(), 2);

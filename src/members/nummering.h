@@ -57,6 +57,11 @@ private:
 // The lowest number from `van` to `tot` that nothing refers to; nullopt when all are taken.
 std::optional<int> EersteVrijLidnummer(db::Database& db, int van, int tot);
 
+// The member number of a team entered in a season: one above the highest member number of every
+// season, never below EersteTeamNummer, so team numbers only grow; once that passes the 16-bit
+// column, the lowest team number nothing refers to. nullopt when every team number is taken.
+std::optional<int> NieuwTeamLidnummer(db::Database& db);
+
 // The number of a new person: one above the highest (1 in an empty table) with the register on,
 // one below the lowest (or -1) without it. nullopt beyond the 16-bit range.
 std::optional<int> NieuwSpelernummer(db::Database& db, bool ledenregistratie);

@@ -3,6 +3,7 @@
 #include "clubbouwer.h"
 #include "program/shell/seizoenstart.h"
 #include "competition/participants/omgeving.h"
+#include "tournaments/teams/toernooiteams.h"
 #include "app/records/competitiecodes.h"
 
 #include "platform/utils.h"
@@ -116,12 +117,15 @@ void Seizoen::Personen()
         toernooi.push_back(10001 + i);
         ClubBouwer(p.db, Jaar).lid({.lidnr = 10001 + i, .spelernummer = personen[size_t(34 + i)], .typeLid = 1, .speeltIntern = true});
     }
-    // The teams; their entry in the season (the member row) has no core operation yet.
+    // The teams, each entered in the season as a tournament team of the team competition.
     for (int t = 0; t < 8; ++t) {
-        const int nr = teams::VoegTeamToe(DeelnemersOmgeving{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens}, QStringLiteral("Team %1").arg(QChar(u'A' + t)), QStringLiteral("4"));
+        const DeelnemersOmgeving om{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens};
+        const int nr = teams::VoegTeamToe(om, QStringLiteral("Team %1").arg(QChar(u'A' + t)), QStringLiteral("4"));
         ASSERT_GT(nr, 0);
-        teamLeden.push_back(20000 + nr);
-        ClubBouwer(p.db, Jaar).teamLid(20000 + nr, nr);
+        const std::optional<toernooiteams::Toevoeging> e = toernooiteams::VoegToernooiTeamToe(om, nr, true, {Teams});
+        ASSERT_TRUE(e);
+        ASSERT_EQ(e->competities, std::vector<int>{Teams});
+        teamLeden.push_back(e->lid);
     }
 }
 
@@ -143,7 +147,9 @@ void Seizoen::Deelnemers()
     ASSERT_NO_FATAL_FAILURE(schrijfIn(Keizer, {leden.begin(), leden.begin() + 20}));
     ASSERT_NO_FATAL_FAILURE(schrijfIn(Zwitsers, {leden.begin() + 10, leden.begin() + 34}));
     ASSERT_NO_FATAL_FAILURE(schrijfIn(Zwitsers, toernooi));
-    ASSERT_NO_FATAL_FAILURE(schrijfIn(Teams, teamLeden));
+    // The teams entered the team competition when they entered the season.
+    for (int lid : teamLeden)
+        ASSERT_TRUE(IsDeelnemer(p.db, lid, Teams, true)) << lid;
     pairing::SlaVerbodenIndelingenOp(p.db, Jaar, {Keizer}, leden[0], {leden[1]}, {leden[1]});
     pairing::SlaVerbodenIndelingenOp(p.db, Jaar, {Zwitsers}, leden[14], {leden[15], leden[16]}, {leden[15], leden[16]});
     const int eigen = EigenRedenCode(1);

@@ -103,6 +103,7 @@ TToernooiTeamsToevoegenForm::TToernooiTeamsToevoegenForm(Programma& p, Diensten&
             Vink(CheckListBox1->row(item));
     });
     VulLijst();
+    resize(layout()->sizeHint());
 }
 
 void TToernooiTeamsToevoegenForm::showEvent(QShowEvent* e)

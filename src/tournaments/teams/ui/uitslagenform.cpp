@@ -80,12 +80,12 @@ TTeamSpelersUitslagenForm::TTeamSpelersUitslagenForm(Programma& p, Diensten& d, 
     Label1 = benoemd::Label(this, 1, QStringLiteral("Spelers")); // not a table: a caption
     QLabel* label2 = benoemd::Label(this, 2, QStringLiteral("Uitslagen"));
     Label3 = benoemd::Label(this, 3, QStringLiteral("Spelers")); // not a table: a caption
-    MyListView2 = Lijst(this, "MyListView2", {QStringLiteral("VoorNaam"), QStringLiteral("Naam")}, {S(90), S(120)});
+    MyListView2 = Lijst(this, "MyListView2", {QStringLiteral("VoorNaam"), QStringLiteral("Naam")}, {S(80), S(110)});
     MyListView1 = Lijst(this, "MyListView1", {QStringLiteral("Nr"), QStringLiteral("Witspeler"), QStringLiteral("Uitslag"), QStringLiteral("Zwartspeler")},
-                        {S(35), S(230), S(80), S(230)});
+                        {S(30), S(170), S(70), S(170)});
     MyListView1->headerItem()->setTextAlignment(0, Qt::AlignRight);
     MyListView1->headerItem()->setTextAlignment(2, Qt::AlignRight);
-    MyListView3 = Lijst(this, "MyListView3", {QStringLiteral("VoorNaam"), QStringLiteral("Naam")}, {S(90), S(120)});
+    MyListView3 = Lijst(this, "MyListView3", {QStringLiteral("VoorNaam"), QStringLiteral("Naam")}, {S(80), S(110)});
     MyListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (TMyListView* l : {MyListView1, MyListView2, MyListView3})
         l->installEventFilter(this);
@@ -180,7 +180,8 @@ TTeamSpelersUitslagenForm::TTeamSpelersUitslagenForm(Programma& p, Diensten& d, 
         b->setText(tekst);
     Label1->setText(Label1->text() + QLatin1Char(' ') + sessie_->ThuisNaam());
     Label3->setText(Label3->text() + QLatin1Char(' ') + sessie_->UitNaam());
-    Edit2->setText(QString::number(sessie_->Werkomgeving().sel().HuidigeRonde - sessie_->Werkomgeving().sel().StartRonde + 1));
+    const Selectie& sel = sessie_->Werkomgeving().sel();
+    Edit2->setText(QString::number(sel.HuidigeRonde - std::max(sel.StartRonde, 1) + 1));
     datum->ZetDatum(sessie_->Datum());
 
     HelpBij(help, d_, HelpOnderwerp::TeamSpelersUitslagen);
@@ -203,6 +204,8 @@ TTeamSpelersUitslagenForm::TTeamSpelersUitslagenForm(Programma& p, Diensten& d, 
     VulSpelers(MyListView3, sessie_->UitSpelers());
     ToonBorden();
     MyListView1->setFocus();
+    // The three lists side by side, as wide as their columns.
+    resize(layout()->sizeHint());
 }
 
 TTeamSpelersUitslagenForm::~TTeamSpelersUitslagenForm() = default;

@@ -6,14 +6,20 @@
 #include "tournaments/poorten.h"
 #include "tournaments/teams/ui/lijstform.h"
 #include "tournaments/teams/ui/toevoegform.h"
+#include "tournaments/teams/ui/dialogen.h"
 #include "tournaments/teams/ui/uitslagenform.h"
+#include "competition/results/ui/uitslagenform.h"
+
+#include "app/ui/kit/dialoogregister.h"
 
 #include "app/state/diensten.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
 #include <QFile>
 #include <QListWidget>
 #include <gtest/gtest.h>
@@ -172,6 +178,69 @@ TEST(ToernooiTeamsForms, AnnulerenVraagtEnBewaartNiets)
     EXPECT_EQ(o.ui.questions.size(), 1u);
     EXPECT_EQ(Rijen(p, "RndUitsl"), 0);
     EXPECT_EQ(toernooien::TeamWedstrijdUitslagVan(wedstrijd).soort, toernooien::TeamWedstrijdUitslag::Soort::Niets);
+}
+
+// The window's services with the tournament teams' dialogs registered, as the program has them; `bij`
+// works the dialog while it is open.
+class TeamDiensten : public AlgemeenDiensten {
+public:
+    DialoogRegister r;
+    Programma* p = nullptr;
+    std::function<void(QDialog&)> bij;
+    TeamDiensten() { RegistreerToernooiTeamDialogen(r); }
+    bool HeeftDialoog(const QString& klasse) const override { return r.Heeft(klasse); }
+    std::optional<int> ToonDialoog(const QString& klasse, QWidget* eigenaar, int Tag, StapLijst* lijst, const Selectie* selectie) override
+    {
+        if (!r.Heeft(klasse))
+            return std::nullopt;
+        std::unique_ptr<QDialog> d = r.Fabriek(klasse)(DialoogContext{*p, *this, eigenaar, Tag, lijst, selectie});
+        QTimer::singleShot(0, d.get(), [this, &d] { bij(*d); });
+        return d->exec();
+    }
+};
+
+TEST(ToernooiTeamsForms, DeUitslagenInvoerNeemtDeWedstrijduitslagVanDeBorden)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    VulToernooiTeams(o, true);
+    ClubBouwer(p.db, p.sel.HuidigJaar).indeling(2, 1, 1, 20001, 20002);
+    p.Competitiegegevens.Gegevens[2].LaatstIngedeeldeRonde = 1;
+    p.Competitiegegevens.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, 2);
+    TeamDiensten d;
+    d.p = &p;
+    d.bij = [](QDialog& dialoog) {
+        auto& f = dynamic_cast<TTeamSpelersUitslagenForm&>(dialoog);
+        for (int i = 0; i < 4; ++i)
+            f.Plaats(true);
+        for (int i = 0; i < 4; ++i)
+            f.Plaats(false);
+        f.Sessie().Lijst().ZetHuidig(0);
+        for (int i = 0; i < 4; ++i)
+            f.VulUitslag(Uitslag::Remise, 1, 0.5);
+        f.SlaOpEnSluit();
+    };
+    TUitslagenForm f(p, d);
+    QPushButton* teamspelers = f.findChild<QPushButton*>(QStringLiteral("BitBtn36"));
+    ASSERT_TRUE(teamspelers);
+    EXPECT_TRUE(teamspelers->isEnabled());
+    ASSERT_EQ(f.Model().Regels().size(), 1u);
+    f.RegelLijst->setCurrentItem(f.RegelLijst->topLevelItem(0));
+    teamspelers->click();
+    const UitslagRegel& r = f.Model().Regels()[0];
+    EXPECT_EQ(r.uitslag, Uitslag::Bordpunten);
+    EXPECT_EQ(r.Bordpunten, 2.0);
+    EXPECT_EQ(r.Score, 1);
+    EXPECT_TRUE(f.Model().Gewijzigd());
+    EXPECT_FALSE(p.TeamSpelersSorteren) << "set back after the players' dialog";
+    EXPECT_EQ(p.db.count("RndUitsl", {{"Groep", 2}, {"Ronde", 1}, {"Score", 1}}), 8);
+    EXPECT_EQ(p.db.count("RndUitsl", {{"Lidnummer", 20001}}), 0) << "the match itself is stored with the round";
+    // The right click opens the same dialog; cancelled, the line keeps its result.
+    d.bij = [](QDialog& dialoog) { dialoog.reject(); };
+    emit f.RegelLijst->customContextMenuRequested({});
+    EXPECT_EQ(f.Model().Regels()[0].Bordpunten, 2.0);
+    o.ui.answers = {Answer::No}; // the changed round goes unsaved
+    f.Annuleer();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The tournament teams list and the dialog that changes a team's competitions.
 #include "lijstform.h"
 
+#include "tournaments/teams/ui/teamkeuze.h"
 #include "tournaments/teams/ui/toevoegform.h"
 
 #include "app/state/diensten.h"
@@ -226,28 +227,11 @@ TWijzigToernooiTeamForm::TWijzigToernooiTeamForm(Programma& p, Diensten& d, Stap
 {
     setObjectName(QStringLiteral("WijzigToernooiTeamForm"));
     auto* v = new QVBoxLayout(this);
-    Label1 = benoemd::Label(this, 1, QString());
-    QFont vet = Label1->font();
-    vet.setBold(true);
-    Label1->setFont(vet);
-    CheckBox1 = new QCheckBox(QStringLiteral("Speelt in een of meer competities"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    QLabel* label2 = benoemd::Label(this, 2, QStringLiteral("Competities:"));
-    CheckListBox1 = new QListWidget(this);
-    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    label2->setBuddy(CheckListBox1);
-    v->addWidget(Label1);
-    v->addWidget(CheckBox1);
-    v->addWidget(label2);
-    v->addWidget(CheckListBox1);
     competities_ = TeamCompetities(om_);
-    for (int g : competities_) {
-        auto* item = new QListWidgetItem(QString::number(g) + QStringLiteral(". ") + p.Competitiegegevens.Gegevens[g].CompetitieNaam,
-                                         CheckListBox1);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
-    CheckListBox1->setMaximumHeight(qRound(logicalDpiY() / 96.0 * (20 * std::clamp(int(competities_.size()), 1, 5) + 6)));
+    const TeamKeuzeVelden keuze = BouwTeamKeuze(this, v, p.Competitiegegevens, competities_);
+    Label1 = keuze.naam;
+    CheckBox1 = keuze.speelt;
+    CheckListBox1 = keuze.competities;
 
     auto* balk = new QHBoxLayout;
     QPushButton* bewaar = Knop(this, 1, QStyle::SP_DialogSaveButton);

@@ -2,6 +2,7 @@
 #include "toevoegform.h"
 
 #include "tournaments/teams/toernooiteams.h"
+#include "tournaments/teams/ui/teamkeuze.h"
 
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
@@ -47,20 +48,11 @@ TToernooiTeamsToevoegenForm::TToernooiTeamsToevoegenForm(Programma& p, Diensten&
     midden->addWidget(MyListView1, 1);
 
     auto* rechts = new QVBoxLayout;
-    Label1 = benoemd::Label(this, 1, QString());
-    QFont vet = Label1->font();
-    vet.setBold(true);
-    Label1->setFont(vet);
-    CheckBox1 = new QCheckBox(QStringLiteral("Speelt in een of meer competities"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    QLabel* label2 = benoemd::Label(this, 2, QStringLiteral("Competities:"));
-    CheckListBox1 = new QListWidget(this);
-    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    label2->setBuddy(CheckListBox1);
-    rechts->addWidget(Label1);
-    rechts->addWidget(CheckBox1);
-    rechts->addWidget(label2);
-    rechts->addWidget(CheckListBox1);
+    competities_ = TeamCompetities(om_);
+    const TeamKeuzeVelden keuze = BouwTeamKeuze(this, rechts, p.Competitiegegevens, competities_);
+    Label1 = keuze.naam;
+    CheckBox1 = keuze.speelt;
+    CheckListBox1 = keuze.competities;
     rechts->addStretch(1);
     midden->addLayout(rechts, 1);
     v->addLayout(midden, 1);
@@ -76,18 +68,12 @@ TToernooiTeamsToevoegenForm::TToernooiTeamsToevoegenForm(Programma& p, Diensten&
     balk->addStretch(1);
     v->addLayout(balk);
 
-    // The offered competitions, the current one ticked and current.
-    competities_ = TeamCompetities(om_);
-    for (int g : competities_) {
-        auto* item = new QListWidgetItem(QString::number(g) + QStringLiteral(". ") + p.Competitiegegevens.Gegevens[g].CompetitieNaam,
-                                         CheckListBox1);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(g == om_.kern.sel.HuidigeGroep ? Qt::Checked : Qt::Unchecked);
-        item->setData(Qt::UserRole, g);
-        if (g == om_.kern.sel.HuidigeGroep)
-            CheckListBox1->setCurrentItem(item);
-    }
-    CheckListBox1->setMaximumHeight(S(20 * std::clamp(int(competities_.size()), 1, 5) + 6));
+    // The current competition ticked and current.
+    for (int i = 0; i < CheckListBox1->count(); ++i)
+        if (competities_[size_t(i)] == om_.kern.sel.HuidigeGroep) {
+            CheckListBox1->item(i)->setCheckState(Qt::Checked);
+            CheckListBox1->setCurrentRow(i);
+        }
 
     LeesObjectTekst(p, Hmnu, Mnu, Smnu, ToevoegenProg, this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + SeizoenTekst(om_.kern.sel.HuidigJaar, om_.kern.sel.BeginMaand));

@@ -54,7 +54,6 @@ TToernooiTeamslijstForm::TToernooiTeamslijstForm(Programma& p, Diensten& d, QWid
     MyListView1->setMinimumHeight(S(10 * 20 + 28));
     MyListView1->setFormaat(p.Formaatinstellingen);
     MyListView1->installEventFilter(this);
-    MyListView1->header()->setSectionsClickable(true);
     v->addWidget(MyListView1, 1);
 
     auto* balk = new QHBoxLayout;
@@ -94,7 +93,6 @@ TToernooiTeamslijstForm::TToernooiTeamslijstForm(Programma& p, Diensten& d, QWid
     connect(print, &QPushButton::clicked, this, [this] { uitvoer_->PrintLijst(Beschrijving()); });
     connect(jpg, &QPushButton::clicked, this, [this] { uitvoer_->SlaOpAlsJPG(Beschrijving()); });
     connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] { Wijzig(); });
-    connect(MyListView1->header(), &QHeaderView::sectionClicked, this, [this](int kolom) { MyListView1->MyColumnclick(kolom); });
     VulLijst();
 }
 

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QTimer>
 #include <QFile>
 #include <QListWidget>
@@ -83,6 +84,18 @@ TEST(ToernooiTeamsForms, ToevoegenEnDeLijstInBeideTalen)
             ASSERT_TRUE(l.Uitvoer().MaakTekstbestand(l.Beschrijving()));
             EXPECT_TRUE(QString::fromUtf8(inhoud).contains("Bever & Co"));
             EXPECT_TRUE(naam.endsWith(".txt"));
+            // Sorted on a column, the file follows the order shown.
+            QString vorige;
+            for (int keer = 0; keer < 2; ++keer) {
+                l.MyListView1->header()->sectionClicked(0);
+                const QString eerste = l.MyListView1->topLevelItem(0)->text(0), tweede = l.MyListView1->topLevelItem(1)->text(0);
+                ASSERT_TRUE(l.Uitvoer().MaakTekstbestand(l.Beschrijving()));
+                const QString tekst = QString::fromUtf8(inhoud);
+                EXPECT_LT(tekst.indexOf(eerste), tekst.indexOf(tweede)) << keer;
+                if (keer == 1)
+                    EXPECT_NE(eerste, vorige) << "the second click turns the order round";
+                vorige = eerste;
+            }
 
             // Bever goes back out of the season; the team stays.
             l.MyListView1->clearSelection();

@@ -321,14 +321,7 @@ bool TWijzigToernooiTeamForm::SlaOp()
         return false;
     opgeslagen_ = opgeslagen_ || w->competitiesGewijzigd;
     // Each new or renewed entry is completed in the participant editor of its competition.
-    std::vector<int> geannuleerd;
-    for (int g : w->editors) {
-        Selectie sel = om_.kern.sel;
-        sel.HuidigeGroep = g;
-        const auto a = Open(d_, participants::WijzigDeelnemer, this, Lidnummer{team_->lid}, sel);
-        if (a && *a == participants::DeelnemerAfloop::Geannuleerd)
-            geannuleerd.push_back(g);
-    }
+    const std::vector<int> geannuleerd = OpenDeelnemerEditors(p_, d_, this, om_.kern.sel, team_->lid, w->editors);
     if (!geannuleerd.empty())
         NaDeelnemerEditors(om_, team_->lid, geannuleerd);
     Toon();

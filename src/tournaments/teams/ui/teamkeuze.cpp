@@ -1,7 +1,12 @@
 // The team choice the add and change dialogs of the tournament teams share.
 #include "teamkeuze.h"
 
+#include "app/state/dialoogpoort.h"
+#include "app/state/programma.h"
 #include "app/ui/kit/benoemd.h"
+#include "competition/participants/poorten.h"
+#include "competition/standings/herberekening.h"
+#include "competition/standings/standomgeving.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -36,6 +41,26 @@ TeamKeuzeVelden BouwTeamKeuze(QWidget* ouder, QBoxLayout* in, const TCompetitieg
     // As high as its items, one to five rows.
     v.competities->setMaximumHeight(qRound(ouder->logicalDpiY() / 96.0 * (20 * std::clamp(int(competities.size()), 1, 5) + 6)));
     return v;
+}
+
+std::vector<int> OpenDeelnemerEditors(Programma& p, Diensten& d, QWidget* eigenaar, const Selectie& sel, int lid,
+                                      const std::vector<int>& competities)
+{
+    std::vector<int> geannuleerd;
+    for (int g : competities) {
+        Selectie s = sel;
+        s.HuidigeGroep = g;
+        const std::optional<participants::DeelnemerAfloop> a = Open(d, participants::WijzigDeelnemer, eigenaar, Lidnummer{lid}, s);
+        if (a == participants::DeelnemerAfloop::Geannuleerd)
+            geannuleerd.push_back(g);
+        if (a == participants::DeelnemerAfloop::StartwaardenGewijzigd) {
+            // The start values of the competition edited, not of the current one.
+            StandOmgeving o{Omgeving::Van(p), p.Jaargegevens, p.Competitiegegevens, p.TeamSpelersSorteren};
+            o.kern.sel = s;
+            MaakStartWaarden(o, g, 0);
+        }
+    }
+    return geannuleerd;
 }
 
 } // namespace club

@@ -194,15 +194,7 @@ void TToernooiTeamsToevoegenForm::VoegToe()
     ++toegevoegd_;
     // Each new entry is completed in the participant editor of its competition; cancelled, the
     // team does not play there.
-    std::vector<int> geannuleerd;
-    for (int g : t->competities) {
-        Selectie sel = om_.kern.sel;
-        sel.HuidigeGroep = g;
-        const std::optional<participants::DeelnemerAfloop> a =
-            Open(d_, participants::WijzigDeelnemer, this, Lidnummer{t->lid}, sel);
-        if (a && *a == participants::DeelnemerAfloop::Geannuleerd)
-            geannuleerd.push_back(g);
-    }
+    const std::vector<int> geannuleerd = OpenDeelnemerEditors(p_, d_, this, om_.kern.sel, t->lid, t->competities);
     NaDeelnemerEditors(om_, t->lid, geannuleerd);
     VulLijst();
 }

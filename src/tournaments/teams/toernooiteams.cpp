@@ -340,7 +340,8 @@ QStringList LijstKoppen(const DeelnemersOmgeving& om)
     return {Bericht(om, LijstProg, 11), Bericht(om, LijstProg, 12), Bericht(om, LijstProg, 13), Bericht(om, LijstProg, 14)};
 }
 
-listkit::ListDescription ToernooiTeamLijst(const DeelnemersOmgeving& om, const std::vector<LijstRij>& rijen, const QString& titel)
+listkit::ListDescription ToernooiTeamLijst(const DeelnemersOmgeving& om, const std::vector<LijstRij>& rijen, const QString& titel,
+                                           bool afdruk)
 {
     listkit::ListDescription d;
     const QStringList koppen = LijstKoppen(om);
@@ -353,6 +354,11 @@ listkit::ListDescription ToernooiTeamLijst(const DeelnemersOmgeving& om, const s
     auto r = std::make_shared<listkit::TableRows>();
     for (const LijstRij& t : rijen)
         r->add({t.TeamNaam, QString::number(t.BeginJaar).left(6), QString::number(t.AantalBorden).left(6), t.SpeeltIntern ? ja : nee});
+    if (afdruk) {
+        d.columns.erase(d.columns.begin() + 1);
+        for (auto& rij : r->rows)
+            rij.cells.removeAt(1);
+    }
     d.rows = r;
     d.title = titel;
     d.subtitle = om.kern.Seizoen();

@@ -118,8 +118,8 @@ std::vector<LijstRij> LeesLijst(const DeelnemersOmgeving& om);
 // The list's column headings (2,7,1,0 list texts 2 to 5) and its title (list text 1).
 QStringList LijstKoppen(const DeelnemersOmgeving& om);
 // The list for the kit: team name (50), first season, players and plays (20 each); the text file's
-// heading the title and the season; printed without the first season.
+// heading the title and the season. The printed list (`afdruk`) leaves the first season out.
 listkit::ListDescription ToernooiTeamLijst(const DeelnemersOmgeving& om, const std::vector<LijstRij>& rijen,
-                                           const QString& titel);
+                                           const QString& titel, bool afdruk = false);
 
 } // namespace club::toernooiteams

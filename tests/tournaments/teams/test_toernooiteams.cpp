@@ -289,6 +289,13 @@ TEST_F(ToernooiTeamsTest, DeLijstAlsTekstEnHtmlInBeideTalen)
     EXPECT_FALSE(html.contains("<b>&amp;"));
     TidyZonderFouten(html);
 
+    // On paper without the first season.
+    const listkit::ListDescription afdruk = ToernooiTeamLijst(om(), rijen, "Toernooiteams", true);
+    ASSERT_EQ(afdruk.columns.size(), 3u);
+    EXPECT_EQ(afdruk.columns[1].heading, "Aantal spelers");
+    EXPECT_EQ(afdruk.rows->cell(1, 1, listkit::Output::Print), "4");
+    EXPECT_EQ(afdruk.rows->cell(1, 2, listkit::Output::Print), "N");
+
     p.sel.HuidigeTaal = TaalEngels;
     const listkit::ListDescription en = ToernooiTeamLijst(om(), rijen, "Tournament teams");
     const QString tekst = QString::fromUtf8(listkit::textList(en));

@@ -90,8 +90,8 @@ TToernooiTeamslijstForm::TToernooiTeamslijstForm(Programma& p, Diensten& d, QWid
     connect(BitBtn5, &QPushButton::clicked, this, &TToernooiTeamslijstForm::Verwijder);
     connect(tekst, &QPushButton::clicked, this, [this] { uitvoer_->MaakTekstbestand(Beschrijving()); });
     connect(html, &QPushButton::clicked, this, [this] { uitvoer_->MaakHTMLbestand(Beschrijving()); });
-    connect(print, &QPushButton::clicked, this, [this] { uitvoer_->PrintLijst(Beschrijving()); });
-    connect(jpg, &QPushButton::clicked, this, [this] { uitvoer_->SlaOpAlsJPG(Beschrijving()); });
+    connect(print, &QPushButton::clicked, this, [this] { uitvoer_->PrintLijst(Beschrijving(true)); });
+    connect(jpg, &QPushButton::clicked, this, [this] { uitvoer_->SlaOpAlsJPG(Beschrijving(true)); });
     connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] { Wijzig(); });
     VulLijst();
 }
@@ -179,8 +179,10 @@ void TToernooiTeamslijstForm::Verwijder()
     MyListView1->setFocus();
 }
 
-listkit::ListDescription TToernooiTeamslijstForm::Beschrijving() const
+listkit::ListDescription TToernooiTeamslijstForm::Beschrijving(bool afdruk) const
 {
+    if (afdruk)
+        return ToernooiTeamLijst(om_, rijen_, titel_, true);
     // The files follow the order shown.
     std::vector<LijstRij> getoond;
     for (int i = 0; i < MyListView1->topLevelItemCount(); ++i) {

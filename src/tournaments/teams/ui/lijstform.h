@@ -37,7 +37,8 @@ public:
     void Verwijder(); // BitBtn5
     void VulLijst();
     const std::vector<toernooiteams::LijstRij>& Rijen() const { return rijen_; }
-    listkit::ListDescription Beschrijving() const;
+    // The list as shown, for the files; `afdruk`: as printed, in name order without the first season.
+    listkit::ListDescription Beschrijving(bool afdruk = false) const;
     LijstUitvoer& Uitvoer() { return *uitvoer_; }
     // Closing recalculates the competitions whose teams changed.
     void reject() override;

@@ -15,6 +15,7 @@
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/participants/poorten.h"
+#include "tournaments/poorten.h"
 #include "platform/utils.h"
 
 #include <QCheckBox>
@@ -140,7 +141,7 @@ bool TToernooiTeamslijstForm::LeegGemeld()
 void TToernooiTeamslijstForm::VoegToe()
 {
     TToernooiTeamsToevoegenForm f(p_, d_, this, &om_.kern.sel);
-    if (f.exec() == Accepted)
+    if (f.exec() == int(toernooien::ToevoegAfloop::Toegevoegd))
         herberekenen_ = true;
     VulLijst();
     MyListView1->setFocus();

@@ -13,6 +13,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/rijkleuren.h"
 #include "competition/participants/poorten.h"
+#include "tournaments/poorten.h"
 #include "platform/utils.h"
 
 #include <QCheckBox>
@@ -78,7 +79,7 @@ TToernooiTeamsToevoegenForm::TToernooiTeamsToevoegenForm(Programma& p, Diensten&
     LeesObjectTekst(p, Hmnu, Mnu, Smnu, ToevoegenProg, this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + SeizoenTekst(om_.kern.sel.HuidigJaar, om_.kern.sel.BeginMaand));
     HelpBij(BitBtn2, d_, HelpOnderwerp::ToernooiTeamsToevoegen);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { done(toegevoegd_ > 0 ? Accepted : Rejected); });
+    connect(BitBtn1, &QPushButton::clicked, this, &TToernooiTeamsToevoegenForm::reject);
     connect(BitBtn3, &QPushButton::clicked, this, &TToernooiTeamsToevoegenForm::VoegToe);
     connect(BitBtn4, &QPushButton::clicked, this, &TToernooiTeamsToevoegenForm::NieuwTeam);
     BitBtn4->setEnabled(Heeft(d_, participants::CompetitieTeamsToevoegen));
@@ -98,8 +99,13 @@ void TToernooiTeamsToevoegenForm::showEvent(QShowEvent* e)
     if (competities_.empty() && !gemeld_) {
         gemeld_ = true;
         bericht_.Meld(MessageKind::Warning, toevoegbericht::GeenCompetitie);
-        QTimer::singleShot(0, this, [this] { done(Rejected); });
+        QTimer::singleShot(0, this, [this] { reject(); });
     }
+}
+
+void TToernooiTeamsToevoegenForm::reject()
+{
+    done(int(toegevoegd_ > 0 ? toernooien::ToevoegAfloop::Toegevoegd : toernooien::ToevoegAfloop::Geannuleerd));
 }
 
 void TToernooiTeamsToevoegenForm::VulLijst()

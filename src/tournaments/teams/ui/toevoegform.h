@@ -19,8 +19,8 @@ struct Programma;
 class Diensten;
 class TMyListView;
 
-// Ends Accepted when a team was added, Rejected otherwise (also when the season has no team
-// competition: it says so and closes itself).
+// Ends as the port toernooien::TeamsToevoegen says: Toegevoegd when a team was added, Geannuleerd
+// otherwise (also when the season has no team competition: it says so and closes itself).
 class TToernooiTeamsToevoegenForm : public QDialog {
 public:
     TToernooiTeamsToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr, const Selectie* selectie = nullptr);
@@ -43,6 +43,8 @@ public:
     // The competitions ticked.
     std::vector<int> Gekozen() const;
     int Toegevoegd() const { return toegevoegd_; }
+    // Every way of closing ends with whether a team was added.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -66,6 +66,8 @@ TEST(ToernooiTeamsForms, ToevoegenEnDeLijstInBeideTalen)
             EXPECT_FALSE(f.CheckListBox1->isEnabled());
             f.VoegToe();
             EXPECT_EQ(Rijen(p, "Leden", {{"LidNummer", 20002}, {"SpeeltIntern", false}}), 1);
+            f.reject();
+            EXPECT_EQ(f.result(), int(toernooien::ToevoegAfloop::Toegevoegd)) << "the competition's add dialog lists again";
         }
         {
             TToernooiTeamslijstForm l(p, o.d);
@@ -115,7 +117,7 @@ TEST(ToernooiTeamsForms, EenSeizoenZonderTeamcompetitieSluitHetToevoegen)
 {
     AlgemeenOmgeving o(TaalNederlands);
     TToernooiTeamsToevoegenForm f(*o.p, o.d);
-    EXPECT_EQ(f.exec(), QDialog::Rejected);
+    EXPECT_EQ(f.exec(), int(toernooien::ToevoegAfloop::Geannuleerd));
     EXPECT_EQ(o.neemMeldingen(), QStringList{o.p->Bericht(2, 7, 1, 1, 3)});
 }
 

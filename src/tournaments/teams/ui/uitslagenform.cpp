@@ -59,7 +59,8 @@ TMyListView* Lijst(QWidget* ouder, const char* naam, const QStringList& koppen, 
 
 TTeamSpelersUitslagenForm::TTeamSpelersUitslagenForm(Programma& p, Diensten& d, int thuis, int uit, StapLijst* wedstrijd,
                                                      QWidget* parent, const Selectie* selectie)
-    : QDialog(parent), p_(p), d_(d), wedstrijd_(wedstrijd), bericht_(p, {UitslagHmnu, UitslagMnu, UitslagSmnu, UitslagProg})
+    : QDialog(parent), p_(p), d_(d), wedstrijd_(wedstrijd), bericht_(p, {UitslagHmnu, UitslagMnu, UitslagSmnu, UitslagProg}),
+      teamSpelersSorteren_(p.TeamSpelersSorteren)
 {
     setObjectName(QStringLiteral("TeamSpelersUitslagenForm"));
     // The result texts are those of one game, and the recalculation is of the players.
@@ -208,7 +209,10 @@ TTeamSpelersUitslagenForm::TTeamSpelersUitslagenForm(Programma& p, Diensten& d, 
     resize(layout()->sizeHint());
 }
 
-TTeamSpelersUitslagenForm::~TTeamSpelersUitslagenForm() = default;
+TTeamSpelersUitslagenForm::~TTeamSpelersUitslagenForm()
+{
+    p_.TeamSpelersSorteren = teamSpelersSorteren_;
+}
 
 void TTeamSpelersUitslagenForm::VulSpelers(TMyListView* lijst, const std::vector<TeamSpeler>& spelers)
 {

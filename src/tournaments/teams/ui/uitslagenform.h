@@ -65,6 +65,7 @@ private:
     StapLijst* wedstrijd_;
     Formberichten bericht_;
     std::unique_ptr<toernooiteams::TeamSpelersSessie> sessie_;
+    bool teamSpelersSorteren_; // the program's flag as the dialog found it, back when it goes
 };
 
 } // namespace club

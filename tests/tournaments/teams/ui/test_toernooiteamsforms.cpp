@@ -175,7 +175,7 @@ TEST(ToernooiTeamsForms, DeBordenVanEenWedstrijdInBeideTalen)
         EXPECT_EQ(u.halveBordpunten, 5);
         EXPECT_EQ(u.score, 2);
         EXPECT_TRUE(o.d.log.contains("SorterenIntern"));
-        EXPECT_TRUE(p.TeamSpelersSorteren) << "the results entry sets it back";
+        EXPECT_TRUE(p.TeamSpelersSorteren) << "the players, while the dialog is open";
     }
 }
 

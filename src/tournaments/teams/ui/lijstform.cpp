@@ -121,13 +121,7 @@ void TToernooiTeamslijstForm::VulLijst()
 void TToernooiTeamslijstForm::ZetRij(int rij)
 {
     rij_ = rij;
-    QTreeWidgetItem* item = MyListView1->topLevelItem(rij);
-    if (!item)
-        return;
-    MyListView1->clearSelection();
-    MyListView1->setCurrentItem(item);
-    item->setSelected(true);
-    MyListView1->scrollToItem(item);
+    KiesRij(MyListView1, rij);
 }
 
 bool TToernooiTeamslijstForm::LeegGemeld()

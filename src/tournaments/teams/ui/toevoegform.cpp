@@ -122,10 +122,7 @@ void TToernooiTeamsToevoegenForm::VulLijst()
     MyListView1->StartSearch();
     if (!teams_.empty()) {
         rij_ = std::clamp(rij_, 0, int(teams_.size()) - 1);
-        QTreeWidgetItem* item = MyListView1->topLevelItem(rij_);
-        MyListView1->setCurrentItem(item);
-        item->setSelected(true);
-        MyListView1->scrollToItem(item);
+        KiesRij(MyListView1, rij_);
     }
     KiesTeam();
     MyListView1->setFocus();

@@ -239,13 +239,7 @@ void TTeamSpelersUitslagenForm::ToonBorden()
         item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     }
-    const int h = sessie_->Lijst().Huidig();
-    if (h >= 0 && h < MyListView1->topLevelItemCount()) {
-        QTreeWidgetItem* item = MyListView1->topLevelItem(h);
-        MyListView1->setCurrentItem(item);
-        item->setSelected(true);
-        MyListView1->scrollToItem(item);
-    }
+    KiesRij(MyListView1, sessie_->Lijst().Huidig());
 }
 
 void TTeamSpelersUitslagenForm::Volg(TMyListView* lijst, bool thuis)
@@ -256,11 +250,7 @@ void TTeamSpelersUitslagenForm::Volg(TMyListView* lijst, bool thuis)
         leden.push_back(s.lid);
     QTreeWidgetItem* huidig = lijst->currentItem();
     const int i = sessie_->Lijst().VolgendeVrije(leden, huidig ? lijst->indexOfTopLevelItem(huidig) : -1);
-    if (i >= 0) {
-        lijst->clearSelection();
-        lijst->setCurrentItem(lijst->topLevelItem(i));
-        lijst->topLevelItem(i)->setSelected(true);
-    }
+    KiesRij(lijst, i);
     lijst->setFocus();
     lijst->StartSearch();
 }

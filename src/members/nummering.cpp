@@ -108,6 +108,15 @@ std::optional<int> LidnummerReeks::Volgende()
     return n;
 }
 
+std::optional<int> NieuwTeamLidnummer(db::Database& db)
+{
+    const int hoogste = db.scalar(QStringLiteral("SELECT COALESCE(MAX(LidNummer), 0) FROM Leden")).toInt();
+    const int n = std::max(hoogste + 1, EersteTeamNummer);
+    if (n <= GrootsteNummer)
+        return n;
+    return EersteVrijLidnummer(db, EersteTeamNummer, GrootsteNummer);
+}
+
 std::optional<int> NieuwSpelernummer(db::Database& db, bool ledenregistratie)
 {
     if (ledenregistratie) {

@@ -60,6 +60,10 @@ std::optional<int> EersteVrijLidnummer(db::Database& db, int van, int tot);
 // The number of a new tournament player: the lowest of EersteToernooiNummer..LaatsteToernooiNummer that
 // nothing refers to (in any season); nullopt when the range is full, never a number of another range.
 std::optional<int> NieuwToernooinummer(db::Database& db);
+// The member number of a team entered in a season: one above the highest member number of every
+// season, never below EersteTeamNummer, so team numbers only grow; once that passes the 16-bit
+// column, the lowest team number nothing refers to. nullopt when every team number is taken.
+std::optional<int> NieuwTeamLidnummer(db::Database& db);
 
 // The number of a new person: one above the highest (1 in an empty table) with the register on,
 // one below the lowest (or -1) without it. nullopt beyond the 16-bit range.

@@ -3,6 +3,7 @@
 #include "clubbouwer.h"
 #include "program/shell/seizoenstart.h"
 #include "competition/participants/omgeving.h"
+#include "tournaments/teams/toernooiteams.h"
 #include "tournaments/toernooispelers.h"
 #include "app/records/competitiecodes.h"
 
@@ -114,12 +115,15 @@ void Seizoen::Personen()
     }
     // The last two persons become tournament players when the participants are entered.
     toernooiPersonen.assign(personen.begin() + 34, personen.begin() + 36);
-    // The teams; their entry in the season (the member row) has no core operation yet.
+    // The teams, each entered in the season as a tournament team of the team competition.
     for (int t = 0; t < 8; ++t) {
-        const int nr = teams::VoegTeamToe(DeelnemersOmgeving{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens}, QStringLiteral("Team %1").arg(QChar(u'A' + t)), QStringLiteral("4"));
+        const DeelnemersOmgeving om{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens};
+        const int nr = teams::VoegTeamToe(om, QStringLiteral("Team %1").arg(QChar(u'A' + t)), QStringLiteral("4"));
         ASSERT_GT(nr, 0);
-        teamLeden.push_back(20000 + nr);
-        ClubBouwer(p.db, Jaar).teamLid(20000 + nr, nr);
+        const std::optional<toernooiteams::Toevoeging> e = toernooiteams::VoegToernooiTeamToe(om, nr, true, {Teams});
+        ASSERT_TRUE(e);
+        ASSERT_EQ(e->competities, std::vector<int>{Teams});
+        teamLeden.push_back(e->lid);
     }
 }
 
@@ -150,7 +154,9 @@ void Seizoen::Deelnemers()
         toernooi.push_back(u.nummers[0]);
     }
     ASSERT_EQ(toernooi, (std::vector<int>{EersteToernooiNummer, EersteToernooiNummer + 1}));
-    ASSERT_NO_FATAL_FAILURE(schrijfIn(Teams, teamLeden));
+    // The teams entered the team competition when they entered the season.
+    for (int lid : teamLeden)
+        ASSERT_TRUE(IsDeelnemer(p.db, lid, Teams, true)) << lid;
     pairing::SlaVerbodenIndelingenOp(p.db, Jaar, {Keizer}, leden[0], {leden[1]}, {leden[1]});
     pairing::SlaVerbodenIndelingenOp(p.db, Jaar, {Zwitsers}, leden[14], {leden[15], leden[16]}, {leden[15], leden[16]});
     const int eigen = EigenRedenCode(1);

@@ -35,12 +35,16 @@ struct Competitienummer { // a competition of the current season
 struct Dagboeknummer {   // a day book of the club's books
     int waarde = 0;
 };
+struct Teamnummer {     // a team of the team competitions
+    int waarde = 0;
+};
 
 constexpr int TagVan(GeenArgument) { return 0; }
 constexpr int TagVan(Lidnummer l) { return l.waarde; }
 constexpr int TagVan(Spelernummer s) { return s.waarde; }
 constexpr int TagVan(Competitienummer c) { return c.waarde; }
 constexpr int TagVan(Dagboeknummer d) { return d.waarde; }
+constexpr int TagVan(Teamnummer t) { return t.waarde; }
 
 // How a dialog without results of its own ends: closed, or confirmed with its OK button.
 enum class Afloop : int { Gesloten = 0, Bevestigd = 1 };

@@ -31,6 +31,10 @@ enum class HelpOnderwerp {
     TeamWijzigen,
     TeamSpelers,
     TeamSpelersToevoegen,
+    ToernooiTeamsLijst,
+    ToernooiTeamsToevoegen,
+    ToernooiTeamWijzigen,
+    TeamSpelersUitslagen,
     Promoveren,
     Cyclusnamen,
     CompIndeling,
@@ -121,6 +125,10 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::TeamWijzigen: return QStringLiteral("TeamsWijz.htm");
     case HelpOnderwerp::TeamSpelers: return QStringLiteral("CompBestSpelersPerTeam.htm");
     case HelpOnderwerp::TeamSpelersToevoegen: return QStringLiteral("CompBestSpelersPerTeamToev.htm");
+    case HelpOnderwerp::ToernooiTeamsLijst: return QStringLiteral("ToernteamLijst.htm");
+    case HelpOnderwerp::ToernooiTeamsToevoegen: return QStringLiteral("ToernteamToe.htm");
+    case HelpOnderwerp::ToernooiTeamWijzigen: return QStringLiteral("ToernteamWijz.htm");
+    case HelpOnderwerp::TeamSpelersUitslagen: return QStringLiteral("CompUitslagenTeamspelers.htm");
     case HelpOnderwerp::Promoveren: return QStringLiteral("CompBestPromoveerSpelers.htm");
     case HelpOnderwerp::Cyclusnamen: return QStringLiteral("BestCyclusnaam.htm");
     case HelpOnderwerp::CompIndeling: return QStringLiteral("CompIndeling.htm");

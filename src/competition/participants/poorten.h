@@ -23,4 +23,9 @@ inline constexpr DialoogPoort<Lidnummer, DeelnemerAfloop> WijzigDeelnemer{"TWijz
 // The players of a team (the team's member number).
 inline constexpr DialoogPoort<Lidnummer, Afloop> TeamSpelers{"TCompetitieTeamSpelersForm"};
 
+// Adding competition teams: Bevestigd when a team was added.
+inline constexpr DialoogPoort<GeenArgument, Afloop> CompetitieTeamsToevoegen{"TCompTeamtoevoegenForm"};
+// Changing one team alone: Bevestigd when it was saved.
+inline constexpr DialoogPoort<Teamnummer, Afloop> CompetitieTeamWijzigen{"TCompTeamWijzigenForm"};
+
 } // namespace club::participants

@@ -1,6 +1,7 @@
 // Storing, deleting and copying the results of a round, and the round dates.
 #include "rondeopslag.h"
 #include "competition/participants/tabellen/ledengrp.h"
+#include "competition/results/tabellen/rondedat.h"
 #include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 
@@ -337,6 +338,38 @@ bool SlaRondeOp(UitslagOmgeving& o, const RondeInvoer& invoer, Diensten* dienste
         return false;
     }
     Recalculeer(diensten);
+    return true;
+}
+
+// ---- The rows of a team's players ---------------------------------------------------------------------
+
+bool VervangSpelersRijen(UitslagOmgeving& o, int groep, int ronde, const std::vector<int>& leden,
+                         const std::vector<RndUitslRij>& rijen, std::optional<QDate> datum)
+{
+    TGroepgegRij& c = o.competities.Gegevens[groep];
+    const int jaar = o.sel().HuidigJaar;
+    const TGroepgegRij voorheen = c;
+    try {
+        db::Transaction t(o.kern().db);
+        for (int lid : leden)
+            o.kern().db.deleteRows(RndUitsl, {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep},
+                                              {QStringLiteral("Ronde"), ronde}});
+        for (const RndUitslRij& rij : rijen)
+            SchrijfRij(o.kern().db, jaar, groep, ronde, rij);
+        if (datum) {
+            const std::optional<RondeDatumRij> oud = ZoekRondeDatum(o.kern().db, jaar, groep, ronde);
+            SchrijfRondeDatum(o.kern().db, jaar, groep, ronde, *datum, oud ? oud->RondeOmschrijving : QString());
+        }
+        if (!rijen.empty())
+            c.LaatstIngevoerdeRonde = std::max(c.LaatstIngevoerdeRonde, ronde);
+        c.Sorteren = true;
+        SchrijfCompetitie(o, groep);
+        t.commit();
+    } catch (const db::DbError& e) {
+        c = voorheen;
+        MeldFout(o, e);
+        return false;
+    }
     return true;
 }
 

@@ -85,6 +85,15 @@ std::pair<int, int> GeschrevenRonden(const TGroepgegRij& c, const RondeInvoer& i
 // The highest round of the competition with an entered result: HoogsteIngevoerdeRonde of the results' tables.
 // The highest paired round of the competition: HoogsteIngedeeldeRonde of the pairing's tables.
 
+// ---- The rows of a team's players ---------------------------------------------------------------------
+
+// Replaces every row of members `leden` in round `ronde` of competition `groep` by `rijen`, with the
+// round's date when given, in one transaction; the competition's last entered round rises to the
+// round when rows were written and the competition is marked for recalculation. The teams' own rows
+// are the results entry's. False, with the user told, when nothing was stored.
+bool VervangSpelersRijen(UitslagOmgeving& o, int groep, int ronde, const std::vector<int>& leden,
+                         const std::vector<RndUitslRij>& rijen, std::optional<QDate> datum = std::nullopt);
+
 // ---- Deleting rounds -------------------------------------------------------------------------------
 
 // Deletes the result rows of competition `groep` from round `vanaf` on, with `indelingen` the

@@ -51,6 +51,11 @@ void VoegLidToe(db::Database& db, const LidRij& lid)
                               {L("Teamnummer"), lid.Teamnummer ? QVariant(*lid.Teamnummer) : QVariant()}});
 }
 
+void ZetSpeeltIntern(db::Database& db, int lid, bool speelt)
+{
+    db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, {{L("SpeeltIntern"), speelt}});
+}
+
 bool LidBestaat(db::Database& db, int lid)
 {
     return db.exists(L("Leden"), {{L("LidNummer"), lid}});

@@ -43,6 +43,8 @@ struct LidRij {
 };
 
 void VoegLidToe(db::Database& db, const LidRij& lid);
+// Whether member `lid` plays in the internal competitions becomes `speelt`.
+void ZetSpeeltIntern(db::Database& db, int lid, bool speelt);
 // Whether member number `lid` has a row (in any season).
 bool LidBestaat(db::Database& db, int lid);
 // The member row of number `lid`; nullopt when there is none.

@@ -5,6 +5,7 @@
 #include "app/ui/lists/dialogen.h"
 #include "competition/pairing/ui/dialogen.h"
 #include "competition/participants/ui/dialogen.h"
+#include "tournaments/teams/ui/dialogen.h"
 #include "competition/results/ui/dialogen.h"
 #include "competition/roundlists/ui/dialogen.h"
 #include "competition/standings/ui/dialogen.h"
@@ -33,6 +34,7 @@ DialoogRegister ProgrammaDialogen()
     RegistreerBondsteamDialogen(r);
     RegistreerTeamuitslagDialogen(r);
     RegistreerToernooiDialogen(r);
+    RegistreerToernooiTeamDialogen(r);
     return r;
 }
 

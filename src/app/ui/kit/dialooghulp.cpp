@@ -68,6 +68,17 @@ int GekozenPositie(const QTreeWidget* lijst)
     return item ? lijst->indexOfTopLevelItem(item) : -1;
 }
 
+void KiesRij(QTreeWidget* lijst, int rij)
+{
+    QTreeWidgetItem* item = lijst->topLevelItem(rij);
+    if (!item)
+        return;
+    lijst->clearSelection();
+    lijst->setCurrentItem(item);
+    item->setSelected(true);
+    lijst->scrollToItem(item);
+}
+
 std::vector<int> GekozenPosities(const QTreeWidget* lijst)
 {
     std::vector<int> posities;

@@ -62,6 +62,8 @@ std::vector<int> GekozenNummers(const QTreeWidget* lijst);
 int GekozenPositie(const QTreeWidget* lijst);
 // The positions of every chosen row in list order; none when none is chosen.
 std::vector<int> GekozenPosities(const QTreeWidget* lijst);
+// Row `rij` becomes the list's one chosen row, current and in view; nothing when there is no such row.
+void KiesRij(QTreeWidget* lijst, int rij);
 
 // The control of type T named `naam` below `ouder`. A dialog that names a control it did not make is
 // wrong in its making: thrown as std::logic_error, never a null pointer used later.

@@ -157,6 +157,11 @@ int ZetNietSpelend(db::Database& db, int lid, std::optional<int> totGroep)
     return db.exec(QStringLiteral("UPDATE LedenGrp SET Speelt = 0 WHERE LidNummer = :L"), {{QStringLiteral("L"), lid}});
 }
 
+int MaakTeamspelersLos(db::Database& db, int team)
+{
+    return db.exec(QStringLiteral("UPDATE LedenGrp SET SpeeltInTeam = 0 WHERE SpeeltInTeam = :T"), {{QStringLiteral("T"), team}});
+}
+
 int VerwijderDeelnemerRij(db::Database& db, int lid, int groep)
 {
     return db.deleteRows(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), groep}});

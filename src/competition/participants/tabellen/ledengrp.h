@@ -81,6 +81,8 @@ bool StandaardRedenInGebruik(db::Database& db, int jaar, int groep, int code);
 
 // Member `lid` stops playing in every competition (1..`totGroep` when given); the rows changed.
 int ZetNietSpelend(db::Database& db, int lid, std::optional<int> totGroep = std::nullopt);
+// The players of team member `team` no longer play for it (in every competition); the rows changed.
+int MaakTeamspelersLos(db::Database& db, int team);
 // The rows of member `lid` go: in competition `groep` alone, or in every competition (1..`totGroep` when given).
 int VerwijderDeelnemerRij(db::Database& db, int lid, int groep);
 int VerwijderDeelnemerRijen(db::Database& db, int lid, std::optional<int> totGroep = std::nullopt);

@@ -15,6 +15,7 @@
 #include "app/ui/kit/veldbesturing.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "app/ui/kit/rijkleuren.h"
+#include "tournaments/poorten.h"
 #include "platform/utils.h"
 
 #include <QCheckBox>
@@ -128,8 +129,9 @@ TCompetitieTeamsForm::TCompetitieTeamsForm(Programma& p, Diensten& d, QWidget* p
     BitBtn9 = Knop(this, 9, QStyle::SP_FileLinkIcon);
     BitBtn7 = Knop(this, 7, PrintIcoon());
     BitBtn8 = Knop(this, 8, JpgIcoon());
+    BitBtn10 = Knop(this, 10, QStyle::SP_FileDialogListView, QStringLiteral("Toernooiteams"));
     BitBtn4->setDefault(true);
-    for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn9, BitBtn7, BitBtn8})
+    for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn9, BitBtn7, BitBtn8, BitBtn10})
         balk->addWidget(k);
     balk->addStretch(1);
     v->addLayout(balk);
@@ -155,6 +157,12 @@ TCompetitieTeamsForm::TCompetitieTeamsForm(Programma& p, Diensten& d, QWidget* p
     connect(BitBtn9, &QPushButton::clicked, this, &TCompetitieTeamsForm::MaakHTMLbestand);
     connect(BitBtn7, &QPushButton::clicked, this, &TCompetitieTeamsForm::PrintLijst);
     connect(BitBtn8, &QPushButton::clicked, this, &TCompetitieTeamsForm::SlaOpAlsJPG);
+    // The teams entered in this season as tournament teams are listed by the tournaments.
+    BitBtn10->setEnabled(Heeft(d_, toernooien::TeamsLijst));
+    connect(BitBtn10, &QPushButton::clicked, this, [this] {
+        Open(d_, toernooien::TeamsLijst, this);
+        VulListBox();
+    });
     connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] { BitBtn4Click(); });
     connect(MyComboBox1, &QComboBox::activated, this, [this] {
         huidig_ = 0;

@@ -39,6 +39,7 @@ public:
     QPushButton* BitBtn7 = nullptr; // print
     QPushButton* BitBtn8 = nullptr; // JPG pictures
     QPushButton* BitBtn9 = nullptr; // HTML file
+    QPushButton* BitBtn10 = nullptr; // the tournament teams of the season
 
     void BitBtn3Click();
     void BitBtn4Click();

@@ -23,6 +23,16 @@ bool LidHeeftUitslagInRonde(db::Database& db, int lid, int groep, int ronde)
                      {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Ronde"), ronde}});
 }
 
+std::map<int, int> UitslagNummers(db::Database& db, int jaar, int groep, int ronde)
+{
+    std::map<int, int> uit;
+    auto q = db.query(QStringLiteral("SELECT Lidnummer, MIN(Nr) AS Nr FROM RndUitsl WHERE Jaar = :J AND Groep = :G AND Ronde = :R GROUP BY Lidnummer"));
+    q.bind(QStringLiteral("J"), jaar).bind(QStringLiteral("G"), groep).bind(QStringLiteral("R"), ronde);
+    for (const db::Row& r : q.all())
+        uit[r.getInt(u"Lidnummer")] = r.getInt(u"Nr");
+    return uit;
+}
+
 bool UitslagNoemtLid(db::Database& db, int lid)
 {
     return db.scalar(QStringLiteral("SELECT 1 FROM RndUitsl WHERE Lidnummer = :lid OR LidnummerTegenstander = :lid LIMIT 1"),

@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 
 #include <QString>
+#include <map>
 #include <optional>
 
 namespace club {
@@ -22,6 +23,9 @@ QString UitslagTabel(const QString& alias = QStringLiteral("r"));
 bool LidHeeftUitslagen(db::Database& db, int lid);
 bool LidHeeftUitslagenIn(db::Database& db, int lid, int groep);
 bool LidHeeftUitslagInRonde(db::Database& db, int lid, int groep, int ronde);
+// The number (Nr: the order in the round, a board) of each member's row of round `ronde` of competition
+// `groep` of season `jaar`, by member; a member with rows of several kinds takes the lowest.
+std::map<int, int> UitslagNummers(db::Database& db, int jaar, int groep, int ronde);
 // Whether a result row names member `lid` as the member or as the opponent.
 bool UitslagNoemtLid(db::Database& db, int lid);
 // Whether a result row of the competition carries kind of game `soort`.

@@ -20,6 +20,7 @@
 #include "platform/utils.h"
 #include "rondedialogen.h"
 #include "uitslagui.h"
+#include "tournaments/poorten.h"
 
 #include <QCalendarWidget>
 #include <functional>
@@ -89,6 +90,8 @@ void TUitslagenForm::Bouw()
     // The function keys act while one of the two lists has the focus, as the keypad digits do.
     LedenLijst->installEventFilter(this);
     RegelLijst->installEventFilter(this);
+    RegelLijst->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(RegelLijst, &QWidget::customContextMenuRequested, this, [this] { Teamspelers(); });
     resize(1100, 700);
 }
 
@@ -270,7 +273,7 @@ QGridLayout* TUitslagenForm::BouwOpdrachten()
                       {30, "Print lijst", [this] { Uitvoer(2); }},
                       {31, "Sla printlijst op als JPG", [this] { Uitvoer(3); }},
                       {34, "Kopieer", [this] { Kopieer(); }},
-                      {36, "Teamspelers", {}},
+                      {36, "Teamspelers", [this] { Teamspelers(); }},
                       {35, "Sla op", [this] { SlaOp(); }},
                       {1, "Sla op en sluit af", [this] { SlaOpEnSluit(); }},
                       {3, "Annuleer", [this] { Annuleer(); }},
@@ -290,9 +293,8 @@ QGridLayout* TUitslagenForm::BouwOpdrachten()
         default: break;
         }
     }
-    // The team players' board results belong to the tournaments; until that dialog exists the
-    // command stays off.
-    teamspelersKnop_->setEnabled(false);
+    // The team players' board results belong to the tournaments: the command is on when this build has them.
+    teamspelersKnop_->setEnabled(Heeft(d_, toernooien::TeamSpelersUitslagen));
     return regels;
 }
 
@@ -601,6 +603,35 @@ void TUitslagenForm::Resultaat(Uitslag u)
     const int score = ScoreVan(u, 0);
     const double bp = score == 2 ? n : score == 1 ? n / 2 : 0;
     sessie_->Model().VulUitslag(u, score, bp);
+    ToonRegels();
+    RegelLijst->setFocus();
+}
+
+void TUitslagenForm::Teamspelers()
+{
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
+    if (!IsTeamCompetitie(c) || sessie_->Model().Regels().empty() || !teamspelersKnop_->isEnabled())
+        return;
+    int i = GekozenPositie(RegelLijst);
+    if (i < 0)
+        i = sessie_->Model().Huidig();
+    if (i < 0 || i >= int(sessie_->Model().Regels().size()))
+        return;
+    const UitslagRegel r = sessie_->Model().Regels()[size_t(i)];
+    if (!IsTeamNummer(r.Witspeler))
+        return;
+    StapLijst wedstrijd = toernooien::TeamWedstrijd(r.Witspeler, r.ZwartSpeler);
+    const auto afloop = Open(d_, toernooien::TeamSpelersUitslagen, this, Lidnummer{r.Witspeler}, sel_, &wedstrijd);
+    p_.TeamSpelersSorteren = false;
+    if (!afloop)
+        return;
+    // The match result the players' boards give goes on the line; the line is stored with the round.
+    const toernooien::TeamWedstrijdUitslag u = toernooien::TeamWedstrijdUitslagVan(wedstrijd);
+    sessie_->Model().ZetHuidig(i);
+    if (u.soort == toernooien::TeamWedstrijdUitslag::Soort::Uitslag)
+        sessie_->Model().VulUitslag(Uitslag::Bordpunten, u.score, u.halveBordpunten / 2.0);
+    else if (u.soort == toernooien::TeamWedstrijdUitslag::Soort::Leeg)
+        sessie_->Model().VulUitslag(Uitslag::Geen, 0, 0);
     ToonRegels();
     RegelLijst->setFocus();
 }

@@ -62,6 +62,8 @@ public:
     // "Afgezegd" for every member not selected so far (Shift or Ctrl on the button).
     void AfgezegdOmgekeerd();
     void Kopieer();
+    // The board results of the players of the chosen team match (BitBtn36, a right click on the lines).
+    void Teamspelers();
     void Uitvoer(int soort); // 0 text, 1 HTML, 2 print, 3 JPG
 
     // The controls the tests and the pictures reach; each keeps its form name as its object name, by

@@ -1,0 +1,125 @@
+// The tournament teams of a season. A team of the team competitions (CompetitieTeams, kept over the
+// seasons) enters a season as a member row of its own (Leden: TypeLid 2, no person, a member number
+// from 20001 on by the member register's numbering) and plays in the season's team competitions
+// through a participant row per competition (LedenGrp). Entering a team, changing the competitions it
+// plays in, taking it out of the season and its list; every write runs in one transaction, and a
+// refusal or a database failure is told and leaves the data as it was.
+#pragma once
+
+#include "competition/participants/omgeving.h"
+#include "competition/participants/tabellen/ledengrp.h"
+#include "competition/participants/teams.h"
+
+#include "app/listkit/listdescription.h"
+
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace club::toernooiteams {
+
+// Text coordinates: the list (2,7,1,0), the add dialog (2,7,1,1), the change dialog (2,7,1,2) and
+// the list's print labels (2,7,1,3).
+constexpr int Hmnu = 2, Mnu = 7, Smnu = 1;
+constexpr int LijstProg = 0, ToevoegenProg = 1, WijzigenProg = 2, PrintProg = 3;
+
+namespace lijstbericht {
+constexpr int Leeg = 1, Weg = 2, Verwijderen = 3, HeeftUitslagen = 4, NietVerwijderd = 5;
+}
+namespace toevoegbericht {
+constexpr int GeenTeam = 1, TeamWeg = 2, GeenCompetitie = 3, BordenVerschillen = 4, GeenNummer = 5, NietOpgeslagen = 6;
+}
+namespace wijzigbericht {
+constexpr int BordenVerschillen = 1, Opslaan = 2, NietOpgeslagen = 3;
+}
+
+// The competitions of the season a team can play in, in order: Swiss with more than one board per game.
+std::vector<int> TeamCompetities(const DeelnemersOmgeving& om);
+// Whether team `t` has as many boards as competition `groep` has per game.
+bool BordenPassen(const DeelnemersOmgeving& om, const teams::TeamRij& t, int groep);
+
+// The competition teams that have no member row in the context's season (whatever its kind or
+// whether it was cancelled), by name; retired teams too.
+std::vector<teams::TeamRij> TeamsBuitenSeizoen(const DeelnemersOmgeving& om);
+
+// The participant row a team (member `lid`) gets in competition `groep`: playing; `rating` as its
+// start rating, the edition's default when 0; the start points of the rounds of the current cycle
+// it missed; counted from the round after the last entered one (never after the last round); the
+// next sequence number.
+NieuweDeelnemerRij NieuweTeamDeelname(const DeelnemersOmgeving& om, int lid, int groep, int rating = 0);
+
+// A team entered in the season: its member number and the competitions in which it got a new or
+// renewed row, whose participant editor opens next.
+struct Toevoeging {
+    int lid = 0;
+    std::vector<int> competities;
+};
+// Enters team `teamnummer` in the context's season: its member row (SpeeltIntern as `speeltIntern`)
+// and a participant row in each of `competities` (a season of at most one competition: its current
+// competition, whatever was chosen). A team missing from the table, one already in the season, a
+// chosen competition of other boards or no number left is refused; nothing is then written. The
+// competitions entered are marked for recalculation.
+std::optional<Toevoeging> VoegToernooiTeamToe(const DeelnemersOmgeving& om, int teamnummer, bool speeltIntern,
+                                              const std::vector<int>& competities);
+
+// After the participant editors of team `lid` closed: in each competition of `geannuleerd` the team
+// does not play; a team that plays nowhere no longer plays internally.
+void NaDeelnemerEditors(const DeelnemersOmgeving& om, int lid, const std::vector<int>& geannuleerd);
+
+// A tournament team of the season as the change dialog shows it.
+struct ToernooiTeam {
+    int lid = 0;
+    teams::TeamRij team;    // Teamnummer 0 when the team row is gone
+    bool speeltIntern = false;
+    std::set<int> spelend;  // competitions with a playing row
+    std::set<int> metRij;   // competitions with any row
+};
+// nullopt when the member row is gone.
+std::optional<ToernooiTeam> LeesToernooiTeam(const DeelnemersOmgeving& om, int lid);
+
+// What the change dialog's ticks say: whether the team plays, and in which competitions.
+struct TeamKeuze {
+    bool speelt = false;
+    std::set<int> competities;
+    friend bool operator==(const TeamKeuze&, const TeamKeuze&) = default;
+};
+// The ticks a team opens with: it plays when its row says so and it is not retired; the competitions
+// in which it plays.
+TeamKeuze KeuzeVan(const ToernooiTeam& t);
+
+struct Wijziging {
+    bool competitiesGewijzigd = false;
+    std::vector<int> editors; // competitions with a new or renewed row: their participant editor opens
+};
+// Applies the ticks to the team: a team that stops leaves every competition (a row with results stays,
+// not playing; the others go); otherwise a ticked competition gets a row (the start rating of its row
+// in the last competition it has one in) or plays again, an unticked one in which it plays loses it (a
+// row with results stays, not playing). A row that did not play and was not ticked is left as it was.
+// The competitions changed are marked for recalculation. nullopt when refused or failed (told).
+std::optional<Wijziging> WijzigToernooiTeam(const DeelnemersOmgeving& om, int lid, const TeamKeuze& keuze);
+
+// Takes the teams `leden` (member numbers, in list order) out of the season after the question: a team
+// whose member row is gone, or that has results or stands in a pairing, stays (told); the others lose
+// their member row and every row that hangs on it (participant rows, standings, absences, forbidden
+// pairings; their players stay without team), all in one transaction. The team row itself stays, so
+// the team can enter again. Returns the number taken out.
+int VerwijderUitSeizoen(const DeelnemersOmgeving& om, const std::vector<int>& leden);
+
+// A row of the tournament teams list.
+struct LijstRij {
+    int lid = 0;
+    QString TeamNaam;
+    int BeginJaar = 0;
+    int AantalBorden = 0;
+    bool SpeeltIntern = false;
+};
+// Every team member row of the context's season (cancelled and retired ones too), by team name.
+std::vector<LijstRij> LeesLijst(const DeelnemersOmgeving& om);
+// The list's column headings (2,7,1,0 list texts 2 to 5) and its title (list text 1).
+QStringList LijstKoppen(const DeelnemersOmgeving& om);
+// The list for the kit: team name (50), first season, players and plays (20 each); the text file's
+// heading the title and the season. The printed list (`afdruk`) leaves the first season out.
+listkit::ListDescription ToernooiTeamLijst(const DeelnemersOmgeving& om, const std::vector<LijstRij>& rijen,
+                                           const QString& titel, bool afdruk = false);
+
+} // namespace club::toernooiteams

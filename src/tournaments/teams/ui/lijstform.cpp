@@ -1,0 +1,363 @@
+// The tournament teams list and the dialog that changes a team's competitions.
+#include "lijstform.h"
+
+#include "tournaments/teams/ui/teamkeuze.h"
+#include "tournaments/teams/ui/toevoegform.h"
+
+#include "app/state/diensten.h"
+#include "app/state/helponderwerpen.h"
+#include "app/state/programma.h"
+#include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/knopiconen.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/sluitvraag.h"
+#include "app/ui/lists/lijstuitvoer.h"
+#include "competition/participants/poorten.h"
+#include "tournaments/poorten.h"
+#include "platform/utils.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace club {
+
+using namespace toernooiteams;
+using benoemd::Knop;
+
+// ---- The list ----------------------------------------------------------------------------------------
+
+TToernooiTeamslijstForm::TToernooiTeamslijstForm(Programma& p, Diensten& d, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), om_{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens}, bericht_(p, {Hmnu, Mnu, Smnu, LijstProg})
+{
+    setObjectName(QStringLiteral("ToernooiTeamslijstForm"));
+    const double schaal = logicalDpiX() / 96.0;
+    auto S = [schaal](int px) { return qRound(px * schaal); };
+    auto* v = new QVBoxLayout(this);
+    MyListView1 = benoemd::VasteLijst(this);
+    MyListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    MyListView1->setColumnCount(4);
+    MyListView1->setHeaderLabels({QStringLiteral("Teamnaam"), QStringLiteral("Beginjaar"), QStringLiteral("Aantal spelers"), QStringLiteral("Speelt")});
+    const int breedtes[] = {S(400), S(120), S(140), S(60)};
+    for (int k = 0; k < 4; ++k)
+        MyListView1->setColumnWidth(k, breedtes[k]);
+    for (int k = 1; k < 4; ++k)
+        MyListView1->headerItem()->setTextAlignment(k, Qt::AlignRight);
+    MyListView1->setMinimumWidth(S(400 + 120 + 140 + 60 + 4) + MyListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    MyListView1->setMinimumHeight(S(10 * 20 + 28));
+    MyListView1->setFormaat(p.Formaatinstellingen);
+    MyListView1->installEventFilter(this);
+    v->addWidget(MyListView1, 1);
+
+    auto* balk = new QHBoxLayout;
+    QPushButton* sluit = Knop(this, 1, QStyle::SP_DialogCloseButton);
+    QPushButton* help = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    help->setIcon(HelpIcoon());
+    BitBtn3 = Knop(this, 3, QStyle::SP_FileDialogNewFolder);
+    BitBtn4 = Knop(this, 4, QStyle::SP_FileDialogDetailedView);
+    BitBtn5 = Knop(this, 5, QStyle::SP_TrashIcon);
+    QPushButton* tekst = Knop(this, 6, QStyle::SP_FileIcon);
+    QPushButton* html = Knop(this, 9, QStyle::SP_FileLinkIcon);
+    QPushButton* print = Knop(this, 7, PrintIcoon());
+    QPushButton* jpg = Knop(this, 8, JpgIcoon());
+    BitBtn4->setDefault(true);
+    for (QPushButton* k : {sluit, help, BitBtn3, BitBtn4, BitBtn5, tekst, html, print, jpg})
+        balk->addWidget(k);
+    balk->addStretch(1);
+    v->addLayout(balk);
+
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, Hmnu, Mnu, Smnu, LijstProg);
+    uitvoer_->Lijstweergave = MyListView1;
+    LeesObjectTekst(p, Hmnu, Mnu, Smnu, LijstProg, this);
+    titel_ = windowTitle();
+    setWindowTitle(titel_ + QStringLiteral("  ") + om_.kern.Seizoen());
+    resize(MyListView1->minimumWidth() + S(25), S(10 * 20 + 28 + 80));
+
+    connect(sluit, &QPushButton::clicked, this, &TToernooiTeamslijstForm::reject);
+    connect(help, &QPushButton::clicked, this, [this] {
+        ToonHelp(d_, HelpOnderwerp::ToernooiTeamsLijst);
+        MyListView1->setFocus();
+    });
+    connect(BitBtn3, &QPushButton::clicked, this, &TToernooiTeamslijstForm::VoegToe);
+    connect(BitBtn4, &QPushButton::clicked, this, &TToernooiTeamslijstForm::Wijzig);
+    connect(BitBtn5, &QPushButton::clicked, this, &TToernooiTeamslijstForm::Verwijder);
+    connect(tekst, &QPushButton::clicked, this, [this] { uitvoer_->MaakTekstbestand(Beschrijving()); });
+    connect(html, &QPushButton::clicked, this, [this] { uitvoer_->MaakHTMLbestand(Beschrijving()); });
+    connect(print, &QPushButton::clicked, this, [this] { uitvoer_->PrintLijst(Beschrijving(true)); });
+    connect(jpg, &QPushButton::clicked, this, [this] { uitvoer_->SlaOpAlsJPG(Beschrijving(true)); });
+    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] { Wijzig(); });
+    VulLijst();
+}
+
+TToernooiTeamslijstForm::~TToernooiTeamslijstForm() = default;
+
+void TToernooiTeamslijstForm::VulLijst()
+{
+    BusyCursor bezig(p_.ui);
+    rijen_ = LeesLijst(om_);
+    const QString ja = bericht_(15), nee = bericht_(16);
+    MyListView1->clear();
+    for (const LijstRij& r : rijen_) {
+        auto* item = new QTreeWidgetItem(MyListView1, {r.TeamNaam, QString::number(r.BeginJaar), QString::number(r.AantalBorden),
+                                                       r.SpeeltIntern ? ja : nee});
+        item->setData(0, Qt::UserRole, r.lid);
+        for (int k = 1; k < 4; ++k)
+            item->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    MyListView1->SetStartPos(1, 1);
+    MyListView1->StartSearch();
+    if (!rijen_.empty())
+        ZetRij(std::clamp(rij_, 0, int(rijen_.size()) - 1));
+}
+
+void TToernooiTeamslijstForm::ZetRij(int rij)
+{
+    rij_ = rij;
+    KiesRij(MyListView1, rij);
+}
+
+bool TToernooiTeamslijstForm::LeegGemeld()
+{
+    if (MyListView1->topLevelItemCount() > 0)
+        return false;
+    bericht_.Meld(MessageKind::Warning, lijstbericht::Leeg);
+    return true;
+}
+
+void TToernooiTeamslijstForm::VoegToe()
+{
+    TToernooiTeamsToevoegenForm f(p_, d_, this, &om_.kern.sel);
+    if (f.exec() == int(toernooien::ToevoegAfloop::Toegevoegd))
+        herberekenen_ = true;
+    VulLijst();
+    MyListView1->setFocus();
+}
+
+void TToernooiTeamslijstForm::Wijzig()
+{
+    if (LeegGemeld())
+        return;
+    StapLijst lijst;
+    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
+        lijst.nummers.push_back(MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt());
+    lijst.rij = std::max(0, GekozenPositie(MyListView1));
+    TWijzigToernooiTeamForm f(p_, d_, lijst, this);
+    f.exec();
+    if (f.Opgeslagen()) {
+        herberekenen_ = true;
+        VulLijst();
+    }
+    ZetRij(lijst.rij);
+    MyListView1->StartSearch();
+    MyListView1->setFocus();
+}
+
+void TToernooiTeamslijstForm::Verwijder()
+{
+    if (LeegGemeld())
+        return;
+    rij_ = std::max(0, GekozenPositie(MyListView1));
+    {
+        BusyCursor bezig(p_.ui);
+        if (VerwijderUitSeizoen(om_, GekozenNummers(MyListView1)) > 0)
+            herberekenen_ = true;
+    }
+    VulLijst();
+    MyListView1->setFocus();
+}
+
+listkit::ListDescription TToernooiTeamslijstForm::Beschrijving(bool afdruk) const
+{
+    if (afdruk)
+        return ToernooiTeamLijst(om_, rijen_, titel_, true);
+    // The files follow the order shown.
+    std::vector<LijstRij> getoond;
+    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i) {
+        const int lid = MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt();
+        for (const LijstRij& r : rijen_)
+            if (r.lid == lid)
+                getoond.push_back(r);
+    }
+    return ToernooiTeamLijst(om_, getoond, titel_);
+}
+
+void TToernooiTeamslijstForm::reject()
+{
+    if (herberekenen_) {
+        herberekenen_ = false;
+        d_.SorterenIntern();
+    }
+    QDialog::reject();
+}
+
+bool TToernooiTeamslijstForm::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == MyListView1 && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Delete || (k->key() == Qt::Key_Period && (k->modifiers() & Qt::KeypadModifier))) {
+            Verwijder();
+            return true;
+        }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            Wijzig();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+// ---- Changing a team ------------------------------------------------------------------------------------
+
+TWijzigToernooiTeamForm::TWijzigToernooiTeamForm(Programma& p, Diensten& d, StapLijst& lijst, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), lijst_(lijst), om_{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens},
+      bericht_(p, {Hmnu, Mnu, Smnu, WijzigenProg})
+{
+    setObjectName(QStringLiteral("WijzigToernooiTeamForm"));
+    auto* v = new QVBoxLayout(this);
+    competities_ = TeamCompetities(om_);
+    const TeamKeuzeVelden keuze = BouwTeamKeuze(this, v, p.Competitiegegevens, competities_);
+    Label1 = keuze.naam;
+    CheckBox1 = keuze.speelt;
+    CheckListBox1 = keuze.competities;
+
+    auto* balk = new QHBoxLayout;
+    QPushButton* bewaar = Knop(this, 1, QStyle::SP_DialogSaveButton);
+    QPushButton* help = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    help->setIcon(HelpIcoon());
+    QPushButton* annuleer = Knop(this, 3, QStyle::SP_DialogCancelButton);
+    BitBtn4 = Knop(this, 4, QStyle::SP_FileDialogDetailedView);
+    BitBtn5 = Knop(this, 5, QStyle::SP_ArrowLeft);
+    BitBtn6 = Knop(this, 6, QStyle::SP_ArrowRight);
+    for (QPushButton* k : {bewaar, annuleer, BitBtn4, BitBtn5, BitBtn6, help})
+        balk->addWidget(k);
+    balk->addStretch(1);
+    v->addLayout(balk);
+    LeesObjectTekst(p, Hmnu, Mnu, Smnu, WijzigenProg, this);
+
+    HelpBij(help, d_, HelpOnderwerp::ToernooiTeamWijzigen);
+    connect(bewaar, &QPushButton::clicked, this, &TWijzigToernooiTeamForm::SlaOpEnSluit);
+    connect(annuleer, &QPushButton::clicked, this, &TWijzigToernooiTeamForm::reject);
+    connect(BitBtn4, &QPushButton::clicked, this, &TWijzigToernooiTeamForm::TeamGegevens);
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { Stap(-1); });
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { Stap(1); });
+    BitBtn4->setEnabled(Heeft(d_, participants::CompetitieTeamWijzigen));
+    connect(CheckBox1, &QCheckBox::clicked, this, [this](bool aan) {
+        const QSignalBlocker stil(CheckListBox1);
+        for (int i = 0; i < CheckListBox1->count(); ++i)
+            CheckListBox1->item(i)->setCheckState(aan && team_ && team_->spelend.count(competities_[size_t(i)]) ? Qt::Checked : Qt::Unchecked);
+        CheckListBox1->setEnabled(aan);
+    });
+    connect(CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        if (item->checkState() == Qt::Checked)
+            Vink(CheckListBox1->row(item));
+    });
+    Toon();
+}
+
+void TWijzigToernooiTeamForm::Toon()
+{
+    const int rij = std::clamp(lijst_.rij, 0, std::max(0, int(lijst_.nummers.size()) - 1));
+    lijst_.rij = rij;
+    team_ = lijst_.nummers.empty() ? std::nullopt : LeesToernooiTeam(om_, lijst_.nummers[size_t(rij)]);
+    BitBtn5->setEnabled(rij > 0);
+    BitBtn6->setEnabled(rij + 1 < int(lijst_.nummers.size()));
+    if (!team_)
+        return;
+    const TeamKeuze k = KeuzeVan(*team_);
+    Label1->setText(team_->team.TeamNaam);
+    CheckBox1->setChecked(k.speelt);
+    CheckBox1->setEnabled(!team_->team.Afgevoerd);
+    const QSignalBlocker stil(CheckListBox1);
+    for (int i = 0; i < CheckListBox1->count(); ++i)
+        CheckListBox1->item(i)->setCheckState(k.competities.count(competities_[size_t(i)]) ? Qt::Checked : Qt::Unchecked);
+    CheckListBox1->setEnabled(k.speelt);
+}
+
+void TWijzigToernooiTeamForm::Vink(int item)
+{
+    if (!team_ || team_->team.Teamnummer == 0 || BordenPassen(om_, team_->team, competities_[size_t(item)]))
+        return;
+    bericht_.Meld(MessageKind::Error, wijzigbericht::BordenVerschillen);
+    const QSignalBlocker stil(CheckListBox1);
+    CheckListBox1->item(item)->setCheckState(Qt::Unchecked);
+}
+
+TeamKeuze TWijzigToernooiTeamForm::Keuze() const
+{
+    TeamKeuze k;
+    k.speelt = CheckBox1->isChecked();
+    for (int i = 0; i < CheckListBox1->count(); ++i)
+        if (k.speelt && CheckListBox1->item(i)->checkState() == Qt::Checked)
+            k.competities.insert(competities_[size_t(i)]);
+    return k;
+}
+
+bool TWijzigToernooiTeamForm::Gewijzigd() const
+{
+    return team_ && Keuze() != KeuzeVan(*team_);
+}
+
+bool TWijzigToernooiTeamForm::SlaOp()
+{
+    if (!team_)
+        return true;
+    std::optional<Wijziging> w;
+    {
+        BusyCursor bezig(p_.ui);
+        w = WijzigToernooiTeam(om_, team_->lid, Keuze());
+    }
+    if (!w)
+        return false;
+    opgeslagen_ = opgeslagen_ || w->competitiesGewijzigd;
+    // Each new or renewed entry is completed in the participant editor of its competition.
+    const std::vector<int> geannuleerd = OpenDeelnemerEditors(p_, d_, this, om_.kern.sel, team_->lid, w->editors);
+    if (!geannuleerd.empty())
+        NaDeelnemerEditors(om_, team_->lid, geannuleerd);
+    Toon();
+    return true;
+}
+
+void TWijzigToernooiTeamForm::SlaOpEnSluit()
+{
+    if (SlaOp())
+        done(opgeslagen_ ? Accepted : Rejected);
+}
+
+void TWijzigToernooiTeamForm::Stap(int richting)
+{
+    const int naar = lijst_.rij + richting;
+    if (naar < 0 || naar >= int(lijst_.nummers.size()))
+        return;
+    if (Gewijzigd() && bericht_.Bevestigd(MessageKind::Warning, wijzigbericht::Opslaan) && !SlaOp())
+        return;
+    lijst_.rij = naar;
+    Toon();
+}
+
+void TWijzigToernooiTeamForm::TeamGegevens()
+{
+    if (!team_ || team_->team.Teamnummer == 0)
+        return;
+    const auto a = Open(d_, participants::CompetitieTeamWijzigen, this, Teamnummer{team_->team.Teamnummer});
+    if (a && *a == Afloop::Bevestigd)
+        opgeslagen_ = true;
+    team_ = LeesToernooiTeam(om_, team_->lid);
+    if (team_)
+        Label1->setText(team_->team.TeamNaam);
+}
+
+void TWijzigToernooiTeamForm::reject()
+{
+    SluitMetVraag(*this, p_.ui, Gewijzigd(), bericht_(wijzigbericht::Opslaan), [this] { return SlaOp(); },
+                  [this](SluitKeuze) { return opgeslagen_ ? int(Accepted) : int(Rejected); });
+}
+
+} // namespace club

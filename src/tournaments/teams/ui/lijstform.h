@@ -1,0 +1,98 @@
+// The tournament teams of the season: the list with its outputs, and the dialog that changes the
+// competitions of a team (stepping through the list that opened it).
+#pragma once
+
+#include "app/state/diensten.h"
+#include "app/ui/kit/dialooghulp.h"
+#include "competition/participants/omgeving.h"
+#include "tournaments/teams/toernooiteams.h"
+
+#include <QDialog>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+class LijstUitvoer;
+class TMyListView;
+
+class TToernooiTeamslijstForm : public QDialog {
+public:
+    TToernooiTeamslijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    ~TToernooiTeamslijstForm() override;
+
+    TMyListView* MyListView1 = nullptr;
+    QPushButton* BitBtn3 = nullptr; // add teams
+    QPushButton* BitBtn4 = nullptr; // change the team (also Enter and a double click)
+    QPushButton* BitBtn5 = nullptr; // remove the chosen teams (also the Delete key)
+
+    void VoegToe();   // BitBtn3
+    void Wijzig();    // BitBtn4
+    void Verwijder(); // BitBtn5
+    void VulLijst();
+    const std::vector<toernooiteams::LijstRij>& Rijen() const { return rijen_; }
+    // The list as shown, for the files; `afdruk`: as printed, in name order without the first season.
+    listkit::ListDescription Beschrijving(bool afdruk = false) const;
+    LijstUitvoer& Uitvoer() { return *uitvoer_; }
+    // Closing recalculates the competitions whose teams changed.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    bool LeegGemeld();
+    void ZetRij(int rij);
+    Programma& p_;
+    Diensten& d_;
+    DeelnemersOmgeving om_;
+    Formberichten bericht_;
+    std::vector<toernooiteams::LijstRij> rijen_;
+    int rij_ = 0;
+    QString titel_;
+    bool herberekenen_ = false;
+    std::unique_ptr<LijstUitvoer> uitvoer_;
+};
+
+// Changes the competitions of one tournament team: the rows of `lijst` (member numbers), starting at its row.
+// Ends Accepted when anything was saved.
+class TWijzigToernooiTeamForm : public QDialog {
+public:
+    TWijzigToernooiTeamForm(Programma& p, Diensten& d, StapLijst& lijst, QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;             // the team's name
+    QCheckBox* CheckBox1 = nullptr;       // plays in one or more competitions
+    QListWidget* CheckListBox1 = nullptr; // the team competitions
+    QPushButton* BitBtn4 = nullptr;       // the team's own data
+    QPushButton* BitBtn5 = nullptr;       // previous team
+    QPushButton* BitBtn6 = nullptr;       // next team
+
+    toernooiteams::TeamKeuze Keuze() const;
+    bool Gewijzigd() const;
+    bool SlaOp();
+    void SlaOpEnSluit(); // BitBtn1
+    void Stap(int richting);
+    void TeamGegevens(); // BitBtn4
+    void reject() override;
+    bool Opgeslagen() const { return opgeslagen_; }
+
+private:
+    void Toon();
+    void Vink(int item);
+    Programma& p_;
+    Diensten& d_;
+    StapLijst& lijst_;
+    DeelnemersOmgeving om_;
+    Formberichten bericht_;
+    std::vector<int> competities_;
+    std::optional<toernooiteams::ToernooiTeam> team_;
+    bool opgeslagen_ = false;
+};
+
+} // namespace club

@@ -1,0 +1,67 @@
+// Entering competition teams in the season as tournament teams, each in the team competitions ticked.
+#pragma once
+
+#include "app/records/selectie.h"
+#include "app/ui/kit/dialooghulp.h"
+#include "competition/participants/omgeving.h"
+#include "competition/participants/teams.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+class TMyListView;
+
+// Ends as the port toernooien::TeamsToevoegen says: Toegevoegd when a team was added, Geannuleerd
+// otherwise (also when the season has no team competition: it says so and closes itself).
+class TToernooiTeamsToevoegenForm : public QDialog {
+public:
+    TToernooiTeamsToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr, const Selectie* selectie = nullptr);
+
+    TMyListView* MyListView1 = nullptr;  // the teams not yet in the season
+    QLabel* Label1 = nullptr;            // the chosen team's name
+    QCheckBox* CheckBox1 = nullptr;      // plays in one or more competitions
+    QListWidget* CheckListBox1 = nullptr; // the team competitions
+    QPushButton* BitBtn1 = nullptr;      // close
+    QPushButton* BitBtn2 = nullptr;      // help
+    QPushButton* BitBtn3 = nullptr;      // add the chosen team
+    QPushButton* BitBtn4 = nullptr;      // a new competition team
+
+    // The season has a team competition to enter teams in.
+    bool HeeftCompetities() const { return !competities_.empty(); }
+    void VoegToe();        // BitBtn3
+    void NieuwTeam();      // BitBtn4
+    void KiesTeam();       // the chosen row of the list
+    void VulLijst();
+    // The competitions ticked.
+    std::vector<int> Gekozen() const;
+    int Toegevoegd() const { return toegevoegd_; }
+    // Every way of closing ends with whether a team was added.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void Vink(int item); // the board count rule on a tick
+    void SpeeltGeklikt();
+    Programma& p_;
+    Diensten& d_;
+    DeelnemersOmgeving om_;
+    Formberichten bericht_;
+    std::vector<int> competities_;
+    std::vector<teams::TeamRij> teams_;
+    teams::TeamRij gekozen_;
+    int rij_ = 0;
+    int toegevoegd_ = 0;
+    bool gemeld_ = false;
+};
+
+} // namespace club

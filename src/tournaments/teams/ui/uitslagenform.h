@@ -1,0 +1,71 @@
+// The results of the players of two teams that meet in a round, board by board: a view over the
+// tournament teams' session of the match.
+#pragma once
+
+#include "app/records/selectie.h"
+#include "app/ui/kit/dialooghulp.h"
+#include "tournaments/teams/teamspelersuitslagen.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace club {
+
+struct Programma;
+struct StapLijst;
+class Diensten;
+class TDatumVeld;
+class TMyListView;
+
+// Opened by the results entry for one match: `thuis` and `uit` the teams' member numbers; `wedstrijd`
+// takes the match result back. Ends Accepted after a save, Rejected otherwise.
+class TTeamSpelersUitslagenForm : public QDialog {
+public:
+    TTeamSpelersUitslagenForm(Programma& p, Diensten& d, int thuis, int uit, StapLijst* wedstrijd, QWidget* parent = nullptr,
+                              const Selectie* selectie = nullptr);
+    ~TTeamSpelersUitslagenForm() override;
+
+    TMyListView* MyListView1 = nullptr; // the boards
+    TMyListView* MyListView2 = nullptr; // the home team's players
+    TMyListView* MyListView3 = nullptr; // the away team's players
+    QLabel* Label1 = nullptr;           // "Spelers" and the home team
+    QLabel* Label3 = nullptr;           // "Spelers" and the away team
+    QLineEdit* Edit2 = nullptr;         // the round, shown
+    TDatumVeld* datum = nullptr;        // Edit1, BitBtn7 and the calendar
+    QPushButton* BitBtn1 = nullptr;     // save and close
+    QPushButton* BitBtn3 = nullptr;     // cancel
+    QPushButton* BitBtn4 = nullptr;     // place the home player
+    QPushButton* BitBtn6 = nullptr;     // place the away player
+
+    toernooiteams::TeamSpelersSessie& Sessie() { return *sessie_; }
+    void Plaats(bool thuis);                       // BitBtn4, BitBtn6
+    void VulUitslag(club::Uitslag u, int score, double bp);// BitBtn8 .. BitBtn14, F1, F2, F3, F9
+    void Oneven();                                 // BitBtn12
+    void Wissel();                                 // BitBtn15
+    void Verwijder();                              // BitBtn5
+    // Stores, recalculates the players and hands the match result back; false (told) when nothing was stored.
+    bool SlaOp();
+    void SlaOpEnSluit();                           // BitBtn1
+    void ToonBorden();
+    // Closing without the save button asks before changes go.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void VulSpelers(TMyListView* lijst, const std::vector<toernooiteams::TeamSpeler>& spelers);
+    void Volg(TMyListView* lijst, bool thuis);
+    Programma& p_;
+    Diensten& d_;
+    StapLijst* wedstrijd_;
+    Formberichten bericht_;
+    std::unique_ptr<toernooiteams::TeamSpelersSessie> sessie_;
+    bool teamSpelersSorteren_; // the program's flag as the dialog found it, back when it goes
+};
+
+} // namespace club

@@ -71,11 +71,6 @@ void VerwijderLidRij(db::Database& db, int lid)
     db.exec(L("Delete From Leden Where LidNummer = :Lid"), {{L("Lid"), lid}});
 }
 
-void ZetSpeeltIntern(db::Database& db, int lid, bool speeltIntern)
-{
-    db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, {{L("SpeeltIntern"), speeltIntern}});
-}
-
 void ZetSoort2Lid(db::Database& db, int lid, int soort2Lid)
 {
     db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, {{L("Soort2Lid"), soort2Lid}});

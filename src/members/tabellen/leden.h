@@ -51,9 +51,7 @@ bool LidBestaat(db::Database& db, int lid);
 std::optional<db::Row> ZoekLidRij(db::Database& db, int lid);
 // Removes the member row of number `lid` (the caller removes what refers to it first).
 void VerwijderLidRij(db::Database& db, int lid);
-// Whether member `lid` takes part in the club's competitions (SpeeltIntern), and its second kind
-// (Soort2Lid), which a new row of another subsystem sets to 0.
-void ZetSpeeltIntern(db::Database& db, int lid, bool speeltIntern);
+// Member `lid`'s second kind (Soort2Lid), which a new row of another subsystem sets to 0.
 void ZetSoort2Lid(db::Database& db, int lid, int soort2Lid);
 // Whether person `speler` has a member row (of any kind) in season `jaar`.
 bool PersoonHeeftLidRij(db::Database& db, int speler, int jaar);

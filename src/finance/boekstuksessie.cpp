@@ -306,7 +306,7 @@ void BoekstukSessie::VolgKop()
         return;
     RegelInvoer& r = regels.front();
     if (Soort() == SoortDagboek::Inkoop || Soort() == SoortDagboek::Verkoop) {
-        if (om_.LeesBedrag(r.bedrag) != om_.LeesBedrag(kop.bedrag))
+        if (!kop.bedrag.trimmed().isEmpty() && om_.LeesBedrag(r.bedrag) != om_.LeesBedrag(kop.bedrag))
             r.bedrag = kop.bedrag.trimmed();
     } else if (Soort() == SoortDagboek::BankGiro) {
         const std::optional<db::Currency> b = om_.LeesBedrag(kop.begin), e = om_.LeesBedrag(kop.eind);

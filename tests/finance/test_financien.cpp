@@ -446,6 +446,33 @@ TEST_F(Boeken, BoekstukkenVerwijderen)
     EXPECT_EQ(BoekstukSessie::Nieuw(om, 2)->Boekstuknummer(), 1);
 }
 
+// Head and lines kept in step as the user types: a single line takes the document's amount, the total
+// or the statement's end follows the lines.
+TEST_F(Boeken, KopEnRegelsLopenMee)
+{
+    std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(om, 1);
+    s->regels.at(0).bedrag = QStringLiteral("30");
+    s->VolgKop(); // no total typed yet: the line keeps its amount
+    EXPECT_EQ(s->regels.at(0).bedrag, QStringLiteral("30"));
+    s->kop.bedrag = QStringLiteral("100,00");
+    s->VolgKop();
+    EXPECT_EQ(s->regels.at(0).bedrag, QStringLiteral("100,00"));
+    s->regels.push_back(Regel(QStringLiteral("50"), false, 4000));
+    s->regels.at(0).credit = false;
+    s->VolgRegels();
+    EXPECT_EQ(s->kop.bedrag, QStringLiteral("-150,00"));
+
+    std::unique_ptr<BoekstukSessie> b = BoekstukSessie::Nieuw(om, 4);
+    b->kop.begin = QStringLiteral("1.250,00");
+    b->kop.eind = QStringLiteral("1200");
+    b->VolgKop();
+    EXPECT_EQ(b->regels.at(0).bedrag, QStringLiteral("50,00"));
+    EXPECT_FALSE(b->regels.at(0).credit); // money out: the counter line is debited
+    b->regels.at(0).bedrag = QStringLiteral("75");
+    b->VolgRegels();
+    EXPECT_EQ(b->kop.eind, QStringLiteral("1175,00"));
+}
+
 // After any seeded sequence of entries, changes and deletions in every kind of day book the trial
 // balance sums to zero, every document balances and the relations' totals are those of the lines.
 TEST_F(Boeken, ProefbalansBlijftNulNaElkeReeks)

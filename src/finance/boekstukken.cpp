@@ -23,24 +23,24 @@ Verwijdering VerwijderBoekstukken(const FinancieOmgeving& om, int dagboek, const
     db::Database& db = om.kern.db;
     const int jaar = om.Jaar();
     for (int nummer : nummers) {
-        bool relaties = false;
+        std::vector<int> relaties;
         const bool gelukt = FoutMelding{om.kern.ui, QString()}.Voer([&] {
             db::Transaction t(db);
             if (const std::optional<BoekstukRijen> oud = LeesBoekstukRijen(db, jaar, dagboek, nummer)) {
                 for (const Boekingsregel& r : oud->Regels)
-                    relaties = relaties || r.Relatienummer > 0;
+                    if (r.Relatienummer > 0)
+                        relaties.push_back(r.Relatienummer);
                 VerwijderBoekstuk(db, jaar, dagboek, nummer);
                 OntkoppelAgenda(db, jaar, dagboek, nummer);
             }
             if (const std::optional<Dagboek> d = LeesDagboek(db, jaar, dagboek))
                 ZetTellers(db, jaar, dagboek, HoogsteBoekstuk(db, jaar, dagboek));
-            if (relaties)
-                HerbouwRelatieTotalen(db, jaar, om.kern.vandaag);
+            HerbouwRelatieTotalen(db, jaar, om.kern.vandaag, relaties);
             t.commit();
         });
         if (gelukt) {
             ++uit.verwijderd;
-            uit.relatiesGewijzigd = uit.relatiesGewijzigd || relaties;
+            uit.relatiesGewijzigd = uit.relatiesGewijzigd || !relaties.empty();
         }
     }
     return uit;

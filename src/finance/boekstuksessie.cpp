@@ -101,6 +101,17 @@ std::vector<RelatieKeuze> LeesRelatieKeuzes(db::Database& db, int jaar)
 
 bool Betaling(SoortBoeking s) { return IsBetaling(s); }
 
+// The relations of the lines of `a` and `b`, each once.
+std::vector<int> Relatienummers(const std::vector<Boekingsregel>& a, const std::vector<Boekingsregel>& b)
+{
+    std::vector<int> uit;
+    for (const std::vector<Boekingsregel>* regels : {&a, &b})
+        for (const Boekingsregel& r : *regels)
+            if (r.Relatienummer > 0 && std::find(uit.begin(), uit.end(), r.Relatienummer) == uit.end())
+                uit.push_back(r.Relatienummer);
+    return uit;
+}
+
 } // namespace
 
 BoekstukSessie::BoekstukSessie(const FinancieOmgeving& om, const Dagboek& d, bool wijzigen) : om_(om), dagboek_(d), wijzigen_(wijzigen)
@@ -541,11 +552,14 @@ BoekstukOpslag BoekstukSessie::Bewaar()
     db::Database& db = om_.kern.db;
     const int jaar = om_.Jaar();
     bool relaties = false;
+    std::vector<Boekingsregel> oudeRelaties;
     const bool gelukt = FoutMelding{om_.kern.ui, Tekst(Melding::Mislukt)}.Voer([&] {
         db::Transaction t(db);
         const std::vector<Boekingsregel> nieuw = RelatieRegels(Vorm(*b).Regels);
         if (wijzigen_) {
             const std::optional<BoekstukRijen> oud = LeesBoekstukRijen(db, jaar, b->Dagboeknummer, b->Boekstuknummer);
+            if (oud)
+                oudeRelaties = RelatieRegels(oud->Regels);
             relaties = !oud || RelatieRegels(oud->Regels).size() != nieuw.size();
             if (oud && !relaties) {
                 const std::vector<Boekingsregel> o = RelatieRegels(oud->Regels);
@@ -567,7 +581,7 @@ BoekstukOpslag BoekstukSessie::Bewaar()
             relaties = !nieuw.empty();
         }
         if (relaties)
-            HerbouwRelatieTotalen(db, jaar, om_.kern.vandaag);
+            HerbouwRelatieTotalen(db, jaar, om_.kern.vandaag, Relatienummers(nieuw, oudeRelaties));
         t.commit();
     });
     if (!gelukt)

@@ -66,5 +66,7 @@ bool LedenGeboektOfGepland(db::Database& db, const std::vector<int>& leden);
 // relation with a line, the sums of the debit and the credit of its lines, the description of its
 // latest line -1 and `vandaag` as the date. Rows of relations without lines go.
 void HerbouwRelatieTotalen(db::Database& db, int jaar, const QDate& vandaag);
+// The same for relations `relaties` alone (the relations of the documents just written or deleted).
+void HerbouwRelatieTotalen(db::Database& db, int jaar, const QDate& vandaag, const std::vector<int>& relaties);
 
 } // namespace club::financien

@@ -88,8 +88,7 @@ bool TBoekstuklijstForm::VoegToe()
     std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(FinancieOmgevingVan(p_), dagboek_);
     if (!s)
         return false;
-    TBoekstukForm f(p_, d_, std::move(s), this);
-    return f.exec() == QDialog::Accepted;
+    return Toon<TBoekstukForm>(std::move(s));
 }
 
 bool TBoekstuklijstForm::Wijzig(int nummer)
@@ -97,8 +96,7 @@ bool TBoekstuklijstForm::Wijzig(int nummer)
     std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Bestaand(FinancieOmgevingVan(p_), dagboek_, nummer);
     if (!s)
         return false;
-    TBoekstukForm f(p_, d_, std::move(s), this);
-    return f.exec() == QDialog::Accepted;
+    return Toon<TBoekstukForm>(std::move(s));
 }
 
 void TBoekstuklijstForm::Verwijder()

@@ -68,14 +68,12 @@ void TDagboeklijstForm::VulRijen()
 
 bool TDagboeklijstForm::VoegToe()
 {
-    TDagboekToevoegenForm f(p_, d_, this);
-    return f.exec() == QDialog::Accepted;
+    return Toon<TDagboekToevoegenForm>();
 }
 
 bool TDagboeklijstForm::Wijzig(int nummer)
 {
-    TDagboekWijzigenForm f(p_, d_, nummer, this);
-    return f.exec() == QDialog::Accepted;
+    return Toon<TDagboekWijzigenForm>(nummer);
 }
 
 void TDagboeklijstForm::Verwijder()

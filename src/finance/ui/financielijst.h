@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <utility>
 
 class QComboBox;
 class QPushButton;
@@ -59,6 +60,14 @@ protected:
     // items of a hidden choice list of names (the kinds the text table gives).
     void ZetPrintLabels(listkit::ListDescription& d) const;
     static QStringList Items(const QComboBox* lijst);
+    // Shows dialog Form (made with the program, its services, `args` and this list as its parent);
+    // true when it ends accepted.
+    template <class Form, class... Args>
+    bool Toon(Args&&... args)
+    {
+        Form f(p_, d_, std::forward<Args>(args)..., this);
+        return f.exec() == QDialog::Accepted;
+    }
     bool eventFilter(QObject* o, QEvent* e) override;
 
     Programma& p_;

@@ -60,14 +60,12 @@ void TRekeningenlijstForm::VulRijen()
 
 bool TRekeningenlijstForm::VoegToe()
 {
-    TRekeningToevoegenForm f(p_, d_, this);
-    return f.exec() == QDialog::Accepted;
+    return Toon<TRekeningToevoegenForm>();
 }
 
 bool TRekeningenlijstForm::Wijzig(int nummer)
 {
-    TRekeningWijzigenForm f(p_, d_, nummer, this);
-    return f.exec() == QDialog::Accepted;
+    return Toon<TRekeningWijzigenForm>(qint64(nummer));
 }
 
 void TRekeningenlijstForm::Verwijder()

@@ -1,5 +1,4 @@
-// The club's books' dialogs that the main window opens once they are built; until then no dialog of
-// these classes is registered and the booking items are disabled.
+// The club's books' dialogs that the main window opens.
 #pragma once
 
 #include "app/state/dialoogpoort.h"

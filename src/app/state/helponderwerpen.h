@@ -90,8 +90,17 @@ enum class HelpOnderwerp {
     BondsteamsWijzigen,
     TeamIndeling,
     Clubteams,
+    FinGrootboekRekeningen,
+    FinGrootboekRekeningenToev,
+    FinGrootboekRekeningenWijz,
+    FinDagboeken,
+    FinDagboekenToev,
+    FinDagboekenWijz,
+    FinBoekingen,
+    FinBoekingenToev,
+    FinBoekingenWijz,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::Clubteams;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::FinBoekingenWijz;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -179,6 +188,15 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::TPRlijst: return QStringLiteral("CompOvzTPRlijst.htm");
     case HelpOnderwerp::Spelerslijst: return QStringLiteral("SpelersLijst.htm");
     case HelpOnderwerp::Ledenlijst: return QStringLiteral("LedenLijst.htm");
+    case HelpOnderwerp::FinGrootboekRekeningen: return QStringLiteral("FinBestGrootboekRekeningen.htm");
+    case HelpOnderwerp::FinGrootboekRekeningenToev: return QStringLiteral("FinBestGrootboekRekeningenToev.htm");
+    case HelpOnderwerp::FinGrootboekRekeningenWijz: return QStringLiteral("FinBestGrootboekRekeningenWijz.htm");
+    case HelpOnderwerp::FinDagboeken: return QStringLiteral("FinBestDagboeken.htm");
+    case HelpOnderwerp::FinDagboekenToev: return QStringLiteral("FinBestDagboekenToev.htm");
+    case HelpOnderwerp::FinDagboekenWijz: return QStringLiteral("FinBestDagboekenWijz.htm");
+    case HelpOnderwerp::FinBoekingen: return QStringLiteral("FinBoekingen.htm");
+    case HelpOnderwerp::FinBoekingenToev: return QStringLiteral("FinBoekingenToev.htm");
+    case HelpOnderwerp::FinBoekingenWijz: return QStringLiteral("FinBoekingenWijz.htm");
     }
     return QString();
 }

@@ -111,8 +111,15 @@ db::Currency OpCenten(db::Currency bedrag)
     return db::Currency::fromUnits(bedrag.units < 0 ? -afgerond : afgerond);
 }
 
-QString BedragTekst(db::Currency bedrag, QChar decimaal)
+QString BedragTekst(db::Currency bedrag, QChar decimaal, bool exact)
 {
+    if (exact && bedrag.units % (db::Currency::Scale / 100) != 0) {
+        const std::int64_t a = bedrag.units < 0 ? -bedrag.units : bedrag.units;
+        QString dec = QStringLiteral("%1").arg(qint64(a % db::Currency::Scale), 4, 10, QLatin1Char('0'));
+        while (dec.endsWith(u'0'))
+            dec.chop(1);
+        return (bedrag.units < 0 ? QStringLiteral("-") : QString()) + QString::number(a / db::Currency::Scale) + decimaal + dec;
+    }
     const db::Currency c = OpCenten(bedrag);
     const std::int64_t centen = (c.units < 0 ? -c.units : c.units) / (db::Currency::Scale / 100);
     QString s = QString::number(centen / 100) + decimaal + QStringLiteral("%1").arg(int(centen % 100), 2, 10, QLatin1Char('0'));

@@ -22,7 +22,8 @@ bool BeginVanBedrag(QStringView tekst, QChar decimaal, QChar duizendtal);
 
 // The amount with two decimals (rounded a half away from zero), `decimaal` as separator, no thousands
 // separators and no minus sign before a value that rounds to zero: "1234,50", "-0,25".
-QString BedragTekst(db::Currency bedrag, QChar decimaal);
+// With `exact` an amount that has decimals beyond the cents shows them (up to four): "0,1234".
+QString BedragTekst(db::Currency bedrag, QChar decimaal, bool exact = false);
 
 // The amount rounded to whole cents, a half away from zero.
 db::Currency OpCenten(db::Currency bedrag);

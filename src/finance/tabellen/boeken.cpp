@@ -124,6 +124,44 @@ std::vector<Rekening> Rekeningen(db::Database& db, int jaar)
     return uit;
 }
 
+std::optional<Rekening> LeesRekening(db::Database& db, int jaar, qint64 rekening)
+{
+    const std::optional<db::Row> r = db.findRow(QStringLiteral("Rekening"), RekeningSleutel(jaar, rekening));
+    if (!r)
+        return std::nullopt;
+    return RekeningUitRij(*r);
+}
+
+void WijzigRekening(db::Database& db, int jaar, const Rekening& r)
+{
+    db.updateRows(QStringLiteral("Rekening"), RekeningSleutel(jaar, r.Rekeningnummer),
+                  {{QStringLiteral("Soort"), r.Soort},
+                   {QStringLiteral("Omschrijving"), r.Omschrijving},
+                   {QStringLiteral("Startbedrag"), QVariant::fromValue(r.Startbedrag)},
+                   {QStringLiteral("CreditStandaard"), r.CreditStandaard},
+                   {QStringLiteral("Verdichting"), r.Verdichting}});
+}
+
+void VerwijderRekening(db::Database& db, int jaar, qint64 rekening)
+{
+    db.deleteRows(QStringLiteral("Rekening"), RekeningSleutel(jaar, rekening));
+}
+
+bool RekeningGeboekt(db::Database& db, int jaar, qint64 rekening)
+{
+    return db.exists(QStringLiteral("Boeking"), RekeningSleutel(jaar, rekening));
+}
+
+bool RekeningInGebruik(db::Database& db, int jaar, qint64 rekening)
+{
+    const db::Values w{{QStringLiteral("jaar"), jaar}, {QStringLiteral("nr"), rekening}};
+    return db.scalar(QStringLiteral("SELECT EXISTS(SELECT 1 FROM Dagboek WHERE Jaar = :jaar AND GrootboekRekening = :nr) "
+                                    "OR EXISTS(SELECT 1 FROM Betalingsagenda WHERE Jaar = :jaar "
+                                    "AND (Rekeningnummer = :nr OR TegenRekening = :nr))"),
+                     w)
+        .toBool();
+}
+
 bool RekeningBestaat(db::Database& db, int jaar, qint64 rekening)
 {
     return db.exists(QStringLiteral("Rekening"), RekeningSleutel(jaar, rekening));
@@ -194,6 +232,47 @@ void VoegDagboekToe(db::Database& db, int jaar, const Dagboek& d)
                                              {QStringLiteral("Laatstingevoerdeboekstuk"), d.Laatstingevoerdeboekstuk},
                                              {QStringLiteral("Laatstingevoerdeafschrift"), d.Laatstingevoerdeafschrift},
                                              {QStringLiteral("IBAN"), d.IBAN}});
+}
+
+std::vector<Dagboek> Dagboeken(db::Database& db, int jaar)
+{
+    db::Query q = db.query(QStringLiteral("SELECT * FROM Dagboek WHERE Jaar = :jaar ORDER BY Soort, Dagboeknummer"));
+    q.bind(QStringLiteral("jaar"), jaar);
+    std::vector<Dagboek> uit;
+    for (const db::Row& r : q.all())
+        uit.push_back(DagboekUitRij(r));
+    return uit;
+}
+
+std::optional<Dagboek> DagboekVanSoort(db::Database& db, int jaar, int soort)
+{
+    db::Query q = db.query(QStringLiteral("SELECT * FROM Dagboek WHERE Jaar = :jaar AND Soort = :soort ORDER BY Dagboeknummer LIMIT 1"));
+    q.bind(QStringLiteral("jaar"), jaar).bind(QStringLiteral("soort"), soort);
+    for (const db::Row& r : q.all())
+        return DagboekUitRij(r);
+    return std::nullopt;
+}
+
+int HoogsteDagboeknummer(db::Database& db, int jaar)
+{
+    return db.scalar(QStringLiteral("SELECT COALESCE(MAX(Dagboeknummer), 0) FROM Dagboek WHERE Jaar = :jaar"), {{QStringLiteral("jaar"), jaar}})
+        .toInt();
+}
+
+void WijzigDagboek(db::Database& db, int jaar, const Dagboek& d)
+{
+    db.updateRows(QStringLiteral("Dagboek"), DagboekSleutel(jaar, d.Dagboeknummer),
+                  {{QStringLiteral("GrootboekRekening"), d.GrootboekRekening},
+                   {QStringLiteral("Soort"), d.Soort},
+                   {QStringLiteral("Omschrijving"), d.Omschrijving},
+                   {QStringLiteral("Laatstingevoerdeboekstuk"), d.Laatstingevoerdeboekstuk},
+                   {QStringLiteral("Laatstingevoerdeafschrift"), d.Laatstingevoerdeafschrift},
+                   {QStringLiteral("IBAN"), d.IBAN}});
+}
+
+void VerwijderDagboek(db::Database& db, int jaar, int dagboek)
+{
+    db.deleteRows(QStringLiteral("Dagboek"), DagboekSleutel(jaar, dagboek));
 }
 
 void KopieerDagboeken(db::Database& db, int van, int naar)
@@ -357,6 +436,29 @@ Totalen BoekingTotalen(db::Database& db, int jaar, qint64 rekening)
         db.scalar(QStringLiteral("SELECT COALESCE(SUM(Credit), 0) FROM Boeking WHERE Jaar = :oud AND Rekeningnummer = :nr"), w)
             .toLongLong());
     return t;
+}
+
+Totalen Proefbalans(db::Database& db, int jaar)
+{
+    db::Query q = db.query(QStringLiteral("SELECT COALESCE(SUM(Debet), 0) AS D, COALESCE(SUM(Credit), 0) AS C FROM Boeking WHERE Jaar = :jaar"));
+    q.bind(QStringLiteral("jaar"), jaar);
+    Totalen t;
+    for (const db::Row& r : q.all()) {
+        t.Debet = r.getCurrency(u"D");
+        t.Credit = r.getCurrency(u"C");
+    }
+    return t;
+}
+
+std::vector<std::pair<qint64, Totalen>> TotalenPerRekening(db::Database& db, int jaar)
+{
+    db::Query q = db.query(QStringLiteral("SELECT Rekeningnummer, COALESCE(SUM(Debet), 0) AS D, COALESCE(SUM(Credit), 0) AS C "
+                                          "FROM Boeking WHERE Jaar = :jaar GROUP BY Rekeningnummer ORDER BY Rekeningnummer"));
+    q.bind(QStringLiteral("jaar"), jaar);
+    std::vector<std::pair<qint64, Totalen>> uit;
+    for (const db::Row& r : q.all())
+        uit.push_back({r.getInt64(u"Rekeningnummer"), Totalen{r.getCurrency(u"D"), r.getCurrency(u"C")}});
+    return uit;
 }
 
 std::vector<AgendaRij> HerhaaldeBetalingen(db::Database& db, int jaar)

@@ -32,6 +32,16 @@ struct Rekening {
 std::vector<Rekening> Rekeningen(db::Database& db, int jaar);
 bool RekeningBestaat(db::Database& db, int jaar, qint64 rekening);
 void VoegRekeningToe(db::Database& db, int jaar, const Rekening& r);
+// Account `rekening` of season `jaar`; nullopt when it is missing.
+std::optional<Rekening> LeesRekening(db::Database& db, int jaar, qint64 rekening);
+// Account `r.Rekeningnummer` of season `jaar` takes the other fields of `r`.
+void WijzigRekening(db::Database& db, int jaar, const Rekening& r);
+void VerwijderRekening(db::Database& db, int jaar, qint64 rekening);
+// Whether a booking line of season `jaar` is on account `rekening`.
+bool RekeningGeboekt(db::Database& db, int jaar, qint64 rekening);
+// Whether account `rekening` is the control account of a day book of season `jaar`, or the account or
+// counter account of a planned payment of that season.
+bool RekeningInGebruik(db::Database& db, int jaar, qint64 rekening);
 // The start amount of account `rekening` of season `jaar` grows by `bedrag`; nothing when there is no
 // such account.
 void TelBijStartbedrag(db::Database& db, int jaar, qint64 rekening, db::Currency bedrag);
@@ -56,6 +66,15 @@ std::optional<Dagboek> LeesDagboek(db::Database& db, int jaar, int dagboek);
 // The counters of day book `dagboek`: its last document and, when given, its last statement.
 void ZetTellers(db::Database& db, int jaar, int dagboek, int laatsteBoekstuk, std::optional<int> laatsteAfschrift = {});
 void VoegDagboekToe(db::Database& db, int jaar, const Dagboek& d);
+// The day books of season `jaar` by kind, then number.
+std::vector<Dagboek> Dagboeken(db::Database& db, int jaar);
+// The day book of kind `soort` of season `jaar` (the lowest number when there are several).
+std::optional<Dagboek> DagboekVanSoort(db::Database& db, int jaar, int soort);
+// The highest day book number of season `jaar`; 0 when it has none.
+int HoogsteDagboeknummer(db::Database& db, int jaar);
+// Day book `d.Dagboeknummer` of season `jaar` takes the other fields of `d` (its counters included).
+void WijzigDagboek(db::Database& db, int jaar, const Dagboek& d);
+void VerwijderDagboek(db::Database& db, int jaar, int dagboek);
 // The day books of season `van` come into season `naar` with their counters of documents and
 // statements back at 0.
 void KopieerDagboeken(db::Database& db, int van, int naar);
@@ -70,6 +89,10 @@ struct Totalen {
     db::Currency Credit;
 };
 Totalen BoekingTotalen(db::Database& db, int jaar, qint64 rekening);
+// The same over every line of season `jaar` (the trial balance: equal when the books balance).
+Totalen Proefbalans(db::Database& db, int jaar);
+// Per account of season `jaar` that has lines: the sums of its debit and credit, by account number.
+std::vector<std::pair<qint64, Totalen>> TotalenPerRekening(db::Database& db, int jaar);
 
 void VoegBoekingToe(db::Database& db, int jaar, const Boekingsregel& b);
 

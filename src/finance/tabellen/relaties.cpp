@@ -45,7 +45,9 @@ void VoegRelatieToe(db::Database& db, const Relatie& r)
                                               {QStringLiteral("Naam"), r.Naam.isEmpty() ? QVariant() : QVariant(r.Naam)},
                                               {QStringLiteral("Voornaam"), r.Voornaam.isEmpty() ? QVariant() : QVariant(r.Voornaam)},
                                               {QStringLiteral("Voorvoegsel"), r.Voorvoegsel.isEmpty() ? QVariant() : QVariant(r.Voorvoegsel)},
-                                              {QStringLiteral("EMail"), r.EMail.isEmpty() ? QVariant() : QVariant(r.EMail)}});
+                                              {QStringLiteral("EMail"), r.EMail.isEmpty() ? QVariant() : QVariant(r.EMail)},
+                                              {QStringLiteral("StandGrootboekRekening"),
+                                               r.StandGrootboekRekening ? QVariant(r.StandGrootboekRekening) : QVariant()}});
 }
 
 void VoegLidRelatieToe(db::Database& db, int relatie, int lid, int jaar)
@@ -119,6 +121,36 @@ bool LedenGeboektOfGepland(db::Database& db, const std::vector<int>& leden)
         if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Relatienummer IN %2 LIMIT 1").arg(QLatin1String(tabel), relaties)).isValid())
             return true;
     return false;
+}
+
+namespace {
+
+// The totals of the relations of season `jaar` that `alleen` limits ("" for all of them).
+void HerbouwTotalen(db::Database& db, int jaar, const QDate& vandaag, const QString& alleen)
+{
+    const db::Values w{{QStringLiteral("jaar"), jaar}, {QStringLiteral("vandaag"), vandaag}};
+    db.exec(QStringLiteral("DELETE FROM DebCredt WHERE Jaar = :jaar") + alleen, w);
+    db.exec(QStringLiteral("INSERT OR REPLACE INTO DebCredt (Relatienummer, Jaar, Invoerdatum, Debet, Credit, Omschrijving) "
+                           "SELECT b.Relatienummer, :jaar, :vandaag, SUM(COALESCE(b.Debet, 0)), SUM(COALESCE(b.Credit, 0)), "
+                           "(SELECT o.Omschrijving FROM Boeking o WHERE o.Relatienummer = b.Relatienummer AND o.Jaar = :jaar "
+                           "AND o.Regelnummer = -1 ORDER BY o.Invoerdatum DESC, o.Dagboeknummer DESC, o.Boekstuknummer DESC LIMIT 1) "
+                           "FROM Boeking b WHERE b.Jaar = :jaar AND b.Relatienummer > 0")
+                + QString(alleen).replace(QStringLiteral("Relatienummer"), QStringLiteral("b.Relatienummer"))
+                + QStringLiteral(" GROUP BY b.Relatienummer"),
+            w);
+}
+
+} // namespace
+
+void HerbouwRelatieTotalen(db::Database& db, int jaar, const QDate& vandaag)
+{
+    HerbouwTotalen(db, jaar, vandaag, QString());
+}
+
+void HerbouwRelatieTotalen(db::Database& db, int jaar, const QDate& vandaag, const std::vector<int>& relaties)
+{
+    if (!relaties.empty())
+        HerbouwTotalen(db, jaar, vandaag, QStringLiteral(" AND Relatienummer IN ") + db::inList(relaties));
 }
 
 } // namespace club::financien

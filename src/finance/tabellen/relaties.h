@@ -5,6 +5,7 @@
 
 #include "platform/db/database.h"
 
+#include <QDate>
 #include <QString>
 #include <map>
 #include <optional>
@@ -33,6 +34,7 @@ struct Relatie {
     QString Voornaam;
     QString Voorvoegsel;
     QString EMail;
+    qint64 StandGrootboekRekening = 0; // the relation's own ledger account, 0 when none
 };
 
 void VoegRelatieToe(db::Database& db, const Relatie& r);
@@ -59,5 +61,12 @@ bool RelatieGeboekt(db::Database& db, int relatie, int jaar);
 bool RelatieGepland(db::Database& db, int relatie);
 // Whether a relation of the member numbers `leden` (of any season) has a booking or a planned payment.
 bool LedenGeboektOfGepland(db::Database& db, const std::vector<int>& leden);
+
+// The totals of the relations of season `jaar` (DebCredt) made again from its booking lines: per
+// relation with a line, the sums of the debit and the credit of its lines, the description of its
+// latest line -1 and `vandaag` as the date. Rows of relations without lines go.
+void HerbouwRelatieTotalen(db::Database& db, int jaar, const QDate& vandaag);
+// The same for relations `relaties` alone (the relations of the documents just written or deleted).
+void HerbouwRelatieTotalen(db::Database& db, int jaar, const QDate& vandaag, const std::vector<int>& relaties);
 
 } // namespace club::financien

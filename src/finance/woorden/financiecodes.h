@@ -85,6 +85,10 @@ enum class SoortKontributie : int {
 };
 constexpr bool IsJeugd(SoortKontributie s) { return s == SoortKontributie::Jeugd || s == SoortKontributie::JeugdDubbellid || s == SoortKontributie::JeugdSpeciaal; }
 
+// The kind of a member (Leden.SoortLid) as the books read it: it chooses the season's contribution
+// account (senior, youth, other); aspirants and pupils have none of their own.
+enum class SoortLid : int { Senior = 0, Jeugd = 1, Aspirant = 2, Pupil = 3, Overig = 4 };
+
 // The season's currency (Jaargeg.Valuta, Boekstuk.Valuta): stored and carried, never calculated with.
 enum class Valuta : int { HFL = 0, EUR = 1, BFR = 2 };
 

@@ -12,6 +12,7 @@
 #include "competition/standingslists/ui/dialogen.h"
 #include "federation/teams/ui/dialogen.h"
 #include "federation/teamresults/ui/dialogen.h"
+#include "finance/ui/dialogen.h"
 #include "members/ui/dialogen.h"
 #include "seasons/ui/dialogen.h"
 #include "tournaments/ui/dialogen.h"
@@ -35,6 +36,7 @@ DialoogRegister ProgrammaDialogen()
     RegistreerTeamuitslagDialogen(r);
     RegistreerToernooiDialogen(r);
     RegistreerToernooiTeamDialogen(r);
+    RegistreerFinancieDialogen(r);
     return r;
 }
 

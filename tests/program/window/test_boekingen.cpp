@@ -32,7 +32,8 @@ void VoegDagboekToe(db::Database& db, int nummer, int jaar, int soort, const QSt
 TEST(Boekingsmenu, TweemaalOpbouwenGeeftEenItemPerDagboek)
 {
     Installatie installatie;
-    auto venster = StartVenster(TProgramma::Schaken);
+    // Without the books' dialogs registered (a build that lacks them).
+    auto venster = StartVenster(TProgramma::Schaken, DialoogRegister{});
     Programma& p = venster->programma();
     const int jaar = p.sel.HuidigJaar;
     // A new database has the four default day books (kinds 0 to 3); day book 12 sorts by its kind.
@@ -49,11 +50,23 @@ TEST(Boekingsmenu, TweemaalOpbouwenGeeftEenItemPerDagboek)
     for (int i = 0; i < items.size(); ++i) {
         EXPECT_EQ(items[i]->objectName(), QStringLiteral("boeking%1").arg(i + 1));
         EXPECT_EQ(items[i]->data().toInt(), volgorde[i]);
-        // Booking documents are a later subsystem: the items exist and are disabled.
+        // A build without the documents dialog: the items exist and are disabled.
         EXPECT_FALSE(items[i]->isEnabled());
     }
     EXPECT_EQ(items[2]->text(), QStringLiteral("12 &Bank"));
     EXPECT_EQ(items[3]->text(), QStringLiteral(" 3 &Kas"));
+}
+
+// With the program's own dialogs every booking item opens the documents of its day book.
+TEST(Boekingsmenu, ItemsWerkenMetDeDialogenVanHetProgramma)
+{
+    Installatie installatie;
+    auto venster = StartVenster(TProgramma::Schaken);
+    venster->VulBoekingsItems();
+    const QList<QAction*> items = venster->Boekingsmenu()->actions();
+    ASSERT_FALSE(items.isEmpty());
+    for (QAction* item : items)
+        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
 }
 
 // Choosing a booking item opens the booking documents of its day book, whatever its caption says.

@@ -1,0 +1,206 @@
+// The books of a year of 5,000 booking lines: entering a document (checked, written with its counters
+// and the relations' totals in one transaction) and the balances of every account, each beside its floor:
+// the same rows written or read with SQLite's own C interface, statements prepared once. The counter
+// "verhouding" is the operation's processor time over the floor's.
+#include "clubbouwer.h"
+#include "database/schema.h"
+#include "finance/boekstuksessie.h"
+#include "finance/tabellen/boeken.h"
+#include "finance/tabellen/relaties.h"
+#include "klok.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+using namespace club;
+using namespace club::financien;
+
+namespace {
+
+constexpr int BoekJaar = 2024;
+constexpr int JaarRegels = 5000;
+
+QString F(const char* s) { return QString::fromLatin1(s); }
+
+struct StilleBoeken : UserInterface {
+    void message(MessageKind, const QString&) override {}
+    Answer question(MessageKind, const QString&, Buttons) override { return Answer::Yes; }
+};
+
+// A year of the books: 40 accounts, the five kinds of day book, 50 debtors and 1,250 documents of four
+// lines (1,000 of them with a debtor on line -1), made once.
+const QString& BoekenSjabloon()
+{
+    static QTemporaryDir dir;
+    static QString pad;
+    if (!pad.isEmpty())
+        return pad;
+    pad = dir.filePath(F("boeken.sqlite"));
+    db::Database db;
+    db.open(pad, true);
+    schema::CreateSchema(db);
+    db::Transaction t(db);
+    test::ClubBouwer club(db, BoekJaar);
+    for (int r = 0; r < 40; ++r) {
+        Rekening k;
+        k.Rekeningnummer = 1000 + 100 * r;
+        k.Omschrijving = QStringLiteral("Rekening %1").arg(r);
+        k.Soort = r < 20 ? int(SoortRekening::Balans) : int(SoortRekening::Resultaat);
+        k.CreditStandaard = r % 2 == 1;
+        club.rekening(k);
+    }
+    const int tegen[] = {1100, 1200, 1000, 1300, 0};
+    for (int d = 0; d < 5; ++d)
+        club.dagboek({.Dagboeknummer = d + 1, .GrootboekRekening = tegen[d], .Soort = d, .Omschrijving = QStringLiteral("Dagboek %1").arg(d + 1)});
+    for (int r = 1; r <= 50; ++r)
+        club.relatie({.Relatienummer = r, .SoortRelatie = int(SoortRelatie::Debiteur), .SoortDebiteur = int(SoortDebiteur::Overig),
+                      .Naam = QStringLiteral("Debiteur %1").arg(r)});
+    int nummers[5] = {};
+    for (int i = 0; i < JaarRegels / 4; ++i) {
+        const int d = i % 4;
+        Boekstuk b;
+        b.Soort = SoortDagboek(d);
+        b.Dagboeknummer = d + 1;
+        b.Boekstuknummer = ++nummers[d];
+        b.Tegenrekening = tegen[d];
+        b.Invoerdatum = QDate(BoekJaar, 7, 1).addDays(i % 365);
+        b.Omschrijving = QStringLiteral("Boekstuk %1").arg(i);
+        b.Relatienummer = d < 2 ? 1 + i % 50 : 0;
+        db::Currency saldo;
+        for (int l = 0; l < 3; ++l) {
+            Boekingsregel r;
+            r.Rekeningnummer = 3000 + 100 * ((i + l) % 20);
+            (l % 2 ? r.Debet : r.Credit) = db::Currency::fromUnits(10000 * (1 + (i * 7 + l) % 500));
+            saldo += r.Credit - r.Debet;
+            b.Regels.push_back(r);
+        }
+        b.Bedrag = saldo;
+        b.EindBedrag = saldo;
+        SchrijfBoekstuk(db, BoekJaar, b);
+    }
+    for (int d = 0; d < 5; ++d)
+        ZetTellers(db, BoekJaar, d + 1, nummers[d]);
+    HerbouwRelatieTotalen(db, BoekJaar, QDate(BoekJaar, 12, 31));
+    t.commit();
+    return pad;
+}
+
+// The floor of entering a sales document of three lines: its head, its four lines and the day book's
+// counter written, and the debtor's total made again from its lines, with prepared statements in one
+// transaction.
+double BoekstukVloer(sqlite3* c, int nummer)
+{
+    static const char* sql[] = {
+        "INSERT INTO Boekstuk (Dagboeknummer, Jaar, Boekstuknummer, Invoerdatum, TotaalBedrag, BeginBedrag, EindBedrag, Valuta, "
+        "Afschriftnummer) VALUES (2, 2024, ?1, '2024-10-01', 1500000, 0, 0, 1, 0)",
+        "INSERT INTO Boeking (Dagboeknummer, Jaar, Boekstuknummer, Regelnummer, Rekeningnummer, Invoerdatum, Relatienummer, Debet, "
+        "Credit, Omschrijving, SoortBoeking, DebCredRekening) VALUES (2, 2024, ?1, ?2, ?3, '2024-10-01', ?4, ?5, ?6, 'Factuur', 0, 0)",
+        "UPDATE Dagboek SET Laatstingevoerdeboekstuk = ?1 WHERE Dagboeknummer = 2 AND Jaar = 2024",
+        "INSERT OR REPLACE INTO DebCredt (Relatienummer, Jaar, Invoerdatum, Debet, Credit) SELECT Relatienummer, 2024, '2024-10-01', "
+        "SUM(COALESCE(Debet, 0)), SUM(COALESCE(Credit, 0)) FROM Boeking WHERE Jaar = 2024 AND Relatienummer = 7 GROUP BY Relatienummer",
+    };
+    sqlite3_stmt* st[4];
+    for (int i = 0; i < 4; ++i)
+        sqlite3_prepare_v2(c, sql[i], -1, &st[i], nullptr);
+    const double begin = bench::ProcessorMs();
+    sqlite3_exec(c, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_bind_int(st[0], 1, nummer);
+    sqlite3_step(st[0]);
+    const int regel[] = {-1, 1, 2, 3};
+    for (int r : regel) {
+        sqlite3_reset(st[1]);
+        sqlite3_bind_int(st[1], 1, nummer);
+        sqlite3_bind_int(st[1], 2, r);
+        sqlite3_bind_int(st[1], 3, r < 0 ? 1200 : 3000 + 100 * r);
+        sqlite3_bind_int(st[1], 4, r < 0 ? 7 : 0);
+        sqlite3_bind_int64(st[1], 5, r < 0 ? 1500000 : 0);
+        sqlite3_bind_int64(st[1], 6, r < 0 ? 0 : 500000);
+        sqlite3_step(st[1]);
+    }
+    sqlite3_bind_int(st[2], 1, nummer);
+    sqlite3_step(st[2]);
+    sqlite3_step(st[3]);
+    sqlite3_exec(c, "COMMIT", nullptr, nullptr, nullptr);
+    const double tijd = bench::ProcessorMs() - begin;
+    for (sqlite3_stmt* s : st)
+        sqlite3_finalize(s);
+    return tijd;
+}
+
+void BM_BoekstukInvoeren(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString pad = dir.filePath(F("werk.sqlite")), vloerPad = dir.filePath(F("vloer.sqlite"));
+    QFile::copy(BoekenSjabloon(), pad);
+    QFile::copy(BoekenSjabloon(), vloerPad);
+    db::Database db;
+    db.open(pad, false);
+    StilleBoeken ui;
+    TekstTabel teksten(db);
+    TJaargeg jaar;
+    Selectie sel;
+    sel.HuidigJaar = BoekJaar;
+    const FinancieOmgeving om{Omgeving{db, ui, teksten, sel}, jaar};
+    std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(om, 2);
+    sqlite3* c = nullptr;
+    sqlite3_open(vloerPad.toUtf8().constData(), &c);
+    int vloerNummer = 10000;
+    double totaal = 0, vloer = 0;
+    for (auto _ : state) {
+        s->KiesRelatie(7, 0);
+        s->kop.omschrijving = F("Factuur");
+        s->kop.bedrag = F("150");
+        s->regels.clear();
+        for (int l = 1; l <= 3; ++l)
+            s->regels.push_back({F("50"), true, 3000 + 100 * l, F("Regel")});
+        const double begin = bench::ProcessorMs();
+        const bool opgeslagen = s->Bewaar().opgeslagen;
+        totaal += bench::ProcessorMs() - begin;
+        if (!opgeslagen)
+            state.SkipWithError("the document was refused");
+        vloer += BoekstukVloer(c, ++vloerNummer);
+    }
+    sqlite3_close(c);
+    state.counters["verhouding"] = totaal / vloer;
+}
+BENCHMARK(BM_BoekstukInvoeren)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// The floor of the balances: every line of the season read and summed per account in C.
+double SaldiVloer(sqlite3* c)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(c, "SELECT Rekeningnummer, Debet, Credit FROM Boeking WHERE Jaar = 2024", -1, &st, nullptr);
+    const double begin = bench::ProcessorMs();
+    std::int64_t som[64] = {};
+    while (sqlite3_step(st) == SQLITE_ROW)
+        som[(sqlite3_column_int64(st, 0) / 100) % 64] += sqlite3_column_int64(st, 1) - sqlite3_column_int64(st, 2);
+    benchmark::DoNotOptimize(som);
+    const double tijd = bench::ProcessorMs() - begin;
+    sqlite3_finalize(st);
+    return tijd;
+}
+
+void BM_Rekeningsaldi(benchmark::State& state)
+{
+    db::Database db;
+    db.open(BoekenSjabloon(), false);
+    sqlite3* c = nullptr;
+    sqlite3_open(BoekenSjabloon().toUtf8().constData(), &c);
+    double totaal = 0, vloer = 0;
+    for (auto _ : state) {
+        const double begin = bench::ProcessorMs();
+        const auto saldi = TotalenPerRekening(db, BoekJaar);
+        benchmark::DoNotOptimize(saldi);
+        totaal += bench::ProcessorMs() - begin;
+        if (saldi.empty())
+            state.SkipWithError("no balances");
+        vloer += SaldiVloer(c);
+    }
+    sqlite3_close(c);
+    state.counters["verhouding"] = totaal / vloer;
+}
+BENCHMARK(BM_Rekeningsaldi)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+} // namespace

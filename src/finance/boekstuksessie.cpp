@@ -1,0 +1,606 @@
+#include "boekstuksessie.h"
+
+#include "finance/engine/bedrag.h"
+#include "finance/tabellen/relaties.h"
+#include "members/tabellen/leden.h"
+#include "app/state/veldinvoer.h"
+#include "platform/db/foutmelding.h"
+#include "platform/format.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace club::financien {
+
+int MeldingNummer(Melding m, bool wijzigen)
+{
+    // The entry dialog's messages 1 to 21 and the change dialog's 1 to 19 are the books' own; the rest
+    // follow them.
+    switch (m) {
+    case Melding::GeenTegenrekening: return wijzigen ? 2 : 1;
+    case Melding::GeenDagboek: return wijzigen ? 3 : 2;
+    case Melding::GeenRekeningen: return wijzigen ? 20 : 3;
+    case Melding::KopOnvolledig: return 4;
+    case Melding::TotaalGeenGetal: return wijzigen ? 4 : 5;
+    case Melding::BeginGeenGetal: return wijzigen ? 5 : 6;
+    case Melding::EindGeenGetal: return wijzigen ? 6 : 7;
+    case Melding::BalansLeeg: return wijzigen ? 7 : 8;
+    case Melding::NietInEvenwicht: return wijzigen ? 8 : 9;
+    case Melding::Datum: return wijzigen ? 9 : 10;
+    case Melding::DebetGeenGetal: return wijzigen ? 10 : 11;
+    case Melding::CreditGeenGetal: return wijzigen ? 11 : 12;
+    case Melding::GeenVerkoopdagboek: return wijzigen ? 12 : 13;
+    case Melding::GeenInkoopdagboek: return wijzigen ? 13 : 14;
+    case Melding::EnigeRegel: return wijzigen ? 14 : 15;
+    case Melding::DagboekVanSoort: return wijzigen ? 15 : 16;
+    case Melding::IsTegenrekening: return wijzigen ? 16 : 17;
+    case Melding::GeenRegels: return wijzigen ? 17 : 18;
+    case Melding::TeWeinigRegels: return wijzigen ? 21 : 19;
+    case Melding::GeenCrediteuren: return wijzigen ? 18 : 20;
+    case Melding::GeenDebiteuren: return wijzigen ? 19 : 21;
+    case Melding::RegelZonderRekening: return 22;
+    case Melding::AfschriftGeenGetal: return 23;
+    case Melding::Opslaan: return 24;
+    case Melding::Mislukt: return 25;
+    case Melding::Weg: return wijzigen ? 1 : 2;
+    case Melding::TeVeelRegels: return 26;
+    }
+    return 0;
+}
+
+namespace {
+
+// A relation's name in the choice lists: "Surname, First name prefix" within their widths.
+QString KeuzeNaam(const QString& naam, const QString& voornaam, const QString& voorvoegsel)
+{
+    if (voornaam.trimmed().isEmpty())
+        return naam.trimmed().left(30);
+    QString s = naam.trimmed().left(25) + QStringLiteral(", ") + voornaam.trimmed().left(16);
+    if (!voorvoegsel.trimmed().isEmpty())
+        s += QLatin1Char(' ') + voorvoegsel.trimmed().left(10);
+    return s;
+}
+
+std::vector<RelatieKeuze> LeesRelatieKeuzes(db::Database& db, int jaar)
+{
+    // Member debtors are named from the member register; one whose member row is gone is not offered.
+    db::Query q = db.query(QStringLiteral("SELECT r.Relatienummer, r.SoortRelatie, r.SoortDebiteur, r.Lidnummer, r.Naam, r.Voornaam, "
+                                          "r.Voorvoegsel, r.StandGrootboekRekening, l.LidNummer AS LidGevonden, l.SoortLid, "
+                                          "s.Naam AS LNaam, s.Voornaam AS LVoornaam, s.Voorvoegsel AS LVoorvoegsel FROM Relaties r")
+                           + LidJoin(QStringLiteral("r.Lidnummer"), true) + PersoonJoin(QStringLiteral("l.Spelernummer"), true)
+                           + QStringLiteral(" WHERE r.Jaar = :jaar"));
+    q.bind(QStringLiteral("jaar"), jaar);
+    std::vector<RelatieKeuze> uit;
+    for (const db::Row& r : q.all()) {
+        RelatieKeuze k;
+        k.Relatienummer = r.getInt(u"Relatienummer");
+        k.soort = r.getInt(u"SoortRelatie") == int(SoortRelatie::Crediteur) ? SoortRelatie::Crediteur : SoortRelatie::Debiteur;
+        k.lid = k.soort == SoortRelatie::Debiteur && r.getInt(u"SoortDebiteur") == int(SoortDebiteur::Lid);
+        k.standaardRekening = r.getInt64(u"StandGrootboekRekening");
+        if (k.lid) {
+            if (r.getInt(u"LidGevonden") == 0)
+                continue;
+            k.soortLid = r.getInt(u"SoortLid");
+            k.achternaam = r.getString(u"LNaam");
+            k.voornaam = r.getString(u"LVoornaam");
+            k.voorvoegsel = r.getString(u"LVoorvoegsel");
+        } else {
+            k.achternaam = r.getString(u"Naam");
+            k.voornaam = r.getString(u"Voornaam");
+            k.voorvoegsel = r.getString(u"Voorvoegsel");
+        }
+        k.naam = KeuzeNaam(k.achternaam, k.voornaam, k.voorvoegsel);
+        uit.push_back(std::move(k));
+    }
+    std::stable_sort(uit.begin(), uit.end(), [](const RelatieKeuze& a, const RelatieKeuze& b) {
+        return std::tie(a.naam, a.Relatienummer) < std::tie(b.naam, b.Relatienummer);
+    });
+    return uit;
+}
+
+bool Betaling(SoortBoeking s) { return IsBetaling(s); }
+
+// The relations of the lines of `a` and `b`, each once.
+std::vector<int> Relatienummers(const std::vector<Boekingsregel>& a, const std::vector<Boekingsregel>& b)
+{
+    std::vector<int> uit;
+    for (const std::vector<Boekingsregel>* regels : {&a, &b})
+        for (const Boekingsregel& r : *regels)
+            if (r.Relatienummer > 0 && std::find(uit.begin(), uit.end(), r.Relatienummer) == uit.end())
+                uit.push_back(r.Relatienummer);
+    return uit;
+}
+
+} // namespace
+
+BoekstukSessie::BoekstukSessie(const FinancieOmgeving& om, const Dagboek& d, bool wijzigen) : om_(om), dagboek_(d), wijzigen_(wijzigen)
+{
+    LeesKeuzes();
+}
+
+void BoekstukSessie::LeesKeuzes()
+{
+    alleRekeningen_ = financien::Rekeningen(om_.kern.db, om_.Jaar());
+    rekeningen_.clear();
+    for (const Rekening& r : alleRekeningen_)
+        if (r.Rekeningnummer != dagboek_.GrootboekRekening || Soort() == SoortDagboek::Memoriaal)
+            rekeningen_.push_back(r);
+    relaties_ = LeesRelatieKeuzes(om_.kern.db, om_.Jaar());
+}
+
+SoortDagboek BoekstukSessie::Soort() const
+{
+    return IsBekendeSoortDagboek(dagboek_.Soort) ? SoortDagboek(dagboek_.Soort) : SoortDagboek::Memoriaal;
+}
+
+QString BoekstukSessie::Tekst(Melding m) const
+{
+    return om_.Bericht(boekstukken::Hmnu, boekstukken::Mnu, boekstukken::Smnu, wijzigen_ ? boekstukken::WijzigenProg : boekstukken::ToevoegenProg, MeldingNummer(m, wijzigen_));
+}
+
+void BoekstukSessie::Meld(Melding m, const QString& na) const
+{
+    const MessageKind soort = m == Melding::Datum && !wijzigen_ ? MessageKind::Error : MessageKind::Warning;
+    om_.kern.ui.message(soort, na.isEmpty() ? Tekst(m) : Tekst(m) + QLatin1Char(' ') + na);
+}
+
+std::unique_ptr<BoekstukSessie> BoekstukSessie::Nieuw(const FinancieOmgeving& om, int dagboek)
+{
+    const std::optional<Dagboek> d = LeesDagboek(om.kern.db, om.Jaar(), dagboek);
+    if (!d) {
+        om.kern.ui.message(MessageKind::Warning, om.Bericht(boekstukken::Hmnu, boekstukken::Mnu, boekstukken::Smnu, boekstukken::ToevoegenProg, MeldingNummer(Melding::GeenDagboek, false)));
+        return nullptr;
+    }
+    std::unique_ptr<BoekstukSessie> s(new BoekstukSessie(om, *d, false));
+    const SoortDagboek soort = s->Soort();
+    if (soort != SoortDagboek::Memoriaal && !s->SeizoenRekening(d->GrootboekRekening))
+        s->Meld(Melding::GeenTegenrekening);
+    if (s->rekeningen_.empty())
+        s->Meld(Melding::GeenRekeningen);
+    if (soort == SoortDagboek::Inkoop && s->Relaties(SoortRelatie::Crediteur).empty())
+        s->Meld(Melding::GeenCrediteuren);
+    if (soort == SoortDagboek::Verkoop && s->Relaties(SoortRelatie::Debiteur).empty())
+        s->Meld(Melding::GeenDebiteuren);
+    s->kop.datum = FormatDate(om.kern.vandaag, om.kern.formaat);
+    s->MaakLeeg();
+    s->kopBijOpenen_ = s->kop;
+    s->regelsBijOpenen_ = s->regels;
+    return s;
+}
+
+void BoekstukSessie::MaakLeeg()
+{
+    db::Database& db = om_.kern.db;
+    nummer_ = VolgendBoekstuknummer(db, om_.Jaar(), dagboek_.Dagboeknummer);
+    kop.omschrijving.clear();
+    kop.bedrag.clear();
+    kop.eind.clear();
+    if (Soort() == SoortDagboek::BankGiro) {
+        // The statement begins where the day book's last one ended.
+        const std::optional<BoekstukRijen> laatste = LeesBoekstukRijen(db, om_.Jaar(), dagboek_.Dagboeknummer, dagboek_.Laatstingevoerdeboekstuk);
+        kop.begin = om_.Bedrag(laatste ? laatste->Kop.EindBedrag : db::Currency{});
+        kop.afschrift = QString::number(dagboek_.Laatstingevoerdeafschrift + 1);
+    }
+    const std::vector<RelatieKeuze> keuze = Soort() == SoortDagboek::Inkoop ? Relaties(SoortRelatie::Crediteur)
+                                          : Soort() == SoortDagboek::Verkoop ? Relaties(SoortRelatie::Debiteur)
+                                                                            : std::vector<RelatieKeuze>{};
+    RegelInvoer r;
+    r.credit = StandaardCredit();
+    regels = {r};
+    kop.relatie = 0;
+    if (!keuze.empty())
+        KiesRelatie(keuze.front().Relatienummer, 0);
+}
+
+void BoekstukSessie::KiesRelatie(int relatie, int regel)
+{
+    kop.relatie = relatie;
+    const qint64 voorstel = VoorstelVoorRelatie(relatie);
+    if (voorstel > 0 && regel >= 0 && regel < int(regels.size())) {
+        regels[size_t(regel)].rekening = voorstel;
+        regels[size_t(regel)].credit = CreditKant(voorstel, false);
+    }
+    if (Soort() != SoortDagboek::Verkoop)
+        return;
+    const QString contributie = ContributieOmschrijving(relatie);
+    const bool wasContributie = kop.omschrijving.startsWith(QLatin1String("Contributie"));
+    if (!contributie.isEmpty()) {
+        if (!wijzigen_ || kop.omschrijving.trimmed().isEmpty() || wasContributie)
+            kop.omschrijving = contributie;
+    } else if (!wijzigen_ && wasContributie) {
+        kop.omschrijving.clear();
+    }
+}
+
+std::unique_ptr<BoekstukSessie> BoekstukSessie::Bestaand(const FinancieOmgeving& om, int dagboek, int boekstuk)
+{
+    const std::optional<Dagboek> d = LeesDagboek(om.kern.db, om.Jaar(), dagboek);
+    const std::optional<Boekstuk> b = d ? LeesBoekstuk(om.kern.db, om.Jaar(), dagboek, boekstuk) : std::nullopt;
+    if (!b) {
+        om.kern.ui.message(MessageKind::Warning, om.Bericht(boekstukken::Hmnu, boekstukken::Mnu, boekstukken::Smnu, boekstukken::WijzigenProg, MeldingNummer(Melding::Weg, true)));
+        return nullptr;
+    }
+    std::unique_ptr<BoekstukSessie> s(new BoekstukSessie(om, *d, true));
+    s->nummer_ = boekstuk;
+    s->opgeslagen_ = b;
+    const SoortDagboek soort = s->Soort();
+    KopInvoer& k = s->kop;
+    k.datum = FormatDate(b->Invoerdatum, om.kern.formaat);
+    k.omschrijving = b->Omschrijving;
+    k.relatie = b->Relatienummer;
+    if (soort == SoortDagboek::Inkoop || soort == SoortDagboek::Verkoop)
+        k.bedrag = om.Bedrag(b->Bedrag);
+    if (soort == SoortDagboek::BankGiro) {
+        k.begin = om.Bedrag(b->BeginBedrag);
+        k.eind = om.Bedrag(b->EindBedrag);
+        k.afschrift = QString::number(b->Afschriftnummer);
+    }
+    for (const Boekingsregel& l : b->Regels) {
+        RegelInvoer r;
+        r.credit = l.Debet.units == 0 && l.Credit.units != 0;
+        // Shown with the decimals it has beyond the cents, so that a store keeps it.
+        r.bedrag = BedragTekst(r.credit ? l.Credit : l.Debet, om.kern.formaat.DecimalSeparator, true);
+        r.rekening = l.Rekeningnummer;
+        r.omschrijving = l.Omschrijving;
+        r.soort = l.SoortBoeking == int(SoortBoeking::BetalingVanDebiteur)    ? SoortBoeking::BetalingVanDebiteur
+                : l.SoortBoeking == int(SoortBoeking::BetalingAanCrediteur) ? SoortBoeking::BetalingAanCrediteur
+                                                                             : SoortBoeking::Standaard;
+        r.relatie = l.Relatienummer;
+        r.van = l.DebCredRekening == int(RekeningVan::Relatie) ? RekeningVan::Relatie : RekeningVan::Dagboek;
+        s->regels.push_back(r);
+    }
+    s->kopBijOpenen_ = s->kop;
+    s->regelsBijOpenen_ = s->regels;
+    return s;
+}
+
+std::vector<RelatieKeuze> BoekstukSessie::Relaties(SoortRelatie soort) const
+{
+    std::vector<RelatieKeuze> uit;
+    for (const RelatieKeuze& r : relaties_)
+        if (r.soort == soort)
+            uit.push_back(r);
+    return uit;
+}
+
+std::optional<RelatieKeuze> BoekstukSessie::Relatie(int nummer) const
+{
+    for (const RelatieKeuze& r : relaties_)
+        if (r.Relatienummer == nummer)
+            return r;
+    return std::nullopt;
+}
+
+std::optional<Rekening> BoekstukSessie::SeizoenRekening(qint64 nummer) const
+{
+    for (const Rekening& r : alleRekeningen_)
+        if (r.Rekeningnummer == nummer)
+            return r;
+    return std::nullopt;
+}
+
+db::Currency BoekstukSessie::Saldo() const
+{
+    db::Currency s;
+    for (const RegelInvoer& r : regels) {
+        const db::Currency b = om_.LeesBedrag(r.bedrag).value_or(db::Currency{});
+        s += r.credit ? b : db::Currency{} - b;
+    }
+    return s;
+}
+
+qint64 BoekstukSessie::VoorstelVoorRelatie(int relatie) const
+{
+    const std::optional<RelatieKeuze> r = Relatie(relatie);
+    if (!r)
+        return 0;
+    if (r->standaardRekening)
+        return r->standaardRekening;
+    return r->lid ? om_.ContributieRekening(r->soortLid) : 0;
+}
+
+QString BoekstukSessie::ContributieOmschrijving(int relatie) const
+{
+    const std::optional<RelatieKeuze> r = Relatie(relatie);
+    if (!r || !r->lid)
+        return {};
+    QString s = QStringLiteral("Contributie ") + r->voornaam.trimmed() + QLatin1Char(' ');
+    if (!r->voorvoegsel.trimmed().isEmpty())
+        s += r->voorvoegsel.trimmed() + QLatin1Char(' ');
+    return (s + r->achternaam.trimmed()).left(40);
+}
+
+void BoekstukSessie::VolgKop()
+{
+    if (regels.size() != 1)
+        return;
+    RegelInvoer& r = regels.front();
+    if (Soort() == SoortDagboek::Inkoop || Soort() == SoortDagboek::Verkoop) {
+        if (!kop.bedrag.trimmed().isEmpty() && om_.LeesBedrag(r.bedrag) != om_.LeesBedrag(kop.bedrag))
+            r.bedrag = kop.bedrag.trimmed();
+    } else if (Soort() == SoortDagboek::BankGiro) {
+        const std::optional<db::Currency> b = om_.LeesBedrag(kop.begin), e = om_.LeesBedrag(kop.eind);
+        if (!b || !e)
+            return;
+        const db::Currency verschil = *e - *b;
+        // Money in: the counter line is credited; money out: debited.
+        r.credit = verschil.units > 0;
+        r.bedrag = om_.Bedrag(Absoluut(verschil));
+    }
+}
+
+void BoekstukSessie::VolgRegels()
+{
+    if (regels.empty())
+        return;
+    if (Soort() == SoortDagboek::Inkoop || Soort() == SoortDagboek::Verkoop) {
+        if (regels.size() > 1)
+            kop.bedrag = om_.Bedrag(Saldo());
+        else if (!regels.front().bedrag.trimmed().isEmpty() && om_.LeesBedrag(regels.front().bedrag) != om_.LeesBedrag(kop.bedrag))
+            kop.bedrag = regels.front().bedrag.trimmed();
+    } else if (Soort() == SoortDagboek::BankGiro) {
+        if (const std::optional<db::Currency> b = om_.LeesBedrag(kop.begin))
+            kop.eind = om_.Bedrag(*b + Saldo());
+    }
+}
+
+bool BoekstukSessie::CreditKant(qint64 rekening, bool betaling) const
+{
+    const std::optional<Rekening> r = SeizoenRekening(rekening);
+    const bool credit = r && r->CreditStandaard;
+    return betaling ? !credit : credit;
+}
+
+bool BoekstukSessie::StandaardCredit() const
+{
+    const std::optional<Rekening> r = SeizoenRekening(dagboek_.GrootboekRekening);
+    return !(r && r->CreditStandaard);
+}
+
+std::optional<qint64> BoekstukSessie::BetalingsRekening(SoortBoeking soort, RekeningVan van, int relatie, Melding& fout) const
+{
+    if (!Betaling(soort))
+        return 0;
+    const bool debiteur = soort == SoortBoeking::BetalingVanDebiteur;
+    const std::optional<Dagboek> d = DagboekVanSoort(om_.kern.db, om_.Jaar(), int(debiteur ? SoortDagboek::Verkoop : SoortDagboek::Inkoop));
+    if (!d) {
+        fout = debiteur ? Melding::GeenVerkoopdagboek : Melding::GeenInkoopdagboek;
+        return std::nullopt;
+    }
+    if (van == RekeningVan::Dagboek)
+        return d->GrootboekRekening;
+    const std::optional<RelatieKeuze> r = Relatie(relatie);
+    if (!r)
+        return 0;
+    if (r->standaardRekening)
+        return r->standaardRekening;
+    return debiteur && r->lid ? om_.ContributieRekening(r->soortLid) : 0;
+}
+
+std::optional<Melding> BoekstukSessie::StandaardRekeningFout(qint64 rekening) const
+{
+    const SoortDagboek s = Soort();
+    if (s != SoortDagboek::Kas && s != SoortDagboek::BankGiro)
+        return std::nullopt;
+    const std::optional<Dagboek> d = DagboekVanSoort(om_.kern.db, om_.Jaar(), int(s));
+    if (!d)
+        return Melding::DagboekVanSoort;
+    if (rekening == d->GrootboekRekening)
+        return Melding::IsTegenrekening;
+    return std::nullopt;
+}
+
+QString BoekstukSessie::Statusregel() const
+{
+    if (Soort() == SoortDagboek::Memoriaal)
+        return om_.kern.Woord(55);
+    const db::Currency saldo = Saldo();
+    db::Currency bedrag = Absoluut(saldo);
+    if (Soort() == SoortDagboek::BankGiro) {
+        const std::optional<db::Currency> b = om_.LeesBedrag(kop.begin), e = om_.LeesBedrag(kop.eind);
+        bedrag = b && e ? Absoluut(*e - *b) : db::Currency{};
+    }
+    const QString voor = wijzigen_ ? om_.kern.Woord(59) + QLatin1Char(' ') : QString();
+    return voor + om_.Bedrag(bedrag) + QLatin1Char(' ') + om_.kern.Woord(saldo.units > 0 ? 46 : 47) + QLatin1Char(' ')
+        + om_.kern.Woord(wijzigen_ ? 60 : 53) + QLatin1Char(' ') + QString::number(dagboek_.GrootboekRekening) + QLatin1Char(' ')
+        + om_.kern.Woord(54);
+}
+
+QString BoekstukSessie::Saldoregel() const
+{
+    const db::Currency saldo = Saldo();
+    const QString kant = saldo.units > 0 ? om_.kern.Woord(47) : saldo.units < 0 ? om_.kern.Woord(46) : QString();
+    return om_.kern.Woord(58) + QLatin1Char(' ') + om_.Bedrag(Absoluut(saldo)) + QLatin1Char(' ') + kant;
+}
+
+bool BoekstukSessie::KopCompleet() const
+{
+    if (kop.omschrijving.trimmed().isEmpty())
+        return false;
+    switch (Soort()) {
+    case SoortDagboek::Inkoop:
+    case SoortDagboek::Verkoop: return !kop.bedrag.trimmed().isEmpty();
+    case SoortDagboek::BankGiro: return !kop.eind.trimmed().isEmpty();
+    case SoortDagboek::Kas:
+    case SoortDagboek::Memoriaal: break;
+    }
+    return true;
+}
+
+bool BoekstukSessie::Gewijzigd() const
+{
+    return kop != kopBijOpenen_ || regels != regelsBijOpenen_;
+}
+
+std::optional<Boekstuk> BoekstukSessie::LeesInvoer(BoekstukOpslag& uit) const
+{
+    const SoortDagboek soort = Soort();
+    const bool memoriaal = soort == SoortDagboek::Memoriaal;
+    db::Database& db = om_.kern.db;
+    auto weiger = [&](Melding m, BoekstukVeld veld, int regel = 0, const QString& na = {}) {
+        Meld(m, na);
+        uit.veld = veld;
+        uit.regel = regel;
+        return std::nullopt;
+    };
+    if (!wijzigen_ && !KopCompleet())
+        return weiger(Melding::KopOnvolledig, BoekstukVeld::Omschrijving);
+    if (soort == SoortDagboek::Inkoop && Relaties(SoortRelatie::Crediteur).empty())
+        return weiger(Melding::GeenCrediteuren, BoekstukVeld::Relatie);
+    if (soort == SoortDagboek::Verkoop && Relaties(SoortRelatie::Debiteur).empty())
+        Meld(Melding::GeenDebiteuren); // the document is stored without a relation
+    const std::optional<Dagboek> d = LeesDagboek(db, om_.Jaar(), dagboek_.Dagboeknummer);
+    if (!d)
+        return weiger(Melding::GeenDagboek, BoekstukVeld::Geen);
+    if (!memoriaal && !RekeningBestaat(db, om_.Jaar(), d->GrootboekRekening))
+        return weiger(Melding::GeenTegenrekening, BoekstukVeld::Geen);
+    if (int(regels.size()) > MaxRegels)
+        return weiger(Melding::TeVeelRegels, BoekstukVeld::Regel);
+
+    Boekstuk b;
+    b.Soort = soort;
+    b.Dagboeknummer = d->Dagboeknummer;
+    b.Boekstuknummer = nummer_;
+    b.Tegenrekening = d->GrootboekRekening;
+    b.Omschrijving = kop.omschrijving.trimmed().left(40);
+    b.Valuta = om_.jaar.Valuta;
+    if (soort == SoortDagboek::Inkoop || soort == SoortDagboek::Verkoop)
+        b.Relatienummer = Relatie(kop.relatie) ? kop.relatie : 0;
+    for (int i = 0; i < int(regels.size()); ++i) {
+        const RegelInvoer& r = regels[size_t(i)];
+        const QString nr = QString::number(i + 1);
+        db::Currency bedrag;
+        if (!r.bedrag.trimmed().isEmpty()) {
+            const std::optional<db::Currency> a = om_.LeesBedrag(r.bedrag);
+            if (!a)
+                return weiger(r.credit ? Melding::CreditGeenGetal : Melding::DebetGeenGetal, BoekstukVeld::Regel, i + 1, nr);
+            bedrag = *a;
+        }
+        // A line on an account the season does not hold would drop out of every statement.
+        if (r.rekening == 0 || !SeizoenRekening(r.rekening))
+            return weiger(Melding::RegelZonderRekening, BoekstukVeld::Regel, i + 1, nr);
+        Boekingsregel l;
+        l.Rekeningnummer = r.rekening;
+        (r.credit ? l.Credit : l.Debet) = bedrag;
+        l.Omschrijving = r.omschrijving.trimmed().left(40);
+        if (soort == SoortDagboek::Kas || soort == SoortDagboek::BankGiro || memoriaal) {
+            l.SoortBoeking = int(r.soort);
+            l.DebCredRekening = int(r.van);
+            if (Betaling(r.soort) && r.relatie > 0)
+                l.Relatienummer = r.relatie;
+        }
+        b.Regels.push_back(l);
+    }
+    if (soort == SoortDagboek::Inkoop || soort == SoortDagboek::Verkoop) {
+        if (!kop.bedrag.trimmed().isEmpty()) {
+            const std::optional<db::Currency> a = om_.LeesBedrag(kop.bedrag);
+            if (!a)
+                return weiger(Melding::TotaalGeenGetal, BoekstukVeld::Bedrag);
+            b.Bedrag = *a;
+        }
+    } else if (soort == SoortDagboek::BankGiro) {
+        if (kop.begin.trimmed().isEmpty() || kop.eind.trimmed().isEmpty())
+            return weiger(Melding::BalansLeeg, kop.begin.trimmed().isEmpty() ? BoekstukVeld::Begin : BoekstukVeld::Eind);
+        const std::optional<db::Currency> begin = om_.LeesBedrag(kop.begin);
+        if (!begin)
+            return weiger(Melding::BeginGeenGetal, BoekstukVeld::Begin);
+        const std::optional<db::Currency> eind = om_.LeesBedrag(kop.eind);
+        if (!eind)
+            return weiger(Melding::EindGeenGetal, BoekstukVeld::Eind);
+        int afschrift = 0;
+        if (!TryStrToInt(kop.afschrift.trimmed(), afschrift) || afschrift < 0 || afschrift > 32767)
+            return weiger(Melding::AfschriftGeenGetal, BoekstukVeld::Afschrift);
+        b.BeginBedrag = *begin;
+        b.EindBedrag = *eind;
+        b.Afschriftnummer = afschrift;
+    }
+    const std::optional<QDate> datum = kop.datum.trimmed().size() == om_.kern.formaat.ShortDateFormat.size()
+        ? LeesDatum(kop.datum, om_.kern.formaat, om_.kern.vandaag)
+        : std::nullopt;
+    if (!datum || !datum->isValid())
+        return weiger(Melding::Datum, BoekstukVeld::Datum, 0, DatumVorm(om_.kern.formaat, om_.kern.sel.HuidigeTaal));
+    b.Invoerdatum = *datum;
+    const Controle c = Controleer(b);
+    if (c.fout == BoekstukFout::TeWeinigRegels)
+        return weiger(memoriaal ? Melding::TeWeinigRegels : Melding::GeenRegels, BoekstukVeld::Regel);
+    if (c.fout == BoekstukFout::NietInEvenwicht)
+        return weiger(Melding::NietInEvenwicht, BoekstukVeld::Regel);
+    if (!c)
+        return weiger(Melding::RegelZonderRekening, BoekstukVeld::Regel, c.regel, QString::number(c.regel));
+    return b;
+}
+
+std::vector<Boekingsregel> BoekstukSessie::RelatieRegels(const std::vector<Boekingsregel>& regels) const
+{
+    std::vector<Boekingsregel> uit;
+    for (const Boekingsregel& r : regels)
+        if (r.Relatienummer > 0)
+            uit.push_back(r);
+    std::sort(uit.begin(), uit.end(), [](const Boekingsregel& a, const Boekingsregel& b) {
+        return std::tie(a.Relatienummer, a.Debet, a.Credit) < std::tie(b.Relatienummer, b.Debet, b.Credit);
+    });
+    return uit;
+}
+
+BoekstukOpslag BoekstukSessie::Bewaar()
+{
+    BoekstukOpslag uit;
+    std::optional<Boekstuk> b = LeesInvoer(uit);
+    if (!b)
+        return uit;
+    db::Database& db = om_.kern.db;
+    const int jaar = om_.Jaar();
+    bool relaties = false;
+    std::vector<Boekingsregel> oudeRelaties;
+    const bool gelukt = FoutMelding{om_.kern.ui, Tekst(Melding::Mislukt)}.Voer([&] {
+        db::Transaction t(db);
+        const std::vector<Boekingsregel> nieuw = RelatieRegels(Vorm(*b).Regels);
+        if (wijzigen_) {
+            const std::optional<BoekstukRijen> oud = LeesBoekstukRijen(db, jaar, b->Dagboeknummer, b->Boekstuknummer);
+            if (oud)
+                oudeRelaties = RelatieRegels(oud->Regels);
+            relaties = !oud || RelatieRegels(oud->Regels).size() != nieuw.size();
+            if (oud && !relaties) {
+                const std::vector<Boekingsregel> o = RelatieRegels(oud->Regels);
+                for (size_t i = 0; i < o.size() && !relaties; ++i)
+                    relaties = o[i].Relatienummer != nieuw[i].Relatienummer || o[i].Debet != nieuw[i].Debet || o[i].Credit != nieuw[i].Credit;
+            }
+            VerwijderBoekstuk(db, jaar, b->Dagboeknummer, b->Boekstuknummer);
+            SchrijfBoekstuk(db, jaar, *b);
+            // The statement number moves the day book's counter when it was the day book's last one.
+            const std::optional<Dagboek> d = LeesDagboek(db, jaar, b->Dagboeknummer);
+            if (b->Soort == SoortDagboek::BankGiro && d && opgeslagen_ && b->Afschriftnummer != opgeslagen_->Afschriftnummer
+                && d->Laatstingevoerdeafschrift == opgeslagen_->Afschriftnummer)
+                ZetTellers(db, jaar, b->Dagboeknummer, d->Laatstingevoerdeboekstuk, b->Afschriftnummer);
+        } else {
+            b->Boekstuknummer = VolgendBoekstuknummer(db, jaar, b->Dagboeknummer);
+            SchrijfBoekstuk(db, jaar, *b);
+            ZetTellers(db, jaar, b->Dagboeknummer, b->Boekstuknummer,
+                       b->Soort == SoortDagboek::BankGiro ? std::optional<int>(b->Afschriftnummer) : std::nullopt);
+            relaties = !nieuw.empty();
+        }
+        if (relaties)
+            HerbouwRelatieTotalen(db, jaar, om_.kern.vandaag, Relatienummers(nieuw, oudeRelaties));
+        t.commit();
+    });
+    if (!gelukt)
+        return uit;
+    uit.opgeslagen = true;
+    relatiesGewijzigd_ = relatiesGewijzigd_ || relaties;
+    if (wijzigen_) {
+        opgeslagen_ = b;
+    } else {
+        // Ready for the next document: the same date, the next number, a bank statement from this end.
+        if (const std::optional<Dagboek> d = LeesDagboek(db, jaar, dagboek_.Dagboeknummer))
+            dagboek_ = *d;
+        const QString datum = kop.datum;
+        MaakLeeg();
+        kop.datum = datum;
+    }
+    kopBijOpenen_ = kop;
+    regelsBijOpenen_ = regels;
+    return uit;
+}
+
+} // namespace club::financien

@@ -1,0 +1,165 @@
+#include "dagboeken.h"
+
+#include "platform/format.h"
+
+namespace club::financien {
+
+namespace {
+
+void DagboekWaarschuw(const FinancieOmgeving& om, int prog, int nr)
+{
+    om.kern.ui.message(MessageKind::Warning, om.Bericht(dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, prog, nr));
+}
+
+// Whether the season holds another day book (not `behalve`) of kind `soort` that it may hold once only.
+bool SoortBezet(const FinancieOmgeving& om, SoortDagboek soort, int behalve)
+{
+    if (!EenPerSeizoen(soort))
+        return false;
+    for (const Dagboek& d : Dagboeken(om.kern.db, om.Jaar()))
+        if (d.Soort == int(soort) && d.Dagboeknummer != behalve)
+            return true;
+    return false;
+}
+
+} // namespace
+
+DagboekInvoer DagboekInvoerVan(const Dagboek& d)
+{
+    DagboekInvoer in;
+    in.nummer = QString::number(d.Dagboeknummer);
+    in.soort = IsBekendeSoortDagboek(d.Soort) ? SoortDagboek(d.Soort) : SoortDagboek::Memoriaal;
+    in.rekening = d.GrootboekRekening;
+    in.omschrijving = d.Omschrijving;
+    in.iban = d.IBAN;
+    return in;
+}
+
+std::vector<Dagboek> LeesDagboeken(const FinancieOmgeving& om)
+{
+    return Dagboeken(om.kern.db, om.Jaar());
+}
+
+int VoorgesteldDagboeknummer(const FinancieOmgeving& om)
+{
+    return HoogsteDagboeknummer(om.kern.db, om.Jaar()) + 1;
+}
+
+DagboekVeld VoegDagboekToe(const FinancieOmgeving& om, const DagboekInvoer& in)
+{
+    const QString omschrijving = in.omschrijving.trimmed();
+    if (omschrijving.isEmpty()) {
+        DagboekWaarschuw(om, dagboeken::ToevoegenProg, dagboeken::toevoegbericht::Leeg);
+        return DagboekVeld::Omschrijving;
+    }
+    if (in.rekening == 0 && in.soort != SoortDagboek::Memoriaal) {
+        DagboekWaarschuw(om, dagboeken::ToevoegenProg, dagboeken::toevoegbericht::GeenRekening);
+        return DagboekVeld::Rekening;
+    }
+    int nummer = 0;
+    if (!TryStrToInt(in.nummer.trimmed(), nummer) || nummer < 1 || nummer > 32767) {
+        DagboekWaarschuw(om, dagboeken::ToevoegenProg, dagboeken::toevoegbericht::GeenGetal);
+        return DagboekVeld::Nummer;
+    }
+    if (DagboekBestaat(om.kern.db, om.Jaar(), nummer)) {
+        DagboekWaarschuw(om, dagboeken::ToevoegenProg, dagboeken::toevoegbericht::Bestaat);
+        return DagboekVeld::Nummer;
+    }
+    if (SoortBezet(om, in.soort, 0)) {
+        DagboekWaarschuw(om, dagboeken::ToevoegenProg, dagboeken::toevoegbericht::SoortBestaat);
+        return DagboekVeld::Soort;
+    }
+    Dagboek d;
+    d.Dagboeknummer = nummer;
+    d.Soort = int(in.soort);
+    d.GrootboekRekening = in.soort == SoortDagboek::Memoriaal ? 0 : int(in.rekening);
+    d.Omschrijving = omschrijving.left(40);
+    d.IBAN = in.iban.trimmed().left(25);
+    financien::VoegDagboekToe(om.kern.db, om.Jaar(), d);
+    return DagboekVeld::Geen;
+}
+
+namespace {
+
+// The control account the boxes give day book `d`: none for a memorial day book, the stored one when
+// no account is chosen.
+qint64 NieuweTegenrekening(const Dagboek& d, const DagboekInvoer& in)
+{
+    if (in.soort == SoortDagboek::Memoriaal)
+        return 0;
+    return in.rekening != 0 ? in.rekening : d.GrootboekRekening;
+}
+
+} // namespace
+
+bool DagboekGewijzigd(const Dagboek& d, const DagboekInvoer& in)
+{
+    return in.omschrijving.trimmed() != d.Omschrijving.trimmed() || int(in.soort) != d.Soort
+        || NieuweTegenrekening(d, in) != d.GrootboekRekening || in.iban.trimmed() != d.IBAN.trimmed();
+}
+
+DagboekOpslag WijzigDagboek(const FinancieOmgeving& om, int nummer, const DagboekInvoer& in)
+{
+    const std::optional<Dagboek> oud = LeesDagboek(om.kern.db, om.Jaar(), nummer);
+    if (!oud) {
+        DagboekWaarschuw(om, dagboeken::WijzigenProg, dagboeken::wijzigbericht::Weg);
+        return {DagboekVeld::Nummer, false};
+    }
+    if (in.omschrijving.trimmed().isEmpty()) {
+        DagboekWaarschuw(om, dagboeken::WijzigenProg, dagboeken::wijzigbericht::Leeg);
+        return {DagboekVeld::Omschrijving, false};
+    }
+    if (int(in.soort) != oud->Soort && SoortBezet(om, in.soort, nummer)) {
+        DagboekWaarschuw(om, dagboeken::WijzigenProg, dagboeken::wijzigbericht::SoortBestaat);
+        return {DagboekVeld::Soort, false};
+    }
+    const qint64 rekening = NieuweTegenrekening(*oud, in);
+    if ((int(in.soort) != oud->Soort || rekening != oud->GrootboekRekening) && DagboekHeeftBoekstukken(om.kern.db, om.Jaar(), nummer)) {
+        DagboekWaarschuw(om, dagboeken::WijzigenProg, dagboeken::wijzigbericht::VastDoorBoekstukken);
+        return {int(in.soort) != oud->Soort ? DagboekVeld::Soort : DagboekVeld::Rekening, false};
+    }
+    if (!DagboekGewijzigd(*oud, in))
+        return {};
+    Dagboek d = *oud;
+    d.Omschrijving = in.omschrijving.trimmed().left(40);
+    d.Soort = int(in.soort);
+    d.GrootboekRekening = int(rekening);
+    d.IBAN = in.iban.trimmed().left(25);
+    financien::WijzigDagboek(om.kern.db, om.Jaar(), d);
+    return {DagboekVeld::Geen, true};
+}
+
+bool VerwijderDagboekNa(const FinancieOmgeving& om, int nummer)
+{
+    if (DagboekHeeftBoekstukken(om.kern.db, om.Jaar(), nummer)) {
+        DagboekWaarschuw(om, dagboeken::LijstProg, dagboeken::lijstbericht::HeeftBoekstukken);
+        return false;
+    }
+    if (om.kern.ui.question(MessageKind::Warning, om.Bericht(dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, dagboeken::LijstProg, dagboeken::lijstbericht::Verwijderen), Buttons::OkCancel)
+        != Answer::Ok)
+        return false;
+    financien::VerwijderDagboek(om.kern.db, om.Jaar(), nummer);
+    return true;
+}
+
+listkit::ListDescription DagboekenLijst(const std::vector<Dagboek>& rijen, const QString& titel, const QStringList& koppen,
+                                        const QStringList& soortNamen)
+{
+    listkit::ListDescription d;
+    const auto kop = [&](int i) { return i < koppen.size() ? koppen[i] : QString(); };
+    using listkit::Alignment;
+    d.columns = {{kop(0), 11, Alignment::Left, 10}, {kop(1), 24, Alignment::Left, 24}, {kop(2), 40, Alignment::Left, 40}};
+    auto r = std::make_shared<listkit::TableRows>();
+    for (const Dagboek& b : rijen)
+        r->add({QStringLiteral("  ") + QString::number(b.Dagboeknummer),
+                (b.Soort >= 0 && b.Soort < soortNamen.size() ? soortNamen[b.Soort] : QString()).left(23), b.Omschrijving.trimmed()});
+    d.rows = r;
+    d.title = titel;
+    d.textHeading = {QLatin1Char(' ') + titel};
+    d.textEmptyLineAfterColumnHeadings = true;
+    d.print.kind = listkit::PrintKind::Fixed;
+    d.baseFileName = QStringLiteral("Dagbklst");
+    return d;
+}
+
+} // namespace club::financien

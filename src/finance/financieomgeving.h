@@ -1,0 +1,31 @@
+// What the books' operations work on: the core's context (database, user, texts, a copy of the
+// selection, edition, formats, today) and the season settings they read (the currency and the
+// contribution accounts). The dialogs build it from the program's state (finance/ui/financieui.h).
+#pragma once
+
+#include "app/records/jaargeg.h"
+#include "app/state/omgeving.h"
+#include "platform/db/currency.h"
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace club::financien {
+
+struct FinancieOmgeving {
+    Omgeving kern;
+    const TJaargeg& jaar;
+
+    int Jaar() const { return kern.sel.HuidigJaar; }
+    QString Bericht(int h, int m, int s, int p, int nr) const { return kern.Bericht(h, m, s, p, nr); }
+    // An amount as the user types it in the program's language ("12,50" in Dutch), exact.
+    std::optional<db::Currency> LeesBedrag(QStringView tekst) const;
+    // An amount as the books show it: two decimals in the program's language.
+    QString Bedrag(db::Currency bedrag) const;
+    // The season's contribution account for a member of kind `soortLid` (senior, youth, other); 0 when
+    // the kind has none or the account is not set.
+    qint64 ContributieRekening(int soortLid) const;
+};
+
+} // namespace club::financien

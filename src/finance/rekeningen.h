@@ -1,0 +1,73 @@
+// The ledger accounts of the current season: the list, adding and changing an account, deleting one
+// that nothing uses, and the list as the kit writes it.
+#pragma once
+
+#include "app/listkit/listdescription.h"
+#include "finance/tabellen/boeken.h"
+#include "financieomgeving.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace club::financien {
+
+namespace rekeningen {
+// Text coordinates of the list (5,1,5,0), the add dialog (5,1,5,1), the change dialog (5,1,5,2) and the
+// print labels (5,1,5,3).
+constexpr int Hmnu = 5, Mnu = 1, Smnu = 5;
+constexpr int LijstProg = 0, ToevoegenProg = 1, WijzigenProg = 2, PrintProg = 3;
+namespace lijstbericht {
+constexpr int Leeg = 1, Geboekt = 2, Verwijderen = 3, GeenNummer = 4, InGebruik = 5;
+}
+namespace toevoegbericht {
+constexpr int Bestaat = 1, GeenGetal = 2, Leeg = 3, GeenBedrag = 4, Opslaan = 5;
+}
+namespace wijzigbericht {
+constexpr int Weg = 1, GeenBedrag = 2, Leeg = 3, Opslaan = 4;
+}
+} // namespace rekeningen
+
+// What the account dialogs edit, as typed: the number (the add dialog's only), the description, the
+// kind, the group, the normal side and a balance account's opening balance (positive is credit).
+struct RekeningInvoer {
+    QString nummer;
+    QString omschrijving;
+    SoortRekening soort = SoortRekening::Balans;
+    Verdichting verdichting = Verdichting::VreemdVermogen;
+    bool credit = false;
+    QString beginsaldo;
+};
+// The boxes of account `r` as the change dialog shows them.
+RekeningInvoer RekeningInvoerVan(const FinancieOmgeving& om, const Rekening& r);
+
+// The box a refusal points at.
+enum class RekeningVeld { Geen, Nummer, Omschrijving, Beginsaldo };
+
+std::vector<Rekening> LeesRekeningen(const FinancieOmgeving& om);
+
+// Adds an account to the season; every box is checked before anything is written: a number and a
+// description (message 3), a whole number of 32 bits (2) not in use in the season (1), an opening
+// balance that is an amount (4, empty is 0; a results account has none). Told; the box at fault.
+RekeningVeld VoegRekeningToe(const FinancieOmgeving& om, const RekeningInvoer& invoer);
+
+struct RekeningOpslag {
+    RekeningVeld fout = RekeningVeld::Geen;
+    bool opgeslagen = false; // something was stored
+};
+// Stores the change dialog's boxes for account `nummer`: only what differs; a results account loses
+// its opening balance. A missing account (1), an empty description (3) or an opening balance that is
+// no amount (2) is told and nothing is stored.
+RekeningOpslag WijzigRekening(const FinancieOmgeving& om, qint64 nummer, const RekeningInvoer& invoer);
+// Whether the boxes differ from the stored account.
+bool RekeningGewijzigd(const FinancieOmgeving& om, const Rekening& r, const RekeningInvoer& invoer);
+
+// Deletes account `nummer` after the question (3, OK/Cancel), unless a booking line of the season uses
+// it (2) or it is a day book's control account or a planned payment's account (5). True when deleted.
+bool VerwijderRekeningNa(const FinancieOmgeving& om, qint64 nummer);
+
+// The list as the kit writes it: number, description, kind and side, with the words given.
+listkit::ListDescription RekeningenLijst(const std::vector<Rekening>& rijen, const QString& titel, const QStringList& koppen,
+                                         const QStringList& soortNamen, const QString& debet, const QString& credit);
+
+} // namespace club::financien

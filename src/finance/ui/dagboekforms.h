@@ -1,0 +1,76 @@
+// The day books of the season: the list, the add dialog (stays open for the next day book) and the
+// change dialog. Every stored change rebuilds the main window's booking menu.
+#pragma once
+
+#include "finance/dagboeken.h"
+#include "financielijst.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+namespace club {
+
+class TMyComboBox;
+
+namespace financien {
+
+class TDagboeklijstForm : public FinancieLijstForm {
+public:
+    TDagboeklijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    TMyComboBox* MyComboBox1 = nullptr; // the kind names the text table gives (hidden)
+
+protected:
+    void VulRijen() override;
+    bool VoegToe() override;
+    bool Wijzig(int nummer) override;
+    void Verwijder() override;
+    listkit::ListDescription Beschrijving() const override;
+
+private:
+    std::vector<Dagboek> rijen_;
+};
+
+class TDagboekForm : public QDialog {
+public:
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
+    TMyComboBox *MyComboBox1 = nullptr, *MyComboBox2 = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
+
+    DagboekInvoer Invoer() const;
+
+protected:
+    // `geenRekening`: the message whose text is the account list's first entry (no account chosen).
+    TDagboekForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, int prog, int geenRekening, HelpOnderwerp help);
+    void Toon(const DagboekInvoer& in);
+    void ZetFocus(DagboekVeld veld);
+    Programma& p_;
+    Diensten& d_;
+};
+
+class TDagboekToevoegenForm : public TDagboekForm {
+public:
+    TDagboekToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    bool VoegToe();
+    void reject() override;
+
+private:
+    int toegevoegd_ = 0;
+};
+
+class TDagboekWijzigenForm : public TDagboekForm {
+public:
+    TDagboekWijzigenForm(Programma& p, Diensten& d, int dagboek, QWidget* parent = nullptr);
+    bool SlaOp();
+    bool Gewijzigd() const;
+    void reject() override;
+
+private:
+    int dagboek_;
+    std::optional<Dagboek> opgeslagen_;
+    bool bewaard_ = false;
+};
+
+} // namespace financien
+} // namespace club

@@ -1,0 +1,81 @@
+// The ledger accounts of the season: the list, the add dialog (stays open for the next account) and the
+// change dialog (the number shown, not changed).
+#pragma once
+
+#include "finance/rekeningen.h"
+#include "financielijst.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace club {
+
+class TMyComboBox;
+
+namespace financien {
+
+class TRekeningenlijstForm : public FinancieLijstForm {
+public:
+    TRekeningenlijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    TMyComboBox* MyComboBox1 = nullptr; // the kind names the text table gives (hidden)
+
+protected:
+    void VulRijen() override;
+    bool VoegToe() override;
+    bool Wijzig(int nummer) override;
+    void Verwijder() override;
+    listkit::ListDescription Beschrijving() const override;
+
+private:
+    std::vector<Rekening> rijen_;
+};
+
+// The boxes of both account dialogs.
+class TRekeningForm : public QDialog {
+public:
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
+    TMyComboBox *MyComboBox1 = nullptr, *MyComboBox2 = nullptr, *MyComboBox3 = nullptr;
+    QLabel* Label6 = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
+
+    RekeningInvoer Invoer() const;
+
+protected:
+    TRekeningForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, int prog, HelpOnderwerp help);
+    void Toon(const RekeningInvoer& in);
+    void ZetFocus(RekeningVeld veld);
+    Programma& p_;
+    Diensten& d_;
+};
+
+class TRekeningToevoegenForm : public TRekeningForm {
+public:
+    TRekeningToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    // Adds the account the boxes hold; true when added.
+    bool VoegToe();
+    int Toegevoegd() const { return toegevoegd_; }
+    void reject() override;
+
+private:
+    int toegevoegd_ = 0;
+};
+
+class TRekeningWijzigenForm : public TRekeningForm {
+public:
+    TRekeningWijzigenForm(Programma& p, Diensten& d, qint64 rekening, QWidget* parent = nullptr);
+    // Stores what changed; false (told) when refused.
+    bool SlaOp();
+    bool Gewijzigd() const;
+    void reject() override;
+
+private:
+    qint64 rekening_;
+    std::optional<Rekening> opgeslagen_;
+    bool bewaard_ = false;
+};
+
+} // namespace financien
+} // namespace club

@@ -1,0 +1,54 @@
+// Pictures of the books' dialogs for the eye (not a test): the lists and the document dialogs in both
+// languages, written as PNG files to the folder given (default /tmp/screens).
+#include "algemeenhulp.h"
+
+#include "app/ui/kit/mycontrols.h"
+#include "finance/ui/boekstukforms.h"
+#include "finance/ui/dagboekforms.h"
+#include "finance/ui/financieui.h"
+#include "finance/ui/rekeningforms.h"
+
+#include "schermafdruk.h"
+
+#include <QLineEdit>
+
+using namespace club;
+using namespace club::test;
+using namespace club::financien;
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const Schermafdrukken schermen(argc, argv);
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        const QString achter = taal == TaalNederlands ? QStringLiteral("-nl") : QStringLiteral("-en");
+        {
+            TRekeningenlijstForm f(p, o.d);
+            schermen.Bewaar(f, QStringLiteral("rekeningen") + achter);
+            TRekeningWijzigenForm w(p, o.d, 1100, &f);
+            schermen.Bewaar(w, QStringLiteral("rekeningwijzigen") + achter);
+        }
+        {
+            TDagboeklijstForm f(p, o.d);
+            schermen.Bewaar(f, QStringLiteral("dagboeken") + achter);
+            TDagboekToevoegenForm t(p, o.d, &f);
+            schermen.Bewaar(t, QStringLiteral("dagboektoevoegen") + achter);
+        }
+        {
+            TBoekstukForm t(p, o.d, BoekstukSessie::Nieuw(FinancieOmgevingVan(p), 4));
+            t.Edit2->setText(QStringLiteral("Afschrift 1"));
+            t.Edit4->setText(taal == TaalNederlands ? QStringLiteral("1.250,00") : QStringLiteral("1,250.00"));
+            t.Sessie().regels.at(0).rekening = 8000;
+            schermen.Bewaar(t, QStringLiteral("boekstuktoevoegen") + achter);
+            t.Bewaar();
+            TBoekstuklijstForm f(p, o.d, 4);
+            schermen.Bewaar(f, QStringLiteral("boekstukken") + achter);
+            o.ui.answers = {Answer::No};
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,184 @@
+// The books' dialogs offscreen over a started program, in both languages: every text has its control,
+// accounts and day books added and changed through their dialogs (amounts as the language types them, the
+// booking menu rebuilt), and documents entered, changed and deleted from the documents of a day book.
+#include "algemeenhulp.h"
+
+#include "app/ui/kit/datumveld.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "finance/tabellen/boeken.h"
+#include "finance/ui/boekstukforms.h"
+#include "finance/ui/dagboekforms.h"
+#include "finance/ui/financieui.h"
+#include "finance/ui/rekeningforms.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace club::test {
+namespace {
+
+using namespace financien;
+
+// The season of a started program: the default chart's accounts 1000 to 1600 and day books 1 to 4.
+int Jaar(Programma& p) { return p.sel.HuidigJaar; }
+
+// Chooses the entry of `lijst` whose item data is `waarde`, as a click would.
+void Kies(TMyComboBox* lijst, const QVariant& waarde)
+{
+    const int i = lijst->findData(waarde);
+    ASSERT_GE(i, 0) << waarde.toString().toStdString();
+    lijst->setCurrentIndex(i);
+    emit lijst->activated(i);
+}
+
+TEST(FinanceUi, GrootboekrekeningenInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        TRekeningenlijstForm f(p, o.d);
+        EXPECT_EQ(LeesObjectTekst(p, rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, rekeningen::LijstProg, &f), 0);
+        EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 5, 1, 5, 0, 7, 0).Tekst));
+        const int voor = f.Rijen();
+        ASSERT_GT(voor, 3);
+        {
+            TRekeningToevoegenForm t(p, o.d, &f);
+            EXPECT_EQ(LeesObjectTekst(p, rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, rekeningen::ToevoegenProg, &t), 0);
+            // The box of the opening balance refuses what is no amount in the program's language.
+            t.Edit3->clear();
+            QTest::keyClicks(t.Edit3, taal == TaalNederlands ? QStringLiteral("-250,5x") : QStringLiteral("-250.5x"));
+            EXPECT_EQ(t.Edit3->text(), taal == TaalNederlands ? QStringLiteral("-250,5") : QStringLiteral("-250.5"));
+            t.Edit1->setText(QStringLiteral("2000"));
+            t.Edit2->setText(QStringLiteral("Spaarrekening"));
+            ASSERT_TRUE(t.VoegToe());
+            EXPECT_TRUE(t.Edit1->text().isEmpty());
+            t.Edit1->setText(QStringLiteral("2000"));
+            t.Edit2->setText(QStringLiteral("Nog eens"));
+            EXPECT_FALSE(t.VoegToe());
+            EXPECT_EQ(o.neemMeldingen().size(), 1);
+            // Closing with a filled-in account asks; No closes as having added.
+            o.ui.answers = {Answer::No};
+            t.reject();
+            EXPECT_EQ(t.result(), QDialog::Accepted);
+        }
+        EXPECT_EQ(LeesRekening(p.db, Jaar(p), 2000)->Startbedrag.units, -2505000);
+        f.VulLijst();
+        EXPECT_EQ(f.Rijen(), voor + 1);
+        {
+            TRekeningWijzigenForm w(p, o.d, 2000, &f);
+            EXPECT_EQ(LeesObjectTekst(p, rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, rekeningen::WijzigenProg, &w), 0);
+            EXPECT_EQ(w.Edit3->text(), taal == TaalNederlands ? QStringLiteral("-250,50") : QStringLiteral("-250.50"));
+            EXPECT_FALSE(w.Gewijzigd());
+            w.Edit2->setText(QStringLiteral("Spaarrekening 2"));
+            EXPECT_TRUE(w.Gewijzigd());
+            w.BitBtn1->click();
+            EXPECT_EQ(w.result(), QDialog::Accepted);
+        }
+        EXPECT_EQ(LeesRekening(p.db, Jaar(p), 2000)->Omschrijving, QStringLiteral("Spaarrekening 2"));
+    }
+}
+
+TEST(FinanceUi, DagboekenInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        TDagboeklijstForm f(p, o.d);
+        EXPECT_EQ(LeesObjectTekst(p, dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, dagboeken::LijstProg, &f), 0);
+        const int voor = f.Rijen();
+        {
+            TDagboekToevoegenForm t(p, o.d, &f);
+            EXPECT_EQ(LeesObjectTekst(p, dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, dagboeken::ToevoegenProg, &t), 0);
+            EXPECT_EQ(t.Edit1->text(), QString::number(voor + 1));
+            EXPECT_EQ(t.MyComboBox2->itemText(0), p.Bericht(5, 1, 4, 1, dagboeken::toevoegbericht::GeenRekening));
+            t.MyComboBox1->setCurrentIndex(int(SoortDagboek::BankGiro));
+            t.MyComboBox2->setCurrentIndex(t.MyComboBox2->findData(qint64(1100)));
+            t.Edit2->setText(QStringLiteral("Spaarbank"));
+            o.d.log.clear();
+            ASSERT_TRUE(t.VoegToe());
+            EXPECT_TRUE(o.d.log.contains(QStringLiteral("VulBoekingsItems")));
+            EXPECT_EQ(t.Edit1->text(), QString::number(voor + 2));
+            // A second cash day book is refused.
+            t.MyComboBox1->setCurrentIndex(int(SoortDagboek::Kas));
+            t.MyComboBox2->setCurrentIndex(t.MyComboBox2->findData(qint64(1000)));
+            t.Edit2->setText(QStringLiteral("Kas 2"));
+            EXPECT_FALSE(t.VoegToe());
+            o.ui.answers = {Answer::No};
+            t.reject();
+        }
+        f.VulLijst();
+        EXPECT_EQ(f.Rijen(), voor + 1);
+        {
+            TDagboekWijzigenForm w(p, o.d, voor + 1, &f);
+            EXPECT_EQ(w.MyComboBox1->currentIndex(), int(SoortDagboek::BankGiro));
+            w.Edit3->setText(QStringLiteral("NL99BANK0123456789"));
+            o.d.log.clear();
+            w.BitBtn1->click();
+            EXPECT_EQ(w.result(), QDialog::Accepted);
+            EXPECT_TRUE(o.d.log.contains(QStringLiteral("VulBoekingsItems")));
+            EXPECT_EQ(LeesObjectTekst(p, dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, dagboeken::WijzigenProg, &w), 0);
+        }
+        EXPECT_EQ(LeesDagboek(p.db, Jaar(p), voor + 1)->IBAN, QStringLiteral("NL99BANK0123456789"));
+    }
+}
+
+TEST(FinanceUi, BoekstukkenInvoerenWijzigenVerwijderen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        const QString twaalf = taal == TaalNederlands ? QStringLiteral("12,50") : QStringLiteral("12.50");
+        TBoekstuklijstForm f(p, o.d, 3);
+        EXPECT_EQ(LeesObjectTekst(p, boekstukken::Hmnu, boekstukken::Mnu, boekstukken::Smnu, boekstukken::LijstProg, &f), 0);
+        EXPECT_EQ(f.Rijen(), 0);
+        {
+            TBoekstukForm t(p, o.d, BoekstukSessie::Nieuw(FinancieOmgevingVan(p), 3), &f);
+            EXPECT_EQ(LeesObjectTekst(p, boekstukken::Hmnu, boekstukken::Mnu, boekstukken::Smnu, boekstukken::ToevoegenProg, &t), 0);
+            EXPECT_FALSE(t.Edit3->isVisibleTo(&t)); // no total in a cash document
+            t.Edit2->setText(QStringLiteral("Koffie"));
+            EXPECT_TRUE(t.GroupBox2->isEnabled());
+            EXPECT_EQ(t.Sessie().regels.at(0).omschrijving, QStringLiteral("Koffie"));
+            Kies(t.MyComboBox3, qint64(1600));
+            t.Edit7->setText(twaalf);
+            // The status line names the side and amount of the control line.
+            EXPECT_TRUE(t.Label11->text().contains(twaalf)) << t.Label11->text().toStdString();
+            ASSERT_TRUE(t.Bewaar());
+            EXPECT_TRUE(t.Edit2->text().isEmpty());
+            EXPECT_EQ(t.Sessie().Boekstuknummer(), 2);
+            // Closing over a document not stored asks; No drops it.
+            t.Edit2->setText(QStringLiteral("Thee"));
+            o.ui.answers = {Answer::No};
+            t.reject();
+            EXPECT_EQ(t.result(), QDialog::Accepted);
+        }
+        f.VulLijst();
+        ASSERT_EQ(f.Rijen(), 1);
+        const std::optional<BoekstukRijen> r = LeesBoekstukRijen(p.db, Jaar(p), 3, 1);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->Regels.at(0).Rekeningnummer, 1000);
+        EXPECT_EQ(r->Regels.at(1).Rekeningnummer, 1600);
+        EXPECT_EQ(r->Regels.at(0).Debet.units + r->Regels.at(0).Credit.units, 125000);
+        {
+            TBoekstukForm w(p, o.d, BoekstukSessie::Bestaand(FinancieOmgevingVan(p), 3, 1), &f);
+            EXPECT_EQ(LeesObjectTekst(p, boekstukken::Hmnu, boekstukken::Mnu, boekstukken::Smnu, boekstukken::WijzigenProg, &w), 0);
+            EXPECT_EQ(w.Edit7->text(), twaalf);
+            w.VoegRegelToe();
+            ASSERT_EQ(w.Sessie().regels.size(), 2u);
+            w.Edit7->setText(QStringLiteral("1"));
+            w.BitBtn1->click();
+            EXPECT_EQ(w.result(), QDialog::Accepted);
+        }
+        EXPECT_EQ(LeesBoekstukRijen(p.db, Jaar(p), 3, 1)->Regels.size(), 3u);
+        f.VulLijst();
+        o.ui.answers = {Answer::Yes};
+        f.Verwijderen();
+        EXPECT_EQ(f.Rijen(), 0);
+        EXPECT_EQ(LeesDagboek(p.db, Jaar(p), 3)->Laatstingevoerdeboekstuk, 0);
+    }
+}
+
+} // namespace
+} // namespace club::test

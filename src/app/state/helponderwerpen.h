@@ -73,8 +73,11 @@ enum class HelpOnderwerp {
     TPRlijst,
     Spelerslijst,
     Ledenlijst,
+    Betalingsagenda,
+    TransactieToevoegen,
+    TransactieWijzigen,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::Ledenlijst;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::TransactieWijzigen;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -145,6 +148,9 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::TPRlijst: return QStringLiteral("CompOvzTPRlijst.htm");
     case HelpOnderwerp::Spelerslijst: return QStringLiteral("SpelersLijst.htm");
     case HelpOnderwerp::Ledenlijst: return QStringLiteral("LedenLijst.htm");
+    case HelpOnderwerp::Betalingsagenda: return QStringLiteral("FinBestBetAgenda.htm");
+    case HelpOnderwerp::TransactieToevoegen: return QStringLiteral("FinBestBetAgendaToev.htm");
+    case HelpOnderwerp::TransactieWijzigen: return QStringLiteral("FinBestBetAgendaWijz.htm");
     }
     return QString();
 }

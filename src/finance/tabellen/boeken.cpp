@@ -45,6 +45,9 @@ db::Values RekeningSleutel(int jaar, qint64 rekening)
 
 } // namespace
 
+Rekening RekeningVanRij(const db::Row& r) { return RekeningUitRij(r); }
+AgendaRij BetalingVanRij(const db::Row& r) { return AgendaUitRij(r); }
+
 std::vector<Rekening> Rekeningen(db::Database& db, int jaar)
 {
     db::Query q = db.query(QStringLiteral("SELECT * FROM Rekening WHERE Jaar = :jaar ORDER BY Rekeningnummer"));

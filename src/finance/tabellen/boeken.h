@@ -107,4 +107,8 @@ struct AgendaRij {
 std::vector<AgendaRij> HerhaaldeBetalingen(db::Database& db, int jaar);
 void VoegBetalingToe(db::Database& db, const AgendaRij& rij);
 
+// A row of Rekening and of Betalingsagenda as read (SELECT *), for the module's other readers.
+Rekening RekeningVanRij(const db::Row& r);
+AgendaRij BetalingVanRij(const db::Row& r);
+
 } // namespace club::financien

@@ -85,4 +85,83 @@ TEST_F(FinancieTabellen, DeCreditRekeningenVanHetSeizoen)
     EXPECT_TRUE(financien::CreditRekeningen(t.db, 2025).empty());
 }
 
+// A whole document is written as its engine shapes it, refused when it does not balance or its number
+// is taken (inside the caller's transaction nothing of it stays), read back and deleted with its lines.
+TEST_F(FinancieTabellen, EenBoekstukGeheelGeschrevenEnVerwijderd)
+{
+    financien::Dagboek bank;
+    bank.Dagboeknummer = 4;
+    bank.GrootboekRekening = 1100;
+    bank.Soort = int(financien::SoortDagboek::BankGiro);
+    bank.Laatstingevoerdeboekstuk = 1; // behind: document 2 exists already
+    financien::VoegDagboekToe(t.db, 2024, bank);
+
+    financien::Boekstuk b;
+    b.Soort = financien::SoortDagboek::BankGiro;
+    b.Dagboeknummer = 4;
+    b.Boekstuknummer = 2;
+    b.Tegenrekening = 1100;
+    b.Invoerdatum = QDate(2024, 11, 5);
+    b.Omschrijving = QStringLiteral("Afschrift 13");
+    b.BeginBedrag = db::Currency::fromWhole(1250);
+    b.EindBedrag = db::Currency::fromWhole(1300);
+    b.Afschriftnummer = 13;
+    financien::Boekingsregel l;
+    l.Rekeningnummer = 8000;
+    l.Credit = db::Currency::fromWhole(50);
+    l.Relatienummer = 9;
+    l.SoortBoeking = int(financien::SoortBoeking::BetalingVanDebiteur);
+    l.DebCredRekening = int(financien::RekeningVan::Relatie);
+    l.Omschrijving = QStringLiteral("Contributie");
+    b.Regels = {l};
+    financien::SchrijfBoekstuk(t.db, 2024, b);
+
+    const std::optional<financien::BoekstukRijen> r = financien::LeesBoekstukRijen(t.db, 2024, 4, 2);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Kop.TotaalBedrag, db::Currency::fromWhole(50));
+    EXPECT_EQ(r->Kop.Afschriftnummer, 13);
+    ASSERT_EQ(r->Regels.size(), 2u);
+    EXPECT_EQ(r->Regels[0].Regelnummer, financien::TegenRegel);
+    EXPECT_EQ(r->Regels[0].Debet, db::Currency::fromWhole(50));
+    EXPECT_EQ(r->Regels[1].Relatienummer, 9);
+    EXPECT_EQ(r->Regels[1].DebCredRekening, int(financien::RekeningVan::Relatie));
+    const std::optional<financien::Boekstuk> terug = financien::LeesBoekstuk(t.db, 2024, 4, 2);
+    ASSERT_TRUE(terug);
+    EXPECT_EQ(terug->Omschrijving, QStringLiteral("Afschrift 13"));
+    EXPECT_EQ(terug->Regels.size(), 1u);
+    EXPECT_EQ(financien::VolgendBoekstuknummer(t.db, 2024, 4), 3); // past the stale counter
+
+    {
+        // The number is taken: the head is refused, and the caller's transaction undoes the rest.
+        db::Transaction tr(t.db);
+        EXPECT_THROW(financien::SchrijfBoekstuk(t.db, 2024, b), db::DbError);
+    }
+    b.Boekstuknummer = 3;
+    b.EindBedrag = db::Currency::fromWhole(1200); // the line runs the statement's other way
+    try {
+        db::Transaction tr(t.db);
+        financien::SchrijfBoekstuk(t.db, 2024, b);
+        FAIL() << "an unbalanced document was written";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.kind(), db::ErrorKind::Value);
+    }
+    EXPECT_FALSE(financien::LeesBoekstukRijen(t.db, 2024, 4, 3));
+    EXPECT_EQ(t.db.count(QStringLiteral("Boeking")), 2);
+
+    financien::AgendaRij a;
+    a.Jaar = 2024;
+    a.Dagboeknummer = 4;
+    a.Boekstuknummer = 2;
+    for (int v : {1, 2}) {
+        a.Volgnummer = v;
+        financien::VoegBetalingToe(t.db, a);
+    }
+    EXPECT_TRUE(financien::VerwijderBoekstuk(t.db, 2024, 4, 2));
+    financien::OntkoppelAgenda(t.db, 2024, 4, 2);
+    EXPECT_EQ(t.db.count(QStringLiteral("Boeking")), 0);
+    EXPECT_EQ(t.db.count(QStringLiteral("Betalingsagenda"), {{QStringLiteral("Boekstuknummer"), 0}}), 2);
+    EXPECT_FALSE(financien::VerwijderBoekstuk(t.db, 2024, 4, 2));
+    EXPECT_EQ(financien::HoogsteBoekstuk(t.db, 2024, 4), 0);
+}
+
 } // namespace

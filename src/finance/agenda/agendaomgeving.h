@@ -7,6 +7,7 @@
 #include "app/records/algemeen.h"
 #include "app/records/jaargeg.h"
 #include "app/state/omgeving.h"
+#include "finance/agenda/agendabedrag.h"
 #include "finance/agenda/engine/agendamotor.h"
 
 namespace club::agenda {

@@ -13,10 +13,11 @@ bool SchrijfUitvoering(AgendaOmgeving& o, const Dagboek& d, const AgendaRij& pla
 {
     db::Database& db = o.kern.db;
     const int jaar = o.Jaar();
-    const bool bank = HeeftAfschrift(SoortDagboek(d.Soort));
+    const SoortDagboek soort = SoortDagboek(d.Soort);
+    const bool bank = HeeftAfschrift(soort);
     const int nummer = d.Laatstingevoerdeboekstuk + 1;
     // A counter behind the day book's documents would write over one of them.
-    if (BoekstukBestaat(db, jaar, d.Dagboeknummer, nummer)) {
+    if (LeesBoekstukRijen(db, jaar, d.Dagboeknummer, nummer)) {
         o.kern.ui.message(MessageKind::Error, o.Bericht(Prog::Agenda, ab::BoekstukBestaat).arg(nummer));
         return false;
     }
@@ -24,43 +25,36 @@ bool SchrijfUitvoering(AgendaOmgeving& o, const Dagboek& d, const AgendaRij& pla
         FoutMelding{o.kern.ui, o.Bericht(Prog::Agenda, ab::Mislukt)}
             .Voer([&] {
                 db::Transaction t(db);
-                const Uitvoering u = UitvoeringVan(plan.TotaalBedrag, DebetCredit(plan.DebetCredit),
-                                                   bank ? LaatsteEindBedrag(db, jaar, d.Dagboeknummer) : db::Currency{});
-                BoekstukKop kop;
-                kop.Dagboeknummer = d.Dagboeknummer;
-                kop.Boekstuknummer = nummer;
-                kop.Invoerdatum = plan.Invoerdatum;
-                kop.TotaalBedrag = u.totaal;
-                kop.Valuta = o.jaar.Valuta;
-                if (bank) {
-                    kop.BeginBedrag = u.begin;
-                    kop.EindBedrag = u.eind;
-                    kop.Afschriftnummer = d.Laatstingevoerdeafschrift + 1;
-                }
-                VoegBoekstukKopToe(db, jaar, kop);
-                Boekingsregel tegen;
-                tegen.Dagboeknummer = d.Dagboeknummer;
-                tegen.Boekstuknummer = nummer;
-                tegen.Regelnummer = TegenRegel;
-                tegen.Rekeningnummer = d.GrootboekRekening;
-                tegen.Invoerdatum = plan.Invoerdatum;
-                tegen.Omschrijving = plan.Omschrijving;
-                tegen.SoortBoeking = int(SoortBoeking::Standaard);
-                tegen.Debet = u.tegenregel.debet;
-                tegen.Credit = u.tegenregel.credit;
-                VoegBoekingToe(db, jaar, tegen);
-                Boekingsregel regel = tegen;
-                regel.Regelnummer = 1;
+                Boekstuk b;
+                b.Soort = soort;
+                b.Dagboeknummer = d.Dagboeknummer;
+                b.Boekstuknummer = nummer;
+                b.Tegenrekening = d.GrootboekRekening;
+                b.Invoerdatum = plan.Invoerdatum;
+                b.Omschrijving = plan.Omschrijving;
+                b.Valuta = o.jaar.Valuta;
+                Boekingsregel regel;
                 regel.Rekeningnummer = plan.TegenRekening;
                 regel.Relatienummer = plan.Relatienummer;
+                regel.Omschrijving = plan.Omschrijving;
                 regel.SoortBoeking = plan.SoortBoeking;
-                regel.Debet = u.regel.debet;
-                regel.Credit = u.regel.credit;
+                const Mutatie tegen = Tegenboeking(plan.TotaalBedrag, DebetCredit(plan.DebetCredit));
+                regel.Debet = tegen.debet;
+                regel.Credit = tegen.credit;
                 regel.DebCredRekening = int(plan.Relatienummer > 0 && IsBetaling(SoortBoeking(plan.SoortBoeking)) ? RekeningVan::Relatie
                                                                                                                     : RekeningVan::Dagboek);
-                VoegBoekingToe(db, jaar, regel);
-                ZetDagboekTellers(db, jaar, d.Dagboeknummer, nummer,
-                                  bank ? std::optional<int>(kop.Afschriftnummer) : std::nullopt);
+                b.Regels.push_back(regel);
+                if (bank) {
+                    // The statement follows on from the day book's last one; the money the control line
+                    // takes in raises the bank's balance.
+                    const int vorige = HoogsteBoekstuk(db, jaar, d.Dagboeknummer);
+                    const std::optional<BoekstukRijen> laatste = LeesBoekstukRijen(db, jaar, d.Dagboeknummer, vorige);
+                    b.BeginBedrag = laatste ? laatste->Kop.EindBedrag : db::Currency{};
+                    b.EindBedrag = b.BeginBedrag + Saldo(b.Regels);
+                    b.Afschriftnummer = d.Laatstingevoerdeafschrift + 1;
+                }
+                SchrijfBoekstuk(db, jaar, b);
+                ZetTellers(db, jaar, d.Dagboeknummer, nummer, bank ? std::optional<int>(b.Afschriftnummer) : std::nullopt);
                 AgendaRij gekoppeld = plan;
                 gekoppeld.Dagboeknummer = d.Dagboeknummer;
                 gekoppeld.Boekstuknummer = nummer;

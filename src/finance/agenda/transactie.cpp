@@ -77,18 +77,24 @@ std::optional<TransactieSessie> TransactieSessie::VoorBoekstuk(const AgendaOmgev
     s.dagboek_ = dagboek;
     s.boekstuk_ = boekstuk;
     s.dagboekNaam_ = d->Omschrijving;
-    const std::optional<BoekstukKop> kop = LeesBoekstukKop(db, jaar, dagboek, boekstuk);
-    const std::optional<Boekingsregel> eerste = LeesRegel(db, jaar, dagboek, boekstuk, 1);
-    if (kop && eerste) {
-        s.invoer.datum = FormatDate(kop->Invoerdatum, o.kern.formaat);
-        s.invoer.bedrag = o.Bedrag(Absoluut(kop->TotaalBedrag));
+    const std::optional<BoekstukRijen> rijen = LeesBoekstukRijen(db, jaar, dagboek, boekstuk);
+    auto regel = [&](int nr) -> const Boekingsregel* {
+        if (rijen)
+            for (const Boekingsregel& r : rijen->Regels)
+                if (r.Regelnummer == nr)
+                    return &r;
+        return nullptr;
+    };
+    if (const Boekingsregel* eerste = regel(1)) {
+        s.invoer.datum = FormatDate(rijen->Kop.Invoerdatum, o.kern.formaat);
+        s.invoer.bedrag = o.Bedrag(Absoluut(rijen->Kop.TotaalBedrag));
         s.invoer.omschrijving = eerste->Omschrijving;
         s.ZetSoort(SoortBoeking(std::clamp(eerste->SoortBoeking, 0, int(SoortBoeking::BetalingAanCrediteur))));
         const qint64 gekozen = s.invoer.soort == SoortBoeking::Standaard ? eerste->Rekeningnummer : eerste->Relatienummer;
         if (HeeftKeuze(s.Keuzes(), gekozen))
             s.invoer.keuze = gekozen;
         // The side is the document's own: its control line's debit is money coming in.
-        if (const std::optional<Boekingsregel> tegen = LeesRegel(db, jaar, dagboek, boekstuk, TegenRegel))
+        if (const Boekingsregel* tegen = regel(TegenRegel))
             s.invoer.kant = tegen->Debet.units > 0 ? DebetCredit::Debet : DebetCredit::Credit;
     }
     s.bijOpenen_ = TransactieSessie(o, d->GrootboekRekening).invoer;

@@ -6,36 +6,6 @@ namespace {
 
 QString AgendaVeld(const char* naam) { return QString::fromLatin1(naam); }
 
-Dagboek AgendaDagboekUitRij(const db::Row& r)
-{
-    Dagboek d;
-    d.Dagboeknummer = r.getInt(u"Dagboeknummer");
-    d.GrootboekRekening = r.getInt(u"GrootboekRekening");
-    d.Soort = r.getInt(u"Soort");
-    d.Omschrijving = r.getString(u"Omschrijving");
-    d.Laatstingevoerdeboekstuk = r.getInt(u"Laatstingevoerdeboekstuk");
-    d.Laatstingevoerdeafschrift = r.getInt(u"Laatstingevoerdeafschrift");
-    d.IBAN = r.getString(u"IBAN");
-    return d;
-}
-
-Boekingsregel AgendaRegelUitRij(const db::Row& r)
-{
-    Boekingsregel b;
-    b.Dagboeknummer = r.getInt(u"Dagboeknummer");
-    b.Boekstuknummer = r.getInt(u"Boekstuknummer");
-    b.Regelnummer = r.getInt(u"Regelnummer");
-    b.Rekeningnummer = r.getInt64(u"Rekeningnummer");
-    b.Invoerdatum = r.getDate(u"Invoerdatum");
-    b.Relatienummer = r.getInt(u"Relatienummer");
-    b.Debet = r.getCurrency(u"Debet");
-    b.Credit = r.getCurrency(u"Credit");
-    b.Omschrijving = r.getString(u"Omschrijving");
-    b.SoortBoeking = r.getInt(u"SoortBoeking");
-    b.DebCredRekening = r.getInt(u"DebCredRekening");
-    return b;
-}
-
 PlanRelatie PlanRelatieUitRij(const db::Row& r)
 {
     PlanRelatie p;
@@ -83,19 +53,12 @@ std::vector<Rekening> RekeningenMetDagboek(db::Database& db, int jaar, SoortDagb
     return AgendaAlle<Rekening>(std::move(q), RekeningVanRij);
 }
 
-std::optional<Dagboek> LeesDagboek(db::Database& db, int jaar, int dagboek)
-{
-    const std::optional<db::Row> r =
-        db.findRow(AgendaVeld("Dagboek"), {{AgendaVeld("Dagboeknummer"), dagboek}, {AgendaVeld("Jaar"), jaar}});
-    return r ? std::optional<Dagboek>(AgendaDagboekUitRij(*r)) : std::nullopt;
-}
-
 std::vector<Dagboek> DagboekenMetRekening(db::Database& db, int jaar, SoortDagboek soort, qint64 rekening)
 {
     db::Query q = db.query(QStringLiteral("SELECT * FROM Dagboek WHERE Jaar = :DefJaar AND Soort = :DefSoort "
                                           "AND GrootboekRekening = :DefRekening ORDER BY Dagboeknummer"));
     q.bind(QStringLiteral("DefJaar"), jaar).bind(QStringLiteral("DefSoort"), int(soort)).bind(QStringLiteral("DefRekening"), rekening);
-    return AgendaAlle<Dagboek>(std::move(q), AgendaDagboekUitRij);
+    return AgendaAlle<Dagboek>(std::move(q), DagboekVanRij);
 }
 
 std::vector<Boekingsregel> RegelsVoor(db::Database& db, int jaar, qint64 rekening, const QDate& datum)
@@ -103,7 +66,7 @@ std::vector<Boekingsregel> RegelsVoor(db::Database& db, int jaar, qint64 rekenin
     db::Query q = db.query(QStringLiteral("SELECT * FROM Boeking WHERE Jaar = :DefJaar AND Rekeningnummer = :DefRekening "
                                           "AND Invoerdatum < :DefDate"));
     q.bind(QStringLiteral("DefJaar"), jaar).bind(QStringLiteral("DefRekening"), rekening).bind(QStringLiteral("DefDate"), datum);
-    return AgendaAlle<Boekingsregel>(std::move(q), AgendaRegelUitRij);
+    return AgendaAlle<Boekingsregel>(std::move(q), RegelVanRij);
 }
 
 std::vector<Boekingsregel> RegelsVanaf(db::Database& db, int jaar, qint64 rekening, const QDate& datum)
@@ -112,7 +75,7 @@ std::vector<Boekingsregel> RegelsVanaf(db::Database& db, int jaar, qint64 rekeni
                                           "AND Invoerdatum >= :DefDate "
                                           "ORDER BY Invoerdatum, Dagboeknummer, Boekstuknummer, Regelnummer"));
     q.bind(QStringLiteral("DefJaar"), jaar).bind(QStringLiteral("DefRekening"), rekening).bind(QStringLiteral("DefDate"), datum);
-    return AgendaAlle<Boekingsregel>(std::move(q), AgendaRegelUitRij);
+    return AgendaAlle<Boekingsregel>(std::move(q), RegelVanRij);
 }
 
 std::optional<Boekingsregel> LeesRegel(db::Database& db, int jaar, int dagboek, int boekstuk, int regel)
@@ -121,62 +84,7 @@ std::optional<Boekingsregel> LeesRegel(db::Database& db, int jaar, int dagboek, 
                                                                          {AgendaVeld("Jaar"), jaar},
                                                                          {AgendaVeld("Boekstuknummer"), boekstuk},
                                                                          {AgendaVeld("Regelnummer"), regel}});
-    return r ? std::optional<Boekingsregel>(AgendaRegelUitRij(*r)) : std::nullopt;
-}
-
-bool BoekstukBestaat(db::Database& db, int jaar, int dagboek, int boekstuk)
-{
-    return db.exists(AgendaVeld("Boekstuk"), {{AgendaVeld("Dagboeknummer"), dagboek},
-                                              {AgendaVeld("Jaar"), jaar},
-                                              {AgendaVeld("Boekstuknummer"), boekstuk}});
-}
-
-std::optional<BoekstukKop> LeesBoekstukKop(db::Database& db, int jaar, int dagboek, int boekstuk)
-{
-    const std::optional<db::Row> r = db.findRow(AgendaVeld("Boekstuk"), {{AgendaVeld("Dagboeknummer"), dagboek},
-                                                                          {AgendaVeld("Jaar"), jaar},
-                                                                          {AgendaVeld("Boekstuknummer"), boekstuk}});
-    if (!r)
-        return std::nullopt;
-    BoekstukKop k;
-    k.Dagboeknummer = dagboek;
-    k.Boekstuknummer = boekstuk;
-    k.Invoerdatum = r->getDate(u"Invoerdatum");
-    k.TotaalBedrag = r->getCurrency(u"TotaalBedrag");
-    k.BeginBedrag = r->getCurrency(u"BeginBedrag");
-    k.EindBedrag = r->getCurrency(u"EindBedrag");
-    k.Valuta = r->getInt(u"Valuta");
-    k.Afschriftnummer = r->getInt(u"Afschriftnummer");
-    return k;
-}
-
-db::Currency LaatsteEindBedrag(db::Database& db, int jaar, int dagboek)
-{
-    const QVariant v = db.scalar(QStringLiteral("SELECT EindBedrag FROM Boekstuk WHERE Jaar = :DefJaar AND Dagboeknummer = :DefDagboek "
-                                                "ORDER BY Boekstuknummer DESC LIMIT 1"),
-                                 {{AgendaVeld("DefJaar"), jaar}, {AgendaVeld("DefDagboek"), dagboek}});
-    return db::Currency::fromUnits(v.isValid() && !v.isNull() ? v.toLongLong() : 0);
-}
-
-void VoegBoekstukKopToe(db::Database& db, int jaar, const BoekstukKop& k)
-{
-    db.insertRow(AgendaVeld("Boekstuk"), {{AgendaVeld("Dagboeknummer"), k.Dagboeknummer},
-                                          {AgendaVeld("Jaar"), jaar},
-                                          {AgendaVeld("Boekstuknummer"), k.Boekstuknummer},
-                                          {AgendaVeld("Invoerdatum"), k.Invoerdatum},
-                                          {AgendaVeld("TotaalBedrag"), QVariant::fromValue(k.TotaalBedrag)},
-                                          {AgendaVeld("BeginBedrag"), QVariant::fromValue(k.BeginBedrag)},
-                                          {AgendaVeld("EindBedrag"), QVariant::fromValue(k.EindBedrag)},
-                                          {AgendaVeld("Valuta"), k.Valuta},
-                                          {AgendaVeld("Afschriftnummer"), k.Afschriftnummer}});
-}
-
-void ZetDagboekTellers(db::Database& db, int jaar, int dagboek, int boekstuk, std::optional<int> afschrift)
-{
-    db::Values v{{AgendaVeld("Laatstingevoerdeboekstuk"), boekstuk}};
-    if (afschrift)
-        v.push_back({AgendaVeld("Laatstingevoerdeafschrift"), *afschrift});
-    db.updateRows(AgendaVeld("Dagboek"), {{AgendaVeld("Dagboeknummer"), dagboek}, {AgendaVeld("Jaar"), jaar}}, v);
+    return r ? std::optional<Boekingsregel>(RegelVanRij(*r)) : std::nullopt;
 }
 
 void HerbouwRelatieTotalen(db::Database& db, int jaar, int relatie, const QDate& datum)

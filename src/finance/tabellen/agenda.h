@@ -17,7 +17,6 @@ std::optional<Rekening> LeesRekening(db::Database& db, int jaar, qint64 rekening
 // The accounts of season `jaar` that control a day book of kind `soort1` or `soort2`, each once, by
 // number.
 std::vector<Rekening> RekeningenMetDagboek(db::Database& db, int jaar, SoortDagboek soort1, SoortDagboek soort2);
-std::optional<Dagboek> LeesDagboek(db::Database& db, int jaar, int dagboek);
 // The day books of kind `soort` of season `jaar` whose control account is `rekening`, by number.
 std::vector<Dagboek> DagboekenMetRekening(db::Database& db, int jaar, SoortDagboek soort, qint64 rekening);
 
@@ -31,25 +30,8 @@ std::vector<Boekingsregel> RegelsVanaf(db::Database& db, int jaar, qint64 rekeni
 // One line of a document; nullopt when it is missing.
 std::optional<Boekingsregel> LeesRegel(db::Database& db, int jaar, int dagboek, int boekstuk, int regel);
 
-// ---- Boekstuk: a document that carries out a planned transaction ----------------------------------
+// ---- DebCredt ---------------------------------------------------------------------------------------
 
-struct BoekstukKop {
-    int Dagboeknummer = 0;
-    int Boekstuknummer = 0;
-    QDate Invoerdatum;
-    db::Currency TotaalBedrag;
-    db::Currency BeginBedrag;
-    db::Currency EindBedrag;
-    int Valuta = 0;
-    int Afschriftnummer = 0;
-};
-bool BoekstukBestaat(db::Database& db, int jaar, int dagboek, int boekstuk);
-std::optional<BoekstukKop> LeesBoekstukKop(db::Database& db, int jaar, int dagboek, int boekstuk);
-// The closing balance of the last document (the highest number) of day book `dagboek`; 0 when it has none.
-db::Currency LaatsteEindBedrag(db::Database& db, int jaar, int dagboek);
-void VoegBoekstukKopToe(db::Database& db, int jaar, const BoekstukKop& kop);
-// The day book's last document and, when `afschrift` is given, its last statement.
-void ZetDagboekTellers(db::Database& db, int jaar, int dagboek, int boekstuk, std::optional<int> afschrift);
 // The totals of relation `relatie` (DebCredt) made again from the season's booking lines that carry it,
 // dated `datum`, described as its last control line.
 void HerbouwRelatieTotalen(db::Database& db, int jaar, int relatie, const QDate& datum);

@@ -1,5 +1,7 @@
 #include "boeken.h"
 
+#include <algorithm>
+
 namespace club::financien {
 
 namespace {
@@ -38,6 +40,73 @@ AgendaRij AgendaUitRij(const db::Row& r)
     return a;
 }
 
+Dagboek DagboekUitRij(const db::Row& r)
+{
+    Dagboek d;
+    d.Dagboeknummer = r.getInt(u"Dagboeknummer");
+    d.GrootboekRekening = r.getInt(u"GrootboekRekening");
+    d.Soort = r.getInt(u"Soort");
+    d.Omschrijving = r.getString(u"Omschrijving");
+    d.Laatstingevoerdeboekstuk = r.getInt(u"Laatstingevoerdeboekstuk");
+    d.Laatstingevoerdeafschrift = r.getInt(u"Laatstingevoerdeafschrift");
+    d.IBAN = r.getString(u"IBAN");
+    return d;
+}
+
+Boekstukkop KopUitRij(const db::Row& r)
+{
+    Boekstukkop k;
+    k.Dagboeknummer = r.getInt(u"Dagboeknummer");
+    k.Boekstuknummer = r.getInt(u"Boekstuknummer");
+    k.Invoerdatum = r.getDate(u"Invoerdatum");
+    k.TotaalBedrag = r.getCurrency(u"TotaalBedrag");
+    k.BeginBedrag = r.getCurrency(u"BeginBedrag");
+    k.EindBedrag = r.getCurrency(u"EindBedrag");
+    k.Valuta = r.getInt(u"Valuta");
+    k.Afschriftnummer = r.getInt(u"Afschriftnummer");
+    return k;
+}
+
+Boekingsregel RegelUitRij(const db::Row& r)
+{
+    Boekingsregel b;
+    b.Dagboeknummer = r.getInt(u"Dagboeknummer");
+    b.Boekstuknummer = r.getInt(u"Boekstuknummer");
+    b.Regelnummer = r.getInt(u"Regelnummer");
+    b.Rekeningnummer = r.getInt64(u"Rekeningnummer");
+    b.Invoerdatum = r.getDate(u"Invoerdatum");
+    b.Relatienummer = r.getInt(u"Relatienummer");
+    b.Debet = r.getCurrency(u"Debet");
+    b.Credit = r.getCurrency(u"Credit");
+    b.Omschrijving = r.getString(u"Omschrijving");
+    b.SoortBoeking = r.getInt(u"SoortBoeking");
+    b.DebCredRekening = r.getInt(u"DebCredRekening");
+    return b;
+}
+
+db::Values DagboekSleutel(int jaar, int dagboek)
+{
+    return {{QStringLiteral("Dagboeknummer"), dagboek}, {QStringLiteral("Jaar"), jaar}};
+}
+
+db::Values BoekstukSleutel(int jaar, int dagboek, int boekstuk)
+{
+    return {{QStringLiteral("Dagboeknummer"), dagboek}, {QStringLiteral("Jaar"), jaar}, {QStringLiteral("Boekstuknummer"), boekstuk}};
+}
+
+QString Fout(BoekstukFout f)
+{
+    switch (f) {
+    case BoekstukFout::Geen: break;
+    case BoekstukFout::TeWeinigRegels: return QStringLiteral("the document has too few lines");
+    case BoekstukFout::TeVeelRegels: return QStringLiteral("the document has too many lines");
+    case BoekstukFout::TweeZijden: return QStringLiteral("a line of the document has an amount on both sides");
+    case BoekstukFout::GeenRekening: return QStringLiteral("a line of the document has no account");
+    case BoekstukFout::NietInEvenwicht: return QStringLiteral("the lines of the document do not add up to its amount");
+    }
+    return {};
+}
+
 db::Values RekeningSleutel(int jaar, qint64 rekening)
 {
     return {{QStringLiteral("Rekeningnummer"), rekening}, {QStringLiteral("Jaar"), jaar}};
@@ -47,6 +116,8 @@ db::Values RekeningSleutel(int jaar, qint64 rekening)
 
 Rekening RekeningVanRij(const db::Row& r) { return RekeningUitRij(r); }
 AgendaRij BetalingVanRij(const db::Row& r) { return AgendaUitRij(r); }
+Dagboek DagboekVanRij(const db::Row& r) { return DagboekUitRij(r); }
+Boekingsregel RegelVanRij(const db::Row& r) { return RegelUitRij(r); }
 
 std::vector<Rekening> Rekeningen(db::Database& db, int jaar)
 {
@@ -99,7 +170,23 @@ std::vector<std::pair<qint32, QString>> CreditRekeningen(db::Database& db, int j
 
 bool DagboekBestaat(db::Database& db, int jaar, int dagboek)
 {
-    return db.exists(QStringLiteral("Dagboek"), {{QStringLiteral("Dagboeknummer"), dagboek}, {QStringLiteral("Jaar"), jaar}});
+    return db.exists(QStringLiteral("Dagboek"), DagboekSleutel(jaar, dagboek));
+}
+
+std::optional<Dagboek> LeesDagboek(db::Database& db, int jaar, int dagboek)
+{
+    const std::optional<db::Row> r = db.findRow(QStringLiteral("Dagboek"), DagboekSleutel(jaar, dagboek));
+    if (!r)
+        return std::nullopt;
+    return DagboekUitRij(*r);
+}
+
+void ZetTellers(db::Database& db, int jaar, int dagboek, int laatsteBoekstuk, std::optional<int> laatsteAfschrift)
+{
+    db::Values w{{QStringLiteral("Laatstingevoerdeboekstuk"), laatsteBoekstuk}};
+    if (laatsteAfschrift)
+        w.emplace_back(QStringLiteral("Laatstingevoerdeafschrift"), *laatsteAfschrift);
+    db.updateRows(QStringLiteral("Dagboek"), DagboekSleutel(jaar, dagboek), w);
 }
 
 void VoegDagboekToe(db::Database& db, int jaar, const Dagboek& d)
@@ -151,6 +238,117 @@ void VoegBoekingToe(db::Database& db, int jaar, const Boekingsregel& b)
                                              {QStringLiteral("Omschrijving"), b.Omschrijving},
                                              {QStringLiteral("SoortBoeking"), b.SoortBoeking},
                                              {QStringLiteral("DebCredRekening"), b.DebCredRekening}});
+}
+
+void SchrijfBoekstuk(db::Database& db, int jaar, const Boekstuk& b)
+{
+    if (const Controle c = Controleer(b); !c)
+        throw db::DbError(db::ErrorKind::Value, Fout(c.fout));
+    const BoekstukRijen rijen = Vorm(b);
+    const Boekstukkop& k = rijen.Kop;
+    db.insertRow(QStringLiteral("Boekstuk"), {{QStringLiteral("Dagboeknummer"), k.Dagboeknummer},
+                                              {QStringLiteral("Jaar"), jaar},
+                                              {QStringLiteral("Boekstuknummer"), k.Boekstuknummer},
+                                              {QStringLiteral("Invoerdatum"), k.Invoerdatum},
+                                              {QStringLiteral("TotaalBedrag"), QVariant::fromValue(k.TotaalBedrag)},
+                                              {QStringLiteral("BeginBedrag"), QVariant::fromValue(k.BeginBedrag)},
+                                              {QStringLiteral("EindBedrag"), QVariant::fromValue(k.EindBedrag)},
+                                              {QStringLiteral("Valuta"), k.Valuta},
+                                              {QStringLiteral("Afschriftnummer"), k.Afschriftnummer}});
+    for (const Boekingsregel& r : rijen.Regels)
+        VoegBoekingToe(db, jaar, r);
+}
+
+bool VerwijderBoekstuk(db::Database& db, int jaar, int dagboek, int boekstuk)
+{
+    const db::Values k = BoekstukSleutel(jaar, dagboek, boekstuk);
+    db.deleteRows(QStringLiteral("Boeking"), k);
+    return db.deleteRows(QStringLiteral("Boekstuk"), k) > 0;
+}
+
+std::optional<BoekstukRijen> LeesBoekstukRijen(db::Database& db, int jaar, int dagboek, int boekstuk)
+{
+    const db::Values k = BoekstukSleutel(jaar, dagboek, boekstuk);
+    const std::optional<db::Row> kop = db.findRow(QStringLiteral("Boekstuk"), k);
+    if (!kop)
+        return std::nullopt;
+    BoekstukRijen uit;
+    uit.Kop = KopUitRij(*kop);
+    db::Query q = db.query(QStringLiteral("SELECT * FROM Boeking WHERE Dagboeknummer = :dagboek AND Jaar = :jaar "
+                                          "AND Boekstuknummer = :boekstuk ORDER BY Regelnummer"));
+    q.bind(QStringLiteral("dagboek"), dagboek).bind(QStringLiteral("jaar"), jaar).bind(QStringLiteral("boekstuk"), boekstuk);
+    for (const db::Row& r : q.all())
+        uit.Regels.push_back(RegelUitRij(r));
+    return uit;
+}
+
+std::optional<Boekstuk> LeesBoekstuk(db::Database& db, int jaar, int dagboek, int boekstuk)
+{
+    const std::optional<Dagboek> d = LeesDagboek(db, jaar, dagboek);
+    if (!d)
+        return std::nullopt;
+    const std::optional<BoekstukRijen> rijen = LeesBoekstukRijen(db, jaar, dagboek, boekstuk);
+    if (!rijen)
+        return std::nullopt;
+    Boekstuk b;
+    b.Soort = IsBekendeSoortDagboek(d->Soort) ? SoortDagboek(d->Soort) : SoortDagboek::Memoriaal;
+    b.Dagboeknummer = dagboek;
+    b.Boekstuknummer = boekstuk;
+    b.Tegenrekening = d->GrootboekRekening;
+    b.Invoerdatum = rijen->Kop.Invoerdatum;
+    b.Bedrag = rijen->Kop.TotaalBedrag;
+    b.BeginBedrag = rijen->Kop.BeginBedrag;
+    b.EindBedrag = rijen->Kop.EindBedrag;
+    b.Afschriftnummer = rijen->Kop.Afschriftnummer;
+    b.Valuta = rijen->Kop.Valuta;
+    for (const Boekingsregel& r : rijen->Regels) {
+        if (r.Regelnummer == TegenRegel) {
+            b.Omschrijving = r.Omschrijving;
+            b.Relatienummer = r.Relatienummer;
+        } else if (r.Regelnummer > 0) {
+            b.Regels.push_back(r);
+        }
+    }
+    return b;
+}
+
+std::vector<BoekstukRij> BoekstukkenVan(db::Database& db, int jaar, int dagboek)
+{
+    db::Query q = db.query(QStringLiteral("SELECT s.*, b.Omschrijving AS Tegenomschrijving FROM Boekstuk s "
+                                          "LEFT JOIN Boeking b ON b.Dagboeknummer = s.Dagboeknummer AND b.Jaar = s.Jaar "
+                                          "AND b.Boekstuknummer = s.Boekstuknummer AND b.Regelnummer = -1 "
+                                          "WHERE s.Jaar = :jaar AND s.Dagboeknummer = :dagboek "
+                                          "ORDER BY s.Invoerdatum, s.Boekstuknummer"));
+    q.bind(QStringLiteral("jaar"), jaar).bind(QStringLiteral("dagboek"), dagboek);
+    std::vector<BoekstukRij> uit;
+    for (const db::Row& r : q.all())
+        uit.push_back({KopUitRij(r), r.getString(u"Tegenomschrijving")});
+    return uit;
+}
+
+bool DagboekHeeftBoekstukken(db::Database& db, int jaar, int dagboek)
+{
+    return db.exists(QStringLiteral("Boekstuk"), DagboekSleutel(jaar, dagboek));
+}
+
+int HoogsteBoekstuk(db::Database& db, int jaar, int dagboek)
+{
+    return db.scalar(QStringLiteral("SELECT COALESCE(MAX(Boekstuknummer), 0) FROM Boekstuk WHERE Dagboeknummer = :dagboek AND Jaar = :jaar"),
+                     {{QStringLiteral("dagboek"), dagboek}, {QStringLiteral("jaar"), jaar}})
+        .toInt();
+}
+
+int VolgendBoekstuknummer(db::Database& db, int jaar, int dagboek)
+{
+    const std::optional<Dagboek> d = LeesDagboek(db, jaar, dagboek);
+    return std::max(d ? d->Laatstingevoerdeboekstuk : 0, HoogsteBoekstuk(db, jaar, dagboek)) + 1;
+}
+
+void OntkoppelAgenda(db::Database& db, int jaar, int dagboek, int boekstuk)
+{
+    db.updateRows(QStringLiteral("Betalingsagenda"),
+                  {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Dagboeknummer"), dagboek}, {QStringLiteral("Boekstuknummer"), boekstuk}},
+                  {{QStringLiteral("Dagboeknummer"), 0}, {QStringLiteral("Boekstuknummer"), 0}});
 }
 
 Totalen BoekingTotalen(db::Database& db, int jaar, qint64 rekening)

@@ -3,11 +3,13 @@
 // schema's filling of a new installation, the seasons and the shell.
 #pragma once
 
+#include "finance/engine/boekstuk.h"
 #include "platform/db/currency.h"
 #include "platform/db/database.h"
 
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -49,6 +51,10 @@ struct Dagboek {
 };
 
 bool DagboekBestaat(db::Database& db, int jaar, int dagboek);
+// Day book `dagboek` of season `jaar`; nullopt when it is missing.
+std::optional<Dagboek> LeesDagboek(db::Database& db, int jaar, int dagboek);
+// The counters of day book `dagboek`: its last document and, when given, its last statement.
+void ZetTellers(db::Database& db, int jaar, int dagboek, int laatsteBoekstuk, std::optional<int> laatsteAfschrift = {});
 void VoegDagboekToe(db::Database& db, int jaar, const Dagboek& d);
 // The day books of season `van` come into season `naar` with their counters of documents and
 // statements back at 0.
@@ -65,23 +71,38 @@ struct Totalen {
 };
 Totalen BoekingTotalen(db::Database& db, int jaar, qint64 rekening);
 
-// A line of a booked document: on account `Rekeningnummer`, debit or credit, for a relation when
-// `Relatienummer` is not 0.
-struct Boekingsregel {
-    int Dagboeknummer = 0;
-    int Boekstuknummer = 0;
-    int Regelnummer = 0;
-    qint64 Rekeningnummer = 0;
-    QDate Invoerdatum;
-    int Relatienummer = 0;
-    db::Currency Debet;
-    db::Currency Credit;
-    QString Omschrijving;
-    int SoortBoeking = 0;
-    int DebCredRekening = 0;
-};
-
 void VoegBoekingToe(db::Database& db, int jaar, const Boekingsregel& b);
+
+// ---- Boekstuk: whole documents ------------------------------------------------------------------
+
+// Document `b` of season `jaar` is written whole: its head, line -1 and lines 1..n as `Vorm` shapes
+// them. Refused (DbError Value) when `Controleer` refuses it, and (DbError KeyViolation) when the
+// day book already holds a document of that number; the caller holds the transaction, so a refusal
+// leaves nothing written. The day book's counters are the caller's (`ZetTellers`).
+void SchrijfBoekstuk(db::Database& db, int jaar, const Boekstuk& b);
+// Document `boekstuk` of day book `dagboek` goes with every line of it; false when there was none.
+bool VerwijderBoekstuk(db::Database& db, int jaar, int dagboek, int boekstuk);
+// The document as its writer gave it (head data, line -1's description and relation, lines 1..n in
+// the order of their numbers, gaps closed up); nullopt when the day book or the document is missing.
+std::optional<Boekstuk> LeesBoekstuk(db::Database& db, int jaar, int dagboek, int boekstuk);
+// The stored rows of a document: its head and every line, line -1 first; nullopt without the head.
+std::optional<BoekstukRijen> LeesBoekstukRijen(db::Database& db, int jaar, int dagboek, int boekstuk);
+
+// A document of a day book as the documents list shows it: the head and line -1's description.
+struct BoekstukRij {
+    Boekstukkop Kop;
+    QString Omschrijving;
+};
+// The documents of day book `dagboek` of season `jaar`, by date and number.
+std::vector<BoekstukRij> BoekstukkenVan(db::Database& db, int jaar, int dagboek);
+// Whether day book `dagboek` of season `jaar` holds a document.
+bool DagboekHeeftBoekstukken(db::Database& db, int jaar, int dagboek);
+// The highest document number of day book `dagboek` of season `jaar`; 0 when it has none.
+int HoogsteBoekstuk(db::Database& db, int jaar, int dagboek);
+// The number a new document of the day book gets: one more than its counter, and never one in use.
+int VolgendBoekstuknummer(db::Database& db, int jaar, int dagboek);
+// The planned payments booked into document `boekstuk` of day book `dagboek` are unbooked again.
+void OntkoppelAgenda(db::Database& db, int jaar, int dagboek, int boekstuk);
 
 // ---- Betalingsagenda: the planned payments ------------------------------------------------------
 
@@ -107,8 +128,11 @@ struct AgendaRij {
 std::vector<AgendaRij> HerhaaldeBetalingen(db::Database& db, int jaar);
 void VoegBetalingToe(db::Database& db, const AgendaRij& rij);
 
-// A row of Rekening and of Betalingsagenda as read (SELECT *), for the module's other readers.
+// A row of Rekening, Betalingsagenda, Dagboek and Boeking as read (SELECT *), for the module's other
+// readers.
 Rekening RekeningVanRij(const db::Row& r);
 AgendaRij BetalingVanRij(const db::Row& r);
+Dagboek DagboekVanRij(const db::Row& r);
+Boekingsregel RegelVanRij(const db::Row& r);
 
 } // namespace club::financien

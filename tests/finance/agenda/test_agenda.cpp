@@ -65,7 +65,26 @@ struct AgendaDb : ::testing::Test {
         club.relatie({.Relatienummer = Zonder, .SoortRelatie = int(SoortRelatie::Debiteur), .SoortDebiteur = int(SoortDebiteur::Overig),
                       .Naam = QStringLiteral("Sponsor")});
         // The bank's last statement, number 12 of document 7, closed at 1250.00.
-        VoegBoekstukKopToe(t.db, Jaar, {BankBoek, 7, QDate(2020, 8, 20), Eenheden(2500000), Eenheden(10000000), Eenheden(12500000), 1, 12});
+        Kop({BankBoek, 7, QDate(2020, 8, 20), Eenheden(2500000), Eenheden(10000000), Eenheden(12500000), 1, 12});
+    }
+
+    // A document's head alone (the builder makes no documents).
+    void Kop(const Boekstukkop& k)
+    {
+        t.db.insertRow(QStringLiteral("Boekstuk"), {{QStringLiteral("Dagboeknummer"), k.Dagboeknummer},
+                                                    {QStringLiteral("Jaar"), Jaar},
+                                                    {QStringLiteral("Boekstuknummer"), k.Boekstuknummer},
+                                                    {QStringLiteral("Invoerdatum"), k.Invoerdatum},
+                                                    {QStringLiteral("TotaalBedrag"), QVariant::fromValue(k.TotaalBedrag)},
+                                                    {QStringLiteral("BeginBedrag"), QVariant::fromValue(k.BeginBedrag)},
+                                                    {QStringLiteral("EindBedrag"), QVariant::fromValue(k.EindBedrag)},
+                                                    {QStringLiteral("Valuta"), k.Valuta},
+                                                    {QStringLiteral("Afschriftnummer"), k.Afschriftnummer}});
+    }
+    std::optional<Boekstukkop> LeesKop(int dagboek, int boekstuk)
+    {
+        const std::optional<BoekstukRijen> r = LeesBoekstukRijen(t.db, Jaar, dagboek, boekstuk);
+        return r ? std::optional<Boekstukkop>(r->Kop) : std::nullopt;
     }
 
     AgendaOmgeving O()
@@ -288,7 +307,7 @@ TEST_F(AgendaDb, BoekenSchrijftEenSluitendBoekstukInDeBank)
     ui.answers = {Answer::Yes};
     ASSERT_TRUE(BoekTransactie(o, Bank, 1));
 
-    const std::optional<BoekstukKop> kop = LeesBoekstukKop(t.db, Jaar, BankBoek, 8);
+    const std::optional<Boekstukkop> kop = LeesKop(BankBoek, 8);
     ASSERT_TRUE(kop);
     EXPECT_EQ(kop->BeginBedrag, Eenheden(12500000)); // the last statement's closing balance
     EXPECT_EQ(kop->EindBedrag, Eenheden(11700000));
@@ -329,7 +348,7 @@ TEST_F(AgendaDb, EenAchterlopendeTellerOverschrijftGeenBoekstuk)
     const int boekingen = Aantal("Boeking");
     ui.answers = {Answer::Yes};
     EXPECT_FALSE(BoekTransactie(o, Bank, 1));
-    EXPECT_EQ(LeesBoekstukKop(t.db, Jaar, BankBoek, 7)->TotaalBedrag, Eenheden(2500000));
+    EXPECT_EQ(LeesKop(BankBoek, 7)->TotaalBedrag, Eenheden(2500000));
     EXPECT_EQ(Aantal("Boeking"), boekingen);
     EXPECT_EQ(Rijen()[0].Dagboeknummer, 0);
 }
@@ -337,7 +356,7 @@ TEST_F(AgendaDb, EenAchterlopendeTellerOverschrijftGeenBoekstuk)
 TEST_F(AgendaDb, VanEenBoekstukDeKantVanHetBoekstuk)
 {
     ClubBouwer club(t.db, Jaar);
-    VoegBoekstukKopToe(t.db, Jaar, {BankBoek, 9, QDate(2020, 11, 3), Eenheden(-450000), {}, {}, 1, 14});
+    Kop({BankBoek, 9, QDate(2020, 11, 3), Eenheden(-450000), {}, {}, 1, 14});
     club.boeking({BankBoek, 9, TegenRegel, Bank, QDate(2020, 11, 3), 0, {}, Eenheden(450000), QStringLiteral("Drukwerk")});
     club.boeking({BankBoek, 9, 1, Kosten, QDate(2020, 11, 3), 0, Eenheden(450000), {}, QStringLiteral("Drukwerk november")});
     std::optional<TransactieSessie> s = TransactieSessie::VoorBoekstuk(O(), BankBoek, 9);

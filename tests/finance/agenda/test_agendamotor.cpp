@@ -1,5 +1,6 @@
 // The payment agenda's engine: typed amounts, the sign of a planned amount, the dates of a series over
 // short months and leap years, the projected balance and the repair of broken series.
+#include "finance/agenda/agendabedrag.h"
 #include "finance/agenda/engine/agendamotor.h"
 
 #include <gtest/gtest.h>

@@ -5,84 +5,6 @@
 
 namespace club::agenda {
 
-namespace {
-
-constexpr int MaxGeheleCijfers = 13; // 13 digits and 4 decimals stay far inside 64 bits
-
-bool IsCijfer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-// The integer digits of an amount: plain, or in groups of three after a first of one to three.
-bool GeheleCijfers(QStringView t, QChar duizendtal, QString& cijfers)
-{
-    if (t.isEmpty())
-        return false;
-    const bool gegroepeerd = !duizendtal.isNull() && t.contains(duizendtal);
-    if (!gegroepeerd) {
-        for (QChar c : t)
-            if (!IsCijfer(c))
-                return false;
-        cijfers = t.toString();
-        return true;
-    }
-    const QList<QStringView> groepen = t.split(duizendtal);
-    for (qsizetype i = 0; i < groepen.size(); ++i) {
-        const QStringView g = groepen[i];
-        if (i == 0 ? (g.isEmpty() || g.size() > 3) : g.size() != 3)
-            return false;
-        for (QChar c : g)
-            if (!IsCijfer(c))
-                return false;
-        cijfers += g;
-    }
-    return true;
-}
-
-} // namespace
-
-std::optional<Currency> LeesBedrag(QStringView tekst, QChar decimaal, QChar duizendtal, int decimalen)
-{
-    decimalen = std::clamp(decimalen, 0, 4);
-    QStringView t = tekst.trimmed();
-    bool negatief = false;
-    if (!t.isEmpty() && (t.front() == QLatin1Char('-') || t.front() == QLatin1Char('+'))) {
-        negatief = t.front() == QLatin1Char('-');
-        t = t.mid(1);
-    }
-    const qsizetype komma = t.indexOf(decimaal);
-    const QStringView geheel = komma < 0 ? t : t.left(komma);
-    const QStringView fractie = komma < 0 ? QStringView() : t.mid(komma + 1);
-    QString cijfers;
-    if (!GeheleCijfers(geheel, duizendtal, cijfers))
-        return std::nullopt;
-    while (cijfers.size() > 1 && cijfers.front() == QLatin1Char('0'))
-        cijfers.remove(0, 1);
-    if (cijfers.size() > MaxGeheleCijfers || fractie.size() > decimalen)
-        return std::nullopt;
-    std::int64_t units = 0;
-    for (QChar c : cijfers)
-        units = units * 10 + (c.unicode() - '0');
-    std::int64_t deel = 0;
-    for (int i = 0; i < 4; ++i) {
-        if (i < fractie.size()) {
-            if (!IsCijfer(fractie[i]))
-                return std::nullopt;
-            deel = deel * 10 + (fractie[i].unicode() - '0');
-        } else {
-            deel *= 10;
-        }
-    }
-    units = units * Currency::Scale + deel;
-    return Currency::fromUnits(negatief ? -units : units);
-}
-
-QString BedragTekst(Currency bedrag, QChar decimaal)
-{
-    const std::int64_t a = bedrag.units < 0 ? -bedrag.units : bedrag.units;
-    const std::int64_t centen = (a + 50) / 100; // a half cent away from zero
-    QString t = QString::number(centen / 100) + decimaal + QStringLiteral("%1").arg(centen % 100, 2, 10, QLatin1Char('0'));
-    return bedrag.units < 0 && centen != 0 ? QLatin1Char('-') + t : t;
-}
-
 Currency GetekendBedrag(Currency bedrag, DebetCredit kant, bool creditStandaard)
 {
     const Currency a = Absoluut(bedrag);
@@ -211,21 +133,11 @@ Projectie Projecteer(const AgendaRekening& r, const Seizoen& s, const std::vecto
     return p;
 }
 
-Uitvoering UitvoeringVan(Currency bedrag, DebetCredit kant, Currency beginBank)
+Mutatie Tegenboeking(Currency bedrag, DebetCredit kant)
 {
-    const Currency a = Absoluut(bedrag);
-    Uitvoering u;
-    if (kant == DebetCredit::Debet) {
-        u.tegenregel.debet = a;
-        u.regel.credit = a;
-    } else {
-        u.tegenregel.credit = a;
-        u.regel.debet = a;
-    }
-    u.totaal = bedrag;
-    u.begin = beginBank;
-    u.eind = beginBank + bedrag;
-    return u;
+    Mutatie m;
+    (kant == DebetCredit::Debet ? m.credit : m.debet) = Absoluut(bedrag);
+    return m;
 }
 
 } // namespace club::agenda

@@ -7,10 +7,8 @@
 #include "finance/woorden/financiecodes.h"
 #include "platform/db/currency.h"
 
-#include <QChar>
 #include <QDate>
 #include <QString>
-#include <QStringView>
 #include <optional>
 #include <vector>
 
@@ -21,15 +19,8 @@ using financien::DebetCredit;
 using financien::Frequentie;
 
 // ---- Amounts ----------------------------------------------------------------------------------
+// (Typed amounts are read and shown by the books' engine, finance/engine/bedrag.h.)
 
-// An amount as the user types it: blanks, an optional sign, the integer digits (plain, or grouped in
-// threes by `duizendtal` after a first group of one to three), optionally `decimaal` and at most
-// `decimalen` decimals (at most 4, what is stored), blanks; at most 13 integer digits. Read digit by
-// digit into ten-thousandths; nullopt for anything else, also for an empty text.
-std::optional<Currency> LeesBedrag(QStringView tekst, QChar decimaal, QChar duizendtal, int decimalen = 2);
-// An amount with two decimals (a half cent away from zero), `decimaal` as separator, no thousands
-// separators, a minus sign only when the shown value is not zero.
-QString BedragTekst(Currency bedrag, QChar decimaal);
 // The amount without its sign.
 constexpr Currency Absoluut(Currency c) { return c.units < 0 ? Currency::fromUnits(-c.units) : c; }
 constexpr Currency Negatief(Currency c) { return Currency::fromUnits(-c.units); }
@@ -153,17 +144,9 @@ Projectie Projecteer(const AgendaRekening& r, const Seizoen& s, const std::vecto
 
 // ---- Carrying out a planned transaction ----------------------------------------------------------
 
-// The document that carries out a planned transaction of `bedrag` (signed) on side `kant`: the control
-// line takes the amount on that side, the counter line the other side, so the document balances.
-struct Uitvoering {
-    Mutatie tegenregel; // line -1, on the day book's control account
-    Mutatie regel;      // line 1, on the counter account
-    Currency totaal;    // the document's total: the planned amount
-    // A bank statement: its opening balance is the day book's last closing one.
-    Currency begin;
-    Currency eind;
-};
-Uitvoering UitvoeringVan(Currency bedrag, DebetCredit kant, Currency beginBank);
+// The counter line of a document that carries out a planned transaction of `bedrag` on side `kant`:
+// the other side, so that the control line (the document's line -1) takes the amount on `kant`.
+Mutatie Tegenboeking(Currency bedrag, DebetCredit kant);
 
 // The line of a booking document after line `regel`: the first document line after the control line,
 // else the next one. Its account is the counter account of a booking line the agenda shows.

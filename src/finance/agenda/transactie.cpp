@@ -222,6 +222,20 @@ AgendaRij TransactieSessie::Vul(AgendaRij rij, const Gelezen& g) const
     return rij;
 }
 
+int TransactieSessie::SchrijfHerhalingen(const Gelezen& g, int na, int oorsprong) const
+{
+    int volgende = na;
+    for (const QDate& d : Herhalingen(g.datum, invoer.frequentie, o_.Seizoen())) {
+        Gelezen herhaling = g;
+        herhaling.datum = d;
+        AgendaRij h = Vul(AgendaRij{}, herhaling);
+        h.Volgnummer = ++volgende;
+        h.OorsprongVolgnr = oorsprong;
+        VoegBetalingToe(o_.kern.db, h);
+    }
+    return volgende - na;
+}
+
 bool TransactieSessie::VoegToe()
 {
     const std::optional<Gelezen> g = Lees(Prog::Toevoegen);
@@ -238,17 +252,9 @@ bool TransactieSessie::VoegToe()
             eerste.Dagboeknummer = dagboek_;
             eerste.Boekstuknummer = boekstuk_;
             VoegBetalingToe(db, eerste);
-            int volgende = n;
-            for (const QDate& d : Herhalingen(g->datum, invoer.frequentie, o_.Seizoen())) {
-                Gelezen herhaling = *g;
-                herhaling.datum = d;
-                AgendaRij h = Vul(AgendaRij{}, herhaling);
-                h.Volgnummer = ++volgende;
-                h.OorsprongVolgnr = n;
-                VoegBetalingToe(db, h);
-            }
+            const int herhalingen = SchrijfHerhalingen(*g, n, n);
             t.commit();
-            return volgende - n + 1;
+            return herhalingen + 1;
         });
     if (!erbij)
         return false;
@@ -292,15 +298,7 @@ bool TransactieSessie::SlaOp()
                         for (const AgendaRij& h : ReeksHerhalingen(db, jaar, nr))
                             VerwijderBetaling(db, jaar, h.Volgnummer);
                     nieuw.OorsprongVolgnr = IsReeks(invoer.frequentie) ? nr : 0;
-                    int volgende = HoogsteVolgnummer(db, jaar);
-                    for (const QDate& d : Herhalingen(g->datum, invoer.frequentie, o_.Seizoen())) {
-                        Gelezen herhaling = *g;
-                        herhaling.datum = d;
-                        AgendaRij h = Vul(AgendaRij{}, herhaling);
-                        h.Volgnummer = ++volgende;
-                        h.OorsprongVolgnr = nr;
-                        VoegBetalingToe(db, h);
-                    }
+                    SchrijfHerhalingen(*g, HoogsteVolgnummer(db, jaar), nr);
                 }
                 WijzigBetaling(db, nieuw);
                 if (herhalingenOok)
@@ -320,4 +318,36 @@ bool TransactieSessie::SlaOp()
     return gelukt;
 }
 
+Invoerregels TransactieRegels(const AgendaOmgeving& o, Prog prog)
+{
+    return Invoerregels{o.kern.formaat, o.kern.vandaag,
+                        [kern = o.kern, prog](const Berichtenblok& b, int nr) { return kern.Bericht(b.hmnu, b.mnu, b.smnu, int(prog), nr); },
+                        &o.kern.ui};
+}
+
 } // namespace club::agenda
+
+namespace club {
+
+template <>
+const FieldTable<financien::AgendaRij>& fieldsOf<financien::AgendaRij>()
+{
+    using financien::AgendaRij;
+    namespace tb = agenda::transactiebericht;
+    static const FieldTable<AgendaRij> t{
+        QStringLiteral("Betalingsagenda"),
+        {QStringLiteral("Jaar"), QStringLiteral("Volgnummer")},
+        {
+            TM_FIELD(AgendaRij, Invoerdatum).refusedWith(tb::DatumOngeldig),
+            TM_FIELD(AgendaRij, TotaalBedrag).refusedWith(tb::BedragOngeldig),
+            TM_FIELD(AgendaRij, Omschrijving).text(40).refusedWith(tb::OmschrijvingTeLang),
+            TM_FIELD(AgendaRij, DebetCredit).choice(),
+            TM_FIELD(AgendaRij, SoortBoeking).choice(),
+            TM_FIELD(AgendaRij, Frequentie).choice(),
+        },
+        {agenda::Hmnu, agenda::Mnu, agenda::Smnu, int(agenda::Prog::Toevoegen)},
+    };
+    return t;
+}
+
+} // namespace club

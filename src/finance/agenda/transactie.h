@@ -5,6 +5,8 @@
 // says why.
 #pragma once
 
+#include "app/records/fields.h"
+#include "app/state/veldinvoer.h"
 #include "finance/agenda/agendaomgeving.h"
 #include "finance/tabellen/boeken.h"
 
@@ -26,7 +28,12 @@ inline constexpr int BedragOngeldig = 7;    // the amount is no amount
 inline constexpr int GeenTegenrekening = 8; // the relation gives no counter account
 inline constexpr int Opslaan = 9;           // closing: add or store what is typed?
 inline constexpr int Mislukt = 10;          // a database failure (its words in %1)
+inline constexpr int OmschrijvingTeLang = 14; // the description is longer than its column
 } // namespace transactiebericht
+
+// The rules of the dialog's boxes (`prog`: the add or the change dialog), whose messages stand at the
+// same numbers in both blocks.
+Invoerregels TransactieRegels(const AgendaOmgeving& o, Prog prog);
 
 // An entry of the account or relation box: the account or relation number and the text shown.
 struct Keuze {
@@ -96,6 +103,8 @@ private:
     std::optional<Gelezen> Lees(Prog prog) const;
     std::optional<qint64> Tegenrekening(int relatie) const;
     financien::AgendaRij Vul(financien::AgendaRij rij, const Gelezen& g) const;
+    // Writes the repeats of the series `oorsprong` from the date of `g`, numbered after `na`; how many.
+    int SchrijfHerhalingen(const Gelezen& g, int na, int oorsprong) const;
 
     AgendaOmgeving o_;
     qint64 rekening_ = 0;
@@ -110,3 +119,12 @@ private:
 };
 
 } // namespace club::agenda
+
+namespace club {
+
+// A planned transaction's fields as the dialogs edit them: date, amount, description, side, kind of
+// booking and frequency (the account or relation box is the dialog's own chooser).
+template <>
+const FieldTable<financien::AgendaRij>& fieldsOf<financien::AgendaRij>();
+
+} // namespace club

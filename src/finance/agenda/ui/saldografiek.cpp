@@ -12,7 +12,7 @@ namespace club::agenda {
 namespace {
 
 // A balance on the chart's axis. Drawing only: no amount is calculated from it.
-qreal Hoogte(db::Currency c) { return qreal(c.units) / qreal(db::Currency::Scale); }
+qreal Hoogte(Currency c) { return qreal(c.units) / qreal(Currency::Scale); }
 
 qreal Tijd(const QDate& d) { return qreal(d.startOfDay().toMSecsSinceEpoch()); }
 

@@ -64,9 +64,7 @@ TTransactieForm::TTransactieForm(Programma& p, Diensten& d, Prog prog, std::opti
     datum_ = new TDatumVeld(Edit1, BitBtn4, MonthCalendar1, p_.Formaatinstellingen, p_.Vandaag);
     Edit2 = benoemd::Edit(this, 2);
     Edit2->setFixedWidth(S(80));
-    BeperkDecimaal(Edit2, Bedragveld, p_.Formaatinstellingen);
     Edit3 = benoemd::Edit(this, 3);
-    Edit3->setMaxLength(40);
     Edit3->setMinimumWidth(S(260));
     auto box = [&](int nr, int breed) {
         auto* b = new TMyComboBox(this);
@@ -151,6 +149,13 @@ TTransactieForm::TTransactieForm(Programma& p, Diensten& d, Prog prog, std::opti
         for (int i = 0; i < b->count(); ++i)
             b->setItemData(i, i);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + AgendaVan(p_).kern.Seizoen());
+    // Each box limited as its field asks, telling a refused character at once with the dialog's message.
+    using financien::AgendaRij;
+    velden_ = std::make_unique<Veldbesturing<AgendaRij>>(
+        *this, std::vector<Besturingsregel<AgendaRij>>{Bestuur<&AgendaRij::Invoerdatum>("Edit1"), Bestuur<&AgendaRij::TotaalBedrag>("Edit2"),
+                                                       Bestuur<&AgendaRij::Omschrijving>("Edit3"), Bestuur<&AgendaRij::DebetCredit>("MyComboBox1"),
+                                                       Bestuur<&AgendaRij::SoortBoeking>("MyComboBox2"), Bestuur<&AgendaRij::Frequentie>("MyComboBox4")});
+    velden_->Beperk(TransactieRegels(AgendaVan(p_), prog_));
     HelpBij(BitBtn2, d_, prog_ == Prog::Toevoegen ? HelpOnderwerp::TransactieToevoegen : HelpOnderwerp::TransactieWijzigen);
     connect(MyComboBox2, &QComboBox::activated, this, [this] { MyComboBox2Change(Code(MyComboBox2)); });
     connect(datum_, &TDatumVeld::Gekozen, this, [this] { Edit1->setModified(true); });

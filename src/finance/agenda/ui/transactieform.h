@@ -5,9 +5,11 @@
 #pragma once
 
 #include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/veldbesturing.h"
 #include "finance/agenda/transactie.h"
 
 #include <QDialog>
+#include <memory>
 #include <optional>
 
 class QCalendarWidget;
@@ -46,6 +48,8 @@ public:
     QPushButton* BitBtn4 = nullptr; // calendar
     QCalendarWidget* MonthCalendar1 = nullptr;
 
+    // The boxes and boxes of choice over the transaction's fields.
+    const Veldbesturing<financien::AgendaRij>& Velden() const { return *velden_; }
     // Whether the dialog has something to show (the change dialog's row exists).
     bool Geopend() const { return sessie_.has_value(); }
     TransactieSessie& Sessie() { return *sessie_; }
@@ -64,6 +68,7 @@ protected:
     const Prog prog_;
     std::optional<TransactieSessie> sessie_;
     TDatumVeld* datum_ = nullptr;
+    std::unique_ptr<Veldbesturing<financien::AgendaRij>> velden_;
 
 private:
     void VulKeuzes();

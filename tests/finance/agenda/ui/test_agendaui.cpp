@@ -40,7 +40,7 @@ TEST(AgendaUi, ElkVensterVindtZijnTekstenInBeideTalenEnIsGeregistreerd)
             Prog prog;
             int berichten;
         };
-        for (const Geval g : {Geval{&f, Prog::Agenda, 12}, Geval{&t, Prog::Toevoegen, 13}, Geval{&w, Prog::Wijzigen, 13}}) {
+        for (const Geval g : {Geval{&f, Prog::Agenda, 12}, Geval{&t, Prog::Toevoegen, 14}, Geval{&w, Prog::Wijzigen, 14}}) {
             SCOPED_TRACE(int(g.prog));
             EXPECT_EQ(LeesObjectTekst(*o.p, agenda::Hmnu, agenda::Mnu, agenda::Smnu, int(g.prog), g.f), 0);
             const QString titel = o.p->teksten.Lees(taal, agenda::Hmnu, agenda::Mnu, agenda::Smnu, int(g.prog), 7, 0).Tekst;

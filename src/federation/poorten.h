@@ -9,4 +9,7 @@ namespace club::bond {
 // Ranks the federation players again (after the member list changed them).
 inline constexpr DialoogPoort<GeenArgument, Afloop> ExterneSpelersSorteren{"TExtSpelersSorterenForm"};
 
+// Ranks the federation teams of every poule again (after the season's federation settings changed).
+inline constexpr DialoogPoort<GeenArgument, Afloop> TeamsSorteren{"TTeamsSorterenForm"};
+
 } // namespace club::bond

@@ -265,6 +265,14 @@ std::vector<Kandidaat> KandidaatLeden(LedenOmgeving& o, Leeftijdsfilter filter)
                     filter);
 }
 
+std::vector<Kandidaat> KandidaatToernooiSpelers(LedenOmgeving& o, Leeftijdsfilter filter)
+{
+    return Personen(o,
+                    QStringLiteral("SELECT s.* FROM Spelers s WHERE NOT EXISTS (SELECT 1 FROM Leden l WHERE "
+                                   "l.Spelernummer = s.Spelernummer AND l.Jaar = :j) ORDER BY ") + OpNaam() + QStringLiteral(", s.Spelernummer"),
+                    filter);
+}
+
 std::vector<Kandidaat> LidmaatschapSpelers(LedenOmgeving& o, PeriodeSpelers soort)
 {
     if (soort == PeriodeSpelers::Alle)

@@ -113,6 +113,9 @@ enum class Leeftijdsfilter { Alle, Senioren, Jeugd };
 // The persons who may become members: not gone, without a club-member row in the season (a
 // tournament player of the season stays in), by surname.
 std::vector<Kandidaat> KandidaatLeden(LedenOmgeving& o, Leeftijdsfilter filter);
+// The persons who may become tournament players: not gone, without any member row in the season (a
+// club member, a cancelled member or a tournament player of the season stays out); by surname.
+std::vector<Kandidaat> KandidaatToernooiSpelers(LedenOmgeving& o, Leeftijdsfilter filter);
 
 // The persons of the membership periods dialog: the season's club members (all, seniors or
 // juniors) or every person, never those who are gone; by surname.

@@ -61,6 +61,11 @@ std::optional<int> EersteVrijLidnummer(db::Database& db, int van, int tot)
     return std::nullopt;
 }
 
+std::optional<int> NieuwToernooinummer(db::Database& db)
+{
+    return EersteVrijLidnummer(db, EersteToernooiNummer, LaatsteToernooiNummer);
+}
+
 std::optional<int> NieuwLidnummer(db::Database& db, bool ledenregistratie)
 {
     return LidnummerReeks(db, ledenregistratie).Volgende();

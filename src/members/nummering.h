@@ -57,6 +57,10 @@ private:
 // The lowest number from `van` to `tot` that nothing refers to; nullopt when all are taken.
 std::optional<int> EersteVrijLidnummer(db::Database& db, int van, int tot);
 
+// The number of a new tournament player: the lowest of EersteToernooiNummer..LaatsteToernooiNummer that
+// nothing refers to (in any season); nullopt when the range is full, never a number of another range.
+std::optional<int> NieuwToernooinummer(db::Database& db);
+
 // The number of a new person: one above the highest (1 in an empty table) with the register on,
 // one below the lowest (or -1) without it. nullopt beyond the 16-bit range.
 std::optional<int> NieuwSpelernummer(db::Database& db, bool ledenregistratie);

@@ -109,6 +109,14 @@ QString LedenlijstSql(const QString& orderBy)
         + orderBy;
 }
 
+QString ToernooispelerslijstSql(const QString& orderBy)
+{
+    return QStringLiteral("Select s.*, l.LidNummer, l.SoortLid, l.SpeeltIntern, l.SpeeltExtern, l.Opgezegd, "
+                          "l.TypeLid, l.Soort2Lid From Spelers s, Leden l Where s.Spelernummer = l.Spelernummer and "
+                          "l.Jaar = :DefJaar and l.TypeLid = 1 ")
+        + orderBy;
+}
+
 QColor VoorlopigeKleur(int rij, int kleurDiepte)
 {
     if (kleurDiepte < 16)
@@ -118,7 +126,9 @@ QColor VoorlopigeKleur(int rij, int kleurDiepte)
 
 PersoonLijst::PersoonLijst(LijstOmgeving o, Soort soort)
     : o_(std::move(o)), soort_(soort),
-      lijst_(soort == Soort::Spelers ? LijstIdentiteit::Spelerlijst() : LijstIdentiteit::Ledenlijst())
+      lijst_(soort == Soort::Spelers                ? LijstIdentiteit::Spelerlijst()
+                 : soort == Soort::Toernooispelers ? LijstIdentiteit::Toernooispelerslijst()
+                                                   : LijstIdentiteit::Ledenlijst())
 {
 }
 
@@ -140,7 +150,9 @@ int PersoonLijst::Vul(int keuze)
 {
     const QString order = volgorde_.OrderBy(Items());
     auto lees = [&](int k) {
-        db::Query q = o_.kern.db.query(soort_ == Soort::Spelers ? SpelerlijstSql(k, order) : LedenlijstSql(order));
+        db::Query q = o_.kern.db.query(soort_ == Soort::Spelers           ? SpelerlijstSql(k, order)
+                                       : soort_ == Soort::Toernooispelers ? ToernooispelerslijstSql(order)
+                                                                          : LedenlijstSql(order));
         if (!(soort_ == Soort::Spelers && k == AlleSpelersKeuze))
             q.bind(QStringLiteral("DefJaar"), o_.kern.sel.HuidigJaar);
         return q.all();
@@ -160,7 +172,7 @@ int PersoonLijst::Vul(int keuze)
         if (soort_ == Soort::Spelers) {
             if (keuze == Seniorspelers || keuze == Jeugdspelers)
                 tonen = IsSenior(r.getDate(u"Geboortedatum"), o_.kern.vandaag, vanaf) == (keuze == Seniorspelers);
-        } else {
+        } else if (soort_ == Soort::Leden) {
             const int s = r.getInt(u"SoortLid");
             tonen = keuze == AlleLeden || (keuze == Seniorleden && s == 0) || (keuze == Jeugdleden && s == 1)
                 || (keuze == OverigeLeden && s >= 2);

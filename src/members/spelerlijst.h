@@ -51,6 +51,8 @@ struct Sortering {
 // (TypeLid 0), cancelled ones included.
 QString SpelerlijstSql(int keuze, const QString& orderBy);
 QString LedenlijstSql(const QString& orderBy);
+// The tournament player list takes the tournament players of the season (TypeLid 1).
+QString ToernooispelerslijstSql(const QString& orderBy);
 
 // A row of a provisional person or member (a negative number) on screen: light yellow, alternating
 // by row, or olive on a screen of fewer than 16 bits per pixel.
@@ -58,7 +60,7 @@ QColor VoorlopigeKleur(int rij, int kleurDiepte);
 
 class PersoonLijst {
 public:
-    enum class Soort { Spelers, Leden };
+    enum class Soort { Spelers, Leden, Toernooispelers };
 
     PersoonLijst(LijstOmgeving o, Soort soort);
     PersoonLijst(const PersoonLijst&) = delete;
@@ -86,7 +88,7 @@ public:
     int Keuze() const { return keuze_; }
 
     int Aantal() const { return rijen_ ? rijen_->Aantal() : 0; }
-    // Spelernummer (player list) or Lidnummer (member list) of a row.
+    // Spelernummer (player list) or Lidnummer (member and tournament player lists) of a row.
     int Nummer(int rij) const;
     int Spelernummer(int rij) const;
     bool Opgezegd(int rij) const;

@@ -3,6 +3,7 @@
 #include "clubbouwer.h"
 #include "program/shell/seizoenstart.h"
 #include "competition/participants/omgeving.h"
+#include "tournaments/toernooispelers.h"
 #include "app/records/competitiecodes.h"
 
 #include "platform/utils.h"
@@ -111,11 +112,8 @@ void Seizoen::Personen()
         ASSERT_TRUE(w);
         ASSERT_TRUE(w->opgeslagen.SpeeltIntern);
     }
-    // Tournament players are made by the tournaments, which are not built: their member rows directly.
-    for (int i = 0; i < 2; ++i) {
-        toernooi.push_back(10001 + i);
-        ClubBouwer(p.db, Jaar).lid({.lidnr = 10001 + i, .spelernummer = personen[size_t(34 + i)], .typeLid = 1, .speeltIntern = true});
-    }
+    // The last two persons become tournament players when the participants are entered.
+    toernooiPersonen.assign(personen.begin() + 34, personen.begin() + 36);
     // The teams; their entry in the season (the member row) has no core operation yet.
     for (int t = 0; t < 8; ++t) {
         const int nr = teams::VoegTeamToe(DeelnemersOmgeving{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens}, QStringLiteral("Team %1").arg(QChar(u'A' + t)), QStringLiteral("4"));
@@ -142,7 +140,16 @@ void Seizoen::Deelnemers()
     };
     ASSERT_NO_FATAL_FAILURE(schrijfIn(Keizer, {leden.begin(), leden.begin() + 20}));
     ASSERT_NO_FATAL_FAILURE(schrijfIn(Zwitsers, {leden.begin() + 10, leden.begin() + 34}));
-    ASSERT_NO_FATAL_FAILURE(schrijfIn(Zwitsers, toernooi));
+    // The tournament players are made and entered in the open tournament by the tournaments' add
+    // operation, one at a time as the add dialog is used.
+    toernooien::ToernooiOmgeving to{o.kern, o.algemeen, o.jaar, o.competities};
+    for (int persoon : toernooiPersonen) {
+        const toernooien::ToernooiSpelersUitkomst u = toernooien::VoegToernooiSpelersToe(to, {{persoon}, true, {Zwitsers}});
+        ASSERT_TRUE(u.gelukt);
+        ASSERT_EQ(u.inschrijvingen, (std::vector<Inschrijving>{{u.nummers[0], Zwitsers}}));
+        toernooi.push_back(u.nummers[0]);
+    }
+    ASSERT_EQ(toernooi, (std::vector<int>{EersteToernooiNummer, EersteToernooiNummer + 1}));
     ASSERT_NO_FATAL_FAILURE(schrijfIn(Teams, teamLeden));
     pairing::SlaVerbodenIndelingenOp(p.db, Jaar, {Keizer}, leden[0], {leden[1]}, {leden[1]});
     pairing::SlaVerbodenIndelingenOp(p.db, Jaar, {Zwitsers}, leden[14], {leden[15], leden[16]}, {leden[15], leden[16]});

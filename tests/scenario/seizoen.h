@@ -93,6 +93,7 @@ public:
     Programma p{TProgramma::Schaken, ui};
     std::vector<int> leden;     // the club members, by person
     std::vector<int> toernooi;  // the two tournament players
+    std::vector<int> toernooiPersonen; // their persons
     std::vector<int> teamLeden; // the teams' member numbers
     std::vector<QString> html;  // every HTML page written
 

@@ -38,6 +38,9 @@ enum class HelpOnderwerp {
     SpelerToevoegen,
     SpelerWijzigen,
     LedenToevoegen,
+    ToernooiSpelersToevoegen,
+    ToernooiSpelerWijzigen,
+    ToernooiSpelersLijst,
     LedenWijzigen,
     Lidmaatschap,
     Jaargegevens,
@@ -47,6 +50,11 @@ enum class HelpOnderwerp {
     AfwRedenToev,
     AfwRedenWijz,
     WaardenPerTeamBord,
+    BondsCompTeamUitslagen,
+    BondsCompOvzPouleRanglijst,
+    BondsCompOvzTeamUitslagen,
+    BondsCompOvzGeenTeamUitsl,
+    BondsCompOvzClubTeamWedstrijden,
     VerbodenIndelingen,
     AfwezigeRonden,
     VerbodenIndelingenLijst,
@@ -73,6 +81,11 @@ enum class HelpOnderwerp {
     TPRlijst,
     Spelerslijst,
     Ledenlijst,
+    Bondsteams,
+    BondsteamsToevoegen,
+    BondsteamsWijzigen,
+    TeamIndeling,
+    Clubteams,
     Betalingsagenda,
     TransactieToevoegen,
     TransactieWijzigen,
@@ -102,6 +115,11 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::StandaardCompetitie: return QStringLiteral("CompBestVeranderComp.htm");
     case HelpOnderwerp::NieuwSeizoen: return QStringLiteral("BestJaargegToev.htm");
     case HelpOnderwerp::TeamLijst: return QStringLiteral("TeamLijst.htm");
+    case HelpOnderwerp::Bondsteams: return QStringLiteral("BondsCompBestTeams.htm");
+    case HelpOnderwerp::BondsteamsToevoegen: return QStringLiteral("BondsCompBestTeamsToev.htm");
+    case HelpOnderwerp::BondsteamsWijzigen: return QStringLiteral("BondsCompBestTeamsWijz.htm");
+    case HelpOnderwerp::TeamIndeling: return QStringLiteral("BondsCompIndeling.htm");
+    case HelpOnderwerp::Clubteams: return QStringLiteral("BondsCompBestClubteams.htm");
     case HelpOnderwerp::TeamToevoegen: return QStringLiteral("TeamsToev.htm");
     case HelpOnderwerp::TeamWijzigen: return QStringLiteral("TeamsWijz.htm");
     case HelpOnderwerp::TeamSpelers: return QStringLiteral("CompBestSpelersPerTeam.htm");
@@ -113,6 +131,9 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::SpelerToevoegen: return QStringLiteral("SpelerToev.htm");
     case HelpOnderwerp::SpelerWijzigen: return QStringLiteral("SpelerWijz.htm");
     case HelpOnderwerp::LedenToevoegen: return QStringLiteral("LedenToev.htm");
+    case HelpOnderwerp::ToernooiSpelersToevoegen: return QStringLiteral("ToernooispelerToev.htm");
+    case HelpOnderwerp::ToernooiSpelerWijzigen: return QStringLiteral("ToernooispelerWijz.htm");
+    case HelpOnderwerp::ToernooiSpelersLijst: return QStringLiteral("ToernspelersLijst.htm");
     case HelpOnderwerp::LedenWijzigen: return QStringLiteral("Ledenwijz.htm");
     case HelpOnderwerp::Lidmaatschap: return QStringLiteral("SpelersBestLidmschap.htm");
     case HelpOnderwerp::Jaargegevens: return QStringLiteral("BestJaargegWijz.htm");
@@ -122,6 +143,11 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::AfwRedenToev: return QStringLiteral("AfwRedenToev.htm");
     case HelpOnderwerp::AfwRedenWijz: return QStringLiteral("AfwRedenWijz.htm");
     case HelpOnderwerp::WaardenPerTeamBord: return QStringLiteral("BestWaardenPerTeamBord.htm");
+    case HelpOnderwerp::BondsCompTeamUitslagen: return QStringLiteral("BondsCompTeamUitslagen.htm");
+    case HelpOnderwerp::BondsCompOvzPouleRanglijst: return QStringLiteral("BondsCompOvzPouleRanglijst.htm");
+    case HelpOnderwerp::BondsCompOvzTeamUitslagen: return QStringLiteral("BondsCompOvzTeamUitslagen.htm");
+    case HelpOnderwerp::BondsCompOvzGeenTeamUitsl: return QStringLiteral("BondsCompOvzGeenTeamUitsl.htm");
+    case HelpOnderwerp::BondsCompOvzClubTeamWedstrijden: return QStringLiteral("BondsCompOvzClubTeamWedstrijden.htm");
     case HelpOnderwerp::VerbodenIndelingen: return QStringLiteral("VerbodenInd.htm");
     case HelpOnderwerp::AfwezigeRonden: return QStringLiteral("AfwRonden.htm");
     case HelpOnderwerp::VerbodenIndelingenLijst: return QStringLiteral("CompOvzVerbodenIndlijst.htm");

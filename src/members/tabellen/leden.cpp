@@ -66,6 +66,21 @@ void VerwijderLidRij(db::Database& db, int lid)
     db.exec(L("Delete From Leden Where LidNummer = :Lid"), {{L("Lid"), lid}});
 }
 
+void ZetSpeeltIntern(db::Database& db, int lid, bool speeltIntern)
+{
+    db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, {{L("SpeeltIntern"), speeltIntern}});
+}
+
+void ZetSoort2Lid(db::Database& db, int lid, int soort2Lid)
+{
+    db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, {{L("Soort2Lid"), soort2Lid}});
+}
+
+bool PersoonHeeftLidRij(db::Database& db, int speler, int jaar)
+{
+    return db.exists(L("Leden"), {{L("Spelernummer"), speler}, {L("Jaar"), jaar}});
+}
+
 std::vector<LidRij> BlijvendeLeden(db::Database& db, int jaar)
 {
     db::Query q = db.query(L("SELECT * FROM Leden WHERE Jaar = :oud AND COALESCE(TypeLid, 0) = 0 AND COALESCE(Opgezegd, 0) = 0 "

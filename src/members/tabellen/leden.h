@@ -49,6 +49,12 @@ bool LidBestaat(db::Database& db, int lid);
 std::optional<db::Row> ZoekLidRij(db::Database& db, int lid);
 // Removes the member row of number `lid` (the caller removes what refers to it first).
 void VerwijderLidRij(db::Database& db, int lid);
+// Whether member `lid` takes part in the club's competitions (SpeeltIntern), and its second kind
+// (Soort2Lid), which a new row of another subsystem sets to 0.
+void ZetSpeeltIntern(db::Database& db, int lid, bool speeltIntern);
+void ZetSoort2Lid(db::Database& db, int lid, int soort2Lid);
+// Whether person `speler` has a member row (of any kind) in season `jaar`.
+bool PersoonHeeftLidRij(db::Database& db, int speler, int jaar);
 // The members of season `jaar` who stay: club members (TypeLid 0) who did not cancel, by number.
 std::vector<LidRij> BlijvendeLeden(db::Database& db, int jaar);
 // The persons with a cancelled membership in season `jaar`.

@@ -1,6 +1,7 @@
 #include "lidtoevoegenform.h"
 
 #include "deelnemereditors.h"
+#include "persoonkeuze.h"
 #include "ledenui.h"
 #include "spelerbewerkenform.h"
 
@@ -40,32 +41,13 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     h->setSpacing(S(12));
 
     auto* links = new QVBoxLayout;
-    auto* filter = new QHBoxLayout;
-    filter->addWidget(Label(this, 2, QStringLiteral("Soort spelers:")));
-    MyComboBox2 = new TMyComboBox(this);
-    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
-    MyComboBox2->addItems({QStringLiteral("Alle spelers"), QStringLiteral("SeniorSpelers"), QStringLiteral("JeugdSpelers")});
-    filter->addWidget(MyComboBox2, 1);
-    links->addLayout(filter);
-    MyListView1 = new TMyListView(this);
-    MyListView1->setObjectName(QStringLiteral("MyListView1"));
-    MyListView1->setColumnCount(2);
-    MyListView1->setHeaderLabels({QStringLiteral("Voornaam"), QStringLiteral("Naam")});
-    MyListView1->setRootIsDecorated(false);
-    MyListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    MyListView1->setColumnWidth(0, S(110));
-    MyListView1->setColumnWidth(1, S(150));
-    MyListView1->setMinimumSize(S(290), S(320));
-    links->addWidget(MyListView1, 1);
+    const PersoonKeuze keuze = MaakPersoonKeuze(this, links);
+    MyComboBox2 = keuze.soort;
+    MyListView1 = keuze.lijst;
+    Label1 = keuze.naam;
     h->addLayout(links, 1);
 
     auto* rechts = new QVBoxLayout;
-    Label1 = Label(this, 1, QString());
-    Label1->setMinimumWidth(S(200));
-    QFont vet = Label1->font();
-    vet.setBold(true);
-    Label1->setFont(vet);
-    Label1->setMinimumHeight(VolleRegelHoogte(vet)); // a name's accented capitals whole
     rechts->addWidget(Label1);
     auto* vorm = new QFormLayout;
     MyComboBox1 = new TMyComboBox(this);
@@ -172,19 +154,7 @@ TLedenToevoegenForm::~TLedenToevoegenForm() = default;
 void TLedenToevoegenForm::VulLijst()
 {
     LedenOmgeving o = LedenVan(p_);
-    const QSignalBlocker stil(MyListView1);
-    MyListView1->clear();
-    for (const Kandidaat& k : KandidaatLeden(o, static_cast<Leeftijdsfilter>(std::max(0, MyComboBox2->currentIndex())))) {
-        auto* item = new QTreeWidgetItem(MyListView1, {k.voornaam, k.naam});
-        item->setData(0, Qt::UserRole, k.nummer);
-        item->setData(1, Qt::UserRole, k.geboren);
-    }
-    if (MyListView1->topLevelItemCount() > 0) {
-        MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
-        MyListView1->topLevelItem(0)->setSelected(true);
-    }
-    MyListView1->StartSearch();
-    MyListView1->SetStartPos(1, 1);
+    VulPersonen(MyListView1, KandidaatLeden(o, static_cast<Leeftijdsfilter>(std::max(0, MyComboBox2->currentIndex()))));
     KiesPersoon();
 }
 
@@ -206,9 +176,7 @@ void TLedenToevoegenForm::KiesPersoon()
 bool TLedenToevoegenForm::BitBtn3Click()
 {
     LedenToevoegenInvoer in;
-    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
-        if (MyListView1->topLevelItem(i)->isSelected())
-            in.personen.push_back(MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt());
+    in.personen = GekozenPersonen(MyListView1);
     VeldInvoer<LidKenmerken> kenmerken;
     kenmerken.Vul(LidKenmerken{}, kenmerken_->Velden());
     kenmerken_->Lees(kenmerken);
@@ -248,16 +216,7 @@ void TLedenToevoegenForm::BitBtn4Click()
     nieuwePersoon_ = true;
     const int nieuw = NieuwstePersoon(LedenVan(p_));
     VulLijst();
-    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = MyListView1->topLevelItem(i);
-        if (item->data(0, Qt::UserRole).toInt() == nieuw) {
-            MyListView1->clearSelection();
-            MyListView1->setCurrentItem(item);
-            item->setSelected(true);
-            MyListView1->scrollToItem(item);
-        }
-    }
-    MyListView1->setFocus();
+    KiesAlleenPersoon(MyListView1, nieuw);
 }
 
 leden::LedenAfloop TLedenToevoegenForm::Resultaat() const

@@ -214,7 +214,7 @@ int HerstelRondeTellers(Programma& p)
 
 std::optional<int> EersteVrijeToernooiNummer(db::Database& db)
 {
-    return EersteVrijLidnummer(db, EersteToernooiNummer, LaatsteToernooiNummer);
+    return NieuwToernooinummer(db);
 }
 
 int NummerToernooispelersOm(Programma& p)

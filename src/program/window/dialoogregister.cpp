@@ -9,9 +9,12 @@
 #include "competition/roundlists/ui/dialogen.h"
 #include "competition/standings/ui/dialogen.h"
 #include "competition/standingslists/ui/dialogen.h"
+#include "federation/teams/ui/dialogen.h"
+#include "federation/teamresults/ui/dialogen.h"
 #include "finance/agenda/ui/dialogen.h"
 #include "members/ui/dialogen.h"
 #include "seasons/ui/dialogen.h"
+#include "tournaments/ui/dialogen.h"
 
 namespace club {
 
@@ -28,6 +31,9 @@ DialoogRegister ProgrammaDialogen()
     RegistreerIndelingDialogen(r);
     RegistreerLedenDialogen(r);
     RegistreerRondelijstDialogen(r);
+    RegistreerBondsteamDialogen(r);
+    RegistreerTeamuitslagDialogen(r);
+    RegistreerToernooiDialogen(r);
     RegistreerAgendaDialogen(r);
     return r;
 }

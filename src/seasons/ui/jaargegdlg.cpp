@@ -17,6 +17,7 @@
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "competition/standings/competitiewaarden.h"
+#include "federation/poorten.h"
 #include "platform/format.h"
 #include "seasons/competitiebeheer.h"
 #include "seasons/competitieopslag.h"
@@ -1417,10 +1418,12 @@ bool TPagesJaarGegDlg::SlaBondscompetitiegegevensOp(bool Vragen)
         return true;
     if (NietOpslaan(Vragen))
         return true;
-    // The federation teams and players are ranked again by the federation competition, which
-    // follows the season record when it ranks them next.
-    if (!club::SlaBondscompetitiegegevensOp(*sessie_, b).gelukt)
+    // The federation teams are ranked again once the session is stored (Bewaar); the federation
+    // players follow the season record when they are ranked next.
+    const BondsOpslag opslag = club::SlaBondscompetitiegegevensOp(*sessie_, b);
+    if (!opslag.gelukt)
         return false;
+    teamsSorteren_ = teamsSorteren_ || opslag.sorteerTeams;
     // What the page holds now is what the session holds: nothing on it is changed any more.
     for (const Field<JR>* v : BondsVelden())
         if (auto* e = qobject_cast<QLineEdit*>(seizoen_->Besturing(*v)))
@@ -1513,6 +1516,9 @@ bool TPagesJaarGegDlg::Bewaar()
     NeemOver(*sessie_, programma, p_.sel);
     NaOpslaan(*sessie_, d_, programma, p_.sel);
     d_.ZetMenuToestand(BepaalMenuToestand(p_));
+    // The federation teams ranked again on the stored settings (the federation players wait for theirs).
+    if (teamsSorteren_)
+        Open(d_, bond::TeamsSorteren, this, GeenArgument{});
     return true;
 }
 

@@ -100,6 +100,7 @@ public:
 
 private:
     using G = TGroepgegRij;
+    bool teamsSorteren_ = false; // a stored federation page asked for the teams to be ranked again
 
     // The steps of building the dialog, in their order.
     void bouwKnoppenbalk(QVBoxLayout* v);

@@ -18,6 +18,7 @@
 #include "competition/results/ui/rondedialogen.h"
 #include "competition/results/ui/uitslagenform.h"
 #include "competition/standings/ui/waardedialogen.h"
+#include "federation/teams/ui/teamlijstform.h"
 #include "finance/agenda/ui/transactieform.h"
 #include "members/ui/lidbewerkenform.h"
 #include "members/ui/lidtoevoegenform.h"
@@ -448,6 +449,38 @@ TEST(FieldWalk, TeamDialogs)
         EXPECT_EQ(t.teksten, 1);
     }
     EXPECT_EQ(p.db.count(QStringLiteral("CompetitieTeams")), 1) << "nothing refused was stored";
+}
+
+// The federation team dialogs: a name too long and penalty points that are no whole number from 0 to
+// 999 are told with each dialog's own message, and nothing refused is stored.
+TEST(FieldWalk, FederationTeamDialogs)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    p.Jaargegevens.AantalPoules = 1;
+    p.Poulegegevens.Gegevens[1].AantalTeamsInPoule = 8;
+    ClubBouwer(p.db, p.sel.HuidigJaar).bondsTeam(1, QStringLiteral("Eerste"), 1);
+    using bondsteams::BondsteamRij;
+    const auto bericht = [&p](int prog, int naam, int straf) {
+        return [&p, prog, naam, straf](const Field<BondsteamRij>& v) {
+            return p.Bericht(4, 1, 4, prog, v.kind == FieldKind::Number ? straf : naam);
+        };
+    };
+    {
+        TTeamWijzigenForm f(p, o.d, 1, nullptr);
+        f.show();
+        const Telling t = Wandel(o, VakkenVan<BondsteamRij>(f.Velden(), bericht(2, 3, 4)), [&f] { return f.SlaGegevensOp(); });
+        EXPECT_EQ(t.getallen, 1);
+        EXPECT_EQ(t.teksten, 1);
+    }
+    {
+        TTeamToevoegenForm f(p, o.d);
+        f.show();
+        const Telling t = Wandel(o, VakkenVan<BondsteamRij>(f.Velden(), bericht(1, 4, 5)), [] { return false; });
+        EXPECT_EQ(t.getallen, 1);
+        EXPECT_EQ(t.teksten, 1);
+    }
+    EXPECT_EQ(p.db.count(QStringLiteral("TeamGeg")), 1) << "nothing refused was stored";
 }
 
 // The round data dialog: a description longer than its column is told with the dialog's message 2,

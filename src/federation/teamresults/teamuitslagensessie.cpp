@@ -1,0 +1,254 @@
+#include "teamuitslagensessie.h"
+
+#include "platform/nameorder.h"
+
+#include <algorithm>
+
+namespace club {
+
+namespace invoertekst {
+
+constexpr int Hmnu = 4, Mnu = 4, Smnu = 2, Prog = 0;
+
+} // namespace invoertekst
+
+TeamUitslagenSessie::TeamUitslagenSessie(TeamUitslagOmgeving& o) : o_(o)
+{
+    const TJaargeg& j = o_.jaar();
+    decimaal_ = teamuitslag::BordpuntenDecimaal(j);
+    waarden_ = {0, j.PuntenWinstExtSpeler, j.PuntenRemiseExtSpeler, j.PuntenVerliesExtSpeler, j.ExternAfbrekenToegestaan};
+    const int poule = o_.GeldigePoule(o_.sel().HuidigePoule);
+    Open(poule, std::max(1, o_.poules.Gegevens[poule].LaatstIngevoerdeTeamRonde));
+}
+
+QString TeamUitslagenSessie::Bericht(int nr) const
+{
+    return o_.kern().Bericht(invoertekst::Hmnu, invoertekst::Mnu, invoertekst::Smnu, invoertekst::Prog, nr);
+}
+
+int TeamUitslagenSessie::LaatsteRonde() const
+{
+    return o_.poules.Gegevens[poule_].LaatstIngevoerdeTeamRonde;
+}
+
+int TeamUitslagenSessie::RondenPerCyclus() const
+{
+    const int t = std::max<int>(o_.poules.Gegevens[poule_].AantalTeamsInPoule, int(teams_.size()));
+    return std::max(1, t + t % 2 - 1);
+}
+
+int TeamUitslagenSessie::AantalRonden() const
+{
+    return std::max(1, std::min(2 * RondenPerCyclus(), std::max(LaatsteRonde() + 1, ronde_)));
+}
+
+QString TeamUitslagenSessie::Klasse() const
+{
+    return o_.poules.Gegevens[poule_].Klasse;
+}
+
+void TeamUitslagenSessie::Open(int poule, int ronde)
+{
+    poule_ = o_.GeldigePoule(poule);
+    ronde_ = std::max(1, ronde);
+    o_.sel().HuidigePoule = poule_;
+    o_.sel().HuidigeRonde = ronde_;
+    waarden_.borden = o_.poules.Gegevens[poule_].AantalBordenPerTeam;
+    uitslagenGewijzigd_ = datumGewijzigd_ = false;
+    Lees();
+}
+
+void TeamUitslagenSessie::Lees()
+{
+    db::Database& db = o_.kern().db;
+    const int jaar = o_.sel().HuidigJaar;
+    seizoensteams_ = bond::BondsTeamsVanSeizoen(db, jaar);
+    teams_.clear();
+    for (const bond::BondsTeam& t : seizoensteams_)
+        if (t.Poule == poule_)
+            teams_.push_back({t.TeamNummer, t.Teamnaam});
+    std::stable_sort(teams_.begin(), teams_.end(), [](const UitslagTeam& a, const UitslagTeam& b) { return NameBefore(a.Teamnaam, b.Teamnaam); });
+    poule_uitslagen_ = bond::TeamUitslagenVanPoule(db, jaar, poule_);
+    wedstrijden_.clear();
+    if (!NieuweRonde()) {
+        for (const bond::TeamUitslag& u : poule_uitslagen_) {
+            if (u.Ronde != ronde_ || u.Lokatie != QLatin1String("T"))
+                continue;
+            TeamMatch m{u.Speeldatum, u.TeamNummer, u.Tegenstander, {}};
+            if (u.GeenUitslag)
+                m.uitslag = {};
+            else if (u.Afgebroken)
+                m.uitslag = {teamuitslag::Soort::Afgebroken};
+            else {
+                m.uitslag = {teamuitslag::Soort::Score, u.BordPunten, 0};
+                for (const bond::TeamUitslag& a : poule_uitslagen_)
+                    if (a.Ronde == ronde_ && a.TeamNummer == u.Tegenstander)
+                        m.uitslag.uit = a.BordPunten;
+            }
+            wedstrijden_.push_back(m);
+        }
+    } else {
+        for (const bond::TeamWedstrijd& w : bond::TeamIndelingVanRonde(db, jaar, poule_, ronde_))
+            wedstrijden_.push_back({w.Speeldatum, w.TeamNummer, w.Tegenstander, {}});
+    }
+}
+
+QString TeamUitslagenSessie::Naam(int team) const
+{
+    for (const bond::BondsTeam& t : seizoensteams_)
+        if (t.TeamNummer == team)
+            return t.Teamnaam;
+    return {};
+}
+
+QString TeamUitslagenSessie::UitslagTekst(const TeamMatch& m) const
+{
+    return teamuitslag::Tekst(m.uitslag, decimaal_, o_.kern().Woord(10));
+}
+
+bool TeamUitslagenSessie::Gespeeld(int team1, int team2) const
+{
+    for (const bond::TeamUitslag& u : poule_uitslagen_)
+        if (u.TeamNummer == team1 && u.Ronde != ronde_ && u.Ronde <= LaatsteRonde() && u.Tegenstander == team2
+            && u.Lokatie == QLatin1String("T"))
+            return true;
+    return false;
+}
+
+bool TeamUitslagenSessie::Ingedeeld(int team) const
+{
+    return std::any_of(wedstrijden_.begin(), wedstrijden_.end(), [team](const TeamMatch& m) { return m.thuis == team || m.uit == team; });
+}
+
+TeamUitslagenSessie::Keuze TeamUitslagenSessie::Kies(int team)
+{
+    if (Ingedeeld(team)) {
+        o_.kern().ui.message(MessageKind::Warning, Naam(team) + QLatin1Char(' ') + Bericht(6));
+        return Keuze::AlIngedeeld;
+    }
+    if (!WachtOpUitTeam()) {
+        wedstrijden_.push_back({{}, team, 0, {}});
+        uitslagenGewijzigd_ = true;
+        return Keuze::NieuweWedstrijd;
+    }
+    TeamMatch& m = wedstrijden_.back();
+    if (Gespeeld(m.thuis, team) && o_.kern().ui.question(MessageKind::Information, Bericht(5), Buttons::YesNo) == Answer::No)
+        return Keuze::NietGekozen;
+    m.uit = team;
+    m.uitslag = {};
+    uitslagenGewijzigd_ = true;
+    return Keuze::Compleet;
+}
+
+void TeamUitslagenSessie::Verwijder(int index)
+{
+    if (index < 0 || index >= int(wedstrijden_.size()))
+        return;
+    wedstrijden_.erase(wedstrijden_.begin() + index);
+    uitslagenGewijzigd_ = true;
+}
+
+bool TeamUitslagenSessie::Toets(int index, teamuitslag::Toets t)
+{
+    if (index < 0 || index >= int(wedstrijden_.size()))
+        return false;
+    if (WachtOpUitTeam()) {
+        o_.kern().ui.message(MessageKind::Warning, Bericht(7));
+        return false;
+    }
+    const teamuitslag::Uitslag na = teamuitslag::NaToets(wedstrijden_[index].uitslag, t, waarden_);
+    const bool altijd = t == teamuitslag::Toets::Afgebroken || t == teamuitslag::Toets::GeenUitslag;
+    if (!altijd && na == wedstrijden_[index].uitslag)
+        return false;
+    wedstrijden_[index].uitslag = na;
+    uitslagenGewijzigd_ = true;
+    return true;
+}
+
+void TeamUitslagenSessie::ZetDatum(int index, const QDate& datum)
+{
+    if (index < 0 || index >= int(wedstrijden_.size()) || wedstrijden_[index].datum == datum)
+        return;
+    wedstrijden_[index].datum = datum;
+    datumGewijzigd_ = true;
+}
+
+bool TeamUitslagenSessie::Compleet()
+{
+    if (wedstrijden_.empty() || wedstrijden_.size() >= teams_.size() / 2)
+        return true;
+    for (const UitslagTeam& t : teams_)
+        if (!Ingedeeld(t.TeamNummer))
+            return o_.kern().ui.question(MessageKind::Warning, t.Teamnaam + QLatin1Char(' ') + Bericht(2), Buttons::YesNo) == Answer::Yes;
+    return true;
+}
+
+bool TeamUitslagenSessie::MagNaarRonde(int ronde)
+{
+    if (ronde > LaatsteRonde() + 1) {
+        o_.kern().ui.message(MessageKind::Warning, Bericht(8) + QLatin1Char(' ') + QString::number(LaatsteRonde() + 1));
+        return false;
+    }
+    if (ronde_ == LaatsteRonde() && ronde > RondenPerCyclus())
+        return o_.kern().ui.question(MessageKind::Warning, Bericht(4), Buttons::YesNoCancel) == Answer::Yes;
+    return true;
+}
+
+void TeamUitslagenSessie::SchrijfRonde(db::Database& db, TPoulegegRij& poule) const
+{
+    const int jaar = o_.sel().HuidigJaar;
+    for (const UitslagTeam& t : teams_)
+        bond::VerwijderTeamUitslag(db, t.TeamNummer, ronde_);
+    for (const bond::TeamUitslag& u : poule_uitslagen_)
+        if (u.Ronde == ronde_)
+            bond::VerwijderTeamUitslag(db, u.TeamNummer, ronde_);
+    for (const TeamMatch& m : wedstrijden_) {
+        const bool afgebroken = m.uitslag.soort == teamuitslag::Soort::Afgebroken;
+        const bool geen = m.uitslag.soort == teamuitslag::Soort::Geen;
+        bond::TeamUitslag thuis{.TeamNummer = m.thuis, .Ronde = ronde_, .Jaar = jaar, .Poule = poule_, .Tegenstander = m.uit,
+                                .Lokatie = QStringLiteral("T"), .Afgebroken = afgebroken, .GeenUitslag = geen,
+                                .Score = afgebroken ? 1 : teamuitslag::Score(m.uitslag.thuis, m.uitslag.uit),
+                                .BordPunten = m.uitslag.thuis, .Speeldatum = m.datum};
+        bond::TeamUitslag uit = thuis;
+        uit.TeamNummer = m.uit;
+        uit.Tegenstander = m.thuis;
+        uit.Lokatie = QStringLiteral("U");
+        uit.Score = afgebroken ? 1 : teamuitslag::Score(m.uitslag.uit, m.uitslag.thuis);
+        uit.BordPunten = m.uitslag.uit;
+        bond::SchrijfTeamUitslag(db, thuis);
+        bond::SchrijfTeamUitslag(db, uit);
+    }
+    if (wedstrijden_.empty()) {
+        if (poule.LaatstIngevoerdeTeamRonde > 0 && poule.LaatstIngevoerdeTeamRonde == ronde_)
+            --poule.LaatstIngevoerdeTeamRonde;
+    } else if (uitslagenGewijzigd_ && poule.LaatstIngevoerdeTeamRonde < ronde_)
+        poule.LaatstIngevoerdeTeamRonde = ronde_;
+}
+
+bool TeamUitslagenSessie::Opslaan()
+{
+    for (const TeamMatch& m : wedstrijden_)
+        if (m.uit == 0 || m.thuis == 0) {
+            o_.kern().ui.message(MessageKind::Warning, Naam(m.thuis) + QLatin1Char(' ') + Bericht(11));
+            return false;
+        }
+    const TPoulegegRij voor = o_.poules.Gegevens[poule_];
+    try {
+        db::Transaction t(o_.kern().db);
+        SchrijfRonde(o_.kern().db, o_.poules.Gegevens[poule_]);
+        if (!(o_.poules.Gegevens[poule_] == voor) && !o_.poules.Write(o_.kern().db, o_.sel(), o_.AantalPoules(), poule_))
+            throw db::DbError(db::ErrorKind::Value, QStringLiteral("poule %1").arg(poule_));
+        t.commit();
+    } catch (const db::DbError& e) {
+        o_.poules.Gegevens[poule_] = voor;
+        const QString tekst = Bericht(12);
+        o_.kern().ui.message(MessageKind::Error, tekst.contains(QLatin1String("%1")) ? tekst.arg(e.message()) : tekst + QLatin1Char(' ') + e.message());
+        return false;
+    }
+    opgeslagen_ = true;
+    uitslagenGewijzigd_ = datumGewijzigd_ = false;
+    poule_uitslagen_ = bond::TeamUitslagenVanPoule(o_.kern().db, o_.sel().HuidigJaar, poule_);
+    return true;
+}
+
+} // namespace club

@@ -1,0 +1,291 @@
+#include "teamlijstforms.h"
+
+#include "teamuitslagui.h"
+
+#include "app/listkit/listwriters.h"
+#include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/lists/lijstuitvoer.h"
+#include "federation/teamresults/bordpunten.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace club {
+
+using namespace teamlijsten;
+
+TTeamOverzichtForm::TTeamOverzichtForm(Programma& p, Diensten& d, int Smnu, Keuzesoort soort, HelpOnderwerp help, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), o_(TeamUitslagOmgevingVan(p)), smnu_(Smnu), soort_(soort), bericht(p, {Hmnu, Mnu, Smnu, 0})
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    auto* v = new QVBoxLayout(this);
+    auto* balk = new QHBoxLayout;
+    QPushButton* sluit = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
+    QPushButton* helpKnop = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
+    Tekst = benoemd::Knop(this, 3, QStyle::SP_FileIcon);
+    if (soort != Keuzesoort::Geen || Smnu != SmnuGeenUitslag)
+        Html = benoemd::Knop(this, 4, QStyle::SP_FileLinkIcon);
+    Print = benoemd::Knop(this, 5, PrintIcoon());
+    Jpg = benoemd::Knop(this, 6, JpgIcoon());
+    for (QPushButton* k : {sluit, helpKnop, Tekst, Html, Print, Jpg})
+        if (k)
+            balk->addWidget(k);
+    balk->addStretch(1);
+    if (soort != Keuzesoort::Geen) {
+        QPushButton* vorige = benoemd::Knop(this, 7, QStyle::SP_ArrowLeft);
+        QPushButton* volgende = benoemd::Knop(this, 8, QStyle::SP_ArrowRight);
+        MyComboBox1 = new TMyComboBox(this);
+        MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
+        MyComboBox1->setMinimumWidth(soort == Keuzesoort::Clubteam ? 140 : 50);
+        balk->addWidget(benoemd::Label(this, 1, soort == Keuzesoort::Clubteam ? QStringLiteral("Team:") : QStringLiteral("Poule:"), MyComboBox1));
+        balk->addWidget(vorige);
+        balk->addWidget(MyComboBox1);
+        balk->addWidget(volgende);
+        connect(vorige, &QPushButton::clicked, this, [this] { Kies(keuze_ - 1); });
+        connect(volgende, &QPushButton::clicked, this, [this] { Kies(keuze_ + 1); });
+        connect(MyComboBox1, &QComboBox::activated, this, [this](int i) {
+            if (!bezig_)
+                Kies(MyComboBox1->itemData(i).toInt());
+        });
+    }
+    v->addLayout(balk);
+    MyListView1 = benoemd::VasteLijst(this);
+    v->addWidget(MyListView1, 1);
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, Hmnu, Mnu, Smnu, 0);
+    uitvoer_->Lijstweergave = MyListView1;
+    connect(sluit, &QPushButton::clicked, this, &TTeamOverzichtForm::reject);
+    HelpBij(helpKnop, d_, help);
+    connect(Tekst, &QPushButton::clicked, this, &TTeamOverzichtForm::MaakTekstbestand);
+    if (Html)
+        connect(Html, &QPushButton::clicked, this, &TTeamOverzichtForm::MaakHTMLbestand);
+    connect(Print, &QPushButton::clicked, this, &TTeamOverzichtForm::PrintLijst);
+    connect(Jpg, &QPushButton::clicked, this, &TTeamOverzichtForm::SlaOpAlsJPG);
+    if (soort == Keuzesoort::Poule)
+        keuze_ = o_.GeldigePoule(p.sel.HuidigePoule);
+}
+
+TTeamOverzichtForm::~TTeamOverzichtForm() = default;
+
+void TTeamOverzichtForm::Kies(int keuze)
+{
+    const int laagste = soort_ == Keuzesoort::Poule ? 1 : 0;
+    const int hoogste = soort_ == Keuzesoort::Poule ? std::max(1, o_.AantalPoules()) : std::clamp(p_.Jaargegevens.AantalTeams, 0, TClubTeamGeg::MaxTeams);
+    if (keuze < laagste || keuze > hoogste || keuze == keuze_)
+        return;
+    keuze_ = keuze;
+    Vul();
+}
+
+teamlijsten::Kop TTeamOverzichtForm::Kop(int kolommen) const
+{
+    teamlijsten::Kop k;
+    k.titel = basistitel_;
+    if (soort_ == Keuzesoort::Poule) {
+        QString poule = Benoemd<QLabel>(*this, QStringLiteral("Label1"))->text();
+        poule.remove(QLatin1Char(':'));
+        k.titel += QStringLiteral(" %1 %2 (%3)").arg(poule).arg(keuze_).arg(p_.Poulegegevens.Gegevens[keuze_].Klasse);
+    }
+    k.subtitel = p_.Seizoen();
+    for (int i = 0; i < kolommen; ++i)
+        k.koppen << bericht(20 + i);
+    k.labels = {bericht(10), bericht(11), QString()};
+    k.basisnaam = Basisnaam();
+    return k;
+}
+
+void TTeamOverzichtForm::Vul()
+{
+    bezig_ = true;
+    if (MyComboBox1) {
+        MyComboBox1->clear();
+        if (soort_ == Keuzesoort::Clubteam) {
+            MyComboBox1->addItem(p_.Woord(137), 0);
+            for (int t = 1; t <= std::clamp(p_.Jaargegevens.AantalTeams, 0, TClubTeamGeg::MaxTeams); ++t)
+                MyComboBox1->addItem(QString::number(t), t);
+        } else
+            for (int i = 1; i <= std::max(1, o_.AantalPoules()); ++i)
+                MyComboBox1->addItem(QString::number(i), i);
+        MyComboBox1->setCurrentIndex(std::max(0, MyComboBox1->findData(keuze_)));
+    }
+    setWindowTitle(basistitel_ + QLatin1Char(' ') + p_.Seizoen());
+    Lees();
+    const listkit::ListDescription d = Beschrijving();
+    MyListView1->clear();
+    QStringList koppen;
+    for (const listkit::Column& k : d.columns)
+        koppen << k.heading;
+    MyListView1->setColumnCount(int(koppen.size()));
+    MyListView1->setHeaderLabels(koppen);
+    for (int i = 0; i < d.rowCount(); ++i) {
+        auto* item = new QTreeWidgetItem(MyListView1);
+        for (int k = 0; k < int(koppen.size()); ++k) {
+            item->setText(k, d.rows->cell(i, k, listkit::Output::Text));
+            if (d.columns[size_t(k)].align == listkit::Alignment::Right)
+                item->setTextAlignment(k, Qt::AlignRight);
+        }
+    }
+    for (int k = 0; k < int(koppen.size()); ++k) {
+        MyListView1->resizeColumnToContents(k);
+        MyListView1->setColumnWidth(k, MyListView1->columnWidth(k) + 12);
+    }
+    if (MyListView1->topLevelItemCount() > 0)
+        MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
+    MyListView1->StartSearch();
+    MyListView1->setFocus();
+    bezig_ = false;
+}
+
+void TTeamOverzichtForm::keyPressEvent(QKeyEvent* e)
+{
+    const bool keypad = e->modifiers() & Qt::KeypadModifier;
+    if (soort_ != Keuzesoort::Geen && (e->key() == Qt::Key_F5 || (keypad && e->key() == Qt::Key_5))) {
+        Kies(keuze_ - 1);
+        return;
+    }
+    if (soort_ != Keuzesoort::Geen && (e->key() == Qt::Key_F6 || (keypad && e->key() == Qt::Key_6))) {
+        Kies(keuze_ + 1);
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool TTeamOverzichtForm::MaakTekstbestand() { return uitvoer_->MaakTekstbestand(Beschrijving()); }
+bool TTeamOverzichtForm::MaakHTMLbestand() { return uitvoer_->MaakHTMLbestand(Beschrijving()); }
+bool TTeamOverzichtForm::PrintLijst() { return uitvoer_->PrintLijst(Beschrijving()); }
+bool TTeamOverzichtForm::SlaOpAlsJPG() { return uitvoer_->SlaOpAlsJPG(Beschrijving()); }
+
+// ---- Standings -----------------------------------------------------------------------------------
+
+TTeamRanglijstForm::TTeamRanglijstForm(Programma& p, Diensten& d, QWidget* parent)
+    : TTeamOverzichtForm(p, d, SmnuRanglijst, Keuzesoort::Poule, HelpOnderwerp::BondsCompOvzPouleRanglijst, parent)
+{
+    setObjectName(QStringLiteral("TeamRanglijstForm"));
+    setWindowTitle(QStringLiteral("Ranglijst teams"));
+    LeesObjectTekst(p_, Hmnu, Mnu, smnu_, 0, this);
+    basistitel_ = windowTitle();
+    // The text file carries the poule's cross table below the standings.
+    disconnect(Tekst, nullptr, this, nullptr);
+    connect(Tekst, &QPushButton::clicked, this, [this] { uitvoer_->MaakEigenBestand(Beschrijving(), Tekstbestand(), QStringLiteral(".txt")); });
+    Vul();
+    resize(640, 480);
+}
+
+void TTeamRanglijstForm::Lees()
+{
+    standen_ = LeesRanglijst(o_, keuze_);
+}
+
+QString TTeamRanglijstForm::Basisnaam() const
+{
+    return QStringLiteral("P%1rnglst").arg(keuze_, 2, 10, QLatin1Char('0'));
+}
+
+listkit::ListDescription TTeamRanglijstForm::Beschrijving() const
+{
+    return RanglijstLijst(standen_, PuntenDecimaal(p_.Jaargegevens), teamuitslag::BordpuntenDecimaal(p_.Jaargegevens),
+                          o_.kern().formaat.DecimalSeparator, Kop(6));
+}
+
+QByteArray TTeamRanglijstForm::Tekstbestand() const
+{
+    QStringList regels = listkit::textLines(Beschrijving());
+    regels << bericht(2) << QString();
+    regels << KruisTabelVanPoule(o_, standen_, keuze_, teamuitslag::BordpuntenDecimaal(p_.Jaargegevens));
+    return listkit::textBytes(regels);
+}
+
+// ---- Results -------------------------------------------------------------------------------------
+
+TTeamUitslagenlijstForm::TTeamUitslagenlijstForm(Programma& p, Diensten& d, QWidget* parent)
+    : TTeamOverzichtForm(p, d, SmnuUitslagen, Keuzesoort::Poule, HelpOnderwerp::BondsCompOvzTeamUitslagen, parent)
+{
+    setObjectName(QStringLiteral("TeamUitslagenlijstForm"));
+    setWindowTitle(QStringLiteral("Uitslagen teams"));
+    LeesObjectTekst(p_, Hmnu, Mnu, smnu_, 0, this);
+    basistitel_ = windowTitle();
+    Vul();
+    resize(760, 520);
+}
+
+void TTeamUitslagenlijstForm::Lees()
+{
+    // The chess edition shows one decimal in any case.
+    const bool decimaal = !o_.kern().Dammen() || teamuitslag::BordpuntenDecimaal(p_.Jaargegevens);
+    rijen_ = LeesPouleUitslagen(o_, keuze_, decimaal);
+}
+
+QString TTeamUitslagenlijstForm::Basisnaam() const
+{
+    return QStringLiteral("P%1uitlst").arg(keuze_, 2, 10, QLatin1Char('0'));
+}
+
+listkit::ListDescription TTeamUitslagenlijstForm::Beschrijving() const
+{
+    return UitslagenLijst(rijen_, Kop(5));
+}
+
+// ---- Matches without result ----------------------------------------------------------------------
+
+TTeamGeenUitslagForm::TTeamGeenUitslagForm(Programma& p, Diensten& d, QWidget* parent)
+    : TTeamOverzichtForm(p, d, SmnuGeenUitslag, Keuzesoort::Geen, HelpOnderwerp::BondsCompOvzGeenTeamUitsl, parent)
+{
+    setObjectName(QStringLiteral("TeamGeenUitslagForm"));
+    setWindowTitle(QStringLiteral("Teamwedstrijden zonder uitslag"));
+    LeesObjectTekst(p_, Hmnu, Mnu, smnu_, 0, this);
+    basistitel_ = windowTitle();
+    Vul();
+    resize(700, 480);
+}
+
+void TTeamGeenUitslagForm::Lees()
+{
+    rijen_ = LeesZonderUitslag(o_);
+}
+
+QString TTeamGeenUitslagForm::Basisnaam() const
+{
+    return QStringLiteral("Tmgnuits");
+}
+
+listkit::ListDescription TTeamGeenUitslagForm::Beschrijving() const
+{
+    return ZonderUitslagLijst(rijen_, p_.Woord(20), Kop(5));
+}
+
+// ---- The club teams' matches ---------------------------------------------------------------------
+
+TClubteamLijstForm::TClubteamLijstForm(Programma& p, Diensten& d, QWidget* parent)
+    : TTeamOverzichtForm(p, d, SmnuClubteams, Keuzesoort::Clubteam, HelpOnderwerp::BondsCompOvzClubTeamWedstrijden, parent)
+{
+    setObjectName(QStringLiteral("ClubteamLijstForm"));
+    setWindowTitle(QStringLiteral("Clubteam wedstrijden"));
+    LeesObjectTekst(p_, Hmnu, Mnu, smnu_, 0, this);
+    basistitel_ = windowTitle();
+    Vul();
+    resize(760, 520);
+}
+
+void TClubteamLijstForm::Lees()
+{
+    const bool decimaal = !o_.kern().Dammen() || teamuitslag::BordpuntenDecimaal(p_.Jaargegevens);
+    rijen_ = LeesClubteamWedstrijden(o_, keuze_, decimaal);
+}
+
+QString TClubteamLijstForm::Basisnaam() const
+{
+    return QStringLiteral("ClubTmlst");
+}
+
+listkit::ListDescription TClubteamLijstForm::Beschrijving() const
+{
+    return ClubteamLijst(rijen_, Kop(6));
+}
+
+} // namespace club

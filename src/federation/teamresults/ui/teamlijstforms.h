@@ -1,0 +1,123 @@
+// The team lists: a poule's standings, a poule's results, the matches without result, the club teams'
+// matches. One frame (a selector of poule or club team, the list, its outputs through the list kit);
+// each list says what it reads and how it describes itself.
+#pragma once
+
+#include "app/ui/kit/dialooghulp.h"
+#include "app/state/helponderwerpen.h"
+#include "federation/teamresults/teamlijsten.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+class LijstUitvoer;
+class TMyComboBox;
+class TMyListView;
+
+class TTeamOverzichtForm : public QDialog {
+public:
+    ~TTeamOverzichtForm() override;
+
+    TMyListView* MyListView1 = nullptr;
+    TMyComboBox* MyComboBox1 = nullptr; // poule or club team; absent where the list shows all
+    QPushButton* Tekst = nullptr;
+    QPushButton* Html = nullptr;
+    QPushButton* Print = nullptr;
+    QPushButton* Jpg = nullptr;
+
+    bool MaakTekstbestand();
+    bool MaakHTMLbestand();
+    bool PrintLijst();
+    bool SlaOpAlsJPG();
+    LijstUitvoer& Uitvoer() { return *uitvoer_; }
+    // The poule or club team shown.
+    int Keuze() const { return keuze_; }
+    void Kies(int keuze);
+
+    virtual listkit::ListDescription Beschrijving() const = 0;
+
+protected:
+    enum class Keuzesoort { Geen, Poule, Clubteam };
+    TTeamOverzichtForm(Programma& p, Diensten& d, int Smnu, Keuzesoort soort, HelpOnderwerp help, QWidget* parent);
+    // Reads the rows of the choice shown.
+    virtual void Lees() = 0;
+    // The proposed base file name of the choice shown.
+    virtual QString Basisnaam() const = 0;
+    void Vul();
+    teamlijsten::Kop Kop(int kolommen) const;
+    void keyPressEvent(QKeyEvent* e) override;
+
+    Programma& p_;
+    Diensten& d_;
+    TeamUitslagOmgeving o_;
+    int smnu_;
+    Keuzesoort soort_;
+    int keuze_ = 0;
+    const Formberichten bericht;
+    QString basistitel_;
+    std::unique_ptr<LijstUitvoer> uitvoer_;
+    bool bezig_ = false;
+};
+
+class TTeamRanglijstForm : public TTeamOverzichtForm {
+public:
+    TTeamRanglijstForm(Programma& p, Diensten& d, QWidget* parent);
+    listkit::ListDescription Beschrijving() const override;
+    // The text file: the standings and the poule's cross table.
+    QByteArray Tekstbestand() const;
+
+protected:
+    void Lees() override;
+    QString Basisnaam() const override;
+
+private:
+    std::vector<bond::TeamStandMetNaam> standen_;
+};
+
+class TTeamUitslagenlijstForm : public TTeamOverzichtForm {
+public:
+    TTeamUitslagenlijstForm(Programma& p, Diensten& d, QWidget* parent);
+    listkit::ListDescription Beschrijving() const override;
+
+protected:
+    void Lees() override;
+    QString Basisnaam() const override;
+
+private:
+    std::vector<teamlijsten::MatchRij> rijen_;
+};
+
+class TTeamGeenUitslagForm : public TTeamOverzichtForm {
+public:
+    TTeamGeenUitslagForm(Programma& p, Diensten& d, QWidget* parent);
+    listkit::ListDescription Beschrijving() const override;
+
+protected:
+    void Lees() override;
+    QString Basisnaam() const override;
+
+private:
+    std::vector<teamlijsten::MatchRij> rijen_;
+};
+
+class TClubteamLijstForm : public TTeamOverzichtForm {
+public:
+    TClubteamLijstForm(Programma& p, Diensten& d, QWidget* parent);
+    listkit::ListDescription Beschrijving() const override;
+
+protected:
+    void Lees() override;
+    QString Basisnaam() const override;
+
+private:
+    std::vector<teamlijsten::MatchRij> rijen_;
+};
+
+} // namespace club

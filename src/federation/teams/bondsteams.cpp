@@ -1,0 +1,196 @@
+// The register of the federation teams.
+#include "bondsteams.h"
+
+#include "omgeving.h"
+#include "federation/tabellen/teamregister.h"
+
+#include "app/listkit/filenames.h"
+#include "platform/db/foutmelding.h"
+#include "platform/nameorder.h"
+
+#include <algorithm>
+
+namespace club::bondsteams {
+
+namespace {
+
+QString Bericht(const BondsteamsOmgeving& om, int Prog, int nr)
+{
+    return om.kern.Bericht(Hmnu, Mnu, Smnu, Prog, nr);
+}
+
+BondsteamRij Rij(const bond::BondsTeam& t)
+{
+    return {t.TeamNummer, t.Poule, t.Teamnaam, t.AantalStrafpunten};
+}
+
+} // namespace
+
+std::vector<BondsteamRij> LeesBondsteams(const BondsteamsOmgeving& om)
+{
+    std::vector<BondsteamRij> uit;
+    for (const bond::BondsTeam& t : bond::BondsTeamsVanSeizoen(om.kern.db, om.kern.sel.HuidigJaar))
+        uit.push_back(Rij(t));
+    return uit;
+}
+
+std::vector<BondsteamRij> TeamsInPoule(const BondsteamsOmgeving& om, int poule)
+{
+    std::vector<BondsteamRij> uit;
+    for (const bond::BondsTeam& t : bond::BondsTeams(om.kern.db, om.kern.sel.HuidigJaar, poule))
+        uit.push_back(Rij(t));
+    std::stable_sort(uit.begin(), uit.end(),
+                     [](const BondsteamRij& a, const BondsteamRij& b) { return CompareNames(a.Teamnaam, b.Teamnaam) < 0; });
+    return uit;
+}
+
+BondsteamRij LeesBondsteam(const BondsteamsOmgeving& om, int TeamNummer)
+{
+    const auto t = bond::LeesBondsTeam(om.kern.db, TeamNummer);
+    return t ? Rij(*t) : BondsteamRij{};
+}
+
+BondsteamInvoer BondsteamInvoerVan(const BondsteamRij& t)
+{
+    BondsteamInvoer in;
+    in.Vul(t);
+    return in;
+}
+
+Invoerregels BondsteamRegels(const BondsteamsOmgeving& om, BondsteamDialoog d)
+{
+    const bool toevoegen = d == BondsteamDialoog::Toevoegen;
+    return Invoerregels{om.kern.formaat, om.kern.vandaag,
+                        [kern = om.kern, toevoegen](const Berichtenblok& b, int nr) {
+                            if (!toevoegen)
+                                return kern.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr);
+                            const int eigen = nr == wijzigbericht::NaamTeLang ? toevoegbericht::NaamTeLang
+                                                                              : toevoegbericht::StrafpuntenOngeldig;
+                            return kern.Bericht(b.hmnu, b.mnu, b.smnu, ToevoegenProg, eigen);
+                        },
+                        &om.kern.ui};
+}
+
+int VoegBondsteamToe(const BondsteamsOmgeving& om, int poule, const BondsteamInvoer& invoer)
+{
+    const auto meld = [&](int nr, const QString& erbij = {}) {
+        om.kern.ui.message(MessageKind::Warning,
+                           erbij.isEmpty() ? Bericht(om, ToevoegenProg, nr) : Bericht(om, ToevoegenProg, nr) + QLatin1Char(' ') + erbij);
+    };
+    if (poule < 1 || poule > std::min(om.jaar.AantalPoules, int(TPoulegeg::MaxPoules))) {
+        meld(toevoegbericht::PouleOngeldig);
+        return 0;
+    }
+    const int grootte = om.Poule(poule).AantalTeamsInPoule;
+    if (int(bond::BondsTeams(om.kern.db, om.kern.sel.HuidigJaar, poule).size()) >= grootte) {
+        meld(toevoegbericht::PouleVol, QString::number(grootte));
+        return 0;
+    }
+    const Field<BondsteamRij>& naamVeld = fieldOf<&BondsteamRij::Teamnaam>();
+    if (invoer.Tekst(naamVeld).tekst.trimmed().isEmpty()) {
+        meld(toevoegbericht::GeenNaam);
+        return 0;
+    }
+    BondsteamRij t;
+    if (NeemOver(invoer, t, BondsteamRegels(om, BondsteamDialoog::Toevoegen), true))
+        return 0;
+    const auto nummer = FoutMelding{om.kern.ui, {}}.Voer([&] {
+        db::Transaction tr(om.kern.db);
+        const int nr = bond::HoogsteTeamNummer(om.kern.db) + 1;
+        bond::VoegBondsTeamToe(om.kern.db, {nr, om.kern.sel.HuidigJaar, poule, t.Teamnaam, t.AantalStrafpunten});
+        bond::VoegTeamStandToe(om.kern.db, nr, om.kern.sel.HuidigJaar);
+        tr.commit();
+        return nr;
+    });
+    return nummer.value_or(0);
+}
+
+bool BondsteamGewijzigd(const BondsteamInvoer& invoer)
+{
+    return invoer.Gewijzigd(fieldOf<&BondsteamRij::Teamnaam>()) || invoer.Gewijzigd(fieldOf<&BondsteamRij::AantalStrafpunten>());
+}
+
+BondsteamOpslag SlaBondsteamOp(const BondsteamsOmgeving& om, int TeamNummer, const BondsteamInvoer& invoer)
+{
+    const BondsteamRij team = LeesBondsteam(om, TeamNummer);
+    if (team.TeamNummer == 0) {
+        om.kern.ui.message(MessageKind::Warning, Bericht(om, WijzigenProg, wijzigbericht::TeamWeg));
+        return {false, BondsteamVeld::Geen};
+    }
+    const Field<BondsteamRij>& naamVeld = fieldOf<&BondsteamRij::Teamnaam>();
+    if (invoer.Gewijzigd(naamVeld) && invoer.Tekst(naamVeld).tekst.trimmed().isEmpty()) {
+        om.kern.ui.message(MessageKind::Warning, Bericht(om, WijzigenProg, wijzigbericht::GeenNaam));
+        return {false, BondsteamVeld::Naam};
+    }
+    BondsteamRij nieuw = team;
+    if (const Field<BondsteamRij>* fout = NeemOver(invoer, nieuw, BondsteamRegels(om, BondsteamDialoog::Wijzigen)))
+        return {false, fout == &naamVeld ? BondsteamVeld::Naam : BondsteamVeld::Strafpunten};
+    const bool geschreven = FoutMelding{om.kern.ui, {}}
+                                .Voer([&] { return bond::WijzigBondsTeam(om.kern.db, TeamNummer, nieuw.Teamnaam, nieuw.AantalStrafpunten); })
+                                .value_or(false);
+    return {geschreven, BondsteamVeld::Geen};
+}
+
+bool VerwijderBondsteam(const BondsteamsOmgeving& om, int TeamNummer)
+{
+    const BondsteamRij team = LeesBondsteam(om, TeamNummer);
+    if (team.TeamNummer == 0)
+        return false;
+    const auto meld = [&](int nr) { om.kern.ui.message(MessageKind::Warning, Bericht(om, LijstProg, nr)); };
+    if (bond::TeamHeeftUitslagen(om.kern.db, TeamNummer)) {
+        meld(lijstbericht::HeeftUitslagen);
+        return false;
+    }
+    if (bond::TeamIngedeeld(om.kern.db, TeamNummer)) {
+        meld(lijstbericht::Ingedeeld);
+        return false;
+    }
+    if (om.kern.ui.question(MessageKind::Warning, Bericht(om, LijstProg, lijstbericht::Verwijderen) + QStringLiteral("\n\n") + team.Teamnaam,
+                            Buttons::OkCancel)
+        != Answer::Ok)
+        return false;
+    return FoutMelding{om.kern.ui, {}}.Voer([&] { bond::VerwijderBondsTeam(om.kern.db, TeamNummer); });
+}
+
+listkit::ListDescription BondsteamLijst(const BondsteamsOmgeving& om, const std::vector<BondsteamRij>& rijen,
+                                        const QString& titel, const QStringList& koppen)
+{
+    listkit::ListDescription d;
+    const auto kop = [&](int i) { return i < koppen.size() ? koppen[i] : QString(); };
+    using listkit::Alignment;
+    d.columns = {{kop(0), 31, Alignment::Left, 36}, {kop(1), 6, Alignment::Right, 8}};
+    auto r = std::make_shared<listkit::TableRows>();
+    for (const BondsteamRij& t : rijen)
+        r->add({t.Teamnaam, QString::number(t.Poule)});
+    d.rows = r;
+    d.title = titel;
+    d.textHeading = {QLatin1Char(' ') + titel};
+    d.textEmptyLineAfterColumnHeadings = true;
+    d.labels = {Bericht(om, PrintProg, 1), Bericht(om, PrintProg, 2), {}};
+    d.print.kind = listkit::PrintKind::Fixed;
+    d.baseFileName = QStringLiteral("Teamlst");
+    return d;
+}
+
+} // namespace club::bondsteams
+
+namespace club {
+
+template <>
+const FieldTable<bondsteams::BondsteamRij>& fieldsOf<bondsteams::BondsteamRij>()
+{
+    using bondsteams::BondsteamRij;
+    using namespace bondsteams::wijzigbericht;
+    static const FieldTable<BondsteamRij> t{
+        QStringLiteral("TeamGeg"),
+        {QStringLiteral("TeamNummer")},
+        {
+            TM_FIELD(BondsteamRij, Teamnaam).text(bondsteams::MaxTeamNaam).refusedWith(NaamTeLang),
+            TM_FIELD(BondsteamRij, AantalStrafpunten).within(0, bondsteams::MaxStrafpunten, StrafpuntenOngeldig).refusedWith(StrafpuntenOngeldig),
+        },
+        {bondsteams::Hmnu, bondsteams::Mnu, bondsteams::Smnu, bondsteams::WijzigenProg},
+    };
+    return t;
+}
+
+} // namespace club

@@ -1,0 +1,95 @@
+// The register of the federation teams: for every season the teams of each pool, the club's own and
+// their opponents. A team gets one number above the highest of any season, so the pairing, the results
+// and the standings find it by its number alone. A team that stands in a pairing or has a result, at
+// home or as the opponent, is never deleted.
+#pragma once
+
+#include "app/listkit/listdescription.h"
+#include "app/state/veldinvoer.h"
+
+#include <QString>
+#include <vector>
+
+namespace club {
+
+struct BondsteamsOmgeving;
+
+namespace bondsteams {
+
+// Text coordinates of the teams list (4,1,4,0), the add dialog (4,1,4,1), the change dialog (4,1,4,2)
+// and the list's print labels (4,1,4,3).
+constexpr int Hmnu = 4, Mnu = 1, Smnu = 4;
+constexpr int LijstProg = 0, ToevoegenProg = 1, WijzigenProg = 2, PrintProg = 3;
+
+constexpr int MaxTeamNaam = 30;       // TeamGeg.Teamnaam
+constexpr int MaxStrafpunten = 999;   // penalty points a federation imposes
+
+// The messages of the teams list.
+namespace lijstbericht {
+constexpr int Leeg = 1, HeeftUitslagen = 2, Ingedeeld = 3, Verwijderen = 4;
+}
+// The messages of the add dialog.
+namespace toevoegbericht {
+constexpr int PouleVol = 1, PouleOngeldig = 2, GeenNaam = 3, NaamTeLang = 4, StrafpuntenOngeldig = 5;
+}
+// The messages of the change dialog.
+namespace wijzigbericht {
+constexpr int Opslaan = 1, GeenNaam = 2, NaamTeLang = 3, StrafpuntenOngeldig = 4, TeamWeg = 5;
+}
+
+struct BondsteamRij {
+    int TeamNummer = 0;
+    int Poule = 0;
+    QString Teamnaam;
+    int AantalStrafpunten = 0;
+};
+
+// The teams of the current season, by pool and number.
+std::vector<BondsteamRij> LeesBondsteams(const BondsteamsOmgeving& om);
+// The teams of pool `poule` of the current season, in the order of names.
+std::vector<BondsteamRij> TeamsInPoule(const BondsteamsOmgeving& om, int poule);
+// One team; TeamNummer 0 when it does not exist.
+BondsteamRij LeesBondsteam(const BondsteamsOmgeving& om, int TeamNummer);
+
+// What the add and change dialogs edit of a team: its name and its penalty points.
+using BondsteamInvoer = VeldInvoer<BondsteamRij>;
+BondsteamInvoer BondsteamInvoerVan(const BondsteamRij& t);
+
+// The dialog a refusal of a box speaks for.
+enum class BondsteamDialoog { Wijzigen, Toevoegen };
+Invoerregels BondsteamRegels(const BondsteamsOmgeving& om, BondsteamDialoog d);
+
+// Adds a team to pool `poule` of the current season from the add dialog's boxes, with its empty
+// standings row, in one transaction. Refused (the user told) for a pool outside the season's, a full
+// pool (its size in the pool settings), an empty name, a name too long or penalty points that are no
+// whole number from 0 to 999. Returns the new team number, 0 when refused or failed.
+int VoegBondsteamToe(const BondsteamsOmgeving& om, int poule, const BondsteamInvoer& invoer);
+
+// Which box a refused save points at.
+enum class BondsteamVeld { Geen, Naam, Strafpunten };
+struct BondsteamOpslag {
+    bool opgeslagen = false;
+    BondsteamVeld fout = BondsteamVeld::Geen;
+};
+// Whether the boxes differ from what they were filled with.
+bool BondsteamGewijzigd(const BondsteamInvoer& invoer);
+// Saves the change dialog's boxes; every box is checked before anything is written, and a team that
+// no longer exists is reported. Success only when the row was written.
+BondsteamOpslag SlaBondsteamOp(const BondsteamsOmgeving& om, int TeamNummer, const BondsteamInvoer& invoer);
+
+// Deletes team `TeamNummer` with its standings row after asking. A team with a result or in a
+// pairing, at home or as the opponent, stays (told). True when it was deleted.
+bool VerwijderBondsteam(const BondsteamsOmgeving& om, int TeamNummer);
+
+// The list as the kit writes it: team name and pool.
+listkit::ListDescription BondsteamLijst(const BondsteamsOmgeving& om, const std::vector<BondsteamRij>& rijen,
+                                        const QString& titel, const QStringList& koppen);
+
+} // namespace bondsteams
+
+// The fields of a federation team as its dialogs edit them: the name within its column, the penalty
+// points a whole number from 0 to 999; the messages are the change dialog's (4,1,4,2).
+template <>
+const FieldTable<bondsteams::BondsteamRij>& fieldsOf<bondsteams::BondsteamRij>();
+
+} // namespace club

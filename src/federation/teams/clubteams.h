@@ -1,0 +1,69 @@
+// The club teams' settings: for each club team of the season (1 to AantalTeams) its captain, a person
+// of the register, and the federation team that is the club team in its pool. The choices are kept by
+// number, never read back from a list's text. A club team is left only with a federation team chosen
+// while the season has federation teams.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "federation/teams/omgeving.h"
+
+namespace club::bondsteams {
+
+// Text coordinates of the club team settings (4,1,7,0).
+constexpr int ClubteamHmnu = 4, ClubteamMnu = 1, ClubteamSmnu = 7, ClubteamProg = 0;
+
+namespace clubteambericht {
+constexpr int Opslaan = 1, TeamOngeldig = 2, GeenBondsteam = 4, NietOpgeslagen = 5, GeenLeider = 6, Geen = 7;
+}
+
+// An entry of a choice: its number (0: none) and its text.
+struct Keuze {
+    int nummer = 0;
+    QString tekst;
+};
+
+class ClubteamSessie {
+public:
+    // Opens on the current club team (the first when that is none).
+    explicit ClubteamSessie(const BondsteamsOmgeving& om);
+
+    int Team() const { return team_; }
+    int AantalTeams() const;
+    int Poule() const;
+    QString Klasse() const;
+    // The captains: "none" first, then every person by name.
+    const std::vector<Keuze>& Leiders() const { return leiders_; }
+    // The federation teams of the season by name, "none" first.
+    const std::vector<Keuze>& Bondsteams() const { return bondsteams_; }
+    // The captain and the federation team chosen; 0 for none (also for a number no entry has).
+    int Leider() const { return leider_; }
+    int Bondsteam() const { return bondsteam_; }
+    void ZetLeider(int Spelernummer);
+    void ZetBondsteam(int TeamNummer);
+    bool Gewijzigd() const { return gewijzigd_; }
+
+    // Whether the club team may be left: false (told) while the season has federation teams and none
+    // is chosen.
+    bool MagVerlaten() const;
+    // Stores the club team's captain and federation team (nothing when unchanged); false after a
+    // failure, which was told.
+    bool Opslaan();
+    // Moves to club team `team` (1..AantalTeams, else told): asks about changes first (Yes saves, No
+    // drops, Cancel stays). True when moved.
+    bool GaNaar(int team);
+
+private:
+    void Lees();
+    int Bekend(const std::vector<Keuze>& lijst, int nummer) const;
+    BondsteamsOmgeving om_;
+    int team_ = 1;
+    int leider_ = 0;
+    int bondsteam_ = 0;
+    bool gewijzigd_ = false;
+    std::vector<Keuze> leiders_;
+    std::vector<Keuze> bondsteams_;
+};
+
+} // namespace club::bondsteams

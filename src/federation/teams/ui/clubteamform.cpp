@@ -1,0 +1,158 @@
+// The club team settings dialog.
+#include "clubteamform.h"
+
+#include "bondsteamsui.h"
+#include "app/state/diensten.h"
+#include "app/state/helponderwerpen.h"
+#include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/sluitvraag.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace club {
+
+using benoemd::Knop;
+using benoemd::Label;
+using namespace bondsteams;
+
+TWijzigClubTeamForm::TWijzigClubTeamForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+{
+    setObjectName(QStringLiteral("WijzigClubTeamForm"));
+    const double schaal = logicalDpiX() / 96.0;
+    sessie_ = std::make_unique<ClubteamSessie>(BondsteamsOmgevingVan(p));
+    auto* v = new QVBoxLayout(this);
+    auto* rooster = new QGridLayout;
+    const auto combo = [&](int nr) {
+        auto* c = new TMyComboBox(this);
+        c->setObjectName(QStringLiteral("MyComboBox%1").arg(nr));
+        c->setMinimumWidth(qRound(260 * schaal));
+        c->installEventFilter(this);
+        return c;
+    };
+    MyComboBox2 = combo(2);
+    MyComboBox2->setMinimumWidth(qRound(60 * schaal));
+    MyComboBox1 = combo(1);
+    MyComboBox3 = combo(3);
+    BitBtn4 = Knop(this, 4, QStyle::SP_ArrowLeft);
+    BitBtn5 = Knop(this, 5, QStyle::SP_ArrowRight);
+    Label7 = Label(this, 7, QString());
+    Label5 = Label(this, 5, QString());
+    auto* teamRij = new QHBoxLayout;
+    teamRij->addWidget(MyComboBox2);
+    teamRij->addWidget(BitBtn4);
+    teamRij->addWidget(BitBtn5);
+    teamRij->addStretch(1);
+    rooster->addWidget(Label(this, 4, QStringLiteral("Team:")), 0, 0);
+    rooster->addLayout(teamRij, 0, 1);
+    rooster->addWidget(Label(this, 1, QStringLiteral("Poule:")), 1, 0);
+    rooster->addWidget(Label7, 1, 1);
+    rooster->addWidget(Label(this, 3, QStringLiteral("Klasse:")), 2, 0);
+    rooster->addWidget(Label5, 2, 1);
+    rooster->addWidget(Label(this, 2, QStringLiteral("Teamleider:")), 3, 0);
+    rooster->addWidget(MyComboBox1, 3, 1);
+    rooster->addWidget(Label(this, 6, QStringLiteral("Teamnaam:")), 4, 0);
+    rooster->addWidget(MyComboBox3, 4, 1);
+    v->addLayout(rooster);
+    auto* balk = new QHBoxLayout;
+    QPushButton* help = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    help->setIcon(HelpIcoon());
+    QPushButton* slaOp = Knop(this, 1, QStyle::SP_DialogSaveButton);
+    QPushButton* annuleer = Knop(this, 3, QStyle::SP_DialogCancelButton);
+    slaOp->setDefault(true);
+    balk->addWidget(help);
+    balk->addStretch(1);
+    balk->addWidget(slaOp);
+    balk->addWidget(annuleer);
+    v->addLayout(balk);
+    LeesObjectTekst(p, ClubteamHmnu, ClubteamMnu, ClubteamSmnu, ClubteamProg, this);
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + Omgeving::Van(p).Seizoen());
+
+    for (int t = 1; t <= sessie_->AantalTeams(); ++t)
+        MyComboBox2->addItem(QString::number(t), t);
+    for (const Keuze& k : sessie_->Leiders())
+        MyComboBox1->addItem(k.tekst, k.nummer);
+    for (const Keuze& k : sessie_->Bondsteams())
+        MyComboBox3->addItem(k.tekst, k.nummer);
+    Toon();
+
+    HelpBij(help, d_, HelpOnderwerp::Clubteams);
+    connect(slaOp, &QPushButton::clicked, this, &TWijzigClubTeamForm::SlaOpEnSluit);
+    connect(annuleer, &QPushButton::clicked, this, &TWijzigClubTeamForm::reject);
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { GaNaar(sessie_->Team() - 1); });
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { GaNaar(sessie_->Team() + 1); });
+    connect(MyComboBox2, &QComboBox::activated, this, [this](int i) {
+        if (!sessie_->GaNaar(MyComboBox2->itemData(i).toInt()))
+            MyComboBox2->setCurrentIndex(sessie_->Team() - 1);
+        Toon();
+    });
+    connect(MyComboBox1, &QComboBox::activated, this, [this](int i) { sessie_->ZetLeider(MyComboBox1->itemData(i).toInt()); });
+    connect(MyComboBox3, &QComboBox::activated, this, [this](int i) { sessie_->ZetBondsteam(MyComboBox3->itemData(i).toInt()); });
+}
+
+TWijzigClubTeamForm::~TWijzigClubTeamForm() = default;
+
+void TWijzigClubTeamForm::Toon()
+{
+    MyComboBox2->setCurrentIndex(sessie_->Team() - 1);
+    Label7->setText(QString::number(sessie_->Poule()));
+    Label5->setText(sessie_->Klasse());
+    MyComboBox1->setCurrentIndex(std::max(0, MyComboBox1->findData(sessie_->Leider())));
+    MyComboBox3->setCurrentIndex(std::max(0, MyComboBox3->findData(sessie_->Bondsteam())));
+    BitBtn4->setEnabled(sessie_->Team() > 1);
+    BitBtn5->setEnabled(sessie_->Team() < sessie_->AantalTeams());
+    MyComboBox3->setFocus();
+}
+
+void TWijzigClubTeamForm::GaNaar(int team)
+{
+    if (team < 1 || team > sessie_->AantalTeams() || !sessie_->MagVerlaten())
+        return;
+    sessie_->GaNaar(team);
+    Toon();
+}
+
+void TWijzigClubTeamForm::SlaOpEnSluit()
+{
+    if (!sessie_->MagVerlaten())
+        return;
+    if (sessie_->Opslaan())
+        accept();
+}
+
+void TWijzigClubTeamForm::reject()
+{
+    SluitMetVraag(*this, p_.ui, sessie_->Gewijzigd(),
+                  p_.Bericht(ClubteamHmnu, ClubteamMnu, ClubteamSmnu, ClubteamProg, clubteambericht::Opslaan),
+                  [this] { return sessie_->MagVerlaten() && sessie_->Opslaan(); });
+}
+
+bool TWijzigClubTeamForm::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool keypad = k->modifiers() & Qt::KeypadModifier;
+        if (k->key() == Qt::Key_F5 || (keypad && k->key() == Qt::Key_5)) {
+            GaNaar(sessie_->Team() - 1);
+            return true;
+        }
+        if (k->key() == Qt::Key_F6 || (keypad && k->key() == Qt::Key_6)) {
+            GaNaar(sessie_->Team() + 1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+} // namespace club
+
+#include "moc_clubteamform.cpp"

@@ -1,0 +1,68 @@
+// The team pairing dialog: the teams of a pool, the matches of a round, their dates, the schedule of a
+// single round robin and the pairing's lists. A view over TeamIndelingSessie.
+#pragma once
+
+#include "federation/teams/teamindeling.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+class TMyComboBox;
+class TMyListView;
+class TDatumVeld;
+class LijstUitvoer;
+
+class TTeamIndelingForm : public QDialog {
+    Q_OBJECT
+public:
+    TTeamIndelingForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    ~TTeamIndelingForm() override;
+
+    TMyListView* MyListView1 = nullptr; // the pool's teams
+    TMyListView* MyListView2 = nullptr; // the round's matches
+    TMyComboBox* MyComboBox1 = nullptr; // pool
+    TMyComboBox* MyComboBox2 = nullptr; // round
+    TMyComboBox* MyComboBox3 = nullptr; // the schedule's first round
+    QLabel* Label6 = nullptr;           // "new round"
+    QLineEdit* Edit1 = nullptr;         // class
+    std::unique_ptr<TDatumVeld> Datum;  // Edit2, BitBtn11, MonthCalendar1
+
+    bondsteams::TeamIndelingSessie& Sessie() { return *sessie_; }
+    void Selecteer();          // BitBtn10, a double click
+    void VerwijderRegel();     // BitBtn12, Delete
+    void GaNaar(int poule, int ronde);
+    void VolgendeRonde();      // BitBtn9, F8
+    void MaakIndeling();       // BitBtn13
+    void VerwijderAlle();      // BitBtn14
+    bool MaakTekstbestand();   // BitBtn4
+    bool MaakHTMLbestand();    // BitBtn5
+    bool PrintLijst();         // BitBtn17
+    void SlaOpEnSluit();       // BitBtn1
+    // Cancel and every other way of closing ask before changes go.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Toon();
+    void DatumGetypt();
+    bool LeegGemeld();
+    listkit::ListDescription Beschrijving() const;
+    Programma& p_;
+    Diensten& d_;
+    std::unique_ptr<bondsteams::TeamIndelingSessie> sessie_;
+    std::unique_ptr<LijstUitvoer> uitvoer_;
+    QString titel_;
+    bool tonen_ = false;
+};
+
+} // namespace club

@@ -1,0 +1,76 @@
+// Changing one tournament player: in which open tournaments of the season he plays, and whether he
+// takes part in the club's competitions at all. The session reads once, keeps the changes in memory
+// and writes them in one transaction when stored; dropping it writes nothing.
+#pragma once
+
+#include "toernooiomgeving.h"
+
+#include "members/lidtoevoegen.h" // Inschrijving
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace club::toernooien {
+
+// Messages of changing a tournament player (2,6,1,2).
+namespace wijzigbericht {
+constexpr int StapVraag = 1;   // store before stepping to another player? (Yes, No, Yes to all)
+constexpr int SluitVraag = 2;  // store before closing? (Yes, No, Cancel)
+} // namespace wijzigbericht
+
+// An open tournament of the season as the player's check list shows it.
+struct Deelname {
+    int groep = 0;
+    QString naam;         // "3. Zomertoernooi"
+    bool heeftRij = false; // the player has a participant row there
+    bool speelt = false;   // ... and plays
+    int startRating = 0;   // of that row
+    bool gekozen = false;  // ticked on screen
+};
+
+class ToernooiSpelerSessie {
+public:
+    ToernooiSpelerSessie(const ToernooiOmgeving& o, int lid);
+
+    bool Gevonden() const { return gevonden_; }
+    int Lid() const { return lid_; }
+    int Spelernummer() const { return spelernummer_; }
+    QString Naam() const { return naam_; }
+    const std::vector<Deelname>& Deelnames() const { return deelnames_; }
+    bool SpeeltIntern() const { return speeltIntern_; }
+
+    // Ticked: every open tournament he plays in is ticked; cleared: none is.
+    void ZetSpeeltIntern(bool aan);
+    void Kies(int index, bool aan);
+
+    // Whether the screen differs from what is stored.
+    bool Gewijzigd() const;
+    // Writes the changes in one transaction: clearing "plays" takes him out of every competition
+    // of the season (the rows go when he has no result at all, else they stay, not playing); a newly
+    // ticked tournament enters him (the start rating of the last tournament he has a row in, else the
+    // edition's default), an unticked one he played in takes him out (the row goes without results
+    // there). A tournament left as it was is not touched. The entries made or set playing again, for
+    // the participant editor; nullopt when the database failed (told; nothing written). The session
+    // then holds what is stored.
+    std::optional<std::vector<Inschrijving>> Opslaan();
+    // Drops the changes.
+    void Annuleer();
+
+private:
+    void Lees();
+
+    ToernooiOmgeving o_;
+    int lid_ = 0;
+    bool gevonden_ = false;
+    int spelernummer_ = 0;
+    QString naam_;
+    bool opgeslagenIntern_ = false;
+    bool speeltIntern_ = false;
+    std::vector<Deelname> deelnames_;
+};
+
+// After the participant editor on an entry the session made: a cancelled entry stays, not playing.
+void NaWijzigInschrijving(const ToernooiOmgeving& o, const Inschrijving& i, bool geannuleerd);
+
+} // namespace club::toernooien

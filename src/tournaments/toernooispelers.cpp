@@ -1,0 +1,177 @@
+#include "toernooispelers.h"
+
+#include "competition/participants/deelnemers.h" // TypeLid
+#include "competition/pairing/tabellen/indeling.h"
+#include "competition/participants/tabellen/ledengrp.h"
+#include "competition/results/tabellen/rnduitsl.h"
+#include "competition/standings/tabellen/afgelint.h"
+#include "members/nummering.h"
+#include "members/spelerbewerken.h"
+#include "members/tabellen/leden.h"
+#include "members/tabellen/spelers.h"
+
+#include <algorithm>
+
+namespace club::toernooien {
+
+namespace {
+
+bool ToevoegFout(ToernooiOmgeving& o, int nr, const QString& achter = QString())
+{
+    o.kern.ui.message(MessageKind::Error, o.Bericht(2, 6, 1, 1, nr) + achter);
+    return false;
+}
+
+bool Bevat(const std::vector<int>& v, int x)
+{
+    return std::find(v.begin(), v.end(), x) != v.end();
+}
+
+void Markeer(ToernooiOmgeving& o, int groep)
+{
+    if (groep >= 1 && groep <= TCompetitiegeg::MaxGroepen)
+        o.competities.Gegevens[groep].Sorteren = true;
+}
+
+} // namespace
+
+std::vector<int> OpenToernooien(const ToernooiOmgeving& o)
+{
+    std::vector<int> v;
+    for (int g = 1; g <= o.AantalGroepen(); ++g)
+        if (IsOpenToernooi(o.competities.Gegevens[g]))
+            v.push_back(g);
+    return v;
+}
+
+std::vector<Kandidaat> KandidaatToernooiSpelers(ToernooiOmgeving& o, Leeftijdsfilter filter)
+{
+    LedenOmgeving lo = o.Leden();
+    return club::KandidaatToernooiSpelers(lo, filter);
+}
+
+ToernooiSpelersUitkomst VoegToernooiSpelersToe(ToernooiOmgeving& o, const ToernooiSpelersInvoer& in)
+{
+    ToernooiSpelersUitkomst u;
+    const int jaar = o.kern.sel.HuidigJaar;
+    if (in.personen.empty())
+        return ToevoegFout(o, toevoegbericht::GeenPersoon), u;
+    const std::vector<int> open = OpenToernooien(o);
+    if (open.empty())
+        return ToevoegFout(o, toevoegbericht::GeenToernooi), u;
+    for (int p : in.personen) {
+        if (!ZoekPersoon(o.kern.db, p))
+            return ToevoegFout(o, toevoegbericht::PersoonOntbreekt, QStringLiteral(" %1").arg(p)), u;
+        if (PersoonHeeftLidRij(o.kern.db, p, jaar))
+            return ToevoegFout(o, toevoegbericht::AlInSeizoen, QStringLiteral(" %1").arg(p)), u;
+    }
+    // The competitions each new player is entered in: the season's only one, else the ticked open
+    // tournaments.
+    std::vector<int> competities;
+    if (o.AantalGroepen() <= 1)
+        competities = open;
+    else if (in.SpeeltIntern)
+        for (int g : in.competities)
+            if (Bevat(open, g))
+                competities.push_back(g);
+
+    LedenOmgeving lo = o.Leden();
+    try {
+        db::Transaction t(o.kern.db);
+        // The list is handled from its last row up, as the dialog shows them.
+        for (auto p = in.personen.rbegin(); p != in.personen.rend(); ++p) {
+            const std::optional<int> nr = NieuwToernooinummer(o.kern.db);
+            if (!nr) {
+                ToevoegFout(o, toevoegbericht::NummersOp,
+                            QStringLiteral(" (%1 - %2)").arg(EersteToernooiNummer).arg(LaatsteToernooiNummer));
+                return ToernooiSpelersUitkomst{}; // the transaction is undone
+            }
+            LidRij rij;
+            rij.LidNummer = *nr;
+            rij.Spelernummer = *p;
+            rij.Jaar = jaar;
+            rij.TypeLid = participants::Toernooispeler;
+            rij.SpeeltIntern = in.SpeeltIntern || !competities.empty();
+            rij.Teamnummer = 0;
+            VoegLidToe(o.kern.db, rij);
+            ZetSoort2Lid(o.kern.db, *nr, 0);
+            const std::optional<db::Row> persoon = ZoekPersoon(o.kern.db, *p);
+            const int bondsRating = persoon ? persoon->getInt(u"BondsRating") : 0;
+            for (int g : competities)
+                if (VoegDeelnemerToe(lo, *nr, g, std::max(0, bondsRating)))
+                    u.inschrijvingen.push_back({*nr, g});
+            u.nummers.insert(u.nummers.begin(), *nr);
+        }
+        t.commit();
+    } catch (const db::DbError& e) {
+        o.kern.ui.message(MessageKind::Error, e.message());
+        return ToernooiSpelersUitkomst{};
+    }
+    u.gelukt = true;
+    return u;
+}
+
+void NaToernooiInschrijvingen(ToernooiOmgeving& o, int lid, const std::vector<std::pair<Inschrijving, bool>>& afloop)
+{
+    if (afloop.empty())
+        return;
+    db::Transaction t(o.kern.db);
+    LedenOmgeving lo = o.Leden();
+    for (const auto& [i, geannuleerd] : afloop)
+        NaDeelnemerEditor(lo, i, geannuleerd);
+    if (DeelnemerGroepen(o.kern.db, lid, o.AantalGroepen(), true).empty())
+        ZetSpeeltIntern(o.kern.db, lid, false);
+    t.commit();
+}
+
+VerwijderUitkomst VerwijderToernooiSpelers(ToernooiOmgeving& o, const std::vector<int>& leden)
+{
+    VerwijderUitkomst u;
+    std::vector<int> weg;
+    for (int lid : leden) {
+        const std::optional<db::Row> rij = ZoekLidRij(o.kern.db, lid);
+        if (!rij || rij->getInt(u"TypeLid") != participants::Toernooispeler)
+            continue;
+        if (LidHeeftUitslagen(o.kern.db, lid)) {
+            QString naam;
+            if (const std::optional<db::Row> s = ZoekPersoon(o.kern.db, rij->getInt(u"Spelernummer")))
+                naam = VolledigeNaam(s->getString(u"Voornaam"), s->getString(u"Voorvoegsel"), s->getString(u"Naam"));
+            o.kern.ui.message(MessageKind::Information, o.Bericht(2, 6, 1, 0, lijstbericht::HeeftUitslagen) + QLatin1Char(' ') + naam);
+            u.behouden.push_back(lid);
+            continue;
+        }
+        weg.push_back(lid);
+    }
+    if (weg.empty())
+        return u;
+    if (o.kern.ui.question(MessageKind::Information, o.Bericht(2, 6, 1, 0, lijstbericht::VerwijderVraag), Buttons::YesNo)
+        != Answer::Yes) {
+        u.nee = true;
+        return u;
+    }
+    std::vector<int> gemarkeerd;
+    try {
+        db::Transaction t(o.kern.db);
+        for (int lid : weg) {
+            for (int g : DeelnemerGroepen(o.kern.db, lid, o.AantalGroepen(), false))
+                gemarkeerd.push_back(g);
+            VerwijderDeelnemerRijen(o.kern.db, lid);
+            // What else of the competitions names him goes too, so that his number, once free, carries
+            // nothing over to a later tournament player.
+            standings::VerwijderStandenVanLid(o.kern.db, lid);
+            VerwijderAfwRondenVanLid(o.kern.db, lid);
+            VerwijderVerbodenVanLid(o.kern.db, lid);
+            VerwijderLidRij(o.kern.db, lid);
+        }
+        t.commit();
+    } catch (const db::DbError& e) {
+        o.kern.ui.message(MessageKind::Error, e.message());
+        return u;
+    }
+    for (int g : gemarkeerd)
+        Markeer(o, g);
+    u.verwijderd = weg;
+    return u;
+}
+
+} // namespace club::toernooien

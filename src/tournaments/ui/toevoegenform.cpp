@@ -1,0 +1,190 @@
+#include "toevoegenform.h"
+#include "toernooiui.h"
+
+#include "app/state/diensten.h"
+#include "app/state/helponderwerpen.h"
+#include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "competition/participants/poorten.h"
+#include "members/poorten.h"
+#include "members/spelerbewerken.h"
+#include "members/ui/deelnemereditors.h"
+#include "members/ui/persoonkeuze.h"
+#include "tournaments/toernooispelers.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace club {
+
+using benoemd::Knop;
+using benoemd::Label;
+using namespace toernooien;
+
+TToernooiSpelersToevoegenForm::TToernooiSpelersToevoegenForm(Programma& p, Diensten& d, QWidget* parent, const Selectie* selectie)
+    : QDialog(parent), p_(p), d_(d), sel_(selectie ? *selectie : p.sel)
+{
+    setObjectName(QStringLiteral("ToernooiSpelersToevoegenForm"));
+    setWindowTitle(QStringLiteral("Toernooispelers toevoegen"));
+    const double schaal = logicalDpiX() / 96.0;
+    auto S = [schaal](int px) { return qRound(px * schaal); };
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(S(10), S(10), S(10), S(10));
+    auto* h = new QHBoxLayout;
+    h->setSpacing(S(12));
+    v->addLayout(h, 1);
+
+    auto* links = new QVBoxLayout;
+    const PersoonKeuze keuze = MaakPersoonKeuze(this, links);
+    MyComboBox2 = keuze.soort;
+    MyListView1 = keuze.lijst;
+    Label1 = keuze.naam;
+    h->addLayout(links, 1);
+
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(Label1);
+    CheckBox1 = new QCheckBox(QStringLiteral("Speelt in competities:"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    rechts->addWidget(CheckBox1);
+    rechts->addSpacing(S(6));
+    rechts->addWidget(Label(this, 3, QStringLiteral("Speelt in competitie:")));
+    CheckListBox1 = new TCheckListBox(this);
+    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
+    rechts->addWidget(CheckListBox1);
+    rechts->addStretch(1);
+    auto* knoppen = new QHBoxLayout;
+    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    BitBtn4 = Knop(this, 4, QStyle::SP_FileIcon);
+    BitBtn4->setText(QStringLiteral("&Nieuwe speler"));
+    BitBtn3 = Knop(this, 3, QStyle::SP_DialogApplyButton);
+    BitBtn3->setText(QStringLiteral("&Voeg toe"));
+    BitBtn3->setDefault(true);
+    BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton);
+    BitBtn1->setText(QStringLiteral("&Sluit af"));
+    knoppen->addWidget(BitBtn2);
+    knoppen->addWidget(BitBtn4);
+    knoppen->addStretch(1);
+    knoppen->addWidget(BitBtn3);
+    knoppen->addWidget(BitBtn1);
+    h->addLayout(rechts);
+    v->addLayout(knoppen);
+
+    LeesObjectTekst(p, 2, 6, 1, 1, this);
+    setWindowTitle(windowTitle() + QStringLiteral("  ") + p.Seizoen());
+
+    const ToernooiOmgeving o = ToernooiVan(p_, &sel_);
+    toernooien_ = OpenToernooien(o);
+    for (int g : toernooien_)
+        CheckListBox1->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p.Competitiegegevens.Gegevens[g].CompetitieNaam),
+                                    g == sel_.HuidigeGroep);
+    CheckListBox1->ToonRegels(5);
+    CheckBox1->setChecked(true);
+    BitBtn4->setEnabled(Heeft(d_, leden::SpelerToevoegen));
+
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool aan) {
+        CheckListBox1->setEnabled(aan);
+        for (int k = 0; k < int(toernooien_.size()); ++k)
+            CheckListBox1->setChecked(k, aan && toernooien_[size_t(k)] == sel_.HuidigeGroep);
+    });
+    connect(MyComboBox2, &QComboBox::activated, this, [this] { VulLijst(); });
+    connect(MyListView1, &QTreeWidget::currentItemChanged, this, [this] { KiesPersoon(); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { VoegToe(); });
+    connect(BitBtn4, &QPushButton::clicked, this, &TToernooiSpelersToevoegenForm::NieuwePersoon);
+    connect(BitBtn1, &QPushButton::clicked, this, &TToernooiSpelersToevoegenForm::SluitAf);
+    HelpBij(BitBtn2, d_, HelpOnderwerp::ToernooiSpelersToevoegen);
+
+    if (toernooien_.empty()) {
+        // Nothing to enter anyone in: said once, and the dialog closes as soon as it is shown.
+        p_.ui.message(MessageKind::Warning, p_.Bericht(2, 6, 1, 1, toevoegbericht::GeenToernooi));
+        QTimer::singleShot(0, this, [this] { done(int(ToevoegAfloop::Geannuleerd)); });
+        return;
+    }
+    VulLijst();
+    MyListView1->setFocus();
+}
+
+void TToernooiSpelersToevoegenForm::VulLijst()
+{
+    ToernooiOmgeving o = ToernooiVan(p_, &sel_);
+    VulPersonen(MyListView1, KandidaatToernooiSpelers(o, static_cast<Leeftijdsfilter>(std::max(0, MyComboBox2->currentIndex()))));
+    KiesPersoon();
+}
+
+void TToernooiSpelersToevoegenForm::KiesPersoon()
+{
+    QTreeWidgetItem* item = MyListView1->currentItem();
+    if (!item) {
+        Label1->clear();
+        return;
+    }
+    const std::optional<Speler> s = LeesSpeler(p_.db, item->data(0, Qt::UserRole).toInt());
+    Label1->setText(s ? VolledigeNaam(*s) : QString());
+    CheckBox1->setChecked(true);
+    for (int k = 0; k < int(toernooien_.size()); ++k)
+        CheckListBox1->setChecked(k, toernooien_[size_t(k)] == sel_.HuidigeGroep);
+}
+
+bool TToernooiSpelersToevoegenForm::VoegToe()
+{
+    ToernooiSpelersInvoer in;
+    in.personen = GekozenPersonen(MyListView1);
+    in.SpeeltIntern = CheckBox1->isChecked();
+    for (int k = 0; k < int(toernooien_.size()); ++k)
+        if (CheckListBox1->Checked(k))
+            in.competities.push_back(toernooien_[size_t(k)]);
+    ToernooiOmgeving o = ToernooiVan(p_, &sel_);
+    const ToernooiSpelersUitkomst u = VoegToernooiSpelersToe(o, in);
+    if (!u.gelukt)
+        return false;
+    toegevoegd_ = true;
+    // Each new entry in the participant editor, on a selection of its own competition; what it ended
+    // with is carried out per player.
+    for (int lid : u.nummers) {
+        std::vector<std::pair<Inschrijving, bool>> afloop;
+        for (const Inschrijving& i : u.inschrijvingen) {
+            if (i.lid != lid)
+                continue;
+            Selectie sel = sel_;
+            sel.HuidigeGroep = i.groep;
+            const std::optional<participants::DeelnemerAfloop> r
+                = Open(d_, participants::WijzigDeelnemer, this, Lidnummer{i.lid}, sel);
+            if (!r)
+                continue;
+            afloop.push_back({i, *r == participants::DeelnemerAfloop::Geannuleerd});
+            if (*r == participants::DeelnemerAfloop::StartwaardenGewijzigd)
+                startwaarden_.insert(i.groep);
+        }
+        NaToernooiInschrijvingen(FoutMelding{p_.ui, {}}, o, lid, afloop);
+    }
+    VulLijst();
+    return true;
+}
+
+void TToernooiSpelersToevoegenForm::NieuwePersoon()
+{
+    const std::optional<leden::SpelerAfloop> r = Open(d_, leden::SpelerToevoegen, this);
+    if (r != leden::SpelerAfloop::Gewijzigd)
+        return;
+    const int nieuw = NieuwstePersoon(ToernooiVan(p_, &sel_).Leden());
+    MyComboBox2->setCurrentIndex(0);
+    VulLijst();
+    KiesAlleenPersoon(MyListView1, nieuw);
+}
+
+void TToernooiSpelersToevoegenForm::SluitAf()
+{
+    MaakStartWaardenOpnieuw(p_, startwaarden_);
+    done(int(toegevoegd_ ? ToevoegAfloop::Toegevoegd : ToevoegAfloop::Geannuleerd));
+}
+
+} // namespace club
+
+#include "moc_toevoegenform.cpp"

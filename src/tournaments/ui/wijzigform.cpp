@@ -1,0 +1,200 @@
+#include "wijzigform.h"
+#include "toernooiui.h"
+
+#include "app/state/diensten.h"
+#include "app/state/helponderwerpen.h"
+#include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/sluitvraag.h"
+#include "competition/participants/poorten.h"
+#include "members/poorten.h"
+#include "members/ui/deelnemereditors.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace club {
+
+using benoemd::Knop;
+using benoemd::Label;
+using namespace toernooien;
+
+TWijzigToernooispelerForm::TWijzigToernooispelerForm(Programma& p, Diensten& d, std::vector<int> leden, int rij, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), leden_(std::move(leden)), rij_(leden_.empty() ? 0 : std::clamp(rij, 0, int(leden_.size()) - 1))
+{
+    setObjectName(QStringLiteral("WijzigToernooispelerForm"));
+    setWindowTitle(QStringLiteral("Wijzig toernooispeler"));
+    const double schaal = logicalDpiX() / 96.0;
+    auto S = [schaal](int px) { return qRound(px * schaal); };
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(S(16), S(12), S(16), S(10));
+    Label1 = Label(this, 1, QString());
+    QFont vet = Label1->font();
+    vet.setBold(true);
+    Label1->setFont(vet);
+    Label1->setMinimumHeight(VolleRegelHoogte(vet));
+    v->addWidget(Label1);
+    CheckBox1 = new QCheckBox(QStringLiteral("Speelt in competities:"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    v->addWidget(CheckBox1);
+    v->addWidget(Label(this, 2, QStringLiteral("Speelt in competitie:")));
+    CheckListBox1 = new TCheckListBox(this);
+    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
+    CheckListBox1->setMinimumWidth(S(300));
+    v->addWidget(CheckListBox1);
+    v->addStretch(1);
+    auto* stappen = new QHBoxLayout;
+    BitBtn4 = Knop(this, 4, QStyle::SP_FileDialogContentsView);
+    BitBtn4->setText(QStringLiteral("Wijzig &spelergegevens"));
+    BitBtn5 = Knop(this, 5, QStyle::SP_ArrowBack);
+    BitBtn5->setText(QStringLiteral("&Vorige speler"));
+    BitBtn6 = Knop(this, 6, QStyle::SP_ArrowForward);
+    BitBtn6->setText(QStringLiteral("V&olgende speler"));
+    stappen->addWidget(BitBtn4);
+    stappen->addStretch(1);
+    stappen->addWidget(BitBtn5);
+    stappen->addWidget(BitBtn6);
+    v->addLayout(stappen);
+    auto* knoppen = new QHBoxLayout;
+    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    BitBtn1 = Knop(this, 1, QStyle::SP_DialogSaveButton);
+    BitBtn1->setText(QStringLiteral("Sla &op en sluit af"));
+    BitBtn1->setDefault(true);
+    BitBtn3 = Knop(this, 3, QStyle::SP_DialogCancelButton);
+    BitBtn3->setText(QStringLiteral("&Annuleer"));
+    knoppen->addWidget(BitBtn2);
+    knoppen->addStretch(1);
+    knoppen->addWidget(BitBtn1);
+    knoppen->addWidget(BitBtn3);
+    v->addLayout(knoppen);
+
+    LeesObjectTekst(p, 2, 6, 1, 2, this);
+    StapVraag = [this] { return ledenui::VraagBijStap(this, p_.Bericht(2, 6, 1, 2, wijzigbericht::StapVraag)); };
+    BitBtn4->setEnabled(Heeft(d_, leden::WijzigSpeler));
+
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool aan) {
+        if (tonen_)
+            return;
+        sessie_->ZetSpeeltIntern(aan);
+        ToonSpeler();
+    });
+    connect(CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        if (tonen_)
+            return;
+        sessie_->Kies(CheckListBox1->row(item), item->checkState() == Qt::Checked);
+    });
+    connect(BitBtn1, &QPushButton::clicked, this, &TWijzigToernooispelerForm::SlaOpEnSluitAf);
+    connect(BitBtn3, &QPushButton::clicked, this, &TWijzigToernooispelerForm::reject);
+    connect(BitBtn4, &QPushButton::clicked, this, &TWijzigToernooispelerForm::Persoonsgegevens);
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { Stap(-1); });
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { Stap(1); });
+    HelpBij(BitBtn2, d_, HelpOnderwerp::ToernooiSpelerWijzigen);
+
+    sessie_ = std::make_unique<ToernooiSpelerSessie>(ToernooiVan(p_), leden_.empty() ? 0 : leden_[size_t(rij_)]);
+    ToonSpeler();
+}
+
+TWijzigToernooispelerForm::~TWijzigToernooispelerForm() = default;
+
+void TWijzigToernooispelerForm::ToonSpeler()
+{
+    tonen_ = true;
+    Label1->setText(sessie_->Naam());
+    CheckBox1->setChecked(sessie_->SpeeltIntern());
+    CheckListBox1->clear();
+    for (const Deelname& d : sessie_->Deelnames())
+        CheckListBox1->addCheckItem(d.naam, d.gekozen);
+    CheckListBox1->ToonRegels(5);
+    CheckListBox1->setEnabled(sessie_->SpeeltIntern());
+    BitBtn5->setEnabled(rij_ > 0);
+    BitBtn6->setEnabled(rij_ + 1 < int(leden_.size()));
+    tonen_ = false;
+}
+
+bool TWijzigToernooispelerForm::Opslaan()
+{
+    const std::optional<std::vector<Inschrijving>> nieuw = sessie_->Opslaan();
+    if (!nieuw)
+        return false;
+    opgeslagen_ = true;
+    const ToernooiOmgeving o = ToernooiVan(p_);
+    for (const Inschrijving& i : *nieuw) {
+        Selectie sel = p_.sel;
+        sel.HuidigeGroep = i.groep;
+        const std::optional<participants::DeelnemerAfloop> r = Open(d_, participants::WijzigDeelnemer, this, Lidnummer{i.lid}, sel);
+        if (!r)
+            continue;
+        if (FoutMelding{p_.ui, {}}.Voer([&] { NaWijzigInschrijving(o, i, *r == participants::DeelnemerAfloop::Geannuleerd); })
+            && *r == participants::DeelnemerAfloop::StartwaardenGewijzigd)
+            startwaarden_.insert(i.groep);
+    }
+    sessie_ = std::make_unique<ToernooiSpelerSessie>(o, sessie_->Lid());
+    ToonSpeler();
+    return true;
+}
+
+int TWijzigToernooispelerForm::Uitkomst() const
+{
+    return int(opgeslagen_ || stap_.opgeslagen ? ToernooispelerAfloop::Opgeslagen
+               : persoonGewijzigd_              ? ToernooispelerAfloop::PersoonGewijzigd
+                                                : ToernooispelerAfloop::Niets);
+}
+
+void TWijzigToernooispelerForm::SlaOpEnSluitAf()
+{
+    if (!Opslaan())
+        return;
+    MaakStartWaardenOpnieuw(p_, startwaarden_);
+    done(Uitkomst());
+}
+
+void TWijzigToernooispelerForm::reject()
+{
+    SluitMetVraag(*this, p_.ui, sessie_->Gewijzigd(), p_.Bericht(2, 6, 1, 2, wijzigbericht::SluitVraag),
+                  [this] { return Opslaan(); },
+                  [this](SluitKeuze) {
+                      MaakStartWaardenOpnieuw(p_, startwaarden_);
+                      return Uitkomst();
+                  });
+}
+
+void TWijzigToernooispelerForm::Stap(int richting)
+{
+    const int naar = rij_ + richting;
+    if (naar < 0 || naar >= int(leden_.size()))
+        return;
+    if (!ledenui::MagStappen(stap_, sessie_->Gewijzigd(), StapVraag, [this] { return Opslaan(); }))
+        return;
+    rij_ = naar;
+    sessie_ = std::make_unique<ToernooiSpelerSessie>(ToernooiVan(p_), leden_[size_t(rij_)]);
+    ToonSpeler();
+}
+
+void TWijzigToernooispelerForm::Persoonsgegevens()
+{
+    if (!sessie_->Gevonden())
+        return;
+    if (Open(d_, leden::WijzigSpeler, this, Spelernummer{sessie_->Spelernummer()}) != leden::SpelerAfloop::Gewijzigd)
+        return;
+    persoonGewijzigd_ = true;
+    // The name anew; what the screen holds of the tournaments stays.
+    const bool intern = sessie_->SpeeltIntern();
+    std::vector<bool> gekozen;
+    for (const Deelname& d : sessie_->Deelnames())
+        gekozen.push_back(d.gekozen);
+    sessie_ = std::make_unique<ToernooiSpelerSessie>(ToernooiVan(p_), sessie_->Lid());
+    sessie_->ZetSpeeltIntern(intern);
+    for (int k = 0; k < int(gekozen.size()) && k < int(sessie_->Deelnames().size()); ++k)
+        sessie_->Kies(k, gekozen[size_t(k)]);
+    ToonSpeler();
+}
+
+} // namespace club
+
+#include "moc_wijzigform.cpp"

@@ -1,0 +1,139 @@
+// The team results dialogs over a started program, in both languages: every text has its control; a
+// round entered with the score keys and stored on OK ranks the teams; closing with changes asks; the
+// team lists open on the stored results and step through their poules.
+#include "../teamseizoen.h"
+#include "algemeenhulp.h"
+
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "federation/tabellen/teamuitslagen.h"
+#include "federation/teamresults/ui/teamlijstforms.h"
+#include "federation/teamresults/ui/teamsorterenform.h"
+#include "federation/teamresults/ui/teamuitslagenform.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace club::test {
+namespace {
+
+void Toets(QWidget* w, int key)
+{
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+class TeamUitslagenUi : public ::testing::TestWithParam<int> {};
+
+TEST_P(TeamUitslagenUi, RondeInvoerenOpslaanEnSorteren)
+{
+    AlgemeenOmgeving o(GetParam());
+    Programma& p = *o.p;
+    VulTeamSeizoen(p);
+    {
+        TTeamuitslagenForm f(p, o.d, nullptr);
+        f.show();
+        EXPECT_EQ(LeesObjectTekst(p, 4, 4, 2, 0, &f), 0) << "every text of the dialog has its control";
+        EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(GetParam(), 4, 4, 2, 0, 7, 0).Tekst));
+        EXPECT_FALSE(f.UitOmhoog->isVisible()); // 1, ½, 0: the away points follow
+        ASSERT_EQ(f.Wedstrijden->topLevelItemCount(), 2);
+        EXPECT_EQ(f.Wedstrijden->topLevelItem(0)->text(1), QStringLiteral("<b>Bos & \"Zonen\"</b>"));
+        f.Wedstrijden->setFocus();
+        f.Wedstrijden->setCurrentItem(f.Wedstrijden->topLevelItem(0));
+        Toets(f.Wedstrijden, Qt::Key_F2);
+        Toets(f.Wedstrijden, Qt::Key_F2);
+        EXPECT_EQ(f.Wedstrijden->topLevelItem(0)->text(4), QStringLiteral(" 5.0 -  3.0"));
+        Toets(f.Wedstrijden, Qt::Key_F4); // no result, and on to the next match
+        EXPECT_EQ(f.Wedstrijden->currentItem(), f.Wedstrijden->topLevelItem(1));
+        Toets(f.Wedstrijden, Qt::Key_F3);
+        EXPECT_EQ(f.Wedstrijden->topLevelItem(1)->text(4), p.Woord(10));
+
+        // Another poule asks first; Cancel stays.
+        o.ui.answers = {Answer::Cancel};
+        Toets(f.Wedstrijden, Qt::Key_F6);
+        EXPECT_EQ(f.Sessie().Poule(), 1);
+        f.Opslaan->click();
+        EXPECT_FALSE(f.isVisible());
+    }
+    EXPECT_EQ(bond::TeamUitslagenVanPoule(p.db, p.sel.HuidigJaar, 1, 1).size(), 4u);
+    EXPECT_EQ(p.Poulegegevens.Gegevens[1].LaatstIngevoerdeTeamRonde, 1);
+    const std::vector<bond::TeamStandMetNaam> stand = bond::TeamStandenVanPoule(p.db, p.sel.HuidigJaar, 1);
+    ASSERT_EQ(stand.size(), 4u);
+    EXPECT_EQ(stand[0].stand.AantalGespeeld, 1);
+    EXPECT_EQ(stand[0].stand.AantalAfgebroken, 1);
+
+    // A change, then the close box: No drops it.
+    {
+        TTeamuitslagenForm f(p, o.d, nullptr);
+        f.show();
+        f.Wedstrijden->setCurrentItem(f.Wedstrijden->topLevelItem(0));
+        f.Toets(teamuitslag::Toets::ThuisOmlaag);
+        o.ui.answers = {Answer::No};
+        EXPECT_TRUE(f.close());
+    }
+    EXPECT_TRUE(bond::TeamUitslagenVanPoule(p.db, p.sel.HuidigJaar, 1, 1)[0].GeenUitslag);
+    EXPECT_TRUE(o.ui.answers.empty());
+    o.neemMeldingen();
+}
+
+TEST_P(TeamUitslagenUi, LijstenEnSorteren)
+{
+    AlgemeenOmgeving o(GetParam());
+    Programma& p = *o.p;
+    VulTeamSeizoen(p);
+    ClubBouwer(p.db, p.sel.HuidigJaar)
+        .teamUitslag({.TeamNummer = 11, .Ronde = 1, .Poule = 1, .Tegenstander = 12, .Lokatie = QStringLiteral("T"), .Score = 2, .BordPunten = 5, .Speeldatum = QDate(2024, 10, 5)})
+        .teamUitslag({.TeamNummer = 12, .Ronde = 1, .Poule = 1, .Tegenstander = 11, .Lokatie = QStringLiteral("U"), .Score = 0, .BordPunten = 3, .Speeldatum = QDate(2024, 10, 5)})
+        .teamUitslag({.TeamNummer = 13, .Ronde = 1, .Poule = 1, .Tegenstander = 14, .Lokatie = QStringLiteral("T"), .GeenUitslag = true})
+        .teamUitslag({.TeamNummer = 14, .Ronde = 1, .Poule = 1, .Tegenstander = 13, .Lokatie = QStringLiteral("U"), .GeenUitslag = true});
+    p.Poulegegevens.Gegevens[1].LaatstIngevoerdeTeamRonde = 1;
+    {
+        TTeamsSorterenForm f(p, o.d, nullptr);
+        EXPECT_EQ(LeesObjectTekst(p, 4, 1, 5, 0, &f), 0);
+        EXPECT_EQ(f.exec(), QDialog::Accepted);
+    }
+    {
+        TTeamRanglijstForm f(p, o.d, nullptr);
+        f.show();
+        EXPECT_EQ(LeesObjectTekst(p, 4, 2, 9, 0, &f), 0);
+        ASSERT_EQ(f.MyListView1->topLevelItemCount(), 4);
+        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(1), QStringLiteral("<b>Bos & \"Zonen\"</b>"));
+        EXPECT_TRUE(f.Tekstbestand().contains("X"));
+        Toets(f.MyListView1, Qt::Key_F6);
+        EXPECT_EQ(f.Keuze(), 2);
+        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 2);
+        EXPECT_EQ(f.Beschrijving().baseFileName, QStringLiteral("P02rnglst"));
+        EXPECT_TRUE(f.close());
+    }
+    {
+        TTeamUitslagenlijstForm f(p, o.d, nullptr);
+        f.show();
+        EXPECT_EQ(LeesObjectTekst(p, 4, 2, 10, 0, &f), 0);
+        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 2);
+        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(5), GetParam() == TaalNederlands ? QStringLiteral("5,0 - 3,0") : QStringLiteral("5.0 - 3.0"));
+    }
+    {
+        TTeamGeenUitslagForm f(p, o.d, nullptr);
+        f.show();
+        EXPECT_EQ(LeesObjectTekst(p, 4, 2, 11, 0, &f), 0);
+        ASSERT_EQ(f.MyListView1->topLevelItemCount(), 1);
+        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(2), QStringLiteral("Amersfoort"));
+        EXPECT_EQ(f.Html, nullptr);
+    }
+    {
+        TClubteamLijstForm f(p, o.d, nullptr);
+        f.show();
+        EXPECT_EQ(LeesObjectTekst(p, 4, 2, 12, 0, &f), 0);
+        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 1);
+        f.Kies(1);
+        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 1);
+    }
+    EXPECT_TRUE(o.ui.answers.empty());
+    o.neemMeldingen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Talen, TeamUitslagenUi, ::testing::Values(TaalNederlands, TaalEngels));
+
+} // namespace
+} // namespace club::test

@@ -1,0 +1,136 @@
+// The federation team dialogs offscreen, in Dutch and English: the pairing dialog writes the schedule,
+// takes a round and asks before unsaved changes go; the club team dialog keeps a club team without a
+// federation team; the teams list opens on the season's teams. Each dialog leaves a picture for the eye
+// in $TM_SCHERMEN (default: a temporary folder).
+#include "algemeenhulp.h"
+#include "clubbouwer.h"
+
+#include "federation/tabellen/teamregister.h"
+#include "federation/teams/ui/clubteamform.h"
+#include "federation/teams/ui/teamindelingform.h"
+#include "federation/teams/ui/teamlijstform.h"
+#include "app/ui/kit/datumveld.h"
+#include "app/ui/kit/mycontrols.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace club::test {
+namespace {
+
+struct BondsteamsForms : ::testing::TestWithParam<int> {
+    AlgemeenOmgeving o{GetParam()};
+    Programma& p = *o.p;
+
+    BondsteamsForms()
+    {
+        p.Jaargegevens.AantalPoules = 1;
+        p.Jaargegevens.AantalTeams = 1;
+        p.Poulegegevens.Gegevens[1].AantalTeamsInPoule = 4;
+        p.Poulegegevens.Gegevens[1].Klasse = QStringLiteral("2A");
+        EXPECT_TRUE(p.Poulegegevens.Write(p.db, p.sel, 1, 0));
+        p.ClubTeamGegevens.Gegevens[1].Poule = 1;
+        p.sel.HuidigTeam = 1;
+        p.sel.HuidigePoule = 1;
+        ClubBouwer b(p.db, p.sel.HuidigJaar);
+        const QStringList namen{"Ons Eerste", "De Toren & Co", "<b>Paard</b>", "Loper 3"};
+        for (int i = 0; i < namen.size(); ++i)
+            b.bondsTeam(i + 1, namen[i], 1);
+    }
+
+    void Afbeelding(QWidget& w, const QString& naam)
+    {
+        const QString map = qEnvironmentVariable("TM_SCHERMEN", QDir::tempPath() + QStringLiteral("/bondsteams"));
+        QDir().mkpath(map);
+        w.grab().save(map + QStringLiteral("/%1_%2.png").arg(naam, GetParam() == TaalNederlands ? "nl" : "en"));
+    }
+};
+
+TEST_P(BondsteamsForms, IndelingSchemaEnRonde)
+{
+    TTeamIndelingForm f(p, o.d);
+    f.show();
+    f.MaakIndeling();
+    EXPECT_EQ(bond::TeamWedstrijdenVanPoule(p.db, p.sel.HuidigJaar, 1).size(), 6u);
+    EXPECT_EQ(f.MyListView2->topLevelItemCount(), 2);
+    EXPECT_EQ(f.MyComboBox2->count(), 4); // the three rounds and the one after them
+    EXPECT_TRUE(f.Label6->isHidden());
+    // A date that is none is told and changes nothing; a date fills the lines without one.
+    f.Datum->Veld->setText(QStringLiteral("31-02-2024"));
+    emit f.Datum->Veld->editingFinished();
+    EXPECT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_FALSE(f.Sessie().Gewijzigd());
+    f.Datum->Veld->setText(QStringLiteral("05-10-2024"));
+    emit f.Datum->Veld->editingFinished();
+    EXPECT_EQ(f.Sessie().Regels()[1].datum, QDate(2024, 10, 5));
+    EXPECT_TRUE(f.Sessie().Gewijzigd());
+    ASSERT_TRUE(f.Sessie().Opslaan());
+    Afbeelding(f, QStringLiteral("teamindeling"));
+    // A removed match is asked about on closing; Cancel stays, No drops it.
+    f.MyListView2->setCurrentItem(f.MyListView2->topLevelItem(0));
+    f.VerwijderRegel();
+    EXPECT_TRUE(f.Sessie().Gewijzigd());
+    o.ui.answers = {Answer::Cancel, Answer::No};
+    f.reject();
+    EXPECT_TRUE(f.isVisible());
+    f.reject();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(bond::TeamWedstrijdenVanPoule(p.db, p.sel.HuidigJaar, 1).size(), 6u);
+}
+
+TEST_P(BondsteamsForms, ClubteamEnTeamlijst)
+{
+    TWijzigClubTeamForm f(p, o.d);
+    f.show();
+    EXPECT_EQ(f.MyComboBox3->count(), 5);
+    EXPECT_EQ(f.Label5->text(), QStringLiteral("2A"));
+    // Without a federation team chosen the dialog stays.
+    f.SlaOpEnSluit();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(o.ui.messages.size(), 1u);
+    f.MyComboBox3->setCurrentIndex(f.MyComboBox3->findData(1));
+    f.Sessie().ZetBondsteam(1);
+    Afbeelding(f, QStringLiteral("clubteam"));
+    f.SlaOpEnSluit();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(p.ClubTeamGegevens.Gegevens[1].ClubTeamNummer, 1);
+
+    TTeamLijstForm l(p, o.d);
+    l.show();
+    EXPECT_EQ(l.MyListView1->topLevelItemCount(), 4);
+    EXPECT_EQ(l.MyListView1->topLevelItem(2)->text(0), QStringLiteral("<b>Paard</b>"));
+    Afbeelding(l, QStringLiteral("teamlijst"));
+    TTeamToevoegenForm t(p, o.d);
+    t.show();
+    Afbeelding(t, QStringLiteral("teamtoevoegen"));
+}
+
+// A season without poules or club teams: the dialogs open, refuse what they cannot do and write nothing.
+TEST_P(BondsteamsForms, SeizoenZonderPoules)
+{
+    p.Jaargegevens.AantalPoules = 0;
+    p.Jaargegevens.AantalTeams = 0;
+    TTeamIndelingForm f(p, o.d);
+    f.show();
+    EXPECT_EQ(f.Sessie().Poule(), 0);
+    f.MaakIndeling();
+    f.Selecteer();
+    EXPECT_TRUE(bond::TeamWedstrijdenVanPoule(p.db, p.sel.HuidigJaar, 1).empty());
+    f.reject();
+    TTeamToevoegenForm t(p, o.d);
+    t.show();
+    t.NaamVak->setText(QStringLiteral("Nieuw"));
+    t.VoegToe();
+    EXPECT_EQ(p.db.count(QStringLiteral("TeamGeg")), 4);
+    EXPECT_EQ(o.ui.messages.size(), 1u);
+    TWijzigClubTeamForm c(p, o.d);
+    c.show();
+    EXPECT_EQ(c.MyComboBox2->count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Talen, BondsteamsForms, ::testing::Values(TaalNederlands, TaalEngels));
+
+} // namespace
+} // namespace club::test

@@ -99,8 +99,11 @@ enum class HelpOnderwerp {
     FinBoekingen,
     FinBoekingenToev,
     FinBoekingenWijz,
+    Betalingsagenda,
+    TransactieToevoegen,
+    TransactieWijzigen,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::FinBoekingenWijz;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::TransactieWijzigen;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -197,6 +200,9 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::FinBoekingen: return QStringLiteral("FinBoekingen.htm");
     case HelpOnderwerp::FinBoekingenToev: return QStringLiteral("FinBoekingenToev.htm");
     case HelpOnderwerp::FinBoekingenWijz: return QStringLiteral("FinBoekingenWijz.htm");
+    case HelpOnderwerp::Betalingsagenda: return QStringLiteral("FinBestBetAgenda.htm");
+    case HelpOnderwerp::TransactieToevoegen: return QStringLiteral("FinBestBetAgendaToev.htm");
+    case HelpOnderwerp::TransactieWijzigen: return QStringLiteral("FinBestBetAgendaWijz.htm");
     }
     return QString();
 }

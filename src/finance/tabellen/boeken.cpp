@@ -114,6 +114,11 @@ db::Values RekeningSleutel(int jaar, qint64 rekening)
 
 } // namespace
 
+Rekening RekeningVanRij(const db::Row& r) { return RekeningUitRij(r); }
+AgendaRij BetalingVanRij(const db::Row& r) { return AgendaUitRij(r); }
+Dagboek DagboekVanRij(const db::Row& r) { return DagboekUitRij(r); }
+Boekingsregel RegelVanRij(const db::Row& r) { return RegelUitRij(r); }
+
 std::vector<Rekening> Rekeningen(db::Database& db, int jaar)
 {
     db::Query q = db.query(QStringLiteral("SELECT * FROM Rekening WHERE Jaar = :jaar ORDER BY Rekeningnummer"));

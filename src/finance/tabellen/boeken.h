@@ -151,4 +151,11 @@ struct AgendaRij {
 std::vector<AgendaRij> HerhaaldeBetalingen(db::Database& db, int jaar);
 void VoegBetalingToe(db::Database& db, const AgendaRij& rij);
 
+// A row of Rekening, Betalingsagenda, Dagboek and Boeking as read (SELECT *), for the module's other
+// readers.
+Rekening RekeningVanRij(const db::Row& r);
+AgendaRij BetalingVanRij(const db::Row& r);
+Dagboek DagboekVanRij(const db::Row& r);
+Boekingsregel RegelVanRij(const db::Row& r);
+
 } // namespace club::financien

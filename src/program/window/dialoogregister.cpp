@@ -13,6 +13,7 @@
 #include "federation/teams/ui/dialogen.h"
 #include "federation/teamresults/ui/dialogen.h"
 #include "finance/ui/dialogen.h"
+#include "finance/agenda/ui/dialogen.h"
 #include "members/ui/dialogen.h"
 #include "seasons/ui/dialogen.h"
 #include "tournaments/ui/dialogen.h"
@@ -37,6 +38,7 @@ DialoogRegister ProgrammaDialogen()
     RegistreerToernooiDialogen(r);
     RegistreerToernooiTeamDialogen(r);
     RegistreerFinancieDialogen(r);
+    RegistreerAgendaDialogen(r);
     return r;
 }
 

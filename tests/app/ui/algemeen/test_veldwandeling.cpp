@@ -19,6 +19,7 @@
 #include "competition/results/ui/uitslagenform.h"
 #include "competition/standings/ui/waardedialogen.h"
 #include "federation/teams/ui/teamlijstform.h"
+#include "finance/agenda/ui/transactieform.h"
 #include "members/ui/lidbewerkenform.h"
 #include "members/ui/lidtoevoegenform.h"
 #include "members/ui/spelerbewerkenform.h"
@@ -562,6 +563,24 @@ TEST(FieldWalk, HighestValue)
     EXPECT_EQ(t.getallen, 1);
     EXPECT_EQ(p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].HoogsteWaarde, fieldOf<&TGroepgegRij::HoogsteWaarde>().initial.toInt())
         << "nothing refused was stored";
+}
+
+// The dialog that adds a planned transaction: an amount that is no amount and a description longer
+// than its column are told with the dialog's own messages; the Dutch amount takes the decimal comma.
+TEST(FieldWalk, PlannedTransaction)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    using financien::AgendaRij;
+    agenda::TBetalingsagendaToevoegenForm f(p, o.d, 1100);
+    f.show();
+    const std::function<QString(const Field<AgendaRij>&)> bericht = [&p](const Field<AgendaRij>& v) {
+        return p.Bericht(agenda::Hmnu, agenda::Mnu, agenda::Smnu, int(agenda::Prog::Toevoegen), v.refusal);
+    };
+    const Telling t = Wandel(o, VakkenVan<AgendaRij>(f.Velden(), bericht), [] { return false; });
+    EXPECT_EQ(t.decimalen, 1);
+    EXPECT_EQ(t.teksten, 1);
+    EXPECT_EQ(p.db.count(QStringLiteral("Betalingsagenda")), 0);
 }
 
 } // namespace club::test

@@ -1,0 +1,233 @@
+#include "agenda.h"
+
+#include "finance/agenda/inboeken.h"
+#include "finance/tabellen/agenda.h"
+#include "members/tabellen/leden.h"
+#include "members/tabellen/spelers.h"
+#include "platform/db/foutmelding.h"
+
+#include <map>
+#include <set>
+
+namespace club::agenda {
+
+using namespace financien;
+namespace ab = agendabericht;
+
+QString Rekeningkeuze::Tekst() const
+{
+    return RekeningTekst(nummer, omschrijving);
+}
+
+std::vector<Rekeningkeuze> AgendaRekeningen(AgendaOmgeving& o)
+{
+    std::vector<Rekeningkeuze> uit;
+    for (const Rekening& r : RekeningenMetDagboek(o.kern.db, o.Jaar(), SoortDagboek::Kas, SoortDagboek::BankGiro))
+        uit.push_back({r.Rekeningnummer, r.Omschrijving});
+    return uit;
+}
+
+int BeginPositie(const AgendaOmgeving& o, int aantal)
+{
+    const int p = o.jaar.IndexBetalingsAgenda;
+    return p >= 0 && p < aantal ? p : 0;
+}
+
+bool OnthoudPositie(AgendaOmgeving& o, int positie)
+{
+    const int oud = o.jaar.IndexBetalingsAgenda;
+    o.jaar.IndexBetalingsAgenda = positie;
+    const bool gelukt = FoutMelding{o.kern.ui, o.Bericht(Prog::Agenda, ab::Mislukt)}
+                            .Voer([&] { return o.jaar.Write(o.kern.db, o.kern.sel); })
+                            .value_or(false);
+    if (!gelukt)
+        o.jaar.IndexBetalingsAgenda = oud;
+    return gelukt;
+}
+
+Boekdagboeken BoekdagboekenVan(AgendaOmgeving& o, qint64 rekening)
+{
+    Boekdagboeken b;
+    for (const Dagboek& d : DagboekenMetRekening(o.kern.db, o.Jaar(), SoortDagboek::BankGiro, rekening))
+        b.bank = d.Dagboeknummer;
+    for (const Dagboek& d : DagboekenMetRekening(o.kern.db, o.Jaar(), SoortDagboek::Kas, rekening))
+        b.kas = d.Dagboeknummer;
+    return b;
+}
+
+QString Relatienaam(AgendaOmgeving& o, int relatie)
+{
+    if (relatie == 0)
+        return {};
+    const std::optional<PlanRelatie> r = LeesPlanRelatie(o.kern.db, relatie);
+    if (!r)
+        return {};
+    if (r->SoortRelatie != int(SoortRelatie::Debiteur) || r->SoortDebiteur != int(SoortDebiteur::Lid))
+        return AgendaNaam(r->Naam, r->Voornaam, r->Voorvoegsel);
+    const std::optional<db::Row> lid = ZoekLidRij(o.kern.db, r->Lidnummer);
+    if (!lid)
+        return {};
+    const std::optional<db::Row> p = ZoekPersoon(o.kern.db, lid->getInt(u"Spelernummer"));
+    return p ? AgendaNaam(p->getString(u"Naam"), p->getString(u"Voornaam"), p->getString(u"Voorvoegsel")) : QString();
+}
+
+namespace {
+
+// The season's series whose rows are gone become standing yearly items, in one transaction.
+void HerstelReeksen(AgendaOmgeving& o)
+{
+    std::vector<AgendaRij> alle = AlleBetalingen(o.kern.db, o.Jaar());
+    std::vector<Reeksschakel> schakels;
+    for (const AgendaRij& a : alle)
+        schakels.push_back({a.Volgnummer, a.OorsprongVolgnr});
+    const std::vector<int> los = LosseReeksrijen(schakels);
+    if (los.empty())
+        return;
+    const std::set<int> losSet(los.begin(), los.end());
+    db::Transaction t(o.kern.db);
+    for (AgendaRij& a : alle)
+        if (losSet.contains(a.Volgnummer)) {
+            a.OorsprongVolgnr = 0;
+            a.Frequentie = int(Frequentie::Jaarlijks);
+            WijzigBetaling(o.kern.db, a);
+        }
+    t.commit();
+}
+
+} // namespace
+
+Agenda LeesAgenda(AgendaOmgeving& o, qint64 rekening)
+{
+    BusyCursor bezig(o.kern.ui);
+    HerstelReeksen(o);
+    db::Database& db = o.kern.db;
+    const int jaar = o.Jaar();
+    const Seizoen s = o.Seizoen();
+    const std::optional<Rekening> r = LeesRekening(db, jaar, rekening);
+    const AgendaRekening ar{r.has_value(), r && r->CreditStandaard, r ? r->Startbedrag : db::Currency{}};
+
+    std::vector<Mutatie> voor;
+    for (const Boekingsregel& b : RegelsVoor(db, jaar, rekening, s.begin))
+        voor.push_back({b.Debet, b.Credit});
+
+    const std::vector<AgendaRij> gepland = Betalingen(db, jaar, rekening);
+    std::vector<GeplandeRij> geplandeRijen;
+    for (const AgendaRij& a : gepland)
+        geplandeRijen.push_back({a.Volgnummer, a.OorsprongVolgnr, a.Dagboeknummer, a.Boekstuknummer, a.Invoerdatum, a.TotaalBedrag});
+
+    // The documents that planned transactions of the season carry out are counted by their plan.
+    std::set<std::pair<int, int>> uitgevoerd;
+    for (const AgendaRij& a : AlleBetalingen(db, jaar))
+        if (a.Dagboeknummer >= 1)
+            uitgevoerd.insert({a.Dagboeknummer, a.Boekstuknummer});
+    std::vector<Boekingsregel> regels;
+    for (const Boekingsregel& b : RegelsVanaf(db, jaar, rekening, s.begin))
+        if (!uitgevoerd.contains({b.Dagboeknummer, b.Boekstuknummer}))
+            regels.push_back(b);
+    std::vector<std::pair<QDate, Mutatie>> geboekt;
+    for (const Boekingsregel& b : regels)
+        geboekt.push_back({b.Invoerdatum, {b.Debet, b.Credit}});
+
+    const Projectie p = Projecteer(ar, s, voor, geplandeRijen, geboekt);
+    Agenda uit{p.begin, p.eind, {}, p.grafiek};
+    std::map<int, QString> namen;
+    auto naam = [&](int relatie) {
+        auto it = namen.find(relatie);
+        if (it == namen.end())
+            it = namen.emplace(relatie, Relatienaam(o, relatie)).first;
+        return it->second;
+    };
+    for (const Agendaregel& g : p.regels) {
+        Rij rij{g.toestand, g.datum, {}, {}, {}, g.bedrag, g.saldo};
+        if (IsGepland(g.toestand)) {
+            const AgendaRij& a = gepland[size_t(g.bron)];
+            rij.omschrijving = a.Omschrijving.trimmed();
+            rij.relatie = naam(a.Relatienummer);
+            rij.tegenrekening = a.TegenRekening != 0 ? QString::number(a.TegenRekening) : QString();
+            rij.volgnummer = a.Volgnummer;
+            rij.dagboek = a.Dagboeknummer;
+            rij.boekstuk = a.Boekstuknummer;
+        } else {
+            const Boekingsregel& b = regels[size_t(g.bron)];
+            // The counter line: the document's next line, which also names the relation when this
+            // line has none.
+            const std::optional<Boekingsregel> volgende =
+                LeesRegel(db, jaar, b.Dagboeknummer, b.Boekstuknummer, VolgendeRegel(b.Regelnummer));
+            rij.omschrijving = b.Omschrijving.trimmed();
+            rij.relatie = naam(b.Relatienummer != 0 ? b.Relatienummer : volgende ? volgende->Relatienummer : 0);
+            rij.tegenrekening = volgende ? QString::number(volgende->Rekeningnummer) : QString();
+            rij.dagboek = b.Dagboeknummer;
+            rij.boekstuk = b.Boekstuknummer;
+        }
+        uit.rijen.push_back(std::move(rij));
+    }
+    return uit;
+}
+
+bool VerwijderRijen(AgendaOmgeving& o, const std::vector<Rijsleutel>& rijen)
+{
+    db::Database& db = o.kern.db;
+    const int jaar = o.Jaar();
+    // Everything is asked and looked up first; nothing is written while the user answers.
+    std::set<int> weg;
+    for (const Rijsleutel& k : rijen) {
+        if (k.volgnummer < 1) {
+            const std::optional<int> plan = BetalingVanBoekstuk(db, jaar, k.dagboek, k.boekstuk);
+            if (plan)
+                weg.insert(*plan);
+            else
+                o.Meld(MessageKind::Information, Prog::Agenda, ab::BestaatNiet);
+            continue;
+        }
+        const std::optional<AgendaRij> a = LeesBetaling(db, jaar, k.volgnummer);
+        if (!a) {
+            o.Meld(MessageKind::Information, Prog::Agenda, ab::BestaatNiet);
+            continue;
+        }
+        weg.insert(a->Volgnummer);
+        if (a->OorsprongVolgnr == a->Volgnummer && o.Bevestigd(MessageKind::Warning, Prog::Agenda, ab::HeleReeks))
+            for (const AgendaRij& h : ReeksHerhalingen(db, jaar, a->Volgnummer))
+                weg.insert(h.Volgnummer);
+    }
+    if (weg.empty())
+        return false;
+    return FoutMelding{o.kern.ui, o.Bericht(Prog::Agenda, ab::Mislukt)}
+        .Voer([&] {
+            db::Transaction t(db);
+            for (int v : weg)
+                VerwijderBetaling(db, jaar, v);
+            t.commit();
+            return true;
+        })
+        .value_or(false);
+}
+
+bool BoekTransactie(AgendaOmgeving& o, qint64 rekening, int volgnummer)
+{
+    db::Database& db = o.kern.db;
+    const int jaar = o.Jaar();
+    if (volgnummer < 1) {
+        o.Meld(MessageKind::Information, Prog::Agenda, ab::Boekingsregel);
+        return false;
+    }
+    const std::optional<AgendaRij> a = LeesBetaling(db, jaar, volgnummer);
+    if (!a) {
+        o.Meld(MessageKind::Information, Prog::Agenda, ab::BestaatNiet);
+        return false;
+    }
+    if (a->Dagboeknummer != 0 || a->Boekstuknummer != 0) {
+        o.Meld(MessageKind::Information, Prog::Agenda, ab::AlGeboekt);
+        return false;
+    }
+    const std::optional<int> doel = BoekdagboekenVan(o, rekening).Doel();
+    if (!doel || !o.Bevestigd(MessageKind::Information, Prog::Agenda, ab::BevestigBoeken))
+        return false;
+    const std::optional<Dagboek> d = LeesDagboek(db, jaar, *doel);
+    if (!d) {
+        o.Meld(MessageKind::Information, Prog::Agenda, ab::GeenDagboek);
+        return false;
+    }
+    return SchrijfUitvoering(o, *d, *a);
+}
+
+} // namespace club::agenda

@@ -1,0 +1,73 @@
+#include "inboeken.h"
+
+#include "finance/agenda/agenda.h"
+#include "finance/tabellen/agenda.h"
+#include "platform/db/foutmelding.h"
+
+namespace club::agenda {
+
+using namespace financien;
+namespace ab = agendabericht;
+
+bool SchrijfUitvoering(AgendaOmgeving& o, const Dagboek& d, const AgendaRij& plan)
+{
+    db::Database& db = o.kern.db;
+    const int jaar = o.Jaar();
+    const SoortDagboek soort = SoortDagboek(d.Soort);
+    const bool bank = HeeftAfschrift(soort);
+    const int nummer = d.Laatstingevoerdeboekstuk + 1;
+    // A counter behind the day book's documents would write over one of them.
+    if (LeesBoekstukRijen(db, jaar, d.Dagboeknummer, nummer)) {
+        o.kern.ui.message(MessageKind::Error, o.Bericht(Prog::Agenda, ab::BoekstukBestaat).arg(nummer));
+        return false;
+    }
+    const bool gelukt =
+        FoutMelding{o.kern.ui, o.Bericht(Prog::Agenda, ab::Mislukt)}
+            .Voer([&] {
+                db::Transaction t(db);
+                Boekstuk b;
+                b.Soort = soort;
+                b.Dagboeknummer = d.Dagboeknummer;
+                b.Boekstuknummer = nummer;
+                b.Tegenrekening = d.GrootboekRekening;
+                b.Invoerdatum = plan.Invoerdatum;
+                b.Omschrijving = plan.Omschrijving;
+                b.Valuta = o.jaar.Valuta;
+                Boekingsregel regel;
+                regel.Rekeningnummer = plan.TegenRekening;
+                regel.Relatienummer = plan.Relatienummer;
+                regel.Omschrijving = plan.Omschrijving;
+                regel.SoortBoeking = plan.SoortBoeking;
+                const Mutatie tegen = Tegenboeking(plan.TotaalBedrag, DebetCredit(plan.DebetCredit));
+                regel.Debet = tegen.debet;
+                regel.Credit = tegen.credit;
+                regel.DebCredRekening = int(plan.Relatienummer > 0 && IsBetaling(SoortBoeking(plan.SoortBoeking)) ? RekeningVan::Relatie
+                                                                                                                    : RekeningVan::Dagboek);
+                b.Regels.push_back(regel);
+                if (bank) {
+                    // The statement follows on from the day book's last one; the money the control line
+                    // takes in raises the bank's balance.
+                    const int vorige = HoogsteBoekstuk(db, jaar, d.Dagboeknummer);
+                    const std::optional<BoekstukRijen> laatste = LeesBoekstukRijen(db, jaar, d.Dagboeknummer, vorige);
+                    b.BeginBedrag = laatste ? laatste->Kop.EindBedrag : db::Currency{};
+                    b.EindBedrag = b.BeginBedrag + Saldo(b.Regels);
+                    b.Afschriftnummer = d.Laatstingevoerdeafschrift + 1;
+                }
+                SchrijfBoekstuk(db, jaar, b);
+                ZetTellers(db, jaar, d.Dagboeknummer, nummer, bank ? std::optional<int>(b.Afschriftnummer) : std::nullopt);
+                AgendaRij gekoppeld = plan;
+                gekoppeld.Dagboeknummer = d.Dagboeknummer;
+                gekoppeld.Boekstuknummer = nummer;
+                WijzigBetaling(db, gekoppeld);
+                if (plan.Relatienummer > 0)
+                    HerbouwRelatieTotalen(db, jaar, plan.Relatienummer, o.kern.vandaag);
+                t.commit();
+                return true;
+            })
+            .value_or(false);
+    if (gelukt)
+        o.kern.ui.message(MessageKind::Information, o.Bericht(Prog::Agenda, ab::Geboekt).arg(nummer));
+    return gelukt;
+}
+
+} // namespace club::agenda

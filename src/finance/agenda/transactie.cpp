@@ -1,0 +1,353 @@
+#include "transactie.h"
+
+#include "finance/agenda/agenda.h"
+#include "finance/tabellen/agenda.h"
+#include "members/tabellen/leden.h"
+#include "platform/db/foutmelding.h"
+#include "platform/nameorder.h"
+
+#include <algorithm>
+
+namespace club::agenda {
+
+using namespace financien;
+namespace tb = transactiebericht;
+
+namespace {
+
+// The member kinds (Leden.SoortLid) whose contributions the season books on an account of its own.
+enum class ContributieSoortLid : int { Senior = 0, Jeugd = 1, Overig = 4 };
+
+// The season's contribution account of a member of kind `soortLid`; 0 for the other kinds.
+qint64 ContributieRekening(const TJaargeg& j, int soortLid)
+{
+    switch (ContributieSoortLid(soortLid)) {
+    case ContributieSoortLid::Senior: return j.RekeningSenioren;
+    case ContributieSoortLid::Jeugd: return j.RekeningJeugd;
+    case ContributieSoortLid::Overig: return j.RekeningOverige;
+    }
+    return 0;
+}
+
+bool HeeftKeuze(const std::vector<Keuze>& k, qint64 nummer)
+{
+    return std::any_of(k.begin(), k.end(), [nummer](const Keuze& e) { return e.nummer == nummer; });
+}
+
+} // namespace
+
+TransactieSessie::TransactieSessie(const AgendaOmgeving& o, qint64 rekening) : o_(o), rekening_(rekening)
+{
+    db::Database& db = o_.kern.db;
+    const int jaar = o_.Jaar();
+    const std::optional<Rekening> eigen = LeesRekening(db, jaar, rekening);
+    credit_ = eigen && eigen->CreditStandaard;
+    for (const Rekening& r : Rekeningen(db, jaar))
+        if (r.Rekeningnummer != rekening)
+            rekeningen_.push_back({r.Rekeningnummer, RekeningTekst(r.Rekeningnummer, r.Omschrijving)});
+    for (const PlanRelatie& r : PlanRelaties(db, jaar)) {
+        const bool debiteur = r.SoortRelatie == int(SoortRelatie::Debiteur);
+        // A member's debtor is offered while the member exists; debtors of another kind are not.
+        if (debiteur && r.SoortDebiteur == int(SoortDebiteur::Lid) ? !ZoekLidRij(db, r.Lidnummer).has_value()
+                                                                    : debiteur && r.SoortDebiteur != int(SoortDebiteur::Overig))
+            continue;
+        (debiteur ? debiteuren_ : crediteuren_).push_back({r.Relatienummer, Relatienaam(o_, r.Relatienummer)});
+    }
+    for (std::vector<Keuze>* k : {&debiteuren_, &crediteuren_})
+        std::stable_sort(k->begin(), k->end(), [](const Keuze& a, const Keuze& b) { return CompareNames(a.tekst, b.tekst) < 0; });
+    invoer.datum = FormatDate(o_.kern.vandaag, o_.kern.formaat);
+    ZetSoort(SoortBoeking::Standaard);
+}
+
+TransactieSessie TransactieSessie::Nieuw(const AgendaOmgeving& o, qint64 rekening)
+{
+    TransactieSessie s(o, rekening);
+    s.bijOpenen_ = s.invoer;
+    return s;
+}
+
+std::optional<TransactieSessie> TransactieSessie::VoorBoekstuk(const AgendaOmgeving& o, int dagboek, int boekstuk)
+{
+    db::Database& db = o.kern.db;
+    const int jaar = o.kern.sel.HuidigJaar;
+    const std::optional<financien::Dagboek> d = LeesDagboek(db, jaar, dagboek);
+    if (!d)
+        return std::nullopt;
+    TransactieSessie s(o, d->GrootboekRekening);
+    s.dagboek_ = dagboek;
+    s.boekstuk_ = boekstuk;
+    s.dagboekNaam_ = d->Omschrijving;
+    const std::optional<BoekstukRijen> rijen = LeesBoekstukRijen(db, jaar, dagboek, boekstuk);
+    auto regel = [&](int nr) -> const Boekingsregel* {
+        if (rijen)
+            for (const Boekingsregel& r : rijen->Regels)
+                if (r.Regelnummer == nr)
+                    return &r;
+        return nullptr;
+    };
+    if (const Boekingsregel* eerste = regel(1)) {
+        s.invoer.datum = FormatDate(rijen->Kop.Invoerdatum, o.kern.formaat);
+        s.invoer.bedrag = o.Bedrag(Absoluut(rijen->Kop.TotaalBedrag));
+        s.invoer.omschrijving = eerste->Omschrijving;
+        s.ZetSoort(SoortBoeking(std::clamp(eerste->SoortBoeking, 0, int(SoortBoeking::BetalingAanCrediteur))));
+        const qint64 gekozen = s.invoer.soort == SoortBoeking::Standaard ? eerste->Rekeningnummer : eerste->Relatienummer;
+        if (HeeftKeuze(s.Keuzes(), gekozen))
+            s.invoer.keuze = gekozen;
+        // The side is the document's own: its control line's debit is money coming in.
+        if (const Boekingsregel* tegen = regel(TegenRegel))
+            s.invoer.kant = tegen->Debet.units > 0 ? DebetCredit::Debet : DebetCredit::Credit;
+    }
+    s.bijOpenen_ = TransactieSessie(o, d->GrootboekRekening).invoer;
+    return s;
+}
+
+std::optional<TransactieSessie> TransactieSessie::Wijzig(const AgendaOmgeving& o, int volgnummer)
+{
+    const std::optional<AgendaRij> a = LeesBetaling(o.kern.db, o.kern.sel.HuidigJaar, volgnummer);
+    if (!a) {
+        o.Meld(MessageKind::Information, Prog::Wijzigen, tb::BestaatNiet);
+        return std::nullopt;
+    }
+    TransactieSessie s(o, a->Rekeningnummer);
+    s.rij_ = a;
+    s.invoer.datum = FormatDate(a->Invoerdatum, o.kern.formaat);
+    s.invoer.bedrag = o.Bedrag(Absoluut(a->TotaalBedrag));
+    s.invoer.omschrijving = a->Omschrijving;
+    s.ZetSoort(SoortBoeking(std::clamp(a->SoortBoeking, 0, int(SoortBoeking::BetalingAanCrediteur))));
+    s.invoer.kant = a->DebetCredit == int(DebetCredit::Credit) ? DebetCredit::Credit : DebetCredit::Debet;
+    const qint64 gekozen = s.invoer.soort == SoortBoeking::Standaard ? a->TegenRekening : a->Relatienummer;
+    if (HeeftKeuze(s.Keuzes(), gekozen))
+        s.invoer.keuze = gekozen;
+    s.invoer.frequentie = Frequentie(std::clamp(a->Frequentie, 0, int(Frequentie::Maandelijks)));
+    if (a->Dagboeknummer >= 1)
+        if (const std::optional<financien::Dagboek> d = LeesDagboek(o.kern.db, o.kern.sel.HuidigJaar, a->Dagboeknummer))
+            s.dagboekNaam_ = d->Omschrijving;
+    s.bijOpenen_ = s.invoer;
+    return s;
+}
+
+const std::vector<Keuze>& TransactieSessie::Keuzes() const
+{
+    switch (invoer.soort) {
+    case SoortBoeking::BetalingVanDebiteur: return debiteuren_;
+    case SoortBoeking::BetalingAanCrediteur: return crediteuren_;
+    case SoortBoeking::Standaard: break;
+    }
+    return rekeningen_;
+}
+
+void TransactieSessie::ZetSoort(SoortBoeking soort)
+{
+    invoer.soort = soort;
+    invoer.kant = StandaardKant(soort, credit_);
+    const std::vector<Keuze>& k = Keuzes();
+    if (!HeeftKeuze(k, invoer.keuze))
+        invoer.keuze = k.empty() ? 0 : k.front().nummer;
+}
+
+bool TransactieSessie::FrequentieVast() const
+{
+    return rij_ && rij_->OorsprongVolgnr > 0 && rij_->OorsprongVolgnr != rij_->Volgnummer;
+}
+
+std::optional<qint64> TransactieSessie::Tegenrekening(int relatie) const
+{
+    db::Database& db = o_.kern.db;
+    const std::optional<PlanRelatie> r = LeesPlanRelatie(db, relatie);
+    if (!r)
+        return std::nullopt;
+    qint64 rekening = 0;
+    if (r->Lidnummer != 0)
+        if (const std::optional<db::Row> lid = ZoekLidRij(db, r->Lidnummer))
+            rekening = ContributieRekening(o_.jaar, lid->getInt(u"SoortLid"));
+    if (rekening <= 0)
+        rekening = r->StandGrootboekRekening;
+    // A counter line on an account the season lacks would drop out of every statement.
+    if (rekening <= 0 || !RekeningBestaat(db, o_.Jaar(), rekening))
+        return std::nullopt;
+    return rekening;
+}
+
+std::optional<TransactieSessie::Gelezen> TransactieSessie::Lees(Prog prog) const
+{
+    if (invoer.datum.trimmed().isEmpty() || invoer.bedrag.trimmed().isEmpty() || invoer.omschrijving.trimmed().isEmpty()) {
+        o_.Meld(MessageKind::Information, prog, tb::Leeg);
+        return std::nullopt;
+    }
+    Gelezen g;
+    const std::optional<QDate> datum = LeesDatum(invoer.datum, o_.kern.formaat, o_.kern.vandaag);
+    if (!datum || !datum->isValid()) {
+        o_.Meld(MessageKind::Error, prog, tb::DatumOngeldig);
+        return std::nullopt;
+    }
+    g.datum = *datum;
+    const std::optional<db::Currency> bedrag = o_.LeesBedrag(invoer.bedrag);
+    if (!bedrag) {
+        o_.Meld(MessageKind::Error, prog, tb::BedragOngeldig);
+        return std::nullopt;
+    }
+    g.bedrag = GetekendBedrag(*bedrag, invoer.kant, credit_);
+    if (Keuzes().empty() || !HeeftKeuze(Keuzes(), invoer.keuze)) {
+        o_.Meld(MessageKind::Error, prog, tb::GeenKeuze);
+        return std::nullopt;
+    }
+    if (invoer.soort == SoortBoeking::Standaard) {
+        g.tegenrekening = invoer.keuze;
+    } else {
+        g.relatie = int(invoer.keuze);
+        const std::optional<qint64> tegen = Tegenrekening(g.relatie);
+        if (!tegen) {
+            o_.Meld(MessageKind::Error, prog, tb::GeenTegenrekening);
+            return std::nullopt;
+        }
+        g.tegenrekening = *tegen;
+    }
+    if (BuitenSeizoen(g.datum, o_.Seizoen()) && !o_.Bevestigd(MessageKind::Information, prog, tb::BuitenSeizoen))
+        return std::nullopt;
+    return g;
+}
+
+AgendaRij TransactieSessie::Vul(AgendaRij rij, const Gelezen& g) const
+{
+    rij.Jaar = o_.Jaar();
+    rij.Rekeningnummer = rekening_;
+    rij.Invoerdatum = g.datum;
+    rij.Omschrijving = invoer.omschrijving.left(40);
+    rij.TotaalBedrag = g.bedrag;
+    rij.TegenRekening = g.tegenrekening;
+    rij.Relatienummer = g.relatie;
+    rij.DebetCredit = int(invoer.kant);
+    rij.SoortBoeking = int(invoer.soort);
+    rij.Frequentie = int(invoer.frequentie);
+    return rij;
+}
+
+int TransactieSessie::SchrijfHerhalingen(const Gelezen& g, int na, int oorsprong) const
+{
+    int volgende = na;
+    for (const QDate& d : Herhalingen(g.datum, invoer.frequentie, o_.Seizoen())) {
+        Gelezen herhaling = g;
+        herhaling.datum = d;
+        AgendaRij h = Vul(AgendaRij{}, herhaling);
+        h.Volgnummer = ++volgende;
+        h.OorsprongVolgnr = oorsprong;
+        VoegBetalingToe(o_.kern.db, h);
+    }
+    return volgende - na;
+}
+
+bool TransactieSessie::VoegToe()
+{
+    const std::optional<Gelezen> g = Lees(Prog::Toevoegen);
+    if (!g)
+        return false;
+    db::Database& db = o_.kern.db;
+    const std::optional<int> erbij =
+        FoutMelding{o_.kern.ui, o_.Bericht(Prog::Toevoegen, tb::Mislukt)}.Voer([&] {
+            db::Transaction t(db);
+            const int n = HoogsteVolgnummer(db, o_.Jaar()) + 1;
+            AgendaRij eerste = Vul(AgendaRij{}, *g);
+            eerste.Volgnummer = n;
+            eerste.OorsprongVolgnr = IsReeks(invoer.frequentie) ? n : 0;
+            eerste.Dagboeknummer = dagboek_;
+            eerste.Boekstuknummer = boekstuk_;
+            VoegBetalingToe(db, eerste);
+            const int herhalingen = SchrijfHerhalingen(*g, n, n);
+            t.commit();
+            return herhalingen + 1;
+        });
+    if (!erbij)
+        return false;
+    toegevoegd_ += *erbij;
+    invoer.bedrag.clear();
+    invoer.omschrijving.clear();
+    bijOpenen_ = invoer;
+    o_.Meld(MessageKind::Information, Prog::Toevoegen, tb::Toegevoegd);
+    return true;
+}
+
+bool TransactieSessie::SlaOp()
+{
+    if (!rij_)
+        return false;
+    if (FrequentieVast())
+        invoer.frequentie = bijOpenen_.frequentie;
+    TransactieInvoer zonderFrequentie = invoer;
+    zonderFrequentie.frequentie = bijOpenen_.frequentie;
+    const bool gewijzigd = !(zonderFrequentie == bijOpenen_);
+    const bool nieuweFrequentie = invoer.frequentie != bijOpenen_.frequentie;
+    if (!gewijzigd && !nieuweFrequentie)
+        return true;
+    const std::optional<Gelezen> g = Lees(Prog::Wijzigen);
+    if (!g)
+        return false;
+    db::Database& db = o_.kern.db;
+    const int jaar = o_.Jaar();
+    const int nr = rij_->Volgnummer;
+    // The question comes before the transaction; a new frequency makes the repeats anew anyway.
+    const bool eerste = rij_->OorsprongVolgnr == nr;
+    const bool herhalingenOok = gewijzigd && eerste && !nieuweFrequentie && !ReeksHerhalingen(db, jaar, nr).empty()
+                                && o_.Bevestigd(MessageKind::Information, Prog::Wijzigen, tb::HerhalingenOok);
+    const bool gelukt =
+        FoutMelding{o_.kern.ui, o_.Bericht(Prog::Wijzigen, tb::Mislukt)}
+            .Voer([&] {
+                db::Transaction t(db);
+                AgendaRij nieuw = Vul(*rij_, *g);
+                if (nieuweFrequentie) {
+                    if (IsReeks(bijOpenen_.frequentie))
+                        for (const AgendaRij& h : ReeksHerhalingen(db, jaar, nr))
+                            VerwijderBetaling(db, jaar, h.Volgnummer);
+                    nieuw.OorsprongVolgnr = IsReeks(invoer.frequentie) ? nr : 0;
+                    SchrijfHerhalingen(*g, HoogsteVolgnummer(db, jaar), nr);
+                }
+                WijzigBetaling(db, nieuw);
+                if (herhalingenOok)
+                    for (const AgendaRij& h : ReeksHerhalingen(db, jaar, nr)) {
+                        Gelezen eigen = *g;
+                        eigen.datum = h.Invoerdatum;
+                        WijzigBetaling(db, Vul(h, eigen));
+                    }
+                t.commit();
+                return true;
+            })
+            .value_or(false);
+    if (gelukt) {
+        rij_ = LeesBetaling(db, jaar, nr);
+        bijOpenen_ = invoer;
+    }
+    return gelukt;
+}
+
+Invoerregels TransactieRegels(const AgendaOmgeving& o, Prog prog)
+{
+    return Invoerregels{o.kern.formaat, o.kern.vandaag,
+                        [kern = o.kern, prog](const Berichtenblok& b, int nr) { return kern.Bericht(b.hmnu, b.mnu, b.smnu, int(prog), nr); },
+                        &o.kern.ui};
+}
+
+} // namespace club::agenda
+
+namespace club {
+
+template <>
+const FieldTable<financien::AgendaRij>& fieldsOf<financien::AgendaRij>()
+{
+    using financien::AgendaRij;
+    namespace tb = agenda::transactiebericht;
+    static const FieldTable<AgendaRij> t{
+        QStringLiteral("Betalingsagenda"),
+        {QStringLiteral("Jaar"), QStringLiteral("Volgnummer")},
+        {
+            TM_FIELD(AgendaRij, Invoerdatum).refusedWith(tb::DatumOngeldig),
+            TM_FIELD(AgendaRij, TotaalBedrag).refusedWith(tb::BedragOngeldig),
+            TM_FIELD(AgendaRij, Omschrijving).text(40).refusedWith(tb::OmschrijvingTeLang),
+            TM_FIELD(AgendaRij, DebetCredit).choice(),
+            TM_FIELD(AgendaRij, SoortBoeking).choice(),
+            TM_FIELD(AgendaRij, Frequentie).choice(),
+        },
+        {agenda::Hmnu, agenda::Mnu, agenda::Smnu, int(agenda::Prog::Toevoegen)},
+    };
+    return t;
+}
+
+} // namespace club

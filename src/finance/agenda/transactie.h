@@ -1,0 +1,130 @@
+// Adding and changing planned transactions: the session behind the two dialogs. It reads once what the
+// dialog offers (the accounts, the debtors and the creditors of the season, the row to change), keeps
+// what the user types in memory, checks everything and writes a transaction with its repeats in one
+// transaction. Nothing is written before that; a refusal or a failure leaves the agenda as it was and
+// says why.
+#pragma once
+
+#include "app/records/fields.h"
+#include "app/state/veldinvoer.h"
+#include "finance/agenda/agendaomgeving.h"
+#include "finance/tabellen/boeken.h"
+
+#include <optional>
+#include <vector>
+
+namespace club::agenda {
+
+// The messages of the two dialogs (each in its own block; 5 and 6 differ between them).
+namespace transactiebericht {
+inline constexpr int DatumOngeldig = 1;     // the date is no date
+inline constexpr int Leeg = 2;              // date, amount or description empty
+inline constexpr int GeenKeuze = 3;         // no account or relation to choose
+inline constexpr int BuitenSeizoen = 4;     // outside the season: go on?
+inline constexpr int Toegevoegd = 5;        // add: the transaction is added
+inline constexpr int BestaatNiet = 5;       // change: the transaction does not exist
+inline constexpr int HerhalingenOok = 6;    // change: the repeats too?
+inline constexpr int BedragOngeldig = 7;    // the amount is no amount
+inline constexpr int GeenTegenrekening = 8; // the relation gives no counter account
+inline constexpr int Opslaan = 9;           // closing: add or store what is typed?
+inline constexpr int Mislukt = 10;          // a database failure (its words in %1)
+inline constexpr int OmschrijvingTeLang = 14; // the description is longer than its column
+} // namespace transactiebericht
+
+// The rules of the dialog's boxes (`prog`: the add or the change dialog), whose messages stand at the
+// same numbers in both blocks.
+Invoerregels TransactieRegels(const AgendaOmgeving& o, Prog prog);
+
+// An entry of the account or relation box: the account or relation number and the text shown.
+struct Keuze {
+    qint64 nummer = 0;
+    QString tekst;
+};
+
+// What the dialog shows and the user changes.
+struct TransactieInvoer {
+    QString datum;
+    QString bedrag; // without sign; the side gives it
+    QString omschrijving;
+    financien::DebetCredit kant = financien::DebetCredit::Debet;
+    financien::SoortBoeking soort = financien::SoortBoeking::Standaard;
+    qint64 keuze = 0; // the account (Standaard) or relation chosen
+    Frequentie frequentie = Frequentie::Eenmalig;
+    bool operator==(const TransactieInvoer&) const = default;
+};
+
+class TransactieSessie {
+public:
+    // A new transaction on the agenda's account `rekening`: today, the account's raising side, once.
+    static TransactieSessie Nieuw(const AgendaOmgeving& o, qint64 rekening);
+    // A new transaction carried out by document (`dagboek`, `boekstuk`), on its day book's control
+    // account, filled from the document (date, amount, the side of its control line, the first line's
+    // description, kind and account or relation); nullopt when the day book does not exist.
+    static std::optional<TransactieSessie> VoorBoekstuk(const AgendaOmgeving& o, int dagboek, int boekstuk);
+    // The planned transaction `volgnummer` to change; nullopt (told) when it does not exist.
+    static std::optional<TransactieSessie> Wijzig(const AgendaOmgeving& o, int volgnummer);
+
+    TransactieInvoer invoer;
+
+    // The entries for the kind chosen: accounts of the season but the agenda's own, debtors or
+    // creditors by name.
+    const std::vector<Keuze>& Keuzes() const;
+    // Another kind: its entries, its proposed side, its first entry unless the chosen one is among them.
+    void ZetSoort(financien::SoortBoeking soort);
+
+    bool IsWijziging() const { return rij_.has_value(); }
+    // A repeat keeps its series' frequency.
+    bool FrequentieVast() const;
+    bool VanBoekstuk() const { return dagboek_ != 0; }
+    // The document that carries out the transaction changed (0 when none) and its day book's name.
+    int Dagboek() const { return rij_ ? rij_->Dagboeknummer : dagboek_; }
+    int Boekstuk() const { return rij_ ? rij_->Boekstuknummer : boekstuk_; }
+    QString DagboekNaam() const { return dagboekNaam_; }
+    // Whether the input differs from what was read, or from what was added last.
+    bool Gewijzigd() const { return !(invoer == bijOpenen_); }
+    // How many planned rows this session added.
+    int Toegevoegd() const { return toegevoegd_; }
+
+    // Adds the transaction and, for a quarterly or monthly one, its repeats up to the season's end, in
+    // one transaction; tells it. The input stays for the next one, without amount and description.
+    bool VoegToe();
+    // Stores the change in one transaction: the row; for the first row of a series its repeats when
+    // the user says so; a new frequency regenerates the repeats. False when refused (the dialog stays).
+    bool SlaOp();
+
+private:
+    TransactieSessie(const AgendaOmgeving& o, qint64 rekening);
+    struct Gelezen {
+        QDate datum;
+        db::Currency bedrag; // signed
+        qint64 tegenrekening = 0;
+        int relatie = 0;
+    };
+    std::optional<Gelezen> Lees(Prog prog) const;
+    std::optional<qint64> Tegenrekening(int relatie) const;
+    financien::AgendaRij Vul(financien::AgendaRij rij, const Gelezen& g) const;
+    // Writes the repeats of the series `oorsprong` from the date of `g`, numbered after `na`; how many.
+    int SchrijfHerhalingen(const Gelezen& g, int na, int oorsprong) const;
+
+    AgendaOmgeving o_;
+    qint64 rekening_ = 0;
+    bool credit_ = false; // the agenda's account is credit by default
+    std::vector<Keuze> rekeningen_, debiteuren_, crediteuren_;
+    std::optional<financien::AgendaRij> rij_; // the row changed, as read
+    TransactieInvoer bijOpenen_;
+    int dagboek_ = 0;
+    int boekstuk_ = 0;
+    QString dagboekNaam_;
+    int toegevoegd_ = 0;
+};
+
+} // namespace club::agenda
+
+namespace club {
+
+// A planned transaction's fields as the dialogs edit them: date, amount, description, side, kind of
+// booking and frequency (the account or relation box is the dialog's own chooser).
+template <>
+const FieldTable<financien::AgendaRij>& fieldsOf<financien::AgendaRij>();
+
+} // namespace club

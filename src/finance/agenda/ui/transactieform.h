@@ -1,0 +1,101 @@
+// The dialogs that add and change a planned transaction: views over the agenda's TransactieSessie.
+// The add dialog stays open for the next transaction when the agenda opened it, and closes after one
+// when a booking document is planned; the change dialog stores once and closes. Every way of closing
+// asks before what was typed goes.
+#pragma once
+
+#include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/veldbesturing.h"
+#include "finance/agenda/transactie.h"
+
+#include <QDialog>
+#include <memory>
+#include <optional>
+
+class QCalendarWidget;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace club {
+struct Programma;
+class Diensten;
+class TDatumVeld;
+class TMyComboBox;
+} // namespace club
+
+namespace club::agenda {
+
+class TTransactieForm : public QDialog {
+    Q_OBJECT
+public:
+    ~TTransactieForm() override;
+
+    QLineEdit* Edit1 = nullptr; // date
+    QLineEdit* Edit2 = nullptr; // amount
+    QLineEdit* Edit3 = nullptr; // description
+    QLineEdit* Edit4 = nullptr; // day book of the document (change)
+    QLineEdit* Edit5 = nullptr; // its description
+    QLineEdit* Edit6 = nullptr; // document
+    TMyComboBox* MyComboBox1 = nullptr; // side
+    TMyComboBox* MyComboBox2 = nullptr; // kind of booking
+    TMyComboBox* MyComboBox3 = nullptr; // account or relation
+    TMyComboBox* MyComboBox4 = nullptr; // frequency
+    QLabel* Label6 = nullptr;           // the label of MyComboBox3
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr; // help
+    QPushButton* BitBtn3 = nullptr;
+    QPushButton* BitBtn4 = nullptr; // calendar
+    QCalendarWidget* MonthCalendar1 = nullptr;
+
+    // The boxes and boxes of choice over the transaction's fields.
+    const Veldbesturing<financien::AgendaRij>& Velden() const { return *velden_; }
+    // Whether the dialog has something to show (the change dialog's row exists).
+    bool Geopend() const { return sessie_.has_value(); }
+    TransactieSessie& Sessie() { return *sessie_; }
+    // The session takes what the controls show.
+    void LeesInvoer();
+    void MyComboBox2Change(int soort);
+    void reject() override;
+
+protected:
+    TTransactieForm(Programma& p, Diensten& d, Prog prog, std::optional<TransactieSessie> sessie, QWidget* parent);
+    // What the close question's Yes does: add or store; true when done.
+    virtual bool Bewaar() = 0;
+    void ToonInvoer();
+    Programma& p_;
+    Diensten& d_;
+    const Prog prog_;
+    std::optional<TransactieSessie> sessie_;
+    TDatumVeld* datum_ = nullptr;
+    std::unique_ptr<Veldbesturing<financien::AgendaRij>> velden_;
+
+private:
+    void VulKeuzes();
+};
+
+class TBetalingsagendaToevoegenForm : public TTransactieForm {
+public:
+    // A planned transaction of the agenda's account `rekening`.
+    TBetalingsagendaToevoegenForm(Programma& p, Diensten& d, qint64 rekening, QWidget* parent = nullptr);
+    // One planned transaction carried out by document (`dagboek`, `boekstuk`).
+    TBetalingsagendaToevoegenForm(Programma& p, Diensten& d, int dagboek, int boekstuk, QWidget* parent = nullptr);
+    void BitBtn3Click();
+
+protected:
+    bool Bewaar() override;
+
+private:
+    void Bouw();
+};
+
+class TBetalingsagendaWijzigenForm : public TTransactieForm {
+public:
+    TBetalingsagendaWijzigenForm(Programma& p, Diensten& d, int volgnummer, QWidget* parent = nullptr);
+    void BitBtn1Click();
+
+protected:
+    bool Bewaar() override;
+};
+
+} // namespace club::agenda

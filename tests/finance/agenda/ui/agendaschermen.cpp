@@ -1,0 +1,36 @@
+// Pictures of the payment agenda (with its balance chart) and its two dialogs in both languages, to
+// look at (not a test).
+#include "agendahulp.h"
+#include "schermafdruk.h"
+
+#include "finance/agenda/ui/betalingsagendaform.h"
+#include "finance/agenda/ui/transactieform.h"
+#include "app/ui/kit/mycontrols.h"
+
+#include <QApplication>
+
+using namespace club;
+using namespace club::test;
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Schermafdrukken schermen(argc, argv);
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        VulAgenda(*o.p);
+        const QString t = taal == TaalNederlands ? QStringLiteral("nl") : QStringLiteral("en");
+        agenda::TBetalingsagendaForm f(*o.p, o.d);
+        f.MyComboBox1->setCurrentIndex(1);
+        f.MyComboBox1Change(1);
+        f.resize(820, 760);
+        schermen.Bewaar(f, QStringLiteral("Betalingsagenda_") + t);
+        agenda::TBetalingsagendaToevoegenForm toevoegen(*o.p, o.d, AgendaBank);
+        schermen.Bewaar(toevoegen, QStringLiteral("TransactieToevoegen_") + t);
+        agenda::TBetalingsagendaWijzigenForm wijzigen(*o.p, o.d, 1);
+        schermen.Bewaar(wijzigen, QStringLiteral("TransactieWijzigen_") + t);
+    }
+    return 0;
+}

@@ -1,0 +1,172 @@
+// The payment agenda's dialogs offscreen over a started program: their texts in both languages and their
+// registration, an amount typed as each language writes it, adding a series from the agenda and
+// seeing it in the list and the chart, the change dialog staying open on a refusal, and closing with
+// unsaved input asking first.
+#include "agendahulp.h"
+
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "finance/agenda/ui/betalingsagendaform.h"
+#include "finance/agenda/ui/saldografiek.h"
+#include "finance/agenda/ui/transactieform.h"
+#include "finance/tabellen/agenda.h"
+#include "program/window/dialoogregister.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace club::test {
+namespace {
+
+using agenda::Prog;
+
+int Rijen(Programma& p) { return int(financien::AlleBetalingen(p.db, p.sel.HuidigJaar).size()); }
+
+TEST(AgendaUi, ElkVensterVindtZijnTekstenInBeideTalenEnIsGeregistreerd)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        agenda::TBetalingsagendaForm f(*o.p, o.d);
+        agenda::TBetalingsagendaToevoegenForm t(*o.p, o.d, AgendaBank);
+        VulAgenda(*o.p);
+        o.ui.messages.clear(); // "added"
+        agenda::TBetalingsagendaWijzigenForm w(*o.p, o.d, 1);
+        struct Geval {
+            QDialog* f;
+            Prog prog;
+            int berichten;
+        };
+        for (const Geval g : {Geval{&f, Prog::Agenda, 12}, Geval{&t, Prog::Toevoegen, 14}, Geval{&w, Prog::Wijzigen, 14}}) {
+            SCOPED_TRACE(int(g.prog));
+            EXPECT_EQ(LeesObjectTekst(*o.p, agenda::Hmnu, agenda::Mnu, agenda::Smnu, int(g.prog), g.f), 0);
+            const QString titel = o.p->teksten.Lees(taal, agenda::Hmnu, agenda::Mnu, agenda::Smnu, int(g.prog), 7, 0).Tekst;
+            EXPECT_FALSE(titel.isEmpty());
+            EXPECT_EQ(g.f->windowTitle(), titel);
+            for (int nr = 1; nr <= g.berichten; ++nr)
+                if (!(g.prog == Prog::Toevoegen && nr == 6))
+                    EXPECT_FALSE(o.p->Bericht(agenda::Hmnu, agenda::Mnu, agenda::Smnu, int(g.prog), nr).isEmpty()) << nr;
+        }
+        EXPECT_EQ(t.MyComboBox4->itemText(3), taal == TaalNederlands ? QStringLiteral("Maandelijks") : QStringLiteral("Monthly"));
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+    const DialoogRegister r = ProgrammaDialogen();
+    for (const char* klasse : {"TBetalingsagendaForm", "TBetalingsagendaToevoegenForm", "TBetalingsagendaWijzigenForm"})
+        EXPECT_TRUE(r.Fabriek(QString::fromLatin1(klasse))) << klasse;
+}
+
+// From the agenda: a monthly series added with the amount as the language writes it, then seen in the
+// list (its letters and colours, the running balance) and in the chart.
+TEST(AgendaUi, EenReeksToevoegenEnZienInLijstEnGrafiek)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        agenda::TBetalingsagendaForm f(p, o.d);
+        ASSERT_EQ(f.MyComboBox1->count(), 2); // the cash and the bank account of the default chart
+        f.MyComboBox1->setCurrentIndex(1);
+        f.MyComboBox1Change(1);
+        EXPECT_EQ(f.Rekening(), AgendaBank);
+        EXPECT_EQ(p.Jaargegevens.IndexBetalingsAgenda, 1);
+        EXPECT_EQ(f.DBChart1->AantalPunten(), 2); // an empty agenda: the begin balance at both ends
+
+        agenda::TBetalingsagendaToevoegenForm t(p, o.d, f.Rekening(), &f);
+        t.Edit1->setText(FormatDate(AgendaDatum(p, 14), p.Formaatinstellingen));
+        // What the other language writes is refused and nothing is written.
+        t.Edit2->setText(taal == TaalNederlands ? QStringLiteral("12.50") : QStringLiteral("12,50"));
+        t.Edit3->setText(QStringLiteral("Zaalhuur"));
+        t.MyComboBox1->setCurrentIndex(1); // credit: money goes out
+        t.MyComboBox4->setCurrentIndex(3); // monthly
+        t.BitBtn3->click();
+        EXPECT_EQ(Rijen(p), 0);
+        ASSERT_EQ(o.ui.messages.size(), 1u);
+        EXPECT_EQ(o.ui.messages[0].first, MessageKind::Error);
+        o.ui.messages.clear();
+        t.Edit2->setText(taal == TaalNederlands ? QStringLiteral("1.012,50") : QStringLiteral("1,012.50"));
+        t.BitBtn3->click();
+        EXPECT_EQ(Rijen(p), 12);
+        EXPECT_TRUE(t.Edit2->text().isEmpty());
+        EXPECT_EQ(o.ui.messages.size(), 1u); // added
+        t.BitBtn1->click();                  // nothing typed since: closes without a question
+        EXPECT_EQ(t.result(), QDialog::Accepted);
+
+        f.VulListbox();
+        const agenda::Agenda& a = f.Getoond();
+        ASSERT_EQ(a.rijen.size(), 12u);
+        EXPECT_EQ(a.rijen[0].toestand, agenda::Toestand::ReeksBegin);
+        EXPECT_EQ(a.eind, a.begin - db::Currency::fromUnits(12 * 10125000));
+        const QString bedrag = taal == TaalNederlands ? QStringLiteral("-1012,50") : QStringLiteral("-1012.50");
+        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(5), bedrag);
+        EXPECT_EQ(f.MyListView1->topLevelItem(0)->foreground(5).color(), QColor(255, 0, 0));
+        EXPECT_TRUE(f.Label3->text().endsWith(f.MyListView1->topLevelItem(11)->text(6)));
+        EXPECT_EQ(f.DBChart1->AantalPunten(), 14);
+    }
+}
+
+TEST(AgendaUi, WijzigenBlijftOpenBijEenWeigeringEnSluitenVraagtEerst)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    VulAgenda(p);
+    o.ui.messages.clear();
+    o.ui.questions.clear();
+    {
+        agenda::TBetalingsagendaWijzigenForm w(p, o.d, 1);
+        ASSERT_TRUE(w.Geopend());
+        EXPECT_FALSE(w.Edit4->isVisible());
+        w.show();
+        w.Edit3->clear();
+        w.BitBtn1->click();
+        EXPECT_TRUE(w.isVisible()); // refused: the dialog stays with what it holds
+        ASSERT_EQ(o.ui.messages.size(), 1u);
+        // Cancel with a change asks; No drops it.
+        w.Edit3->setText(QStringLiteral("Zaalhuur en koffie"));
+        o.ui.answers = {Answer::No};
+        w.BitBtn3->click();
+        EXPECT_EQ(o.ui.questions.size(), 1u);
+        EXPECT_EQ(w.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(financien::LeesBetaling(p.db, p.sel.HuidigJaar, 1)->Omschrijving, QStringLiteral("Zaalhuur"));
+    // Escape with a change, answered Yes, stores it.
+    agenda::TBetalingsagendaWijzigenForm w(p, o.d, 1);
+    w.show();
+    w.Edit3->setText(QStringLiteral("Zaalhuur en koffie"));
+    o.ui.answers = {Answer::Yes, Answer::No}; // store; not into the repeats
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&w, &esc);
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(financien::LeesBetaling(p.db, p.sel.HuidigJaar, 1)->Omschrijving, QStringLiteral("Zaalhuur en koffie"));
+    EXPECT_EQ(financien::LeesBetaling(p.db, p.sel.HuidigJaar, 2)->Omschrijving, QStringLiteral("Zaalhuur"));
+}
+
+// Deleting from the list with the Delete key: the first row of a series asks about the whole series.
+TEST(AgendaUi, VerwijderenMetDeDeletetoets)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    VulAgenda(p);
+    o.ui.questions.clear();
+    const int voor = Rijen(p);
+    agenda::TBetalingsagendaForm f(p, o.d);
+    f.MyComboBox1->setCurrentIndex(1);
+    f.MyComboBox1Change(1);
+    int eerste = -1;
+    for (int i = 0; i < f.MyListView1->topLevelItemCount(); ++i)
+        if (f.MyListView1->topLevelItem(i)->text(1) == QStringLiteral("C") && eerste < 0)
+            eerste = i;
+    ASSERT_GE(eerste, 0);
+    f.MyListView1->clearSelection();
+    f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(eerste));
+    o.ui.answers = {Answer::Yes, Answer::Yes}; // delete; the whole series
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(f.MyListView1, &del);
+    EXPECT_EQ(o.ui.questions.size(), 2u);
+    EXPECT_LT(Rijen(p), voor - 1);
+    EXPECT_EQ(int(f.Getoond().rijen.size()), Rijen(p) + 1); // and the booking
+}
+
+} // namespace
+} // namespace club::test

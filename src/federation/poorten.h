@@ -8,5 +8,8 @@ namespace club::bond {
 
 // Ranks the federation players again (after the member list changed them).
 inline constexpr DialoogPoort<GeenArgument, Afloop> ExterneSpelersSorteren{"TExtSpelersSorterenForm"};
+// The federation teams of a member (the member dialogs open it for a member who just became a federation
+// player); confirmed when his teams were stored.
+inline constexpr DialoogPoort<Lidnummer, Afloop> WijzigExterneTeams{"TWijzigExtSpelerForm"};
 
 } // namespace club::bond

@@ -1,5 +1,7 @@
 // The season settings dialog.
 #include "jaargegdlg.h"
+
+#include "federation/poorten.h"
 #include "seasons/jaargegsessie.h"
 
 #include "app/state/diensten.h"
@@ -1419,8 +1421,10 @@ bool TPagesJaarGegDlg::SlaBondscompetitiegegevensOp(bool Vragen)
         return true;
     // The federation teams and players are ranked again by the federation competition, which
     // follows the season record when it ranks them next.
-    if (!club::SlaBondscompetitiegegevensOp(*sessie_, b).gelukt)
+    const BondsOpslag opslag = club::SlaBondscompetitiegegevensOp(*sessie_, b);
+    if (!opslag.gelukt)
         return false;
+    bondsspelersSorteren_ = bondsspelersSorteren_ || opslag.sorteerSpelers;
     // What the page holds now is what the session holds: nothing on it is changed any more.
     for (const Field<JR>* v : BondsVelden())
         if (auto* e = qobject_cast<QLineEdit*>(seizoen_->Besturing(*v)))
@@ -1513,6 +1517,10 @@ bool TPagesJaarGegDlg::Bewaar()
     NeemOver(*sessie_, programma, p_.sel);
     NaOpslaan(*sessie_, d_, programma, p_.sel);
     d_.ZetMenuToestand(BepaalMenuToestand(p_));
+    // The federation players are ranked again on the settings now stored.
+    if (bondsspelersSorteren_)
+        Open(d_, bond::ExterneSpelersSorteren, this);
+    bondsspelersSorteren_ = false;
     return true;
 }
 

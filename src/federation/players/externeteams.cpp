@@ -10,7 +10,7 @@ template <>
 const FieldTable<bond::ExterneTeams>& fieldsOf<bond::ExterneTeams>()
 {
     static const FieldTable<bond::ExterneTeams> t{
-        QStringLiteral("LedenExt"),
+        ExterneTeamsTabel(),
         {QStringLiteral("LidNummer")},
         {
             TM_FIELD(bond::ExterneTeams, TeamBond).within(1, TClubTeamGeg::MaxTeams, 1).refusedWith(3),
@@ -24,6 +24,17 @@ const FieldTable<bond::ExterneTeams>& fieldsOf<bond::ExterneTeams>()
 } // namespace club
 
 namespace club::bond {
+
+Invoerregels ExterneTeamsRegels(const BondsSpelersOmgeving& o)
+{
+    const TekstTabel* teksten = &o.kern.teksten;
+    const int taal = o.kern.sel.HuidigeTaal;
+    return Invoerregels{o.kern.formaat, o.kern.vandaag,
+                        [teksten, taal](const Berichtenblok& b, int nr) {
+                            return teksten->LeesMessageBoxTekst(taal, b.hmnu, b.mnu, b.smnu, b.prog, nr);
+                        },
+                        &o.kern.ui};
+}
 
 ExterneTeams LeesExterneTeams(db::Database& db, int lid)
 {

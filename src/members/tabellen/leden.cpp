@@ -193,6 +193,11 @@ const char* const ExternLidSelect =
     "LEFT JOIN Spelers s ON s.Spelernummer = l.Spelernummer ";
 } // namespace
 
+QString ExterneTeamsTabel()
+{
+    return L("LedenExt");
+}
+
 std::vector<ExternLid> ExterneLeden(db::Database& db, int jaar)
 {
     std::vector<ExternLid> uit;

@@ -100,6 +100,8 @@ struct ExternLid {
     bool HeeftPersoon = false;  // his Spelers row exists
     QString Voornaam, Naam;
 };
+// The table of the federation rows, for a field description that names it.
+QString ExterneTeamsTabel();
 // Every federation row of season `jaar`, by member number.
 std::vector<ExternLid> ExterneLeden(db::Database& db, int jaar);
 // The federation row of member `lid`, whatever its season.

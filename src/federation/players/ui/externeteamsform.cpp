@@ -60,9 +60,7 @@ TWijzigExtSpelerForm::TWijzigExtSpelerForm(Programma& p, Diensten& d, QWidget* p
     velden_ = std::make_unique<Veldbesturing<bond::ExterneTeams>>(
         *this, std::vector<Besturingsregel<bond::ExterneTeams>>{Bestuur<&bond::ExterneTeams::TeamBond>("Edit2"),
                                                                  Bestuur<&bond::ExterneTeams::TeamClub>("Edit3")});
-    Invoerregels regels;
-    regels.formaat = o.kern.formaat;
-    velden_->Beperk(regels);
+    velden_->Beperk(bond::ExterneTeamsRegels(o));
     bijOpenen_.Vul(w.teams);
     for (auto& [veld, vak] : bijOpenen_.Teksten)
         if (vak.tekst == QLatin1String("0"))

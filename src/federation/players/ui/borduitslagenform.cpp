@@ -9,6 +9,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/veldbesturing.h"
 #include "federation/players/ui/kopieerform.h"
 #include "federation/poorten.h"
 
@@ -141,7 +142,7 @@ TExtSpelersUitslagenForm::TExtSpelersUitslagenForm(Programma& p, Diensten& d, QW
     onder->addStretch(1);
     rating = benoemd::Edit(this, 2);
     rating->setMaximumWidth(S(60));
-    rating->setValidator(new QIntValidator(0, 32767, rating));
+    rating->setValidator(new GetalValidator(Getalbereik{0, 32767}, rating));
     gemiddelde = benoemd::Edit(this, 3);
     gemiddelde->setReadOnly(true);
     gemiddelde->setMaximumWidth(S(60));

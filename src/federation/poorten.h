@@ -11,5 +11,8 @@ inline constexpr DialoogPoort<GeenArgument, Afloop> ExterneSpelersSorteren{"TExt
 // The federation teams of a member (the member dialogs open it for a member who just became a federation
 // player); confirmed when his teams were stored.
 inline constexpr DialoogPoort<Lidnummer, Afloop> WijzigExterneTeams{"TWijzigExtSpelerForm"};
+// One federation player's figures, to read (the federation players' lists open it with the right mouse
+// button).
+inline constexpr DialoogPoort<Lidnummer, Afloop> ExterneSpelerGegevens{"TExtSpelergegevensForm"};
 
 } // namespace club::bond

@@ -3,6 +3,7 @@
 #include "federation/tabellen/bordresultaten.h"
 #include "members/tabellen/leden.h"
 #include "platform/db/foutmelding.h"
+#include "platform/format.h"
 
 #include <algorithm>
 #include <set>
@@ -84,6 +85,30 @@ std::optional<HerberekenVerslag> HerberekenBondsspelers(const BondsSpelersOmgevi
     BusyCursor bezig(o.kern.ui);
     return FoutMelding{o.kern.ui, o.kern.Bericht(4, 1, 2, 0, 3)}.Voer(
         [&] { return HerberekenBondsspelers(o.kern.db, o, voortgang); });
+}
+
+BondsSpelerGegevens LeesBondsSpelerGegevens(const BondsSpelersOmgeving& o, int lid)
+{
+    BondsSpelerGegevens g;
+    const auto e = LeesExternLid(o.kern.db, lid);
+    if (!e || !e->HeeftLid)
+        return g;
+    g.gevonden = true;
+    if (e->HeeftPersoon)
+        g.naam = e->Voornaam + QLatin1Char(' ') + e->Naam;
+    g.teamClub = e->TeamClub;
+    g.teamBond = e->TeamBond;
+    if (const auto s = LeesBondsStand(o.kern.db, lid)) {
+        g.rang = s->RangNummerExtern;
+        g.stat = s->stat;
+    }
+    const motor::Statistiek& st = g.stat;
+    if (st.AantalMetWitEigenTeam >= 1)
+        g.procentWit = int(RoundHalfEven(st.ScoreMetWitEigenTeam * 100.0 / (st.AantalMetWitEigenTeam * 2)));
+    const int zwart = st.AantalVoorEigenTeam - st.AantalMetWitEigenTeam;
+    if (zwart >= 1)
+        g.procentZwart = int(RoundHalfEven(st.ScoreMetZwartEigenTeam * 100.0 / (zwart * 2)));
+    return g;
 }
 
 } // namespace club::bond

@@ -25,4 +25,16 @@ HerberekenVerslag HerberekenBondsspelers(db::Database& db, const BondsSpelersOmg
 // The same at the edge: a failure is told the user (message 4/1/2/0 number 3) and gives nothing.
 std::optional<HerberekenVerslag> HerberekenBondsspelers(const BondsSpelersOmgeving& o, const Progress& voortgang = {});
 
+// One player's figures as the statistics window shows them: his teams, rank and counts, and the
+// percentages of his own-team games with white and with black (whole numbers, halves to the even
+// number; none without such games).
+struct BondsSpelerGegevens {
+    bool gevonden = false; // the member has a member row
+    QString naam;          // first name, prefix, surname
+    int teamClub = 0, teamBond = 0, rang = 0;
+    motor::Statistiek stat;
+    std::optional<int> procentWit, procentZwart;
+};
+BondsSpelerGegevens LeesBondsSpelerGegevens(const BondsSpelersOmgeving& o, int lid);
+
 } // namespace club::bond

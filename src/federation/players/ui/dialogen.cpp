@@ -4,6 +4,7 @@
 #include "federation/players/ui/borduitslagenform.h"
 #include "federation/players/ui/externeteamsform.h"
 #include "federation/players/ui/sorterenform.h"
+#include "federation/players/ui/spelergegevensform.h"
 
 #include "app/ui/kit/dialoogregister.h"
 #include "federation/poorten.h"
@@ -20,6 +21,10 @@ void RegistreerBondsspelerDialogen(DialoogRegister& r)
     // The federation teams of a member (Tag: the member).
     r.Registreer(bond::WijzigExterneTeams.Klasse(), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<TWijzigExtSpelerForm>(c.programma, c.diensten, c.eigenaar, c.Tag);
+    });
+    // One federation player's figures (Tag: the member), opened from the federation players' lists.
+    r.Registreer(bond::ExterneSpelerGegevens.Klasse(), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TExtSpelergegevensForm>(c.programma, c.diensten, c.eigenaar, c.Tag);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "federation/players/ui/borduitslagenform.h"
 #include "federation/players/ui/externeteamsform.h"
 #include "federation/players/ui/kopieerform.h"
+#include "federation/players/ui/spelergegevensform.h"
 #include "federation/players/herberekenen.h"
 #include "federation/players/ui/bondsui.h"
 #include "schermafdruk.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv)
         schermen.Bewaar(teams, QStringLiteral("ExterneTeams_") + t);
         TBord2CompetitieRondeForm kopie(p, o.d, nullptr, 1, 1);
         schermen.Bewaar(kopie, QStringLiteral("BordNaarRonde_") + t);
+        TExtSpelergegevensForm gegevens(p, o.d, nullptr, 3);
+        schermen.Bewaar(gegevens, QStringLiteral("Spelergegevens_") + t);
     }
     return 0;
 }

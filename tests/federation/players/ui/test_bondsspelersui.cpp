@@ -12,6 +12,7 @@
 #include "federation/players/ui/externeteamsform.h"
 #include "federation/players/ui/kopieerform.h"
 #include "federation/players/ui/sorterenform.h"
+#include "federation/players/ui/spelergegevensform.h"
 #include "federation/tabellen/bordresultaten.h"
 
 #include <QLabel>
@@ -96,6 +97,28 @@ TEST(BondsspelersUi, TeamsVanEenLid)
     f.reject();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(bond::LeesExterneTeams(p.db, 1), (bond::ExterneTeams{1, 2}));
+}
+
+// The recalculation's window does its work once shown and closes confirmed; the statistics window then
+// shows the player's figures with his own-team percentages (a win with white, a draw with black: 100 and 50).
+TEST(BondsspelersUi, HerberekenenEnGegevens)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    MaakBondsclub(p);
+    p.ClubTeamGegevens.Gegevens[1].LaatstIngevoerdeBordRonde = 2;
+    bond::VoegBordUitslagToe(p.db, {p.sel.HuidigJaar, 1, 1, 1, 1, 2, QStringLiteral("W"), false, false, 0, 0});
+    bond::VoegBordUitslagToe(p.db, {p.sel.HuidigJaar, 1, 2, 1, 1, 1, QStringLiteral("Z"), false, false, 0, 0});
+    TExtSpelersSorterenForm sorteren(p, o.d);
+    EXPECT_EQ(sorteren.exec(), QDialog::Accepted);
+    TExtSpelergegevensForm f(p, o.d, nullptr, 1);
+    EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral(" Anna Bakker")));
+    EXPECT_EQ(f.Waarde(1), QStringLiteral("1,5")); // the program's decimal comma in Dutch
+    EXPECT_EQ(f.Waarde(6), QStringLiteral("1"));
+    EXPECT_EQ(f.Waarde(11), QStringLiteral("100"));
+    EXPECT_EQ(f.Waarde(12), QStringLiteral("50"));
+    TExtSpelergegevensForm geen(p, o.d, nullptr, 2);
+    EXPECT_EQ(geen.Waarde(11), QStringLiteral("-"));
 }
 
 } // namespace club::test

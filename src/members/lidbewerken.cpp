@@ -137,11 +137,13 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
         const bool extern_ = nieuw.SpeeltExtern && !(nieuw.Opgezegd && !oud.Opgezegd);
         if (extern_ && !oud.SpeeltExtern) {
             zet("SpeeltExtern", true);
-            if (!o.kern.db.exists(QStringLiteral("LedenExt"), sleutel))
+            if (!o.kern.db.exists(QStringLiteral("LedenExt"), sleutel)) {
                 o.kern.db.insertRow(QStringLiteral("LedenExt"), {{QStringLiteral("LidNummer"), lid},
                                                             {QStringLiteral("Jaar"), jaar},
                                                             {QStringLiteral("TeamBond"), 0},
                                                             {QStringLiteral("TeamClub"), 0}});
+                u.nieuweBondsspelers.push_back(lid);
+            }
             u.externGewijzigd = true;
         } else if (!extern_ && oud.SpeeltExtern) {
             zet("SpeeltExtern", false);

@@ -385,11 +385,13 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
                              {QStringLiteral("SpeeltExtern"), in.SpeeltExtern}});
             if (in.SpeeltExtern) {
                 // Every new federation player gets his row; its teams are chosen later.
-                if (!o.kern.db.exists(QStringLiteral("LedenExt"), sleutel))
+                if (!o.kern.db.exists(QStringLiteral("LedenExt"), sleutel)) {
                     o.kern.db.insertRow(QStringLiteral("LedenExt"), {{QStringLiteral("LidNummer"), *nr},
                                                                 {QStringLiteral("Jaar"), jaar},
                                                                 {QStringLiteral("TeamBond"), 0},
                                                                 {QStringLiteral("TeamClub"), 0}});
+                    u.nieuweBondsspelers.push_back(*nr);
+                }
                 u.externGewijzigd = true;
             }
             if (o.algemeen.Financieleregistratie)

@@ -139,6 +139,7 @@ struct LedenToevoegenUitkomst {
     bool externGewijzigd = false;
     std::vector<Inschrijving> inschrijvingen; // for the participant editor, in order
     std::vector<int> competities;             // the ticked team competitions the members were entered in
+    std::vector<int> nieuweBondsspelers;      // members whose federation row was made: their teams are chosen next
 };
 
 // Checks everything first (a chosen person, a date, free numbers, periods), then writes every

@@ -84,6 +84,9 @@ enum class HelpOnderwerp {
     Stijgerlijst,
     TPRlijst,
     Spelerslijst,
+    BondsSpelerTeams,
+    BondsBordUitslagen,
+    BondsBordNaarRonde,
     Ledenlijst,
     Bondsteams,
     BondsteamsToevoegen,
@@ -190,6 +193,9 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::Stijgerlijst: return QStringLiteral("CompOvzStijgerlijst.htm");
     case HelpOnderwerp::TPRlijst: return QStringLiteral("CompOvzTPRlijst.htm");
     case HelpOnderwerp::Spelerslijst: return QStringLiteral("SpelersLijst.htm");
+    case HelpOnderwerp::BondsSpelerTeams: return QStringLiteral("BondsCompBestSpelersWijz.htm");
+    case HelpOnderwerp::BondsBordUitslagen: return QStringLiteral("BondsCompBordUitslagen.htm");
+    case HelpOnderwerp::BondsBordNaarRonde: return QStringLiteral("BondsCompBordUitsl2Ronde.htm");
     case HelpOnderwerp::Ledenlijst: return QStringLiteral("LedenLijst.htm");
     case HelpOnderwerp::FinGrootboekRekeningen: return QStringLiteral("FinBestGrootboekRekeningen.htm");
     case HelpOnderwerp::FinGrootboekRekeningenToev: return QStringLiteral("FinBestGrootboekRekeningenToev.htm");

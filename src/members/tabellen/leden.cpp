@@ -187,4 +187,64 @@ std::vector<db::Row> ExterneLedenMetNaam(db::Database& db, int jaar)
         .all();
 }
 
+namespace {
+ExternLid ExternLidVan(const db::Row& r)
+{
+    ExternLid e;
+    e.Lidnummer = r.getInt(u"LidNummer");
+    e.Jaar = r.getInt(u"Jaar");
+    e.TeamBond = r.getInt(u"TeamBond");
+    e.TeamClub = r.getInt(u"TeamClub");
+    e.HeeftLid = !r.isNull(u"LidJaar");
+    e.SpeeltExtern = r.getBool(u"SpeeltExtern");
+    e.HeeftPersoon = !r.isNull(u"Spelernummer");
+    e.Voornaam = r.getString(u"Voornaam");
+    e.Naam = r.getString(u"Naam");
+    return e;
+}
+const char* const ExternLidSelect =
+    "SELECT e.LidNummer, e.Jaar, e.TeamBond, e.TeamClub, l.Jaar AS LidJaar, l.SpeeltExtern, s.Spelernummer, "
+    "s.Voornaam, s.Naam FROM LedenExt e LEFT JOIN Leden l ON l.Lidnummer = e.LidNummer "
+    "LEFT JOIN Spelers s ON s.Spelernummer = l.Spelernummer ";
+} // namespace
+
+QString ExterneTeamsTabel()
+{
+    return L("LedenExt");
+}
+
+std::vector<ExternLid> ExterneLeden(db::Database& db, int jaar)
+{
+    std::vector<ExternLid> uit;
+    for (const db::Row& r : db.query(QString::fromLatin1(ExternLidSelect) + L("WHERE e.Jaar = :DefJaar ORDER BY e.LidNummer"))
+                                .bind(L("DefJaar"), jaar)
+                                .all())
+        uit.push_back(ExternLidVan(r));
+    return uit;
+}
+
+std::optional<ExternLid> LeesExternLid(db::Database& db, int lid)
+{
+    const auto rijen = db.query(QString::fromLatin1(ExternLidSelect) + L("WHERE e.LidNummer = :l")).bind(L("l"), lid).all();
+    if (rijen.empty())
+        return std::nullopt;
+    return ExternLidVan(rijen.front());
+}
+
+void SchrijfExterneTeams(db::Database& db, int lid, int jaar, int teamBond, int teamClub)
+{
+    const db::Values sleutel{{L("LidNummer"), lid}};
+    const db::Values w{{L("Jaar"), jaar}, {L("TeamBond"), teamBond}, {L("TeamClub"), teamClub}};
+    if (db.updateRows(L("LedenExt"), sleutel, w) == 0) {
+        db::Values nieuw = sleutel;
+        nieuw.insert(nieuw.end(), w.begin(), w.end());
+        db.insertRow(L("LedenExt"), nieuw);
+    }
+}
+
+void VerwijderExternLid(db::Database& db, int lid)
+{
+    db.deleteRows(L("LedenExt"), {{L("LidNummer"), lid}});
+}
+
 } // namespace club

@@ -94,4 +94,27 @@ void KopieerExternLid(db::Database& db, int oudNr, int nieuwNr, int nieuwJaar);
 // Voorvoegsel, Naam, Lidnummer, SpeeltExtern.
 std::vector<db::Row> ExterneLedenMetNaam(db::Database& db, int jaar);
 
+// A member's federation row with what the federation players' recalculation needs of his member and
+// person rows.
+struct ExternLid {
+    int Lidnummer = 0;
+    int Jaar = 0;
+    int TeamBond = 0;
+    int TeamClub = 0;
+    bool HeeftLid = false;      // his Leden row exists
+    bool SpeeltExtern = false;
+    bool HeeftPersoon = false;  // his Spelers row exists
+    QString Voornaam, Naam;
+};
+// The table of the federation rows, for a field description that names it.
+QString ExterneTeamsTabel();
+// Every federation row of season `jaar`, by member number.
+std::vector<ExternLid> ExterneLeden(db::Database& db, int jaar);
+// The federation row of member `lid`, whatever its season.
+std::optional<ExternLid> LeesExternLid(db::Database& db, int lid);
+// Member `lid` of season `jaar` plays for these teams (his row made when missing).
+void SchrijfExterneTeams(db::Database& db, int lid, int jaar, int teamBond, int teamClub);
+// His federation row goes.
+void VerwijderExternLid(db::Database& db, int lid);
+
 } // namespace club

@@ -6,6 +6,7 @@
 #include "spelerbewerkenform.h"
 
 #include "app/state/diensten.h"
+#include "federation/poorten.h"
 #include "app/state/helponderwerpen.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/benoemd.h"
@@ -252,6 +253,9 @@ bool TWijzigLidForm::SlaGegevensOp()
     }
     competitiesGewijzigd_ = competitiesGewijzigd_ || u.competitiesGewijzigd;
     externGewijzigd_ = externGewijzigd_ || u.externGewijzigd;
+    // A new federation player chooses his teams at once.
+    for (int lid : u.nieuweBondsspelers)
+        Open(d_, bond::WijzigExterneTeams, this, Lidnummer{lid});
     dataGewijzigd_ = dataGewijzigd_ || u.dataGewijzigd;
     ToonDeelnemerEditors(p_, d_, this, u.inschrijvingen, startwaarden_);
     weergave_ = LeesLid(o, lid_);

@@ -6,6 +6,7 @@
 #include "spelerbewerkenform.h"
 
 #include "app/state/diensten.h"
+#include "federation/poorten.h"
 #include "app/state/helponderwerpen.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/benoemd.h"
@@ -200,6 +201,9 @@ bool TLedenToevoegenForm::BitBtn3Click()
     }
     competitiesGewijzigd_ = competitiesGewijzigd_ || u.competitiesGewijzigd;
     externGewijzigd_ = externGewijzigd_ || u.externGewijzigd;
+    // A new federation player chooses his teams at once.
+    for (int lid : u.nieuweBondsspelers)
+        Open(d_, bond::WijzigExterneTeams, this, Lidnummer{lid});
     ToonDeelnemerEditors(p_, d_, this, u.inschrijvingen, startwaarden_);
     // A member whose every entry was cancelled in the editor does not play internally.
     for (int lid : u.nummers)

@@ -1,5 +1,7 @@
 // The general settings dialog without its widgets: filling, checking and saving.
 #include "algemeeninstellingen.h"
+
+#include "federation/poorten.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/spelers.h"
 #include "app/records/competitiecodes.h"
@@ -569,8 +571,11 @@ private:
         }
         r.SeizoenGewijzigd = seizoen != Seizoen::Blijft;
 
-        if (competitiesSorteren)
+        if (competitiesSorteren) {
             SorteerAlleCompetities(p, d);
+            // The renumbered members' federation figures and ranks follow.
+            Open(d, bond::ExterneSpelersSorteren, nullptr);
+        }
         if (voorplaat)
             d.ToonVoorplaat(VoorplaatBestand(p, *voorplaat));
         if (r.Geschreven)

@@ -14,6 +14,7 @@
 #include "federation/teamresults/ui/dialogen.h"
 #include "finance/ui/dialogen.h"
 #include "finance/agenda/ui/dialogen.h"
+#include "federation/players/ui/dialogen.h"
 #include "members/ui/dialogen.h"
 #include "seasons/ui/dialogen.h"
 #include "tournaments/ui/dialogen.h"
@@ -39,6 +40,7 @@ DialoogRegister ProgrammaDialogen()
     RegistreerToernooiTeamDialogen(r);
     RegistreerFinancieDialogen(r);
     RegistreerAgendaDialogen(r);
+    RegistreerBondsspelerDialogen(r);
     return r;
 }
 

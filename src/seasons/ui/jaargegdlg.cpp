@@ -1,5 +1,7 @@
 // The season settings dialog.
 #include "jaargegdlg.h"
+
+#include "federation/poorten.h"
 #include "seasons/jaargegsessie.h"
 
 #include "app/state/diensten.h"
@@ -1418,12 +1420,12 @@ bool TPagesJaarGegDlg::SlaBondscompetitiegegevensOp(bool Vragen)
         return true;
     if (NietOpslaan(Vragen))
         return true;
-    // The federation teams are ranked again once the session is stored (Bewaar); the federation
-    // players follow the season record when they are ranked next.
+    // The federation teams and players are ranked again once the session is stored (Bewaar).
     const BondsOpslag opslag = club::SlaBondscompetitiegegevensOp(*sessie_, b);
     if (!opslag.gelukt)
         return false;
     teamsSorteren_ = teamsSorteren_ || opslag.sorteerTeams;
+    bondsspelersSorteren_ = bondsspelersSorteren_ || opslag.sorteerSpelers;
     // What the page holds now is what the session holds: nothing on it is changed any more.
     for (const Field<JR>* v : BondsVelden())
         if (auto* e = qobject_cast<QLineEdit*>(seizoen_->Besturing(*v)))
@@ -1516,9 +1518,13 @@ bool TPagesJaarGegDlg::Bewaar()
     NeemOver(*sessie_, programma, p_.sel);
     NaOpslaan(*sessie_, d_, programma, p_.sel);
     d_.ZetMenuToestand(BepaalMenuToestand(p_));
-    // The federation teams ranked again on the stored settings (the federation players wait for theirs).
+    // The federation teams, then the federation players, ranked again on the settings now stored.
     if (teamsSorteren_)
         Open(d_, bond::TeamsSorteren, this, GeenArgument{});
+    if (bondsspelersSorteren_)
+        Open(d_, bond::ExterneSpelersSorteren, this);
+    teamsSorteren_ = false;
+    bondsspelersSorteren_ = false;
     return true;
 }
 

@@ -187,6 +187,7 @@ private:
     Diensten& d_;
     const Formberichten berichten_{p_, {1, 3, 1, 0}}; // the dialog's messages
     std::unique_ptr<JaargegSessie> sessie_; // the season as the dialog and the dialogs it opens changed it
+    bool bondsspelersSorteren_ = false;     // a stored change of the federation page ranks the players again
     bool RegelsActief = false;
     int paginaNu_ = 0;
     std::map<int, QLineEdit*> edits_;

@@ -1,5 +1,7 @@
 #include "rnduitsl.h"
 
+#include "competition/woorden/competitiecodes.h"
+
 namespace club {
 
 QString UitslagTabel(const QString& alias)
@@ -113,6 +115,61 @@ void SchrijfUitslagZonderPartij(db::Database& db, int jaar, int groep, int ronde
                                               {QStringLiteral("GeenUitslag"), false},
                                               {QStringLiteral("Score"), 0},
                                               {QStringLiteral("BordPunten"), bordPunten}});
+}
+
+std::vector<int> UitslagSoortenInRonde(db::Database& db, int lid, int groep, int ronde)
+{
+    std::vector<int> uit;
+    for (const db::Row& r : db.query(QStringLiteral("SELECT WedstrijdType FROM RndUitsl WHERE Lidnummer = :l AND Groep = :g "
+                                                    "AND Ronde = :r ORDER BY WedstrijdType"))
+                                .bind(QStringLiteral("l"), lid)
+                                .bind(QStringLiteral("g"), groep)
+                                .bind(QStringLiteral("r"), ronde)
+                                .all())
+        uit.push_back(r.getInt(0));
+    return uit;
+}
+
+namespace {
+db::Values ExternSleutel(int lid, int groep, int ronde)
+{
+    return {{QStringLiteral("Lidnummer"), lid},
+            {QStringLiteral("Groep"), groep},
+            {QStringLiteral("Ronde"), ronde},
+            {QStringLiteral("WedstrijdType"), int(WedstrijdType::Extern)}};
+}
+} // namespace
+
+std::optional<ExterneUitslag> LeesExterneUitslag(db::Database& db, int lid, int groep, int ronde)
+{
+    const auto r = db.findRow(QStringLiteral("RndUitsl"), ExternSleutel(lid, groep, ronde));
+    if (!r)
+        return std::nullopt;
+    return ExterneUitslag{r->getInt(u"Jaar"), r->getInt(u"Nr"), r->getString(u"Kleur"), r->getBool(u"Afgebroken"),
+                          r->getBool(u"GeenUitslag"), r->getInt(u"Score"), r->getInt(u"RatingTegenstander")};
+}
+
+void SchrijfExterneUitslag(db::Database& db, int lid, int groep, int ronde, const ExterneUitslag& u)
+{
+    const db::Values sleutel = ExternSleutel(lid, groep, ronde);
+    db::Values w{{QStringLiteral("Nr"), u.Nr},
+                 {QStringLiteral("Kleur"), u.Kleur},
+                 {QStringLiteral("Afgebroken"), u.Afgebroken},
+                 {QStringLiteral("GeenUitslag"), u.GeenUitslag},
+                 {QStringLiteral("Score"), u.Score},
+                 {QStringLiteral("RatingTegenstander"), u.RatingTegenstander},
+                 {QStringLiteral("BordPunten"), 0},
+                 {QStringLiteral("LidnummerTegenstander"), 0}};
+    if (db.updateRows(QStringLiteral("RndUitsl"), sleutel, w) > 0)
+        return;
+    w.insert(w.begin(), sleutel.begin(), sleutel.end());
+    w.emplace_back(QStringLiteral("Jaar"), u.Jaar);
+    db.insertRow(QStringLiteral("RndUitsl"), w);
+}
+
+void VerwijderExterneUitslag(db::Database& db, int lid, int groep, int ronde)
+{
+    db.deleteRows(QStringLiteral("RndUitsl"), ExternSleutel(lid, groep, ronde));
 }
 
 } // namespace club

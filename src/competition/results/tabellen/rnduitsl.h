@@ -7,6 +7,7 @@
 #include <QString>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace club {
 
@@ -47,5 +48,27 @@ void ZetUitslagBordpunten(db::Database& db, int lid, int groep, int ronde, int s
 // kind `soort` (line `nr`, no score, `bordPunten`).
 void SchrijfUitslagZonderPartij(db::Database& db, int jaar, int groep, int ronde, int lid, int nr, int soort,
                                 double bordPunten);
+
+// ---- External games (the federation's board results copied into a round) ----------------------
+
+// A member's federation game in a round of a competition (a row of kind Extern, without opponent).
+struct ExterneUitslag {
+    int Jaar = 0;
+    int Nr = 0; // the board
+    QString Kleur;
+    bool Afgebroken = false;
+    bool GeenUitslag = false;
+    int Score = 0;
+    int RatingTegenstander = 0;
+    friend bool operator==(const ExterneUitslag&, const ExterneUitslag&) = default;
+};
+// The kinds of game of member `lid`'s rows in round `ronde` of competition `groep`.
+std::vector<int> UitslagSoortenInRonde(db::Database& db, int lid, int groep, int ronde);
+// His external game of the round; nullopt without one.
+std::optional<ExterneUitslag> LeesExterneUitslag(db::Database& db, int lid, int groep, int ronde);
+// Writes it, over the row there is (its points and rating for the standings stay) or as a new one
+// (board points 0, no opponent).
+void SchrijfExterneUitslag(db::Database& db, int lid, int groep, int ronde, const ExterneUitslag& u);
+void VerwijderExterneUitslag(db::Database& db, int lid, int groep, int ronde);
 
 } // namespace club

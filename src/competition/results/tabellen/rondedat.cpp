@@ -78,4 +78,9 @@ void SchrijfRondeDatum(db::Database& db, int jaar, int groep, int ronde, const Q
     db.insertRow(QStringLiteral("Rondedat"), rij);
 }
 
+void VerwijderRondeDatum(db::Database& db, int jaar, int groep, int ronde)
+{
+    db.deleteRows(QStringLiteral("Rondedat"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Ronde"), ronde}});
+}
+
 } // namespace club

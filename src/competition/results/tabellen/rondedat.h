@@ -45,5 +45,7 @@ std::vector<RondeDatumRij> RondeDatums(db::Database& db, int jaar, int groep);
 std::map<int, QDate> RondeDatumsTussen(db::Database& db, int jaar, int groep, int van, int tot);
 // Stores the date and description of round `ronde`, over its row or as a new one.
 void SchrijfRondeDatum(db::Database& db, int jaar, int groep, int ronde, const QDate& datum, const QString& omschrijving);
+// The row of round `ronde` goes.
+void VerwijderRondeDatum(db::Database& db, int jaar, int groep, int ronde);
 
 } // namespace club

@@ -20,6 +20,8 @@
 #include "competition/standings/ui/waardedialogen.h"
 #include "federation/teams/ui/teamlijstform.h"
 #include "finance/agenda/ui/transactieform.h"
+#include "federation/players/ui/externeteamsform.h"
+#include "members/tabellen/leden.h"
 #include "members/ui/lidbewerkenform.h"
 #include "members/ui/lidtoevoegenform.h"
 #include "members/ui/spelerbewerkenform.h"
@@ -581,6 +583,27 @@ TEST(FieldWalk, PlannedTransaction)
     EXPECT_EQ(t.decimalen, 1);
     EXPECT_EQ(t.teksten, 1);
     EXPECT_EQ(p.db.count(QStringLiteral("Betalingsagenda")), 0);
+}
+
+// The federation teams of a member: whole numbers from 1 to the season's number of teams, refused as typed
+// with the block's message and by the save with the message that names that number.
+TEST(FieldWalk, FederationTeamsOfAMember)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    p.Jaargegevens.AantalTeams = 4;
+    SchrijfExterneTeams(p.db, 1, p.sel.HuidigJaar, 1, 1);
+    TWijzigExtSpelerForm f(p, o.d, nullptr, 1);
+    f.show();
+    const std::vector<Vak> vakken = VakkenVan<bond::ExterneTeams>(f.Velden(), [&p](const Field<bond::ExterneTeams>&, bool buiten, const QString&) {
+        return buiten ? p.Bericht(4, 1, 1, 1, 1) + QStringLiteral(" 4") : p.Bericht(4, 1, 1, 1, 3);
+    });
+    const Telling t = Wandel(o, vakken, [&f] {
+        f.SlaOpEnSluitAf();
+        return f.result() == QDialog::Accepted;
+    });
+    EXPECT_EQ(t.getallen, 2);
+    EXPECT_EQ(bond::LeesExterneTeams(p.db, 1), (bond::ExterneTeams{1, 1})) << "nothing refused was stored";
 }
 
 } // namespace club::test

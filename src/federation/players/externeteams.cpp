@@ -1,0 +1,88 @@
+#include "externeteams.h"
+
+#include "federation/tabellen/bordresultaten.h"
+#include "members/tabellen/leden.h"
+#include "platform/db/foutmelding.h"
+
+namespace club {
+
+template <>
+const FieldTable<bond::ExterneTeams>& fieldsOf<bond::ExterneTeams>()
+{
+    static const FieldTable<bond::ExterneTeams> t{
+        ExterneTeamsTabel(),
+        {QStringLiteral("LidNummer")},
+        {
+            TM_FIELD(bond::ExterneTeams, TeamBond).within(1, TClubTeamGeg::MaxTeams, 1).refusedWith(3),
+            TM_FIELD(bond::ExterneTeams, TeamClub).within(1, TClubTeamGeg::MaxTeams, 1).refusedWith(3),
+        },
+        Berichtenblok{4, 1, 1, 1},
+    };
+    return t;
+}
+
+} // namespace club
+
+namespace club::bond {
+
+Invoerregels ExterneTeamsRegels(const BondsSpelersOmgeving& o)
+{
+    const TekstTabel* teksten = &o.kern.teksten;
+    const int taal = o.kern.sel.HuidigeTaal;
+    return Invoerregels{o.kern.formaat, o.kern.vandaag,
+                        [teksten, taal](const Berichtenblok& b, int nr) {
+                            return teksten->LeesMessageBoxTekst(taal, b.hmnu, b.mnu, b.smnu, b.prog, nr);
+                        },
+                        &o.kern.ui};
+}
+
+ExterneTeams LeesExterneTeams(db::Database& db, int lid)
+{
+    const auto e = LeesExternLid(db, lid);
+    return e ? ExterneTeams{e->TeamBond, e->TeamClub} : ExterneTeams{};
+}
+
+ExterneTeamsWeergave LeesExterneTeamsWeergave(const BondsSpelersOmgeving& o, int lid)
+{
+    ExterneTeamsWeergave w;
+    if (const auto e = LeesExternLid(o.kern.db, lid)) {
+        w.teams = {e->TeamBond, e->TeamClub};
+        if (e->HeeftPersoon)
+            w.naam = e->Voornaam + QLatin1Char(' ') + e->Naam;
+    }
+    return w;
+}
+
+TeamsOpslag SlaExterneTeamsOp(const BondsSpelersOmgeving& o, int lid, const VeldInvoer<ExterneTeams>& invoer)
+{
+    db::Database& db = o.kern.db;
+    const ExterneTeams oud = LeesExterneTeams(db, lid);
+    ExterneTeams nieuw = oud;
+    const int aantal = o.jaar.AantalTeams;
+    for (const Field<ExterneTeams>& f : fieldsOf<ExterneTeams>().fields) {
+        const QString tekst = invoer.Tekst(f).tekst;
+        const Vakoordeel oordeel = LeesVak(f, tekst, nieuw, o.kern.formaat, o.kern.vandaag);
+        const int waarde = f.value(nieuw, f).toInt();
+        if (oordeel == Vakoordeel::Onleesbaar || tekst.trimmed().isEmpty()) {
+            o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(4, 1, 1, 1, 3));
+            return TeamsOpslag::Geweigerd;
+        }
+        if (oordeel == Vakoordeel::Buiten || waarde > aantal) {
+            o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(4, 1, 1, 1, 1) + QLatin1Char(' ') + QString::number(aantal));
+            return TeamsOpslag::Geweigerd;
+        }
+    }
+    const bool heeftRij = LeesExternLid(db, lid).has_value();
+    if (heeftRij && nieuw == oud)
+        return TeamsOpslag::Ongewijzigd;
+    const bool gedaan = FoutMelding{o.kern.ui, o.kern.Bericht(4, 1, 1, 1, 4)}.Voer([&] {
+        db::Transaction tr(db);
+        SchrijfExterneTeams(db, lid, o.kern.sel.HuidigJaar, nieuw.TeamBond, nieuw.TeamClub);
+        if (nieuw.TeamBond != oud.TeamBond)
+            ZetLaagsteTeam(db, lid, nieuw.TeamBond);
+        tr.commit();
+    });
+    return gedaan ? TeamsOpslag::Opgeslagen : TeamsOpslag::Geweigerd;
+}
+
+} // namespace club::bond

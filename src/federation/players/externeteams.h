@@ -1,0 +1,53 @@
+// The federation teams of one member: the team he is registered for at the federation and the team the
+// club has him play for. Read, checked both before anything is written, and stored in one transaction
+// with the lowest team he may play for when his federation team changed.
+#pragma once
+
+#include "app/records/fields.h"
+#include "app/state/veldinvoer.h"
+#include "federation/players/bondsomgeving.h"
+
+#include <optional>
+
+namespace club::bond {
+
+struct ExterneTeams {
+    int TeamBond = 0;
+    int TeamClub = 0;
+    friend bool operator==(const ExterneTeams&, const ExterneTeams&) = default;
+};
+
+} // namespace club::bond
+
+namespace club {
+// Both teams are whole numbers from 1 to 20 (the most club teams a season has); the save refuses a team
+// above the season's number of teams with message 1 of the block 4/1/1/1.
+template <>
+const FieldTable<bond::ExterneTeams>& fieldsOf<bond::ExterneTeams>();
+} // namespace club
+
+namespace club::bond {
+
+// The rules of the two boxes: the season's formats, the block's messages, told to the user.
+Invoerregels ExterneTeamsRegels(const BondsSpelersOmgeving& o);
+
+// Member `lid`'s teams as stored; both 0 when he has no federation row.
+ExterneTeams LeesExterneTeams(db::Database& db, int lid);
+
+// What the federation teams' dialog shows of member `lid`: his name ("" when he has no person row) and
+// his teams.
+struct ExterneTeamsWeergave {
+    QString naam;
+    ExterneTeams teams;
+};
+ExterneTeamsWeergave LeesExterneTeamsWeergave(const BondsSpelersOmgeving& o, int lid);
+
+enum class TeamsOpslag { Opgeslagen, Ongewijzigd, Geweigerd };
+
+// Stores the boxes of `invoer` for member `lid` of the context's season: both teams read and checked
+// first (a refusal is told and nothing is written); then his federation row (made when missing) and,
+// when his federation team changed, the lowest team he may play for, in one transaction. A database
+// failure is told (message 4/1/1/1 number 4) and counts as refused.
+TeamsOpslag SlaExterneTeamsOp(const BondsSpelersOmgeving& o, int lid, const VeldInvoer<ExterneTeams>& invoer);
+
+} // namespace club::bond

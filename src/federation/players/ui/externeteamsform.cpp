@@ -1,0 +1,113 @@
+#include "externeteamsform.h"
+
+#include "app/state/diensten.h"
+#include "app/state/helponderwerpen.h"
+#include "app/state/programma.h"
+#include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/sluitvraag.h"
+#include "federation/players/ui/bondsui.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace club {
+
+TWijzigExtSpelerForm::TWijzigExtSpelerForm(Programma& p, Diensten& d, QWidget* parent, int lidnummer)
+    : QDialog(parent), p_(p), lid_(lidnummer)
+{
+    setObjectName(QStringLiteral("WijzigExtSpelerForm"));
+    const double schaal = logicalDpiX() / 96.0;
+    auto S = [schaal](int px) { return qRound(px * schaal); };
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(S(20), S(12), S(20), S(10));
+    naam = new QLabel(this);
+    naam->setObjectName(QStringLiteral("Label3"));
+    naam->setTextFormat(Qt::PlainText);
+    v->addWidget(naam);
+    auto* rooster = new QGridLayout;
+    teamBond = benoemd::Edit(this, 2);
+    teamClub = benoemd::Edit(this, 3);
+    teamBond->setMaximumWidth(S(60));
+    teamClub->setMaximumWidth(S(60));
+    rooster->addWidget(benoemd::Label(this, 1, QStringLiteral("Bondsteam:"), teamBond), 0, 0);
+    rooster->addWidget(teamBond, 0, 1);
+    rooster->addWidget(benoemd::Label(this, 2, QStringLiteral("Clubteam:"), teamClub), 1, 0);
+    rooster->addWidget(teamClub, 1, 1);
+    rooster->setColumnStretch(2, 1);
+    v->addLayout(rooster);
+    auto* knoppen = new QHBoxLayout;
+    helpKnop = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
+    opslaanKnop = benoemd::Knop(this, 1, QStyle::SP_DialogSaveButton);
+    annuleerKnop = benoemd::Knop(this, 3, QStyle::SP_DialogCancelButton);
+    knoppen->addWidget(helpKnop);
+    knoppen->addStretch(1);
+    knoppen->addWidget(opslaanKnop);
+    knoppen->addWidget(annuleerKnop);
+    v->addSpacing(S(8));
+    v->addLayout(knoppen);
+    LeesObjectTekst(p, 4, 1, 1, 1, this);
+
+    const bond::BondsSpelersOmgeving o = bond::BondsSpelersVan(p_);
+    const bond::ExterneTeamsWeergave w = bond::LeesExterneTeamsWeergave(o, lid_);
+    naam->setText(w.naam);
+    velden_ = std::make_unique<Veldbesturing<bond::ExterneTeams>>(
+        *this, std::vector<Besturingsregel<bond::ExterneTeams>>{Bestuur<&bond::ExterneTeams::TeamBond>("Edit2"),
+                                                                 Bestuur<&bond::ExterneTeams::TeamClub>("Edit3")});
+    velden_->Beperk(bond::ExterneTeamsRegels(o));
+    bijOpenen_.Vul(w.teams);
+    for (auto& [veld, vak] : bijOpenen_.Teksten)
+        if (vak.tekst == QLatin1String("0"))
+            vak.tekst.clear(); // a new federation player has no teams yet
+    velden_->Toon(bijOpenen_);
+
+    connect(opslaanKnop, &QPushButton::clicked, this, &TWijzigExtSpelerForm::SlaOpEnSluitAf);
+    connect(annuleerKnop, &QPushButton::clicked, this, &TWijzigExtSpelerForm::reject);
+    HelpBij(helpKnop, d, HelpOnderwerp::BondsSpelerTeams);
+}
+
+VeldInvoer<bond::ExterneTeams> TWijzigExtSpelerForm::Invoer() const
+{
+    VeldInvoer<bond::ExterneTeams> in = bijOpenen_;
+    velden_->Lees(in);
+    return in;
+}
+
+bool TWijzigExtSpelerForm::Gewijzigd() const
+{
+    const VeldInvoer<bond::ExterneTeams> in = Invoer();
+    for (const auto& [veld, vak] : in.Teksten)
+        if (vak.tekst.trimmed() != bijOpenen_.Teksten.at(veld).tekst)
+            return true;
+    return false;
+}
+
+bool TWijzigExtSpelerForm::Opslaan()
+{
+    const bond::TeamsOpslag u = bond::SlaExterneTeamsOp(bond::BondsSpelersVan(p_), lid_, Invoer());
+    if (u == bond::TeamsOpslag::Geweigerd) {
+        teamBond->setFocus();
+        return false;
+    }
+    bijOpenen_ = Invoer();
+    return true;
+}
+
+void TWijzigExtSpelerForm::SlaOpEnSluitAf()
+{
+    if (Opslaan())
+        accept();
+}
+
+void TWijzigExtSpelerForm::reject()
+{
+    SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(4, 1, 1, 1, 2), [this] { return Opslaan(); });
+}
+
+} // namespace club

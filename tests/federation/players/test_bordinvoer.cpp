@@ -1,0 +1,216 @@
+// Entering a match board by board: colours, placing players, the check, storing, reading back and
+// correcting, the club team's last entered board round, and a failure midway.
+#include "clubbouwer.h"
+#include "testsupport.h"
+
+#include "app/state/programma.h"
+#include "app/texts/tekstbestanden.h"
+#include "federation/players/bordinvoer.h"
+#include "federation/players/herberekenen.h"
+#include "federation/tabellen/bordresultaten.h"
+#include "members/tabellen/leden.h"
+
+#include <gtest/gtest.h>
+
+using namespace club;
+using namespace club::bond;
+using namespace club::test;
+
+namespace {
+
+constexpr int InvoerJaar = 2024;
+
+TEST(BordInvoerRegels, KleurenRondenEnGemiddelde)
+{
+    // Colour of boards 1..4: home and away, board 1 of the home team white (0) or black (1).
+    struct Geval {
+        bool thuis;
+        int kleur1;
+        std::vector<bool> wit;
+    };
+    for (const Geval& g : std::vector<Geval>{{true, 0, {true, false, true, false}},
+                                             {false, 0, {false, true, false, true}},
+                                             {true, 1, {false, true, false, true}}})
+        for (int b = 1; b <= 4; ++b)
+            EXPECT_EQ(BordIsWit(b, g.thuis, g.kleur1), g.wit[size_t(b - 1)]) << g.thuis << g.kleur1 << b;
+    EXPECT_EQ(RondenEnkeleCompetitie(7), 7);
+    EXPECT_EQ(RondenEnkeleCompetitie(8), 7);
+    EXPECT_EQ(RondenEnkeleCompetitie(6), 5);
+    EXPECT_EQ(RondenEnkeleCompetitie(0), 1);
+    auto met = [](std::vector<int> r) {
+        std::vector<BordPositie> b(r.size());
+        for (size_t i = 0; i < r.size(); ++i)
+            if (r[i])
+                b[i].rating = r[i];
+        return GemiddeldeRating(b);
+    };
+    EXPECT_EQ(met({1850, 1851}), 1850);
+    EXPECT_EQ(met({1851, 1852, 0}), 1852);
+    EXPECT_FALSE(met({0, 0}));
+}
+
+struct BordInvoer : ::testing::Test {
+    ScriptedUi ui;
+    TempDb t;
+    Programma p{TProgramma::Schaken, ui};
+
+    BordInvoer()
+    {
+        ClubBouwer::NieuweDatabase(p.db, t.path(QStringLiteral("borden.sqlite")));
+        VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+        p.sel.HuidigJaar = InvoerJaar;
+        p.sel.HuidigeTaal = TaalNederlands;
+        p.Jaargegevens.AantalTeams = 2;
+        p.Jaargegevens.PuntenWinstExtSpeler = 1;
+        p.Jaargegevens.PuntenRemiseExtSpeler = 0.5;
+        p.ClubTeamGegevens.Gegevens[1].Poule = 1;
+        p.ClubTeamGegevens.Gegevens[2].Poule = 2;
+        p.ClubTeamGegevens.Gegevens[1].LaatstIngevoerdeBordRonde = 2;
+        EXPECT_TRUE(p.ClubTeamGegevens.Write(p.db, p.sel, 2, 0));
+        EXPECT_TRUE(p.ClubTeamGegevens.Write(p.db, p.sel, 2, 0));
+        p.Poulegegevens.Gegevens[1].AantalBordenPerTeam = 8;
+        p.Poulegegevens.Gegevens[1].AantalTeamsInPoule = 7;
+        p.Poulegegevens.Gegevens[2].AantalBordenPerTeam = 4;
+        ClubBouwer b(p.db, InvoerJaar);
+        b.speler(1, QStringLiteral("Jan"), QStringLiteral("Berg"), {.speeltExtern = true})
+            .speler(2, QStringLiteral("Piet"), QStringLiteral("Aalders"), {.speeltExtern = true})
+            .speler(3, QStringLiteral("Kees"), QStringLiteral("Dekker"), {.speeltExtern = true})
+            .speler(4, QStringLiteral("Ans"), QStringLiteral("Vos"), {.speeltExtern = false});
+        SchrijfExterneTeams(p.db, 1, InvoerJaar, 1, 1);
+        SchrijfExterneTeams(p.db, 2, InvoerJaar, 2, 2);
+        SchrijfExterneTeams(p.db, 3, InvoerJaar, 2, 2);
+        SchrijfExterneTeams(p.db, 4, InvoerJaar, 2, 2);
+        EXPECT_TRUE(HerberekenBondsspelers(BondsSpelersOmgeving{Omgeving::Van(p), p.Jaargegevens, p.ClubTeamGegevens}));
+    }
+    BordInvoerOmgeving om() { return {Omgeving::Van(p), p.Jaargegevens, p.ClubTeamGegevens, p.Poulegegevens}; }
+    int libr(int team)
+    {
+        TClubTeamGeg c;
+        Selectie sel = p.sel;
+        c.Read(p.db, sel, 2);
+        return c.Gegevens[team].LaatstIngevoerdeBordRonde;
+    }
+};
+
+// Who may play: federation players registered for this team or a lower one.
+TEST_F(BordInvoer, KandidatenVanHetTeam)
+{
+    BordInvoerSessie s(om());
+    s.Laad(2, 1);
+    std::vector<int> leden;
+    for (const BordKandidaat& k : s.Kandidaten(false))
+        leden.push_back(k.lid);
+    EXPECT_EQ(leden, (std::vector<int>{2, 3})); // by name; member 1 is registered for team 1, member 4 plays no federation games
+    s.Laad(1, 1);
+    leden.clear();
+    for (const BordKandidaat& k : s.Kandidaten(true))
+        leden.push_back(k.lid);
+    EXPECT_EQ(leden, (std::vector<int>{1, 2, 3}));
+}
+
+// Three of eight boards filled: the check finds the incomplete match; stored, eight rows come back
+// (five empty), an away match comes back away, and a correction replaces the match.
+TEST_F(BordInvoer, OpgeslagenTeruggelezenEnVerbeterd)
+{
+    BordInvoerSessie s(om());
+    s.Laad(1, 3);
+    EXPECT_TRUE(s.NieuweRonde());
+    EXPECT_TRUE(s.Thuis());
+    s.ZetThuis(false);
+    const auto kandidaten = s.Kandidaten(false); // Aalders, Berg, Dekker
+    int bord = -1;
+    EXPECT_EQ(s.PlaatsSpeler(0, kandidaten[1], &bord), BordInvoerSessie::Plaatsing::Geplaatst);
+    EXPECT_EQ(bord, 0);
+    EXPECT_EQ(s.PlaatsSpeler(0, kandidaten[1]), BordInvoerSessie::Plaatsing::AlGeplaatst);
+    s.PlaatsSpeler(0, kandidaten[0], &bord);
+    EXPECT_EQ(bord, 1);
+    s.PlaatsSpeler(5, kandidaten[2], &bord);
+    EXPECT_EQ(bord, 5);
+    EXPECT_EQ(s.Controleer().bordZonderUitslag, 0);
+    s.ZetUitslag(0, BordResultaat::Winst);
+    s.ZetUitslag(1, BordResultaat::Afgebroken);
+    s.ZetUitslag(5, BordResultaat::Verlies);
+    s.ZetRating(0, 2100);
+    const auto c = s.Controleer();
+    EXPECT_FALSE(c.bordZonderUitslag);
+    EXPECT_TRUE(c.onvolledig);
+    ASSERT_TRUE(s.SlaOp());
+    EXPECT_TRUE(s.Opgeslagen());
+    EXPECT_EQ(libr(1), 3);
+
+    const auto rijen = BordenVanWedstrijd(p.db, InvoerJaar, 1, 3);
+    ASSERT_EQ(rijen.size(), 8u);
+    EXPECT_EQ(std::count_if(rijen.begin(), rijen.end(), [](const BordUitslag& r) { return r.LidNummer == 0 && r.GeenUitslag; }), 5);
+    EXPECT_EQ(rijen[0].Kleur, QStringLiteral("Z"));
+    EXPECT_TRUE(rijen[1].Afgebroken);
+    EXPECT_EQ(rijen[1].Score, 1);
+
+    BordInvoerSessie terug(om());
+    terug.Laad(1, 3);
+    EXPECT_FALSE(terug.Thuis());
+    EXPECT_EQ(terug.Borden(), s.Borden());
+    EXPECT_EQ(terug.Borden()[0].naam, QStringLiteral("Berg"));
+    EXPECT_EQ(terug.BordSpelers(), (std::vector<int>{1, 2, 0, 0, 0, 3, 0, 0}));
+
+    terug.ZetUitslag(5, BordResultaat::Remise);
+    terug.Wis(1);
+    ASSERT_TRUE(terug.SlaOp());
+    BordInvoerSessie derde(om());
+    derde.Laad(1, 3);
+    EXPECT_EQ(derde.BordSpelers(), (std::vector<int>{1, 0, 0, 0, 0, 3, 0, 0}));
+    EXPECT_EQ(derde.Borden()[5].uitslag, BordResultaat::Remise);
+}
+
+// A match of results by default alone is stored (it is not dropped as empty); clearing every player of
+// the last entered round lowers that round, in an earlier round it stays.
+TEST_F(BordInvoer, ReglementairEnLeegmaken)
+{
+    BordInvoerSessie s(om());
+    s.Laad(1, 3);
+    s.ZetUitslag(2, BordResultaat::ReglVerlies);
+    ASSERT_TRUE(s.SlaOp());
+    const auto rijen = BordenVanWedstrijd(p.db, InvoerJaar, 1, 3);
+    ASSERT_EQ(rijen.size(), 8u);
+    EXPECT_EQ(rijen[2].WedstrijdType, 2);
+    EXPECT_EQ(rijen[2].LidNummer, 0);
+    EXPECT_EQ(libr(1), 3);
+
+    s.Wis(2);
+    ASSERT_TRUE(s.SlaOp());
+    EXPECT_TRUE(BordenVanWedstrijd(p.db, InvoerJaar, 1, 3).empty());
+    EXPECT_EQ(libr(1), 2);
+    s.Laad(1, 1);
+    ASSERT_TRUE(s.SlaOp());
+    EXPECT_EQ(libr(1), 2);
+}
+
+// Rounds offered: never past one after the last entered round, nor past a double round robin.
+TEST_F(BordInvoer, HoogsteRonde)
+{
+    BordInvoerSessie s(om());
+    s.Laad(1, 2);
+    EXPECT_EQ(s.HoogsteRonde(), 3);
+    p.ClubTeamGegevens.Gegevens[1].LaatstIngevoerdeBordRonde = 14;
+    s.Laad(1, 14);
+    EXPECT_EQ(s.HoogsteRonde(), 14);
+}
+
+// A failure while storing is told and leaves the rows, the club team's round and the session as they were.
+TEST_F(BordInvoer, FoutHalverwegeLaatAllesStaan)
+{
+    BordInvoerSessie s(om());
+    s.Laad(1, 3);
+    s.PlaatsSpeler(0, s.Kandidaten(false)[0]);
+    s.PlaatsSpeler(0, s.Kandidaten(false)[1]);
+    p.db.exec(QStringLiteral("CREATE TRIGGER weiger BEFORE INSERT ON BrdUitsl WHEN NEW.Bord = 2 "
+                             "BEGIN SELECT RAISE(ABORT, 'weiger'); END"));
+    EXPECT_FALSE(s.SlaOp());
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(BordenVanWedstrijd(p.db, InvoerJaar, 1, 3).empty());
+    EXPECT_EQ(libr(1), 2);
+    EXPECT_EQ(p.ClubTeamGegevens.Gegevens[1].LaatstIngevoerdeBordRonde, 2);
+    EXPECT_TRUE(s.Gewijzigd());
+    EXPECT_FALSE(s.Opgeslagen());
+}
+
+} // namespace

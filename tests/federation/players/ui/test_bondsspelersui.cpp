@@ -1,0 +1,124 @@
+// The federation players' dialogs offscreen: their captions in both languages, the board results entry
+// storing a match and recalculating when it closes, the federation teams of a member refusing a team
+// the season does not have, and the copy into an internal round.
+#include "bondsclub.h"
+
+#include "app/ui/kit/dialoogregister.h"
+#include "app/ui/kit/mycontrols.h"
+#include "federation/players/herberekenen.h"
+#include "federation/players/ui/borduitslagenform.h"
+#include "federation/players/ui/bondsui.h"
+#include "federation/players/ui/dialogen.h"
+#include "federation/players/ui/externeteamsform.h"
+#include "federation/players/ui/kopieerform.h"
+#include "federation/players/ui/sorterenform.h"
+#include "federation/players/ui/spelergegevensform.h"
+#include "federation/tabellen/bordresultaten.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace club::test {
+
+TEST(BondsspelersUi, TitelsInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        MaakBondsclub(p);
+        auto titel = [&](int m, int s, int pr) { return p.teksten.Lees(taal, 4, m, s, pr, 7, 0).Tekst; };
+        TWijzigExtSpelerForm teams(p, o.d, nullptr, 3);
+        EXPECT_EQ(teams.windowTitle(), titel(1, 1, 1));
+        EXPECT_EQ(teams.naam->text(), QStringLiteral("Émile Ørsted & <b>Zn</b>"));
+        EXPECT_EQ(teams.naam->textFormat(), Qt::PlainText);
+        TExtSpelersUitslagenForm invoer(p, o.d);
+        EXPECT_TRUE(invoer.windowTitle().startsWith(titel(4, 1, 0)));
+        TBord2CompetitieRondeForm kopie(p, o.d, nullptr, 1, 1);
+        EXPECT_EQ(kopie.windowTitle(), titel(4, 1, 1));
+        TExtSpelersSorterenForm sorteren(p, o.d);
+        EXPECT_EQ(sorteren.windowTitle(), titel(1, 2, 0));
+    }
+}
+
+// A match entered through the dialog: players selected onto boards, results by the keys' buttons, stored
+// by "save and close", which recalculates the federation players.
+TEST(BondsspelersUi, BorduitslagenInvoerenEnOpslaan)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    MaakBondsclub(p);
+    DialoogRegister r;
+    RegistreerBondsspelerDialogen(r);
+    for (const char* k : {"TExtSpelersUitslagenForm", "TExtSpelersSorterenForm", "TWijzigExtSpelerForm"})
+        EXPECT_TRUE(r.Heeft(QString::fromLatin1(k))) << k;
+    ASSERT_TRUE(bond::HerberekenBondsspelers(bond::BondsSpelersVan(p)));
+    TExtSpelersUitslagenForm f(p, o.d);
+    f.show();
+    // Team 1: its own players and the one registered for team 2, by name.
+    ASSERT_EQ(f.spelers->topLevelItemCount(), 3);
+    EXPECT_EQ(f.spelers->topLevelItem(2)->text(1), QStringLiteral("Vries"));
+    EXPECT_FALSE(f.nieuweRonde->isHidden());
+    f.spelers->setCurrentItem(f.spelers->topLevelItem(2));
+    f.Selecteer();
+    f.borden->setCurrentItem(f.borden->topLevelItem(0));
+    f.ZetUitslag(bond::BordResultaat::Winst);
+    EXPECT_EQ(f.borden->topLevelItem(0)->text(4), QStringLiteral("1-0"));
+    EXPECT_EQ(f.borden->topLevelItem(0)->text(2), QStringLiteral("Vries"));
+    o.ui.answers = {Answer::Yes}; // three boards are empty: save anyway
+    f.SlaOpEnSluitAf();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    const auto rijen = bond::BordenVanWedstrijd(p.db, p.sel.HuidigJaar, 1, 1);
+    ASSERT_EQ(rijen.size(), 4u);
+    EXPECT_EQ(rijen[0].LidNummer, 2);
+    EXPECT_EQ(rijen[0].Score, 2);
+    EXPECT_EQ(p.ClubTeamGegevens.Gegevens[1].LaatstIngevoerdeBordRonde, 1);
+}
+
+// The federation teams of a member: a team above the season's number is refused and nothing is stored;
+// closing with changes asks first.
+TEST(BondsspelersUi, TeamsVanEenLid)
+{
+    AlgemeenOmgeving o(TaalEngels);
+    Programma& p = *o.p;
+    MaakBondsclub(p);
+    TWijzigExtSpelerForm f(p, o.d, nullptr, 1);
+    f.show();
+    EXPECT_EQ(f.teamBond->text(), QStringLiteral("1"));
+    f.teamClub->setText(QStringLiteral("3"));
+    f.teamClub->setModified(true);
+    f.SlaOpEnSluitAf();
+    ASSERT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(4, 1, 1, 1, 1) + QStringLiteral(" 2"));
+    EXPECT_EQ(bond::LeesExterneTeams(p.db, 1), (bond::ExterneTeams{1, 1}));
+    f.teamClub->setText(QStringLiteral("2"));
+    o.ui.answers = {Answer::Yes};
+    f.reject();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(bond::LeesExterneTeams(p.db, 1), (bond::ExterneTeams{1, 2}));
+}
+
+// The recalculation's window does its work once shown and closes confirmed; the statistics window then
+// shows the player's figures with his own-team percentages (a win with white, a draw with black: 100 and 50).
+TEST(BondsspelersUi, HerberekenenEnGegevens)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    MaakBondsclub(p);
+    p.ClubTeamGegevens.Gegevens[1].LaatstIngevoerdeBordRonde = 2;
+    bond::VoegBordUitslagToe(p.db, {p.sel.HuidigJaar, 1, 1, 1, 1, 2, QStringLiteral("W"), false, false, 0, 0});
+    bond::VoegBordUitslagToe(p.db, {p.sel.HuidigJaar, 1, 2, 1, 1, 1, QStringLiteral("Z"), false, false, 0, 0});
+    TExtSpelersSorterenForm sorteren(p, o.d);
+    EXPECT_EQ(sorteren.exec(), QDialog::Accepted);
+    TExtSpelergegevensForm f(p, o.d, nullptr, 1);
+    EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral(" Anna Bakker")));
+    EXPECT_EQ(f.Waarde(1), QStringLiteral("1,5")); // the program's decimal comma in Dutch
+    EXPECT_EQ(f.Waarde(6), QStringLiteral("1"));
+    EXPECT_EQ(f.Waarde(11), QStringLiteral("100"));
+    EXPECT_EQ(f.Waarde(12), QStringLiteral("50"));
+    TExtSpelergegevensForm geen(p, o.d, nullptr, 2);
+    EXPECT_EQ(geen.Waarde(11), QStringLiteral("-"));
+}
+
+} // namespace club::test

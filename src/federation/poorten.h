@@ -8,5 +8,8 @@ namespace club::bond {
 
 // Ranks the federation players again (after the member list changed them).
 inline constexpr DialoogPoort<GeenArgument, Afloop> ExterneSpelersSorteren{"TExtSpelersSorterenForm"};
+// Changes the federation teams of a member; how it ends: whether it stored a change.
+enum class ExtSpelerAfloop : int { Geannuleerd = 2, Opgeslagen = 6 };
+inline constexpr DialoogPoort<Lidnummer, ExtSpelerAfloop> WijzigExtSpeler{"TWijzigExtSpelerForm"};
 
 } // namespace club::bond

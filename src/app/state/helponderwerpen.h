@@ -73,8 +73,15 @@ enum class HelpOnderwerp {
     TPRlijst,
     Spelerslijst,
     Ledenlijst,
+    BondsSpelers,
+    BondsRanglijst,
+    BondsRanglijstPerTeam,
+    BondsTeamOverzicht,
+    BondsAfgebroken,
+    BondsGeenUitslag,
+    BondsBorduitslagen,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::Ledenlijst;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::BondsBorduitslagen;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -145,6 +152,13 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::TPRlijst: return QStringLiteral("CompOvzTPRlijst.htm");
     case HelpOnderwerp::Spelerslijst: return QStringLiteral("SpelersLijst.htm");
     case HelpOnderwerp::Ledenlijst: return QStringLiteral("LedenLijst.htm");
+    case HelpOnderwerp::BondsSpelers: return QStringLiteral("BondsCompBestSpelers.htm");
+    case HelpOnderwerp::BondsRanglijst: return QStringLiteral("BondsCompOvzSpelerRanglijst.htm");
+    case HelpOnderwerp::BondsRanglijstPerTeam: return QStringLiteral("BondsCompOvzSpTeamRanglijst.htm");
+    case HelpOnderwerp::BondsTeamOverzicht: return QStringLiteral("BondsCompOvzSpelersPerTeam.htm");
+    case HelpOnderwerp::BondsAfgebroken: return QStringLiteral("BondsCompOvzAfgebrPartijen.htm");
+    case HelpOnderwerp::BondsGeenUitslag: return QStringLiteral("BondsCompOvzGeenBordUitsl.htm");
+    case HelpOnderwerp::BondsBorduitslagen: return QStringLiteral("BondsCompOvzBordUitslagen.htm");
     }
     return QString();
 }

@@ -89,6 +89,24 @@ bool OpRang(const BondsSpelerRij& a, const BondsSpelerRij& b)
     return a.RangNummerExtern < b.RangNummerExtern;
 }
 
+// The columns of a ranking list: rank and names, the team columns of the given widths (hidden
+// without them), the own-team games and points, the three percentages and the adjourned games.
+std::vector<listkit::Column> RangKolommen(const QStringList& k, const std::vector<int>& teamBreedtes, const Schakelaars& s,
+                                          const LijstKop& kop)
+{
+    using listkit::Alignment;
+    std::vector<listkit::Column> c{{k[0], 4, Alignment::Right},
+                                   {k[1], std::max(8, kop.BreedteVoornaam) + 1},
+                                   {k[2], std::max(4, kop.BreedteNaam) + 1}};
+    int i = 3;
+    for (int breedte : teamBreedtes)
+        c.push_back({k[i++], s.teamKolommen ? breedte : 0, Alignment::Right});
+    for (int breedte : {7, 7, 8, 8, 6})
+        c.push_back({k[i++], breedte, Alignment::Right});
+    c.push_back({k[i], s.afgebroken ? 4 : 0, Alignment::Right});
+    return c;
+}
+
 } // namespace
 
 Schakelaars SchakelaarsVan(const TJaargeg& j)
@@ -196,22 +214,7 @@ listkit::ListDescription Ranglijst(const std::vector<BondsSpelerRij>& rijen, con
     }
     const QStringList k = Koppen(kop, {"Nr", "VoorNaam", "Naam", "Team", "Bond", "Aantal", "Punten", "Aantal", "Punten", "Perc Wit",
                                        "Perc Zwt", "Perc", "Afg"});
-    const int team = s.teamKolommen ? 1 : 0;
-    using listkit::Alignment;
-    listkit::ListDescription d = Beschrijving({{k[0], 4, Alignment::Right},
-                                               {k[1], std::max(8, kop.BreedteVoornaam) + 1},
-                                               {k[2], std::max(4, kop.BreedteNaam) + 1},
-                                               {k[3], 5 * team, Alignment::Right},
-                                               {k[4], 5 * team, Alignment::Right},
-                                               {k[5], 7 * team, Alignment::Right},
-                                               {k[6], 7 * team, Alignment::Right},
-                                               {k[7], 7, Alignment::Right},
-                                               {k[8], 7, Alignment::Right},
-                                               {k[9], 8, Alignment::Right},
-                                               {k[10], 8, Alignment::Right},
-                                               {k[11], 6, Alignment::Right},
-                                               {k[12], s.afgebroken ? 4 : 0, Alignment::Right}},
-                                              bron, kop);
+    listkit::ListDescription d = Beschrijving(RangKolommen(k, {5, 5, 7, 7}, s, kop), bron, kop);
     // The label stands over the own-team columns: past the first seven and their separating blanks.
     if (s.teamKolommen && !kop.eigenTeamLabel.isEmpty()) {
         int voor = 0;
@@ -260,21 +263,7 @@ listkit::ListDescription RanglijstPerTeam(const std::vector<BondsSpelerRij>& rij
     }
     const QStringList k = Koppen(kop, {"Nr", "VoorNaam", "Naam", "Bond", "Aantal", "Punten", "Aantal", "Punten", "Perc Wit", "Perc Zwt",
                                        "Perc", "Afg"});
-    const int team = s.teamKolommen ? 1 : 0;
-    using listkit::Alignment;
-    listkit::ListDescription d = Beschrijving({{k[0], 4, Alignment::Right},
-                                               {k[1], std::max(8, kop.BreedteVoornaam) + 1},
-                                               {k[2], std::max(4, kop.BreedteNaam) + 1},
-                                               {k[3], 5 * team, Alignment::Right},
-                                               {k[4], 7 * team, Alignment::Right},
-                                               {k[5], 7 * team, Alignment::Right},
-                                               {k[6], 7, Alignment::Right},
-                                               {k[7], 7, Alignment::Right},
-                                               {k[8], 8, Alignment::Right},
-                                               {k[9], 8, Alignment::Right},
-                                               {k[10], 6, Alignment::Right},
-                                               {k[11], s.afgebroken ? 4 : 0, Alignment::Right}},
-                                              bron, kop);
+    listkit::ListDescription d = Beschrijving(RangKolommen(k, {5, 7, 7}, s, kop), bron, kop);
     d.subgroupWord = kop.teamWoord.isEmpty() ? QStringLiteral("Team") : kop.teamWoord;
     d.print.perSubgroup = true;
     d.labels.subgroup = d.subgroupWord;
@@ -300,10 +289,10 @@ listkit::ListDescription TeamOverzicht(const std::vector<BondsSpelerRij>& rijen,
     const int teams = std::clamp(j.AantalTeams, 0, 20);
     auto bron = std::make_shared<Rijen>();
     for (const BondsSpelerRij& r : rijen) {
-        // The mark stands after the surname, which keeps every character.
+        // The mark stands after the surname, a blank apart, so the surname keeps every character.
         const QString mark = TeamMarkering(r, j);
         QStringList c{MetVoorvoegsel(r.Voornaam, r.Voorvoegsel),
-                      mark.isEmpty() ? r.Naam : r.Naam.leftJustified(kop.BreedteNaam) + mark, QString::number(r.TeamClub),
+                      mark.isEmpty() ? r.Naam : r.Naam.leftJustified(kop.BreedteNaam) + QLatin1Char(' ') + mark, QString::number(r.TeamClub),
                       r.TeamBond > 0 ? QString::number(r.TeamBond) : QStringLiteral("-"),
                       r.LaagsteTeam > 0 ? QString::number(r.LaagsteTeam) : QStringLiteral("-")};
         const auto p = partijen.find(r.Lidnummer);
@@ -326,7 +315,7 @@ listkit::ListDescription TeamOverzicht(const std::vector<BondsSpelerRij>& rijen,
     const QStringList k = Koppen(kop, nl);
     using listkit::Alignment;
     std::vector<listkit::Column> kolommen{{k[0], std::max<int>(kop.BreedteVoornaam, int(k[0].size())) + 1},
-                                          {k[1], std::max<int>(kop.BreedteNaam + 1, int(k[1].size())) + 1},
+                                          {k[1], std::max<int>(kop.BreedteNaam + 2, int(k[1].size())) + 1},
                                           {k[2], 5, Alignment::Right},
                                           {k[3], 5, Alignment::Right},
                                           {k[4], 8, Alignment::Right}};
@@ -355,6 +344,63 @@ listkit::ListDescription BordLijst(const std::vector<bond::BordRij>& rijen, cons
                          {k[3], 18},
                          {k[4], 18},
                          {k[5], 14}},
+                        bron, kop);
+}
+
+// ---- The board results of a match ----------------------------------------------------------------
+
+BordTeksten BordUitslagTeksten(const TJaargeg& j, bool dammen, const QString& remiseWoord, const QString& afgebrokenWoord,
+                               const FormatSettings& fmt)
+{
+    if (!dammen)
+        return {QStringLiteral("1-0"), remiseWoord, QStringLiteral("0-1"), afgebrokenWoord};
+    const int cijfers = SchakelaarsVan(j).cijfersPunten;
+    auto p = [&](double v) { return FloatToStrF(v, FloatFormat::Fixed, 3, cijfers, fmt).trimmed(); };
+    const QString winst = p(j.PuntenWinstExtSpeler), remise = p(j.PuntenRemiseExtSpeler), verlies = p(j.PuntenVerliesExtSpeler);
+    return {winst + QLatin1Char('-') + verlies, remise + QLatin1Char('-') + remise, verlies + QLatin1Char('-') + winst, afgebrokenWoord};
+}
+
+QString BordUitslag(const bond::BordUitslag& b, const BordTeksten& t)
+{
+    if (b.GeenUitslag)
+        return QString();
+    if (b.Afgebroken)
+        return t.afgebroken;
+    switch (b.Score) {
+    case 0: return t.verlies;
+    case 1: return t.remise;
+    default: return t.winst;
+    }
+}
+
+QString BordBestandsnaam(int team, int ronde)
+{
+    return QStringLiteral("T%1R%2Brd").arg(team, 2, 10, QLatin1Char('0')).arg(ronde, 2, 10, QLatin1Char('0'));
+}
+
+listkit::ListDescription BordUitslagenLijst(const std::vector<bond::BordRij>& rijen, int borden, const BordTeksten& t,
+                                            bool ratingExtern, const LijstKop& kop)
+{
+    auto bron = std::make_shared<Rijen>();
+    for (const bond::BordRij& r : rijen) {
+        const bond::BordUitslag& u = r.uitslag;
+        if (borden > 0 && u.Bord > borden)
+            continue;
+        bron->rijen.push_back({{QString::number(u.Bord).rightJustified(2), r.lidGevonden ? MetVoorvoegsel(r.Voornaam, r.Voorvoegsel) : QString(),
+                                r.lidGevonden ? r.Naam : QString(), u.Kleur, BordUitslag(u, t),
+                                u.RatingTegenstander >= 1 ? QString::number(u.RatingTegenstander) : QString()},
+                               {},
+                               {},
+                               true});
+    }
+    const QStringList k = Koppen(kop, {"Bord", "Voornaam", "Naam", "Kleur", "Uitslag", "Rating Tgnst."});
+    using listkit::Alignment;
+    return Beschrijving({{k[0], 5, Alignment::Right},
+                         {k[1], std::max<int>(kop.BreedteVoornaam, int(k[1].size())) + 1},
+                         {k[2], std::max<int>(kop.BreedteNaam, int(k[2].size())) + 1},
+                         {k[3], 6, Alignment::Right},
+                         {k[4], 9, Alignment::Right},
+                         {k[5], ratingExtern ? 14 : 0, Alignment::Right}},
                         bron, kop);
 }
 

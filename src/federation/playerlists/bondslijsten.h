@@ -20,7 +20,7 @@ namespace club::bondslijsten {
 constexpr int Hmnu = 4;
 constexpr int MnuBestand = 1, SmnuRegister = 1;
 constexpr int MnuOverzichten = 2;
-constexpr int SmnuRanglijst = 1, SmnuPerTeam = 2, SmnuAfgebroken = 4, SmnuGeenUitslag = 5, SmnuTeamOverzicht = 6;
+constexpr int SmnuRanglijst = 1, SmnuPerTeam = 2, SmnuBorduitslagen = 3, SmnuAfgebroken = 4, SmnuGeenUitslag = 5, SmnuTeamOverzicht = 6;
 
 // What the season's settings switch on in the ranking lists.
 struct Schakelaars {
@@ -100,5 +100,26 @@ listkit::ListDescription TeamOverzicht(const std::vector<bond::BondsSpelerRij>& 
 // Team, round, board, first name (with prefix), surname, and `uitslag` (the adjourned or the no-result
 // word) for a board with a member; a board without a member found has empty names and result.
 listkit::ListDescription BordLijst(const std::vector<bond::BordRij>& rijen, const QString& uitslag, const LijstKop& kop);
+
+// ---- The board results of a match ----------------------------------------------------------------
+
+// The result texts of a board from the club player's side: in chess "1-0", the draw word, "0-1"; in
+// draughts the federation points of both sides ("2-0", "1.5-1.5"), with one decimal when a point value
+// has a fraction; and the adjourned word.
+struct BordTeksten {
+    QString winst, remise, verlies, afgebroken;
+};
+BordTeksten BordUitslagTeksten(const TJaargeg& j, bool dammen, const QString& remiseWoord, const QString& afgebrokenWoord,
+                               const FormatSettings& fmt);
+// The result of a board: empty without result, the adjourned word, else by its score (a default win
+// or loss shows as a win or loss).
+QString BordUitslag(const bond::BordUitslag& b, const BordTeksten& t);
+// The proposed name of a match's files: "T" team "R" round "Brd", each number in two digits.
+QString BordBestandsnaam(int team, int ronde);
+
+// Board, first name (with prefix), surname, colour, result and, when the season keeps them, the
+// opponent's rating; the boards up to `borden` (every stored board when the poule has no number).
+listkit::ListDescription BordUitslagenLijst(const std::vector<bond::BordRij>& rijen, int borden, const BordTeksten& t,
+                                            bool ratingExtern, const LijstKop& kop);
 
 } // namespace club::bondslijsten

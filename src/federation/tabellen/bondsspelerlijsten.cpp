@@ -73,13 +73,18 @@ std::map<int, std::map<int, int>> LeesPartijenPerTeam(db::Database& db, int jaar
     return uit;
 }
 
-std::vector<BordRij> LeesBordRijen(db::Database& db, int jaar, BordKeuze keuze)
+namespace {
+
+// The board results of season `jaar` that `filter` takes (SQL over alias b, with its own parameters),
+// with their members' names, by team, round and board.
+std::vector<BordRij> LeesBorden(db::Database& db, int jaar, const QString& filter, const db::Values& waarden)
 {
-    const QString filter = keuze == BordKeuze::Afgebroken ? L("COALESCE(b.Afgebroken, 0) <> 0") : L("COALESCE(b.GeenUitslag, 0) <> 0");
     db::Query q = db.query(L("SELECT b.*, l.Lidnummer AS Lid, s.Spelernummer AS Persoon, s.Voornaam, s.Voorvoegsel, s.Naam FROM BrdUitsl b")
                            + LidJoin(L("b.LidNummer"), true) + PersoonJoin(L("l.Spelernummer"), true) + L("WHERE b.Jaar = :DefJaar AND ")
                            + filter + L(" ORDER BY b.Team, b.Ronde, b.Bord"));
     q.bind(L("DefJaar"), jaar);
+    for (const auto& [naam, waarde] : waarden)
+        q.bind(naam, waarde);
     std::vector<BordRij> uit;
     for (const db::Row& r : q.all()) {
         BordRij b;
@@ -104,6 +109,18 @@ std::vector<BordRij> LeesBordRijen(db::Database& db, int jaar, BordKeuze keuze)
         uit.push_back(b);
     }
     return uit;
+}
+
+} // namespace
+
+std::vector<BordRij> LeesBordRijen(db::Database& db, int jaar, BordKeuze keuze)
+{
+    return LeesBorden(db, jaar, keuze == BordKeuze::Afgebroken ? L("COALESCE(b.Afgebroken, 0) <> 0") : L("COALESCE(b.GeenUitslag, 0) <> 0"), {});
+}
+
+std::vector<BordRij> LeesTeamBorden(db::Database& db, int jaar, int team, int ronde)
+{
+    return LeesBorden(db, jaar, L("b.Team = :DefTeam AND b.Ronde = :DefRonde"), {{L("DefTeam"), team}, {L("DefRonde"), ronde}});
 }
 
 } // namespace club::bond

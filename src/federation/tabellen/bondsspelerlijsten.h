@@ -64,4 +64,7 @@ struct BordRij {
 // nobody sat), by team, round and board.
 std::vector<BordRij> LeesBordRijen(db::Database& db, int jaar, BordKeuze keuze);
 
+// The board results of club team `team` in round `ronde` of season `jaar`, by board.
+std::vector<BordRij> LeesTeamBorden(db::Database& db, int jaar, int team, int ronde);
+
 } // namespace club::bond

@@ -9,6 +9,7 @@
 #include "competition/roundlists/ui/dialogen.h"
 #include "competition/standings/ui/dialogen.h"
 #include "competition/standingslists/ui/dialogen.h"
+#include "federation/playerlists/ui/dialogen.h"
 #include "members/ui/dialogen.h"
 #include "seasons/ui/dialogen.h"
 
@@ -27,6 +28,7 @@ DialoogRegister ProgrammaDialogen()
     RegistreerIndelingDialogen(r);
     RegistreerLedenDialogen(r);
     RegistreerRondelijstDialogen(r);
+    RegistreerBondsspelerlijstDialogen(r);
     return r;
 }
 

@@ -4,15 +4,11 @@
 #include "clubbouwer.h"
 #include "database/schema.h"
 #include "federation/playerlists/bondslijsten.h"
-#include "testsupport.h"
+#include "goldenhulp.h"
 
 #include "app/listkit/listwriters.h"
 #include "app/records/algemeen.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -98,35 +94,9 @@ struct Bondslijsten : ::testing::Test {
     }
 };
 
-// Compares with tests/data/federation/<name>; with TM_WRITE_GOLDEN set the file is written instead,
-// to be looked at before it is committed.
 void VergelijkGolden(const QByteArray& gemaakt, const QString& naam)
 {
-    const QString pad = testData(QStringLiteral("federation/") + naam);
-    QFile f(pad);
-    if (qEnvironmentVariableIsSet("TM_WRITE_GOLDEN")) {
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(gemaakt);
-        return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pad.toStdString();
-    EXPECT_EQ(QString::fromUtf8(gemaakt).toStdString(), QString::fromUtf8(f.readAll()).toStdString()) << naam.toStdString();
-}
-
-void TidyZonderFouten(const QByteArray& html)
-{
-    const QString tidy = QStandardPaths::findExecutable(QStringLiteral("tidy"));
-    if (tidy.isEmpty())
-        return;
-    QTemporaryDir dir;
-    QFile f(dir.filePath(QStringLiteral("lijst.htm")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(html);
-    f.close();
-    QProcess proc;
-    proc.start(tidy, {QStringLiteral("-q"), QStringLiteral("-e"), QStringLiteral("-utf8"), f.fileName()});
-    ASSERT_TRUE(proc.waitForFinished(30000));
-    EXPECT_LT(proc.exitCode(), 2) << proc.readAllStandardError().toStdString();
+    VergelijkMetGolden(gemaakt, QStringLiteral("federation/") + naam);
 }
 
 TEST_F(Bondslijsten, WieElkeLijstNeemt)
@@ -195,7 +165,7 @@ TEST_F(Bondslijsten, RanglijstBestandenLatenSpelersZonderPartijenWeg)
     const QByteArray html = listkit::htmlList(d, Html());
     EXPECT_FALSE(html.contains("<script>")) << "names are text, not markup";
     VergelijkGolden(html, QStringLiteral("Exrnglst.htm"));
-    TidyZonderFouten(html);
+    HtmlZonderFouten(html);
 }
 
 TEST_F(Bondslijsten, PerTeamNummertDeAfdrukPerTeam)
@@ -225,13 +195,13 @@ TEST_F(Bondslijsten, TeamOverzichtMetMarkeringen)
     EXPECT_EQ(TeamMarkering(geenTeam, j), "");
 
     const listkit::ListDescription d = TeamOverzicht(r, bond::LeesPartijenPerTeam(t.db, Jaar), j, Kop(QStringLiteral("Teamoverzicht")));
-    EXPECT_EQ(d.rows->cell(2, 1, listkit::Output::Text), "</td><script>x</script>!") << "the mark after the whole surname";
+    EXPECT_EQ(d.rows->cell(2, 1, listkit::Output::Text), "</td><script>x</script> !") << "the mark after the whole surname";
     EXPECT_EQ(d.rows->cell(0, 5, listkit::Output::Text), "4");
     EXPECT_EQ(d.rows->cell(0, 6, listkit::Output::Text), ".") << "no games in team 2";
     EXPECT_EQ(d.columns[7].width, 0) << "team 3 is none of the season's";
     const QByteArray html = listkit::htmlList(d, Html());
     VergelijkGolden(html, QStringLiteral("Splteam.htm"));
-    TidyZonderFouten(html);
+    HtmlZonderFouten(html);
 }
 
 TEST_F(Bondslijsten, AfgebrokenEnZonderUitslag)
@@ -259,6 +229,45 @@ TEST_F(Bondslijsten, AfgebrokenEnZonderUitslag)
     EXPECT_EQ(geen[1].uitslag.LidNummer, 0);
 }
 
+TEST_F(Bondslijsten, BorduitslagenVanEenWedstrijd)
+{
+    ClubBouwer b(t.db, Jaar);
+    b.bordUitslag({.Team = 1, .Ronde = 3, .Bord = 1, .LidNummer = 2, .Score = 2, .Kleur = "W", .RatingTegenstander = 1850});
+    b.bordUitslag({.Team = 1, .Ronde = 3, .Bord = 2, .LidNummer = 1, .Score = 1, .Kleur = "Z"});
+    b.bordUitslag({.Team = 1, .Ronde = 3, .Bord = 3, .LidNummer = 4, .Score = 1, .Kleur = "W", .Afgebroken = true});
+    b.bordUitslag({.Team = 1, .Ronde = 3, .Bord = 4, .LidNummer = 0, .Score = 0, .Kleur = "Z", .WedstrijdType = 2});
+    b.bordUitslag({.Team = 1, .Ronde = 3, .Bord = 5, .LidNummer = 5, .Kleur = "W", .GeenUitslag = true});
+    b.bordUitslag({.Team = 1, .Ronde = 4, .Bord = 1, .LidNummer = 5, .Score = 2, .Kleur = "W"});
+
+    const BordTeksten schaak = BordUitslagTeksten(j, false, QStringLiteral("rem"), QStringLiteral("afgebr."), fmt);
+    const std::vector<bond::BordRij> rijen = bond::LeesTeamBorden(t.db, Jaar, 1, 3);
+    ASSERT_EQ(rijen.size(), 5u) << "one round of one team";
+    const listkit::ListDescription d = BordUitslagenLijst(rijen, 4, schaak, true, Kop(QStringLiteral("Borduitslagen team 1 ronde 3")));
+    ASSERT_EQ(d.rowCount(), 4) << "the boards beyond the poule's number are not shown";
+    EXPECT_EQ(d.rows->cell(3, 4, listkit::Output::Text), "0-1") << "a loss by default shows as a loss";
+    EXPECT_EQ(d.rows->cell(2, 4, listkit::Output::Text), "afgebr.");
+    EXPECT_EQ(BordUitslagenLijst(rijen, 0, schaak, false, Kop({})).rowCount(), 5) << "without a number of boards every stored board";
+    EXPECT_EQ(BordUitslagenLijst(rijen, 0, schaak, false, Kop({})).rows->cell(4, 4, listkit::Output::Text), "");
+    VergelijkGolden(listkit::textList(d), QStringLiteral("T01R03Brd.txt"));
+    const QByteArray html = listkit::htmlList(d, Html());
+    VergelijkGolden(html, QStringLiteral("T01R03Brd.htm"));
+    HtmlZonderFouten(html);
+
+    EXPECT_EQ(BordBestandsnaam(2, 5), "T02R05Brd");
+    EXPECT_EQ(BordBestandsnaam(12, 3), "T12R03Brd");
+
+    TJaargeg dam;
+    dam.PuntenWinstExtSpeler = 2;
+    dam.PuntenRemiseExtSpeler = 1;
+    const BordTeksten heel = BordUitslagTeksten(dam, true, QString(), QString(), fmt);
+    EXPECT_EQ(heel.winst, "2-0");
+    EXPECT_EQ(heel.remise, "1-1");
+    EXPECT_EQ(heel.verlies, "0-2");
+    dam.PuntenRemiseExtSpeler = 1.5;
+    EXPECT_EQ(BordUitslagTeksten(dam, true, QString(), QString(), fmt).remise, "1.5-1.5");
+    EXPECT_EQ(BordUitslagTeksten(dam, true, QString(), QString(), fmt).winst, "2.0-0.0");
+}
+
 TEST_F(Bondslijsten, RegisterBestanden)
 {
     t.db.updateRows(QStringLiteral("Spelers"), {{"Spelernummer", 1}},
@@ -269,7 +278,7 @@ TEST_F(Bondslijsten, RegisterBestanden)
     VergelijkGolden(listkit::textList(d), QStringLiteral("Bondspelers.txt"));
     const QByteArray html = listkit::htmlList(d, Html());
     VergelijkGolden(html, QStringLiteral("Bondspelers.htm"));
-    TidyZonderFouten(html);
+    HtmlZonderFouten(html);
 }
 
 } // namespace

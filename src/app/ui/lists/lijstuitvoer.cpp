@@ -21,6 +21,30 @@
 
 namespace club {
 
+int ToonRijen(TMyListView* lijst, const listkit::ListDescription& d)
+{
+    QStringList koppen;
+    for (const listkit::Column& k : d.columns)
+        koppen << k.heading;
+    lijst->setColumnCount(int(koppen.size()));
+    lijst->setHeaderLabels(koppen);
+    for (int i = 0; i < d.rowCount(); ++i) {
+        auto* item = new QTreeWidgetItem(lijst);
+        for (int k = 0; k < int(koppen.size()); ++k) {
+            item->setText(k, d.rows->cell(i, k, listkit::Output::Text));
+            if (d.columns[size_t(k)].align == listkit::Alignment::Right)
+                item->setTextAlignment(k, Qt::AlignRight);
+        }
+    }
+    int breedte = 0;
+    for (int k = 0; k < int(koppen.size()); ++k) {
+        lijst->resizeColumnToContents(k);
+        lijst->setColumnWidth(k, d.columns[size_t(k)].width == 0 ? 0 : lijst->columnWidth(k) + 8);
+        breedte += lijst->columnWidth(k);
+    }
+    return breedte;
+}
+
 namespace t = opslaantekst;
 
 bool DrukAf(const listkit::PrintDocument& afdruk, QPrinter& printer)

@@ -61,6 +61,11 @@ struct VoorbeeldActie {
 void ToonAfdrukVoorbeeld(Programma& p, QWidget* eigenaar, const listkit::PrintDocument& afdruk,
                          const std::vector<VoorbeeldActie>& acties = {}, const QString& titel = {});
 
+// Puts the rows of a list description in a list view: its headings, each row's texts as the text
+// file has them, right-aligned where the column is, and every column as wide as its texts (a column
+// hidden everywhere stays hidden). The sum of the column widths.
+int ToonRijen(TMyListView* lijst, const listkit::ListDescription& d);
+
 class LijstUitvoer {
 public:
     // Hmnu..Prog: the list's own text coordinates; its message 1 says that the list has no rows.

@@ -240,23 +240,7 @@ void TRondeLijstForm::VulCombos()
 
 void TRondeLijstForm::ToonRijen(const listkit::ListDescription& d)
 {
-    QStringList koppen;
-    for (const listkit::Column& k : d.columns)
-        koppen << k.heading;
-    MyListView1->setColumnCount(int(koppen.size()));
-    MyListView1->setHeaderLabels(koppen);
-    for (int i = 0; i < d.rowCount(); ++i) {
-        auto* item = new QTreeWidgetItem(MyListView1);
-        for (int k = 0; k < int(koppen.size()); ++k) {
-            item->setText(k, d.rows->cell(i, k, listkit::Output::Text));
-            if (d.columns[size_t(k)].align == listkit::Alignment::Right)
-                item->setTextAlignment(k, Qt::AlignRight);
-        }
-    }
-    for (int k = 0; k < int(koppen.size()); ++k) {
-        MyListView1->resizeColumnToContents(k);
-        MyListView1->setColumnWidth(k, d.columns[size_t(k)].width == 0 ? 0 : MyListView1->columnWidth(k) + 8);
-    }
+    club::ToonRijen(MyListView1, d);
 }
 
 void TRondeLijstForm::KiesCompetitie(int groep)

@@ -272,8 +272,8 @@ int TBordLijstForm::LidVanRij(int rij) const
 
 listkit::ListDescription TBordLijstForm::Beschrijving() const
 {
-    // The adjourned-result word and the no-result word of the shared pool.
-    return BordLijst(rijen_, p_.Woord(keuze_ == bond::BordKeuze::Afgebroken ? 10 : 20), Kop());
+    // The list's own adjourned-result word, the no-result word of the shared pool.
+    return BordLijst(rijen_, keuze_ == bond::BordKeuze::Afgebroken ? bericht(22) : p_.Woord(20), Kop());
 }
 
 // ---- The board results of a match ----------------------------------------------------------------
@@ -381,11 +381,11 @@ int TBordUitslagenlijstForm::LidVanRij(int rij) const
 listkit::ListDescription TBordUitslagenlijstForm::Beschrijving() const
 {
     LijstKop kop = Kop();
-    // Team and round in the title, the words of the shared pool.
-    kop.titel = basistitel_ + QLatin1Char(' ') + p_.Woord(65) + QLatin1Char(' ') + QString::number(team_) + QLatin1Char(' ') + p_.Woord(8)
-        + QLatin1Char(' ') + QString::number(ronde_);
+    // Team and round in the title: the list's word for team, the shared pool's for round.
+    kop.titel = basistitel_ + QLatin1Char(' ') + bericht(21) + QLatin1Char(' ') + QString::number(team_) + QLatin1Char(' ')
+        + p_.Woord(8) + QLatin1Char(' ') + QString::number(ronde_);
     kop.basisnaam = bondslijsten::BordBestandsnaam(team_, ronde_);
-    const BordTeksten teksten = BordUitslagTeksten(p_.Jaargegevens, p_.SoortApplicatie == TProgramma::Dammen, p_.Woord(111), p_.Woord(10),
+    const BordTeksten teksten = BordUitslagTeksten(p_.Jaargegevens, p_.SoortApplicatie == TProgramma::Dammen, p_.Woord(111), bericht(22),
                                                    p_.Formaatinstellingen);
     return BordUitslagenLijst(rijen_, Borden(), teksten, p_.Jaargegevens.RatingExtern, kop);
 }

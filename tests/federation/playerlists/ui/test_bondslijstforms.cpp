@@ -118,7 +118,10 @@ TEST(BondsLijstForms, BorduitslagenStappenDoorTeamsEnRonden)
     EXPECT_EQ(f.Team(), 2);
     EXPECT_EQ(f.Ronde(), 1);
     EXPECT_EQ(f.MyListView1->topLevelItemCount(), 1);
-    EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(4), p.Woord(10)) << "the adjourned word";
+    EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(4), p.Bericht(Hmnu, MnuOverzichten, SmnuBorduitslagen, 0, 22)) << "the adjourned word";
+    EXPECT_FALSE(f.MyListView1->topLevelItem(0)->text(4).isEmpty());
+    TExternAfgebrokenForm afgebroken(p, o.d);
+    EXPECT_EQ(afgebroken.MyListView1->topLevelItem(0)->text(5), f.MyListView1->topLevelItem(0)->text(4)) << "the same word";
     f.KiesTeam(3);
     EXPECT_EQ(f.Team(), 2) << "only the season's club teams";
     EXPECT_EQ(p.sel.HuidigTeam, programma.HuidigTeam) << "the dialog moves its own team";

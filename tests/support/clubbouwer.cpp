@@ -332,6 +332,32 @@ ClubBouwer& ClubBouwer::teamUitslag(bond::TeamUitslag u)
     return *this;
 }
 
+ClubBouwer& ClubBouwer::bondsLid(int lidnr, int teamBond, int teamClub)
+{
+    db_.insertRow(QStringLiteral("LedenExt"), {{QStringLiteral("LidNummer"), lidnr},
+                                               {QStringLiteral("Jaar"), jaar_},
+                                               {QStringLiteral("TeamBond"), teamBond},
+                                               {QStringLiteral("TeamClub"), teamClub}});
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::bondsStand(int lidnr, int rang, const db::Values& overige)
+{
+    QVariantMap rij{{QStringLiteral("Lidnummer"), lidnr}, {QStringLiteral("Jaar"), jaar_}, {QStringLiteral("RangNummerExtern"), rang}};
+    for (const auto& [kolom, waarde] : overige)
+        rij[kolom] = waarde;
+    recordtabellen::VoegVolledigeRijToe(db_, QStringLiteral("Afgelext"), rij);
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::partijenPerTeam(int lidnr, int team, int partijen)
+{
+    db_.insertRow(QStringLiteral("ParPTeam"), {{QStringLiteral("Lidnummer"), lidnr},
+                                               {QStringLiteral("Team"), team},
+                                               {QStringLiteral("AantalPartijen"), partijen}});
+    return *this;
+}
+
 ClubBouwer& ClubBouwer::bordUitslag(bond::BordUitslag b)
 {
     if (b.Jaar == 0)

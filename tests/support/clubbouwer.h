@@ -188,6 +188,13 @@ public:
     ClubBouwer& teamUitslag(bond::TeamUitslag u);
     // A board result of a club team's match.
     ClubBouwer& bordUitslag(bond::BordUitslag b);
+    // A member's federation teams (LedenExt) of the builder's season.
+    ClubBouwer& bondsLid(int lidnr, int teamBond, int teamClub);
+    // A member's stored federation standing (Afgelext) of the builder's season: the given columns,
+    // the others 0.
+    ClubBouwer& bondsStand(int lidnr, int rang, const db::Values& overige = {});
+    // A member's stored games for club team `team` (ParPTeam).
+    ClubBouwer& partijenPerTeam(int lidnr, int team, int partijen);
 
     // The books, of the builder's season (a relation whose Jaar is 0 too).
     ClubBouwer& relatie(financien::Relatie r);

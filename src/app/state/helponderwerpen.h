@@ -105,8 +105,15 @@ enum class HelpOnderwerp {
     Betalingsagenda,
     TransactieToevoegen,
     TransactieWijzigen,
+    BondsSpelers,
+    BondsRanglijst,
+    BondsRanglijstPerTeam,
+    BondsTeamOverzicht,
+    BondsAfgebroken,
+    BondsGeenUitslag,
+    BondsBorduitslagen,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::TransactieWijzigen;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::BondsBorduitslagen;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -209,6 +216,13 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::Betalingsagenda: return QStringLiteral("FinBestBetAgenda.htm");
     case HelpOnderwerp::TransactieToevoegen: return QStringLiteral("FinBestBetAgendaToev.htm");
     case HelpOnderwerp::TransactieWijzigen: return QStringLiteral("FinBestBetAgendaWijz.htm");
+    case HelpOnderwerp::BondsSpelers: return QStringLiteral("BondsCompBestSpelers.htm");
+    case HelpOnderwerp::BondsRanglijst: return QStringLiteral("BondsCompOvzSpelerRanglijst.htm");
+    case HelpOnderwerp::BondsRanglijstPerTeam: return QStringLiteral("BondsCompOvzSpTeamRanglijst.htm");
+    case HelpOnderwerp::BondsTeamOverzicht: return QStringLiteral("BondsCompOvzSpelersPerTeam.htm");
+    case HelpOnderwerp::BondsAfgebroken: return QStringLiteral("BondsCompOvzAfgebrPartijen.htm");
+    case HelpOnderwerp::BondsGeenUitslag: return QStringLiteral("BondsCompOvzGeenBordUitsl.htm");
+    case HelpOnderwerp::BondsBorduitslagen: return QStringLiteral("BondsCompOvzBordUitslagen.htm");
     }
     return QString();
 }

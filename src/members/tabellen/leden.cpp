@@ -38,6 +38,12 @@ QString PersoonJoin(const QString& spelerKolom, bool links, const QString& alias
         + spelerKolom + L(" ");
 }
 
+QString LedenExtJoin(const QString& lidKolom, bool links, const QString& alias)
+{
+    return (links ? L(" LEFT JOIN ") : L(" JOIN ")) + L("LedenExt ") + alias + L(" ON ") + alias + L(".Lidnummer = ") + lidKolom
+        + L(" ");
+}
+
 void VoegLidToe(db::Database& db, const LidRij& lid)
 {
     db.insertRow(L("Leden"), {{L("LidNummer"), lid.LidNummer},

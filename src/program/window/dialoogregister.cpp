@@ -15,6 +15,7 @@
 #include "finance/ui/dialogen.h"
 #include "finance/agenda/ui/dialogen.h"
 #include "federation/players/ui/dialogen.h"
+#include "federation/playerlists/ui/dialogen.h"
 #include "members/ui/dialogen.h"
 #include "seasons/ui/dialogen.h"
 #include "tournaments/ui/dialogen.h"
@@ -41,6 +42,7 @@ DialoogRegister ProgrammaDialogen()
     RegistreerFinancieDialogen(r);
     RegistreerAgendaDialogen(r);
     RegistreerBondsspelerDialogen(r);
+    RegistreerBondsspelerlijstDialogen(r);
     return r;
 }
 

@@ -3,6 +3,7 @@
 // own rules, the lists' text and HTML files, and their printed pages.
 #include "app/records/competitiecodes.h"
 #include "clubbouwer.h"
+#include "goldenhulp.h"
 #include "competition/roundlists/rondelijsten.h"
 
 #include "app/listkit/listprinter.h"
@@ -51,36 +52,15 @@ struct Lijsten : UitslagTest {
     }
 };
 
-// Compares with tests/data/roundlists/<name>; with TM_WRITE_GOLDEN set the file is written instead,
-// to be looked at before it is committed.
+// Compares with tests/data/roundlists/<name> (goldenhulp.h).
 void VergelijkGolden(const QByteArray& gemaakt, const QString& naam)
 {
-    const QString pad = testData(QStringLiteral("roundlists/") + naam);
-    if (qEnvironmentVariableIsSet("TM_WRITE_GOLDEN")) {
-        QFile f(pad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(gemaakt);
-        return;
-    }
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pad.toStdString();
-    EXPECT_EQ(QString::fromUtf8(gemaakt).toStdString(), QString::fromUtf8(f.readAll()).toStdString()) << naam.toStdString();
+    VergelijkMetGolden(gemaakt, QStringLiteral("roundlists/") + naam);
 }
 
 void TidyZonderFouten(const QByteArray& html)
 {
-    const QString tidy = QStandardPaths::findExecutable(QStringLiteral("tidy"));
-    if (tidy.isEmpty())
-        return;
-    QTemporaryDir dir;
-    QFile f(dir.filePath(QStringLiteral("lijst.htm")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(html);
-    f.close();
-    QProcess proc;
-    proc.start(tidy, {QStringLiteral("-q"), QStringLiteral("-e"), QStringLiteral("-utf8"), f.fileName()});
-    ASSERT_TRUE(proc.waitForFinished(30000));
-    EXPECT_LT(proc.exitCode(), 2) << proc.readAllStandardError().toStdString();
+    HtmlZonderFouten(html);
 }
 
 TEST_F(Lijsten, RondeUitslagenMetEerdereOntmoetingen)

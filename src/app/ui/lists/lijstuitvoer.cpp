@@ -21,7 +21,7 @@
 
 namespace club {
 
-void ToonRijen(TMyListView* lijst, const listkit::ListDescription& d)
+int ToonRijen(TMyListView* lijst, const listkit::ListDescription& d)
 {
     QStringList koppen;
     for (const listkit::Column& k : d.columns)
@@ -36,10 +36,13 @@ void ToonRijen(TMyListView* lijst, const listkit::ListDescription& d)
                 item->setTextAlignment(k, Qt::AlignRight);
         }
     }
+    int breedte = 0;
     for (int k = 0; k < int(koppen.size()); ++k) {
         lijst->resizeColumnToContents(k);
         lijst->setColumnWidth(k, d.columns[size_t(k)].width == 0 ? 0 : lijst->columnWidth(k) + 8);
+        breedte += lijst->columnWidth(k);
     }
+    return breedte;
 }
 
 namespace t = opslaantekst;

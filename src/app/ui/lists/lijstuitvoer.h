@@ -61,9 +61,10 @@ struct VoorbeeldActie {
 void ToonAfdrukVoorbeeld(Programma& p, QWidget* eigenaar, const listkit::PrintDocument& afdruk,
                          const std::vector<VoorbeeldActie>& acties = {}, const QString& titel = {});
 
-// Shows the list's rows in `lijst`: its column headings, each cell as the text file writes it (right-
-// aligned where the column is), each column as wide as its contents; a column of width 0 hidden.
-void ToonRijen(TMyListView* lijst, const listkit::ListDescription& d);
+// Puts the rows of a list description in a list view: its headings, each row's texts as the text
+// file has them, right-aligned where the column is, and every column as wide as its texts (a column
+// hidden everywhere stays hidden). The sum of the column widths.
+int ToonRijen(TMyListView* lijst, const listkit::ListDescription& d);
 
 class LijstUitvoer {
 public:

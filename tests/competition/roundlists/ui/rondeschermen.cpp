@@ -8,6 +8,7 @@
 #include "app/listkit/listprinter.h"
 #include "competition/roundlists/ui/rondelijstforms.h"
 
+#include "afdrukpagina.h"
 #include "schermafdruk.h"
 
 #include <QPainter>
@@ -20,19 +21,7 @@ namespace {
 
 void BewaarPagina(const listkit::ListDescription& lijst, Programma& p, const QString& pad)
 {
-    const listkit::ListPrinter printer(lijst, p.AlgemeneGegevens, PaginaKop(LijstOmgeving::Van(p)));
-    const listkit::PrintLayout& l = printer.layout();
-    if (l.pageCount() == 0) {
-        std::printf("no pages %s\n", qPrintable(pad));
-        return;
-    }
-    QImage beeld(l.paperWidth, l.paperHeight, QImage::Format_RGB32);
-    beeld.fill(Qt::white);
-    QPainter painter(&beeld);
-    painter.translate(l.margin, l.margin);
-    printer.paintPage(painter, 0);
-    painter.end();
-    std::printf("%s %s\n", beeld.save(pad) ? "saved" : "FAILED", qPrintable(pad));
+    BewaarEerstePagina(lijst, p, pad);
 }
 
 } // namespace

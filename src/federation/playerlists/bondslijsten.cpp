@@ -1,0 +1,407 @@
+#include "bondslijsten.h"
+
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace club::bondslijsten {
+
+using bond::BondsSpelerRij;
+
+namespace {
+
+// Rows in memory, with what paper shows when it differs and which rows the files leave out.
+class Rijen : public listkit::RowSource {
+public:
+    struct Rij {
+        QStringList cellen;
+        QStringList afdruk; // empty: the cells
+        QString subgroep;
+        bool inBestand = true; // written to the text and HTML files
+    };
+    std::vector<Rij> rijen;
+
+    int rowCount() const override { return int(rijen.size()); }
+    QString cell(int row, int column, listkit::Output output) const override
+    {
+        const Rij& r = rijen[size_t(row)];
+        const QStringList& c = output == listkit::Output::Print && !r.afdruk.isEmpty() ? r.afdruk : r.cellen;
+        return column < c.size() ? c[column] : QString();
+    }
+    QString subgroup(int row) const override { return rijen[size_t(row)].subgroep; }
+    bool inOutput(int row, listkit::Output output) const override
+    {
+        return output == listkit::Output::Print || rijen[size_t(row)].inBestand;
+    }
+};
+
+QString MetVoorvoegsel(const QString& voornaam, const QString& voorvoegsel)
+{
+    return voorvoegsel.isEmpty() ? voornaam : voornaam + QLatin1Char(' ') + voorvoegsel;
+}
+
+bool HeeftBreuk(double v)
+{
+    return v != std::floor(v);
+}
+
+// The headings of a list: the dialog's (from the text table) where it gave them all, else the Dutch ones.
+QStringList Koppen(const LijstKop& kop, const QStringList& nl)
+{
+    return kop.koppen.size() >= nl.size() ? kop.koppen.mid(0, nl.size()) : nl;
+}
+
+listkit::ListDescription Beschrijving(std::vector<listkit::Column> kolommen, std::shared_ptr<Rijen> bron, const LijstKop& kop)
+{
+    listkit::ListDescription d;
+    d.columns = std::move(kolommen);
+    d.rows = std::move(bron);
+    d.title = kop.titel;
+    d.subtitle = kop.subtitel;
+    d.textHeading = {kop.subtitel.isEmpty() ? kop.titel : kop.titel + QLatin1Char(' ') + kop.subtitel};
+    d.textEmptyLineAfterColumnHeadings = true;
+    d.print.kind = listkit::PrintKind::Person;
+    d.labels = kop.labels;
+    d.baseFileName = kop.basisnaam;
+    return d;
+}
+
+QString Aantal(int n)
+{
+    return QString::number(n).rightJustified(3);
+}
+
+QString Punten(double v, const Schakelaars& s, const FormatSettings& fmt)
+{
+    return FloatToStrF(v, FloatFormat::Fixed, 4, s.cijfersPunten, fmt);
+}
+
+QString EigenPerc(double waarde, int partijen)
+{
+    if (partijen < 1)
+        return QStringLiteral("  -");
+    return QString::number(qRound(waarde)).rightJustified(3);
+}
+
+bool OpRang(const BondsSpelerRij& a, const BondsSpelerRij& b)
+{
+    return a.RangNummerExtern < b.RangNummerExtern;
+}
+
+// The columns of a ranking list: rank and names, the team columns of the given widths (hidden
+// without them), the own-team games and points, the three percentages and the adjourned games.
+std::vector<listkit::Column> RangKolommen(const QStringList& k, const std::vector<int>& teamBreedtes, const Schakelaars& s,
+                                          const LijstKop& kop)
+{
+    using listkit::Alignment;
+    std::vector<listkit::Column> c{{k[0], 4, Alignment::Right},
+                                   {k[1], std::max(8, kop.BreedteVoornaam) + 1},
+                                   {k[2], std::max(4, kop.BreedteNaam) + 1}};
+    int i = 3;
+    for (int breedte : teamBreedtes)
+        c.push_back({k[i++], s.teamKolommen ? breedte : 0, Alignment::Right});
+    for (int breedte : {7, 7, 8, 8, 6})
+        c.push_back({k[i++], breedte, Alignment::Right});
+    c.push_back({k[i], s.afgebroken ? 4 : 0, Alignment::Right});
+    return c;
+}
+
+} // namespace
+
+Schakelaars SchakelaarsVan(const TJaargeg& j)
+{
+    Schakelaars s;
+    const bool eigenTeam = j.SorterenBondsPartijen == TSorterenBondsPartijen::OpEigenTeamPartijen;
+    s.teamKolommen = j.AantalTeams > 1 || eigenTeam;
+    s.eigenTeamPerc = j.AantalTeams <= 1 || eigenTeam;
+    s.afgebroken = j.ExternAfbrekenToegestaan;
+    s.cijfersPunten = HeeftBreuk(j.PuntenWinstExtSpeler) || HeeftBreuk(j.PuntenRemiseExtSpeler) || HeeftBreuk(j.PuntenVerliesExtSpeler) ? 1 : 0;
+    return s;
+}
+
+bool SpeeltBondscompetitie(const BondsSpelerRij& r, const TJaargeg& j)
+{
+    return r.SpeeltExtern || j.NietBondsledenExtern;
+}
+
+Percentages EigenTeamPercentages(const BondsSpelerRij& r)
+{
+    const int wit = r.AantalMetWitEigenTeam, zwart = r.AantalVoorEigenTeam - r.AantalMetWitEigenTeam;
+    Percentages p;
+    p.wit = EigenPerc(wit > 0 ? r.ScoreMetWitEigenTeam * 100.0 / (2.0 * wit) : 0, wit);
+    p.zwart = EigenPerc(zwart > 0 ? r.ScoreMetZwartEigenTeam * 100.0 / (2.0 * zwart) : 0, zwart);
+    p.totaal = EigenPerc(r.AantalVoorEigenTeam > 0 ? (r.ScoreMetWitEigenTeam + r.ScoreMetZwartEigenTeam) * 50.0 / r.AantalVoorEigenTeam : 0,
+                         r.AantalVoorEigenTeam);
+    return p;
+}
+
+Percentages AllePartijenPercentages(const BondsSpelerRij& r, const TJaargeg& j)
+{
+    if (!(j.PuntenWinstExtSpeler > 0) || r.AantalPartijenExtern <= 0)
+        return {QStringLiteral(" -"), QStringLiteral(" -"), QStringLiteral(" -")};
+    const double M = r.AantalPartijenExtern * j.PuntenWinstExtSpeler;
+    auto perc = [](double v) { return QString::number(v, 'f', 1).rightJustified(5); };
+    const double wit = r.AantalWinstMetWitExt * j.PuntenWinstExtSpeler + r.AantalRemiseMetWitExt * j.PuntenRemiseExtSpeler
+        + r.AantalVerliesMetWitExt * j.PuntenVerliesExtSpeler;
+    const double zwart = r.AantalWinstMetZwartExt * j.PuntenWinstExtSpeler + r.AantalRemiseMetZwartExt * j.PuntenRemiseExtSpeler
+        + r.AantalVerliesMetZwartExt * j.PuntenVerliesExtSpeler;
+    return {perc(wit * 100 / M), perc(zwart * 100 / M), perc(r.TotaalExtern * 100 / M)};
+}
+
+// ---- The register --------------------------------------------------------------------------------
+
+std::vector<BondsSpelerRij> RegisterSpelers(const std::vector<BondsSpelerRij>& alle, const TJaargeg& j)
+{
+    std::vector<BondsSpelerRij> uit;
+    for (const BondsSpelerRij& r : alle)
+        if (r.TypeLid == 0 && SpeeltBondscompetitie(r, j))
+            uit.push_back(r);
+    return uit;
+}
+
+listkit::ListDescription RegisterLijst(const std::vector<BondsSpelerRij>& rijen, const LijstKop& kop)
+{
+    auto bron = std::make_shared<Rijen>();
+    for (const BondsSpelerRij& r : rijen)
+        bron->rijen.push_back({{MetVoorvoegsel(r.Voornaam, r.Voorvoegsel), r.Naam, r.Adres, r.Plaats, r.Bondsnummer,
+                                QString::number(r.TeamBond), QString::number(r.TeamClub)},
+                               {},
+                               {},
+                               true});
+    const QStringList k = Koppen(kop, {"Voornaam", "Naam", "Adres", "Plaats", "Bondsnr", "TeamBond", "TeamClub"});
+    const int voornaam = std::max<int>(kop.BreedteVoornaam, int(k[0].size())) + 1;
+    const int naam = std::max<int>(kop.BreedteNaam, int(k[1].size())) + 1;
+    using listkit::Alignment;
+    return Beschrijving({{k[0], voornaam},
+                         {k[1], naam},
+                         {k[2], 30},
+                         {k[3], 20},
+                         {k[4], 8, Alignment::Right},
+                         {k[5], 8, Alignment::Right},
+                         {k[6], 8, Alignment::Right}},
+                        bron, kop);
+}
+
+// ---- The ranking list ----------------------------------------------------------------------------
+
+std::vector<BondsSpelerRij> RanglijstSpelers(const std::vector<BondsSpelerRij>& alle, const TJaargeg& j)
+{
+    std::vector<BondsSpelerRij> uit;
+    for (const BondsSpelerRij& r : alle)
+        if (r.heeftStand && SpeeltBondscompetitie(r, j))
+            uit.push_back(r);
+    std::stable_sort(uit.begin(), uit.end(), OpRang);
+    return uit;
+}
+
+listkit::ListDescription Ranglijst(const std::vector<BondsSpelerRij>& rijen, const TJaargeg& j, const FormatSettings& fmt,
+                                   const LijstKop& kop)
+{
+    const Schakelaars s = SchakelaarsVan(j);
+    auto bron = std::make_shared<Rijen>();
+    for (const BondsSpelerRij& r : rijen) {
+        const Percentages p = s.eigenTeamPerc ? EigenTeamPercentages(r) : AllePartijenPercentages(r, j);
+        QStringList c{Aantal(r.RangNummerExtern), MetVoorvoegsel(r.Voornaam, r.Voorvoegsel), r.Naam, QString::number(r.TeamClub),
+                      QString::number(r.TeamBond), Aantal(r.AantalPartijenExtern), Punten(r.TotaalExtern, s, fmt),
+                      Aantal(r.AantalVoorEigenTeam), Punten(r.TotaalEigenTeam, s, fmt), p.wit, p.zwart, p.totaal,
+                      s.afgebroken ? (r.AantalAfgebrokenExtern >= 1 ? QString::number(r.AantalAfgebrokenExtern) : QStringLiteral("-")) : QString()};
+        // Paper leaves an adjourned count of none empty.
+        QStringList afdruk = c;
+        if (r.AantalAfgebrokenExtern < 1)
+            afdruk[12] = QString();
+        bron->rijen.push_back({c, afdruk, {}, r.AantalPartijenExtern > 0});
+    }
+    const QStringList k = Koppen(kop, {"Nr", "VoorNaam", "Naam", "Team", "Bond", "Aantal", "Punten", "Aantal", "Punten", "Perc Wit",
+                                       "Perc Zwt", "Perc", "Afg"});
+    listkit::ListDescription d = Beschrijving(RangKolommen(k, {5, 5, 7, 7}, s, kop), bron, kop);
+    // The label stands over the own-team columns: past the first seven and their separating blanks.
+    if (s.teamKolommen && !kop.eigenTeamLabel.isEmpty()) {
+        int voor = 0;
+        for (size_t k = 0; k < 7; ++k)
+            voor += d.columns[k].width + 1;
+        d.textBeforeColumnHeadings = {QString(voor, QLatin1Char(' ')) + kop.eigenTeamLabel};
+    }
+    return d;
+}
+
+// ---- The ranking per team ------------------------------------------------------------------------
+
+std::vector<BondsSpelerRij> PerTeamSpelers(const std::vector<BondsSpelerRij>& alle, const TJaargeg& j)
+{
+    std::vector<BondsSpelerRij> uit;
+    for (const BondsSpelerRij& r : alle)
+        if (r.heeftStand && r.TeamClub > 0 && SpeeltBondscompetitie(r, j))
+            uit.push_back(r);
+    // The surname order of the read stays within equal ranks.
+    std::stable_sort(uit.begin(), uit.end(), [](const BondsSpelerRij& a, const BondsSpelerRij& b) {
+        return a.TeamClub != b.TeamClub ? a.TeamClub < b.TeamClub : a.RangNummerExtern < b.RangNummerExtern;
+    });
+    return uit;
+}
+
+listkit::ListDescription RanglijstPerTeam(const std::vector<BondsSpelerRij>& rijen, const TJaargeg& j, const FormatSettings& fmt,
+                                          const LijstKop& kop)
+{
+    const Schakelaars s = SchakelaarsVan(j);
+    auto bron = std::make_shared<Rijen>();
+    int vorigTeam = -1, nummer = 0;
+    for (const BondsSpelerRij& r : rijen) {
+        nummer = r.TeamClub == vorigTeam ? nummer + 1 : 1;
+        vorigTeam = r.TeamClub;
+        const Percentages p = EigenTeamPercentages(r);
+        const QString afg = s.afgebroken && r.AantalAfgebrokenExtern > 0 ? QString::number(r.AantalAfgebrokenExtern) : QStringLiteral("-");
+        QStringList c{Aantal(r.RangNummerExtern), MetVoorvoegsel(r.Voornaam, r.Voorvoegsel), r.Naam,
+                      r.TeamBond > 0 ? QString::number(r.TeamBond) : QStringLiteral("-"), Aantal(r.AantalPartijenExtern),
+                      Punten(r.TotaalExtern, s, fmt), Aantal(r.AantalVoorEigenTeam), Punten(r.TotaalEigenTeam, s, fmt), p.wit, p.zwart,
+                      p.totaal, afg};
+        // On paper the players are numbered within their team.
+        QStringList afdruk = c;
+        afdruk[0] = Aantal(nummer);
+        afdruk[11] = r.AantalAfgebrokenExtern > 0 ? c[11] : QString();
+        bron->rijen.push_back({c, afdruk, QString::number(r.TeamClub), true});
+    }
+    const QStringList k = Koppen(kop, {"Nr", "VoorNaam", "Naam", "Bond", "Aantal", "Punten", "Aantal", "Punten", "Perc Wit", "Perc Zwt",
+                                       "Perc", "Afg"});
+    listkit::ListDescription d = Beschrijving(RangKolommen(k, {5, 7, 7}, s, kop), bron, kop);
+    d.subgroupWord = kop.teamWoord.isEmpty() ? QStringLiteral("Team") : kop.teamWoord;
+    d.print.perSubgroup = true;
+    d.labels.subgroup = d.subgroupWord;
+    return d;
+}
+
+// ---- The team overview ---------------------------------------------------------------------------
+
+QString TeamMarkering(const BondsSpelerRij& r, const TJaargeg& j)
+{
+    if (r.LaagsteTeam < 1)
+        return QString();
+    if (r.AantalPartijenExtern < j.MinAantalEigenTeam)
+        return QStringLiteral("-");
+    if (r.LaagsteTeam >= 2 && r.AantalVoorHogerTeam == j.MaxAantalHogerTeam)
+        return QStringLiteral("!");
+    return QString();
+}
+
+listkit::ListDescription TeamOverzicht(const std::vector<BondsSpelerRij>& rijen, const std::map<int, std::map<int, int>>& partijen,
+                                       const TJaargeg& j, const LijstKop& kop)
+{
+    const int teams = std::clamp(j.AantalTeams, 0, 20);
+    auto bron = std::make_shared<Rijen>();
+    for (const BondsSpelerRij& r : rijen) {
+        // The mark stands after the surname, a blank apart, so the surname keeps every character.
+        const QString mark = TeamMarkering(r, j);
+        QStringList c{MetVoorvoegsel(r.Voornaam, r.Voorvoegsel),
+                      mark.isEmpty() ? r.Naam : r.Naam.leftJustified(kop.BreedteNaam) + QLatin1Char(' ') + mark, QString::number(r.TeamClub),
+                      r.TeamBond > 0 ? QString::number(r.TeamBond) : QStringLiteral("-"),
+                      r.LaagsteTeam > 0 ? QString::number(r.LaagsteTeam) : QStringLiteral("-")};
+        const auto p = partijen.find(r.Lidnummer);
+        for (int t = 1; t <= 20; ++t) {
+            if (t > teams) {
+                c << QString();
+                continue;
+            }
+            int n = 0;
+            if (p != partijen.end())
+                if (const auto pt = p->second.find(t); pt != p->second.end())
+                    n = pt->second;
+            c << (n > 0 ? QString::number(n) : QStringLiteral("."));
+        }
+        bron->rijen.push_back({c, {}, {}, r.AantalPartijenExtern > 0});
+    }
+    QStringList nl{"Voornaam", "Naam", "Team", "Bond", "Laagste"};
+    for (int t = 1; t <= 20; ++t)
+        nl << QString::number(t);
+    const QStringList k = Koppen(kop, nl);
+    using listkit::Alignment;
+    std::vector<listkit::Column> kolommen{{k[0], std::max<int>(kop.BreedteVoornaam, int(k[0].size())) + 1},
+                                          {k[1], std::max<int>(kop.BreedteNaam + 2, int(k[1].size())) + 1},
+                                          {k[2], 5, Alignment::Right},
+                                          {k[3], 5, Alignment::Right},
+                                          {k[4], 8, Alignment::Right}};
+    for (int t = 1; t <= 20; ++t)
+        kolommen.push_back({k[4 + t], t <= teams ? 3 : 0, Alignment::Right});
+    return Beschrijving(std::move(kolommen), bron, kop);
+}
+
+// ---- Adjourned boards and boards without result ----------------------------------------------------
+
+listkit::ListDescription BordLijst(const std::vector<bond::BordRij>& rijen, const QString& uitslag, const LijstKop& kop)
+{
+    auto bron = std::make_shared<Rijen>();
+    for (const bond::BordRij& r : rijen)
+        bron->rijen.push_back({{Aantal(r.uitslag.Team), Aantal(r.uitslag.Ronde), Aantal(r.uitslag.Bord),
+                                r.lidGevonden ? MetVoorvoegsel(r.Voornaam, r.Voorvoegsel) : QString(), r.lidGevonden ? r.Naam : QString(),
+                                r.lidGevonden ? uitslag : QString()},
+                               {},
+                               {},
+                               true});
+    const QStringList k = Koppen(kop, {"Team", "Ronde", "Bord", "Voornaam", "Naam", "Uitslag"});
+    using listkit::Alignment;
+    return Beschrijving({{k[0], 6, Alignment::Right},
+                         {k[1], 6, Alignment::Right},
+                         {k[2], 6, Alignment::Right},
+                         {k[3], 18},
+                         {k[4], 18},
+                         {k[5], 14}},
+                        bron, kop);
+}
+
+// ---- The board results of a match ----------------------------------------------------------------
+
+BordTeksten BordUitslagTeksten(const TJaargeg& j, bool dammen, const QString& remiseWoord, const QString& afgebrokenWoord,
+                               const FormatSettings& fmt)
+{
+    if (!dammen)
+        return {QStringLiteral("1-0"), remiseWoord, QStringLiteral("0-1"), afgebrokenWoord};
+    const int cijfers = SchakelaarsVan(j).cijfersPunten;
+    auto p = [&](double v) { return FloatToStrF(v, FloatFormat::Fixed, 3, cijfers, fmt).trimmed(); };
+    const QString winst = p(j.PuntenWinstExtSpeler), remise = p(j.PuntenRemiseExtSpeler), verlies = p(j.PuntenVerliesExtSpeler);
+    return {winst + QLatin1Char('-') + verlies, remise + QLatin1Char('-') + remise, verlies + QLatin1Char('-') + winst, afgebrokenWoord};
+}
+
+QString BordUitslag(const bond::BordUitslag& b, const BordTeksten& t)
+{
+    if (b.GeenUitslag)
+        return QString();
+    if (b.Afgebroken)
+        return t.afgebroken;
+    switch (b.Score) {
+    case 0: return t.verlies;
+    case 1: return t.remise;
+    default: return t.winst;
+    }
+}
+
+QString BordBestandsnaam(int team, int ronde)
+{
+    return QStringLiteral("T%1R%2Brd").arg(team, 2, 10, QLatin1Char('0')).arg(ronde, 2, 10, QLatin1Char('0'));
+}
+
+listkit::ListDescription BordUitslagenLijst(const std::vector<bond::BordRij>& rijen, int borden, const BordTeksten& t,
+                                            bool ratingExtern, const LijstKop& kop)
+{
+    auto bron = std::make_shared<Rijen>();
+    for (const bond::BordRij& r : rijen) {
+        const bond::BordUitslag& u = r.uitslag;
+        if (borden > 0 && u.Bord > borden)
+            continue;
+        bron->rijen.push_back({{QString::number(u.Bord).rightJustified(2), r.lidGevonden ? MetVoorvoegsel(r.Voornaam, r.Voorvoegsel) : QString(),
+                                r.lidGevonden ? r.Naam : QString(), u.Kleur, BordUitslag(u, t),
+                                u.RatingTegenstander >= 1 ? QString::number(u.RatingTegenstander) : QString()},
+                               {},
+                               {},
+                               true});
+    }
+    const QStringList k = Koppen(kop, {"Bord", "Voornaam", "Naam", "Kleur", "Uitslag", "Rating Tgnst."});
+    using listkit::Alignment;
+    return Beschrijving({{k[0], 5, Alignment::Right},
+                         {k[1], std::max<int>(kop.BreedteVoornaam, int(k[1].size())) + 1},
+                         {k[2], std::max<int>(kop.BreedteNaam, int(k[2].size())) + 1},
+                         {k[3], 6, Alignment::Right},
+                         {k[4], 9, Alignment::Right},
+                         {k[5], ratingExtern ? 14 : 0, Alignment::Right}},
+                        bron, kop);
+}
+
+} // namespace club::bondslijsten

@@ -1,0 +1,421 @@
+// The federation players' list dialogs.
+#include "bondslijstforms.h"
+
+#include "app/lists/lijstomgeving.h"
+#include "app/listkit/filenames.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
+#include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/lists/lijstuitvoer.h"
+#include "app/ui/kit/navigatietoetsen.h"
+#include "federation/poorten.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace club {
+
+using namespace bondslijsten;
+
+TBondsLijstForm::TBondsLijstForm(Programma& p, Diensten& d, int Mnu, int Smnu, bool metHtml, bool metWijzig, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), mnu_(Mnu), smnu_(Smnu), bericht(p, {Hmnu, Mnu, Smnu, 0})
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    auto* v = kolom_ = new QVBoxLayout(this);
+    auto* balk = new QHBoxLayout;
+    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
+    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
+    int nr = 3;
+    if (metWijzig)
+        Wijzig = benoemd::Knop(this, nr++, QStyle::SP_FileDialogContentsView);
+    Tekst = benoemd::Knop(this, nr++, QStyle::SP_FileIcon);
+    if (metHtml)
+        Html = benoemd::Knop(this, nr++, QStyle::SP_FileLinkIcon);
+    Print = benoemd::Knop(this, nr++, PrintIcoon());
+    Jpg = benoemd::Knop(this, nr++, JpgIcoon());
+    for (QPushButton* k : {BitBtn1, BitBtn2, Wijzig, Tekst, Html, Print, Jpg})
+        if (k)
+            balk->addWidget(k);
+    balk->addStretch(1);
+    v->addLayout(balk);
+    MyListView1 = benoemd::VasteLijst(this);
+    v->addWidget(MyListView1, 1);
+
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, Hmnu, Mnu, Smnu, 0);
+    uitvoer_->Lijstweergave = MyListView1;
+
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { ToonHelp(d_, HelpPagina()); });
+    connect(Tekst, &QPushButton::clicked, this, [this] { MaakTekstbestand(); });
+    if (Html)
+        connect(Html, &QPushButton::clicked, this, [this] { MaakHTMLbestand(); });
+    connect(Print, &QPushButton::clicked, this, [this] { PrintLijst(); });
+    connect(Jpg, &QPushButton::clicked, this, [this] { SlaOpAlsJPG(); });
+    if (Wijzig) {
+        Wijzig->setEnabled(false);
+        connect(Wijzig, &QPushButton::clicked, this, &TBondsLijstForm::WijzigHuidig);
+        connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
+            if (Wijzig->isEnabled())
+                WijzigHuidig();
+        });
+    }
+}
+
+TBondsLijstForm::~TBondsLijstForm() = default;
+
+void TBondsLijstForm::ZetWijzigLid(std::function<bool(Lidnummer)> wijzig)
+{
+    wijzigLid_ = std::move(wijzig);
+    if (Wijzig)
+        Wijzig->setEnabled(bool(wijzigLid_));
+}
+
+void TBondsLijstForm::WijzigHuidig()
+{
+    const int positie = GekozenPositie(MyListView1);
+    if (positie < 0) {
+        bericht.Meld(MessageKind::Warning, 1);
+        return;
+    }
+    const int lid = LidVanRij(positie);
+    if (lid == 0 || !wijzigLid_)
+        return;
+    if (!wijzigLid_(Lidnummer{lid}))
+        return;
+    // A stored change ranks the federation players again before the list shows them.
+    if (Heeft(d_, bond::ExterneSpelersSorteren))
+        Open(d_, bond::ExterneSpelersSorteren, this, GeenArgument{});
+    Vul();
+    if (positie < MyListView1->topLevelItemCount())
+        MyListView1->setCurrentItem(MyListView1->topLevelItem(positie));
+}
+
+LijstKop TBondsLijstForm::Kop() const
+{
+    LijstKop k;
+    k.titel = basistitel_;
+    k.subtitel = p_.Seizoen();
+    k.koppen = Stukken(p_.teksten.Lees(p_.sel.HuidigeTaal, Hmnu, mnu_, smnu_, 0, soorttekst::MyListView, 1).Tekst);
+    k.eigenTeamLabel = bericht(20);
+    k.teamWoord = bericht(21);
+    k.BreedteVoornaam = breedtes_.BreedteVoornaam;
+    k.BreedteNaam = breedtes_.BreedteNaam;
+    k.basisnaam = listkit::fileNameWord(p_.teksten.LeesLijstTekst(p_.sel.HuidigeTaal, Hmnu, mnu_, smnu_, 0, 1));
+    if (k.basisnaam.isEmpty())
+        k.basisnaam = listkit::fileNameWord(basistitel_);
+    k.labels = {bericht(10), bericht(11), bericht(21)};
+    return k;
+}
+
+void TBondsLijstForm::Vul()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (basistitel_.isEmpty()) {
+        LeesObjectTekst(p_, Hmnu, mnu_, smnu_, 0, this);
+        basistitel_ = windowTitle();
+    }
+    const QScreen* scherm = screen();
+    breedtes_ = BepaalNaamExtlengte(LijstOmgeving::Van(p_), scherm ? scherm->size().width() : 1024);
+    LeesRijen();
+    const listkit::ListDescription d = Beschrijving();
+    setWindowTitle(d.title + QLatin1Char(' ') + p_.Seizoen());
+    MyListView1->clear();
+    int breedte = ToonRijen(MyListView1, d);
+    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
+        MyListView1->topLevelItem(i)->setData(0, Qt::UserRole, LidVanRij(i));
+    // The dialog as wide as its columns, as far as the screen allows.
+    breedte += MyListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 + 25;
+    if (scherm)
+        breedte = std::min(breedte, scherm->availableGeometry().width());
+    setMinimumWidth(breedte);
+    QApplication::restoreOverrideCursor();
+    MyListView1->StartSearch();
+    if (MyListView1->topLevelItemCount() > 0)
+        MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
+    MyListView1->setFocus();
+}
+
+bool TBondsLijstForm::MaakTekstbestand()
+{
+    return uitvoer_->MaakTekstbestand(Beschrijving());
+}
+
+bool TBondsLijstForm::MaakHTMLbestand()
+{
+    return uitvoer_->MaakHTMLbestand(Beschrijving());
+}
+
+bool TBondsLijstForm::PrintLijst()
+{
+    return uitvoer_->PrintLijst(Beschrijving());
+}
+
+bool TBondsLijstForm::SlaOpAlsJPG()
+{
+    return uitvoer_->SlaOpAlsJPG(Beschrijving());
+}
+
+// ---- Lists of members ---------------------------------------------------------------------------
+
+void TBondsSpelersForm::LeesRijen()
+{
+    rijen_ = Kies(bond::LeesBondsSpelers(p_.db, p_.sel.HuidigJaar));
+}
+
+int TBondsSpelersForm::LidVanRij(int rij) const
+{
+    return rij >= 0 && size_t(rij) < rijen_.size() ? rijen_[size_t(rij)].Lidnummer : 0;
+}
+
+TExtSpelerWijzigenForm::TExtSpelerWijzigenForm(Programma& p, Diensten& d, QWidget* parent)
+    : TBondsSpelersForm(p, d, MnuBestand, SmnuRegister, true, true, parent)
+{
+    setWindowTitle(QStringLiteral("Bondspelers"));
+    Vul();
+}
+
+std::vector<bond::BondsSpelerRij> TExtSpelerWijzigenForm::Kies(const std::vector<bond::BondsSpelerRij>& alle) const
+{
+    return RegisterSpelers(alle, p_.Jaargegevens);
+}
+
+listkit::ListDescription TExtSpelerWijzigenForm::Beschrijving() const
+{
+    return RegisterLijst(rijen_, Kop());
+}
+
+TExtSpelersRanglijstForm::TExtSpelersRanglijstForm(Programma& p, Diensten& d, QWidget* parent)
+    : TBondsSpelersForm(p, d, MnuOverzichten, SmnuRanglijst, true, true, parent)
+{
+    setWindowTitle(QStringLiteral("Ranglijst externe spelers"));
+    Vul();
+}
+
+std::vector<bond::BondsSpelerRij> TExtSpelersRanglijstForm::Kies(const std::vector<bond::BondsSpelerRij>& alle) const
+{
+    return RanglijstSpelers(alle, p_.Jaargegevens);
+}
+
+listkit::ListDescription TExtSpelersRanglijstForm::Beschrijving() const
+{
+    return Ranglijst(rijen_, p_.Jaargegevens, p_.Formaatinstellingen, Kop());
+}
+
+TExtSpelersRanglijstPerTeamForm::TExtSpelersRanglijstPerTeamForm(Programma& p, Diensten& d, QWidget* parent)
+    : TBondsSpelersForm(p, d, MnuOverzichten, SmnuPerTeam, false, true, parent)
+{
+    setWindowTitle(QStringLiteral("Ranglijst externe spelers per team"));
+    Vul();
+}
+
+std::vector<bond::BondsSpelerRij> TExtSpelersRanglijstPerTeamForm::Kies(const std::vector<bond::BondsSpelerRij>& alle) const
+{
+    return PerTeamSpelers(alle, p_.Jaargegevens);
+}
+
+listkit::ListDescription TExtSpelersRanglijstPerTeamForm::Beschrijving() const
+{
+    return RanglijstPerTeam(rijen_, p_.Jaargegevens, p_.Formaatinstellingen, Kop());
+}
+
+TTeamOverzichtForm::TTeamOverzichtForm(Programma& p, Diensten& d, QWidget* parent)
+    : TBondsSpelersForm(p, d, MnuOverzichten, SmnuTeamOverzicht, true, true, parent)
+{
+    setWindowTitle(QStringLiteral("Teamoverzicht spelers"));
+    Vul();
+}
+
+void TTeamOverzichtForm::LeesRijen()
+{
+    TBondsSpelersForm::LeesRijen();
+    partijen_ = bond::LeesPartijenPerTeam(p_.db, p_.sel.HuidigJaar);
+}
+
+std::vector<bond::BondsSpelerRij> TTeamOverzichtForm::Kies(const std::vector<bond::BondsSpelerRij>& alle) const
+{
+    return PerTeamSpelers(alle, p_.Jaargegevens);
+}
+
+listkit::ListDescription TTeamOverzichtForm::Beschrijving() const
+{
+    return TeamOverzicht(rijen_, partijen_, p_.Jaargegevens, Kop());
+}
+
+// ---- Boards ---------------------------------------------------------------------------------------
+
+TBordLijstForm::TBordLijstForm(Programma& p, Diensten& d, bond::BordKeuze keuze, QWidget* parent)
+    : TBondsLijstForm(p, d, MnuOverzichten, keuze == bond::BordKeuze::Afgebroken ? SmnuAfgebroken : SmnuGeenUitslag, false, false,
+                      parent),
+      keuze_(keuze)
+{
+}
+
+void TBordLijstForm::LeesRijen()
+{
+    rijen_ = bond::LeesBordRijen(p_.db, p_.sel.HuidigJaar, keuze_);
+}
+
+int TBordLijstForm::LidVanRij(int rij) const
+{
+    return rij >= 0 && size_t(rij) < rijen_.size() && rijen_[size_t(rij)].lidGevonden ? rijen_[size_t(rij)].uitslag.LidNummer : 0;
+}
+
+listkit::ListDescription TBordLijstForm::Beschrijving() const
+{
+    // The list's own adjourned-result word, the no-result word of the shared pool.
+    return BordLijst(rijen_, keuze_ == bond::BordKeuze::Afgebroken ? bericht(22) : p_.Woord(20), Kop());
+}
+
+// ---- The board results of a match ----------------------------------------------------------------
+
+TBordUitslagenlijstForm::TBordUitslagenlijstForm(Programma& p, Diensten& d, QWidget* parent)
+    : TBondsLijstForm(p, d, MnuOverzichten, SmnuBorduitslagen, true, false, parent)
+{
+    setWindowTitle(QStringLiteral("Borduitslagen"));
+    auto* balk = new QHBoxLayout;
+    auto* labelTeam = new QLabel(QStringLiteral("Team:"), this);
+    labelTeam->setObjectName(QStringLiteral("Label1"));
+    auto* labelRonde = new QLabel(QStringLiteral("Ronde:"), this);
+    labelRonde->setObjectName(QStringLiteral("Label2"));
+    VorigTeam = benoemd::Knop(this, 7, QStyle::SP_ArrowLeft);
+    VolgendTeam = benoemd::Knop(this, 8, QStyle::SP_ArrowRight);
+    VorigeRonde = benoemd::Knop(this, 9, QStyle::SP_ArrowLeft);
+    VolgendeRonde = benoemd::Knop(this, 10, QStyle::SP_ArrowRight);
+    MyComboBox1 = new TMyComboBox(this);
+    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
+    MyComboBox2 = new TMyComboBox(this);
+    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
+    balk->addStretch(1);
+    for (QWidget* w : std::initializer_list<QWidget*>{labelTeam, VorigTeam, MyComboBox1, VolgendTeam, labelRonde, VorigeRonde, MyComboBox2,
+                                                      VolgendeRonde})
+        balk->addWidget(w);
+    kolom_->insertLayout(1, balk);
+    MyListView1->installEventFilter(this);
+    connect(VorigTeam, &QPushButton::clicked, this, [this] { KiesTeam(team_ - 1); });
+    connect(VolgendTeam, &QPushButton::clicked, this, [this] { KiesTeam(team_ + 1); });
+    connect(VorigeRonde, &QPushButton::clicked, this, [this] { KiesRonde(ronde_ - 1); });
+    connect(VolgendeRonde, &QPushButton::clicked, this, [this] { KiesRonde(ronde_ + 1); });
+    connect(MyComboBox1, &QComboBox::activated, this, [this](int i) {
+        if (!bezig_)
+            KiesTeam(i + 1);
+    });
+    connect(MyComboBox2, &QComboBox::activated, this, [this](int i) {
+        if (!bezig_)
+            KiesRonde(i + 1);
+    });
+    // The team the season last showed, at its last round with board results.
+    team_ = TClubTeamGeg::IsTeam(p.sel.HuidigTeam, p.Jaargegevens.AantalTeams) ? p.sel.HuidigTeam : 1;
+    ronde_ = LaatsteRonde();
+    Vul();
+}
+
+int TBordUitslagenlijstForm::LaatsteRonde() const
+{
+    if (!TClubTeamGeg::IsTeam(team_, p_.Jaargegevens.AantalTeams))
+        return 1;
+    return std::max(1, p_.ClubTeamGegevens.Gegevens[team_].LaatstIngevoerdeBordRonde);
+}
+
+int TBordUitslagenlijstForm::Borden() const
+{
+    const int poule = p_.ClubTeamGegevens.PouleVanTeam(team_, p_.Jaargegevens.AantalTeams);
+    return poule >= 1 && p_.Poulegegevens.Gegevens.inRange(poule) ? p_.Poulegegevens.Gegevens[poule].AantalBordenPerTeam : 0;
+}
+
+void TBordUitslagenlijstForm::KiesTeam(int team)
+{
+    if (team < 1 || team > std::max(1, p_.Jaargegevens.AantalTeams) || team == team_) {
+        MyListView1->setFocus();
+        return;
+    }
+    team_ = team;
+    ronde_ = LaatsteRonde();
+    Vul();
+}
+
+void TBordUitslagenlijstForm::KiesRonde(int ronde)
+{
+    if (ronde < 1 || ronde > LaatsteRonde() || ronde == ronde_) {
+        MyListView1->setFocus();
+        return;
+    }
+    ronde_ = ronde;
+    Vul();
+}
+
+void TBordUitslagenlijstForm::VulKeuzes()
+{
+    bezig_ = true;
+    MyComboBox1->clear();
+    for (int t = 1; t <= std::max(1, p_.Jaargegevens.AantalTeams); ++t)
+        MyComboBox1->addItem(QString::number(t));
+    MyComboBox1->setCurrentIndex(team_ - 1);
+    MyComboBox2->clear();
+    for (int r = 1; r <= LaatsteRonde(); ++r)
+        MyComboBox2->addItem(QString::number(r));
+    MyComboBox2->setCurrentIndex(std::max(0, ronde_ - 1));
+    bezig_ = false;
+}
+
+void TBordUitslagenlijstForm::LeesRijen()
+{
+    VulKeuzes();
+    rijen_ = bond::LeesTeamBorden(p_.db, p_.sel.HuidigJaar, team_, ronde_);
+}
+
+int TBordUitslagenlijstForm::LidVanRij(int rij) const
+{
+    return rij >= 0 && size_t(rij) < rijen_.size() && rijen_[size_t(rij)].lidGevonden ? rijen_[size_t(rij)].uitslag.LidNummer : 0;
+}
+
+listkit::ListDescription TBordUitslagenlijstForm::Beschrijving() const
+{
+    LijstKop kop = Kop();
+    // Team and round in the title: the list's word for team, the shared pool's for round.
+    kop.titel = basistitel_ + QLatin1Char(' ') + bericht(21) + QLatin1Char(' ') + QString::number(team_) + QLatin1Char(' ')
+        + p_.Woord(8) + QLatin1Char(' ') + QString::number(ronde_);
+    kop.basisnaam = bondslijsten::BordBestandsnaam(team_, ronde_);
+    const BordTeksten teksten = BordUitslagTeksten(p_.Jaargegevens, p_.SoortApplicatie == TProgramma::Dammen, p_.Woord(111), bericht(22),
+                                                   p_.Formaatinstellingen);
+    return BordUitslagenLijst(rijen_, Borden(), teksten, p_.Jaargegevens.RatingExtern, kop);
+}
+
+bool TBordUitslagenlijstForm::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == MyListView1 && e->type() == QEvent::KeyPress) {
+        switch (NavigatieStap(static_cast<QKeyEvent*>(e))) {
+        case Stap::VorigeCompetitie: KiesTeam(team_ - 1); return true;
+        case Stap::VolgendeCompetitie: KiesTeam(team_ + 1); return true;
+        case Stap::Terug: KiesRonde(ronde_ - 1); return true;
+        case Stap::Verder: KiesRonde(ronde_ + 1); return true;
+        default: break;
+        }
+    }
+    return TBondsLijstForm::eventFilter(o, e);
+}
+
+TExternAfgebrokenForm::TExternAfgebrokenForm(Programma& p, Diensten& d, QWidget* parent)
+    : TBordLijstForm(p, d, bond::BordKeuze::Afgebroken, parent)
+{
+    setWindowTitle(QStringLiteral("Afgebroken externe partijen"));
+    Vul();
+}
+
+TExternGeenUitslagForm::TExternGeenUitslagForm(Programma& p, Diensten& d, QWidget* parent)
+    : TBordLijstForm(p, d, bond::BordKeuze::GeenUitslag, parent)
+{
+    setWindowTitle(QStringLiteral("Externe partijen zonder uitslag"));
+    Vul();
+}
+
+} // namespace club

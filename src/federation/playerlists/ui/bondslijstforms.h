@@ -1,0 +1,199 @@
+// The federation players' list dialogs: the register, the ranking list, the ranking per team, the team
+// overview and the adjourned boards and boards without result. They share one frame: the list, and
+// its outputs through the list kit.
+#pragma once
+
+#include "federation/playerlists/bondslijsten.h"
+
+#include "app/lists/lijstmaten.h"
+#include "app/state/dialoogpoort.h"
+#include "app/state/helponderwerpen.h"
+#include "app/ui/kit/dialooghulp.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QKeyEvent;
+class QVBoxLayout;
+class QLabel;
+class QPushButton;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+class TMyComboBox;
+class TMyListView;
+class LijstUitvoer;
+
+class TBondsLijstForm : public QDialog {
+public:
+    ~TBondsLijstForm() override;
+
+    TMyListView* MyListView1 = nullptr;
+    QPushButton* BitBtn1 = nullptr; // close
+    QPushButton* BitBtn2 = nullptr; // help
+    QPushButton* Wijzig = nullptr;  // a member's federation teams (lists of members only)
+    QPushButton* Tekst = nullptr;
+    QPushButton* Html = nullptr;    // only lists with an HTML page
+    QPushButton* Print = nullptr;
+    QPushButton* Jpg = nullptr;
+
+    bool MaakTekstbestand();
+    bool MaakHTMLbestand();
+    bool PrintLijst();
+    bool SlaOpAlsJPG();
+    LijstUitvoer& Uitvoer() { return *uitvoer_; }
+    // The list as the outputs write it.
+    virtual listkit::ListDescription Beschrijving() const = 0;
+
+    // Opens the editor of a member's federation teams; true when it stored a change. Set by the
+    // registration when the editor is registered; without it the change button stays disabled.
+    void ZetWijzigLid(std::function<bool(Lidnummer)> wijzig);
+
+protected:
+    TBondsLijstForm(Programma& p, Diensten& d, int Mnu, int Smnu, bool metHtml, bool metWijzig, QWidget* parent);
+    // Reads the texts, the widths and the rows; shows them.
+    void Vul();
+    virtual void LeesRijen() = 0;
+    virtual HelpOnderwerp HelpPagina() const = 0;
+    // The member of list row `rij`; 0 for none.
+    virtual int LidVanRij(int rij) const { return 0; }
+    bondslijsten::LijstKop Kop() const;
+    void WijzigHuidig();
+
+    Programma& p_;
+    Diensten& d_;
+    int mnu_, smnu_;
+    Formberichten bericht;
+    QString basistitel_;
+    NaamBreedtes breedtes_;
+    std::unique_ptr<LijstUitvoer> uitvoer_;
+    std::function<bool(Lidnummer)> wijzigLid_;
+    QVBoxLayout* kolom_ = nullptr; // the tool bar, then the list: a dialog adds its own bar between
+};
+
+// A list of members read once: the rows of the season's federation players.
+class TBondsSpelersForm : public TBondsLijstForm {
+protected:
+    using TBondsLijstForm::TBondsLijstForm;
+    void LeesRijen() override;
+    int LidVanRij(int rij) const override;
+    // The list's members out of all of the season's federation players.
+    virtual std::vector<bond::BondsSpelerRij> Kies(const std::vector<bond::BondsSpelerRij>& alle) const = 0;
+    std::vector<bond::BondsSpelerRij> rijen_;
+};
+
+// The register of federation players (4, 1, 1, 0).
+class TExtSpelerWijzigenForm : public TBondsSpelersForm {
+public:
+    TExtSpelerWijzigenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    listkit::ListDescription Beschrijving() const override;
+
+protected:
+    std::vector<bond::BondsSpelerRij> Kies(const std::vector<bond::BondsSpelerRij>& alle) const override;
+    HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::BondsSpelers; }
+};
+
+// The ranking list (4, 2, 1, 0).
+class TExtSpelersRanglijstForm : public TBondsSpelersForm {
+public:
+    TExtSpelersRanglijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    listkit::ListDescription Beschrijving() const override;
+
+protected:
+    std::vector<bond::BondsSpelerRij> Kies(const std::vector<bond::BondsSpelerRij>& alle) const override;
+    HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::BondsRanglijst; }
+};
+
+// The ranking per club team (4, 2, 2, 0).
+class TExtSpelersRanglijstPerTeamForm : public TBondsSpelersForm {
+public:
+    TExtSpelersRanglijstPerTeamForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    listkit::ListDescription Beschrijving() const override;
+
+protected:
+    std::vector<bond::BondsSpelerRij> Kies(const std::vector<bond::BondsSpelerRij>& alle) const override;
+    HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::BondsRanglijstPerTeam; }
+};
+
+// The team overview (4, 2, 6, 0).
+class TTeamOverzichtForm : public TBondsSpelersForm {
+public:
+    TTeamOverzichtForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    listkit::ListDescription Beschrijving() const override;
+
+protected:
+    void LeesRijen() override;
+    std::vector<bond::BondsSpelerRij> Kies(const std::vector<bond::BondsSpelerRij>& alle) const override;
+    HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::BondsTeamOverzicht; }
+
+private:
+    std::map<int, std::map<int, int>> partijen_;
+};
+
+// The adjourned boards (4, 2, 4, 0) and the boards without result (4, 2, 5, 0).
+class TBordLijstForm : public TBondsLijstForm {
+public:
+    listkit::ListDescription Beschrijving() const override;
+
+protected:
+    TBordLijstForm(Programma& p, Diensten& d, bond::BordKeuze keuze, QWidget* parent);
+    void LeesRijen() override;
+    int LidVanRij(int rij) const override;
+
+private:
+    bond::BordKeuze keuze_;
+    std::vector<bond::BordRij> rijen_;
+};
+
+// The board results of one club team in one round (4, 2, 3, 0). The dialog moves its own team and
+// round; the program's stay as they were.
+class TBordUitslagenlijstForm : public TBondsLijstForm {
+public:
+    TBordUitslagenlijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    listkit::ListDescription Beschrijving() const override;
+
+    TMyComboBox* MyComboBox1 = nullptr; // club teams
+    TMyComboBox* MyComboBox2 = nullptr; // rounds
+    QPushButton *VorigTeam = nullptr, *VolgendTeam = nullptr, *VorigeRonde = nullptr, *VolgendeRonde = nullptr;
+    int Team() const { return team_; }
+    int Ronde() const { return ronde_; }
+    void KiesTeam(int team);
+    void KiesRonde(int ronde);
+
+protected:
+    void LeesRijen() override;
+    int LidVanRij(int rij) const override;
+    HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::BondsBorduitslagen; }
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    // The last round with board results of the team; at least 1.
+    int LaatsteRonde() const;
+    int Borden() const;
+    void VulKeuzes();
+    int team_ = 1, ronde_ = 1;
+    bool bezig_ = false;
+    std::vector<bond::BordRij> rijen_;
+};
+
+class TExternAfgebrokenForm : public TBordLijstForm {
+public:
+    TExternAfgebrokenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+
+protected:
+    HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::BondsAfgebroken; }
+};
+
+class TExternGeenUitslagForm : public TBordLijstForm {
+public:
+    TExternGeenUitslagForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+
+protected:
+    HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::BondsGeenUitslag; }
+};
+
+} // namespace club

@@ -1,0 +1,41 @@
+// The federation players' list dialogs, registered under their class names.
+#include "dialogen.h"
+
+#include "federation/playerlists/ui/bondslijstforms.h"
+
+#include "app/ui/kit/dialoogregister.h"
+#include "federation/poorten.h"
+
+namespace club {
+
+namespace {
+
+// A list of members whose change button opens the editor of a member's federation teams, once that
+// is registered.
+template <class Form>
+DialoogFabriek MetWijzig()
+{
+    return [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        auto f = std::make_unique<Form>(c.programma, c.diensten, c.eigenaar);
+        if (Heeft(c.diensten, bond::WijzigExterneTeams))
+            f->ZetWijzigLid([c, form = f.get()](Lidnummer lid) {
+                return Open(c.diensten, bond::WijzigExterneTeams, form, lid) == Afloop::Bevestigd;
+            });
+        return f;
+    };
+}
+
+} // namespace
+
+void RegistreerBondsspelerlijstDialogen(DialoogRegister& r)
+{
+    r.Registreer(QStringLiteral("TExtSpelerWijzigenForm"), MetWijzig<TExtSpelerWijzigenForm>());
+    r.Registreer(QStringLiteral("TExtSpelersRanglijstForm"), MetWijzig<TExtSpelersRanglijstForm>());
+    r.Registreer(QStringLiteral("TExtSpelersRanglijstPerTeamForm"), MetWijzig<TExtSpelersRanglijstPerTeamForm>());
+    r.Registreer(QStringLiteral("TTeamOverzichtForm"), MetWijzig<TTeamOverzichtForm>());
+    r.Registreer(QStringLiteral("TBordUitslagenlijstForm"), StandaardFabriek<TBordUitslagenlijstForm>());
+    r.Registreer(QStringLiteral("TExternAfgebrokenForm"), StandaardFabriek<TExternAfgebrokenForm>());
+    r.Registreer(QStringLiteral("TExternGeenUitslagForm"), StandaardFabriek<TExternGeenUitslagForm>());
+}
+
+} // namespace club

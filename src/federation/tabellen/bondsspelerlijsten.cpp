@@ -1,0 +1,126 @@
+#include "bondsspelerlijsten.h"
+
+#include "members/tabellen/leden.h"
+
+namespace club::bond {
+
+namespace {
+
+QString L(const char* s)
+{
+    return QString::fromLatin1(s);
+}
+
+} // namespace
+
+std::vector<BondsSpelerRij> LeesBondsSpelers(db::Database& db, int jaar)
+{
+    db::Query q = db.query(L("SELECT l.Lidnummer AS Lid, l.TypeLid, l.SpeeltExtern, l.Opgezegd, s.Voornaam, s.Voorvoegsel, s.Naam, "
+                             "s.Adres, s.Plaats, s.Bondsnummer, e.TeamBond, e.TeamClub, a.* FROM ")
+                           + LedenTabel() + PersoonJoin() + LedenExtJoin(L("l.Lidnummer"))
+                           + L(" LEFT JOIN Afgelext a ON a.Lidnummer = l.Lidnummer AND a.Jaar = l.Jaar WHERE l.Jaar = :DefJaar ORDER BY ")
+                           + OpNaam());
+    q.bind(L("DefJaar"), jaar);
+    std::vector<BondsSpelerRij> uit;
+    for (const db::Row& r : q.all()) {
+        BondsSpelerRij b;
+        b.Lidnummer = r.getInt(u"Lid");
+        b.TypeLid = r.getInt(u"TypeLid");
+        b.SpeeltExtern = r.getBool(u"SpeeltExtern");
+        b.Opgezegd = r.getBool(u"Opgezegd");
+        b.Voornaam = r.getString(u"Voornaam");
+        b.Voorvoegsel = r.getString(u"Voorvoegsel");
+        b.Naam = r.getString(u"Naam");
+        b.Adres = r.getString(u"Adres");
+        b.Plaats = r.getString(u"Plaats");
+        b.Bondsnummer = r.getString(u"Bondsnummer");
+        b.TeamBond = r.getInt(u"TeamBond");
+        b.TeamClub = r.getInt(u"TeamClub");
+        b.heeftStand = !r.isNull(u"Jaar");
+        if (b.heeftStand) {
+            b.RangNummerExtern = r.getInt(u"RangNummerExtern");
+            b.LaagsteTeam = r.getInt(u"LaagsteTeam");
+            b.TotaalExtern = r.getDouble(u"TotaalExtern");
+            b.TotaalEigenTeam = r.getDouble(u"TotaalEigenTeam");
+            b.ScoreMetWitEigenTeam = r.getInt(u"ScoreMetWitEigenTeam");
+            b.ScoreMetZwartEigenTeam = r.getInt(u"ScoreMetZwartEigenTeam");
+            b.AantalPartijenExtern = r.getInt(u"AantalPartijenExtern");
+            b.AantalMetWitExtern = r.getInt(u"AantalMetWitExtern");
+            b.AantalWinstMetWitExt = r.getInt(u"AantalWinstMetWitExt");
+            b.AantalRemiseMetWitExt = r.getInt(u"AantalRemiseMetWitExt");
+            b.AantalVerliesMetWitExt = r.getInt(u"AantalVerliesMetWitExt");
+            b.AantalWinstMetZwartExt = r.getInt(u"AantalWinstMetZwartExt");
+            b.AantalRemiseMetZwartExt = r.getInt(u"AantalRemiseMetZwartExt");
+            b.AantalVerliesMetZwartExt = r.getInt(u"AantalVerliesMetZwartExt");
+            b.AantalVoorEigenTeam = r.getInt(u"AantalVoorEigenTeam");
+            b.AantalMetWitEigenTeam = r.getInt(u"AantalMetWitEigenTeam");
+            b.AantalVoorHogerTeam = r.getInt(u"AantalVoorHogerTeam");
+            b.AantalAfgebrokenExtern = r.getInt(u"AantalAfgebrokenExtern");
+        }
+        uit.push_back(b);
+    }
+    return uit;
+}
+
+std::map<int, std::map<int, int>> LeesPartijenPerTeam(db::Database& db, int jaar)
+{
+    db::Query q = db.query(L("SELECT p.Lidnummer, p.Team, p.AantalPartijen FROM ParPTeam p") + LidJoin(L("p.Lidnummer"))
+                           + LedenExtJoin(L("p.Lidnummer")) + L("WHERE l.Jaar = :DefJaar"));
+    q.bind(L("DefJaar"), jaar);
+    std::map<int, std::map<int, int>> uit;
+    for (const db::Row& r : q.all())
+        uit[r.getInt(u"Lidnummer")][r.getInt(u"Team")] = r.getInt(u"AantalPartijen");
+    return uit;
+}
+
+namespace {
+
+// The board results of season `jaar` that `filter` takes (SQL over alias b, with its own parameters),
+// with their members' names, by team, round and board.
+std::vector<BordRij> LeesBorden(db::Database& db, int jaar, const QString& filter, const db::Values& waarden)
+{
+    db::Query q = db.query(L("SELECT b.*, l.Lidnummer AS Lid, s.Spelernummer AS Persoon, s.Voornaam, s.Voorvoegsel, s.Naam FROM BrdUitsl b")
+                           + LidJoin(L("b.LidNummer"), true) + PersoonJoin(L("l.Spelernummer"), true) + L("WHERE b.Jaar = :DefJaar AND ")
+                           + filter + L(" ORDER BY b.Team, b.Ronde, b.Bord"));
+    q.bind(L("DefJaar"), jaar);
+    for (const auto& [naam, waarde] : waarden)
+        q.bind(naam, waarde);
+    std::vector<BordRij> uit;
+    for (const db::Row& r : q.all()) {
+        BordRij b;
+        BordUitslag& u = b.uitslag;
+        u.Jaar = r.getInt(u"Jaar");
+        u.Team = r.getInt(u"Team");
+        u.Ronde = r.getInt(u"Ronde");
+        u.Bord = r.getInt(u"Bord");
+        u.LidNummer = r.getInt(u"LidNummer");
+        u.Score = r.getInt(u"Score");
+        u.Kleur = r.getString(u"Kleur");
+        u.Afgebroken = r.getBool(u"Afgebroken");
+        u.GeenUitslag = r.getBool(u"GeenUitslag");
+        u.RatingTegenstander = r.getInt(u"RatingTegenstander");
+        u.WedstrijdType = r.getInt(u"WedstrijdType");
+        b.lidGevonden = u.LidNummer != 0 && !r.isNull(u"Lid") && !r.isNull(u"Persoon");
+        if (b.lidGevonden) {
+            b.Voornaam = r.getString(u"Voornaam");
+            b.Voorvoegsel = r.getString(u"Voorvoegsel");
+            b.Naam = r.getString(u"Naam");
+        }
+        uit.push_back(b);
+    }
+    return uit;
+}
+
+} // namespace
+
+std::vector<BordRij> LeesBordRijen(db::Database& db, int jaar, BordKeuze keuze)
+{
+    return LeesBorden(db, jaar, keuze == BordKeuze::Afgebroken ? L("COALESCE(b.Afgebroken, 0) <> 0") : L("COALESCE(b.GeenUitslag, 0) <> 0"), {});
+}
+
+std::vector<BordRij> LeesTeamBorden(db::Database& db, int jaar, int team, int ronde)
+{
+    return LeesBorden(db, jaar, L("b.Team = :DefTeam AND b.Ronde = :DefRonde"), {{L("DefTeam"), team}, {L("DefRonde"), ronde}});
+}
+
+} // namespace club::bond

@@ -1,0 +1,70 @@
+// What the lists of the federation players read: the season's members with their federation teams
+// (LedenExt), their stored standing (Afgelext) and games per team (ParPTeam), and the season's board
+// results with the names of the members who played them. Reads only; the recalculation writes.
+#pragma once
+
+#include "bordspelers.h"
+
+#include "platform/db/database.h"
+
+#include <QString>
+#include <map>
+#include <vector>
+
+namespace club::bond {
+
+// A season member with a federation row (LedenExt), his person and, when stored, his standing.
+struct BondsSpelerRij {
+    int Lidnummer = 0;
+    int TypeLid = 0;
+    bool SpeeltExtern = false;
+    bool Opgezegd = false;
+    QString Voornaam, Voorvoegsel, Naam, Adres, Plaats;
+    QString Bondsnummer;
+    int TeamBond = 0;
+    int TeamClub = 0;
+
+    // Afgelext of the season; all zero when the member has none (heeftStand false).
+    bool heeftStand = false;
+    int RangNummerExtern = 0;
+    int LaagsteTeam = 0;
+    double TotaalExtern = 0;
+    double TotaalEigenTeam = 0;
+    int ScoreMetWitEigenTeam = 0;
+    int ScoreMetZwartEigenTeam = 0;
+    int AantalPartijenExtern = 0;
+    int AantalMetWitExtern = 0;
+    int AantalWinstMetWitExt = 0, AantalRemiseMetWitExt = 0, AantalVerliesMetWitExt = 0;
+    int AantalWinstMetZwartExt = 0, AantalRemiseMetZwartExt = 0, AantalVerliesMetZwartExt = 0;
+    int AantalVoorEigenTeam = 0;
+    int AantalMetWitEigenTeam = 0;
+    int AantalVoorHogerTeam = 0;
+    int AantalAfgebrokenExtern = 0;
+};
+
+// Every member of season `jaar` (any kind) with a federation row, by surname and first name.
+std::vector<BondsSpelerRij> LeesBondsSpelers(db::Database& db, int jaar);
+
+// The games per club team (ParPTeam) of the members of season `jaar` with a federation row:
+// member number to (team to games).
+std::map<int, std::map<int, int>> LeesPartijenPerTeam(db::Database& db, int jaar);
+
+// Which board results a list wants.
+enum class BordKeuze { Afgebroken, GeenUitslag };
+
+// A board result with the names of its member; the names are empty when the board had no member or
+// his member or person row is missing.
+struct BordRij {
+    BordUitslag uitslag;
+    bool lidGevonden = false;
+    QString Voornaam, Voorvoegsel, Naam;
+};
+
+// The board results of season `jaar` that are adjourned, or have no result (also the boards where
+// nobody sat), by team, round and board.
+std::vector<BordRij> LeesBordRijen(db::Database& db, int jaar, BordKeuze keuze);
+
+// The board results of club team `team` in round `ronde` of season `jaar`, by board.
+std::vector<BordRij> LeesTeamBorden(db::Database& db, int jaar, int team, int ronde);
+
+} // namespace club::bond

@@ -4,23 +4,14 @@
 
 namespace club::bond {
 
-namespace {
-
-QString L(const char* s)
-{
-    return QString::fromLatin1(s);
-}
-
-} // namespace
-
 std::vector<BondsSpelerRij> LeesBondsSpelers(db::Database& db, int jaar)
 {
-    db::Query q = db.query(L("SELECT l.Lidnummer AS Lid, l.TypeLid, l.SpeeltExtern, l.Opgezegd, s.Voornaam, s.Voorvoegsel, s.Naam, "
+    db::Query q = db.query(QStringLiteral("SELECT l.Lidnummer AS Lid, l.TypeLid, l.SpeeltExtern, l.Opgezegd, s.Voornaam, s.Voorvoegsel, s.Naam, "
                              "s.Adres, s.Plaats, s.Bondsnummer, e.TeamBond, e.TeamClub, a.* FROM ")
-                           + LedenTabel() + PersoonJoin() + LedenExtJoin(L("l.Lidnummer"))
-                           + L(" LEFT JOIN Afgelext a ON a.Lidnummer = l.Lidnummer AND a.Jaar = l.Jaar WHERE l.Jaar = :DefJaar ORDER BY ")
+                           + LedenTabel() + PersoonJoin() + LedenExtJoin(QStringLiteral("l.Lidnummer"))
+                           + QStringLiteral(" LEFT JOIN Afgelext a ON a.Lidnummer = l.Lidnummer AND a.Jaar = l.Jaar WHERE l.Jaar = :DefJaar ORDER BY ")
                            + OpNaam());
-    q.bind(L("DefJaar"), jaar);
+    q.bind(QStringLiteral("DefJaar"), jaar);
     std::vector<BondsSpelerRij> uit;
     for (const db::Row& r : q.all()) {
         BondsSpelerRij b;
@@ -64,9 +55,9 @@ std::vector<BondsSpelerRij> LeesBondsSpelers(db::Database& db, int jaar)
 
 std::map<int, std::map<int, int>> LeesPartijenPerTeam(db::Database& db, int jaar)
 {
-    db::Query q = db.query(L("SELECT p.Lidnummer, p.Team, p.AantalPartijen FROM ParPTeam p") + LidJoin(L("p.Lidnummer"))
-                           + LedenExtJoin(L("p.Lidnummer")) + L("WHERE l.Jaar = :DefJaar"));
-    q.bind(L("DefJaar"), jaar);
+    db::Query q = db.query(QStringLiteral("SELECT p.Lidnummer, p.Team, p.AantalPartijen FROM ParPTeam p") + LidJoin(QStringLiteral("p.Lidnummer"))
+                           + LedenExtJoin(QStringLiteral("p.Lidnummer")) + QStringLiteral("WHERE l.Jaar = :DefJaar"));
+    q.bind(QStringLiteral("DefJaar"), jaar);
     std::map<int, std::map<int, int>> uit;
     for (const db::Row& r : q.all())
         uit[r.getInt(u"Lidnummer")][r.getInt(u"Team")] = r.getInt(u"AantalPartijen");
@@ -79,10 +70,10 @@ namespace {
 // with their members' names, by team, round and board.
 std::vector<BordRij> LeesBorden(db::Database& db, int jaar, const QString& filter, const db::Values& waarden)
 {
-    db::Query q = db.query(L("SELECT b.*, l.Lidnummer AS Lid, s.Spelernummer AS Persoon, s.Voornaam, s.Voorvoegsel, s.Naam FROM BrdUitsl b")
-                           + LidJoin(L("b.LidNummer"), true) + PersoonJoin(L("l.Spelernummer"), true) + L("WHERE b.Jaar = :DefJaar AND ")
-                           + filter + L(" ORDER BY b.Team, b.Ronde, b.Bord"));
-    q.bind(L("DefJaar"), jaar);
+    db::Query q = db.query(QStringLiteral("SELECT b.*, l.Lidnummer AS Lid, s.Spelernummer AS Persoon, s.Voornaam, s.Voorvoegsel, s.Naam FROM BrdUitsl b")
+                           + LidJoin(QStringLiteral("b.LidNummer"), true) + PersoonJoin(QStringLiteral("l.Spelernummer"), true) + QStringLiteral("WHERE b.Jaar = :DefJaar AND ")
+                           + filter + QStringLiteral(" ORDER BY b.Team, b.Ronde, b.Bord"));
+    q.bind(QStringLiteral("DefJaar"), jaar);
     for (const auto& [naam, waarde] : waarden)
         q.bind(naam, waarde);
     std::vector<BordRij> uit;
@@ -115,12 +106,12 @@ std::vector<BordRij> LeesBorden(db::Database& db, int jaar, const QString& filte
 
 std::vector<BordRij> LeesBordRijen(db::Database& db, int jaar, BordKeuze keuze)
 {
-    return LeesBorden(db, jaar, keuze == BordKeuze::Afgebroken ? L("COALESCE(b.Afgebroken, 0) <> 0") : L("COALESCE(b.GeenUitslag, 0) <> 0"), {});
+    return LeesBorden(db, jaar, keuze == BordKeuze::Afgebroken ? QStringLiteral("COALESCE(b.Afgebroken, 0) <> 0") : QStringLiteral("COALESCE(b.GeenUitslag, 0) <> 0"), {});
 }
 
 std::vector<BordRij> LeesTeamBorden(db::Database& db, int jaar, int team, int ronde)
 {
-    return LeesBorden(db, jaar, L("b.Team = :DefTeam AND b.Ronde = :DefRonde"), {{L("DefTeam"), team}, {L("DefRonde"), ronde}});
+    return LeesBorden(db, jaar, QStringLiteral("b.Team = :DefTeam AND b.Ronde = :DefRonde"), {{QStringLiteral("DefTeam"), team}, {QStringLiteral("DefRonde"), ronde}});
 }
 
 } // namespace club::bond

@@ -60,7 +60,7 @@ bool SchrijfUitvoering(AgendaOmgeving& o, const Dagboek& d, const AgendaRij& pla
                 gekoppeld.Boekstuknummer = nummer;
                 WijzigBetaling(db, gekoppeld);
                 if (plan.Relatienummer > 0)
-                    HerbouwRelatieTotalen(db, jaar, plan.Relatienummer, o.kern.vandaag);
+                    HerbouwRelatieTotalen(db, jaar, o.kern.vandaag, {plan.Relatienummer});
                 t.commit();
                 return true;
             })

@@ -36,13 +36,6 @@ db::Values BetalingSleutel(int jaar, int volgnummer)
 
 } // namespace
 
-std::optional<Rekening> LeesRekening(db::Database& db, int jaar, qint64 rekening)
-{
-    const std::optional<db::Row> r =
-        db.findRow(AgendaVeld("Rekening"), {{AgendaVeld("Rekeningnummer"), rekening}, {AgendaVeld("Jaar"), jaar}});
-    return r ? std::optional<Rekening>(RekeningVanRij(*r)) : std::nullopt;
-}
-
 std::vector<Rekening> RekeningenMetDagboek(db::Database& db, int jaar, SoortDagboek soort1, SoortDagboek soort2)
 {
     db::Query q = db.query(QStringLiteral(
@@ -85,19 +78,6 @@ std::optional<Boekingsregel> LeesRegel(db::Database& db, int jaar, int dagboek, 
                                                                          {AgendaVeld("Boekstuknummer"), boekstuk},
                                                                          {AgendaVeld("Regelnummer"), regel}});
     return r ? std::optional<Boekingsregel>(RegelVanRij(*r)) : std::nullopt;
-}
-
-void HerbouwRelatieTotalen(db::Database& db, int jaar, int relatie, const QDate& datum)
-{
-    db.deleteRows(AgendaVeld("DebCredt"), {{AgendaVeld("Relatienummer"), relatie}});
-    db.exec(QStringLiteral("INSERT INTO DebCredt (Relatienummer, Jaar, Invoerdatum, Debet, Credit, Omschrijving) "
-                           "SELECT :DefRelatie, :DefJaar, :DefDatum, COALESCE(SUM(Debet), 0), COALESCE(SUM(Credit), 0), "
-                           "(SELECT c.Omschrijving FROM Boeking c WHERE c.Jaar = :DefJaar AND c.Relatienummer = :DefRelatie "
-                           "AND c.Regelnummer = :DefTegenRegel ORDER BY c.Invoerdatum DESC, c.Dagboeknummer DESC, "
-                           "c.Boekstuknummer DESC LIMIT 1) "
-                           "FROM Boeking WHERE Jaar = :DefJaar AND Relatienummer = :DefRelatie HAVING COUNT(*) > 0"),
-            {{AgendaVeld("DefRelatie"), relatie}, {AgendaVeld("DefJaar"), jaar}, {AgendaVeld("DefDatum"), datum},
-             {AgendaVeld("DefTegenRegel"), TegenRegel}});
 }
 
 std::vector<PlanRelatie> PlanRelaties(db::Database& db, int jaar)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "boeken.h"
+#include "relaties.h"
 #include "finance/woorden/financiecodes.h"
 
 #include <optional>
@@ -13,7 +14,6 @@ namespace club::financien {
 
 // ---- Rekening and Dagboek --------------------------------------------------------------------------
 
-std::optional<Rekening> LeesRekening(db::Database& db, int jaar, qint64 rekening);
 // The accounts of season `jaar` that control a day book of kind `soort1` or `soort2`, each once, by
 // number.
 std::vector<Rekening> RekeningenMetDagboek(db::Database& db, int jaar, SoortDagboek soort1, SoortDagboek soort2);
@@ -31,10 +31,6 @@ std::vector<Boekingsregel> RegelsVanaf(db::Database& db, int jaar, qint64 rekeni
 std::optional<Boekingsregel> LeesRegel(db::Database& db, int jaar, int dagboek, int boekstuk, int regel);
 
 // ---- DebCredt ---------------------------------------------------------------------------------------
-
-// The totals of relation `relatie` (DebCredt) made again from the season's booking lines that carry it,
-// dated `datum`, described as its last control line.
-void HerbouwRelatieTotalen(db::Database& db, int jaar, int relatie, const QDate& datum);
 
 // ---- Relaties: the relations to plan with --------------------------------------------------------
 

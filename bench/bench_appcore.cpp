@@ -29,7 +29,6 @@ struct Venster : Diensten {
     void ToonVoorplaat(const QString&) override { ++aanroepen; }
     void Titel() override { ++aanroepen; }
     void ToonHelp(const QString&) override { ++aanroepen; }
-    bool NieuwSeizoenDialoog() override { return ++aanroepen < 0; }
     void SorterenIntern() override { ++aanroepen; }
 };
 

@@ -144,7 +144,7 @@ void BM_UitslagenDialoogOpenen(benchmark::State& state)
     SlaRondeOp(o, c.Ronde(), nullptr);
     for (auto _ : state) {
         TUitslagenForm f(c.p, c.d);
-        benchmark::DoNotOptimize(f.MyListView2->topLevelItemCount());
+        benchmark::DoNotOptimize(f.RegelLijst->topLevelItemCount());
     }
 }
 BENCHMARK(BM_UitslagenDialoogOpenen)->Unit(benchmark::kMillisecond);

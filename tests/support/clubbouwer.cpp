@@ -320,7 +320,6 @@ ClubBouwer& ClubBouwer::bondsTeam(int teamnr, const QString& naam, int poule)
 ClubBouwer& ClubBouwer::teamWedstrijd(int poule, int ronde, int thuis, int uit, const QDate& datum)
 {
     bond::VoegTeamWedstrijdToe(db_, {.TeamNummer = thuis, .Ronde = ronde, .Jaar = jaar_, .Poule = poule, .Tegenstander = uit, .Speeldatum = datum});
-    bond::VoegTeamWedstrijdToe(db_, {.TeamNummer = uit, .Ronde = ronde, .Jaar = jaar_, .Poule = poule, .Tegenstander = thuis, .Speeldatum = datum});
     return *this;
 }
 

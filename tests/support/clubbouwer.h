@@ -182,7 +182,7 @@ public:
     // The federation competition. A row whose Jaar is 0 is of the builder's season.
     // A team of pool `poule`.
     ClubBouwer& bondsTeam(int teamnr, const QString& naam, int poule = 1);
-    // A match of round `ronde` of pool `poule`: the pairing row of each side.
+    // A match of round `ronde` of pool `poule`: its pairing row, held by the home team.
     ClubBouwer& teamWedstrijd(int poule, int ronde, int thuis, int uit, const QDate& datum = {});
     // One team's result of a match.
     ClubBouwer& teamUitslag(bond::TeamUitslag u);

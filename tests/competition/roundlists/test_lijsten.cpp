@@ -3,7 +3,7 @@
 // own rules, the lists' text and HTML files, and their printed pages.
 #include "app/records/competitiecodes.h"
 #include "clubbouwer.h"
-#include "goldenhulp.h"
+#include "lijstbestanden.h"
 #include "competition/roundlists/rondelijsten.h"
 
 #include "app/listkit/listprinter.h"
@@ -52,15 +52,10 @@ struct Lijsten : UitslagTest {
     }
 };
 
-// Compares with tests/data/roundlists/<name> (goldenhulp.h).
-void VergelijkGolden(const QByteArray& gemaakt, const QString& naam)
+// Compares with tests/data/roundlists/<name> (support/lijstbestanden.h).
+void Golden(const QByteArray& gemaakt, const QString& naam)
 {
-    VergelijkMetGolden(gemaakt, QStringLiteral("roundlists/") + naam);
-}
-
-void TidyZonderFouten(const QByteArray& html)
-{
-    HtmlZonderFouten(html);
+    VergelijkGolden(gemaakt, QStringLiteral("roundlists/") + naam);
 }
 
 TEST_F(Lijsten, RondeUitslagenMetEerdereOntmoetingen)
@@ -125,7 +120,7 @@ TEST_F(Lijsten, RondeUitslagenMetEerdereOntmoetingen)
     const QByteArray html = listkit::htmlList(d, Html());
     EXPECT_FALSE(html.contains("<script>"));
     EXPECT_TRUE(html.contains("&lt;b&gt;Jan &amp; &quot;Piet&quot; van &lt;/td&gt;&lt;script&gt;x&lt;/script&gt;"));
-    VergelijkGolden(html, QStringLiteral("uitslagen.htm"));
+    Golden(html, QStringLiteral("uitslagen.htm"));
     TidyZonderFouten(html);
 }
 

@@ -4,7 +4,7 @@
 #include "clubbouwer.h"
 #include "database/schema.h"
 #include "federation/playerlists/bondslijsten.h"
-#include "goldenhulp.h"
+#include "lijstbestanden.h"
 
 #include "app/listkit/listwriters.h"
 #include "app/records/algemeen.h"
@@ -94,9 +94,9 @@ struct Bondslijsten : ::testing::Test {
     }
 };
 
-void VergelijkGolden(const QByteArray& gemaakt, const QString& naam)
+void Golden(const QByteArray& gemaakt, const QString& naam)
 {
-    VergelijkMetGolden(gemaakt, QStringLiteral("federation/") + naam);
+    VergelijkGolden(gemaakt, QStringLiteral("federation/") + naam);
 }
 
 TEST_F(Bondslijsten, WieElkeLijstNeemt)
@@ -161,11 +161,11 @@ TEST_F(Bondslijsten, RanglijstBestandenLatenSpelersZonderPartijenWeg)
     EXPECT_EQ(d.rows->cell(1, 12, listkit::Output::Text), "1");
     EXPECT_EQ(d.rows->cell(0, 12, listkit::Output::Text), "-");
     EXPECT_EQ(d.rows->cell(0, 12, listkit::Output::Print), "") << "paper leaves no adjourned games empty";
-    VergelijkGolden(listkit::textList(d), QStringLiteral("Exrnglst.txt"));
+    Golden(listkit::textList(d), QStringLiteral("Exrnglst.txt"));
     const QByteArray html = listkit::htmlList(d, Html());
     EXPECT_FALSE(html.contains("<script>")) << "names are text, not markup";
-    VergelijkGolden(html, QStringLiteral("Exrnglst.htm"));
-    HtmlZonderFouten(html);
+    Golden(html, QStringLiteral("Exrnglst.htm"));
+    TidyZonderFouten(html);
 }
 
 TEST_F(Bondslijsten, PerTeamNummertDeAfdrukPerTeam)
@@ -177,7 +177,7 @@ TEST_F(Bondslijsten, PerTeamNummertDeAfdrukPerTeam)
     EXPECT_EQ(d.rows->cell(1, 0, listkit::Output::Text), "  5") << "the screen shows the overall rank";
     EXPECT_EQ(d.rows->cell(1, 0, listkit::Output::Print), "  2") << "paper numbers within the team";
     EXPECT_EQ(d.rows->cell(2, 0, listkit::Output::Print), "  1");
-    VergelijkGolden(listkit::textList(d), QStringLiteral("Exrngtm.txt"));
+    Golden(listkit::textList(d), QStringLiteral("Exrngtm.txt"));
 }
 
 TEST_F(Bondslijsten, TeamOverzichtMetMarkeringen)
@@ -200,8 +200,8 @@ TEST_F(Bondslijsten, TeamOverzichtMetMarkeringen)
     EXPECT_EQ(d.rows->cell(0, 6, listkit::Output::Text), ".") << "no games in team 2";
     EXPECT_EQ(d.columns[7].width, 0) << "team 3 is none of the season's";
     const QByteArray html = listkit::htmlList(d, Html());
-    VergelijkGolden(html, QStringLiteral("Splteam.htm"));
-    HtmlZonderFouten(html);
+    Golden(html, QStringLiteral("Splteam.htm"));
+    TidyZonderFouten(html);
 }
 
 TEST_F(Bondslijsten, AfgebrokenEnZonderUitslag)
@@ -221,7 +221,7 @@ TEST_F(Bondslijsten, AfgebrokenEnZonderUitslag)
     EXPECT_FALSE(afg[0].lidGevonden) << "member 99 does not exist";
     const listkit::ListDescription d = BordLijst(afg, QStringLiteral("afgebr."), Kop(QStringLiteral("Afgebroken externe partijen")));
     EXPECT_EQ(d.rows->cell(0, 5, listkit::Output::Text), "") << "no result text without a member";
-    VergelijkGolden(listkit::textList(d), QStringLiteral("Exafglst.txt"));
+    Golden(listkit::textList(d), QStringLiteral("Exafglst.txt"));
 
     const std::vector<bond::BordRij> geen = bond::LeesBordRijen(t.db, Jaar, bond::BordKeuze::GeenUitslag);
     ASSERT_EQ(geen.size(), 2u) << "an empty board is listed too";
@@ -248,10 +248,10 @@ TEST_F(Bondslijsten, BorduitslagenVanEenWedstrijd)
     EXPECT_EQ(d.rows->cell(2, 4, listkit::Output::Text), "afgebr.");
     EXPECT_EQ(BordUitslagenLijst(rijen, 0, schaak, false, Kop({})).rowCount(), 5) << "without a number of boards every stored board";
     EXPECT_EQ(BordUitslagenLijst(rijen, 0, schaak, false, Kop({})).rows->cell(4, 4, listkit::Output::Text), "");
-    VergelijkGolden(listkit::textList(d), QStringLiteral("T01R03Brd.txt"));
+    Golden(listkit::textList(d), QStringLiteral("T01R03Brd.txt"));
     const QByteArray html = listkit::htmlList(d, Html());
-    VergelijkGolden(html, QStringLiteral("T01R03Brd.htm"));
-    HtmlZonderFouten(html);
+    Golden(html, QStringLiteral("T01R03Brd.htm"));
+    TidyZonderFouten(html);
 
     EXPECT_EQ(BordBestandsnaam(2, 5), "T02R05Brd");
     EXPECT_EQ(BordBestandsnaam(12, 3), "T12R03Brd");
@@ -275,10 +275,10 @@ TEST_F(Bondslijsten, RegisterBestanden)
     const listkit::ListDescription d = RegisterLijst(RegisterSpelers(Alle(), j), Kop(QStringLiteral("Bondspelers")));
     const QString tekst = QString::fromUtf8(listkit::textList(d));
     EXPECT_TRUE(tekst.contains(QStringLiteral("Heel lange straatnaam nr 12345 Utrecht"))) << "an address of 30 characters whole";
-    VergelijkGolden(listkit::textList(d), QStringLiteral("Bondspelers.txt"));
+    Golden(listkit::textList(d), QStringLiteral("Bondspelers.txt"));
     const QByteArray html = listkit::htmlList(d, Html());
-    VergelijkGolden(html, QStringLiteral("Bondspelers.htm"));
-    HtmlZonderFouten(html);
+    Golden(html, QStringLiteral("Bondspelers.htm"));
+    TidyZonderFouten(html);
 }
 
 } // namespace

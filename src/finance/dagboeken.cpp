@@ -22,7 +22,32 @@ bool SoortBezet(const FinancieOmgeving& om, SoortDagboek soort, int behalve)
     return false;
 }
 
+// Takes the boxes over into `d` by the day book's description (the number only with `metNummer`); a
+// memorial day book has no control account. The first box refused is told; that box, Geen when
+// everything was taken.
+DagboekVeld NeemOver(const FinancieOmgeving& om, int prog, const DagboekInvoer& in, Dagboek& d, bool metNummer)
+{
+    VeldInvoer<Dagboek> v;
+    if (metNummer)
+        v.Teksten[&fieldOf<&Dagboek::Dagboeknummer>()] = InvoerTekst{in.nummer, true};
+    v.Keuzes[&fieldOf<&Dagboek::Soort>()] = int(in.soort);
+    v.Keuzes[&fieldOf<&Dagboek::GrootboekRekening>()] = in.soort == SoortDagboek::Memoriaal ? 0 : int(in.rekening);
+    v.Teksten[&fieldOf<&Dagboek::Omschrijving>()] = InvoerTekst{in.omschrijving.trimmed().left(40), true};
+    v.Teksten[&fieldOf<&Dagboek::IBAN>()] = InvoerTekst{in.iban.trimmed().left(25), true};
+    const Field<Dagboek>* fout = club::NeemOver(v, d, DagboekRegels(om, prog));
+    if (!fout)
+        return DagboekVeld::Geen;
+    return fout == &fieldOf<&Dagboek::Dagboeknummer>() ? DagboekVeld::Nummer : DagboekVeld::Omschrijving;
+}
+
 } // namespace
+
+Invoerregels DagboekRegels(const FinancieOmgeving& om, int prog)
+{
+    return Invoerregels{om.kern.formaat, om.kern.vandaag,
+                        [kern = om.kern, prog](const Berichtenblok& b, int nr) { return kern.Bericht(b.hmnu, b.mnu, b.smnu, prog, nr); },
+                        &om.kern.ui};
+}
 
 DagboekInvoer DagboekInvoerVan(const Dagboek& d)
 {
@@ -56,12 +81,10 @@ DagboekVeld VoegDagboekToe(const FinancieOmgeving& om, const DagboekInvoer& in)
         DagboekWaarschuw(om, dagboeken::ToevoegenProg, dagboeken::toevoegbericht::GeenRekening);
         return DagboekVeld::Rekening;
     }
-    int nummer = 0;
-    if (!TryStrToInt(in.nummer.trimmed(), nummer) || nummer < 1 || nummer > 32767) {
-        DagboekWaarschuw(om, dagboeken::ToevoegenProg, dagboeken::toevoegbericht::GeenGetal);
-        return DagboekVeld::Nummer;
-    }
-    if (DagboekBestaat(om.kern.db, om.Jaar(), nummer)) {
+    Dagboek d;
+    if (const DagboekVeld fout = NeemOver(om, dagboeken::ToevoegenProg, in, d, true); fout != DagboekVeld::Geen)
+        return fout;
+    if (DagboekBestaat(om.kern.db, om.Jaar(), d.Dagboeknummer)) {
         DagboekWaarschuw(om, dagboeken::ToevoegenProg, dagboeken::toevoegbericht::Bestaat);
         return DagboekVeld::Nummer;
     }
@@ -69,12 +92,6 @@ DagboekVeld VoegDagboekToe(const FinancieOmgeving& om, const DagboekInvoer& in)
         DagboekWaarschuw(om, dagboeken::ToevoegenProg, dagboeken::toevoegbericht::SoortBestaat);
         return DagboekVeld::Soort;
     }
-    Dagboek d;
-    d.Dagboeknummer = nummer;
-    d.Soort = int(in.soort);
-    d.GrootboekRekening = in.soort == SoortDagboek::Memoriaal ? 0 : int(in.rekening);
-    d.Omschrijving = omschrijving.left(40);
-    d.IBAN = in.iban.trimmed().left(25);
     financien::VoegDagboekToe(om.kern.db, om.Jaar(), d);
     return DagboekVeld::Geen;
 }
@@ -121,10 +138,9 @@ DagboekOpslag WijzigDagboek(const FinancieOmgeving& om, int nummer, const Dagboe
     if (!DagboekGewijzigd(*oud, in))
         return {};
     Dagboek d = *oud;
-    d.Omschrijving = in.omschrijving.trimmed().left(40);
-    d.Soort = int(in.soort);
+    if (const DagboekVeld fout = NeemOver(om, dagboeken::WijzigenProg, in, d, false); fout != DagboekVeld::Geen)
+        return {fout, false};
     d.GrootboekRekening = int(rekening);
-    d.IBAN = in.iban.trimmed().left(25);
     financien::WijzigDagboek(om.kern.db, om.Jaar(), d);
     return {DagboekVeld::Geen, true};
 }
@@ -163,3 +179,27 @@ listkit::ListDescription DagboekenLijst(const std::vector<Dagboek>& rijen, const
 }
 
 } // namespace club::financien
+
+namespace club {
+
+template <>
+const FieldTable<financien::Dagboek>& fieldsOf<financien::Dagboek>()
+{
+    using financien::Dagboek;
+    namespace dg = financien::dagboeken;
+    static const FieldTable<Dagboek> t{
+        QStringLiteral("Dagboek"),
+        {QStringLiteral("Jaar")},
+        {
+            TM_FIELD(Dagboek, Dagboeknummer).within(1, 32767, dg::toevoegbericht::GeenGetal).refusedWith(dg::toevoegbericht::GeenGetal),
+            TM_FIELD(Dagboek, Soort).choice(),
+            TM_FIELD(Dagboek, GrootboekRekening).choice(),
+            TM_FIELD(Dagboek, Omschrijving).text(40).trimmed(),
+            TM_FIELD(Dagboek, IBAN).text(25).trimmed(),
+        },
+        {dg::Hmnu, dg::Mnu, dg::Smnu, dg::ToevoegenProg},
+    };
+    return t;
+}
+
+} // namespace club

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/listkit/listdescription.h"
+#include "app/state/veldinvoer.h"
 #include "finance/tabellen/boeken.h"
 #include "financieomgeving.h"
 
@@ -43,6 +44,10 @@ DagboekInvoer DagboekInvoerVan(const Dagboek& d);
 
 enum class DagboekVeld { Geen, Nummer, Soort, Rekening, Omschrijving };
 
+// The rules by which the add dialog (`prog` ToevoegenProg) or the change dialog (WijzigenProg) takes its
+// boxes over into the day book's fields (fieldsOf<Dagboek>()): the program's formats, the dialog's messages.
+Invoerregels DagboekRegels(const FinancieOmgeving& om, int prog);
+
 std::vector<Dagboek> LeesDagboeken(const FinancieOmgeving& om);
 // The number the add dialog proposes: one above the season's highest, 1 for the first.
 int VoorgesteldDagboeknummer(const FinancieOmgeving& om);
@@ -72,3 +77,10 @@ listkit::ListDescription DagboekenLijst(const std::vector<Dagboek>& rijen, const
                                         const QStringList& soortNamen);
 
 } // namespace club::financien
+
+namespace club {
+// The fields the day book dialogs edit: the number (1 to 32767), the kind, the control account, the
+// description and the bank account number, with the add dialog's messages.
+template <>
+const FieldTable<financien::Dagboek>& fieldsOf<financien::Dagboek>();
+} // namespace club

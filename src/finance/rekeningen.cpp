@@ -14,15 +14,46 @@ void Waarschuw(const FinancieOmgeving& om, int prog, int nr)
     om.kern.ui.message(MessageKind::Warning, om.Bericht(rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, prog, nr));
 }
 
-// The opening balance the boxes give: none for a results account, 0 for an empty box.
-std::optional<db::Currency> Beginsaldo(const FinancieOmgeving& om, const RekeningInvoer& in)
+// Takes the boxes over into `r` by the account's description (the number only with `metNummer`): a
+// results account has no opening balance, an empty box is 0. With `vertel` the first box refused is
+// told with the dialog's message. The box refused; Geen when everything was taken.
+RekeningVeld NeemOver(const FinancieOmgeving& om, int prog, const RekeningInvoer& in, Rekening& r, bool metNummer, bool vertel)
 {
-    if (in.soort == SoortRekening::Resultaat || in.beginsaldo.trimmed().isEmpty())
-        return db::Currency{};
-    return om.LeesBedrag(in.beginsaldo);
+    VeldInvoer<Rekening> v;
+    if (metNummer)
+        v.Teksten[&fieldOf<&Rekening::Rekeningnummer>()] = InvoerTekst{in.nummer, true};
+    v.Teksten[&fieldOf<&Rekening::Omschrijving>()] = InvoerTekst{in.omschrijving.trimmed().left(40), true};
+    v.Keuzes[&fieldOf<&Rekening::Soort>()] = int(in.soort);
+    v.Keuzes[&fieldOf<&Rekening::Verdichting>()] = int(in.verdichting);
+    v.Vinkjes[&fieldOf<&Rekening::CreditStandaard>()] = in.credit;
+    if (in.soort == SoortRekening::Resultaat)
+        r.Startbedrag = db::Currency{};
+    else
+        v.Teksten[&fieldOf<&Rekening::Startbedrag>()] = InvoerTekst{in.beginsaldo, true};
+    Invoerregels regels = RekeningRegels(om, prog);
+    if (!vertel)
+        regels.ui = nullptr;
+    const Field<Rekening>* fout = club::NeemOver(v, r, regels);
+    if (!fout)
+        return RekeningVeld::Geen;
+    if (fout == &fieldOf<&Rekening::Rekeningnummer>())
+        return RekeningVeld::Nummer;
+    return fout == &fieldOf<&Rekening::Startbedrag>() ? RekeningVeld::Beginsaldo : RekeningVeld::Omschrijving;
 }
 
 } // namespace
+
+Invoerregels RekeningRegels(const FinancieOmgeving& om, int prog)
+{
+    // The description names the add dialog's messages; the change dialog says the same in its own.
+    return Invoerregels{om.kern.formaat, om.kern.vandaag,
+                        [kern = om.kern, prog](const Berichtenblok& b, int nr) {
+                            if (prog == rekeningen::WijzigenProg && nr == rekeningen::toevoegbericht::GeenBedrag)
+                                nr = rekeningen::wijzigbericht::GeenBedrag;
+                            return kern.Bericht(b.hmnu, b.mnu, b.smnu, prog, nr);
+                        },
+                        &om.kern.ui};
+}
 
 RekeningInvoer RekeningInvoerVan(const FinancieOmgeving& om, const Rekening& r)
 {
@@ -49,27 +80,13 @@ RekeningVeld VoegRekeningToe(const FinancieOmgeving& om, const RekeningInvoer& i
         Waarschuw(om, rekeningen::ToevoegenProg, rekeningen::toevoegbericht::Leeg);
         return nummer.isEmpty() ? RekeningVeld::Nummer : RekeningVeld::Omschrijving;
     }
-    qint64 n = 0;
-    if (!TryParseDelphiInt(nummer, n) || n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max()) {
-        Waarschuw(om, rekeningen::ToevoegenProg, rekeningen::toevoegbericht::GeenGetal);
-        return RekeningVeld::Nummer;
-    }
-    const std::optional<db::Currency> saldo = Beginsaldo(om, in);
-    if (!saldo) {
-        Waarschuw(om, rekeningen::ToevoegenProg, rekeningen::toevoegbericht::GeenBedrag);
-        return RekeningVeld::Beginsaldo;
-    }
-    if (RekeningBestaat(om.kern.db, om.Jaar(), n)) {
+    Rekening r;
+    if (const RekeningVeld fout = NeemOver(om, rekeningen::ToevoegenProg, in, r, true, true); fout != RekeningVeld::Geen)
+        return fout;
+    if (RekeningBestaat(om.kern.db, om.Jaar(), r.Rekeningnummer)) {
         Waarschuw(om, rekeningen::ToevoegenProg, rekeningen::toevoegbericht::Bestaat);
         return RekeningVeld::Nummer;
     }
-    Rekening r;
-    r.Rekeningnummer = n;
-    r.Soort = int(in.soort);
-    r.Omschrijving = omschrijving.left(40);
-    r.Startbedrag = *saldo;
-    r.CreditStandaard = in.credit;
-    r.Verdichting = int(in.verdichting);
     financien::VoegRekeningToe(om.kern.db, om.Jaar(), r);
     return RekeningVeld::Geen;
 }
@@ -82,8 +99,8 @@ bool RekeningGewijzigd(const FinancieOmgeving& om, const Rekening& r, const Reke
         return true;
     if (in.soort == SoortRekening::Resultaat)
         return false;
-    const std::optional<db::Currency> saldo = Beginsaldo(om, in);
-    return !saldo || *saldo != r.Startbedrag;
+    Rekening nieuw = r;
+    return NeemOver(om, rekeningen::WijzigenProg, in, nieuw, false, false) != RekeningVeld::Geen || nieuw.Startbedrag != r.Startbedrag;
 }
 
 RekeningOpslag WijzigRekening(const FinancieOmgeving& om, qint64 nummer, const RekeningInvoer& in)
@@ -97,19 +114,11 @@ RekeningOpslag WijzigRekening(const FinancieOmgeving& om, qint64 nummer, const R
         Waarschuw(om, rekeningen::WijzigenProg, rekeningen::wijzigbericht::Leeg);
         return {RekeningVeld::Omschrijving, false};
     }
-    const std::optional<db::Currency> saldo = Beginsaldo(om, in);
-    if (!saldo) {
-        Waarschuw(om, rekeningen::WijzigenProg, rekeningen::wijzigbericht::GeenBedrag);
-        return {RekeningVeld::Beginsaldo, false};
-    }
+    Rekening r = *oud;
+    if (const RekeningVeld fout = NeemOver(om, rekeningen::WijzigenProg, in, r, false, true); fout != RekeningVeld::Geen)
+        return {fout, false};
     if (!RekeningGewijzigd(om, *oud, in))
         return {};
-    Rekening r = *oud;
-    r.Omschrijving = in.omschrijving.trimmed().left(40);
-    r.Soort = int(in.soort);
-    r.Verdichting = int(in.verdichting);
-    r.CreditStandaard = in.credit;
-    r.Startbedrag = *saldo;
     financien::WijzigRekening(om.kern.db, om.Jaar(), r);
     return {RekeningVeld::Geen, true};
 }
@@ -155,3 +164,30 @@ listkit::ListDescription RekeningenLijst(const std::vector<Rekening>& rijen, con
 }
 
 } // namespace club::financien
+
+namespace club {
+
+template <>
+const FieldTable<financien::Rekening>& fieldsOf<financien::Rekening>()
+{
+    using financien::Rekening;
+    namespace tb = financien::rekeningen::toevoegbericht;
+    static const FieldTable<Rekening> t{
+        QStringLiteral("Rekening"),
+        {QStringLiteral("Jaar")},
+        {
+            TM_FIELD(Rekening, Rekeningnummer)
+                .within(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), tb::GeenGetal)
+                .refusedWith(tb::GeenGetal),
+            TM_FIELD(Rekening, Omschrijving).text(40).trimmed(),
+            TM_FIELD(Rekening, Soort).choice(),
+            TM_FIELD(Rekening, Verdichting).choice(),
+            TM_FIELD(Rekening, CreditStandaard),
+            TM_FIELD(Rekening, Startbedrag).refusedWith(tb::GeenBedrag),
+        },
+        {financien::rekeningen::Hmnu, financien::rekeningen::Mnu, financien::rekeningen::Smnu, financien::rekeningen::ToevoegenProg},
+    };
+    return t;
+}
+
+} // namespace club

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/listkit/listdescription.h"
+#include "app/state/veldinvoer.h"
 #include "finance/tabellen/boeken.h"
 #include "financieomgeving.h"
 
@@ -44,6 +45,11 @@ RekeningInvoer RekeningInvoerVan(const FinancieOmgeving& om, const Rekening& r);
 // The box a refusal points at.
 enum class RekeningVeld { Geen, Nummer, Omschrijving, Beginsaldo };
 
+// The rules by which the add dialog (`prog` ToevoegenProg) or the change dialog (WijzigenProg) takes its
+// boxes over into the account's fields (fieldsOf<Rekening>()): the program's formats and the dialog's
+// own messages. The opening balance is read exactly, never through floating point.
+Invoerregels RekeningRegels(const FinancieOmgeving& om, int prog);
+
 std::vector<Rekening> LeesRekeningen(const FinancieOmgeving& om);
 
 // Adds an account to the season; every box is checked before anything is written: a number and a
@@ -71,3 +77,10 @@ listkit::ListDescription RekeningenLijst(const std::vector<Rekening>& rijen, con
                                          const QStringList& soortNamen, const QString& debet, const QString& credit);
 
 } // namespace club::financien
+
+namespace club {
+// The fields the account dialogs edit: the number (a whole number of 32 bits), the description, kind,
+// group, normal side and the opening balance (an amount with cents), with the add dialog's messages.
+template <>
+const FieldTable<financien::Rekening>& fieldsOf<financien::Rekening>();
+} // namespace club

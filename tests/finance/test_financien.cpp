@@ -172,6 +172,46 @@ TEST_F(Boeken, RekeningenToevoegenWijzigenVerwijderen)
     EXPECT_TRUE(LeesRekening(t.db, 2024, 9000));
 }
 
+// An opening balance goes from the box into the books exactly, never through floating point: the
+// largest the box takes to the cent, thousands grouped in Dutch; what has more decimals or digits than
+// the box takes is refused with the dialog's message, the change dialog saying it in its own.
+TEST_F(Boeken, BeginsaldoExactGelezen)
+{
+    struct Geval {
+        const char* tekst;
+        std::optional<qint64> units; // none: refused
+    } gevallen[] = {
+        {"9.007.199.254.740,99", 90071992547409900LL},
+        {"-0,07", -700},
+        {"1234567,8", 12345678000LL},
+        {"1,005", std::nullopt},
+        {"12345678901234", std::nullopt},
+        {"1,2,3", std::nullopt},
+    };
+    qint64 nummer = 3000;
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        ui.messages.clear();
+        const RekeningVeld fout = VoegRekeningToe(om, {QString::number(++nummer), QStringLiteral("X"), SoortRekening::Balans,
+                                                       Verdichting::VlottendeActiva, false, QString::fromLatin1(g.tekst)});
+        if (!g.units) {
+            EXPECT_EQ(fout, RekeningVeld::Beginsaldo);
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].second, om.Bericht(5, 1, 5, rekeningen::ToevoegenProg, rekeningen::toevoegbericht::GeenBedrag));
+            EXPECT_FALSE(LeesRekening(t.db, 2024, nummer));
+            continue;
+        }
+        ASSERT_EQ(fout, RekeningVeld::Geen);
+        EXPECT_EQ(LeesRekening(t.db, 2024, nummer)->Startbedrag.units, *g.units);
+    }
+    ui.messages.clear();
+    const RekeningInvoer in{QString(), QStringLiteral("X"), SoortRekening::Balans, Verdichting::VlottendeActiva, false, QStringLiteral("0,001")};
+    EXPECT_EQ(WijzigRekening(om, 3001, in).fout, RekeningVeld::Beginsaldo);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].second, om.Bericht(5, 1, 5, rekeningen::WijzigenProg, rekeningen::wijzigbericht::GeenBedrag));
+    EXPECT_EQ(LeesRekening(t.db, 2024, 3001)->Startbedrag.units, 90071992547409900LL);
+}
+
 TEST_F(Boeken, DagboekenToevoegenWijzigenVerwijderen)
 {
     EXPECT_EQ(VoorgesteldDagboeknummer(om), 6);

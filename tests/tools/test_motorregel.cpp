@@ -3,7 +3,7 @@
 // of Qt Sql, Qt Gui or Qt Widgets, nothing of the platform, the data layer, the records, the state or
 // the lists, only its own folder, the competition's and the books' plain words (competition/woorden,
 // finance/woorden), the plain values (app/values), the one order of names (platform/nameorder.h, in the
-// platform's Qt Core-only formats), the money value (platform/db/currency.h: its inline arithmetic only,
+// platform's Qt Core-only formats) and the exact reading of an amount (platform/bedrag.h, there too), the money value (platform/db/currency.h: its inline arithmetic only,
 // as the library links no platform) and the standard and Qt Core headers; its library links nothing else.
 
 #include <QDir>
@@ -55,7 +55,7 @@ QStringList VerbodenIncludes(const QString& tekst)
             if (naam.contains(u'/') && !naam.startsWith(QLatin1String("competition/woorden/"))
                 && !naam.startsWith(QLatin1String("finance/woorden/"))
                 && !naam.startsWith(QLatin1String("app/values/")) && naam != QLatin1String("platform/nameorder.h")
-                && naam != QLatin1String("platform/db/currency.h"))
+                && naam != QLatin1String("platform/db/currency.h") && naam != QLatin1String("platform/bedrag.h"))
                 uit << naam;
         } else if (qtModule.match(naam).hasMatch()) {
             if (!naam.startsWith(QLatin1String("QtCore/")))

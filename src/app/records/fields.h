@@ -198,6 +198,7 @@ QStringList splitLines(const QString& text);
 // Reading one column into a member of each kind; an empty column reads as 0, false or "".
 inline void readValue(int& m, const db::Row& row, const QString& c, int, bool) { m = row.getInt(c); }
 inline void readValue(bool& m, const db::Row& row, const QString& c, int, bool) { m = row.getBool(c); }
+inline void readValue(qint64& m, const db::Row& row, const QString& c, int, bool) { m = row.getInt64(c); }
 inline void readValue(double& m, const db::Row& row, const QString& c, int, bool) { m = row.getDouble(c); }
 inline void readValue(db::Currency& m, const db::Row& row, const QString& c, int, bool) { m = row.getCurrency(c); }
 inline void readValue(QStringList& m, const db::Row& row, const QString& c, int, bool) { m = splitLines(row.getString(c)); }
@@ -225,6 +226,7 @@ void readValue(E& m, const db::Row& row, const QString& c, int, bool)
 // data layer refuses a longer text, and the dialogs may hold one.
 inline QVariant writeValue(int m, int) { return m; }
 inline QVariant writeValue(bool m, int) { return m; }
+inline QVariant writeValue(qint64 m, int) { return m; }
 inline QVariant writeValue(double m, int) { return m; }
 inline QVariant writeValue(const db::Currency& m, int) { return QVariant::fromValue(m); }
 inline QVariant writeValue(const QStringList& m, int) { return joinLines(m); }
@@ -241,6 +243,7 @@ QVariant writeValue(E m, int)
 // A member from a plain value: a number, a text, an amount or a list of lines.
 inline void assignValue(int& m, const QVariant& v) { m = v.toInt(); }
 inline void assignValue(bool& m, const QVariant& v) { m = v.toBool(); }
+inline void assignValue(qint64& m, const QVariant& v) { m = v.toLongLong(); }
 inline void assignValue(double& m, const QVariant& v) { m = v.toDouble(); }
 inline void assignValue(db::Currency& m, const QVariant& v)
 {

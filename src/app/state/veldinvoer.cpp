@@ -47,6 +47,25 @@ Decimaaloordeel BeoordeelDecimaal(QStringView tekst, Decimaalveld veld, const Fo
     return Decimaaloordeel::Genomen;
 }
 
+Decimaaloordeel BeoordeelBedrag(QStringView tekst, Decimaalveld veld, const FormatSettings& fs, db::Currency& bedrag)
+{
+    const std::optional<db::Currency> b = LeesBedrag(tekst, fs.DecimalSeparator, fs.ThousandSeparator);
+    if (!b)
+        return Decimaaloordeel::GeenGetal;
+    qint64 stap = 1; // the units of the box's last decimal
+    for (int k = veld.decimalen; k < 4; ++k)
+        stap *= 10;
+    if (b->units % stap != 0)
+        return Decimaaloordeel::TeVeelDecimalen;
+    qint64 grens = 1; // the first whole number with more digits than the box takes
+    for (int k = 0; k < veld.geheleCijfers() && grens <= std::numeric_limits<qint64>::max() / 10; ++k)
+        grens *= 10;
+    if ((b->units < 0 ? -b->units : b->units) / db::Currency::Scale >= grens)
+        return Decimaaloordeel::Buiten;
+    bedrag = *b;
+    return Decimaaloordeel::Genomen;
+}
+
 QString ToonDecimaal(double waarde, Decimaalveld veld, const FormatSettings& fs)
 {
     return NumberText(waarde, veld.decimalen, fs, !veld.vast);

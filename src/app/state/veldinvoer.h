@@ -8,6 +8,7 @@
 #pragma once
 
 #include "app/records/fields.h"
+#include "platform/bedrag.h"
 #include "platform/format.h"
 
 #include "platform/userinterface.h"
@@ -92,6 +93,9 @@ inline constexpr Decimaalveld Bedragveld{2, true};
 // decimals and digits is taken; an empty text is no number (the callers that read it as 0 say so).
 enum class Decimaaloordeel { Genomen, GeenGetal, TeVeelDecimalen, Buiten };
 Decimaaloordeel BeoordeelDecimaal(QStringView tekst, Decimaalveld veld, const FormatSettings& fs, double& waarde);
+// The same rule for an amount, read exactly to ten-thousandths (LeesBedrag, never through floating
+// point): at most the box's decimals other than trailing zeros and its integer digits.
+Decimaaloordeel BeoordeelBedrag(QStringView tekst, Decimaalveld veld, const FormatSettings& fs, db::Currency& bedrag);
 // The text a box shows for a number: `veld.decimalen` decimals, or with `vast` off those the value
 // needs (at most `veld.decimalen`).
 QString ToonDecimaal(double waarde, Decimaalveld veld, const FormatSettings& fs);
@@ -148,7 +152,7 @@ struct VeldInvoer {
                 Teksten[&f] = InvoerTekst{ToonDecimaal(v.toDouble(), DecimaalveldVan(f), fs), false};
                 break;
             case FieldKind::Money:
-                Teksten[&f] = InvoerTekst{ToonDecimaal(v.value<db::Currency>().toDouble(), DecimaalveldVan(f), fs), false};
+                Teksten[&f] = InvoerTekst{BedragTekst(v.value<db::Currency>(), fs.DecimalSeparator, f.decimals > 2), false};
                 break;
             case FieldKind::Date: Teksten[&f] = InvoerTekst{FormatDate(v.toDate(), fs), false}; break;
             }
@@ -211,6 +215,11 @@ inline QString DatumVorm(const FormatSettings& fs, int taal)
 
 // How the text of a box fares under its field's rule.
 enum class Vakoordeel { Genomen, Onleesbaar, Buiten };
+// A number with a fraction's or an amount's judgement as a box's.
+constexpr Vakoordeel VakVan(Decimaaloordeel o)
+{
+    return o == Decimaaloordeel::Genomen ? Vakoordeel::Genomen : o == Decimaaloordeel::Buiten ? Vakoordeel::Buiten : Vakoordeel::Onleesbaar;
+}
 
 // The message that refuses `tekst` in the box of field `f` (`oordeel`: why): the field's message of
 // its table's block for a number outside its range, its refusal for what does not read or is too
@@ -231,8 +240,8 @@ QString VeldBericht(const Field<R>& f, const QString& tekst, Vakoordeel oordeel,
 // Reads the text of the box of `f` by the field's rule into `r`; when the field cannot take it, says
 // why and leaves `r`. Whole numbers: a text LeesGeheelGetal reads, within the field's range (an
 // empty box is none where the field may be none, 0 otherwise); numbers with a fraction and amounts: a
-// number as the program's language writes it with at most the box's decimals (BeoordeelDecimaal;
-// empty is 0), within the range where the description gives one; dates: a date in the program's
+// number as the program's language writes it with at most the box's decimals (BeoordeelDecimaal,
+// an amount exactly by BeoordeelBedrag; empty is 0), within the range where the description gives one; dates: a date in the program's
 // format (empty is none); texts: at most the column's length (upper case where the description says
 // so, without the blanks around it where it trims); colours: six hexadecimal digits.
 template <class R>
@@ -253,17 +262,21 @@ Vakoordeel LeesVak(const Field<R>& f, const QString& tekst, R& r, const FormatSe
         f.assign(r, g.waarde, f);
         return Vakoordeel::Genomen;
     }
-    case FieldKind::Decimal:
     case FieldKind::Money: {
+        db::Currency c;
+        if (const Vakoordeel o = t.isEmpty() ? Vakoordeel::Genomen : VakVan(BeoordeelBedrag(t, DecimaalveldVan(f), fs, c));
+            o != Vakoordeel::Genomen)
+            return o;
+        if (f.ranged && (c.units < f.min * db::Currency::Scale || c.units > f.max * db::Currency::Scale))
+            return Vakoordeel::Buiten;
+        f.assign(r, QVariant::fromValue(c), f);
+        return Vakoordeel::Genomen;
+    }
+    case FieldKind::Decimal: {
         double v = 0;
-        if (!t.isEmpty()) {
-            switch (BeoordeelDecimaal(t, DecimaalveldVan(f), fs, v)) {
-            case Decimaaloordeel::Genomen: break;
-            case Decimaaloordeel::Buiten: return Vakoordeel::Buiten;
-            case Decimaaloordeel::GeenGetal:
-            case Decimaaloordeel::TeVeelDecimalen: return Vakoordeel::Onleesbaar;
-            }
-        }
+        if (const Vakoordeel o = t.isEmpty() ? Vakoordeel::Genomen : VakVan(BeoordeelDecimaal(t, DecimaalveldVan(f), fs, v));
+            o != Vakoordeel::Genomen)
+            return o;
         if (f.ranged && (v < double(f.min) || v > double(f.max)))
             return Vakoordeel::Buiten;
         f.assign(r, v, f);

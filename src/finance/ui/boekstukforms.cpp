@@ -7,6 +7,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "finance/agenda/poorten.h"
 #include "financieui.h"
 #include "platform/utils.h"
 
@@ -62,6 +63,11 @@ TBoekstuklijstForm::TBoekstuklijstForm(Programma& p, Diensten& d, int dagboek, Q
     MyListView1->headerItem()->setTextAlignment(2, Qt::AlignRight);
     MyListView1->headerItem()->setTextAlignment(3, Qt::AlignRight);
     leegBericht_ = boekstukken::lijstbericht::Leeg;
+    BitBtn9 = Knop(this, 9, QStyle::SP_FileDialogListView);
+    knoppen_->insertWidget(knoppen_->indexOf(BitBtn8) + 1, BitBtn9);
+    BitBtn9->setVisible(rij_.Soort == int(SoortDagboek::BankGiro));
+    BitBtn9->setEnabled(Heeft(d_, agenda::PlanBoekstuk));
+    connect(BitBtn9, &QPushButton::clicked, this, &TBoekstuklijstForm::PlanTransactie);
     LeesObjectTekst(p_, Hmnu_, Mnu_, Smnu_, 0, this);
     titel_ = windowTitle() + QLatin1Char(' ') + rij_.Omschrijving.trimmed();
     VulLijst();
@@ -102,6 +108,20 @@ bool TBoekstuklijstForm::Wijzig(int nummer)
 void TBoekstuklijstForm::Verwijder()
 {
     VerwijderBoekstukken(FinancieOmgevingVan(p_), dagboek_, GekozenNummers(MyListView1));
+}
+
+bool TBoekstuklijstForm::PlanTransactie()
+{
+    if (LeegGemeld(boekstukken::lijstbericht::Leeg))
+        return false;
+    const int nummer = GekozenNummer(MyListView1);
+    if (nummer < 1) {
+        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu_, Mnu_, Smnu_, 0, boekstukken::lijstbericht::GeenNummer));
+        return false;
+    }
+    const std::optional<Afloop> a = Open(d_, agenda::PlanBoekstuk, this, agenda::Boekstuksleutel{dagboek_, nummer});
+    MyListView1->setFocus();
+    return a == Afloop::Bevestigd;
 }
 
 listkit::ListDescription TBoekstuklijstForm::Beschrijving() const

@@ -25,6 +25,13 @@ class TBoekstuklijstForm : public FinancieLijstForm {
 public:
     TBoekstuklijstForm(Programma& p, Diensten& d, int dagboek, QWidget* parent = nullptr);
 
+    // A bank/giro day book's: plans the chosen document in the payment agenda (enabled when this build
+    // has the agenda's dialog).
+    QPushButton* BitBtn9 = nullptr;
+    // Opens the agenda's add dialog for the chosen document; true when a transaction was planned. An
+    // empty list or a row without a document number is told.
+    bool PlanTransactie();
+
 protected:
     void VulRijen() override;
     bool VoegToe() override;

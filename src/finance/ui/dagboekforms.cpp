@@ -100,10 +100,8 @@ TDagboekForm::TDagboekForm(Programma& p, Diensten& d, QWidget* parent, const QSt
     Edit1 = Edit(this, 1);
     Edit1->setReadOnly(true);
     Edit2 = Edit(this, 2);
-    Edit2->setMaxLength(40);
     Edit2->setMinimumWidth(int(280 * logicalDpiX() / 96.0));
     Edit3 = Edit(this, 3);
-    Edit3->setMaxLength(25);
     MyComboBox1 = DagboekKeuze(this, 1);
     MyComboBox1->addItems(DagboekSoortNamen());
     MyComboBox2 = DagboekKeuze(this, 2);
@@ -131,6 +129,11 @@ TDagboekForm::TDagboekForm(Programma& p, Diensten& d, QWidget* parent, const QSt
         MyComboBox2->addItem(QString::number(r.Rekeningnummer).rightJustified(10) + QStringLiteral("  ") + r.Omschrijving.trimmed(),
                              r.Rekeningnummer);
     MyComboBox2->SetStartPos(1);
+    // Each box limited as its field asks.
+    velden_ = std::make_unique<Veldbesturing<Dagboek>>(
+        *this, std::vector<Besturingsregel<Dagboek>>{Bestuur<&Dagboek::Dagboeknummer>("Edit1"), Bestuur<&Dagboek::Omschrijving>("Edit2"),
+                                                     Bestuur<&Dagboek::IBAN>("Edit3")});
+    velden_->Beperk(DagboekRegels(FinancieOmgevingVan(p), prog));
     HelpBij(BitBtn2, d_, help);
 }
 

@@ -2,10 +2,12 @@
 // change dialog. Every stored change rebuilds the main window's booking menu.
 #pragma once
 
+#include "app/ui/kit/veldbesturing.h"
 #include "finance/dagboeken.h"
 #include "financielijst.h"
 
 #include <QDialog>
+#include <memory>
 
 class QLineEdit;
 class QPushButton;
@@ -39,6 +41,8 @@ public:
     QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
 
     DagboekInvoer Invoer() const;
+    // The boxes of the day book's fields, limited as the description asks.
+    const Veldbesturing<Dagboek>& Velden() const { return *velden_; }
 
 protected:
     // `geenRekening`: the message whose text is the account list's first entry (no account chosen).
@@ -47,6 +51,7 @@ protected:
     void ZetFocus(DagboekVeld veld);
     Programma& p_;
     Diensten& d_;
+    std::unique_ptr<Veldbesturing<Dagboek>> velden_;
 };
 
 class TDagboekToevoegenForm : public TDagboekForm {

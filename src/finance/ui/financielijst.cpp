@@ -54,6 +54,7 @@ FinancieLijstForm::FinancieLijstForm(Programma& p, Diensten& d, QWidget* parent,
         balk->addWidget(k);
     balk->addStretch(1);
     layout_->addLayout(balk);
+    knoppen_ = balk;
 
     uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, Hmnu, Mnu, Smnu, 0);
     uitvoer_->Lijstweergave = MyListView1;

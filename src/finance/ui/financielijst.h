@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QPushButton;
+class QHBoxLayout;
 class QVBoxLayout;
 
 namespace club {
@@ -73,6 +74,7 @@ protected:
     Programma& p_;
     Diensten& d_;
     QVBoxLayout* layout_ = nullptr;
+    QHBoxLayout* knoppen_ = nullptr; // the row of buttons under the list
     QString titel_;
     int Hmnu_, Mnu_, Smnu_;
     int leegBericht_ = 1;

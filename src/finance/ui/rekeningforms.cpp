@@ -90,10 +90,8 @@ TRekeningForm::TRekeningForm(Programma& p, Diensten& d, QWidget* parent, const Q
     auto* rooster = new QGridLayout;
     Edit1 = Edit(this, 1);
     Edit2 = Edit(this, 2);
-    Edit2->setMaxLength(40);
     Edit2->setMinimumWidth(int(280 * logicalDpiX() / 96.0));
     Edit3 = Edit(this, 3);
-    BeperkTotBedrag(Edit3, p);
     MyComboBox1 = KeuzeLijst(this, 1, {QStringLiteral("Balansrekening"), QStringLiteral("Resultatenrekening")});
     MyComboBox2 = KeuzeLijst(this, 2, {QStringLiteral("Vreemd vermogen"), QStringLiteral("Vlottende activa"), QStringLiteral("Eigen vermogen"),
                                        QStringLiteral("Baten"), QStringLiteral("Lasten"), QStringLiteral("Vaste activa")});
@@ -120,6 +118,11 @@ TRekeningForm::TRekeningForm(Programma& p, Diensten& d, QWidget* parent, const Q
     balk->addWidget(BitBtn1);
     v->addLayout(balk);
     LeesObjectTekst(p, rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, prog, this);
+    // Each box limited as its field asks, telling a refused character at once with the dialog's message.
+    velden_ = std::make_unique<Veldbesturing<Rekening>>(
+        *this, std::vector<Besturingsregel<Rekening>>{Bestuur<&Rekening::Rekeningnummer>("Edit1"), Bestuur<&Rekening::Omschrijving>("Edit2"),
+                                                      Bestuur<&Rekening::Startbedrag>("Edit3")});
+    velden_->Beperk(RekeningRegels(FinancieOmgevingVan(p_), prog));
     HelpBij(BitBtn2, d_, help);
     // A results account has no opening balance.
     connect(MyComboBox1, &QComboBox::currentIndexChanged, this, [this](int i) {

@@ -2,10 +2,12 @@
 // change dialog (the number shown, not changed).
 #pragma once
 
+#include "app/ui/kit/veldbesturing.h"
 #include "finance/rekeningen.h"
 #include "financielijst.h"
 
 #include <QDialog>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -42,6 +44,8 @@ public:
     QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
 
     RekeningInvoer Invoer() const;
+    // The boxes of the account's fields, limited as the description asks.
+    const Veldbesturing<Rekening>& Velden() const { return *velden_; }
 
 protected:
     TRekeningForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, int prog, HelpOnderwerp help);
@@ -49,6 +53,7 @@ protected:
     void ZetFocus(RekeningVeld veld);
     Programma& p_;
     Diensten& d_;
+    std::unique_ptr<Veldbesturing<Rekening>> velden_;
 };
 
 class TRekeningToevoegenForm : public TRekeningForm {

@@ -6,6 +6,7 @@
 #include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "finance/agenda/poorten.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/ui/boekstukforms.h"
 #include "finance/ui/dagboekforms.h"
@@ -178,6 +179,71 @@ TEST(FinanceUi, BoekstukkenInvoerenWijzigenVerwijderen)
         EXPECT_EQ(f.Rijen(), 0);
         EXPECT_EQ(LeesDagboek(p.db, Jaar(p), 3)->Laatstingevoerdeboekstuk, 0);
     }
+}
+
+} // namespace
+} // namespace club::test
+
+namespace club::test {
+namespace {
+
+using namespace financien;
+
+// A bank/giro day book's documents plan a document in the payment agenda through the agenda's port: the
+// button is there for that kind only and enabled only when the build has the agenda's dialog; it opens
+// that dialog with the chosen document (day book and number in one Tag); an empty list is told.
+TEST(FinanceUi, BoekstukInDeBetalingsagenda)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    struct MetAgenda : AlgemeenDiensten {
+        std::vector<int> tags;
+        bool HeeftDialoog(const QString& klasse) const override { return klasse == agenda::PlanBoekstuk.Klasse(); }
+        std::optional<int> ToonDialoog(const QString& klasse, QWidget* eigenaar, int Tag, StapLijst* lijst, const Selectie* selectie) override
+        {
+            if (klasse != agenda::PlanBoekstuk.Klasse())
+                return AlgemeenDiensten::ToonDialoog(klasse, eigenaar, Tag, lijst, selectie);
+            tags.push_back(Tag);
+            return int(Afloop::Bevestigd);
+        }
+    } d;
+    {
+        TBoekstuklijstForm kas(p, d, 3);
+        EXPECT_FALSE(kas.BitBtn9->isVisibleTo(&kas));
+        TBoekstuklijstForm zonder(p, o.d, 4);
+        EXPECT_TRUE(zonder.BitBtn9->isVisibleTo(&zonder));
+        EXPECT_FALSE(zonder.BitBtn9->isEnabled());
+    }
+    TBoekstuklijstForm f(p, d, 4);
+    EXPECT_EQ(LeesObjectTekst(p, boekstukken::Hmnu, boekstukken::Mnu, boekstukken::Smnu, boekstukken::LijstProg, &f), 0);
+    EXPECT_TRUE(f.BitBtn9->isEnabled());
+    EXPECT_FALSE(f.PlanTransactie());
+    ASSERT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(boekstukken::Hmnu, boekstukken::Mnu, boekstukken::Smnu, 0, boekstukken::lijstbericht::Leeg));
+    EXPECT_TRUE(d.tags.empty());
+
+    Boekstuk b;
+    b.Soort = SoortDagboek::BankGiro;
+    b.Dagboeknummer = 4;
+    b.Tegenrekening = 1100;
+    b.Invoerdatum = QDate(p.sel.HuidigJaar, 10, 1);
+    b.EindBedrag = db::Currency::fromUnits(100000);
+    Boekingsregel ontvangen;
+    ontvangen.Rekeningnummer = 1000;
+    ontvangen.Credit = b.EindBedrag;
+    b.Regels = {ontvangen};
+    for (int nummer : {7, 300}) {
+        b.Boekstuknummer = nummer;
+        SchrijfBoekstuk(p.db, p.sel.HuidigJaar, b);
+    }
+    f.VulLijst();
+    ASSERT_EQ(f.Rijen(), 2);
+    f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(1));
+    const int gekozen = f.MyListView1->topLevelItem(1)->data(0, Qt::UserRole).toInt();
+    f.BitBtn9->click();
+    ASSERT_EQ(d.tags.size(), 1u);
+    EXPECT_EQ(agenda::BoekstukVanTag(d.tags[0]).dagboek, 4);
+    EXPECT_EQ(agenda::BoekstukVanTag(d.tags[0]).boekstuk, gekozen);
 }
 
 } // namespace

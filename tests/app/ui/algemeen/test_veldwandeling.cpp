@@ -5,8 +5,8 @@
 // a number outside the field's range is refused, as typed or by the save, with the field's message;
 // a text longer than its column is cut off as typed with the field's message; in the Dutch program a
 // number with a fraction takes the decimal comma; a text typed in upper case shows so. The season settings
-// are walked on every page, the person dialogs, the team dialogs and the round dialogs with the messages
-// of each.
+// are walked on every page, the person dialogs, the team dialogs, the round dialogs and the books' account
+// and day book dialogs with the messages of each.
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
 
@@ -20,6 +20,8 @@
 #include "competition/standings/ui/waardedialogen.h"
 #include "federation/teams/ui/teamlijstform.h"
 #include "finance/agenda/ui/transactieform.h"
+#include "finance/ui/dagboekforms.h"
+#include "finance/ui/rekeningforms.h"
 #include "federation/players/ui/externeteamsform.h"
 #include "members/tabellen/leden.h"
 #include "members/ui/lidbewerkenform.h"
@@ -583,6 +585,61 @@ TEST(FieldWalk, PlannedTransaction)
     EXPECT_EQ(t.decimalen, 1);
     EXPECT_EQ(t.teksten, 1);
     EXPECT_EQ(p.db.count(QStringLiteral("Betalingsagenda")), 0);
+}
+
+// The account dialogs: a number that does not read or lies beyond 32 bits and an opening balance that is
+// no amount are told with the dialog's own message (the change dialog's in its own numbers); the Dutch
+// opening balance takes the decimal comma. The description is cut to its column as typed.
+TEST(FieldWalk, LedgerAccounts)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    using financien::Rekening;
+    namespace rk = financien::rekeningen;
+    const auto walk = [&](financien::TRekeningForm& f, int prog, const std::function<bool()>& sla) {
+        f.show();
+        f.Edit2->setText(QStringLiteral("Kas"));
+        std::vector<Vak> vakken = VakkenVan<Rekening>(f.Velden(), [&p, prog](const Field<Rekening>& v) {
+            const int nr = prog == rk::WijzigenProg && v.refusal == rk::toevoegbericht::GeenBedrag ? rk::wijzigbericht::GeenBedrag : v.refusal;
+            return p.Bericht(rk::Hmnu, rk::Mnu, rk::Smnu, prog, nr);
+        });
+        EXPECT_EQ(f.Edit2->maxLength(), 40);
+        std::erase_if(vakken, [](const Vak& v) { return v.soort == FieldKind::Text; }); // cut as typed, no message of its own
+        return Wandel(o, vakken, sla);
+    };
+    const int rekeningen = p.db.count(QStringLiteral("Rekening"));
+    financien::TRekeningToevoegenForm toevoegen(p, o.d);
+    const Telling t = walk(toevoegen, rk::ToevoegenProg, [&toevoegen] { return toevoegen.VoegToe(); });
+    EXPECT_EQ(t.getallen, 1);
+    EXPECT_EQ(t.decimalen, 1);
+    EXPECT_EQ(p.db.count(QStringLiteral("Rekening")), rekeningen);
+
+    financien::Rekening r;
+    r.Rekeningnummer = 9999;
+    r.Omschrijving = QStringLiteral("Kas");
+    r.Startbedrag = db::Currency::fromUnits(12345600);
+    financien::VoegRekeningToe(p.db, p.sel.HuidigJaar, r);
+    financien::TRekeningWijzigenForm wijzigen(p, o.d, 9999);
+    EXPECT_EQ(wijzigen.Edit3->text(), QStringLiteral("1234,56"));
+    EXPECT_EQ(walk(wijzigen, rk::WijzigenProg, [&wijzigen] { return wijzigen.SlaOp(); }).decimalen, 1);
+    EXPECT_EQ(financien::LeesRekening(p.db, p.sel.HuidigJaar, 9999)->Startbedrag.units, 12345600);
+}
+
+// The day book dialogs: the number is proposed and not typed; the description and the bank account
+// number are cut to their columns as typed.
+TEST(FieldWalk, DayBooks)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    financien::TDagboekToevoegenForm f(*o.p, o.d);
+    f.show();
+    using financien::Dagboek;
+    EXPECT_EQ(f.Velden().Besturing<&Dagboek::Omschrijving>(), f.Edit2);
+    EXPECT_TRUE(f.Edit1->isReadOnly());
+    for (QLineEdit* e : {f.Edit2, f.Edit3}) {
+        const int lengte = e == f.Edit2 ? 40 : 25;
+        QTest::keyClicks(e, QString(lengte + 1, QLatin1Char('w')));
+        EXPECT_EQ(e->text(), QString(lengte, QLatin1Char('w')));
+    }
 }
 
 // The federation teams of a member: whole numbers from 1 to the season's number of teams, refused as typed

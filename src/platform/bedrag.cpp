@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace club::financien {
+namespace club {
 
 namespace {
 
@@ -128,4 +128,4 @@ QString BedragTekst(db::Currency bedrag, QChar decimaal, bool exact)
     return s;
 }
 
-} // namespace club::financien
+} // namespace club

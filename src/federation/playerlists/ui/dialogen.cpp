@@ -10,13 +10,29 @@ namespace club {
 
 namespace {
 
+// A list whose right mouse button shows a member's federation figures, once that pop-up is registered.
+template <class Form>
+std::unique_ptr<Form> MetGegevens(const DialoogContext& c)
+{
+    auto f = std::make_unique<Form>(c.programma, c.diensten, c.eigenaar);
+    if (Heeft(c.diensten, bond::ExterneSpelerGegevens))
+        f->ZetToonGegevens([c, form = f.get()](Lidnummer lid) { Open(c.diensten, bond::ExterneSpelerGegevens, form, lid); });
+    return f;
+}
+
+template <class Form>
+DialoogFabriek Gegevens()
+{
+    return [](const DialoogContext& c) -> std::unique_ptr<QDialog> { return MetGegevens<Form>(c); };
+}
+
 // A list of members whose change button opens the editor of a member's federation teams, once that
 // is registered.
 template <class Form>
 DialoogFabriek MetWijzig()
 {
     return [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
-        auto f = std::make_unique<Form>(c.programma, c.diensten, c.eigenaar);
+        auto f = MetGegevens<Form>(c);
         if (Heeft(c.diensten, bond::WijzigExterneTeams))
             f->ZetWijzigLid([c, form = f.get()](Lidnummer lid) {
                 return Open(c.diensten, bond::WijzigExterneTeams, form, lid) == Afloop::Bevestigd;
@@ -33,9 +49,10 @@ void RegistreerBondsspelerlijstDialogen(DialoogRegister& r)
     r.Registreer(QStringLiteral("TExtSpelersRanglijstForm"), MetWijzig<TExtSpelersRanglijstForm>());
     r.Registreer(QStringLiteral("TExtSpelersRanglijstPerTeamForm"), MetWijzig<TExtSpelersRanglijstPerTeamForm>());
     r.Registreer(QStringLiteral("TTeamOverzichtForm"), MetWijzig<TTeamOverzichtForm>());
-    r.Registreer(QStringLiteral("TBordUitslagenlijstForm"), StandaardFabriek<TBordUitslagenlijstForm>());
-    r.Registreer(QStringLiteral("TExternAfgebrokenForm"), StandaardFabriek<TExternAfgebrokenForm>());
-    r.Registreer(QStringLiteral("TExternGeenUitslagForm"), StandaardFabriek<TExternGeenUitslagForm>());
+    r.Registreer(QStringLiteral("TBordUitslagenlijstForm"), Gegevens<TBordUitslagenlijstForm>());
+    r.Registreer(QStringLiteral("TExternAfgebrokenForm"), Gegevens<TExternAfgebrokenForm>());
+    r.Registreer(QStringLiteral("TExternGeenUitslagForm"), Gegevens<TExternGeenUitslagForm>());
+    r.Registreer(QStringLiteral("TExterneRondegegevensForm"), StandaardFabriek<TExterneRondegegevensForm>());
 }
 
 } // namespace club

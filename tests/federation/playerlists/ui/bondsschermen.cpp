@@ -46,6 +46,7 @@ int main(int argc, char** argv)
         Bewaar<TExternAfgebrokenForm>(o, schermen, map, QStringLiteral("bondsafgebroken"), achter);
         Bewaar<TExternGeenUitslagForm>(o, schermen, map, QStringLiteral("bondsgeenuitslag"), achter);
         Bewaar<TBordUitslagenlijstForm>(o, schermen, map, QStringLiteral("borduitslagen"), achter);
+        Bewaar<TExterneRondegegevensForm>(o, schermen, map, QStringLiteral("bondsrondeoverzicht"), achter);
     }
     return 0;
 }

@@ -139,5 +139,67 @@ TEST(BondsLijstForms, LegeLijstMeldtHetBijElkeUitvoer)
     EXPECT_EQ(o.neemMeldingen().size(), 2) << "an empty list says so and writes nothing";
 }
 
+TEST(BondsLijstForms, RondeoverzichtPerSpelerInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        VulBondsClub(p);
+        TExterneRondegegevensForm f(p, o.d);
+        f.show();
+        EXPECT_EQ(LeesObjectTekst(p, Hmnu, MnuOverzichten, SmnuRondeOverzicht, 0, &f), 0) << "every text of the dialog has its control";
+        ASSERT_EQ(f.Leden->topLevelItemCount(), 3) << "Dirk does not play";
+        int bakker = -1;
+        for (int i = 0; i < 3; ++i)
+            if (f.Leden->topLevelItem(i)->text(1) == "<Bakker>")
+                bakker = i;
+        ASSERT_GE(bakker, 0);
+        f.Leden->setCurrentItem(f.Leden->topLevelItem(bakker));
+        EXPECT_EQ(f.GekozenLid(), bakker);
+        ASSERT_EQ(f.MyListView1->topLevelItemCount(), 2) << "his adjourned board and the totals";
+        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(4), p.Bericht(Hmnu, MnuOverzichten, SmnuRondeOverzicht, 0, 22));
+        Geopend g;
+        f.Uitvoer().Overdragen = [&](const QString& bron, const QString& doel) {
+            QFile b(bron);
+            EXPECT_TRUE(b.open(QIODevice::ReadOnly));
+            g.inhoud = b.readAll();
+            g.naam = doel;
+        };
+        EXPECT_TRUE(f.MaakTekstbestand());
+        EXPECT_EQ(g.naam, "Jan-Bakk.txt") << "three and five characters, no markup in a file name";
+        EXPECT_TRUE(g.inhoud.contains(p.Bericht(Hmnu, MnuOverzichten, SmnuRondeOverzicht, 0, 42).toUtf8())) << "the adjourned games line";
+        EXPECT_TRUE(g.inhoud.contains("<Bakker>")) << "the name as it is in a text file";
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+    AlgemeenOmgeving leeg;
+    TExterneRondegegevensForm f(*leeg.p, leeg.d);
+    EXPECT_FALSE(f.MaakTekstbestand());
+    EXPECT_FALSE(f.SlaOpAlsJPG());
+    EXPECT_EQ(leeg.neemMeldingen().size(), 2) << "without members every output says so";
+}
+
+TEST(BondsLijstForms, RechtsKlikToontDeGegevensVanHetLid)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    VulBondsClub(p);
+    TExtSpelersRanglijstForm f(p, o.d);
+    EXPECT_FALSE(f.ToonGegevens(0)) << "without the pop-up nothing opens";
+    std::vector<int> getoond;
+    f.ZetToonGegevens([&](Lidnummer lid) { getoond.push_back(lid.waarde); });
+    EXPECT_TRUE(f.ToonGegevens(2));
+    EXPECT_EQ(getoond, std::vector<int>{903});
+    EXPECT_EQ(f.MyListView1->currentItem(), f.MyListView1->topLevelItem(2));
+    TExternGeenUitslagForm borden(p, o.d);
+    borden.ZetToonGegevens([&](Lidnummer lid) { getoond.push_back(lid.waarde); });
+    int leeg = -1;
+    for (int i = 0; i < borden.MyListView1->topLevelItemCount(); ++i)
+        if (borden.MyListView1->topLevelItem(i)->text(4).isEmpty())
+            leeg = i;
+    ASSERT_GE(leeg, 0);
+    EXPECT_FALSE(borden.ToonGegevens(leeg)) << "a board nobody sat at has no member";
+    EXPECT_EQ(getoond.size(), 1u);
+}
+
 } // namespace
 } // namespace club::test

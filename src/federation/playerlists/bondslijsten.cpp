@@ -162,6 +162,15 @@ std::vector<BondsSpelerRij> RegisterSpelers(const std::vector<BondsSpelerRij>& a
     return uit;
 }
 
+std::vector<BondsSpelerRij> ToeTeVoegen(const std::vector<BondsSpelerRij>& alle)
+{
+    std::vector<BondsSpelerRij> uit;
+    for (const BondsSpelerRij& r : alle)
+        if (!r.heeftBondsrij && r.SpeeltExtern && !r.Opgezegd)
+            uit.push_back(r);
+    return uit;
+}
+
 listkit::ListDescription RegisterLijst(const std::vector<BondsSpelerRij>& rijen, const LijstKop& kop)
 {
     auto bron = std::make_shared<Rijen>();

@@ -63,6 +63,8 @@ struct LijstKop {
 // The members of the register: members of the club (no tournament entries) who play in the federation
 // competition, by surname and first name.
 std::vector<bond::BondsSpelerRij> RegisterSpelers(const std::vector<bond::BondsSpelerRij>& alle, const TJaargeg& j);
+// The members the register can take in: marked as playing, not cancelled, without federation teams.
+std::vector<bond::BondsSpelerRij> ToeTeVoegen(const std::vector<bond::BondsSpelerRij>& alleOokZonderBondsrij);
 // First name (with prefix), surname, address, city, federation number, federation team, club team.
 listkit::ListDescription RegisterLijst(const std::vector<bond::BondsSpelerRij>& rijen, const LijstKop& kop);
 

@@ -99,9 +99,47 @@ public:
     TExtSpelerWijzigenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
     listkit::ListDescription Beschrijving() const override;
 
+    QPushButton* Toevoegen = nullptr; // members who play but are no federation players yet
+    // Set by the registration when the editor of a member's teams is registered (as ZetWijzigLid);
+    // without it the add button stays disabled.
+    void ZetToevoegen(std::function<bool(Lidnummer)> wijzig, std::function<bool(const std::vector<int>&, Lidnummer)> zelfde);
+    // The add dialog; true when it added a member (the players are then ranked again and listed).
+    bool VoegToe();
+
 protected:
     std::vector<bond::BondsSpelerRij> Kies(const std::vector<bond::BondsSpelerRij>& alle) const override;
     HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::BondsSpelers; }
+
+private:
+    std::function<bool(Lidnummer)> teamsVan_;
+    std::function<bool(const std::vector<int>&, Lidnummer)> zelfde_;
+};
+
+// Adding members who play in the federation competition but are no federation players yet (4, 1, 1,
+// 2): each gets his teams in the editor of a member's teams; with several chosen, the others may get the
+// teams the first was stored with.
+class TBondspelersToevoegenForm : public QDialog {
+public:
+    // `teamsVan`: the editor of a member's teams (true when stored); `zelfde`: the members get the teams
+    // stored for the member (true when stored).
+    TBondspelersToevoegenForm(Programma& p, Diensten& d, std::function<bool(Lidnummer)> teamsVan,
+                              std::function<bool(const std::vector<int>&, Lidnummer)> zelfde, QWidget* parent = nullptr);
+    TMyListView* MyListView1 = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
+    // Adds the chosen rows; false when nothing was added.
+    bool VoegToe();
+    bool Gewijzigd() const { return gewijzigd_; }
+    int Rijen() const { return int(rijen_.size()); }
+
+private:
+    void Vul();
+    Programma& p_;
+    Diensten& d_;
+    Formberichten bericht;
+    std::function<bool(Lidnummer)> teamsVan_;
+    std::function<bool(const std::vector<int>&, Lidnummer)> zelfde_;
+    std::vector<bond::BondsSpelerRij> rijen_;
+    bool gewijzigd_ = false;
 };
 
 // The ranking list (4, 2, 1, 0).

@@ -4,6 +4,8 @@
 #include "federation/playerlists/ui/bondslijstforms.h"
 
 #include "app/ui/kit/dialoogregister.h"
+#include "federation/players/externeteams.h"
+#include "federation/players/ui/bondsui.h"
 #include "federation/poorten.h"
 
 namespace club {
@@ -45,7 +47,21 @@ DialoogFabriek MetWijzig()
 
 void RegistreerBondsspelerlijstDialogen(DialoogRegister& r)
 {
-    r.Registreer(QStringLiteral("TExtSpelerWijzigenForm"), MetWijzig<TExtSpelerWijzigenForm>());
+    // The register adds members through the editor of a member's teams; the others chosen with him get
+    // the teams stored for him.
+    r.Registreer(QStringLiteral("TExtSpelerWijzigenForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        std::unique_ptr<QDialog> d = MetWijzig<TExtSpelerWijzigenForm>()(c);
+        auto* f = static_cast<TExtSpelerWijzigenForm*>(d.get());
+        if (Heeft(c.diensten, bond::WijzigExterneTeams))
+            f->ZetToevoegen(
+                [c, f](Lidnummer lid) { return Open(c.diensten, bond::WijzigExterneTeams, f, lid) == Afloop::Bevestigd; },
+                [c](const std::vector<int>& leden, Lidnummer eerste) {
+                    const bond::BondsSpelersOmgeving o = bond::BondsSpelersVan(c.programma);
+                    const bond::ExterneTeams teams = bond::LeesExterneTeams(o.kern.db, eerste.waarde);
+                    return bond::VoegBondspelersToe(o, leden, teams);
+                });
+        return d;
+    });
     r.Registreer(QStringLiteral("TExtSpelersRanglijstForm"), MetWijzig<TExtSpelersRanglijstForm>());
     r.Registreer(QStringLiteral("TExtSpelersRanglijstPerTeamForm"), MetWijzig<TExtSpelersRanglijstPerTeamForm>());
     r.Registreer(QStringLiteral("TTeamOverzichtForm"), MetWijzig<TTeamOverzichtForm>());

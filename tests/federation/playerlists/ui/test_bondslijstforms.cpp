@@ -8,7 +8,10 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
+#include "clubbouwer.h"
 #include "federation/playerlists/ui/bondslijstforms.h"
+#include "federation/players/externeteams.h"
+#include "federation/players/ui/bondsui.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -199,6 +202,63 @@ TEST(BondsLijstForms, RechtsKlikToontDeGegevensVanHetLid)
     ASSERT_GE(leeg, 0);
     EXPECT_FALSE(borden.ToonGegevens(leeg)) << "a board nobody sat at has no member";
     EXPECT_EQ(getoond.size(), 1u);
+}
+
+TEST(BondsLijstForms, LedenToevoegenAanHetRegister)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    VulBondsClub(p);
+    ClubBouwer b(p.db, p.sel.HuidigJaar);
+    b.speler(905, QStringLiteral("Els"), QStringLiteral("Eerdmans"), {.speeltExtern = true});
+    b.speler(906, QStringLiteral("Frits"), QStringLiteral("Fokker"), {.speeltExtern = true});
+    b.speler(907, QStringLiteral("Gert"), QStringLiteral("Gans"), {.speeltExtern = true});
+    b.speler(908, QStringLiteral("Hans"), QStringLiteral("Hoek"), {.speeltExtern = false});
+    TExtSpelerWijzigenForm f(p, o.d);
+    EXPECT_FALSE(f.Toevoegen->isEnabled()) << "without the editor of a member's teams";
+    std::vector<int> dialogen;
+    bool opslaan = true;
+    auto teamsVan = [&](Lidnummer lid) {
+        dialogen.push_back(lid.waarde);
+        if (opslaan)
+            bond::VoegBondspelersToe(bond::BondsSpelersVan(p), {lid.waarde}, {2, 1});
+        return opslaan;
+    };
+    auto zelfde = [&](const std::vector<int>& leden, Lidnummer eerste) {
+        return bond::VoegBondspelersToe(bond::BondsSpelersVan(p), leden, bond::LeesExterneTeams(p.db, eerste.waarde));
+    };
+    f.ZetToevoegen(teamsVan, zelfde);
+    EXPECT_TRUE(f.Toevoegen->isEnabled());
+
+    TBondspelersToevoegenForm t(p, o.d, teamsVan, zelfde);
+    ASSERT_EQ(t.Rijen(), 3) << "members who play without teams; Hoek does not play";
+    // Three chosen, the first dialog cancelled: each of the others gets his own dialog.
+    for (int i = 0; i < 3; ++i)
+        t.MyListView1->topLevelItem(i)->setSelected(true);
+    opslaan = false;
+    o.ui.answers = {Answer::Yes};
+    EXPECT_FALSE(t.VoegToe());
+    EXPECT_EQ(dialogen.size(), 3u);
+    // Three chosen, Yes, the first stored: the others get his teams without a dialog.
+    dialogen.clear();
+    opslaan = true;
+    for (int i = 0; i < 3; ++i)
+        t.MyListView1->topLevelItem(i)->setSelected(true);
+    o.ui.answers = {Answer::Yes};
+    EXPECT_TRUE(t.VoegToe());
+    EXPECT_EQ(dialogen.size(), 1u);
+    EXPECT_TRUE(t.Gewijzigd());
+    EXPECT_EQ(t.Rijen(), 0) << "the added members drop out";
+    for (int lid : {905, 906, 907}) {
+        const bond::ExterneTeams teams = bond::LeesExterneTeams(p.db, lid);
+        EXPECT_EQ(teams.TeamBond, 2);
+        EXPECT_EQ(teams.TeamClub, 1);
+    }
+    EXPECT_FALSE(t.VoegToe());
+    EXPECT_EQ(o.neemMeldingen().size(), 1) << "nothing left to add says so";
+    EXPECT_FALSE(f.VoegToe());
+    EXPECT_EQ(o.neemMeldingen().size(), 1) << "the register says so before the dialog";
+    EXPECT_TRUE(o.ui.answers.empty());
 }
 
 } // namespace

@@ -112,8 +112,9 @@ enum class HelpOnderwerp {
     BondsAfgebroken,
     BondsGeenUitslag,
     BondsBorduitslagen,
+    BondsRondeOverzicht,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::BondsBorduitslagen;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::BondsRondeOverzicht;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -223,6 +224,7 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::BondsAfgebroken: return QStringLiteral("BondsCompOvzAfgebrPartijen.htm");
     case HelpOnderwerp::BondsGeenUitslag: return QStringLiteral("BondsCompOvzGeenBordUitsl.htm");
     case HelpOnderwerp::BondsBorduitslagen: return QStringLiteral("BondsCompOvzBordUitslagen.htm");
+    case HelpOnderwerp::BondsRondeOverzicht: return QStringLiteral("BondsCompOvzRondegegLijst.htm");
     }
     return QString();
 }

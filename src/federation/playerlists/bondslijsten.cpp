@@ -1,5 +1,7 @@
 #include "bondslijsten.h"
 
+#include "app/listkit/filenames.h"
+
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -155,7 +157,16 @@ std::vector<BondsSpelerRij> RegisterSpelers(const std::vector<BondsSpelerRij>& a
 {
     std::vector<BondsSpelerRij> uit;
     for (const BondsSpelerRij& r : alle)
-        if (r.TypeLid == 0 && SpeeltBondscompetitie(r, j))
+        if (r.TypeLid == 0 && r.heeftBondsrij && SpeeltBondscompetitie(r, j))
+            uit.push_back(r);
+    return uit;
+}
+
+std::vector<BondsSpelerRij> ToeTeVoegen(const std::vector<BondsSpelerRij>& alle)
+{
+    std::vector<BondsSpelerRij> uit;
+    for (const BondsSpelerRij& r : alle)
+        if (!r.heeftBondsrij && r.SpeeltExtern && !r.Opgezegd)
             uit.push_back(r);
     return uit;
 }
@@ -402,6 +413,108 @@ listkit::ListDescription BordUitslagenLijst(const std::vector<bond::BordRij>& ri
                          {k[4], 9, Alignment::Right},
                          {k[5], ratingExtern ? 14 : 0, Alignment::Right}},
                         bron, kop);
+}
+
+// ---- The round overview of a player --------------------------------------------------------------
+
+std::vector<BondsSpelerRij> RondeSpelers(const std::vector<BondsSpelerRij>& alle, const TJaargeg& j)
+{
+    std::vector<BondsSpelerRij> uit;
+    for (const BondsSpelerRij& r : alle)
+        if (r.TypeLid == 0 && SpeeltBondscompetitie(r, j))
+            uit.push_back(r);
+    return uit;
+}
+
+double SpelerPunten(int score, const TJaargeg& j)
+{
+    switch (score) {
+    case 2: return j.PuntenWinstExtSpeler;
+    case 1: return j.PuntenRemiseExtSpeler;
+    case 0: return j.PuntenVerliesExtSpeler;
+    default: return 0;
+    }
+}
+
+listkit::ListDescription RondeOverzicht(const std::vector<bond::BordRij>& borden, const BondsSpelerRij& speler, const TJaargeg& j,
+                                        const FormatSettings& fmt, const QString& afgebroken, const LijstKop& kop)
+{
+    const Schakelaars s = SchakelaarsVan(j);
+    auto punten = [&](double v) { return FloatToStrF(v, FloatFormat::Fixed, 3, s.cijfersPunten, fmt); };
+    auto bron = std::make_shared<Rijen>();
+    for (const bond::BordRij& b : borden) {
+        const bond::BordUitslag& u = b.uitslag;
+        const bool eigenTeam = speler.heeftBondsrij && u.Team == speler.TeamClub;
+        QStringList c{QString::number(u.Team).rightJustified(2), QString::number(u.Ronde).rightJustified(2),
+                      QString::number(u.Bord).rightJustified(2), u.Kleur};
+        if (u.GeenUitslag) {
+            c << QString() << QString() << QString();
+            bron->rijen.push_back({c, {}, {}, true});
+            continue;
+        }
+        const QString spel = punten(SpelerPunten(u.Score, j));
+        QStringList scherm = c, afdruk = c;
+        scherm << (u.Afgebroken ? afgebroken : FloatToStrF(u.Score / 2.0, FloatFormat::Fixed, 3, 1, fmt)) << spel
+               << (eigenTeam ? spel : QString());
+        afdruk << (u.Afgebroken ? afgebroken + QLatin1Char('.') : scherm[4]) << (u.Afgebroken ? punten(j.PuntenRemiseExtSpeler) : spel)
+               << (eigenTeam ? spel : QString());
+        bron->rijen.push_back({scherm, afdruk, {}, true});
+    }
+    // On paper the totals follow the boards.
+    Rijen::Rij totaal{{}, {}, {}, false};
+    totaal.afdruk = QStringList{QString(), QString(), QString(), QString(), QString(), punten(speler.TotaalExtern), punten(speler.TotaalEigenTeam)};
+    totaal.cellen = totaal.afdruk;
+    bron->rijen.push_back(totaal);
+    const QStringList k = Koppen(kop, {"Team", "Ronde", "Bord", "Kleur", "Score", "Punten", "Eigen Team"});
+    using listkit::Alignment;
+    listkit::ListDescription d = Beschrijving({{k[0], 6, Alignment::Right},
+                                               {k[1], 6, Alignment::Right},
+                                               {k[2], 6, Alignment::Right},
+                                               {k[3], 6, Alignment::Right},
+                                               {k[4], 6, Alignment::Right},
+                                               {k[5], 7, Alignment::Right},
+                                               {k[6], 11, Alignment::Right}},
+                                              bron, kop);
+    d.print.kind = listkit::PrintKind::Person;
+    return d;
+}
+
+QStringList RondeStatistiek(const BondsSpelerRij& r, const TJaargeg& j, const FormatSettings& fmt, const QString& totaal,
+                            const QStringList& labels)
+{
+    const Schakelaars s = SchakelaarsVan(j);
+    auto punten = [&](double v) { return FloatToStrF(v, FloatFormat::Fixed, 4, s.cijfersPunten, fmt).rightJustified(4); };
+    auto regel = [](const QString& label, const QString& waarde) {
+        return (QLatin1Char(' ') + label).leftJustified(44) + waarde.rightJustified(4);
+    };
+    auto perc = [](int score, int partijen) {
+        return partijen < 1 ? QString() : QString::number(qRound(score * 100.0 / (2.0 * partijen))).rightJustified(3);
+    };
+    auto label = [&](int i) { return i < labels.size() ? labels[i] : QString(); };
+    QStringList uit{totaal.rightJustified(37) + QStringLiteral(": ") + punten(r.TotaalExtern) + QStringLiteral("    ") + punten(r.TotaalEigenTeam),
+                    QString()};
+    const int zwart = r.AantalVoorEigenTeam - r.AantalMetWitEigenTeam;
+    const QString waarden[] = {QString::number(r.AantalPartijenExtern), QString::number(r.AantalMetWitExtern), punten(r.TotaalExtern),
+                               QString::number(r.AantalVoorEigenTeam), QString::number(r.AantalMetWitEigenTeam), punten(r.TotaalEigenTeam),
+                               perc(r.ScoreMetWitEigenTeam, r.AantalMetWitEigenTeam), perc(r.ScoreMetZwartEigenTeam, zwart),
+                               QString::number(r.AantalVoorHogerTeam), QString::number(r.TeamClub), QString::number(r.TeamBond),
+                               QString::number(r.LaagsteTeam), QString::number(r.AantalAfgebrokenExtern)};
+    const int n = j.ExternAfbrekenToegestaan ? 13 : 12;
+    for (int i = 0; i < n; ++i)
+        uit << regel(label(i), waarden[i]);
+    return uit;
+}
+
+QString RondeKopNaam(const QString& woord, const BondsSpelerRij& r)
+{
+    const int ruimte = std::max(0, 20 - int(r.Voornaam.size()) - 1);
+    return woord + QLatin1Char(' ') + r.Voornaam + QLatin1Char(' ') + r.Naam.left(ruimte);
+}
+
+QString RondeBestandsnaam(const BondsSpelerRij& r)
+{
+    const QString naam = listkit::fileNameWord(r.Voornaam.left(3) + r.Naam.left(5));
+    return naam.isEmpty() ? QStringLiteral("Speler") : naam;
 }
 
 } // namespace club::bondslijsten

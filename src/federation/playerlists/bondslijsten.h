@@ -20,7 +20,8 @@ namespace club::bondslijsten {
 constexpr int Hmnu = 4;
 constexpr int MnuBestand = 1, SmnuRegister = 1;
 constexpr int MnuOverzichten = 2;
-constexpr int SmnuRanglijst = 1, SmnuPerTeam = 2, SmnuBorduitslagen = 3, SmnuAfgebroken = 4, SmnuGeenUitslag = 5, SmnuTeamOverzicht = 6;
+constexpr int SmnuRanglijst = 1, SmnuPerTeam = 2, SmnuBorduitslagen = 3, SmnuAfgebroken = 4, SmnuGeenUitslag = 5, SmnuTeamOverzicht = 6,
+              SmnuRondeOverzicht = 7;
 
 // What the season's settings switch on in the ranking lists.
 struct Schakelaars {
@@ -62,6 +63,8 @@ struct LijstKop {
 // The members of the register: members of the club (no tournament entries) who play in the federation
 // competition, by surname and first name.
 std::vector<bond::BondsSpelerRij> RegisterSpelers(const std::vector<bond::BondsSpelerRij>& alle, const TJaargeg& j);
+// The members the register can take in: marked as playing, not cancelled, without federation teams.
+std::vector<bond::BondsSpelerRij> ToeTeVoegen(const std::vector<bond::BondsSpelerRij>& alleOokZonderBondsrij);
 // First name (with prefix), surname, address, city, federation number, federation team, club team.
 listkit::ListDescription RegisterLijst(const std::vector<bond::BondsSpelerRij>& rijen, const LijstKop& kop);
 
@@ -121,5 +124,30 @@ QString BordBestandsnaam(int team, int ronde);
 // opponent's rating; the boards up to `borden` (every stored board when the poule has no number).
 listkit::ListDescription BordUitslagenLijst(const std::vector<bond::BordRij>& rijen, int borden, const BordTeksten& t,
                                             bool ratingExtern, const LijstKop& kop);
+
+// ---- The round overview of a player --------------------------------------------------------------
+
+// The members whose boards the overview shows: members of the club who play in the federation
+// competition, with or without federation teams.
+std::vector<bond::BondsSpelerRij> RondeSpelers(const std::vector<bond::BondsSpelerRij>& alle, const TJaargeg& j);
+// The federation points of a game by its score (2 won, 1 draw, 0 lost; any other score none).
+double SpelerPunten(int score, const TJaargeg& j);
+// Team, round, board, colour, score (half points halved, `afgebroken` for an adjourned game), the
+// player's points and the points for his own club team; a board without result shows only where it
+// was played. On paper an adjourned game counts as a draw.
+listkit::ListDescription RondeOverzicht(const std::vector<bond::BordRij>& borden, const bond::BondsSpelerRij& speler, const TJaargeg& j,
+                                        const FormatSettings& fmt, const QString& afgebroken, const LijstKop& kop);
+// The player's figures under his boards in the text file: the totals line (`totaal` over all games,
+// then for the own team), then one line per label of `labels` (12 labels: games, with white, points,
+// own-team games, with white, points, percentages with white and black, games for a higher team,
+// club team, federation team, lowest team; a 13th, adjourned games, only when the season allows them).
+QStringList RondeStatistiek(const bond::BondsSpelerRij& r, const TJaargeg& j, const FormatSettings& fmt, const QString& totaal,
+                            const QStringList& labels);
+// The heading of the player in the text file: `woord`, his first name and as much of his surname as
+// keeps both within 20 characters.
+QString RondeKopNaam(const QString& woord, const bond::BondsSpelerRij& r);
+// The proposed file name of a player's overview: the first 3 characters of his first name and the
+// first 5 of his surname, without what a file name cannot hold; "Speler" when nothing is left.
+QString RondeBestandsnaam(const bond::BondsSpelerRij& r);
 
 } // namespace club::bondslijsten

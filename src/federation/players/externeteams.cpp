@@ -85,4 +85,17 @@ TeamsOpslag SlaExterneTeamsOp(const BondsSpelersOmgeving& o, int lid, const Veld
     return gedaan ? TeamsOpslag::Opgeslagen : TeamsOpslag::Geweigerd;
 }
 
+bool VoegBondspelersToe(const BondsSpelersOmgeving& o, const std::vector<int>& leden, const ExterneTeams& teams)
+{
+    db::Database& db = o.kern.db;
+    return FoutMelding{o.kern.ui, o.kern.Bericht(4, 1, 1, 1, 4)}.Voer([&] {
+        db::Transaction tr(db);
+        for (int lid : leden) {
+            SchrijfExterneTeams(db, lid, o.kern.sel.HuidigJaar, teams.TeamBond, teams.TeamClub);
+            ZetLaagsteTeam(db, lid, teams.TeamBond);
+        }
+        tr.commit();
+    });
+}
+
 } // namespace club::bond

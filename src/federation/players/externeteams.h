@@ -8,6 +8,7 @@
 #include "federation/players/bondsomgeving.h"
 
 #include <optional>
+#include <vector>
 
 namespace club::bond {
 
@@ -49,5 +50,10 @@ enum class TeamsOpslag { Opgeslagen, Ongewijzigd, Geweigerd };
 // when his federation team changed, the lowest team he may play for, in one transaction. A database
 // failure is told (message 4/1/1/1 number 4) and counts as refused.
 TeamsOpslag SlaExterneTeamsOp(const BondsSpelersOmgeving& o, int lid, const VeldInvoer<ExterneTeams>& invoer);
+
+// Members `leden` of the context's season become federation players with the same teams: each his
+// federation row (made when missing) and the lowest team he may play for, all in one transaction. A
+// database failure is told (message 4/1/1/1 number 4), leaves every member as he was and gives false.
+bool VoegBondspelersToe(const BondsSpelersOmgeving& o, const std::vector<int>& leden, const ExterneTeams& teams);
 
 } // namespace club::bond

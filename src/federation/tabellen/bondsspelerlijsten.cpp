@@ -4,11 +4,11 @@
 
 namespace club::bond {
 
-std::vector<BondsSpelerRij> LeesBondsSpelers(db::Database& db, int jaar)
+std::vector<BondsSpelerRij> LeesBondsSpelers(db::Database& db, int jaar, bool ookZonderBondsrij)
 {
     db::Query q = db.query(QStringLiteral("SELECT l.Lidnummer AS Lid, l.TypeLid, l.SpeeltExtern, l.Opgezegd, s.Voornaam, s.Voorvoegsel, s.Naam, "
-                             "s.Adres, s.Plaats, s.Bondsnummer, e.TeamBond, e.TeamClub, a.* FROM ")
-                           + LedenTabel() + PersoonJoin() + LedenExtJoin(QStringLiteral("l.Lidnummer"))
+                             "s.Adres, s.Plaats, s.Bondsnummer, e.Lidnummer AS Bondsrij, e.TeamBond, e.TeamClub, a.* FROM ")
+                           + LedenTabel() + PersoonJoin() + LedenExtJoin(QStringLiteral("l.Lidnummer"), ookZonderBondsrij)
                            + QStringLiteral(" LEFT JOIN Afgelext a ON a.Lidnummer = l.Lidnummer AND a.Jaar = l.Jaar WHERE l.Jaar = :DefJaar ORDER BY ")
                            + OpNaam());
     q.bind(QStringLiteral("DefJaar"), jaar);
@@ -25,6 +25,7 @@ std::vector<BondsSpelerRij> LeesBondsSpelers(db::Database& db, int jaar)
         b.Adres = r.getString(u"Adres");
         b.Plaats = r.getString(u"Plaats");
         b.Bondsnummer = r.getString(u"Bondsnummer");
+        b.heeftBondsrij = !r.isNull(u"Bondsrij");
         b.TeamBond = r.getInt(u"TeamBond");
         b.TeamClub = r.getInt(u"TeamClub");
         b.heeftStand = !r.isNull(u"Jaar");
@@ -107,6 +108,11 @@ std::vector<BordRij> LeesBorden(db::Database& db, int jaar, const QString& filte
 std::vector<BordRij> LeesBordRijen(db::Database& db, int jaar, BordKeuze keuze)
 {
     return LeesBorden(db, jaar, keuze == BordKeuze::Afgebroken ? QStringLiteral("COALESCE(b.Afgebroken, 0) <> 0") : QStringLiteral("COALESCE(b.GeenUitslag, 0) <> 0"), {});
+}
+
+std::vector<BordRij> LeesLidBorden(db::Database& db, int jaar, int lid)
+{
+    return LeesBorden(db, jaar, QStringLiteral("b.LidNummer = :DefLidNr"), {{QStringLiteral("DefLidNr"), lid}});
 }
 
 std::vector<BordRij> LeesTeamBorden(db::Database& db, int jaar, int team, int ronde)

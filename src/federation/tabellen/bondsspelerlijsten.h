@@ -21,6 +21,7 @@ struct BondsSpelerRij {
     bool Opgezegd = false;
     QString Voornaam, Voorvoegsel, Naam, Adres, Plaats;
     QString Bondsnummer;
+    bool heeftBondsrij = true; // a LedenExt row; without it both teams are 0
     int TeamBond = 0;
     int TeamClub = 0;
 
@@ -42,8 +43,9 @@ struct BondsSpelerRij {
     int AantalAfgebrokenExtern = 0;
 };
 
-// Every member of season `jaar` (any kind) with a federation row, by surname and first name.
-std::vector<BondsSpelerRij> LeesBondsSpelers(db::Database& db, int jaar);
+// Every member of season `jaar` (any kind) with a federation row, by surname and first name; with
+// `ookZonderBondsrij` also the members without one.
+std::vector<BondsSpelerRij> LeesBondsSpelers(db::Database& db, int jaar, bool ookZonderBondsrij = false);
 
 // The games per club team (ParPTeam) of the members of season `jaar` with a federation row:
 // member number to (team to games).
@@ -63,6 +65,9 @@ struct BordRij {
 // The board results of season `jaar` that are adjourned, or have no result (also the boards where
 // nobody sat), by team, round and board.
 std::vector<BordRij> LeesBordRijen(db::Database& db, int jaar, BordKeuze keuze);
+
+// The board results of member `lid` in season `jaar`, by team, round and board.
+std::vector<BordRij> LeesLidBorden(db::Database& db, int jaar, int lid);
 
 // The board results of club team `team` in round `ronde` of season `jaar`, by board.
 std::vector<BordRij> LeesTeamBorden(db::Database& db, int jaar, int team, int ronde);

@@ -281,5 +281,70 @@ TEST_F(Bondslijsten, RegisterBestanden)
     TidyZonderFouten(html);
 }
 
+TEST_F(Bondslijsten, RondeoverzichtVanEenSpeler)
+{
+    ClubBouwer b(t.db, Jaar);
+    b.persoon({.nummer = 6, .voornaam = QStringLiteral("Fé"), .naam = QStringLiteral("Zonder")});
+    b.lid({.lidnr = 6, .speeltExtern = true});
+    // Jan plays for club team 2: a win for his own team, a draw for team 1, an adjourned game and a board without result.
+    b.bordUitslag({.Team = 2, .Ronde = 1, .Bord = 3, .LidNummer = 2, .Score = 2, .Kleur = "W"});
+    b.bordUitslag({.Team = 1, .Ronde = 2, .Bord = 1, .LidNummer = 2, .Score = 1, .Kleur = "Z"});
+    b.bordUitslag({.Team = 2, .Ronde = 3, .Bord = 2, .LidNummer = 2, .Score = 0, .Kleur = "Z", .Afgebroken = true});
+    b.bordUitslag({.Team = 2, .Ronde = 4, .Bord = 2, .LidNummer = 2, .Kleur = "W", .GeenUitslag = true});
+    b.bordUitslag({.Jaar = 2023, .Team = 2, .Ronde = 1, .Bord = 1, .LidNummer = 2, .Score = 2, .Kleur = "W"});
+
+    const std::vector<BondsSpelerRij> alle = bond::LeesBondsSpelers(t.db, Jaar, true);
+    EXPECT_EQ(Leden(RondeSpelers(alle, j)), (std::vector<int>{2, 1, 4, 5, 6})) << "club members who play, also without federation teams";
+    EXPECT_EQ(Leden(RegisterSpelers(alle, j)), (std::vector<int>{2, 1, 4, 5})) << "the register only with federation teams";
+    const BondsSpelerRij& jan = alle[0];
+    ASSERT_EQ(jan.Lidnummer, 2);
+
+    const std::vector<bond::BordRij> borden = bond::LeesLidBorden(t.db, Jaar, 2);
+    ASSERT_EQ(borden.size(), 4u) << "this season's boards only";
+    const listkit::ListDescription d = RondeOverzicht(borden, jan, j, fmt, QStringLiteral("afg"), Kop(QStringLiteral("Rondegegevens")));
+    using listkit::Output;
+    // One decimal: the draw is worth half a point.
+    const std::vector<std::pair<int, QStringList>> scherm{{0, {"0.5", "0.5", ""}},
+                                                          {1, {"1.0", "1.0", "1.0"}},
+                                                          {2, {"afg", "0.0", "0.0"}},
+                                                          {3, {"", "", ""}}};
+    for (const auto& [rij, cellen] : scherm)
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(d.rows->cell(rij, 4 + k, Output::Text).trimmed(), cellen[k]) << "row " << rij << " column " << 4 + k;
+    EXPECT_EQ(d.rows->cell(2, 4, Output::Print), "afg.");
+    EXPECT_EQ(d.rows->cell(2, 5, Output::Print).trimmed(), "0.5") << "on paper an adjourned game counts as a draw";
+    EXPECT_EQ(d.rows->cell(4, 5, Output::Print).trimmed(), "1.5") << "the totals on paper";
+    EXPECT_EQ(listkit::rowsFor(d, Output::Text).rowCount(), 4) << "not in the file";
+
+    QStringList labels;
+    for (int i = 1; i <= 13; ++i)
+        labels << QStringLiteral("Label %1").arg(i);
+    QStringList regels = listkit::textLines(d);
+    regels << RondeStatistiek(jan, j, fmt, QStringLiteral("Totaal"), labels);
+    VergelijkGolden(listkit::textBytes(regels), QStringLiteral("Rondegegevens.txt"));
+    const QStringList stat = RondeStatistiek(jan, j, fmt, QStringLiteral("Totaal"), labels);
+    ASSERT_EQ(stat.size(), 15) << "totals, an empty line and 13 lines with adjourned games";
+    EXPECT_EQ(stat[8].mid(44), " 100") << "2 of 2 with white";
+    EXPECT_EQ(stat[9].mid(44), "  50");
+    j.ExternAfbrekenToegestaan = false;
+    EXPECT_EQ(RondeStatistiek(jan, j, fmt, QStringLiteral("Totaal"), labels).size(), 14) << "no adjourned line";
+    BondsSpelerRij wit = jan;
+    wit.AantalMetWitEigenTeam = 0;
+    EXPECT_EQ(RondeStatistiek(wit, j, fmt, QStringLiteral("Totaal"), labels)[8].size(), 48) << "no white games: no percentage";
+    j.PuntenRemiseExtSpeler = 1;
+    j.PuntenWinstExtSpeler = 2;
+    EXPECT_EQ(RondeOverzicht(borden, jan, j, fmt, {}, Kop({})).rows->cell(1, 5, Output::Text).trimmed(), "2") << "whole points";
+
+    BondsSpelerRij lang;
+    lang.Voornaam = QStringLiteral("Christian");
+    lang.Naam = QStringLiteral("Vandersteenhove");
+    EXPECT_EQ(RondeKopNaam(QStringLiteral("Van"), lang), "Van Christian Vanderstee") << "first name and surname within 20";
+    EXPECT_EQ(RondeBestandsnaam(lang), "ChrVande");
+    lang.Voornaam = QStringLiteral("Al");
+    lang.Naam = QStringLiteral("C/D");
+    EXPECT_EQ(RondeBestandsnaam(lang), "AlC-D") << "shorter names give a shorter name; no folder in it";
+    EXPECT_EQ(RondeBestandsnaam(BondsSpelerRij{}), "Speler");
+}
+
 } // namespace
 } // namespace club::test

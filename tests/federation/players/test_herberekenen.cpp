@@ -178,6 +178,28 @@ TEST_F(BondsSpelers, ExterneTeamsGecontroleerdEnSamenOpgeslagen)
     EXPECT_FALSE(bond::LeesBondsStand(p.db, 5));
 }
 
+// Several members get the same teams at once: all of them, or, when the database refuses one, none.
+TEST_F(BondsSpelers, ToevoegenAllesOfNiets)
+{
+    ClubBouwer b(p.db, Jaar);
+    b.speler(4, QStringLiteral("Els"), QStringLiteral("Eerdmans"), {.speeltExtern = true})
+        .speler(5, QStringLiteral("Frits"), QStringLiteral("Fokker"), {.speeltExtern = true});
+    p.db.exec(QStringLiteral("CREATE TRIGGER weiger BEFORE INSERT ON LedenExt WHEN NEW.Lidnummer = 5 "
+                             "BEGIN SELECT RAISE(ABORT, 'geweigerd'); END"));
+    const QStringList voor = alles();
+    EXPECT_FALSE(bond::VoegBondspelersToe(om(), {4, 5}, {2, 1}));
+    ASSERT_EQ(ui.messages.size(), 1u) << "the failure is told";
+    EXPECT_EQ(alles(), voor) << "member 4 is not left half added";
+    p.db.exec(QStringLiteral("DROP TRIGGER weiger"));
+    ui.messages.clear();
+    ASSERT_TRUE(bond::HerberekenBondsspelers(om()));
+    EXPECT_TRUE(bond::VoegBondspelersToe(om(), {4, 5, 1}, {2, 1}));
+    for (int lid : {4, 5, 1})
+        EXPECT_EQ(bond::LeesExterneTeams(p.db, lid), (bond::ExterneTeams{2, 1})) << lid;
+    EXPECT_EQ(bond::LeesBondsStand(p.db, 1)->stat.LaagsteTeam, 2) << "the lowest team follows the federation team";
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 // A match's boards stored, read back and corrected: the corrected match replaces every board.
 TEST_F(BondsSpelers, WedstrijdOpgeslagenGelezenEnVerbeterd)
 {

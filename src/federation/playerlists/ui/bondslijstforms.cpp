@@ -3,6 +3,7 @@
 
 #include "app/lists/lijstomgeving.h"
 #include "app/listkit/filenames.h"
+#include "app/listkit/listwriters.h"
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
 #include "app/ui/kit/benoemd.h"
@@ -61,6 +62,11 @@ TBondsLijstForm::TBondsLijstForm(Programma& p, Diensten& d, int Mnu, int Smnu, b
         connect(Html, &QPushButton::clicked, this, [this] { MaakHTMLbestand(); });
     connect(Print, &QPushButton::clicked, this, [this] { PrintLijst(); });
     connect(Jpg, &QPushButton::clicked, this, [this] { SlaOpAlsJPG(); });
+    MyListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MyListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint& plek) {
+        QTreeWidgetItem* item = MyListView1->itemAt(plek);
+        ToonGegevens(item ? MyListView1->indexOfTopLevelItem(item) : GekozenPositie(MyListView1));
+    });
     if (Wijzig) {
         Wijzig->setEnabled(false);
         connect(Wijzig, &QPushButton::clicked, this, &TBondsLijstForm::WijzigHuidig);
@@ -78,6 +84,17 @@ void TBondsLijstForm::ZetWijzigLid(std::function<bool(Lidnummer)> wijzig)
     wijzigLid_ = std::move(wijzig);
     if (Wijzig)
         Wijzig->setEnabled(bool(wijzigLid_));
+}
+
+bool TBondsLijstForm::ToonGegevens(int rij)
+{
+    const int lid = rij >= 0 ? LidVanRij(rij) : 0;
+    if (lid == 0 || !toonGegevens_)
+        return false;
+    MyListView1->StartSearch();
+    MyListView1->setCurrentItem(MyListView1->topLevelItem(rij));
+    toonGegevens_(Lidnummer{lid});
+    return true;
 }
 
 void TBondsLijstForm::WijzigHuidig()
@@ -181,7 +198,128 @@ TExtSpelerWijzigenForm::TExtSpelerWijzigenForm(Programma& p, Diensten& d, QWidge
     : TBondsSpelersForm(p, d, MnuBestand, SmnuRegister, true, true, parent)
 {
     setWindowTitle(QStringLiteral("Bondspelers"));
+    Toevoegen = benoemd::Knop(this, 8, QStyle::SP_FileDialogNewFolder);
+    Toevoegen->setEnabled(false);
+    static_cast<QHBoxLayout*>(kolom_->itemAt(0)->layout())->insertWidget(3, Toevoegen);
+    connect(Toevoegen, &QPushButton::clicked, this, [this] { VoegToe(); });
     Vul();
+}
+
+void TExtSpelerWijzigenForm::ZetToevoegen(std::function<bool(Lidnummer)> wijzig, std::function<bool(const std::vector<int>&, Lidnummer)> zelfde)
+{
+    teamsVan_ = std::move(wijzig);
+    zelfde_ = std::move(zelfde);
+    Toevoegen->setEnabled(teamsVan_ && zelfde_);
+}
+
+bool TExtSpelerWijzigenForm::VoegToe()
+{
+    if (!teamsVan_ || !zelfde_)
+        return false;
+    if (ToeTeVoegen(bond::LeesBondsSpelers(p_.db, p_.sel.HuidigJaar, true)).empty()) {
+        bericht.Meld(MessageKind::Warning, 2);
+        return false;
+    }
+    TBondspelersToevoegenForm f(p_, d_, teamsVan_, zelfde_, this);
+    f.exec();
+    if (!f.Gewijzigd())
+        return false;
+    // New federation players are ranked at once, so that no way of closing the register skips it.
+    if (Heeft(d_, bond::ExterneSpelersSorteren))
+        Open(d_, bond::ExterneSpelersSorteren, this, GeenArgument{});
+    Vul();
+    return true;
+}
+
+TBondspelersToevoegenForm::TBondspelersToevoegenForm(Programma& p, Diensten& d, std::function<bool(Lidnummer)> teamsVan,
+                                                     std::function<bool(const std::vector<int>&, Lidnummer)> zelfde, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), bericht(p, {Hmnu, MnuBestand, SmnuRegister, 2}), teamsVan_(std::move(teamsVan)), zelfde_(std::move(zelfde))
+{
+    setWindowTitle(QStringLiteral("Bondspelers toevoegen"));
+    auto* v = new QVBoxLayout(this);
+    auto* balk = new QHBoxLayout;
+    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
+    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
+    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_FileDialogNewFolder);
+    for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3})
+        balk->addWidget(k);
+    balk->addStretch(1);
+    v->addLayout(balk);
+    MyListView1 = benoemd::VasteLijst(this);
+    MyListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    MyListView1->SetStartPos(2, 1);
+    v->addWidget(MyListView1, 1);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { gewijzigd_ ? accept() : reject(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { ToonHelp(d_, HelpOnderwerp::BondsSpelers); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { VoegToe(); });
+    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] { VoegToe(); });
+    LeesObjectTekst(p, Hmnu, MnuBestand, SmnuRegister, 2, this);
+    Vul();
+}
+
+void TBondspelersToevoegenForm::Vul()
+{
+    rijen_ = ToeTeVoegen(bond::LeesBondsSpelers(p_.db, p_.sel.HuidigJaar, true));
+    MyListView1->clear();
+    MyListView1->setColumnCount(5);
+    const QStringList koppen = Stukken(p_.teksten.Lees(p_.sel.HuidigeTaal, Hmnu, MnuBestand, SmnuRegister, 2, soorttekst::MyListView, 1).Tekst);
+    MyListView1->setHeaderLabels(koppen.size() >= 5 ? koppen.mid(0, 5)
+                                                    : QStringList{QStringLiteral("Voornaam"), QStringLiteral("Naam"), QStringLiteral("Adres"),
+                                                                  QStringLiteral("Plaats"), QStringLiteral("Bondsnr")});
+    for (const bond::BondsSpelerRij& r : rijen_) {
+        auto* item = new QTreeWidgetItem(MyListView1);
+        item->setText(0, r.Voorvoegsel.isEmpty() ? r.Voornaam : r.Voornaam + QLatin1Char(' ') + r.Voorvoegsel);
+        item->setText(1, r.Naam.left(16));
+        item->setText(2, r.Adres);
+        item->setText(3, r.Plaats);
+        item->setText(4, r.Bondsnummer);
+    }
+    for (int k = 0; k < 5; ++k)
+        MyListView1->resizeColumnToContents(k);
+    if (!rijen_.empty())
+        MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
+}
+
+bool TBondspelersToevoegenForm::VoegToe()
+{
+    if (rijen_.empty()) {
+        bericht.Meld(MessageKind::Warning, 2);
+        return false;
+    }
+    std::vector<int> gekozen;
+    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
+        if (MyListView1->topLevelItem(i)->isSelected())
+            gekozen.push_back(rijen_[size_t(i)].Lidnummer);
+    if (gekozen.empty() && MyListView1->currentItem())
+        gekozen.push_back(rijen_[size_t(MyListView1->indexOfTopLevelItem(MyListView1->currentItem()))].Lidnummer);
+    if (gekozen.empty())
+        return false;
+    Answer antwoord = Answer::No;
+    if (gekozen.size() > 1) {
+        antwoord = bericht.Vraag(MessageKind::Information, 1, Buttons::YesNoCancel);
+        if (antwoord == Answer::Cancel)
+            return false;
+    }
+    bool toegevoegd = false;
+    size_t volgende = 0;
+    if (antwoord == Answer::Yes) {
+        // The others get the teams the first was stored with, as stored, not as typed.
+        volgende = 1;
+        if (teamsVan_(Lidnummer{gekozen[0]})) {
+            toegevoegd = true;
+            if (zelfde_(std::vector<int>(gekozen.begin() + 1, gekozen.end()), Lidnummer{gekozen[0]}))
+                volgende = gekozen.size();
+        }
+    }
+    for (size_t i = volgende; i < gekozen.size(); ++i)
+        if (teamsVan_(Lidnummer{gekozen[i]}))
+            toegevoegd = true;
+    if (toegevoegd) {
+        gewijzigd_ = true;
+        Vul();
+    }
+    MyListView1->setFocus();
+    return toegevoegd;
 }
 
 std::vector<bond::BondsSpelerRij> TExtSpelerWijzigenForm::Kies(const std::vector<bond::BondsSpelerRij>& alle) const
@@ -416,6 +554,117 @@ TExternGeenUitslagForm::TExternGeenUitslagForm(Programma& p, Diensten& d, QWidge
 {
     setWindowTitle(QStringLiteral("Externe partijen zonder uitslag"));
     Vul();
+}
+
+// ---- The round overview of a player --------------------------------------------------------------
+
+TExterneRondegegevensForm::TExterneRondegegevensForm(Programma& p, Diensten& d, QWidget* parent)
+    : TBondsLijstForm(p, d, MnuOverzichten, SmnuRondeOverzicht, false, false, parent)
+{
+    setWindowTitle(QStringLiteral("Rondegegevens externe spelers"));
+    Leden = benoemd::VasteLijst(this);
+    Leden->setObjectName(QStringLiteral("MyListView2"));
+    // The members on the left, the boards on the right.
+    kolom_->removeWidget(MyListView1);
+    auto* naast = new QHBoxLayout;
+    naast->addWidget(Leden);
+    naast->addWidget(MyListView1, 1);
+    kolom_->addLayout(naast, 1);
+    leden_ = RondeSpelers(bond::LeesBondsSpelers(p.db, p.sel.HuidigJaar, true), p.Jaargegevens);
+    Leden->setColumnCount(2);
+    Leden->setHeaderLabels({bericht(24), bericht(25)});
+    for (const bond::BondsSpelerRij& r : leden_) {
+        auto* item = new QTreeWidgetItem(Leden);
+        item->setText(0, r.Voorvoegsel.isEmpty() ? r.Voornaam : r.Voornaam + QLatin1Char(' ') + r.Voorvoegsel);
+        item->setText(1, r.Naam);
+    }
+    Leden->resizeColumnToContents(0);
+    Leden->resizeColumnToContents(1);
+    Leden->setMinimumWidth(Leden->columnWidth(0) + Leden->columnWidth(1) + Leden->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
+    Leden->SetStartPos(2, 1);
+    gekozen_ = leden_.empty() ? -1 : 0;
+    connect(Leden, &QTreeWidget::currentItemChanged, this, [this] {
+        const int rij = Leden->indexOfTopLevelItem(Leden->currentItem());
+        if (rij != gekozen_)
+            KiesLid(rij);
+    });
+    Vul();
+    if (gekozen_ >= 0)
+        Leden->setCurrentItem(Leden->topLevelItem(gekozen_));
+    Leden->setFocus();
+}
+
+void TExterneRondegegevensForm::KiesLid(int rij)
+{
+    if (rij < 0 || size_t(rij) >= leden_.size())
+        return;
+    gekozen_ = rij;
+    Vul();
+    if (MyListView1->topLevelItemCount() > 0)
+        MyListView1->setCurrentItem(MyListView1->topLevelItem(MyListView1->topLevelItemCount() - 1));
+    Leden->setFocus();
+}
+
+void TExterneRondegegevensForm::LeesRijen()
+{
+    borden_ = gekozen_ >= 0 ? bond::LeesLidBorden(p_.db, p_.sel.HuidigJaar, leden_[size_t(gekozen_)].Lidnummer) : std::vector<bond::BordRij>{};
+}
+
+listkit::ListDescription TExterneRondegegevensForm::Beschrijving() const
+{
+    LijstKop kop = Kop();
+    bond::BondsSpelerRij geen;
+    const bond::BondsSpelerRij& r = gekozen_ >= 0 ? leden_[size_t(gekozen_)] : geen;
+    if (gekozen_ >= 0) {
+        kop.titel = RondeKopNaam(bericht(23), r);
+        kop.basisnaam = RondeBestandsnaam(r);
+    }
+    listkit::ListDescription d = RondeOverzicht(borden_, r, p_.Jaargegevens, p_.Formaatinstellingen, bericht(22), kop);
+    d.textHeading = {basistitel_ + QLatin1Char(' ') + p_.Seizoen(), QString(), RondeKopNaam(bericht(23), r)};
+    return d;
+}
+
+const bond::BondsSpelerRij* TExterneRondegegevensForm::Speler()
+{
+    if (leden_.empty()) {
+        bericht.Meld(MessageKind::Warning, 2);
+        return nullptr;
+    }
+    if (gekozen_ < 0) {
+        bericht.Meld(MessageKind::Warning, 1);
+        return nullptr;
+    }
+    return &leden_[size_t(gekozen_)];
+}
+
+bool TExterneRondegegevensForm::MaakTekstbestand()
+{
+    const bond::BondsSpelerRij* r = Speler();
+    if (!r)
+        return false;
+    const listkit::ListDescription d = Beschrijving();
+    QStringList labels;
+    for (int nr = 30; nr <= 42; ++nr)
+        labels << bericht(nr);
+    QStringList regels = listkit::textLines(d);
+    regels << RondeStatistiek(*r, p_.Jaargegevens, p_.Formaatinstellingen, p_.Woord(25), labels) << QString() << QString();
+    const bool klaar = Uitvoer().MaakEigenBestand(d, listkit::textBytes(regels), QStringLiteral(".txt"));
+    Leden->setFocus();
+    return klaar;
+}
+
+bool TExterneRondegegevensForm::PrintLijst()
+{
+    const bool klaar = Speler() && TBondsLijstForm::PrintLijst();
+    Leden->setFocus();
+    return klaar;
+}
+
+bool TExterneRondegegevensForm::SlaOpAlsJPG()
+{
+    const bool klaar = Speler() && TBondsLijstForm::SlaOpAlsJPG();
+    Leden->setFocus();
+    return klaar;
 }
 
 } // namespace club

@@ -41,10 +41,10 @@ public:
     QPushButton* Print = nullptr;
     QPushButton* Jpg = nullptr;
 
-    bool MaakTekstbestand();
+    virtual bool MaakTekstbestand();
     bool MaakHTMLbestand();
-    bool PrintLijst();
-    bool SlaOpAlsJPG();
+    virtual bool PrintLijst();
+    virtual bool SlaOpAlsJPG();
     LijstUitvoer& Uitvoer() { return *uitvoer_; }
     // The list as the outputs write it.
     virtual listkit::ListDescription Beschrijving() const = 0;
@@ -52,6 +52,12 @@ public:
     // Opens the editor of a member's federation teams; true when it stored a change. Set by the
     // registration when the editor is registered; without it the change button stays disabled.
     void ZetWijzigLid(std::function<bool(Lidnummer)> wijzig);
+    // Shows a member's federation figures; set by the registration when that pop-up is registered.
+    // The right mouse button on a row of a member opens it.
+    void ZetToonGegevens(std::function<void(Lidnummer)> toon) { toonGegevens_ = std::move(toon); }
+    // The figures of the member in list row `rij` (the right mouse button); false without a member or
+    // without the pop-up.
+    bool ToonGegevens(int rij);
 
 protected:
     TBondsLijstForm(Programma& p, Diensten& d, int Mnu, int Smnu, bool metHtml, bool metWijzig, QWidget* parent);
@@ -72,6 +78,7 @@ protected:
     NaamBreedtes breedtes_;
     std::unique_ptr<LijstUitvoer> uitvoer_;
     std::function<bool(Lidnummer)> wijzigLid_;
+    std::function<void(Lidnummer)> toonGegevens_;
     QVBoxLayout* kolom_ = nullptr; // the tool bar, then the list: a dialog adds its own bar between
 };
 
@@ -92,9 +99,47 @@ public:
     TExtSpelerWijzigenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
     listkit::ListDescription Beschrijving() const override;
 
+    QPushButton* Toevoegen = nullptr; // members who play but are no federation players yet
+    // Set by the registration when the editor of a member's teams is registered (as ZetWijzigLid);
+    // without it the add button stays disabled.
+    void ZetToevoegen(std::function<bool(Lidnummer)> wijzig, std::function<bool(const std::vector<int>&, Lidnummer)> zelfde);
+    // The add dialog; true when it added a member (the players are then ranked again and listed).
+    bool VoegToe();
+
 protected:
     std::vector<bond::BondsSpelerRij> Kies(const std::vector<bond::BondsSpelerRij>& alle) const override;
     HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::BondsSpelers; }
+
+private:
+    std::function<bool(Lidnummer)> teamsVan_;
+    std::function<bool(const std::vector<int>&, Lidnummer)> zelfde_;
+};
+
+// Adding members who play in the federation competition but are no federation players yet (4, 1, 1,
+// 2): each gets his teams in the editor of a member's teams; with several chosen, the others may get the
+// teams the first was stored with.
+class TBondspelersToevoegenForm : public QDialog {
+public:
+    // `teamsVan`: the editor of a member's teams (true when stored); `zelfde`: the members get the teams
+    // stored for the member (true when stored).
+    TBondspelersToevoegenForm(Programma& p, Diensten& d, std::function<bool(Lidnummer)> teamsVan,
+                              std::function<bool(const std::vector<int>&, Lidnummer)> zelfde, QWidget* parent = nullptr);
+    TMyListView* MyListView1 = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
+    // Adds the chosen rows; false when nothing was added.
+    bool VoegToe();
+    bool Gewijzigd() const { return gewijzigd_; }
+    int Rijen() const { return int(rijen_.size()); }
+
+private:
+    void Vul();
+    Programma& p_;
+    Diensten& d_;
+    Formberichten bericht;
+    std::function<bool(Lidnummer)> teamsVan_;
+    std::function<bool(const std::vector<int>&, Lidnummer)> zelfde_;
+    std::vector<bond::BondsSpelerRij> rijen_;
+    bool gewijzigd_ = false;
 };
 
 // The ranking list (4, 2, 1, 0).
@@ -194,6 +239,33 @@ public:
 
 protected:
     HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::BondsGeenUitslag; }
+};
+
+// The round overview of one federation player (4, 2, 7, 0): the club's federation players on the
+// left, the boards of the chosen one on the right; the outputs are his.
+class TExterneRondegegevensForm : public TBondsLijstForm {
+public:
+    TExterneRondegegevensForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    listkit::ListDescription Beschrijving() const override;
+    bool MaakTekstbestand() override;
+    bool PrintLijst() override;
+    bool SlaOpAlsJPG() override;
+
+    TMyListView* Leden = nullptr; // the members
+    // Shows the boards of the member in row `rij` of the member list.
+    void KiesLid(int rij);
+    int GekozenLid() const { return gekozen_; }
+
+protected:
+    void LeesRijen() override;
+    HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::BondsRondeOverzicht; }
+
+private:
+    // The chosen member's row; nullptr when the list of members is empty (after the warning).
+    const bond::BondsSpelerRij* Speler();
+    std::vector<bond::BondsSpelerRij> leden_;
+    std::vector<bond::BordRij> borden_;
+    int gekozen_ = -1;
 };
 
 } // namespace club

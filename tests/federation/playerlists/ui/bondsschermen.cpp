@@ -46,6 +46,9 @@ int main(int argc, char** argv)
         Bewaar<TExternAfgebrokenForm>(o, schermen, map, QStringLiteral("bondsafgebroken"), achter);
         Bewaar<TExternGeenUitslagForm>(o, schermen, map, QStringLiteral("bondsgeenuitslag"), achter);
         Bewaar<TBordUitslagenlijstForm>(o, schermen, map, QStringLiteral("borduitslagen"), achter);
+        Bewaar<TExterneRondegegevensForm>(o, schermen, map, QStringLiteral("bondsrondeoverzicht"), achter);
+        TBondspelersToevoegenForm toevoegen(*o.p, o.d, [](Lidnummer) { return false; }, [](const std::vector<int>&, Lidnummer) { return false; });
+        schermen.Bewaar(toevoegen, QStringLiteral("bondspelerstoevoegen") + achter);
     }
     return 0;
 }

@@ -8,7 +8,10 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
+#include "clubbouwer.h"
 #include "federation/playerlists/ui/bondslijstforms.h"
+#include "federation/players/externeteams.h"
+#include "federation/players/ui/bondsui.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -137,6 +140,125 @@ TEST(BondsLijstForms, LegeLijstMeldtHetBijElkeUitvoer)
     EXPECT_FALSE(f.MaakTekstbestand());
     EXPECT_FALSE(f.PrintLijst());
     EXPECT_EQ(o.neemMeldingen().size(), 2) << "an empty list says so and writes nothing";
+}
+
+TEST(BondsLijstForms, RondeoverzichtPerSpelerInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        VulBondsClub(p);
+        TExterneRondegegevensForm f(p, o.d);
+        f.show();
+        EXPECT_EQ(LeesObjectTekst(p, Hmnu, MnuOverzichten, SmnuRondeOverzicht, 0, &f), 0) << "every text of the dialog has its control";
+        ASSERT_EQ(f.Leden->topLevelItemCount(), 3) << "Dirk does not play";
+        int bakker = -1;
+        for (int i = 0; i < 3; ++i)
+            if (f.Leden->topLevelItem(i)->text(1) == "<Bakker>")
+                bakker = i;
+        ASSERT_GE(bakker, 0);
+        f.Leden->setCurrentItem(f.Leden->topLevelItem(bakker));
+        EXPECT_EQ(f.GekozenLid(), bakker);
+        ASSERT_EQ(f.MyListView1->topLevelItemCount(), 2) << "his adjourned board and the totals";
+        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(4), p.Bericht(Hmnu, MnuOverzichten, SmnuRondeOverzicht, 0, 22));
+        Geopend g;
+        f.Uitvoer().Overdragen = [&](const QString& bron, const QString& doel) {
+            QFile b(bron);
+            EXPECT_TRUE(b.open(QIODevice::ReadOnly));
+            g.inhoud = b.readAll();
+            g.naam = doel;
+        };
+        EXPECT_TRUE(f.MaakTekstbestand());
+        EXPECT_EQ(g.naam, "Jan-Bakk.txt") << "three and five characters, no markup in a file name";
+        EXPECT_TRUE(g.inhoud.contains(p.Bericht(Hmnu, MnuOverzichten, SmnuRondeOverzicht, 0, 42).toUtf8())) << "the adjourned games line";
+        EXPECT_TRUE(g.inhoud.contains("<Bakker>")) << "the name as it is in a text file";
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+    AlgemeenOmgeving leeg;
+    TExterneRondegegevensForm f(*leeg.p, leeg.d);
+    EXPECT_FALSE(f.MaakTekstbestand());
+    EXPECT_FALSE(f.SlaOpAlsJPG());
+    EXPECT_EQ(leeg.neemMeldingen().size(), 2) << "without members every output says so";
+}
+
+TEST(BondsLijstForms, RechtsKlikToontDeGegevensVanHetLid)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    VulBondsClub(p);
+    TExtSpelersRanglijstForm f(p, o.d);
+    EXPECT_FALSE(f.ToonGegevens(0)) << "without the pop-up nothing opens";
+    std::vector<int> getoond;
+    f.ZetToonGegevens([&](Lidnummer lid) { getoond.push_back(lid.waarde); });
+    EXPECT_TRUE(f.ToonGegevens(2));
+    EXPECT_EQ(getoond, std::vector<int>{903});
+    EXPECT_EQ(f.MyListView1->currentItem(), f.MyListView1->topLevelItem(2));
+    TExternGeenUitslagForm borden(p, o.d);
+    borden.ZetToonGegevens([&](Lidnummer lid) { getoond.push_back(lid.waarde); });
+    int leeg = -1;
+    for (int i = 0; i < borden.MyListView1->topLevelItemCount(); ++i)
+        if (borden.MyListView1->topLevelItem(i)->text(4).isEmpty())
+            leeg = i;
+    ASSERT_GE(leeg, 0);
+    EXPECT_FALSE(borden.ToonGegevens(leeg)) << "a board nobody sat at has no member";
+    EXPECT_EQ(getoond.size(), 1u);
+}
+
+TEST(BondsLijstForms, LedenToevoegenAanHetRegister)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    VulBondsClub(p);
+    ClubBouwer b(p.db, p.sel.HuidigJaar);
+    b.speler(905, QStringLiteral("Els"), QStringLiteral("Eerdmans"), {.speeltExtern = true});
+    b.speler(906, QStringLiteral("Frits"), QStringLiteral("Fokker"), {.speeltExtern = true});
+    b.speler(907, QStringLiteral("Gert"), QStringLiteral("Gans"), {.speeltExtern = true});
+    b.speler(908, QStringLiteral("Hans"), QStringLiteral("Hoek"), {.speeltExtern = false});
+    TExtSpelerWijzigenForm f(p, o.d);
+    EXPECT_FALSE(f.Toevoegen->isEnabled()) << "without the editor of a member's teams";
+    std::vector<int> dialogen;
+    bool opslaan = true;
+    auto teamsVan = [&](Lidnummer lid) {
+        dialogen.push_back(lid.waarde);
+        if (opslaan)
+            bond::VoegBondspelersToe(bond::BondsSpelersVan(p), {lid.waarde}, {2, 1});
+        return opslaan;
+    };
+    auto zelfde = [&](const std::vector<int>& leden, Lidnummer eerste) {
+        return bond::VoegBondspelersToe(bond::BondsSpelersVan(p), leden, bond::LeesExterneTeams(p.db, eerste.waarde));
+    };
+    f.ZetToevoegen(teamsVan, zelfde);
+    EXPECT_TRUE(f.Toevoegen->isEnabled());
+
+    TBondspelersToevoegenForm t(p, o.d, teamsVan, zelfde);
+    ASSERT_EQ(t.Rijen(), 3) << "members who play without teams; Hoek does not play";
+    // Three chosen, the first dialog cancelled: each of the others gets his own dialog.
+    for (int i = 0; i < 3; ++i)
+        t.MyListView1->topLevelItem(i)->setSelected(true);
+    opslaan = false;
+    o.ui.answers = {Answer::Yes};
+    EXPECT_FALSE(t.VoegToe());
+    EXPECT_EQ(dialogen.size(), 3u);
+    // Three chosen, Yes, the first stored: the others get his teams without a dialog.
+    dialogen.clear();
+    opslaan = true;
+    for (int i = 0; i < 3; ++i)
+        t.MyListView1->topLevelItem(i)->setSelected(true);
+    o.ui.answers = {Answer::Yes};
+    EXPECT_TRUE(t.VoegToe());
+    EXPECT_EQ(dialogen.size(), 1u);
+    EXPECT_TRUE(t.Gewijzigd());
+    EXPECT_EQ(t.Rijen(), 0) << "the added members drop out";
+    for (int lid : {905, 906, 907}) {
+        const bond::ExterneTeams teams = bond::LeesExterneTeams(p.db, lid);
+        EXPECT_EQ(teams.TeamBond, 2);
+        EXPECT_EQ(teams.TeamClub, 1);
+    }
+    EXPECT_FALSE(t.VoegToe());
+    EXPECT_EQ(o.neemMeldingen().size(), 1) << "nothing left to add says so";
+    EXPECT_FALSE(f.VoegToe());
+    EXPECT_EQ(o.neemMeldingen().size(), 1) << "the register says so before the dialog";
+    EXPECT_TRUE(o.ui.answers.empty());
 }
 
 } // namespace

@@ -321,7 +321,7 @@ TEST_F(Bondslijsten, RondeoverzichtVanEenSpeler)
         labels << QStringLiteral("Label %1").arg(i);
     QStringList regels = listkit::textLines(d);
     regels << RondeStatistiek(jan, j, fmt, QStringLiteral("Totaal"), labels);
-    VergelijkGolden(listkit::textBytes(regels), QStringLiteral("Rondegegevens.txt"));
+    Golden(listkit::textBytes(regels), QStringLiteral("Rondegegevens.txt"));
     const QStringList stat = RondeStatistiek(jan, j, fmt, QStringLiteral("Totaal"), labels);
     ASSERT_EQ(stat.size(), 15) << "totals, an empty line and 13 lines with adjourned games";
     EXPECT_EQ(stat[8].mid(44), " 100") << "2 of 2 with white";

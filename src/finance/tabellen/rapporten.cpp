@@ -6,11 +6,28 @@ namespace club::financien {
 
 std::vector<Boekingsregel> SeizoenRegels(db::Database& db, int jaar)
 {
-    db::Query q = db.query(QStringLiteral("SELECT * FROM Boeking WHERE Jaar = :DefJaar ORDER BY Dagboeknummer, Boekstuknummer, Regelnummer"));
+    // The fields by their place in the select list: the statements walk every line of a season.
+    enum Veld { Dagboek, Boekstuk, Regel, Rekening, Datum, Relatie, Debet, Credit, Omschrijving };
+    db::Query q = db.query(QStringLiteral("SELECT Dagboeknummer, Boekstuknummer, Regelnummer, Rekeningnummer, Invoerdatum, Relatienummer, "
+                                          "Debet, Credit, Omschrijving FROM Boeking WHERE Jaar = :DefJaar "
+                                          "ORDER BY Dagboeknummer, Boekstuknummer, Regelnummer"));
     q.bind(QStringLiteral("DefJaar"), jaar);
+    q.exec();
     std::vector<Boekingsregel> uit;
-    for (const db::Row& r : q.all())
-        uit.push_back(RegelVanRij(r));
+    while (q.next()) {
+        const db::Row r = q.row();
+        Boekingsregel b;
+        b.Dagboeknummer = r.getInt(Dagboek);
+        b.Boekstuknummer = r.getInt(Boekstuk);
+        b.Regelnummer = r.getInt(Regel);
+        b.Rekeningnummer = r.getInt64(Rekening);
+        b.Invoerdatum = r.getDate(Datum);
+        b.Relatienummer = r.getInt(Relatie);
+        b.Debet = r.getCurrency(Debet);
+        b.Credit = r.getCurrency(Credit);
+        b.Omschrijving = r.getString(Omschrijving);
+        uit.push_back(std::move(b));
+    }
     return uit;
 }
 

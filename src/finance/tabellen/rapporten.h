@@ -13,7 +13,8 @@
 
 namespace club::financien {
 
-// Every booking line of season `jaar`, line -1 included, in the order of day book, document and line.
+// Every booking line of season `jaar`, line -1 included, in the order of day book, document and line
+// (its kind of booking and where its account came from are left at 0).
 std::vector<Boekingsregel> SeizoenRegels(db::Database& db, int jaar);
 
 // The bank statement number of each document of season `jaar` that has one (1 or more), by

@@ -105,6 +105,10 @@ enum class HelpOnderwerp {
     Betalingsagenda,
     TransactieToevoegen,
     TransactieWijzigen,
+    FinOvzBalans,
+    FinOvzResultaten,
+    FinOvzOpenPosten,
+    FinOvzRekeningen,
     BondsSpelers,
     BondsRanglijst,
     BondsRanglijstPerTeam,
@@ -217,6 +221,10 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::Betalingsagenda: return QStringLiteral("FinBestBetAgenda.htm");
     case HelpOnderwerp::TransactieToevoegen: return QStringLiteral("FinBestBetAgendaToev.htm");
     case HelpOnderwerp::TransactieWijzigen: return QStringLiteral("FinBestBetAgendaWijz.htm");
+    case HelpOnderwerp::FinOvzBalans: return QStringLiteral("FinOvzBalans.htm");
+    case HelpOnderwerp::FinOvzResultaten: return QStringLiteral("FinOvzResultaten.htm");
+    case HelpOnderwerp::FinOvzOpenPosten: return QStringLiteral("FinOvzOpenPosten.htm");
+    case HelpOnderwerp::FinOvzRekeningen: return QStringLiteral("FinOvzRekeningen.htm");
     case HelpOnderwerp::BondsSpelers: return QStringLiteral("BondsCompBestSpelers.htm");
     case HelpOnderwerp::BondsRanglijst: return QStringLiteral("BondsCompOvzSpelerRanglijst.htm");
     case HelpOnderwerp::BondsRanglijstPerTeam: return QStringLiteral("BondsCompOvzSpTeamRanglijst.htm");

@@ -1,0 +1,90 @@
+// The internal and the external competition documents as values, and their writers and readers in
+// both forms. Values in, text out and text in, values out: the drivers read the database into a
+// document, encode the text in the files' code page, and decode a file's bytes before a reader runs;
+// a reader checks the whole text before the driver changes anything.
+#pragma once
+
+#include "kolommen.h"
+
+#include <QString>
+#include <set>
+#include <variant>
+#include <vector>
+
+namespace club::uitwisseling {
+
+// This program's version as the documents carry it: Major 55, Minor 6, Fix 0 in the tag form, 556 in
+// the fixed-column form; the tag readers compare Major * 100 + Minor * 10 with 5560.
+inline constexpr int VersieMajor = 55;
+inline constexpr int VersieMinor = 6;
+inline constexpr int VastVersie = 556;
+
+// The records of one section, with the line each was read from (0 for a document not read).
+struct Sectierijen {
+    bool aanwezig = false; // the section stood in the file (a writer gives every section)
+    std::vector<Rij> rijen;
+    std::vector<int> regels;
+
+    void Voeg(Rij rij, int regel = 0)
+    {
+        rijen.push_back(std::move(rij));
+        regels.push_back(regel);
+    }
+};
+
+struct InternDocument {
+    int jaar = 0;
+    int taal = 1;
+    bool tagVorm = true;
+    int versie = 0;   // the file's version (tag: Major * 100 + Minor * 10 + Fix; fixed: the header's number)
+    Rij seizoen;      // SeizoenSectie()
+    Sectierijen competities, deelnemers, ronden, uitslagen, indelingen, redenen, afwezig, items;
+    // The competitions the file replaces: the tag form names them by their settings, the fixed-column
+    // form by its players.
+    std::set<int> inBestand;
+};
+
+struct ExternDocument {
+    int jaar = 0;
+    int taal = 1;
+    bool tagVorm = true;
+    int versie = 0;
+    Rij seizoen; // ExternSeizoenSectie()
+    Sectierijen leden, poules, clubteams, borden, teams, teamindeling, teamuitslagen;
+};
+
+// Where and why a file is refused: the import dialog's message, the line (from 1; 0 for the file as a
+// whole) and the field (its tag, or the column's first position in the fixed-column form).
+struct LeesFout {
+    int bericht = 0;
+    int regel = 0;
+    QString veld;
+    friend bool operator==(const LeesFout&, const LeesFout&) = default;
+};
+
+// The messages both readers give beyond those of the keys (kolommen.cpp): the season is no whole number
+// (2), the document is missing or ends early (4), an unknown section (16), a value that does not read
+// as its form or does not fit its column (22), a line that is neither a tag nor a field (23).
+enum LeesBericht { JaarGeenGetal = 2, DocumentOntbreekt = 4, OnbekendeSectie = 16, WaardeOnleesbaar = 22, RegelOnleesbaar = 23 };
+
+// A fixed-column writer refuses a number that does not fit its column (it would move every later
+// column): the section's comment, the column and the value.
+struct TeLangeWaarde {
+    QString sectie;
+    QString kolom;
+    QString waarde;
+};
+
+// The documents as text: lines ended by CR LF. `leden` is the member document that stands at its
+// head (empty: none); the internal fixed-column form carries none.
+QString SchrijfInternTag(const InternDocument& d, const QString& leden = {});
+std::variant<QString, TeLangeWaarde> SchrijfInternVast(const InternDocument& d);
+QString SchrijfExternTag(const ExternDocument& d, const QString& leden = {});
+std::variant<QString, TeLangeWaarde> SchrijfExternVast(const ExternDocument& d, const QString& leden = {});
+
+// Reads a whole document, in the form its first character tells ("<": tag form), passing over a
+// member document at its head.
+std::variant<InternDocument, LeesFout> LeesIntern(const QString& tekst);
+std::variant<ExternDocument, LeesFout> LeesExtern(const QString& tekst);
+
+} // namespace club::uitwisseling

@@ -21,7 +21,7 @@
 
 namespace club {
 
-using namespace uitwisseling;
+using namespace competitiedoc;
 
 namespace {
 

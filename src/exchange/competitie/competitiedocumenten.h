@@ -17,8 +17,8 @@ namespace club {
 inline constexpr int DocHmnu = 1, DocExportMnu = 5, DocImportMnu = 6, DocInternSmnu = 2, DocExternSmnu = 3;
 
 // The season of the context's selection as documents.
-uitwisseling::InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o);
-uitwisseling::ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o);
+competitiedoc::InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o);
+competitiedoc::ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o);
 
 // Writes the internal (external) competition document of the selection's season to `bestand`, in the tag
 // form when the general setting asks for it, else in the fixed-column form, with `leden` (the member
@@ -40,7 +40,7 @@ ImportUitkomst ImporteerIntern(CompetitieDocumentOmgeving& o, const QString& bes
 ImportUitkomst ImporteerExtern(CompetitieDocumentOmgeving& o, const QString& bestand);
 
 // The same on a document already read (the tests and the benchmark drive these).
-ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const uitwisseling::InternDocument& d);
-ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const uitwisseling::ExternDocument& d);
+ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const competitiedoc::InternDocument& d);
+ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const competitiedoc::ExternDocument& d);
 
 } // namespace club

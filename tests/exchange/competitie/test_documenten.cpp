@@ -7,7 +7,7 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
-using namespace club::uitwisseling;
+using namespace club::competitiedoc;
 using club::test::VergelijkGolden;
 
 namespace {
@@ -85,6 +85,38 @@ InternDocument Klein()
     return d;
 }
 
+// A small federation season: a member, a poule, a club team, a board result, two teams with a match and
+// its result; one match without a date.
+ExternDocument KleinExtern()
+{
+    ExternDocument d;
+    d.jaar = 2020;
+    d.seizoen = Leeg(ExternSeizoenSectie());
+    for (const auto& [k, v] : {std::pair{"AantalTeams", QVariant(1)}, {"AantalPoules", 1}, {"PuntenWinstTeams", 2.0},
+                               {"PuntenRemiseTeams", 1.0}, {"PuntenRemiseExtSpeler", 0.5}, {"ExternAfbrekenToegestaan", true}})
+        Zet(d.seizoen, ExternSeizoenSectie(), k, v);
+    auto rij = [](const Sectie& s, std::initializer_list<std::pair<const char*, QVariant>> w) {
+        Rij r = Leeg(s);
+        for (const auto& [k, v] : w)
+            Zet(r, s, k, v);
+        return r;
+    };
+    d.leden.Voeg(rij(ExternLidSectie(), {{"LidNummer", 7}, {"TeamBond", 1}, {"TeamClub", 1}}));
+    d.poules.Voeg(rij(PouleSectie(), {{"Poule", 1}, {"AantalTeamsInPoule", 8}, {"AantalBordenPerTeam", 8}, {"Klasse", QStringLiteral("2A")}}));
+    d.clubteams.Voeg(rij(ClubteamSectie(), {{"Team", 1}, {"Poule", 1}, {"TeamLeider", 7}, {"ClubTeamNummer", 21001}}));
+    d.borden.Voeg(rij(BordSectie(), {{"Team", 1}, {"Ronde", 1}, {"Bord", 1}, {"LidNummer", 7}, {"Score", 1}, {"Kleur", QStringLiteral("Z")},
+                                     {"RatingTegenstander", 1900}}));
+    d.teams.Voeg(rij(TeamSectie(), {{"TeamNummer", 21001}, {"Poule", 1}, {"Teamnaam", QStringLiteral("Eigen 1 met een heel lange naam")}}));
+    d.teams.Voeg(rij(TeamSectie(), {{"TeamNummer", 21002}, {"Poule", 1}, {"Teamnaam", QStringLiteral("Gasten")}, {"AantalStrafpunten", 1}}));
+    d.teamindeling.Voeg(rij(TeamIndelingSectie(), {{"TeamNummer", 21001}, {"Ronde", 1}, {"Poule", 1}, {"TeamnummerTegenstander", 21002},
+                                                   {"Speeldatum", QDate(2020, 10, 5)}}));
+    d.teamindeling.Voeg(rij(TeamIndelingSectie(), {{"TeamNummer", 21001}, {"Ronde", 2}, {"Poule", 1}, {"TeamnummerTegenstander", 21002}}));
+    d.teamuitslagen.Voeg(rij(TeamUitslagSectie(), {{"TeamNummer", 21001}, {"Ronde", 1}, {"Poule", 1}, {"TeamnummerTegenstander", 21002},
+                                                   {"Lokatie", QStringLiteral("T")}, {"Score", 2}, {"BordPunten", 4.5},
+                                                   {"Speeldatum", QDate(2020, 10, 5)}}));
+    return d;
+}
+
 TEST(Kolommen, EenCompetitieHeeft125VeldenEn680Posities)
 {
     const Sectie& s = CompetitieSectie();
@@ -106,6 +138,28 @@ TEST(Documenten, SchrijversVolgenDeGoldenFiles)
     const auto vast = SchrijfInternVast(d);
     ASSERT_TRUE(std::holds_alternative<QString>(vast));
     VergelijkGolden(std::get<QString>(vast).toUtf8(), QStringLiteral("exchange/competitie/intern-vast.exp"));
+}
+
+TEST(Documenten, ExternVolgtDeGoldenFilesEnLeestTerug)
+{
+    const ExternDocument d = KleinExtern();
+    const QString tag = SchrijfExternTag(d, QStringLiteral("<Tesmar Leden>\r\n</Tesmar Leden>\r\n"));
+    VergelijkGolden(tag.toUtf8(), QStringLiteral("exchange/competitie/extern-tag.exp"));
+    const auto vast = SchrijfExternVast(d);
+    ASSERT_TRUE(std::holds_alternative<QString>(vast));
+    VergelijkGolden(std::get<QString>(vast).toUtf8(), QStringLiteral("exchange/competitie/extern-vast.exp"));
+    for (const QString& tekst : {tag, std::get<QString>(vast)}) {
+        const auto gelezen = LeesExtern(tekst);
+        ASSERT_TRUE(std::holds_alternative<ExternDocument>(gelezen)) << std::get<LeesFout>(gelezen).regel;
+        const ExternDocument& l = std::get<ExternDocument>(gelezen);
+        // The team's name is cut to its 25 positions in both forms; the rest reads back as written.
+        EXPECT_EQ(l.teams.rijen[0][2].toString(), QStringLiteral("Eigen 1 met een heel lang"));
+        EXPECT_EQ(l.teamindeling.rijen[1][4].isValid(), false);
+        EXPECT_DOUBLE_EQ(l.teamuitslagen.rijen[0][8].toDouble(), 4.5);
+        EXPECT_EQ(tekst.startsWith(u'<') ? SchrijfExternTag(l, QStringLiteral("<Tesmar Leden>\r\n</Tesmar Leden>\r\n"))
+                                         : std::get<QString>(SchrijfExternVast(l)),
+                  tekst);
+    }
 }
 
 // What a writer gives, a reader gives back: the tag form's texts with "&", "<" and ">", the points, the

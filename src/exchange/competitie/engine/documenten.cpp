@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-namespace club::uitwisseling {
+namespace club::competitiedoc {
 
 namespace {
 
@@ -863,4 +863,4 @@ std::variant<ExternDocument, LeesFout> LeesExtern(const QString& tekst)
     }
 }
 
-} // namespace club::uitwisseling
+} // namespace club::competitiedoc

@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-namespace club::uitwisseling {
+namespace club::competitiedoc {
 
 // This program's version as the documents carry it: Major 55, Minor 6, Fix 0 in the tag form, 556 in
 // the fixed-column form; the tag readers compare Major * 100 + Minor * 10 with 5560.
@@ -87,4 +87,4 @@ std::variant<QString, TeLangeWaarde> SchrijfExternVast(const ExternDocument& d, 
 std::variant<InternDocument, LeesFout> LeesIntern(const QString& tekst);
 std::variant<ExternDocument, LeesFout> LeesExtern(const QString& tekst);
 
-} // namespace club::uitwisseling
+} // namespace club::competitiedoc

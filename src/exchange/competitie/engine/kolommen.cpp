@@ -1,6 +1,6 @@
 #include "kolommen.h"
 
-namespace club::uitwisseling {
+namespace club::competitiedoc {
 
 namespace {
 
@@ -252,4 +252,4 @@ const Sectie& TeamUitslagSectie()
     return s;
 }
 
-} // namespace club::uitwisseling
+} // namespace club::competitiedoc

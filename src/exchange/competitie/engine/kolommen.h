@@ -8,7 +8,7 @@
 #include <QVariant>
 #include <vector>
 
-namespace club::uitwisseling {
+namespace club::competitiedoc {
 
 // How a value is written and read (both forms).
 enum class Vorm {
@@ -67,4 +67,4 @@ const Sectie& TeamSectie();          // Teamgegevens / Team (TeamGeg)
 const Sectie& TeamIndelingSectie();  // Teamindeling / Indeling (TeamIndg)
 const Sectie& TeamUitslagSectie();   // Teamuitslagen / Uitslag (TmUitsl)
 
-} // namespace club::uitwisseling
+} // namespace club::competitiedoc

@@ -36,8 +36,8 @@ enum ImportBericht {
     BestandOnleesbaar = 24, // the file cannot be opened
     Opslagfout = 25,        // the database refused (its words in %1); nothing was changed
     Plaats = 26,            // "line %1, field %2"
-    LidTekst = 27,          // " Lidnummer "
-    JaarTekst = 28,         // " Jaar "
+    LidTekst = 27,          // "lidnummer": the player's number follows
+    JaarTekst = 28,         // "seizoen": the file's season follows
 };
 enum ExportBericht { TeLang = 3, NietGeschreven = 4 };
 
@@ -318,7 +318,8 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
         const int lid = Waarde(r, ds, "LidNummer");
         const std::optional<db::Row> l = ZoekLidRij(k.db, lid);
         if (!l || l->getInt(QStringLiteral("Jaar")) != d.jaar) {
-            QString t = bericht(LidOntbreekt) + (l ? bericht(JaarTekst) + QString::number(d.jaar) : bericht(LidTekst) + QString::number(lid));
+            QString t = bericht(LidOntbreekt) + QLatin1Char(' ') + (l ? bericht(JaarTekst) : bericht(LidTekst)) + QLatin1Char(' ')
+                + QString::number(l ? d.jaar : lid);
             if (d.deelnemers.regels[i] > 0)
                 t += QLatin1Char(' ') + bericht(Plaats).arg(d.deelnemers.regels[i]).arg(QStringLiteral("Lidnummer"));
             k.ui.message(MessageKind::Error, t);

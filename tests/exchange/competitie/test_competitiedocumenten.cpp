@@ -133,6 +133,8 @@ TEST_P(Vorm, InternRondreisGeeftHetzelfdeBestand)
     ASSERT_TRUE(ExporteerIntern(doel.om(), tweede));
     EXPECT_EQ(Lees(eerste).toStdString(), Lees(tweede).toStdString());
     EXPECT_TRUE(IsDeelnemer(doel.p.db, 8, 2));
+    // The layouts of the standings lists travel with their headings.
+    EXPECT_TRUE(Lees(eerste).contains(GetParam() ? "<Item>" : "\r\n3    2    1    "));
 }
 
 TEST_P(Vorm, ExternRondreisGeeftHetzelfdeBestand)
@@ -213,6 +215,8 @@ TEST(InternImport, OnbekendLidEnEigenCompetitie)
     CompetitieDocumentOmgeving o = leeg.om();
     EXPECT_FALSE(ImporteerIntern(o, pad).geslaagd);
     EXPECT_EQ(leeg.DatabaseBytes(), voor);
+    ASSERT_EQ(leeg.ui.messages.size(), 1u);
+    EXPECT_TRUE(leeg.ui.messages[0].second.contains(QStringLiteral(" 8 "))) << leeg.ui.messages[0].second.toStdString();
 
     doel.p.AlgemeneGegevens.Internecompetitie = true;
     doel.p.Competitiegegevens.Gegevens[2].VerantwoordelijkVoorGroep = true;

@@ -216,6 +216,8 @@ TEST(Documenten, LezerWeigertMetRegelEnVeld)
         {QStringLiteral("<Tesmar Leden>\r\n</Tesmar Leden>\r\n"), {4, 0, {}}},
         {QStringLiteral("2020 int  556\r\n"), {4, 1, {}}},
         {QStringLiteral(" 020"), {4, 1, {}}},
+        // A fixed-column file of an older layout (30-character competition names) is not misread.
+        {QString(std::get<QString>(SchrijfInternVast(Klein()))).replace(QStringLiteral("int  556"), QStringLiteral("int  505")), {29, 1, QStringLiteral("11")}},
     };
     for (const Geval& g : gevallen) {
         const auto r = LeesIntern(g.tekst);

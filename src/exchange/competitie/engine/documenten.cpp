@@ -689,6 +689,8 @@ InternDocument LeesInternVast(const QString& tekst)
     d.tagVorm = false;
     VastLezer l(tekst);
     l.Kop("int", d.jaar, d.versie);
+    if (d.versie < EersteVasteIndeling)
+        throw LeesFout{OudeIndeling, l.Regel(), QStringLiteral("11")};
     l.Nodig(); // the season's comment line
     std::vector<bool> gelezen;
     d.seizoen = l.Lijn(SeizoenSectie(), l.Nodig(), gelezen);

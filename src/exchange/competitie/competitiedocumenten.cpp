@@ -4,13 +4,13 @@
 #include "app/records/seizoensrecordrijen.h"
 #include "app/texts/lijstindelingrijen.h"
 #include "competition/soortranglijst.h"
+#include "exchange/engine/conventies.h"
 #include "competition/pairing/tabellen/seizoensindeling.h"
 #include "competition/participants/tabellen/seizoensdeelnemers.h"
 #include "competition/results/tabellen/seizoensuitslagen.h"
 #include "federation/tabellen/seizoensbondsrijen.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/seizoensbondsleden.h"
-#include "platform/codec.h"
 #include "platform/db/foutmelding.h"
 #include "seasons/tabellen/seizoensredenen.h"
 
@@ -140,11 +140,11 @@ Rij RijUit(const R& record, const Sectie& s)
 
 // ---- Files -------------------------------------------------------------------------------------
 
-bool SchrijfBestand(const Omgeving& o, int smnu, const QString& bestand, const QString& tekst)
+bool SchrijfBestand(const Omgeving& o, int smnu, const QString& bestand, const QStringList& regels)
 {
     QSaveFile f(bestand);
     if (f.open(QIODevice::WriteOnly)) {
-        f.write(encodeCp1252(tekst));
+        f.write(uitwisseling::NaarBestand(regels));
         if (f.commit())
             return true;
     }
@@ -152,13 +152,13 @@ bool SchrijfBestand(const Omgeving& o, int smnu, const QString& bestand, const Q
     return false;
 }
 
-bool Schrijf(const Omgeving& o, int smnu, const QString& bestand, const std::variant<QString, TeLangeWaarde>& tekst)
+bool Schrijf(const Omgeving& o, int smnu, const QString& bestand, const std::variant<QStringList, TeLangeWaarde>& tekst)
 {
     if (const TeLangeWaarde* t = std::get_if<TeLangeWaarde>(&tekst)) {
         o.ui.message(MessageKind::Error, Bericht(o, DocExportMnu, smnu, TeLang).arg(t->kolom, t->waarde, t->sectie));
         return false;
     }
-    return SchrijfBestand(o, smnu, bestand, std::get<QString>(tekst));
+    return SchrijfBestand(o, smnu, bestand, std::get<QStringList>(tekst));
 }
 
 std::optional<QString> LeesBestand(const Omgeving& o, int smnu, const QString& bestand)
@@ -168,7 +168,7 @@ std::optional<QString> LeesBestand(const Omgeving& o, int smnu, const QString& b
         o.ui.message(MessageKind::Error, Bericht(o, DocImportMnu, smnu, BestandOnleesbaar).arg(bestand));
         return std::nullopt;
     }
-    return decodeCp1252(f.readAll());
+    return uitwisseling::UitBestand(f.readAll());
 }
 
 void MeldFout(const Omgeving& o, int smnu, const LeesFout& f)
@@ -182,7 +182,8 @@ void MeldFout(const Omgeving& o, int smnu, const LeesFout& f)
 // The file's version against the program's: information only.
 void MeldVersie(const Omgeving& o, int smnu, const int versie, bool tagVorm)
 {
-    const int eigen = tagVorm ? VersieMajor * 100 + VersieMinor * 10 : VastVersie;
+    // The tag form's version holds its fix in the units, which the comparison leaves out.
+    const int eigen = tagVorm ? uitwisseling::TagVersie : uitwisseling::VasteVersie;
     const int bestand = tagVorm ? versie / 10 * 10 : versie;
     if (bestand > eigen)
         o.ui.message(MessageKind::Information, Bericht(o, DocImportMnu, smnu, NieuwereVersie));
@@ -233,7 +234,7 @@ InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o)
     return d;
 }
 
-bool ExporteerIntern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QString& leden)
+bool ExporteerIntern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden)
 {
     BusyCursor bezig(o.kern.ui);
     const InternDocument d = LeesInternDocument(o);
@@ -439,7 +440,7 @@ ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o)
     return d;
 }
 
-bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QString& leden)
+bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden)
 {
     BusyCursor bezig(o.kern.ui);
     const ExternDocument d = LeesExternDocument(o);

@@ -8,6 +8,7 @@
 #include "exchange/competitie/engine/documenten.h"
 
 #include <QString>
+#include <QStringList>
 #include <set>
 
 namespace club {
@@ -24,8 +25,8 @@ competitiedoc::ExternDocument LeesExternDocument(const CompetitieDocumentOmgevin
 // form when the general setting asks for it, else in the fixed-column form, with `leden` (the member
 // document) at its head where the form carries one. False when it could not be written; the user has
 // been told why (a number too long for its column, a file that cannot be written).
-bool ExporteerIntern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QString& leden = {});
-bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QString& leden = {});
+bool ExporteerIntern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden = {});
+bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden = {});
 
 // What an import did.
 struct ImportUitkomst {

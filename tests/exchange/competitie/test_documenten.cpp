@@ -12,6 +12,9 @@ using club::test::VergelijkGolden;
 
 namespace {
 
+// A document's lines as its file holds them, each ended by CR LF.
+QString Tekst(const QStringList& regels) { return regels.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"); }
+
 Rij Leeg(const Sectie& s) { return Rij(s.kolommen.size()); }
 
 void Zet(Rij& r, const Sectie& s, const char* kolom, const QVariant& v) { r[size_t(s.Index(QLatin1String(kolom)))] = v; }
@@ -134,21 +137,21 @@ TEST(Kolommen, EenCompetitieHeeft125VeldenEn680Posities)
 TEST(Documenten, SchrijversVolgenDeGoldenFiles)
 {
     const InternDocument d = Klein();
-    VergelijkGolden(SchrijfInternTag(d).toUtf8(), QStringLiteral("exchange/competitie/intern-tag.exp"));
+    VergelijkGolden(Tekst(SchrijfInternTag(d)).toUtf8(), QStringLiteral("exchange/competitie/intern-tag.exp"));
     const auto vast = SchrijfInternVast(d);
-    ASSERT_TRUE(std::holds_alternative<QString>(vast));
-    VergelijkGolden(std::get<QString>(vast).toUtf8(), QStringLiteral("exchange/competitie/intern-vast.exp"));
+    ASSERT_TRUE(std::holds_alternative<QStringList>(vast));
+    VergelijkGolden(Tekst(std::get<QStringList>(vast)).toUtf8(), QStringLiteral("exchange/competitie/intern-vast.exp"));
 }
 
 TEST(Documenten, ExternVolgtDeGoldenFilesEnLeestTerug)
 {
     const ExternDocument d = KleinExtern();
-    const QString tag = SchrijfExternTag(d, QStringLiteral("<Tesmar Leden>\r\n</Tesmar Leden>\r\n"));
+    const QString tag = Tekst(SchrijfExternTag(d, {QStringLiteral("<Tesmar Leden>"), QStringLiteral("</Tesmar Leden>")}));
     VergelijkGolden(tag.toUtf8(), QStringLiteral("exchange/competitie/extern-tag.exp"));
     const auto vast = SchrijfExternVast(d);
-    ASSERT_TRUE(std::holds_alternative<QString>(vast));
-    VergelijkGolden(std::get<QString>(vast).toUtf8(), QStringLiteral("exchange/competitie/extern-vast.exp"));
-    for (const QString& tekst : {tag, std::get<QString>(vast)}) {
+    ASSERT_TRUE(std::holds_alternative<QStringList>(vast));
+    VergelijkGolden(Tekst(std::get<QStringList>(vast)).toUtf8(), QStringLiteral("exchange/competitie/extern-vast.exp"));
+    for (const QString& tekst : {tag, Tekst(std::get<QStringList>(vast))}) {
         const auto gelezen = LeesExtern(tekst);
         ASSERT_TRUE(std::holds_alternative<ExternDocument>(gelezen)) << std::get<LeesFout>(gelezen).regel;
         const ExternDocument& l = std::get<ExternDocument>(gelezen);
@@ -156,8 +159,8 @@ TEST(Documenten, ExternVolgtDeGoldenFilesEnLeestTerug)
         EXPECT_EQ(l.teams.rijen[0][2].toString(), QStringLiteral("Eigen 1 met een heel lang"));
         EXPECT_EQ(l.teamindeling.rijen[1][4].isValid(), false);
         EXPECT_DOUBLE_EQ(l.teamuitslagen.rijen[0][8].toDouble(), 4.5);
-        EXPECT_EQ(tekst.startsWith(u'<') ? SchrijfExternTag(l, QStringLiteral("<Tesmar Leden>\r\n</Tesmar Leden>\r\n"))
-                                         : std::get<QString>(SchrijfExternVast(l)),
+        EXPECT_EQ(tekst.startsWith(u'<') ? Tekst(SchrijfExternTag(l, {QStringLiteral("<Tesmar Leden>"), QStringLiteral("</Tesmar Leden>")}))
+                                         : Tekst(std::get<QStringList>(SchrijfExternVast(l))),
                   tekst);
     }
 }
@@ -167,7 +170,7 @@ TEST(Documenten, ExternVolgtDeGoldenFilesEnLeestTerug)
 TEST(Documenten, LezerGeeftTerugWatDeSchrijverGaf)
 {
     const InternDocument d = Klein();
-    for (const QString& tekst : {SchrijfInternTag(d), std::get<QString>(SchrijfInternVast(d))}) {
+    for (const QString& tekst : {Tekst(SchrijfInternTag(d)), Tekst(std::get<QStringList>(SchrijfInternVast(d)))}) {
         const auto gelezen = LeesIntern(tekst);
         ASSERT_TRUE(std::holds_alternative<InternDocument>(gelezen)) << std::get<LeesFout>(gelezen).regel;
         const InternDocument& l = std::get<InternDocument>(gelezen);
@@ -179,7 +182,7 @@ TEST(Documenten, LezerGeeftTerugWatDeSchrijverGaf)
         EXPECT_EQ(l.ronden.rijen[0][2].toDate(), QDate(2020, 9, 3));
         EXPECT_FALSE(l.ronden.rijen[1][2].isValid());
         EXPECT_DOUBLE_EQ(l.competities.rijen[0][size_t(CompetitieSectie().Index(QStringLiteral("PuntenRemise")))].toDouble(), 0.5);
-        EXPECT_EQ(tag ? SchrijfInternTag(l) : std::get<QString>(SchrijfInternVast(l)), tekst);
+        EXPECT_EQ(tag ? Tekst(SchrijfInternTag(l)) : Tekst(std::get<QStringList>(SchrijfInternVast(l))), tekst);
     }
 }
 
@@ -191,13 +194,13 @@ TEST(Documenten, VasteVormWeigertEenGetalTeLangVoorZijnKolom)
     ASSERT_TRUE(std::holds_alternative<TeLangeWaarde>(vast));
     EXPECT_EQ(std::get<TeLangeWaarde>(vast).kolom, QStringLiteral("StartRating"));
     // The tag form has no columns to keep.
-    EXPECT_TRUE(SchrijfInternTag(d).contains(QStringLiteral("<StartRating>-32768</StartRating>")));
+    EXPECT_TRUE(Tekst(SchrijfInternTag(d)).contains(QStringLiteral("<StartRating>-32768</StartRating>")));
 }
 
 // Each refusal names its message, line and field.
 TEST(Documenten, LezerWeigertMetRegelEnVeld)
 {
-    const QString tag = SchrijfInternTag(Klein());
+    const QString tag = Tekst(SchrijfInternTag(Klein()));
     const QStringList regels = tag.split(QStringLiteral("\r\n"));
     const int jaarRegel = int(regels.indexOf(QStringLiteral("    <Jaar>2020</Jaar>"))) + 1;
     const int rondeRegel = int(regels.indexOf(QStringLiteral("      <Rondenummer>2</Rondenummer>"))) + 1;
@@ -217,7 +220,7 @@ TEST(Documenten, LezerWeigertMetRegelEnVeld)
         {QStringLiteral("2020 int  556\r\n"), {4, 1, {}}},
         {QStringLiteral(" 020"), {4, 1, {}}},
         // A fixed-column file of an older layout (30-character competition names) is not misread.
-        {QString(std::get<QString>(SchrijfInternVast(Klein()))).replace(QStringLiteral("int  556"), QStringLiteral("int  505")), {29, 1, QStringLiteral("11")}},
+        {QString(Tekst(std::get<QStringList>(SchrijfInternVast(Klein())))).replace(QStringLiteral("int  556"), QStringLiteral("int  505")), {29, 1, QStringLiteral("11")}},
     };
     for (const Geval& g : gevallen) {
         const auto r = LeesIntern(g.tekst);
@@ -228,7 +231,7 @@ TEST(Documenten, LezerWeigertMetRegelEnVeld)
 
 TEST(Documenten, TekenreferentiesEnLegeVelden)
 {
-    QString tag = SchrijfInternTag(Klein());
+    QString tag = Tekst(SchrijfInternTag(Klein()));
     tag.replace(QStringLiteral("<RondeOmschrijving>Eerste &#38; &#60;beste&#62;</RondeOmschrijving>"),
                 QStringLiteral("<RondeOmschrijving>A&#38;B &amp; &#abc;C</RondeOmschrijving>"));
     // A player element without its sequence number is numbered in file order.

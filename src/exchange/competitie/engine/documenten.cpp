@@ -1,28 +1,26 @@
 #include "documenten.h"
 
+#include "exchange/engine/conventies.h"
+#include "exchange/engine/leesfout.h"
+#include "exchange/engine/tagdocument.h"
+#include "exchange/engine/vastekolommen.h"
+#include "exchange/engine/waarden.h"
+
 #include <QDate>
 #include <QStringList>
 #include <cmath>
 #include <limits>
+#include <functional>
+#include <map>
 #include <optional>
 
 namespace club::competitiedoc {
 
 namespace {
 
-const QString Crlf = QStringLiteral("\r\n");
-const QString DatumVorm = QStringLiteral("dd-MM-yyyy");
+namespace uw = club::uitwisseling;
 
 // ---- Values as text ----------------------------------------------------------------------------
-
-// One decimal, "." between, halves away from zero after rounding to 15 significant digits, as the
-// documents have always written points ("2.0", "0.5", "-1.5").
-QString PuntenTekst(double v)
-{
-    const qint64 tienden = std::llround(QString::number(v * 10.0, 'g', 15).toDouble());
-    const qint64 a = tienden < 0 ? -tienden : tienden;
-    return QString::fromLatin1(tienden < 0 ? "-" : "") + QString::number(a / 10) + u'.' + QString::number(a % 10);
-}
 
 QString Tekst(const QVariant& v, const Kolom& k)
 {
@@ -30,61 +28,19 @@ QString Tekst(const QVariant& v, const Kolom& k)
         return k.vorm == Vorm::JaNee ? QStringLiteral("N") : k.vorm == Vorm::Punten ? QStringLiteral("0.0") : QString();
     switch (k.vorm) {
     case Vorm::Geheel:
-        return QString::number(v.toLongLong());
+        return uw::GetalTekst(v.toLongLong());
     case Vorm::Tekst:
         return k.maxTekst > 0 ? v.toString().left(k.maxTekst) : v.toString();
     case Vorm::Teken:
         return v.toString().left(1);
     case Vorm::JaNee:
-        return v.toBool() ? QStringLiteral("J") : QStringLiteral("N");
+        return uw::JaNee(v.toBool());
     case Vorm::Punten:
-        return PuntenTekst(v.toDouble());
+        return uw::PuntenTekst(v.toDouble());
     case Vorm::Datum:
-        return v.toDate().isValid() ? v.toDate().toString(DatumVorm) : QString();
+        return uw::DatumTekst(v.toDate());
     }
     return {};
-}
-
-// A text in the tag form: "&", "<" and ">" as character references, which every reader turns back.
-QString Omzet(const QString& s)
-{
-    QString uit;
-    uit.reserve(s.size());
-    for (const QChar c : s) {
-        if (c == u'&')
-            uit += QStringLiteral("&#38;");
-        else if (c == u'<')
-            uit += QStringLiteral("&#60;");
-        else if (c == u'>')
-            uit += QStringLiteral("&#62;");
-        else
-            uit += c;
-    }
-    return uit;
-}
-
-// The value of a field: "&#" with a decimal number and ";" is that character (no character when the
-// number does not read); anything else stands for itself.
-QString Terug(const QString& s)
-{
-    QString uit;
-    for (int i = 0; i < s.size(); ++i) {
-        if (s[i] == u'&' && i + 1 < s.size() && s[i + 1] == u'#') {
-            int eind = s.indexOf(u';', i + 2);
-            if (eind < 0)
-                eind = s.size();
-            bool ok = false;
-            const uint code = s.mid(i + 2, eind - i - 2).toUInt(&ok, 10);
-            if (ok && code > 0 && code <= 0x10FFFF) {
-                const char32_t c = code;
-                uit += QString::fromUcs4(&c, 1);
-            }
-            i = eind;
-            continue;
-        }
-        uit += s[i];
-    }
-    return uit;
 }
 
 // A value read as its column's form: the value, or nothing when it does not read (an invalid QVariant
@@ -96,11 +52,10 @@ std::optional<QVariant> Lees(const QString& ruw, const Kolom& k, bool tagVorm)
     case Vorm::Geheel: {
         if (t.isEmpty())
             return QVariant();
-        bool ok = false;
-        const int n = t.toInt(&ok);
-        if (!ok || n < std::numeric_limits<qint16>::min() || n > std::numeric_limits<qint16>::max())
+        const std::optional<int> n = uw::LeesGetal(t);
+        if (!n || *n < std::numeric_limits<qint16>::min() || *n > std::numeric_limits<qint16>::max())
             return std::nullopt;
-        return QVariant(n);
+        return QVariant(*n);
     }
     case Vorm::Tekst: {
         QString s = tagVorm ? ruw : t;
@@ -111,23 +66,21 @@ std::optional<QVariant> Lees(const QString& ruw, const Kolom& k, bool tagVorm)
     case Vorm::Teken:
         return t.isEmpty() ? QVariant() : QVariant(t.left(1));
     case Vorm::JaNee:
-        return QVariant(t.startsWith(u'J') && (!tagVorm || t == QLatin1String("J")));
+        // The fixed-column form looks at the column's first position only.
+        return QVariant(tagVorm ? uw::LeesJaNee(t) : t.startsWith(u'J'));
     case Vorm::Punten: {
         if (t.isEmpty())
             return QVariant(); // no value: read as 0, or as the column's own rule says
-        bool ok = false;
-        const double d = t.toDouble(&ok); // QString::toDouble reads "." alone, never the user's separators
-        if (!ok || !std::isfinite(d) || std::fabs(d) >= 1e9)
+        const std::optional<double> d = uw::LeesPunten(t);
+        if (!d || !std::isfinite(*d) || std::fabs(*d) >= 1e9)
             return std::nullopt;
-        return QVariant(d);
+        return QVariant(*d);
     }
     case Vorm::Datum: {
-        if (t.size() != 10)
-            return QVariant();
-        const QDate d = QDate::fromString(t, DatumVorm);
-        if (!d.isValid())
+        const uw::GelezenDatum d = uw::LeesDatum(t);
+        if (d.staat == uw::GelezenDatum::Ongeldig)
             return std::nullopt;
-        return QVariant(d);
+        return d.staat == uw::GelezenDatum::Genomen ? QVariant(d.datum) : QVariant();
     }
     }
     return std::nullopt;
@@ -159,50 +112,29 @@ QStringList Regels(const QString& tekst)
 
 // ---- The tag form ------------------------------------------------------------------------------
 
-class TagSchrijver {
-public:
-    void Open(int niveau, const QString& naam) { regels_ << Inspring(niveau) + u'<' + naam + u'>'; }
-    void Sluit(int niveau, const QString& naam) { regels_ << Inspring(niveau) + QStringLiteral("</") + naam + u'>'; }
-    void Veld(int niveau, const QString& naam, const QString& waarde)
-    {
-        regels_ << Inspring(niveau) + u'<' + naam + u'>' + Omzet(waarde) + QStringLiteral("</") + naam + u'>';
-    }
-    void Kop(const QString& marker, int jaar, int taal)
-    {
-        Open(0, marker);
-        Open(1, QStringLiteral("Versie"));
-        Veld(2, QStringLiteral("Major"), QString::number(VersieMajor));
-        Veld(2, QStringLiteral("Minor"), QString::number(VersieMinor));
-        Veld(2, QStringLiteral("Fix"), QStringLiteral("0"));
-        Sluit(1, QStringLiteral("Versie"));
-        Open(1, QStringLiteral("Algemeen")); // not a table
-        Veld(2, QStringLiteral("Jaar"), QString::number(jaar));
-        Veld(2, QStringLiteral("Taal"), QString::number(taal));
-    }
-    // The fields of a settings row at level 2 (the columns without a tag are the fixed form's alone).
-    void Velden(const Sectie& s, const Rij& rij)
-    {
-        for (size_t i = 0; i < s.kolommen.size(); ++i)
-            if (!s.kolommen[i].tag.isEmpty())
-                Veld(2, s.kolommen[i].tag, Tekst(rij.at(i), s.kolommen[i]));
-    }
-    void Sectie_(const Sectie& s, const Sectierijen& r)
-    {
-        Open(1, s.tag);
-        for (const Rij& rij : r.rijen) {
-            Open(2, s.element);
-            for (size_t i = 0; i < s.kolommen.size(); ++i)
-                Veld(3, s.kolommen[i].tag, Tekst(rij.at(i), s.kolommen[i]));
-            Sluit(2, s.element);
-        }
-        Sluit(1, s.tag);
-    }
-    QString Tekst_(const QString& voor) const { return voor + regels_.join(Crlf) + Crlf; }
+// The settings of a record as the general block's further fields (the columns without a tag are the
+// fixed-column form's alone).
+std::vector<std::pair<QString, QString>> Velden(const Sectie& s, const Rij& rij)
+{
+    std::vector<std::pair<QString, QString>> uit;
+    for (size_t i = 0; i < s.kolommen.size(); ++i)
+        if (!s.kolommen[i].tag.isEmpty())
+            uit.emplace_back(s.kolommen[i].tag, Tekst(rij.at(i), s.kolommen[i]));
+    return uit;
+}
 
-private:
-    static QString Inspring(int niveau) { return QString(2 * niveau, u' '); }
-    QStringList regels_;
-};
+// A section with its records and their fields; every section has its tags, also without records.
+void SchrijfSectie(uw::TagSchrijver& w, const Sectie& s, const Sectierijen& r)
+{
+    w.Open(s.tag);
+    for (const Rij& rij : r.rijen) {
+        w.Open(s.element);
+        for (size_t i = 0; i < s.kolommen.size(); ++i)
+            w.Veld(s.kolommen[i].tag, Tekst(rij.at(i), s.kolommen[i]));
+        w.Sluit(s.element);
+    }
+    w.Sluit(s.tag);
+}
 
 // One line of a tag document: a lone opening or closing tag, or a field.
 struct TagRegel {
@@ -211,31 +143,28 @@ struct TagRegel {
     QString waarde;
 };
 
+// A line through the line model of every tag reader; anything but one lone tag or one field that its own
+// closing tag ends is refused.
 std::optional<TagRegel> LeesTagRegel(const QString& regel)
 {
     const QString t = regel.trimmed();
     if (!t.startsWith(u'<') || !t.endsWith(u'>'))
         return std::nullopt;
-    if (t.startsWith(QLatin1String("</"))) {
-        const QString naam = t.mid(2, t.size() - 3);
-        if (naam.isEmpty() || naam.contains(u'<') || naam.contains(u'>'))
-            return std::nullopt;
-        return TagRegel{TagRegel::Sluit, naam, {}};
-    }
-    const int dicht = t.indexOf(u'>');
-    const QString naam = t.mid(1, dicht - 1);
-    if (naam.isEmpty() || naam.contains(u'<') || naam.contains(u'/'))
+    const int laatste = int(t.size());
+    int index = 1, diep = 0;
+    const QString naam = uw::LeesTag(t, index, diep);
+    if (naam.isEmpty() || naam.contains(u'<'))
         return std::nullopt;
-    const QString rest = t.mid(dicht + 1);
-    if (rest.isEmpty())
+    if (diep < 0)
+        return index == laatste ? std::optional<TagRegel>(TagRegel{TagRegel::Sluit, naam, {}}) : std::nullopt;
+    if (index == laatste)
         return TagRegel{TagRegel::Open, naam, {}};
-    const QString eind = QStringLiteral("</") + naam + u'>';
-    if (!rest.endsWith(eind))
+    const QString waarde = uw::LeesItem(t, index);
+    int sluitDiep = 0;
+    const QString sluit = uw::LeesTag(t, index, sluitDiep);
+    if (sluitDiep >= 0 || sluit != naam || index != laatste)
         return std::nullopt;
-    const QString waarde = rest.left(rest.size() - eind.size());
-    if (waarde.contains(u'<') || waarde.contains(u'>'))
-        return std::nullopt;
-    return TagRegel{TagRegel::Veld, naam, Terug(waarde)};
+    return TagRegel{TagRegel::Veld, naam, waarde};
 }
 
 // Walks a tag document line by line; every refusal names the line and the field.
@@ -424,31 +353,33 @@ private:
 
 // ---- The fixed-column form ---------------------------------------------------------------------
 
-// One line of values at their positions, each column filled with blanks to its end; a number longer
-// than its column refuses the document.
+// One line of values at their positions, each column filled with blanks to its end (a line whose last
+// column is open ends after its value); a text is cut to its column, a number longer than its column
+// refuses the document.
 std::optional<TeLangeWaarde> VasteRegel(const Sectie& s, const Rij& rij, QString& regel)
 {
-    regel.clear();
-    int eind = 0;
+    int lengte = 0;
+    for (const Kolom& k : s.kolommen)
+        lengte += k.breedte;
+    uw::VasteRegel r(lengte);
+    int begin = 1;
     for (size_t i = 0; i < s.kolommen.size(); ++i) {
         const Kolom& k = s.kolommen[i];
-        QString w = Tekst(rij.at(i), k);
-        if ((k.vorm == Vorm::Tekst || k.vorm == Vorm::Teken) && w.size() > k.breedte)
-            w.truncate(k.breedte);
-        if (w.size() > k.breedte)
+        const QString w = Tekst(rij.at(i), k);
+        if (k.vorm != Vorm::Tekst && k.vorm != Vorm::Teken && !uw::Past({begin, k.breedte}, w.size()))
             return TeLangeWaarde{s.commentaar, k.kolom, w};
-        regel += w;
-        eind += k.breedte;
-        if (!(s.laatsteOpen && i + 1 == s.kolommen.size()))
-            regel = regel.leftJustified(eind, u' ');
+        r.Zet({begin, k.breedte}, w);
+        begin += k.breedte;
+    }
+    regel = r.Tekst();
+    if (s.laatsteOpen) {
+        const qsizetype open = lengte - s.kolommen.back().breedte;
+        qsizetype eind = regel.size();
+        while (eind > open && regel[eind - 1] == u' ')
+            --eind;
+        regel.truncate(eind);
     }
     return std::nullopt;
-}
-
-// The header of a part: the season in positions 1-5, the kind in 6-8, the version from 11.
-QString Kopregel(int jaar, const char* soort)
-{
-    return QString::number(jaar).leftJustified(5, u' ') + QLatin1String(soort) + QStringLiteral("  ") + QString::number(VastVersie);
 }
 
 class VastSchrijver {
@@ -473,7 +404,7 @@ public:
         regels_ << regel;
         return std::nullopt;
     }
-    QString Tekst_(const QString& voor) const { return voor + regels_.join(Crlf) + Crlf; }
+    QStringList Alles(const QStringList& voor) const { return voor + regels_; }
 
 private:
     QStringList regels_;
@@ -486,26 +417,26 @@ public:
 
     // Passes the lines before the one with `soort` in positions 6-8 and reads that header: the season
     // and the version (400 for a header without one).
-    void Kop(const char* soort, int& jaar, int& versie)
+    void Kop(uw::Soort soort, int& jaar, int& versie)
     {
         if (regels_.isEmpty() || regels_.front().size() < 6)
             throw LeesFout{DocumentOntbreekt, 1, {}};
-        while (i_ < regels_.size() && regels_[i_].mid(5, 3).trimmed() != QLatin1String(soort))
+        while (i_ < regels_.size() && regels_[i_].mid(5, 3).trimmed() != uw::Code(soort))
             ++i_;
         if (i_ >= regels_.size())
             throw LeesFout{DocumentOntbreekt, 0, {}};
-        const QString kop = regels_[i_++];
-        regel_ = int(i_);
-        bool ok = false;
-        jaar = kop.left(5).trimmed().toInt(&ok);
-        if (!ok)
-            throw LeesFout{JaarGeenGetal, regel_, QStringLiteral("1")};
-        versie = 400;
-        if (kop.size() >= 11) {
-            versie = kop.mid(10, 5).trimmed().toInt(&ok);
-            if (!ok)
-                throw LeesFout{WaardeOnleesbaar, regel_, QStringLiteral("11")};
+        regel_ = int(i_) + 1;
+        uw::GelezenKop kop;
+        try {
+            kop = uw::LeesVasteKop(regels_[i_++]);
+        } catch (const uw::LeesFout&) {
+            throw LeesFout{WaardeOnleesbaar, regel_, QStringLiteral("11")};
         }
+        const std::optional<int> j = uw::LeesGetal(kop.jaar);
+        if (!j)
+            throw LeesFout{JaarGeenGetal, regel_, QStringLiteral("1")};
+        jaar = *j;
+        versie = kop.versie;
     }
     // The next line that holds something, without its leading blanks; nullopt at the end.
     std::optional<QString> Volgende()
@@ -539,7 +470,7 @@ public:
         for (size_t i = 0; i < s.kolommen.size(); ++i) {
             const Kolom& k = s.kolommen[i];
             if (pos < regel.size()) {
-                const std::optional<QVariant> v = Lees(regel.mid(pos, k.breedte), k, false);
+                const std::optional<QVariant> v = Lees(uw::LeesKolom(regel, {pos + 1, k.breedte}), k, false);
                 if (!v || (k.sleutel != 0 && !v->isValid()))
                     throw LeesFout{k.sleutel != 0 ? k.sleutel : int(WaardeOnleesbaar), regel_, QString::number(pos + 1)};
                 rij[i] = *v;
@@ -557,7 +488,7 @@ public:
         uit.aanwezig = true;
         for (;;) {
             const QString r = Nodig();
-            if (r.startsWith(QLatin1String("//")))
+            if (uw::IsScheiding(r))
                 return;
             std::vector<bool> gelezen;
             Rij rij = Lijn(s, r, gelezen);
@@ -597,28 +528,24 @@ int Groep(const Rij& rij, const Sectie& s)
 
 // ---- The internal competition document ---------------------------------------------------------
 
-QString SchrijfInternTag(const InternDocument& d, const QString& leden)
+QStringList SchrijfInternTag(const InternDocument& d, const QStringList& leden)
 {
-    TagSchrijver w;
-    w.Kop(QStringLiteral("Tesmar Intern"), d.jaar, d.taal);
-    w.Velden(SeizoenSectie(), d.seizoen);
-    w.Sluit(1, QStringLiteral("Algemeen")); // not a table
-    w.Sectie_(CompetitieSectie(), d.competities);
-    w.Sectie_(DeelnemerSectie(), d.deelnemers);
-    w.Sectie_(RondeSectie(), d.ronden);
-    w.Sectie_(UitslagSectie(), d.uitslagen);
-    w.Sectie_(IndelingSectie(), d.indelingen);
-    w.Sectie_(RedenSectie(), d.redenen);
-    w.Sectie_(AfwezigSectie(), d.afwezig);
-    w.Sectie_(ItemSectie(), d.items);
-    w.Sluit(0, QStringLiteral("Tesmar Intern"));
-    return w.Tekst_(leden);
+    uw::TagSchrijver w(uw::Soort::Intern, d.jaar, d.taal, Velden(SeizoenSectie(), d.seizoen));
+    SchrijfSectie(w, CompetitieSectie(), d.competities);
+    SchrijfSectie(w, DeelnemerSectie(), d.deelnemers);
+    SchrijfSectie(w, RondeSectie(), d.ronden);
+    SchrijfSectie(w, UitslagSectie(), d.uitslagen);
+    SchrijfSectie(w, IndelingSectie(), d.indelingen);
+    SchrijfSectie(w, RedenSectie(), d.redenen);
+    SchrijfSectie(w, AfwezigSectie(), d.afwezig);
+    SchrijfSectie(w, ItemSectie(), d.items);
+    return leden + w.Regels();
 }
 
-std::variant<QString, TeLangeWaarde> SchrijfInternVast(const InternDocument& d)
+std::variant<QStringList, TeLangeWaarde> SchrijfInternVast(const InternDocument& d)
 {
     VastSchrijver w;
-    w.Regel(Kopregel(d.jaar, "int"));
+    w.Regel(uw::VasteKop(uw::Soort::Intern, d.jaar, std::nullopt));
     w.Regel(SeizoenSectie().commentaar);
     std::optional<TeLangeWaarde> f = w.Eén(SeizoenSectie(), d.seizoen);
     for (const auto& [s, r] : {std::pair{&DeelnemerSectie(), &d.deelnemers}, {&CompetitieSectie(), &d.competities},
@@ -630,7 +557,7 @@ std::variant<QString, TeLangeWaarde> SchrijfInternVast(const InternDocument& d)
     if (f)
         return *f;
     w.Regel(QStringLiteral("//"));
-    return w.Tekst_({});
+    return w.Alles({});
 }
 
 namespace {
@@ -641,13 +568,13 @@ InternDocument LeesInternTag(const QString& tekst)
     d.tagVorm = true;
     d.seizoen.assign(SeizoenSectie().kolommen.size(), QVariant());
     TagLezer l(tekst);
-    if (!l.ZoekMarker(QStringLiteral("Tesmar Intern")))
+    if (!l.ZoekMarker(uw::Markering(uw::Soort::Intern)))
         throw LeesFout{DocumentOntbreekt, 0, {}};
     bool algemeen = false;
     VolgnummerTeller teller;
     for (;;) {
         const TagRegel t = l.Nodig();
-        if (t.soort == TagRegel::Sluit && t.naam == QLatin1String("Tesmar Intern"))
+        if (t.soort == TagRegel::Sluit && t.naam == uw::Markering(uw::Soort::Intern))
             break;
         if (t.soort != TagRegel::Open)
             throw LeesFout{RegelOnleesbaar, l.Regel(), t.naam};
@@ -688,13 +615,13 @@ InternDocument LeesInternVast(const QString& tekst)
     InternDocument d;
     d.tagVorm = false;
     VastLezer l(tekst);
-    l.Kop("int", d.jaar, d.versie);
+    l.Kop(uw::Soort::Intern, d.jaar, d.versie);
     if (d.versie < EersteVasteIndeling)
         throw LeesFout{OudeIndeling, l.Regel(), QStringLiteral("11")};
     l.Nodig(); // the season's comment line
     std::vector<bool> gelezen;
     d.seizoen = l.Lijn(SeizoenSectie(), l.Nodig(), gelezen);
-    if (!l.Nodig().startsWith(QLatin1String("//")))
+    if (!uw::IsScheiding(l.Nodig()))
         throw LeesFout{RegelOnleesbaar, l.Regel(), {}};
     VolgnummerTeller teller;
     l.Rijen(DeelnemerSectie(), d.deelnemers, std::ref(teller));
@@ -753,24 +680,22 @@ const std::vector<ExternDeel>& ExterneDelen()
 
 } // namespace
 
-QString SchrijfExternTag(const ExternDocument& d, const QString& leden)
+QStringList SchrijfExternTag(const ExternDocument& d, const QStringList& leden)
 {
-    TagSchrijver w;
-    w.Kop(QStringLiteral("Tesmar Extern"), d.jaar, d.taal);
-    w.Sluit(1, QStringLiteral("Algemeen")); // not a table
-    w.Open(1, ExternSeizoenSectie().tag);
-    w.Velden(ExternSeizoenSectie(), d.seizoen);
-    w.Sluit(1, ExternSeizoenSectie().tag);
+    uw::TagSchrijver w(uw::Soort::Extern, d.jaar, d.taal);
+    w.Open(ExternSeizoenSectie().tag);
+    for (const auto& [naam, waarde] : Velden(ExternSeizoenSectie(), d.seizoen))
+        w.Veld(naam, waarde);
+    w.Sluit(ExternSeizoenSectie().tag);
     for (const ExternDeel& deel : ExterneDelen())
-        w.Sectie_(*deel.sectie, d.*deel.rijen);
-    w.Sluit(0, QStringLiteral("Tesmar Extern"));
-    return w.Tekst_(leden);
+        SchrijfSectie(w, *deel.sectie, d.*deel.rijen);
+    return leden + w.Regels();
 }
 
-std::variant<QString, TeLangeWaarde> SchrijfExternVast(const ExternDocument& d, const QString& leden)
+std::variant<QStringList, TeLangeWaarde> SchrijfExternVast(const ExternDocument& d, const QStringList& leden)
 {
     VastSchrijver w;
-    w.Regel(Kopregel(d.jaar, "ext"));
+    w.Regel(uw::VasteKop(uw::Soort::Extern, d.jaar, std::nullopt));
     w.Regel(ExternSeizoenSectie().commentaar);
     std::optional<TeLangeWaarde> f = w.Eén(ExternSeizoenSectie(), d.seizoen);
     for (const ExternDeel& deel : ExterneDelen())
@@ -779,7 +704,7 @@ std::variant<QString, TeLangeWaarde> SchrijfExternVast(const ExternDocument& d, 
     if (f)
         return *f;
     w.Regel(QStringLiteral("//"));
-    return w.Tekst_(leden);
+    return w.Alles(leden);
 }
 
 namespace {
@@ -790,12 +715,12 @@ ExternDocument LeesExternTag(const QString& tekst)
     d.tagVorm = true;
     d.seizoen.assign(ExternSeizoenSectie().kolommen.size(), QVariant());
     TagLezer l(tekst);
-    if (!l.ZoekMarker(QStringLiteral("Tesmar Extern")))
+    if (!l.ZoekMarker(uw::Markering(uw::Soort::Extern)))
         throw LeesFout{DocumentOntbreekt, 0, {}};
     bool algemeen = false;
     for (;;) {
         const TagRegel t = l.Nodig();
-        if (t.soort == TagRegel::Sluit && t.naam == QLatin1String("Tesmar Extern"))
+        if (t.soort == TagRegel::Sluit && t.naam == uw::Markering(uw::Soort::Extern))
             break;
         if (t.soort != TagRegel::Open)
             throw LeesFout{RegelOnleesbaar, l.Regel(), t.naam};
@@ -841,11 +766,11 @@ ExternDocument LeesExternVast(const QString& tekst)
     ExternDocument d;
     d.tagVorm = false;
     VastLezer l(tekst);
-    l.Kop("ext", d.jaar, d.versie);
+    l.Kop(uw::Soort::Extern, d.jaar, d.versie);
     l.Nodig(); // the season's comment line
     std::vector<bool> gelezen;
     d.seizoen = l.Lijn(ExternSeizoenSectie(), l.Nodig(), gelezen);
-    if (!l.Nodig().startsWith(QLatin1String("//")))
+    if (!uw::IsScheiding(l.Nodig()))
         throw LeesFout{RegelOnleesbaar, l.Regel(), {}};
     for (const ExternDeel& deel : ExterneDelen())
         l.Rijen(*deel.sectie, d.*deel.rijen);

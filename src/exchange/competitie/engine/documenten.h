@@ -7,17 +7,12 @@
 #include "kolommen.h"
 
 #include <QString>
+#include <QStringList>
 #include <set>
 #include <variant>
 #include <vector>
 
 namespace club::competitiedoc {
-
-// This program's version as the documents carry it: Major 55, Minor 6, Fix 0 in the tag form, 556 in
-// the fixed-column form; the tag readers compare Major * 100 + Minor * 10 with 5560.
-inline constexpr int VersieMajor = 55;
-inline constexpr int VersieMinor = 6;
-inline constexpr int VastVersie = 556;
 
 // The records of one section, with the line each was read from (0 for a document not read).
 struct Sectierijen {
@@ -81,15 +76,15 @@ struct TeLangeWaarde {
     QString waarde;
 };
 
-// The documents as text: lines ended by CR LF. `leden` is the member document that stands at its
-// head (empty: none); the internal fixed-column form carries none.
-QString SchrijfInternTag(const InternDocument& d, const QString& leden = {});
-std::variant<QString, TeLangeWaarde> SchrijfInternVast(const InternDocument& d);
-QString SchrijfExternTag(const ExternDocument& d, const QString& leden = {});
-std::variant<QString, TeLangeWaarde> SchrijfExternVast(const ExternDocument& d, const QString& leden = {});
+// The documents as lines (a file holds each ended by CR LF: uitwisseling::NaarBestand). `leden` is the
+// member document that stands at its head (none: empty); the internal fixed-column form carries none.
+QStringList SchrijfInternTag(const InternDocument& d, const QStringList& leden = {});
+std::variant<QStringList, TeLangeWaarde> SchrijfInternVast(const InternDocument& d);
+QStringList SchrijfExternTag(const ExternDocument& d, const QStringList& leden = {});
+std::variant<QStringList, TeLangeWaarde> SchrijfExternVast(const ExternDocument& d, const QStringList& leden = {});
 
-// Reads a whole document, in the form its first character tells ("<": tag form), passing over a
-// member document at its head.
+// Reads a whole document (a file's text: uitwisseling::UitBestand), in the form its first character tells
+// ("<": tag form), passing over a member document at its head.
 std::variant<InternDocument, LeesFout> LeesIntern(const QString& tekst);
 std::variant<ExternDocument, LeesFout> LeesExtern(const QString& tekst);
 

@@ -16,6 +16,7 @@
 #include "finance/agenda/ui/dialogen.h"
 #include "federation/players/ui/dialogen.h"
 #include "federation/playerlists/ui/dialogen.h"
+#include "exchange/bond/ui/dialogen.h"
 #include "members/ui/dialogen.h"
 #include "seasons/ui/dialogen.h"
 #include "tournaments/ui/dialogen.h"
@@ -43,6 +44,7 @@ DialoogRegister ProgrammaDialogen()
     RegistreerAgendaDialogen(r);
     RegistreerBondsspelerDialogen(r);
     RegistreerBondsspelerlijstDialogen(r);
+    RegistreerBondsbestandDialogen(r);
     return r;
 }
 

@@ -116,8 +116,9 @@ enum class HelpOnderwerp {
     BondsLedenImport,
     BondsRatingImport,
     BondsRatingExport,
+    SysteemKeizerExport,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::BondsRatingExport;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::SysteemKeizerExport;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -231,6 +232,7 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::BondsLedenImport: return QStringLiteral("BestImpKNSBLeden.htm");
     case HelpOnderwerp::BondsRatingImport: return QStringLiteral("BestImpKNSBRating.htm");
     case HelpOnderwerp::BondsRatingExport: return QStringLiteral("BestExpKNSBRating.htm");
+    case HelpOnderwerp::SysteemKeizerExport: return QStringLiteral("BestExpSysteemKeizer.htm");
     }
     return QString();
 }

@@ -2,6 +2,7 @@
 #include "dialogen.h"
 #include "bondsbestandenui.h"
 
+#include "exchange/bond/ui/keizerexportform.h"
 #include "exchange/bond/ui/ledenimportform.h"
 #include "exchange/bond/ui/rapportform.h"
 #include "exchange/bond/ui/ratingimportform.h"
@@ -24,6 +25,7 @@ void RegistreerBondsbestandDialogen(DialoogRegister& r)
     r.Registreer(QStringLiteral("TImportKNSBLedenForm"), StandaardFabriek<TImportKNSBLedenForm>());
     r.Registreer(QStringLiteral("TImportKNSBRatingForm"), StandaardFabriek<TImportKNSBRatingForm>());
     r.Registreer(QStringLiteral("TExportKNSBRatingForm"), StandaardFabriek<TExportKNSBRatingForm>());
+    r.Registreer(QStringLiteral("TExportSysteemKeizerForm"), StandaardFabriek<TExportSysteemKeizerForm>());
 }
 
 } // namespace club

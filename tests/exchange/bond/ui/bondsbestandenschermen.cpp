@@ -2,6 +2,7 @@
 #include "bondsbestandenclub.h"
 
 #include "app/ui/kit/mycontrols.h"
+#include "exchange/bond/ui/keizerexportform.h"
 #include "exchange/bond/ui/ledenimportform.h"
 #include "exchange/bond/ui/rapportform.h"
 #include "exchange/bond/ui/ratingimportform.h"
@@ -32,6 +33,8 @@ int main(int argc, char** argv)
         schermen.Bewaar(rating, QStringLiteral("KNSBRating_") + t);
         TExportKNSBRatingForm rapport(p, o.d);
         schermen.Bewaar(rapport, QStringLiteral("KNSBRapport_") + t);
+        TExportSysteemKeizerForm keizer(p, o.d);
+        schermen.Bewaar(keizer, QStringLiteral("SysteemKeizer_") + t);
     }
     return 0;
 }

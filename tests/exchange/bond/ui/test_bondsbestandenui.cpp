@@ -8,6 +8,7 @@
 #include "competition/participants/tabellen/ledengrp.h"
 #include "exchange/bond/bondsomgeving.h"
 #include "exchange/bond/ui/dialogen.h"
+#include "exchange/bond/ui/keizerexportform.h"
 #include "exchange/bond/ui/ledenimportform.h"
 #include "exchange/bond/ui/rapportform.h"
 #include "exchange/bond/ui/ratingimportform.h"
@@ -48,10 +49,12 @@ TEST(BondsbestandenUi, TitelsInBeideTalen)
         EXPECT_FALSE(rating.CheckBox1->text().isEmpty());
         TExportKNSBRatingForm rapport(p, o.d);
         EXPECT_EQ(rapport.windowTitle(), titel(5, 7));
+        TExportSysteemKeizerForm keizer(p, o.d);
+        EXPECT_EQ(keizer.windowTitle(), titel(5, 6));
     }
     DialoogRegister r;
     RegistreerBondsbestandDialogen(r);
-    for (const char* k : {"TImportKNSBLedenForm", "TImportKNSBRatingForm", "TExportKNSBRatingForm"})
+    for (const char* k : {"TImportKNSBLedenForm", "TImportKNSBRatingForm", "TExportKNSBRatingForm", "TExportSysteemKeizerForm"})
         EXPECT_TRUE(r.Heeft(QString::fromLatin1(k))) << k;
 }
 
@@ -181,6 +184,33 @@ TEST(BondsbestandenUi, RapportAlleenVastgelegdNaVerzenden)
     // The next report finds every round reported: it starts at round 1 again and says so.
     TExportKNSBRatingForm volgende(p, o.d);
     EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 5, 7, 0, 14)});
+}
+
+// The pairing program's export takes a Keizer competition alone, and hands its file over under the
+// competition's name.
+TEST(BondsbestandenUi, KeizerExport)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    MaakBondsbestandenclub(o);
+    TExportSysteemKeizerForm f(p, o.d);
+    QString naam;
+    QByteArray bestand;
+    f.Overdragen = [&](const QString& bron, const QString& doel) {
+        QFile b(bron);
+        b.open(QIODevice::ReadOnly);
+        bestand = b.readAll();
+        naam = doel;
+        return true;
+    };
+    EXPECT_FALSE(f.Exporteer());
+    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 5, 6, 0, 1)});
+    p.Competitiegegevens.Gegevens[1].PuntenSysteem = int(PuntenSysteem::Keizer);
+    f.BitBtn1Click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(naam, p.Competitiegegevens.Gegevens[1].CompetitieNaam + QStringLiteral(".kzr"));
+    EXPECT_TRUE(bestand.startsWith("<SysteemKeizer>\r\n"));
+    EXPECT_TRUE(bestand.contains("<AantalSpelers> 2</AantalSpelers>"));
 }
 
 // Players in the import list are not thrown away unasked; without the member register the dialog refuses.

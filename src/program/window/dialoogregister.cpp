@@ -17,6 +17,7 @@
 #include "finance/rapporten/ui/dialogen.h"
 #include "federation/players/ui/dialogen.h"
 #include "federation/playerlists/ui/dialogen.h"
+#include "exchange/bond/ui/dialogen.h"
 #include "members/ui/dialogen.h"
 #include "seasons/ui/dialogen.h"
 #include "tournaments/ui/dialogen.h"
@@ -45,6 +46,7 @@ DialoogRegister ProgrammaDialogen()
     RegistreerRapportenDialogen(r);
     RegistreerBondsspelerDialogen(r);
     RegistreerBondsspelerlijstDialogen(r);
+    RegistreerBondsbestandDialogen(r);
     return r;
 }
 

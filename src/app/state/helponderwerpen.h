@@ -113,8 +113,9 @@ enum class HelpOnderwerp {
     BondsGeenUitslag,
     BondsBorduitslagen,
     BondsRondeOverzicht,
+    CompBestMaakWebsite,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::BondsRondeOverzicht;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::CompBestMaakWebsite;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -225,6 +226,7 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::BondsGeenUitslag: return QStringLiteral("BondsCompOvzGeenBordUitsl.htm");
     case HelpOnderwerp::BondsBorduitslagen: return QStringLiteral("BondsCompOvzBordUitslagen.htm");
     case HelpOnderwerp::BondsRondeOverzicht: return QStringLiteral("BondsCompOvzRondegegLijst.htm");
+    case HelpOnderwerp::CompBestMaakWebsite: return QStringLiteral("CompBestMaakWebsite.htm");
     }
     return QString();
 }

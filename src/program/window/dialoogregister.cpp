@@ -19,6 +19,7 @@
 #include "members/ui/dialogen.h"
 #include "seasons/ui/dialogen.h"
 #include "tournaments/ui/dialogen.h"
+#include "website/ui/dialogen.h"
 
 namespace club {
 
@@ -43,6 +44,7 @@ DialoogRegister ProgrammaDialogen()
     RegistreerAgendaDialogen(r);
     RegistreerBondsspelerDialogen(r);
     RegistreerBondsspelerlijstDialogen(r);
+    RegistreerWebsiteDialogen(r);
     return r;
 }
 

@@ -29,7 +29,7 @@ QString VeiligWoord(const QString& woord, const QString& standaard);
 struct PaginaWoorden {
     QString ranglijst = QStringLiteral("Ranglijst");
     QString uitslagen = QStringLiteral("Uitslagen");
-    QString indeling = QStringLiteral("Indeling");
+    QString indeling = QStringLiteral("Indeling"); // not a table
     QString kruistabel = QStringLiteral("Kruistabel");
     QString scoretabel = QStringLiteral("Scoretabel");
 };

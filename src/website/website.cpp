@@ -81,7 +81,7 @@ public:
         site_.prefix = listkit::competitionPart(sel_.HuidigeGroep, c_.AantalCycli, c_.CompetitiePerCyclus, sel_.HuidigeCyclus);
         w_.ranglijst = VeiligWoord(eigen(tekst::WoordRanglijst), QStringLiteral("Ranglijst"));
         w_.uitslagen = VeiligWoord(eigen(tekst::WoordUitslagen), QStringLiteral("Uitslagen"));
-        w_.indeling = VeiligWoord(eigen(tekst::WoordIndeling), QStringLiteral("Indeling"));
+        w_.indeling = VeiligWoord(eigen(tekst::WoordIndeling), QStringLiteral("Indeling")); // not a table
         w_.kruistabel = VeiligWoord(eigen(tekst::WoordKruistabel), QStringLiteral("Kruistabel"));
         w_.scoretabel = VeiligWoord(eigen(tekst::WoordScoretabel), QStringLiteral("Scoretabel"));
         rondes_ = std::max(0, sel_.EindRonde - std::max(1, sel_.StartRonde) + 1);
@@ -238,20 +238,6 @@ private:
         return titel + QLatin1Char(' ') + o_.kern.Seizoen();
     }
 
-    WaardeKolom Waarde() const
-    {
-        switch (PuntenSysteem(c_.PuntenSysteem)) {
-        case PuntenSysteem::Zwitsers: return c_.BarrierePunten != 0 ? WaardeKolom::BarrierePunten : WaardeKolom::Geen;
-        case PuntenSysteem::Keizer:
-            return c_.StartpuntenMeetellen && c_.FactorStartwrdMeetellen != 0 ? WaardeKolom::StartWaarde : WaardeKolom::Geen;
-        case PuntenSysteem::Alkmaar:
-            return c_.RatingWaardeBarrierePunten != 0 || c_.ExtraBarrierePunten != 0 || c_.RatingWaardeBarriereFactor != 0
-                ? WaardeKolom::RatingwaardeBarrierePunten
-                : WaardeKolom::Geen;
-        default: return WaardeKolom::Geen;
-        }
-    }
-
     void Tabellen()
     {
         const bool perSubgroep = c_.AantalSubgroepen > 1 && StandPerSubgroep(c_);
@@ -282,7 +268,7 @@ private:
         }
         if (s_.Scoretabelopwebsite) {
             v.perSubgroep = perSubgroep;
-            v.waarde = Waarde();
+            v.waarde = WaardeKolomVan(c_);
             const TabelGegevens g = LaadTabel(o_.kern.db, v);
             if (!g.teVeel && !g.spelers.empty()) {
                 ScoretabelInvoer in;
@@ -429,6 +415,15 @@ QString WebsiteVersturen::eigen(int nr) const
     return o_.kern.Bericht(Hmnu, Mnu, Smnu, Prog, nr);
 }
 
+bool WebsiteVersturen::PriveKopie(const Site& site, const QTemporaryDir& map) const
+{
+    QString fout;
+    if (map.isValid() && SchrijfSite(site, map.path(), &fout))
+        return true;
+    o_.kern.ui.message(MessageKind::Error, eigen(tekst::SchrijvenMislukt).arg(fout));
+    return false;
+}
+
 bool WebsiteVersturen::Kopieer(const Site& site, const QString& map)
 {
     BusyCursor bezig(o_.kern.ui);
@@ -461,11 +456,8 @@ bool WebsiteVersturen::Upload(const Site& site, FtpVelden& velden)
     }
     BusyCursor bezig(ui);
     QTemporaryDir map;
-    QString fout;
-    if (!map.isValid() || !SchrijfSite(site, map.path(), &fout)) {
-        ui.message(MessageKind::Error, eigen(tekst::SchrijvenMislukt).arg(fout));
+    if (!PriveKopie(site, map))
         return false;
-    }
     net::FtpSettings instellingen;
     instellingen.host = velden.Host.trimmed();
     instellingen.user = velden.Gebruiker.trimmed();
@@ -524,11 +516,8 @@ bool WebsiteVersturen::Email(const Site& site, const EmailVelden& velden)
     }
     BusyCursor bezig(ui);
     QTemporaryDir map;
-    QString fout;
-    if (!map.isValid() || !SchrijfSite(site, map.path(), &fout)) {
-        ui.message(MessageKind::Error, eigen(tekst::SchrijvenMislukt).arg(fout));
+    if (!PriveKopie(site, map))
         return false;
-    }
     net::MailMessage m;
     m.from = velden.Afzender.trimmed();
     m.to = velden.Naar;

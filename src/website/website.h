@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QTemporaryDir>
 #include <vector>
 
 namespace club::website {
@@ -93,6 +94,9 @@ public:
     QString Tekst(int nr) const { return eigen(nr); }
 
 private:
+    // The pages in a private folder, from which the upload and the e-mail send them; false, and the
+    // user told why, when they could not be written.
+    bool PriveKopie(const Site& site, const QTemporaryDir& map) const;
     QString bericht(int nr) const;
     QString eigen(int nr) const;
 

@@ -2,17 +2,17 @@
 // and frame resolves to a page of the site, a member named like markup stays text everywhere, the
 // bytes are in the charset the pages declare; and the site reaches a real FTP and SMTP server.
 #include "../scenario/seizoen.h"
+#include "lijstbestanden.h"
 #include "testservers.h"
 
 #include "website/website.h"
 
 #include "app/lists/bestandversturen.h"
+#include "competition/pairing/tabellen/indeling.h"
 #include "competition/ronden.h"
 #include "seasons/seizoen.h"
 
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QStringDecoder>
 
 using namespace club;
@@ -23,24 +23,6 @@ namespace {
 const QString Script = QStringLiteral("<script>alert(1)</script>");
 const QString Vijandig = QStringLiteral("Zomer & <b>Winter</b>");
 const QDateTime Moment(QDate(2024, 10, 1), QTime(20, 15));
-
-// tidy reads the page in the charset its head declares and finds no errors (warnings pass).
-void TidyLeest(const QByteArray& html, const QString& naam)
-{
-    const QString tidy = QStandardPaths::findExecutable(QStringLiteral("tidy"));
-    if (tidy.isEmpty())
-        return;
-    QTemporaryDir dir;
-    QFile f(dir.filePath(QStringLiteral("pagina.htm")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(html);
-    f.close();
-    QProcess p;
-    p.start(tidy, {QStringLiteral("-q"), QStringLiteral("-e"),
-                   html.contains("charset=UTF-8") ? QStringLiteral("-utf8") : QStringLiteral("-latin1"), f.fileName()});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    EXPECT_LT(p.exitCode(), 2) << naam.toStdString() << "\n" << p.readAllStandardError().toStdString();
-}
 
 // Every address a page links to or shows in a frame.
 QStringList Adressen(const QString& html)
@@ -131,7 +113,7 @@ TEST_F(WebsiteSeizoen, EveryPageIsValidEveryLinkResolvesAndNamesStayText)
             for (const website::Pagina& pagina : site.paginas) {
                 SCOPED_TRACE(pagina.naam.toStdString());
                 EXPECT_TRUE(QRegularExpression(QStringLiteral("^C\\d+(-\\d+)?[A-Za-z0-9_-]+\\.htm$")).match(pagina.naam).hasMatch());
-                ASSERT_NO_FATAL_FAILURE(TidyLeest(pagina.inhoud, pagina.naam));
+                ASSERT_NO_FATAL_FAILURE(TidyZonderFouten(pagina.inhoud));
                 // The charset the head declares is the one the bytes are in.
                 QString tekst;
                 if (utf8) {
@@ -179,6 +161,34 @@ TEST_F(WebsiteSeizoen, TheStandingsLinkEveryNameToItsPlayerPage)
     // The index shows the menu above and the standings below.
     const QString index = QString::fromUtf8(site.Zoek(QStringLiteral("C%1Index.htm").arg(Keizer))->inhoud);
     EXPECT_EQ(Adressen(index), (QStringList{QStringLiteral("C%1Menu.htm").arg(Keizer), stand->naam}));
+}
+
+TEST_F(WebsiteSeizoen, TheStoredPairingOfTheNextRoundIsAPageOfTheMenu)
+{
+    Programma& p = s->p;
+    p.AlgemeneGegevens.HTMLCharsetUTF8 = true;
+    const std::vector<IndelingRij> ronde3 = LeesIndelingRijen(p.db, Jaar, Zwitsers, 3);
+    ASSERT_FALSE(ronde3.empty());
+    EXPECT_FALSE(Site(Zwitsers).Zoek(QStringLiteral("C%1Indeling.htm").arg(Zwitsers))) << "no pairing stored beyond the last round";
+
+    // Round 4 paired as round 3 was.
+    for (const IndelingRij& r : ronde3)
+        VoegIndelingRijToe(p.db, Jaar, Zwitsers, 4, r);
+    TGroepgegRij& c = p.Competitiegegevens.Gegevens[Zwitsers];
+    const int bewaard = c.LaatstIngedeeldeRonde;
+    c.LaatstIngedeeldeRonde = 4;
+    const website::Site site = Site(Zwitsers);
+    c.LaatstIngedeeldeRonde = bewaard;
+    VerwijderIndelingVanRonde(p.db, Jaar, Zwitsers, 4);
+
+    const website::Pagina* indeling = site.Zoek(QStringLiteral("C%1Indeling.htm").arg(Zwitsers));
+    ASSERT_TRUE(indeling);
+    ASSERT_NO_FATAL_FAILURE(TidyZonderFouten(indeling->inhoud));
+    const QString html = QString::fromUtf8(indeling->inhoud);
+    EXPECT_GE(Adressen(html).size(), 2);
+    for (const QString& a : Adressen(html))
+        EXPECT_TRUE(site.Zoek(a)) << a.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(site.Zoek(QStringLiteral("C%1Menu.htm").arg(Zwitsers))->inhoud).contains(indeling->naam));
 }
 
 TEST_F(WebsiteSeizoen, TheUploadSendsEveryPageAndOnlyOverTlsWhenRequired)

@@ -118,16 +118,21 @@ QByteArray HtmlPage::bytes() const
     return htmlBytes(out_, s_);
 }
 
-void HtmlPage::begin(const QString& documentTitle)
+void HtmlPage::documentHead(const QString& documentTitle)
 {
-    if (rowsOnly())
-        return;
     out_ += QLatin1String("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
                           "\"http://www.w3.org/TR/html4/loose.dtd\">\n");
     out_ += QLatin1String("<html><head><title>") + htmlEscape(documentTitle) + QLatin1String("</title>\n");
     out_ += s_.HTMLCharsetUTF8
         ? QLatin1String("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n")
         : QLatin1String("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">\n");
+}
+
+void HtmlPage::begin(const QString& documentTitle)
+{
+    if (rowsOnly())
+        return;
+    documentHead(documentTitle);
     out_ += QLatin1String("<style type=\"text/css\">\n<!--\n.wrap {white-space:nowrap;}\n");
     out_ += QLatin1String(".even {background-color:#") + setting(s_.HTMLEvenBackgrnd) + QLatin1String("}\n");
     out_ += QLatin1String("td {padding: 2px}\n");
@@ -143,12 +148,7 @@ void HtmlPage::begin(const QString& documentTitle)
 
 void HtmlPage::framesPage(const QString& documentTitle, const std::vector<HtmlFrame>& frames)
 {
-    out_ += QLatin1String("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-                          "\"http://www.w3.org/TR/html4/loose.dtd\">\n");
-    out_ += QLatin1String("<html><head><title>") + htmlEscape(documentTitle) + QLatin1String("</title>\n");
-    out_ += s_.HTMLCharsetUTF8
-        ? QLatin1String("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n")
-        : QLatin1String("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">\n");
+    documentHead(documentTitle);
     out_ += QLatin1String("</head>\n<body style=\"margin:0\">\n");
     for (const HtmlFrame& f : frames) {
         out_ += QLatin1String("<div><iframe name=\"") + htmlEscape(f.name) + QLatin1String("\" src=\"")

@@ -137,6 +137,8 @@ public:
     QByteArray bytes() const;
 
 private:
+    // The document type, and the head up to the charset it declares.
+    void documentHead(const QString& documentTitle);
     void cell(const HtmlCell& c, bool italic);
 
     const TAlgemeen& s_;

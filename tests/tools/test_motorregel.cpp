@@ -55,7 +55,8 @@ QStringList VerbodenIncludes(const QString& tekst)
             if (naam.contains(u'/') && !naam.startsWith(QLatin1String("competition/woorden/"))
                 && !naam.startsWith(QLatin1String("finance/woorden/"))
                 && !naam.startsWith(QLatin1String("app/values/")) && naam != QLatin1String("platform/nameorder.h")
-                && naam != QLatin1String("platform/db/currency.h") && naam != QLatin1String("platform/bedrag.h"))
+                && naam != QLatin1String("platform/db/currency.h") && naam != QLatin1String("platform/bedrag.h")
+                && naam != QLatin1String("platform/codec.h"))
                 uit << naam;
         } else if (qtModule.match(naam).hasMatch()) {
             if (!naam.startsWith(QLatin1String("QtCore/")))

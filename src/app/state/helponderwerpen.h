@@ -123,6 +123,8 @@ enum class HelpOnderwerp {
     SysteemKeizerExport,
 };
 inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::SysteemKeizerExport;
+    CompBestMaakWebsite,
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::CompBestMaakWebsite;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -241,6 +243,7 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::BondsRatingImport: return QStringLiteral("BestImpKNSBRating.htm");
     case HelpOnderwerp::BondsRatingExport: return QStringLiteral("BestExpKNSBRating.htm");
     case HelpOnderwerp::SysteemKeizerExport: return QStringLiteral("BestExpSysteemKeizer.htm");
+    case HelpOnderwerp::CompBestMaakWebsite: return QStringLiteral("CompBestMaakWebsite.htm");
     }
     return QString();
 }

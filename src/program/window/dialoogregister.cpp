@@ -21,6 +21,7 @@
 #include "members/ui/dialogen.h"
 #include "seasons/ui/dialogen.h"
 #include "tournaments/ui/dialogen.h"
+#include "website/ui/dialogen.h"
 
 namespace club {
 
@@ -47,6 +48,7 @@ DialoogRegister ProgrammaDialogen()
     RegistreerBondsspelerDialogen(r);
     RegistreerBondsspelerlijstDialogen(r);
     RegistreerBondsbestandDialogen(r);
+    RegistreerWebsiteDialogen(r);
     return r;
 }
 

@@ -121,9 +121,8 @@ enum class HelpOnderwerp {
     BondsRatingImport,
     BondsRatingExport,
     SysteemKeizerExport,
-};
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::SysteemKeizerExport;
     CompBestMaakWebsite,
+};
 inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::CompBestMaakWebsite;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").

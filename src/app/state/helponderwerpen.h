@@ -102,6 +102,13 @@ enum class HelpOnderwerp {
     FinBoekingen,
     FinBoekingenToev,
     FinBoekingenWijz,
+    FinDebiteuren,
+    FinDebiteurenToev,
+    FinDebiteurenWijz,
+    FinCrediteuren,
+    FinCrediteurenToev,
+    FinCrediteurenWijz,
+    FinBoekstukSelecteren,
     Betalingsagenda,
     TransactieToevoegen,
     TransactieWijzigen,
@@ -223,6 +230,13 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::FinBoekingen: return QStringLiteral("FinBoekingen.htm");
     case HelpOnderwerp::FinBoekingenToev: return QStringLiteral("FinBoekingenToev.htm");
     case HelpOnderwerp::FinBoekingenWijz: return QStringLiteral("FinBoekingenWijz.htm");
+    case HelpOnderwerp::FinDebiteuren: return QStringLiteral("FinBestDebiteuren.htm");
+    case HelpOnderwerp::FinDebiteurenToev: return QStringLiteral("FinBestDebiteurenToev.htm");
+    case HelpOnderwerp::FinDebiteurenWijz: return QStringLiteral("FinBestDebiteurenWijz.htm");
+    case HelpOnderwerp::FinCrediteuren: return QStringLiteral("FinBestCrediteuren.htm");
+    case HelpOnderwerp::FinCrediteurenToev: return QStringLiteral("FinBestCrediteurenToev.htm");
+    case HelpOnderwerp::FinCrediteurenWijz: return QStringLiteral("FinBestCrediteurenWijz.htm");
+    case HelpOnderwerp::FinBoekstukSelecteren: return QStringLiteral("FinBestBoekstukSelect.htm");
     case HelpOnderwerp::Betalingsagenda: return QStringLiteral("FinBestBetAgenda.htm");
     case HelpOnderwerp::TransactieToevoegen: return QStringLiteral("FinBestBetAgendaToev.htm");
     case HelpOnderwerp::TransactieWijzigen: return QStringLiteral("FinBestBetAgendaWijz.htm");

@@ -148,6 +148,11 @@ void ZetKontributieVanSoort(db::Database& db, int jaar, int soort, const db::Cur
             {{L("k"), QVariant::fromValue(bedrag)}, {L("DefJaar"), jaar}, {L("s"), soort}});
 }
 
+void VerwijderKontributie(db::Database& db, int lid)
+{
+    db.deleteRows(L("LedenFin"), {{L("Lidnummer"), lid}});
+}
+
 void KopieerKontributie(db::Database& db, int oudNr, int nieuwNr, int nieuwJaar)
 {
     const auto f = db.findRow(L("LedenFin"), {{L("Lidnummer"), oudNr}});

@@ -80,6 +80,9 @@ void ZetKontributieVanSoort(db::Database& db, int jaar, int soort, const db::Cur
 // kind and amount, 0 and nothing when the old member had no row.
 void KopieerKontributie(db::Database& db, int oudNr, int nieuwNr, int nieuwJaar);
 
+// The contribution row of member `lid` goes (his debtor relation was deleted).
+void VerwijderKontributie(db::Database& db, int lid);
+
 // ---- LedenExt: the federation teams of a member ------------------------------------------------
 
 // The members of season `jaar` in a federation team numbered above `teams` (as a federation or as a

@@ -15,6 +15,7 @@
 #include "finance/ui/dialogen.h"
 #include "finance/agenda/ui/dialogen.h"
 #include "finance/rapporten/ui/dialogen.h"
+#include "finance/debiteuren/ui/dialogen.h"
 #include "federation/players/ui/dialogen.h"
 #include "federation/playerlists/ui/dialogen.h"
 #include "exchange/bond/ui/dialogen.h"
@@ -45,6 +46,7 @@ DialoogRegister ProgrammaDialogen()
     RegistreerFinancieDialogen(r);
     RegistreerAgendaDialogen(r);
     RegistreerRapportenDialogen(r);
+    RegistreerDebiteurenDialogen(r);
     RegistreerBondsspelerDialogen(r);
     RegistreerBondsspelerlijstDialogen(r);
     RegistreerBondsbestandDialogen(r);

@@ -20,6 +20,7 @@
 #include "competition/standings/ui/waardedialogen.h"
 #include "federation/teams/ui/teamlijstform.h"
 #include "finance/agenda/ui/transactieform.h"
+#include "finance/debiteuren/ui/relatieforms.h"
 #include "finance/ui/dagboekforms.h"
 #include "finance/ui/rekeningforms.h"
 #include "federation/players/ui/externeteamsform.h"
@@ -640,6 +641,24 @@ TEST(FieldWalk, DayBooks)
         QTest::keyClicks(e, QString(lengte + 1, QLatin1Char('w')));
         EXPECT_EQ(e->text(), QString(lengte, QLatin1Char('w')));
     }
+}
+
+// The relation dialogs (creditors, other debtors): every box cut to its column as typed, the postcode in
+// capitals.
+TEST(FieldWalk, Relations)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    debiteuren::TRelatieForm f(*o.p, o.d, debiteuren::Smnu::Crediteuren, 0);
+    f.show();
+    using financien::Relatiegegevens;
+    EXPECT_EQ(f.Velden().Besturing<&Relatiegegevens::Naam>(), f.Edit1);
+    EXPECT_EQ(f.Velden().Besturing<&Relatiegegevens::NaamContactpersoon>(), f.Edit13);
+    for (const auto& [e, lengte] : {std::pair{f.Edit1, 30}, std::pair{f.Edit2, 16}, std::pair{f.Edit8, 40}, std::pair{f.Edit12, 10}}) {
+        QTest::keyClicks(e, QString(lengte + 1, QLatin1Char('w')));
+        EXPECT_EQ(e->text(), QString(lengte, QLatin1Char('w')));
+    }
+    QTest::keyClicks(f.Edit4, QStringLiteral("1234abcd"));
+    EXPECT_EQ(f.Edit4->text(), QStringLiteral("1234ABC"));
 }
 
 // The federation teams of a member: whole numbers from 1 to the season's number of teams, refused as typed

@@ -1,0 +1,389 @@
+#include "relatiebeheer.h"
+
+#include "finance/relatienaam.h"
+#include "finance/tabellen/boeken.h"
+#include "finance/tabellen/relaties.h"
+#include "finance/woorden/financiecodes.h"
+#include "members/tabellen/leden.h"
+#include "members/tabellen/spelers.h"
+#include "platform/db/foutmelding.h"
+
+namespace club::debiteuren {
+
+using namespace financien;
+
+namespace {
+
+QString Bericht(const FinancieOmgeving& om, Smnu smnu, int prog, int nr)
+{
+    return om.Bericht(Hmnu, Mnu, int(smnu), prog, nr);
+}
+
+void Waarschuw(const FinancieOmgeving& om, Smnu smnu, int prog, int nr)
+{
+    om.kern.ui.message(MessageKind::Warning, Bericht(om, smnu, prog, nr));
+}
+
+// "Voornaam voorvoegsel": the first name, and the prefix after a blank when there is one.
+QString MetVoorvoegsel(const QString& voornaam, const QString& voorvoegsel)
+{
+    return voorvoegsel.isEmpty() ? voornaam : voornaam + QLatin1Char(' ') + voorvoegsel;
+}
+
+// The person of member `lid`; nullopt when the member or his person is gone. `heeftLid` tells whether
+// the member exists, `soortLid` his kind.
+std::optional<db::Row> PersoonVanLid(db::Database& db, int lid, bool* heeftLid = nullptr, int* soortLid = nullptr)
+{
+    const std::optional<db::Row> l = ZoekLidRij(db, lid);
+    if (heeftLid)
+        *heeftLid = l.has_value();
+    if (!l)
+        return std::nullopt;
+    if (soortLid)
+        *soortLid = l->getInt(u"SoortLid");
+    return ZoekPersoon(db, l->getInt(u"Spelernummer"));
+}
+
+bool IsLidDebiteur(const Relatiegegevens& r)
+{
+    return r.SoortRelatie == int(SoortRelatie::Debiteur) && r.SoortDebiteur == int(SoortDebiteur::Lid);
+}
+
+RelatieRij RijVan(const Relatiegegevens& r)
+{
+    RelatieRij rij;
+    rij.relatie = r.Relatienummer;
+    rij.naam = r.Naam;
+    rij.voornaamKaal = r.Voornaam;
+    rij.voorvoegsel = r.Voorvoegsel;
+    rij.voornaam = MetVoorvoegsel(r.Voornaam, r.Voorvoegsel);
+    QString contact = MetVoorvoegsel(r.VoornaamContactpersoon, r.VoorvoegselContactpersoon);
+    if (!r.NaamContactpersoon.isEmpty())
+        contact = contact.isEmpty() ? r.NaamContactpersoon : contact + QLatin1Char(' ') + r.NaamContactpersoon;
+    rij.contactpersoon = contact;
+    rij.adres = r.Adres;
+    rij.postcode = r.Postcode;
+    rij.plaats = r.Plaats;
+    rij.telefoon = r.Telefoon;
+    rij.rekening = r.StandGrootboekRekening;
+    return rij;
+}
+
+bool PastBij(DebiteurSoort soort, const Relatiegegevens& r, int soortLid)
+{
+    if (soort == DebiteurSoort::Alle)
+        return true;
+    const bool lid = IsLidDebiteur(r);
+    if (soort == DebiteurSoort::Overige)
+        return !lid;
+    if (!lid)
+        return false;
+    switch (soort) {
+    case DebiteurSoort::Senioren: return soortLid == int(SoortLid::Senior);
+    case DebiteurSoort::Jeugd: return soortLid == int(SoortLid::Jeugd);
+    case DebiteurSoort::OverigeLeden: return soortLid == int(SoortLid::Aspirant);
+    default: return true;
+    }
+}
+
+} // namespace
+
+void VerversLedenNamen(const FinancieOmgeving& om)
+{
+    db::Database& db = om.kern.db;
+    FoutMelding{om.kern.ui, Bericht(om, Smnu::Debiteuren, prog::Lijst, debiteurbericht::Weg)}.Voer([&] {
+        db::Transaction t(db);
+        for (const Relatiegegevens& r : RelatiesVanSoort(db, om.Jaar(), int(SoortRelatie::Debiteur))) {
+            if (!IsLidDebiteur(r))
+                continue;
+            if (const std::optional<db::Row> p = PersoonVanLid(db, r.Lidnummer)) {
+                const QString naam = p->getString(u"Naam"), voornaam = p->getString(u"Voornaam"), vv = p->getString(u"Voorvoegsel");
+                if (naam.left(30) != r.Naam || voornaam.left(16) != r.Voornaam || vv.left(10) != r.Voorvoegsel)
+                    ZetRelatieNaam(db, r.Relatienummer, naam.left(30), voornaam.left(16), vv.left(10));
+            }
+        }
+        t.commit();
+        return true;
+    });
+}
+
+std::vector<RelatieRij> Debiteuren(const FinancieOmgeving& om, DebiteurSoort soort)
+{
+    db::Database& db = om.kern.db;
+    std::vector<RelatieRij> uit;
+    for (const Relatiegegevens& r : RelatiesVanSoort(db, om.Jaar(), int(SoortRelatie::Debiteur))) {
+        if (!IsLidDebiteur(r)) {
+            if (PastBij(soort, r, -1))
+                uit.push_back(RijVan(r));
+            continue;
+        }
+        bool heeftLid = false;
+        int soortLid = -1;
+        const std::optional<db::Row> p = PersoonVanLid(db, r.Lidnummer, &heeftLid, &soortLid);
+        if (!heeftLid || !PastBij(soort, r, soortLid))
+            continue;
+        RelatieRij rij;
+        rij.relatie = r.Relatienummer;
+        rij.lid = true;
+        rij.soortLid = soortLid;
+        rij.rekening = om.ContributieRekening(soortLid);
+        if (p) {
+            rij.naam = p->getString(u"Naam");
+            rij.voornaamKaal = p->getString(u"Voornaam");
+            rij.voorvoegsel = p->getString(u"Voorvoegsel");
+            rij.voornaam = MetVoorvoegsel(rij.voornaamKaal, rij.voorvoegsel);
+            rij.adres = p->getString(u"Adres");
+            rij.postcode = p->getString(u"Postcode");
+            rij.plaats = p->getString(u"Plaats");
+            rij.telefoon = p->getString(u"Telefoon");
+        }
+        uit.push_back(rij);
+    }
+    return uit;
+}
+
+std::vector<RelatieRij> Crediteuren(const FinancieOmgeving& om)
+{
+    std::vector<RelatieRij> uit;
+    for (const Relatiegegevens& r : RelatiesVanSoort(om.kern.db, om.Jaar(), int(SoortRelatie::Crediteur)))
+        uit.push_back(RijVan(r));
+    return uit;
+}
+
+QString PrintNaam(const RelatieRij& r)
+{
+    if (r.voornaamKaal.isEmpty())
+        return r.naam;
+    QString t = (r.naam.left(12) + QLatin1Char(',')).leftJustified(13) + r.voornaamKaal.left(7).leftJustified(8);
+    return t + r.voorvoegsel.left(4);
+}
+
+listkit::ListDescription RelatieLijst(const std::vector<RelatieRij>& rijen, const QString& titel, const QString& seizoenregel,
+                                      const QStringList& koppen, const QString& postcodeKop, const QString& telefoonKop,
+                                      const QString& basisnaam)
+{
+    using listkit::Alignment;
+    listkit::ListDescription d;
+    const auto kop = [&koppen](int i) { return i < koppen.size() ? koppen[i] : QString(); };
+    // Name, first name, contact person, address and place as the list shows them; then what the
+    // printed list adds: postcode, telephone and the account.
+    d.columns = {{kop(0), 32, Alignment::Left, 30}, {kop(1), 17, Alignment::Left, 16}, {kop(2), 26, Alignment::Left, 25},
+                 {kop(3), 21, Alignment::Left, 20}, {kop(4), 21, Alignment::Left, 20}, {postcodeKop, 8, Alignment::Left, 8},
+                 {telefoonKop, 12, Alignment::Left, 11}, {kop(5), 10, Alignment::Right, 10}};
+    auto r = std::make_shared<listkit::TableRows>();
+    for (const RelatieRij& x : rijen)
+        r->add({x.naam.left(30), x.voornaam.left(16), x.contactpersoon.left(25), x.adres.left(20), x.plaats, x.postcode, x.telefoon,
+                x.rekening ? QString::number(x.rekening) : QString()});
+    d.rows = r;
+    d.title = titel;
+    d.subtitle = seizoenregel;
+    d.textHeading = {QLatin1Char(' ') + titel};
+    d.textEmptyLineAfterColumnHeadings = true;
+    d.print.kind = listkit::PrintKind::Fixed;
+    d.baseFileName = basisnaam;
+    return d;
+}
+
+// ---- Adding, changing, deleting ---------------------------------------------------------------------
+
+Invoerregels RelatieRegels(const FinancieOmgeving& om, Smnu smnu, int prog)
+{
+    return Invoerregels{om.kern.formaat, om.kern.vandaag,
+                        [kern = om.kern, smnu, prog](const Berichtenblok& b, int nr) { return kern.Bericht(b.hmnu, b.mnu, int(smnu), prog, nr); },
+                        &om.kern.ui};
+}
+
+std::vector<Rekeningkeuze> Rekeningkeuzes(const FinancieOmgeving& om)
+{
+    std::vector<Rekeningkeuze> uit;
+    for (const Rekening& r : Rekeningen(om.kern.db, om.Jaar()))
+        uit.push_back({r.Rekeningnummer, QString::number(r.Rekeningnummer).leftJustified(13) + r.Omschrijving.trimmed()});
+    return uit;
+}
+
+std::optional<int> VoegRelatieToe(const FinancieOmgeving& om, Smnu smnu, const VeldInvoer<Relatiegegevens>& invoer, qint64 rekening)
+{
+    const auto naam = invoer.Teksten.find(&fieldOf<&Relatiegegevens::Naam>());
+    if (naam == invoer.Teksten.end() || naam->second.tekst.isEmpty()) {
+        Waarschuw(om, smnu, prog::Toevoegen, relatiebericht::GeenNaam);
+        return std::nullopt;
+    }
+    Relatiegegevens r;
+    if (NeemOver(invoer, r, RelatieRegels(om, smnu, prog::Toevoegen), true))
+        return std::nullopt;
+    r.Jaar = om.Jaar();
+    r.SoortRelatie = int(smnu == Smnu::Crediteuren ? SoortRelatie::Crediteur : SoortRelatie::Debiteur);
+    r.SoortDebiteur = smnu == Smnu::Crediteuren ? 0 : int(SoortDebiteur::Overig);
+    r.Lidnummer = 0;
+    r.StandGrootboekRekening = rekening;
+    return FoutMelding{om.kern.ui, Bericht(om, smnu, prog::Toevoegen, relatiebericht::Weg)}.Voer([&] {
+        db::Transaction t(om.kern.db);
+        r.Relatienummer = HoogsteRelatienummer(om.kern.db) + 1;
+        SchrijfRelatiegegevens(om.kern.db, r);
+        t.commit();
+        return r.Relatienummer;
+    });
+}
+
+bool Geboekt(const FinancieOmgeving& om, int relatie)
+{
+    return RelatieGeboekt(om.kern.db, relatie, om.Jaar());
+}
+
+RelatieOpslag WijzigRelatie(const FinancieOmgeving& om, Smnu smnu, int relatie, const VeldInvoer<Relatiegegevens>& invoer,
+                            std::optional<qint64> rekening)
+{
+    const std::optional<Relatiegegevens> oud = LeesRelatiegegevens(om.kern.db, relatie);
+    if (!oud) {
+        Waarschuw(om, smnu, prog::Wijzigen, relatiebericht::Weg);
+        return {};
+    }
+    Relatiegegevens r = *oud;
+    if (NeemOver(invoer, r, RelatieRegels(om, smnu, prog::Wijzigen)))
+        return {};
+    // The account stays while the relation has bookings of the season; without an account in the
+    // season it becomes none.
+    if (!Geboekt(om, relatie))
+        r.StandGrootboekRekening = rekening.value_or(0);
+    if (r == *oud)
+        return {true, false};
+    const bool gelukt = FoutMelding{om.kern.ui, Bericht(om, smnu, prog::Wijzigen, relatiebericht::Weg)}
+                            .Voer([&] {
+                                db::Transaction t(om.kern.db);
+                                SchrijfRelatiegegevens(om.kern.db, r);
+                                t.commit();
+                                return true;
+                            })
+                            .value_or(false);
+    return {gelukt, gelukt};
+}
+
+int VerwijderRelaties(const FinancieOmgeving& om, Smnu smnu, const std::vector<int>& relaties)
+{
+    db::Database& db = om.kern.db;
+    const bool crediteuren = smnu == Smnu::Crediteuren;
+    const int geboekt = crediteuren ? crediteurbericht::Geboekt : debiteurbericht::Geboekt;
+    const int vraag = crediteuren ? crediteurbericht::Verwijderen : debiteurbericht::Verwijderen;
+    // The questions first, then every deletion in one transaction.
+    std::vector<Relatiegegevens> weg;
+    bool bevestigd = false;
+    for (int relatie : relaties) {
+        const std::optional<Relatiegegevens> r = LeesRelatiegegevens(db, relatie);
+        if (!r)
+            continue;
+        if (Geboekt(om, relatie)) {
+            Waarschuw(om, smnu, prog::Lijst, geboekt);
+            break;
+        }
+        if (!bevestigd) {
+            const Answer a = om.kern.ui.question(MessageKind::Warning, Bericht(om, smnu, prog::Lijst, vraag),
+                                                 crediteuren ? Buttons::OkCancel : Buttons::YesNo);
+            bevestigd = a == Answer::Yes || a == Answer::Ok;
+            if (!bevestigd)
+                continue;
+        }
+        weg.push_back(*r);
+    }
+    if (weg.empty())
+        return 0;
+    const bool gelukt = FoutMelding{om.kern.ui, Bericht(om, smnu, prog::Toevoegen, relatiebericht::Weg)}
+                            .Voer([&] {
+                                db::Transaction t(db);
+                                for (const Relatiegegevens& r : weg) {
+                                    if (IsLidDebiteur(r) && r.Lidnummer)
+                                        VerwijderKontributie(db, r.Lidnummer);
+                                    VerwijderRelatie(db, r.Relatienummer);
+                                }
+                                t.commit();
+                                return true;
+                            })
+                            .value_or(false);
+    return gelukt ? int(weg.size()) : 0;
+}
+
+// ---- A relation's bookings -------------------------------------------------------------------------
+
+QString VolleNaam(const FinancieOmgeving& om, int relatie)
+{
+    const std::optional<Relatiegegevens> r = LeesRelatiegegevens(om.kern.db, relatie);
+    if (!r)
+        return {};
+    QString naam = r->Naam, voornaam = r->Voornaam, vv = r->Voorvoegsel;
+    if (IsLidDebiteur(*r)) {
+        const std::optional<db::Row> p = PersoonVanLid(om.kern.db, r->Lidnummer);
+        if (!p)
+            return {};
+        naam = p->getString(u"Naam");
+        voornaam = p->getString(u"Voornaam");
+        vv = p->getString(u"Voorvoegsel");
+    }
+    QString t = voornaam;
+    if (!vv.isEmpty())
+        t += (t.isEmpty() ? QString() : QStringLiteral(" ")) + vv;
+    return t.isEmpty() ? naam : t + QLatin1Char(' ') + naam;
+}
+
+RelatieOverzicht Overzicht(const FinancieOmgeving& om, int relatie)
+{
+    RelatieOverzicht o;
+    o.bestaat = LeesRelatiegegevens(om.kern.db, relatie).has_value();
+    if (!o.bestaat)
+        return o;
+    o.naam = VolleNaam(om, relatie);
+    o.regels = RegelsVanRelatie(om.kern.db, om.Jaar(), relatie);
+    for (const Boekingsregel& b : o.regels) {
+        o.debet.units += b.Debet.units;
+        o.credit.units += b.Credit.units;
+    }
+    return o;
+}
+
+// ---- The documents of a debtor in the sales day book ----------------------------------------------
+
+std::optional<int> Verkoopdagboek(const FinancieOmgeving& om)
+{
+    const std::optional<Dagboek> d = DagboekVanSoort(om.kern.db, om.Jaar(), int(SoortDagboek::Verkoop));
+    return d ? std::optional<int>(d->Dagboeknummer) : std::nullopt;
+}
+
+std::vector<Boekingsregel> Verkoopboekstukken(const FinancieOmgeving& om, int relatie)
+{
+    const std::optional<int> dagboek = Verkoopdagboek(om);
+    return dagboek ? TegenregelsVanRelatie(om.kern.db, om.Jaar(), *dagboek, relatie) : std::vector<Boekingsregel>{};
+}
+
+} // namespace club::debiteuren
+
+namespace club {
+
+template <>
+const FieldTable<financien::Relatiegegevens>& fieldsOf<financien::Relatiegegevens>()
+{
+    using financien::Relatiegegevens;
+    static const FieldTable<Relatiegegevens> t{
+        QStringLiteral("Relaties"),
+        {QStringLiteral("Relatienummer")},
+        {
+            TM_FIELD(Relatiegegevens, Naam).text(30),
+            TM_FIELD(Relatiegegevens, Voorvoegsel).text(10),
+            TM_FIELD(Relatiegegevens, VoorLetters).text(10),
+            TM_FIELD(Relatiegegevens, Voornaam).text(16),
+            TM_FIELD(Relatiegegevens, Geslacht).choice(),
+            TM_FIELD(Relatiegegevens, Adres).text(30),
+            TM_FIELD(Relatiegegevens, Postcode).text(7),
+            TM_FIELD(Relatiegegevens, Plaats).text(20),
+            TM_FIELD(Relatiegegevens, Telefoon).text(11),
+            TM_FIELD(Relatiegegevens, Faxnummer).text(11),
+            TM_FIELD(Relatiegegevens, TelefoonPrive).text(11),
+            TM_FIELD(Relatiegegevens, EMail).text(40),
+            TM_FIELD(Relatiegegevens, VoornaamContactpersoon).text(16),
+            TM_FIELD(Relatiegegevens, VoorvoegselContactpersoon).text(10),
+            TM_FIELD(Relatiegegevens, NaamContactpersoon).text(30),
+            TM_FIELD(Relatiegegevens, VoorLettersContactpersoon).text(10),
+        },
+        {debiteuren::Hmnu, debiteuren::Mnu, int(debiteuren::Smnu::Debiteuren), debiteuren::prog::Toevoegen},
+    };
+    return t;
+}
+
+} // namespace club

@@ -1,0 +1,156 @@
+// The club's relations of a season: the debtors (members' debtors and other debtors) and creditors as
+// their lists show them, adding, changing and deleting them, a relation's booking lines with what it
+// still owes, and the documents of a debtor in the sales day book from which an invoice or an
+// acceptgiro form is printed. Every write runs in one transaction; a refusal is told and changes
+// nothing.
+#pragma once
+
+#include "app/listkit/listdescription.h"
+#include "app/state/veldinvoer.h"
+#include "finance/financieomgeving.h"
+#include "finance/tabellen/debiteuren.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace club::debiteuren {
+
+using financien::Boekingsregel;
+using financien::FinancieOmgeving;
+using financien::Relatiegegevens;
+
+// The dialogs' place in the text table: main menu 5, menu 1; the debtors (sub-menu 1) and the creditors
+// (sub-menu 2), each with its list (0), add dialog (1) and change dialog (2); the creditors' print
+// labels (3), the debtors' (4); the acceptgiro sheet (5), the combined form (6), the choice of a
+// document (7), a relation's bookings (8) and the invoice (9), all under sub-menu 1.
+inline constexpr int Hmnu = 5, Mnu = 1;
+enum class Smnu : int { Debiteuren = 1, Crediteuren = 2 };
+namespace prog {
+inline constexpr int Lijst = 0, Toevoegen = 1, Wijzigen = 2, PrintCrediteuren = 3, PrintDebiteuren = 4, Acceptgiro = 5,
+                     Combiformulier = 6, BoekstukKiezen = 7, Relatie = 8, Factuur = 9;
+}
+// The lists' messages.
+namespace debiteurbericht {
+inline constexpr int Weg = 1, Leeg = 2, Geboekt = 3, Verwijderen = 4, GeenBoekstuk = 5, LidGeboekt = 6;
+}
+namespace crediteurbericht {
+inline constexpr int Leeg = 1, Geboekt = 2, Verwijderen = 3;
+}
+// The add and change dialogs' messages (either side).
+namespace relatiebericht {
+inline constexpr int GeenNaam = 1, Opslaan = 2, Weg = 3;
+}
+
+// ---- The kinds of the debtors list ----------------------------------------------------------------
+
+// The positions of the list's kind box: every debtor, the members' debtors, the seniors', the youth's,
+// the other members' (kind of member 2, as the box has always chosen), the other debtors.
+enum class DebiteurSoort : int { Alle = 0, Leden = 1, Senioren = 2, Jeugd = 3, OverigeLeden = 4, Overige = 5 };
+constexpr bool IsBekendeDebiteurSoort(int p) { return p >= int(DebiteurSoort::Alle) && p <= int(DebiteurSoort::Overige); }
+
+// ---- Rows of the lists -----------------------------------------------------------------------------
+
+// A row of the debtors or creditors list: the relation, and what its columns and its printed row show.
+struct RelatieRij {
+    int relatie = 0;
+    bool lid = false; // a member's debtor: name and address of his person
+    int soortLid = -1; // the member's kind; -1 for others
+    QString naam, voornaam, contactpersoon, adres, postcode, plaats, telefoon;
+    qint64 rekening = 0; // the relation's own account, or a member's contribution account; 0: none
+    QString voorvoegsel;
+    QString voornaamKaal; // the first name without its prefix (the printed name)
+};
+
+// The names of the members' debtors of the season are taken again from their persons (one transaction).
+void VerversLedenNamen(const FinancieOmgeving& om);
+// The debtors of the season of kind `soort`, by name. A member's debtor whose member is gone is listed
+// under no kind.
+std::vector<RelatieRij> Debiteuren(const FinancieOmgeving& om, DebiteurSoort soort);
+// The creditors of the season, by name.
+std::vector<RelatieRij> Crediteuren(const FinancieOmgeving& om);
+
+// The printed name of a list row: the name alone without a first name; else the first 12 letters of
+// the name and a comma in 13 characters, the first 7 of the first name in 8, the first 4 of the prefix.
+QString PrintNaam(const RelatieRij& r);
+
+// The lists as the kit writes them. The text file holds name, first name, contact, address and place;
+// the print name, address, postcode, place, telephone and account.
+listkit::ListDescription RelatieLijst(const std::vector<RelatieRij>& rijen, const QString& titel, const QString& seizoenregel,
+                                      const QStringList& koppen, const QString& postcodeKop, const QString& telefoonKop,
+                                      const QString& basisnaam);
+
+// ---- Adding, changing, deleting ---------------------------------------------------------------------
+
+// What the add and change dialogs edit of a relation: its fields as typed, and its account.
+// The fields (fieldsOf<Relatiegegevens>()) with their lengths.
+Invoerregels RelatieRegels(const FinancieOmgeving& om, Smnu smnu, int prog);
+
+// An account of the season as the account box offers it: the number padded to 13 characters, the
+// description.
+struct Rekeningkeuze {
+    qint64 nummer = 0;
+    QString tekst;
+};
+std::vector<Rekeningkeuze> Rekeningkeuzes(const FinancieOmgeving& om);
+
+// A new creditor (`smnu` Crediteuren) or other debtor (Debiteuren) from the boxes `invoer`, numbered one
+// above the highest relation number of any season. Refused without a name (told) or when a box does not
+// fit its field (told); nullopt then, else the new number.
+std::optional<int> VoegRelatieToe(const FinancieOmgeving& om, Smnu smnu, const VeldInvoer<Relatiegegevens>& invoer, qint64 rekening);
+
+// Whether relation `relatie` has booking lines in the season (its account is then fixed).
+bool Geboekt(const FinancieOmgeving& om, int relatie);
+
+struct RelatieOpslag {
+    bool gelukt = false;   // false: refused and told; nothing written
+    bool opgeslagen = false; // something changed and was written
+};
+// Relation `relatie` takes the modified boxes and the account (kept when it has bookings in the season;
+// 0 when the season has no accounts).
+RelatieOpslag WijzigRelatie(const FinancieOmgeving& om, Smnu smnu, int relatie, const VeldInvoer<Relatiegegevens>& invoer,
+                            std::optional<qint64> rekening);
+
+// Deletes the relations `relaties` in their order: a relation gone is passed; the first with bookings
+// in the season is told and ends the pass (those before it are deleted); the question is asked until
+// it is answered Yes once (No passes that relation). A member's debtor takes his contribution row
+// along. One transaction: a failure leaves every relation in place. Gives the number deleted.
+int VerwijderRelaties(const FinancieOmgeving& om, Smnu smnu, const std::vector<int>& relaties);
+
+// ---- A relation's bookings -------------------------------------------------------------------------
+
+struct RelatieOverzicht {
+    bool bestaat = false;
+    QString naam; // "Voornaam voorvoegsel Naam" (a member's debtor: of his person)
+    std::vector<Boekingsregel> regels;
+    db::Currency debet, credit; // the sums of the lines' sides
+    // What the relation still owes (negative: what the club owes him): debit less credit.
+    db::Currency Openstaand() const { return db::Currency::fromUnits(debet.units - credit.units); }
+};
+RelatieOverzicht Overzicht(const FinancieOmgeving& om, int relatie);
+
+// The full name of relation `relatie` as a heading shows it ("Jan van Dijk"); a member's debtor's of his
+// person; empty when there is none.
+QString VolleNaam(const FinancieOmgeving& om, int relatie);
+
+// ---- The documents of a debtor in the sales day book ----------------------------------------------
+
+// A document of a relation: its day book and number.
+struct Boekstukkeuze {
+    int dagboek = 0;
+    int boekstuk = 0;
+    bool operator==(const Boekstukkeuze&) const = default;
+};
+// The season's sales day book (the lowest number); nullopt without one.
+std::optional<int> Verkoopdagboek(const FinancieOmgeving& om);
+// The documents of relation `relatie` in the sales day book (their lines -1), by date and number.
+std::vector<Boekingsregel> Verkoopboekstukken(const FinancieOmgeving& om, int relatie);
+
+} // namespace club::debiteuren
+
+namespace club {
+// The fields of a relation that its dialogs edit, with their lengths.
+template <>
+const FieldTable<financien::Relatiegegevens>& fieldsOf<financien::Relatiegegevens>();
+} // namespace club

@@ -1,0 +1,527 @@
+#include "relatieforms.h"
+
+#include "app/listkit/filenames.h"
+#include "app/lists/bestandversturen.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
+#include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/sluitvraag.h"
+#include "app/ui/lists/lijstuitvoer.h"
+#include "finance/poorten.h"
+#include "finance/ui/financieui.h"
+#include "platform/format.h"
+#include "platform/utils.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace club::debiteuren {
+
+using benoemd::Edit;
+using benoemd::Knop;
+using benoemd::Label;
+using financien::FinancieOmgevingVan;
+using financien::Relatiegegevens;
+
+namespace {
+
+TMyComboBox* Keuze(QWidget* ouder, int nr)
+{
+    auto* c = new TMyComboBox(ouder);
+    c->setObjectName(QStringLiteral("MyComboBox%1").arg(nr));
+    return c;
+}
+
+HelpOnderwerp HelpVan(Smnu smnu, int prog)
+{
+    const bool crediteur = smnu == Smnu::Crediteuren;
+    if (prog == prog::Toevoegen)
+        return crediteur ? HelpOnderwerp::FinCrediteurenToev : HelpOnderwerp::FinDebiteurenToev;
+    if (prog == prog::Wijzigen)
+        return crediteur ? HelpOnderwerp::FinCrediteurenWijz : HelpOnderwerp::FinDebiteurenWijz;
+    return crediteur ? HelpOnderwerp::FinCrediteuren : HelpOnderwerp::FinDebiteuren;
+}
+
+// A list view of booking lines: the columns at 96 pixels per inch.
+TMyListView* Regellijst(QDialog* d, const QStringList& koppen, const std::vector<int>& breedtes)
+{
+    TMyListView* l = benoemd::VasteLijst(d);
+    l->setColumnCount(int(koppen.size()));
+    l->setHeaderLabels(koppen);
+    const double schaal = d->logicalDpiX() / 96.0;
+    int breedte = 0;
+    for (size_t k = 0; k < breedtes.size(); ++k) {
+        l->setColumnWidth(int(k), int(breedtes[k] * schaal));
+        breedte += int(breedtes[k] * schaal);
+    }
+    l->setMinimumWidth(breedte + 4 + l->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    l->setMinimumHeight(int(10 * 20 * schaal + 28));
+    d->resize(l->minimumWidth() + int(25 * schaal), int((10 * 20 + 28 + 80) * schaal));
+    return l;
+}
+
+QString Datum(const Programma& p, const QDate& d)
+{
+    return d.isValid() ? FormatDate(d, p.Formaatinstellingen) : QString();
+}
+
+} // namespace
+
+// ---- The add and change dialog -------------------------------------------------------------------
+
+TRelatieForm::TRelatieForm(Programma& p, Diensten& d, Smnu smnu, int relatie, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), smnu_(smnu), relatie_(relatie)
+{
+    const bool nieuw = relatie == 0;
+    const bool crediteur = smnu == Smnu::Crediteuren;
+    setObjectName(crediteur ? (nieuw ? QStringLiteral("CrediteurToevoegenForm") : QStringLiteral("WijzigCrediteurForm"))
+                            : (nieuw ? QStringLiteral("DebiteurToevoegenForm") : QStringLiteral("WijzigDebiteurForm")));
+    auto* v = new QVBoxLayout(this);
+    auto* rooster = new QGridLayout;
+    QLineEdit** edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12, &Edit13, &Edit14, &Edit15};
+    for (int i = 0; i < 15; ++i)
+        *edits[i] = Edit(this, i + 1);
+    Edit1->setMinimumWidth(int(240 * logicalDpiX() / 96.0));
+    for (QLineEdit* e : {Edit12, Edit13, Edit14, Edit15})
+        e->setMinimumWidth(int(160 * logicalDpiX() / 96.0));
+    MyComboBox1 = Keuze(this, 1);
+    MyComboBox2 = Keuze(this, 2);
+    MyComboBox2->addItems({QString(), QStringLiteral("m"), QStringLiteral("v")});
+    HoofdlettersBijTypen(Edit4);
+    const std::pair<QString, QWidget*> links[] = {
+        {QStringLiteral("(Bedrijfs)naam:"), Edit1}, {QStringLiteral("Voorvoegsel:"), Edit9}, {QStringLiteral("Voorletters:"), Edit11},
+        {QStringLiteral("Voornaam:"), Edit2},       {QStringLiteral("Geslacht:"), MyComboBox2}, {QStringLiteral("Adres:"), Edit3},
+        {QStringLiteral("Postcode:"), Edit4},       {QStringLiteral("Plaats:"), Edit5},       {QStringLiteral("Telefoon:"), Edit6},
+        {QStringLiteral("Faxnummer:"), Edit10},     {QStringLiteral("Telefoon prive:"), Edit7}, {QStringLiteral("E-mail adres:"), Edit8},
+        {QStringLiteral("Grootboekrekening:"), MyComboBox1}};
+    int nr = 1;
+    for (int i = 0; i < 13; ++i, ++nr) {
+        rooster->addWidget(Label(this, nr, links[i].first, links[i].second), i, 0);
+        rooster->addWidget(links[i].second, i, 1);
+    }
+    rooster->addWidget(Label(this, nr++, QStringLiteral("Contactpersoon:")), 0, 2, 1, 2);
+    const std::pair<QString, QWidget*> contact[] = {{QStringLiteral("Voornaam:"), Edit15}, {QStringLiteral("Voorvoegsel:"), Edit14},
+                                                    {QStringLiteral("Naam:"), Edit13},     {QStringLiteral("Voorletters:"), Edit12}};
+    for (int i = 0; i < 4; ++i, ++nr) {
+        rooster->addWidget(Label(this, nr, contact[i].first, contact[i].second), i + 1, 2);
+        rooster->addWidget(contact[i].second, i + 1, 3);
+    }
+    v->addLayout(rooster);
+    auto* balk = new QHBoxLayout;
+    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    balk->addWidget(BitBtn2);
+    balk->addStretch(1);
+    if (nieuw) {
+        BitBtn3 = Knop(this, 3, QStyle::SP_DialogApplyButton);
+        BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton);
+        balk->addWidget(BitBtn3);
+        balk->addWidget(BitBtn1);
+    } else {
+        BitBtn1 = Knop(this, 1, QStyle::SP_DialogSaveButton);
+        BitBtn3 = Knop(this, 3, QStyle::SP_DialogCancelButton);
+        balk->addWidget(BitBtn1);
+        balk->addWidget(BitBtn3);
+    }
+    v->addLayout(balk);
+
+    const int prog = nieuw ? prog::Toevoegen : prog::Wijzigen;
+    setWindowTitle(crediteur ? (nieuw ? QStringLiteral("Crediteuren toevoegen") : QStringLiteral("Wijzig crediteur"))
+                             : (nieuw ? QStringLiteral("Debiteuren toevoegen") : QStringLiteral("Wijzig debiteur")));
+    LeesObjectTekst(p, Hmnu, Mnu, int(smnu), prog, this);
+    const FinancieOmgeving om = FinancieOmgevingVan(p);
+    for (const Rekeningkeuze& r : Rekeningkeuzes(om))
+        MyComboBox1->addItem(r.tekst, r.nummer);
+    MyComboBox1->SetStartPos(1);
+
+    using R = Relatiegegevens;
+    velden_ = std::make_unique<Veldbesturing<R>>(
+        *this, std::vector<Besturingsregel<R>>{
+                   Bestuur<&R::Voornaam>("Edit2"), Bestuur<&R::Naam>("Edit1"), Bestuur<&R::Voorvoegsel>("Edit9"),
+                   Bestuur<&R::VoorLetters>("Edit11"), Bestuur<&R::Geslacht>("MyComboBox2"), Bestuur<&R::Adres>("Edit3"),
+                   Bestuur<&R::Postcode>("Edit4"), Bestuur<&R::Plaats>("Edit5"), Bestuur<&R::Telefoon>("Edit6"),
+                   Bestuur<&R::Faxnummer>("Edit10"), Bestuur<&R::TelefoonPrive>("Edit7"), Bestuur<&R::EMail>("Edit8"),
+                   Bestuur<&R::VoornaamContactpersoon>("Edit15"), Bestuur<&R::VoorvoegselContactpersoon>("Edit14"),
+                   Bestuur<&R::NaamContactpersoon>("Edit13"), Bestuur<&R::VoorLettersContactpersoon>("Edit12")});
+    velden_->Beperk(RelatieRegels(om, smnu, prog));
+    HelpBij(BitBtn2, d_, HelpVan(smnu, prog));
+
+    Relatiegegevens r;
+    if (!nieuw) {
+        if (const std::optional<Relatiegegevens> g = financien::LeesRelatiegegevens(p.db, relatie))
+            r = *g;
+        else
+            p.ui.message(MessageKind::Warning, p.Bericht(Hmnu, Mnu, int(smnu), prog, relatiebericht::Weg));
+        // The account stays once the relation has bookings in the season.
+        MyComboBox1->setEnabled(!Geboekt(om, relatie));
+    }
+    begin_.Vul(r, p.Formaatinstellingen);
+    velden_->Toon(begin_);
+    const int i = MyComboBox1->findData(r.StandGrootboekRekening);
+    MyComboBox1->setCurrentIndex(i < 0 ? 0 : i);
+    beginRekening_ = GekozenRekening().value_or(0);
+
+    if (nieuw) {
+        BitBtn3->setDefault(true);
+        connect(BitBtn3, &QPushButton::clicked, this, &TRelatieForm::VoegToe);
+        connect(BitBtn1, &QPushButton::clicked, this, &TRelatieForm::reject);
+    } else {
+        BitBtn1->setDefault(true);
+        connect(BitBtn1, &QPushButton::clicked, this, [this] {
+            if (SlaOp())
+                done(bewaard_ ? Accepted : Rejected);
+        });
+        connect(BitBtn3, &QPushButton::clicked, this, [this] { done(bewaard_ ? Accepted : Rejected); });
+    }
+    Edit2->setFocus();
+}
+
+VeldInvoer<Relatiegegevens> TRelatieForm::Invoer() const
+{
+    VeldInvoer<Relatiegegevens> in = begin_;
+    velden_->Lees(in);
+    return in;
+}
+
+std::optional<qint64> TRelatieForm::GekozenRekening() const
+{
+    if (MyComboBox1->count() == 0)
+        return std::nullopt;
+    return MyComboBox1->currentData().toLongLong();
+}
+
+bool TRelatieForm::Gewijzigd() const
+{
+    const VeldInvoer<Relatiegegevens> in = Invoer();
+    for (const auto& [veld, tekst] : in.Teksten)
+        if (tekst.tekst != begin_.Teksten.at(veld).tekst)
+            return true;
+    return in.Keuzes != begin_.Keuzes || GekozenRekening().value_or(0) != beginRekening_;
+}
+
+void TRelatieForm::Leeg()
+{
+    begin_ = {};
+    begin_.Vul(Relatiegegevens{}, p_.Formaatinstellingen);
+    velden_->Toon(begin_);
+    MyComboBox1->setCurrentIndex(0);
+    beginRekening_ = GekozenRekening().value_or(0);
+    Edit2->setFocus();
+}
+
+bool TRelatieForm::VoegToe()
+{
+    if (!VoegRelatieToe(FinancieOmgevingVan(p_), smnu_, Invoer(), GekozenRekening().value_or(0))) {
+        Edit1->setFocus();
+        return false;
+    }
+    ++toegevoegd_;
+    Leeg();
+    return true;
+}
+
+bool TRelatieForm::SlaOp()
+{
+    const RelatieOpslag o = WijzigRelatie(FinancieOmgevingVan(p_), smnu_, relatie_, Invoer(), GekozenRekening());
+    bewaard_ = bewaard_ || o.opgeslagen;
+    return o.gelukt;
+}
+
+void TRelatieForm::reject()
+{
+    const int prog = relatie_ == 0 ? prog::Toevoegen : prog::Wijzigen;
+    SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(Hmnu, Mnu, int(smnu_), prog, relatiebericht::Opslaan),
+                  [this] { return relatie_ == 0 ? VoegToe() : SlaOp(); },
+                  [this](SluitKeuze) { return toegevoegd_ || bewaard_ ? Accepted : Rejected; });
+}
+
+// ---- The lists -------------------------------------------------------------------------------------
+
+TRelatielijstForm::TRelatielijstForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, Smnu smnu, HelpOnderwerp help)
+    : FinancieLijstForm(p, d, parent, naam, Hmnu, Mnu, int(smnu),
+                        {QStringLiteral("{Bedrijfs)Naam"), QStringLiteral("Voornaam"), QStringLiteral("Contactpersoon"), QStringLiteral("Adres"),
+                         QStringLiteral("Plaats"), QStringLiteral("Rekening")},
+                        {200, 120, 180, 160, 140, 100}, help, true),
+      smnu_(smnu)
+{
+    Overzicht = Knop(this, smnu == Smnu::Crediteuren ? 9 : 11, QStyle::SP_FileDialogContentsView);
+    knoppen_->insertWidget(knoppen_->count() - 1, Overzicht);
+    connect(Overzicht, &QPushButton::clicked, this, &TRelatielijstForm::ToonBoekingen);
+    leegBericht_ = smnu == Smnu::Crediteuren ? crediteurbericht::Leeg : debiteurbericht::Leeg;
+}
+
+FinancieOmgeving TRelatielijstForm::Om() const
+{
+    return FinancieOmgevingVan(p_);
+}
+
+void TRelatielijstForm::VulMet(const std::vector<RelatieRij>& rijen)
+{
+    setWindowTitle(financien::TitelMetSeizoen(p_, titel_));
+    rijen_ = rijen;
+    for (const RelatieRij& r : rijen_) {
+        auto* item = new QTreeWidgetItem(MyListView1, {r.naam, r.voornaam, r.contactpersoon, r.adres, r.plaats,
+                                                       r.rekening ? QString::number(r.rekening) : QString()});
+        item->setData(0, Qt::UserRole, r.relatie);
+    }
+}
+
+bool TRelatielijstForm::VoegToe()
+{
+    return Toon<TRelatieForm>(smnu_, 0);
+}
+
+bool TRelatielijstForm::Wijzig(int nummer)
+{
+    return Toon<TRelatieForm>(smnu_, nummer);
+}
+
+void TRelatielijstForm::Verwijder()
+{
+    VerwijderRelaties(Om(), smnu_, GekozenNummers(MyListView1));
+}
+
+void TRelatielijstForm::ToonBoekingen()
+{
+    if (LeegGemeld(leegBericht_))
+        return;
+    Toon<TRelatiegegevensForm>(GekozenNummer(MyListView1));
+    MyListView1->setFocus();
+}
+
+listkit::ListDescription TRelatielijstForm::Beschrijving() const
+{
+    const int prog = smnu_ == Smnu::Crediteuren ? prog::PrintCrediteuren : prog::PrintDebiteuren;
+    const QString seizoen = EersteHoofdletter(p_.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand));
+    listkit::ListDescription d =
+        RelatieLijst(rijen_, windowTitle(), seizoen, Koppen(), p_.Bericht(Hmnu, Mnu, int(smnu_), prog, 3),
+                     p_.Bericht(Hmnu, Mnu, int(smnu_), prog, 4),
+                     smnu_ == Smnu::Crediteuren ? QStringLiteral("Credtlst") : QStringLiteral("Debitlst"));
+    d.labels = {p_.Bericht(Hmnu, Mnu, int(smnu_), prog, 1), p_.Bericht(Hmnu, Mnu, int(smnu_), prog, 2), {}};
+    return d;
+}
+
+TCrediteurenlijstForm::TCrediteurenlijstForm(Programma& p, Diensten& d, QWidget* parent)
+    : TRelatielijstForm(p, d, parent, QStringLiteral("CrediteurenlijstForm"), Smnu::Crediteuren, HelpOnderwerp::FinCrediteuren)
+{
+    setWindowTitle(QStringLiteral("Crediteurenlijst"));
+    Begin();
+}
+
+void TCrediteurenlijstForm::VulRijen()
+{
+    VulMet(Crediteuren(Om()));
+}
+
+TDebiteurenlijstForm::TDebiteurenlijstForm(Programma& p, Diensten& d, QWidget* parent)
+    : TRelatielijstForm(p, d, parent, QStringLiteral("DebiteurenlijstForm"), Smnu::Debiteuren, HelpOnderwerp::FinDebiteuren)
+{
+    setWindowTitle(QStringLiteral("Debiteurenlijst"));
+    auto* kop = new QHBoxLayout;
+    MyComboBox1 = Keuze(this, 1);
+    MyComboBox1->addItems({QStringLiteral("Alle debiteuren"), QStringLiteral("Alle ledendebiteuren"), QStringLiteral("De seniorledendebiteuren"),
+                           QStringLiteral("De jeugdledendebiteuren"), QStringLiteral("De overige ledendebiteuren"),
+                           QStringLiteral("De overige debiteuren")});
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    kop->addWidget(Label(this, 1, QStringLiteral("Soort debiteuren:"), MyComboBox1));
+    kop->addWidget(MyComboBox1);
+    kop->addStretch(1);
+    kop->addWidget(Label(this, 3, QStringLiteral("Aantal debiteuren:")));
+    kop->addWidget(Label2);
+    layout_->insertLayout(0, kop);
+    BitBtn9 = Knop(this, 9, PrintIcoon());
+    BitBtn10 = Knop(this, 10, PrintIcoon());
+    BitBtn12 = Knop(this, 12, PrintIcoon());
+    for (QPushButton* k : {BitBtn12, BitBtn9, BitBtn10})
+        knoppen_->insertWidget(knoppen_->count() - 1, k);
+    connect(BitBtn9, &QPushButton::clicked, this, [this] { Print(Formulier::Acceptgiro); });
+    connect(BitBtn10, &QPushButton::clicked, this, [this] { Print(Formulier::Combi); });
+    connect(BitBtn12, &QPushButton::clicked, this, [this] { Print(Formulier::Factuur); });
+    connect(MyComboBox1, &QComboBox::currentIndexChanged, this, [this] { VulLijst(); });
+    Toon = [this](const listkit::PrintDocument& a) {
+        if (!p_.AlgemeneGegevens.Printvoorbeeld) {
+            DrukAfMetDialoog(a, this);
+            return;
+        }
+        ToonAfdrukVoorbeeld(p_, this, a, {{uitvoertekst::OpslaanAlsPDF, "OpslaanAlsPDF", [this, &a] {
+                                               const QString f = QFileDialog::getSaveFileName(
+                                                   this, QString(), LijstMap(p_.mappen) + listkit::fileNameWord(a.title) + QStringLiteral(".pdf"),
+                                                   QStringLiteral("PDF (*.pdf)"));
+                                               if (!f.isEmpty())
+                                                   listkit::writePdf(a, f);
+                                           }}},
+                            a.title);
+    };
+    VerversLedenNamen(Om());
+    Begin();
+}
+
+void TDebiteurenlijstForm::VulRijen()
+{
+    const int k = MyComboBox1->currentIndex();
+    VulMet(Debiteuren(Om(), IsBekendeDebiteurSoort(k) ? DebiteurSoort(k) : DebiteurSoort::Alle));
+    setWindowTitle(MyComboBox1->currentText() + QLatin1Char(' ') + p_.Woord(5) + QLatin1Char(' ')
+                   + SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand));
+    Label2->setText(QString::number(rijen_.size()));
+}
+
+bool TDebiteurenlijstForm::Wijzig(int nummer)
+{
+    const std::optional<Relatiegegevens> r = financien::LeesRelatiegegevens(p_.db, nummer);
+    if (!r) {
+        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, int(smnu_), prog::Lijst, debiteurbericht::Weg));
+        return false;
+    }
+    if (r->SoortDebiteur != int(financien::SoortDebiteur::Lid))
+        return TRelatielijstForm::Wijzig(nummer);
+    // A member's debtor: his contribution, while nothing of the season is booked on him.
+    if (Geboekt(Om(), nummer)) {
+        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, int(smnu_), prog::Lijst, debiteurbericht::LidGeboekt));
+        return false;
+    }
+    const std::optional<Afloop> a = Open(d_, financien::WijzigFinSpeler, this, Lidnummer{r->Lidnummer});
+    return a == Afloop::Bevestigd;
+}
+
+bool TDebiteurenlijstForm::Print(Formulier f)
+{
+    if (LeegGemeld(leegBericht_))
+        return false;
+    const FinancieOmgeving om = Om();
+    std::vector<std::pair<int, Boekstukkeuze>> keuzes;
+    for (int relatie : GekozenNummers(MyListView1)) {
+        const std::vector<Boekingsregel> stukken = Verkoopboekstukken(om, relatie);
+        if (stukken.empty())
+            continue;
+        Boekstukkeuze k{stukken.front().Dagboeknummer, stukken.front().Boekstuknummer};
+        if (stukken.size() > 1) {
+            const std::optional<financien::GekozenBoekstuk> gekozen =
+                Open(d_, financien::KiesBoekstuk, this, financien::RelatieArgument{relatie});
+            if (!gekozen || *gekozen == financien::GekozenBoekstuk::Geen)
+                continue;
+            k = {financien::DagboekVan(*gekozen), financien::BoekstukVan(*gekozen)};
+        }
+        keuzes.emplace_back(relatie, k);
+    }
+    const std::vector<Afdruk> afdrukken = Afdrukken(om, keuzes);
+    if (afdrukken.empty()) {
+        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, int(smnu_), prog::Lijst, debiteurbericht::GeenBoekstuk));
+        return false;
+    }
+    const int prog = f == Formulier::Factuur ? prog::Factuur : f == Formulier::Acceptgiro ? prog::Acceptgiro : prog::Combiformulier;
+    Formulierteksten t;
+    for (int i = 1; i <= 9; ++i)
+        t.teksten << p_.Bericht(Hmnu, Mnu, int(smnu_), prog, i);
+    t.seizoen = SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand);
+    t.datum = FormatDate(p_.Vandaag, p_.Formaatinstellingen);
+    const auto [verkoop, bank] = Bankrekeningen(om);
+    const Formulierbron bron{p_.AlgemeneGegevens, p_.Clubgegevens, verkoop, bank, p_.Formaatinstellingen.DecimalSeparator};
+    const listkit::PrintDocument doc = f == Formulier::Factuur      ? FactuurDocument(afdrukken, bron, t)
+                                     : f == Formulier::Acceptgiro ? AcceptgiroDocument(afdrukken, bron, t)
+                                                                  : CombiDocument(afdrukken, bron, t);
+    Toon(doc);
+    MyListView1->setFocus();
+    return true;
+}
+
+// ---- A relation's bookings -------------------------------------------------------------------------
+
+TRelatiegegevensForm::TRelatiegegevensForm(Programma& p, Diensten& d, int relatie, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("RelatiegegevensForm"));
+    auto* v = new QVBoxLayout(this);
+    MyListView1 = Regellijst(this,
+                             {QStringLiteral("Dagboek"), QStringLiteral("Boekstuk"), QStringLiteral("Rekening"), QStringLiteral("Invoerdatum"),
+                              QStringLiteral("Debet"), QStringLiteral("Credit"), QStringLiteral("Omschrijving")},
+                             {70, 70, 80, 100, 80, 80, 300});
+    v->addWidget(MyListView1, 1);
+    auto* balk = new QHBoxLayout;
+    BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton);
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    balk->addWidget(Label(this, 1, QStringLiteral("Openstaand:"), Label2));
+    balk->addWidget(Label2);
+    balk->addStretch(1);
+    balk->addWidget(BitBtn1);
+    v->addLayout(balk);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    setWindowTitle(QStringLiteral("Boekingen van"));
+    LeesObjectTekst(p, Hmnu, Mnu, int(Smnu::Debiteuren), prog::Relatie, this);
+    const FinancieOmgeving om = FinancieOmgevingVan(p);
+    const RelatieOverzicht o = Overzicht(om, relatie);
+    if (o.bestaat)
+        setWindowTitle(windowTitle() + QLatin1Char(' ') + o.naam + QStringLiteral("   ") + p.Woord(5) + QLatin1Char(' ')
+                       + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand));
+    for (const Boekingsregel& b : o.regels) {
+        auto* item = new QTreeWidgetItem(MyListView1, {QString::number(b.Dagboeknummer).rightJustified(6), QString::number(b.Boekstuknummer),
+                                                       QString::number(b.Rekeningnummer), Datum(p, b.Invoerdatum), om.Bedrag(b.Debet),
+                                                       om.Bedrag(b.Credit), b.Omschrijving});
+        for (int k = 0; k < 6; ++k)
+            item->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    Label2->setText(om.Bedrag(o.Openstaand()));
+    if (MyListView1->topLevelItemCount() > 0)
+        KiesRij(MyListView1, 0);
+    MyListView1->SetStartPos(1, 1);
+    MyListView1->setFocus();
+    (void)d;
+}
+
+// ---- The choice of a debtor's document -------------------------------------------------------------
+
+TBoekingSelecterenForm::TBoekingSelecterenForm(Programma& p, Diensten& d, int relatie, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("BoekingSelecterenForm"));
+    auto* v = new QVBoxLayout(this);
+    MyListView1 = Regellijst(this,
+                             {QStringLiteral("Boekstuk"), QStringLiteral("Rekening"), QStringLiteral("Datum"), QStringLiteral("Debet"),
+                              QStringLiteral("Credit"), QStringLiteral("Omschrijving")},
+                             {60, 80, 100, 80, 80, 300});
+    v->addWidget(MyListView1, 1);
+    auto* balk = new QHBoxLayout;
+    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    BitBtn1 = Knop(this, 1, QStyle::SP_DialogOkButton);
+    BitBtn1->setDefault(true);
+    balk->addWidget(BitBtn2);
+    balk->addStretch(1);
+    balk->addWidget(BitBtn1);
+    v->addLayout(balk);
+    setWindowTitle(QStringLiteral("Boekstuk selecteren van"));
+    LeesObjectTekst(p, Hmnu, Mnu, int(Smnu::Debiteuren), prog::BoekstukKiezen, this);
+    const FinancieOmgeving om = FinancieOmgevingVan(p);
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + VolleNaam(om, relatie));
+    for (const Boekingsregel& b : Verkoopboekstukken(om, relatie)) {
+        auto* item = new QTreeWidgetItem(MyListView1, {QString::number(b.Boekstuknummer).rightJustified(6), QString::number(b.Rekeningnummer),
+                                                       Datum(p, b.Invoerdatum), om.Bedrag(b.Debet), om.Bedrag(b.Credit), b.Omschrijving});
+        item->setData(0, Qt::UserRole, int(financien::KeuzeVan(b.Dagboeknummer, b.Boekstuknummer)));
+        for (int k = 0; k < 5; ++k)
+            item->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (MyListView1->topLevelItemCount() > 0)
+        KiesRij(MyListView1, 0);
+    MyListView1->SetStartPos(1, 1);
+    BitBtn1->setEnabled(MyListView1->topLevelItemCount() > 0);
+    connect(BitBtn1, &QPushButton::clicked, this, &TBoekingSelecterenForm::Kies);
+    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, &TBoekingSelecterenForm::Kies);
+    HelpBij(BitBtn2, d, HelpOnderwerp::FinBoekstukSelecteren);
+    MyListView1->setFocus();
+}
+
+void TBoekingSelecterenForm::Kies()
+{
+    const int code = GekozenNummer(MyListView1);
+    if (code != 0)
+        done(code);
+}
+
+} // namespace club::debiteuren

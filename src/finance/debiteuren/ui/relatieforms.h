@@ -1,0 +1,130 @@
+// The debtors' and creditors' dialogs: the two lists, the add and change dialog of a creditor or other
+// debtor, a relation's bookings, the choice of one of a debtor's documents, and the invoices and
+// acceptgiro forms printed from the debtors list.
+#pragma once
+
+#include "app/ui/kit/veldbesturing.h"
+#include "finance/debiteuren/facturen.h"
+#include "finance/debiteuren/relatiebeheer.h"
+#include "finance/ui/financielijst.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace club {
+
+class TMyComboBox;
+class TMyListView;
+
+namespace debiteuren {
+
+// The add (`rij` 0) or change dialog of a creditor or an other debtor.
+class TRelatieForm : public QDialog {
+public:
+    TRelatieForm(Programma& p, Diensten& d, Smnu smnu, int relatie, QWidget* parent = nullptr);
+
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr,
+              *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr,
+              *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr;
+    TMyComboBox *MyComboBox1 = nullptr, *MyComboBox2 = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
+
+    // Add: the relation from the boxes; the boxes empty again for the next. Change: stored, true when it
+    // may close.
+    bool VoegToe();
+    bool SlaOp();
+    bool Gewijzigd() const;
+    void reject() override;
+    const Veldbesturing<financien::Relatiegegevens>& Velden() const { return *velden_; }
+
+private:
+    VeldInvoer<financien::Relatiegegevens> Invoer() const;
+    std::optional<qint64> GekozenRekening() const;
+    void Leeg();
+
+    Programma& p_;
+    Diensten& d_;
+    Smnu smnu_;
+    int relatie_;
+    std::unique_ptr<Veldbesturing<financien::Relatiegegevens>> velden_;
+    VeldInvoer<financien::Relatiegegevens> begin_;
+    qint64 beginRekening_ = 0;
+    int toegevoegd_ = 0;
+    bool bewaard_ = false;
+};
+
+// The lists of the creditors and of the debtors.
+class TRelatielijstForm : public financien::FinancieLijstForm {
+public:
+    QPushButton* Overzicht = nullptr; // the relation's bookings
+    void ToonBoekingen();
+
+protected:
+    TRelatielijstForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, Smnu smnu, HelpOnderwerp help);
+    void VulMet(const std::vector<RelatieRij>& rijen);
+    bool VoegToe() override;
+    bool Wijzig(int nummer) override;
+    void Verwijder() override;
+    listkit::ListDescription Beschrijving() const override;
+    FinancieOmgeving Om() const;
+
+    Smnu smnu_;
+    std::vector<RelatieRij> rijen_;
+};
+
+class TCrediteurenlijstForm : public TRelatielijstForm {
+public:
+    TCrediteurenlijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+
+protected:
+    void VulRijen() override;
+};
+
+// Which form the debtors list prints.
+enum class Formulier { Factuur, Acceptgiro, Combi };
+
+class TDebiteurenlijstForm : public TRelatielijstForm {
+public:
+    TDebiteurenlijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+
+    TMyComboBox* MyComboBox1 = nullptr; // the kind of debtors
+    QLabel* Label2 = nullptr;           // the number of debtors
+    QPushButton *BitBtn9 = nullptr, *BitBtn10 = nullptr, *BitBtn12 = nullptr;
+
+    // The forms of the chosen debtors' documents: each debtor's one document in the sales day book, or
+    // the one chosen when he has several. Nothing printed (told) when none has one.
+    bool Print(Formulier f);
+    // The print itself, replaceable in tests: by default the preview (with saving as PDF) or the printer.
+    std::function<void(const listkit::PrintDocument&)> Toon;
+
+protected:
+    void VulRijen() override;
+    bool Wijzig(int nummer) override;
+};
+
+// The booking lines of one relation in the season, with what it still owes.
+class TRelatiegegevensForm : public QDialog {
+public:
+    TRelatiegegevensForm(Programma& p, Diensten& d, int relatie, QWidget* parent = nullptr);
+    TMyListView* MyListView1 = nullptr;
+    QLabel* Label2 = nullptr; // the balance still open
+    QPushButton* BitBtn1 = nullptr;
+};
+
+// The choice of one of a relation's documents in the sales day book; it ends with the chosen
+// document's code (financien::KeuzeVan) or Rejected.
+class TBoekingSelecterenForm : public QDialog {
+public:
+    TBoekingSelecterenForm(Programma& p, Diensten& d, int relatie, QWidget* parent = nullptr);
+    TMyListView* MyListView1 = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
+    void Kies();
+};
+
+} // namespace debiteuren
+} // namespace club

@@ -1,0 +1,391 @@
+// The debtors and creditors: what a relation still owes after invoices and payments, the kinds of the
+// debtors list, adding, changing and deleting relations (a deletion that fails midway changes
+// nothing), the documents a debtor's forms print from, and the invoice and acceptgiro forms measured in
+// millimetres on the page.
+#include "clubbouwer.h"
+#include "database/schema.h"
+#include "finance/debiteuren/facturen.h"
+#include "finance/debiteuren/relatiebeheer.h"
+#include "finance/tabellen/boeken.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace club;
+using namespace club::debiteuren;
+using namespace club::financien;
+using namespace club::test;
+
+namespace {
+
+db::Currency Cent(qint64 c) { return db::Currency::fromUnits(c * 100); }
+
+// A season 2024 with a sales day book (2, control account 1200) and a bank day book (4, account 1100),
+// a revenue account, a creditor (1), an other debtor (2) and member debtors of every kind of member.
+struct Relaties : ::testing::Test {
+    TempDb t;
+    ScriptedUi ui;
+    TekstTabel teksten{t.db};
+    TJaargeg jaar;
+    Selectie sel;
+    FinancieOmgeving om{Omgeving{t.db, ui, teksten, sel}, jaar};
+    int volgend = 1; // the next document number per day book is kept by the tests
+
+    Relaties()
+    {
+        schema::CreateSchema(t.db);
+        sel.HuidigJaar = 2024;
+        sel.HuidigeTaal = 1;
+        om.kern.sel = sel;
+        om.kern.formaat = FormatSettings{u',', u'.', u'-', QStringLiteral("dd-mm-yyyy")};
+        om.kern.vandaag = QDate(2024, 10, 15);
+        jaar.RekeningSenioren = 8000;
+        jaar.RekeningJeugd = 8010;
+        jaar.RekeningOverige = 8020;
+        ClubBouwer c(t.db, 2024);
+        for (qint64 nr : {1100, 1200, 8000, 8010, 8020}) {
+            Rekening r;
+            r.Rekeningnummer = nr;
+            r.Omschrijving = QStringLiteral("R%1").arg(nr);
+            c.rekening(r);
+        }
+        c.dagboek({.Dagboeknummer = 2, .GrootboekRekening = 1200, .Soort = int(SoortDagboek::Verkoop), .Omschrijving = QStringLiteral("Verkoop"),
+                   .IBAN = QStringLiteral("NL01VERK0000000001")});
+        c.dagboek({.Dagboeknummer = 4, .GrootboekRekening = 1100, .Soort = int(SoortDagboek::BankGiro), .Omschrijving = QStringLiteral("Bank"),
+                   .IBAN = QStringLiteral("NL02BANK0000000002")});
+        c.relatie({.Relatienummer = 1, .SoortRelatie = int(SoortRelatie::Crediteur), .Jaar = 2024, .Naam = QStringLiteral("Drukkerij")});
+        c.relatie({.Relatienummer = 2, .SoortRelatie = int(SoortRelatie::Debiteur), .SoortDebiteur = int(SoortDebiteur::Overig), .Jaar = 2024,
+                   .Naam = QStringLiteral("Gemeente"), .Voornaam = QStringLiteral("Jan"), .Voorvoegsel = QStringLiteral("van")});
+        // Members 10..14 of kinds 0..4, member 15 without his member row.
+        for (int soort = 0; soort <= 5; ++soort) {
+            const int lid = 10 + soort;
+            c.persoon({.nummer = lid, .voornaam = QStringLiteral("Lid"), .naam = QStringLiteral("Soort%1").arg(soort)});
+            if (soort < 5)
+                c.lid({.lidnr = lid, .soortLid = soort});
+            c.relatie({.Relatienummer = 20 + soort, .SoortRelatie = int(SoortRelatie::Debiteur), .SoortDebiteur = int(SoortDebiteur::Lid),
+                       .Lidnummer = lid, .Jaar = 2024});
+        }
+    }
+
+    // A sales invoice to `relatie` of `centen`, its lines as given (credit positive).
+    int Factuur(int relatie, std::vector<qint64> regels)
+    {
+        Boekstuk b;
+        b.Soort = SoortDagboek::Verkoop;
+        b.Dagboeknummer = 2;
+        b.Boekstuknummer = volgend++;
+        b.Tegenrekening = 1200;
+        b.Invoerdatum = QDate(2024, 9, 1);
+        b.Omschrijving = QStringLiteral("Factuur %1").arg(b.Boekstuknummer);
+        b.Relatienummer = relatie;
+        qint64 som = 0;
+        for (qint64 c : regels) {
+            Boekingsregel r;
+            r.Rekeningnummer = 8000;
+            r.Omschrijving = QStringLiteral("Regel %1").arg(c);
+            (c >= 0 ? r.Credit : r.Debet) = Cent(c >= 0 ? c : -c);
+            som += c;
+            b.Regels.push_back(r);
+        }
+        b.Bedrag = Cent(som);
+        db::Transaction tr(t.db);
+        SchrijfBoekstuk(t.db, 2024, b);
+        tr.commit();
+        return b.Boekstuknummer;
+    }
+    // A bank statement with relation `relatie`'s payment of `centen`.
+    void Betaling(int relatie, qint64 centen)
+    {
+        Boekstuk b;
+        b.Soort = SoortDagboek::BankGiro;
+        b.Dagboeknummer = 4;
+        b.Boekstuknummer = volgend++;
+        b.Tegenrekening = 1100;
+        b.Invoerdatum = QDate(2024, 10, 1);
+        b.Omschrijving = QStringLiteral("Afschrift");
+        b.EindBedrag = Cent(centen);
+        Boekingsregel r;
+        r.Rekeningnummer = 1200;
+        r.Relatienummer = relatie;
+        r.Credit = Cent(centen);
+        r.SoortBoeking = int(SoortBoeking::BetalingVanDebiteur);
+        b.Regels.push_back(r);
+        db::Transaction tr(t.db);
+        SchrijfBoekstuk(t.db, 2024, b);
+        tr.commit();
+    }
+    QStringList Inhoud()
+    {
+        QStringList uit;
+        for (const char* tabel : {"Relaties", "LedenFin", "DebCredt", "Boeking"})
+            for (const db::Row& r : t.db.query(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2, 3").arg(QLatin1String(tabel))).all()) {
+                QStringList v;
+                for (int i = 0; i < r.count(); ++i)
+                    v << r.value(i).toString();
+                uit << QLatin1String(tabel) + QLatin1Char(':') + v.join(u'|');
+            }
+        return uit;
+    }
+    VeldInvoer<Relatiegegevens> Invoer(const QString& naam)
+    {
+        VeldInvoer<Relatiegegevens> in;
+        in.Vul(Relatiegegevens{}, om.kern.formaat);
+        in.Tekst<&Relatiegegevens::Naam>().zet(naam);
+        in.Tekst<&Relatiegegevens::Plaats>().zet(QStringLiteral("Utrecht"));
+        return in;
+    }
+};
+
+// Over seeded random invoices and payments of several debtors, what each still owes is his invoices
+// less his payments, and the lines carrying him are his.
+TEST_F(Relaties, OpenstaandIsFacturenMinBetalingen)
+{
+    std::mt19937 gen(2024);
+    std::uniform_int_distribution<qint64> bedrag(1, 250000);
+    std::map<int, qint64> verwacht;
+    for (int i = 0; i < 40; ++i) {
+        const int relatie = std::vector<int>{2, 20, 21}[size_t(i % 3)];
+        if (gen() % 3 == 0) {
+            const qint64 c = bedrag(gen) / 2;
+            Betaling(relatie, c);
+            verwacht[relatie] -= c;
+        } else {
+            const qint64 a = bedrag(gen), b = bedrag(gen) % 5000 - 1000; // a discount now and then
+            Factuur(relatie, {a, b});
+            verwacht[relatie] += a + b;
+        }
+    }
+    for (const auto& [relatie, centen] : verwacht) {
+        const RelatieOverzicht o = Overzicht(om, relatie);
+        EXPECT_TRUE(o.bestaat);
+        EXPECT_EQ(o.Openstaand().units, centen * 100) << relatie;
+    }
+    const RelatieOverzicht leeg = Overzicht(om, 1);
+    EXPECT_TRUE(leeg.bestaat);
+    EXPECT_TRUE(leeg.regels.empty());
+    EXPECT_EQ(Overzicht(om, 2).naam, QStringLiteral("Jan van Gemeente"));
+    EXPECT_EQ(Overzicht(om, 20).naam, QStringLiteral("Lid Soort0"));
+    EXPECT_FALSE(Overzicht(om, 99).bestaat);
+}
+
+// The kinds of the debtors list: kind of member 2 alone under the other members, 3 and 4 only under
+// all; a member debtor whose member is gone under none; the account by the kind of member.
+TEST_F(Relaties, SoortenVanDeDebiteurenlijst)
+{
+    const auto relaties = [&](DebiteurSoort s) {
+        std::vector<int> uit;
+        for (const RelatieRij& r : Debiteuren(om, s))
+            uit.push_back(r.relatie);
+        std::sort(uit.begin(), uit.end());
+        return uit;
+    };
+    EXPECT_EQ(relaties(DebiteurSoort::Alle), (std::vector<int>{2, 20, 21, 22, 23, 24}));
+    EXPECT_EQ(relaties(DebiteurSoort::Leden), (std::vector<int>{20, 21, 22, 23, 24}));
+    EXPECT_EQ(relaties(DebiteurSoort::Senioren), (std::vector<int>{20}));
+    EXPECT_EQ(relaties(DebiteurSoort::Jeugd), (std::vector<int>{21}));
+    EXPECT_EQ(relaties(DebiteurSoort::OverigeLeden), (std::vector<int>{22}));
+    EXPECT_EQ(relaties(DebiteurSoort::Overige), (std::vector<int>{2}));
+    std::map<int, qint64> rekening;
+    for (const RelatieRij& r : Debiteuren(om, DebiteurSoort::Alle))
+        rekening[r.relatie] = r.rekening;
+    EXPECT_EQ(rekening[20], 8000);
+    EXPECT_EQ(rekening[21], 8010);
+    EXPECT_EQ(rekening[23], 0);
+    EXPECT_EQ(rekening[24], 8020);
+    EXPECT_EQ(relaties(DebiteurSoort::Alle).size() + 1, RelatiesVanSoort(t.db, 2024, int(SoortRelatie::Debiteur)).size());
+    // The members' names come into their relations.
+    VerversLedenNamen(om);
+    EXPECT_EQ(LeesRelatiegegevens(t.db, 21)->Naam, QStringLiteral("Soort1"));
+    EXPECT_EQ(Crediteuren(om).size(), 1u);
+}
+
+TEST_F(Relaties, ToevoegenEnWijzigen)
+{
+    // Another season's relation numbered higher: the new numbers follow it.
+    ClubBouwer(t.db, 2023).relatie({.Relatienummer = 40, .SoortRelatie = int(SoortRelatie::Crediteur), .Jaar = 2023});
+    const QStringList voor = Inhoud();
+    EXPECT_FALSE(VoegRelatieToe(om, Smnu::Crediteuren, Invoer(QString()), 0));
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(Inhoud(), voor);
+    EXPECT_EQ(VoegRelatieToe(om, Smnu::Crediteuren, Invoer(QStringLiteral("Bakker")), 8000), 41);
+    EXPECT_EQ(VoegRelatieToe(om, Smnu::Debiteuren, Invoer(QStringLiteral(" ")), 0), 42);
+    const std::optional<Relatiegegevens> c = LeesRelatiegegevens(t.db, 41);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->SoortRelatie, int(SoortRelatie::Crediteur));
+    EXPECT_EQ(c->Plaats, QStringLiteral("Utrecht"));
+    EXPECT_EQ(c->StandGrootboekRekening, 8000);
+    EXPECT_EQ(LeesRelatiegegevens(t.db, 42)->SoortDebiteur, int(SoortDebiteur::Overig));
+
+    // Change: nothing changed stores nothing; the account stays once the relation is booked.
+    VeldInvoer<Relatiegegevens> in;
+    in.Vul(*c, om.kern.formaat);
+    EXPECT_FALSE(WijzigRelatie(om, Smnu::Crediteuren, 41, in, 8000).opgeslagen);
+    in.Tekst<&Relatiegegevens::Adres>().zet(QStringLiteral("Markt 1"));
+    EXPECT_TRUE(WijzigRelatie(om, Smnu::Crediteuren, 41, in, 8010).opgeslagen);
+    EXPECT_EQ(LeesRelatiegegevens(t.db, 41)->StandGrootboekRekening, 8010);
+    Factuur(2, {100});
+    VeldInvoer<Relatiegegevens> g;
+    g.Vul(*LeesRelatiegegevens(t.db, 2), om.kern.formaat);
+    EXPECT_FALSE(WijzigRelatie(om, Smnu::Debiteuren, 2, g, 8020).opgeslagen);
+    EXPECT_EQ(LeesRelatiegegevens(t.db, 2)->StandGrootboekRekening, 0);
+    // A season without accounts clears it.
+    EXPECT_TRUE(WijzigRelatie(om, Smnu::Crediteuren, 41, in, std::nullopt).opgeslagen);
+    EXPECT_EQ(LeesRelatiegegevens(t.db, 41)->StandGrootboekRekening, 0);
+    // A text too long for its column is cut by the box; the store refuses none.
+    EXPECT_FALSE(WijzigRelatie(om, Smnu::Crediteuren, 77, in, 0).gelukt);
+}
+
+// Deleting stops at the first relation with bookings (those before it go, those after stay); No passes
+// one relation and asks again; a member debtor's contribution goes with him; a failure midway leaves
+// every relation and contribution in place.
+TEST_F(Relaties, Verwijderen)
+{
+    t.db.insertRow(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), 11}, {QStringLiteral("Jaar"), 2024},
+                                                {QStringLiteral("SoortKontributie"), 3}, {QStringLiteral("Kontributie"), QVariant::fromValue(Cent(5000))}});
+    Factuur(22, {100});
+    ui.answers = {Answer::Yes};
+    EXPECT_EQ(VerwijderRelaties(om, Smnu::Debiteuren, {21, 22, 23}), 1);
+    EXPECT_FALSE(LeesRelatiegegevens(t.db, 21));
+    EXPECT_TRUE(LeesRelatiegegevens(t.db, 22));
+    EXPECT_TRUE(LeesRelatiegegevens(t.db, 23));
+    EXPECT_FALSE(t.db.exists(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), 11}}));
+    ui.answers = {Answer::No, Answer::Yes};
+    EXPECT_EQ(VerwijderRelaties(om, Smnu::Debiteuren, {23, 24, 99}), 1);
+    EXPECT_TRUE(LeesRelatiegegevens(t.db, 23));
+    EXPECT_FALSE(LeesRelatiegegevens(t.db, 24));
+
+    // The second deletion fails in the database: nothing goes, the user is told.
+    t.db.exec(QStringLiteral("CREATE TRIGGER weiger BEFORE DELETE ON Relaties WHEN old.Relatienummer = 20 BEGIN SELECT RAISE(ABORT, 'nee'); END"));
+    const QStringList voor = Inhoud();
+    ui.messages.clear();
+    ui.answers = {Answer::Ok};
+    EXPECT_EQ(VerwijderRelaties(om, Smnu::Debiteuren, {23, 20}), 0);
+    EXPECT_EQ(Inhoud(), voor);
+    EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+// The documents a debtor's forms print from are his documents of the sales day book, never a payment
+// line of the bank day book; the forms print the document chosen, in the order of the names.
+TEST_F(Relaties, BoekstukkenEnFormulieren)
+{
+    const int een = Factuur(2, {1250});
+    Betaling(2, 500);
+    const int twee = Factuur(2, {100000, 23456, -2000});
+    Factuur(20, {1250});
+    const std::vector<Boekingsregel> stukken = Verkoopboekstukken(om, 2);
+    ASSERT_EQ(stukken.size(), 2u);
+    EXPECT_EQ(stukken[0].Boekstuknummer, een);
+    EXPECT_EQ(stukken[1].Boekstuknummer, twee);
+    EXPECT_TRUE(Verkoopboekstukken(om, 21).empty());
+
+    const std::vector<Afdruk> a = Afdrukken(om, {{20, {2, 4}}, {2, {2, twee}}, {21, {2, 1}}, {2, {4, 2}}});
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].relatie, 2); // "Gemeente" before "Soort0"
+    EXPECT_EQ(a[0].naamregel, QStringLiteral("J. van Gemeente"));
+    EXPECT_EQ(a[0].bedrag->units, 12145600);
+    ASSERT_EQ(a[0].regels.size(), 3u);
+    EXPECT_EQ(a[0].regels[2].bedrag.units, -200000); // a discount prints negative
+    EXPECT_EQ(a[1].naamregel, QStringLiteral("L. Soort0"));
+    EXPECT_EQ(a[1].postcodePlaats, QStringLiteral("  "));
+
+    // The whole units and cents of an acceptgiro form; nothing to pay on a credit note.
+    EXPECT_EQ(BedragDelen(Cent(1250)), std::make_pair(QStringLiteral("12"), QStringLiteral("50")));
+    EXPECT_EQ(BedragDelen(Cent(123456)), std::make_pair(QStringLiteral("1234"), QStringLiteral("56")));
+    EXPECT_EQ(BedragDelen(db::Currency::fromUnits(1234599)), std::make_pair(QStringLiteral("123"), QStringLiteral("45")));
+    EXPECT_EQ(BedragDelen(Cent(-500)), std::make_pair(QString(), QString()));
+    // Name lines.
+    EXPECT_EQ(Naamregel(QStringLiteral("Dijk"), QString(), QStringLiteral("van"), QString(), false), QStringLiteral("Dijk"));
+    EXPECT_EQ(Naamregel(QStringLiteral("Dijk"), QStringLiteral("Jan"), QStringLiteral("van"), QStringLiteral("J.P."), true),
+              QStringLiteral("J.P. van Dijk"));
+    EXPECT_EQ(Naamregel(QStringLiteral("Dijk"), QStringLiteral("Jan"), QString(), QString(), true), QStringLiteral("J. Dijk"));
+    // The free text's height: four lines before two empty ones; without them 27.8 mm.
+    EXPECT_NEAR(VrijeTekstHoogte({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QString(), QString()}, 10),
+                4 * 1.6 * 10 * 25.4 / 96, 1e-9);
+    EXPECT_DOUBLE_EQ(VrijeTekstHoogte({QStringLiteral("a"), QString(), QStringLiteral("b")}, 10), 27.8);
+}
+
+// The fields of the forms stand where the printed forms have their boxes, measured in millimetres from
+// the paper's corner (a layout pixel is a tenth of a millimetre).
+TEST_F(Relaties, FormulierenOpDeMillimeter)
+{
+    Factuur(2, {1250});
+    Factuur(20, {3000});
+    TAlgemeen alg;
+    alg.LetterGrootte = 10;
+    alg.AantalMMBovenmargeAccept = 10;
+    alg.AantalMMLinkermargeAccept = 10;
+    alg.AcceptGiroTekst = {QStringLiteral("Beste lid,"), QString(), QString()};
+    TClubgeg club;
+    club.Clubnaam = QStringLiteral("Schaakclub De Toren");
+    club.ClubnaamKort = QStringLiteral("De Toren");
+    club.Plaats = QStringLiteral("Utrecht");
+    Formulierteksten t;
+    for (int i = 1; i <= 9; ++i)
+        t.teksten << QStringLiteral("T%1").arg(i);
+    t.seizoen = QStringLiteral("2024-2025");
+    t.datum = QStringLiteral("15-10-2024");
+    std::vector<Afdruk> a = Afdrukken(om, {{2, {2, 1}}, {20, {2, 2}}});
+    ASSERT_EQ(a.size(), 2u);
+    a.insert(a.end(), a.begin(), a.end()); // four forms
+    const auto [verkoop, bank] = Bankrekeningen(om);
+    EXPECT_EQ(bank, QStringLiteral("NL02BANK0000000002"));
+
+    // Where text `tekst` stands on page `p` (its `n`th place), in millimetres.
+    const auto plaats = [](const listkit::PrintDocument& d, int p, const QString& tekst, int n = 0) -> std::pair<double, double> {
+        for (const listkit::PrintElement& e : d.pages.at(size_t(p)).elements)
+            if (e.kind == listkit::PrintElement::Kind::Text && e.text == tekst && n-- == 0)
+                return {e.box.x() / 10.0, e.box.y() / 10.0};
+        ADD_FAILURE() << tekst.toStdString();
+        return {};
+    };
+    struct Veld {
+        const char* tekst;
+        int n;
+        double x, y; // from the band's corner
+    };
+    // The sheet of three: three forms on the first, the fourth on the second; each 101.8 mm below the last.
+    for (const auto& [boven, links] : {std::pair{10, 10}, std::pair{20, 5}}) {
+        alg.AantalMMBovenmargeAccept = boven;
+        alg.AantalMMLinkermargeAccept = links;
+        const listkit::PrintDocument d = AcceptgiroDocument(a, {alg, club, verkoop, bank}, t);
+        ASSERT_EQ(d.pageCount(), 2);
+        EXPECT_EQ(d.pages[0].count(listkit::BandTag{}), 0);
+        for (const Veld& v : {Veld{"Factuur 1", 0, 95.2, 0.0}, Veld{"12", 0, 51.3, 7.9}, Veld{"50", 0, 73.8, 7.9}, Veld{"12", 1, 0.0, 20.6},
+                              Veld{"50", 1, 16.4, 20.6}, Veld{"J. van Gemeente", 0, 42.9, 34.9}, Veld{"  ", 0, 42.9, 47.1},
+                              Veld{"T2 2024-2025", 0, 95.2, 101.8}, Veld{"30", 0, 51.3, 109.7}}) {
+            const auto [x, y] = plaats(d, 0, QString::fromUtf8(v.tekst), v.n);
+            EXPECT_NEAR(x, links + v.x, 0.05) << v.tekst;
+            EXPECT_NEAR(y, boven + v.y, 0.05) << v.tekst;
+        }
+        EXPECT_NEAR(plaats(d, 1, QStringLiteral("30")).second, boven + 7.9, 0.05);
+    }
+    // The combined form: one page per debtor, the letter above the form.
+    const listkit::PrintDocument c = CombiDocument(a, {alg, club, verkoop, bank}, t);
+    EXPECT_EQ(c.pageCount(), 4);
+    for (const Veld& v : {Veld{"J. van Gemeente", 0, 16.9, 36.0}, Veld{"Factuur 1", 0, 95.2, 190.8}, Veld{"12", 0, 51.3, 199.0},
+                          Veld{"50", 1, 16.4, 213.3}, Veld{"J. van Gemeente", 1, 42.9, 225.7}, Veld{"NL02BANK0000000002", 0, 4.8, 247.4},
+                          Veld{"NL02BANK0000000002", 1, 45.0, 246.9}, Veld{"De Toren", 0, 0.0, 252.7},
+                          Veld{"Schaakclub De Toren", 0, 45.0, 251.9}}) {
+        const auto [x, y] = plaats(c, 0, QString::fromUtf8(v.tekst), v.n);
+        EXPECT_NEAR(x, 5 + v.x, 0.05) << v.tekst;
+        EXPECT_NEAR(y, 20 + v.y, 0.05) << v.tekst;
+    }
+    // The invoice: one page each, 10 mm margins; its own total and the sales day book's bank account.
+    const listkit::PrintDocument f = FactuurDocument({a[0], a[1]}, {alg, club, verkoop, bank, QLatin1Char(',')}, t);
+    ASSERT_EQ(f.pageCount(), 2);
+    for (const Veld& v : {Veld{"Schaakclub De Toren", 0, 16.9, 24.9}, Veld{"T1", 0, 108.5, 8.7}, Veld{"T9", 0, 108.5, 19.3},
+                          Veld{"J. van Gemeente", 0, 108.5, 53.7}, Veld{"T3", 0, 16.9, 101.6}, Veld{"T6", 0, 88.9, 287 - 42.1 - 10 + 3.7},
+                          Veld{"NL01VERK0000000001", 0, 28.6, 287 - 42.1 - 10 + 31.2}}) {
+        const auto [x, y] = plaats(f, 0, QString::fromUtf8(v.tekst), v.n);
+        EXPECT_NEAR(x, 10 + v.x, 0.05) << v.tekst;
+        EXPECT_NEAR(y, 10 + v.y, 0.05) << v.tekst;
+    }
+    EXPECT_NEAR(plaats(f, 0, QStringLiteral("12,50"), 1).second, 287 - 42.1 + 3.7, 0.05); // the total
+    EXPECT_NEAR(plaats(f, 1, QStringLiteral("30,00"), 1).second, 287 - 42.1 + 3.7, 0.05);
+    // The free text's two empty lines make it one line high: the headings follow it.
+    EXPECT_NEAR(plaats(f, 0, QStringLiteral("T4")).second, 10 + 113.8 + 1 * 1.6 * 10 * 25.4 / 96 + 10 * 25.4 / 96, 0.05);
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+// The debtors' and creditors' dialogs offscreen over a started program, in both languages: every text
+// has its control; a creditor added, changed and deleted through the dialogs; the debtors list by kind,
+// its forms printed for the chosen debtors; a relation's bookings with what it still owes; the choice of
+// one of a debtor's documents giving its day book and number.
+#include "algemeenhulp.h"
+#include "clubbouwer.h"
+
+#include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "finance/debiteuren/ui/relatieforms.h"
+#include "finance/poorten.h"
+#include "finance/tabellen/boeken.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace club::test {
+namespace {
+
+using namespace debiteuren;
+using financien::Boekingsregel;
+using financien::Boekstuk;
+
+// A sales invoice of `centen` to `relatie` in the season's sales day book; its number.
+int Factuur(Programma& p, int relatie, qint64 centen, int nummer)
+{
+    const std::optional<financien::Dagboek> d = financien::DagboekVanSoort(p.db, p.sel.HuidigJaar, int(financien::SoortDagboek::Verkoop));
+    EXPECT_TRUE(d);
+    Boekstuk b;
+    b.Soort = financien::SoortDagboek::Verkoop;
+    b.Dagboeknummer = d->Dagboeknummer;
+    b.Boekstuknummer = nummer;
+    b.Tegenrekening = d->GrootboekRekening;
+    b.Invoerdatum = p.Vandaag;
+    b.Omschrijving = QStringLiteral("Factuur %1").arg(nummer);
+    b.Relatienummer = relatie;
+    Boekingsregel r;
+    r.Rekeningnummer = financien::Rekeningen(p.db, p.sel.HuidigJaar).back().Rekeningnummer;
+    r.Credit = db::Currency::fromUnits(centen * 100);
+    b.Regels.push_back(r);
+    b.Bedrag = r.Credit;
+    db::Transaction t(p.db);
+    financien::SchrijfBoekstuk(p.db, p.sel.HuidigJaar, b);
+    t.commit();
+    return d->Dagboeknummer;
+}
+
+TEST(DebiteurenUi, CrediteurenInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        TCrediteurenlijstForm f(p, o.d);
+        EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, int(Smnu::Crediteuren), prog::Lijst, &f), 0);
+        EXPECT_EQ(f.Rijen(), 0);
+        o.ui.messages.clear();
+        EXPECT_FALSE(f.MaakTekstbestand()); // the empty list says so
+        EXPECT_EQ(o.ui.messages.size(), 1u);
+        {
+            TRelatieForm t(p, o.d, Smnu::Crediteuren, 0, &f);
+            EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, int(Smnu::Crediteuren), prog::Toevoegen, &t), 0);
+            // Without a name nothing is added; the postcode is typed in capitals.
+            EXPECT_FALSE(t.VoegToe());
+            QTest::keyClicks(t.Edit1, QStringLiteral("Drukkerij Jansen"));
+            QTest::keyClicks(t.Edit4, QStringLiteral("1234ab"));
+            EXPECT_EQ(t.Edit4->text(), QStringLiteral("1234AB"));
+            QTest::keyClicks(t.Edit15, QStringLiteral("Piet"));
+            ASSERT_TRUE(t.VoegToe());
+            EXPECT_TRUE(t.Edit1->text().isEmpty());
+            EXPECT_TRUE(t.Edit15->text().isEmpty());
+            QTest::keyClicks(t.Edit1, QStringLiteral("Bakker"));
+            // Closing with a creditor filled in asks; Yes adds it.
+            o.ui.answers = {Answer::Yes};
+            t.reject();
+            EXPECT_EQ(t.result(), QDialog::Accepted);
+        }
+        f.VulLijst();
+        ASSERT_EQ(f.Rijen(), 2);
+        EXPECT_EQ(f.MyListView1->topLevelItem(1)->text(0), QStringLiteral("Drukkerij Jansen"));
+        EXPECT_EQ(f.MyListView1->topLevelItem(1)->text(2), QStringLiteral("Piet"));
+        const int relatie = f.MyListView1->topLevelItem(1)->data(0, Qt::UserRole).toInt();
+        {
+            TRelatieForm w(p, o.d, Smnu::Crediteuren, relatie, &f);
+            EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, int(Smnu::Crediteuren), prog::Wijzigen, &w), 0);
+            EXPECT_EQ(w.Edit4->text(), QStringLiteral("1234AB"));
+            EXPECT_FALSE(w.Gewijzigd());
+            QTest::keyClicks(w.Edit3, QStringLiteral("Markt 1"));
+            EXPECT_TRUE(w.Gewijzigd());
+            w.BitBtn1->click();
+            EXPECT_EQ(w.result(), QDialog::Accepted);
+        }
+        EXPECT_EQ(financien::LeesRelatiegegevens(p.db, relatie)->Adres, QStringLiteral("Markt 1"));
+        // Deleting both after one question.
+        f.MyListView1->selectAll();
+        o.ui.answers = {Answer::Ok};
+        f.Verwijderen();
+        EXPECT_EQ(f.Rijen(), 0);
+    }
+}
+
+TEST(DebiteurenUi, DebiteurenFormulierenEnBoekingen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        ClubBouwer c(p.db, p.sel.HuidigJaar);
+        c.relatie({.Relatienummer = 1, .SoortRelatie = int(financien::SoortRelatie::Debiteur),
+                   .SoortDebiteur = int(financien::SoortDebiteur::Overig), .Naam = QStringLiteral("Gemeente")});
+        c.relatie({.Relatienummer = 2, .SoortRelatie = int(financien::SoortRelatie::Debiteur),
+                   .SoortDebiteur = int(financien::SoortDebiteur::Overig), .Naam = QStringLiteral("Provincie")});
+        c.persoon({.nummer = 5, .voornaam = QStringLiteral("Anna"), .naam = QStringLiteral("Bos")});
+        c.lid({.lidnr = 5, .soortLid = 1});
+        c.relatie({.Relatienummer = 3, .SoortRelatie = int(financien::SoortRelatie::Debiteur),
+                   .SoortDebiteur = int(financien::SoortDebiteur::Lid), .Lidnummer = 5});
+        const int verkoop = Factuur(p, 1, 1250, 1);
+        Factuur(p, 2, 4000, 2);
+        Factuur(p, 2, 6000, 3);
+
+        TDebiteurenlijstForm f(p, o.d);
+        EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, int(Smnu::Debiteuren), prog::Lijst, &f), 0);
+        EXPECT_EQ(f.Rijen(), 3);
+        EXPECT_EQ(f.Label2->text(), QStringLiteral("3"));
+        f.MyComboBox1->setCurrentIndex(int(DebiteurSoort::Jeugd));
+        EXPECT_EQ(f.Rijen(), 1);
+        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(0), QStringLiteral("Bos"));
+        EXPECT_FALSE(f.Overzicht->isHidden());
+        f.MyComboBox1->setCurrentIndex(int(DebiteurSoort::Alle));
+
+        // The acceptgiro forms of every debtor: the member has no document, the second other debtor two
+        // (the choice is not in this build, so he is passed); one form.
+        std::vector<int> paginas;
+        QStringList teksten;
+        f.Toon = [&](const listkit::PrintDocument& d) {
+            paginas.push_back(d.pageCount());
+            for (const listkit::PrintElement& e : d.pages.at(0).elements)
+                teksten << e.text;
+        };
+        f.MyListView1->selectAll();
+        EXPECT_TRUE(f.Print(Formulier::Acceptgiro));
+        EXPECT_EQ(paginas, std::vector<int>{1});
+        EXPECT_TRUE(teksten.contains(QStringLiteral("12")));
+        EXPECT_TRUE(teksten.contains(QStringLiteral("Factuur 1")));
+        // Only the member chosen: nothing to print, told.
+        KiesRij(f.MyListView1, 0);
+        o.ui.messages.clear();
+        EXPECT_FALSE(f.Print(Formulier::Factuur));
+        EXPECT_EQ(o.ui.messages.size(), 1u);
+
+        // The choice of a document gives its day book and number; the first is chosen to start with.
+        {
+            TBoekingSelecterenForm k(p, o.d, 2, &f);
+            EXPECT_TRUE(k.windowTitle().endsWith(QStringLiteral(" Provincie")));
+            EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, int(Smnu::Debiteuren), prog::BoekstukKiezen, &k), 0);
+            ASSERT_EQ(k.MyListView1->topLevelItemCount(), 2);
+            KiesRij(k.MyListView1, 1);
+            k.BitBtn1->click();
+            const financien::GekozenBoekstuk keuze = financien::GekozenBoekstuk(k.result());
+            EXPECT_EQ(financien::DagboekVan(keuze), verkoop);
+            EXPECT_EQ(financien::BoekstukVan(keuze), 3);
+        }
+        {
+            TBoekingSelecterenForm k(p, o.d, 3, &f);
+            EXPECT_EQ(k.MyListView1->topLevelItemCount(), 0);
+            EXPECT_FALSE(k.BitBtn1->isEnabled());
+        }
+        // A relation's bookings and what it still owes, in the language's amounts.
+        {
+            TRelatiegegevensForm r(p, o.d, 2, &f);
+            EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, int(Smnu::Debiteuren), prog::Relatie, &r), 0);
+            EXPECT_EQ(r.MyListView1->topLevelItemCount(), 2);
+            EXPECT_EQ(r.Label2->text(), taal == TaalNederlands ? QStringLiteral("100,00") : QStringLiteral("100.00"));
+        }
+        // A member debtor's change goes to his contribution, not in this build: nothing happens.
+        KiesRij(f.MyListView1, 0);
+        f.Wijzigen();
+        // An other debtor with bookings cannot go.
+        o.ui.messages.clear();
+        KiesRij(f.MyListView1, 1);
+        f.Verwijderen();
+        EXPECT_EQ(f.Rijen(), 3);
+        EXPECT_EQ(o.ui.messages.size(), 1u);
+        for (QDialog* d : {static_cast<QDialog*>(new TRelatieForm(p, o.d, Smnu::Debiteuren, 0, &f)),
+                           static_cast<QDialog*>(new TRelatieForm(p, o.d, Smnu::Debiteuren, 1, &f))}) {
+            EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, int(Smnu::Debiteuren), d->objectName().startsWith(QStringLiteral("Wijzig")) ? prog::Wijzigen : prog::Toevoegen, d), 0);
+            // The account of a debtor with bookings stays.
+            if (d->objectName().startsWith(QStringLiteral("Wijzig")))
+                EXPECT_FALSE(static_cast<TRelatieForm*>(d)->MyComboBox1->isEnabled());
+            delete d;
+        }
+    }
+}
+
+} // namespace
+} // namespace club::test

@@ -105,6 +105,7 @@ enum class HelpOnderwerp {
     Betalingsagenda,
     TransactieToevoegen,
     TransactieWijzigen,
+    LidDebiteurWijzigen,
     BondsSpelers,
     BondsRanglijst,
     BondsRanglijstPerTeam,
@@ -217,6 +218,7 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::Betalingsagenda: return QStringLiteral("FinBestBetAgenda.htm");
     case HelpOnderwerp::TransactieToevoegen: return QStringLiteral("FinBestBetAgendaToev.htm");
     case HelpOnderwerp::TransactieWijzigen: return QStringLiteral("FinBestBetAgendaWijz.htm");
+    case HelpOnderwerp::LidDebiteurWijzigen: return QStringLiteral("FinBestLidDebiteurenWijz.htm");
     case HelpOnderwerp::BondsSpelers: return QStringLiteral("BondsCompBestSpelers.htm");
     case HelpOnderwerp::BondsRanglijst: return QStringLiteral("BondsCompOvzSpelerRanglijst.htm");
     case HelpOnderwerp::BondsRanglijstPerTeam: return QStringLiteral("BondsCompOvzSpTeamRanglijst.htm");

@@ -14,6 +14,7 @@
 #include "federation/teamresults/ui/dialogen.h"
 #include "finance/ui/dialogen.h"
 #include "finance/agenda/ui/dialogen.h"
+#include "finance/contributie/ui/dialogen.h"
 #include "federation/players/ui/dialogen.h"
 #include "federation/playerlists/ui/dialogen.h"
 #include "members/ui/dialogen.h"
@@ -41,6 +42,7 @@ DialoogRegister ProgrammaDialogen()
     RegistreerToernooiTeamDialogen(r);
     RegistreerFinancieDialogen(r);
     RegistreerAgendaDialogen(r);
+    RegistreerKontributieDialogen(r);
     RegistreerBondsspelerDialogen(r);
     RegistreerBondsspelerlijstDialogen(r);
     return r;

@@ -1,6 +1,7 @@
 // The contributions: the kind and document of a contribution (engine), the contribution run (twice it
 // charges nobody twice; a failure midway changes nothing), a member's contribution changed and his
-// document and totals booked again and the relations' totals made again.
+// document and totals booked again, the relations' totals made again, and a member's relations with
+// their bookings carried to another member number.
 #include "clubbouwer.h"
 #include "database/schema.h"
 #include "finance/engine/kontributie.h"
@@ -11,6 +12,7 @@
 #include "finance/tabellen/contributie.h"
 #include "finance/tabellen/relaties.h"
 #include "members/tabellen/leden.h"
+#include "members/vervangleden.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -390,6 +392,35 @@ TEST_F(Kontributies, TotalenOpnieuwUitDeBoekingen)
     const QStringList eens = Inhoud();
     ASSERT_TRUE(HerbouwTotalen(om));
     EXPECT_EQ(Inhoud(), eens) << "twice in a row gives the same rows";
+}
+
+// Renumbering a member carries his relation with its bookings and totals; where the new number had a
+// relation of the same season, its bookings join the carried relation, and nothing is left behind
+// under a relation that no longer exists.
+TEST_F(Kontributies, HernummerenNeemtBoekenMee)
+{
+    ASSERT_TRUE(Prolongeer(om));
+    const int r1 = *RelatieVanLid(t.db, 1, 2024);
+    ASSERT_TRUE(HernummerLid(t.db, 1, 11));
+    EXPECT_EQ(RelatieVanLid(t.db, 11, 2024), r1);
+    EXPECT_FALSE(RelatieVanLid(t.db, 1, 2024));
+    EXPECT_EQ(KontributieLidVan(t.db, 11)->Kontributie, Euro(100));
+    EXPECT_EQ(Totaal(11), std::make_pair(Euro(100), db::Currency{}));
+
+    // Provisional member -5 was charged too (as an import would have made him) and joins member 2, who
+    // has a relation and a document of his own in the season: both documents end under the relation
+    // of -5, member 2's former relation goes with its totals, and the totals add up.
+    club.speler(-5, QStringLiteral("Bram"), QStringLiteral("Dijk"), {.lidnr = -5, .soortLid = 0});
+    ASSERT_TRUE(Prolongeer(om));
+    const int rv = *RelatieVanLid(t.db, -5, 2024), r2 = *RelatieVanLid(t.db, 2, 2024);
+    VervangVoorlopigeLeden(t.db, 2024, -5, 2);
+    EXPECT_EQ(RelatieVanLid(t.db, 2, 2024), rv);
+    EXPECT_FALSE(LidVanRelatie(t.db, r2));
+    EXPECT_EQ(Tel(QStringLiteral("SELECT COUNT(*) FROM Boeking WHERE Relatienummer = %1").arg(r2)), 0);
+    EXPECT_EQ(Tel(QStringLiteral("SELECT COUNT(*) FROM DebCredt WHERE Relatienummer = %1").arg(r2)), 0);
+    EXPECT_EQ(Tel(QStringLiteral("SELECT COUNT(*) FROM Boeking WHERE Relatienummer = %1 AND Regelnummer = -1").arg(rv)), 2);
+    EXPECT_EQ(Totaal(2), std::make_pair(Euro(150), db::Currency{}));
+    EXPECT_TRUE(OntbrekendeRelaties(t.db, 2024).empty());
 }
 
 } // namespace

@@ -116,6 +116,7 @@ enum class HelpOnderwerp {
     FinOvzResultaten,
     FinOvzOpenPosten,
     FinOvzRekeningen,
+    LidDebiteurWijzigen,
     BondsSpelers,
     BondsRanglijst,
     BondsRanglijstPerTeam,
@@ -244,6 +245,7 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::FinOvzResultaten: return QStringLiteral("FinOvzResultaten.htm");
     case HelpOnderwerp::FinOvzOpenPosten: return QStringLiteral("FinOvzOpenPosten.htm");
     case HelpOnderwerp::FinOvzRekeningen: return QStringLiteral("FinOvzRekeningen.htm");
+    case HelpOnderwerp::LidDebiteurWijzigen: return QStringLiteral("FinBestLidDebiteurenWijz.htm");
     case HelpOnderwerp::BondsSpelers: return QStringLiteral("BondsCompBestSpelers.htm");
     case HelpOnderwerp::BondsRanglijst: return QStringLiteral("BondsCompOvzSpelerRanglijst.htm");
     case HelpOnderwerp::BondsRanglijstPerTeam: return QStringLiteral("BondsCompOvzSpTeamRanglijst.htm");

@@ -16,6 +16,7 @@
 #include "finance/agenda/ui/dialogen.h"
 #include "finance/rapporten/ui/dialogen.h"
 #include "finance/debiteuren/ui/dialogen.h"
+#include "finance/contributie/ui/dialogen.h"
 #include "federation/players/ui/dialogen.h"
 #include "federation/playerlists/ui/dialogen.h"
 #include "exchange/bond/ui/dialogen.h"
@@ -47,6 +48,7 @@ DialoogRegister ProgrammaDialogen()
     RegistreerAgendaDialogen(r);
     RegistreerRapportenDialogen(r);
     RegistreerDebiteurenDialogen(r);
+    RegistreerKontributieDialogen(r);
     RegistreerBondsspelerDialogen(r);
     RegistreerBondsspelerlijstDialogen(r);
     RegistreerBondsbestandDialogen(r);

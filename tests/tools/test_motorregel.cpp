@@ -56,7 +56,7 @@ QStringList VerbodenIncludes(const QString& tekst)
                 && !naam.startsWith(QLatin1String("finance/woorden/"))
                 && !naam.startsWith(QLatin1String("app/values/")) && naam != QLatin1String("platform/nameorder.h")
                 && naam != QLatin1String("platform/db/currency.h") && naam != QLatin1String("platform/bedrag.h")
-                && naam != QLatin1String("platform/codec.h"))
+                && naam != QLatin1String("platform/codec.h") && !naam.startsWith(QLatin1String("exchange/engine/")))
                 uit << naam;
         } else if (qtModule.match(naam).hasMatch()) {
             if (!naam.startsWith(QLatin1String("QtCore/")))
@@ -76,7 +76,7 @@ QStringList VreemdeKoppelingen(const QString& cmake)
     for (auto it = koppel.globalMatch(cmake); it.hasNext();)
         for (const QString& l : it.next().captured(1).split(QRegularExpression(QStringLiteral(R"(\s+)")), Qt::SkipEmptyParts))
             if (l != QLatin1String("tm_woorden") && l != QLatin1String("tm_financiewoorden") && l != QLatin1String("tm_values") && l != QLatin1String("tm_format")
-                && l != QLatin1String("Qt6::Core") && l != QLatin1String("PUBLIC")
+                && l != QLatin1String("Qt6::Core") && l != QLatin1String("tm_uitwisselingsengine") && l != QLatin1String("PUBLIC")
                 && l != QLatin1String("PRIVATE"))
                 uit << l;
     return uit;

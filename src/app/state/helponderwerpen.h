@@ -117,8 +117,13 @@ enum class HelpOnderwerp {
     BondsGeenUitslag,
     BondsBorduitslagen,
     BondsRondeOverzicht,
+    BondsLedenImport,
+    BondsRatingImport,
+    BondsRatingExport,
+    SysteemKeizerExport,
+    CompBestMaakWebsite,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::BondsRondeOverzicht;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::CompBestMaakWebsite;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -233,6 +238,11 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::BondsGeenUitslag: return QStringLiteral("BondsCompOvzGeenBordUitsl.htm");
     case HelpOnderwerp::BondsBorduitslagen: return QStringLiteral("BondsCompOvzBordUitslagen.htm");
     case HelpOnderwerp::BondsRondeOverzicht: return QStringLiteral("BondsCompOvzRondegegLijst.htm");
+    case HelpOnderwerp::BondsLedenImport: return QStringLiteral("BestImpKNSBLeden.htm");
+    case HelpOnderwerp::BondsRatingImport: return QStringLiteral("BestImpKNSBRating.htm");
+    case HelpOnderwerp::BondsRatingExport: return QStringLiteral("BestExpKNSBRating.htm");
+    case HelpOnderwerp::SysteemKeizerExport: return QStringLiteral("BestExpSysteemKeizer.htm");
+    case HelpOnderwerp::CompBestMaakWebsite: return QStringLiteral("CompBestMaakWebsite.htm");
     }
     return QString();
 }

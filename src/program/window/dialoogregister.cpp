@@ -17,9 +17,11 @@
 #include "finance/rapporten/ui/dialogen.h"
 #include "federation/players/ui/dialogen.h"
 #include "federation/playerlists/ui/dialogen.h"
+#include "exchange/bond/ui/dialogen.h"
 #include "members/ui/dialogen.h"
 #include "seasons/ui/dialogen.h"
 #include "tournaments/ui/dialogen.h"
+#include "website/ui/dialogen.h"
 
 namespace club {
 
@@ -45,6 +47,8 @@ DialoogRegister ProgrammaDialogen()
     RegistreerRapportenDialogen(r);
     RegistreerBondsspelerDialogen(r);
     RegistreerBondsspelerlijstDialogen(r);
+    RegistreerBondsbestandDialogen(r);
+    RegistreerWebsiteDialogen(r);
     return r;
 }
 

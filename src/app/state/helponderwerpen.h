@@ -113,8 +113,10 @@ enum class HelpOnderwerp {
     BondsGeenUitslag,
     BondsBorduitslagen,
     BondsRondeOverzicht,
+    BestExporteren,
+    BestImporteren,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::BondsRondeOverzicht;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::BestImporteren;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -225,6 +227,8 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::BondsGeenUitslag: return QStringLiteral("BondsCompOvzGeenBordUitsl.htm");
     case HelpOnderwerp::BondsBorduitslagen: return QStringLiteral("BondsCompOvzBordUitslagen.htm");
     case HelpOnderwerp::BondsRondeOverzicht: return QStringLiteral("BondsCompOvzRondegegLijst.htm");
+    case HelpOnderwerp::BestExporteren: return QStringLiteral("BestExporteren.htm");
+    case HelpOnderwerp::BestImporteren: return QStringLiteral("BestImporteren.htm");
     }
     return QString();
 }

@@ -105,6 +105,10 @@ enum class HelpOnderwerp {
     Betalingsagenda,
     TransactieToevoegen,
     TransactieWijzigen,
+    FinOvzBalans,
+    FinOvzResultaten,
+    FinOvzOpenPosten,
+    FinOvzRekeningen,
     BondsSpelers,
     BondsRanglijst,
     BondsRanglijstPerTeam,
@@ -113,6 +117,11 @@ enum class HelpOnderwerp {
     BondsGeenUitslag,
     BondsBorduitslagen,
     BondsRondeOverzicht,
+    BondsLedenImport,
+    BondsRatingImport,
+    BondsRatingExport,
+    SysteemKeizerExport,
+    CompBestMaakWebsite,
     BestExporteren,
     BestImporteren,
 };
@@ -219,6 +228,10 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::Betalingsagenda: return QStringLiteral("FinBestBetAgenda.htm");
     case HelpOnderwerp::TransactieToevoegen: return QStringLiteral("FinBestBetAgendaToev.htm");
     case HelpOnderwerp::TransactieWijzigen: return QStringLiteral("FinBestBetAgendaWijz.htm");
+    case HelpOnderwerp::FinOvzBalans: return QStringLiteral("FinOvzBalans.htm");
+    case HelpOnderwerp::FinOvzResultaten: return QStringLiteral("FinOvzResultaten.htm");
+    case HelpOnderwerp::FinOvzOpenPosten: return QStringLiteral("FinOvzOpenPosten.htm");
+    case HelpOnderwerp::FinOvzRekeningen: return QStringLiteral("FinOvzRekeningen.htm");
     case HelpOnderwerp::BondsSpelers: return QStringLiteral("BondsCompBestSpelers.htm");
     case HelpOnderwerp::BondsRanglijst: return QStringLiteral("BondsCompOvzSpelerRanglijst.htm");
     case HelpOnderwerp::BondsRanglijstPerTeam: return QStringLiteral("BondsCompOvzSpTeamRanglijst.htm");
@@ -227,6 +240,11 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::BondsGeenUitslag: return QStringLiteral("BondsCompOvzGeenBordUitsl.htm");
     case HelpOnderwerp::BondsBorduitslagen: return QStringLiteral("BondsCompOvzBordUitslagen.htm");
     case HelpOnderwerp::BondsRondeOverzicht: return QStringLiteral("BondsCompOvzRondegegLijst.htm");
+    case HelpOnderwerp::BondsLedenImport: return QStringLiteral("BestImpKNSBLeden.htm");
+    case HelpOnderwerp::BondsRatingImport: return QStringLiteral("BestImpKNSBRating.htm");
+    case HelpOnderwerp::BondsRatingExport: return QStringLiteral("BestExpKNSBRating.htm");
+    case HelpOnderwerp::SysteemKeizerExport: return QStringLiteral("BestExpSysteemKeizer.htm");
+    case HelpOnderwerp::CompBestMaakWebsite: return QStringLiteral("CompBestMaakWebsite.htm");
     case HelpOnderwerp::BestExporteren: return QStringLiteral("BestExporteren.htm");
     case HelpOnderwerp::BestImporteren: return QStringLiteral("BestImporteren.htm");
     }

@@ -68,7 +68,8 @@ QStringList VerbodenIncludes(const QString& tekst)
     return uit;
 }
 
-// The libraries an engine's CMakeLists.txt links besides the plain words and values, the formats and Qt Core.
+// The libraries an engine's CMakeLists.txt links besides the plain words and values, the formats, the exchange
+// documents' conventions (an engine too) and Qt Core.
 QStringList VreemdeKoppelingen(const QString& cmake)
 {
     static const QRegularExpression koppel(QStringLiteral(R"(target_link_libraries\s*\(\s*\S+\s+(?:PUBLIC|PRIVATE|INTERFACE)?([^)]*)\))"));
@@ -76,6 +77,8 @@ QStringList VreemdeKoppelingen(const QString& cmake)
     for (auto it = koppel.globalMatch(cmake); it.hasNext();)
         for (const QString& l : it.next().captured(1).split(QRegularExpression(QStringLiteral(R"(\s+)")), Qt::SkipEmptyParts))
             if (l != QLatin1String("tm_woorden") && l != QLatin1String("tm_financiewoorden") && l != QLatin1String("tm_values") && l != QLatin1String("tm_format") && l != QLatin1String("tm_uitwisselingsengine")
+            if (l != QLatin1String("tm_woorden") && l != QLatin1String("tm_financiewoorden") && l != QLatin1String("tm_values") && l != QLatin1String("tm_format")
+                && l != QLatin1String("tm_uitwisselingsengine")
                 && l != QLatin1String("Qt6::Core") && l != QLatin1String("PUBLIC")
                 && l != QLatin1String("PRIVATE"))
                 uit << l;

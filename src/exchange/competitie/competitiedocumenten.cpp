@@ -391,6 +391,9 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
         if (lijsten)
             for (const Rij& r : d.items.rijen) {
                 const Sectie& is = ItemSectie();
+                // The document carries the standings lists' layouts; a row of another main menu is no part of it.
+                if (Waarde(r, is, "Hoofdmenu") != LijstHoofdmenu)
+                    continue;
                 const int volgNr = Waarde(r, is, "VolgNr");
                 teksttabellen::SchrijfItemRijOver(k.db, ItemLijst(r), volgNr, WaardenVan(r, is, std::nullopt, QStringLiteral("Tekst")));
                 // The heading replaces the one of this installation's language, where it has one.

@@ -122,8 +122,10 @@ enum class HelpOnderwerp {
     BondsRatingExport,
     SysteemKeizerExport,
     CompBestMaakWebsite,
+    BestExporteren,
+    BestImporteren,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::CompBestMaakWebsite;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::BestImporteren;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -243,6 +245,8 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::BondsRatingExport: return QStringLiteral("BestExpKNSBRating.htm");
     case HelpOnderwerp::SysteemKeizerExport: return QStringLiteral("BestExpSysteemKeizer.htm");
     case HelpOnderwerp::CompBestMaakWebsite: return QStringLiteral("CompBestMaakWebsite.htm");
+    case HelpOnderwerp::BestExporteren: return QStringLiteral("BestExporteren.htm");
+    case HelpOnderwerp::BestImporteren: return QStringLiteral("BestImporteren.htm");
     }
     return QString();
 }

@@ -117,8 +117,9 @@ enum class HelpOnderwerp {
     BondsRatingImport,
     BondsRatingExport,
     SysteemKeizerExport,
+    SysteemKeizerImport,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::SysteemKeizerExport;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::SysteemKeizerImport;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -233,6 +234,7 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::BondsRatingImport: return QStringLiteral("BestImpKNSBRating.htm");
     case HelpOnderwerp::BondsRatingExport: return QStringLiteral("BestExpKNSBRating.htm");
     case HelpOnderwerp::SysteemKeizerExport: return QStringLiteral("BestExpSysteemKeizer.htm");
+    case HelpOnderwerp::SysteemKeizerImport: return QStringLiteral("BestImpSysteemKeizer.htm");
     }
     return QString();
 }

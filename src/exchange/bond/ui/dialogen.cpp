@@ -3,6 +3,7 @@
 #include "bondsbestandenui.h"
 
 #include "exchange/bond/ui/keizerexportform.h"
+#include "exchange/bond/ui/keizerimportform.h"
 #include "exchange/bond/ui/ledenimportform.h"
 #include "exchange/bond/ui/rapportform.h"
 #include "exchange/bond/ui/ratingimportform.h"
@@ -26,6 +27,7 @@ void RegistreerBondsbestandDialogen(DialoogRegister& r)
     r.Registreer(QStringLiteral("TImportKNSBRatingForm"), StandaardFabriek<TImportKNSBRatingForm>());
     r.Registreer(QStringLiteral("TExportKNSBRatingForm"), StandaardFabriek<TExportKNSBRatingForm>());
     r.Registreer(QStringLiteral("TExportSysteemKeizerForm"), StandaardFabriek<TExportSysteemKeizerForm>());
+    r.Registreer(QStringLiteral("TImportSysteemKeizerForm"), StandaardFabriek<TImportSysteemKeizerForm>());
 }
 
 } // namespace club

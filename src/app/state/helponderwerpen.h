@@ -105,6 +105,10 @@ enum class HelpOnderwerp {
     Betalingsagenda,
     TransactieToevoegen,
     TransactieWijzigen,
+    FinOvzBalans,
+    FinOvzResultaten,
+    FinOvzOpenPosten,
+    FinOvzRekeningen,
     BondsSpelers,
     BondsRanglijst,
     BondsRanglijstPerTeam,
@@ -118,8 +122,9 @@ enum class HelpOnderwerp {
     BondsRatingExport,
     SysteemKeizerExport,
     SysteemKeizerImport,
+    CompBestMaakWebsite,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::SysteemKeizerImport;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::CompBestMaakWebsite;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -222,6 +227,10 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::Betalingsagenda: return QStringLiteral("FinBestBetAgenda.htm");
     case HelpOnderwerp::TransactieToevoegen: return QStringLiteral("FinBestBetAgendaToev.htm");
     case HelpOnderwerp::TransactieWijzigen: return QStringLiteral("FinBestBetAgendaWijz.htm");
+    case HelpOnderwerp::FinOvzBalans: return QStringLiteral("FinOvzBalans.htm");
+    case HelpOnderwerp::FinOvzResultaten: return QStringLiteral("FinOvzResultaten.htm");
+    case HelpOnderwerp::FinOvzOpenPosten: return QStringLiteral("FinOvzOpenPosten.htm");
+    case HelpOnderwerp::FinOvzRekeningen: return QStringLiteral("FinOvzRekeningen.htm");
     case HelpOnderwerp::BondsSpelers: return QStringLiteral("BondsCompBestSpelers.htm");
     case HelpOnderwerp::BondsRanglijst: return QStringLiteral("BondsCompOvzSpelerRanglijst.htm");
     case HelpOnderwerp::BondsRanglijstPerTeam: return QStringLiteral("BondsCompOvzSpTeamRanglijst.htm");
@@ -235,6 +244,7 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::BondsRatingExport: return QStringLiteral("BestExpKNSBRating.htm");
     case HelpOnderwerp::SysteemKeizerExport: return QStringLiteral("BestExpSysteemKeizer.htm");
     case HelpOnderwerp::SysteemKeizerImport: return QStringLiteral("BestImpSysteemKeizer.htm");
+    case HelpOnderwerp::CompBestMaakWebsite: return QStringLiteral("CompBestMaakWebsite.htm");
     }
     return QString();
 }

@@ -37,7 +37,9 @@ QString CodeerTagWaarde(QStringView waarde)
     return uit;
 }
 
-TagSchrijver::TagSchrijver(Soort soort, int jaar, int taal)
+TagSchrijver::TagSchrijver(Soort soort, int jaar, int taal) : TagSchrijver(soort, jaar, taal, {}) {}
+
+TagSchrijver::TagSchrijver(Soort soort, int jaar, int taal, const std::vector<std::pair<QString, QString>>& algemeen)
     : soortMarkering_(Markering(soort))
 {
     Open(soortMarkering_);
@@ -49,6 +51,8 @@ TagSchrijver::TagSchrijver(Soort soort, int jaar, int taal)
     Open(QStringLiteral("Algemeen")); // not a table
     Veld(QStringLiteral("Jaar"), GetalTekst(jaar));
     Veld(QStringLiteral("Taal"), GetalTekst(taal));
+    for (const auto& [naam, waarde] : algemeen)
+        Veld(naam, waarde);
     Sluit(QStringLiteral("Algemeen")); // not a table
 }
 

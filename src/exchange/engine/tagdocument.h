@@ -6,6 +6,8 @@
 #include "conventies.h"
 
 #include <QString>
+#include <utility>
+#include <vector>
 #include <QStringList>
 #include <QStringView>
 
@@ -18,6 +20,9 @@ class TagSchrijver {
 public:
     // The marker line, the version block (Major, Minor, Fix) and the general block (Jaar, Taal).
     TagSchrijver(Soort soort, int jaar, int taal);
+    // The same, with the document's further fields of the general block after Jaar and Taal (the
+    // internal competition document's settings of the season), in their order.
+    TagSchrijver(Soort soort, int jaar, int taal, const std::vector<std::pair<QString, QString>>& algemeen);
 
     void Open(const QString& naam);  // a lone opening tag; the next lines one level deeper
     void Sluit(const QString& naam); // a lone closing tag, one level back

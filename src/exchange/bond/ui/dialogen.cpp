@@ -8,17 +8,9 @@
 #include "exchange/bond/ui/rapportform.h"
 #include "exchange/bond/ui/ratingimportform.h"
 
-#include "app/state/programma.h"
 #include "app/ui/kit/dialoogregister.h"
 
 namespace club {
-
-namespace bondsbestand {
-BondsOmgeving BondsVan(Programma& p)
-{
-    return {Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Clubgegevens};
-}
-} // namespace bondsbestand
 
 void RegistreerBondsbestandDialogen(DialoogRegister& r)
 {

@@ -129,6 +129,7 @@ enum class HelpOnderwerp {
     BondsRatingImport,
     BondsRatingExport,
     SysteemKeizerExport,
+    SysteemKeizerImport,
     CompBestMaakWebsite,
     BestExporteren,
     BestImporteren,
@@ -260,6 +261,7 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::BondsRatingImport: return QStringLiteral("BestImpKNSBRating.htm");
     case HelpOnderwerp::BondsRatingExport: return QStringLiteral("BestExpKNSBRating.htm");
     case HelpOnderwerp::SysteemKeizerExport: return QStringLiteral("BestExpSysteemKeizer.htm");
+    case HelpOnderwerp::SysteemKeizerImport: return QStringLiteral("BestImpSysteemKeizer.htm");
     case HelpOnderwerp::CompBestMaakWebsite: return QStringLiteral("CompBestMaakWebsite.htm");
     case HelpOnderwerp::BestExporteren: return QStringLiteral("BestExporteren.htm");
     case HelpOnderwerp::BestImporteren: return QStringLiteral("BestImporteren.htm");

@@ -1,9 +1,8 @@
 #include "agenda.h"
 
 #include "finance/agenda/inboeken.h"
+#include "finance/relatienaam.h"
 #include "finance/tabellen/agenda.h"
-#include "members/tabellen/leden.h"
-#include "members/tabellen/spelers.h"
 #include "platform/db/foutmelding.h"
 
 #include <map>
@@ -53,22 +52,6 @@ Boekdagboeken BoekdagboekenVan(AgendaOmgeving& o, qint64 rekening)
     for (const Dagboek& d : DagboekenMetRekening(o.kern.db, o.Jaar(), SoortDagboek::Kas, rekening))
         b.kas = d.Dagboeknummer;
     return b;
-}
-
-QString Relatienaam(AgendaOmgeving& o, int relatie)
-{
-    if (relatie == 0)
-        return {};
-    const std::optional<PlanRelatie> r = LeesPlanRelatie(o.kern.db, relatie);
-    if (!r)
-        return {};
-    if (r->SoortRelatie != int(SoortRelatie::Debiteur) || r->SoortDebiteur != int(SoortDebiteur::Lid))
-        return AgendaNaam(r->Naam, r->Voornaam, r->Voorvoegsel);
-    const std::optional<db::Row> lid = ZoekLidRij(o.kern.db, r->Lidnummer);
-    if (!lid)
-        return {};
-    const std::optional<db::Row> p = ZoekPersoon(o.kern.db, lid->getInt(u"Spelernummer"));
-    return p ? AgendaNaam(p->getString(u"Naam"), p->getString(u"Voornaam"), p->getString(u"Voorvoegsel")) : QString();
 }
 
 namespace {
@@ -134,7 +117,7 @@ Agenda LeesAgenda(AgendaOmgeving& o, qint64 rekening)
     auto naam = [&](int relatie) {
         auto it = namen.find(relatie);
         if (it == namen.end())
-            it = namen.emplace(relatie, Relatienaam(o, relatie)).first;
+            it = namen.emplace(relatie, Relatienaam(o.kern.db, relatie)).first;
         return it->second;
     };
     for (const Agendaregel& g : p.regels) {

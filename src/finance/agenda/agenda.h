@@ -51,10 +51,6 @@ struct Boekdagboeken {
 };
 Boekdagboeken BoekdagboekenVan(AgendaOmgeving& o, qint64 rekening);
 
-// The name of relation `relatie` as the agenda shows it ("Naam, Voornaam voorvoegsel"); a member
-// debtor's from his person; empty when there is none.
-QString Relatienaam(AgendaOmgeving& o, int relatie);
-
 // A row of the agenda. A booking line has no sequence number (0).
 struct Rij {
     Toestand toestand = Toestand::Gepland;

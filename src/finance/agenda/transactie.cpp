@@ -1,6 +1,7 @@
 #include "transactie.h"
 
 #include "finance/agenda/agenda.h"
+#include "finance/relatienaam.h"
 #include "finance/tabellen/agenda.h"
 #include "members/tabellen/leden.h"
 #include "platform/db/foutmelding.h"
@@ -51,7 +52,7 @@ TransactieSessie::TransactieSessie(const AgendaOmgeving& o, qint64 rekening) : o
         if (debiteur && r.SoortDebiteur == int(SoortDebiteur::Lid) ? !ZoekLidRij(db, r.Lidnummer).has_value()
                                                                     : debiteur && r.SoortDebiteur != int(SoortDebiteur::Overig))
             continue;
-        (debiteur ? debiteuren_ : crediteuren_).push_back({r.Relatienummer, Relatienaam(o_, r.Relatienummer)});
+        (debiteur ? debiteuren_ : crediteuren_).push_back({r.Relatienummer, Relatienaam(db, r.Relatienummer)});
     }
     for (std::vector<Keuze>* k : {&debiteuren_, &crediteuren_})
         std::stable_sort(k->begin(), k->end(), [](const Keuze& a, const Keuze& b) { return CompareNames(a.tekst, b.tekst) < 0; });

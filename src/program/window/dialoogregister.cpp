@@ -14,11 +14,14 @@
 #include "federation/teamresults/ui/dialogen.h"
 #include "finance/ui/dialogen.h"
 #include "finance/agenda/ui/dialogen.h"
+#include "finance/rapporten/ui/dialogen.h"
 #include "federation/players/ui/dialogen.h"
 #include "federation/playerlists/ui/dialogen.h"
+#include "exchange/bond/ui/dialogen.h"
 #include "members/ui/dialogen.h"
 #include "seasons/ui/dialogen.h"
 #include "tournaments/ui/dialogen.h"
+#include "website/ui/dialogen.h"
 
 namespace club {
 
@@ -41,8 +44,11 @@ DialoogRegister ProgrammaDialogen()
     RegistreerToernooiTeamDialogen(r);
     RegistreerFinancieDialogen(r);
     RegistreerAgendaDialogen(r);
+    RegistreerRapportenDialogen(r);
     RegistreerBondsspelerDialogen(r);
     RegistreerBondsspelerlijstDialogen(r);
+    RegistreerBondsbestandDialogen(r);
+    RegistreerWebsiteDialogen(r);
     return r;
 }
 

@@ -18,14 +18,6 @@ DebetCredit StandaardKant(financien::SoortBoeking soort, bool creditStandaard)
     return (creditStandaard != verlaagt) ? DebetCredit::Credit : DebetCredit::Debet;
 }
 
-QString AgendaNaam(const QString& naam, const QString& voornaam, const QString& voorvoegsel)
-{
-    QString t = voornaam.isEmpty() ? naam.left(30) : naam.left(25) + QStringLiteral(", ") + voornaam.left(16);
-    if (!voorvoegsel.isEmpty())
-        t += QLatin1Char(' ') + voorvoegsel.left(10);
-    return t;
-}
-
 QString RekeningTekst(qint64 nummer, const QString& omschrijving)
 {
     return QStringLiteral("%1 %2").arg(nummer, 10).arg(omschrijving);

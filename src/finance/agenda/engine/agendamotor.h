@@ -32,9 +32,6 @@ Currency GetekendBedrag(Currency bedrag, DebetCredit kant, bool creditStandaard)
 // balance, anything else raises it.
 DebetCredit StandaardKant(financien::SoortBoeking soort, bool creditStandaard);
 
-// A relation's or a person's name as the agenda shows it: "Naam, Voornaam voorvoegsel", the surname cut
-// at 25 characters when a first name follows (else at 30), the first name at 16, the prefix at 10.
-QString AgendaNaam(const QString& naam, const QString& voornaam, const QString& voorvoegsel);
 // An account as its box lists it: the number right-aligned in 10 characters, a blank, the description.
 QString RekeningTekst(qint64 nummer, const QString& omschrijving);
 

@@ -3,6 +3,7 @@
 #include "app/listkit/filenames.h"
 #include "finance/tabellen/agenda.h"
 #include "finance/tabellen/boeken.h"
+#include "finance/tabellen/debiteuren.h"
 #include "finance/tabellen/rapporten.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/spelers.h"

@@ -8,9 +8,9 @@ namespace club {
 
 void RegistreerLedenUitwisselingDialogen(DialoogRegister& r)
 {
-    r.Registreer(QString::fromLatin1(uitwisselingsdialogen::ExportLeden.klasse), StandaardFabriek<TExportLedenForm>());
+    r.Registreer(QStringLiteral("TExportLedenForm"), StandaardFabriek<TExportLedenForm>());
     // The member import is made once and shown again (its outcome serves the start-up's import too).
-    r.Registreer(QString::fromLatin1(uitwisselingsdialogen::ImportLeden.klasse), StandaardFabriek<TImportLedenForm>(), true);
+    r.Registreer(QStringLiteral("TImportLedenForm"), StandaardFabriek<TImportLedenForm>(), true);
 }
 
 } // namespace club

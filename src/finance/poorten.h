@@ -8,6 +8,9 @@ namespace club::financien {
 // The booking documents of one day book (an item of the booking menu).
 inline constexpr DialoogPoort<Dagboeknummer, Afloop> Boekstukken{"TBoekstuklijstForm"};
 
+// A member's contribution: what he pays, how, and his relation in the books.
+inline constexpr DialoogPoort<Lidnummer, Afloop> WijzigFinSpeler{"TWijzigFinSpelerForm"};
+
 } // namespace club::financien
 
 namespace club::financien {
@@ -28,8 +31,5 @@ constexpr GekozenBoekstuk KeuzeVan(int dagboek, int boekstuk) { return GekozenBo
 constexpr int DagboekVan(GekozenBoekstuk k) { return int(k) / 65536; }
 constexpr int BoekstukVan(GekozenBoekstuk k) { return int(k) % 65536; }
 inline constexpr DialoogPoort<RelatieArgument, GekozenBoekstuk> KiesBoekstuk{"TBoekingSelecterenForm"};
-
-// A member's contribution (Bevestigd when it was stored).
-inline constexpr DialoogPoort<Lidnummer, Afloop> WijzigFinSpeler{"TWijzigFinSpelerForm"};
 
 } // namespace club::financien

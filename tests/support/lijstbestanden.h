@@ -30,7 +30,8 @@ inline void VergelijkGolden(const QByteArray& gemaakt, const QString& pad)
     EXPECT_EQ(QString::fromUtf8(gemaakt).toStdString(), QString::fromUtf8(f.readAll()).toStdString()) << pad.toStdString();
 }
 
-// An HTML page that tidy reads without errors (warnings pass); without tidy on the machine, nothing.
+// An HTML page that tidy reads without errors (warnings pass), in the charset its head declares;
+// without tidy on the machine, nothing.
 inline void TidyZonderFouten(const QByteArray& html)
 {
     const QString tidy = QStandardPaths::findExecutable(QStringLiteral("tidy"));
@@ -42,7 +43,8 @@ inline void TidyZonderFouten(const QByteArray& html)
     f.write(html);
     f.close();
     QProcess proc;
-    proc.start(tidy, {QStringLiteral("-q"), QStringLiteral("-e"), QStringLiteral("-utf8"), f.fileName()});
+    const QString charset = html.contains("charset=ISO-8859-1") ? QStringLiteral("-latin1") : QStringLiteral("-utf8");
+    proc.start(tidy, {QStringLiteral("-q"), QStringLiteral("-e"), charset, f.fileName()});
     ASSERT_TRUE(proc.waitForFinished(30000));
     EXPECT_LT(proc.exitCode(), 2) << proc.readAllStandardError().toStdString();
 }

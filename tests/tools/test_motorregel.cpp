@@ -55,7 +55,8 @@ QStringList VerbodenIncludes(const QString& tekst)
             if (naam.contains(u'/') && !naam.startsWith(QLatin1String("competition/woorden/"))
                 && !naam.startsWith(QLatin1String("finance/woorden/"))
                 && !naam.startsWith(QLatin1String("app/values/")) && naam != QLatin1String("platform/nameorder.h")
-                && naam != QLatin1String("platform/db/currency.h") && naam != QLatin1String("platform/bedrag.h"))
+                && naam != QLatin1String("platform/db/currency.h") && naam != QLatin1String("platform/bedrag.h")
+                && naam != QLatin1String("platform/codec.h") && !naam.startsWith(QLatin1String("exchange/engine/")))
                 uit << naam;
         } else if (qtModule.match(naam).hasMatch()) {
             if (!naam.startsWith(QLatin1String("QtCore/")))
@@ -67,14 +68,17 @@ QStringList VerbodenIncludes(const QString& tekst)
     return uit;
 }
 
-// The libraries an engine's CMakeLists.txt links besides the plain words and values, the formats and Qt Core.
+// The libraries an engine's CMakeLists.txt links besides the plain words and values, the formats, the exchange
+// documents' conventions (an engine too) and Qt Core.
 QStringList VreemdeKoppelingen(const QString& cmake)
 {
     static const QRegularExpression koppel(QStringLiteral(R"(target_link_libraries\s*\(\s*\S+\s+(?:PUBLIC|PRIVATE|INTERFACE)?([^)]*)\))"));
     QStringList uit;
     for (auto it = koppel.globalMatch(cmake); it.hasNext();)
         for (const QString& l : it.next().captured(1).split(QRegularExpression(QStringLiteral(R"(\s+)")), Qt::SkipEmptyParts))
+            if (l != QLatin1String("tm_woorden") && l != QLatin1String("tm_financiewoorden") && l != QLatin1String("tm_values") && l != QLatin1String("tm_format") && l != QLatin1String("tm_uitwisselingsengine")
             if (l != QLatin1String("tm_woorden") && l != QLatin1String("tm_financiewoorden") && l != QLatin1String("tm_values") && l != QLatin1String("tm_format")
+                && l != QLatin1String("tm_uitwisselingsengine")
                 && l != QLatin1String("Qt6::Core") && l != QLatin1String("PUBLIC")
                 && l != QLatin1String("PRIVATE"))
                 uit << l;

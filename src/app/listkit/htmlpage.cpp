@@ -118,20 +118,45 @@ QByteArray HtmlPage::bytes() const
     return htmlBytes(out_, s_);
 }
 
-void HtmlPage::begin(const QString& documentTitle)
+void HtmlPage::documentHead(const QString& documentTitle)
 {
-    if (rowsOnly())
-        return;
     out_ += QLatin1String("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
                           "\"http://www.w3.org/TR/html4/loose.dtd\">\n");
     out_ += QLatin1String("<html><head><title>") + htmlEscape(documentTitle) + QLatin1String("</title>\n");
     out_ += s_.HTMLCharsetUTF8
         ? QLatin1String("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n")
         : QLatin1String("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">\n");
+}
+
+void HtmlPage::begin(const QString& documentTitle)
+{
+    if (rowsOnly())
+        return;
+    documentHead(documentTitle);
     out_ += QLatin1String("<style type=\"text/css\">\n<!--\n.wrap {white-space:nowrap;}\n");
     out_ += QLatin1String(".even {background-color:#") + setting(s_.HTMLEvenBackgrnd) + QLatin1String("}\n");
-    out_ += QLatin1String("td {padding: 2px}\n-->\n</style>\n");
+    out_ += QLatin1String("td {padding: 2px}\n");
+    if (links_) {
+        out_ += QLatin1String("a.ex1:visited, a.ex1:link {text-decoration: none; color: #")
+            + setting(s_.HTMLWebsiteLijstFontColor) + QLatin1String("}\n");
+        out_ += QLatin1String("a.ex1:hover, a.ex1:active {text-decoration: underline; color: #")
+            + setting(s_.HTMLWebsiteHeaderFontColor) + QLatin1String("}\n");
+    }
+    out_ += QLatin1String("-->\n</style>\n");
     out_ += QLatin1String("</head><body style=\"font-family:") + setting(s_.HTMLLijstFontName) + QLatin1String("\">\n");
+}
+
+void HtmlPage::framesPage(const QString& documentTitle, const std::vector<HtmlFrame>& frames)
+{
+    documentHead(documentTitle);
+    out_ += QLatin1String("</head>\n<body style=\"margin:0\">\n");
+    for (const HtmlFrame& f : frames) {
+        out_ += QLatin1String("<div><iframe name=\"") + htmlEscape(f.name) + QLatin1String("\" src=\"")
+            + htmlEscape(f.source)
+            + QLatin1String("\" marginwidth=\"10\" marginheight=\"0\" scrolling=\"auto\" frameborder=\"0\" height=\"")
+            + QString::number(f.height) + QLatin1String("pt\" width=\"100%\"></iframe></div>\n");
+    }
+    out_ += QLatin1String("</body></html>\n");
 }
 
 void HtmlPage::beginTable(bool listColours)
@@ -212,6 +237,14 @@ void HtmlPage::lineBreak()
 {
     if (!rowsOnly())
         out_ += QLatin1String("<br>\n");
+}
+
+void HtmlPage::footer(const QString& text)
+{
+    if (rowsOnly() || text.isEmpty())
+        return;
+    out_ += QLatin1String("<p class=\"wrap\" style=\"font-size:7pt\"><i>") + htmlEscape(text)
+        + QLatin1String("</i></p>\n");
 }
 
 void HtmlPage::end()
@@ -295,6 +328,16 @@ void HtmlPage::cell(const HtmlCell& c, bool italic)
     }
     out_ += QLatin1Char('>');
     const bool i = italic && !c.upright;
+    const bool link = !c.link.isEmpty() && !c.text.isEmpty();
+    if (link) {
+        out_ += QLatin1String("<a class=\"ex1\" href=\"");
+        appendEscaped(out_, c.link);
+        if (!c.target.isEmpty()) {
+            out_ += QLatin1String("\" target=\"");
+            appendEscaped(out_, c.target);
+        }
+        out_ += QLatin1String("\">");
+    }
     if (i)
         out_ += QLatin1String("<i>");
     if (c.text.isEmpty())
@@ -303,6 +346,8 @@ void HtmlPage::cell(const HtmlCell& c, bool italic)
         appendEscaped(out_, c.text);
     if (i)
         out_ += QLatin1String("</i>");
+    if (link)
+        out_ += QLatin1String("</a>");
     out_ += QLatin1String("</td>");
 }
 

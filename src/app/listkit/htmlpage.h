@@ -51,6 +51,18 @@ struct HtmlCell {
     int width = 0;      // width in pixels; 0: none
     bool wrap = true;   // class "wrap": never broken over lines
     bool upright = false; // never in italics, whatever the row's font style (a swatch, a blank cell)
+    // A link around the text: the address of another page ("C1P12.htm"), written escaped as the
+    // href of an "ex1" anchor; empty: no link. `target` names the frame the page opens in.
+    QString link;
+    QString target;
+};
+
+// One frame of a page of frames (HtmlPage::framesPage): the page it shows, its name (the target of
+// the links that open a page in it) and its height in points.
+struct HtmlFrame {
+    QString source;
+    QString name;
+    int height = 0;
 };
 
 // The markup of a kind of page. The pages differed in small ways before they had one writer, and club
@@ -87,6 +99,13 @@ public:
     // Document type, head with the charset, the style sheet (the shaded rows' colour), the body in the
     // list font.
     void begin(const QString& documentTitle);
+    // The style sheet of begin() also styles the links of the cells (HtmlCell::link): in the list's
+    // colour without underline, in the heading colour and underlined under the mouse. Call before
+    // begin().
+    void styleLinks() { links_ = true; }
+    // A whole page of frames above each other, each as wide as the window (an index page): the
+    // document type, the head with the charset, the frames. Nothing else is written to the page.
+    void framesPage(const QString& documentTitle, const std::vector<HtmlFrame>& frames);
     // A table: border, cell spacing, the list's font size, and its colour and weight unless
     // `listColours` is false, then its background (or transparent).
     void beginTable(bool listColours = true);
@@ -101,6 +120,8 @@ public:
     void endTable();
     // A line break between two tables.
     void lineBreak();
+    // A small line in italics below the tables (the program and the moment a page was made).
+    void footer(const QString& text);
     void end();
 
     // ---- The rows: always written.
@@ -116,10 +137,13 @@ public:
     QByteArray bytes() const;
 
 private:
+    // The document type, and the head up to the charset it declares.
+    void documentHead(const QString& documentTitle);
     void cell(const HtmlCell& c, bool italic);
 
     const TAlgemeen& s_;
     HtmlMarkup markup_;
+    bool links_ = false;
     QString out_;
 };
 

@@ -34,6 +34,7 @@ std::vector<HtmlCell> rowCells(const ListDescription& list, int r)
             c.text = list.rows->cell(r, k, Output::Html);
             c.align = col.alignInHtml();
             c.span = colspan;
+            c.link = list.rows->htmlLink(r, k);
         }
         k += span;
     }
@@ -67,6 +68,8 @@ QByteArray htmlList(const ListDescription& list, const TAlgemeen& settings)
 {
     HtmlPage page(settings);
     const int columns = htmlColumns(list);
+    if (list.htmlLinks)
+        page.styleLinks();
     page.begin(list.documentTitle.isEmpty() ? list.title : list.documentTitle);
     page.beginTable();
     page.titleRow(list.title, columns);
@@ -79,6 +82,7 @@ QByteArray htmlList(const ListDescription& list, const TAlgemeen& settings)
     page.columnHeadings(headings);
     writeRows(page, list);
     page.endTable();
+    page.footer(list.htmlFooter);
     page.end();
     return page.bytes();
 }

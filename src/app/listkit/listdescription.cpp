@@ -17,6 +17,7 @@ public:
     bool inOutput(int, Output) const override { return true; }
     bool htmlHeading(int row) const override { return all_->htmlHeading(at(row)); }
     int htmlSpan(int row, int column) const override { return all_->htmlSpan(at(row), column); }
+    QString htmlLink(int row, int column) const override { return all_->htmlLink(at(row), column); }
     PrintCell printCell(int row, int column) const override { return all_->printCell(at(row), column); }
 
 private:

@@ -97,6 +97,8 @@ public:
     // In HTML: how many columns the cell of `column` covers, itself included, counted over every
     // column of the list; the page joins those of them it writes into one cell.
     virtual int htmlSpan(int row, int column) const { return 1; }
+    // In HTML: the address of the page the cell links to (a member's own page); empty: no link.
+    virtual QString htmlLink(int row, int column) const { return {}; }
     // On paper: the cell's background, frame, font size and halves (PrintCell).
     virtual PrintCell printCell(int row, int column) const { return {}; }
 };
@@ -180,6 +182,10 @@ struct ListDescription {
     // the line before the first column heading line, and before every further sub-group an empty
     // line, that line and the column headings again; in HTML a row of its own before each sub-group.
     QString subgroupWord;
+    // In HTML: cells may link to other pages (RowSource::htmlLink), styled by the page; and a small
+    // line below the table (the program and the moment the page was made). Empty: none.
+    bool htmlLinks = false;
+    QString htmlFooter;
 
     ReportLabels labels;
     PrintOptions print;

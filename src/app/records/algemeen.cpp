@@ -83,7 +83,7 @@ const FieldTable<TAlgemeen>& fieldsOf<TAlgemeen>()
             TM_FIELD(TAlgemeen, EmailAdressen).text(250).initially(leeg),
             TM_FIELD(TAlgemeen, EigenEmail).text(80).initially(leeg),
             TM_FIELD(TAlgemeen, ToonWachtwoord),
-            TM_FIELD(TAlgemeen, FTPTLSVerplicht),
+            TM_FIELD(TAlgemeen, FTPTLSVerplicht).initially(true),
             // The database page.
             TM_FIELD(TAlgemeen, BackupHistorisch),
             TM_FIELD(TAlgemeen, DataBaseVersie).text(4),

@@ -112,6 +112,10 @@ enum class HelpOnderwerp {
     Betalingsagenda,
     TransactieToevoegen,
     TransactieWijzigen,
+    FinOvzBalans,
+    FinOvzResultaten,
+    FinOvzOpenPosten,
+    FinOvzRekeningen,
     BondsSpelers,
     BondsRanglijst,
     BondsRanglijstPerTeam,
@@ -120,8 +124,13 @@ enum class HelpOnderwerp {
     BondsGeenUitslag,
     BondsBorduitslagen,
     BondsRondeOverzicht,
+    BondsLedenImport,
+    BondsRatingImport,
+    BondsRatingExport,
+    SysteemKeizerExport,
+    CompBestMaakWebsite,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::BondsRondeOverzicht;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::CompBestMaakWebsite;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -231,6 +240,10 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::Betalingsagenda: return QStringLiteral("FinBestBetAgenda.htm");
     case HelpOnderwerp::TransactieToevoegen: return QStringLiteral("FinBestBetAgendaToev.htm");
     case HelpOnderwerp::TransactieWijzigen: return QStringLiteral("FinBestBetAgendaWijz.htm");
+    case HelpOnderwerp::FinOvzBalans: return QStringLiteral("FinOvzBalans.htm");
+    case HelpOnderwerp::FinOvzResultaten: return QStringLiteral("FinOvzResultaten.htm");
+    case HelpOnderwerp::FinOvzOpenPosten: return QStringLiteral("FinOvzOpenPosten.htm");
+    case HelpOnderwerp::FinOvzRekeningen: return QStringLiteral("FinOvzRekeningen.htm");
     case HelpOnderwerp::BondsSpelers: return QStringLiteral("BondsCompBestSpelers.htm");
     case HelpOnderwerp::BondsRanglijst: return QStringLiteral("BondsCompOvzSpelerRanglijst.htm");
     case HelpOnderwerp::BondsRanglijstPerTeam: return QStringLiteral("BondsCompOvzSpTeamRanglijst.htm");
@@ -239,6 +252,11 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::BondsGeenUitslag: return QStringLiteral("BondsCompOvzGeenBordUitsl.htm");
     case HelpOnderwerp::BondsBorduitslagen: return QStringLiteral("BondsCompOvzBordUitslagen.htm");
     case HelpOnderwerp::BondsRondeOverzicht: return QStringLiteral("BondsCompOvzRondegegLijst.htm");
+    case HelpOnderwerp::BondsLedenImport: return QStringLiteral("BestImpKNSBLeden.htm");
+    case HelpOnderwerp::BondsRatingImport: return QStringLiteral("BestImpKNSBRating.htm");
+    case HelpOnderwerp::BondsRatingExport: return QStringLiteral("BestExpKNSBRating.htm");
+    case HelpOnderwerp::SysteemKeizerExport: return QStringLiteral("BestExpSysteemKeizer.htm");
+    case HelpOnderwerp::CompBestMaakWebsite: return QStringLiteral("CompBestMaakWebsite.htm");
     }
     return QString();
 }

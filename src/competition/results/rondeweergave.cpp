@@ -311,7 +311,15 @@ public:
         QString wit, scheiding, zwart, uitslag, witHtml, zwartHtml;
         Soort soort = Soort::Partij;
         int wedstrijd = int(WedstrijdType::Partij);
+        int witLid = 0, zwartLid = 0; // the members the names link to on a website; 0: none
     };
+    std::function<QString(int)> link;
+    QString htmlLink(int row, int column) const override
+    {
+        const Rij& r = rijen[size_t(row)];
+        const int lid = column == 0 ? r.witLid : column == 2 ? r.zwartLid : 0;
+        return link && lid != 0 ? link(lid) : QString();
+    }
     std::vector<Rij> rijen;
     bool alleenPartijenPrinten = false; // paper: the games and external games only
     bool alleenPartijenInHTML = false;  // the page: the games, and of the absentees the byes
@@ -355,7 +363,7 @@ public:
 } // namespace
 
 listkit::ListDescription UitslagenLijst(const LijstOmgeving& o, RondeWeergave& w, const std::vector<UitslagRegel>& regels,
-                                        const QString& omschrijving)
+                                        const QString& omschrijving, const std::function<QString(int)>& link)
 {
     const int groep = o.kern.sel.HuidigeGroep;
     const TGroepgegRij& c = o.competities.Gegevens[groep];
@@ -394,10 +402,14 @@ listkit::ListDescription UitslagenLijst(const LijstOmgeving& o, RondeWeergave& w
         const bool extern_ = r.Wedstrijd == WedstrijdType::Extern;
         UitslagRijen::Rij rij{t.Wit, t.Scheiding, t.Zwart, t.Uitslag, t.Wit, t.Zwart, UitslagRijen::Soort::Partij, r.Wedstrijd};
         // Full names where a member is named; the column's own text otherwise.
-        if (extern_ ? IsLidnummer(r.Witspeler) : true)
+        if (extern_ ? IsLidnummer(r.Witspeler) : true) {
             rij.witHtml = w.VolleNaam(r.Witspeler).isEmpty() ? t.Wit : w.VolleNaam(r.Witspeler);
-        if ((r.HeeftZwart() && !extern_) || (extern_ && !IsLidnummer(r.Witspeler)))
+            rij.witLid = r.Witspeler;
+        }
+        if ((r.HeeftZwart() && !extern_) || (extern_ && !IsLidnummer(r.Witspeler))) {
             rij.zwartHtml = w.VolleNaam(r.ZwartSpeler).isEmpty() ? t.Zwart : w.VolleNaam(r.ZwartSpeler);
+            rij.zwartLid = r.ZwartSpeler;
+        }
         const bool partij = r.Wedstrijd < int(WedstrijdType::Afgezegd) || r.HeeftZwart();
         if (!partij)
             rij.soort = UitslagRijen::Soort::Afwezig;
@@ -408,6 +420,7 @@ listkit::ListDescription UitslagenLijst(const LijstOmgeving& o, RondeWeergave& w
         rijen->rijen.push_back({woord(3), {}, woord(4), {}, woord(3), woord(4), UitslagRijen::Soort::Kop});
         rijen->rijen.insert(rijen->rijen.end(), afwezig.begin(), afwezig.end());
     }
+    rijen->link = link;
     rijen->alleenPartijenPrinten = o.algemeen.AlleenPartijenPrinten;
     rijen->alleenPartijenInHTML = o.algemeen.AlleenPartijenInHTML;
 
@@ -434,6 +447,7 @@ listkit::ListDescription UitslagenLijst(const LijstOmgeving& o, RondeWeergave& w
     d.baseFileName = listkit::competitionPart(groep, c.AantalCycli, c.CompetitiePerCyclus, o.kern.sel.HuidigeCyclus) + QLatin1Char('R') +
                      QString::number(listkit::roundInCycle(o.kern.sel.HuidigeRonde, o.kern.sel.StartRonde > 0 ? o.kern.sel.StartRonde : 1)) +
                      listkit::fileNameWord(T);
+    d.htmlLinks = bool(link);
     return d;
 }
 

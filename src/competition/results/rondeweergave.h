@@ -10,6 +10,7 @@
 #include "app/lists/lijstomgeving.h"
 
 #include <QHash>
+#include <functional>
 #include <vector>
 
 namespace club {
@@ -84,7 +85,9 @@ private:
 // without the mark, each absentee's reason over the result column, and with AlleenPartijenInHTML of
 // the absentees only the byes; on paper AlleenPartijenPrinten leaves the absentees and the games by
 // default out.
+// On a website `link` gives the address of a member's own page, to which the names on the HTML page
+// link (none where it gives an empty address).
 listkit::ListDescription UitslagenLijst(const LijstOmgeving& o, RondeWeergave& w, const std::vector<UitslagRegel>& regels,
-                                        const QString& omschrijving);
+                                        const QString& omschrijving, const std::function<QString(int)>& link = {});
 
 } // namespace club

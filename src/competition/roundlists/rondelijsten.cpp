@@ -46,6 +46,16 @@ class Rijen : public listkit::RowSource {
 public:
     std::vector<QStringList> cellen;
     int schrijfKolom = -1; // a column left empty on paper, to write the result in
+    // The member each row's cell in column `linkKolom` links to in HTML (0: none), by `link`.
+    std::vector<int> linkLeden;
+    int linkKolom = -1;
+    std::function<QString(int)> link;
+    QString htmlLink(int row, int column) const override
+    {
+        if (column != linkKolom || !link || size_t(row) >= linkLeden.size() || linkLeden[size_t(row)] == 0)
+            return {};
+        return link(linkLeden[size_t(row)]);
+    }
     int rowCount() const override { return int(cellen.size()); }
     QString cell(int row, int column, listkit::Output output) const override
     {
@@ -456,6 +466,8 @@ OverzichtBlok OverzichtRegels(const RondeLijnen& s, int lid, int StartRonde, int
         PopupRegel r;
         r.cellen = QStringList{QString::number(ronde - StartRonde + 1).rightJustified(5), l->RondeDatum, l->Tegenstander, l->Kleur,
                                l->Score.trimmed(), l->Punten, l->WP, l->SB, l->Rating, l->RatingTgst};
+        if (IsLidnummer(l->LidTegenstander) && l->Wedstrijd != int(WedstrijdType::Extern))
+            r.tegenstander = l->LidTegenstander;
         b.regels.push_back(r);
         b.punten += l->Pntn;
         b.wp += l->WPWaarde;
@@ -536,8 +548,11 @@ listkit::ListDescription OverzichtLijst(const RondeLijnen& s, const std::vector<
         naam[2] = kop.woorden.naam + QLatin1Char(' ') + (lid.Voornaam.isEmpty() ? lid.Naam : lid.Voornaam + QLatin1Char(' ') + lid.Naam);
         bron->cellen.push_back(rij(naam));
         const OverzichtBlok b = OverzichtRegels(s, lid.Lidnummer, kop.StartRonde, kop.EindRonde, kop.woorden.cyclus);
-        for (const PopupRegel& r : b.regels)
+        for (const PopupRegel& r : b.regels) {
+            bron->linkLeden.resize(bron->cellen.size());
+            bron->linkLeden.push_back(r.tegenstander);
             bron->cellen.push_back(rij(r.cellen));
+        }
         const auto d = in.deelnemers.find(lid.Lidnummer);
         auto extra = [&](const QString& label, double waarde) {
             QStringList e = leeg();
@@ -592,6 +607,12 @@ listkit::ListDescription OverzichtLijst(const RondeLijnen& s, const std::vector<
     l.columns.push_back({k[8], 8, listkit::Alignment::Right});
     if (extern_)
         l.columns.push_back({k[9], 13, listkit::Alignment::Right});
+    if (kop.link) {
+        bron->link = kop.link;
+        bron->linkKolom = 1;
+        l.htmlLinks = true;
+    }
+    l.htmlFooter = kop.voetregel;
     l.rows = bron;
     l.title = kop.lijstNaam;
     l.subtitle = kop.titel;

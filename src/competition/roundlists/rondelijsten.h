@@ -132,6 +132,7 @@ struct PopupWoorden {
 struct PopupRegel {
     QStringList cellen; // Ronde, Datum, Volgnr, Tegenstander, Kleur, Score, Punten, BordPntn, WP, SB, Rating, Rating ext.
     bool extra = false; // start, cycle, barrier, value and total lines (shown bold)
+    int tegenstander = 0; // the opponent's member number in a game of the competition; 0: none
 };
 
 struct PopupRondes {
@@ -176,6 +177,10 @@ struct OverzichtKop {
     OverzichtWoorden woorden;
     // The column headings: Ronde, Datum, Tegenstander, Kleur, Score, Punten, WP, SB, Rating, Rating ext.
     QStringList koppen;
+    // On a website: the address of a member's own page, to which the opponents on the HTML page link
+    // (none without it, or where it gives an empty address), and a line below the table.
+    std::function<QString(int Lidnummer)> link;
+    QString voetregel;
 };
 
 // The round lines of one member from StartRonde to EindRonde and the round paired after the last

@@ -5,6 +5,8 @@
 
 #include "tabelcellen.h"
 
+#include "app/records/competitiecodes.h"
+
 namespace club::db {
 class Database;
 }
@@ -16,6 +18,10 @@ constexpr int MaxTabelRijen = 200;
 
 // The value column of the score table, by scoring system and settings.
 enum class WaardeKolom { Geen, BarrierePunten, StartWaarde, RatingwaardeBarrierePunten };
+// The value column a competition's score table shows: Swiss its barrier points when it has them,
+// Keizer the start value when start points count, Alkmaar the rating-value barrier points when they
+// are set; none otherwise.
+WaardeKolom WaardeKolomVan(const TGroepgegRij& c);
 
 struct TabelVraag {
     int Jaar = 0;

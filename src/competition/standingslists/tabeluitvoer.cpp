@@ -113,6 +113,17 @@ namespace {
 
 using listkit::HtmlCell;
 
+// The name cells just written (first name and name, or a team's name) link to the member's page.
+void LinkNaarSpeler(std::vector<HtmlCell>& cellen, const TabelKop& kop, int lid)
+{
+    if (!kop.link)
+        return;
+    const QString adres = kop.link(lid);
+    cellen.back().link = adres;
+    if (!kop.team)
+        cellen[cellen.size() - 2].link = adres;
+}
+
 // A cell of the page: its text, alignment and span.
 HtmlCell Cel(QString tekst, Alignment uitlijning = Alignment::Left, int span = 1)
 {
@@ -225,6 +236,8 @@ QByteArray KruistabelHtml(const Kruistabel& t, const std::vector<TabelSpeler>& s
     const bool kleurTonen = LaatstIngevoerdeRonde < t.n;
 
     listkit::HtmlPage pagina(s, listkit::HtmlMarkup::Tables);
+    if (kop.link)
+        pagina.styleLinks();
     pagina.begin(kop.lijstNaam);
     pagina.beginTable();
     pagina.titleRow(kop.titel, t.n + (kop.team ? 4 : 5));
@@ -247,6 +260,7 @@ QByteArray KruistabelHtml(const Kruistabel& t, const std::vector<TabelSpeler>& s
         if (!kop.team)
             cellen.push_back(Cel(speler.Voornaam));
         cellen.push_back(Cel(speler.Naam));
+        LinkNaarSpeler(cellen, kop, speler.Lidnummer);
         cellen.push_back(Cel(WaardeTekst(speler, kop, opmaak), Alignment::Right));
         for (int j = 0; j < t.n; ++j) {
             QString tekst = t.cel(i, j);
@@ -276,6 +290,7 @@ QByteArray KruistabelHtml(const Kruistabel& t, const std::vector<TabelSpeler>& s
         pagina.dataRow(cellen, i % 2 == 1);
     }
     pagina.endTable();
+    pagina.footer(kop.voetregel);
     pagina.end();
     return pagina.bytes();
 }
@@ -448,6 +463,8 @@ QByteArray ScoretabelHtml(const Scoretabel& t, const std::vector<TabelSpeler>& s
         kolomKoppen.push_back(Cel(RondeKop(kop, r), Alignment::Centre));
 
     listkit::HtmlPage pagina(s, listkit::HtmlMarkup::Tables);
+    if (k.link)
+        pagina.styleLinks();
     pagina.begin(k.lijstNaam);
     pagina.beginTable();
     pagina.titleRow(k.titel, kolommen);
@@ -474,6 +491,7 @@ QByteArray ScoretabelHtml(const Scoretabel& t, const std::vector<TabelSpeler>& s
         if (!k.team)
             cellen.push_back(Cel(sp.Voornaam));
         cellen.push_back(Cel(sp.Naam));
+        LinkNaarSpeler(cellen, k, sp.Lidnummer);
         cellen.push_back(Cel(WaardeTekst(sp, k, opmaak), Alignment::Right));
         if (waarde)
             cellen.push_back(Cel(sp.Waarde, Alignment::Right));
@@ -529,6 +547,7 @@ QByteArray ScoretabelHtml(const Scoretabel& t, const std::vector<TabelSpeler>& s
             rij(vakje("#FFFFC0", l[11], 3));
     }
     pagina.endTable();
+    pagina.footer(k.voetregel);
     pagina.end();
     return pagina.bytes();
 }

@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace club {
@@ -34,6 +35,10 @@ struct TabelKop {
     int BreedteSpelersnaam = 19;
     QString basisnaam; // proposed file name without extension
     listkit::ReportLabels labels;
+    // On a website: the address of a member's own page, to which the names on the HTML page link
+    // (none without it), and a line below the tables.
+    std::function<QString(int Lidnummer)> link;
+    QString voetregel;
 };
 
 // The points column's text of a row: its percentage or its points; empty without standings row.

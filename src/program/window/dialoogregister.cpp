@@ -15,11 +15,14 @@
 #include "finance/ui/dialogen.h"
 #include "finance/agenda/ui/dialogen.h"
 #include "finance/debiteuren/ui/dialogen.h"
+#include "finance/rapporten/ui/dialogen.h"
 #include "federation/players/ui/dialogen.h"
 #include "federation/playerlists/ui/dialogen.h"
+#include "exchange/bond/ui/dialogen.h"
 #include "members/ui/dialogen.h"
 #include "seasons/ui/dialogen.h"
 #include "tournaments/ui/dialogen.h"
+#include "website/ui/dialogen.h"
 
 namespace club {
 
@@ -43,8 +46,11 @@ DialoogRegister ProgrammaDialogen()
     RegistreerFinancieDialogen(r);
     RegistreerAgendaDialogen(r);
     RegistreerDebiteurenDialogen(r);
+    RegistreerRapportenDialogen(r);
     RegistreerBondsspelerDialogen(r);
     RegistreerBondsspelerlijstDialogen(r);
+    RegistreerBondsbestandDialogen(r);
+    RegistreerWebsiteDialogen(r);
     return r;
 }
 

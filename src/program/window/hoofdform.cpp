@@ -24,6 +24,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/helpvenster.h"
 #include "app/ui/kit/importdialogen.h"
+#include "database/upgrade/ui/upgradeform.h"
 #include "competition/standings/ui/standui.h"
 #include "competition/standings/ui/waardedialogen.h"
 #include "app/ui/kit/menuteksten.h"
@@ -459,6 +460,17 @@ bool THoofdform::ImporteerTekstenDialoog()
         LeesMenu();
         VulBoekingsItems();
     }
+    return gelukt;
+}
+
+bool THoofdform::DatabaseUpdate(int D)
+{
+    (void)D; // the upgrade reads the stored version by its own rule
+    Programma& p = *programma_;
+    TDBAccessUpdateForm dlg(p, this);
+    const bool gelukt = dlg.exec() == QDialog::Accepted;
+    if (gelukt)
+        SaveVersieMsg(p, QStringLiteral("Database geupdated van versie: %1.").arg(dlg.Uitkomst().van));
     return gelukt;
 }
 

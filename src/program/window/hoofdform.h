@@ -62,6 +62,7 @@ public:
     // Diensten.
     bool ImporteerLijstenDialoog() override;
     bool ImporteerTekstenDialoog() override;
+    bool DatabaseUpdate(int D) override;
     void LeesMenu() override;
     void VulBoekingsItems() override;
     void ToonMenus() override;

@@ -91,7 +91,7 @@ TEST(GeneralSettingsRow, ANewDatabaseGetsEveryValueOfTheDefaultRow)
         {"VoorlopigeIndelingopwebsite", 0}, {"RuimteTussenCellen", 0}, {"SoortIndelingOpPrintout", 0},
         {"AantalUitslagenRondenPerRegel", 20}, {"BackupHistorisch", 0}, {"InclRedenAfwezig", 0},
         {"ToonWachtwoord", 0}, {"KruistabelMetBordpunten", 0}, {"RanglijstPerRondeOpWebsite", 0},
-        {"FTPTLSVerplicht", 0},
+        {"FTPTLSVerplicht", 1}, // a new installation uploads only over TLS
     };
     ASSERT_EQ(rij.size(), 75);
     EXPECT_EQ(verwacht.size(), 75);

@@ -216,7 +216,7 @@ void TOpslaanForm::BitBtn3Click()
     const QString gekozen = KiesOpslaanBestand(map + QFileInfo(Edit5->text()).fileName(), OpslaanFilter(Omgeving::Van(p_), soort));
     if (gekozen.isEmpty())
         return;
-    versturen_->SlaKopieOp(gekozen);
+    Verstuurd = versturen_->SlaKopieOp(gekozen) || Verstuurd;
     OnthoudMap(p_, soort, gekozen);
 }
 
@@ -264,7 +264,7 @@ void TOpslaanForm::BitBtn7Click()
     v.Onderwerp = Edit4->text();
     v.Bestandsnaam = Edit5->text();
     v.Bericht = Memo1->toPlainText();
-    versturen_->VerstuurEmail(v);
+    Verstuurd = versturen_->VerstuurEmail(v) || Verstuurd;
 }
 
 void TOpslaanForm::BitBtn9Click()
@@ -277,7 +277,7 @@ void TOpslaanForm::BitBtn9Click()
     v.Bestandsnaam = Edit8->text();
     v.Host = Edit9->text();
     v.Directory = Edit10->text();
-    versturen_->Upload(v);
+    Verstuurd = versturen_->Upload(v) || Verstuurd;
     Edit10->setText(v.Directory);
 }
 

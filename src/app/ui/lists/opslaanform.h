@@ -42,6 +42,8 @@ public:
     // (usually without folder), whose last three characters give the kind of file.
     QString SourceFile;
     QString DestinationFile;
+    // Whether the file left the program while the dialog was open: saved, e-mailed or uploaded.
+    bool Verstuurd = false;
 
     // The file dialogs, replaceable (tests): the save dialog (start file, filter) and the open
     // dialog of the browse buttons; an empty answer is a cancel.

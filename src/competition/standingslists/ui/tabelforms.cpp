@@ -520,17 +520,7 @@ bool TScoreTableForm::PerSubgroep() const
 
 WaardeKolom TScoreTableForm::Waarde() const
 {
-    const TGroepgegRij& c = Comp();
-    switch (PuntenSysteem(c.PuntenSysteem)) {
-    case PuntenSysteem::Zwitsers: return c.BarrierePunten != 0 ? WaardeKolom::BarrierePunten : WaardeKolom::Geen;
-    case PuntenSysteem::Keizer:
-        return c.StartpuntenMeetellen && c.FactorStartwrdMeetellen != 0 ? WaardeKolom::StartWaarde : WaardeKolom::Geen;
-    case PuntenSysteem::Alkmaar:
-        return c.RatingWaardeBarrierePunten != 0 || c.ExtraBarrierePunten != 0 || c.RatingWaardeBarriereFactor != 0
-            ? WaardeKolom::RatingwaardeBarrierePunten
-            : WaardeKolom::Geen;
-    default: return WaardeKolom::Geen;
-    }
+    return WaardeKolomVan(Comp());
 }
 
 ScoretabelKop TScoreTableForm::ScoreKop() const

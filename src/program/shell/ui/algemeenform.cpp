@@ -716,6 +716,10 @@ void TAlgemeenForm::MaakPaginaWebsite()
     r.regel(31, "FTP-server:", r.edit(20, 250));
     r.regel(32, "Map op de server:", r.edit(24, 250));
     r.veldVinkje(27, "Alleen versleuteld (TLS)");
+    // What unticking means, in one line under the tick.
+    auto* uitleg = r.maak<QLabel>(QStringLiteral("Label39"));
+    uitleg->setText(QStringLiteral("Zonder vinkje gaat het wachtwoord onversleuteld naar een server die geen TLS biedt."));
+    r.grid()->addWidget(uitleg, r.grid()->rowCount(), 1, 1, -1);
     v->addWidget(groep);
     v->addStretch(1);
 

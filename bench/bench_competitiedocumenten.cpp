@@ -1,0 +1,182 @@
+// The internal competition document of a season of 300 members and 4 competitions of 35 rounds: its
+// export (the season read into the document, written in the tag form and encoded) and its import (the
+// file decoded, read whole and applied in one transaction), against the floor of moving the same rows
+// with SQLite's own C interface: for the export, reading the season's participant, round, result and
+// pairing rows with every column; for the import, deleting and inserting them again in one transaction.
+#include "app/state/programma.h"
+#include "app/texts/tekstbestanden.h"
+#include "clubbouwer.h"
+#include "database/schema.h"
+#include "exchange/competitie/competitiedocumenten.h"
+#include "klok.h"
+#include "platform/codec.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <vector>
+
+using namespace club;
+
+namespace {
+
+class StilleGebruiker : public UserInterface {
+public:
+    void message(MessageKind, const QString&) override {}
+    Answer question(MessageKind, const QString&, Buttons) override { return Answer::Yes; }
+};
+
+constexpr int Jaar = 2026, Leden = 300, Competities = 4, Rondes = 35;
+
+struct DocumentClub {
+    QTemporaryDir dir;
+    StilleGebruiker ui;
+    Programma p{TProgramma::Schaken, ui};
+    CompetitieDocumentOmgeving om()
+    {
+        return {Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Poulegegevens, p.ClubTeamGegevens};
+    }
+    QString bestand() const { return dir.filePath(QStringLiteral("Intern26.exp")); }
+
+    DocumentClub()
+    {
+        p.db.open(dir.filePath(QStringLiteral("intern.sqlite")));
+        schema::CreateSchema(p.db);
+        VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+        p.sel.HuidigJaar = Jaar;
+        p.sel.HuidigeTaal = 1;
+        p.AlgemeneGegevens.ExportXML = true;
+        db::Transaction tr(p.db);
+        test::ClubBouwer club(p.db, Jaar);
+        club.seizoen(Competities).spelers(Leden);
+        const int perGroep = Leden / Competities;
+        for (int g = 1; g <= Competities; ++g) {
+            TGroepgegRij c;
+            c.CompetitieNaam = QStringLiteral("Competitie %1").arg(g);
+            c.MaxAantalRonden = Rondes;
+            c.LaatstIngevoerdeRonde = Rondes;
+            c.PuntenWinst = 1;
+            c.PuntenRemise = 0.5;
+            club.competitie(g, c).competitie(g, c);
+            const int eerste = (g - 1) * perGroep + 1;
+            club.deelnemers(g, eerste + perGroep - 1, eerste);
+            // Every round pairs the competition's players in a rotating order.
+            for (int r = 1; r <= Rondes; ++r) {
+                club.rondeDatum(g, r, QDate(Jaar, 9, 1).addDays(7 * (r - 1)), QStringLiteral("Ronde %1").arg(r));
+                for (int k = 0; k + 1 < perGroep; k += 2) {
+                    const int wit = eerste + (k + r) % perGroep, zwart = eerste + (k + 1 + 2 * r) % perGroep;
+                    if (wit != zwart)
+                        club.partij(g, r, k / 2 + 1, wit, zwart, (k + r) % 3);
+                }
+            }
+        }
+        tr.commit();
+        p.Jaargegevens.Read(p.db, p.sel, p.ClubTeamGegevens);
+        p.Competitiegegevens.Read(p.db, p.sel, Competities);
+        ExporteerIntern(om(), bestand());
+    }
+};
+
+DocumentClub& Gedeeld()
+{
+    static DocumentClub c;
+    return c;
+}
+
+void Controleer(int rc, sqlite3* db)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+const char* const Tabellen[] = {"LedenGrp", "Rondedat", "RndUitsl", "Indeling"};
+
+// The floor of the export: every row of the season's tables read, every column touched. The floor of the
+// import: the same rows read, deleted and inserted again in one transaction (rolled back).
+double CVloer(const QString& pad, bool schrijf)
+{
+    sqlite3* db = nullptr;
+    Controleer(sqlite3_open(pad.toUtf8().constData(), &db), db);
+    std::vector<double> tijden;
+    for (int run = 0; run < 15; ++run) {
+        const double begin = bench::ProcessorMs();
+        Controleer(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+        long som = 0;
+        for (const char* t : Tabellen) {
+            sqlite3_stmt* lees = nullptr;
+            Controleer(sqlite3_prepare_v2(db, (std::string("SELECT * FROM ") + t + " WHERE Jaar = ?1").c_str(), -1, &lees, nullptr), db);
+            sqlite3_bind_int(lees, 1, Jaar);
+            const int n = sqlite3_column_count(lees);
+            std::vector<std::vector<sqlite3_value*>> rijen;
+            while (sqlite3_step(lees) == SQLITE_ROW) {
+                std::vector<sqlite3_value*> rij;
+                for (int i = 0; i < n; ++i) {
+                    som += sqlite3_column_bytes(lees, i);
+                    rij.push_back(sqlite3_value_dup(sqlite3_column_value(lees, i)));
+                }
+                rijen.push_back(std::move(rij));
+            }
+            sqlite3_finalize(lees);
+            if (schrijf) {
+                Controleer(sqlite3_exec(db, (std::string("DELETE FROM ") + t + " WHERE Jaar = " + std::to_string(Jaar)).c_str(),
+                                        nullptr, nullptr, nullptr), db);
+                std::string vraag = "?";
+                for (int i = 1; i < n; ++i)
+                    vraag += ", ?";
+                sqlite3_stmt* voeg = nullptr;
+                Controleer(sqlite3_prepare_v2(db, (std::string("INSERT INTO ") + t + " VALUES (" + vraag + ")").c_str(), -1, &voeg, nullptr), db);
+                for (const auto& rij : rijen) {
+                    for (int i = 0; i < n; ++i)
+                        sqlite3_bind_value(voeg, i + 1, rij[size_t(i)]);
+                    Controleer(sqlite3_step(voeg), db);
+                    sqlite3_reset(voeg);
+                }
+                sqlite3_finalize(voeg);
+            }
+            for (auto& rij : rijen)
+                for (sqlite3_value* v : rij)
+                    sqlite3_value_free(v);
+        }
+        Controleer(sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr), db);
+        tijden.push_back(bench::ProcessorMs() - begin);
+        benchmark::DoNotOptimize(som);
+    }
+    sqlite3_close(db);
+    std::nth_element(tijden.begin(), tijden.begin() + 7, tijden.end());
+    return tijden[7];
+}
+
+void BM_InternExporteren(benchmark::State& state)
+{
+    DocumentClub& c = Gedeeld();
+    const double cvloer = CVloer(c.p.db.path(), false);
+    double totaal = 0;
+    for (auto _ : state) {
+        const double begin = bench::ProcessorMs();
+        benchmark::DoNotOptimize(ExporteerIntern(c.om(), c.bestand()));
+        totaal += bench::ProcessorMs() - begin;
+    }
+    state.counters["cfloor_ms"] = cvloer;
+    state.counters["x_cfloor"] = state.iterations() ? totaal / double(state.iterations()) / cvloer : 0;
+}
+BENCHMARK(BM_InternExporteren)->Unit(benchmark::kMillisecond);
+
+void BM_InternImporteren(benchmark::State& state)
+{
+    DocumentClub& c = Gedeeld();
+    const double cvloer = CVloer(c.p.db.path(), true);
+    double totaal = 0;
+    for (auto _ : state) {
+        CompetitieDocumentOmgeving o = c.om();
+        const double begin = bench::ProcessorMs();
+        benchmark::DoNotOptimize(ImporteerIntern(o, c.bestand()).geslaagd);
+        totaal += bench::ProcessorMs() - begin;
+    }
+    state.counters["cfloor_ms"] = cvloer;
+    state.counters["x_cfloor"] = state.iterations() ? totaal / double(state.iterations()) / cvloer : 0;
+}
+BENCHMARK(BM_InternImporteren)->Unit(benchmark::kMillisecond);
+
+} // namespace

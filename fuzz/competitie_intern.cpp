@@ -1,0 +1,21 @@
+// Fuzz target: the internal competition document's readers (tag and fixed-column form) on any bytes.
+// Whatever they are given, they give a document or a refusal with its line; a document they give is
+// written again without failing.
+#include "exchange/competitie/engine/documenten.h"
+#include "exchange/engine/conventies.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <variant>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using namespace club::competitiedoc;
+    const QString tekst = club::uitwisseling::UitBestand(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const auto gelezen = LeesIntern(tekst);
+    if (const InternDocument* d = std::get_if<InternDocument>(&gelezen)) {
+        (void)SchrijfInternTag(*d);
+        (void)SchrijfInternVast(*d);
+    }
+    return 0;
+}

@@ -1,0 +1,25 @@
+// The rows of a whole season with every column, for the exchange documents: read in the order the
+// documents carry them, cleared per competition (or season) and written back row by row.
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <vector>
+
+namespace club {
+
+// Every pairing row of season `jaar` in competitions 1..`totGroep`, by Groep, Ronde, Nr.
+std::vector<db::Row> IndelingRijenVanSeizoen(db::Database& db, int jaar, int totGroep);
+// The pairing rows of season `jaar` in these competitions go.
+void VerwijderIndelingRijenVanGroepen(db::Database& db, int jaar, const std::vector<int>& groepen);
+// Writes the pairing row of key `jaar`, `groep`, `ronde`, `nr` with the columns given (the key among them), over the row there is.
+void SchrijfIndelingRijOver(db::Database& db, int jaar, int groep, int ronde, int nr, const db::Values& rij);
+
+// Every announced absence row of season `jaar` in competitions 1..`totGroep`, by Lidnummer, Groep, Ronde.
+std::vector<db::Row> AfwRondeRijenVanSeizoen(db::Database& db, int jaar, int totGroep);
+// The announced absence rows of season `jaar` in these competitions go.
+void VerwijderAfwRondeRijenVanGroepen(db::Database& db, int jaar, const std::vector<int>& groepen);
+// Writes the announced absence row of key `lid`, `groep`, `ronde` with the columns given (the key among them), over the row there is.
+void SchrijfAfwRondeRijOver(db::Database& db, int lid, int groep, int ronde, const db::Values& rij);
+
+} // namespace club

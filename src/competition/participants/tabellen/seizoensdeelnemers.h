@@ -1,0 +1,19 @@
+// The participant rows of a whole season with every column, for the exchange documents: read in the
+// order the documents carry them, cleared per competition and written back row by row.
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <vector>
+
+namespace club {
+
+// Every participant row of season `jaar` in competitions 1..`totGroep`, by member number and competition.
+std::vector<db::Row> DeelnemerRijenVanSeizoen(db::Database& db, int jaar, int totGroep);
+// The participant rows of season `jaar` in these competitions go.
+void VerwijderDeelnemersVanGroepen(db::Database& db, int jaar, const std::vector<int>& groepen);
+// Writes the participant row of member `lid` in competition `groep` with the columns given (its key
+// among them), over the row there is.
+void SchrijfDeelnemerRijOver(db::Database& db, int lid, int groep, const db::Values& rij);
+
+} // namespace club

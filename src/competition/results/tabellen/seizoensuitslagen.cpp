@@ -1,0 +1,43 @@
+#include "seizoensuitslagen.h"
+
+namespace club {
+
+std::vector<db::Row> RondeDatumRijenVanSeizoen(db::Database& db, int jaar, int totGroep)
+{
+    return db.query(QStringLiteral("SELECT * FROM Rondedat WHERE Jaar = :Jaar AND Groep <= :Tot ORDER BY Groep, Ronde"))
+        .bind(QStringLiteral("Jaar"), jaar)
+        .bind(QStringLiteral("Tot"), totGroep)
+        .all();
+}
+
+void VerwijderRondeDatumRijenVanGroepen(db::Database& db, int jaar, const std::vector<int>& groepen)
+{
+    db.exec(QStringLiteral("DELETE FROM Rondedat WHERE Jaar = :Jaar AND Groep IN ") + db::inList(groepen), {{QStringLiteral("Jaar"), jaar}});
+}
+
+void SchrijfRondeDatumRijOver(db::Database& db, int jaar, int groep, int ronde, const db::Values& rij)
+{
+    db.deleteRows(QStringLiteral("Rondedat"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Ronde"), ronde}});
+    db.insertRow(QStringLiteral("Rondedat"), rij);
+}
+
+std::vector<db::Row> UitslagRijenVanSeizoen(db::Database& db, int jaar, int totGroep)
+{
+    return db.query(QStringLiteral("SELECT * FROM RndUitsl WHERE Jaar = :Jaar AND Groep <= :Tot ORDER BY Lidnummer, Groep, Ronde"))
+        .bind(QStringLiteral("Jaar"), jaar)
+        .bind(QStringLiteral("Tot"), totGroep)
+        .all();
+}
+
+void VerwijderUitslagRijenVanGroepen(db::Database& db, int jaar, const std::vector<int>& groepen)
+{
+    db.exec(QStringLiteral("DELETE FROM RndUitsl WHERE Jaar = :Jaar AND Groep IN ") + db::inList(groepen), {{QStringLiteral("Jaar"), jaar}});
+}
+
+void SchrijfUitslagRijOver(db::Database& db, int lid, int groep, int ronde, int soort, const db::Values& rij)
+{
+    db.deleteRows(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Ronde"), ronde}, {QStringLiteral("WedstrijdType"), soort}});
+    db.insertRow(QStringLiteral("RndUitsl"), rij);
+}
+
+} // namespace club

@@ -1,0 +1,49 @@
+// Bringing a database of an older version up to the version this program works on: numbered steps
+// (step N makes version N out of version N-1), each in a transaction of its own that also stores N
+// as the database's version, so an upgrade cut off halfway goes on at the step it did not finish.
+#pragma once
+
+#include "app/state/omgeving.h"
+#include "platform/userinterface.h"
+
+#include <QString>
+#include <optional>
+
+namespace club::upgrade {
+
+// The first and the last step. A database below the first comes from the conversion of an old
+// database and gets every step.
+constexpr int EersteStap = 76;
+constexpr int LaatsteStap = 118;
+
+// The version stored as text in Algemeen.DataBaseVersie: empty is 0; the old way of writing with one
+// decimal ("7,4", also "7.4") counts in tenths (74), as do the whole numbers up to 7 ("7" is 70);
+// later versions are whole numbers ("80", "118"). nullopt for a text that is no version at all.
+std::optional<int> LeesDatabaseVersie(const QString& tekst);
+
+// The version stored in the database (its one Algemeen row; 0 without a row).
+std::optional<int> OpgeslagenVersie(db::Database& db);
+
+// Runs step N alone on the open database, in its own transaction, and stores N as the version.
+// `o` gives the season year (new players' first season), the language (step 108) and the user
+// interface. Throws db::DbError; the database then holds what it held before.
+void VoerStapUit(Omgeving& o, int N);
+
+// The outcome of an upgrade.
+struct Uitkomst {
+    bool gelukt = false;
+    int van = 0;        // the version read before the first step
+    int tot = 0;        // the version stored at the end (the last step that finished)
+    QString kopie;      // the copy made before the first step ("" when none was needed)
+};
+
+// Upgrades the open database from its stored version to LaatsteStap: first a copy of the file
+// beside it ("<name>.v<version>.bak"), then every step above the stored version, each stored as it
+// ends. `voortgang` hears the steps done out of the steps to do. A failure (the copy, or a step)
+// is told to the user with what it means, and the database keeps every step finished before it.
+Uitkomst WerkDatabaseBij(Omgeving& o, const Progress& voortgang);
+
+// The name of the copy made before upgrading `databaseBestand` from version `versie`.
+QString KopieNaam(const QString& databaseBestand, int versie);
+
+} // namespace club::upgrade

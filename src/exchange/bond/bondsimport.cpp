@@ -1,0 +1,250 @@
+// The federation's member file and rating list written into the register and the competitions.
+#include "bondsimport.h"
+
+#include "app/records/competitiecodes.h"
+#include "competition/participants/tabellen/ledengrp.h"
+#include "members/nummering.h"
+#include "members/tabellen/leden.h"
+#include "members/tabellen/lidmschp.h"
+#include "platform/codec.h"
+#include "platform/db/foutmelding.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+namespace club::bondsbestand {
+
+namespace {
+
+// The reading faults of both imports, told in the member import's block of texts.
+constexpr int FoutBlok = 20;
+
+int FoutNummer(Fout f)
+{
+    switch (f) {
+    case Fout::GeenLedenbestand: return FoutBlok;
+    case Fout::GeenRelatienummer: return FoutBlok + 1;
+    case Fout::GeenNaamkolom: return FoutBlok + 2;
+    case Fout::GeenRatingkolom: return FoutBlok + 3;
+    case Fout::OngeldigeRating: return FoutBlok + 4;
+    case Fout::OngeldigBondsnummer: return FoutBlok + 5;
+    case Fout::GeenRatingbestand: return FoutBlok + 6;
+    }
+    return FoutBlok;
+}
+
+QString Sleutel(const BondsLid& l)
+{
+    return l.Naam.trimmed().toLower() + QLatin1Char('\x1f') + l.Voorletters.trimmed().toLower() + QLatin1Char('\x1f')
+           + l.Voornaam.trimmed().toLower() + QLatin1Char('\x1f') + l.Voorvoegsel.trimmed().toLower();
+}
+
+NieuwePersoonRij PersoonVan(const BondsLid& l, int nummer, int jaar)
+{
+    NieuwePersoonRij p;
+    p.Spelernummer = nummer;
+    p.Bondsnummer = l.Bondsnummer.trimmed();
+    p.Naam = l.Naam;
+    p.Voorvoegsel = l.Voorvoegsel;
+    p.Voorletters = l.Voorletters;
+    p.Voornaam = l.Voornaam.trimmed();
+    // Without a first name the first initial stands for it.
+    if (p.Voornaam.isEmpty() && !l.Voorletters.trimmed().isEmpty())
+        p.Voornaam = l.Voorletters.trimmed().left(1) + QLatin1Char('.');
+    p.Geslacht = l.Geslacht;
+    p.BondsRating = l.Rating;
+    p.EMail = l.EMail;
+    p.Adres = l.Adres;
+    p.Postcode = l.Postcode;
+    p.Plaats = l.Plaats;
+    // A number starting "06" is a mobile one; the second number fills what the first left empty.
+    for (const QString& t : {l.Telefoon1.trimmed(), l.Telefoon2.trimmed()}) {
+        if (t.isEmpty())
+            continue;
+        if (t.startsWith(QLatin1String("06")) && p.MobieleTelefoonnummer.isEmpty())
+            p.MobieleTelefoonnummer = t;
+        else if (p.Telefoon.isEmpty())
+            p.Telefoon = t;
+        else if (p.MobieleTelefoonnummer.isEmpty())
+            p.MobieleTelefoonnummer = t;
+    }
+    p.BeginJaar = jaar;
+    return p;
+}
+
+} // namespace
+
+QString Tekst(const QByteArray& bestand)
+{
+    return decodeCp1252(bestand);
+}
+
+QString Foutmelding(const BondsOmgeving& o, int menu, int sub, const Leesfout& f)
+{
+    (void)menu;
+    (void)sub;
+    QString t = o.Bericht(LedenMenu, LedenSub, FoutNummer(f.fout));
+    if (t.contains(QLatin1String("%1")))
+        t = t.arg(f.fout == Fout::GeenNaamkolom ? f.veld : f.waarde);
+    if (f.fout != Fout::GeenLedenbestand && f.fout != Fout::GeenRatingbestand)
+        t += QLatin1Char(';') + o.Bericht(LedenMenu, LedenSub, FoutBlok + 7).arg(f.regel).arg(f.veld, f.waarde);
+    return t + QLatin1Char(';') + o.Bericht(LedenMenu, LedenSub, FoutBlok + 8);
+}
+
+std::vector<BondsPersoon> NietAangemeld(BondsOmgeving& o, const std::vector<BondsLid>& bestand)
+{
+    std::set<QString> nummers;
+    for (const BondsLid& l : bestand)
+        nummers.insert(l.Bondsnummer.trimmed());
+    std::vector<BondsPersoon> uit;
+    for (BondsPersoon& p : SeizoensPersonen(o.kern.db, o.kern.sel.HuidigJaar))
+        if (!nummers.count(p.Bondsnummer))
+            uit.push_back(std::move(p));
+    return uit;
+}
+
+bool DubbeleNaam(const std::vector<BondsLid>& lijst, const BondsLid& lid)
+{
+    if (lid.Naam.trimmed().isEmpty())
+        return false;
+    const QString s = Sleutel(lid);
+    return std::any_of(lijst.begin(), lijst.end(), [&](const BondsLid& l) { return Sleutel(l) == s; });
+}
+
+std::vector<BondsLid> Gefilterd(const std::vector<BondsLid>& bestand, const std::vector<QString>& nummers)
+{
+    std::map<QString, size_t> eerste;
+    for (size_t i = 0; i < bestand.size(); ++i)
+        eerste.emplace(bestand[i].Bondsnummer.trimmed(), i);
+    std::vector<BondsLid> uit;
+    std::set<size_t> gehad;
+    for (const QString& n : nummers)
+        if (const auto i = eerste.find(n); i != eerste.end() && gehad.insert(i->second).second)
+            uit.push_back(bestand[i->second]);
+    return uit;
+}
+
+std::optional<LedenImportUitkomst> ImporteerLeden(BondsOmgeving& o, const std::vector<BondsLid>& lijst,
+                                                   const std::vector<int>& competities)
+{
+    std::vector<int> groepen;
+    for (const int g : competities)
+        if (g >= 1 && g <= o.AantalGroepen())
+            groepen.push_back(g);
+    std::sort(groepen.begin(), groepen.end());
+    groepen.erase(std::unique(groepen.begin(), groepen.end()), groepen.end());
+    // A club member when any ticked competition is a club competition, else a tournament player.
+    const bool toernooi = !groepen.empty() && std::all_of(groepen.begin(), groepen.end(), [&](int g) {
+        return IsOpenToernooi(o.competities.Gegevens[g]);
+    });
+    const int jaar = o.kern.sel.HuidigJaar;
+    BusyCursor bezig(o.kern.ui);
+    const std::optional<LedenImportUitkomst> u = FoutMelding{o.kern.ui, o.Bericht(LedenMenu, LedenSub, 12)}.Voer([&] {
+        LedenImportUitkomst uit;
+        db::Transaction t(o.kern.db);
+        std::set<QString> bekend;
+        for (const BondsPersoon& p : PersonenMetBondsnummer(o.kern.db))
+            bekend.insert(p.Bondsnummer);
+        for (const BondsLid& l : lijst) {
+            const QString nr = l.Bondsnummer.trimmed();
+            if (!nr.isEmpty() && !bekend.insert(nr).second) {
+                uit.bekend.push_back(l);
+                continue;
+            }
+            const std::optional<int> speler = NieuwSpelernummer(o.kern.db, o.algemeen.Ledenregistratie);
+            if (!speler)
+                throw db::DbError(db::ErrorKind::Value, o.Bericht(LedenMenu, LedenSub, 13));
+            VoegPersoonRijToe(o.kern.db, PersoonVan(l, *speler, jaar));
+            VoegPeriodeRijToe(o.kern.db, *speler, o.kern.vandaag);
+            ++uit.toegevoegd;
+            if (groepen.empty())
+                continue;
+            const std::optional<int> lid =
+                toernooi ? NieuwToernooinummer(o.kern.db) : NieuwLidnummer(o.kern.db, o.algemeen.Ledenregistratie);
+            if (!lid)
+                throw db::DbError(db::ErrorKind::Value, o.Bericht(LedenMenu, LedenSub, 13));
+            LidRij r;
+            r.LidNummer = *lid;
+            r.Spelernummer = *speler;
+            r.Jaar = jaar;
+            r.TypeLid = toernooi ? 1 : 0;
+            r.SpeeltIntern = r.SpeeltExtern = true;
+            VoegLidToe(o.kern.db, r);
+            ZetSoort2Lid(o.kern.db, *lid, 0);
+            for (const int g : groepen) {
+                NieuweDeelnemerRij d;
+                d.LidNummer = *lid;
+                d.Groep = g;
+                d.Jaar = jaar;
+                d.Speelt = true;
+                d.StartRating = l.Rating;
+                d.LidVolgnummer = HoogsteVolgnummer(o.kern.db, jaar, g) + 1;
+                VoegDeelnemerRijToe(o.kern.db, d);
+                uit.teSorteren.insert(g);
+            }
+        }
+        t.commit();
+        return uit;
+    });
+    if (u)
+        for (const int g : u->teSorteren)
+            o.competities.Gegevens[g].Sorteren = true;
+    return u;
+}
+
+std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::vector<Rating>& ratings,
+                                                 const RatingKeuze& keuze)
+{
+    std::vector<int> groepen;
+    for (const int g : keuze.competities)
+        if (g >= 1 && g <= o.AantalGroepen())
+            groepen.push_back(g);
+    const int jaar = o.kern.sel.HuidigJaar;
+    // The last line of a number wins; a number the file names without a rating gets none.
+    std::unordered_map<QString, std::optional<int>> perNummer;
+    bool geldig = false;
+    for (const Rating& r : ratings) {
+        perNummer[r.Bondsnummer] = r.rating;
+        geldig = geldig || r.rating.has_value();
+    }
+    BusyCursor bezig(o.kern.ui);
+    const std::optional<RatingUitkomstDb> u = FoutMelding{o.kern.ui, o.Bericht(RatingMenu, RatingSub, 8)}.Voer([&] {
+        RatingUitkomstDb uit;
+        db::Transaction t(o.kern.db);
+        if (keuze.startratingsLeeg)
+            for (const int g : groepen)
+                for (const db::Row& d : DeelnemerRijen(o.kern.db, jaar, g))
+                    if (d.getInt(u"StartRating") != 0) {
+                        WijzigDeelnemerRij(o.kern.db, d.getInt(u"LidNummer"), g, {{QStringLiteral("StartRating"), 0}});
+                        uit.teSorteren.insert(g);
+                    }
+        // A file without one valid rating (the wrong columns, say) changes no rating.
+        if (geldig)
+            for (const BondsPersoon& p : PersonenMetBondsnummer(o.kern.db)) {
+                const auto i = perNummer.find(p.Bondsnummer);
+                if (i == perNummer.end())
+                    continue;
+                const int rating = i->second.value_or(0);
+                if (p.BondsRating.value_or(-1) != rating)
+                    ZetBondsRating(o.kern.db, p.Spelernummer, rating);
+                if (rating <= 0)
+                    continue;
+                ++uit.gerate;
+                const std::optional<int> lid = LidnummerVanPersoon(o.kern.db, p.Spelernummer, jaar, 0);
+                if (!lid)
+                    continue;
+                for (const int g : groepen)
+                    if (WijzigDeelnemerRij(o.kern.db, *lid, g, {{QStringLiteral("StartRating"), rating}}) > 0)
+                        uit.teSorteren.insert(g);
+            }
+        t.commit();
+        return uit;
+    });
+    if (u)
+        for (const int g : u->teSorteren)
+            o.competities.Gegevens[g].Sorteren = true;
+    return u;
+}
+
+} // namespace club::bondsbestand

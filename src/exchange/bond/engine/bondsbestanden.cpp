@@ -1,0 +1,291 @@
+// The federation's member, filter and rating files read into plain values.
+#include "bondsbestanden.h"
+
+#include <QFileInfo>
+#include <map>
+
+namespace club::bondsbestand {
+
+namespace {
+
+QString ZonderAanhalingstekens(QString v)
+{
+    if (v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"')))
+        v = v.mid(1, v.size() - 2);
+    else if (v.size() >= 1 && v.startsWith(QLatin1Char('"')))
+        v = v.mid(1);
+    return v;
+}
+
+bool IsDataregel(const QString& r)
+{
+    return r.size() >= 2 && r.at(1).isDigit() && r.at(0) != QLatin1Char(';');
+}
+
+QString Basisnaam(const QString& bestandsnaam)
+{
+    return QFileInfo(bestandsnaam).completeBaseName().toUpper();
+}
+
+bool IsCsv(const QString& bestandsnaam)
+{
+    return QFileInfo(bestandsnaam).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
+}
+
+// The columns the header lines name (counted from 0); a later line overwrites an earlier one.
+std::map<QString, int> Kolommen(const std::vector<QString>& kop)
+{
+    std::map<QString, int> k;
+    for (const QString& r : kop) {
+        const std::vector<QString> v = Velden(r);
+        for (int i = 0; i < int(v.size()); ++i)
+            if (!v[size_t(i)].isEmpty())
+                k[v[size_t(i)]] = i;
+    }
+    return k;
+}
+
+std::optional<int> Kolom(const std::map<QString, int>& k, const char* naam)
+{
+    const auto i = k.find(QString::fromLatin1(naam));
+    return i == k.end() ? std::nullopt : std::optional<int>(i->second);
+}
+
+QString Veld(const std::vector<QString>& v, std::optional<int> kolom)
+{
+    return kolom && *kolom < int(v.size()) ? v[size_t(*kolom)] : QString();
+}
+
+bool AlleenCijfers(const QString& s)
+{
+    for (const QChar c : s)
+        if (!c.isDigit() || c.unicode() > 127)
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::vector<QString> Regels(const QString& tekst)
+{
+    std::vector<QString> uit;
+    qsizetype begin = 0;
+    const qsizetype n = tekst.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = tekst.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            uit.push_back(tekst.mid(begin, i - begin));
+            if (c == QLatin1Char('\r') && i + 1 < n && tekst.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            begin = i + 1;
+        }
+    }
+    if (begin < n)
+        uit.push_back(tekst.mid(begin));
+    return uit;
+}
+
+std::vector<QString> Velden(const QString& regel)
+{
+    std::vector<QString> uit;
+    const QStringList delen = regel.split(QLatin1Char(';'));
+    uit.reserve(size_t(delen.size()));
+    for (const QString& d : delen)
+        uit.push_back(ZonderAanhalingstekens(d.trimmed()).trimmed());
+    if (!uit.empty() && uit.back().isEmpty() && regel.endsWith(QLatin1Char(';')))
+        uit.pop_back();
+    return uit;
+}
+
+bool IsLedenlijst(const QString& bestandsnaam)
+{
+    const QString b = Basisnaam(bestandsnaam);
+    return IsCsv(bestandsnaam) && (b.startsWith(QLatin1String("LEDENLIJST")) || b.endsWith(QLatin1String("LEDENLIJST")));
+}
+
+Naamdelen SplitsVolledigeNaam(const QString& volledig)
+{
+    Naamdelen d;
+    const qsizetype komma = volledig.indexOf(QLatin1Char(','));
+    const qsizetype haak = volledig.indexOf(QLatin1Char('('), komma < 0 ? 0 : komma);
+    const qsizetype naamEind = komma >= 0 ? komma : (haak >= 0 ? haak : volledig.size());
+    d.Naam = volledig.left(naamEind).trimmed();
+    if (komma >= 0) {
+        const QString midden = volledig.mid(komma + 1, (haak >= 0 ? haak : volledig.size()) - komma - 1);
+        const qsizetype punt = midden.lastIndexOf(QLatin1Char('.'));
+        d.Voorletters = midden.left(punt + 1).trimmed();
+        d.Voorvoegsel = midden.mid(punt + 1).trimmed();
+    }
+    if (haak >= 0) {
+        const qsizetype sluit = volledig.indexOf(QLatin1Char(')'), haak + 1);
+        d.Voornaam = volledig.mid(haak + 1, (sluit >= 0 ? sluit : volledig.size()) - haak - 1).trimmed();
+    }
+    return d;
+}
+
+LedenUitkomst LeesLedenbestand(const QString& bestandsnaam, const QString& tekst)
+{
+    LedenUitkomst u;
+    const QString b = Basisnaam(bestandsnaam);
+    std::optional<LedenSoort> soort;
+    if (IsLedenlijst(bestandsnaam))
+        soort = LedenSoort::Ledenlijst;
+    else if (IsCsv(bestandsnaam) && b.startsWith(QLatin1String("LID")))
+        soort = LedenSoort::Ledenbestand;
+    if (!soort) {
+        u.fout = Leesfout{Fout::GeenLedenbestand, 1, {}, QFileInfo(bestandsnaam).fileName()};
+        return u;
+    }
+    const std::vector<QString> regels = Regels(tekst);
+    size_t eerste = 0;
+    while (eerste < regels.size() && !IsDataregel(regels[eerste]))
+        ++eerste;
+    const std::map<QString, int> k = Kolommen(std::vector<QString>(regels.begin(), regels.begin() + qsizetype(eerste)));
+    const bool l = *soort == LedenSoort::Ledenbestand;
+    const std::optional<int> nummer = Kolom(k, "Relatienummer");
+    const char* naamKop = l ? "Achternaam" : "Volledige naam";
+    const std::optional<int> naam = Kolom(k, naamKop);
+    const int kopRegel = int(eerste > 0 ? eerste : 1);
+    if (!nummer) {
+        u.fout = Leesfout{Fout::GeenRelatienummer, kopRegel, QStringLiteral("Relatienummer"), {}};
+        return u;
+    }
+    if (!naam) {
+        u.fout = Leesfout{Fout::GeenNaamkolom, kopRegel, QString::fromLatin1(naamKop), {}};
+        return u;
+    }
+    // Kind L gives its fields by position (the federation's fixed layout); the gender and rating columns
+    // its header names win over their places.
+    const std::optional<int> geslacht = Kolom(k, "Geslacht") ? Kolom(k, "Geslacht") : (l ? std::optional<int>(8) : std::nullopt);
+    const char* ratingKop = l ? "KNSBRating" : "KNSB-rating";
+    const std::optional<int> rating = Kolom(k, ratingKop) ? Kolom(k, ratingKop) : (l ? std::optional<int>(11) : std::nullopt);
+
+    Ledenbestand best;
+    best.soort = *soort;
+    best.zoekBegin = l ? 15 : 8;
+    for (size_t i = eerste; i < regels.size(); ++i) {
+        const QString r = regels[i].trimmed();
+        if (r.isEmpty() || r.startsWith(QLatin1Char(';')))
+            continue;
+        const std::vector<QString> v = Velden(r);
+        BondsLid m;
+        m.regel = int(i) + 1;
+        m.tekst = r;
+        m.Bondsnummer = l ? Veld(v, 0) : Veld(v, nummer);
+        if (m.Bondsnummer.size() > BondsnummerLengte || !AlleenCijfers(m.Bondsnummer)) {
+            u.fout = Leesfout{Fout::OngeldigBondsnummer, m.regel, QStringLiteral("Relatienummer"), m.Bondsnummer};
+            return u;
+        }
+        if (l) {
+            m.Naam = Veld(v, 3);
+            m.Voorvoegsel = Veld(v, 4);
+            m.Voornaam = Veld(v, 5);
+            m.Voorletters = Veld(v, 6);
+        } else {
+            const Naamdelen d = SplitsVolledigeNaam(Veld(v, naam));
+            m.Naam = d.Naam;
+            m.Voorvoegsel = d.Voorvoegsel;
+            m.Voornaam = d.Voornaam;
+            m.Voorletters = d.Voorletters;
+            m.EMail = Veld(v, Kolom(k, "Email"));
+            m.Telefoon1 = Veld(v, Kolom(k, "Telefoonnummer 1"));
+            m.Telefoon2 = Veld(v, Kolom(k, "Telefoonnummer 2"));
+            m.Adres = Veld(v, Kolom(k, "Adres"));
+            m.Postcode = Veld(v, Kolom(k, "Postcode"));
+            m.Plaats = Veld(v, Kolom(k, "Plaatsnaam"));
+        }
+        const QString g = Veld(v, geslacht).toUpper();
+        m.Geslacht = g == QLatin1String("M") ? 1 : g == QLatin1String("V") ? 2 : 0;
+        const QString rt = Veld(v, rating);
+        if (!rt.isEmpty() && rt != QLatin1String("-")) {
+            bool ok = false;
+            const int w = rt.toInt(&ok);
+            if (!ok || w < 0 || w > 9999) {
+                u.fout = Leesfout{Fout::OngeldigeRating, m.regel, QString::fromLatin1(ratingKop), rt};
+                return u;
+            }
+            m.Rating = w;
+        }
+        best.leden.push_back(std::move(m));
+    }
+    u.bestand = std::move(best);
+    return u;
+}
+
+std::vector<QString> FilterNummers(const QString& tekst)
+{
+    std::vector<QString> uit;
+    for (const QString& r : Regels(tekst)) {
+        qsizetype n = 0;
+        while (n < r.size() && r.at(n).isDigit() && r.at(n).unicode() < 128)
+            ++n;
+        if (n > 0)
+            uit.push_back(r.left(n));
+    }
+    return uit;
+}
+
+RatingUitkomst LeesRatingbestand(const QString& bestandsnaam, const QString& tekst)
+{
+    RatingUitkomst u;
+    const QString b = QFileInfo(bestandsnaam).fileName().toUpper();
+    const std::vector<QString> regels = Regels(tekst);
+    std::optional<int> nummer, rating;
+    QString ratingKop = QStringLiteral("5");
+    if (IsLedenlijst(bestandsnaam)) {
+        const std::map<QString, int> k = Kolommen(regels.empty() ? std::vector<QString>{} : std::vector<QString>{regels.front()});
+        nummer = Kolom(k, "Relatienummer");
+        rating = Kolom(k, "KNSB-rating");
+        ratingKop = QStringLiteral("KNSB-rating");
+        if (!nummer) {
+            u.fout = Leesfout{Fout::GeenRelatienummer, 1, QStringLiteral("Relatienummer"), {}};
+            return u;
+        }
+        if (!rating) {
+            u.fout = Leesfout{Fout::GeenRatingkolom, 1, ratingKop, {}};
+            return u;
+        }
+    } else if (IsCsv(bestandsnaam) && b.mid(8, 4) == QLatin1String("KNSB")) {
+        nummer = 0;
+        rating = 4;
+    } else {
+        u.fout = Leesfout{Fout::GeenRatingbestand, 1, {}, QFileInfo(bestandsnaam).fileName()};
+        return u;
+    }
+    size_t i = 0;
+    while (i < regels.size() && !(regels[i].size() >= 2 && regels[i].at(1).isDigit()))
+        ++i;
+    for (; i < regels.size(); ++i) {
+        QString r = regels[i].trimmed();
+        if (r.isEmpty())
+            continue;
+        // A line wrapped in double quotes as a whole.
+        if (r.startsWith(QLatin1Char('"')) && r.endsWith(QLatin1Char('"')) && r.count(QLatin1Char('"')) == 2)
+            r = r.mid(1, r.size() - 2);
+        const std::vector<QString> v = Velden(r);
+        Rating x;
+        x.regel = int(i) + 1;
+        x.Bondsnummer = Veld(v, nummer);
+        if (x.Bondsnummer.isEmpty())
+            continue;
+        if (x.Bondsnummer.size() > BondsnummerLengte || !AlleenCijfers(x.Bondsnummer)) {
+            u.fout = Leesfout{Fout::OngeldigBondsnummer, x.regel, QStringLiteral("Relatienummer"), x.Bondsnummer};
+            return u;
+        }
+        const QString rt = Veld(v, rating);
+        if (!rt.isEmpty() && rt != QLatin1String("****")) {
+            bool ok = false;
+            const int w = rt.toInt(&ok);
+            if (!ok) {
+                u.fout = Leesfout{Fout::OngeldigeRating, x.regel, ratingKop, rt};
+                return u;
+            }
+            if (w >= LaagsteRating && w <= HoogsteRating)
+                x.rating = w;
+        }
+        u.ratings.push_back(std::move(x));
+    }
+    return u;
+}
+
+} // namespace club::bondsbestand

@@ -1,0 +1,105 @@
+// The federation's files as plain values: its member file (kind L, fields by position) and member list
+// (kind O, columns by their header names), a filter file of federation numbers and its rating list.
+// Each reader takes the file's name and its whole text and gives every value it holds, or the first
+// place (line and field) where the file cannot be read; nothing is half read.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace club::bondsbestand {
+
+enum class Fout {
+    GeenLedenbestand,  // neither a member file nor a member list by its name
+    GeenRelatienummer, // no column of federation numbers
+    GeenNaamkolom,     // no column of names
+    GeenRatingkolom,   // a member list without its rating column
+    OngeldigeRating,   // a rating that is no whole number
+    OngeldigBondsnummer, // a federation number longer than its column or holding other characters than digits
+    GeenRatingbestand, // neither a rating list nor a member list by its name
+};
+
+// Where a file cannot be read: line (counted from 1) and the field's name as the file's header calls it.
+struct Leesfout {
+    Fout fout = Fout::GeenLedenbestand;
+    int regel = 0;
+    QString veld;
+    QString waarde;
+};
+
+enum class LedenSoort { Ledenbestand, Ledenlijst }; // kind L, kind O
+
+// A federation number holds at most this many digits (the register's column).
+inline constexpr int BondsnummerLengte = 8;
+
+// One member as a data line of the file gives him.
+struct BondsLid {
+    int regel = 0; // the line (counted from 1)
+    QString tekst; // the line, trimmed, as the member list shows it
+    QString Bondsnummer, Naam, Voorvoegsel, Voornaam, Voorletters;
+    int Geslacht = 0;          // 1 "M", 2 "V", 0 anything else
+    std::optional<int> Rating; // none: "-" or empty
+    // Kind O alone.
+    QString EMail, Telefoon1, Telefoon2, Adres, Postcode, Plaats;
+};
+
+struct Ledenbestand {
+    LedenSoort soort = LedenSoort::Ledenbestand;
+    int zoekBegin = 0; // where the member list's search by typing starts in a line (from 0)
+    std::vector<BondsLid> leden;
+};
+
+struct LedenUitkomst {
+    std::optional<Ledenbestand> bestand;
+    std::optional<Leesfout> fout;
+};
+
+// Whether a file name (the folder left out or not) names a member list: its base name, in capitals,
+// begins or ends with "LEDENLIJST", and its extension is ".CSV". The member import and the rating import
+// both recognise it so.
+bool IsLedenlijst(const QString& bestandsnaam);
+
+// Reads a member file or member list. Kind L: a ".CSV" file whose name begins with "LID"; kind O: a
+// member list. The header lines (every line before the first data line: a line whose second character is
+// a digit and whose first is not ";") name the columns; data lines that begin with ";" and empty lines
+// are left out.
+LedenUitkomst LeesLedenbestand(const QString& bestandsnaam, const QString& tekst);
+
+// A kind O full name, "Surname, I.J. prefix (First)", in its parts.
+struct Naamdelen {
+    QString Naam, Voorletters, Voorvoegsel, Voornaam;
+};
+Naamdelen SplitsVolledigeNaam(const QString& volledig);
+
+// The federation numbers of a filter file: per line the digits it begins with; lines without give none.
+std::vector<QString> FilterNummers(const QString& tekst);
+
+// One line of a rating file: a federation number and its rating, none when the file gives it none
+// ("****", blank) or one outside the federation's range.
+struct Rating {
+    int regel = 0;
+    QString Bondsnummer;
+    std::optional<int> rating;
+};
+
+inline constexpr int LaagsteRating = 300;
+inline constexpr int HoogsteRating = 3000;
+
+struct RatingUitkomst {
+    std::vector<Rating> ratings;
+    std::optional<Leesfout> fout;
+};
+
+// Reads a rating list (a ".CSV" file with "KNSB" in characters 9 to 12 of its name: number in field 1,
+// rating in field 5) or a member list (its columns "Relatienummer" and "KNSB-rating"). Lines before the
+// first whose second character is a digit are skipped.
+RatingUitkomst LeesRatingbestand(const QString& bestandsnaam, const QString& tekst);
+
+// The lines of a text, without their line ends (CR LF, LF or CR).
+std::vector<QString> Regels(const QString& tekst);
+// A line's fields at ";" (the last one counts without a closing ";"), each without enclosing double
+// quotes and trimmed.
+std::vector<QString> Velden(const QString& regel);
+
+} // namespace club::bondsbestand

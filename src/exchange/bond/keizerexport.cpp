@@ -1,0 +1,202 @@
+// The pairing program's document read from the competition's participants, results, round dates and
+// team and board values.
+#include "keizerexport.h"
+
+#include "app/records/competitiecodes.h"
+#include "competition/participants/tabellen/ledengrp.h"
+#include "competition/results/tabellen/rnduitsl.h"
+#include "competition/results/tabellen/rondedat.h"
+#include "exchange/bond/toernooirapportexport.h"
+#include "exchange/engine/conventies.h"
+#include "members/tabellen/leden.h"
+#include "seasons/tabellen/afwreden.h"
+
+#include <cmath>
+#include <map>
+
+namespace club::bondsbestand {
+
+namespace {
+
+struct KeizerRij {
+    int soort = 0, tegenstander = 0, score = 0;
+    bool wit = false, voorlopig = false;
+};
+
+int KeizerCodeVanScore(const KeizerRij& r)
+{
+    if (r.voorlopig)
+        return 3;
+    return r.score == 2 ? 1 : r.score == 1 ? 2 : 0;
+}
+
+} // namespace
+
+std::optional<KeizerDocument> LeesKeizerDocument(BondsOmgeving& o, int groep)
+{
+    if (groep < 1 || groep > o.AantalGroepen() || o.competities.Gegevens[groep].PuntenSysteem != PuntenSysteem::Keizer) {
+        o.kern.ui.message(MessageKind::Warning, o.Bericht(KeizerExportMenu, KeizerExportSub, 1));
+        return std::nullopt;
+    }
+    const TGroepgegRij& c = o.competities.Gegevens[groep];
+    const int jaar = o.kern.sel.HuidigJaar;
+    KeizerDocument d;
+    d.clubnaam = o.club.Clubnaam;
+    d.clubplaats = o.club.Plaats;
+    d.dammen = o.kern.Dammen();
+    d.aantalRonden = c.LaatstIngevoerdeRonde;
+    d.hoogsteWaarde = c.HoogsteWaarde;
+    d.waardeVerschil = c.WaardeVerschil;
+    d.startpuntenMeetellen = c.StartpuntenMeetellen;
+    d.kleurExternMeetellen = c.KleurExternMeetellen;
+    d.extKeizer = c.ExtKeizer;
+    // The team and board values: a running value from 50, 0 for the teams the season has not, a stored
+    // value where there is one, one less on every board without.
+    std::map<int, double> redenen;
+    for (const AfwReden& a : AlleAfwRedenen(o.kern.db, jaar, groep))
+        redenen[a.RedenNr] = a.Punten;
+    for (int t = 1; t <= 5 && redenen.count(TeamBordRedenNr(t, 1)); ++t)
+        if (redenen[TeamBordRedenNr(t, 1)] > 0)
+            d.aantalExterneTeams = t;
+    int waarde = 50;
+    for (int t = 1; t <= 5; ++t) {
+        if (t > o.jaar.AantalTeams)
+            waarde = 0;
+        for (int b = 1; b <= 10; ++b) {
+            const auto i = redenen.find(TeamBordRedenNr(t, b));
+            waarde = i != redenen.end() ? int(std::nearbyint(i->second)) : qMax(0, waarde - 1);
+            d.bordwaarden[size_t(10 * (t - 1) + b - 1)] = waarde;
+        }
+    }
+    d.factoren = {c.FactorWinst,        c.FactorRemise,    c.FactorVerlies,          c.FactorOneven,
+                  c.FactorAfgezegd,     c.FactorNGBS,      c.FactorVergetenAfzeggen, c.FactorAfbreken,
+                  c.FactorVergetenAfzeggen, c.FactorWinstExtern, c.FactorRemiseExtern, c.FactorVerliesExtern};
+    d.aantalCycli = c.AantalCycli;
+    d.rondenTotVolgendeIndeling = c.RondenTotVolgendeIndeling;
+    d.maxAantalRonden = c.MaxAantalRonden;
+    d.kleurHoogsteSpeler = c.KleurHoogsteSpeler != 0;
+    d.opRating = c.IndelenOp == IndelingsMethode::Ratinglijst;
+    d.maxAantalZelfdeKleur = c.MaxAantalZelfdeKleur;
+    d.ratingFactor = o.jaar.RatingFactor;
+    d.ratingBepaling = o.jaar.RatingBepaling;
+
+    // The players who play, by start value and sequence number: a position each.
+    db::Query q = o.kern.db.query(
+        QStringLiteral("SELECT g.LidNummer, g.StartWaarde, g.LidVolgnummer, g.StartRating, l.LidNummer AS Lid, s.Spelernummer, "
+                       "s.Voornaam, s.Voorvoegsel, s.Naam, s.Bondsnummer, s.BondsRating, s.Geslacht, s.Geboortedatum FROM ")
+        + DeelnemersTabel() + LidJoin(QStringLiteral("g.LidNummer"), true) + PersoonJoin(QStringLiteral("l.Spelernummer"), true)
+        + QStringLiteral(" WHERE g.Jaar = :j AND g.Groep = :g AND COALESCE(g.Speelt, 0) <> 0 "
+                         "ORDER BY COALESCE(g.StartWaarde, 0) DESC, COALESCE(g.LidVolgnummer, 0), g.LidNummer"));
+    q.bind(QStringLiteral("j"), jaar).bind(QStringLiteral("g"), groep);
+    std::vector<int> posities; // the member bound to each position, 0 for none
+    while (q.next()) {
+        const db::Row r = q.row();
+        if (r.isNull(u"Lid") || r.isNull(u"Spelernummer")) {
+            posities.push_back(0);
+            d.spelers.push_back(std::nullopt);
+            continue;
+        }
+        posities.push_back(r.getInt(u"LidNummer"));
+        KeizerSpeler s;
+        QString naam;
+        for (const char16_t* k : {u"Voornaam", u"Voorvoegsel"})
+            if (const QString deel = r.getString(k).trimmed(); !deel.isEmpty())
+                naam += deel + QLatin1Char(' ');
+        s.naam = naam + r.getString(u"Naam").trimmed();
+        s.bondsnummer = r.getString(u"Bondsnummer");
+        s.waarde = r.getInt(u"StartWaarde");
+        s.nummer = r.getInt(u"LidVolgnummer");
+        s.startElo = r.getInt(u"StartRating");
+        if (!r.isNull(u"BondsRating"))
+            s.rating = r.getInt(u"BondsRating");
+        s.geslacht = r.getInt(u"Geslacht");
+        s.geboortedatum = r.getDate(u"Geboortedatum");
+        d.spelers.push_back(s);
+    }
+    d.aantalSpelers = int(posities.size());
+    std::map<int, int> positie;
+    for (size_t i = 0; i < posities.size(); ++i)
+        if (posities[i] != 0)
+            positie.emplace(posities[i], int(i) + 1);
+
+    // Per member and round the row found first (the lowest kind).
+    db::Query u = o.kern.db.query(QStringLiteral("SELECT r.Lidnummer, r.Ronde, r.WedstrijdType, r.LidnummerTegenstander, r.Score, "
+                                                 "r.Kleur, r.Afgebroken, r.GeenUitslag FROM ")
+                                  + UitslagTabel()
+                                  + QStringLiteral(" WHERE r.Jaar = :j AND r.Groep = :g ORDER BY r.Lidnummer, r.Ronde, r.WedstrijdType DESC"));
+    u.bind(QStringLiteral("j"), jaar).bind(QStringLiteral("g"), groep);
+    std::map<std::pair<int, int>, KeizerRij> rijen;
+    while (u.next()) {
+        const db::Row r = u.row();
+        KeizerRij k;
+        k.soort = r.getInt(u"WedstrijdType");
+        k.tegenstander = r.getInt(u"LidnummerTegenstander");
+        k.score = r.getInt(u"Score");
+        k.wit = r.getString(u"Kleur").trimmed().toUpper() == QLatin1String("W");
+        k.voorlopig = r.getBool(u"Afgebroken") || r.getBool(u"GeenUitslag");
+        rijen[{r.getInt(u"Lidnummer"), r.getInt(u"Ronde")}] = k;
+    }
+    const std::map<int, QDate> datums = RondeDatumsTussen(o.kern.db, jaar, groep, 1, qMax(1, d.aantalRonden));
+    for (int ronde = 1; ronde <= d.aantalRonden; ++ronde) {
+        KeizerRonde kr;
+        if (const auto i = datums.find(ronde); i != datums.end())
+            kr.datum = i->second;
+        for (size_t i = 0; i < posities.size(); ++i) {
+            const auto rij = posities[i] ? rijen.find({posities[i], ronde}) : rijen.end();
+            if (rij == rijen.end())
+                continue;
+            const KeizerRij& k = rij->second;
+            KeizerUitslag x;
+            x.wit = int(i) + 1;
+            switch (WedstrijdType(k.soort)) {
+            case WedstrijdType::Partij: {
+                if (!k.wit)
+                    continue; // each game once, from white's side
+                const auto p = positie.find(k.tegenstander);
+                x.zwart = p == positie.end() ? 0 : p->second;
+                x.code = KeizerCodeVanScore(k);
+                break;
+            }
+            case WedstrijdType::Extern:
+                x.zwart = int(KeizerCode::Extern);
+                x.code = KeizerCodeVanScore(k);
+                if (c.ExtKeizer == 1 && IsTeamBordTegenstander(k.tegenstander)) {
+                    const int n = RedenNrVanTegenstander(k.tegenstander) - TeamBordRedenBasis;
+                    x.bord = (n - 1) % MaxTeamBordBorden + 1;
+                    x.team = (n - 1) / MaxTeamBordBorden + 1;
+                }
+                x.kleurExtern = !k.wit;
+                break;
+            case WedstrijdType::Afgezegd: x.zwart = int(KeizerCode::Afgezegd); x.code = 5; break;
+            case WedstrijdType::Oneven:
+            case WedstrijdType::Vrijgesteld: x.zwart = int(KeizerCode::Oneven); x.code = 4; break;
+            case WedstrijdType::ReglementairGewonnen: x.zwart = int(KeizerCode::ReglementairGewonnen); x.code = 6; break;
+            case WedstrijdType::ReglementairVerloren: x.zwart = int(KeizerCode::ReglementairVerloren); x.code = 7; break;
+            default:
+                // Another reason, the competition's own ones included: the file's code for other reasons.
+                x.zwart = int(KeizerCode::OverigeReden);
+                x.code = 8;
+                break;
+            }
+            kr.uitslagen.push_back(x);
+        }
+        d.ronden.push_back(std::move(kr));
+    }
+    return d;
+}
+
+QByteArray KeizerBestand(const KeizerDocument& d)
+{
+    return uitwisseling::NaarBestand(SchrijfKeizerbestand(d));
+}
+
+QString KeizerBestandsnaam(const QString& competitienaam, int groep)
+{
+    QString naam = RapportBestandsnaam(competitienaam, groep);
+    naam.chop(4);
+    if (naam == QStringLiteral("Comp%1").arg(groep) && competitienaam.trimmed().isEmpty())
+        return QStringLiteral("Comp%1.kzr").arg(groep);
+    return naam + QStringLiteral(".kzr");
+}
+
+} // namespace club::bondsbestand

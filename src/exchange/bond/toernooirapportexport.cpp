@@ -1,0 +1,260 @@
+// The tournament report read from the competition's participants, standings, results and round dates.
+#include "toernooirapportexport.h"
+
+#include "app/records/competitiecodes.h"
+#include "competition/participants/tabellen/ledengrp.h"
+#include "competition/results/tabellen/rnduitsl.h"
+#include "competition/results/tabellen/rondedat.h"
+#include "competition/standings/tabellen/afgelint.h"
+#include "members/tabellen/leden.h"
+#include "platform/codec.h"
+#include "platform/db/foutmelding.h"
+
+#include <map>
+#include <set>
+
+namespace club::bondsbestand {
+
+namespace {
+
+struct RapportDeelnemer {
+    int lid = 0;
+    bool speelt = false;
+    RapportSpeler speler;
+};
+
+QString Volgorde(int volgNummerOp)
+{
+    switch (volgNummerOp) {
+    case 0: return QStringLiteral("COALESCE(g.StartRating, 0) DESC, ") + db::byName(QStringLiteral("s.Naam"));
+    case 1: return QStringLiteral("COALESCE(a.Rating, 0) DESC, ") + db::byName(QStringLiteral("s.Naam"));
+    case 2: return QStringLiteral("COALESCE(a.RangNummerIntern, 32767)");
+    case 3: return OpNaam();
+    case 5: return QStringLiteral("s.Geboortedatum, ") + OpNaam();
+    default: return QStringLiteral("g.LidNummer");
+    }
+}
+
+std::vector<RapportDeelnemer> LeesDeelnemers(db::Database& db, int jaar, int groep, int volgNummerOp)
+{
+    db::Query q = db.query(
+        QStringLiteral("SELECT g.LidNummer, g.Speelt, s.Naam, s.Voornaam, s.Voorvoegsel, s.Geslacht, s.Titel, s.Bondsnummer, "
+                       "s.BondsRating, s.Geboortedatum, a.RangNummerIntern AS Rang FROM ")
+        + DeelnemersTabel() + LidJoin(QStringLiteral("g.LidNummer")) + PersoonJoin()
+        + QStringLiteral(" LEFT JOIN ") + standings::StandTabel()
+        + QStringLiteral(" ON a.Lidnummer = g.LidNummer AND a.Groep = g.Groep WHERE g.Jaar = :j AND g.Groep = :g ORDER BY ")
+        + Volgorde(volgNummerOp) + QStringLiteral(", g.LidNummer"));
+    q.bind(QStringLiteral("j"), jaar).bind(QStringLiteral("g"), groep);
+    std::vector<RapportDeelnemer> uit;
+    while (q.next()) {
+        const db::Row r = q.row();
+        RapportDeelnemer d;
+        d.lid = r.getInt(u"LidNummer");
+        d.speelt = r.getBool(u"Speelt");
+        RapportSpeler& s = d.speler;
+        s.Naam = r.getString(u"Naam");
+        s.Voornaam = r.getString(u"Voornaam");
+        s.Voorvoegsel = r.getString(u"Voorvoegsel");
+        s.Geslacht = r.getInt(u"Geslacht");
+        s.Titel = r.getInt(u"Titel");
+        s.Bondsnummer = r.getString(u"Bondsnummer").trimmed();
+        if (!r.isNull(u"BondsRating"))
+            s.Rating = r.getInt(u"BondsRating");
+        s.Geboortedatum = r.getDate(u"Geboortedatum");
+        if (!r.isNull(u"Rang") && r.getInt(u"Rang") > 0)
+            s.rang = r.getInt(u"Rang");
+        uit.push_back(std::move(d));
+    }
+    return uit;
+}
+
+struct UitslagRij {
+    int soort = 0, tegenstander = 0, score = 0;
+    bool wit = false;
+};
+
+// Per member and round the row of the lowest kind (a game before anything else).
+std::map<std::pair<int, int>, UitslagRij> LeesUitslagen(db::Database& db, int jaar, int groep, int tm)
+{
+    db::Query q = db.query(QStringLiteral("SELECT r.Lidnummer, r.Ronde, r.WedstrijdType, r.LidnummerTegenstander, r.Score, r.Kleur "
+                                          "FROM ")
+                           + UitslagTabel()
+                           + QStringLiteral(" WHERE r.Jaar = :j AND r.Groep = :g AND r.Ronde <= :t "
+                                            "ORDER BY r.Lidnummer, r.Ronde, r.WedstrijdType DESC"));
+    q.bind(QStringLiteral("j"), jaar).bind(QStringLiteral("g"), groep).bind(QStringLiteral("t"), tm);
+    std::map<std::pair<int, int>, UitslagRij> uit;
+    while (q.next()) {
+        const db::Row r = q.row();
+        UitslagRij u;
+        u.soort = r.getInt(u"WedstrijdType");
+        u.tegenstander = r.getInt(u"LidnummerTegenstander");
+        u.score = r.getInt(u"Score");
+        u.wit = r.getString(u"Kleur").trimmed().toUpper() == QLatin1String("W");
+        uit[{r.getInt(u"Lidnummer"), r.getInt(u"Ronde")}] = u;
+    }
+    return uit;
+}
+
+RapportRonde RondeVan(const UitslagRij& u, const std::map<int, int>& startrang)
+{
+    RapportRonde r;
+    switch (WedstrijdType(u.soort)) {
+    case WedstrijdType::Partij: {
+        r.soort = RapportUitslag::Partij;
+        const auto i = startrang.find(u.tegenstander);
+        r.tegenstander = i == startrang.end() ? 0 : i->second;
+        r.wit = u.wit;
+        r.score = u.score;
+        return r;
+    }
+    case WedstrijdType::ReglementairGewonnen: r.soort = RapportUitslag::ReglementairGewonnen; return r;
+    case WedstrijdType::ReglementairVerloren: r.soort = RapportUitslag::ReglementairVerloren; return r;
+    default: r.soort = RapportUitslag::Niet; return r;
+    }
+}
+
+} // namespace
+
+RondeBereik VoorgesteldeRonden(const TGroepgegRij& c)
+{
+    RondeBereik b;
+    b.tm = c.LaatstIngevoerdeRonde;
+    if (c.LaatsteRondeNaarKNSB < c.LaatstIngevoerdeRonde)
+        b.van = c.LaatsteRondeNaarKNSB + 1;
+    else {
+        b.van = 1;
+        b.alGemeld = c.LaatsteRondeNaarKNSB > 0;
+    }
+    return b;
+}
+
+std::optional<Rapport> MaakRapport(BondsOmgeving& o, const RapportInvoer& in)
+{
+    const auto waarschuw = [&](int nr) {
+        o.kern.ui.message(MessageKind::Warning, o.Bericht(RapportMenu, RapportSub, nr));
+        return std::optional<Rapport>();
+    };
+    if (in.groep < 1 || in.groep > o.AantalGroepen())
+        return waarschuw(5);
+    const TGroepgegRij& c = o.competities.Gegevens[in.groep];
+    if (c.PuntenSysteem == PuntenSysteem::Zwitsers && c.AantalBordenPerpartij > 1)
+        return waarschuw(15);
+    if (c.LaatstIngevoerdeRonde <= 0)
+        return waarschuw(6);
+    const std::pair<const QString*, int> vakken[] = {{&in.toernooi, 1}, {&in.vereniging, 2}, {&in.plaats, 3},
+                                                     {&in.tempo, 4},    {&in.inzender, 13}};
+    for (const auto& [tekst, nr] : vakken)
+        if (tekst->trimmed().isEmpty())
+            return waarschuw(nr);
+    const int van = qMax(1, in.van);
+    const int tm = qMin(in.tm, c.LaatstIngevoerdeRonde);
+    if (tm < van)
+        return waarschuw(16);
+
+    const int jaar = o.kern.sel.HuidigJaar;
+    BusyCursor bezig(o.kern.ui);
+    const std::map<std::pair<int, int>, UitslagRij> uitslagen = LeesUitslagen(o.kern.db, jaar, in.groep, tm);
+    std::set<int> metUitslag;
+    for (const auto& [sleutel, u] : uitslagen)
+        metUitslag.insert(sleutel.first);
+    std::vector<RapportDeelnemer> gemeld;
+    for (RapportDeelnemer& d : LeesDeelnemers(o.kern.db, jaar, in.groep, c.VolgNummerOp))
+        if (d.speelt || metUitslag.count(d.lid))
+            gemeld.push_back(std::move(d));
+    std::map<int, int> startrang;
+    for (size_t i = 0; i < gemeld.size(); ++i)
+        startrang[gemeld[i].lid] = int(i) + 1;
+
+    int gerate = 0;
+    for (const RapportDeelnemer& d : gemeld) {
+        const RapportSpeler& s = d.speler;
+        if (s.Bondsnummer.isEmpty() && !s.Geboortedatum.isValid()) {
+            QString naam = s.Voornaam.trimmed();
+            if (!s.Voorvoegsel.trimmed().isEmpty())
+                naam += QLatin1Char(' ') + s.Voorvoegsel.trimmed();
+            naam += QLatin1Char(' ') + s.Naam.trimmed();
+            o.kern.ui.message(MessageKind::Error, o.Bericht(RapportMenu, RapportSub, 8) + QLatin1Char(' ') + naam.trimmed()
+                                                      + QLatin1Char(' ') + o.Bericht(RapportMenu, RapportSub, 9));
+            return std::nullopt;
+        }
+        gerate += s.Rating.value_or(0) > 0 ? 1 : 0;
+    }
+    if (gemeld.empty())
+        return waarschuw(10);
+    if (gerate == 0 && o.kern.ui.question(MessageKind::Warning, o.Bericht(RapportMenu, RapportSub, 11), Buttons::YesNo) != Answer::Yes)
+        return std::nullopt;
+    if (gerate > 0 && gerate * 2 < int(gemeld.size())
+        && o.kern.ui.question(MessageKind::Warning, o.Bericht(RapportMenu, RapportSub, 12), Buttons::YesNo) != Answer::Yes)
+        return std::nullopt;
+
+    const std::map<int, QDate> datums = RondeDatumsTussen(o.kern.db, jaar, in.groep, 1, tm);
+    const auto datum = [&](int ronde) {
+        const auto i = datums.find(ronde);
+        return i == datums.end() ? QDate() : i->second;
+    };
+    RapportKop kop;
+    kop.toernooi = in.toernooi.trimmed();
+    kop.vereniging = in.vereniging.trimmed();
+    kop.plaats = in.plaats.trimmed();
+    kop.tempo = in.tempo.trimmed();
+    kop.inzender = in.inzender.trimmed();
+    kop.email = in.email.trimmed();
+    kop.eersteRonde = datum(1);
+    kop.laatsteRonde = datum(tm);
+    for (int r = van; r <= tm; ++r)
+        kop.rondeDatums.push_back(datum(r));
+
+    Rapport rapport;
+    rapport.groep = in.groep;
+    rapport.tm = tm;
+    std::vector<RapportSpeler> spelers;
+    for (RapportDeelnemer& d : gemeld) {
+        for (int r = van; r <= tm; ++r) {
+            const auto u = uitslagen.find({d.lid, r});
+            d.speler.ronden.push_back(u == uitslagen.end() ? RapportRonde{} : RondeVan(u->second, startrang));
+        }
+        rapport.volgnummers.emplace_back(d.lid, startrang[d.lid]);
+        spelers.push_back(std::move(d.speler));
+    }
+    rapport.regels = SchrijfToernooirapport(kop, spelers);
+    return rapport;
+}
+
+QByteArray RapportBestand(const Rapport& r)
+{
+    QByteArray uit;
+    for (const QString& regel : r.regels)
+        uit += encodeCp1252(regel) + QByteArrayLiteral("\r\n");
+    return uit;
+}
+
+QString RapportBestandsnaam(const QString& competitienaam, int groep)
+{
+    QString naam;
+    for (const QChar c : competitienaam.trimmed())
+        naam += (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c)) ? QChar(u'_') : c;
+    while (naam.startsWith(QLatin1Char('.')))
+        naam.remove(0, 1);
+    naam = naam.trimmed();
+    if (naam.isEmpty())
+        return QStringLiteral("Comp%1.txt").arg(groep);
+    return naam.left(60) + QStringLiteral(".txt");
+}
+
+bool LegRapportVast(BondsOmgeving& o, const Rapport& r)
+{
+    TCompetitiegeg nieuw = o.competities;
+    nieuw.Gegevens[r.groep].LaatsteRondeNaarKNSB = r.tm;
+    const bool gelukt = FoutMelding{o.kern.ui, o.Bericht(RapportMenu, RapportSub, 17)}.Voer([&] {
+        db::Transaction t(o.kern.db);
+        for (const auto& [lid, volgnummer] : r.volgnummers)
+            WijzigDeelnemerRij(o.kern.db, lid, r.groep, {{QStringLiteral("LidVolgnummer"), volgnummer}});
+        nieuw.Write(o.kern.db, o.kern.sel, o.AantalGroepen(), r.groep);
+        t.commit();
+    });
+    if (gelukt)
+        o.competities.Gegevens[r.groep].LaatsteRondeNaarKNSB = r.tm;
+    return gelukt;
+}
+
+} // namespace club::bondsbestand

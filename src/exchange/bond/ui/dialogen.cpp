@@ -1,0 +1,31 @@
+// The federation files' dialogs, registered under their class names.
+#include "dialogen.h"
+#include "bondsbestandenui.h"
+
+#include "exchange/bond/ui/keizerexportform.h"
+#include "exchange/bond/ui/ledenimportform.h"
+#include "exchange/bond/ui/rapportform.h"
+#include "exchange/bond/ui/ratingimportform.h"
+
+#include "app/state/programma.h"
+#include "app/ui/kit/dialoogregister.h"
+
+namespace club {
+
+namespace bondsbestand {
+BondsOmgeving BondsVan(Programma& p)
+{
+    return {Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Clubgegevens};
+}
+} // namespace bondsbestand
+
+void RegistreerBondsbestandDialogen(DialoogRegister& r)
+{
+    // Each opening starts afresh: no file read, nothing chosen.
+    r.Registreer(QStringLiteral("TImportKNSBLedenForm"), StandaardFabriek<TImportKNSBLedenForm>());
+    r.Registreer(QStringLiteral("TImportKNSBRatingForm"), StandaardFabriek<TImportKNSBRatingForm>());
+    r.Registreer(QStringLiteral("TExportKNSBRatingForm"), StandaardFabriek<TExportKNSBRatingForm>());
+    r.Registreer(QStringLiteral("TExportSysteemKeizerForm"), StandaardFabriek<TExportSysteemKeizerForm>());
+}
+
+} // namespace club

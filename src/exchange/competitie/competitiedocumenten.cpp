@@ -1,0 +1,533 @@
+#include "competitiedocumenten.h"
+
+#include "app/records/fields.h"
+#include "app/records/seizoensrecordrijen.h"
+#include "app/texts/lijstindelingrijen.h"
+#include "competition/soortranglijst.h"
+#include "exchange/engine/conventies.h"
+#include "competition/pairing/tabellen/seizoensindeling.h"
+#include "competition/participants/tabellen/seizoensdeelnemers.h"
+#include "competition/results/tabellen/seizoensuitslagen.h"
+#include "federation/tabellen/seizoensbondsrijen.h"
+#include "members/tabellen/leden.h"
+#include "members/tabellen/seizoensbondsleden.h"
+#include "platform/db/foutmelding.h"
+#include "seasons/tabellen/seizoensredenen.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <functional>
+
+namespace club {
+
+using namespace competitiedoc;
+
+namespace {
+
+// The messages of the drivers beyond the readers' (documenten.h, kolommen.cpp).
+enum ImportBericht {
+    AnderSeizoen = 3,      // the file's season is not the chosen one
+    LidOntbreekt = 7,      // a player is no member of the season (followed by " Lidnummer n" or " Jaar j")
+    NietVervangen = 9,     // a competition this club runs is left as it is (followed by its number)
+    LijstenVraag = 11,     // whether the list layouts are taken over
+    NieuwereVersie = 19,   // the file was written by a newer version
+    OudereVersie = 20,     // by an older one
+    BestandOnleesbaar = 24, // the file cannot be opened
+    Opslagfout = 25,        // the database refused (its words in %1); nothing was changed
+    Plaats = 26,            // "line %1, field %2"
+    LidTekst = 27,          // "lidnummer": the player's number follows
+    JaarTekst = 28,         // "seizoen": the file's season follows
+};
+enum ExportBericht { TeLang = 3, NietGeschreven = 4 };
+
+QString Bericht(const Omgeving& o, int mnu, int smnu, int nr)
+{
+    return o.Bericht(DocHmnu, mnu, smnu, 0, nr);
+}
+
+// ---- Rows and documents ------------------------------------------------------------------------
+
+int KolomIn(const db::Row& r, const QString& kolom)
+{
+    for (int i = 0; i < r.count(); ++i)
+        if (r.name(i).compare(kolom, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+Rij RijVan(const db::Row& r, const Sectie& s)
+{
+    Rij rij(s.kolommen.size());
+    for (size_t i = 0; i < s.kolommen.size(); ++i) {
+        const Kolom& k = s.kolommen[i];
+        const int c = KolomIn(r, k.kolom);
+        if (c < 0 || r.isNull(c))
+            continue;
+        switch (k.vorm) {
+        case Vorm::Geheel: rij[i] = r.getInt(c); break;
+        case Vorm::Tekst:
+        case Vorm::Teken: rij[i] = r.getString(c); break;
+        case Vorm::JaNee: rij[i] = r.getBool(c); break;
+        case Vorm::Punten: rij[i] = r.getDouble(c); break;
+        case Vorm::Datum: {
+            const QDate d = r.getDate(c);
+            if (d.isValid())
+                rij[i] = d;
+            break;
+        }
+        }
+    }
+    return rij;
+}
+
+void Vul(Sectierijen& uit, const std::vector<db::Row>& rijen, const Sectie& s)
+{
+    uit.aanwezig = true;
+    for (const db::Row& r : rijen)
+        uit.Voeg(RijVan(r, s));
+}
+
+// The columns of a record that carry a value, with the season, as the owner's write takes them.
+db::Values WaardenVan(const Rij& rij, const Sectie& s, std::optional<int> jaar, const QString& behalve = {})
+{
+    db::Values w;
+    if (jaar)
+        w.emplace_back(QStringLiteral("Jaar"), *jaar);
+    for (size_t i = 0; i < s.kolommen.size(); ++i)
+        if (rij[i].isValid() && !s.kolommen[i].kolom.isEmpty() && s.kolommen[i].kolom != behalve)
+            w.emplace_back(s.kolommen[i].kolom, rij[i]);
+    return w;
+}
+
+int Waarde(const Rij& rij, const Sectie& s, const char* kolom)
+{
+    return rij[size_t(s.Index(QLatin1String(kolom)))].toInt();
+}
+
+// The documents carry the layouts of the standings lists: main menu 3.
+constexpr int LijstHoofdmenu = 3;
+
+teksttabellen::LijstSleutel ItemLijst(const Rij& rij)
+{
+    const Sectie& s = ItemSectie();
+    return {Waarde(rij, s, "Hoofdmenu"), Waarde(rij, s, "Menu"), Waarde(rij, s, "Submenu"), Waarde(rij, s, "Prog")};
+}
+
+// A record's settings into a record's fields (and back), by the column each field is stored in.
+template <class R>
+void ZetVelden(R& record, const Rij& rij, const Sectie& s, const QStringList& behalve)
+{
+    for (size_t i = 0; i < s.kolommen.size(); ++i) {
+        if (!rij[i].isValid() || behalve.contains(s.kolommen[i].kolom, Qt::CaseInsensitive))
+            continue;
+        if (const Field<R>* f = fieldsOf<R>().find(s.kolommen[i].kolom))
+            f->assign(record, rij[i], *f);
+    }
+}
+
+template <class R>
+Rij RijUit(const R& record, const Sectie& s)
+{
+    Rij rij(s.kolommen.size());
+    for (size_t i = 0; i < s.kolommen.size(); ++i)
+        if (const Field<R>* f = fieldsOf<R>().find(s.kolommen[i].kolom)) {
+            const QVariant v = f->value(record, *f);
+            rij[i] = s.kolommen[i].vorm == Vorm::Punten ? QVariant(v.toDouble()) : v;
+        }
+    return rij;
+}
+
+// ---- Files -------------------------------------------------------------------------------------
+
+bool SchrijfBestand(const Omgeving& o, int smnu, const QString& bestand, const QStringList& regels)
+{
+    QSaveFile f(bestand);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(uitwisseling::NaarBestand(regels));
+        if (f.commit())
+            return true;
+    }
+    o.ui.message(MessageKind::Error, Bericht(o, DocExportMnu, smnu, NietGeschreven).arg(bestand));
+    return false;
+}
+
+bool Schrijf(const Omgeving& o, int smnu, const QString& bestand, const std::variant<QStringList, TeLangeWaarde>& tekst)
+{
+    if (const TeLangeWaarde* t = std::get_if<TeLangeWaarde>(&tekst)) {
+        o.ui.message(MessageKind::Error, Bericht(o, DocExportMnu, smnu, TeLang).arg(t->kolom, t->waarde, t->sectie));
+        return false;
+    }
+    return SchrijfBestand(o, smnu, bestand, std::get<QStringList>(tekst));
+}
+
+std::optional<QString> LeesBestand(const Omgeving& o, int smnu, const QString& bestand)
+{
+    QFile f(bestand);
+    if (!f.open(QIODevice::ReadOnly)) {
+        o.ui.message(MessageKind::Error, Bericht(o, DocImportMnu, smnu, BestandOnleesbaar).arg(bestand));
+        return std::nullopt;
+    }
+    return uitwisseling::UitBestand(f.readAll());
+}
+
+void MeldFout(const Omgeving& o, int smnu, const LeesFout& f)
+{
+    QString t = Bericht(o, DocImportMnu, smnu, f.bericht);
+    if (f.regel > 0)
+        t += QLatin1Char(' ') + Bericht(o, DocImportMnu, smnu, Plaats).arg(f.regel).arg(f.veld);
+    o.ui.message(MessageKind::Error, t);
+}
+
+// The file's version against the program's: information only.
+void MeldVersie(const Omgeving& o, int smnu, const int versie, bool tagVorm)
+{
+    // The tag form's version holds its fix in the units, which the comparison leaves out.
+    const int eigen = tagVorm ? uitwisseling::TagVersie : uitwisseling::VasteVersie;
+    const int bestand = tagVorm ? versie / 10 * 10 : versie;
+    if (bestand > eigen)
+        o.ui.message(MessageKind::Information, Bericht(o, DocImportMnu, smnu, NieuwereVersie));
+    else if (bestand < eigen)
+        o.ui.message(MessageKind::Information, Bericht(o, DocImportMnu, smnu, OudereVersie));
+}
+
+} // namespace
+
+// ---- The internal competition document ---------------------------------------------------------
+
+InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o)
+{
+    db::Database& db = o.kern.db;
+    const int jaar = o.kern.sel.HuidigJaar;
+    const int n = std::clamp(o.jaar.AantalGroepen, 0, TCompetitiegeg::MaxGroepen);
+    InternDocument d;
+    d.jaar = jaar;
+    d.taal = o.kern.sel.HuidigeTaal;
+    d.seizoen = RijUit(o.jaar, SeizoenSectie());
+    d.competities.aanwezig = true;
+    for (int g = 1; g <= n; ++g) {
+        Rij rij = RijUit(o.competities.Gegevens[g], CompetitieSectie());
+        rij[size_t(CompetitieSectie().Index(QStringLiteral("Groep")))] = g;
+        d.competities.Voeg(std::move(rij));
+    }
+    Vul(d.deelnemers, DeelnemerRijenVanSeizoen(db, jaar, n), DeelnemerSectie());
+    Vul(d.ronden, RondeDatumRijenVanSeizoen(db, jaar, n), RondeSectie());
+    Vul(d.uitslagen, UitslagRijenVanSeizoen(db, jaar, n), UitslagSectie());
+    Vul(d.indelingen, IndelingRijenVanSeizoen(db, jaar, n), IndelingSectie());
+    Vul(d.redenen, AfwRedenRijenVanSeizoen(db, jaar, n), RedenSectie());
+    Vul(d.afwezig, AfwRondeRijenVanSeizoen(db, jaar, n), AfwezigSectie());
+    // The layouts of the standings lists the season's competitions use, and those of program 0, with their
+    // headings in the current language.
+    std::set<int> soorten{0};
+    for (int g = 1; g <= n; ++g)
+        soorten.insert(int(BepaalSoortRanglijst(o.competities.Gegevens[g])));
+    d.items.aanwezig = true;
+    const Sectie& is = ItemSectie();
+    for (const db::Row& r : teksttabellen::ItemRijenVanHoofdmenu(db, LijstHoofdmenu)) {
+        Rij rij = RijVan(r, is);
+        if (!soorten.contains(Waarde(rij, is, "Prog")))
+            continue;
+        const std::optional<QString> kop = teksttabellen::KolomTekst(db, d.taal, ItemLijst(rij), Waarde(rij, is, "VolgNr"));
+        rij[size_t(is.Index(QStringLiteral("Tekst")))] = kop ? kop->left(50).trimmed() : QString();
+        d.items.Voeg(std::move(rij));
+    }
+    return d;
+}
+
+bool ExporteerIntern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden)
+{
+    BusyCursor bezig(o.kern.ui);
+    const InternDocument d = LeesInternDocument(o);
+    if (o.algemeen.ExportXML)
+        return SchrijfBestand(o.kern, DocInternSmnu, bestand, SchrijfInternTag(d, leden));
+    return Schrijf(o.kern, DocInternSmnu, bestand, SchrijfInternVast(d));
+}
+
+namespace {
+
+// Whether this installation lets a file replace competition `g`: always, unless it keeps the internal
+// competition itself and runs that competition.
+bool MagVervangen(const CompetitieDocumentOmgeving& o, int g)
+{
+    if (g < 1 || g > TCompetitiegeg::MaxGroepen)
+        return false;
+    if (!o.algemeen.Internecompetitie || g > o.jaar.AantalGroepen)
+        return true;
+    return !o.competities.Gegevens[g].VerantwoordelijkVoorGroep;
+}
+
+// A table section of the document and how its rows reach their owner.
+struct TabelDeel {
+    const Sectierijen InternDocument::*rijen;
+    const Sectie& (*sectie)();
+    void (*verwijder)(db::Database&, int, const std::vector<int>&);
+    std::function<void(db::Database&, const Rij&, const db::Values&)> schrijf;
+};
+
+const std::vector<TabelDeel>& TabelDelen()
+{
+    static const std::vector<TabelDeel> delen{
+        {&InternDocument::deelnemers, DeelnemerSectie, VerwijderDeelnemersVanGroepen,
+         [](db::Database& db, const Rij& r, const db::Values& w) {
+             SchrijfDeelnemerRijOver(db, Waarde(r, DeelnemerSectie(), "LidNummer"), Waarde(r, DeelnemerSectie(), "Groep"), w);
+         }},
+        {&InternDocument::ronden, RondeSectie, VerwijderRondeDatumRijenVanGroepen,
+         [](db::Database& db, const Rij& r, const db::Values& w) {
+             SchrijfRondeDatumRijOver(db, w.front().second.toInt(), Waarde(r, RondeSectie(), "Groep"), Waarde(r, RondeSectie(), "Ronde"), w);
+         }},
+        {&InternDocument::uitslagen, UitslagSectie, VerwijderUitslagRijenVanGroepen,
+         [](db::Database& db, const Rij& r, const db::Values& w) {
+             const Sectie& s = UitslagSectie();
+             SchrijfUitslagRijOver(db, Waarde(r, s, "Lidnummer"), Waarde(r, s, "Groep"), Waarde(r, s, "Ronde"), Waarde(r, s, "WedstrijdType"), w);
+         }},
+        {&InternDocument::indelingen, IndelingSectie, VerwijderIndelingRijenVanGroepen,
+         [](db::Database& db, const Rij& r, const db::Values& w) {
+             const Sectie& s = IndelingSectie();
+             SchrijfIndelingRijOver(db, w.front().second.toInt(), Waarde(r, s, "Groep"), Waarde(r, s, "Ronde"), Waarde(r, s, "Nr"), w);
+         }},
+        {&InternDocument::redenen, RedenSectie, VerwijderAfwRedenRijenVanGroepen,
+         [](db::Database& db, const Rij& r, const db::Values& w) {
+             SchrijfAfwRedenRijOver(db, w.front().second.toInt(), Waarde(r, RedenSectie(), "Groep"), Waarde(r, RedenSectie(), "RedenNr"), w);
+         }},
+        {&InternDocument::afwezig, AfwezigSectie, VerwijderAfwRondeRijenVanGroepen,
+         [](db::Database& db, const Rij& r, const db::Values& w) {
+             const Sectie& s = AfwezigSectie();
+             SchrijfAfwRondeRijOver(db, Waarde(r, s, "Lidnummer"), Waarde(r, s, "Groep"), Waarde(r, s, "Ronde"), w);
+         }},
+    };
+    return delen;
+}
+
+} // namespace
+
+ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument& d)
+{
+    const Omgeving& k = o.kern;
+    auto bericht = [&k](int nr) { return Bericht(k, DocImportMnu, DocInternSmnu, nr); };
+    if (d.jaar != k.sel.HuidigJaar) {
+        k.ui.message(MessageKind::Error, bericht(AnderSeizoen));
+        return {};
+    }
+    MeldVersie(k, DocInternSmnu, d.versie, d.tagVorm);
+
+    // Every player must be a member of the season before anything changes.
+    const Sectie& ds = DeelnemerSectie();
+    for (size_t i = 0; i < d.deelnemers.rijen.size(); ++i) {
+        const Rij& r = d.deelnemers.rijen[i];
+        if (!MagVervangen(o, Waarde(r, ds, "Groep")))
+            continue;
+        const int lid = Waarde(r, ds, "LidNummer");
+        const std::optional<db::Row> l = ZoekLidRij(k.db, lid);
+        if (!l || l->getInt(QStringLiteral("Jaar")) != d.jaar) {
+            QString t = bericht(LidOntbreekt) + QLatin1Char(' ') + (l ? bericht(JaarTekst) : bericht(LidTekst)) + QLatin1Char(' ')
+                + QString::number(l ? d.jaar : lid);
+            if (d.deelnemers.regels[i] > 0)
+                t += QLatin1Char(' ') + bericht(Plaats).arg(d.deelnemers.regels[i]).arg(QStringLiteral("Lidnummer"));
+            k.ui.message(MessageKind::Error, t);
+            return {};
+        }
+    }
+    // The competitions this club runs are left alone, each told once.
+    std::set<int> gemeld;
+    for (const Rij& r : d.deelnemers.rijen) {
+        const int g = Waarde(r, ds, "Groep");
+        if (g >= 1 && g <= TCompetitiegeg::MaxGroepen && !MagVervangen(o, g) && gemeld.insert(g).second)
+            k.ui.message(MessageKind::Warning, bericht(NietVervangen) + QLatin1Char(' ') + QString::number(g));
+    }
+
+    // The list layouts are taken over when the user wants them (a fixed-column file before version 500
+    // carries them in an older layout).
+    const bool lijsten = !d.items.rijen.empty() && (d.tagVorm || d.versie >= 500)
+        && k.ui.question(MessageKind::Information, bericht(LijstenVraag), Buttons::YesNo) == Answer::Yes;
+
+    ImportUitkomst uit;
+    for (int g : d.inBestand)
+        if (MagVervangen(o, g))
+            uit.vervangen.insert(g);
+    const std::vector<int> vervangen(uit.vervangen.begin(), uit.vervangen.end());
+
+    TJaargeg jaar = o.jaar;
+    TCompetitiegeg competities = o.competities;
+    const int aantal = Waarde(d.seizoen, SeizoenSectie(), "AantalGroepen");
+    ZetVelden(jaar, d.seizoen, SeizoenSectie(), {QStringLiteral("AantalGroepen"), QStringLiteral("StandaardGroep")});
+    jaar.AantalGroepen = std::min(std::max(jaar.AantalGroepen, aantal), TCompetitiegeg::MaxGroepen);
+    for (const Rij& r : d.competities.rijen) {
+        const int g = Waarde(r, CompetitieSectie(), "Groep");
+        if (!MagVervangen(o, g))
+            continue;
+        jaar.AantalGroepen = std::max(jaar.AantalGroepen, g);
+        ZetVelden(competities.Gegevens[g], r, CompetitieSectie(), {QStringLiteral("Groep")});
+    }
+    for (int g : vervangen)
+        competities.Gegevens[g].Sorteren = true;
+
+    const bool ok = FoutMelding{k.ui, bericht(Opslagfout)}.Voer([&] {
+        db::Transaction t(k.db);
+        for (const TabelDeel& deel : TabelDelen()) {
+            const Sectierijen& rijen = d.*deel.rijen;
+            if (!rijen.aanwezig)
+                continue;
+            deel.verwijder(k.db, d.jaar, vervangen);
+            for (const Rij& r : rijen.rijen)
+                if (MagVervangen(o, Waarde(r, deel.sectie(), "Groep")))
+                    deel.schrijf(k.db, r, WaardenVan(r, deel.sectie(), d.jaar));
+        }
+        if (lijsten)
+            for (const Rij& r : d.items.rijen) {
+                const Sectie& is = ItemSectie();
+                const int volgNr = Waarde(r, is, "VolgNr");
+                teksttabellen::SchrijfItemRijOver(k.db, ItemLijst(r), volgNr, WaardenVan(r, is, std::nullopt, QStringLiteral("Tekst")));
+                // The heading replaces the one of this installation's language, where it has one.
+                if (teksttabellen::KolomTekst(k.db, k.sel.HuidigeTaal, ItemLijst(r), volgNr))
+                    teksttabellen::SchrijfKolomTekst(k.db, k.sel.HuidigeTaal, ItemLijst(r), volgNr,
+                                                     r[size_t(is.Index(QStringLiteral("Tekst")))].toString());
+            }
+        // A player who plays in a competition of the fixed-column form plays in the internal competition.
+        if (!d.tagVorm)
+            for (const Rij& r : d.deelnemers.rijen)
+                if (MagVervangen(o, Waarde(r, ds, "Groep")) && r[size_t(ds.Index(QStringLiteral("Speelt")))].toBool())
+                    ZetSpeeltIntern(k.db, Waarde(r, ds, "LidNummer"), true);
+        jaar.Write(k.db, k.sel);
+        // A settings row the import adds starts without rounds; the second write stores the file's.
+        competities.Write(k.db, k.sel, jaar.AantalGroepen, 0);
+        competities.Write(k.db, k.sel, jaar.AantalGroepen, 0);
+        t.commit();
+    });
+    if (!ok)
+        return {};
+    o.jaar = jaar;
+    o.competities = competities;
+    uit.geslaagd = true;
+    return uit;
+}
+
+ImportUitkomst ImporteerIntern(CompetitieDocumentOmgeving& o, const QString& bestand)
+{
+    BusyCursor bezig(o.kern.ui);
+    const std::optional<QString> tekst = LeesBestand(o.kern, DocInternSmnu, bestand);
+    if (!tekst)
+        return {};
+    const std::variant<InternDocument, LeesFout> d = LeesIntern(*tekst);
+    if (const LeesFout* f = std::get_if<LeesFout>(&d)) {
+        MeldFout(o.kern, DocInternSmnu, *f);
+        return {};
+    }
+    return PasInternToe(o, std::get<InternDocument>(d));
+}
+
+// ---- The external competition document ---------------------------------------------------------
+
+ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o)
+{
+    db::Database& db = o.kern.db;
+    const int jaar = o.kern.sel.HuidigJaar;
+    ExternDocument d;
+    d.jaar = jaar;
+    d.taal = o.kern.sel.HuidigeTaal;
+    d.seizoen = RijUit(o.jaar, ExternSeizoenSectie());
+    Vul(d.leden, ExternLidRijenVanSeizoen(db, jaar), ExternLidSectie());
+    // The poules and club teams within the season's numbers; the rest of the federation's rows whole.
+    auto binnen = [](std::vector<db::Row> rijen, const char* kolom, int max) {
+        std::erase_if(rijen, [&](const db::Row& r) { return r.getInt(QString::fromLatin1(kolom)) > max; });
+        return rijen;
+    };
+    Vul(d.poules, binnen(PouleRijenVanSeizoen(db, jaar), "Poule", o.jaar.AantalPoules), PouleSectie());
+    Vul(d.clubteams, binnen(ClubTeamRijenVanSeizoen(db, jaar), "Team", o.jaar.AantalTeams), ClubteamSectie());
+    Vul(d.borden, BordUitslagRijenVanSeizoen(db, jaar), BordSectie());
+    Vul(d.teams, TeamRijenVanSeizoen(db, jaar), TeamSectie());
+    Vul(d.teamindeling, TeamIndelingRijenVanSeizoen(db, jaar), TeamIndelingSectie());
+    Vul(d.teamuitslagen, TeamUitslagRijenVanSeizoen(db, jaar), TeamUitslagSectie());
+    return d;
+}
+
+bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden)
+{
+    BusyCursor bezig(o.kern.ui);
+    const ExternDocument d = LeesExternDocument(o);
+    if (o.algemeen.ExportXML)
+        return SchrijfBestand(o.kern, DocExternSmnu, bestand, SchrijfExternTag(d, leden));
+    return Schrijf(o.kern, DocExternSmnu, bestand, SchrijfExternVast(d, leden));
+}
+
+ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument& d)
+{
+    const Omgeving& k = o.kern;
+    auto bericht = [&k](int nr) { return Bericht(k, DocImportMnu, DocExternSmnu, nr); };
+    if (d.jaar != k.sel.HuidigJaar) {
+        k.ui.message(MessageKind::Error, bericht(AnderSeizoen));
+        return {};
+    }
+    MeldVersie(k, DocExternSmnu, d.versie, d.tagVorm);
+    // Every federation member must be a member of the season before anything changes.
+    const Sectie& ls = ExternLidSectie();
+    for (size_t i = 0; i < d.leden.rijen.size(); ++i) {
+        const int lid = Waarde(d.leden.rijen[i], ls, "LidNummer");
+        const std::optional<db::Row> l = ZoekLidRij(k.db, lid);
+        if (!l || l->getInt(QStringLiteral("Jaar")) != d.jaar) {
+            MeldFout(k, DocExternSmnu, LeesFout{6, d.leden.regels[i], QStringLiteral("Lidnummer")});
+            return {};
+        }
+    }
+    TJaargeg jaar = o.jaar;
+    ZetVelden(jaar, d.seizoen, ExternSeizoenSectie(), {});
+    // The club teams keep how their board players are sorted.
+    std::map<int, QVariant> sorteren;
+    for (const db::Row& r : ClubTeamRijenVanSeizoen(k.db, d.jaar))
+        sorteren[r.getInt(QStringLiteral("Team"))] = r.value(QStringLiteral("SorterenBordSpelers"));
+
+    const bool ok = FoutMelding{k.ui, bericht(Opslagfout)}.Voer([&] {
+        db::Transaction t(k.db);
+        auto deel = [&](const Sectierijen& rijen, const Sectie& s, void (*verwijder)(db::Database&, int),
+                        const std::function<void(const Rij&, db::Values)>& schrijf) {
+            if (!rijen.aanwezig)
+                return;
+            verwijder(k.db, d.jaar);
+            for (const Rij& r : rijen.rijen)
+                schrijf(r, WaardenVan(r, s, d.jaar));
+        };
+        deel(d.leden, ls, VerwijderExternLidRijenVanSeizoen,
+             [&](const Rij& r, db::Values w) { SchrijfExternLidRijOver(k.db, Waarde(r, ls, "LidNummer"), w); });
+        deel(d.poules, PouleSectie(), VerwijderPouleRijenVanSeizoen,
+             [&](const Rij& r, db::Values w) { SchrijfPouleRijOver(k.db, d.jaar, Waarde(r, PouleSectie(), "Poule"), w); });
+        deel(d.clubteams, ClubteamSectie(), VerwijderClubTeamRijenVanSeizoen, [&](const Rij& r, db::Values w) {
+            const int team = Waarde(r, ClubteamSectie(), "Team");
+            if (const auto it = sorteren.find(team); it != sorteren.end() && it->second.isValid() && !it->second.isNull())
+                w.emplace_back(QStringLiteral("SorterenBordSpelers"), it->second);
+            SchrijfClubTeamRijOver(k.db, d.jaar, team, w);
+        });
+        deel(d.borden, BordSectie(), VerwijderBordUitslagRijenVanSeizoen, [&](const Rij& r, db::Values w) {
+            const Sectie& s = BordSectie();
+            SchrijfBordUitslagRijOver(k.db, d.jaar, Waarde(r, s, "Team"), Waarde(r, s, "Ronde"), Waarde(r, s, "Bord"), w);
+        });
+        deel(d.teams, TeamSectie(), VerwijderTeamRijenVanSeizoen,
+             [&](const Rij& r, db::Values w) { SchrijfTeamRijOver(k.db, Waarde(r, TeamSectie(), "TeamNummer"), w); });
+        deel(d.teamindeling, TeamIndelingSectie(), VerwijderTeamIndelingRijenVanSeizoen, [&](const Rij& r, db::Values w) {
+            SchrijfTeamIndelingRijOver(k.db, Waarde(r, TeamIndelingSectie(), "TeamNummer"), Waarde(r, TeamIndelingSectie(), "Ronde"), w);
+        });
+        deel(d.teamuitslagen, TeamUitslagSectie(), VerwijderTeamUitslagRijenVanSeizoen, [&](const Rij& r, db::Values w) {
+            SchrijfTeamUitslagRijOver(k.db, Waarde(r, TeamUitslagSectie(), "TeamNummer"), Waarde(r, TeamUitslagSectie(), "Ronde"), w);
+        });
+        jaar.Write(k.db, k.sel);
+        t.commit();
+    });
+    if (!ok)
+        return {};
+    o.jaar = jaar;
+    return ImportUitkomst{true, {}};
+}
+
+ImportUitkomst ImporteerExtern(CompetitieDocumentOmgeving& o, const QString& bestand)
+{
+    BusyCursor bezig(o.kern.ui);
+    const std::optional<QString> tekst = LeesBestand(o.kern, DocExternSmnu, bestand);
+    if (!tekst)
+        return {};
+    const std::variant<ExternDocument, LeesFout> d = LeesExtern(*tekst);
+    if (const LeesFout* f = std::get_if<LeesFout>(&d)) {
+        MeldFout(o.kern, DocExternSmnu, *f);
+        return {};
+    }
+    return PasExternToe(o, std::get<ExternDocument>(d));
+}
+
+} // namespace club

@@ -1,0 +1,47 @@
+// The internal and the external competition documents between the database and a file: the season
+// read into a document and written in the form the general settings choose, and a file read whole,
+// checked and applied in one transaction, so that a damaged or hostile file changes nothing and the
+// user is told where it is damaged (line and field).
+#pragma once
+
+#include "competitieomgeving.h"
+#include "exchange/competitie/engine/documenten.h"
+
+#include <QString>
+#include <QStringList>
+#include <set>
+
+namespace club {
+
+// The texts of the drivers and their dialogs: (1, 5, 2, 0) the internal export, (1, 5, 3, 0) the external
+// export, (1, 6, 2, 0) the internal import, (1, 6, 3, 0) the external import.
+inline constexpr int DocHmnu = 1, DocExportMnu = 5, DocImportMnu = 6, DocInternSmnu = 2, DocExternSmnu = 3;
+
+// The season of the context's selection as documents.
+competitiedoc::InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o);
+competitiedoc::ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o);
+
+// Writes the internal (external) competition document of the selection's season to `bestand`, in the tag
+// form when the general setting asks for it, else in the fixed-column form, with `leden` (the member
+// document) at its head where the form carries one. False when it could not be written; the user has
+// been told why (a number too long for its column, a file that cannot be written).
+bool ExporteerIntern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden = {});
+bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden = {});
+
+// What an import did.
+struct ImportUitkomst {
+    bool geslaagd = false;
+    std::set<int> vervangen; // the internal competitions replaced (to be recalculated)
+};
+
+// Reads `bestand` whole and, when every line reads and the season is the selection's, applies it in one
+// transaction; the context's records then hold what was stored. On a refusal or a failure nothing is
+// changed and the user has been told why and where.
+ImportUitkomst ImporteerIntern(CompetitieDocumentOmgeving& o, const QString& bestand);
+ImportUitkomst ImporteerExtern(CompetitieDocumentOmgeving& o, const QString& bestand);
+
+// The same on a document already read (the tests and the benchmark drive these).
+ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const competitiedoc::InternDocument& d);
+ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const competitiedoc::ExternDocument& d);
+
+} // namespace club

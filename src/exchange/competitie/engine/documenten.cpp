@@ -1,0 +1,793 @@
+#include "documenten.h"
+
+#include "exchange/engine/conventies.h"
+#include "exchange/engine/leesfout.h"
+#include "exchange/engine/tagdocument.h"
+#include "exchange/engine/vastekolommen.h"
+#include "exchange/engine/waarden.h"
+
+#include <QDate>
+#include <QStringList>
+#include <cmath>
+#include <limits>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace club::competitiedoc {
+
+namespace {
+
+namespace uw = club::uitwisseling;
+
+// ---- Values as text ----------------------------------------------------------------------------
+
+QString Tekst(const QVariant& v, const Kolom& k)
+{
+    if (!v.isValid() || v.isNull())
+        return k.vorm == Vorm::JaNee ? QStringLiteral("N") : k.vorm == Vorm::Punten ? QStringLiteral("0.0") : QString();
+    switch (k.vorm) {
+    case Vorm::Geheel:
+        return uw::GetalTekst(v.toLongLong());
+    case Vorm::Tekst:
+        return k.maxTekst > 0 ? v.toString().left(k.maxTekst) : v.toString();
+    case Vorm::Teken:
+        return v.toString().left(1);
+    case Vorm::JaNee:
+        return uw::JaNee(v.toBool());
+    case Vorm::Punten:
+        return uw::PuntenTekst(v.toDouble());
+    case Vorm::Datum:
+        return uw::DatumTekst(v.toDate());
+    }
+    return {};
+}
+
+// A value read as its column's form: the value, or nothing when it does not read (an invalid QVariant
+// stands for a column without a value).
+std::optional<QVariant> Lees(const QString& ruw, const Kolom& k, bool tagVorm)
+{
+    const QString t = ruw.trimmed();
+    switch (k.vorm) {
+    case Vorm::Geheel: {
+        if (t.isEmpty())
+            return QVariant();
+        const std::optional<int> n = uw::LeesGetal(t);
+        if (!n || *n < std::numeric_limits<qint16>::min() || *n > std::numeric_limits<qint16>::max())
+            return std::nullopt;
+        return QVariant(*n);
+    }
+    case Vorm::Tekst: {
+        QString s = tagVorm ? ruw : t;
+        if (k.maxTekst > 0)
+            s = s.left(k.maxTekst);
+        return QVariant(s);
+    }
+    case Vorm::Teken:
+        return t.isEmpty() ? QVariant() : QVariant(t.left(1));
+    case Vorm::JaNee:
+        // The fixed-column form looks at the column's first position only.
+        return QVariant(tagVorm ? uw::LeesJaNee(t) : t.startsWith(u'J'));
+    case Vorm::Punten: {
+        if (t.isEmpty())
+            return QVariant(); // no value: read as 0, or as the column's own rule says
+        const std::optional<double> d = uw::LeesPunten(t);
+        if (!d || !std::isfinite(*d) || std::fabs(*d) >= 1e9)
+            return std::nullopt;
+        return QVariant(*d);
+    }
+    case Vorm::Datum: {
+        const uw::GelezenDatum d = uw::LeesDatum(t);
+        if (d.staat == uw::GelezenDatum::Ongeldig)
+            return std::nullopt;
+        return d.staat == uw::GelezenDatum::Genomen ? QVariant(d.datum) : QVariant();
+    }
+    }
+    return std::nullopt;
+}
+
+// An empty value of PuntenAfzLaatsteRondeCyclus (or a line that ends before it) takes the points for a
+// cancelled game of the same competition.
+void VulAfzeggenLaatsteRonde(Rij& rij, const std::vector<bool>& gelezen)
+{
+    const Sectie& s = CompetitieSectie();
+    const int laatste = s.Index(QStringLiteral("PuntenAfzLaatsteRondeCyclus"));
+    const int afgezegd = s.Index(QStringLiteral("PuntenAfgezegd"));
+    if (!gelezen[size_t(laatste)] || !rij[size_t(laatste)].isValid())
+        rij[size_t(laatste)] = rij[size_t(afgezegd)];
+}
+
+// ---- Lines -------------------------------------------------------------------------------------
+
+QStringList Regels(const QString& tekst)
+{
+    QStringList r = tekst.split(u'\n');
+    for (QString& s : r)
+        if (s.endsWith(u'\r'))
+            s.chop(1);
+    if (!r.isEmpty() && r.back().isEmpty())
+        r.pop_back();
+    return r;
+}
+
+// ---- The tag form ------------------------------------------------------------------------------
+
+// The settings of a record as the general block's further fields (the columns without a tag are the
+// fixed-column form's alone).
+std::vector<std::pair<QString, QString>> Velden(const Sectie& s, const Rij& rij)
+{
+    std::vector<std::pair<QString, QString>> uit;
+    for (size_t i = 0; i < s.kolommen.size(); ++i)
+        if (!s.kolommen[i].tag.isEmpty())
+            uit.emplace_back(s.kolommen[i].tag, Tekst(rij.at(i), s.kolommen[i]));
+    return uit;
+}
+
+// A section with its records and their fields; every section has its tags, also without records.
+void SchrijfSectie(uw::TagSchrijver& w, const Sectie& s, const Sectierijen& r)
+{
+    w.Open(s.tag);
+    for (const Rij& rij : r.rijen) {
+        w.Open(s.element);
+        for (size_t i = 0; i < s.kolommen.size(); ++i)
+            w.Veld(s.kolommen[i].tag, Tekst(rij.at(i), s.kolommen[i]));
+        w.Sluit(s.element);
+    }
+    w.Sluit(s.tag);
+}
+
+// One line of a tag document: a lone opening or closing tag, or a field.
+struct TagRegel {
+    enum Soort { Open, Sluit, Veld } soort = Open;
+    QString naam;
+    QString waarde;
+};
+
+// A line through the line model of every tag reader; anything but one lone tag or one field that its own
+// closing tag ends is refused.
+std::optional<TagRegel> LeesTagRegel(const QString& regel)
+{
+    const QString t = regel.trimmed();
+    if (!t.startsWith(u'<') || !t.endsWith(u'>'))
+        return std::nullopt;
+    const int laatste = int(t.size());
+    int index = 1, diep = 0;
+    const QString naam = uw::LeesTag(t, index, diep);
+    if (naam.isEmpty() || naam.contains(u'<'))
+        return std::nullopt;
+    if (diep < 0)
+        return index == laatste ? std::optional<TagRegel>(TagRegel{TagRegel::Sluit, naam, {}}) : std::nullopt;
+    if (index == laatste)
+        return TagRegel{TagRegel::Open, naam, {}};
+    const QString waarde = uw::LeesItem(t, index);
+    int sluitDiep = 0;
+    const QString sluit = uw::LeesTag(t, index, sluitDiep);
+    if (sluitDiep >= 0 || sluit != naam || index != laatste)
+        return std::nullopt;
+    return TagRegel{TagRegel::Veld, naam, waarde};
+}
+
+// Walks a tag document line by line; every refusal names the line and the field.
+class TagLezer {
+public:
+    explicit TagLezer(const QString& tekst) : regels_(Regels(tekst)) {}
+
+    // The next line that holds something (its number in `regel`); nullopt at the end of the file.
+    std::optional<TagRegel> Volgende()
+    {
+        while (i_ < regels_.size()) {
+            const QString& r = regels_[i_++];
+            if (r.trimmed().isEmpty())
+                continue;
+            regel_ = int(i_);
+            const std::optional<TagRegel> t = LeesTagRegel(r);
+            if (!t)
+                throw LeesFout{RegelOnleesbaar, regel_, {}};
+            return t;
+        }
+        return std::nullopt;
+    }
+    TagRegel Nodig()
+    {
+        std::optional<TagRegel> t = Volgende();
+        if (!t)
+            throw LeesFout{DocumentOntbreekt, int(regels_.size()), {}};
+        return *t;
+    }
+    // Passes the lines up to and including the opening tag `marker`; false when the file has none.
+    bool ZoekMarker(const QString& marker)
+    {
+        while (i_ < regels_.size()) {
+            const QString t = regels_[i_++].trimmed();
+            if (t == u'<' + marker + u'>') {
+                regel_ = int(i_);
+                return true;
+            }
+        }
+        return false;
+    }
+    // Passes an element that nobody reads, up to its closing tag.
+    void SlaOver(const QString& naam)
+    {
+        int diep = 1;
+        while (diep > 0) {
+            const TagRegel t = Nodig();
+            if (t.soort == TagRegel::Open)
+                ++diep;
+            else if (t.soort == TagRegel::Sluit)
+                --diep;
+            (void)naam;
+        }
+    }
+    int Regel() const { return regel_; }
+
+    // A record of section `s`: its fields up to the element's closing tag, converted; a key missing or
+    // not a whole number refuses the file with its message. `gelezen` tells the columns the record held.
+    Rij Record(const Sectie& s, std::vector<bool>& gelezen)
+    {
+        const int begin = regel_;
+        Rij rij(s.kolommen.size());
+        gelezen.assign(s.kolommen.size(), false);
+        for (;;) {
+            const TagRegel t = Nodig();
+            if (t.soort == TagRegel::Sluit) {
+                if (t.naam != s.element)
+                    throw LeesFout{RegelOnleesbaar, regel_, t.naam};
+                break;
+            }
+            if (t.soort == TagRegel::Open) {
+                SlaOver(t.naam);
+                continue;
+            }
+            Veld(s, t, rij, gelezen);
+        }
+        for (size_t i = 0; i < s.kolommen.size(); ++i)
+            if (s.kolommen[i].sleutel != 0 && (!gelezen[i] || !rij[i].isValid()))
+                throw LeesFout{s.kolommen[i].sleutel, begin, s.kolommen[i].tag};
+        return rij;
+    }
+    // A field of section `s` into `rij` (a field of another name is passed over).
+    void Veld(const Sectie& s, const TagRegel& t, Rij& rij, std::vector<bool>& gelezen)
+    {
+        for (size_t i = 0; i < s.kolommen.size(); ++i) {
+            const Kolom& k = s.kolommen[i];
+            if (k.tag.isEmpty() || k.tag != t.naam)
+                continue;
+            const std::optional<QVariant> v = Lees(t.waarde, k, true);
+            if (!v || (k.sleutel != 0 && !v->isValid()))
+                throw LeesFout{k.sleutel != 0 ? k.sleutel : int(WaardeOnleesbaar), regel_, k.tag};
+            rij[i] = *v;
+            gelezen[i] = true;
+            return;
+        }
+    }
+    // The records of a section whose opening tag has just been read, up to its closing tag.
+    void Records(const Sectie& s, Sectierijen& uit, const std::function<void(Rij&, const std::vector<bool>&)>& na = {})
+    {
+        uit.aanwezig = true;
+        for (;;) {
+            const TagRegel t = Nodig();
+            if (t.soort == TagRegel::Sluit) {
+                if (t.naam != s.tag)
+                    throw LeesFout{RegelOnleesbaar, regel_, t.naam};
+                return;
+            }
+            if (t.soort == TagRegel::Veld)
+                continue;
+            if (t.naam != s.element) {
+                SlaOver(t.naam);
+                continue;
+            }
+            const int regel = regel_;
+            std::vector<bool> gelezen;
+            Rij rij = Record(s, gelezen);
+            if (na)
+                na(rij, gelezen);
+            uit.Voeg(std::move(rij), regel);
+        }
+    }
+    // The version block: Major * 100 + Minor * 10 + Fix (an empty or unreadable Major counts as 53).
+    int Versie()
+    {
+        int major = 53, minor = 0, fix = 0;
+        for (;;) {
+            const TagRegel t = Nodig();
+            if (t.soort == TagRegel::Sluit)
+                break;
+            if (t.soort == TagRegel::Open) {
+                SlaOver(t.naam);
+                continue;
+            }
+            bool ok = false;
+            const int n = t.waarde.trimmed().toInt(&ok);
+            if (t.naam == QLatin1String("Major"))
+                major = ok ? n : 53;
+            else if (t.naam == QLatin1String("Minor") || t.naam == QLatin1String("Fix")) {
+                if (!ok && !t.waarde.trimmed().isEmpty())
+                    throw LeesFout{WaardeOnleesbaar, regel_, t.naam};
+                (t.naam == QLatin1String("Minor") ? minor : fix) = ok ? n : 0;
+            }
+        }
+        return major * 100 + minor * 10 + fix;
+    }
+    // The general block: Jaar and Taal, and the settings of `s` that stand beside them; false when the
+    // season was missing.
+    void Algemeen(int& jaar, int& taal, const Sectie* s, Rij* rij)
+    {
+        bool jaarGelezen = false;
+        std::vector<bool> gelezen;
+        if (s)
+            gelezen.assign(s->kolommen.size(), false);
+        for (;;) {
+            const TagRegel t = Nodig();
+            if (t.soort == TagRegel::Sluit)
+                break;
+            if (t.soort == TagRegel::Open) {
+                SlaOver(t.naam);
+                continue;
+            }
+            bool ok = false;
+            const int n = t.waarde.trimmed().toInt(&ok);
+            if (t.naam == QLatin1String("Jaar")) {
+                if (!ok)
+                    throw LeesFout{JaarGeenGetal, regel_, t.naam};
+                jaar = n;
+                jaarGelezen = true;
+            } else if (t.naam == QLatin1String("Taal")) {
+                if (!ok)
+                    throw LeesFout{WaardeOnleesbaar, regel_, t.naam};
+                taal = n;
+            } else if (s) {
+                Veld(*s, t, *rij, gelezen);
+            }
+        }
+        if (!jaarGelezen)
+            throw LeesFout{JaarGeenGetal, regel_, QStringLiteral("Jaar")};
+    }
+
+private:
+    QStringList regels_;
+    qsizetype i_ = 0;
+    int regel_ = 0;
+};
+
+// ---- The fixed-column form ---------------------------------------------------------------------
+
+// One line of values at their positions, each column filled with blanks to its end (a line whose last
+// column is open ends after its value); a text is cut to its column, a number longer than its column
+// refuses the document.
+std::optional<TeLangeWaarde> VasteRegel(const Sectie& s, const Rij& rij, QString& regel)
+{
+    int lengte = 0;
+    for (const Kolom& k : s.kolommen)
+        lengte += k.breedte;
+    uw::VasteRegel r(lengte);
+    int begin = 1;
+    for (size_t i = 0; i < s.kolommen.size(); ++i) {
+        const Kolom& k = s.kolommen[i];
+        const QString w = Tekst(rij.at(i), k);
+        if (k.vorm != Vorm::Tekst && k.vorm != Vorm::Teken && !uw::Past({begin, k.breedte}, w.size()))
+            return TeLangeWaarde{s.commentaar, k.kolom, w};
+        r.Zet({begin, k.breedte}, w);
+        begin += k.breedte;
+    }
+    regel = r.Tekst();
+    if (s.laatsteOpen) {
+        const qsizetype open = lengte - s.kolommen.back().breedte;
+        qsizetype eind = regel.size();
+        while (eind > open && regel[eind - 1] == u' ')
+            --eind;
+        regel.truncate(eind);
+    }
+    return std::nullopt;
+}
+
+class VastSchrijver {
+public:
+    void Regel(const QString& r) { regels_ << r; }
+    std::optional<TeLangeWaarde> Rijen(const Sectie& s, const Sectierijen& r)
+    {
+        regels_ << s.commentaar;
+        QString regel;
+        for (const Rij& rij : r.rijen) {
+            if (std::optional<TeLangeWaarde> f = VasteRegel(s, rij, regel))
+                return f;
+            regels_ << regel;
+        }
+        return std::nullopt;
+    }
+    std::optional<TeLangeWaarde> Eén(const Sectie& s, const Rij& rij)
+    {
+        QString regel;
+        if (std::optional<TeLangeWaarde> f = VasteRegel(s, rij, regel))
+            return f;
+        regels_ << regel;
+        return std::nullopt;
+    }
+    QStringList Alles(const QStringList& voor) const { return voor + regels_; }
+
+private:
+    QStringList regels_;
+};
+
+// Reads a fixed-column document: blank lines are passed over, leading blanks dropped.
+class VastLezer {
+public:
+    explicit VastLezer(const QString& tekst) : regels_(Regels(tekst)) {}
+
+    // Passes the lines before the one with `soort` in positions 6-8 and reads that header: the season
+    // and the version (400 for a header without one).
+    void Kop(uw::Soort soort, int& jaar, int& versie)
+    {
+        if (regels_.isEmpty() || regels_.front().size() < 6)
+            throw LeesFout{DocumentOntbreekt, 1, {}};
+        while (i_ < regels_.size() && regels_[i_].mid(5, 3).trimmed() != uw::Code(soort))
+            ++i_;
+        if (i_ >= regels_.size())
+            throw LeesFout{DocumentOntbreekt, 0, {}};
+        regel_ = int(i_) + 1;
+        uw::GelezenKop kop;
+        try {
+            kop = uw::LeesVasteKop(regels_[i_++]);
+        } catch (const uw::LeesFout&) {
+            throw LeesFout{WaardeOnleesbaar, regel_, QStringLiteral("11")};
+        }
+        const std::optional<int> j = uw::LeesGetal(kop.jaar);
+        if (!j)
+            throw LeesFout{JaarGeenGetal, regel_, QStringLiteral("1")};
+        jaar = *j;
+        versie = kop.versie;
+    }
+    // The next line that holds something, without its leading blanks; nullopt at the end.
+    std::optional<QString> Volgende()
+    {
+        while (i_ < regels_.size()) {
+            const QString r = regels_[i_++];
+            qsizetype b = 0;
+            while (b < r.size() && r[b].isSpace())
+                ++b;
+            if (b == r.size())
+                continue;
+            regel_ = int(i_);
+            return r.mid(b);
+        }
+        return std::nullopt;
+    }
+    QString Nodig()
+    {
+        std::optional<QString> r = Volgende();
+        if (!r)
+            throw LeesFout{DocumentOntbreekt, int(regels_.size()), {}};
+        return *r;
+    }
+    // A line of section `s`: every column converted; a column beyond the line's end is not read
+    // (`gelezen` false, no value).
+    Rij Lijn(const Sectie& s, const QString& regel, std::vector<bool>& gelezen)
+    {
+        Rij rij(s.kolommen.size());
+        gelezen.assign(s.kolommen.size(), false);
+        int pos = 0;
+        for (size_t i = 0; i < s.kolommen.size(); ++i) {
+            const Kolom& k = s.kolommen[i];
+            if (pos < regel.size()) {
+                const std::optional<QVariant> v = Lees(uw::LeesKolom(regel, {pos + 1, k.breedte}), k, false);
+                if (!v || (k.sleutel != 0 && !v->isValid()))
+                    throw LeesFout{k.sleutel != 0 ? k.sleutel : int(WaardeOnleesbaar), regel_, QString::number(pos + 1)};
+                rij[i] = *v;
+                gelezen[i] = true;
+            } else if (k.sleutel != 0) {
+                throw LeesFout{k.sleutel, regel_, QString::number(pos + 1)};
+            }
+            pos += k.breedte;
+        }
+        return rij;
+    }
+    // The lines of a section up to its "//" line (which must come: a file that ends before it is cut short).
+    void Rijen(const Sectie& s, Sectierijen& uit, const std::function<void(Rij&, const std::vector<bool>&)>& na = {})
+    {
+        uit.aanwezig = true;
+        for (;;) {
+            const QString r = Nodig();
+            if (uw::IsScheiding(r))
+                return;
+            std::vector<bool> gelezen;
+            Rij rij = Lijn(s, r, gelezen);
+            if (na)
+                na(rij, gelezen);
+            uit.Voeg(std::move(rij), regel_);
+        }
+    }
+    int Regel() const { return regel_; }
+
+private:
+    QStringList regels_;
+    qsizetype i_ = 0;
+    int regel_ = 0;
+};
+
+// The players of a competition are numbered in file order when the file gives no sequence number.
+struct VolgnummerTeller {
+    std::map<int, int> teller;
+    void operator()(Rij& rij, const std::vector<bool>& gelezen)
+    {
+        const Sectie& s = DeelnemerSectie();
+        const size_t groep = size_t(s.Index(QStringLiteral("Groep")));
+        const size_t volg = size_t(s.Index(QStringLiteral("LidVolgnummer")));
+        const int n = ++teller[rij[groep].toInt()];
+        if (!gelezen[volg])
+            rij[volg] = n;
+    }
+};
+
+int Groep(const Rij& rij, const Sectie& s)
+{
+    return rij[size_t(s.Index(QStringLiteral("Groep")))].toInt();
+}
+
+} // namespace
+
+// ---- The internal competition document ---------------------------------------------------------
+
+QStringList SchrijfInternTag(const InternDocument& d, const QStringList& leden)
+{
+    uw::TagSchrijver w(uw::Soort::Intern, d.jaar, d.taal, Velden(SeizoenSectie(), d.seizoen));
+    SchrijfSectie(w, CompetitieSectie(), d.competities);
+    SchrijfSectie(w, DeelnemerSectie(), d.deelnemers);
+    SchrijfSectie(w, RondeSectie(), d.ronden);
+    SchrijfSectie(w, UitslagSectie(), d.uitslagen);
+    SchrijfSectie(w, IndelingSectie(), d.indelingen);
+    SchrijfSectie(w, RedenSectie(), d.redenen);
+    SchrijfSectie(w, AfwezigSectie(), d.afwezig);
+    SchrijfSectie(w, ItemSectie(), d.items);
+    return leden + w.Regels();
+}
+
+std::variant<QStringList, TeLangeWaarde> SchrijfInternVast(const InternDocument& d)
+{
+    VastSchrijver w;
+    w.Regel(uw::VasteKop(uw::Soort::Intern, d.jaar, std::nullopt));
+    w.Regel(SeizoenSectie().commentaar);
+    std::optional<TeLangeWaarde> f = w.Eén(SeizoenSectie(), d.seizoen);
+    for (const auto& [s, r] : {std::pair{&DeelnemerSectie(), &d.deelnemers}, {&CompetitieSectie(), &d.competities},
+                               {&RondeSectie(), &d.ronden}, {&UitslagSectie(), &d.uitslagen},
+                               {&IndelingSectie(), &d.indelingen}, {&ItemSectie(), &d.items},
+                               {&RedenSectie(), &d.redenen}, {&AfwezigSectie(), &d.afwezig}})
+        if (!f)
+            f = w.Rijen(*s, *r);
+    if (f)
+        return *f;
+    w.Regel(QStringLiteral("//"));
+    return w.Alles({});
+}
+
+namespace {
+
+InternDocument LeesInternTag(const QString& tekst)
+{
+    InternDocument d;
+    d.tagVorm = true;
+    d.seizoen.assign(SeizoenSectie().kolommen.size(), QVariant());
+    TagLezer l(tekst);
+    if (!l.ZoekMarker(uw::Markering(uw::Soort::Intern)))
+        throw LeesFout{DocumentOntbreekt, 0, {}};
+    bool algemeen = false;
+    VolgnummerTeller teller;
+    for (;;) {
+        const TagRegel t = l.Nodig();
+        if (t.soort == TagRegel::Sluit && t.naam == uw::Markering(uw::Soort::Intern))
+            break;
+        if (t.soort != TagRegel::Open)
+            throw LeesFout{RegelOnleesbaar, l.Regel(), t.naam};
+        if (t.naam == QLatin1String("Versie")) {
+            d.versie = l.Versie();
+        } else if (t.naam == QLatin1String("Algemeen")) { // not a table
+            l.Algemeen(d.jaar, d.taal, &SeizoenSectie(), &d.seizoen);
+            algemeen = true;
+        } else if (t.naam == CompetitieSectie().tag) {
+            l.Records(CompetitieSectie(), d.competities, VulAfzeggenLaatsteRonde);
+        } else if (t.naam == DeelnemerSectie().tag) {
+            l.Records(DeelnemerSectie(), d.deelnemers, std::ref(teller));
+        } else if (t.naam == RondeSectie().tag) {
+            l.Records(RondeSectie(), d.ronden);
+        } else if (t.naam == UitslagSectie().tag) {
+            l.Records(UitslagSectie(), d.uitslagen);
+        } else if (t.naam == IndelingSectie().tag) {
+            l.Records(IndelingSectie(), d.indelingen);
+        } else if (t.naam == RedenSectie().tag) {
+            l.Records(RedenSectie(), d.redenen);
+        } else if (t.naam == AfwezigSectie().tag) {
+            l.Records(AfwezigSectie(), d.afwezig);
+        } else if (t.naam == ItemSectie().tag) {
+            l.Records(ItemSectie(), d.items);
+        } else {
+            throw LeesFout{OnbekendeSectie, l.Regel(), t.naam};
+        }
+    }
+    if (!algemeen)
+        throw LeesFout{JaarGeenGetal, 0, QStringLiteral("Jaar")};
+    for (const Rij& r : d.competities.rijen)
+        d.inBestand.insert(Groep(r, CompetitieSectie()));
+    return d;
+}
+
+InternDocument LeesInternVast(const QString& tekst)
+{
+    InternDocument d;
+    d.tagVorm = false;
+    VastLezer l(tekst);
+    l.Kop(uw::Soort::Intern, d.jaar, d.versie);
+    if (d.versie < EersteVasteIndeling)
+        throw LeesFout{OudeIndeling, l.Regel(), QStringLiteral("11")};
+    l.Nodig(); // the season's comment line
+    std::vector<bool> gelezen;
+    d.seizoen = l.Lijn(SeizoenSectie(), l.Nodig(), gelezen);
+    if (!uw::IsScheiding(l.Nodig()))
+        throw LeesFout{RegelOnleesbaar, l.Regel(), {}};
+    VolgnummerTeller teller;
+    l.Rijen(DeelnemerSectie(), d.deelnemers, std::ref(teller));
+    l.Rijen(CompetitieSectie(), d.competities, [](Rij& rij, const std::vector<bool>& g) {
+        VulAfzeggenLaatsteRonde(rij, g);
+    });
+    l.Rijen(RondeSectie(), d.ronden);
+    l.Rijen(UitslagSectie(), d.uitslagen, [](Rij& rij, const std::vector<bool>&) {
+        // A blank board-points column holds half the score.
+        const Sectie& s = UitslagSectie();
+        const size_t bord = size_t(s.Index(QStringLiteral("BordPunten")));
+        if (!rij[bord].isValid())
+            rij[bord] = rij[size_t(s.Index(QStringLiteral("Score")))].toInt() / 2.0;
+    });
+    l.Rijen(IndelingSectie(), d.indelingen);
+    l.Rijen(ItemSectie(), d.items);
+    l.Rijen(RedenSectie(), d.redenen);
+    if (d.versie >= 521)
+        l.Rijen(AfwezigSectie(), d.afwezig);
+    for (const Rij& r : d.deelnemers.rijen)
+        d.inBestand.insert(Groep(r, DeelnemerSectie()));
+    return d;
+}
+
+} // namespace
+
+std::variant<InternDocument, LeesFout> LeesIntern(const QString& tekst)
+{
+    try {
+        if (tekst.startsWith(u'<'))
+            return LeesInternTag(tekst);
+        return LeesInternVast(tekst);
+    } catch (const LeesFout& f) {
+        return f;
+    }
+}
+
+// ---- The external competition document ---------------------------------------------------------
+
+namespace {
+
+struct ExternDeel {
+    const Sectie* sectie;
+    Sectierijen ExternDocument::*rijen;
+};
+
+const std::vector<ExternDeel>& ExterneDelen()
+{
+    static const std::vector<ExternDeel> d{
+        {&ExternLidSectie(), &ExternDocument::leden},       {&PouleSectie(), &ExternDocument::poules},
+        {&ClubteamSectie(), &ExternDocument::clubteams},    {&BordSectie(), &ExternDocument::borden},
+        {&TeamSectie(), &ExternDocument::teams},            {&TeamIndelingSectie(), &ExternDocument::teamindeling},
+        {&TeamUitslagSectie(), &ExternDocument::teamuitslagen}};
+    return d;
+}
+
+} // namespace
+
+QStringList SchrijfExternTag(const ExternDocument& d, const QStringList& leden)
+{
+    uw::TagSchrijver w(uw::Soort::Extern, d.jaar, d.taal);
+    w.Open(ExternSeizoenSectie().tag);
+    for (const auto& [naam, waarde] : Velden(ExternSeizoenSectie(), d.seizoen))
+        w.Veld(naam, waarde);
+    w.Sluit(ExternSeizoenSectie().tag);
+    for (const ExternDeel& deel : ExterneDelen())
+        SchrijfSectie(w, *deel.sectie, d.*deel.rijen);
+    return leden + w.Regels();
+}
+
+std::variant<QStringList, TeLangeWaarde> SchrijfExternVast(const ExternDocument& d, const QStringList& leden)
+{
+    VastSchrijver w;
+    w.Regel(uw::VasteKop(uw::Soort::Extern, d.jaar, std::nullopt));
+    w.Regel(ExternSeizoenSectie().commentaar);
+    std::optional<TeLangeWaarde> f = w.Eén(ExternSeizoenSectie(), d.seizoen);
+    for (const ExternDeel& deel : ExterneDelen())
+        if (!f)
+            f = w.Rijen(*deel.sectie, d.*deel.rijen);
+    if (f)
+        return *f;
+    w.Regel(QStringLiteral("//"));
+    return w.Alles(leden);
+}
+
+namespace {
+
+ExternDocument LeesExternTag(const QString& tekst)
+{
+    ExternDocument d;
+    d.tagVorm = true;
+    d.seizoen.assign(ExternSeizoenSectie().kolommen.size(), QVariant());
+    TagLezer l(tekst);
+    if (!l.ZoekMarker(uw::Markering(uw::Soort::Extern)))
+        throw LeesFout{DocumentOntbreekt, 0, {}};
+    bool algemeen = false;
+    for (;;) {
+        const TagRegel t = l.Nodig();
+        if (t.soort == TagRegel::Sluit && t.naam == uw::Markering(uw::Soort::Extern))
+            break;
+        if (t.soort != TagRegel::Open)
+            throw LeesFout{RegelOnleesbaar, l.Regel(), t.naam};
+        if (t.naam == QLatin1String("Versie")) {
+            d.versie = l.Versie();
+            continue;
+        }
+        if (t.naam == QLatin1String("Algemeen")) { // not a table
+            l.Algemeen(d.jaar, d.taal, nullptr, nullptr);
+            algemeen = true;
+            continue;
+        }
+        if (t.naam == ExternSeizoenSectie().tag) {
+            std::vector<bool> gelezen(ExternSeizoenSectie().kolommen.size(), false);
+            for (;;) {
+                const TagRegel v = l.Nodig();
+                if (v.soort == TagRegel::Sluit)
+                    break;
+                if (v.soort == TagRegel::Open)
+                    l.SlaOver(v.naam);
+                else
+                    l.Veld(ExternSeizoenSectie(), v, d.seizoen, gelezen);
+            }
+            continue;
+        }
+        bool gevonden = false;
+        for (const ExternDeel& deel : ExterneDelen())
+            if (t.naam == deel.sectie->tag) {
+                l.Records(*deel.sectie, d.*deel.rijen);
+                gevonden = true;
+                break;
+            }
+        if (!gevonden)
+            throw LeesFout{OnbekendeSectie, l.Regel(), t.naam};
+    }
+    if (!algemeen)
+        throw LeesFout{JaarGeenGetal, 0, QStringLiteral("Jaar")};
+    return d;
+}
+
+ExternDocument LeesExternVast(const QString& tekst)
+{
+    ExternDocument d;
+    d.tagVorm = false;
+    VastLezer l(tekst);
+    l.Kop(uw::Soort::Extern, d.jaar, d.versie);
+    l.Nodig(); // the season's comment line
+    std::vector<bool> gelezen;
+    d.seizoen = l.Lijn(ExternSeizoenSectie(), l.Nodig(), gelezen);
+    if (!uw::IsScheiding(l.Nodig()))
+        throw LeesFout{RegelOnleesbaar, l.Regel(), {}};
+    for (const ExternDeel& deel : ExterneDelen())
+        l.Rijen(*deel.sectie, d.*deel.rijen);
+    return d;
+}
+
+} // namespace
+
+std::variant<ExternDocument, LeesFout> LeesExtern(const QString& tekst)
+{
+    try {
+        if (tekst.startsWith(u'<'))
+            return LeesExternTag(tekst);
+        return LeesExternVast(tekst);
+    } catch (const LeesFout& f) {
+        return f;
+    }
+}
+
+} // namespace club::competitiedoc

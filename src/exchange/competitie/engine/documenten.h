@@ -1,0 +1,91 @@
+// The internal and the external competition documents as values, and their writers and readers in
+// both forms. Values in, text out and text in, values out: the drivers read the database into a
+// document, encode the text in the files' code page, and decode a file's bytes before a reader runs;
+// a reader checks the whole text before the driver changes anything.
+#pragma once
+
+#include "kolommen.h"
+
+#include <QString>
+#include <QStringList>
+#include <set>
+#include <variant>
+#include <vector>
+
+namespace club::competitiedoc {
+
+// The records of one section, with the line each was read from (0 for a document not read).
+struct Sectierijen {
+    bool aanwezig = false; // the section stood in the file (a writer gives every section)
+    std::vector<Rij> rijen;
+    std::vector<int> regels;
+
+    void Voeg(Rij rij, int regel = 0)
+    {
+        rijen.push_back(std::move(rij));
+        regels.push_back(regel);
+    }
+};
+
+struct InternDocument {
+    int jaar = 0;
+    int taal = 1;
+    bool tagVorm = true;
+    int versie = 0;   // the file's version (tag: Major * 100 + Minor * 10 + Fix; fixed: the header's number)
+    Rij seizoen;      // SeizoenSectie()
+    Sectierijen competities, deelnemers, ronden, uitslagen, indelingen, redenen, afwezig, items;
+    // The competitions the file replaces: the tag form names them by their settings, the fixed-column
+    // form by its players.
+    std::set<int> inBestand;
+};
+
+struct ExternDocument {
+    int jaar = 0;
+    int taal = 1;
+    bool tagVorm = true;
+    int versie = 0;
+    Rij seizoen; // ExternSeizoenSectie()
+    Sectierijen leden, poules, clubteams, borden, teams, teamindeling, teamuitslagen;
+};
+
+// Where and why a file is refused: the import dialog's message, the line (from 1; 0 for the file as a
+// whole) and the field (its tag, or the column's first position in the fixed-column form).
+struct LeesFout {
+    int bericht = 0;
+    int regel = 0;
+    QString veld;
+    friend bool operator==(const LeesFout&, const LeesFout&) = default;
+};
+
+// The messages both readers give beyond those of the keys (kolommen.cpp): the season is no whole number
+// (2), the document is missing or ends early (4), an unknown section (16), a value that does not read
+// as its form or does not fit its column (22), a line that is neither a tag nor a field (23), a
+// fixed-column file of the layout before version 506 (its competition lines hold a shorter name), which
+// this program does not read (29).
+enum LeesBericht { JaarGeenGetal = 2, DocumentOntbreekt = 4, OnbekendeSectie = 16, WaardeOnleesbaar = 22, RegelOnleesbaar = 23,
+                   OudeIndeling = 29 };
+
+// The first fixed-column version whose competition lines have the layout this program reads.
+inline constexpr int EersteVasteIndeling = 506;
+
+// A fixed-column writer refuses a number that does not fit its column (it would move every later
+// column): the section's comment, the column and the value.
+struct TeLangeWaarde {
+    QString sectie;
+    QString kolom;
+    QString waarde;
+};
+
+// The documents as lines (a file holds each ended by CR LF: uitwisseling::NaarBestand). `leden` is the
+// member document that stands at its head (none: empty); the internal fixed-column form carries none.
+QStringList SchrijfInternTag(const InternDocument& d, const QStringList& leden = {});
+std::variant<QStringList, TeLangeWaarde> SchrijfInternVast(const InternDocument& d);
+QStringList SchrijfExternTag(const ExternDocument& d, const QStringList& leden = {});
+std::variant<QStringList, TeLangeWaarde> SchrijfExternVast(const ExternDocument& d, const QStringList& leden = {});
+
+// Reads a whole document (a file's text: uitwisseling::UitBestand), in the form its first character tells
+// ("<": tag form), passing over a member document at its head.
+std::variant<InternDocument, LeesFout> LeesIntern(const QString& tekst);
+std::variant<ExternDocument, LeesFout> LeesExtern(const QString& tekst);
+
+} // namespace club::competitiedoc

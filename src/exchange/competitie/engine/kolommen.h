@@ -1,0 +1,70 @@
+// The competition documents' sections as data: each section is a table of columns (the tag that
+// carries it, the stored column it comes from, its form and its width in the fixed-column form), and
+// each record of a section is a row of values in that order. The writers, the readers and the drivers
+// that read and apply them walk these tables; nothing else spells a tag or a position.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+namespace club::competitiedoc {
+
+// How a value is written and read (both forms).
+enum class Vorm {
+    Geheel,  // a whole number; empty when the column has none
+    Tekst,   // a text, cut to the column's width where the document says so
+    JaNee,   // "J" or "N"; a column without a value is written "N"
+    Punten,  // one decimal with "."; a column without a value is written "0.0"
+    Datum,   // "dd-mm-yyyy"; empty (blanks) when there is none
+    Teken,   // one character
+};
+
+struct Kolom {
+    QString tag;    // the field's tag in the tag form
+    QString kolom;  // the stored column (or record field) it carries
+    Vorm vorm = Vorm::Geheel;
+    int breedte = 5;    // its width in the fixed-column form
+    int maxTekst = 0;   // texts: the longest the writers write (0: as stored)
+    int sleutel = 0;      // part of the record's key: the message that refuses a key that is no whole number
+};
+
+// A section: its tag, the element tag of its records, its comment line in the fixed-column form and
+// its columns in order (the key columns first).
+struct Sectie {
+    QString tag;
+    QString element;
+    QString commentaar;
+    std::vector<Kolom> kolommen;
+    bool laatsteOpen = false; // fixed-column form: the line ends right after its last value, unfilled
+
+    int Index(const QString& kolom) const;
+};
+
+// One record: its values in the order of its section's columns. An invalid QVariant is a column
+// without a value; otherwise int (Geheel), QString (Tekst, Teken), bool (JaNee), double (Punten) and
+// QDate (Datum).
+using Rij = std::vector<QVariant>;
+
+// The internal competition document's sections.
+const Sectie& SeizoenSectie();       // the season's rating settings (fields of Algemeen / the season line)
+const Sectie& CompetitieSectie();    // Competitiegegevens / Competitie: every setting of a competition
+const Sectie& DeelnemerSectie();     // Leden / Lid (LedenGrp)
+const Sectie& RondeSectie();         // Rondegegevens / Ronde (Rondedat)
+const Sectie& UitslagSectie();       // Rondeuitslagen / Uitslag (RndUitsl)
+const Sectie& IndelingSectie();      // Indelingen / Indeling
+const Sectie& RedenSectie();         // Afwezigheidsredenen / Reden (AfwReden)
+const Sectie& AfwezigSectie();       // AfwezigeRonden / AfwezigeRonde (AfwRonden)
+const Sectie& ItemSectie();          // ItemsInLijst / Item (the standings lists' layouts)
+
+// The external competition document's sections.
+const Sectie& ExternSeizoenSectie(); // Competitiegegevens: the federation settings of the season
+const Sectie& ExternLidSectie();     // Leden / Lid (LedenExt)
+const Sectie& PouleSectie();         // Poulegegevens / Poule
+const Sectie& ClubteamSectie();      // Clubteamgegevens / Clubteam
+const Sectie& BordSectie();          // Borduitslagen / Uitslag (BrdUitsl)
+const Sectie& TeamSectie();          // Teamgegevens / Team (TeamGeg)
+const Sectie& TeamIndelingSectie();  // Teamindeling / Indeling (TeamIndg)
+const Sectie& TeamUitslagSectie();   // Teamuitslagen / Uitslag (TmUitsl)
+
+} // namespace club::competitiedoc

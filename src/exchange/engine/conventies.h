@@ -1,0 +1,66 @@
+// What every exchange document shares: the four kinds with their proposed file names, their markers and
+// fixed-column codes, the version this program writes and how a file's version compares with it, and
+// the form of a file told from its first line.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <optional>
+
+namespace club::uitwisseling {
+
+enum class Soort { Leden, Intern, Extern, Financieel };
+
+// The version this program writes: major 55, minor 6 (fix 0).
+inline constexpr int Versienummer = 55;
+inline constexpr int SubVersienummer = 6;
+// The tag form compares major * 100 + minor * 10 with this; the fixed-column form major * 10 + minor.
+inline constexpr int TagVersie = Versienummer * 100 + SubVersienummer * 10; // 5560
+inline constexpr int VasteVersie = Versienummer * 10 + SubVersienummer;     // 556
+// The version of a fixed-column file whose header is shorter than 11 characters (an earlier layout).
+inline constexpr int VroegeVasteVersie = 400;
+
+// The file name the dialogs propose: "Leden" + the season's last two digits + ".exp" ("Leden09.exp").
+QString BestandsNaam(Soort soort, int jaar);
+
+// The kind and season of a file named on the command line: the start of its name, in any letter case,
+// gives the kind, and the two characters before its four-character extension the season (80 to 99:
+// 1980 to 1999, 00 to 79: 2000 to 2079). Nothing for a name that gives neither.
+struct BestandsAanduiding {
+    Soort soort;
+    int jaar;
+};
+std::optional<BestandsAanduiding> HerkenBestandsNaam(QStringView naam);
+
+// The tag form's marker name ("Tesmar Leden": the same in both editions) and the fixed-column code ("led").
+QString Markering(Soort soort);
+QString Code(Soort soort);
+
+enum class Vorm { Tag, VasteKolommen };
+
+// A file's form by the first character of its first line: "<" is the tag form, anything else (an empty
+// first line too) the fixed-column form.
+Vorm VormVan(const QByteArray& bestand);
+
+enum class VersieVergelijking { Gelijk, Nieuwer, Ouder };
+
+// A tag document's version from the texts of its version block: major (empty or not a number: 53)
+// * 100 + minor (empty: 0) * 10 + fix (empty: 0). `vergelijking` compares it, fix left out, with this
+// program's; a minor that is not a whole number counts as 0.
+struct TagVersieInfo {
+    int versie = 0;
+    VersieVergelijking vergelijking = VersieVergelijking::Gelijk;
+};
+TagVersieInfo LeesTagVersie(QStringView major, QStringView minor, QStringView fix);
+
+// A fixed-column version (major * 10 + minor) compared with this program's.
+VersieVergelijking VergelijkVasteVersie(int versie);
+
+// The text of a document as the machine's code page holds it (Windows-1252), every line ended by
+// CR LF, no byte-order mark; and back, bytes to text.
+QByteArray NaarBestand(const QStringList& regels);
+QString UitBestand(const QByteArray& bestand);
+
+} // namespace club::uitwisseling

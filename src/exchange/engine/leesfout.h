@@ -1,0 +1,38 @@
+// The one error of every exchange reader: what is wrong, on which line of the file and in which field,
+// so that the user is told where a damaged file is damaged.
+#pragma once
+
+#include <QString>
+#include <exception>
+
+namespace club::uitwisseling {
+
+// What a reader found wrong. Each document's reader turns it into its own message.
+enum class LeesReden {
+    GeenMarkering,      // the document's marker (tag form) or header line (fixed-column form) is missing
+    AfgebrokenDocument, // the file ends before the document's closing marker
+    OnleesbaarJaar,     // the season cannot be read
+    AnderJaar,          // the season differs from the chosen one
+    OngeldigGetal,      // a value that must be a whole number is none
+    OngeldigeDatum,     // a date of the full length that is no date
+    OngeldigBedrag,     // an amount that cannot be read exactly
+    OngeldigePunten,    // points that cannot be read
+    OngeldigeWaarde,    // a value outside what its field may hold (a code, a range)
+    DubbeleSleutel,     // the same record twice in one document
+    OnbekendeRegel,     // a line that belongs to no part of the document
+};
+
+struct LeesFout : std::exception {
+    LeesReden reden;
+    int regel = 0;  // line of the file, counted from 1 (0: the file as a whole)
+    QString veld;   // the field's name as the document writes it (empty: the line as a whole)
+    QString waarde; // what stood there, cut to a readable length
+
+    LeesFout(LeesReden r, int regelNr, QString veldNaam = {}, QString gelezen = {})
+        : reden(r), regel(regelNr), veld(std::move(veldNaam)), waarde(gelezen.left(60))
+    {
+    }
+    const char* what() const noexcept override { return "exchange file damaged"; }
+};
+
+} // namespace club::uitwisseling

@@ -1,0 +1,249 @@
+// The tag form: writer and line model.
+#include "tagdocument.h"
+
+#include "waarden.h"
+
+#include "platform/codec.h"
+
+namespace club::uitwisseling {
+
+namespace {
+
+bool InCodeTabel(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return true;
+    if (c > 0xFFFF)
+        return false;
+    const QChar ch{char16_t(c)};
+    bool zonderVerlies = false;
+    encodeCp1252(QStringView(&ch, 1), &zonderVerlies);
+    // The five unassigned bytes of 0x80..0x9F decode to control characters; those are coded too.
+    return zonderVerlies && c >= 0xA0;
+}
+
+} // namespace
+
+QString CodeerTagWaarde(QStringView waarde)
+{
+    QString uit;
+    uit.reserve(waarde.size());
+    for (char32_t c : waarde.toUcs4()) {
+        if (c == U'&' || c == U'<' || c == U'>' || c < 0x20 || c == 0x7F || !InCodeTabel(c))
+            uit += QStringLiteral("&#%1;").arg(uint(c));
+        else
+            uit += QString::fromUcs4(&c, 1);
+    }
+    return uit;
+}
+
+TagSchrijver::TagSchrijver(Soort soort, int jaar, int taal) : TagSchrijver(soort, jaar, taal, {}) {}
+
+TagSchrijver::TagSchrijver(Soort soort, int jaar, int taal, const std::vector<std::pair<QString, QString>>& algemeen)
+    : soortMarkering_(Markering(soort))
+{
+    Open(soortMarkering_);
+    Open(QStringLiteral("Versie"));
+    Veld(QStringLiteral("Major"), GetalTekst(Versienummer));
+    Veld(QStringLiteral("Minor"), GetalTekst(SubVersienummer));
+    Veld(QStringLiteral("Fix"), GetalTekst(0));
+    Sluit(QStringLiteral("Versie"));
+    Open(QStringLiteral("Algemeen")); // not a table
+    Veld(QStringLiteral("Jaar"), GetalTekst(jaar));
+    Veld(QStringLiteral("Taal"), GetalTekst(taal));
+    for (const auto& [naam, waarde] : algemeen)
+        Veld(naam, waarde);
+    Sluit(QStringLiteral("Algemeen")); // not a table
+}
+
+QString TagSchrijver::Inspringing() const { return QString(2 * niveau_, QLatin1Char(' ')); }
+
+void TagSchrijver::Open(const QString& naam)
+{
+    regels_ << Inspringing() + u'<' + naam + u'>';
+    ++niveau_;
+}
+
+void TagSchrijver::Sluit(const QString& naam)
+{
+    --niveau_;
+    regels_ << Inspringing() + QStringLiteral("</") + naam + u'>';
+}
+
+void TagSchrijver::Veld(const QString& naam, const QString& waarde)
+{
+    regels_ << Inspringing() + u'<' + naam + u'>' + CodeerTagWaarde(waarde) + QStringLiteral("</") + naam + u'>';
+}
+
+QStringList TagSchrijver::Regels()
+{
+    Sluit(soortMarkering_);
+    return std::move(regels_);
+}
+
+namespace {
+
+// LeesTag, telling also whether a tag was found (an empty name "<>" is a tag too).
+QString LeesTagIn(const QString& regel, int& index, int& diep, bool& gevonden)
+{
+    const int lengte = int(regel.size());
+    if (index < 1)
+        index = 1;
+    while (index <= lengte && regel[index - 1] != u'<')
+        ++index;
+    gevonden = index < lengte;
+    if (!gevonden)
+        return {};
+    ++index;
+    if (regel[index - 1] == u'/') {
+        --diep;
+        ++index;
+    } else {
+        ++diep;
+    }
+    const int begin = index;
+    while (index <= lengte && regel[index - 1] != u'>')
+        ++index;
+    return regel.mid(begin - 1, index - begin);
+}
+
+} // namespace
+
+QString LeesTag(const QString& regel, int& index, int& diep)
+{
+    bool gevonden = false;
+    return LeesTagIn(regel, index, diep, gevonden);
+}
+
+QString LeesItem(const QString& regel, int& index)
+{
+    const int lengte = int(regel.size());
+    QString uit;
+    ++index;
+    while (index < lengte && regel[index - 1] != u'<') {
+        const QChar c = regel[index - 1];
+        if (c == u'&' && index + 1 <= lengte && regel[index] == u'#') {
+            // "&#n;": the number runs to the next ";" or the end of the line.
+            int eind = index + 2;
+            while (eind <= lengte && regel[eind - 1] != u';')
+                ++eind;
+            const QStringView getal = QStringView(regel).mid(index + 1, eind - index - 2);
+            const std::optional<int> code = LeesGetal(getal);
+            const bool alleenCijfers = !getal.isEmpty() && getal.front().isDigit() && getal.back().isDigit();
+            if (code && alleenCijfers && *code > 0 && *code <= 0x10FFFF && !(*code >= 0xD800 && *code <= 0xDFFF)) {
+                const char32_t c32 = char32_t(*code);
+                uit += QString::fromUcs4(&c32, 1);
+            }
+            index = eind + 1;
+            continue;
+        }
+        uit += c;
+        ++index;
+    }
+    if (index > lengte)
+        index = lengte;
+    return uit;
+}
+
+namespace {
+
+bool IsWit(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+} // namespace
+
+Regels::Regels(QString tekst)
+    : tekst_(std::move(tekst))
+{
+}
+
+bool Regels::Volgende(QString& regel)
+{
+    if (eerste_) {
+        eerste_ = false;
+        if (tekst_.isEmpty())
+            return false;
+    } else {
+        while (pos_ < tekst_.size() && IsWit(tekst_[pos_])) {
+            if (tekst_[pos_] == u'\n')
+                ++lijnEinden_;
+            ++pos_;
+        }
+        if (pos_ >= tekst_.size())
+            return false;
+    }
+    nummer_ = lijnEinden_ + 1;
+    qsizetype eind = tekst_.indexOf(u'\n', pos_);
+    if (eind < 0)
+        eind = tekst_.size();
+    qsizetype stop = eind;
+    if (stop > pos_ && tekst_[stop - 1] == u'\r')
+        --stop;
+    regel = tekst_.mid(pos_, stop - pos_);
+    pos_ = eind;
+    return true;
+}
+
+bool Regels::Meer() const
+{
+    for (qsizetype i = pos_; i < tekst_.size(); ++i)
+        if (!IsWit(tekst_[i]))
+            return true;
+    return false;
+}
+
+TagLezer::TagLezer(QString tekst)
+    : regels_(std::move(tekst))
+{
+    heeftRegel_ = regels_.Volgende(regel_);
+}
+
+bool TagLezer::Volgende(Tag& tag)
+{
+    nieuweRegel_ = false;
+    while (heeftRegel_) {
+        bool gevonden = false;
+        const int diepVoor = diep_;
+        QString naam = LeesTagIn(regel_, index_, diep_, gevonden);
+        const int regelNr = regels_.Nummer();
+        // At the line's last character, the next line (when more than white space remains).
+        const bool regelOp = index_ >= int(regel_.size());
+        if (regelOp) {
+            if (regels_.Meer()) {
+                regels_.Volgende(regel_);
+                index_ = 1;
+                nieuweRegel_ = gevonden;
+            } else if (!gevonden) {
+                heeftRegel_ = false;
+            }
+        }
+        if (gevonden) {
+            tag.naam = std::move(naam);
+            tag.sluitend = diep_ < diepVoor;
+            tag.diep = diep_;
+            tag.regel = regelNr;
+            return true;
+        }
+        if (!regelOp)
+            heeftRegel_ = false; // cannot happen: without a tag the index is past the line
+    }
+    return false;
+}
+
+QString TagLezer::Item()
+{
+    if (nieuweRegel_ || !heeftRegel_)
+        return {};
+    return LeesItem(regel_, index_);
+}
+
+bool TagLezer::ZoekMarkering(Soort soort)
+{
+    const QString markering = Markering(soort);
+    Tag tag;
+    while (Volgende(tag))
+        if (!tag.sluitend && tag.naam == markering)
+            return true;
+    return false;
+}
+
+} // namespace club::uitwisseling

@@ -1,0 +1,106 @@
+// The tag form of the exchange documents: the writer (one tag or field a line, two blanks of indentation
+// a level, the marker with the version and general blocks) and the reader's line model (LeesTag and
+// LeesItem, the skipping of white space between lines, the reading step over a whole file).
+#pragma once
+
+#include "conventies.h"
+
+#include <QString>
+#include <utility>
+#include <vector>
+#include <QStringList>
+#include <QStringView>
+
+namespace club::uitwisseling {
+
+// Writes a tag document line by line. Values are encoded so that they read back as written: "&", "<"
+// and ">", the control characters (a line end inside a remark) and every character the code page
+// cannot hold become "&#n;", which the reader turns back into the character.
+class TagSchrijver {
+public:
+    // The marker line, the version block (Major, Minor, Fix) and the general block (Jaar, Taal).
+    TagSchrijver(Soort soort, int jaar, int taal);
+    // The same, with the document's further fields of the general block after Jaar and Taal (the
+    // internal competition document's settings of the season), in their order.
+    TagSchrijver(Soort soort, int jaar, int taal, const std::vector<std::pair<QString, QString>>& algemeen);
+
+    void Open(const QString& naam);  // a lone opening tag; the next lines one level deeper
+    void Sluit(const QString& naam); // a lone closing tag, one level back
+    void Veld(const QString& naam, const QString& waarde);
+
+    // Closes the marker and gives the lines; the writer is done after it.
+    QStringList Regels();
+
+private:
+    QString Inspringing() const;
+    QString soortMarkering_;
+    QStringList regels_;
+    int niveau_ = 0;
+};
+
+// A value as the tag writer writes it.
+QString CodeerTagWaarde(QStringView waarde);
+
+// The line model of every tag reader, positions counted from 1 as the documents' description counts
+// them. LeesTag gives the name of the next tag from `index` and leaves `index` on its closing ">",
+// raising `diep` for an opening and lowering it for a closing tag; without a tag before the line's last
+// character it gives an empty name and leaves `index` at or past the end. LeesItem gives the value
+// after the tag just read, up to the next "<" (the line's last character never belongs to a value),
+// with "&#n;" turned into its character, and leaves `index` on that "<".
+QString LeesTag(const QString& regel, int& index, int& diep);
+QString LeesItem(const QString& regel, int& index);
+
+// The lines of a file as the readers take them: the first unchanged, every further one after the white
+// space before it (empty lines and leading blanks) is skipped. Line numbers are those of the file.
+class Regels {
+public:
+    explicit Regels(QString tekst);
+    // The next line (the first one on the first call); false at the end of the file.
+    bool Volgende(QString& regel);
+    // Whether more than white space remains after the line just read.
+    bool Meer() const;
+    // The file's line number of the line just read (1 for the first).
+    int Nummer() const { return nummer_; }
+
+private:
+    QString tekst_;
+    qsizetype pos_ = 0;
+    int nummer_ = 0;
+    int lijnEinden_ = 0;
+    bool eerste_ = true;
+};
+
+// One tag of a document as the reader meets it.
+struct Tag {
+    QString naam;
+    bool sluitend = false;
+    int diep = 0;  // the depth after the tag (a section's opening tag brings it to 2)
+    int regel = 0; // the file's line number
+};
+
+// The reading step over a whole tag document: tag after tag, over the lines, with the depth kept.
+class TagLezer {
+public:
+    explicit TagLezer(QString tekst);
+
+    // The next tag; false when only white space remains.
+    bool Volgende(Tag& tag);
+    // The value after the opening tag just read, on its line (empty when that tag ended its line).
+    QString Item();
+
+    // Reads tags up to the marker of `soort`; false when the file ends first.
+    bool ZoekMarkering(Soort soort);
+
+    int Regel() const { return regels_.Nummer(); }
+    int Diep() const { return diep_; }
+
+private:
+    Regels regels_;
+    QString regel_;
+    int index_ = 1;
+    int diep_ = 0;
+    bool heeftRegel_ = false;
+    bool nieuweRegel_ = false;
+};
+
+} // namespace club::uitwisseling

@@ -1,0 +1,63 @@
+// The fixed-column form: header, record lines, part separators.
+#include "vastekolommen.h"
+
+#include "leesfout.h"
+#include "waarden.h"
+
+namespace club::uitwisseling {
+
+VasteRegel::VasteRegel(int lengte)
+    : regel_(lengte, QLatin1Char(' '))
+{
+}
+
+void VasteRegel::Zet(Kolom kolom, QStringView waarde)
+{
+    if (regel_.size() < kolom.eind())
+        regel_.resize(kolom.eind(), QLatin1Char(' '));
+    const QStringView deel = waarde.left(kolom.breedte);
+    for (qsizetype i = 0; i < deel.size(); ++i) {
+        const QChar c = deel[i];
+        regel_[kolom.begin - 1 + i] = c.unicode() < 0x20 ? QLatin1Char(' ') : c;
+    }
+}
+
+QString LeesKolom(QStringView regel, Kolom kolom)
+{
+    if (regel.size() < kolom.begin)
+        return {};
+    return regel.mid(kolom.begin - 1, kolom.breedte).trimmed().toString();
+}
+
+bool IsScheiding(QStringView regel) { return regel.startsWith(u"//"); }
+
+QString VasteKop(Soort soort, int jaar, std::optional<int> taal)
+{
+    VasteRegel kop(10);
+    kop.Zet({1, 5}, GetalTekst(jaar));
+    kop.Zet({6, 3}, Code(soort));
+    QString uit = kop.Tekst() + GetalTekst(VasteVersie);
+    if (taal) {
+        uit = uit.leftJustified(15, QLatin1Char(' '));
+        uit += GetalTekst(*taal);
+    }
+    return uit;
+}
+
+GelezenKop LeesVasteKop(QStringView regel)
+{
+    GelezenKop kop;
+    kop.jaar = LeesKolom(regel, {1, 5});
+    kop.code = regel.mid(5, 3).toString();
+    if (regel.size() >= 11) {
+        const QString versie = LeesKolom(regel, {11, 5});
+        const std::optional<int> v = LeesGetal(versie);
+        if (!v)
+            throw LeesFout(LeesReden::OngeldigGetal, 1, QStringLiteral("Versie"), versie);
+        kop.versie = *v;
+    }
+    kop.taal = regel.size() >= 16 ? regel.mid(15).trimmed().toString() : QString();
+    return kop;
+}
+
+} // namespace club::uitwisseling

@@ -1,0 +1,69 @@
+#include "seizoensbondsrijen.h"
+
+namespace club {
+
+std::vector<db::Row> BordUitslagRijenVanSeizoen(db::Database& db, int jaar)
+{
+    return db.query(QStringLiteral("SELECT * FROM BrdUitsl WHERE Jaar = :Jaar ORDER BY Team, Ronde, Bord")).bind(QStringLiteral("Jaar"), jaar).all();
+}
+
+void VerwijderBordUitslagRijenVanSeizoen(db::Database& db, int jaar)
+{
+    db.exec(QStringLiteral("DELETE FROM BrdUitsl WHERE Jaar = :Jaar"), {{QStringLiteral("Jaar"), jaar}});
+}
+
+void SchrijfBordUitslagRijOver(db::Database& db, int jaar, int team, int ronde, int bord, const db::Values& rij)
+{
+    db.deleteRows(QStringLiteral("BrdUitsl"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Team"), team}, {QStringLiteral("Ronde"), ronde}, {QStringLiteral("Bord"), bord}});
+    db.insertRow(QStringLiteral("BrdUitsl"), rij);
+}
+
+std::vector<db::Row> TeamRijenVanSeizoen(db::Database& db, int jaar)
+{
+    return db.query(QStringLiteral("SELECT * FROM TeamGeg WHERE Jaar = :Jaar ORDER BY TeamNummer")).bind(QStringLiteral("Jaar"), jaar).all();
+}
+
+void VerwijderTeamRijenVanSeizoen(db::Database& db, int jaar)
+{
+    db.exec(QStringLiteral("DELETE FROM TeamGeg WHERE Jaar = :Jaar"), {{QStringLiteral("Jaar"), jaar}});
+}
+
+void SchrijfTeamRijOver(db::Database& db, int team, const db::Values& rij)
+{
+    db.deleteRows(QStringLiteral("TeamGeg"), {{QStringLiteral("TeamNummer"), team}});
+    db.insertRow(QStringLiteral("TeamGeg"), rij);
+}
+
+std::vector<db::Row> TeamIndelingRijenVanSeizoen(db::Database& db, int jaar)
+{
+    return db.query(QStringLiteral("SELECT * FROM TeamIndg WHERE Jaar = :Jaar ORDER BY TeamNummer, Ronde")).bind(QStringLiteral("Jaar"), jaar).all();
+}
+
+void VerwijderTeamIndelingRijenVanSeizoen(db::Database& db, int jaar)
+{
+    db.exec(QStringLiteral("DELETE FROM TeamIndg WHERE Jaar = :Jaar"), {{QStringLiteral("Jaar"), jaar}});
+}
+
+void SchrijfTeamIndelingRijOver(db::Database& db, int team, int ronde, const db::Values& rij)
+{
+    db.deleteRows(QStringLiteral("TeamIndg"), {{QStringLiteral("TeamNummer"), team}, {QStringLiteral("Ronde"), ronde}});
+    db.insertRow(QStringLiteral("TeamIndg"), rij);
+}
+
+std::vector<db::Row> TeamUitslagRijenVanSeizoen(db::Database& db, int jaar)
+{
+    return db.query(QStringLiteral("SELECT * FROM TmUitsl WHERE Jaar = :Jaar ORDER BY TeamNummer, Ronde")).bind(QStringLiteral("Jaar"), jaar).all();
+}
+
+void VerwijderTeamUitslagRijenVanSeizoen(db::Database& db, int jaar)
+{
+    db.exec(QStringLiteral("DELETE FROM TmUitsl WHERE Jaar = :Jaar"), {{QStringLiteral("Jaar"), jaar}});
+}
+
+void SchrijfTeamUitslagRijOver(db::Database& db, int team, int ronde, const db::Values& rij)
+{
+    db.deleteRows(QStringLiteral("TmUitsl"), {{QStringLiteral("TeamNummer"), team}, {QStringLiteral("Ronde"), ronde}});
+    db.insertRow(QStringLiteral("TmUitsl"), rij);
+}
+
+} // namespace club

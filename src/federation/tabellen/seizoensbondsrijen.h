@@ -1,0 +1,39 @@
+// The rows of a whole season with every column, for the exchange documents: read in the order the
+// documents carry them, cleared per competition (or season) and written back row by row.
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <vector>
+
+namespace club {
+
+// Every board result row of season `jaar`.
+std::vector<db::Row> BordUitslagRijenVanSeizoen(db::Database& db, int jaar);
+// The board result rows of season `jaar` go.
+void VerwijderBordUitslagRijenVanSeizoen(db::Database& db, int jaar);
+// Writes the board result row of key `jaar`, `team`, `ronde`, `bord` with the columns given (the key among them), over the row there is.
+void SchrijfBordUitslagRijOver(db::Database& db, int jaar, int team, int ronde, int bord, const db::Values& rij);
+
+// Every federation team row of season `jaar`.
+std::vector<db::Row> TeamRijenVanSeizoen(db::Database& db, int jaar);
+// The federation team rows of season `jaar` go.
+void VerwijderTeamRijenVanSeizoen(db::Database& db, int jaar);
+// Writes the federation team row of key `team` with the columns given (the key among them), over the row there is.
+void SchrijfTeamRijOver(db::Database& db, int team, const db::Values& rij);
+
+// Every team schedule row of season `jaar`.
+std::vector<db::Row> TeamIndelingRijenVanSeizoen(db::Database& db, int jaar);
+// The team schedule rows of season `jaar` go.
+void VerwijderTeamIndelingRijenVanSeizoen(db::Database& db, int jaar);
+// Writes the team schedule row of key `team`, `ronde` with the columns given (the key among them), over the row there is.
+void SchrijfTeamIndelingRijOver(db::Database& db, int team, int ronde, const db::Values& rij);
+
+// Every team result row of season `jaar`.
+std::vector<db::Row> TeamUitslagRijenVanSeizoen(db::Database& db, int jaar);
+// The team result rows of season `jaar` go.
+void VerwijderTeamUitslagRijenVanSeizoen(db::Database& db, int jaar);
+// Writes the team result row of key `team`, `ronde` with the columns given (the key among them), over the row there is.
+void SchrijfTeamUitslagRijOver(db::Database& db, int team, int ronde, const db::Values& rij);
+
+} // namespace club

@@ -1,0 +1,90 @@
+// The club's four statements of the current season: the balance, the results account over a period,
+// the open items of the relations and the bookings per ledger account. Each is computed afresh from
+// the booking lines by the statements' engine whenever a dialog asks, and described for the list kit
+// (text file, print, pictures). They only read the books, but for one write: the open items bring the
+// names of the members' debtor relations in line with the member register.
+#pragma once
+
+#include "app/listkit/listdescription.h"
+#include "finance/financieomgeving.h"
+#include "finance/rapporten/engine/overzichten.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace club::financien::rapporten {
+
+// The statements' text coordinates: main menu 5, menu 2, the sub-menu of each statement; program 0 the
+// dialog, program 1 its print labels (1 page, 2 date, 3 the word before an account).
+constexpr int Hmnu = 5, Mnu = 2;
+constexpr int BalansSmnu = 1, ResultatenSmnu = 2, OpenPostenSmnu = 3, BoekingenSmnu = 4;
+constexpr int LijstProg = 0, PrintProg = 1;
+namespace bericht {
+constexpr int Leeg = 1, GeenDatum = 2, BeginNaEinde = 3;
+}
+// The words of the shared pool (0,0,0,1) the statements use.
+namespace woord {
+constexpr int Seizoen = 5, Totaal = 25, Per = 48, Winst = 49, Verlies = 50;
+}
+
+// The season's accounts and booking lines as the engine reads them.
+struct Boeken {
+    std::vector<Rekening> rekeningen;
+    std::vector<Regel> regels;
+};
+Boeken LeesBoeken(const FinancieOmgeving& om);
+
+// The relations of the season by name and first name: a member's debtor relation under his person's
+// name (the relation's own when his member or person row is missing).
+std::vector<Relatie> LeesRelaties(const FinancieOmgeving& om);
+
+// The names of every member's debtor relation of the season become those of his person in the member
+// register, in one transaction; a relation whose member or person is missing keeps its own. False
+// when the database failed (told; nothing changed).
+bool NeemLedenNamenOver(const FinancieOmgeving& om);
+
+// The first day of the season (the season's first month in its year).
+QDate SeizoenBegin(const FinancieOmgeving& om);
+
+// A statement as the kit writes it, with per row the account or relation it is about (0 for the
+// closing rows and for rows of no account).
+struct Lijst {
+    listkit::ListDescription beschrijving;
+    std::vector<qint64> sleutels;
+};
+
+// The words of a list: its title (also the proposed file name), its column headings and the print
+// labels; the closing rows' words come from the pool.
+struct LijstWoorden {
+    QString titel;
+    QStringList koppen;
+    listkit::ReportLabels labels;
+};
+
+// The balance: account, description, debit and credit; then the profit or loss row, the separator
+// row and the total row.
+Lijst BalansLijst(const FinancieOmgeving& om, const Overzicht& o, const LijstWoorden& w);
+// The results account in the same columns, its period in the text file's first line (`periode`).
+Lijst ResultatenLijst(const FinancieOmgeving& om, const Overzicht& o, const LijstWoorden& w, const QString& periode);
+// The open items: name, first name, debit and credit; then the separator and the total row.
+Lijst OpenPostenLijst(const FinancieOmgeving& om, const OpenPosten& o, const LijstWoorden& w);
+
+// What the bookings per account show beside a line's own fields: the accounts' descriptions, the day
+// books' descriptions and the documents' bank statement numbers.
+struct BoekingNamen {
+    std::map<qint64, QString> rekeningen;
+    std::map<int, QString> dagboeken;
+    std::map<std::pair<int, int>, int> afschriften;
+};
+BoekingNamen LeesBoekingNamen(const FinancieOmgeving& om);
+// The bookings: date, day book, document, statement, description, debit and credit, each account
+// opened by a row with `rekeningWoord` and the account (after an empty row, but for the first); then
+// the separator and the total row.
+Lijst BoekingenLijst(const FinancieOmgeving& om, const Boekingen& b, const BoekingNamen& namen, const LijstWoorden& w,
+                     const QString& rekeningWoord);
+
+} // namespace club::financien::rapporten

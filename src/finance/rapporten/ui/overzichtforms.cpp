@@ -1,0 +1,319 @@
+#include "overzichtforms.h"
+
+#include "app/state/programma.h"
+#include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/datumveld.h"
+#include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/knopiconen.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/lists/lijstuitvoer.h"
+#include "finance/ui/financieui.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace club::financien::rapporten {
+
+using benoemd::Knop;
+using benoemd::Label;
+
+namespace {
+
+TMyComboBox* Keuze(QWidget* ouder, int breedte)
+{
+    auto* c = new TMyComboBox(ouder);
+    c->setObjectName(QStringLiteral("MyComboBox1"));
+    c->setFixedWidth(qRound(breedte * ouder->logicalDpiX() / 96.0));
+    return c;
+}
+
+} // namespace
+
+// ---- The frame -------------------------------------------------------------------------------------
+
+OverzichtForm::OverzichtForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, int Smnu, const QStringList& koppen,
+                             HelpOnderwerp help)
+    : QDialog(parent), p_(p), d_(d), smnu_(Smnu)
+{
+    setObjectName(naam);
+    const double schaal = logicalDpiX() / 96.0;
+    auto* v = new QVBoxLayout(this);
+    boven_ = new QHBoxLayout;
+    BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton);
+    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    BitBtn3 = Knop(this, 3, QStyle::SP_FileIcon);
+    BitBtn4 = Knop(this, 4, PrintIcoon());
+    BitBtn5 = Knop(this, 5, JpgIcoon());
+    for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5})
+        boven_->addWidget(k);
+    boven_->addStretch(1);
+    v->addLayout(boven_);
+
+    MyListView1 = benoemd::VasteLijst(this);
+    MyListView1->setColumnCount(int(koppen.size()));
+    MyListView1->setHeaderLabels(koppen);
+    MyListView1->setMinimumHeight(int(12 * 20 * schaal));
+    v->addWidget(MyListView1, 1);
+
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, Hmnu, Mnu, Smnu, LijstProg);
+    uitvoer_->Lijstweergave = MyListView1;
+
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    HelpBij(BitBtn2, d_, help);
+    connect(BitBtn3, &QPushButton::clicked, this, &OverzichtForm::MaakTekstbestand);
+    connect(BitBtn4, &QPushButton::clicked, this, &OverzichtForm::PrintLijst);
+    connect(BitBtn5, &QPushButton::clicked, this, &OverzichtForm::SlaOpAlsJPG);
+    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        const int rij = MyListView1->indexOfTopLevelItem(item);
+        if (rij >= 0 && size_t(rij) < lijst_.sleutels.size() && lijst_.sleutels[size_t(rij)] != 0)
+            Open(lijst_.sleutels[size_t(rij)]);
+    });
+}
+
+OverzichtForm::~OverzichtForm() = default;
+
+void OverzichtForm::Begin()
+{
+    LeesObjectTekst(p_, Hmnu, Mnu, smnu_, LijstProg, this);
+    titel_ = windowTitle();
+    VulLijst();
+    resize(std::max(width(), MyListView1->minimumWidth() + 25), height());
+}
+
+FinancieOmgeving OverzichtForm::Om() const
+{
+    return FinancieOmgevingVan(p_);
+}
+
+LijstWoorden OverzichtForm::Woorden(const QString& titel) const
+{
+    LijstWoorden w;
+    w.titel = titel;
+    for (int i = 0; i < MyListView1->columnCount(); ++i)
+        w.koppen << MyListView1->headerItem()->text(i);
+    w.labels = {p_.Bericht(Hmnu, Mnu, smnu_, PrintProg, 1), p_.Bericht(Hmnu, Mnu, smnu_, PrintProg, 2), {}};
+    return w;
+}
+
+void OverzichtForm::VulLijst()
+{
+    {
+        BusyCursor bezig(p_.ui);
+        lijst_ = Maak();
+        const int breedte = ToonRijen(MyListView1, lijst_.beschrijving);
+        MyListView1->setMinimumWidth(breedte + 4 + MyListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    }
+    MyListView1->SetStartPos(1, 1);
+    MyListView1->StartSearch();
+    if (QTreeWidgetItem* eerste = MyListView1->topLevelItem(0)) {
+        MyListView1->setCurrentItem(eerste);
+        eerste->setSelected(true);
+    }
+    MyListView1->setFocus();
+}
+
+bool OverzichtForm::LeegGemeld()
+{
+    if (lijst_.beschrijving.hasRows())
+        return false;
+    p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, smnu_, LijstProg, bericht::Leeg));
+    return true;
+}
+
+bool OverzichtForm::MaakTekstbestand()
+{
+    return !LeegGemeld() && uitvoer_->MaakTekstbestand(lijst_.beschrijving);
+}
+
+bool OverzichtForm::PrintLijst()
+{
+    return !LeegGemeld() && uitvoer_->PrintLijst(lijst_.beschrijving);
+}
+
+bool OverzichtForm::SlaOpAlsJPG()
+{
+    return !LeegGemeld() && uitvoer_->SlaOpAlsJPG(lijst_.beschrijving);
+}
+
+// ---- The balance -----------------------------------------------------------------------------------
+
+TBalansLijstForm::TBalansLijstForm(Programma& p, Diensten& d, QWidget* parent)
+    : OverzichtForm(p, d, parent, QStringLiteral("BalansLijstForm"), BalansSmnu,
+                    {QStringLiteral("Rekening"), QStringLiteral("Omschrijving"), QStringLiteral("Debet"), QStringLiteral("Credit")},
+                    HelpOnderwerp::FinOvzBalans)
+{
+    setWindowTitle(QStringLiteral("Balans"));
+    Begin();
+}
+
+Lijst TBalansLijstForm::Maak()
+{
+    const FinancieOmgeving om = Om();
+    const Boeken b = LeesBoeken(om);
+    setWindowTitle(titel_ + QLatin1Char(' ') + p_.Woord(woord::Per) + QLatin1Char(' ') + FormatDate(om.kern.vandaag, om.kern.formaat));
+    return BalansLijst(om, Balans(b.rekeningen, b.regels), Woorden(titel_));
+}
+
+void TBalansLijstForm::Open(qint64 rekening)
+{
+    TRekeningBoekingsLijstForm(p_, d_, rekening, this).exec();
+}
+
+// ---- The results account ---------------------------------------------------------------------------
+
+TResultatenLijstForm::TResultatenLijstForm(Programma& p, Diensten& d, QWidget* parent)
+    : OverzichtForm(p, d, parent, QStringLiteral("ResultatenLijstForm"), ResultatenSmnu,
+                    {QStringLiteral("Rekening"), QStringLiteral("Omschrijving"), QStringLiteral("Debet"), QStringLiteral("Credit")},
+                    HelpOnderwerp::FinOvzResultaten)
+{
+    setWindowTitle(QStringLiteral("Resultaten overzicht"));
+    const FinancieOmgeving om = Om();
+    van_ = SeizoenBegin(om);
+    tot_ = om.kern.vandaag;
+    Van = std::make_unique<TDatumVeld>(this, om.kern.formaat, om.kern.vandaag, 1, 6, 1);
+    Tot = std::make_unique<TDatumVeld>(this, om.kern.formaat, om.kern.vandaag, 2, 7, 2);
+    Label1 = Label(this, 1, QStringLiteral("Van:"), Van->Veld);
+    Label2 = Label(this, 2, QStringLiteral("T/m:"), Tot->Veld);
+    const double schaal = logicalDpiX() / 96.0;
+    for (TDatumVeld* veld : {Van.get(), Tot.get()}) {
+        veld->Veld->setFixedWidth(qRound(90 * schaal));
+        veld->Knop->setFixedWidth(qRound(28 * schaal));
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Van->Veld, Van->Knop, Label2, Tot->Veld, Tot->Knop})
+        boven_->addWidget(w);
+    auto* kalenders = new QHBoxLayout;
+    kalenders->addStretch(1);
+    kalenders->addWidget(Van->Kalender);
+    kalenders->addWidget(Tot->Kalender);
+    static_cast<QVBoxLayout*>(layout())->insertLayout(1, kalenders);
+    Van->ZetDatum(van_);
+    Tot->ZetDatum(tot_);
+    for (TDatumVeld* veld : {Van.get(), Tot.get()}) {
+        connect(veld->Veld, &QLineEdit::editingFinished, this, &TResultatenLijstForm::NeemDatumsOver);
+        connect(veld, &TDatumVeld::Gekozen, this, &TResultatenLijstForm::NeemDatumsOver);
+    }
+    Begin();
+}
+
+TResultatenLijstForm::~TResultatenLijstForm() = default;
+
+void TResultatenLijstForm::NeemDatumsOver()
+{
+    // A message box takes the focus from the field, which would finish its editing once more.
+    static bool bezig = false;
+    if (bezig)
+        return;
+    bezig = true;
+    const auto terug = [this] {
+        Van->ZetDatum(van_);
+        Tot->ZetDatum(tot_);
+    };
+    const std::optional<QDate> v = Van->Datum(), t = Tot->Datum();
+    if (!v || !t || !v->isValid() || !t->isValid()) {
+        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, smnu_, LijstProg, bericht::GeenDatum) + QStringLiteral(" (")
+                                                + DatumVorm(p_) + QLatin1Char(')'));
+        terug();
+    } else {
+        const QDate van = std::max(*v, SeizoenBegin(Om()));
+        if (van > *t) {
+            p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, smnu_, LijstProg, bericht::BeginNaEinde));
+            terug();
+        } else {
+            Van->ZetDatum(van);
+            if (van != van_ || *t != tot_) {
+                van_ = van;
+                tot_ = *t;
+                VulLijst();
+            }
+        }
+    }
+    bezig = false;
+}
+
+Lijst TResultatenLijstForm::Maak()
+{
+    const FinancieOmgeving om = Om();
+    const Boeken b = LeesBoeken(om);
+    setWindowTitle(titel_ + QLatin1Char(' ') + om.kern.Seizoen());
+    const QString periode = Label1->text() + QLatin1Char(' ') + FormatDate(van_, om.kern.formaat) + QLatin1Char(' ') + Label2->text()
+                            + QLatin1Char(' ') + FormatDate(tot_, om.kern.formaat);
+    return ResultatenLijst(om, Resultaten(b.rekeningen, b.regels, van_, tot_), Woorden(titel_), periode);
+}
+
+void TResultatenLijstForm::Open(qint64 rekening)
+{
+    TRekeningBoekingsLijstForm(p_, d_, rekening, this).exec();
+}
+
+// ---- The open items --------------------------------------------------------------------------------
+
+TOpensaldolijstForm::TOpensaldolijstForm(Programma& p, Diensten& d, QWidget* parent)
+    : OverzichtForm(p, d, parent, QStringLiteral("OpensaldolijstForm"), OpenPostenSmnu,
+                    {QStringLiteral("(Bedrijfs)naam"), QStringLiteral("Voornaam"), QStringLiteral("Debet"), QStringLiteral("Credit")},
+                    HelpOnderwerp::FinOvzOpenPosten)
+{
+    setWindowTitle(QStringLiteral("Openstaande posten"));
+    MyComboBox1 = Keuze(this, 140);
+    MyComboBox1->addItems({QStringLiteral("Alle relaties"), QStringLiteral("Debiteuren"), QStringLiteral("Crediteuren"),
+                           QStringLiteral("LedenDebiteuren"), QStringLiteral("Overige Debiteuren")});
+    Label1 = Label(this, 1, QStringLiteral("Soort relatie:"), MyComboBox1);
+    boven_->addWidget(Label1);
+    boven_->addWidget(MyComboBox1);
+    NeemLedenNamenOver(Om());
+    connect(MyComboBox1, &QComboBox::currentIndexChanged, this, [this] { VulLijst(); });
+    Begin();
+}
+
+Lijst TOpensaldolijstForm::Maak()
+{
+    const FinancieOmgeving om = Om();
+    const int keuze = MyComboBox1->currentIndex();
+    const SoortOverzicht soort = IsBekendeSoortOverzicht(keuze) ? SoortOverzicht(keuze) : SoortOverzicht::Alle;
+    const QString titel = titel_ + QLatin1Char(' ') + MyComboBox1->currentText();
+    setWindowTitle(titel + QLatin1Char(' ') + om.kern.Seizoen());
+    return OpenPostenLijst(om, OpenstaandePosten(LeesRelaties(om), LeesBoeken(om).regels, soort), Woorden(titel));
+}
+
+// ---- The bookings per ledger account ---------------------------------------------------------------
+
+TRekeningBoekingsLijstForm::TRekeningBoekingsLijstForm(Programma& p, Diensten& d, qint64 rekening, QWidget* parent)
+    : OverzichtForm(p, d, parent, QStringLiteral("RekeningBoekingsLijstForm"), BoekingenSmnu,
+                    {QStringLiteral("Datum"), QStringLiteral("Dagboek"), QStringLiteral("Boekstuk"), QStringLiteral("Afschrift"),
+                     QStringLiteral("Omschrijving"), QStringLiteral("Debet"), QStringLiteral("Credit")},
+                    HelpOnderwerp::FinOvzRekeningen)
+{
+    setWindowTitle(QStringLiteral("Overzicht boekingen per grootboekrekening"));
+    MyComboBox1 = Keuze(this, 260);
+    MyComboBox1->addItem(p_.Bericht(Hmnu, Mnu, BoekingenSmnu, LijstProg, 2), qint64(0));
+    const FinancieOmgeving om = Om();
+    for (const Rekening& r : LeesBoeken(om).rekeningen)
+        MyComboBox1->addItem(QString::number(r.nummer).rightJustified(10) + QLatin1Char(' ') + r.omschrijving.trimmed(), r.nummer);
+    if (rekening > 0)
+        MyComboBox1->setCurrentIndex(std::max(0, MyComboBox1->findData(rekening)));
+    Label1 = Label(this, 1, QStringLiteral("Grootboekrekening:"), MyComboBox1);
+    boven_->addWidget(Label1);
+    boven_->addWidget(MyComboBox1);
+    connect(MyComboBox1, &QComboBox::currentIndexChanged, this, [this] { VulLijst(); });
+    Begin();
+}
+
+qint64 TRekeningBoekingsLijstForm::GekozenRekening() const
+{
+    return MyComboBox1->currentData().toLongLong();
+}
+
+Lijst TRekeningBoekingsLijstForm::Maak()
+{
+    const FinancieOmgeving om = Om();
+    setWindowTitle(titel_ + QLatin1Char(' ') + om.kern.Seizoen());
+    return BoekingenLijst(om, BoekingenPerRekening(LeesBoeken(om).regels, GekozenRekening()), LeesBoekingNamen(om), Woorden(titel_),
+                          p_.Bericht(Hmnu, Mnu, BoekingenSmnu, PrintProg, 3));
+}
+
+} // namespace club::financien::rapporten

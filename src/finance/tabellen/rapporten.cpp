@@ -1,0 +1,54 @@
+#include "rapporten.h"
+
+#include "boeken.h"
+
+namespace club::financien {
+
+std::vector<Boekingsregel> SeizoenRegels(db::Database& db, int jaar)
+{
+    // The fields by their place in the select list: the statements walk every line of a season.
+    enum Veld { Dagboek, Boekstuk, Regel, Rekening, Datum, Relatie, Debet, Credit, Omschrijving };
+    db::Query q = db.query(QStringLiteral("SELECT Dagboeknummer, Boekstuknummer, Regelnummer, Rekeningnummer, Invoerdatum, Relatienummer, "
+                                          "Debet, Credit, Omschrijving FROM Boeking WHERE Jaar = :DefJaar "
+                                          "ORDER BY Dagboeknummer, Boekstuknummer, Regelnummer"));
+    q.bind(QStringLiteral("DefJaar"), jaar);
+    q.exec();
+    std::vector<Boekingsregel> uit;
+    while (q.next()) {
+        const db::Row r = q.row();
+        Boekingsregel b;
+        b.Dagboeknummer = r.getInt(Dagboek);
+        b.Boekstuknummer = r.getInt(Boekstuk);
+        b.Regelnummer = r.getInt(Regel);
+        b.Rekeningnummer = r.getInt64(Rekening);
+        b.Invoerdatum = r.getDate(Datum);
+        b.Relatienummer = r.getInt(Relatie);
+        b.Debet = r.getCurrency(Debet);
+        b.Credit = r.getCurrency(Credit);
+        b.Omschrijving = r.getString(Omschrijving);
+        uit.push_back(std::move(b));
+    }
+    return uit;
+}
+
+std::map<std::pair<int, int>, int> Afschriftnummers(db::Database& db, int jaar)
+{
+    db::Query q = db.query(QStringLiteral("SELECT Dagboeknummer, Boekstuknummer, Afschriftnummer FROM Boekstuk "
+                                          "WHERE Jaar = :DefJaar AND Afschriftnummer >= 1"));
+    q.bind(QStringLiteral("DefJaar"), jaar);
+    std::map<std::pair<int, int>, int> uit;
+    for (const db::Row& r : q.all())
+        uit[{r.getInt(u"Dagboeknummer"), r.getInt(u"Boekstuknummer")}] = r.getInt(u"Afschriftnummer");
+    return uit;
+}
+
+void ZetRelatieNaam(db::Database& db, int relatie, const QString& naam, const QString& voornaam, const QString& voorvoegsel)
+{
+    const auto leegIsNull = [](const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); };
+    db.updateRows(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), relatie}},
+                  {{QStringLiteral("Naam"), leegIsNull(naam)},
+                   {QStringLiteral("Voornaam"), leegIsNull(voornaam)},
+                   {QStringLiteral("Voorvoegsel"), leegIsNull(voorvoegsel)}});
+}
+
+} // namespace club::financien

@@ -1,0 +1,27 @@
+// What the club's statements read of the books and the one thing they write: every booking line of a
+// season, the bank statement numbers of its documents, and the names of a member's debtor relation
+// brought in line with the member register.
+#pragma once
+
+#include "finance/engine/boekstuk.h"
+#include "platform/db/database.h"
+
+#include <QString>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace club::financien {
+
+// Every booking line of season `jaar`, line -1 included, in the order of day book, document and line
+// (its kind of booking and where its account came from are left at 0).
+std::vector<Boekingsregel> SeizoenRegels(db::Database& db, int jaar);
+
+// The bank statement number of each document of season `jaar` that has one (1 or more), by
+// (day book, document).
+std::map<std::pair<int, int>, int> Afschriftnummers(db::Database& db, int jaar);
+
+// Relation `relatie` takes the surname, first name and name prefix given.
+void ZetRelatieNaam(db::Database& db, int relatie, const QString& naam, const QString& voornaam, const QString& voorvoegsel);
+
+} // namespace club::financien

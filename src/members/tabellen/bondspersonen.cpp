@@ -1,0 +1,86 @@
+#include "bondspersonen.h"
+#include "leden.h"
+
+namespace club {
+
+namespace {
+
+BondsPersoon BondsPersoonVan(const db::Row& r)
+{
+    BondsPersoon p;
+    p.Spelernummer = r.getInt(u"Spelernummer");
+    p.Bondsnummer = r.getString(u"Bondsnummer").trimmed();
+    p.Naam = r.getString(u"Naam");
+    p.Voorvoegsel = r.getString(u"Voorvoegsel");
+    p.Voorletters = r.getString(u"VoorLetters");
+    p.Voornaam = r.getString(u"Voornaam");
+    if (!r.isNull(u"BondsRating"))
+        p.BondsRating = r.getInt(u"BondsRating");
+    return p;
+}
+
+std::vector<BondsPersoon> BondsPersonen(db::Query&& q)
+{
+    std::vector<BondsPersoon> uit;
+    while (q.next())
+        uit.push_back(BondsPersoonVan(q.row()));
+    return uit;
+}
+
+} // namespace
+
+std::vector<BondsPersoon> SeizoensPersonen(db::Database& db, int jaar)
+{
+    db::Query q = db.query(
+        QStringLiteral("SELECT DISTINCT s.Spelernummer, s.Bondsnummer, s.Naam, s.Voorvoegsel, s.VoorLetters, s.Voornaam, "
+                       "s.BondsRating FROM Spelers s JOIN Leden l ON l.Spelernummer = s.Spelernummer "
+                       "WHERE l.Jaar = :j AND COALESCE(l.Opgezegd, 0) = 0 ORDER BY ")
+            + OpNaam() + QStringLiteral(", s.Spelernummer"));
+    q.bind(QStringLiteral("j"), jaar);
+    return BondsPersonen(std::move(q));
+}
+
+std::vector<BondsPersoon> PersonenMetBondsnummer(db::Database& db)
+{
+    return BondsPersonen(db.query(QStringLiteral(
+        "SELECT Spelernummer, Bondsnummer, Naam, Voorvoegsel, VoorLetters, Voornaam, BondsRating FROM Spelers "
+        "WHERE trim(COALESCE(Bondsnummer, '')) <> '' ORDER BY Spelernummer")));
+}
+
+void ZetBondsRating(db::Database& db, int speler, std::optional<int> rating)
+{
+    db.updateRows(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), speler}},
+                  {{QStringLiteral("BondsRating"), rating ? QVariant(*rating) : QVariant()}});
+}
+
+void VoegPersoonRijToe(db::Database& db, const NieuwePersoonRij& p)
+{
+    const auto t = [](const QString& s, int n) { return QVariant(s.trimmed().left(n)); };
+    db.insertRow(QStringLiteral("Spelers"),
+                 {{QStringLiteral("Spelernummer"), p.Spelernummer},
+                  {QStringLiteral("Voornaam"), t(p.Voornaam, 16)},
+                  {QStringLiteral("Voorvoegsel"), t(p.Voorvoegsel, 10)},
+                  {QStringLiteral("Naam"), t(p.Naam, 25)},
+                  {QStringLiteral("VoorLetters"), t(p.Voorletters, 10)},
+                  {QStringLiteral("Geslacht"), p.Geslacht},
+                  {QStringLiteral("Adres"), t(p.Adres, 30)},
+                  {QStringLiteral("Postcode"), t(p.Postcode, 7)},
+                  {QStringLiteral("Plaats"), t(p.Plaats, 20)},
+                  {QStringLiteral("Telefoon"), t(p.Telefoon, 11)},
+                  {QStringLiteral("MobieleTelefoonnummer"), t(p.MobieleTelefoonnummer, 11)},
+                  {QStringLiteral("EMail"), t(p.EMail, 40)},
+                  {QStringLiteral("Bondsnummer"), t(p.Bondsnummer, 8)},
+                  {QStringLiteral("Afgevoerd"), false},
+                  {QStringLiteral("BondsRating"), p.BondsRating ? QVariant(*p.BondsRating) : QVariant()},
+                  {QStringLiteral("BeginJaar"), p.BeginJaar}});
+}
+
+std::optional<int> LidnummerVanPersoon(db::Database& db, int speler, int jaar, int typeLid)
+{
+    const QVariant v = db.scalar(QStringLiteral("SELECT MIN(LidNummer) FROM Leden WHERE Spelernummer = :s AND Jaar = :j "
+                                                "AND COALESCE(TypeLid, 0) = :t"),
+                                 {{QStringLiteral("s"), speler}, {QStringLiteral("j"), jaar}, {QStringLiteral("t"), typeLid}});
+    return v.isNull() ? std::nullopt : std::optional<int>(v.toInt());
+}
+
+} // namespace club

@@ -1,0 +1,43 @@
+// What the federation's files read and write of the register: persons by federation number, their
+// federation rating, new persons from the federation's member file, and the member number a person has
+// in a season. Typed reads and writes for the exchange of federation files.
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace club {
+
+struct BondsPersoon {
+    int Spelernummer = 0;
+    QString Bondsnummer, Naam, Voorvoegsel, Voorletters, Voornaam;
+    std::optional<int> BondsRating; // none: no rating
+};
+
+// The persons with a member row of season `jaar` that is not cancelled (of any kind), by name.
+std::vector<BondsPersoon> SeizoensPersonen(db::Database& db, int jaar);
+// Every person whose federation number is not empty, by number.
+std::vector<BondsPersoon> PersonenMetBondsnummer(db::Database& db);
+// Person `speler`'s federation rating becomes `rating` (none: empty).
+void ZetBondsRating(db::Database& db, int speler, std::optional<int> rating);
+
+// A new person as the federation's member file gives him.
+struct NieuwePersoonRij {
+    int Spelernummer = 0;
+    QString Voornaam, Voorvoegsel, Naam, Voorletters;
+    int Geslacht = 0;
+    QString Adres, Postcode, Plaats, Telefoon, MobieleTelefoonnummer, EMail, Bondsnummer;
+    std::optional<int> BondsRating;
+    int BeginJaar = 0;
+};
+// Writes the row; a text longer than its column is cut at the column's end.
+void VoegPersoonRijToe(db::Database& db, const NieuwePersoonRij& p);
+
+// The member number of person `speler` in season `jaar` as a member of kind `typeLid`; none when he has
+// no such row.
+std::optional<int> LidnummerVanPersoon(db::Database& db, int speler, int jaar, int typeLid);
+
+} // namespace club

@@ -1,0 +1,74 @@
+// The website dialog: the competition, then one of three ways out for its pages: copied into the
+// website folder, uploaded to the club's FTP server or mailed. The pages are made when they are first
+// sent and kept while the competition stays the same (website/website.h).
+#pragma once
+
+#include "website/website.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+class TCompetitieKeuze;
+
+class TWebsiteForm : public QDialog {
+    Q_OBJECT
+public:
+    TWebsiteForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    ~TWebsiteForm() override;
+
+    TCompetitieKeuze* MyComboBox1 = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr,
+                *BitBtn6 = nullptr, *BitBtn7 = nullptr, *BitBtn8 = nullptr, *BitBtn9 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr,
+              *Edit7 = nullptr, *Edit8 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+
+    // The choices the dialog asks of the user, replaceable by a test: the website folder, addresses.
+    std::function<QString(const QString& start)> KiesMap;
+    std::function<std::optional<QString>(const QString& adressen)> KiesAdressen;
+    // The authorities the upload trusts instead of the system's (a test's own server).
+    QString FtpCaBestand;
+
+    // The competition shown, and the pages of it made so far (none before the first action).
+    int Groep() const { return groep_; }
+    const website::Site* Site() const { return site_ ? &*site_ : nullptr; }
+
+    void BitBtn3Click(); // copy to the website folder
+    void BitBtn4Click(); // previous competition
+    void BitBtn5Click(); // next competition
+    void BitBtn8Click(); // e-mail
+    void BitBtn9Click(); // upload
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void FormShow();
+    void KiesGroep(int groep);
+    const website::Site& Pagina();
+    website::WebsiteVersturen Versturen() const;
+    void ZetStandaardKnop(int pagina);
+
+    Programma& p_;
+    Diensten& d_;
+    bool getoond_ = false;
+    int groep_ = 0;
+    std::optional<website::Site> site_;
+};
+
+} // namespace club

@@ -1,0 +1,542 @@
+// The website's pages made from the lists' row models, and the ways they leave the program.
+#include "website.h"
+
+#include "app/listkit/filenames.h"
+#include "app/listkit/htmlpage.h"
+#include "app/listkit/listwriters.h"
+#include "app/lists/bestandversturen.h"
+#include "app/lists/lijstmaten.h"
+#include "app/records/editie.h"
+#include "app/texts/teksten.h"
+#include "competition/results/rondeweergave.h"
+#include "competition/roundlists/rondelijsten.h"
+#include "competition/standingslists/ranglijsten.h"
+#include "competition/standingslists/tabeldb.h"
+#include "competition/standingslists/tabeluitvoer.h"
+#include "platform/net/ftpclient.h"
+#include "platform/net/mail.h"
+#include "seasons/tabellen/cyclusgeg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <set>
+
+namespace club::website {
+
+const Pagina* Site::Zoek(const QString& naam) const
+{
+    const auto it = std::find_if(paginas.begin(), paginas.end(), [&](const Pagina& p) { return p.naam == naam; });
+    return it == paginas.end() ? nullptr : &*it;
+}
+
+namespace {
+
+using namespace standingslists;
+
+// The words of the cross and score tables' own dialogs (their messages), which their pages share.
+constexpr int TabelNaRonde = 6, TabelCyclus = 7, TabelSubgroep = 8, TabelPercentage = 11, TabelBarriere = 12,
+              TabelStartwaarde = 13, TabelKolomNr = 14, TabelKolomVoornaam = 15, TabelKolomNaam = 16,
+              TabelKolomPunten = 17, TabelLegenda = 20;
+constexpr int KruistabelSmnu = 10, ScoretabelSmnu = 11, OverzichtSmnu = 9;
+// Layout items of the standings that show a name: the name parts and the whole name.
+constexpr int LaatsteNaamdeel = 5, HeleNaam = 23, VoornaamItem = 1;
+
+// The standings list with the names linked to the members' pages.
+class GelinkteRanglijst : public listkit::RowSource {
+public:
+    GelinkteRanglijst(std::shared_ptr<const listkit::RowSource> rijen, std::vector<bool> naamKolom,
+                      std::vector<int> leden, std::function<QString(int)> link)
+        : rijen_(std::move(rijen)), naamKolom_(std::move(naamKolom)), leden_(std::move(leden)), link_(std::move(link))
+    {
+    }
+    int rowCount() const override { return rijen_->rowCount(); }
+    QString cell(int row, int column, listkit::Output output) const override { return rijen_->cell(row, column, output); }
+    QString subgroup(int row) const override { return rijen_->subgroup(row); }
+    bool inOutput(int row, listkit::Output output) const override { return rijen_->inOutput(row, output); }
+    bool htmlHeading(int row) const override { return rijen_->htmlHeading(row); }
+    int htmlSpan(int row, int column) const override { return rijen_->htmlSpan(row, column); }
+    QString htmlLink(int row, int column) const override
+    {
+        if (size_t(column) >= naamKolom_.size() || !naamKolom_[size_t(column)] || size_t(row) >= leden_.size())
+            return {};
+        return link_(leden_[size_t(row)]);
+    }
+
+private:
+    std::shared_ptr<const listkit::RowSource> rijen_;
+    std::vector<bool> naamKolom_;
+    std::vector<int> leden_;
+    std::function<QString(int)> link_;
+};
+
+class Bouwer {
+public:
+    Bouwer(const LijstOmgeving& o, const QDateTime& moment)
+        : o_(o), sel_(o.kern.sel), c_(o.competities.Gegevens[sel_.HuidigeGroep]), s_(o.algemeen)
+    {
+        team_ = IsTeamCompetitie(c_) && !o.TeamSpelersSorteren;
+        site_.prefix = listkit::competitionPart(sel_.HuidigeGroep, c_.AantalCycli, c_.CompetitiePerCyclus, sel_.HuidigeCyclus);
+        w_.ranglijst = VeiligWoord(eigen(tekst::WoordRanglijst), QStringLiteral("Ranglijst"));
+        w_.uitslagen = VeiligWoord(eigen(tekst::WoordUitslagen), QStringLiteral("Uitslagen"));
+        w_.indeling = VeiligWoord(eigen(tekst::WoordIndeling), QStringLiteral("Indeling")); // not a table
+        w_.kruistabel = VeiligWoord(eigen(tekst::WoordKruistabel), QStringLiteral("Kruistabel"));
+        w_.scoretabel = VeiligWoord(eigen(tekst::WoordScoretabel), QStringLiteral("Scoretabel"));
+        rondes_ = std::max(0, sel_.EindRonde - std::max(1, sel_.StartRonde) + 1);
+        voetregel_ = Voetregel(eigen(tekst::WoordGemaaktMet), o.kern.Dammen(), ProgrammaTekstVersie, eigen(tekst::WoordOp), moment);
+        const AantalCijfers cijfers = BepaalAantalCijfers(o_, 0);
+        opmaak_.CijfersPunten = cijfers.CijfersPunten;
+        opmaak_.BreedtePunten = cijfers.BreedtePunten;
+        opmaak_.MetBordpunten = s_.KruistabelMetBordpunten;
+        opmaak_.fmt = o.kern.formaat;
+        breedtes_ = BepaalNaamlengte(o_, sel_.HuidigeGroep, AlleSpelers, 1024);
+    }
+
+    Site Maak()
+    {
+        Spelers();
+        Rondes();
+        if (s_.Indelingopwebsite)
+            Indeling();
+        if (s_.Kruistabelopwebsite || s_.Scoretabelopwebsite)
+            Tabellen();
+        Ranglijst();
+        Menu();
+        return std::move(site_);
+    }
+
+private:
+    QString eigen(int nr) const { return o_.kern.Bericht(Hmnu, Mnu, Smnu, Prog, nr); }
+    QString tabelWoord(int smnu, int nr) const { return o_.kern.Bericht(3, 2, smnu, 0, nr); }
+    QString naam(PaginaSoort soort, int nummer = 0) const { return Bestandsnaam(site_.prefix, soort, nummer, w_); }
+    void voegToe(PaginaSoort soort, int nummer, QByteArray inhoud)
+    {
+        site_.paginas.push_back({soort, nummer, naam(soort, nummer), std::move(inhoud)});
+    }
+    std::function<QString(int)> link() const
+    {
+        return [this](int lid) { return leden_.count(lid) ? naam(PaginaSoort::Speler, lid) : QString(); };
+    }
+    int Start() const { return std::max(1, sel_.StartRonde); }
+
+    // The competition's or the cycle's own name, else the competition word and number.
+    QString Naam() const
+    {
+        if (c_.AantalCycli > 1 && c_.CompetitiePerCyclus) {
+            const QString cyclus = LeesCyclusnaam(o_.kern.db, sel_.HuidigJaar, sel_.HuidigeGroep, sel_.HuidigeCyclus);
+            if (!cyclus.trimmed().isEmpty())
+                return cyclus.trimmed();
+        }
+        if (!c_.CompetitieNaam.trimmed().isEmpty())
+            return c_.CompetitieNaam.trimmed();
+        return o_.Woord(7) + QLatin1Char(' ') + QString::number(sel_.HuidigeGroep);
+    }
+
+    // ---- Player pages: every member who plays or has a result, with his rounds.
+    void Spelers()
+    {
+        const std::vector<roundlists::OverzichtLid> leden = roundlists::LeesOverzichtLeden(o_, sel_.HuidigeGroep, team_);
+        for (const roundlists::OverzichtLid& l : leden)
+            leden_.insert(l.Lidnummer);
+        roundlists::RondeLijnInvoer in = roundlists::LaadRondeLijnen(o_, sel_.HuidigeGroep);
+        in.BreedteVoornaam = breedtes_.BreedteVoornaam;
+        bool extern_ = false;
+        if (o_.jaar.RatingExtern)
+            for (const standings::Uitslag& u : in.rijen)
+                extern_ = extern_ || u.WedstrijdType == int(WedstrijdType::Extern);
+        in.RatingTgstTonen = extern_;
+        const roundlists::RondeLijnen lijnen(std::move(in));
+        roundlists::OverzichtKop k;
+        k.titel = Naam() + QLatin1Char(' ') + o_.kern.Seizoen();
+        k.lijstNaam = o_.kern.teksten.LeesLijstTekst(sel_.HuidigeTaal, 3, 2, OverzichtSmnu, 0, 1);
+        k.StartRonde = Start();
+        k.EindRonde = sel_.EindRonde;
+        k.woorden = {o_.Woord(40), o_.Woord(21), o_.Woord(24), o_.Woord(35), o_.Woord(36), o_.Woord(25),
+                     [this](int n) { return o_.Woord(n); }};
+        const QString koppen = o_.kern.teksten.Lees(sel_.HuidigeTaal, 3, 2, OverzichtSmnu, 0, soorttekst::MyListView, 1).Tekst;
+        k.koppen = koppen.split(QLatin1Char(';'));
+        k.link = link();
+        k.voetregel = voetregel_;
+        for (const roundlists::OverzichtLid& l : leden) {
+            roundlists::OverzichtKop kl = k;
+            kl.lijstNaam = l.Voornaam.isEmpty() ? l.Naam : l.Voornaam + QLatin1Char(' ') + l.Naam;
+            voegToe(PaginaSoort::Speler, l.Lidnummer, listkit::htmlList(roundlists::OverzichtLijst(lijnen, {l}, kl), s_));
+        }
+    }
+
+    // ---- Round results: a page per round of the range that has rows.
+    void Rondes()
+    {
+        weergave_ = std::make_unique<RondeWeergave>(o_, sel_.HuidigeGroep, BepaalUitslagTekst(o_), breedtes_);
+        rondeMetPagina_.assign(size_t(rondes_), false);
+        for (int i = 1; i <= rondes_; ++i) {
+            LijstOmgeving ro = o_;
+            ro.kern.sel.HuidigeRonde = Start() + i - 1;
+            const std::vector<UitslagRegel> regels = roundlists::LeesRondeUitslagen(ro, sel_.HuidigeGroep, ro.kern.sel.HuidigeRonde);
+            if (regels.empty())
+                continue; // no page, and the menu shows the round without a link
+            listkit::ListDescription d = UitslagenLijst(ro, *weergave_, regels, o_.Woord(8) + QLatin1Char(' ') + QString::number(i), link());
+            d.htmlFooter = voetregel_;
+            voegToe(PaginaSoort::Uitslagen, i, listkit::htmlList(d, s_));
+            rondeMetPagina_[size_t(i - 1)] = true;
+        }
+    }
+
+    // ---- The pairing of the next round, when it is stored and the range is the current one.
+    void Indeling()
+    {
+        const int L = c_.LaatstIngevoerdeRonde;
+        if (c_.LaatstIngedeeldeRonde <= L || sel_.EindRonde < L || (c_.MaxAantalRonden > 0 && L >= c_.MaxAantalRonden))
+            return;
+        LijstOmgeving ro = o_;
+        ro.kern.sel.HuidigeRonde = L + 1;
+        ro.kern.sel.EindRonde = L + 1;
+        const std::vector<UitslagRegel> regels = LeesIndeling(ro, sel_.HuidigeGroep, L + 1);
+        if (regels.empty())
+            return;
+        const QString ronde = o_.Woord(8) + QLatin1Char(' ') + QString::number(L + 1 - Start() + 1);
+        listkit::ListDescription d = UitslagenLijst(ro, *weergave_, regels, ronde, link());
+        const QString titel = eigen(s_.VoorlopigeIndelingopwebsite ? tekst::WoordVoorlopigeIndeling : tekst::WoordIndeling);
+        d.title = titel + QLatin1Char(' ') + Naam();
+        d.documentTitle = titel;
+        d.columns.pop_back(); // no results yet
+        d.htmlFooter = voetregel_;
+        voegToe(PaginaSoort::Indeling, 0, listkit::htmlList(d, s_));
+        indeling_ = titel;
+    }
+
+    // ---- Cross table and score table over the rows read once.
+    TabelKop Kop(int smnu, const QString& titel) const
+    {
+        TabelKop k;
+        k.titel = titel;
+        k.lijstNaam = o_.kern.teksten.LeesLijstTekst(sel_.HuidigeTaal, 3, 2, smnu, 0, 1);
+        k.team = team_;
+        k.perc = c_.SorterenOp == 1;
+        const auto woord = [&](int nr, QString& doel) {
+            if (const QString t = tabelWoord(smnu, nr); !t.isEmpty())
+                doel = t;
+        };
+        woord(TabelKolomNr, k.nrKop);
+        woord(TabelKolomVoornaam, k.voornaamKop);
+        woord(TabelKolomNaam, k.naamKop);
+        woord(TabelKolomPunten, k.puntenKop);
+        k.link = link();
+        k.voetregel = voetregel_;
+        return k;
+    }
+
+    QString TabelTitel(int smnu) const
+    {
+        QString titel = o_.kern.teksten.LeesLijstTekst(sel_.HuidigeTaal, 3, 2, smnu, 0, 1) + QLatin1Char(' ') + Naam();
+        if (c_.AantalCycli > 1 && c_.CompetitiePerCyclus && Naam() == c_.CompetitieNaam.trimmed())
+            titel += QLatin1Char(' ') + tabelWoord(smnu, TabelCyclus) + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus);
+        if (rondes_ > 0)
+            titel += QLatin1Char(' ') + tabelWoord(smnu, TabelNaRonde) + QLatin1Char(' ') + QString::number(rondes_);
+        return titel + QLatin1Char(' ') + o_.kern.Seizoen();
+    }
+
+    void Tabellen()
+    {
+        const bool perSubgroep = c_.AantalSubgroepen > 1 && StandPerSubgroep(c_);
+        TabelVraag v;
+        v.Jaar = sel_.HuidigJaar;
+        v.Groep = sel_.HuidigeGroep;
+        v.StartRonde = Start();
+        v.EindRonde = sel_.EindRonde;
+        v.team = team_;
+        v.opmaak = opmaak_;
+        if (s_.Kruistabelopwebsite) {
+            const TabelGegevens g = LaadTabel(o_.kern.db, v);
+            if (!g.teVeel && !g.spelers.empty()) {
+                KruistabelInvoer in;
+                in.spelers = g.spelers;
+                in.uitslagen = g.uitslagen;
+                in.gestopt = g.gestopt;
+                in.StartRonde = v.StartRonde;
+                in.EindRonde = v.EindRonde;
+                in.InclVoorlopig = c_.RangNummerInclVoorlopig;
+                in.Dammen = o_.kern.Dammen();
+                in.opmaak = opmaak_;
+                voegToe(PaginaSoort::Kruistabel, 0,
+                        KruistabelHtml(BouwKruistabel(in), g.spelers, Kop(KruistabelSmnu, TabelTitel(KruistabelSmnu)), opmaak_, s_,
+                                       c_.LaatstIngevoerdeRonde));
+                lijsten_.push_back({o_.kern.teksten.LeesLijstTekst(sel_.HuidigeTaal, 3, 2, KruistabelSmnu, 0, 1), naam(PaginaSoort::Kruistabel)});
+            }
+        }
+        if (s_.Scoretabelopwebsite) {
+            v.perSubgroep = perSubgroep;
+            v.waarde = WaardeKolomVan(c_);
+            const TabelGegevens g = LaadTabel(o_.kern.db, v);
+            if (!g.teVeel && !g.spelers.empty()) {
+                ScoretabelInvoer in;
+                in.spelers = g.spelers;
+                in.uitslagen = g.uitslagen;
+                in.redenen = g.redenen;
+                in.StartRonde = v.StartRonde;
+                in.EindRonde = v.EindRonde;
+                in.InclVoorlopig = c_.RangNummerInclVoorlopig;
+                in.opmaak = opmaak_;
+                ScoretabelKop k;
+                k.kop = Kop(ScoretabelSmnu, TabelTitel(ScoretabelSmnu));
+                if (k.kop.perc)
+                    k.kop.puntenKop = tabelWoord(ScoretabelSmnu, TabelPercentage);
+                if (v.waarde != WaardeKolom::Geen)
+                    k.waardeKop = tabelWoord(ScoretabelSmnu, v.waarde == WaardeKolom::StartWaarde ? TabelStartwaarde : TabelBarriere);
+                k.rondeKop = o_.Woord(8);
+                k.StartRonde = v.StartRonde;
+                k.rondeInCyclus = c_.AantalCycli > 1 && c_.CompetitiePerCyclus;
+                k.perSubgroep = perSubgroep;
+                k.subgroepWoord = tabelWoord(ScoretabelSmnu, TabelSubgroep);
+                k.PuntenSysteem = c_.PuntenSysteem;
+                k.FactorNietGespRonden = c_.FactorNietGespRonden;
+                for (size_t i = 0; i < k.legenda.size(); ++i)
+                    k.legenda[i] = tabelWoord(ScoretabelSmnu, TabelLegenda + int(i));
+                k.eigenRedenen = std::any_of(g.redenen.begin(), g.redenen.end(), [](int nr) { return IsEigenRedenNr(nr); });
+                voegToe(PaginaSoort::Scoretabel, 0, ScoretabelHtml(BouwScoretabel(in), g.spelers, k, opmaak_, s_, g.startWaarden));
+                lijsten_.push_back({o_.kern.teksten.LeesLijstTekst(sel_.HuidigeTaal, 3, 2, ScoretabelSmnu, 0, 1), naam(PaginaSoort::Scoretabel)});
+            }
+        }
+    }
+
+    // ---- The standings, with its copy under the name of the last round shown.
+    void Ranglijst()
+    {
+        standingslists::Ranglijst l(o_, RanglijstSoortVan(1));
+        l.MaakKolommen(9, 96);
+        ranglijst_ = l.Aantal();
+        listkit::ListDescription d = l.Beschrijving(listkit::Output::Html);
+        std::vector<bool> naamKolom;
+        for (const LijstItemRec& item : l.Kolommen().Kolommen) {
+            if (l.VoornaamWeg() && item.VolgNr == VoornaamItem)
+                continue;
+            naamKolom.push_back((item.VolgNr >= 1 && item.VolgNr <= LaatsteNaamdeel) || item.VolgNr == HeleNaam);
+        }
+        std::vector<int> leden;
+        for (int i = 0; i < l.Aantal(); ++i)
+            leden.push_back(l.Lidnummer(i));
+        d.rows = std::make_shared<GelinkteRanglijst>(d.rows, std::move(naamKolom), std::move(leden), link());
+        d.htmlLinks = true;
+        d.htmlFooter = voetregel_;
+        const QByteArray pagina = listkit::htmlList(d, s_);
+        voegToe(PaginaSoort::Ranglijst, 0, pagina);
+        if (rondes_ > 0)
+            voegToe(PaginaSoort::RanglijstRonde, rondes_, pagina);
+        lijsten_.insert(lijsten_.begin(), {eigen(tekst::WoordRanglijst), naam(PaginaSoort::Ranglijst)});
+        if (!indeling_.isEmpty())
+            lijsten_.push_back({indeling_, naam(PaginaSoort::Indeling)});
+    }
+
+    // ---- Menu and index.
+    void Menu()
+    {
+        MenuInhoud m;
+        m.prefix = site_.prefix;
+        m.woorden = w_;
+        m.titel = Naam() + QLatin1Char(' ') + o_.kern.Seizoen();
+        m.rondes = rondes_;
+        m.rondeMetPagina = rondeMetPagina_;
+        m.standPerRonde = s_.RanglijstPerRondeOpWebsite;
+        // Earlier rounds' standings were sent with earlier sites; this site holds the last round's.
+        m.standMetPagina.assign(size_t(rondes_), true);
+        m.perRegel = s_.AantalUitslagenRondenPerRegel;
+        m.rondeLabel = eigen(tekst::WoordRondeLabel);
+        m.standLabel = eigen(tekst::WoordStandLabel);
+        m.lijsten = lijsten_;
+        m.voetregel = voetregel_;
+        voegToe(PaginaSoort::Menu, 0, MenuPagina(m, s_));
+
+        IndexInhoud i;
+        i.prefix = site_.prefix;
+        i.titel = m.titel;
+        i.eerstePagina = naam(PaginaSoort::Ranglijst);
+        i.menuRegels = MenuRegels(rondes_, m.perRegel);
+        i.standPerRonde = m.standPerRonde;
+        i.ranglijst = ranglijst_;
+        i.rondes = rondes_;
+        voegToe(PaginaSoort::Index, 0, IndexPagina(i, s_));
+    }
+
+    const LijstOmgeving& o_;
+    const Selectie& sel_;
+    const TGroepgegRij& c_;
+    const TAlgemeen& s_;
+    bool team_ = false;
+    Site site_;
+    PaginaWoorden w_;
+    int rondes_ = 0;
+    int ranglijst_ = 0;
+    QString voetregel_;
+    CelOpmaak opmaak_;
+    NaamBreedtes breedtes_;
+    std::set<int> leden_;
+    std::unique_ptr<RondeWeergave> weergave_;
+    std::vector<bool> rondeMetPagina_;
+    std::vector<std::pair<QString, QString>> lijsten_; // after the standings: cross table, score table
+    QString indeling_; // the pairing's link text; empty without a pairing page
+};
+
+} // namespace
+
+Site MaakSite(const LijstOmgeving& o, const QDateTime& moment)
+{
+    return Bouwer(o, moment).Maak();
+}
+
+bool SchrijfSite(const Site& site, const QString& map, QString* fout)
+{
+    if (!QDir().mkpath(map)) {
+        if (fout)
+            *fout = map;
+        return false;
+    }
+    for (const Pagina& p : site.paginas) {
+        QSaveFile f(QDir(map).filePath(p.naam));
+        if (!f.open(QIODevice::WriteOnly) || f.write(p.inhoud) != p.inhoud.size() || !f.commit()) {
+            if (fout)
+                *fout = p.naam + QStringLiteral(": ") + f.errorString();
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- Sending -----------------------------------------------------------------------------------
+
+QString WebsiteVersturen::bericht(int nr) const
+{
+    return o_.kern.Bericht(opslaantekst::Hmnu, opslaantekst::Mnu, opslaantekst::Smnu, opslaantekst::Prog, nr);
+}
+
+QString WebsiteVersturen::eigen(int nr) const
+{
+    return o_.kern.Bericht(Hmnu, Mnu, Smnu, Prog, nr);
+}
+
+bool WebsiteVersturen::PriveKopie(const Site& site, const QTemporaryDir& map) const
+{
+    QString fout;
+    if (map.isValid() && SchrijfSite(site, map.path(), &fout))
+        return true;
+    o_.kern.ui.message(MessageKind::Error, eigen(tekst::SchrijvenMislukt).arg(fout));
+    return false;
+}
+
+bool WebsiteVersturen::Kopieer(const Site& site, const QString& map)
+{
+    BusyCursor bezig(o_.kern.ui);
+    o_.kern.ui.status(eigen(tekst::StatusKopieren));
+    QString fout;
+    const bool gelukt = SchrijfSite(site, map, &fout);
+    o_.kern.ui.status(QString());
+    if (!gelukt) {
+        o_.kern.ui.message(MessageKind::Error, eigen(tekst::KopierenMislukt).arg(fout));
+        return false;
+    }
+    o_.kern.ui.message(MessageKind::Information, eigen(tekst::Gekopieerd).arg(QDir::toNativeSeparators(map)));
+    return true;
+}
+
+bool WebsiteVersturen::Upload(const Site& site, FtpVelden& velden)
+{
+    UserInterface& ui = o_.kern.ui;
+    if (velden.Gebruiker.trimmed().isEmpty()) {
+        ui.message(MessageKind::Error, bericht(opslaantekst::GeenGebruiker));
+        return false;
+    }
+    if (velden.Wachtwoord.isEmpty()) {
+        ui.message(MessageKind::Error, bericht(opslaantekst::GeenWachtwoord));
+        return false;
+    }
+    if (velden.Host.trimmed().isEmpty()) {
+        ui.message(MessageKind::Error, bericht(opslaantekst::GeenHost));
+        return false;
+    }
+    BusyCursor bezig(ui);
+    QTemporaryDir map;
+    if (!PriveKopie(site, map))
+        return false;
+    net::FtpSettings instellingen;
+    instellingen.host = velden.Host.trimmed();
+    instellingen.user = velden.Gebruiker.trimmed();
+    instellingen.password = velden.Wachtwoord;
+    instellingen.passive = true;
+    instellingen.ascii = true;
+    instellingen.tls = o_.algemeen.FTPTLSVerplicht ? net::FtpSettings::Tls::Required : net::FtpSettings::Tls::WhenOffered;
+    instellingen.caFile = FtpCaBestand;
+    instellingen.readTimeoutMs = 300000;
+    instellingen.progress = Voortgang;
+    net::FtpClient ftp(instellingen);
+
+    ui.status(bericht(opslaantekst::StatusVerbinden));
+    const net::FolderResult mapUitkomst = ftp.enterFolder(velden.Directory.trimmed());
+    if (!mapUitkomst.ok) {
+        ui.status(QString());
+        ftp.disconnect();
+        const int nr = mapUitkomst.tlsRefused   ? opslaantekst::GeenTLS
+            : !mapUitkomst.connected            ? opslaantekst::VerbindingMislukt
+                                                : opslaantekst::MapNietGevonden;
+        ui.message(MessageKind::Error, bericht(nr) + (mapUitkomst.error.isEmpty() ? QString() : QLatin1Char('\n') + mapUitkomst.error));
+        return false;
+    }
+    velden.Directory = mapUitkomst.path;
+    ui.status(eigen(tekst::StatusUpload));
+    for (const Pagina& p : site.paginas) {
+        const net::Result r = ftp.upload(QDir(map.path()).filePath(p.naam), velden.Directory, p.naam);
+        if (!r.ok) {
+            ftp.disconnect();
+            ui.status(QString());
+            ui.message(MessageKind::Error, bericht(opslaantekst::OverdrachtMislukt) + QLatin1Char(' ') + p.naam
+                           + (r.error.isEmpty() ? QString() : QLatin1Char('\n') + r.error));
+            return false;
+        }
+    }
+    ftp.disconnect();
+    ui.status(QString());
+    ui.message(MessageKind::Information, eigen(tekst::Geupload).arg(site.paginas.size()));
+    return true;
+}
+
+bool WebsiteVersturen::Email(const Site& site, const EmailVelden& velden)
+{
+    UserInterface& ui = o_.kern.ui;
+    if (o_.algemeen.SMTPServer.trimmed().isEmpty()) {
+        ui.message(MessageKind::Error, bericht(opslaantekst::GeenSMTPServer));
+        return false;
+    }
+    if (velden.Naar.trimmed().isEmpty()) {
+        ui.message(MessageKind::Error, bericht(opslaantekst::GeenOntvanger));
+        return false;
+    }
+    if (velden.Afzender.trimmed().isEmpty()) {
+        ui.message(MessageKind::Error, bericht(opslaantekst::GeenAfzender));
+        return false;
+    }
+    BusyCursor bezig(ui);
+    QTemporaryDir map;
+    if (!PriveKopie(site, map))
+        return false;
+    net::MailMessage m;
+    m.from = velden.Afzender.trimmed();
+    m.to = velden.Naar;
+    m.bcc = velden.BCC;
+    m.subject = velden.Onderwerp;
+    m.body = velden.Bericht;
+    for (const Pagina& p : site.paginas)
+        m.attachments.push_back({QDir(map.path()).filePath(p.naam), p.naam});
+    net::MailSettings instellingen;
+    instellingen.host = o_.algemeen.SMTPServer.trimmed();
+    ui.status(eigen(tekst::StatusEmail));
+    const net::Result r = net::sendMail(instellingen, m, Voortgang);
+    ui.status(QString());
+    if (!r.ok) {
+        ui.message(MessageKind::Error, bericht(opslaantekst::VerzendenMislukt) + (r.error.isEmpty() ? QString() : QLatin1Char('\n') + r.error));
+        return false;
+    }
+    ui.message(MessageKind::Information, eigen(tekst::Gemaild));
+    return true;
+}
+
+} // namespace club::website

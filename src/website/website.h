@@ -1,0 +1,106 @@
+// The website of one internal competition: every page made in memory from the season's standings,
+// rounds and players (the lists' own row models, each page written through the list kit's HTML
+// writer), then written into a folder, copied to the website folder, uploaded to the club's FTP
+// server or mailed. Nothing here shows a window; the dialog (ui/websiteform.h) calls these.
+#pragma once
+
+#include "paginas.h"
+
+#include "app/lists/lijstomgeving.h"
+#include "platform/net/result.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QTemporaryDir>
+#include <vector>
+
+namespace club::website {
+
+// Text coordinates of the website dialog; its messages (kind 11) are numbered below.
+constexpr int Hmnu = 3, Mnu = 1, Smnu = 13, Prog = 0;
+namespace tekst {
+constexpr int StatusMaken = 1, StatusEmail = 2, StatusUpload = 3, StatusKopieren = 4;
+constexpr int Gekopieerd = 5, Gemaild = 6, Geupload = 7, KopierenMislukt = 8, GeenRanglijst = 9,
+              SchrijvenMislukt = 11, KiesMap = 12;
+// The pages' words.
+constexpr int WoordRanglijst = 20, WoordKruistabel = 21, WoordScoretabel = 22, WoordUitslagen = 23, WoordIndeling = 24,
+              WoordVoorlopigeIndeling = 25, WoordRondeLabel = 26, WoordStandLabel = 27, WoordGemaaktMet = 28, WoordOp = 29;
+} // namespace tekst
+
+struct Pagina {
+    PaginaSoort soort = PaginaSoort::Index;
+    int nummer = 0; // the member of a player page, the round (from 1) of a round's page
+    QString naam;   // the file name
+    QByteArray inhoud;
+};
+
+struct Site {
+    QString prefix;
+    // In the order in which they are sent: the player pages, the round results, the pairing, the
+    // cross table, the score table, the standings, the standings of the last round shown, the menu
+    // and the index.
+    std::vector<Pagina> paginas;
+    const Pagina* Zoek(const QString& naam) const;
+};
+
+// The site of the competition and cycle of the context's selection, over its round range
+// (sel.StartRonde to sel.EindRonde), from the standings as they are stored. The members who play or
+// have a result in the competition get a page; the names on every page link to these pages.
+Site MaakSite(const LijstOmgeving& o, const QDateTime& moment);
+
+// Writes every page into `map`, which is made when missing, replacing files of the same names.
+// False, with the system's reason in *fout, when a file could not be written.
+bool SchrijfSite(const Site& site, const QString& map, QString* fout = nullptr);
+
+struct FtpVelden {
+    QString Gebruiker;
+    QString Wachtwoord;
+    QString Host;
+    QString Directory; // after an upload: the server's path of that folder
+};
+
+struct EmailVelden {
+    QString Naar;
+    QString BCC;      // blind copies: no recipient sees these addresses
+    QString Afzender;
+    QString Onderwerp;
+    QString Bericht;
+};
+
+// The three ways a site leaves the program. Each tells the user through the context's UserInterface
+// (the save-and-send dialog's messages at (0,2,0,0) and the website's own) and never leaves the pages
+// anywhere but where the user sent them: the upload and the e-mail go out from a private folder that
+// is removed afterwards.
+class WebsiteVersturen {
+public:
+    explicit WebsiteVersturen(LijstOmgeving o) : o_(std::move(o)) {}
+
+    // Called while a network call waits, so that the windows stay painted.
+    net::TransferProgress Voortgang;
+    // The certificate authorities the upload trusts instead of the system's: a test's own server's.
+    QString FtpCaBestand;
+
+    // Writes the pages into the website folder; message 5, or a message naming what failed.
+    bool Kopieer(const Site& site, const QString& map);
+    // Uploads every page, in the site's order, in text mode. Over TLS whenever the server offers it;
+    // with FTPTLSVerplicht only over TLS. The first page that fails ends the upload with its name in
+    // the message; the pages sent before it stay on the server. Directory then shows the server's
+    // path of the folder. True when every page arrived.
+    bool Upload(const Site& site, FtpVelden& velden);
+    // Sends every page as an attachment of one e-mail through the general settings' SMTP server.
+    bool Email(const Site& site, const EmailVelden& velden);
+
+    // A text of the website dialog's own (tekst::...).
+    QString Tekst(int nr) const { return eigen(nr); }
+
+private:
+    // The pages in a private folder, from which the upload and the e-mail send them; false, and the
+    // user told why, when they could not be written.
+    bool PriveKopie(const Site& site, const QTemporaryDir& map) const;
+    QString bericht(int nr) const;
+    QString eigen(int nr) const;
+
+    LijstOmgeving o_;
+};
+
+} // namespace club::website

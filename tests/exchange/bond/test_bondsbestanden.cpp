@@ -1,0 +1,173 @@
+// The federation's files read as values: the kinds by their names, the member file by position and the
+// member list by its columns, the full names taken apart, filters, ratings and every refusal with its place.
+#include "exchange/bond/engine/bondsbestanden.h"
+
+#include <gtest/gtest.h>
+
+using namespace club::bondsbestand;
+
+namespace {
+
+const QString KopL = QStringLiteral("Relatienummer;VerenigingID;LidmaatschapTypeID;Achternaam;Tussenvoegsel;Voornaam;"
+                                    "Voorletters;Geboren;Geslacht;x;y;KNSBRating\r\n");
+
+} // namespace
+
+TEST(Ledenbestand, SoortL)
+{
+    const QString tekst = KopL
+                          + QStringLiteral("8012345;123;1;Berg;van den;Anna;A.M.;1990;V;;;1850\r\n"
+                                           ";regel die overgeslagen wordt\r\n"
+                                           "\r\n"
+                                           "8012346;123;1;Smit;;;J.;1980;M;;;-\r\n");
+    const LedenUitkomst u = LeesLedenbestand(QStringLiteral("/map/LID123.csv"), tekst);
+    ASSERT_FALSE(u.fout);
+    ASSERT_EQ(u.bestand->leden.size(), 2u);
+    EXPECT_EQ(u.bestand->soort, LedenSoort::Ledenbestand);
+    EXPECT_EQ(u.bestand->zoekBegin, 15);
+    const BondsLid& a = u.bestand->leden[0];
+    EXPECT_EQ(a.Bondsnummer, QStringLiteral("8012345"));
+    EXPECT_EQ(a.Naam, QStringLiteral("Berg"));
+    EXPECT_EQ(a.Voorvoegsel, QStringLiteral("van den"));
+    EXPECT_EQ(a.Voornaam, QStringLiteral("Anna"));
+    EXPECT_EQ(a.Voorletters, QStringLiteral("A.M."));
+    EXPECT_EQ(a.Geslacht, 2);
+    EXPECT_EQ(a.Rating, 1850);
+    EXPECT_EQ(a.regel, 2);
+    const BondsLid& b = u.bestand->leden[1];
+    EXPECT_EQ(b.Geslacht, 1);
+    EXPECT_FALSE(b.Rating);
+    EXPECT_EQ(b.regel, 5);
+}
+
+TEST(Ledenbestand, SoortO)
+{
+    const QString tekst = QStringLiteral(
+        "\"Relatienummer\";\"Volledige naam\";\"Geslacht\";\"KNSB-rating\";\"Email\";\"Telefoonnummer 1\";"
+        "\"Telefoonnummer 2\";\"Adres\";\"Postcode\";\"Plaatsnaam\"\n"
+        "\"8000001\";\"Vries, J.K. de (Jan)\";\"M\";\"2011\";\"jan@voorbeeld.nl\";\"0201234567\";\"0612345678\";"
+        "\"Dorpsstraat 1\";\"1234 AB\";\"Ergens\"\n"
+        "\"8000002\";\"Ölçer, E. (Élise)\";\"V\";\"-\";\"\";\"\";\"\";\"\";\"\";\"\"");
+    // The member list is known by its name's beginning as well as its end.
+    for (const QString naam : {QStringLiteral("ClubLedenlijst.CSV"), QStringLiteral("ledenlijst-2024.csv")}) {
+        const LedenUitkomst u = LeesLedenbestand(naam, tekst);
+        ASSERT_FALSE(u.fout) << naam.toStdString();
+        ASSERT_EQ(u.bestand->leden.size(), 2u);
+        EXPECT_EQ(u.bestand->soort, LedenSoort::Ledenlijst);
+        const BondsLid& a = u.bestand->leden[0];
+        EXPECT_EQ(a.Naam, QStringLiteral("Vries"));
+        EXPECT_EQ(a.Voorletters, QStringLiteral("J.K."));
+        EXPECT_EQ(a.Voorvoegsel, QStringLiteral("de"));
+        EXPECT_EQ(a.Voornaam, QStringLiteral("Jan"));
+        EXPECT_EQ(a.Rating, 2011);
+        EXPECT_EQ(a.EMail, QStringLiteral("jan@voorbeeld.nl"));
+        EXPECT_EQ(a.Telefoon2, QStringLiteral("0612345678"));
+        EXPECT_EQ(a.Plaats, QStringLiteral("Ergens"));
+        EXPECT_EQ(u.bestand->leden[1].Naam, QStringLiteral("Ölçer"));
+        EXPECT_FALSE(u.bestand->leden[1].Rating);
+    }
+}
+
+TEST(Ledenbestand, VolledigeNaam)
+{
+    struct Geval {
+        const char* tekst;
+        const char *naam, *letters, *voorvoegsel, *voornaam;
+    };
+    const Geval gevallen[] = {
+        {"Vries, J.K. de (Jan)", "Vries", "J.K.", "de", "Jan"},
+        {"Berg, A. van den (Anna)", "Berg", "A.", "van den", "Anna"},
+        {"Smit, P. (Piet)", "Smit", "P.", "", "Piet"},
+        {"Smit (Piet)", "Smit", "", "", "Piet"}, // no comma
+        {"Smit, P.", "Smit", "P.", "", ""},      // no parentheses
+        {"Smit, P. (Piet", "Smit", "P.", "", "Piet"},
+        {"", "", "", "", ""},
+    };
+    for (const Geval& g : gevallen) {
+        const Naamdelen d = SplitsVolledigeNaam(QString::fromUtf8(g.tekst));
+        EXPECT_EQ(d.Naam, QString::fromUtf8(g.naam)) << g.tekst;
+        EXPECT_EQ(d.Voorletters, QString::fromUtf8(g.letters)) << g.tekst;
+        EXPECT_EQ(d.Voorvoegsel, QString::fromUtf8(g.voorvoegsel)) << g.tekst;
+        EXPECT_EQ(d.Voornaam, QString::fromUtf8(g.voornaam)) << g.tekst;
+    }
+}
+
+TEST(Ledenbestand, Weigeringen)
+{
+    struct Geval {
+        QString naam, tekst;
+        Fout fout;
+        int regel;
+        QString veld;
+    };
+    const Geval gevallen[] = {
+        {QStringLiteral("LID1.TXT"), KopL, Fout::GeenLedenbestand, 1, {}},
+        {QStringLiteral("Leden.csv"), KopL, Fout::GeenLedenbestand, 1, {}},
+        {QStringLiteral("LID1.csv"), QStringLiteral("Nummer;Achternaam\n10;Berg\n"), Fout::GeenRelatienummer, 1, QStringLiteral("Relatienummer")},
+        {QStringLiteral("LID1.csv"), QStringLiteral("Relatienummer;Naam\n10;Berg\n"), Fout::GeenNaamkolom, 1, QStringLiteral("Achternaam")},
+        {QStringLiteral("LEDENLIJST.csv"), QStringLiteral("Relatienummer;Naam\n10;Berg\n"), Fout::GeenNaamkolom, 1,
+         QStringLiteral("Volledige naam")},
+        {QStringLiteral("LID1.csv"), KopL + QStringLiteral("80;1;1;Berg;;;;;M;;;12a\n"), Fout::OngeldigeRating, 2, QStringLiteral("KNSBRating")},
+        {QStringLiteral("LID1.csv"), KopL + QStringLiteral("8;1;1;A;;;;;M;;;1\n123456789;1;1;Berg;;;;;M;;;1\n"),
+         Fout::OngeldigBondsnummer, 3, QStringLiteral("Relatienummer")},
+    };
+    for (const Geval& g : gevallen) {
+        const LedenUitkomst u = LeesLedenbestand(g.naam, g.tekst);
+        ASSERT_TRUE(u.fout) << g.naam.toStdString() << " " << g.tekst.toStdString();
+        EXPECT_FALSE(u.bestand);
+        EXPECT_EQ(u.fout->fout, g.fout) << g.tekst.toStdString();
+        EXPECT_EQ(u.fout->regel, g.regel) << g.tekst.toStdString();
+        EXPECT_EQ(u.fout->veld, g.veld) << g.tekst.toStdString();
+    }
+}
+
+TEST(Filterbestand, NummersVooraan)
+{
+    const std::vector<QString> n = FilterNummers(QStringLiteral("8012345\r\n8012346;Smit;J.\r\nSmit\r\n\r\n77x"));
+    EXPECT_EQ(n, (std::vector<QString>{QStringLiteral("8012345"), QStringLiteral("8012346"), QStringLiteral("77")}));
+}
+
+TEST(Ratingbestand, Ratinglijst)
+{
+    // Ratings from 300 to 3000 count; "****" and blank give none; an 8-digit number is read whole.
+    const QString tekst = QStringLiteral("Ratinglijst\r\n"
+                                         "Nummer;Naam;;;Rating\r\n"
+                                         "8012345;Berg;;;300\r\n"
+                                         "8012346;Smit;;;3000\r\n"
+                                         "8012347;Jong;;;299\r\n"
+                                         "8012348;Bos;;;3001\r\n"
+                                         "8012349;Dam;;;****\r\n"
+                                         "80123500;Vos;;;\r\n"
+                                         "\"8012351;Wit;;;1700\"\r\n");
+    const RatingUitkomst u = LeesRatingbestand(QStringLiteral("20240101KNSB.csv"), tekst);
+    ASSERT_FALSE(u.fout);
+    ASSERT_EQ(u.ratings.size(), 7u);
+    const std::optional<int> verwacht[] = {300, 3000, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 1700};
+    for (size_t i = 0; i < 7; ++i)
+        EXPECT_EQ(u.ratings[i].rating, verwacht[i]) << i;
+    EXPECT_EQ(u.ratings[5].Bondsnummer, QStringLiteral("80123500"));
+    EXPECT_EQ(u.ratings[6].Bondsnummer, QStringLiteral("8012351"));
+}
+
+TEST(Ratingbestand, LedenlijstEnWeigeringen)
+{
+    const QString lijst = QStringLiteral("\"Relatienummer\";\"Volledige naam\";\"KNSB-rating\"\n\"8000001\";\"Vries, J. (Jan)\";\"2011\"\n");
+    const RatingUitkomst goed = LeesRatingbestand(QStringLiteral("LEDENLIJST.CSV"), lijst);
+    ASSERT_FALSE(goed.fout);
+    ASSERT_EQ(goed.ratings.size(), 1u);
+    EXPECT_EQ(goed.ratings[0].rating, 2011);
+    // The member list is known by the same name rule as in the member import.
+    EXPECT_FALSE(LeesRatingbestand(QStringLiteral("ClubLEDENLIJST.CSV"), lijst).fout);
+
+    const RatingUitkomst geen = LeesRatingbestand(QStringLiteral("ratings.csv"), lijst);
+    ASSERT_TRUE(geen.fout);
+    EXPECT_EQ(geen.fout->fout, Fout::GeenRatingbestand);
+    const RatingUitkomst slecht = LeesRatingbestand(QStringLiteral("20240101KNSB.csv"), QStringLiteral("8012345;B;;;1800\n8012346;S;;;18OO\n"));
+    ASSERT_TRUE(slecht.fout);
+    EXPECT_EQ(slecht.fout->fout, Fout::OngeldigeRating);
+    EXPECT_EQ(slecht.fout->regel, 2);
+    EXPECT_EQ(slecht.fout->waarde, QStringLiteral("18OO"));
+    const RatingUitkomst kolom = LeesRatingbestand(QStringLiteral("LEDENLIJST.CSV"), QStringLiteral("Relatienummer;Naam\n1;B\n"));
+    ASSERT_TRUE(kolom.fout);
+    EXPECT_EQ(kolom.fout->fout, Fout::GeenRatingkolom);
+}

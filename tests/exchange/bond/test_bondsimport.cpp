@@ -1,0 +1,191 @@
+// The federation's member file and rating list over a database: new persons with their membership and
+// competitions in one transaction, one person per federation number, member numbers in their kind's range,
+// ratings for the persons the file names only, and a refused or failing import that changes nothing.
+#include "bondsclub.h"
+
+#include "competition/participants/tabellen/ledengrp.h"
+#include "exchange/bond/bondsimport.h"
+#include "members/tabellen/leden.h"
+#include "members/tabellen/lidmschp.h"
+#include "members/tabellen/spelers.h"
+
+#include <gtest/gtest.h>
+
+using namespace club;
+using namespace club::test;
+using namespace club::bondsbestand;
+
+namespace {
+
+BondsLid Lid(const QString& nummer, const QString& naam, std::optional<int> rating = std::nullopt)
+{
+    BondsLid l;
+    l.Bondsnummer = nummer;
+    l.Naam = naam;
+    l.Voorletters = QStringLiteral("K.L.");
+    l.Rating = rating;
+    l.Geslacht = 1;
+    return l;
+}
+
+struct Import : BondsClub, ::testing::Test {
+    Import()
+    {
+        ClubBouwer b(p.db, BondsJaar);
+        b.persoon({1, QStringLiteral("Piet"), QStringLiteral("Bestaand"), {}, {}, 1700, {{QStringLiteral("Bondsnummer"), QStringLiteral("8000001")}}})
+            .lid({1, {}, {}, 0, 0, true})
+            .deelnemer({1, 1, true, 1, 1700})
+            .persoon({2, QStringLiteral("Els"), QStringLiteral("Toernooi"), {}, {}, {}, {{QStringLiteral("Bondsnummer"), QStringLiteral("8000002")}}})
+            .lid({10001, 2, {}, 1, 0, true})
+            .deelnemer({10001, 2, true, 1, 1500})
+            .persoon({3, QStringLiteral("Kees"), QStringLiteral("Zonder"), {}, {}, {}, {}})
+            .lid({2, 3, {}, 0, 0, true});
+    }
+
+    int personen() { return p.db.scalar(QStringLiteral("SELECT COUNT(*) FROM Spelers")).toInt(); }
+    std::optional<db::Row> persoonMet(const QString& nummer)
+    {
+        return p.db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Bondsnummer"), nummer}});
+    }
+};
+
+} // namespace
+
+// A club competition ticked: a club member numbered after the club's members, playing in it with the
+// file's rating as start rating and the next sequence number; membership from today; the competition marked.
+TEST_F(Import, LidVanClubcompetitie)
+{
+    BondsLid nieuw = Lid(QStringLiteral("8000010"), QStringLiteral("Nieuw"), 1820);
+    nieuw.Voornaam.clear();
+    nieuw.Telefoon1 = QStringLiteral("0201234567");
+    nieuw.Telefoon2 = QStringLiteral("0612345678");
+    bondsbestand::BondsOmgeving o = om();
+    const std::optional<LedenImportUitkomst> u = ImporteerLeden(o, {nieuw}, {1});
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->toegevoegd, 1);
+    EXPECT_EQ(u->teSorteren, std::set<int>{1});
+    EXPECT_TRUE(p.Competitiegegevens.Gegevens[1].Sorteren);
+    const std::optional<db::Row> s = persoonMet(QStringLiteral("8000010"));
+    ASSERT_TRUE(s);
+    const int speler = s->getInt(u"Spelernummer");
+    EXPECT_EQ(speler, 4);
+    EXPECT_EQ(s->getString(u"Voornaam"), QStringLiteral("K."));
+    EXPECT_EQ(s->getInt(u"BondsRating"), 1820);
+    EXPECT_EQ(s->getInt(u"Geslacht"), 1);
+    EXPECT_EQ(s->getString(u"Telefoon"), QStringLiteral("0201234567"));
+    EXPECT_EQ(s->getString(u"MobieleTelefoonnummer"), QStringLiteral("0612345678"));
+    EXPECT_EQ(LeesPerioden(p.db, speler), (std::vector<Periode>{{QDate(2024, 10, 1), QDate()}}));
+    const std::optional<int> lid = LidnummerVanPersoon(p.db, speler, BondsJaar, 0);
+    ASSERT_TRUE(lid);
+    EXPECT_EQ(*lid, 3);
+    const std::optional<db::Row> d = ZoekDeelnemerRij(p.db, *lid, 1);
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->getBool(u"Speelt"));
+    EXPECT_EQ(d->getInt(u"StartRating"), 1820);
+    EXPECT_EQ(d->getInt(u"LidVolgnummer"), 2);
+}
+
+// Only an open tournament ticked: a tournament player in the tournament range; both ticked: one club
+// member playing in both; none ticked: a person with his membership and no member row.
+TEST_F(Import, SoortLidNaarCompetities)
+{
+    bondsbestand::BondsOmgeving o = om();
+    ASSERT_TRUE(ImporteerLeden(o, {Lid(QStringLiteral("8000011"), QStringLiteral("Toer"))}, {2}));
+    ASSERT_TRUE(ImporteerLeden(o, {Lid(QStringLiteral("8000012"), QStringLiteral("Beide"))}, {2, 1}));
+    ASSERT_TRUE(ImporteerLeden(o, {Lid(QStringLiteral("8000013"), QStringLiteral("Geen"))}, {}));
+    const int toer = persoonMet(QStringLiteral("8000011"))->getInt(u"Spelernummer");
+    const int beide = persoonMet(QStringLiteral("8000012"))->getInt(u"Spelernummer");
+    const int geen = persoonMet(QStringLiteral("8000013"))->getInt(u"Spelernummer");
+    EXPECT_EQ(LidnummerVanPersoon(p.db, toer, BondsJaar, 1), 10002);
+    EXPECT_FALSE(LidnummerVanPersoon(p.db, toer, BondsJaar, 0));
+    const std::optional<int> lid = LidnummerVanPersoon(p.db, beide, BondsJaar, 0);
+    ASSERT_TRUE(lid);
+    EXPECT_LT(*lid, 10000);
+    EXPECT_TRUE(ZoekDeelnemerRij(p.db, *lid, 1));
+    EXPECT_TRUE(ZoekDeelnemerRij(p.db, *lid, 2));
+    EXPECT_FALSE(PersoonHeeftLidRij(p.db, geen, BondsJaar));
+    EXPECT_EQ(LeesPerioden(p.db, geen).size(), 1u);
+}
+
+// A federation number the register holds (or the list holds twice) adds no second person.
+TEST_F(Import, BekendBondsnummer)
+{
+    bondsbestand::BondsOmgeving o = om();
+    const std::optional<LedenImportUitkomst> u = ImporteerLeden(
+        o, {Lid(QStringLiteral("8000001"), QStringLiteral("Bestaand")), Lid(QStringLiteral("8000020"), QStringLiteral("Een")),
+            Lid(QStringLiteral("8000020"), QStringLiteral("Twee"))},
+        {1});
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->toegevoegd, 1);
+    ASSERT_EQ(u->bekend.size(), 2u);
+    EXPECT_EQ(u->bekend[0].Naam, QStringLiteral("Bestaand"));
+    EXPECT_EQ(personen(), 4);
+}
+
+// A failure while writing (a name the register's text column cannot take is cut, a person number that
+// cannot be given is a failure) leaves the database as it was, byte for byte.
+TEST_F(Import, MisluktLaatAllesStaan)
+{
+    ClubBouwer(p.db, BondsJaar).persoon({32767, QStringLiteral("Laatste"), QStringLiteral("Nummer"), {}, {}, {}, {}});
+    const QByteArray voor = Bytes();
+    bondsbestand::BondsOmgeving o = om();
+    EXPECT_FALSE(ImporteerLeden(o, {Lid(QStringLiteral("8000030"), QStringLiteral("A"))}, {1}));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].first, MessageKind::Error);
+    EXPECT_FALSE(p.Competitiegegevens.Gegevens[1].Sorteren);
+    EXPECT_EQ(Bytes(), voor);
+}
+
+TEST_F(Import, NietAangemeldEnFilter)
+{
+    bondsbestand::BondsOmgeving o = om();
+    const std::vector<BondsLid> bestand = {Lid(QStringLiteral("8000001"), QStringLiteral("Bestaand")),
+                                           Lid(QStringLiteral("8000040"), QStringLiteral("Ander")),
+                                           Lid(QStringLiteral("8000040"), QStringLiteral("Dubbel"))};
+    std::vector<QString> namen;
+    for (const BondsPersoon& b : NietAangemeld(o, bestand))
+        namen.push_back(b.Naam);
+    EXPECT_EQ(namen, (std::vector<QString>{QStringLiteral("Toernooi"), QStringLiteral("Zonder")}));
+    const std::vector<BondsLid> f = Gefilterd(bestand, {QStringLiteral("8000040"), QStringLiteral("9"), QStringLiteral("8000040")});
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].Naam, QStringLiteral("Ander"));
+    EXPECT_TRUE(DubbeleNaam(bestand, Lid(QStringLiteral("1"), QStringLiteral("ander"))));
+    EXPECT_FALSE(DubbeleNaam(bestand, Lid(QStringLiteral("1"), QStringLiteral("Nog een"))));
+}
+
+// The ratings: the persons the file names take its rating (0 where it gives none), those it does not
+// name keep theirs; the club members take it as start rating in the chosen competitions, tournament
+// players do not.
+TEST_F(Import, Ratings)
+{
+    bondsbestand::BondsOmgeving o = om();
+    const std::optional<RatingUitkomstDb> u =
+        ImporteerRatings(o, {{1, QStringLiteral("8000001"), 1910}, {2, QStringLiteral("8000002"), 1610}, {3, QStringLiteral("8000099"), 2000}},
+                         {{1, 2}, false});
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->gerate, 2);
+    EXPECT_EQ(ZoekPersoon(p.db, 1)->getInt(u"BondsRating"), 1910);
+    EXPECT_EQ(ZoekPersoon(p.db, 2)->getInt(u"BondsRating"), 1610);
+    EXPECT_EQ(ZoekDeelnemerRij(p.db, 1, 1)->getInt(u"StartRating"), 1910);
+    EXPECT_EQ(ZoekDeelnemerRij(p.db, 10001, 2)->getInt(u"StartRating"), 1500);
+    EXPECT_EQ(u->teSorteren, std::set<int>{1});
+    EXPECT_TRUE(p.Competitiegegevens.Gegevens[1].Sorteren);
+
+    // A monthly list that names member 2 alone, without a rating: member 1 keeps his.
+    ASSERT_TRUE(ImporteerRatings(o, {{1, QStringLiteral("8000002"), std::nullopt}, {2, QStringLiteral("8000099"), 2000}}, {{}, false}));
+    EXPECT_EQ(ZoekPersoon(p.db, 1)->getInt(u"BondsRating"), 1910);
+    EXPECT_EQ(ZoekPersoon(p.db, 2)->getInt(u"BondsRating"), 0);
+}
+
+// "Empty every start rating" empties the start ratings of the chosen competitions, and a file without
+// one valid rating changes no person's rating.
+TEST_F(Import, StartratingsLeeg)
+{
+    bondsbestand::BondsOmgeving o = om();
+    const std::optional<RatingUitkomstDb> u = ImporteerRatings(o, {{1, QStringLiteral("8000001"), std::nullopt}}, {{2}, true});
+    ASSERT_TRUE(u);
+    EXPECT_EQ(ZoekDeelnemerRij(p.db, 10001, 2)->getInt(u"StartRating"), 0);
+    EXPECT_EQ(ZoekDeelnemerRij(p.db, 1, 1)->getInt(u"StartRating"), 1700);
+    EXPECT_EQ(ZoekPersoon(p.db, 1)->getInt(u"BondsRating"), 1700);
+    EXPECT_EQ(u->teSorteren, std::set<int>{2});
+}

@@ -1,0 +1,244 @@
+// The federation files' dialogs offscreen: their captions in both languages, the member import from
+// reading the file to the register, a damaged file that changes nothing, the rating import, and the
+// tournament report stored only once it left the program.
+#include "bondsbestandenclub.h"
+
+#include "app/ui/kit/dialoogregister.h"
+#include "app/ui/kit/mycontrols.h"
+#include "competition/participants/tabellen/ledengrp.h"
+#include "exchange/bond/bondsomgeving.h"
+#include "exchange/bond/ui/dialogen.h"
+#include "exchange/bond/ui/keizerexportform.h"
+#include "exchange/bond/ui/ledenimportform.h"
+#include "exchange/bond/ui/rapportform.h"
+#include "exchange/bond/ui/ratingimportform.h"
+#include "members/tabellen/bondspersonen.h"
+#include "members/tabellen/spelers.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace club::test {
+
+namespace {
+
+QByteArray DatabaseBytes(Programma& p)
+{
+    QFile f(p.db.path());
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+} // namespace
+
+TEST(BondsbestandenUi, TitelsInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        MaakBondsbestandenclub(o);
+        auto titel = [&](int m, int s) { return p.teksten.Lees(taal, 1, m, s, 0, 7, 0).Tekst; };
+        TImportKNSBLedenForm leden(p, o.d);
+        EXPECT_EQ(leden.windowTitle(), titel(6, 9));
+        EXPECT_FALSE(leden.BitBtn4->text().isEmpty());
+        TImportKNSBRatingForm rating(p, o.d);
+        EXPECT_EQ(rating.windowTitle(), titel(6, 8));
+        EXPECT_FALSE(rating.CheckBox1->text().isEmpty());
+        TExportKNSBRatingForm rapport(p, o.d);
+        EXPECT_EQ(rapport.windowTitle(), titel(5, 7));
+        TExportSysteemKeizerForm keizer(p, o.d);
+        EXPECT_EQ(keizer.windowTitle(), titel(5, 6));
+    }
+    DialoogRegister r;
+    RegistreerBondsbestandDialogen(r);
+    for (const char* k : {"TImportKNSBLedenForm", "TImportKNSBRatingForm", "TExportKNSBRatingForm", "TExportSysteemKeizerForm"})
+        EXPECT_TRUE(r.Heeft(QString::fromLatin1(k))) << k;
+}
+
+// The file read, two members chosen (the second one's name asked again when chosen twice), the
+// competition ticked, and the import: the member whose number the register knows is named and left out.
+TEST(BondsbestandenUi, LedenImporteren)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    MaakBondsbestandenclub(o);
+    TImportKNSBLedenForm f(p, o.d);
+    f.show();
+    const QString pad = BondsBestand(o, QStringLiteral("LID123.CSV"), LidBestand);
+    f.KiesBestand = [&](const QString&, const QString&) { return pad; };
+    f.BitBtn4Click();
+    ASSERT_EQ(f.MyListBox1->count(), 3);
+    EXPECT_EQ(f.MyListView2->topLevelItemCount(), 1); // Vries is not in the file
+    EXPECT_EQ(f.MyListView2->topLevelItem(0)->text(1), QStringLiteral("Vries"));
+    // Reading a second file is refused.
+    f.BitBtn4Click();
+    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 6, 9, 0, 1)});
+
+    for (int i : {0, 1, 2})
+        f.MyListBox1->item(i)->setSelected(true);
+    f.VoegToe();
+    ASSERT_EQ(f.MyListView1->topLevelItemCount(), 3);
+    EXPECT_EQ(f.MyListView1->topLevelItem(2)->text(1), QStringLiteral("Ölçer"));
+    f.MyListBox1->clearSelection();
+    f.MyListBox1->item(1)->setSelected(true);
+    o.ui.answers = {Answer::No};
+    f.VoegToe();
+    EXPECT_EQ(o.ui.questions.size(), 1u);
+    EXPECT_EQ(f.MyListView1->topLevelItemCount(), 3);
+
+    f.CheckListBox1->setChecked(0, true);
+    f.BitBtn1Click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    const QStringList meldingen = o.neemMeldingen();
+    ASSERT_EQ(meldingen.size(), 2);
+    EXPECT_TRUE(meldingen[0].contains(QStringLiteral("8000001 Anna Bakker")));
+    EXPECT_EQ(meldingen[1], p.Bericht(1, 6, 9, 0, 6) + QStringLiteral(" 2"));
+    EXPECT_TRUE(o.d.log.contains(QStringLiteral("SorterenIntern")));
+    EXPECT_TRUE(p.Competitiegegevens.Gegevens[1].Sorteren);
+    EXPECT_EQ(PersonenMetBondsnummer(p.db).size(), 4u);
+}
+
+// A damaged file is refused with its line and field, and the database stays byte for byte as it was.
+TEST(BondsbestandenUi, BeschadigdBestandVerandertNiets)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    MaakBondsbestandenclub(o);
+    const QByteArray voor = DatabaseBytes(p);
+    TImportKNSBLedenForm f(p, o.d);
+    QByteArray kapot = LidBestand;
+    kapot.replace("1650", "16x0");
+    EXPECT_FALSE(f.LeesBestand(BondsBestand(o, QStringLiteral("LID9.CSV"), kapot)));
+    const QStringList m = o.neemMeldingen();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_TRUE(m[0].contains(QStringLiteral("Regel 3, veld KNSBRating: \"16x0\""))) << m[0].toStdString();
+    EXPECT_EQ(f.MyListBox1->count(), 0);
+
+    TImportKNSBRatingForm r(p, o.d);
+    o.ui.answers = {Answer::Yes};
+    EXPECT_FALSE(r.Importeer(BondsBestand(o, QStringLiteral("20241001KNSB.csv"), "8000001;B;;;1900\r\n8000002;V;;;19O0\r\n")));
+    EXPECT_EQ(o.neemMeldingen().size(), 1);
+    EXPECT_EQ(DatabaseBytes(p), voor);
+}
+
+TEST(BondsbestandenUi, RatingsImporteren)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    MaakBondsbestandenclub(o);
+    TImportKNSBRatingForm f(p, o.d);
+    ASSERT_EQ(f.CheckListBox1->count(), p.Jaargegevens.AantalGroepen);
+    EXPECT_TRUE(f.CheckListBox1->Checked(0));
+    const QString pad = BondsBestand(o, QStringLiteral("20241001KNSB.csv"), "Lijst\r\n8000001;Bakker;;;1900\r\n");
+    f.KiesBestand = [&](const QString&, const QString&) { return pad; };
+    o.ui.answers = {Answer::Yes};
+    f.BitBtn1Click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 6, 8, 0, 4) + QStringLiteral(" 1")});
+    EXPECT_EQ(ZoekPersoon(p.db, 1)->getInt(u"BondsRating"), 1900);
+    EXPECT_EQ(ZoekPersoon(p.db, 2)->getInt(u"BondsRating"), 1700);
+    EXPECT_EQ(ZoekDeelnemerRij(p.db, 1, 1)->getInt(u"StartRating"), 1900);
+    EXPECT_TRUE(o.d.log.contains(QStringLiteral("SorterenIntern")));
+}
+
+// A report whose save-and-send dialog was closed without saving or sending stores nothing; once it left,
+// the competition remembers the round.
+TEST(BondsbestandenUi, RapportAlleenVastgelegdNaVerzenden)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    MaakBondsbestandenclub(o);
+    TExportKNSBRatingForm f(p, o.d);
+    EXPECT_EQ(f.MyComboBox2->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(f.MyComboBox3->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(f.Edit1->text(), p.Competitiegegevens.Gegevens[1].CompetitieNaam);
+    f.Edit4->setText(QStringLiteral("90+30"));
+    f.Edit5->setText(QStringLiteral("P. Jansen"));
+    if (f.Edit2->text().isEmpty())
+        f.Edit2->setText(QStringLiteral("De Toren"));
+    if (f.Edit3->text().isEmpty())
+        f.Edit3->setText(QStringLiteral("Ergens"));
+    QByteArray bestand;
+    QString naam;
+    bool verstuurd = false;
+    f.Overdragen = [&](const QString& bron, const QString& doel) {
+        QFile b(bron);
+        b.open(QIODevice::ReadOnly);
+        bestand = b.readAll();
+        naam = doel;
+        return verstuurd;
+    };
+    const QByteArray voor = DatabaseBytes(p);
+    f.BitBtn1Click();
+    EXPECT_TRUE(bestand.contains("\r\n001    1 v    Bakker,Anna"));
+    EXPECT_EQ(naam, p.Competitiegegevens.Gegevens[1].CompetitieNaam + QStringLiteral(".txt"));
+    EXPECT_EQ(DatabaseBytes(p), voor);
+    EXPECT_EQ(p.Competitiegegevens.Gegevens[1].LaatsteRondeNaarKNSB, 0);
+    verstuurd = true;
+    f.BitBtn1Click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(p.Competitiegegevens.Gegevens[1].LaatsteRondeNaarKNSB, 1);
+    // The next report finds every round reported: it starts at round 1 again and says so.
+    TExportKNSBRatingForm volgende(p, o.d);
+    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 5, 7, 0, 14)});
+}
+
+// The pairing program's export takes a Keizer competition alone, and hands its file over under the
+// competition's name.
+TEST(BondsbestandenUi, KeizerExport)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    MaakBondsbestandenclub(o);
+    TExportSysteemKeizerForm f(p, o.d);
+    QString naam;
+    QByteArray bestand;
+    f.Overdragen = [&](const QString& bron, const QString& doel) {
+        QFile b(bron);
+        b.open(QIODevice::ReadOnly);
+        bestand = b.readAll();
+        naam = doel;
+        return true;
+    };
+    EXPECT_FALSE(f.Exporteer());
+    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 5, 6, 0, 1)});
+    p.Competitiegegevens.Gegevens[1].PuntenSysteem = int(PuntenSysteem::Keizer);
+    f.BitBtn1Click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(naam, p.Competitiegegevens.Gegevens[1].CompetitieNaam + QStringLiteral(".kzr"));
+    EXPECT_TRUE(bestand.startsWith("<SysteemKeizer>\r\n"));
+    EXPECT_TRUE(bestand.contains("<AantalSpelers> 2</AantalSpelers>"));
+}
+
+// Players in the import list are not thrown away unasked; without the member register the dialog refuses.
+TEST(BondsbestandenUi, SluitenVraagtEnZonderRegister)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    MaakBondsbestandenclub(o);
+    {
+        TImportKNSBLedenForm f(p, o.d);
+        f.show();
+        ASSERT_TRUE(f.LeesBestand(BondsBestand(o, QStringLiteral("LID1.csv"), LidBestand)));
+        f.MyListBox1->item(1)->setSelected(true);
+        f.VoegToe();
+        o.ui.answers = {Answer::Cancel};
+        f.reject();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(o.ui.questions.back(), p.Bericht(1, 6, 9, 0, 15));
+        o.ui.answers = {Answer::No};
+        f.reject();
+        EXPECT_FALSE(f.isVisible());
+    }
+    o.zetAlgemeen([](TAlgemeen& a) { a.Ledenregistratie = false; });
+    TImportKNSBLedenForm f(p, o.d);
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 6, 9, 0, 9)});
+    EXPECT_FALSE(f.isVisible());
+}
+
+} // namespace club::test

@@ -1,0 +1,237 @@
+// The internal and external competition documents through a database: export, import into a new
+// installation with the same members, export again (identical), and files that must change nothing.
+#include "clubbouwer.h"
+#include "testsupport.h"
+
+#include "app/state/programma.h"
+#include "app/texts/tekstbestanden.h"
+#include "competition/participants/tabellen/ledengrp.h"
+#include "exchange/competitie/competitiedocumenten.h"
+#include "federation/tabellen/bordspelers.h"
+#include "federation/tabellen/teamronden.h"
+#include "members/tabellen/leden.h"
+#include "platform/codec.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace club;
+using namespace club::test;
+
+namespace {
+
+constexpr int Jaar = 2024;
+
+// One installation: a database with the season's members (and, when `gevuld`, its competitions).
+struct Installatie {
+    ScriptedUi ui;
+    TempDb t;
+    Programma p{TProgramma::Schaken, ui};
+
+    explicit Installatie(bool gevuld)
+    {
+        ClubBouwer::NieuweDatabase(p.db, t.path(QStringLiteral("club.sqlite")));
+        VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+        VulLijstTabellen(p.db, QStringLiteral(TM_DATA_DIR "/Lijsten.xml"), false);
+        p.sel.HuidigJaar = Jaar;
+        p.sel.HuidigeTaal = TaalNederlands;
+        ClubBouwer b(p.db, Jaar);
+        b.seizoen(gevuld ? 2 : 1).spelers(8);
+        if (gevuld)
+            Vul(b);
+        Laad();
+    }
+
+    void Vul(ClubBouwer& b)
+    {
+        TGroepgegRij a;
+        a.CompetitieNaam = QStringLiteral("Dinsdag & <avond>");
+        a.MaxAantalRonden = 9;
+        a.PuntenWinst = 1;
+        a.PuntenRemise = 0.5;
+        a.PuntenAfgezegd = 1.0 / 3.0;
+        a.LaatstIngevoerdeRonde = 2;
+        a.LaatstIngedeeldeRonde = 3;
+        a.CharSubgroepEerste = QStringLiteral("*");
+        TGroepgegRij k = a;
+        k.CompetitieNaam = QStringLiteral("Keizer");
+        k.PuntenSysteem = int(PuntenSysteem::Keizer);
+        k.LaatstIngevoerdeRonde = 1;
+        b.competitie(1, a).competitie(1, a).competitie(2, k).competitie(2, k);
+        b.deelnemers(1, 6).deelnemers(2, 8, 3);
+        b.partij(1, 1, 1, 1, 2, 2).partij(1, 1, 2, 3, 4, 1).partij(1, 2, 1, 2, 3, 0).partij(2, 1, 1, 5, 6, 1);
+        b.indeling(1, 3, 1, 1, 4).indeling(1, 3, 2, 2, 5);
+        b.rondeDatum(1, 1, QDate(2024, 9, 3), QStringLiteral("Eerste ronde")).rondeDatum(1, 2, {}, QStringLiteral("Zonder datum"));
+        b.afwReden(1, 1, QStringLiteral("Vakantie"), {{QStringLiteral("Punten"), 0.5}});
+        b.afwezig(6, 1, 3, 1);
+        b.bondsTeam(21001, QStringLiteral("Eigen 1"), 1).bondsTeam(21002, QStringLiteral("Tegenstander"), 1);
+        b.teamWedstrijd(1, 1, 21001, 21002, QDate(2024, 10, 5));
+        b.teamUitslag(bond::TeamUitslag{21001, 1, Jaar, 1, 21002, QStringLiteral("T"), false, false, 2, 2.5, QDate(2024, 10, 5)});
+        b.bordUitslag(bond::BordUitslag{Jaar, 1, 1, 1, 1, 2, QStringLiteral("W"), false, false, 1850, 0});
+        b.bondsLid(1, 1, 1).bondsLid(2, 1, 1);
+    }
+
+    void Laad()
+    {
+        ASSERT_TRUE(p.Jaargegevens.Read(p.db, p.sel, p.ClubTeamGegevens));
+        p.Competitiegegevens.Read(p.db, p.sel, p.Jaargegevens.AantalGroepen);
+    }
+
+    CompetitieDocumentOmgeving om()
+    {
+        return {Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Poulegegevens, p.ClubTeamGegevens};
+    }
+
+    QString bestand(const QString& naam) { return t.path(naam); }
+
+    QByteArray DatabaseBytes()
+    {
+        QFile f(t.path(QStringLiteral("club.sqlite")));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+};
+
+QByteArray Lees(const QString& pad)
+{
+    QFile f(pad);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+void Schrijf(const QString& pad, const QByteArray& b)
+{
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+
+struct Vorm : ::testing::TestWithParam<bool> {};
+
+// Export, import into a new installation, export again: the same bytes, in both forms.
+TEST_P(Vorm, InternRondreisGeeftHetzelfdeBestand)
+{
+    Installatie bron(true), doel(false);
+    bron.p.AlgemeneGegevens.ExportXML = GetParam();
+    doel.p.AlgemeneGegevens.ExportXML = GetParam();
+    const QString eerste = bron.bestand(QStringLiteral("Intern24.exp"));
+    ASSERT_TRUE(ExporteerIntern(bron.om(), eerste));
+    CompetitieDocumentOmgeving o = doel.om();
+    doel.ui.answers.push_back(Answer::Yes); // the list layouts of the standings lists are taken over
+    const ImportUitkomst u = ImporteerIntern(o, eerste);
+    ASSERT_TRUE(u.geslaagd) << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
+    EXPECT_EQ(u.vervangen, (std::set<int>{1, 2}));
+    EXPECT_EQ(doel.p.Jaargegevens.AantalGroepen, 2);
+    EXPECT_EQ(doel.p.Competitiegegevens.Gegevens[1].LaatstIngedeeldeRonde, 3);
+    // The replaced competitions are marked for the recalculation, which clears the marks again.
+    doel.Laad();
+    for (int g : {1, 2}) {
+        EXPECT_TRUE(doel.p.Competitiegegevens.Gegevens[g].Sorteren);
+        doel.p.Competitiegegevens.Gegevens[g].Sorteren = false;
+    }
+    const QString tweede = doel.bestand(QStringLiteral("Intern24b.exp"));
+    ASSERT_TRUE(ExporteerIntern(doel.om(), tweede));
+    EXPECT_EQ(Lees(eerste).toStdString(), Lees(tweede).toStdString());
+    EXPECT_TRUE(IsDeelnemer(doel.p.db, 8, 2));
+    // The layouts of the standings lists travel with their headings.
+    EXPECT_TRUE(Lees(eerste).contains(GetParam() ? "<Item>" : "\r\n3    2    1    "));
+}
+
+TEST_P(Vorm, ExternRondreisGeeftHetzelfdeBestand)
+{
+    Installatie bron(true), doel(false);
+    bron.p.AlgemeneGegevens.ExportXML = GetParam();
+    doel.p.AlgemeneGegevens.ExportXML = GetParam();
+    bron.p.Jaargegevens.PuntenRemiseExtSpeler = 0.5;
+    const QString eerste = bron.bestand(QStringLiteral("Extern24.exp"));
+    ASSERT_TRUE(ExporteerExtern(bron.om(), eerste));
+    CompetitieDocumentOmgeving o = doel.om();
+    ASSERT_TRUE(ImporteerExtern(o, eerste).geslaagd)
+        << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
+    doel.Laad();
+    const QString tweede = doel.bestand(QStringLiteral("Extern24b.exp"));
+    ASSERT_TRUE(ExporteerExtern(doel.om(), tweede));
+    EXPECT_EQ(Lees(eerste).toStdString(), Lees(tweede).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(TagEnVast, Vorm, ::testing::Bool());
+
+// A damaged, cut, reordered, wrongly encoded or foreign file is refused whole: the database stays byte for
+// byte as it was and the message says where.
+TEST(InternImport, BeschadigdBestandVerandertNiets)
+{
+    for (const bool tag : {true, false}) {
+        Installatie bron(true), doel(true);
+        bron.p.AlgemeneGegevens.ExportXML = tag;
+        const QString pad = bron.bestand(QStringLiteral("Intern24.exp"));
+        ASSERT_TRUE(ExporteerIntern(bron.om(), pad));
+        const QByteArray goed = Lees(pad);
+        const QList<QByteArray> regels = goed.split('\n');
+        QByteArray omgedraaid = goed;
+        // The lines of two sections swapped in place: a result line where a player line belongs.
+        {
+            QList<QByteArray> r = regels;
+            const int a = int(r.indexOf(tag ? regels[regels.indexOf("  <Leden>\r") + 2] : regels[4]));
+            const int b = int(r.size() - 3);
+            std::swap(r[a], r[b]);
+            omgedraaid = r.join('\n');
+        }
+        const std::vector<std::pair<const char*, QByteArray>> gevallen{
+            {"cut", goed.left(goed.size() * 2 / 3)},
+            {"reordered", omgedraaid},
+            {"utf-16", QByteArray(reinterpret_cast<const char*>(decodeCp1252(goed).utf16()), goed.size() * 2)},
+            {"other season", QByteArray(goed).replace(tag ? "<Jaar>2024</Jaar>" : "2024 int", tag ? "<Jaar>2023</Jaar>" : "2023 int")},
+            {"letters in a key", QByteArray(goed).replace(tag ? "<Rondenummer>2</Rondenummer>" : "1    2    ", tag ? "<Rondenummer>x</Rondenummer>" : "1    x    ")},
+            {"points that do not read", QByteArray(goed).replace(tag ? "<PuntenWinst>1.0</PuntenWinst>" : "1.0  0.5", tag ? "<PuntenWinst>1,0</PuntenWinst>" : "1,0  0.5")},
+            {"empty", QByteArray()},
+        };
+        for (const auto& [naam, inhoud] : gevallen) {
+            SCOPED_TRACE(std::string(naam) + (tag ? " (tag)" : " (fixed)"));
+            ASSERT_NE(inhoud, goed);
+            Schrijf(pad, inhoud);
+            const QByteArray voor = doel.DatabaseBytes();
+            doel.ui.messages.clear();
+            CompetitieDocumentOmgeving o = doel.om();
+            EXPECT_FALSE(ImporteerIntern(o, pad).geslaagd);
+            EXPECT_EQ(doel.DatabaseBytes(), voor);
+            ASSERT_FALSE(doel.ui.messages.empty());
+            EXPECT_EQ(doel.ui.messages.back().first, MessageKind::Error);
+        }
+    }
+}
+
+// A player who is no member of the season refuses the file before anything changes; a competition this
+// club runs itself is told once and kept.
+TEST(InternImport, OnbekendLidEnEigenCompetitie)
+{
+    Installatie bron(true), doel(true);
+    bron.p.AlgemeneGegevens.ExportXML = true;
+    const QString pad = bron.bestand(QStringLiteral("Intern24.exp"));
+    ASSERT_TRUE(ExporteerIntern(bron.om(), pad));
+
+    Installatie leeg(false);
+    VerwijderLidRij(leeg.p.db, 8);
+    const QByteArray voor = leeg.DatabaseBytes();
+    CompetitieDocumentOmgeving o = leeg.om();
+    EXPECT_FALSE(ImporteerIntern(o, pad).geslaagd);
+    EXPECT_EQ(leeg.DatabaseBytes(), voor);
+    ASSERT_EQ(leeg.ui.messages.size(), 1u);
+    EXPECT_TRUE(leeg.ui.messages[0].second.contains(QStringLiteral(" 8 "))) << leeg.ui.messages[0].second.toStdString();
+
+    doel.p.AlgemeneGegevens.Internecompetitie = true;
+    doel.p.Competitiegegevens.Gegevens[2].VerantwoordelijkVoorGroep = true;
+    doel.p.Competitiegegevens.Gegevens[2].CompetitieNaam = QStringLiteral("Eigen keizer");
+    ZetDeelnemerSpeelt(doel.p.db, Jaar, 2, 8, false);
+    CompetitieDocumentOmgeving d = doel.om();
+    doel.ui.answers.push_back(Answer::No);
+    const ImportUitkomst u = ImporteerIntern(d, pad);
+    ASSERT_TRUE(u.geslaagd);
+    EXPECT_EQ(u.vervangen, std::set<int>{1});
+    EXPECT_EQ(std::count_if(doel.ui.messages.begin(), doel.ui.messages.end(),
+                            [](const auto& m) { return m.first == MessageKind::Warning; }),
+              1);
+    EXPECT_EQ(doel.p.Competitiegegevens.Gegevens[2].CompetitieNaam, QStringLiteral("Eigen keizer"));
+    EXPECT_FALSE(IsDeelnemer(doel.p.db, 8, 2, true));
+}
+
+} // namespace

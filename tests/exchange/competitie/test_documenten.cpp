@@ -1,0 +1,250 @@
+// The competition documents as text: the writers against golden files, the value forms, and the
+// readers' refusals with line and field.
+#include "lijstbestanden.h"
+
+#include "exchange/competitie/engine/documenten.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+using namespace club::competitiedoc;
+using club::test::VergelijkGolden;
+
+namespace {
+
+// A document's lines as its file holds them, each ended by CR LF.
+QString Tekst(const QStringList& regels) { return regels.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"); }
+
+Rij Leeg(const Sectie& s) { return Rij(s.kolommen.size()); }
+
+void Zet(Rij& r, const Sectie& s, const char* kolom, const QVariant& v) { r[size_t(s.Index(QLatin1String(kolom)))] = v; }
+
+// A small season: one competition, two players, a round with and one without a date, a game, a
+// pairing line, a reason and an absence.
+InternDocument Klein()
+{
+    InternDocument d;
+    d.jaar = 2020;
+    d.taal = 1;
+    d.seizoen = Leeg(SeizoenSectie());
+    Zet(d.seizoen, SeizoenSectie(), "AantalGroepen", 1);
+    Zet(d.seizoen, SeizoenSectie(), "StandaardGroep", 1);
+    Zet(d.seizoen, SeizoenSectie(), "RatingFactor", 20);
+    Zet(d.seizoen, SeizoenSectie(), "RatingTotaal", true);
+    Rij c = Leeg(CompetitieSectie());
+    for (size_t i = 0; i < c.size(); ++i)
+        c[i] = CompetitieSectie().kolommen[i].vorm == Vorm::Punten ? QVariant(0.0)
+            : CompetitieSectie().kolommen[i].vorm == Vorm::JaNee ? QVariant(false) : QVariant(0);
+    Zet(c, CompetitieSectie(), "Groep", 1);
+    Zet(c, CompetitieSectie(), "CompetitieNaam", QStringLiteral("Dinsdag"));
+    Zet(c, CompetitieSectie(), "PuntenWinst", 100.0);
+    Zet(c, CompetitieSectie(), "PuntenRemise", 0.5);
+    Zet(c, CompetitieSectie(), "PuntenAfgezegd", 1.0 / 3.0);
+    Zet(c, CompetitieSectie(), "PuntenAfzLaatsteRondeCyclus", 1.0 / 3.0);
+    Zet(c, CompetitieSectie(), "CharSubgroepEerste", QStringLiteral("*"));
+    d.competities.Voeg(c);
+    for (int lid : {1, 2}) {
+        Rij p = Leeg(DeelnemerSectie());
+        Zet(p, DeelnemerSectie(), "LidNummer", lid);
+        Zet(p, DeelnemerSectie(), "Groep", 1);
+        Zet(p, DeelnemerSectie(), "Speelt", true);
+        Zet(p, DeelnemerSectie(), "BeginPunten", 1.5);
+        Zet(p, DeelnemerSectie(), "LidVolgnummer", lid);
+        d.deelnemers.Voeg(p);
+    }
+    Rij r1 = Leeg(RondeSectie());
+    Zet(r1, RondeSectie(), "Groep", 1);
+    Zet(r1, RondeSectie(), "Ronde", 1);
+    Zet(r1, RondeSectie(), "Datum", QDate(2020, 9, 3));
+    Zet(r1, RondeSectie(), "RondeOmschrijving", QStringLiteral("Eerste & <beste>"));
+    Rij r2 = r1;
+    Zet(r2, RondeSectie(), "Ronde", 2);
+    Zet(r2, RondeSectie(), "Datum", QVariant());
+    Zet(r2, RondeSectie(), "RondeOmschrijving", QString());
+    d.ronden.Voeg(r1);
+    d.ronden.Voeg(r2);
+    Rij u = Leeg(UitslagSectie());
+    for (const auto& [k, v] : {std::pair{"Lidnummer", QVariant(1)}, {"Groep", 1}, {"Ronde", 1}, {"WedstrijdType", 0},
+                               {"LidnummerTegenstander", 2}, {"Score", 2}, {"Kleur", QStringLiteral("W")},
+                               {"Punten", 1.0}, {"Nr", 1}})
+        Zet(u, UitslagSectie(), k, v);
+    d.uitslagen.Voeg(u);
+    Rij i = Leeg(IndelingSectie());
+    for (const auto& [k, v] : {std::pair{"Groep", 1}, {"Ronde", 2}, {"Nr", 1}, {"LidNummerWitSpeler", 2}, {"LidNummerZwartSpeler", 1}})
+        Zet(i, IndelingSectie(), k, v);
+    d.indelingen.Voeg(i);
+    Rij a = Leeg(RedenSectie());
+    Zet(a, RedenSectie(), "Groep", 1);
+    Zet(a, RedenSectie(), "RedenNr", 1);
+    Zet(a, RedenSectie(), "Omschrijving", QStringLiteral("Vakantie"));
+    Zet(a, RedenSectie(), "Punten", 0.5);
+    d.redenen.Voeg(a);
+    Rij w = Leeg(AfwezigSectie());
+    for (const auto& [k, v] : {std::pair{"Lidnummer", 2}, {"Groep", 1}, {"Ronde", 3}, {"Reden", 1}})
+        Zet(w, AfwezigSectie(), k, v);
+    d.afwezig.Voeg(w);
+    for (Sectierijen* s : {&d.competities, &d.deelnemers, &d.ronden, &d.uitslagen, &d.indelingen, &d.redenen, &d.afwezig, &d.items})
+        s->aanwezig = true;
+    return d;
+}
+
+// A small federation season: a member, a poule, a club team, a board result, two teams with a match and
+// its result; one match without a date.
+ExternDocument KleinExtern()
+{
+    ExternDocument d;
+    d.jaar = 2020;
+    d.seizoen = Leeg(ExternSeizoenSectie());
+    for (const auto& [k, v] : {std::pair{"AantalTeams", QVariant(1)}, {"AantalPoules", 1}, {"PuntenWinstTeams", 2.0},
+                               {"PuntenRemiseTeams", 1.0}, {"PuntenRemiseExtSpeler", 0.5}, {"ExternAfbrekenToegestaan", true}})
+        Zet(d.seizoen, ExternSeizoenSectie(), k, v);
+    auto rij = [](const Sectie& s, std::initializer_list<std::pair<const char*, QVariant>> w) {
+        Rij r = Leeg(s);
+        for (const auto& [k, v] : w)
+            Zet(r, s, k, v);
+        return r;
+    };
+    d.leden.Voeg(rij(ExternLidSectie(), {{"LidNummer", 7}, {"TeamBond", 1}, {"TeamClub", 1}}));
+    d.poules.Voeg(rij(PouleSectie(), {{"Poule", 1}, {"AantalTeamsInPoule", 8}, {"AantalBordenPerTeam", 8}, {"Klasse", QStringLiteral("2A")}}));
+    d.clubteams.Voeg(rij(ClubteamSectie(), {{"Team", 1}, {"Poule", 1}, {"TeamLeider", 7}, {"ClubTeamNummer", 21001}}));
+    d.borden.Voeg(rij(BordSectie(), {{"Team", 1}, {"Ronde", 1}, {"Bord", 1}, {"LidNummer", 7}, {"Score", 1}, {"Kleur", QStringLiteral("Z")},
+                                     {"RatingTegenstander", 1900}}));
+    d.teams.Voeg(rij(TeamSectie(), {{"TeamNummer", 21001}, {"Poule", 1}, {"Teamnaam", QStringLiteral("Eigen 1 met een heel lange naam")}}));
+    d.teams.Voeg(rij(TeamSectie(), {{"TeamNummer", 21002}, {"Poule", 1}, {"Teamnaam", QStringLiteral("Gasten")}, {"AantalStrafpunten", 1}}));
+    d.teamindeling.Voeg(rij(TeamIndelingSectie(), {{"TeamNummer", 21001}, {"Ronde", 1}, {"Poule", 1}, {"TeamnummerTegenstander", 21002},
+                                                   {"Speeldatum", QDate(2020, 10, 5)}}));
+    d.teamindeling.Voeg(rij(TeamIndelingSectie(), {{"TeamNummer", 21001}, {"Ronde", 2}, {"Poule", 1}, {"TeamnummerTegenstander", 21002}}));
+    d.teamuitslagen.Voeg(rij(TeamUitslagSectie(), {{"TeamNummer", 21001}, {"Ronde", 1}, {"Poule", 1}, {"TeamnummerTegenstander", 21002},
+                                                   {"Lokatie", QStringLiteral("T")}, {"Score", 2}, {"BordPunten", 4.5},
+                                                   {"Speeldatum", QDate(2020, 10, 5)}}));
+    return d;
+}
+
+TEST(Kolommen, EenCompetitieHeeft125VeldenEn680Posities)
+{
+    const Sectie& s = CompetitieSectie();
+    EXPECT_EQ(s.kolommen.size(), 125u);
+    int breedte = 0;
+    for (const Kolom& k : s.kolommen)
+        breedte += k.breedte;
+    EXPECT_EQ(breedte, 680);
+    int speler = 0;
+    for (const Kolom& k : DeelnemerSectie().kolommen)
+        speler += k.breedte;
+    EXPECT_EQ(speler, 100);
+}
+
+TEST(Documenten, SchrijversVolgenDeGoldenFiles)
+{
+    const InternDocument d = Klein();
+    VergelijkGolden(Tekst(SchrijfInternTag(d)).toUtf8(), QStringLiteral("exchange/competitie/intern-tag.exp"));
+    const auto vast = SchrijfInternVast(d);
+    ASSERT_TRUE(std::holds_alternative<QStringList>(vast));
+    VergelijkGolden(Tekst(std::get<QStringList>(vast)).toUtf8(), QStringLiteral("exchange/competitie/intern-vast.exp"));
+}
+
+TEST(Documenten, ExternVolgtDeGoldenFilesEnLeestTerug)
+{
+    const ExternDocument d = KleinExtern();
+    const QString tag = Tekst(SchrijfExternTag(d, {QStringLiteral("<Tesmar Leden>"), QStringLiteral("</Tesmar Leden>")}));
+    VergelijkGolden(tag.toUtf8(), QStringLiteral("exchange/competitie/extern-tag.exp"));
+    const auto vast = SchrijfExternVast(d);
+    ASSERT_TRUE(std::holds_alternative<QStringList>(vast));
+    VergelijkGolden(Tekst(std::get<QStringList>(vast)).toUtf8(), QStringLiteral("exchange/competitie/extern-vast.exp"));
+    for (const QString& tekst : {tag, Tekst(std::get<QStringList>(vast))}) {
+        const auto gelezen = LeesExtern(tekst);
+        ASSERT_TRUE(std::holds_alternative<ExternDocument>(gelezen)) << std::get<LeesFout>(gelezen).regel;
+        const ExternDocument& l = std::get<ExternDocument>(gelezen);
+        // The team's name is cut to its 25 positions in both forms; the rest reads back as written.
+        EXPECT_EQ(l.teams.rijen[0][2].toString(), QStringLiteral("Eigen 1 met een heel lang"));
+        EXPECT_EQ(l.teamindeling.rijen[1][4].isValid(), false);
+        EXPECT_DOUBLE_EQ(l.teamuitslagen.rijen[0][8].toDouble(), 4.5);
+        EXPECT_EQ(tekst.startsWith(u'<') ? Tekst(SchrijfExternTag(l, {QStringLiteral("<Tesmar Leden>"), QStringLiteral("</Tesmar Leden>")}))
+                                         : Tekst(std::get<QStringList>(SchrijfExternVast(l))),
+                  tekst);
+    }
+}
+
+// What a writer gives, a reader gives back: the tag form's texts with "&", "<" and ">", the points, the
+// dates and the columns without a value.
+TEST(Documenten, LezerGeeftTerugWatDeSchrijverGaf)
+{
+    const InternDocument d = Klein();
+    for (const QString& tekst : {Tekst(SchrijfInternTag(d)), Tekst(std::get<QStringList>(SchrijfInternVast(d)))}) {
+        const auto gelezen = LeesIntern(tekst);
+        ASSERT_TRUE(std::holds_alternative<InternDocument>(gelezen)) << std::get<LeesFout>(gelezen).regel;
+        const InternDocument& l = std::get<InternDocument>(gelezen);
+        EXPECT_EQ(l.jaar, 2020);
+        EXPECT_EQ(l.inBestand, std::set<int>{1});
+        const bool tag = tekst.startsWith(u'<');
+        EXPECT_EQ(l.versie, tag ? 5560 : 556);
+        EXPECT_EQ(l.ronden.rijen[0][3].toString(), QStringLiteral("Eerste & <beste>"));
+        EXPECT_EQ(l.ronden.rijen[0][2].toDate(), QDate(2020, 9, 3));
+        EXPECT_FALSE(l.ronden.rijen[1][2].isValid());
+        EXPECT_DOUBLE_EQ(l.competities.rijen[0][size_t(CompetitieSectie().Index(QStringLiteral("PuntenRemise")))].toDouble(), 0.5);
+        EXPECT_EQ(tag ? Tekst(SchrijfInternTag(l)) : Tekst(std::get<QStringList>(SchrijfInternVast(l))), tekst);
+    }
+}
+
+TEST(Documenten, VasteVormWeigertEenGetalTeLangVoorZijnKolom)
+{
+    InternDocument d = Klein();
+    Zet(d.deelnemers.rijen[0], DeelnemerSectie(), "StartRating", -32768);
+    const auto vast = SchrijfInternVast(d);
+    ASSERT_TRUE(std::holds_alternative<TeLangeWaarde>(vast));
+    EXPECT_EQ(std::get<TeLangeWaarde>(vast).kolom, QStringLiteral("StartRating"));
+    // The tag form has no columns to keep.
+    EXPECT_TRUE(Tekst(SchrijfInternTag(d)).contains(QStringLiteral("<StartRating>-32768</StartRating>")));
+}
+
+// Each refusal names its message, line and field.
+TEST(Documenten, LezerWeigertMetRegelEnVeld)
+{
+    const QString tag = Tekst(SchrijfInternTag(Klein()));
+    const QStringList regels = tag.split(QStringLiteral("\r\n"));
+    const int jaarRegel = int(regels.indexOf(QStringLiteral("    <Jaar>2020</Jaar>"))) + 1;
+    const int rondeRegel = int(regels.indexOf(QStringLiteral("      <Rondenummer>2</Rondenummer>"))) + 1;
+    struct Geval {
+        QString tekst;
+        LeesFout fout;
+    };
+    const Geval gevallen[] = {
+        {QString(tag).replace(QStringLiteral("<Jaar>2020</Jaar>"), QStringLiteral("<Jaar>twee</Jaar>")), {2, jaarRegel, QStringLiteral("Jaar")}},
+        {QString(tag).replace(QStringLiteral("<Rondenummer>2</Rondenummer>"), QStringLiteral("<Rondenummer>2b</Rondenummer>")),
+         {8, rondeRegel, QStringLiteral("Rondenummer")}},
+        {QString(tag).replace(QStringLiteral("<Rondenummer>2</Rondenummer>"), QStringLiteral("<Rondenummer>2</Rondenumme")),
+         {23, rondeRegel, {}}},
+        {QString(tag).replace(QStringLiteral("<Indelingen>"), QStringLiteral("<Indelingen2>")), {16, int(regels.indexOf(QStringLiteral("  <Indelingen>"))) + 1, QStringLiteral("Indelingen2")}},
+        {tag.left(tag.indexOf(QStringLiteral("</Tesmar Intern>"))), {4, int(regels.size()) - 2, {}}},
+        {QStringLiteral("<Tesmar Leden>\r\n</Tesmar Leden>\r\n"), {4, 0, {}}},
+        {QStringLiteral("2020 int  556\r\n"), {4, 1, {}}},
+        {QStringLiteral(" 020"), {4, 1, {}}},
+        // A fixed-column file of an older layout (30-character competition names) is not misread.
+        {QString(Tekst(std::get<QStringList>(SchrijfInternVast(Klein())))).replace(QStringLiteral("int  556"), QStringLiteral("int  505")), {29, 1, QStringLiteral("11")}},
+    };
+    for (const Geval& g : gevallen) {
+        const auto r = LeesIntern(g.tekst);
+        ASSERT_TRUE(std::holds_alternative<LeesFout>(r)) << g.fout.bericht;
+        EXPECT_EQ(std::get<LeesFout>(r), g.fout) << std::get<LeesFout>(r).bericht << " " << std::get<LeesFout>(r).regel;
+    }
+}
+
+TEST(Documenten, TekenreferentiesEnLegeVelden)
+{
+    QString tag = Tekst(SchrijfInternTag(Klein()));
+    tag.replace(QStringLiteral("<RondeOmschrijving>Eerste &#38; &#60;beste&#62;</RondeOmschrijving>"),
+                QStringLiteral("<RondeOmschrijving>A&#38;B &amp; &#abc;C</RondeOmschrijving>"));
+    // A player element without its sequence number is numbered in file order.
+    tag.replace(QStringLiteral("      <LidVolgnummer>2</LidVolgnummer>\r\n"), QString());
+    tag.replace(QStringLiteral("<PuntenAfzLaatsteRondeCyclus>0.3</PuntenAfzLaatsteRondeCyclus>"),
+                QStringLiteral("<PuntenAfzLaatsteRondeCyclus></PuntenAfzLaatsteRondeCyclus>"));
+    const auto r = LeesIntern(tag);
+    ASSERT_TRUE(std::holds_alternative<InternDocument>(r));
+    const InternDocument& d = std::get<InternDocument>(r);
+    EXPECT_EQ(d.ronden.rijen[0][3].toString(), QStringLiteral("A&B &amp; C"));
+    EXPECT_EQ(d.deelnemers.rijen[1][size_t(DeelnemerSectie().Index(QStringLiteral("LidVolgnummer")))].toInt(), 2);
+    EXPECT_NEAR(d.competities.rijen[0][size_t(CompetitieSectie().Index(QStringLiteral("PuntenAfzLaatsteRondeCyclus")))].toDouble(),
+                0.3, 1e-9); // the points for a cancelled game, as the file gives them
+}
+
+} // namespace

@@ -1,0 +1,290 @@
+// The conventions of the exchange documents as values: names and kinds, the form of a file, versions,
+// the value forms, the tag reader's line model and the tag writer's encoding, the fixed-column lines.
+#include "exchange/engine/conventies.h"
+#include "exchange/engine/leesfout.h"
+#include "exchange/engine/tagdocument.h"
+#include "exchange/engine/vastekolommen.h"
+#include "exchange/engine/waarden.h"
+
+#include <gtest/gtest.h>
+
+using namespace club::uitwisseling;
+
+namespace {
+
+TEST(Conventies, BestandsnamenEnHunSoort)
+{
+    EXPECT_EQ(BestandsNaam(Soort::Leden, 2009), QStringLiteral("Leden09.exp"));
+    EXPECT_EQ(BestandsNaam(Soort::Intern, 2010), QStringLiteral("Intern10.exp"));
+    EXPECT_EQ(BestandsNaam(Soort::Financieel, 2000), QStringLiteral("Financ00.exp"));
+    struct Geval {
+        const char* naam;
+        std::optional<Soort> soort;
+        int jaar;
+    };
+    const Geval gevallen[] = {
+        {"/home/club/LEDEN09.EXP", Soort::Leden, 2009},
+        {"leden80.exp", Soort::Leden, 1980},
+        {"Intern79.exp", Soort::Intern, 2079},
+        {"externXY99.exp", Soort::Extern, 1999},
+        {"Financ20.exp", Soort::Financieel, 2020},
+        {"Spelers20.exp", std::nullopt, 0},
+        {"Leden.exp", std::nullopt, 0},
+        {"Ledenab.exp", std::nullopt, 0},
+        {"x.exp", std::nullopt, 0},
+    };
+    for (const Geval& g : gevallen) {
+        const auto a = HerkenBestandsNaam(QString::fromLatin1(g.naam));
+        ASSERT_EQ(a.has_value(), g.soort.has_value()) << g.naam;
+        if (a) {
+            EXPECT_EQ(a->soort, *g.soort) << g.naam;
+            EXPECT_EQ(a->jaar, g.jaar) << g.naam;
+        }
+    }
+}
+
+TEST(Conventies, VormVanDeEersteRegel)
+{
+    EXPECT_EQ(VormVan("<Tesmar Leden>\r\n"), Vorm::Tag);
+    EXPECT_EQ(VormVan(" <Tesmar Leden>\r\n"), Vorm::VasteKolommen);
+    EXPECT_EQ(VormVan("\r\n<Tesmar Leden>\r\n"), Vorm::VasteKolommen);
+    EXPECT_EQ(VormVan(""), Vorm::VasteKolommen);
+    EXPECT_EQ(VormVan("2020 led  556  1"), Vorm::VasteKolommen);
+}
+
+TEST(Conventies, Versies)
+{
+    EXPECT_EQ(LeesTagVersie(u"55", u"6", u"0").versie, 5560);
+    EXPECT_EQ(LeesTagVersie(u"55", u"6", u"0").vergelijking, VersieVergelijking::Gelijk);
+    // Fix takes no part in the comparison.
+    EXPECT_EQ(LeesTagVersie(u"55", u"6", u"3").vergelijking, VersieVergelijking::Gelijk);
+    EXPECT_EQ(LeesTagVersie(u"", u"", u"").versie, 5300);
+    EXPECT_EQ(LeesTagVersie(u"abc", u"1", u"").versie, 5310);
+    EXPECT_EQ(LeesTagVersie(u"", u"", u"").vergelijking, VersieVergelijking::Ouder);
+    EXPECT_EQ(LeesTagVersie(u"56", u"0", u"0").vergelijking, VersieVergelijking::Nieuwer);
+    EXPECT_EQ(LeesTagVersie(u"99999999999", u"0", u"").versie, 5300);
+    EXPECT_EQ(VergelijkVasteVersie(556), VersieVergelijking::Gelijk);
+    EXPECT_EQ(VergelijkVasteVersie(400), VersieVergelijking::Ouder);
+    EXPECT_EQ(VergelijkVasteVersie(561), VersieVergelijking::Nieuwer);
+}
+
+TEST(Waarden, GetallenJaNeeDatums)
+{
+    EXPECT_EQ(LeesGetal(u"  -12 "), -12);
+    EXPECT_EQ(LeesGetal(u"+7"), 7);
+    EXPECT_EQ(LeesGetal(u"2147483647"), 2147483647);
+    EXPECT_EQ(LeesGetal(u"-2147483648"), -2147483647 - 1);
+    for (const char16_t* fout : {u"", u"-", u"12a", u"0x10", u"1 2", u"2147483648", u"99999999999999999999"})
+        EXPECT_FALSE(LeesGetal(fout).has_value()) << QString::fromUtf16(fout).toStdString();
+    EXPECT_TRUE(LeesJaNee(u"J"));
+    EXPECT_FALSE(LeesJaNee(u"j"));
+    EXPECT_FALSE(LeesJaNee(u""));
+    EXPECT_FALSE(LeesJaNee(u"Ja"));
+
+    EXPECT_EQ(DatumTekst(QDate(2009, 3, 7)), QStringLiteral("07-03-2009"));
+    EXPECT_EQ(DatumTekst(QDate()), QString());
+    EXPECT_EQ(LeesDatum(u"07-03-2009").staat, GelezenDatum::Genomen);
+    EXPECT_EQ(LeesDatum(u"07-03-2009").datum, QDate(2009, 3, 7));
+    // Not of the full length: the stored date stays.
+    EXPECT_EQ(LeesDatum(u"").staat, GelezenDatum::Ongewijzigd);
+    EXPECT_EQ(LeesDatum(u"7-3-2009").staat, GelezenDatum::Ongewijzigd);
+    // Of the full length but no date: an error of the file.
+    EXPECT_EQ(LeesDatum(u"31-02-2009").staat, GelezenDatum::Ongeldig);
+    EXPECT_EQ(LeesDatum(u"2009-03-07").staat, GelezenDatum::Ongeldig);
+    EXPECT_EQ(LeesDatum(u"ab-cd-efgh").staat, GelezenDatum::Ongeldig);
+}
+
+TEST(Waarden, PuntenEnBedragenMetPunt)
+{
+    EXPECT_EQ(PuntenTekst(2), QStringLiteral("2.0"));
+    EXPECT_EQ(PuntenTekst(0.5), QStringLiteral("0.5"));
+    EXPECT_EQ(PuntenTekst(-1.5), QStringLiteral("-1.5"));
+    EXPECT_EQ(LeesPunten(u"2.5"), 2.5);
+    EXPECT_FALSE(LeesPunten(u"2,5").has_value());
+    EXPECT_FALSE(LeesPunten(u"").has_value());
+
+    using club::db::Currency;
+    EXPECT_EQ(BedragTekst(Currency::fromUnits(123450)), QStringLiteral("12.35"));
+    EXPECT_EQ(BedragTekst(Currency::fromUnits(-2500)), QStringLiteral("-0.25"));
+    EXPECT_EQ(BedragTekst(Currency::fromWhole(1234567)), QStringLiteral("1234567.00"));
+    // Exact: 0.1 + 0.2 is 0.3 to the ten-thousandth, no binary fraction in between.
+    EXPECT_EQ(LeesBedrag(u"0.30"), Currency::fromUnits(3000));
+    EXPECT_EQ(LeesBedrag(u"-12.5"), Currency::fromUnits(-125000));
+    EXPECT_FALSE(LeesBedrag(u"12,50").has_value());
+    EXPECT_FALSE(LeesBedrag(u"1,234.50").has_value());
+    EXPECT_FALSE(LeesBedrag(u"").has_value());
+}
+
+// LeesTag and LeesItem over one line, positions from 1.
+TEST(Regelmodel, LeesTagEnLeesItem)
+{
+    const QString regel = QStringLiteral("<Naam>Jan</Naam>");
+    int index = 1, diep = 0;
+    EXPECT_EQ(LeesTag(regel, index, diep), QStringLiteral("Naam"));
+    EXPECT_EQ(diep, 1);
+    EXPECT_EQ(index, 6);
+    EXPECT_EQ(LeesItem(regel, index), QStringLiteral("Jan"));
+    EXPECT_EQ(index, 10);
+    EXPECT_EQ(LeesTag(regel, index, diep), QStringLiteral("Naam"));
+    EXPECT_EQ(diep, 0);
+    EXPECT_EQ(index, 16);
+
+    // The marker's name holds a blank; names keep their letter case.
+    index = 1, diep = 0;
+    EXPECT_EQ(LeesTag(QStringLiteral("  <Tesmar Leden>"), index, diep), QStringLiteral("Tesmar Leden"));
+    // A "<" as the line's last character starts no tag.
+    index = 1, diep = 3;
+    EXPECT_EQ(LeesTag(QStringLiteral("abc<"), index, diep), QString());
+    EXPECT_EQ(diep, 3);
+    EXPECT_GE(index, 4);
+
+    struct Geval {
+        const char* regel;
+        const char16_t* waarde;
+    };
+    const Geval gevallen[] = {
+        {"<N>Jan &#38; Piet</N>", u"Jan & Piet"},
+        {"<N>a&b</N>", u"a&b"},
+        {"<N>a&#abc;b</N>", u"ab"},
+        {"<N>&#60;x&#62;</N>", u"<x>"},
+        {"<N>&#8364;</N>", u"\u20ac"},
+        {"<N>&#0;x</N>", u"x"},
+        {"<N>&#99999999999;x</N>", u"x"},
+        {"<N>&#-5;x</N>", u"x"},
+        {"<N>&#55296;x</N>", u"x"},
+        {"<N>&#65", u"A"}, // the number runs to the line's end
+        {"<N>Jan", u"Ja"}, // without its closing tag the line's last character is lost
+        {"<N></N>", u""},
+        {"<N>a>b</N>", u"a>b"},
+    };
+    for (const Geval& g : gevallen) {
+        const QString r = QString::fromLatin1(g.regel);
+        int i = 1, d = 0;
+        ASSERT_EQ(LeesTag(r, i, d), QStringLiteral("N")) << g.regel;
+        EXPECT_EQ(LeesItem(r, i), QString::fromUtf16(g.waarde)) << g.regel;
+    }
+}
+
+TEST(Regelmodel, RegelsSlaanWitruimteOver)
+{
+    Regels regels(QStringLiteral("  eerste\r\n\r\n   tweede\r\n\tderde  \r\n  \r\n"));
+    QString r;
+    ASSERT_TRUE(regels.Volgende(r));
+    EXPECT_EQ(r, QStringLiteral("  eerste"));
+    EXPECT_EQ(regels.Nummer(), 1);
+    ASSERT_TRUE(regels.Volgende(r));
+    EXPECT_EQ(r, QStringLiteral("tweede"));
+    EXPECT_EQ(regels.Nummer(), 3);
+    ASSERT_TRUE(regels.Volgende(r));
+    EXPECT_EQ(r, QStringLiteral("derde  "));
+    EXPECT_EQ(regels.Nummer(), 4);
+    EXPECT_FALSE(regels.Meer());
+    EXPECT_FALSE(regels.Volgende(r));
+
+    Regels leeg(QString{});
+    EXPECT_FALSE(leeg.Volgende(r));
+}
+
+// The writer's document read back with the reader: the same tags, depths and values, also for texts
+// that hold what the tag form cannot hold as it stands.
+TEST(Tagdocument, SchrijvenEnTerugLezen)
+{
+    TagSchrijver w(Soort::Leden, 2009, 1);
+    w.Open(QStringLiteral("Spelers"));
+    w.Open(QStringLiteral("Speler"));
+    const QString lastig = QStringLiteral("A<b>&#38; c\r\nregel 2 \u20ac \u0141\U0001F600");
+    w.Veld(QStringLiteral("Naam"), lastig);
+    w.Veld(QStringLiteral("Geboortedatum"), QString());
+    w.Sluit(QStringLiteral("Speler"));
+    w.Sluit(QStringLiteral("Spelers"));
+    const QStringList regels = w.Regels();
+    EXPECT_EQ(regels.mid(0, 11), (QStringList{
+        QStringLiteral("<Tesmar Leden>"), QStringLiteral("  <Versie>"), QStringLiteral("    <Major>55</Major>"),
+        QStringLiteral("    <Minor>6</Minor>"), QStringLiteral("    <Fix>0</Fix>"), QStringLiteral("  </Versie>"),
+        QStringLiteral("  <Algemeen>"), QStringLiteral("    <Jaar>2009</Jaar>"), QStringLiteral("    <Taal>1</Taal>"),
+        QStringLiteral("  </Algemeen>"), QStringLiteral("  <Spelers>")}));
+    EXPECT_EQ(regels.last(), QStringLiteral("</Tesmar Leden>"));
+    EXPECT_TRUE(regels.contains(QStringLiteral("      <Geboortedatum></Geboortedatum>")));
+
+    const QByteArray bestand = NaarBestand(regels);
+    EXPECT_TRUE(bestand.startsWith("<Tesmar Leden>\r\n  <Versie>\r\n"));
+    EXPECT_TRUE(bestand.endsWith("</Tesmar Leden>\r\n"));
+
+    TagLezer lezer(UitBestand(bestand));
+    ASSERT_TRUE(lezer.ZoekMarkering(Soort::Leden));
+    Tag tag;
+    QString naam;
+    int aantal = 0;
+    while (lezer.Volgende(tag)) {
+        ++aantal;
+        if (tag.naam == QLatin1String("Naam") && !tag.sluitend) {
+            EXPECT_EQ(tag.diep, 4);
+            naam = lezer.Item();
+        }
+        if (tag.naam == QLatin1String("Tesmar Leden")) {
+            EXPECT_TRUE(tag.sluitend);
+            EXPECT_EQ(tag.diep, 0);
+            EXPECT_EQ(tag.regel, int(regels.size()));
+        }
+    }
+    EXPECT_EQ(naam, lastig);
+    EXPECT_GT(aantal, 20);
+}
+
+TEST(Tagdocument, EenRegelMetAllesEnEenAfgebrokenBestand)
+{
+    // Tags need no lines of their own; blank lines and indentation mean nothing.
+    TagLezer lezer(QStringLiteral("<Tesmar Leden><A><B>x</B></A>\r\n\r\n   <C>y</C>"));
+    ASSERT_TRUE(lezer.ZoekMarkering(Soort::Leden));
+    QStringList gezien;
+    Tag tag;
+    while (lezer.Volgende(tag))
+        gezien << (tag.sluitend ? QStringLiteral("/") : QString()) + tag.naam + QString::number(tag.diep) + u'@' + QString::number(tag.regel);
+    EXPECT_EQ(gezien, (QStringList{QStringLiteral("A2@1"), QStringLiteral("B3@1"), QStringLiteral("/B2@1"),
+                                   QStringLiteral("/A1@1"), QStringLiteral("C2@3"), QStringLiteral("/C1@3")}));
+    EXPECT_EQ(lezer.Diep(), 1); // the closing marker never came
+
+    TagLezer zonder(QStringLiteral("<Tesmar Intern>\r\n</Tesmar Intern>"));
+    EXPECT_FALSE(zonder.ZoekMarkering(Soort::Leden));
+}
+
+TEST(VasteKolommen, RegelsEnKop)
+{
+    VasteRegel r(20);
+    r.Zet({1, 5}, u"12");
+    r.Zet({6, 4}, u"Janssen");
+    r.Zet({10, 6}, u"a\r\nb");
+    EXPECT_EQ(r.Tekst(), QStringLiteral("12   Jansa  b       "));
+    EXPECT_EQ(r.Tekst().size(), 20);
+    EXPECT_EQ(LeesKolom(r.Tekst(), {6, 4}), QStringLiteral("Jans"));
+    EXPECT_EQ(LeesKolom(r.Tekst(), {16, 5}), QString());
+    EXPECT_EQ(LeesKolom(u"12", {16, 5}), QString());
+    EXPECT_TRUE(IsScheiding(u"//  de competitieteams"));
+    EXPECT_FALSE(IsScheiding(u"/ x"));
+
+    EXPECT_EQ(VasteKop(Soort::Leden, 2020, 1), QStringLiteral("2020 led  556  1"));
+    EXPECT_EQ(VasteKop(Soort::Intern, 2020, std::nullopt), QStringLiteral("2020 int  556"));
+    const GelezenKop kop = LeesVasteKop(u"2020 led  556  1   ");
+    EXPECT_EQ(kop.jaar, QStringLiteral("2020"));
+    EXPECT_EQ(kop.code, QStringLiteral("led"));
+    EXPECT_EQ(kop.versie, 556);
+    EXPECT_EQ(kop.taal, QStringLiteral("1"));
+    EXPECT_EQ(LeesVasteKop(u"2020 led").versie, VroegeVasteVersie);
+    try {
+        LeesVasteKop(u"2020 led  5x6");
+        ADD_FAILURE() << "no error";
+    } catch (const LeesFout& f) {
+        EXPECT_EQ(f.regel, 1);
+        EXPECT_EQ(f.veld, QStringLiteral("Versie"));
+        EXPECT_EQ(f.reden, LeesReden::OngeldigGetal);
+    }
+}
+
+TEST(Codepagina, Windows1252ZonderBom)
+{
+    const QByteArray b = NaarBestand({QStringLiteral("\u20ac\u00e9")});
+    EXPECT_EQ(b, QByteArray("\x80\xe9\r\n"));
+    EXPECT_EQ(UitBestand("\x80\xe9"), QStringLiteral("\u20ac\u00e9"));
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+// The statements' dialogs offscreen over a started program, in both languages: every text has its
+// control; an empty balance refuses its outputs; a sales invoice and its payment appear in the balance,
+// the results account, the open items and the bookings per account; the results account's period
+// refuses what is no date and a start after the end.
+#include "algemeenhulp.h"
+
+#include "app/ui/kit/datumveld.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/lists/lijstuitvoer.h"
+#include "finance/rapporten/ui/overzichtforms.h"
+#include "finance/tabellen/boeken.h"
+#include "finance/tabellen/relaties.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace club::test {
+namespace {
+
+using namespace financien;
+using namespace financien::rapporten;
+
+// A sales invoice of 150.00 to relation 1 on the season's first day, 100.00 of it paid at the bank.
+void Boek(Programma& p)
+{
+    const int jaar = p.sel.HuidigJaar;
+    const QDate begin(jaar, std::clamp(p.sel.BeginMaand, 1, 12), 1);
+    Boekingsregel r;
+    Boekstuk f;
+    f.Soort = SoortDagboek::Verkoop;
+    f.Dagboeknummer = 2;
+    f.Boekstuknummer = 1;
+    f.Tegenrekening = 1200;
+    f.Invoerdatum = begin;
+    f.Omschrijving = QStringLiteral("Contributie");
+    f.Relatienummer = 1;
+    f.Bedrag = db::Currency::fromWhole(150);
+    r.Rekeningnummer = 8000;
+    r.Credit = f.Bedrag;
+    f.Regels = {r};
+    SchrijfBoekstuk(p.db, jaar, f);
+    Boekstuk b;
+    b.Soort = SoortDagboek::BankGiro;
+    b.Dagboeknummer = 4;
+    b.Boekstuknummer = 1;
+    b.Tegenrekening = 1100;
+    b.Invoerdatum = begin;
+    b.EindBedrag = db::Currency::fromWhole(100);
+    b.Afschriftnummer = 1;
+    r.Rekeningnummer = 1200;
+    r.Credit = b.EindBedrag;
+    r.Relatienummer = 1;
+    b.Regels = {r};
+    SchrijfBoekstuk(p.db, jaar, b);
+    VoegRelatieToe(p.db, {.Relatienummer = 1, .SoortRelatie = int(SoortRelatie::Debiteur), .SoortDebiteur = int(SoortDebiteur::Overig),
+                          .Jaar = jaar, .Naam = QStringLiteral("Gemeente")});
+}
+
+// The text file a list hands to the save-and-send dialog.
+QString Tekstbestand(OverzichtForm& f)
+{
+    QString inhoud;
+    f.Uitvoer().Overdragen = [&inhoud](const QString& bron, const QString&) {
+        QFile b(bron);
+        if (b.open(QIODevice::ReadOnly))
+            inhoud = QString::fromUtf8(b.readAll());
+    };
+    EXPECT_TRUE(f.MaakTekstbestand());
+    return inhoud;
+}
+
+TEST(RapportenUi, DeVierOverzichtenInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        const QString komma = taal == TaalNederlands ? QStringLiteral(",") : QStringLiteral(".");
+        {
+            // Nothing booked yet: an empty balance refuses its outputs with its message 1.
+            TBalansLijstForm f(p, o.d);
+            EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, BalansSmnu, LijstProg, &f), 0);
+            EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, Hmnu, Mnu, BalansSmnu, 0, 7, 0).Tekst));
+            EXPECT_FALSE(f.Getoond().beschrijving.hasRows());
+            EXPECT_FALSE(f.MaakTekstbestand());
+            EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(Hmnu, Mnu, BalansSmnu, 0, bericht::Leeg)});
+        }
+        Boek(p);
+        {
+            TBalansLijstForm f(p, o.d);
+            // Bank 100.00 and debtors 50.00 on the debit side: a profit of 150.00.
+            EXPECT_EQ(f.Getoond().sleutels, (std::vector<qint64>{1100, 1200, 0, 0, 0}));
+            const QString tekst = Tekstbestand(f);
+            EXPECT_TRUE(tekst.contains(QStringLiteral("150") + komma + QStringLiteral("00"))) << tekst.toStdString();
+            EXPECT_TRUE(tekst.contains(p.Woord(woord::Winst)));
+        }
+        {
+            TResultatenLijstForm f(p, o.d);
+            EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, ResultatenSmnu, LijstProg, &f), 0);
+            ASSERT_EQ(f.Getoond().sleutels.size(), 4u);
+            EXPECT_EQ(f.Getoond().sleutels[0], 8000);
+            const QDate van = f.VanDatum();
+            // What is no date, and a start after the end, leave the period as it was.
+            f.Van->Veld->setText(QStringLiteral("31-02-2000"));
+            f.NeemDatumsOver();
+            EXPECT_EQ(o.neemMeldingen().size(), 1);
+            EXPECT_EQ(f.VanDatum(), van);
+            EXPECT_EQ(f.Van->Datum(), van);
+            f.Van->ZetDatum(f.TotDatum().addDays(1));
+            f.NeemDatumsOver();
+            EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(Hmnu, Mnu, ResultatenSmnu, 0, bericht::BeginNaEinde)});
+            EXPECT_EQ(f.VanDatum(), van);
+            // A start before the season becomes its first day; a period after the invoice has no rows.
+            f.Van->ZetDatum(van.addYears(-1));
+            f.NeemDatumsOver();
+            EXPECT_EQ(f.Van->Datum(), van);
+            f.Van->ZetDatum(van.addDays(1));
+            f.Tot->ZetDatum(van.addDays(2));
+            f.NeemDatumsOver();
+            EXPECT_EQ(f.VanDatum(), van.addDays(1));
+            EXPECT_FALSE(f.Getoond().beschrijving.hasRows());
+            EXPECT_TRUE(o.neemMeldingen().isEmpty());
+        }
+        {
+            TOpensaldolijstForm f(p, o.d);
+            EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, OpenPostenSmnu, LijstProg, &f), 0);
+            EXPECT_EQ(f.Getoond().sleutels, (std::vector<qint64>{1, 0, 0}));
+            f.MyComboBox1->setCurrentIndex(int(SoortOverzicht::Crediteuren));
+            EXPECT_FALSE(f.Getoond().beschrijving.hasRows());
+            f.MyComboBox1->setCurrentIndex(int(SoortOverzicht::OverigeDebiteuren));
+            EXPECT_TRUE(f.Getoond().beschrijving.hasRows());
+        }
+        {
+            TRekeningBoekingsLijstForm f(p, o.d, 0);
+            EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, BoekingenSmnu, LijstProg, &f), 0);
+            EXPECT_EQ(f.GekozenRekening(), 0);
+            // Every account: three accounts with their opening rows and the lines, then the totals.
+            EXPECT_EQ(f.Getoond().beschrijving.rowCount(), 3 + 4 + 2 + 2);
+            TRekeningBoekingsLijstForm een(p, o.d, 1200);
+            EXPECT_EQ(een.GekozenRekening(), 1200);
+            EXPECT_EQ(een.Getoond().beschrijving.rowCount(), 2 + 2);
+            een.MyComboBox1->setCurrentIndex(0);
+            EXPECT_EQ(een.Getoond().beschrijving.rowCount(), f.Getoond().beschrijving.rowCount());
+        }
+        EXPECT_TRUE(o.neemMeldingen().isEmpty());
+    }
+}
+
+} // namespace
+} // namespace club::test

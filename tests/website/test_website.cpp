@@ -1,0 +1,244 @@
+// The website of the scenario's season: every page of every competition passes tidy, every link
+// and frame resolves to a page of the site, a member named like markup stays text everywhere, the
+// bytes are in the charset the pages declare; and the site reaches a real FTP and SMTP server.
+#include "../scenario/seizoen.h"
+#include "lijstbestanden.h"
+#include "testservers.h"
+
+#include "website/website.h"
+
+#include "app/lists/bestandversturen.h"
+#include "competition/pairing/tabellen/indeling.h"
+#include "competition/ronden.h"
+#include "seasons/seizoen.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+using namespace club;
+using namespace club::test;
+
+namespace {
+
+const QString Script = QStringLiteral("<script>alert(1)</script>");
+const QString Vijandig = QStringLiteral("Zomer & <b>Winter</b>");
+const QDateTime Moment(QDate(2024, 10, 1), QTime(20, 15));
+
+// Every address a page links to or shows in a frame.
+QStringList Adressen(const QString& html)
+{
+    static const QRegularExpression adres(QStringLiteral("(?:href|src)=\"([^\"]*)\""));
+    QStringList uit;
+    for (auto it = adres.globalMatch(html); it.hasNext();)
+        uit << it.next().captured(1);
+    return uit;
+}
+
+struct WebsiteSeizoen : ::testing::Test {
+    static void SetUpTestSuite()
+    {
+        dir = new QTemporaryDir;
+        s = new Seizoen(dir->path());
+        ASSERT_NO_FATAL_FAILURE(s->Begin());
+        for (int r = 1; r <= 3; ++r)
+            ASSERT_NO_FATAL_FAILURE(s->SpeelRonde(r));
+        Programma& p = s->p;
+        // A member named like a script, another with letters outside Latin-1, names of competitions
+        // and teams that look like markup.
+        const auto persoon = [&](int lid) {
+            return p.db.scalar(QStringLiteral("Select Spelernummer From Leden Where LidNummer = :L"), {{QStringLiteral("L"), lid}}).toInt();
+        };
+        p.db.exec(QStringLiteral("Update Spelers Set Naam = :N Where Spelernummer = :S"),
+                  {{QStringLiteral("N"), Script}, {QStringLiteral("S"), persoon(s->leden[0])}});
+        p.db.exec(QStringLiteral("Update Spelers Set Voornaam = :N Where Spelernummer = :S"),
+                  {{QStringLiteral("N"), QStringLiteral("Łukasz Ölçer")}, {QStringLiteral("S"), persoon(s->leden[1])}});
+        p.db.exec(QStringLiteral("Update Groepgeg Set Competitienaam = :N"), {{QStringLiteral("N"), Vijandig}});
+        p.db.exec(QStringLiteral("Update CompetitieTeams Set TeamNaam = :N || TeamNummer"), {{QStringLiteral("N"), Vijandig}});
+        ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, s->d));
+        TAlgemeen& a = p.AlgemeneGegevens;
+        a.Kruistabelopwebsite = true;
+        a.Scoretabelopwebsite = true;
+        a.Indelingopwebsite = true;
+        a.RanglijstPerRondeOpWebsite = true;
+        a.AantalUitslagenRondenPerRegel = 2;
+    }
+    static void TearDownTestSuite()
+    {
+        delete s;
+        delete dir;
+    }
+
+    static website::Site Site(int groep)
+    {
+        Programma& p = s->p;
+        p.sel.HuidigeGroep = groep;
+        BepaalStartenEindronde(p.Competitiegegevens.Gegevens[groep], p.sel);
+        return website::MaakSite(LijstOmgeving::Van(p), Moment);
+    }
+
+    static QTemporaryDir* dir;
+    static Seizoen* s;
+};
+QTemporaryDir* WebsiteSeizoen::dir = nullptr;
+Seizoen* WebsiteSeizoen::s = nullptr;
+
+TEST_F(WebsiteSeizoen, EveryPageIsValidEveryLinkResolvesAndNamesStayText)
+{
+    for (const bool utf8 : {true, false}) {
+        s->p.AlgemeneGegevens.HTMLCharsetUTF8 = utf8;
+        for (int groep : {Keizer, Zwitsers, Teams}) {
+            SCOPED_TRACE(groep);
+            SCOPED_TRACE(utf8);
+            const website::Site site = Site(groep);
+            const int rondes = s->p.sel.EindRonde - s->p.sel.StartRonde + 1;
+            ASSERT_EQ(rondes, 3);
+            QStringList namen;
+            int spelers = 0, uitslagen = 0;
+            for (const website::Pagina& pagina : site.paginas) {
+                namen << pagina.naam;
+                spelers += pagina.soort == website::PaginaSoort::Speler;
+                uitslagen += pagina.soort == website::PaginaSoort::Uitslagen;
+            }
+            EXPECT_GT(spelers, 5);
+            EXPECT_EQ(uitslagen, 3);
+            for (website::PaginaSoort soort : {website::PaginaSoort::Kruistabel, website::PaginaSoort::Scoretabel,
+                                               website::PaginaSoort::Ranglijst, website::PaginaSoort::RanglijstRonde,
+                                               website::PaginaSoort::Menu, website::PaginaSoort::Index})
+                EXPECT_TRUE(std::any_of(site.paginas.begin(), site.paginas.end(), [&](const website::Pagina& p) { return p.soort == soort; }))
+                    << int(soort);
+            EXPECT_EQ(namen.size(), QSet<QString>(namen.begin(), namen.end()).size()) << "two pages share a name";
+            bool scriptGezien = false;
+            if (const QString map = qEnvironmentVariable("TM_WEBSITE_MAP"); !map.isEmpty())
+                website::SchrijfSite(site, map + (utf8 ? QStringLiteral("/utf8") : QStringLiteral("/latin1")));
+            for (const website::Pagina& pagina : site.paginas) {
+                SCOPED_TRACE(pagina.naam.toStdString());
+                EXPECT_TRUE(QRegularExpression(QStringLiteral("^C\\d+(-\\d+)?[A-Za-z0-9_-]+\\.htm$")).match(pagina.naam).hasMatch());
+                ASSERT_NO_FATAL_FAILURE(TidyZonderFouten(pagina.inhoud));
+                // The charset the head declares is the one the bytes are in.
+                QString tekst;
+                if (utf8) {
+                    EXPECT_TRUE(pagina.inhoud.contains("charset=UTF-8"));
+                    QStringDecoder d(QStringDecoder::Utf8);
+                    tekst = d.decode(pagina.inhoud);
+                    EXPECT_FALSE(d.hasError());
+                } else {
+                    EXPECT_TRUE(pagina.inhoud.contains("charset=ISO-8859-1"));
+                    tekst = QString::fromLatin1(pagina.inhoud);
+                    if (tekst.contains(QStringLiteral("ukasz")))
+                        EXPECT_TRUE(tekst.contains(QStringLiteral("&#321;ukasz Ölçer")));
+                }
+                // Names are text: no markup of a name reaches a page.
+                EXPECT_FALSE(tekst.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
+                EXPECT_FALSE(tekst.contains(QStringLiteral("<b>Winter")));
+                scriptGezien = scriptGezien || tekst.contains(QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt;"));
+                // Every link resolves to a page of the site; the standings of earlier rounds were sent
+                // with the sites of those rounds.
+                for (const QString& a : Adressen(tekst)) {
+                    if (a.startsWith(QStringLiteral("http")))
+                        continue;
+                    const bool eerdereStand = QRegularExpression(QStringLiteral("^%1R[12]Ranglijst\\.htm$").arg(site.prefix)).match(a).hasMatch();
+                    EXPECT_TRUE(eerdereStand || site.Zoek(a)) << a.toStdString();
+                }
+            }
+            if (groep == Keizer) // the member named like a script plays there
+                EXPECT_TRUE(scriptGezien) << "the member named like a script is shown as text";
+        }
+    }
+}
+
+TEST_F(WebsiteSeizoen, TheStandingsLinkEveryNameToItsPlayerPage)
+{
+    s->p.AlgemeneGegevens.HTMLCharsetUTF8 = true;
+    const website::Site site = Site(Keizer);
+    const website::Pagina* stand = site.Zoek(QStringLiteral("C%1Ranglijst.htm").arg(Keizer));
+    ASSERT_TRUE(stand);
+    const QString html = QString::fromUtf8(stand->inhoud);
+    const QStringList adressen = Adressen(html);
+    EXPECT_GE(adressen.size(), s->p.db.scalar(QStringLiteral("Select Count(*) From Afgelint Where Groep = :G And RangNummerIntern > 0"),
+                                             {{QStringLiteral("G"), Keizer}}).toInt());
+    for (const QString& a : adressen)
+        EXPECT_TRUE(a.startsWith(QStringLiteral("C%1P").arg(Keizer))) << a.toStdString();
+    // The index shows the menu above and the standings below.
+    const QString index = QString::fromUtf8(site.Zoek(QStringLiteral("C%1Index.htm").arg(Keizer))->inhoud);
+    EXPECT_EQ(Adressen(index), (QStringList{QStringLiteral("C%1Menu.htm").arg(Keizer), stand->naam}));
+}
+
+TEST_F(WebsiteSeizoen, TheStoredPairingOfTheNextRoundIsAPageOfTheMenu)
+{
+    Programma& p = s->p;
+    p.AlgemeneGegevens.HTMLCharsetUTF8 = true;
+    const std::vector<IndelingRij> ronde3 = LeesIndelingRijen(p.db, Jaar, Zwitsers, 3);
+    ASSERT_FALSE(ronde3.empty());
+    EXPECT_FALSE(Site(Zwitsers).Zoek(QStringLiteral("C%1Indeling.htm").arg(Zwitsers))) << "no pairing stored beyond the last round";
+
+    // Round 4 paired as round 3 was.
+    for (const IndelingRij& r : ronde3)
+        VoegIndelingRijToe(p.db, Jaar, Zwitsers, 4, r);
+    TGroepgegRij& c = p.Competitiegegevens.Gegevens[Zwitsers];
+    const int bewaard = c.LaatstIngedeeldeRonde;
+    c.LaatstIngedeeldeRonde = 4;
+    const website::Site site = Site(Zwitsers);
+    c.LaatstIngedeeldeRonde = bewaard;
+    VerwijderIndelingVanRonde(p.db, Jaar, Zwitsers, 4);
+
+    const website::Pagina* indeling = site.Zoek(QStringLiteral("C%1Indeling.htm").arg(Zwitsers));
+    ASSERT_TRUE(indeling);
+    ASSERT_NO_FATAL_FAILURE(TidyZonderFouten(indeling->inhoud));
+    const QString html = QString::fromUtf8(indeling->inhoud);
+    EXPECT_GE(Adressen(html).size(), 2);
+    for (const QString& a : Adressen(html))
+        EXPECT_TRUE(site.Zoek(a)) << a.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(site.Zoek(QStringLiteral("C%1Menu.htm").arg(Zwitsers))->inhoud).contains(indeling->naam));
+}
+
+TEST_F(WebsiteSeizoen, TheUploadSendsEveryPageAndOnlyOverTlsWhenRequired)
+{
+    if (const QString why = FtpTestServer::unavailable(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    FtpTestServer ftp(QStringLiteral("club"), QStringLiteral("geheim"));
+    ASSERT_TRUE(ftp.start()) << ftp.error().toStdString();
+    ASSERT_TRUE(ftp.makeFolder(QStringLiteral("web")));
+    s->p.AlgemeneGegevens.HTMLCharsetUTF8 = true;
+    const website::Site site = Site(Zwitsers);
+    website::FtpVelden velden{QStringLiteral("club"), QStringLiteral("geheim"), ftp.host(), QStringLiteral("web")};
+
+    // Required TLS from a server without it: nothing is sent, not even the password.
+    s->p.AlgemeneGegevens.FTPTLSVerplicht = true;
+    s->ui.messages.clear();
+    EXPECT_FALSE(website::WebsiteVersturen(LijstOmgeving::Van(s->p)).Upload(site, velden));
+    ASSERT_EQ(s->ui.messages.size(), 1u);
+    EXPECT_TRUE(s->ui.messages[0].second.startsWith(s->p.teksten.LeesMessageBoxTekst(s->p.sel.HuidigeTaal, 0, 2, 0, 0, opslaantekst::GeenTLS)));
+    EXPECT_FALSE(ftp.commands().join(' ').contains(QStringLiteral("PASS")));
+    EXPECT_FALSE(ftp.read(QStringLiteral("web/") + site.paginas.front().naam));
+
+    s->p.AlgemeneGegevens.FTPTLSVerplicht = false;
+    s->ui.messages.clear();
+    EXPECT_TRUE(website::WebsiteVersturen(LijstOmgeving::Van(s->p)).Upload(site, velden));
+    ASSERT_EQ(s->ui.messages.size(), 1u);
+    EXPECT_EQ(s->ui.messages[0].first, MessageKind::Information);
+    EXPECT_EQ(velden.Directory, QStringLiteral("/web")) << "the folder as the server reports it";
+    for (const website::Pagina& pagina : site.paginas)
+        EXPECT_EQ(ftp.read(QStringLiteral("web/") + pagina.naam), pagina.inhoud) << pagina.naam.toStdString();
+}
+
+TEST_F(WebsiteSeizoen, TheMailCarriesEveryPageAndHidesTheBlindCopies)
+{
+    if (const QString why = SmtpTestServer::unavailable(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    SmtpTestServer smtp;
+    ASSERT_TRUE(smtp.start()) << smtp.error().toStdString();
+    s->p.AlgemeneGegevens.SMTPServer = smtp.host() + QLatin1Char(':') + QString::number(smtp.port());
+    const website::Site site = Site(Keizer);
+    s->ui.messages.clear();
+    const website::EmailVelden velden{QStringLiteral("web@club.nl"), QStringLiteral("geheim@club.nl"), QStringLiteral("wl@club.nl"),
+                                      QStringLiteral("Website"), QStringLiteral("De pagina's")};
+    EXPECT_TRUE(website::WebsiteVersturen(LijstOmgeving::Van(s->p)).Email(site, velden));
+    const std::vector<ReceivedMail> mails = smtp.messages();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_TRUE(mails[0].recipients.contains(QStringLiteral("geheim@club.nl")));
+    EXPECT_FALSE(mails[0].headerBlock().contains("geheim@club.nl"));
+    for (const website::Pagina& pagina : site.paginas)
+        EXPECT_TRUE(mails[0].data.contains(pagina.naam.toUtf8())) << pagina.naam.toStdString();
+}
+
+} // namespace

@@ -14,7 +14,7 @@ PACKAGES := cmake ninja-build ccache g++ lld pkg-config \
   xvfb xauth python3 python3-pyftpdlib python3-openssl python3-aiosmtpd tidy \
   fonts-liberation fonts-dejavu-core
 
-.PHONY: setup configure build run run-dorvalen test bench screenshots clean
+.PHONY: setup configure build run run-dorvalen test bench screenshots fuzz clean
 
 setup:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -48,6 +48,13 @@ bench: setup
 
 screenshots: configure
 	cmake --build $(BUILD) -j $(JOBS) --target screenshots
+
+# The fuzz targets of the exchange readers (fuzz/): clang's libFuzzer with the sanitizers, in a build
+# of their own; run one with build-fuzz/fuzz_<name> /tmp/korpus fuzz/corpus/<name> -max_total_time=300.
+FUZZ_BUILD ?= build-fuzz
+fuzz: setup
+	[ -f $(FUZZ_BUILD)/build.ninja ] || CC=clang CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(BENCH_BUILD)

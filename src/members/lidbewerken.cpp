@@ -175,7 +175,7 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
             const bool geenModules = !a.Ledenregistratie && !a.Internecompetitie && !a.Externecompetitie
                 && !a.Financieleregistratie;
             if (a.Financieleregistratie || geenModules)
-                MaakFinancieel(o, lid, nieuw.SoortLid, BestaandeKontributie::Vernieuwen);
+                u.kontributie = MaakFinancieel(o, lid, nieuw.SoortLid, BestaandeKontributie::Vernieuwen);
             if (speelt)
                 competitieStap = true;
         }

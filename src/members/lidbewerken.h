@@ -44,6 +44,7 @@ struct LidOpslag {
     bool dataGewijzigd = false;
     std::vector<Inschrijving> inschrijvingen; // for the participant editor, in order
     std::vector<int> nieuweBondsspelers;      // members whose federation row was made: their teams are chosen next
+    bool kontributie = false;                 // the contribution was renewed: its editor is shown next
 };
 
 // Saves `nieuw` over the member shown in `w`. A date that does not read or that would make the

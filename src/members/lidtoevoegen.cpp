@@ -124,15 +124,18 @@ Kontributie KontributieVoor(const TJaargeg& jaar, int soortLid)
     return {6, jaar.KontributieOverigeSpelers};
 }
 
-void MaakFinancieel(LedenOmgeving& o, int lid, int soortLid, BestaandeKontributie bestaand)
+bool MaakFinancieel(LedenOmgeving& o, int lid, int soortLid, BestaandeKontributie bestaand)
 {
     const Kontributie k = KontributieVoor(o.jaar, soortLid);
     const db::Values waarden{{QStringLiteral("Jaar"), o.kern.sel.HuidigJaar},
                              {QStringLiteral("SoortKontributie"), k.soort},
                              {QStringLiteral("Kontributie"), QVariant::fromValue(k.bedrag)}};
+    bool geschreven = true;
     if (o.kern.db.exists(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), lid}})) {
         if (bestaand == BestaandeKontributie::Vernieuwen)
             o.kern.db.updateRows(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), lid}}, waarden);
+        else
+            geschreven = false;
     } else {
         db::Values w{{QStringLiteral("Lidnummer"), lid}};
         w.insert(w.end(), waarden.begin(), waarden.end());
@@ -144,6 +147,7 @@ void MaakFinancieel(LedenOmgeving& o, int lid, int soortLid, BestaandeKontributi
             throw db::DbError(db::ErrorKind::Value, QStringLiteral("Relatienummer"));
         financien::VoegLidRelatieToe(o.kern.db, *r, lid, o.kern.sel.HuidigJaar);
     }
+    return geschreven;
 }
 
 bool VoegDeelnemerToe(LedenOmgeving& o, int lid, int groep, int startRating)
@@ -394,8 +398,8 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
                 }
                 u.externGewijzigd = true;
             }
-            if (o.algemeen.Financieleregistratie)
-                MaakFinancieel(o, *nr, in.SoortLid, BestaandeKontributie::Houden);
+            if (o.algemeen.Financieleregistratie && MaakFinancieel(o, *nr, in.SoortLid, BestaandeKontributie::Houden))
+                u.kontributieLid = *nr;
             if (competitieStap && !teams.empty()) {
                 const std::optional<db::Row> persoon =
                     o.kern.db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), p}});

@@ -13,6 +13,7 @@
 #include "platform/db/foutmelding.h"
 
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace club {
@@ -67,8 +68,9 @@ Kontributie KontributieVoor(const TJaargeg& jaar, int soortLid);
 enum class BestaandeKontributie { Houden, Vernieuwen };
 
 // Writes the member's contribution by his kind (inserted when missing; an existing record as
-// `bestaand` says) and a member-debtor relation when the member has none in the season.
-void MaakFinancieel(LedenOmgeving& o, int lid, int soortLid, BestaandeKontributie bestaand);
+// `bestaand` says) and a member-debtor relation when the member has none in the season. True when the
+// contribution was written (made or renewed): its editor is shown next.
+bool MaakFinancieel(LedenOmgeving& o, int lid, int soortLid, BestaandeKontributie bestaand);
 
 // A competition entry that was made or set playing again; the participant editor shows it next.
 struct Inschrijving {
@@ -140,6 +142,7 @@ struct LedenToevoegenUitkomst {
     std::vector<Inschrijving> inschrijvingen; // for the participant editor, in order
     std::vector<int> competities;             // the ticked team competitions the members were entered in
     std::vector<int> nieuweBondsspelers;      // members whose federation row was made: their teams are chosen next
+    std::optional<int> kontributieLid;        // the last member whose contribution was made: its editor is shown next
 };
 
 // Checks everything first (a chosen person, a date, free numbers, periods), then writes every

@@ -4,6 +4,7 @@
 
 #include "competition/results/tabellen/rnduitsl.h"
 #include "federation/tabellen/bordspelers.h"
+#include "finance/tabellen/contributie.h"
 #include "finance/tabellen/relaties.h"
 #include "nummering.h"
 
@@ -19,8 +20,9 @@ const db::Values Paar(int oud, int nieuw)
 void ZetVerwijzingenOm(db::Database& db, int oud, int nieuw)
 {
     const db::Values w = Paar(oud, nieuw);
-    // A member's relation: the one of `oud` replaces a former one of `nieuw`.
-    financien::NeemRelatieOver(db, oud, nieuw);
+    // A member's relations go along with their bookings, planned payments and totals; a relation of
+    // `nieuw` in the same season joins the one of `oud`, so that no booking is left behind.
+    financien::NeemLidOverInBoeken(db, oud, nieuw, QDate::currentDate());
     for (const LidnummerKolom& k : LidnummerKolommen()) {
         const QString tabel = QLatin1String(k.tabel), kolom = QLatin1String(k.kolom);
         if (tabel == QLatin1String("Leden"))

@@ -8,7 +8,7 @@ namespace club {
 
 // Moves every reference to member number `oud` (results, pairings, forbidden pairings, announced
 // absences, competition entries, standings, federation data, board results, contributions and
-// relations) to `nieuw`; Leden itself is left alone. Where a keyed row of `nieuw` exists already
+// relations with their bookings and totals) to `nieuw`; Leden itself is left alone. Where a keyed row of `nieuw` exists already
 // (a competition entry, a standings row ...) that row stays and the one of `oud` goes. One
 // transaction: a failure changes nothing.
 void VervangLidnummer(db::Database& db, int oud, int nieuw);
@@ -20,7 +20,7 @@ bool HernummerLid(db::Database& db, int oud, int nieuw);
 // Joins provisional member `voorlopig` with member `lid` (whose member row the caller wrote):
 // the competition entries of `voorlopig` are taken over by `lid` (its own other columns kept,
 // the Keizer start points and the bye ban reset), every other reference moves, the provisional
-// relation replaces the former one of `lid`, the member row of `voorlopig` and a provisional
+// relation replaces the former one of `lid` of the same season (whose bookings join it), the member row of `voorlopig` and a provisional
 // person are deleted, a club team led by that person gets `lid`'s person as leader, and the
 // status of `lid` (cancelled, not playing) is applied to the moved rows. Returns whether a club
 // team's leader changed (the club teams of the season must then be read again). One transaction.

@@ -4,7 +4,8 @@
 // the lists, only its own folder, the competition's and the books' plain words (competition/woorden,
 // finance/woorden), the plain values (app/values), the one order of names (platform/nameorder.h, in the
 // platform's Qt Core-only formats) and the exact reading of an amount (platform/bedrag.h, there too), the money value (platform/db/currency.h: its inline arithmetic only,
-// as the library links no platform) and the standard and Qt Core headers; its library links nothing else.
+// as the library links no platform), the code page (platform/codec.h), the exchange documents' conventions
+// (exchange/engine, itself an engine) and the standard and Qt Core headers; its library links nothing else.
 
 #include <QDir>
 #include <QDirIterator>
@@ -55,6 +56,7 @@ QStringList VerbodenIncludes(const QString& tekst)
             if (naam.contains(u'/') && !naam.startsWith(QLatin1String("competition/woorden/"))
                 && !naam.startsWith(QLatin1String("finance/woorden/"))
                 && !naam.startsWith(QLatin1String("app/values/")) && naam != QLatin1String("platform/nameorder.h")
+                && !naam.startsWith(QLatin1String("exchange/engine/"))
                 && naam != QLatin1String("platform/db/currency.h") && naam != QLatin1String("platform/bedrag.h")
                 && naam != QLatin1String("platform/codec.h") && !naam.startsWith(QLatin1String("exchange/engine/")))
                 uit << naam;
@@ -76,7 +78,6 @@ QStringList VreemdeKoppelingen(const QString& cmake)
     QStringList uit;
     for (auto it = koppel.globalMatch(cmake); it.hasNext();)
         for (const QString& l : it.next().captured(1).split(QRegularExpression(QStringLiteral(R"(\s+)")), Qt::SkipEmptyParts))
-            if (l != QLatin1String("tm_woorden") && l != QLatin1String("tm_financiewoorden") && l != QLatin1String("tm_values") && l != QLatin1String("tm_format") && l != QLatin1String("tm_uitwisselingsengine")
             if (l != QLatin1String("tm_woorden") && l != QLatin1String("tm_financiewoorden") && l != QLatin1String("tm_values") && l != QLatin1String("tm_format")
                 && l != QLatin1String("tm_uitwisselingsengine")
                 && l != QLatin1String("Qt6::Core") && l != QLatin1String("PUBLIC")

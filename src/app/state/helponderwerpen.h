@@ -116,6 +116,7 @@ enum class HelpOnderwerp {
     FinOvzResultaten,
     FinOvzOpenPosten,
     FinOvzRekeningen,
+    LidDebiteurWijzigen,
     BondsSpelers,
     BondsRanglijst,
     BondsRanglijstPerTeam,
@@ -128,9 +129,12 @@ enum class HelpOnderwerp {
     BondsRatingImport,
     BondsRatingExport,
     SysteemKeizerExport,
+    SysteemKeizerImport,
     CompBestMaakWebsite,
+    BestExporteren,
+    BestImporteren,
 };
-inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::CompBestMaakWebsite;
+inline constexpr HelpOnderwerp LaatsteHelpOnderwerp = HelpOnderwerp::BestImporteren;
 
 // The page of a topic, as the help folder names it ("BestAlgemeen.htm").
 inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
@@ -244,6 +248,7 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::FinOvzResultaten: return QStringLiteral("FinOvzResultaten.htm");
     case HelpOnderwerp::FinOvzOpenPosten: return QStringLiteral("FinOvzOpenPosten.htm");
     case HelpOnderwerp::FinOvzRekeningen: return QStringLiteral("FinOvzRekeningen.htm");
+    case HelpOnderwerp::LidDebiteurWijzigen: return QStringLiteral("FinBestLidDebiteurenWijz.htm");
     case HelpOnderwerp::BondsSpelers: return QStringLiteral("BondsCompBestSpelers.htm");
     case HelpOnderwerp::BondsRanglijst: return QStringLiteral("BondsCompOvzSpelerRanglijst.htm");
     case HelpOnderwerp::BondsRanglijstPerTeam: return QStringLiteral("BondsCompOvzSpTeamRanglijst.htm");
@@ -256,7 +261,10 @@ inline QString HelpBestandsnaam(HelpOnderwerp onderwerp)
     case HelpOnderwerp::BondsRatingImport: return QStringLiteral("BestImpKNSBRating.htm");
     case HelpOnderwerp::BondsRatingExport: return QStringLiteral("BestExpKNSBRating.htm");
     case HelpOnderwerp::SysteemKeizerExport: return QStringLiteral("BestExpSysteemKeizer.htm");
+    case HelpOnderwerp::SysteemKeizerImport: return QStringLiteral("BestImpSysteemKeizer.htm");
     case HelpOnderwerp::CompBestMaakWebsite: return QStringLiteral("CompBestMaakWebsite.htm");
+    case HelpOnderwerp::BestExporteren: return QStringLiteral("BestExporteren.htm");
+    case HelpOnderwerp::BestImporteren: return QStringLiteral("BestImporteren.htm");
     }
     return QString();
 }

@@ -6,6 +6,22 @@
 
 namespace club::upgrade {
 
+// The tables the steps write in SQL, named once as data: the upgrade walks the whole database in
+// the shapes of its earlier versions, which the owners' modules do not read.
+namespace tabel {
+inline const QString Algemeen = QStringLiteral("Algemeen");
+inline const QString Groepgeg = QStringLiteral("Groepgeg");
+inline const QString Jaargeg = QStringLiteral("Jaargeg");
+inline const QString RndUitsl = QStringLiteral("RndUitsl");
+inline const QString ItemsInLijst = QStringLiteral("ItemsInLijst");
+inline const QString Teksten = QStringLiteral("Teksten");
+inline const QString Spelers = QStringLiteral("Spelers");
+inline const QString Leden = QStringLiteral("Leden");
+inline const QString LedenGrp = QStringLiteral("LedenGrp");
+inline const QString Betalingsagenda = QStringLiteral("Betalingsagenda");
+inline const QString CompetitieTeams = QStringLiteral("CompetitieTeams");
+} // namespace tabel
+
 // One step at work, inside the transaction that also stores its version.
 class Stap {
 public:
@@ -14,9 +30,9 @@ public:
     // Adds the column to the table in its type of the schema when the table lacks it, and gives
     // every row the value of `begin`, an expression over the row's own columns (nullptr leaves the
     // rows empty). Returns whether the column was added. `params` are bound in the expression.
-    bool Kolom(const char* tabel, const char* kolom, const char* begin, const db::Values& params = {});
+    bool Kolom(const char* tabel, const char* kolom, const QString& begin, const db::Values& params = {});
     // The same for a column the schema no longer has, in the type given.
-    bool OudeKolom(const char* tabel, const db::FieldDef& veld, const char* begin, const db::Values& params = {});
+    bool OudeKolom(const char* tabel, const db::FieldDef& veld, const QString& begin, const db::Values& params = {});
     // Creates the table as the schema defines it when the database lacks it.
     void Tabel(const char* tabel);
     // Gives the column the type and length of the schema when it has another.

@@ -22,7 +22,7 @@ const QString L(const char* s) { return QString::fromLatin1(s); }
 void NummerToernooispelersOm(Stap& s)
 {
     std::vector<int> oud;
-    db::Query q = s.db.query(QStringLiteral("SELECT LidNummer FROM Leden WHERE TypeLid = :type AND LidNummer < :eerste ORDER BY rowid"));
+    db::Query q = s.db.query(QStringLiteral("SELECT LidNummer FROM %1 WHERE TypeLid = :type AND LidNummer < :eerste ORDER BY rowid").arg(tabel::Leden));
     q.bind(L("type"), TypeToernooispeler).bind(L("eerste"), EersteToernooiNummer);
     while (q.next())
         oud.push_back(q.row().getInt(0));
@@ -34,7 +34,7 @@ void NummerToernooispelersOm(Stap& s)
             throw db::DbError(db::ErrorKind::Value, QStringLiteral("No tournament player number is left for member %1").arg(nr));
         if (!HernummerLid(s.db, nr, *nieuw))
             throw db::DbError(db::ErrorKind::KeyViolation, QStringLiteral("Member %1 cannot be renumbered to %2").arg(nr).arg(*nieuw));
-        s.db.exec(QStringLiteral("UPDATE Leden SET Soort2Lid = 0, SpeeltExtern = 0 WHERE LidNummer = :nr"), {{L("nr"), *nieuw}});
+        s.db.exec(QStringLiteral("UPDATE %1 SET Soort2Lid = 0, SpeeltExtern = 0 WHERE LidNummer = :nr").arg(tabel::Leden), {{L("nr"), *nieuw}});
         vanaf = *nieuw + 1;
     }
 }
@@ -63,38 +63,38 @@ std::vector<Verwijzing> VerwijzingenPerCompetitie(db::Database& db)
 void MaakTeams(Stap& s)
 {
     const int jaar = s.o.sel.HuidigJaar;
-    const std::optional<db::Row> seizoen = s.db.findRow(L("Jaargeg"), {{L("Jaar"), jaar}});
+    const std::optional<db::Row> seizoen = s.db.findRow(tabel::Jaargeg, {{L("Jaar"), jaar}});
     if (!seizoen)
         return;
     const std::vector<Verwijzing> verwijzingen = VerwijzingenPerCompetitie(s.db);
-    int team = s.db.scalar(QStringLiteral("SELECT COALESCE(MAX(TeamNummer), 0) FROM CompetitieTeams")).toInt();
+    int team = s.db.scalar(QStringLiteral("SELECT COALESCE(MAX(TeamNummer), 0) FROM %1").arg(tabel::CompetitieTeams)).toInt();
     const int groepen = seizoen->getInt(L("AantalGroepen"));
     for (int g = 1; g <= groepen; ++g) {
-        const std::optional<db::Row> comp = s.db.findRow(L("Groepgeg"), {{L("Jaar"), jaar}, {L("Groep"), g}});
+        const std::optional<db::Row> comp = s.db.findRow(tabel::Groepgeg, {{L("Jaar"), jaar}, {L("Groep"), g}});
         if (!comp || comp->getInt(L("AantalBordenPerPartij")) <= 1)
             continue;
         const int borden = comp->getInt(L("AantalBordenPerPartij"));
         if (comp->getInt(L("SoortCompetitie")) == SoortCompetitie::Clubcompetitie)
-            s.db.updateRows(L("Groepgeg"), {{L("Jaar"), jaar}, {L("Groep"), g}},
+            s.db.updateRows(tabel::Groepgeg, {{L("Jaar"), jaar}, {L("Groep"), g}},
                             {{L("SoortCompetitie"), int(SoortCompetitie::OpenToernooi)}});
 
         std::vector<int> deelnemers;
-        db::Query q = s.db.query(QStringLiteral("SELECT LidNummer FROM LedenGrp WHERE Jaar = :jaar AND Groep = :g AND LidNummer < :grens ORDER BY rowid"));
+        db::Query q = s.db.query(QStringLiteral("SELECT LidNummer FROM %1 WHERE Jaar = :jaar AND Groep = :g AND LidNummer < :grens ORDER BY rowid").arg(tabel::LedenGrp));
         q.bind(L("jaar"), jaar).bind(L("g"), g).bind(L("grens"), HoogsteClubLidnummer);
         while (q.next())
             deelnemers.push_back(q.row().getInt(0));
 
         for (int oud : deelnemers) {
-            const std::optional<db::Row> lid = s.db.findRow(L("Leden"), {{L("LidNummer"), oud}});
+            const std::optional<db::Row> lid = s.db.findRow(tabel::Leden, {{L("LidNummer"), oud}});
             const std::optional<db::Row> speler =
-                lid ? s.db.findRow(L("Spelers"), {{L("Spelernummer"), lid->getInt(L("Spelernummer"))}}) : std::nullopt;
+                lid ? s.db.findRow(tabel::Spelers, {{L("Spelernummer"), lid->getInt(L("Spelernummer"))}}) : std::nullopt;
             if (!speler)
                 continue;
             const std::optional<int> M = NieuwTeamLidnummer(s.db);
             if (!M)
                 throw db::DbError(db::ErrorKind::Value, QStringLiteral("No team member number is left for member %1").arg(oud));
             ++team;
-            s.db.insertRow(L("Leden"), {{L("LidNummer"), *M},
+            s.db.insertRow(tabel::Leden, {{L("LidNummer"), *M},
                                         {L("Spelernummer"), 0},
                                         {L("Jaar"), jaar},
                                         {L("SoortLid"), lid->value(L("SoortLid"))},
@@ -104,7 +104,7 @@ void MaakTeams(Stap& s)
                                         {L("TypeLid"), TypeTeam},
                                         {L("Soort2Lid"), 0},
                                         {L("Teamnummer"), team}});
-            s.db.insertRow(L("CompetitieTeams"), {{L("TeamNummer"), team},
+            s.db.insertRow(tabel::CompetitieTeams, {{L("TeamNummer"), team},
                                                   {L("TeamNaam"), speler->getString(L("Naam"))},
                                                   {L("AantalBorden"), borden},
                                                   {L("Afgevoerd"), false},

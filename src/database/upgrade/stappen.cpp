@@ -53,7 +53,7 @@ constexpr int EersteVerschovenMethode = 5;              // step 110: pairing met
 
 void Stap76(Stap& s)
 {
-    s.db.exec(QStringLiteral("UPDATE RndUitsl SET LidnummerTegenstander = 0 WHERE LidnummerTegenstander IS NULL"));
+    s.db.exec(QStringLiteral("UPDATE %1 SET LidnummerTegenstander = 0 WHERE LidnummerTegenstander IS NULL").arg(tabel::RndUitsl));
 }
 
 void Stap77(Stap& s) { s.Tabel("AfwRonden"); }
@@ -62,20 +62,20 @@ void Stap77(Stap& s) { s.Tabel("AfwRonden"); }
 void Stap78(Stap& s)
 {
     const QString schuif = QStringLiteral(
-        "UPDATE Groepgeg SET %1 = %2, %2 = %3, %3 = :nieuw WHERE %4 = :oud");
+        "UPDATE %5 SET %1 = %2, %2 = %3, %3 = :nieuw WHERE %4 = :oud");
     const db::Values v{{QStringLiteral("nieuw"), NieuwTweedeCriterium}, {QStringLiteral("oud"), OudSorterenOpPunten}};
     s.db.exec(schuif.arg(QLatin1String("Sorteren4Op"), QLatin1String("Sorteren3Op"), QLatin1String("Sorteren2Op"),
-                         QLatin1String("SorterenOp")), v);
+                         QLatin1String("SorterenOp"), tabel::Groepgeg), v);
     s.db.exec(schuif.arg(QLatin1String("SorterenMin4Op"), QLatin1String("SorterenMin3Op"), QLatin1String("SorterenMin2Op"),
-                         QLatin1String("SorterenMinOp")), v);
+                         QLatin1String("SorterenMinOp"), tabel::Groepgeg), v);
 }
 
 void Stap79(Stap& s)
 {
     for (const char* k : {"Sorteren2Op", "SorterenMin2Op", "Sorteren3Op", "SorterenMin3Op", "Sorteren4Op", "SorterenMin4Op"})
-        s.db.exec(QStringLiteral("UPDATE Groepgeg SET %1 = :nieuw WHERE %1 = :oud").arg(QLatin1String(k)),
+        s.db.exec(QStringLiteral("UPDATE %2 SET %1 = :nieuw WHERE %1 = :oud").arg(QLatin1String(k), tabel::Groepgeg),
                   {{QStringLiteral("nieuw"), NieuwCriterium8}, {QStringLiteral("oud"), OudCriterium8}});
-    s.db.exec(QStringLiteral("UPDATE ItemsInLijst SET Verplicht = 0 WHERE VolgNr = 2"));
+    s.db.exec(QStringLiteral("UPDATE %1 SET Verplicht = 0 WHERE VolgNr = 2").arg(tabel::ItemsInLijst));
 }
 
 void Stap80(Stap& s)
@@ -107,9 +107,10 @@ void Stap85(Stap& s) { s.Kolom("Groepgeg", "MaxAantalAfzPerCyclus", "99"); }
 // A person's first season: that of the first member row found for the person, else the current one.
 void Stap86(Stap& s)
 {
-    s.Kolom("Spelers", "BeginJaar",
-            "COALESCE((SELECT l.Jaar FROM Leden l WHERE l.Spelernummer = Spelers.Spelernummer ORDER BY l.rowid LIMIT 1), :jaar)",
-            {{QStringLiteral("jaar"), s.o.sel.HuidigJaar}});
+    const QString eersteSeizoen =
+        QStringLiteral("COALESCE((SELECT l.Jaar FROM %1 l WHERE l.Spelernummer = %2.Spelernummer ORDER BY l.rowid LIMIT 1), :jaar)")
+            .arg(tabel::Leden, tabel::Spelers);
+    s.Kolom("Spelers", "BeginJaar", eersteSeizoen, {{QStringLiteral("jaar"), s.o.sel.HuidigJaar}});
 }
 
 void Stap87(Stap& s)
@@ -216,8 +217,9 @@ void Stap99(Stap& s)
 void Stap100(Stap& s)
 {
     // The quarterly repetition of the agenda's first version became a yearly one.
-    if (s.Kolom("Betalingsagenda", "OorsprongVolgNr", "0"))
-        s.db.exec(QStringLiteral("UPDATE Betalingsagenda SET Frequentie = :nieuw WHERE Frequentie = :oud"),
+    const bool nieuw = s.Kolom("Betalingsagenda", "OorsprongVolgNr", "0");
+    if (nieuw)
+        s.db.exec(QStringLiteral("UPDATE %1 SET Frequentie = :nieuw WHERE Frequentie = :oud").arg(tabel::Betalingsagenda),
                   {{QStringLiteral("nieuw"), NieuweFrequentie}, {QStringLiteral("oud"), OudeFrequentie}});
     s.Kolom("Boeking", "DebCredRekening", "0");
 }
@@ -278,7 +280,7 @@ void Stap107(Stap& s)
 // current language show they are there already.
 void Stap108(Stap& s)
 {
-    const bool verplaatst = s.db.exists(QStringLiteral("Teksten"), {{QStringLiteral("Taal"), s.o.sel.HuidigeTaal},
+    const bool verplaatst = s.db.exists(tabel::Teksten, {{QStringLiteral("Taal"), s.o.sel.HuidigeTaal},
                                                                     {QStringLiteral("HoofdMenu"), 2},
                                                                     {QStringLiteral("Menu"), 6},
                                                                     {QStringLiteral("SubMenu"), 0},
@@ -289,8 +291,10 @@ void Stap108(Stap& s)
         constexpr int ItemTekst = 15; // the texts of the items of a list layout
         for (const auto& [van, naar] : {std::pair{3, 5}, std::pair{4, 6}}) {
             const db::Values v{{QStringLiteral("van"), van}, {QStringLiteral("naar"), naar}, {QStringLiteral("soort"), ItemTekst}};
-            s.db.exec(QStringLiteral("UPDATE ItemsInLijst SET Menu = :naar WHERE HoofdMenu = 2 AND Menu = :van"), v);
-            s.db.exec(QStringLiteral("UPDATE Teksten SET Menu = :naar WHERE HoofdMenu = 2 AND Menu = :van AND SoortTekstItem = :soort"), v);
+            s.db.exec(QStringLiteral("UPDATE %1 SET Menu = :naar WHERE HoofdMenu = 2 AND Menu = :van").arg(tabel::ItemsInLijst), v);
+            s.db.exec(QStringLiteral("UPDATE %1 SET Menu = :naar WHERE HoofdMenu = 2 AND Menu = :van AND SoortTekstItem = :soort")
+                          .arg(tabel::Teksten),
+                      v);
         }
     }
     if (!s.HeeftKolom("Dagboek", "IBAN")) {
@@ -310,12 +314,13 @@ void Stap109(Stap& s)
 
 void Stap110(Stap& s)
 {
-    s.Kolom("Groepgeg", "StartSorterenOpEindVorigSeizoen",
-            "CASE WHEN (SELECT StartSorterenOp FROM Algemeen ORDER BY rowid LIMIT 1) = 1 THEN 1 ELSE 0 END");
+    const QString vorigSeizoen =
+        QStringLiteral("CASE WHEN (SELECT StartSorterenOp FROM %1 ORDER BY rowid LIMIT 1) = 1 THEN 1 ELSE 0 END").arg(tabel::Algemeen);
+    s.Kolom("Groepgeg", "StartSorterenOpEindVorigSeizoen", vorigSeizoen);
     s.Kolom("Groepgeg", "HoogsteWaardeAlkmaar", "HoogsteWaarde");
     // A new pairing method took code 5: the methods from 5 up move one up. The step's own
     // transaction stores its version with it, so the shift never happens twice.
-    s.db.exec(QStringLiteral("UPDATE Groepgeg SET IndelenOp = IndelenOp + 1 WHERE IndelenOp >= :eerste"),
+    s.db.exec(QStringLiteral("UPDATE %1 SET IndelenOp = IndelenOp + 1 WHERE IndelenOp >= :eerste").arg(tabel::Groepgeg),
               {{QStringLiteral("eerste"), EersteVerschovenMethode}});
 }
 
@@ -392,19 +397,19 @@ bool Stap::HeeftKolom(const char* tabel, const char* kolom) const
     return db.describe(QString::fromLatin1(tabel)).field(QString::fromLatin1(kolom)) != nullptr;
 }
 
-bool Stap::Kolom(const char* tabel, const char* kolom, const char* begin, const db::Values& params)
+bool Stap::Kolom(const char* tabel, const char* kolom, const QString& begin, const db::Values& params)
 {
     return OudeKolom(tabel, SchemaVeld(tabel, kolom), begin, params);
 }
 
-bool Stap::OudeKolom(const char* tabel, const db::FieldDef& veld, const char* begin, const db::Values& params)
+bool Stap::OudeKolom(const char* tabel, const db::FieldDef& veld, const QString& begin, const db::Values& params)
 {
     const QString t = QString::fromLatin1(tabel);
     if (db.describe(t).field(veld.name))
         return false;
     db.addColumn(t, veld);
-    if (begin)
-        db.exec(QStringLiteral("UPDATE %1 SET %2 = %3").arg(t, veld.name, QLatin1String(begin)), params);
+    if (!begin.isNull())
+        db.exec(QStringLiteral("UPDATE %1 SET %2 = %3").arg(t, veld.name, begin), params);
     return true;
 }
 
@@ -448,10 +453,17 @@ std::optional<int> LeesDatabaseVersie(const QString& tekst)
     return int(x * 10 + 1e-9);
 }
 
+namespace {
+QString VersieTekst(db::Database& db)
+{
+    const QVariant v = db.scalar(QStringLiteral("SELECT DataBaseVersie FROM %1 ORDER BY rowid LIMIT 1").arg(tabel::Algemeen));
+    return v.isValid() ? v.toString() : QString();
+}
+} // namespace
+
 std::optional<int> OpgeslagenVersie(db::Database& db)
 {
-    const QVariant v = db.scalar(QStringLiteral("SELECT DataBaseVersie FROM Algemeen ORDER BY rowid LIMIT 1"));
-    return LeesDatabaseVersie(v.isValid() ? v.toString() : QString());
+    return LeesDatabaseVersie(VersieTekst(db));
 }
 
 void VoerStapUit(Omgeving& o, int N)
@@ -461,7 +473,7 @@ void VoerStapUit(Omgeving& o, int N)
     db::Transaction t(o.db);
     Stap s(o);
     Stappen[N - EersteStap](s);
-    o.db.exec(QStringLiteral("UPDATE Algemeen SET DataBaseVersie = :v"), {{QStringLiteral("v"), QString::number(N)}});
+    o.db.exec(QStringLiteral("UPDATE %1 SET DataBaseVersie = :v").arg(tabel::Algemeen), {{QStringLiteral("v"), QString::number(N)}});
     t.commit();
 }
 
@@ -474,8 +486,7 @@ QString KopieNaam(const QString& databaseBestand, int versie)
 Uitkomst WerkDatabaseBij(Omgeving& o, const Progress& voortgang)
 {
     Uitkomst u;
-    const QVariant opgeslagen = o.db.scalar(QStringLiteral("SELECT DataBaseVersie FROM Algemeen ORDER BY rowid LIMIT 1"));
-    const QString tekst = opgeslagen.isValid() ? opgeslagen.toString() : QString();
+    const QString tekst = VersieTekst(o.db);
     const std::optional<int> van = LeesDatabaseVersie(tekst);
     if (!van) {
         o.ui.message(MessageKind::Error, Tekst(o, OnleesbareVersie).arg(tekst));

@@ -73,6 +73,18 @@ NieuwePersoonRij PersoonVan(const BondsLid& l, int nummer, int jaar)
     return p;
 }
 
+// The chosen competitions that the season has, each once, by number.
+std::vector<int> SeizoensGroepen(const BondsOmgeving& o, const std::vector<int>& gekozen)
+{
+    std::vector<int> groepen;
+    for (const int g : gekozen)
+        if (g >= 1 && g <= o.AantalGroepen())
+            groepen.push_back(g);
+    std::sort(groepen.begin(), groepen.end());
+    groepen.erase(std::unique(groepen.begin(), groepen.end()), groepen.end());
+    return groepen;
+}
+
 } // namespace
 
 QString Tekst(const QByteArray& bestand)
@@ -128,12 +140,7 @@ std::vector<BondsLid> Gefilterd(const std::vector<BondsLid>& bestand, const std:
 std::optional<LedenImportUitkomst> ImporteerLeden(BondsOmgeving& o, const std::vector<BondsLid>& lijst,
                                                    const std::vector<int>& competities)
 {
-    std::vector<int> groepen;
-    for (const int g : competities)
-        if (g >= 1 && g <= o.AantalGroepen())
-            groepen.push_back(g);
-    std::sort(groepen.begin(), groepen.end());
-    groepen.erase(std::unique(groepen.begin(), groepen.end()), groepen.end());
+    const std::vector<int> groepen = SeizoensGroepen(o, competities);
     // A club member when any ticked competition is a club competition, else a tournament player.
     const bool toernooi = !groepen.empty() && std::all_of(groepen.begin(), groepen.end(), [&](int g) {
         return IsOpenToernooi(o.competities.Gegevens[g]);
@@ -196,10 +203,7 @@ std::optional<LedenImportUitkomst> ImporteerLeden(BondsOmgeving& o, const std::v
 std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::vector<Rating>& ratings,
                                                  const RatingKeuze& keuze)
 {
-    std::vector<int> groepen;
-    for (const int g : keuze.competities)
-        if (g >= 1 && g <= o.AantalGroepen())
-            groepen.push_back(g);
+    const std::vector<int> groepen = SeizoensGroepen(o, keuze.competities);
     const int jaar = o.kern.sel.HuidigJaar;
     // The last line of a number wins; a number the file names without a rating gets none.
     std::unordered_map<QString, std::optional<int>> perNummer;

@@ -14,11 +14,12 @@ namespace club::bondsbestand {
 inline constexpr int LedenMenu = 6, LedenSub = 9;   // the member file import
 inline constexpr int RatingMenu = 6, RatingSub = 8; // the rating import
 inline constexpr int RapportMenu = 5, RapportSub = 7; // the tournament report
+inline constexpr int KeizerImportMenu = 6, KeizerImportSub = 6; // the pairing program's import
 
 struct BondsOmgeving {
     Omgeving kern;
     const TAlgemeen& algemeen;
-    const TJaargeg& jaar;
+    TJaargeg& jaar;             // the pairing program's import sets its rating settings
     TCompetitiegeg& competities; // the recalculation marks are set here
     const TClubgeg& club;
 

@@ -91,11 +91,11 @@ std::optional<KeizerDocument> LeesKeizerDocument(BondsOmgeving& o, int groep)
     std::vector<int> posities; // the member bound to each position, 0 for none
     while (q.next()) {
         const db::Row r = q.row();
-        if (r.isNull(u"Lid") || r.isNull(u"Spelernummer")) {
-            posities.push_back(0);
-            d.spelers.push_back(std::nullopt);
+        // A participant without his member or person row gets no record and, unlike in the program's
+        // own files, no number: the results name players by the records' order, and a gap would move
+        // every later player's results onto the wrong record.
+        if (r.isNull(u"Lid") || r.isNull(u"Spelernummer"))
             continue;
-        }
         posities.push_back(r.getInt(u"LidNummer"));
         KeizerSpeler s;
         QString naam;

@@ -140,11 +140,11 @@ Rij RijUit(const R& record, const Sectie& s)
 
 // ---- Files -------------------------------------------------------------------------------------
 
-bool SchrijfBestand(const Omgeving& o, int smnu, const QString& bestand, const QStringList& regels)
+bool SchrijfBestand(const Omgeving& o, int smnu, const QString& bestand, const QByteArray& inhoud)
 {
     QSaveFile f(bestand);
     if (f.open(QIODevice::WriteOnly)) {
-        f.write(uitwisseling::NaarBestand(regels));
+        f.write(inhoud);
         if (f.commit())
             return true;
     }
@@ -152,13 +152,13 @@ bool SchrijfBestand(const Omgeving& o, int smnu, const QString& bestand, const Q
     return false;
 }
 
-bool Schrijf(const Omgeving& o, int smnu, const QString& bestand, const std::variant<QStringList, TeLangeWaarde>& tekst)
+std::optional<QByteArray> Bestand(const Omgeving& o, int smnu, const std::variant<QStringList, TeLangeWaarde>& regels)
 {
-    if (const TeLangeWaarde* t = std::get_if<TeLangeWaarde>(&tekst)) {
+    if (const TeLangeWaarde* t = std::get_if<TeLangeWaarde>(&regels)) {
         o.ui.message(MessageKind::Error, Bericht(o, DocExportMnu, smnu, TeLang).arg(t->kolom, t->waarde, t->sectie));
-        return false;
+        return std::nullopt;
     }
-    return SchrijfBestand(o, smnu, bestand, std::get<QStringList>(tekst));
+    return uitwisseling::NaarBestand(std::get<QStringList>(regels));
 }
 
 std::optional<QString> LeesBestand(const Omgeving& o, int smnu, const QString& bestand)
@@ -192,6 +192,16 @@ void MeldVersie(const Omgeving& o, int smnu, const int versie, bool tagVorm)
 }
 
 } // namespace
+
+bool LaadSeizoenRecords(db::Database& db, Selectie sel, SeizoenRecords& r)
+{
+    if (!r.jaar.Read(db, sel, r.clubteams))
+        return false;
+    r.clubteams.Read(db, sel, r.jaar.AantalTeams);
+    r.poules.Read(db, sel, r.jaar.AantalPoules);
+    r.competities.Read(db, sel, r.jaar.AantalGroepen);
+    return true;
+}
 
 // ---- The internal competition document ---------------------------------------------------------
 
@@ -234,13 +244,19 @@ InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o)
     return d;
 }
 
-bool ExporteerIntern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden)
+std::optional<QByteArray> MaakInternBestand(const CompetitieDocumentOmgeving& o, const QStringList& leden)
 {
     BusyCursor bezig(o.kern.ui);
     const InternDocument d = LeesInternDocument(o);
     if (o.algemeen.ExportXML)
-        return SchrijfBestand(o.kern, DocInternSmnu, bestand, SchrijfInternTag(d, leden));
-    return Schrijf(o.kern, DocInternSmnu, bestand, SchrijfInternVast(d));
+        return uitwisseling::NaarBestand(SchrijfInternTag(d, leden));
+    return Bestand(o.kern, DocInternSmnu, SchrijfInternVast(d));
+}
+
+bool ExporteerIntern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden)
+{
+    const std::optional<QByteArray> inhoud = MaakInternBestand(o, leden);
+    return inhoud && SchrijfBestand(o.kern, DocInternSmnu, bestand, *inhoud);
 }
 
 namespace {
@@ -375,6 +391,9 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
         if (lijsten)
             for (const Rij& r : d.items.rijen) {
                 const Sectie& is = ItemSectie();
+                // The document carries the standings lists' layouts; a row of another main menu is no part of it.
+                if (Waarde(r, is, "Hoofdmenu") != LijstHoofdmenu)
+                    continue;
                 const int volgNr = Waarde(r, is, "VolgNr");
                 teksttabellen::SchrijfItemRijOver(k.db, ItemLijst(r), volgNr, WaardenVan(r, is, std::nullopt, QStringLiteral("Tekst")));
                 // The heading replaces the one of this installation's language, where it has one.
@@ -440,13 +459,19 @@ ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o)
     return d;
 }
 
-bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden)
+std::optional<QByteArray> MaakExternBestand(const CompetitieDocumentOmgeving& o, const QStringList& leden)
 {
     BusyCursor bezig(o.kern.ui);
     const ExternDocument d = LeesExternDocument(o);
     if (o.algemeen.ExportXML)
-        return SchrijfBestand(o.kern, DocExternSmnu, bestand, SchrijfExternTag(d, leden));
-    return Schrijf(o.kern, DocExternSmnu, bestand, SchrijfExternVast(d, leden));
+        return uitwisseling::NaarBestand(SchrijfExternTag(d, leden));
+    return Bestand(o.kern, DocExternSmnu, SchrijfExternVast(d, leden));
+}
+
+bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden)
+{
+    const std::optional<QByteArray> inhoud = MaakExternBestand(o, leden);
+    return inhoud && SchrijfBestand(o.kern, DocExternSmnu, bestand, *inhoud);
 }
 
 ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument& d)

@@ -7,8 +7,10 @@
 #include "competitieomgeving.h"
 #include "exchange/competitie/engine/documenten.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <set>
 
 namespace club {
@@ -17,9 +19,25 @@ namespace club {
 // export, (1, 6, 2, 0) the internal import, (1, 6, 3, 0) the external import.
 inline constexpr int DocHmnu = 1, DocExportMnu = 5, DocImportMnu = 6, DocInternSmnu = 2, DocExternSmnu = 3;
 
+// The records of one season, for an exchange of a season other than the program's current one.
+struct SeizoenRecords {
+    TJaargeg jaar;
+    TCompetitiegeg competities;
+    TPoulegeg poules;
+    TClubTeamGeg clubteams;
+};
+// Loads the records of season `sel.HuidigJaar`; false when the season has no row.
+bool LaadSeizoenRecords(db::Database& db, Selectie sel, SeizoenRecords& r);
+
 // The season of the context's selection as documents.
 competitiedoc::InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o);
 competitiedoc::ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o);
+
+// The internal (external) competition document of the selection's season as the bytes of its file, in
+// the form the general settings choose, with `leden` (the member document) at its head where the form
+// carries one; nothing when a number does not fit its column (the user has been told).
+std::optional<QByteArray> MaakInternBestand(const CompetitieDocumentOmgeving& o, const QStringList& leden = {});
+std::optional<QByteArray> MaakExternBestand(const CompetitieDocumentOmgeving& o, const QStringList& leden = {});
 
 // Writes the internal (external) competition document of the selection's season to `bestand`, in the tag
 // form when the general setting asks for it, else in the fixed-column form, with `leden` (the member

@@ -106,6 +106,12 @@ QByteArray NaarBestand(const QStringList& regels)
     return uit;
 }
 
-QString UitBestand(const QByteArray& bestand) { return decodeCp1252(bestand); }
+QString UitBestand(const QByteArray& bestand)
+{
+    // A NUL is no character of any text the program stores; as a blank it keeps the columns in place.
+    QString tekst = decodeCp1252(bestand);
+    tekst.replace(QChar(0), QLatin1Char(' '));
+    return tekst;
+}
 
 } // namespace club::uitwisseling

@@ -59,7 +59,7 @@ TagVersieInfo LeesTagVersie(QStringView major, QStringView minor, QStringView fi
 VersieVergelijking VergelijkVasteVersie(int versie);
 
 // The text of a document as the machine's code page holds it (Windows-1252), every line ended by
-// CR LF, no byte-order mark; and back, bytes to text.
+// CR LF, no byte-order mark; and back, bytes to text (a NUL byte read as a blank).
 QByteArray NaarBestand(const QStringList& regels);
 QString UitBestand(const QByteArray& bestand);
 

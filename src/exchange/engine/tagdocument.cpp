@@ -29,6 +29,9 @@ QString CodeerTagWaarde(QStringView waarde)
     QString uit;
     uit.reserve(waarde.size());
     for (char32_t c : waarde.toUcs4()) {
+        // A NUL is no character of any stored text; "&#0;" would read back as nothing.
+        if (c == 0)
+            continue;
         if (c == U'&' || c == U'<' || c == U'>' || c < 0x20 || c == 0x7F || !InCodeTabel(c))
             uit += QStringLiteral("&#%1;").arg(uint(c));
         else

@@ -47,6 +47,27 @@ std::vector<BondsPersoon> PersonenMetBondsnummer(db::Database& db)
         "WHERE trim(COALESCE(Bondsnummer, '')) <> '' ORDER BY Spelernummer")));
 }
 
+std::vector<BondsPersoon> AllePersonen(db::Database& db)
+{
+    return BondsPersonen(db.query(QStringLiteral(
+        "SELECT Spelernummer, Bondsnummer, Naam, Voorvoegsel, VoorLetters, Voornaam, BondsRating FROM Spelers ORDER BY Spelernummer")));
+}
+
+void WijzigPersoon(db::Database& db, int speler, const PersoonWijziging& w)
+{
+    db::Values v;
+    if (w.Bondsnummer)
+        v.emplace_back(QStringLiteral("Bondsnummer"), w.Bondsnummer->left(8));
+    if (w.BondsRating)
+        v.emplace_back(QStringLiteral("BondsRating"), *w.BondsRating);
+    if (w.Geslacht)
+        v.emplace_back(QStringLiteral("Geslacht"), *w.Geslacht);
+    if (w.Geboortedatum)
+        v.emplace_back(QStringLiteral("Geboortedatum"), *w.Geboortedatum);
+    if (!v.empty())
+        db.updateRows(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), speler}}, v);
+}
+
 void ZetBondsRating(db::Database& db, int speler, std::optional<int> rating)
 {
     db.updateRows(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), speler}},

@@ -5,6 +5,7 @@
 
 #include "platform/db/database.h"
 
+#include <QDate>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -21,6 +22,8 @@ struct BondsPersoon {
 std::vector<BondsPersoon> SeizoensPersonen(db::Database& db, int jaar);
 // Every person whose federation number is not empty, by number.
 std::vector<BondsPersoon> PersonenMetBondsnummer(db::Database& db);
+// Every person, by number.
+std::vector<BondsPersoon> AllePersonen(db::Database& db);
 // Person `speler`'s federation rating becomes `rating` (none: empty).
 void ZetBondsRating(db::Database& db, int speler, std::optional<int> rating);
 
@@ -35,6 +38,15 @@ struct NieuwePersoonRij {
 };
 // Writes the row; a text longer than its column is cut at the column's end.
 void VoegPersoonRijToe(db::Database& db, const NieuwePersoonRij& p);
+
+// What another program's file changes of a person: each value given.
+struct PersoonWijziging {
+    std::optional<QString> Bondsnummer;
+    std::optional<int> BondsRating;
+    std::optional<int> Geslacht;
+    std::optional<QDate> Geboortedatum;
+};
+void WijzigPersoon(db::Database& db, int speler, const PersoonWijziging& w);
 
 // The member number of person `speler` in season `jaar` as a member of kind `typeLid`; none when he has
 // no such row.

@@ -163,6 +163,99 @@ void KopieerKontributie(db::Database& db, int oudNr, int nieuwNr, int nieuwJaar)
                   {L("Kontributie"), QVariant::fromValue(f ? f->getCurrency(L("Kontributie")) : db::Currency())}});
 }
 
+QString KontributieTabel()
+{
+    return L("LedenFin");
+}
+
+namespace {
+
+// The member, person and contribution columns of a KontributieLid, after "SELECT ".
+QString KontributieKolommen()
+{
+    return L("COALESCE(l.LidNummer, f.Lidnummer) AS Nummer, l.LidNummer AS LidGevonden, l.TypeLid, l.SoortLid, l.Soort2Lid, "
+             "s.Spelernummer AS PersoonGevonden, s.Voornaam, s.Voorvoegsel, s.Naam, f.Lidnummer AS KontributieGevonden, "
+             "f.SoortKontributie, f.Kontributie ");
+}
+
+KontributieLid KontributieLidUitRij(const db::Row& r)
+{
+    KontributieLid k;
+    k.Lidnummer = r.getInt(u"Nummer");
+    k.lid = !r.isNull(u"LidGevonden");
+    k.TypeLid = r.getInt(u"TypeLid");
+    k.SoortLid = r.getInt(u"SoortLid");
+    k.Soort2Lid = r.getInt(u"Soort2Lid");
+    k.persoon = !r.isNull(u"PersoonGevonden");
+    k.Voornaam = r.getString(u"Voornaam");
+    k.Voorvoegsel = r.getString(u"Voorvoegsel");
+    k.Naam = r.getString(u"Naam");
+    k.kontributie = !r.isNull(u"KontributieGevonden");
+    if (!r.isNull(u"SoortKontributie"))
+        k.SoortKontributie = r.getInt(u"SoortKontributie");
+    k.Kontributie = r.getCurrency(u"Kontributie");
+    return k;
+}
+
+std::vector<KontributieLid> KontributieLeden(db::Database& db, const QString& sql, const db::Values& w)
+{
+    db::Query q = db.query(sql);
+    for (const auto& [naam, waarde] : w)
+        q.bind(naam, waarde);
+    std::vector<KontributieLid> uit;
+    for (const db::Row& r : q.all())
+        uit.push_back(KontributieLidUitRij(r));
+    return uit;
+}
+
+} // namespace
+
+std::optional<KontributieLid> KontributieLidVan(db::Database& db, int lid)
+{
+    const std::vector<KontributieLid> v = KontributieLeden(
+        db,
+        L("SELECT ") + KontributieKolommen()
+            + L("FROM (SELECT :lid AS n) x LEFT JOIN Leden l ON l.LidNummer = x.n LEFT JOIN LedenFin f ON f.Lidnummer = x.n "
+                "LEFT JOIN Spelers s ON s.Spelernummer = l.Spelernummer WHERE l.LidNummer IS NOT NULL OR f.Lidnummer IS NOT NULL"),
+        {{L("lid"), lid}});
+    if (v.empty())
+        return std::nullopt;
+    return v.front();
+}
+
+std::vector<KontributieLid> LedenZonderKontributie(db::Database& db, int jaar)
+{
+    return KontributieLeden(db,
+                            L("SELECT ") + KontributieKolommen()
+                                + L("FROM Leden l LEFT JOIN LedenFin f ON f.Lidnummer = l.LidNummer "
+                                    "LEFT JOIN Spelers s ON s.Spelernummer = l.Spelernummer "
+                                    "WHERE l.Jaar = :jaar AND l.TypeLid = 0 AND f.Lidnummer IS NULL ORDER BY l.LidNummer"),
+                            {{L("jaar"), jaar}});
+}
+
+std::vector<KontributieLid> KontributiesVanSeizoen(db::Database& db, int jaar)
+{
+    return KontributieLeden(db,
+                            L("SELECT ") + KontributieKolommen()
+                                + L("FROM LedenFin f LEFT JOIN Leden l ON l.LidNummer = f.Lidnummer "
+                                    "LEFT JOIN Spelers s ON s.Spelernummer = l.Spelernummer "
+                                    "WHERE f.Jaar = :jaar ORDER BY f.Lidnummer"),
+                            {{L("jaar"), jaar}});
+}
+
+void VoegKontributieToe(db::Database& db, int lid, int jaar, int soort, const db::Currency& bedrag)
+{
+    db.insertRow(L("LedenFin"), {{L("Lidnummer"), lid},
+                                 {L("Jaar"), jaar},
+                                 {L("SoortKontributie"), soort},
+                                 {L("Kontributie"), QVariant::fromValue(bedrag)}});
+}
+
+void ZetKontributie(db::Database& db, int lid, int soort, const db::Currency& bedrag)
+{
+    db.updateRows(L("LedenFin"), {{L("Lidnummer"), lid}}, {{L("SoortKontributie"), soort}, {L("Kontributie"), QVariant::fromValue(bedrag)}});
+}
+
 int TelExternBovenTeam(db::Database& db, int jaar, int teams)
 {
     return db.query(L("SELECT COUNT(*) FROM LedenExt WHERE Jaar = :DefJaar AND (TeamBond > :e OR TeamClub > :e2)"))

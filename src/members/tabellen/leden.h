@@ -82,6 +82,34 @@ void KopieerKontributie(db::Database& db, int oudNr, int nieuwNr, int nieuwJaar)
 
 // The contribution row of member `lid` goes (his debtor relation was deleted).
 void VerwijderKontributie(db::Database& db, int lid);
+// The contributions' table, for the description of the fields another subsystem's editor edits of it.
+QString KontributieTabel();
+
+// A member with his contribution, as the books' contributions read him: his member row (when found),
+// his person's name (when found) and his contribution row (when he has one).
+struct KontributieLid {
+    int Lidnummer = 0;
+    bool lid = false; // the member row exists
+    int TypeLid = 0;
+    int SoortLid = 0;
+    int Soort2Lid = 0;
+    bool persoon = false; // the person row exists
+    QString Voornaam, Voorvoegsel, Naam;
+    bool kontributie = false; // the contribution row exists
+    std::optional<int> SoortKontributie; // empty when the row holds no kind
+    db::Currency Kontributie;
+};
+// Member `lid` with his contribution (of any season); nullopt when he has neither a member row nor a
+// contribution row.
+std::optional<KontributieLid> KontributieLidVan(db::Database& db, int lid);
+// The club members (TypeLid 0) of season `jaar` without a contribution row, by number.
+std::vector<KontributieLid> LedenZonderKontributie(db::Database& db, int jaar);
+// The contribution rows of season `jaar` with their member and person, by member number.
+std::vector<KontributieLid> KontributiesVanSeizoen(db::Database& db, int jaar);
+// Member `lid` of season `jaar` gets a contribution row of kind `soort` and amount `bedrag`.
+void VoegKontributieToe(db::Database& db, int lid, int jaar, int soort, const db::Currency& bedrag);
+// Member `lid`'s contribution row gets kind `soort` and amount `bedrag`.
+void ZetKontributie(db::Database& db, int lid, int soort, const db::Currency& bedrag);
 
 // ---- LedenExt: the federation teams of a member ------------------------------------------------
 

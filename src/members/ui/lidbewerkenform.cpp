@@ -7,6 +7,7 @@
 
 #include "app/state/diensten.h"
 #include "federation/poorten.h"
+#include "finance/poorten.h"
 #include "app/state/helponderwerpen.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/benoemd.h"
@@ -256,6 +257,9 @@ bool TWijzigLidForm::SlaGegevensOp()
     // A new federation player chooses his teams at once.
     for (int lid : u.nieuweBondsspelers)
         Open(d_, bond::WijzigExterneTeams, this, Lidnummer{lid});
+    // The renewed contribution is shown in its editor.
+    if (u.kontributie)
+        Open(d_, financien::WijzigFinSpeler, this, Lidnummer{lid_});
     dataGewijzigd_ = dataGewijzigd_ || u.dataGewijzigd;
     ToonDeelnemerEditors(p_, d_, this, u.inschrijvingen, startwaarden_);
     weergave_ = LeesLid(o, lid_);

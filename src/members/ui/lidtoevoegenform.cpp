@@ -7,6 +7,7 @@
 
 #include "app/state/diensten.h"
 #include "federation/poorten.h"
+#include "finance/poorten.h"
 #include "app/state/helponderwerpen.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/benoemd.h"
@@ -204,6 +205,9 @@ bool TLedenToevoegenForm::BitBtn3Click()
     // A new federation player chooses his teams at once.
     for (int lid : u.nieuweBondsspelers)
         Open(d_, bond::WijzigExterneTeams, this, Lidnummer{lid});
+    // The contribution just made is shown in its editor (the last member's when several were made).
+    if (u.kontributieLid)
+        Open(d_, financien::WijzigFinSpeler, this, Lidnummer{*u.kontributieLid});
     ToonDeelnemerEditors(p_, d_, this, u.inschrijvingen, startwaarden_);
     // A member whose every entry was cancelled in the editor does not play internally.
     for (int lid : u.nummers)

@@ -14,8 +14,9 @@
 #include "federation/teamresults/ui/dialogen.h"
 #include "finance/ui/dialogen.h"
 #include "finance/agenda/ui/dialogen.h"
-#include "finance/debiteuren/ui/dialogen.h"
 #include "finance/rapporten/ui/dialogen.h"
+#include "finance/debiteuren/ui/dialogen.h"
+#include "finance/contributie/ui/dialogen.h"
 #include "federation/players/ui/dialogen.h"
 #include "federation/playerlists/ui/dialogen.h"
 #include "exchange/bond/ui/dialogen.h"
@@ -45,8 +46,9 @@ DialoogRegister ProgrammaDialogen()
     RegistreerToernooiTeamDialogen(r);
     RegistreerFinancieDialogen(r);
     RegistreerAgendaDialogen(r);
-    RegistreerDebiteurenDialogen(r);
     RegistreerRapportenDialogen(r);
+    RegistreerDebiteurenDialogen(r);
+    RegistreerKontributieDialogen(r);
     RegistreerBondsspelerDialogen(r);
     RegistreerBondsspelerlijstDialogen(r);
     RegistreerBondsbestandDialogen(r);

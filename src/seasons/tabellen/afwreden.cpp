@@ -33,4 +33,14 @@ std::optional<AfwReden> ZoekAfwReden(db::Database& db, int jaar, int groep, int 
     return Reden(*r);
 }
 
+void SchrijfAfwReden(db::Database& db, int jaar, int groep, const AfwReden& a)
+{
+    const db::Values sleutel{{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Groep"), groep}, {QStringLiteral("RedenNr"), a.RedenNr}};
+    db::Values w{{QStringLiteral("Omschrijving"), a.Omschrijving}, {QStringLiteral("Punten"), a.Punten}};
+    if (db.updateRows(QStringLiteral("AfwReden"), sleutel, w) > 0)
+        return;
+    w.insert(w.begin(), sleutel.begin(), sleutel.end());
+    db.insertRow(QStringLiteral("AfwReden"), w);
+}
+
 } // namespace club

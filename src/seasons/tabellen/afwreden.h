@@ -23,5 +23,7 @@ std::vector<AfwReden> AlleAfwRedenen(db::Database& db, int jaar, int groep);
 
 // The reason numbered `nr`; nullopt when there is none.
 std::optional<AfwReden> ZoekAfwReden(db::Database& db, int jaar, int groep, int nr);
+// Reason `a` of competition `groep` of season `jaar` is stored: over the row of its number or as a new one.
+void SchrijfAfwReden(db::Database& db, int jaar, int groep, const AfwReden& a);
 
 } // namespace club

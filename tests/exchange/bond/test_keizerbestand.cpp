@@ -1,12 +1,17 @@
 // The pairing program's document: the golden file of a small Keizer competition read from a database
-// (players by start value with a gap where a participant has no person, every kind of result, the team
+// (players by start value, a participant without a person left out, every kind of result, the team
 // and board values, a round without date), the factors' number form and a name that holds "<".
 #include "bondsclub.h"
 #include "lijstbestanden.h"
 
+#include "competition/participants/tabellen/ledengrp.h"
 #include "exchange/bond/keizerexport.h"
+#include "exchange/bond/keizerimport.h"
+#include "members/tabellen/bondspersonen.h"
+#include "members/tabellen/lidmschp.h"
 #include "seasons/tabellen/afwreden.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace club;
@@ -80,8 +85,10 @@ TEST_F(Keizer, Golden)
     bondsbestand::BondsOmgeving o = om();
     const std::optional<KeizerDocument> d = LeesKeizerDocument(o, 1);
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->aantalSpelers, 4);
-    EXPECT_FALSE(d->spelers[2]);
+    // The participant without a person gets neither a record nor a number.
+    EXPECT_EQ(d->aantalSpelers, 3);
+    ASSERT_EQ(d->spelers.size(), 3u);
+    EXPECT_EQ(d->spelers[2]->naam, QStringLiteral("Piet Vos"));
     EXPECT_EQ(d->spelers[0]->naam, QStringLiteral("Anna van den Berg"));
     VergelijkGolden(KeizerBestand(*d), QStringLiteral("bondsbestanden/keizer.kzr"));
     EXPECT_EQ(Bytes(), voor) << "the export changes nothing";
@@ -95,4 +102,90 @@ TEST_F(Keizer, AlleenKeizer)
     EXPECT_FALSE(LeesKeizerDocument(o, 2));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].second, o.Bericht(KeizerExportMenu, KeizerExportSub, 1));
+}
+
+namespace {
+
+QString ZonderDatums(const QByteArray& b)
+{
+    QString s = QString::fromLatin1(b);
+    static const QRegularExpression datum(QStringLiteral(" *<Datum>[^<]*</Datum>"));
+    return s.replace(datum, QStringLiteral("<Datum/>"));
+}
+
+} // namespace
+
+// Exported, read back into an empty Keizer competition and exported again: the same document but for
+// the round dates, which the import leaves alone. The persons are found again by their whole names.
+TEST_F(Keizer, HeenEnTerug)
+{
+    bondsbestand::BondsOmgeving o = om();
+    const QByteArray heen = KeizerBestand(*LeesKeizerDocument(o, 1));
+    const int personen = int(AllePersonen(p.db).size());
+    const std::optional<KeizerImportUitkomst> u = ImporteerKeizer(o, 2, heen);
+    ASSERT_TRUE(u) << (ui.messages.empty() ? std::string() : ui.messages.back().second.toStdString());
+    EXPECT_EQ(u->nieuwePersonen, 0);
+    EXPECT_EQ(u->spelers, 3);
+    EXPECT_EQ(int(AllePersonen(p.db).size()), personen);
+    EXPECT_TRUE(p.Competitiegegevens.Gegevens[2].Sorteren);
+    EXPECT_EQ(p.Competitiegegevens.Gegevens[2].PuntenSysteem, int(PuntenSysteem::Keizer));
+    EXPECT_EQ(p.Competitiegegevens.Gegevens[2].FactorVrijgesteld, p.Competitiegegevens.Gegevens[1].FactorOneven);
+    const QByteArray terug = KeizerBestand(*LeesKeizerDocument(o, 2));
+    EXPECT_EQ(ZonderDatums(terug).toStdString(), ZonderDatums(heen).toStdString());
+    // A competition with players is refused.
+    EXPECT_FALSE(ImporteerKeizer(o, 2, heen));
+    EXPECT_EQ(ui.messages.back().second, o.Bericht(KeizerImportMenu, KeizerImportSub, 1));
+}
+
+// A new player becomes a person with his membership; a damaged document is refused with its place and
+// changes nothing, byte for byte.
+TEST_F(Keizer, NieuweSpelerEnBeschadigdeBestanden)
+{
+    bondsbestand::BondsOmgeving o = om();
+    QByteArray heen = KeizerBestand(*LeesKeizerDocument(o, 1));
+    heen.replace("<Naam>Jan Smit</Naam>", "<Naam>Karel Nieuw</Naam>");
+    struct Schade {
+        const char* van;
+        const char* naar;
+        const char* veld;
+    };
+    const Schade schades[] = {
+        {"<Zwartspeler> 2</Zwartspeler>", "<Zwartspeler> 7</Zwartspeler>", "Zwartspeler"},
+        {"<Witspeler> 3</Witspeler>", "<Witspeler> 0</Witspeler>", "Witspeler"},
+        {"<CodeUitslag> 1</CodeUitslag>", "<CodeUitslag> 9</CodeUitslag>", "CodeUitslag"},
+        {"<AantalSpelers> 3</AantalSpelers>", "<AantalSpelers> 2</AantalSpelers>", "AantalSpelers"},
+        {"<StartELO> 1800</StartELO>", "<StartELO> 18x0</StartELO>", "StartELO"},
+        {"<Zwartspeler> 2001</Zwartspeler>", "<Zwartspeler> 2009</Zwartspeler>", "Zwartspeler"},
+        {"<Naam>Piet Vos</Naam>", "<Naam>Pieter Cornelis Vos van Oudshoorn</Naam>", "Naam"},
+    };
+    const QByteArray voor = Bytes();
+    for (const Schade& s : schades) {
+        QByteArray kapot = heen;
+        ASSERT_TRUE(kapot.contains(s.van)) << s.van;
+        kapot.replace(s.van, s.naar);
+        ui.messages.clear();
+        EXPECT_FALSE(ImporteerKeizer(o, 2, kapot)) << s.naar;
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_TRUE(ui.messages[0].second.contains(QString::fromLatin1(s.veld))) << s.naar << " " << ui.messages[0].second.toStdString();
+    }
+    // Cut anywhere, the document is refused and nothing waits for tags that never come.
+    for (const int lengte : {0, 100, 2000, int(heen.size()) - 20}) {
+        ui.messages.clear();
+        EXPECT_FALSE(ImporteerKeizer(o, 2, heen.left(lengte))) << lengte;
+        EXPECT_EQ(ui.messages.size(), 1u);
+    }
+    EXPECT_EQ(Bytes(), voor);
+
+    ui.messages.clear();
+    const std::optional<KeizerImportUitkomst> u = ImporteerKeizer(o, 2, heen);
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->nieuwePersonen, 1);
+    int nieuw = 0;
+    for (const BondsPersoon& b : AllePersonen(p.db))
+        if (b.Naam == QStringLiteral("Karel Nieuw"))
+            nieuw = b.Spelernummer;
+    ASSERT_NE(nieuw, 0);
+    EXPECT_EQ(LeesPerioden(p.db, nieuw), (std::vector<Periode>{{QDate(2024, 10, 1), QDate()}}));
+    // A person found again keeps his membership as it was: Anna has none and gets none.
+    EXPECT_TRUE(LeesPerioden(p.db, 1).empty());
 }

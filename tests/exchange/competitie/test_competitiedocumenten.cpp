@@ -235,3 +235,32 @@ TEST(InternImport, OnbekendLidEnEigenCompetitie)
 }
 
 } // namespace
+
+namespace {
+
+// The external document: a member who is no member of the season, and a file cut short, refuse the file
+// before any federation row changes.
+TEST(ExternImport, OnbekendLidOfAfgebrokenBestandVerandertNiets)
+{
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "fixed");
+        Installatie bron(true), doel(true);
+        bron.p.AlgemeneGegevens.ExportXML = tag;
+        const QString pad = bron.bestand(QStringLiteral("Extern24.exp"));
+        ASSERT_TRUE(ExporteerExtern(bron.om(), pad));
+        const QByteArray goed = Lees(pad);
+        VerwijderLidRij(doel.p.db, 2);
+        for (const QByteArray& inhoud : {goed, goed.left(goed.size() - 40)}) {
+            Schrijf(pad, inhoud);
+            const QByteArray voor = doel.DatabaseBytes();
+            doel.ui.messages.clear();
+            CompetitieDocumentOmgeving o = doel.om();
+            EXPECT_FALSE(ImporteerExtern(o, pad).geslaagd);
+            EXPECT_EQ(doel.DatabaseBytes(), voor);
+            ASSERT_EQ(doel.ui.messages.size(), 1u);
+            EXPECT_EQ(doel.ui.messages[0].first, MessageKind::Error);
+        }
+    }
+}
+
+} // namespace

@@ -21,3 +21,25 @@ QString TeamJoin(const QString& teamKolom, bool links, const QString& alias)
 }
 
 } // namespace club
+
+namespace club {
+
+std::vector<db::Row> AlleCompetitieTeams(db::Database& db)
+{
+    return db.query(QStringLiteral("SELECT * FROM CompetitieTeams ORDER BY rowid")).all();
+}
+
+void SchrijfCompetitieTeam(db::Database& db, int team, const QString& naam, int borden, int beginJaar)
+{
+    const db::Values sleutel{{QStringLiteral("Teamnummer"), team}};
+    const db::Values waarden{{QStringLiteral("TeamNaam"), naam}, {QStringLiteral("AantalBorden"), borden}, {QStringLiteral("BeginJaar"), beginJaar}};
+    if (db.exists(QStringLiteral("CompetitieTeams"), sleutel)) {
+        db.updateRows(QStringLiteral("CompetitieTeams"), sleutel, waarden);
+        return;
+    }
+    db::Values rij = sleutel;
+    rij.insert(rij.end(), waarden.begin(), waarden.end());
+    db.insertRow(QStringLiteral("CompetitieTeams"), rij);
+}
+
+} // namespace club

@@ -2,7 +2,10 @@
 // member row names its team number (Leden.Teamnummer).
 #pragma once
 
+#include "platform/db/database.h"
+
 #include <QString>
+#include <vector>
 
 namespace club {
 
@@ -15,4 +18,11 @@ QString TeamJoin(const QString& teamKolom = QStringLiteral("l.Teamnummer"), bool
 // Teams by name for an "Order by", in the program's order of names ("t.TeamNaam Collate Names").
 QString OpTeamNaam(const QString& alias = QStringLiteral("t"));
 
+} // namespace club
+
+namespace club {
+// Every team row (of every season: the table has none), in stored order, for the exchange files.
+std::vector<db::Row> AlleCompetitieTeams(db::Database& db);
+// The team row of `team` gets its name, boards and first season; added when missing.
+void SchrijfCompetitieTeam(db::Database& db, int team, const QString& naam, int borden, int beginJaar);
 } // namespace club

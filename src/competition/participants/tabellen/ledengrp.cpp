@@ -241,4 +241,9 @@ int WijzigDeelnemerRij(db::Database& db, int lid, int groep, const db::Values& w
                          waarden);
 }
 
+int VerwijderDeelnemersVanSeizoen(db::Database& db, int jaar)
+{
+    return db.deleteRows(QStringLiteral("LedenGrp"), {{QStringLiteral("Jaar"), jaar}});
+}
+
 } // namespace club

@@ -86,6 +86,8 @@ int MaakTeamspelersLos(db::Database& db, int team);
 // The rows of member `lid` go: in competition `groep` alone, or in every competition (1..`totGroep` when given).
 int VerwijderDeelnemerRij(db::Database& db, int lid, int groep);
 int VerwijderDeelnemerRijen(db::Database& db, int lid, std::optional<int> totGroep = std::nullopt);
+// Every participant row of season `jaar` goes (what an earlier member import of a season left); the rows changed.
+int VerwijderDeelnemersVanSeizoen(db::Database& db, int jaar);
 
 // The participants of competition `van` of season `jaar` take part in the new competition `naar` too, with
 // whether they play, their start rating, sequence number and subgroup; gives their numbers, in the order

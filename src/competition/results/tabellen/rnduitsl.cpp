@@ -172,4 +172,21 @@ void VerwijderExterneUitslag(db::Database& db, int lid, int groep, int ronde)
     db.deleteRows(QStringLiteral("RndUitsl"), ExternSleutel(lid, groep, ronde));
 }
 
+void VervangUitslagRij(db::Database& db, const NieuweUitslagRij& r)
+{
+    db.deleteRows(QStringLiteral("RndUitsl"),
+                  {{QStringLiteral("Lidnummer"), r.Lidnummer}, {QStringLiteral("Groep"), r.Groep}, {QStringLiteral("Ronde"), r.Ronde}});
+    db.insertRow(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), r.Lidnummer},
+                                              {QStringLiteral("Groep"), r.Groep},
+                                              {QStringLiteral("Ronde"), r.Ronde},
+                                              {QStringLiteral("Jaar"), r.Jaar},
+                                              {QStringLiteral("LidnummerTegenstander"), r.LidnummerTegenstander},
+                                              {QStringLiteral("WedstrijdType"), r.WedstrijdType},
+                                              {QStringLiteral("Score"), r.Score},
+                                              {QStringLiteral("Kleur"), r.Kleur},
+                                              {QStringLiteral("Afgebroken"), false},
+                                              {QStringLiteral("GeenUitslag"), r.GeenUitslag},
+                                              {QStringLiteral("BordPunten"), r.BordPunten}});
+}
+
 } // namespace club

@@ -71,4 +71,18 @@ std::optional<ExterneUitslag> LeesExterneUitslag(db::Database& db, int lid, int 
 void SchrijfExterneUitslag(db::Database& db, int lid, int groep, int ronde, const ExterneUitslag& u);
 void VerwijderExterneUitslag(db::Database& db, int lid, int groep, int ronde);
 
+// ---- A round's row of a member as another program gives it -------------------------------------
+
+struct NieuweUitslagRij {
+    int Lidnummer = 0, Groep = 0, Ronde = 0, Jaar = 0;
+    int LidnummerTegenstander = 0;
+    int WedstrijdType = 0;
+    int Score = 0;
+    QString Kleur;
+    bool GeenUitslag = false;
+    double BordPunten = 0;
+};
+// The member's rows of the round give way to this one.
+void VervangUitslagRij(db::Database& db, const NieuweUitslagRij& r);
+
 } // namespace club

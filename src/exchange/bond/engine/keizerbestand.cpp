@@ -1,7 +1,9 @@
 // The pairing program's document, line by line.
 #include "keizerbestand.h"
 
+#include "exchange/engine/leesfout.h"
 #include "exchange/engine/tagdocument.h"
+#include "exchange/engine/waarden.h"
 
 #include <cmath>
 
@@ -149,6 +151,237 @@ QStringList SchrijfKeizerbestand(const KeizerDocument& d)
       << QStringLiteral("    <AantalGeblokkeerd> 0</AantalGeblokkeerd>") << QStringLiteral("  </Blokkering>")
       << QStringLiteral("</SysteemKeizer>");
     return r;
+}
+
+} // namespace club::bondsbestand
+
+// ---- Reading ------------------------------------------------------------------------------------
+
+namespace club::bondsbestand {
+
+namespace {
+
+using uitwisseling::LeesFout;
+using uitwisseling::LeesReden;
+
+int KeizerGetal(const QString& waarde, const uitwisseling::Tag& t)
+{
+    const std::optional<int> g = uitwisseling::LeesGetal(waarde);
+    if (!g)
+        throw LeesFout(LeesReden::OngeldigGetal, t.regel, t.naam, waarde);
+    return *g;
+}
+
+std::optional<int> KeizerGetalOfLeeg(const QString& waarde, const uitwisseling::Tag& t)
+{
+    if (waarde.trimmed().isEmpty())
+        return std::nullopt;
+    return KeizerGetal(waarde, t);
+}
+
+double KeizerDecimaal(const QString& waarde, const uitwisseling::Tag& t)
+{
+    bool ok = false;
+    const double d = waarde.trimmed().toDouble(&ok);
+    if (!ok)
+        throw LeesFout(LeesReden::OngeldigGetal, t.regel, t.naam, waarde);
+    return d;
+}
+
+// The number after a name's fixed start ("Waarde07" gives 7); nullopt when the rest is no two digits.
+std::optional<int> Nummer(const QString& naam, QLatin1String begin)
+{
+    if (!naam.startsWith(begin) || naam.size() != begin.size() + 2)
+        return std::nullopt;
+    bool ok = false;
+    const int n = naam.mid(begin.size()).toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+struct UitslagInLezing {
+    KeizerUitslag u;
+    bool wit = false, zwart = false, code = false;
+    int regel = 0;
+};
+
+void ControleerUitslag(const GelezenKeizer& g, const UitslagInLezing& x)
+{
+    if (!x.wit || !x.zwart || !x.code)
+        throw LeesFout(LeesReden::OngeldigeWaarde, x.regel, QStringLiteral("Uitslag"));
+    const int spelers = int(g.spelers.size());
+    if (x.u.wit < 1 || x.u.wit > spelers)
+        throw LeesFout(LeesReden::OngeldigeWaarde, x.regel, QStringLiteral("Witspeler"), QString::number(x.u.wit));
+    const bool speler = x.u.zwart >= 0 && x.u.zwart <= g.aantalSpelers;
+    if (speler && x.u.zwart > spelers)
+        throw LeesFout(LeesReden::OngeldigeWaarde, x.regel, QStringLiteral("Zwartspeler"), QString::number(x.u.zwart));
+    if (!speler && (x.u.zwart < int(KeizerCode::Oneven) || x.u.zwart > int(KeizerCode::Extern)))
+        throw LeesFout(LeesReden::OngeldigeWaarde, x.regel, QStringLiteral("Zwartspeler"), QString::number(x.u.zwart));
+    if ((speler || x.u.zwart == int(KeizerCode::Extern)) && (x.u.code < 0 || x.u.code > 3))
+        throw LeesFout(LeesReden::OngeldigeWaarde, x.regel, QStringLiteral("CodeUitslag"), QString::number(x.u.code));
+}
+
+} // namespace
+
+GelezenKeizer LeesKeizerbestand(const QString& tekst)
+{
+    uitwisseling::TagLezer lezer(tekst);
+    uitwisseling::Tag t;
+    bool wortel = false;
+    while (!wortel && lezer.Volgende(t))
+        wortel = !t.sluitend && t.naam == QLatin1String("SysteemKeizer");
+    if (!wortel)
+        throw LeesFout(LeesReden::GeenMarkering, 0, QStringLiteral("SysteemKeizer"));
+    GelezenKeizer g;
+    QString sectie, deel; // the open section (depth 2) and record or sub-section (depth 3)
+    bool spelersGelezen = false;
+    int type = 0, perCyclus = 0; // the pairing's type and rounds per cycle, as read
+    std::optional<UitslagInLezing> uitslag;
+    for (;;) {
+        if (!lezer.Volgende(t))
+            throw LeesFout(LeesReden::AfgebrokenDocument, lezer.Regel(), sectie);
+        if (t.sluitend) {
+            if (t.diep == 0)
+                return g;
+            if (t.diep == 1)
+                sectie.clear();
+            else if (t.diep == 2)
+                deel.clear();
+            if (t.naam == QLatin1String("Uitslag") && uitslag)
+                throw LeesFout(LeesReden::OngeldigeWaarde, uitslag->regel, QStringLiteral("KleurExtern"));
+            continue;
+        }
+        const QString& n = t.naam;
+        if (t.diep == 2) {
+            sectie = n;
+            if (n == QLatin1String("Ronde"))
+                g.ronden.emplace_back();
+            if (n == QLatin1String("Spelers") && !spelersGelezen) // not a table: the document's section
+                throw LeesFout(LeesReden::OnbekendeRegel, t.regel, QStringLiteral("AantalSpelers"));
+            continue;
+        }
+        if (t.diep == 3) {
+            deel = n;
+            const QString w = lezer.Item();
+            if (sectie == QLatin1String("CompetitieEigenschappen")) {
+                if (n == QLatin1String("AantalSpelers")) {
+                    g.aantalSpelers = KeizerGetal(w, t);
+                    if (g.aantalSpelers < 0 || g.aantalSpelers > 9999)
+                        throw LeesFout(LeesReden::OngeldigeWaarde, t.regel, n, w);
+                    spelersGelezen = true;
+                } else if (n == QLatin1String("AantalRonden")) {
+                    g.aantalRonden = KeizerGetal(w, t);
+                }
+            } else if (sectie == QLatin1String("InstellingenAlgemeen")) {
+                if (n == QLatin1String("HoogsteWaarde"))
+                    g.hoogsteWaarde = KeizerGetal(w, t);
+                else if (n == QLatin1String("WaardeVerschil"))
+                    g.waardeVerschil = KeizerGetal(w, t);
+                else if (n == QLatin1String("StartpuntenMeetellen"))
+                    g.startpuntenMeetellen = w == QLatin1String("J");
+                else if (n == QLatin1String("KleurExterneMeetellen"))
+                    g.kleurExternMeetellen = w == QLatin1String("J");
+            } else if (sectie == QLatin1String("InstellingenIndeling")) {
+                if (n == QLatin1String("TypeIndeling"))
+                    type = KeizerGetal(w, t);
+                else if (n == QLatin1String("KlassiekeIndelingART") && type == 1)
+                    g.rondenTotVolgendeIndeling = KeizerGetal(w, t);
+                else if (n == QLatin1String("IndelingPeriodeAWP"))
+                    perCyclus = KeizerGetal(w, t);
+                else if (n == QLatin1String("IndelingPeriodeART") && type == 2)
+                    g.rondenTotVolgendeIndeling = KeizerGetal(w, t);
+                else if (n == QLatin1String("IndelingMaxMaalTegen") && type == 2) {
+                    g.aantalCycli = KeizerGetal(w, t);
+                    g.maxAantalRonden = *g.aantalCycli * perCyclus;
+                } else if (n == QLatin1String("KleurIndelingHoogsteSpeler"))
+                    g.kleurHoogsteSpeler = KeizerGetal(w, t) != 0;
+                else if (n == QLatin1String("BasisVoorIndeling"))
+                    g.opRating = w == QLatin1String("Elo");
+                else if (n == QLatin1String("MaximumAlternering")) {
+                    if (const int m = KeizerGetal(w, t); m >= 0)
+                        g.maxAantalZelfdeKleur = m;
+                }
+            } else if (sectie == QLatin1String("InstellingenELO")) {
+                if (n == QLatin1String("Winstfaktor"))
+                    g.ratingFactor = KeizerGetal(w, t);
+                else if (n == QLatin1String("MethodeELOberekening"))
+                    g.ratingBepaling = KeizerGetal(w, t) - 1;
+            } else if (sectie == QLatin1String("Spelers") && n == QLatin1String("Speler")) { // not a table
+                if (int(g.spelers.size()) >= g.aantalSpelers)
+                    throw LeesFout(LeesReden::OngeldigeWaarde, t.regel, QStringLiteral("AantalSpelers"), QString::number(g.aantalSpelers));
+                g.spelers.emplace_back();
+            } else if (sectie == QLatin1String("Ronde") && n == QLatin1String("Uitslag")) {
+                uitslag = UitslagInLezing{};
+                uitslag->regel = t.regel;
+            }
+            continue;
+        }
+        if (t.diep != 4)
+            continue;
+        const QString w = lezer.Item();
+        if (deel == QLatin1String("VerwerkingExtern")) {
+            if (n == QLatin1String("ExterneWaardering"))
+                g.extKeizer = KeizerGetal(w, t);
+            else if (n == QLatin1String("AantalExterneTeams"))
+                g.aantalExterneTeams = KeizerGetal(w, t);
+            else if (const std::optional<int> nn = Nummer(n, QLatin1String("Bordwaardering")); nn && *nn >= 1 && *nn <= 50)
+                g.bordwaarden.emplace_back(*nn, KeizerDecimaal(w, t));
+        } else if (deel == QLatin1String("Waardepunten")) {
+            if (const std::optional<int> nr = Nummer(n, QLatin1String("Waarde")); nr && *nr >= 1 && *nr <= 12)
+                g.factoren.emplace_back(*nr, int(std::nearbyint(KeizerDecimaal(w, t) * 6)));
+        } else if (deel == QLatin1String("Speler") && !g.spelers.empty()) {
+            GelezenKeizerSpeler& s = g.spelers.back();
+            if (n == QLatin1String("Naam")) {
+                if (w.trimmed().isEmpty() || w.trimmed().size() > KeizerNaamLengte)
+                    throw LeesFout(LeesReden::OngeldigeWaarde, t.regel, n, w);
+                s.naam = w.trimmed();
+                continue;
+            }
+            if (s.naam.isEmpty())
+                throw LeesFout(LeesReden::OngeldigeWaarde, t.regel, QStringLiteral("Naam"), n);
+            if (n == QLatin1String("KNSBnummer")) {
+                if (!w.trimmed().isEmpty())
+                    s.bondsnummer = w.trimmed().left(8);
+            } else if (n == QLatin1String("Waarde"))
+                s.waarde = KeizerGetalOfLeeg(w, t);
+            else if (n == QLatin1String("Nummer"))
+                s.nummer = KeizerGetalOfLeeg(w, t);
+            else if (n == QLatin1String("StartELO"))
+                s.startElo = KeizerGetalOfLeeg(w, t);
+            else if (n == QLatin1String("KNSBRating"))
+                s.rating = KeizerGetalOfLeeg(w, t);
+            else if (n == QLatin1String("Geslacht")) {
+                const QString l = w.trimmed().toLower();
+                s.geslacht = l == QLatin1String("m") ? 1 : l == QLatin1String("v") ? 2 : 0;
+            } else if (n == QLatin1String("GeboorteDatum") && !w.trimmed().isEmpty()) {
+                const uitwisseling::GelezenDatum d = uitwisseling::LeesDatum(w.trimmed());
+                if (d.staat == uitwisseling::GelezenDatum::Ongeldig)
+                    throw LeesFout(LeesReden::OngeldigeDatum, t.regel, n, w);
+                if (d.staat == uitwisseling::GelezenDatum::Genomen)
+                    s.geboortedatum = d.datum;
+            }
+        } else if (deel == QLatin1String("Uitslag") && uitslag) {
+            if (n == QLatin1String("Witspeler")) {
+                uitslag->u.wit = KeizerGetal(w, t);
+                uitslag->wit = true;
+            } else if (n == QLatin1String("Zwartspeler")) {
+                uitslag->u.zwart = KeizerGetal(w, t);
+                uitslag->zwart = true;
+            } else if (n == QLatin1String("CodeUitslag")) {
+                uitslag->u.code = KeizerGetal(w, t);
+                uitslag->code = true;
+            } else if (n == QLatin1String("Team"))
+                uitslag->u.team = KeizerGetal(w, t);
+            else if (n == QLatin1String("Bord"))
+                uitslag->u.bord = KeizerGetal(w, t);
+            else if (n == QLatin1String("KleurExtern")) {
+                // The record's last field: the result is taken.
+                uitslag->u.kleurExtern = KeizerGetal(w, t) != 0;
+                ControleerUitslag(g, *uitslag);
+                g.ronden.back().push_back(uitslag->u);
+                uitslag.reset();
+            }
+        }
+    }
 }
 
 } // namespace club::bondsbestand

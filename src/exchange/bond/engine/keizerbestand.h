@@ -63,4 +63,42 @@ QString KeizerFactor(int zesden);
 
 QStringList SchrijfKeizerbestand(const KeizerDocument& d);
 
+// ---- Reading ----------------------------------------------------------------------------------
+
+// A player as the document gives him; a value the document leaves blank is none.
+struct GelezenKeizerSpeler {
+    QString naam;
+    std::optional<QString> bondsnummer;
+    std::optional<int> waarde, nummer, startElo, rating;
+    int geslacht = 0;     // 0: not given
+    QDate geboortedatum;  // null: not given
+};
+
+// What a document sets; a setting it does not hold is none and stays as it is.
+struct GelezenKeizer {
+    std::optional<int> aantalRonden;
+    std::optional<int> hoogsteWaarde, waardeVerschil;
+    std::optional<bool> startpuntenMeetellen, kleurExternMeetellen;
+    std::optional<int> extKeizer;
+    int aantalExterneTeams = 0;
+    std::vector<std::pair<int, double>> bordwaarden; // (element number 1..50, value)
+    std::vector<std::pair<int, int>> factoren;       // (Waarde number 1..12, sixths)
+    std::optional<int> rondenTotVolgendeIndeling, aantalCycli, maxAantalRonden;
+    std::optional<bool> kleurHoogsteSpeler, opRating;
+    std::optional<int> maxAantalZelfdeKleur, ratingFactor, ratingBepaling;
+    int aantalSpelers = 0;
+    std::vector<GelezenKeizerSpeler> spelers;       // file number i + 1
+    std::vector<std::vector<KeizerUitslag>> ronden; // round i + 1
+};
+
+// The longest name a person's surname column holds.
+inline constexpr int KeizerNaamLengte = 25;
+
+// Reads a document whole. Throws uitwisseling::LeesFout (line and field) for a file without the root,
+// one that ends before the root's closing tag, a value that must be a number and is none, a player or
+// result that names a file number outside the players read, a black player's code other than 2001 to
+// 2006, a result code outside 0 to 3 for a game, a name longer than the surname column, or a player
+// whose first field is not his name.
+GelezenKeizer LeesKeizerbestand(const QString& tekst);
+
 } // namespace club::bondsbestand

@@ -3,21 +3,14 @@
 #include "bondsbestandenui.h"
 
 #include "exchange/bond/ui/keizerexportform.h"
+#include "exchange/bond/ui/keizerimportform.h"
 #include "exchange/bond/ui/ledenimportform.h"
 #include "exchange/bond/ui/rapportform.h"
 #include "exchange/bond/ui/ratingimportform.h"
 
-#include "app/state/programma.h"
 #include "app/ui/kit/dialoogregister.h"
 
 namespace club {
-
-namespace bondsbestand {
-BondsOmgeving BondsVan(Programma& p)
-{
-    return {Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Clubgegevens};
-}
-} // namespace bondsbestand
 
 void RegistreerBondsbestandDialogen(DialoogRegister& r)
 {
@@ -26,6 +19,7 @@ void RegistreerBondsbestandDialogen(DialoogRegister& r)
     r.Registreer(QStringLiteral("TImportKNSBRatingForm"), StandaardFabriek<TImportKNSBRatingForm>());
     r.Registreer(QStringLiteral("TExportKNSBRatingForm"), StandaardFabriek<TExportKNSBRatingForm>());
     r.Registreer(QStringLiteral("TExportSysteemKeizerForm"), StandaardFabriek<TExportSysteemKeizerForm>());
+    r.Registreer(QStringLiteral("TImportSysteemKeizerForm"), StandaardFabriek<TImportSysteemKeizerForm>());
 }
 
 } // namespace club

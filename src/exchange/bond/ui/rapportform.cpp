@@ -10,16 +10,11 @@
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
-#include "app/ui/lists/opslaanform.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace club {
@@ -50,27 +45,12 @@ TExportKNSBRatingForm::TExportKNSBRatingForm(Programma& p, Diensten& d, QWidget*
         f->addRow(benoemd::Label(this, i + 4, QString(), *edits[i]), *edits[i]);
     }
     v->addLayout(f);
-    auto* knoppen = new QHBoxLayout;
-    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"));
-    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
-    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
-    knoppen->addStretch();
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3})
-        knoppen->addWidget(b);
-    v->addLayout(knoppen);
-    BitBtn1->setDefault(true);
+    Knoppenrij(*this, v, BitBtn1, QStringLiteral("Sla op en sluit af"), BitBtn2, BitBtn3, QStringLiteral("Annuleer"));
     setMinimumWidth(qRound(460 * logicalDpiX() / 96.0));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TExportKNSBRatingForm::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TExportKNSBRatingForm::reject);
     HelpBij(BitBtn2, d_, HelpOnderwerp::BondsRatingExport);
-    Overdragen = [this](const QString& bron, const QString& doel) {
-        TOpslaanForm f(p_, d_, this);
-        f.SourceFile = bron;
-        f.DestinationFile = doel;
-        f.exec();
-        return f.Verstuurd;
-    };
+    Overdragen = OpslaanEnVersturen(p_, d_, this);
 
     LeesObjectTekst(p_, 1, RapportMenu, RapportSub, 0, this);
     PlatteTekst(this);
@@ -134,15 +114,8 @@ bool TExportKNSBRatingForm::Verstuur()
     if (!r)
         return false;
     // The file goes to the save-and-send dialog through a scratch file in a private folder.
-    QTemporaryDir map;
-    const QString bron = QDir(map.path()).filePath(QStringLiteral("Asclijst"));
-    QFile f(bron);
-    if (!f.open(QIODevice::WriteOnly) || f.write(RapportBestand(*r)) < 0) {
-        p_.ui.message(MessageKind::Error, Formberichten(p_, RapportBlok)(17).arg(f.errorString()));
-        return false;
-    }
-    f.close();
-    if (!Overdragen(bron, RapportBestandsnaam(p_.Competitiegegevens.Gegevens[in.groep].CompetitieNaam, in.groep)))
+    if (!BiedAan(p_, RapportBestand(*r), RapportBestandsnaam(p_.Competitiegegevens.Gegevens[in.groep].CompetitieNaam, in.groep),
+                 Overdragen, Formberichten(p_, RapportBlok)(17)))
         return false;
     return LegRapportVast(o, *r);
 }

@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -45,17 +44,8 @@ TImportKNSBRatingForm::TImportKNSBRatingForm(Programma& p, Diensten& d, QWidget*
     CheckBox1 = new QCheckBox(this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     v->addWidget(CheckBox1);
-    auto* knoppen = new QHBoxLayout;
-    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"));
-    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
-    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
-    knoppen->addStretch();
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3})
-        knoppen->addWidget(b);
-    v->addLayout(knoppen);
-    BitBtn1->setDefault(true);
+    Knoppenrij(*this, v, BitBtn1, QStringLiteral("Sla op en sluit af"), BitBtn2, BitBtn3, QStringLiteral("Annuleer"));
     connect(BitBtn1, &QPushButton::clicked, this, &TImportKNSBRatingForm::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TImportKNSBRatingForm::reject);
     HelpBij(BitBtn2, d_, HelpOnderwerp::BondsRatingImport);
     KiesBestand = [this](const QString& start, const QString& filter) {
         return QFileDialog::getOpenFileName(this, QString(), start, filter);

@@ -524,6 +524,32 @@ int Groep(const Rij& rij, const Sectie& s)
     return rij[size_t(s.Index(QStringLiteral("Groep")))].toInt();
 }
 
+// A whole document in the form its first character tells, or the refusal that ended its reading.
+template <class Document>
+std::variant<Document, LeesFout> LeesDocument(const QString& tekst, Document (*tag)(const QString&), Document (*vast)(const QString&))
+{
+    try {
+        return tekst.startsWith(u'<') ? tag(tekst) : vast(tekst);
+    } catch (const LeesFout& f) {
+        return f;
+    }
+}
+
+// The head of a fixed-column part: its header (season, version), the comment line, the season's settings
+// line of `seizoen` and the comment line of the first section.
+Rij VasteKopEnSeizoen(VastLezer& l, uw::Soort soort, const Sectie& seizoen, int& jaar, int& versie)
+{
+    l.Kop(soort, jaar, versie);
+    if (soort == uw::Soort::Intern && versie < EersteVasteIndeling)
+        throw LeesFout{OudeIndeling, l.Regel(), QStringLiteral("11")};
+    l.Nodig(); // the season's comment line
+    std::vector<bool> gelezen;
+    Rij rij = l.Lijn(seizoen, l.Nodig(), gelezen);
+    if (!uw::IsScheiding(l.Nodig()))
+        throw LeesFout{RegelOnleesbaar, l.Regel(), {}};
+    return rij;
+}
+
 } // namespace
 
 // ---- The internal competition document ---------------------------------------------------------
@@ -615,14 +641,7 @@ InternDocument LeesInternVast(const QString& tekst)
     InternDocument d;
     d.tagVorm = false;
     VastLezer l(tekst);
-    l.Kop(uw::Soort::Intern, d.jaar, d.versie);
-    if (d.versie < EersteVasteIndeling)
-        throw LeesFout{OudeIndeling, l.Regel(), QStringLiteral("11")};
-    l.Nodig(); // the season's comment line
-    std::vector<bool> gelezen;
-    d.seizoen = l.Lijn(SeizoenSectie(), l.Nodig(), gelezen);
-    if (!uw::IsScheiding(l.Nodig()))
-        throw LeesFout{RegelOnleesbaar, l.Regel(), {}};
+    d.seizoen = VasteKopEnSeizoen(l, uw::Soort::Intern, SeizoenSectie(), d.jaar, d.versie);
     VolgnummerTeller teller;
     l.Rijen(DeelnemerSectie(), d.deelnemers, std::ref(teller));
     l.Rijen(CompetitieSectie(), d.competities, [](Rij& rij, const std::vector<bool>& g) {
@@ -650,13 +669,7 @@ InternDocument LeesInternVast(const QString& tekst)
 
 std::variant<InternDocument, LeesFout> LeesIntern(const QString& tekst)
 {
-    try {
-        if (tekst.startsWith(u'<'))
-            return LeesInternTag(tekst);
-        return LeesInternVast(tekst);
-    } catch (const LeesFout& f) {
-        return f;
-    }
+    return LeesDocument(tekst, LeesInternTag, LeesInternVast);
 }
 
 // ---- The external competition document ---------------------------------------------------------
@@ -766,12 +779,7 @@ ExternDocument LeesExternVast(const QString& tekst)
     ExternDocument d;
     d.tagVorm = false;
     VastLezer l(tekst);
-    l.Kop(uw::Soort::Extern, d.jaar, d.versie);
-    l.Nodig(); // the season's comment line
-    std::vector<bool> gelezen;
-    d.seizoen = l.Lijn(ExternSeizoenSectie(), l.Nodig(), gelezen);
-    if (!uw::IsScheiding(l.Nodig()))
-        throw LeesFout{RegelOnleesbaar, l.Regel(), {}};
+    d.seizoen = VasteKopEnSeizoen(l, uw::Soort::Extern, ExternSeizoenSectie(), d.jaar, d.versie);
     for (const ExternDeel& deel : ExterneDelen())
         l.Rijen(*deel.sectie, d.*deel.rijen);
     return d;
@@ -781,13 +789,7 @@ ExternDocument LeesExternVast(const QString& tekst)
 
 std::variant<ExternDocument, LeesFout> LeesExtern(const QString& tekst)
 {
-    try {
-        if (tekst.startsWith(u'<'))
-            return LeesExternTag(tekst);
-        return LeesExternVast(tekst);
-    } catch (const LeesFout& f) {
-        return f;
-    }
+    return LeesDocument(tekst, LeesExternTag, LeesExternVast);
 }
 
 } // namespace club::competitiedoc

@@ -33,6 +33,12 @@ TMyComboBox* Keuze(QWidget* ouder, int breedte)
     return c;
 }
 
+// The columns of the balance and the results account.
+QStringList RekeningKoppen()
+{
+    return {QStringLiteral("Rekening"), QStringLiteral("Omschrijving"), QStringLiteral("Debet"), QStringLiteral("Credit")};
+}
+
 } // namespace
 
 // ---- The frame -------------------------------------------------------------------------------------
@@ -84,6 +90,11 @@ void OverzichtForm::Begin()
     titel_ = windowTitle();
     VulLijst();
     resize(std::max(width(), MyListView1->minimumWidth() + 25), height());
+}
+
+void OverzichtForm::OpenBoekingen(qint64 rekening)
+{
+    TRekeningBoekingsLijstForm(p_, d_, rekening, this).exec();
 }
 
 FinancieOmgeving OverzichtForm::Om() const
@@ -145,7 +156,7 @@ bool OverzichtForm::SlaOpAlsJPG()
 
 TBalansLijstForm::TBalansLijstForm(Programma& p, Diensten& d, QWidget* parent)
     : OverzichtForm(p, d, parent, QStringLiteral("BalansLijstForm"), BalansSmnu,
-                    {QStringLiteral("Rekening"), QStringLiteral("Omschrijving"), QStringLiteral("Debet"), QStringLiteral("Credit")},
+                    RekeningKoppen(),
                     HelpOnderwerp::FinOvzBalans)
 {
     setWindowTitle(QStringLiteral("Balans"));
@@ -162,14 +173,14 @@ Lijst TBalansLijstForm::Maak()
 
 void TBalansLijstForm::Open(qint64 rekening)
 {
-    TRekeningBoekingsLijstForm(p_, d_, rekening, this).exec();
+    OpenBoekingen(rekening);
 }
 
 // ---- The results account ---------------------------------------------------------------------------
 
 TResultatenLijstForm::TResultatenLijstForm(Programma& p, Diensten& d, QWidget* parent)
     : OverzichtForm(p, d, parent, QStringLiteral("ResultatenLijstForm"), ResultatenSmnu,
-                    {QStringLiteral("Rekening"), QStringLiteral("Omschrijving"), QStringLiteral("Debet"), QStringLiteral("Credit")},
+                    RekeningKoppen(),
                     HelpOnderwerp::FinOvzResultaten)
 {
     setWindowTitle(QStringLiteral("Resultaten overzicht"));
@@ -248,7 +259,7 @@ Lijst TResultatenLijstForm::Maak()
 
 void TResultatenLijstForm::Open(qint64 rekening)
 {
-    TRekeningBoekingsLijstForm(p_, d_, rekening, this).exec();
+    OpenBoekingen(rekening);
 }
 
 // ---- The open items --------------------------------------------------------------------------------

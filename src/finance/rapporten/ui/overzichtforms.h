@@ -55,6 +55,8 @@ protected:
     // The list's words: its title, its column headings and its print labels.
     LijstWoorden Woorden(const QString& titel) const;
     FinancieOmgeving Om() const;
+    // The bookings of account `rekening`, modal.
+    void OpenBoekingen(qint64 rekening);
 
     Programma& p_;
     Diensten& d_;

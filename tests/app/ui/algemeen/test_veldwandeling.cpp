@@ -21,6 +21,7 @@
 #include "federation/teams/ui/teamlijstform.h"
 #include "finance/agenda/ui/transactieform.h"
 #include "finance/debiteuren/ui/relatieforms.h"
+#include "finance/contributie/ui/kontributieform.h"
 #include "finance/ui/dagboekforms.h"
 #include "finance/ui/rekeningforms.h"
 #include "federation/players/ui/externeteamsform.h"
@@ -586,6 +587,29 @@ TEST(FieldWalk, PlannedTransaction)
     EXPECT_EQ(t.decimalen, 1);
     EXPECT_EQ(t.teksten, 1);
     EXPECT_EQ(p.db.count(QStringLiteral("Betalingsagenda")), 0);
+}
+
+// A member's contribution: an amount that is no amount is told with the editor's own message; the Dutch
+// amount takes the decimal comma; nothing refused is stored.
+TEST(FieldWalk, MemberContribution)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    using financien::KontributieRij;
+    namespace k = financien::kontributie;
+    ClubBouwer(p.db, p.sel.HuidigJaar).speler(1, QStringLiteral("Anna"), QStringLiteral("Berg"), {.lidnr = 1});
+    p.db.insertRow(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), 1}, {QStringLiteral("Jaar"), p.sel.HuidigJaar},
+                                                {QStringLiteral("SoortKontributie"), 0},
+                                                {QStringLiteral("Kontributie"), QVariant::fromValue(db::Currency::fromWhole(25))}});
+    financien::TWijzigFinSpelerForm f(p, o.d, 1);
+    f.show();
+    const std::function<QString(const Field<KontributieRij>&)> bericht = [&p](const Field<KontributieRij>& v) {
+        return p.Bericht(k::Hmnu, k::Mnu, k::EditorSmnu, k::EditorProg, v.refusal);
+    };
+    const Telling t = Wandel(o, VakkenVan<KontributieRij>(f.Velden(), bericht), [&f] { return f.Bewaar(); });
+    EXPECT_EQ(t.decimalen, 1);
+    f.reject();
+    EXPECT_EQ(KontributieLidVan(p.db, 1)->Kontributie, db::Currency::fromWhole(25)) << "nothing refused was stored";
 }
 
 // The account dialogs: a number that does not read or lies beyond 32 bits and an opening balance that is

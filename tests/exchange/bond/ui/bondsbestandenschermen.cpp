@@ -3,6 +3,7 @@
 
 #include "app/ui/kit/mycontrols.h"
 #include "exchange/bond/ui/keizerexportform.h"
+#include "exchange/bond/ui/keizerimportform.h"
 #include "exchange/bond/ui/ledenimportform.h"
 #include "exchange/bond/ui/rapportform.h"
 #include "exchange/bond/ui/ratingimportform.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv)
         schermen.Bewaar(rapport, QStringLiteral("KNSBRapport_") + t);
         TExportSysteemKeizerForm keizer(p, o.d);
         schermen.Bewaar(keizer, QStringLiteral("SysteemKeizer_") + t);
+        TImportSysteemKeizerForm terug(p, o.d);
+        schermen.Bewaar(terug, QStringLiteral("SysteemKeizerImport_") + t);
     }
     return 0;
 }

@@ -3,12 +3,14 @@
 // tournament report stored only once it left the program.
 #include "bondsbestandenclub.h"
 
+#include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialoogregister.h"
 #include "app/ui/kit/mycontrols.h"
 #include "competition/participants/tabellen/ledengrp.h"
 #include "exchange/bond/bondsomgeving.h"
 #include "exchange/bond/ui/dialogen.h"
 #include "exchange/bond/ui/keizerexportform.h"
+#include "exchange/bond/ui/keizerimportform.h"
 #include "exchange/bond/ui/ledenimportform.h"
 #include "exchange/bond/ui/rapportform.h"
 #include "exchange/bond/ui/ratingimportform.h"
@@ -51,10 +53,13 @@ TEST(BondsbestandenUi, TitelsInBeideTalen)
         EXPECT_EQ(rapport.windowTitle(), titel(5, 7));
         TExportSysteemKeizerForm keizer(p, o.d);
         EXPECT_EQ(keizer.windowTitle(), titel(5, 6));
+        TImportSysteemKeizerForm terug(p, o.d);
+        EXPECT_EQ(terug.windowTitle(), titel(6, 6));
     }
     DialoogRegister r;
     RegistreerBondsbestandDialogen(r);
-    for (const char* k : {"TImportKNSBLedenForm", "TImportKNSBRatingForm", "TExportKNSBRatingForm", "TExportSysteemKeizerForm"})
+    for (const char* k : {"TImportKNSBLedenForm", "TImportKNSBRatingForm", "TExportKNSBRatingForm", "TExportSysteemKeizerForm",
+                          "TImportSysteemKeizerForm"})
         EXPECT_TRUE(r.Heeft(QString::fromLatin1(k))) << k;
 }
 
@@ -211,6 +216,24 @@ TEST(BondsbestandenUi, KeizerExport)
     EXPECT_EQ(naam, p.Competitiegegevens.Gegevens[1].CompetitieNaam + QStringLiteral(".kzr"));
     EXPECT_TRUE(bestand.startsWith("<SysteemKeizer>\r\n"));
     EXPECT_TRUE(bestand.contains("<AantalSpelers> 2</AantalSpelers>"));
+
+    // Read back into a new, empty competition: its players and results, then the recalculation.
+    o.voegCompetitieToe(QStringLiteral("Terug"), true);
+    TImportSysteemKeizerForm terug(p, o.d);
+    ASSERT_TRUE(terug.MyComboBox1->Kies(2));
+    const QString pad = BondsBestand(o, QStringLiteral("terug.kzr"), bestand);
+    terug.KiesBestand = [&](const QString&, const QString&) { return pad; };
+    o.d.log.clear();
+    terug.BitBtn1Click();
+    EXPECT_EQ(terug.result(), QDialog::Accepted);
+    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 6, 6, 0, 6) + QStringLiteral(" 2")});
+    EXPECT_TRUE(o.d.log.contains(QStringLiteral("SorterenIntern")));
+    EXPECT_TRUE(ZoekDeelnemerRij(p.db, 1, 2));
+    // Once more into the same competition: it has players now.
+    TImportSysteemKeizerForm nogmaals(p, o.d);
+    nogmaals.MyComboBox1->Kies(2);
+    EXPECT_FALSE(nogmaals.Importeer(pad));
+    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 6, 6, 0, 1)});
 }
 
 // Players in the import list are not thrown away unasked; without the member register the dialog refuses.

@@ -1,0 +1,41 @@
+// Any bytes through the member document's reader, both forms. It either gives a document or throws
+// its reading error; a document it gives is written again and must read back the same.
+#include "exchange/engine/conventies.h"
+#include "exchange/engine/leesfout.h"
+#include "exchange/members/engine/ledendocument.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <cstdint>
+
+using namespace club::uitwisseling;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    for (const bool vanuitImpLeden : {true, false}) {
+        leden::LedenDocument d;
+        try {
+            d = leden::Lees(bytes, leden::LeesOpties{vanuitImpLeden});
+        } catch (const LeesFout& f) {
+            if (f.regel < 0)
+                __builtin_trap();
+            continue;
+        }
+        // What was read, written in the tag form, reads back to the same tag document.
+        const QByteArray tag = NaarBestand(leden::TagRegels(d));
+        leden::LedenDocument terug;
+        try {
+            terug = leden::Lees(tag, leden::LeesOpties{vanuitImpLeden});
+        } catch (const LeesFout& f) {
+            fprintf(stderr, "%d %d %s %s\n%s\n", int(f.reden), f.regel, qPrintable(f.veld), qPrintable(f.waarde), tag.constData());
+            __builtin_trap();
+        }
+        const QByteArray opnieuw = NaarBestand(leden::TagRegels(terug));
+        if (opnieuw != tag) {
+            fprintf(stderr, "%s\n----\n%s\n", tag.constData(), opnieuw.constData());
+            __builtin_trap();
+        }
+    }
+    return 0;
+}

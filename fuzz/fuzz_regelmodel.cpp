@@ -1,0 +1,68 @@
+// Any bytes through the conventions every reader rests on: the code page, the tag reader over the
+// whole text with every value read, the fixed-column lines and header. Nothing may crash, hang or
+// read out of bounds; a reading error is an answer like any other.
+#include "exchange/engine/conventies.h"
+#include "exchange/engine/leesfout.h"
+#include "exchange/engine/tagdocument.h"
+#include "exchange/engine/vastekolommen.h"
+#include "exchange/engine/waarden.h"
+
+#include <cstddef>
+#include <cstdint>
+
+using namespace club::uitwisseling;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString tekst = UitBestand(bytes);
+    (void)VormVan(bytes);
+
+    TagLezer lezer(tekst);
+    Tag tag;
+    int stappen = 0;
+    while (lezer.Volgende(tag)) {
+        if (!tag.sluitend) {
+            const QString v = lezer.Item();
+            (void)LeesGetal(v);
+            (void)LeesDatum(v);
+            (void)LeesPunten(v);
+            (void)LeesBedrag(v);
+        }
+        // Every step moves on through the text: the loop ends within the text's length.
+        if (++stappen > 4 * tekst.size() + 4)
+            __builtin_trap();
+    }
+
+    Regels regels(tekst);
+    QString regel;
+    bool eerste = true;
+    while (regels.Volgende(regel)) {
+        if (eerste) {
+            try {
+                (void)LeesVasteKop(regel);
+            } catch (const LeesFout&) {
+            }
+            eerste = false;
+        }
+        (void)LeesKolom(regel, {1, 5});
+        (void)LeesKolom(regel, {257, 20});
+        (void)IsScheiding(regel);
+    }
+    // What the writer makes of the text reads back unchanged.
+    TagSchrijver w(Soort::Leden, 2020, 1);
+    w.Veld(QStringLiteral("Naam"), tekst.left(200));
+    TagLezer terug(UitBestand(NaarBestand(w.Regels())));
+    while (terug.Volgende(tag))
+        if (tag.naam == QLatin1String("Naam") && !tag.sluitend) {
+            QString verwacht = tekst.left(200);
+            verwacht.remove(QChar(0));
+            // The code page keeps what the writer codes; a lone surrogate is no character at all.
+            bool heel = true;
+            for (QChar c : verwacht)
+                heel = heel && !c.isSurrogate();
+            if (heel && terug.Item() != verwacht)
+                __builtin_trap();
+        }
+    return 0;
+}

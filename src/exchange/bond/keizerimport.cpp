@@ -1,0 +1,241 @@
+// The pairing program's document written into the register and the competition.
+#include "keizerimport.h"
+
+#include "app/records/competitiecodes.h"
+#include "competition/participants/tabellen/ledengrp.h"
+#include "competition/results/tabellen/rnduitsl.h"
+#include "exchange/engine/conventies.h"
+#include "exchange/engine/leesfout.h"
+#include "members/nummering.h"
+#include "members/tabellen/bondspersonen.h"
+#include "members/tabellen/leden.h"
+#include "members/tabellen/lidmschp.h"
+#include "platform/db/foutmelding.h"
+#include "seasons/tabellen/afwreden.h"
+
+#include <map>
+
+namespace club::bondsbestand {
+
+namespace {
+
+QString VolledigeNaam(const BondsPersoon& p)
+{
+    QString n;
+    for (const QString& deel : {p.Voornaam.trimmed(), p.Voorvoegsel.trimmed()})
+        if (!deel.isEmpty())
+            n += deel + QLatin1Char(' ');
+    return (n + p.Naam.trimmed()).toLower();
+}
+
+// The competition's settings as the document gives them.
+void ZetInstellingen(TGroepgegRij& c, const GelezenKeizer& g)
+{
+    c.PuntenSysteem = int(PuntenSysteem::Keizer);
+    c.AantalBordenPerpartij = 1;
+    if (g.aantalRonden)
+        c.LaatstIngevoerdeRonde = *g.aantalRonden;
+    if (g.hoogsteWaarde)
+        c.HoogsteWaarde = *g.hoogsteWaarde;
+    if (g.waardeVerschil)
+        c.WaardeVerschil = *g.waardeVerschil;
+    if (g.startpuntenMeetellen)
+        c.StartpuntenMeetellen = *g.startpuntenMeetellen;
+    if (g.kleurExternMeetellen)
+        c.KleurExternMeetellen = *g.kleurExternMeetellen;
+    if (g.extKeizer)
+        c.ExtKeizer = *g.extKeizer;
+    for (const auto& [n, zesden] : g.factoren) {
+        switch (n) {
+        case 1: c.FactorWinst = 6; break; // the file's win, draw and loss are the Keizer system's own
+        case 2: c.FactorRemise = 3; break;
+        case 3: c.FactorVerlies = 0; break;
+        case 4: c.FactorOneven = c.FactorVrijgesteld = zesden; break;
+        case 5: c.FactorAfgezegd = zesden; break;
+        case 6: c.FactorNGBS = zesden; break;
+        case 7:
+        case 9: c.FactorVergetenAfzeggen = zesden; break;
+        case 8: c.FactorAfbreken = zesden; break;
+        case 10: c.FactorWinstExtern = zesden; break;
+        case 11: c.FactorRemiseExtern = zesden; break;
+        case 12: c.FactorVerliesExtern = zesden; break;
+        default: break;
+        }
+    }
+    if (g.rondenTotVolgendeIndeling)
+        c.RondenTotVolgendeIndeling = *g.rondenTotVolgendeIndeling;
+    if (g.aantalCycli) {
+        c.AantalCycli = *g.aantalCycli;
+        c.MaxAantalRonden = g.maxAantalRonden.value_or(c.MaxAantalRonden);
+    }
+    if (g.kleurHoogsteSpeler)
+        c.KleurHoogsteSpeler = *g.kleurHoogsteSpeler ? 1 : 0;
+    if (g.opRating)
+        c.IndelenOp = int(*g.opRating ? IndelingsMethode::Ratinglijst : IndelingsMethode::Ranglijst);
+    if (g.maxAantalZelfdeKleur)
+        c.MaxAantalZelfdeKleur = *g.maxAantalZelfdeKleur;
+}
+
+NieuweUitslagRij Rij(int lid, int groep, int ronde, int jaar)
+{
+    NieuweUitslagRij r;
+    r.Lidnummer = lid;
+    r.Groep = groep;
+    r.Ronde = ronde;
+    r.Jaar = jaar;
+    return r;
+}
+
+QString KeizerFout(const BondsOmgeving& o, const uitwisseling::LeesFout& f)
+{
+    return o.Bericht(KeizerImportMenu, KeizerImportSub, 3).arg(f.regel).arg(f.veld, f.waarde);
+}
+
+} // namespace
+
+std::optional<KeizerImportUitkomst> ImporteerKeizer(BondsOmgeving& o, int groep, const QByteArray& bestand)
+{
+    const int jaar = o.kern.sel.HuidigJaar;
+    if (groep < 1 || groep > o.AantalGroepen() || TelDeelnemers(o.kern.db, jaar, groep) > 0) {
+        o.kern.ui.message(MessageKind::Warning, o.Bericht(KeizerImportMenu, KeizerImportSub, 1));
+        return std::nullopt;
+    }
+    GelezenKeizer g;
+    try {
+        g = LeesKeizerbestand(uitwisseling::UitBestand(bestand));
+    } catch (const uitwisseling::LeesFout& f) {
+        o.kern.ui.message(MessageKind::Error, KeizerFout(o, f));
+        return std::nullopt;
+    }
+    TCompetitiegeg competities = o.competities;
+    ZetInstellingen(competities.Gegevens[groep], g);
+    TJaargeg seizoen = o.jaar;
+    if (g.ratingFactor)
+        seizoen.RatingFactor = *g.ratingFactor;
+    if (g.ratingBepaling)
+        seizoen.RatingBepaling = *g.ratingBepaling;
+    const TGroepgegRij& c = competities.Gegevens[groep];
+
+    BusyCursor bezig(o.kern.ui);
+    const std::optional<KeizerImportUitkomst> u = FoutMelding{o.kern.ui, o.Bericht(KeizerImportMenu, KeizerImportSub, 4)}.Voer([&] {
+        KeizerImportUitkomst uit;
+        db::Transaction t(o.kern.db);
+        competities.Write(o.kern.db, o.kern.sel, o.AantalGroepen(), groep);
+        seizoen.Write(o.kern.db, o.kern.sel);
+        for (const auto& [nn, waarde] : g.bordwaarden) {
+            const int team = (nn - 1) / MaxTeamBordBorden + 1, bord = (nn - 1) % MaxTeamBordBorden + 1;
+            SchrijfAfwReden(o.kern.db, jaar, groep,
+                            {TeamBordRedenNr(team, bord), QStringLiteral("team %1 bord %2").arg(team).arg(bord), waarde});
+        }
+        // The players: a person by his whole name, his club member of the season, his place in the competition.
+        std::map<QString, int> personen;
+        for (const BondsPersoon& p : AllePersonen(o.kern.db))
+            personen.emplace(VolledigeNaam(p), p.Spelernummer);
+        std::vector<int> leden; // by file number
+        for (const GelezenKeizerSpeler& s : g.spelers) {
+            int speler = 0;
+            if (const auto i = personen.find(s.naam.toLower()); i != personen.end()) {
+                speler = i->second;
+            } else {
+                const std::optional<int> nr = NieuwSpelernummer(o.kern.db, o.algemeen.Ledenregistratie);
+                if (!nr)
+                    throw db::DbError(db::ErrorKind::Value, o.Bericht(KeizerImportMenu, KeizerImportSub, 5));
+                NieuwePersoonRij p;
+                p.Spelernummer = *nr;
+                p.Naam = s.naam;
+                p.BeginJaar = jaar;
+                VoegPersoonRijToe(o.kern.db, p);
+                VoegPeriodeRijToe(o.kern.db, *nr, o.kern.vandaag);
+                personen.emplace(s.naam.toLower(), *nr);
+                speler = *nr;
+                ++uit.nieuwePersonen;
+            }
+            WijzigPersoon(o.kern.db, speler,
+                          {s.bondsnummer, s.rating, s.geslacht ? std::optional<int>(s.geslacht) : std::nullopt,
+                           s.geboortedatum.isValid() ? std::optional<QDate>(s.geboortedatum) : std::nullopt});
+            std::optional<int> lid = LidnummerVanPersoon(o.kern.db, speler, jaar, 0);
+            if (!lid) {
+                lid = NieuwLidnummer(o.kern.db, o.algemeen.Ledenregistratie);
+                if (!lid)
+                    throw db::DbError(db::ErrorKind::Value, o.Bericht(KeizerImportMenu, KeizerImportSub, 5));
+                LidRij r;
+                r.LidNummer = *lid;
+                r.Spelernummer = speler;
+                r.Jaar = jaar;
+                r.SpeeltIntern = true;
+                VoegLidToe(o.kern.db, r);
+            }
+            // The same person twice in the file plays once.
+            if (!ZoekDeelnemerRij(o.kern.db, *lid, groep, jaar)) {
+                NieuweDeelnemerRij d;
+                d.LidNummer = *lid;
+                d.Groep = groep;
+                d.Jaar = jaar;
+                d.Speelt = true;
+                d.StartWaarde = s.waarde;
+                d.LidVolgnummer = s.nummer;
+                d.StartRating = s.startElo;
+                VoegDeelnemerRijToe(o.kern.db, d);
+                ++uit.spelers;
+            }
+            leden.push_back(*lid);
+        }
+        // The results, round by round; each game once from white's side, as two rows.
+        for (size_t ri = 0; ri < g.ronden.size(); ++ri) {
+            const int ronde = int(ri) + 1;
+            for (const KeizerUitslag& x : g.ronden[ri]) {
+                const int witLid = leden[size_t(x.wit - 1)];
+                NieuweUitslagRij wit = Rij(witLid, groep, ronde, jaar);
+                if (x.zwart > g.aantalSpelers) {
+                    switch (KeizerCode(x.zwart)) {
+                    case KeizerCode::Oneven: wit.WedstrijdType = int(WedstrijdType::Oneven); break;
+                    case KeizerCode::Afgezegd: wit.WedstrijdType = int(WedstrijdType::Afgezegd); break;
+                    case KeizerCode::ReglementairGewonnen: wit.WedstrijdType = int(WedstrijdType::ReglementairGewonnen); break;
+                    case KeizerCode::ReglementairVerloren: wit.WedstrijdType = int(WedstrijdType::ReglementairVerloren); break;
+                    case KeizerCode::OverigeReden: wit.WedstrijdType = int(WedstrijdType::OverigeReden); break;
+                    case KeizerCode::Extern:
+                        wit.WedstrijdType = int(WedstrijdType::Extern);
+                        wit.Score = x.code == 1 ? 2 : x.code == 2 ? 1 : 0;
+                        wit.GeenUitslag = x.code == 3;
+                        wit.Kleur = x.kleurExtern ? QStringLiteral("Z") : QStringLiteral("W");
+                        if (c.ExtKeizer == 1 && x.bord >= 1 && x.bord <= MaxTeamBordBorden && x.team >= 1
+                            && x.team <= g.aantalExterneTeams)
+                            wit.LidnummerTegenstander = TegenstanderVanReden(TeamBordRedenNr(x.team, x.bord));
+                        break;
+                    }
+                    VervangUitslagRij(o.kern.db, wit);
+                    continue;
+                }
+                // A game: the opponent's row too, when he is one of the file's players.
+                const int zwartLid = x.zwart >= 1 ? leden[size_t(x.zwart - 1)] : 0;
+                wit.WedstrijdType = int(WedstrijdType::Partij);
+                wit.LidnummerTegenstander = zwartLid;
+                wit.Kleur = QStringLiteral("W");
+                NieuweUitslagRij zwart = Rij(zwartLid, groep, ronde, jaar);
+                zwart.WedstrijdType = int(WedstrijdType::Partij);
+                zwart.LidnummerTegenstander = witLid;
+                zwart.Kleur = QStringLiteral("Z");
+                switch (x.code) {
+                case 1: wit.Score = 2; wit.BordPunten = 1; break;
+                case 2: wit.Score = zwart.Score = 1; wit.BordPunten = zwart.BordPunten = 0.5; break;
+                case 0: zwart.Score = 2; zwart.BordPunten = 1; break;
+                default: wit.GeenUitslag = zwart.GeenUitslag = true; break;
+                }
+                VervangUitslagRij(o.kern.db, wit);
+                if (zwartLid != 0)
+                    VervangUitslagRij(o.kern.db, zwart);
+            }
+        }
+        t.commit();
+        return uit;
+    });
+    if (u) {
+        competities.Gegevens[groep].Sorteren = true;
+        o.competities.Gegevens[groep] = competities.Gegevens[groep];
+        o.jaar.RatingFactor = seizoen.RatingFactor;
+        o.jaar.RatingBepaling = seizoen.RatingBepaling;
+    }
+    return u;
+}
+
+} // namespace club::bondsbestand

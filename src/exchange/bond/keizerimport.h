@@ -1,0 +1,27 @@
+// The pairing program's document taken into one empty competition of the season: its settings, its
+// players as persons, members and participants, its team and board values and every result. The file is
+// read whole first (engine/keizerbestand.h); then everything is written in one transaction, so a damaged
+// file or a failure changes nothing.
+#pragma once
+
+#include "exchange/bond/bondsomgeving.h"
+#include "exchange/bond/engine/keizerbestand.h"
+
+#include <QByteArray>
+#include <optional>
+
+namespace club::bondsbestand {
+
+struct KeizerImportUitkomst {
+    int nieuwePersonen = 0; // persons the register did not know by name
+    int spelers = 0;
+};
+
+// Reads file `bestand` (its bytes) into competition `groep`. Refused (told) when the competition has
+// participants or the file cannot be read (the message names line and field); nullopt then and after a
+// database failure. A person is found by his whole name (first name, prefix and surname as the export
+// writes it) and created only when none has it; a new person alone gets a membership period from today.
+// The competition becomes a Keizer competition marked for recalculation.
+std::optional<KeizerImportUitkomst> ImporteerKeizer(BondsOmgeving& o, int groep, const QByteArray& bestand);
+
+} // namespace club::bondsbestand

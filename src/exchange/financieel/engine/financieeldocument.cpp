@@ -1,0 +1,462 @@
+#include "financieeldocument.h"
+
+#include "exchange/engine/conventies.h"
+#include "exchange/engine/tagdocument.h"
+#include "exchange/engine/vastekolommen.h"
+#include "exchange/engine/waarden.h"
+
+#include <memory>
+#include <span>
+#include <variant>
+
+namespace club::uitwisseling::financieel {
+
+namespace {
+
+// ---- The description of the sections --------------------------------------------------------------
+
+template <class T>
+using Lidveld = std::variant<int T::*, qint64 T::*, db::Currency T::*, QDate T::*, QString T::*, bool T::*>;
+
+// A field: its tag name, its columns in the fixed-column form and the member it fills.
+template <class T>
+struct Veld {
+    const char* naam;
+    Kolom kolom;
+    Lidveld<T> lid;
+};
+
+// What the writers and readers do with a section, whatever its record.
+struct Sectie {
+    virtual ~Sectie() = default;
+    QString naam;      // the tag form's section
+    QString record;    // the tag form's record; empty: the fields stand in the section itself
+    QString commentaar; // the fixed-column form's comment line
+    int lengte = 0;     // the fixed-column line's length
+
+    virtual void SchrijfTag(TagSchrijver& s, const Document& d) const = 0;
+    virtual void SchrijfVast(QStringList& regels, const Document& d) const = 0;
+    // A new record (for a section of one record, that record), whose fields are set after it.
+    virtual void Nieuw(Document& d) const = 0;
+    // Sets field `veld` of the newest record; false for a field the record does not have.
+    virtual bool Zet(Document& d, QStringView veld, QStringView waarde, int regel) const = 0;
+    virtual void LeesVast(Document& d, QStringView regel, int nummer) const = 0;
+};
+
+QString Tekst(const char* s) { return QString::fromLatin1(s); }
+
+// A value read into its member; throws LeesFout naming the line and the field.
+template <class T>
+void LeesWaarde(T& rij, const Veld<T>& v, QStringView waarde, int regel)
+{
+    std::visit(
+        [&](auto lid) {
+            using M = std::remove_reference_t<decltype(rij.*lid)>;
+            M& doel = rij.*lid;
+            const QStringView w = waarde.trimmed();
+            if constexpr (std::is_same_v<M, int> || std::is_same_v<M, qint64>) {
+                if (w.isEmpty()) {
+                    doel = 0;
+                } else if (const std::optional<int> g = LeesGetal(w)) {
+                    doel = *g;
+                } else {
+                    throw LeesFout(LeesReden::OngeldigGetal, regel, Tekst(v.naam), waarde.toString());
+                }
+            } else if constexpr (std::is_same_v<M, db::Currency>) {
+                if (w.isEmpty()) {
+                    doel = {};
+                } else if (const std::optional<db::Currency> b = LeesBedrag(w)) {
+                    doel = *b;
+                } else {
+                    throw LeesFout(LeesReden::OngeldigBedrag, regel, Tekst(v.naam), waarde.toString());
+                }
+            } else if constexpr (std::is_same_v<M, QDate>) {
+                const GelezenDatum g = uitwisseling::LeesDatum(w);
+                if (g.staat == GelezenDatum::Ongeldig)
+                    throw LeesFout(LeesReden::OngeldigeDatum, regel, Tekst(v.naam), waarde.toString());
+                doel = g.staat == GelezenDatum::Genomen ? g.datum : QDate();
+            } else if constexpr (std::is_same_v<M, bool>) {
+                doel = LeesJaNee(w);
+            } else {
+                doel = waarde.toString();
+            }
+        },
+        v.lid);
+}
+
+// A member as the document writes it.
+template <class T>
+QString Waarde(const T& rij, const Veld<T>& v)
+{
+    return std::visit(
+        [&](auto lid) -> QString {
+            const auto& w = rij.*lid;
+            using M = std::remove_cvref_t<decltype(w)>;
+            if constexpr (std::is_same_v<M, int> || std::is_same_v<M, qint64>)
+                return GetalTekst(w);
+            else if constexpr (std::is_same_v<M, db::Currency>)
+                return BedragTekst(w);
+            else if constexpr (std::is_same_v<M, QDate>)
+                return DatumTekst(w);
+            else if constexpr (std::is_same_v<M, bool>)
+                return JaNee(w);
+            else
+                return w;
+        },
+        v.lid);
+}
+
+// Whether the fixed-column form may cut the member to its field (a text), or must refuse a value too
+// wide for it (a number, an amount, a date).
+template <class T>
+bool IsTekst(const Veld<T>& v)
+{
+    return std::holds_alternative<QString T::*>(v.lid);
+}
+
+template <class T>
+struct SectieVan : Sectie {
+    std::span<const T> (*rijen)(const Document&);
+    T& (*nieuw)(Document&);   // a new record
+    T& (*laatste)(Document&); // the newest record, which the fields read go to
+    std::vector<Veld<T>> velden;
+
+    SectieVan(const char* n, const char* r, const char* c, int l, std::span<const T> (*rj)(const Document&), T& (*nw)(Document&),
+              T& (*lt)(Document&), std::vector<Veld<T>> v)
+        : rijen(rj), nieuw(nw), laatste(lt), velden(std::move(v))
+    {
+        naam = Tekst(n);
+        record = Tekst(r);
+        commentaar = Tekst(c);
+        lengte = l;
+    }
+
+    void SchrijfTag(TagSchrijver& s, const Document& d) const override
+    {
+        s.Open(naam);
+        for (const T& rij : rijen(d)) {
+            if (!record.isEmpty())
+                s.Open(record);
+            for (const Veld<T>& v : velden)
+                s.Veld(Tekst(v.naam), Waarde(rij, v));
+            if (!record.isEmpty())
+                s.Sluit(record);
+        }
+        s.Sluit(naam);
+    }
+    void SchrijfVast(QStringList& regels, const Document& d) const override
+    {
+        regels << commentaar;
+        for (const T& rij : rijen(d)) {
+            VasteRegel r(lengte);
+            for (const Veld<T>& v : velden) {
+                const QString w = Waarde(rij, v);
+                if (!IsTekst(v) && !Past(v.kolom, w.size()))
+                    throw TeBreed(record.isEmpty() ? naam : record, Tekst(v.naam), w);
+                r.Zet(v.kolom, w);
+            }
+            regels << r.Tekst();
+        }
+    }
+    void Nieuw(Document& d) const override { nieuw(d) = T{}; }
+    bool Zet(Document& d, QStringView veld, QStringView waarde, int regel) const override
+    {
+        for (const Veld<T>& v : velden)
+            if (veld == QLatin1String(v.naam)) {
+                LeesWaarde(laatste(d), v, waarde, regel);
+                return true;
+            }
+        return false;
+    }
+    void LeesVast(Document& d, QStringView regel, int nummer) const override
+    {
+        Nieuw(d);
+        T& rij = laatste(d);
+        for (const Veld<T>& v : velden) {
+            const QString waarde = LeesKolom(regel, v.kolom);
+            LeesWaarde(rij, v, waarde, nummer);
+        }
+    }
+};
+
+template <class T, std::vector<T> Document::*lijst>
+std::span<const T> Lijst(const Document& d)
+{
+    return d.*lijst;
+}
+template <class T, std::vector<T> Document::*lijst>
+T& Voeg(Document& d)
+{
+    return (d.*lijst).emplace_back();
+}
+template <class T, std::vector<T> Document::*lijst>
+T& Laatste(Document& d)
+{
+    return (d.*lijst).back();
+}
+std::span<const Jaargegevens> EenJaar(const Document& d) { return {&d.jaargegevens, 1}; }
+Jaargegevens& HetJaar(Document& d) { return d.jaargegevens; }
+
+using J = Jaargegevens;
+using B = Boeking;
+using R = Relatie;
+using P = Betaling;
+
+// The sections in the order the document holds them.
+const std::vector<std::unique_ptr<Sectie>>& Secties()
+{
+    static const std::vector<std::unique_ptr<Sectie>> secties = [] {
+        std::vector<std::unique_ptr<Sectie>> s;
+        s.push_back(std::make_unique<SectieVan<J>>(
+            "Competitiegegevens", "", "// jaargegevens financiele registratie", 105, EenJaar, HetJaar, HetJaar,
+            std::vector<Veld<J>>{{"KontributieSenioren", {1, 10}, &J::KontributieSenioren},
+                                 {"KontributieSeniorenDubbellid", {86, 10}, &J::KontributieSeniorenDubbellid},
+                                 {"KontributieSeniorenSpec", {11, 10}, &J::KontributieSeniorenSpec},
+                                 {"KontributieJeugd", {21, 10}, &J::KontributieJeugd},
+                                 {"KontributieJeugdDubbellid", {96, 10}, &J::KontributieJeugdDubbellid},
+                                 {"KontributieJeugdSpec", {31, 10}, &J::KontributieJeugdSpec},
+                                 {"KontributieOverigeSpelers", {41, 10}, &J::KontributieOverigeSpelers},
+                                 {"RekeningSenioren", {51, 10}, &J::RekeningSenioren},
+                                 {"RekeningJeugd", {61, 10}, &J::RekeningJeugd},
+                                 {"RekeningOverige", {71, 10}, &J::RekeningOverige},
+                                 {"Valuta", {81, 5}, &J::Valuta}}));
+        s.push_back(std::make_unique<SectieVan<Lid>>(
+            "Leden", "Lid", // not a table
+            "// ledendebiteuren gegevens", 20, Lijst<Lid, &Document::leden>, Voeg<Lid, &Document::leden>, Laatste<Lid, &Document::leden>,
+            std::vector<Veld<Lid>>{{"Lidnummer", {1, 5}, &Lid::Lidnummer},
+                                   {"Soortkontributie", {6, 5}, &Lid::SoortKontributie},
+                                   {"Kontributie", {11, 10}, &Lid::Kontributie}}));
+        s.push_back(std::make_unique<SectieVan<Rekening>>(
+            "Rekeninggegevens", "Rekening", // not a table
+            "//  de rekeninggegevens", 80, Lijst<Rekening, &Document::rekeningen>,
+            Voeg<Rekening, &Document::rekeningen>, Laatste<Rekening, &Document::rekeningen>,
+            std::vector<Veld<Rekening>>{{"Rekeningnummer", {1, 10}, &Rekening::Rekeningnummer},
+                                        {"Soort", {11, 5}, &Rekening::Soort},
+                                        {"Omschrijving", {16, 40}, &Rekening::Omschrijving},
+                                        {"Startbedrag", {56, 10}, &Rekening::Startbedrag},
+                                        {"CreditStandaard", {66, 5}, &Rekening::CreditStandaard},
+                                        {"Verdichting", {71, 5}, &Rekening::Verdichting},
+                                        {"BTWStandaard", {76, 5}, &Rekening::BTWStandaard}}));
+        s.push_back(std::make_unique<SectieVan<B>>(
+            "Boekingsgegevens", "Boeking", // not a table
+            "//  de boekingsgegevens", 106, Lijst<B, &Document::boekingen>, Voeg<B, &Document::boekingen>, Laatste<B, &Document::boekingen>,
+            std::vector<Veld<B>>{{"DagBoeknummer", {1, 5}, &B::Dagboeknummer},
+                                 {"Boekstuknummer", {6, 6}, &B::Boekstuknummer},
+                                 {"Regelnummer", {12, 5}, &B::Regelnummer},
+                                 {"Rekeningnummer", {17, 10}, &B::Rekeningnummer},
+                                 {"Invoerdatum", {27, 10}, &B::Invoerdatum},
+                                 {"Relatienummer", {37, 5}, &B::Relatienummer},
+                                 {"Debet", {42, 10}, &B::Debet},
+                                 {"Credit", {52, 10}, &B::Credit},
+                                 {"Omschrijving", {62, 40}, &B::Omschrijving},
+                                 {"SoortBoeking", {102, 5}, &B::SoortBoeking}}));
+        s.push_back(std::make_unique<SectieVan<Dagboek>>(
+            "Dagboekgegevens", "Dagboek", // not a table
+            "//  de dagboekgegevens", 105, Lijst<Dagboek, &Document::dagboeken>,
+            Voeg<Dagboek, &Document::dagboeken>, Laatste<Dagboek, &Document::dagboeken>,
+            std::vector<Veld<Dagboek>>{{"DagBoeknummer", {1, 5}, &Dagboek::Dagboeknummer},
+                                       {"GrootboekRekening", {6, 20}, &Dagboek::GrootboekRekening},
+                                       {"IBAN", {81, 25}, &Dagboek::IBAN},
+                                       {"Soort", {26, 5}, &Dagboek::Soort},
+                                       {"Omschrijving", {31, 40}, &Dagboek::Omschrijving},
+                                       {"Laatstingevoerdeboekstuk", {71, 5}, &Dagboek::Laatstingevoerdeboekstuk},
+                                       {"Laatstingevoerdeafschrift", {76, 5}, &Dagboek::Laatstingevoerdeafschrift}}));
+        s.push_back(std::make_unique<SectieVan<Boekstuk>>(
+            "Boekstukgegevens", "Boekstuk", // not a table
+            "//  de boekstukgegevens", 61, Lijst<Boekstuk, &Document::boekstukken>,
+            Voeg<Boekstuk, &Document::boekstukken>, Laatste<Boekstuk, &Document::boekstukken>,
+            std::vector<Veld<Boekstuk>>{{"DagBoeknummer", {1, 5}, &Boekstuk::Dagboeknummer},
+                                        {"Boekstuknummer", {6, 6}, &Boekstuk::Boekstuknummer},
+                                        {"Invoerdatum", {12, 10}, &Boekstuk::Invoerdatum},
+                                        {"Totaalbedrag", {22, 10}, &Boekstuk::Totaalbedrag},
+                                        {"Beginbedrag", {32, 10}, &Boekstuk::Beginbedrag},
+                                        {"Eindbedrag", {42, 10}, &Boekstuk::Eindbedrag},
+                                        {"Valuta", {52, 5}, &Boekstuk::Valuta},
+                                        {"Afschriftnummer", {57, 5}, &Boekstuk::Afschriftnummer}}));
+        s.push_back(std::make_unique<SectieVan<DebCrediteur>>(
+            "DebCrediteurgegevens", "DebCrediteur", "//  de debiteur/crediteuradmninstratie", 75,
+            Lijst<DebCrediteur, &Document::debcrediteuren>, Voeg<DebCrediteur, &Document::debcrediteuren>, Laatste<DebCrediteur, &Document::debcrediteuren>,
+            std::vector<Veld<DebCrediteur>>{{"Relatienummer", {1, 5}, &DebCrediteur::Relatienummer},
+                                            {"Invoerdatum", {6, 10}, &DebCrediteur::Invoerdatum},
+                                            {"Debet", {16, 10}, &DebCrediteur::Debet},
+                                            {"Credit", {26, 10}, &DebCrediteur::Credit},
+                                            {"Omschrijving", {36, 40}, &DebCrediteur::Omschrijving}}));
+        s.push_back(std::make_unique<SectieVan<R>>(
+            "Relaties", "Relatie", // not a table
+            "//  de relaties", 300, Lijst<R, &Document::relaties>, Voeg<R, &Document::relaties>, Laatste<R, &Document::relaties>,
+            std::vector<Veld<R>>{{"Relatienummer", {1, 5}, &R::Relatienummer},
+                                 {"SoortRelatie", {6, 5}, &R::SoortRelatie},
+                                 {"SoortDebiteur", {11, 5}, &R::SoortDebiteur},
+                                 {"LidNummer", {16, 5}, &R::LidNummer},
+                                 {"VoorNaam", {21, 16}, &R::VoorNaam},
+                                 {"Voorvoegsel", {37, 10}, &R::Voorvoegsel},
+                                 {"Voorletters", {47, 10}, &R::Voorletters},
+                                 {"Naam", {57, 30}, &R::Naam},
+                                 {"Geslacht", {87, 5}, &R::Geslacht},
+                                 {"Adres", {92, 30}, &R::Adres},
+                                 {"Postcode", {122, 7}, &R::Postcode},
+                                 {"Plaats", {129, 20}, &R::Plaats},
+                                 {"Telefoon", {149, 12}, &R::Telefoon},
+                                 {"Faxnummer", {161, 12}, &R::Faxnummer},
+                                 {"TelefoonPrive", {173, 12}, &R::TelefoonPrive},
+                                 {"EMail", {185, 40}, &R::EMail},
+                                 {"StandGrootboekrekening", {225, 10}, &R::StandGrootboekrekening},
+                                 {"VoorNaamContactpersoon", {235, 16}, &R::VoorNaamContactpersoon},
+                                 {"VoorvoegselContactpersoon", {251, 10}, &R::VoorvoegselContactpersoon},
+                                 {"VoorlettersContactpersoon", {261, 10}, &R::VoorlettersContactpersoon},
+                                 {"NaamContactpersoon", {271, 30}, &R::NaamContactpersoon}}));
+        s.push_back(std::make_unique<SectieVan<P>>(
+            "Betalingsagendagegevens", "Betalingsagenda", // not a table
+            "//  de betalingsagenda", 121, Lijst<P, &Document::betalingen>,
+            Voeg<P, &Document::betalingen>, Laatste<P, &Document::betalingen>,
+            std::vector<Veld<P>>{{"Volgnummer", {1, 5}, &P::Volgnummer},
+                                 {"Rekeningnummer", {6, 10}, &P::Rekeningnummer},
+                                 {"Invoerdatum", {16, 10}, &P::Invoerdatum},
+                                 {"Relatienummer", {26, 5}, &P::Relatienummer},
+                                 {"TegenRekening", {31, 10}, &P::TegenRekening},
+                                 {"TotaalBedrag", {41, 10}, &P::TotaalBedrag},
+                                 {"Omschrijving", {51, 40}, &P::Omschrijving},
+                                 {"DebetCredit", {91, 5}, &P::DebetCredit},
+                                 {"SoortBoeking", {96, 5}, &P::SoortBoeking},
+                                 {"Frequentie", {101, 5}, &P::Frequentie},
+                                 {"DagBoeknummer", {106, 5}, &P::Dagboeknummer},
+                                 {"Boekstuknummer", {111, 6}, &P::Boekstuknummer},
+                                 {"OorsprongVolgnr", {117, 5}, &P::OorsprongVolgnr}}));
+        return s;
+    }();
+    return secties;
+}
+
+const Sectie* SectieMetNaam(QStringView naam)
+{
+    for (const auto& s : Secties())
+        if (s->naam == naam)
+            return s.get();
+    return nullptr;
+}
+
+} // namespace
+
+QStringList SchrijfTag(const Document& d)
+{
+    TagSchrijver s(Soort::Financieel, d.jaar, d.taal);
+    for (const auto& sectie : Secties())
+        sectie->SchrijfTag(s, d);
+    return s.Regels();
+}
+
+QStringList SchrijfVast(const Document& d)
+{
+    QStringList regels{VasteKop(Soort::Financieel, d.jaar, d.taal)};
+    for (const auto& sectie : Secties())
+        sectie->SchrijfVast(regels, d);
+    return regels;
+}
+
+Document LeesTag(const QString& bestand)
+{
+    TagLezer lezer(bestand);
+    if (!lezer.ZoekMarkering(Soort::Financieel))
+        throw LeesFout(LeesReden::GeenMarkering, 0);
+    const QString markering = Markering(Soort::Financieel);
+    Document d;
+    QString sectie;
+    const Sectie* huidig = nullptr;
+    bool jaarGezien = false;
+    Tag tag;
+    while (lezer.Volgende(tag)) {
+        if (tag.sluitend) {
+            if (tag.naam == markering && tag.diep == 0) {
+                if (!jaarGezien)
+                    throw LeesFout(LeesReden::OnleesbaarJaar, tag.regel, QStringLiteral("Jaar"));
+                return d;
+            }
+            continue;
+        }
+        if (tag.diep == 2) {
+            sectie = tag.naam;
+            huidig = SectieMetNaam(sectie);
+            const bool algemeen = sectie == QLatin1String("Algemeen"); // not a table
+            if (!huidig && sectie != QLatin1String("Versie") && !algemeen)
+                throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, tag.naam);
+            if (huidig && huidig->record.isEmpty())
+                huidig->Nieuw(d);
+        } else if (tag.diep == 3 && (!huidig || huidig->record.isEmpty())) {
+            // A field of the section itself: the version, the general block or the season settings.
+            const QString waarde = lezer.Item();
+            if (sectie == QLatin1String("Algemeen")) { // not a table
+                const std::optional<int> getal = LeesGetal(waarde);
+                if (tag.naam == QLatin1String("Jaar")) {
+                    if (!getal)
+                        throw LeesFout(LeesReden::OnleesbaarJaar, tag.regel, tag.naam, waarde);
+                    d.jaar = *getal;
+                    jaarGezien = true;
+                } else if (tag.naam == QLatin1String("Taal")) {
+                    d.taal = getal.value_or(0);
+                }
+            } else if (huidig && !huidig->Zet(d, tag.naam, waarde, tag.regel)) {
+                throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, tag.naam, waarde);
+            }
+        } else if (tag.diep == 3) {
+            if (tag.naam != huidig->record)
+                throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, tag.naam);
+            huidig->Nieuw(d);
+        } else if (tag.diep == 4 && huidig && !huidig->record.isEmpty()) {
+            const QString waarde = lezer.Item();
+            if (!huidig->Zet(d, tag.naam, waarde, tag.regel))
+                throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, tag.naam, waarde);
+        } else {
+            throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, tag.naam);
+        }
+    }
+    throw LeesFout(LeesReden::AfgebrokenDocument, lezer.Regel());
+}
+
+Document LeesVast(const QString& bestand)
+{
+    const QStringList regels = bestand.split(u'\n');
+    const auto regel = [&regels](qsizetype i) {
+        QStringView r = regels[i];
+        return r.endsWith(u'\r') ? r.chopped(1) : r;
+    };
+    qsizetype i = 0;
+    while (i < regels.size() && LeesKolom(regel(i), {6, 3}) != Code(Soort::Financieel))
+        ++i;
+    if (i == regels.size())
+        throw LeesFout(LeesReden::GeenMarkering, 0);
+    const GelezenKop kop = LeesVasteKop(regel(i));
+    Document d;
+    if (const std::optional<int> jaar = LeesGetal(kop.jaar))
+        d.jaar = *jaar;
+    else
+        throw LeesFout(LeesReden::OnleesbaarJaar, int(i + 1), QStringLiteral("Jaar"), kop.jaar);
+    d.taal = LeesGetal(kop.taal).value_or(0);
+    const Sectie* huidig = nullptr;
+    bool jaarGelezen = false;
+    for (++i; i < regels.size(); ++i) {
+        const QStringView r = regel(i);
+        const int nummer = int(i + 1);
+        if (IsScheiding(r)) {
+            huidig = nullptr;
+            for (const auto& s : Secties())
+                if (r.trimmed() == s->commentaar)
+                    huidig = s.get();
+            if (!huidig)
+                throw LeesFout(LeesReden::OnbekendeRegel, nummer, {}, r.toString());
+            continue;
+        }
+        if (r.trimmed().isEmpty())
+            continue;
+        if (!huidig)
+            throw LeesFout(LeesReden::OnbekendeRegel, nummer, {}, r.toString());
+        if (huidig->record.isEmpty()) {
+            if (jaarGelezen)
+                throw LeesFout(LeesReden::OnbekendeRegel, nummer, {}, r.toString());
+            jaarGelezen = true;
+        }
+        huidig->LeesVast(d, r, nummer);
+    }
+    return d;
+}
+
+} // namespace club::uitwisseling::financieel

@@ -1,0 +1,143 @@
+// The financial document of the exchange files: a season's contribution settings, the members'
+// contributions, the ledger accounts, booking lines, day books, booking documents, debtor and creditor
+// items, relations and planned payments, as values; written and read in the tag form and the
+// fixed-column form. Pure functions: the file's member document before it and the database are the
+// callers'. Money stays exact; amounts are written with two decimals.
+#pragma once
+
+#include "exchange/engine/leesfout.h"
+#include "platform/db/currency.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <exception>
+#include <vector>
+
+namespace club::uitwisseling::financieel {
+
+// The season's contribution amounts and accounts (section Competitiegegevens).
+struct Jaargegevens {
+    db::Currency KontributieSenioren, KontributieSeniorenDubbellid, KontributieSeniorenSpec, KontributieJeugd, KontributieJeugdDubbellid,
+        KontributieJeugdSpec, KontributieOverigeSpelers;
+    qint64 RekeningSenioren = 0, RekeningJeugd = 0, RekeningOverige = 0;
+    int Valuta = 0;
+    friend bool operator==(const Jaargegevens&, const Jaargegevens&) = default;
+};
+
+// A member's contribution (LedenFin).
+struct Lid {
+    int Lidnummer = 0, SoortKontributie = 0;
+    db::Currency Kontributie;
+    friend bool operator==(const Lid&, const Lid&) = default;
+};
+
+struct Rekening {
+    qint64 Rekeningnummer = 0;
+    int Soort = 0;
+    QString Omschrijving;
+    db::Currency Startbedrag;
+    bool CreditStandaard = false;
+    int Verdichting = 0, BTWStandaard = 0;
+    friend bool operator==(const Rekening&, const Rekening&) = default;
+};
+
+struct Boeking {
+    int Dagboeknummer = 0, Boekstuknummer = 0, Regelnummer = 0;
+    qint64 Rekeningnummer = 0;
+    QDate Invoerdatum;
+    int Relatienummer = 0;
+    db::Currency Debet, Credit;
+    QString Omschrijving;
+    int SoortBoeking = 0;
+    friend bool operator==(const Boeking&, const Boeking&) = default;
+};
+
+struct Dagboek {
+    int Dagboeknummer = 0;
+    qint64 GrootboekRekening = 0;
+    QString IBAN;
+    int Soort = 0;
+    QString Omschrijving;
+    int Laatstingevoerdeboekstuk = 0, Laatstingevoerdeafschrift = 0;
+    friend bool operator==(const Dagboek&, const Dagboek&) = default;
+};
+
+struct Boekstuk {
+    int Dagboeknummer = 0, Boekstuknummer = 0;
+    QDate Invoerdatum;
+    db::Currency Totaalbedrag, Beginbedrag, Eindbedrag;
+    int Valuta = 0, Afschriftnummer = 0;
+    friend bool operator==(const Boekstuk&, const Boekstuk&) = default;
+};
+
+// A relation's debtor and creditor item (DebCredt).
+struct DebCrediteur {
+    int Relatienummer = 0;
+    QDate Invoerdatum;
+    db::Currency Debet, Credit;
+    QString Omschrijving;
+    friend bool operator==(const DebCrediteur&, const DebCrediteur&) = default;
+};
+
+struct Relatie {
+    int Relatienummer = 0, SoortRelatie = 0, SoortDebiteur = 0, LidNummer = 0;
+    QString VoorNaam, Voorvoegsel, Voorletters, Naam;
+    int Geslacht = 0;
+    QString Adres, Postcode, Plaats, Telefoon, Faxnummer, TelefoonPrive, EMail;
+    qint64 StandGrootboekrekening = 0;
+    QString VoorNaamContactpersoon, VoorvoegselContactpersoon, VoorlettersContactpersoon, NaamContactpersoon;
+    friend bool operator==(const Relatie&, const Relatie&) = default;
+};
+
+// A planned payment (Betalingsagenda).
+struct Betaling {
+    int Volgnummer = 0;
+    qint64 Rekeningnummer = 0;
+    QDate Invoerdatum;
+    int Relatienummer = 0;
+    qint64 TegenRekening = 0;
+    db::Currency TotaalBedrag;
+    QString Omschrijving;
+    int DebetCredit = 0, SoortBoeking = 0, Frequentie = 0, Dagboeknummer = 0, Boekstuknummer = 0, OorsprongVolgnr = 0;
+    friend bool operator==(const Betaling&, const Betaling&) = default;
+};
+
+struct Document {
+    int jaar = 0;
+    int taal = 0;
+    Jaargegevens jaargegevens;
+    std::vector<Lid> leden;
+    std::vector<Rekening> rekeningen;
+    std::vector<Boeking> boekingen;
+    std::vector<Dagboek> dagboeken;
+    std::vector<Boekstuk> boekstukken;
+    std::vector<DebCrediteur> debcrediteuren;
+    std::vector<Relatie> relaties;
+    std::vector<Betaling> betalingen;
+    friend bool operator==(const Document&, const Document&) = default;
+};
+
+// A value the fixed-column form cannot hold in its field (a number or amount longer than its columns);
+// the writer refuses rather than cut it or push the later fields out of place.
+struct TeBreed : std::exception {
+    QString record, veld, waarde;
+    TeBreed(QString r, QString v, QString w) : record(std::move(r)), veld(std::move(v)), waarde(std::move(w)) {}
+    const char* what() const noexcept override { return "value too wide for its field"; }
+};
+
+// The financial document's lines in the tag form: its marker with the version and general blocks, then
+// its sections in their order. Texts are coded so that they read back as written.
+QStringList SchrijfTag(const Document& d);
+// In the fixed-column form: its header line, then every section after its comment line. Texts longer
+// than their field are cut; throws TeBreed for a number or amount that does not fit.
+QStringList SchrijfVast(const Document& d);
+
+// The financial document of a whole exchange file (its member document before it is passed over), read
+// and checked whole: throws LeesFout with the line and the field of the first fault (no marker or
+// header, a file that ends inside the document, a value that is no whole number, amount or date, an
+// unknown section or field, a second season line).
+Document LeesTag(const QString& bestand);
+Document LeesVast(const QString& bestand);
+
+} // namespace club::uitwisseling::financieel

@@ -1,0 +1,673 @@
+// The member document: its writers in both forms and its reader.
+#include "ledendocument.h"
+
+#include "competition/woorden/competitiecodes.h"
+#include "exchange/engine/leesfout.h"
+#include "exchange/engine/tagdocument.h"
+#include "exchange/engine/vastekolommen.h"
+#include "exchange/engine/waarden.h"
+
+#include <QHash>
+
+namespace club::uitwisseling::leden {
+
+namespace {
+
+// The widths the tag form and the fixed-column form cut these texts to (the stored widths).
+constexpr int VoorNaamBreedte = 16, VoorvoegselBreedte = 10, VoorlettersBreedte = 10, NaamBreedte = 25,
+              PostcodeBreedte = 7, PlaatsBreedte = 20, KopBreedte = 50;
+
+// The section and record names of the tag form.
+const QString SpelersSectie = QStringLiteral("Spelers"); // not a table
+const QString TeamsSectie = QStringLiteral("CompetitieTeams"); // not a table
+const QString LidmaatschapSectie = QStringLiteral("Lidmaatschap");
+const QString LijstenSectie = QStringLiteral("ItemsInLijst"); // not a table
+const QString SpelerRecordNaam = QStringLiteral("Speler");
+
+QString Datum(const std::optional<QDate>& d) { return d ? DatumTekst(*d) : QString(); }
+
+// The columns of a fixed-column player line; `s` moves every column from Geslacht on to the left in the
+// earlier layout (15 positions), whose name columns are narrower.
+struct SpelerKolommen {
+    Kolom Lidnummer{1, 5}, Spelernummer{6, 5}, VoorNaam{11, 16}, Voorvoegsel{27, 10}, Voorletters{37, 10}, Naam{47, 25};
+    Kolom Geslacht{72, 5}, Adres{77, 30}, Postcode{107, 7}, Plaats{114, 20}, Telefoon{134, 12}, Faxnummer{146, 12},
+        Bondsnummer{158, 8}, EMail{166, 40}, Geboortedatum{206, 10}, Afgevoerd{216, 1}, SoortLid{218, 5},
+        SpeeltIntern{223, 1}, SpeeltExtern{228, 1}, Opgezegd{233, 1}, Mobiel{235, 12}, Datumbondslid{247, 10},
+        Bijzonderheden{257, 20}, TypeLid{277, 5}, Bondsrating{282, 5}, Titel{287, 5}, BeginJaar{292, 5}, Teamnummer{297, 5};
+    static constexpr int Lengte = 301;
+
+    static SpelerKolommen Vroeg()
+    {
+        SpelerKolommen k;
+        k.VoorNaam = {11, 10};
+        k.Voorvoegsel = {21, 10};
+        k.Voorletters = {31, 10};
+        k.Naam = {41, 16};
+        for (Kolom* c : {&k.Geslacht, &k.Adres, &k.Postcode, &k.Plaats, &k.Telefoon, &k.Faxnummer, &k.Bondsnummer, &k.EMail,
+                         &k.Geboortedatum, &k.Afgevoerd, &k.SoortLid, &k.SpeeltIntern, &k.SpeeltExtern, &k.Opgezegd,
+                         &k.Mobiel, &k.Datumbondslid, &k.Bijzonderheden, &k.TypeLid, &k.Bondsrating, &k.Titel,
+                         &k.BeginJaar, &k.Teamnummer})
+            c->begin -= 15;
+        return k;
+    }
+};
+
+constexpr Kolom LmSpeler{1, 5}, LmBegin{6, 10}, LmEinde{16, 10};
+constexpr Kolom TmNummer{1, 5}, TmNaam{6, 50}, TmBorden{56, 5}, TmBeginJaar{61, 5};
+constexpr Kolom LiHoofdMenu{1, 5}, LiMenu{6, 5}, LiSubMenu{11, 5}, LiProg{16, 5}, LiVolgNr{21, 5}, LiInLijst{26, 5},
+    LiVerplicht{31, 5}, LiUitlijnen{36, 5}, LiAsciiLengte{41, 5}, LiVolgNrInLijst{46, 5}, LiDecimalen{51, 5}, LiTekst{56, 50};
+
+const QString ScheidingLidmaatschap = QStringLiteral("//  de lidmaatschapsgegevens");
+const QString ScheidingTeams = QStringLiteral("//  de competitieteams");
+const QString ScheidingLijsten = QStringLiteral("//  de ItemsInLijstgegevens");
+
+} // namespace
+
+const QStringList& SpelerVelden()
+{
+    static const QStringList velden{
+        QStringLiteral("Lidnummer"), QStringLiteral("Spelernummer"), QStringLiteral("VoorNaam"), QStringLiteral("Voorvoegsel"),
+        QStringLiteral("Voorletters"), QStringLiteral("Naam"), QStringLiteral("Geslacht"), QStringLiteral("Titel"),
+        QStringLiteral("Adres"), QStringLiteral("Postcode"), QStringLiteral("Plaats"), QStringLiteral("Telefoon"),
+        QStringLiteral("Faxnummer"), QStringLiteral("Bondsnummer"), QStringLiteral("EMail"), QStringLiteral("Geboortedatum"),
+        QStringLiteral("Afgevoerd"), QStringLiteral("SoortLid"), QStringLiteral("SpeeltIntern"), QStringLiteral("SpeeltExtern"),
+        QStringLiteral("Opgezegd"), QStringLiteral("MobieleTelefoonnummer"), QStringLiteral("Datumbondslid"),
+        QStringLiteral("TypeLid"), QStringLiteral("Bondsrating"), QStringLiteral("BeginJaar"), QStringLiteral("Bijzonderheden"),
+        QStringLiteral("Teamnummer")};
+    return velden;
+}
+
+QStringList TagRegels(const LedenDocument& d)
+{
+    TagSchrijver w(Soort::Leden, d.Jaar, d.Taal);
+    w.Open(SpelersSectie);
+    for (const SpelerRecord& s : d.spelers) {
+        w.Open(SpelerRecordNaam);
+        const QStringList waarden{
+            GetalTekst(s.Lidnummer), GetalTekst(s.Spelernummer), s.VoorNaam.left(VoorNaamBreedte),
+            s.Voorvoegsel.left(VoorvoegselBreedte), s.Voorletters.left(VoorlettersBreedte), s.Naam.left(NaamBreedte),
+            GetalTekst(s.Geslacht), GetalTekst(s.Titel), s.Adres, s.Postcode.left(PostcodeBreedte),
+            s.Plaats.left(PlaatsBreedte), s.Telefoon, s.Faxnummer, s.Bondsnummer, s.EMail, Datum(s.Geboortedatum),
+            JaNee(s.Afgevoerd), GetalTekst(s.SoortLid), JaNee(s.SpeeltIntern), JaNee(s.SpeeltExtern), JaNee(s.Opgezegd),
+            s.MobieleTelefoonnummer, Datum(s.Datumbondslid), GetalTekst(s.TypeLid), GetalTekst(s.Bondsrating),
+            GetalTekst(s.BeginJaar), s.Bijzonderheden, GetalTekst(s.Teamnummer)};
+        for (qsizetype i = 0; i < waarden.size(); ++i)
+            w.Veld(SpelerVelden()[i], waarden[i]);
+        w.Sluit(SpelerRecordNaam);
+    }
+    for (const TeamLidRecord& t : d.teamleden) {
+        w.Open(SpelerRecordNaam);
+        w.Veld(QStringLiteral("Lidnummer"), GetalTekst(t.Lidnummer));
+        w.Veld(QStringLiteral("Teamnummer"), GetalTekst(t.Teamnummer));
+        w.Veld(QStringLiteral("SoortLid"), GetalTekst(t.SoortLid));
+        w.Veld(QStringLiteral("SpeeltIntern"), JaNee(t.SpeeltIntern));
+        w.Veld(QStringLiteral("TypeLid"), GetalTekst(t.TypeLid));
+        w.Sluit(SpelerRecordNaam);
+    }
+    w.Sluit(SpelersSectie);
+    w.Open(TeamsSectie);
+    for (const TeamRecord& t : d.teams) {
+        w.Open(QStringLiteral("Team"));
+        w.Veld(QStringLiteral("Teamnummer"), GetalTekst(t.Teamnummer));
+        w.Veld(QStringLiteral("Teamnaam"), t.Teamnaam);
+        w.Veld(QStringLiteral("AantalBorden"), GetalTekst(t.AantalBorden));
+        w.Veld(QStringLiteral("BeginJaar"), GetalTekst(t.BeginJaar));
+        w.Sluit(QStringLiteral("Team"));
+    }
+    w.Sluit(TeamsSectie);
+    w.Open(LidmaatschapSectie);
+    for (const LidmaatschapRecord& l : d.lidmaatschappen) {
+        w.Open(SpelerRecordNaam);
+        w.Veld(QStringLiteral("Spelernummer"), GetalTekst(l.Spelernummer));
+        w.Veld(QStringLiteral("Begindatum"), DatumTekst(l.Begindatum));
+        w.Veld(QStringLiteral("Einddatum"), Datum(l.Einddatum));
+        w.Sluit(SpelerRecordNaam);
+    }
+    w.Sluit(LidmaatschapSectie);
+    if (d.metLijsten) {
+        w.Open(LijstenSectie);
+        for (const LijstItemRecord& i : d.lijsten) {
+            w.Open(QStringLiteral("Item"));
+            w.Veld(QStringLiteral("HoofdMenu"), GetalTekst(i.HoofdMenu));
+            w.Veld(QStringLiteral("Menu"), GetalTekst(i.Menu));
+            w.Veld(QStringLiteral("SubMenu"), GetalTekst(i.SubMenu));
+            w.Veld(QStringLiteral("Programma"), GetalTekst(i.Programma));
+            w.Veld(QStringLiteral("Volgnummer"), GetalTekst(i.Volgnummer));
+            w.Veld(QStringLiteral("InLijst"), JaNee(i.InLijst));
+            w.Veld(QStringLiteral("Verplicht"), JaNee(i.Verplicht));
+            w.Veld(QStringLiteral("Uitlijnen"), GetalTekst(i.Uitlijnen));
+            w.Veld(QStringLiteral("AsciiLengte"), GetalTekst(i.AsciiLengte));
+            w.Veld(QStringLiteral("VolgNrInLijst"), GetalTekst(i.VolgNrInLijst));
+            w.Veld(QStringLiteral("AantalCijfersAchterKomma"), GetalTekst(i.AantalCijfersAchterKomma));
+            w.Veld(QStringLiteral("Tekst"), i.Tekst.value_or(QString()).left(KopBreedte).trimmed());
+            w.Sluit(QStringLiteral("Item"));
+        }
+        w.Sluit(LijstenSectie);
+    }
+    return w.Regels();
+}
+
+QStringList VasteRegels(const LedenDocument& d)
+{
+    QStringList uit{VasteKop(Soort::Leden, d.Jaar, d.Taal)};
+    const SpelerKolommen k;
+    for (const SpelerRecord& s : d.spelers) {
+        VasteRegel r(SpelerKolommen::Lengte);
+        r.Zet(k.Lidnummer, GetalTekst(s.Lidnummer));
+        r.Zet(k.Spelernummer, GetalTekst(s.Spelernummer));
+        r.Zet(k.VoorNaam, s.VoorNaam);
+        r.Zet(k.Voorvoegsel, s.Voorvoegsel);
+        r.Zet(k.Voorletters, s.Voorletters);
+        r.Zet(k.Naam, s.Naam);
+        r.Zet(k.Geslacht, GetalTekst(s.Geslacht));
+        r.Zet(k.Adres, s.Adres);
+        r.Zet(k.Postcode, s.Postcode);
+        r.Zet(k.Plaats, s.Plaats);
+        r.Zet(k.Telefoon, s.Telefoon);
+        r.Zet(k.Faxnummer, s.Faxnummer);
+        r.Zet(k.Bondsnummer, s.Bondsnummer);
+        r.Zet(k.EMail, s.EMail);
+        r.Zet(k.Geboortedatum, Datum(s.Geboortedatum));
+        r.Zet(k.Afgevoerd, JaNee(s.Afgevoerd));
+        r.Zet(k.SoortLid, GetalTekst(s.SoortLid));
+        r.Zet(k.SpeeltIntern, JaNee(s.SpeeltIntern));
+        r.Zet(k.SpeeltExtern, JaNee(s.SpeeltExtern));
+        r.Zet(k.Opgezegd, JaNee(s.Opgezegd));
+        r.Zet(k.Mobiel, s.MobieleTelefoonnummer);
+        r.Zet(k.Datumbondslid, Datum(s.Datumbondslid));
+        r.Zet(k.Bijzonderheden, s.Bijzonderheden);
+        r.Zet(k.TypeLid, GetalTekst(s.TypeLid));
+        r.Zet(k.Bondsrating, GetalTekst(s.Bondsrating));
+        r.Zet(k.Titel, GetalTekst(s.Titel));
+        r.Zet(k.BeginJaar, GetalTekst(s.BeginJaar));
+        r.Zet(k.Teamnummer, GetalTekst(s.Teamnummer));
+        uit << r.Tekst();
+    }
+    for (const TeamLidRecord& t : d.teamleden) {
+        VasteRegel r(SpelerKolommen::Lengte);
+        r.Zet(k.Lidnummer, GetalTekst(t.Lidnummer));
+        r.Zet(k.SoortLid, GetalTekst(t.SoortLid));
+        r.Zet(k.SpeeltIntern, JaNee(t.SpeeltIntern));
+        r.Zet(k.SpeeltExtern, JaNee(t.SpeeltExtern));
+        r.Zet(k.Opgezegd, JaNee(t.Opgezegd));
+        r.Zet(k.TypeLid, GetalTekst(t.TypeLid));
+        r.Zet(k.Teamnummer, GetalTekst(t.Teamnummer));
+        uit << r.Tekst();
+    }
+    uit << ScheidingLidmaatschap;
+    for (const LidmaatschapRecord& l : d.lidmaatschappen) {
+        VasteRegel r(LmEinde.eind());
+        r.Zet(LmSpeler, GetalTekst(l.Spelernummer));
+        r.Zet(LmBegin, DatumTekst(l.Begindatum));
+        r.Zet(LmEinde, Datum(l.Einddatum));
+        uit << r.Tekst();
+    }
+    uit << ScheidingTeams;
+    for (const TeamRecord& t : d.teams) {
+        VasteRegel r(TmBeginJaar.eind());
+        r.Zet(TmNummer, GetalTekst(t.Teamnummer));
+        r.Zet(TmNaam, t.Teamnaam);
+        r.Zet(TmBorden, GetalTekst(t.AantalBorden));
+        r.Zet(TmBeginJaar, GetalTekst(t.BeginJaar));
+        uit << r.Tekst();
+    }
+    if (!d.metLijsten) {
+        uit << QStringLiteral("//");
+        return uit;
+    }
+    uit << ScheidingLijsten;
+    for (const LijstItemRecord& i : d.lijsten) {
+        VasteRegel r(LiDecimalen.eind());
+        r.Zet(LiHoofdMenu, GetalTekst(i.HoofdMenu));
+        r.Zet(LiMenu, GetalTekst(i.Menu));
+        r.Zet(LiSubMenu, GetalTekst(i.SubMenu));
+        r.Zet(LiProg, GetalTekst(i.Programma));
+        r.Zet(LiVolgNr, GetalTekst(i.Volgnummer));
+        r.Zet(LiInLijst, JaNee(i.InLijst));
+        r.Zet(LiVerplicht, JaNee(i.Verplicht));
+        r.Zet(LiUitlijnen, GetalTekst(i.Uitlijnen));
+        r.Zet(LiAsciiLengte, GetalTekst(i.AsciiLengte));
+        r.Zet(LiVolgNrInLijst, GetalTekst(i.VolgNrInLijst));
+        r.Zet(LiDecimalen, GetalTekst(i.AantalCijfersAchterKomma));
+        const QString kop = i.Tekst.value_or(QString()).left(KopBreedte).trimmed();
+        if (kop.isEmpty()) {
+            uit << r.Tekst();
+        } else {
+            VasteRegel lang(LiTekst.begin - 1 + int(kop.size()));
+            lang.Zet({1, LiDecimalen.eind()}, r.Tekst());
+            lang.Zet({LiTekst.begin, int(kop.size())}, kop);
+            uit << lang.Tekst();
+        }
+    }
+    return uit;
+}
+
+namespace {
+
+// Values of the stored tables are 16-bit numbers; a file's number beyond them is damage, not a value.
+constexpr int KleinsteGetal = -32768, GrootsteGetal = 32767;
+
+int Getal(const QString& waarde, int regel, const QString& veld)
+{
+    const std::optional<int> v = LeesGetal(waarde);
+    if (!v || *v < KleinsteGetal || *v > GrootsteGetal)
+        throw LeesFout(LeesReden::OngeldigGetal, regel, veld, waarde);
+    return *v;
+}
+
+// A whole number where an empty value counts as 0.
+int GetalOfNul(const QString& waarde, int regel, const QString& veld)
+{
+    return waarde.trimmed().isEmpty() ? 0 : Getal(waarde, regel, veld);
+}
+
+std::optional<QDate> DatumRegel(const QString& waarde, int regel, const QString& veld)
+{
+    const GelezenDatum d = LeesDatum(waarde);
+    if (d.staat == GelezenDatum::Ongeldig)
+        throw LeesFout(LeesReden::OngeldigeDatum, regel, veld, waarde);
+    return d.staat == GelezenDatum::Genomen ? std::optional<QDate>(d.datum) : std::nullopt;
+}
+
+QDate VolleDatum(const QString& waarde, int regel, const QString& veld)
+{
+    const std::optional<QDate> d = DatumRegel(waarde, regel, veld);
+    if (!d)
+        throw LeesFout(LeesReden::OngeldigeDatum, regel, veld, waarde);
+    return *d;
+}
+
+// The leading digits of a value, 0 when it has none (how the fixed form reads a kind of member and the
+// layout keys).
+int VoorsteCijfers(const QString& waarde)
+{
+    // Digits that would leave the 16-bit range of the stored columns are not taken.
+    int v = 0;
+    for (QChar c : waarde) {
+        if (c.unicode() < u'0' || c.unicode() > u'9' || v * 10 + (c.unicode() - u'0') > GrootsteGetal)
+            break;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    return v;
+}
+
+// The fields of one record of the tag form, by name, with the line each stood on.
+struct Veld {
+    QString waarde;
+    int regel = 0;
+};
+class Velden {
+public:
+    explicit Velden(int regel) : regel_(regel) {}
+    void Zet(const QString& naam, QString waarde, int regel) { velden_.insert(naam, Veld{std::move(waarde), regel}); }
+    bool Heeft(const QString& naam) const { return velden_.contains(naam); }
+    QString Tekst(const QString& naam) const { return velden_.value(naam).waarde; }
+    int Regel(const QString& naam) const { return velden_.contains(naam) ? velden_.value(naam).regel : regel_; }
+    int Getal(const QString& naam) const { return leden::Getal(Tekst(naam), Regel(naam), naam); }
+    int GetalOfNul(const QString& naam) const { return leden::GetalOfNul(Tekst(naam), Regel(naam), naam); }
+    bool JaNee(const QString& naam) const { return LeesJaNee(Tekst(naam)); }
+    std::optional<QDate> Datum(const QString& naam) const { return DatumRegel(Tekst(naam), Regel(naam), naam); }
+    int regel() const { return regel_; }
+
+private:
+    QHash<QString, Veld> velden_;
+    int regel_;
+};
+
+// The next tag; the end of the file before the closing marker is a document cut short.
+Tag Volgende(TagLezer& lezer)
+{
+    Tag tag;
+    if (!lezer.Volgende(tag))
+        throw LeesFout(LeesReden::AfgebrokenDocument, lezer.Regel());
+    return tag;
+}
+
+// The fields at depth `veldDiep` up to the closing tag that brings the depth back to `eindDiep`.
+Velden LeesVelden(TagLezer& lezer, int veldDiep, int eindDiep, int regel)
+{
+    Velden v(regel);
+    for (;;) {
+        const Tag tag = Volgende(lezer);
+        if (tag.sluitend && tag.diep <= eindDiep)
+            return v;
+        if (!tag.sluitend && tag.diep == veldDiep)
+            v.Zet(tag.naam, lezer.Item(), tag.regel);
+    }
+}
+
+// Each record of a section (its fields at depth 4) handed to `opRecord`, up to the section's closing tag.
+template <class F>
+void LeesSectie(TagLezer& lezer, F&& opRecord)
+{
+    for (;;) {
+        const Tag tag = Volgende(lezer);
+        if (tag.sluitend && tag.diep <= 1)
+            return;
+        if (!tag.sluitend && tag.diep == 3)
+            opRecord(tag.naam, LeesVelden(lezer, 4, 2, tag.regel));
+    }
+}
+
+SpelerRecord SpelerUitVelden(const Velden& v, int lidnummer)
+{
+    SpelerRecord s;
+    s.regel = v.regel();
+    s.Lidnummer = lidnummer;
+    s.Spelernummer = v.Getal(QStringLiteral("Spelernummer"));
+    s.VoorNaam = v.Tekst(QStringLiteral("VoorNaam"));
+    s.Voorvoegsel = v.Tekst(QStringLiteral("Voorvoegsel"));
+    s.Voorletters = v.Tekst(QStringLiteral("Voorletters"));
+    s.Naam = v.Tekst(QStringLiteral("Naam"));
+    s.Geslacht = v.GetalOfNul(QStringLiteral("Geslacht"));
+    s.Titel = v.GetalOfNul(QStringLiteral("Titel"));
+    s.Adres = v.Tekst(QStringLiteral("Adres"));
+    s.Postcode = v.Tekst(QStringLiteral("Postcode"));
+    s.Plaats = v.Tekst(QStringLiteral("Plaats"));
+    s.Telefoon = v.Tekst(QStringLiteral("Telefoon"));
+    s.Faxnummer = v.Tekst(QStringLiteral("Faxnummer"));
+    s.Bondsnummer = v.Tekst(QStringLiteral("Bondsnummer"));
+    s.EMail = v.Tekst(QStringLiteral("EMail"));
+    s.Geboortedatum = v.Datum(QStringLiteral("Geboortedatum"));
+    s.Afgevoerd = v.JaNee(QStringLiteral("Afgevoerd"));
+    s.SoortLid = v.GetalOfNul(QStringLiteral("SoortLid"));
+    if (v.Heeft(QStringLiteral("Soort2Lid")))
+        s.Soort2Lid = v.GetalOfNul(QStringLiteral("Soort2Lid"));
+    s.SpeeltIntern = v.JaNee(QStringLiteral("SpeeltIntern"));
+    s.SpeeltExtern = v.JaNee(QStringLiteral("SpeeltExtern"));
+    s.Opgezegd = v.JaNee(QStringLiteral("Opgezegd"));
+    s.MobieleTelefoonnummer = v.Tekst(QStringLiteral("MobieleTelefoonnummer"));
+    s.Datumbondslid = v.Datum(QStringLiteral("Datumbondslid"));
+    s.TypeLid = v.GetalOfNul(QStringLiteral("TypeLid"));
+    s.Bondsrating = v.GetalOfNul(QStringLiteral("Bondsrating"));
+    s.BeginJaar = v.GetalOfNul(QStringLiteral("BeginJaar"));
+    s.Bijzonderheden = v.Tekst(QStringLiteral("Bijzonderheden"));
+    s.Teamnummer = v.GetalOfNul(QStringLiteral("Teamnummer"));
+    return s;
+}
+
+void LeesSpelers(TagLezer& lezer, LedenDocument& d)
+{
+    LeesSectie(lezer, [&](const QString& naam, const Velden& v) {
+        if (naam != SpelerRecordNaam)
+            return;
+        const int lid = v.Getal(QStringLiteral("Lidnummer"));
+        if (v.Heeft(QStringLiteral("Spelernummer"))) {
+            d.spelers.push_back(SpelerUitVelden(v, lid));
+            return;
+        }
+        // Without a person: the member row of a competition team.
+        if (!IsTeamNummer(lid))
+            throw LeesFout(LeesReden::OngeldigGetal, v.regel(), QStringLiteral("Spelernummer"));
+        TeamLidRecord t;
+        t.regel = v.regel();
+        t.Lidnummer = lid;
+        t.Teamnummer = v.Getal(QStringLiteral("Teamnummer"));
+        t.SoortLid = v.GetalOfNul(QStringLiteral("SoortLid"));
+        t.SpeeltIntern = v.JaNee(QStringLiteral("SpeeltIntern"));
+        t.TypeLid = v.Heeft(QStringLiteral("TypeLid")) ? v.GetalOfNul(QStringLiteral("TypeLid")) : 2;
+        d.teamleden.push_back(t);
+    });
+}
+
+void LeesTeams(TagLezer& lezer, LedenDocument& d)
+{
+    LeesSectie(lezer, [&](const QString& naam, const Velden& v) {
+        if (naam != QLatin1String("Team"))
+            return;
+        TeamRecord t;
+        t.regel = v.regel();
+        t.Teamnummer = v.Getal(QStringLiteral("Teamnummer"));
+        t.Teamnaam = v.Tekst(QStringLiteral("Teamnaam"));
+        t.AantalBorden = v.GetalOfNul(QStringLiteral("AantalBorden"));
+        t.BeginJaar = v.GetalOfNul(QStringLiteral("BeginJaar"));
+        d.teams.push_back(t);
+    });
+}
+
+void LeesLidmaatschap(TagLezer& lezer, LedenDocument& d)
+{
+    LeesSectie(lezer, [&](const QString& naam, const Velden& v) {
+        if (naam != SpelerRecordNaam)
+            return;
+        LidmaatschapRecord l;
+        l.regel = v.regel();
+        l.Spelernummer = v.Getal(QStringLiteral("Spelernummer"));
+        l.Begindatum = VolleDatum(v.Tekst(QStringLiteral("Begindatum")), v.Regel(QStringLiteral("Begindatum")),
+                                  QStringLiteral("Begindatum"));
+        l.Einddatum = v.Datum(QStringLiteral("Einddatum"));
+        d.lidmaatschappen.push_back(l);
+    });
+}
+
+void LeesLijsten(TagLezer& lezer, LedenDocument& d)
+{
+    LeesSectie(lezer, [&](const QString& naam, const Velden& v) {
+        if (naam != QLatin1String("Item"))
+            return;
+        LijstItemRecord i;
+        i.regel = v.regel();
+        i.HoofdMenu = v.Getal(QStringLiteral("HoofdMenu"));
+        i.Menu = v.Getal(QStringLiteral("Menu"));
+        i.SubMenu = v.Getal(QStringLiteral("SubMenu"));
+        i.Programma = v.Getal(QStringLiteral("Programma"));
+        i.Volgnummer = v.Getal(QStringLiteral("Volgnummer"));
+        i.InLijst = v.JaNee(QStringLiteral("InLijst"));
+        i.Verplicht = v.JaNee(QStringLiteral("Verplicht"));
+        i.Uitlijnen = v.GetalOfNul(QStringLiteral("Uitlijnen"));
+        i.AsciiLengte = v.GetalOfNul(QStringLiteral("AsciiLengte"));
+        i.VolgNrInLijst = v.GetalOfNul(QStringLiteral("VolgNrInLijst"));
+        i.AantalCijfersAchterKomma = v.GetalOfNul(QStringLiteral("AantalCijfersAchterKomma"));
+        if (v.Heeft(QStringLiteral("Tekst")))
+            i.Tekst = v.Tekst(QStringLiteral("Tekst")).left(KopBreedte).trimmed();
+        d.lijsten.push_back(i);
+    });
+}
+
+LedenDocument LeesTag(const QByteArray& bestand, const LeesOpties& opties)
+{
+    TagLezer lezer(UitBestand(bestand));
+    if (!lezer.ZoekMarkering(Soort::Leden))
+        throw LeesFout(LeesReden::GeenMarkering, lezer.Regel(), Markering(Soort::Leden));
+    LedenDocument d;
+    bool jaarGelezen = false;
+    int markeringRegel = lezer.Regel();
+    for (;;) {
+        const Tag tag = Volgende(lezer);
+        if (tag.sluitend && tag.diep <= 0)
+            break;
+        if (tag.sluitend || tag.diep != 2)
+            continue;
+        if (tag.naam == QLatin1String("Versie")) {
+            const Velden v = LeesVelden(lezer, 3, 1, tag.regel);
+            const TagVersieInfo info =
+                LeesTagVersie(v.Tekst(QStringLiteral("Major")), v.Tekst(QStringLiteral("Minor")), v.Tekst(QStringLiteral("Fix")));
+            d.Versie = info.versie;
+            d.Vergelijking = info.vergelijking;
+        } else if (tag.naam == QLatin1String("Algemeen")) { // not a table
+            const Velden v = LeesVelden(lezer, 3, 1, tag.regel);
+            const QString jaar = v.Tekst(QStringLiteral("Jaar"));
+            const std::optional<int> j = LeesGetal(jaar);
+            if (!v.Heeft(QStringLiteral("Jaar")) || !j)
+                throw LeesFout(LeesReden::OnleesbaarJaar, v.Regel(QStringLiteral("Jaar")), QStringLiteral("Jaar"), jaar);
+            d.Jaar = *j;
+            d.Taal = v.GetalOfNul(QStringLiteral("Taal"));
+            jaarGelezen = true;
+        } else if (tag.naam == SpelersSectie) {
+            LeesSpelers(lezer, d);
+        } else if (tag.naam == TeamsSectie) {
+            LeesTeams(lezer, d);
+        } else if (tag.naam == LidmaatschapSectie) {
+            LeesLidmaatschap(lezer, d);
+        } else if (tag.naam == LijstenSectie && opties.vanuitImpLeden) {
+            d.metLijsten = true;
+            LeesLijsten(lezer, d);
+        } else if (tag.naam == LijstenSectie) {
+            LeesSectie(lezer, [](const QString&, const Velden&) {});
+        } else if (opties.vanuitImpLeden) {
+            throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, tag.naam);
+        } else {
+            LeesSectie(lezer, [](const QString&, const Velden&) {});
+        }
+    }
+    // A document without its season would be taken into whatever season is chosen.
+    if (!jaarGelezen)
+        throw LeesFout(LeesReden::OnleesbaarJaar, markeringRegel, QStringLiteral("Jaar"));
+    return d;
+}
+
+bool Ja(const QString& regel, Kolom k) { return LeesKolom(regel, k) == QLatin1String("J"); }
+
+int KolomGetal(const QString& regel, Kolom k, int nr, const QString& veld) { return Getal(LeesKolom(regel, k), nr, veld); }
+int KolomGetalOfNul(const QString& regel, Kolom k, int nr, const QString& veld)
+{
+    return GetalOfNul(LeesKolom(regel, k), nr, veld);
+}
+
+LedenDocument LeesVast(const QByteArray& bestand, const LeesOpties& opties)
+{
+    Regels regels(UitBestand(bestand));
+    QString kop;
+    regels.Volgende(kop);
+    if (kop.size() > 5 && kop.mid(5, 3).trimmed() != Code(Soort::Leden))
+        throw LeesFout(LeesReden::GeenMarkering, 1, QStringLiteral("led"), kop.mid(5, 3));
+    LedenDocument d;
+    const std::optional<int> jaar = LeesGetal(LeesKolom(kop, {1, 5}));
+    if (!jaar)
+        throw LeesFout(LeesReden::OnleesbaarJaar, 1, QStringLiteral("Jaar"), LeesKolom(kop, {1, 5}));
+    d.Jaar = *jaar;
+    const GelezenKop gelezen = LeesVasteKop(kop);
+    d.Versie = gelezen.versie;
+    d.Vergelijking = VergelijkVasteVersie(gelezen.versie);
+    d.Taal = LeesGetal(gelezen.taal).value_or(1);
+    const bool vroeg = kop.size() < 11;
+    const SpelerKolommen k = vroeg ? SpelerKolommen::Vroeg() : SpelerKolommen{};
+
+    enum class Deel { Leden, Lidmaatschap, Teams, Lijsten } deel = Deel::Leden;
+    QString r;
+    while (regels.Volgende(r)) {
+        const int nr = regels.Nummer();
+        if (IsScheiding(r)) {
+            if (deel == Deel::Leden)
+                deel = Deel::Lidmaatschap;
+            else if (deel == Deel::Lidmaatschap)
+                deel = Deel::Teams;
+            else if (deel == Deel::Teams) {
+                deel = Deel::Lijsten;
+                // The list layouts come only from the member export of a file of version 500 on.
+                d.metLijsten = opties.vanuitImpLeden && d.Versie >= 500 && r != QLatin1String("//");
+            }
+            continue;
+        }
+        switch (deel) {
+        case Deel::Leden: {
+            const int lid = KolomGetal(r, k.Lidnummer, nr, QStringLiteral("Lidnummer"));
+            const auto reikt = [&](int positie) { return r.size() >= positie; };
+            int typeLid = IsTeamNummer(lid) ? 2 : lid > HoogsteClubLidnummer ? 1 : 0;
+            if (reikt(k.TypeLid.begin) && !LeesKolom(r, k.TypeLid).isEmpty())
+                typeLid = KolomGetal(r, k.TypeLid, nr, QStringLiteral("TypeLid"));
+            const int teamnummer = reikt(k.Teamnummer.begin) ? KolomGetalOfNul(r, k.Teamnummer, nr, QStringLiteral("Teamnummer")) : 0;
+            const int soortLid = VoorsteCijfers(LeesKolom(r, k.SoortLid));
+            const bool speeltIntern = Ja(r, k.SpeeltIntern);
+            const bool speeltExtern = Ja(r, k.SpeeltExtern) && lid <= HoogsteClubLidnummer;
+            const bool opgezegd = Ja(r, k.Opgezegd);
+            if (IsTeamNummer(lid)) {
+                TeamLidRecord t;
+                t.regel = nr;
+                t.Lidnummer = lid;
+                t.Teamnummer = teamnummer;
+                t.SoortLid = soortLid;
+                t.SpeeltIntern = speeltIntern;
+                t.SpeeltExtern = speeltExtern;
+                t.Opgezegd = opgezegd;
+                t.TypeLid = typeLid;
+                d.teamleden.push_back(t);
+                break;
+            }
+            SpelerRecord s;
+            s.regel = nr;
+            s.Lidnummer = lid;
+            s.Spelernummer = KolomGetal(r, k.Spelernummer, nr, QStringLiteral("Spelernummer"));
+            s.VoorNaam = LeesKolom(r, k.VoorNaam);
+            s.Voorvoegsel = LeesKolom(r, k.Voorvoegsel);
+            s.Voorletters = LeesKolom(r, k.Voorletters);
+            s.Naam = LeesKolom(r, k.Naam);
+            s.Geslacht = KolomGetalOfNul(r, k.Geslacht, nr, QStringLiteral("Geslacht"));
+            s.Adres = LeesKolom(r, k.Adres);
+            s.Postcode = LeesKolom(r, k.Postcode);
+            s.Plaats = LeesKolom(r, k.Plaats);
+            s.Telefoon = LeesKolom(r, k.Telefoon);
+            s.Faxnummer = LeesKolom(r, k.Faxnummer);
+            s.Bondsnummer = LeesKolom(r, k.Bondsnummer);
+            s.EMail = LeesKolom(r, k.EMail);
+            s.Geboortedatum = DatumRegel(LeesKolom(r, k.Geboortedatum), nr, QStringLiteral("Geboortedatum"));
+            s.Afgevoerd = Ja(r, k.Afgevoerd);
+            s.MobieleTelefoonnummer = LeesKolom(r, k.Mobiel);
+            if (reikt(k.Datumbondslid.begin)) {
+                s.Datumbondslid = DatumRegel(LeesKolom(r, k.Datumbondslid), nr, QStringLiteral("Datumbondslid"));
+                s.Bijzonderheden = LeesKolom(r, k.Bijzonderheden);
+            }
+            s.Bondsrating = KolomGetalOfNul(r, k.Bondsrating, nr, QStringLiteral("Bondsrating"));
+            s.Titel = KolomGetalOfNul(r, k.Titel, nr, QStringLiteral("Titel"));
+            s.BeginJaar = KolomGetalOfNul(r, k.BeginJaar, nr, QStringLiteral("BeginJaar"));
+            s.Teamnummer = teamnummer;
+            s.SoortLid = soortLid;
+            s.SpeeltIntern = speeltIntern;
+            s.SpeeltExtern = speeltExtern;
+            s.Opgezegd = opgezegd;
+            s.TypeLid = typeLid;
+            d.spelers.push_back(s);
+            break;
+        }
+        case Deel::Lidmaatschap: {
+            LidmaatschapRecord l;
+            l.regel = nr;
+            l.Spelernummer = KolomGetal(r, LmSpeler, nr, QStringLiteral("Spelernummer"));
+            l.Begindatum = VolleDatum(LeesKolom(r, LmBegin), nr, QStringLiteral("Begindatum"));
+            l.Einddatum = DatumRegel(LeesKolom(r, LmEinde), nr, QStringLiteral("Einddatum"));
+            d.lidmaatschappen.push_back(l);
+            break;
+        }
+        case Deel::Teams: {
+            TeamRecord t;
+            t.regel = nr;
+            t.Teamnummer = KolomGetal(r, TmNummer, nr, QStringLiteral("Teamnummer"));
+            t.Teamnaam = LeesKolom(r, TmNaam);
+            t.AantalBorden = KolomGetalOfNul(r, TmBorden, nr, QStringLiteral("AantalBorden"));
+            t.BeginJaar = KolomGetalOfNul(r, TmBeginJaar, nr, QStringLiteral("BeginJaar"));
+            d.teams.push_back(t);
+            break;
+        }
+        case Deel::Lijsten: {
+            if (!d.metLijsten)
+                break;
+            LijstItemRecord i;
+            i.regel = nr;
+            i.HoofdMenu = KolomGetal(r, LiHoofdMenu, nr, QStringLiteral("HoofdMenu"));
+            i.Menu = KolomGetal(r, LiMenu, nr, QStringLiteral("Menu"));
+            i.SubMenu = VoorsteCijfers(LeesKolom(r, LiSubMenu));
+            i.Programma = VoorsteCijfers(LeesKolom(r, LiProg));
+            i.Volgnummer = VoorsteCijfers(LeesKolom(r, LiVolgNr));
+            i.InLijst = LeesKolom(r, {LiInLijst.begin, 1}) == QLatin1String("J");
+            i.Verplicht = LeesKolom(r, {LiVerplicht.begin, 1}) == QLatin1String("J");
+            i.Uitlijnen = VoorsteCijfers(LeesKolom(r, LiUitlijnen));
+            i.AsciiLengte = VoorsteCijfers(LeesKolom(r, LiAsciiLengte));
+            i.VolgNrInLijst = VoorsteCijfers(LeesKolom(r, LiVolgNrInLijst));
+            i.AantalCijfersAchterKomma = VoorsteCijfers(LeesKolom(r, LiDecimalen));
+            i.Tekst = LeesKolom(r, LiTekst);
+            d.lijsten.push_back(i);
+            break;
+        }
+        }
+    }
+    return d;
+}
+
+} // namespace
+
+LedenDocument Lees(const QByteArray& bestand, const LeesOpties& opties)
+{
+    return VormVan(bestand) == Vorm::Tag ? LeesTag(bestand, opties) : LeesVast(bestand, opties);
+}
+
+} // namespace club::uitwisseling::leden

@@ -1,0 +1,112 @@
+// The member document as values: one season's persons with their member rows, the member rows of the
+// competition teams, the teams, the membership periods and, from the member export itself, the layouts
+// of the member lists. Its writers give the lines of both forms; its reader takes either form whole into
+// these values, or throws a LeesFout that says where the file is damaged. Nothing here sees a database.
+#pragma once
+
+#include "exchange/engine/conventies.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace club::uitwisseling::leden {
+
+// A club member or tournament player: the member row of the season joined with its person.
+struct SpelerRecord {
+    int Lidnummer = 0;
+    int Spelernummer = 0;
+    QString VoorNaam, Voorvoegsel, Voorletters, Naam;
+    int Geslacht = 0;
+    int Titel = 0;
+    QString Adres, Postcode, Plaats, Telefoon, Faxnummer, Bondsnummer, EMail;
+    // Written empty when not set; read: nothing when the file leaves the stored date as it is.
+    std::optional<QDate> Geboortedatum;
+    bool Afgevoerd = false;
+    int SoortLid = 0;
+    std::optional<int> Soort2Lid; // read when a file carries it; never written
+    bool SpeeltIntern = false;
+    bool SpeeltExtern = false;
+    bool Opgezegd = false;
+    QString MobieleTelefoonnummer;
+    std::optional<QDate> Datumbondslid;
+    int TypeLid = 0;
+    int Bondsrating = 0;
+    int BeginJaar = 0;
+    QString Bijzonderheden;
+    int Teamnummer = 0;
+    int regel = 0; // the line of the file the record began on (read only)
+};
+
+// The member row of a competition team (its number above 20000).
+struct TeamLidRecord {
+    int Lidnummer = 0;
+    int Teamnummer = 0;
+    int SoortLid = 0;
+    bool SpeeltIntern = false;
+    bool SpeeltExtern = false;
+    bool Opgezegd = false;
+    int TypeLid = 2;
+    int regel = 0;
+};
+
+struct TeamRecord {
+    int Teamnummer = 0;
+    QString Teamnaam;
+    int AantalBorden = 0;
+    int BeginJaar = 0;
+    int regel = 0;
+};
+
+struct LidmaatschapRecord {
+    int Spelernummer = 0;
+    QDate Begindatum;
+    std::optional<QDate> Einddatum; // written empty while the period is open; read as the date rule says
+    int regel = 0;
+};
+
+// A column of a member list's layout with its heading in the document's language.
+struct LijstItemRecord {
+    int HoofdMenu = 0, Menu = 0, SubMenu = 0, Programma = 0, Volgnummer = 0;
+    bool InLijst = false;
+    bool Verplicht = false;
+    int Uitlijnen = 0, AsciiLengte = 0, VolgNrInLijst = 0, AantalCijfersAchterKomma = 0;
+    std::optional<QString> Tekst; // nothing: no heading stored
+    int regel = 0;
+};
+
+struct LedenDocument {
+    int Jaar = 0;
+    int Taal = 1;
+    int Versie = 0; // of a file read: its version (tag form: major*100+minor*10+fix; fixed form: major*10+minor)
+    VersieVergelijking Vergelijking = VersieVergelijking::Gelijk;
+    std::vector<SpelerRecord> spelers;
+    std::vector<TeamLidRecord> teamleden;
+    std::vector<TeamRecord> teams;
+    std::vector<LidmaatschapRecord> lidmaatschappen;
+    bool metLijsten = false; // the list-layout part is (to be) written, or was read
+    std::vector<LijstItemRecord> lijsten;
+};
+
+// The lines of the document in the tag form and in the fixed-column form; the list layouts only with
+// `metLijsten` of the document. An embedded member document (at the head of another document) is written
+// without them.
+QStringList TagRegels(const LedenDocument& document);
+QStringList VasteRegels(const LedenDocument& document);
+
+struct LeesOpties {
+    // The member import itself reads the file (not another document's reader): a missing marker and a
+    // section of another name are errors, and the list layouts are read.
+    bool vanuitImpLeden = true;
+};
+
+// Reads a member document of either form (told from the first line) whole. The fixed-column header's
+// code must be "led"; the season is given back in Jaar for the caller to compare. Throws LeesFout.
+LedenDocument Lees(const QByteArray& bestand, const LeesOpties& opties = {});
+
+// The field names of the player record in the order of the tag form (also the names a LeesFout gives).
+const QStringList& SpelerVelden();
+
+} // namespace club::uitwisseling::leden

@@ -1,0 +1,397 @@
+// The member export and import over a database.
+#include "ledenuitwisseling.h"
+
+#include "app/texts/teksttabellen.h"
+#include "competition/participants/tabellen/competitieteams.h"
+#include "competition/participants/tabellen/ledengrp.h"
+#include "competition/results/tabellen/rnduitsl.h"
+#include "exchange/engine/conventies.h"
+#include "federation/tabellen/bordspelers.h"
+#include "members/tabellen/leden.h"
+#include "members/tabellen/uitwisseling.h"
+#include "members/vervangleden.h"
+
+#include <QSet>
+#include <algorithm>
+#include <map>
+
+namespace club::uitwisseling {
+
+using namespace leden;
+
+namespace {
+
+constexpr int LedenHoofdmenu = 2; // the member lists' main menu
+
+std::optional<QDate> DatumVan(const db::Row& r, QStringView kolom)
+{
+    const QDate d = r.getDate(kolom);
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+} // namespace
+
+LedenOmgeving LedenOmgevingUit(db::Database& db, const TAlgemeen& algemeen, const TJaargeg& seizoen, int taal)
+{
+    LedenOmgeving o{db};
+    o.Taal = taal;
+    o.ExportXML = algemeen.ExportXML;
+    o.Intern = algemeen.Internecompetitie;
+    o.Extern = algemeen.Externecompetitie;
+    o.Financieel = algemeen.Financieleregistratie;
+    o.KontributieSenioren = seizoen.KontributieSenioren;
+    o.KontributieJeugd = seizoen.KontributieJeugd;
+    o.KontributieOverigeSpelers = seizoen.KontributieOverigeSpelers;
+    return o;
+}
+
+LedenDocument LeesLedenDocument(const LedenOmgeving& o, int jaar, bool metLijsten)
+{
+    LedenDocument d;
+    d.Jaar = jaar;
+    d.Taal = o.Taal;
+    d.metLijsten = metLijsten;
+    QSet<int> teamnummers;
+    for (const db::Row& t : AlleCompetitieTeams(o.db)) {
+        TeamRecord r;
+        r.Teamnummer = t.getInt(u"Teamnummer");
+        r.Teamnaam = t.getString(u"TeamNaam");
+        r.AantalBorden = t.getInt(u"AantalBorden");
+        r.BeginJaar = t.getInt(u"BeginJaar");
+        teamnummers.insert(r.Teamnummer);
+        d.teams.push_back(r);
+    }
+    for (const db::Row& l : LedenVanSeizoen(o.db, jaar)) {
+        const int lid = l.getInt(u"LidNummer");
+        const std::optional<db::Row> s = PersoonRij(o.db, l.getInt(u"Spelernummer"));
+        if (!s) {
+            if (teamnummers.contains(l.getInt(u"Teamnummer"))) {
+                TeamLidRecord t;
+                t.Lidnummer = lid;
+                t.Teamnummer = l.getInt(u"Teamnummer");
+                t.SoortLid = l.getInt(u"SoortLid");
+                t.SpeeltIntern = l.getBool(u"SpeeltIntern");
+                t.SpeeltExtern = l.getBool(u"SpeeltExtern");
+                t.Opgezegd = l.getBool(u"Opgezegd");
+                t.TypeLid = l.getInt(u"TypeLid");
+                d.teamleden.push_back(t);
+            }
+            continue;
+        }
+        SpelerRecord r;
+        r.Lidnummer = lid;
+        r.Spelernummer = s->getInt(u"Spelernummer");
+        r.VoorNaam = s->getString(u"Voornaam");
+        r.Voorvoegsel = s->getString(u"Voorvoegsel");
+        r.Voorletters = s->getString(u"VoorLetters");
+        r.Naam = s->getString(u"Naam");
+        r.Geslacht = s->getInt(u"Geslacht");
+        r.Titel = s->getInt(u"Titel");
+        r.Adres = s->getString(u"Adres");
+        r.Postcode = s->getString(u"Postcode");
+        r.Plaats = s->getString(u"Plaats");
+        r.Telefoon = s->getString(u"Telefoon");
+        r.Faxnummer = s->getString(u"Faxnummer");
+        r.Bondsnummer = s->getString(u"Bondsnummer");
+        r.EMail = s->getString(u"EMail");
+        r.Geboortedatum = DatumVan(*s, u"Geboortedatum");
+        r.Afgevoerd = s->getBool(u"Afgevoerd");
+        r.SoortLid = l.getInt(u"SoortLid");
+        r.SpeeltIntern = l.getBool(u"SpeeltIntern");
+        r.SpeeltExtern = l.getBool(u"SpeeltExtern");
+        r.Opgezegd = l.getBool(u"Opgezegd");
+        r.MobieleTelefoonnummer = s->getString(u"MobieleTelefoonnummer");
+        r.Datumbondslid = DatumVan(*s, u"DatumBondslid");
+        r.TypeLid = l.getInt(u"TypeLid");
+        r.Bondsrating = s->getInt(u"BondsRating");
+        r.BeginJaar = s->getInt(u"BeginJaar");
+        r.Bijzonderheden = s->getString(u"Bijzonderheden");
+        r.Teamnummer = l.getInt(u"Teamnummer");
+        d.spelers.push_back(r);
+    }
+    for (const db::Row& m : LidmaatschappenVanClubleden(o.db, jaar)) {
+        LidmaatschapRecord r;
+        r.Spelernummer = m.getInt(u"Spelernummer");
+        r.Begindatum = m.getDate(u"Begindatum");
+        r.Einddatum = DatumVan(m, u"Einddatum");
+        d.lidmaatschappen.push_back(r);
+    }
+    if (metLijsten) {
+        for (const teksttabellen::LijstSleutel& k : teksttabellen::LijstenVanHoofdmenu(o.db, LedenHoofdmenu)) {
+            std::vector<teksttabellen::ItemRij> items = teksttabellen::ItemsInLijst(o.db, k);
+            const std::vector<teksttabellen::ItemRij> verder = teksttabellen::ItemsBuitenLijstBoven(o.db, k, -1);
+            items.insert(items.end(), verder.begin(), verder.end());
+            std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.ItemNr < b.ItemNr; });
+            for (const teksttabellen::ItemRij& i : items) {
+                LijstItemRecord r;
+                r.HoofdMenu = k.Hoofdmenu;
+                r.Menu = k.Menu;
+                r.SubMenu = k.Submenu;
+                r.Programma = k.Prog;
+                r.Volgnummer = i.ItemNr;
+                r.InLijst = i.InLijst;
+                r.Verplicht = i.Verplicht;
+                r.Uitlijnen = i.Uitlijnen;
+                r.AsciiLengte = i.AsciiLengte;
+                r.VolgNrInLijst = i.VolgNrInLijst;
+                r.AantalCijfersAchterKomma = i.AantalCijfersAchterKomma;
+                r.Tekst = teksttabellen::KolomTekst(o.db, o.Taal, k, i.ItemNr);
+                d.lijsten.push_back(r);
+            }
+        }
+    }
+    return d;
+}
+
+QByteArray ExporteerLeden(const LedenOmgeving& o, int jaar, bool metLijsten)
+{
+    const LedenDocument d = LeesLedenDocument(o, jaar, metLijsten);
+    return NaarBestand(o.ExportXML ? TagRegels(d) : VasteRegels(d));
+}
+
+LedenImportUitkomst ControleerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar,
+                                    const LedenImportOpties& opties, LedenDocument* document)
+{
+    LedenImportUitkomst u;
+    LedenDocument d;
+    try {
+        d = Lees(bestand, LeesOpties{opties.vanuitImpLeden});
+    } catch (const LeesFout& f) {
+        u.weigering = ImportWeigering::Beschadigd;
+        u.fout = f;
+        u.regel = f.regel;
+        return u;
+    }
+    u.bestandsJaar = d.Jaar;
+    u.versie = d.Vergelijking;
+    if (d.Jaar != jaar) {
+        u.weigering = ImportWeigering::AnderSeizoen;
+        return u;
+    }
+    // A member number of the file that names another person here: the file belongs elsewhere.
+    for (const SpelerRecord& s : d.spelers) {
+        if (const std::optional<db::Row> l = ZoekLidRij(o.db, s.Lidnummer)) {
+            const int hier = l->getInt(u"Spelernummer");
+            if (hier != s.Spelernummer) {
+                u.weigering = ImportWeigering::AnderePersoon;
+                u.regel = s.regel;
+                if (const std::optional<db::Row> p = PersoonRij(o.db, s.Spelernummer))
+                    u.beschrijving = QStringList{p->getString(u"Voornaam"), p->getString(u"Voorvoegsel"), p->getString(u"Naam")}
+                                         .join(QLatin1Char(' ')).simplified();
+                else
+                    u.beschrijving = QString::number(s.Spelernummer) + QLatin1Char(' ') + QString::number(hier);
+                return u;
+            }
+        }
+    }
+    if (document)
+        *document = std::move(d);
+    return u;
+}
+
+namespace {
+
+// A member who stops playing or resigned leaves the competitions of the season: kept as not playing
+// where he has results, else his rows go.
+void VerlaatCompetities(const LedenOmgeving& o, int jaar, int lid)
+{
+    if (!o.InternDeel())
+        return;
+    (void)jaar;
+    if (LidHeeftUitslagen(o.db, lid)) {
+        ZetNietSpelend(o.db, lid);
+    } else {
+        VerwijderDeelnemerRijen(o.db, lid);
+    }
+}
+
+db::Values PersoonWaarden(const SpelerRecord& s)
+{
+    db::Values v{{QStringLiteral("Voornaam"), s.VoorNaam},
+                 {QStringLiteral("Voorvoegsel"), s.Voorvoegsel},
+                 {QStringLiteral("VoorLetters"), s.Voorletters},
+                 {QStringLiteral("Naam"), s.Naam},
+                 {QStringLiteral("Geslacht"), s.Geslacht},
+                 {QStringLiteral("Titel"), s.Titel},
+                 {QStringLiteral("Adres"), s.Adres},
+                 {QStringLiteral("Postcode"), s.Postcode},
+                 {QStringLiteral("Plaats"), s.Plaats},
+                 {QStringLiteral("Telefoon"), s.Telefoon},
+                 {QStringLiteral("Faxnummer"), s.Faxnummer},
+                 {QStringLiteral("Bondsnummer"), s.Bondsnummer},
+                 {QStringLiteral("EMail"), s.EMail},
+                 {QStringLiteral("Afgevoerd"), s.Afgevoerd},
+                 {QStringLiteral("MobieleTelefoonnummer"), s.MobieleTelefoonnummer},
+                 {QStringLiteral("BondsRating"), s.Bondsrating},
+                 {QStringLiteral("Bijzonderheden"), s.Bijzonderheden},
+                 {QStringLiteral("BeginJaar"), s.BeginJaar}};
+    // A date the file leaves out leaves the stored one as it is.
+    if (s.Geboortedatum)
+        v.push_back({QStringLiteral("Geboortedatum"), *s.Geboortedatum});
+    if (s.Datumbondslid)
+        v.push_back({QStringLiteral("DatumBondslid"), *s.Datumbondslid});
+    return v;
+}
+
+} // namespace
+
+LedenImportUitkomst ImporteerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar, const LedenImportOpties& opties)
+{
+    LedenDocument d;
+    LedenImportUitkomst u = ControleerLeden(o, bestand, jaar, opties, &d);
+    if (!u.Geslaagd())
+        return u;
+
+    db::Transaction t(o.db);
+    // The season's own provisional members, and whether it had members at all before this document.
+    std::vector<int> voorlopig;
+    bool ledenAanwezig = false;
+    for (const db::Row& l : LedenVanSeizoen(o.db, jaar)) {
+        ledenAanwezig = true;
+        if (l.getInt(u"LidNummer") < 0)
+            voorlopig.push_back(l.getInt(u"LidNummer"));
+    }
+    if (!ledenAanwezig) {
+        // What an earlier import of this season left behind goes first.
+        if (o.InternDeel())
+            VerwijderDeelnemersVanSeizoen(o.db, jaar);
+        if (o.ExternDeel())
+            VerwijderLedenExtVanSeizoen(o.db, jaar);
+        if (o.FinancieelDeel())
+            for (const int lid : LedenFinVanSeizoen(o.db, jaar))
+                VerwijderLedenFin(o.db, lid);
+    }
+
+    std::vector<const SpelerRecord*> nieuw;
+    for (const SpelerRecord& s : d.spelers) {
+        // The file's provisional members wait while this season has provisional members of its own.
+        if (s.Lidnummer < 1 && !voorlopig.empty()) {
+            u.overgeslagen.push_back(s.Lidnummer);
+            continue;
+        }
+        const bool bestond = LidBestaat(o.db, s.Lidnummer);
+        SchrijfLidRij(o.db, s.Lidnummer,
+                      {{QStringLiteral("Spelernummer"), s.Spelernummer},
+                       {QStringLiteral("Jaar"), jaar},
+                       {QStringLiteral("SoortLid"), s.SoortLid},
+                       {QStringLiteral("SpeeltIntern"), s.SpeeltIntern},
+                       {QStringLiteral("SpeeltExtern"), s.SpeeltExtern},
+                       {QStringLiteral("Opgezegd"), s.Opgezegd},
+                       {QStringLiteral("TypeLid"), s.TypeLid},
+                       {QStringLiteral("Teamnummer"), s.Teamnummer}});
+        if (s.Soort2Lid)
+            ZetSoort2Lid(o.db, s.Lidnummer, *s.Soort2Lid);
+        if (!PersoonRij(o.db, s.Spelernummer))
+            SchrijfPersoonRij(o.db, s.Spelernummer, {{QStringLiteral("BeginJaar"), jaar}});
+        SchrijfPersoonRij(o.db, s.Spelernummer, PersoonWaarden(s));
+        if (!s.SpeeltIntern || s.Opgezegd)
+            VerlaatCompetities(o, jaar, s.Lidnummer);
+        if ((!s.SpeeltExtern || s.Opgezegd) && o.ExternDeel() && HeeftLedenExt(o.db, s.Lidnummer)
+            && !bond::HeeftBordUitslagen(o.db, s.Lidnummer))
+            VerwijderExternLid(o.db, s.Lidnummer);
+        if (!bestond && s.Lidnummer > 0) {
+            ++u.nieuweLeden;
+            nieuw.push_back(&s);
+        }
+    }
+    for (const TeamLidRecord& tl : d.teamleden) {
+        SchrijfLidRij(o.db, tl.Lidnummer,
+                      {{QStringLiteral("Spelernummer"), 0},
+                       {QStringLiteral("Jaar"), jaar},
+                       {QStringLiteral("SoortLid"), tl.SoortLid},
+                       {QStringLiteral("SpeeltIntern"), tl.SpeeltIntern},
+                       {QStringLiteral("SpeeltExtern"), false},
+                       {QStringLiteral("Opgezegd"), false},
+                       {QStringLiteral("TypeLid"), tl.TypeLid},
+                       {QStringLiteral("Teamnummer"), tl.Teamnummer}});
+        if (!tl.SpeeltIntern)
+            VerlaatCompetities(o, jaar, tl.Lidnummer);
+    }
+    for (const TeamRecord& tr : d.teams)
+        SchrijfCompetitieTeam(o.db, tr.Teamnummer, tr.Teamnaam, tr.AantalBorden, tr.BeginJaar);
+    for (const LidmaatschapRecord& l : d.lidmaatschappen)
+        SchrijfPeriode(o.db, l.Spelernummer, l.Begindatum, l.Einddatum);
+    if (d.metLijsten && opties.lijstenOvernemen) {
+        for (const LijstItemRecord& i : d.lijsten) {
+            const teksttabellen::LijstSleutel k{i.HoofdMenu, i.Menu, i.SubMenu, i.Programma};
+            teksttabellen::ItemRij r;
+            r.ItemNr = i.Volgnummer;
+            r.InLijst = i.InLijst;
+            r.Verplicht = i.Verplicht;
+            r.Uitlijnen = i.Uitlijnen;
+            r.AsciiLengte = i.AsciiLengte;
+            r.VolgNrInLijst = i.VolgNrInLijst;
+            r.AantalCijfersAchterKomma = i.AantalCijfersAchterKomma;
+            // An item this program does not know is passed over; a heading only where one is stored.
+            if (teksttabellen::SchrijfItem(o.db, k, r) && i.Tekst && teksttabellen::KolomTekst(o.db, o.Taal, k, i.Volgnummer))
+                teksttabellen::SchrijfKolomTekst(o.db, o.Taal, k, i.Volgnummer, *i.Tekst);
+        }
+    }
+
+    // A provisional member is replaced without a question by the new member of the file who is the same
+    // person (the same person number).
+    for (const int v : voorlopig) {
+        const std::optional<db::Row> rij = ZoekLidRij(o.db, v);
+        if (!rij)
+            continue;
+        const int persoon = rij->getInt(u"Spelernummer");
+        const auto zelfde = std::find_if(nieuw.begin(), nieuw.end(), [&](const SpelerRecord* s) { return s->Spelernummer == persoon; });
+        if (zelfde == nieuw.end())
+            continue;
+        VervangVoorlopigeLeden(o.db, jaar, v, (*zelfde)->Lidnummer);
+        u.vervangen.emplace_back(v, (*zelfde)->Lidnummer);
+        nieuw.erase(zelfde);
+    }
+
+    // New club members get their external and contribution rows.
+    for (const SpelerRecord* s : nieuw) {
+        if (s->TypeLid != 0 || s->Opgezegd)
+            continue;
+        if (o.ExternDeel() && s->SpeeltExtern && !HeeftLedenExt(o.db, s->Lidnummer))
+            VoegLedenExtToe(o.db, s->Lidnummer, jaar);
+        if (o.FinancieelDeel() && !HeeftLedenFin(o.db, s->Lidnummer)) {
+            const int soort = s->SoortLid == 0 ? 0 : s->SoortLid == 1 ? 3 : 6;
+            const db::Currency bedrag = s->SoortLid == 0 ? o.KontributieSenioren
+                                        : s->SoortLid == 1 ? o.KontributieJeugd
+                                                           : o.KontributieOverigeSpelers;
+            VoegLedenFinToe(o.db, s->Lidnummer, jaar, soort, QVariant::fromValue(bedrag));
+        }
+    }
+    t.commit();
+    return u;
+}
+
+namespace {
+// The member import's messages.
+constexpr int OnleesbaarJaar = 1, AnderJaar = 2, GeenLedenbestand = 3, OngeldigLidnummer = 4, OngeldigSpelernummer = 5,
+              AnderePersoon = 6, Plaats = 21, Onleesbaar = 22;
+} // namespace
+
+QString ImportMelding(const LedenImportUitkomst& u, const std::function<QString(int)>& bericht)
+{
+    switch (u.weigering) {
+    case ImportWeigering::Geen: return {};
+    case ImportWeigering::AnderSeizoen: return bericht(AnderJaar);
+    case ImportWeigering::AnderePersoon:
+        return bericht(AnderePersoon) + QLatin1Char(' ') + u.beschrijving + QLatin1Char(' ')
+               + bericht(Plaats).arg(u.regel).arg(QStringLiteral("Lidnummer"));
+    case ImportWeigering::Beschadigd: break;
+    }
+    const LeesFout& f = *u.fout;
+    int nr = Onleesbaar;
+    switch (f.reden) {
+    case LeesReden::GeenMarkering:
+    case LeesReden::AfgebrokenDocument: nr = GeenLedenbestand; break;
+    case LeesReden::OnleesbaarJaar: nr = OnleesbaarJaar; break;
+    case LeesReden::AnderJaar: nr = AnderJaar; break;
+    case LeesReden::OngeldigGetal:
+        nr = f.veld == QLatin1String("Lidnummer") ? OngeldigLidnummer
+             : (f.veld == QLatin1String("Spelernummer") || f.veld == QLatin1String("Teamnummer")) ? OngeldigSpelernummer
+                                                                                                   : Onleesbaar;
+        break;
+    default: break;
+    }
+    return bericht(nr) + QLatin1Char(' ') + bericht(Plaats).arg(f.regel).arg(f.veld.isEmpty() ? QStringLiteral("-") : f.veld);
+}
+
+} // namespace club::uitwisseling

@@ -1,0 +1,88 @@
+// The member export and import over a database: the season's members read into the member document
+// and written in the chosen form; a member file read and checked whole, then applied in one transaction,
+// so that a damaged file, a file of another season or one whose member numbers belong to other persons
+// here changes nothing.
+#pragma once
+
+#include "app/records/algemeen.h"
+#include "app/records/jaargeg.h"
+#include "exchange/engine/leesfout.h"
+#include "exchange/members/engine/ledendocument.h"
+#include "platform/db/currency.h"
+#include "platform/db/database.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace club::uitwisseling {
+
+// What the member exchange needs of the installation.
+struct LedenOmgeving {
+    db::Database& db;
+    int Taal = 1;          // the language of the list headings written and read
+    bool ExportXML = true; // the tag form, else the fixed-column form
+    // The modules kept here; none on counts as all on.
+    bool Intern = false, Extern = false, Financieel = false;
+    // The season's contributions for new club members by kind (senior, junior, others).
+    db::Currency KontributieSenioren, KontributieJeugd, KontributieOverigeSpelers;
+
+    bool InternDeel() const { return Intern || !(Intern || Extern || Financieel); }
+    bool ExternDeel() const { return Extern || !(Intern || Extern || Financieel); }
+    bool FinancieelDeel() const { return Financieel || !(Intern || Extern || Financieel); }
+};
+
+// The context from the general settings, the loaded season's record and the language.
+LedenOmgeving LedenOmgevingUit(db::Database& db, const TAlgemeen& algemeen, const TJaargeg& seizoen, int taal);
+
+// The member document of season `jaar` as the database holds it (the list layouts of main menu 2 with
+// `metLijsten`).
+leden::LedenDocument LeesLedenDocument(const LedenOmgeving& o, int jaar, bool metLijsten);
+// That document's bytes in the chosen form.
+QByteArray ExporteerLeden(const LedenOmgeving& o, int jaar, bool metLijsten);
+
+// Why an import did not change anything.
+enum class ImportWeigering {
+    Geen,
+    Beschadigd,    // the file does not read: `fout` says where
+    AnderSeizoen,  // the document is of another season than the one chosen
+    AnderePersoon, // a member number of the file belongs here to another person: `regel`, `beschrijving`
+};
+
+struct LedenImportUitkomst {
+    ImportWeigering weigering = ImportWeigering::Geen;
+    std::optional<LeesFout> fout;
+    int regel = 0;
+    QString beschrijving;   // the person the member number belongs to here
+    int bestandsJaar = 0;
+    VersieVergelijking versie = VersieVergelijking::Gelijk;
+    int nieuweLeden = 0;          // member rows the file added
+    std::vector<std::pair<int, int>> vervangen; // provisional member, new member who took his place
+    std::vector<int> overgeslagen; // provisional members of the file passed over: the season has its own
+    bool Geslaagd() const { return weigering == ImportWeigering::Geen; }
+};
+
+struct LedenImportOpties {
+    bool vanuitImpLeden = true; // the member import itself: list layouts may come along
+    bool lijstenOvernemen = false; // take the document's list layouts over
+};
+
+// Reads `bestand` whole, checks it against season `jaar` and this database, then applies it in one
+// transaction: persons, member rows, team member rows, teams, membership periods, list layouts; members
+// who stop playing or resigned leave the competitions (kept with "not playing" when they have results)
+// and the external competition; new club members get their external and contribution rows; a provisional
+// member of this season is replaced by the new member of the file who is the same person. A database
+// failure propagates and leaves everything as it was.
+LedenImportUitkomst ImporteerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar, const LedenImportOpties& opties = {});
+
+// Only reads and checks (nothing is written): the document, or the refusal.
+LedenImportUitkomst ControleerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar,
+                                    const LedenImportOpties& opties, leden::LedenDocument* document);
+
+// The user's words for a refused member import: the message of its kind (`bericht` gives the member
+// import's message of a number: 1 season unreadable, 2 another season, 3 no member file, 4 and 5 a
+// member or person number, 6 another person, 22 otherwise), then where: "(line n, field f)" (21).
+QString ImportMelding(const LedenImportUitkomst& u, const std::function<QString(int)>& bericht);
+
+} // namespace club::uitwisseling

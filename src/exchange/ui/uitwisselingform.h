@@ -1,0 +1,119 @@
+// The one frame of every export and import dialog of the exchange files: the season in a group "Jaar:"
+// with a previous (F1) and a next (F2) button, newest season first; "Sla op en sluit af", help and
+// cancel; a progress bar in the import dialogs; the proposed file name of the chosen season. The frame
+// chooses a season for the exchange alone: the program's current season stays what it was, so there is
+// nothing to put back when the dialog closes, however it closes.
+#pragma once
+
+#include "app/records/fields.h"
+#include "app/state/helponderwerpen.h"
+#include "exchange/engine/conventies.h"
+#include "platform/userinterface.h"
+
+#include <QByteArray>
+#include <QDialog>
+#include <functional>
+
+class QGroupBox;
+class QProgressBar;
+class QPushButton;
+
+namespace club {
+
+struct Programma;
+class Diensten;
+class TMyComboBox;
+
+// What distinguishes one exchange dialog from another: its place in the text table (its captions,
+// hints, messages and status text), the document it exchanges, whether it imports, its help topic, and
+// its messages for a season that does not exist and for a year outside 1980 to 2100.
+struct UitwisselingsDialoog {
+    const char* klasse;
+    Berichtenblok blok;
+    uitwisseling::Soort soort;
+    bool importeren;
+    HelpOnderwerp help;
+    int geenSeizoen;
+    MessageKind geenSeizoenSoort;
+    int buitenBereik;
+    MessageKind buitenBereikSoort;
+};
+
+namespace uitwisselingsdialogen {
+inline constexpr UitwisselingsDialoog ExportLeden{"TExportLedenForm", {1, 5, 1, 0}, uitwisseling::Soort::Leden, false,
+                                                  HelpOnderwerp::BestExporteren, 1, MessageKind::Warning, 2, MessageKind::Warning};
+inline constexpr UitwisselingsDialoog ExportIntern{"TExportInternForm", {1, 5, 2, 0}, uitwisseling::Soort::Intern, false,
+                                                   HelpOnderwerp::BestExporteren, 1, MessageKind::Warning, 2, MessageKind::Warning};
+inline constexpr UitwisselingsDialoog ExportExtern{"TExportExternForm", {1, 5, 3, 0}, uitwisseling::Soort::Extern, false,
+                                                   HelpOnderwerp::BestExporteren, 1, MessageKind::Warning, 2, MessageKind::Warning};
+inline constexpr UitwisselingsDialoog ExportFinancieel{"TExportFinancieelForm", {1, 5, 4, 0}, uitwisseling::Soort::Financieel, false,
+                                                       HelpOnderwerp::BestExporteren, 1, MessageKind::Warning, 2, MessageKind::Warning};
+inline constexpr UitwisselingsDialoog ImportLeden{"TImportLedenForm", {1, 6, 1, 0}, uitwisseling::Soort::Leden, true,
+                                                  HelpOnderwerp::BestImporteren, 17, MessageKind::Error, 18, MessageKind::Warning};
+inline constexpr UitwisselingsDialoog ImportIntern{"TImportInternForm", {1, 6, 2, 0}, uitwisseling::Soort::Intern, true,
+                                                   HelpOnderwerp::BestImporteren, 14, MessageKind::Error, 15, MessageKind::Error};
+inline constexpr UitwisselingsDialoog ImportExtern{"TImportExternForm", {1, 6, 3, 0}, uitwisseling::Soort::Extern, true,
+                                                   HelpOnderwerp::BestImporteren, 14, MessageKind::Error, 15, MessageKind::Error};
+inline constexpr UitwisselingsDialoog ImportFinancieel{"TImportFinancieelForm", {1, 6, 4, 0}, uitwisseling::Soort::Financieel, true,
+                                                       HelpOnderwerp::BestImporteren, 14, MessageKind::Error, 15, MessageKind::Error};
+} // namespace uitwisselingsdialogen
+
+class TUitwisselingForm : public QDialog {
+    Q_OBJECT
+public:
+    QWidget* Panel1 = nullptr;
+    QPushButton* BitBtn1 = nullptr; // save (export) or choose the file and import; then close
+    QPushButton* BitBtn2 = nullptr; // help
+    QPushButton* BitBtn3 = nullptr; // cancel
+    QGroupBox* GroupBox1 = nullptr;
+    QPushButton* BitBtn4 = nullptr; // previous season (F1)
+    TMyComboBox* MyComboBox1 = nullptr;
+    QPushButton* BitBtn5 = nullptr; // next season (F2)
+    QProgressBar* ProgressBar1 = nullptr; // import dialogs only
+
+    // The season chosen (at first the program's current season).
+    int Jaar() const { return jaar_; }
+    // The proposed file name of the chosen season, without folder ("Leden20.exp").
+    QString VoorgesteldeNaam() const;
+
+    // One season back or on; a season without data gives the dialog's message and keeps the choice.
+    void VorigJaar();
+    void VolgendJaar();
+    // The season of list entry `index`; a year outside 1980 to 2100 gives the dialog's message.
+    void KiesItem(int index);
+
+    // The file dialogs, replaceable (tests): the file to import (empty: cancelled) and the save-and-send
+    // dialog of an export (the scratch file, the proposed name).
+    std::function<QString(const QString& start, const QString& filter)> KiesImportBestand;
+    std::function<void(const QString& bestand, const QString& naam)> BiedExportAan;
+
+protected:
+    TUitwisselingForm(Programma& p, Diensten& d, const UitwisselingsDialoog& soort, QWidget* parent);
+
+    // The dialog's own action behind BitBtn1.
+    virtual void Uitvoeren() = 0;
+
+    // An export: the document's bytes into a scratch file, handed to the save-and-send dialog; false
+    // (the user told why) when the scratch file cannot be written.
+    bool BiedAan(const QByteArray& document);
+    // An import: the file chosen in the exchange folder (a newly chosen folder is remembered); empty when
+    // the user cancelled.
+    QString KiesBestand();
+    // The progress bar as a job's progress.
+    Progress Voortgang();
+    // The dialog's message `nr` (its place in the text table).
+    QString Bericht(int nr) const;
+
+    void keyPressEvent(QKeyEvent* e) override;
+
+    Programma& p_;
+    Diensten& d_;
+    const UitwisselingsDialoog& soort_;
+
+private:
+    void VulSeizoenen();
+    void ZetJaar(int jaar);
+    int jaar_ = 0;
+};
+
+} // namespace club

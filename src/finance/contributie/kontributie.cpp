@@ -1,0 +1,163 @@
+#include "kontributie.h"
+
+#include "finance/tabellen/boeken.h"
+#include "finance/tabellen/contributie.h"
+#include "finance/tabellen/relaties.h"
+#include "platform/db/foutmelding.h"
+
+namespace club::financien {
+
+namespace eb = kontributie::editorbericht;
+
+KontributieBedragen BedragenVan(const TJaargeg& j)
+{
+    return {j.KontributieSenioren, j.KontributieSeniorenDubbellid, j.KontributieSeniorenSpec, j.KontributieJeugd,
+            j.KontributieJeugdDubbellid, j.KontributieJeugdSpec, j.KontributieOverigeSpelers};
+}
+
+QString MetLidnaam(const QString& voor, const KontributieLid& lid)
+{
+    if (!lid.persoon)
+        return {};
+    QString s = voor + lid.Voornaam.trimmed() + QLatin1Char(' ');
+    if (!lid.Voorvoegsel.trimmed().isEmpty())
+        s += lid.Voorvoegsel.trimmed() + QLatin1Char(' ');
+    return (s + lid.Naam.trimmed()).left(40);
+}
+
+KontributieSessie::KontributieSessie(const FinancieOmgeving& om, int lid) : om_(om), nummer_(lid)
+{
+    lid_ = KontributieLidVan(om_.kern.db, lid);
+    KontributieRij rij{lid, 0, {}};
+    if (HeeftKontributie()) {
+        rij.SoortKontributie = lid_->SoortKontributie.value_or(int(SoortKontributie::Senioren));
+        rij.Kontributie = lid_->Kontributie;
+    }
+    invoer.Vul(rij, om_.kern.formaat);
+    bijOpenen_ = invoer;
+}
+
+QString KontributieSessie::Naam() const
+{
+    return lid_ && lid_->persoon ? MetLidnaam(QString(), *lid_) : QString();
+}
+
+void KontributieSessie::KiesSoort(int soort)
+{
+    invoer.Keuze<&KontributieRij::SoortKontributie>() = soort;
+    invoer.Tekst<&KontributieRij::Kontributie>().zet(om_.Bedrag(KontributieBedrag(BedragenVan(om_.jaar), soort)));
+}
+
+bool KontributieSessie::Gewijzigd() const
+{
+    return HeeftKontributie() && invoer.Gewijzigd(bijOpenen_);
+}
+
+Invoerregels KontributieSessie::Regels() const
+{
+    return Invoerregels{om_.kern.formaat, om_.kern.vandaag,
+                        [kern = om_.kern](const Berichtenblok& b, int nr) { return kern.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); },
+                        &om_.kern.ui};
+}
+
+KontributieAfloop KontributieSessie::Opslaan()
+{
+    if (!HeeftKontributie())
+        return KontributieAfloop::Ongewijzigd;
+    const auto waarschuw = [this](int nr) {
+        om_.kern.ui.message(MessageKind::Warning,
+                            om_.Bericht(kontributie::Hmnu, kontributie::Mnu, kontributie::EditorSmnu, kontributie::EditorProg, nr));
+    };
+    KontributieRij rij{nummer_, lid_->SoortKontributie.value_or(int(SoortKontributie::Senioren)), lid_->Kontributie};
+    if (club::NeemOver(invoer, rij, Regels()))
+        return KontributieAfloop::Geweigerd;
+    const bool soortAnders = !lid_->SoortKontributie || *lid_->SoortKontributie != rij.SoortKontributie;
+    const bool bedragAnders = rij.Kontributie != lid_->Kontributie;
+    if (!soortAnders && !bedragAnders)
+        return KontributieAfloop::Ongewijzigd;
+
+    // What the new amount rebooks, found and checked before anything is written.
+    db::Database& db = om_.kern.db;
+    const int jaar = om_.Jaar();
+    std::optional<Boekstuk> herboekt;
+    std::optional<int> relatie;
+    int melding = 0;
+    if (bedragAnders) {
+        relatie = RelatieVanLid(db, nummer_, jaar);
+        const std::optional<Dagboek> verkoop = DagboekVanSoort(db, jaar, int(SoortDagboek::Verkoop));
+        if (!relatie) {
+            melding = eb::GeenRelatie;
+        } else if (!verkoop) {
+            melding = eb::GeenVerkoopboek;
+        } else if (const std::vector<int> stukken = BoekstukkenVanRelatie(db, jaar, verkoop->Dagboeknummer, *relatie); !stukken.empty()) {
+            std::optional<Boekstuk> stuk;
+            for (int nr : stukken) {
+                stuk = LeesBoekstuk(db, jaar, verkoop->Dagboeknummer, nr);
+                if (stuk && IsKontributiestuk(*stuk))
+                    break;
+                stuk.reset();
+            }
+            if (!stuk) {
+                melding = eb::GeenKontributiestuk;
+            } else {
+                const std::optional<Rekening> tegen = LeesRekening(db, jaar, verkoop->GrootboekRekening);
+                if (!tegen) {
+                    waarschuw(eb::GeenTegenrekening);
+                    return KontributieAfloop::Geweigerd;
+                }
+                const qint64 opbrengst = stuk->Regels.empty() ? om_.ContributieRekening(lid_->SoortLid) : stuk->Regels.front().Rekeningnummer;
+                if (opbrengst <= 0 || !RekeningBestaat(db, jaar, opbrengst)) {
+                    waarschuw(eb::GeenOpbrengstrekening);
+                    return KontributieAfloop::Geweigerd;
+                }
+                herboekt = HerboekKontributie(*stuk, rij.Kontributie, tegen->CreditStandaard, opbrengst,
+                                              MetLidnaam(QStringLiteral("Kontributie van "), *lid_));
+            }
+        }
+    }
+
+    const FoutMelding fout{om_.kern.ui,
+                           om_.Bericht(kontributie::Hmnu, kontributie::Mnu, kontributie::EditorSmnu, kontributie::EditorProg, eb::Mislukt)};
+    const bool gelukt = fout.Voer([&] {
+        db::Transaction t(db);
+        ZetKontributie(db, nummer_, rij.SoortKontributie, rij.Kontributie);
+        if (herboekt) {
+            VerwijderBoekstuk(db, jaar, herboekt->Dagboeknummer, herboekt->Boekstuknummer);
+            SchrijfBoekstuk(db, jaar, *herboekt);
+            HerbouwRelatieTotalen(db, jaar, om_.kern.vandaag, {*relatie});
+        }
+        t.commit();
+    });
+    if (!gelukt)
+        return KontributieAfloop::Geweigerd;
+    if (melding)
+        waarschuw(melding);
+    lid_->SoortKontributie = rij.SoortKontributie;
+    lid_->Kontributie = rij.Kontributie;
+    invoer.Vul(rij, om_.kern.formaat);
+    bijOpenen_ = invoer;
+    return KontributieAfloop::Opgeslagen;
+}
+
+} // namespace club::financien
+
+namespace club {
+
+template <>
+const FieldTable<financien::KontributieRij>& fieldsOf<financien::KontributieRij>()
+{
+    using financien::KontributieRij;
+    namespace k = financien::kontributie;
+    static const FieldTable<KontributieRij> t{
+        KontributieTabel(),
+        {QStringLiteral("Lidnummer")},
+        {
+            TM_FIELD(KontributieRij, SoortKontributie).choice(),
+            TM_FIELD(KontributieRij, Kontributie).refusedWith(k::editorbericht::GeenBedrag),
+        },
+        {k::Hmnu, k::Mnu, k::EditorSmnu, k::EditorProg},
+    };
+    return t;
+}
+
+} // namespace club

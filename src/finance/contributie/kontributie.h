@@ -1,0 +1,89 @@
+// A member's contribution: the session of its editor. It reads the member, his contribution and the
+// season's amounts once, keeps the kind and the amount as the user chooses and types them, and on its
+// store writes the contribution and, when the member has been charged in the season's sales day book,
+// books his contribution document and his relation's totals again at the new amount, all in one
+// transaction. Everything the rebooking needs is checked before anything is written.
+#pragma once
+
+#include "app/records/fields.h"
+#include "app/state/veldinvoer.h"
+#include "finance/engine/kontributie.h"
+#include "finance/financieomgeving.h"
+#include "members/tabellen/leden.h"
+
+#include <QString>
+#include <optional>
+
+namespace club::financien {
+
+namespace kontributie {
+// Text coordinates: the editor (5,1,1,3), the contribution run (5,1,7,0), the relations' totals (5,1,8,0).
+inline constexpr int Hmnu = 5, Mnu = 1;
+inline constexpr int EditorSmnu = 1, EditorProg = 3;
+inline constexpr int RunSmnu = 7, TotalenSmnu = 8;
+namespace editorbericht {
+inline constexpr int GeenOpbrengstrekening = 1; // the revenue account is not in the season's ledger
+inline constexpr int GeenTegenrekening = 2;     // the sales day book's control account is not in the ledger
+inline constexpr int GeenVerkoopboek = 3;       // the season has no sales day book
+inline constexpr int GeenRelatie = 4;           // the member has no relation in the season
+inline constexpr int GeenKontributiestuk = 5;   // the member's sales document is no contribution document
+inline constexpr int GeenBedrag = 6;            // the amount is no amount
+inline constexpr int Opslaan = 7;               // closing: store the changes?
+inline constexpr int Mislukt = 8;               // a database failure (its words in %1)
+} // namespace editorbericht
+} // namespace kontributie
+
+// The season's seven contribution amounts, by kind.
+KontributieBedragen BedragenVan(const TJaargeg& jaar);
+
+// A description with a member's name after it ("Contributie Jan van Dam"), as long as its column takes.
+QString MetLidnaam(const QString& voor, const KontributieLid& lid);
+
+// What the editor edits of a member's contribution (LedenFin).
+struct KontributieRij {
+    int Lidnummer = 0;
+    int SoortKontributie = 0;
+    db::Currency Kontributie;
+};
+
+// How a store ends: nothing to store (or no contribution row), stored, or refused (told; the dialog
+// stays open and nothing is written).
+enum class KontributieAfloop { Ongewijzigd, Opgeslagen, Geweigerd };
+
+class KontributieSessie {
+public:
+    KontributieSessie(const FinancieOmgeving& om, int lid);
+
+    // Whether the member has a contribution row; without one the editor shows nothing and stores nothing.
+    bool HeeftKontributie() const { return lid_ && lid_->kontributie; }
+    // The member's name as the editor shows it (empty without a person).
+    QString Naam() const;
+
+    // The kind (a choice) and the amount (a box in the program's language), as chosen and typed.
+    VeldInvoer<KontributieRij> invoer;
+    // Another kind: its amount of the season in the box.
+    void KiesSoort(int soort);
+    // Whether the kind or the amount differs from what was read.
+    bool Gewijzigd() const;
+    // The rules by which the amount box is read and refused.
+    Invoerregels Regels() const;
+
+    // Stores the kind and the amount and rebooks the member's contribution document and totals, in one
+    // transaction; a refusal or a failure is told and leaves everything as it was.
+    KontributieAfloop Opslaan();
+
+private:
+    FinancieOmgeving om_;
+    int nummer_ = 0;
+    std::optional<KontributieLid> lid_;
+    VeldInvoer<KontributieRij> bijOpenen_;
+};
+
+} // namespace club::financien
+
+namespace club {
+// A member's contribution as its editor edits it: the kind (a choice of seven) and the amount (with
+// cents), with the editor's messages.
+template <>
+const FieldTable<financien::KontributieRij>& fieldsOf<financien::KontributieRij>();
+} // namespace club

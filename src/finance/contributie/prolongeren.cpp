@@ -1,0 +1,146 @@
+#include "prolongeren.h"
+
+#include "finance/engine/kontributie.h"
+#include "finance/contributie/kontributie.h"
+#include "finance/tabellen/boeken.h"
+#include "finance/tabellen/contributie.h"
+#include "finance/tabellen/relaties.h"
+#include "members/tabellen/leden.h"
+#include "platform/db/foutmelding.h"
+
+#include <QStringList>
+
+namespace club::financien {
+
+namespace rb = kontributie::runbericht;
+
+namespace {
+
+// The highest relation number there is room for (stored in 16 bits).
+constexpr int HoogsteRelatie = 32767;
+
+QString Bericht(const FinancieOmgeving& om, int nr)
+{
+    return om.Bericht(kontributie::Hmnu, kontributie::Mnu, kontributie::RunSmnu, 0, nr);
+}
+
+// Pass 1: a contribution for every club member of the season without one, and a relation for each of
+// them who has none in the season.
+void MaakKontributies(const FinancieOmgeving& om, Prolongatie& p)
+{
+    db::Database& db = om.kern.db;
+    const KontributieBedragen bedragen = BedragenVan(om.jaar);
+    for (const KontributieLid& l : LedenZonderKontributie(db, om.Jaar())) {
+        const int soort = int(KontributieSoortVoor(l.SoortLid, l.Soort2Lid));
+        VoegKontributieToe(db, l.Lidnummer, om.Jaar(), soort, KontributieBedrag(bedragen, soort));
+        ++p.kontributies;
+        if (RelatieVanLid(db, l.Lidnummer, om.Jaar()))
+            continue;
+        const int relatie = HoogsteRelatienummer(db) + 1;
+        if (relatie > HoogsteRelatie)
+            throw db::DbError(db::ErrorKind::Value, Bericht(om, rb::TeVeelRelaties));
+        VoegLidRelatieToe(db, relatie, l.Lidnummer, om.Jaar());
+        ++p.relaties;
+    }
+}
+
+// Pass 2: a sales document for every member with a contribution who has not been charged yet, in the
+// order of the member numbers; the totals of the relations charged made again.
+void BelastLeden(const FinancieOmgeving& om, Prolongatie& p, const Progress& voortgang)
+{
+    db::Database& db = om.kern.db;
+    const int jaar = om.Jaar();
+    const std::optional<Dagboek> verkoop = DagboekVanSoort(db, jaar, int(SoortDagboek::Verkoop));
+    const std::optional<Rekening> tegen = verkoop ? LeesRekening(db, jaar, verkoop->GrootboekRekening) : std::nullopt;
+    if (!tegen) {
+        p.verkoopboek = false;
+        return;
+    }
+    const std::set<int> belast = RelatiesMetBoekstuk(db, jaar, verkoop->Dagboeknummer);
+    const std::vector<KontributieLid> leden = KontributiesVanSeizoen(db, jaar);
+    const QString regelomschrijving = (QStringLiteral("Contributie voor het ") + om.kern.Seizoen()).left(40);
+    std::vector<int> relaties;
+    int gedaan = 0;
+    for (const KontributieLid& l : leden) {
+        if (voortgang)
+            voortgang(gedaan++, int(leden.size()));
+        if (!l.lid) {
+            p.zonderLid.push_back(l.Lidnummer);
+            continue;
+        }
+        const std::optional<int> relatie = RelatieVanLid(db, l.Lidnummer, jaar);
+        if (!relatie) {
+            p.zonderRelatie.push_back(l.Lidnummer);
+            continue;
+        }
+        if (belast.count(*relatie))
+            continue;
+        const qint64 opbrengst = om.ContributieRekening(l.SoortLid);
+        if (opbrengst <= 0 || !RekeningBestaat(db, jaar, opbrengst)) {
+            p.zonderOpbrengstrekening.push_back(l.Lidnummer);
+            continue;
+        }
+        Kontributieboeking k;
+        k.dagboek = verkoop->Dagboeknummer;
+        k.boekstuk = VolgendBoekstuknummer(db, jaar, k.dagboek);
+        k.tegenrekening = verkoop->GrootboekRekening;
+        k.tegenrekeningCredit = tegen->CreditStandaard;
+        k.opbrengstrekening = opbrengst;
+        k.relatie = *relatie;
+        k.datum = om.kern.vandaag;
+        k.bedrag = l.Kontributie;
+        k.valuta = om.jaar.Valuta;
+        k.omschrijving = MetLidnaam(QStringLiteral("Contributie "), l);
+        k.regelomschrijving = l.persoon ? regelomschrijving : QString();
+        SchrijfBoekstuk(db, jaar, Kontributiestuk(k));
+        ZetTellers(db, jaar, k.dagboek, k.boekstuk);
+        relaties.push_back(*relatie);
+        ++p.boekstukken;
+    }
+    if (voortgang)
+        voortgang(gedaan, int(leden.size()));
+    HerbouwRelatieTotalen(db, jaar, om.kern.vandaag, relaties);
+}
+
+// "12, 15, 20": the numbers of the members left out.
+QString Nummers(const std::vector<int>& leden)
+{
+    QStringList s;
+    for (int n : leden)
+        s << QString::number(n);
+    return s.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+std::optional<Prolongatie> Prolongeer(const FinancieOmgeving& om, const Progress& voortgang)
+{
+    BusyCursor bezig(om.kern.ui);
+    const std::optional<Prolongatie> p = FoutMelding{om.kern.ui, Bericht(om, rb::Mislukt)}.Voer([&] {
+        Prolongatie p;
+        db::Transaction t(om.kern.db);
+        MaakKontributies(om, p);
+        om.kern.ui.status(om.kern.teksten.LeesStatusBarTekst(om.kern.sel.HuidigeTaal, kontributie::Hmnu, kontributie::Mnu,
+                                                             kontributie::RunSmnu, 0, rb::StatusBoekstukken));
+        BelastLeden(om, p, voortgang);
+        t.commit();
+        return p;
+    });
+    om.kern.ui.status(QString());
+    if (!p)
+        return p;
+    const auto meld = [&om](int nr, const std::vector<int>& leden) {
+        if (!leden.empty())
+            om.kern.ui.message(MessageKind::Warning, Bericht(om, nr).arg(Nummers(leden)));
+    };
+    if (!p->verkoopboek) {
+        const bool geenBoek = !DagboekVanSoort(om.kern.db, om.Jaar(), int(SoortDagboek::Verkoop));
+        om.kern.ui.message(MessageKind::Warning, Bericht(om, geenBoek ? rb::GeenVerkoopboek : rb::GeenTegenrekening));
+    }
+    meld(rb::GeenLid, p->zonderLid);
+    meld(rb::GeenRelatie, p->zonderRelatie);
+    meld(rb::GeenOpbrengstrekening, p->zonderOpbrengstrekening);
+    return p;
+}
+
+} // namespace club::financien

@@ -1,0 +1,34 @@
+#include "relatietotalen.h"
+
+#include "finance/contributie/kontributie.h"
+#include "finance/tabellen/contributie.h"
+#include "platform/db/foutmelding.h"
+
+#include <QStringList>
+
+namespace club::financien {
+
+namespace tb = kontributie::totaalbericht;
+
+std::optional<std::vector<int>> HerbouwTotalen(const FinancieOmgeving& om)
+{
+    BusyCursor bezig(om.kern.ui, BusyCursor::ClearsStatus);
+    om.kern.ui.status(om.kern.teksten.LeesStatusBarTekst(om.kern.sel.HuidigeTaal, kontributie::Hmnu, kontributie::Mnu,
+                                                         kontributie::TotalenSmnu, 0, tb::StatusBezig));
+    const auto bericht = [&om](int nr) { return om.Bericht(kontributie::Hmnu, kontributie::Mnu, kontributie::TotalenSmnu, 0, nr); };
+    const std::optional<std::vector<int>> weg = FoutMelding{om.kern.ui, bericht(tb::Mislukt)}.Voer([&] {
+        db::Transaction t(om.kern.db);
+        std::vector<int> v = HerbouwSeizoenTotalen(om.kern.db, om.Jaar(), om.kern.vandaag);
+        t.commit();
+        return v;
+    });
+    if (weg && !weg->empty()) {
+        QStringList nummers;
+        for (int n : *weg)
+            nummers << QString::number(n);
+        om.kern.ui.message(MessageKind::Error, bericht(tb::GeenRelatie).arg(nummers.join(QStringLiteral(", "))));
+    }
+    return weg;
+}
+
+} // namespace club::financien

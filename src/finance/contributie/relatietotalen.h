@@ -1,0 +1,22 @@
+// The totals of the season's relations (debit and credit per relation) made again from the booking
+// lines, in one transaction. Lines whose relation is gone count for none; their numbers are told once.
+#pragma once
+
+#include "finance/financieomgeving.h"
+
+#include <optional>
+#include <vector>
+
+namespace club::financien {
+
+namespace kontributie::totaalbericht {
+inline constexpr int GeenRelatie = 1;  // booking lines name relations that do not exist (%1: the numbers)
+inline constexpr int Mislukt = 2;      // a database failure (its words in %1)
+inline constexpr int StatusBezig = 1;  // status text while the totals are made
+} // namespace kontributie::totaalbericht
+
+// Makes the totals again; gives the relation numbers of lines without a relation (told), nothing when
+// the database failed (told; the totals as they were).
+std::optional<std::vector<int>> HerbouwTotalen(const FinancieOmgeving& om);
+
+} // namespace club::financien

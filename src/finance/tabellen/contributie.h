@@ -1,0 +1,34 @@
+// What the contributions and the relation totals read and write of the books beyond the documents
+// themselves: the sales documents that charge a relation, the relations named on booking lines that
+// no longer exist, and a member's relations carried to another member number.
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <QDate>
+#include <set>
+#include <vector>
+
+namespace club::financien {
+
+// The documents of day book `dagboek` of season `jaar` whose line -1 carries relation `relatie`, by
+// number.
+std::vector<int> BoekstukkenVanRelatie(db::Database& db, int jaar, int dagboek, int relatie);
+// The relations whose line -1 stands in day book `dagboek` of season `jaar` (those charged in it).
+std::set<int> RelatiesMetBoekstuk(db::Database& db, int jaar, int dagboek);
+
+// The relation numbers that booking lines of season `jaar` carry but that have no relation, by number.
+std::vector<int> OntbrekendeRelaties(db::Database& db, int jaar);
+// The totals of the relations of season `jaar` made again from its booking lines, as
+// `HerbouwRelatieTotalen` makes them, but for existing relations only: lines of a relation that is
+// gone count for none. Gives the missing relations (`OntbrekendeRelaties`).
+std::vector<int> HerbouwSeizoenTotalen(db::Database& db, int jaar, const QDate& vandaag);
+
+// Member `oud`'s relations go to member `nieuw`, with the bookings, planned payments and totals under
+// their numbers. Where `nieuw` has a relation of the same season already, it joins the one of `oud`:
+// its booking lines and planned payments go over to the relation of `oud`, its own row and totals go,
+// and the totals of that season's relation are made again (`vandaag` their date). Relations of `nieuw`
+// in other seasons stay. Inside the caller's transaction.
+void NeemLidOverInBoeken(db::Database& db, int oud, int nieuw, const QDate& vandaag);
+
+} // namespace club::financien

@@ -1,0 +1,37 @@
+// The member tables as the exchange files read and write them: a season's member rows and persons
+// whole, the membership periods of its club members, and rows written by key (added when missing).
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <QDate>
+#include <optional>
+#include <vector>
+
+namespace club {
+
+// The season's member rows (Leden of `jaar`), every column, in stored order.
+std::vector<db::Row> LedenVanSeizoen(db::Database& db, int jaar);
+// The person (Spelers) of a number, every column.
+std::optional<db::Row> PersoonRij(db::Database& db, int speler);
+// The periods (Lidmschp) of every person who is a club member (TypeLid 0) in `jaar`, by person.
+std::vector<db::Row> LidmaatschappenVanClubleden(db::Database& db, int jaar);
+
+// The row of the key gets `waarden`; it is added (key and values) when missing.
+void SchrijfPersoonRij(db::Database& db, int speler, const db::Values& waarden);
+void SchrijfLidRij(db::Database& db, int lid, const db::Values& waarden);
+// The period of `speler` that begins on `begin` is added when missing; `einde`, when given, becomes its
+// end (an invalid date: open).
+void SchrijfPeriode(db::Database& db, int speler, const QDate& begin, const std::optional<QDate>& einde);
+
+// The contribution row (LedenFin) and external row (LedenExt) of a member.
+bool HeeftLedenFin(db::Database& db, int lid);
+void VoegLedenFinToe(db::Database& db, int lid, int jaar, int soortKontributie, const QVariant& kontributie);
+void VerwijderLedenFin(db::Database& db, int lid);
+bool HeeftLedenExt(db::Database& db, int lid);
+void VoegLedenExtToe(db::Database& db, int lid, int jaar);
+// The external and contribution rows of season `jaar` (a season without members loses its leftovers).
+void VerwijderLedenExtVanSeizoen(db::Database& db, int jaar);
+std::vector<int> LedenFinVanSeizoen(db::Database& db, int jaar);
+
+} // namespace club

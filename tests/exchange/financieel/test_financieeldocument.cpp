@@ -1,0 +1,185 @@
+// The financial document of the exchange files: both forms written and read back exactly (export,
+// import, export give the same bytes), behind the member document as a file holds them; the golden
+// lines of the forms; damaged files refused with their line and field; a value too wide for its
+// columns refused by the fixed-column writer.
+#include "exchange/engine/conventies.h"
+#include "exchange/financieel/engine/financieeldocument.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace club::uitwisseling::financieel {
+namespace {
+
+db::Currency E(qint64 centen) { return db::Currency::fromUnits(centen * 100); }
+
+// A season of every kind of row, with texts that a file must carry unharmed.
+Document Voorbeeld()
+{
+    Document d;
+    d.jaar = 2024;
+    d.taal = 1;
+    d.jaargegevens = {E(15000), E(7500), E(10000), E(6000), E(3000), E(4000), E(2500), 8000, 8100, 9000, 1};
+    d.leden = {{7, 0, E(15000)}, {12, 3, E(6000)}};
+    d.rekeningen = {{1000, 0, QStringLiteral("Kas"), E(-25000), false, 1, 0}, {8000, 1, QStringLiteral("Contributie <senioren> & co"), {}, true, 3, 0}};
+    d.boekingen = {{2, 1, -1, 1200, QDate(2024, 9, 10), 3, E(15000), {}, QStringLiteral("Contributie Jan de Vries"), 0},
+                   {2, 1, 1, 8000, QDate(2024, 9, 10), 0, {}, E(15000), QStringLiteral("Bijdrage ëén €"), 0},
+                   {5, 1, -1, 0, QDate(), 0, {}, {}, QString(), 0}};
+    d.dagboeken = {{2, 1200, QStringLiteral("NL91ABNA0417164300"), 1, QStringLiteral("Verkoop"), 1, 0}};
+    d.boekstukken = {{2, 1, QDate(2024, 9, 10), E(15000), {}, {}, 1, 0}, {4, 12, QDate(2024, 10, 1), E(-2050), E(125000), E(122950), 1, 12}};
+    d.debcrediteuren = {{3, QDate(2024, 10, 15), E(15000), E(10000), QStringLiteral("Contributie")}};
+    d.relaties = {{3, 0, 0, 7, QStringLiteral("Jan"), QStringLiteral("de"), QStringLiteral("J."), QStringLiteral("Vries"), 1,
+                   QStringLiteral("Dorpsstraat 1"), QStringLiteral("1234 AB"), QStringLiteral("Ons Dorp"), QStringLiteral("010-1234567"), {}, {},
+                   QStringLiteral("jan@example.org"), 0, {}, {}, {}, {}},
+                  {4, 1, 1, 0, {}, {}, {}, QStringLiteral("Drukkerij Bos & Zn"), 0, {}, {}, {}, {}, {}, {}, {}, 4000, QStringLiteral("Piet"), {},
+                   QStringLiteral("P."), QStringLiteral("Bos")}};
+    d.betalingen = {{1, 1100, QDate(2024, 11, 1), 4, 4050, E(-12000), QStringLiteral("Clubblad"), 1, 2, 3, 0, 0, 1}};
+    return d;
+}
+
+// A file as the export writes it: the member document first, then the financial document.
+QByteArray Bestand(const QStringList& leden, const QStringList& financieel) { return NaarBestand(leden + financieel); }
+const QStringList TagLeden = {QStringLiteral("<Tesmar Leden>"), QStringLiteral("  <Algemeen>"), QStringLiteral("    <Jaar>2024</Jaar>"),
+                              QStringLiteral("  </Algemeen>"), QStringLiteral("</Tesmar Leden>")};
+const QStringList VasteLeden = {QStringLiteral("2024 led  556  1"), QStringLiteral("    7Vries"), QStringLiteral("//")};
+
+TEST(FinancieelDocument, BeideVormenHeenEnTerug)
+{
+    const Document d = Voorbeeld();
+    const QByteArray tag = Bestand(TagLeden, SchrijfTag(d));
+    const Document t = LeesTag(UitBestand(tag));
+    EXPECT_EQ(t, d);
+    EXPECT_EQ(Bestand(TagLeden, SchrijfTag(t)), tag);
+
+    const QByteArray vast = Bestand(VasteLeden, SchrijfVast(d));
+    const Document v = LeesVast(UitBestand(vast));
+    EXPECT_EQ(v, d);
+    EXPECT_EQ(Bestand(VasteLeden, SchrijfVast(v)), vast);
+}
+
+TEST(FinancieelDocument, DeRegelsVanBeideVormen)
+{
+    Document d = Voorbeeld();
+    d.boekingen[0].Debet = db::Currency::fromUnits(101234); // 10.1234 is written with two decimals
+    const QStringList tag = SchrijfTag(d);
+    EXPECT_EQ(tag.first(), QStringLiteral("<Tesmar Financieel>"));
+    EXPECT_EQ(tag.last(), QStringLiteral("</Tesmar Financieel>"));
+    EXPECT_TRUE(tag.contains(QStringLiteral("      <Debet>10.12</Debet>")));
+    EXPECT_TRUE(tag.contains(QStringLiteral("      <Invoerdatum></Invoerdatum>")));
+    EXPECT_TRUE(tag.contains(QStringLiteral("      <Omschrijving>Contributie &#60;senioren&#62; &#38; co</Omschrijving>")));
+    EXPECT_TRUE(tag.contains(QStringLiteral("    <KontributieSenioren>150.00</KontributieSenioren>")));
+
+    const QStringList vast = SchrijfVast(d);
+    EXPECT_EQ(vast[0], QStringLiteral("2024 fin  556  1"));
+    EXPECT_EQ(vast[1], QStringLiteral("// jaargegevens financiele registratie"));
+    EXPECT_EQ(vast[2].size(), 105);
+    const QString boeking = vast[vast.indexOf(QStringLiteral("//  de boekingsgegevens")) + 1];
+    EXPECT_EQ(boeking.mid(41, 10), QStringLiteral("10.12     "));
+    EXPECT_EQ(boeking.mid(26, 10), QStringLiteral("10-09-2024"));
+    EXPECT_EQ(vast[vast.indexOf(QStringLiteral("//  de boekingsgegevens")) + 3].mid(26, 10), QString(10, u' '));
+    EXPECT_EQ(vast.indexOf(QStringLiteral("//  de debiteur/crediteuradmninstratie")), vast.indexOf(QStringLiteral("//  de boekstukgegevens")) + 3);
+
+    // A season without rows: each section opens and closes; each comment line follows the last.
+    const QStringList leeg = SchrijfVast(Document{2019, 1});
+    EXPECT_EQ(leeg.size(), 11);
+    EXPECT_TRUE(SchrijfTag(Document{2019, 1}).contains(QStringLiteral("  <Leden>")));
+}
+
+TEST(FinancieelDocument, EenTeBreedGetalWordtGeweigerd)
+{
+    Document d = Voorbeeld();
+    d.boekingen[1].Credit = E(1234567890); // 12345678.90: eleven characters in ten columns
+    try {
+        SchrijfVast(d);
+        FAIL() << "written";
+    } catch (const TeBreed& f) {
+        EXPECT_EQ(f.record, QStringLiteral("Boeking"));
+        EXPECT_EQ(f.veld, QStringLiteral("Credit"));
+    }
+    EXPECT_EQ(LeesTag(UitBestand(NaarBestand(SchrijfTag(d)))).boekingen[1].Credit, E(1234567890));
+}
+
+// The fault a reader finds in `bestand`: its reason, line and field.
+std::tuple<LeesReden, int, QString> Fout(const QString& bestand, bool tag)
+{
+    try {
+        tag ? LeesTag(bestand) : LeesVast(bestand);
+    } catch (const LeesFout& f) {
+        return {f.reden, f.regel, f.veld};
+    }
+    return {LeesReden::GeenMarkering, -1, QStringLiteral("read")};
+}
+
+TEST(FinancieelDocument, EenBeschadigdBestandZegtWaar)
+{
+    const QStringList tag = TagLeden + SchrijfTag(Voorbeeld());
+    const QStringList vast = VasteLeden + SchrijfVast(Voorbeeld());
+    const auto vervang = [](QStringList regels, const QString& oud, const QString& nieuw) {
+        const qsizetype i = regels.indexOf(oud);
+        EXPECT_GE(i, 0) << oud.toStdString();
+        regels[i] = nieuw;
+        return regels;
+    };
+    const auto regelVan = [&tag](const QString& r) { return int(tag.indexOf(r) + 1); };
+    struct Geval {
+        QString naam;
+        QString bestand;
+        bool tag;
+        std::tuple<LeesReden, int, QString> fout;
+    };
+    const QString debet = QStringLiteral("      <Debet>150.00</Debet>");
+    const QString datum = QStringLiteral("      <Invoerdatum>01-11-2024</Invoerdatum>");
+    const int vastBoeking = int(vast.indexOf(QStringLiteral("//  de boekingsgegevens")) + 2);
+    QString kapotteBoeking = vast[vastBoeking - 1];
+    kapotteBoeking.replace(41, 10, QStringLiteral("12,50     "));
+    const Geval gevallen[] = {
+        {QStringLiteral("afgebroken"), tag.mid(0, tag.size() - 8).join(u'\n'), true, {LeesReden::AfgebrokenDocument, int(tag.size() - 8), {}}},
+        {QStringLiteral("geen markering"), TagLeden.join(u'\n'), true, {LeesReden::GeenMarkering, 0, {}}},
+        {QStringLiteral("bedrag"), vervang(tag, debet, QStringLiteral("      <Debet>1x0</Debet>")).join(u'\n'), true,
+         {LeesReden::OngeldigBedrag, regelVan(debet), QStringLiteral("Debet")}},
+        {QStringLiteral("datum"), vervang(tag, datum, QStringLiteral("      <Invoerdatum>31-02-2024</Invoerdatum>")).join(u'\n'), true,
+         {LeesReden::OngeldigeDatum, regelVan(datum), QStringLiteral("Invoerdatum")}},
+        {QStringLiteral("onbekend veld"), vervang(tag, debet, QStringLiteral("      <Debit>150.00</Debit>")).join(u'\n'), true,
+         {LeesReden::OnbekendeRegel, regelVan(debet), QStringLiteral("Debit")}},
+        {QStringLiteral("vast bedrag"), vervang(vast, vast[vastBoeking - 1], kapotteBoeking).join(u'\n'), false,
+         {LeesReden::OngeldigBedrag, vastBoeking, QStringLiteral("Debet")}},
+        {QStringLiteral("vaste kop ontbreekt"), VasteLeden.join(u'\n'), false, {LeesReden::GeenMarkering, 0, {}}},
+        {QStringLiteral("onbekende sectie"), vervang(vast, QStringLiteral("//  de relaties"), QStringLiteral("//  de leden")).join(u'\n'), false,
+         {LeesReden::OnbekendeRegel, int(vast.indexOf(QStringLiteral("//  de relaties")) + 1), {}}},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(Fout(g.bestand, g.tag), g.fout) << g.naam.toStdString();
+}
+
+// Seeded random damage (characters changed, removed, lines cut) is read or refused, never more.
+TEST(FinancieelDocument, WillekeurigBeschadigdeBestandenWordenGelezenOfGeweigerd)
+{
+    const QString tag = UitBestand(Bestand(TagLeden, SchrijfTag(Voorbeeld())));
+    const QString vast = UitBestand(Bestand(VasteLeden, SchrijfVast(Voorbeeld())));
+    std::mt19937 rnd(36);
+    const QString tekens = QStringLiteral("<>/&#;0123456789-. \r\nJNabc\u00e9");
+    int geweigerd = 0;
+    for (int i = 0; i < 400; ++i) {
+        QString b = i % 2 ? tag : vast;
+        for (int k = 0; k < 1 + i % 5; ++k) {
+            const int plaats = std::uniform_int_distribution<int>(0, int(b.size()) - 1)(rnd);
+            switch (rnd() % 3) {
+            case 0: b[plaats] = tekens[int(rnd() % tekens.size())]; break;
+            case 1: b.remove(plaats, 1 + int(rnd() % 40)); break;
+            default: b.truncate(plaats); break;
+            }
+            if (b.isEmpty())
+                break;
+        }
+        try {
+            i % 2 ? LeesTag(b) : LeesVast(b);
+        } catch (const LeesFout& f) {
+            ++geweigerd;
+            EXPECT_GE(f.regel, 0);
+        }
+    }
+    EXPECT_GT(geweigerd, 100);
+}
+
+} // namespace
+} // namespace club::uitwisseling::financieel

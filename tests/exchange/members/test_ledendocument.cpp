@@ -1,0 +1,288 @@
+// The member document as values: both forms written and read back, the layout of the fixed columns,
+// the earlier layout, and damaged files refused with their line and field.
+#include "exchange/engine/conventies.h"
+#include "exchange/engine/leesfout.h"
+#include "exchange/members/engine/ledendocument.h"
+
+#include <gtest/gtest.h>
+
+using namespace club::uitwisseling;
+using namespace club::uitwisseling::leden;
+
+namespace {
+
+LedenDocument Voorbeeld()
+{
+    LedenDocument d;
+    d.Jaar = 2009;
+    d.Taal = 1;
+    SpelerRecord a;
+    a.Lidnummer = 12;
+    a.Spelernummer = 40;
+    a.VoorNaam = QStringLiteral("Jan-Willem");
+    a.Voorvoegsel = QStringLiteral("van der");
+    a.Voorletters = QStringLiteral("J.W.");
+    a.Naam = QStringLiteral("Berg & <Zn>");
+    a.Geslacht = 1;
+    a.Adres = QStringLiteral("Lange Laan 1234567890123456789"); // 30 characters exactly
+    a.Postcode = QStringLiteral("1234 AB");
+    a.Plaats = QStringLiteral("Oud-\u00c9ndegeest");
+    a.Telefoon = QStringLiteral("0123-456789");
+    a.EMail = QStringLiteral("jw@example.org");
+    a.Geboortedatum = QDate(1970, 2, 3);
+    a.SoortLid = 1;
+    a.SpeeltIntern = true;
+    a.SpeeltExtern = true;
+    a.MobieleTelefoonnummer = QStringLiteral("06-12345678");
+    a.Datumbondslid = QDate(1990, 9, 1);
+    a.Bondsrating = 1850;
+    a.BeginJaar = 1988;
+    a.Bijzonderheden = QStringLiteral("bestuur");
+    a.Titel = 2;
+    SpelerRecord b;
+    b.Lidnummer = -3;
+    b.Spelernummer = -3;
+    b.Naam = QStringLiteral("Voorlopig");
+    b.Opgezegd = true;
+    SpelerRecord c;
+    c.Lidnummer = 10001;
+    c.Spelernummer = 77;
+    c.VoorNaam = QStringLiteral("Gast");
+    c.Naam = QStringLiteral("Toernooispeler");
+    c.TypeLid = 1;
+    d.spelers = {a, b, c};
+    TeamLidRecord t;
+    t.Lidnummer = 20001;
+    t.Teamnummer = 1;
+    t.SpeeltIntern = true;
+    d.teamleden = {t};
+    d.teams = {TeamRecord{1, QStringLiteral("De Torens"), 4, 2005, 0}};
+    d.lidmaatschappen = {LidmaatschapRecord{40, QDate(1988, 9, 1), std::nullopt, 0},
+                         LidmaatschapRecord{40, QDate(1980, 1, 1), QDate(1984, 6, 30), 0}};
+    d.metLijsten = true;
+    LijstItemRecord i;
+    i.HoofdMenu = 2;
+    i.Menu = 1;
+    i.SubMenu = 1;
+    i.Volgnummer = 3;
+    i.InLijst = true;
+    i.AsciiLengte = 25;
+    i.Tekst = QStringLiteral("Naam");
+    LijstItemRecord j = i;
+    j.Volgnummer = 4;
+    j.Tekst = QString();
+    d.lijsten = {i, j};
+    return d;
+}
+
+// What a read gives back of what was written, with the record lines cleared.
+LedenDocument ZonderRegels(LedenDocument d)
+{
+    for (auto& s : d.spelers)
+        s.regel = 0;
+    for (auto& t : d.teamleden)
+        t.regel = 0;
+    for (auto& t : d.teams)
+        t.regel = 0;
+    for (auto& l : d.lidmaatschappen)
+        l.regel = 0;
+    for (auto& i : d.lijsten)
+        i.regel = 0;
+    return d;
+}
+
+void VerwachtGelijk(const LedenDocument& a, const LedenDocument& b)
+{
+    ASSERT_EQ(a.spelers.size(), b.spelers.size());
+    for (size_t i = 0; i < a.spelers.size(); ++i) {
+        const SpelerRecord &x = a.spelers[i], &y = b.spelers[i];
+        EXPECT_EQ(x.Lidnummer, y.Lidnummer);
+        EXPECT_EQ(x.Spelernummer, y.Spelernummer);
+        EXPECT_EQ(x.VoorNaam, y.VoorNaam);
+        EXPECT_EQ(x.Voorvoegsel, y.Voorvoegsel);
+        EXPECT_EQ(x.Naam, y.Naam);
+        EXPECT_EQ(x.Adres, y.Adres);
+        EXPECT_EQ(x.Plaats, y.Plaats);
+        EXPECT_EQ(x.Geboortedatum, y.Geboortedatum);
+        EXPECT_EQ(x.Datumbondslid, y.Datumbondslid);
+        EXPECT_EQ(x.SoortLid, y.SoortLid);
+        EXPECT_EQ(x.SpeeltIntern, y.SpeeltIntern);
+        EXPECT_EQ(x.SpeeltExtern, y.SpeeltExtern);
+        EXPECT_EQ(x.Opgezegd, y.Opgezegd);
+        EXPECT_EQ(x.TypeLid, y.TypeLid);
+        EXPECT_EQ(x.Bondsrating, y.Bondsrating);
+        EXPECT_EQ(x.Titel, y.Titel);
+        EXPECT_EQ(x.BeginJaar, y.BeginJaar);
+        EXPECT_EQ(x.Bijzonderheden, y.Bijzonderheden);
+        EXPECT_EQ(x.MobieleTelefoonnummer, y.MobieleTelefoonnummer);
+    }
+    ASSERT_EQ(a.teamleden.size(), b.teamleden.size());
+    EXPECT_EQ(a.teamleden[0].Teamnummer, b.teamleden[0].Teamnummer);
+    EXPECT_EQ(a.teamleden[0].SpeeltIntern, b.teamleden[0].SpeeltIntern);
+    EXPECT_EQ(a.teamleden[0].TypeLid, b.teamleden[0].TypeLid);
+    ASSERT_EQ(a.teams.size(), b.teams.size());
+    EXPECT_EQ(a.teams[0].Teamnaam, b.teams[0].Teamnaam);
+    ASSERT_EQ(a.lidmaatschappen.size(), b.lidmaatschappen.size());
+    EXPECT_EQ(a.lidmaatschappen[1].Einddatum, b.lidmaatschappen[1].Einddatum);
+    EXPECT_EQ(a.lidmaatschappen[0].Einddatum, b.lidmaatschappen[0].Einddatum);
+    ASSERT_EQ(a.lijsten.size(), b.lijsten.size());
+    EXPECT_EQ(a.lijsten[0].Tekst, b.lijsten[0].Tekst);
+    EXPECT_EQ(a.lijsten[1].Tekst.value_or(QString()), b.lijsten[1].Tekst.value_or(QString()));
+}
+
+TEST(Ledendocument, BeideVormenLezenTerugWatGeschrevenIs)
+{
+    const LedenDocument d = Voorbeeld();
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "vast");
+        const QByteArray bestand = NaarBestand(tag ? TagRegels(d) : VasteRegels(d));
+        const LedenDocument terug = Lees(bestand);
+        EXPECT_EQ(terug.Jaar, 2009);
+        EXPECT_EQ(terug.Vergelijking, VersieVergelijking::Gelijk);
+        EXPECT_TRUE(terug.metLijsten);
+        VerwachtGelijk(ZonderRegels(d), ZonderRegels(terug));
+        // Written again, the same bytes.
+        EXPECT_EQ(NaarBestand(tag ? TagRegels(terug) : VasteRegels(terug)), bestand);
+        // Another document's reader takes no list layouts.
+        EXPECT_TRUE(Lees(bestand, LeesOpties{false}).lijsten.empty());
+    }
+}
+
+TEST(Ledendocument, VasteKolommen)
+{
+    LedenDocument d = Voorbeeld();
+    d.spelers[0].VoorNaam = QStringLiteral("Maximiliaan-Alexander"); // 21: cut to 16
+    d.spelers[1].Geboortedatum.reset();
+    d.metLijsten = false;
+    const QStringList r = VasteRegels(d);
+    EXPECT_EQ(r[0], QStringLiteral("2009 led  556  1"));
+    const QString a = r[1];
+    EXPECT_EQ(a.size(), 301);
+    EXPECT_EQ(a.mid(0, 5), QStringLiteral("12   "));
+    EXPECT_EQ(a.mid(10, 16), QStringLiteral("Maximiliaan-Alex"));
+    EXPECT_EQ(a.mid(76, 30), d.spelers[0].Adres);
+    EXPECT_EQ(a.mid(106, 7), QStringLiteral("1234 AB"));
+    EXPECT_EQ(a.mid(205, 10), QStringLiteral("03-02-1970"));
+    EXPECT_EQ(a.mid(222, 1), QStringLiteral("J"));
+    EXPECT_EQ(a.mid(276, 5), QStringLiteral("0    "));
+    EXPECT_EQ(a.mid(296, 5), QStringLiteral("0    "));
+    EXPECT_EQ(r[2].mid(205, 10), QString(10, QLatin1Char(' ')));
+    // The team member: its person's columns blank.
+    const QString t = r[4];
+    EXPECT_EQ(t.mid(0, 5), QStringLiteral("20001"));
+    EXPECT_EQ(t.mid(5, 212).trimmed(), QString());
+    EXPECT_EQ(t.mid(296, 5), QStringLiteral("1    "));
+    EXPECT_EQ(r[5], QStringLiteral("//  de lidmaatschapsgegevens"));
+    EXPECT_EQ(r[6], QStringLiteral("40   01-09-1988          "));
+    EXPECT_EQ(r[8], QStringLiteral("//  de competitieteams"));
+    EXPECT_EQ(r[9].size(), 65);
+    EXPECT_EQ(r.last(), QStringLiteral("//"));
+
+    d.metLijsten = true;
+    const QStringList m = VasteRegels(d);
+    EXPECT_EQ(m[10], QStringLiteral("//  de ItemsInLijstgegevens"));
+    EXPECT_EQ(m[11].size(), 59);
+    EXPECT_EQ(m[11].mid(55), QStringLiteral("Naam"));
+    EXPECT_EQ(m[12].size(), 55); // without a heading the line ends at position 55
+}
+
+TEST(Ledendocument, TagVormZonderGeboortedatumEnIngekort)
+{
+    LedenDocument d = Voorbeeld();
+    d.spelers[1].Geboortedatum.reset();
+    d.spelers[0].Naam = QString(30, QLatin1Char('x'));
+    const QStringList r = TagRegels(d);
+    EXPECT_TRUE(r.contains(QStringLiteral("      <Geboortedatum></Geboortedatum>")));
+    EXPECT_TRUE(r.contains(QStringLiteral("      <Naam>") + QString(25, QLatin1Char('x')) + QStringLiteral("</Naam>")));
+    EXPECT_TRUE(r.contains(QStringLiteral("  <CompetitieTeams>")));
+    // An embedded document has no list layouts.
+    d.metLijsten = false;
+    EXPECT_FALSE(TagRegels(d).contains(QStringLiteral("  <ItemsInLijst>")));
+    // A season without members: every section present.
+    LedenDocument leeg;
+    leeg.Jaar = 2010;
+    const QStringList l = TagRegels(leeg);
+    for (const char* s : {"  <Spelers>", "  </Spelers>", "  <CompetitieTeams>", "  <Lidmaatschap>", "  </Lidmaatschap>"})
+        EXPECT_TRUE(l.contains(QString::fromLatin1(s))) << s;
+}
+
+TEST(Ledendocument, VroegereIndeling)
+{
+    // Header of 10 characters: names at 11-20, 21-30, 31-40, 41-56; the rest 15 positions to the left.
+    QString regel(286, QLatin1Char(' '));
+    auto zet = [&](int pos, const QString& w) { regel.replace(pos - 1, w.size(), w); };
+    zet(1, QStringLiteral("7"));
+    zet(6, QStringLiteral("9"));
+    zet(11, QStringLiteral("Piet"));
+    zet(41, QStringLiteral("Jansen"));
+    zet(191, QStringLiteral("01-01-1960"));
+    zet(208, QStringLiteral("J"));
+    zet(282, QStringLiteral("3"));
+    const QByteArray bestand = NaarBestand({QStringLiteral("2009 led"), regel, QStringLiteral("//"), QStringLiteral("//")});
+    const LedenDocument d = Lees(bestand);
+    EXPECT_EQ(d.Versie, VroegeVasteVersie);
+    EXPECT_EQ(d.Vergelijking, VersieVergelijking::Ouder);
+    ASSERT_EQ(d.spelers.size(), 1u);
+    EXPECT_EQ(d.spelers[0].VoorNaam, QStringLiteral("Piet"));
+    EXPECT_EQ(d.spelers[0].Naam, QStringLiteral("Jansen"));
+    EXPECT_EQ(d.spelers[0].Geboortedatum, QDate(1960, 1, 1));
+    EXPECT_TRUE(d.spelers[0].SpeeltIntern);
+    EXPECT_EQ(d.spelers[0].Teamnummer, 3);
+    EXPECT_FALSE(d.metLijsten);
+}
+
+// A damaged file: the error names the line and the field.
+TEST(Ledendocument, BeschadigdeBestandenGevenRegelEnVeld)
+{
+    const QByteArray goed = NaarBestand(TagRegels(Voorbeeld()));
+    auto fout = [](const QByteArray& b, LeesOpties o = {}) -> std::optional<LeesFout> {
+        try {
+            Lees(b, o);
+        } catch (const LeesFout& f) {
+            return f;
+        }
+        return std::nullopt;
+    };
+    struct Geval {
+        const char* naam;
+        QByteArray bestand;
+        LeesReden reden;
+        int regel;
+        const char* veld;
+    };
+    QByteArray slechtNummer = goed;
+    slechtNummer.replace("<Lidnummer>12</Lidnummer>", "<Lidnummer>1x2</Lidnummer>");
+    QByteArray slechteDatum = goed;
+    slechteDatum.replace("<Geboortedatum>03-02-1970<", "<Geboortedatum>31-02-1970<");
+    QByteArray groot = goed;
+    groot.replace("<Spelernummer>40</Spelernummer>", "<Spelernummer>99999</Spelernummer>");
+    QByteArray vreemd = goed;
+    vreemd.replace("  <Lidmaatschap>", "  <Iets>\r\n  </Iets>\r\n  <Lidmaatschap>");
+    QByteArray jaar = goed;
+    jaar.replace("<Jaar>2009</Jaar>", "<Jaar>twee</Jaar>");
+    const QByteArray afgebroken = goed.left(goed.indexOf("<CompetitieTeams>"));
+    const Geval gevallen[] = {
+        {"nummer", slechtNummer, LeesReden::OngeldigGetal, 13, "Lidnummer"},
+        {"datum", slechteDatum, LeesReden::OngeldigeDatum, 28, "Geboortedatum"},
+        {"groot", groot, LeesReden::OngeldigGetal, 14, "Spelernummer"},
+        {"sectie", vreemd, LeesReden::OnbekendeRegel, 0, "Iets"},
+        {"jaar", jaar, LeesReden::OnleesbaarJaar, 8, "Jaar"},
+        {"afgebroken", afgebroken, LeesReden::AfgebrokenDocument, 0, ""},
+        {"geen markering", QByteArray("<Tesmar Intern>\r\n</Tesmar Intern>\r\n"), LeesReden::GeenMarkering, 0, "Tesmar Leden"},
+        {"andere code", QByteArray("2009 int  556\r\n"), LeesReden::GeenMarkering, 1, "led"},
+        {"vast jaar", QByteArray("20x9 led  556  1\r\n"), LeesReden::OnleesbaarJaar, 1, "Jaar"},
+        {"vaste regel", QByteArray("2009 led  556  1\r\nabc\r\n"), LeesReden::OngeldigGetal, 2, "Lidnummer"},
+    };
+    for (const Geval& g : gevallen) {
+        const std::optional<LeesFout> f = fout(g.bestand);
+        ASSERT_TRUE(f.has_value()) << g.naam;
+        EXPECT_EQ(f->reden, g.reden) << g.naam;
+        if (g.regel)
+            EXPECT_EQ(f->regel, g.regel) << g.naam;
+        EXPECT_EQ(f->veld, QString::fromLatin1(g.veld)) << g.naam;
+    }
+    // Another document's reader reads over a section it does not know.
+    EXPECT_FALSE(fout(vreemd, LeesOpties{false}).has_value());
+}
+
+} // namespace

@@ -1,0 +1,426 @@
+// The contributions: the kind and document of a contribution (engine), the contribution run (twice it
+// charges nobody twice; a failure midway changes nothing), a member's contribution changed and his
+// document and totals booked again, the relations' totals made again, and a member's relations with
+// their bookings carried to another member number.
+#include "clubbouwer.h"
+#include "database/schema.h"
+#include "finance/engine/kontributie.h"
+#include "finance/contributie/kontributie.h"
+#include "finance/contributie/prolongeren.h"
+#include "finance/contributie/relatietotalen.h"
+#include "finance/tabellen/boeken.h"
+#include "finance/tabellen/contributie.h"
+#include "finance/tabellen/relaties.h"
+#include "members/tabellen/leden.h"
+#include "members/vervangleden.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace club;
+using namespace club::financien;
+using namespace club::test;
+
+namespace {
+
+db::Currency Euro(std::int64_t heel) { return db::Currency::fromWhole(heel); }
+
+TEST(KontributieMotor, SoortVanLidEnBedrag)
+{
+    struct Geval {
+        int soortLid, soort2Lid;
+        SoortKontributie soort;
+    } gevallen[] = {
+        {0, 0, SoortKontributie::Senioren},  {0, 1, SoortKontributie::SeniorenDubbellid}, {0, 2, SoortKontributie::Overig},
+        {1, 0, SoortKontributie::Jeugd},     {1, 1, SoortKontributie::JeugdDubbellid},    {1, 2, SoortKontributie::Overig},
+        {2, 0, SoortKontributie::Overig},    {3, 1, SoortKontributie::Overig},            {4, 0, SoortKontributie::Overig},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(KontributieSoortVoor(g.soortLid, g.soort2Lid), g.soort) << g.soortLid << "/" << g.soort2Lid;
+    KontributieBedragen b{};
+    for (int i = 0; i < 7; ++i)
+        b[size_t(i)] = Euro(10 + i);
+    EXPECT_EQ(KontributieBedrag(b, 4), Euro(14));
+    EXPECT_EQ(KontributieBedrag(b, 9), Euro(16)) << "an unknown kind is the other contribution";
+}
+
+// Whatever the normal sides of the two accounts, the document balances: line 1 takes the side opposite
+// line -1, which takes the control account's normal side.
+TEST(KontributieMotor, StukInEvenwichtOokBijGelijkeKanten)
+{
+    for (bool credit : {false, true}) {
+        Kontributieboeking k;
+        k.dagboek = 2;
+        k.boekstuk = 5;
+        k.tegenrekening = 1200;
+        k.tegenrekeningCredit = credit;
+        k.opbrengstrekening = 8000;
+        k.relatie = 3;
+        k.datum = QDate(2024, 10, 1);
+        k.bedrag = Euro(25);
+        const Boekstuk b = Kontributiestuk(k);
+        EXPECT_TRUE(Controleer(b));
+        const BoekstukRijen r = Vorm(b);
+        ASSERT_EQ(r.Regels.size(), 2u);
+        EXPECT_TRUE(InEvenwicht(r.Regels));
+        const Boekingsregel& tegen = r.Regels[0];
+        EXPECT_EQ(tegen.Regelnummer, TegenRegel);
+        EXPECT_EQ(credit ? tegen.Credit : tegen.Debet, Euro(25)) << "line -1 on the control account's normal side";
+        EXPECT_EQ(tegen.Relatienummer, 3);
+        EXPECT_EQ(r.Kop.TotaalBedrag, Euro(25));
+
+        const std::optional<Boekstuk> h = HerboekKontributie(b, Euro(30), credit, 8000, QString());
+        ASSERT_TRUE(h);
+        EXPECT_TRUE(InEvenwicht(Vorm(*h).Regels));
+        EXPECT_EQ(Vorm(*h).Kop.TotaalBedrag, Euro(30));
+    }
+    Boekstuk factuur;
+    factuur.Soort = SoortDagboek::Verkoop;
+    factuur.Regels.resize(2);
+    EXPECT_FALSE(HerboekKontributie(factuur, Euro(30), false, 8000, QString())) << "an invoice of two lines is not rebooked";
+}
+
+// Season 2024 with a sales day book (2, control account 1200, debit) and a bank day book, revenue accounts
+// for seniors, youth and others, and five members: 1 senior, 2 senior dual member, 3 youth, 4 pupil (no
+// revenue account), 5 senior family member. Member 6 is a tournament player.
+struct Kontributies : ::testing::Test {
+    TempDb t;
+    ScriptedUi ui;
+    TekstTabel teksten{t.db};
+    TJaargeg jaar;
+    Selectie sel;
+    FinancieOmgeving om{Omgeving{t.db, ui, teksten, sel}, jaar};
+    ClubBouwer club{t.db, 2024};
+
+    Kontributies()
+    {
+        schema::CreateSchema(t.db);
+        t.db.exec(QStringLiteral("DELETE FROM Rekening"));
+        t.db.exec(QStringLiteral("DELETE FROM Dagboek"));
+        sel.HuidigJaar = 2024;
+        sel.HuidigeTaal = 1;
+        sel.BeginMaand = 9;
+        om.kern.sel = sel;
+        om.kern.formaat = FormatSettings{u',', u'.', u'-', QStringLiteral("dd-mm-yyyy")};
+        om.kern.vandaag = QDate(2024, 10, 15);
+        jaar.RekeningSenioren = 8000;
+        jaar.RekeningJeugd = 8010;
+        jaar.RekeningOverige = 8020;
+        jaar.KontributieSenioren = Euro(100);
+        jaar.KontributieSeniorenDubbellid = Euro(50);
+        jaar.KontributieJeugd = Euro(40);
+        jaar.KontributieJeugdDubbellid = Euro(20);
+        jaar.KontributieOverigeSpelers = Euro(30);
+        jaar.KontributieSeniorenSpec = Euro(75);
+        jaar.Valuta = int(Valuta::EUR);
+        for (const auto& [nr, credit, soort] : {std::tuple{1100, false, SoortRekening::Balans}, std::tuple{1200, false, SoortRekening::Balans},
+                                                std::tuple{8000, true, SoortRekening::Resultaat}, std::tuple{8010, true, SoortRekening::Resultaat},
+                                                std::tuple{8020, true, SoortRekening::Resultaat}}) {
+            Rekening r;
+            r.Rekeningnummer = nr;
+            r.Omschrijving = QStringLiteral("R%1").arg(nr);
+            r.CreditStandaard = credit;
+            r.Soort = int(soort);
+            club.rekening(r);
+        }
+        club.dagboek({.Dagboeknummer = 2, .GrootboekRekening = 1200, .Soort = int(SoortDagboek::Verkoop), .Omschrijving = QStringLiteral("Verkoop")});
+        club.dagboek({.Dagboeknummer = 4, .GrootboekRekening = 1100, .Soort = int(SoortDagboek::BankGiro), .Omschrijving = QStringLiteral("Bank")});
+        club.speler(1, QStringLiteral("Anna"), QStringLiteral("Berg"), {.lidnr = 1, .soortLid = 0});
+        club.speler(2, QStringLiteral("Bram"), QStringLiteral("Dijk"), {.lidnr = 2, .soortLid = 0, .overige = {{QStringLiteral("Soort2Lid"), 1}}});
+        club.speler(3, QStringLiteral("Cor"), QStringLiteral("Vries"), {.lidnr = 3, .soortLid = 1});
+        club.persoon({.nummer = 4, .voornaam = QStringLiteral("Daan"), .naam = QStringLiteral("Laan"), .voorvoegsel = QStringLiteral("van der")});
+        club.lid({.lidnr = 4, .spelernummer = 4, .soortLid = 3});
+        club.speler(5, QStringLiteral("Eva"), QStringLiteral("Bos"), {.lidnr = 5, .soortLid = 0, .overige = {{QStringLiteral("Soort2Lid"), 2}}});
+        club.toernooiSpeler(6, QStringLiteral("Fik"), QStringLiteral("Gast"));
+    }
+
+    int Tel(const QString& sql) { return t.db.scalar(sql).toInt(); }
+    // Every row of the tables the run writes, to see that a failure left them as they were.
+    QStringList Inhoud()
+    {
+        QStringList uit;
+        for (const char* tabel : {"LedenFin", "Relaties", "Boekstuk", "Boeking", "Dagboek", "DebCredt"})
+            for (const db::Row& r : t.db.query(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2, 3").arg(QLatin1String(tabel))).all()) {
+                QStringList v;
+                for (int i = 0; i < r.count(); ++i)
+                    v << r.value(i).toString();
+                uit << QLatin1String(tabel) + QLatin1Char(':') + v.join(u'|');
+            }
+        return uit;
+    }
+    // The sides of the totals of member `lid`'s relation.
+    std::pair<db::Currency, db::Currency> Totaal(int lid)
+    {
+        const int r = *RelatieVanLid(t.db, lid, 2024);
+        const std::optional<db::Row> rij = t.db.findRow(QStringLiteral("DebCredt"), {{QStringLiteral("Relatienummer"), r}});
+        if (!rij)
+            return {};
+        return {rij->getCurrency(u"Debet"), rij->getCurrency(u"Credit")};
+    }
+};
+
+TEST_F(Kontributies, RunMaaktKontributiesRelatiesEnBoekstukken)
+{
+    const std::optional<Prolongatie> p = Prolongeer(om);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->kontributies, 5) << "club members only, not the tournament player";
+    EXPECT_EQ(p->relaties, 5);
+    EXPECT_EQ(p->boekstukken, 4) << "the pupil's kind has no revenue account";
+    EXPECT_EQ(p->zonderOpbrengstrekening, std::vector<int>{4});
+    EXPECT_EQ(ui.messages.size(), 1u) << "the members left out told once";
+
+    struct Verwacht {
+        int lid, soort;
+        std::int64_t bedrag;
+    } verwacht[] = {{1, 0, 100}, {2, 1, 50}, {3, 3, 40}, {4, 6, 30}, {5, 6, 30}};
+    for (const Verwacht& v : verwacht) {
+        const std::optional<KontributieLid> k = KontributieLidVan(t.db, v.lid);
+        ASSERT_TRUE(k && k->kontributie) << v.lid;
+        EXPECT_EQ(k->SoortKontributie, v.soort) << v.lid;
+        EXPECT_EQ(k->Kontributie, Euro(v.bedrag)) << v.lid;
+    }
+    // Documents 1..4 in the order of the member numbers; the family member's document on the seniors'
+    // account, each balanced, the relation on line -1 and the total on the debit side.
+    EXPECT_EQ(LeesDagboek(t.db, 2024, 2)->Laatstingevoerdeboekstuk, 4);
+    const std::pair<int, qint64> stukken[] = {{1, 8000}, {2, 8000}, {3, 8010}, {4, 8000}};
+    const int leden[] = {1, 2, 3, 5};
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<BoekstukRijen> r = LeesBoekstukRijen(t.db, 2024, 2, stukken[i].first);
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(InEvenwicht(r->Regels));
+        EXPECT_EQ(r->Regels[0].Relatienummer, *RelatieVanLid(t.db, leden[i], 2024));
+        EXPECT_EQ(r->Regels[1].Rekeningnummer, stukken[i].second);
+        EXPECT_EQ(r->Regels[1].Omschrijving, QStringLiteral("Contributie voor het ") + om.kern.Seizoen());
+    }
+    EXPECT_EQ(LeesBoekstukRijen(t.db, 2024, 2, 1)->Regels[0].Omschrijving, QStringLiteral("Contributie Anna Berg"));
+    EXPECT_EQ(Totaal(2), std::make_pair(Euro(50), db::Currency{}));
+    EXPECT_EQ(Proefbalans(t.db, 2024).Debet, Proefbalans(t.db, 2024).Credit);
+}
+
+TEST_F(Kontributies, TweeKeerBoektNietsDubbel)
+{
+    ASSERT_TRUE(Prolongeer(om));
+    // A payment of member 1 booked in the bank, and a new member since.
+    const int r1 = *RelatieVanLid(t.db, 1, 2024);
+    Boekstuk bank;
+    bank.Soort = SoortDagboek::BankGiro;
+    bank.Dagboeknummer = 4;
+    bank.Boekstuknummer = 1;
+    bank.Tegenrekening = 1100;
+    bank.Invoerdatum = QDate(2024, 10, 20);
+    bank.EindBedrag = Euro(100);
+    bank.Regels.push_back({.Rekeningnummer = 1200, .Relatienummer = r1, .Credit = Euro(100),
+                           .SoortBoeking = int(SoortBoeking::BetalingVanDebiteur)});
+    SchrijfBoekstuk(t.db, 2024, bank);
+    HerbouwRelatieTotalen(t.db, 2024, om.kern.vandaag);
+    club.speler(7, QStringLiteral("Gijs"), QStringLiteral("Hof"), {.lidnr = 7, .soortLid = 1});
+    const QStringList na = Inhoud();
+
+    const std::optional<Prolongatie> p = Prolongeer(om);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->kontributies, 1);
+    EXPECT_EQ(p->boekstukken, 1) << "only the new member";
+    EXPECT_EQ(LeesDagboek(t.db, 2024, 2)->Laatstingevoerdeboekstuk, 5);
+    EXPECT_EQ(Tel(QStringLiteral("SELECT COUNT(*) FROM Boekstuk WHERE Dagboeknummer = 2")), 5);
+    EXPECT_EQ(Totaal(1), std::make_pair(Euro(100), Euro(100))) << "the payment stays on the other side";
+
+    const std::optional<Prolongatie> derde = Prolongeer(om);
+    ASSERT_TRUE(derde);
+    EXPECT_EQ(derde->kontributies + derde->relaties + derde->boekstukken, 0);
+    EXPECT_EQ(Tel(QStringLiteral("SELECT COUNT(*) FROM Boekstuk WHERE Dagboeknummer = 2")), 5);
+}
+
+TEST_F(Kontributies, FoutHalverwegeLaatAllesZoalsHetWas)
+{
+    // The third document cannot be written: the whole run goes back, its first documents and the
+    // contributions and relations of the first pass included.
+    t.db.exec(QStringLiteral("CREATE TRIGGER weiger BEFORE INSERT ON Boekstuk WHEN NEW.Boekstuknummer = 3 "
+                             "BEGIN SELECT RAISE(ABORT, 'schijf vol'); END"));
+    const QStringList voor = Inhoud();
+    EXPECT_FALSE(Prolongeer(om));
+    EXPECT_EQ(Inhoud(), voor);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().first, MessageKind::Error);
+}
+
+TEST_F(Kontributies, ZonderVerkoopboekWelKontributies)
+{
+    t.db.exec(QStringLiteral("DELETE FROM Dagboek WHERE Dagboeknummer = 2"));
+    const std::optional<Prolongatie> p = Prolongeer(om);
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->verkoopboek);
+    EXPECT_EQ(p->kontributies, 5);
+    EXPECT_EQ(p->boekstukken, 0);
+    EXPECT_EQ(Tel(QStringLiteral("SELECT COUNT(*) FROM Boekstuk")), 0);
+    EXPECT_EQ(ui.messages.size(), 1u);
+    // A member with a contribution of his own but no relation is told, not charged.
+    t.db.exec(QStringLiteral("DELETE FROM Relaties WHERE Lidnummer = 3"));
+    club.dagboek({.Dagboeknummer = 2, .GrootboekRekening = 1200, .Soort = int(SoortDagboek::Verkoop)});
+    ui.messages.clear();
+    const std::optional<Prolongatie> q = Prolongeer(om);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->zonderRelatie, std::vector<int>{3});
+    EXPECT_EQ(q->boekstukken, 3);
+}
+
+TEST_F(Kontributies, WijzigenBoektStukEnTotaalOpnieuw)
+{
+    ASSERT_TRUE(Prolongeer(om));
+    ui.messages.clear();
+    {
+        // Only the kind: stored, nothing rebooked.
+        KontributieSessie s(om, 1);
+        ASSERT_TRUE(s.HeeftKontributie());
+        EXPECT_EQ(s.Naam(), QStringLiteral("Anna Berg"));
+        s.invoer.Keuze<&KontributieRij::SoortKontributie>() = 2;
+        EXPECT_TRUE(s.Gewijzigd());
+        EXPECT_EQ(s.Opslaan(), KontributieAfloop::Opgeslagen);
+        EXPECT_EQ(KontributieLidVan(t.db, 1)->SoortKontributie, 2);
+        EXPECT_EQ(LeesBoekstuk(t.db, 2024, 2, 1)->Bedrag, Euro(100));
+    }
+    {
+        // A kind chosen proposes its amount; stored, the document and the total follow.
+        KontributieSessie s(om, 1);
+        s.KiesSoort(int(SoortKontributie::SeniorenSpeciaal));
+        EXPECT_EQ(s.invoer.Tekst<&KontributieRij::Kontributie>().tekst, QStringLiteral("75,00"));
+        s.invoer.Tekst<&KontributieRij::Kontributie>().zet(QStringLiteral("62,50"));
+        EXPECT_EQ(s.Opslaan(), KontributieAfloop::Opgeslagen);
+        const std::optional<BoekstukRijen> r = LeesBoekstukRijen(t.db, 2024, 2, 1);
+        EXPECT_EQ(r->Kop.TotaalBedrag, db::Currency::fromUnits(625000));
+        EXPECT_TRUE(InEvenwicht(r->Regels));
+        EXPECT_EQ(r->Regels[1].Credit, db::Currency::fromUnits(625000));
+        EXPECT_EQ(r->Regels[1].Invoerdatum, r->Kop.Invoerdatum) << "every line keeps the document's date";
+        EXPECT_EQ(Totaal(1), std::make_pair(db::Currency::fromUnits(625000), db::Currency{}));
+        EXPECT_EQ(s.Opslaan(), KontributieAfloop::Ongewijzigd) << "nothing changed since";
+    }
+    {
+        // A point in the Dutch program is no amount: refused, nothing written.
+        const QStringList voor = Inhoud();
+        KontributieSessie s(om, 2);
+        s.invoer.Tekst<&KontributieRij::Kontributie>().zet(QStringLiteral("12.50"));
+        EXPECT_EQ(s.Opslaan(), KontributieAfloop::Geweigerd);
+        EXPECT_EQ(Inhoud(), voor);
+    }
+    {
+        // A control account missing from the ledger: refused before anything is written.
+        t.db.exec(QStringLiteral("UPDATE Dagboek SET GrootboekRekening = 1999 WHERE Dagboeknummer = 2"));
+        const QStringList voor = Inhoud();
+        KontributieSessie s(om, 3);
+        s.invoer.Tekst<&KontributieRij::Kontributie>().zet(QStringLiteral("45"));
+        ui.messages.clear();
+        EXPECT_EQ(s.Opslaan(), KontributieAfloop::Geweigerd);
+        EXPECT_EQ(Inhoud(), voor);
+        EXPECT_EQ(ui.messages.size(), 1u);
+        t.db.exec(QStringLiteral("UPDATE Dagboek SET GrootboekRekening = 1200 WHERE Dagboeknummer = 2"));
+    }
+    {
+        // Not charged (the pupil): only the contribution changes, the next run charges it.
+        KontributieSessie s(om, 4);
+        s.invoer.Tekst<&KontributieRij::Kontributie>().zet(QStringLiteral("35"));
+        EXPECT_EQ(s.Opslaan(), KontributieAfloop::Opgeslagen);
+        EXPECT_EQ(KontributieLidVan(t.db, 4)->Kontributie, Euro(35));
+    }
+    {
+        // A member without a contribution has nothing to store.
+        KontributieSessie s(om, 6);
+        EXPECT_FALSE(s.HeeftKontributie());
+        EXPECT_EQ(s.Opslaan(), KontributieAfloop::Ongewijzigd);
+    }
+}
+
+TEST_F(Kontributies, EenFactuurWordtNietAlsKontributieOverschreven)
+{
+    ASSERT_TRUE(Prolongeer(om));
+    // An invoice of two lines for member 1 beside his contribution document, and for member 3 in the
+    // place of his: the editor books the contribution document again and leaves every invoice alone.
+    const auto factuur = [this](int nummer, int lid) {
+        Boekstuk f;
+        f.Soort = SoortDagboek::Verkoop;
+        f.Dagboeknummer = 2;
+        f.Boekstuknummer = nummer;
+        f.Tegenrekening = 1200;
+        f.Invoerdatum = QDate(2024, 9, 1);
+        f.Relatienummer = *RelatieVanLid(t.db, lid, 2024);
+        f.Bedrag = Euro(30);
+        f.Regels.push_back({.Rekeningnummer = 8020, .Credit = Euro(20)});
+        f.Regels.push_back({.Rekeningnummer = 8020, .Credit = Euro(10)});
+        SchrijfBoekstuk(t.db, 2024, f);
+    };
+    factuur(10, 1);
+    ASSERT_TRUE(VerwijderBoekstuk(t.db, 2024, 2, 3));
+    factuur(11, 3);
+    HerbouwRelatieTotalen(t.db, 2024, om.kern.vandaag);
+    const auto regels = [this](int stuk) { return LeesBoekstukRijen(t.db, 2024, 2, stuk)->Regels; };
+    const auto factuur10 = regels(10), factuur11 = regels(11);
+
+    KontributieSessie s1(om, 1);
+    s1.invoer.Tekst<&KontributieRij::Kontributie>().zet(QStringLiteral("90"));
+    EXPECT_EQ(s1.Opslaan(), KontributieAfloop::Opgeslagen);
+    EXPECT_EQ(LeesBoekstuk(t.db, 2024, 2, 1)->Bedrag, Euro(90));
+    EXPECT_EQ(regels(10).size(), factuur10.size());
+    EXPECT_EQ(Totaal(1), std::make_pair(Euro(120), db::Currency{}));
+
+    ui.messages.clear();
+    KontributieSessie s3(om, 3);
+    s3.invoer.Tekst<&KontributieRij::Kontributie>().zet(QStringLiteral("45"));
+    EXPECT_EQ(s3.Opslaan(), KontributieAfloop::Opgeslagen);
+    EXPECT_EQ(KontributieLidVan(t.db, 3)->Kontributie, Euro(45));
+    EXPECT_EQ(ui.messages.size(), 1u) << "told that the invoice was not booked again";
+    EXPECT_EQ(LeesBoekstuk(t.db, 2024, 2, 11)->Bedrag, Euro(30));
+    EXPECT_TRUE(InEvenwicht(regels(11)));
+    EXPECT_EQ(regels(11).size(), factuur11.size());
+}
+
+TEST_F(Kontributies, TotalenOpnieuwUitDeBoekingen)
+{
+    ASSERT_TRUE(Prolongeer(om));
+    // A line of a relation that is gone, and totals spoilt by hand.
+    club.boeking({.Dagboeknummer = 4, .Boekstuknummer = 9, .Regelnummer = 1, .Rekeningnummer = 1200, .Relatienummer = 77,
+                  .Credit = Euro(5)});
+    club.boeking({.Dagboeknummer = 4, .Boekstuknummer = 9, .Regelnummer = 2, .Rekeningnummer = 1200, .Relatienummer = 77,
+                  .Credit = Euro(5)});
+    t.db.exec(QStringLiteral("UPDATE DebCredt SET Debet = 999"));
+    ui.messages.clear();
+    const std::optional<std::vector<int>> weg = HerbouwTotalen(om);
+    ASSERT_TRUE(weg);
+    EXPECT_EQ(*weg, std::vector<int>{77});
+    EXPECT_EQ(ui.messages.size(), 1u) << "told once, not once per line";
+    EXPECT_EQ(Tel(QStringLiteral("SELECT COUNT(*) FROM DebCredt WHERE Relatienummer = 77")), 0);
+    EXPECT_EQ(Totaal(1), std::make_pair(Euro(100), db::Currency{}));
+    EXPECT_EQ(t.db.scalar(QStringLiteral("SELECT Omschrijving FROM DebCredt WHERE Relatienummer = %1").arg(*RelatieVanLid(t.db, 1, 2024))).toString(),
+              QStringLiteral("Contributie Anna Berg"));
+    const QStringList eens = Inhoud();
+    ASSERT_TRUE(HerbouwTotalen(om));
+    EXPECT_EQ(Inhoud(), eens) << "twice in a row gives the same rows";
+}
+
+// Renumbering a member carries his relation with its bookings and totals; where the new number had a
+// relation of the same season, its bookings join the carried relation, and nothing is left behind
+// under a relation that no longer exists.
+TEST_F(Kontributies, HernummerenNeemtBoekenMee)
+{
+    ASSERT_TRUE(Prolongeer(om));
+    const int r1 = *RelatieVanLid(t.db, 1, 2024);
+    ASSERT_TRUE(HernummerLid(t.db, 1, 11));
+    EXPECT_EQ(RelatieVanLid(t.db, 11, 2024), r1);
+    EXPECT_FALSE(RelatieVanLid(t.db, 1, 2024));
+    EXPECT_EQ(KontributieLidVan(t.db, 11)->Kontributie, Euro(100));
+    EXPECT_EQ(Totaal(11), std::make_pair(Euro(100), db::Currency{}));
+
+    // Provisional member -5 was charged too (as an import would have made him) and joins member 2, who
+    // has a relation and a document of his own in the season: both documents end under the relation
+    // of -5, member 2's former relation goes with its totals, and the totals add up.
+    club.speler(-5, QStringLiteral("Bram"), QStringLiteral("Dijk"), {.lidnr = -5, .soortLid = 0});
+    ASSERT_TRUE(Prolongeer(om));
+    const int rv = *RelatieVanLid(t.db, -5, 2024), r2 = *RelatieVanLid(t.db, 2, 2024);
+    VervangVoorlopigeLeden(t.db, 2024, -5, 2);
+    EXPECT_EQ(RelatieVanLid(t.db, 2, 2024), rv);
+    EXPECT_FALSE(LidVanRelatie(t.db, r2));
+    EXPECT_EQ(Tel(QStringLiteral("SELECT COUNT(*) FROM Boeking WHERE Relatienummer = %1").arg(r2)), 0);
+    EXPECT_EQ(Tel(QStringLiteral("SELECT COUNT(*) FROM DebCredt WHERE Relatienummer = %1").arg(r2)), 0);
+    EXPECT_EQ(Tel(QStringLiteral("SELECT COUNT(*) FROM Boeking WHERE Relatienummer = %1 AND Regelnummer = -1").arg(rv)), 2);
+    EXPECT_EQ(Totaal(2), std::make_pair(Euro(150), db::Currency{}));
+    EXPECT_TRUE(OntbrekendeRelaties(t.db, 2024).empty());
+}
+
+} // namespace

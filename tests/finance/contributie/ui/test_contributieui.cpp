@@ -1,0 +1,139 @@
+// The contributions' dialogs offscreen over a started program, in both languages: every text has its
+// control; a member's contribution changed through its editor (the amount as the language types it, a
+// kind proposing its amount, closing asks first); the contribution run and the relations' totals from
+// their progress dialogs; and the member dialogs opening the contribution editor of a new member.
+#include "algemeenhulp.h"
+#include "clubbouwer.h"
+
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "finance/contributie/ui/kontributieform.h"
+#include "finance/contributie/ui/voortgangforms.h"
+#include "finance/poorten.h"
+#include "finance/tabellen/boeken.h"
+#include "finance/tabellen/relaties.h"
+#include "members/tabellen/leden.h"
+#include "members/ui/lidtoevoegenform.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace club::test {
+namespace {
+
+using namespace financien;
+namespace k = kontributie;
+
+// A started program whose season books seniors on 8000 and youth on 8100, with two members.
+void Leden(Programma& p)
+{
+    p.Jaargegevens.RekeningSenioren = 8000;
+    p.Jaargegevens.RekeningJeugd = 8100;
+    p.Jaargegevens.KontributieSenioren = db::Currency::fromWhole(120);
+    p.Jaargegevens.KontributieSeniorenSpec = db::Currency::fromWhole(80);
+    ClubBouwer c(p.db, p.sel.HuidigJaar);
+    c.speler(1, QStringLiteral("Anna"), QStringLiteral("Berg"), {.lidnr = 1, .soortLid = 0});
+    c.speler(2, QStringLiteral("Bram"), QStringLiteral("Dijk"), {.lidnr = 2, .soortLid = 1});
+}
+
+TEST(ContributieUi, VerplichtingenEnKontributieInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        SCOPED_TRACE(taal);
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        Leden(p);
+        {
+            TProlongerenForm f(p, o.d);
+            EXPECT_EQ(LeesObjectTekst(p, k::Hmnu, k::Mnu, k::RunSmnu, 0, &f), 0);
+            EXPECT_EQ(f.windowTitle(), p.teksten.Lees(taal, 5, 1, 7, 0, 7, 0).Tekst);
+            f.show();
+            QTRY_VERIFY(!f.isVisible());
+            EXPECT_EQ(f.result(), QDialog::Accepted);
+        }
+        const int relatie = *RelatieVanLid(p.db, 1, p.sel.HuidigJaar);
+        EXPECT_EQ(LeesBoekstuk(p.db, p.sel.HuidigJaar, 2, 1)->Relatienummer, relatie);
+        EXPECT_EQ(LeesBoekstuk(p.db, p.sel.HuidigJaar, 2, 1)->Bedrag, db::Currency::fromWhole(120));
+        {
+            TWijzigFinSpelerForm f(p, o.d, 1);
+            EXPECT_EQ(LeesObjectTekst(p, k::Hmnu, k::Mnu, k::EditorSmnu, k::EditorProg, &f), 0);
+            f.show();
+            EXPECT_EQ(f.Edit1->text(), QStringLiteral("Anna Berg"));
+            EXPECT_TRUE(f.Edit1->isReadOnly());
+            EXPECT_EQ(f.MyComboBox1->count(), 7);
+            EXPECT_EQ(f.Edit2->text(), taal == TaalNederlands ? QStringLiteral("120,00") : QStringLiteral("120.00"));
+            // Another kind proposes its amount; the box takes only what the language writes.
+            f.MyComboBox1->setCurrentIndex(2);
+            emit f.MyComboBox1->activated(2);
+            EXPECT_EQ(f.Edit2->text(), taal == TaalNederlands ? QStringLiteral("80,00") : QStringLiteral("80.00"));
+            f.Edit2->selectAll();
+            QTest::keyClicks(f.Edit2, taal == TaalNederlands ? QStringLiteral("85,5x") : QStringLiteral("85.5x"));
+            EXPECT_EQ(f.Edit2->text(), taal == TaalNederlands ? QStringLiteral("85,5") : QStringLiteral("85.5"));
+            // Closing asks; Cancel stays, Yes stores.
+            o.ui.answers = {Answer::Cancel};
+            f.reject();
+            EXPECT_TRUE(f.isVisible());
+            o.ui.answers = {Answer::Yes};
+            f.reject();
+            EXPECT_EQ(f.result(), QDialog::Accepted);
+        }
+        EXPECT_EQ(KontributieLidVan(p.db, 1)->SoortKontributie, 2);
+        EXPECT_EQ(LeesBoekstuk(p.db, p.sel.HuidigJaar, 2, 1)->Bedrag, db::Currency::fromUnits(855000));
+        {
+            // Nothing changed: closes without asking, as not stored.
+            TWijzigFinSpelerForm f(p, o.d, 2);
+            f.show();
+            f.BitBtn1->click();
+            EXPECT_EQ(f.result(), QDialog::Rejected);
+        }
+        {
+            TDCAdminForm f(p, o.d);
+            EXPECT_EQ(LeesObjectTekst(p, k::Hmnu, k::Mnu, k::TotalenSmnu, 0, &f), 0);
+            f.show();
+            QTRY_VERIFY(!f.isVisible());
+            EXPECT_EQ(f.result(), QDialog::Accepted);
+        }
+        EXPECT_EQ(p.db.findRow(QStringLiteral("DebCredt"), {{QStringLiteral("Relatienummer"), relatie}})->getCurrency(u"Debet"),
+                  db::Currency::fromUnits(855000));
+        EXPECT_TRUE(o.neemMeldingen().isEmpty());
+    }
+}
+
+// The window's services with the contribution editor recorded.
+class KontributieDiensten : public AlgemeenDiensten {
+public:
+    std::vector<int> geopend; // the members it was opened on
+    bool HeeftDialoog(const QString& klasse) const override { return klasse == WijzigFinSpeler.Klasse(); }
+    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst*, const Selectie*) override
+    {
+        if (!HeeftDialoog(klasse))
+            return std::nullopt;
+        geopend.push_back(Tag);
+        return int(Afloop::Gesloten);
+    }
+};
+
+TEST(ContributieUi, NieuwLidOpentDeKontributie)
+{
+    for (bool financieel : {false, true}) {
+        SCOPED_TRACE(financieel);
+        AlgemeenOmgeving o;
+        Programma& p = *o.p;
+        o.zetAlgemeen([financieel](TAlgemeen& a) { a.Financieleregistratie = financieel; });
+        p.Competitiegegevens.Gegevens[1].AantalBordenPerpartij = 1;
+        ClubBouwer(p.db, p.sel.HuidigJaar).persoon({.nummer = 1, .voornaam = QStringLiteral("Anna"), .naam = QStringLiteral("Bakker")});
+        KontributieDiensten d;
+        TLedenToevoegenForm f(p, d);
+        f.show();
+        f.BitBtn3->click();
+        const int lid = p.db.scalar(QStringLiteral("SELECT LidNummer FROM Leden")).toInt();
+        ASSERT_GT(lid, 0);
+        EXPECT_EQ(d.geopend, financieel ? std::vector<int>{lid} : std::vector<int>{});
+        EXPECT_EQ(KontributieLidVan(p.db, lid)->kontributie, financieel);
+    }
+}
+
+} // namespace
+} // namespace club::test

@@ -21,4 +21,7 @@ std::vector<Boekingsregel> SeizoenRegels(db::Database& db, int jaar);
 // (day book, document).
 std::map<std::pair<int, int>, int> Afschriftnummers(db::Database& db, int jaar);
 
+// Relation `relatie` takes the surname, first name and name prefix given (an empty one is stored as none).
+void ZetRelatieNaam(db::Database& db, int relatie, const QString& naam, const QString& voornaam, const QString& voorvoegsel);
+
 } // namespace club::financien

@@ -2,6 +2,7 @@
 // items work in this build, the registry that makes a subsystem's dialog available, and the end.
 #include "vensterhulp.h"
 
+#include "app/state/hoofdvenster.h"
 #include "app/state/programma.h"
 #include "program/window/dialoogregister.h"
 #include "program/window/hoofdform.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 #include <QLabel>
@@ -124,8 +126,15 @@ TEST_P(HoofdformTaal, MenuEnKnoppenInDeTaal)
         // An item opening another subsystem's dialog works exactly when this build has that dialog
         // (an item the competition's settings hide cannot be chosen at all), and the season allows
         // it (the default competition changes only among several).
-        const bool toegestaan = naam != QLatin1String("Veranderenvangroep1")
-                             || venster->programma().Jaargegevens.AantalGroepen > 1;
+        // An import is offered only while this program does not keep that part itself.
+        const MenuToestand toestand = BepaalMenuToestand(venster->programma());
+        const std::map<QString, bool> seizoenKeuze{{QStringLiteral("Veranderenvangroep1"), toestand.Veranderenvangroep},
+                                                   {QStringLiteral("Leden3"), toestand.ImportLeden},
+                                                   {QStringLiteral("Intern3"), toestand.ImportIntern},
+                                                   {QStringLiteral("Extern3"), toestand.ImportExtern},
+                                                   {QStringLiteral("Financ3"), toestand.ImportFinancieel}};
+        const auto keuze = seizoenKeuze.find(naam);
+        const bool toegestaan = keuze == seizoenKeuze.end() || keuze->second;
         if (OpentDialoogVanElders(r) && a->isVisible()) {
             EXPECT_EQ(a->isEnabled(), toegestaan && ProgrammaDialogen().Heeft(QString::fromLatin1(r.dialoog))) << r.naam;
         }

@@ -22,6 +22,7 @@
 #include "seasons/ui/dialogen.h"
 #include "tournaments/ui/dialogen.h"
 #include "website/ui/dialogen.h"
+#include "exchange/competitie/ui/dialogen.h"
 
 namespace club {
 
@@ -49,6 +50,7 @@ DialoogRegister ProgrammaDialogen()
     RegistreerBondsspelerlijstDialogen(r);
     RegistreerBondsbestandDialogen(r);
     RegistreerWebsiteDialogen(r);
+    RegistreerCompetitieDocumentDialogen(r);
     return r;
 }
 

@@ -193,7 +193,7 @@ void MeldVersie(const Omgeving& o, int smnu, const int versie, bool tagVorm)
 
 } // namespace
 
-bool LaadSeizoenRecords(db::Database& db, Selectie sel, SeizoenRecords& r)
+bool LaadDocumentSeizoen(db::Database& db, Selectie sel, DocumentSeizoen& r)
 {
     if (!r.jaar.Read(db, sel, r.clubteams))
         return false;

@@ -20,14 +20,14 @@ namespace club {
 inline constexpr int DocHmnu = 1, DocExportMnu = 5, DocImportMnu = 6, DocInternSmnu = 2, DocExternSmnu = 3;
 
 // The records of one season, for an exchange of a season other than the program's current one.
-struct SeizoenRecords {
+struct DocumentSeizoen {
     TJaargeg jaar;
     TCompetitiegeg competities;
     TPoulegeg poules;
     TClubTeamGeg clubteams;
 };
 // Loads the records of season `sel.HuidigJaar`; false when the season has no row.
-bool LaadSeizoenRecords(db::Database& db, Selectie sel, SeizoenRecords& r);
+bool LaadDocumentSeizoen(db::Database& db, Selectie sel, DocumentSeizoen& r);
 
 // The season of the context's selection as documents.
 competitiedoc::InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o);

@@ -25,6 +25,7 @@
 #include "seasons/ui/dialogen.h"
 #include "tournaments/ui/dialogen.h"
 #include "website/ui/dialogen.h"
+#include "exchange/competitie/ui/dialogen.h"
 
 namespace club {
 
@@ -55,6 +56,7 @@ DialoogRegister ProgrammaDialogen()
     RegistreerBondsbestandDialogen(r);
     RegistreerWebsiteDialogen(r);
     RegistreerLedenUitwisselingDialogen(r);
+    RegistreerCompetitieDocumentDialogen(r);
     return r;
 }
 

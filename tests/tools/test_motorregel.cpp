@@ -76,7 +76,6 @@ QStringList VreemdeKoppelingen(const QString& cmake)
     QStringList uit;
     for (auto it = koppel.globalMatch(cmake); it.hasNext();)
         for (const QString& l : it.next().captured(1).split(QRegularExpression(QStringLiteral(R"(\s+)")), Qt::SkipEmptyParts))
-            if (l != QLatin1String("tm_woorden") && l != QLatin1String("tm_financiewoorden") && l != QLatin1String("tm_values") && l != QLatin1String("tm_format") && l != QLatin1String("tm_uitwisselingsengine")
             if (l != QLatin1String("tm_woorden") && l != QLatin1String("tm_financiewoorden") && l != QLatin1String("tm_values") && l != QLatin1String("tm_format")
                 && l != QLatin1String("tm_uitwisselingsengine")
                 && l != QLatin1String("Qt6::Core") && l != QLatin1String("PUBLIC")

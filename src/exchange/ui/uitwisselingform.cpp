@@ -161,7 +161,8 @@ void TUitwisselingForm::VolgendJaar()
 void TUitwisselingForm::KiesItem(int index)
 {
     bool ok = false;
-    const int jaar = MyComboBox1->itemText(index).left(4).toInt(&ok);
+    // The season is the item's value: its text starts with the calendar year the season begins in.
+    const int jaar = MyComboBox1->itemData(index).toInt(&ok);
     if (!ok)
         return;
     if (jaar < EersteJaar || jaar > LaatsteJaar) {

@@ -1,6 +1,7 @@
 // The end of the program.
 #include "afsluiten.h"
 
+#include "exchange/competitie/competitiedocumenten.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "platform/folders.h"
@@ -51,7 +52,15 @@ QStringList ExporteerVoorUpload(Programma& p)
         uitwisseling::LedenOmgevingUit(p.db, p.AlgemeneGegevens, p.Jaargegevens, p.sel.HuidigeTaal), p.sel.HuidigJaar, true);
     if (!f.open(QIODevice::WriteOnly) || f.write(document) != document.size())
         return {};
-    return {bestand};
+    QStringList bestanden{bestand};
+    // The internal competition of the season beside it; one that cannot be written is left out (the
+    // user has been told why), the member file goes alone.
+    const QString intern = map.filePath(uitwisseling::BestandsNaam(uitwisseling::Soort::Intern, p.sel.HuidigJaar));
+    const CompetitieDocumentOmgeving o{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens,
+                                       p.Poulegegevens, p.ClubTeamGegevens};
+    if (ExporteerIntern(o, intern))
+        bestanden << intern;
+    return bestanden;
 }
 
 int UploadBestanden(const TAlgemeen& a, const QStringList& bestanden)

@@ -39,12 +39,13 @@ QString ExportBestandsnaam(const QString& soort, int jaar);
 // kept here, competition 1 the club's own and a website host set.
 bool UploadBijAfsluitenGewenst(const Programma& p, bool online);
 
-// The season's upload at the end, when the user allows it: the member export, put under its own
+// The season's upload at the end, when the user allows it: the member and internal competition exports, put under its own
 // name into the site's folder (ServerDir) in text mode; failures are ignored.
 void UploadSeizoen(Programma& p);
 
 // Writes ExportPath (the documents folder when it is missing) + "LedenYY.exp" with its list-layout
-// section for season HuidigJaar and gives the files written (none when it cannot be written).
+// section and "InternYY.exp" (the internal competition document) for season HuidigJaar and gives the
+// files written (none when the member file cannot be written).
 QStringList ExporteerVoorUpload(Programma& p);
 
 // The upload at the end sends the members' personal data, so it happens only when the settings file's

@@ -1,6 +1,7 @@
 // The import of an exchange file named on the command line.
 #include "opdrachtregel.h"
 
+#include "exchange/competitie/competitiedocumenten.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "seasons/seizoen.h"
@@ -54,31 +55,11 @@ private:
 
 } // namespace
 
-bool ImporteerVanOpdrachtregel(Programma& p, Diensten& d, const QStringList& argumenten)
+namespace {
+
+// The member file into the loaded season. True when data were imported.
+bool ImporteerLedenBestand(Programma& p, Diensten& d, const QByteArray& inhoud)
 {
-    const QString bestand = argumenten.join(QLatin1Char(' ')).trimmed();
-    if (bestand.isEmpty())
-        return false;
-    const std::optional<uitwisseling::BestandsAanduiding> soort = uitwisseling::HerkenBestandsNaam(bestand);
-    // Only member files are read here so far; the other kinds follow with their documents.
-    if (!soort || soort->soort != uitwisseling::Soort::Leden)
-        return false;
-    if (p.AlgemeneGegevens.Ledenregistratie) {
-        p.ui.message(MessageKind::Warning, Bericht(p, opdrachtregeltekst::LedenHier));
-        return false;
-    }
-    if (p.ui.question(MessageKind::Information, Bericht(p, opdrachtregeltekst::VraagLeden).arg(QFileInfo(bestand).fileName()),
-                      Buttons::YesNo) != Answer::Yes)
-        return false;
-    QFile f(bestand);
-    if (!f.open(QIODevice::ReadOnly)) {
-        p.ui.message(MessageKind::Error, p.Bericht(1, 6, 1, 0, 22) + QLatin1Char(' ') + bestand);
-        return false;
-    }
-    const QByteArray inhoud = f.readAll();
-    TijdelijkSeizoen seizoen(p, d);
-    if (!seizoen.Kies(soort->jaar))
-        return false;
     const uitwisseling::LedenImportUitkomst u = uitwisseling::ImporteerLeden(
         uitwisseling::LedenOmgevingUit(p.db, p.AlgemeneGegevens, p.Jaargegevens, p.sel.HuidigeTaal), inhoud, p.sel.HuidigJaar,
         {true, false});
@@ -90,6 +71,60 @@ bool ImporteerVanOpdrachtregel(Programma& p, Diensten& d, const QStringList& arg
         p.Competitiegegevens.Gegevens[g].Sorteren = true;
     d.SorterenIntern();
     return true;
+}
+
+// The internal competition document into the loaded season; the driver reads it whole, refuses a
+// damaged one with its line and field and then changes nothing. True when data were imported.
+bool ImporteerInternBestand(Programma& p, Diensten& d, const QString& bestand)
+{
+    CompetitieDocumentOmgeving o{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens,
+                                 p.Poulegegevens, p.ClubTeamGegevens};
+    const ImportUitkomst u = ImporteerIntern(o, bestand);
+    if (!u.geslaagd)
+        return false;
+    for (int g : u.vervangen)
+        if (g >= 1 && g <= TCompetitiegeg::MaxGroepen)
+            p.Competitiegegevens.Gegevens[g].Sorteren = true;
+    d.SorterenIntern();
+    return true;
+}
+
+} // namespace
+
+bool ImporteerVanOpdrachtregel(Programma& p, Diensten& d, const QStringList& argumenten)
+{
+    const QString bestand = argumenten.join(QLatin1Char(' ')).trimmed();
+    if (bestand.isEmpty())
+        return false;
+    const std::optional<uitwisseling::BestandsAanduiding> soort = uitwisseling::HerkenBestandsNaam(bestand);
+    // Member files and internal competition documents are read here so far; the other kinds follow with
+    // their documents.
+    if (!soort || (soort->soort != uitwisseling::Soort::Leden && soort->soort != uitwisseling::Soort::Intern))
+        return false;
+    const bool leden = soort->soort == uitwisseling::Soort::Leden;
+    // This installation keeps that part itself: the members' register, or an internal competition of
+    // more than one group.
+    if (leden ? p.AlgemeneGegevens.Ledenregistratie
+              : p.AlgemeneGegevens.Internecompetitie && p.Jaargegevens.AantalGroepen <= 1) {
+        p.ui.message(MessageKind::Warning,
+                     Bericht(p, leden ? opdrachtregeltekst::LedenHier : opdrachtregeltekst::InternHier));
+        return false;
+    }
+    if (p.ui.question(MessageKind::Information,
+                      Bericht(p, leden ? opdrachtregeltekst::VraagLeden : opdrachtregeltekst::VraagIntern)
+                          .arg(QFileInfo(bestand).fileName()),
+                      Buttons::YesNo) != Answer::Yes)
+        return false;
+    QFile f(bestand);
+    if (!f.open(QIODevice::ReadOnly)) {
+        p.ui.message(MessageKind::Error, p.Bericht(1, 6, 1, 0, 22) + QLatin1Char(' ') + bestand);
+        return false;
+    }
+    const QByteArray inhoud = f.readAll();
+    TijdelijkSeizoen seizoen(p, d);
+    if (!seizoen.Kies(soort->jaar))
+        return false;
+    return leden ? ImporteerLedenBestand(p, d, inhoud) : ImporteerInternBestand(p, d, bestand);
 }
 
 } // namespace club

@@ -10,11 +10,13 @@
 
 namespace club {
 
-// The messages at (0,0,0,0): the imports refused because this program keeps that part, the question
-// before a member import and the question before a season is created for it.
+// The messages at (0,0,0,0): the imports refused because this program keeps that part, the questions
+// before a member and an internal competition import and the question before a season is created for it.
 namespace opdrachtregeltekst {
 constexpr int LedenHier = 24;
+constexpr int InternHier = 25;
 constexpr int VraagLeden = 10;
+constexpr int VraagIntern = 11;
 constexpr int SeizoenMaken = 70;
 } // namespace opdrachtregeltekst
 

@@ -1,5 +1,7 @@
 // The end of the program: the backup copy and its name, its refusal to write onto the database,
 // the compaction, and the season's upload to the club's site.
+#include "exchange/competitie/engine/documenten.h"
+#include "exchange/engine/conventies.h"
 #include "exchange/members/engine/ledendocument.h"
 #include "program/shell/afsluiten.h"
 #include "app/state/mappen.h"
@@ -268,19 +270,25 @@ TEST(Upload, NamesAndConditions)
     EXPECT_FALSE(UploadBijAfsluitenGewenst(*dammen.p, true));
 }
 
-// The member export for the upload: the season's member file in the exchange folder, readable; the upload
-// itself only when the settings file allows it (a new installation does not).
+// The exports for the upload: the season's member file and internal competition document in the exchange
+// folder, each readable; the upload itself only when the settings file allows it (a new installation does not).
 TEST(Upload, MemberExportAndTheSettingThatAllowsIt)
 {
     Einde e;
     QTemporaryDir map;
     e.p->mappen.ExportPath = map.path() + QLatin1Char('/');
     const QStringList bestanden = ExporteerVoorUpload(*e.p);
-    ASSERT_EQ(bestanden.size(), 1);
+    ASSERT_EQ(bestanden.size(), 2);
     EXPECT_EQ(QFileInfo(bestanden[0]).fileName(), ExportBestandsnaam(QStringLiteral("Leden"), e.p->sel.HuidigJaar));
     QFile f(bestanden[0]);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(uitwisseling::leden::Lees(f.readAll()).Jaar, e.p->sel.HuidigJaar);
+    EXPECT_EQ(QFileInfo(bestanden[1]).fileName(), ExportBestandsnaam(QStringLiteral("Intern"), e.p->sel.HuidigJaar));
+    QFile intern(bestanden[1]);
+    ASSERT_TRUE(intern.open(QIODevice::ReadOnly));
+    const auto d = competitiedoc::LeesIntern(uitwisseling::UitBestand(intern.readAll()));
+    ASSERT_TRUE(std::holds_alternative<competitiedoc::InternDocument>(d));
+    EXPECT_EQ(std::get<competitiedoc::InternDocument>(d).jaar, e.p->sel.HuidigJaar);
 
     if (!e.p->instellingen)
         e.p->instellingen = std::make_unique<SettingsFile>(map.filePath(QStringLiteral("instellingen.ini")));

@@ -1,5 +1,7 @@
 // The member file named on the command line: the question first, the season made only after its own
-// question, a damaged file refused with nothing changed, the season worked in current again afterwards.
+// question, a damaged file refused with nothing changed, the season worked in current again afterwards;
+// the internal competition document the same way.
+#include "exchange/competitie/competitiedocumenten.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "kerntest.h"
 #include "members/tabellen/leden.h"
@@ -10,6 +12,7 @@
 #include "seasons/seizoenbeheer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -92,6 +95,50 @@ TEST(Opdrachtregel, BeschadigdBestandEnWeigeringen)
     // A name of no kind: passed over in silence.
     EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {o.pad(QStringLiteral("notities.txt"))}));
     EXPECT_EQ(o.ui.messages.size(), 1u);
+}
+
+// The internal competition document of this season, exported and taken in again from the command line; a
+// damaged one is refused with the driver's message; an installation that runs a single internal
+// competition itself refuses it with message 25 before asking.
+TEST(Opdrachtregel, InterneCompetitie)
+{
+    Opdrachtregel o;
+    o.p->AlgemeneGegevens.Internecompetitie = false;
+    const QString bestand = o.pad(uitwisseling::BestandsNaam(uitwisseling::Soort::Intern, 2025));
+    const CompetitieDocumentOmgeving c{Omgeving::Van(*o.p), o.p->AlgemeneGegevens, o.p->Jaargegevens,
+                                       o.p->Competitiegegevens, o.p->Poulegegevens, o.p->ClubTeamGegevens};
+    ASSERT_TRUE(ExporteerIntern(c, bestand));
+    QFile f(bestand);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray goed = f.readAll();
+    f.close();
+
+    o.ui.answers = {Answer::No};
+    EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
+    ASSERT_EQ(o.ui.questions.size(), 1u);
+    EXPECT_EQ(o.ui.questions[0], o.tekst(0, 0, 0, 0, 11).arg(QFileInfo(bestand).fileName()));
+    // Yes to the import, No to the list layouts the file carries.
+    o.ui.answers = {Answer::Yes, Answer::No};
+    EXPECT_TRUE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
+    EXPECT_TRUE(o.ui.messages.empty()) << (o.ui.messages.empty() ? std::string() : o.ui.messages[0].second.toStdString());
+    EXPECT_EQ(o.p->sel.HuidigJaar, 2025);
+
+    // Cut off halfway: refused, and the database file is as it was.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(goed.left(goed.size() / 2));
+    f.close();
+    const QByteArray voor = Inhoud(o.db().path());
+    o.ui.answers = {Answer::Yes};
+    EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
+    EXPECT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_EQ(Inhoud(o.db().path()), voor);
+
+    o.ui.messages.clear();
+    o.p->AlgemeneGegevens.Internecompetitie = true;
+    o.p->Jaargegevens.AantalGroepen = 1;
+    EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
+    ASSERT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_EQ(o.ui.messages[0].second, o.tekst(0, 0, 0, 0, 25));
 }
 
 } // namespace club::test

@@ -1,0 +1,27 @@
+// Pictures of the member exchange dialogs in both languages, to look at (not a test).
+#include "algemeenhulp.h"
+
+#include "exchange/members/ui/ledenuitwisselingforms.h"
+#include "schermafdruk.h"
+
+#include <QApplication>
+
+using namespace club;
+using namespace club::test;
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Schermafdrukken schermen(argc, argv);
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        const QString t = taal == TaalNederlands ? QStringLiteral("nl") : QStringLiteral("en");
+        TExportLedenForm uit(*o.p, o.d);
+        schermen.Bewaar(uit, QStringLiteral("ExportLeden_") + t);
+        TImportLedenForm in(*o.p, o.d);
+        schermen.Bewaar(in, QStringLiteral("ImportLeden_") + t);
+    }
+    return 0;
+}

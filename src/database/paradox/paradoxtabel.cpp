@@ -117,7 +117,8 @@ Tabel Lees(std::FILE* fp, qint64 grootte)
     if (!doc)
         throw ParadoxFout(QStringLiteral("geen geheugen"));
     if (PX_open_fp(doc, fp) < 0) {
-        PX_delete(doc);
+        // The library frees its half-read header itself and would free it again on PX_delete: the
+        // document is left behind, a small loss against a double free.
         throw ParadoxFout(fouten.eerste.isEmpty() ? QStringLiteral("geen Paradox-tabel") : fouten.eerste);
     }
     Sluiter sluiter{doc};

@@ -9,7 +9,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 PACKAGES := cmake ninja-build ccache g++ lld pkg-config \
   qt6-base-dev libsqlite3-dev qt6-charts-dev qt6-translations-l10n libgl-dev \
-  libcurl4-openssl-dev libjpeg62-turbo-dev \
+  libcurl4-openssl-dev libjpeg62-turbo-dev pxlib-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xauth python3 python3-pyftpdlib python3-openssl python3-aiosmtpd tidy \
   fonts-liberation fonts-dejavu-core

@@ -51,15 +51,6 @@ QString InstellingenVul(QString tekst, const QString& waarde)
 
 constexpr int KortMax = std::numeric_limits<qint16>::max();
 
-// An old database of the predecessor in the folder, whatever the letter case of its name.
-bool InstellingenOudeDatabaseAanwezig(const QString& map)
-{
-    const QStringList namen = QDir(map).entryList(QDir::Files);
-    return std::any_of(namen.begin(), namen.end(), [](const QString& naam) {
-        return naam.compare(QLatin1String("Algemeen.db"), Qt::CaseInsensitive) == 0;
-    });
-}
-
 int AantalCompetities(const Programma& p)
 {
     return qBound(0, p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
@@ -672,6 +663,7 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
         if (OpenOfMaakDatabase(p.SoortApplicatie, nieuweMappen, proef, p.Vandaag.year()) == DatabaseStatus::Aangemaakt) {
             // The club comes along into its new database.
             recordtabellen::VoegClubRijToe(proef, p.Clubgegevens.Clubnaam.trimmed());
+            ZetOudeDatabaseOm(p, proef, map);
         }
         proef.close();
     } catch (const db::DbError& e) {
@@ -686,8 +678,6 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
         }
         return weiger(36, InstellingenVul(InstellingenBericht(p, 36), doel + QLatin1Char('\n') + reden), std::nullopt);
     }
-    if (!bestond && InstellingenOudeDatabaseAanwezig(map))
-        p.ui.message(MessageKind::Warning, p.Bericht(0, 0, 0, 0, 40));
 
     // What the program holds of the old database, to return to it when the new one fails.
     const QString oudBestand = p.DBFile;

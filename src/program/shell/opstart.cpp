@@ -21,6 +21,7 @@
 #include "app/records/recordtabellen.h"
 #include "app/texts/bestandfout.h"
 #include "app/texts/teksttabellen.h"
+#include "database/paradox/conversie.h"
 #include "database/schema.h"
 #include "members/nummering.h"
 #include "members/vervangleden.h"
@@ -37,16 +38,6 @@
 namespace club {
 
 namespace {
-
-// An old database of the predecessor, whatever the letter case of its file name.
-bool OudeDatabaseAanwezig(const QString& map)
-{
-    const QStringList namen = QDir(map).entryList(QDir::Files);
-    for (const QString& naam : namen)
-        if (naam.compare(QLatin1String("Algemeen.db"), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
 
 QString RijTekst(const db::Row& rij, const char* veld)
 {
@@ -157,12 +148,26 @@ DatabaseOpening OpenDatabaseBestand(Programma& p)
         p.ui.message(MessageKind::Warning, OpstartBericht(OpstartTekst::AlleenLezenBestand, taal).arg(p.DBFile));
     else if (!IsWritable(p.mappen.DBPath))
         p.ui.message(MessageKind::Warning, OpstartBericht(OpstartTekst::AlleenLezenMap, taal).arg(p.mappen.DBPath));
-    if (aanmaken && OudeDatabaseAanwezig(p.mappen.DBPath)) {
-        // The language is not chosen yet in a new database: the one its settings will get.
-        const int nieuweTaal = p.sel.HuidigeTaal == TaalEngels ? TaalEngels : TaalNederlands;
-        p.ui.message(MessageKind::Warning, p.teksten.LeesMessageBoxTekst(nieuweTaal, 0, 0, 0, 0, 40));
-    }
+    if (aanmaken)
+        ZetOudeDatabaseOm(p, p.db, p.mappen.DBPath);
     return DatabaseOpening::Geopend;
+}
+
+bool ZetOudeDatabaseOm(Programma& p, db::Database& nieuw, const QString& map)
+{
+    if (!paradox::OudeDatabaseInMap(map))
+        return false;
+    const int jaar = p.sel.HuidigJaar > 0 ? p.sel.HuidigJaar : p.Vandaag.year();
+    QString reden;
+    try {
+        return paradox::ZetOm(nieuw, map, jaar, p.SoortApplicatie == TProgramma::Schaken).has_value();
+    } catch (const paradox::ParadoxFout& e) {
+        reden = e.tekst;
+    } catch (const db::DbError& e) {
+        reden = e.message();
+    }
+    p.ui.message(MessageKind::Error, OpstartBericht(OpstartTekst::ConversieMislukt, OpstartTaal(p)).arg(map, reden));
+    return false;
 }
 
 int HerstelRondeTellers(Programma& p)

@@ -98,6 +98,11 @@ constexpr Tekst Teksten[] = {
     {OpstartTekst::KnopNieuweDatabase, "Nieuwe database", "New database"},
     {OpstartTekst::KnopStoppen, "Stoppen", "Quit"},
     {OpstartTekst::KiesDatabaseMap, "Kies de map met de database", "Choose the folder that holds the database"},
+    {OpstartTekst::ConversieMislukt,
+     "De oude database in %1 kan niet worden overgenomen: %2\nDe nieuwe database blijft leeg; de oude bestanden "
+     "blijven zoals ze waren.",
+     "The old database in %1 cannot be taken over: %2\nThe new database stays empty; the old files stay as "
+     "they were."},
 };
 
 } // namespace

@@ -33,7 +33,8 @@ enum class OpstartTekst {
     KnopAndereMap,
     KnopNieuweDatabase,
     KnopStoppen,
-    KiesDatabaseMap          // caption of the folder picker
+    KiesDatabaseMap,         // caption of the folder picker
+    ConversieMislukt         // %1 the folder of the old database, %2 the reason
 };
 
 // The text in language Taal (2 English, anything else Dutch); its %n places are left to the caller.

@@ -551,7 +551,7 @@ TEST(StartUp, ScreenRowsOutsideTenToHundredBecomeTwenty)
     }
 }
 
-TEST(DatabaseFile, ANewDatabaseBesideAnOldOneSaysTheConversionIsNotThereYet)
+TEST(DatabaseFile, ANewDatabaseBesideAnUnreadableOldOneSaysWhyAndStaysAsMade)
 {
     QTemporaryDir dir;
     OpnameUi ui;
@@ -562,9 +562,11 @@ TEST(DatabaseFile, ANewDatabaseBesideAnOldOneSaysTheConversionIsNotThereYet)
     ASSERT_EQ(OpenDatabaseBestand(p), DatabaseOpening::Geopend);
     EXPECT_TRUE(p.db.isOpen());
     EXPECT_EQ(p.DBFile, dir.filePath(QStringLiteral("Tesmar.sqlite")));
+    // The old general table is no table: the conversion says so and converts nothing.
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].second, p.teksten.LeesMessageBoxTekst(1, 0, 0, 0, 0, 40));
-    EXPECT_FALSE(ui.messages[0].second.isEmpty());
+    EXPECT_TRUE(ui.messages[0].second.startsWith(
+        OpstartBericht(OpstartTekst::ConversieMislukt, 1).arg(p.mappen.DBPath, QStringLiteral("ALGEMEEN.DB"))))
+        << ui.messages[0].second.toStdString();
     EXPECT_EQ(p.db.count(QStringLiteral("Rekening"), {{QStringLiteral("Jaar"), p.Vandaag.year()}}), 21);
 
     // The next start opens the database it made and says nothing.

@@ -1,0 +1,168 @@
+#include "paradoxtabel.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <memory>
+// The library's header declares its functions without C linkage.
+extern "C" {
+#include <paradox.h>
+}
+
+namespace club::paradox {
+
+int Tabel::Kolom(const QString& naam) const
+{
+    for (int i = 0; i < kolommen.size(); ++i)
+        if (kolommen[i].compare(naam, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+namespace {
+
+// The library reports its errors through this handler; the reader turns the first one into a ParadoxFout.
+struct Fouten {
+    QString eerste;
+};
+
+void Melding(pxdoc_t*, int, const char* tekst, void* data)
+{
+    auto* f = static_cast<Fouten*>(data);
+    if (f->eerste.isEmpty())
+        f->eerste = QString::fromLocal8Bit(tekst);
+}
+
+// Paradox counts dates in days from 1 January of year 1; the Julian day of that date is 1721425.
+constexpr qint64 JuliaanseDagNul = 1721425;
+
+QVariant Waarde(const pxval_t* v, const pxfield_t& veld)
+{
+    if (!v || v->isnull)
+        return {};
+    switch (veld.px_ftype) {
+    case pxfAlpha:
+    case pxfMemoBLOb:
+    case pxfFmtMemoBLOb:
+        if (!v->value.str.val)
+            return QString();
+        // Old tables are written in the Windows code page of Western Europe.
+        return QString::fromLatin1(v->value.str.val, qstrnlen(v->value.str.val, v->value.str.len));
+    case pxfShort:
+    case pxfLong:
+    case pxfAutoInc:
+    case pxfTime:
+        return qint64(v->value.lval);
+    case pxfLogical:
+        return v->value.lval != 0;
+    case pxfDate:
+        return QDate::fromJulianDay(v->value.lval + JuliaanseDagNul);
+    case pxfNumber:
+    case pxfCurrency:
+    case pxfTimestamp:
+        return v->value.dval;
+    default:
+        return {}; // pictures, OLE and binary fields carry nothing the new database keeps
+    }
+}
+
+struct Sluiter {
+    pxdoc_t* doc;
+    ~Sluiter()
+    {
+        PX_close(doc);
+        PX_delete(doc);
+    }
+};
+
+// Checks the header against the file's size before a single record is read, so that a damaged
+// header cannot make the library read past the end or allocate without bound.
+void ControleerKop(const pxhead_t* kop, qint64 grootte)
+{
+    if (!kop)
+        throw ParadoxFout(QStringLiteral("geen kop"));
+    if (kop->px_filetype != pxfFileTypIndexDB && kop->px_filetype != pxfFileTypNonIndexDB)
+        throw ParadoxFout(QStringLiteral("geen Paradox-tabel"));
+    if (kop->px_numfields <= 0 || kop->px_numfields > 255 || !kop->px_fields)
+        throw ParadoxFout(QStringLiteral("ongeldig aantal velden"));
+    if (kop->px_headersize <= 0 || kop->px_headersize > grootte)
+        throw ParadoxFout(QStringLiteral("de kop is langer dan het bestand"));
+    const int blok = kop->px_maxtablesize * 0x400;
+    if (blok <= 0 || blok > 32 * 0x400)
+        throw ParadoxFout(QStringLiteral("ongeldige blokgrootte"));
+    qint64 lengte = 0;
+    for (int i = 0; i < kop->px_numfields; ++i) {
+        const pxfield_t& v = kop->px_fields[i];
+        if (v.px_flen <= 0 || v.px_flen > 0x7fff || !v.px_fname)
+            throw ParadoxFout(QStringLiteral("ongeldig veld %1").arg(i + 1));
+        lengte += v.px_flen;
+    }
+    if (lengte != kop->px_recordsize || kop->px_recordsize <= 0 || kop->px_recordsize > blok - 6)
+        throw ParadoxFout(QStringLiteral("ongeldige recordlengte"));
+    const qint64 blokken = (grootte - kop->px_headersize) / blok;
+    if (kop->px_numrecords < 0 || qint64(kop->px_numrecords) > blokken * ((blok - 6) / kop->px_recordsize))
+        throw ParadoxFout(QStringLiteral("het bestand is korter dan zijn records"));
+    if (qint64(kop->px_fileblocks) > blokken + 1)
+        throw ParadoxFout(QStringLiteral("het bestand is korter dan zijn blokken"));
+}
+
+Tabel Lees(std::FILE* fp, qint64 grootte)
+{
+    if (!fp)
+        throw ParadoxFout(QStringLiteral("niet te openen"));
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> bestand(fp, &std::fclose);
+    Fouten fouten;
+    pxdoc_t* doc = PX_new3(&Melding, nullptr, nullptr, nullptr, &fouten);
+    if (!doc)
+        throw ParadoxFout(QStringLiteral("geen geheugen"));
+    if (PX_open_fp(doc, fp) < 0) {
+        // The library frees its half-read header itself and would free it again on PX_delete: the
+        // document is left behind, a small loss against a double free.
+        throw ParadoxFout(fouten.eerste.isEmpty() ? QStringLiteral("geen Paradox-tabel") : fouten.eerste);
+    }
+    Sluiter sluiter{doc};
+    ControleerKop(doc->px_head, grootte);
+    const pxhead_t* kop = doc->px_head;
+    Tabel t;
+    for (int i = 0; i < kop->px_numfields; ++i)
+        t.kolommen << QString::fromLatin1(kop->px_fields[i].px_fname);
+    t.rijen.reserve(size_t(kop->px_numrecords));
+    for (int r = 0; r < kop->px_numrecords; ++r) {
+        pxval_t** waarden = PX_retrieve_record(doc, r);
+        if (!waarden)
+            throw ParadoxFout(fouten.eerste.isEmpty() ? QStringLiteral("record %1 is onleesbaar").arg(r + 1) : fouten.eerste);
+        QVariantList rij;
+        rij.reserve(kop->px_numfields);
+        for (int i = 0; i < kop->px_numfields; ++i) {
+            rij << Waarde(waarden[i], kop->px_fields[i]);
+            if (waarden[i]) {
+                if (waarden[i]->type == pxfAlpha || waarden[i]->type == pxfMemoBLOb || waarden[i]->type == pxfFmtMemoBLOb)
+                    doc->free(doc, waarden[i]->value.str.val);
+                doc->free(doc, waarden[i]);
+            }
+        }
+        doc->free(doc, waarden);
+        t.rijen.push_back(std::move(rij));
+    }
+    if (!fouten.eerste.isEmpty())
+        throw ParadoxFout(fouten.eerste);
+    return t;
+}
+
+} // namespace
+
+Tabel LeesTabel(const QString& bestand)
+{
+    const QByteArray naam = QFile::encodeName(bestand);
+    return Lees(std::fopen(naam.constData(), "rb"), QFileInfo(bestand).size());
+}
+
+Tabel LeesTabel(const QByteArray& inhoud)
+{
+    if (inhoud.isEmpty())
+        throw ParadoxFout(QStringLiteral("leeg bestand"));
+    return Lees(fmemopen(const_cast<char*>(inhoud.constData()), size_t(inhoud.size()), "rb"), inhoud.size());
+}
+
+} // namespace club::paradox

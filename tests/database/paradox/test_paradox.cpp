@@ -1,0 +1,350 @@
+// The conversion of an old database: tables of the old format written here with pxlib, read back,
+// brought up to the old format's last version, copied into a new database and upgraded; a damaged
+// file refused with the new database left as it was.
+#include "app/texts/teksten.h"
+#include "database/paradox/conversie.h"
+#include "database/schema.h"
+#include "database/upgrade/upgrade.h"
+#include "testsupport.h"
+
+#include <QCryptographicHash>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+// The library's header declares its functions without C linkage.
+extern "C" {
+#include <paradox.h>
+}
+
+using namespace club;
+using namespace club::test;
+using paradox::Tabel;
+
+namespace {
+
+struct Veld {
+    const char* naam;
+    char type;
+    int lengte;
+};
+
+// Writes a Paradox table with the fields and rows given; a null value stays empty.
+void Schrijf(const QString& bestand, const std::vector<Veld>& velden, const std::vector<QVariantList>& rijen)
+{
+    pxdoc_t* doc = PX_new();
+    auto* f = static_cast<pxfield_t*>(malloc(sizeof(pxfield_t) * velden.size()));
+    for (size_t i = 0; i < velden.size(); ++i)
+        f[i] = pxfield_t{strdup(velden[i].naam), velden[i].type, velden[i].lengte, 0};
+    ASSERT_EQ(PX_create_file(doc, f, int(velden.size()), QFile::encodeName(bestand).constData(), pxfFileTypNonIndexDB), 0);
+    std::vector<QByteArray> teksten;
+    for (const QVariantList& rij : rijen) {
+        std::vector<pxval_t> waarden(velden.size());
+        std::vector<pxval_t*> ptrs(velden.size());
+        teksten.clear();
+        teksten.reserve(velden.size());
+        for (size_t i = 0; i < velden.size(); ++i) {
+            pxval_t& w = waarden[i];
+            ptrs[i] = &w;
+            w.type = velden[i].type;
+            w.isnull = rij[int(i)].isNull();
+            if (w.isnull)
+                continue;
+            switch (velden[i].type) {
+            case pxfAlpha:
+                teksten.push_back(rij[int(i)].toString().toLatin1());
+                w.value.str.val = teksten.back().data();
+                w.value.str.len = int(teksten.back().size());
+                break;
+            case pxfNumber: w.value.dval = rij[int(i)].toDouble(); break;
+            case pxfDate: w.value.lval = long(rij[int(i)].toDate().toJulianDay() - 1721425); break;
+            default: w.value.lval = rij[int(i)].toLongLong(); break;
+            }
+        }
+        ASSERT_GE(PX_insert_record(doc, ptrs.data()), 0);
+    }
+    PX_close(doc);
+    PX_delete(doc);
+}
+
+constexpr char A = pxfAlpha, S = pxfShort, N = pxfNumber, L = pxfLogical, D = pxfDate;
+
+QByteArray Hash(const QString& bestand)
+{
+    QFile f(bestand);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+// An old database of version 6,0 in the folder: the general row, two competitions, their entries,
+// players with a date, reasons of absence and results.
+void SchrijfOudeSet(const QString& map)
+{
+    Schrijf(map + "/Algemeen.db", {{"DatabaseVersie", A, 4}, {"Maand", S, 2}, {"Voorplaat", A, 40}},
+            {{"6,0", 8, QString()}});
+    Schrijf(map + "/Jaargeg.db", {{"Jaar", S, 2}, {"AantalGroepen", S, 2}}, {{2003, 2}});
+    Schrijf(map + "/Groepgeg.db",
+            {{"Jaar", S, 2}, {"Groep", S, 2}, {"GroepNaam", A, 40}, {"IndelenOp", S, 2}, {"Sorteren2Op", S, 2},
+             {"PuntenWinst", N, 8}},
+            {{2003, 1, "Interne competitie", 2, 0, 1.0}, {2003, 2, "Snelschaak", 7, 1, 2.0}});
+    Schrijf(map + "/LedenGrp.db", {{"Lidnummer", S, 2}, {"Groep", S, 2}, {"Jaar", S, 2}, {"StartPunten", N, 8}},
+            {{11, 1, 2003, 3.5}, {12, 1, 2003, 1.0}, {11, 2, 2003, 0.0}});
+    Schrijf(map + "/Spelers.db", {{"Spelernummer", S, 2}, {"Naam", A, 25}, {"Voornaam", A, 16}, {"Geboortedatum", D, 4}},
+            {{11, "Jansen", "Piet", QDate(1950, 3, 1)}, {12, QString::fromUtf8("\u00c5str\u00f6m"), "Ola", QVariant()}});
+    Schrijf(map + "/AfwReden.db", {{"Jaar", S, 2}, {"Groep", S, 2}, {"RedenNr", S, 2}, {"Omschrijving", A, 25}},
+            {{2003, 1, 1000, "Ziek"}, {2003, 1, 1001, "Vakantie"}});
+    Schrijf(map + "/RndUitsl.db",
+            {{"Lidnummer", S, 2}, {"Groep", S, 2}, {"Ronde", S, 2}, {"Jaar", S, 2}, {"LidnummerTegenstander", S, 2},
+             {"Score", S, 2}, {"WedstrijdType", S, 2}, {"Afgebroken", L, 1}},
+            {{11, 1, 1, 2003, -1001, 2, 1, false}, {12, 1, 1, 2003, -1000, 1, 1, true}});
+}
+
+// A new database as the start-up makes it, with a general row of its own.
+struct NieuweDb {
+    TempDb t;
+    NieuweDb()
+    {
+        schema::CreateSchema(t.db);
+        t.db.insertRow(QStringLiteral("Algemeen"), {{QStringLiteral("DataBaseVersie"), QStringLiteral("118")}});
+    }
+};
+
+QVariant Waarde(db::Database& db, const QString& sql)
+{
+    return db.scalar(sql);
+}
+
+// The rows of a statement as texts, "-" for an empty field.
+std::vector<QStringList> Rijen(db::Database& db, const QString& sql)
+{
+    std::vector<QStringList> uit;
+    for (const db::Row& r : db.query(sql).all()) {
+        QStringList rij;
+        for (int i = 0; i < r.count(); ++i)
+            rij << (r.isNull(i) ? QStringLiteral("-") : r.value(i).toString());
+        uit.push_back(rij);
+    }
+    return uit;
+}
+
+} // namespace
+
+TEST(Paradox, VersieEnTekstVersie)
+{
+    const std::vector<std::pair<QString, std::optional<int>>> versies{
+        {"", 0}, {"6,0", 60}, {"60", 60}, {"7,4", 74}, {"7.4", 74}, {"74", 74}, {"7,5", 75}, {"6,5", 65}, {"x", std::nullopt}};
+    for (const auto& [tekst, v] : versies)
+        EXPECT_EQ(paradox::OudeVersie(tekst), v) << tekst.toStdString();
+    EXPECT_EQ(paradox::TekstVersieVan(60), "4190");
+    EXPECT_EQ(paradox::TekstVersieVan(61), "5000");
+    EXPECT_EQ(paradox::TekstVersieVan(67), "5060");
+    EXPECT_EQ(paradox::TekstVersieVan(74), "5130");
+    EXPECT_EQ(paradox::TekstVersieVan(0), "5000");
+    EXPECT_EQ(paradox::TekstVersieVan(75), "5000");
+}
+
+// The steps' rewrites of stored codes, each from the version just below it.
+TEST(Paradox, OudeStappenHercoderen)
+{
+    struct Geval {
+        int v;
+        const char* tabel;
+        QStringList kolommen;
+        QVariantList rij;
+        const char* kolom;
+        QVariant verwacht;
+    };
+    const std::vector<Geval> gevallen{
+        {60, "AfwReden", {"RedenNr"}, {1000}, "RedenNr", 1000},
+        {60, "AfwReden", {"RedenNr"}, {1001}, "RedenNr", 10001},
+        {60, "AfwReden", {"RedenNr"}, {9999}, "RedenNr", 18999},
+        {60, "AfwReden", {"RedenNr"}, {10000}, "RedenNr", 10000},
+        {60, "RndUitsl", {"LidnummerTegenstander", "WedstrijdType", "Score"}, {-1000, 1, 2}, "LidnummerTegenstander", -1000},
+        {60, "RndUitsl", {"LidnummerTegenstander", "WedstrijdType", "Score"}, {-1001, 1, 2}, "LidnummerTegenstander", -10001},
+        {60, "RndUitsl", {"LidnummerTegenstander", "WedstrijdType", "Score"}, {-1001, 0, 2}, "LidnummerTegenstander", -1001},
+        {60, "RndUitsl", {"LidnummerTegenstander", "WedstrijdType", "Score"}, {-1001, 0, 1}, "BordPunten", 0.5},
+        {65, "GroepGeg", {"IndelenOp"}, {4}, "IndelenOp", 5},
+        {65, "GroepGeg", {"IndelenOp"}, {2}, "IndelenOp", 4},
+        {65, "GroepGeg", {"IndelenOp"}, {7}, "IndelenOp", 2},
+        {71, "GroepGeg", {"Sorteren2Op"}, {0}, "Sorteren2Op", 3},
+        {71, "GroepGeg", {"Sorteren2Op"}, {1}, "Sorteren2Op", 0},
+        {71, "GroepGeg", {"Sorteren2Op"}, {1}, "Sorteren3Op", 1},
+        {71, "GroepGeg", {"Sorteren2Op"}, {1}, "Sorteren4Op", 2},
+        {71, "GroepGeg", {"Sorteren2Op"}, {2}, "Sorteren2Op", 2},
+        {71, "GroepGeg", {"Sorteren2Op"}, {3}, "Sorteren2Op", 4},
+        {71, "GroepGeg", {"Sorteren2Op"}, {4}, "Sorteren2Op", 5},
+        {71, "GroepGeg", {"Sorteren2Op"}, {4}, "Sorteren4Op", 1},
+        {53, "GroepGeg", {"SorterenOp"}, {4}, "SorterenOp", 1},
+        {53, "GroepGeg", {"SorterenOp"}, {4}, "Sorteren2Op", 4}, // 54 gives 3, which 72 raises
+        {53, "GroepGeg", {"SorterenOp"}, {2}, "SorterenOp", 0},
+        {53, "GroepGeg", {"SorterenOp"}, {2}, "Sorteren2Op", 2},
+        {52, "GroepGeg", {"SorterenOp"}, {3}, "SorterenOp", 1}, // 53 makes the 3 a 4, then 54 splits it
+        {71, "Leden", {"SoortLid"}, {2}, "SoortLid", 4},
+        {71, "Leden", {"SoortLid", "Soort2Lid"}, {2, 0}, "SoortLid", 2}, // the column was there: no recode
+        {71, "LedenFin", {"SoortKontributie"}, {3}, "SoortKontributie", 5},
+        {73, "Jaargeg", {"RatingWinstBijOneven"}, {7}, "RatingWinstBijOneven", 0}, // always
+        {73, "Spelers", {"Bondsrating"}, {1800}, "Bondsrating", 1800},         // a column present keeps its values
+        {70, "GroepGeg", {"PuntenWinst"}, {2.5}, "PuntenWinstKeizer", 2.5},
+    };
+    for (const Geval& g : gevallen) {
+        paradox::OudeDatabase oud;
+        oud[QString::fromLatin1(g.tabel).toLower()] = Tabel{g.kolommen, {g.rij}};
+        // Step 72 recodes the contributions only in the run that adds the season's new column.
+        if (QLatin1String(g.tabel) == QLatin1String("LedenFin"))
+            oud[QStringLiteral("jaargeg")] = Tabel{{QStringLiteral("Jaar")}, {{2003}}};
+        paradox::WerkOudeTabellenBij(oud, g.v, 2003, true);
+        const Tabel& t = oud.at(QString::fromLatin1(g.tabel).toLower());
+        const int i = t.Kolom(QLatin1String(g.kolom));
+        ASSERT_GE(i, 0) << g.tabel << "." << g.kolom;
+        EXPECT_EQ(t.rijen.front()[i].toDouble(), g.verwacht.toDouble()) << g.v << " " << g.tabel << "." << g.kolom;
+    }
+}
+
+TEST(Paradox, LezerGeeftTerugWatGeschrevenIs)
+{
+    TempDb t;
+    const QString f = t.path("Spelers.db");
+    Schrijf(f, {{"Nr", S, 2}, {"Naam", A, 10}, {"Bedrag", N, 8}, {"Lid", L, 1}, {"Datum", D, 4}},
+            {{1, "Jan", 2.25, true, QDate(1999, 12, 31)}, {-7, QVariant(), QVariant(), false, QVariant()}});
+    const Tabel tabel = paradox::LeesTabel(f);
+    EXPECT_EQ(tabel.kolommen, (QStringList{"Nr", "Naam", "Bedrag", "Lid", "Datum"}));
+    ASSERT_EQ(tabel.rijen.size(), 2u);
+    EXPECT_EQ(tabel.rijen[0], (QVariantList{qint64(1), QString("Jan"), 2.25, true, QDate(1999, 12, 31)}));
+    EXPECT_EQ(tabel.rijen[1][0].toInt(), -7);
+    EXPECT_TRUE(tabel.rijen[1][1].isNull());
+}
+
+// A set of the old format converted, compared row by row, and upgraded once to the current version;
+// the old files stay as they were.
+TEST(Paradox, SetOmgezetEnBijgewerkt)
+{
+    NieuweDb n;
+    const QString map = n.t.path("oud");
+    QDir().mkpath(map);
+    SchrijfOudeSet(map);
+    std::map<QString, QByteArray> voor;
+    for (const QString& f : QDir(map).entryList(QDir::Files))
+        voor[f] = Hash(map + "/" + f);
+
+    std::vector<std::pair<int, int>> stappen;
+    const auto uit = paradox::ZetOm(n.t.db, map, 2003, true, [&](int pos, int max) { stappen.emplace_back(pos, max); });
+    ASSERT_TRUE(uit);
+    EXPECT_EQ(uit->versie, 60);
+    EXPECT_EQ(uit->tekstVersie, "4190");
+    EXPECT_EQ(uit->tabellen, 7);
+    EXPECT_EQ(uit->rijen, 1 + 1 + 2 + 3 + 2 + 2 + 2);
+    ASSERT_EQ(stappen.size(), 34u);
+    EXPECT_EQ(stappen.back(), std::pair(34, 34));
+
+    db::Database& db = n.t.db;
+    // The old general row replaces the new one, at the old format's last version.
+    EXPECT_EQ(db.count("Algemeen"), 1);
+    EXPECT_EQ(Waarde(db, "SELECT DataBaseVersie FROM Algemeen").toString(), "74");
+    EXPECT_EQ(Waarde(db, "SELECT TekstVersie FROM Algemeen").toString(), "4190");
+    EXPECT_EQ(Waarde(db, "SELECT Maand FROM Algemeen").toInt(), 8);
+    EXPECT_EQ(Waarde(db, "SELECT Voorplaat FROM Algemeen").toString(), "Tesmar.jpg");
+    EXPECT_EQ(Waarde(db, "SELECT LeeftijdSeniorenVanaf FROM Algemeen").toInt(), 16);
+    // Competitions: names kept under the new column, pairing codes recoded (step 66), sort orders (72).
+    EXPECT_EQ(Rijen(db, "SELECT Groep, Competitienaam, IndelenOp, Sorteren2Op, Sorteren3Op, PuntenWinstKeizer, "
+                        "MaxKleurSaldo, TypeZwitsers FROM Groepgeg ORDER BY Groep"),
+              (std::vector<QStringList>{{"1", "Interne competitie", "4", "3", "0", "1", "2", "-1"},
+                                        {"2", "Snelschaak", "2", "0", "1", "2", "2", "-1"}}));
+    // Entries: the old start points as begin points, numbered within their competition.
+    EXPECT_EQ(Rijen(db, "SELECT Lidnummer, Groep, BeginPunten, LidVolgNummer FROM LedenGrp ORDER BY Groep, Lidnummer"),
+              (std::vector<QStringList>{{"11", "1", "3.5", "1"}, {"12", "1", "1", "2"}, {"11", "2", "0", "1"}}));
+    // Players with their texts and dates.
+    EXPECT_EQ(Rijen(db, "SELECT Spelernummer, Naam, Voornaam, Geboortedatum FROM Spelers ORDER BY Spelernummer"),
+              (std::vector<QStringList>{{"11", "Jansen", "Piet", "1950-03-01"},
+                                        {"12", QString::fromUtf8("\u00c5str\u00f6m"), "Ola", "-"}}));
+    // Reasons and opponents renumbered by step 61.
+    EXPECT_EQ(Rijen(db, "SELECT RedenNr FROM AfwReden ORDER BY RedenNr"), (std::vector<QStringList>{{"1000"}, {"10001"}}));
+    EXPECT_EQ(Rijen(db, "SELECT LidnummerTegenstander, BordPunten, Afgebroken FROM RndUitsl ORDER BY Lidnummer"),
+              (std::vector<QStringList>{{"-10001", "1", "0"}, {"-1000", "0.5", "1"}}));
+
+    for (const auto& [f, h] : voor)
+        EXPECT_EQ(Hash(map + "/" + f), h) << f.toStdString();
+    EXPECT_EQ(QDir(map).entryList(QDir::Files).size(), int(voor.size()));
+
+    // Then the upgrade, once, to the current version.
+    ScriptedUi ui;
+    TekstTabel teksten{db};
+    Omgeving o{db, ui, teksten};
+    o.sel.HuidigJaar = 2003;
+    o.sel.HuidigeTaal = 1;
+    const upgrade::Uitkomst u = upgrade::WerkDatabaseBij(o, {});
+    EXPECT_TRUE(u.gelukt);
+    EXPECT_EQ(u.van, 74);
+    EXPECT_EQ(*upgrade::OpgeslagenVersie(db), upgrade::LaatsteStap);
+    EXPECT_EQ(db.count("Spelers"), 2);
+}
+
+// Nothing to convert without an old general table; a table of the list the old database lacks is skipped.
+TEST(Paradox, ZonderOudeAlgemeenNiets)
+{
+    NieuweDb n;
+    const QString map = n.t.path("leeg");
+    QDir().mkpath(map);
+    Schrijf(map + "/Jaargeg.db", {{"Jaar", S, 2}}, {{2003}});
+    EXPECT_FALSE(paradox::ZetOm(n.t.db, map, 2003, true));
+    EXPECT_EQ(n.t.db.count("Jaargeg"), 0);
+}
+
+// A damaged file, or an unreadable version, is refused with its name and reason before anything is written.
+TEST(Paradox, BeschadigdBestandGeweigerd)
+{
+    const std::vector<std::pair<const char*, std::function<void(const QString&)>>> schades{
+        {"RndUitsl.db", [](const QString& f) { QFile::resize(f, QFileInfo(f).size() / 2 - 100); }},
+        {"Spelers.db", [](const QString& f) {
+             QFile b(f);
+             b.open(QIODevice::ReadWrite);
+             b.seek(2);
+             b.write("\xff\x7f\xff\x7f", 4); // header size beyond the file
+         }},
+        {"Groepgeg.db", [](const QString& f) {
+             QFile b(f);
+             b.open(QIODevice::WriteOnly | QIODevice::Truncate);
+             b.write("dit is geen tabel");
+         }},
+        {"Algemeen.db", [](const QString& f) {
+             Schrijf(f, {{"DatabaseVersie", A, 4}}, {{"zes"}});
+         }},
+    };
+    for (const auto& [bestand, schade] : schades) {
+        NieuweDb n;
+        const QString map = n.t.path("oud");
+        QDir().mkpath(map);
+        SchrijfOudeSet(map);
+        schade(map + "/" + bestand);
+        try {
+            paradox::ZetOm(n.t.db, map, 2003, true);
+            ADD_FAILURE() << bestand << " accepted";
+        } catch (const paradox::ParadoxFout& e) {
+            EXPECT_TRUE(e.tekst.startsWith(QLatin1String(bestand))) << e.tekst.toStdString();
+        }
+        for (const char* t : {"Spelers", "Groepgeg", "LedenGrp", "AfwReden", "RndUitsl", "Jaargeg"})
+            EXPECT_EQ(n.t.db.count(t), 0) << bestand << " " << t;
+        EXPECT_EQ(Waarde(n.t.db, "SELECT DataBaseVersie FROM Algemeen").toString(), "118");
+    }
+}
+
+// A row the new database refuses undoes the whole conversion.
+TEST(Paradox, GeweigerdeRijLaatNietsAchter)
+{
+    NieuweDb n;
+    const QString map = n.t.path("oud");
+    QDir().mkpath(map);
+    SchrijfOudeSet(map);
+    // Two entries with the same key.
+    Schrijf(map + "/AfwReden.db", {{"Jaar", S, 2}, {"Groep", S, 2}, {"RedenNr", S, 2}}, {{2003, 1, 5}, {2003, 1, 5}});
+    EXPECT_THROW(paradox::ZetOm(n.t.db, map, 2003, true), db::DbError);
+    EXPECT_EQ(n.t.db.count("Spelers"), 0);
+    EXPECT_EQ(Waarde(n.t.db, "SELECT DataBaseVersie FROM Algemeen").toString(), "118");
+}
+
+// Bytes that are no table are refused, never read past their end.
+TEST(Paradox, WillekeurigeBytesGeweigerd)
+{
+    for (const QByteArray& b : {QByteArray(), QByteArray(3, 'x'), QByteArray(2048, '\0'), QByteArray(5000, '\xff')})
+        EXPECT_THROW(paradox::LeesTabel(b), paradox::ParadoxFout);
+}

@@ -17,6 +17,21 @@ namespace club::test {
 
 using namespace financien;
 
+namespace {
+
+// A standard line on `rekening` on that account's own side.
+RegelInvoer Standaardregel(const BoekstukSessie& s, qint64 rekening, const QString& bedrag, const QString& tekst)
+{
+    RegelInvoer r;
+    r.rekening = rekening;
+    r.credit = s.CreditKant(rekening, false);
+    r.bedrag = bedrag;
+    r.omschrijving = tekst;
+    return r;
+}
+
+} // namespace
+
 void Boekjaar::Controleer(const char* stap)
 {
     db::Database& db = s_.p.db;
@@ -120,12 +135,7 @@ void Boekjaar::Betalingen()
             s->regels.push_back(r);
         }
         // The club's rent paid from the bank.
-        RegelInvoer huur;
-        huur.rekening = 4020;
-        huur.credit = s->CreditKant(4020, false);
-        huur.bedrag = QStringLiteral("120,00");
-        huur.omschrijving = QStringLiteral("Zaalhuur");
-        s->regels.push_back(huur);
+        s->regels.push_back(Standaardregel(*s, 4020, QStringLiteral("120,00"), QStringLiteral("Zaalhuur")));
         s->VolgRegels();
         const BoekstukOpslag o = s->Bewaar();
         ASSERT_TRUE(o.opgeslagen) << afschrift << " " << int(o.veld) << " " << o.regel;
@@ -147,15 +157,9 @@ void Boekjaar::Kas()
     ASSERT_TRUE(s);
     s->kop.datum = FormatDate(QDate(Jaar + 1, 3, 15), s_.p.Formaatinstellingen);
     s->kop.omschrijving = QStringLiteral("Zwitsers open");
-    auto regel = [&s](qint64 rekening, const char* bedrag, const char* tekst) {
-        RegelInvoer r;
-        r.rekening = rekening;
-        r.credit = s->CreditKant(rekening, false);
-        r.bedrag = QLatin1String(bedrag);
-        r.omschrijving = QLatin1String(tekst);
-        return r;
-    };
-    s->regels = {regel(9000, "260,00", "Inschrijfgeld"), regel(4030, "150,00", "Prijzen"), regel(4200, "37,45", "Zaal en koffie")};
+    s->regels = {Standaardregel(*s, 9000, QStringLiteral("260,00"), QStringLiteral("Inschrijfgeld")),
+                 Standaardregel(*s, 4030, QStringLiteral("150,00"), QStringLiteral("Prijzen")),
+                 Standaardregel(*s, 4200, QStringLiteral("37,45"), QStringLiteral("Zaal en koffie"))};
     ASSERT_TRUE(s->Bewaar().opgeslagen);
     ASSERT_NO_FATAL_FAILURE(Controleer("cash"));
 }

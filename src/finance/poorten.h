@@ -8,10 +8,6 @@ namespace club::financien {
 // The booking documents of one day book (an item of the booking menu).
 inline constexpr DialoogPoort<Dagboeknummer, Afloop> Boekstukken{"TBoekstuklijstForm"};
 
-} // namespace club::financien
-
-namespace club::financien {
-
 // A relation of the books (Relatienummer), as a dialog is opened with it.
 struct RelatieArgument {
     int waarde = 0;
@@ -28,8 +24,5 @@ constexpr GekozenBoekstuk KeuzeVan(int dagboek, int boekstuk) { return GekozenBo
 constexpr int DagboekVan(GekozenBoekstuk k) { return int(k) / 65536; }
 constexpr int BoekstukVan(GekozenBoekstuk k) { return int(k) % 65536; }
 inline constexpr DialoogPoort<RelatieArgument, GekozenBoekstuk> KiesBoekstuk{"TBoekingSelecterenForm"};
-
-// A member's contribution (Bevestigd when it was stored).
-inline constexpr DialoogPoort<Lidnummer, Afloop> WijzigFinSpeler{"TWijzigFinSpelerForm"};
 
 } // namespace club::financien

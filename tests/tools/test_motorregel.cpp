@@ -56,7 +56,6 @@ QStringList VerbodenIncludes(const QString& tekst)
             if (naam.contains(u'/') && !naam.startsWith(QLatin1String("competition/woorden/"))
                 && !naam.startsWith(QLatin1String("finance/woorden/"))
                 && !naam.startsWith(QLatin1String("app/values/")) && naam != QLatin1String("platform/nameorder.h")
-                && !naam.startsWith(QLatin1String("exchange/engine/"))
                 && naam != QLatin1String("platform/db/currency.h") && naam != QLatin1String("platform/bedrag.h")
                 && naam != QLatin1String("platform/codec.h") && !naam.startsWith(QLatin1String("exchange/engine/")))
                 uit << naam;

@@ -34,7 +34,7 @@ constexpr int EersteJaar = 1980, LaatsteJaar = 2100;
 TUitwisselingForm::TUitwisselingForm(Programma& p, Diensten& d, const UitwisselingsDialoog& soort, QWidget* parent)
     : QDialog(parent), p_(p), d_(d), soort_(soort), jaar_(p.sel.HuidigJaar)
 {
-    setObjectName(QString::fromLatin1(soort.klasse).mid(1));
+    setObjectName(QString::fromLatin1(soort.naam));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const double schaal = logicalDpiX() / 96.0;
     auto S = [schaal](int px) { return qRound(px * schaal); };

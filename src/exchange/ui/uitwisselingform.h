@@ -28,7 +28,7 @@ class TMyComboBox;
 // hints, messages and status text), the document it exchanges, whether it imports, its help topic, and
 // its messages for a season that does not exist and for a year outside 1980 to 2100.
 struct UitwisselingsDialoog {
-    const char* klasse;
+    const char* naam; // the dialog's object name: its class name without the leading "T"
     Berichtenblok blok;
     uitwisseling::Soort soort;
     bool importeren;
@@ -40,21 +40,21 @@ struct UitwisselingsDialoog {
 };
 
 namespace uitwisselingsdialogen {
-inline constexpr UitwisselingsDialoog ExportLeden{"TExportLedenForm", {1, 5, 1, 0}, uitwisseling::Soort::Leden, false,
+inline constexpr UitwisselingsDialoog ExportLeden{"ExportLedenForm", {1, 5, 1, 0}, uitwisseling::Soort::Leden, false,
                                                   HelpOnderwerp::BestExporteren, 1, MessageKind::Warning, 2, MessageKind::Warning};
-inline constexpr UitwisselingsDialoog ExportIntern{"TExportInternForm", {1, 5, 2, 0}, uitwisseling::Soort::Intern, false,
+inline constexpr UitwisselingsDialoog ExportIntern{"ExportInternForm", {1, 5, 2, 0}, uitwisseling::Soort::Intern, false,
                                                    HelpOnderwerp::BestExporteren, 1, MessageKind::Warning, 2, MessageKind::Warning};
-inline constexpr UitwisselingsDialoog ExportExtern{"TExportExternForm", {1, 5, 3, 0}, uitwisseling::Soort::Extern, false,
+inline constexpr UitwisselingsDialoog ExportExtern{"ExportExternForm", {1, 5, 3, 0}, uitwisseling::Soort::Extern, false,
                                                    HelpOnderwerp::BestExporteren, 1, MessageKind::Warning, 2, MessageKind::Warning};
-inline constexpr UitwisselingsDialoog ExportFinancieel{"TExportFinancieelForm", {1, 5, 4, 0}, uitwisseling::Soort::Financieel, false,
+inline constexpr UitwisselingsDialoog ExportFinancieel{"ExportFinancieelForm", {1, 5, 4, 0}, uitwisseling::Soort::Financieel, false,
                                                        HelpOnderwerp::BestExporteren, 1, MessageKind::Warning, 2, MessageKind::Warning};
-inline constexpr UitwisselingsDialoog ImportLeden{"TImportLedenForm", {1, 6, 1, 0}, uitwisseling::Soort::Leden, true,
+inline constexpr UitwisselingsDialoog ImportLeden{"ImportLedenForm", {1, 6, 1, 0}, uitwisseling::Soort::Leden, true,
                                                   HelpOnderwerp::BestImporteren, 17, MessageKind::Error, 18, MessageKind::Warning};
-inline constexpr UitwisselingsDialoog ImportIntern{"TImportInternForm", {1, 6, 2, 0}, uitwisseling::Soort::Intern, true,
+inline constexpr UitwisselingsDialoog ImportIntern{"ImportInternForm", {1, 6, 2, 0}, uitwisseling::Soort::Intern, true,
                                                    HelpOnderwerp::BestImporteren, 14, MessageKind::Error, 15, MessageKind::Error};
-inline constexpr UitwisselingsDialoog ImportExtern{"TImportExternForm", {1, 6, 3, 0}, uitwisseling::Soort::Extern, true,
+inline constexpr UitwisselingsDialoog ImportExtern{"ImportExternForm", {1, 6, 3, 0}, uitwisseling::Soort::Extern, true,
                                                    HelpOnderwerp::BestImporteren, 14, MessageKind::Error, 15, MessageKind::Error};
-inline constexpr UitwisselingsDialoog ImportFinancieel{"TImportFinancieelForm", {1, 6, 4, 0}, uitwisseling::Soort::Financieel, true,
+inline constexpr UitwisselingsDialoog ImportFinancieel{"ImportFinancieelForm", {1, 6, 4, 0}, uitwisseling::Soort::Financieel, true,
                                                        HelpOnderwerp::BestImporteren, 14, MessageKind::Error, 15, MessageKind::Error};
 } // namespace uitwisselingsdialogen
 

@@ -88,25 +88,6 @@ bool PastBij(DebiteurSoort soort, const Relatiegegevens& r, int soortLid)
 
 } // namespace
 
-void VerversLedenNamen(const FinancieOmgeving& om)
-{
-    db::Database& db = om.kern.db;
-    FoutMelding{om.kern.ui, Bericht(om, Smnu::Debiteuren, prog::Lijst, debiteurbericht::Weg)}.Voer([&] {
-        db::Transaction t(db);
-        for (const Relatiegegevens& r : RelatiesVanSoort(db, om.Jaar(), int(SoortRelatie::Debiteur))) {
-            if (!IsLidDebiteur(r))
-                continue;
-            if (const std::optional<db::Row> p = PersoonVanLid(db, r.Lidnummer)) {
-                const QString naam = p->getString(u"Naam"), voornaam = p->getString(u"Voornaam"), vv = p->getString(u"Voorvoegsel");
-                if (naam.left(30) != r.Naam || voornaam.left(16) != r.Voornaam || vv.left(10) != r.Voorvoegsel)
-                    ZetRelatieNaam(db, r.Relatienummer, naam.left(30), voornaam.left(16), vv.left(10));
-            }
-        }
-        t.commit();
-        return true;
-    });
-}
-
 std::vector<RelatieRij> Debiteuren(const FinancieOmgeving& om, DebiteurSoort soort)
 {
     db::Database& db = om.kern.db;

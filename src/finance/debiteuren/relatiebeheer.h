@@ -63,8 +63,6 @@ struct RelatieRij {
     QString voornaamKaal; // the first name without its prefix (the printed name)
 };
 
-// The names of the members' debtors of the season are taken again from their persons (one transaction).
-void VerversLedenNamen(const FinancieOmgeving& om);
 // The debtors of the season of kind `soort`, by name. A member's debtor whose member is gone is listed
 // under no kind.
 std::vector<RelatieRij> Debiteuren(const FinancieOmgeving& om, DebiteurSoort soort);

@@ -98,12 +98,6 @@ void SchrijfRelatiegegevens(db::Database& db, const Relatiegegevens& g)
     db.insertRow(L("Relaties"), alle);
 }
 
-void ZetRelatieNaam(db::Database& db, int relatie, const QString& naam, const QString& voornaam, const QString& voorvoegsel)
-{
-    db.updateRows(L("Relaties"), {{L("Relatienummer"), relatie}},
-                  {{L("Naam"), Tekst(naam)}, {L("Voornaam"), Tekst(voornaam)}, {L("Voorvoegsel"), Tekst(voorvoegsel)}});
-}
-
 std::vector<Boekingsregel> RegelsVanRelatie(db::Database& db, int jaar, int relatie)
 {
     db::Query q = db.query(L("SELECT * FROM Boeking WHERE Jaar = :DefJaar AND Relatienummer = :relatie "

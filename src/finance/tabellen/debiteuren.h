@@ -33,8 +33,6 @@ std::vector<Relatiegegevens> RelatiesVanSoort(db::Database& db, int jaar, int so
 std::optional<Relatiegegevens> LeesRelatiegegevens(db::Database& db, int relatie);
 // Relation `r.Relatienummer` is added, or takes every field of `r` when it exists.
 void SchrijfRelatiegegevens(db::Database& db, const Relatiegegevens& r);
-// A member's debtor relation takes the name of his person.
-void ZetRelatieNaam(db::Database& db, int relatie, const QString& naam, const QString& voornaam, const QString& voorvoegsel);
 
 // The booking lines of season `jaar` that carry relation `relatie` (any day book, any line), by date
 // and document number.

@@ -1,6 +1,8 @@
 // The end of the program.
 #include "afsluiten.h"
 
+#include "exchange/engine/conventies.h"
+#include "exchange/members/ledenuitwisseling.h"
 #include "platform/folders.h"
 #include "platform/net/connectionstate.h"
 #include "platform/net/ftpclient.h"
@@ -33,10 +35,23 @@ bool UploadBijAfsluitenGewenst(const Programma& p, bool online)
         && !p.AlgemeneGegevens.WebsiteURL.trimmed().isEmpty();
 }
 
+bool UploadBijAfsluitenToegestaan(const Programma& p)
+{
+    return p.instellingen && p.instellingen->value(UploadBijAfsluitenWaarde) == QLatin1String("1");
+}
+
 QStringList ExporteerVoorUpload(Programma& p)
 {
-    (void)p; // the member and competition exports belong to the exchange-file subsystem
-    return {};
+    QDir map(p.mappen.ExportPath);
+    if (p.mappen.ExportPath.isEmpty() || !map.exists())
+        map = QDir(p.mappen.DocumentenMap);
+    const QString bestand = map.filePath(uitwisseling::BestandsNaam(uitwisseling::Soort::Leden, p.sel.HuidigJaar));
+    QFile f(bestand);
+    const QByteArray document = uitwisseling::ExporteerLeden(
+        uitwisseling::LedenOmgevingUit(p.db, p.AlgemeneGegevens, p.Jaargegevens, p.sel.HuidigeTaal), p.sel.HuidigJaar, true);
+    if (!f.open(QIODevice::WriteOnly) || f.write(document) != document.size())
+        return {};
+    return {bestand};
 }
 
 int UploadBestanden(const TAlgemeen& a, const QStringList& bestanden)
@@ -64,6 +79,10 @@ int UploadBestanden(const TAlgemeen& a, const QStringList& bestanden)
 
 void UploadSeizoen(Programma& p)
 {
+    // The exports carry personal data (addresses, telephone numbers, birth dates): they leave the machine
+    // only when the user has switched the upload on.
+    if (!UploadBijAfsluitenToegestaan(p))
+        return;
     UploadBestanden(p.AlgemeneGegevens, ExporteerVoorUpload(p));
 }
 

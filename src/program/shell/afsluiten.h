@@ -39,16 +39,18 @@ QString ExportBestandsnaam(const QString& soort, int jaar);
 // kept here, competition 1 the club's own and a website host set.
 bool UploadBijAfsluitenGewenst(const Programma& p, bool online);
 
-// The season's upload at the end: the member and internal competition exports, put under their
-// own names into the site's folder (ServerDir) in text mode; failures are ignored. The exports
-// themselves are written by the exchange-file subsystem (ExporteerVoorUpload); until it exists
-// there is nothing to upload.
+// The season's upload at the end, when the user allows it: the member export, put under its own
+// name into the site's folder (ServerDir) in text mode; failures are ignored.
 void UploadSeizoen(Programma& p);
 
-// The exchange-file subsystem's hook: writes ExportPath + "LedenYY.exp" (with its list-layout
-// section) and ExportPath + "InternYY.exp" for season HuidigJaar and gives the files written.
-// Until that subsystem exists: writes nothing and gives an empty list.
+// Writes ExportPath (the documents folder when it is missing) + "LedenYY.exp" with its list-layout
+// section for season HuidigJaar and gives the files written (none when it cannot be written).
 QStringList ExporteerVoorUpload(Programma& p);
+
+// The upload at the end sends the members' personal data, so it happens only when the settings file's
+// value "UploadBijAfsluiten" is "1"; a new installation has no such value.
+inline constexpr QLatin1String UploadBijAfsluitenWaarde{"UploadBijAfsluiten"};
+bool UploadBijAfsluitenToegestaan(const Programma& p);
 
 // Puts the files into the site's folder on the club's FTP server (the general settings' host,
 // user, password and ServerDir), in text mode, replacing files of the same name; over TLS when the

@@ -20,6 +20,7 @@
 #include "federation/players/ui/dialogen.h"
 #include "federation/playerlists/ui/dialogen.h"
 #include "exchange/bond/ui/dialogen.h"
+#include "exchange/members/ui/dialogen.h"
 #include "members/ui/dialogen.h"
 #include "seasons/ui/dialogen.h"
 #include "tournaments/ui/dialogen.h"
@@ -53,6 +54,7 @@ DialoogRegister ProgrammaDialogen()
     RegistreerBondsspelerlijstDialogen(r);
     RegistreerBondsbestandDialogen(r);
     RegistreerWebsiteDialogen(r);
+    RegistreerLedenUitwisselingDialogen(r);
     return r;
 }
 

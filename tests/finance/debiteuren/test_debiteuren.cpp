@@ -195,9 +195,6 @@ TEST_F(Relaties, SoortenVanDeDebiteurenlijst)
     EXPECT_EQ(rekening[23], 0);
     EXPECT_EQ(rekening[24], 8020);
     EXPECT_EQ(relaties(DebiteurSoort::Alle).size() + 1, RelatiesVanSoort(t.db, 2024, int(SoortRelatie::Debiteur)).size());
-    // The members' names come into their relations.
-    VerversLedenNamen(om);
-    EXPECT_EQ(LeesRelatiegegevens(t.db, 21)->Naam, QStringLiteral("Soort1"));
     EXPECT_EQ(Crediteuren(om).size(), 1u);
 }
 

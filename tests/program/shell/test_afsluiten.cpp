@@ -1,5 +1,6 @@
 // The end of the program: the backup copy and its name, its refusal to write onto the database,
 // the compaction, and the season's upload to the club's site.
+#include "exchange/members/engine/ledendocument.h"
 #include "program/shell/afsluiten.h"
 #include "app/state/mappen.h"
 #include "program/shell/opstart.h"
@@ -10,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace club;
@@ -263,6 +266,27 @@ TEST(Upload, NamesAndConditions)
     Einde dammen(TProgramma::Dammen);
     dammen.p->AlgemeneGegevens.WebsiteURL = QStringLiteral("ftp.club.nl");
     EXPECT_FALSE(UploadBijAfsluitenGewenst(*dammen.p, true));
+}
+
+// The member export for the upload: the season's member file in the exchange folder, readable; the upload
+// itself only when the settings file allows it (a new installation does not).
+TEST(Upload, MemberExportAndTheSettingThatAllowsIt)
+{
+    Einde e;
+    QTemporaryDir map;
+    e.p->mappen.ExportPath = map.path() + QLatin1Char('/');
+    const QStringList bestanden = ExporteerVoorUpload(*e.p);
+    ASSERT_EQ(bestanden.size(), 1);
+    EXPECT_EQ(QFileInfo(bestanden[0]).fileName(), ExportBestandsnaam(QStringLiteral("Leden"), e.p->sel.HuidigJaar));
+    QFile f(bestanden[0]);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(uitwisseling::leden::Lees(f.readAll()).Jaar, e.p->sel.HuidigJaar);
+
+    if (!e.p->instellingen)
+        e.p->instellingen = std::make_unique<SettingsFile>(map.filePath(QStringLiteral("instellingen.ini")));
+    EXPECT_FALSE(UploadBijAfsluitenToegestaan(*e.p));
+    e.p->instellingen->setValue(UploadBijAfsluitenWaarde, QStringLiteral("1"));
+    EXPECT_TRUE(UploadBijAfsluitenToegestaan(*e.p));
 }
 
 TEST(Upload, FilesArriveInTheSitesFolderInTextMode)

@@ -12,6 +12,7 @@
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "finance/poorten.h"
+#include "finance/rapporten/overzichten.h"
 #include "finance/ui/financieui.h"
 #include "platform/format.h"
 #include "platform/utils.h"
@@ -362,7 +363,7 @@ TDebiteurenlijstForm::TDebiteurenlijstForm(Programma& p, Diensten& d, QWidget* p
                                            }}},
                             a.title);
     };
-    VerversLedenNamen(Om());
+    financien::rapporten::NeemLedenNamenOver(Om());
     Begin();
 }
 

@@ -1,0 +1,100 @@
+// The member export and import dialogs.
+#include "ledenuitwisselingforms.h"
+
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
+
+#include <QFile>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace club {
+
+namespace {
+// The member import's messages at (1,6,1,0).
+constexpr int Lijsten = 10, NieuwereVersie = 19, OudereVersie = 20, Onleesbaar = 22;
+} // namespace
+
+uitwisseling::LedenOmgeving LedenOmgevingVan(Programma& p)
+{
+    return uitwisseling::LedenOmgevingUit(p.db, p.AlgemeneGegevens, p.Jaargegevens, p.sel.HuidigeTaal);
+}
+
+QString LedenImportMelding(const Programma& p, const uitwisseling::LedenImportUitkomst& u)
+{
+    return uitwisseling::ImportMelding(u, [&p](int nr) { return p.Bericht(1, 6, 1, 0, nr); });
+}
+
+TExportLedenForm::TExportLedenForm(Programma& p, Diensten& d, QWidget* parent)
+    : TUitwisselingForm(p, d, uitwisselingsdialogen::ExportLeden, parent)
+{
+}
+
+void TExportLedenForm::Uitvoeren()
+{
+    QByteArray document;
+    {
+        BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
+        p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 1, 5, 1, 0, 1));
+        document = uitwisseling::ExporteerLeden(LedenOmgevingVan(p_), Jaar(), true);
+    }
+    if (BiedAan(document))
+        accept();
+}
+
+TImportLedenForm::TImportLedenForm(Programma& p, Diensten& d, QWidget* parent)
+    : TUitwisselingForm(p, d, uitwisselingsdialogen::ImportLeden, parent)
+{
+}
+
+void TImportLedenForm::Uitvoeren()
+{
+    const QString bestand = KiesBestand();
+    if (bestand.isEmpty())
+        return;
+    if (Importeer(bestand))
+        accept();
+}
+
+bool TImportLedenForm::Importeer(const QString& bestand)
+{
+    QFile f(bestand);
+    if (!f.open(QIODevice::ReadOnly)) {
+        p_.ui.message(MessageKind::Error, Bericht(Onleesbaar) + QLatin1Char(' ') + bestand);
+        return false;
+    }
+    const QByteArray inhoud = f.readAll();
+    const uitwisseling::LedenOmgeving o = LedenOmgevingVan(p_);
+    uitwisseling::leden::LedenDocument document;
+    uitkomst_ = uitwisseling::ControleerLeden(o, inhoud, Jaar(), {}, &document);
+    if (uitkomst_.Geslaagd() && uitkomst_.versie != uitwisseling::VersieVergelijking::Gelijk)
+        p_.ui.message(MessageKind::Information,
+                      Bericht(uitkomst_.versie == uitwisseling::VersieVergelijking::Nieuwer ? NieuwereVersie : OudereVersie));
+    if (!uitkomst_.Geslaagd()) {
+        p_.ui.message(MessageKind::Error, LedenImportMelding(p_, uitkomst_));
+        return false;
+    }
+    uitwisseling::LedenImportOpties opties;
+    opties.lijstenOvernemen = document.metLijsten && !document.lijsten.empty()
+                              && p_.ui.question(MessageKind::Information, Bericht(Lijsten), Buttons::YesNo) == Answer::Yes;
+    {
+        BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
+        p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 1, 6, 1, 0, 1));
+        Voortgang()(0, 1);
+        uitkomst_ = uitwisseling::ImporteerLeden(o, inhoud, Jaar(), opties);
+        Voortgang()(1, 1);
+    }
+    if (!uitkomst_.Geslaagd()) {
+        p_.ui.message(MessageKind::Error, LedenImportMelding(p_, uitkomst_));
+        return false;
+    }
+    // The imported season's competitions are recalculated: at once when it is the current season.
+    if (Jaar() == p_.sel.HuidigJaar) {
+        for (int g = 1; g <= p_.Jaargegevens.AantalGroepen; ++g)
+            p_.Competitiegegevens.Gegevens[g].Sorteren = true;
+        d_.SorterenIntern();
+    }
+    return true;
+}
+
+} // namespace club

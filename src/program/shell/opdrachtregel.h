@@ -1,0 +1,25 @@
+// The import of an exchange file named on the command line (opening it from the file manager): its
+// name gives the kind and the season; after a question the file is imported into that season, which is
+// created only when the user says so; the season worked in is current again afterwards.
+#pragma once
+
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
+
+#include <QStringList>
+
+namespace club {
+
+// The messages at (0,0,0,0): the imports refused because this program keeps that part, the question
+// before a member import and the question before a season is created for it.
+namespace opdrachtregeltekst {
+constexpr int LedenHier = 24;
+constexpr int VraagLeden = 10;
+constexpr int SeizoenMaken = 70;
+} // namespace opdrachtregeltekst
+
+// Imports the file the arguments name (joined with blanks: a path the shell split). A name of no kind
+// this program imports is passed over in silence. True when data were imported.
+bool ImporteerVanOpdrachtregel(Programma& p, Diensten& d, const QStringList& argumenten);
+
+} // namespace club

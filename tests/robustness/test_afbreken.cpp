@@ -1,7 +1,7 @@
-// The program killed while it stores rounds and recalculates: a child process does that in a loop
-// and is killed (SIGKILL) at seeded random moments. After every kill the database must be whole,
-// hold every round entirely or not at all, keep its round counters true to the stored rows, and
-// start again.
+// The program killed while it stores rounds and recalculates, or while it stores and deletes booking
+// documents: a child process does that in a loop and is killed (SIGKILL) at seeded random moments.
+// After every kill the database must be whole, hold every round or document entirely or not at all,
+// keep its counters true to the stored rows (the books in balance), and start again.
 #include "program/shell/databasebestand.h"
 #include "stillediensten.h"
 #include "program/shell/opstart.h"
@@ -9,11 +9,13 @@
 #include "competition/results/rondeopslag.h"
 #include "testsupport.h"
 #include "clubbouwer.h"
+#include "finance/tabellen/boeken.h"
 
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <functional>
 #include <random>
 
 using namespace club;
@@ -112,26 +114,60 @@ bool Start(const QString& pad)
     return gestart && p.sel.HuidigJaar == Jaar;
 }
 
-TEST(Afbreken, KilledWhileStoringRoundsLeavesWholeRounds)
+// What is wrong with the books: a document whose lines do not balance, a head without lines or lines
+// without a head, a day book counter behind its documents, a trial balance that is not zero.
+QStringList Boekgebreken(db::Database& db)
 {
-    QTemporaryDir dir;
-    const QString pad = MaakClub(dir.path());
-    ASSERT_TRUE(Start(pad));
-    std::mt19937 gen(20261212u);
-    int halverwege = 0, gespeeld = 0;
+    QStringList fouten;
+    const db::Values jg{{"J", Jaar}};
+    const int scheef = db.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Boeking WHERE Jaar = :J GROUP BY Dagboeknummer, "
+                                                "Boekstuknummer HAVING SUM(COALESCE(Debet, 0)) <> SUM(COALESCE(Credit, 0)))"), jg).toInt();
+    if (scheef)
+        fouten << QStringLiteral("%1 documents out of balance").arg(scheef);
+    const int zonderRegels = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Boekstuk k WHERE Jaar = :J AND NOT EXISTS (SELECT 1 FROM "
+                                                      "Boeking b WHERE b.Jaar = k.Jaar AND b.Dagboeknummer = k.Dagboeknummer AND "
+                                                      "b.Boekstuknummer = k.Boekstuknummer)"), jg).toInt();
+    if (zonderRegels)
+        fouten << QStringLiteral("%1 documents without lines").arg(zonderRegels);
+    const int zonderKop = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Boeking b WHERE Jaar = :J AND NOT EXISTS (SELECT 1 FROM "
+                                                   "Boekstuk k WHERE b.Jaar = k.Jaar AND b.Dagboeknummer = k.Dagboeknummer AND "
+                                                   "b.Boekstuknummer = k.Boekstuknummer)"), jg).toInt();
+    if (zonderKop)
+        fouten << QStringLiteral("%1 lines without their document").arg(zonderKop);
+    const std::optional<financien::Dagboek> kas = financien::LeesDagboek(db, Jaar, 3);
+    if (!kas)
+        fouten << QStringLiteral("the cash day book is gone");
+    else if (kas->Laatstingevoerdeboekstuk < financien::HoogsteBoekstuk(db, Jaar, 3))
+        fouten << QStringLiteral("last document %1, documents up to %2").arg(kas->Laatstingevoerdeboekstuk).arg(financien::HoogsteBoekstuk(db, Jaar, 3));
+    const financien::Totalen t = financien::Proefbalans(db, Jaar);
+    if (t.Debet != t.Credit)
+        fouten << QStringLiteral("trial balance %1 against %2").arg(t.Debet.units).arg(t.Credit.units);
+    return fouten;
+}
+
+// Starts the child fifty times on the database `pad` (with `extra` after its seed) and kills it at a
+// seeded moment; after each kill the database is whole, `gebreken` finds nothing, `na` sees it, and the
+// program starts. How many kills found the child inside a transaction.
+int DoodKeerOpKeer(const QString& pad, unsigned zaad, const QStringList& extra, const std::function<QStringList(db::Database&)>& gebreken,
+                   const std::function<void(db::Database&)>& na)
+{
+    std::mt19937 gen(zaad);
+    int halverwege = 0;
     for (int keer = 1; keer <= 50; ++keer) {
         SCOPED_TRACE(keer);
         QProcess kind;
-        kind.start(QStringLiteral(TM_KIND), {pad, QStringLiteral(TM_DATA_DIR), QString::number(gen())});
-        ASSERT_TRUE(kind.waitForStarted());
-        ASSERT_TRUE(kind.waitForReadyRead(20000)) << kind.readAllStandardError().toStdString();
-        ASSERT_EQ(kind.readLine().trimmed(), "gestart") << kind.readAllStandardError().toStdString();
+        kind.start(QStringLiteral(TM_KIND), QStringList{pad, QStringLiteral(TM_DATA_DIR), QString::number(gen())} + extra);
+        EXPECT_TRUE(kind.waitForStarted());
+        EXPECT_TRUE(kind.waitForReadyRead(20000)) << kind.readAllStandardError().toStdString();
+        EXPECT_EQ(kind.readLine().trimmed(), "gestart") << kind.readAllStandardError().toStdString();
         QThread::msleep(5 + gen() % 200);
-        ASSERT_EQ(kind.state(), QProcess::Running) << "the child stopped by itself: " << kind.exitCode() << " "
+        EXPECT_EQ(kind.state(), QProcess::Running) << "the child stopped by itself: " << kind.exitCode() << " "
                                                    << kind.readAllStandardError().toStdString();
+        if (kind.state() != QProcess::Running)
+            return halverwege;
         kind.kill(); // SIGKILL
-        ASSERT_TRUE(kind.waitForFinished());
-        ASSERT_EQ(kind.exitStatus(), QProcess::CrashExit);
+        EXPECT_TRUE(kind.waitForFinished());
+        EXPECT_EQ(kind.exitStatus(), QProcess::CrashExit);
         if (QFileInfo(pad + QStringLiteral("-journal")).size() > 0)
             ++halverwege;
 
@@ -139,15 +175,39 @@ TEST(Afbreken, KilledWhileStoringRoundsLeavesWholeRounds)
             db::Database db;
             db.open(pad, false);
             EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-            const QStringList fouten = Gebreken(db);
+            const QStringList fouten = gebreken(db);
             EXPECT_TRUE(fouten.isEmpty()) << fouten.join(QStringLiteral("; ")).toStdString();
-            gespeeld = std::max(gespeeld, HoogsteIngevoerdeRonde(db, Jaar, 1));
+            na(db);
         }
-        ASSERT_TRUE(Start(pad));
+        if (!Start(pad))
+            return halverwege;
     }
+    return halverwege;
+}
+
+TEST(Afbreken, KilledWhileStoringRoundsLeavesWholeRounds)
+{
+    QTemporaryDir dir;
+    const QString pad = MaakClub(dir.path());
+    ASSERT_TRUE(Start(pad));
+    int gespeeld = 0;
+    const int halverwege = DoodKeerOpKeer(pad, 20261212u, {}, Gebreken,
+                                          [&gespeeld](db::Database& db) { gespeeld = std::max(gespeeld, HoogsteIngevoerdeRonde(db, Jaar, 1)); });
     // The kills found the child inside a transaction, and it got rounds stored between them.
     EXPECT_GT(halverwege, 0);
     EXPECT_GT(gespeeld, 0);
+}
+
+TEST(Afbreken, KilledWhileStoringBookingDocumentsLeavesWholeDocuments)
+{
+    QTemporaryDir dir;
+    const QString pad = MaakClub(dir.path());
+    ASSERT_TRUE(Start(pad));
+    int geboekt = 0;
+    const int halverwege = DoodKeerOpKeer(pad, 20261213u, {QStringLiteral("boeken")}, Boekgebreken,
+                                          [&geboekt](db::Database& db) { geboekt = std::max(geboekt, financien::HoogsteBoekstuk(db, Jaar, 3)); });
+    EXPECT_GT(halverwege, 0);
+    EXPECT_GT(geboekt, 0);
 }
 
 } // namespace

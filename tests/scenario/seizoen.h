@@ -107,6 +107,8 @@ public:
     void Afsluiten();
     // Recalculates competition g, as the main window does after a change.
     void Herbereken(int g);
+    // Writes list `naam` to map/lijsten; an HTML page joins `html`.
+    void Schrijf(const QString& naam, const QByteArray& inhoud);
 
 private:
     QString map_;
@@ -131,7 +133,6 @@ private:
     void Lijsten(int g, int r);
     void Rondelijsten(int g, int r, const QString& basis);
     void Controleer(int g, int r);
-    void Schrijf(const QString& naam, const QByteArray& inhoud);
 };
 
 } // namespace club::test

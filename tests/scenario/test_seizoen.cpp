@@ -1,4 +1,5 @@
 // A club season end to end over a new installation, run twice: the same files both times.
+#include "boekjaar.h"
 #include "seizoen.h"
 
 #include <QStandardPaths>
@@ -22,24 +23,29 @@ std::map<QString, QByteArray> Bestanden(const QString& map)
     return b;
 }
 
+// Valid HTML: at most the accessibility warning about a table's "summary".
+void TidySchoon(const std::vector<QString>& html)
+{
+    const QString tidyProgramma = QStandardPaths::findExecutable(QStringLiteral("tidy"));
+    ASSERT_FALSE(tidyProgramma.isEmpty()) << "tidy checks the HTML pages (make setup installs it)";
+    for (const QString& pad : html) {
+        QProcess tidy;
+        tidy.start(tidyProgramma, {QStringLiteral("-q"), QStringLiteral("-e"), pad});
+        ASSERT_TRUE(tidy.waitForFinished(30000));
+        const QString verslag = QString::fromUtf8(tidy.readAllStandardError());
+        EXPECT_LT(tidy.exitCode(), 2) << pad.toStdString() << "\n" << verslag.toStdString();
+        for (const QString& regel : verslag.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            EXPECT_TRUE(regel.endsWith(QLatin1String("lacks \"summary\" attribute"))) << pad.toStdString() << ": " << regel.toStdString();
+    }
+}
+
 TEST(Scenario, EenClubseizoenVanBeginTotEind)
 {
     QTemporaryDir een, twee;
     Seizoen eerste(een.path());
     ASSERT_NO_FATAL_FAILURE(eerste.Speel());
     ASSERT_EQ(eerste.html.size(), size_t(5 * 3 * Ronden));
-    const QString tidyProgramma = QStandardPaths::findExecutable(QStringLiteral("tidy"));
-    ASSERT_FALSE(tidyProgramma.isEmpty()) << "tidy checks the HTML pages (make setup installs it)";
-    for (const QString& pad : eerste.html) {
-        QProcess tidy;
-        tidy.start(tidyProgramma, {QStringLiteral("-q"), QStringLiteral("-e"), pad});
-        ASSERT_TRUE(tidy.waitForFinished(30000));
-        // Valid HTML: at most the accessibility warning about a table's "summary".
-        const QString verslag = QString::fromUtf8(tidy.readAllStandardError());
-        EXPECT_LT(tidy.exitCode(), 2) << pad.toStdString() << "\n" << verslag.toStdString();
-        for (const QString& regel : verslag.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            EXPECT_TRUE(regel.endsWith(QLatin1String("lacks \"summary\" attribute"))) << pad.toStdString() << ": " << regel.toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(TidySchoon(eerste.html));
 
     Seizoen tweede(twee.path());
     ASSERT_NO_FATAL_FAILURE(tweede.Speel());
@@ -48,6 +54,27 @@ TEST(Scenario, EenClubseizoenVanBeginTotEind)
     ASSERT_EQ(a.size(), b.size());
     for (const auto& [naam, inhoud] : a)
         EXPECT_EQ(inhoud, b.at(naam)) << naam.toStdString();
+}
+
+// The season's books over a new installation with its members, run twice: the same lists both times.
+TEST(Scenario, DeBoekenVanHetSeizoen)
+{
+    QTemporaryDir een, twee;
+    std::map<QString, QByteArray> lijsten[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString map = (i == 0 ? een : twee).path();
+        Seizoen s(map);
+        ASSERT_NO_FATAL_FAILURE(s.Begin());
+        Boekjaar boeken(s);
+        ASSERT_NO_FATAL_FAILURE(boeken.Speel());
+        ASSERT_EQ(s.html.size(), 2u);
+        if (i == 0)
+            ASSERT_NO_FATAL_FAILURE(TidySchoon(s.html));
+        lijsten[i] = Bestanden(map + QStringLiteral("/lijsten"));
+    }
+    ASSERT_EQ(lijsten[0].size(), 4u);
+    for (const auto& [naam, inhoud] : lijsten[0])
+        EXPECT_EQ(inhoud, lijsten[1].at(naam)) << naam.toStdString();
 }
 
 } // namespace

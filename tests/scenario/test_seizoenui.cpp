@@ -1,14 +1,19 @@
 // A round of the club season through the dialogs offscreen: after three rounds played through the
 // cores, the Keizer competition's fourth round is paired in the pairing dialog, its results entered
-// with the function keys of the results entry, and its standings list opened. Set TM_SCHERMEN to a
+// with the function keys of the results entry, and its standings list opened. And a booking document
+// of the season's books entered in its dialog after the contribution run. Set TM_SCHERMEN to a
 // folder to keep a picture of each dialog there.
 #include "app/records/competitiecodes.h"
+#include "boekjaar.h"
 #include "seizoen.h"
 
 #include "competition/pairing/ui/indelenform.h"
 #include "competition/results/ui/uitslagenform.h"
 #include "competition/standingslists/ui/ranglijstforms.h"
 #include "app/ui/kit/mycontrols.h"
+#include "finance/tabellen/boeken.h"
+#include "finance/ui/boekstukforms.h"
+#include "finance/ui/financieui.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -122,6 +127,43 @@ TEST(ScenarioDialogen, EenRondeDoorDeDialogen)
         f.reject();
     }
     EXPECT_EQ(s.ui.questions.size(), vragen) << "nothing asked on the way";
+    for (const auto& [soort, tekst] : s.ui.messages)
+        EXPECT_NE(soort, MessageKind::Error) << tekst.toStdString();
+}
+
+// The rent paid in cash, entered in the booking document dialog over the season's books: the
+// document stored balanced on the cash day book's control account, the trial balance still zero.
+TEST(ScenarioDialogen, EenBoekstukDoorDeDialoog)
+{
+    QTemporaryDir map;
+    Seizoen s(map.path());
+    ASSERT_NO_FATAL_FAILURE(s.Begin());
+    Boekjaar boeken(s);
+    ASSERT_NO_FATAL_FAILURE(boeken.RekeningEnDagboek());
+    ASSERT_NO_FATAL_FAILURE(boeken.Contributie());
+    Programma& p = s.p;
+    using namespace financien;
+    {
+        TBoekstukForm t(p, s.d, BoekstukSessie::Nieuw(FinancieOmgevingVan(p), 3));
+        t.Edit2->setText(QStringLiteral("Zaalhuur september"));
+        const int i = t.MyComboBox3->findData(qint64(4020));
+        ASSERT_GE(i, 0);
+        t.MyComboBox3->setCurrentIndex(i);
+        emit t.MyComboBox3->activated(i);
+        t.Edit7->setText(QStringLiteral("120,00"));
+        Afdruk(t, QStringLiteral("scenario-boekstuk"));
+        ASSERT_TRUE(t.Bewaar());
+        t.BitBtn1->click();
+        EXPECT_EQ(t.result(), QDialog::Accepted);
+    }
+    const std::optional<BoekstukRijen> r = LeesBoekstukRijen(p.db, Jaar, 3, 1);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->Regels.size(), 2u);
+    EXPECT_EQ(r->Regels.at(0).Rekeningnummer, 1000);
+    EXPECT_EQ(r->Regels.at(1).Rekeningnummer, 4020);
+    EXPECT_EQ(r->Regels.at(1).Debet, db::Currency::fromWhole(120));
+    const Totalen proef = Proefbalans(p.db, Jaar);
+    EXPECT_EQ(proef.Debet, proef.Credit);
     for (const auto& [soort, tekst] : s.ui.messages)
         EXPECT_NE(soort, MessageKind::Error) << tekst.toStdString();
 }

@@ -1,0 +1,266 @@
+// The books of the club's season, step by step.
+#include "boekjaar.h"
+
+#include "finance/agenda/agenda.h"
+#include "finance/agenda/agendaomgeving.h"
+#include "finance/agenda/transactie.h"
+#include "finance/boekstuksessie.h"
+#include "finance/contributie/prolongeren.h"
+#include "finance/dagboeken.h"
+#include "finance/rapporten/overzichten.h"
+#include "finance/rekeningen.h"
+#include "finance/tabellen/agenda.h"
+#include "finance/tabellen/boeken.h"
+#include "finance/tabellen/relaties.h"
+
+namespace club::test {
+
+using namespace financien;
+
+namespace {
+
+// A standard line on `rekening` on that account's own side.
+RegelInvoer Standaardregel(const BoekstukSessie& s, qint64 rekening, const QString& bedrag, const QString& tekst)
+{
+    RegelInvoer r;
+    r.rekening = rekening;
+    r.credit = s.CreditKant(rekening, false);
+    r.bedrag = bedrag;
+    r.omschrijving = tekst;
+    return r;
+}
+
+} // namespace
+
+void Boekjaar::Controleer(const char* stap)
+{
+    db::Database& db = s_.p.db;
+    EXPECT_EQ(db.scalar(QStringLiteral("Pragma integrity_check")).toString(), QStringLiteral("ok")) << stap;
+    const Totalen t = Proefbalans(db, Jaar);
+    EXPECT_EQ(t.Debet, t.Credit) << stap;
+    EXPECT_EQ(db.scalar(QStringLiteral("Select count(*) From (Select 1 From Boeking Where Jaar = :J Group by Dagboeknummer, Boekstuknummer "
+                                       "Having sum(coalesce(Debet, 0)) <> sum(coalesce(Credit, 0)))"),
+                        {{QStringLiteral("J"), Jaar}})
+                  .toInt(),
+              0)
+        << stap;
+    // The relations' totals are those of their lines.
+    EXPECT_EQ(db.scalar(QStringLiteral("Select count(*) From (Select Relatienummer, sum(coalesce(Debet, 0)) D, sum(coalesce(Credit, 0)) C "
+                                       "From Boeking Where Jaar = :J and Relatienummer > 0 Group by Relatienummer) b "
+                                       "Left join DebCredt t On t.Relatienummer = b.Relatienummer Where t.Debet is not b.D or t.Credit is not b.C"),
+                        {{QStringLiteral("J"), Jaar}})
+                  .toInt(),
+              0)
+        << stap;
+}
+
+// A costs account for the tournament and a memorial day book, as their add dialogs store them.
+void Boekjaar::RekeningEnDagboek()
+{
+    const FinancieOmgeving om = Om();
+    RekeningInvoer r;
+    r.nummer = QStringLiteral("4200");
+    r.omschrijving = QStringLiteral("Toernooikosten");
+    r.soort = SoortRekening::Resultaat;
+    r.verdichting = Verdichting::Lasten;
+    ASSERT_EQ(VoegRekeningToe(om, r), RekeningVeld::Geen);
+    ASSERT_EQ(VoegRekeningToe(om, r), RekeningVeld::Nummer) << "a number in use is refused";
+    s_.ui.messages.clear();
+    DagboekInvoer d;
+    d.nummer = QString::number(VoorgesteldDagboeknummer(om));
+    d.soort = SoortDagboek::Memoriaal;
+    d.omschrijving = QStringLiteral("Memoriaal");
+    ASSERT_EQ(VoegDagboekToe(om, d), DagboekVeld::Geen);
+    ASSERT_EQ(LeesDagboeken(om).size(), 5u);
+    ASSERT_NO_FATAL_FAILURE(Controleer("accounts"));
+}
+
+// The season's contributions set on the settings' financial page, and the contribution run: every
+// member charged once in the sales day book.
+void Boekjaar::Contributie()
+{
+    Programma& p = s_.p;
+    s_.ui.answers.push_back(Answer::Yes);
+    s_.ui.answers.push_back(Answer::Yes);
+    ASSERT_TRUE(ZetKontributies(p, QStringLiteral("85,50"), QStringLiteral("30"), {8000, 8100, 8000}));
+    ASSERT_EQ(p.Jaargegevens.KontributieSenioren, db::Currency::fromDouble(85.5));
+    ASSERT_EQ(p.Jaargegevens.RekeningSenioren, 8000);
+    s_.ui.answers.clear();
+
+    const std::optional<Prolongatie> run = Prolongeer(Om());
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->boekstukken, int(s_.leden.size()));
+    EXPECT_TRUE(run->zonderRelatie.empty());
+    EXPECT_TRUE(run->zonderOpbrengstrekening.empty());
+    // A second run charges nobody twice.
+    const std::optional<Prolongatie> nogmaals = Prolongeer(Om());
+    ASSERT_TRUE(nogmaals);
+    EXPECT_EQ(nogmaals->boekstukken, 0);
+    EXPECT_EQ(p.db.scalar(QStringLiteral("Select sum(Debet) From Boeking Where Jaar = :J and Dagboeknummer = 2 and Rekeningnummer = 1200"),
+                          {{QStringLiteral("J"), Jaar}})
+                  .toLongLong(),
+              (db::Currency::fromDouble(85.5).units * qint64(s_.leden.size())));
+    ASSERT_NO_FATAL_FAILURE(Controleer("contribution run"));
+}
+
+// Three bank statements, each one following on from the one before, with the payments of the members
+// (every third member has not paid at the season's end).
+void Boekjaar::Betalingen()
+{
+    const FinancieOmgeving om = Om();
+    std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(om, 4);
+    ASSERT_TRUE(s);
+    db::Currency stand;
+    for (int afschrift = 1; afschrift <= 3; ++afschrift) {
+        s->kop.datum = FormatDate(QDate(Jaar, 9 + afschrift, 1), s_.p.Formaatinstellingen);
+        s->kop.omschrijving = QStringLiteral("Afschrift %1").arg(afschrift);
+        s->kop.afschrift = QString::number(afschrift);
+        s->kop.begin = om.Bedrag(stand);
+        s->regels.clear();
+        for (size_t i = size_t(afschrift - 1); i < s_.leden.size(); i += 3) {
+            if (i % 3 == 2)
+                continue;
+            const std::optional<int> relatie = RelatieVanLid(s_.p.db, s_.leden[i], Jaar);
+            ASSERT_TRUE(relatie) << s_.leden[i];
+            RegelInvoer r;
+            r.soort = SoortBoeking::BetalingVanDebiteur;
+            r.relatie = *relatie;
+            Melding fout{};
+            const std::optional<qint64> rekening = s->BetalingsRekening(r.soort, r.van, r.relatie, fout);
+            ASSERT_TRUE(rekening);
+            r.rekening = *rekening;
+            r.credit = s->CreditKant(r.rekening, true);
+            r.bedrag = QStringLiteral("85,50");
+            r.omschrijving = s->ContributieOmschrijving(r.relatie);
+            s->regels.push_back(r);
+        }
+        // The club's rent paid from the bank.
+        s->regels.push_back(Standaardregel(*s, 4020, QStringLiteral("120,00"), QStringLiteral("Zaalhuur")));
+        s->VolgRegels();
+        const BoekstukOpslag o = s->Bewaar();
+        ASSERT_TRUE(o.opgeslagen) << afschrift << " " << int(o.veld) << " " << o.regel;
+        stand = *om.LeesBedrag(s->kop.begin);
+    }
+    // The bank stands at what was paid less the rent.
+    const qint64 betaald = s_.p.db.scalar(QStringLiteral("Select count(*) From Boeking Where Jaar = :J and Dagboeknummer = 4 and SoortBoeking = 1"),
+                                          {{QStringLiteral("J"), Jaar}})
+                               .toLongLong();
+    EXPECT_EQ(stand.units, db::Currency::fromDouble(85.5).units * betaald - db::Currency::fromWhole(360).units);
+    ASSERT_NO_FATAL_FAILURE(Controleer("payments"));
+}
+
+// The prizes of the open tournament paid in cash, and the entry fees received.
+void Boekjaar::Kas()
+{
+    const FinancieOmgeving om = Om();
+    std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(om, 3);
+    ASSERT_TRUE(s);
+    s->kop.datum = FormatDate(QDate(Jaar + 1, 3, 15), s_.p.Formaatinstellingen);
+    s->kop.omschrijving = QStringLiteral("Zwitsers open");
+    s->regels = {Standaardregel(*s, 9000, QStringLiteral("260,00"), QStringLiteral("Inschrijfgeld")),
+                 Standaardregel(*s, 4030, QStringLiteral("150,00"), QStringLiteral("Prijzen")),
+                 Standaardregel(*s, 4200, QStringLiteral("37,45"), QStringLiteral("Zaal en koffie"))};
+    ASSERT_TRUE(s->Bewaar().opgeslagen);
+    ASSERT_NO_FATAL_FAILURE(Controleer("cash"));
+}
+
+// The rent of the season moved from the rent to the tournament's costs by a memorial document; a
+// document of one line is refused and leaves the books as they were.
+void Boekjaar::Memoriaal()
+{
+    const FinancieOmgeving om = Om();
+    std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(om, 5);
+    ASSERT_TRUE(s);
+    s->kop.datum = FormatDate(QDate(Jaar + 1, 6, 30), s_.p.Formaatinstellingen);
+    s->kop.omschrijving = QStringLiteral("Herverdeling zaalhuur");
+    RegelInvoer af;
+    af.rekening = 4020;
+    af.credit = true;
+    af.bedrag = QStringLiteral("60,00");
+    af.omschrijving = QStringLiteral("Zaalhuur toernooi");
+    s->regels = {af};
+    const int voor = s_.p.db.count(QStringLiteral("Boeking"));
+    s_.ui.messages.clear();
+    EXPECT_FALSE(s->Bewaar().opgeslagen);
+    EXPECT_EQ(s_.p.db.count(QStringLiteral("Boeking")), voor);
+    EXPECT_FALSE(s_.ui.messages.empty()) << "the refusal is told";
+    s_.ui.messages.clear();
+    RegelInvoer bij = af;
+    bij.rekening = 4200;
+    bij.credit = false;
+    s->regels.push_back(bij);
+    ASSERT_TRUE(s->Bewaar().opgeslagen);
+    ASSERT_NO_FATAL_FAILURE(Controleer("memorial"));
+}
+
+// The federation's contribution planned on the bank each quarter, and the first one booked from the
+// agenda when it is due.
+void Boekjaar::Gepland()
+{
+    Programma& p = s_.p;
+    agenda::AgendaOmgeving o{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens};
+    agenda::TransactieSessie t = agenda::TransactieSessie::Nieuw(o, 1100);
+    t.invoer.datum = FormatDate(QDate(Jaar, 10, 1), p.Formaatinstellingen);
+    t.invoer.bedrag = QStringLiteral("212,25");
+    t.invoer.omschrijving = QStringLiteral("Afdracht bond");
+    t.ZetSoort(SoortBoeking::Standaard);
+    t.invoer.kant = DebetCredit::Credit; // money goes out
+    t.invoer.keuze = 4000;
+    t.invoer.frequentie = Frequentie::Kwartaal;
+    ASSERT_TRUE(t.VoegToe());
+    ASSERT_GE(t.Toegevoegd(), 2) << "a quarterly transaction repeats up to the season's end";
+    const std::vector<AgendaRij> plan = financien::Betalingen(p.db, Jaar, 1100);
+    ASSERT_EQ(int(plan.size()), t.Toegevoegd());
+    s_.ui.answers.push_back(Answer::Yes);
+    ASSERT_TRUE(agenda::BoekTransactie(o, 1100, plan.front().Volgnummer));
+    s_.ui.answers.clear();
+    // The document: the bank credited, the federation's account debited.
+    EXPECT_EQ(p.db.scalar(QStringLiteral("Select group_concat(Rekeningnummer || ':' || coalesce(Debet, 0) || ':' || coalesce(Credit, 0)) From Boeking Where Jaar = :J and Dagboeknummer = 4 and Boekstuknummer = 4"),
+                          {{QStringLiteral("J"), Jaar}})
+                  .toString()
+                  .toStdString(),
+              "1100:0:2122500,4000:2122500:0");
+    ASSERT_NO_FATAL_FAILURE(Controleer("planned transaction"));
+}
+
+// The balance and the results account over the whole season, as text and as HTML; the profit of the
+// one is the profit of the other.
+void Boekjaar::Overzichten()
+{
+    using namespace rapporten;
+    const FinancieOmgeving om = Om();
+    const Boeken b = LeesBoeken(om);
+    const Overzicht balans = Balans(b.rekeningen, b.regels);
+    const QDate begin = SeizoenBegin(om);
+    const Overzicht resultaten = Resultaten(b.rekeningen, b.regels, begin, begin.addYears(1).addDays(-1));
+    EXPECT_EQ(balans.totaalDebet.units - balans.totaalCredit.units, resultaten.totaalCredit.units - resultaten.totaalDebet.units)
+        << "the balance's profit is the results account's";
+    EXPECT_NE(balans.uitkomst, Uitkomst::Evenwicht);
+    LijstWoorden w;
+    w.titel = QStringLiteral("Balans");
+    w.koppen = {QStringLiteral("Rekening"), QStringLiteral("Omschrijving"), QStringLiteral("Debet"), QStringLiteral("Credit")};
+    const Lijst bl = BalansLijst(om, balans, w);
+    w.titel = QStringLiteral("Resultatenrekening");
+    const Lijst rl = ResultatenLijst(om, resultaten, w, QStringLiteral("1-9-%1 t/m 31-8-%2").arg(Jaar).arg(Jaar + 1));
+    for (const auto& [naam, l] : {std::pair{QStringLiteral("balans"), &bl}, std::pair{QStringLiteral("resultaten"), &rl}}) {
+        EXPECT_GT(l->beschrijving.rowCount(), 3) << naam.toStdString();
+        s_.Schrijf(naam + QStringLiteral(".txt"), listkit::textList(l->beschrijving));
+        s_.Schrijf(naam + QStringLiteral(".html"), listkit::htmlList(l->beschrijving, s_.p.AlgemeneGegevens));
+    }
+    ASSERT_NO_FATAL_FAILURE(Controleer("statements"));
+}
+
+void Boekjaar::Speel()
+{
+    ASSERT_NO_FATAL_FAILURE(RekeningEnDagboek());
+    ASSERT_NO_FATAL_FAILURE(Contributie());
+    ASSERT_NO_FATAL_FAILURE(Betalingen());
+    ASSERT_NO_FATAL_FAILURE(Kas());
+    ASSERT_NO_FATAL_FAILURE(Memoriaal());
+    ASSERT_NO_FATAL_FAILURE(Gepland());
+    ASSERT_NO_FATAL_FAILURE(Overzichten());
+    for (const auto& [soort, tekst] : s_.ui.messages)
+        EXPECT_NE(soort, MessageKind::Error) << tekst.toStdString();
+}
+
+} // namespace club::test

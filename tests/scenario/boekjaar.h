@@ -1,0 +1,41 @@
+// The books of the club's season over the installation of the season scenario, through the books' own
+// operations and sessions: an account and a day book added, the contributions set and the
+// contribution run invoiced, the members' payments on bank statements, a cash document, a memorial
+// document, a planned quarterly transaction booked from the agenda, and the balance and the results
+// account at the season's end as text and HTML. After every step the database is sound and the trial
+// balance is zero.
+#pragma once
+
+#include "seizoen.h"
+
+#include "finance/financieomgeving.h"
+
+namespace club::test {
+
+// The season's contributions of seniors and youth and the revenue accounts of seniors, youth and
+// others, stored as the settings' financial page stores them.
+bool ZetKontributies(Programma& p, const QString& senioren, const QString& jeugd, const std::array<qint32, 3>& rekeningen);
+
+class Boekjaar {
+public:
+    explicit Boekjaar(Seizoen& s) : s_(s) {}
+
+    // Every step in order; the lists go where the season writes its lists.
+    void Speel();
+
+    void RekeningEnDagboek();
+    void Contributie();
+    void Betalingen();
+    void Kas();
+    void Memoriaal();
+    void Gepland();
+    void Overzichten();
+
+private:
+    Seizoen& s_;
+    financien::FinancieOmgeving Om() { return {Omgeving::Van(s_.p), s_.p.Jaargegevens}; }
+    // The database is sound and the books balance, document by document and in total.
+    void Controleer(const char* stap);
+};
+
+} // namespace club::test

@@ -25,4 +25,7 @@ constexpr int DagboekVan(GekozenBoekstuk k) { return int(k) / 65536; }
 constexpr int BoekstukVan(GekozenBoekstuk k) { return int(k) % 65536; }
 inline constexpr DialoogPoort<RelatieArgument, GekozenBoekstuk> KiesBoekstuk{"TBoekingSelecterenForm"};
 
+// A member's contribution (Bevestigd when it was stored).
+inline constexpr DialoogPoort<Lidnummer, Afloop> WijzigFinSpeler{"TWijzigFinSpelerForm"};
+
 } // namespace club::financien

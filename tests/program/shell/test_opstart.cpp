@@ -5,6 +5,7 @@
 #include "clubbouwer.h"
 #include "program/shell/algemeeninstellingen.h"
 #include "program/shell/opstart.h"
+#include "program/shell/opstartteksten.h"
 #include "seasons/seizoen.h"
 #include "program/shell/seizoenstart.h"
 #include "kerntest.h"

@@ -10,10 +10,10 @@ namespace club {
 
 void RegistreerCompetitieDocumentDialogen(DialoogRegister& r)
 {
-    r.Registreer(QString::fromLatin1(uitwisselingsdialogen::ExportIntern.klasse), StandaardFabriek<TExportInternForm>());
-    r.Registreer(QString::fromLatin1(uitwisselingsdialogen::ExportExtern.klasse), StandaardFabriek<TExportExternForm>());
-    r.Registreer(QString::fromLatin1(uitwisselingsdialogen::ImportIntern.klasse), StandaardFabriek<TImportInternForm>(), true);
-    r.Registreer(QString::fromLatin1(uitwisselingsdialogen::ImportExtern.klasse), StandaardFabriek<TImportExternForm>(), true);
+    r.Registreer(QStringLiteral("TExportInternForm"), StandaardFabriek<TExportInternForm>());
+    r.Registreer(QStringLiteral("TExportExternForm"), StandaardFabriek<TExportExternForm>());
+    r.Registreer(QStringLiteral("TImportInternForm"), StandaardFabriek<TImportInternForm>(), true);
+    r.Registreer(QStringLiteral("TImportExternForm"), StandaardFabriek<TImportExternForm>(), true);
 }
 
 } // namespace club

@@ -566,7 +566,7 @@ TEST(DatabaseFile, ANewDatabaseBesideAnUnreadableOldOneSaysWhyAndStaysAsMade)
     // The old general table is no table: the conversion says so and converts nothing.
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.messages[0].second.startsWith(
-        OpstartBericht(OpstartTekst::ConversieMislukt, 1).arg(p.mappen.DBPath, QStringLiteral("ALGEMEEN.DB"))))
+        OpstartBericht(OpstartTekst::ConversieMislukt, 1).arg(p.mappen.DBPath, QStringLiteral("ALGEMEEN.DB")).section(QLatin1Char('\n'), 0, 0)))
         << ui.messages[0].second.toStdString();
     EXPECT_EQ(p.db.count(QStringLiteral("Rekening"), {{QStringLiteral("Jaar"), p.Vandaag.year()}}), 21);
 

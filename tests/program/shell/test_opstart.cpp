@@ -5,6 +5,7 @@
 #include "clubbouwer.h"
 #include "program/shell/algemeeninstellingen.h"
 #include "program/shell/opstart.h"
+#include "program/shell/opstartteksten.h"
 #include "seasons/seizoen.h"
 #include "program/shell/seizoenstart.h"
 #include "kerntest.h"
@@ -564,9 +565,11 @@ TEST(DatabaseFile, ANewDatabaseBesideAnUnreadableOldOneSaysWhyAndStaysAsMade)
     EXPECT_EQ(p.DBFile, dir.filePath(QStringLiteral("Tesmar.sqlite")));
     // The old general table is no table: the conversion says so and converts nothing.
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_TRUE(ui.messages[0].second.startsWith(
-        OpstartBericht(OpstartTekst::ConversieMislukt, 1).arg(p.mappen.DBPath, QStringLiteral("ALGEMEEN.DB"))))
+    const QStringList delen = OpstartBericht(OpstartTekst::ConversieMislukt, 1).split(QStringLiteral("%2"));
+    ASSERT_EQ(delen.size(), 2);
+    EXPECT_TRUE(ui.messages[0].second.startsWith(delen[0].arg(p.mappen.DBPath) + QStringLiteral("ALGEMEEN.DB: ")))
         << ui.messages[0].second.toStdString();
+    EXPECT_TRUE(ui.messages[0].second.endsWith(delen[1]));
     EXPECT_EQ(p.db.count(QStringLiteral("Rekening"), {{QStringLiteral("Jaar"), p.Vandaag.year()}}), 21);
 
     // The next start opens the database it made and says nothing.

@@ -98,17 +98,11 @@ TEST(WebsitePaginas, MenuLinksRoundsThatHaveAPageIntoTheListFrame)
 namespace club::website {
 namespace {
 
+// A result row: member, round, kind, opponent, score in half points, colour, points.
 standings::Uitslag Rij(int lid, int ronde, int soort, int tegen = 0, int score = 0, const char* kleur = "", double punten = 0)
 {
-    standings::Uitslag u;
-    u.Lidnummer = lid;
-    u.Ronde = ronde;
-    u.WedstrijdType = soort;
-    u.LidnummerTegenstander = tegen;
-    u.Score = score;
-    u.Kleur = QString::fromLatin1(kleur);
-    u.Punten = punten;
-    return u;
+    return {.Lidnummer = lid, .Ronde = ronde, .LidnummerTegenstander = tegen, .Score = score, .Kleur = QString::fromLatin1(kleur),
+            .WedstrijdType = soort, .Punten = punten};
 }
 
 QString Woord(int n)

@@ -181,6 +181,8 @@ TEST_F(WebsiteSeizoen, TheStoredPairingOfTheNextRoundIsAPageOfTheMenu)
     c.LaatstIngedeeldeRonde = bewaard;
     VerwijderIndelingVanRonde(p.db, Jaar, Zwitsers, 4);
 
+    if (const QString map = qEnvironmentVariable("TM_WEBSITE_MAP"); !map.isEmpty())
+        website::SchrijfSite(site, map + QStringLiteral("/indeling"));
     const website::Pagina* indeling = site.Zoek(QStringLiteral("C%1Indeling.htm").arg(Zwitsers));
     ASSERT_TRUE(indeling);
     ASSERT_NO_FATAL_FAILURE(TidyZonderFouten(indeling->inhoud));
